@@ -18,6 +18,22 @@ namespace formu14_test {
 
 inline QString u(const char* t) { return QString::fromUtf8(t); }
 
+// The journal's remaining line typed as a user does: the account into its
+// cell, Enter, then the amount, Enter.
+inline void napisProtiucet(QTableView* g, int radek, const QString& ucet, const QString& castka)
+{
+    auto* m = static_cast<MemTableModel*>(g->model());
+    g->setFocus();
+    QApplication::processEvents();
+    for (const auto& [sloupec, text] : {std::pair{u("UCETM"), ucet}, std::pair{u("KC"), castka}}) {
+        g->setCurrentIndex(m->index(radek, m->columnOf(sloupec)));
+        QApplication::processEvents();
+        testsupport::UzivatelskyProgram::pis(text);
+        testsupport::UzivatelskyProgram::klavesa(Qt::Key_Return);
+        QApplication::processEvents();
+    }
+}
+
 class OknoPokladny : public ::testing::Test {
 protected:
     testsupport::UzivatelskyProgram p;

@@ -263,20 +263,7 @@ TEST_F(TiskPokladny, TheJournalPrintsACashDocumentWithItsPostingsWhenItWritesIt)
     }
     TFormU11* d = p.okno<TFormU11>();
     ASSERT_TRUE(d && d->bF2) << zpravy().toStdString();
-    QTableView* g = d->DBGridU052[4];
-    auto* m = static_cast<MemTableModel*>(g->model());
-    g->setFocus();
-    zpracuj();
-    g->setCurrentIndex(m->index(1, m->columnOf(u("UCETM"))));
-    zpracuj();
-    testsupport::UzivatelskyProgram::pis(u("602000"));
-    testsupport::UzivatelskyProgram::klavesa(Qt::Key_Return);
-    zpracuj();
-    g->setCurrentIndex(m->index(1, m->columnOf(u("KC"))));
-    zpracuj();
-    testsupport::UzivatelskyProgram::pis(u("1000"));
-    testsupport::UzivatelskyProgram::klavesa(Qt::Key_Return);
-    zpracuj();
+    napisProtiucet(d->DBGridU052[4], 1, u("602000"), u("1000"));
     ASSERT_EQ(d->celkMD, d->celkDAL) << zpravy().toStdString();
     QTemporaryDir vystup;
     p.odpovedi().clear();

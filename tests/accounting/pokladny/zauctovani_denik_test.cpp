@@ -52,18 +52,7 @@ TEST_F(ZauctovaniDoDeniku, YesFillsTheCashTabAndTheWriteMarksTheDocumentPosted)
     EXPECT_EQ(m->index(0, m->columnOf(u("KC"))).data().toString().remove(QChar(0xA0)).remove(QLatin1Char(' ')), u("210,00"));
 
     // The rest typed into the new line: the account, then the amount.
-    g->setFocus();
-    zpracuj();
-    g->setCurrentIndex(m->index(1, m->columnOf(u("UCETM"))));
-    zpracuj();
-    testsupport::UzivatelskyProgram::pis(u("602000"));
-    testsupport::UzivatelskyProgram::klavesa(Qt::Key_Return);
-    zpracuj();
-    g->setCurrentIndex(m->index(1, m->columnOf(u("KC"))));
-    zpracuj();
-    testsupport::UzivatelskyProgram::pis(u("1000"));
-    testsupport::UzivatelskyProgram::klavesa(Qt::Key_Return);
-    zpracuj();
+    napisProtiucet(g, 1, u("602000"), u("1000"));
     EXPECT_EQ(d->celkMD, d->celkDAL) << zpravy().toStdString();
 
     p.odpovedi().clear();
