@@ -175,6 +175,7 @@ TEST_F(FakturyPokladny, TheInvoiceAndSymbolCellsOfALineQueryTheList)
         {"the name edit narrows it", "FAKTURA", "BET", "2500001", {u("2500003|900,00")}, "2500003", ""},
         {"a symbol lists the open ones", "VARSYM", "", "2500003", {u("2500001|1500,00"), u("2500003|900,00")}, "2500003", ""},
         {"a contract lists its partner's", "VARSYM", "", "+S-88", {u("2500003|900,00")}, "2500003", ""},
+        {"letters right after a contract", "FAKTURA", "", "25A03", {}, "", "'25A03' není platné číslo !"},
         {"a number too long for an invoice", "FAKTURA", "", "123456789012345678901", {}, "",
          "'123456789012345678901' není platné číslo !"},
         {"letters in the number", "FAKTURA", "", "25A03", {}, "", "'25A03' není platné číslo !"},
