@@ -397,7 +397,7 @@ void TFormU11::ZapisKurzovyRozdil()
     connect(tlacitka, &QDialogButtonBox::accepted, &d, &QDialog::accept);
     connect(tlacitka, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     f->addRow(tlacitka);
-    if (d.exec() != QDialog::Accepted) return;
+    if (SpustDialog(d) != QDialog::Accepted) return;
 
     const QVariantList ulozeny = radekBanky(U052);
     const QString dp = zapisText(U052, "DP"), varsym = zapisText(U052, "VARSYM"), text = zapisText(U052, "POZNAMKA");

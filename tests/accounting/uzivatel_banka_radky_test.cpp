@@ -212,7 +212,7 @@ TEST(UzivatelBankaRadky, LeavingTheAmountOffersTheExchangeDifference)
     testsupport::proved(d, "insert into H021 (FAKTURA, KNIHA, NAZEV, VARSYM, KCCELC, FAKTCELK, MENA, KURZ, DATVYST, UCETUC) "
                            "values (500, 1, 'Euro GmbH', 500, 1000, 40, 'EUR', 25, :P1, '321000')",
                         {dnes});
-    testsupport::proved(d, "insert into H043 (KNIHA, VYPIS, DOKLADUC, DATUM, KURZ, KONSTAV) values (2, 1, 20001, :P1, 0, 0)", {dnes});
+    testsupport::proved(d, "insert into H043 (KNIHA, VYPIS, DOKLADUC, DATUM, KURZ, KONSTAV) values (2, 1, 20001, :P1, 0, -960)", {dnes});
     testsupport::proved(d, "insert into H044 (KNIHA, VYPIS, RADEK, VALUTA, OBRAT, OBRATCM, KURZ, MENA, NAZEVPUCTU) "
                            "values (2, 1, 1, :P1, -960, -40, 24, 'EUR', 'Euro GmbH')",
                         {dnes});
@@ -267,7 +267,7 @@ TEST(UzivatelBankaRadky, ALoanPaymentComesSplitAndMarksItsInstalmentPaid)
     testsupport::proved(d, "insert into H047 (FAKTURA, DATSPLAT, TYP, JISTINA, UROKY, POJISTNE) values (600, :P1, 2, 900, 80, 20)", {dnes});
     testsupport::proved(d, "insert into H047 (FAKTURA, DATSPLAT, TYP, JISTINA, UROKY, POJISTNE) values (600, :P1, 2, 900, 80, 20)",
                         {dnes.addMonths(1)});
-    testsupport::proved(d, "insert into H043 (KNIHA, VYPIS, DOKLADUC, DATUM, KURZ, KONSTAV) values (2, 1, 20001, :P1, 0, 0)", {dnes});
+    testsupport::proved(d, "insert into H043 (KNIHA, VYPIS, DOKLADUC, DATUM, KURZ, KONSTAV) values (2, 1, 20001, :P1, 0, -1000)", {dnes});
     testsupport::proved(d, "insert into H044 (KNIHA, VYPIS, RADEK, VALUTA, OBRAT, MENA, VARSYM, NAZEVPUCTU) "
                            "values (2, 1, 1, :P1, -1000, 'CZK', 888, 'Banka')",
                         {dnes});
