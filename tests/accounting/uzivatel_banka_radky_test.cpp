@@ -75,6 +75,14 @@ struct Mrizka {
     bool skryty(const char* pole) const { return g()->isColumnHidden(sloupec(pole)); }
 };
 
+// A box switched from the keyboard, as the header's boxes are reached with Tab.
+void zaskrtni(QCheckBox* b)
+{
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_Space);
+    UzivatelskyProgram::zpracujUdalosti();
+}
+
 QString castka(const MemTable& t, int radek, const char* pole)
 {
     return t.shownValueAt(radek, t.fieldIndex(QLatin1String(pole))).value<Currency>().toString(2);
@@ -112,20 +120,20 @@ TEST(UzivatelBankaRadky, TheCurrencyBoxesShowTheColumnsAndALineTakesItsRate)
     EXPECT_TRUE(g.skryty("NAZEVPUCTU"));
     EXPECT_TRUE(k->editHlavicky(3, QStringLiteral("KURZ"))->isEnabled());
     // "Měna úhrady" on shows the payment's own currency.
-    QTest::mouseClick(k->CheckBoxCM2, Qt::LeftButton);
+    zaskrtni(k->CheckBoxCM2);
     EXPECT_FALSE(g.skryty("CMPLATBY"));
     EXPECT_FALSE(g.skryty("MENAPLATBY"));
     // "Cizí měna" off takes "Měna úhrady" with it.
-    QTest::mouseClick(k->CheckBoxCM, Qt::LeftButton);
+    zaskrtni(k->CheckBoxCM);
     EXPECT_FALSE(k->CheckBoxCM2->isChecked());
     EXPECT_TRUE(g.skryty("KURZ"));
     EXPECT_TRUE(g.skryty("CMPLATBY"));
     EXPECT_FALSE(k->editHlavicky(3, QStringLiteral("KURZ"))->isEnabled());
     // Ticking "Měna úhrady" ticks "Cizí měna" again.
-    QTest::mouseClick(k->CheckBoxCM2, Qt::LeftButton);
+    zaskrtni(k->CheckBoxCM2);
     EXPECT_TRUE(k->CheckBoxCM->isChecked());
     EXPECT_FALSE(g.skryty("KURZ"));
-    QTest::mouseClick(k->CheckBoxNazPU, Qt::LeftButton);
+    zaskrtni(k->CheckBoxNazPU);
     EXPECT_FALSE(g.skryty("NAZEVPUCTU"));
     EXPECT_EQ(g.m()->index(0, g.sloupec("NAZEVPUCTU")).data().toString(), QStringLiteral("Vklad"));
 
