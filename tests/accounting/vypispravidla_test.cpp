@@ -249,6 +249,10 @@ TEST_F(DenikTest, AStatementLinePayingALoanSplitsIntoItsInstalments)
     proved(firma(), "insert into H044 (KNIHA, VYPIS, RADEK, VALUTA, OBRAT, MENA, VARSYM, NAZEVPUCTU) "
                     "values (2, 1, 1, '2024-03-15', -1005, 'CZK', 888, 'Banka')");
     proved(firma(), "insert into H044 (KNIHA, VYPIS, RADEK, VALUTA, OBRAT, MENA, NAZEVPUCTU) values (2, 1, 2, '2024-03-16', 50, 'CZK', 'Vklad')");
+    // An issued invoice of the same number as the loan: its payment is no instalment.
+    proved(firma(), "insert into H023 (FAKTURA, KNIHA, NAZEV, KCCELC, FAKTCELK) values (600, 1, 'Delta s.r.o.', 500, 500)");
+    proved(firma(), "insert into H044 (KNIHA, VYPIS, RADEK, VALUTA, OBRAT, MENA, VARSYM, NAZEVPUCTU) "
+                    "values (2, 1, 3, '2024-03-17', 500, 'CZK', 600, 'Delta')");
     const VysledekVypisu v = ZauctujVypis(2, 20001, ParametryVypisu{});
     QStringList s;
     for (const RadekVypisuZauct& r : v.radky)
@@ -257,7 +261,7 @@ TEST_F(DenikTest, AStatementLinePayingALoanSplitsIntoItsInstalments)
     // The oldest unpaid instalment of the schedule (type 2), the rest rounded; the next statement line numbered on.
     EXPECT_EQ(s, (QStringList{"1|01|461000|900.00|H047|600 Banka a.s. - jistina", "2|03|562000|80.00|-|600 Banka a.s. - úroky",
                               "3|03|548100|20.00|-|600 Banka a.s. - pojistné", "4|03|548000|5.00|-|600 Banka a.s. - zaokrouhlení",
-                              "5|04|000000|50.00|-|Vklad"}));
+                              "5|04|000000|50.00|-|Vklad", "6|02|311000|500.00|-|600 Delta s.r.o."}));
 }
 
 TEST_F(DenikTest, AnAdviceIsFoundByTheLinesTurnoverInEitherSign)
