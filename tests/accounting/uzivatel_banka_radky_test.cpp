@@ -228,12 +228,28 @@ TEST(UzivatelBankaRadky, LeavingTheAmountOffersTheExchangeDifference)
     ASSERT_TRUE(k);
     Mrizka g{k};
     ASSERT_EQ(g.m()->rowCount(), 1);
+    // An unpaired line has no difference to post.
+    EXPECT_TRUE(k->btnZapisKR->isEnabled());
+    g.jdi(0, "KC");
+    program.odpovedi().clear();
+    QTest::mouseClick(k->btnZapisKR, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(program.odpovedi().saw(QStringLiteral("Nejedná se o úhradu faktury !!!\rKurzový rozdíl nelze zaúčtovat.")))
+        << program.odpovedi().texts().join(" / ").toStdString();
     g.napis(0, "DP", QStringLiteral("01"), "FAKTURAM");
     g.napis(0, "FAKTURAM", QStringLiteral("500"), "POZNAMKA");
     ASSERT_TRUE(k->DBGrid42 && k->DBGrid42->hasFocus());
     QTest::keyClick(k->DBGrid42, Qt::Key_Return);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_EQ(k->U052.FieldByName(QStringLiteral("KCROZDIL")).AsCurrency().toString(2), QStringLiteral("-40.00"));
+    // Closed with "Konec (Esc)" the line stays as it was, and the offer comes again.
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* dlg) { QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btnKonec")), Qt::LeftButton); });
+        g.napis(0, "KC", QStringLiteral("960"), "POZNAMKA");
+    }
+    EXPECT_EQ(castka(k->U052, 0, "KC"), QStringLiteral("960.00"));
+    EXPECT_EQ(k->U052.RecordCount(), 1);
     QString dialog;
     {
         testsupport::ModalniSkript s;
