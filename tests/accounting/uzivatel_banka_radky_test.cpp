@@ -363,3 +363,42 @@ TEST(UzivatelBankaRadky, TheAdviceButtonReSplitsTheLine)
     EXPECT_EQ(k->U052.FieldByName(QStringLiteral("RADEK")).AsInteger(), 2);
     EXPECT_EQ(g.m()->fieldName(g.g()->currentIndex().column()), QStringLiteral("KC"));
 }
+
+// A loan payment the statement could not pair: choosing the loan's invoice
+// for the line splits it into the first unpaid instalment.
+TEST(UzivatelBankaRadky, ChoosingALoanInvoiceSplitsTheLineIntoItsInstalment)
+{
+    UzivatelskyProgram program;
+    db::Database& d = DataModule1->pFIBDBData;
+    const QDate dnes = QDate::currentDate();
+    testsupport::proved(d, "insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, UCET, MENA, VYPIS) "
+                           "values (2, 'Běžný účet', '123456789', '0100', '221000', 'CZK', 1)");
+    testsupport::proved(d, "insert into H021 (FAKTURA, KNIHA, NAZEV, VARSYM, KCCELC, FAKTCELK, DATVYST, UCETJISTINA) "
+                           "values (600, 1, 'Banka a.s.', 888, 12000, 12000, :P1, '461000')",
+                        {dnes});
+    testsupport::proved(d, "insert into H047 (FAKTURA, DATSPLAT, TYP, JISTINA, UROKY, POJISTNE) values (600, :P1, 2, 900, 80, 20)", {dnes});
+    testsupport::proved(d, "insert into H047 (FAKTURA, DATSPLAT, TYP, JISTINA, UROKY, POJISTNE) values (600, :P1, 2, 900, 80, 20)",
+                        {dnes.addMonths(1)});
+    testsupport::proved(d, "insert into H043 (KNIHA, VYPIS, DOKLADUC, DATUM, KURZ, KONSTAV) values (2, 1, 20001, :P1, 0, -2000)", {dnes});
+    testsupport::proved(d, "insert into H044 (KNIHA, VYPIS, RADEK, VALUTA, OBRAT, MENA, NAZEVPUCTU) "
+                           "values (2, 1, 1, :P1, -2000, 'CZK', 'Banka')",
+                        {dnes});
+    TFormU11* k = zacniVypis(program, QStringLiteral("2"));
+    ASSERT_TRUE(k);
+    Mrizka g{k};
+    ASSERT_EQ(g.m()->rowCount(), 1);
+    EXPECT_EQ(g.hodnota(0, "DP"), QStringLiteral("03"));
+    g.napis(0, "DP", QStringLiteral("01"), "FAKTURAM");
+    g.napis(0, "FAKTURAM", QStringLiteral("600"), "POZNAMKA");
+    ASSERT_TRUE(k->DBGrid42 && k->DBGrid42->hasFocus());
+    ASSERT_EQ(k->DBGrid42->rowCount(), 1);
+    QTest::keyClick(k->DBGrid42, Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+    // One instalment only, whatever was paid.
+    ASSERT_EQ(g.m()->rowCount(), 3);
+    QStringList radky;
+    for (int r = 0; r < 3; ++r) radky << g.hodnota(r, "DP") + QLatin1Char('|') + g.hodnota(r, "UCETM") + QLatin1Char('|') + castka(k->U052, r, "KC");
+    EXPECT_EQ(radky, (QStringList{"01|461000|900.00", "03|562000|80.00", "03|548000|20.00"}));
+    EXPECT_GT(k->U052.shownValueAt(0, k->U052.fieldIndex(QStringLiteral("ID_H047"))).toLongLong(), 0);
+    EXPECT_EQ(k->U052.shownValueAt(1, k->U052.fieldIndex(QStringLiteral("ID_H047"))).toLongLong(), 0);
+}
