@@ -399,7 +399,6 @@ void TFormU11::ZapisKurzovyRozdil()
     f->addRow(tlacitka);
     if (SpustDialog(d) != QDialog::Accepted) return;
 
-    const QVariantList ulozeny = radekBanky(U052);
     const QString dp = zapisText(U052, "DP"), varsym = zapisText(U052, "VARSYM"), text = zapisText(U052, "POZNAMKA");
     const QVariant faktura = U052.FieldByName(QStringLiteral("FAKTURAM")).AsVariant();
     const QVariant stred = U052.FieldByName(QStringLiteral("STREDM")).AsVariant(), anal = U052.FieldByName(QStringLiteral("ANALM")).AsVariant(),
@@ -431,7 +430,6 @@ void TFormU11::ZapisKurzovyRozdil()
     U052.FieldByName(QStringLiteral("DP")).setAsString(r.dp);
     U052.FieldByName(QStringLiteral("PU")).setAsString(r.pu);
     U052.FieldByName(QStringLiteral("UCETM")).setAsString(r.ucetM);
-    (void)ulozeny;
     if (!U052.Post()) U052.Cancel();
     const int novy = U052.RecNo();
     PrepocetSouctu();
