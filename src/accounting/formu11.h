@@ -242,6 +242,38 @@ public:
     // The account's balance before this statement (or before the whole book) into the header.
     void NactiStavUctu(bool celaKniha);
 
+    // bank tab: the currency and name boxes, the rates and invoices of the lines, the advice and loan splits
+    QCheckBox* CheckBoxCM = nullptr;       // "Cizí měna"
+    QCheckBox* CheckBoxCM2 = nullptr;      // "Měna úhrady"
+    QCheckBox* CheckBoxNazPU = nullptr;    // "Název protiúčtu"
+    QPushButton* btnRozuctAvizo = nullptr; // "Rozúčt.avízo"
+    QPushButton* btnZapisKR = nullptr;     // "Kurzový rozdíl"
+    QTableWidget* DBGrid42 = nullptr;      // the invoices a bank line is paired with
+    QCheckBox* CheckBox41 = nullptr;       // "Neuhrazené"
+    void CheckBoxCMClick();
+    void CheckBoxCM2Click();
+    void CheckBoxNazPUClick();
+    // The bank grid's currency and name columns by the boxes.
+    void NastavSloupceMeny();
+    // The current line's rate from the rate list for its date and currency.
+    void NastavKurzRadku();
+    // The invoices for the current line (mode 1 by number, 2 by symbol), the list focused.
+    void NactiFaktury(int rezim);
+    // Enter on the invoice list: the line takes the invoice.
+    void PrevezmiFakturuVypisu();
+    // The current line split into the loan instalments of its invoice (mode 1 one, 2 as the amount covers).
+    void RozepisSplatku(int rezim);
+    void ZapisKurzovyRozdil();
+    void btnZapisKRClick();
+    void btnRozuctAvizoClick();
+    struct FakturyBanky;
+    std::shared_ptr<FakturyBanky> fakturyBanky_;
+    QString pametVarsym_, pametFakturaM_;   // the line's values as its column was entered
+    bool panelBankyHotov_ = false;
+    void postavPanelBanky();
+    void ulozHodnotySloupce();
+    void vyberSloupecBanky(const QString& pole);
+
 protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

@@ -1,7 +1,8 @@
 // The bank tab of the journal: the firm's bank account chosen for a new
 // statement, the header from the account, the imported statement taken into
-// the working lines (zauctovanivypisu.h), the header's rate for its date and
-// the account's balance before the statement.
+// the working lines (zauctovanivypisu.h), the header's rate for its date,
+// the account's balance before the statement and the line rules of the tab.
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include "accounting/formu01.h"
 #include "accounting/formu11.h"
 #include "accounting/formu11_uhrady.h"
+#include "accounting/vypispravidla.h"
 #include "accounting/zauctovani.h"
 #include "accounting/zauctovanivypisu.h"
 #include "books/vyber.h"
@@ -40,12 +42,49 @@ void TFormU11::postavBanku(QWidget* zalozka, QGridLayout* hl, int radek)
     btnNastavUcetOznacenym->setObjectName(QStringLiteral("btnNastavUcetOznacenym"));
     btnNastavUcetOznacenym->setEnabled(false);
     hl->addWidget(btnNastavUcetOznacenym, radek, 6);
+    CheckBoxCM = new QCheckBox(QStringLiteral("Cizí měna"), zalozka);
+    CheckBoxCM->setObjectName(QStringLiteral("CheckBoxCM"));
+    connect(CheckBoxCM, &QCheckBox::clicked, this, [this] { CheckBoxCMClick(); });
+    hl->addWidget(CheckBoxCM, radek + 1, 0, 1, 2);
+    CheckBoxCM2 = new QCheckBox(QStringLiteral("Měna úhrady"), zalozka);
+    CheckBoxCM2->setObjectName(QStringLiteral("CheckBoxCM2"));
+    connect(CheckBoxCM2, &QCheckBox::clicked, this, [this] { CheckBoxCM2Click(); });
+    hl->addWidget(CheckBoxCM2, radek + 1, 2, 1, 2);
+    CheckBoxNazPU = new QCheckBox(QStringLiteral("Název protiúčtu"), zalozka);
+    CheckBoxNazPU->setObjectName(QStringLiteral("CheckBoxNazPU"));
+    CheckBoxNazPU->setChecked(TU001.BaNazevPUctu > 0);
+    connect(CheckBoxNazPU, &QCheckBox::clicked, this, [this] { CheckBoxNazPUClick(); });
+    hl->addWidget(CheckBoxNazPU, radek + 1, 4, 1, 2);
+    btnRozuctAvizo = new QPushButton(QStringLiteral("Rozúčt.avízo"), zalozka);
+    btnRozuctAvizo->setObjectName(QStringLiteral("btnRozuctAvizo"));
+    btnRozuctAvizo->setEnabled(false);
+    connect(btnRozuctAvizo, &QPushButton::clicked, this, [this] { btnRozuctAvizoClick(); });
+    hl->addWidget(btnRozuctAvizo, radek + 1, 6);
+    btnZapisKR = new QPushButton(QStringLiteral("Kurzový rozdíl"), zalozka);
+    btnZapisKR->setObjectName(QStringLiteral("btnZapisKR"));
+    btnZapisKR->setEnabled(false);
+    connect(btnZapisKR, &QPushButton::clicked, this, [this] { btnZapisKRClick(); });
+    hl->addWidget(btnZapisKR, radek + 1, 7);
 }
 
 void TFormU11::zacniBanku()
 {
     datumB = QDate::currentDate();
     if (btnNactiKurz) btnNactiKurz->setEnabled(true);
+    postavPanelBanky();
+    if (CheckBox41) {
+        CheckBox41->setChecked(true);
+        CheckBox41->setEnabled(false);
+    }
+    if (CheckBoxNazPU) CheckBoxNazPU->setChecked(TU001.BaNazevPUctu > 0);
+    if (btnRozuctAvizo) btnRozuctAvizo->setEnabled(true);
+    if (btnZapisKR) btnZapisKR->setEnabled(true);
+    if (CheckBoxCM) {
+        // A correction of a foreign-currency statement shows its currency columns.
+        CheckBoxCM->setChecked(!bF2 && UpravMenu(zapisText(U051, "MENA")) != QLatin1String("CZK"));
+        CheckBoxCM2->setChecked(false);
+    }
+    NastavSloupceMeny();
     if (bF2) {
         if (LabelUctuBanky) LabelUctuBanky->clear();
         zust = zustCM = Currency();
@@ -91,6 +130,8 @@ void TFormU11::bankaPoleOpusteno(const QString& pole)
         zustCM = u->pocStavCM + u->crCM - u->dbCM;
         U051.FieldByName(QStringLiteral("ZUSTKC")).setAsCurrency(zust);
         U051.FieldByName(QStringLiteral("ZUSTCM")).setAsCurrency(zustCM);
+        if (CheckBoxCM) CheckBoxCM->setChecked(UpravMenu(u->mena) != QLatin1String("CZK"));
+        NastavSloupceMeny();
         hlavickaDoEditu(3);
         if (U052.IsEmpty()) ZauctujVypis();
     } else if (pole == QLatin1String("DATUM")) {
@@ -161,6 +202,7 @@ void TFormU11::ZauctujVypis()
             pole("KCROZDIL", kc(r.kcRozdil));
             pole("CMNEZAPL", kc(r.cmNezapl));
             pole("PODLESMLOUVY", r.podleSmlouvy);
+            pole("ID_H047", QVariant::fromValue<qlonglong>(r.idH047));
             pole("GUID", NovyGuidRadku());
             // The sides by the posting kind's payment class: 6 to 9 are money received.
             const QChar tr = r.pu.isEmpty() ? u'0' : r.pu.at(0);
@@ -223,6 +265,7 @@ void TFormU11::NactiStavUctu(bool celaKniha)
     }
     zust = s.kc;
     zustCM = s.cm;
+    postavPanelBanky();
     PrepocetSouctu();
     // The header's balance fields while the document is entered or corrected; a browsed one stays as written.
     if (!porizuje() || !U051.isActive() || U051.IsEmpty()) return;
@@ -238,13 +281,33 @@ void TFormU11::NactiStavUctu(bool celaKniha)
 
 bool TFormU11::bankaSloupecOpusten(const QString& sloupec)
 {
+    // The bank tab's invoice list lists whatever the lines name, paid or not.
+    if (CheckBox41) {
+        CheckBox41->setChecked(true);
+        CheckBox41->setEnabled(false);
+    }
     if (sloupec == QLatin1String("VARSYM")) {
         // "+" and a contract number: the customer is looked for by the contract.
         const QString vs = zapisText(U052, "VARSYM");
-        if (vs.startsWith(QLatin1Char('+'))) {
-            U052.FieldByName(QStringLiteral("VARSYM")).setAsString(vs.mid(1, 10));
-            U052.FieldByName(QStringLiteral("PODLESMLOUVY")).setAsInteger(1);
+        if (vs != pametVarsym_) {
+            if (vs.startsWith(QLatin1Char('+'))) {
+                U052.FieldByName(QStringLiteral("VARSYM")).setAsString(vs.mid(1, 10));
+                U052.FieldByName(QStringLiteral("PODLESMLOUVY")).setAsInteger(1);
+            }
+            NactiFaktury(2);
         }
+        return true;
+    }
+    if (sloupec == QLatin1String("FAKTURAM")) {
+        if (zapisText(U052, "FAKTURAM") != pametFakturaM_) NactiFaktury(1);
+        return true;
+    }
+    if (sloupec == QLatin1String("MENA")) {
+        if (!zapisText(U052, "MENA").isEmpty()) {
+            uint8_t stav = 0;
+            VyberZCiselniku(U052, QStringLiteral("MENA"), QStringLiteral("KOD"), QStringLiteral("HS03"), QString(), false, stav);
+        }
+        if (zapisText(U052, "MENA") != QLatin1String("CZK") && TU001.KurzBV == 1) NastavKurzRadku();
         return true;
     }
     if (sloupec == QLatin1String("KURZ") || sloupec == QLatin1String("CM")) {
@@ -256,6 +319,9 @@ bool TFormU11::bankaSloupecOpusten(const QString& sloupec)
         const QString pu = zapisText(U052, "PU");
         if (pu == QLatin1String("1") || pu == QLatin1String("2") || pu == QLatin1String("6") || pu == QLatin1String("7"))
             U052.FieldByName(QStringLiteral("KCROZDIL")).setAsCurrency(zapisKc(U052, "KC") - zapisKc(U052, "KCNEZAPL"));
+        if (NabidnoutKurzovyRozdil(pu, TU001.ZpusKR1, zapisKc(U052, "KURZ"), zapisKc(U052, "CM"), int(zapisCislo(U052, "ZAPISKR")),
+                                   zapisKc(U052, "CMNEZAPL")))
+            ZapisKurzovyRozdil();
         return true;
     }
     return false;

@@ -1,5 +1,6 @@
 // Posting an imported bank statement into the journal's working document (see zauctovanivypisu.h).
 #include "accounting/zauctovanivypisu.h"
+#include "accounting/vypispravidla.h"
 #include <QHash>
 #include <functional>
 #include <optional>
@@ -78,6 +79,26 @@ Faktura nactiFakturu(const db::Query& q)
     return f;
 }
 
+RadekH044 nactiRadekH044(const db::Query& r)
+{
+    RadekH044 l;
+    l.radek = int(bvCislo(r, "RADEK"));
+    l.valuta = bvDatum(r, "VALUTA");
+    if (!l.valuta.isValid()) l.valuta = bvDatum(r, "DATUM");
+    l.obrat = bvCastka(r, "OBRAT");
+    l.obratCM = bvCastka(r, "OBRATCM");
+    l.kurz = bvCastka(r, "KURZ");
+    l.mena = bvText(r, "MENA");
+    l.ksym = bvText(r, "KSYM");
+    l.cisloPUctu = bvText(r, "CISLOPUCTU");
+    l.smerP = bvText(r, "SMERP");
+    l.nazevPUctu = bvText(r, "NAZEVPUCTU");
+    l.popis = bvText(r, "POPIS");
+    l.maSymbol = !r.FieldByName(QStringLiteral("VARSYM")).isNull();
+    l.varsym = bvCislo(r, "VARSYM");
+    return l;
+}
+
 class Zauctovani {
 public:
     Zauctovani(db::Transaction& t, const ParametryVypisu& p) : t_(t), p_(p)
@@ -119,21 +140,7 @@ public:
         bool nejaky = false;
         const int64_t mzdyKSym = bvJakoCislo(p_.baMzdyKSym);
         for (r.ExecQuery(); !r.Eof(); r.Next()) {
-            RadekH044 l;
-            l.radek = int(bvCislo(r, "RADEK"));
-            l.valuta = bvDatum(r, "VALUTA");
-            if (!l.valuta.isValid()) l.valuta = bvDatum(r, "DATUM");
-            l.obrat = bvCastka(r, "OBRAT");
-            l.obratCM = bvCastka(r, "OBRATCM");
-            l.kurz = bvCastka(r, "KURZ");
-            l.mena = bvText(r, "MENA");
-            l.ksym = bvText(r, "KSYM");
-            l.cisloPUctu = bvText(r, "CISLOPUCTU");
-            l.smerP = bvText(r, "SMERP");
-            l.nazevPUctu = bvText(r, "NAZEVPUCTU");
-            l.popis = bvText(r, "POPIS");
-            l.maSymbol = !r.FieldByName(QStringLiteral("VARSYM")).isNull();
-            l.varsym = bvCislo(r, "VARSYM");
+            const RadekH044 l = nactiRadekH044(r);
             posledni = l;
             nejaky = true;
             const int avizo = zauctujAvizo(l);
@@ -194,6 +201,18 @@ public:
         }
         v.radky = std::move(radky_);
         return v;
+    }
+
+    // The advice lines of one statement line, numbered on from `radekOd`.
+    std::vector<RadekVypisuZauct> avizo(int kniha, int64_t vypis, int32_t obdobi, int radekOd, const RadekH044& l)
+    {
+        kniha_ = kniha;
+        vypis_ = vypis;
+        obdobi_ = obdobi;
+        citac_ = radekOd - 1;
+        radky_.clear();
+        zauctujAvizo(l);
+        return std::move(radky_);
     }
 
 private:
@@ -486,6 +505,8 @@ private:
         z.menaPlatby = z.mena;
         const int64_t zaplacena = z.fakturaM;
         radky_.push_back(z);
+        // A payment of a received invoice with a loan schedule goes to the instalments' accounts.
+        if (z.dp == QLatin1String("01") && z.fakturaM > 0) rozepisSplatky();
         if (!kurzRozdil.isZero()) {
             RadekVypisuZauct k = pridej(l);
             k.dp = kurzRozdil > Currency() ? QStringLiteral("04") : QStringLiteral("03");
@@ -510,6 +531,31 @@ private:
             k.zakazkaM = 1;
             k.pu = puDruhu(k.dp);
             radky_.push_back(k);
+        }
+    }
+
+    // The last line split into the principal, interest and insurance of the
+    // instalments its amount covers, the rest as a rounding line.
+    void rozepisSplatky()
+    {
+        const RadekVypisuZauct ulozeny = radky_.back();
+        const std::vector<SplatkaUveru> splatky = NactiSplatkyUveru(t_, ulozeny.fakturaM);
+        if (splatky.empty()) return;
+        radky_.pop_back();
+        bool prvni = true;
+        for (const CastSplatky& c : RozepisSplatku(splatky, ulozeny.kc, 2, p_.fpUcetZaok)) {
+            RadekVypisuZauct r = ulozeny;
+            if (!prvni) r.radek = ++citac_;
+            prvni = false;
+            if (!c.dp.isEmpty()) {
+                r.dp = c.dp;
+                r.pu = puDruhu(c.dp);
+            }
+            r.ucetM = c.ucetM;
+            r.kc = c.kc;
+            if (c.idH047 != 0) r.idH047 = c.idH047;
+            r.poznamka = (ulozeny.poznamka + c.pripona).left(80);
+            radky_.push_back(r);
         }
     }
 
@@ -545,6 +591,7 @@ ParametryVypisu ParametryVypisu::ZTU001()
     p.fpAnalZaok = TU001.FPAnalZaok.str().trimmed();
     p.fpVykonZaok = TU001.FPVykonZaok.str().trimmed();
     p.fpZakZaok = TU001.FPZakZaok;
+    p.fpUcetZaok = TU001.FPUcetZaok.str().trimmed();
     p.ico = TH002.ICO.str().trimmed();
     return p;
 }
@@ -613,4 +660,53 @@ StavUctu NactiStavUctu(int kod, const QString& ucet, int64_t doklad, bool celaKn
         s.cm += bvCastka(q, "CR_CM") - bvCastka(q, "DB_CM");
     }
     return s;
+}
+
+AvizoRadkuVypisu RozuctujAvizo(db::Transaction& t, int kniha, int64_t doklad, Currency kc, int radekOd, int32_t obdobi,
+                               const ParametryVypisu& p)
+{
+    AvizoRadkuVypisu a;
+    db::Query h(t, QStringLiteral("SELECT * FROM H043\n  WHERE (KNIHA = :KNIHA) AND (DOKLADUC = :DOKLADUC)"));
+    h.ParamByName(QStringLiteral("KNIHA")).setInteger(kniha);
+    h.ParamByName(QStringLiteral("DOKLADUC")).setInt64(doklad);
+    h.ExecQuery();
+    if (h.Eof()) return a;
+    const int64_t vypis = bvCislo(h, "VYPIS");
+    h.Close();
+    db::Query r(t, QStringLiteral("SELECT * FROM H044\n WHERE (KNIHA = :KNIHA) AND (VYPIS = :VYPIS)\n"
+                                  "   and ((Obrat = :Obrat) or (Obrat = :ObratOpacny))\n order by Radek"));
+    r.ParamByName(QStringLiteral("KNIHA")).setInteger(kniha);
+    r.ParamByName(QStringLiteral("VYPIS")).setInt64(vypis);
+    r.ParamByName(QStringLiteral("Obrat")).setCurrency(kc);
+    r.ParamByName(QStringLiteral("ObratOpacny")).setCurrency(-kc);
+    r.ExecQuery();
+    if (r.Eof()) {
+        a.stav = AvizoRadkuVypisu::Stav::RadekNenalezen;
+        return a;
+    }
+    const RadekH044 l = nactiRadekH044(r);
+    r.Close();
+    a.obrat = l.obrat;
+    db::Query s(t, QStringLiteral("SELECT sum(case when TypFakt = 'AA' then -Obrat else Obrat end - coalesce(Poplatek,0)) as Kc, "
+                                  "count(*) as Pocet FROM H045\n WHERE (KNIHA = :KNIHA) AND (VYPIS = :VYPIS) and (RADEK = :RADEK)"));
+    s.ParamByName(QStringLiteral("KNIHA")).setInteger(kniha);
+    s.ParamByName(QStringLiteral("VYPIS")).setInt64(vypis);
+    s.ParamByName(QStringLiteral("RADEK")).setInteger(l.radek);
+    s.ExecQuery();
+    if (s.Eof() || bvCislo(s, "POCET") == 0) {
+        a.stav = AvizoRadkuVypisu::Stav::BezAviza;
+        return a;
+    }
+    a.celkem = bvCastka(s, "KC");
+    s.Close();
+    a.stav = AvizoRadkuVypisu::Stav::Nalezeno;
+    Zauctovani z(t, p);
+    a.radky = z.avizo(kniha, vypis, obdobi, radekOd, l);
+    return a;
+}
+
+AvizoRadkuVypisu RozuctujAvizo(int kniha, int64_t doklad, Currency kc, int radekOd, int32_t obdobi, const ParametryVypisu& p)
+{
+    db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    return RozuctujAvizo(t, kniha, doklad, kc, radekOd, obdobi, p);
 }

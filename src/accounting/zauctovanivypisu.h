@@ -35,6 +35,7 @@ struct RadekVypisuZauct {
     QString nazevPUctu, nazev1;
     Currency kcNezapl, kcRozdil, cmNezapl;
     int podleSmlouvy = 0;
+    int64_t idH047 = 0;   // the loan instalment the line pays
 };
 
 struct ParametryVypisu {
@@ -43,6 +44,7 @@ struct ParametryVypisu {
     QString baMzdyKSym, baMzdyUcet, ucetKR1 = QStringLiteral("563000"), ucetKR2 = QStringLiteral("663000"), ucetPopUhr;
     QString fpStredZaok, fpAnalZaok, fpVykonZaok;
     int64_t fpZakZaok = 0;
+    QString fpUcetZaok = QStringLiteral("548000");   // the rest of a loan payment the instalments do not cover
     QString ico;   // the firm's identification number
 
     static ParametryVypisu ZTU001();
@@ -79,3 +81,18 @@ struct StavUctu {
     Currency kc, cm;
 };
 StavUctu NactiStavUctu(int kod, const QString& ucet, int64_t doklad, bool celaKniha);
+
+// The payment advice of one statement line re-split on the bank tab: the
+// statement line of the header's statement whose turnover is the line's
+// amount (either sign; the first by its number), and its advice lines
+// numbered from `radekOd`.
+struct AvizoRadkuVypisu {
+    enum class Stav { VypisNenalezen, RadekNenalezen, BezAviza, Nalezeno };
+    Stav stav = Stav::VypisNenalezen;
+    Currency obrat;    // the statement line's turnover
+    Currency celkem;   // the advice's total (payments less their fees)
+    std::vector<RadekVypisuZauct> radky;
+};
+AvizoRadkuVypisu RozuctujAvizo(db::Transaction& t, int kniha, int64_t doklad, Currency kc, int radekOd, int32_t obdobi,
+                               const ParametryVypisu& p);
+AvizoRadkuVypisu RozuctujAvizo(int kniha, int64_t doklad, Currency kc, int radekOd, int32_t obdobi, const ParametryVypisu& p);
