@@ -402,3 +402,39 @@ TEST(UzivatelBankaRadky, ChoosingALoanInvoiceSplitsTheLineIntoItsInstalment)
     EXPECT_GT(k->U052.shownValueAt(0, k->U052.fieldIndex(QStringLiteral("ID_H047"))).toLongLong(), 0);
     EXPECT_EQ(k->U052.shownValueAt(1, k->U052.fieldIndex(QStringLiteral("ID_H047"))).toLongLong(), 0);
 }
+namespace uzivatel_banka_radky_test {
+
+// A date typed into a line's date cell is the date typed: the day, month and
+// year; a text that is no date leaves the cell as it was.
+TEST(UzivatelBankaRadky, ADateTypedIntoALineIsStoredWhole)
+{
+    UzivatelskyProgram program;
+    db::Database& d = DataModule1->pFIBDBData;
+    const QDate dnes = QDate::currentDate();
+    testsupport::proved(d, "insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, UCET, MENA, VYPIS) "
+                           "values (2, 'Běžný účet', '123456789', '0100', '221000', 'CZK', 1)");
+    testsupport::proved(d, "insert into H043 (KNIHA, VYPIS, DOKLADUC, DATUM, KURZ, KONSTAV) values (2, 1, 20001, :P1, 0, 1000)", {dnes});
+    testsupport::proved(d, "insert into H044 (KNIHA, VYPIS, RADEK, VALUTA, OBRAT, MENA, VARSYM, NAZEVPUCTU) "
+                           "values (2, 1, 1, :P1, 1000, 'CZK', 999, 'Delta')",
+                        {dnes});
+    TFormU11* k = zacniVypis(program, QStringLiteral("2"));
+    ASSERT_TRUE(k);
+    Mrizka g{k};
+    ASSERT_EQ(g.m()->rowCount(), 1);
+    const struct {
+        const char* napsano;
+        QDate ulozeno;
+    } pripady[] = {{"15.1.2026", QDate(2026, 1, 15)}, {"1.1.1990", QDate(1990, 1, 1)}, {"31.2.2026", QDate(1990, 1, 1)}};
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.napsano);
+        g.jdi(0, "DATUM");
+        QTest::keyClick(g.g(), Qt::Key_A, Qt::ControlModifier);
+        UzivatelskyProgram::pis(QString::fromUtf8(c.napsano));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        UzivatelskyProgram::zpracujUdalosti();
+        EXPECT_EQ(k->U052.FieldByName(QStringLiteral("DATUM")).AsDate(), c.ulozeno);
+        program.odpovedi().clear();
+    }
+}
+
+} // namespace uzivatel_banka_radky_test

@@ -177,3 +177,33 @@ TEST(MemTableModelEntry, AGridOutlivingItsTableShowsNothing)
     EXPECT_EQ(model->columnCount(), 0);
     EXPECT_EQ(model->data(model->index(0, 0)), QVariant());
 }
+
+// A date cell is edited as text in a plain line edit: the text typed is the
+// date stored, a text that is no date changes nothing, an empty one clears it.
+TEST(MemTableModelEntry, ADateCellIsEditedAsTextAndStoresTheWholeDate)
+{
+    MemTable t{QStringLiteral("U052")};
+    t.addField(QStringLiteral("DATUM"), MemFieldType::Date);
+    t.Open();
+    t.Append();
+    t.FieldByName(QStringLiteral("DATUM")).setAsDate(QDate(2026, 12, 17));
+    t.Post();
+    MemTableModel m(&t);
+    const QModelIndex i = m.index(0, 0);
+    EXPECT_EQ(m.data(i, Qt::EditRole).userType(), QMetaType::QString);
+    EXPECT_EQ(m.data(i, Qt::EditRole).toString(), QStringLiteral("17.12.2026"));
+    const struct {
+        const char* text;
+        bool prijato;
+        QDate datum;
+    } pripady[] = {{"1.1.1990", true, QDate(1990, 1, 1)},
+                   {"31.2.2026", false, QDate(1990, 1, 1)},
+                   {"leden", false, QDate(1990, 1, 1)},
+                   {" 5.3.2024 ", true, QDate(2024, 3, 5)},
+                   {"", true, QDate()}};
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(m.setData(i, QString::fromUtf8(c.text), Qt::EditRole), c.prijato);
+        EXPECT_EQ(t.FieldByName(QStringLiteral("DATUM")).AsDate(), c.datum);
+    }
+}

@@ -1,4 +1,5 @@
 #include "platform/memtable/memtablemodel.h"
+#include "platform/format.h"
 #include "platform/db/query.h"   // the Currency metatype
 
 MemTableModel::MemTableModel(MemTable* table, QObject* parent)
@@ -84,6 +85,10 @@ QVariant MemTableModel::data(const QModelIndex& index, int role) const
     case Qt::EditRole:
         if (d.type == MemFieldType::Currency || d.type == MemFieldType::Float)
             return memtable::toText(v, d.type, d.editFormat);
+        // A date is edited as text: a date editor of the toolkit kept only the
+        // day of "1.1.1990" (its sections do not take our separator), so the
+        // cell silently got the wrong month and year.
+        if (d.type == MemFieldType::Date || d.type == MemFieldType::DateTime) return memtable::toText(v, d.type, {});
         return v;
     case Qt::TextAlignmentRole:
         return memtable::isNumeric(d.type) ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
@@ -92,10 +97,28 @@ QVariant MemTableModel::data(const QModelIndex& index, int role) const
     }
 }
 
-bool MemTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+bool MemTableModel::setData(const QModelIndex& index, const QVariant& hodnota, int role)
 {
     const int f = fieldAt(index.column());
     if (role != Qt::EditRole || f < 0 || readOnly_ || table_->fieldDef(f).readOnly) return false;
+    // A date typed as text: "d.m.yyyy" (a missing year is this year's); a
+    // text that is no date leaves the cell as it was.
+    QVariant value = hodnota;
+    const MemFieldType typ = table_->fieldDef(f).type;
+    if ((typ == MemFieldType::Date || typ == MemFieldType::DateTime) && hodnota.userType() == QMetaType::QString) {
+        const QString t = hodnota.toString().trimmed();
+        if (t.isEmpty()) {
+            value = QVariant();
+        } else if (typ == MemFieldType::Date) {
+            const std::optional<QDate> d = format::strToDate(t);
+            if (!d || !d->isValid()) return false;
+            value = *d;
+        } else {
+            const std::optional<QDateTime> d = format::strToDateTime(t);
+            if (!d || !d->isValid()) return false;
+            value = *d;
+        }
+    }
     // The record being edited or inserted takes the value and stays open until
     // the user leaves it. A browsing row is edited and posted at once; only an
     // edit begun here is cancelled on failure: a record the program was editing
