@@ -302,6 +302,17 @@ bool TFormU11::bankaSloupecOpusten(const QString& sloupec)
         if (zapisText(U052, "FAKTURAM") != pametFakturaM_) NactiFaktury(1);
         return true;
     }
+    if (sloupec == QLatin1String("DATUM")) {
+        // The next line starts with the date of this one, if it is of the year.
+        const MemField f = U052.FieldByName(QStringLiteral("DATUM"));
+        const QDate d = f.isNull() ? QDate() : f.AsDate();
+        if (!d.isValid()) return true;
+        if ((TS001.Datum0101.isValid() && d < TS001.Datum0101) || (TS001.Datum3112.isValid() && d > TS001.Datum3112))
+            ui::ShowMessage(QStringLiteral("Datum úhrady nemůže být mimo aktuální účetní rok !"));
+        else
+            datumB = d;
+        return true;
+    }
     if (sloupec == QLatin1String("MENA")) {
         if (!zapisText(U052, "MENA").isEmpty()) {
             uint8_t stav = 0;

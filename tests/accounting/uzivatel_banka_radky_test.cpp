@@ -405,7 +405,8 @@ TEST(UzivatelBankaRadky, ChoosingALoanInvoiceSplitsTheLineIntoItsInstalment)
 namespace uzivatel_banka_radky_test {
 
 // A date typed into a line's date cell is the date typed: the day, month and
-// year; a text that is no date leaves the cell as it was.
+// year; a date of another year is refused when the cell is left; a text that
+// is no date leaves the cell as it was.
 TEST(UzivatelBankaRadky, ADateTypedIntoALineIsStoredWhole)
 {
     UzivatelskyProgram program;
@@ -424,7 +425,10 @@ TEST(UzivatelBankaRadky, ADateTypedIntoALineIsStoredWhole)
     const struct {
         const char* napsano;
         QDate ulozeno;
-    } pripady[] = {{"15.1.2026", QDate(2026, 1, 15)}, {"1.1.1990", QDate(1990, 1, 1)}, {"31.2.2026", QDate(1990, 1, 1)}};
+        const char* zprava;
+    } pripady[] = {{"15.1.2026", QDate(2026, 1, 15), ""},
+                   {"1.1.1990", QDate(1990, 1, 1), "Datum úhrady nemůže být mimo aktuální účetní rok !"},
+                   {"31.2.2026", QDate(1990, 1, 1), ""}};
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.napsano);
         g.jdi(0, "DATUM");
@@ -433,6 +437,12 @@ TEST(UzivatelBankaRadky, ADateTypedIntoALineIsStoredWhole)
         UzivatelskyProgram::klavesa(Qt::Key_Return);
         UzivatelskyProgram::zpracujUdalosti();
         EXPECT_EQ(k->U052.FieldByName(QStringLiteral("DATUM")).AsDate(), c.ulozeno);
+        if (*c.zprava) {
+            // the date of another year is refused when the cell is left
+            g.jdi(0, "POZNAMKA");
+            EXPECT_TRUE(program.odpovedi().texts().contains(QString::fromUtf8(c.zprava)))
+                << program.odpovedi().texts().join(QLatin1Char('/')).toStdString();
+        }
         program.odpovedi().clear();
     }
 }
