@@ -203,6 +203,7 @@ void TFormU11::ZauctujVypis()
             pole("CMNEZAPL", kc(r.cmNezapl));
             pole("PODLESMLOUVY", r.podleSmlouvy);
             pole("ID_H047", QVariant::fromValue<qlonglong>(r.idH047));
+            pole("ZAPISKR", r.zapisKR);
             pole("GUID", NovyGuidRadku());
             // The sides by the posting kind's payment class: 6 to 9 are money received.
             const QChar tr = r.pu.isEmpty() ? u'0' : r.pu.at(0);

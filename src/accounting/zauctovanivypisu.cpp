@@ -503,6 +503,8 @@ private:
         z.pu = puDruhu(z.dp);
         z.cmPlatby = z.cm;
         z.menaPlatby = z.mena;
+        // Its difference is posted below: the line must not offer it again.
+        if (!kurzRozdil.isZero()) z.zapisKR = 1;
         const int64_t zaplacena = z.fakturaM;
         radky_.push_back(z);
         // A payment of a received invoice with a loan schedule goes to the instalments' accounts.

@@ -36,6 +36,7 @@ struct RadekVypisuZauct {
     Currency kcNezapl, kcRozdil, cmNezapl;
     int podleSmlouvy = 0;
     int64_t idH047 = 0;   // the loan instalment the line pays
+    int zapisKR = 0;      // 1: the line's exchange-rate difference is posted (a line of its own)
 };
 
 struct ParametryVypisu {

@@ -114,6 +114,10 @@ TEST_F(DenikTest, AStatementPairsItsLinesRoundsPaymentsAndSumsWages)
         EXPECT_EQ(v.radky[0].podleSmlouvy, 11);
         EXPECT_EQ(v.radky[0].pu.toStdString(), "6");
     }
+    // The euro payment whose difference the run posted does not offer it again;
+    // a line without a difference still may.
+    EXPECT_EQ(ZauctujVypis(2, 20003, p).radky.at(0).zapisKR, 1);
+    EXPECT_EQ(ZauctujVypis(2, 20002, p).radky.at(0).zapisKR, 0);
     // A posted statement gives nothing.
     proved(firma(), "update H043 set DATUMUC = '2024-04-01' where VYPIS = 1");
     EXPECT_FALSE(ZauctujVypis(2, 20001, p).nalezen);
