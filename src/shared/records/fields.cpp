@@ -295,6 +295,23 @@ bool PlatnyNazevTabulky(const QString& tabulka)
     return re.match(tabulka).hasMatch();
 }
 
+void DefinujPodleTabulky(db::Transaction& tr, MemTable& t, const QString& tabulka, std::span<const MemFieldSpec> navic)
+{
+    t.Close();
+    db::Query q(tr, QStringLiteral("SELECT FIRST 0 * FROM ") + nazevNeboChyba(tabulka));
+    q.prepare();
+    KopirujFieldDefs(t, q);
+    for (const MemFieldSpec& f : navic)
+        if (!t.hasField(QLatin1String(f.name))) t.addField(QLatin1String(f.name), f.type, f.size);
+}
+
+void VyprazdniTabulku(MemTable& t)
+{
+    if (!t.isActive()) t.Open();
+    if (t.state() != MemTable::State::Browse) t.Cancel();
+    t.EmptyTable();
+}
+
 void VratSeznamPoliTab(db::Transaction& tr, const QString& tabulka, QString& pole, QString& parametry, QString& vynechat)
 {
     db::Query q(tr, QStringLiteral("SELECT FIRST 0 * FROM ") + nazevNeboChyba(tabulka));

@@ -8,8 +8,10 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <span>
 
 class MemTable;
+struct MemFieldSpec;
 class MemTableModel;
 class QAbstractItemModel;
 class QColor;
@@ -84,6 +86,11 @@ bool PlatnyNazevTabulky(const QString& tabulka);
 // cannot be added is skipped.
 void KopirujFieldDefs(MemTable& t, const db::Query& zdroj);
 void KopirujFieldDefs(MemTable& t, const MemTable& zdroj);
+// The fields of a database table's columns (as KopirujFieldDefs), then those of
+// `navic` the table lacks; the table is left closed and empty.
+void DefinujPodleTabulky(db::Transaction& tr, MemTable& t, const QString& tabulka, std::span<const MemFieldSpec> navic = {});
+// The table open, in browse and without rows.
+void VyprazdniTabulku(MemTable& t);
 // Fills the table with the rows of an executed query: its fields from the
 // columns (as KopirujFieldDefs), every row, the query closed afterwards and
 // the table on its first row.

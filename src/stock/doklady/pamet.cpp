@@ -66,16 +66,6 @@ constexpr MemFieldSpec kPolePoplatku[] = {
     {"TYP", T::String, 1}, {"CISRP", T::String, 30}, {"MNOZ", T::Currency, 0}, {"CENA", T::Currency, 0},
 };
 
-void podleTabulky(db::Transaction& tr, MemTable& t, const char* tabulka, std::span<const MemFieldSpec> navic)
-{
-    db::Query q(tr, QStringLiteral("SELECT FIRST 0 * FROM ") + QLatin1String(tabulka));
-    q.prepare();
-    KopirujFieldDefs(t, q);
-    for (const MemFieldSpec& f : navic)
-        if (!t.hasField(QLatin1String(f.name))) t.addField(QLatin1String(f.name), f.type, f.size);
-    t.Open();
-}
-
 void pevne(MemTable& t, std::span<const MemFieldSpec> pole)
 {
     t.clearFields();
@@ -87,8 +77,10 @@ void pevne(MemTable& t, std::span<const MemFieldSpec> pole)
 
 void DefinujPametDokladu(db::Transaction& tr, PametDokladu& p)
 {
-    podleTabulky(tr, p.S091, "S021", kPoleHlavy);
-    podleTabulky(tr, p.S092, "S022", kPoleRadku);
+    DefinujPodleTabulky(tr, p.S091, "S021", kPoleHlavy);
+    DefinujPodleTabulky(tr, p.S092, "S022", kPoleRadku);
+    p.S091.Open();
+    p.S092.Open();
     pevne(p.S093, kPoleNakladu);
     pevne(p.S096, kPoleEvidCisel);
     pevne(p.RP01, kPolePoplatku);

@@ -42,24 +42,6 @@ constexpr MemFieldSpec kPoleNedostatku[] = {
     {"MNOZPOZ", T::Currency, 0}, {"CELKOBJ", T::Currency, 0}, {"ZUSTSKUT", T::Currency, 0},
 };
 
-void podleTabulky(db::Transaction& tr, MemTable& t, const char* tabulka, std::span<const MemFieldSpec> navic)
-{
-    t.Close();
-    db::Query q(tr, QStringLiteral("SELECT FIRST 0 * FROM ") + QLatin1String(tabulka));
-    q.prepare();
-    KopirujFieldDefs(t, q);
-    for (const MemFieldSpec& f : navic)
-        if (!t.hasField(QLatin1String(f.name))) t.addField(QLatin1String(f.name), f.type, f.size);
-}
-
-// Opens an edit table without rows.
-void prazdna(MemTable& t)
-{
-    if (!t.isActive()) t.Open();
-    if (t.state() != MemTable::State::Browse) t.Cancel();
-    t.EmptyTable();
-}
-
 bool nic(const db::Query& q, const char* sloupec) { return q.FieldByName(QLatin1String(sloupec)).isNull(); }
 Currency castka(const db::Query& q, const char* sloupec)
 {
@@ -108,8 +90,8 @@ QString NazevFormyUhrady(db::Transaction& tr, const QString& forma)
 
 void DefinujPametObjednavky(db::Transaction& tr, PametObjednavky& p)
 {
-    podleTabulky(tr, p.S241, "S041", kPoleHlavy);
-    podleTabulky(tr, p.S242, "S042", kPoleRadku);
+    DefinujPodleTabulky(tr, p.S241, "S041", kPoleHlavy);
+    DefinujPodleTabulky(tr, p.S242, "S042", kPoleRadku);
     // The line total is the frame's: quantity times unit price.
     p.S242.fieldDef(p.S242.fieldIndex(QStringLiteral("CENACELK"))).readOnly = true;
     p.S242F4.Close();
@@ -126,9 +108,9 @@ bool NactiObjednavku(db::Transaction& tr, int64_t evidCis, PametObjednavky& p, b
     h.ExecQuery();
     if (h.Eof()) return false;
 
-    prazdna(p.S241);
-    prazdna(p.S242);
-    prazdna(p.S242F4);
+    VyprazdniTabulku(p.S241);
+    VyprazdniTabulku(p.S242);
+    VyprazdniTabulku(p.S242F4);
     p.S241.Append();
     KopirujZDotazu(p.S241, h);
     if (!nic(h, "DATREZER"))

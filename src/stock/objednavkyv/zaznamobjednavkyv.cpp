@@ -37,23 +37,6 @@ constexpr MemFieldSpec kPoleRadku[] = {
     {"POZNAMKA1", T::String, 50},  {"TEXT", T::String, 500},
 };
 
-void podleTabulky(db::Transaction& tr, MemTable& t, const char* tabulka, std::span<const MemFieldSpec> navic)
-{
-    t.Close();
-    db::Query q(tr, QStringLiteral("SELECT FIRST 0 * FROM ") + QLatin1String(tabulka));
-    q.prepare();
-    KopirujFieldDefs(t, q);
-    for (const MemFieldSpec& f : navic)
-        if (!t.hasField(QLatin1String(f.name))) t.addField(QLatin1String(f.name), f.type, f.size);
-}
-
-void prazdna(MemTable& t)
-{
-    if (!t.isActive()) t.Open();
-    if (t.state() != MemTable::State::Browse) t.Cancel();
-    t.EmptyTable();
-}
-
 bool nic(const db::Query& q, const char* sloupec) { return q.FieldByName(QLatin1String(sloupec)).isNull(); }
 Currency castka(const db::Query& q, const char* sloupec)
 {
@@ -64,8 +47,8 @@ Currency castka(const db::Query& q, const char* sloupec)
 
 void DefinujPametObjednavkyV(db::Transaction& tr, PametObjednavkyV& p)
 {
-    podleTabulky(tr, p.S243, "S043", kPoleHlavy);
-    podleTabulky(tr, p.S244, "S044", kPoleRadku);
+    DefinujPodleTabulky(tr, p.S243, "S043", kPoleHlavy);
+    DefinujPodleTabulky(tr, p.S244, "S044", kPoleRadku);
     // The line total is computed: quantity times unit price.
     p.S244.fieldDef(p.S244.fieldIndex(QStringLiteral("CENACELK"))).readOnly = true;
     for (MemTable* t : {&p.S244F4, &p.P244}) {
@@ -89,9 +72,9 @@ bool NactiObjednavkuV(db::Transaction& tr, int64_t evidCis, PametObjednavkyV& p,
     h.ExecQuery();
     if (h.Eof()) return false;
 
-    prazdna(p.S243);
-    prazdna(p.S244);
-    prazdna(p.S244F4);
+    VyprazdniTabulku(p.S243);
+    VyprazdniTabulku(p.S244);
+    VyprazdniTabulku(p.S244F4);
     p.S243.Append();
     KopirujZDotazu(p.S243, h);
     h.Close();
