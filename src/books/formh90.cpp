@@ -215,6 +215,18 @@ void TFormH90::PoPrvniObrazovce(std::function<void()> prace)
     });
 }
 
+void TFormH90::PoPrvniObrazovceNaCislo(const QString& pole, std::function<int64_t()> cislo)
+{
+    PoPrvniObrazovce([this, pole, cislo = std::move(cislo)] {
+        try {
+            const int64_t c = cislo();
+            if (c > 0 && klic1.isEmpty() && pFIBDataSet1->Active()) pFIBDataSet1->Locate(pole, {QString::number(c)});
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+    });
+}
+
 void TFormH90::SpustPraciPoPrvniObrazovce()
 {
     std::vector<std::function<void()>> prace;

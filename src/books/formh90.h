@@ -440,6 +440,9 @@ protected:
     // window not shown once its events run, or at once when
     // SpustPraciPoPrvniObrazovce() asks for it.
     void PoPrvniObrazovce(std::function<void()> prace);
+    // After the first screen, the list stands on the row whose `pole` is the
+    // number `cislo` gives (nothing when it gives none or a row is already asked for).
+    void PoPrvniObrazovceNaCislo(const QString& pole, std::function<int64_t()> cislo);
     void SpustPraciPoPrvniObrazovce();
     // A book tells while work of its own on another thread (a count) holds the
     // attachment: a statement of the base would wait for it, so the deferred

@@ -265,6 +265,19 @@ void TFrameSF5::DBGridKeyUp(int key, Qt::KeyboardModifiers mod)
     TFrameSF0::DBGridKeyUp(key, mod);
 }
 
+void TFrameSF5::NastavProhlizeni()
+{
+    bF2a = false;
+    bF9a = false;
+    DBGridA2->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGridA2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (PanelA22) PanelA22->setVisible(false);
+    PanelB2->setVisible(false);
+    if (PageControlA1) PageControlA1->setCurrentIndex(0);
+    DBMemoA1->setReadOnly(true);
+    DBMemoA2->setReadOnly(true);
+}
+
 void TFrameSF5::PageControlA1Change(int stranka)
 {
     if (stranka == 1) DBMemoA1->setFocus(Qt::OtherFocusReason);

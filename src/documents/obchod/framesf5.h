@@ -43,6 +43,9 @@ public:
     void HledejAlternativy();
     void NastavZdroje() override;
     void PageControlA1Change(int stranka);
+    // The frame showing a written order: lines chosen by row and not edited,
+    // the picker and the command column hidden, the first page, texts read-only.
+    void NastavProhlizeni();
     void RadioGroupDBGridA2StyleClick();
     // The item-state edits from DSA3.
     void UkazStav();

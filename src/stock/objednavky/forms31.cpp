@@ -107,15 +107,7 @@ TFormS31::TFormS31(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     });
     StartProhlizeni();
     // The list opens at the newest order of the user's book.
-    PoPrvniObrazovce([this] {
-        try {
-            const int64_t posledni = PosledniCisloObjednavky();
-            if (posledni > 0 && klic1.isEmpty() && pFIBDataSet1->Active())
-                pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {QString::number(posledni)});
-        } catch (const std::exception& e) {
-            ZapisLog(QString::fromUtf8(e.what()));
-        }
-    });
+    PoPrvniObrazovceNaCislo(QStringLiteral("EVIDCIS"), [this] { return PosledniCisloObjednavky(); });
 }
 
 TFormS31::~TFormS31()
@@ -260,16 +252,8 @@ void TFormS31::StartProhlizeni()
     cas1430 = QDateTime(QDate::currentDate(), QTime(14, 30));
     if (FrameSF5) {
         TFrameSF5* f = FrameSF5;
-        f->bF2a = false;
-        f->bF9a = false;
-        f->DBGridA2->setSelectionBehavior(QAbstractItemView::SelectRows);
-        f->DBGridA2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        f->NastavProhlizeni();
         rozvrhniRadky(Volby.ObjCeleKusy ? QStringLiteral("K") : QStringLiteral("A"));
-        if (f->PanelA22) f->PanelA22->setVisible(false);
-        f->PanelB2->setVisible(false);
-        if (f->PageControlA1) f->PageControlA1->setCurrentIndex(0);
-        f->DBMemoA1->setReadOnly(true);
-        f->DBMemoA2->setReadOnly(true);
         if (f->ComboBoxA18) f->ComboBoxA18->setEnabled(false);
         if (TS001.ObjPVnitro == 9 && f->ComboBoxA19) f->ComboBoxA19->setEnabled(false);
         ukazPotvrzeni(true);

@@ -152,15 +152,7 @@ TFormS32::TFormS32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     });
     StartProhlizeni();
     // The list opens at the newest order of the user's book.
-    PoPrvniObrazovce([this] {
-        try {
-            const int64_t posledni = PosledniCisloObjednavky();
-            if (posledni > 0 && klic1.isEmpty() && pFIBDataSet1->Active())
-                pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {QString::number(posledni)});
-        } catch (const std::exception& e) {
-            ZapisLog(QString::fromUtf8(e.what()));
-        }
-    });
+    PoPrvniObrazovceNaCislo(QStringLiteral("EVIDCIS"), [this] { return PosledniCisloObjednavky(); });
 }
 
 TFormS32::~TFormS32()
@@ -328,17 +320,9 @@ void TFormS32::StartProhlizeni()
     Panel2->setVisible(true);
     if (FrameSF5) {
         TFrameSF5* f = FrameSF5;
-        f->bF2a = false;
-        f->bF9a = false;
+        f->NastavProhlizeni();
         f->zapis = false;
-        f->DBGridA2->setSelectionBehavior(QAbstractItemView::SelectRows);
-        f->DBGridA2->setEditTriggers(QAbstractItemView::NoEditTriggers);
         rozvrhniRadky();
-        if (f->PanelA22) f->PanelA22->setVisible(false);
-        f->PanelB2->setVisible(false);
-        if (f->PageControlA1) f->PageControlA1->setCurrentIndex(0);
-        f->DBMemoA1->setReadOnly(true);
-        f->DBMemoA2->setReadOnly(true);
         if (f->CheckBoxOdeslat) f->CheckBoxOdeslat->setChecked(false);
         f->NastavVyskuPanelu();
     }
