@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include "platform/memtable/memtable.h"
+#include "platform/ui.h"
 
 namespace {
 QString txtSdm(const char* t) { return QString::fromUtf8(t); }
@@ -85,6 +86,21 @@ void TFormSDM::RadioGroup1Click()
 
 void TFormSDM::done(int r)
 {
+    if (r == QDialog::Accepted) {
+        // Periods and statement numbers are whole numbers; letters would read as 0
+        // and print every statement.
+        for (QLineEdit* e : {Obdobi1, Obdobi2, Zakazka1, Zakazka2}) {
+            const QString t = e->text().trimmed();
+            bool cislo = true;
+            for (const QChar c : t) cislo = cislo && c.isDigit() && c.unicode() < 128;
+            if (!cislo) {
+                ui::ShowMessage(txtSdm("Chybně zadané číslo !"));
+                e->setFocus();
+                e->selectAll();
+                return;
+            }
+        }
+    }
     // An edit still being typed in gives its value now.
     if (r == QDialog::Accepted && HD01->isActive()) {
         const std::pair<QLineEdit*, const char*> edity[] = {{DBEdit1, "Datum1"},     {DBEdit2, "Datum2"},

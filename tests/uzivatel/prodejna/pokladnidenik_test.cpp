@@ -70,6 +70,12 @@ TEST(UzivatelPokladniDenik, TheStatementsOverviewShowsDailyTotalsOnlyByDateAndRe
     napis(d.Obdobi1, u("202601"), Qt::Key_Tab);
     napis(d.Obdobi2, u("202605"), Qt::Key_Tab);
     napis(d.Zakazka1, u("2026000001"), Qt::Key_Tab);
+    // Letters are no statement number: told, and the dialog stays.
+    napis(d.Zakazka2, u("abc"), Qt::Key_Tab);
+    klikni(d.btnTisk);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybně zadané číslo !")});
+    EXPECT_EQ(QApplication::focusWidget(), d.Zakazka2);
     napis(d.Zakazka2, u("2026000150"), Qt::Key_Tab);
     zaskrtni(polozka(d.RadioGroup2, 1));
     zaskrtni(d.CheckBox1);
