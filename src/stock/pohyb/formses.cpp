@@ -249,6 +249,11 @@ void TFormSES::ZapisNovyKod()
     if (r < 0 || r >= pracovnici_.size()) return;
     const stock::pohyb::PracovnikKarty& p = pracovnici_[r];
     const QString jmeno = (p.prijmeni + QStringLiteral(" ") + p.jmeno).trimmed();
+    // Refused before anything is asked (the service refuses it as well).
+    if (!pravo_) {
+        dotazy_.Oznameni(karty_->Prirad(QString(), p, false));
+        return;
+    }
     if (!dotazy_.Otazka(txtSes("Přístupová karta bude přiřazena pracovníkovi:\r") + jmeno + txtSes(" - potvrďte zadání !"),
                         true))
         return;
@@ -284,6 +289,10 @@ void TFormSES::btnZrusKodClick()
     const stock::pohyb::OsobaKarty o = karty_->Prirazena(kod);
     if (!o.znama()) {
         dotazy_.Oznameni(txtSes("K tomuto kódu není přiřazen žádný pracovník !"));
+        return;
+    }
+    if (!pravo_) {
+        dotazy_.Oznameni(karty_->Uvolni(kod, false));
         return;
     }
     if (!dotazy_.Otazka(txtSes("Opravdu zrušit kód ") + kod + txtSes("\rpro pracovníka ") + o.jmeno + txtSes(" ?"), false))

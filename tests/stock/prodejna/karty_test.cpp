@@ -215,7 +215,8 @@ TEST_F(DialogKaret, AnUnknownCardIsAssignedFromTheEmployeeListOnlyWithTheRightAn
         QApplication::processEvents();
         if (!pravo) {
             EXPECT_EQ(f.Kod1, -1);
-            EXPECT_EQ(dotazy.texty.last(), u("Nemáte oprávnění pro přiřazení přístupové karty !"));
+            EXPECT_EQ(dotazy.texty, QStringList{u("Nemáte oprávnění pro přiřazení přístupové karty !")})
+                << "refused before the question";
             EXPECT_EQ(radky(u("select count(*) from H010")), QStringList{u("0")});
             QTest::keyClick(f.DBGrid1, Qt::Key_Escape);
             EXPECT_FALSE(f.DBGrid1->isVisible());
