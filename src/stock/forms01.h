@@ -116,6 +116,13 @@ public:
     // typed), 0 when the answer is no number, no one has the code or the
     // question was cancelled; `jmenoProd` the name found (untouched when none).
     void ZadaniProd(int& kodProd, QString& jmenoProd);
+    // The persons of an issue ("Zadání osoby - vydal, převzal"): the issuer's
+    // and the receiver's user numbers, the receiver's person number and name,
+    // and the refill kind (1 vending refill, 2 cutter grinding, else 0). In
+    // the desk's card mode (seller-code mode 12) the logged user issues. A
+    // cancelled dialog gives `kodVydal` -1; the others then keep their values.
+    void ZadaniVydal(int& kodVydal, int& kodPrijal, int& cisOsobyPrijal, int& doplnAutomat, QString& jmenoPrijal,
+                     TDotazyUkonu& dotazy);
     // The seller of a typed code `odpoved` under the seller-code mode `rezim`,
     // without asking (the look-ups of ZadaniProd).
     static void ProdejceZKodu(const QString& odpoved, int rezim, int& kodProd, QString& jmenoProd);

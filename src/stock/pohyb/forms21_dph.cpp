@@ -170,10 +170,13 @@ void TFormS21::NastavPopisRezimuDPH()
     v.cenySDPH = stock::CenaSDPH(stav.S003.TypCeny.str());
     v.cenikNabidky = Volby.CenyVOMO;
     v.dealer = stav.S003.Dealer.str();
-    // The cash sale of a consumption-type sale (ProdDp "60" and above) shows
-    // the receiving person instead; the receiving persons come with the
-    // access cards, until then the caption stays.
-    LabelA102->setText(PopisRezimuDPH(v));
+    // The cash sale of a consumption-type sale (ProdDp "60" and above, as
+    // text) shows the receiving person instead.
+    if (stav.pprodej && TS002.ProdDp.str().trimmed() >= QLatin1String("60")) {
+        LabelA102->setText(stav.jmenoOsoby);
+    } else {
+        LabelA102->setText(PopisRezimuDPH(v));
+    }
     LabelA102->raise();
     PageControl1->update();
 }

@@ -92,6 +92,10 @@ void TFormS21::btnZapsatClick()
         if (FormS01) FormS01->ZadaniProd(kod, jmeno);
     };
     v.kontrolaDic = [](const QString& dic) { return KontrolaDIC(dic); };
+    v.zadaniVydal = [this](int& kodVydal, int& kodPrijal, int& cisOsoby, int& doplneni, QString& jmeno) {
+        if (FormS01) FormS01->ZadaniVydal(kodVydal, kodPrijal, cisOsoby, doplneni, jmeno, dotazy);
+        else kodVydal = -1;
+    };
 
     VysledekKontroly r;
     try {
@@ -104,6 +108,7 @@ void TFormS21::btnZapsatClick()
         return;
     }
     ZobrazHlavu();
+    NastavPopisRezimuDPH();   // the receiving person the checks took
     if (!r.pokracovat) {
         if (r.stranka >= 0 && PageControl1 && r.stranka < PageControl1->count()) PageControl1->setCurrentIndex(r.stranka);
         if (QLineEdit* e = pole.value(r.pole); e && e->isVisible() && e->isEnabled()) e->setFocus();

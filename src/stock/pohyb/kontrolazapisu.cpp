@@ -304,7 +304,38 @@ bool KontrolaZapisu::doklad(VysledekKontroly& r, const VstupKontroly& v)
         z.kodProd = TH002.KodProd;
     }
     // The issuer and receiver of a consumption or transfer (seller-code modes
-    // 11 and 12) come with the person dialog; the document is written without them.
+    // 11 and 12): the person dialog. A document of the general consumer
+    // (999999) names no person.
+    z.kodVydal = 0;
+    z.kodPrijal = 0;
+    z.jmenoPrijal.clear();
+    if ((TS001.PPKodProd == 11 || TS001.PPKodProd == 12) && (typ == QLatin1String("SP") || typ == QLatin1String("PV"))
+        && pole("CISODB").AsInteger() != 999999) {
+        int kodVydal = 0, kodPrijal = 0, cisOsoby = 0, doplneni = 0;
+        QString jmeno;
+        if (v.zadaniVydal) v.zadaniVydal(kodVydal, kodPrijal, cisOsoby, doplneni, jmeno);
+        else kodVydal = -1;
+        if (kodVydal < 0) {
+            dotazy_.Oznameni(txt("Byl zadán neplatný kód vydávajícího !"));
+            return false;
+        }
+        // Goods issued to nobody cannot be accounted for: no document without the receiver.
+        if (jmeno.trimmed().isEmpty()) {
+            dotazy_.Oznameni(txt("Není zadána osoba, která zboží převzala !"));
+            return false;
+        }
+        z.kodVydal = kodVydal;
+        z.kodPrijal = kodPrijal;
+        z.jmenoPrijal = jmeno.trimmed();
+        s_.jmenoOsoby = z.jmenoPrijal;
+        if (TS001.PPKodProd == 12 && (pole("CISODB").isNull() || pole("CISODB").AsInteger() == 0)) {
+            if (h.state() == MemTable::State::Browse) h.Edit();
+            pole("CISODB").setAsInteger(cisOsoby);
+            pole("NAZEVDO").setAsString(z.jmenoPrijal.left(40));
+            h.Post();
+            s_.S003.NazevDO = z.jmenoPrijal.left(40);
+        }
+    }
 
     if (s_.pprodej && (TS001.PotvrdZapis == 0 || (TS001.PotvrdZapis == 1 && v.typProdeje != ProdejHotove))) {
         static const char* const druhy[] = {"PLACENO HOTOVĚ", "Úhrada PLATEBNÍ KARTOU", "DODACÍ LIST",

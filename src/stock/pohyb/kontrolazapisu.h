@@ -38,6 +38,9 @@ struct VstupKontroly {
     std::function<void(int)> vypocetSouctu;
     // The seller's code and name as TFormS01::ZadaniProd asks them.
     std::function<void(int&, QString&)> zadaniProd;
+    // The persons of an issue as TFormS01::ZadaniVydal asks them: issuer,
+    // receiver, receiver's person number, refill kind, receiver's name.
+    std::function<void(int&, int&, int&, int&, QString&)> zadaniVydal;
     // The VAT-id format check that shows its own warnings (true: a fault).
     std::function<bool(const QString&)> kontrolaDic;
 };

@@ -138,6 +138,9 @@ struct StavPohybu {
     // refused when another workstation changed them since (none for a new one).
     std::vector<TStavRadku> stavNacteni;
     TS003Rec S003;
+    // The person receiving the goods at a consumption desk (ProdDp "60" and
+    // above), shown in place of the VAT-mode caption.
+    QString jmenoOsoby;
 
     // Values of the loaded document (and of a new one where the start sets them).
     QDateTime puvDatum;
