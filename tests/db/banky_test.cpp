@@ -252,6 +252,7 @@ TEST(BankovniVypisy, TheUpgradeGivesAnOlderFirmTheStatementTables)
     kopirujSkript(p, "d543.isq");
     kopirujSkript(p, "d544.isq");
     kopirujSkript(p, "d545.isq");
+    kopirujSkript(p, "d546.isq");
     const struct {
         const char* nazev;
         std::initializer_list<const char*> odstranit;

@@ -131,6 +131,7 @@ TEST(ObjednavkySablony, TheUpgradeMakesTheSameObjectsAsTheTemplate)
     knihytest::kopirujSkript(p, "d543.isq");
     knihytest::kopirujSkript(p, "d544.isq");
     knihytest::kopirujSkript(p, "d545.isq");
+    knihytest::kopirujSkript(p, "d546.isq");
     const QStringList vzor = popisObjektu();
     ASSERT_GT(vzor.size(), 100);
 

@@ -52,6 +52,7 @@ TEST(ObjednavkyVSablony, TheUpgradeMakesTheSameObjectsAsTheTemplate)
     UzivatelskyProgram p;
     p.odpovedi().clear();
     knihytest::kopirujSkript(p, "d545.isq");
+    knihytest::kopirujSkript(p, "d546.isq");
     const QStringList vzor = popisObjektu();
     ASSERT_GT(vzor.size(), 80);
 

@@ -154,6 +154,7 @@ TEST(PohybSablony, TheUpgradeFillsAnEmptyMovementTypeListOnly)
     kopirujSkript(p, "d543.isq");
     kopirujSkript(p, "d544.isq");
     kopirujSkript(p, "d545.isq");
+    kopirujSkript(p, "d546.isq");
     const QStringList vzor = druhyPohybu();
     ASSERT_GE(vzor.size(), 16);
     const struct {

@@ -243,7 +243,7 @@ TEST(PokladniKnihy, TheUpgradeGivesAnOlderFirmTheCodeLists)
     for (const auto& c : kCiselniky)
         if (QLatin1String(c.tabulka) != QLatin1String("HC09"))
             testsupport::proved(data(), QStringLiteral("drop table ") + QLatin1String(c.tabulka));
-    for (const char* s : {"d539.isq", "d540.isq", "d541.isq", "d542.isq", "d543.isq", "d544.isq", "d545.isq"}) kopirujSkript(p, s);
+    for (const char* s : {"d539.isq", "d540.isq", "d541.isq", "d542.isq", "d543.isq", "d544.isq", "d545.isq", "d546.isq"}) kopirujSkript(p, s);
     testsupport::proved(data(), QStringLiteral("update HVER set VERZE = 539"));
     p.instalace().h02().UpgradeDatDB();
     EXPECT_EQ(p.instalace().h02().verzeDat, VerzeDatDB);

@@ -64,6 +64,7 @@ TEST(RozvozySablony, TheUpgradeGivesAnOlderFirmTheSameRouteTable)
     kopirujSkript(p, "d543.isq");
     kopirujSkript(p, "d544.isq");
     kopirujSkript(p, "d545.isq");
+    kopirujSkript(p, "d546.isq");
     const QStringList vzor = popisS052();
     ASSERT_FALSE(vzor.isEmpty());
     testsupport::proved(data(), QStringLiteral("drop table S052"));

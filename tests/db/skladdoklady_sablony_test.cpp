@@ -135,6 +135,7 @@ TEST(SkladDokladySablony, TheUpgradeGivesAnOlderFirmTheCorrectionLocks)
     knihytest::kopirujSkript(p, "d543.isq");
     knihytest::kopirujSkript(p, "d544.isq");
     knihytest::kopirujSkript(p, "d545.isq");
+    knihytest::kopirujSkript(p, "d546.isq");
     const QStringList vzor = popisZamku();
     ASSERT_GE(vzor.size(), 5);
     EXPECT_TRUE(vzor.contains(QStringLiteral("PK_S021Z|DOKLAD|1")));

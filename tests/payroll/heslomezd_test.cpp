@@ -68,6 +68,7 @@ TEST_F(HesloMezd, OldClearPasswordBecomesItsDigestAndOnlyTheRightOneIsAccepted)
     ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/d543.isq")), updatedb + "d543.isq"));
     ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/d544.isq")), updatedb + "d544.isq"));
     ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/d545.isq")), updatedb + "d545.isq"));
+    ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/d546.isq")), updatedb + "d546.isq"));
     inst.h02().UpgradeDatDB();
     EXPECT_EQ(inst.h02().verzeDat, VerzeDatDB);
     EXPECT_EQ(sirka(), "40");

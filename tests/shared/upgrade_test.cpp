@@ -441,7 +441,7 @@ TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplat
             ASSERT_NE(popisObjektu(d, tabulky, generatory) + radkyVzoru(d, p.firemni), ocekavane + vzor);
         }
         QDir().mkpath(ins.updatedb());
-        for (const QString& skript : p.firemni ? QStringList{"d532.isq", "d533.isq", "d534.isq", "d535.isq", "d536.isq", "d537.isq", "d538.isq", "d539.isq", "d540.isq", "d541.isq", "d542.isq", "d543.isq", "d544.isq", "d545.isq"} : QStringList{"s564.isq", "s565.isq", "s566.isq", "s567.isq", "s568.isq", "s569.isq", "s570.isq", "s571.isq", "s572.isq", "s573.isq", "s574.isq", "s575.isq", "s576.isq"})
+        for (const QString& skript : p.firemni ? QStringList{"d532.isq", "d533.isq", "d534.isq", "d535.isq", "d536.isq", "d537.isq", "d538.isq", "d539.isq", "d540.isq", "d541.isq", "d542.isq", "d543.isq", "d544.isq", "d545.isq", "d546.isq"} : QStringList{"s564.isq", "s565.isq", "s566.isq", "s567.isq", "s568.isq", "s569.isq", "s570.isq", "s571.isq", "s572.isq", "s573.isq", "s574.isq", "s575.isq", "s576.isq"})
             ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + skript), ins.updatedb() + skript));
         const auto upgrade = [&] {
             proved(d, {QString("update HVER set VERZE = ") + (p.firemni ? "532" : "564")});
@@ -568,7 +568,7 @@ TEST(UpgradeNoveObjekty, FirmsOfTheSameNameKeepTheirNamesAndThePlainIndex)
             firmy << QString::number(i + 1) + "|" + p.firmy[i];
         }
         QDir().mkpath(ins.updatedb());
-        for (const QString s : {"d532.isq", "d533.isq", "d534.isq", "d535.isq", "d536.isq", "d537.isq", "d538.isq", "d539.isq", "d540.isq", "d541.isq", "d542.isq", "d543.isq", "d544.isq", "d545.isq"}) ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + s), ins.updatedb() + s));
+        for (const QString s : {"d532.isq", "d533.isq", "d534.isq", "d535.isq", "d536.isq", "d537.isq", "d538.isq", "d539.isq", "d540.isq", "d541.isq", "d542.isq", "d543.isq", "d544.isq", "d545.isq", "d546.isq"}) ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + s), ins.updatedb() + s));
         proved(d, {"update HVER set VERZE = 532"});
         ins.inst.h02().UpgradeDatDB();
         EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
@@ -787,7 +787,7 @@ TEST(UpgradeCiselneRady, TheSeriesDefinitionsAndTheTaxOfficesComeAsTheTemplatesH
         QDir().mkpath(ins.updatedb());
         const QString skript = p.firemni ? "d544.isq" : "s573.isq";
         ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + skript), ins.updatedb() + skript));
-        for (const QString& dalsi : p.firemni ? QStringList{"d545.isq"} : QStringList{"s574.isq", "s575.isq", "s576.isq"})
+        for (const QString& dalsi : p.firemni ? QStringList{"d545.isq", "d546.isq"} : QStringList{"s574.isq", "s575.isq", "s576.isq"})
             ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + dalsi), ins.updatedb() + dalsi));
         for (int beh = 1; beh <= 2; ++beh) {
             SCOPED_TRACE(beh);

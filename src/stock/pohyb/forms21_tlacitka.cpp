@@ -38,6 +38,7 @@
 #include "stock/objednavkyv/parovaniv.h"
 #include "stock/pokladna/uzaverka.h"
 #include "stock/objednavkyv/formsd5.h"
+#include "stock/pohyb/formseu.h"
 #include "stock/pohyb/hlavadruh.h"
 #include "stock/pohyb/kontrolauveru.h"
 #include "stock/pohyb/tlacitkapohybu.h"
@@ -99,7 +100,7 @@ bool prikazMenuPovolenT(const QWidget* okno, const char* jmeno)
 // that reaches one does nothing. They come with the new-item card, the
 // partner-firm documents, the tax-document print, the returns of goods, the
 // packaging balance and kitchen order, the repricing dialog, the package
-// price, the cancel of a document, the cash deposits,
+// price, the cancel of a document,
 // the vending-machine issue, the order choice, the job invoicing, the cover
 // by supplier orders and the receipts list.
 } // namespace
@@ -114,7 +115,6 @@ void btnSaldoObaluClick() {}
 void btnPrepocetCenClick() {}
 void UpravCenuBaleni(int) {}
 void btnZrusitClick() {}
-void DialogVkladuVyberu() {}
 void NaplnVydejAutomatu() {}
 void VyberObjednavku() {}
 void VyuctovaniZak() {}
@@ -353,7 +353,8 @@ void TFormS21::DalsiTypProdeje()
 
 void TFormS21::VkladVyber()
 {
-    DialogVkladuVyberu();
+    TFormSEU f(this);
+    SpustDialog(f);
     if (PageControl1->currentIndex() == 0) DBGrid1->setFocus();
 }
 

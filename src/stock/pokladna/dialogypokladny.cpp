@@ -2,15 +2,23 @@
 #include "stock/pokladna/dialogypokladny.h"
 #include <QVariant>
 #include "platform/ui.h"
+#include "stock/pohyb/formseh.h"
 #include "stock/pokladna/formsev.h"
 
 namespace stock {
 
 namespace {
 
+// The desk's own closing dialog, until another is put in.
+int zadaniUzaverky(DialogUzaverky& d)
+{
+    TFormSEH f(d);
+    return SpustDialog(f);
+}
+
 OknoUzaverky& slotUzaverky()
 {
-    static OknoUzaverky o;
+    static OknoUzaverky o = zadaniUzaverky;
     return o;
 }
 
@@ -87,16 +95,13 @@ QString ChybaMincovky(const MemTable& t)
     return {};
 }
 
-void NastavOknoUzaverky(OknoUzaverky okno) { slotUzaverky() = std::move(okno); }
+void NastavOknoUzaverky(OknoUzaverky okno) { slotUzaverky() = okno ? std::move(okno) : OknoUzaverky(zadaniUzaverky); }
 
 void NastavOknoMincovky(OknoMincovky okno) { slotMincovky() = okno ? std::move(okno) : OknoMincovky(zadaniMincovky); }
 
 int UkazOknoUzaverky(DialogUzaverky& d, TDotazyUkonu& dotazy)
 {
-    if (!slotUzaverky()) {
-        dotazy.Oznameni(QStringLiteral("Pokladní uzávěrka zatím není k dispozici."));
-        return 2;
-    }
+    (void)dotazy;   // the dialog asks and tells its cashier itself
     return slotUzaverky()(d);
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // The cash desk's dialogs that the closing and the printouts open: the
 // closing dialog "Pokladní uzávěrka" and the coin-count dialog "Zadání
-// mincovky". The sales desk puts its windows into these slots at start-up;
-// a slot left empty says that its dialog is not available yet and counts as
-// a cancel. Tests put scripted dialogs in.
+// mincovky". Each slot holds the desk's own window; tests put scripted
+// dialogs in.
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
@@ -49,9 +48,8 @@ using OknoUzaverky = std::function<int(DialogUzaverky&)>;
 // The coin-count dialog over the caller's count table: 1 confirmed ("Zapsat"), 2 cancelled.
 using OknoMincovky = std::function<int(MemTable& p018)>;
 
-// An empty closing slot tells `dotazy` "Pokladní uzávěrka zatím není k
-// dispozici." and gives a cancel; the coin-count slot holds the desk's own dialog TFormSEV
-// until another is put in, and an empty one puts that dialog back.
+// Each slot holds the desk's own dialog (TFormSEH, TFormSEV) until another is
+// put in; an empty one puts that dialog back.
 void NastavOknoUzaverky(OknoUzaverky okno);
 void NastavOknoMincovky(OknoMincovky okno);
 int UkazOknoUzaverky(DialogUzaverky& d, TDotazyUkonu& dotazy);

@@ -197,6 +197,7 @@ TEST_F(ModelFpTest, TheUpgradeBringsTheReceivedInvoicesTablesAndThePlainTrigger)
     skript("d543.isq");
     skript("d544.isq");
     skript("d545.isq");
+    skript("d546.isq");
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
         // the old trigger first: it must not stand in the way of dropping H021

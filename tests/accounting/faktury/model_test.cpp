@@ -174,7 +174,7 @@ TEST_F(ModelTest, TheTemplateHasEveryColumnOfTheInvoiceTables)
           {"PCENAP", money}, {"PCENAPD", money}, {"KCBD", money}, {"STRED", vc(4)}, {"ANAL", vc(4)},
           {"VYKON", vc(4)}, {"ZAKAZKA", "BIGINT"}, {"UCET", vc(6)}, {"DP", vc(2)}, {"SKONTO", "CHAR(1)"},
           {"POZNAMKA2", vc(50)}, {"TISKPARAM", vc(10)}}},
-        {"H074", {{"ID", "INTEGER"}, {"FAKTURA", "BIGINT"}, {"TEXT", vc(80)}, {"CU", "INTEGER"}, {"DATZAPIS", "TIMESTAMP"}}},
+        {"H074", {{"ID", "INTEGER"}, {"FAKTURA", "BIGINT"}, {"TEXT", vc(120)}, {"CU", "INTEGER"}, {"DATZAPIS", "TIMESTAMP"}}},
         {"H083",
          {{"ID", "INTEGER"}, {"FAKTURA", "BIGINT"}, {"NAZEVDO", vc(40)}, {"DRUH", "SMALLINT"}, {"DATZAPIS", "TIMESTAMP"},
           {"DATZPRAC", "TIMESTAMP"}, {"STAV", "SMALLINT"}, {"EMAIL", vc(80)}, {"FORMATFAKT", vc(10)},
@@ -299,6 +299,7 @@ TEST_F(ModelTest, TheUpgradeBringsAnOlderFirmDatabaseToTheTemplate)
     skript("d543.isq");
     skript("d544.isq");
     skript("d545.isq");
+    skript("d546.isq");
     for (int beh = 1; beh <= 2; ++beh) {
         SCOPED_TRACE(beh);
         testsupport::proved(datDb(), "update HVER set VERZE = 532");

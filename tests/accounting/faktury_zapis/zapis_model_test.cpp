@@ -79,6 +79,7 @@ TEST_F(ZapisModelTest, TheUpgradeBringsTheJobOrderRowsToAnOlderFirmDatabase)
     skript("d543.isq");
     skript("d544.isq");
     skript("d545.isq");
+    skript("d546.isq");
     for (int beh = 1; beh <= 2; ++beh) {
         SCOPED_TRACE(beh);
         testsupport::proved(datDb(), "update HVER set VERZE = 532");

@@ -300,8 +300,6 @@ TEST_F(Uzaverka, NoSeriesConsignmentOrDialogStopsBeforeTheDialog)
          },
          [](Uzaverka& t) { t.s01->RadekS001.set(QStringLiteral("KOMISPOLV"), QString()); },
          QStringLiteral("Byly nalezeny položky komisního zboží\rbez zadané nákupní ceny ! - Doplňte !")},
-        {"no dialog", [](Uzaverka&) { stock::NastavOknoUzaverky({}); }, {},
-         QStringLiteral("Pokladní uzávěrka zatím není k dispozici.")},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
