@@ -226,6 +226,7 @@ TEST(BankovniVypisy, TheUpgradeGivesAnOlderSystemDatabaseTheStatementBook)
     kopirujSkript(p, "s574.isq");
     kopirujSkript(p, "s575.isq");
     kopirujSkript(p, "s576.isq");
+    kopirujSkript(p, "s577.isq");
     QStringList ocekavane = vzor.filter(QRegularExpression(QStringLiteral("^(?!0\\|H044\\|H045\\|A\\|)")));
     ocekavane << QStringLiteral("0|H044|H045|A|10|FAKTURA|Moje faktura|90|||||");
     ocekavane.sort();

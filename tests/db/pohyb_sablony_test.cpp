@@ -243,6 +243,7 @@ TEST(PohybSablony, TheUpgradeGivesAnOlderSystemTheLayoutsAndKeepsOwnOnes)
     kopirujSkript(p, "s574.isq");
     kopirujSkript(p, "s575.isq");
     kopirujSkript(p, "s576.isq");
+    kopirujSkript(p, "s577.isq");
     const QStringList vzor = rozvrhyOkna();
     ASSERT_GE(vzor.size(), 45);
     const QString vlastni = QStringLiteral("0|S091|S092|A|10|NAZEV|Můj název|300");

@@ -57,6 +57,7 @@ TEST(RozvrhyFakturPokladny, TheUpgradeAddsTheLayoutsAndKeepsOneTheInstallationHa
                                               "TITLECAPTION, WIDTH) values (0, 'U052', 'H023', 'B', 10, 'FAKTURA', "
                                               "'Moje faktura', 90)"));
     knihytest::kopirujSkript(p, "s576.isq");
+    knihytest::kopirujSkript(p, "s577.isq");
     QStringList ocekavane = vzor.filter(QRegularExpression(QStringLiteral("^(?!0\\|U052\\|H023\\|B\\|)")));
     ocekavane << QStringLiteral("0|U052|H023|B|10|FAKTURA|Moje faktura|90");
     for (int beh = 1; beh <= 2; ++beh) {

@@ -219,6 +219,7 @@ TEST(PokladniKnihy, TheUpgradeGivesAnOlderSystemDatabaseTheCashBook)
     kopirujSkript(p, "s574.isq");
     kopirujSkript(p, "s575.isq");
     kopirujSkript(p, "s576.isq");
+    kopirujSkript(p, "s577.isq");
     QStringList ocekavane = vzor.filter(QRegularExpression(QStringLiteral("^(?!0\\|U025\\|U026\\|A\\|)")));
     ocekavane << QStringLiteral("0|U025|U026|A|10|POPIS|Můj text|300|||||");
     ocekavane.sort();

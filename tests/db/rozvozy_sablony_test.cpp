@@ -93,6 +93,7 @@ TEST(RozvozySablony, TheUpgradeGivesAnOlderSystemThePrintListsAndKeepsOwnOnes)
     kopirujSkript(p, "s574.isq");
     kopirujSkript(p, "s575.isq");
     kopirujSkript(p, "s576.isq");
+    kopirujSkript(p, "s577.isq");
     const QStringList s021 = tisky("S021"), s052 = tisky("S052");
     testsupport::proved(sys(), QStringLiteral("delete from HCF6 where TABULKA = 'S021'"));
     testsupport::proved(sys(), QStringLiteral("delete from HCF6 where TABULKA = 'S052'"));

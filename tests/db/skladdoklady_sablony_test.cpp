@@ -114,6 +114,7 @@ TEST(SkladDokladySablony, TheUpgradeGivesAnOlderSystemTheBookAndKeepsOwnRows)
     knihytest::kopirujSkript(p, "s574.isq");
     knihytest::kopirujSkript(p, "s575.isq");
     knihytest::kopirujSkript(p, "s576.isq");
+    knihytest::kopirujSkript(p, "s577.isq");
     const QStringList vzor = definice();
     ASSERT_GE(vzor.size(), 60);
     knihytest::OverUpgradeKnihy(p, vzor, definice,

@@ -74,7 +74,7 @@ TEST(HeslaOprav, OldSystemDatabaseGetsDigestsWhenOpenedAndKeepsNoClearText)
     ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s571.isq"), inst.programDir() + "updatedb/s571.isq"));
     ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s572.isq"), inst.programDir() + "updatedb/s572.isq"));
     ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s573.isq"), inst.programDir() + "updatedb/s573.isq"));
-    for (const char* s : {"s574.isq", "s575.isq", "s576.isq"})
+    for (const char* s : {"s574.isq", "s575.isq", "s576.isq", "s577.isq"})
         ASSERT_TRUE(QFile::copy(testsupport::templatePath(QString("updatedb/") + s), inst.programDir() + "updatedb/" + s));
     const QString dbDir = inst.programDir() + "db/";
     TH002.ServerName = QString();

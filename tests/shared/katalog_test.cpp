@@ -81,7 +81,7 @@ TEST(Katalog, TheUpgradeGivesAnOlderCatalogueItsKey)
     ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s571.isq"), ins.updatedb() + "s571.isq"));
     ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s572.isq"), ins.updatedb() + "s572.isq"));
     ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s573.isq"), ins.updatedb() + "s573.isq"));
-    for (const char* s : {"s574.isq", "s575.isq", "s576.isq"}) ASSERT_TRUE(QFile::copy(testsupport::templatePath(QString("updatedb/") + s), ins.updatedb() + s));
+    for (const char* s : {"s574.isq", "s575.isq", "s576.isq", "s577.isq"}) ASSERT_TRUE(QFile::copy(testsupport::templatePath(QString("updatedb/") + s), ins.updatedb() + s));
     ins.inst.h02().UpgradeSysDB();
     EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
     EXPECT_EQ(ins.inst.h02().verzeSys, VerzeSysDB);

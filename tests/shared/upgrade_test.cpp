@@ -125,7 +125,7 @@ TEST_F(Upgrade, PasswordColumnsOfOlderDatabasesGrowForTheSealedFormKeepingTheirV
     dodany("s565.isq");
     dodany("s566.isq");
     dodany("s567.isq");
-    dodany("s568.isq"), dodany("s569.isq"), dodany("s570.isq"), dodany("s571.isq"), dodany("s572.isq"), dodany("s573.isq"), dodany("s574.isq"), dodany("s575.isq"), dodany("s576.isq");
+    dodany("s568.isq"), dodany("s569.isq"), dodany("s570.isq"), dodany("s571.isq"), dodany("s572.isq"), dodany("s573.isq"), dodany("s574.isq"), dodany("s575.isq"), dodany("s576.isq"), dodany("s577.isq");
     verzeDat(532);
     verzeSys(564);
     ins.inst.h02().UpgradeDatDB();
@@ -441,7 +441,7 @@ TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplat
             ASSERT_NE(popisObjektu(d, tabulky, generatory) + radkyVzoru(d, p.firemni), ocekavane + vzor);
         }
         QDir().mkpath(ins.updatedb());
-        for (const QString& skript : p.firemni ? QStringList{"d532.isq", "d533.isq", "d534.isq", "d535.isq", "d536.isq", "d537.isq", "d538.isq", "d539.isq", "d540.isq", "d541.isq", "d542.isq", "d543.isq", "d544.isq", "d545.isq", "d546.isq"} : QStringList{"s564.isq", "s565.isq", "s566.isq", "s567.isq", "s568.isq", "s569.isq", "s570.isq", "s571.isq", "s572.isq", "s573.isq", "s574.isq", "s575.isq", "s576.isq"})
+        for (const QString& skript : p.firemni ? QStringList{"d532.isq", "d533.isq", "d534.isq", "d535.isq", "d536.isq", "d537.isq", "d538.isq", "d539.isq", "d540.isq", "d541.isq", "d542.isq", "d543.isq", "d544.isq", "d545.isq", "d546.isq"} : QStringList{"s564.isq", "s565.isq", "s566.isq", "s567.isq", "s568.isq", "s569.isq", "s570.isq", "s571.isq", "s572.isq", "s573.isq", "s574.isq", "s575.isq", "s576.isq", "s577.isq"})
             ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + skript), ins.updatedb() + skript));
         const auto upgrade = [&] {
             proved(d, {QString("update HVER set VERZE = ") + (p.firemni ? "532" : "564")});
@@ -637,7 +637,7 @@ TEST(UpgradeDefiniceKnih, ThePreviousVersionGetsTheBooksDefinitionsAndKeepsItsOw
         ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s571.isq"), ins.updatedb() + "s571.isq"));
         ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s572.isq"), ins.updatedb() + "s572.isq"));
         ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s573.isq"), ins.updatedb() + "s573.isq"));
-        for (const char* s : {"s574.isq", "s575.isq", "s576.isq"}) ASSERT_TRUE(QFile::copy(testsupport::templatePath(QString("updatedb/") + s), ins.updatedb() + s));
+        for (const char* s : {"s574.isq", "s575.isq", "s576.isq", "s577.isq"}) ASSERT_TRUE(QFile::copy(testsupport::templatePath(QString("updatedb/") + s), ins.updatedb() + s));
         for (int beh = 1; beh <= 2; ++beh) {   // a second run changes nothing
             proved(d, {"update HVER set VERZE = 565"});
             ins.inst.h02().UpgradeSysDB();
@@ -663,7 +663,7 @@ TEST(OtevreniSys, EmptyDatabaseFolderGetsTheTemplateAndItsUpgrade)
         proved(d, {"update HVER set VERZE = 563"});
     }
     zapisSoubor(inst.programDir() + "updatedb/s563.isq", "CREATE TABLE TESTSYS2 (A INTEGER);\n");
-    for (const QString skript : {"s564.isq", "s565.isq", "s566.isq", "s567.isq", "s568.isq", "s569.isq", "s570.isq", "s571.isq", "s572.isq", "s573.isq", "s574.isq", "s575.isq", "s576.isq"})
+    for (const QString skript : {"s564.isq", "s565.isq", "s566.isq", "s567.isq", "s568.isq", "s569.isq", "s570.isq", "s571.isq", "s572.isq", "s573.isq", "s574.isq", "s575.isq", "s576.isq", "s577.isq"})
         ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + skript), inst.programDir() + "updatedb/" + skript));
     const QString dbDir = inst.programDir() + "db/";
     TH002.ServerName = QString();
@@ -787,7 +787,7 @@ TEST(UpgradeCiselneRady, TheSeriesDefinitionsAndTheTaxOfficesComeAsTheTemplatesH
         QDir().mkpath(ins.updatedb());
         const QString skript = p.firemni ? "d544.isq" : "s573.isq";
         ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + skript), ins.updatedb() + skript));
-        for (const QString& dalsi : p.firemni ? QStringList{"d545.isq", "d546.isq"} : QStringList{"s574.isq", "s575.isq", "s576.isq"})
+        for (const QString& dalsi : p.firemni ? QStringList{"d545.isq", "d546.isq"} : QStringList{"s574.isq", "s575.isq", "s576.isq", "s577.isq"})
             ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + dalsi), ins.updatedb() + dalsi));
         for (int beh = 1; beh <= 2; ++beh) {
             SCOPED_TRACE(beh);

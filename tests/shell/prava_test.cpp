@@ -264,3 +264,17 @@ TEST_F(Prava, FailedCopyKeepsTheFirmsUsersAndTheStamp)
     EXPECT_EQ(pocet(p.datDb(), QStringLiteral("select count(*) from H005 where ZMENA = 'AktualizaceH011'")), 1);
     EXPECT_TRUE(LogRadky().join("\n").contains("kopie odmítnuta"));
 }
+
+// The delivered template lists the access cards: a user refused the card
+// book's F9 can no longer assign or release a card.
+TEST(PravaSablony, TheAccessCardsCanBeRefused)
+{
+    Prostredi p;
+    ui::Responder r;
+    proved(p.datDb(), QStringLiteral("insert into H012 (CU, Tabulka, Kod, Pravo) values (4, 'H010', 'F9', 'N')"));
+    TH002.CU = 4;
+    FormH02->NactiVzorPrav();
+    FormH02->NactiPravaUziv();
+    EXPECT_FALSE(FormH02->PravoTab(QStringLiteral("H010"), QStringLiteral("F9")));
+    EXPECT_TRUE(FormH02->PravoTab(QStringLiteral("H010"), QStringLiteral("F2")));
+}

@@ -133,7 +133,7 @@ void zapisFakturu(db::Query& q, const Platba& p, bool dalsiRok)
         .setString((QStringLiteral("Úhrada faktury ") + p.slovo + QStringLiteral(" (sklad) - ") + castka + QLatin1Char(' ') +
                     p.mena + QStringLiteral(" - výpis číslo ") + QString::number(p.vypis) + QStringLiteral(", doklad č.") +
                     QString::number(p.doklad))
-                       .left(80));
+                       .left(120));
     q.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
     proved(q, dalsiRok);
 }
