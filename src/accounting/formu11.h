@@ -36,6 +36,7 @@ class QPushButton;
 class QLayout;
 class QThread;
 class MemTableModel;
+struct RadekVypisuZauct;
 
 // Opens the journal book from the menu (or brings it to the front).
 void OtevriUcetniDenik(const QString& aText = QStringLiteral("Účetní deník"), const QString& aKlic1 = {},
@@ -271,6 +272,9 @@ public:
     QString pametVarsym_, pametFakturaM_;   // the line's values as its column was entered
     bool panelBankyHotov_ = false;
     void postavPanelBanky();
+    // One line of a posted statement appended to the working document (a
+    // line it refuses is left out).
+    void pridejRadekVypisu(const RadekVypisuZauct& r, int64_t doklad);
     void ulozHodnotySloupce();
     void vyberSloupecBanky(const QString& pole);
 

@@ -170,51 +170,7 @@ void TFormU11::ZauctujVypis()
             if (v.datum.isValid()) U051.FieldByName(QStringLiteral("DATUM")).setAsDate(v.datum);
             if (v.obdobi) U051.FieldByName(QStringLiteral("OBDOBI")).setAsInteger(v.obdobi);
         }
-        for (const RadekVypisuZauct& r : v.radky) {
-            U052.Append();
-            auto pole = [this](const char* p, const QVariant& hodnota) { U052.FieldByName(QLatin1String(p)).setValue(hodnota); };
-            auto kc = [](Currency c) { return QVariant::fromValue(c); };
-            pole("ZDROJ", QStringLiteral("BV"));
-            pole("DOKLAD", QVariant::fromValue<qlonglong>(dokl));
-            pole("RADEK", r.radek);
-            pole("DATUM", r.datum);
-            pole("OBDOBI", r.obdobi);
-            pole("DP", r.dp);
-            pole("PU", r.pu);
-            pole("VARSYM", r.varsym);
-            pole("FAKTURAM", r.fakturaM ? QVariant::fromValue<qlonglong>(r.fakturaM) : QVariant());
-            pole("POZNAMKA", r.poznamka.left(80));
-            pole("UCETM", r.ucetM);
-            pole("STREDM", r.stredM);
-            pole("ANALM", r.analM);
-            pole("VYKONM", r.vykonM);
-            pole("ZAKAZKAM", r.zakazkaM ? QVariant::fromValue<qlonglong>(r.zakazkaM) : QVariant());
-            pole("KC", kc(r.kc));
-            pole("MENA", r.mena);
-            pole("KURZ", kc(r.kurz));
-            pole("CM", kc(r.cm));
-            pole("CMPLATBY", kc(r.cmPlatby));
-            pole("MENAPLATBY", r.menaPlatby);
-            pole("RADEK_H044", r.radekH044);
-            pole("NAZEVPUCTU", r.nazevPUctu.left(50));
-            pole("NAZEV1", r.nazev1.left(50));
-            pole("KCNEZAPL", kc(r.kcNezapl));
-            pole("KCROZDIL", kc(r.kcRozdil));
-            pole("CMNEZAPL", kc(r.cmNezapl));
-            pole("PODLESMLOUVY", r.podleSmlouvy);
-            pole("ID_H047", QVariant::fromValue<qlonglong>(r.idH047));
-            pole("ZAPISKR", r.zapisKR);
-            pole("GUID", NovyGuidRadku());
-            // The sides by the posting kind's payment class: 6 to 9 are money received.
-            const QChar tr = r.pu.isEmpty() ? u'0' : r.pu.at(0);
-            const bool prijem = tr >= u'6' && tr <= u'9';
-            pole("KCMD", kc(prijem ? Currency() : r.kc));
-            pole("KCDAL", kc(prijem ? r.kc : Currency()));
-            pole("CMMD", kc(prijem ? Currency() : r.cm));
-            pole("CMDAL", kc(prijem ? r.cm : Currency()));
-            // A line the working document refuses is left out; the run goes on.
-            if (!U052.Post()) U052.Cancel();
-        }
+        for (const RadekVypisuZauct& r : v.radky) pridejRadekVypisu(r, dokl);
     }
     ukazHlavicku();
     PrepocetSouctu();
@@ -226,6 +182,53 @@ void TFormU11::ZauctujVypis()
             if (sl >= 0) g->setCurrentIndex(m->index(0, sl));
         }
     }
+}
+
+void TFormU11::pridejRadekVypisu(const RadekVypisuZauct& r, int64_t doklad)
+{
+    U052.Append();
+    auto pole = [this](const char* p, const QVariant& hodnota) { U052.FieldByName(QLatin1String(p)).setValue(hodnota); };
+    auto kc = [](Currency c) { return QVariant::fromValue(c); };
+    pole("ZDROJ", QStringLiteral("BV"));
+    pole("DOKLAD", QVariant::fromValue<qlonglong>(doklad));
+    pole("RADEK", r.radek);
+    pole("DATUM", r.datum);
+    pole("OBDOBI", r.obdobi);
+    pole("DP", r.dp);
+    pole("PU", r.pu);
+    pole("VARSYM", r.varsym);
+    pole("FAKTURAM", r.fakturaM ? QVariant::fromValue<qlonglong>(r.fakturaM) : QVariant());
+    pole("POZNAMKA", r.poznamka.left(80));
+    pole("UCETM", r.ucetM);
+    pole("STREDM", r.stredM);
+    pole("ANALM", r.analM);
+    pole("VYKONM", r.vykonM);
+    pole("ZAKAZKAM", r.zakazkaM ? QVariant::fromValue<qlonglong>(r.zakazkaM) : QVariant());
+    pole("KC", kc(r.kc));
+    pole("MENA", r.mena);
+    pole("KURZ", kc(r.kurz));
+    pole("CM", kc(r.cm));
+    pole("CMPLATBY", kc(r.cmPlatby));
+    pole("MENAPLATBY", r.menaPlatby);
+    pole("RADEK_H044", r.radekH044);
+    pole("NAZEVPUCTU", r.nazevPUctu.left(50));
+    pole("NAZEV1", r.nazev1.left(50));
+    pole("KCNEZAPL", kc(r.kcNezapl));
+    pole("KCROZDIL", kc(r.kcRozdil));
+    pole("CMNEZAPL", kc(r.cmNezapl));
+    pole("PODLESMLOUVY", r.podleSmlouvy);
+    pole("ID_H047", QVariant::fromValue<qlonglong>(r.idH047));
+    pole("ZAPISKR", r.zapisKR);
+    pole("GUID", NovyGuidRadku());
+    // The sides by the posting kind's payment class: 6 to 9 are money received.
+    const QChar tr = r.pu.isEmpty() ? u'0' : r.pu.at(0);
+    const bool prijem = tr >= u'6' && tr <= u'9';
+    pole("KCMD", kc(prijem ? Currency() : r.kc));
+    pole("KCDAL", kc(prijem ? r.kc : Currency()));
+    pole("CMMD", kc(prijem ? Currency() : r.cm));
+    pole("CMDAL", kc(prijem ? r.cm : Currency()));
+    // A line the working document refuses is left out; the run goes on.
+    if (!U052.Post()) U052.Cancel();
 }
 
 void TFormU11::NastavKurzHlavicky()

@@ -506,38 +506,8 @@ void TFormU11::btnRozuctAvizoClick()
     }
     int citac = radek - 1;
     for (const RadekVypisuZauct& r : a.radky) {
-        U052.Append();
-        auto pole = [this](const char* p, const QVariant& hodnota) { U052.FieldByName(QLatin1String(p)).setValue(hodnota); };
-        auto kc = [](Currency c) { return QVariant::fromValue(c); };
         citac = r.radek;
-        pole("ZDROJ", QStringLiteral("BV"));
-        pole("DOKLAD", QVariant::fromValue<qlonglong>(dokl));
-        pole("RADEK", r.radek);
-        pole("DATUM", r.datum);
-        pole("OBDOBI", r.obdobi);
-        pole("DP", r.dp);
-        pole("PU", r.pu);
-        pole("VARSYM", r.varsym);
-        pole("FAKTURAM", r.fakturaM ? QVariant::fromValue<qlonglong>(r.fakturaM) : QVariant());
-        pole("POZNAMKA", r.poznamka.left(80));
-        pole("UCETM", r.ucetM);
-        pole("ZAKAZKAM", r.zakazkaM ? QVariant::fromValue<qlonglong>(r.zakazkaM) : QVariant());
-        pole("KC", kc(r.kc));
-        pole("MENA", r.mena);
-        pole("KURZ", kc(r.kurz));
-        pole("CM", kc(r.cm));
-        pole("CMPLATBY", kc(r.cmPlatby));
-        pole("MENAPLATBY", r.menaPlatby);
-        pole("RADEK_H044", r.radekH044);
-        pole("NAZEVPUCTU", r.nazevPUctu.left(50));
-        pole("GUID", NovyGuidRadku());
-        const QChar tr = r.pu.isEmpty() ? u'0' : r.pu.at(0);
-        const bool prijem = tr >= u'6' && tr <= u'9';
-        pole("KCMD", kc(prijem ? Currency() : r.kc));
-        pole("KCDAL", kc(prijem ? r.kc : Currency()));
-        pole("CMMD", kc(prijem ? Currency() : r.cm));
-        pole("CMDAL", kc(prijem ? r.cm : Currency()));
-        if (!U052.Post()) U052.Cancel();
+        pridejRadekVypisu(r, dokl);
     }
     for (const QVariantList& v : dalsi) {
         U052.Append();

@@ -98,25 +98,9 @@ OsobaKarty KartyOsob::Najdi(const QString& kod, QString& chyba)
         p.jmeno = q.FieldByName(QStringLiteral("JMENO")).AsString().trimmed();
     }
     // The employee's own code becomes a card row, so the next look-up finds it there.
-    TUkonKnihy u;
-    u.rutina = QStringLiteral("TFormSES.NajdiKartu");
-    u.tabulkaChyby = QStringLiteral("H010");
-    u.zprava = txtKo(ChybaZapisuKarty);
-    u.zmena = txtKo("Přístupová karta pracovníka");
-    u.klice = jmenoKarty(p.prijmeni, p.jmeno);
-    u.kliceChyby = [k = u.klice] { return k; };
-    u.prace = [&](TTransakceKnihy& t) {
-        db::Query q(t.rok, QStringLiteral("insert into H010 (CU, CPRACOV, CISOSOBY, KARTA2, DATZAPIS)\n"
-                                          " values (0, :CPRACOV, :CISOSOBY, :KARTA2, current_timestamp)"));
-        q.ParamByName(QStringLiteral("CPRACOV")).setInteger(p.cPracov);
-        q.ParamByName(QStringLiteral("CISOSOBY")).setInteger(p.cisOsoby);
-        q.ParamByName(QStringLiteral("KARTA2")).setString(kod);
-        q.ExecQuery();
-    };
-    db::Transaction tr(data_);
-    const TVysledekUkonu v = TProvadecUkonu(tr).Proved(u, QStringLiteral("H010"), u.klice);
-    if (!v.hotovo()) {
-        chyba = v.zprava.isEmpty() ? txtKo(ChybaZapisuKarty) : v.zprava;
+    if (const QString z = zapisKartu(0, p, kod, QStringLiteral("TFormSES.NajdiKartu"), txtKo("Přístupová karta pracovníka"));
+        !z.isEmpty()) {
+        chyba = z;
         return o;
     }
     o.cu = 0;
@@ -155,17 +139,22 @@ QString KartyOsob::Prirad(const QString& kod, const PracovnikKarty& p, bool prav
 {
     if (!pravo) return txtKo("Nemáte oprávnění pro přiřazení přístupové karty !");
     if (!PlatnyKodKarty(kod)) return txtKo("Neplatný kód přístupové karty !");
+    return zapisKartu(p.cu, p, kod, QStringLiteral("TFormSES.ZapisNovyKod"), txtKo("Přiřazení přístupové karty"));
+}
+
+QString KartyOsob::zapisKartu(int cu, const PracovnikKarty& p, const QString& kod, const QString& rutina, const QString& zmena)
+{
     TUkonKnihy u;
-    u.rutina = QStringLiteral("TFormSES.ZapisNovyKod");
+    u.rutina = rutina;
     u.tabulkaChyby = QStringLiteral("H010");
     u.zprava = txtKo(ChybaZapisuKarty);
-    u.zmena = txtKo("Přiřazení přístupové karty");
+    u.zmena = zmena;
     u.klice = jmenoKarty(p.prijmeni, p.jmeno);
     u.kliceChyby = [k = u.klice] { return k; };
     u.prace = [&](TTransakceKnihy& t) {
         db::Query q(t.rok, QStringLiteral("insert into H010 (CU, CPRACOV, CISOSOBY, KARTA2, DATZAPIS)\n"
                                           " values (:CU, :CPRACOV, :CISOSOBY, :KARTA2, current_timestamp)"));
-        q.ParamByName(QStringLiteral("CU")).setInteger(p.cu);
+        q.ParamByName(QStringLiteral("CU")).setInteger(cu);
         q.ParamByName(QStringLiteral("CPRACOV")).setInteger(p.cPracov);
         q.ParamByName(QStringLiteral("CISOSOBY")).setInteger(p.cisOsoby);
         q.ParamByName(QStringLiteral("KARTA2")).setString(kod);

@@ -67,6 +67,9 @@ public:
     QString Uvolni(const QString& kod, bool pravo);
 
 private:
+    // One card row of a person under user number `cu`, through the runner;
+    // the runner's message, or empty when written.
+    QString zapisKartu(int cu, const PracovnikKarty& p, const QString& kod, const QString& rutina, const QString& zmena);
     db::Database& data_;
     bool mzdy_ = false;
     bool karty111_ = false;
