@@ -199,6 +199,36 @@ TFormHD0::TFormHD0(QWidget* parent) : QDialog(parent), HD01(std::make_unique<Mem
 
 TFormHD0::~TFormHD0() = default;
 
+QLineEdit* TFormHD0::PridejRozsah(int& radek, const QString& popisek, const QString& poleA, QLineEdit** b,
+                                  const QString& poleB)
+{
+    auto* g = qobject_cast<QGridLayout*>(Panel1->layout());
+    auto edit = [&](const QString& pole, int sloupec) {
+        auto* e = new QLineEdit(Panel1);
+        e->setObjectName(pole);
+        g->addWidget(e, radek, sloupec);
+        NavazEdit(e, pole);
+        return e;
+    };
+    g->addWidget(new QLabel(popisek, Panel1), radek, 0);
+    QLineEdit* a = edit(poleA, 1);
+    if (b) *b = edit(poleB, 2);
+    ++radek;
+    return a;
+}
+
+QString TFormHD0::TextZadani(const char* pole) const
+{
+    const MemField f = HD01->FieldByName(QLatin1String(pole));
+    return f.isNull() ? QString() : f.AsString().trimmed();
+}
+
+QDate TFormHD0::DatumZadani(const char* pole) const
+{
+    const MemField f = HD01->FieldByName(QLatin1String(pole));
+    return f.isNull() ? QDate() : f.AsDate();
+}
+
 void TFormHD0::NavazEdit(QLineEdit* edit, const QString& pole)
 {
     for (Vazba& v : vazby_)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 // The base of the print-input dialogs "Zadání pro tisk": a one-row record of
 // entry fields (HD01) with the date range defaulted to the firm's year, key
 // filters by field type, checks of typed values against the code lists chosen
@@ -79,6 +80,14 @@ public:
 
     // Binds an edit to a field of HD01 (the base binds DBEdit1 and DBEdit2 to Datum1 and Datum2).
     void NavazEdit(QLineEdit* edit, const QString& pole);
+    // A row of Panel1's grid (row `radek`, then the next one): a caption and an
+    // edit bound to `poleA`, and when `b` is given a second edit bound to `poleB`
+    // (a range "from - to").
+    QLineEdit* PridejRozsah(int& radek, const QString& popisek, const QString& poleA, QLineEdit** b = nullptr,
+                            const QString& poleB = {});
+    // A field of HD01 as the user left it: trimmed text, a date (none when empty).
+    QString TextZadani(const char* pole) const;
+    QDate DatumZadani(const char* pole) const;
     // The edits show the record's values.
     void ObnovEdity();
 

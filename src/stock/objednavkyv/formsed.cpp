@@ -28,28 +28,14 @@ TFormSED::TFormSED(QWidget* parent) : TFormHD0(parent)
     Label1->setText(QStringLiteral("Datum vystavení"));
     auto* g = qobject_cast<QGridLayout*>(Panel1->layout());
     int radek = 3;
-    auto dvojice = [&](const char* popisek, QLineEdit*& a, const char* poleA, QLineEdit** b, const char* poleB) {
-        g->addWidget(new QLabel(QString::fromUtf8(popisek), Panel1), radek, 0);
-        a = new QLineEdit(Panel1);
-        a->setObjectName(QLatin1String(poleA));
-        g->addWidget(a, radek, 1);
-        NavazEdit(a, QLatin1String(poleA));
-        if (b) {
-            *b = new QLineEdit(Panel1);
-            (*b)->setObjectName(QLatin1String(poleB));
-            g->addWidget(*b, radek, 2);
-            NavazEdit(*b, QLatin1String(poleB));
-        }
-        ++radek;
-    };
-    dvojice("Kniha objednávek", Kniha1, "Kniha1", &Kniha2, "Kniha2");
-    dvojice("Číslo objednávky", Doklad1, "Doklad1", &Doklad2, "Doklad2");
-    dvojice("Dodavatel", NazevDO, "NazevDO", nullptr, nullptr);
-    dvojice("Sklad", Sklad1, "Sklad1", &Sklad2, "Sklad2");
-    dvojice("Číslo položky", Cislo1, "Cislo1", &Cislo2, "Cislo2");
-    dvojice("Název položky", Nazev, "Nazev", nullptr, nullptr);
-    dvojice("Popis položky", Popis, "Popis", nullptr, nullptr);
-    dvojice("Termín dodání", Termin1, "Termin1", &Termin2, "Termin2");
+    Kniha1 = PridejRozsah(radek, QString::fromUtf8("Kniha objednávek"), QStringLiteral("Kniha1"), &Kniha2, QStringLiteral("Kniha2"));
+    Doklad1 = PridejRozsah(radek, QString::fromUtf8("Číslo objednávky"), QStringLiteral("Doklad1"), &Doklad2, QStringLiteral("Doklad2"));
+    NazevDO = PridejRozsah(radek, QString::fromUtf8("Dodavatel"), QStringLiteral("NazevDO"));
+    Sklad1 = PridejRozsah(radek, QString::fromUtf8("Sklad"), QStringLiteral("Sklad1"), &Sklad2, QStringLiteral("Sklad2"));
+    Cislo1 = PridejRozsah(radek, QString::fromUtf8("Číslo položky"), QStringLiteral("Cislo1"), &Cislo2, QStringLiteral("Cislo2"));
+    Nazev = PridejRozsah(radek, QString::fromUtf8("Název položky"), QStringLiteral("Nazev"));
+    Popis = PridejRozsah(radek, QString::fromUtf8("Popis položky"), QStringLiteral("Popis"));
+    Termin1 = PridejRozsah(radek, QString::fromUtf8("Termín dodání"), QStringLiteral("Termin1"), &Termin2, QStringLiteral("Termin2"));
     auto zaskrtavatko = [&](QCheckBox*& c, const char* jmeno, const char* text) {
         c = new QCheckBox(QString::fromUtf8(text), Panel1);
         c->setObjectName(QLatin1String(jmeno));
@@ -157,30 +143,21 @@ objv::ZadaniPrehleduV TFormSED::Zadani(const QList<int64_t>& oznacene) const
     z.jenSoucty = CheckBox4->isChecked() && CheckBox4->isEnabled();
     z.ceny = CheckBox5->isChecked();
     if (CheckBox2->isChecked()) z.oznacene = oznacene;
-    const MemTable& t = *HD01;
-    auto text = [&](const char* pole) {
-        const MemField f = t.FieldByName(QLatin1String(pole));
-        return f.isNull() ? QString() : f.AsString().trimmed();
-    };
-    auto datum = [&](const char* pole) {
-        const MemField f = t.FieldByName(QLatin1String(pole));
-        return f.isNull() ? QDate() : f.AsDate();
-    };
-    z.datum1 = datum("Datum1");
-    z.datum2 = datum("Datum2");
-    z.kniha1 = text("Kniha1");
-    z.kniha2 = text("Kniha2");
-    z.doklad1 = text("Doklad1");
-    z.doklad2 = text("Doklad2");
-    z.nazevDO = text("NazevDO");
-    z.sklad1 = text("Sklad1");
-    z.sklad2 = text("Sklad2");
-    z.cislo1 = text("Cislo1");
-    z.cislo2 = text("Cislo2");
-    z.nazev = text("Nazev");
-    z.popis = text("Popis");
-    z.termin1 = datum("Termin1");
-    z.termin2 = datum("Termin2");
+    z.datum1 = DatumZadani("Datum1");
+    z.datum2 = DatumZadani("Datum2");
+    z.kniha1 = TextZadani("Kniha1");
+    z.kniha2 = TextZadani("Kniha2");
+    z.doklad1 = TextZadani("Doklad1");
+    z.doklad2 = TextZadani("Doklad2");
+    z.nazevDO = TextZadani("NazevDO");
+    z.sklad1 = TextZadani("Sklad1");
+    z.sklad2 = TextZadani("Sklad2");
+    z.cislo1 = TextZadani("Cislo1");
+    z.cislo2 = TextZadani("Cislo2");
+    z.nazev = TextZadani("Nazev");
+    z.popis = TextZadani("Popis");
+    z.termin1 = DatumZadani("Termin1");
+    z.termin2 = DatumZadani("Termin2");
     return z;
 }
 

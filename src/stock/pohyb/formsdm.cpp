@@ -35,20 +35,8 @@ TFormSDM::TFormSDM(QWidget* parent) : TFormHD0(parent)
     Label1->setText(txtSdm("Datum uzávěrky"));
     auto* g = qobject_cast<QGridLayout*>(Panel1->layout());
     int radek = 3;
-    auto dvojice = [&](const char* popisek, QLineEdit*& a, const char* poleA, QLineEdit*& b, const char* poleB) {
-        g->addWidget(new QLabel(txtSdm(popisek), Panel1), radek, 0);
-        a = new QLineEdit(Panel1);
-        a->setObjectName(QLatin1String(poleA));
-        g->addWidget(a, radek, 1);
-        NavazEdit(a, QLatin1String(poleA));
-        b = new QLineEdit(Panel1);
-        b->setObjectName(QLatin1String(poleB));
-        g->addWidget(b, radek, 2);
-        NavazEdit(b, QLatin1String(poleB));
-        ++radek;
-    };
-    dvojice("Období dokladu", Obdobi1, "Obdobi1", Obdobi2, "Obdobi2");
-    dvojice("Číslo výpisu", Zakazka1, "Zakazka1", Zakazka2, "Zakazka2");
+    Obdobi1 = PridejRozsah(radek, txtSdm("Období dokladu"), QStringLiteral("Obdobi1"), &Obdobi2, QStringLiteral("Obdobi2"));
+    Zakazka1 = PridejRozsah(radek, txtSdm("Číslo výpisu"), QStringLiteral("Zakazka1"), &Zakazka2, QStringLiteral("Zakazka2"));
     auto zaskrtavatko = [&](QCheckBox*& c, const char* jmeno, const char* text) {
         c = new QCheckBox(txtSdm(text), Panel1);
         c->setObjectName(QLatin1String(jmeno));
@@ -116,21 +104,12 @@ TFormSDM::Zadani TFormSDM::zadani() const
     Zadani z;
     z.tisk = qMax(0, RadioGroup1->itemIndex());
     z.trideni = qMax(0, RadioGroup2->itemIndex());
-    const MemTable& t = *HD01;
-    auto text = [&](const char* pole) {
-        const MemField f = t.FieldByName(QLatin1String(pole));
-        return f.isNull() ? QString() : f.AsString().trimmed();
-    };
-    auto datum = [&](const char* pole) {
-        const MemField f = t.FieldByName(QLatin1String(pole));
-        return f.isNull() ? QDate() : f.AsDate();
-    };
-    z.datum1 = datum("Datum1");
-    z.datum2 = datum("Datum2");
-    z.obdobi1 = text("Obdobi1").toInt();
-    z.obdobi2 = text("Obdobi2").toInt();
-    z.vypis1 = text("Zakazka1").toLongLong();
-    z.vypis2 = text("Zakazka2").toLongLong();
+    z.datum1 = DatumZadani("Datum1");
+    z.datum2 = DatumZadani("Datum2");
+    z.obdobi1 = TextZadani("Obdobi1").toInt();
+    z.obdobi2 = TextZadani("Obdobi2").toInt();
+    z.vypis1 = TextZadani("Zakazka1").toLongLong();
+    z.vypis2 = TextZadani("Zakazka2").toLongLong();
     z.jenOznacene = CheckBox1->isChecked();
     z.souctyPoDnech = CheckBox2->isChecked();
     z.rozuctovani = CheckBox3->isChecked();

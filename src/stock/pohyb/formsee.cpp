@@ -28,22 +28,10 @@ TFormSEE::TFormSEE(QWidget* parent) : TFormHD0(parent)
     RadioGroup2->setItems({txtSee("Faktur"), txtSee("Sklad.dokladů"), txtSee("Data vystavení")});
     auto* g = qobject_cast<QGridLayout*>(Panel1->layout());
     int radek = 3;
-    auto dvojice = [&](const char* popisek, QLineEdit*& a, const char* poleA, QLineEdit*& b, const char* poleB) {
-        g->addWidget(new QLabel(txtSee(popisek), Panel1), radek, 0);
-        a = new QLineEdit(Panel1);
-        a->setObjectName(QLatin1String(poleA));
-        g->addWidget(a, radek, 1);
-        NavazEdit(a, QLatin1String(poleA));
-        b = new QLineEdit(Panel1);
-        b->setObjectName(QLatin1String(poleB));
-        g->addWidget(b, radek, 2);
-        NavazEdit(b, QLatin1String(poleB));
-        ++radek;
-    };
-    dvojice("Datum DPH", DatDPH1, "DatDPH1", DatDPH2, "DatDPH2");
-    dvojice("Doklad", Doklad1, "Doklad1", Doklad2, "Doklad2");
-    dvojice("Faktura", Faktura1, "Faktura1", Faktura2, "Faktura2");
-    dvojice("Pokladní výpis", Zakazka1, "Zakazka1", Zakazka2, "Zakazka2");
+    DatDPH1 = PridejRozsah(radek, txtSee("Datum DPH"), QStringLiteral("DatDPH1"), &DatDPH2, QStringLiteral("DatDPH2"));
+    Doklad1 = PridejRozsah(radek, txtSee("Doklad"), QStringLiteral("Doklad1"), &Doklad2, QStringLiteral("Doklad2"));
+    Faktura1 = PridejRozsah(radek, txtSee("Faktura"), QStringLiteral("Faktura1"), &Faktura2, QStringLiteral("Faktura2"));
+    Zakazka1 = PridejRozsah(radek, txtSee("Pokladní výpis"), QStringLiteral("Zakazka1"), &Zakazka2, QStringLiteral("Zakazka2"));
     auto zaskrtavatko = [&](QCheckBox*& c, const char* jmeno, const QString& text) {
         c = new QCheckBox(text, Panel1);
         c->setObjectName(QLatin1String(jmeno));
