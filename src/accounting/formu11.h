@@ -340,6 +340,9 @@ private:
     void ukazZahlavi();
     // The cash books post their documents once they are there.
     void zapisPokladniDoklad(const QString& zdrojX, int64_t dokladX);
+    // A new entry of a request's document type (as F2, without the type
+    // dialog); false when it could not start (no right, or refused).
+    bool zacniZapisPozadavku(const QString& zdrojX, int typ);
 
     void postavSeznamPokladny(QWidget* zalozka, QLayout* l);
     void postavBanku(QWidget* zalozka, QGridLayout* hl, int radek);

@@ -19,6 +19,25 @@ using namespace denik;
 
 // ---------------------------------------------------------------- requests
 
+bool TFormU11::zacniZapisPozadavku(const QString& zdrojX, int typ)
+{
+    druhZapisu = 1;
+    typDokDef = typ;
+    // The vouchers of this entry are the request's.
+    tiskZdroj = zdrojX;
+    tiskDokl1 = tiskDokl2 = 0;
+    zdrojPozadavku = zdrojX;
+    // As F2, without the type dialog when the source presets the type.
+    typDokladu = typDokDef;
+    postavZalozky();
+    TFormH90::btnNovaClick(nullptr);
+    if (bF2) return true;
+    // No right to write, or the entry could not start.
+    druhZapisu = 0;
+    zdrojPozadavku.clear();
+    return false;
+}
+
 void TFormU11::ZapisDoklad1(const QString& zdrojX, int64_t dokladX)
 {
     if (porizuje()) {
@@ -33,22 +52,7 @@ void TFormU11::ZapisDoklad1(const QString& zdrojX, int64_t dokladX)
         zapisPokladniDoklad(zdrojX, dokladX);
         return;
     }
-    druhZapisu = 1;
-    typDokDef = typ;
-    // The vouchers of this entry are the request's.
-    tiskZdroj = zdrojX;
-    tiskDokl1 = tiskDokl2 = 0;
-    zdrojPozadavku = zdrojX;
-    // As F2, without the type dialog when the source presets the type.
-    typDokladu = typDokDef;
-    postavZalozky();
-    TFormH90::btnNovaClick(nullptr);
-    if (!bF2) {
-        // No right to write, or the entry could not start.
-        druhZapisu = 0;
-        zdrojPozadavku.clear();
-        return;
-    }
+    if (!zacniZapisPozadavku(zdrojX, typ)) return;
     if (typ != TypFakturaP && typ != TypFakturaV) return;
     if (U051.state() == MemTable::State::Browse) U051.Edit();
     U051.FieldByName(QStringLiteral("FAKTURAD")).setAsInteger(dokladX);

@@ -29,19 +29,7 @@ void TFormU11::zapisPokladniDoklad(const QString& zdrojX, int64_t dokladX)
     const int kniha = int(dokladX / 1000000);
     const int64_t cislo = dokladX % 1000000;
     const QChar z = zdrojX == QLatin1String("PV") ? u'V' : u'P';
-    druhZapisu = 1;
-    typDokDef = TypPokladna;
-    tiskZdroj = zdrojX;
-    tiskDokl1 = tiskDokl2 = 0;
-    zdrojPozadavku = zdrojX;
-    typDokladu = TypPokladna;
-    postavZalozky();
-    TFormH90::btnNovaClick(nullptr);
-    if (!bF2) {
-        druhZapisu = 0;
-        zdrojPozadavku.clear();
-        return;
-    }
+    if (!zacniZapisPozadavku(zdrojX, TypPokladna)) return;
     ComboBoxZnak->setCurrentIndex(z == u'V' ? 1 : 0);
     if (U051.state() == MemTable::State::Browse) U051.Edit();
     U051.FieldByName(QStringLiteral("RADEK")).setAsInteger(kniha);
