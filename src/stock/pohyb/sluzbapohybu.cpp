@@ -101,6 +101,7 @@ void SluzbaPohybu::StartPorizeni(bool nacist)
     s_.slevaZaMnozstvi = false;
     s_.faktPar92 = false;
     s_.DokladPP = 0;
+    d_->poplatky.clear();
 
     db::Transaction& tr = d_->transakce();
     db::TransactionGuard g(tr, db::TransactionGuard::Fresh);
@@ -347,12 +348,14 @@ PolozkaPoplatku SluzbaPohybu::NactiPolozkuPoplatku(const QString& cislo) const
 {
     PolozkaPoplatku p;
     if (cislo.trimmed().isEmpty()) return p;
+    if (const auto i = d_->poplatky.constFind(cislo.trimmed()); i != d_->poplatky.constEnd()) return *i;
     db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
     db::TransactionGuard g(tr);
     db::Query q(tr, QStringLiteral("select Cislo, Druh, TypD from S010 where Cislo = :Cislo"));
     q.ParamByName(QStringLiteral("Cislo")).setString(cislo.trimmed());
     q.ExecQuery();
     if (!q.Eof()) p = {q.field(0).AsString().trimmed(), q.field(1).AsString().trimmed(), q.field(2).AsString().trimmed()};
+    d_->poplatky.insert(cislo.trimmed(), p);
     return p;
 }
 

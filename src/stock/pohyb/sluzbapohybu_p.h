@@ -17,6 +17,8 @@ struct SluzbaPohybu::Data {
     std::unique_ptr<db::Transaction> tr;
     // The SC02 row of the head's movement type, by column name in upper case.
     QHash<QString, QString> sc02;
+    // The fee items read for the document being entered (the totals read them at every line).
+    QHash<QString, PolozkaPoplatku> poplatky;
     db::Transaction& transakce();
 };
 
