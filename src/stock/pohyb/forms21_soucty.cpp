@@ -95,7 +95,7 @@ void TFormS21::VypocetSouctu(int rezim)
         const VstupSouctu vstup = VstupSouctuDokladu(stav, pamet.S091);
         std::vector<RadekSouctu> radky = RadkySouctu(t);
         if (vstup.typ == QLatin1String("PR") && TS001.ZpusRecPri == 111)
-            PridejRadkyPoplatku(radky, t, vstup, true, sluzba->NactiPolozkuPoplatku(TS001.PolRecPri),
+            PridejRadkyPoplatku(radky, t, vstup, sluzba->NactiPolozkuPoplatku(TS001.PolRecPri),
                                 sluzba->NactiPolozkuPoplatku(TS001.PolAutPri));
         const SouctyPohybu s = SpoctiSoucty(radky, vstup);
         stav.faCelk = s.faCelk;

@@ -266,6 +266,17 @@ std::vector<RadekSouctu> RadkySouctu(const MemTable& S092)
     return radky;
 }
 
+namespace {
+
+// The VAT band of a VAT class: "1", "2", "8" are bands 1 to 3, the rest 0.
+int pasmoTridy(const QString& typD)
+{
+    const QString t = typD.trimmed();
+    return t == QLatin1String("1") ? 1 : t == QLatin1String("2") ? 2 : t == QLatin1String("8") ? 3 : 0;
+}
+
+} // namespace
+
 Currency SazbaTridy(const PodminkyDokladu& d, const QString& typD)
 {
     const QString t = typD.trimmed();
@@ -273,9 +284,9 @@ Currency SazbaTridy(const PodminkyDokladu& d, const QString& typD)
 }
 
 void PridejRadkyPoplatku(std::vector<RadekSouctu>& radky, const MemTable& S092, const PodminkyDokladu& d,
-                         bool poplatky, const PolozkaPoplatku& rec, const PolozkaPoplatku& aut)
+                         const PolozkaPoplatku& rec, const PolozkaPoplatku& aut)
 {
-    if (!poplatky || !S092.isActive()) return;
+    if (!S092.isActive()) return;
     const int fRec = S092.fieldIndex(QStringLiteral("RECPRI")), fAut = S092.fieldIndex(QStringLiteral("AUTPRI"));
     if (fRec < 0 && fAut < 0) return;
     const auto c = [&S092](int r, int f) {
@@ -506,22 +517,16 @@ PrehledRadku SpoctiPrehled(const std::vector<RadekPrehledu>& radky, const VstupP
             if (poplatky) {
                 feeRec = castkaSP(r.mnoz, r.recPri);
                 feeAut = castkaSP(r.mnoz, r.autPri);
-                const Currency sazbaPasma = typD == QLatin1String("1")   ? v.dph1
-                                            : typD == QLatin1String("2") ? v.dph2
-                                            : typD == QLatin1String("8") ? v.dph3
-                                                                         : Currency();
-                p.grossTotal += doklad::CenaSDani(feeRec + feeAut, sazbaPasma).value_or(Currency());
+                p.grossTotal += doklad::CenaSDani(feeRec + feeAut, SazbaTridy(v, typD)).value_or(Currency());
             }
-            const int pasmo = typD == QLatin1String("1") ? 1 : typD == QLatin1String("2") ? 2 : typD == QLatin1String("8") ? 3 : 0;
-            p.band[pasmo] += netto + feeRec + feeAut;
+            p.band[pasmoTridy(typD)] += netto + feeRec + feeAut;
             // Fee mode 111 sells each fee as a line of its own, in its fee item's class.
             if (poplatky111)
                 for (const auto& [poplatek, trida] : {std::pair{r.recPri, &v.typDRecPri}, std::pair{r.autPri, &v.typDAutPri}}) {
                     if (!(poplatek > Currency())) continue;
                     const Currency zaklad = castkaSP(r.mnoz, poplatek);
-                    const QString t = trida->trimmed();
-                    p.band[t == QLatin1String("1") ? 1 : t == QLatin1String("2") ? 2 : t == QLatin1String("8") ? 3 : 0] += zaklad;
-                    p.grossTotal += doklad::CenaSDani(zaklad, SazbaTridy(v, t)).value_or(zaklad);
+                    p.band[pasmoTridy(*trida)] += zaklad;
+                    p.grossTotal += doklad::CenaSDani(zaklad, SazbaTridy(v, *trida)).value_or(zaklad);
                 }
 
             if (r.typ1.trimmed() != QLatin1String("3") && r.slevaX != 1) {

@@ -114,10 +114,10 @@ struct PolozkaPoplatku {
 // The rate of a VAT class on the document (S003 rates): "1", "2", "8"; else 0.
 Currency SazbaTridy(const PodminkyDokladu& d, const QString& typD);
 // Adds after each goods line its recycling-fee and author-fee lines as a sale
-// in fee mode 111 writes them (`poplatky` is false for any other case): the
-// line's quantity at the fee, the fee item's VAT class and its rate.
+// in fee mode 111 writes them: the line's quantity at the fee, the fee item's
+// VAT class and its rate.
 void PridejRadkyPoplatku(std::vector<RadekSouctu>& radky, const MemTable& S092, const PodminkyDokladu& d,
-                         bool poplatky, const PolozkaPoplatku& rec, const PolozkaPoplatku& aut);
+                         const PolozkaPoplatku& rec, const PolozkaPoplatku& aut);
 // The settings and head values of the totals.
 VstupSouctu VstupSouctuDokladu(const StavPohybu& stav, const MemTable& S091);
 // Re-types the lines of a domestic document left in an export or service
