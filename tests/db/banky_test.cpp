@@ -218,15 +218,7 @@ TEST(BankovniVypisy, TheUpgradeGivesAnOlderSystemDatabaseTheStatementBook)
     testsupport::proved(sys(), QStringLiteral("insert into HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, "
                                               "TITLECAPTION, WIDTH) values (0, 'H044', 'H045', 'A', 10, 'FAKTURA', 'Moje faktura', 90)"));
     ASSERT_TRUE(definiceKnihy("H043", "H044").size() == 1);
-    kopirujSkript(p, "s569.isq");
-    kopirujSkript(p, "s570.isq");
-    kopirujSkript(p, "s571.isq");
-    kopirujSkript(p, "s572.isq");
-    kopirujSkript(p, "s573.isq");
-    kopirujSkript(p, "s574.isq");
-    kopirujSkript(p, "s575.isq");
-    kopirujSkript(p, "s576.isq");
-    kopirujSkript(p, "s577.isq");
+    for (const QString& s : testsupport::skriptyOd('s', 569)) knihytest::kopirujSkript(p, s);
     QStringList ocekavane = vzor.filter(QRegularExpression(QStringLiteral("^(?!0\\|H044\\|H045\\|A\\|)")));
     ocekavane << QStringLiteral("0|H044|H045|A|10|FAKTURA|Moje faktura|90|||||");
     ocekavane.sort();
@@ -247,13 +239,7 @@ TEST(BankovniVypisy, TheUpgradeGivesAnOlderFirmTheStatementTables)
 {
     UzivatelskyProgram p;
     p.odpovedi().clear();
-    kopirujSkript(p, "d540.isq");
-    kopirujSkript(p, "d541.isq");
-    kopirujSkript(p, "d542.isq");
-    kopirujSkript(p, "d543.isq");
-    kopirujSkript(p, "d544.isq");
-    kopirujSkript(p, "d545.isq");
-    kopirujSkript(p, "d546.isq");
+    for (const QString& s : testsupport::skriptyOd('d', 540)) knihytest::kopirujSkript(p, s);
     const struct {
         const char* nazev;
         std::initializer_list<const char*> odstranit;

@@ -122,14 +122,12 @@ inline void OverUpgradeKnihy(testsupport::UzivatelskyProgram& p, const QStringLi
 }
 
 // An upgrade script of the templates copied into the program's "updatedb" folder.
-inline void kopirujSkript(testsupport::UzivatelskyProgram& p, const char* skript)
+inline void kopirujSkript(testsupport::UzivatelskyProgram& p, const QString& skript)
 {
     const QString dir = p.instalace().programDir() + QStringLiteral("updatedb/");
     QDir().mkpath(dir);
-    if (!QFile::exists(dir + QLatin1String(skript))) {
-        ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/") + QLatin1String(skript)),
-                                dir + QLatin1String(skript)));
-    }
+    if (!QFile::exists(dir + skript))
+        ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/") + skript), dir + skript));
 }
 
 } // namespace knihytest

@@ -119,13 +119,7 @@ TEST(ObjednavkyKnihy, TheUpgradeGivesAnOlderSystemTheBookAndKeepsOwnRows)
     UzivatelskyProgram p;
     p.odpovedi().clear();
     p.odpovedi().clear();
-    knihytest::kopirujSkript(p, "s571.isq");
-    knihytest::kopirujSkript(p, "s572.isq");
-    knihytest::kopirujSkript(p, "s573.isq");
-    knihytest::kopirujSkript(p, "s574.isq");
-    knihytest::kopirujSkript(p, "s575.isq");
-    knihytest::kopirujSkript(p, "s576.isq");
-    knihytest::kopirujSkript(p, "s577.isq");
+    for (const QString& s : testsupport::skriptyOd('s', 571)) knihytest::kopirujSkript(p, s);
     const QStringList vzor = definice();
     ASSERT_GE(vzor.size(), 80);
     knihytest::OverUpgradeKnihy(p, vzor, definice,

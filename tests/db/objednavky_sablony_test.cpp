@@ -127,11 +127,7 @@ TEST(ObjednavkySablony, TheUpgradeMakesTheSameObjectsAsTheTemplate)
 {
     UzivatelskyProgram p;
     p.odpovedi().clear();
-    knihytest::kopirujSkript(p, "d542.isq");
-    knihytest::kopirujSkript(p, "d543.isq");
-    knihytest::kopirujSkript(p, "d544.isq");
-    knihytest::kopirujSkript(p, "d545.isq");
-    knihytest::kopirujSkript(p, "d546.isq");
+    for (const QString& s : testsupport::skriptyOd('d', 542)) knihytest::kopirujSkript(p, s);
     const QStringList vzor = popisObjektu();
     ASSERT_GT(vzor.size(), 100);
 

@@ -51,8 +51,7 @@ TEST(ObjednavkyVSablony, TheUpgradeMakesTheSameObjectsAsTheTemplate)
 {
     UzivatelskyProgram p;
     p.odpovedi().clear();
-    knihytest::kopirujSkript(p, "d545.isq");
-    knihytest::kopirujSkript(p, "d546.isq");
+    for (const QString& s : testsupport::skriptyOd('d', 545)) knihytest::kopirujSkript(p, s);
     const QStringList vzor = popisObjektu();
     ASSERT_GT(vzor.size(), 80);
 

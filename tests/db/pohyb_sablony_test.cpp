@@ -149,12 +149,7 @@ TEST(PohybSablony, TheUpgradeFillsAnEmptyMovementTypeListOnly)
 {
     UzivatelskyProgram p;
     p.odpovedi().clear();
-    kopirujSkript(p, "d541.isq");
-    kopirujSkript(p, "d542.isq");
-    kopirujSkript(p, "d543.isq");
-    kopirujSkript(p, "d544.isq");
-    kopirujSkript(p, "d545.isq");
-    kopirujSkript(p, "d546.isq");
+    for (const QString& s : testsupport::skriptyOd('d', 541)) knihytest::kopirujSkript(p, s);
     const QStringList vzor = druhyPohybu();
     ASSERT_GE(vzor.size(), 16);
     const struct {
@@ -236,14 +231,7 @@ TEST(PohybSablony, TheUpgradeGivesAnOlderSystemTheLayoutsAndKeepsOwnOnes)
 {
     UzivatelskyProgram p;
     p.odpovedi().clear();
-    kopirujSkript(p, "s570.isq");
-    kopirujSkript(p, "s571.isq");
-    kopirujSkript(p, "s572.isq");
-    kopirujSkript(p, "s573.isq");
-    kopirujSkript(p, "s574.isq");
-    kopirujSkript(p, "s575.isq");
-    kopirujSkript(p, "s576.isq");
-    kopirujSkript(p, "s577.isq");
+    for (const QString& s : testsupport::skriptyOd('s', 570)) knihytest::kopirujSkript(p, s);
     const QStringList vzor = rozvrhyOkna();
     ASSERT_GE(vzor.size(), 45);
     const QString vlastni = QStringLiteral("0|S091|S092|A|10|NAZEV|Můj název|300");

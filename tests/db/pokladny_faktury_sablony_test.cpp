@@ -56,8 +56,7 @@ TEST(RozvrhyFakturPokladny, TheUpgradeAddsTheLayoutsAndKeepsOneTheInstallationHa
     testsupport::proved(sys(), QStringLiteral("insert into HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, "
                                               "TITLECAPTION, WIDTH) values (0, 'U052', 'H023', 'B', 10, 'FAKTURA', "
                                               "'Moje faktura', 90)"));
-    knihytest::kopirujSkript(p, "s576.isq");
-    knihytest::kopirujSkript(p, "s577.isq");
+    for (const QString& s : testsupport::skriptyOd('s', 576)) knihytest::kopirujSkript(p, s);
     QStringList ocekavane = vzor.filter(QRegularExpression(QStringLiteral("^(?!0\\|U052\\|H023\\|B\\|)")));
     ocekavane << QStringLiteral("0|U052|H023|B|10|FAKTURA|Moje faktura|90");
     for (int beh = 1; beh <= 2; ++beh) {

@@ -210,16 +210,7 @@ TEST(PokladniKnihy, TheUpgradeGivesAnOlderSystemDatabaseTheCashBook)
     testsupport::proved(sys(), QStringLiteral("delete from HCD2 where TABULKA in ('H025', 'U025')"));
     testsupport::proved(sys(), QStringLiteral("insert into HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, "
                                               "TITLECAPTION, WIDTH) values (0, 'U025', 'U026', 'A', 10, 'POPIS', 'Můj text', 300)"));
-    kopirujSkript(p, "s568.isq");
-    kopirujSkript(p, "s569.isq");
-    kopirujSkript(p, "s570.isq");
-    kopirujSkript(p, "s571.isq");
-    kopirujSkript(p, "s572.isq");
-    kopirujSkript(p, "s573.isq");
-    kopirujSkript(p, "s574.isq");
-    kopirujSkript(p, "s575.isq");
-    kopirujSkript(p, "s576.isq");
-    kopirujSkript(p, "s577.isq");
+    for (const QString& s : testsupport::skriptyOd('s', 568)) knihytest::kopirujSkript(p, s);
     QStringList ocekavane = vzor.filter(QRegularExpression(QStringLiteral("^(?!0\\|U025\\|U026\\|A\\|)")));
     ocekavane << QStringLiteral("0|U025|U026|A|10|POPIS|Můj text|300|||||");
     ocekavane.sort();
@@ -244,7 +235,7 @@ TEST(PokladniKnihy, TheUpgradeGivesAnOlderFirmTheCodeLists)
     for (const auto& c : kCiselniky)
         if (QLatin1String(c.tabulka) != QLatin1String("HC09"))
             testsupport::proved(data(), QStringLiteral("drop table ") + QLatin1String(c.tabulka));
-    for (const char* s : {"d539.isq", "d540.isq", "d541.isq", "d542.isq", "d543.isq", "d544.isq", "d545.isq", "d546.isq"}) kopirujSkript(p, s);
+    for (const QString& s : testsupport::skriptyOd('d', 539)) kopirujSkript(p, s);
     testsupport::proved(data(), QStringLiteral("update HVER set VERZE = 539"));
     p.instalace().h02().UpgradeDatDB();
     EXPECT_EQ(p.instalace().h02().verzeDat, VerzeDatDB);

@@ -61,10 +61,7 @@ TEST(RozvozySablony, TheUpgradeGivesAnOlderFirmTheSameRouteTable)
 {
     UzivatelskyProgram p;
     p.odpovedi().clear();
-    kopirujSkript(p, "d543.isq");
-    kopirujSkript(p, "d544.isq");
-    kopirujSkript(p, "d545.isq");
-    kopirujSkript(p, "d546.isq");
+    for (const QString& s : testsupport::skriptyOd('d', 543)) knihytest::kopirujSkript(p, s);
     const QStringList vzor = popisS052();
     ASSERT_FALSE(vzor.isEmpty());
     testsupport::proved(data(), QStringLiteral("drop table S052"));
@@ -88,12 +85,7 @@ TEST(RozvozySablony, TheUpgradeGivesAnOlderSystemThePrintListsAndKeepsOwnOnes)
 {
     UzivatelskyProgram p;
     p.odpovedi().clear();
-    kopirujSkript(p, "s572.isq");
-    kopirujSkript(p, "s573.isq");
-    kopirujSkript(p, "s574.isq");
-    kopirujSkript(p, "s575.isq");
-    kopirujSkript(p, "s576.isq");
-    kopirujSkript(p, "s577.isq");
+    for (const QString& s : testsupport::skriptyOd('s', 572)) knihytest::kopirujSkript(p, s);
     const QStringList s021 = tisky("S021"), s052 = tisky("S052");
     testsupport::proved(sys(), QStringLiteral("delete from HCF6 where TABULKA = 'S021'"));
     testsupport::proved(sys(), QStringLiteral("delete from HCF6 where TABULKA = 'S052'"));

@@ -109,12 +109,7 @@ TEST(SkladDokladySablony, TheUpgradeGivesAnOlderSystemTheBookAndKeepsOwnRows)
 {
     UzivatelskyProgram p;
     p.odpovedi().clear();
-    knihytest::kopirujSkript(p, "s572.isq");
-    knihytest::kopirujSkript(p, "s573.isq");
-    knihytest::kopirujSkript(p, "s574.isq");
-    knihytest::kopirujSkript(p, "s575.isq");
-    knihytest::kopirujSkript(p, "s576.isq");
-    knihytest::kopirujSkript(p, "s577.isq");
+    for (const QString& s : testsupport::skriptyOd('s', 572)) knihytest::kopirujSkript(p, s);
     const QStringList vzor = definice();
     ASSERT_GE(vzor.size(), 60);
     knihytest::OverUpgradeKnihy(p, vzor, definice,
@@ -133,10 +128,7 @@ TEST(SkladDokladySablony, TheUpgradeGivesAnOlderFirmTheCorrectionLocks)
 {
     UzivatelskyProgram p;
     p.odpovedi().clear();
-    knihytest::kopirujSkript(p, "d543.isq");
-    knihytest::kopirujSkript(p, "d544.isq");
-    knihytest::kopirujSkript(p, "d545.isq");
-    knihytest::kopirujSkript(p, "d546.isq");
+    for (const QString& s : testsupport::skriptyOd('d', 543)) knihytest::kopirujSkript(p, s);
     const QStringList vzor = popisZamku();
     ASSERT_GE(vzor.size(), 5);
     EXPECT_TRUE(vzor.contains(QStringLiteral("PK_S021Z|DOKLAD|1")));

@@ -68,10 +68,7 @@ void upgrade(UzivatelskyProgram& p)
 {
     const QString dir = p.instalace().programDir() + QStringLiteral("updatedb/");
     QDir().mkpath(dir);
-    for (const char* s : {"d537.isq", "d538.isq", "d539.isq", "d540.isq", "d541.isq", "d542.isq", "d543.isq", "d544.isq", "d545.isq", "d546.isq"}) {
-        if (!QFile::exists(dir + s))
-            ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/") + s), dir + s));
-    }
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(dir, 'd', 537));
     testsupport::proved(data(), QStringLiteral("update HVER set VERZE = 537"));
     p.instalace().h02().UpgradeDatDB();
     EXPECT_EQ(p.instalace().h02().verzeDat, VerzeDatDB);

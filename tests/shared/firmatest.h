@@ -189,7 +189,7 @@ protected:
     {
         const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
         QDir().mkpath(updatedb);
-        for (const char* s : {"d533.isq", "d534.isq", "d535.isq", "d536.isq", "d537.isq", "d538.isq", "d539.isq", "d540.isq", "d541.isq", "d542.isq", "d543.isq", "d544.isq", "d545.isq", "d546.isq"}) {
+        for (const QString& s : testsupport::skriptyOd('d', 533)) {
             QFile::remove(updatedb + s);
             ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/") + s), updatedb + s));
         }

@@ -65,17 +65,7 @@ TEST(HeslaOprav, OldSystemDatabaseGetsDigestsWhenOpenedAndKeepsNoClearText)
                    "insert into H011 (CU, UZIVATEL, HESLOF9) values (10, 'Dana', '')",
                    "update HVER set VERZE = 565"});
     }
-    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s565.isq"), inst.programDir() + "updatedb/s565.isq"));
-    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s566.isq"), inst.programDir() + "updatedb/s566.isq"));
-    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s567.isq"), inst.programDir() + "updatedb/s567.isq"));
-    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s568.isq"), inst.programDir() + "updatedb/s568.isq"));
-    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s569.isq"), inst.programDir() + "updatedb/s569.isq"));
-    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s570.isq"), inst.programDir() + "updatedb/s570.isq"));
-    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s571.isq"), inst.programDir() + "updatedb/s571.isq"));
-    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s572.isq"), inst.programDir() + "updatedb/s572.isq"));
-    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s573.isq"), inst.programDir() + "updatedb/s573.isq"));
-    for (const char* s : {"s574.isq", "s575.isq", "s576.isq", "s577.isq"})
-        ASSERT_TRUE(QFile::copy(testsupport::templatePath(QString("updatedb/") + s), inst.programDir() + "updatedb/" + s));
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(inst.programDir() + "updatedb/", 's', 565));
     const QString dbDir = inst.programDir() + "db/";
     TH002.ServerName = QString();
     TH002.ServerPath = dbDir;

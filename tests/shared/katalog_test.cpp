@@ -72,16 +72,7 @@ TEST(Katalog, TheUpgradeGivesAnOlderCatalogueItsKey)
                "insert into HS07 (ID, NAZEVSESTAVY, VARIANTA, PREDLOHA) values (904, 'JEDNOU', null, 'jediný')",
                "update HVER set VERZE = 565"});
     QDir().mkpath(ins.updatedb());
-    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s565.isq"), ins.updatedb() + "s565.isq"));
-    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s566.isq"), ins.updatedb() + "s566.isq"));
-    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s567.isq"), ins.updatedb() + "s567.isq"));
-    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s568.isq"), ins.updatedb() + "s568.isq"));
-    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s569.isq"), ins.updatedb() + "s569.isq"));
-    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s570.isq"), ins.updatedb() + "s570.isq"));
-    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s571.isq"), ins.updatedb() + "s571.isq"));
-    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s572.isq"), ins.updatedb() + "s572.isq"));
-    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s573.isq"), ins.updatedb() + "s573.isq"));
-    for (const char* s : {"s574.isq", "s575.isq", "s576.isq", "s577.isq"}) ASSERT_TRUE(QFile::copy(testsupport::templatePath(QString("updatedb/") + s), ins.updatedb() + s));
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(ins.updatedb(), 's', 565));
     ins.inst.h02().UpgradeSysDB();
     EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
     EXPECT_EQ(ins.inst.h02().verzeSys, VerzeSysDB);

@@ -121,11 +121,7 @@ TEST_F(Upgrade, PasswordColumnsOfOlderDatabasesGrowForTheSealedFormKeepingTheirV
     proved(ins.datDb(), {"insert into K001 (SMTP_PASW) values ('Stare-heslo-z-K001')"});
     proved(ins.sysDb(), {"insert into H002 (CU, SMTP_PASW, FTP1_PASW) values (7, 'Stare-SMTP', 'Stare-FTP')"});
     dodaneFiremni(532);
-    dodany("s564.isq");
-    dodany("s565.isq");
-    dodany("s566.isq");
-    dodany("s567.isq");
-    dodany("s568.isq"), dodany("s569.isq"), dodany("s570.isq"), dodany("s571.isq"), dodany("s572.isq"), dodany("s573.isq"), dodany("s574.isq"), dodany("s575.isq"), dodany("s576.isq"), dodany("s577.isq");
+    for (const QString& s : testsupport::skriptyOd('s', 564)) dodany(s);
     verzeDat(532);
     verzeSys(564);
     ins.inst.h02().UpgradeDatDB();
@@ -441,8 +437,7 @@ TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplat
             ASSERT_NE(popisObjektu(d, tabulky, generatory) + radkyVzoru(d, p.firemni), ocekavane + vzor);
         }
         QDir().mkpath(ins.updatedb());
-        for (const QString& skript : p.firemni ? QStringList{"d532.isq", "d533.isq", "d534.isq", "d535.isq", "d536.isq", "d537.isq", "d538.isq", "d539.isq", "d540.isq", "d541.isq", "d542.isq", "d543.isq", "d544.isq", "d545.isq", "d546.isq"} : QStringList{"s564.isq", "s565.isq", "s566.isq", "s567.isq", "s568.isq", "s569.isq", "s570.isq", "s571.isq", "s572.isq", "s573.isq", "s574.isq", "s575.isq", "s576.isq", "s577.isq"})
-            ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + skript), ins.updatedb() + skript));
+        ASSERT_TRUE(testsupport::kopirujSkriptyOd(ins.updatedb(), p.firemni ? 'd' : 's', p.firemni ? 532 : 564));
         const auto upgrade = [&] {
             proved(d, {QString("update HVER set VERZE = ") + (p.firemni ? "532" : "564")});
             if (p.firemni) ins.inst.h02().UpgradeDatDB();
@@ -568,7 +563,7 @@ TEST(UpgradeNoveObjekty, FirmsOfTheSameNameKeepTheirNamesAndThePlainIndex)
             firmy << QString::number(i + 1) + "|" + p.firmy[i];
         }
         QDir().mkpath(ins.updatedb());
-        for (const QString s : {"d532.isq", "d533.isq", "d534.isq", "d535.isq", "d536.isq", "d537.isq", "d538.isq", "d539.isq", "d540.isq", "d541.isq", "d542.isq", "d543.isq", "d544.isq", "d545.isq", "d546.isq"}) ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + s), ins.updatedb() + s));
+        ASSERT_TRUE(testsupport::kopirujSkriptyOd(ins.updatedb(), 'd', 532));
         proved(d, {"update HVER set VERZE = 532"});
         ins.inst.h02().UpgradeDatDB();
         EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
@@ -628,16 +623,7 @@ TEST(UpgradeDefiniceKnih, ThePreviousVersionGetsTheBooksDefinitionsAndKeepsItsOw
         ocekavane.sort();
         proved(d, sVlastnimi ? predchozi + vlastniSql : predchozi);
         QDir().mkpath(ins.updatedb());
-        ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s565.isq"), ins.updatedb() + "s565.isq"));
-        ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s566.isq"), ins.updatedb() + "s566.isq"));
-        ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s567.isq"), ins.updatedb() + "s567.isq"));
-        ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s568.isq"), ins.updatedb() + "s568.isq"));
-        ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s569.isq"), ins.updatedb() + "s569.isq"));
-        ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s570.isq"), ins.updatedb() + "s570.isq"));
-        ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s571.isq"), ins.updatedb() + "s571.isq"));
-        ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s572.isq"), ins.updatedb() + "s572.isq"));
-        ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/s573.isq"), ins.updatedb() + "s573.isq"));
-        for (const char* s : {"s574.isq", "s575.isq", "s576.isq", "s577.isq"}) ASSERT_TRUE(QFile::copy(testsupport::templatePath(QString("updatedb/") + s), ins.updatedb() + s));
+        ASSERT_TRUE(testsupport::kopirujSkriptyOd(ins.updatedb(), 's', 565));
         for (int beh = 1; beh <= 2; ++beh) {   // a second run changes nothing
             proved(d, {"update HVER set VERZE = 565"});
             ins.inst.h02().UpgradeSysDB();
@@ -663,8 +649,7 @@ TEST(OtevreniSys, EmptyDatabaseFolderGetsTheTemplateAndItsUpgrade)
         proved(d, {"update HVER set VERZE = 563"});
     }
     zapisSoubor(inst.programDir() + "updatedb/s563.isq", "CREATE TABLE TESTSYS2 (A INTEGER);\n");
-    for (const QString skript : {"s564.isq", "s565.isq", "s566.isq", "s567.isq", "s568.isq", "s569.isq", "s570.isq", "s571.isq", "s572.isq", "s573.isq", "s574.isq", "s575.isq", "s576.isq", "s577.isq"})
-        ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + skript), inst.programDir() + "updatedb/" + skript));
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(inst.programDir() + "updatedb/", 's', 564));
     const QString dbDir = inst.programDir() + "db/";
     TH002.ServerName = QString();
     TH002.ServerPath = dbDir;
@@ -785,10 +770,7 @@ TEST(UpgradeCiselneRady, TheSeriesDefinitionsAndTheTaxOfficesComeAsTheTemplatesH
         const QStringList pred = obsah(d, p.firemni);
         ASSERT_NE(pred, vzor);
         QDir().mkpath(ins.updatedb());
-        const QString skript = p.firemni ? "d544.isq" : "s573.isq";
-        ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + skript), ins.updatedb() + skript));
-        for (const QString& dalsi : p.firemni ? QStringList{"d545.isq", "d546.isq"} : QStringList{"s574.isq", "s575.isq", "s576.isq", "s577.isq"})
-            ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/" + dalsi), ins.updatedb() + dalsi));
+        ASSERT_TRUE(testsupport::kopirujSkriptyOd(ins.updatedb(), p.firemni ? 'd' : 's', p.firemni ? 544 : 573));
         for (int beh = 1; beh <= 2; ++beh) {
             SCOPED_TRACE(beh);
             proved(d, {QString("update HVER set VERZE = ") + (p.firemni ? "544" : "573")});

@@ -42,3 +42,31 @@ std::unique_ptr<db::Database> TempDatabase::connect() const
 }
 
 } // namespace testsupport
+
+namespace testsupport {
+
+QStringList skriptyOd(QChar druh, int od)
+{
+    QStringList jmena;
+    for (int v = od;; ++v) {
+        const QString jmeno = druh + QString::number(v) + QStringLiteral(".isq");
+        if (!QFileInfo::exists(templatePath(QStringLiteral("updatedb/") + jmeno))) break;
+        jmena << jmeno;
+    }
+    return jmena;
+}
+
+bool kopirujSkriptyOd(const QString& updatedbDir, QChar druh, int od)
+{
+    QDir().mkpath(updatedbDir);
+    const QString cil = updatedbDir.endsWith(QLatin1Char('/')) ? updatedbDir : updatedbDir + QLatin1Char('/');
+    const QStringList jmena = skriptyOd(druh, od);
+    if (jmena.isEmpty()) return false;
+    for (const QString& jmeno : jmena) {
+        if (QFileInfo::exists(cil + jmeno)) continue;
+        if (!QFile::copy(templatePath(QStringLiteral("updatedb/") + jmeno), cil + jmeno)) return false;
+    }
+    return true;
+}
+
+} // namespace testsupport

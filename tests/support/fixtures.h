@@ -1,6 +1,7 @@
 #pragma once
 // Fixtures shared by the test programs.
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 #include "platform/db/database.h"
@@ -32,5 +33,18 @@ private:
 // The program's own database account for the embedded engine.
 QString dbUser();
 QString dbPassword();
+
+} // namespace testsupport
+
+namespace testsupport {
+
+// The upgrade scripts of the templates of one kind ('s' system, 'd' firm) from
+// version `od` on, as far as they go ("d533.isq", "d534.isq", …): a test that
+// ages a database to `od` needs every later script, and a new script must not
+// have to be added to each such test by hand.
+QStringList skriptyOd(QChar druh, int od);
+// Those scripts copied into an installation's "updatedb" folder (made when
+// missing); a script already there is kept, so a test may put its own first.
+bool kopirujSkriptyOd(const QString& updatedbDir, QChar druh, int od);
 
 } // namespace testsupport

@@ -187,17 +187,7 @@ TEST_F(ModelFpTest, TheUpgradeBringsTheReceivedInvoicesTablesAndThePlainTrigger)
         {"stopped after the tables",
          {"DROP INDEX H021_NAZEV", "DROP INDEX H022_FAKTURA", "DROP INDEX H078_FAKTURA", "DROP TRIGGER H047_BI"}},
     };
-    skript("d536.isq");
-    skript("d537.isq");
-    skript("d538.isq");
-    skript("d539.isq");
-    skript("d540.isq");
-    skript("d541.isq");
-    skript("d542.isq");
-    skript("d543.isq");
-    skript("d544.isq");
-    skript("d545.isq");
-    skript("d546.isq");
+    for (const QString& s : testsupport::skriptyOd('d', 536)) skript(s);
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
         // the old trigger first: it must not stand in the way of dropping H021

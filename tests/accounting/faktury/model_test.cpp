@@ -285,21 +285,7 @@ TEST_F(ModelTest, TheUpgradeBringsAnOlderFirmDatabaseToTheTemplate)
     // d532 makes the payments' trigger of that version where it is missing
     proved(datDb(), {"DROP TABLE H083", "DROP GENERATOR H083_ID", "DROP INDEX H023_FAKTURA_D", "DROP INDEX H023_DATSPLAT",
                      "DROP TRIGGER H073_AIUD1"});
-    skript("d532.isq");
-    skript("d533.isq");
-    skript("d534.isq");
-    skript("d535.isq");
-    skript("d536.isq");
-    skript("d537.isq");
-    skript("d538.isq");
-    skript("d539.isq");
-    skript("d540.isq");
-    skript("d541.isq");
-    skript("d542.isq");
-    skript("d543.isq");
-    skript("d544.isq");
-    skript("d545.isq");
-    skript("d546.isq");
+    for (const QString& s : testsupport::skriptyOd('d', 532)) skript(s);
     for (int beh = 1; beh <= 2; ++beh) {
         SCOPED_TRACE(beh);
         testsupport::proved(datDb(), "update HVER set VERZE = 532");
@@ -332,19 +318,7 @@ TEST_F(ModelTest, TheUpgradeBringsTheInvoiceBookDefinitionsAndKeepsOwnLayouts)
     QStringList ocekavane = vzor.filter(QRegularExpression("^(?!HCD1\\|0\\|)"));
     ocekavane << "HCD1|0|10|FAKTURA|Moje faktura|70";
     ocekavane.sort();
-    skript("s565.isq");
-    skript("s566.isq");
-    skript("s567.isq");
-    skript("s568.isq");
-    skript("s569.isq");
-    skript("s570.isq");
-    skript("s571.isq");
-    skript("s572.isq");
-    skript("s573.isq");
-    skript("s574.isq");
-    skript("s575.isq");
-    skript("s576.isq");
-    skript("s577.isq");
+    for (const QString& s : testsupport::skriptyOd('s', 565)) skript(s);
     for (int beh = 1; beh <= 2; ++beh) {
         SCOPED_TRACE(beh);
         testsupport::proved(sysDb(), "update HVER set VERZE = 565");

@@ -65,21 +65,7 @@ TEST_F(ZapisModelTest, TheUpgradeBringsTheJobOrderRowsToAnOlderFirmDatabase)
     testsupport::proved(datDb(), "DROP TABLE V022");
     testsupport::proved(datDb(), "DROP GENERATOR V022_ID");
     ASSERT_TRUE(popis(datDb()).isEmpty());
-    skript("d532.isq");
-    skript("d533.isq");
-    skript("d534.isq");
-    skript("d535.isq");
-    skript("d536.isq");
-    skript("d537.isq");
-    skript("d538.isq");
-    skript("d539.isq");
-    skript("d540.isq");
-    skript("d541.isq");
-    skript("d542.isq");
-    skript("d543.isq");
-    skript("d544.isq");
-    skript("d545.isq");
-    skript("d546.isq");
+    for (const QString& s : testsupport::skriptyOd('d', 532)) skript(s);
     for (int beh = 1; beh <= 2; ++beh) {
         SCOPED_TRACE(beh);
         testsupport::proved(datDb(), "update HVER set VERZE = 532");

@@ -79,8 +79,7 @@ TEST(KodyBank, TheUpgradeAddsTheMissingCodesAndKeepsTheUsersRows)
     db::Database& d = ins.datDb();
     const QString updatedb = ins.programDir() + QStringLiteral("updatedb/");
     QDir().mkpath(updatedb);
-    for (const char* s : {"d534.isq", "d535.isq", "d536.isq", "d537.isq", "d538.isq", "d539.isq", "d540.isq", "d541.isq", "d542.isq", "d543.isq", "d544.isq", "d545.isq", "d546.isq"})
-        ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/") + s), updatedb + s));
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 'd', 534));
 
     // A firm database of the previous version: the list without its BIC column,
     // empty but for a code the users typed in and a bank they renamed.
