@@ -98,6 +98,10 @@ struct HttpRequest {
     QByteArray body;                     // of a POST
     QList<QPair<QByteArray, QByteArray>> headers;
     QString userAgent;
+    // Milliseconds for this request alone (0: the layer's time-outs): to
+    // make the connection, and for the whole exchange after it.
+    int connectTimeoutMs = 0;
+    int transferTimeoutMs = 0;
 };
 
 struct HttpResponse : Result {

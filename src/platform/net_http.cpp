@@ -74,6 +74,9 @@ HttpResponse http(const HttpRequest& q)
         curl_easy_setopt(h, CURLOPT_POSTFIELDS, q.body.constData());
         curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(q.body.size()));
     }
+    if (q.connectTimeoutMs > 0) curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(q.connectTimeoutMs));
+    if (q.transferTimeoutMs > 0)
+        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(q.transferTimeoutMs + qMax(q.connectTimeoutMs, 0)));
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, httpCollect);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &r.body);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, httpHeader);
