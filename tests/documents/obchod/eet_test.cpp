@@ -66,11 +66,14 @@ public:
         if (!proc_.waitForFinished(10000)) proc_.kill();
         proc_.waitForFinished(5000);
     }
-    void zapisOdpoved(const QByteArray& odpoved)
+    void zapisOdpoved(const QByteArray& odpoved, int stav = 200)
     {
         QFile f(dir_.filePath(QStringLiteral("answer.xml")));
         if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error("answer.xml");
         f.write(odpoved);
+        QFile s(dir_.filePath(QStringLiteral("status.txt")));
+        if (!s.open(QIODevice::WriteOnly)) throw std::runtime_error("status.txt");
+        s.write(QByteArray::number(stav));
     }
     QString url() const { return QStringLiteral("https://127.0.0.1:%1/eet/services/EETServiceSOAP/v3").arg(port_); }
     QByteArray prijato(int n, const char* co = "request") const
@@ -371,6 +374,7 @@ TEST_F(EETKlient, OdpovediKtereNelzePrijmout)
     struct Pripad {
         const char* nazev;
         QByteArray odpoved;
+        int stav;            // HTTP status of the answer
         int kod;             // ErrorCode
         QString zprava;      // ErrorMessage (when the call failed)
         bool platna;         // ValidResponse
@@ -380,16 +384,22 @@ TEST_F(EETKlient, OdpovediKtereNelzePrijmout)
     dveTela.replace("</soapenv:Envelope>", "<soapenv:Body><eet:Odpoved xmlns:eet=\"http://fs.mfcr.cz/eet/schema/v3\">"
                                            "<eet:Potvrzeni fik=\"podvrh\"/></eet:Odpoved></soapenv:Body></soapenv:Envelope>");
     const std::vector<Pripad> pripady = {
-        {"podepsana jinym", cizi, 0, {}, false},
-        {"dve tela", dveTela, 0, {}, false},
-        {"text", "Service Unavailable", -1, QStringLiteral("Přijmutá odpoveď není XML"), false},
-        {"10 MB", "<a>" + QByteArray(10 * 1024 * 1024, 'x') + "</a>", -1,
+        {"podepsana jinym", cizi, 200, 0, {}, false},
+        {"dve tela", dveTela, 200, 0, {}, false},
+        {"text", "Service Unavailable", 200, -1, QStringLiteral("Přijmutá odpoveď není XML"), false},
+        {"10 MB", "<a>" + QByteArray(10 * 1024 * 1024, 'x') + "</a>", 200, -1,
          QStringLiteral("Přijatá odpověď je příliš velká (%1 B)").arg(10 * 1024 * 1024 + 7), false},
+        // a fault of the SOAP layer gives its reason
+        {"SOAP fault", "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Body>"
+                       "<soapenv:Fault><faultcode>soapenv:Client</faultcode><faultstring>Neplatny podpis SOAP zpravy"
+                       "</faultstring></soapenv:Fault></soapenv:Body></soapenv:Envelope>",
+         500, -1, QStringLiteral("Neplatny podpis SOAP zpravy"), true},
+        {"HTTP 503", "Service Unavailable", 503, -1, QStringLiteral("HTTP/1.1 503"), true},
     };
     Sluzba sluzba(*tls, QByteArray());
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
-        sluzba.zapisOdpoved(p.odpoved);
+        sluzba.zapisOdpoved(p.odpoved, p.stav);
         auto k = klient(sluzba.url());
         k->Initialize();
         eet::Trzba t = pevnaTrzba();

@@ -4,7 +4,8 @@
     eetserver.py FOLDER --cert CERT --key KEY [--delay SECONDS]
 
 Every POST is saved as FOLDER/request_N.xml and answered with the content of
-FOLDER/answer.xml (re-read for each request), after --delay seconds. Prints
+FOLDER/answer.xml (re-read for each request) under the HTTP status in
+FOLDER/status.txt (200 when there is none), after --delay seconds. Prints
 "READY <port>" and serves until its standard input closes.
 """
 import argparse
@@ -41,8 +42,13 @@ def main():
                 time.sleep(args.delay)
             with open(os.path.join(args.folder, "answer.xml"), "rb") as f:
                 answer = f.read()
+            status = 200
+            path = os.path.join(args.folder, "status.txt")
+            if os.path.exists(path):
+                with open(path) as f:
+                    status = int(f.read().strip() or 200)
             try:
-                self.send_response(200)
+                self.send_response(status)
                 self.send_header("Content-Type", "text/xml; charset=utf-8")
                 self.send_header("Content-Length", str(len(answer)))
                 self.end_headers()
