@@ -357,6 +357,17 @@ TEST_F(EETKlient, PodepsanyPozadavekAOdpovedSluzby)
     QByteArray zmeneny = pozadavek;
     zmeneny.replace("celk_trzba=\"34113.00\"", "celk_trzba=\"34114.00\"");
     EXPECT_FALSE(overovatel.VerifyXML(zmeneny, "Body", "Id"));
+    // and for the library's own command-line verifier, told the body's id and the certificate
+    for (const auto& [soubor, platny] : {std::pair{pozadavek, true}, std::pair{zmeneny, false}}) {
+        c->zapis(QStringLiteral("pozadavek.xml"), soubor);
+        QProcess xmlsec;
+        xmlsec.start(QStringLiteral("xmlsec1"),
+                     {QStringLiteral("--verify"), QStringLiteral("--id-attr:Id"),
+                      QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/:Body"), QStringLiteral("--pubkey-cert-pem"),
+                      c->cesta(QStringLiteral("popl.pem")), c->cesta(QStringLiteral("pozadavek.xml"))});
+        ASSERT_TRUE(xmlsec.waitForFinished(30000));
+        EXPECT_EQ(xmlsec.exitCode() == 0, platny) << xmlsec.readAllStandardError().toStdString();
+    }
 
     // its sale message is valid against the service's schema
     const int od = pozadavek.indexOf("<Trzba "), po = pozadavek.indexOf("</Trzba>") + 8;
