@@ -263,6 +263,12 @@ TEST_F(EETKlient, NovaZpravaAUlozeni)
     EXPECT_FALSE(zpet.Data.zakl_dan3.prirazena);
     EXPECT_TRUE(zpet.Data.cerp_zuct.prirazena);
     EXPECT_EQ(zpet.KontrolniKody.bkp, p.KontrolniKody.bkp);
+    // a huge field goes out and comes back whole; one beyond the reader's limits is refused
+    p.Data.porad_cis = QString(3 * 1024 * 1024, QLatin1Char('7'));
+    ASSERT_TRUE(k->LoadFromXML(zpet, k->SaveToXML(p)));
+    EXPECT_EQ(zpet.Data.porad_cis, p.Data.porad_cis);
+    p.Data.porad_cis = QString(12 * 1024 * 1024, QLatin1Char('7'));
+    EXPECT_FALSE(k->LoadFromXML(zpet, k->SaveToXML(p)));
     EXPECT_FALSE(k->LoadFromXML(zpet, "<Odpoved xmlns=\"http://fs.mfcr.cz/eet/schema/v3\"/>"));
     EXPECT_FALSE(k->LoadFromXML(zpet, "nic"));
 }

@@ -2,7 +2,7 @@
 // Keys and certificates for the tests of the sales-registration signer, made
 // with the openssl program in a temporary folder when a suite starts: the
 // taxpayer's PKCS#12 (a common name with a blank and diacritics, serial
-// 0x0A1B), the service's PKCS#12 and certificate (PEM and DER), a stranger's
+// 0x0A1B; also with a second certificate beside its own), a 1024-bit key, the service's PKCS#12 and certificate (PEM and DER), a stranger's
 // PKCS#12 the client does not trust, and a taxpayer certificate that expired
 // long ago.
 #include <QByteArray>
@@ -39,6 +39,12 @@ public:
             spust({"pkcs12", "-export", "-inkey", j + ".key", "-in", j + ".pem", "-out", j + ".p12", "-passout", heslo});
         }
         spust({"x509", "-in", "sluzba.pem", "-outform", "DER", "-out", "sluzba.der"});
+        // the taxpayer's key with another certificate beside its own, and a key too short
+        spust({"pkcs12", "-export", "-inkey", "popl.key", "-in", "popl.pem", "-certfile", "sluzba.pem", "-out",
+               "popl_s_dalsim.p12", "-passout", heslo});
+        spust({"req", "-x509", "-newkey", "rsa:1024", "-nodes", "-keyout", "maly.key", "-out", "maly.pem", "-days", "30",
+               "-subj", "/CN=Kratky klic"});
+        spust({"pkcs12", "-export", "-inkey", "maly.key", "-in", "maly.pem", "-out", "maly.p12", "-passout", heslo});
         spust({"req", "-new", "-newkey", "rsa:2048", "-nodes", "-keyout", "stary.key", "-out", "stary.csr", "-subj",
                "/CN=Stary poplatnik"});
         spust({"ca", "-batch", "-config", "ca.cnf", "-selfsign", "-keyfile", "stary.key", "-in", "stary.csr", "-out",

@@ -156,6 +156,12 @@ TEST_F(EETSigner, UdajeCertifikatu)
     EXPECT_EQ(s.GetRawCertDataAsBase64String().toLatin1(),
               c->spust({"x509", "-in", "popl.pem", "-outform", "DER"}).toBase64());
 
+    // with another certificate in the PKCS#12, the one of the key is read and sent
+    TEETSigner sDalsim;
+    aktivuj(sDalsim, QStringLiteral("popl_s_dalsim.p12"));
+    EXPECT_EQ(sDalsim.PrivKeyInfo().Subject, QString::fromUtf8(eettest::kCNPoplatnika));
+    EXPECT_EQ(sDalsim.GetRawCertDataAsBase64String(), s.GetRawCertDataAsBase64String());
+
     // an expired certificate still loads; its dates tell the caller
     TEETSigner stary;
     aktivuj(stary, QStringLiteral("stary.p12"));
@@ -237,6 +243,15 @@ TEST_F(EETSigner, PodpisTextu)
         ASSERT_EQ(podpis.size(), 256);
         EXPECT_TRUE(c->overPodpisPoplatnika(text.toUtf8(), podpis));
         EXPECT_EQ(s.SignString(text), podpis);   // the same key signs the same text alike
+    }
+    // a key of another size gives a signature the service would not take
+    TEETSigner maly;
+    aktivuj(maly, QStringLiteral("maly.p12"));
+    try {
+        maly.SignString(QStringLiteral("a"));
+        ADD_FAILURE();
+    } catch (const EEETSignerException& e) {
+        EXPECT_EQ(e.zprava(), QStringLiteral("Chyba při podepisování - neočekávaná velikost podpisu 128 B"));
     }
 }
 
