@@ -1,0 +1,320 @@
+// The price lists as a user works them from a fresh first start: "Sklady →
+// Ceníky dodavatelů", a supplier typed into the address book first; a
+// price-list document typed and written; a supplier data definition written,
+// written again and deleted; a write the database refuses; and a supplier's
+// CSV price list read through the item book's "Import ceníku" with its
+// columns mapped, the mapping coming back per user.
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include "platform/codepage.h"
+#include "platform/memtable/memtablemodel.h"
+#include "shared/context/th002.h"
+#include "shared/records/parametry.h"
+#include "stock/ceniky/forms35.h"
+#include "stock/ceniky/formse3.h"
+#include "stock/polozky/forms11.h"
+#include "support/modalni.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+#include "uzivatel/prvnifirma.h"
+
+using testsupport::UzivatelskyProgram;
+
+namespace okno_test {
+
+using namespace cesta;
+
+TFormS35* otevri(UzivatelskyProgram& p)
+{
+    EXPECT_TRUE(p.menu({u("Sklady"), u("Ceníky dodavatelů")}));
+    zpracuj();
+    return p.okno<TFormS35>();
+}
+
+// A cell of a grid typed as a user types it: the cell chosen, the text, Enter.
+void bunka(QTableView* g, int radek, const char* pole, const QString& text)
+{
+    auto* m = qobject_cast<MemTableModel*>(g->model());
+    ASSERT_TRUE(m);
+    const int c = m->columnOf(QLatin1String(pole));
+    ASSERT_GE(c, 0) << pole;
+    g->setFocus();
+    g->setCurrentIndex(m->index(radek, c));
+    zpracuj();
+    UzivatelskyProgram::pis(text);
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+}
+
+QString textBunky(QTableView* g, int radek, const char* pole)
+{
+    auto* m = qobject_cast<MemTableModel*>(g->model());
+    return m->data(m->index(radek, m->columnOf(QLatin1String(pole)))).toString().trimmed();
+}
+
+// A new document: the supplier from the address book, the purpose chosen,
+// two lines of one item and one of another; written, it shows its number and
+// lines, and the supplier has one price per item, the later line's.
+TEST(CenikyOkno, APriceListDocumentTypedAndWritten)
+{
+    UzivatelskyProgram p;
+    ASSERT_NO_FATAL_FAILURE(prvnifirma::odberatelDelta(p));
+    const QString dodavatel = radky(u("select CISLO from H031 where NAZEV = 'Delta s.r.o.'")).value(0);
+    TFormS35* o = otevri(p);
+    ASSERT_TRUE(o);
+    o->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    ASSERT_TRUE(o->bF2);
+    ASSERT_EQ(o->PageControl1->currentIndex(), int(TFormS35::StrankaCenik));
+    EXPECT_EQ(o->DBEditMena->text(), u("EUR"));
+    EXPECT_EQ(o->DBEditUzivatel->text(), TH002.Uzivatel.str().trimmed());
+    const QString navrh = o->DBEditEvidCis->text();
+    EXPECT_FALSE(navrh.isEmpty());
+
+    ASSERT_NO_FATAL_FAILURE(napis(o->DBEditNazevDO, u("Delta s.r.o."), Qt::Key_Tab));
+    o->ComboBoxTyp->setFocus();
+    QTest::keyClick(o->ComboBoxTyp, Qt::Key_Down);
+    EXPECT_EQ(o->ComboBoxTyp->currentText(), u("Nabídka"));
+    o->DBGridS122->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_Insert);
+    ASSERT_NO_FATAL_FAILURE(bunka(o->DBGridS122, 0, "CISLO", u("MONT")));
+    ASSERT_NO_FATAL_FAILURE(bunka(o->DBGridS122, 0, "CENA", u("120")));
+    UzivatelskyProgram::klavesa(Qt::Key_Down);
+    ASSERT_NO_FATAL_FAILURE(bunka(o->DBGridS122, 1, "CISLO", u("LANO")));
+    ASSERT_NO_FATAL_FAILURE(bunka(o->DBGridS122, 1, "CENA", u("8")));
+    UzivatelskyProgram::klavesa(Qt::Key_Down);
+    ASSERT_NO_FATAL_FAILURE(bunka(o->DBGridS122, 2, "CISLO", u("MONT")));
+    ASSERT_NO_FATAL_FAILURE(bunka(o->DBGridS122, 2, "CENA", u("150")));
+    klikni(o->btnZapsat);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+
+    // The screen: the document as written, browsing.
+    EXPECT_FALSE(o->bF2);
+    EXPECT_EQ(o->DBEditEvidCis->text(), navrh);
+    EXPECT_EQ(o->DBEditNazevDO->text(), u("Delta s.r.o."));
+    EXPECT_EQ(o->ComboBoxTyp->currentText(), u("Nabídka"));
+    ASSERT_EQ(o->DBGridS122->model()->rowCount(), 3);
+    EXPECT_EQ(textBunky(o->DBGridS122, 2, "CISLO"), u("MONT"));
+    // The rows.
+    EXPECT_EQ(radky(u("select EVIDCIS, NAZEVDO, CISDOD, TYP, ZDROJ, MENA from S121")),
+              QStringList{navrh + u("|Delta s.r.o.|") + dodavatel + u("|1|0|EUR")});
+    EXPECT_EQ(radky(u("select RADEK, CISLO, cast(CENA as integer) from S122 order by RADEK")),
+              (QStringList{u("1|MONT|120"), u("2|LANO|8"), u("3|MONT|150")}));
+    EXPECT_EQ(radky(u("select CISDOD, CISLO, cast(CENA as integer), EVIDCIS from S123 order by CISLO")),
+              (QStringList{dodavatel + u("|LANO|8|") + navrh, dodavatel + u("|MONT|150|") + navrh}));
+    // "Aktuální stav" lists them with the supplier's name.
+    o->PageControl1->setCurrentIndex(TFormS35::StrankaStav);
+    zpracuj();
+    ASSERT_EQ(o->DBGridS123->model()->rowCount(), 2);
+    EXPECT_EQ(textBunky(o->DBGridS123, 1, "NAZEVDO"), u("Delta s.r.o."));
+}
+
+// A definition on "Nastavení": a new one gets number 1 and the default map;
+// written again it keeps its number; the password is typed masked and stored
+// sealed; deleting asks and reports, and takes the plan with it.
+TEST(CenikyOkno, ASupplierDataDefinitionWrittenTwiceAndDeleted)
+{
+    UzivatelskyProgram p;
+    ASSERT_NO_FATAL_FAILURE(prvnifirma::odberatelDelta(p));
+    TFormS35* o = otevri(p);
+    ASSERT_TRUE(o);
+    o->PageControl1->setCurrentIndex(TFormS35::StrankaNastaveni);
+    zpracuj();
+    o->DBGridS125->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    ASSERT_TRUE(o->bF2);
+    ASSERT_EQ(o->PageControl1->currentIndex(), int(TFormS35::StrankaNastaveni));
+    EXPECT_EQ(o->DBGridS126->model()->rowCount(), 9);
+    EXPECT_EQ(o->DBEditMenaDef->text(), u("EUR"));
+    ASSERT_NO_FATAL_FAILURE(napis(o->DBEditDodavatel, u("Delta s.r.o."), Qt::Key_Tab));
+    ASSERT_NO_FATAL_FAILURE(napis(o->DBEditNazevCeniku, u("Ceník Delta"), Qt::Key_Tab));
+    ASSERT_NO_FATAL_FAILURE(napis(o->DBEditZpus, u("1"), Qt::Key_Tab));
+    ASSERT_NO_FATAL_FAILURE(napis(o->EditFTPPass, u("Tajné-heslo9"), Qt::Key_Tab));
+    EXPECT_EQ(o->EditFTPPass->echoMode(), QLineEdit::Password);
+    o->ComboBoxZdrojDef->setFocus();
+    EXPECT_EQ(o->ComboBoxZdrojDef->currentIndex(), 0);
+    QTest::keyClick(o->ComboBoxZdrojDef, Qt::Key_Down);
+    EXPECT_EQ(o->ComboBoxZdrojDef->currentText(), u("FTP"));
+    o->PageControlDef->setCurrentWidget(o->DBGridS129);
+    o->DBGridS129->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_Insert);
+    ASSERT_NO_FATAL_FAILURE(bunka(o->DBGridS129, 0, "AKCE", u("stáhnout")));
+    klikni(o->btnZapsat);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    EXPECT_FALSE(o->bF2);
+    EXPECT_EQ(radky(u("select CISDEF, NAZEVDO, NAZEVCENIKU, ZPUS, ZDROJ, MENA from S125")).join(u(" / ")).toStdString(),
+              "1|Delta s.r.o.|Ceník Delta|1|1|EUR");
+    EXPECT_EQ(radky(u("select count(*), min(RADEK), max(RADEK) from S126 where CISDEF = 1")), QStringList{u("9|1|9")});
+    EXPECT_TRUE(radky(u("select FTP_PASS from S125")).value(0).startsWith(u("encd:")));
+    EXPECT_EQ(o->EditFTPPass->text(), QString());
+    ASSERT_EQ(o->DBGridS125->model()->rowCount(), 1);
+
+    // Written again: the same number, the map and plan numbered from 1.
+    o->DBGridS125->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    zpracuj();
+    ASSERT_TRUE(o->bF9);
+    EXPECT_EQ(o->DBEditNazevCeniku->text(), u("Ceník Delta"));
+    klikni(o->btnZapsat);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select CISDEF from S125")), QStringList{u("1")});
+    EXPECT_EQ(radky(u("select RADEK, AKCE from S129")).join(u(" / ")).toStdString(), "1|stáhnout");
+    EXPECT_TRUE(radky(u("select FTP_PASS from S125")).value(0).startsWith(u("encd:")));
+
+    // Deleted: asked with its name, reported, the plan gone too.
+    p.odpovedi().answer(ui::Yes);
+    klikni(o->btnZrusit);
+    EXPECT_EQ(p.odpovedi().texts(),
+              (QStringList{u("Ceník Delta\rProvést výmaz nastavení ?"), u("Nastavení ceníku bylo vymazáno !")}));
+    for (const char* t : {"S125", "S126", "S129"})
+        EXPECT_EQ(radky(u("select count(*) from %1").arg(QLatin1String(t))), QStringList{u("0")}) << t;
+    EXPECT_EQ(o->DBGridS125->model()->rowCount(), 0);
+    EXPECT_EQ(radky(u("select count(*) from H005 where SEZNAMZMEN containing 'Tajné' or POPISZMENY containing 'Tajné'")),
+              QStringList{u("0")});
+}
+
+// A write the database refuses: the message, the change-log row naming the
+// window's write, and the document still being typed with its lines.
+TEST(CenikyOkno, AFailedWriteKeepsTheDocumentOnScreen)
+{
+    UzivatelskyProgram p;
+    proved(u("create exception E_TEST 'odmítnuto'"));
+    proved(u("create trigger S122_TEST for S122 before insert as begin exception E_TEST; end"));
+    TFormS35* o = otevri(p);
+    ASSERT_TRUE(o);
+    o->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    ASSERT_NO_FATAL_FAILURE(napis(o->DBEditNazevS, u("cenik.csv"), Qt::Key_Tab));
+    o->DBGridS122->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_Insert);
+    ASSERT_NO_FATAL_FAILURE(bunka(o->DBGridS122, 0, "CISLO", u("MONT")));
+    klikni(o->btnZapsat);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Při zápisu ceníku došlo k chybě !")});
+    EXPECT_TRUE(o->bF2);
+    EXPECT_EQ(o->DBEditNazevS->text(), u("cenik.csv"));
+    ASSERT_EQ(o->DBGridS122->model()->rowCount(), 1);
+    EXPECT_EQ(textBunky(o->DBGridS122, 0, "CISLO"), u("MONT"));
+    EXPECT_EQ(radky(u("select TABULKA, ZMENA from H005 where ZMENA = 'TFormS35.ZapisData'")), QStringList{u("S121|TFormS35.ZapisData")});
+    EXPECT_EQ(radky(u("select count(*) from S121")), QStringList{u("0")});
+    // The window's import of a price list is offered while the document is typed.
+    EXPECT_TRUE(o->btnImpCenik->isEnabled());
+}
+
+// "Import ceníku" of the item book: a supplier's CSV file in the Windows code
+// page with Czech names read into the work table, its columns offered by the
+// pickers; with nothing stored the coefficient is 1 and the dates today; the
+// actions that work on the items wait for their own steps.
+TEST(CenikyOkno, ThePriceListImportOfTheItemBookReadsAFile)
+{
+    UzivatelskyProgram p;
+    QTemporaryDir d;
+    const QString soubor = d.filePath(u("dodavatel.csv"));
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(codepage::encode(u("Kód;Název;Cena\r\nMONT;Montáž \"rychlá\";120,50\r\n;;\r\nLANO;\"Lano; ocelové\";8\r\n"), "windows-1250"));
+    }
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Položky")}));
+    auto* polozky = p.okno<TFormS11>();
+    ASSERT_TRUE(polozky);
+    auto* akce = polozky->findChild<QAction*>(u("mnuImpCenik"));
+    ASSERT_TRUE(akce);
+    ASSERT_TRUE(akce->isEnabled());
+    bool videno = false;
+    testsupport::ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* dlg = qobject_cast<TFormSE3*>(w);
+        ASSERT_TRUE(dlg);
+        EXPECT_FALSE(dlg->PageControl1->isTabVisible(dlg->PageControl1->indexOf(dlg->TabSheet4)));
+        p.odpovedi().answerFile(soubor);
+        QTest::mouseClick(dlg->btnImport, Qt::LeftButton);
+        EXPECT_EQ(dlg->EditSoubor->text(), soubor);
+        auto* g = dlg->DBGridCen1;
+        ASSERT_EQ(g->model()->rowCount(), 3);
+        EXPECT_EQ(textBunky(g, 0, "A2"), u("Název"));
+        EXPECT_EQ(textBunky(g, 1, "A2"), u("Montáž \"rychlá\""));
+        EXPECT_EQ(textBunky(g, 2, "RADEK"), u("3"));
+        EXPECT_EQ(textBunky(g, 2, "A2"), u("Lano"));
+        EXPECT_EQ(textBunky(g, 2, "A3"), u("ocelové"));
+        QStringList kody;
+        for (int i = 0; i < dlg->cbKod->count(); ++i) kody << dlg->cbKod->itemText(i);
+        EXPECT_EQ(kody, (QStringList{u("A1"), u("A2"), u("A3"), u("A4")}));
+        EXPECT_EQ(dlg->cbZak1->itemText(1), u("automat"));
+        EXPECT_EQ(dlg->cbKod->currentIndex(), 0);
+        EXPECT_EQ(dlg->EditKoef->text(), u("1"));
+        EXPECT_EQ(dlg->EditDatum1->text(), QDate::currentDate().toString(u("d.M.yyyy")));
+        EXPECT_EQ(dlg->EditDatum2->text(), QDate::currentDate().toString(u("d.M.yyyy")));
+        for (QPushButton* b : {dlg->btnPriprav, dlg->btnZapisCen, dlg->btnPorovnani, dlg->btnPripravPol, dlg->btnImportPol})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        videno = true;
+        QTest::mouseClick(dlg->btnKonec, Qt::LeftButton);
+    });
+    akce->trigger();
+    zpracuj();
+    EXPECT_TRUE(videno);
+    // Only the file dialog was shown.
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Import ceníku")});
+    EXPECT_EQ(VratParam(0, u("IMPORTCEN1")), d.path());
+}
+
+// The mapping a user stored comes back when the next file is read: their own
+// pickers and boxes, another user's not; a stored index beyond the file's
+// columns gives the first; an empty file says so and keeps the earlier one.
+TEST(CenikyOkno, TheStoredMappingComesBackPerUser)
+{
+    UzivatelskyProgram p;
+    QTemporaryDir d;
+    const QString soubor = d.filePath(u("c.csv")), prazdny = d.filePath(u("prazdny.csv"));
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("a;b;c\n1;2;3\n");
+        QFile e(prazdny);
+        ASSERT_TRUE(e.open(QIODevice::WriteOnly));
+    }
+    TFormSE3 dlg;
+    dlg.NastavPolozky();
+    dlg.NactiSouborCeniku(soubor);
+    dlg.cbKod->setCurrentIndex(2);
+    dlg.cbCena->setCurrentIndex(3);
+    dlg.cbAktualizovat->setCurrentIndex(9);
+    dlg.EditKoef->setText(u("1,21"));
+    dlg.CheckBoxZaokr->setChecked(true);
+    dlg.EditDatum1->setText(u("1.2.2026"));
+    dlg.cbZak1->setCurrentIndex(1);
+    dlg.UlozMapovaniAktualizace(true);
+    dlg.UlozMapovaniPolozek();
+    ZapisParam(TH002.CU + 1, u("IMPCENPAR1"), u("1"));
+    ZapisParam(TH002.CU, u("IMPCENAKT7"), u("40"));
+
+    TFormSE3 znovu;
+    znovu.NastavPolozky();
+    znovu.NactiSouborCeniku(soubor);
+    EXPECT_EQ(znovu.cbKod->currentIndex(), 2);
+    EXPECT_EQ(znovu.cbCena->currentIndex(), 3);
+    EXPECT_EQ(znovu.cbAktualizovat->currentIndex(), 9);
+    EXPECT_EQ(znovu.EditKoef->text(), u("1,21"));
+    EXPECT_TRUE(znovu.CheckBoxZaokr->isChecked());
+    EXPECT_EQ(znovu.EditDatum1->text(), u("1.2.2026"));
+    EXPECT_EQ(znovu.cbZak1->currentIndex(), 1);
+    EXPECT_EQ(znovu.cbMnoz->currentIndex(), 0);   // index 40 is beyond the four columns
+    znovu.NactiSouborCeniku(prazdny);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Soubor ceníku je prázdný !")});
+    EXPECT_EQ(znovu.Cen1.RecordCount(), 2);
+    EXPECT_EQ(znovu.cbKod->currentIndex(), 2);
+}
+
+} // namespace okno_test
