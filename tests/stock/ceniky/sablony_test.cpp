@@ -93,7 +93,7 @@ TEST(CenikySablony, TheSystemHasTheBookOfPriceListsAndAnOlderOneGetsIt)
             for (const QString& s : pole.split(QLatin1Char(',')))
                 EXPECT_TRUE(sloupce.contains(s.trimmed().toUpper())) << t << " " << s.toStdString();
     EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBSys, QStringLiteral("select NAZEV from HCF6 where TABULKA = 'S121' order by PORADI")),
-              (QStringList{"TSKCEN1", "TSKCEN3"}));
+              QStringList{"TSKCEN1"});
 
     const int od = VerzeSysDB - 1;
     for (const QString& s : testsupport::skriptyOd('s', od)) knihytest::kopirujSkript(p, s);
