@@ -113,6 +113,10 @@ TEST(CenikyOkno, APriceListDocumentTypedAndWritten)
               (QStringList{u("1|MONT|120"), u("2|LANO|8"), u("3|MONT|150")}));
     EXPECT_EQ(radky(u("select CISDOD, CISLO, cast(CENA as integer), EVIDCIS from S123 order by CISLO")),
               (QStringList{dodavatel + u("|LANO|8|") + navrh, dodavatel + u("|MONT|150|") + navrh}));
+    // Deleting on the document page deletes nothing and asks nothing.
+    klikni(o->btnZrusit);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from S121")), QStringList{u("1")});
     // "Aktuální stav" lists them with the supplier's name.
     o->PageControl1->setCurrentIndex(TFormS35::StrankaStav);
     zpracuj();
@@ -172,6 +176,18 @@ TEST(CenikyOkno, ASupplierDataDefinitionWrittenTwiceAndDeleted)
     EXPECT_EQ(radky(u("select CISDEF from S125")), QStringList{u("1")});
     EXPECT_EQ(radky(u("select RADEK, AKCE from S129")).join(u(" / ")).toStdString(), "1|stáhnout");
     EXPECT_TRUE(radky(u("select FTP_PASS from S125")).value(0).startsWith(u("encd:")));
+
+    // "Vymaž nabídku": the offered prices of this supplier only go, after the question.
+    const QString dodavatel = radky(u("select CISLO from H031 where NAZEV = 'Delta s.r.o.'")).value(0);
+    proved(u("insert into S123 (CISDOD, CISLO, CENA, CENANAB) values (%1, 'MONT', 10, 9)").arg(dodavatel));
+    proved(u("insert into S123 (CISDOD, CISLO, CENA, CENANAB) values (%1, 'MONT', 12, 11)").arg(dodavatel.toInt() + 1));
+    p.odpovedi().answer(ui::Yes);
+    ASSERT_TRUE(o->btnVymazNab->isEnabled());
+    klikni(o->btnVymazNab);
+    EXPECT_EQ(p.odpovedi().texts(), (QStringList{u("Opravdu vymazat nabídku dodavatele\rDelta s.r.o."), u("Nabídka byla vymazána !")}));
+    EXPECT_EQ(radky(u("select cast(CENA as integer), cast(CENANAB as integer) from S123 order by CISDOD")),
+              (QStringList{u("10|"), u("12|11")}));
+    p.odpovedi().clear();
 
     // Deleted: asked with its name, reported, the plan gone too.
     p.odpovedi().answer(ui::Yes);
@@ -276,6 +292,7 @@ TEST(CenikyOkno, ThePriceListImportOfTheItemBookReadsAFile)
 TEST(CenikyOkno, TheStoredMappingComesBackPerUser)
 {
     UzivatelskyProgram p;
+    ASSERT_NO_FATAL_FAILURE(prvnifirma::odberatelDelta(p));
     QTemporaryDir d;
     const QString soubor = d.filePath(u("c.csv")), prazdny = d.filePath(u("prazdny.csv"));
     {
@@ -300,9 +317,16 @@ TEST(CenikyOkno, TheStoredMappingComesBackPerUser)
     ZapisParam(TH002.CU + 1, u("IMPCENPAR1"), u("1"));
     ZapisParam(TH002.CU, u("IMPCENAKT7"), u("40"));
 
+    // The supplier stored is picked again from the address book.
+    ZapisParam(TH002.CU, u("IMPCENPAR5"), u("Delta s.r.o."));
     TFormSE3 znovu;
     znovu.NastavPolozky();
+    EXPECT_EQ(znovu.maxCislo, 15);
+    EXPECT_EQ(znovu.maxNazev, 15);
+    EXPECT_EQ(znovu.maxPopis, 40);
     znovu.NactiSouborCeniku(soubor);
+    EXPECT_EQ(znovu.EditDodavatel->text(), u("Delta s.r.o."));
+    EXPECT_EQ(znovu.Par1.FieldByName(u("CISDOD")).AsString(), radky(u("select CISLO from H031 where NAZEV = 'Delta s.r.o.'")).value(0));
     EXPECT_EQ(znovu.cbKod->currentIndex(), 2);
     EXPECT_EQ(znovu.cbCena->currentIndex(), 3);
     EXPECT_EQ(znovu.cbAktualizovat->currentIndex(), 9);

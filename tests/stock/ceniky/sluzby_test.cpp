@@ -13,6 +13,7 @@
 #include "shared/context/datamodule1.h"
 #include "stock/ceniky/definiceceniku.h"
 #include "stock/ceniky/sluzbaceniku.h"
+#include "stock/polozky/sluzbaokenpolozek.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 
@@ -299,6 +300,28 @@ TEST(CenikyDodavatelu, TheKeptCopyStaysInsideThePriceListFolder)
         EXPECT_EQ(!duvod.isEmpty(), p.duvod) << duvod.toStdString();
         if (!p.cil.isEmpty()) EXPECT_EQ(QFile::exists(p.cil), p.zkopirovano);
     }
+}
+
+// The item state window's supplier step: each supplier's price once, named
+// and in the currency of the supplier's definition (the stock-level one of
+// several), by the address book without one.
+TEST(CenikyDodavatelu, TheItemStateShowsEachSupplierOnce)
+{
+    UzivatelskyProgram p;
+    testsupport::proved(data(), QStringLiteral("insert into H031 (CISLO, NAZEV) values (3, 'Delta')"));
+    testsupport::proved(data(), QStringLiteral("insert into H031 (CISLO, NAZEV) values (4, 'Gama')"));
+    testsupport::proved(data(), QStringLiteral("insert into S125 (CISDEF, CISDOD, NAZEVDO, TYP, MENA) values (1, 3, 'Delta ceník', 0, 'USD')"));
+    testsupport::proved(data(), QStringLiteral("insert into S125 (CISDEF, CISDOD, NAZEVDO, TYP, MENA) values (2, 3, 'Delta stavy', 2, 'EUR')"));
+    testsupport::proved(data(), QStringLiteral("insert into S123 (CISDOD, CISLO, CENA) values (3, 'A1', 10)"));
+    testsupport::proved(data(), QStringLiteral("insert into S123 (CISDOD, CISLO, CENA) values (4, 'A1', 11)"));
+    MemTable t;
+    db::Transaction tr(data());
+    db::TransactionGuard g(tr);
+    stock::NactiCenikyDodavatelu(tr, QStringLiteral("A1"), t);
+    QStringList r;
+    for (t.First(); !t.Eof(); t.Next())
+        r << t.TextPole(QStringLiteral("CISDOD")) + "|" + t.TextPole(QStringLiteral("NAZEVDO")) + "|" + t.TextPole(QStringLiteral("MENA"));
+    EXPECT_EQ(r, (QStringList{"3|Delta stavy|EUR", "4|Gama|"}));
 }
 
 } // namespace sluzby_test
