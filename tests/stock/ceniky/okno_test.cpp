@@ -14,15 +14,19 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QListWidget>
 #include <QTest>
+#include <QFileInfo>
 #include "platform/codepage.h"
 #include "platform/memtable/memtablemodel.h"
 #include "shared/context/th002.h"
+#include "shared/dialogs/formtd1.h"
 #include "shared/records/parametry.h"
 #include "stock/ceniky/forms35.h"
 #include "stock/ceniky/formse3.h"
 #include "stock/polozky/forms11.h"
 #include "support/modalni.h"
+#include "support/pdftext.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
@@ -122,6 +126,69 @@ TEST(CenikyOkno, APriceListDocumentTypedAndWritten)
     zpracuj();
     ASSERT_EQ(o->DBGridS123->model()->rowCount(), 2);
     EXPECT_EQ(textBunky(o->DBGridS123, 1, "NAZEVDO"), u("Delta s.r.o."));
+
+    // The list printed: "Přehled ceníků" in the preview, saved as PDF.
+    if (!testsupport::maProgram(u("pdftotext"))) return;
+    o->PageControl1->setCurrentIndex(TFormS35::StrankaSeznam);
+    zpracuj();
+    QTemporaryDir vystup;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            ASSERT_EQ(d->ListBox1->count(), 1);
+            EXPECT_EQ(d->ListBox1->item(0)->text().trimmed(), u("Přehled ceníků"));
+            d->ListBox1->setCurrentRow(0);
+            QTest::mouseClick(d->btnPreview, Qt::LeftButton);
+        });
+        s.pak(ulozNahled(vystup.path(), u("ceniky")));
+        klikni(o->btnF6);
+        zpracuj();
+    }
+    const QString pdf = vystup.filePath(u("ceniky.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << zpravy(p).toStdString();
+    const QString text = testsupport::textPdf(pdf);
+    EXPECT_TRUE(text.contains(u("Ceníky dodavatelů"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(u("Delta s.r.o."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(navrh)) << text.toStdString();
+}
+
+// "Historie": the runs of the definitions newest first with their derived
+// texts and protocol lines, filtered by the definition's name.
+TEST(CenikyOkno, TheHistoryOfRuns)
+{
+    UzivatelskyProgram p;
+    // The runs as the feed readers write them.
+    proved(u("insert into S127 (CISPROT, DATZAPIS, CISDEF, NAZEVCENIKU, TYP, ZDROJ, ZPUS, POCETCEL, POCETZPR) "
+             "values (1, '2026-03-01 10:00', 1, 'Alfa', 1, 1, 2, 10, 7)"));
+    proved(u("insert into S127 (CISPROT, DATZAPIS, CISDEF, NAZEVCENIKU, TYP, ZDROJ, ZPUS, POCETCEL, POCETZPR) "
+             "values (2, '2026-03-02 10:00', 2, 'Beta', 5, 4, 1, 3, 3)"));
+    proved(u("insert into S128 (CISPROT, RADEK, EAN, CISLO, ZPUSOB) values (1, 2, '859', 'A1', 'EAN')"));
+    proved(u("insert into S128 (CISPROT, RADEK, EAN, ZPUSOB) values (1, 3, '860', '')"));
+    TFormS35* o = otevri(p);
+    ASSERT_TRUE(o);
+    o->PageControl1->setCurrentIndex(TFormS35::StrankaHistorie);
+    zpracuj();
+    QStringList polozky;
+    for (int i = 0; i < o->ComboBoxHistorie->count(); ++i) polozky << o->ComboBoxHistorie->itemText(i);
+    EXPECT_EQ(polozky, (QStringList{u("--- všechny ---"), u("Alfa"), u("Beta")}));
+    auto radekHistorie = [&](int r) {
+        QStringList t;
+        for (const char* f : {"CISPROT", "NAZEVTYP", "NAZEVZDROJ", "NAZEVZPUS", "POCETNEZ"}) t << textBunky(o->DBGridS127, r, f);
+        return t.join(u("|"));
+    };
+    ASSERT_EQ(o->DBGridS127->model()->rowCount(), 2);
+    EXPECT_EQ(radekHistorie(0), u("2|Ceník|Email|automat|0"));
+    EXPECT_EQ(radekHistorie(1), u("1|Nabídka|FTP|ručně|3"));
+    o->ComboBoxHistorie->setCurrentIndex(1);
+    zpracuj();
+    ASSERT_EQ(o->DBGridS127->model()->rowCount(), 1);
+    ASSERT_EQ(o->DBGridS128->model()->rowCount(), 2);
+    EXPECT_EQ(textBunky(o->DBGridS128, 0, "CISLO"), u("A1"));
+    o->ComboBoxHistorie->setCurrentIndex(0);
+    zpracuj();
+    EXPECT_EQ(o->DBGridS127->model()->rowCount(), 2);
 }
 
 // A definition on "Nastavení": a new one gets number 1 and the default map;
@@ -225,8 +292,28 @@ TEST(CenikyOkno, AFailedWriteKeepsTheDocumentOnScreen)
     EXPECT_EQ(textBunky(o->DBGridS122, 0, "CISLO"), u("MONT"));
     EXPECT_EQ(radky(u("select TABULKA, ZMENA from H005 where ZMENA = 'TFormS35.ZapisData'")), QStringList{u("S121|TFormS35.ZapisData")});
     EXPECT_EQ(radky(u("select count(*) from S121")), QStringList{u("0")});
-    // The window's import of a price list is offered while the document is typed.
-    EXPECT_TRUE(o->btnImpCenik->isEnabled());
+    // The window's import of a price list is offered while the document is
+    // typed, in take-over mode; given up, it changes nothing.
+    ASSERT_TRUE(o->btnImpCenik->isEnabled());
+    p.odpovedi().clear();
+    bool videno = false;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormSE3*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_TRUE(d->ceniky1);
+            EXPECT_EQ(d->btnZapisCen->text(), u("Převzít"));
+            EXPECT_FALSE(d->btnZapisCen->isEnabled());
+            EXPECT_FALSE(d->PageControl1->isTabVisible(d->PageControl1->indexOf(d->TabSheet4)));
+            videno = true;
+            QTest::mouseClick(d->btnKonec, Qt::LeftButton);
+        });
+        klikni(o->btnImpCenik);
+    }
+    EXPECT_TRUE(videno);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    EXPECT_EQ(o->DBGridS122->model()->rowCount(), 1);
 }
 
 // "Import ceníku" of the item book: a supplier's CSV file in the Windows code
