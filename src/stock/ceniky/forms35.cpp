@@ -1,5 +1,6 @@
 #include "stock/ceniky/forms35.h"
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -29,6 +30,7 @@
 #include "shared/context/th002.h"
 #include "shared/dialogs/statusbar.h"
 #include "shared/journal/log.h"
+#include "shared/records/fields.h"
 #include "shared/records/parametry.h"
 #include "shared/records/ts001.h"
 #include "stock/ceniky/definiceceniku.h"
@@ -379,6 +381,22 @@ void TFormS35::postavNastaveni()
                 NastavTlacitka();
                 ukazDefinici();
             });
+    // A click on a title sorts the list by that column (Ctrl: descending;
+    // Shift: added to the order), the titles of the order coloured.
+    DBGridS125->horizontalHeader()->setSectionsClickable(true);
+    connect(DBGridS125->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sloupec) {
+        const QString pole = modelS125L_->fieldName(sloupec);
+        if (pole.isEmpty() || bF2 || bF9) return;
+        const Qt::KeyboardModifiers m = QApplication::keyboardModifiers();
+        PridejTrideni(pole, m & Qt::ShiftModifier, (m & Qt::ControlModifier) ? 1 : 0, smeryDefinic_, trideniDefinic_);
+        QStringList klice;
+        for (int i = 0; i < trideniDefinic_.size(); ++i)
+            klice << trideniDefinic_[i] + (smeryDefinic_.value(i) == 1 ? QStringLiteral(" DESC") : QString());
+        const int puvodni = vybranaDefinice();
+        S125L.setIndexFieldNames(klice.join(QLatin1Char(';')));
+        ObarviTitulky(*modelS125L_, trideniDefinic_.join(QLatin1Char(';')));
+        if (puvodni > 0) S125L.Locate(QStringLiteral("CISDEF"), puvodni);
+    });
     connect(btnVymazCen, &QPushButton::clicked, this, [this] { btnVymazCenClick(); });
     connect(btnVymazNab, &QPushButton::clicked, this, [this] { btnVymazNabClick(); });
 }

@@ -116,6 +116,8 @@ private:
     std::vector<Vazba> vazby_;
     MemTableModel *modelS122_ = nullptr, *modelS123_ = nullptr, *modelS125L_ = nullptr, *modelS126_ = nullptr,
                   *modelS129_ = nullptr, *modelS127_ = nullptr, *modelS128_ = nullptr;
+    QStringList trideniDefinic_;
+    QList<uint8_t> smeryDefinic_;
     bool hesloZmeneno_ = false;
     bool historieNaplnena_ = false;
     bool nacitam_ = false;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -426,6 +427,55 @@ TEST(CenikyOkno, TheStoredMappingComesBackPerUser)
     EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Soubor ceníku je prázdný !")});
     EXPECT_EQ(znovu.Cen1.RecordCount(), 2);
     EXPECT_EQ(znovu.cbKod->currentIndex(), 2);
+}
+
+// The list of definitions: ordered by supplier, narrowed at once by the two
+// boxes, sorted by a click on a title (Ctrl descending); the boxes are the
+// user's and come back with the window.
+TEST(CenikyOkno, TheListOfDefinitionsFiltersAndSorts)
+{
+    UzivatelskyProgram p;
+    proved(u("insert into S125 (CISDEF, NAZEVDO, NAZEVCENIKU, ZPUS, ZDROJ) values (1, 'Beta', 'B mail', 1, 0)"));
+    proved(u("insert into S125 (CISDEF, NAZEVDO, NAZEVCENIKU, ZPUS, ZDROJ) values (2, 'Alfa', 'A ftp', 1, 1)"));
+    proved(u("insert into S125 (CISDEF, NAZEVDO, NAZEVCENIKU, ZPUS, ZDROJ) values (3, 'Cyril', 'C neaktivní', 0, 0)"));
+    TFormS35* o = otevri(p);
+    ASSERT_TRUE(o);
+    o->PageControl1->setCurrentIndex(TFormS35::StrankaNastaveni);
+    zpracuj();
+    auto seznam = [&] {
+        QStringList r;
+        for (int i = 0; i < o->DBGridS125->model()->rowCount(); ++i) r << textBunky(o->DBGridS125, i, "CISDEF");
+        return r.join(u(","));
+    };
+    EXPECT_EQ(seznam(), u("2,1,3"));
+    EXPECT_EQ(o->DBEditNazevCeniku->text(), u("A ftp"));
+    klikni(o->CheckBoxAktivni);
+    EXPECT_EQ(seznam(), u("2,1"));
+    klikni(o->CheckBoxEmail);
+    EXPECT_EQ(seznam(), u("1"));
+    klikni(o->CheckBoxAktivni);
+    EXPECT_EQ(seznam(), u("1,3"));
+    klikni(o->CheckBoxEmail);
+    auto* m = qobject_cast<MemTableModel*>(o->DBGridS125->model());
+    const int sloupec = m->columnOf(u("NAZEVCENIKU"));
+    ASSERT_GE(sloupec, 0);
+    QHeaderView* h = o->DBGridS125->horizontalHeader();
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, Qt::ControlModifier, QPoint(h->sectionViewportPosition(sloupec) + 5, 5));
+    zpracuj();
+    EXPECT_EQ(seznam(), u("3,1,2"));
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(h->sectionViewportPosition(sloupec) + 5, 5));
+    zpracuj();
+    EXPECT_EQ(seznam(), u("2,1,3"));
+    klikni(o->CheckBoxEmail);
+    o->close();
+    zpracuj();
+    delete o;
+    EXPECT_EQ(VratParam(TH002.CU, u("S125CBA422")), u("A"));
+    EXPECT_EQ(VratParam(TH002.CU, u("S125CBA421")), u("N"));
+    o = otevri(p);
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->CheckBoxEmail->isChecked());
+    EXPECT_FALSE(o->CheckBoxAktivni->isChecked());
 }
 
 } // namespace okno_test
