@@ -70,8 +70,9 @@ std::optional<TDefiniceCeniku> NactiDefinici(db::Transaction& tr, int cisDef);
 
 // ---- the window's in-memory tables and their writes
 
-// The window's tables get the columns of S125, S126 and S129 (S125 without
-// the password column: the password is edited apart and kept sealed).
+// The window's tables get the columns of S125, S126 and S129. The password
+// column of S125 stays empty in memory: the password is typed apart, and
+// only its sealed form is ever stored.
 void PripravTabulkyDefinice(db::Transaction& tr, MemTable& s125, MemTable& s126, MemTable& s129);
 // A new definition: one row with "EUR", the nine rows of the default map, no plan.
 void NovaDefinice(MemTable& s125, MemTable& s126, MemTable& s129);

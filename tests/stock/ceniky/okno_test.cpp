@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QListWidget>
 #include <QTest>
+#include <xlsxwriter.h>
 #include <QFileInfo>
 #include "platform/codepage.h"
 #include "platform/memtable/memtablemodel.h"
@@ -331,6 +332,14 @@ TEST(CenikyOkno, ThePriceListImportOfTheItemBookReadsAFile)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(codepage::encode(u("Kód;Název;Cena\r\nMONT;Montáž \"rychlá\";120,50\r\n;;\r\nLANO;\"Lano; ocelové\";8\r\n"), "windows-1250"));
     }
+    const QString xlsx = d.filePath(u("dodavatel.xlsx"));
+    {
+        lxw_workbook* wb = workbook_new(xlsx.toUtf8().constData());
+        lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+        worksheet_write_string(ws, 0, 0, "MONT", nullptr);
+        worksheet_write_number(ws, 0, 1, 120.5, nullptr);
+        ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+    }
     ASSERT_TRUE(p.menu({u("Sklady"), u("Položky")}));
     auto* polozky = p.okno<TFormS11>();
     ASSERT_TRUE(polozky);
@@ -363,14 +372,22 @@ TEST(CenikyOkno, ThePriceListImportOfTheItemBookReadsAFile)
         EXPECT_EQ(dlg->EditDatum2->text(), QDate::currentDate().toString(u("d.M.yyyy")));
         for (QPushButton* b : {dlg->btnPriprav, dlg->btnZapisCen, dlg->btnPorovnani, dlg->btnPripravPol, dlg->btnImportPol})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        // A supplier's Excel workbook is no delimited price list: refused with
+        // a message, the file read before stays.
+        p.odpovedi().answerFile(xlsx);
+        QTest::mouseClick(dlg->btnImport, Qt::LeftButton);
+        EXPECT_TRUE(p.odpovedi().saw(u("Soubor není textový ceník !"))) << zpravy(p).toStdString();
+        EXPECT_EQ(dlg->EditSoubor->text(), soubor);
+        EXPECT_EQ(g->model()->rowCount(), 3);
+        EXPECT_TRUE(dlg->btnImport->isEnabled());
         videno = true;
         QTest::mouseClick(dlg->btnKonec, Qt::LeftButton);
     });
     akce->trigger();
     zpracuj();
     EXPECT_TRUE(videno);
-    // Only the file dialog was shown.
-    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Import ceníku")});
+    // The file dialog twice and the refusal of the workbook, nothing else.
+    EXPECT_EQ(p.odpovedi().texts(), (QStringList{u("Import ceníku"), u("Import ceníku"), u("Soubor není textový ceník !")}));
     EXPECT_EQ(VratParam(0, u("IMPORTCEN1")), d.path());
 }
 
