@@ -156,6 +156,44 @@ TEST(CenikyOkno, APriceListDocumentTypedAndWritten)
     EXPECT_TRUE(text.contains(navrh)) << text.toStdString();
 }
 
+// A document corrected (F9): it keeps its number, purpose and lines, takes a
+// new line, and its lines are numbered from 1 again.
+TEST(CenikyOkno, ACorrectedDocumentKeepsItsNumber)
+{
+    UzivatelskyProgram p;
+    TFormS35* o = otevri(p);
+    ASSERT_TRUE(o);
+    o->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    o->ComboBoxZdroj->setFocus();
+    QTest::keyClick(o->ComboBoxZdroj, Qt::Key_Down);
+    o->DBGridS122->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_Insert);
+    ASSERT_NO_FATAL_FAILURE(bunka(o->DBGridS122, 0, "CISLO", u("MONT")));
+    klikni(o->btnZapsat);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    const QString cislo = o->DBEditEvidCis->text();
+
+    o->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    zpracuj();
+    ASSERT_TRUE(o->bF9);
+    EXPECT_EQ(o->DBEditEvidCis->text(), cislo);
+    EXPECT_EQ(o->ComboBoxZdroj->currentText(), u("FTP"));
+    ASSERT_EQ(o->DBGridS122->model()->rowCount(), 1);
+    o->DBGridS122->setFocus();
+    o->DBGridS122->setCurrentIndex(o->DBGridS122->model()->index(0, 0));
+    UzivatelskyProgram::klavesa(Qt::Key_Down);
+    ASSERT_NO_FATAL_FAILURE(bunka(o->DBGridS122, 1, "CISLO", u("LANO")));
+    ASSERT_NO_FATAL_FAILURE(napis(o->DBEditNazevS, u("opraveny.csv"), Qt::Key_Tab));
+    klikni(o->btnZapsat);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    EXPECT_FALSE(o->bF9);
+    EXPECT_EQ(radky(u("select EVIDCIS, ZDROJ, NAZEVS from S121")), QStringList{cislo + u("|1|opraveny.csv")});
+    EXPECT_EQ(radky(u("select RADEK, CISLO from S122 order by RADEK")), (QStringList{u("1|MONT"), u("2|LANO")}));
+}
+
 // "Historie": the runs of the definitions newest first with their derived
 // texts and protocol lines, filtered by the definition's name.
 TEST(CenikyOkno, TheHistoryOfRuns)

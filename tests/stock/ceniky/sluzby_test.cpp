@@ -302,6 +302,42 @@ TEST(CenikyDodavatelu, TheKeptCopyStaysInsideThePriceListFolder)
     }
 }
 
+// The take-over of an import: the lines marked "A" in any case, appended to
+// what the document has with their numbers from 1 again, the price the
+// adjusted one; writing numbers all lines from 1 in their order.
+TEST(CenikyDodavatelu, TheTakeOverOfAnImportAppendsTheMarkedLines)
+{
+    UzivatelskyProgram p;
+    Cenik c;
+    cen::NovyCenik(c.s121, c.s122, 0, QStringLiteral("SPRÁVCE"));
+    c.radek("STARA", 1);
+    MemTable cen2;
+    for (const MemFieldSpec& f : {MemFieldSpec{"KOD", MemFieldType::String, 30}, MemFieldSpec{"CISLO", MemFieldType::String, 15},
+                                  MemFieldSpec{"CENA1", MemFieldType::Currency, 0}, MemFieldSpec{"CENA2", MemFieldType::Currency, 0},
+                                  MemFieldSpec{"ZAPIS", MemFieldType::String, 1}})
+        cen2.addField(QLatin1String(f.name), f.type, f.size);
+    cen2.Open();
+    struct R { const char* kod; const char* cislo; int cena1, cena2; const char* zapis; };
+    for (const R& r : {R{"K1", "A1", 10, 12, "A"}, R{"K2", "B2", 20, 24, "N"}, R{"K3", "C3", 30, 36, "a"}}) {
+        cen2.Append();
+        cen2.FieldByName(QStringLiteral("KOD")).setAsString(QLatin1String(r.kod));
+        cen2.FieldByName(QStringLiteral("CISLO")).setAsString(QLatin1String(r.cislo));
+        cen2.FieldByName(QStringLiteral("CENA1")).setAsCurrency(Currency::fromInt(r.cena1));
+        cen2.FieldByName(QStringLiteral("CENA2")).setAsCurrency(Currency::fromInt(r.cena2));
+        cen2.FieldByName(QStringLiteral("ZAPIS")).setAsString(QLatin1String(r.zapis));
+        cen2.Post();
+    }
+    EXPECT_EQ(cen::PrevezmiRadkyImportu(cen2, c.s122), 2);
+    QStringList v;
+    for (c.s122.First(); !c.s122.Eof(); c.s122.Next())
+        v << c.s122.TextPole(QStringLiteral("RADEK")) + "|" + c.s122.TextPole(QStringLiteral("CISLO")) + "|"
+                 + c.s122.TextPole(QStringLiteral("KOD")) + "|" + c.s122.TextPole(QStringLiteral("CENA"));
+    EXPECT_EQ(v.join(" / ").toStdString(), "|STARA||1 / 1|A1|K1|12 / 2|C3|K3|36");
+    ASSERT_TRUE(proved([&](db::Transaction& t) { cen::ZapisCenik(t, c.s121, c.s122, {}); }).hotovo());
+    EXPECT_EQ(radky(QStringLiteral("select RADEK, CISLO, cast(CENA1 as integer), cast(CENA as integer) from S122 order by RADEK")),
+              (QStringList{"1|STARA||1", "2|A1|10|12", "3|C3|30|36"}));
+}
+
 // The item state window's supplier step: each supplier's price once, named
 // and in the currency of the supplier's definition (the stock-level one of
 // several), by the address book without one.
