@@ -584,7 +584,6 @@ void TFormS35::otevriHistorii()
 
 void TFormS35::StartProhlizeni()
 {
-    btnZrusit->setText(naNastaveni() ? QStringLiteral("Zrušit") : QStringLiteral("Zrušit"));
     for (QTableView* g : {DBGridS122, DBGridS126, DBGridS129}) {
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -619,6 +618,8 @@ void TFormS35::StartPorizeni()
             DBMemoReqLine->clear();
         } else {
             ukazDefinici();
+            // Nothing to correct: the entry starts a new definition.
+            if (S125.IsEmpty()) cen::NovaDefinice(S125, S126, S129);
         }
         // The type and source start on their first entry; history and protocol keep theirs.
         ComboBoxTypDef->setCurrentIndex(bF2 ? 0 : ComboBoxTypDef->currentIndex());
@@ -646,6 +647,7 @@ void TFormS35::StartPorizeni()
             souborImportu.clear();
         } else {
             ukazCenik();
+            if (S121.IsEmpty()) cen::NovyCenik(S121, S122, 0, TH002.Uzivatel.str().trimmed());
         }
         {
             const QSignalBlocker b1(ComboBoxTyp), b2(ComboBoxZdroj);
