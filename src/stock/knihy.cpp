@@ -10,6 +10,7 @@
 #include "stock/knihadokladu/forms13.h"
 #include "stock/objednavky/forms31.h"
 #include "stock/objednavkyv/forms32.h"
+#include "stock/ceniky/forms35.h"
 #include "stock/karty/sluzbas12.h"
 #include "stock/polozky/precislovani.h"
 #include "stock/pohyb/otevreni.h"
@@ -191,6 +192,17 @@ void RegistrujKnihySkladu()
     RegistrujKnihu(QStringLiteral("S045"), {.zakladniFiltr = objednavky});
     RegistrujKnihu(QStringLiteral("S047"), {.zakladniFiltr = objednavky});
 
+    // "Sklady → Ceníky dodavatelů": the price-lists window.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormS35"),
+        .tabulka = QStringLiteral("S121"),
+        .prikaz = QStringLiteral("mnuCeniky"),
+        .titulek = QStringLiteral("Ceníky dodavatelů"),
+        .otevri =
+            [](const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3) {
+                OtevriKnihu<TFormS35>(aText, aKlic1, aKlic2, aKlic3);
+            },
+    });
     RegistrujKnihu(QStringLiteral("S121"), {.zapisNaStrance = true});
     RegistrujKnihu(QStringLiteral("S131"), {.obnov = QStringLiteral("SELECT * FROM S131 WHERE (DOKLAD = :OLD_DOKLAD)")});
 

@@ -2,6 +2,7 @@
 // their filling from the rows, the groups whose edits take the entry colour,
 // what the node, book and terminal edits do when left, and the tab focus.
 #include "stock/nastaveni/dialogs01.h"
+#include <QPushButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,4 +1,5 @@
 #include "stock/polozky/forms11.h"
+#include "stock/ceniky/formse3.h"
 #include "stock/polozky/forms11_p.h"
 #include <QAction>
 #include <QApplication>
@@ -291,6 +292,12 @@ void TFormS11::postavPrikazy()
     for (const char* t : {"Tvorba cen", "Import ceníku", "Tisk ceníku", "Stromy položek", "Fotografie položek", "Parametry položek",
                           "Export položek"}) {
         QAction* a = MenuS11->addAction(QString::fromUtf8(t));
+        // "Import ceníku": the price-list import window.
+        if (QString::fromUtf8(t) == QStringLiteral("Import ceníku")) {
+            a->setObjectName(QStringLiteral("mnuImpCenik"));
+            connect(a, &QAction::triggered, this, [this] { btnImpCenikClick(); });
+            continue;
+        }
         a->setEnabled(false);
         a->setToolTip(QStringLiteral("Bude doplněno v další verzi programu."));
     }
@@ -488,4 +495,15 @@ bool TFormS11::eventFilter(QObject* o, QEvent* e)
         }
     }
     return TFormH90::eventFilter(o, e);
+}
+
+void TFormS11::btnImpCenikClick()
+{
+    {
+        TFormSE3 d(this);
+        d.NastavPolozky();
+        SpustDialog(d);
+    }
+    // The import may have changed the items, whatever it answered.
+    OpenDS1();
 }

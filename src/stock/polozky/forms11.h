@@ -92,6 +92,9 @@ public:
     void VyberPodleDodavatele();
     // "Stav položky": the item state window of the current item.
     void StavPolozky();
+    // "Import ceníku" of the action menu: the price-list import window; the
+    // list is read again afterwards, whatever the import did.
+    void btnImpCenikClick();
 
     // ---- the alternative items page (forms11_altpol.cpp): the list left
     // (the found items while editing), the rows of S012 of the current item

@@ -73,12 +73,19 @@ void NactiKartyPolozky(db::Transaction& tr, const QString& cislo, MemTable& cil)
 
 void NactiCenikyDodavatelu(db::Transaction& tr, const QString& cislo, MemTable& cil)
 {
-    // The suppliers' own table names them where the firm keeps it; the address book otherwise.
+    // A supplier's price shows once, named and priced in the currency of the
+    // supplier's data definition (the stock-level one when there are several,
+    // else the first); a supplier without a definition by the address book.
+    // A database of an older version without the definitions names them by
+    // the address book alone.
     const bool s125 = db::tableExists(tr, QStringLiteral("S125"));
-    db::Query d(tr, s125 ? QStringLiteral("select distinct A.*, C.MJ, N.NazevDO, N.Mena"
+    db::Query d(tr, s125 ? QStringLiteral("select A.*, C.MJ, coalesce(N.NazevDO, F.Nazev) as NazevDO, N.Mena"
                                           "  from S123 A left join S010 C on C.Cislo = A.Cislo"
-                                          "              left join S125 N on N.CisDod = A.CisDod"
-                                          " where A.Cislo = :Cislo order by N.NazevDO")
+                                          "              left join H031 F on F.Cislo = A.CisDod"
+                                          "              left join S125 N on N.CisDef ="
+                                          "                 (select first 1 X.CisDef from S125 X where X.CisDod = A.CisDod"
+                                          "                   order by iif(X.Typ = 2, 0, 1), X.CisDef)"
+                                          " where A.Cislo = :Cislo order by coalesce(N.NazevDO, F.Nazev), A.CisDod")
                          : QStringLiteral("select distinct A.*, C.MJ, N.Nazev as NazevDO"
                                           "  from S123 A left join S010 C on C.Cislo = A.Cislo"
                                           "              left join H031 N on N.Cislo = A.CisDod"

@@ -1,0 +1,521 @@
+#include "stock/ceniky/formse3.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include "books/formc01.h"
+#include "books/vyber.h"
+#include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+
+namespace cen = stock::ceniky;
+
+namespace {
+
+const MemFieldSpec kPar1[] = {
+    {"NAZEVDO", MemFieldType::String, 40}, {"CISDOD", MemFieldType::Integer, 0}, {"NAZEVPOL", MemFieldType::String, 15},
+    {"MJ", MemFieldType::String, 3},       {"SKLAD", MemFieldType::SmallInt, 0}, {"DATUM1", MemFieldType::Date, 0},
+    {"DATUM2", MemFieldType::Date, 0},     {"MENA", MemFieldType::String, 3},    {"KURZ", MemFieldType::Currency, 0},
+};
+
+QString cisloSazby(float s) { return QString::number(double(s), 'g', 6); }
+
+QComboBox* picker(QWidget* rodic, const char* jmeno)
+{
+    auto* c = new QComboBox(rodic);
+    c->setObjectName(QLatin1String(jmeno));
+    return c;
+}
+
+QLineEdit* box(QWidget* rodic, const char* jmeno, const QString& text = {})
+{
+    auto* e = new QLineEdit(text, rodic);
+    e->setObjectName(QLatin1String(jmeno));
+    return e;
+}
+
+QPushButton* stub(QWidget* rodic, const char* jmeno, const QString& text)
+{
+    // The work of this button comes with its own step: shown, disabled.
+    auto* b = new QPushButton(text, rodic);
+    b->setObjectName(QLatin1String(jmeno));
+    b->setEnabled(false);
+    b->setToolTip(QStringLiteral("Bude doplněno v další verzi programu."));
+    return b;
+}
+
+} // namespace
+
+TFormSE3::TFormSE3(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormSE3"));
+    setWindowTitle(QStringLiteral("Import ceníku"));
+    auto* l = new QVBoxLayout(this);
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    l->addWidget(PageControl1, 1);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setVisible(false);
+    l->addWidget(ProgressBar1);
+    postavCenik();
+    postavAktualizaci();
+    postavPolozky();
+    postavObjednavku();
+    PageControl1->setCurrentIndex(0);
+
+    // Par1: one record.
+    Par1.addFields(kPar1);
+    Par1.Open();
+    Par1.Append();
+    Par1.FieldByName(QStringLiteral("MENA")).setAsString(QStringLiteral("CZK"));
+    Par1.FieldByName(QStringLiteral("KURZ")).setAsCurrency(Currency::fromInt(1));
+    Par1.Post();
+
+    // Under the tyre option the window is wider and shows the EU label group.
+    const bool pneu = Volby.ObchodPneu;
+    resize(pneu ? 1110 : 960, 600);
+    GroupEU->setVisible(pneu);
+    CheckBoxVynechat->setVisible(pneu);
+    CheckBoxVynechat->setChecked(false);
+
+    if (DataModule1) {
+        const cen::TDelkyPolozky d = cen::MaxPocetZnaku(DataModule1->pFIBDBData);
+        maxCislo = d.maxCislo;
+        maxNazev = d.maxNazev;
+        maxPopis = d.maxPopis;
+    }
+    for (QLineEdit* e : {EditDodavatel, EditNazevPol, EditMJ, EditSklad}) e->installEventFilter(this);
+}
+
+TFormSE3::~TFormSE3()
+{
+    for (MemTable* t : {&Cen1, &Cen2, &Par1}) t->ZrusUdalosti();
+}
+
+void TFormSE3::postavCenik()
+{
+    TabSheet1 = new QWidget(PageControl1);
+    auto* l = new QVBoxLayout(TabSheet1);
+    auto* h = new QHBoxLayout();
+    btnImport = new QPushButton(QStringLiteral("Načíst ceník"), TabSheet1);
+    btnImport->setObjectName(QStringLiteral("btnImport"));
+    EditSoubor = box(TabSheet1, "EditSoubor");
+    EditSoubor->setReadOnly(true);
+    EditOdRadku = box(TabSheet1, "EditOdRadku", QStringLiteral("2"));
+    btnKonec = new QPushButton(QStringLiteral("Konec"), TabSheet1);
+    btnKonec->setObjectName(QStringLiteral("btnKonec"));
+    h->addWidget(btnImport);
+    h->addWidget(EditSoubor, 1);
+    h->addWidget(new QLabel(QStringLiteral("Data jsou od řádku"), TabSheet1));
+    h->addWidget(EditOdRadku);
+    h->addWidget(btnKonec);
+    l->addLayout(h);
+    DBGridCen1 = new QTableView(TabSheet1);
+    DBGridCen1->setObjectName(QStringLiteral("DBGridCen1"));
+    Cen1.addField(QStringLiteral("RADEK"), MemFieldType::Integer);
+    Cen1.Open();
+    modelCen1_ = new MemTableModel(&Cen1, DBGridCen1);
+    modelCen1_->setReadOnly(true);
+    DBGridCen1->setModel(modelCen1_);
+    l->addWidget(DBGridCen1, 1);
+    PageControl1->addTab(TabSheet1, QStringLiteral("Ceník"));
+    connect(btnImport, &QPushButton::clicked, this, [this] { btnImportClick(); });
+    connect(btnKonec, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void TFormSE3::postavAktualizaci()
+{
+    TabSheet2 = new QWidget(PageControl1);
+    auto* g = new QGridLayout(TabSheet2);
+    cbKod = picker(TabSheet2, "cbKod");
+    cbVazba = picker(TabSheet2, "cbVazba");
+    cbVazba->addItems({QStringLiteral("Číslo položky"), QStringLiteral("Část čísla položky"), QStringLiteral("JK"),
+                       QStringLiteral("Katalogové číslo"), QStringLiteral("Čárový kód (EAN)"), QStringLiteral("Varianty EAN"),
+                       QStringLiteral("Varianty JK")});
+    EditPredcisli = box(TabSheet2, "EditPredcisli");
+    EditPocetC = box(TabSheet2, "EditPocetC");
+    EditStat1 = box(TabSheet2, "EditStat1");
+    EditDodavatel = box(TabSheet2, "EditDodavatel");
+    cbCena = picker(TabSheet2, "cbCena");
+    cbAktualizovat = picker(TabSheet2, "cbAktualizovat");
+    cbAktualizovat->addItems({QStringLiteral("Cena pořízení"), QStringLiteral("Prodejní cena bez DPH"),
+                              QStringLiteral("Prodejní cena s DPH"), QStringLiteral("Dealerská cena 1"),
+                              QStringLiteral("Dealerská cena 2"), QStringLiteral("Dealerská cena 3"),
+                              QStringLiteral("Dealerská cena 4"), QStringLiteral("Dealerská cena 5"),
+                              QStringLiteral("Dodavatelská cena"), QStringLiteral("Dodavatelská cena 2"),
+                              QStringLiteral("Štítek EU"), QStringLiteral("EAN kód"), QStringLiteral("JK"),
+                              QStringLiteral("Váha"), QStringLiteral("Popis položky"), QStringLiteral("EPREL")});
+    EditKoef = box(TabSheet2, "EditKoef", QStringLiteral("1"));
+    CheckBoxZaokr = new QCheckBox(QStringLiteral("Zaokr.ceny"), TabSheet2);
+    CheckBoxZaokr->setObjectName(QStringLiteral("CheckBoxZaokr"));
+    cbText1 = picker(TabSheet2, "cbText1");
+    cbText2 = picker(TabSheet2, "cbText2");
+    cbMnoz = picker(TabSheet2, "cbMnoz");
+    cbPodleStavu = picker(TabSheet2, "cbPodleStavu");
+    cbPodleStavu->addItems({QStringLiteral("Všechny položky"), QStringLiteral("S nulovým zůstatkem"),
+                            QStringLiteral("S nenulovým zůstatkem")});
+    EditDatum1 = box(TabSheet2, "EditDatum1");
+    EditDatum2 = box(TabSheet2, "EditDatum2");
+    LabelCena = new QLabel(QStringLiteral("Sloupec ceny"), TabSheet2);
+    int r = 0;
+    auto radek = [&](const QString& t, QWidget* w, QWidget* w2 = nullptr) {
+        if (t == QLatin1String("Sloupec ceny")) g->addWidget(LabelCena, r, 0);
+        else g->addWidget(new QLabel(t, TabSheet2), r, 0);
+        g->addWidget(w, r, 1);
+        if (w2) g->addWidget(w2, r, 2);
+        ++r;
+    };
+    radek(QStringLiteral("Sloupec kódu položky"), cbKod, EditPocetC);
+    radek(QStringLiteral("Vazba na údaj"), cbVazba);
+    radek(QStringLiteral("Předčíslí položky"), EditPredcisli);
+    radek(QStringLiteral("Statistická skupina 1"), EditStat1);
+    radek(QStringLiteral("Dodavatel"), EditDodavatel);
+    radek(QStringLiteral("Sloupec ceny"), cbCena);
+    radek(QStringLiteral("Aktualizovat cenu"), cbAktualizovat);
+    radek(QStringLiteral("Koeficient přepočtu"), EditKoef, CheckBoxZaokr);
+    radek(QStringLiteral("Text položky 1"), cbText1);
+    radek(QStringLiteral("Text položky 2"), cbText2);
+    radek(QStringLiteral("Sloupec množství"), cbMnoz);
+    radek(QStringLiteral("Aktualizace podle stavu"), cbPodleStavu);
+    radek(QStringLiteral("Datum nákupu"), EditDatum1, EditDatum2);
+    GroupEU = new QWidget(TabSheet2);
+    GroupEU->setObjectName(QStringLiteral("GroupEU"));
+    auto* ge = new QGridLayout(GroupEU);
+    cbEU1 = picker(GroupEU, "cbEU1");
+    cbEU2 = picker(GroupEU, "cbEU2");
+    cbEU3 = picker(GroupEU, "cbEU3");
+    cbEU4 = picker(GroupEU, "cbEU4");
+    cbEU5 = picker(GroupEU, "cbEU5");
+    int e = 0;
+    for (auto [t, c] : {std::pair{"Úspora paliva", cbEU1}, {"Přilnavost", cbEU2}, {"Úroveň hluku", cbEU3}, {"Hluk v dB", cbEU4},
+                        {"EPREL", cbEU5}}) {
+        ge->addWidget(new QLabel(QString::fromUtf8(t), GroupEU), e, 0);
+        ge->addWidget(c, e++, 1);
+    }
+    g->addWidget(GroupEU, 0, 3, 6, 1);
+    CheckBoxVynechat = new QCheckBox(QStringLiteral("Vynechat položky 4ks a více"), TabSheet2);
+    CheckBoxVynechat->setObjectName(QStringLiteral("CheckBoxVynechat"));
+    g->addWidget(CheckBoxVynechat, r++, 1);
+    auto* tl = new QHBoxLayout();
+    btnPriprav = stub(TabSheet2, "btnPriprav", QStringLiteral("Připrav data"));
+    btnZapisCen = stub(TabSheet2, "btnZapisCen", QStringLiteral("Aktualizace"));
+    btnPorovnani = stub(TabSheet2, "btnPorovnani", QStringLiteral("Porovnání cen"));
+    tl->addWidget(btnPriprav);
+    tl->addWidget(btnZapisCen);
+    tl->addWidget(btnPorovnani);
+    g->addLayout(tl, r++, 0, 1, 3);
+    g->setRowStretch(r, 1);
+    PageControl1->addTab(TabSheet2, QStringLiteral("Aktualizace"));
+    connect(EditDodavatel, &QLineEdit::editingFinished, this, [this] { DBEdit1Exit(); });
+    for (QComboBox* c : {cbKod, cbCena, cbText1, cbText2, cbMnoz, cbEU1, cbEU2, cbEU3, cbEU4, cbEU5}) pevne_.insert(c, {});
+    klicePickeru_.insert(cbKod, QStringLiteral("IMPCENPAR1"));
+    klicePickeru_.insert(cbVazba, QStringLiteral("IMPCENPAR2"));
+    klicePickeru_.insert(cbCena, QStringLiteral("IMPCENAKT1"));
+    klicePickeru_.insert(cbAktualizovat, QStringLiteral("IMPCENAKT2"));
+    klicePickeru_.insert(cbText1, QStringLiteral("IMPCENAKT5"));
+    klicePickeru_.insert(cbText2, QStringLiteral("IMPCENAKT6"));
+    klicePickeru_.insert(cbMnoz, QStringLiteral("IMPCENAKT7"));
+    klicePickeru_.insert(cbEU1, QStringLiteral("IMPCENAEU1"));
+    klicePickeru_.insert(cbEU2, QStringLiteral("IMPCENAEU2"));
+    klicePickeru_.insert(cbEU3, QStringLiteral("IMPCENAEU3"));
+    klicePickeru_.insert(cbEU4, QStringLiteral("IMPCENAEU4"));
+    klicePickeru_.insert(cbEU5, QStringLiteral("IMPCENAEU5"));
+}
+
+void TFormSE3::postavPolozky()
+{
+    TabSheet3 = new QWidget(PageControl1);
+    auto* g = new QGridLayout(TabSheet3);
+    cbZak1 = picker(TabSheet3, "cbZak1");
+    cbZak2 = picker(TabSheet3, "cbZak2");
+    cbZak3 = picker(TabSheet3, "cbZak3");
+    cbZak4 = picker(TabSheet3, "cbZak4");
+    cbZak5 = picker(TabSheet3, "cbZak5");
+    cbCen1 = picker(TabSheet3, "cbCen1");
+    cbCen2 = picker(TabSheet3, "cbCen2");
+    cbCen3 = picker(TabSheet3, "cbCen3");
+    cbCen4 = picker(TabSheet3, "cbCen4");
+    cbCen5 = picker(TabSheet3, "cbCen5");
+    EditNazevPol = box(TabSheet3, "EditNazevPol");
+    EditMJ = box(TabSheet3, "EditMJ");
+    EditSklad = box(TabSheet3, "EditSklad");
+    CheckBoxOpravy = new QCheckBox(QStringLiteral("Povolit opravy"), TabSheet3);
+    int r = 0;
+    auto radek = [&](const char* t, QWidget* w, QWidget* w2 = nullptr) {
+        g->addWidget(new QLabel(QString::fromUtf8(t), TabSheet3), r, 0);
+        g->addWidget(w, r, 1);
+        if (w2) g->addWidget(w2, r, 2);
+        ++r;
+    };
+    radek("Číslo položky", cbZak1);
+    radek("Název položky", cbZak2, EditNazevPol);
+    radek("Popis položky", cbZak3);
+    radek("MJ", cbZak4, EditMJ);
+    radek("EAN kód", cbZak5);
+    radek("Nákupní cena", cbCen1);
+    radek("Prodejní cena bez DPH", cbCen2);
+    radek("Prodejní cena s DPH", cbCen3);
+    radek("Sazba DPH", cbCen4);
+    radek("Sklad / množství", cbCen5, EditSklad);
+    g->addWidget(CheckBoxOpravy, r++, 1);
+    auto* tl = new QHBoxLayout();
+    btnPripravPol = stub(TabSheet3, "btnPripravPol", QStringLiteral("Připrav položky"));
+    btnImportPol = stub(TabSheet3, "btnImportPol", QStringLiteral("Import položek"));
+    tl->addWidget(btnPripravPol);
+    tl->addWidget(btnImportPol);
+    g->addLayout(tl, r++, 0, 1, 3);
+    g->setRowStretch(r, 1);
+    PageControl1->addTab(TabSheet3, QStringLiteral("Import položek"));
+    pevne_.insert(cbZak1, {QStringLiteral("-"), QStringLiteral("automat")});
+    pevne_.insert(cbZak2, {QStringLiteral("-"), QStringLiteral("pevný název")});
+    pevne_.insert(cbZak3, {QStringLiteral("-")});
+    pevne_.insert(cbZak4, {QStringLiteral("-"), QStringLiteral("pevná MJ")});
+    pevne_.insert(cbZak5, {QStringLiteral("-")});
+    for (QComboBox* c : {cbCen1, cbCen2, cbCen3, cbCen5}) pevne_.insert(c, {QStringLiteral("0")});
+    pevne_.insert(cbCen4, {QStringLiteral("0"), cisloSazby(TH002.DPH2), cisloSazby(TH002.DPH1)});
+    const std::pair<QComboBox*, const char*> klice[] = {
+        {cbZak1, "IMPCENZAK1"}, {cbZak2, "IMPCENZAK2"}, {cbZak3, "IMPCENZAK3"}, {cbZak4, "IMPCENZAK4"}, {cbZak5, "IMPCENZAK5"},
+        {cbCen1, "IMPCENCEN1"}, {cbCen2, "IMPCENCEN2"}, {cbCen3, "IMPCENCEN3"}, {cbCen4, "IMPCENCEN4"}, {cbCen5, "IMPCENCEN5"}};
+    for (const auto& [c, k] : klice) klicePickeru_.insert(c, QLatin1String(k));
+}
+
+void TFormSE3::postavObjednavku()
+{
+    TabSheet4 = new QWidget(PageControl1);
+    auto* g = new QGridLayout(TabSheet4);
+    cbO411 = picker(TabSheet4, "cbO411");
+    cbO412 = picker(TabSheet4, "cbO412");
+    cbO412->addItems({QStringLiteral("Číslo položky"), QStringLiteral("Část čísla položky"), QStringLiteral("JK"),
+                      QStringLiteral("EAN"), QStringLiteral("JK varianty"), QStringLiteral("EAN varianty"),
+                      QStringLiteral("Katalogové číslo")});
+    cbO2Kod = picker(TabSheet4, "cbO2Kod");
+    cbO3Kod = picker(TabSheet4, "cbO3Kod");
+    cbO421 = picker(TabSheet4, "cbO421");
+    cbO422 = picker(TabSheet4, "cbO422");
+    cbO423 = picker(TabSheet4, "cbO423");
+    cbO424 = picker(TabSheet4, "cbO424");
+    EditMena = box(TabSheet4, "EditMena", QStringLiteral("CZK"));
+    EditKurz = box(TabSheet4, "EditKurz", QStringLiteral("1"));
+    int r = 0;
+    auto radek = [&](const char* t, QWidget* w, QWidget* w2 = nullptr) {
+        g->addWidget(new QLabel(QString::fromUtf8(t), TabSheet4), r, 0);
+        g->addWidget(w, r, 1);
+        if (w2) g->addWidget(w2, r, 2);
+        ++r;
+    };
+    radek("Sloupec kódu položky", cbO411);
+    radek("Vazba na údaj", cbO412);
+    radek("2. sloupec kódu položky", cbO2Kod);
+    radek("3. sloupec kódu položky", cbO3Kod);
+    radek("Sloupec množství", cbO421);
+    radek("Text položky (název)", cbO422);
+    radek("Text položky (popis)", cbO423);
+    radek("Nákupní cena", cbO424);
+    radek("Měna / Kurz", EditMena, EditKurz);
+    btnNactiPolozky = stub(TabSheet4, "btnNactiPolozky", QStringLiteral("Načíst položky"));
+    g->addWidget(btnNactiPolozky, r++, 1);
+    g->setRowStretch(r, 1);
+    PageControl1->addTab(TabSheet4, QStringLiteral("Import položek objednávky"));
+    pevne_.insert(cbO411, {});
+    for (QComboBox* c : {cbO2Kod, cbO3Kod, cbO422, cbO423}) pevne_.insert(c, {QStringLiteral("-")});
+    for (QComboBox* c : {cbO421, cbO424}) pevne_.insert(c, {QStringLiteral("0")});
+    klicePickeru_.insert(cbO411, QStringLiteral("IMPCENO411"));
+    klicePickeru_.insert(cbO412, QStringLiteral("IMPCENO412"));
+    klicePickeru_.insert(cbO421, QStringLiteral("IMPCENO421"));
+    klicePickeru_.insert(cbO422, QStringLiteral("IMPCENO422"));
+    klicePickeru_.insert(cbO423, QStringLiteral("IMPCENO423"));
+    klicePickeru_.insert(cbO424, QStringLiteral("IMPCENO424"));
+}
+
+void TFormSE3::NastavPolozky()
+{
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet4), false);
+}
+
+void TFormSE3::NastavPrevzeti()
+{
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet4), false);
+    ceniky1 = true;
+    btnZapisCen->setText(QStringLiteral("Převzít"));
+}
+
+void TFormSE3::NastavObjednavku()
+{
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet2), false);
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet3), false);
+}
+
+QString TFormSE3::NazevSouboru() const { return EditSoubor->text(); }
+
+void TFormSE3::btnImportClick()
+{
+    QString slozka = cen::SlozkaPoslednihoCeniku();
+    if (slozka.isEmpty()) slozka = QStringLiteral("C:\\");
+    const QString soubor = ui::ChooseFile(QStringLiteral("Import ceníku"), slozka,
+                                          QStringLiteral("CSV soubory (*.csv);;Textové soubory (*.txt);;Všechny soubory (*.*)"));
+    if (soubor.isEmpty()) return;
+    NactiSouborCeniku(soubor);
+}
+
+void TFormSE3::naplnPickery(int n)
+{
+    QStringList sloupce;
+    for (int i = 1; i <= n; ++i) sloupce << QStringLiteral("A%1").arg(i);
+    for (auto it = pevne_.cbegin(); it != pevne_.cend(); ++it) {
+        it.key()->clear();
+        it.key()->addItems(it.value() + sloupce);
+    }
+}
+
+void TFormSE3::NactiSouborCeniku(const QString& soubor)
+{
+    cen::UlozSlozkuCeniku(QFileInfo(soubor).absolutePath());
+    btnImport->setEnabled(false);
+    ProgressBar1->setVisible(true);
+    const cen::TNacteniCeniku v = cen::NactiSouborCeniku(soubor, Cen1, [this](int i, int celkem) {
+        ProgressBar1->setMaximum(celkem);
+        ProgressBar1->setValue(i);
+        QCoreApplication::processEvents();
+    });
+    if (v.stav == cen::TNacteniCeniku::Stav::Prazdny) ui::ShowMessage(QStringLiteral("Soubor ceníku je prázdný !"));
+    else if (v.stav == cen::TNacteniCeniku::Stav::Odmitnuto) ui::ErrorBox(v.zprava);
+    if (v.stav == cen::TNacteniCeniku::Stav::Nacteno) {
+        EditSoubor->setText(soubor);
+        naplnPickery(v.sloupcu);
+        // The grid: "Řádek" narrow, a column per field titled by its name.
+        modelCen1_->setColumns({});
+        DBGridCen1->setColumnWidth(0, 40);
+        for (int i = 1; i <= v.sloupcu; ++i) DBGridCen1->setColumnWidth(i, 120);
+        Cen1.First();
+    }
+    btnImport->setEnabled(true);
+    ProgressBar1->setVisible(false);
+    ObnovMapovani();
+    PageControl1->setCurrentWidget(TabSheet1);
+    DBGridCen1->setFocus();
+    if (Cen1.fieldCount() > 1) DBGridCen1->setCurrentIndex(modelCen1_->index(0, 1));
+}
+
+void TFormSE3::ObnovMapovani()
+{
+    for (auto it = pevne_.cbegin(); it != pevne_.cend(); ++it) it.key()->setCurrentIndex(it.key()->count() > 0 ? 0 : -1);
+    for (QComboBox* c : {cbVazba, cbAktualizovat, cbPodleStavu}) c->setCurrentIndex(0);
+    const QMap<QString, QString> m = cen::NactiMapovani(TH002.CU);
+    for (auto it = klicePickeru_.cbegin(); it != klicePickeru_.cend(); ++it) {
+        QComboBox* c = it.key();
+        if (c->count() == 0) continue;
+        c->setCurrentIndex(cen::IndexZUlozeneho(m.value(it.value()), c->count()));
+    }
+    EditPredcisli->setText(m.value(QStringLiteral("IMPCENPAR3")));
+    EditStat1->setText(m.value(QStringLiteral("IMPCENPAR4")));
+    EditDodavatel->setText(m.value(QStringLiteral("IMPCENPAR5")));
+    EditKoef->setText(cen::KoeficientZUlozeneho(m.value(QStringLiteral("IMPCENAKT3"))));
+    CheckBoxZaokr->setChecked(m.value(QStringLiteral("IMPCENAKT4")) == QLatin1String("A"));
+    const QDate d1 = cen::DatumZUlozeneho(m.value(QStringLiteral("IMPCENPAR6")));
+    const QDate d2 = cen::DatumZUlozeneho(m.value(QStringLiteral("IMPCENPAR7")));
+    EditDatum1->setText(d1.toString(QStringLiteral("d.M.yyyy")));
+    EditDatum2->setText(d2.toString(QStringLiteral("d.M.yyyy")));
+    EditNazevPol->setText(m.value(QStringLiteral("IMPCENNAZP")));
+    EditMJ->setText(m.value(QStringLiteral("IMPCENMJ")));
+    EditSklad->setText(m.value(QStringLiteral("IMPCENSKL1")));
+    Par1.Edit();
+    Par1.FieldByName(QStringLiteral("NAZEVDO")).setAsString(EditDodavatel->text());
+    Par1.FieldByName(QStringLiteral("DATUM1")).setAsDate(d1);
+    Par1.FieldByName(QStringLiteral("DATUM2")).setAsDate(d2);
+    Par1.FieldByName(QStringLiteral("NAZEVPOL")).setAsString(EditNazevPol->text());
+    Par1.FieldByName(QStringLiteral("MJ")).setAsString(EditMJ->text());
+    Par1.Post();
+    // Without the order page the stored supplier is resolved at once.
+    if (!PageControl1->isTabVisible(PageControl1->indexOf(TabSheet4))) DBEdit1Exit();
+}
+
+void TFormSE3::UlozMapovaniAktualizace(bool sDaty)
+{
+    QMap<QString, QString> m;
+    for (QComboBox* c : {cbKod, cbVazba, cbCena, cbAktualizovat, cbText1, cbText2, cbMnoz, cbEU1, cbEU2, cbEU3, cbEU4, cbEU5})
+        m.insert(klicePickeru_.value(c), QString::number(qMax(0, c->currentIndex())));
+    m.insert(QStringLiteral("IMPCENPAR3"), EditPredcisli->text());
+    m.insert(QStringLiteral("IMPCENPAR4"), EditStat1->text());
+    m.insert(QStringLiteral("IMPCENPAR5"), EditDodavatel->text());
+    m.insert(QStringLiteral("IMPCENAKT3"), EditKoef->text());
+    m.insert(QStringLiteral("IMPCENAKT4"), CheckBoxZaokr->isChecked() ? QStringLiteral("A") : QStringLiteral("N"));
+    if (sDaty) {
+        m.insert(QStringLiteral("IMPCENPAR6"), EditDatum1->text());
+        m.insert(QStringLiteral("IMPCENPAR7"), EditDatum2->text());
+    }
+    cen::UlozMapovani(TH002.CU, m);
+}
+
+void TFormSE3::UlozMapovaniPolozek()
+{
+    QMap<QString, QString> m;
+    for (QComboBox* c : {cbZak1, cbZak2, cbZak3, cbZak4, cbZak5, cbCen1, cbCen2, cbCen3, cbCen4, cbCen5})
+        m.insert(klicePickeru_.value(c), QString::number(qMax(0, c->currentIndex())));
+    m.insert(QStringLiteral("IMPCENNAZP"), EditNazevPol->text());
+    m.insert(QStringLiteral("IMPCENMJ"), EditMJ->text());
+    m.insert(QStringLiteral("IMPCENSKL1"), EditSklad->text());
+    cen::UlozMapovani(TH002.CU, m);
+}
+
+void TFormSE3::UlozMapovaniObjednavky()
+{
+    QMap<QString, QString> m;
+    for (QComboBox* c : {cbO411, cbO412, cbO421, cbO422, cbO423, cbO424})
+        m.insert(klicePickeru_.value(c), QString::number(qMax(0, c->currentIndex())));
+    cen::UlozMapovani(TH002.CU, m);
+}
+
+void TFormSE3::DBEdit1Exit()
+{
+    const QString napsano = EditDodavatel->text();
+    if (napsano.trimmed().isEmpty()) return;
+    Par1.Edit();
+    Par1.FieldByName(QStringLiteral("NAZEVDO")).setAsString(napsano.toUpper());
+    Par1.Post();
+    const QString hledany = napsano.startsWith(QLatin1Char('+'))
+                                ? napsano
+                                : (napsano.size() < 3 ? QStringLiteral("$") : QStringLiteral("#")) + napsano.toUpper();
+    Par1.Edit();
+    uint8_t stav = 9;
+    VyberZCiselniku(Par1, QStringLiteral("NAZEVDO"), QStringLiteral("NAZEV"), QStringLiteral("H031"), hledany, false, stav);
+    if (stav < 2) {
+        MemTable& vybrany = FormC01().pFIBDataSetC;
+        if (vybrany.hasField(QStringLiteral("CISLO")))
+            Par1.FieldByName(QStringLiteral("CISDOD")).setAsInteger(vybrany.FieldByName(QStringLiteral("CISLO")).AsInteger());
+        if (vybrany.hasField(QStringLiteral("NAZEV")))
+            Par1.FieldByName(QStringLiteral("NAZEVDO")).setAsString(vybrany.FieldByName(QStringLiteral("NAZEV")).AsString());
+        EditDodavatel->setText(Par1.FieldByName(QStringLiteral("NAZEVDO")).AsString());
+    } else {
+        EditDodavatel->setText(napsano);
+    }
+    Par1.Post();
+}
+
+bool TFormSE3::eventFilter(QObject* o, QEvent* e)
+{
+    // Enter in the boxes of Par1 moves to the next control.
+    if (e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && qobject_cast<QLineEdit*>(o)) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+QList<QComboBox*> TFormSE3::pickeryBezPevnych() const { return pevne_.keys(); }

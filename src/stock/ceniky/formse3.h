@@ -1,0 +1,110 @@
+#pragma once
+// The price-list import window "Import ceníku": a supplier's delimited price
+// list read into the work table Cen1, the columns of the file assigned to
+// the data items by the pickers of its pages, the mapping kept per user, the
+// supplier picked from the address book.
+//
+// The work on the items that the pages start (the price update and the
+// take-over of its lines, the comparison with purchase prices, the item
+// import and the order-line import) comes with those steps: their buttons
+// are shown disabled until then.
+#include <QDate>
+#include <QDialog>
+#include <QMap>
+#include "platform/memtable/memtable.h"
+#include "stock/ceniky/nacteniceniku.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class MemTableModel;
+
+class TFormSE3 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormSE3(QWidget* parent = nullptr);
+    ~TFormSE3() override;
+
+    // The openers: the items book (its order page hidden), the price-lists
+    // window (take-over mode, the update button captioned "Převzít"), the
+    // issued orders (only the order page).
+    void NastavPolozky();
+    void NastavPrevzeti();
+    void NastavObjednavku();
+
+    // ---- state of the window
+    bool ceniky1 = false;
+    bool porovnaniCen = false;
+    int dk1 = 15;
+    int maxCislo = 15, maxNazev = 15, maxPopis = 40;
+    QString errText, msgText;
+
+    // ---- work tables
+    MemTable Cen1{QStringLiteral("Cen1")};
+    MemTable Cen2{QStringLiteral("Cen2")};
+    MemTable Par1{QStringLiteral("Par1")};
+
+    // ---- widgets
+    QTabWidget* PageControl1 = nullptr;
+    QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr;
+    QPushButton *btnImport = nullptr, *btnKonec = nullptr;
+    QLineEdit *EditSoubor = nullptr, *EditOdRadku = nullptr;
+    QTableView* DBGridCen1 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    // "Aktualizace"
+    QComboBox *cbKod = nullptr, *cbVazba = nullptr, *cbCena = nullptr, *cbAktualizovat = nullptr, *cbText1 = nullptr,
+              *cbText2 = nullptr, *cbMnoz = nullptr, *cbPodleStavu = nullptr;
+    QComboBox *cbEU1 = nullptr, *cbEU2 = nullptr, *cbEU3 = nullptr, *cbEU4 = nullptr, *cbEU5 = nullptr;
+    QLineEdit *EditPredcisli = nullptr, *EditPocetC = nullptr, *EditStat1 = nullptr, *EditDodavatel = nullptr,
+              *EditKoef = nullptr, *EditDatum1 = nullptr, *EditDatum2 = nullptr;
+    QCheckBox *CheckBoxZaokr = nullptr, *CheckBoxVynechat = nullptr;
+    QLabel* LabelCena = nullptr;
+    QWidget* GroupEU = nullptr;
+    QPushButton *btnPriprav = nullptr, *btnZapisCen = nullptr, *btnPorovnani = nullptr;
+    // "Import položek"
+    QComboBox *cbZak1 = nullptr, *cbZak2 = nullptr, *cbZak3 = nullptr, *cbZak4 = nullptr, *cbZak5 = nullptr;
+    QComboBox *cbCen1 = nullptr, *cbCen2 = nullptr, *cbCen3 = nullptr, *cbCen4 = nullptr, *cbCen5 = nullptr;
+    QLineEdit *EditNazevPol = nullptr, *EditMJ = nullptr, *EditSklad = nullptr;
+    QCheckBox* CheckBoxOpravy = nullptr;
+    QPushButton *btnPripravPol = nullptr, *btnImportPol = nullptr;
+    // "Import položek objednávky"
+    QComboBox *cbO411 = nullptr, *cbO412 = nullptr, *cbO2Kod = nullptr, *cbO3Kod = nullptr, *cbO421 = nullptr,
+              *cbO422 = nullptr, *cbO423 = nullptr, *cbO424 = nullptr;
+    QLineEdit *EditMena = nullptr, *EditKurz = nullptr;
+    QPushButton* btnNactiPolozky = nullptr;
+
+    // "Načíst ceník": the file chosen in the file dialog, then read.
+    void btnImportClick();
+    // The read of a chosen file with everything around it: the folder kept,
+    // the table and pickers rebuilt, the mapping restored.
+    void NactiSouborCeniku(const QString& soubor);
+    // The file shown in the window.
+    QString NazevSouboru() const;
+    // The stored mapping of the user put into the pickers and boxes.
+    void ObnovMapovani();
+    // The mapping of the pages stored for the user, as the preparations of
+    // the update (and the comparison, with its dates), of the item import and
+    // of the order-line import store it when they run.
+    void UlozMapovaniAktualizace(bool sDaty);
+    void UlozMapovaniPolozek();
+    void UlozMapovaniObjednavky();
+    // Leaving the supplier box: the supplier picked from the address book.
+    void DBEdit1Exit();
+
+private:
+    void postavCenik();
+    void postavAktualizaci();
+    void postavPolozky();
+    void postavObjednavku();
+    void naplnPickery(int n);
+    QList<QComboBox*> pickeryBezPevnych() const;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    MemTableModel* modelCen1_ = nullptr;
+    QMap<QComboBox*, QString> klicePickeru_;
+    QMap<QComboBox*, QStringList> pevne_;
+};
