@@ -7,6 +7,8 @@
 #include <memory>
 #include "accounting/banky/parovani.h"
 #include "accounting/banky/vypisgpc.h"
+#include "accounting/banky/vypismt940.h"
+#include "accounting/banky/vypisradkove.h"
 #include "accounting/formu01.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -63,7 +65,7 @@ using importvypisu_detail::VolneJmeno;
 using importvypisu_detail::KlicPripony;
 using importvypisu_detail::PriponaZip;
 
-bool ZpusobPodporovan(int zpusob) { return zpusob >= ZpusobGPC && zpusob <= ZpusobGPC3; }
+bool ZpusobPodporovan(int zpusob) { return ZpusobZnamy(zpusob); }
 
 bool ZpusobZnamy(int zpusob)
 {
@@ -268,10 +270,21 @@ VysledekImportu ImportujSoubory(db::Database& data, int kniha, const QStringList
                     } vrat{k, ucetSouboru, vypis, s.zpravy};
                     try {
                         QFile f(soubor);
-                        if (!f.open(QIODevice::ReadOnly))
+                        if (!f.open(QIODevice::ReadOnly)) {
+                            spatnyVstup = true;
                             throw TChybaKnihy(QString(), QStringLiteral("Soubor %1 nelze otevřít: %2").arg(soubor, f.errorString()));
-                        const QStringList radky = RadkySouboru(f.readAll(), soubor);
-                        NactiVypisPevny(k, zpusob, radky);
+                        }
+                        if (f.size() > MaxVelikostVypisu) {
+                            spatnyVstup = true;
+                            throw TChybaKnihy(QString(), QStringLiteral("Soubor %1 je příliš velký na výpis (%2 MB, nejvýše %3 MB)")
+                                                             .arg(soubor)
+                                                             .arg(f.size() / (1024 * 1024))
+                                                             .arg(MaxVelikostVypisu / (1024 * 1024)));
+                        }
+                        const QByteArray obsah = f.readAll();
+                        if (JeMT940(zpusob)) NactiVypisMT940(k, zpusob, obsah);
+                        else if (JeRadkovy(zpusob)) NactiVypisRadkovy(k, zpusob, RadkySouboru(obsah, soubor));
+                        else NactiVypisPevny(k, zpusob, RadkySouboru(obsah, soubor));
                     } catch (const TChybaSouboru&) {
                         spatnyVstup = true;
                         throw;
