@@ -41,13 +41,13 @@ QString Z51(const QString& datum, const QString& cislo, qint64 poc, qint64 kon)
 }
 
 // A "52" line: amount digits in hundredths, "0" at 47 a debit.
-QString Z52(const QString& castka, bool debet, const QString& vs, const QString& nazev)
+QString Z52(const QString& castka, bool debet, const QString& vs, const QString& nazev, const QString& mena = QStringLiteral("CZK"))
 {
     QString r = QStringLiteral("52");
     Na(r, 24, QStringLiteral("0000000001234567"));
     Na(r, 43, QStringLiteral("0100"));
     Na(r, 47, debet ? QStringLiteral("0") : QStringLiteral("1"));
-    Na(r, 48, QStringLiteral("CZK"));
+    Na(r, 48, mena);
     Na(r, 51, castka);
     Na(r, 118, vs.rightJustified(10, QLatin1Char('0')));
     Na(r, 144, QStringLiteral("0308"));
@@ -183,6 +183,28 @@ TEST_F(RadkoveVypisy, Kind18WritesEachStatementWithItsOwnTotals)
               (QStringList{u("104|1|-123.45|0000000001234567|0100|2024001|0308|77|15.3.2024|16.3.2024|Dodavatel|Poznámka|Popis řádku"),
                            u("104|2|200|0000000001234567|0100|0|0308|77|15.3.2024|16.3.2024|Odběratel|Poznámka|Popis řádku"),
                            u("105|1|10|0000000001234567|0100|0|0308|77|15.3.2024|16.3.2024|Úrok|Poznámka|Popis řádku")}));
+}
+
+// Kind 18 in a foreign currency: the central bank's rate is looked up, and
+// when it has none the rate is asked once for the statement; the lines carry
+// the amount in the currency and in CZK rounded to hellers, the head keeps
+// the currency's totals and the rate.
+TEST_F(RadkoveVypisy, Kind18ForeignLinesTakeTheStatementsRateOnce)
+{
+    QStringList dotazy;
+    p.kurz = [&](const QDate& d, const QString& mena) {
+        dotazy << d.toString(Qt::ISODate) + QLatin1Char(' ') + mena;
+        return Currency();
+    };
+    this->dotazy.zadani = QStringList{QStringLiteral("24.333")};
+    Importuj(33, {Soubor(QStringLiteral("eur.txt"), {Z51(QStringLiteral("20240315"), QStringLiteral("006"), 1000, 2100),
+                                                     Z52(QStringLiteral("000000000001000"), false, QStringLiteral("0"), u("A"), QStringLiteral("EUR")),
+                                                     Z52(QStringLiteral("000000000000100"), false, QStringLiteral("0"), u("B"), QStringLiteral("EUR"))})});
+    EXPECT_EQ(dotazy, QStringList{QStringLiteral("2024-03-15 EUR")});
+    EXPECT_EQ(this->dotazy.texty.filter(u("kurzu")), QStringList{u("Zadání kurzu 15.3.2024")});
+    EXPECT_EQ(radky(datDb(), QStringLiteral("select RADEK, OBRAT, OBRATCM, KURZ, MENA from H044 where KNIHA = 33 order by RADEK")),
+              (QStringList{QStringLiteral("1|243.33|10|24.333|EUR"), QStringLiteral("2|24.33|1|24.333|EUR")}));
+    EXPECT_EQ(Hlavy(33), QStringList{QStringLiteral("106|15.3.2024|330106|10|11|0|21|2|2|24.333")});
 }
 
 // Kind 28: the statement's number and closing balance on the first row, the
