@@ -620,7 +620,8 @@ bool JeMT940(int zpusob)
 std::vector<TagMT940> TagyMT940(const QByteArray& data, int zpusob, const QString& soubor)
 {
     const bool utf8 = zpusob == ZpusobMT940UTF8;
-    QList<QByteArray> radky = data.split('\n');
+    // A UTF-8 file may open with its byte order mark; it is no text of the first tag.
+    QList<QByteArray> radky = (utf8 && data.startsWith("\xEF\xBB\xBF") ? data.mid(3) : data).split('\n');
     if (!radky.isEmpty() && radky.last().isEmpty()) radky.removeLast();
     std::vector<TagMT940> out;
     QByteArray text;

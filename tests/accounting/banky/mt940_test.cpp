@@ -241,7 +241,7 @@ TEST_F(SouboryMT940, EachKindReadsItsCodePageItsAccountAndItsNumber)
               QStringList{QStringLiteral("12|100|25|125|5.5")});
 
     const QByteArray eot(1, '\x04');
-    QByteArray utf = Tagy({":20:X", ":25:2000145399", ":28:3/1", ":60F:C150330CZK0,00", ":61:150331C100,00NTRF"});
+    QByteArray utf = "\xEF\xBB\xBF" + Tagy({":25:2000145399", ":28:3/1", ":60F:C150330CZK0,00", ":61:150331C100,00NTRF"});
     utf += ":86:I" + eot + "a" + eot + "0300" + eot + "b" + eot + "c" + eot + "0308" + eot + "123-456" + eot +
            u("Žluťoučký kůň Ω").toUtf8() + "\r\n" + eot + "d" + eot + "e" + eot + "77" + eot + "f" + eot + "g" + eot + "h" + eot +
            "2024001" + eot + "i" + eot + u("Platba €").toUtf8() + "\r\n";
