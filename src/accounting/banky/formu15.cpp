@@ -338,6 +338,8 @@ void TFormU15::NactiDetailVypisu()
     NastavFormatyPoli(H043);
     NastavFormatyPoli(H044);
     nastavMrizkuRadku();
+    // An item of "Úhrady faktur" chosen before the statement was open applies to it.
+    if (PolozkaUhrad() != banky::VsechnyRadky) RadioGroup2Click();
     if (!H044.IsEmpty()) {
         H044.First();
         if (radekH044 > 0) H044.Locate(QStringLiteral("RADEK"), radekH044);

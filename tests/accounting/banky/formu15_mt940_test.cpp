@@ -254,8 +254,12 @@ TEST_F(ReportyVypisu, TheUnpairedReportFollowsTheFilterAndLeavesOutLinesWithoutA
     EXPECT_FALSE(nesparovane.contains(u("Treti platba"))) << nesparovane.toStdString();
     EXPECT_FALSE(nesparovane.contains(u("Prvni platba"))) << nesparovane.toStdString();
 
+    // The item chosen on the list applies to the statement opened after it.
     k->PageControl1->setCurrentWidget(k->TabList2);
     zpracuj();
+    auto* m = qobject_cast<MemTableModel*>(k->CRDBGrid21->model());
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->rowCount(), 2);
     EXPECT_EQ(typyVMrizce(k, 1), (QStringList{QStringLiteral("0"), QString()}));
     EXPECT_EQ(typyVMrizce(k, 2), QStringList{QStringLiteral("3")});
 }
