@@ -264,6 +264,35 @@ TEST_F(SouboryMT940, EachKindReadsItsCodePageItsAccountAndItsNumber)
     EXPECT_EQ(dotazy.texty.filter(QStringLiteral("Kurz ke dni")), (QStringList{u("Kurz ke dni 30.3.2015"), u("Kurz ke dni 31.3.2015")}));
 }
 
+// A file laid out as the bank's documentation of its MultiCash/Business 24
+// statements describes it (Česká spořitelna, "Technical description of the
+// MT940 statement format for Business 24": three header lines of the bank's
+// address and code, the message type and the client number, then the
+// statements, several in one file, details in code page 852). The figures
+// are our own and checked by hand: 12 500,00 − 1 500,00 + 2 420,00 =
+// 13 420,00 and 13 420,00 − 80,50 = 13 339,50.
+TEST_F(SouboryMT940, AFileLaidOutAsTheBanksDocumentationDescribesIsReadWithItsFigures)
+{
+    proved(datDb(), QStringLiteral("update HC03 set CISLOUCTU = '2000145399' where KOD = 21"));
+    QByteArray obsah = Tagy({"GIBACZPX 0800", "940 N2", "12345678", ":20:0000000001", ":25:0800/0000002000145399", ":28:17/1",
+                             ":60F:C260302CZK12500,00", ":61:2603020302D1500,00NMSC0000000000000001//1"});
+    obsah += codepage::encode(u(":86:000?200000308?210000770011?2200000000?25Nájem?300100?31000000-0123456789?32Správa domů s.r.o.\r\n"),
+                              codepage::CP852);
+    obsah += Tagy({":61:2603020302C2420,00NTRF", ":86:000?20?210002026001?32Alfa a.s.", ":62F:C260302CZK13420,00",
+                   ":20:0000000002", ":25:0800/0000002000145399", ":28:18/1", ":60F:C260302CZK13420,00", ":61:2603030303D80,5NCHG"});
+    obsah += codepage::encode(u(":86:000?20POPLATKY FUNDS TRANSFER?21KURZ1,000?22Poplatek za vedení účtu\r\n"), codepage::CP852);
+    obsah += Tagy({":62F:C260303CZK13339,50"});
+    const bv::VysledekImportu v = Importuj(21, {Soubor(QStringLiteral("b24.sta"), obsah)});
+
+    EXPECT_EQ(v.zpravy, QStringList{u("Byly načteny výpisy z účtu (2)")});
+    EXPECT_EQ(Hlavy(), (QStringList{QStringLiteral("21|17|2.3.2026|210017|12500|2420|1500|13420|2|4|0"),
+                                    QStringLiteral("21|18|3.3.2026|210018|13420|0|80.5|13339.5|1|4|0")}));
+    EXPECT_EQ(radky(datDb(), QStringLiteral("select VYPIS, RADEK, OBRAT, KURZ, VARSYM, KSYM, SPECSYM, NAZEVPUCTU, CISLOPUCTU, SMERP, "
+                                            "POPIS from H044 order by VYPIS, RADEK")),
+              (QStringList{u("17|1|-1500|1|770011|0308|0|Správa domů s.r.o.|000000-0123456789|0100|"),
+                           u("17|2|2420|1|2026001|||Alfa a.s.|||"), u("18|1|-80.5|1|0|0000|||||Poplatek za vedení účtu")}));
+}
+
 // Files refused as a whole: the message names the file and its line,
 // nothing of the file is written, the file stays for another try.
 TEST_F(SouboryMT940, BadFilesAreRefusedNamingTheFileAndLineAndNothingIsWritten)
