@@ -65,8 +65,6 @@ using importvypisu_detail::VolneJmeno;
 using importvypisu_detail::KlicPripony;
 using importvypisu_detail::PriponaZip;
 
-bool ZpusobPodporovan(int zpusob) { return ZpusobZnamy(zpusob); }
-
 bool ZpusobZnamy(int zpusob)
 {
     switch (zpusob) {
@@ -237,10 +235,6 @@ VysledekImportu ImportujSoubory(db::Database& data, int kniha, const QStringList
             if (p.prubeh) p.prubeh(QStringLiteral("Výpis: ") + QString::number(v.pocetVypisu));
             if (!ZpusobZnamy(zpusob)) {
                 zprava(&s, QStringLiteral("U vybraného účtu je nastaven neznámý způsob importu dat"));
-            } else if (!ZpusobPodporovan(zpusob)) {
-                zprava(&s, QStringLiteral("Výpisy způsobu importu %1 program zatím načíst neumí, soubor %2 zůstává nenačten")
-                               .arg(zpusob)
-                               .arg(QFileInfo(soubor).fileName()));
             } else {
                 posledniVypis = soubor;
                 NastaveniUctu ucetSouboru = ucet;

@@ -35,10 +35,9 @@ enum ZpusobImportu : int {
     ZpusobGPC3 = 4,        // "074"… with a three-digit statement number
 };
 
-// Whether this build reads files of the kind, and whether the kind is one
-// the book knows at all (1-6, 18-21, 28, 29, 31): a known kind not read here
-// is refused with its own message, nothing written, the file kept.
-bool ZpusobPodporovan(int zpusob);
+// Whether the kind is one the book reads (1-6, 18-21, 28, 29, 31): a file
+// of an account of any other kind is refused with its message, nothing
+// written, the file kept.
 bool ZpusobZnamy(int zpusob);
 
 // The import settings of one bank account (HC03).
