@@ -204,9 +204,7 @@ void NastavCislo(RadekVypisu& r, Sloupec s, int64_t v)
     else if (s == Sloupec::Specsym) r.specsym = v;
 }
 
-Currency Kurz(const QString& text) { return KurzZTextu(text); }
-
-void Proved(int zpusob, const Pravidlo& p, const QString& t, RadekVypisu& r, QString& jineJmeno)
+void Proved(const Pravidlo& p, const QString& t, RadekVypisu& r, QString& jineJmeno)
 {
     switch (p.akce) {
     case Akce::Text: *TextSloupce(r, p.sloupec) = Rez(t, p.delka); break;
@@ -236,13 +234,12 @@ void Proved(int zpusob, const Pravidlo& p, const QString& t, RadekVypisu& r, QSt
         r.nazevPuctu = t.mid(7);
         r.mena = t.mid(7, 3);
         break;
-    case Akce::Kurz5az21: r.kurz = Kurz(Pole(t, 5, 21)); break;
-    case Akce::Kurz5: r.kurz = Kurz(t.mid(4)); break;
+    case Akce::Kurz5az21: r.kurz = KurzZTextu(Pole(t, 5, 21)); break;
+    case Akce::Kurz5: r.kurz = KurzZTextu(t.mid(4)); break;
     case Akce::Kurz5Prazdny:
-        if (r.kurz.isZero() || r.kurz == Currency::fromInt(1)) r.kurz = Kurz(t.mid(4));
+        if (r.kurz.isZero() || r.kurz == Currency::fromInt(1)) r.kurz = KurzZTextu(t.mid(4));
         break;
     }
-    (void)zpusob;
 }
 
 // The decision of subfield 20 under detail kind 1: the kind of the rest of
@@ -757,7 +754,7 @@ bool CtiDetailyMT940(int zpusob, const QByteArray& detaily, RadekVypisu& r)
         const QByteArray b = konec < 0 ? d.mid(2) : d.mid(2, konec - 2);
         d = konec < 0 ? QByteArray() : d.mid(konec + 1);
         const Pravidlo* p = NajdiPravidlo(zpusob, druh, kod);
-        if (p) Proved(zpusob, *p, Text(zpusob, b, p->z852), r, jineJmeno);
+        if (p) Proved(*p, Text(zpusob, b, p->z852), r, jineJmeno);
         if (druh == 1 && kod == "20") druh = Rozhodni(zpusob, Text(zpusob, b, true), r);
     }
     return true;
