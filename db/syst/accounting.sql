@@ -478,6 +478,8 @@ COMMIT;
 -- ("H043" with "H045") and under a line ("H044" with "H045"), and the
 -- invoice list an advice line is picked from ("H044" with "H021").
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H043', 1, 'TBANKA01', 'Výpis z účtu');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H043', 2, 'TBANKA02', 'Nespárované a rozdílné položky výpisu');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H043', 3, 'TBANKA03', 'Výpis se zaúčtováním');
 
 INSERT INTO HCQ1 (TABULKA, KODNAZ, DOTAZ, PODMINKA, TRIDENI, KLIC1A, KLIC1B, KLIC1C, POPIS, PORADI)
   VALUES ('H043', '', 'select * from H043', '', 'KNIHA,VYPIS', 'KNIHA', 'VYPIS', '', 'Bankovní výpisy', 1);

@@ -18,6 +18,7 @@
 #include "platform/memtable/memtablemodel.h"
 #include "shared/journal/log.h"
 #include "shared/records/tu001.h"
+#include "shared/records/ts001.h"
 #include "shared/text/rounding.h"
 #include "shared/text/texts.h"
 

@@ -126,10 +126,12 @@ TEST(BankovniVypisy, TheSystemTemplateDefinesTheStatementBookOverColumnsItReads)
     EXPECT_TRUE(d.f4param[2].Nazev.str().startsWith(QLatin1String("DATUM")));
     EXPECT_EQ(d.f4param[2].Popis.str(), QStringLiteral("Datum"));
     EXPECT_GE(d.f5poc, 8);
-    // F6 prints the statement from its template, which the program folder holds.
+    // F6 prints the statement and the reports of its line check from their
+    // templates, which the program folder holds.
     EXPECT_EQ(testsupport::orezaneRadky(sys(), QStringLiteral("select NAZEV, POPIS from HCF6 where TABULKA = 'H043' order by PORADI")),
-              QStringList{"TBANKA01|Výpis z účtu"});
-    EXPECT_TRUE(QFileInfo::exists(testsupport::templatePath(QStringLiteral("tisksest/TBANKA01.pts"))));
+              (QStringList{"TBANKA01|Výpis z účtu", "TBANKA02|Nespárované a rozdílné položky výpisu", "TBANKA03|Výpis se zaúčtováním"}));
+    for (const char* t : {"TBANKA01", "TBANKA02", "TBANKA03"})
+        EXPECT_TRUE(QFileInfo::exists(testsupport::templatePath(QStringLiteral("tisksest/%1.pts").arg(QLatin1String(t))))) << t;
 
     const QSet<QString> h043 = sloupceTabulky("H043"), h044 = sloupceTabulky("H044"), h045 = sloupceTabulky("H045");
     for (int i = 1; i <= d.f3pocet; ++i)

@@ -18,6 +18,7 @@
 #include "books/seznamknihy.h"
 #include "books/sloupce.h"
 #include "platform/db/database.h"
+#include "platform/db/query.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/banka/ucet.h"
@@ -152,6 +153,7 @@ void TFormU15::postavDetail()
     stitek(LabelCastka, "LabelCastka", 1);
     stitek(LabelMena, "LabelMena", 2);
     stitek(LabelKurz, "LabelKurz", 3);
+    LabelKurz->installEventFilter(this);
     btnAvizo = new QPushButton(txtU15("Avízo (F8)"));
     btnAvizo->setObjectName(QStringLiteral("btnAvizo"));
     btnAvizo->setFocusPolicy(Qt::NoFocus);
@@ -176,17 +178,21 @@ void TFormU15::postavPrikazy()
     bool prvni = true;
     for (const char* t : {"Všechny", "Nespárované", "Obrat <> Kč"}) {
         auto* b = new QRadioButton(txtU15(t), RadioGroupUhrady);
+        b->setObjectName(QStringLiteral("RadioUhrady%1").arg(RadioUhrady.size()));
         b->setChecked(prvni);
         prvni = false;
         rl->addWidget(b);
+        RadioUhrady << b;
+        connect(b, &QRadioButton::toggled, this, [this](bool zapnuto) {
+            if (zapnuto) RadioGroup2Click();
+        });
     }
     Panel2->layout()->addWidget(RadioGroupUhrady);
     btnZapisUhrad = ui::Tlacitko(Panel2, Panel2->layout(), QStringLiteral("btnZapisUhrad"), txtU15("Zápis úhrad"));
-    // The advice-file import, the line filter and the payment check come
-    // with later work: shown, not offered.
+    // The advice-file import comes with later work: shown, not offered. The
+    // payment check has no work of its own and is never shown.
     btnNactiAvizo->setEnabled(false);
     btnKontrolaUhrad->setVisible(false);
-    RadioGroupUhrady->setEnabled(false);
     btnZapisUhrad->setEnabled(TU001.BaZapisUhrad == 1);
     connect(btnImport, &QPushButton::clicked, this, [this] { btnImportClick(); });
     connect(btnZapisUhrad, &QPushButton::clicked, this, [this] { btnZapisUhradClick(); });
@@ -332,6 +338,8 @@ void TFormU15::NactiDetailVypisu()
     NastavFormatyPoli(H043);
     NastavFormatyPoli(H044);
     nastavMrizkuRadku();
+    // An item of "Úhrady faktur" chosen before the statement was open applies to it.
+    if (PolozkaUhrad() != banky::VsechnyRadky) RadioGroup2Click();
     if (!H044.IsEmpty()) {
         H044.First();
         if (radekH044 > 0) H044.Locate(QStringLiteral("RADEK"), radekH044);
@@ -448,11 +456,74 @@ void TFormU15::TestZrusit(bool& zrusit)
     --PocetVet1;
 }
 
+// ============================================================================ line filter and reports
+
+int TFormU15::PolozkaUhrad() const
+{
+    for (int i = 0; i < RadioUhrady.size(); ++i)
+        if (RadioUhrady.at(i)->isChecked()) return i;
+    return banky::VsechnyRadky;
+}
+
+void TFormU15::RadioGroup2Click()
+{
+    if (!H044.isActive()) return;
+    const int polozka = PolozkaUhrad();
+    H044.setFiltered(false);
+    H044.setFilter([polozka](const MemTable& t) {
+        const MemField typ = t.FieldByName(QStringLiteral("TYP"));
+        return banky::RadekVeFiltru(polozka, typ.AsString(), typ.isNull());
+    });
+    H044.setFiltered(polozka != banky::VsechnyRadky);
+}
+
+void TFormU15::PripravTiskNesparovanych(int zpus)
+{
+    if (!H044.isActive() || H044.fieldCount() == 0) NactiDetailVypisu();
+    if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0 || !FormU01) return;
+    const int polozka = PolozkaUhrad();
+    const banky::SestavaNesparovanych s = banky::Nesparovane(polozka);
+    const int kn = pFIBDataSet1->FieldValue(QStringLiteral("KNIHA")).toInt();
+    const int64_t vy = pFIBDataSet1->FieldValue(QStringLiteral("VYPIS")).toLongLong();
+    FormU01->TiskDatTisk(
+        s.sql,
+        [kn, vy](db::Query& q) {
+            q.ParamByName(QStringLiteral("KNIHA")).setInteger(kn);
+            q.ParamByName(QStringLiteral("VYPIS")).setInt64(vy);
+        },
+        {QStringLiteral("TBANKA02"), QString::number(polozka), s.titulek}, zpus, txtU15("Výpis nemá žádné takové položky !"));
+}
+
+void TFormU15::PripravTiskZauctovani(int zpus)
+{
+    if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0 || !FormU01) return;
+    const int kn = pFIBDataSet1->FieldValue(QStringLiteral("KNIHA")).toInt();
+    const int64_t vy = pFIBDataSet1->FieldValue(QStringLiteral("VYPIS")).toLongLong();
+    FormU01->TiskDatTisk(
+        banky::SqlZauctovani(),
+        [kn, vy](db::Query& q) {
+            q.ParamByName(QStringLiteral("KNIHA")).setInteger(kn);
+            q.ParamByName(QStringLiteral("VYPIS")).setInt64(vy);
+        },
+        {QStringLiteral("TBANKA03"), QString::number(kn), QString::number(vy)}, zpus, txtU15("Výpis nemá žádné řádky !"));
+}
+
 void TFormU15::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 {
     konecTisk = false;
-    if (rname.trimmed().toUpper() != QLatin1String("TBANKA01")) return;
-    // The statement reports of the line filter come with later work; the base prints any other.
+    const QString jmeno = rname.trimmed().toUpper();
+    if (jmeno == QLatin1String("TBANKA02")) {
+        PripravTiskNesparovanych(zpus);
+        konecTisk = true;
+        return;
+    }
+    if (jmeno == QLatin1String("TBANKA03")) {
+        PripravTiskZauctovani(zpus);
+        konecTisk = true;
+        return;
+    }
+    // The base prints any other report.
+    if (jmeno != QLatin1String("TBANKA01")) return;
     if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0 || !FormU01) return;
     FormU01->TiskVypis(int16_t(pFIBDataSet1->FieldValue(QStringLiteral("KNIHA")).toInt()),
                        pFIBDataSet1->FieldValue(QStringLiteral("VYPIS")).toLongLong(), zpus);
@@ -474,6 +545,10 @@ void TFormU15::keyPressEvent(QKeyEvent* e)
 
 bool TFormU15::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == LabelKurz && e->type() == QEvent::MouseButtonDblClick) {
+        DBEdit16DblClick();
+        return true;
+    }
     if (!CRDBGrid22 || !btnAvizo) return TFormH90::eventFilter(o, e);
     // A cell editor of the advice grid gets the grid's keys too.
     if (e->type() == QEvent::ChildAdded && o == CRDBGrid22->viewport()) {

@@ -16,6 +16,7 @@
 #include "platform/memtable/memtable.h"
 
 class QButtonGroup;
+class QRadioButton;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -51,6 +52,7 @@ public:
     // ---- the list's commands
     QPushButton *btnImport = nullptr, *btnNactiAvizo = nullptr, *btnKontrolaUhrad = nullptr, *btnZapisUhrad = nullptr;
     QGroupBox* RadioGroupUhrady = nullptr;   // "Úhrady faktur"
+    QList<QRadioButton*> RadioUhrady;        // its items: every line, unpaired, another amount
     QLabel* PanelPrubeh = nullptr;           // the import's progress panel
 
     // ---- state
@@ -89,6 +91,14 @@ public:
     void VyberFakturuZeSeznamu(bool plus);
     void SetridFaktury(const QString& sloupec, bool shift);
     void NastavSouctySloupcu();
+
+    // ---- the line filter and the statement reports
+    int PolozkaUhrad() const;                // the checked item of "Úhrady faktur"
+    void RadioGroup2Click();
+    void PripravTiskNesparovanych(int zpus);
+    void PripravTiskZauctovani(int zpus);
+    // A double click on the line's rate: the rate asked for and written to the line.
+    void DBEdit16DblClick();
 
     // ---- the commands (formu15_prikazy.cpp)
     void btnImportClick();

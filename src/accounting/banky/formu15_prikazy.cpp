@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include "accounting/banky/formu15.h"
+#include "accounting/banky/hlavavypisu.h"
 #include "accounting/banky/importvypisu.h"
 #include "accounting/banky/sluzbavypisu.h"
 #include "accounting/banky/zapisuhrad.h"
@@ -147,6 +148,33 @@ void TFormU15::btnImportClick()
     OpenDS1();
     if (vypis > 0) pFIBDataSet1->Locate(QStringLiteral("KNIHA;VYPIS"), {QString::number(kniha), QString::number(vypis)});
     SetFocus1();
+}
+
+// ============================================================================ the line's rate
+
+void TFormU15::DBEdit16DblClick()
+{
+    if (bF2 || bF9 || !H044.isActive() || H044.IsEmpty() || H044.RecNo() <= 0) return;
+    QString hodnota = H044.FieldByName(QStringLiteral("KURZ")).AsString();
+    TDotazyImportuOknem d;
+    if (!d.Zadani(txtPr("Rozúčtování avíza"), txtPr("Zadej kurz:"), hodnota)) return;
+    hodnota.replace(QLatin1Char('.'), QLatin1Char(','));
+    const Currency kurz = bv::KurzZTextu(hodnota);
+    const int kn = kniha;
+    const int64_t vy = vypis;
+    const int64_t id = H044.FieldByName(QStringLiteral("ID")).AsInt64();
+    const int radek = H044.FieldByName(QStringLiteral("RADEK")).AsInteger();
+    TUkonKnihy u;
+    u.zmena = txtPr("Oprava kurzu řádku");
+    u.klice = QString::number(kn) + QLatin1Char(',') + QString::number(vy) + QLatin1Char(',') + QString::number(radek);
+    u.rutina = QStringLiteral("TFormU15.ZapisH044");
+    u.zprava = txtPr("Nelze zapsat změnu H044 !");
+    u.tabulkaChyby = QStringLiteral("H043");
+    u.kliceChyby = [k = u.klice] { return k; };
+    u.prace = [kn, vy, id, kurz](TTransakceKnihy& t) { banky::ZapisKurzRadku(t, kn, vy, id, kurz); };
+    if (!ProvedUkon(u)) return;
+    radekH044 = radek;
+    NactiDetailVypisu();
 }
 
 // ============================================================================ "Zápis úhrad"

@@ -7,6 +7,8 @@
 #include <memory>
 #include "accounting/banky/parovani.h"
 #include "accounting/banky/vypisgpc.h"
+#include "accounting/banky/vypismt940.h"
+#include "accounting/banky/vypisradkove.h"
 #include "accounting/formu01.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -62,8 +64,6 @@ using importvypisu_detail::JmenoVArchivuBezpecne;
 using importvypisu_detail::VolneJmeno;
 using importvypisu_detail::KlicPripony;
 using importvypisu_detail::PriponaZip;
-
-bool ZpusobPodporovan(int zpusob) { return zpusob >= ZpusobGPC && zpusob <= ZpusobGPC3; }
 
 bool ZpusobZnamy(int zpusob)
 {
@@ -235,10 +235,6 @@ VysledekImportu ImportujSoubory(db::Database& data, int kniha, const QStringList
             if (p.prubeh) p.prubeh(QStringLiteral("Výpis: ") + QString::number(v.pocetVypisu));
             if (!ZpusobZnamy(zpusob)) {
                 zprava(&s, QStringLiteral("U vybraného účtu je nastaven neznámý způsob importu dat"));
-            } else if (!ZpusobPodporovan(zpusob)) {
-                zprava(&s, QStringLiteral("Výpisy způsobu importu %1 program zatím načíst neumí, soubor %2 zůstává nenačten")
-                               .arg(zpusob)
-                               .arg(QFileInfo(soubor).fileName()));
             } else {
                 posledniVypis = soubor;
                 NastaveniUctu ucetSouboru = ucet;
@@ -268,10 +264,21 @@ VysledekImportu ImportujSoubory(db::Database& data, int kniha, const QStringList
                     } vrat{k, ucetSouboru, vypis, s.zpravy};
                     try {
                         QFile f(soubor);
-                        if (!f.open(QIODevice::ReadOnly))
+                        if (!f.open(QIODevice::ReadOnly)) {
+                            spatnyVstup = true;
                             throw TChybaKnihy(QString(), QStringLiteral("Soubor %1 nelze otevřít: %2").arg(soubor, f.errorString()));
-                        const QStringList radky = RadkySouboru(f.readAll(), soubor);
-                        NactiVypisPevny(k, zpusob, radky);
+                        }
+                        if (f.size() > MaxVelikostVypisu) {
+                            spatnyVstup = true;
+                            throw TChybaKnihy(QString(), QStringLiteral("Soubor %1 je příliš velký na výpis (%2 MB, nejvýše %3 MB)")
+                                                             .arg(soubor)
+                                                             .arg(f.size() / (1024 * 1024))
+                                                             .arg(MaxVelikostVypisu / (1024 * 1024)));
+                        }
+                        const QByteArray obsah = f.readAll();
+                        if (JeMT940(zpusob)) NactiVypisMT940(k, zpusob, obsah);
+                        else if (JeRadkovy(zpusob)) NactiVypisRadkovy(k, zpusob, RadkySouboru(obsah, soubor));
+                        else NactiVypisPevny(k, zpusob, RadkySouboru(obsah, soubor));
                     } catch (const TChybaSouboru&) {
                         spatnyVstup = true;
                         throw;

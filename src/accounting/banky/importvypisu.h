@@ -35,10 +35,9 @@ enum ZpusobImportu : int {
     ZpusobGPC3 = 4,        // "074"… with a three-digit statement number
 };
 
-// Whether this build reads files of the kind (1-4), and whether the kind is
-// one the book knows at all (1-6, 18-21, 28, 29, 31): a known kind not yet
-// read here is refused with its own message, nothing written, the file kept.
-bool ZpusobPodporovan(int zpusob);
+// Whether the kind is one the book reads (1-6, 18-21, 28, 29, 31): a file
+// of an account of any other kind is refused with its message, nothing
+// written, the file kept.
 bool ZpusobZnamy(int zpusob);
 
 // The import settings of one bank account (HC03).
@@ -146,6 +145,10 @@ VysledekImportu ImportujSoubory(db::Database& data, int kniha, const QStringList
 // The most a zip of statements may unpack to: the largest statement a bank
 // sends is a few MB, anything far beyond is no zip of statements.
 inline constexpr qint64 MaxRozbalenychVypisu = 64LL * 1024 * 1024;
+
+// The largest statement file read: a month of a busy account is a few MB, a
+// file far beyond it is no statement and would only hold the import up.
+inline constexpr qint64 MaxVelikostVypisu = 20LL * 1024 * 1024;
 
 // The statement files of one chosen file: the file alone, or the entries of a
 // zip unpacked into `slozka` (a private folder the caller owns). A zip that

@@ -121,6 +121,73 @@ void SmazVypis(TTransakceKnihy& t, int kniha, int64_t vypis)
     }
 }
 
+bool RadekVeFiltru(int polozka, const QString& typ, bool bezTypu)
+{
+    switch (polozka) {
+    case NesparovaneRadky: return bezTypu || typ == QLatin1String("0");
+    case RozdilneRadky: return !bezTypu && typ > QLatin1String("2");
+    default: return true;
+    }
+}
+
+SestavaNesparovanych Nesparovane(int polozka)
+{
+    QString kody, titulek;
+    switch (polozka) {
+    case NesparovaneRadky:
+        kody = QStringLiteral("'0'");
+        titulek = QStringLiteral("Nespárované položky");
+        break;
+    case RozdilneRadky:
+        kody = QStringLiteral("'3','4'");
+        titulek = QStringLiteral("Spárované s rozdílnou částkou");
+        break;
+    default:
+        kody = QStringLiteral("'0','3','4'");
+        titulek = QStringLiteral("Nespárované a rozdílné položky");
+        break;
+    }
+    return {QStringLiteral("select B.*"
+                           "  from H044 B left join H043 A on A.Kniha = B.Kniha and A.Vypis = B.Vypis"
+                           " where (B.Kniha = :KNIHA) and (B.Vypis = :VYPIS)"
+                           "   and (Typ in (") +
+                kody + QStringLiteral(")) order by B.Radek"),
+            titulek};
+}
+
+QString SqlZauctovani()
+{
+    return QStringLiteral(
+        "select B.*, U.Datum as DatumUc, U.Obdobi, U.Dp, U.Poznamka as PoznamkaUc, U.UcetM, U.UcetD,"
+        "       U.FakturaM, U.StredM, U.AnalM, U.VykonM, U.ZakazkaM,"
+        "       U.FakturaD, U.StredD, U.AnalD, U.VykonD, U.ZakazkaD,"
+        "       case when substring(UcetM from 1 for 3) = '221' then 'DAL' else 'MD' end as MD_DAL,"
+        "       case when substring(UcetM from 1 for 3) = '221' then UcetD else UcetM end as UcetUc,"
+        "       case when substring(UcetM from 1 for 3) = '221' then StredD else StredM end as Stred,"
+        "       case when substring(UcetM from 1 for 3) = '221' then AnalD else AnalM end as Anal,"
+        "       case when substring(UcetM from 1 for 3) = '221' then VykonD else VykonM end as Vykon,"
+        "       case when substring(UcetM from 1 for 3) = '221' then ZakazkaD else ZakazkaM end as Zakazka,"
+        "       case when substring(UcetM from 1 for 3) = '221' then FakturaD else FakturaM end as FakturaUc,"
+        "       U.Kc as KcUc, U.CM as CMUc, U.Kurz as KurzUc, U.VarSym as VarSymUc,"
+        "       U.DatPlatby, U.CMPlatby, U.MenaPlatby"
+        "  from H044 B left join H043 A on A.Kniha = B.Kniha and A.Vypis = B.Vypis"
+        "              left join H052 U on Zdroj = 'BV' and Doklad = A.DokladUc and Radek_H044 = B.Radek"
+        " where (B.Kniha = :KNIHA) and (B.Vypis = :VYPIS)"
+        " order by B.Radek, U.Radek");
+}
+
+void ZapisKurzRadku(TTransakceKnihy& t, int kniha, int64_t vypis, int64_t id, Currency kurz)
+{
+    const StavVypisu s = ZjistiStav(t.rok, kniha, vypis);
+    if (s.existuje && !s.lzeSmazat())
+        throw TChybaKnihy(QStringLiteral("Výpis %1-%2 je zaúčtován nebo má zapsané úhrady, kurz řádku nelze změnit !").arg(kniha).arg(vypis),
+                          QStringLiteral("statement posted or paid"));
+    db::Query q(t.rok, QStringLiteral("update H044 set  Kurz = :KURZ where ID = :ID"));
+    q.ParamByName(QStringLiteral("KURZ")).setCurrency(kurz);
+    q.ParamByName(QStringLiteral("ID")).setInt64(id);
+    t.Proved(q);
+}
+
 QString DotazUctu() { return QStringLiteral("select Kod, NazevUctu, CisloUctu, Smer, MENA, IBAN from HC03"); }
 
 void FakturyDoTabulky(const std::vector<avizo::FakturaAviza>& faktury, MemTable& datF)

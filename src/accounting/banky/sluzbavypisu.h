@@ -56,4 +56,27 @@ QString DotazUctu();
 // advice service's list, on its first row.
 void FakturyDoTabulky(const std::vector<avizo::FakturaAviza>& faktury, MemTable& datF);
 
+// ---- the line filter "Úhrady faktur" and the statement reports
+// The items of the filter.
+enum FiltrUhrad : int { VsechnyRadky = 0, NesparovaneRadky = 1, RozdilneRadky = 2 };
+// Whether a line of pairing code `typ` (`bezTypu`: none at all) is shown:
+// every line; the unpaired ones ("0" or no code); those paired with another
+// amount (codes above "2").
+bool RadekVeFiltru(int polozka, const QString& typ, bool bezTypu);
+// The report "TBANKA02" of the filter's item: the lines of codes "0", "3",
+// "4" (unpaired and differing), "0" or "3", "4"; a line without a code is in
+// none of them. Its query (:KNIHA, :VYPIS) and title.
+struct SestavaNesparovanych {
+    QString sql;
+    QString titulek;
+};
+SestavaNesparovanych Nesparovane(int polozka);
+// The report "TBANKA03": every line of the statement with each journal row
+// posted from it (once without one when it is not posted), shown from its
+// credit side when the debit account is a bank account ("221…").
+QString SqlZauctovani();
+// Writes the rate of one line (by its ID); a posted statement, or one whose
+// payments were written, is refused.
+void ZapisKurzRadku(TTransakceKnihy& t, int kniha, int64_t vypis, int64_t id, Currency kurz);
+
 } // namespace banky

@@ -526,7 +526,7 @@ void ZapisRadekVypisu(db::Transaction& tr, const RadekVypisu& r)
     q.ParamByName(QStringLiteral("OBRAT")).setCurrency(r.obrat);
     q.ParamByName(QStringLiteral("CISLOPUCTU")).setString(r.cisloPuctu);
     q.ParamByName(QStringLiteral("SMERP")).setString(r.smerP);
-    q.ParamByName(QStringLiteral("VSDEBET")).setNull();
+    cislo("VSDEBET", r.vsdebet);
     q.ParamByName(QStringLiteral("SSDEBET")).setNull();
     q.ParamByName(QStringLiteral("KSYM")).setString(r.ksym);
     cislo("VARSYM", r.varsym);
@@ -537,12 +537,19 @@ void ZapisRadekVypisu(db::Transaction& tr, const RadekVypisu& r)
     q.ParamByName(QStringLiteral("NAZEVPUCTU")).setString(r.nazevPuctu);
     q.ParamByName(QStringLiteral("OBRATCM")).setCurrency(r.obratCM);
     q.ParamByName(QStringLiteral("KURZ")).setCurrency(r.kurz);
-    q.ParamByName(QStringLiteral("KURZK")).setCurrency(Currency());
+    q.ParamByName(QStringLiteral("KURZK")).setCurrency(r.kurzK);
     q.ParamByName(QStringLiteral("MENA")).setString(r.mena);
     cislo("FAKTURA", r.faktura);
     q.ParamByName(QStringLiteral("POZNAMKA")).setString(r.poznamka);
     q.ParamByName(QStringLiteral("TYP")).setString(r.typ);
-    for (const char* n : {"TEXT11", "TEXT12", "TEXT13", "TEXT14"}) q.ParamByName(QLatin1String(n)).setNull();
+    const auto text = [&](const char* n, const QString& t) {
+        if (t.isEmpty()) q.ParamByName(QLatin1String(n)).setNull();
+        else q.ParamByName(QLatin1String(n)).setString(t);
+    };
+    text("TEXT11", r.text11);
+    text("TEXT12", r.text12);
+    text("TEXT13", r.text13);
+    text("TEXT14", r.text14);
     q.ExecQuery();
 }
 

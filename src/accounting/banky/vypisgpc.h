@@ -31,9 +31,10 @@ struct RadekVypisu {
     int64_t vypis = 0;
     int radek = 0;
     QDate datum, valuta, datodUct;
-    Currency obrat, obratCM, kurz;
+    Currency obrat, obratCM, kurz, kurzK;
+    QString text11, text12, text13, text14;
     QString mena, cisloPuctu, smerP, nazevPuctu, ksym, popis, poznamka, typ;
-    std::optional<int64_t> varsym, specsym, faktura;
+    std::optional<int64_t> varsym, specsym, faktura, vsdebet;
 };
 
 // Inserts one line into H044.

@@ -60,9 +60,10 @@ TEST_F(OknoVypisu, AnImportedStatementShowsItsHeadItsPairedLinesAndTheAmountToSp
     EXPECT_EQ(k->H044.RecNo(), 2);
     EXPECT_EQ(g->currentIndex().row(), 1);
 
-    // The commands that come with later work are not offered; "Zápis úhrad" waits for its parameter.
+    // The advice import comes with later work and is not offered; the line
+    // filter is; "Zápis úhrad" waits for its parameter.
     EXPECT_FALSE(k->btnNactiAvizo->isEnabled());
-    EXPECT_FALSE(k->RadioGroupUhrady->isEnabled());
+    EXPECT_TRUE(k->RadioGroupUhrady->isEnabled());
     EXPECT_FALSE(k->btnKontrolaUhrad->isVisible());
     EXPECT_FALSE(k->btnZapisUhrad->isEnabled());
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy().toStdString();

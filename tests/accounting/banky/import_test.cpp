@@ -240,8 +240,8 @@ TEST_F(ImportVypisu, UnknownAccountsDuplicatesAndMissingNumbersAreNamed)
     EXPECT_EQ(Radky(11, 3), QStringList{QStringLiteral("1|10|0|0|C||0")});
 }
 
-// Kinds the import does not read yet and kinds it does not know write
-// nothing and keep the file, each with its message.
+// Kinds the import does not know, and a file of another format for the
+// account's kind, write nothing and keep the file, each with its message.
 TEST_F(ImportVypisu, KindsNotReadHereKeepTheirFiles)
 {
     struct Pripad {
@@ -250,7 +250,7 @@ TEST_F(ImportVypisu, KindsNotReadHereKeepTheirFiles)
     } pripady[] = {
         {"99", QStringLiteral("U vybraného účtu je nastaven neznámý způsob importu dat")},
         {"", QStringLiteral("U vybraného účtu je nastaven neznámý způsob importu dat")},
-        {"19", QStringLiteral("Výpisy způsobu importu 19 program zatím načíst neumí, soubor x.gpc zůstává nenačten")},
+        {"19", QStringLiteral("V souboru x.gpc nebyl nalezen žádný výpis ! Soubor zůstává nenačten.")},
     };
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.zpusob);
