@@ -7,6 +7,8 @@
 #include "platform/memtable/memtable.h"
 #include "shared/codelists/vzoryciselniku.h"
 #include "shared/text/dates.h"
+#include <QFileInfo>
+#include "shared/codelists/ciselniky.h"
 
 void RegistrujPravidlaMezd()
 {
@@ -35,18 +37,32 @@ void RegistrujPravidlaMezd()
                       }});
     // The holidays the date routines skip.
     RegistrujSeznamSvatku(QStringLiteral("MC02"));
-    // The public holidays of 2015 and the income-tax brackets of the year.
+    // The income-tax brackets cached are those of the payroll year.
+    RegistrujDotazCiselniku(QStringLiteral("MS01"),
+                            QStringLiteral("SELECT * FROM MS01 WHERE ROK = (SELECT MAX(ROK) FROM M001)"));
+    // The public holidays and the income-tax brackets of the firm's year: a
+    // year without them takes the list's template shipped in the program
+    // folder, through the code-list import (inserts into that list only, on
+    // the program's own account), never a script of that folder.
     RegistrujKontroluDatabaze(10, [](TKontrolaDatabaze& k) {
-        if (k.rok == QLatin1String("2015")
-            && PocetKontroly(k.q, QStringLiteral("select count(*) as Pocet\n  from MC02\n where (Datum >= '01.01.2015')")) == 0)
-            k.skript(QStringLiteral("mc022015.sql"));
+        bool ok = false;
+        const int rok = k.rok.toInt(&ok);
+        if (!ok) return;
+        if (PocetKontroly(k.q, QStringLiteral("select count(*) as Pocet\n  from MC02\n where (Datum >= '%1-01-01') and (Datum <= '%1-12-31')")
+                                   .arg(rok)) == 0
+            && QFileInfo::exists(SlozkaVzoru() + SouborVzoruMezd(QStringLiteral("MC02"), rok)))
+            NactiVzorCiselniku(QStringLiteral("MC02"), SlozkaVzoru() + SouborVzoruMezd(QStringLiteral("MC02"), rok));
     });
     RegistrujKontroluDatabaze(30, [](TKontrolaDatabaze& k) {
+        bool ok = false;
+        const int rok = k.rok.toInt(&ok);
+        if (!ok) return;
         k.q.setSql(QStringLiteral("select count(*) as Pocet\n  from MS01\n where Rok = :Rok"));
-        k.q.ParamByName(QStringLiteral("Rok")).setString(k.rok);
+        k.q.ParamByName(QStringLiteral("Rok")).setInteger(rok);
         k.q.ExecQuery();
-        const int brackets = k.q.Eof() ? 0 : k.q.field(0).AsInteger();
+        const int brackets = k.q.Eof() ? 0 : int(k.q.field(0).AsInteger());
         k.q.Close();
-        if (brackets == 0) k.skript(QStringLiteral("ms01") + k.rok + QStringLiteral(".sql"));
+        if (brackets == 0 && QFileInfo::exists(SlozkaVzoru() + SouborVzoruMezd(QStringLiteral("MS01"), rok)))
+            NactiVzorCiselniku(QStringLiteral("MS01"), SlozkaVzoru() + SouborVzoruMezd(QStringLiteral("MS01"), rok));
     });
 }
