@@ -351,12 +351,14 @@ void TFormM01::NaplnDnyM001(int mes, int zpus)
         db::Query q(tr, QStringLiteral("select * from MC01\n where Mesic = :Mesic"));
         q.ParamByName(QStringLiteral("Mesic")).setInteger(mes);
         q.ExecQuery();
+        ChybiMesicKalendare = q.Eof() ? mes : 0;
         if (!q.Eof()) {
             dnu = int(q.FieldByName(QStringLiteral("POCETDNU")).AsInteger());
             pracDnu = int(q.FieldByName(QStringLiteral("POCETPRACDNU")).AsInteger());
             volnych = int(q.FieldByName(QStringLiteral("POCETVOLNYCHDNU")).AsInteger());
         }
     } catch (const std::exception& e) {
+        ChybiMesicKalendare = mes;
         ZapisLog(QStringLiteral("TFormM01.NaplnDnyM001: ") + QString::fromUtf8(e.what()));
     }
     const int svatku = dnu - pracDnu - volnych, pracDnuTP = dnu - volnych;

@@ -55,6 +55,9 @@ public:
     // working days nor days off. A failing read goes to the log; the counts
     // are then 0.
     void NaplnDnyM001(int mes, int zpus);
+    // The month of the last NaplnDnyM001 that neither the calendar nor the
+    // year's template had (0: it was found); the parameter window tells the user.
+    int ChybiMesicKalendare = 0;
     // The statutory values of the processing period (`TM001.ObdobiMzdy`) from
     // the dated table into `TM001`, with the sickness-insurance rates SZN1 and
     // SZN2. The names of the values the table lacks for the period are kept

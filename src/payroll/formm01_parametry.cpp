@@ -245,6 +245,11 @@ void EditM001()
 {
     if (!FormM01) return;
     if (!FormM01->NactiM001(true) || !FormM01->NactiM002(true)) return;
+    if (FormM01->ChybiMesicKalendare > 0)
+        ui::ShowMessage(QStringLiteral("V kalendáři mezd chybí měsíc %1/%2 a vzor kalendáře roku %2 nebyl nalezen !\r"
+                                       "Doplňte kalendář v číselnících mezd.")
+                            .arg(FormM01->ChybiMesicKalendare)
+                            .arg(TM001.Rok));
     if (!FormM01->ChybiZakonneHodnoty.isEmpty()) ui::ShowMessage(ZpravaChybejicichHodnotMezd());
     QWidget* hlavni = hlavniOkno() ? hlavniOkno()->okno() : nullptr;
     TNastaveniMezd d(hlavni);

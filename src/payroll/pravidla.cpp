@@ -8,17 +8,30 @@
 #include "shared/codelists/vzoryciselniku.h"
 #include "shared/text/dates.h"
 #include <QFileInfo>
+#include <algorithm>
 #include "shared/codelists/ciselniky.h"
 
 void RegistrujPravidlaMezd()
 {
     // The book over the employees' view selects and marks the employees themselves.
     RegistrujTabulku(QStringLiteral("M030"), {.tabulkaDat = QStringLiteral("M020")});
-    // The payroll lists filled from the templates of the payroll year.
-    for (const char* t : {"MC01", "MC02", "MC03", "MC13", "MS01"})
-        RegistrujVzorCiselniku(QLatin1String(t), {.soubor = [](const QString& tabC, int rok,
-                                                               const QString&) { return SouborVzoruMezd(tabC, rok); },
-                                                  .import = ImportMCXX});
+    // The payroll lists filled from the templates of the payroll year; a new
+    // firm takes the calendar, the insurers and the classes. The insurers have
+    // one template for every year; the classes' templates begin with 2014 and
+    // end with 2023.
+    const auto vzorMezd = [](bool noveFirme) {
+        return TVzorCiselniku{.soubor =
+                                  [](const QString& tabC, int rok, const QString&) {
+                                      if (tabC == QLatin1String("MC03")) return tabC + QStringLiteral(".sql");
+                                      if (tabC == QLatin1String("MC13"))
+                                          return tabC + QString::number(std::clamp(rok, 2014, 2023)) + QStringLiteral(".sql");
+                                      return SouborVzoruMezd(tabC, rok);
+                                  },
+                              .import = ImportMCXX,
+                              .noveFirme = noveFirme};
+    };
+    for (const char* t : {"MC01", "MC03", "MC13"}) RegistrujVzorCiselniku(QLatin1String(t), vzorMezd(true));
+    for (const char* t : {"MC02", "MS01"}) RegistrujVzorCiselniku(QLatin1String(t), vzorMezd(false));
     // The wage components in the picker.
     RegistrujSeznamVyberu(QStringLiteral("MC04"),
                           {.titulek = QStringLiteral("Mzdové složky"),

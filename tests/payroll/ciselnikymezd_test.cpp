@@ -3,6 +3,7 @@
 // templates, and the upgrade of a firm database without the payroll lists.
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include "payroll/formm01.h"
 #include "payroll/tm001.h"
 #include "platform/memtable/memtable.h"
@@ -183,4 +184,43 @@ TEST_F(CiselnikyMezd, TheUpgradeBringsTheListsAsTheTemplateHasThem)
     proved("update HVER set VERZE = 533");
     inst.h02().UpgradeDatDB();
     EXPECT_EQ(testsupport::radky(dm.pFIBDBData, "select NAZEV from MC07 where TYP = '01'"), QStringList{"Penzijko"});
+}
+
+namespace {
+
+// The system database attached beside the firm's.
+struct RozvrzeniMezd : firmatest::FirmaTest {
+    RozvrzeniMezd() { sSystemem = true; }
+};
+
+const QString kRozvrzeni = QStringLiteral(
+    "select TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH from HCD2 where CISLOPC = 0 and VARIANTA = 'A' and "
+    "(TABULKA starting 'MC' or TABULKA in ('MS01', 'MS02', 'MS03', 'MS04', 'MS05')) order by 1, 2");
+
+} // namespace
+
+// A system database of the previous version gets the grid layouts of the
+// payroll lists from the upgrade, as the template has them; a second run
+// changes nothing and a caption the users changed stays theirs.
+TEST_F(RozvrzeniMezd, TheUpgradeBringsTheGridLayoutsOfThePayrollLists)
+{
+    db::Database& s = dm.pFIBDBSys;
+    const QStringList ocekavane = testsupport::radky(s, kRozvrzeni);
+    ASSERT_EQ(ocekavane.size(), 92);   // every column of every list
+    const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 's', VerzeSysDB - 1));
+    proved(s, "delete from HCD2 where CISLOPC = 0 and (TABULKA starting 'MC' or TABULKA starting 'MS')");
+    proved(s, "insert into HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) "
+              "values (0, 'MC05', 'MC05', 'A', 10, 'SKUPINA', 'Skup.', 40)");
+    for (int beh = 1; beh <= 2; ++beh) {
+        proved(s, QStringLiteral("update HVER set VERZE = %1").arg(VerzeSysDB - 1));
+        inst.h02().UpgradeSysDB();
+        EXPECT_EQ(inst.h02().verzeSys, VerzeSysDB) << beh;
+        QStringList radky = testsupport::radky(s, kRozvrzeni);
+        EXPECT_TRUE(radky.contains(QStringLiteral("MC05|10|SKUPINA|Skup.|40"))) << beh;
+        radky.removeAll(QStringLiteral("MC05|10|SKUPINA|Skup.|40"));
+        QStringList bezMC05 = ocekavane.filter(QRegularExpression(QStringLiteral("^(?!MC05\\|)")));
+        EXPECT_EQ(radky, bezMC05) << beh;
+    }
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
 }

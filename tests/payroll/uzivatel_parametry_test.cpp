@@ -3,6 +3,7 @@
 // installation: opened from their menu commands, keys and clicks into their
 // real widgets, then the screen and the rows of the firm database.
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,6 +65,13 @@ void prepis(QWidget* w, const QString& text)
     QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(w, Qt::Key_Backspace);
     QTest::keyClicks(w, text);
+}
+
+QStringList titulky(const QTableView* g)
+{
+    QStringList t;
+    for (int i = 0; i < g->model()->columnCount(); ++i) t << g->model()->headerData(i, Qt::Horizontal).toString();
+    return t;
 }
 
 } // namespace
@@ -198,6 +206,26 @@ TEST(ParametryMezd, BadInputIsRefusedAndTheRowStays)
     ASSERT_TRUE(program.menu(Menu));
     EXPECT_TRUE(program.odpovedi().saw(QStringLiteral("Uložit změny v nastavení ?")));
     EXPECT_EQ(celyRadek(QStringLiteral("select * from M001")), m001);
+
+    // a calendar without the month and without the year's template: told at the opening
+    const QString rok = TH002.Rok.str();
+    const QString vzor = program.instalace().programDir() + QStringLiteral("updatedb/MC01") + rok + QStringLiteral(".sql");
+    ASSERT_TRUE(QFile::exists(vzor));
+    ASSERT_TRUE(QFile::rename(vzor, vzor + QStringLiteral(".bak")));
+    testsupport::proved(firma(), QStringLiteral("delete from MC01"));
+    program.odpovedi().clear();
+    skript.pak([&](QWidget* w) {
+        TNastaveniMezd* d = dialog(w);
+        ASSERT_TRUE(d);
+        QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
+    });
+    ASSERT_TRUE(program.menu(Menu));
+    EXPECT_EQ(program.odpovedi().texts(),
+              QStringList{QStringLiteral("V kalendáři mezd chybí měsíc 1/") + rok + QStringLiteral(" a vzor kalendáře roku ") + rok
+                          + QStringLiteral(" nebyl nalezen !\rDoplňte kalendář v číselnících mezd.")});
+    EXPECT_EQ(celyRadek(QStringLiteral("select * from M001")), m001);
+    EXPECT_EQ(TM001.DnuMes, 0);
+    QFile::rename(vzor + QStringLiteral(".bak"), vzor);
 }
 
 // "Číselníky → Mzdy" opens the payroll lists on the calendar of the year;
@@ -214,6 +242,9 @@ TEST(OknoCiselnikuMezd, EachListOpensFromItsButtonAndATypedRowIsSaved)
     program.klikni(okno->btn11);
     EXPECT_EQ(okno->Tabulka, QStringLiteral("MC01"));
     EXPECT_EQ(okno->CRDBGrid1->model()->rowCount(), 12);
+    EXPECT_EQ(titulky(okno->CRDBGrid1), (QStringList{"Měsíc", "Dnů", "Pracovních dnů", "Svátků", "Volných dnů"}));
+    // the fresh firm's calendar is its year's: January has 31 days
+    EXPECT_EQ(okno->CRDBGrid1->model()->index(0, 1).data().toString(), QStringLiteral("31"));
     EXPECT_TRUE(okno->btnImport->isEnabled());
     const char* const tlacitka[] = {"Kalendář svátků", "Pojišťovny", "Mzdové složky", "Skupiny PPV", "Druhy PPV",
                                     "Srážky ze mzdy", "Odchody z PP", "Účty na daň z příjmu", "Číselník prací",
@@ -229,6 +260,7 @@ TEST(OknoCiselnikuMezd, EachListOpensFromItsButtonAndATypedRowIsSaved)
         EXPECT_TRUE(okno->DatCis.isActive());
     }
     EXPECT_EQ(okno->Tabulka, QStringLiteral("MS05"));
+    EXPECT_EQ(titulky(okno->CRDBGrid1), (QStringList{"Hodnota", "Od období", "Do období", "Částka"}));
     EXPECT_GT(okno->CRDBGrid1->model()->rowCount(), 200);
     EXPECT_TRUE(program.odpovedi().messages().empty()) << program.odpovedi().texts().join('\n').toStdString();
 
