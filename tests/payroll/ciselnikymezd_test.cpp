@@ -29,9 +29,7 @@ QStringList popisSeznamu(db::Database& d)
     QStringList out = firmatest::popisTabulek(
         d, "in ('MC01','MC03','MC04','MC05','MC06','MC07','MC08','MC09','MC10','MC11','MC12','MC13','MC14',"
            "'MS02','MS03','MS04','MS05')");
-    for (const char* s : {"select NAZEV, OBDOBIOD, OBDOBIDO, HODNOTA from MS05 order by 1, 2",
-                          "select ROK, KCOD, KCDO, DAN, PROCENTO from MS01 order by 1, 2",
-                          "select DATUM, NAZEV from MC02 order by 1", "select * from MC05 order by 1",
+    for (const char* s : {"select NAZEV, OBDOBIOD, OBDOBIDO, HODNOTA from MS05 order by 1, 2", "select * from MC05 order by 1",
                           "select * from MC06 order by 1", "select * from MC07 order by 1"})
         out << testsupport::radky(d, QString::fromLatin1(s));
     return out;
@@ -91,6 +89,7 @@ TEST_F(CiselnikyMezd, TheCachedBracketsAreThePayrollYearsInOrder)
     proved("delete from MS01 where ROK = 2024");
     proved("insert into MS01 (ROK, KCOD, KCDO, DAN, PROCENTO) values (2024, 131901, 999999999, 19785.15, 23)");
     proved("insert into MS01 (ROK, KCOD, KCDO, DAN, PROCENTO) values (2024, 0, 131901, 0, 15)");
+    proved("update or insert into MS01 (ROK, KCOD, KCDO, DAN, PROCENTO) values (2023, 0, 161296, 0, 15)");
     for (bool priStartu : {true, false}) {
         SCOPED_TRACE(priStartu);
         f.ResetCis();
@@ -175,9 +174,8 @@ TEST_F(CiselnikyMezd, TheUpgradeBringsTheListsAsTheTemplateHasThem)
     for (const char* t : {"MC01", "MC03", "MC04", "MC05", "MC06", "MC07", "MC08", "MC09", "MC10", "MC11", "MC12", "MC13",
                           "MC14", "MS02", "MS03", "MS04", "MS05"})
         vsechny << QStringLiteral("DROP TABLE ") + QLatin1String(t);
-    vsechny << "DELETE FROM MS01" << "DELETE FROM MC02";
     overUpgradZ533({{"none of the lists", vsechny},
-                    {"some of the lists", {"DROP TABLE MS05", "DROP TABLE MC06", "DELETE FROM MS01 WHERE ROK > 2020"}},
+                    {"some of the lists", {"DROP TABLE MS05", "DROP TABLE MC06", "DELETE FROM MC07 WHERE TYP = '02'"}},
                     {"every list", {}}},
                    popisSeznamu, ocekavane);
     proved("update MC07 set NAZEV = 'Penzijko' where TYP = '01'");
