@@ -197,12 +197,9 @@ bool TNastaveniMezd::Uloz()
     ParamRow m001 = FormM01->DatM001, m002 = FormM01->DatM002;
     const QVariant mes = m001.value(QStringLiteral("MES"));
     QList<Zmena> zmeny;
-    bool zmenaM002 = false;
     for (const Edit& e : edity_) {
         const QString t = textEditu(e.widget);
-        if (t == e.nacteno) continue;
-        zmeny.push_back({e.pole, t});
-        zmenaM002 = zmenaM002 || e.pole->tabulka == '2';
+        if (t != e.nacteno) zmeny.push_back({e.pole, t});
     }
     const ChybaHodnoty chyba = PrevezmiZmeny(zmeny, m001, m002);
     if (chyba) {
@@ -213,7 +210,6 @@ bool TNastaveniMezd::Uloz()
     // The workstation's row is written at every save: it carries the archive period.
     const TVysledekUkonu v1 = FormM01->ZapisM001(mes, m001);
     const TVysledekUkonu v2 = v1.hotovo() ? FormM01->ZapisM002(m002) : v1;
-    Q_UNUSED(zmenaM002);
     if (!v1.hotovo() || !v2.hotovo()) {
         ui::ShowMessage(v1.hotovo() ? v2.zprava : v1.zprava);
         return false;
