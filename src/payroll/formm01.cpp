@@ -10,6 +10,9 @@
 #include "shared/context/prava.h"
 #include "shared/context/th002.h"
 #include "shared/startup/hesla.h"
+#include "payroll/sluzbaparametrum.h"
+#include "payroll/zakonnehodnoty.h"
+#include "shared/journal/log.h"
 
 TFormM01* FormM01 = nullptr;
 
@@ -40,9 +43,24 @@ TFormM01::TFormM01(QObject* parent)
     RokMzdovehoObdobi = [] { return int(TM002.RokP); };
     // Working-day counts consult the holidays this form holds.
     NastavCiselnikSvatku(&MC02);
-    // Both lists are small and read at their first use.
-    pridejCiselnik(MC02, QStringLiteral("DATUM"), false);
-    pridejCiselnik(MS01, QStringLiteral("ROK;KCOD"), false);
+    // The lists the start-up loads, in their order; the social-security
+    // offices only when a caller asks for them.
+    pridejCiselnik(MC01, QStringLiteral("MESIC"), true);
+    pridejCiselnik(MC02, QStringLiteral("DATUM"), true);
+    pridejCiselnik(MC03, QStringLiteral("ZDRAVPOJ"), true);
+    pridejCiselnik(MC04, QStringLiteral("DRUHMZD"), true);
+    pridejCiselnik(MC05, QStringLiteral("SKUPINA"), true);
+    pridejCiselnik(MC06, QStringLiteral("PPVDR"), true);
+    pridejCiselnik(MC07, QStringLiteral("TYP"), true);
+    pridejCiselnik(MC08, QStringLiteral("SPRAVA"), false);
+    pridejCiselnik(MC09, QStringLiteral("CISLO"), true);
+    pridejCiselnik(MC10, QStringLiteral("STRED;KOD"), true);
+    pridejCiselnik(MC11, QStringLiteral("CPRACE"), true);
+    pridejCiselnik(MC12, QStringLiteral("CISLO"), true);
+    pridejCiselnik(MC13, QStringLiteral("TRIDA;SKUPINA"), true);
+    pridejCiselnik(MS01, QStringLiteral("ROK;KCOD"), true);
+    pridejCiselnik(MS02, QStringLiteral("RADEK"), true);
+    pridejCiselnik(MS03, QStringLiteral("OKEC_KOD"), true);
 }
 
 TFormM01::~TFormM01()
@@ -107,6 +125,21 @@ void TFormM01::NaplnM001(ParamRow& r) const
         {"PRVNI3DNY", "25"}, {"OSTATNIDNY", "69"}, {"OCR", "69"}, {"MAXDENSAZ", "270"}, {"CASTODB", "1"},
     };
     for (const auto& s : sazby) r.set(s.sloupec, QVariant::fromValue(castka(s.sazba)));
+    // The sickness-insurance rates of a new row are those its first period
+    // has by law, so that the first load has nothing to correct.
+    if (DataModule1) {
+        try {
+            TM001Rec prvni;
+            prvni.SZN1 = r.money(QStringLiteral("SZN1"));
+            prvni.SZN2 = r.money(QStringLiteral("SZN2"));
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            NaplnZakonneHodnoty(tr, int(r.integer(QStringLiteral("ROK"))) * 100 + 1, prvni);
+            r.set("SZN1", QVariant::fromValue(prvni.SZN1));
+            r.set("SZN2", QVariant::fromValue(prvni.SZN2));
+        } catch (const std::exception& e) {
+            ZapisLog(QStringLiteral("TFormM01.NaplnM001: ") + QString::fromUtf8(e.what()));
+        }
+    }
     // accounts of the payroll posting
     const struct { const char* sloupec; const char* ucet; } ucty[] = {
         {"UCETPRAC", "331000"}, {"UCETPRACS", "366000"}, {"UCETMZDY", "521000"}, {"UCETMZDYS", "522000"},
@@ -208,6 +241,7 @@ bool TFormM01::NactiM001(bool otevrit)
     if (otevrit || DatM001.empty()) PrevedHeslaNaOtisky(DataModule1->pFIBDBData, QStringLiteral("M001"), QStringLiteral("HESLOM"));
     if ((otevrit || DatM001.empty()) && !loadParamRow(*TransM01, nacteniM001(), DatM001)) return false;
     naplnTM001(DatM001);
+    poNacteniM001();
     return true;
 }
 
@@ -242,8 +276,139 @@ bool TFormM01::NactiParametry()
     // TM001 took the row as it was read (above).
     DatM001 = std::move(radekM001);
     DatM002 = std::move(radekM002);
+    poNacteniM001();
     prevezmiM002();
     return true;
+}
+
+void TFormM01::poNacteniM001()
+{
+    NaplnDnyM001(TM001.Mes, 1);
+    // The sickness-insurance rates follow the period; a rate the row holds
+    // otherwise is written back, so that the row and the payroll agree.
+    const Currency szn1 = TM001.SZN1, szn2 = TM001.SZN2;
+    NaplnPodleObdobi();
+    if ((TM001.SZN1 != szn1 || TM001.SZN2 != szn2) && !DatM001.empty() && DataModule1) {
+        ParamRow sazby;
+        sazby.addColumn(QStringLiteral("SZN1"), QVariant::fromValue(TM001.SZN1));
+        sazby.addColumn(QStringLiteral("SZN2"), QVariant::fromValue(TM001.SZN2));
+        db::Transaction rok(DataModule1->pFIBDBData);
+        TProvadecUkonu provadec(rok);
+        TUkonKnihy u;
+        u.zmena = QStringLiteral("Sazba nemocenského pojištění");
+        u.popis = QStringLiteral("Mzdy - sazby nemocenského pojištění podle období");
+        u.klice = QString::number(TM001.Mes);
+        u.rutina = QStringLiteral("TFormM01.NactiM001");
+        u.zprava = QStringLiteral("Sazbu nemocenského pojištění se nepodařilo zapsat !");
+        const QVariant mes = DatM001.value(QStringLiteral("MES"));
+        u.prace = [&](TTransakceKnihy& t) { updateRow(t.rok, "M001", "MES", mes, sazby); };
+        // A failed write is corrected again at the next load.
+        if (provadec.Proved(u, QStringLiteral("M001")).hotovo()) {
+            DatM001.set(QStringLiteral("SZN1"), QVariant::fromValue(TM001.SZN1));
+            DatM001.set(QStringLiteral("SZN2"), QVariant::fromValue(TM001.SZN2));
+        }
+    }
+    TM001.SazbaSocZam = TM001.SZN1 + TM001.SZD1 + TM001.SZZ1;
+    TM001.SazbaSocFir = TM001.SZN2 + TM001.SZD2 + TM001.SZZ2;
+    // The deduction types of the pension and the life insurance; the last
+    // row of each flag wins.
+    try {
+        MemTable* mc07 = nullptr;
+        QString klice;
+        NastavCis(QStringLiteral("MC07"), mc07, klice);
+        if (mc07 && mc07->isActive()) {
+            for (mc07->First(); !mc07->Eof(); mc07->Next()) {
+                const QString priznak = mc07->FieldByName(QStringLiteral("PRIZNAK")).AsString().trimmed();
+                const QString typ = mc07->FieldByName(QStringLiteral("TYP")).AsString().trimmed().left(2);
+                if (priznak == QLatin1String("P")) TM001.TypSrazkyP = typ;
+                else if (priznak == QLatin1String("Z")) TM001.TypSrazkyZ = typ;
+            }
+        }
+    } catch (const std::exception& e) {
+        ZapisLog(QStringLiteral("TFormM01.NactiM001 (MC07): ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void TFormM01::NaplnDnyM001(int mes, int zpus)
+{
+    int dnu = 0, pracDnu = 0, volnych = 0;
+    if (!DataModule1) return;
+    try {
+        auto pocetRadku = [mes] {
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            db::Query q(tr, QStringLiteral("select count(*) as Pocet from MC01\n where Mesic = :Mesic"));
+            q.ParamByName(QStringLiteral("Mesic")).setInteger(mes);
+            q.ExecQuery();
+            return q.Eof() ? 0 : int(q.field(0).AsInteger());
+        };
+        // A month missing from the calendar brings the payroll year's template first.
+        if (pocetRadku() == 0) {
+            const int rok = TM001.Rok > 0 ? TM001.Rok : RokFirmyNebo(2019);
+            NactiVzorCiselniku(QStringLiteral("MC01"), SlozkaVzoru() + SouborVzoruMezd(QStringLiteral("MC01"), rok));
+            if (MC01.isActive()) NactiCis(MC01, QStringLiteral("MC01"), QStringLiteral("MESIC"));
+        }
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        db::Query q(tr, QStringLiteral("select * from MC01\n where Mesic = :Mesic"));
+        q.ParamByName(QStringLiteral("Mesic")).setInteger(mes);
+        q.ExecQuery();
+        ChybiMesicKalendare = q.Eof() ? mes : 0;
+        if (!q.Eof()) {
+            dnu = int(q.FieldByName(QStringLiteral("POCETDNU")).AsInteger());
+            pracDnu = int(q.FieldByName(QStringLiteral("POCETPRACDNU")).AsInteger());
+            volnych = int(q.FieldByName(QStringLiteral("POCETVOLNYCHDNU")).AsInteger());
+        }
+    } catch (const std::exception& e) {
+        ChybiMesicKalendare = mes;
+        ZapisLog(QStringLiteral("TFormM01.NaplnDnyM001: ") + QString::fromUtf8(e.what()));
+    }
+    const int svatku = dnu - pracDnu - volnych, pracDnuTP = dnu - volnych;
+    if (zpus == 1) {
+        TM001.DnuMes = dnu;
+        TM001.PracDnuMes = pracDnu;
+        TM001.VolnychMes = volnych;
+        TM001.SvatkuMes = svatku;
+        TM001.PracDnuTPMes = pracDnuTP;
+    } else if (zpus == 2) {
+        TM002.Dnu = int16_t(dnu);
+        TM002.PracDnu = int16_t(pracDnu);
+        TM002.Volnych = int16_t(volnych);
+        TM002.Svatku = int16_t(svatku);
+        TM002.PracDnuTP = int16_t(pracDnuTP);
+    }
+}
+
+void TFormM01::NaplnPodleObdobi()
+{
+    ChybiZakonneHodnoty.clear();
+    if (!DataModule1) return;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        ChybiZakonneHodnoty = NaplnZakonneHodnoty(tr, TM001.ObdobiMzdy, TM001);
+    } catch (const std::exception& e) {
+        // A database without the table knows no value of any period.
+        ChybiZakonneHodnoty = VynulujZakonneHodnoty(TM001);
+        ZapisLog(QStringLiteral("TFormM01.NaplnPodleObdobi: ") + QString::fromUtf8(e.what()));
+    }
+    if (!ChybiZakonneHodnoty.isEmpty())
+        ZapisLog(ZpravaChybejicichHodnot(TM001.ObdobiMzdy, ChybiZakonneHodnoty).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+}
+
+TVysledekUkonu TFormM01::ZapisM001(const QVariant& mesNacteny, const ParamRow& m001)
+{
+    db::Transaction rok(DataModule1->pFIBDBData);
+    TProvadecUkonu provadec(rok);
+    const TVysledekUkonu v = parametrym::ZapisRadekM001(provadec, mesNacteny, m001);
+    NactiM001(true);
+    return v;
+}
+
+TVysledekUkonu TFormM01::ZapisM002(const ParamRow& m002)
+{
+    db::Transaction rok(DataModule1->pFIBDBData);
+    TProvadecUkonu provadec(rok);
+    const TVysledekUkonu v = parametrym::ZapisRadekM002(provadec, TH002.LanCisloPC, m002);
+    NactiM002(true);
+    return v;
 }
 
 void TFormM01::UlozHesloMezd(const QString& napsane)

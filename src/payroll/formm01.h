@@ -4,7 +4,9 @@
 // this workstation's payroll settings (M002) into `TM001` and `TM002`, and
 // keeps the payroll code-list cache. Created once at start-up, after the
 // production form; lives until the program ends.
+#include <QStringList>
 #include <memory>
+#include "books/provadecukonu.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/modulforma.h"
 #include "shared/records/paramrow.h"
@@ -46,10 +48,48 @@ public:
     // writes M001 and the loaded row; HesloMezdSouhlasi checks a typed one.
     void UlozHesloMezd(const QString& napsane);
     bool HesloMezdSouhlasi(const QString& napsane) const;
-    // Payroll code-list cache: the public holidays MC02 (by DATUM) and the
-    // income-tax brackets MS01 (by ROK;KCOD), each loaded at its first use.
-    // The other payroll lists join as their tables arrive.
-    MemTable MC02{QStringLiteral("MC02")}, MS01{QStringLiteral("MS01")};
+    // The calendar of month `mes` (1 to 12) from MC01, the year's calendar
+    // template imported first when the month is missing: `zpus` 1 fills the
+    // processing month's counts of `TM001`, 2 those of `TM002`, any other
+    // value only reads the row. The holidays are the days that are neither
+    // working days nor days off. A failing read goes to the log; the counts
+    // are then 0.
+    void NaplnDnyM001(int mes, int zpus);
+    // The month of the last NaplnDnyM001 that neither the calendar nor the
+    // year's template had (0: it was found); the parameter window tells the user.
+    int ChybiMesicKalendare = 0;
+    // The statutory values of the processing period (`TM001.ObdobiMzdy`) from
+    // the dated table into `TM001`, with the sickness-insurance rates SZN1 and
+    // SZN2. The names of the values the table lacks for the period are kept
+    // in ChybiZakonneHodnoty (empty: every value found).
+    void NaplnPodleObdobi();
+    QStringList ChybiZakonneHodnoty;
+
+    // The rows the parameter window edited, each written as one piece of work
+    // (M001 found by the month it was loaded with), then read again into the
+    // records. A failed write leaves the rows and the records as they were.
+    TVysledekUkonu ZapisM001(const QVariant& mesNacteny, const ParamRow& m001);
+    TVysledekUkonu ZapisM002(const ParamRow& m002);
+
+    // Payroll code-list cache, the in-memory copies named after their lists:
+    // the calendar, holidays, insurers, wage types, groups and kinds of
+    // employment, deduction types, social-security offices (loaded only when
+    // asked for), reasons for leaving, tax accounts, kinds of work and of
+    // classification, classes, the income-tax brackets of the payroll year,
+    // ledger lines and economic-activity codes.
+    MemTable MC01{QStringLiteral("MC01")}, MC02{QStringLiteral("MC02")}, MC03{QStringLiteral("MC03")},
+        MC04{QStringLiteral("MC04")}, MC05{QStringLiteral("MC05")}, MC06{QStringLiteral("MC06")},
+        MC07{QStringLiteral("MC07")}, MC08{QStringLiteral("MC08")}, MC09{QStringLiteral("MC09")},
+        MC10{QStringLiteral("MC10")}, MC11{QStringLiteral("MC11")}, MC12{QStringLiteral("MC12")},
+        MC13{QStringLiteral("MC13")}, MS01{QStringLiteral("MS01")}, MS02{QStringLiteral("MS02")},
+        MS03{QStringLiteral("MS03")};
+
+signals:
+    // The payroll parameters were saved in the parameter window: the open
+    // wage windows take the new values.
+    void ParametryZmeneny();
+
+public:
 
     // The rows as read: what the parameter window edits and what a reload
     // without reopening copies again (MesA and RokA of M002 hold the pending
@@ -61,6 +101,10 @@ private:
     ParamLoad nacteniM001() const;
     ParamLoad nacteniM002() const;
     static void naplnTM001(const ParamRow& radek);
+    // What every load of M001 derives beyond the row: the month's calendar,
+    // the statutory values (a sickness rate of the period written back into
+    // the row), the social rates and the deduction types of MC07.
+    void poNacteniM001();
     void prevezmiM002();
     std::unique_ptr<db::Transaction>& TransM01 = transakce_;
 };

@@ -1,5 +1,6 @@
 #include "payroll/knihy.h"
 #include "payroll/pravidla.h"
+#include "payroll/formm01_parametry.h"
 #include <QDate>
 #include "books/pravidlaknih.h"
 #include "payroll/tm001.h"
@@ -31,6 +32,8 @@ void poradiZamestnancu(TZakladniFiltr& f)
 void RegistrujKnihyMezd()
 {
     RegistrujPravidlaMezd();
+    // "Nastavení parametrů" and "Číselníky → Mzdy".
+    RegistrujOknaParametruMezd();
     // The personnel book: employees who left stay listed for the months the payroll parameters say.
     RegistrujKnihu(QStringLiteral("M020"), {
         .zakladniFiltr =

@@ -233,6 +233,36 @@ struct TM001Rec {
     int VolnychMes = 0;
     int SvatkuMes = 0;
     int PracDnuTPMes = 0;
+    // Statutory values of the processing period (ZakonneHodnotyMezd), read
+    // from the dated table MS05 at every load; 0 where the table has no row
+    // for the period. 999 999 999 and 99 999 999 stand for no limit.
+    Currency SazbaSrazDane;      // withholding tax rate, percent
+    Currency LimitSrazDane;      // monthly income taxed by withholding without a declaration
+    Currency MinMzda;            // monthly minimum wage
+    Currency MaxSoc;             // yearly maximum base of social insurance
+    Currency MaxZdr;             // yearly maximum base of health insurance
+    Currency VZStatPoj;          // monthly base of persons insured by the state
+    Currency LimitNemPoj;        // earnings from which a small employment is sickness-insured
+    Currency SlevaPoplatnikMes;  // monthly basic tax credit
+    Currency HraniceSolDan;      // monthly income above which the higher tax rate applies
+    Currency SlevaStudentMes;
+    Currency SlevaInv12Mes;
+    Currency SlevaInv3Mes;
+    Currency SlevaZTPPMes;
+    Currency MaxBonus;           // maximum monthly tax bonus
+    Currency MaxBonusR;          // maximum tax bonus of the annual settlement
+    Currency SlevaDite1Mes;
+    Currency SlevaDite2Mes;
+    Currency SlevaDite3Mes;
+    Currency SazbaRizPrace;      // additional employer pension rate for risky work, points
+    Currency NezabCastkaZakl;    // non-seizable basic amount of a distraint
+    Currency NezabCastkaOsoba;   // non-seizable amount per dependent person
+    Currency HraniceSrazek;      // net wage above which the rest is deducted without limit
+    Currency LimitDPP;           // monthly earnings of an agreement to perform work that are insured
+    Currency MaxHodDPP;          // yearly hours of an agreement to perform work
+    Currency RedHranice1;        // hourly reduction limits of the sick-pay compensation
+    Currency RedHranice2;
+    Currency RedHranice3;
     TM001_SLOUPCE(PARAM_MEMBER, PARAM_NOTHING)
 
     PARAM_RECORD_FUNCTIONS(TM001Rec)

@@ -57,8 +57,6 @@ MODULE_TABLES_TO_COME = {
 # the tables each may still name. Only a file caught in the middle of a move
 # may stand here for a while.
 NOT_MOVED_YET = {
-    # the payroll months imported from the templates when a firm is created
-    "src/shared/startup/formh02_sys.cpp": {"MC01"},
 }
 
 CREATE = re.compile(r"create\s+(?:global\s+temporary\s+)?table\s+([A-Za-z0-9_]+)", re.IGNORECASE)

@@ -37,7 +37,8 @@ TEST_F(MzdyTest, EmptyTableGetsTheDefaultRowAndTheNextLoadReadsTheRowBack)
     EXPECT_EQ(TM001.ObdobiMzdy, 202401);
     EXPECT_EQ(TM001.ObdobiArchivu, 202401);
     EXPECT_EQ(TM001.PrumB, 1);
-    EXPECT_EQ(TM001.SazbaSocZam, kc("6.5"));
+    // the employee's sickness insurance of 2024: 0.6 + 6.5
+    EXPECT_EQ(TM001.SazbaSocZam, kc("7.1"));
     EXPECT_EQ(TM001.SazbaSocFir, kc("24.8"));
     EXPECT_EQ(TM001.SZD1A, kc("3.5"));
     // the firm's data of the filings
@@ -85,7 +86,9 @@ TEST_F(MzdyTest, EmptyTableGetsTheDefaultRowAndTheNextLoadReadsTheRowBack)
     EXPECT_EQ(TM001.VypVyk, "A");
     EXPECT_EQ(TM001.KnihaCisOsob, 3);
     EXPECT_EQ(TM001.ObdobiMzdy, 202407);
-    EXPECT_EQ(TM001.SazbaSocFir, kc("25"));
+    // the rate stored for July 2024 is not the law's: 2.1 is written back
+    EXPECT_EQ(TM001.SazbaSocFir, kc("24.8"));
+    EXPECT_EQ(cislo("select cast(SZN2 * 10 as integer) from M001"), 21);
     EXPECT_EQ(TM001.STR, QStringLiteral("Dlouhá"));
     EXPECT_EQ(TM001.EVLpouceni, QStringLiteral("Souhlasím se zasíláním výplatních lístků."));
 }

@@ -104,17 +104,16 @@ TEST_F(Vzory, AMissingChartOfAccountsIsToldByOrganisationType)
 
 TEST_F(Vzory, APayrollListTakesThePayrollYear)
 {
-    // The payroll tables come with the payroll module; a list of our own stands in.
-    doplnTabulku(ins.datDb(), "MC13", "create table MC13 (KOD integer not null primary key, NAZEV varchar(20))");
-    proved(ins.datDb(), {"delete from MC13", "insert into MC13 (KOD, NAZEV) values (9, 'stará')"});
-    zapisSoubor(ins.updatedb() + "MC132023.sql", "INSERT INTO MC13 (KOD, NAZEV) VALUES (1, 'od 2023');\n");
-    zapisSoubor(ins.updatedb() + "MC132014.sql", "INSERT INTO MC13 (KOD, NAZEV) VALUES (1, 'do 2014');\n");
+    // The classes of the payroll (MC13) by the payroll year.
+    proved(ins.datDb(), {"delete from MC13", "insert into MC13 (TRIDA, SKUPINA, TEXT) values ('9', '9', 'stará')"});
+    zapisSoubor(ins.updatedb() + "MC132023.sql", "INSERT INTO MC13 (TRIDA, SKUPINA, TEXT) VALUES ('1', '1', 'od 2023');\n");
+    zapisSoubor(ins.updatedb() + "MC132014.sql", "INSERT INTO MC13 (TRIDA, SKUPINA, TEXT) VALUES ('1', '1', 'do 2014');\n");
     RokMzdovehoObdobi = [] { return 2010; };
     EXPECT_TRUE(ImportMCXX("MC13"));
-    EXPECT_EQ(hodnota(ins.datDb(), "select NAZEV from MC13"), "do 2014");
+    EXPECT_EQ(hodnota(ins.datDb(), "select TEXT from MC13"), "do 2014");
     RokMzdovehoObdobi = [] { return 0; };   // not set: the firm year 2024
     EXPECT_TRUE(ImportMCXX("MC13"));
-    EXPECT_EQ(hodnota(ins.datDb(), "select NAZEV from MC13"), "od 2023");
+    EXPECT_EQ(hodnota(ins.datDb(), "select TEXT from MC13"), "od 2023");
     RokMzdovehoObdobi = nullptr;
     EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
 }

@@ -35,14 +35,8 @@ QString RokVzorHC06(int rok)
     return QStringLiteral("2009");
 }
 
-QString RokVzorMCXX(const QString& tabC, int rok)
+QString RokVzorMCXX(const QString&, int rok)
 {
-    if (tabC == QLatin1String("MC13")) {
-        if (rok >= 2023) return QStringLiteral("2023");
-        if (rok >= 2015) return QString::number(rok);
-        return QStringLiteral("2014");
-    }
-    if (tabC == QLatin1String("MC03")) return {};
     return QString::number(rok);
 }
 
@@ -222,6 +216,12 @@ bool ImportUC10()
 }
 
 bool MaVzorCiselniku(const QString& tabC) { return vzorSeznamu(tabC) != nullptr; }
+
+void ImportVzoruNoveFirmy()
+{
+    for (const auto& [tab, v] : vzory())
+        if (v.noveFirme && v.import) v.import(tab);
+}
 
 bool ImportVzoru(const QString& tabC)
 {

@@ -21,8 +21,9 @@ QString RokVzorHC01(int rok1);
 // Template year of HC06: "2015" from 2015 on, "2013" for 2013-2014, "2012",
 // "2010" for 2010-2011, "2009" before.
 QString RokVzorHC06(int rok);
-// Template year of a payroll list: MC13 the year within 2015-2022, "2023" after,
-// "2014" before; MC03 none; any other list the year itself.
+// Template year of a module's list by the year rule of most of them: the year
+// itself (a module whose list keeps its templates otherwise names its files
+// in its registration).
 QString RokVzorMCXX(const QString& tabC, int rok);
 
 // File name (without folder) of a list's template for a year and organisation
@@ -41,8 +42,12 @@ struct TVzorCiselniku {
     std::function<QString(const QString& tabC, int rok, const QString& typOrg)> soubor = {};
     std::function<bool(const QString& tabC)> import = {};
     bool radkyVykazu = false;   // the statement rows that ImportUC10 fills
+    bool noveFirme = false;     // imported into the database of a new firm
 };
 void RegistrujVzorCiselniku(const QString& tabC, TVzorCiselniku vzor);
+// The registered lists a new firm's database takes, each by its import, in
+// the order of their names.
+void ImportVzoruNoveFirmy();
 // Whether a module registered templates for the list.
 bool MaVzorCiselniku(const QString& tabC);
 // The registered import of the list; false when the list has none.

@@ -127,7 +127,9 @@ struct TH002Rec {
     X(ObjFrontaZmen)                                                                                    \
     X(ObjWMS) X(ObjCeleKusy) X(ObjTextDodani) X(ObjImportEshop1) X(ObjPartnerXml)                       \
     /* supplier orders */                                                                              \
-    X(NavrhZasob) X(ObjVRamcove)
+    X(NavrhZasob) X(ObjVRamcove)                                                                        \
+    /* payroll: the second set of health and social rates and what goes with it */                    \
+    X(DruhaSadaSazeb)
 
 #define INSTALL_OPTION_MEMBER(jmeno) bool jmeno = false;
 struct InstallOptions {
@@ -143,5 +145,5 @@ struct InstallOptions {
 
 // The program version and the schema versions it expects.
 inline constexpr const char* VerzeProgramu = "2.1.60.9";
-inline constexpr int VerzeDatDB = 548;
-inline constexpr int VerzeSysDB = 580;
+inline constexpr int VerzeDatDB = 549;
+inline constexpr int VerzeSysDB = 581;

@@ -327,7 +327,7 @@ void TFormH02::NastavNovouDB()
 
 // The basic code lists from the templates of the program folder: for
 // double-entry books (TH002.JU not set) the chart of accounts and the statement
-// rows; in every case the VAT types and the payroll lists. Each import reports
+// rows; in every case the VAT types and the lists the modules register for a new firm. Each import reports
 // its own failures and leaves its list as it was.
 void TFormH02::ImportZakladnichCiselniku(bool jenZnamyTyp)
 {
@@ -341,7 +341,5 @@ void TFormH02::ImportZakladnichCiselniku(bool jenZnamyTyp)
         }
     }
     ImportHC06();
-    ImportMCXX(QStringLiteral("MC01"));
-    ImportMCXX(QStringLiteral("MC03"));
-    ImportMCXX(QStringLiteral("MC13"));
+    ImportVzoruNoveFirmy();
 }

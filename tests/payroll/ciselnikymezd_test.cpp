@@ -1,0 +1,224 @@
+// The payroll calendar of a month, the payroll code lists the payroll form
+// caches, the deduction types of MC07, the start-up's use of the shipped
+// templates, and the upgrade of a firm database without the payroll lists.
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include "payroll/formm01.h"
+#include "payroll/tm001.h"
+#include "platform/memtable/memtable.h"
+#include "shared/firmatest.h"
+#include "shared/codelists/ciselniky.h"
+#include "shared/context/modulforma.h"
+#include "shared/startup/formh02.h"
+
+namespace {
+
+struct CiselnikyMezd : firmatest::FirmaTest {
+    void SetUp() override
+    {
+        FirmaTest::SetUp();
+        TM001 = TM001Rec{};
+        TM002 = TM002Rec{};
+    }
+};
+
+// The payroll lists and the statutory values with their rows.
+QStringList popisSeznamu(db::Database& d)
+{
+    QStringList out = firmatest::popisTabulek(
+        d, "in ('MC01','MC03','MC04','MC05','MC06','MC07','MC08','MC09','MC10','MC11','MC12','MC13','MC14',"
+           "'MS02','MS03','MS04','MS05')");
+    for (const char* s : {"select NAZEV, OBDOBIOD, OBDOBIDO, HODNOTA from MS05 order by 1, 2", "select * from MC05 order by 1",
+                          "select * from MC06 order by 1", "select * from MC07 order by 1"})
+        out << testsupport::radky(d, QString::fromLatin1(s));
+    return out;
+}
+
+} // namespace
+
+// The month's counts come from the three stored ones: the holidays are what
+// is neither a working day nor a day off (PocetSvatku is not read).
+TEST_F(CiselnikyMezd, TheMonthsCalendarDerivesItsHolidays)
+{
+    TFormM01 f;
+    ASSERT_TRUE(f.NactiParametry());
+    proved("update or insert into MC01 (MESIC, POCETDNU, POCETPRACDNU, POCETSVATKU, POCETVOLNYCHDNU) "
+           "values (7, 31, 21, 0, 8)");
+    f.NaplnDnyM001(7, 1);
+    EXPECT_EQ(TM001.DnuMes, 31);
+    EXPECT_EQ(TM001.PracDnuMes, 21);
+    EXPECT_EQ(TM001.VolnychMes, 8);
+    EXPECT_EQ(TM001.SvatkuMes, 2);
+    EXPECT_EQ(TM001.PracDnuTPMes, 23);
+    f.NaplnDnyM001(7, 2);
+    EXPECT_EQ(TM002.Svatku, 2);
+    EXPECT_EQ(TM002.PracDnuTP, 23);
+    // any other way only reads the row
+    TM001.SvatkuMes = -1;
+    f.NaplnDnyM001(7, 3);
+    EXPECT_EQ(TM001.SvatkuMes, -1);
+}
+
+// A month missing from the calendar brings the year's template first: March
+// 2024 has 31 days, 10 weekend days and Good Friday on the 29th.
+TEST_F(CiselnikyMezd, AMissingMonthImportsTheYearsCalendarFirst)
+{
+    TFormM01 f;
+    ASSERT_TRUE(f.NactiParametry());
+    proved("delete from MC01");
+    f.NaplnDnyM001(3, 2);
+    EXPECT_EQ(cislo("select count(*) from MC01"), 12);
+    EXPECT_EQ(TM002.Dnu, 31);
+    EXPECT_EQ(TM002.PracDnu, 20);
+    EXPECT_EQ(TM002.Volnych, 10);
+    EXPECT_EQ(TM002.Svatku, 1);
+    EXPECT_EQ(TM002.PracDnuTP, 21);
+    EXPECT_EQ(cislo("select sum(POCETPRACDNU) from MC01"), 252);   // the working days of 2024
+    EXPECT_EQ(cislo("select count(*) from MC01 where POCETPRACDNU + POCETSVATKU + POCETVOLNYCHDNU <> POCETDNU"), 0);
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
+}
+
+// The brackets cached are the payroll year's, in ascending KcOd whether the
+// start-up loaded them or the first use; a list the form does not know leaves
+// the caller's table and keys as they were.
+TEST_F(CiselnikyMezd, TheCachedBracketsAreThePayrollYearsInOrder)
+{
+    TFormM01 f;
+    ASSERT_TRUE(f.NactiParametry());
+    proved("delete from MS01 where ROK = 2024");
+    proved("insert into MS01 (ROK, KCOD, KCDO, DAN, PROCENTO) values (2024, 131901, 999999999, 19785.15, 23)");
+    proved("insert into MS01 (ROK, KCOD, KCDO, DAN, PROCENTO) values (2024, 0, 131901, 0, 15)");
+    proved("update or insert into MS01 (ROK, KCOD, KCDO, DAN, PROCENTO) values (2023, 0, 161296, 0, 15)");
+    for (bool priStartu : {true, false}) {
+        SCOPED_TRACE(priStartu);
+        f.ResetCis();
+        f.NactiCiselniky(priStartu);
+        EXPECT_EQ(f.MS01.isActive(), priStartu);
+        MemTable* t = nullptr;
+        QString klice;
+        f.NastavCis(QStringLiteral("MS01"), t, klice);
+        ASSERT_EQ(t, &f.MS01);
+        EXPECT_EQ(klice, QStringLiteral("ROK;KCOD"));
+        QStringList radky;
+        for (t->First(); !t->Eof(); t->Next())
+            radky << t->FieldByName("ROK").AsString() + "|" + t->FieldByName("KCOD").AsCurrency().toString(0);
+        EXPECT_EQ(radky, (QStringList{"2024|0", "2024|131901"}));
+    }
+    // MC08 only when asked for
+    f.ResetCis();
+    f.NactiCiselniky(true);
+    EXPECT_FALSE(f.MC08.isActive());
+    EXPECT_TRUE(f.MC06.isActive());
+    MemTable jina;
+    MemTable* t = &jina;
+    QString klice = QStringLiteral("X");
+    f.NastavCis(QStringLiteral("MX99"), t, klice);
+    EXPECT_EQ(t, &jina);
+    EXPECT_EQ(klice, QStringLiteral("X"));
+    f.NastavCis(QStringLiteral("MC08"), t, klice);
+    EXPECT_EQ(t, &f.MC08);
+    EXPECT_TRUE(f.MC08.isActive());
+}
+
+// The deduction types of the pension (P) and the life insurance (Z) come
+// from MC07; the last row of a flag wins.
+TEST_F(CiselnikyMezd, TheDeductionTypesOfPensionAndLifeInsuranceComeFromTheList)
+{
+    TFormM01 f;
+    RegistrujModulovouFormu(&f);
+    ASSERT_TRUE(f.NactiM001(true));
+    EXPECT_EQ(TM001.TypSrazkyP, QStringLiteral("01"));
+    EXPECT_EQ(TM001.TypSrazkyZ, QStringLiteral("02"));
+    proved("insert into MC07 (TYP, NAZEV, UCET, PRIZNAK) values ('07', 'Penzijní spoření', '325900', 'P')");
+    ObnovCis(QStringLiteral("MC07"));
+    ASSERT_TRUE(f.NactiM001(true));
+    EXPECT_EQ(TM001.TypSrazkyP, QStringLiteral("07"));
+    EXPECT_EQ(TM001.TypSrazkyZ, QStringLiteral("02"));
+}
+
+// A year without income-tax brackets takes them from the shipped template,
+// never from a script of the program folder: a script under the old name is
+// not run.
+TEST_F(CiselnikyMezd, TheStartupTakesTheShippedTemplateNotAScript)
+{
+    const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
+    QDir().mkpath(updatedb);
+    QFile skript(updatedb + QStringLiteral("ms012024.sql"));
+    ASSERT_TRUE(skript.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    skript.write("DELETE FROM MC06;\n");
+    skript.close();
+    // the template of the year, as the program folder ships it
+    QFile::remove(updatedb + QStringLiteral("MS012024.sql"));
+    ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/MS012024.sql")),
+                            updatedb + QStringLiteral("MS012024.sql")));
+    proved("delete from MS01 where ROK = 2024");
+    proved("delete from MC02 where DATUM >= '2024-01-01' and DATUM <= '2024-12-31'");
+    const int druhu = cislo("select count(*) from MC06");
+    ASSERT_GT(druhu, 0);
+    inst.h02().KontrolyDatabazePo();
+    EXPECT_EQ(cislo("select count(*) from MC06"), druhu);
+    EXPECT_EQ(testsupport::radky(dm.pFIBDBData, "select KCOD, KCDO, DAN, PROCENTO from MS01 where ROK = 2024 order by KCOD"),
+              (QStringList{"0|131901|0|15", "131901|999999999|19785.15|23"}));
+    EXPECT_EQ(cislo("select count(*) from MC02 where DATUM >= '2024-01-01' and DATUM <= '2024-12-31'"), 13);
+}
+
+// A firm database of an earlier version gets the payroll lists and their
+// template rows from the upgrade, as the template has them; a second run and
+// a database that has some of them already end the same, and a row the users
+// changed stays theirs.
+TEST_F(CiselnikyMezd, TheUpgradeBringsTheListsAsTheTemplateHasThem)
+{
+    const QStringList ocekavane = popisSeznamu(dm.pFIBDBData);
+    QStringList vsechny;
+    for (const char* t : {"MC01", "MC03", "MC04", "MC05", "MC06", "MC07", "MC08", "MC09", "MC10", "MC11", "MC12", "MC13",
+                          "MC14", "MS02", "MS03", "MS04", "MS05"})
+        vsechny << QStringLiteral("DROP TABLE ") + QLatin1String(t);
+    overUpgradZ533({{"none of the lists", vsechny},
+                    {"some of the lists", {"DROP TABLE MS05", "DROP TABLE MC06", "DELETE FROM MC07 WHERE TYP = '02'"}},
+                    {"every list", {}}},
+                   popisSeznamu, ocekavane);
+    proved("update MC07 set NAZEV = 'Penzijko' where TYP = '01'");
+    proved("update HVER set VERZE = 533");
+    inst.h02().UpgradeDatDB();
+    EXPECT_EQ(testsupport::radky(dm.pFIBDBData, "select NAZEV from MC07 where TYP = '01'"), QStringList{"Penzijko"});
+}
+
+namespace {
+
+// The system database attached beside the firm's.
+struct RozvrzeniMezd : firmatest::FirmaTest {
+    RozvrzeniMezd() { sSystemem = true; }
+};
+
+const QString kRozvrzeni = QStringLiteral(
+    "select TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH from HCD2 where CISLOPC = 0 and VARIANTA = 'A' and "
+    "(TABULKA starting 'MC' or TABULKA in ('MS01', 'MS02', 'MS03', 'MS04', 'MS05')) order by 1, 2");
+
+} // namespace
+
+// A system database of the previous version gets the grid layouts of the
+// payroll lists from the upgrade, as the template has them; a second run
+// changes nothing and a caption the users changed stays theirs.
+TEST_F(RozvrzeniMezd, TheUpgradeBringsTheGridLayoutsOfThePayrollLists)
+{
+    db::Database& s = dm.pFIBDBSys;
+    const QStringList ocekavane = testsupport::radky(s, kRozvrzeni);
+    ASSERT_EQ(ocekavane.size(), 92);   // every column of every list
+    const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 's', VerzeSysDB - 1));
+    proved(s, "delete from HCD2 where CISLOPC = 0 and (TABULKA starting 'MC' or TABULKA starting 'MS')");
+    proved(s, "insert into HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) "
+              "values (0, 'MC05', 'MC05', 'A', 10, 'SKUPINA', 'Skup.', 40)");
+    for (int beh = 1; beh <= 2; ++beh) {
+        proved(s, QStringLiteral("update HVER set VERZE = %1").arg(VerzeSysDB - 1));
+        inst.h02().UpgradeSysDB();
+        EXPECT_EQ(inst.h02().verzeSys, VerzeSysDB) << beh;
+        QStringList radky = testsupport::radky(s, kRozvrzeni);
+        EXPECT_TRUE(radky.contains(QStringLiteral("MC05|10|SKUPINA|Skup.|40"))) << beh;
+        radky.removeAll(QStringLiteral("MC05|10|SKUPINA|Skup.|40"));
+        QStringList bezMC05 = ocekavane.filter(QRegularExpression(QStringLiteral("^(?!MC05\\|)")));
+        EXPECT_EQ(radky, bezMC05) << beh;
+    }
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
+}
