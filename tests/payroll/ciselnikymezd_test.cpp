@@ -206,12 +206,13 @@ TEST_F(RozvrzeniMezd, TheUpgradeBringsTheGridLayoutsOfThePayrollLists)
     const QStringList ocekavane = testsupport::radky(s, kRozvrzeni);
     ASSERT_EQ(ocekavane.size(), 92);   // every column of every list
     const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
-    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 's', VerzeSysDB - 1));
+    const int pred = 580;   // the system version before the payroll lists' layouts
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 's', pred));
     proved(s, "delete from HCD2 where CISLOPC = 0 and (TABULKA starting 'MC' or TABULKA starting 'MS')");
     proved(s, "insert into HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) "
               "values (0, 'MC05', 'MC05', 'A', 10, 'SKUPINA', 'Skup.', 40)");
     for (int beh = 1; beh <= 2; ++beh) {
-        proved(s, QStringLiteral("update HVER set VERZE = %1").arg(VerzeSysDB - 1));
+        proved(s, QStringLiteral("update HVER set VERZE = %1").arg(pred));
         inst.h02().UpgradeSysDB();
         EXPECT_EQ(inst.h02().verzeSys, VerzeSysDB) << beh;
         QStringList radky = testsupport::radky(s, kRozvrzeni);

@@ -44,7 +44,7 @@ TEST(CenikySablony, TheUpgradeMakesTheSameObjectsAsTheTemplate)
 {
     UzivatelskyProgram p;
     p.odpovedi().clear();
-    const int od = VerzeDatDB - 1;
+    const int od = 547;  // the firm version before the supplier price-list tables
     for (const QString& s : testsupport::skriptyOd('d', od)) knihytest::kopirujSkript(p, s);
     const QStringList vzor = popisObjektu();
     ASSERT_GT(vzor.size(), 100);
@@ -95,7 +95,7 @@ TEST(CenikySablony, TheSystemHasTheBookOfPriceListsAndAnOlderOneGetsIt)
     EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBSys, QStringLiteral("select NAZEV from HCF6 where TABULKA = 'S121' order by PORADI")),
               QStringList{"TSKCEN1"});
 
-    const int od = VerzeSysDB - 1;
+    const int od = 578;  // the system version before the book of price lists
     for (const QString& s : testsupport::skriptyOd('s', od)) knihytest::kopirujSkript(p, s);
     knihytest::OverUpgradeKnihy(p, vzor, definice,
                                 knihytest::MazaniDefinic("S121", {"HCQ1", "HCQ2", "HCF3", "HCF4", "HCF5", "HCF6", "HCD1"}), od, {
