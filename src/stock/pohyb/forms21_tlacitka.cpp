@@ -36,6 +36,7 @@
 #include "stock/objednavkyv/formse6.h"
 #include "stock/objednavkyv/forms32.h"
 #include "stock/objednavkyv/parovaniv.h"
+#include "stock/pokladna/objkuchyne.h"
 #include "stock/pokladna/uzaverka.h"
 #include "stock/objednavkyv/formsd5.h"
 #include "stock/pohyb/formseu.h"
@@ -289,8 +290,10 @@ bool TFormS21::FiltrKlavesOkna(QObject* o, QEvent* e)
         return true;
     case Qt::Key_F7:
         if (bez) btnFirmaInfoClick();
-        else if (shift) btnSaldoObaluClick();
-        else if (ctrl) {
+        else if (shift) {
+            if (TS001.ObjPVnitro == 8) stock::TiskObjKuchyne(pamet.S092, false, dotazy);
+            else btnSaldoObaluClick();
+        } else if (ctrl) {
             auto* vies = findChild<QPushButton*>(QStringLiteral("btnKontrolaVIES"));
             if (vies && vies->isEnabled()) btnKontrolaVIESClick();
         } else return false;
@@ -321,7 +324,7 @@ bool TFormS21::FiltrKlavesOkna(QObject* o, QEvent* e)
             if (pocetStran > 0) PageControl1->setCurrentIndex((PageControl1->currentIndex() + 1) % pocetStran);
         } else if (bez) {
             // The kitchen order at a restaurant's desk, else the package price of the line.
-            if (TS001.ObjPVnitro == 8) btnSaldoObaluClick();
+            if (TS001.ObjPVnitro == 8) stock::TiskObjKuchyne(pamet.S092, false, dotazy);
             else UpravCenuBaleni(1);
         } else return false;
         return true;

@@ -147,6 +147,38 @@ bool NajdiNeuhrazenouFakturu(int64_t faktura, const QString& odberatel, Neuhraze
     return nalezena;
 }
 
+QString DotazNeuhrazenychFaktur(const QString& odberatel, QVariantMap& parametry)
+{
+    QString sql = QStringLiteral(
+        "select FAKTURA, NAZEV, DATVYST, DATSPLAT, KCCELC + coalesce(KRCM, 0) as KCCELC, KCZAPL, DATZAPL,"
+        " KCCELC + coalesce(KRCM, 0) - coalesce(KCZAPL, 0) as KCNEZAPL, FORMAUHR, ICO, DIC, ZNAK, ZAUCT from H023"
+        " where (KCCELC + coalesce(KRCM, 0) > coalesce(KCZAPL, 0))");
+    const QString nazev = odberatel.trimmed().toUpper();
+    if (nazev.isEmpty()) {
+        sql += QStringLiteral(" and (DATVYST >= '1900-01-01')");
+    } else {
+        sql += QStringLiteral(" and (upper(NAZEV collate PXW_CSY) = :NAZEV)");
+        parametry.insert(QStringLiteral("NAZEV"), nazev);
+    }
+    return sql;
+}
+
+NeuhrazenaFaktura NeuhrazenaZeSeznamu(const MemTable& seznam)
+{
+    NeuhrazenaFaktura f;
+    f.faktura = seznam.FieldByName(QStringLiteral("FAKTURA")).AsInt64();
+    f.nazev = seznam.FieldByName(QStringLiteral("NAZEV")).AsString().trimmed();
+    f.nezaplaceno = seznam.FieldByName(QStringLiteral("KCNEZAPL")).AsCurrency();
+    return f;
+}
+
+QString HledanaFirmaVkladu(const QString& poznamka)
+{
+    const QString t = poznamka.trimmed().toUpper();
+    if (t.startsWith(QLatin1Char('+'))) return t;
+    return (t.size() < 3 ? QStringLiteral("$") : QStringLiteral("#")) + t;
+}
+
 QString PoznamkaUhradyFV(const NeuhrazenaFaktura& f)
 {
     return (QStringLiteral("Úhrada FV ") + QString::number(f.faktura) + QLatin1Char(' ') + f.nazev).left(50);

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <cstdint>
 #include "books/provadecukonu.h"
 #include "platform/currency.h"
@@ -50,6 +51,15 @@ struct NeuhrazenaFaktura {
 };
 // The invoice when it is issued and not paid in full (and, with a note given, of that customer).
 bool NajdiNeuhrazenouFakturu(int64_t faktura, const QString& odberatel, NeuhrazenaFaktura& f);
+// The list the invoice number is checked against and picked from: the issued
+// invoices not paid in full, of the customer named by the note when one is
+// given (bound as :NAZEV in `parametry`), with their unpaid rest as KCNEZAPL.
+QString DotazNeuhrazenychFaktur(const QString& odberatel, QVariantMap& parametry);
+// The invoice of the current row of that list.
+NeuhrazenaFaktura NeuhrazenaZeSeznamu(const MemTable& seznam);
+// What the note hands the address book's check: a "+" and a company id as
+// typed, else two letters as the start of a name and more as a part of it.
+QString HledanaFirmaVkladu(const QString& poznamka);
 // The note of the payment: "Úhrada FV <number> <customer>", at most 50 characters.
 QString PoznamkaUhradyFV(const NeuhrazenaFaktura& f);
 
