@@ -851,14 +851,3 @@ BEGIN
     INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('NAK1', 1, 'TSKNAK1', 'Rozdíly příjemek a faktur');
 END^
 SET TERM ; ^
-
--- The kitchen order of a restaurant's sales desk, printed on the receipt
--- printer from the desk's lines: no book offers it, its catalogue row gives it
--- its description and one copy.
-SET TERM ^ ;
-EXECUTE BLOCK AS
-BEGIN
-  IF (NOT EXISTS (SELECT 1 FROM HS07 WHERE (NAZEVSESTAVY = 'TSKOBJK1') AND (VARIANTA = ''))) THEN
-    INSERT INTO HS07 (NAZEVSESTAVY, VARIANTA, POPISSESTAVY, POCET) VALUES ('TSKOBJK1', '', 'Objednávka do kuchyně', 1);
-END^
-SET TERM ; ^

@@ -100,7 +100,7 @@ bool prikazMenuPovolenT(const QWidget* okno, const char* jmeno)
 // ---- commands of other groups that are not there yet: each key or button
 // that reaches one does nothing. They come with the new-item card, the
 // partner-firm documents, the tax-document print, the returns of goods, the
-// packaging balance and kitchen order, the repricing dialog, the package
+// packaging balance, the repricing dialog, the package
 // price, the cancel of a document,
 // the vending-machine issue, the order choice, the job invoicing, the cover
 // by supplier orders and the receipts list.

@@ -8,7 +8,6 @@
 #include "platform/codepage.h"
 #include "books/dotazyoknem.h"
 #include "platform/memtable/memtable.h"
-#include "shared/printing/predlohy.h"
 #include "shell/modulovyformy.h"
 #include "stock/pokladna/objkuchyne.h"
 #include "stock/pokladna/pokladna_fixture.h"
@@ -30,8 +29,6 @@ protected:
     {
         PokladnaTest::SetUp();
         PropojZarizeniSkladu(*u01);
-        // the catalogue's rows without a template filled from the files, as the start-up does
-        NactiSestavy();
         TH002.Nazev = QStringLiteral("Bistro U Lípy");
         // the kitchen's receipt printer picks its tickets up from a folder
         slozka = dir.filePath(QStringLiteral("kuchyne"));
@@ -132,13 +129,18 @@ TEST_F(ObjKuchyne, ATicketThePrinterDidNotTakeLeavesTheLinesUnordered)
         int typProdPP;
         const char* slozka;
         const char* zprava;   // the beginning of what the device layer says
+        const char* katalog;  // what the report catalogue's row of the ticket is changed to first
     };
     const Pripad pripady[] = {
-        {"a drop folder that is gone", 95, "neni", "Složka "},
-        {"a connection that names no port", 5, "", "Připojení pokladní tiskárny 5 neurčuje port."},
+        {"a drop folder that is gone", 95, "neni", "Složka ", nullptr},
+        {"a connection that names no port", 5, "", "Připojení pokladní tiskárny 5 neurčuje port.", nullptr},
+        {"a catalogue row whose template was lost", 95, "kuchyne", "Sestava TSKOBJK1 nedala žádný text k tisku.",
+         "update or insert into HS07 (NAZEVSESTAVY, VARIANTA, PREDLOHA) values ('TSKOBJK1', '', null)"
+         " matching (NAZEVSESTAVY, VARIANTA)"},
     };
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.nazev);
+        if (c.katalog) proved(dm.pFIBDBSys, QString::fromUtf8(c.katalog));
         odpovedi.clear();
         TS002.TypProdPP = int16_t(c.typProdPP);
         TS002.ParagonName = *c.slozka ? dir.filePath(QLatin1String(c.slozka)) : QString();
@@ -149,6 +151,7 @@ TEST_F(ObjKuchyne, ATicketThePrinterDidNotTakeLeavesTheLinesUnordered)
     }
 
     odpovedi.clear();
+    proved(dm.pFIBDBSys, QStringLiteral("delete from HS07 where NAZEVSESTAVY = 'TSKOBJK1'"));
     TS002.TypProdPP = 95;
     TS002.ParagonName = slozka;
     EXPECT_EQ(stock::TiskObjKuchyne(S092, false, oknem, ted), stock::VysledekObjKuchyne::Vytisteno)

@@ -120,10 +120,11 @@ TEST(UzivatelProdejnaKuchyne, F12SendsTheNewLinesToTheKitchenOnceThePrinterTookT
     EXPECT_FALSE(l[novy].contains(u("Svíčková"))) << l[novy].toStdString();
     EXPECT_EQ(objednano(o), (QStringList{u("A"), u("A")}));
 
-    // The ticket's template is in the report catalogue of a fresh installation.
+    // The ticket's template came from the program's folder into the report catalogue.
     EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBSys,
-                                        u("select POPISSESTAVY from HS07 where NAZEVSESTAVY = 'TSKOBJK1'")),
-              QStringList{u("Objednávka do kuchyně")});
+                                        u("select count(*) from HS07 where NAZEVSESTAVY = 'TSKOBJK1'"
+                                          " and PREDLOHA containing 'Objednávka do kuchyně'")),
+              QStringList{u("1")});
 }
 
 } // namespace prodejna_kuchyne_test
