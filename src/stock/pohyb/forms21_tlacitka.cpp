@@ -291,7 +291,9 @@ bool TFormS21::FiltrKlavesOkna(QObject* o, QEvent* e)
     case Qt::Key_F7:
         if (bez) btnFirmaInfoClick();
         else if (shift) {
-            if (TS001.ObjPVnitro == 8) stock::TiskObjKuchyne(pamet.S092, false, dotazy);
+            // a production issue shows its material here even at a restaurant's desk
+            if (TS001.ObjPVnitro == 8 && stav.S003.Typ.str().trimmed() != QLatin1String("VY"))
+                stock::TiskObjKuchyne(pamet.S092, false, dotazy);
             else btnSaldoObaluClick();
         } else if (ctrl) {
             auto* vies = findChild<QPushButton*>(QStringLiteral("btnKontrolaVIES"));
@@ -324,8 +326,9 @@ bool TFormS21::FiltrKlavesOkna(QObject* o, QEvent* e)
             if (pocetStran > 0) PageControl1->setCurrentIndex((PageControl1->currentIndex() + 1) % pocetStran);
         } else if (bez) {
             // The kitchen order at a restaurant's desk, else the package price of the line.
-            if (TS001.ObjPVnitro == 8) stock::TiskObjKuchyne(pamet.S092, false, dotazy);
-            else UpravCenuBaleni(1);
+            if (TS001.ObjPVnitro != 8) UpravCenuBaleni(1);
+            else if (stav.S003.Typ.str().trimmed() != QLatin1String("VY")) stock::TiskObjKuchyne(pamet.S092, false, dotazy);
+            else btnSaldoObaluClick();
         } else return false;
         return true;
     case Qt::Key_End:

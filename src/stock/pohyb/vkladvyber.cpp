@@ -123,30 +123,6 @@ CislaVkladu NactiCislaVkladu()
     return c;
 }
 
-bool NajdiNeuhrazenouFakturu(int64_t faktura, const QString& odberatel, NeuhrazenaFaktura& f)
-{
-    if (!DataModule1 || faktura <= 0) return false;
-    db::Transaction tr(DataModule1->pFIBDBData);
-    tr.start();
-    QString sql = QStringLiteral("select FAKTURA, NAZEV, KCCELC + coalesce(KRCM, 0) - coalesce(KCZAPL, 0) from H023"
-                                 " where FAKTURA = :FAKTURA and KCCELC + coalesce(KRCM, 0) > coalesce(KCZAPL, 0)");
-    const QString nazev = odberatel.trimmed().toUpper();
-    if (!nazev.isEmpty()) sql += QStringLiteral(" and upper(NAZEV collate PXW_CSY) = :NAZEV");
-    db::Query q(tr, sql);
-    q.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
-    if (!nazev.isEmpty()) q.ParamByName(QStringLiteral("NAZEV")).setString(nazev);
-    q.ExecQuery();
-    const bool nalezena = !q.Eof();
-    if (nalezena) {
-        f.faktura = q.field(0).AsInt64();
-        f.nazev = q.field(1).AsString().trimmed();
-        f.nezaplaceno = q.field(2).AsCurrency();
-    }
-    q.Close();
-    tr.rollbackQuietly();
-    return nalezena;
-}
-
 QString DotazNeuhrazenychFaktur(const QString& odberatel, QVariantMap& parametry)
 {
     QString sql = QStringLiteral(
@@ -212,6 +188,16 @@ TVysledekUkonu ZapisVkladVyber(const VkladVyber& v, int64_t& faktura, int64_t& v
     u.zprava = kNepovedlo;
     u.prace = [&](TTransakceKnihy& t) {
         db::Query q(t.rok);
+        if (d.faktura) {
+            // chosen from the list a while ago: another desk may have taken its payment since
+            q.setSql(QStringLiteral("select first 1 1 from H023 where FAKTURA = :FAKTURA"
+                                    " and KCCELC + coalesce(KRCM, 0) > coalesce(KCZAPL, 0)"));
+            q.ParamByName(QStringLiteral("FAKTURA")).setInt64(v.doklad);
+            q.ExecQuery();
+            const bool neuhrazena = !q.Eof();
+            q.Close();
+            if (!neuhrazena) throw TOdmitnutiUkonu(QStringLiteral("Neuhrazená faktura nebyla nalezena !"), false);
+        }
         vypis = cislo(q, QStringLiteral("PD"), kniha, false);
         faktura = cislo(q, QStringLiteral("PX"), kniha, true);
         const int64_t idS018 = mincovkaPotvrzena(v.mincovka) ? zapisMincovku(q, *v.mincovka) : 0;
