@@ -36,6 +36,7 @@
 #include "stock/objednavkyv/formse6.h"
 #include "stock/objednavkyv/forms32.h"
 #include "stock/objednavkyv/parovaniv.h"
+#include "stock/pokladna/objkuchyne.h"
 #include "stock/pokladna/uzaverka.h"
 #include "stock/objednavkyv/formsd5.h"
 #include "stock/pohyb/formseu.h"
@@ -99,7 +100,7 @@ bool prikazMenuPovolenT(const QWidget* okno, const char* jmeno)
 // ---- commands of other groups that are not there yet: each key or button
 // that reaches one does nothing. They come with the new-item card, the
 // partner-firm documents, the tax-document print, the returns of goods, the
-// packaging balance and kitchen order, the repricing dialog, the package
+// packaging balance, the repricing dialog, the package
 // price, the cancel of a document,
 // the vending-machine issue, the order choice, the job invoicing, the cover
 // by supplier orders and the receipts list.
@@ -289,8 +290,12 @@ bool TFormS21::FiltrKlavesOkna(QObject* o, QEvent* e)
         return true;
     case Qt::Key_F7:
         if (bez) btnFirmaInfoClick();
-        else if (shift) btnSaldoObaluClick();
-        else if (ctrl) {
+        else if (shift) {
+            // a production issue shows its material here even at a restaurant's desk
+            if (TS001.ObjPVnitro == 8 && stav.S003.Typ.str().trimmed() != QLatin1String("VY"))
+                stock::TiskObjKuchyne(pamet.S092, false, dotazy);
+            else btnSaldoObaluClick();
+        } else if (ctrl) {
             auto* vies = findChild<QPushButton*>(QStringLiteral("btnKontrolaVIES"));
             if (vies && vies->isEnabled()) btnKontrolaVIESClick();
         } else return false;
@@ -321,8 +326,9 @@ bool TFormS21::FiltrKlavesOkna(QObject* o, QEvent* e)
             if (pocetStran > 0) PageControl1->setCurrentIndex((PageControl1->currentIndex() + 1) % pocetStran);
         } else if (bez) {
             // The kitchen order at a restaurant's desk, else the package price of the line.
-            if (TS001.ObjPVnitro == 8) btnSaldoObaluClick();
-            else UpravCenuBaleni(1);
+            if (TS001.ObjPVnitro != 8) UpravCenuBaleni(1);
+            else if (stav.S003.Typ.str().trimmed() != QLatin1String("VY")) stock::TiskObjKuchyne(pamet.S092, false, dotazy);
+            else btnSaldoObaluClick();
         } else return false;
         return true;
     case Qt::Key_End:

@@ -59,10 +59,8 @@ TFormSES::TFormSES(db::Database& data, TDotazyUkonu& dotazy, bool pravoKaret, QW
     CheckBoxDoplnAut->setObjectName(QStringLiteral("CheckBoxDoplnAut"));
     CheckBoxFrezky = new QCheckBox(txtSes("Broušení frézek"), panel);
     CheckBoxFrezky->setObjectName(QStringLiteral("CheckBoxFrezky"));
-    // The refills turn the issue into a transfer to the vending point, which
-    // the write does not do yet: both stay off until it does.
-    CheckBoxDoplnAut->setEnabled(false);
-    CheckBoxFrezky->setEnabled(false);
+    // A ticked refill turns the issue into a transfer to the warehouse of
+    // that point when the document is written.
     g->addWidget(CheckBoxDoplnAut, 2, 1);
     g->addWidget(CheckBoxFrezky, 2, 2);
     hlavni->addWidget(panel);

@@ -1,12 +1,15 @@
 // The cash deposit and withdrawal dialog of the sales desk.
 #include "stock/pohyb/formseu.h"
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include "books/formc01.h"
+#include "books/vyber.h"
 #include "platform/format.h"
 #include "platform/ui.h"
 #include "stock/pohyb/vkladvyber.h"
@@ -76,6 +79,11 @@ TFormSEU::TFormSEU(QWidget* parent) : QDialog(parent)
     datum_ = QDateTime::currentDateTime();
     Datum->setText(datum_.toString(QStringLiteral("dd.MM.yyyy hh:mm")));
     stock::DefinujMincovku(S018);
+    P017.addField(QStringLiteral("POZNAMKA"), MemFieldType::String, 50);
+    P017.addField(QStringLiteral("DOKLAD"), MemFieldType::String, 18);
+    P017.Open();
+    P017.Append();
+    P017.Post();
     Kc->setText(castkaSEU(kc_));
     ComboBox1->setCurrentIndex(stock::VychoziDruhVkladu);
     ComboBox1Change();
@@ -98,15 +106,54 @@ void TFormSEU::ComboBox1Change()
     if (!d.faktura) Doklad->clear();
 }
 
+void TFormSEU::PoznamkaExit()
+{
+    // the customer of an invoice payment is a firm of the address book; other notes are free text
+    if (!stock::PopisDruhuVkladu(ComboBox1->currentIndex()).faktura) return;
+    const QString nazev = Poznamka->text().trimmed().toUpper();
+    if (nazev.isEmpty()) return;
+    P017.Edit();
+    P017.FieldByName(QStringLiteral("POZNAMKA")).setAsString(nazev);
+    uint8_t stav = 9;
+    try {
+        VyberZCiselniku(P017, QStringLiteral("POZNAMKA"), QStringLiteral("NAZEV"), QStringLiteral("H031"),
+                        stock::HledanaFirmaVkladu(nazev), false, stav);
+    } catch (const std::exception& e) {
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+    }
+    if (P017.state() != MemTable::State::Browse) P017.Post();
+    Poznamka->setText(P017.FieldByName(QStringLiteral("POZNAMKA")).AsString().left(50));
+}
+
 void TFormSEU::DokladExit()
 {
     if (!Doklad->isEnabled() || Doklad->text().trimmed().isEmpty()) return;
-    stock::NeuhrazenaFaktura f;
-    if (!stock::NajdiNeuhrazenouFakturu(Doklad->text().toLongLong(), Poznamka->text(), f)) {
+    P017.Edit();
+    P017.FieldByName(QStringLiteral("DOKLAD")).setAsString(Doklad->text().trimmed());
+    QVariantMap parametry;
+    const QString dotaz = stock::DotazNeuhrazenychFaktur(Poznamka->text(), parametry);
+    uint8_t stav = 9;
+    try {
+        VyberZCiselniku(P017, QStringLiteral("DOKLAD"), QStringLiteral("FAKTURA"), QStringLiteral("H023"), dotaz, false,
+                        stav, parametry);
+    } catch (const std::exception& e) {
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+        stav = 9;
+    }
+    if (P017.state() != MemTable::State::Browse) P017.Post();
+    const MemTable& seznam = FormC01().pFIBDataSetC;
+    if (stav == 2) {
+        // left without a choice: no invoice is paid
+        Doklad->clear();
+        return;
+    }
+    if (stav > 1 || !seznam.isActive() || seznam.IsEmpty()) {
         Doklad->clear();
         ui::WarningBox(QStringLiteral("Neuhrazená faktura nebyla nalezena !"));
         return;
     }
+    const stock::NeuhrazenaFaktura f = stock::NeuhrazenaZeSeznamu(seznam);
+    Doklad->setText(QString::number(f.faktura));
     Poznamka->setText(stock::PoznamkaUhradyFV(f));
     kc_ = f.nezaplaceno;
     Kc->setText(castkaSEU(kc_));
@@ -142,6 +189,8 @@ void TFormSEU::btnMincovkaClick()
 
 void TFormSEU::btnZapsatClick()
 {
+    // Ctrl+Enter in the number leaves no field: its check runs here
+    if (Doklad->hasFocus()) DokladExit();
     if (!KcExit()) return;
     stock::VkladVyber v;
     v.druh = ComboBox1->currentIndex();
@@ -174,7 +223,11 @@ void TFormSEU::btnZapsatClick()
 bool TFormSEU::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::FocusOut) {
-        if (o == Doklad) DokladExit();
+        // a message or the picker over the dialog does not leave the field
+        const Qt::FocusReason proc = static_cast<QFocusEvent*>(e)->reason();
+        const bool odchod = proc != Qt::ActiveWindowFocusReason && proc != Qt::PopupFocusReason;
+        if (o == Poznamka && isVisible() && odchod) PoznamkaExit();
+        else if (o == Doklad && odchod) DokladExit();
         else if (o == Kc && isVisible()) KcExit();
     } else if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);

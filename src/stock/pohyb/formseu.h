@@ -38,6 +38,8 @@ public:
     MemTable S018{QStringLiteral("S018")};
     // the voucher number the write reserved (0 before)
     int64_t zapsanaFaktura = 0;
+    // the entry row the address book and the invoice list check their fields in
+    MemTable P017{QStringLiteral("P017")};
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -45,6 +47,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void PoznamkaExit();
     void DokladExit();
     bool KcExit();
     Currency kc_;

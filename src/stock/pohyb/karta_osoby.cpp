@@ -3,6 +3,8 @@
 #include "stock/pohyb/karta_osoby.h"
 
 #include "books/provadecukonu.h"
+#include "documents/ts003.h"
+#include "platform/memtable/memtable.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/text/texts.h"
@@ -209,6 +211,38 @@ QString KartyOsob::Uvolni(const QString& kod, bool pravo)
     db::Transaction tr(data_);
     const TVysledekUkonu v = TProvadecUkonu(tr).Proved(u, QStringLiteral("H010"), kod);
     return v.hotovo() ? QString() : v.zprava;
+}
+
+int SkladDoplneni(int druh)
+{
+    switch (druh) {
+    case 1: return 15;
+    case 2: return 11;
+    default: return 0;
+    }
+}
+
+QString PrevodDoplneni(MemTable& S091, TS003Rec& S003, int druh, const std::function<bool(int)>& znamySklad)
+{
+    const int sklad = SkladDoplneni(druh);
+    if (sklad == 0) return {};
+    // the goods must land somewhere the stock cards can hold them
+    if (!znamySklad || !znamySklad(sklad))
+        return QStringLiteral("Převodka - není zadán cílový sklad !\rDoklad nelze zapsat !");
+    if (S091.FieldByName(QStringLiteral("SKLAD")).AsInteger() == sklad)
+        return QStringLiteral("Převodka na stejný sklad nemá smysl - doklad nelze zapsat !");
+    if (S091.state() == MemTable::State::Browse) S091.Edit();
+    S091.FieldByName(QStringLiteral("DP")).setAsString(QStringLiteral("81"));
+    S091.FieldByName(QStringLiteral("PSKL")).setAsInteger(sklad);
+    S091.Post();
+    S003.Typ = "PV";
+    S003.DanDokl = "0";
+    S003.ZapisFP = "";
+    S003.KnihaFV = 0;
+    S003.TypCeny = "7";
+    S003.TypCenyP = "1";
+    S003.DodList = "0";
+    return {};
 }
 
 } // namespace stock::pohyb

@@ -8,10 +8,25 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace db { class Database; }
+class MemTable;
+struct TS003Rec;
 
 namespace stock::pohyb {
+
+// The refill an issue to a person may be (the check boxes of the person
+// dialog): 1 the vending machines ("Doplnění automatu"), 2 the grinding of
+// milling cutters ("Broušení frézek"). Its goods are not consumed but moved
+// to the warehouse of that point: 15 and 11; 0 for no refill.
+int SkladDoplneni(int druh);
+// Turns the issue of head `S091` with terms `S003` into the transfer of a
+// refill: movement type 81 to the refill's warehouse, no tax document, the
+// prices of a transfer. `znamySklad` says whether the firm keeps a
+// warehouse. Empty when turned (or no refill), else the message that stops
+// the write with nothing changed.
+QString PrevodDoplneni(MemTable& S091, TS003Rec& S003, int druh, const std::function<bool(int)>& znamySklad);
 
 // A typed code as a card reader sends it on the Czech layout, mapped to the
 // US keys and trimmed.

@@ -11,6 +11,7 @@
 #include "shared/startup/formh02.h"
 #include "shared/text/dates.h"
 #include "stock/pohyb/hlavadruh.h"
+#include "stock/pohyb/karta_osoby.h"
 #include "stock/pohyb/kontrolauveru.h"
 #include "stock/pohyb/obsluhahlavy.h"
 #include "stock/pohyb/souctypohybu.h"
@@ -334,6 +335,14 @@ bool KontrolaZapisu::doklad(VysledekKontroly& r, const VstupKontroly& v)
             pole("NAZEVDO").setAsString(z.jmenoPrijal.left(40));
             h.Post();
             s_.S003.NazevDO = z.jmenoPrijal.left(40);
+        }
+        // A refill of the vending point is a transfer to its warehouse, not a consumption.
+        if (TS001.PPKodProd == 12 && doplneni >= 1) {
+            const QString chyba = PrevodDoplneni(h, s_.S003, doplneni, [this](int sklad) { return znamySklad(sklad); });
+            if (!chyba.isEmpty()) {
+                dotazy_.Oznameni(chyba);
+                return false;
+            }
         }
     }
 

@@ -123,28 +123,36 @@ CislaVkladu NactiCislaVkladu()
     return c;
 }
 
-bool NajdiNeuhrazenouFakturu(int64_t faktura, const QString& odberatel, NeuhrazenaFaktura& f)
+QString DotazNeuhrazenychFaktur(const QString& odberatel, QVariantMap& parametry)
 {
-    if (!DataModule1 || faktura <= 0) return false;
-    db::Transaction tr(DataModule1->pFIBDBData);
-    tr.start();
-    QString sql = QStringLiteral("select FAKTURA, NAZEV, KCCELC + coalesce(KRCM, 0) - coalesce(KCZAPL, 0) from H023"
-                                 " where FAKTURA = :FAKTURA and KCCELC + coalesce(KRCM, 0) > coalesce(KCZAPL, 0)");
+    QString sql = QStringLiteral(
+        "select FAKTURA, NAZEV, DATVYST, DATSPLAT, KCCELC + coalesce(KRCM, 0) as KCCELC, KCZAPL, DATZAPL,"
+        " KCCELC + coalesce(KRCM, 0) - coalesce(KCZAPL, 0) as KCNEZAPL, FORMAUHR, ICO, DIC, ZNAK, ZAUCT from H023"
+        " where (KCCELC + coalesce(KRCM, 0) > coalesce(KCZAPL, 0))");
     const QString nazev = odberatel.trimmed().toUpper();
-    if (!nazev.isEmpty()) sql += QStringLiteral(" and upper(NAZEV collate PXW_CSY) = :NAZEV");
-    db::Query q(tr, sql);
-    q.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
-    if (!nazev.isEmpty()) q.ParamByName(QStringLiteral("NAZEV")).setString(nazev);
-    q.ExecQuery();
-    const bool nalezena = !q.Eof();
-    if (nalezena) {
-        f.faktura = q.field(0).AsInt64();
-        f.nazev = q.field(1).AsString().trimmed();
-        f.nezaplaceno = q.field(2).AsCurrency();
+    if (nazev.isEmpty()) {
+        sql += QStringLiteral(" and (DATVYST >= '1900-01-01')");
+    } else {
+        sql += QStringLiteral(" and (upper(NAZEV collate PXW_CSY) = :NAZEV)");
+        parametry.insert(QStringLiteral("NAZEV"), nazev);
     }
-    q.Close();
-    tr.rollbackQuietly();
-    return nalezena;
+    return sql;
+}
+
+NeuhrazenaFaktura NeuhrazenaZeSeznamu(const MemTable& seznam)
+{
+    NeuhrazenaFaktura f;
+    f.faktura = seznam.FieldByName(QStringLiteral("FAKTURA")).AsInt64();
+    f.nazev = seznam.FieldByName(QStringLiteral("NAZEV")).AsString().trimmed();
+    f.nezaplaceno = seznam.FieldByName(QStringLiteral("KCNEZAPL")).AsCurrency();
+    return f;
+}
+
+QString HledanaFirmaVkladu(const QString& poznamka)
+{
+    const QString t = poznamka.trimmed().toUpper();
+    if (t.startsWith(QLatin1Char('+'))) return t;
+    return (t.size() < 3 ? QStringLiteral("$") : QStringLiteral("#")) + t;
 }
 
 QString PoznamkaUhradyFV(const NeuhrazenaFaktura& f)
@@ -180,6 +188,16 @@ TVysledekUkonu ZapisVkladVyber(const VkladVyber& v, int64_t& faktura, int64_t& v
     u.zprava = kNepovedlo;
     u.prace = [&](TTransakceKnihy& t) {
         db::Query q(t.rok);
+        if (d.faktura) {
+            // chosen from the list a while ago: another desk may have taken its payment since
+            q.setSql(QStringLiteral("select first 1 1 from H023 where FAKTURA = :FAKTURA"
+                                    " and KCCELC + coalesce(KRCM, 0) > coalesce(KCZAPL, 0)"));
+            q.ParamByName(QStringLiteral("FAKTURA")).setInt64(v.doklad);
+            q.ExecQuery();
+            const bool neuhrazena = !q.Eof();
+            q.Close();
+            if (!neuhrazena) throw TOdmitnutiUkonu(QStringLiteral("Neuhrazená faktura nebyla nalezena !"), false);
+        }
         vypis = cislo(q, QStringLiteral("PD"), kniha, false);
         faktura = cislo(q, QStringLiteral("PX"), kniha, true);
         const int64_t idS018 = mincovkaPotvrzena(v.mincovka) ? zapisMincovku(q, *v.mincovka) : 0;

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <cstdint>
 #include "books/provadecukonu.h"
 #include "platform/currency.h"
@@ -48,8 +49,15 @@ struct NeuhrazenaFaktura {
     QString nazev;
     Currency nezaplaceno;
 };
-// The invoice when it is issued and not paid in full (and, with a note given, of that customer).
-bool NajdiNeuhrazenouFakturu(int64_t faktura, const QString& odberatel, NeuhrazenaFaktura& f);
+// The list the invoice number is checked against and picked from: the issued
+// invoices not paid in full, of the customer named by the note when one is
+// given (bound as :NAZEV in `parametry`), with their unpaid rest as KCNEZAPL.
+QString DotazNeuhrazenychFaktur(const QString& odberatel, QVariantMap& parametry);
+// The invoice of the current row of that list.
+NeuhrazenaFaktura NeuhrazenaZeSeznamu(const MemTable& seznam);
+// What the note hands the address book's check: a "+" and a company id as
+// typed, else two letters as the start of a name and more as a part of it.
+QString HledanaFirmaVkladu(const QString& poznamka);
 // The note of the payment: "Úhrada FV <number> <customer>", at most 50 characters.
 QString PoznamkaUhradyFV(const NeuhrazenaFaktura& f);
 
@@ -66,8 +74,9 @@ struct VkladVyber {
 QString ChybaVkladu(const VkladVyber& v);
 
 // Writes the movement. `faktura` gets the reserved voucher number, `vypis`
-// the statement. Refused or failed with the message in the outcome and
-// nothing written. Shows nothing itself.
+// the statement. An invoice payment is refused when the invoice is no longer
+// an issued one with something left to pay. Refused or failed with the
+// message in the outcome and nothing written. Shows nothing itself.
 TVysledekUkonu ZapisVkladVyber(const VkladVyber& v, int64_t& faktura, int64_t& vypis);
 
 // The EET registration of an invoice paid at the desk, when the firm registers

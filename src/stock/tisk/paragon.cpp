@@ -84,7 +84,10 @@ bool vytiskniKopii(TiskovaUloha& s, const QList<QByteArray>& radky, const QStrin
     if (typ <= 60) {
         const QString port = PortParagonu(typ);
         if (port.isEmpty()) {
-            ZapisLog(QStringLiteral("Tisk paragonu: připojení ") + QString::number(typ) + QStringLiteral(" neurčuje port"));
+            // nothing went out: said and handed back like any failed device, never taken for a print
+            zprava = HlasChybuZarizeni(QStringLiteral("Tisk paragonu"), QStringLiteral("Připojení pokladní tiskárny ") +
+                                                                           QString::number(typ) +
+                                                                           QStringLiteral(" neurčuje port."));
             return false;
         }
         zprava = PosliNaPort(port, spojRadky(radky));
@@ -103,9 +106,13 @@ bool vytiskniKopii(TiskovaUloha& s, const QList<QByteArray>& radky, const QStrin
         // the hub clears the template's name after its run; the next copy needs it again
         const QStringList parametry = s.parametry;
         s.tiskarna = AktualniTiskarna();
-        SpustSestavu(s, TiskTiskarna);
+        const bool spusteno = SpustSestavu(s, TiskTiskarna);
         s.parametry = parametry;
-        return true;
+        if (!spusteno)
+            zprava = HlasChybuZarizeni(QStringLiteral("Tisk paragonu"),
+                                       QStringLiteral("Tisk paragonu na tiskárnu ") + TS002.ParagonName +
+                                           QStringLiteral(" nebyl proveden."));
+        return spusteno;
     }
     zprava = HlasChybuZarizeni(QStringLiteral("Tisk paragonu"),
                                zarizeni::zapisDoSlozky(TS002.ParagonName, jmenoKopie(jmeno, kopie), spojRadky(radky)));
@@ -161,13 +168,50 @@ QList<QByteArray> RadkyParagonu(QList<QByteArray> radky)
     return radky;
 }
 
+namespace {
+
+SledovaniParagonu* sledovani_ = nullptr;
+
+QString tiskParagonu(TiskovaUloha& aSestava, const ZapisTextu& zapisText);
+
+} // namespace
+
+SledovaniParagonu::SledovaniParagonu() : predchozi_(sledovani_) { sledovani_ = this; }
+
+SledovaniParagonu::~SledovaniParagonu() { sledovani_ = predchozi_; }
+
+QString SledovaniParagonu::vysledek() const
+{
+    if (pocet_ == 0) return QStringLiteral("Tisk paragonu nebyl proveden.");
+    return zprava_;
+}
+
+void SledovaniParagonu::zapis(const QString& zprava)
+{
+    ++pocet_;
+    if (zprava_.isEmpty()) zprava_ = zprava;
+}
+
 QString TiskParagon(TiskovaUloha& aSestava, const ZapisTextu& zapisText)
+{
+    const QString zprava = tiskParagonu(aSestava, zapisText);
+    if (sledovani_) sledovani_->zapis(zprava);
+    return zprava;
+}
+
+namespace {
+
+QString tiskParagonu(TiskovaUloha& aSestava, const ZapisTextu& zapisText)
 {
     const int kopii = std::max(1, aSestava.kopie);
     aSestava.kopie = 1;
     QList<QByteArray> text;
     QString docasny;
     if (QString z = textSestavy(aSestava, zapisText, QStringLiteral("par"), text, docasny); !z.isEmpty()) return z;
+    // a report that gave no text (no template, no runner) prints nothing but the cut
+    if (text.isEmpty())
+        return HlasChybuZarizeni(QStringLiteral("Tisk paragonu"),
+                                 QStringLiteral("Sestava ") + aSestava.nazev + QStringLiteral(" nedala žádný text k tisku."));
     const int jazyk = JazykParagonu(TS002.PPkodCS.str());
     if (jazyk != slUndefinedLanguage && jazyk != slCp1250Language)
         for (QByteArray& r : text) r = PrevedKodovani(slCp1250Language, jazyk, r);
@@ -184,6 +228,8 @@ QString TiskParagon(TiskovaUloha& aSestava, const ZapisTextu& zapisText)
     oznacVytisteno();
     return zprava;
 }
+
+} // namespace
 
 void TiskParagonRamce(RamecTisku& ramec)
 {

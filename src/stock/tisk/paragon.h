@@ -35,6 +35,25 @@ QList<QByteArray> RadkyParagonu(QList<QByteArray> radky);
 // said where the devices' messages go (NastavHlaseniZarizeni) and its message
 // handed back. Empty when every copy went out.
 QString TiskParagon(TiskovaUloha& aSestava, const ZapisTextu& zapisText);
+// Watches the receipts printed while it lives (the print hub's receipt mode
+// runs TiskParagon out of the caller's sight): whether one went out and the
+// message of the first that failed. One watcher at a time; the innermost wins.
+class SledovaniParagonu {
+public:
+    SledovaniParagonu();
+    ~SledovaniParagonu();
+    SledovaniParagonu(const SledovaniParagonu&) = delete;
+    SledovaniParagonu& operator=(const SledovaniParagonu&) = delete;
+    // Empty when at least one receipt ran and none failed; else the failure's
+    // message, or a text saying that no receipt ran at all.
+    QString vysledek() const;
+    void zapis(const QString& zprava);
+
+private:
+    SledovaniParagonu* predchozi_ = nullptr;
+    int pocet_ = 0;
+    QString zprava_;
+};
 // The print frame's receipt route: the frame's report through the print hub.
 void TiskParagonRamce(RamecTisku& ramec);
 // The report as text sent as one raw job to the workstation's receipt printer;

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include "books/formc01.h"
 #include "platform/format.h"
 #include "shared/context/datamodule1.h"
 #include "shared/records/tu001.h"
@@ -177,6 +179,69 @@ TEST(UzivatelProdejnaVklad, AnInvoicePaidAtTheDeskIsRecordedOnTheInvoice)
         else
             EXPECT_EQ(radky(u("select count(*) from H023 where DATZAPL = current_date")), QStringList{u("1")});
     }
+}
+
+// The customer is a firm of the address book: two letters of the note open the
+// book on the names starting with them; a number that is no unpaid invoice of
+// that customer opens the list of its unpaid invoices, and the invoice chosen
+// fills the note and the rest to pay.
+TEST(UzivatelProdejnaVklad, TheCustomerAndTheInvoiceArePickedFromTheirLists)
+{
+    UzivatelskyProgram p;
+    QTemporaryDir dir;
+    proved(u("insert into H031 (CISLO, NAZEV) values (1, 'Novák s.r.o.')"));
+    proved(u("insert into H031 (CISLO, NAZEV) values (2, 'Nosek a syn')"));
+    proved(u("insert into H031 (CISLO, NAZEV) values (3, 'Dvořák')"));
+    // Novák's invoices: one paid in part, one not at all, one paid; and one of another customer
+    for (const char* f : {"(2026000007, 'Novák s.r.o.', 1210, 10)", "(2026000008, 'Novák s.r.o.', 500, 0)",
+                          "(2026000009, 'Novák s.r.o.', 300, 300)", "(2026000010, 'Dvořák', 800, 0)"})
+        proved(u("insert into H023 (FAKTURA, NAZEV, KCCELC, KCZAPL, DATVYST, DATSPLAT, KRCM, FORMAUHR) values ") +
+               QString::fromUtf8(f).replace(QLatin1String(")"), QLatin1String(", current_date, current_date, 0, 'P')")));
+    auto* o = pokladna(p);
+    ASSERT_TRUE(o);
+    QStringList firmy, faktury;
+    p.odpovedi().clear();
+    vkladVyber(o, dir.path(), u("fv"), [&](TFormSEU* d) {
+        UzivatelskyProgram::klavesa(Qt::Key_Up);
+        UzivatelskyProgram::klavesa(Qt::Key_Up);
+        ASSERT_EQ(d->ComboBox1->currentText(), u("FV - úhrada faktury hotově"));
+        {
+            testsupport::ModalniSkript m;
+            m.pak([&](QWidget* w) {
+                auto* c01 = qobject_cast<TFormC01*>(w);
+                ASSERT_TRUE(c01) << w->metaObject()->className();
+                MemTable& s = c01->pFIBDataSetC;
+                for (int r = 0; r < s.RecordCount(); ++r)
+                    firmy << s.valueAt(r, s.fieldIndex(QStringLiteral("NAZEV"))).toString().trimmed();
+                s.Locate(QStringLiteral("NAZEV"), u("Novák s.r.o."));
+                QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+            });
+            UzivatelskyProgram::pis(u("no"));
+            m.pak([&](QWidget* w) {
+                auto* c01 = qobject_cast<TFormC01*>(w);
+                ASSERT_TRUE(c01) << w->metaObject()->className();
+                MemTable& s = c01->pFIBDataSetC;
+                for (s.First(); !s.Eof(); s.Next())
+                    faktury << s.FieldByName(QStringLiteral("FAKTURA")).AsString() + u("|") +
+                                   s.FieldByName(QStringLiteral("KCNEZAPL")).AsCurrency().toString(0);
+                s.Locate(QStringLiteral("FAKTURA"), 2026000008LL);
+                QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+            });
+            // the number of the paid invoice is no unpaid one: the list of the rest
+            napis(d->Doklad, u("2026000009"));
+        }
+        EXPECT_EQ(d->Doklad->text(), u("2026000008"));
+        EXPECT_EQ(d->Poznamka->text(), u("Úhrada FV 2026000008 Novák s.r.o."));
+        EXPECT_EQ(d->Kc->text(), text(500));
+        p.odpovedi().answer(ui::Yes);
+        UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
+        zpracuj();
+    });
+    EXPECT_EQ(firmy, (QStringList{u("Nosek a syn"), u("Novák s.r.o.")}));
+    EXPECT_EQ(faktury, (QStringList{u("2026000007|1200"), u("2026000008|500")}));
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Opravdu zapsat vklad hotovosti ?")}) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select TYP, OSTPRIJMY, DOKLAD, POZNAMKA from S017")),
+              QStringList{u("OP|500|2026000008|Úhrada FV 2026000008 Novák s.r.o.")});
 }
 
 // Nothing typed that is no invoice and no amount is written.

@@ -95,6 +95,56 @@ TEST(UzivatelProdejnaVydej, TheReceiversCardNamesThePersonOfTheIssueAndGarbageOr
     EXPECT_EQ(o->LabelA102->text(), u("Novák Petr"));
 }
 
+// Goods taken to refill the vending machines are not consumed: the issue
+// becomes a transfer to the machines' warehouse. A refill to a point whose
+// warehouse the firm does not keep is refused and the issue stays.
+TEST(UzivatelProdejnaVydej, ARefillOfTheVendingMachinesIsATransferToTheirWarehouse)
+{
+    UzivatelskyProgram p;
+    vydejna();
+    proved(u("insert into SC04 (SKLAD, NAZEV) values (15, 'Automaty')"));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pokladní prodej")}));
+    auto* o = p.okno<TFormS22>();
+    ASSERT_TRUE(o);
+    radkypohybu::vezmiPolozku(o, u("rukavice"), QStringLiteral("3"));
+    // the refill box ticked, then the receiver's card: the dialog closes on the card
+    auto doplneni = [&](bool frezky) {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = dynamic_cast<TFormSES*>(w);
+            ASSERT_TRUE(d) << w->windowTitle().toStdString();
+            QCheckBox* box = frezky ? d->CheckBoxFrezky : d->CheckBoxDoplnAut;
+            ASSERT_TRUE(box->isEnabled());
+            klikni(box);
+            EXPECT_TRUE(box->isChecked());
+            EXPECT_EQ(QApplication::focusWidget(), d->Karta2);
+            UzivatelskyProgram::pis(u("0012345678"));
+            UzivatelskyProgram::klavesa(Qt::Key_Return);
+            zpracuj();
+        });
+        o->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
+        zpracuj();
+    };
+
+    p.odpovedi().clear();
+    doplneni(true);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Převodka - není zadán cílový sklad !\rDoklad nelze zapsat !")})
+        << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from S021")), QStringList{u("0")});
+    EXPECT_EQ(o->pamet.S092.RecordCount(), 1) << "the issue stays to be written";
+
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);   // "Opravdu zapsat doklad ?" where the desk asks it
+    p.odpovedi().answer(ui::No);    // no print
+    doplneni(false);
+    EXPECT_EQ(radky(u("select H.DP, L.SKLAD, H.CISODB from S021 H join S022 L on L.DOKLAD = H.DOKLAD order by H.DP")),
+              (QStringList{u("41|15|4711"), u("81|1|4711")}))
+        << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select SKLAD, ZUSTSKUT from S011 where CISLO = 'RUKAVICE' order by SKLAD")),
+              (QStringList{u("1|17"), u("15|3")}));
+}
+
 TEST(UzivatelProdejnaVydej, WithoutAReceiverNothingIsWritten)
 {
     UzivatelskyProgram p;
