@@ -202,16 +202,17 @@ void FakturyTest::napisDoHlavy(const QString& pole, const QString& text)
     zpracuj();
 }
 
-void FakturyTest::napisDoBunky(const QString& pole, const QString& text)
+void napisDoBunky(TFormU13* kniha, const QString& pole, const QString& text)
 {
-    QTableView* grid = ramec()->DBGridA2;
-    MemTable& t = kniha_->U224;
-    const int c = ramec()->DataSourceA2->columnOf(pole);
+    ASSERT_TRUE(kniha);
+    QTableView* grid = kniha->FrameUF3->DBGridA2;
+    MemTable& t = kniha->U224;
+    const int c = kniha->FrameUF3->DataSourceA2->columnOf(pole);
     ASSERT_GE(c, 0) << pole.toStdString();
     grid->setColumnHidden(c, false);
     grid->setFocus();
-    grid->setCurrentIndex(ramec()->DataSourceA2->index(std::max(0, t.shownCurrentRow()), c));
-    zpracuj();
+    grid->setCurrentIndex(kniha->FrameUF3->DataSourceA2->index(std::max(0, t.shownCurrentRow()), c));
+    testsupport::UzivatelskyProgram::zpracujUdalosti();
     const auto editor = [grid] {
         auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         return e && e->parentWidget() == grid->viewport() ? e : nullptr;
@@ -220,36 +221,44 @@ void FakturyTest::napisDoBunky(const QString& pole, const QString& text)
     // user selects it first; where none opened, F2 opens it.
     if (!editor()) {
         QTest::keyClick(grid, Qt::Key_F2);
-        zpracuj();
+        testsupport::UzivatelskyProgram::zpracujUdalosti();
     }
     if (QLineEdit* e = editor()) {
         QTest::keyClick(e, Qt::Key_Home);
         QTest::keyClick(e, Qt::Key_End, Qt::ShiftModifier);
     }
     for (const QChar ch : text) testsupport::pis(QApplication::focusWidget() ? QApplication::focusWidget() : grid, QString(ch));
-    zpracuj();
+    testsupport::UzivatelskyProgram::zpracujUdalosti();
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : grid, Qt::Key_Return);
-    zpracuj();
+    testsupport::UzivatelskyProgram::zpracujUdalosti();
 }
 
-void FakturyTest::pridejRadek(const QString& popis, const QString& mnoz, const QString& cena, const QString& typ)
+void pridejRadek(TFormU13* kniha, const QString& popis, const QString& mnoz, const QString& cena, const QString& typ)
 {
-    QTableView* grid = ramec()->DBGridA2;
-    MemTable& t = kniha_->U224;
+    ASSERT_TRUE(kniha);
+    QTableView* grid = kniha->FrameUF3->DBGridA2;
+    MemTable& t = kniha->U224;
     grid->setFocus();
-    zpracuj();
+    testsupport::UzivatelskyProgram::zpracujUdalosti();
     if (t.state() == MemTable::State::Browse) t.Append();
     for (const auto& [pole, text] : {std::pair{QStringLiteral("POPIS"), popis}, {QStringLiteral("MNOZ"), mnoz},
                                      {QStringLiteral("PCENA"), cena}, {QStringLiteral("TYPDPH"), typ}}) {
         if (text.isEmpty()) continue;
-        napisDoBunky(pole, text);
+        napisDoBunky(kniha, pole, text);
         if (::testing::Test::HasFatalFailure()) return;
     }
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Up);
-    zpracuj();
+    testsupport::UzivatelskyProgram::zpracujUdalosti();
     if (t.state() != MemTable::State::Browse) t.Post();
-    zpracuj();
+    testsupport::UzivatelskyProgram::zpracujUdalosti();
+}
+
+void FakturyTest::napisDoBunky(const QString& pole, const QString& text) { fakturytest::napisDoBunky(kniha_, pole, text); }
+
+void FakturyTest::pridejRadek(const QString& popis, const QString& mnoz, const QString& cena, const QString& typ)
+{
+    fakturytest::pridejRadek(kniha_, popis, mnoz, cena, typ);
 }
 
 void FakturyTest::zapsat()

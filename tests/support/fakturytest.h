@@ -54,6 +54,12 @@ private:
     SpoustecSestav* puvodni_ = nullptr;
 };
 
+// A text typed into cell `pole` of the invoice lines grid's current line, ended by Enter.
+void napisDoBunky(TFormU13* kniha, const QString& pole, const QString& text);
+// One line typed into the lines grid column by column (empty texts are
+// skipped), then stored as leaving it stores it.
+void pridejRadek(TFormU13* kniha, const QString& popis, const QString& mnoz, const QString& cena, const QString& typ);
+
 class FakturyTest : public ::testing::Test {
 protected:
     std::unique_ptr<testsupport::UzivatelskyProgram> program;

@@ -32,6 +32,7 @@
 #include "support/pdftext.h"
 #include "support/prostredi.h"
 #include "support/soubory.h"
+#include "support/fakturytest.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 
@@ -40,35 +41,6 @@ namespace banka_uzivatel_test {
 using testsupport::UzivatelskyProgram;
 
 using namespace cesta;
-
-// A cell of the invoice's lines grid typed into and left with Enter.
-void bunkaFaktury(TFormU13* k, const QString& pole, const QString& text)
-{
-    QTableView* g = k->FrameUF3->DBGridA2;
-    auto* m = qobject_cast<MemTableModel*>(g->model());
-    ASSERT_TRUE(m);
-    const int c = m->columnOf(pole);
-    ASSERT_GE(c, 0) << pole.toStdString();
-    g->setColumnHidden(c, false);
-    g->setFocus();
-    g->setCurrentIndex(m->index(std::max(0, k->U224.shownCurrentRow()), c));
-    zpracuj();
-    const auto editor = [g] {
-        auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        return e && e->parentWidget() == g->viewport() ? e : nullptr;
-    };
-    if (!editor()) {
-        QTest::keyClick(g, Qt::Key_F2);
-        zpracuj();
-    }
-    if (QLineEdit* e = editor()) {
-        QTest::keyClick(e, Qt::Key_Home);
-        QTest::keyClick(e, Qt::Key_End, Qt::ShiftModifier);
-    }
-    UzivatelskyProgram::pis(text);
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-    zpracuj();
-}
 
 // Fixed records of the bank's statement file: a text at 1-based position
 // `od`, numbers right-aligned with zeros, texts left-aligned.
@@ -103,13 +75,7 @@ TEST(UzivatelBanka, TheFirstStatementFileIsImportedPairedWithTheInvoiceAndPrinte
     UzivatelskyProgram::klavesa(Qt::Key_F2);
     ASSERT_TRUE(fv->bF2);
     napis(fv->FrameUF3->EditPole(QStringLiteral("NAZEV")), u("Delta s.r.o."), Qt::Key_Tab);
-    if (fv->U224.state() == MemTable::State::Browse) fv->U224.Append();
-    bunkaFaktury(fv, QStringLiteral("POPIS"), u("Montáž"));
-    bunkaFaktury(fv, QStringLiteral("MNOZ"), QStringLiteral("1"));
-    bunkaFaktury(fv, QStringLiteral("PCENA"), QStringLiteral("1000"));
-    bunkaFaktury(fv, QStringLiteral("TYPDPH"), QStringLiteral("210"));
-    QTest::keyClick(fv->FrameUF3->DBGridA2, Qt::Key_Up);
-    zpracuj();
+    ASSERT_NO_FATAL_FAILURE(fakturytest::pridejRadek(fv, u("Montáž"), QStringLiteral("1"), QStringLiteral("1000"), QStringLiteral("210")));
     p.odpovedi().clear();
     {
         // The preview of the new invoice is closed; it is not posted now.
