@@ -88,4 +88,19 @@ Currency KurzZTextu(const QString& text)
     return ok ? Currency::fromDouble(d) : Currency::fromInt(1);
 }
 
+int64_t Cislo(const QString& s)
+{
+    bool ok = false;
+    const int64_t v = s.trimmed().toLongLong(&ok);
+    return ok ? v : 0;
+}
+
+bool JenCislice(const QString& s)
+{
+    if (s.isEmpty()) return false;
+    for (QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return true;
+}
+
 } // namespace bv

@@ -54,4 +54,9 @@ Currency CastkaKurzem(const KontextImportu& k, int radekSouboru, Currency castka
 // A rate the user typed: "," or "." as the separator; 1 when unreadable.
 Currency KurzZTextu(const QString& text);
 
+// A number read from a statement file; one that does not read as a number counts as 0.
+int64_t Cislo(const QString& s);
+// Whether a text is plain digits 0-9 and not empty (no sign, no blank).
+bool JenCislice(const QString& s);
+
 } // namespace bv

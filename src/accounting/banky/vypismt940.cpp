@@ -31,21 +31,6 @@ QString Text(int zpusob, const QByteArray& b, bool z852 = false)
 
 QString Rez(const QString& s, int n) { return n > 0 ? s.left(n) : s; }
 
-int64_t Cislo(const QString& s)
-{
-    bool ok = false;
-    const int64_t v = s.trimmed().toLongLong(&ok);
-    return ok ? v : 0;
-}
-
-bool JenCislice(const QString& s)
-{
-    if (s.isEmpty()) return false;
-    for (QChar c : s)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-    return true;
-}
-
 QString BezUvodnichNul(const QString& s)
 {
     int i = 0;

@@ -16,21 +16,6 @@ namespace vypisradkove_detail {
 
 QString Pole(const QString& s, int od, int po) { return s.mid(od - 1, po - od + 1); }
 
-int64_t Cislo(const QString& s)
-{
-    bool ok = false;
-    const int64_t v = s.trimmed().toLongLong(&ok);
-    return ok ? v : 0;
-}
-
-bool JenCislice(const QString& s)
-{
-    if (s.isEmpty()) return false;
-    for (QChar c : s)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-    return true;
-}
-
 constexpr int MaxCislicCastky = 12;
 const QString DenMesicRok = QStringLiteral("d.M.yyyy");
 
