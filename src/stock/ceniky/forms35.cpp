@@ -870,38 +870,37 @@ void TFormS35::TestZrusit(bool& zrusit)
 
 void TFormS35::btnVymazCenClick()
 {
-    if (!S125L.isActive() || S125L.IsEmpty()) return;
-    const int cisDod = cislo(S125L, "CISDOD");
-    const QString nazev = text(S125L, "NAZEVDO");
-    if (!ui::Question(QStringLiteral("Opravdu vymazat ceník dodavatele\r") + nazev)) return;
-    TUkonKnihy u;
-    u.zmena = QStringLiteral("Výmaz ceníku dodavatele");
-    u.klice = QString::number(cisDod);
-    u.popis = nazev;
-    u.rutina = QStringLiteral("TFormS35.btnVymazCen");
-    u.tabulkaChyby = QStringLiteral("S121");
-    u.zprava = QStringLiteral("Při výmazu ceníku došlo k chybě !");
-    u.kliceChyby = [cisDod] { return QString::number(cisDod); };
-    u.prace = [cisDod](TTransakceKnihy& t) { cen::VymazCenikDodavatele(t.rok, cisDod); };
-    if (ProvedUkon(u)) ui::ShowMessage(QStringLiteral("Ceník byl vymazán !"));
+    vymazOdDodavatele(QStringLiteral("ceník"), QStringLiteral("Výmaz ceníku dodavatele"), QStringLiteral("TFormS35.btnVymazCen"),
+                      QStringLiteral("Při výmazu ceníku došlo k chybě !"), QStringLiteral("Ceník byl vymazán !"),
+                      cen::VymazCenikDodavatele);
 }
 
 void TFormS35::btnVymazNabClick()
 {
+    vymazOdDodavatele(QStringLiteral("nabídku"), QStringLiteral("Výmaz nabídky dodavatele"),
+                      QStringLiteral("TFormS35.btnVymazNab"), QStringLiteral("Při výmazu cenové nabídky došlo k chybě !"),
+                      QStringLiteral("Nabídka byla vymazána !"), cen::VymazNabidkuDodavatele);
+}
+
+// Clearing what the current supplier's runs brought (their price list or their
+// offer): asked first, one piece of work, its message after it.
+void TFormS35::vymazOdDodavatele(const QString& co, const QString& zmena, const QString& rutina, const QString& chyba,
+                                 const QString& hotovo, void (*vymaz)(db::Transaction&, int))
+{
     if (!S125L.isActive() || S125L.IsEmpty()) return;
     const int cisDod = cislo(S125L, "CISDOD");
     const QString nazev = text(S125L, "NAZEVDO");
-    if (!ui::Question(QStringLiteral("Opravdu vymazat nabídku dodavatele\r") + nazev)) return;
+    if (!ui::Question(QStringLiteral("Opravdu vymazat %1 dodavatele\r").arg(co) + nazev)) return;
     TUkonKnihy u;
-    u.zmena = QStringLiteral("Výmaz nabídky dodavatele");
+    u.zmena = zmena;
     u.klice = QString::number(cisDod);
     u.popis = nazev;
-    u.rutina = QStringLiteral("TFormS35.btnVymazNab");
+    u.rutina = rutina;
     u.tabulkaChyby = QStringLiteral("S121");
-    u.zprava = QStringLiteral("Při výmazu cenové nabídky došlo k chybě !");
+    u.zprava = chyba;
     u.kliceChyby = [cisDod] { return QString::number(cisDod); };
-    u.prace = [cisDod](TTransakceKnihy& t) { cen::VymazNabidkuDodavatele(t.rok, cisDod); };
-    if (ProvedUkon(u)) ui::ShowMessage(QStringLiteral("Nabídka byla vymazána !"));
+    u.prace = [cisDod, vymaz](TTransakceKnihy& t) { vymaz(t.rok, cisDod); };
+    if (ProvedUkon(u)) ui::ShowMessage(hotovo);
 }
 
 void TFormS35::btnImpCenikClick()

@@ -82,6 +82,8 @@ public:
     // "Vymaž ceník" and "Vymaž nabídku" of the selected definition's supplier.
     void btnVymazCenClick();
     void btnVymazNabClick();
+    void vymazOdDodavatele(const QString& co, const QString& zmena, const QString& rutina, const QString& chyba,
+                           const QString& hotovo, void (*vymaz)(db::Transaction&, int));
     // "Import ceníku": the price-list import in take-over mode.
     void btnImpCenikClick();
     void NastavTlacitka();
