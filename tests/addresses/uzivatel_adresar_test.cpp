@@ -26,6 +26,7 @@
 namespace {
 
 using testsupport::UzivatelskyProgram;
+using testsupport::zalozka;
 
 QString u(const char* t) { return QString::fromUtf8(t); }
 
@@ -68,18 +69,6 @@ QString text(TFormH32* k, const char* nazev)
 {
     auto* e = k->findChild<QLineEdit*>(QLatin1String(nazev));
     return e ? e->text() : QStringLiteral("<none>");
-}
-
-void zalozka(QTabWidget* t, const QString& titulek)
-{
-    for (int i = 0; i < t->count(); ++i)
-        if (t->tabText(i) == titulek) {
-            QTest::mouseClick(t->tabBar(), Qt::LeftButton, {}, t->tabBar()->tabRect(i).center());
-            UzivatelskyProgram::zpracujUdalosti();
-            ASSERT_EQ(t->currentIndex(), i) << titulek.toStdString();
-            return;
-        }
-    FAIL() << "no page " << titulek.toStdString();
 }
 
 // Typed key by key into whatever has the focus (a grid hands its keys to the

@@ -29,6 +29,7 @@
 
 using testsupport::ModalniSkript;
 using testsupport::UzivatelskyProgram;
+using testsupport::zalozka;
 
 // Every name of this file lives in its namespace: the test program is built
 // as one unit with the other tests of the folder.
@@ -36,14 +37,6 @@ namespace zaloha_server_test {
 
 db::Database& firma() { return DataModule1->pFIBDBData; }
 int faktur() { return testsupport::pocet(firma(), QStringLiteral("select count(*) from H023")); }
-
-void zalozka(TFormH08* d, const QString& nazev)
-{
-    QTabBar* bar = d->PageControl1->tabBar();
-    for (int i = 0; i < bar->count(); ++i)
-        if (bar->tabText(i) == nazev) QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-    ASSERT_EQ(d->PageControl1->tabText(d->PageControl1->currentIndex()), nazev);
-}
 
 // "Správce → Záloha dat" opened by its menu command, `prace` done in the window, then "Konec".
 void vOkne(UzivatelskyProgram& program, const std::function<void(TFormH08*)>& prace)
@@ -83,7 +76,7 @@ TEST(ZalohaDatNaServeru, ABackupComesOverTheConnectionAndItsRestoreTakesTheDataB
     const QString nepouzitelna = jinde.filePath(QStringLiteral("soubor/prac"));
     const QString slozka = zalohy.filePath(zaloha::KlicDat(TH002.CisloFirmy, TH002.CU, TH002.Rok.str()));
     vOkne(program, [&](TFormH08* d) {
-        zalozka(d, QStringLiteral("Nastavení"));
+        zalozka(d->PageControl1, QStringLiteral("Nastavení"));
         for (const auto& [w, text] : {std::pair{d->EditSoub3, zalohy.path()}, std::pair{d->EditWorkDir, nepouzitelna + "/"},
                                       std::pair{d->EditShareDir, nepouzitelna}}) {
             UzivatelskyProgram::klikni(w);
@@ -92,7 +85,7 @@ TEST(ZalohaDatNaServeru, ABackupComesOverTheConnectionAndItsRestoreTakesTheDataB
             QTest::keyClicks(w, text);
         }
         QTest::mouseClick(d->btnUlozPar, Qt::LeftButton);
-        zalozka(d, QStringLiteral("Zálohování dat"));
+        zalozka(d->PageControl1, QStringLiteral("Zálohování dat"));
         QTest::mouseClick(d->btnZaloha, Qt::LeftButton);
         EXPECT_TRUE(d->Memo1->toPlainText().contains(QStringLiteral("Záloha dokončena"))) << d->Memo1->toPlainText().toStdString();
     });
@@ -110,7 +103,7 @@ TEST(ZalohaDatNaServeru, ABackupComesOverTheConnectionAndItsRestoreTakesTheDataB
     program.odpovedi().clear();
     program.odpovedi().answer(ui::Yes);   // "Opravdu chcete obnovit data ?"
     vOkne(program, [&](TFormH08* d) {
-        zalozka(d, QStringLiteral("Obnova dat"));
+        zalozka(d->PageControl1, QStringLiteral("Obnova dat"));
         ASSERT_EQ(d->DBGrid2->rowCount(), 1);
         EXPECT_EQ(d->DBGrid2->item(0, 3)->text(), QStringLiteral("kopie1.zip"));
         ASSERT_TRUE(d->btnObnova->isEnabled());

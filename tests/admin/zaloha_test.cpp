@@ -37,6 +37,8 @@
 
 using testsupport::ModalniSkript;
 using testsupport::UzivatelskyProgram;
+using testsupport::zalozka;
+using testsupport::prepis;
 
 namespace {
 
@@ -52,30 +54,14 @@ TFormH08* okno(QWidget* w)
     return d;
 }
 
-void zalozka(TFormH08* d, const QString& nazev)
-{
-    QTabBar* bar = d->PageControl1->tabBar();
-    for (int i = 0; i < bar->count(); ++i)
-        if (bar->tabText(i) == nazev) QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-    ASSERT_EQ(d->PageControl1->tabText(d->PageControl1->currentIndex()), nazev);
-}
-
 // A click on the box of a check box or radio button.
 void klikniNaVolbu(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
-
-void prepis(QLineEdit* w, const QString& text)
-{
-    UzivatelskyProgram::klikni(w);
-    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(w, Qt::Key_Backspace);
-    QTest::keyClicks(w, text);
-}
 
 // The backup folder typed on the settings page and saved; with `prac` the
 // server's work folder too (the embedded engine's: the same from both sides).
 void nastavSlozku(TFormH08* d, const QString& slozka, const QString& prac = {})
 {
-    zalozka(d, QStringLiteral("Nastavení"));
+    zalozka(d->PageControl1, QStringLiteral("Nastavení"));
     prepis(d->EditSoub3, slozka);
     if (!prac.isEmpty()) {
         prepis(d->EditWorkDir, prac + QLatin1Char('/'));
@@ -129,7 +115,7 @@ TEST(ZalohaDat, ABackupRestoredTakesTheDataBackAndTheSafetyBackupKeepsTheNewer)
         ASSERT_TRUE(d);
         EXPECT_EQ(d->EditFirma->text(), TH002.Nazev.str().trimmed());
         nastavSlozku(d, zalohy.path(), zalohy.filePath(QStringLiteral("prac")));
-        zalozka(d, QStringLiteral("Zálohování dat"));
+        zalozka(d->PageControl1, QStringLiteral("Zálohování dat"));
         EXPECT_TRUE(d->CheckBoxZip1->isChecked());
         EXPECT_EQ(d->EditSouborZal1->text(), zalohy.path() + QLatin1Char('/') + klicDat() + QStringLiteral("/kopie1.zip"));
         QTest::mouseClick(d->btnZaloha, Qt::LeftButton);
@@ -159,7 +145,7 @@ TEST(ZalohaDat, ABackupRestoredTakesTheDataBackAndTheSafetyBackupKeepsTheNewer)
     skript.pak([&](QWidget* w) {
         TFormH08* d = okno(w);
         ASSERT_TRUE(d);
-        zalozka(d, QStringLiteral("Obnova dat"));
+        zalozka(d->PageControl1, QStringLiteral("Obnova dat"));
         EXPECT_EQ(d->EditSouborZal2->text(), slozka);
         ASSERT_EQ(d->DBGrid2->rowCount(), 1);
         EXPECT_EQ(d->DBGrid2->item(0, 3)->text(), QStringLiteral("kopie1.zip"));
@@ -231,7 +217,7 @@ void obnov(UzivatelskyProgram& program, const QString& slozka, const QString& na
     skript.pak([&](QWidget* w) {
         TFormH08* d = okno(w);
         ASSERT_TRUE(d);
-        zalozka(d, QStringLiteral("Obnova dat"));
+        zalozka(d->PageControl1, QStringLiteral("Obnova dat"));
         prepis(d->EditSouborZal2, slozka);
         if (d->CheckBoxZip2->isChecked() != zip) klikniNaVolbu(d->CheckBoxZip2);
         ASSERT_EQ(d->CheckBoxZip2->isChecked(), zip);

@@ -27,6 +27,8 @@
 
 using testsupport::ModalniSkript;
 using testsupport::UzivatelskyProgram;
+using testsupport::zalozka;
+using testsupport::prepis;
 
 namespace {
 
@@ -48,23 +50,6 @@ QLineEdit* edit(TNastaveniMezd* d, char tabulka, const char* sloupec)
     auto* e = qobject_cast<QLineEdit*>(d->editSloupce(tabulka, QLatin1String(sloupec)));
     EXPECT_NE(e, nullptr) << sloupec;
     return e;
-}
-
-void zalozka(TNastaveniMezd* d, const QString& nazev)
-{
-    QTabBar* bar = d->PageControl1->tabBar();
-    for (int i = 0; i < bar->count(); ++i)
-        if (bar->tabText(i) == nazev) QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-    ASSERT_EQ(d->PageControl1->tabText(d->PageControl1->currentIndex()), nazev);
-}
-
-// Into the edit by a click, all of it selected and deleted, the text typed key by key.
-void prepis(QWidget* w, const QString& text)
-{
-    UzivatelskyProgram::klikni(w);
-    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(w, Qt::Key_Backspace);
-    QTest::keyClicks(w, text);
 }
 
 QStringList titulky(const QTableView* g)
@@ -101,7 +86,7 @@ TEST(ParametryMezd, TheFirstParametersOfAFirmAreEditedSavedAndStandAfterARestart
         EXPECT_TRUE(edit(d, '1', "MES")->isReadOnly());
         EXPECT_TRUE(edit(d, '1', "ROK")->isReadOnly());
 
-        zalozka(d, QStringLiteral("Sociální pojištění"));
+        zalozka(d->PageControl1, QStringLiteral("Sociální pojištění"));
         EXPECT_EQ(edit(d, '1', "ZP1")->text(), QStringLiteral("4,5"));
         EXPECT_EQ(edit(d, '1', "ZP2")->text(), QStringLiteral("9"));
         EXPECT_EQ(edit(d, '1', "SZD2")->text(), QStringLiteral("21,5"));
@@ -117,7 +102,7 @@ TEST(ParametryMezd, TheFirstParametersOfAFirmAreEditedSavedAndStandAfterARestart
         prepis(edit(d, '1', "ZP1"), QStringLiteral("4,5"));
         EXPECT_TRUE(d->btnUlozit->isEnabled());
 
-        zalozka(d, QStringLiteral("Výpočet mezd"));
+        zalozka(d->PageControl1, QStringLiteral("Výpočet mezd"));
         QLineEdit* uz5 = edit(d, '1', "UZ5PR");
         EXPECT_EQ(uz5->text(), QStringLiteral("A"));
         prepis(uz5, QStringLiteral("x"));
@@ -125,7 +110,7 @@ TEST(ParametryMezd, TheFirstParametersOfAFirmAreEditedSavedAndStandAfterARestart
         QTest::keyClicks(uz5, QStringLiteral("n"));
         EXPECT_EQ(uz5->text(), QStringLiteral("N"));
 
-        zalozka(d, QStringLiteral("Účtování"));
+        zalozka(d->PageControl1, QStringLiteral("Účtování"));
         prepis(edit(d, '1', "UCETPRAC"), QStringLiteral("331100"));
         QTest::mouseClick(d->btnUlozit, Qt::LeftButton);
         EXPECT_FALSE(d->btnUlozit->isEnabled());
@@ -185,7 +170,7 @@ TEST(ParametryMezd, BadInputIsRefusedAndTheRowStays)
         QTest::keyClick(mes, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(mes, QStringLiteral("1"));
 
-        zalozka(d, QStringLiteral("Sociální pojištění"));
+        zalozka(d->PageControl1, QStringLiteral("Sociální pojištění"));
         program.odpovedi().clear();
         prepis(edit(d, '1', "NAM"), QString(200, QLatin1Char('N')));
         QTest::mouseClick(d->btnUlozit, Qt::LeftButton);

@@ -1,4 +1,6 @@
 #include "support/uzivatel.h"
+#include <QTabBar>
+#include <QTabWidget>
 #include "support/soubory.h"
 #include <gtest/gtest.h>
 #include <QAction>
@@ -215,6 +217,27 @@ void UzivatelskyProgram::zpracujUdalosti()
 {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+}
+
+void zalozka(QTabWidget* t, const QString& titulek)
+{
+    ASSERT_TRUE(t);
+    for (int i = 0; i < t->count(); ++i)
+        if (t->tabText(i) == titulek) {
+            QTest::mouseClick(t->tabBar(), Qt::LeftButton, {}, t->tabBar()->tabRect(i).center());
+            UzivatelskyProgram::zpracujUdalosti();
+            ASSERT_EQ(t->currentIndex(), i) << titulek.toStdString();
+            return;
+        }
+    FAIL() << "no page " << titulek.toStdString();
+}
+
+void prepis(QWidget* w, const QString& text)
+{
+    UzivatelskyProgram::klikni(w);
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_Backspace);
+    QTest::keyClicks(w, text);
 }
 
 } // namespace testsupport

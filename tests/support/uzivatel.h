@@ -15,6 +15,8 @@
 #include "shared/context/seznamoken.h"
 #include "support/instalace.h"
 
+class QTabWidget;
+
 namespace testsupport {
 
 class Prihlaseni;
@@ -59,5 +61,11 @@ private:
     std::unique_ptr<ZkusebniInstalace> inst_;
     std::unique_ptr<Prihlaseni> prihlaseni_;
 };
+
+// The page of `t` titled `titulek` chosen by a click on its tab (a test failure when there is none).
+void zalozka(QTabWidget* t, const QString& titulek);
+// An edit's text replaced as a user replaces it: a click into it, all of it
+// selected and deleted, the new text typed key by key.
+void prepis(QWidget* w, const QString& text);
 
 } // namespace testsupport

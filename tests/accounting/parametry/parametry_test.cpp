@@ -35,6 +35,8 @@
 
 using testsupport::ModalniSkript;
 using testsupport::UzivatelskyProgram;
+using testsupport::zalozka;
+using testsupport::prepis;
 using namespace parametryu;
 
 namespace {
@@ -56,23 +58,6 @@ QLineEdit* edit(TNastaveniUcetnictvi* d, char tabulka, const char* sloupec)
     auto* e = qobject_cast<QLineEdit*>(d->editSloupce(tabulka, QLatin1String(sloupec)));
     EXPECT_NE(e, nullptr) << sloupec;
     return e;
-}
-
-void zalozka(TNastaveniUcetnictvi* d, const QString& nazev)
-{
-    QTabBar* bar = d->PageControl1->tabBar();
-    for (int i = 0; i < bar->count(); ++i)
-        if (bar->tabText(i) == nazev) QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-    ASSERT_EQ(d->PageControl1->tabText(d->PageControl1->currentIndex()), nazev);
-}
-
-// Into the edit by a click, all of it selected and deleted, the text typed key by key.
-void prepis(QWidget* w, const QString& text)
-{
-    UzivatelskyProgram::klikni(w);
-    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(w, Qt::Key_Backspace);
-    QTest::keyClicks(w, text);
 }
 
 QString celyRadek(const QString& sql) { return testsupport::radky(firma(), sql).join(QLatin1Char('\n')); }
@@ -182,18 +167,18 @@ TEST(ParametryUcetnictvi, TheUserSwitchesOnPaymentsAndPostingAndTheyStand)
         EXPECT_FALSE(d->btnBezneNastaveniEET->isEnabled());
         EXPECT_FALSE(d->btnTestEET->isEnabled());
 
-        zalozka(d, QStringLiteral("Banky"));
+        zalozka(d->PageControl1, QStringLiteral("Banky"));
         // What is typed stays as typed (the save would refuse it); typed again right.
         prepis(edit(d, '1', "BAZAPISUHRAD"), QStringLiteral("1x"));
         EXPECT_EQ(edit(d, '1', "BAZAPISUHRAD")->text(), QStringLiteral("1x"));
         prepis(edit(d, '1', "BAZAPISUHRAD"), QStringLiteral("1"));
         EXPECT_TRUE(d->btnUlozit->isEnabled());
 
-        zalozka(d, QStringLiteral("Pokladny"));
+        zalozka(d->PageControl1, QStringLiteral("Pokladny"));
         prepis(edit(d, '1', "PKZAPISPOL"), QStringLiteral("0"));
         prepis(edit(d, '1', "PKUCTPOZAP"), QStringLiteral("1"));
 
-        zalozka(d, QStringLiteral("Závazky"));
+        zalozka(d->PageControl1, QStringLiteral("Závazky"));
         prepis(edit(d, '1', "FPUCET"), QStringLiteral("321"));
         UzivatelskyProgram::klavesa(Qt::Key_Return);
         EXPECT_EQ(edit(d, '1', "FPUCET")->text(), QStringLiteral("321000"));
@@ -239,9 +224,9 @@ TEST(ParametryUcetnictvi, AVatCoefficientOf150IsRefusedAndNothingIsWritten)
     skript.pak([&](QWidget* w) {
         TNastaveniUcetnictvi* d = dialog(w);
         ASSERT_TRUE(d);
-        zalozka(d, QStringLiteral("Banky"));
+        zalozka(d->PageControl1, QStringLiteral("Banky"));
         prepis(edit(d, '1', "BAZAPISUHRAD"), QStringLiteral("1"));
-        zalozka(d, QStringLiteral("DPH"));
+        zalozka(d->PageControl1, QStringLiteral("DPH"));
         prepis(edit(d, '1', "DPH_KOEF"), QStringLiteral("150"));
         QTest::mouseClick(d->btnUlozit, Qt::LeftButton);
         EXPECT_TRUE(program.odpovedi().saw(
@@ -268,7 +253,7 @@ TEST(ParametryUcetnictvi, ASecondWorkstationKeepsItsOwnRow)
     skript.pak([&](QWidget* w) {
         TNastaveniUcetnictvi* d = dialog(w);
         ASSERT_TRUE(d);
-        zalozka(d, QStringLiteral("Pohledávky"));
+        zalozka(d->PageControl1, QStringLiteral("Pohledávky"));
         const QString fvUcet = edit(d, '1', "FVUCET")->text();
         prepis(edit(d, '1', "FVUCET"), QStringLiteral("6"));
         prepis(edit(d, '2', "FVKNIHA"), QStringLiteral("3"));
@@ -290,7 +275,7 @@ TEST(ParametryUcetnictvi, ASecondWorkstationKeepsItsOwnRow)
     skript.pak([&](QWidget* w) {
         TNastaveniUcetnictvi* d = dialog(w);
         ASSERT_TRUE(d);
-        zalozka(d, QStringLiteral("Pohledávky"));
+        zalozka(d->PageControl1, QStringLiteral("Pohledávky"));
         EXPECT_NE(edit(d, '2', "FVKNIHA")->text(), QStringLiteral("3"));
         EXPECT_EQ(edit(d, '1', "FVPOCDNU")->text(), QStringLiteral("21"));   // the firm's row is shared
         prepis(edit(d, '2', "FVKNIHA"), QStringLiteral("8"));
@@ -451,13 +436,13 @@ TEST(ParametryUcetnictvi, TheMonthTheCoefficientAndTheEetPage)
         UzivatelskyProgram::klavesa(Qt::Key_Return);
         EXPECT_TRUE(mes->isReadOnly());
 
-        zalozka(d, QStringLiteral("DPH"));
+        zalozka(d->PageControl1, QStringLiteral("DPH"));
         // A letter is kept as typed, not dropped from the number; typed again right.
         prepis(edit(d, '1', "DPH_KOEF"), QStringLiteral("8a5.5"));
         EXPECT_EQ(edit(d, '1', "DPH_KOEF")->text().remove(QLatin1Char(',')).remove(QLatin1Char('.')), QStringLiteral("8a55"));
         prepis(edit(d, '1', "DPH_KOEF"), QStringLiteral("85.5"));
 
-        zalozka(d, QStringLiteral("EET"));
+        zalozka(d->PageControl1, QStringLiteral("EET"));
         QLineEdit* heslo = edit(d, '2', "EET_HESLO");
         prepis(heslo, QStringLiteral("tajne"));
         EXPECT_EQ(heslo->echoMode(), QLineEdit::Password);
@@ -500,7 +485,7 @@ TEST(ParametryUcetnictvi, TheTaxOfficeIsPickedFromItsListAndStands)
     skript.pak([&](QWidget* w) {
         TNastaveniUcetnictvi* d = dialog(w);
         ASSERT_TRUE(d);
-        zalozka(d, QStringLiteral("DPH"));
+        zalozka(d->PageControl1, QStringLiteral("DPH"));
         EXPECT_TRUE(edit(d, '1', "KRAJFU")->text().isEmpty());
         prepis(edit(d, '1', "KODFU"), QStringLiteral("46"));
         ModalniSkript vyber;
@@ -529,7 +514,7 @@ TEST(ParametryUcetnictvi, TheTaxOfficeIsPickedFromItsListAndStands)
     skript.pak([&](QWidget* w) {
         TNastaveniUcetnictvi* d = dialog(w);
         ASSERT_TRUE(d);
-        zalozka(d, QStringLiteral("DPH"));
+        zalozka(d->PageControl1, QStringLiteral("DPH"));
         EXPECT_EQ(edit(d, '1', "KODFU")->text(), QStringLiteral("461"));
         EXPECT_EQ(edit(d, '1', "KRAJFU")->text(), QStringLiteral("Jihomoravský kraj"));
         prepis(edit(d, '1', "KODFU"), QStringLiteral("451"));

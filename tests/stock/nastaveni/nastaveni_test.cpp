@@ -28,6 +28,8 @@
 
 using testsupport::ModalniSkript;
 using testsupport::UzivatelskyProgram;
+using testsupport::zalozka;
+using testsupport::prepis;
 
 namespace {
 
@@ -55,23 +57,6 @@ T* prvek(QWidget* d, const QString& jmeno)
 
 QLineEdit* editS001(QWidget* d, const char* sloupec) { return prvek(d, QStringLiteral("DBEdit_S001_") + QLatin1String(sloupec)); }
 QLineEdit* editS002(QWidget* d, const char* sloupec) { return prvek(d, QStringLiteral("DBEdit_S002_") + QLatin1String(sloupec)); }
-
-void zalozka(TNastaveniSkladu* d, const QString& nazev)
-{
-    QTabBar* bar = d->PageControl1->tabBar();
-    for (int i = 0; i < bar->count(); ++i)
-        if (bar->tabText(i) == nazev) QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-    ASSERT_EQ(d->PageControl1->tabText(d->PageControl1->currentIndex()), nazev);
-}
-
-// Into the edit by a click, all of it selected and deleted, the text typed key by key.
-void prepis(QWidget* w, const QString& text)
-{
-    UzivatelskyProgram::klikni(w);
-    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(w, Qt::Key_Backspace);
-    QTest::keyClicks(w, text);
-}
 
 // The next number of the stock-document series 1 as the tables give it.
 QString dalsiSD()
@@ -157,7 +142,7 @@ TEST(NastaveniSkladu, TheUserEditsCancelsAndClosesWithoutWriting)
         EXPECT_TRUE(prvek(d, QStringLiteral("DBEditE45A"))->isHidden());
 
         // the book tab: both stock-document books of series 1 show the same next number
-        zalozka(d, QStringLiteral("Zápis do knih"));
+        zalozka(d->PageControl1, QStringLiteral("Zápis do knih"));
         EXPECT_EQ(UzivatelskyProgram::fokus()->objectName(), QStringLiteral("DBEdit201"));
         EXPECT_EQ(d->cisloKnihy(QStringLiteral("KNIHASDOK"))->text(), sd);
         EXPECT_EQ(d->cisloKnihy(QStringLiteral("KNIHASVYD"))->text(), sd);
@@ -174,7 +159,7 @@ TEST(NastaveniSkladu, TheUserEditsCancelsAndClosesWithoutWriting)
         EXPECT_TRUE(d->btnUlozit->isEnabled());
 
         // entering a general parameter trims it
-        zalozka(d, QStringLiteral("Společné"));
+        zalozka(d->PageControl1, QStringLiteral("Společné"));
         prepis(editS001(d, "UCETPLATKAR"), QStringLiteral(" 2610 "));
         UzivatelskyProgram::klavesa(Qt::Key_Return);
         UzivatelskyProgram::klikni(editS001(d, "UCETPLATKAR"));
@@ -184,12 +169,12 @@ TEST(NastaveniSkladu, TheUserEditsCancelsAndClosesWithoutWriting)
         EXPECT_EQ(editS001(d, "SYNC")->text(), QStringLiteral("1a5"));
         prepis(editS001(d, "SYNC"), QStringLiteral("15"));
         EXPECT_EQ(editS001(d, "SYNC")->text(), QStringLiteral("15"));
-        zalozka(d, QStringLiteral("Položky"));
+        zalozka(d->PageControl1, QStringLiteral("Položky"));
         prepis(editS001(d, "MENAPCENA1"), QStringLiteral("eur"));
         EXPECT_EQ(editS001(d, "MENAPCENA1")->text(), QStringLiteral("EUR"));
 
         // the locked first day of the year opens to Ctrl+F9; 31.2.2025 is no date
-        zalozka(d, QStringLiteral("Společné"));
+        zalozka(d->PageControl1, QStringLiteral("Společné"));
         QLineEdit* datum = prvek(d, QStringLiteral("DBEditA91"));
         UzivatelskyProgram::klikni(datum);
         EXPECT_TRUE(datum->isReadOnly());
@@ -209,7 +194,7 @@ TEST(NastaveniSkladu, TheUserEditsCancelsAndClosesWithoutWriting)
         EXPECT_EQ(datum->text(), QStringLiteral("2.1.2025"));
 
         // a document folder longer than its column is refused, not cut
-        zalozka(d, QStringLiteral("Položky"));
+        zalozka(d->PageControl1, QStringLiteral("Položky"));
         prepis(editS001(d, "CESTADOK"), QStringLiteral("/d") + QString(498, QLatin1Char('x')));
         QTest::mouseClick(d->btnUlozit, Qt::LeftButton);
         EXPECT_TRUE(program.odpovedi().saw(QStringLiteral("Text v poli „Umístění dokumentů“ je delší než 255 znaků !")));
@@ -221,7 +206,7 @@ TEST(NastaveniSkladu, TheUserEditsCancelsAndClosesWithoutWriting)
         EXPECT_FALSE(d->btnUlozit->isEnabled());
 
         // a change left pending by No to the closing question
-        zalozka(d, QStringLiteral("Společné"));
+        zalozka(d->PageControl1, QStringLiteral("Společné"));
         prepis(editS001(d, "SYNC"), QStringLiteral("7"));
         QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
         EXPECT_FALSE(d->isVisible());
@@ -244,9 +229,9 @@ TEST(NastaveniSkladu, TheBookNumbersOfTheFirstShowingStayUntilTheEditIsLeft)
     skript.pak([&](QWidget* w) {
         TNastaveniSkladu* d = dialog(w);
         ASSERT_TRUE(d);
-        zalozka(d, QStringLiteral("Zápis do knih"));
+        zalozka(d->PageControl1, QStringLiteral("Zápis do knih"));
         EXPECT_EQ(d->cisloKnihy(QStringLiteral("KNIHASDOK"))->text(), sd);
-        zalozka(d, QStringLiteral("Společné"));
+        zalozka(d->PageControl1, QStringLiteral("Společné"));
         ASSERT_TRUE(d->ComboBox1->isVisibleTo(d));   // the administrator is user 0
         d->ComboBox1->setFocus();
         QTest::keyClick(d->ComboBox1, Qt::Key_Down);   // the first size
@@ -262,7 +247,7 @@ TEST(NastaveniSkladu, TheBookNumbersOfTheFirstShowingStayUntilTheEditIsLeft)
     skript.pak([&](QWidget* w) {
         TNastaveniSkladu* d = dialog(w);
         ASSERT_TRUE(d);
-        zalozka(d, QStringLiteral("Zápis do knih"));
+        zalozka(d->PageControl1, QStringLiteral("Zápis do knih"));
         EXPECT_EQ(d->cisloKnihy(QStringLiteral("KNIHASDOK"))->text(), sd);
         UzivatelskyProgram::klavesa(Qt::Key_Tab);   // leaves the stock receipts' book
         EXPECT_EQ(d->cisloKnihy(QStringLiteral("KNIHASDOK"))->text(), QString::number(sd.toLongLong() + 1));
@@ -283,11 +268,11 @@ TEST(NastaveniSkladu, SaveWritesBothRowsAndTheWorkstationValues)
         TNastaveniSkladu* d = dialog(w);
         ASSERT_TRUE(d);
         prepis(editS001(d, "SYNC"), QStringLiteral("5"));
-        zalozka(d, QStringLiteral("Pokladní prodej"));
+        zalozka(d->PageControl1, QStringLiteral("Pokladní prodej"));
         prepis(editS002(d, "PRODDP"), QStringLiteral("57"));
         UzivatelskyProgram::klikni(d->CheckBoxF1);
         prepis(d->EditPor2, QStringLiteral("3"));
-        zalozka(d, QStringLiteral("Zápis do knih"));
+        zalozka(d->PageControl1, QStringLiteral("Zápis do knih"));
         prepis(prvek(d, QStringLiteral("DBEdit203")), QString());   // an emptied book is book 1
         QTest::mouseClick(d->btnUlozit, Qt::LeftButton);
         neulozeno = chybaUlozeni(program.odpovedi());
@@ -345,7 +330,7 @@ TEST(NastaveniSkladu, TheNodeEditAndTheCardTerminalFillTheirCompanions)
     skript.pak([&](QWidget* w) {
         TNastaveniSkladu* d = dialog(w);
         ASSERT_TRUE(d);
-        zalozka(d, QStringLiteral("Zápis do knih"));
+        zalozka(d->PageControl1, QStringLiteral("Zápis do knih"));
         QLineEdit* uzel = prvek(d, QStringLiteral("DBEdit231"));
         UzivatelskyProgram::klikni(uzel);
         QTest::keyClick(uzel, Qt::Key_F9, Qt::ControlModifier);
@@ -371,7 +356,7 @@ TEST(NastaveniSkladu, TheNodeEditAndTheCardTerminalFillTheirCompanions)
         EXPECT_EQ(TH002.Uzel, 3);
         EXPECT_EQ(d->Edit231->text(), QStringLiteral("Centrála"));
 
-        zalozka(d, QStringLiteral("Pokladní prodej"));
+        zalozka(d->PageControl1, QStringLiteral("Pokladní prodej"));
         QLineEdit* host = prvek(d, QStringLiteral("DBEditF30"));
         prepis(host, QString());
         prepis(prvek(d, QStringLiteral("DBEditF29")), QStringLiteral("1"));
@@ -398,7 +383,7 @@ TEST(NastaveniSkladu, TheTyreTradeShowsItsCoefficientsAndMarksTheirChange)
     skript.pak([&](QWidget* w) {
         TNastaveniSkladu* d = dialog(w);
         ASSERT_TRUE(d);
-        zalozka(d, QStringLiteral("Položky"));
+        zalozka(d->PageControl1, QStringLiteral("Položky"));
         EXPECT_TRUE(prvek(d, QStringLiteral("DBEditC51"))->isVisible());
         EXPECT_FALSE(prvek(d, QStringLiteral("DBEditE45A"))->isHidden());
         prepis(editS001(d, "KOEFEXC"), QStringLiteral("1,5"));
