@@ -23,6 +23,7 @@
 #include "shared/journal/log.h"
 #include "shared/records/parametry.h"
 #include "shared/records/tu001.h"
+#include "shared/startup/formh02.h"
 #include "shared/text/dates.h"
 #include "shared/text/texts.h"
 
