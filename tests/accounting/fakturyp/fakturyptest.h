@@ -117,7 +117,7 @@ protected:
         zpracuj();
     }
     // One recapitulation line: VAT type and base (and a text when given), stored.
-    void radek(const QString& typ, const QString& zaklad, const QString& popis = {})
+    void radek(const QString& typ, const QString& zaklad, const QString& popis = {}, const QString& ucet = {})
     {
         QTableView* grid = ramec()->DBGridA2;
         MemTable& t = kniha->U222;
@@ -125,7 +125,7 @@ protected:
         zpracuj();
         if (t.state() == MemTable::State::Browse) t.Append();
         zpracuj();
-        for (const auto& [pole, text] : {std::pair{u("TYPDPH"), typ}, {u("KCBD"), zaklad}, {u("POPIS"), popis}}) {
+        for (const auto& [pole, text] : {std::pair{u("TYPDPH"), typ}, {u("KCBD"), zaklad}, {u("POPIS"), popis}, {u("UCET"), ucet}}) {
             if (text.isEmpty()) continue;
             bunka(pole, text);
             if (::testing::Test::HasFatalFailure()) return;

@@ -4,6 +4,7 @@
 // rows of the head, the lines, the history, the address book and the
 // supplier's account, the posting offered and the invoice opened again.
 #include "fakturyptest.h"
+#include "accounting/formu11.h"
 #include "platform/ui.h"
 
 namespace uzivatelfp {
@@ -66,6 +67,33 @@ TEST_F(PrvniFakturaPTest, ATypedSupplierInvoiceWithTwoRatesIsWrittenAsShown)
               (QStringList{u("Zápis faktury "), u("Oprava faktury ")}));
     EXPECT_EQ(hodnota(u("select count(*) from H032")), u("1"));
     EXPECT_EQ(hodnota(u("select count(*) from H031")), u("1"));
+}
+
+} // namespace uzivatelfp
+
+namespace uzivatelfp {
+
+TEST_F(PrvniFakturaPTest, AnsweringYesToPostingWritesTheJournalAndMarksTheInvoicePosted)
+{
+    ASSERT_TRUE(zacni()) << vse();
+    napis("NAZEV", u("Dodavatel Omega"));
+    napis("TEXTFA", u("Služby"));
+    napis("UCETUC", u("321000"));
+    radek(u("310"), u("1000"), QString(), u("518000"));
+    program->odpovedi().answer(ui::Yes);   // "Zaúčtovat fakturu ?"
+    zapsat();
+    const QString n = hodnota(u("select max(FAKTURA) from H021"));
+    ASSERT_FALSE(n.isEmpty()) << vse();
+    TFormU11* d = program->okno<TFormU11>();
+    ASSERT_TRUE(d) << vse();
+    ASSERT_TRUE(d->bF2) << vse();
+    program->odpovedi().clear();
+    UzivatelskyProgram::klikni(d->btnZapsat);
+    zpracuj();
+    const QString ucetDph = hodnota(u("select UCETDPH from HC06 where TYPDPH = '310'")).trimmed();
+    EXPECT_EQ(hodnota(u("select count(*) from H052 where ZDROJ = 'FP' and DOKLAD = :P1 and KC = 210 and UCETM = :P2"), {n, ucetDph}),
+              u("1")) << radky(u("select UCETM, UCETD, KC from H052")).join('\n').toStdString() << vse();
+    EXPECT_EQ(hodnota(u("select ZAUCT from H021 where FAKTURA = :P1"), {n}), u("A")) << vse();
 }
 
 } // namespace uzivatelfp
