@@ -31,6 +31,7 @@ public:
     MemTable H047{QStringLiteral("H047")};
     MemTable H046{QStringLiteral("H046")};
     TS003Rec S003;
+    MemTable P221{QStringLiteral("P221")};   // the ageing of the last payables list
 
     // ---- entry state
     bool zapisPS = false;     // opening-balance entry
@@ -87,4 +88,8 @@ private:
                        bool zeSouboru = false);
     void pridejOznacenou(int64_t faktura, bool oznaceni, bool zprava);
     fp::Nacteni druhNacteni() const;
+    // The prints: the payables lists and the approval sheet.
+    void tiskZavazku(int zpus, const QString& sablona);
+    void tiskLikvidacnihoListu(int zpus, const QString& sablona);
+    bool znackyDoDatabaze(const QStringList& klice);
 };
