@@ -341,6 +341,13 @@ void TFrameUF2::RadioGroupSplat1Click()
 void TFrameUF2::NastavZdroje()
 {
     TFrameSF0::NastavZdroje();
+    // A text edit takes no more than its head column holds.
+    if (DSA1)
+        for (QLineEdit* e : std::as_const(upravy_)) {
+            const int i = DSA1->fieldIndex(e->property("pole").toString());
+            if (i >= 0 && DSA1->fieldDef(i).type == MemFieldType::String && DSA1->fieldDef(i).size > 0)
+                e->setMaxLength(DSA1->fieldDef(i).size);
+        }
     UkazHlavicku();
 }
 
