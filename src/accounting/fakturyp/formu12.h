@@ -91,5 +91,6 @@ private:
     // The prints: the payables lists and the approval sheet.
     void tiskZavazku(int zpus, const QString& sablona);
     void tiskLikvidacnihoListu(int zpus, const QString& sablona);
+    void tiskPreceneni(int zpus);
     bool znackyDoDatabaze(const QStringList& klice);
 };

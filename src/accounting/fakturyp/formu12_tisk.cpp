@@ -16,14 +16,23 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
+#include "shared/records/tu001.h"
+#include "shared/dialogs/formhd0.h"
 
 void TFormU12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 {
     if (FormU01) FormU01->SestavaInit();
     konecTisk = false;
     const QString sablona = rname.trimmed().toUpper();
-    if (sablona.startsWith(QLatin1String("TKNZAV1"))) {
+    // The lists of payables all come from the range dialog; a template of a
+    // variant starts it with that variant's box ticked.
+    if (sablona.startsWith(QLatin1String("TKNZAV1")) || sablona.startsWith(QLatin1String("TKNZAV5"))
+        || sablona == QLatin1String("TKNZAV61") || sablona == QLatin1String("TKNZAV71")
+        || sablona == QLatin1String("TKNZAV89") || sablona == QLatin1String("TKNZAV91")) {
         tiskZavazku(zpus, sablona);
+        konecTisk = true;
+    } else if (sablona == QLatin1String("TKNZAV41")) {
+        tiskPreceneni(zpus);
         konecTisk = true;
     } else if (sablona.startsWith(QLatin1String("TKNZAV2"))) {
         tiskLikvidacnihoListu(zpus, sablona);
@@ -63,6 +72,11 @@ void TFormU12::tiskZavazku(int zpus, const QString& sablona)
     d.Pozdeji(d.CheckBox22);
     d.Pozdeji(d.CheckBox21);
     d.Pozdeji(d.CheckBox27);
+    if (sablona.startsWith(QLatin1String("TKNZAV5"))) d.RadioGroup1->setItemIndex(1);
+    if (sablona == QLatin1String("TKNZAV61")) d.CheckBox6->setChecked(true);
+    if (sablona == QLatin1String("TKNZAV71")) d.CheckBox7->setChecked(true);
+    if (sablona == QLatin1String("TKNZAV89")) d.CheckBox8->setChecked(true);
+    if (sablona == QLatin1String("TKNZAV91")) d.CheckBox11->setChecked(true);
     if (SpustDialog(d) != TFormUD4::VysledekTisk) return;
 
     const pohledavky::Zadani z = d.zadani();
@@ -101,7 +115,7 @@ void TFormU12::tiskZavazku(int zpus, const QString& sablona)
         radky = &P221;
     }
     const pohledavky::Vzhled vz = zavazky::VzhledSestavy(z, v, sablona, 0, 0);
-    QStringList parametry{vz.sablona};
+    QStringList parametry{vz.sablona, TH002.Nazev.str()};
     parametry += pohledavky::ParametryRozsahu(z, vz.titulek, dotaz.D);
     TiskovaUloha& u = u01.Sestava;
     u.nazev = parametry.value(0);
@@ -109,6 +123,21 @@ void TFormU12::tiskZavazku(int zpus, const QString& sablona)
     u.radky = radky;
     u.kopie = 1;
     u01.TiskSestavy(u, zpus);
+}
+
+void TFormU12::tiskPreceneni(int zpus)
+{
+    if (!FormU01) return;
+    const QString sql = QStringLiteral("select H077.*, H021.NAZEV, H021.VARSYM, H021.ICO, H021.DIC,"
+                                       "       H021.FAKTCELK, H021.DATVYST, H021.DATDPH, H021.DATSPLAT"
+                                       "  from H077 left join H021 on H021.FAKTURA = H077.FAKTURA"
+                                       " where (H077.ROK = :ROK)"
+                                       " order by H077.FAKTURA");
+    const int rok = TU001.Rok;
+    FormU01->TiskDatTisk(
+        sql, [rok](db::Query& q) { q.ParamByName(QStringLiteral("ROK")).setInteger(rok); },
+        {QStringLiteral("TKNZAV41"), TH002.Nazev.str(), QString::number(rok)}, zpus,
+        QStringLiteral("Přecenění závazků za rok ") + QString::number(rok) + QStringLiteral(" nebylo nalezeno !"));
 }
 
 void TFormU12::tiskLikvidacnihoListu(int zpus, const QString& sablona)

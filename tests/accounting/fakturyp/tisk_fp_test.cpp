@@ -29,9 +29,11 @@ protected:
         FakturyPTest::TearDown();
     }
     // F6, the report of caption `popis` shown in the preview; `dalsi` answers the dialogs after it.
-    void tiskni(const QString& popis, std::vector<testsupport::ModalniSkript::Krok> dalsi = {})
+    void tiskni(const QString& popis, std::vector<testsupport::ModalniSkript::Krok> dalsi = {},
+                testsupport::ModalniSkript::Krok jinak = {})
     {
         testsupport::ModalniSkript skript;
+        if (jinak) skript.jinak(jinak);
         skript.pak([popis](QWidget* w) {
             auto* d = qobject_cast<TFormTD1*>(w);
             ASSERT_TRUE(d);
@@ -79,6 +81,44 @@ TEST_F(TiskFPTest, ThePayablesBookAndTheApprovalSheetOfAWrittenInvoice)
     const QString list = testsupport::textPdf(tisk->pdf.last());
     for (const QString& co : {u("Likvidační list"), n, u("Dodavatel Kappa"), u("1 210,00")})
         EXPECT_TRUE(list.contains(co)) << co.toStdString() << " in\n" << list.toStdString();
+}
+
+} // namespace tiskfp
+
+namespace tiskfp {
+
+TEST_F(TiskFPTest, EveryReportOfThePrintListPrintsTheInvoice)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    ASSERT_TRUE(zacni()) << vse();
+    napis("NAZEV", u("Dodavatel Sigma"));
+    napis("MENA", u("EUR"));
+    napis("KURZ", u("25"));
+    radek(u("310"), u("100"), u("Služby"));
+    zapsat();
+    const QString n = hodnota(u("select max(FAKTURA) from H021"));
+    ASSERT_FALSE(n.isEmpty()) << vse();
+    testsupport::proved(data(), u("insert into H077 (ROK, FAKTURA, MENA, FAKTCELK, CMNEZAPL, KURZ1, KURZ2, KCROZDIL) "
+                                  "values (:P1, :P2, 'EUR', 121, 121, 25, 26, 121)"),
+                        {TU001.Rok, n});
+    kniha->OpenDS1();
+    zpracuj();
+    ASSERT_TRUE(kniha->pFIBDataSet1->Locate(u("FAKTURA"), {n}));
+    const QStringList nabidka = testsupport::radky(DataModule1->pFIBDBSys, u("select POPIS from HCF6 where TABULKA = 'H021' order by PORADI"));
+    ASSERT_GE(nabidka.size(), 10);
+    for (const QString& popis : nabidka) {
+        SCOPED_TRACE(popis.toStdString());
+        const int pred = tisk->pdf.size();
+        program->odpovedi().clear();
+        tiskni(popis, {}, [](QWidget* w) {
+            if (auto* d = qobject_cast<TFormUD4*>(w)) d->btnTisk->click();
+        });
+        ASSERT_EQ(tisk->pdf.size(), pred + 1) << vse();
+        const QString text = testsupport::textPdf(tisk->pdf.last());
+        // every list names the supplier, or its invoice's number, or the period of its month
+        EXPECT_TRUE(text.contains(u("Sigma")) || text.contains(n) || text.contains(QDate::currentDate().toString(u("yyyyMM"))))
+            << text.toStdString();
+    }
 }
 
 } // namespace tiskfp
