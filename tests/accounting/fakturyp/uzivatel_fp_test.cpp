@@ -57,11 +57,15 @@ TEST_F(PrvniFakturaPTest, ATypedSupplierInvoiceWithTwoRatesIsWrittenAsShown)
     EXPECT_EQ(radky(u("select CISLO, NAZEV, ICO, DAN from H031")), QStringList{cislo + u("|Dodavatel Beta|25596641|N")});
     EXPECT_EQ(radky(u("select CISLO, RADEK, CISLOUCTU, SMER from H032")), QStringList{cislo + u("|1|19-2000145399|0800")});
 
-    // Opened again with F9 and written unchanged: the same number, its history says so.
+    // Opened again with F9, its variable symbol typed and written: the same number, its history says so.
     ASSERT_TRUE(zacni(Qt::NoModifier, Qt::Key_F9)) << vse();
     EXPECT_EQ(naObrazovce("FAKTURA"), n);
     EXPECT_EQ(naObrazovce("KCBD2"), u("1 000,00"));
+    EXPECT_EQ(naObrazovce("NAZEV"), u("Dodavatel Beta"));
+    napis("VARSYM", u("2026077"));
     zapsat();
+    EXPECT_EQ(radky(u("select FAKTURA, VARSYM, KCBD2, KCBD1 from H021")), QStringList{n + u("|2026077|1000|100")}) << vse();
+    EXPECT_EQ(radky(u("select RADEK, TYPDPH, KCBD from H022 order by RADEK")), (QStringList{u("1|310|1000"), u("2|315|100")}));
     EXPECT_EQ(hodnota(u("select count(*) from H021")), u("1")) << vse();
     EXPECT_EQ(radky(u("select TEXT from H072 where FAKTURA = :P1 order by ID"), {n}),
               (QStringList{u("Zápis faktury "), u("Oprava faktury ")}));
