@@ -30,6 +30,7 @@ protected:
     std::unique_ptr<UzivatelskyProgram> program;
     TFormU12* kniha = nullptr;
     TU001Rec tu001;
+    TU002Rec tu002;
     TH002Rec th002;
 
     void SetUp() override
@@ -37,6 +38,7 @@ protected:
         program = std::make_unique<UzivatelskyProgram>();
         program->odpovedi().clear();
         tu001 = TU001;
+        tu002 = TU002;
         th002 = TH002;
     }
     void TearDown() override
@@ -44,6 +46,7 @@ protected:
         kniha = nullptr;
         program.reset();
         TU001 = tu001;
+        TU002 = tu002;
         TH002 = th002;
     }
     db::Database& data() { return DataModule1->pFIBDBData; }
