@@ -12,6 +12,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
+#include "shared/records/fields.h"
 
 namespace sluzbafp {
 
@@ -70,6 +71,55 @@ TEST_F(ZapisBezOkna, ASupplierTheAddressBookHasAlreadyFailsTheWriteAndLeavesNoth
     EXPECT_FALSE(v.hotovo());
     for (const char* t : {"H021", "H022", "H072", "H016"}) EXPECT_EQ(hodnota(u("select count(*) from ") + QLatin1String(t)), u("0")) << t;
     EXPECT_EQ(hodnota(u("select count(*) from H031")), u("1"));
+}
+
+TEST_F(ZapisBezOkna, AnInstalmentScheduleMakesTheInvoiceOneOfInstalmentsAndApproversAreNumberedInOrder)
+{
+    MemTable h047, h046;
+    ASSERT_TRUE(NaplnFieldDefs(h047, u("H047")));
+    ASSERT_TRUE(NaplnFieldDefs(h046, u("H046")));
+    h046.addField(u("STAVTEXT"), MemFieldType::String, 30);
+    h047.Open();
+    h046.Open();
+    const QDate d = QDate::currentDate();
+    for (const auto& [typ, castka] : {std::pair{2, 600}, {1, 610}}) {
+        h047.Append();
+        h047.FieldByName(u("TYP")).setAsInteger(typ);
+        h047.FieldByName(u("DATSPLAT")).setAsDate(d.addMonths(castka == 600 ? 1 : 2));
+        h047.FieldByName(u("CASTKA")).setAsCurrency(Currency::fromInt(castka));
+        h047.Post();
+    }
+    for (const char* stav : {"Schváleno", "Zamítnuto", "Čeká na schválení"}) {
+        h046.Append();
+        h046.FieldByName(u("POR")).setAsInteger(9);
+        h046.FieldByName(u("JMENO")).setAsString(u("Schvalovatel"));
+        h046.FieldByName(u("STAVTEXT")).setAsString(u(stav));
+        h046.Post();
+    }
+    ASSERT_TRUE(fp::DefinujU221(u221));
+    ASSERT_TRUE(fp::DefinujU222(u222));
+    u222.Open();
+    fp::NovaFaktura(u221, {1, d, d, u("P"), QString(), true});
+    u221.FieldByName(u("NAZEV")).setAsString(u("Leasing a.s."));
+    u221.Post();
+    fp::StavZapisu s;
+    fp::ParametryZapisu p;
+    p.cu = TH002.CU;
+    const fp::TridySazeb tridy = fp::NactiTridySazeb(data());
+    qint64 cislo = 0;
+    TUkonKnihy uk;
+    uk.zmena = u("Nová položka");
+    uk.prace = [&](TTransakceKnihy& t) { cislo = fp::ZapisFakturu(t, u221, u222, &h047, &h046, tridy, s, p).faktura; };
+    db::Transaction rok(data());
+    TProvadecUkonu provadec(rok);
+    const TVysledekUkonu v = provadec.Proved(uk, u("H021"));
+    ASSERT_TRUE(v.hotovo()) << v.zprava.toStdString() << " " << v.chyba.toStdString();
+    // the first schedule row decides: an instalment calendar
+    EXPECT_EQ(hodnota(u("select DRUH from H021 where FAKTURA = :P1"), {cislo}), u("S"));
+    EXPECT_EQ(radky(u("select TYP, cast(CASTKA as integer) from H047 where FAKTURA = :P1 order by DATSPLAT"), {cislo}),
+              (QStringList{u("2|600"), u("1|610")}));
+    EXPECT_EQ(radky(u("select POR, STAV from H046 where FAKTURA = :P1 order by POR"), {cislo}),
+              (QStringList{u("1|1"), u("2|2"), u("3|0")}));
 }
 
 TEST_F(SluzbaFPTest, FifteenHundredMarksReadTheSameRowsAsFourteenNinetyNine)
