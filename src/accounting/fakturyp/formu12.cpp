@@ -238,35 +238,7 @@ void TFormU12::NaplnU221()
         const int64_t faktura = pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).toLongLong();
         try {
             fp::NactiFakturu(DataModule1->pFIBDBData, faktura, fp::Nacteni::Prohlizeni, U221, U222);
-            H047.EmptyTable();
-            H046.EmptyTable();
-            db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-            t.start();
-            db::Query s(t, QStringLiteral("select A.* from H047 A where A.Faktura = :FAKTURA order by A.DatSplat"));
-            s.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
-            s.ExecQuery();
-            for (; !s.Eof(); s.Next()) {
-                H047.Append();
-                KopirujZDotazu(H047, s);
-                H047.FieldByName(QStringLiteral("SPLATKAUVERU"))
-                    .setAsCurrency(H047.CastkaPole(QStringLiteral("JISTINA")) + H047.CastkaPole(QStringLiteral("UROKY")));
-                H047.Post();
-            }
-            s.Close();
-            db::Query a(t, QStringLiteral("select * from H046 where Faktura = :FAKTURA order by Por"));
-            a.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
-            a.ExecQuery();
-            for (; !a.Eof(); a.Next()) {
-                H046.Append();
-                KopirujZDotazu(H046, a);
-                const int stav = H046.FieldByName(QStringLiteral("STAV")).AsInteger();
-                H046.FieldByName(QStringLiteral("STAVTEXT"))
-                    .setAsString(stav == 1 ? QStringLiteral("Schváleno") : stav == 2 ? QStringLiteral("Zamítnuto")
-                                                                                      : QStringLiteral("Čeká na schválení"));
-                H046.Post();
-            }
-            a.Close();
-            t.commit();
+            fp::NactiSplatkyASchvalovatele(DataModule1->pFIBDBData, faktura, H047, H046);
         } catch (const std::exception& e) {
             ZapisLog(QString::fromUtf8(e.what()));
         }
@@ -291,37 +263,12 @@ void TFormU12::UkazSoucetZnacek()
     Edit4->setText(fv::Castka(prikCM));
 }
 
-bool TFormU12::castkyFaktury(int64_t faktura, fp::CastkyOznaceni& c, QString& mena, QString& forma, bool& prikaz,
-                             bool zeSouboru)
+void TFormU12::pridejOznacenou(int64_t faktura, bool oznaceni, const fp::Oznaceni& o)
 {
-    db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    t.start();
-    db::Query q(t, QStringLiteral("select A.KCCELC, A.KCPP, A.KURZ, A.FAKTCELK, A.CMZAPL, A.MENA, A.FORMAUHR, B.PRIKAZ"
-                                  "  from H021 A left join HC07 B on B.FormaUhr = A.FormaUhr"
-                                  " where A.FAKTURA = :FAKTURA"));
-    q.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
-    q.ExecQuery();
-    if (q.Eof()) return false;
-    prikaz = q.field(7).AsString().trimmed() == QLatin1String("A");
-    c = zeSouboru ? fp::CastkyZeSouboru(q.field(0).AsCurrency(), q.field(1).AsCurrency(), q.field(2).AsCurrency(),
-                                        q.field(3).AsCurrency(), q.field(4).AsCurrency())
-                  : fp::CastkyFaktury(q.field(0).AsCurrency(), q.field(1).AsCurrency(), q.field(2).AsCurrency(),
-                                      q.field(3).AsCurrency(), q.field(4).AsCurrency(), prikaz);
-    mena = q.field(5).AsString().trimmed().toUpper();
-    forma = q.field(6).AsString().trimmed();
-    q.Close();
-    t.commit();
-    return true;
-}
-
-void TFormU12::pridejOznacenou(int64_t faktura, bool oznaceni, bool zprava)
-{
-    fp::CastkyOznaceni c;
-    QString mena, forma;
-    bool prikaz = false;
-    if (!castkyFaktury(faktura, c, mena, forma, prikaz)) return;
-    if (zprava && oznaceni && !prikaz)
-        ui::ShowMessage(QStringLiteral("Forma úhrady ") + forma + QStringLiteral(" není určena pro příkaz kúhradě !"));
+    const fp::CastkyOznaceni& c = o.castky;
+    if (oznaceni && !o.prikaz)
+        ui::ShowMessage(QStringLiteral("Forma úhrady ") + o.forma + QStringLiteral(" není určena pro příkaz kúhradě !"));
+    (void)faktura;
     const int z = oznaceni ? 1 : -1;
     celkKC += c.kc * z;
     prikKC += c.prikKc * z;
@@ -339,15 +286,13 @@ void TFormU12::AfterOznac(bool zn1)
                 upozMenaZn = false;
                 celkKC = prikKC = celkCM = prikCM = Currency();
                 for (const QString& k : std::as_const(f5key)) {
-                    fp::CastkyOznaceni c;
-                    QString mena, forma;
-                    bool prikaz = false;
-                    if (!castkyFaktury(k.toLongLong(), c, mena, forma, prikaz, true)) continue;
-                    if (menaZn.isEmpty()) menaZn = mena;
-                    celkKC += c.kc;
-                    prikKC += c.prikKc;
-                    celkCM += c.cm;
-                    prikCM += c.prikCm;
+                    fp::Oznaceni o;
+                    if (!fp::NactiOznaceni(DataModule1->pFIBDBData, k.toLongLong(), true, o)) continue;
+                    if (menaZn.isEmpty()) menaZn = o.mena;
+                    celkKC += o.castky.kc;
+                    prikKC += o.castky.prikKc;
+                    celkCM += o.castky.cm;
+                    prikCM += o.castky.prikCm;
                 }
             } else if (f5key.isEmpty()) {
                 menaZn.clear();
@@ -371,22 +316,16 @@ void TFormU12::AfterOznac(bool zn1)
             menaZn.clear();
             upozMenaZn = false;
         }
-        if (zn1) {
-            db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-            t.start();
-            db::Query q(t, QStringLiteral("select sum(case when Stav = 0 then 1 else 0 end) as PocetC,"
-                                          "       sum(case when Stav = 2 then 1 else 0 end) as PocetZ"
-                                          "  from H046"
-                                          " where Faktura = :Faktura"));
-            q.ParamByName(QStringLiteral("Faktura")).setInt64(faktura);
-            q.ExecQuery();
-            const int cekajici = q.field(0).AsInteger(), zamitnute = q.field(1).AsInteger();
-            q.Close();
-            t.commit();
-            if (zamitnute > 0) ui::ShowMessage(QStringLiteral("POZOR ! Faktura byla zamítnuta !"));
-            if (cekajici > 0) ui::ShowMessage(QStringLiteral("POZOR ! Faktura dosud nebyla řádně schválena !"));
+        fp::Oznaceni o;
+        if (!fp::NactiOznaceni(DataModule1->pFIBDBData, faktura, false, o)) {
+            UkazSoucetZnacek();
+            return;
         }
-        pridejOznacenou(faktura, zn1, true);
+        if (zn1) {
+            if (o.zamitnute > 0) ui::ShowMessage(QStringLiteral("POZOR ! Faktura byla zamítnuta !"));
+            if (o.cekajici > 0) ui::ShowMessage(QStringLiteral("POZOR ! Faktura dosud nebyla řádně schválena !"));
+        }
+        pridejOznacenou(faktura, zn1, o);
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
     }

@@ -83,10 +83,8 @@ private:
     void postavTlacitka();
     void postavRamec();
     void naPosledniFakturu();
-    // The amounts of the invoice `faktura` and whether its payment form makes payment orders.
-    bool castkyFaktury(int64_t faktura, fp::CastkyOznaceni& c, QString& mena, QString& forma, bool& prikaz,
-                       bool zeSouboru = false);
-    void pridejOznacenou(int64_t faktura, bool oznaceni, bool zprava);
+    // The marked (or unmarked) invoice's amounts into the totals.
+    void pridejOznacenou(int64_t faktura, bool oznaceni, const fp::Oznaceni& o);
     fp::Nacteni druhNacteni() const;
     // The prints: the payables lists and the approval sheet.
     void tiskZavazku(int zpus, const QString& sablona);

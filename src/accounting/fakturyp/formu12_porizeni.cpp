@@ -130,14 +130,7 @@ void TFormU12::StartPorizeni()
             f->CheckBoxPomer->setChecked(U221.FieldByName(QStringLiteral("KHPOMER")).AsInteger() == 1);
             if (bF9 && !TH002.JU) {
                 // A correction shows whether the journal holds the invoice's posting.
-                db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-                t.start();
-                db::Query q(t, QStringLiteral("select count(*) as Pocet from H052 where (Zdroj = 'FP') and (Doklad = :Faktura)"));
-                q.ParamByName(QStringLiteral("Faktura")).setInt64(zdroj);
-                q.ExecQuery();
-                const bool zauctovana = q.field(0).AsInteger() > 0;
-                q.Close();
-                t.commit();
+                const bool zauctovana = fp::JeZauctovana(DataModule1->pFIBDBData, zdroj);
                 const QDate zacatek(TU001.Rok, 1, 1);
                 if (U221.FieldByName(QStringLiteral("DATVYST")).AsDate() > zacatek
                     && U221.FieldByName(QStringLiteral("DATDPH")).AsDate() > zacatek) {
@@ -150,22 +143,16 @@ void TFormU12::StartPorizeni()
                 // The supplier's terms: its own due days unless the payment form's are 3 or fewer.
                 const int dnyFormy = hodnotaCiselniku(QStringLiteral("HC07"), U221.TextPole(QStringLiteral("FORMAUHR")), "SPLATNOST").toInt();
                 int dny = dnyFormy;
-                db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-                t.start();
-                db::Query q(t, QStringLiteral("SELECT KODOZ,DEALER,DP,FORMAUHR,SPLATNOST FROM H031 WHERE NAZEV = :NAZEV"));
-                q.ParamByName(QStringLiteral("NAZEV")).setString(U221.TextPole(QStringLiteral("NAZEV")));
-                q.ExecQuery();
-                if (!q.Eof()) {
-                    S003.Dealer = q.FieldByName(QStringLiteral("DEALER")).AsString();
-                    S003.FirSplat = q.FieldByName(QStringLiteral("SPLATNOST")).AsInteger();
-                    S003.FirFUhr = q.FieldByName(QStringLiteral("FORMAUHR")).AsString();
-                    S003.FirDp = q.FieldByName(QStringLiteral("DP")).AsString();
-                    S003.FirKodOZ = int16_t(q.FieldByName(QStringLiteral("KODOZ")).AsInteger());
-                    const int dnyFirmy = q.FieldByName(QStringLiteral("SPLATNOST")).AsInteger();
-                    if (dnyFormy > 3 && dnyFirmy > 0) dny = dnyFirmy;
+                const fp::PodminkyDodavatele p =
+                    fp::NactiPodminkyDodavatele(DataModule1->pFIBDBData, U221.TextPole(QStringLiteral("NAZEV")));
+                if (p.nalezen) {
+                    S003.Dealer = p.dealer;
+                    S003.FirSplat = p.splatnost;
+                    S003.FirFUhr = p.formaUhr;
+                    S003.FirDp = p.dp;
+                    S003.FirKodOZ = int16_t(p.kodOZ);
+                    if (dnyFormy > 3 && p.splatnost > 0) dny = p.splatnost;
                 }
-                q.Close();
-                t.commit();
                 U221.Edit();
                 U221.FieldByName(QStringLiteral("DATSPLAT")).setAsDate(dnes.addDays(dny));
                 U221.Post();

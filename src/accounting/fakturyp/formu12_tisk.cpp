@@ -128,11 +128,7 @@ void TFormU12::tiskZavazku(int zpus, const QString& sablona)
 void TFormU12::tiskPreceneni(int zpus)
 {
     if (!FormU01) return;
-    const QString sql = QStringLiteral("select H077.*, H021.NAZEV, H021.VARSYM, H021.ICO, H021.DIC,"
-                                       "       H021.FAKTCELK, H021.DATVYST, H021.DATDPH, H021.DATSPLAT"
-                                       "  from H077 left join H021 on H021.FAKTURA = H077.FAKTURA"
-                                       " where (H077.ROK = :ROK)"
-                                       " order by H077.FAKTURA");
+    const QString sql = zavazky::DotazPreceneni();
     const int rok = TU001.Rok;
     FormU01->TiskDatTisk(
         sql, [rok](db::Query& q) { q.ParamByName(QStringLiteral("ROK")).setInteger(rok); },
@@ -146,12 +142,7 @@ void TFormU12::tiskLikvidacnihoListu(int zpus, const QString& sablona)
     QStringList klice = f5key;
     if (klice.isEmpty() && pFIBDataSet1->current() >= 0) klice << pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).trimmed();
     if (klice.isEmpty() || !znackyDoDatabaze(klice)) return;
-    const QString sql = QStringLiteral("select FAKTURA, VARSYM, NAZEV, ICO, DIC, CISLOUCTU, SMER, UCETUC,"
-                                       "       FAKTCELK, MENA, KURZ, KCCELC, DATVYST, DATDPH, DATSPLAT, CU, PuvDoklad"
-                                       "  from H021"
-                                       " where ")
-                        + PodminkaZnacek(QStringLiteral("H021"), DruhZnacky, {QStringLiteral("FAKTURA")}, {MemFieldType::LargeInt})
-                        + QStringLiteral(" order by FAKTURA");
+    const QString sql = zavazky::DotazLikvidacnihoListu();
     QStringList parametry = {sablona, TH002.Nazev.str(), TH002.Jmeno.str()};
     for (int i = 0; i < 61; ++i) parametry << QString();
     FormU01->TiskDatTisk(sql, [](db::Query&) {}, parametry, zpus, QStringLiteral("Nebyla nalezena žádná faktura !"));

@@ -295,6 +295,104 @@ CastkyOznaceni CastkyZeSouboru(Currency kcCelc, Currency kcPP, Currency kurz, Cu
     return c;
 }
 
+void NactiSplatkyASchvalovatele(db::Database& d, int64_t faktura, MemTable& h047, MemTable& h046)
+{
+    if (!h047.isActive()) h047.Open();
+    if (!h046.isActive()) h046.Open();
+    h047.EmptyTable();
+    h046.EmptyTable();
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    t.start();
+    db::Query s(t, QStringLiteral("select A.* from H047 A where A.Faktura = :FAKTURA order by A.DatSplat"));
+    s.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
+    s.ExecQuery();
+    for (; !s.Eof(); s.Next()) {
+        h047.Append();
+        KopirujZDotazu(h047, s);
+        if (h047.hasField(QStringLiteral("SPLATKAUVERU")))
+            kc(h047, "SPLATKAUVERU", castka(h047, "JISTINA") + castka(h047, "UROKY"));
+        h047.Post();
+    }
+    s.Close();
+    db::Query a(t, QStringLiteral("select * from H046 where Faktura = :FAKTURA order by Por"));
+    a.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
+    a.ExecQuery();
+    for (; !a.Eof(); a.Next()) {
+        h046.Append();
+        KopirujZDotazu(h046, a);
+        const int stav = h046.FieldByName(QStringLiteral("STAV")).AsInteger();
+        if (h046.hasField(QStringLiteral("STAVTEXT")))
+            h046.FieldByName(QStringLiteral("STAVTEXT"))
+                .setAsString(stav == 1 ? QStringLiteral("Schváleno") : stav == 2 ? QStringLiteral("Zamítnuto")
+                                                                                  : QStringLiteral("Čeká na schválení"));
+        h046.Post();
+    }
+    a.Close();
+    t.commit();
+}
+
+bool NactiOznaceni(db::Database& d, int64_t faktura, bool zeSouboru, Oznaceni& o)
+{
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    t.start();
+    db::Query q(t, QStringLiteral("select A.KCCELC, A.KCPP, A.KURZ, A.FAKTCELK, A.CMZAPL, A.MENA, A.FORMAUHR, B.PRIKAZ,"
+                                  "       (select count(*) from H046 C where C.Faktura = A.Faktura and C.Stav = 0),"
+                                  "       (select count(*) from H046 C where C.Faktura = A.Faktura and C.Stav = 2)"
+                                  "  from H021 A left join HC07 B on B.FormaUhr = A.FormaUhr"
+                                  " where A.FAKTURA = :FAKTURA"));
+    q.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
+    q.ExecQuery();
+    const bool je = !q.Eof();
+    if (je) {
+        o.prikaz = q.field(7).AsString().trimmed() == QLatin1String("A");
+        o.castky = zeSouboru ? CastkyZeSouboru(q.field(0).AsCurrency(), q.field(1).AsCurrency(), q.field(2).AsCurrency(),
+                                               q.field(3).AsCurrency(), q.field(4).AsCurrency())
+                             : CastkyFaktury(q.field(0).AsCurrency(), q.field(1).AsCurrency(), q.field(2).AsCurrency(),
+                                             q.field(3).AsCurrency(), q.field(4).AsCurrency(), o.prikaz);
+        o.mena = q.field(5).AsString().trimmed().toUpper();
+        o.forma = q.field(6).AsString().trimmed();
+        o.cekajici = q.field(8).AsInteger();
+        o.zamitnute = q.field(9).AsInteger();
+    }
+    q.Close();
+    t.commit();
+    return je;
+}
+
+bool JeZauctovana(db::Database& d, int64_t faktura)
+{
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    t.start();
+    db::Query q(t, QStringLiteral("select count(*) as Pocet from H052 where (Zdroj = 'FP') and (Doklad = :Faktura)"));
+    q.ParamByName(QStringLiteral("Faktura")).setInt64(faktura);
+    q.ExecQuery();
+    const bool ano = q.field(0).AsInteger() > 0;
+    q.Close();
+    t.commit();
+    return ano;
+}
+
+PodminkyDodavatele NactiPodminkyDodavatele(db::Database& d, const QString& nazev)
+{
+    PodminkyDodavatele p;
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    t.start();
+    db::Query q(t, QStringLiteral("SELECT KODOZ,DEALER,DP,FORMAUHR,SPLATNOST FROM H031 WHERE NAZEV = :NAZEV"));
+    q.ParamByName(QStringLiteral("NAZEV")).setString(nazev);
+    q.ExecQuery();
+    if (!q.Eof()) {
+        p.nalezen = true;
+        p.dealer = q.FieldByName(QStringLiteral("DEALER")).AsString();
+        p.splatnost = q.FieldByName(QStringLiteral("SPLATNOST")).AsInteger();
+        p.formaUhr = q.FieldByName(QStringLiteral("FORMAUHR")).AsString();
+        p.dp = q.FieldByName(QStringLiteral("DP")).AsString();
+        p.kodOZ = q.FieldByName(QStringLiteral("KODOZ")).AsInteger();
+    }
+    q.Close();
+    t.commit();
+    return p;
+}
+
 int64_t PosledniFaktura(db::Database& d, int kniha)
 {
     return fv::PosledniCisloKnihy(d, QStringLiteral("FP"), QStringLiteral("H021"), kniha);

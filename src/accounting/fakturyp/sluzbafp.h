@@ -84,6 +84,33 @@ CastkyOznaceni CastkyFaktury(Currency kcCelc, Currency kcPP, Currency kurz, Curr
 // total less what is paid in it.
 CastkyOznaceni CastkyZeSouboru(Currency kcCelc, Currency kcPP, Currency kurz, Currency faktCelk, Currency cmZapl);
 
+// Loads the schedule (H047, with SPLATKAUVERU) and the approvers (H046, with
+// STAVTEXT) of invoice `faktura` into the defined buffers.
+void NactiSplatkyASchvalovatele(db::Database& d, int64_t faktura, MemTable& h047, MemTable& h046);
+
+// What marking invoice `faktura` needs: its amounts as CastkyFaktury (or, for
+// marks from a file, CastkyZeSouboru) give them, its currency and payment
+// form, whether the form makes payment orders, and how many of its approvals
+// wait and how many were rejected. False when there is no such invoice.
+struct Oznaceni {
+    CastkyOznaceni castky;
+    QString mena, forma;
+    bool prikaz = false;
+    int cekajici = 0, zamitnute = 0;
+};
+bool NactiOznaceni(db::Database& d, int64_t faktura, bool zeSouboru, Oznaceni& o);
+
+// Whether the journal holds the posting of invoice `faktura` (source "FP").
+bool JeZauctovana(db::Database& d, int64_t faktura);
+
+// The supplier's terms in the address book by its name; none when it has no row.
+struct PodminkyDodavatele {
+    bool nalezen = false;
+    QString dealer, formaUhr, dp;
+    int splatnost = 0, kodOZ = 0;
+};
+PodminkyDodavatele NactiPodminkyDodavatele(db::Database& d, const QString& nazev);
+
 // The highest invoice of series `kniha` (1 when 0) up to the series' next number.
 int64_t PosledniFaktura(db::Database& d, int kniha);
 

@@ -233,6 +233,25 @@ void NactiZavazky(db::Transaction& t, const Dotaz& d, MemTable& cil)
     NaplnZDotazu(cil, q);
 }
 
+QString DotazLikvidacnihoListu()
+{
+    return QStringLiteral("select FAKTURA, VARSYM, NAZEV, ICO, DIC, CISLOUCTU, SMER, UCETUC,"
+                          "       FAKTCELK, MENA, KURZ, KCCELC, DATVYST, DATDPH, DATSPLAT, CU, PuvDoklad"
+                          "  from H021"
+                          " where ")
+           + PodminkaZnacek(QStringLiteral("H021"), DruhZnacky, {QStringLiteral("FAKTURA")}, {MemFieldType::LargeInt})
+           + QStringLiteral(" order by FAKTURA");
+}
+
+QString DotazPreceneni()
+{
+    return QStringLiteral("select H077.*, H021.NAZEV, H021.VARSYM, H021.ICO, H021.DIC,"
+                          "       H021.FAKTCELK, H021.DATVYST, H021.DATDPH, H021.DATSPLAT"
+                          "  from H077 left join H021 on H021.FAKTURA = H077.FAKTURA"
+                          " where (H077.ROK = :ROK)"
+                          " order by H077.FAKTURA");
+}
+
 pohledavky::Vzhled VzhledSestavy(const pohledavky::Zadani& z, const Volby& v, const QString& sablona, int filtrUhrady,
                                  int filtrMeny)
 {

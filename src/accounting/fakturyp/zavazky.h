@@ -46,6 +46,11 @@ Dotaz SestavDotaz(const pohledavky::Zadani& z, const Volby& v, const Kniha& k);
 // The rows of the statement into `cil`.
 void NactiZavazky(db::Transaction& t, const Dotaz& d, MemTable& cil);
 
+// The approval sheet's statement: the invoices whose keys the book holds in ZNACKY.
+QString DotazLikvidacnihoListu();
+// The revaluation list's statement: the revaluations of year :ROK with their invoices.
+QString DotazPreceneni();
+
 // Template and title: the sort by names "TKNZAV5" + variant, the sums per
 // supplier "TKNZAV61", the ageing "TKNZAV71", the control of posting
 // "TKNZAV91", the monthly overview "TKNZAV89"; "KR" and "T" appended for
