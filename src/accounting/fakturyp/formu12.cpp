@@ -18,8 +18,6 @@
 #include "books/sloupce.h"
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
-#include "platform/db/query.h"
-#include "platform/db/database.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"

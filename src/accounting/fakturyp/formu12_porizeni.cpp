@@ -18,8 +18,6 @@
 #include "documents/pravidladph.h"
 #include "books/sloupce.h"
 #include "platform/db/database.h"
-#include "platform/db/query.h"
-#include "platform/db/database.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/codelists/ciselniky.h"

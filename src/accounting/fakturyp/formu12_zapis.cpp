@@ -10,7 +10,6 @@
 #include "accounting/fakturyp/zapisfp.h"
 #include "books/seznamknihy.h"
 #include "books/sluzbaknihy.h"
-#include "platform/db/query.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
