@@ -217,6 +217,15 @@ void TFormU12::U222BeforePost()
         if (novy && rad2 > 0) --rad2;
         MemTable::Abort();
     }
+    // Where the firm keeps quantities, a base typed for a quantity gives the
+    // unit price: the line's quantity times its price is its base.
+    if (TU001.FPZapisMnoz == 1) {
+        const Currency mnoz = U222.CastkaPole(QStringLiteral("MNOZ")), zakladRadku = U222.CastkaPole(QStringLiteral("KCBD"));
+        const std::optional<Currency> zCeny =
+            doklad::ZakladRadku(mnoz, U222.CastkaPole(QStringLiteral("CENA")), U222.TextPole(QStringLiteral("MJ")));
+        if (!mnoz.isZero() && (!zCeny || *zCeny != zakladRadku))
+            U222.FieldByName(QStringLiteral("CENA")).setAsCurrency(doklad::CenaZeZakladu(zakladRadku, mnoz, 2));
+    }
     if (!FrameUF2) return;
     const Currency puvodni = U222.CastkaPole(QStringLiteral("SAZBADPH"));
     FrameUF2->NaplnSazbuDPH(U222);

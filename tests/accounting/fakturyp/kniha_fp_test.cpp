@@ -148,8 +148,20 @@ TEST_F(KnihaFPTest, QuantitiesAreKeptWhenTheFirmKeepsThem)
     zpracuj();
     if (kniha->U222.state() != MemTable::State::Browse) kniha->U222.Post();
     EXPECT_EQ(naObrazovce("KCBD2"), u("1 000,00")) << vse();
+    // a base typed for a quantity gives the unit price
+    kniha->U222.Append();
+    zpracuj();
+    bunka(u("POPIS"), u("Matice"));
+    bunka(u("MNOZ"), u("2"));
+    bunka(u("TYPDPH"), u("310"));
+    bunka(u("KCBD"), u("500"));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Up);
+    zpracuj();
+    if (kniha->U222.state() != MemTable::State::Browse) kniha->U222.Post();
     zapsat();
-    EXPECT_EQ(radky(u("select MNOZ, CENA, KCBD, KCDPH, SAZBADPH, TYPDPH from H022")), QStringList{u("4|250|1000|210|21|310")}) << vse();
+    EXPECT_EQ(radky(u("select MNOZ, CENA, KCBD, KCDPH, SAZBADPH, TYPDPH from H022 order by RADEK")),
+              (QStringList{u("4|250|1000|210|21|310"), u("2|250|500|105|21|310")})) << vse();
 }
 
 TEST_F(KnihaFPTest, ANonPayersLinesAreOutsideVat)
