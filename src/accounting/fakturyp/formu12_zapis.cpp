@@ -38,8 +38,17 @@ void TFormU12::btnZapsatClick(QObject*)
     const int64_t cislo = cisloFa;
     const bool zauctovat = zauctFa;
     if (nova) ++PocetVet1;
-    // Back to the list, on the written invoice.
-    TFormH90::btnZrusitClick(nullptr);
+    if (nova && opakujF2 && !f2shift) {
+        // The next invoice is entered at once; the list behind it already
+        // holds the one just written, on its row.
+        OpenDS1();
+        NastKlice();
+        btnZapsat->setEnabled(true);
+        StartPorizeni();
+    } else {
+        // Back to the list, on the written invoice.
+        TFormH90::btnZrusitClick(nullptr);
+    }
     if (!zauctovat) return;
     const int zpusob = TU001.FPUctPoZap;
     if (zpusob != 1 && zpusob != 2) return;
@@ -104,7 +113,8 @@ void TFormU12::ZapisData(bool& dokoncit)
     klic3.clear();
     ui::ShowMessage(QStringLiteral("Byla zapsána faktura číslo ") + QString::number(cisloFa));
     dokoncit = true;
-    opakujF2 = false;
+    // The next invoice follows at once (an invoice written from a stock receipt would not).
+    opakujF2 = true;
 }
 
 void TFormU12::TestZrusit(bool& zrusit)

@@ -144,11 +144,18 @@ protected:
         }
         zpracuj();
     }
-    void zapsat()
+    // "Zapsat" clicked; the next invoice the book then starts at once is
+    // left again with "Zrušit zápis" unless `dalsi`, so that the list is
+    // current. An entry whose write failed stays open with its data.
+    void zapsat(bool dalsi = false)
     {
         ASSERT_TRUE(kniha && kniha->btnZapsat->isEnabled()) << "\"Zapsat\" is not enabled";
         UzivatelskyProgram::klikni(kniha->btnZapsat);
         zpracuj();
+        if (!dalsi && kniha->bF2 && kniha->U222.RecordCount() == 0 && kniha->U221.TextPole(u("NAZEV")).trimmed().isEmpty()) {
+            UzivatelskyProgram::klikni(kniha->btnZrusit);
+            zpracuj();
+        }
     }
 };
 

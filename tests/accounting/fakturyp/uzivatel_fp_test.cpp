@@ -39,11 +39,17 @@ TEST_F(PrvniFakturaPTest, ATypedSupplierInvoiceWithTwoRatesIsWrittenAsShown)
     EXPECT_EQ(obrazovka({"KCBD2", "KCDPH2", "KCBD1", "KCDPH1", "KCCEL1", "FAKTCELK", "KCCELC", "KCZAOK"}),
               "1 000,00|210,00|100,00|12,00|112,00|1 322,00|1 322,00|0,00");
     program->odpovedi().answer(ui::No);   // "Zaúčtovat fakturu ?"
-    zapsat();
+    zapsat(true);
     const QString n = hodnota(u("select max(FAKTURA) from H021"));
     ASSERT_FALSE(n.isEmpty()) << vse();
     EXPECT_TRUE(zpravy().contains(u("Byla zapsána faktura číslo ") + n)) << vse();
     EXPECT_TRUE(zpravy().contains(u("Zaúčtovat fakturu ?"))) << vse();
+    // the next invoice begins at once, empty, and is left with "Zrušit zápis"
+    EXPECT_TRUE(kniha->bF2);
+    EXPECT_EQ(naObrazovce("NAZEV"), QString());
+    EXPECT_EQ(kniha->U222.RecordCount(), 0);
+    UzivatelskyProgram::klikni(kniha->btnZrusit);
+    zpracuj();
     EXPECT_FALSE(kniha->bF2 || kniha->bF9);
     // the head as the screen showed it, the supplier joined the address book with its account once
     EXPECT_EQ(radky(u("select DRUH, ZAUCT, NAZEV, ICO, CISLOUCTU, SMER, PUVDOKLAD, KCBD2, KCDPH2, KCBD1, FAKTCELK, DATSPLAT, "
