@@ -261,12 +261,11 @@ void TFormU12::UkazSoucetZnacek()
     Edit4->setText(fv::Castka(prikCM));
 }
 
-void TFormU12::pridejOznacenou(int64_t faktura, bool oznaceni, const fp::Oznaceni& o)
+void TFormU12::pridejOznacenou(bool oznaceni, const fp::Oznaceni& o)
 {
     const fp::CastkyOznaceni& c = o.castky;
     if (oznaceni && !o.prikaz)
         ui::ShowMessage(QStringLiteral("Forma úhrady ") + o.forma + QStringLiteral(" není určena pro příkaz kúhradě !"));
-    (void)faktura;
     const int z = oznaceni ? 1 : -1;
     celkKC += c.kc * z;
     prikKC += c.prikKc * z;
@@ -323,7 +322,7 @@ void TFormU12::AfterOznac(bool zn1)
             if (o.zamitnute > 0) ui::ShowMessage(QStringLiteral("POZOR ! Faktura byla zamítnuta !"));
             if (o.cekajici > 0) ui::ShowMessage(QStringLiteral("POZOR ! Faktura dosud nebyla řádně schválena !"));
         }
-        pridejOznacenou(faktura, zn1, o);
+        pridejOznacenou(zn1, o);
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
     }

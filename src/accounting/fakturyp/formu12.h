@@ -84,7 +84,7 @@ private:
     void postavRamec();
     void naPosledniFakturu();
     // The marked (or unmarked) invoice's amounts into the totals.
-    void pridejOznacenou(int64_t faktura, bool oznaceni, const fp::Oznaceni& o);
+    void pridejOznacenou(bool oznaceni, const fp::Oznaceni& o);
     fp::Nacteni druhNacteni() const;
     // The prints: the payables lists and the approval sheet.
     void tiskZavazku(int zpus, const QString& sablona);

@@ -249,7 +249,6 @@ void TFrameUF2::vytvorSoucty()
     GroupStavUhrad = new QGroupBox(QStringLiteral(" Stav úhrad: "), pas);
     GroupStavUhrad->setObjectName(QStringLiteral("GroupStavUhrad"));
     GroupStavUhrad->setGeometry(650, 0, 330, 148);
-    const std::pair<const char*, const char*> uhrady[] = {{"Příkaz", "DATPP"}, {"Uhrazeno", "DATZAPL"}};
     popisek(GroupStavUhrad, QStringLiteral("Příkaz k úhradě"), 6, 20, 110);
     zobraz(GroupStavUhrad, "DBEditP1", "DATPP", 115, 20, 90);
     zobraz(GroupStavUhrad, "DBEditP2", "KCPP", 210, 20, 110);
@@ -267,7 +266,6 @@ void TFrameUF2::vytvorSoucty()
     btnOpravPP->setGeometry(6, 20 + 4 * r, 40, 22);
     // The payment-order data are corrected with the payment orders.
     btnOpravPP->setEnabled(false);
-    (void)uhrady;
     TabSheetA11->layout()->addWidget(pas);
 }
 
