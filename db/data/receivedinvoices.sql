@@ -156,6 +156,22 @@ CREATE TABLE H046 (
 CREATE INDEX H046_FAKTURA ON H046 (FAKTURA, POR);
 CREATE INDEX H046_CUS ON H046 (CUS);
 
+-- Year-end revaluations of open foreign-currency received invoices, read by
+-- the payables lists: one row per year, invoice and currency.
+CREATE TABLE H077 (
+  ROK         SMALLINT NOT NULL,
+  FAKTURA     BIGINT NOT NULL,
+  MENA        VARCHAR(3) NOT NULL COLLATE PXW_CSY,
+  FAKTCELK    NUMERIC(18,4) DEFAULT 0,
+  CMNEZAPL    NUMERIC(18,4) DEFAULT 0,
+  KURZ1       NUMERIC(18,4) DEFAULT 0,
+  KURZ2       NUMERIC(18,4) DEFAULT 0,
+  KCROZDIL    NUMERIC(18,4) DEFAULT 0,
+  CU          INTEGER,
+  CONSTRAINT PK_H077 PRIMARY KEY (ROK, FAKTURA, MENA)
+);
+CREATE INDEX H077_FAKTURA ON H077 (FAKTURA);
+
 -- Year-end revaluations of open foreign-currency issued invoices: one row per
 -- year, invoice and currency; KURZ1 the rate before, KURZ2 the new one.
 CREATE TABLE H078 (

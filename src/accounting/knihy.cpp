@@ -4,6 +4,7 @@
 #include "documents/obchod/sluzbyucetnictvi.h"
 #include "accounting/formu11.h"
 #include "accounting/faktury/formu13.h"
+#include "accounting/fakturyp/formu12.h"
 #include "accounting/pokladny/formu14.h"
 #include "accounting/banky/formu15.h"
 #include "books/formhc0.h"
@@ -60,6 +61,17 @@ void RegistrujKnihyUcetnictvi()
                 OtevriKnihu<TFormU13>(aText, aKlic1, aKlic2, aKlic3);
             },
     });
+    // The received invoices.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormU12"),
+        .tabulka = QStringLiteral("H021"),
+        .prikaz = QStringLiteral("mnuZav"),
+        .titulek = QStringLiteral("Faktury přijaté"),
+        .otevri =
+            [](const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3) {
+                OtevriKnihu<TFormU12>(aText, aKlic1, aKlic2, aKlic3);
+            },
+    });
     // The cash books.
     RegistrujPopisKnihy({
         .trida = QStringLiteral("TFormU14"),
@@ -87,7 +99,12 @@ void RegistrujKnihyUcetnictvi()
         .otevri = OtevreniOknaTridy<TFormHC0>(),
     });
     RegistrujKnihu(QStringLiteral("H021"), {
-        .zakladniFiltr = neuhrazeneFaktury(&TU001Rec::FPPocDnu),
+        // A cancelled invoice stays listed under its "*STORNO* " name, as an issued one does.
+        .zakladniFiltr =
+            [](TZakladniFiltr& f) {
+                neuhrazeneFaktury(&TU001Rec::FPPocDnu)(f);
+                if (!f.f5editW1.isEmpty()) f.f5editW1 = QStringLiteral("(") + f.f5editW1 + QStringLiteral(" OR (DATVYST IS NULL))");
+            },
         .obnov = QStringLiteral("SELECT * FROM H021 WHERE (FAKTURA = :OLD_FAKTURA)"),
         // A user who approves received invoices sees those of his approval steps.
         .podminkaUzivatele =

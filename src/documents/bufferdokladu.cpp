@@ -116,6 +116,14 @@ HlavaDokladu hlavaZ(const Cteni& c, const QStringList& pole)
     return h;
 }
 
+// The column of a line's unit price: a recapitulation line of a received
+// invoice keeps it as CENA and has no PCENA.
+QString cenaRadku(const QStringList& pole)
+{
+    const auto ma = [&pole](const char* j) { return pole.contains(QLatin1String(j), Qt::CaseInsensitive); };
+    return !ma("PCENA") && ma("CENA") ? QStringLiteral("CENA") : QStringLiteral("PCENA");
+}
+
 RadekDokladu radekZ(const Cteni& c, const QStringList& pole)
 {
     RadekDokladu r;
@@ -127,7 +135,7 @@ RadekDokladu radekZ(const Cteni& c, const QStringList& pole)
     r.druh = c(QStringLiteral("DRUH")).toString();
     r.poznamka2 = c(QStringLiteral("POZNAMKA2")).toString();
     r.mnoz = castka(c(QStringLiteral("MNOZ")));
-    r.pcena = castka(c(QStringLiteral("PCENA")));
+    r.pcena = castka(c(cenaRadku(pole)));
     r.pcenad = castka(c(QStringLiteral("PCENAD")));
     r.kcbd = castka(c(QStringLiteral("KCBD")));
     r.kcdph = castka(c(QStringLiteral("KCDPH")));
@@ -201,7 +209,8 @@ void RadekDoBufferu(const RadekDokladu& r, MemTable& tRadku)
     zapisZmenu(tRadku, "DRUH", r.druh, o);
     zapisZmenu(tRadku, "POZNAMKA2", r.poznamka2, o);
     zapisZmenu(tRadku, "MNOZ", r.mnoz, o);
-    zapisZmenu(tRadku, "PCENA", r.pcena, o);
+    if (cenaRadku(tRadku.fieldNames()) == QLatin1String("CENA")) zapisZmenu(tRadku, "CENA", r.pcena, o);
+    else zapisZmenu(tRadku, "PCENA", r.pcena, o);
     zapisZmenu(tRadku, "PCENAD", r.pcenad, o);
     zapisZmenu(tRadku, "KCBD", r.kcbd, o);
     zapisZmenu(tRadku, "KCDPH", r.kcdph, o);

@@ -62,7 +62,8 @@ TEST_F(KnihaTest, BasicFiltersAndFixedConditionsOfTheModulesTables)
     const Pripad pripady[] = {
         {"KT01", {}, "", "", x, ""},
         {"H031", {}, "(not (coalesce(Dp,'') starting '9'))", "", x, ""},
-        {"H021", {}, "((KCCELC+KRCM<>KCZAPL) OR (DATVYST > (CURRENT_DATE - 30)))", "", x, ""},
+        // A cancelled received invoice (no dates left) stays listed as well.
+        {"H021", {}, "(((KCCELC+KRCM<>KCZAPL) OR (DATVYST > (CURRENT_DATE - 30))) OR (DATVYST IS NULL))", "", x, ""},
         {"H023", {}, "", "", x, ""},
         // A cancelled issued invoice (no dates left) stays listed.
         {"H023", [] { TU001.FVPocDnu = 15; }, "(((KCCELC+KRCM<>KCZAPL) OR (DATVYST > (CURRENT_DATE - 15))) OR (DATVYST IS NULL))", "", x, ""},

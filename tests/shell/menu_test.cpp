@@ -115,7 +115,7 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
         EXPECT_EQ(a->property("kod").toInt(), p.kod);
         EXPECT_EQ(h01->polozkaMenu(p.nazev), a);
         // Only the items whose windows or routines exist run: the shell's own
-        // commands, the accounting and stock code lists, the journal, the issued invoices, the stock settings, the
+        // commands, the accounting and stock code lists, the journal, the received and issued invoices, the stock settings, the
         // items and stock-card books, the cash books, the stock-movement window, the received and issued orders, the firms, the books'
         // number series, the accounting settings, the data backup, the supplier price lists, the payroll settings and
         // code lists and the items that do nothing.
@@ -126,7 +126,7 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
                                              "mnuBUcty",     "mnuPokl",         "mnuBanky",      "mnuPohybZas",
                                              "mnuPoklProd",  "mnuObjP",         "mnuSklDok",     "mnuFirmy",
                                              "mnuOrgFirmyKnihy", "mnuParamU",   "mnuZalohaDat",  "mnuObjV",
-                                              "mnuCeniky",    "mnuParamM",       "mnuCMzdy"};
+                                              "mnuCeniky",    "mnuParamM",       "mnuCMzdy",      "mnuZav"};
         EXPECT_EQ(a->isEnabled(), spustitelne.contains(p.nazev)) << p.nazev;
     }
     EXPECT_EQ(h01->polozkaPodlePrava(111)->objectName(), "mnuUzivatele");
@@ -150,7 +150,7 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
 TEST_F(MenuTest, ARefusedRightDisablesItsItem)
 {
     QAction* poh = h01->polozkaMenu("mnuPoh");
-    QAction* zav = h01->polozkaMenu("mnuZav");
+    QAction* prik = h01->polozkaMenu("mnuPrik");
 
     // The window arrives: enabled unless a right refuses it.
     prikaz("mnuPoh");
@@ -165,12 +165,12 @@ TEST_F(MenuTest, ARefusedRightDisablesItsItem)
     EXPECT_EQ(spustene, QStringList({"mnuPoh"}));
 
     // An allowed item whose window does not exist yet stays disabled, whoever enables it.
-    h01->NastavPravoPolozky("UCTO", 12, true);
-    EXPECT_FALSE(zav->isEnabled());
-    zav->setEnabled(true);
-    EXPECT_FALSE(zav->isEnabled());
-    prikaz("mnuZav");
-    EXPECT_TRUE(zav->isEnabled());
+    h01->NastavPravoPolozky("UCTO", 17, true);
+    EXPECT_FALSE(prik->isEnabled());
+    prik->setEnabled(true);
+    EXPECT_FALSE(prik->isEnabled());
+    prikaz("mnuPrik");
+    EXPECT_TRUE(prik->isEnabled());
 
     // A refusal set on the item directly holds when the window arrives later.
     QAction* pokl = h01->polozkaMenu("mnuPokl");
@@ -181,8 +181,8 @@ TEST_F(MenuTest, ARefusedRightDisablesItsItem)
     EXPECT_TRUE(pokl->isEnabled());
 
     // A command taken away disables the item again.
-    h01->NastavPrikaz("mnuZav", {});
-    EXPECT_FALSE(zav->isEnabled());
+    h01->NastavPrikaz("mnuPrik", {});
+    EXPECT_FALSE(prik->isEnabled());
 }
 
 TEST_F(MenuTest, VisibilityOfModuleMenusAndInstallationItems)

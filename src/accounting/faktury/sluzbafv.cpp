@@ -76,16 +76,21 @@ QString Castka(Currency c, int sirka)
 
 int64_t PosledniCisloFaktury(db::Database& d, int kniha)
 {
+    return PosledniCisloKnihy(d, QStringLiteral("FV"), QStringLiteral("H023"), kniha);
+}
+
+int64_t PosledniCisloKnihy(db::Database& d, const QString& typ, const QString& tabulka, int kniha)
+{
     if (kniha == 0) kniha = 1;
     db::Transaction t(d, db::Transaction::ReadOnly);
     t.start();
     db::Query q(t);
-    const int64_t dalsi = DalsiCislo(QStringLiteral("FV"), kniha, false, q);
+    const int64_t dalsi = DalsiCislo(typ, kniha, false, q);
     // A series unknown or past its end: the book's highest invoice.
     const int64_t horni = dalsi > 0 ? dalsi : std::numeric_limits<int64_t>::max();
-    // Read downward from the series' number by the descending index of H023.
+    // Read downward from the series' number by the descending index of the table.
     db::Query m(t, QStringLiteral("select max(Faktura) as Faktura"
-                                  "  from H023"
+                                  "  from ") + tabulka + QStringLiteral(
                                   " where Kniha = :Kniha"
                                   "   and Faktura <= :CisFa"));
     m.ParamByName(QStringLiteral("Kniha")).setInteger(kniha);

@@ -48,6 +48,9 @@ QString Castka(Currency c, int sirka = 12);
 // The highest invoice of book `kniha` (1 when 0) up to the series' next
 // number (asked without reserving it); 0 for an empty book.
 int64_t PosledniCisloFaktury(db::Database& d, int kniha);
+// The same for any invoice book: its series type ("FV", "FP") and its head
+// table (a name of our own code, "H023", "H021").
+int64_t PosledniCisloKnihy(db::Database& d, const QString& typ, const QString& tabulka, int kniha);
 
 // The number series "FV" of book `kniha` proposes its next number (not
 // reserved): that number when an invoice has it already, else 0.

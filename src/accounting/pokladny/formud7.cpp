@@ -1,5 +1,6 @@
 // "Tisk pokladní knihy" (see formud7.h).
 #include "accounting/pokladny/formud7.h"
+#include <QPushButton>
 #include <QCheckBox>
 #include <QDate>
 #include <QEvent>

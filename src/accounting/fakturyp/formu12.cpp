@@ -1,0 +1,330 @@
+#include "accounting/fakturyp/formu12.h"
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include "accounting/faktury/sluzbafv.h"
+#include "accounting/fakturyp/frameuf2.h"
+#include "books/sloupce.h"
+#include "books/seznamknihy.h"
+#include "platform/db/database.h"
+#include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/journal/log.h"
+#include "shared/records/fields.h"
+#include "shared/records/tu001.h"
+#include "shared/text/dates.h"
+
+// ============================================================================ creation
+
+TFormU12::TFormU12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, parent)
+{
+    setObjectName(QStringLiteral("FormU12"));
+    setWindowTitle(QStringLiteral("Faktury přijaté"));
+    Tabulka = "H021";
+    postavTlacitka();
+    UkazSoucetZnacek();
+    // The detail shows the list's invoice while browsing.
+    connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
+        if (PageControl1->currentIndex() == 1 && !porizuje()) NaplnU221();
+    });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int s) {
+        if (s == 1 && !porizuje()) NaplnU221();
+    });
+    StartProhlizeni();
+    PoPrvniObrazovce([this] {
+        PripravDetail();
+        naPosledniFakturu();
+    });
+}
+
+TFormU12::~TFormU12()
+{
+    U222.ZrusUdalosti();
+    U221.ZrusUdalosti();
+    delete FrameUF2;
+    FrameUF2 = nullptr;
+    delete modelH047_;
+    delete modelH046_;
+}
+
+void TFormU12::postavTlacitka()
+{
+    auto* p2 = qobject_cast<QVBoxLayout*>(Panel2->layout());
+    auto soucet = [&](QLineEdit*& e, const char* jmeno, const char* popis) {
+        auto* l = new QLabel(QString::fromUtf8(popis), Panel2);
+        p2->addWidget(l);
+        e = new QLineEdit(Panel2);
+        e->setObjectName(QLatin1String(jmeno));
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setAlignment(Qt::AlignRight);
+        p2->addWidget(e);
+    };
+    soucet(Edit1, "Edit1", "Označeno Kč");
+    soucet(Edit2, "Edit2", "K příkazu Kč");
+    soucet(Edit3, "Edit3", "Označeno v měně");
+    soucet(Edit4, "Edit4", "K příkazu v měně");
+    // The payments, posting and approval dialogs come with their own parts of
+    // the book: their buttons stand disabled until then.
+    btnUhrady = ui::Tlacitko(Panel2, p2, QStringLiteral("btnUhrady"), QStringLiteral("Úhrady faktur"));
+    btnZauctFP = ui::Tlacitko(Panel2, p2, QStringLiteral("btnZauctFP"), QStringLiteral("Zaúčtovat"));
+    btnSchvalit = ui::Tlacitko(Panel2, p2, QStringLiteral("btnSchvalit"),
+                               TH002.Stupen.str() == QLatin1String("2") ? QStringLiteral("Schváleno") : QStringLiteral("Zkontrolováno"));
+    btnZamitnout = ui::Tlacitko(Panel2, p2, QStringLiteral("btnZamitnout"), QStringLiteral("Zamítnout"));
+    for (QPushButton* b : {btnUhrady, btnZauctFP, btnSchvalit, btnZamitnout}) b->setEnabled(false);
+    btnZauctFP->setVisible(!TH002.JU);
+    btnSchvalit->setVisible(TU001.FPSchvalZp > 0);
+    btnZamitnout->setVisible(TU001.FPSchvalZp > 0);
+}
+
+void TFormU12::PripravDetail()
+{
+    if (FrameUF2) return;
+    if (!fp::DefinujU221(U221)) ZapisLog(QStringLiteral("TFormU12: H021 nemá definici pro U221"));
+    fp::DefinujU222(U222);
+    NaplnFieldDefs(H047, QStringLiteral("H047"));
+    H047.addField(QStringLiteral("SPLATKAUVERU"), MemFieldType::Currency);
+    NaplnFieldDefs(H046, QStringLiteral("H046"));
+    H046.addField(QStringLiteral("STAVTEXT"), MemFieldType::String, 30);
+    U221.Open();
+    U222.Open();
+    H047.Open();
+    H046.Open();
+    KopirujFieldDefs(U222F4, U222);
+    U222F4.Open();
+    try {
+        tridy_ = fp::NactiTridySazeb(DataModule1->pFIBDBData);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+    postavRamec();
+    U222.AfterInsert = [this](MemTable&) { U222AfterInsert(); };
+    U222.BeforePost = [this](MemTable&) { U222BeforePost(); };
+    U222.AfterPost = [this](MemTable&) { U222AfterPost(); };
+    U222.AfterDelete = [this](MemTable&) { U222AfterPost(); };
+    if (!porizuje()) StartProhlizeni();
+}
+
+void TFormU12::postavRamec()
+{
+    auto* dl = new QVBoxLayout(TabList2);
+    dl->setContentsMargins(0, 0, 0, 0);
+    FrameUF2 = new TFrameUF2(TabList2);
+    dl->addWidget(FrameUF2);
+    TFrameUF2* f = FrameUF2;
+    f->tabA2 = QStringLiteral("H022");
+    f->TypK = QStringLiteral("FP");
+    f->DSA1 = &U221;
+    f->DSA2 = &U222;
+    f->DSA2F4 = &U222F4;
+    f->HandleKnihy = this;
+    f->S003 = &S003;
+    S003.DPH1 = float(TH002.DPH1);
+    S003.DPH2 = float(TH002.DPH2);
+    S003.DPH3 = float(TH002.DPH3);
+    S003.Kurz = Currency::fromInt(1);
+    S003.Mena = QStringLiteral("CZK");
+    S003.Typ = QStringLiteral("FP");
+    f->druhDPH = QStringLiteral("P");
+    f->tridPol = false;
+    f->ukazPDP = false;
+    f->ukazMnoz = TU001.FPZapisMnoz == 1;
+    f->NastavZdroje();
+    if (RozvrhniMrizku(f->DBGridA2, f->DataSourceA2, U222, QStringLiteral("H021"), QStringLiteral("H022"), QStringLiteral("A"))
+            .isEmpty())
+        f->DataSourceA2->setColumns(fp::SloupceRadku(QStringLiteral("A"), TU001.FPZapisMnoz == 1));
+    f->DBGridA2Init(f->DBGridA2, QStringLiteral("H022"));
+    f->DBGridA3Init();
+    f->PageControlA1->setCurrentIndex(0);
+    modelH047_ = new MemTableModel(&H047);
+    f->DBGridSplatky->setModel(modelH047_);
+    modelH046_ = new MemTableModel(&H046);
+    f->DBGridSchval->setModel(modelH046_);
+    // The approvers are added with the approval workflow.
+    f->btnPridejKontrola->setEnabled(false);
+    f->btnPridejVedouci->setEnabled(false);
+    // A firm that is not a VAT payer has no VAT date and period.
+    const bool platce = TH002.PlatceDPH.str() != QLatin1String("N");
+    for (const char* p : {"DATDPH", "OBDOBIDPH"})
+        if (QLineEdit* e = f->EditPole(QLatin1String(p))) e->setEnabled(platce);
+}
+
+void TFormU12::naPosledniFakturu()
+{
+    int64_t posledni = 0;
+    try {
+        posledni = fp::PosledniFaktura(DataModule1->pFIBDBData, TU001.FPKniha);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+    if (posledni <= 0 || !klic1.isEmpty() || !pFIBDataSet1->Active() || pFIBDataSet1->current() > 0) return;
+    try {
+        pFIBDataSet1->Locate(QStringLiteral("FAKTURA"), {QString::number(posledni)});
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+}
+
+// ============================================================================ browsing
+
+void TFormU12::DetailSetFocus()
+{
+    if (!FrameUF2) return;
+    QLineEdit* e = FrameUF2->EditPole(QStringLiteral("DATVYST"));
+    if (e && e->isVisible() && e->isEnabled()) e->setFocus();
+}
+
+void TFormU12::StartProhlizeni()
+{
+    btnZrusit->setText(QStringLiteral("STORNO"));
+    Panel2->setVisible(true);
+    if (FrameUF2) {
+        TFrameUF2* f = FrameUF2;
+        f->bF2a = false;
+        f->bF9a = false;
+        f->ZamkniPolozky(true);
+        f->DBEditA01->setReadOnly(true);
+        f->DBEditA01B->setReadOnly(true);
+        f->DBEditA01B->setFocusPolicy(Qt::NoFocus);
+        // The payable account belongs to double-entry books.
+        f->DBEditUcetUc->setVisible(!TH002.JU);
+        f->LabelUcet->setText(TH002.JU ? QStringLiteral("Splatnost") : QStringLiteral("Splatnost / Účet"));
+        f->PanelB2->setVisible(false);
+        f->DBGridA2->setSelectionBehavior(QAbstractItemView::SelectRows);
+        f->DBGridA2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        if (f->PanelA22) f->PanelA22->setVisible(false);
+        f->GroupStavUhrad->setVisible(true);
+        f->DBGridSplatky->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        f->DBGridSchval->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        {
+            const QSignalBlocker b(f->RadioGroupSplat1);
+            f->RadioGroupSplat1->setExclusive(false);
+            for (QAbstractButton* r : f->RadioGroupSplat1->buttons()) r->setChecked(false);
+            f->RadioGroupSplat1->setExclusive(true);
+        }
+        for (QAbstractButton* r : f->RadioGroupSplat1->buttons()) r->setEnabled(false);
+        f->RadioGroupSplat1Click();
+        f->CheckBoxB2->setEnabled(false);
+        f->CheckBoxPomer->setEnabled(false);
+        f->NastavVyskuPanelu();
+    }
+    btnNova->setEnabled(true);
+    btnOpravit->setEnabled(true);
+    btnZapsat->setEnabled(false);
+}
+
+void TFormU12::NaplnU221()
+{
+    PripravDetail();
+    if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) {
+        U221.EmptyTable();
+        U222.EmptyTable();
+    } else {
+        const int64_t faktura = pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).toLongLong();
+        try {
+            fp::NactiFakturu(DataModule1->pFIBDBData, faktura, fp::Nacteni::Prohlizeni, U221, U222);
+            fp::NactiSplatkyASchvalovatele(DataModule1->pFIBDBData, faktura, H047, H046);
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+    }
+    if (FrameUF2) {
+        const bool b2 = !U221.IsEmpty() && U221.FieldByName(QStringLiteral("KHRADEK")).AsInteger() == 1;
+        const bool pomer = !U221.IsEmpty() && U221.FieldByName(QStringLiteral("KHPOMER")).AsInteger() == 1;
+        FrameUF2->CheckBoxB2->setChecked(b2);
+        FrameUF2->CheckBoxPomer->setChecked(pomer);
+        FrameUF2->ObnovEditHlavicky();
+        FrameUF2->UkazHlavicku();
+    }
+}
+
+// ============================================================================ marked invoices
+
+void TFormU12::UkazSoucetZnacek()
+{
+    Edit1->setText(fv::Castka(celkKC));
+    Edit2->setText(fv::Castka(prikKC));
+    Edit3->setText(fv::Castka(celkCM));
+    Edit4->setText(fv::Castka(prikCM));
+}
+
+void TFormU12::pridejOznacenou(bool oznaceni, const fp::Oznaceni& o)
+{
+    const fp::CastkyOznaceni& c = o.castky;
+    if (oznaceni && !o.prikaz)
+        ui::ShowMessage(QStringLiteral("Forma úhrady ") + o.forma + QStringLiteral(" není určena pro příkaz kúhradě !"));
+    const int z = oznaceni ? 1 : -1;
+    celkKC += c.kc * z;
+    prikKC += c.prikKc * z;
+    celkCM += c.cm * z;
+    prikCM += c.prikCm * z;
+}
+
+void TFormU12::AfterOznac(bool zn1)
+{
+    try {
+        if (f5typ != 0) {
+            if (f5typ == 43) {
+                // Marks loaded from a file: the totals rebuilt from every marked invoice.
+                menaZn.clear();
+                upozMenaZn = false;
+                celkKC = prikKC = celkCM = prikCM = Currency();
+                for (const QString& k : std::as_const(f5key)) {
+                    fp::Oznaceni o;
+                    if (!fp::NactiOznaceni(DataModule1->pFIBDBData, k.toLongLong(), true, o)) continue;
+                    if (menaZn.isEmpty()) menaZn = o.mena;
+                    celkKC += o.castky.kc;
+                    prikKC += o.castky.prikKc;
+                    celkCM += o.castky.cm;
+                    prikCM += o.castky.prikCm;
+                }
+            } else if (f5key.isEmpty()) {
+                menaZn.clear();
+                upozMenaZn = false;
+                celkKC = prikKC = celkCM = prikCM = Currency();
+            }
+            UkazSoucetZnacek();
+            return;
+        }
+        if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+        const int64_t faktura = pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).toLongLong();
+        if (!f5key.isEmpty()) {
+            const QString mena = pFIBDataSet1->FieldText(QStringLiteral("MENA")).trimmed().toUpper();
+            if (menaZn.isEmpty()) menaZn = mena;
+            else if (mena != menaZn && !upozMenaZn) {
+                ui::ShowMessage(QStringLiteral("POZOR ! Značíte fakturu s jinou měnou (") + mena + QStringLiteral(" - ") + menaZn
+                                + QStringLiteral(") !"));
+                upozMenaZn = true;
+            }
+        } else {
+            menaZn.clear();
+            upozMenaZn = false;
+        }
+        fp::Oznaceni o;
+        if (!fp::NactiOznaceni(DataModule1->pFIBDBData, faktura, false, o)) {
+            UkazSoucetZnacek();
+            return;
+        }
+        if (zn1) {
+            if (o.zamitnute > 0) ui::ShowMessage(QStringLiteral("POZOR ! Faktura byla zamítnuta !"));
+            if (o.cekajici > 0) ui::ShowMessage(QStringLiteral("POZOR ! Faktura dosud nebyla řádně schválena !"));
+        }
+        pridejOznacenou(zn1, o);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+    UkazSoucetZnacek();
+}

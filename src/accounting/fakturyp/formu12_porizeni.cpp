@@ -1,0 +1,259 @@
+// Starting an entry of each kind: a new invoice (F2), a copy of the current
+// one (Shift+F2), a copy as one line outside VAT (Ctrl+Shift+F2), a
+// correction (F9) and a correction with one line outside VAT (Ctrl+F9); and
+// the line buffer's events that keep the head's sums in step with the lines.
+#include "accounting/fakturyp/formu12.h"
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableView>
+#include "accounting/fakturyp/frameuf2.h"
+#include "books/seznamknihy.h"
+#include "documents/pravidladph.h"
+#include "books/sloupce.h"
+#include "platform/db/database.h"
+#include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
+#include "shared/codelists/ciselniky.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/journal/log.h"
+#include "shared/records/fields.h"
+#include "shared/records/tu001.h"
+#include "shared/text/dates.h"
+
+namespace {
+
+QString hodnotaCiselniku(const QString& tab, const QString& kod, const char* pole)
+{
+    if (kod.trimmed().isEmpty()) return {};
+    uint8_t stav = 0;
+    QString h;
+    VratHodnotuCis(tab, kod.trimmed(), QString(), QLatin1String(pole), stav, h);
+    return stav == 0 ? h.trimmed() : QString();
+}
+
+bool platce() { return TH002.PlatceDPH.str() != QLatin1String("N"); }
+
+} // namespace
+
+void TFormU12::btnNovaClick(QObject* s)
+{
+    PripravDetail();
+    zapisPS = false;
+    TFormH90::btnNovaClick(s);
+}
+
+void TFormU12::PripravPorizeni()
+{
+    Panel2->setVisible(false);
+    if (FrameUF2) FrameUF2->PanelB2->setVisible(true);
+}
+
+fp::Nacteni TFormU12::druhNacteni() const
+{
+    if (bF9) return f2ctrl ? fp::Nacteni::Oprava009 : fp::Nacteni::Prohlizeni;
+    return f2ctrl ? fp::Nacteni::Kopie009 : fp::Nacteni::Kopie;
+}
+
+void TFormU12::StartPorizeni()
+{
+    PripravDetail();
+    textZap = QStringLiteral("fakturu");
+    opakujF2 = true;
+    zapisAdr = false;
+    const bool kopie = bF2 && f2shift;
+    int64_t zdroj = 0;
+    if ((bF9 || kopie) && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0)
+        zdroj = pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).toLongLong();
+    TFrameUF2* f = FrameUF2;
+    f->ZamkniPolozky(false);
+    f->zapisUcet = false;
+    f->bF2a = bF2;
+    f->bF9a = bF9;
+    f->ukazMnoz = TU001.FPZapisMnoz == 1;
+    if (bF2 && !kopie) f->ukazPDP = false;
+    f->DBEditA01->setReadOnly(bF9 && !kopie);
+    f->DBEditA01B->setReadOnly(!zapisPS);
+    f->PageControlA1->setCurrentIndex(0);
+    f->GroupStavUhrad->setVisible(false);
+    f->DBGridSplatky->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    f->DBGridSchval->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    for (QAbstractButton* r : f->RadioGroupSplat1->buttons()) r->setEnabled(true);
+    f->RadioGroupSplat1->button(0)->setChecked(true);
+    f->RadioGroupSplat1Click();
+    f->CheckBoxB2->setEnabled(platce());
+    f->CheckBoxPomer->setEnabled(platce());
+    if (RozvrhniMrizku(f->DBGridA2, f->DataSourceA2, U222, QStringLiteral("H021"), QStringLiteral("H022"), QStringLiteral("B"))
+            .isEmpty())
+        f->DataSourceA2->setColumns(fp::SloupceRadku(QStringLiteral("B"), TU001.FPZapisMnoz == 1));
+    f->DBGridA2Init(f->DBGridA2, QStringLiteral("H022"));
+    f->DBGridA2->setSelectionBehavior(QAbstractItemView::SelectItems);
+    f->DBGridA2->setEditTriggers(QAbstractItemView::AllEditTriggers);
+
+    nacitam_ = true;
+    const QDate dnes = QDate::currentDate();
+    try {
+        if (bF2 && !kopie) {
+            fp::VychoziFaktury v;
+            v.kniha = TU001.FPKniha;
+            v.datVyst = TH002.DatumZapis;
+            v.dnes = dnes;
+            v.formaUhr = TU001.FPFUhr.str().trimmed();
+            v.ksym = TH002.KSym.str().trimmed();
+            v.platce = platce();
+            U222.EmptyTable();
+            fp::NovaFaktura(U221, v);
+            U221.Post();
+            H047.EmptyTable();
+            H046.EmptyTable();
+            const QSignalBlocker b1(f->CheckBoxB2), b2(f->CheckBoxPomer);
+            f->CheckBoxB2->setChecked(false);
+            f->CheckBoxPomer->setChecked(false);
+        } else {
+            fp::KopieFaktury k{dnes, platce()};
+            if (!fp::NactiFakturu(DataModule1->pFIBDBData, zdroj, druhNacteni(), U221, U222, k)) {
+                fp::NovaFaktura(U221, {TU001.FPKniha, TH002.DatumZapis, dnes, TU001.FPFUhr.str().trimmed(),
+                                       TH002.KSym.str().trimmed(), platce()});
+                U221.Post();
+            }
+            const QSignalBlocker b1(f->CheckBoxB2), b2(f->CheckBoxPomer);
+            f->CheckBoxB2->setChecked(U221.FieldByName(QStringLiteral("KHRADEK")).AsInteger() == 1);
+            f->CheckBoxPomer->setChecked(U221.FieldByName(QStringLiteral("KHPOMER")).AsInteger() == 1);
+            if (bF9 && !TH002.JU) {
+                // A correction shows whether the journal holds the invoice's posting.
+                const bool zauctovana = fp::JeZauctovana(DataModule1->pFIBDBData, zdroj);
+                const QDate zacatek(TU001.Rok, 1, 1);
+                if (U221.FieldByName(QStringLiteral("DATVYST")).AsDate() > zacatek
+                    && U221.FieldByName(QStringLiteral("DATDPH")).AsDate() > zacatek) {
+                    U221.Edit();
+                    U221.FieldByName(QStringLiteral("ZAUCT")).setAsString(zauctovana ? QStringLiteral("A") : QStringLiteral("N"));
+                    U221.Post();
+                }
+            }
+            if (kopie) {
+                // The supplier's terms: its own due days unless the payment form's are 3 or fewer.
+                const int dnyFormy = hodnotaCiselniku(QStringLiteral("HC07"), U221.TextPole(QStringLiteral("FORMAUHR")), "SPLATNOST").toInt();
+                int dny = dnyFormy;
+                const fp::PodminkyDodavatele p =
+                    fp::NactiPodminkyDodavatele(DataModule1->pFIBDBData, U221.TextPole(QStringLiteral("NAZEV")));
+                if (p.nalezen) {
+                    S003.Dealer = p.dealer;
+                    S003.FirSplat = p.splatnost;
+                    S003.FirFUhr = p.formaUhr;
+                    S003.FirDp = p.dp;
+                    S003.FirKodOZ = int16_t(p.kodOZ);
+                    if (dnyFormy > 3 && p.splatnost > 0) dny = p.splatnost;
+                }
+                U221.Edit();
+                U221.FieldByName(QStringLiteral("DATSPLAT")).setAsDate(dnes.addDays(dny));
+                U221.Post();
+            }
+        }
+        U221.Edit();
+        U221.FieldByName(QStringLiteral("NAZEVKSYM"))
+            .setAsString(hodnotaCiselniku(QStringLiteral("HS02"), U221.TextPole(QStringLiteral("KSYM")), "NAZEV"));
+        U221.FieldByName(QStringLiteral("NAZEVFUHR"))
+            .setAsString(hodnotaCiselniku(QStringLiteral("HC07"), U221.TextPole(QStringLiteral("FORMAUHR")), "NAZEV"));
+        U221.Post();
+        const QDate d = U221.FieldByName(QStringLiteral("DATDPH")).AsDate().isValid()
+                            ? U221.FieldByName(QStringLiteral("DATDPH")).AsDate() : dnes;
+        S003.DPH1 = float(bF9 && !kopie ? U221.CastkaPole(QStringLiteral("DPH1")).toDouble() : VratSazbuDPH2(d));
+        S003.DPH2 = float(bF9 && !kopie ? U221.CastkaPole(QStringLiteral("DPH2")).toDouble() : VratSazbuDPH1(d));
+        S003.DPH3 = float(bF9 && !kopie ? U221.CastkaPole(QStringLiteral("DPH3")).toDouble() : VratSazbuDPH3(d));
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        DataModule1->ZapisDenik1(QStringLiteral("H021"), klic123(), QString::fromUtf8(e.what()),
+                                 QStringLiteral("Nemohu načíst opravovanou fakturu !"), QStringLiteral("TFormU12.StartPorizeni"));
+        ui::ShowMessage(QStringLiteral("Nemohu načíst opravovanou fakturu !"));
+    }
+    nacitam_ = false;
+    rad2 = U222.RecordCount();
+    // A copy made as one line outside VAT has its head from that line.
+    if (U222.RecordCount() > 0 && druhNacteni() != fp::Nacteni::Prohlizeni && (bF9 ? f2ctrl : true)) SpoctiHlavu();
+    else fp::SpoctiSoucty(U221);
+    f->ObnovEditHlavicky();
+    f->UkazHlavicku();
+    if (f->PanelA22) f->PanelA22->setVisible(true);
+    f->NastavDruhVyberu(2);
+    if (f->DBGridA2->model() && f->DBGridA2->model()->rowCount() > 0)
+        f->DBGridA2->setCurrentIndex(f->DBGridA2->model()->index(0, 0));
+    if (kopie && !f2ctrl) {
+        if (QLineEdit* e = f->EditPole(QStringLiteral("PUVDOKLAD"))) e->setFocus();
+    } else {
+        DetailSetFocus();
+    }
+}
+
+// ============================================================================ the lines
+
+void TFormU12::U222AfterInsert()
+{
+    if (!porizuje() || nacitam_) return;
+    ++rad2;
+    U222.FieldByName(QStringLiteral("RADEK")).setAsInteger(rad2);
+    for (const char* p : {"MNOZ", "CENA", "KCBD", "KCDPH", "SAZBADPH"}) U222.FieldByName(QLatin1String(p)).setAsCurrency(Currency());
+    if (!platce()) U222.FieldByName(QStringLiteral("TYPDPH")).setAsString(QStringLiteral("009"));
+    U222.FieldByName(QStringLiteral("POPIS")).setAsString(U221.TextPole(QStringLiteral("TEXTFA")));
+    U222.FieldByName(QStringLiteral("KODPP")).setAsInteger(0);
+    U222.FieldByName(QStringLiteral("VYPKOEF")).setAsInteger(0);
+}
+
+void TFormU12::U222BeforePost()
+{
+    if (!porizuje() || nacitam_) return;
+    const QString popis = U222.TextPole(QStringLiteral("POPIS")).trimmed();
+    if ((popis.isEmpty() || popis == U221.TextPole(QStringLiteral("TEXTFA")).trimmed())
+        && U222.CastkaPole(QStringLiteral("KCBD")).isZero()) {
+        // A line with nothing of its own is never stored; a new one gives its number back.
+        const bool novy = U222.state() == MemTable::State::Insert;
+        U222.Cancel();
+        if (novy && rad2 > 0) --rad2;
+        MemTable::Abort();
+    }
+    // Where the firm keeps quantities, a base typed for a quantity gives the
+    // unit price: the line's quantity times its price is its base.
+    if (TU001.FPZapisMnoz == 1) {
+        const Currency mnoz = U222.CastkaPole(QStringLiteral("MNOZ")), zakladRadku = U222.CastkaPole(QStringLiteral("KCBD"));
+        const std::optional<Currency> zCeny =
+            doklad::ZakladRadku(mnoz, U222.CastkaPole(QStringLiteral("CENA")), U222.TextPole(QStringLiteral("MJ")));
+        if (!mnoz.isZero() && (!zCeny || *zCeny != zakladRadku))
+            U222.FieldByName(QStringLiteral("CENA")).setAsCurrency(doklad::CenaZeZakladu(zakladRadku, mnoz, 2));
+    }
+    if (!FrameUF2) return;
+    const Currency puvodni = U222.CastkaPole(QStringLiteral("SAZBADPH"));
+    FrameUF2->NaplnSazbuDPH(U222);
+    const Currency sazba = U222.CastkaPole(QStringLiteral("SAZBADPH"));
+    const Currency zaklad = U222.CastkaPole(QStringLiteral("KCBD"));
+    // A VAT type typed after the amounts brings its rate only now: the VAT of
+    // the base follows it, and a line with a base and a rate is never left
+    // without its VAT.
+    if (sazba != puvodni || (U222.CastkaPole(QStringLiteral("KCDPH")).isZero() && !zaklad.isZero() && !sazba.isZero()))
+        U222.FieldByName(QStringLiteral("KCDPH")).setAsCurrency(doklad::DPHZakladu(zaklad, sazba));
+    else
+        FrameUF2->VypoctiDPH();
+}
+
+void TFormU12::U222AfterPost()
+{
+    if (!porizuje() || nacitam_ || U222.ControlsDisabled()) return;
+    SpoctiHlavu();
+}
+
+void TFormU12::SpoctiHlavu()
+{
+    if (!fp::PrepoctiHlavu(U221, U222, tridy_, &par92))
+        ui::ShowMessage(QStringLiteral("Součet řádků faktury je příliš velká částka !"));
+    UkazCelkem();
+}
+
+void TFormU12::UkazCelkem()
+{
+    if (FrameUF2) FrameUF2->UkazHlavicku();
+}

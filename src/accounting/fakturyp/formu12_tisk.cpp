@@ -1,0 +1,151 @@
+// The received-invoice book's prints (F6): the payables lists ("TKNZAV1…")
+// from the print range dialog in its payables mode, and the approval sheet
+// ("TKNZAV2…") of the marked (or the current) invoices. The marked invoices
+// reach the statements through the book's keys in ZNACKY.
+#include <QCheckBox>
+#include <QLabel>
+#include "accounting/faktury/formud4.h"
+#include "accounting/fakturyp/formu12.h"
+#include "accounting/fakturyp/zavazky.h"
+#include "accounting/formu01.h"
+#include "books/seznamknihy.h"
+#include "books/znacky.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/journal/log.h"
+#include "shared/records/tu001.h"
+#include "shared/dialogs/formhd0.h"
+
+void TFormU12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
+{
+    if (FormU01) FormU01->SestavaInit();
+    konecTisk = false;
+    const QString sablona = rname.trimmed().toUpper();
+    // The lists of payables all come from the range dialog; a template of a
+    // variant starts it with that variant's box ticked.
+    if (sablona.startsWith(QLatin1String("TKNZAV1")) || sablona.startsWith(QLatin1String("TKNZAV5"))
+        || sablona == QLatin1String("TKNZAV61") || sablona == QLatin1String("TKNZAV71")
+        || sablona == QLatin1String("TKNZAV89") || sablona == QLatin1String("TKNZAV91")) {
+        tiskZavazku(zpus, sablona);
+        konecTisk = true;
+    } else if (sablona == QLatin1String("TKNZAV41")) {
+        tiskPreceneni(zpus);
+        konecTisk = true;
+    } else if (sablona.startsWith(QLatin1String("TKNZAV2"))) {
+        tiskLikvidacnihoListu(zpus, sablona);
+        konecTisk = true;
+    }
+}
+
+bool TFormU12::znackyDoDatabaze(const QStringList& klice)
+{
+    try {
+        ZapisZnacky(DataModule1->pFIBDBData, QStringLiteral("H021"), DruhZnacky, klice);
+        return true;
+    } catch (const std::exception& e) {
+        ZapisLog(QStringLiteral("TFormU12: ") + QString::fromUtf8(e.what()));
+        ui::ShowMessage(QStringLiteral("Nelze připravit data pro tisk !\r") + QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+void TFormU12::tiskZavazku(int zpus, const QString& sablona)
+{
+    if (!FormU01) return;
+    TFormUD4 d(this);
+    d.zav = true;
+    d.CheckBox4->setChecked(!f5key.isEmpty());
+    d.CheckBox4->setEnabled(!f5key.isEmpty());
+    d.CheckBox12->setVisible(true);
+    d.CheckBox24->setVisible(sablona == QLatin1String("TKNZAV13"));
+    d.LabelNazevDO->setText(QStringLiteral("Název dodavatele"));
+    if (sablona == QLatin1String("TKNZAV13") || sablona == QLatin1String("TKNZAV14")) {
+        d.CheckBox0->setChecked(false);
+        d.CheckBox0->setEnabled(false);
+    }
+    // The bank export of the receivables has no payables counterpart; the
+    // workbook, the saldo file and the payment breakdown come later.
+    d.Pozdeji(d.CheckBox25);
+    d.Pozdeji(d.CheckBox22);
+    d.Pozdeji(d.CheckBox21);
+    d.Pozdeji(d.CheckBox27);
+    if (sablona.startsWith(QLatin1String("TKNZAV5"))) d.RadioGroup1->setItemIndex(1);
+    if (sablona == QLatin1String("TKNZAV61")) d.CheckBox6->setChecked(true);
+    if (sablona == QLatin1String("TKNZAV71")) d.CheckBox7->setChecked(true);
+    if (sablona == QLatin1String("TKNZAV89")) d.CheckBox8->setChecked(true);
+    if (sablona == QLatin1String("TKNZAV91")) d.CheckBox11->setChecked(true);
+    if (SpustDialog(d) != TFormUD4::VysledekTisk) return;
+
+    const pohledavky::Zadani z = d.zadani();
+    zavazky::Volby v;
+    v.prikazy = d.CheckBox0->isChecked() && d.CheckBox0->isEnabled();
+    v.odlozenyOdpocet = d.CheckBox12->isChecked() && d.CheckBox12->isEnabled();
+    v.kurzoveRozdily = d.CheckBox24->isChecked() && d.CheckBox24->isVisible();
+    v.textFaktury = d.CheckBoxTextFa->isChecked() && d.CheckBoxTextFa->isVisible();
+    zavazky::Kniha k;
+    k.sablona = sablona;
+    k.oznacene = f5key;
+    k.podminkaUzivatele = Q1uzivp;
+    k.podminkaKnihy = f5editW2;
+    k.parametryKnihy = parametryW1;
+    const zavazky::Dotaz dotaz = zavazky::SestavDotaz(z, v, k);
+    if (!dotaz.chyba.isEmpty()) {
+        ui::ShowMessage(dotaz.chyba);
+        return;
+    }
+    if (dotaz.jenOznacene && !znackyDoDatabaze(f5key)) return;
+    TFormU01& u01 = *FormU01;
+    u01.SestavaInit();
+    try {
+        const TFormU01::KonecTransTisk konec{u01};
+        u01.TransTisk->start();
+        zavazky::NactiZavazky(*u01.TransTisk, dotaz, u01.DatTisk);
+    } catch (const std::exception& e) {
+        errText = QString::fromUtf8(e.what());
+        ZapisLog(QStringLiteral("TFormU12.PripravDataTisk: ") + errText);
+        ui::ShowMessage(QStringLiteral("Nelze připravit data pro tisk !\r") + errText);
+        return;
+    }
+    MemTable* radky = &u01.DatTisk;
+    if (z.rozbor) {
+        pohledavky::NaplnP223(P221, u01.DatTisk, dotaz.D);
+        radky = &P221;
+    }
+    const pohledavky::Vzhled vz = zavazky::VzhledSestavy(z, v, sablona, 0, 0);
+    QStringList parametry{vz.sablona, TH002.Nazev.str()};
+    parametry += pohledavky::ParametryRozsahu(z, vz.titulek, dotaz.D);
+    TiskovaUloha& u = u01.Sestava;
+    u.nazev = parametry.value(0);
+    u.parametry = parametry;
+    u.radky = radky;
+    u.kopie = 1;
+    u01.TiskSestavy(u, zpus);
+}
+
+void TFormU12::tiskPreceneni(int zpus)
+{
+    if (!FormU01) return;
+    const QString sql = zavazky::DotazPreceneni();
+    const int rok = TU001.Rok;
+    FormU01->TiskDatTisk(
+        sql, [rok](db::Query& q) { q.ParamByName(QStringLiteral("ROK")).setInteger(rok); },
+        {QStringLiteral("TKNZAV41"), TH002.Nazev.str(), QString::number(rok)}, zpus,
+        QStringLiteral("Přecenění závazků za rok ") + QString::number(rok) + QStringLiteral(" nebylo nalezeno !"));
+}
+
+void TFormU12::tiskLikvidacnihoListu(int zpus, const QString& sablona)
+{
+    if (!FormU01) return;
+    QStringList klice = f5key;
+    if (klice.isEmpty() && pFIBDataSet1->current() >= 0) klice << pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).trimmed();
+    if (klice.isEmpty() || !znackyDoDatabaze(klice)) return;
+    const QString sql = zavazky::DotazLikvidacnihoListu();
+    QStringList parametry = {sablona, TH002.Nazev.str(), TH002.Jmeno.str()};
+    for (int i = 0; i < 61; ++i) parametry << QString();
+    FormU01->TiskDatTisk(sql, [](db::Query&) {}, parametry, zpus, QStringLiteral("Nebyla nalezena žádná faktura !"));
+    // The book's own marks go back into ZNACKY as the book keeps them.
+    if (f5key.isEmpty()) znackyDoDatabaze({});
+}

@@ -1,0 +1,151 @@
+// Writing the entry through the book's runner, the posting offered after a
+// new invoice, and "STORNO" of the current invoice.
+#include "accounting/fakturyp/formu12.h"
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include "accounting/faktury/stornofv.h"
+#include "accounting/fakturyp/frameuf2.h"
+#include "accounting/fakturyp/stornofp.h"
+#include "accounting/fakturyp/zapisfp.h"
+#include "books/seznamknihy.h"
+#include "books/sluzbaknihy.h"
+#include "platform/db/database.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/records/tu001.h"
+#include "shared/startup/formh02.h"
+
+void TFormU12::btnZapsatClick(QObject*)
+{
+    if (!porizuje()) return;
+    if (bylaKontrolaPredZap) bylaKontrolaPredZap = false;
+    else KontrolaPredZap();
+    if (chybaZap) return;
+    btnZapsat->setEnabled(false);
+    const bool nova = bF2;
+    if (nova) UlozKlice();
+    autoSavePol = false;
+    bool dokoncit = false;
+    ZapisData(dokoncit);
+    if (!dokoncit) {
+        // The entry stays open with its data for another attempt.
+        btnZapsat->setEnabled(true);
+        if (FrameUF2) FrameUF2->UkazHlavicku();
+        return;
+    }
+    const int64_t cislo = cisloFa;
+    const bool zauctovat = zauctFa;
+    if (nova) ++PocetVet1;
+    if (nova && opakujF2 && !f2shift) {
+        // The next invoice is entered at once; the list behind it already
+        // holds the one just written, on its row.
+        OpenDS1();
+        NastKlice();
+        btnZapsat->setEnabled(true);
+        StartPorizeni();
+    } else {
+        // Back to the list, on the written invoice.
+        TFormH90::btnZrusitClick(nullptr);
+    }
+    if (!zauctovat) return;
+    const int zpusob = TU001.FPUctPoZap;
+    if (zpusob != 1 && zpusob != 2) return;
+    if (zpusob == 1 && !ui::Question(QStringLiteral("Zaúčtovat fakturu ?"))) return;
+    // The journal window opens with the invoice's posting for the user to check and write.
+    ZauctujDoklad(QStringLiteral("FP"), cislo);
+}
+
+void TFormU12::ZapisData(bool& dokoncit)
+{
+    dokoncit = false;
+    zauctFa = false;
+    if (U221.IsEmpty()) return;
+    // The line being typed: dropped by its own rule when empty, else stored.
+    if (U222.isActive() && U222.state() != MemTable::State::Browse) {
+        try {
+            U222.Post();
+        } catch (const MemTableAbort&) {
+        }
+    }
+    if (U221.state() != MemTable::State::Browse) U221.Post();
+    if (U221.TextPole(QStringLiteral("NAZEV")).trimmed().isEmpty() && U222.IsEmpty()) return;
+    // A supplier the address book does not know joins it with the invoice.
+    if (bF2 || bF9) zapisAdr = U221.FieldByName(QStringLiteral("CISLO")).AsInteger() <= 0
+                               && !U221.TextPole(QStringLiteral("NAZEV")).trimmed().isEmpty();
+    fp::StavZapisu s;
+    s.nova = bF2;
+    s.zapisPS = zapisPS;
+    s.zapisAdr = zapisAdr;
+    s.zapisUcet = FrameUF2 && FrameUF2->zapisUcet;
+    s.khRadek = FrameUF2 && FrameUF2->CheckBoxB2->isChecked();
+    s.khPomer = FrameUF2 && FrameUF2->CheckBoxPomer->isChecked();
+    fp::ParametryZapisu p;
+    p.kniha = TU001.FPKniha > 0 ? TU001.FPKniha : 1;
+    p.zapisMnoz = TU001.FPZapisMnoz == 1;
+    p.stred = TU001.FPStred.str().trimmed();
+    p.cu = TH002.CU;
+    // The head as the user left it, put back when the write fails.
+    QList<QVariant> hlava;
+    for (int i = 0; i < U221.fieldCount(); ++i) hlava << U221.field(i).AsVariant();
+
+    TUkonKnihy u;
+    u.zmena = bF2 ? QStringLiteral("Nová položka") : QStringLiteral("Oprava položky");
+    u.klice = klic123();
+    u.rutina = QStringLiteral("TFormU12.ZapisData");
+    u.tabulkaChyby = QStringLiteral("H021");
+    u.zprava = QStringLiteral("Fakturu se nepodařilo zapsat !");
+    u.dalsiRok = TSluzbaKnihy::DalsiRokOtevren(TU001.Rok);
+    u.klicePoPraci = [this] { return QString::number(cisloFa); };
+    u.prace = [this, s, p](TTransakceKnihy& t) {
+        cisloFa = fp::ZapisFakturu(t, U221, U222, &H047, &H046, tridy_, s, p).faktura;
+    };
+    if (!ProvedUkon(u)) {
+        if (U221.state() == MemTable::State::Browse) U221.Edit();
+        for (int i = 0; i < U221.fieldCount() && i < hlava.size(); ++i) U221.field(i).setValue(hlava[i]);
+        U221.Post();
+        return;
+    }
+    zauctFa = bF2 && !zapisPS;
+    klic1 = QString::number(cisloFa);
+    klic2.clear();
+    klic3.clear();
+    ui::ShowMessage(QStringLiteral("Byla zapsána faktura číslo ") + QString::number(cisloFa));
+    dokoncit = true;
+    // The next invoice follows at once (an invoice written from a stock receipt would not).
+    opakujF2 = true;
+}
+
+void TFormU12::TestZrusit(bool& zrusit)
+{
+    zrusit = false;
+    if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+    NaplnU221();
+    if (U221.IsEmpty()) return;
+    const int64_t faktura = U221.TextPole(QStringLiteral("FAKTURA")).trimmed().toLongLong();
+    const QString cislo = QString::number(faktura);
+    if (fv::JeVystornovana(U221)) {
+        ui::ShowMessage(QStringLiteral("Faktura ") + cislo + QStringLiteral(" již byla vystornována !"));
+        return;
+    }
+    for (const QString& z : fv::InformaceStorna(U221, !TH002.JU)) ui::ShowMessage(z);
+    if (!ui::Question(QStringLiteral("Opravdu chcete fakturu ") + cislo + QStringLiteral(" vystornovat ?"),
+                      QStringLiteral("Upozornění")))
+        return;
+    fp::ZadaniStorna z;
+    z.faktura = faktura;
+    z.nazev = U221.TextPole(QStringLiteral("NAZEV"));
+    z.cu = TH002.CU;
+    TUkonKnihy u;
+    u.zmena = QStringLiteral("STORNO faktury");
+    u.klice = cislo;
+    u.dalsiRok = TSluzbaKnihy::DalsiRokOtevren(TU001.Rok);
+    u.rutina = QStringLiteral("TFormU12.btnZrusitClick");
+    u.zprava = QStringLiteral("STORNO faktury se nepovedlo zapsat !");
+    u.tabulkaChyby = QStringLiteral("H021");
+    u.kliceChyby = [cislo] { return cislo; };
+    u.prace = [z](TTransakceKnihy& t) { fp::StornujFakturu(t, z); };
+    ProvedUkon(u);
+    NaplnU221();
+}

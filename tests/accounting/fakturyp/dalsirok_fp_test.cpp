@@ -1,0 +1,93 @@
+// A received invoice written in an archive year while the next year's
+// database is connected goes into both databases or into neither; its
+// storno is mirrored the same way.
+#include "books/seznamknihy.h"
+#include "fakturyptest.h"
+#include "platform/db/database.h"
+#include "platform/ui.h"
+#include "support/fixtures.h"
+
+namespace dalsirokfp {
+
+using namespace fakturyptest;
+
+class DalsiRokFPTest : public FakturyPTest {
+protected:
+    std::unique_ptr<testsupport::TempDatabase> dalsi;
+    db::Database& d2() { return DataModule1->DBDalsiRok; }
+
+    void SetUp() override
+    {
+        FakturyPTest::SetUp();
+        TU001.FPUctPoZap = 0;
+        dalsi = std::make_unique<testsupport::TempDatabase>("DATA.FDB", "dalsi.fdb");
+        d2().connect({}, dalsi->path(), testsupport::dbUser(), testsupport::dbPassword());
+        const int aktualni = testsupport::hodnota(DataModule1->pFIBDBSys, "select ROK from H003 where CISLOFIRMY = :P1",
+                                                  {TH002.CisloFirmy}).trimmed().toInt();
+        ASSERT_GT(aktualni, 0);
+        TU001.Rok = int16_t(aktualni - 1);
+        // The next year's database refuses at commit a transaction that wrote the supplier "ODMITNOUT".
+        testsupport::proved(d2(), u("CREATE EXCEPTION E_ODMITNUTO 'odmítnuto'"));
+        testsupport::proved(d2(), u("CREATE TRIGGER T_COMMIT ON TRANSACTION COMMIT AS BEGIN "
+                                    "IF (EXISTS (SELECT 1 FROM H021 WHERE NAZEV = 'ODMITNOUT')) THEN EXCEPTION E_ODMITNUTO; END"));
+    }
+    void TearDown() override
+    {
+        if (DataModule1) d2().disconnect();
+        FakturyPTest::TearDown();
+        dalsi.reset();
+    }
+    QString popis(db::Database& d)
+    {
+        return testsupport::radky(d, "select FAKTURA, NAZEV, KCBD2, BP from H021").join(';') + " / "
+               + testsupport::radky(d, "select FAKTURA, RADEK, KCBD from H022").join(';') + " / "
+               + testsupport::radky(d, "select FAKTURA, TEXT from H072 order by ID").join(';');
+    }
+};
+
+TEST_F(DalsiRokFPTest, TheInvoiceAndItsStornoGoIntoBothYearsOrIntoNeither)
+{
+    ASSERT_TRUE(zacni()) << vse();
+    napis("NAZEV", u("Gama s.r.o."));
+    radek(u("310"), u("500"), u("Práce"));
+    zapsat();
+    const QString n = hodnota(u("select max(FAKTURA) from H021"));
+    ASSERT_FALSE(n.isEmpty()) << vse();
+    EXPECT_EQ(popis(data()), n + u("|Gama s.r.o.|500|N / ") + n + u("|1|500 / ") + n + u("|Zápis faktury "));
+    EXPECT_EQ(popis(d2()), popis(data()));
+    EXPECT_FALSE(DataModule1->TransDalsiRok.active());
+
+    // the next year refuses: neither year keeps the invoice, the entry stays open
+    program->odpovedi().clear();
+    ASSERT_TRUE(zacni()) << vse();
+    napis("NAZEV", u("ODMITNOUT"));
+    radek(u("310"), u("100"), u("Práce"));
+    zapsat();
+    EXPECT_TRUE(zpravy().contains(u("Fakturu se nepodařilo zapsat !"))) << vse();
+    for (db::Database* d : {&data(), &d2()}) {
+        EXPECT_EQ(testsupport::hodnota(*d, "select count(*) from H021 where NAZEV = 'ODMITNOUT'"), u("0"));
+        EXPECT_EQ(testsupport::hodnota(*d, "select count(*) from H022"), u("1"));
+    }
+    EXPECT_TRUE(kniha->bF2);
+    EXPECT_EQ(kniha->U221.TextPole(u("NAZEV")), u("ODMITNOUT"));
+    UzivatelskyProgram::klikni(kniha->btnZrusit);
+    zpracuj();
+    if (kniha->bF2) {
+        program->odpovedi().answer(ui::Yes);
+        UzivatelskyProgram::klikni(kniha->btnZrusit);
+        zpracuj();
+    }
+
+    // the storno of the first invoice, mirrored
+    kniha->OpenDS1();
+    zpracuj();
+    ASSERT_TRUE(kniha->pFIBDataSet1->Locate(u("FAKTURA"), {n}));
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klikni(kniha->btnZrusit);
+    zpracuj();
+    EXPECT_EQ(testsupport::hodnota(data(), "select NAZEV || '|' || BP from H021"), u("*STORNO* Gama s.r.o.|A")) << vse();
+    EXPECT_EQ(popis(d2()), popis(data()));
+}
+
+} // namespace dalsirokfp

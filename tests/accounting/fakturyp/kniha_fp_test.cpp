@@ -1,0 +1,275 @@
+// The received-invoice book at work through its widgets: a failed write
+// leaves nothing and the entry open, an exhausted series is refused, the
+// storno of a posted invoice, the recapitulation in a foreign currency, with
+// quantities, for a non-payer, the line dropped without text, the copy as
+// one line outside VAT, the rate captions across 2013, and the marks' totals.
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include "books/seznamknihy.h"
+#include "fakturyptest.h"
+#include "platform/db/query.h"
+#include "platform/ui.h"
+#include "shared/text/dates.h"
+
+namespace knihafp {
+
+using namespace fakturyptest;
+
+class KnihaFPTest : public FakturyPTest {
+protected:
+    void SetUp() override
+    {
+        FakturyPTest::SetUp();
+        TU001.FPUctPoZap = 0;   // no posting offered after "Zapsat"
+    }
+    // F2, a supplier and one line at the basic rate.
+    void napisFakturu(const QString& nazev = u("Dodavatel Gama"), const QString& zaklad = u("1000"))
+    {
+        ASSERT_TRUE(zacni()) << vse();
+        napis("NAZEV", nazev);
+        radek(u("310"), zaklad, u("Práce"));
+        ASSERT_GE(kniha->U222.RecordCount(), 1) << vse();
+    }
+    QString novaFaktura(const QString& nazev = u("Dodavatel Gama"), const QString& zaklad = u("1000"))
+    {
+        napisFakturu(nazev, zaklad);
+        zapsat();
+        return hodnota(u("select max(FAKTURA) from H021"));
+    }
+    bool naFakturu(const QString& n)
+    {
+        kniha->OpenDS1();
+        zpracuj();
+        return kniha->pFIBDataSet1->Locate(u("FAKTURA"), {n});
+    }
+};
+
+TEST_F(KnihaFPTest, AWriteThatFailsAtTheLinesLeavesNothingAndTheEntryOpen)
+{
+    ASSERT_NO_FATAL_FAILURE(napisFakturu());
+    for (const char* s : {"CREATE EXCEPTION E_TEST_H022 'radek odmitnut'",
+                          "CREATE TRIGGER H022_TEST FOR H022 ACTIVE BEFORE INSERT POSITION 9 AS BEGIN "
+                          "EXCEPTION E_TEST_H022; END"})
+        testsupport::proved(data(), u(s));
+    zapsat();
+    EXPECT_TRUE(zpravy().contains(u("Fakturu se nepodařilo zapsat !"))) << vse();
+    for (const char* t : {"H021", "H022", "H072", "H031", "H032", "H016"})
+        EXPECT_EQ(hodnota(u("select count(*) from ") + QLatin1String(t)), u("0")) << t;
+    EXPECT_EQ(hodnota(u("select count(*) from H005 where TABULKA = 'H021' and ZMENA = 'TFormU12.ZapisData' and POPISZMENY = 'Fakturu se nepodařilo zapsat !' and SEZNAMZMEN containing 'radek odmitnut'")),
+              u("1")) << radky(u("select TABULKA, ZMENA, POPISZMENY from H005")).join('\n').toStdString();
+    // the entry stays open with what was typed, and writes once the fault is gone
+    EXPECT_TRUE(kniha->bF2);
+    EXPECT_EQ(naObrazovce("NAZEV"), u("Dodavatel Gama"));
+    EXPECT_EQ(naObrazovce("FAKTURA"), u("0"));
+    testsupport::proved(data(), u("DROP TRIGGER H022_TEST"));
+    zapsat();
+    EXPECT_EQ(hodnota(u("select count(*) from H022")), u("1")) << vse();
+    EXPECT_EQ(hodnota(u("select count(*) from H021")), u("1"));
+}
+
+TEST_F(KnihaFPTest, AnExhaustedSeriesIsRefused)
+{
+    testsupport::proved(data(), u("update H015 set MAXCISLO = AKTCISLO - 1 where TYPKNIHY = 'FP' and KOD = 1"));
+    ASSERT_NO_FATAL_FAILURE(napisFakturu());
+    zapsat();
+    EXPECT_TRUE(zpravy().contains(u("Číselná řada faktur přijatých je vyčerpána !\rFaktura nebyla zapsána."))) << vse();
+    EXPECT_EQ(hodnota(u("select count(*) from H021")), u("0"));
+    EXPECT_EQ(hodnota(u("select count(*) from H021 where FAKTURA < 0")), u("0"));
+    EXPECT_TRUE(kniha->bF2);
+}
+
+TEST_F(KnihaFPTest, TheStornoOfAPostedInvoiceEmptiesItsHeadAndKeepsItsLines)
+{
+    const QString n = novaFaktura();
+    ASSERT_FALSE(n.isEmpty()) << vse();
+    testsupport::proved(data(), u("update H021 set ZAUCT = 'A' where FAKTURA = ") + n);
+    ASSERT_TRUE(naFakturu(n));
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);   // "Opravdu chcete fakturu … vystornovat ?"
+    UzivatelskyProgram::klikni(kniha->btnZrusit);
+    zpracuj();
+    EXPECT_EQ(zpravy(), (QStringList{u("Faktura již byla zaúčtována !"), u("Opravdu chcete fakturu ") + n + u(" vystornovat ?")}));
+    EXPECT_EQ(radky(u("select NAZEV, DATVYST, DATDPH, DATSPLAT, KCBD2, KCDPH2, FAKTCELK, KCCELC, OBDOBIDPH, ZAUCT, BP from H021")),
+              QStringList{u("*STORNO* Dodavatel Gama||||0|0|0|0|0|A|A")});
+    EXPECT_EQ(hodnota(u("select count(*) from H022")), u("1"));
+    EXPECT_EQ(radky(u("select TEXT from H072 order by ID")), (QStringList{u("Zápis faktury "), u("STORNO faktury")}));
+    // a second storno is refused
+    program->odpovedi().clear();
+    ASSERT_TRUE(naFakturu(n));
+    UzivatelskyProgram::klikni(kniha->btnZrusit);
+    zpracuj();
+    EXPECT_EQ(zpravy(), QStringList{u("Faktura ") + n + u(" již byla vystornována !")}) << vse();
+    EXPECT_EQ(hodnota(u("select count(*) from H072")), u("2"));
+}
+
+TEST_F(KnihaFPTest, ALongNameIsCutToFortyWithItsStornoPrefix)
+{
+    const QString nazev = u("Dodavatel s opravdu dlouhým názvem 1234");   // 39 characters
+    const QString n = novaFaktura(nazev);
+    ASSERT_TRUE(naFakturu(n));
+    program->odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klikni(kniha->btnZrusit);
+    zpracuj();
+    EXPECT_EQ(hodnota(u("select NAZEV from H021")), (u("*STORNO* ") + nazev).left(40));
+}
+
+TEST_F(KnihaFPTest, ForeignCurrencyBandsAreConvertedOneByOne)
+{
+    ASSERT_TRUE(zacni()) << vse();
+    napis("NAZEV", u("Lieferant GmbH"));
+    napis("MENA", u("EUR"));
+    napis("KURZ", u("25,5"));
+    radek(u("310"), u("100"), u("Dienst"));
+    EXPECT_EQ(naObrazovce("KCBD2") + u("|") + naObrazovce("KCDPH2") + u("|") + naObrazovce("FAKTCELK") + u("|") + naObrazovce("KCCELC"),
+              u("2 550,00|535,50|121,00|3 085,50"));
+    zapsat();
+    EXPECT_EQ(radky(u("select MENA, KURZ, KCBD2, KCDPH2, FAKTCELK, KCCELC from H021")), QStringList{u("EUR|25.5|2550|535.5|121|3085.5")})
+        << vse();
+    EXPECT_EQ(radky(u("select KCBD, KCDPH, CENA from H022")), QStringList{u("100|21|100")});
+}
+
+TEST_F(KnihaFPTest, QuantitiesAreKeptWhenTheFirmKeepsThem)
+{
+    TU001.FPZapisMnoz = 1;
+    ASSERT_TRUE(zacni()) << vse();
+    napis("NAZEV", u("Dodavatel Delta"));
+    QTableView* grid = ramec()->DBGridA2;
+    grid->setFocus();
+    zpracuj();
+    if (kniha->U222.state() == MemTable::State::Browse) kniha->U222.Append();
+    zpracuj();
+    bunka(u("POPIS"), u("Šrouby"));
+    bunka(u("MNOZ"), u("4"));
+    bunka(u("CENA"), u("250"));
+    bunka(u("TYPDPH"), u("310"));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Up);
+    zpracuj();
+    if (kniha->U222.state() != MemTable::State::Browse) kniha->U222.Post();
+    EXPECT_EQ(naObrazovce("KCBD2"), u("1 000,00")) << vse();
+    // a base typed for a quantity gives the unit price
+    kniha->U222.Append();
+    zpracuj();
+    bunka(u("POPIS"), u("Matice"));
+    bunka(u("MNOZ"), u("2"));
+    bunka(u("TYPDPH"), u("310"));
+    bunka(u("KCBD"), u("500"));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Up);
+    zpracuj();
+    if (kniha->U222.state() != MemTable::State::Browse) kniha->U222.Post();
+    zapsat();
+    EXPECT_EQ(radky(u("select MNOZ, CENA, KCBD, KCDPH, SAZBADPH, TYPDPH from H022 order by RADEK")),
+              (QStringList{u("4|250|1000|210|21|310"), u("2|250|500|105|21|310")})) << vse();
+}
+
+TEST_F(KnihaFPTest, ANonPayersLinesAreOutsideVat)
+{
+    TH002.PlatceDPH = QStringLiteral("N");
+    ASSERT_TRUE(zacni()) << vse();
+    napis("NAZEV", u("Dodavatel Epsilon"));
+    kniha->U222.Append();
+    EXPECT_EQ(kniha->U222.TextPole(u("TYPDPH")), u("009"));
+    kniha->U222.Cancel();
+    radek(QString(), u("500"), u("Nájem"));
+    EXPECT_EQ(naObrazovce("KCND"), u("500,00")) << vse();
+    zapsat();
+    EXPECT_EQ(radky(u("select TYPDPH, KCBD, KCDPH from H022")), QStringList{u("009|500|0")}) << vse();
+    EXPECT_EQ(radky(u("select KCND, KCBD2, FAKTCELK, KCCELC from H021")), QStringList{u("500|0|500|500")});
+}
+
+TEST_F(KnihaFPTest, ALineWithoutTextOrBaseIsDroppedAndItsNumberReused)
+{
+    ASSERT_TRUE(zacni()) << vse();
+    napis("NAZEV", u("Dodavatel Zeta"));
+    napis("TEXTFA", u("Energie"));
+    kniha->U222.Append();
+    zpracuj();
+    try {
+        kniha->U222.Post();
+    } catch (const MemTableAbort&) {
+    }
+    EXPECT_EQ(kniha->U222.RecordCount(), 0);
+    EXPECT_EQ(kniha->rad2, 0);
+    radek(u("310"), u("100"));
+    ASSERT_EQ(kniha->U222.RecordCount(), 1);
+    EXPECT_EQ(kniha->U222.FieldByName(u("RADEK")).AsInteger(), 1);
+    EXPECT_EQ(kniha->U222.TextPole(u("POPIS")), u("Energie"));
+}
+
+TEST_F(KnihaFPTest, ACopyAsOneLineOutsideVatTakesTheCzkTotal)
+{
+    const QString n = novaFaktura();
+    ASSERT_TRUE(naFakturu(n));
+    ASSERT_TRUE(zacni(Qt::ControlModifier | Qt::ShiftModifier)) << vse();
+    EXPECT_EQ(kniha->U222.RecordCount(), 1);
+    EXPECT_EQ(naObrazovce("KNIHA"), u("0"));
+    EXPECT_EQ(naObrazovce("KCND"), u("1 210,00"));
+    EXPECT_EQ(naObrazovce("KCBD2"), u("0,00"));
+    // series 0 gives no number: the user names the series first
+    zapsat();
+    EXPECT_TRUE(zpravy().contains(u("Nelze zapsat fakturu s číslem faktury = 0 !\rOpravte zadání !"))) << vse();
+    EXPECT_EQ(hodnota(u("select count(*) from H021")), u("1"));
+    napis("KNIHA", u("1"));
+    zapsat();
+    EXPECT_EQ(hodnota(u("select count(*) from H021")), u("2")) << vse();
+    EXPECT_EQ(radky(u("select KNIHA, KCND, KCBD2, KCCELC, VARSYM from H021 where FAKTURA <> :P1"), {n}),
+              QStringList{u("1|1210|0|1210|")});
+    EXPECT_EQ(radky(u("select TYPDPH, KCBD, KCDPH from H022 where FAKTURA <> :P1"), {n}), QStringList{u("009|1210|0")});
+}
+
+TEST_F(KnihaFPTest, TheRateCaptionsFollowTheVatDateAcross2013)
+{
+    ASSERT_TRUE(zacni()) << vse();
+    const auto popisky = [this] {
+        QStringList l;
+        for (QLabel* p : ramec()->GroupSoucty->findChildren<QLabel*>())
+            if (p->text().contains(u("sazba"))) l << p->text();
+        l.sort();
+        return l.join('|').toStdString();
+    };
+    napis("DATDPH", u("31.12.2012"));
+    EXPECT_EQ(popisky(), "2.snížená sazba 12%|Snížená sazba 14%|Základní sazba 20%");
+    napis("DATDPH", u("1.1.2013"));
+    EXPECT_EQ(popisky(), "2.snížená sazba 12%|Snížená sazba 15%|Základní sazba 21%");
+    napis("DATDPH", u("31.2.2013"));
+    // a date the calendar has not is refused where it is typed, and the head keeps its date
+    EXPECT_TRUE(zpravy().contains(u("Chybné zadání datumu !"))) << vse();
+    EXPECT_EQ(UzivatelskyProgram::fokus(), ramec()->EditPole(u("DATDPH")));
+    EXPECT_EQ(kniha->U221.FieldByName(u("DATDPH")).AsDate(), QDate(2013, 1, 1));
+}
+
+TEST_F(KnihaFPTest, MarkingWarnsOfAnotherCurrencyOnceAndCountsOnlyWhatMayBeOrdered)
+{
+    const QString a = novaFaktura(u("Alfa"));
+    ASSERT_TRUE(zacni()) << vse();
+    napis("NAZEV", u("Beta GmbH"));
+    napis("MENA", u("EUR"));
+    napis("KURZ", u("25"));
+    radek(u("310"), u("100"), u("Dienst"));
+    zapsat();
+    const QString b = hodnota(u("select max(FAKTURA) from H021"));
+    ASSERT_NE(a, b);
+    // the payment forms: the first makes payment orders, none other does
+    testsupport::proved(data(), u("update HC07 set PRIKAZ = 'N'"));
+    testsupport::proved(data(), u("update HC07 set PRIKAZ = 'A' where FORMAUHR = (select FORMAUHR from H021 where FAKTURA = ") + a + u(")"));
+    testsupport::proved(data(), u("update H021 set FORMAUHR = (select first 1 FORMAUHR from HC07 where PRIKAZ = 'N') where FAKTURA = ") + b);
+    kniha->OpenDS1();
+    zpracuj();
+    program->odpovedi().clear();
+    for (const QString& n : {a, b}) {
+        ASSERT_TRUE(kniha->pFIBDataSet1->Locate(u("FAKTURA"), {n}));
+        kniha->DBGrid1->setFocus();
+        klavesa(Qt::Key_Space);
+        zpracuj();
+    }
+    const QStringList z = zpravy();
+    EXPECT_EQ(z.count(u("POZOR ! Značíte fakturu s jinou měnou (EUR - CZK) !")), 1) << vse();
+    EXPECT_EQ(kniha->Edit1->text().trimmed().replace(QChar(0xA0), ' '), u("4 235,00"));   // 1 210 + 3 025
+    EXPECT_EQ(kniha->Edit2->text().trimmed().replace(QChar(0xA0), ' '), u("1 210,00"));
+    EXPECT_EQ(kniha->Edit3->text().trimmed(), u("121,00"));
+    EXPECT_EQ(kniha->Edit4->text().trimmed(), u("0,00"));
+}
+
+} // namespace knihafp

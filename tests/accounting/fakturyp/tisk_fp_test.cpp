@@ -1,0 +1,124 @@
+// The received-invoice book's prints as a user makes them: F6 on a written
+// invoice, "Kniha závazků" through the range dialog and "Likvidační list",
+// each in the preview, its PDF read back.
+#include <QListWidget>
+#include "accounting/faktury/formud4.h"
+#include "books/seznamknihy.h"
+#include "fakturyptest.h"
+#include "platform/ui.h"
+#include "shared/dialogs/formtd1.h"
+#include "support/fakturytest.h"
+#include "support/pdftext.h"
+
+namespace tiskfp {
+
+using namespace fakturyptest;
+
+class TiskFPTest : public FakturyPTest {
+protected:
+    std::unique_ptr<fakturytest::NahledyPdf> tisk;
+    void SetUp() override
+    {
+        FakturyPTest::SetUp();
+        TU001.FPUctPoZap = 0;
+        tisk = std::make_unique<fakturytest::NahledyPdf>(false);
+    }
+    void TearDown() override
+    {
+        tisk.reset();
+        FakturyPTest::TearDown();
+    }
+    // F6, the report of caption `popis` shown in the preview; `dalsi` answers the dialogs after it.
+    void tiskni(const QString& popis, std::vector<testsupport::ModalniSkript::Krok> dalsi = {},
+                testsupport::ModalniSkript::Krok jinak = {})
+    {
+        testsupport::ModalniSkript skript;
+        if (jinak) skript.jinak(jinak);
+        skript.pak([popis](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d);
+            const QList<QListWidgetItem*> polozky = d->ListBox1->findItems(popis, Qt::MatchExactly);
+            ASSERT_EQ(polozky.size(), 1) << popis.toStdString();
+            d->ListBox1->setCurrentItem(polozky.first());
+            d->btnPreview->click();
+        });
+        for (auto& krok : dalsi) skript.pak(std::move(krok));
+        kniha->window()->activateWindow();
+        zpracuj();
+        kniha->DBGrid1->setFocus();
+        klavesa(Qt::Key_F6);
+        zpracuj();
+    }
+};
+
+TEST_F(TiskFPTest, ThePayablesBookAndTheApprovalSheetOfAWrittenInvoice)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    ASSERT_TRUE(zacni()) << vse();
+    napis("NAZEV", u("Dodavatel Kappa"));
+    napis("ICO", u("25596641"));
+    radek(u("310"), u("1000"), u("Služby"));
+    zapsat();
+    const QString n = hodnota(u("select max(FAKTURA) from H021"));
+    ASSERT_FALSE(n.isEmpty()) << vse();
+    kniha->OpenDS1();
+    zpracuj();
+    ASSERT_TRUE(kniha->pFIBDataSet1->Locate(u("FAKTURA"), {n}));
+
+    tiskni(u("Kniha závazků"), {[](QWidget* w) {
+               auto* d = qobject_cast<TFormUD4*>(w);
+               ASSERT_TRUE(d);
+               EXPECT_EQ(d->LabelNazevDO->text(), u("Název dodavatele"));
+               d->btnTisk->click();
+           }});
+    ASSERT_EQ(tisk->pdf.size(), 1) << vse();
+    const QString kniha1 = testsupport::textPdf(tisk->pdf.first());
+    for (const QString& co : {n, u("Dodavatel Kappa"), u("25596641"), u("1 210,00"), u("Kniha závazků ke dni")})
+        EXPECT_TRUE(kniha1.contains(co)) << co.toStdString() << " in\n" << kniha1.toStdString();
+
+    tiskni(u("Likvidační list"));
+    ASSERT_EQ(tisk->pdf.size(), 2) << vse();
+    const QString list = testsupport::textPdf(tisk->pdf.last());
+    for (const QString& co : {u("Likvidační list"), n, u("Dodavatel Kappa"), u("1 210,00")})
+        EXPECT_TRUE(list.contains(co)) << co.toStdString() << " in\n" << list.toStdString();
+}
+
+} // namespace tiskfp
+
+namespace tiskfp {
+
+TEST_F(TiskFPTest, EveryReportOfThePrintListPrintsTheInvoice)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    ASSERT_TRUE(zacni()) << vse();
+    napis("NAZEV", u("Dodavatel Sigma"));
+    napis("MENA", u("EUR"));
+    napis("KURZ", u("25"));
+    radek(u("310"), u("100"), u("Služby"));
+    zapsat();
+    const QString n = hodnota(u("select max(FAKTURA) from H021"));
+    ASSERT_FALSE(n.isEmpty()) << vse();
+    testsupport::proved(data(), u("insert into H077 (ROK, FAKTURA, MENA, FAKTCELK, CMNEZAPL, KURZ1, KURZ2, KCROZDIL) "
+                                  "values (:P1, :P2, 'EUR', 121, 121, 25, 26, 121)"),
+                        {TU001.Rok, n});
+    kniha->OpenDS1();
+    zpracuj();
+    ASSERT_TRUE(kniha->pFIBDataSet1->Locate(u("FAKTURA"), {n}));
+    const QStringList nabidka = testsupport::radky(DataModule1->pFIBDBSys, u("select POPIS from HCF6 where TABULKA = 'H021' order by PORADI"));
+    ASSERT_GE(nabidka.size(), 10);
+    for (const QString& popis : nabidka) {
+        SCOPED_TRACE(popis.toStdString());
+        const int pred = tisk->pdf.size();
+        program->odpovedi().clear();
+        tiskni(popis, {}, [](QWidget* w) {
+            if (auto* d = qobject_cast<TFormUD4*>(w)) d->btnTisk->click();
+        });
+        ASSERT_EQ(tisk->pdf.size(), pred + 1) << vse();
+        const QString text = testsupport::textPdf(tisk->pdf.last());
+        // every list names the supplier, or its invoice's number, or the period of its month
+        EXPECT_TRUE(text.contains(u("Sigma")) || text.contains(n) || text.contains(QDate::currentDate().toString(u("yyyyMM"))))
+            << text.toStdString();
+    }
+}
+
+} // namespace tiskfp

@@ -1,0 +1,109 @@
+// A received invoice as its user types it on a fresh first start: the book
+// opened by its menu command, F2, a supplier typed by hand with its bank
+// account, two recapitulation lines at two VAT rates, "Zapsat"; then the
+// rows of the head, the lines, the history, the address book and the
+// supplier's account, the posting offered and the invoice opened again.
+#include "fakturyptest.h"
+#include "accounting/formu11.h"
+#include "platform/ui.h"
+
+namespace uzivatelfp {
+
+using namespace fakturyptest;
+
+class PrvniFakturaPTest : public FakturyPTest {};
+
+TEST_F(PrvniFakturaPTest, ATypedSupplierInvoiceWithTwoRatesIsWrittenAsShown)
+{
+    ASSERT_TRUE(zacni()) << vse();
+    EXPECT_EQ(UzivatelskyProgram::fokus(), ramec()->EditPole(u("DATVYST")));
+    // due today + 10, not the issue date + 10
+    EXPECT_EQ(naObrazovce("DATSPLAT"), QDate::currentDate().addDays(10).toString(u("d.M.yyyy")));
+    napis("NAZEV", u("Dodavatel Beta"));
+    napis("ICO", u("25596641"));
+    napis("CISLOUCTU", u("19-2000145399"));
+    napis("SMER", u("0800"));
+    napis("PUVDOKLAD", u("FA-2026-77"));
+    napis("TEXTFA", u("Služby"));
+    radek(u("310"), u("1000"));
+    ASSERT_EQ(kniha->U222.RecordCount(), 1) << vse();
+    const auto obrazovka = [this](std::initializer_list<const char*> pole) {
+        QStringList s;
+        for (const char* p : pole) s << naObrazovce(p);
+        return s.join('|').toStdString();
+    };
+    EXPECT_EQ(obrazovka({"KCBD2", "KCDPH2", "KCCEL2", "FAKTCELK", "KCCELC"}), "1 000,00|210,00|1 210,00|1 210,00|1 210,00");
+    radek(u("315"), u("100"), u("Materiál"));
+    ASSERT_EQ(kniha->U222.RecordCount(), 2) << vse();
+    // the reduced rate of today is 12 %
+    EXPECT_EQ(obrazovka({"KCBD2", "KCDPH2", "KCBD1", "KCDPH1", "KCCEL1", "FAKTCELK", "KCCELC", "KCZAOK"}),
+              "1 000,00|210,00|100,00|12,00|112,00|1 322,00|1 322,00|0,00");
+    program->odpovedi().answer(ui::No);   // "Zaúčtovat fakturu ?"
+    zapsat(true);
+    const QString n = hodnota(u("select max(FAKTURA) from H021"));
+    ASSERT_FALSE(n.isEmpty()) << vse();
+    EXPECT_TRUE(zpravy().contains(u("Byla zapsána faktura číslo ") + n)) << vse();
+    EXPECT_TRUE(zpravy().contains(u("Zaúčtovat fakturu ?"))) << vse();
+    // the next invoice begins at once, empty, and is left with "Zrušit zápis"
+    EXPECT_TRUE(kniha->bF2);
+    EXPECT_EQ(naObrazovce("NAZEV"), QString());
+    EXPECT_EQ(kniha->U222.RecordCount(), 0);
+    UzivatelskyProgram::klikni(kniha->btnZrusit);
+    zpracuj();
+    EXPECT_FALSE(kniha->bF2 || kniha->bF9);
+    // the head as the screen showed it, the supplier joined the address book with its account once
+    EXPECT_EQ(radky(u("select DRUH, ZAUCT, NAZEV, ICO, CISLOUCTU, SMER, PUVDOKLAD, KCBD2, KCDPH2, KCBD1, FAKTCELK, DATSPLAT, "
+                      "HLASENIDPH, BP, MENA, KURZ from H021")),
+              QStringList{u("B|N|Dodavatel Beta|25596641|19-2000145399|0800|FA-2026-77|1000|210|100|1322|") + QDate::currentDate().addDays(10).toString(u("d.M.yyyy")) + u("|N|N|CZK|1")})
+        << vse();
+    EXPECT_EQ(radky(u("select RADEK, TYPDPH, KCBD, MJ, MNOZ, CENA, POPIS, UCET from H022 order by RADEK")),
+              (QStringList{u("1|310|1000|Kč|1|1000|Služby|000000"), u("2|315|100|Kč|1|100|Materiál|000000")}));
+    EXPECT_EQ(radky(u("select TEXT from H072 where FAKTURA = :P1"), {n}), QStringList{u("Zápis faktury ")});
+    const QString cislo = hodnota(u("select CISLO from H021"));
+    EXPECT_EQ(radky(u("select CISLO, NAZEV, ICO, DAN from H031")), QStringList{cislo + u("|Dodavatel Beta|25596641|N")});
+    EXPECT_EQ(radky(u("select CISLO, RADEK, CISLOUCTU, SMER from H032")), QStringList{cislo + u("|1|19-2000145399|0800")});
+
+    // Opened again with F9, its variable symbol typed and written: the same number, its history says so.
+    ASSERT_TRUE(zacni(Qt::NoModifier, Qt::Key_F9)) << vse();
+    EXPECT_EQ(naObrazovce("FAKTURA"), n);
+    EXPECT_EQ(naObrazovce("KCBD2"), u("1 000,00"));
+    EXPECT_EQ(naObrazovce("NAZEV"), u("Dodavatel Beta"));
+    napis("VARSYM", u("2026077"));
+    zapsat();
+    EXPECT_EQ(radky(u("select FAKTURA, VARSYM, KCBD2, KCBD1 from H021")), QStringList{n + u("|2026077|1000|100")}) << vse();
+    EXPECT_EQ(radky(u("select RADEK, TYPDPH, KCBD from H022 order by RADEK")), (QStringList{u("1|310|1000"), u("2|315|100")}));
+    EXPECT_EQ(hodnota(u("select count(*) from H021")), u("1")) << vse();
+    EXPECT_EQ(radky(u("select TEXT from H072 where FAKTURA = :P1 order by ID"), {n}),
+              (QStringList{u("Zápis faktury "), u("Oprava faktury ")}));
+    EXPECT_EQ(hodnota(u("select count(*) from H032")), u("1"));
+    EXPECT_EQ(hodnota(u("select count(*) from H031")), u("1"));
+}
+
+} // namespace uzivatelfp
+
+namespace uzivatelfp {
+
+TEST_F(PrvniFakturaPTest, AnsweringYesToPostingWritesTheJournalAndMarksTheInvoicePosted)
+{
+    ASSERT_TRUE(zacni()) << vse();
+    napis("NAZEV", u("Dodavatel Omega"));
+    napis("TEXTFA", u("Služby"));
+    napis("UCETUC", u("321000"));
+    radek(u("310"), u("1000"), QString(), u("518000"));
+    program->odpovedi().answer(ui::Yes);   // "Zaúčtovat fakturu ?"
+    zapsat();
+    const QString n = hodnota(u("select max(FAKTURA) from H021"));
+    ASSERT_FALSE(n.isEmpty()) << vse();
+    TFormU11* d = program->okno<TFormU11>();
+    ASSERT_TRUE(d) << vse();
+    ASSERT_TRUE(d->bF2) << vse();
+    program->odpovedi().clear();
+    UzivatelskyProgram::klikni(d->btnZapsat);
+    zpracuj();
+    const QString ucetDph = hodnota(u("select UCETDPH from HC06 where TYPDPH = '310'")).trimmed();
+    EXPECT_EQ(hodnota(u("select count(*) from H052 where ZDROJ = 'FP' and DOKLAD = :P1 and KC = 210 and UCETM = :P2"), {n, ucetDph}),
+              u("1")) << radky(u("select UCETM, UCETD, KC from H052")).join('\n').toStdString() << vse();
+    EXPECT_EQ(hodnota(u("select ZAUCT from H021 where FAKTURA = :P1"), {n}), u("A")) << vse();
+}
+
+} // namespace uzivatelfp
