@@ -20,11 +20,6 @@ void ZapisVyrobnihoPrijmu() { throw ChybiZapis(QStringLiteral("V038"), QStringLi
 void ZapisDrobnehoMajetku() { throw ChybiZapis(QStringLiteral("D041"), QStringLiteral("drobný majetek")); }
 void ZapisVydejeAutomatu() { throw ChybiZapis(QStringLiteral("V806"), QStringLiteral("výdej z automatu")); }
 void ZapisPaletObjednavky() { throw ChybiZapis(QStringLiteral("S042"), QStringLiteral("palety objednávky")); }
-void ZapisHistorieObjednavky(bool odberatelska)
-{
-    throw ChybiZapis(odberatelska ? QStringLiteral("S072") : QStringLiteral("S074"),
-                     QStringLiteral("historii objednávky"));
-}
 void ZapisHistorieVyrobnihoPrikazu()
 {
     throw ChybiZapis(QStringLiteral("V049"), QStringLiteral("historii výrobního příkazu"));

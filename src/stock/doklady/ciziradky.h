@@ -52,8 +52,6 @@ void ZapisFrontyFaktur(db::Transaction& tr, const MemTable& hlava, int cu);
 // sale "PR" or a consumption issue "SP" from such a store "VDOP" or "VVYP".
 void ZapisFrontyZmen(db::Transaction& tr, const QString& typ, const QString& objednavka, int sklad, int cilovySklad,
                      int64_t doklad, int64_t dokladPP);
-// Order log (S072 customer side, S074 supplier side).
-[[noreturn]] void ZapisHistorieObjednavky(bool odberatelska);
 // Production-order log (V049).
 [[noreturn]] void ZapisHistorieVyrobnihoPrikazu();
 

@@ -106,7 +106,6 @@ void SestavovacDokladu::zkontrolujCiziRadkyRadku()
 {
     const MemTable& r = p_.S092;
     if (okno_.pprodej && typ_ == u"SP" && text(r, "STAT1") == u"KAR") ZapisVydejeAutomatu();
-    if (cislo(r, "CISLOOBJ") > 0) ZapisHistorieObjednavky(druhDp_ == 2 || druhDp_ == 4);
 }
 
 void SestavovacDokladu::zapisHlavu()

@@ -10,6 +10,7 @@
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "stock/doklady/ciziradky.h"
+#include "stock/doklady/odvozeni.h"
 #include "stock/doklady/sestavovac.h"
 #include "stock/pohyb/davkaprevodky.h"
 #include "stock/pohyb/fakturadokladu.h"
@@ -357,6 +358,11 @@ void zapis(KontextZapisu& k, bool dalsiRok, int pokus)
         }
         doplnPolozky(k);
         dodavatelPodleNazvu(k);
+        // a writer reached without the checks reads the orders in its first attempt
+        if (!z.plneni.pripraven && !PripravPlneniObjednavek(k.tr, p, s, k.dotazy)) {
+            z.chybaZapis = true;
+            return;
+        }
         const doklady::OknoDokladu okno = oknoDokladu(s);
         doklady::SestavovacDokladu(k.tr, p, s.S003, okno).Zapis();
         if (doDalsihoRoku) {
@@ -364,6 +370,11 @@ void zapis(KontextZapisu& k, bool dalsiRok, int pokus)
             dalsi.nastavDalsiRok(true);
             dalsi.Zapis();
         }
+        p.S091.First();
+        const doklady::VysledekPlneni plneni =
+            doklady::ZapisPlneni(k.tr, doDalsihoRoku ? k.dalsi : nullptr, p.S091, p.S092, DokladPlneniObjednavek(p, s),
+                                 NastaveniPlneniObjednavek(), z.plneni, TH002.CU);
+        z.hlaseniPoZapisu.append(plneni.nedodane);
     } catch (const ChybiZapis& e) {
         // nothing of the document is in: the composer and the checks refuse before the first row
         k.dotazy.Oznameni(e.text());
@@ -403,6 +414,43 @@ void zapis(KontextZapisu& k, bool dalsiRok, int pokus)
 void ZapisSkladDokladu(KontextZapisu& k, bool dalsiRok, int pokus)
 {
     zapisdokladu_p::zapis(k, dalsiRok, pokus);
+}
+
+doklady::DokladPlneni DokladPlneniObjednavek(const PametOkna& p, const StavPohybu& s)
+{
+    doklady::DokladPlneni d;
+    d.typ = s.S003.Typ.str().trimmed();
+    d.danDokl = s.S003.DanDokl.str().trimmed();
+    d.druhDp = doklady::DruhDp(d.typ, d.danDokl);
+    d.oprava = s.DruhZap == RezimOprava;
+    d.opravovany = d.oprava ? s.OprDoklad : 0;
+    // pallets wait only for lines the picking list offered: none without it
+    d.paletyCekaji = false;
+    return d;
+}
+
+doklady::NastaveniPlneni NastaveniPlneniObjednavek()
+{
+    doklady::NastaveniPlneni n;
+    n.objPVyriz = TS001.ObjPVyriz;
+    n.objVVyriz = TS001.ObjVVyriz;
+    n.objPVnitro = TS001.ObjPVnitro;
+    n.polSlevaCelk = TS001.PolSlevaCelk;
+    return n;
+}
+
+bool PripravPlneniObjednavek(db::Transaction& tr, PametOkna& p, StavPohybu& s, TDotazyUkonu& dotazy)
+{
+    doklady::PlanPlneni& plan = s.zapisDokladu.plneni;
+    p.S091.First();
+    const QString chyba = doklady::PripravPlneni(tr, p.S091, p.S092, DokladPlneniObjednavek(p, s), NastaveniPlneniObjednavek(), plan);
+    if (!chyba.isEmpty()) {
+        plan.pripraven = false;
+        dotazy.Oznameni(chyba);
+        return false;
+    }
+    for (const doklady::OtazkaPlneni& o : plan.otazky) plan.odpovedi.insert(o.klic, dotazy.Otazka(o.text, false));
+    return true;
 }
 
 } // namespace stock::pohyb
