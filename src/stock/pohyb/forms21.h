@@ -324,6 +324,13 @@ public:
     // fills the line (the line's warehouse first), else the picker opens on
     // the nearest numbers; with none the user is told.
     void HledejCisloRadku(const QString& cislo);
+    // ---- choosing orders for the document (forms21_objednavky.cpp)
+    // "Výběr objednávky" on the partner's open orders; the chosen ones fill
+    // the head and the lines. Without an open order the head's CISLOOBJ
+    // takes the typed OBJEDNAVKA and no dialog shows.
+    void VyberObjednavku();
+    // Fills the document from the orders of `seznObj` in the dialog's order.
+    void NaplnVybraneObj(class TFormSD2& d);
     // Whether the items (S010) hold the number.
     bool PolozkaExistuje(const QString& cislo);
     // The current-items filter of the picker, prepared before its rows open.
