@@ -331,6 +331,10 @@ public:
     void VyberObjednavku();
     // Fills the document from the orders of `seznObj` in the dialog's order.
     void NaplnVybraneObj(class TFormSD2& d);
+    // The invoicing of received orders (mode 4): the head from the first of
+    // `seznObj` (or `CisFaObj`), the open lines of the partner's chosen orders
+    // of one delivery place (forms21_fakturace.cpp).
+    void NaplnObjF8();
     // Whether the items (S010) hold the number.
     bool PolozkaExistuje(const QString& cislo);
     // The current-items filter of the picker, prepared before its rows open.

@@ -119,6 +119,29 @@ TFormS21* OtevriDoklad(int druhZap, int64_t oprDoklad)
     return zalozAStartuj<TFormS24>(druhZap, oprDoklad, nazevOpravy(druhZap), false);
 }
 
+TFormS21* OtevriFakturaciObjednavky(int64_t evidC, int64_t idRez, const QStringList& seznObj)
+{
+    if (auto* o = ziveOkno<TFormS24>()) {
+        const QString text = rozpracovano(*o);
+        o->dotazy.Oznameni(text.isEmpty() ? txtOt("Pohyb zásob je již spuštěn !") : text);
+        return nullptr;
+    }
+    auto* o = new TFormS24(PlochaOken());
+    ZapisOtevreneOkno<TFormS24>(o);
+    o->stav.DruhZap = RezimFakturaceObjednavky;
+    o->stav.OprDoklad = 0;
+    o->stav.CisFaObj = evidC;
+    o->stav.idRez = idRez;
+    o->stav.seznObj = seznObj;
+    o->StartZprac();
+    if (o->uvolneno() || o->stav.cisDok1 <= 0) {
+        delete o;
+        return nullptr;
+    }
+    RegistrujOkno(o, txtOt("Fakturace objednávky"));
+    return o;
+}
+
 void RegistrujOknaPohybu()
 {
     RegistrujPopisKnihy({
@@ -142,6 +165,10 @@ void RegistrujOknaPohybu()
         auto* o = OtevreneOkno<TFormS24>();
         if (!o || o->uvolneno()) return std::nullopt;
         return OpravaDokladu{o->stav.DruhZap, QString::number(o->stav.OprDoklad)};
+    };
+    // A reservation's order is invoiced in the correction window.
+    stock::oknaRezervaci().fakturaceObjednavky = [](int64_t evidC, int64_t idRez) {
+        OtevriFakturaciObjednavky(evidC, idRez, {});
     };
 }
 
