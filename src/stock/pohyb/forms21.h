@@ -335,6 +335,13 @@ public:
     // `seznObj` (or `CisFaObj`), the open lines of the partner's chosen orders
     // of one delivery place (forms21_fakturace.cpp).
     void NaplnObjF8();
+    // The transfer into the invoicing warehouse (mode 9) copying the goods
+    // lines of the written transfer `OprDoklad`.
+    void NaplnPrevodkuFakt();
+    // The recycling-fee line (kind 1, or 2 the car fee) of `mnoz` pieces at
+    // `poplatek` after goods line `radek`, inserted at the current line or
+    // appended after the last.
+    void ZapisPolRecPri(int druh, int radek, Currency mnoz, Currency poplatek);
     // Whether the items (S010) hold the number.
     bool PolozkaExistuje(const QString& cislo);
     // The current-items filter of the picker, prepared before its rows open.

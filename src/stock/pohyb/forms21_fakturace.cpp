@@ -13,6 +13,7 @@
 #include "shared/records/ts002.h"
 #include "stock/pohyb/fakturaceobjednavek.h"
 #include "stock/pohyb/forms21.h"
+#include "stock/pohyb/prevodkafakturace.h"
 #include "stock/sluzby/ceny.h"
 
 using namespace stock::pohyb;
@@ -239,4 +240,84 @@ void TFormS21::NaplnObjF8()
     if (!neskladem.isEmpty())
         dotazy.Oznameni(f21f::t8("Seznam položek, které nejsou skladem") + QLatin1Char('\r') + neskladem.join(QLatin1Char('\r')));
     if (jineMisto > 0) dotazy.Oznameni(f21f::t8("Odběratel má další objednávky s jiným místem dodání !"));
+}
+
+void TFormS21::NaplnPrevodkuFakt()
+{
+    MemTable& h = pamet.S091;
+    MemTable& r = pamet.S092;
+    if (!h.isActive() || h.IsEmpty() || !DataModule1) return;
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    struct Obnova {
+        TFormS21* o;
+        ~Obnova()
+        {
+            o->pamet.S092.First();
+            o->DBGrid1->setUpdatesEnabled(true);
+        }
+    } obnova{this};
+    DBGrid1->setUpdatesEnabled(false);
+    if (h.state() == MemTable::State::Browse) h.Edit();
+    f21f::nastav(h, "DP", QStringLiteral("81"));
+    f21f::nastav(h, "DATUM", QDate::currentDate());
+    f21f::nastav(h, "SKLAD", kSkladFakturace);
+    f21f::nastav(h, "POZNAMKA", PoznamkaPrevodkyFakturace(stav.OprDoklad));
+    value1.clear();
+    DBEditExit(QStringLiteral("DP"), QStringLiteral("DBEdit2"));
+    TS003Rec& s3 = stav.S003;
+    s3.FirDp = QString();
+    s3.FirFUhr = QString();
+    s3.FirSplat = 0;
+    s3.Dealer = QStringLiteral("M");
+    r.EmptyTable();
+    if (pamet.S096.isActive()) pamet.S096.EmptyTable();
+    MemTable radky{QStringLiteral("PREVRADKY")};
+    NactiRadkyPrevodky(tr, stav.OprDoklad, radky);
+    const bool cenaSDph = stock::CenaSDPH(s3.TypCeny.str());
+    bool prvni = true;
+    for (radky.First(); !radky.Eof(); radky.Next()) {
+        r.Append();
+        if (prvni) {
+            prvni = false;
+            if (h.state() == MemTable::State::Browse) h.Edit();
+            f21f::nastav(h, "PSKL", f21f::txt(radky, "SKLAD").toInt());
+            f21f::nastav(h, "CISLOOBJ", f21f::txt(radky, "FAKTURA"));
+            value1.clear();
+            DBEditExit(QStringLiteral("KODOZ"));
+        }
+        NaplnRadekPrevodky(r, radky, f21f::txt(h, "SKLAD").toInt(), cenaSDph);
+        bool vlozen = false;
+        try {
+            vlozen = r.Post();
+        } catch (const std::exception&) {
+        }
+        if (!vlozen && r.state() != MemTable::State::Browse) r.Cancel();
+    }
+    if (h.state() != MemTable::State::Browse) h.Post();
+    if (!r.IsEmpty()) {
+        r.First();
+        S092AfterPost();
+        value1.clear();
+        DBEditExit(QStringLiteral("SKLAD"), QStringLiteral("DBEdit4"));
+    }
+}
+
+void TFormS21::ZapisPolRecPri(int druh, int radek, Currency mnoz, Currency poplatek)
+{
+    MemTable& r = pamet.S092;
+    MemTable& h = pamet.S091;
+    if (!r.isActive() || !DataModule1) return;
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    const RadekPolozkyPoplatku p = NactiPolozkuPoplatku(tr, druh == 2 ? TS001.PolAutPri : TS001.PolRecPri);
+    if (r.Eof()) r.Append();
+    else r.Insert();
+    const TS003Rec& s3 = stav.S003;
+    NaplnRadekPoplatku(r, p, radek, f21f::txt(h, "SKLAD").toInt(), mnoz, poplatek, Currency::fromDouble(s3.DPH1),
+                       Currency::fromDouble(s3.DPH2), Currency::fromDouble(s3.DPH3), stock::CenaSDPH(s3.TypCeny.str()));
+    bool vlozen = false;
+    try {
+        vlozen = r.Post();
+    } catch (const std::exception&) {
+    }
+    if (!vlozen && r.state() != MemTable::State::Browse) r.Cancel();
 }

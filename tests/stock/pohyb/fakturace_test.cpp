@@ -5,6 +5,9 @@
 // advance paid by card; the orders themselves are left as they were.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <tuple>
+#include "platform/db/database.h"
+#include "shared/context/datamodule1.h"
 #include "platform/memtable/memtable.h"
 #include "shared/records/ts001.h"
 #include "stock/pohyb/fakturaceobjednavek.h"
@@ -139,6 +142,99 @@ TEST(FakturaceObjednavek, TheChosenOrdersOfOneDeliveryPlaceFillTheInvoiceAndStay
     EXPECT_TRUE(p.odpovedi().saw(u("Musíte dokončit fakturaci objednávky !"))) << zpravy(p).toStdString();
     TS001.PolSlevaCelk.clear();
     TS001.PolZaloha1.clear();
+}
+
+// A recycling fee of 3.10 on 4 pieces: the fee line's value 12.40 and its
+// price with the fee item's VAT band (21 %) 3.75; an item of no VAT band
+// gives a line without VAT.
+TEST(FakturaceObjednavek, ARecyclingFeeLineTakesTheFeeItemsVatBand)
+{
+    UzivatelskyProgram p;
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    auto* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    napis(o->pole.value(QStringLiteral("DP")), QStringLiteral("52"));
+    proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, SK, TYP1, TYPD) values ('RECYK', 'Recyklace', 'Poplatek', 'ks', '3', '30', '3', '2')"));
+    proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, SK, TYP1, TYPD) values ('AUTOR', 'Autorský', 'Poplatek', 'ks', '3', '30', '3', '9')"));
+    TS001.PolRecPri = u("RECYK");
+    TS001.PolAutPri = u("AUTOR");
+    o->stav.S003.DPH2 = 21;
+    MemTable& r = o->pamet.S092;
+    if (r.state() != MemTable::State::Browse) r.Cancel();
+    r.EmptyTable();
+    o->ZapisPolRecPri(1, 3, kc("4"), kc("3.10"));
+    // after the last line the next fee line is appended
+    r.Last();
+    r.Next();
+    o->ZapisPolRecPri(2, 3, kc("2"), kc("1.50"));
+    QStringList s;
+    for (r.First(); !r.Eof(); r.Next()) {
+        QStringList x;
+        for (const char* f : {"RADEK", "CISLO", "MNOZ", "CENA", "KC", "PCENAP", "PCENAPD", "SAZBADPH", "TISKPARAM"})
+            x << r.TextPole(QLatin1String(f)).trimmed();
+        s << x.join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(s, (QStringList{u("3|RECYK|4|3.1|12.4|3.1|3.75|21|0000000000"), u("3|AUTOR|2|1.5|3|1.5|1.5|0|0000000000")}));
+    TS001.PolRecPri.clear();
+    TS001.PolAutPri.clear();
+}
+
+// The invoicing transfer copies the goods lines of a written transfer into
+// warehouse 15, its target the copied lines' warehouse; a transfer without
+// goods lines leaves an empty document of movement type 81 into 15.
+TEST(FakturaceObjednavek, TheInvoicingTransferCopiesTheGoodsLinesIntoTheInvoicingWarehouse)
+{
+    UzivatelskyProgram p;
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    auto* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK, TYPD) values ('ZBOZI', 'Zboží', 'ks', '1', '30', '2')"));
+    proved(u("insert into S021 (DOKLAD, DP, TYPDP, DATUM, FAKTURA) values (7001, '81', 'PV', '2026-03-01', 5550001)"));
+    for (const auto& [radek, druh, cislo] : {std::tuple{1, "1", "ZBOZI"}, std::tuple{2, "8", "DOPR"}})
+        proved(u("insert into S022 (DOKLAD, RADEK, DATUM, SKLAD, CISLO, NAZEV, MJ, MNOZ, CENA, KC, DRUH, DP, TYPDP, PCENA, PCENAD, PCENAP, PCENAPD)"
+                 " values (7001, %1, '2026-03-01', 3, '%2', 'x', 'ks', 2, 10, 20, '%3', '81', 'PV', 12, 14.52, 11, 13.31)")
+                   .arg(radek)
+                   .arg(QLatin1String(cislo), QLatin1String(druh)));
+    struct Pripad {
+        int64_t doklad;
+        QStringList radky;
+        const char* pskl;
+    };
+    for (const Pripad& c : {Pripad{7001, {u("ZBOZI|15|2|11|13.31|")}, "3"}, Pripad{7002, {}, ""}}) {
+        o->stav.OprDoklad = c.doklad;
+        o->NaplnPrevodkuFakt();
+        MemTable& h = o->pamet.S091;
+        EXPECT_EQ(h.TextPole(QStringLiteral("DP")).trimmed(), u("81"));
+        EXPECT_EQ(h.TextPole(QStringLiteral("SKLAD")).trimmed(), u("15"));
+        EXPECT_EQ(h.TextPole(QStringLiteral("POZNAMKA")).trimmed(),
+                  u("Převodka k fakturaci objednávky (doklad ") + QString::number(c.doklad) + u(")"));
+        QStringList s;
+        MemTable& r = o->pamet.S092;
+        for (r.First(); !r.Eof(); r.Next()) {
+            QStringList x;
+            for (const char* f : {"CISLO", "SKLAD", "MNOZ", "MPCENA", "MPCENAD", "CISLOOBJ"}) x << r.TextPole(QLatin1String(f)).trimmed();
+            s << x.join(QLatin1Char('|'));
+        }
+        EXPECT_EQ(s, c.radky) << c.doklad;
+        if (!c.radky.isEmpty()) {
+            EXPECT_EQ(h.TextPole(QStringLiteral("PSKL")).trimmed(), QLatin1String(c.pskl));
+            EXPECT_EQ(h.TextPole(QStringLiteral("CISLOOBJ")).trimmed(), u("5550001"));
+        }
+    }
+}
+
+// Any number of chosen orders is read alike, each by its bound number: five
+// thousand marked orders give the partner's open ones, nothing else.
+TEST(FakturaceObjednavek, FiveThousandChosenOrdersAreReadEachByItsNumber)
+{
+    UzivatelskyProgram p;
+    udaje();
+    QStringList oznacene;
+    for (int i = 5000; i >= 1; --i) oznacene << QString::number(i);
+    oznacene << u("203") << u("0) or (1=1");
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    EXPECT_EQ(ObjednavkyKFakturaci(tr, CislaObjednavek(oznacene, 0), u("Novák Jan"), false, false),
+              (QList<int64_t>{201, 202, 203}));
 }
 
 } // namespace fakturace_test
