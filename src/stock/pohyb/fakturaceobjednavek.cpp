@@ -186,9 +186,11 @@ QString NabidkaDpFakturace(const QString& objPDpFakt)
 QList<int64_t> ObjednavkyKFakturaci(db::Transaction& tr, const QList<int64_t>& cisla, const QString& nazevDO,
                                     bool vsechnyPartnera, bool vydejNul)
 {
+    // a requisition (no partner given) is taken of whichever department
+    const bool partner = !nazevDO.isEmpty();
     QString sql = QStringLiteral("select A.EVIDCIS from S041 A"
-                                 " where not(A.DATUM is null) and (A.DATVYRIZ is null)"
-                                 "   and (A.NAZEVDO = :NAZEVDO)");
+                                 " where not(A.DATUM is null) and (A.DATVYRIZ is null)");
+    if (partner) sql += QStringLiteral("   and (A.NAZEVDO = :NAZEVDO)");
     if (!vydejNul)
         sql += QStringLiteral("   and (select count(*)"
                               "          from S042 B join S010 C on C.Cislo = B.Cislo"
@@ -200,13 +202,13 @@ QList<int64_t> ObjednavkyKFakturaci(db::Transaction& tr, const QList<int64_t>& c
     QList<int64_t> vysledek;
     if (vsechnyPartnera) {
         db::Query q(tr, sql + QStringLiteral(" order by A.EvidCis"));
-        q.ParamByName(QStringLiteral("NAZEVDO")).setString(nazevDO);
+        if (partner) q.ParamByName(QStringLiteral("NAZEVDO")).setString(nazevDO);
         for (q.ExecQuery(); !q.Eof(); q.Next()) vysledek.append(q.field(0).AsInt64());
         return vysledek;
     }
     db::Query q(tr, sql + QStringLiteral("   and (A.EvidCis = :EvidCis)"));
     for (int64_t c : cisla) {
-        q.ParamByName(QStringLiteral("NAZEVDO")).setString(nazevDO);
+        if (partner) q.ParamByName(QStringLiteral("NAZEVDO")).setString(nazevDO);
         q.ParamByName(QStringLiteral("EvidCis")).setInt64(c);
         q.ExecQuery();
         if (!q.Eof()) vysledek.append(c);

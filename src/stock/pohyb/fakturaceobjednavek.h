@@ -54,7 +54,7 @@ QString DpFakturace(const QString& firDp, const QString& objPDpFakt, const QStri
 QString NabidkaDpFakturace(const QString& objPDpFakt);
 
 // The orders to fill, ascending: open orders of the first order's partner
-// (`nazevDO`) among `cisla` (or every open order of the partner when
+// (`nazevDO`; of any partner when empty) among `cisla` (or every open order of the partner when
 // `vsechnyPartnera`); unless `vydejNul`, only orders with an open goods line
 // in stock or of supply kind "21". Each number is read with a bound
 // parameter, so any number of chosen orders reads alike.

@@ -14,6 +14,7 @@
 #include "stock/pohyb/fakturaceobjednavek.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/prevodkafakturace.h"
+#include "stock/pohyb/zadanky.h"
 #include "stock/sluzby/ceny.h"
 
 using namespace stock::pohyb;
@@ -84,7 +85,38 @@ void TFormS21::NaplnObjF8()
     s3.JazykDok = f21f::txt(hlava, "JAZYKDOK").left(2);
 
     // ---- movement type, then the head's checks by its kind
-    f21f::nastav(h, "DP", DpFakturace(s3.FirDp.str(), TS001.ObjPDpFakt, prvni.zpusOdberu));
+    // a requisition of a production department takes its type from its
+    // purpose or its lines; the lines of a second type wait for a later issue
+    const bool zadanka = TS001.ObjPVnitro == 9;
+    const bool navratka = zadanka && JeNavratka(prvni.zpusOdberu);
+    const bool proZakazku = !f21f::txt(hlava, "ZNAK1").isEmpty();
+    QString dp = DpFakturace(s3.FirDp.str(), TS001.ObjPDpFakt, prvni.zpusOdberu);
+    QString druhyDp;
+    if (zadanka) {
+        HlavaZadanky hz;
+        hz.zkratka = f21f::txt(hlava, "ZKRATKA");
+        hz.znak1 = f21f::txt(hlava, "ZNAK1");
+        hz.zpusOdberu = prvni.zpusOdberu;
+        hz.firDp = s3.FirDp.str();
+        hz.zakazka = f21f::txt(hlava, "ZAKAZKA").toLongLong();
+        hz.jednaObjednavka = stav.seznObj.isEmpty();
+        dp = DpZadanky(hz);
+        if (dp.isEmpty()) {
+            const TypyZadanky t = TypyRadkuZadanky(tr, cisla, s3.FirDp.str(), proZakazku);
+            dp = t.prvni.isEmpty() ? QStringLiteral("60") : t.prvni;
+            druhyDp = t.druhy;
+        }
+        if (prvni.zpusOdberu == u"SK DIC") dp = QStringLiteral("55");
+        if (!druhyDp.isEmpty()) {
+            const QString uvod = f21f::t8("Žádanka obsahuje materiál pro výdejku i převodku !\r");
+            if (druhyDp == u"81") {
+                if (dotazy.Otazka(uvod + f21f::t8("Přejete si provést nejdřív převodku (Dp 81) ?"), false)) dp = druhyDp;
+            } else {
+                dotazy.Oznameni(uvod + f21f::t8("Bude proveden výdej materiálu na výdejku,\rNásledně proveďte výdej na převodku !"));
+            }
+        }
+    }
+    f21f::nastav(h, "DP", dp);
     value1.clear();
     DBEditExit(QStringLiteral("DP"), QStringLiteral("DBEdit2"));
     if (h.state() == MemTable::State::Browse) h.Edit();
@@ -107,7 +139,7 @@ void TFormS21::NaplnObjF8()
     r.EmptyTable();
     if (pamet.S096.isActive()) pamet.S096.EmptyTable();
     const QList<int64_t> objednavky =
-        ObjednavkyKFakturaci(tr, cisla, prvni.nazevDO, TS001.ObjPZpusFakt % 10 == 1, TS002.VydejNul);
+        ObjednavkyKFakturaci(tr, cisla, zadanka ? QString() : prvni.nazevDO, TS001.ObjPZpusFakt % 10 == 1, TS002.VydejNul);
     VolbyFakturace volby;
     volby.cenaSDph = stock::CenaSDPH(s3.TypCeny.str());
     volby.typDph = s3.TypDPH.str().trimmed();
@@ -123,6 +155,7 @@ void TFormS21::NaplnObjF8()
     int jineMisto = 0;
     bool doprava = false, platba = false;
     stav.rad2 = 0;
+    bool prvniRadek = true;
     MemTable obj{QStringLiteral("FAKOBJ")}, radky{QStringLiteral("FAKRADKY")};
     for (const int64_t cislo : objednavky) {
         NactiObjednavku(tr, cislo, obj);
@@ -139,13 +172,31 @@ void TFormS21::NaplnObjF8()
         for (radky.First(); !radky.Eof(); radky.Next()) {
             posledniId = f21f::txt(radky, "ID").toLongLong();
             r.Append();
-            ++stav.rad2;
-            if (stav.rad2 == 1) {
-                if (h.state() == MemTable::State::Browse) h.Edit();
-                f21f::nastav(h, "SKLAD", f21f::txt(radky, "SKLAD").toInt());
+            // a requisition of two types takes the lines of the head's type only
+            if (!druhyDp.isEmpty()
+                && DpRadkuZadanky(f21f::txt(radky, "KATSLEV"), s3.FirDp.str(), QString(), proZakazku) != dp) {
+                r.Cancel();
+                continue;
             }
-            f21f::nastav(r, "RADEVCIS", stav.rad2);
+            if (prvniRadek) {
+                prvniRadek = false;
+                if (h.state() == MemTable::State::Browse) h.Edit();
+                if (zadanka) {
+                    const SkladyZadanky sk = SkladyProZadanku(dp, s3.FirSklad, navratka, f21f::txt(radky, "TYP1"));
+                    s3.FirSklad = sk.firSklad;
+                    f21f::nastav(h, "SKLAD", sk.sklad);
+                    if (sk.pSkl > 0) f21f::nastav(h, "PSKL", sk.pSkl);
+                    if (sk.zakazka > 0) f21f::nastav(h, "ZAKAZKA", qlonglong(sk.zakazka));
+                } else {
+                    f21f::nastav(h, "SKLAD", f21f::txt(radky, "SKLAD").toInt());
+                }
+            }
             NaplnRadekFakturace(r, radky, cislo, f21f::txt(obj, "CISLOOBJ"), volby);
+            // production issues: a return takes its material back
+            if (zadanka && VyrobniVydejZapnut() && navratka && dp != u"81") {
+                f21f::nastav(r, "MNOZ", QVariant::fromValue(MnozstviNavratky(f21f::kc(r, "MNOZ"))));
+                f21f::nastav(r, "VYKON", QLatin1String(kVykonNavratky));
+            }
             const QString polozka = f21f::txt(radky, "CISLO");
             const bool existuje = !f21f::txt(radky, "SK").isEmpty();
             if (!existuje) dotazy.Oznameni(f21f::t8("POZOR ! Položka ") + polozka + f21f::t8(" neexistuje !"));
@@ -172,19 +223,19 @@ void TFormS21::NaplnObjF8()
             const bool jeDoprava = info == u"DOPRAVA", jePlatba = info == u"PLATBA";
             const Currency nula;
             const bool bere = (mnoz > nula || (jeSleva && mnoz < nula && vzato > 0)
+                               || (zadanka && (f21f::kc(radky, "MNOZOBJ").isZero() || navratka))
                                || (f21f::kc(radky, "MNOZOBJ") < nula && mnoz < nula))
                               && !(jeDoprava && doprava) && !(jePlatba && platba) && existuje;
             if (!bere) {
                 r.Cancel();
-                --stav.rad2;
                 continue;
             }
-            if (mnoz > skladem && !TS002.VydejNul && zbozniRadek) {
+            const bool mimoSklad = zadanka && (f21f::kc(radky, "MNOZOBJ").isZero() || navratka || f21f::txt(radky, "CISKV") == u"21");
+            if (mnoz > skladem && !TS002.VydejNul && zbozniRadek && !mimoSklad) {
                 neskladem << QString::number(sklad) + QLatin1Char('-') + polozka + QLatin1Char(' ') + f21f::txt(r, "NAZEV")
                                  + f21f::t8(": množství ") + format::currToStr(mnoz) + f21f::t8(", skladem ")
                                  + format::currToStr(skladem);
                 r.Cancel();
-                --stav.rad2;
                 continue;
             }
             if (zbozniRadek) zbozi += doklad::ZakladRadku(mnoz, f21f::kc(r, "PCENA"), QStringLiteral("ks")).value_or(Currency());
@@ -195,7 +246,6 @@ void TFormS21::NaplnObjF8()
             }
             if (!vlozen) {
                 if (r.state() != MemTable::State::Browse) r.Cancel();
-                --stav.rad2;
                 continue;
             }
             doprava = doprava || jeDoprava;
@@ -206,8 +256,6 @@ void TFormS21::NaplnObjF8()
         if (ZalohaKartou(f21f::txt(obj, "ZPUSPLATBY"), f21f::kc(obj, "KCZAL1"), TS001.PolZaloha1)) {
             const Currency zaloha = f21f::kc(obj, "KCZAL1");
             r.Append();
-            ++stav.rad2;
-            f21f::nastav(r, "RADEVCIS", stav.rad2);
             f21f::nastav(r, "SKLAD", f21f::txt(h, "SKLAD").toInt());
             f21f::nastav(r, "CISLO", TS001.PolZaloha1.trimmed());
             f21f::nastav(r, "NAZEV", f21f::t8("uhrazena záloha"));
