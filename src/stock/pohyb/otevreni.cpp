@@ -1,5 +1,10 @@
 // The openers of the stock-movement window and its menu commands.
 #include "stock/pohyb/otevreni.h"
+#include <memory>
+#include "books/dotazyoknem.h"
+#include "platform/ui.h"
+#include "stock/rezervace/formsd3.h"
+#include "stock/rezervace/formsd9.h"
 #include "books/popisknihy.h"
 #include "shared/context/globaly.h"
 #include "shared/records/ts002.h"
@@ -165,6 +170,24 @@ void RegistrujOknaPohybu()
         auto* o = OtevreneOkno<TFormS24>();
         if (!o || o->uvolneno()) return std::nullopt;
         return OpravaDokladu{o->stav.DruhZap, QString::number(o->stav.OprDoklad)};
+    };
+    // The reservations of an item, and a customer's reservations for a document.
+    stock::oknaRezervaci().rezervaceZbozi = [](const stock::ZadaniRezervaceZbozi& z) {
+        TDotazyOknem dotazy;
+        TFormSD3 d(z, dotazy, PlochaOken());
+        d.Otevri();
+        d.setResult(SpustDialog(d));
+        return d.Volba();
+    };
+    stock::oknaRezervaci().rezervace = [](const TS003Rec& s003, int64_t vynechId) {
+        stock::VybraneRezervace v;
+        auto d = std::make_shared<TFormSD9>(s003, vynechId, PlochaOken());
+        if (!d->DatOpen()) return v;
+        v.potvrzeno = SpustDialog(*d) == QDialog::Accepted;
+        if (!v.potvrzeno) return v;
+        for (const int64_t id : d->Oznacene()) v.id.push_back(id);
+        v.naplnPol = [d](int64_t id, MemTable& Dat) { d->NaplnPol(id, Dat); };
+        return v;
     };
     // A reservation's order is invoiced in the correction window.
     stock::oknaRezervaci().fakturaceObjednavky = [](int64_t evidC, int64_t idRez) {
