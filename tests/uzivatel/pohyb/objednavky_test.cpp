@@ -110,6 +110,8 @@ TEST(UzivatelPohybObjednavky, TwoMarkedOrdersFillTheSaleAndItsWriteDeliversThem)
     udaje();
     TFormS21* o = prodej(p);
     ASSERT_TRUE(o);
+    const QStringList objednavky = radky(u("select * from S041 order by EVIDCIS"));
+    const QStringList radkyObj = radky(u("select * from S042 order by ID"));
     {
         testsupport::ModalniSkript s;
         s.pak([](QWidget* w) {
@@ -141,6 +143,8 @@ TEST(UzivatelPohybObjednavky, TwoMarkedOrdersFillTheSaleAndItsWriteDeliversThem)
     EXPECT_EQ(h.TextPole(QStringLiteral("DODMISTO")).trimmed(), u("Olomouc"));
     EXPECT_EQ(h.TextPole(QStringLiteral("CISLOOBJ")).trimmed(), u("N-2"));
     EXPECT_EQ(h.TextPole(QStringLiteral("EMAIL")).trimmed(), u("jan@novak.cz"));
+    EXPECT_EQ(radky(u("select * from S041 order by EVIDCIS")), objednavky) << "the fill writes no order";
+    EXPECT_EQ(radky(u("select * from S042 order by ID")), radkyObj);
     EXPECT_EQ(radkyDokladu(o), (QStringList{u("SROUB|5|101|") + id(101, 1), u("DOPRAVA|1|101|") + id(101, 2),
                                             u("MATICE|4|102|") + id(102, 1)}))
         << zpravy(p).toStdString();

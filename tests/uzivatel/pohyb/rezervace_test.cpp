@@ -149,4 +149,38 @@ TEST(UzivatelPohybRezervace, ACustomersReservationsComeIntoTheSaleWhereStockCove
     EXPECT_EQ(s, QStringList{u("JINE|6|401|") + idJine}) << zpravy(p).toStdString();
 }
 
+// "Prodej (F8)" on an order's reservation: the window sells it on invoice to
+// the order's customer, the line linked to the reserved order line.
+TEST(UzivatelPohybRezervace, ASaleFromAReservationTakesItsCustomerAndLink)
+{
+    UzivatelskyProgram p;
+    udaje();
+    proved(u("insert into S041 (EVIDCIS, KNIHA, DATUM, DATREZER, NAZEVDO) values (402, 1, '2026-03-01', '2026-03-01', 'Dvořák Petr')"));
+    proved(u("insert into S042 (EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, MJ, MNOZOBJ, MNOZDOD) values (402, 1, 1, 'ZBOZI', 'Zboží', 'ks', 3, 1)"));
+    const QString id = radky(u("select ID from S042")).value(0);
+    TFormS21* o = okno(p);
+    ASSERT_TRUE(o);
+    p.odpovedi().fallback = ui::Yes;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormSD3*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->DBGrid1->model()->rowCount(), 1);
+            EXPECT_TRUE(d->btnProdej->isEnabled());
+            QTest::keyClick(d->DBGrid1, Qt::Key_F8);
+        });
+        s.jinak([](QWidget* w) {
+            // whatever the customer's entry asks next is left as it is
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        });
+        o->DBGrid2->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_F8, Qt::ShiftModifier);
+        zpracuj();
+    }
+    EXPECT_EQ(o->pamet.S091.TextPole(QStringLiteral("DP")).trimmed(), u("51")) << zpravy(p).toStdString();
+    EXPECT_EQ(o->pamet.S091.TextPole(QStringLiteral("NAZEVDO")).trimmed(), u("Dvořák Petr"));
+    EXPECT_EQ(o->stav.idRez, id.toLongLong());
+}
+
 } // namespace uzivatel_pohyb_rezervace_test
