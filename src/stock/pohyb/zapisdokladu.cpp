@@ -375,6 +375,19 @@ void zapis(KontextZapisu& k, bool dalsiRok, int pokus)
             doklady::ZapisPlneni(k.tr, doDalsihoRoku ? k.dalsi : nullptr, p.S091, p.S092, DokladPlneniObjednavek(p, s),
                                  NastaveniPlneniObjednavek(), z.plneni, TH002.CU);
         z.hlaseniPoZapisu.append(plneni.nedodane);
+        // pallets the picking list asked for go into the customer's order
+        if (!okno.VL.trimmed().isEmpty() && p.S097.isActive()) {
+            QList<QPair<QString, Currency>> palety;
+            for (const QString& c : okno.VL.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                for (p.S097.First(); !p.S097.Eof(); p.S097.Next())
+                    if (text(p.S097, "CISLO") == c.trimmed()) palety.append({c.trimmed(), p.S097.CastkaPole(QStringLiteral("MNOZVYD"))});
+            p.S091.First();
+            if (doklady::ZapisPaletObjednavky(k.tr, cislo(p.S091, "OBJEDNAVKA"), cislo(p.S091, "DOKLAD"), palety,
+                                              Currency::fromDouble(s.S003.DPH1), Currency::fromDouble(s.S003.DPH2),
+                                              Currency::fromDouble(s.S003.DPH3), TH002.CU)
+                > 0)
+                z.hlaseniPoZapisu.append(QStringLiteral("Do objednávky byly doplněny palety !\rProveďte další výdejku na palety !"));
+        }
     } catch (const ChybiZapis& e) {
         // nothing of the document is in: the composer and the checks refuse before the first row
         k.dotazy.Oznameni(e.text());

@@ -8,6 +8,7 @@
 #include "platform/db/query.h"
 #include "platform/format.h"
 #include "shared/firmatest.h"
+#include "stock/doklady/ciziradky.h"
 #include "stock/doklady/odvozeni.h"
 #include "stock/doklady/pamet.h"
 #include "stock/doklady/plneniobjednavek.h"
@@ -296,6 +297,29 @@ TEST_F(PlneniObjednavek, ATransferIssueDeliversTheSupplierOrderItNames)
     EXPECT_EQ(r("select DATVYRIZ from S043"), QStringList{"15.3.2024"});
     EXPECT_EQ(r("select MNOZDOD, (select DATVYRIZ from S041) from S042"), QStringList{"0|"});
     EXPECT_EQ(r("select count(*) from S072"), QStringList{"0"});
+}
+
+// Pallets an issue asks for become lines of the customer order after its
+// last line, from the pallet item (warehouse 7 for a group that lists
+// stores), and the order logs them; a pallet of no quantity adds nothing.
+TEST_F(PlneniObjednavek, PalletsBecomeLinesOfTheCustomerOrder)
+{
+    proved("update or insert into SC01 (SK, NAZEV, SKLADY) values ('PA', 'Palety', '7') matching (SK)");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK, TYPD, PCENA, PCENAD) values ('PAL', 'Paleta', 'ks', '1', 'PA', '2', 100, 121)");
+    objednavka("S041", 901);
+    radek("S042", 901, 1, "A100", "5", "5");
+    radek("S042", 901, 2, "B200", "5", "5");
+    int pocet = 0;
+    {
+        db::Transaction tr(dm.pFIBDBData);
+        pocet = ZapisPaletObjednavky(tr, 901, 5009, {{QStringLiteral("PAL"), K("2")}, {QStringLiteral("A100"), Currency()}},
+                                     K("12"), K("21"), K("0"), 7);
+        tr.commit();
+    }
+    EXPECT_EQ(pocet, 1);
+    EXPECT_EQ(r("select RADEK, SKLAD, CISLO, MNOZOBJ, MNOZDOD, MNOZREZ, PCENA, PCENAD, SAZBADPH, CU from S042 where CISLO = 'PAL'"),
+              QStringList{"3|7|PAL|2|0|0|100|121|21|7"});
+    EXPECT_EQ(r("select EVIDCIS, TEXT, CU from S072"), QStringList{u("901|Doplnění palet při zápisu výdejky č.5009|7")});
 }
 
 } // namespace plneni_test
