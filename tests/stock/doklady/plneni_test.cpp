@@ -322,4 +322,71 @@ TEST_F(PlneniObjednavek, PalletsBecomeLinesOfTheCustomerOrder)
     EXPECT_EQ(r("select EVIDCIS, TEXT, CU from S072"), QStringList{u("901|Doplnění palet při zápisu výdejky č.5009|7")});
 }
 
+// A correction that leaves a completed order open again asks whether to mark
+// it unsettled: yes clears its completion date, no keeps it. The corrected
+// document's quantities are taken back before the new ones go in.
+TEST_F(PlneniObjednavek, ACorrectionThatOpensACompletedOrderAsksToMarkItUnsettled)
+{
+    for (const bool ano : {true, false}) {
+        for (const char* t : {"delete from S042", "delete from S041", "delete from S072", "delete from S022", "delete from S021"})
+            proved(t);
+        p.S092.EmptyTable();
+        p.S091.EmptyTable();
+        objednavka("S041", 1001);
+        const int64_t a = radek("S042", 1001, 1, "A100", "8", "8");
+        proved("update S041 set DATVYRIZ = '2024-03-10'");
+        proved("insert into S021 (DOKLAD, DP, TYPDP, DATUM) values (6001, '52', 'PR', '2024-03-10')");
+        proved(u("insert into S022 (DOKLAD, RADEK, DATUM, SKLAD, CISLO, NAZEV, MJ, MNOZ, CENA, KC, DRUH, DP, TYPDP, CISLOOBJ, RADEKOBJ)"
+                 " values (6001, 1, '2024-03-10', 1, 'A100', 'x', 'ks', 8, 1, 8, '1', '52', 'PR', 1001, %1)")
+                   .arg(a));
+        hlava(6001, "52");
+        line("A100", "5", 1001, a);
+        DokladPlneni d = doklad("PR");
+        d.oprava = true;
+        d.opravovany = 6001;
+        PlanPlneni plan;
+        {
+            db::Transaction tr(dm.pFIBDBData, db::Transaction::ReadOnly);
+            ASSERT_EQ(PripravPlneni(tr, p.S091, p.S092, d, n, plan), QString());
+        }
+        ASSERT_EQ(plan.otazky.size(), 1);
+        EXPECT_EQ(plan.otazky[0].text,
+                  u("Objednávka 1001 se opravou mění na nepokrytou !\rOznačit objednávku jako NEVYŘÍZENOU ?"));
+        plan.odpovedi.insert(plan.otazky[0].klic, ano);
+        db::Transaction tr(dm.pFIBDBData);
+        {
+            // the removal of the corrected version takes its quantity back first
+            db::Query q(tr, "update S042 set MNOZDOD = MNOZDOD - 8");
+            q.ExecQuery();
+        }
+        ZapisPlneni(tr, nullptr, p.S091, p.S092, d, n, plan, 7);
+        tr.commit();
+        EXPECT_EQ(r("select MNOZDOD from S042"), QStringList{"5"});
+        EXPECT_EQ(r("select DATVYRIZ from S041"), QStringList{ano ? "" : "10.3.2024"}) << ano;
+    }
+}
+
+// A receipt that leaves lines of a supplier order undelivered lists them
+// for the user when the setting asks for it.
+TEST_F(PlneniObjednavek, AReceiptListsTheOrdersUndeliveredLinesWhenTheSettingAsks)
+{
+    objednavka("S043", 1101);
+    const int64_t a = radek("S044", 1101, 1, "A100", "10", "0");
+    radek("S044", 1101, 2, "B200", "4", "0");
+    hlava(6002, "21");
+    line("A100", "10", 1101, a);
+    n.objVVyriz = 2;
+    PlanPlneni plan;
+    {
+        db::Transaction tr(dm.pFIBDBData, db::Transaction::ReadOnly);
+        ASSERT_EQ(PripravPlneni(tr, p.S091, p.S092, doklad("NA"), n, plan), QString());
+    }
+    EXPECT_TRUE(plan.otazky.isEmpty()) << "the second line got nothing: no question";
+    db::Transaction tr(dm.pFIBDBData);
+    const VysledekPlneni v = ZapisPlneni(tr, nullptr, p.S091, p.S092, doklad("NA"), n, plan, 7);
+    tr.commit();
+    EXPECT_EQ(v.nedodane, QStringList{u("Seznam nedodaných položek objednávky 1101\n2 B200 x: 4 ks")});
+    EXPECT_EQ(r("select DATVYRIZ, BP from S043"), QStringList{"|N"});
+}
+
 } // namespace plneni_test
