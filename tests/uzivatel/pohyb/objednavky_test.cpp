@@ -13,6 +13,7 @@
 #include <QTableView>
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
+#include "shared/records/ts001.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/formsd2.h"
 #include "support/modalni.h"
@@ -212,6 +213,32 @@ TEST(UzivatelPohybObjednavky, EachWayOutOfTheChoiceLeavesTheHeadAsItShould)
         EXPECT_EQ(o->pamet.S091.TextPole(QStringLiteral("CISLOOBJ")).trimmed(), u(c.cisloObj));
         EXPECT_EQ(o->pamet.S092.RecordCount(), c.radku) << zpravy(p).toStdString();
     }
+}
+
+// Where orders are invoiced by choice (the order-invoicing setting 10 to 19)
+// the button "SF1" offers the customer's open orders too.
+TEST(UzivatelPohybObjednavky, TheJobInvoicingButtonOffersTheOrdersUnderTheOrderInvoicingSetting)
+{
+    UzivatelskyProgram p;
+    udaje();
+    TS001.ObjPZpusFakt = 10;
+    TFormS21* o = prodej(p);
+    ASSERT_TRUE(o);
+    ASSERT_TRUE(o->btnSF1->isEnabled());
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormSD2*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(seznam(d), (QStringList{u("101"), u("102")}));
+            QTest::keyClick(d->DBGrid1, Qt::Key_F8);
+        });
+        klikni(o->btnSF1);
+        zpracuj();
+    }
+    EXPECT_EQ(o->pamet.S091.TextPole(QStringLiteral("OBJEDNAVKA")).trimmed(), u("101"));
+    EXPECT_EQ(radkyDokladu(o), (QStringList{u("SROUB|5|101|") + id(101, 1), u("DOPRAVA|1|101|") + id(101, 2)}));
+    TS001.ObjPZpusFakt = 0;
 }
 
 } // namespace uzivatel_pohyb_objednavky_test
