@@ -183,6 +183,20 @@ QString NabidkaDpFakturace(const QString& objPDpFakt)
     return l.join(QLatin1Char(','));
 }
 
+QString DotazNabidkyDp(const QString& objPDpFakt, QVariantMap& parametry)
+{
+    parametry.clear();
+    const QString s = objPDpFakt.trimmed();
+    if (!s.contains(QLatin1Char(','))) return QString();
+    QStringList jmena;
+    for (const QString& x : s.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString j = QStringLiteral("DP") + QString::number(jmena.size());
+        jmena << QLatin1Char(':') + j;
+        parametry.insert(j, x.trimmed());
+    }
+    return QStringLiteral("select Dp,Nazev from SC02 where Dp in (") + jmena.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
 QList<int64_t> ObjednavkyKFakturaci(db::Transaction& tr, const QList<int64_t>& cisla, const QString& nazevDO,
                                     bool vsechnyPartnera, bool vydejNul)
 {

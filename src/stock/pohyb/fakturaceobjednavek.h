@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <cstdint>
 #include <utility>
 #include "platform/currency.h"
@@ -52,6 +53,9 @@ QString KodZeme(db::Transaction& tr, const QString& zeme);
 QString DpFakturace(const QString& firDp, const QString& objPDpFakt, const QString& zpusOdberu);
 // The setting's list when it offers a choice ("51,52" → "'51','52'"), else empty.
 QString NabidkaDpFakturace(const QString& objPDpFakt);
+// The movement types the user confirms or picks from when the setting lists
+// several: the select of SC02 limited to them, each value bound (`parametry`).
+QString DotazNabidkyDp(const QString& objPDpFakt, QVariantMap& parametry);
 
 // The orders to fill, ascending: open orders of the first order's partner
 // (`nazevDO`; of any partner when empty) among `cisla` (or every open order of the partner when

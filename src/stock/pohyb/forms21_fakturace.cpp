@@ -3,6 +3,7 @@
 // checks as after the user's entry, the open lines of the partner's chosen
 // orders of one delivery place, the discount, the paid advance.
 #include <QTableView>
+#include "books/vyber.h"
 #include "documents/pravidladph.h"
 #include "platform/db/database.h"
 #include "platform/format.h"
@@ -117,6 +118,17 @@ void TFormS21::NaplnObjF8()
         }
     }
     f21f::nastav(h, "DP", dp);
+    // a setting of several types lets the user confirm the first or pick another
+    if (!zadanka && prvni.zpusOdberu != u"SK DIC") {
+        bool ok = false;
+        const int firma = s3.FirDp.str().trimmed().toInt(&ok);
+        QVariantMap parametry;
+        const QString nabidka = DotazNabidkyDp(TS001.ObjPDpFakt, parametry);
+        if (!(ok && firma > 50) && !nabidka.isEmpty()) {
+            uint8_t st = 9;
+            VyberZCiselniku(h, QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("SC02"), nabidka, true, st, parametry);
+        }
+    }
     value1.clear();
     DBEditExit(QStringLiteral("DP"), QStringLiteral("DBEdit2"));
     if (h.state() == MemTable::State::Browse) h.Edit();
@@ -288,6 +300,11 @@ void TFormS21::NaplnObjF8()
     if (!neskladem.isEmpty())
         dotazy.Oznameni(f21f::t8("Seznam položek, které nejsou skladem") + QLatin1Char('\r') + neskladem.join(QLatin1Char('\r')));
     if (jineMisto > 0) dotazy.Oznameni(f21f::t8("Odběratel má další objednávky s jiným místem dodání !"));
+    // the customer's unpaid invoices, as when the customer is typed
+    if (TS002.NeuhrFa > 0) {
+        int druhy = 1;
+        KontrolaUveru(1, druhy);
+    }
 }
 
 void TFormS21::NaplnPrevodkuFakt()

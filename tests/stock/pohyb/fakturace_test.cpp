@@ -39,6 +39,11 @@ TEST(FakturaceObjednavek, TheMovementTypeFollowsTheFirmTheSettingAndTheWayOfColl
             << c.firDp << "/" << c.nastaveni << "/" << c.odber;
         EXPECT_EQ(NabidkaDpFakturace(QLatin1String(c.nastaveni)), QLatin1String(c.nabidka)) << c.nastaveni;
     }
+    QVariantMap parametry;
+    EXPECT_EQ(DotazNabidkyDp(u("53, 52"), parametry), u("select Dp,Nazev from SC02 where Dp in (:DP0,:DP1)"));
+    EXPECT_EQ(parametry, (QVariantMap{{u("DP0"), u("53")}, {u("DP1"), u("52")}}));
+    EXPECT_EQ(DotazNabidkyDp(u("52"), parametry), QString());
+    EXPECT_TRUE(parametry.isEmpty());
     EXPECT_EQ(CenaSlevy(kc("1000")), kc("10"));
     EXPECT_EQ(CenaSlevy(Currency()), Currency()) << "a discount before any goods";
     EXPECT_EQ(CenaSlevy(kc("12.345")), kc("0.12"));
@@ -114,11 +119,12 @@ TEST(FakturaceObjednavek, TheChosenOrdersOfOneDeliveryPlaceFillTheInvoiceAndStay
     const QString objednavky = radky(u("select * from S041 order by EVIDCIS")).join(u("\n"));
     const QString radkyObj = radky(u("select * from S042 order by ID")).join(u("\n"));
     p.odpovedi().fallback = ui::Yes;
+    TS001.ObjPDpFakt = u("52,51");   // the first of the offered types, confirmed
     TFormS21* o = OtevriFakturaciObjednavky(0, 0, {u("203"), u("201"), u("202")});
     ASSERT_TRUE(o) << zpravy(p).toStdString();
     MemTable& h = o->pamet.S091;
     EXPECT_EQ(h.TextPole(QStringLiteral("OBJEDNAVKA")).trimmed(), u("201")) << "the lowest number gives the head";
-    EXPECT_EQ(h.TextPole(QStringLiteral("DP")).trimmed(), u("51"));
+    EXPECT_EQ(h.TextPole(QStringLiteral("DP")).trimmed(), u("52"));
     EXPECT_EQ(h.TextPole(QStringLiteral("NAZEVDO")).trimmed(), u("Novák Jan"));
     EXPECT_EQ(h.TextPole(QStringLiteral("ADRULICE")).trimmed(), u("Hlavní 1")) << "the postal address is the delivery place";
     EXPECT_EQ(radkyDokladu(o),
@@ -142,6 +148,7 @@ TEST(FakturaceObjednavek, TheChosenOrdersOfOneDeliveryPlaceFillTheInvoiceAndStay
     EXPECT_TRUE(p.odpovedi().saw(u("Musíte dokončit fakturaci objednávky !"))) << zpravy(p).toStdString();
     TS001.PolSlevaCelk.clear();
     TS001.PolZaloha1.clear();
+    TS001.ObjPDpFakt = u("51");
 }
 
 // A recycling fee of 3.10 on 4 pieces: the fee line's value 12.40 and its
