@@ -335,6 +335,10 @@ public:
     // `seznObj` (or `CisFaObj`), the open lines of the partner's chosen orders
     // of one delivery place (forms21_fakturace.cpp).
     void NaplnObjF8();
+    // The lines in storage-location order (kind, location, item), their
+    // serial tags RADEVCIS renumbered 1, 2, ... in it (order lines sorted by
+    // location, S001 ObjPTridPol 3).
+    void SeradRadkyPodlePolohy();
     // The transfer into the invoicing warehouse (mode 9) copying the goods
     // lines of the written transfer `OprDoklad`.
     void NaplnPrevodkuFakt();

@@ -3,6 +3,7 @@
 // checks as after the user's entry, the open lines of the partner's chosen
 // orders of one delivery place, the discount, the paid advance.
 #include <QTableView>
+#include <algorithm>
 #include "books/vyber.h"
 #include "documents/pravidladph.h"
 #include "platform/db/database.h"
@@ -290,6 +291,7 @@ void TFormS21::NaplnObjF8()
         }
     }
     if (h.state() != MemTable::State::Browse) h.Post();
+    if (TS001.ObjPTridPol == 3) SeradRadkyPodlePolohy();
     if (!r.IsEmpty()) {
         r.First();
         S092AfterPost();
@@ -385,4 +387,20 @@ void TFormS21::ZapisPolRecPri(int druh, int radek, Currency mnoz, Currency popla
     } catch (const std::exception&) {
     }
     if (!vlozen && r.state() != MemTable::State::Browse) r.Cancel();
+}
+
+void TFormS21::SeradRadkyPodlePolohy()
+{
+    MemTable& r = pamet.S092;
+    if (!r.isActive() || r.state() != MemTable::State::Browse) return;
+    r.setIndexFieldNames(QStringLiteral("DRUH;POLOHA;CISLO"));
+    int n = 0;
+    for (r.First(); !r.Eof(); r.Next()) {
+        r.Edit();
+        r.FieldByName(QStringLiteral("RADEVCIS")).setAsInteger(++n);
+        r.Post();
+    }
+    r.setIndexFieldNames(QStringLiteral("RADEVCIS"));
+    stav.rad2 = std::max(stav.rad2, n);
+    r.First();
 }

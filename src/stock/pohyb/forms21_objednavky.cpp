@@ -168,6 +168,7 @@ void TFormS21::NaplnVybraneObj(TFormSD2& d)
         }
     }
     NastavSloupcePol();
+    if (TS001.ObjPTridPol == 3) SeradRadkyPodlePolohy();
     if (!neskladem.isEmpty())
         dotazy.Oznameni(f21o::t8("Seznam položek, které nejsou skladem") + QLatin1Char('\r') + neskladem.join(QLatin1Char('\r')));
 }

@@ -244,4 +244,23 @@ TEST(FakturaceObjednavek, FiveThousandChosenOrdersAreReadEachByItsNumber)
               (QList<int64_t>{201, 202, 203}));
 }
 
+// Under the storage-location order the lines stand by kind, location and
+// item, their serial tags renumbered in that order.
+TEST(FakturaceObjednavek, TheLinesStandInStorageLocationOrder)
+{
+    UzivatelskyProgram p;
+    udaje();
+    proved(u("update S011 set POLOHA = iif(CISLO = 'ZBOZI', 'A-1', 'B-2')"));
+    TS001.ObjPTridPol = 3;
+    p.odpovedi().fallback = ui::Yes;
+    TFormS21* o = OtevriFakturaciObjednavky(201, 0, {});
+    ASSERT_TRUE(o) << zpravy(p).toStdString();
+    QStringList s;
+    MemTable& r = o->pamet.S092;
+    for (r.First(); !r.Eof(); r.Next())
+        s << r.TextPole(QStringLiteral("RADEVCIS")).trimmed() + u("|") + r.TextPole(QStringLiteral("CISLO")).trimmed();
+    EXPECT_EQ(s, (QStringList{u("1|ZBOZI"), u("2|HREBIK"), u("3|SLEVA")})) << zpravy(p).toStdString();
+    TS001.ObjPTridPol = 0;
+}
+
 } // namespace fakturace_test
