@@ -59,6 +59,8 @@ CREATE TABLE S043 (
   UZEL         INTEGER,
   BP           CHAR(1) DEFAULT 'N',
   DATZAPIS     TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
+  DATVLIST     TIMESTAMP,                       -- an issue list picks the order: when
+  DOKVLIST     BIGINT,                          -- and which
   CONSTRAINT PK_S043 PRIMARY KEY (EVIDCIS)
 );
 CREATE INDEX S043_DATUM ON S043 (DATUM);

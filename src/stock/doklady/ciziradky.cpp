@@ -2,6 +2,7 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "stock/doklady/prikaz.h"
+#include "stock/doklady/odvozeni.h"
 #include "shared/records/ts001.h"
 
 namespace stock::doklady {
@@ -19,11 +20,58 @@ void ZapisNajemniSmlouvy() { throw ChybiZapis(QStringLiteral("S027, S028"), QStr
 void ZapisVyrobnihoPrijmu() { throw ChybiZapis(QStringLiteral("V038"), QStringLiteral("příjem z výroby")); }
 void ZapisDrobnehoMajetku() { throw ChybiZapis(QStringLiteral("D041"), QStringLiteral("drobný majetek")); }
 void ZapisVydejeAutomatu() { throw ChybiZapis(QStringLiteral("V806"), QStringLiteral("výdej z automatu")); }
-void ZapisPaletObjednavky() { throw ChybiZapis(QStringLiteral("S042"), QStringLiteral("palety objednávky")); }
-void ZapisHistorieObjednavky(bool odberatelska)
+int ZapisPaletObjednavky(db::Transaction& tr, int64_t objednavka, int64_t doklad,
+                         const QList<QPair<QString, Currency>>& palety, Currency dph1, Currency dph2, Currency dph3, int cu)
 {
-    throw ChybiZapis(odberatelska ? QStringLiteral("S072") : QStringLiteral("S074"),
-                     QStringLiteral("historii objednávky"));
+    int radek = 0;
+    {
+        db::Query q(tr, QStringLiteral("select max(Radek) as Radek from S042 where (EvidCis = :EvidCis)"));
+        q.ParamByName(QStringLiteral("EvidCis")).setInt64(objednavka);
+        q.ExecQuery();
+        if (!q.Eof() && !q.field(0).isNull()) radek = q.field(0).AsInteger();
+    }
+    db::Query polozka(tr, QStringLiteral("select A.NAZEV, A.POPIS, A.MJ, A.PCENA, A.PCENAD, A.TYPD, C.Sklady"
+                                         "  from S010 A left join SC01 C on C.Sk = A.Sk where A.Cislo = :Polozka"));
+    db::Query vloz(tr, QStringLiteral("insert into S042 (EVIDCIS,RADEK,SKLAD,CISLO,NAZEV,POPIS,POZNAMKA2,MJ,MNOZOBJ,MNOZREZ,MNOZDOD,"
+                                      "PCENA,PCENAD,PROC,TYPD,SAZBADPH,CU)"
+                                      " values (:EVIDCIS,:RADEK,:SKLAD,:CISLO,:NAZEV,:POPIS,:POZNAMKA2,:MJ,:MNOZOBJ,0,0,"
+                                      ":PCENA,:PCENAD,0,:TYPD,:SAZBADPH,:CU)"));
+    int pocet = 0;
+    for (const auto& [cislo, mnoz] : palety) {
+        if (mnoz.isZero()) continue;
+        polozka.ParamByName(QStringLiteral("Polozka")).setString(cislo);
+        polozka.ExecQuery();
+        if (polozka.Eof()) {
+            polozka.Close();
+            continue;
+        }
+        const QString typD = polozka.field(5).AsString().trimmed();
+        vloz.ParamByName(QStringLiteral("EVIDCIS")).setInt64(objednavka);
+        vloz.ParamByName(QStringLiteral("RADEK")).setInteger(++radek);
+        vloz.ParamByName(QStringLiteral("SKLAD")).setInteger(polozka.field(6).AsString().trimmed().isEmpty() ? 1 : 7);
+        vloz.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+        vloz.ParamByName(QStringLiteral("NAZEV")).setString(polozka.field(0).AsString());
+        vloz.ParamByName(QStringLiteral("POPIS")).setString(polozka.field(1).AsString());
+        vloz.ParamByName(QStringLiteral("POZNAMKA2")).setNull();
+        vloz.ParamByName(QStringLiteral("MJ")).setString(polozka.field(2).AsString());
+        vloz.ParamByName(QStringLiteral("MNOZOBJ")).setCurrency(mnoz);
+        vloz.ParamByName(QStringLiteral("PCENA")).setCurrency(polozka.field(3).isNull() ? Currency() : polozka.field(3).AsCurrency());
+        vloz.ParamByName(QStringLiteral("PCENAD")).setCurrency(polozka.field(4).isNull() ? Currency() : polozka.field(4).AsCurrency());
+        vloz.ParamByName(QStringLiteral("TYPD")).setString(typD);
+        vloz.ParamByName(QStringLiteral("SAZBADPH")).setCurrency(SazbaPodleTypD(typD, dph1, dph2, dph3));
+        vloz.ParamByName(QStringLiteral("CU")).setInteger(cu);
+        polozka.Close();
+        vloz.ExecQuery();
+        ++pocet;
+    }
+    if (pocet > 0) {
+        db::Query log(tr, QStringLiteral("insert into S072 (EVIDCIS,Text,CU) values (:EVIDCIS,:Text,:CU)"));
+        log.ParamByName(QStringLiteral("EVIDCIS")).setInt64(objednavka);
+        log.ParamByName(QStringLiteral("Text")).setString(QStringLiteral("Doplnění palet při zápisu výdejky č.") + QString::number(doklad));
+        log.ParamByName(QStringLiteral("CU")).setInteger(cu);
+        log.ExecQuery();
+    }
+    return pocet;
 }
 void ZapisHistorieVyrobnihoPrikazu()
 {

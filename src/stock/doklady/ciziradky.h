@@ -7,7 +7,10 @@
 // condition occurs, so an ordinary document never reaches a refusal; the
 // writer tells the user the refusal's text and writes nothing.
 #include <QDate>
+#include <QList>
+#include <QPair>
 #include <QString>
+#include "platform/currency.h"
 #include <stdexcept>
 #include <cstdint>
 
@@ -43,8 +46,13 @@ void ZapisPolozkyZakazky(db::Transaction& tr, int64_t zakazka, int64_t doklad, i
 void ZapisFrontyFaktur(db::Transaction& tr, const MemTable& hlava, int cu);
 // Vending issue (V806).
 [[noreturn]] void ZapisVydejeAutomatu();
-// Pallet line of the customer order (S042).
-[[noreturn]] void ZapisPaletObjednavky();
+// Pallet lines of the customer order `objednavka` (S042), one per pallet
+// item with its quantity, numbered after the order's last line, from the
+// item's own values (warehouse 7 when its accounting group lists stores,
+// else 1; VAT rate of its band), then the order's log row naming the issue
+// `doklad`. Returns the number of lines added.
+int ZapisPaletObjednavky(db::Transaction& tr, int64_t objednavka, int64_t doklad,
+                         const QList<QPair<QString, Currency>>& palety, Currency dph1, Currency dph2, Currency dph3, int cu);
 // Change queue for the remote stores (HP21, table "S021"), in the document's
 // transaction: with internal orders (TS001.ObjPVnitro 9) and a document of no
 // customer order, a transfer "PV" from a store of SC04 type 3 queues
@@ -52,8 +60,6 @@ void ZapisFrontyFaktur(db::Transaction& tr, const MemTable& hlava, int cu);
 // sale "PR" or a consumption issue "SP" from such a store "VDOP" or "VVYP".
 void ZapisFrontyZmen(db::Transaction& tr, const QString& typ, const QString& objednavka, int sklad, int cilovySklad,
                      int64_t doklad, int64_t dokladPP);
-// Order log (S072 customer side, S074 supplier side).
-[[noreturn]] void ZapisHistorieObjednavky(bool odberatelska);
 // Production-order log (V049).
 [[noreturn]] void ZapisHistorieVyrobnihoPrikazu();
 

@@ -97,7 +97,6 @@ void SestavovacDokladu::zkontrolujCiziRadky()
     if (cislo(p_.S091, "DOKLADPRON") > 0) ZapisNajemniSmlouvy();
     if (okno_.zapisV038) ZapisVyrobnihoPrijmu();
     if (typ_ == u"SM") ZapisDrobnehoMajetku();
-    if (!okno_.VL.trimmed().isEmpty()) ZapisPaletObjednavky();
     if (!okno_.seznVP.trimmed().isEmpty()) ZapisHistorieVyrobnihoPrikazu();
     for (p_.S092.First(); !p_.S092.Eof(); p_.S092.Next()) zkontrolujCiziRadkyRadku();
 }
@@ -106,7 +105,6 @@ void SestavovacDokladu::zkontrolujCiziRadkyRadku()
 {
     const MemTable& r = p_.S092;
     if (okno_.pprodej && typ_ == u"SP" && text(r, "STAT1") == u"KAR") ZapisVydejeAutomatu();
-    if (cislo(r, "CISLOOBJ") > 0) ZapisHistorieObjednavky(druhDp_ == 2 || druhDp_ == 4);
 }
 
 void SestavovacDokladu::zapisHlavu()

@@ -324,6 +324,28 @@ public:
     // fills the line (the line's warehouse first), else the picker opens on
     // the nearest numbers; with none the user is told.
     void HledejCisloRadku(const QString& cislo);
+    // ---- choosing orders for the document (forms21_objednavky.cpp)
+    // "Výběr objednávky" on the partner's open orders; the chosen ones fill
+    // the head and the lines. Without an open order the head's CISLOOBJ
+    // takes the typed OBJEDNAVKA and no dialog shows.
+    void VyberObjednavku();
+    // Fills the document from the orders of `seznObj` in the dialog's order.
+    void NaplnVybraneObj(class TFormSD2& d);
+    // The invoicing of received orders (mode 4): the head from the first of
+    // `seznObj` (or `CisFaObj`), the open lines of the partner's chosen orders
+    // of one delivery place (forms21_fakturace.cpp).
+    void NaplnObjF8();
+    // The lines in storage-location order (kind, location, item), their
+    // serial tags RADEVCIS renumbered 1, 2, ... in it (order lines sorted by
+    // location, S001 ObjPTridPol 3).
+    void SeradRadkyPodlePolohy();
+    // The transfer into the invoicing warehouse (mode 9) copying the goods
+    // lines of the written transfer `OprDoklad`.
+    void NaplnPrevodkuFakt();
+    // The recycling-fee line (kind 1, or 2 the car fee) of `mnoz` pieces at
+    // `poplatek` after goods line `radek`, inserted at the current line or
+    // appended after the last.
+    void ZapisPolRecPri(int druh, int radek, Currency mnoz, Currency poplatek);
     // Whether the items (S010) hold the number.
     bool PolozkaExistuje(const QString& cislo);
     // The current-items filter of the picker, prepared before its rows open.

@@ -153,8 +153,12 @@ bool TFormS21::PravidloDokladDodavatele(const QString& n, bool)
 bool TFormS21::PravidloObjednavka(const QString&, bool zmena)
 {
     if (!zmena) return true;
-    if (stav.S003.Typ.str() == QLatin1String("NA") && TS001.ObjVVyber == 0) hpo::kontroly(*this).KontrolaObjednavky();
-    // The choice of order lines comes with the orders' picker.
+    const QString typ = stav.S003.Typ.str().trimmed();
+    if (typ == QLatin1String("NA") && TS001.ObjVVyber == 0) hpo::kontroly(*this).KontrolaObjednavky();
+    // A typed order number offers the partner's open orders to fill from.
+    const bool objednavka = !hpo::TextHlavy(pamet.S091, QStringLiteral("OBJEDNAVKA")).trimmed().isEmpty();
+    if (objednavka && (typ == QLatin1String("PR") || typ == QLatin1String("PV") || (typ == QLatin1String("NA") && TS001.ObjVVyber >= 1)))
+        VyberObjednavku();
     return true;
 }
 

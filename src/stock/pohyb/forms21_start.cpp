@@ -176,6 +176,10 @@ void TFormS21::StartPorizeni(bool nacist)
         DBEditExit(QStringLiteral("FORMAUHR"), QStringLiteral("DBEdit10"));
     }
     if (stav.f2opravnyDD) CheckBoxOpravnyDD->setChecked(true);
+    // the invoicing of orders fills the new document from them
+    if (rezim == RezimFakturaceObjednavky) NaplnObjF8();
+    // the invoicing transfer copies the written transfer's goods
+    if (rezim == RezimPrevodkaFakturace) NaplnPrevodkuFakt();
 
     ZobrazHlavu();
     ZvyrazniDatum();

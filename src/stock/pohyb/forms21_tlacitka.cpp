@@ -102,7 +102,7 @@ bool prikazMenuPovolenT(const QWidget* okno, const char* jmeno)
 // partner-firm documents, the tax-document print, the returns of goods, the
 // packaging balance, the repricing dialog, the package
 // price, the cancel of a document,
-// the vending-machine issue, the order choice, the job invoicing, the cover
+// the vending-machine issue, the job invoicing, the cover
 // by supplier orders and the receipts list.
 } // namespace
 
@@ -117,7 +117,6 @@ void btnPrepocetCenClick() {}
 void UpravCenuBaleni(int) {}
 void btnZrusitClick() {}
 void NaplnVydejAutomatu() {}
-void VyberObjednavku() {}
 void VyuctovaniZak() {}
 void PokryjObjV(bool) {}
 void UkazSeznamPrijemek(const QString&) {}
@@ -231,10 +230,12 @@ void TFormS21::NastavTlacitkaVyberu()
     // The job invoicing button does what its installation gives it: the hose
     // sale always, the offer price list while the picker is open (once its
     // dialog is there); the
-    // vending machines, the order choice and the job invoicing are not there yet.
+    // vending machines and the job invoicing are not there yet; the order
+    // choice is, under the order-invoicing setting.
     const bool automat = stav.pprodej && TS002.ProdDp.str() == QLatin1String("63");
     const bool nabidka = Volby.ProdejPLN && otevreny && bool(stock::dialogyCen().cenovaNabidka);
-    btnSF1->setEnabled(!automat && (Volby.ProdejHadic || nabidka));
+    const bool objednavky = !Volby.ProdejHadic && !Volby.ProdejPLN && TS001.ObjPZpusFakt / 10 == 1;
+    btnSF1->setEnabled(!automat && (Volby.ProdejHadic || nabidka || objednavky));
 }
 
 // ============================================================================ keys

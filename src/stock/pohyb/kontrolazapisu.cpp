@@ -15,6 +15,7 @@
 #include "stock/pohyb/kontrolauveru.h"
 #include "stock/pohyb/obsluhahlavy.h"
 #include "stock/pohyb/souctypohybu.h"
+#include "stock/pohyb/zapisdokladu.h"
 #include "stock/pohyb/zaokrouhleni.h"
 
 namespace stock::pohyb {
@@ -79,6 +80,12 @@ VysledekKontroly KontrolaZapisu::Kontroluj(const VstupKontroly& v)
     if (!hlava(r, v)) return r;
     if (!radky()) return r;
     if (!doklad(r, v)) return r;
+    // the orders the lines deliver, and the completion questions, last
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        db::TransactionGuard g(tr);
+        if (!PripravPlneniObjednavek(tr, p_, s_, dotazy_)) return r;
+    }
     r.pokracovat = true;
     return r;
 }

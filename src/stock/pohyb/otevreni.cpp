@@ -1,5 +1,10 @@
 // The openers of the stock-movement window and its menu commands.
 #include "stock/pohyb/otevreni.h"
+#include <memory>
+#include "books/dotazyoknem.h"
+#include "platform/ui.h"
+#include "stock/rezervace/formsd3.h"
+#include "stock/rezervace/formsd9.h"
 #include "books/popisknihy.h"
 #include "shared/context/globaly.h"
 #include "shared/records/ts002.h"
@@ -119,6 +124,29 @@ TFormS21* OtevriDoklad(int druhZap, int64_t oprDoklad)
     return zalozAStartuj<TFormS24>(druhZap, oprDoklad, nazevOpravy(druhZap), false);
 }
 
+TFormS21* OtevriFakturaciObjednavky(int64_t evidC, int64_t idRez, const QStringList& seznObj)
+{
+    if (auto* o = ziveOkno<TFormS24>()) {
+        const QString text = rozpracovano(*o);
+        o->dotazy.Oznameni(text.isEmpty() ? txtOt("Pohyb zásob je již spuštěn !") : text);
+        return nullptr;
+    }
+    auto* o = new TFormS24(PlochaOken());
+    ZapisOtevreneOkno<TFormS24>(o);
+    o->stav.DruhZap = RezimFakturaceObjednavky;
+    o->stav.OprDoklad = 0;
+    o->stav.CisFaObj = evidC;
+    o->stav.idRez = idRez;
+    o->stav.seznObj = seznObj;
+    o->StartZprac();
+    if (o->uvolneno() || o->stav.cisDok1 <= 0) {
+        delete o;
+        return nullptr;
+    }
+    RegistrujOkno(o, txtOt("Fakturace objednávky"));
+    return o;
+}
+
 void RegistrujOknaPohybu()
 {
     RegistrujPopisKnihy({
@@ -142,6 +170,28 @@ void RegistrujOknaPohybu()
         auto* o = OtevreneOkno<TFormS24>();
         if (!o || o->uvolneno()) return std::nullopt;
         return OpravaDokladu{o->stav.DruhZap, QString::number(o->stav.OprDoklad)};
+    };
+    // The reservations of an item, and a customer's reservations for a document.
+    stock::oknaRezervaci().rezervaceZbozi = [](const stock::ZadaniRezervaceZbozi& z) {
+        TDotazyOknem dotazy;
+        TFormSD3 d(z, dotazy, PlochaOken());
+        d.Otevri();
+        d.setResult(SpustDialog(d));
+        return d.Volba();
+    };
+    stock::oknaRezervaci().rezervace = [](const TS003Rec& s003, int64_t vynechId) {
+        stock::VybraneRezervace v;
+        auto d = std::make_shared<TFormSD9>(s003, vynechId, PlochaOken());
+        if (!d->DatOpen()) return v;
+        v.potvrzeno = SpustDialog(*d) == QDialog::Accepted;
+        if (!v.potvrzeno) return v;
+        for (const int64_t id : d->Oznacene()) v.id.push_back(id);
+        v.naplnPol = [d](int64_t id, MemTable& Dat) { d->NaplnPol(id, Dat); };
+        return v;
+    };
+    // A reservation's order is invoiced in the correction window.
+    stock::oknaRezervaci().fakturaceObjednavky = [](int64_t evidC, int64_t idRez) {
+        OtevriFakturaciObjednavky(evidC, idRez, {});
     };
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <QStringList>
+#include <cstdint>
 // The openers of the stock-movement window. Each of its three classes has at
 // most one window open (the registry of open windows, seznamoken.h):
 //   - the main menu's "Pohyb zásob" (mnuPohybZas) opens TFormS21 in mode 1, or
@@ -31,6 +33,11 @@ QString NazevPokladnihoProdeje();
 // first and nothing opens; an open TFormS21 is told "Pohyb zásob je již
 // spuštěn !" and starts the copy in place. Returns the window, or nullptr.
 TFormS21* OtevriDoklad(int druhZap, int64_t oprDoklad);
+
+// The invoicing of received orders (mode 4) in TFormS24: the order `evidC`
+// (and reservation `idRez`), or the orders of `seznObj`, fill a new document.
+// While TFormS24 works in another mode the user is told and nothing opens.
+TFormS21* OtevriFakturaciObjednavky(int64_t evidC, int64_t idRez, const QStringList& seznObj);
 
 // Registers the menu commands and fills the stock services' slot of the open
 // correction window. Called by the stock module's registration.

@@ -25,6 +25,7 @@
 #include <vector>
 #include "books/sluzbaknihy.h"
 #include "documents/ts003.h"
+#include "stock/doklady/plneniobjednavek.h"
 #include "platform/currency.h"
 
 namespace stock::pohyb {
@@ -96,6 +97,9 @@ struct StavZapisu {
     QString prev_Nazev;
     QString prev_seznam;      // one line per transferred item
     int prev_zeSkladu = 0, prev_naSklad = 0;
+    // The order lines as read before the first attempt and the answers of
+    // the completion questions (plneniobjednavek.h).
+    doklady::PlanPlneni plneni;
     // (the writer's fields go above this line)
 
     // ---- cash-desk entries (pokladnizapisy.cpp)

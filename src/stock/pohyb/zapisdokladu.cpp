@@ -10,6 +10,7 @@
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "stock/doklady/ciziradky.h"
+#include "stock/doklady/odvozeni.h"
 #include "stock/doklady/sestavovac.h"
 #include "stock/pohyb/davkaprevodky.h"
 #include "stock/pohyb/fakturadokladu.h"
@@ -357,12 +358,35 @@ void zapis(KontextZapisu& k, bool dalsiRok, int pokus)
         }
         doplnPolozky(k);
         dodavatelPodleNazvu(k);
+        // a writer reached without the checks reads the orders in its first attempt
+        if (!z.plneni.pripraven && !PripravPlneniObjednavek(k.tr, p, s, k.dotazy)) {
+            z.chybaZapis = true;
+            return;
+        }
         const doklady::OknoDokladu okno = oknoDokladu(s);
         doklady::SestavovacDokladu(k.tr, p, s.S003, okno).Zapis();
         if (doDalsihoRoku) {
             doklady::SestavovacDokladu dalsi(*k.dalsi, p, s.S003, okno);
             dalsi.nastavDalsiRok(true);
             dalsi.Zapis();
+        }
+        p.S091.First();
+        const doklady::VysledekPlneni plneni =
+            doklady::ZapisPlneni(k.tr, doDalsihoRoku ? k.dalsi : nullptr, p.S091, p.S092, DokladPlneniObjednavek(p, s),
+                                 NastaveniPlneniObjednavek(), z.plneni, TH002.CU);
+        z.hlaseniPoZapisu.append(plneni.nedodane);
+        // pallets the picking list asked for go into the customer's order
+        if (!okno.VL.trimmed().isEmpty() && p.S097.isActive()) {
+            QList<QPair<QString, Currency>> palety;
+            for (const QString& c : okno.VL.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                for (p.S097.First(); !p.S097.Eof(); p.S097.Next())
+                    if (text(p.S097, "CISLO") == c.trimmed()) palety.append({c.trimmed(), p.S097.CastkaPole(QStringLiteral("MNOZVYD"))});
+            p.S091.First();
+            if (doklady::ZapisPaletObjednavky(k.tr, cislo(p.S091, "OBJEDNAVKA"), cislo(p.S091, "DOKLAD"), palety,
+                                              Currency::fromDouble(s.S003.DPH1), Currency::fromDouble(s.S003.DPH2),
+                                              Currency::fromDouble(s.S003.DPH3), TH002.CU)
+                > 0)
+                z.hlaseniPoZapisu.append(QStringLiteral("Do objednávky byly doplněny palety !\rProveďte další výdejku na palety !"));
         }
     } catch (const ChybiZapis& e) {
         // nothing of the document is in: the composer and the checks refuse before the first row
@@ -403,6 +427,43 @@ void zapis(KontextZapisu& k, bool dalsiRok, int pokus)
 void ZapisSkladDokladu(KontextZapisu& k, bool dalsiRok, int pokus)
 {
     zapisdokladu_p::zapis(k, dalsiRok, pokus);
+}
+
+doklady::DokladPlneni DokladPlneniObjednavek(const PametOkna& p, const StavPohybu& s)
+{
+    doklady::DokladPlneni d;
+    d.typ = s.S003.Typ.str().trimmed();
+    d.danDokl = s.S003.DanDokl.str().trimmed();
+    d.druhDp = doklady::DruhDp(d.typ, d.danDokl);
+    d.oprava = s.DruhZap == RezimOprava;
+    d.opravovany = d.oprava ? s.OprDoklad : 0;
+    // pallets wait only for lines the picking list offered: none without it
+    d.paletyCekaji = false;
+    return d;
+}
+
+doklady::NastaveniPlneni NastaveniPlneniObjednavek()
+{
+    doklady::NastaveniPlneni n;
+    n.objPVyriz = TS001.ObjPVyriz;
+    n.objVVyriz = TS001.ObjVVyriz;
+    n.objPVnitro = TS001.ObjPVnitro;
+    n.polSlevaCelk = TS001.PolSlevaCelk;
+    return n;
+}
+
+bool PripravPlneniObjednavek(db::Transaction& tr, PametOkna& p, StavPohybu& s, TDotazyUkonu& dotazy)
+{
+    doklady::PlanPlneni& plan = s.zapisDokladu.plneni;
+    p.S091.First();
+    const QString chyba = doklady::PripravPlneni(tr, p.S091, p.S092, DokladPlneniObjednavek(p, s), NastaveniPlneniObjednavek(), plan);
+    if (!chyba.isEmpty()) {
+        plan.pripraven = false;
+        dotazy.Oznameni(chyba);
+        return false;
+    }
+    for (const doklady::OtazkaPlneni& o : plan.otazky) plan.odpovedi.insert(o.klic, dotazy.Otazka(o.text, false));
+    return true;
 }
 
 } // namespace stock::pohyb

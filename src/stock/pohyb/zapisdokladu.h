@@ -5,7 +5,10 @@
 // exception aborts the attempt, and `s.zapisDokladu.chybaZapis` marks a
 // document the writer refused (after telling the user) that must not be
 // committed.
+#include "stock/doklady/plneniobjednavek.h"
 #include "stock/pohyb/kontextzapisu.h"
+
+class TDotazyUkonu;
 
 namespace stock::pohyb {
 
@@ -14,5 +17,15 @@ namespace stock::pohyb {
 // well; `pokus`: the attempt (1 to 10) — what must be said once is said on
 // the first.
 void ZapisSkladDokladu(KontextZapisu& k, bool dalsiRok, int pokus);
+
+// The order fulfilment's view of the document, and its settings.
+doklady::DokladPlneni DokladPlneniObjednavek(const PametOkna& p, const StavPohybu& s);
+doklady::NastaveniPlneni NastaveniPlneniObjednavek();
+
+// Before the first attempt: reads the order lines the document delivers and
+// asks the completion questions once, the answers kept in
+// `s.zapisDokladu.plneni` for every attempt. false: the write is refused
+// (the user was told).
+bool PripravPlneniObjednavek(db::Transaction& tr, PametOkna& p, StavPohybu& s, TDotazyUkonu& dotazy);
 
 } // namespace stock::pohyb

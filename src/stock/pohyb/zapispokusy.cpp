@@ -138,6 +138,8 @@ VysledekPokusu ZapisPokusy::Zapis()
         ZapisDenikQry(nullptr, QStringLiteral("S021"), klic, z.zmena1, txt("Doklad se nepodařilo zapsat !"), z.seznamZmen);
     };
     const TVysledekUkonu r = provadec.Proved(u, QStringLiteral("S021"));
+    // the orders are read again for the next write command
+    z.plneni = doklady::PlanPlneni{};
     v.pokus = r.pokus;
     switch (r.stav) {
     case TVysledekUkonu::Stav::Hotovo:

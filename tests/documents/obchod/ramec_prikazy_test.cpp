@@ -66,7 +66,8 @@ struct PrikazyTest : RamecTest {
 TEST_F(PrikazyTest, ReservationsOfThePickerRowOrOfTheLine)
 {
     OknoDokladu& o = otevri(QStringLiteral("S042"));
-    // not yet built: the user is told
+    // a slot without its window: the user is told
+    stock::oknaRezervaci().rezervaceZbozi = {};
     QTest::keyClick(o.frame->DBGridA2, Qt::Key_F8, Qt::ShiftModifier);
     EXPECT_EQ(zpravy().size(), 1);
     EXPECT_TRUE(zpravy().value(0).contains(QStringLiteral("zatím není k dispozici"))) << zpravy().value(0).toStdString();

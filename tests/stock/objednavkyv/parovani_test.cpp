@@ -200,19 +200,21 @@ TEST(ParovaniObjednavkyV, AReceiptLineIsPairedWithAnOpenOrderLineOfItsSupplier)
     EXPECT_EQ(pole(o, "CISLOOBJ"), QString());
     EXPECT_EQ(pole(o, "POZNAMKA2"), QString());
 
-    // The receipt with a paired line waits for the posting of receipts
-    // against orders issued: its write is refused as a whole and tells why.
+    // The receipt with a paired line is written and delivers the order line
+    // it names; the order, still open, logs the receipt.
     p.odpovedi().clear();
     p.odpovedi().fallback = ui::Yes;
     klikni(o->btnZapsat);
     zpracuj();
-    EXPECT_TRUE(p.odpovedi().saw(u("Doklad nelze zapsat: historii objednávky (tabulka S074) zatím program nezapisuje.")))
+    EXPECT_EQ(radky(u("select CISLO, MNOZ, CISLOOBJ, RADEKOBJ from S022 order by RADEK")),
+              (QStringList{u("SROUB|5|202600001|") + QString::number(idVybrane), u("MATICE|2||")}))
         << zpravy(p).toStdString();
-    EXPECT_EQ(radky(u("select count(*) from S022")), QStringList{u("0")});
-    EXPECT_EQ(radky(u("select MNOZDOD from S044 where EVIDCIS = 202600001 and RADEK = 1")), QStringList{u("4")});
-    // The pairing stays on the line for another attempt.
-    o->pamet.S092.First();
-    EXPECT_EQ(pole(o, "CISLOOBJ"), u("202600001"));
+    EXPECT_EQ(radky(u("select MNOZDOD from S044 where EVIDCIS = 202600001 and RADEK = 1")), QStringList{u("9")});
+    EXPECT_EQ(radky(u("select DATVYRIZ from S043 where EVIDCIS = 202600001")), QStringList{u("")});
+    const QString doklad = radky(u("select DOKLAD from S021")).value(0);
+    EXPECT_EQ(radky(u("select EVIDCIS, TEXT from S074")),
+              QStringList{u("202600001|Příjemka ") + doklad + u(" materiálu (zboží) podle objednávky ze dne ")
+                          + radky(u("select DATUM from S021")).value(0) + u(", Dp = 10")});
 }
 
 // The list for each supplier and item: the supplier's own open lines and its

@@ -220,3 +220,43 @@ TEST(ZapisDokladu, AnArchiveYearsDocumentGoesIntoBothYearsAlike)
 }
 
 } // namespace zapisdokladu_test
+
+namespace zapisdokladu_test {
+
+// A sale covering every open line of an order in part: its completion is
+// asked about once, before the write; a second attempt after a failed one
+// asks nothing again and acts on the answer given (no: the order stays open).
+TEST(ZapisDokladu, TheOrdersCompletionIsAskedOnceForEveryAttempt)
+{
+    Okno w("52");
+    ASSERT_TRUE(w.o);
+    polozka("P1");
+    TS001.ObjPVyriz = 1;
+    testsupport::proved(data(), "insert into S041 (EVIDCIS, DATUM, NAZEVDO) values (801, '2026-03-01', 'Novák')");
+    testsupport::proved(data(), "insert into S042 (EVIDCIS, RADEK, SKLAD, CISLO, MJ, MNOZOBJ, MNOZDOD) values (801, 1, 1, 'P1', 'ks', 10, 0)");
+    const QString id = radky(data(), "select ID from S042").value(0);
+    w.radek("P1", "4");
+    MemTable& r = w.o->pamet.S092;
+    r.Edit();
+    r.FieldByName(QStringLiteral("CISLOOBJ")).setAsString(u("801"));
+    r.FieldByName(QStringLiteral("RADEKOBJ")).setAsInteger(id.toInt());
+    ASSERT_TRUE(r.Post());
+    const QString otazka = u("Objednávka 801 nebyla zcela pokryta !\rOznačit objednávku jako vyřízenou ?");
+    {
+        // the first attempt fails after the writer ran: nothing of it stays
+        db::Transaction tr(data());
+        tr.start();
+        KontextZapisu k{w.o->pamet, w.o->stav, w.dotazy, tr, nullptr};
+        ZapisSkladDokladu(k, false, 1);
+        ASSERT_FALSE(w.o->stav.zapisDokladu.chybaZapis) << w.dotazy.texty.join(u(" / ")).toStdString();
+        tr.rollback();
+    }
+    EXPECT_EQ(radky(data(), "select MNOZDOD from S042"), QStringList{u("0")});
+    ASSERT_TRUE(w.zapis(nullptr, 2).zapsano) << w.dotazy.texty.join(u(" / ")).toStdString();
+    EXPECT_EQ(w.dotazy.texty.count(otazka), 1) << w.dotazy.texty.join(u(" / ")).toStdString();
+    EXPECT_EQ(radky(data(), "select MNOZDOD from S042"), QStringList{u("4")});
+    EXPECT_EQ(radky(data(), "select iif(DATVYRIZ is null, 0, 1), BP from S041"), QStringList{u("0|N")});
+    TS001.ObjPVyriz = 0;
+}
+
+} // namespace zapisdokladu_test

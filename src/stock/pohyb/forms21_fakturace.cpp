@@ -1,0 +1,406 @@
+// The fill of the stock-movement window for the invoicing of received
+// orders: the head from the first order, the movement type and the head's
+// checks as after the user's entry, the open lines of the partner's chosen
+// orders of one delivery place, the discount, the paid advance.
+#include <QTableView>
+#include <algorithm>
+#include "books/vyber.h"
+#include "documents/pravidladph.h"
+#include "platform/db/database.h"
+#include "platform/format.h"
+#include "platform/memtable/memtable.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
+#include "stock/pohyb/fakturaceobjednavek.h"
+#include "stock/pohyb/forms21.h"
+#include "stock/pohyb/prevodkafakturace.h"
+#include "stock/pohyb/zadanky.h"
+#include "stock/sluzby/ceny.h"
+
+using namespace stock::pohyb;
+
+namespace forms21_fakturace_p {
+
+QString t8(const char* t) { return QString::fromUtf8(t); }
+
+QString txt(const MemTable& t, const char* pole)
+{
+    const int i = t.fieldIndex(QLatin1String(pole));
+    return i < 0 || t.field(i).isNull() ? QString() : t.field(i).AsString().trimmed();
+}
+
+Currency kc(const MemTable& t, const char* pole)
+{
+    const int i = t.fieldIndex(QLatin1String(pole));
+    return i < 0 || t.field(i).isNull() ? Currency() : t.field(i).AsCurrency();
+}
+
+void nastav(MemTable& t, const char* pole, const QVariant& h)
+{
+    const int i = t.fieldIndex(QLatin1String(pole));
+    if (i >= 0) t.field(i).setValue(h);
+}
+
+} // namespace forms21_fakturace_p
+
+namespace f21f = forms21_fakturace_p;
+
+void TFormS21::NaplnObjF8()
+{
+    MemTable& h = pamet.S091;
+    MemTable& r = pamet.S092;
+    if (!h.isActive() || h.IsEmpty() || !DataModule1) return;
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    struct Obnova {
+        TFormS21* o;
+        ~Obnova()
+        {
+            o->DBGrid1->setUpdatesEnabled(true);
+            o->stav.ukazNulDC = true;
+        }
+    } obnova{this};
+    DBGrid1->setUpdatesEnabled(false);
+    TS003Rec& s3 = stav.S003;
+    s3.Dealer = QString();
+    s3.FirSplat = 0;
+    s3.FirFUhr = QString();
+    s3.FirDp = QString();
+    s3.FirSklad = 0;
+    stav.ukazNulDC = false;
+
+    // ---- head
+    const QList<int64_t> cisla = CislaObjednavek(stav.seznObj, stav.CisFaObj);
+    MemTable hlava{QStringLiteral("FAKHLAVA")};
+    NactiHlavuFakturace(tr, cisla, hlava);
+    if (hlava.IsEmpty()) return;
+    if (h.state() == MemTable::State::Browse) h.Edit();
+    const PrvniObjednavka prvni = NaplnHlavuFakturace(h, hlava, TH002.DatumZapis, TS001.NaplnitDodAdr,
+                                                      KodZeme(tr, f21f::txt(hlava, "ZEME")));
+    s3.NazevDO = prvni.nazevDO.left(40);
+    s3.Dealer = f21f::txt(hlava, "DEALER").left(1);
+    s3.FirSplat = f21f::txt(hlava, "FIRSPLAT").toInt();
+    s3.FirFUhr = f21f::txt(hlava, "FIRFUHR").left(1);
+    s3.FirDp = f21f::txt(hlava, "FIRDP").left(2);
+    s3.FirSklad = f21f::txt(hlava, "KSKLAD").toInt();
+    s3.JazykDok = f21f::txt(hlava, "JAZYKDOK").left(2);
+
+    // ---- movement type, then the head's checks by its kind
+    // a requisition of a production department takes its type from its
+    // purpose or its lines; the lines of a second type wait for a later issue
+    const bool zadanka = TS001.ObjPVnitro == 9;
+    const bool navratka = zadanka && JeNavratka(prvni.zpusOdberu);
+    const bool proZakazku = !f21f::txt(hlava, "ZNAK1").isEmpty();
+    QString dp = DpFakturace(s3.FirDp.str(), TS001.ObjPDpFakt, prvni.zpusOdberu);
+    QString druhyDp;
+    if (zadanka) {
+        HlavaZadanky hz;
+        hz.zkratka = f21f::txt(hlava, "ZKRATKA");
+        hz.znak1 = f21f::txt(hlava, "ZNAK1");
+        hz.zpusOdberu = prvni.zpusOdberu;
+        hz.firDp = s3.FirDp.str();
+        hz.zakazka = f21f::txt(hlava, "ZAKAZKA").toLongLong();
+        hz.jednaObjednavka = stav.seznObj.isEmpty();
+        dp = DpZadanky(hz);
+        if (dp.isEmpty()) {
+            const TypyZadanky t = TypyRadkuZadanky(tr, cisla, s3.FirDp.str(), proZakazku);
+            dp = t.prvni.isEmpty() ? QStringLiteral("60") : t.prvni;
+            druhyDp = t.druhy;
+        }
+        if (prvni.zpusOdberu == u"SK DIC") dp = QStringLiteral("55");
+        if (!druhyDp.isEmpty()) {
+            const QString uvod = f21f::t8("Žádanka obsahuje materiál pro výdejku i převodku !\r");
+            if (druhyDp == u"81") {
+                if (dotazy.Otazka(uvod + f21f::t8("Přejete si provést nejdřív převodku (Dp 81) ?"), false)) dp = druhyDp;
+            } else {
+                dotazy.Oznameni(uvod + f21f::t8("Bude proveden výdej materiálu na výdejku,\rNásledně proveďte výdej na převodku !"));
+            }
+        }
+    }
+    f21f::nastav(h, "DP", dp);
+    // a setting of several types lets the user confirm the first or pick another
+    if (!zadanka && prvni.zpusOdberu != u"SK DIC") {
+        bool ok = false;
+        const int firma = s3.FirDp.str().trimmed().toInt(&ok);
+        QVariantMap parametry;
+        const QString nabidka = DotazNabidkyDp(TS001.ObjPDpFakt, parametry);
+        if (!(ok && firma > 50) && !nabidka.isEmpty()) {
+            uint8_t st = 9;
+            VyberZCiselniku(h, QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("SC02"), nabidka, true, st, parametry);
+        }
+    }
+    value1.clear();
+    DBEditExit(QStringLiteral("DP"), QStringLiteral("DBEdit2"));
+    if (h.state() == MemTable::State::Browse) h.Edit();
+    if (s3.Typ.str().trimmed() == u"SP") {
+        f21f::nastav(h, "FORMAUHR", QString());
+    } else {
+        if (f21f::txt(h, "FORMAUHR").isEmpty()) f21f::nastav(h, "FORMAUHR", TS002.ForUhrF.str());
+        if (prvni.zpusDopr.toUpper().startsWith(QStringLiteral("OSOBN")) && f21f::txt(h, "FORMAUHR") == u"D")
+            f21f::nastav(h, "FORMAUHR", QStringLiteral("H"));
+        if (!s3.FirFUhr.str().trimmed().isEmpty()) f21f::nastav(h, "FORMAUHR", s3.FirFUhr.str());
+        value1.clear();
+        DBEditExit(QStringLiteral("FORMAUHR"), QStringLiteral("DBEdit10"));
+        value1.clear();
+        DBEditExit(QStringLiteral("KODOZ"));
+        if (h.state() == MemTable::State::Browse) h.Edit();
+        f21f::nastav(h, "KSYM", QStringLiteral("0008"));
+    }
+
+    // ---- the orders and their lines
+    r.EmptyTable();
+    if (pamet.S096.isActive()) pamet.S096.EmptyTable();
+    const QList<int64_t> objednavky =
+        ObjednavkyKFakturaci(tr, cisla, zadanka ? QString() : prvni.nazevDO, TS001.ObjPZpusFakt % 10 == 1, TS002.VydejNul);
+    VolbyFakturace volby;
+    volby.cenaSDph = stock::CenaSDPH(s3.TypCeny.str());
+    volby.typDph = s3.TypDPH.str().trimmed();
+    volby.dph1 = Currency::fromDouble(s3.DPH1);
+    volby.dph2 = Currency::fromDouble(s3.DPH2);
+    volby.dph3 = Currency::fromDouble(s3.DPH3);
+    volby.ukazCenaJedn = TS001.UkazCenaJedn;
+    volby.ukazPos = TS001.UkazPos;
+    volby.tiskAltP00 = TS001.TiskAltP00;
+    volby.tiskAltP12 = TS001.TiskAltP12;
+    const QString sleva = TS001.PolSlevaCelk.trimmed();
+    QStringList neskladem;
+    int jineMisto = 0;
+    bool doprava = false, platba = false;
+    stav.rad2 = 0;
+    bool prvniRadek = true;
+    MemTable obj{QStringLiteral("FAKOBJ")}, radky{QStringLiteral("FAKRADKY")};
+    for (const int64_t cislo : objednavky) {
+        NactiObjednavku(tr, cislo, obj);
+        if (obj.IsEmpty()) continue;
+        if (f21f::txt(obj, "DODNAZEV1") != prvni.dodNazev1 || f21f::txt(obj, "DODULICE") != prvni.dodUlice
+            || f21f::txt(obj, "DODMISTO") != prvni.dodMisto) {
+            ++jineMisto;
+            continue;
+        }
+        Currency zbozi;
+        int vzato = 0;
+        int64_t posledniId = 0;
+        NactiRadkyFakturace(tr, cislo, TS001.ObjPTridPol, radky);
+        for (radky.First(); !radky.Eof(); radky.Next()) {
+            posledniId = f21f::txt(radky, "ID").toLongLong();
+            r.Append();
+            // a requisition of two types takes the lines of the head's type only
+            if (!druhyDp.isEmpty()
+                && DpRadkuZadanky(f21f::txt(radky, "KATSLEV"), s3.FirDp.str(), QString(), proZakazku) != dp) {
+                r.Cancel();
+                continue;
+            }
+            if (prvniRadek) {
+                prvniRadek = false;
+                if (h.state() == MemTable::State::Browse) h.Edit();
+                if (zadanka) {
+                    const SkladyZadanky sk = SkladyProZadanku(dp, s3.FirSklad, navratka, f21f::txt(radky, "TYP1"));
+                    s3.FirSklad = sk.firSklad;
+                    f21f::nastav(h, "SKLAD", sk.sklad);
+                    if (sk.pSkl > 0) f21f::nastav(h, "PSKL", sk.pSkl);
+                    if (sk.zakazka > 0) f21f::nastav(h, "ZAKAZKA", qlonglong(sk.zakazka));
+                } else {
+                    f21f::nastav(h, "SKLAD", f21f::txt(radky, "SKLAD").toInt());
+                }
+            }
+            NaplnRadekFakturace(r, radky, cislo, f21f::txt(obj, "CISLOOBJ"), volby);
+            // production issues: a return takes its material back
+            if (zadanka && VyrobniVydejZapnut() && navratka && dp != u"81") {
+                f21f::nastav(r, "MNOZ", QVariant::fromValue(MnozstviNavratky(f21f::kc(r, "MNOZ"))));
+                f21f::nastav(r, "VYKON", QLatin1String(kVykonNavratky));
+            }
+            const QString polozka = f21f::txt(radky, "CISLO");
+            const bool existuje = !f21f::txt(radky, "SK").isEmpty();
+            if (!existuje) dotazy.Oznameni(f21f::t8("POZOR ! Položka ") + polozka + f21f::t8(" neexistuje !"));
+            const int sklad = f21f::txt(radky, "SKLAD").toInt();
+            const Currency skladem = ZustatekKarty(tr, sklad, polozka);
+            Currency mnoz = f21f::kc(r, "MNOZ");
+            const bool jeSleva = !sleva.isEmpty() && polozka == sleva;
+            if (jeSleva) {
+                f21f::nastav(r, "MJ", f21f::t8("Kč"));
+                f21f::nastav(r, "PCENA", QVariant::fromValue(CenaSlevy(zbozi)));
+            }
+            bool ok = false;
+            const int druh = f21f::txt(radky, "DRUH").toInt(&ok);
+            const bool zbozniRadek = (ok ? druh : 9) < 4;
+            if (TS001.ObjPCastPokryti == 1 && !TS002.VydejNul && zbozniRadek && skladem < mnoz && skladem > Currency()
+                && dotazy.Otazka(f21f::t8("Položka \"") + f21f::txt(r, "NAZEV") + QLatin1Char(' ') + f21f::txt(r, "POPIS")
+                                     + f21f::t8("\" bude vykryta pouze částečně !\rPožadováno: ") + format::currToStr(mnoz)
+                                     + f21f::t8("  Možno dodat: ") + format::currToStr(skladem),
+                                 true)) {
+                mnoz = skladem;
+                f21f::nastav(r, "MNOZ", QVariant::fromValue(mnoz));
+            }
+            const QString info = f21f::txt(radky, "INFO1").toUpper();
+            const bool jeDoprava = info == u"DOPRAVA", jePlatba = info == u"PLATBA";
+            const Currency nula;
+            const bool bere = (mnoz > nula || (jeSleva && mnoz < nula && vzato > 0)
+                               || (zadanka && (f21f::kc(radky, "MNOZOBJ").isZero() || navratka))
+                               || (f21f::kc(radky, "MNOZOBJ") < nula && mnoz < nula))
+                              && !(jeDoprava && doprava) && !(jePlatba && platba) && existuje;
+            if (!bere) {
+                r.Cancel();
+                continue;
+            }
+            const bool mimoSklad = zadanka && (f21f::kc(radky, "MNOZOBJ").isZero() || navratka || f21f::txt(radky, "CISKV") == u"21");
+            if (mnoz > skladem && !TS002.VydejNul && zbozniRadek && !mimoSklad) {
+                neskladem << QString::number(sklad) + QLatin1Char('-') + polozka + QLatin1Char(' ') + f21f::txt(r, "NAZEV")
+                                 + f21f::t8(": množství ") + format::currToStr(mnoz) + f21f::t8(", skladem ")
+                                 + format::currToStr(skladem);
+                r.Cancel();
+                continue;
+            }
+            if (zbozniRadek) zbozi += doklad::ZakladRadku(mnoz, f21f::kc(r, "PCENA"), QStringLiteral("ks")).value_or(Currency());
+            bool vlozen = false;
+            try {
+                vlozen = r.Post();
+            } catch (const std::exception&) {
+            }
+            if (!vlozen) {
+                if (r.state() != MemTable::State::Browse) r.Cancel();
+                continue;
+            }
+            doprava = doprava || jeDoprava;
+            platba = platba || jePlatba;
+            ++vzato;
+        }
+        // an advance paid by card or PayPal is deducted
+        if (ZalohaKartou(f21f::txt(obj, "ZPUSPLATBY"), f21f::kc(obj, "KCZAL1"), TS001.PolZaloha1)) {
+            const Currency zaloha = f21f::kc(obj, "KCZAL1");
+            r.Append();
+            f21f::nastav(r, "SKLAD", f21f::txt(h, "SKLAD").toInt());
+            f21f::nastav(r, "CISLO", TS001.PolZaloha1.trimmed());
+            f21f::nastav(r, "NAZEV", f21f::t8("uhrazena záloha"));
+            f21f::nastav(r, "POPIS", f21f::txt(obj, "ZPUSPLATBY").toUpper());
+            f21f::nastav(r, "MNOZ", QVariant::fromValue(Currency::fromInt(-1)));
+            f21f::nastav(r, "MJ", f21f::txt(h, "MENA"));
+            for (const char* f : {"PCENA", "PCENAD", "DCENA", "MPCENA", "MPCENAD"})
+                f21f::nastav(r, f, QVariant::fromValue(zaloha));
+            f21f::nastav(r, "TYPD", QStringLiteral("9"));
+            f21f::nastav(r, "SAZBADPH", QVariant::fromValue(Currency()));
+            f21f::nastav(r, "CISLOOBJ", QString::number(cislo));
+            f21f::nastav(r, "RADEKOBJ", qlonglong(posledniId));
+            f21f::nastav(r, "VARSYMOBJ", f21f::txt(obj, "CISLOOBJ"));
+            const auto [sk, druh] = SkupinaADruhPolozky(tr, TS001.PolZaloha1.trimmed());
+            f21f::nastav(r, "SK", sk);
+            f21f::nastav(r, "DRUH", druh);
+            if (!r.Post()) r.Cancel();
+            if (h.state() == MemTable::State::Browse) h.Edit();
+            f21f::nastav(h, "SPECSYM", f21f::txt(obj, "CISLOOBJ").toLongLong());
+        }
+    }
+    if (h.state() != MemTable::State::Browse) h.Post();
+    if (TS001.ObjPTridPol == 3) SeradRadkyPodlePolohy();
+    if (!r.IsEmpty()) {
+        r.First();
+        S092AfterPost();
+        stav.puvSklad = f21f::txt(h, "SKLAD").toInt();
+        value1.clear();
+        DBEditExit(QStringLiteral("SKLAD"), QStringLiteral("DBEdit4"));
+    }
+    if (!neskladem.isEmpty())
+        dotazy.Oznameni(f21f::t8("Seznam položek, které nejsou skladem") + QLatin1Char('\r') + neskladem.join(QLatin1Char('\r')));
+    if (jineMisto > 0) dotazy.Oznameni(f21f::t8("Odběratel má další objednávky s jiným místem dodání !"));
+    // the customer's unpaid invoices, as when the customer is typed
+    if (TS002.NeuhrFa > 0) {
+        int druhy = 1;
+        KontrolaUveru(1, druhy);
+    }
+}
+
+void TFormS21::NaplnPrevodkuFakt()
+{
+    MemTable& h = pamet.S091;
+    MemTable& r = pamet.S092;
+    if (!h.isActive() || h.IsEmpty() || !DataModule1) return;
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    struct Obnova {
+        TFormS21* o;
+        ~Obnova()
+        {
+            o->pamet.S092.First();
+            o->DBGrid1->setUpdatesEnabled(true);
+        }
+    } obnova{this};
+    DBGrid1->setUpdatesEnabled(false);
+    if (h.state() == MemTable::State::Browse) h.Edit();
+    f21f::nastav(h, "DP", QStringLiteral("81"));
+    f21f::nastav(h, "DATUM", QDate::currentDate());
+    f21f::nastav(h, "SKLAD", kSkladFakturace);
+    f21f::nastav(h, "POZNAMKA", PoznamkaPrevodkyFakturace(stav.OprDoklad));
+    value1.clear();
+    DBEditExit(QStringLiteral("DP"), QStringLiteral("DBEdit2"));
+    TS003Rec& s3 = stav.S003;
+    s3.FirDp = QString();
+    s3.FirFUhr = QString();
+    s3.FirSplat = 0;
+    s3.Dealer = QStringLiteral("M");
+    r.EmptyTable();
+    if (pamet.S096.isActive()) pamet.S096.EmptyTable();
+    MemTable radky{QStringLiteral("PREVRADKY")};
+    NactiRadkyPrevodky(tr, stav.OprDoklad, radky);
+    const bool cenaSDph = stock::CenaSDPH(s3.TypCeny.str());
+    bool prvni = true;
+    for (radky.First(); !radky.Eof(); radky.Next()) {
+        r.Append();
+        if (prvni) {
+            prvni = false;
+            if (h.state() == MemTable::State::Browse) h.Edit();
+            f21f::nastav(h, "PSKL", f21f::txt(radky, "SKLAD").toInt());
+            f21f::nastav(h, "CISLOOBJ", f21f::txt(radky, "FAKTURA"));
+            value1.clear();
+            DBEditExit(QStringLiteral("KODOZ"));
+        }
+        NaplnRadekPrevodky(r, radky, f21f::txt(h, "SKLAD").toInt(), cenaSDph);
+        bool vlozen = false;
+        try {
+            vlozen = r.Post();
+        } catch (const std::exception&) {
+        }
+        if (!vlozen && r.state() != MemTable::State::Browse) r.Cancel();
+    }
+    if (h.state() != MemTable::State::Browse) h.Post();
+    if (!r.IsEmpty()) {
+        r.First();
+        S092AfterPost();
+        value1.clear();
+        DBEditExit(QStringLiteral("SKLAD"), QStringLiteral("DBEdit4"));
+    }
+}
+
+void TFormS21::ZapisPolRecPri(int druh, int radek, Currency mnoz, Currency poplatek)
+{
+    MemTable& r = pamet.S092;
+    MemTable& h = pamet.S091;
+    if (!r.isActive() || !DataModule1) return;
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    const RadekPolozkyPoplatku p = NactiPolozkuPoplatku(tr, druh == 2 ? TS001.PolAutPri : TS001.PolRecPri);
+    if (r.Eof()) r.Append();
+    else r.Insert();
+    const TS003Rec& s3 = stav.S003;
+    NaplnRadekPoplatku(r, p, radek, f21f::txt(h, "SKLAD").toInt(), mnoz, poplatek, Currency::fromDouble(s3.DPH1),
+                       Currency::fromDouble(s3.DPH2), Currency::fromDouble(s3.DPH3), stock::CenaSDPH(s3.TypCeny.str()));
+    bool vlozen = false;
+    try {
+        vlozen = r.Post();
+    } catch (const std::exception&) {
+    }
+    if (!vlozen && r.state() != MemTable::State::Browse) r.Cancel();
+}
+
+void TFormS21::SeradRadkyPodlePolohy()
+{
+    MemTable& r = pamet.S092;
+    if (!r.isActive() || r.state() != MemTable::State::Browse) return;
+    r.setIndexFieldNames(QStringLiteral("DRUH;POLOHA;CISLO"));
+    int n = 0;
+    for (r.First(); !r.Eof(); r.Next()) {
+        r.Edit();
+        r.FieldByName(QStringLiteral("RADEVCIS")).setAsInteger(++n);
+        r.Post();
+    }
+    r.setIndexFieldNames(QStringLiteral("RADEVCIS"));
+    stav.rad2 = std::max(stav.rad2, n);
+    r.First();
+}
