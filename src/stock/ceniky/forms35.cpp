@@ -446,7 +446,13 @@ void TFormS35::NastavTlacitka()
     // "Vymaž ceník" and "Vymaž nabídku" work on the selected definition's supplier.
     const bool definice = prohlizi && stranka == StrankaNastaveni && S125L.isActive() && !S125L.IsEmpty();
     btnVymazCen->setEnabled(definice);
-    for (QPushButton* b : {btnNactiCenik, btnNactiNabidku, btnNactiStavy}) b->setEnabled(definice);
+    // A definition whose source is EDI is run by the EDI exchange, which does
+    // not come with this window yet: its runs stay disabled.
+    const bool edi = definice && cislo(S125L, "ZDROJ") == 2;
+    for (QPushButton* b : {btnNactiCenik, btnNactiNabidku, btnNactiStavy}) {
+        b->setEnabled(definice && !edi);
+        b->setToolTip(edi ? QStringLiteral("Načtení z EDI bude doplněno v další verzi programu.") : QString());
+    }
     btnVymazNab->setEnabled(definice);
     btnImpCenik->setEnabled(!prohlizi && stranka == StrankaCenik);
 }

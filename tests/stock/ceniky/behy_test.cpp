@@ -255,6 +255,55 @@ TEST(BehyCeniku, AnXmlStockFile)
               (QStringList{u("1|111|P1|EAN"), u("2|222|P2|EAN"), u("3||P3|JK"), u("4|999||")}));
 }
 
+// The DOT rule of a definition whose short-code row carries a key: of one
+// item offered twice, the newest production year stays, the older line is
+// not counted; without the rule the later line wins.
+TEST(BehyCeniku, TheNewestProductionYearOfATyreStays)
+{
+    UzivatelskyProgram p;
+    QTemporaryDir dir;
+    polozka("T1", "", "T1");
+    struct Pripad { const char* klic; const char* soubor; const char* stav; int zapsano; };
+    const Pripad pripady[] = {
+        {"D", "T1;5;Pneu DOT2023\nT1;7;Pneu DOT2022\n", "5", 1},
+        {"D", "T1;7;Pneu DOT2022\nT1;5;Pneu DOT2023\n", "5", 2},
+        {"D", "T1;7;Pneu DOT2023\nT1;5;Pneu DOT2023\n", "5", 2},
+        {"", "T1;5;Pneu DOT2023\nT1;7;Pneu DOT2022\n", "7", 2},
+    };
+    for (const Pripad& c : pripady) {
+        for (const char* t : {"S125", "S126", "S123", "S127", "S128"}) proved(u("delete from %1").arg(QLatin1String(t)));
+        definice(2, "CSV", 0, 1, {qPrintable(u("JK=1=%1").arg(QLatin1String(c.klic))), "Stav=2", "TextPol=3"});
+        const Beh b = spust(soubor(dir, "t.csv", c.soubor));
+        ASSERT_TRUE(b.ukon.hotovo()) << b.ukon.chyba.toStdString();
+        EXPECT_EQ(b.v.pocetPol, c.zapsano) << c.soubor;
+        EXPECT_EQ(radky(u("select STAV from S123")), QStringList{u(c.stav)}) << c.soubor;
+    }
+}
+
+// What the history and protocol settings keep of a run.
+TEST(BehyCeniku, TheProtocolKeepsWhatTheDefinitionSays)
+{
+    UzivatelskyProgram p;
+    QTemporaryDir dir;
+    polozka("P1", "111", "");
+    struct Pripad { int protZapis, protZpus; const char* historie; QStringList radky; };
+    const Pripad pripady[] = {
+        {2, 2, "0", {}},
+        {0, 0, "1", {}},
+        {1, 1, "1", {u("1"), u("3")}},
+        {0, 2, "1", {u("1"), u("2"), u("3")}},
+    };
+    for (const Pripad& c : pripady) {
+        for (const char* t : {"S125", "S126", "S127", "S128"}) proved(u("delete from %1").arg(QLatin1String(t)));
+        definice(2, "CSV", 1, 2, {"EAN=ean", "Stav=stav"});
+        proved(u("update S125 set PROTZAPIS = %1, PROTZPUS = %2").arg(c.protZapis).arg(c.protZpus));
+        const Beh b = spust(soubor(dir, "p.csv", "ean;stav\n111;1\n222;2\n"));
+        ASSERT_TRUE(b.ukon.hotovo()) << b.ukon.chyba.toStdString();
+        EXPECT_EQ(radky(u("select count(*) from S127")), QStringList{u(c.historie)}) << c.protZapis << c.protZpus;
+        EXPECT_EQ(radky(u("select RADEK from S128 order by RADEK")), c.radky) << c.protZapis << c.protZpus;
+    }
+}
+
 // Damaged, hostile and missing files: the failure path, nothing of the run
 // stays (the supplier's earlier level neither), the change-log row names the reader.
 TEST(BehyCeniku, BadFilesLeaveNothing)
