@@ -795,9 +795,11 @@ private:
                     if (nabidka()) {
                         cenaNakupu_ = CastkaZTextu(tCena_);
                     } else {
-                        tStav_.remove(QRegularExpression(QStringLiteral("[>+ \\x{00a0}]")));
-                        tCena_.remove(QRegularExpression(QStringLiteral("[€ \\x{00a0}]")));
-                        tPCena_.remove(QRegularExpression(QStringLiteral("[€ \\x{00a0}]")));
+                        static const QRegularExpression znakyStavu(QStringLiteral("[>+ \\x{00a0}]"));
+                        static const QRegularExpression znakyCeny(QStringLiteral("[€ \\x{00a0}]"));
+                        tStav_.remove(znakyStavu);
+                        tCena_.remove(znakyCeny);
+                        tPCena_.remove(znakyCeny);
                         stavSkladu_ = CastkaZTextu(tStav_);
                         cenaNakupu_ = CastkaZTextu(tCena_);
                         cenaProdBD_ = CastkaZTextu(tPCena_);
