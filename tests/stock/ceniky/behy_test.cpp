@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <arpa/inet.h>
 #include <atomic>
 #include <netinet/in.h>
@@ -17,6 +18,8 @@
 #include "books/provadecukonu.h"
 #include "platform/codepage.h"
 #include "platform/db/database.h"
+#include "platform/netservers.h"
+#include "platform/secrets.h"
 #include "shared/context/datamodule1.h"
 #include "stock/ceniky/behyceniku.h"
 #include "support/prostredi.h"
@@ -590,3 +593,74 @@ TEST(BehyCeniku, AnHttpServiceNamesItsFileInTheAddress)
 }
 
 } // namespace behy_test
+
+// ---------------------------------------------------------------- fetching over FTPS
+
+namespace behy_ftps {
+
+using namespace behy_test;
+
+class BehyFtps : public netservers::SAutoritou<> {
+protected:
+    QStringList tls() const { return {"--cert", certs->cert(), "--key", certs->key()}; }
+};
+
+// The partner's folder listed through TLS with the password, the files of the
+// mask offered newest first, the one already processed asked about, the
+// chosen one downloaded under a name of our own and recorded under its own;
+// then a run that the database refuses leaves the supplier's data as it was.
+TEST_F(BehyFtps, AFileChosenFromThePartnersFolder)
+{
+    UzivatelskyProgram p;
+    QTemporaryDir dir;
+    netservers::Server ftp(QStringLiteral("ftp"), tls() + QStringList{"--user", "jan", "--password", "Tajne-42"});
+    QDir().mkpath(ftp.file(u("sklad")));
+    for (const char* n : {"stav_1.csv", "stav_2.csv", "jine.txt"}) {
+        QFile f(ftp.file(u("sklad/%1").arg(QLatin1String(n))));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("ean;stav\n111;4\n");
+        f.close();
+        QThread::msleep(1100);   // the listing's times tell the files apart
+    }
+    polozka("P1", "111", "");
+    definice(2, "CSV", 1, 2, {"EAN=ean", "Stav=stav"}, 2, 1);
+    proved(u("update S125 set NAZEVS = 'stav*', FTP_HOST = '127.0.0.1:%1', FTP_DDIR = 'sklad', FTP_USER = 'jan',"
+             " FTP_PASS = '%2', ZPRACSOUBOR = 'stav_1.csv'").arg(ftp.port()).arg(secrets::seal(u("Tajne-42"))));
+    std::optional<cen::TDefiniceCeniku> d;
+    {
+        db::Transaction tr(data());
+        db::TransactionGuard g(tr);
+        d = cen::NactiDefinici(tr, 1);
+    }
+    QStringList nabidnuto, otazky;
+    cen::TOdpovediBehu o;
+    o.vyberZeSeznamu = [&](const QStringList& jmena) { nabidnuto = jmena; return jmena.last(); };
+    o.otazka = [&](const QString& t) { otazky << t; return false; };
+    // The last processed file, refused when asked.
+    EXPECT_FALSE(cen::ZiskejSoubor(*d, dir.path(), o).cist);
+    EXPECT_EQ(nabidnuto, (QStringList{u("stav_2.csv"), u("stav_1.csv")}));
+    EXPECT_EQ(otazky, QStringList{u("Soubor stav_1.csv již byl zpracován !\rPřejete si přesto soubor zpracovat ?")});
+    o.vyberZeSeznamu = [](const QStringList& jmena) { return jmena.first(); };
+    const cen::TZiskanySoubor s = cen::ZiskejSoubor(*d, dir.path(), o);
+    ASSERT_TRUE(s.cist) << s.zprava.toStdString();
+    EXPECT_EQ(s.nazev, u("stav_2.csv"));
+    EXPECT_NE(QFileInfo(s.mistni).fileName(), u("stav_2.csv"));
+    EXPECT_TRUE(s.datum.isValid());
+
+    // The database refuses the supplier row half-way: nothing of the run stays.
+    proved(u("insert into S123 (CISDOD, CISLO, EAN, STAV) values (7, 'P0', '', 9)"));
+    proved(u("create exception E_TEST 'odmitnuto'"));
+    proved(u("create trigger S123_TEST for S123 before insert as begin if (new.CISLO = 'P1') then exception E_TEST; end"));
+    const Beh b = spust(s.mistni, s.nazev);
+    EXPECT_FALSE(b.ukon.hotovo());
+    EXPECT_EQ(radky(u("select CISLO, cast(STAV as integer) from S123")), QStringList{u("P0|9")});
+    EXPECT_EQ(radky(u("select count(*) from S127")), QStringList{u("0")});
+    EXPECT_EQ(radky(u("select ZPRACSOUBOR from S125")), QStringList{u("stav_1.csv")});
+    proved(u("drop trigger S123_TEST"));
+    const Beh ok = spust(s.mistni, s.nazev);
+    ASSERT_TRUE(ok.ukon.hotovo()) << ok.ukon.chyba.toStdString();
+    EXPECT_EQ(radky(u("select ZPRACSOUBOR from S125")), QStringList{u("stav_2.csv")});
+    EXPECT_EQ(radky(u("select ZPRACSOUBOR, ZDROJ from S127")), QStringList{u("stav_2.csv|1")});
+}
+
+} // namespace behy_ftps
