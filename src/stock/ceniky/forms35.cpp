@@ -1001,9 +1001,12 @@ void TFormS35::NactiSoubor(const cen::TDefiniceCeniku& d)
     u.kliceChyby = [cisDef = d.CisDef] { return QString::number(cisDef); };
     const cen::TNastaveniBehu n = cen::TNastaveniBehu::Aktualni();
     u.prace = [&](TTransakceKnihy& t) {
-        v = cen::ProvedCtenare(t.rok, c, d, s, n, [](int, int) { KrokProgres(); });
+        v = cen::ProvedCtenare(t.rok, c, d, s, n, [](int radek, int celkem) {
+            // A delimited file knows its lines; an XML file steps per item.
+            if (radek == 1) UkazProgres(true, celkem > 0 ? celkem : 0, 1);
+            KrokProgres();
+        });
     };
-    UkazProgres(true, 100, 1);
     const bool ok = ProvedUkon(u);
     UkazProgres(false, 0, 0);
     if (!ok) return;

@@ -307,6 +307,21 @@ TEST(BehyCeniku, TheProtocolKeepsWhatTheDefinitionSays)
     }
 }
 
+// A stock file in UTF-16 without its byte-order mark, as the definition's
+// encoding setting 2 says.
+TEST(BehyCeniku, AnXmlStockFileInUtf16)
+{
+    UzivatelskyProgram p;
+    QTemporaryDir dir;
+    polozka("P1", "111", "");
+    definice(2, "XML", 2, 0, {"Item=položka==položky", "EAN=ean", "Stav=stav"});
+    const QString t = u("<?xml version=\"1.0\" encoding=\"UTF-16\"?><položky><položka><ean>111</ean><stav>3</stav></položka></položky>");
+    QByteArray obsah(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
+    const Beh b = spust(soubor(dir, "s16.xml", obsah));
+    ASSERT_TRUE(b.ukon.hotovo()) << b.ukon.chyba.toStdString();
+    EXPECT_EQ(radky(u("select CISLO, STAV from S123")), QStringList{u("P1|3")});
+}
+
 // Damaged, hostile and missing files: the failure path, nothing of the run
 // stays (the supplier's earlier level neither), the change-log row names the reader.
 TEST(BehyCeniku, BadFilesLeaveNothing)
@@ -323,6 +338,8 @@ TEST(BehyCeniku, BadFilesLeaveNothing)
         {"garbage.xml", 2, "XML", QByteArray("\x00\x01\xff\xfe garbage", 14), "TFormS35.NactiStavyXML1"},
         {"missing.csv", 2, "CSV", {}, "TFormS35.NactiStavyCSV1"},
         {"feed.xml", 11, "XML", "<items><item><ean>1</ean></item>", "TFormS35.NactiFeedXML1"},
+        {"huge.csv", 2, "CSV", "", "TFormS35.NactiStavyCSV1"},
+        {"huge.xml", 2, "XML", "", "TFormS35.NactiStavyXML1"},
     };
     for (const Pripad& c : pripady) {
         proved(u("delete from S125"));
@@ -331,7 +348,13 @@ TEST(BehyCeniku, BadFilesLeaveNothing)
         proved(u("delete from H005"));
         proved(u("insert into S123 (CISDOD, CISLO, EAN, STAV) values (7, 'P1', '111', 9)"));
         definice(c.typ, c.prip, 0, 1, {"Item=item==items", "EAN=ean", "JK=JK=KLIC1"});
-        const QString f = c.obsah.isNull() ? dir.filePath(QLatin1String(c.jmeno)) : soubor(dir, c.jmeno, c.obsah);
+        QString f = c.obsah.isNull() ? dir.filePath(QLatin1String(c.jmeno)) : soubor(dir, c.jmeno, c.obsah);
+        if (QByteArray(c.jmeno).startsWith("huge")) {
+            // 500 MB that take no disk: refused by their size before anything is read.
+            QFile v(f);
+            ASSERT_TRUE(v.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(v.resize(qint64(500) * 1024 * 1024));
+        }
         const Beh b = spust(f, u("x"));
         EXPECT_FALSE(b.ukon.hotovo()) << c.jmeno;
         EXPECT_EQ(radky(u("select cast(STAV as integer) from S123")), QStringList{u("9")}) << c.jmeno;
