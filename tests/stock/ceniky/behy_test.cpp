@@ -483,6 +483,24 @@ TEST(BehyCeniku, AnItemFeedCreatesNumberedItemsAndRefreshesKnownOnes)
     EXPECT_EQ(radky(u("select count(*) from S128")), QStringList{u("4")});
 }
 
+// The VAT kind of a new item from the feed's rate, and the price it lacks
+// computed at that kind's rate (for a rate the firm does not have, at the
+// basic rate of a VAT payer); numbers from the file kept.
+TEST(BehyCeniku, TheRateOfAFeedItemGivesItsKindAndMissingPrice)
+{
+    UzivatelskyProgram p;
+    QTemporaryDir dir;
+    definice(11, "XML", 0, 0, {"Item=i==list", "Cislo=c=KLIC1", "SazbaDPH=r", "PCena=p", "PCenaD=pd", "Sk=\"40\""});
+    const Beh b = spust(soubor(dir, "r.xml",
+                               "<list><i><c>N1</c><r>12</r><p>100</p></i><i><c>N2</c><r>15</r><p>100</p></i>"
+                               "<i><c>N3</c><r>21</r><pd>121.00</pd></i><i><c>N4</c><p>12x</p></i><i><r>21</r></i></list>"));
+    ASSERT_TRUE(b.ukon.hotovo()) << b.ukon.chyba.toStdString();
+    // The fifth item has no number and is not written.
+    EXPECT_EQ(b.v.zprava, u("Byly načteny položky (4) !"));
+    EXPECT_EQ(radky(u("select CISLO, TYPD, PCENA, PCENAD, SK, MJ from S010 order by CISLO")),
+              (QStringList{u("N1|1|100|112|40|ks"), u("N2|0|100|121|40|ks"), u("N3|2|100|121|40|ks"), u("N4|2|0|0|40|ks")}));
+}
+
 // The key column named in the map goes into the statement only when the item
 // master has it: anything else fails the run rather than reaching the SQL.
 TEST(BehyCeniku, TheKeyColumnMustBeAColumnOfTheItems)
