@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -33,6 +35,9 @@
 #include "shared/records/fields.h"
 #include "shared/records/parametry.h"
 #include "shared/records/ts001.h"
+#include "platform/sftp.h"
+#include "shared/context/globaly.h"
+#include "stock/ceniky/behyceniku.h"
 #include "stock/ceniky/definiceceniku.h"
 #include "stock/ceniky/formse3.h"
 #include "stock/ceniky/sluzbaceniku.h"
@@ -337,11 +342,6 @@ void TFormS35::postavNastaveni()
     tlacitko(btnNactiStavy, "btnNactiStavy", QStringLiteral("Načti stavy"));
     tlacitko(btnVymazCen, "btnVymazCen", QStringLiteral("Vymaž ceník"));
     tlacitko(btnVymazNab, "btnVymazNab", QStringLiteral("Vymaž nabídku"));
-    // The runs of a definition come with the feed readers: shown, disabled.
-    for (QPushButton* b : {btnNactiCenik, btnNactiNabidku, btnNactiStavy}) {
-        b->setEnabled(false);
-        b->setToolTip(QStringLiteral("Bude doplněno v další verzi programu."));
-    }
     g->addLayout(tl, r++, 0, 1, 6);
     hl->addWidget(vpravo, 2);
     PageControl1->addTab(w, QStringLiteral("Nastavení"));
@@ -398,6 +398,9 @@ void TFormS35::postavNastaveni()
         if (puvodni > 0) S125L.Locate(QStringLiteral("CISDEF"), puvodni);
     });
     connect(btnVymazCen, &QPushButton::clicked, this, [this] { btnVymazCenClick(); });
+    // All three run the selected definition by its own purpose.
+    for (QPushButton* b : {btnNactiCenik, btnNactiNabidku, btnNactiStavy})
+        connect(b, &QPushButton::clicked, this, [this] { btnNactiClick(); });
     connect(btnVymazNab, &QPushButton::clicked, this, [this] { btnVymazNabClick(); });
 }
 
@@ -443,6 +446,13 @@ void TFormS35::NastavTlacitka()
     // "Vymaž ceník" and "Vymaž nabídku" work on the selected definition's supplier.
     const bool definice = prohlizi && stranka == StrankaNastaveni && S125L.isActive() && !S125L.IsEmpty();
     btnVymazCen->setEnabled(definice);
+    // A definition whose source is EDI is run by the EDI exchange, which does
+    // not come with this window yet: its runs stay disabled.
+    const bool edi = definice && cislo(S125L, "ZDROJ") == 2;
+    for (QPushButton* b : {btnNactiCenik, btnNactiNabidku, btnNactiStavy}) {
+        b->setEnabled(definice && !edi);
+        b->setToolTip(edi ? QStringLiteral("Načtení z EDI bude doplněno v další verzi programu.") : QString());
+    }
     btnVymazNab->setEnabled(definice);
     btnImpCenik->setEnabled(!prohlizi && stranka == StrankaCenik);
 }
@@ -931,4 +941,74 @@ void TFormS35::btnObnovitClick(QObject* sender)
 void TFormS35::PripravDataTisk(int, const QString&, bool& konecTisk)
 {
     konecTisk = false;
+}
+
+void TFormS35::btnNactiClick()
+{
+    if (!S125L.isActive() || S125L.IsEmpty()) return;
+    const int cisDef = vybranaDefinice();
+    std::optional<cen::TDefiniceCeniku> d;
+    try {
+        db::Transaction tr(databaze());
+        db::TransactionGuard g(tr);
+        d = cen::NactiDefinici(tr, cisDef);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+    if (!d) return;
+    if (!ui::Question(QStringLiteral("Načíst ") + d->NazevCeniku + QStringLiteral(" ?"))) return;
+    NactiSoubor(*d);
+    otevriDefinice();
+    NastavTlacitka();
+}
+
+void TFormS35::NactiSoubor(const cen::TDefiniceCeniku& d)
+{
+    cen::TOdpovediBehu o;
+    o.vyberSoubor = [](const cen::TDefiniceCeniku& def) {
+        return ui::ChooseFile(QStringLiteral("Načtení souboru stavu skladu dodavatele"), def.Slozka,
+                              QStringLiteral("CSV soubor (*.CSV *.csv);;XML soubor (*.XML *.xml);;Textové soubory (*.TXT *.txt);;"
+                                             "Excel soubory (*.xls *.xlsx);;Všechny soubory (*)"));
+    };
+    o.otazka = [](const QString& t) { return ui::Question(t); };
+    if (DataModule3) {
+        o.knownHosts = DataModule3->knownHostsFile;
+        o.potvrdKlic = DataModule3->potvrdKlic;
+    }
+    const QString pracovni = DataModule1 ? DataModule1->workDir : QDir::tempPath();
+    const cen::TZiskanySoubor s = cen::ZiskejSoubor(d, pracovni.isEmpty() ? QDir::tempPath() : pracovni, o);
+    if (!s.zprava.isEmpty()) ui::ShowMessage(s.zprava);
+    if (!s.cist) return;
+    struct Uklid {
+        const cen::TZiskanySoubor& s;
+        ~Uklid() { if (s.docasny) QFile::remove(s.mistni); }
+    } uklid{s};
+    const cen::TCtenar c = cen::CtenarDefinice(d);
+    if (c == cen::TCtenar::Zadny) return;   // fetched, no reader for the kind
+    if (c == cen::TCtenar::StavyCSV || c == cen::TCtenar::CenikCSV || c == cen::TCtenar::NabidkaCSV) {
+        const QString prazdny = cen::PrazdnySoubor(s.mistni);
+        if (!prazdny.isEmpty()) {
+            ui::ShowMessage(prazdny);
+            return;
+        }
+    }
+    cen::TVysledekBehu v;
+    TUkonKnihy u;
+    u.rutina = cen::RutinaCtenare(c);
+    u.tabulkaChyby = QStringLiteral("S121");
+    u.zprava = cen::ChybaCtenare(c);
+    u.kliceChyby = [cisDef = d.CisDef] { return QString::number(cisDef); };
+    const cen::TNastaveniBehu n = cen::TNastaveniBehu::Aktualni();
+    u.prace = [&](TTransakceKnihy& t) {
+        v = cen::ProvedCtenare(t.rok, c, d, s, n, [](int radek, int celkem) {
+            // A delimited file knows its lines; an XML file steps per item.
+            if (radek == 1) UkazProgres(true, celkem > 0 ? celkem : 0, 1);
+            KrokProgres();
+        });
+    };
+    const bool ok = ProvedUkon(u);
+    UkazProgres(false, 0, 0);
+    if (!ok) return;
+    if (!v.varovani.isEmpty()) ui::ShowMessage(v.varovani);
+    ui::ShowMessage(v.zprava);
 }

@@ -9,7 +9,8 @@
 // The window is thin: the documents' and definitions' data work is the
 // services' (sluzbaceniku.h, definiceceniku.h), each write one piece of work
 // of the runner. The runs of a definition ("Načti ceník", "Načti nabídku",
-// "Načti stavy") come with the feed readers and are shown disabled until then.
+// "Načti stavy") fetch the definition's file and hand it to the reader of
+// its purpose (behyceniku.h), the whole run one piece of work of the runner.
 #include <QMap>
 #include "books/formh90.h"
 #include "platform/memtable/memtable.h"
@@ -22,6 +23,7 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 class MemTableModel;
+namespace stock::ceniky { struct TDefiniceCeniku; }
 
 class TFormS35 : public TFormH90 {
     Q_OBJECT
@@ -87,6 +89,9 @@ public:
     // "Import ceníku": the price-list import in take-over mode.
     void btnImpCenikClick();
     void NastavTlacitka();
+    // "Načti ceník", "Načti nabídku", "Načti stavy": the selected definition run.
+    void btnNactiClick();
+    void NactiSoubor(const stock::ceniky::TDefiniceCeniku& d);
     bool naNastaveni() const;
 
     // The file the last import read, for "Uložit ceník".
