@@ -325,7 +325,7 @@ void TFormS21::HledejCisloRadku(const QString& cislo)
 {
     MemTable& r = pamet.S092;
     if (zniceno_ || uvolneno_ || !r.isActive() || !EditCislo) return;
-    StavVyberu& s = stav.vyber;
+    stock::pohyb::StavVyberu& s = stav.vyber;
     EditNazev->clear();
     EditPopis->clear();
     if (s.f3_9) {
