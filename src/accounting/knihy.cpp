@@ -1,6 +1,8 @@
 #include "accounting/knihy.h"
 #include "accounting/pravidla.h"
 #include "accounting/formu01.h"
+#include "accounting/eet/formu52.h"
+#include "accounting/eet/sluzbaeet.h"
 #include "documents/obchod/sluzbyucetnictvi.h"
 #include "accounting/formu11.h"
 #include "accounting/faktury/formu13.h"
@@ -33,6 +35,8 @@ void RegistrujKnihyUcetnictvi()
     // form (rates, cash numbers, nodes, the invoice print) through the
     // document layer, while it exists.
     RegistrujSluzbyUcetnictvi([]() -> TSluzbyUcetnictvi* { return FormU01; });
+    // Cash sales reach the EET registration through the document layer.
+    eetreg::InstalujOdesilac();
     // The journal. Its menu item opens the cash journal instead for a
     // single-entry firm; that one comes with the cash books.
     RegistrujPopisKnihy({
@@ -78,6 +82,14 @@ void RegistrujKnihyUcetnictvi()
             [](const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3) {
                 OtevriKnihu<TFormU15>(aText, aKlic1, aKlic2, aKlic3);
             },
+    });
+    // The EET book: every registration attempt and the queue of unconfirmed sales.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormU52"),
+        .tabulka = QStringLiteral("U161"),
+        .prikaz = QStringLiteral("mnuEET"),
+        .titulek = QStringLiteral("Kniha EET"),
+        .otevri = OtevriKnihuEET,
     });
     // The accounting code lists, starting with the chart of accounts.
     RegistrujPopisKnihy({
