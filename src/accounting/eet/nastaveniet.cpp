@@ -14,6 +14,8 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
+#include "shared/journal/log.h"
+#include "shared/records/tu001.h"
 #include "shared/startup/formh02.h"
 
 namespace eetreg {
@@ -177,6 +179,36 @@ void KontrolaRootCertEET(int rok, TDotazyUkonu& dotazy)
     if (!v.hotovo()) dotazy.Oznameni(v.zprava);
     else if (rok < 2023) dotazy.Oznameni(QStringLiteral("Byla provedena změna nastavení SSL certifikátu pro EET !"));
     if (v.hotovo() && FormU01) FormU01->NactiU002(true);
+}
+
+namespace {
+
+// The queue is checked while the registration runs: a start date is set and
+// the year is one it ran in.
+bool kontrolovatFrontu(int16_t prepinac) { return prepinac == 1 && TU002.EET_DatumOd.isValid() && TU001.Rok < 2023; }
+
+} // namespace
+
+void PoOtevreniFirmy()
+{
+    if (!DataModule1 || !DataModule1->pFIBDBData.connected()) return;
+    try {
+        KontrolaRootCertEET(TU001.Rok, DotazyFormy());
+        if (kontrolovatFrontu(TU002.EET_Kontrola1)) KontrolaU162(false, DotazyFormy());
+    } catch (const std::exception& e) {
+        // The firm opens whatever the registration's check met.
+        ZapisLog(QStringLiteral("Kontrola EET: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void PriKonciProgramu()
+{
+    if (!DataModule1 || !DataModule1->pFIBDBData.connected()) return;
+    try {
+        if (kontrolovatFrontu(TU002.EET_Kontrola2)) KontrolaU162(false, DotazyFormy());
+    } catch (const std::exception& e) {
+        ZapisLog(QStringLiteral("Kontrola EET: ") + QString::fromUtf8(e.what()));
+    }
 }
 
 } // namespace eetreg

@@ -29,4 +29,10 @@ QString TextPlatnosti(const QDateTime& platnost, double casZpracovani, const QDa
 // replaced by its successor from the program's "cert" folder.
 void KontrolaRootCertEET(int rok, TDotazyUkonu& dotazy);
 
+// The opening of a firm's data: the root certificate, then the queue when the
+// workstation checks it at start-up; the end of the program: the queue when
+// it checks it then. Questions through the accounting form's answerer.
+void PoOtevreniFirmy();
+void PriKonciProgramu();
+
 } // namespace eetreg

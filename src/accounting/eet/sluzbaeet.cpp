@@ -559,22 +559,18 @@ int BylDokladEET(const QString& zdroj, int64_t doklad)
     return stav;
 }
 
-namespace {
-
-TDotazyUkonu& dotazyFormy()
+TDotazyUkonu& DotazyFormy()
 {
     static TDotazyBezObsluhy bezObsluhy;
     return FormU01 && FormU01->Dotazy ? *FormU01->Dotazy : static_cast<TDotazyUkonu&>(bezObsluhy);
 }
 
-} // namespace
-
 void InstalujOdesilac()
 {
     OdesilacEET o;
     o.naplnParam = [](MemTable& z) { eetreg::NaplnParamEET(z); };
-    o.odeslat = [](MemTable& z, bool ukaz) { eetreg::OdeslatTrzbuEET(z, ukaz, dotazyFormy()); };
-    o.zapisU161 = [](MemTable& z, int64_t idFronty) { eetreg::ZapisU161(z, idFronty, dotazyFormy()); };
+    o.odeslat = [](MemTable& z, bool ukaz) { eetreg::OdeslatTrzbuEET(z, ukaz, DotazyFormy()); };
+    o.zapisU161 = [](MemTable& z, int64_t idFronty) { eetreg::ZapisU161(z, idFronty, DotazyFormy()); };
     NastavOdesilacEET(std::move(o));
 }
 

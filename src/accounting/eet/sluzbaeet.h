@@ -78,5 +78,8 @@ inline constexpr int kZaberMinut = 10;
 // Puts the service in as the sender of documents/obchod/eet.h, its questions
 // through the accounting form's answerer.
 void InstalujOdesilac();
+// The accounting form's answerer (a window's message boxes), or one that
+// answers every question with its default when there is no form.
+TDotazyUkonu& DotazyFormy();
 
 } // namespace eetreg

@@ -598,7 +598,6 @@ void TFormH02::PoNacteniParametru(const QString& danyRok)
     // The next year's opening only from the current year; another year connects the next one.
     if (QAction* a = polozkaMenu("mnuOtevriRok")) a->setEnabled(danyRok.isEmpty());
     if (!danyRok.isEmpty()) DataModule1->OtevriDalsiRok();
-    // EET sales of the years it ran are the EET client's business.
-    if (TU002.EET_Kontrola1 == 1 && TU001.Rok < 2023)
-        ZapisLog(QStringLiteral("Kontrola neodeslaných tržeb EET zatím není k dispozici - vynechána"));
+    // The EET checks of the opened firm (its root certificate, the queue by setting).
+    if (kontrolaEETPoOtevreni) kontrolaEETPoOtevreni();
 }
