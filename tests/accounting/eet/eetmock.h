@@ -90,6 +90,18 @@ public:
         QFile f(dir_.filePath(QStringLiteral("request_%1.xml").arg(n)));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    QByteArray typObsahu(int n) const
+    {
+        QFile f(dir_.filePath(QStringLiteral("contenttype_%1.txt").arg(n)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // A plain answer, neither signed nor filled in.
+    void odpovidejPrimo(const QByteArray& odpoved)
+    {
+        zapis(QStringLiteral("answer.xml"), odpoved);
+        zapis(QStringLiteral("sign.txt"), QByteArray());
+        zapis(QStringLiteral("status.txt"), "200");
+    }
     int pocetPrijatych() const { return int(QDir(dir_.path()).entryList({QStringLiteral("request_*.xml")}).size()); }
 
 private:

@@ -4,7 +4,8 @@ with its own message id, signed, on 127.0.0.1 over HTTPS.
 
     eetmock.py FOLDER --cert CERT --key KEY
 
-Every POST is saved as FOLDER/request_N.xml. The answer is FOLDER/answer.xml
+Every POST is saved as FOLDER/request_N.xml, its content type as
+FOLDER/contenttype_N.txt. The answer is FOLDER/answer.xml
 (re-read for each request) with "@UUID@" and "@BKP@" replaced by the
 request's message id and BKP; when FOLDER/sign.txt names "KEY.pem,CERT.pem"
 the answer's signature template is filled by xmlsec1 with that key. The HTTP
@@ -52,6 +53,8 @@ def main():
                 k = count[0]
             with open(os.path.join(args.folder, "request_%d.xml" % k), "wb") as f:
                 f.write(body)
+            with open(os.path.join(args.folder, "contenttype_%d.txt" % k), "w") as f:
+                f.write(self.headers.get("Content-Type", ""))
             uuid = re.search(rb'uuid_zpravy="([^"]*)"', body)
             bkp = re.search(rb'<(?:\w+:)?bkp[^>]*>([^<]*)<', body)
             answer = read("answer.xml", b"")
