@@ -25,6 +25,8 @@
 #include "platform/db/query.h"
 #include "platform/db/twophase.h"
 #include "addresses/mrizkadetailu.h"
+#include <QAction>
+#include <QMenu>
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"

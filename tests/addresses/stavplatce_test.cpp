@@ -154,6 +154,9 @@ TEST_F(StavPlatceAdresar, TlacitkoStatusUkazeOdpovedSluzby)
         QTest::keyClick(d, Qt::Key_Escape);
     });
     p.odpovedi().clear();
+    // on the firm's detail page, where the button is
+    k->PageControl1->setCurrentWidget(k->TabList2);
+    UzivatelskyProgram::zpracujUdalosti();
     UzivatelskyProgram::klikni(k->btnStatus);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join('|').toStdString();
@@ -163,6 +166,8 @@ TEST_F(StavPlatceAdresar, TlacitkoStatusUkazeOdpovedSluzby)
     EXPECT_TRUE(sluzba.typObsahu(1).startsWith("text/xml")) << sluzba.typObsahu(1).toStdString();
 
     // a lower-case prefix is refused before anything is sent
+    k->PageControl1->setCurrentWidget(k->TabList1);
+    UzivatelskyProgram::zpracujUdalosti();
     ASSERT_TRUE(najdi("Cizi"));
     k->mnuSpolehlivost->trigger();
     UzivatelskyProgram::zpracujUdalosti();
