@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include "accounting/eet/nastaveniet.h"
+#include "accounting/formu01.h"
+#include "shared/records/tu001.h"
 #include "books/provadecukonu.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -86,6 +89,40 @@ TEST_F(NastaveniEET, KontrolaPriOtevreniFirmy)
     eetreg::KontrolaRootCertEET(2023, d3);
     EXPECT_TRUE(d3.texty.isEmpty());
     EXPECT_EQ(radky(t8("select count(*) from U002 where EET_DatumOd is not null")), QStringList{t8("0")});
+}
+
+// The opening of a firm and the end of the program offer the waiting sales
+// by the workstation's switches, in the years the registration ran.
+TEST_F(NastaveniEET, FrontaPriOtevreniAKonci)
+{
+    const int cu = TH002.LanCisloPC;
+    ASSERT_TRUE(FormH02->kontrolaEETPoOtevreni && FormH02->kontrolaEETPriKonci);
+    proved(t8("insert into U162 (ZDROJ, DOKLAD, EET_DOKLAD, ZPRAC) values ('PP', 1000001, 'PP-1-1', 0)"));
+    const int16_t rok = TU001.Rok;
+    const auto zpet = qScopeGuard([rok] { TU001.Rok = rok; });
+    struct Pripad {
+        int rok, kontrola1, kontrola2;
+        bool priOtevreni, priKonci;
+    };
+    for (const Pripad& pr : std::vector<Pripad>{{2022, 1, 0, true, false}, {2022, 0, 1, false, true}, {2023, 1, 1, false, false}}) {
+        SCOPED_TRACE(pr.rok * 100 + pr.kontrola1 * 10 + pr.kontrola2);
+        proved(t8("update U002 set EET_DatumOd = '2017-03-01', EET_Kontrola1 = %1, EET_Kontrola2 = %2 where CU = %3")
+                   .arg(pr.kontrola1)
+                   .arg(pr.kontrola2)
+                   .arg(cu));
+        FormU01->NactiU002(true);
+        TU001.Rok = int16_t(pr.rok);
+        const QString otazka = t8("Byly nalezeny neodeslané tržby EET (1) !\nChcete nyní provést odeslání tržeb ?");
+        p.odpovedi().clear();
+        FormH02->kontrolaEETPoOtevreni();
+        EXPECT_EQ(p.odpovedi().texts().contains(otazka), pr.priOtevreni) << p.odpovedi().texts().join('|').toStdString();
+        p.odpovedi().clear();
+        FormH02->kontrolaEETPriKonci();
+        EXPECT_EQ(p.odpovedi().texts().contains(otazka), pr.priKonci) << p.odpovedi().texts().join('|').toStdString();
+    }
+    // from 2023 on the opening switched the registration off
+    EXPECT_EQ(radky(t8("select count(*) from U002 where EET_DatumOd is not null")), QStringList{t8("0")});
+    EXPECT_EQ(radky(t8("select Zprac from U162")), QStringList{t8("0")});
 }
 
 TEST(PlatnostCertifikatuEET, DnyVTextu)

@@ -5,6 +5,7 @@
 // the database refuses, and whether a document was registered.
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QProcess>
 #include "accounting/eet/eetmock.h"
 #include "accounting/formu01.h"
 #include "books/provadecukonu.h"
@@ -161,6 +162,16 @@ TEST_F(SluzbaEET, CastkyZpravyAPotvrzeni)
         EXPECT_TRUE(x.contains(a)) << a;
     EXPECT_EQ(z.FieldByName(QStringLiteral("EET_FIK")).AsString(), QString::fromLatin1(eetmock::kFIK));
     EXPECT_EQ(radky(QStringLiteral("select count(*) from U162")), QStringList{QStringLiteral("0")});
+    // the sale as the service's schema describes it
+    const int od = x.indexOf("<Trzba "), po = x.indexOf("</Trzba>") + 8;
+    ASSERT_GT(od, 0);
+    c->zapis(QStringLiteral("trzba_sluzby.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + x.mid(od, po - od));
+    QProcess xmllint;
+    xmllint.start(QStringLiteral("xmllint"),
+                  {QStringLiteral("--noout"), QStringLiteral("--schema"),
+                   QStringLiteral(KORVAN_SOURCE_DIR "/tests/documents/obchod/eet_trzba.xsd"), c->cesta(QStringLiteral("trzba_sluzby.xml"))});
+    ASSERT_TRUE(xmllint.waitForFinished(30000));
+    EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
     EXPECT_EQ(radky(QStringLiteral("select KcBD2, KcDPH2, EET_IDprov, EET_IDpokl, EET_DIC from U161")),
               QStringList{QStringLiteral("100|21|11|POK1|CZ00000019")});
     EXPECT_EQ(eetreg::BylDokladEET(QStringLiteral("PP"), 1000018), 1);
