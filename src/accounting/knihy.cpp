@@ -2,7 +2,6 @@
 #include "accounting/pravidla.h"
 #include "accounting/formu01.h"
 #include "accounting/eet/formu52.h"
-#include "accounting/eet/sluzbaeet.h"
 #include "documents/obchod/sluzbyucetnictvi.h"
 #include "accounting/formu11.h"
 #include "accounting/faktury/formu13.h"
@@ -35,8 +34,6 @@ void RegistrujKnihyUcetnictvi()
     // form (rates, cash numbers, nodes, the invoice print) through the
     // document layer, while it exists.
     RegistrujSluzbyUcetnictvi([]() -> TSluzbyUcetnictvi* { return FormU01; });
-    // Cash sales reach the EET registration through the document layer.
-    eetreg::InstalujOdesilac();
     // The journal. Its menu item opens the cash journal instead for a
     // single-entry firm; that one comes with the cash books.
     RegistrujPopisKnihy({

@@ -124,7 +124,8 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
                                              "mnuParamS",    "mnuSklPol",       "mnuSklKar",     "mnuPoh",
                                              "mnuBUcty",     "mnuPokl",         "mnuBanky",      "mnuPohybZas",
                                              "mnuPoklProd",  "mnuObjP",         "mnuSklDok",     "mnuFirmy",
-                                             "mnuOrgFirmyKnihy", "mnuParamU",   "mnuZalohaDat",  "mnuObjV"};
+                                             "mnuOrgFirmyKnihy", "mnuParamU",   "mnuZalohaDat",  "mnuObjV",
+                                             "mnuEET"};
         EXPECT_EQ(a->isEnabled(), spustitelne.contains(p.nazev)) << p.nazev;
     }
     EXPECT_EQ(h01->polozkaPodlePrava(111)->objectName(), "mnuUzivatele");

@@ -191,6 +191,9 @@ bool kontrolovatFrontu(int16_t prepinac) { return prepinac == 1 && TU002.EET_Dat
 
 void PoOtevreniFirmy()
 {
+    // From the opening of a firm's data on, the writers of cash sales reach
+    // the registration through the document layer.
+    InstalujOdesilac();
     if (!DataModule1 || !DataModule1->pFIBDBData.connected()) return;
     try {
         KontrolaRootCertEET(TU001.Rok, DotazyFormy());
