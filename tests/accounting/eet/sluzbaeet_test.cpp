@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QProcess>
 #include "accounting/eet/eetmock.h"
+#include "accounting/eet/formu52.h"
 #include "accounting/formu01.h"
 #include "books/provadecukonu.h"
 #include "documents/obchod/eet.h"
@@ -112,6 +113,11 @@ TEST(RezimyEET, KodyACasy)
                                                                       {94, u("neprodukční")},
                                                                       {12, u("neznámý stav")}})
         EXPECT_EQ(eetreg::TextRezimu(kod), text) << kod;
+    // the book's PKP: lines of 40 characters, the last one shorter
+    const QStringList pkp = TFormU52::RadkyPKP(QString(344, QLatin1Char('A'))).split(QLatin1Char('\n'));
+    ASSERT_EQ(pkp.size(), 9);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(pkp[i].size(), 40);
+    EXPECT_EQ(pkp[8].size(), 24);
 }
 
 TEST_F(SluzbaEET, NeuspesneOdeslaniCekaVeFronteAPakSePotvrdi)
