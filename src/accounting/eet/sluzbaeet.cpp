@@ -30,9 +30,14 @@ namespace {
 
 const QString kCesta = QStringLiteral("/eet/services/EETServiceSOAP/v3");
 
+AdresyEET zverejneneAdresy()
+{
+    return {QStringLiteral("https://prod.eet.cz") + kCesta, QStringLiteral("https://pg.eet.cz") + kCesta};
+}
+
 AdresyEET& adresy()
 {
-    static AdresyEET a{QStringLiteral("https://prod.eet.cz") + kCesta, QStringLiteral("https://pg.eet.cz") + kCesta};
+    static AdresyEET a = zverejneneAdresy();
     return a;
 }
 
@@ -247,7 +252,7 @@ QString TextRezimu(int kod)
 }
 
 AdresyEET Adresy() { return adresy(); }
-void NastavAdresy(const AdresyEET& a) { adresy() = a; }
+void NastavAdresy(const AdresyEET& a) { adresy() = a.produkce.isEmpty() ? zverejneneAdresy() : a; }
 
 QString SlozkaSpoolu()
 {

@@ -35,7 +35,7 @@ QString CastkaZpravy(Currency castka);
 QString TextRezimu(int kod);
 
 // The endpoints of the service; the published hosts unless a site (or a test)
-// points them elsewhere.
+// points them elsewhere (empty ones: the published hosts again).
 struct AdresyEET {
     QString produkce;
     QString hriste;
