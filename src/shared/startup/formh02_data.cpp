@@ -343,8 +343,8 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
     NastavTitulek();
     // Checks and repairs before the module parameters are loaded.
     KontrolyDatabazePred();
-    // The EET root certificate is kept by the EET client, which is not part
-    // of this program yet: there is no certificate to check.
+    // The EET root certificate is checked with the EET queue once the
+    // parameters (the year) are read.
     // The module parameters and code lists, then the caption again.
     NactiCisNast(false);
     NastavTitulek();
