@@ -15,7 +15,11 @@
 #include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
+#include "accounting/eet/formudq.h"
 #include "accounting/eet/nastaveniet.h"
+#include "accounting/eet/prehledeet.h"
+#include "accounting/formu01.h"
+#include "shared/records/ts001.h"
 #include "accounting/eet/sluzbaeet.h"
 #include "books/dotazyoknem.h"
 #include "books/seznamknihy.h"
@@ -234,8 +238,15 @@ void TFormU52::btnEtrzbyClick()
 
 void TFormU52::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 {
-    (void)zpus;
-    // The EET overview (TKNEET1) and its dialog come with the book's reports;
-    // no template of this book is offered until then.
-    if (rname.left(7).toUpper() == QLatin1String("TKNEET1")) konecTisk = true;
+    if (rname.left(7).toUpper() != QLatin1String("TKNEET1")) return;
+    // The overview is printed here, from the dialog's entries; the base prints nothing more.
+    konecTisk = true;
+    TFormUDQ d(this);
+    d.NastavDatumy(TS001.Datum0101, TS001.Datum3112);
+    if (SpustDialog(d) != QDialog::Accepted || !FormU01) return;
+    const eetreg::VstupPrehledu v = d.Vstup();
+    FormU01->SestavaInit();
+    PocetTisku = FormU01->TiskDatTisk(eetreg::SqlPrehledu(v), [&v](db::Query& q) { eetreg::NavazPrehled(q, v); },
+                                      eetreg::ParametryPrehledu(rname, v), zpus,
+                                      txtU52("Nebyly nalezeny žádné záznamy !"));
 }

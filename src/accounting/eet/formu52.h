@@ -59,5 +59,8 @@ private:
     void postavDetail();
     void postavFrontu();
     bool frontaOtevrena_ = false;
+public:
+    int PocetTisku = -1;   // the rows of the last overview printed (-1: none printed)
+private:
     MemTableModel* modelFronty_ = nullptr;
 };
