@@ -25,6 +25,7 @@
 #include "books/seznamknihy.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
+#include "shared/dialogs/statusbar.h"
 
 namespace {
 
@@ -58,7 +59,8 @@ TFormU52::TFormU52(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     });
     connect(mnuTestNastaveni, &QAction::triggered, this, [this] {
         TDotazyOknem d;
-        eetreg::TestNastaveni(d);
+        const QString stav = eetreg::TestNastaveni(d);
+        if (!stav.isEmpty()) UkazPanel(2, stav);
     });
 }
 

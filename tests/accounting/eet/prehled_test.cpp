@@ -15,6 +15,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
 #include "shell/formh01.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
@@ -124,6 +125,19 @@ TEST_F(PrehledEET, TiskZKnihy)
             EXPECT_FALSE(text.contains(QStringLiteral("2017001"))) << text.toStdString();
         }
     }
+    // The workstation's EET settings from the book's action menu: the test
+    // stops at the first missing setting, the usual settings ask first.
+    p.odpovedi().clear();
+    k->mnuTestNastaveni->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{t8q("Není nastaveno ID provozovny !")});
+    p.odpovedi().clear();
+    k->mnuBezneNastaveni->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{t8q("Opravdu provést běžné nastavení EET ?")});
+    EXPECT_EQ(testsupport::hodnota(DataModule1->pFIBDBData, t8q("select coalesce(EET_DatumOd, '') from U002 where CU = %1")
+                                                                .arg(TH002.LanCisloPC)),
+              QString());
 }
 
 } // namespace
