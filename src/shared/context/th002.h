@@ -143,5 +143,5 @@ struct InstallOptions {
 
 // The program version and the schema versions it expects.
 inline constexpr const char* VerzeProgramu = "2.1.60.9";
-inline constexpr int VerzeDatDB = 548;
-inline constexpr int VerzeSysDB = 579;
+inline constexpr int VerzeDatDB = 552;
+inline constexpr int VerzeSysDB = 583;
