@@ -1,6 +1,7 @@
 #include "accounting/knihy.h"
 #include "accounting/pravidla.h"
 #include "accounting/formu01.h"
+#include "accounting/eet/formu52.h"
 #include "documents/obchod/sluzbyucetnictvi.h"
 #include "accounting/formu11.h"
 #include "accounting/faktury/formu13.h"
@@ -90,6 +91,14 @@ void RegistrujKnihyUcetnictvi()
             [](const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3) {
                 OtevriKnihu<TFormU15>(aText, aKlic1, aKlic2, aKlic3);
             },
+    });
+    // The EET book: every registration attempt and the queue of unconfirmed sales.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormU52"),
+        .tabulka = QStringLiteral("U161"),
+        .prikaz = QStringLiteral("mnuEET"),
+        .titulek = QStringLiteral("Kniha EET"),
+        .otevri = OtevriKnihuEET,
     });
     // The accounting code lists, starting with the chart of accounts.
     RegistrujPopisKnihy({

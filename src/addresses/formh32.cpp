@@ -25,6 +25,8 @@
 #include "platform/db/query.h"
 #include "platform/db/twophase.h"
 #include "addresses/mrizkadetailu.h"
+#include <QAction>
+#include <QMenu>
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -257,11 +259,17 @@ void TFormH32::postavDetailFirmy(QVBoxLayout* hlavni)
     btnVIES = new QPushButton(S("VIES   (CF7)"), TabList2);
     for (QPushButton* b : {btnARES, btnStatus, btnVIES}) {
         tlacitka->addWidget(b);
+        if (b == btnStatus) continue;
         // The look-ups in the business register and the EU VAT-number service come with their own windows.
         connect(b, &QPushButton::clicked, this, [] {
             ui::ShowMessage(S("Vyhledání v registru bude doplněno v příští verzi programu."));
         });
     }
+    btnStatus->setObjectName(QStringLiteral("btnStatus"));
+    connect(btnStatus, &QPushButton::clicked, this, [this] { btnStatusClick(); });
+    mnuSpolehlivost = MenuF8->addAction(S("Spolehlivost plátce DPH"));
+    mnuSpolehlivost->setObjectName(QStringLiteral("mnuSpolehlivost"));
+    connect(mnuSpolehlivost, &QAction::triggered, this, [this] { mnuSpolehlivostClick(); });
     tlacitka->addStretch();
     hlavni->addLayout(tlacitka);
 }

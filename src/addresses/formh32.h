@@ -62,6 +62,11 @@ public:
     QButtonGroup* RadioGroupUdalosti = nullptr;
     QHash<QString, QLineEdit*> poleUdalosti;         // the event's edits on the events page
     QPushButton *btnARES = nullptr, *btnVIES = nullptr, *btnStatus = nullptr;
+    // The VAT register's answer about the firm: the action-menu item reads the
+    // list's current firm, the button the firm being entered or the current one.
+    QAction* mnuSpolehlivost = nullptr;
+    void mnuSpolehlivostClick();
+    void btnStatusClick();
 
     // ---- the book's operations
     void DetailSetFocus() override;

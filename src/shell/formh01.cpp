@@ -437,8 +437,12 @@ bool TFormH01::FormCloseQuery()
 
 void TFormH01::closeEvent(QCloseEvent* e)
 {
-    if (konecZeSystemu_ || FormCloseQuery()) e->accept();
-    else e->ignore();
+    if (konecZeSystemu_ || FormCloseQuery()) {
+        if (!konecZeSystemu_ && FormH02 && FormH02->kontrolaEETPriKonci) FormH02->kontrolaEETPriKonci();
+        e->accept();
+    } else {
+        e->ignore();
+    }
 }
 
 void TFormH01::UkonciZeSystemu(const QString& duvod)

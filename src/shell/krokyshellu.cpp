@@ -6,6 +6,7 @@
 #include "shell/nastaveni.h"
 #include "shared/startup/formh02.h"
 #include "shared/context/th002.h"
+#include "accounting/eet/nastaveniet.h"
 #include "accounting/formu01.h"
 #include "platform/ui.h"
 #include <QLineEdit>
@@ -38,6 +39,8 @@ void InstalujKrokyShellu(TFormH02& h02)
         return vysledek == QDialog::Accepted ? TFormH02::Prihlaseni::Prihlasen : TFormH02::Prihlaseni::Odmitnut;
     };
     h02.kontrolaKnihoven = [] { KontrolaKnihoven(); };
+    h02.kontrolaEETPoOtevreni = [] { eetreg::PoOtevreniFirmy(); };
+    h02.kontrolaEETPriKonci = [] { eetreg::PriKonciProgramu(); };
     h02.vytvorModuloveFormy = [](QObject* vlastnik) { VytvorModuloveFormy(vlastnik); };
     h02.zavriOknaSDotazem = [] {
         if (!FormH01) return false;

@@ -126,7 +126,8 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
                                              "mnuBUcty",     "mnuPokl",         "mnuBanky",      "mnuPohybZas",
                                              "mnuPoklProd",  "mnuObjP",         "mnuSklDok",     "mnuFirmy",
                                              "mnuOrgFirmyKnihy", "mnuParamU",   "mnuZalohaDat",  "mnuObjV",
-                                              "mnuCeniky",    "mnuParamM",       "mnuCMzdy",      "mnuZav"};
+                                              "mnuCeniky",    "mnuParamM",       "mnuCMzdy",      "mnuZav",
+                                              "mnuEET"};
         EXPECT_EQ(a->isEnabled(), spustitelne.contains(p.nazev)) << p.nazev;
     }
     EXPECT_EQ(h01->polozkaPodlePrava(111)->objectName(), "mnuUzivatele");

@@ -20,6 +20,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
+#include "shared/startup/formh02.h"
 #include "shared/journal/log.h"
 #include "shared/records/parametry.h"
 #include "shared/records/tu001.h"
@@ -165,8 +166,12 @@ void TFormU14::StartPorizeni()
 {
     opakujF2 = true;
     textZap = txtU14("pokladní doklad");
-    // EET registration after the write is off for now: the box stays unticked.
-    CheckBoxEET->setChecked(false);
+    // A receipt is registered with EET after its write where the workstation
+    // registers cash documents; the user may untick it.
+    CheckBoxEET->setEnabled(eetZapnuto());
+    CheckBoxEET->setChecked(eetZapnuto() && TU002.EET_ZapisPP == 1 && znakF2 != QLatin1Char('V'));
+    // The settings may have changed since the window opened.
+    ZmenaParametru();
     CheckBoxZaok->setEnabled(true);
     CheckBoxZaok->setChecked(TU001.PKZaokDok > 0);
     btnZrusit->setText(txtU14("Zrušit"));

@@ -90,6 +90,18 @@ public:
     void MenuF8Popup();
     void mnuF8A6Click();
     void mnuF8_A9Click();
+    // ---- EET registration of receipts (formu14_eet.cpp)
+    // "Odeslat doklad do EET": registers or re-registers the receipt under the cursor.
+    void mnuF8_EET1Click();
+    // Registers one cash document (`prvni` 1 a first send, 0 a repeated one).
+    void ZapisDokladEET(QChar znak, int kniha, int64_t doklad, int prvni);
+    // The workstation's EET mode in the head (also after its settings change).
+    void ZmenaParametru();
+    // Whether the workstation registers sales now (a start date is set).
+    static bool eetZapnuto();
+    // Whether a receipt written on `datum` is registered.
+    static bool eetPlatiPro(const QDate& datum);
+    QLabel *LabelEET1 = nullptr, *LabelEET2 = nullptr;
     pokl::KlicPokladny klicRadku() const;
 
     // ---- invoices the document pays (formu14_faktury.cpp)

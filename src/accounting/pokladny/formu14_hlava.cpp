@@ -104,8 +104,15 @@ void TFormU14::postavHlavu(QGridLayout* g)
     CheckBoxEET->setObjectName(QStringLiteral("CheckBoxEET"));
     CheckBoxKH->setObjectName(QStringLiteral("CheckBoxKH"));
     CheckBoxPomer->setObjectName(QStringLiteral("CheckBoxPomer"));
-    // EET registration after the write is off for now.
+    // Ticked and enabled when an entry starts, by the workstation's EET settings.
     CheckBoxEET->setEnabled(false);
+    LabelEET1 = new QLabel(QStringLiteral("EET"));
+    LabelEET2 = new QLabel;
+    LabelEET1->setObjectName(QStringLiteral("LabelEET1"));
+    LabelEET2->setObjectName(QStringLiteral("LabelEET2"));
+    g->addWidget(LabelEET1, 9, 0);
+    g->addWidget(LabelEET2, 9, 1);
+    ZmenaParametru();
     connect(CheckBoxCM, &QCheckBox::toggled, this, [this] { NastavSloupce(); });
 }
 
@@ -283,6 +290,8 @@ void TFormU14::ComboBox106Change()
     UrciCisloDokladu();
     const bool vydaj = znak == QLatin1Char('V');
     if (vydaj) CheckBoxEET->setChecked(false);
+    else if (bF2) CheckBoxEET->setChecked(eetZapnuto() && TU002.EET_ZapisPP == 1);
+    if (bF2) CheckBoxEET->setEnabled(eetZapnuto() && !vydaj);
     NastavDruhFaktur();
     if (!U025.IsEmpty()) {
         if (U025.state() == MemTable::State::Browse) U025.Edit();

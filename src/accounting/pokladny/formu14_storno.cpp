@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include "accounting/formu01.h"
 #include "accounting/pokladny/formu14.h"
+#include "accounting/eet/sluzbaeet.h"
 #include "accounting/pokladny/zapispokladny.h"
 #include "books/seznamknihy.h"
 #include "books/sluzbaknihy.h"
@@ -38,8 +39,7 @@ pokl::KlicPokladny TFormU14::klicRadku() const
 
 bool TFormU14::registrovanEET(const pokl::KlicPokladny& k) const
 {
-    return k.znak == QLatin1Char('P') && FormU01
-           && FormU01->BylDokladEET(QStringLiteral("PP"), pokl::KlicDokladu(k.kniha, k.doklad));
+    return k.znak == QLatin1Char('P') && eetreg::BylDokladEET(QStringLiteral("PP"), pokl::KlicDokladu(k.kniha, k.doklad)) != 0;
 }
 
 void TFormU14::TestZrusit(bool& zrusit)
@@ -68,10 +68,9 @@ void TFormU14::postavMenuF8()
     mnuF8A6->setObjectName(QStringLiteral("mnuF8A6"));
     mnuF8_A9 = MenuF8->addAction(txtStorno("Nastavit (ne)zaúčtováno"));
     mnuF8_A9->setObjectName(QStringLiteral("mnuF8_A9"));
-    // Sending a receipt to EET comes with the EET registration of receipts.
     mnuF8EET = MenuF8->addAction(txtStorno("Odeslat doklad do EET"));
     mnuF8EET->setObjectName(QStringLiteral("mnuF8EET"));
-    mnuF8EET->setEnabled(false);
+    connect(mnuF8EET, &QAction::triggered, this, [this] { mnuF8_EET1Click(); });
     connect(mnuF8A6, &QAction::triggered, this, [this] { mnuF8A6Click(); });
     connect(mnuF8_A9, &QAction::triggered, this, [this] { mnuF8_A9Click(); });
     connect(MenuF8, &QMenu::aboutToShow, this, [this] { MenuF8Popup(); });
@@ -90,6 +89,7 @@ void TFormU14::MenuF8Popup()
     mnuF8_A9->setText(txtStorno("Nastavit ") + (zauctovan ? txtStorno("\"nezaúčtováno\"") : txtStorno("\"zaúčtováno\"")));
     mnuF8_A9->setVisible(!TH002.JU);
     mnuF8_A9->setEnabled(radek && pravo(Tabulka, "F9"));
+    mnuF8EET->setEnabled(radek && k.znak == QLatin1Char('P'));
 }
 
 void TFormU14::mnuF8A6Click()

@@ -129,7 +129,12 @@ void TFormU14::btnZapsatClick(QObject*)
     }
     const int kniha = dokladModel.hlava().kniha;
     const pokl::VysledekZapisu zapsano = zapsano_;
+    // A new receipt ticked for EET is registered once it is written; the
+    // registration's own failure leaves the document as written.
+    const bool doEET = nova && zapsano.znak == QLatin1Char('P') && CheckBoxEET->isEnabled() && CheckBoxEET->isChecked()
+                       && eetPlatiPro(dokladModel.hlava().datum);
     poZapisu(nova);
+    if (doEET) ZapisDokladEET(zapsano.znak, kniha, zapsano.doklad, 1);
     // The document printed as written; a new one prints even when its rows
     // fall outside the year's dates. The print's window leaves the focus
     // where the write put it.
@@ -158,7 +163,7 @@ void TFormU14::PripravZapis(TUkonKnihy& u, bool& dokoncit)
     s.nova = bF2;
     s.puvZnak = puvZnak;
     s.zaokrouhlit = CheckBoxZaok->isChecked();
-    s.odeslatEET = false;   // EET registration after the write is off
+    s.odeslatEET = CheckBoxEET->isEnabled() && CheckBoxEET->isChecked() && znak == QLatin1Char('P');
     pokl::ParametryZapisu p;
     p.jednoduche = TH002.JU;
     p.pkZapisPol = TU001.PKZapisPol.str();

@@ -1,5 +1,6 @@
 #include "documents/obchod/eet.h"
 
+#include "platform/currency.h"
 #include "platform/memtable/memtable.h"
 #include "shared/records/fields.h"
 
@@ -43,4 +44,15 @@ void OdeslatTrzbuEET(MemTable& zaznam, bool ukazZpravy)
 void ZapisU161(MemTable& zaznam, int64_t idFronty)
 {
     if (odesilac().zapisU161) odesilac().zapisU161(zaznam, idFronty);
+}
+
+Currency DilEET(Currency castka, Currency zaplaceno, Currency celek)
+{
+    if (celek == Currency()) return castka;
+    const __int128 n = __int128(castka.raw()) * zaplaceno.raw();
+    const __int128 d = celek.raw();
+    __int128 q = n / d;
+    const __int128 r = n % d;
+    if (r != 0 && 2 * (r < 0 ? -r : r) >= (d < 0 ? -d : d)) q += ((n < 0) != (d < 0)) ? -1 : 1;
+    return Currency::fromRaw(int64_t(q));
 }

@@ -38,3 +38,10 @@ bool NovyZaznamEET(MemTable& zaznam);
 void NaplnParamEET(MemTable& zaznam);
 void OdeslatTrzbuEET(MemTable& zaznam, bool ukazZpravy);
 void ZapisU161(MemTable& zaznam, int64_t idFronty = 0);
+
+class Currency;
+// The part of an invoice's amount `castka` that a payment of `zaplaceno`
+// out of the invoice's total `celek` carries: castka × zaplaceno / celek,
+// kept to four decimals, halves away from zero, rounded once; the whole
+// amount when the total is zero.
+Currency DilEET(Currency castka, Currency zaplaceno, Currency celek);

@@ -182,6 +182,11 @@ public:
     // After the rights and the menu: the side panel, the accounting's panel
     // table and the books left open.
     std::function<void()> poNastaveniPrav;
+    // The EET registration's checks: after a firm's data are opened (the root
+    // certificate, the queue by setting) and when the program ends (the
+    // queue by setting).
+    std::function<void()> kontrolaEETPoOtevreni;
+    std::function<void()> kontrolaEETPriKonci;
 
     // ---- clock, the date for entry at midnight and the automatic logout
     // The clock of the timers; tests set their own.

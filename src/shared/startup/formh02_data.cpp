@@ -343,8 +343,8 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
     NastavTitulek();
     // Checks and repairs before the module parameters are loaded.
     KontrolyDatabazePred();
-    // The EET root certificate is kept by the EET client, which is not part
-    // of this program yet: there is no certificate to check.
+    // The EET root certificate is checked with the EET queue once the
+    // parameters (the year) are read.
     // The module parameters and code lists, then the caption again.
     NactiCisNast(false);
     NastavTitulek();
@@ -598,7 +598,6 @@ void TFormH02::PoNacteniParametru(const QString& danyRok)
     // The next year's opening only from the current year; another year connects the next one.
     if (QAction* a = polozkaMenu("mnuOtevriRok")) a->setEnabled(danyRok.isEmpty());
     if (!danyRok.isEmpty()) DataModule1->OtevriDalsiRok();
-    // EET sales of the years it ran are the EET client's business.
-    if (TU002.EET_Kontrola1 == 1 && TU001.Rok < 2023)
-        ZapisLog(QStringLiteral("Kontrola neodeslaných tržeb EET zatím není k dispozici - vynechána"));
+    // The EET checks of the opened firm (its root certificate, the queue by setting).
+    if (kontrolaEETPoOtevreni) kontrolaEETPoOtevreni();
 }
