@@ -1,0 +1,130 @@
+// "Mzdy → Personalistika" as a user works it on a fresh installation: a new
+// employee typed into the real widgets with two children and two deductions,
+// refused without a gender, then written; the screen and the firm's rows.
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include "payroll/formm11.h"
+#include "payroll/tm001.h"
+#include "platform/db/database.h"
+#include "shared/context/datamodule1.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+
+using testsupport::UzivatelskyProgram;
+
+namespace {
+
+db::Database& firmaM11() { return DataModule1->pFIBDBData; }
+QStringList radkyM11(const QString& sql) { return testsupport::radky(firmaM11(), sql); }
+
+QLineEdit* editM11(TFormM11* f, const char* sloupec)
+{
+    auto* e = qobject_cast<QLineEdit*>(f->Pole(QLatin1String(sloupec)));
+    EXPECT_NE(e, nullptr) << sloupec;
+    return e;
+}
+
+// Into the edit by a click, the text typed key by key, then Tab out of it.
+void napisM11(QWidget* w, const QString& text)
+{
+    UzivatelskyProgram::klikni(w);
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_Backspace);
+    UzivatelskyProgram::pis(text);
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+}
+
+void zalozkaM11(QTabWidget* t, const QString& nazev)
+{
+    QTabBar* bar = t->tabBar();
+    for (int i = 0; i < bar->count(); ++i)
+        if (bar->tabText(i) == nazev) QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+    ASSERT_EQ(t->tabText(t->currentIndex()), nazev);
+}
+
+// A new row by the grid's "Přidat", its cells typed one after another.
+void radekMrizkyM11(TFormM11* f, QTableWidget* g, const QStringList& bunky)
+{
+    auto* pridat = f->findChild<QPushButton*>(g->objectName() + QStringLiteral("Pridat"));
+    ASSERT_TRUE(pridat);
+    UzivatelskyProgram::klikni(pridat);
+    const int r = g->rowCount() - 1;
+    for (int c = 0; c < bunky.size(); ++c) {
+        if (bunky[c].isEmpty()) continue;
+        UzivatelskyProgram::klikni(g->viewport(), g->visualRect(g->model()->index(r, c)).center());
+        UzivatelskyProgram::pis(bunky[c]);
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+    }
+}
+
+} // namespace
+
+TEST(Personalistika, ANewEmployeeIsTypedRefusedWithoutGenderAndWrittenWithChildrenAndDeductions)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    UzivatelskyProgram::klikni(f->btnNova);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(editM11(f, "CPRACOV")->text(), QStringLiteral("1"));
+    EXPECT_FALSE(editM11(f, "CPRACOV")->isReadOnly());
+
+    napisM11(editM11(f, "PRIJMENI"), QStringLiteral("nováková"));   // the first letter becomes a capital
+    EXPECT_EQ(editM11(f, "PRIJMENI")->text(), QStringLiteral("Nováková"));
+    EXPECT_EQ(editM11(f, "RODNEJMENO")->text(), QStringLiteral("Nováková"));
+    napisM11(editM11(f, "JMENO"), QStringLiteral("Jana"));
+    napisM11(editM11(f, "DATNAST"), QStringLiteral("31.01.2024"));
+    EXPECT_EQ(editM11(f, "DATZKUSDO")->text(), QStringLiteral("29.04.2024"));
+
+    // No gender yet: the message, nothing written, the entry stays open.
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Není zadáno pohlaví pracovníka - doplňte !")});
+    EXPECT_TRUE(radkyM11("select CPRACOV from M020").isEmpty());
+    EXPECT_TRUE(f->bF2);
+    program.odpovedi().clear();
+
+    // The birth number gives the date of birth and the gender.
+    napisM11(editM11(f, "RODCIS"), QStringLiteral("8556120001"));
+    EXPECT_EQ(editM11(f, "DATNAR")->text(), QStringLiteral("12.06.1985"));
+    EXPECT_EQ(qobject_cast<QComboBox*>(f->Pole("POHLAVI"))->currentData().toString(), QStringLiteral("Ž"));
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+
+    zalozkaM11(f->PageControlZ, QStringLiteral("Mzda"));
+    napisM11(editM11(f, "MESMZDA"), QStringLiteral("32000"));
+    radekMrizkyM11(f, f->GridDeti, {QStringLiteral("1"), QStringLiteral("Petr")});
+    radekMrizkyM11(f, f->GridDeti, {QStringLiteral("2"), QStringLiteral("Eva"), {}, {}, QStringLiteral("A")});
+    radekMrizkyM11(f, f->GridSrazky, {QStringLiteral("03"), QStringLiteral("1500")});
+    radekMrizkyM11(f, f->GridSrazky, {QStringLiteral("04"), QStringLiteral("500")});
+    EXPECT_EQ(f->GridDeti->rowCount(), 2);
+    EXPECT_EQ(f->GridSrazky->rowCount(), 2);
+
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+    EXPECT_FALSE(f->bF2);
+    // The screen: browsing on the written employee.
+    EXPECT_EQ(f->LabelPracovnik->text(), QStringLiteral("Nováková Jana"));
+    EXPECT_EQ(editM11(f, "CPRACOV")->text(), QStringLiteral("1"));
+    EXPECT_TRUE(editM11(f, "PRIJMENI")->isReadOnly());
+    EXPECT_EQ(f->GridDeti->rowCount(), 2);
+
+    // The rows.
+    EXPECT_EQ(radkyM11("select CPRACOV, PRIJMENI, JMENO, RODCIS, DATNAR, POHLAVI, DATNAST, DATZKUSDO, "
+                       "cast(MESMZDA as integer) from M020").join('/').toStdString(),
+              QStringLiteral("1|Nováková|Jana|8556120001|12.6.1985|Ž|31.1.2024|29.4.2024|32000").toStdString());
+    EXPECT_EQ(radkyM11("select PORADI, JMENO, ZTP from M021 where CPRACOV = 1 order by PORADI"),
+              QStringList({QStringLiteral("1|Petr|N"), QStringLiteral("2|Eva|A")}));
+    EXPECT_EQ(radkyM11("select POR, DRUHSRAZ, cast(MESSPLAT as integer) from M025 where CPRACOV = 1 order by POR"),
+              QStringList({QStringLiteral("1|03|1500"), QStringLiteral("2|04|500")}));
+    EXPECT_EQ(radkyM11("select CPRACOV, OBDOBI, TEXT from M071"),
+              QStringList{QStringLiteral("1|%1|Zápis pracovníka Nováková Jana, změna dětí, změna srážek").arg(TM001.ObdobiMzdy)});
+}
