@@ -113,6 +113,9 @@ INSERT INTO HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLE
 
 -- The personnel book: its list query, search fields, sort orders (by number or
 -- by name, as the payroll entry settings choose), filters and list columns.
+-- The named right to the employees' personal data: a user refused it sees the
+-- list and prints only.
+INSERT INTO H012 (CU, TABULKA, KOD, PRAVO) VALUES (0, 'M020', 'OS', 'A');
 INSERT INTO HCQ1 (TABULKA, KODNAZ, DOTAZ, PODMINKA, TRIDENI, KLIC1A, POPIS, PORADI)
   VALUES ('M020', '', 'select * from M020', '', 'CPRACOV', 'CPRACOV', 'Personalistika', 1);
 INSERT INTO HCF3 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('M020', 1, 'CPRACOV', 'Číslo pracovníka');

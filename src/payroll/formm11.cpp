@@ -99,8 +99,9 @@ TFormM11::TFormM11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
 {
     setObjectName(QStringLiteral("FormM11"));
     Tabulka = "M020";
-    // A user of code 4 browses the list and prints only.
-    vzhled_M020 = TH002.Kod == 4 ? 1 : 2;
+    // Who may see the employees' personal data is a named right of the book,
+    // not a user code: without it the user browses the list and prints only.
+    vzhled_M020 = FormH02 && !FormH02->PravoTab(QStringLiteral("M020"), QStringLiteral("OS")) ? 1 : 2;
     zahlaviTisku = QStringLiteral("Personalistika - tiskové sestavy");
     postavStranky();
 }
@@ -403,6 +404,15 @@ void TFormM11::RadioGroupUkonClick()
     if (pFIBDataSet1 && pFIBDataSet1->Active()) OpenDS1();
 }
 
+// The first activation ends the window's creation: browsing, in the view the
+// user's rights give.
+void TFormM11::FormActivate(QObject* sender)
+{
+    const bool poprve = poprveOnAct;
+    TFormH90::FormActivate(sender);
+    if (poprve && !bF2 && !bF9) StartProhlizeni();
+}
+
 void TFormM11::DetailSetFocus()
 {
     if (bF2) {
@@ -574,6 +584,34 @@ void TFormM11::btnZapsatClick(QObject* sender)
     zamestnanec_ = z;
     popisZmeny = Tm("M021: %1, M025: %2").arg(z.deti.size()).arg(z.srazky.size());
     TFormH90::btnZapsatClick(sender);
+}
+
+// The compact view's buttons are disabled; its keys are refused here as well.
+void TFormM11::btnNovaClick(QObject* sender)
+{
+    if (vzhled_M020 == 1) {
+        ui::ShowMessage(Tm("Nemáte oprávnění k osobním údajům pracovníků !"));
+        return;
+    }
+    TFormH90::btnNovaClick(sender);
+}
+
+void TFormM11::btnOpravitClick(QObject* sender)
+{
+    if (vzhled_M020 == 1) {
+        ui::ShowMessage(Tm("Nemáte oprávnění k osobním údajům pracovníků !"));
+        return;
+    }
+    TFormH90::btnOpravitClick(sender);
+}
+
+void TFormM11::btnZrusitClick(QObject* sender)
+{
+    if (vzhled_M020 == 1 && !bF2 && !bF9) {
+        ui::ShowMessage(Tm("Nemáte oprávnění k osobním údajům pracovníků !"));
+        return;
+    }
+    TFormH90::btnZrusitClick(sender);
 }
 
 void TFormM11::PripravZapis(TUkonKnihy& u, bool& dokoncit)

@@ -32,14 +32,19 @@ public:
 
     // The edit of a column (upper case), a line edit or a choice list.
     QWidget* Pole(const QString& sloupec) const { return pole_.value(sloupec); }
-    // The compact view: the user browses and prints only.
+    // The compact view of a user without the right to the employees' personal
+    // data ("OS" of M020): the list and its prints only.
     int vzhled_M020 = 2;
     bool zmenaM021 = false, zmenaM025 = false;
 
+    void FormActivate(QObject* sender) override;
     void DetailSetFocus() override;
     void StartProhlizeni() override;
     void StartPorizeni() override;
     void btnZapsatClick(QObject* sender = nullptr) override;
+    void btnNovaClick(QObject* sender = nullptr) override;
+    void btnOpravitClick(QObject* sender = nullptr) override;
+    void btnZrusitClick(QObject* sender = nullptr) override;
     void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
     void TestZrusit(bool& zrusit) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include "books/seznamknihy.h"
 #include "payroll/formm11.h"
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
@@ -127,4 +128,94 @@ TEST(Personalistika, ANewEmployeeIsTypedRefusedWithoutGenderAndWrittenWithChildr
               QStringList({QStringLiteral("1|03|1500"), QStringLiteral("2|04|500")}));
     EXPECT_EQ(radkyM11("select CPRACOV, OBDOBI, TEXT from M071"),
               QStringList{QStringLiteral("1|%1|Zápis pracovníka Nováková Jana, změna dětí, změna srážek").arg(TM001.ObdobiMzdy)});
+}
+
+// A second employee: the used number is named and the next one offered; a
+// wage with letters and a 31st of February are refused with a message and
+// nothing is written; the first employee, without wages, is deleted.
+TEST(Personalistika, AUsedNumberBadInputAndTheDeleteOfAnEmployee)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    UzivatelskyProgram::klikni(f->btnNova);
+    napisM11(editM11(f, "PRIJMENI"), QStringLiteral("Malý"));
+    napisM11(editM11(f, "JMENO"), QStringLiteral("Jan"));
+    napisM11(editM11(f, "RODCIS"), QStringLiteral("8506120006"));   // not divisible by 11: told, date and gender taken
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Chyba v rodném čísle (modulo 11) - znovu a lépe")});
+    EXPECT_EQ(editM11(f, "DATNAR")->text(), QStringLiteral("12.06.1985"));
+    napisM11(editM11(f, "RODCIS"), QStringLiteral("8506120007"));
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    ASSERT_EQ(radkyM11("select CPRACOV from M020"), QStringList{QStringLiteral("1")});
+
+    UzivatelskyProgram::klikni(f->btnNova);
+    EXPECT_EQ(editM11(f, "CPRACOV")->text(), QStringLiteral("2"));
+    napisM11(editM11(f, "CPRACOV"), QStringLiteral("1"));
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("POZOR !!! Číslo pracovníka je již přiřazeno:\nMalý Jan - NELZE")});
+    EXPECT_EQ(editM11(f, "CPRACOV")->text(), QStringLiteral("2"));
+    program.odpovedi().clear();
+    napisM11(editM11(f, "PRIJMENI"), QStringLiteral("Dlouhý"));
+    napisM11(editM11(f, "JMENO"), QStringLiteral("Petr"));
+    napisM11(editM11(f, "RODCIS"), QStringLiteral("530101001"));
+    zalozkaM11(f->PageControlZ, QStringLiteral("Mzda"));
+    napisM11(editM11(f, "MESMZDA"), QStringLiteral("30OOO"));
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("V poli „Měsíční mzda“ musí být částka !")});
+    napisM11(editM11(f, "MESMZDA"), QStringLiteral("30000"));
+    zalozkaM11(f->PageControlZ, QStringLiteral("Zaměstnanec"));
+    napisM11(editM11(f, "DATNAST"), QStringLiteral("31.02.2024"));
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("V poli „Datum nástupu“ není platné datum: 31.02.2024")});
+    EXPECT_TRUE(f->bF2);
+    EXPECT_EQ(radkyM11("select CPRACOV from M020"), QStringList{QStringLiteral("1")});
+    // Cancelled: nothing of it stays.
+    UzivatelskyProgram::klikni(f->btnZrusit);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(f->bF2);
+    EXPECT_EQ(radkyM11("select count(*) from M020"), QStringList{QStringLiteral("1")});
+
+    // The delete asks and deletes; the history keeps the entry and the delete.
+    program.odpovedi().clear();
+    program.odpovedi().answer(ui::Yes);
+    f->pFIBDataSet1->First();
+    UzivatelskyProgram::klikni(f->btnZrusit);
+    UzivatelskyProgram::zpracujUdalosti();
+    const QStringList zpravy = program.odpovedi().texts();
+    ASSERT_EQ(zpravy.size(), 2) << zpravy.join('|').toStdString();
+    EXPECT_EQ(zpravy[0], QStringLiteral("Opravdu zrušit pracovníka č. 1 - Malý Jan ?"));
+    EXPECT_EQ(zpravy[1], QStringLiteral("Pracovník č. 1 - Malý Jan byl zrušen !"));
+    EXPECT_EQ(radkyM11("select count(*) from M020"), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(radkyM11("select TEXT from M071 order by DATUM, TEXT"),
+              QStringList({QStringLiteral("Zápis pracovníka Malý Jan"), QStringLiteral("Výmaz pracovníka Malý Jan")}));
+}
+
+// A user refused the right to personal data ("OS" of the book) gets the list
+// only, whatever his user code: the record is not shown and the keys of a new
+// record, a correction and a delete are refused in their handlers.
+TEST(Personalistika, WithoutTheRightToPersonalDataOnlyTheListIsShown)
+{
+    UzivatelskyProgram program;
+    testsupport::proved(firmaM11(), QStringLiteral("insert into M020 (CPRACOV, PRIJMENI, JMENO, POHLAVI) values (7, 'Tichá', 'Eva', 'Ž')"));
+    testsupport::proved(DataModule1->pFIBDBSys,
+                        QStringLiteral("update H012 set PRAVO = 'N' where CU = 0 and TABULKA = 'M020' and KOD = 'OS'"));
+    program.instalace().h02().NactiVzorPrav();
+    program.instalace().h02().NactiPravaUziv();
+    program.odpovedi().clear();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->vzhled_M020, 1);
+    EXPECT_FALSE(f->btnNova->isEnabled());
+    EXPECT_FALSE(f->btnOpravit->isEnabled());
+    EXPECT_TRUE(editM11(f, "PRIJMENI")->text().isEmpty());   // the record is never read
+    f->btnNovaClick();
+    f->btnOpravitClick();
+    f->btnZrusitClick();
+    EXPECT_EQ(program.odpovedi().texts(), QStringList(3, QStringLiteral("Nemáte oprávnění k osobním údajům pracovníků !")));
+    EXPECT_FALSE(f->bF2);
+    EXPECT_EQ(radkyM11("select count(*) from M020"), QStringList{QStringLiteral("1")});
 }

@@ -303,3 +303,56 @@ TEST_F(Zamestnanci, TheUpgradeBringsTheEmployeeTables)
                     {"all", {}}},
                    popis, ocekavane);
 }
+
+namespace {
+
+// The system database attached beside the firm's.
+struct DefiniceM020 : firmatest::FirmaTest {
+    DefiniceM020() { sSystemem = true; }
+};
+
+QStringList definiceM020(db::Database& s)
+{
+    QStringList r;
+    for (const char* dotaz :
+         {"select TABULKA, DOTAZ, TRIDENI, KLIC1A, POPIS, PORADI from HCQ1 where TABULKA = 'M020'",
+          "select PORADI, NAZEV, POPIS from HCF3 where TABULKA = 'M020' order by 1",
+          "select PORADI, NAZEV, POPIS from HCF4 where TABULKA = 'M020' order by 1",
+          "select PORADI, TYP, NAZEV, POPIS from HCF5 where TABULKA = 'M020' order by 1",
+          "select PORADI, FIELDNAME, TITLECAPTION, WIDTH from HCD1 where CISLOPC = 0 and TABULKA = 'M020' order by 1",
+          "select KOD, PRAVO from H012 where CU = 0 and TABULKA = 'M020' order by 1"})
+        r << testsupport::radky(s, QString::fromLatin1(dotaz));
+    return r;
+}
+
+} // namespace
+
+// A system database of the previous version gets the personnel book's
+// definition and its right to personal data from the upgrade, as the template
+// has them; a second run changes nothing, and a right the administrator
+// changed stays his.
+TEST_F(DefiniceM020, TheUpgradeBringsTheBooksDefinition)
+{
+    db::Database& s = dm.pFIBDBSys;
+    const QStringList ocekavane = definiceM020(s);
+    ASSERT_TRUE(ocekavane.contains(QString::fromUtf8("M020|select * from M020|CPRACOV|CPRACOV|Personalistika|1")));
+    ASSERT_TRUE(ocekavane.contains(QStringLiteral("OS|A")));
+    const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
+    const int pred = 581;   // the system version before the personnel book's definition
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 's', pred));
+    for (const char* t : {"HCQ1", "HCF3", "HCF4", "HCF5", "HCD1"})
+        proved(s, QStringLiteral("delete from %1 where TABULKA = 'M020'").arg(QLatin1String(t)));
+    proved(s, "delete from H012 where TABULKA = 'M020' and KOD = 'OS'");
+    for (int beh = 1; beh <= 2; ++beh) {
+        proved(s, QStringLiteral("update HVER set VERZE = %1").arg(pred));
+        inst.h02().UpgradeSysDB();
+        EXPECT_EQ(inst.h02().verzeSys, VerzeSysDB) << beh;
+        EXPECT_EQ(definiceM020(s), ocekavane) << beh;
+    }
+    proved(s, "update H012 set PRAVO = 'N' where CU = 0 and TABULKA = 'M020' and KOD = 'OS'");
+    proved(s, QStringLiteral("update HVER set VERZE = %1").arg(pred));
+    inst.h02().UpgradeSysDB();
+    EXPECT_EQ(testsupport::radky(s, "select PRAVO from H012 where CU = 0 and TABULKA = 'M020' and KOD = 'OS'"),
+              QStringList{"N"});
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
+}
