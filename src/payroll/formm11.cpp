@@ -104,6 +104,10 @@ TFormM11::TFormM11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     vzhled_M020 = FormH02 && !FormH02->PravoTab(QStringLiteral("M020"), QStringLiteral("OS")) ? 1 : 2;
     zahlaviTisku = QStringLiteral("Personalistika - tiskové sestavy");
     postavStranky();
+    // The record follows the list while the user browses.
+    connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
+        if (!bF2 && !bF9 && vzhled_M020 == 2) nactiAktualni();
+    });
 }
 
 void TFormM11::postavStranky()
@@ -432,6 +436,11 @@ void TFormM11::StartProhlizeni()
         btnZrusit->setEnabled(false);
         return;   // the compact view never opens the record
     }
+    nactiAktualni();
+}
+
+void TFormM11::nactiAktualni()
+{
     const int c = aktualniCislo();
     zamestnanec_ = {};
     if (c > 0 && DataModule1) {

@@ -82,6 +82,8 @@ private:
     void ukazOdvozene();
     void nactiDetaily(const TZamestnanec& z);
     void povolEditaci(bool ano);
+    // The record of the list's current row on the pages (the full view only).
+    void nactiAktualni();
     int aktualniCislo() const;
 };
 

@@ -219,3 +219,24 @@ TEST(Personalistika, WithoutTheRightToPersonalDataOnlyTheListIsShown)
     EXPECT_FALSE(f->bF2);
     EXPECT_EQ(radkyM11("select count(*) from M020"), QStringList{QStringLiteral("1")});
 }
+
+// While browsing, the record on the pages follows the list's row, with the
+// holiday totals and the children of the employee shown.
+TEST(Personalistika, TheRecordFollowsTheList)
+{
+    UzivatelskyProgram program;
+    testsupport::proved(firmaM11(), QStringLiteral("insert into M020 (CPRACOV, PRIJMENI, JMENO, TITUL, DOVNAROK, DOVCERP) "
+                                                   "values (1, 'Tichá', 'Eva', 'Ing.', 20, 3)"));
+    testsupport::proved(firmaM11(), QStringLiteral("insert into M020 (CPRACOV, PRIJMENI, JMENO) values (2, 'Hlučný', 'Adam')"));
+    testsupport::proved(firmaM11(), QStringLiteral("insert into M021 (CPRACOV, PORADI, JMENO) values (2, 1, 'Bára')"));
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    f->pFIBDataSet1->First();
+    EXPECT_EQ(f->LabelPracovnik->text(), QStringLiteral("Tichá Eva, Ing."));
+    EXPECT_EQ(f->LabelDovZbyva->text(), QStringLiteral("17,00 dnů / 0,00 hod"));
+    EXPECT_EQ(f->GridDeti->rowCount(), 0);
+    f->pFIBDataSet1->setCurrent(1);
+    EXPECT_EQ(editM11(f, "PRIJMENI")->text(), QStringLiteral("Hlučný"));
+    EXPECT_EQ(f->GridDeti->rowCount(), 1);
+}
