@@ -428,6 +428,7 @@ void TFormM11::DetailSetFocus()
 
 void TFormM11::StartProhlizeni()
 {
+    zadava_ = false;
     povolEditaci(false);
     if (auto* e = qobject_cast<QLineEdit*>(pole_.value(QStringLiteral("CPRACOV")))) e->setReadOnly(true);
     if (vzhled_M020 == 1) {
@@ -480,6 +481,7 @@ void TFormM11::StartPorizeni()
     povolEditaci(true);
     if (auto* e = qobject_cast<QLineEdit*>(pole_.value(QStringLiteral("CPRACOV")))) e->setReadOnly(!bF2);
     value1_.clear();
+    zadava_ = true;
     DetailSetFocus();
 }
 
@@ -487,7 +489,7 @@ bool TFormM11::eventFilter(QObject* o, QEvent* e)
 {
     QWidget* w = qobject_cast<QWidget*>(o);
     const QString sl = pole_.key(w);
-    if (!sl.isEmpty() && (bF2 || bF9)) {
+    if (!sl.isEmpty() && zadava_ && (bF2 || bF9)) {
         if (e->type() == QEvent::FocusIn) {
             value1_ = hodnotaText(sl);
         } else if (e->type() == QEvent::KeyPress) {
@@ -514,7 +516,7 @@ bool TFormM11::eventFilter(QObject* o, QEvent* e)
 
 bool TFormM11::PoleOpusteno(const QString& sl)
 {
-    if (!bF2 && !bF9) return true;
+    if (!zadava_ || (!bF2 && !bF9)) return true;
     const QString t = hodnotaText(sl).trimmed();
     const bool zmeneno = value1_.isEmpty() || value1_.trimmed() != t;
     const auto zpet = [this, &sl](const QString& zprava) {
@@ -592,7 +594,11 @@ void TFormM11::btnZapsatClick(QObject* sender)
     }
     zamestnanec_ = z;
     popisZmeny = Tm("M021: %1, M025: %2").arg(z.deti.size()).arg(z.srazky.size());
+    // The focus leaves the fields while the base writes and reopens the list:
+    // no field check may run on what was just written.
+    zadava_ = false;
     TFormH90::btnZapsatClick(sender);
+    if (bF2 || bF9) zadava_ = true;
 }
 
 // The compact view's buttons are disabled; its keys are refused here as well.

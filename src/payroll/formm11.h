@@ -71,6 +71,7 @@ private:
     QMap<QString, Druh> druhy_;
     QVariantMap zaznam_;       // the columns as loaded, those the window does not show kept as they were
     QString value1_;           // the field's text when the cursor entered it
+    bool zadava_ = false;      // the entry is prepared: the field checks run
     TZamestnanec zamestnanec_;
 
     void postavStranky();

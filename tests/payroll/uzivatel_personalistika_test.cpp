@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -239,4 +240,36 @@ TEST(Personalistika, TheRecordFollowsTheList)
     f->pFIBDataSet1->setCurrent(1);
     EXPECT_EQ(editM11(f, "PRIJMENI")->text(), QStringLiteral("Hlučný"));
     EXPECT_EQ(f->GridDeti->rowCount(), 1);
+}
+
+// Shift+F2 on an employee: a new number with his names, codes and children,
+// the dates of the relation empty; written as a relation of its own.
+TEST(Personalistika, ShiftF2CopiesTheEmployee)
+{
+    UzivatelskyProgram program;
+    testsupport::proved(firmaM11(), QStringLiteral("insert into M020 (CPRACOV, PRIJMENI, JMENO, POHLAVI, DATNAST, DATUKON, "
+                                                   "MESMZDA, ZDRAVPOJ) values (4, 'Tichá', 'Eva', 'Ž', '2020-01-01', "
+                                                   "'2023-12-31', 25000, '111')"));
+    testsupport::proved(firmaM11(), QStringLiteral("insert into M021 (CPRACOV, PORADI, JMENO, ZTP) values (4, 1, 'Bára', 'N')"));
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    f->rbVsichni->click();
+    f->pFIBDataSet1->First();
+    ASSERT_EQ(editM11(f, "PRIJMENI")->text(), QStringLiteral("Tichá"));
+    UzivatelskyProgram::klikni(f->DBGrid1);
+    UzivatelskyProgram::klavesa(Qt::Key_F2, Qt::ShiftModifier);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(f->bF2);
+    EXPECT_EQ(editM11(f, "CPRACOV")->text(), QStringLiteral("5"));
+    EXPECT_EQ(editM11(f, "PRIJMENI")->text(), QStringLiteral("Tichá"));
+    EXPECT_TRUE(editM11(f, "DATNAST")->text().isEmpty());
+    EXPECT_TRUE(editM11(f, "DATUKON")->text().isEmpty());
+    EXPECT_EQ(f->GridDeti->rowCount(), 1);
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyM11("select CPRACOV, PRIJMENI, DATNAST, DATUKON, cast(MESMZDA as integer), ZDRAVPOJ from M020 order by 1"),
+              QStringList({QStringLiteral("4|Tichá|1.1.2020|31.12.2023|25000|111"), QStringLiteral("5|Tichá|||25000|111")}));
+    EXPECT_EQ(radkyM11("select CPRACOV, JMENO from M021 order by 1"), QStringList({QStringLiteral("4|Bára"), QStringLiteral("5|Bára")}));
 }
