@@ -18,6 +18,7 @@
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
+#include "shared/codelists/ciselniky.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/startup/formh02.h"
@@ -162,6 +163,8 @@ void TFormM11::postavStranky()
         f->addRow(text, l);
         return l;
     };
+    LabelDrPracPom = popisek(formy[0], QString(), "LabelDrPracPom");
+    LabelZdravPoj = popisek(formy[1], QString(), "LabelZdravPoj");
     LabelDovNarok = popisek(formy[1], Tm("Dov.Nárok"), "LabelDovNarok");
     LabelDovZbyva = popisek(formy[1], Tm("Dov.zbývá"), "LabelDovZbyva");
     LabelSlevaPoplatnik = popisek(formy[1], Tm("Sleva poplatník"), "LabelSlevaPoplatnik");
@@ -384,6 +387,16 @@ void TFormM11::ukazOdvozene()
     } else {
         z.m020 = zaznam_;
     }
+    // The names of the codes from the cached payroll lists; an unknown code shows nothing.
+    const auto nazev = [](const char* seznam, const QString& kod, const char* pole) {
+        if (kod.trimmed().isEmpty() || VratPocetCis(QLatin1String(seznam)) < 0) return QString();
+        uint8_t stav = 1;
+        QString h;
+        VratHodnotuCis(QLatin1String(seznam), kod.trimmed(), QString(), QLatin1String(pole), stav, h);
+        return stav == 0 ? h.trimmed() : QString();
+    };
+    LabelDrPracPom->setText(nazev("MC06", z.m020.value(QStringLiteral("DRPRACPOM")).toString(), "PPVDRT"));
+    LabelZdravPoj->setText(nazev("MC03", z.m020.value(QStringLiteral("ZDRAVPOJ")).toString(), "NAZEV"));
     const TDovolena d = Dovolena(z.m020);
     LabelDovNarok->setText(castkaTextM11(d.narok, 2) + Tm(" dnů / ") + castkaTextM11(d.narokHod, 2) + Tm(" hod"));
     LabelDovZbyva->setText(castkaTextM11(d.zbyva, 2) + Tm(" dnů / ") + castkaTextM11(d.zbyvaHod, 2) + Tm(" hod"));

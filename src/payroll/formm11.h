@@ -29,6 +29,8 @@ public:
     // The labels beside the fields: holiday totals and tax credits.
     QLabel *LabelDovNarok = nullptr, *LabelDovZbyva = nullptr, *LabelSlevaPoplatnik = nullptr,
            *LabelSlevaDeti = nullptr, *LabelSlevaStudent = nullptr, *LabelSlevaInvalida = nullptr;
+    // The names of the codes beside their fields.
+    QLabel *LabelDrPracPom = nullptr, *LabelZdravPoj = nullptr;
 
     // The edit of a column (upper case), a line edit or a choice list.
     QWidget* Pole(const QString& sloupec) const { return pole_.value(sloupec); }

@@ -148,6 +148,8 @@ TEST(Personalistika, AUsedNumberBadInputAndTheDeleteOfAnEmployee)
     EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Chyba v rodném čísle (modulo 11) - znovu a lépe")});
     EXPECT_EQ(editM11(f, "DATNAR")->text(), QStringLiteral("12.06.1985"));
     napisM11(editM11(f, "RODCIS"), QStringLiteral("8506120007"));
+    napisM11(editM11(f, "DRPRACPOM"), QStringLiteral("110"));   // the kind's name from the payroll list
+    EXPECT_EQ(f->LabelDrPracPom->text(), QStringLiteral("Pracovní poměr - vedlejší"));
     program.odpovedi().clear();
     UzivatelskyProgram::klikni(f->btnZapsat);
     ASSERT_EQ(radkyM11("select CPRACOV from M020"), QStringList{QStringLiteral("1")});
