@@ -71,6 +71,8 @@ const std::vector<TFormM11::Def>& TFormM11::definice()
         {"DATZKUSDO", "Zkušební doba do", 0, Druh::Datum},
         {"DATUKON", "Datum ukončení", 0, Druh::Datum},
         {"PROFESE", "Funkce", 0, Druh::Text},
+        {"DOBAURC", "Doba určitá", 0, Druh::Volba, "A|ANO;N|NE"},
+        {"DATPREDUK", "DatumDo", 0, Druh::Datum},
         {"STRED", "Středisko", 0, Druh::Text},
         {"TYPVYPL", "Výplata", 0, Druh::Volba, "0|Hotově;1|Na účet"},
         {"BACISLO", "Účet", 0, Druh::Text},
@@ -87,6 +89,12 @@ const std::vector<TFormM11::Def>& TFormM11::definice()
         {"STUDENTD", "Student", 1, Druh::Volba, "A|ANO;N|NE"},
         {"INVALIDITA", "Invalida", 1, Druh::Volba, "0|Ne;1|I. a II. stupeň;2|III. stupeň;3|ZTP/P"},
         {"ZDRAVPOJ", "Zdravotní pojišťovna", 1, Druh::Text},
+        {"CPRACOVX", "Daň pro více pracovníků 1", 1, Druh::Cislo},
+        {"CPRACOVXX", "Daň pro více pracovníků 2", 1, Druh::Cislo},
+        {"DUCHOD", "Důchod", 2, Druh::Volba,
+         "0|Žádný;1|Starobní;2|Invalidní III. stupně;8|Invalidní I. nebo II. stupně;A|Cizí starobní;B|Cizí invalidní III. stupně;"
+         "C|Cizí invalidní I. nebo II. stupně"},
+        {"DUCHODOD", "Důchod od", 2, Druh::Datum},
         {"VYDP", "Předpokládaný výdělek", 2, Druh::Castka},
         {"DETIZ", "Počet dětí", 2, Druh::Cislo},
         {"VZDELANI", "Vzdělání", 2, Druh::Text},
@@ -555,6 +563,24 @@ bool TFormM11::PoleOpusteno(const QString& sl)
         const QDate d = datumM11(t);
         if (d.isValid()) nastavText(QStringLiteral("DATZKUSDO"), KonecZkusebniDoby(d).toString(QStringLiteral("dd.MM.yyyy")));
     }
+    // The related employees whose income is taxed together with this one: each must exist and be confirmed.
+    for (const char* x : {"CPRACOVX", "CPRACOVXX"}) {
+        if (sl != QLatin1String(x) || !zmeneno || t.toInt() <= 0) continue;
+        const bool prvni = sl == QLatin1String("CPRACOVX");
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        const QString drzitel = ZamestnanecSluzba::DrzitelCisla(tr, t.toInt());
+        if (drzitel.isEmpty())
+            return zpet((prvni ? Tm("První") : Tm("Druhý")) + Tm(" přiřazený pracovník pro daň NEEXISTUJE !\nZNOVU "));
+        if (!ui::Question((prvni ? Tm("První") : Tm("Druhý")) + Tm(" přiřazený pracovník pro daň:\n") + drzitel + Tm(" - souhlasí ?"))) {
+            nastavText(sl, QString());
+            value1_.clear();
+            if (QWidget* w = pole_.value(sl)) w->setFocus();
+            return false;
+        }
+    }
+    if (sl == QLatin1String("DUCHODOD") && hodnotaText(QStringLiteral("DUCHOD")) > QLatin1String("0") && t.isEmpty())
+        return zpet(Tm("Důchodce - DATUM OD musí být vyplněn !"));
+    if (sl == QLatin1String("DOBAURC") && hodnotaText(sl) == QLatin1String("N")) nastavText(QStringLiteral("DATPREDUK"), QString());
     if (sl == QLatin1String("BACISLO")) {
         QVariantMap m{{QStringLiteral("TYPVYPL"), hodnotaText(QStringLiteral("TYPVYPL"))}, {QStringLiteral("BACISLO"), t}};
         if (const QString p = KontrolaPlatby(m); !p.isEmpty()) return zpet(p);

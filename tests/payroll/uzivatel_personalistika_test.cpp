@@ -275,3 +275,38 @@ TEST(Personalistika, ShiftF2CopiesTheEmployee)
               QStringList({QStringLiteral("4|Tichá|1.1.2020|31.12.2023|25000|111"), QStringLiteral("5|Tichá|||25000|111")}));
     EXPECT_EQ(radkyM11("select CPRACOV, JMENO from M021 order by 1"), QStringList({QStringLiteral("4|Bára"), QStringLiteral("5|Bára")}));
 }
+
+// The related employees for the tax are looked up and confirmed; a pension
+// drawn needs its date; a relation of no fixed term drops its end date.
+TEST(Personalistika, RelatedEmployeesPensionDateAndFixedTerm)
+{
+    UzivatelskyProgram program;
+    testsupport::proved(firmaM11(), QStringLiteral("insert into M020 (CPRACOV, PRIJMENI, JMENO, POHLAVI) values (3, 'Tichá', 'Eva', 'Ž')"));
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    UzivatelskyProgram::klikni(f->btnNova);
+    EXPECT_EQ(editM11(f, "CPRACOV")->text(), QStringLiteral("4"));
+    zalozkaM11(f->PageControlZ, QStringLiteral("Mzda"));
+    program.odpovedi().clear();
+    napisM11(editM11(f, "CPRACOVX"), QStringLiteral("9"));
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("První přiřazený pracovník pro daň NEEXISTUJE !\nZNOVU ")});
+    program.odpovedi().clear();
+    program.odpovedi().answer(ui::No);
+    napisM11(editM11(f, "CPRACOVX"), QStringLiteral("3"));
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("První přiřazený pracovník pro daň:\nTichá Eva - souhlasí ?")});
+    EXPECT_TRUE(editM11(f, "CPRACOVX")->text().isEmpty());
+    program.odpovedi().clear();
+    program.odpovedi().answer(ui::Yes);
+    napisM11(editM11(f, "CPRACOVX"), QStringLiteral("3"));
+    EXPECT_EQ(editM11(f, "CPRACOVX")->text(), QStringLiteral("3"));
+
+    zalozkaM11(f->PageControlZ, QStringLiteral("Další údaje"));
+    auto* duchod = qobject_cast<QComboBox*>(f->Pole("DUCHOD"));
+    ASSERT_TRUE(duchod);
+    duchod->setCurrentIndex(duchod->findData(QStringLiteral("1")));
+    program.odpovedi().clear();
+    napisM11(editM11(f, "DUCHODOD"), QString());
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Důchodce - DATUM OD musí být vyplněn !")});
+    EXPECT_EQ(UzivatelskyProgram::fokus(), editM11(f, "DUCHODOD"));
+}
