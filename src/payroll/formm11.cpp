@@ -231,6 +231,9 @@ void TFormM11::postavStranky()
         b->setToolTip(Tm("Připravuje se"));
     }
     hlavni->addLayout(tl);
+    // The employee list prints come with their own window: until then F6 has nothing to print.
+    btnF6->setEnabled(false);
+    btnF6->setToolTip(Tm("Tiskové sestavy pracovníků se připravují"));
     povolEditaci(false);
 }
 

@@ -79,6 +79,8 @@ TEST(Personalistika, ANewEmployeeIsTypedRefusedWithoutGenderAndWrittenWithChildr
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_EQ(editM11(f, "CPRACOV")->text(), QStringLiteral("1"));
     EXPECT_FALSE(editM11(f, "CPRACOV")->isReadOnly());
+    // Stubs until their windows come: the children dialog, the photograph, the averages and the prints.
+    for (QPushButton* b : {f->btnDeti, f->btnSrazky, f->btnFoto, f->btnPrumery, f->btnF6}) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
 
     napisM11(editM11(f, "PRIJMENI"), QStringLiteral("nováková"));   // the first letter becomes a capital
     EXPECT_EQ(editM11(f, "PRIJMENI")->text(), QStringLiteral("Nováková"));
