@@ -628,6 +628,14 @@ void TFormM11::btnZapsatClick(QObject* sender)
     if (chyba.isEmpty()) {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         chyba = ZamestnanecSluzba::Kontrola(tr, z);
+        // Another workstation may have written an employee under this number
+        // since it was proposed: the next free one is offered and the entry stays.
+        if (chyba.isEmpty() && bF2) {
+            if (const QString drzitel = ZamestnanecSluzba::DrzitelCisla(tr, z.cislo()); !drzitel.isEmpty()) {
+                nastavText(QStringLiteral("CPRACOV"), QString::number(ZamestnanecSluzba::DalsiCislo(tr)));
+                chyba = Tm("POZOR !!! Číslo pracovníka je již přiřazeno:\n") + drzitel + Tm(" - NELZE");
+            }
+        }
     }
     if (!chyba.isEmpty()) {
         // The entry stays open with what was typed.

@@ -312,3 +312,31 @@ TEST(Personalistika, RelatedEmployeesPensionDateAndFixedTerm)
     EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Důchodce - DATUM OD musí být vyplněn !")});
     EXPECT_EQ(UzivatelskyProgram::fokus(), editM11(f, "DUCHODOD"));
 }
+
+// Another workstation writes an employee under the proposed number while this
+// one types: the write names the holder, offers the next number and keeps
+// what was typed; the second press writes it.
+TEST(Personalistika, ANumberTakenMeanwhileIsReplacedAndTheEntryKept)
+{
+    UzivatelskyProgram program;
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    UzivatelskyProgram::klikni(f->btnNova);
+    ASSERT_EQ(editM11(f, "CPRACOV")->text(), QStringLiteral("1"));
+    napisM11(editM11(f, "PRIJMENI"), QStringLiteral("Rychlá"));
+    napisM11(editM11(f, "JMENO"), QStringLiteral("Ema"));
+    napisM11(editM11(f, "RODCIS"), QStringLiteral("8556120001"));
+    testsupport::proved(firmaM11(), QStringLiteral("insert into M020 (CPRACOV, PRIJMENI, JMENO, POHLAVI) values (1, 'Jiná', 'Stanice', 'Ž')"));
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("POZOR !!! Číslo pracovníka je již přiřazeno:\nJiná Stanice - NELZE")});
+    EXPECT_TRUE(f->bF2);
+    EXPECT_EQ(editM11(f, "CPRACOV")->text(), QStringLiteral("2"));
+    EXPECT_EQ(editM11(f, "PRIJMENI")->text(), QStringLiteral("Rychlá"));
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyM11("select CPRACOV, PRIJMENI from M020 order by 1"),
+              QStringList({QStringLiteral("1|Jiná"), QStringLiteral("2|Rychlá")}));
+}
