@@ -393,11 +393,10 @@ QString TFormM11::prevezmi(TZamestnanec& z) const
 
 void TFormM11::ukazOdvozene()
 {
+    // During an entry the typed values, while browsing (or with a value that
+    // is not one yet) the record as loaded.
     TZamestnanec z;
-    if ((bF2 || bF9) && prevezmi(z).isEmpty()) {
-    } else {
-        z.m020 = zaznam_;
-    }
+    if (!(bF2 || bF9) || !prevezmi(z).isEmpty()) z.m020 = zaznam_;
     // The names of the codes from the cached payroll lists; an unknown code shows nothing.
     const auto nazev = [](const char* seznam, const QString& kod, const char* pole) {
         if (kod.trimmed().isEmpty() || VratPocetCis(QLatin1String(seznam)) < 0) return QString();
