@@ -494,7 +494,9 @@ void TFormM11::StartPorizeni()
             nactiDetaily({});
             if (TM001.KnihaCisOsob > 0) {
                 // Proposed, not reserved: the write reserves it when the employee keeps it.
-                novy[QStringLiteral("CISOSOBY")] = qlonglong(ZamestnanecSluzba::NavrhCislaOsoby(tr, TM001.KnihaCisOsob));
+                // The series row is read locked, so in a writing transaction that ends unwritten here.
+                db::Transaction trc(DataModule1->pFIBDBData);
+                novy[QStringLiteral("CISOSOBY")] = ZamestnanecSluzba::NavrhCislaOsoby(trc, TM001.KnihaCisOsob);
             }
         }
         zaznam_ = novy;

@@ -340,3 +340,30 @@ TEST(Personalistika, ANumberTakenMeanwhileIsReplacedAndTheEntryKept)
     EXPECT_EQ(radkyM11("select CPRACOV, PRIJMENI from M020 order by 1"),
               QStringList({QStringLiteral("1|Jiná"), QStringLiteral("2|Rychlá")}));
 }
+
+// Persons numbered from a series: a new employee is proposed the series' next
+// number, keeps it, and the series and the persons follow the write.
+TEST(Personalistika, ANewEmployeeTakesThePersonNumberOfTheSeries)
+{
+    UzivatelskyProgram program;
+    testsupport::proved(firmaM11(), QStringLiteral("insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO) "
+                                                   "values ('MD', 2, 'Osoby', 1, 999, 41)"));
+    const int predtim = TM001.KnihaCisOsob;
+    TM001.KnihaCisOsob = 2;
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    UzivatelskyProgram::klikni(f->btnNova);
+    const QString osoba = editM11(f, "CISOSOBY")->text();
+    EXPECT_GT(osoba.toInt(), 0);
+    napisM11(editM11(f, "PRIJMENI"), QStringLiteral("Nová"));
+    napisM11(editM11(f, "JMENO"), QStringLiteral("Osoba"));
+    napisM11(editM11(f, "RODCIS"), QStringLiteral("8556120001"));
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    TM001.KnihaCisOsob = predtim;
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyM11("select CISOSOBY from M020"), QStringList{osoba});
+    EXPECT_EQ(radkyM11("select CISOSOBY, PRIJMENI from M010"), QStringList{osoba + QStringLiteral("|Nová")});
+    EXPECT_EQ(radkyM11("select count(*) from H016 where TYP = 'MD' and KOD = 2 and CISDOK = " + osoba), QStringList{"1"});
+}
