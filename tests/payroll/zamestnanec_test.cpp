@@ -338,7 +338,7 @@ TEST_F(DefiniceM020, TheUpgradeBringsTheBooksDefinition)
     ASSERT_TRUE(ocekavane.contains(QString::fromUtf8("M020|select * from M020|CPRACOV|CPRACOV|Personalistika|1")));
     ASSERT_TRUE(ocekavane.contains(QStringLiteral("OS|A")));
     const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
-    const int pred = 581;   // the system version before the personnel book's definition
+    const int pred = 583;   // the system version before the personnel book's definition
     ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 's', pred));
     for (const char* t : {"HCQ1", "HCF3", "HCF4", "HCF5", "HCD1"})
         proved(s, QStringLiteral("delete from %1 where TABULKA = 'M020'").arg(QLatin1String(t)));
