@@ -1,6 +1,7 @@
 #include "payroll/knihy.h"
 #include "payroll/pravidla.h"
 #include "payroll/formm01_parametry.h"
+#include "payroll/formm11.h"
 #include <QDate>
 #include "books/pravidlaknih.h"
 #include "payroll/tm001.h"
@@ -34,6 +35,8 @@ void RegistrujKnihyMezd()
     RegistrujPravidlaMezd();
     // "Nastavení parametrů" and "Číselníky → Mzdy".
     RegistrujOknaParametruMezd();
+    // "Personalistika".
+    RegistrujPersonalistiku();
     // The personnel book: employees who left stay listed for the months the payroll parameters say.
     RegistrujKnihu(QStringLiteral("M020"), {
         .zakladniFiltr =

@@ -1,0 +1,751 @@
+#include "payroll/formm11.h"
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include "books/popisknihy.h"
+#include "books/seznamknihy.h"
+#include "payroll/tm001.h"
+#include "platform/db/database.h"
+#include "platform/ui.h"
+#include "shared/codelists/ciselniky.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/startup/formh02.h"
+
+namespace {
+
+QString Tm(const char* t) { return QString::fromUtf8(t); }
+QString castkaTextM11(Currency c, int des) { return QLocale(QLocale::Czech).toString(c.toDouble(), 'f', des); }
+
+// The child and deduction grids: column, caption.
+constexpr const char* kDetiM11[][2] = {{"PORADI", "Pořadí"}, {"JMENO", "Jméno"},   {"RC", "Rodné číslo"},
+                                    {"NAROZEN", "Narozen"}, {"ZTP", "ZTP/P"}, {"SLEVAKC", "Sleva Kč"}};
+constexpr const char* kSrazkyM11[][2] = {{"DRUHSRAZ", "Druh"},   {"MESSPLAT", "Měsíčně"}, {"BACISLO", "Účet"},
+                                      {"BASMER", "Banka"},    {"VARSYM", "VS"},        {"SPECS", "SS"}};
+
+QDate datumM11(const QString& t)
+{
+    const QString s = t.trimmed();
+    for (const char* f : {"dd.MM.yyyy", "d.M.yyyy"}) {
+        const QDate d = QDate::fromString(s, QString::fromLatin1(f));
+        if (d.isValid()) return d;
+    }
+    return {};
+}
+
+}   // namespace
+
+const std::vector<TFormM11::Def>& TFormM11::definice()
+{
+    static const std::vector<Def> d = {
+        {"CPRACOV", " Číslo ", 0, Druh::Cislo},
+        {"CISOSOBY", "Číslo osoby", 0, Druh::Cislo},
+        {"PRIJMENI", "Příjmení", 0, Druh::Text},
+        {"JMENO", "Jméno", 0, Druh::Text},
+        {"TITUL", "Titul", 0, Druh::Text},
+        {"TITUL2", "Titul (za jm.)", 0, Druh::Text},
+        {"RODNEJMENO", "Rodné jméno", 0, Druh::Text},
+        {"RODCIS", " Rodné číslo", 0, Druh::Text},
+        {"DATNAR", "Datum narození", 0, Druh::Datum},
+        {"POHLAVI", "Pohlaví", 0, Druh::Volba, "M|Muž;Ž|Žena;0|Neuvedeno"},
+        {"STAV", "Stav", 0, Druh::Volba, "1|Svobodný(á);2|Ženatý/vdaná;4|Rozvedený(á);5|Vdovec/vdova"},
+        {"ULICE", "Ulice", 0, Druh::Text},
+        {"CP", "Č.p.", 0, Druh::Text},
+        {"MESTO", "Město", 0, Druh::Text},
+        {"PSC", "PSČ", 0, Druh::Text},
+        {"STAT", "Stát", 0, Druh::Text},
+        {"DRPRACPOM", "Druh prac. poměru", 0, Druh::Text},
+        {"UVAZEK", "Úvazek", 0, Druh::Castka},
+        {"DATNAST", "Datum nástupu", 0, Druh::Datum},
+        {"DATZKUSDO", "Zkušební doba do", 0, Druh::Datum},
+        {"DATUKON", "Datum ukončení", 0, Druh::Datum},
+        {"PROFESE", "Funkce", 0, Druh::Text},
+        {"DOBAURC", "Doba určitá", 0, Druh::Volba, "A|ANO;N|NE"},
+        {"DATPREDUK", "DatumDo", 0, Druh::Datum},
+        {"STRED", "Středisko", 0, Druh::Text},
+        {"TYPVYPL", "Výplata", 0, Druh::Volba, "0|Hotově;1|Na účet"},
+        {"BACISLO", "Účet", 0, Druh::Text},
+        {"BASMER", "Banka", 0, Druh::Text},
+        {"VARSYM", "Var. symbol", 0, Druh::Text},
+        {"MESMZDA", "Měsíční mzda", 1, Druh::Castka},
+        {"HODSAZBA", "Hodinová mzda", 1, Druh::Castka},
+        {"OSOBNI1", "Osobní ohodnocení", 1, Druh::Castka},
+        {"DOVNAROK", "Dovolená nárok", 1, Druh::Castka},
+        {"DOVDODAT", "Dovolená dodatková", 1, Druh::Castka},
+        {"DOVZUSTMR", "Zůstatek min. roku", 1, Druh::Castka},
+        {"DOVCERP", "Čerpáno", 1, Druh::Castka},
+        {"ZSD", "Poplatník", 1, Druh::Volba, "A|ANO;N|NE"},
+        {"STUDENTD", "Student", 1, Druh::Volba, "A|ANO;N|NE"},
+        {"INVALIDITA", "Invalida", 1, Druh::Volba, "0|Ne;1|I. a II. stupeň;2|III. stupeň;3|ZTP/P"},
+        {"ZDRAVPOJ", "Zdravotní pojišťovna", 1, Druh::Text},
+        {"CPRACOVX", "Daň pro více pracovníků 1", 1, Druh::Cislo},
+        {"CPRACOVXX", "Daň pro více pracovníků 2", 1, Druh::Cislo},
+        {"DUCHOD", "Důchod", 2, Druh::Volba,
+         "0|Žádný;1|Starobní;2|Invalidní III. stupně;8|Invalidní I. nebo II. stupně;A|Cizí starobní;B|Cizí invalidní III. stupně;"
+         "C|Cizí invalidní I. nebo II. stupně"},
+        {"DUCHODOD", "Důchod od", 2, Druh::Datum},
+        {"VYDP", "Předpokládaný výdělek", 2, Druh::Castka},
+        {"DETIZ", "Počet dětí", 2, Druh::Cislo},
+        {"VZDELANI", "Vzdělání", 2, Druh::Text},
+        {"TELEFON2", "Telefon 2", 2, Druh::Text},
+        {"EMAIL2", "E-mail 2", 2, Druh::Text},
+    };
+    return d;
+}
+
+TFormM11::TFormM11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, parent)
+{
+    setObjectName(QStringLiteral("FormM11"));
+    Tabulka = "M020";
+    // Who may see the employees' personal data is a named right of the book,
+    // not a user code: without it the user browses the list and prints only.
+    vzhled_M020 = FormH02 && !FormH02->PravoTab(QStringLiteral("M020"), QStringLiteral("OS")) ? 1 : 2;
+    zahlaviTisku = QStringLiteral("Personalistika - tiskové sestavy");
+    postavStranky();
+    // The record follows the list while the user browses.
+    connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
+        if (!bF2 && !bF9 && vzhled_M020 == 2) nactiAktualni();
+    });
+}
+
+void TFormM11::postavStranky()
+{
+    auto* hlavni = new QVBoxLayout(TabList2);
+    LabelPracovnik = new QLabel(TabList2);
+    LabelPracovnik->setObjectName(QStringLiteral("LabelPracovnik"));
+    hlavni->addWidget(LabelPracovnik);
+    auto* ukon = new QHBoxLayout;
+    rbVsichni = new QRadioButton(Tm("Všechny"), TabList2);
+    rbBezUkonceni = new QRadioButton(Tm("Bez ukončení"), TabList2);
+    rbUkonceniRok = new QRadioButton(Tm("Ukončení rok"), TabList2);
+    for (QRadioButton* r : {rbVsichni, rbBezUkonceni, rbUkonceniRok}) {
+        ukon->addWidget(r);
+        connect(r, &QRadioButton::clicked, this, [this] { RadioGroupUkonClick(); });
+    }
+    rbBezUkonceni->setChecked(true);
+    hlavni->addLayout(ukon);
+    PageControlZ = new QTabWidget(TabList2);
+    PageControlZ->setObjectName(QStringLiteral("PageControlZ"));
+    hlavni->addWidget(PageControlZ);
+    QFormLayout* formy[3];
+    for (int i = 0; i < 3; ++i) {
+        auto* w = new QWidget(PageControlZ);
+        formy[i] = new QFormLayout;
+        auto* v = new QVBoxLayout(w);
+        v->addLayout(formy[i]);
+        PageControlZ->addTab(w, i == 0 ? Tm("Zaměstnanec") : i == 1 ? Tm("Mzda") : Tm("Další údaje"));
+    }
+    for (const Def& d : definice()) {
+        const QString sl = QString::fromLatin1(d.sloupec);
+        QWidget* w;
+        if (d.druh == Druh::Volba) {
+            auto* c = new QComboBox;
+            for (const QString& v : QString::fromUtf8(d.volby).split(QLatin1Char(';')))
+                c->addItem(v.section(QLatin1Char('|'), 0, 0) + QLatin1Char(' ') + v.section(QLatin1Char('|'), 1),
+                           v.section(QLatin1Char('|'), 0, 0));
+            c->setCurrentIndex(-1);
+            w = c;
+        } else {
+            w = new QLineEdit;
+        }
+        w->setObjectName(QStringLiteral("DBEdit") + sl);
+        w->installEventFilter(this);
+        formy[d.stranka]->addRow(Tm(d.popis), w);
+        pole_.insert(sl, w);
+        druhy_.insert(sl, d.druh);
+    }
+    const auto popisek = [](QFormLayout* f, const QString& text, const char* jmeno) {
+        auto* l = new QLabel;
+        l->setObjectName(QLatin1String(jmeno));
+        f->addRow(text, l);
+        return l;
+    };
+    LabelDrPracPom = popisek(formy[0], QString(), "LabelDrPracPom");
+    LabelZdravPoj = popisek(formy[1], QString(), "LabelZdravPoj");
+    LabelDovNarok = popisek(formy[1], Tm("Dov.Nárok"), "LabelDovNarok");
+    LabelDovZbyva = popisek(formy[1], Tm("Dov.zbývá"), "LabelDovZbyva");
+    LabelSlevaPoplatnik = popisek(formy[1], Tm("Sleva poplatník"), "LabelSlevaPoplatnik");
+    LabelSlevaDeti = popisek(formy[1], Tm("Sleva děti"), "LabelSlevaDeti");
+    LabelSlevaStudent = popisek(formy[1], Tm("Sleva student"), "LabelSlevaStudent");
+    LabelSlevaInvalida = popisek(formy[1], Tm("Sleva invalida"), "LabelSlevaInvalida");
+
+    // Children and deductions: grids on the wage page until their dialog comes.
+    const auto mrizka = [this](QWidget* stranka, const char* titulek, const char* jmeno, const auto& sloupce, int n) {
+        auto* g = new QGroupBox(Tm(titulek), stranka);
+        auto* v = new QVBoxLayout(g);
+        auto* t = new QTableWidget(0, n, g);
+        t->setObjectName(QLatin1String(jmeno));
+        QStringList hl;
+        for (int i = 0; i < n; ++i) hl << Tm(sloupce[i][1]);
+        t->setHorizontalHeaderLabels(hl);
+        v->addWidget(t);
+        auto* radek = new QHBoxLayout;
+        auto* plus = new QPushButton(Tm("Přidat"), g);
+        plus->setObjectName(QLatin1String(jmeno) + QStringLiteral("Pridat"));
+        auto* minus = new QPushButton(Tm("Odebrat"), g);
+        minus->setObjectName(QLatin1String(jmeno) + QStringLiteral("Odebrat"));
+        radek->addWidget(plus);
+        radek->addWidget(minus);
+        v->addLayout(radek);
+        connect(plus, &QPushButton::clicked, t, [t] { t->insertRow(t->rowCount()); t->setCurrentCell(t->rowCount() - 1, 0); });
+        connect(minus, &QPushButton::clicked, t, [t] { if (t->currentRow() >= 0) t->removeRow(t->currentRow()); });
+        stranka->layout()->addWidget(g);
+        return t;
+    };
+    GridDeti = mrizka(PageControlZ->widget(1), "Děti", "GridDeti", kDetiM11, 6);
+    GridSrazky = mrizka(PageControlZ->widget(1), "Srážky", "GridSrazky", kSrazkyM11, 6);
+    connect(GridDeti, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
+        if (!bF2 && !bF9) return;
+        zmenaM021 = true;
+        if (it->column() == 5) return;
+        const int r = it->row();
+        const auto bunka = [this, r](int c) { auto* i = GridDeti->item(r, c); return i ? i->text().trimmed() : QString(); };
+        const Currency sleva = SlevaDitete(bunka(0).toInt(), bunka(4).toUpper(), TM001);
+        QSignalBlocker b(GridDeti);
+        auto* s = GridDeti->item(r, 5);
+        if (!s) GridDeti->setItem(r, 5, s = new QTableWidgetItem);
+        s->setText(castkaTextM11(sleva, 0));
+        s->setFlags(s->flags() & ~Qt::ItemIsEditable);
+    });
+    connect(GridSrazky, &QTableWidget::itemChanged, this, [this] { if (bF2 || bF9) zmenaM025 = true; });
+
+    // Stubs: the children dialog, the photograph and the average earnings come later.
+    auto* tl = new QHBoxLayout;
+    btnDeti = ui::Tlacitko(TabList2, tl, QStringLiteral("btnDeti"), Tm("Děti"));
+    btnSrazky = ui::Tlacitko(TabList2, tl, QStringLiteral("btnSrazky"), Tm("Srážky"));
+    btnFoto = ui::Tlacitko(TabList2, tl, QStringLiteral("btnFoto"), Tm("FOTO"));
+    btnPrumery = ui::Tlacitko(TabList2, tl, QStringLiteral("btnPrumery"), Tm("Průměry"));
+    for (QPushButton* b : {btnDeti, btnSrazky, btnFoto, btnPrumery}) {
+        b->setEnabled(false);
+        b->setToolTip(Tm("Připravuje se"));
+    }
+    hlavni->addLayout(tl);
+    // The employee list prints come with their own window: until then F6 has nothing to print.
+    btnF6->setEnabled(false);
+    btnF6->setToolTip(Tm("Tiskové sestavy pracovníků se připravují"));
+    povolEditaci(false);
+}
+
+void TFormM11::povolEditaci(bool ano)
+{
+    for (auto it = pole_.cbegin(); it != pole_.cend(); ++it) {
+        if (auto* e = qobject_cast<QLineEdit*>(it.value())) e->setReadOnly(!ano);
+        else it.value()->setEnabled(ano);
+    }
+    const auto trig = ano ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers;
+    GridDeti->setEditTriggers(trig);
+    GridSrazky->setEditTriggers(trig);
+    for (auto* b : TabList2->findChildren<QPushButton*>())
+        if (b->objectName().endsWith(QLatin1String("Pridat")) || b->objectName().endsWith(QLatin1String("Odebrat")))
+            b->setEnabled(ano);
+}
+
+int TFormM11::aktualniCislo() const
+{
+    if (!pFIBDataSet1 || pFIBDataSet1->current() < 0) return 0;
+    return pFIBDataSet1->FieldText(QStringLiteral("CPRACOV")).toInt();
+}
+
+QString TFormM11::hodnotaText(const QString& sloupec) const
+{
+    QWidget* w = pole_.value(sloupec);
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentIndex() < 0 ? QString() : c->currentData().toString();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    return {};
+}
+
+void TFormM11::nastavText(const QString& sloupec, const QString& text)
+{
+    QWidget* w = pole_.value(sloupec);
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        c->setCurrentIndex(c->findData(text.trimmed()));
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setText(text);
+    }
+}
+
+void TFormM11::ukaz(const QVariantMap& m)
+{
+    for (auto it = druhy_.cbegin(); it != druhy_.cend(); ++it) {
+        const QVariant v = m.value(it.key());
+        QString t;
+        if (v.isValid() && !v.isNull()) {
+            if (it.value() == Druh::Datum) t = v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+            else if (it.value() == Druh::Castka)
+                t = v.metaType() == QMetaType::fromType<Currency>() ? v.value<Currency>().toString() : v.toString();
+            else t = v.toString().trimmed();
+        }
+        nastavText(it.key(), t);
+    }
+    const QString nadpis = m.value(QStringLiteral("PRIJMENI")).toString().trimmed() + QLatin1Char(' ')
+                           + m.value(QStringLiteral("JMENO")).toString().trimmed();
+    const QString titul = m.value(QStringLiteral("TITUL")).toString().trimmed();
+    LabelPracovnik->setText(nadpis.trimmed().isEmpty() ? QString() : titul.isEmpty() ? nadpis : nadpis + Tm(", ") + titul);
+    ukazOdvozene();
+}
+
+void TFormM11::nactiDetaily(const TZamestnanec& z)
+{
+    QSignalBlocker b1(GridDeti), b2(GridSrazky);
+    const auto napln = [](QTableWidget* g, const std::vector<QVariantMap>& radky, const auto& sloupce, int n) {
+        g->setRowCount(0);
+        for (const QVariantMap& r : radky) {
+            const int i = g->rowCount();
+            g->insertRow(i);
+            for (int c = 0; c < n; ++c) {
+                const QVariant v = r.value(QLatin1String(sloupce[c][0]));
+                QString t = v.typeId() == QMetaType::QDate ? v.toDate().toString(QStringLiteral("dd.MM.yyyy"))
+                            : v.metaType() == QMetaType::fromType<Currency>() ? v.value<Currency>().toString()
+                                                                               : v.toString().trimmed();
+                g->setItem(i, c, new QTableWidgetItem(t));
+            }
+        }
+    };
+    napln(GridDeti, z.deti, kDetiM11, 6);
+    napln(GridSrazky, z.srazky, kSrazkyM11, 6);
+}
+
+QString TFormM11::prevezmi(TZamestnanec& z) const
+{
+    z.m020 = zaznam_;
+    for (const Def& d : definice()) {
+        const QString sl = QString::fromLatin1(d.sloupec);
+        const QString t = hodnotaText(sl).trimmed();
+        QVariant v;
+        if (t.isEmpty()) {
+            v = d.druh == Druh::Text || d.druh == Druh::Volba ? QVariant(QString()) : QVariant();
+        } else if (d.druh == Druh::Cislo) {
+            bool ok = false;
+            const int i = t.toInt(&ok);
+            if (!ok) return Tm("V poli „%1“ musí být celé číslo !").arg(Tm(d.popis).trimmed());
+            v = i;
+        } else if (d.druh == Druh::Castka) {
+            const auto c = Currency::parse(t);
+            if (!c) return Tm("V poli „%1“ musí být částka !").arg(Tm(d.popis).trimmed());
+            v = QVariant::fromValue(*c);
+        } else if (d.druh == Druh::Datum) {
+            const QDate dt = datumM11(t);
+            if (!dt.isValid()) return Tm("V poli „%1“ není platné datum: %2").arg(Tm(d.popis).trimmed(), t.left(20));
+            v = dt;
+        } else {
+            v = hodnotaText(sl);
+        }
+        z.m020.insert(sl, v);
+    }
+    const auto radky = [](QTableWidget* g, const auto& sloupce, int n, std::vector<QVariantMap>& kam,
+                          const char* co) -> QString {
+        kam.clear();
+        for (int r = 0; r < g->rowCount(); ++r) {
+            QVariantMap m;
+            bool neprazdny = false;
+            for (int c = 0; c < n; ++c) {
+                const QString sl = QString::fromLatin1(sloupce[c][0]);
+                auto* i = g->item(r, c);
+                const QString t = i ? i->text().trimmed() : QString();
+                if (t.isEmpty()) continue;
+                neprazdny = true;
+                if (sl == QLatin1String("PORADI")) {
+                    bool ok = false;
+                    m.insert(sl, t.toInt(&ok));
+                    if (!ok) return Tm("%1: pořadí musí být celé číslo !").arg(Tm(co));
+                } else if (sl == QLatin1String("NAROZEN")) {
+                    const QDate d = datumM11(t);
+                    if (!d.isValid()) return Tm("%1: neplatné datum %2").arg(Tm(co), t.left(20));
+                    m.insert(sl, d);
+                } else if (sl == QLatin1String("MESSPLAT") || sl == QLatin1String("SLEVAKC")) {
+                    const auto c2 = Currency::parse(QString(t).remove(QChar(0xa0)).remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.')));
+                    if (!c2) return Tm("%1: chybná částka %2").arg(Tm(co), t.left(20));
+                    m.insert(sl, QVariant::fromValue(*c2));
+                } else {
+                    m.insert(sl, sl == QLatin1String("ZTP") ? t.toUpper() : t);
+                }
+            }
+            if (neprazdny) kam.push_back(m);
+        }
+        return {};
+    };
+    if (QString e = radky(GridDeti, kDetiM11, 6, z.deti, "Děti"); !e.isEmpty()) return e;
+    if (QString e = radky(GridSrazky, kSrazkyM11, 6, z.srazky, "Srážky"); !e.isEmpty()) return e;
+    // The credit of each child follows its order and card, whatever was typed.
+    Currency deti;
+    int pocet = 0;
+    for (QVariantMap& r : z.deti) {
+        const Currency s = SlevaDitete(r.value(QStringLiteral("PORADI")).toInt(), r.value(QStringLiteral("ZTP")).toString(), TM001);
+        r[QStringLiteral("SLEVAKC")] = QVariant::fromValue(s);
+        deti += s;
+        if (s != Currency()) ++pocet;
+    }
+    z.m020[QStringLiteral("DETISLEVA")] = QVariant::fromValue(deti);
+    z.m020[QStringLiteral("DETIDAN")] = pocet;
+    return {};
+}
+
+void TFormM11::ukazOdvozene()
+{
+    // During an entry the typed values, while browsing (or with a value that
+    // is not one yet) the record as loaded.
+    TZamestnanec z;
+    if (!(bF2 || bF9) || !prevezmi(z).isEmpty()) z.m020 = zaznam_;
+    // The names of the codes from the cached payroll lists; an unknown code shows nothing.
+    const auto nazev = [](const char* seznam, const QString& kod, const char* pole) {
+        if (kod.trimmed().isEmpty() || VratPocetCis(QLatin1String(seznam)) < 0) return QString();
+        uint8_t stav = 1;
+        QString h;
+        VratHodnotuCis(QLatin1String(seznam), kod.trimmed(), QString(), QLatin1String(pole), stav, h);
+        return stav == 0 ? h.trimmed() : QString();
+    };
+    LabelDrPracPom->setText(nazev("MC06", z.m020.value(QStringLiteral("DRPRACPOM")).toString(), "PPVDRT"));
+    LabelZdravPoj->setText(nazev("MC03", z.m020.value(QStringLiteral("ZDRAVPOJ")).toString(), "NAZEV"));
+    const TDovolena d = Dovolena(z.m020);
+    LabelDovNarok->setText(castkaTextM11(d.narok, 2) + Tm(" dnů / ") + castkaTextM11(d.narokHod, 2) + Tm(" hod"));
+    LabelDovZbyva->setText(castkaTextM11(d.zbyva, 2) + Tm(" dnů / ") + castkaTextM11(d.zbyvaHod, 2) + Tm(" hod"));
+    const TSlevyNaDani s = SlevyNaDani(z.m020, TM001);
+    LabelSlevaPoplatnik->setText(castkaTextM11(s.poplatnik, 0));
+    LabelSlevaDeti->setText(castkaTextM11(s.deti, 0));
+    LabelSlevaStudent->setText(castkaTextM11(s.student, 0));
+    LabelSlevaInvalida->setText(castkaTextM11(s.invalida, 0));
+}
+
+void TFormM11::RadioGroupUkonClick()
+{
+    if (rbVsichni->isChecked()) {
+        f5editW2.clear();
+    } else if (rbBezUkonceni->isChecked()) {
+        const QDate prvni = QDate(TM001.Rok, TM001.Mes >= 1 && TM001.Mes <= 12 ? TM001.Mes : 1, 1);
+        f5editW2 = QStringLiteral("((DatUkon is null) or (DatUkon >= '") + prvni.toString(QStringLiteral("dd.MM.yyyy"))
+                   + QStringLiteral("'))");
+    } else {
+        f5editW2 = QStringLiteral("((DatUkon is null) or (DatUkon > (CURRENT_DATE - 365)))");
+    }
+    if (pFIBDataSet1 && pFIBDataSet1->Active()) OpenDS1();
+}
+
+// The first activation ends the window's creation: browsing, in the view the
+// user's rights give.
+void TFormM11::FormActivate(QObject* sender)
+{
+    const bool poprve = poprveOnAct;
+    TFormH90::FormActivate(sender);
+    if (poprve && !bF2 && !bF9) StartProhlizeni();
+}
+
+void TFormM11::DetailSetFocus()
+{
+    if (bF2) {
+        PageControlZ->setCurrentIndex(0);
+        LabelPracovnik->clear();
+        if (auto* e = pole_.value(QStringLiteral("CPRACOV"))) e->setFocus();
+    }
+}
+
+void TFormM11::StartProhlizeni()
+{
+    zadava_ = false;
+    povolEditaci(false);
+    if (auto* e = qobject_cast<QLineEdit*>(pole_.value(QStringLiteral("CPRACOV")))) e->setReadOnly(true);
+    if (vzhled_M020 == 1) {
+        btnNova->setEnabled(false);
+        btnOpravit->setEnabled(false);
+        btnZrusit->setEnabled(false);
+        return;   // the compact view never opens the record
+    }
+    nactiAktualni();
+}
+
+void TFormM11::nactiAktualni()
+{
+    const int c = aktualniCislo();
+    zamestnanec_ = {};
+    if (c > 0 && DataModule1) {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        zamestnanec_ = ZamestnanecSluzba::Nacti(tr, c);
+    }
+    zaznam_ = zamestnanec_.m020;
+    ukaz(zaznam_);
+    nactiDetaily(zamestnanec_);
+}
+
+void TFormM11::StartPorizeni()
+{
+    zmenaM021 = zmenaM025 = false;
+    if (bF2) {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        QVariantMap novy = ZamestnanecSluzba::NovyZaznam(tr, TM001.PracDen);
+        if (f2shift && !zamestnanec_.m020.isEmpty()) {
+            // A copy: everything of the current employee under the new number, dates of the relation cleared.
+            const QVariant cislo = novy.value(QStringLiteral("CPRACOV"));
+            novy = zamestnanec_.m020;
+            novy[QStringLiteral("CPRACOV")] = cislo;
+            novy[QStringLiteral("DATNAST")] = QVariant();
+            novy[QStringLiteral("DATUKON")] = QVariant();
+            nactiDetaily(zamestnanec_);
+        } else {
+            nactiDetaily({});
+            if (TM001.KnihaCisOsob > 0) {
+                // Proposed, not reserved: the write reserves it when the employee keeps it.
+                // The series row is read locked, so in a writing transaction that ends unwritten here.
+                db::Transaction trc(DataModule1->pFIBDBData);
+                novy[QStringLiteral("CISOSOBY")] = ZamestnanecSluzba::NavrhCislaOsoby(trc, TM001.KnihaCisOsob);
+            }
+        }
+        zaznam_ = novy;
+        ukaz(zaznam_);
+        LabelPracovnik->clear();
+    }
+    povolEditaci(true);
+    if (auto* e = qobject_cast<QLineEdit*>(pole_.value(QStringLiteral("CPRACOV")))) e->setReadOnly(!bF2);
+    value1_.clear();
+    zadava_ = true;
+    DetailSetFocus();
+}
+
+bool TFormM11::eventFilter(QObject* o, QEvent* e)
+{
+    QWidget* w = qobject_cast<QWidget*>(o);
+    const QString sl = pole_.key(w);
+    if (!sl.isEmpty() && zadava_ && (bF2 || bF9)) {
+        if (e->type() == QEvent::FocusIn) {
+            value1_ = hodnotaText(sl);
+        } else if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                if (k->modifiers() & Qt::ControlModifier) return false;
+                focusNextChild();
+                return true;
+            }
+            // A name typed into an empty field starts with a capital.
+            static const QStringList velke = {QStringLiteral("JMENO"), QStringLiteral("PRIJMENI"), QStringLiteral("RODNEJMENO"),
+                                              QStringLiteral("ULICE"), QStringLiteral("MESTO"), QStringLiteral("PROFESE")};
+            auto* le = qobject_cast<QLineEdit*>(w);
+            if (le && le->text().isEmpty() && velke.contains(sl) && !k->text().isEmpty() && k->text().at(0).isLower()) {
+                le->insert(k->text().toUpper());
+                return true;
+            }
+        } else if (e->type() == QEvent::FocusOut) {
+            PoleOpusteno(sl);
+        }
+    }
+    return TFormH90::eventFilter(o, e);
+}
+
+bool TFormM11::PoleOpusteno(const QString& sl)
+{
+    if (!zadava_ || (!bF2 && !bF9)) return true;
+    const QString t = hodnotaText(sl).trimmed();
+    const bool zmeneno = value1_.isEmpty() || value1_.trimmed() != t;
+    const auto zpet = [this, &sl](const QString& zprava) {
+        ui::ErrorBox(zprava);
+        if (QWidget* w = pole_.value(sl)) w->setFocus();
+        return false;
+    };
+    if (sl == QLatin1String("CPRACOV") && zmeneno && bF2) {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        const QString drzitel = ZamestnanecSluzba::DrzitelCisla(tr, t.toInt());
+        if (!drzitel.isEmpty()) {
+            nastavText(sl, QString::number(ZamestnanecSluzba::DalsiCislo(tr)));
+            value1_.clear();
+            return zpet(Tm("POZOR !!! Číslo pracovníka je již přiřazeno:\n") + drzitel + Tm(" - NELZE"));
+        }
+    }
+    if (sl == QLatin1String("PRIJMENI")) {
+        if (hodnotaText(QStringLiteral("RODNEJMENO")).trimmed().isEmpty()) nastavText(QStringLiteral("RODNEJMENO"), t);
+        if (t.isEmpty()) return zpet(Tm("Příjmení pracovníka musí být uvedeno !"));
+    }
+    if (sl == QLatin1String("JMENO") && t.isEmpty()) return zpet(Tm("Jméno pracovníka musí být uvedeno !"));
+    if (sl == QLatin1String("DATNAST") && zmeneno) {
+        const QDate d = datumM11(t);
+        if (d.isValid()) nastavText(QStringLiteral("DATZKUSDO"), KonecZkusebniDoby(d).toString(QStringLiteral("dd.MM.yyyy")));
+    }
+    // The related employees whose income is taxed together with this one: each must exist and be confirmed.
+    for (const char* x : {"CPRACOVX", "CPRACOVXX"}) {
+        if (sl != QLatin1String(x) || !zmeneno || t.toInt() <= 0) continue;
+        const bool prvni = sl == QLatin1String("CPRACOVX");
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        const QString drzitel = ZamestnanecSluzba::DrzitelCisla(tr, t.toInt());
+        if (drzitel.isEmpty())
+            return zpet((prvni ? Tm("První") : Tm("Druhý")) + Tm(" přiřazený pracovník pro daň NEEXISTUJE !\nZNOVU "));
+        if (!ui::Question((prvni ? Tm("První") : Tm("Druhý")) + Tm(" přiřazený pracovník pro daň:\n") + drzitel + Tm(" - souhlasí ?"))) {
+            nastavText(sl, QString());
+            value1_.clear();
+            if (QWidget* w = pole_.value(sl)) w->setFocus();
+            return false;
+        }
+    }
+    if (sl == QLatin1String("DUCHODOD") && hodnotaText(QStringLiteral("DUCHOD")) > QLatin1String("0") && t.isEmpty())
+        return zpet(Tm("Důchodce - DATUM OD musí být vyplněn !"));
+    if (sl == QLatin1String("DOBAURC") && hodnotaText(sl) == QLatin1String("N")) nastavText(QStringLiteral("DATPREDUK"), QString());
+    if (sl == QLatin1String("BACISLO")) {
+        QVariantMap m{{QStringLiteral("TYPVYPL"), hodnotaText(QStringLiteral("TYPVYPL"))}, {QStringLiteral("BACISLO"), t}};
+        if (const QString p = KontrolaPlatby(m); !p.isEmpty()) return zpet(p);
+    }
+    if (sl == QLatin1String("VARSYM") && hodnotaText(QStringLiteral("TYPVYPL")) == QLatin1String("1") && t.isEmpty())
+        return zpet(Tm("Typ výplaty na účet - VARSymbol musí být vyplněn !"));
+    if (sl == QLatin1String("RODCIS")) {
+        const TRodneCislo r = RozborRodnehoCisla(t);
+        if (r.prazdne) {
+            ui::WarningBox(Tm("Rodné číslo by mělo být uvedeno.\nVyplňte alespoň datum narození !"));
+            if (QWidget* w = pole_.value(QStringLiteral("DATNAR"))) w->setFocus();
+            return false;
+        }
+        if (r.datNar.isValid()) nastavText(QStringLiteral("DATNAR"), r.datNar.toString(QStringLiteral("dd.MM.yyyy")));
+        if (!r.pohlavi.isEmpty()) nastavText(QStringLiteral("POHLAVI"), r.pohlavi);
+        if (!r.chyba.isEmpty()) {
+            ui::ErrorBox(r.chyba, Tm("Kontrola rodného čísla"));
+            if (QWidget* w = pole_.value(sl)) w->setFocus();
+        }
+        if (bF2 && TM001.KnihaCisOsob > 0 && r.chyba.isEmpty()) {
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            const int osoba = ZamestnanecSluzba::OsobaRodnehoCisla(tr, t);
+            if (osoba > 0 && osoba != hodnotaText(QStringLiteral("CISOSOBY")).toInt()
+                && ui::Question(Tm("Zadaný pracovník již měl zadán pracovní poměr,\nchcete převzít původní číslo osoby ")
+                                + QString::number(osoba) + Tm(" ?")))
+                nastavText(QStringLiteral("CISOSOBY"), QString::number(osoba));
+        }
+    }
+    value1_.clear();
+    ukazOdvozene();
+    return true;
+}
+
+void TFormM11::btnZapsatClick(QObject* sender)
+{
+    if (hodnotaText(QStringLiteral("POHLAVI")).isEmpty()) {
+        ui::ShowMessage(Tm("Není zadáno pohlaví pracovníka - doplňte !"));
+        return;
+    }
+    TZamestnanec z;
+    QString chyba = prevezmi(z);
+    if (chyba.isEmpty()) {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        chyba = ZamestnanecSluzba::Kontrola(tr, z);
+        // Another workstation may have written an employee under this number
+        // since it was proposed: the next free one is offered and the entry stays.
+        if (chyba.isEmpty() && bF2) {
+            if (const QString drzitel = ZamestnanecSluzba::DrzitelCisla(tr, z.cislo()); !drzitel.isEmpty()) {
+                nastavText(QStringLiteral("CPRACOV"), QString::number(ZamestnanecSluzba::DalsiCislo(tr)));
+                chyba = Tm("POZOR !!! Číslo pracovníka je již přiřazeno:\n") + drzitel + Tm(" - NELZE");
+            }
+        }
+    }
+    if (!chyba.isEmpty()) {
+        // The entry stays open with what was typed.
+        ui::ShowMessage(chyba);
+        return;
+    }
+    zamestnanec_ = z;
+    popisZmeny = Tm("M021: %1, M025: %2").arg(z.deti.size()).arg(z.srazky.size());
+    // The focus leaves the fields while the base writes and reopens the list:
+    // no field check may run on what was just written.
+    zadava_ = false;
+    TFormH90::btnZapsatClick(sender);
+    if (bF2 || bF9) zadava_ = true;
+}
+
+// The compact view's buttons are disabled; its keys are refused here as well.
+void TFormM11::btnNovaClick(QObject* sender)
+{
+    if (vzhled_M020 == 1) {
+        ui::ShowMessage(Tm("Nemáte oprávnění k osobním údajům pracovníků !"));
+        return;
+    }
+    TFormH90::btnNovaClick(sender);
+}
+
+void TFormM11::btnOpravitClick(QObject* sender)
+{
+    if (vzhled_M020 == 1) {
+        ui::ShowMessage(Tm("Nemáte oprávnění k osobním údajům pracovníků !"));
+        return;
+    }
+    TFormH90::btnOpravitClick(sender);
+}
+
+void TFormM11::btnZrusitClick(QObject* sender)
+{
+    if (vzhled_M020 == 1 && !bF2 && !bF9) {
+        ui::ShowMessage(Tm("Nemáte oprávnění k osobním údajům pracovníků !"));
+        return;
+    }
+    TFormH90::btnZrusitClick(sender);
+}
+
+void TFormM11::PripravZapis(TUkonKnihy& u, bool& dokoncit)
+{
+    dokoncit = false;
+    u.rutina = QStringLiteral("TFormM11.ZapisData");
+    u.zprava = Tm("Zápis pracovníka se nepovedl !");
+    ZamestnanecSluzba::Zapis kde;
+    kde.novy = bF2;
+    kde.zmenaDeti = zmenaM021;
+    kde.zmenaSrazek = zmenaM025;
+    kde.cu = TH002.CU;
+    kde.obdobi = TM001.ObdobiMzdy;
+    kde.knihaCisOsob = TM001.KnihaCisOsob;
+    u.prace = [this, kde, &dokoncit](TTransakceKnihy& t) {
+        TZamestnanec z = zamestnanec_;
+        const int c = ZamestnanecSluzba::ZapisZamestnance(t, z, kde);
+        klic1 = QString::number(c);
+        dokoncit = true;
+    };
+}
+
+void TFormM11::TestZrusit(bool& zrusit)
+{
+    zrusit = false;
+    const int c = aktualniCislo();
+    if (c <= 0) return;
+    const QString textPrac = QString::number(c) + QStringLiteral(" - ") + pFIBDataSet1->FieldText(QStringLiteral("PRIJMENI")).trimmed()
+                             + QLatin1Char(' ') + pFIBDataSet1->FieldText(QStringLiteral("JMENO")).trimmed();
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        if (const QString r = ZamestnanecSluzba::TestZruseni(tr, c, textPrac, TM001.Rok); !r.isEmpty()) {
+            ui::ShowMessage(r);
+            return;
+        }
+    }
+    if (!ui::QuestionDefaultNo(Tm("Opravdu zrušit pracovníka č. ") + textPrac + Tm(" ?"))) return;
+    TUkonKnihy u;
+    u.zmena = Tm("Výmaz pracovníka");
+    u.klice = QString::number(c);
+    u.rutina = QStringLiteral("TFormM11.TestZrusit");
+    u.zprava = Tm("Výmaz pracovníka se nepovedl !");
+    const int rok = TM001.Rok, obdobi = TM001.ObdobiMzdy, cu = TH002.CU;
+    u.prace = [c, rok, obdobi, cu](TTransakceKnihy& t) { ZamestnanecSluzba::ZrusZamestnance(t, c, rok, obdobi, cu); };
+    if (ProvedUkon(u)) {
+        OpenDS1();
+        StartProhlizeni();
+        ui::ShowMessage(Tm("Pracovník č. ") + textPrac + Tm(" byl zrušen !"));
+    }
+}
+
+void TFormM11::PripravDataTisk(int, const QString&, bool& konecTisk)
+{
+    // The payroll prints of the employees come with the employee list prints;
+    // until then the base prints the book's own reports.
+    konecTisk = false;
+}
+
+void RegistrujPersonalistiku()
+{
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormM11"),
+        .tabulka = QStringLiteral("M020"),
+        .prikaz = QStringLiteral("mnuPracov"),
+        .titulek = QStringLiteral("Personalistika"),
+        .otevri =
+            [](const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3) {
+                OtevriKnihu<TFormM11>(aText, aKlic1, aKlic2, aKlic3);
+            },
+    });
+}

@@ -1,0 +1,369 @@
+// "Mzdy → Personalistika" as a user works it on a fresh installation: a new
+// employee typed into the real widgets with two children and two deductions,
+// refused without a gender, then written; the screen and the firm's rows.
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include "books/seznamknihy.h"
+#include "payroll/formm11.h"
+#include "payroll/tm001.h"
+#include "platform/db/database.h"
+#include "shared/context/datamodule1.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+
+using testsupport::UzivatelskyProgram;
+
+namespace {
+
+db::Database& firmaM11() { return DataModule1->pFIBDBData; }
+QStringList radkyM11(const QString& sql) { return testsupport::radky(firmaM11(), sql); }
+
+QLineEdit* editM11(TFormM11* f, const char* sloupec)
+{
+    auto* e = qobject_cast<QLineEdit*>(f->Pole(QLatin1String(sloupec)));
+    EXPECT_NE(e, nullptr) << sloupec;
+    return e;
+}
+
+// Into the edit by a click, the text typed key by key, then Tab out of it.
+void napisM11(QWidget* w, const QString& text)
+{
+    UzivatelskyProgram::klikni(w);
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_Backspace);
+    UzivatelskyProgram::pis(text);
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+}
+
+void zalozkaM11(QTabWidget* t, const QString& nazev)
+{
+    QTabBar* bar = t->tabBar();
+    for (int i = 0; i < bar->count(); ++i)
+        if (bar->tabText(i) == nazev) QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+    ASSERT_EQ(t->tabText(t->currentIndex()), nazev);
+}
+
+// A new row by the grid's "Přidat", its cells typed one after another.
+void radekMrizkyM11(TFormM11* f, QTableWidget* g, const QStringList& bunky)
+{
+    auto* pridat = f->findChild<QPushButton*>(g->objectName() + QStringLiteral("Pridat"));
+    ASSERT_TRUE(pridat);
+    UzivatelskyProgram::klikni(pridat);
+    const int r = g->rowCount() - 1;
+    for (int c = 0; c < bunky.size(); ++c) {
+        if (bunky[c].isEmpty()) continue;
+        UzivatelskyProgram::klikni(g->viewport(), g->visualRect(g->model()->index(r, c)).center());
+        UzivatelskyProgram::pis(bunky[c]);
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+    }
+}
+
+} // namespace
+
+TEST(Personalistika, ANewEmployeeIsTypedRefusedWithoutGenderAndWrittenWithChildrenAndDeductions)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    UzivatelskyProgram::klikni(f->btnNova);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(editM11(f, "CPRACOV")->text(), QStringLiteral("1"));
+    EXPECT_FALSE(editM11(f, "CPRACOV")->isReadOnly());
+    // Stubs until their windows come: the children dialog, the photograph, the averages and the prints.
+    for (QPushButton* b : {f->btnDeti, f->btnSrazky, f->btnFoto, f->btnPrumery, f->btnF6}) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+
+    napisM11(editM11(f, "PRIJMENI"), QStringLiteral("nováková"));   // the first letter becomes a capital
+    EXPECT_EQ(editM11(f, "PRIJMENI")->text(), QStringLiteral("Nováková"));
+    EXPECT_EQ(editM11(f, "RODNEJMENO")->text(), QStringLiteral("Nováková"));
+    napisM11(editM11(f, "JMENO"), QStringLiteral("Jana"));
+    napisM11(editM11(f, "DATNAST"), QStringLiteral("31.01.2024"));
+    EXPECT_EQ(editM11(f, "DATZKUSDO")->text(), QStringLiteral("29.04.2024"));
+
+    // No gender yet: the message, nothing written, the entry stays open.
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Není zadáno pohlaví pracovníka - doplňte !")});
+    EXPECT_TRUE(radkyM11("select CPRACOV from M020").isEmpty());
+    EXPECT_TRUE(f->bF2);
+    program.odpovedi().clear();
+
+    // The birth number gives the date of birth and the gender.
+    napisM11(editM11(f, "RODCIS"), QStringLiteral("8556120001"));
+    EXPECT_EQ(editM11(f, "DATNAR")->text(), QStringLiteral("12.06.1985"));
+    EXPECT_EQ(qobject_cast<QComboBox*>(f->Pole("POHLAVI"))->currentData().toString(), QStringLiteral("Ž"));
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+
+    zalozkaM11(f->PageControlZ, QStringLiteral("Mzda"));
+    napisM11(editM11(f, "MESMZDA"), QStringLiteral("32000"));
+    radekMrizkyM11(f, f->GridDeti, {QStringLiteral("1"), QStringLiteral("Petr")});
+    radekMrizkyM11(f, f->GridDeti, {QStringLiteral("2"), QStringLiteral("Eva"), {}, {}, QStringLiteral("A")});
+    radekMrizkyM11(f, f->GridSrazky, {QStringLiteral("03"), QStringLiteral("1500")});
+    radekMrizkyM11(f, f->GridSrazky, {QStringLiteral("04"), QStringLiteral("500")});
+    EXPECT_EQ(f->GridDeti->rowCount(), 2);
+    EXPECT_EQ(f->GridSrazky->rowCount(), 2);
+
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+    EXPECT_FALSE(f->bF2);
+    // The screen: browsing on the written employee.
+    EXPECT_EQ(f->LabelPracovnik->text(), QStringLiteral("Nováková Jana"));
+    EXPECT_EQ(editM11(f, "CPRACOV")->text(), QStringLiteral("1"));
+    EXPECT_TRUE(editM11(f, "PRIJMENI")->isReadOnly());
+    EXPECT_EQ(f->GridDeti->rowCount(), 2);
+
+    // The rows.
+    EXPECT_EQ(radkyM11("select CPRACOV, PRIJMENI, JMENO, RODCIS, DATNAR, POHLAVI, DATNAST, DATZKUSDO, "
+                       "cast(MESMZDA as integer) from M020").join('/').toStdString(),
+              QStringLiteral("1|Nováková|Jana|8556120001|12.6.1985|Ž|31.1.2024|29.4.2024|32000").toStdString());
+    EXPECT_EQ(radkyM11("select PORADI, JMENO, ZTP from M021 where CPRACOV = 1 order by PORADI"),
+              QStringList({QStringLiteral("1|Petr|N"), QStringLiteral("2|Eva|A")}));
+    EXPECT_EQ(radkyM11("select POR, DRUHSRAZ, cast(MESSPLAT as integer) from M025 where CPRACOV = 1 order by POR"),
+              QStringList({QStringLiteral("1|03|1500"), QStringLiteral("2|04|500")}));
+    EXPECT_EQ(radkyM11("select CPRACOV, OBDOBI, TEXT from M071"),
+              QStringList{QStringLiteral("1|%1|Zápis pracovníka Nováková Jana, změna dětí, změna srážek").arg(TM001.ObdobiMzdy)});
+}
+
+// A second employee: the used number is named and the next one offered; a
+// wage with letters and a 31st of February are refused with a message and
+// nothing is written; the first employee, without wages, is deleted.
+TEST(Personalistika, AUsedNumberBadInputAndTheDeleteOfAnEmployee)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    UzivatelskyProgram::klikni(f->btnNova);
+    napisM11(editM11(f, "PRIJMENI"), QStringLiteral("Malý"));
+    napisM11(editM11(f, "JMENO"), QStringLiteral("Jan"));
+    napisM11(editM11(f, "RODCIS"), QStringLiteral("8506120006"));   // not divisible by 11: told, date and gender taken
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Chyba v rodném čísle (modulo 11) - znovu a lépe")});
+    EXPECT_EQ(editM11(f, "DATNAR")->text(), QStringLiteral("12.06.1985"));
+    napisM11(editM11(f, "RODCIS"), QStringLiteral("8506120007"));
+    napisM11(editM11(f, "DRPRACPOM"), QStringLiteral("110"));   // the kind's name from the payroll list
+    EXPECT_EQ(f->LabelDrPracPom->text(), QStringLiteral("Pracovní poměr - vedlejší"));
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    ASSERT_EQ(radkyM11("select CPRACOV from M020"), QStringList{QStringLiteral("1")});
+
+    UzivatelskyProgram::klikni(f->btnNova);
+    EXPECT_EQ(editM11(f, "CPRACOV")->text(), QStringLiteral("2"));
+    napisM11(editM11(f, "CPRACOV"), QStringLiteral("1"));
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("POZOR !!! Číslo pracovníka je již přiřazeno:\nMalý Jan - NELZE")});
+    EXPECT_EQ(editM11(f, "CPRACOV")->text(), QStringLiteral("2"));
+    program.odpovedi().clear();
+    napisM11(editM11(f, "PRIJMENI"), QStringLiteral("Dlouhý"));
+    napisM11(editM11(f, "JMENO"), QStringLiteral("Petr"));
+    napisM11(editM11(f, "RODCIS"), QStringLiteral("530101001"));
+    zalozkaM11(f->PageControlZ, QStringLiteral("Mzda"));
+    napisM11(editM11(f, "MESMZDA"), QStringLiteral("30OOO"));
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("V poli „Měsíční mzda“ musí být částka !")});
+    napisM11(editM11(f, "MESMZDA"), QStringLiteral("30000"));
+    zalozkaM11(f->PageControlZ, QStringLiteral("Zaměstnanec"));
+    napisM11(editM11(f, "DATNAST"), QStringLiteral("31.02.2024"));
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("V poli „Datum nástupu“ není platné datum: 31.02.2024")});
+    EXPECT_TRUE(f->bF2);
+    EXPECT_EQ(radkyM11("select CPRACOV from M020"), QStringList{QStringLiteral("1")});
+    // Cancelled: nothing of it stays.
+    UzivatelskyProgram::klikni(f->btnZrusit);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(f->bF2);
+    EXPECT_EQ(radkyM11("select count(*) from M020"), QStringList{QStringLiteral("1")});
+
+    // The delete asks and deletes; the history keeps the entry and the delete.
+    program.odpovedi().clear();
+    program.odpovedi().answer(ui::Yes);
+    f->pFIBDataSet1->First();
+    UzivatelskyProgram::klikni(f->btnZrusit);
+    UzivatelskyProgram::zpracujUdalosti();
+    const QStringList zpravy = program.odpovedi().texts();
+    ASSERT_EQ(zpravy.size(), 2) << zpravy.join('|').toStdString();
+    EXPECT_EQ(zpravy[0], QStringLiteral("Opravdu zrušit pracovníka č. 1 - Malý Jan ?"));
+    EXPECT_EQ(zpravy[1], QStringLiteral("Pracovník č. 1 - Malý Jan byl zrušen !"));
+    EXPECT_EQ(radkyM11("select count(*) from M020"), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(radkyM11("select TEXT from M071 order by DATUM, TEXT"),
+              QStringList({QStringLiteral("Zápis pracovníka Malý Jan"), QStringLiteral("Výmaz pracovníka Malý Jan")}));
+}
+
+// A user refused the right to personal data ("OS" of the book) gets the list
+// only, whatever his user code: the record is not shown and the keys of a new
+// record, a correction and a delete are refused in their handlers.
+TEST(Personalistika, WithoutTheRightToPersonalDataOnlyTheListIsShown)
+{
+    UzivatelskyProgram program;
+    testsupport::proved(firmaM11(), QStringLiteral("insert into M020 (CPRACOV, PRIJMENI, JMENO, POHLAVI) values (7, 'Tichá', 'Eva', 'Ž')"));
+    testsupport::proved(DataModule1->pFIBDBSys,
+                        QStringLiteral("update H012 set PRAVO = 'N' where CU = 0 and TABULKA = 'M020' and KOD = 'OS'"));
+    program.instalace().h02().NactiVzorPrav();
+    program.instalace().h02().NactiPravaUziv();
+    program.odpovedi().clear();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->vzhled_M020, 1);
+    EXPECT_FALSE(f->btnNova->isEnabled());
+    EXPECT_FALSE(f->btnOpravit->isEnabled());
+    EXPECT_TRUE(editM11(f, "PRIJMENI")->text().isEmpty());   // the record is never read
+    f->btnNovaClick();
+    f->btnOpravitClick();
+    f->btnZrusitClick();
+    EXPECT_EQ(program.odpovedi().texts(), QStringList(3, QStringLiteral("Nemáte oprávnění k osobním údajům pracovníků !")));
+    EXPECT_FALSE(f->bF2);
+    EXPECT_EQ(radkyM11("select count(*) from M020"), QStringList{QStringLiteral("1")});
+}
+
+// While browsing, the record on the pages follows the list's row, with the
+// holiday totals and the children of the employee shown.
+TEST(Personalistika, TheRecordFollowsTheList)
+{
+    UzivatelskyProgram program;
+    testsupport::proved(firmaM11(), QStringLiteral("insert into M020 (CPRACOV, PRIJMENI, JMENO, TITUL, DOVNAROK, DOVCERP) "
+                                                   "values (1, 'Tichá', 'Eva', 'Ing.', 20, 3)"));
+    testsupport::proved(firmaM11(), QStringLiteral("insert into M020 (CPRACOV, PRIJMENI, JMENO) values (2, 'Hlučný', 'Adam')"));
+    testsupport::proved(firmaM11(), QStringLiteral("insert into M021 (CPRACOV, PORADI, JMENO) values (2, 1, 'Bára')"));
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    f->pFIBDataSet1->First();
+    EXPECT_EQ(f->LabelPracovnik->text(), QStringLiteral("Tichá Eva, Ing."));
+    EXPECT_EQ(f->LabelDovZbyva->text(), QStringLiteral("17,00 dnů / 0,00 hod"));
+    EXPECT_EQ(f->GridDeti->rowCount(), 0);
+    f->pFIBDataSet1->setCurrent(1);
+    EXPECT_EQ(editM11(f, "PRIJMENI")->text(), QStringLiteral("Hlučný"));
+    EXPECT_EQ(f->GridDeti->rowCount(), 1);
+}
+
+// Shift+F2 on an employee: a new number with his names, codes and children,
+// the dates of the relation empty; written as a relation of its own.
+TEST(Personalistika, ShiftF2CopiesTheEmployee)
+{
+    UzivatelskyProgram program;
+    testsupport::proved(firmaM11(), QStringLiteral("insert into M020 (CPRACOV, PRIJMENI, JMENO, POHLAVI, DATNAST, DATUKON, "
+                                                   "MESMZDA, ZDRAVPOJ) values (4, 'Tichá', 'Eva', 'Ž', '2020-01-01', "
+                                                   "'2023-12-31', 25000, '111')"));
+    testsupport::proved(firmaM11(), QStringLiteral("insert into M021 (CPRACOV, PORADI, JMENO, ZTP) values (4, 1, 'Bára', 'N')"));
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    f->rbVsichni->click();
+    f->pFIBDataSet1->First();
+    ASSERT_EQ(editM11(f, "PRIJMENI")->text(), QStringLiteral("Tichá"));
+    UzivatelskyProgram::klikni(f->DBGrid1);
+    UzivatelskyProgram::klavesa(Qt::Key_F2, Qt::ShiftModifier);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(f->bF2);
+    EXPECT_EQ(editM11(f, "CPRACOV")->text(), QStringLiteral("5"));
+    EXPECT_EQ(editM11(f, "PRIJMENI")->text(), QStringLiteral("Tichá"));
+    EXPECT_TRUE(editM11(f, "DATNAST")->text().isEmpty());
+    EXPECT_TRUE(editM11(f, "DATUKON")->text().isEmpty());
+    EXPECT_EQ(f->GridDeti->rowCount(), 1);
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyM11("select CPRACOV, PRIJMENI, DATNAST, DATUKON, cast(MESMZDA as integer), ZDRAVPOJ from M020 order by 1"),
+              QStringList({QStringLiteral("4|Tichá|1.1.2020|31.12.2023|25000|111"), QStringLiteral("5|Tichá|||25000|111")}));
+    EXPECT_EQ(radkyM11("select CPRACOV, JMENO from M021 order by 1"), QStringList({QStringLiteral("4|Bára"), QStringLiteral("5|Bára")}));
+}
+
+// The related employees for the tax are looked up and confirmed; a pension
+// drawn needs its date; a relation of no fixed term drops its end date.
+TEST(Personalistika, RelatedEmployeesPensionDateAndFixedTerm)
+{
+    UzivatelskyProgram program;
+    testsupport::proved(firmaM11(), QStringLiteral("insert into M020 (CPRACOV, PRIJMENI, JMENO, POHLAVI) values (3, 'Tichá', 'Eva', 'Ž')"));
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    UzivatelskyProgram::klikni(f->btnNova);
+    EXPECT_EQ(editM11(f, "CPRACOV")->text(), QStringLiteral("4"));
+    zalozkaM11(f->PageControlZ, QStringLiteral("Mzda"));
+    program.odpovedi().clear();
+    napisM11(editM11(f, "CPRACOVX"), QStringLiteral("9"));
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("První přiřazený pracovník pro daň NEEXISTUJE !\nZNOVU ")});
+    program.odpovedi().clear();
+    program.odpovedi().answer(ui::No);
+    napisM11(editM11(f, "CPRACOVX"), QStringLiteral("3"));
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("První přiřazený pracovník pro daň:\nTichá Eva - souhlasí ?")});
+    EXPECT_TRUE(editM11(f, "CPRACOVX")->text().isEmpty());
+    program.odpovedi().clear();
+    program.odpovedi().answer(ui::Yes);
+    napisM11(editM11(f, "CPRACOVX"), QStringLiteral("3"));
+    EXPECT_EQ(editM11(f, "CPRACOVX")->text(), QStringLiteral("3"));
+
+    zalozkaM11(f->PageControlZ, QStringLiteral("Další údaje"));
+    auto* duchod = qobject_cast<QComboBox*>(f->Pole("DUCHOD"));
+    ASSERT_TRUE(duchod);
+    duchod->setCurrentIndex(duchod->findData(QStringLiteral("1")));
+    program.odpovedi().clear();
+    napisM11(editM11(f, "DUCHODOD"), QString());
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Důchodce - DATUM OD musí být vyplněn !")});
+    EXPECT_EQ(UzivatelskyProgram::fokus(), editM11(f, "DUCHODOD"));
+}
+
+// Another workstation writes an employee under the proposed number while this
+// one types: the write names the holder, offers the next number and keeps
+// what was typed; the second press writes it.
+TEST(Personalistika, ANumberTakenMeanwhileIsReplacedAndTheEntryKept)
+{
+    UzivatelskyProgram program;
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    UzivatelskyProgram::klikni(f->btnNova);
+    ASSERT_EQ(editM11(f, "CPRACOV")->text(), QStringLiteral("1"));
+    napisM11(editM11(f, "PRIJMENI"), QStringLiteral("Rychlá"));
+    napisM11(editM11(f, "JMENO"), QStringLiteral("Ema"));
+    napisM11(editM11(f, "RODCIS"), QStringLiteral("8556120001"));
+    testsupport::proved(firmaM11(), QStringLiteral("insert into M020 (CPRACOV, PRIJMENI, JMENO, POHLAVI) values (1, 'Jiná', 'Stanice', 'Ž')"));
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("POZOR !!! Číslo pracovníka je již přiřazeno:\nJiná Stanice - NELZE")});
+    EXPECT_TRUE(f->bF2);
+    EXPECT_EQ(editM11(f, "CPRACOV")->text(), QStringLiteral("2"));
+    EXPECT_EQ(editM11(f, "PRIJMENI")->text(), QStringLiteral("Rychlá"));
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyM11("select CPRACOV, PRIJMENI from M020 order by 1"),
+              QStringList({QStringLiteral("1|Jiná"), QStringLiteral("2|Rychlá")}));
+}
+
+// Persons numbered from a series: a new employee is proposed the series' next
+// number, keeps it, and the series and the persons follow the write.
+TEST(Personalistika, ANewEmployeeTakesThePersonNumberOfTheSeries)
+{
+    UzivatelskyProgram program;
+    testsupport::proved(firmaM11(), QStringLiteral("insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO) "
+                                                   "values ('MD', 2, 'Osoby', 1, 999, 41)"));
+    const int predtim = TM001.KnihaCisOsob;
+    TM001.KnihaCisOsob = 2;
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    UzivatelskyProgram::klikni(f->btnNova);
+    const QString osoba = editM11(f, "CISOSOBY")->text();
+    EXPECT_GT(osoba.toInt(), 0);
+    napisM11(editM11(f, "PRIJMENI"), QStringLiteral("Nová"));
+    napisM11(editM11(f, "JMENO"), QStringLiteral("Osoba"));
+    napisM11(editM11(f, "RODCIS"), QStringLiteral("8556120001"));
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    TM001.KnihaCisOsob = predtim;
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyM11("select CISOSOBY from M020"), QStringList{osoba});
+    EXPECT_EQ(radkyM11("select CISOSOBY, PRIJMENI from M010"), QStringList{osoba + QStringLiteral("|Nová")});
+    EXPECT_EQ(radkyM11("select count(*) from H016 where TYP = 'MD' and KOD = 2 and CISDOK = " + osoba), QStringList{"1"});
+}
