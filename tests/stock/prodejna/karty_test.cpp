@@ -28,15 +28,15 @@ struct KartyOsobTest : ::testing::Test {
 
     void proved(const QString& sql) { testsupport::proved(*d, sql); }
     QStringList radky(const QString& sql) { return testsupport::orezaneRadky(*d, sql); }
-    // The firm keeps its payroll here: the employees and their own card codes.
+    // The firm's employees (the template has their table) and their own card
+    // codes, which only some installations keep.
     void mzdy()
     {
-        proved(u("create table M020 (CPRACOV integer, CISOSOBY integer, PRIJMENI varchar(30), JMENO varchar(30),"
-                 " DATNAR timestamp, DATUKON timestamp)"));
         proved(u("create table M111 (CISOSOBY integer, KARTA2 varchar(20))"));
-        proved(u("insert into M020 values (11, 501, 'Nováková', 'Jana', '1980-05-01', null)"));
-        proved(u("insert into M020 values (12, 502, 'Adámek', 'Petr', '1975-02-03', null)"));
-        proved(u("insert into M020 values (13, 503, 'Bývalý', 'Karel', '1970-01-01', '2020-12-31')"));
+        const char* sloupce = "insert into M020 (CPRACOV, CISOSOBY, PRIJMENI, JMENO, DATNAR, DATUKON) values ";
+        proved(u(sloupce) + u("(11, 501, 'Nováková', 'Jana', '1980-05-01', null)"));
+        proved(u(sloupce) + u("(12, 502, 'Adámek', 'Petr', '1975-02-03', null)"));
+        proved(u(sloupce) + u("(13, 503, 'Bývalý', 'Karel', '1970-01-01', '2020-12-31')"));
         proved(u("insert into M111 values (501, '0077001122')"));
     }
     void uzivatel() { proved(u("insert into H011 (CU, UZIVATEL, KOD) values (3, 'Skladník', 1)")); }
@@ -69,9 +69,8 @@ TEST_F(KartyOsobTest, ACardIsFoundInTheCardRowsOrOnlyWhereThePayrollIsKeptInTheE
     proved(u("insert into H010 (CU, CPRACOV, CISOSOBY, KARTA2) values (3, 0, 0, 'U3')"));
     proved(u("insert into H010 (CU, CPRACOV, CISOSOBY, KARTA2) values (0, 0, 0, 'BEZJMENA')"));
     {
-        // No payroll tables: the user's name, and no copy of anything.
+        // No employees and no codes of theirs: the user's name, and no copy of anything.
         KartyOsob k(*d);
-        EXPECT_FALSE(k.mzdy());
         QString chyba;
         const OsobaKarty o = k.Najdi(u("U3"), chyba);
         EXPECT_EQ(o.cu, 3);
