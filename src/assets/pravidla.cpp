@@ -18,6 +18,9 @@ void RegistrujPravidlaMajetku()
     RegistrujSeznamVyberu(QStringLiteral("IC05"),
                           {.titulek = QStringLiteral("Zařazení IM do SKP"),
                            .dotaz = QStringLiteral("SELECT ODPSKUP,PORCISLO,SKP,NAZEV FROM IC05 where Rok = 2008 order by OdpSkup,PorCislo")});
+    RegistrujSeznamVyberu(QStringLiteral("I020"),
+                          {.titulek = QStringLiteral("Karty IM"),
+                           .dotaz = QStringLiteral("SELECT InvCis, Nazev, DatZaraz, PorizCena, Druh, OdpSkup from I020")});
     // The depreciation groups and their classification, a tab per law (the latest shown first).
     for (const char* t : {"IC04", "IC05"})
         RegistrujCiselnik(QLatin1String(t), {.zalozky = {"Od 1995", "Od 1999", "Od 2004", "Od 2005", "Od 2008"},
