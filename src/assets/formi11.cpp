@@ -14,6 +14,7 @@
 #include "assets/ti001.h"
 #include "books/seznamknihy.h"
 #include "platform/ui.h"
+#include "shared/journal/log.h"
 #include "shared/context/th002.h"
 
 namespace {
@@ -83,6 +84,13 @@ QLineEdit* TFormI11::pridejPole(QGridLayout* l, int radek, int sloupec, const ch
     const QString n = QString::fromLatin1(nazevPole);
     e->setObjectName(n);
     e->setReadOnly(true);
+    // as long as the column takes
+    static const QHash<QString, int> delky = {{QStringLiteral("NAZEV"), 40},    {QStringLiteral("DODAVATEL"), 60},
+                                              {QStringLiteral("EVCISLO"), 20},  {QStringLiteral("POZNAMKA"), 60},
+                                              {QStringLiteral("STRED"), 4},     {QStringLiteral("ANAL"), 4},
+                                              {QStringLiteral("DRUH"), 3},      {QStringLiteral("ODPSKUP"), 1},
+                                              {QStringLiteral("DPZAPIS"), 2},   {QStringLiteral("INVCIS"), 18}};
+    if (delky.contains(n)) e->setMaxLength(delky.value(n));
     if (!popis.isEmpty()) l->addWidget(new QLabel(popis), radek, sloupec);
     l->addWidget(e, radek, sloupec + 1);
     pole.insert(n, e);
@@ -143,6 +151,26 @@ void TFormI11::postavKartu(QWidget* stranka)
     btnZmenitUOdpisy->setEnabled(false);
     u->addWidget(btnZmenitUOdpisy, 1, 0);
     hlavni->addWidget(uc);
+
+    // Other data: the centre and its analytics, shown only when their lists have rows.
+    auto* ostatni = new QGroupBox(txt("Ostatní údaje"));
+    ostatni->setObjectName(QStringLiteral("GroupOstatni"));
+    auto* o = new QGridLayout(ostatni);
+    pridejPole(o, 0, 0, "STRED", txt("Středisko"));
+    NazevStr = new QLabel;
+    NazevStr->setObjectName(QStringLiteral("NazevStr"));
+    o->addWidget(NazevStr, 0, 2);
+    pridejPole(o, 1, 0, "ANAL", txt("Analytika"));
+    NazevAna = new QLabel;
+    NazevAna->setObjectName(QStringLiteral("NazevAna"));
+    o->addWidget(NazevAna, 1, 2);
+    hlavni->addWidget(ostatni);
+    const bool strediska = sluzba.MaStrediska(), analytiky = sluzba.MaAnalytiky();
+    for (QWidget* w : {static_cast<QWidget*>(pole.value(QStringLiteral("STRED"))), static_cast<QWidget*>(NazevStr)})
+        w->setVisible(strediska);
+    for (QWidget* w : {static_cast<QWidget*>(pole.value(QStringLiteral("ANAL"))), static_cast<QWidget*>(NazevAna)})
+        w->setVisible(analytiky);
+    ostatni->setVisible(strediska || analytiky);
 
     auto* st = new QGroupBox(txt("Stav odpisování"));
     auto* s = new QGridLayout(st);
@@ -240,11 +268,21 @@ void TFormI11::nactiAktualni()
     OdpDruhu.clear();
     if (pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0) {
         const qint64 inv = pFIBDataSet1->FieldValue(QStringLiteral("INVCIS")).toLongLong();
-        if (const auto k = sluzba.NactiKartu(inv)) {
-            karta = *k;
-            OdpDruhu = karta.text("ODPDRUHU");
-            danovy = sluzba.NactiDanovyPlan(inv);
-            ucetni = sluzba.NactiUcetniPlan(inv);
+        // A card that cannot be read is told, never shown half read as if it were whole.
+        try {
+            if (const auto k = sluzba.NactiKartu(inv)) {
+                karta = *k;
+                OdpDruhu = karta.text("ODPDRUHU");
+                danovy = sluzba.NactiDanovyPlan(inv);
+                ucetni = sluzba.NactiUcetniPlan(inv);
+            }
+        } catch (const std::exception& e) {
+            karta = {};
+            danovy = {};
+            ucetni = {};
+            OdpDruhu.clear();
+            ZapisLog(QStringLiteral("TFormI11.NactiKartu: ") + QString::fromUtf8(e.what()));
+            ui::ShowMessage(txt("Kartu IM %1 se nepodařilo načíst !\r").arg(inv) + QString::fromUtf8(e.what()));
         }
     }
     NaplnZpusobyOdpisu();
@@ -266,6 +304,8 @@ void TFormI11::zobraz()
     }
     NazevDPZar->setText(karta.text("NAZEVDPZAR"));
     NazevDruh->setText(karta.text("NAZEVDRUH"));
+    NazevStr->setText(karta.text("NAZEVSTR"));
+    NazevAna->setText(karta.text("NAZEVANA"));
     for (auto i = stav.cbegin(); i != stav.cend(); ++i) {
         const QString n = i.key() == QLatin1String("PORIZCENA_U") ? QStringLiteral("PORIZCENA") : i.key();
         i.value()->setText(karta.pole.contains(n) ? textCastky(karta.castka(n.toLatin1().constData())) : QString());
@@ -459,6 +499,16 @@ void TFormI11::OdchodPole(const QString& n)
         karta.nastav("DOBADODP", doba);
         karta.nastav("DOBAUODP", doba * 12);
         prepocti();
+    } else if (n == QLatin1String("STRED") && !t.isEmpty()) {
+        QString nazev;
+        if (!sluzba.Stredisko(t, nazev)) return chyba(txt("Neznámé středisko !"), "STRED");
+        karta.nastav("NAZEVSTR", nazev);
+        zobraz();
+    } else if (n == QLatin1String("ANAL") && !t.isEmpty()) {
+        QString nazev;
+        if (!sluzba.Analytika(karta.text("STRED"), t, nazev)) return chyba(txt("Neznámá analytika střediska !"), "ANAL");
+        karta.nastav("NAZEVANA", nazev);
+        zobraz();
     } else if (n == QLatin1String("DOBAUODP") || n == QLatin1String("DOBADODP")) {
         prepocti();
     }

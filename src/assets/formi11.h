@@ -38,6 +38,7 @@ public:
     QHash<QString, QLineEdit*> pole;             // the card's edits by column (upper case)
     QHash<QString, QLabel*> stav;                // the state of depreciation, read-only
     QLabel *NazevDPZar = nullptr, *NazevDruh = nullptr, *LabelDoklad = nullptr;
+    QLabel *NazevStr = nullptr, *NazevAna = nullptr;
     QLabel *LabelZDO = nullptr, *LabelZUO = nullptr;
     QComboBox *ComboBoxZDO = nullptr, *ComboBoxZUO = nullptr;
     QTableWidget *CRDBGrid21 = nullptr, *CRDBGrid23 = nullptr, *GridDoklady = nullptr;

@@ -246,6 +246,52 @@ bool TSluzbaMajetku::Pohyb(const QString& dp, QString& nazev) const
     return nalezen;
 }
 
+bool TSluzbaMajetku::Stredisko(const QString& stred, QString& nazev) const
+{
+    bool nalezen = false;
+    cteni([&](db::Transaction& tr) {
+        db::Query q(tr, QStringLiteral("select NAZEV from HC51 where STRED = :STRED"));
+        q.ParamByName(QStringLiteral("STRED")).setString(stred.trimmed());
+        q.ExecQuery();
+        if (q.Eof()) return;
+        nalezen = true;
+        nazev = q.field(0).AsString().trimmed();
+    });
+    return nalezen;
+}
+
+bool TSluzbaMajetku::Analytika(const QString& stred, const QString& anal, QString& nazev) const
+{
+    bool nalezen = false;
+    // The centre is bound as a value: a code with a quote is a code, not SQL.
+    cteni([&](db::Transaction& tr) {
+        db::Query q(tr, QStringLiteral("SELECT * FROM HC52 WHERE STRED = :STRED and ANAL = :ANAL"));
+        q.ParamByName(QStringLiteral("STRED")).setString(stred.trimmed());
+        q.ParamByName(QStringLiteral("ANAL")).setString(anal.trimmed());
+        q.ExecQuery();
+        if (q.Eof()) return;
+        nalezen = true;
+        nazev = q.FieldByName(QStringLiteral("NAZEV")).AsString().trimmed();
+    });
+    return nalezen;
+}
+
+namespace {
+bool maRadky(const char* sql)
+{
+    bool ma = false;
+    cteni([&](db::Transaction& tr) {
+        db::Query q(tr, QString::fromLatin1(sql));
+        q.ExecQuery();
+        ma = !q.Eof();
+    });
+    return ma;
+}
+} // namespace
+
+bool TSluzbaMajetku::MaStrediska() const { return maRadky("select first 1 STRED from HC51"); }
+bool TSluzbaMajetku::MaAnalytiky() const { return maRadky("select first 1 STRED from HC52"); }
+
 int TSluzbaMajetku::DobaSkupiny(int rokSazeb, QChar skupina) const
 {
     const auto s = Sazby()(rokSazeb, skupina);

@@ -57,6 +57,13 @@ public:
     bool Druh(const QString& druh, QString& nazev, QString& odp, int& dobaOdp) const;
     // The movement's name (IC02); false when no such movement.
     bool Pohyb(const QString& dp, QString& nazev) const;
+    // The centre's name (HC51) and the name of the centre's analytics (HC52);
+    // false when the list has no such row.
+    bool Stredisko(const QString& stred, QString& nazev) const;
+    bool Analytika(const QString& stred, const QString& anal, QString& nazev) const;
+    // Whether the code list HC51 or HC52 has rows (the card shows its field only then).
+    bool MaStrediska() const;
+    bool MaAnalytiky() const;
     // The period of a depreciation group (IC04) of the rate year; 0 when none.
     int DobaSkupiny(int rokSazeb, QChar skupina) const;
     // The rates of every group, read once.

@@ -199,3 +199,17 @@ TEST(UzivatelEvidenceMajetku, BadInputIsToldAndNothingIsWritten)
     EXPECT_TRUE(radkyI11(QStringLiteral("select * from I020")).isEmpty());
     EXPECT_TRUE(radkyI11(QStringLiteral("select * from I042")).isEmpty());
 }
+
+// A card whose plan cannot be read is told when the register shows it; the
+// register stays open with an empty card.
+TEST(UzivatelEvidenceMajetku, ACardThatCannotBeReadIsTold)
+{
+    UzivatelskyProgram p;
+    testsupport::proved(dataI11(), QStringLiteral("insert into I020 (INVCIS, NAZEV, DRUH) values (7, 'Stroj', '22')"));
+    testsupport::proved(dataI11(), QStringLiteral("drop table I023"));
+    TFormI11* k = otevri(p);
+    ASSERT_TRUE(k);
+    EXPECT_FALSE(p.odpovedi().texts().filter(u("Kartu IM 7 se nepodařilo načíst !")).isEmpty())
+        << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_TRUE(k->karta.pole.isEmpty());
+}
