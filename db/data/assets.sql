@@ -286,7 +286,3 @@ INSERT INTO IC05 (ROK, ODPSKUP, PORCISLO, SKP, NAZEV) VALUES (2008, '3', 1, 'CZ-
 INSERT INTO IC05 (ROK, ODPSKUP, PORCISLO, SKP, NAZEV) VALUES (2008, '5', 1, 'CZ-CC 1251', 'Budovy pro průmysl a skladování');
 INSERT INTO IC05 (ROK, ODPSKUP, PORCISLO, SKP, NAZEV) VALUES (2008, '6', 1, 'CZ-CC 1220', 'Budovy pro administrativu');
 
--- The number series of asset documents (book 1) and of inventory numbers
--- (book 2), which the asset parameters name by default.
-INSERT INTO H015 (TYPKNIHY, KOD, NAZEVKNIHY, UCET, MINCISLO, MAXCISLO, AKTCISLO, UZEL) VALUES ('IM', 1, 'Doklady IM', '395000', 1, 999999, 1, 1);
-INSERT INTO H015 (TYPKNIHY, KOD, NAZEVKNIHY, UCET, MINCISLO, MAXCISLO, AKTCISLO, UZEL) VALUES ('IM', 2, 'Inventární čísla IM', '395000', 1, 999999, 1, 1);

@@ -55,6 +55,31 @@ void vlozRadek(db::Transaction& tr, const QString& tabulka, const QVariantMap& h
 
 QVariant c(Currency x) { return QVariant::fromValue(x); }
 
+bool radaExistuje(db::Transaction& tr, int kniha)
+{
+    db::Query q(tr, QStringLiteral("select count(*) from H015 where TYPKNIHY = 'IM' and KOD = :KOD"));
+    q.ParamByName(QStringLiteral("KOD")).setInteger(kniha);
+    q.ExecQuery();
+    return q.field(0).AsInteger() > 0;
+}
+
+// The first number of an asset series the register makes itself.
+constexpr qint64 kPrvniCisloRady = 1;
+
+// A new firm gets one series per book type, the first book of each; the
+// inventory numbers are kept in a book of their own (the second by default),
+// which the first inclusion makes, numbering from 1.
+void zalozRadu(db::Transaction& tr, int kniha, const QString& nazev)
+{
+    if (kniha < 1 || radaExistuje(tr, kniha)) return;
+    db::Query ins(tr, QStringLiteral("insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, UCET, MINCISLO, MAXCISLO, AKTCISLO, UZEL)\n"
+                                     "  values ('IM', :KOD, :NAZEVKNIHY, '395000', :OD, 999999, :OD, 1)"));
+    ins.ParamByName(QStringLiteral("KOD")).setInteger(kniha);
+    ins.ParamByName(QStringLiteral("NAZEVKNIHY")).setString(nazev);
+    ins.ParamByName(QStringLiteral("OD")).setInteger(kPrvniCisloRady);
+    ins.ExecQuery();
+}
+
 VstupOdpisu vstup(const KartaIM& k)
 {
     VstupOdpisu v;
@@ -208,6 +233,11 @@ qint64 TSluzbaMajetku::NabidniCislo(int kniha) const
 {
     qint64 cislo = 0;
     cteni([&](db::Transaction& tr) {
+        // a series the first write makes starts at its first number
+        if (kniha > 0 && !radaExistuje(tr, kniha)) {
+            cislo = kPrvniCisloRady;
+            return;
+        }
         db::Query q(tr);
         cislo = DalsiCislo(QStringLiteral("IM"), kniha, false, q);
     });
@@ -468,6 +498,8 @@ void TSluzbaMajetku::Zapis(TTransakceKnihy& t, KartaIM& k, const DanovyPlan& dan
     db::Query q(t.rok);
     if (!oprava) {
         // The numbers shown while typing are reserved only now, inside the write.
+        zalozRadu(t.rok, TI001.KnihaDok, QStringLiteral("Doklady IM"));
+        if (dp < 20) zalozRadu(t.rok, TI001.KnihaInv, QString::fromUtf8("Inventární čísla IM"));
         doklad = DalsiCislo(QStringLiteral("IM"), TI001.KnihaDok, true, q);
         if (doklad < 1) throw TChybaKnihy(QStringLiteral("Není nastavena číselná řada dokladů IM"), QString());
         if (dp < 20) {

@@ -204,14 +204,13 @@ TEST_F(Odpisy, TheAccountingPlanByItsRule)
 namespace {
 
 // The asset tables as the catalogue describes them, with the template's rows
-// of the code lists and the asset number series.
+// of the code lists.
 QStringList popisMajetku(db::Database& d)
 {
     QStringList p = firmatest::popisTabulek(
         d, QStringLiteral("in ('IC01', 'IC02', 'IC03', 'IC04', 'IC05', 'I020', 'I021', 'I023', 'I024', 'I042')"));
     for (const char* s : {"select * from IC01 order by DRUH", "select * from IC02 order by DP", "select * from IC03 order by DP, DRUH",
-                          "select * from IC04 order by ROK, ODPSKUP", "select ROK, ODPSKUP, PORCISLO, SKP, NAZEV from IC05 order by 1, 2, 3",
-                          "select TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO from H015 where TYPKNIHY = 'IM' order by KOD"})
+                          "select * from IC04 order by ROK, ODPSKUP", "select ROK, ODPSKUP, PORCISLO, SKP, NAZEV from IC05 order by 1, 2, 3"})
         p << testsupport::radky(d, QString::fromLatin1(s));
     return p;
 }
@@ -219,12 +218,12 @@ QStringList popisMajetku(db::Database& d)
 } // namespace
 
 // A firm database of an earlier version gets the asset tables, the template's
-// code-list rows and the number series from the upgrade, as the template has
+// code-list rows from the upgrade, as the template has
 // them; a second run and a database that has some of them end the same.
 TEST_F(Odpisy, TheUpgradeBringsTheAssetTablesAsTheTemplateHasThem)
 {
     const QStringList ocekavane = popisMajetku(dm.pFIBDBData);
-    QStringList vsechny = {QStringLiteral("DELETE FROM IC01"), QStringLiteral("DELETE FROM H015 WHERE TYPKNIHY = 'IM'")};
+    QStringList vsechny = {QStringLiteral("DELETE FROM IC01")};
     for (const char* t : {"IC02", "IC03", "IC04", "IC05", "I020", "I021", "I023", "I024", "I042"})
         vsechny << QStringLiteral("DROP TABLE ") + QLatin1String(t);
     overUpgradZ533({{"none of the tables", vsechny},

@@ -93,8 +93,13 @@ TEST(UzivatelEvidenceMajetku, ACardIncludedFromTheMenuIsWrittenWithItsPlansMovem
     const int rok = TH002.Rok.str().toInt();
     EXPECT_EQ(k->windowTitle(), u("Investiční majetek"));
     EXPECT_EQ(k->pFIBDataSet1->RecordCount(), 0);
+    // the documents numbered by the firm's series of asset documents, the
+    // inventory numbers by their own book, made by the first inclusion
+    const QString doklad = radkyI11(QStringLiteral("select AKTCISLO from H015 where TYPKNIHY = 'IM' and KOD = 1")).value(0);
+    ASSERT_FALSE(doklad.isEmpty());
+    EXPECT_TRUE(radkyI11(QStringLiteral("select KOD from H015 where TYPKNIHY = 'IM' and KOD = 2")).isEmpty());
     novaKarta(k, QStringLiteral("100000"));
-    EXPECT_EQ(editK(k, "DOKLAD")->text(), QStringLiteral("1"));
+    EXPECT_EQ(editK(k, "DOKLAD")->text(), doklad);
     EXPECT_EQ(editK(k, "INVCIS")->text(), QStringLiteral("1"));   // offered, not reserved
     EXPECT_EQ(k->NazevDruh->text(), u("Samostatné movité věci"));
     EXPECT_EQ(editK(k, "DOBADODP")->text(), QStringLiteral("5"));
@@ -112,7 +117,7 @@ TEST(UzivatelEvidenceMajetku, ACardIncludedFromTheMenuIsWrittenWithItsPlansMovem
     EXPECT_EQ(radkyI11(QStringLiteral("select INVCIS, DOKLAD, DPZAPIS, NAZEV, DRUH, ODPSKUP, DOBADODP, ZPUSDODP, ZPUSUODP, "
                                    "DOBAUODP, cast(PORIZCENA as integer), cast(VSTUPCENAD as integer), "
                                    "cast(ROCDODPIS as integer), ZVYSENASAZBA, DATVYR from I020")),
-              QStringList{u("1|1|10|Osobní automobil|22|2|5|R|1|60|100000|100000|11000|N|")});
+              QStringList{u("1|") + doklad + u("|10|Osobní automobil|22|2|5|R|1|60|100000|100000|11000|N|")});
     EXPECT_EQ(radkyI11(QStringLiteral("select ROK, ODPROK, cast(ODPISY as integer), cast(UPLATNENO as integer) from I021 order by ROK")),
               (QStringList{r + "|1|11000|11000", QString::number(rok + 1) + "|2|22250|0", QString::number(rok + 2) + "|3|22250|0",
                            QString::number(rok + 3) + "|4|22250|0", QString::number(rok + 4) + "|5|22250|0"}));
@@ -122,9 +127,11 @@ TEST(UzivatelEvidenceMajetku, ACardIncludedFromTheMenuIsWrittenWithItsPlansMovem
     EXPECT_EQ(radkyI11(QStringLiteral("select cast(ODPISY as integer) from I023 where OBDOBI = %1").arg((rok + 5) * 100 + 1)),
               QStringList{QStringLiteral("1647")});
     EXPECT_EQ(radkyI11(QStringLiteral("select DOKLAD, RADEK, DP, INVCIS, OBDOBI, cast(PORIZCENA as integer), BS from I042")),
-              QStringList{QStringLiteral("1|1|10|1|%1|100000|N").arg(rok * 100 + 1)});
+              QStringList{doklad + QStringLiteral("|1|10|1|%1|100000|N").arg(rok * 100 + 1)});
     EXPECT_EQ(radkyI11(QStringLiteral("select KOD, CISDOK from H016 where TYP = 'IM' order by KOD")),
-              (QStringList{QStringLiteral("1|1"), QStringLiteral("2|1")}));
+              (QStringList{QStringLiteral("1|") + doklad, QStringLiteral("2|1")}));
+    EXPECT_EQ(radkyI11(QStringLiteral("select NAZEVKNIHY, MINCISLO, MAXCISLO from H015 where TYPKNIHY = 'IM' and KOD = 2")),
+              QStringList{u("Inventární čísla IM|1|999999")});
     EXPECT_EQ(radkyI11(QStringLiteral("select ZMENA, POPISZMENY, KLICE from H005 where TABULKA = 'I020' and POPISZMENY starting 'Dp'")),
               QStringList{u("zápis|Dp = 10|1")});
 
@@ -148,7 +155,8 @@ TEST(UzivatelEvidenceMajetku, ARefusedWriteLeavesNothingAndStaysInEntry)
     UzivatelskyProgram p;
     TFormI11* k = otevri(p);
     ASSERT_TRUE(k);
-    testsupport::proved(dataI11(), QStringLiteral("insert into I042 (DOKLAD, RADEK, DP) values (1, 1, '70')"));
+    const QString doklad = radkyI11(QStringLiteral("select AKTCISLO from H015 where TYPKNIHY = 'IM' and KOD = 1")).value(0);
+    testsupport::proved(dataI11(), QStringLiteral("insert into I042 (DOKLAD, RADEK, DP) values (%1, 1, '70')").arg(doklad));
     novaKarta(k, QStringLiteral("50000"));
     QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
     UzivatelskyProgram::zpracujUdalosti();
