@@ -356,6 +356,7 @@ void TFormI11::prepocti()
 
 void TFormI11::chyba(const QString& zprava, const char* nazevPole)
 {
+    pravidloOdmitlo_ = true;
     ui::ShowMessage(zprava);
     if (QLineEdit* e = pole.value(QString::fromLatin1(nazevPole))) {
         PageControl2->setCurrentIndex(0);
@@ -578,9 +579,14 @@ void TFormI11::StartPorizeni()
 
 void TFormI11::KontrolaPredZap()
 {
-    // The field being typed counts as left.
+    // The field being typed counts as left; a value its rule refuses stops the write.
+    pravidloOdmitlo_ = false;
     if (auto* e = qobject_cast<QLineEdit*>(focusWidget()); e && pole.value(e->objectName()) == e && !vPravidle_)
         OdchodPole(e->objectName());
+    if (pravidloOdmitlo_) {
+        chybaZap = true;
+        return;
+    }
     TFormH90::KontrolaPredZap();
     if (chybaZap || bF9) return;
     const QString zprava = sluzba.Kontrola(karta, DpPohybu);

@@ -75,6 +75,7 @@ private:
     qint64 invCisF2_ = 0;
     bool zobrazuji_ = false;
     bool vPravidle_ = false;
-    bool zapsano_ = false;   // the movement is written; the base only ends the entry
+    bool zapsano_ = false;
+    bool pravidloOdmitlo_ = false;   // the last field rule refused its value   // the movement is written; the base only ends the entry
     void pripravZapisPohybu(TUkonKnihy& u, bool& dokoncit);
 };

@@ -201,8 +201,11 @@ TEST(UzivatelEvidenceMajetku, BadInputIsToldAndNothingIsWritten)
         EXPECT_TRUE(p.odpovedi().saw(u("Chybně zadaná částka !"))) << cena.toStdString();
         EXPECT_EQ(UzivatelskyProgram::fokus(), editK(k, "PORIZCENA"));
     }
+    // the refused price still typed: the write stops at it
+    p.odpovedi().clear();
     QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
     UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybně zadaná částka !")});
     EXPECT_TRUE(k->bF2);
     EXPECT_TRUE(radkyI11(QStringLiteral("select * from I020")).isEmpty());
     EXPECT_TRUE(radkyI11(QStringLiteral("select * from I042")).isEmpty());
