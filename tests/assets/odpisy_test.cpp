@@ -6,7 +6,11 @@
 #include "assets/odpisy.h"
 #include "platform/db/query.h"
 #include "platform/db/database.h"
+#include "assets/pravidla.h"
+#include "books/pravidlaciselniku.h"
+#include "platform/memtable/memtable.h"
 #include "shared/firmatest.h"
+#include "shared/records/fields.h"
 
 namespace {
 
@@ -230,4 +234,30 @@ TEST_F(Odpisy, TheUpgradeBringsTheAssetTablesAsTheTemplateHasThem)
                     {"some of them", {"DROP TABLE I042", "DROP TABLE IC04", "DELETE FROM IC02 WHERE DP = '32'"}},
                     {"all of them", {}}},
                    popisMajetku, ocekavane);
+}
+
+// A rate of a depreciation group typed as text is refused when the row is
+// posted in the code list; a decimal comma or point is a number.
+TEST_F(Odpisy, ATextInARateOfTheGroupsIsRefused)
+{
+    RegistrujPravidlaMajetku();
+    const TPravidlaCiselniku& p = PravidlaCiselniku(QStringLiteral("IC04"));
+    ASSERT_TRUE(p.kontrolaRadku);
+    MemTable t{QStringLiteral("IC04")};
+    {
+        db::Transaction tr(dm.pFIBDBData);
+        DefinujPodleTabulky(tr, t, QStringLiteral("IC04"));
+    }
+    if (!t.isActive()) t.Open();
+    t.Append();
+    t.FieldByName(QStringLiteral("ROK")).setAsInteger(2008);
+    t.FieldByName(QStringLiteral("ODPSKUP")).setAsString(QStringLiteral("2"));
+    for (const char* s : {"SAZBARP", "SAZBARZ", "SAZBAZP", "SAZBAZD", "SAZBAZZ"})
+        t.FieldByName(QLatin1String(s)).setAsString(QStringLiteral("5"));
+    t.FieldByName(QStringLiteral("SAZBARD")).setAsString(QStringLiteral("22,25"));
+    EXPECT_EQ(p.kontrolaRadku(t), QString());
+    t.FieldByName(QStringLiteral("SAZBARD")).setAsString(QStringLiteral("22.25"));
+    EXPECT_EQ(p.kontrolaRadku(t), QString());
+    t.FieldByName(QStringLiteral("SAZBARD")).setAsString(QStringLiteral("dvacet"));
+    EXPECT_EQ(p.kontrolaRadku(t), QStringLiteral("Sazba SAZBARD musí být číslo !"));
 }
