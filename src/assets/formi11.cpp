@@ -548,6 +548,9 @@ void TFormI11::DetailSetFocus()
 
 void TFormI11::StartProhlizeni()
 {
+    // The deletion of a card comes with the depreciation changes (its own
+    // question and rights); until then "Zrušit" is disabled while browsing.
+    btnZrusit->setEnabled(false);
     DpPohybu = 1;
     PageControl2->setCurrentIndex(0);
     nactiAktualni();

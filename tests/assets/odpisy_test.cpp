@@ -2,7 +2,9 @@
 // firm template's depreciation groups. Expected figures are worked out by hand
 // from the income-tax act's tables (rates in percent of the price, coefficients
 // of the accelerated method, each year's amount rounded up to whole crowns).
+#include <algorithm>
 #include <numeric>
+#include <set>
 #include "assets/odpisy.h"
 #include "platform/db/query.h"
 #include "platform/db/database.h"
@@ -260,4 +262,56 @@ TEST_F(Odpisy, ATextInARateOfTheGroupsIsRefused)
     EXPECT_EQ(p.kontrolaRadku(t), QString());
     t.FieldByName(QStringLiteral("SAZBARD")).setAsString(QStringLiteral("dvacet"));
     EXPECT_EQ(p.kontrolaRadku(t), QStringLiteral("Sazba SAZBARD musí být číslo !"));
+}
+
+// A price increase after months were claimed: the unclaimed months share the
+// rest, months after the last planned one are appended, never a second row of
+// a planned month; with rule "2" the months before the current one stay.
+TEST_F(Odpisy, TheAccountingPlanFollowsAPriceChangeFromTheCurrentPeriod)
+{
+    VstupOdpisu v = karta(1200, '2', 'R', QDate(2025, 12, 10));
+    v.zpusUOdp = QStringLiteral("1");
+    v.dobaUOdp = 12;
+    const ObdobiRegistru r = registr(2026, 4);
+    UcetniPlan plan = PrepocetUOdpisu(v, DanovyPlan{}, r);
+    ASSERT_EQ(plan.mesice.size(), 12u);   // 100 a month, January to March claimed
+    v.porizCena = kc(2100);
+    const Currency rocni = PrepocetUOdpisuOdObdobi(plan, v, DanovyPlan{}, r);
+    // 2 100 - 300 claimed over the 9 months left: 200 each
+    ASSERT_EQ(plan.mesice.size(), 12u);
+    EXPECT_EQ(plan.mesice[2].odpisy, kc(100));
+    EXPECT_EQ(plan.mesice[3].odpisy, kc(200));
+    EXPECT_EQ(plan.mesice.back().odpisy, kc(200));
+    EXPECT_EQ(rocni, kc(2100));
+    // a further increase finds no unclaimed month left to share it: months follow the last one
+    for (auto& m : plan.mesice) { m.obdobiUc = m.obdobi; }
+    v.porizCena = kc(2500);
+    PrepocetUOdpisuOdObdobi(plan, v, DanovyPlan{}, r);
+    std::set<int32_t> obdobi;
+    for (const auto& m : plan.mesice) EXPECT_TRUE(obdobi.insert(m.obdobi).second) << m.obdobi;
+    // the 400 over the 12 months of the own plan: 34 a month from January 2027, the last one 26
+    ASSERT_EQ(plan.mesice.size(), 24u);
+    EXPECT_EQ(plan.mesice[12].obdobi, 202701);
+    EXPECT_EQ(plan.mesice[12].odpisy, kc(34));
+    EXPECT_EQ(plan.mesice.back().obdobi, 202712);
+    EXPECT_EQ(plan.mesice.back().odpisy, kc(26));
+    Currency soucet;
+    for (const auto& m : plan.mesice) soucet += m.odpisy;
+    EXPECT_EQ(soucet, kc(2500));
+
+    // rule "2": the months before April stay, the year's rest spread over April to December
+    VstupOdpisu d = karta(12000, '2', 'R', QDate(2025, 6, 1));
+    d.zpusUOdp = QStringLiteral("2");
+    d.rUOdpis = kc(3000);
+    DanovyPlan danovy;
+    danovy.roky.push_back({.rok = 2025, .odpRok = 1, .odpisy = kc(1200)});
+    danovy.roky.push_back({.rok = 2026, .odpRok = 2, .odpisy = kc(12000)});
+    UcetniPlan p2 = PrepocetUOdpisu(d, danovy, r);
+    const size_t pred = std::count_if(p2.mesice.begin(), p2.mesice.end(), [](const auto& m) { return m.obdobi < 202604; });
+    PrepocetUOdpisuOdObdobi(p2, d, danovy, r);
+    EXPECT_EQ(size_t(std::count_if(p2.mesice.begin(), p2.mesice.end(), [](const auto& m) { return m.obdobi < 202604; })), pred);
+    Currency od4;
+    for (const auto& m : p2.mesice)
+        if (m.obdobi >= 202604) od4 += m.odpisy;
+    EXPECT_EQ(od4, kc(9000));
 }
