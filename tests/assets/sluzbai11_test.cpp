@@ -133,7 +133,7 @@ TEST_F(DefiniceRegistru, TheUpgradeBringsTheRegistersBookDefinition)
     const QStringList ocekavane = testsupport::radky(sys, kDefinice);
     ASSERT_EQ(ocekavane.size(), 15);
     const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
-    const int pred = 581;   // the system version before the register's book definition
+    const int pred = 584;   // the system version before the register's book definition
     ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 's', pred));
     for (const char* t : {"HCQ1", "HCF3", "HCF4", "HCD1"}) proved(sys, QStringLiteral("delete from %1 where TABULKA = 'I020'").arg(QLatin1String(t)));
     for (int beh = 1; beh <= 2; ++beh) {
