@@ -1,6 +1,7 @@
 #include "assets/formi01.h"
 #include <cstring>
 #include <stdexcept>
+#include "assets/sluzbaparametru.h"
 #include "assets/ti001.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -20,6 +21,10 @@ TFormI01::TFormI01(QObject* parent)
 {
     if (!FormI01) FormI01 = this;
     pridejCiselnik(IC01, QStringLiteral("DRUH"), false);
+    pridejCiselnik(IC02, QStringLiteral("DP"), false);
+    pridejCiselnik(IC03, QStringLiteral("DP;DRUH"), false);
+    pridejCiselnik(IC04, QStringLiteral("ROK;ODPSKUP"), false);
+    pridejCiselnik(IC05, QStringLiteral("ODPSKUP;PORCISLO"), false);
 }
 
 TFormI01::~TFormI01()
@@ -116,4 +121,15 @@ bool TFormI01::NactiParametry()
     DatD001 = std::move(radekD001);
     prevezmiD001();
     return true;
+}
+
+TVysledekUkonu TFormI01::ZapisParametry(const QVariant& mesI001, const ParamRow& i001, const QVariant& mesD001,
+                                        const ParamRow& d001)
+{
+    db::Transaction rok(DataModule1->pFIBDBData);
+    TProvadecUkonu provadec(rok);
+    const TVysledekUkonu v = parametryi::ZapisParametry(provadec, mesI001, i001, mesD001, d001);
+    NactiI001(true);
+    NactiD001(true);
+    return v;
 }

@@ -5,6 +5,7 @@
 // the asset code-list cache. Created once at start-up, after the payroll form;
 // lives until the program ends.
 #include <memory>
+#include "books/provadecukonu.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/modulforma.h"
 #include "shared/records/paramrow.h"
@@ -29,9 +30,20 @@ public:
 
     // Both rows, reread.
     bool NactiParametry() override;
-    // Asset code-list cache: the asset kinds IC01 (by DRUH), read at their
-    // first use; the other asset lists join as their tables arrive.
+    // Both rows written as one piece of work, each found by the month it was
+    // loaded with; then both read again, so that the records show the stored rows.
+    TVysledekUkonu ZapisParametry(const QVariant& mesI001, const ParamRow& i001, const QVariant& mesD001,
+                                  const ParamRow& d001);
+
+    // Asset code-list cache, each list read at its first use: the kinds IC01
+    // (by DRUH), the movements IC02 (DP), the posting rules IC03 (DP;DRUH), the
+    // depreciation groups IC04 (ROK;ODPSKUP) and the classification IC05
+    // (ODPSKUP;PORCISLO).
     MemTable IC01{QStringLiteral("IC01")};
+    MemTable IC02{QStringLiteral("IC02")};
+    MemTable IC03{QStringLiteral("IC03")};
+    MemTable IC04{QStringLiteral("IC04")};
+    MemTable IC05{QStringLiteral("IC05")};
 
     // The rows as read (the parameter window's data and the inventory
     // committee of the prints).

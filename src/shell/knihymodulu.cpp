@@ -4,7 +4,7 @@
 #include "addresses/knihy.h"
 #include "admin/formh08.h"
 #include "admin/knihy.h"
-#include "assets/pravidla.h"
+#include "assets/knihy.h"
 #include "payroll/knihy.h"
 #include "production/knihy.h"
 #include "stock/knihy.h"
@@ -21,5 +21,5 @@ void RegistrujKnihyModulu()
     RegistrujKnihyRealit();
     RegistrujKnihySpravce();
     RegistrujZalohuDat();
-    RegistrujPravidlaMajetku();
+    RegistrujKnihyMajetku();
 }

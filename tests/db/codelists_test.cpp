@@ -122,7 +122,7 @@ TEST(CodeListTemplates, ProgramAccountWritesEveryTable)
 }
 
 // The statements of the firm opening's checks and repairs run on a new firm
-// database: the code lists are empty, the generator of the address book stands
+// database: the code lists are empty (the asset kinds excepted), the generator of the address book stands
 // at 0, and the structure is already the current one.
 TEST(CodeListTemplates, FirmOpeningChecksFindTheCurrentStructure)
 {
@@ -142,9 +142,11 @@ TEST(CodeListTemplates, FirmOpeningChecksFindTheCurrentStructure)
     ms.ExecQuery();
     EXPECT_EQ(ms.FieldByName("Pocet").AsInteger(), 0);
     ms.Close();
+    // the asset kinds come with the template: kind 21 (buildings) is depreciated as tangible
     Query ic(t, "select Odp\n  from IC01\n where (Druh = '21')");
     ic.ExecQuery();
-    EXPECT_TRUE(ic.Eof());
+    ASSERT_FALSE(ic.Eof());
+    EXPECT_EQ(ic.field(0).AsString(), QStringLiteral("H"));
     ic.Close();
 
     // the address-book generator of an archive year, corrected to the site's highest number

@@ -1,0 +1,661 @@
+#include "assets/formi11.h"
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <memory>
+#include "assets/ti001.h"
+#include "books/seznamknihy.h"
+#include "platform/ui.h"
+#include "shared/journal/log.h"
+#include "shared/context/th002.h"
+
+namespace {
+
+QString txt(const char* t) { return QString::fromUtf8(t); }
+
+const QString kBarvaVstupu = QStringLiteral("QLineEdit { background-color: #A6CAF0; }");   // sky blue
+
+// The card's fields by their kind of value.
+bool jeDatum(const QString& n) { return n == QLatin1String("DATZAPIS") || n == QLatin1String("DATZARAZ"); }
+bool jeCastka(const QString& n) { return n == QLatin1String("PORIZCENA") || n == QLatin1String("ZMENACENY"); }
+bool jeCislo(const QString& n)
+{
+    return n == QLatin1String("INVCIS") || n == QLatin1String("DOKLAD") || n == QLatin1String("DOBADODP")
+           || n == QLatin1String("DOBAUODP") || n == QLatin1String("ODPROK") || n == QLatin1String("PORCISLO");
+}
+
+QString textCastky(Currency c) { return c.toString(2, QLatin1Char(',')); }
+
+// The largest price the register takes: 10^13 crowns is beyond any asset.
+const Currency kMezCeny = Currency::fromInt(10000000000000LL);
+
+} // namespace
+
+void OtevriEvidenciMajetku(const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3)
+{
+    OtevriKnihu<TFormI11>(aText, aKlic1, aKlic2, aKlic3);
+}
+
+TFormI11::TFormI11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, parent)
+{
+    setObjectName(QStringLiteral("FormI11"));
+    setWindowTitle(txt("Investiční majetek"));
+    Tabulka = "I020";
+    auto* obal = new QVBoxLayout(TabList2);
+    PageControl2 = new QTabWidget;
+    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    obal->addWidget(PageControl2);
+    auto* stranka = new QWidget;
+    postavKartu(stranka);
+    PageControl2->addTab(stranka, txt("Karta"));
+    auto* odpisy = new QWidget;
+    postavOdpisy(odpisy);
+    PageControl2->addTab(odpisy, txt("Odpisy"));
+    GridDoklady = new QTableWidget(0, 6);
+    GridDoklady->setObjectName(QStringLiteral("GridDoklady"));
+    GridDoklady->setHorizontalHeaderLabels({txt("Doklad"), txt("Řádek"), txt("DP"), txt("Datum"), txt("Cena"), txt("Odpisy")});
+    GridDoklady->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PageControl2->addTab(GridDoklady, txt("Doklady"));
+    // The monthly run and the closings come with the monthly depreciation; until then the page stays disabled.
+    auto* uzaverka = new QLabel(txt("Měsíční odpisy a uzávěrky"));
+    uzaverka->setObjectName(QStringLiteral("TabUzaverka"));
+    PageControl2->addTab(uzaverka, txt("Uzávěrka"));
+    PageControl2->setTabEnabled(3, false);
+    connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this] {
+        if (!upravy()) nactiAktualni();
+    });
+}
+
+TFormI11::~TFormI11() = default;
+
+// ============================================================================ the pages
+
+QLineEdit* TFormI11::pridejPole(QGridLayout* l, int radek, int sloupec, const char* nazevPole, const QString& popis)
+{
+    auto* e = new QLineEdit;
+    const QString n = QString::fromLatin1(nazevPole);
+    e->setObjectName(n);
+    e->setReadOnly(true);
+    // as long as the column takes
+    static const QHash<QString, int> delky = {{QStringLiteral("NAZEV"), 40},    {QStringLiteral("DODAVATEL"), 60},
+                                              {QStringLiteral("EVCISLO"), 20},  {QStringLiteral("POZNAMKA"), 60},
+                                              {QStringLiteral("STRED"), 4},     {QStringLiteral("ANAL"), 4},
+                                              {QStringLiteral("DRUH"), 3},      {QStringLiteral("ODPSKUP"), 1},
+                                              {QStringLiteral("DPZAPIS"), 2},   {QStringLiteral("INVCIS"), 18}};
+    if (delky.contains(n)) e->setMaxLength(delky.value(n));
+    if (!popis.isEmpty()) l->addWidget(new QLabel(popis), radek, sloupec);
+    l->addWidget(e, radek, sloupec + 1);
+    pole.insert(n, e);
+    connect(e, &QLineEdit::editingFinished, this, [this, n] {
+        if (upravy() && !vPravidle_ && !zobrazuji_) OdchodPole(n);
+    });
+    connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    return e;
+}
+
+void TFormI11::postavKartu(QWidget* stranka)
+{
+    auto* hlavni = new QVBoxLayout(stranka);
+    auto* g = new QGridLayout;
+    hlavni->addLayout(g);
+    LabelDoklad = new QLabel(txt("Zařazení:"));
+    g->addWidget(LabelDoklad, 0, 0);
+    pridejPole(g, 0, 0, "DOKLAD", QString());
+    pridejPole(g, 0, 2, "DATZAPIS", txt("Datum:"));
+    pridejPole(g, 0, 4, "DPZAPIS", txt("Druh pohybu:"));
+    NazevDPZar = new QLabel;
+    NazevDPZar->setObjectName(QStringLiteral("NazevDPZar"));
+    g->addWidget(NazevDPZar, 0, 6);
+    pridejPole(g, 1, 0, "INVCIS", txt("Inventární číslo"));
+    pridejPole(g, 1, 2, "DATZARAZ", txt("Datum zařazení"));
+    pridejPole(g, 2, 0, "PORIZCENA", txt("Pořizovací cena"));
+    pridejPole(g, 2, 2, "ZMENACENY", txt("Změna ceny"));
+    pridejPole(g, 3, 0, "NAZEV", txt("Název majetku"));
+    pridejPole(g, 4, 0, "DRUH", txt("Účetní druh"));
+    NazevDruh = new QLabel;
+    NazevDruh->setObjectName(QStringLiteral("NazevDruh"));
+    g->addWidget(NazevDruh, 4, 2, 1, 3);
+    pridejPole(g, 5, 0, "DODAVATEL", txt("Dodavatel"));
+    pridejPole(g, 5, 2, "EVCISLO", txt("Evidenční číslo"));
+    pridejPole(g, 6, 0, "POZNAMKA", txt("Poznámka"));
+
+    auto* dan = new QGroupBox(txt("Daňové odpisy"));
+    auto* d = new QGridLayout(dan);
+    pridejPole(d, 0, 0, "ODPSKUP", txt("Odpisová skupina"));
+    pridejPole(d, 0, 2, "DOBADODP", txt("Doba odpisování"));
+    pridejPole(d, 1, 0, "ODPROK", txt("Rok odpisování"));
+    d->addWidget(new QLabel(txt("Způsob odpisování")), 1, 2);
+    ComboBoxZDO = new QComboBox;
+    ComboBoxZDO->setObjectName(QStringLiteral("ComboBoxZDO"));
+    d->addWidget(ComboBoxZDO, 1, 3);
+    hlavni->addWidget(dan);
+
+    auto* uc = new QGroupBox(txt("Účetní odpisy"));
+    auto* u = new QGridLayout(uc);
+    u->addWidget(new QLabel(txt("Způsob odpisování")), 0, 0);
+    ComboBoxZUO = new QComboBox;
+    ComboBoxZUO->setObjectName(QStringLiteral("ComboBoxZUO"));
+    u->addWidget(ComboBoxZUO, 0, 1);
+    pridejPole(u, 0, 2, "DOBAUODP", txt("Doba odpisování (měsíců)"));
+    btnZmenitUOdpisy = new QPushButton(txt("Změnit účetní odpisy"));
+    btnZmenitUOdpisy->setObjectName(QStringLiteral("btnZmenitUOdpisy"));
+    // The change of a posted accounting plan comes with the depreciation changes; disabled until then.
+    btnZmenitUOdpisy->setEnabled(false);
+    u->addWidget(btnZmenitUOdpisy, 1, 0);
+    hlavni->addWidget(uc);
+
+    // Other data: the centre and its analytics, shown only when their lists have rows.
+    auto* ostatni = new QGroupBox(txt("Ostatní údaje"));
+    ostatni->setObjectName(QStringLiteral("GroupOstatni"));
+    auto* o = new QGridLayout(ostatni);
+    pridejPole(o, 0, 0, "STRED", txt("Středisko"));
+    NazevStr = new QLabel;
+    NazevStr->setObjectName(QStringLiteral("NazevStr"));
+    o->addWidget(NazevStr, 0, 2);
+    pridejPole(o, 1, 0, "ANAL", txt("Analytika"));
+    NazevAna = new QLabel;
+    NazevAna->setObjectName(QStringLiteral("NazevAna"));
+    o->addWidget(NazevAna, 1, 2);
+    hlavni->addWidget(ostatni);
+    const bool strediska = sluzba.MaStrediska(), analytiky = sluzba.MaAnalytiky();
+    for (QWidget* w : {static_cast<QWidget*>(pole.value(QStringLiteral("STRED"))), static_cast<QWidget*>(NazevStr)})
+        w->setVisible(strediska);
+    for (QWidget* w : {static_cast<QWidget*>(pole.value(QStringLiteral("ANAL"))), static_cast<QWidget*>(NazevAna)})
+        w->setVisible(analytiky);
+    ostatni->setVisible(strediska || analytiky);
+
+    auto* st = new QGroupBox(txt("Stav odpisování"));
+    auto* s = new QGridLayout(st);
+    s->addWidget(new QLabel(txt("Daňové")), 0, 1);
+    s->addWidget(new QLabel(txt("Účetní")), 0, 2);
+    const struct { const char *popis, *dan, *ucet; } radky[] = {
+        {"Počáteční vstupní cena", "VSTUPCENAD", "VSTUPCENAU"}, {"Vstupní cena (po změně)", "PORIZCENAD", "PORIZCENA_U"},
+        {"Oprávky k 1.1.", "OPRAVKYDPS", "OPRAVKYUPS"},          {"Stanovený roční odpis", "ROCDODPIS", "ROCUODPIS"},
+        {"Uplatněný odpis", "RDODPIS", "RUODPIS"},                {"Zůstatková cena", "ZUSTCENAD", "ZUSTCENAU"}};
+    int r = 1;
+    for (const auto& x : radky) {
+        s->addWidget(new QLabel(txt(x.popis)), r, 0);
+        for (int i = 0; i < 2; ++i) {
+            auto* l = new QLabel;
+            const QString n = QString::fromLatin1(i == 0 ? x.dan : x.ucet);
+            l->setObjectName(QStringLiteral("Stav") + n);
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            s->addWidget(l, r, i + 1);
+            stav.insert(n, l);
+        }
+        ++r;
+    }
+    hlavni->addWidget(st);
+    hlavni->addStretch();
+
+    connect(ComboBoxZDO, &QComboBox::activated, this, [this](int) {
+        if (!upravy() || zobrazuji_) return;
+        karta.nastav("ZPUSDODP", ComboBoxZDO->currentData().toString());
+        LabelZDO->setText(ComboBoxZDO->currentText());
+        prepocti();
+    });
+    connect(ComboBoxZUO, &QComboBox::activated, this, [this](int) {
+        if (!upravy() || zobrazuji_) return;
+        karta.nastav("ZPUSUODP", ComboBoxZUO->currentData().toString());
+        LabelZUO->setText(ComboBoxZUO->currentText());
+        prepocti();
+    });
+}
+
+void TFormI11::postavOdpisy(QWidget* stranka)
+{
+    auto* l = new QVBoxLayout(stranka);
+    LabelZDO = new QLabel;
+    LabelZDO->setObjectName(QStringLiteral("LabelZDO"));
+    l->addWidget(new QLabel(txt("Způsob D odpisů")));
+    l->addWidget(LabelZDO);
+    CRDBGrid21 = new QTableWidget(0, 5);
+    CRDBGrid21->setObjectName(QStringLiteral("CRDBGrid21"));
+    CRDBGrid21->setHorizontalHeaderLabels({txt("Rok"), txt("Rok odp."), txt("Odpisy"), txt("Uplatněno"), txt("Zůst. cena")});
+    CRDBGrid21->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l->addWidget(CRDBGrid21);
+    LabelZUO = new QLabel;
+    LabelZUO->setObjectName(QStringLiteral("LabelZUO"));
+    l->addWidget(new QLabel(txt("Způsob U odpisů")));
+    l->addWidget(LabelZUO);
+    CRDBGrid23 = new QTableWidget(0, 4);
+    CRDBGrid23->setObjectName(QStringLiteral("CRDBGrid23"));
+    CRDBGrid23->setHorizontalHeaderLabels({txt("Období"), txt("Odpisy"), txt("Uplatněno"), txt("Zůst. cena")});
+    CRDBGrid23->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l->addWidget(CRDBGrid23);
+}
+
+void TFormI11::NaplnZpusobyOdpisu()
+{
+    zobrazuji_ = true;
+    ComboBoxZDO->clear();
+    ComboBoxZUO->clear();
+    if (OdpDruhu == QLatin1String("H")) {
+        ComboBoxZDO->addItem(txt("Rovnoměrný"), QStringLiteral("R"));
+        ComboBoxZDO->addItem(txt("Zrychlený"), QStringLiteral("Z"));
+        ComboBoxZDO->addItem(txt("Mimořádný"), QStringLiteral("M"));
+    } else if (OdpDruhu == QLatin1String("N")) {
+        ComboBoxZDO->addItem(txt("Nehmotný"), QStringLiteral("N"));
+    } else {
+        ComboBoxZDO->addItem(txt("Neodpisuje se"), QString());
+    }
+    if (OdpDruhu == QLatin1String("H") || OdpDruhu == QLatin1String("N")) {
+        ComboBoxZUO->addItem(txt("Odpisový plán"), QStringLiteral("1"));
+        ComboBoxZUO->addItem(txt("Podle daňových"), QStringLiteral("2"));
+    } else if (OdpDruhu == QLatin1String("U")) {
+        ComboBoxZUO->addItem(txt("Odpisový plán"), QStringLiteral("1"));
+    } else {
+        ComboBoxZUO->addItem(txt("Neodpisuje se"), QString());
+    }
+    zobrazuji_ = false;
+}
+
+// ============================================================================ the card shown
+
+void TFormI11::nactiAktualni()
+{
+    karta = {};
+    danovy = {};
+    ucetni = {};
+    OdpDruhu.clear();
+    if (pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0) {
+        const qint64 inv = pFIBDataSet1->FieldValue(QStringLiteral("INVCIS")).toLongLong();
+        // A card that cannot be read is told, never shown half read as if it were whole.
+        try {
+            if (const auto k = sluzba.NactiKartu(inv)) {
+                karta = *k;
+                OdpDruhu = karta.text("ODPDRUHU");
+                danovy = sluzba.NactiDanovyPlan(inv);
+                ucetni = sluzba.NactiUcetniPlan(inv);
+            }
+        } catch (const std::exception& e) {
+            karta = {};
+            danovy = {};
+            ucetni = {};
+            OdpDruhu.clear();
+            ZapisLog(QStringLiteral("TFormI11.NactiKartu: ") + QString::fromUtf8(e.what()));
+            ui::ShowMessage(txt("Kartu IM %1 se nepodařilo načíst !\r").arg(inv) + QString::fromUtf8(e.what()));
+        }
+    }
+    NaplnZpusobyOdpisu();
+    zobraz();
+}
+
+void TFormI11::zobraz()
+{
+    zobrazuji_ = true;
+    for (auto i = pole.cbegin(); i != pole.cend(); ++i) {
+        const QVariant v = karta.pole.value(i.key());
+        QString t;
+        if (v.isValid() && !v.isNull()) {
+            if (jeDatum(i.key())) t = v.toDate().toString(QStringLiteral("d.M.yyyy"));
+            else if (jeCastka(i.key())) t = textCastky(karta.castka(i.key().toLatin1().constData()));
+            else t = v.toString().trimmed();
+        }
+        i.value()->setText(t);
+    }
+    NazevDPZar->setText(karta.text("NAZEVDPZAR"));
+    NazevDruh->setText(karta.text("NAZEVDRUH"));
+    NazevStr->setText(karta.text("NAZEVSTR"));
+    NazevAna->setText(karta.text("NAZEVANA"));
+    for (auto i = stav.cbegin(); i != stav.cend(); ++i) {
+        const QString n = i.key() == QLatin1String("PORIZCENA_U") ? QStringLiteral("PORIZCENA") : i.key();
+        i.value()->setText(karta.pole.contains(n) ? textCastky(karta.castka(n.toLatin1().constData())) : QString());
+    }
+    const int zdo = ComboBoxZDO->findData(karta.text("ZPUSDODP"));
+    ComboBoxZDO->setCurrentIndex(zdo < 0 ? 0 : zdo);
+    const int zuo = ComboBoxZUO->findData(karta.text("ZPUSUODP"));
+    ComboBoxZUO->setCurrentIndex(zuo < 0 ? 0 : zuo);
+    LabelZDO->setText(ComboBoxZDO->currentText());
+    LabelZUO->setText(ComboBoxZUO->currentText());
+    zobrazPlany();
+    GridDoklady->setRowCount(0);
+    if (karta.velke("INVCIS") > 0 && !bF2) {
+        const auto pohyby = sluzba.NactiPohyby(karta.velke("INVCIS"));
+        GridDoklady->setRowCount(int(pohyby.size()));
+        for (int i = 0; i < int(pohyby.size()); ++i) {
+            const PohybIM& p = pohyby[size_t(i)];
+            const QStringList b = {QString::number(p.doklad), QString::number(p.radek), p.dp,
+                                   p.datZapis.toString(QStringLiteral("d.M.yyyy")), textCastky(p.porizCena), textCastky(p.odpisy)};
+            for (int s = 0; s < b.size(); ++s) GridDoklady->setItem(i, s, new QTableWidgetItem(b[s]));
+        }
+    }
+    zobrazuji_ = false;
+}
+
+void TFormI11::zobrazPlany()
+{
+    CRDBGrid21->setRowCount(int(danovy.roky.size()));
+    for (int i = 0; i < int(danovy.roky.size()); ++i) {
+        const RadekDPlanu& r = danovy.roky[size_t(i)];
+        const QStringList b = {QString::number(r.rok), QString::number(r.odpRok), textCastky(r.odpisy),
+                               textCastky(r.uplatneno), textCastky(r.zustCena)};
+        for (int s = 0; s < b.size(); ++s) CRDBGrid21->setItem(i, s, new QTableWidgetItem(b[s]));
+    }
+    CRDBGrid23->setRowCount(int(ucetni.mesice.size()));
+    for (int i = 0; i < int(ucetni.mesice.size()); ++i) {
+        const RadekUPlanu& m = ucetni.mesice[size_t(i)];
+        const QStringList b = {QString::number(m.obdobi), textCastky(m.odpisy), textCastky(m.uplatneno), textCastky(m.zustCena)};
+        for (int s = 0; s < b.size(); ++s) CRDBGrid23->setItem(i, s, new QTableWidgetItem(b[s]));
+    }
+}
+
+void TFormI11::prepocti()
+{
+    if ((bF2 && DpPohybu < 30) || bF9) sluzba.PrepoctiPlany(karta, bF9 ? 99 : DpPohybu, danovy, ucetni);
+    zobraz();
+}
+
+void TFormI11::chyba(const QString& zprava, const char* nazevPole)
+{
+    pravidloOdmitlo_ = true;
+    ui::ShowMessage(zprava);
+    if (QLineEdit* e = pole.value(QString::fromLatin1(nazevPole))) {
+        PageControl2->setCurrentIndex(0);
+        e->setFocus();
+    }
+}
+
+// ============================================================================ the rules of the card's fields
+
+void TFormI11::nastavPole(const QString& n, const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) karta.pole.remove(n);
+    else if (jeDatum(n)) karta.pole.insert(n, QDate::fromString(t, QStringLiteral("d.M.yyyy")));
+    else if (jeCislo(n)) karta.pole.insert(n, t.toLongLong());
+    else karta.pole.insert(n, t);
+}
+
+void TFormI11::OdchodPole(const QString& n)
+{
+    QLineEdit* e = pole.value(n);
+    if (!e || e->isReadOnly()) return;
+    vPravidle_ = true;
+    const QString t = e->text().trimmed();
+    const auto konec = qScopeGuard([this] { vPravidle_ = false; });
+    if (jeDatum(n)) {
+        const QDate d = QDate::fromString(t, QStringLiteral("d.M.yyyy"));
+        if (!t.isEmpty() && !d.isValid()) return chyba(txt("Chybné datum !"), n.toLatin1().constData());
+    } else if (jeCastka(n)) {
+        const auto c = Currency::parse(t.isEmpty() ? QStringLiteral("0") : t);
+        if (!c || *c >= kMezCeny || -*c >= kMezCeny) return chyba(txt("Chybně zadaná částka !"), n.toLatin1().constData());
+        karta.nastav(n.toLatin1().constData(), *c);
+    } else if (jeCislo(n)) {
+        bool ok = t.isEmpty();
+        if (!ok) t.toLongLong(&ok);
+        if (!ok) return chyba(txt("Chybně zadané číslo !"), n.toLatin1().constData());
+    }
+    if (!jeCastka(n)) nastavPole(n, t);
+
+    if (n == QLatin1String("DATZAPIS") && bF2) {
+        const QDate d = karta.datum("DATZAPIS");
+        if (d.isValid() && d < QDate(TI001.Rok, 12, 31) && DpPohybu < 30) karta.nastav("DATZARAZ", d);
+        zobraz();
+    } else if (n == QLatin1String("DPZAPIS") && bF2) {
+        const int dp = t.toInt();
+        QString nazev;
+        if (!sluzba.Pohyb(t, nazev) || dp >= 70) return chyba(txt("Nepovolený druh pohybu !"), "DPZAPIS");
+        karta.nastav("DPZAPIS", QStringLiteral("%1").arg(dp, 2, 10, QLatin1Char('0')));
+        karta.nastav("NAZEVDPZAR", nazev);
+        if (dp != DpPohybu) {
+            DpPohybu = dp;
+            if (dp < 30) {
+                invCisF2_ = sluzba.NabidniCislo(TI001.KnihaInv);
+                karta.nastav("INVCIS", invCisF2_);
+                karta.nastav("ODPROK", 1);
+            }
+            karta.nastav("PUVPORCENA", Currency());
+            karta.nastav("ZMENACENY", Currency());
+            TSluzbaMajetku::PrepoctiKartu(karta, dp, true, karta.castka("PORIZCENA"));
+            // the usual methods of the parameters for a new card
+            if (dp < 30) {
+                karta.nastav("ZPUSDODP", OdpDruhu == QLatin1String("H") ? TI001.ZpusDOdp : QString());
+                karta.nastav("ZPUSUODP", TI001.ZpusUOdp);
+            }
+        }
+        nastavPristup();
+        zobraz();
+    } else if (n == QLatin1String("INVCIS") && bF2 && DpPohybu >= 30) {
+        const auto k = sluzba.NactiKartu(karta.velke("INVCIS"));
+        if (!k) return chyba(txt("Inventární číslo %1 neexistuje !").arg(t), "INVCIS");
+        const int rokZaraz = k->datum("DATZARAZ").year();
+        if (DpPohybu == 31 && rokZaraz != TI001.Rok) {
+            karta.pole.remove(QStringLiteral("INVCIS"));
+            zobraz();
+            return chyba(txt("Zvýšení vstupní ceny je možné provádět pouze\rpro majetek zařazený v letošním roce (%1) !").arg(TI001.Rok),
+                         "INVCIS");
+        }
+        if (DpPohybu == 32 && rokZaraz >= TI001.Rok) {
+            karta.pole.remove(QStringLiteral("INVCIS"));
+            zobraz();
+            return chyba(txt("Zvýšení vstupní ceny - technické zhodnocení - je možné\rprovádět pouze pro majetek zařazený v minulých letech !"),
+                         "INVCIS");
+        }
+        const QVariant doklad = karta.pole.value(QStringLiteral("DOKLAD")), datum = karta.pole.value(QStringLiteral("DATZAPIS"));
+        const QVariant dp = karta.pole.value(QStringLiteral("DPZAPIS")), nazevDp = karta.pole.value(QStringLiteral("NAZEVDPZAR"));
+        karta = *k;
+        karta.pole.insert(QStringLiteral("DOKLAD"), doklad);
+        karta.pole.insert(QStringLiteral("DATZAPIS"), datum);
+        karta.pole.insert(QStringLiteral("DPZAPIS"), dp);
+        karta.pole.insert(QStringLiteral("NAZEVDPZAR"), nazevDp);
+        karta.pole.remove(QStringLiteral("POZNAMKA"));
+        karta.nastav("PUVPORCENA", karta.castka("PORIZCENA"));
+        OdpDruhu = karta.text("ODPDRUHU");
+        NaplnZpusobyOdpisu();
+        danovy = sluzba.NactiDanovyPlan(karta.velke("INVCIS"));
+        ucetni = sluzba.NactiUcetniPlan(karta.velke("INVCIS"));
+        TSluzbaMajetku::PrepoctiKartu(karta, DpPohybu, false, karta.castka("PORIZCENA"));
+        zobraz();
+        pole.value(DpPohybu >= 50 ? QStringLiteral("POZNAMKA") : QStringLiteral("ZMENACENY"))->setFocus();
+    } else if (n == QLatin1String("DATZARAZ") && bF2) {
+        const QDate d = karta.datum("DATZARAZ");
+        if (d.isValid() && d.year() * 100 + d.month() > TI001.Obdobi) return chyba(txt("Datum nesmí být větší než aktuální období !"), "DATZARAZ");
+        if (d.isValid() && DpPohybu == 1 && d.year() >= TI001.Rok)
+            return chyba(txt("Datum zařazení pro počáteční stav nemůže být aktuální rok !"), "DATZARAZ");
+        prepocti();
+    } else if (n == QLatin1String("PORIZCENA")) {
+        prepocti();
+    } else if (n == QLatin1String("ZMENACENY") && bF2 && DpPohybu >= 30 && DpPohybu <= 33) {
+        QString zprava;
+        if (!sluzba.ZmenaCeny(karta, DpPohybu, danovy, ucetni, zprava)) return chyba(zprava, "ZMENACENY");
+        zobraz();
+    } else if (n == QLatin1String("DRUH")) {
+        QString nazev, odp;
+        int doba = 0;
+        if (!sluzba.Druh(t, nazev, odp, doba)) return chyba(txt("Neznámý účetní druh !"), "DRUH");
+        karta.nastav("NAZEVDRUH", nazev);
+        karta.nastav("ODPDRUHU", odp);
+        const bool zmena = odp != OdpDruhu || bF2;
+        OdpDruhu = odp;
+        NaplnZpusobyOdpisu();
+        if (zmena) {
+            karta.nastav("ZPUSDODP", odp == QLatin1String("H") ? (TI001.ZpusDOdp == QLatin1String("Z") ? QStringLiteral("Z") : QStringLiteral("R"))
+                                     : odp == QLatin1String("N") ? QStringLiteral("N") : QString());
+            karta.nastav("ZPUSUODP", odp.isEmpty() ? QString()
+                                     : (odp != QLatin1String("U") && TI001.ZpusUOdp == QLatin1String("2")) ? QStringLiteral("2")
+                                                                                                            : QStringLiteral("1"));
+            if (odp == QLatin1String("N")) {
+                karta.nastav("DOBADODP", doba);
+                karta.nastav("DOBAUODP", doba);
+            }
+        }
+        nastavPristup();
+        prepocti();
+    } else if (n == QLatin1String("NAZEV")) {
+        if (t.isEmpty()) return chyba(txt("Název majetku musí být zadán !"), "NAZEV");
+    } else if (n == QLatin1String("ODPSKUP") && OdpDruhu == QLatin1String("H")) {
+        const QDate d = karta.datum("DATZARAZ");
+        const int doba = sluzba.DobaSkupiny(RokSazeb(d.isValid() ? d.year() : 2008), t.isEmpty() ? QChar() : t.at(0).toUpper());
+        if (doba <= 0) return chyba(txt("Neznámá odpisová skupina !"), "ODPSKUP");
+        karta.nastav("ODPSKUP", t.left(1).toUpper());
+        karta.nastav("DOBADODP", doba);
+        karta.nastav("DOBAUODP", doba * 12);
+        prepocti();
+    } else if (n == QLatin1String("STRED") && !t.isEmpty()) {
+        QString nazev;
+        if (!sluzba.Stredisko(t, nazev)) return chyba(txt("Neznámé středisko !"), "STRED");
+        karta.nastav("NAZEVSTR", nazev);
+        zobraz();
+    } else if (n == QLatin1String("ANAL") && !t.isEmpty()) {
+        QString nazev;
+        if (!sluzba.Analytika(karta.text("STRED"), t, nazev)) return chyba(txt("Neznámá analytika střediska !"), "ANAL");
+        karta.nastav("NAZEVANA", nazev);
+        zobraz();
+    } else if (n == QLatin1String("DOBAUODP") || n == QLatin1String("DOBADODP")) {
+        prepocti();
+    }
+}
+
+void TFormI11::nastavPristup()
+{
+    const bool uprava = upravy();
+    const int dp = DpPohybu;
+    static const QStringList vzdyCteni = {QStringLiteral("DOBADODP"), QStringLiteral("ODPROK")};
+    for (auto i = pole.cbegin(); i != pole.cend(); ++i) {
+        const QString& n = i.key();
+        bool cteni = !uprava || vzdyCteni.contains(n);
+        if (n == QLatin1String("DOKLAD")) cteni = !(bF2 && TI001.EditDokl);
+        if (bF9 && (n == QLatin1String("DATZAPIS") || n == QLatin1String("DPZAPIS") || n == QLatin1String("INVCIS"))) cteni = true;
+        if (bF2 && dp >= 30
+            && QStringList{"DATZARAZ", "PORIZCENA", "NAZEV", "DRUH", "DODAVATEL", "EVCISLO", "ODPSKUP", "DOBAUODP"}.contains(n))
+            cteni = true;
+        if (n == QLatin1String("ZMENACENY")) cteni = !(bF2 && dp >= 30 && dp <= 33);
+        if (n == QLatin1String("ODPSKUP") && OdpDruhu != QLatin1String("H")) cteni = true;
+        i.value()->setReadOnly(cteni);
+        i.value()->setFocusPolicy(cteni ? Qt::ClickFocus : Qt::StrongFocus);
+        i.value()->setStyleSheet(cteni || !uprava ? QString() : QString());
+    }
+    ComboBoxZDO->setEnabled(bF2 && dp < 30 && OdpDruhu == QLatin1String("H"));
+    ComboBoxZUO->setEnabled(bF2 && dp < 30);
+    LabelDoklad->setText(uprava ? txt("Doklad:") : txt("Zařazení:"));
+}
+
+// ============================================================================ the book's operations
+
+void TFormI11::DetailSetFocus()
+{
+    if (!upravy()) nactiAktualni();
+}
+
+void TFormI11::StartProhlizeni()
+{
+    // The deletion of a card comes with the depreciation changes (its own
+    // question and rights); until then "Zrušit" is disabled while browsing.
+    btnZrusit->setEnabled(false);
+    DpPohybu = 1;
+    PageControl2->setCurrentIndex(0);
+    nactiAktualni();
+    nastavPristup();
+}
+
+void TFormI11::StartPorizeni()
+{
+    DpPohybu = 1;
+    PageControl2->setCurrentIndex(0);
+    if (bF2) {
+        invCisF2_ = 0;
+        OdpDruhu.clear();
+        const qint64 doklad = sluzba.NabidniCislo(TI001.KnihaDok);
+        if (doklad < 1) ui::ShowMessage(txt("Není nastavena číselná řada dokladů IM"));
+        karta = TSluzbaMajetku::NovaKarta(doklad);
+        danovy = {};
+        ucetni = {};
+        NaplnZpusobyOdpisu();
+        zobraz();
+        nastavPristup();
+        pole.value(QStringLiteral("DATZAPIS"))->setFocus();
+    } else {
+        nactiAktualni();
+        nastavPristup();
+        pole.value(QStringLiteral("NAZEV"))->setFocus();
+    }
+}
+
+void TFormI11::KontrolaPredZap()
+{
+    // The field being typed counts as left; a value its rule refuses stops the write.
+    pravidloOdmitlo_ = false;
+    if (auto* e = qobject_cast<QLineEdit*>(focusWidget()); e && pole.value(e->objectName()) == e && !vPravidle_)
+        OdchodPole(e->objectName());
+    if (pravidloOdmitlo_) {
+        chybaZap = true;
+        return;
+    }
+    TFormH90::KontrolaPredZap();
+    if (chybaZap || bF9) return;
+    const QString zprava = sluzba.Kontrola(karta, DpPohybu);
+    if (!zprava.isEmpty()) {
+        ui::ShowMessage(zprava);
+        chybaZap = true;
+    }
+}
+
+void TFormI11::btnZapsatClick(QObject* sender)
+{
+    if (!upravy()) return TFormH90::btnZapsatClick(sender);
+    KontrolaPredZap();
+    if (chybaZap) return;
+    TUkonKnihy u;
+    u.klice = klic123();
+    bool dokoncit = false;
+    pripravZapisPohybu(u, dokoncit);
+    // A failure was told and recorded by the runner; the entry stays open.
+    if (!ProvedUkon(u) || !dokoncit) return;
+    zapsano_ = true;
+    bylaKontrolaPredZap = true;
+    TFormH90::btnZapsatClick(sender);
+    zapsano_ = false;
+}
+
+void TFormI11::PripravZapis(TUkonKnihy& u, bool& dokoncit)
+{
+    if (zapsano_) {
+        // Written already by btnZapsatClick: nothing more to write or record.
+        u.zmena.clear();
+        u.prace = [&dokoncit](TTransakceKnihy&) { dokoncit = true; };
+        return;
+    }
+    pripravZapisPohybu(u, dokoncit);
+}
+
+void TFormI11::pripravZapisPohybu(TUkonKnihy& u, bool& dokoncit)
+{
+    dokoncit = false;
+    const int dp = bF9 ? 99 : DpPohybu;
+    u.rutina = QStringLiteral("TFormI11.ZapisData");
+    u.zprava = txt("Při zápisu změn v evidenci majetku došlo k chybě !");
+    u.zmena = bF2 ? txt("zápis") : bF9 ? QStringLiteral("oprava") : QStringLiteral("?");
+    u.popis = QStringLiteral("Dp = ") + QString::number(dp);
+    auto zapsana = std::make_shared<KartaIM>(karta);
+    u.klicePoPraci = [zapsana] { return QString::number(zapsana->velke("INVCIS")); };
+    u.kliceChyby = [this] { return QString::number(karta.velke("INVCIS")); };
+    const int cu = TH002.CU;
+    u.prace = [this, zapsana, dp, cu, &dokoncit](TTransakceKnihy& t) {
+        *zapsana = karta;
+        sluzba.Zapis(t, *zapsana, danovy, ucetni, dp, invCisF2_, cu);
+        karta = *zapsana;
+        klic1 = QString::number(karta.velke("INVCIS"));
+        dokoncit = true;
+    };
+}
+
+void TFormI11::TestZrusit(bool& zrusit)
+{
+    // The deletion of a card comes with the depreciation changes, with its own question and rights.
+    zrusit = false;
+}
+
+void TFormI11::PripravDataTisk(int, const QString& rname, bool& konecTisk)
+{
+    // The asset prints come with their own issue; "TIMSTAV" prints nothing.
+    konecTisk = rname.startsWith(QLatin1String("TIMSTAV"));
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The fixed-asset register "Investiční majetek": the book of the asset cards
+// (I020) with the detail tabs "Karta" (the card with its tax and accounting
+// depreciation data), "Odpisy" (the yearly tax plan and the monthly accounting
+// plan), "Doklady" (the card's movements) and "Uzávěrka" (the monthly run and
+// the closings, which come with the monthly run). Every write is one movement
+// of one card: F2 enters a movement with its code, F9 corrects the card. The
+// card and its plans are computed and written by the service (TSluzbaMajetku);
+// the window only shows and edits.
+#include <QHash>
+#include "assets/sluzbai11.h"
+#include "books/formh90.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+// Opens the register from the main menu ("Majetek → Investiční majetek").
+void OtevriEvidenciMajetku(const QString& aText = QStringLiteral("Investiční majetek"), const QString& aKlic1 = {},
+                           const QString& aKlic2 = {}, const QString& aKlic3 = {});
+
+class TFormI11 : public TFormH90 {
+    Q_OBJECT
+public:
+    TFormI11(TFormH90::Vznik vznik, QWidget* parent);
+    ~TFormI11() override;
+
+    TSluzbaMajetku sluzba;
+    KartaIM karta;             // the card shown or edited
+    DanovyPlan danovy;         // its yearly tax plan
+    UcetniPlan ucetni;         // its monthly accounting plan
+    int DpPohybu = 1;          // movement code of the entry in progress (1 while browsing)
+    QString OdpDruhu;          // depreciation type of the card's kind
+
+    // ---- components
+    QTabWidget* PageControl2 = nullptr;          // "Karta", "Odpisy", "Doklady", "Uzávěrka"
+    QHash<QString, QLineEdit*> pole;             // the card's edits by column (upper case)
+    QHash<QString, QLabel*> stav;                // the state of depreciation, read-only
+    QLabel *NazevDPZar = nullptr, *NazevDruh = nullptr, *LabelDoklad = nullptr;
+    QLabel *NazevStr = nullptr, *NazevAna = nullptr;
+    QLabel *LabelZDO = nullptr, *LabelZUO = nullptr;
+    QComboBox *ComboBoxZDO = nullptr, *ComboBoxZUO = nullptr;
+    QTableWidget *CRDBGrid21 = nullptr, *CRDBGrid23 = nullptr, *GridDoklady = nullptr;
+    QPushButton* btnZmenitUOdpisy = nullptr;     // "Změnit účetní odpisy"
+
+    // ---- the book's operations
+    void DetailSetFocus() override;
+    void StartProhlizeni() override;
+    void StartPorizeni() override;
+    void KontrolaPredZap() override;
+    void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
+    // The write of the movement; a write that fails leaves the entry open
+    // with what was typed, a written one ends it as the base ends an entry.
+    void btnZapsatClick(QObject* sender = nullptr) override;
+    void TestZrusit(bool& zrusit) override;
+    void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+
+    // The rule of a card field left during an entry or correction.
+    void OdchodPole(const QString& nazevPole);
+    void NaplnZpusobyOdpisu();
+
+private:
+    void postavKartu(QWidget* stranka);
+    void postavOdpisy(QWidget* stranka);
+    QLineEdit* pridejPole(class QGridLayout* l, int radek, int sloupec, const char* nazevPole, const QString& popis);
+    void nactiAktualni();
+    void zobraz();
+    void zobrazPlany();
+    void prepocti();
+    void chyba(const QString& zprava, const char* nazevPole);
+    void nastavPole(const QString& nazevPole, const QString& text);
+    void nastavPristup();
+    bool upravy() const { return bF2 || bF9; }
+    qint64 invCisF2_ = 0;
+    bool zobrazuji_ = false;
+    bool vPravidle_ = false;
+    bool zapsano_ = false;
+    bool pravidloOdmitlo_ = false;   // the last field rule refused its value   // the movement is written; the base only ends the entry
+    void pripravZapisPohybu(TUkonKnihy& u, bool& dokoncit);
+};

@@ -1,0 +1,58 @@
+// The asset code-list window: its list buttons.
+#include "assets/formic1.h"
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The lists by button: object name, table, caption of the button, title of the
+// list and the key columns the list is sorted and searched by.
+struct SeznamMajetku {
+    const char* jmeno;
+    const char* tabulka;
+    const char* tlacitko;
+    const char* nazev;
+    const char* trideni;
+};
+
+const SeznamMajetku kSeznamy[] = {
+    {"btn11", "IC01", "Účetní druhy IM", "Účetní druhy IM", "DRUH"},
+    {"btn12", "IC02", "Druhy pohybu IM", "Druhy pohybu IM", "DP"},
+    {"btn13", "IC03", "Účtování pohybu IM", "Účtování pohybu IM", "DP;DRUH"},
+    {"btn14", "IC04", "Odpisové skupiny", "Odpisové skupiny IM", "ROK;ODPSKUP"},
+    {"btn15", "IC05", "Číselník SKP", "Číselník SKP", "ODPSKUP;PORCISLO"},
+    {"btn21", "DC01", "Účetní druhy DM", "Účetní druhy DM", "DRUH"},
+    {"btn22", "DC02", "Seznamy DM", "Seznamy DM", "SEZNAM"},
+};
+
+} // namespace
+
+// Module number 7: the code-list window of the assets.
+TFormIC1::TFormIC1(QWidget* parent) : TFormHC0(7, parent)
+{
+    setObjectName(QStringLiteral("FormIC1"));
+    setWindowTitle(QStringLiteral("Číselníky IM"));
+    btn11->setText(QString::fromUtf8(kSeznamy[0].tlacitko));
+    int poradi = panelSeznamu->indexOf(btn11) + 1;
+    for (const SeznamMajetku& s : kSeznamy) {
+        if (&s == &kSeznamy[0]) continue;
+        auto* b = new QPushButton(QString::fromUtf8(s.tlacitko), this);
+        b->setObjectName(QLatin1String(s.jmeno));
+        b->setFocusPolicy(Qt::NoFocus);
+        panelSeznamu->insertWidget(poradi++, b);
+        // The small-asset lists come with the small-asset register; until then their buttons stay disabled.
+        if (s.tabulka[0] == 'D') {
+            b->setEnabled(false);
+            continue;
+        }
+        connect(b, &QPushButton::clicked, this, [this, s] {
+            PrepniCis(QLatin1String(s.tabulka), QString::fromUtf8(s.nazev), QLatin1String(s.trideni));
+        });
+    }
+}
+
+void TFormIC1::btn11Click()
+{
+    if (FrmClosing) return;
+    PrepniCis(QLatin1String(kSeznamy[0].tabulka), QString::fromUtf8(kSeznamy[0].nazev), QLatin1String(kSeznamy[0].trideni));
+}
