@@ -136,4 +136,17 @@ Currency SazbaPodleTypD(const QString& typD, Currency dph1, Currency dph2, Curre
     return {};
 }
 
+std::optional<CenyPoplatku> SpoctiCenyPoplatku(Currency mnoz, Currency poplatek, const QString& typD, Currency dph1,
+                                               Currency dph2, Currency dph3)
+{
+    CenyPoplatku c;
+    c.sazba = SazbaPodleTypD(typD.trimmed(), dph1, dph2, dph3);
+    const std::optional<Currency> sDani = doklad::CenaSDani(poplatek, c.sazba);
+    const std::optional<Currency> kc = doklad::ZakladRadku(mnoz, poplatek, QString());
+    if (!sDani || !kc) return std::nullopt;
+    c.sDani = *sDani;
+    c.kc = *kc;
+    return c;
+}
+
 } // namespace stock::doklady

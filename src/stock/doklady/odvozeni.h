@@ -4,6 +4,7 @@
 // own table of cases and the composer only applies them.
 #include <QString>
 #include <QVariant>
+#include <optional>
 #include <utility>
 #include "platform/currency.h"
 
@@ -62,5 +63,16 @@ QString ZmenaRadku(const QString& typ, const QString& cislo, const QString& nove
 
 // VAT rate of a fee item by its VAT class.
 Currency SazbaPodleTypD(const QString& typD, Currency dph1, Currency dph2, Currency dph3);
+
+// The figures of a fee line: `mnoz` pieces at `poplatek` per piece of a fee
+// item of VAT class `typD` under the document's rates. The written row and
+// the window's line take them from here, so both carry the same amounts.
+struct CenyPoplatku {
+    Currency sazba;   // VAT rate of the item's class
+    Currency kc;      // fee x pieces, to hundredths
+    Currency sDani;   // fee per piece with VAT, to hundredths
+};
+std::optional<CenyPoplatku> SpoctiCenyPoplatku(Currency mnoz, Currency poplatek, const QString& typD, Currency dph1,
+                                               Currency dph2, Currency dph3);
 
 } // namespace stock::doklady

@@ -253,11 +253,12 @@ void SestavovacDokladu::zapisPoplatek(const QString& polozka, Currency mnoz, Cur
     for (int i = 0; !s.Eof() && i < s.fieldCount(); ++i)
         if (s.fieldName(i).compare(QStringLiteral("TYPD"), Qt::CaseInsensitive) == 0) typD = s.field(i).AsString().trimmed();
     s.Close();
-    const Currency sazba = SazbaPodleTypD(typD, Currency::fromDouble(s003_.DPH1), Currency::fromDouble(s003_.DPH2),
-                                          Currency::fromDouble(s003_.DPH3));
-    const std::optional<Currency> sDph = doklad::CenaSDani(poplatek, sazba);
-    const std::optional<Currency> kc = doklad::ZakladRadku(mnoz, poplatek, QString());
-    if (!sDph || !kc) throw std::range_error("fee amount out of range");
+    const std::optional<CenyPoplatku> c = SpoctiCenyPoplatku(mnoz, poplatek, typD, Currency::fromDouble(s003_.DPH1),
+                                                             Currency::fromDouble(s003_.DPH2), Currency::fromDouble(s003_.DPH3));
+    if (!c) throw std::range_error("fee amount out of range");
+    const Currency sazba = c->sazba;
+    const std::optional<Currency> sDph = c->sDani;
+    const std::optional<Currency> kc = c->kc;
     q.nastav(QStringLiteral("RADEK"), ++radek_);
     q.nastav(QStringLiteral("SKLAD"), skladHlavy_);
     q.nastav(QStringLiteral("MNOZ"), QVariant::fromValue(mnoz));

@@ -23,6 +23,7 @@
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/polehlavy.h"
 #include "stock/pohyb/hlavapartner.h"
+#include "stock/sluzby/rezervace.h"
 
 using namespace stock::pohyb;
 
@@ -167,7 +168,10 @@ bool TFormS21::PravidloPartner(const QString&, bool zmena)
                     int druhy = 1;
                     KontrolaUveru(prvni ? 1 : 0, druhy);
                 }
-                // The firm's open reservations come with the reservations.
+                // A new sale or an order invoicing offers the firm's open
+                // reservations; the chosen ones become lines of this document.
+                if (Volby.ProdejPLN && (stav.DruhZap == RezimZapis || stav.DruhZap == RezimFakturaceObjednavky))
+                    stock::UkazRezervaci(s, true, pamet.S092, stav.idRez, dotazy);
                 const bool jineSlevy = TextHlavy(h, "FORMAUHR") != formaPred
                                        || (s.Dealer.str() != dealerPred && ph.MaSlevy());
                 if (!pamet.S092.IsEmpty() && jineSlevy

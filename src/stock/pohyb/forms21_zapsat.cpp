@@ -88,6 +88,9 @@ void TFormS21::btnZapsatClick()
     v.mnozSleva = CheckBoxMnozSleva && CheckBoxMnozSleva->isChecked();
     v.minFaktura = VolbaMinimalniFaktury();
     v.vypocetSouctu = [this](int rezim) { VypocetSouctu(rezim); };
+    v.zapisPolRecPri = [this](int druh, int radek, Currency mnoz, Currency poplatek) {
+        ZapisPolRecPri(druh, radek, mnoz, poplatek);
+    };
     v.zadaniProd = [](int& kod, QString& jmeno) {
         if (FormS01) FormS01->ZadaniProd(kod, jmeno);
     };

@@ -386,7 +386,10 @@ bool KontrolaZapisu::doklad(VysledekKontroly& r, const VstupKontroly& v)
     }
     h.Post();
 
-    // Recycling fees as separate lines come with the fee items.
+    // Recycling fees as separate lines of a sale without VAT exemption.
+    if (TS001.ZpusRecPri == 1 && typ == QLatin1String("PR") && s_.S003.TypDPH.str().trimmed() == QLatin1String("000")
+        && z.checkBoxRecPri && v.zapisPolRecPri)
+        VlozRadkyPoplatku(p_.S092, v.zapisPolRecPri);
     if (v.vypocetSouctu) v.vypocetSouctu(typ == QLatin1String("PR") && v.mnozSleva ? 2 : 0);
 
     // The rounding line of a sale with a tax document in CZK.
@@ -491,6 +494,46 @@ bool KontrolaZapisu::doklad(VysledekKontroly& r, const VstupKontroly& v)
     z.sklad = pole("SKLAD").AsInteger();
     z.pSkl = pole("PSKL").AsInteger();
     return true;
+}
+
+void VlozRadkyPoplatku(MemTable& r, const std::function<void(int, int, Currency, Currency)>& zapis)
+{
+    if (!r.isActive() || !zapis) return;
+    if (r.state() != MemTable::State::Browse) r.Post();
+    const QString rec = TS001.PolRecPri.trimmed();
+    const QString aut = TS001.PolAutPri.trimmed();
+    auto jePoplatek = [&](const MemTable& t) {
+        const QString c = t.TextPole(QStringLiteral("CISLO")).trimmed();
+        return !c.isEmpty() && (c == rec || c == aut);
+    };
+    // Positions are counted, not taken from the cursor: a fee line whose
+    // post failed leaves no row, and the next goods line must not be skipped.
+    for (int i = 1; i <= r.RecordCount(); ++i) {
+        r.setRecNo(i);
+        if (jePoplatek(r)) continue;
+        const Currency recPri = r.CastkaPole(QStringLiteral("RECPRI"));
+        const Currency autPri = r.CastkaPole(QStringLiteral("AUTPRI"));
+        const Currency mnoz = r.CastkaPole(QStringLiteral("MNOZ"));
+        const int radek = r.FieldByName(QStringLiteral("RADEK")).AsInteger();
+        if (i < r.RecordCount()) {
+            r.setRecNo(i + 1);
+            if (jePoplatek(r)) continue;
+        }
+        for (const auto& [druh, poplatek] : {std::pair{1, recPri}, std::pair{2, autPri}}) {
+            if (poplatek <= Currency()) continue;
+            const int pred = r.RecordCount();
+            if (i < pred) {
+                r.setRecNo(i + 1);
+            } else {
+                r.Last();
+                r.Next();
+            }
+            zapis(druh, radek, mnoz, poplatek);
+            if (r.state() != MemTable::State::Browse) r.Cancel();
+            i += r.RecordCount() - pred;
+        }
+    }
+    r.First();
 }
 
 } // namespace stock::pohyb

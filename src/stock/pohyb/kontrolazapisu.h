@@ -43,7 +43,16 @@ struct VstupKontroly {
     std::function<void(int&, int&, int&, int&, QString&)> zadaniVydal;
     // The VAT-id format check that shows its own warnings (true: a fault).
     std::function<bool(const QString&)> kontrolaDic;
+    // The window's fee line (kind 1 recycling, 2 author; the goods line's
+    // number, its pieces, the fee per piece) at the current line of S092.
+    std::function<void(int, int, Currency, Currency)> zapisPolRecPri;
 };
+
+// The fee lines of the document: after each goods line with a recycling or
+// author fee its fee lines (recycling first), unless the line after it is a
+// fee line already. `zapis` puts one at the current line, or appends it past
+// the last one.
+void VlozRadkyPoplatku(MemTable& r, const std::function<void(int, int, Currency, Currency)>& zapis);
 
 // Where the window takes the user after a stop.
 struct VysledekKontroly {

@@ -80,8 +80,10 @@ void NaplnRadekPoplatku(MemTable& r, const RadekPolozkyPoplatku& p, int radek, i
     for (const char* f : {"RADEVCIS", "RECPRI", "AUTPRI", "CISLOOBJ", "RADEKOBJ", "PORIZNAK", "PROC"}) pf::nastav(r, f, 0);
     pf::nastav(r, "VARSYMOBJ", QString());
     pf::nastav(r, "TISKPARAM", QStringLiteral("0000000000"));
-    const Currency sazba = doklady::SazbaPodleTypD(p.typD, dph1, dph2, dph3);
-    const Currency sDani = doklad::CenaSDani(poplatek, sazba).value_or(Currency());
+    const doklady::CenyPoplatku c =
+        doklady::SpoctiCenyPoplatku(mnoz, poplatek, p.typD, dph1, dph2, dph3).value_or(doklady::CenyPoplatku{});
+    const Currency sazba = c.sazba;
+    const Currency sDani = c.sDani;
     pf::nastav(r, "RADEK", radek);
     pf::nastav(r, "SKLAD", sklad);
     pf::nastav(r, "CISLO", p.cislo);
@@ -90,7 +92,7 @@ void NaplnRadekPoplatku(MemTable& r, const RadekPolozkyPoplatku& p, int radek, i
     pf::nastav(r, "MJ", p.mj);
     pf::nastav(r, "MNOZ", QVariant::fromValue(mnoz));
     pf::nastav(r, "CENA", QVariant::fromValue(poplatek));
-    pf::nastav(r, "KC", QVariant::fromValue(doklad::ZakladRadku(mnoz, poplatek, QString()).value_or(Currency())));
+    pf::nastav(r, "KC", QVariant::fromValue(c.kc));
     pf::nastav(r, "PCENA", QVariant::fromValue(cenaSDph ? sDani : poplatek));
     pf::nastav(r, "PCENAP", QVariant::fromValue(poplatek));
     pf::nastav(r, "PCENAPD", QVariant::fromValue(sDani));

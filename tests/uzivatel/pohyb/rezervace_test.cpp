@@ -12,6 +12,7 @@
 #include <QTableView>
 #include "books/provadecukonu.h"
 #include "platform/memtable/memtable.h"
+#include "shared/context/globaly.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/rezervace/formsd3.h"
 #include "stock/rezervace/formsd9.h"
@@ -181,6 +182,58 @@ TEST(UzivatelPohybRezervace, ASaleFromAReservationTakesItsCustomerAndLink)
     EXPECT_EQ(o->pamet.S091.TextPole(QStringLiteral("DP")).trimmed(), u("51")) << zpravy(p).toStdString();
     EXPECT_EQ(o->pamet.S091.TextPole(QStringLiteral("NAZEVDO")).trimmed(), u("Dvořák Petr"));
     EXPECT_EQ(o->stav.idRez, id.toLongLong());
+}
+
+// Where sales follow reservations, typing the customer into a new sale's head
+// offers the customer's reservations: the marked line comes into the sale
+// linked to its reservation row, and writing the sale delivers it.
+TEST(UzivatelPohybRezervace, TypingTheCustomerOffersItsReservationsForTheSale)
+{
+    UzivatelskyProgram p;
+    udaje();
+    Volby.ProdejPLN = true;
+    struct Vypni {
+        ~Vypni() { Volby.ProdejPLN = false; }
+    } vypni;
+    proved(u("insert into H031 (CISLO, NAZEV, NAZEV1, MISTO, ULICE, PSC) values (31, 'Novák Jan', 'Jan Novák', 'Brno', 'Hlavní 1', '60200')"));
+    proved(u("insert into S041 (EVIDCIS, KNIHA, DATUM, NAZEVDO) values (401, 1, '2026-03-01', 'Novák Jan')"));
+    proved(u("insert into S042 (EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, MJ, MNOZOBJ, MNOZDOD, MNOZREZ, PCENA, PCENAD)"
+             " values (401, 1, 1, 'ZBOZI', 'Zboží', 'ks', 2, 0, 2, 100, 121)"));
+    const QString id = radky(u("select ID from S042")).value(0);
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    auto* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    napis(o->pole.value(QStringLiteral("DP")), QStringLiteral("52"));
+    ASSERT_EQ(o->stav.S003.Typ.str().trimmed(), u("PR")) << zpravy(p).toStdString();
+    int nabidnuto = 0;
+    {
+        testsupport::ModalniSkript s;
+        s.jinak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormSD9*>(w);
+            if (!d) {
+                // the firm's pick list, when there is one, takes the current firm
+                QTest::keyClick(w, Qt::Key_Return);
+                return;
+            }
+            ++nabidnuto;
+            EXPECT_EQ(d->LabelZakaznik->text(), u("Novák Jan"));
+            EXPECT_EQ(d->DBGrid1->model()->rowCount(), 1);
+            // stock covers it: marked beforehand
+            EXPECT_EQ(d->Oznacene(), (QList<int64_t>{id.toLongLong()}));
+            d->DBGrid1->setFocus();
+            QTest::keyClick(d->DBGrid1, Qt::Key_Return, Qt::ControlModifier);
+        });
+        napis(o->pole.value(QStringLiteral("NAZEVDO")), u("Novák Jan"));
+    }
+    EXPECT_EQ(nabidnuto, 1) << zpravy(p).toStdString();
+    MemTable& r = o->pamet.S092;
+    QStringList s;
+    for (r.First(); !r.Eof(); r.Next())
+        if (!r.TextPole(QStringLiteral("CISLO")).trimmed().isEmpty())
+            s << r.TextPole(QStringLiteral("CISLO")).trimmed() + u("|") + r.TextPole(QStringLiteral("MNOZ")).trimmed() + u("|")
+                     + r.TextPole(QStringLiteral("CISLOOBJ")).trimmed() + u("|") + r.TextPole(QStringLiteral("RADEKOBJ")).trimmed();
+    EXPECT_EQ(s, QStringList{u("ZBOZI|2|401|") + id}) << zpravy(p).toStdString();
+    EXPECT_EQ(o->DBGrid1->model()->rowCount(), r.RecordCount());
 }
 
 } // namespace uzivatel_pohyb_rezervace_test
