@@ -599,33 +599,7 @@ void TFormI11::KontrolaPredZap()
     }
 }
 
-void TFormI11::btnZapsatClick(QObject* sender)
-{
-    if (!upravy()) return TFormH90::btnZapsatClick(sender);
-    KontrolaPredZap();
-    if (chybaZap) return;
-    TUkonKnihy u;
-    u.klice = klic123();
-    bool dokoncit = false;
-    pripravZapisPohybu(u, dokoncit);
-    // A failure was told and recorded by the runner; the entry stays open.
-    if (!ProvedUkon(u) || !dokoncit) return;
-    zapsano_ = true;
-    bylaKontrolaPredZap = true;
-    TFormH90::btnZapsatClick(sender);
-    zapsano_ = false;
-}
-
-void TFormI11::PripravZapis(TUkonKnihy& u, bool& dokoncit)
-{
-    if (zapsano_) {
-        // Written already by btnZapsatClick: nothing more to write or record.
-        u.zmena.clear();
-        u.prace = [&dokoncit](TTransakceKnihy&) { dokoncit = true; };
-        return;
-    }
-    pripravZapisPohybu(u, dokoncit);
-}
+void TFormI11::PripravZapis(TUkonKnihy& u, bool& dokoncit) { pripravZapisPohybu(u, dokoncit); }
 
 void TFormI11::pripravZapisPohybu(TUkonKnihy& u, bool& dokoncit)
 {

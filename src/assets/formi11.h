@@ -49,10 +49,8 @@ public:
     void StartProhlizeni() override;
     void StartPorizeni() override;
     void KontrolaPredZap() override;
+    // The write of the movement (card, plans, documents) as the book's one piece of work.
     void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
-    // The write of the movement; a write that fails leaves the entry open
-    // with what was typed, a written one ends it as the base ends an entry.
-    void btnZapsatClick(QObject* sender = nullptr) override;
     void TestZrusit(bool& zrusit) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
 
@@ -75,7 +73,6 @@ private:
     qint64 invCisF2_ = 0;
     bool zobrazuji_ = false;
     bool vPravidle_ = false;
-    bool zapsano_ = false;
-    bool pravidloOdmitlo_ = false;   // the last field rule refused its value   // the movement is written; the base only ends the entry
+    bool pravidloOdmitlo_ = false;   // the last field rule refused its value
     void pripravZapisPohybu(TUkonKnihy& u, bool& dokoncit);
 };

@@ -465,7 +465,8 @@ private:
     void propojOkno();
     QLabel* infoPanel();
     // the write sequence (formh90_zapis.cpp)
-    void zapisDokladu(const QString& klice, const QString& zmena, bool& dokoncit);
+    // Whether the piece of work went through.
+    bool zapisDokladu(const QString& klice, const QString& zmena, bool& dokoncit);
     void zrusRadek();
     void tlacitkaProhlizeni();
     void tlacitkaPorizeni(const QString& zrusitText);

@@ -204,7 +204,7 @@ bool TFormH90::ProvedUkon(const TUkonKnihy& u)
     return v.hotovo();
 }
 
-void TFormH90::zapisDokladu(const QString& klice, const QString& zmena, bool& dokoncit)
+bool TFormH90::zapisDokladu(const QString& klice, const QString& zmena, bool& dokoncit)
 {
     // The routine that fails is the descendant's ZapisData, named by its class.
     const QString trida = objectName().isEmpty() ? QString::fromLatin1(metaObject()->className())
@@ -216,7 +216,9 @@ void TFormH90::zapisDokladu(const QString& klice, const QString& zmena, bool& do
     u.seznam = seznamZmen.join(QLatin1Char('\n'));
     u.rutina = trida + QStringLiteral(".ZapisData");
     PripravZapis(u, dokoncit);
-    if (!ProvedUkon(u)) dokoncit = false;
+    if (ProvedUkon(u)) return true;
+    dokoncit = false;
+    return false;
 }
 
 void TFormH90::PripravZapis(TUkonKnihy& u, bool& dokoncit)
@@ -240,10 +242,12 @@ void TFormH90::btnZapsatClick(QObject*)
         zmena = QStringLiteral("Oprava položky");
     }
     autoSavePol = false;
-    zapisDokladu(klic123(), zmena, dokoncit);
-    if (zmenenoJinde) {
-        // The user's data stays on screen: the first change stands, and the
-        // user cancels and reads the record again.
+    const bool zapsano = zapisDokladu(klic123(), zmena, dokoncit);
+    if (zmenenoJinde || !zapsano) {
+        // The user's data stays on screen. A write refused or failed (the
+        // runner has said why) leaves the entry open to mend or cancel; after
+        // a change elsewhere the first change stands, and the user cancels and
+        // reads the record again.
         btnZapsat->setEnabled(true);
         return;
     }
