@@ -110,6 +110,7 @@ void TFormU12::PripravDetail()
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
     }
+    fp::PripravModel(Doklad, tridy_, TH002.PlatceDPH.str() != QLatin1String("N"));
     postavRamec();
     U222.AfterInsert = [this](MemTable&) { U222AfterInsert(); };
     U222.BeforePost = [this](MemTable&) { U222BeforePost(); };
@@ -132,6 +133,7 @@ void TFormU12::postavRamec()
     f->DSA2F4 = &U222F4;
     f->HandleKnihy = this;
     f->S003 = &S003;
+    f->Doklad = &Doklad;
     S003.DPH1 = float(TH002.DPH1);
     S003.DPH2 = float(TH002.DPH2);
     S003.DPH3 = float(TH002.DPH3);
