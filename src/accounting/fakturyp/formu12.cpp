@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include "accounting/faktury/sluzbafv.h"
 #include "accounting/fakturyp/frameuf2.h"
+#include "documents/bufferdokladu.h"
 #include "books/sloupce.h"
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
@@ -243,6 +244,8 @@ void TFormU12::NaplnU221()
             ZapisLog(QString::fromUtf8(e.what()));
         }
     }
+    // The invoice shown is the document, as it was stored.
+    if (!U221.IsEmpty()) doklad::ModelZBufferu(Doklad, U221, U222);
     if (FrameUF2) {
         const bool b2 = !U221.IsEmpty() && U221.FieldByName(QStringLiteral("KHRADEK")).AsInteger() == 1;
         const bool pomer = !U221.IsEmpty() && U221.FieldByName(QStringLiteral("KHPOMER")).AsInteger() == 1;

@@ -178,7 +178,10 @@ void TFormU12::StartPorizeni()
     rad2 = U222.RecordCount();
     // A copy made as one line outside VAT has its head from that line.
     if (U222.RecordCount() > 0 && druhNacteni() != fp::Nacteni::Prohlizeni && (bF9 ? f2ctrl : true)) SpoctiHlavu();
-    else fp::SpoctiSoucty(U221);
+    else {
+        fp::SpoctiSoucty(U221);
+        if (!U221.IsEmpty()) doklad::ModelZBufferu(Doklad, U221, U222);
+    }
     f->ObnovEditHlavicky();
     f->UkazHlavicku();
     if (f->PanelA22) f->PanelA22->setVisible(true);

@@ -64,6 +64,13 @@ TEST_F(ModelFPTest, ALineTypedAndEditedIsTheDocumentsAndTheTotalsAreItsOwn)
     program->odpovedi().answer(ui::No);   // "Zaúčtovat fakturu ?"
     zapsat();
     EXPECT_EQ(radky(u("select TYPDPH, KCBD from H022")), QStringList{u("315|100")}) << vse();
+    // opened again with F9: the document is the stored invoice
+    ASSERT_TRUE(zacni(Qt::NoModifier, Qt::Key_F9)) << vse();
+    ASSERT_EQ(kniha->Doklad.pocetRadku(), 1) << vse();
+    EXPECT_EQ(kniha->Doklad.radek(0).typDPH.trimmed(), u("315"));
+    EXPECT_EQ(kniha->Doklad.radek(0).kcbd, kc("100"));
+    EXPECT_EQ(kniha->Doklad.hlava().soucty.kcbd1, kc("100"));
+    EXPECT_EQ(kniha->Doklad.hlava().kcCelc, kniha->U221.CastkaPole(u("KCCELC")));
 }
 
 TEST_F(ModelFPTest, QuantityTimesPriceGivesTheBaseAndItsVatWhileTheLineIsTyped)
