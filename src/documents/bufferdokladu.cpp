@@ -155,6 +155,8 @@ Currency CastkaZBufferu(const QVariant& v)
     return Currency::fromDouble(v.toDouble());
 }
 
+QString SloupecCenyRadku(const MemTable& tRadku) { return cenaRadku(tRadku.fieldNames()); }
+
 SouctyHlavy CtiSoucty(const MemTable& tHlavy) { return souctyZ(aktualni(tHlavy)); }
 
 void ZapisSoucty(MemTable& tHlavy, const SouctyHlavy& s)

@@ -24,6 +24,10 @@ HlavaDokladu HlavaZBufferu(const MemTable& tHlavy);
 // The typed head into the head's current row (every column the buffer has).
 void HlavaDoBufferu(const HlavaDokladu& h, MemTable& tHlavy);
 
+// The column a line buffer keeps the unit price in (CENA in a received
+// invoice's recapitulation, else PCENA).
+QString SloupecCenyRadku(const MemTable& tRadku);
+
 // The line buffer's current row, or row `r` (0-based) without moving its cursor.
 RadekDokladu RadekZBufferu(const MemTable& tRadku);
 RadekDokladu RadekZBufferu(const MemTable& tRadku, int r);

@@ -1,6 +1,8 @@
 #include "documents/doklad.h"
 #include <algorithm>
+#include "documents/bufferdokladu.h"
 #include "documents/obchod/vstupradku.h"
+#include "documents/pravidlafp.h"
 
 namespace doklad {
 
@@ -132,6 +134,42 @@ bool PrepoctiHlavu(HlavaDokladu& h, const std::vector<RadekDokladu>& radky, cons
     return true;
 }
 
+bool PrepoctiHlavuFP(HlavaDokladu& h, const std::vector<RadekDokladu>& radky,
+                     const std::function<int(const RadekDokladu&)>& trida, bool& par92, QString& zprava)
+{
+    std::vector<RadekFP> vstup;
+    vstup.reserve(radky.size());
+    for (const RadekDokladu& r : radky) vstup.push_back({trida ? trida(r) : 0, r.typDPH, r.kcbd, r.kcdph});
+    const std::optional<SouctyFP> s = SpoctiFakturuPrijatou(vstup, h.kurz, h.koefKurzu);
+    if (!s) {
+        zprava = textVelkySoucet;
+        return false;
+    }
+    SouctyHlavy& c = h.soucty;
+    c = {};
+    c.kcnd = s->kcnd;
+    c.kcbd1 = s->kcbd1;
+    c.kcbd2 = s->kcbd2;
+    c.kcbd3 = s->kcbd3;
+    c.kcdph1 = s->kcdph1;
+    c.kcdph2 = s->kcdph2;
+    c.kcdph3 = s->kcdph3;
+    c.faktCelk = s->faktCelk;
+    c.kccel1 = s->kccel1;
+    c.kccel2 = s->kccel2;
+    c.kccel3 = s->kccel3;
+    c.kcbd = s->kcbd;
+    c.kcdph = s->kcdph;
+    c.kcdcel = s->kcdcel;
+    c.kcbdcel = s->kcbdcel;
+    c.kccel = s->kccel;
+    c.kczaok = s->kczaok;
+    h.kcCelc = s->kcCelc;
+    h.ostatni.insert(QStringLiteral("KCBD0"), QVariant::fromValue(s->kcbd0));
+    par92 = s->par92;
+    return true;
+}
+
 bool HlavaJeSouctemRadku(const HlavaDokladu& h, const std::vector<RadekDokladu>& radky, QString& zprava)
 {
     if (radky.empty()) return true;
@@ -196,7 +234,19 @@ void TDoklad::Nacti(const HlavaDokladu& h, const std::vector<RadekDokladu>& radk
     for (const RadekDokladu& r : radky_) rad2_ = std::max(rad2_, r.radek);
     if (prepocitat) {
         QString zprava;
-        PrepoctiHlavu(hlava_, radky_, nastaveni_, fakturaceDL_, zprava);
+        prepocitej(hlava_, radky_, fakturaceDL_, par92_, zprava);
+    } else if (odvodit && nastaveni_.prijataFaktura) {
+        SouctyFP s;
+        const SouctyHlavy& c = hlava_.soucty;
+        s.kcnd = c.kcnd;
+        s.kcbd0 = CastkaZBufferu(hlava_.ostatni.value(QStringLiteral("KCBD0")));
+        s.kcbd1 = c.kcbd1, s.kcbd2 = c.kcbd2, s.kcbd3 = c.kcbd3;
+        s.kcdph1 = c.kcdph1, s.kcdph2 = c.kcdph2, s.kcdph3 = c.kcdph3;
+        s.kcCelc = hlava_.kcCelc;
+        SectiFakturuPrijatou(s);
+        SouctyHlavy& d = hlava_.soucty;
+        d.kccel1 = s.kccel1, d.kccel2 = s.kccel2, d.kccel3 = s.kccel3;
+        d.kcbd = s.kcbd, d.kcdph = s.kcdph, d.kcdcel = s.kcdcel, d.kcbdcel = s.kcbdcel, d.kccel = s.kccel, d.kczaok = s.kczaok;
     } else if (odvodit) {
         SectiHlavicku(hlava_.soucty);
     }
@@ -214,12 +264,36 @@ void TDoklad::PrevezmiHlavu(const HlavaDokladu& h)
 
 bool TDoklad::prijmi(HlavaDokladu h, std::vector<RadekDokladu>* radky, QString& zprava)
 {
-    bool dl = false;
-    if (!PrepoctiHlavu(h, radky ? *radky : radky_, nastaveni_, dl, zprava)) return false;
+    bool dl = false, p92 = false;
+    if (!prepocitej(h, radky ? *radky : radky_, dl, p92, zprava)) return false;
     hlava_ = std::move(h);
     if (radky) radky_ = std::move(*radky);
     fakturaceDL_ = dl;
+    par92_ = p92;
     return true;
+}
+
+bool TDoklad::prepocitej(HlavaDokladu& h, const std::vector<RadekDokladu>& radky, bool& dl, bool& par92, QString& zprava) const
+{
+    if (nastaveni_.prijataFaktura) return PrepoctiHlavuFP(h, radky, tridaRadku, par92, zprava);
+    return PrepoctiHlavu(h, radky, nastaveni_, dl, zprava);
+}
+
+bool TDoklad::KontrolaZapisu(QString& zprava) const
+{
+    if (!nastaveni_.prijataFaktura) return HlavaJeSouctemRadku(hlava_, radky_, zprava);
+    // The head's amounts of a received invoice are what its lines sum to.
+    HlavaDokladu h = hlava_;
+    bool p92 = false;
+    if (!PrepoctiHlavuFP(h, radky_, tridaRadku, p92, zprava)) return false;
+    const SouctyHlavy &a = hlava_.soucty, &b = h.soucty;
+    const bool shoda = a.kcnd == b.kcnd && a.kcbd1 == b.kcbd1 && a.kcbd2 == b.kcbd2 && a.kcbd3 == b.kcbd3
+                       && a.kcdph1 == b.kcdph1 && a.kcdph2 == b.kcdph2 && a.kcdph3 == b.kcdph3
+                       && CastkaZBufferu(hlava_.ostatni.value(QStringLiteral("KCBD0")))
+                              == CastkaZBufferu(h.ostatni.value(QStringLiteral("KCBD0")));
+    if (shoda) return true;
+    zprava = textHlavaNeniSouctemRadku;
+    return false;
 }
 
 bool TDoklad::NactiRadky(const HlavaDokladu& h, const std::vector<RadekDokladu>& radky, QString& zprava)
@@ -250,6 +324,22 @@ bool TDoklad::DoplnRadek(RadekDokladu& r, PoleRadku pole, QString& zprava) const
 {
     if (pole == PoleRadku::KCDPH) return true;
     RadekDokladu n = r;
+    if (nastaveni_.prijataFaktura) {
+        // A recapitulation line: a new quantity or price gives the base,
+        // and the line's VAT is the VAT of its base at its rate.
+        if (sazbaRadku) n.sazbaDPH = sazbaRadku(n);
+        if (pole == PoleRadku::MNOZ || pole == PoleRadku::PCENA) {
+            const std::optional<Currency> z = ZakladRadku(n.mnoz, n.pcena, n.mj);
+            if (!z) {
+                zprava = textVelkyZakladRadku;
+                return false;
+            }
+            n.kcbd = *z;
+        }
+        if (n.vypKoef == 0) n.kcdph = DPHZakladu(n.kcbd, n.sazbaDPH);
+        r = std::move(n);
+        return true;
+    }
     if (sazbaRadku) n.sazbaDPH = sazbaRadku(n);
     if (pole == PoleRadku::MNOZ || pole == PoleRadku::PCENA || pole == PoleRadku::PCENAD) {
         // Also where bases are typed: a new quantity or price proposes the base.
@@ -266,6 +356,20 @@ bool TDoklad::DoplnRadek(RadekDokladu& r, PoleRadku pole, QString& zprava) const
     if (n.vypKoef == 0) n.kcdph = n.sazbaDPH > Currency() ? dphRadku(n) : Currency();
     r = std::move(n);
     return true;
+}
+
+bool TDoklad::DokonciRadekFP(RadekDokladu& r, bool mnozstvi, Currency sazbaPred) const
+{
+    if (mnozstvi && !r.mnoz.isZero()) {
+        const std::optional<Currency> zCeny = ZakladRadku(r.mnoz, r.pcena, r.mj);
+        if (!zCeny || *zCeny != r.kcbd) r.pcena = CenaZeZakladu(r.kcbd, r.mnoz, 2);
+    }
+    if (sazbaRadku) r.sazbaDPH = sazbaRadku(r);
+    if (r.sazbaDPH != sazbaPred || (r.kcdph.isZero() && !r.kcbd.isZero() && !r.sazbaDPH.isZero())) {
+        r.kcdph = DPHZakladu(r.kcbd, r.sazbaDPH);
+        return true;
+    }
+    return false;
 }
 
 RadekDokladu TDoklad::NovyRadek() const
@@ -292,10 +396,15 @@ bool TDoklad::UlozRadek(int i, const RadekDokladu& vstup, QString& zprava)
     if (i < 0 || i > pocetRadku()) return false;
     RadekDokladu r = vstup;
     if (sazbaRadku) r.sazbaDPH = sazbaRadku(r);
-    switch (doklad::DoplnRadek(r, nastaveni_, zprava)) {
-    case Dokonceni::Zahodit: return true;
-    case Dokonceni::Odmitnout: return false;
-    case Dokonceni::Hotovo: break;
+    if (nastaveni_.prijataFaktura) {
+        // A recapitulation line keeps its base; a VAT not typed is its base's.
+        if (r.kcdph.isZero() && r.vypKoef == 0) r.kcdph = DPHZakladu(r.kcbd, r.sazbaDPH);
+    } else {
+        switch (doklad::DoplnRadek(r, nastaveni_, zprava)) {
+        case Dokonceni::Zahodit: return true;
+        case Dokonceni::Odmitnout: return false;
+        case Dokonceni::Hotovo: break;
+        }
     }
     // The bands are computed on a copy, so a refusal leaves everything as it was.
     std::vector<RadekDokladu> radky = radky_;
@@ -333,7 +442,7 @@ void TDoklad::SmazRadek(int i)
     if (i < 0 || i >= pocetRadku()) return;
     radky_.erase(radky_.begin() + i);
     QString zprava;
-    PrepoctiHlavu(hlava_, radky_, nastaveni_, fakturaceDL_, zprava);
+    prepocitej(hlava_, radky_, fakturaceDL_, par92_, zprava);
     emit zmenen();
 }
 
@@ -384,7 +493,7 @@ void TDoklad::PridejZaokrouhleni(Currency a)
     if (doklad::DoplnRadek(z, nastaveni_, zprava) != Dokonceni::Hotovo) return;
     radky_.push_back(z);
     rad2_ = z.radek;
-    PrepoctiHlavu(hlava_, radky_, nastaveni_, fakturaceDL_, zprava);
+    prepocitej(hlava_, radky_, fakturaceDL_, par92_, zprava);
     RozpustZbytekZaokrouhleni(hlava_.soucty);
     emit zmenen();
 }

@@ -43,6 +43,10 @@ struct NastaveniDokladu {
     // Codes the rounding line is posted with.
     QString stredZaok, analZaok, vykonZaok, ucetZaok = QStringLiteral("648000");
     int64_t zakZaok = 0;
+    // A received invoice: its lines are the supplier's VAT recapitulation,
+    // summed by rate class into the head (pravidlafp.h), each line's VAT the
+    // VAT of its base; the unit price is the line's CENA.
+    bool prijataFaktura = false;
 };
 
 struct HlavaDokladu {
@@ -105,6 +109,14 @@ bool PrepoctiHlavu(HlavaDokladu& h, const std::vector<RadekDokladu>& radky, cons
 // when no band has VAT. False with `zprava` saying why.
 bool HlavaJeSouctemRadku(const HlavaDokladu& h, const std::vector<RadekDokladu>& radky, QString& zprava);
 
+// The head of a received invoice from all its lines (SpoctiFakturuPrijatou):
+// the bands, KCBD0 (among the other columns), the total, the CZK total and
+// the derived totals; `trida` gives a line's rate class. False (the head
+// unchanged, `zprava` says why) when the sums do not fit an amount; `par92`
+// says whether a line is of the types 360 to 369.
+bool PrepoctiHlavuFP(HlavaDokladu& h, const std::vector<RadekDokladu>& radky,
+                     const std::function<int(const RadekDokladu&)>& trida, bool& par92, QString& zprava);
+
 // The rounding line of amount `a` including VAT, in the band the head gives;
 // its number is `radek`.
 RadekDokladu RadekZaokrouhleni(const HlavaDokladu& h, Currency a, const NastaveniDokladu& n, int radek);
@@ -126,6 +138,10 @@ public:
     // The rate of a line from its VAT type (the caller's look-up of the
     // document's rates); without one the line keeps the rate it has.
     std::function<Currency(const RadekDokladu&)> sazbaRadku;
+    // The rate class (S_1 of the VAT-type list) of a received invoice's line.
+    std::function<int(const RadekDokladu&)> tridaRadku;
+    // A received invoice has a line of the types 360 to 369.
+    bool par92() const { return par92_; }
 
     // A loaded document: head and lines as they are stored, then one
     // recomputation of the bands when `prepocitat`; else the stored bands
@@ -152,6 +168,12 @@ public:
     // line unchanged and `zprava` saying why, when quantity times price is too
     // large for an amount.
     bool DoplnRadek(RadekDokladu& r, PoleRadku pole, QString& zprava) const;
+    // A received invoice's line as it is stored: where the firm keeps
+    // quantities (`mnozstvi`), a base that is not quantity × price gives the
+    // unit price; the line's VAT is its base's when its rate is not
+    // `sazbaPred` (the rate it had before) or it has a base and a rate but
+    // no VAT. True when the VAT was computed so.
+    bool DokonciRadekFP(RadekDokladu& r, bool mnozstvi, Currency sazbaPred) const;
     // A new line with its defaults (number, zeros, "009" for a non-payer).
     RadekDokladu NovyRadek() const;
     // Stores a line at `i` (pocetRadku() appends): completed, then the bands
@@ -173,7 +195,7 @@ public:
     void PridejZaokrouhleni(Currency a);
     // The check every write of a document makes before it writes anything
     // (HlavaJeSouctemRadku of the model's head and lines).
-    bool KontrolaZapisu(QString& zprava) const { return HlavaJeSouctemRadku(hlava_, radky_, zprava); }
+    bool KontrolaZapisu(QString& zprava) const;
 
     // The stored rows the document was read from, for a correction: its
     // write is refused when another workstation changed them since. Empty
@@ -189,11 +211,15 @@ private:
     // taken over when the sums fit, nothing changed on a refusal. No signal:
     // the caller finishes its change and signals once.
     bool prijmi(HlavaDokladu h, std::vector<RadekDokladu>* radky, QString& zprava);
+    // The head over `radky` by the kind's rule (a trade document's bands or a
+    // received invoice's recapitulation).
+    bool prepocitej(HlavaDokladu& h, const std::vector<RadekDokladu>& radky, bool& dl, bool& par92, QString& zprava) const;
 
     NastaveniDokladu nastaveni_;
     HlavaDokladu hlava_;
     std::vector<RadekDokladu> radky_;
     bool fakturaceDL_ = false;
+    bool par92_ = false;
     int rad2_ = 0;
 };
 

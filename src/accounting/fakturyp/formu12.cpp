@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include "accounting/faktury/sluzbafv.h"
 #include "accounting/fakturyp/frameuf2.h"
+#include "documents/bufferdokladu.h"
 #include "books/sloupce.h"
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
@@ -110,6 +111,7 @@ void TFormU12::PripravDetail()
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
     }
+    fp::PripravModel(Doklad, tridy_, TH002.PlatceDPH.str() != QLatin1String("N"));
     postavRamec();
     U222.AfterInsert = [this](MemTable&) { U222AfterInsert(); };
     U222.BeforePost = [this](MemTable&) { U222BeforePost(); };
@@ -132,6 +134,7 @@ void TFormU12::postavRamec()
     f->DSA2F4 = &U222F4;
     f->HandleKnihy = this;
     f->S003 = &S003;
+    f->Doklad = &Doklad;
     S003.DPH1 = float(TH002.DPH1);
     S003.DPH2 = float(TH002.DPH2);
     S003.DPH3 = float(TH002.DPH3);
@@ -241,6 +244,8 @@ void TFormU12::NaplnU221()
             ZapisLog(QString::fromUtf8(e.what()));
         }
     }
+    // The invoice shown is the document, as it was stored.
+    if (!U221.IsEmpty()) doklad::ModelZBufferu(Doklad, U221, U222);
     if (FrameUF2) {
         const bool b2 = !U221.IsEmpty() && U221.FieldByName(QStringLiteral("KHRADEK")).AsInteger() == 1;
         const bool pomer = !U221.IsEmpty() && U221.FieldByName(QStringLiteral("KHPOMER")).AsInteger() == 1;

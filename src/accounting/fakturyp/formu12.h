@@ -31,6 +31,9 @@ public:
     MemTable H047{QStringLiteral("H047")};
     MemTable H046{QStringLiteral("H046")};
     TS003Rec S003;
+    // The invoice being shown or entered as a typed document in the
+    // received-invoice mode: the lines' completion and the head's sums.
+    doklad::TDoklad Doklad;
     MemTable P221{QStringLiteral("P221")};   // the ageing of the last payables list
 
     // ---- entry state

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include "accounting/fakturyp/frameuf2.h"
 #include "books/seznamknihy.h"
+#include "documents/bufferdokladu.h"
 #include "documents/pravidladph.h"
 #include "books/sloupce.h"
 #include "platform/db/database.h"
@@ -177,7 +178,10 @@ void TFormU12::StartPorizeni()
     rad2 = U222.RecordCount();
     // A copy made as one line outside VAT has its head from that line.
     if (U222.RecordCount() > 0 && druhNacteni() != fp::Nacteni::Prohlizeni && (bF9 ? f2ctrl : true)) SpoctiHlavu();
-    else fp::SpoctiSoucty(U221);
+    else {
+        fp::SpoctiSoucty(U221);
+        if (!U221.IsEmpty()) doklad::ModelZBufferu(Doklad, U221, U222);
+    }
     f->ObnovEditHlavicky();
     f->UkazHlavicku();
     if (f->PanelA22) f->PanelA22->setVisible(true);
@@ -217,27 +221,19 @@ void TFormU12::U222BeforePost()
         if (novy && rad2 > 0) --rad2;
         MemTable::Abort();
     }
-    // Where the firm keeps quantities, a base typed for a quantity gives the
-    // unit price: the line's quantity times its price is its base.
-    if (TU001.FPZapisMnoz == 1) {
-        const Currency mnoz = U222.CastkaPole(QStringLiteral("MNOZ")), zakladRadku = U222.CastkaPole(QStringLiteral("KCBD"));
-        const std::optional<Currency> zCeny =
-            doklad::ZakladRadku(mnoz, U222.CastkaPole(QStringLiteral("CENA")), U222.TextPole(QStringLiteral("MJ")));
-        if (!mnoz.isZero() && (!zCeny || *zCeny != zakladRadku))
-            U222.FieldByName(QStringLiteral("CENA")).setAsCurrency(doklad::CenaZeZakladu(zakladRadku, mnoz, 2));
-    }
     if (!FrameUF2) return;
+    // The rate of the line's VAT type now; the document completes the line
+    // (the unit price from a base typed for a quantity, the VAT of the base
+    // when the rate changed or is missing), and the line takes what it computed.
     const Currency puvodni = U222.CastkaPole(QStringLiteral("SAZBADPH"));
     FrameUF2->NaplnSazbuDPH(U222);
-    const Currency sazba = U222.CastkaPole(QStringLiteral("SAZBADPH"));
-    const Currency zaklad = U222.CastkaPole(QStringLiteral("KCBD"));
-    // A VAT type typed after the amounts brings its rate only now: the VAT of
-    // the base follows it, and a line with a base and a rate is never left
-    // without its VAT.
-    if (sazba != puvodni || (U222.CastkaPole(QStringLiteral("KCDPH")).isZero() && !zaklad.isZero() && !sazba.isZero()))
-        U222.FieldByName(QStringLiteral("KCDPH")).setAsCurrency(doklad::DPHZakladu(zaklad, sazba));
+    doklad::RadekDokladu r = doklad::RadekZBufferu(U222);
+    const Currency cena = r.pcena;
+    if (Doklad.DokonciRadekFP(r, TU001.FPZapisMnoz == 1, puvodni))
+        U222.FieldByName(QStringLiteral("KCDPH")).setAsCurrency(r.kcdph);
     else
         FrameUF2->VypoctiDPH();
+    if (r.pcena != cena) U222.FieldByName(doklad::SloupecCenyRadku(U222)).setAsCurrency(r.pcena);
 }
 
 void TFormU12::U222AfterPost()
@@ -248,8 +244,8 @@ void TFormU12::U222AfterPost()
 
 void TFormU12::SpoctiHlavu()
 {
-    if (!fp::PrepoctiHlavu(U221, U222, tridy_, &par92))
-        ui::ShowMessage(QStringLiteral("Součet řádků faktury je příliš velká částka !"));
+    if (!fp::PrepoctiHlavu(Doklad, U221, U222)) ui::ShowMessage(QStringLiteral("Součet řádků faktury je příliš velká částka !"));
+    else par92 = Doklad.par92();
     UkazCelkem();
 }
 

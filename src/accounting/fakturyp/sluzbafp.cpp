@@ -100,29 +100,31 @@ TridySazeb NactiTridySazeb(db::Database& d)
     return t;
 }
 
-bool PrepoctiHlavu(MemTable& u221, const MemTable& u222, const TridySazeb& tridy, bool* par92)
+void PripravModel(doklad::TDoklad& d, const TridySazeb& tridy, bool platceDPH)
+{
+    doklad::NastaveniDokladu n = d.nastaveni();
+    n.prijataFaktura = true;
+    n.platceDPH = platceDPH;
+    d.NastavNastaveni(n);
+    d.tridaRadku = [&tridy](const doklad::RadekDokladu& r) { return tridy.value(r.typDPH.trimmed(), 0); };
+}
+
+bool PrepoctiHlavu(doklad::TDoklad& d, MemTable& u221, const MemTable& u222)
 {
     if (!u221.isActive() || u221.IsEmpty()) return false;
-    std::vector<doklad::RadekFP> radky;
-    for (const doklad::RadekDokladu& r : doklad::RadkyZBufferu(u222))
-        radky.push_back({tridy.value(r.typDPH.trimmed(), 0), r.typDPH, r.kcbd, r.kcdph});
-    const std::optional<doklad::SouctyFP> s =
-        doklad::SpoctiFakturuPrijatou(radky, castka(u221, "KURZ"), castka(u221, "KOEFKURZU"));
-    if (!s) return false;
-    if (par92) *par92 = s->par92;
-    upravHlavu(u221, [&] {
-        kc(u221, "KCND", s->kcnd);
-        kc(u221, "KCBD0", s->kcbd0);
-        kc(u221, "KCBD1", s->kcbd1);
-        kc(u221, "KCBD2", s->kcbd2);
-        kc(u221, "KCBD3", s->kcbd3);
-        kc(u221, "KCDPH1", s->kcdph1);
-        kc(u221, "KCDPH2", s->kcdph2);
-        kc(u221, "KCDPH3", s->kcdph3);
-        kc(u221, "FAKTCELK", s->faktCelk);
-        kc(u221, "KCCELC", s->kcCelc);
-    });
-    SpoctiSoucty(u221);
+    doklad::ModelZBufferu(d, u221, u222);
+    QString zprava;
+    if (!d.Prepocti(zprava)) return false;
+    doklad::HlavaDoBufferu(d.hlava(), u221);
+    return true;
+}
+
+bool PrepoctiHlavu(MemTable& u221, const MemTable& u222, const TridySazeb& tridy, bool* par92)
+{
+    doklad::TDoklad d;
+    PripravModel(d, tridy, true);
+    if (!PrepoctiHlavu(d, u221, u222)) return false;
+    if (par92) *par92 = d.par92();
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include "documents/doklad.h"
 #include "documents/pravidlafp.h"
 #include "platform/currency.h"
 
@@ -34,9 +35,16 @@ QStringList SloupceRadku(const QString& varianta, bool mnozstvi);
 using TridySazeb = QHash<QString, int>;
 TridySazeb NactiTridySazeb(db::Database& d);
 
+// A document model in the received-invoice mode: its lines counted by the
+// rate classes `tridy` (kept by the caller for the model's life).
+void PripravModel(doklad::TDoklad& d, const TridySazeb& tridy, bool platceDPH);
+
 // The head's sums from the lines of `u222` into the head row of `u221`
-// (in place, also while it is being edited). False, the head unchanged, when
-// a sum leaves an amount's range.
+// (in place, also while it is being edited), computed by the document model
+// `d`, which then holds head and lines as the buffers show them. False, the
+// head unchanged, when a sum leaves an amount's range.
+bool PrepoctiHlavu(doklad::TDoklad& d, MemTable& u221, const MemTable& u222);
+// The same through a model of its own.
 bool PrepoctiHlavu(MemTable& u221, const MemTable& u222, const TridySazeb& tridy, bool* par92 = nullptr);
 // The display totals of the head from its stored amounts.
 void SpoctiSoucty(MemTable& u221);

@@ -66,14 +66,11 @@ int64_t noveCislo(db::Transaction& tr, int kniha)
 void kontrolaSouctu(const Hlava& h, const MemTable& u222, const TridySazeb& tridy)
 {
     if (u222.RecordCount() == 0) return;
-    std::vector<doklad::RadekFP> radky;
-    for (const doklad::RadekDokladu& r : doklad::RadkyZBufferu(u222))
-        radky.push_back({tridy.value(r.typDPH.trimmed(), 0), r.typDPH, r.kcbd, r.kcdph});
-    const std::optional<doklad::SouctyFP> s = doklad::SpoctiFakturuPrijatou(radky, h.castka("KURZ"), h.castka("KOEFKURZU"));
-    if (!s || s->kcnd != h.castka("KCND") || s->kcbd0 != h.castka("KCBD0") || s->kcbd1 != h.castka("KCBD1")
-        || s->kcbd2 != h.castka("KCBD2") || s->kcbd3 != h.castka("KCBD3") || s->kcdph1 != h.castka("KCDPH1")
-        || s->kcdph2 != h.castka("KCDPH2") || s->kcdph3 != h.castka("KCDPH3"))
-        throw TOdmitnutiUkonu(doklad::textHlavaNeniSouctemRadku);
+    doklad::TDoklad d;
+    PripravModel(d, tridy, true);
+    doklad::ModelZBufferu(d, h.t, u222);
+    QString zprava;
+    if (!d.KontrolaZapisu(zprava)) throw TOdmitnutiUkonu(zprava);
 }
 
 void novyDodavatel(db::Transaction& tr, const Hlava& h, int cu)

@@ -283,10 +283,15 @@ private:
     bool klavesaMnozstvi(QChar key);
     void sloupecPoPolozce();
     void prepocitejRadek();
-    // Whether the line's computations go through Doklad: a model is set and
-    // the lines are priced by PCENA with their base in KCBD (received invoices
-    // price by CENA, orders total in CENACELK: the frame computes those).
+    // Whether the line's computations go through a document model (the
+    // owner's Doklad, else for a received invoice's recapitulation one of the
+    // frame's own); orders total in CENACELK and are computed by the frame.
     bool radkyModelem() const;
+    // The model the lines are completed by: Doklad, else for a line buffer of
+    // a received invoice's recapitulation (its price in CENA, its base and
+    // VAT in KCBD and KCDPH) a model of the frame's in that mode; else none.
+    doklad::TDoklad* dokladRadku() const;
+    mutable doklad::TDoklad* vlastniModelFP_ = nullptr;
     // The current line as the model completes it after field `pole` changed,
     // back into the line buffer; a refusal is shown and the line keeps what it had.
     bool doplnRadekModelem(doklad::PoleRadku pole);

@@ -73,8 +73,7 @@ void TFrameSF0::prepocitejRadek()
     const QString mj = t.hasField(QStringLiteral("MJ")) ? t.FieldByName(QStringLiteral("MJ")).AsString() : QString();
     const char* cil = nullptr;
     Currency cena;
-    if (tabA2 == QLatin1String("H022")) cil = "KCBD", cena = castkaDph(t, "CENA");
-    else if (tabA2 == QLatin1String("H024")) cil = "KCBD", cena = castkaDph(t, "PCENA");
+    if (tabA2 == QLatin1String("H024")) cil = "KCBD", cena = castkaDph(t, "PCENA");
     else if (tabA2 == QLatin1String("S042")) cil = "CENACELK", cena = TS001.ObjPPCena == 1 ? castkaDph(t, "PCENAD") : castkaDph(t, "PCENA");
     if (!cil) return;
     const auto z = obchod::ZakladRadku(castkaDph(t, "MNOZ"), cena, mj);
@@ -83,26 +82,35 @@ void TFrameSF0::prepocitejRadek()
         return;
     }
     zapisDph(t, cil, *z);
-    if (tabA2 == QLatin1String("H022")) {
-        const QString pole = sloupecA2_;
-        sloupecA2_ = QStringLiteral("KCBD");
-        VypoctiDPH();
-        sloupecA2_ = pole;
+}
+
+doklad::TDoklad* TFrameSF0::dokladRadku() const
+{
+    if (Doklad) return Doklad;
+    if (!DSA2 || !DSA2->isActive() || doklad::SloupecCenyRadku(*DSA2) != QLatin1String("CENA")
+        || !DSA2->hasField(QStringLiteral("KCBD")) || !DSA2->hasField(QStringLiteral("KCDPH")))
+        return nullptr;
+    if (!vlastniModelFP_) {
+        doklad::NastaveniDokladu n;
+        n.prijataFaktura = true;
+        vlastniModelFP_ = new doklad::TDoklad(n, const_cast<TFrameSF0*>(this));
     }
+    return vlastniModelFP_;
 }
 
 bool TFrameSF0::radkyModelem() const
 {
-    return Doklad && tabA2 != QLatin1String("H022") && tabA2 != QLatin1String("S042");
+    return dokladRadku() && tabA2 != QLatin1String("S042");
 }
 
 bool TFrameSF0::doplnRadekModelem(doklad::PoleRadku pole)
 {
-    if (!DSA2 || !Doklad || !DSA2->isActive()) return false;
+    doklad::TDoklad* model = dokladRadku();
+    if (!DSA2 || !model || !DSA2->isActive()) return false;
     MemTable& t = *DSA2;
     doklad::RadekDokladu r = doklad::RadekZBufferu(t);
     QString zprava;
-    if (!Doklad->DoplnRadek(r, pole, zprava)) {
+    if (!model->DoplnRadek(r, pole, zprava)) {
         ui::WarningBox(zprava);
         return false;
     }
@@ -112,9 +120,13 @@ bool TFrameSF0::doplnRadekModelem(doklad::PoleRadku pole)
     const struct {
         const char* pole;
         Currency hodnota;
-    } vypocteno[] = {{"PCENA", r.pcena}, {"KCBD", r.kcbd}, {"KCDPH", r.kcdph}, {"SAZBADPH", r.sazbaDPH}};
+    } vypocteno[] = {{"KCBD", r.kcbd}, {"KCDPH", r.kcdph}, {"SAZBADPH", r.sazbaDPH}};
     for (const auto& v : vypocteno)
         if (t.hasField(QLatin1String(v.pole)) && castkaDph(t, v.pole) != v.hodnota) zapisDph(t, v.pole, v.hodnota);
+    // The unit price in whichever column the buffer keeps it.
+    const QString cena = doklad::SloupecCenyRadku(t);
+    if (t.hasField(cena) && doklad::CastkaZBufferu(t.FieldByName(cena).AsVariant()) != r.pcena)
+        t.FieldByName(cena).setAsCurrency(r.pcena);
     return true;
 }
 

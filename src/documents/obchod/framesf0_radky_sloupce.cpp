@@ -20,6 +20,7 @@
 #include "documents/obchod/sluzbaramce.h"
 #include "documents/obchod/dphradku.h"
 #include "documents/obchod/framesf0.h"
+#include "documents/bufferdokladu.h"
 #include "documents/doklad.h"
 #include "documents/pravidladph.h"
 #include "documents/obchod/vstupradku.h"
@@ -311,11 +312,12 @@ void TFrameSF0::DBGridA2ColExit(const QString& poleVstup)
     } else if (pole == QLatin1String("KCBD") && radkyModelem()) {
         doplnRadekModelem(doklad::PoleRadku::KCBD);
     } else if (pole == QLatin1String("KCBD")) {
-        if (tabA2 == QLatin1String("H022")) VypoctiDPH();
-        else if (tabA2 == QLatin1String("H024") && TU001.FVZapisCelk >= 1)
+        if (tabA2 == QLatin1String("H024") && TU001.FVZapisCelk >= 1)
             zapisSl(t, "PCENA", obchod::CenaZeZakladu(castkaSl(t, "KCBD"), castkaSl(t, "MNOZ"), TS001.PocDmPCena));
     } else if (pole == QLatin1String("KCDPH")) {
-        if (tabA2 == QLatin1String("H022") && obchod::DPHSeLisi(castkaSl(t, "KCDPH"), castkaSl(t, "KCBD"), castkaSl(t, "SAZBADPH")))
+        // A recapitulation's VAT is typed from the supplier's invoice: one
+        // that is not its base's at its rate is worth a word.
+        if (dokladRadku() && dokladRadku()->nastaveni().prijataFaktura && obchod::DPHSeLisi(castkaSl(t, "KCDPH"), castkaSl(t, "KCBD"), castkaSl(t, "SAZBADPH")))
             ui::WarningBox(obchod::textLisiciSeDPH);
     } else if (pole == QLatin1String("STRED") || pole == QLatin1String("ANAL") || pole == QLatin1String("ZAKAZKA") ||
                pole == QLatin1String("DP") || pole == QLatin1String("VYKON")) {
@@ -333,16 +335,17 @@ void TFrameSF0::DBGridA2ColExit(const QString& poleVstup)
                 zapisSl(t, "MPCENA", doklad::CenaBezDane(d, sazba).value_or(castkaSl(t, "MPCENA")));
             }
         }
-    } else if (radkyModelem() && (pole == QLatin1String("MNOZ") || pole == QLatin1String("PCENA") || pole == QLatin1String("PCENAD"))) {
-        doplnRadekModelem(pole == QLatin1String("MNOZ")    ? doklad::PoleRadku::MNOZ
-                          : pole == QLatin1String("PCENA") ? doklad::PoleRadku::PCENA
-                                                           : doklad::PoleRadku::PCENAD);
+    } else if (radkyModelem() && (pole == QLatin1String("MNOZ") || pole == QLatin1String("PCENAD") ||
+                                  pole == doklad::SloupecCenyRadku(t))) {
+        doplnRadekModelem(pole == QLatin1String("MNOZ")     ? doklad::PoleRadku::MNOZ
+                          : pole == QLatin1String("PCENAD") ? doklad::PoleRadku::PCENAD
+                                                            : doklad::PoleRadku::PCENA);
     } else if (pole == QLatin1String("MNOZ") || pole == QLatin1String("CENA") || pole == QLatin1String("PCENA") ||
                pole == QLatin1String("PCENAD")) {
         prepocitejRadek();
-    } else if (pole == QLatin1String("JISTINA") && tabA2 == QLatin1String("H022")) {
+    } else if (pole == QLatin1String("JISTINA") && t.hasField(QStringLiteral("SPLATKAUVERU"))) {
         zapisSl(t, "UROKY", castkaSl(t, "SPLATKAUVERU") - castkaSl(t, "JISTINA"));
-    } else if (pole == QLatin1String("UROKY") && tabA2 == QLatin1String("H022")) {
+    } else if (pole == QLatin1String("UROKY") && t.hasField(QStringLiteral("SPLATKAUVERU"))) {
         zapisSl(t, "JISTINA", castkaSl(t, "SPLATKAUVERU") - castkaSl(t, "UROKY"));
     }
     static const QStringList castky = {QStringLiteral("MNOZ"),   QStringLiteral("MJ"),       QStringLiteral("CENA"),

@@ -1,8 +1,8 @@
 // The frame's line cells with and without the owner's document model: with
 // one, leaving the quantity or price shows the base and VAT the
 // model gives the line, and the model stores nothing until the line is
-// posted; without one, or for lines priced by CENA, the frame computes in
-// the line buffer itself. A product too large is refused with the same text
+// posted; a received invoice's recapitulation (priced by CENA) without one
+// is completed by a model of the frame's own in the received-invoice mode. A product too large is refused with the same text
 // either way and the line keeps its amounts.
 #include <gtest/gtest.h>
 #include <QSignalSpy>
@@ -52,8 +52,8 @@ TEST_F(RadkyModelTest, LeavingACellComputesTheLineThroughTheModelWhereTheDocumen
         {"issued invoice with a model: base and VAT", "H024", "PCENA", true, "300", "63"},
         {"issued invoice without one: the base alone", "H024", "PCENA", false, "300", "0"},
         {"a price with VAT: the base still from the price", "H024", "PCENAD", true, "0", "0"},
-        {"received invoice priced by CENA: the frame's own base and VAT", "H022", "CENA", true, "300", "63"},
-        {"received invoice without a model", "H022", "CENA", false, "300", "63"},
+        {"received invoice priced by CENA: base and VAT through the owner's model", "H022", "CENA", true, "300", "63"},
+        {"received invoice without a model: through the frame's own", "H022", "CENA", false, "300", "63"},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);

@@ -88,7 +88,11 @@ void DefinujRadky(MemTable& t, const QString& tab)
     if (tab == QLatin1String("H024") || tab == QLatin1String("H026")) {
         ASSERT_TRUE(NaplnFieldDefs(t, tab));
     }
-    doplnPole(t, kRadky);
+    // A received invoice's recapitulation keeps its unit price in CENA and
+    // has no PCENA or PCENAD, as the book's line buffer.
+    for (const MemFieldSpec& p : kRadky)
+        if (tab != QLatin1String("H022") || (qstrcmp(p.name, "PCENA") != 0 && qstrcmp(p.name, "PCENAD") != 0))
+            doplnPole(t, std::span(&p, 1));
     if (tab.startsWith(QLatin1String("S04"))) doplnPole(t, kObjednavky);
     if (tab == QLatin1String("S044")) doplnPole(t, std::span(kStav).subspan(1));
     if (tab == QLatin1String("H022")) t.addField(QStringLiteral("FAKTURA"), T::LargeInt);
