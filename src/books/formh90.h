@@ -205,6 +205,8 @@ public:
     bool ProvedUkon(const TUkonKnihy& ukon);
     std::vector<TStavRadku> stavOpravy;
     bool zmenenoJinde = false;
+    // The last write failed, yet its document went into the database.
+    bool zapsanoPresto = false;
     // A book whose service compares exactly the rows it rewrites (the
     // address book: a firm's contacts may be written beside another
     // workstation's change of the firm) turns the row of F9 off.

@@ -190,6 +190,7 @@ bool TFormH90::ProvedUkon(const TUkonKnihy& u)
     errText = v.chyba;
     msgText = v.hotovo() ? QString() : v.zprava;
     zmenenoJinde = v.zmenenoJinde;
+    zapsanoPresto = v.zapsanoPresto;
     // A correction written in several pieces of work checks each next one
     // against what this one left.
     if (v.hotovo() && bF9 && !stavOpravy.empty()) {
@@ -243,11 +244,12 @@ void TFormH90::btnZapsatClick(QObject*)
     }
     autoSavePol = false;
     const bool zapsano = zapisDokladu(klic123(), zmena, dokoncit);
-    if (zmenenoJinde || !zapsano) {
+    if (zmenenoJinde || (!zapsano && !zapsanoPresto)) {
         // The user's data stays on screen. A write refused or failed (the
         // runner has said why) leaves the entry open to mend or cancel; after
         // a change elsewhere the first change stands, and the user cancels and
-        // reads the record again.
+        // reads the record again. A write that went in although the work
+        // broke the rules goes back to the list, so it is not written twice.
         btnZapsat->setEnabled(true);
         return;
     }

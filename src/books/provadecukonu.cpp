@@ -283,6 +283,7 @@ TVysledekUkonu TProvadecUkonu::pokus(const TUkonKnihy& u, const QString& tabulka
             return v;
         }
         v.stav = TVysledekUkonu::Stav::Selhalo;
+        v.zapsanoPresto = !pracePotvrzujeSama && !rok_.active();
     } catch (const TOdmitnutiUkonu& e) {
         v.stav = TVysledekUkonu::Stav::Odmitnuto;
         v.zmenenoJinde = dynamic_cast<const TZmenaJinde*>(&e) != nullptr;

@@ -55,6 +55,7 @@ struct TVysledekUkonu {
     QString zprava;   // the user's message of a refusal or failure
     QString chyba;    // the technical report of a failure (also in the log)
     bool zmenenoJinde = false;   // refused: the record was changed or deleted elsewhere since it was read
+    bool zapsanoPresto = false;  // failed, yet the work committed its write itself against the rules: it is in the database
     bool hotovo() const { return stav == Stav::Hotovo; }
     explicit operator bool() const { return hotovo(); }
 };

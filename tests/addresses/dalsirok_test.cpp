@@ -86,6 +86,11 @@ TEST_F(DalsiRokTest, TheFirmGetsTheSameNumberInBothYearsOrIsInNeither)
     EXPECT_EQ(hodnota("select count(*) from H033", &d2()), "1");
     EXPECT_FALSE(inst.dm().TransDalsiRok.active());
     EXPECT_FALSE(k->pFIBTransactionU1->active());
+    // The refused firm stays typed in, to mend or to cancel.
+    EXPECT_TRUE(k->bF2);
+    EXPECT_TRUE(k->btnZapsat->isEnabled());
+    k->btnZrusit->click();
+    ASSERT_FALSE(k->bF2);
 
     // An edit is repeated in the next year too.
     k->pFIBDataSet1->setCurrent(0);

@@ -128,6 +128,13 @@ TEST_F(KnihaTest, NewEntryNeedsTheRightAndCommitsTheDocumentWithItsLogRow)
     }
     EXPECT_EQ(pocet("CISLO = 77"), 0);
     EXPECT_TRUE(denik().filter("Nová položka").isEmpty());
+    // A failed write keeps the document open with what was typed.
+    EXPECT_TRUE(k->bF2);
+    EXPECT_EQ(k->PageControl1->currentIndex(), 1);
+    EXPECT_EQ(k->EditNazev->text(), "Nový doklad");
+    EXPECT_TRUE(k->btnZapsat->isEnabled());
+    // Cancelled, the window is back on the list.
+    k->btnZrusit->click();
     EXPECT_FALSE(k->bF2);
     EXPECT_EQ(k->PageControl1->currentIndex(), 0);
 

@@ -96,11 +96,12 @@ TEST_F(KnihaTest, TheBaseCommitsTheDocumentWithItsLogRowOrReportsWhyNot)
         EXPECT_EQ(pocet(QStringLiteral("RADA = 'C' and CISLO = %1").arg(cislo)), p.zapsano ? 1 : 0);
         EXPECT_EQ(denik().filter("Nová položka").size() - novychPred, p.zapsano ? 1 : 0);
         EXPECT_EQ(pocet("RADA = 'D'"), 0);
-        // Nothing of the write stays pending, and the window is back on the list.
+        // Nothing of the write stays pending; a written document brings the
+        // window back to the list, a failed one stays open with what was typed.
         EXPECT_FALSE(k->pFIBTransactionU1->active());
         EXPECT_FALSE(dalsi.active());
-        EXPECT_FALSE(k->bF2);
-        EXPECT_EQ(k->PageControl1->currentIndex(), 0);
+        EXPECT_EQ(k->bF2, !p.zapsano);
+        EXPECT_EQ(k->PageControl1->currentIndex(), p.zapsano ? 0 : 1);
         // A failure leaves its row in the change log and its line in the application log.
         EXPECT_EQ(denik().filter("TFormKT01.ZapisData").size() - chybPred, p.duvod.isEmpty() ? 0 : 1);
         if (!p.duvod.isEmpty()) {
