@@ -1,4 +1,5 @@
 #include "accounting/formu01.h"
+#include "platform/secrets.h"
 #include "books/provadecukonu.h"
 #include "shared/journal/denik.h"
 #include "shared/records/tu001.h"
@@ -86,14 +87,14 @@ QString klicHeslaEET(int cu)
 
 QString VratHesloEET(int cu)
 {
-    return settings::read(QStringLiteral("\\Software\\Korvantis\\Secrets"), klicHeslaEET(cu)).toString();
+    return secrets::value(klicHeslaEET(cu));
 }
 
 void UlozHesloEET(int cu, const QString& heslo)
 {
-    if (heslo.isEmpty()) settings::remove(QStringLiteral("\\Software\\Korvantis\\Secrets"), klicHeslaEET(cu));
-    else settings::write(QStringLiteral("\\Software\\Korvantis\\Secrets"), klicHeslaEET(cu), heslo);
-    settings::sync();
+    // Sealed in the secrets store, never in clear.
+    if (heslo.isEmpty()) secrets::remove(klicHeslaEET(cu));
+    else secrets::setValue(klicHeslaEET(cu), heslo);
 }
 
 void PresunHesloEET(db::Transaction& tr, ParamRow& radek)

@@ -1,6 +1,8 @@
 // The load rules of the accounting parameters: the year of the firm database,
 // the VAT changes of 2012 and 2013, single-entry books and the workstation's
 // own settings; the series helpers of the accounting books.
+#include "platform/settings.h"
+#include "platform/secrets.h"
 #include "accounting/formu01.h"
 #include "shared/records/tu001.h"
 #include "platform/db/query.h"
@@ -225,6 +227,11 @@ TEST_F(PravidlaU001Test, EetPasswordLivesInTheSecretsStoreOnly)
     ASSERT_TRUE(f.NactiU002(true));
     EXPECT_EQ(cislo("select count(*) from U002 where EET_HESLO is not null"), 0);
     EXPECT_EQ(VratHesloEET(2), QStringLiteral("tajne-heslo"));
+    // The store keeps it sealed, not in clear.
+    const QString ulozeno = settings::read(QStringLiteral("\\Software\\Korvantis\\Secrets"), QStringLiteral("EET_Heslo_F7_PC2")).toString();
+    EXPECT_FALSE(ulozeno.isEmpty());
+    EXPECT_FALSE(ulozeno.contains(QStringLiteral("tajne-heslo")));
+    EXPECT_TRUE(secrets::isSealed(ulozeno));
     // Another workstation or firm does not see it.
     EXPECT_TRUE(VratHesloEET(3).isEmpty());
     TH002.CisloFirmy = 8;
