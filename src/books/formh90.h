@@ -158,6 +158,11 @@ public:
     virtual void btnNovaClick(QObject* sender = nullptr);
     virtual void btnOpravitClick(QObject* sender = nullptr);
     virtual void btnZapsatClick(QObject* sender = nullptr);
+    // The write sequence of a book whose write runs its own piece of work:
+    // the check, `zapis` (true when written), then the next new entry or the
+    // list on the written row. A write that did not go through leaves the
+    // entry open with what was typed. Whether it was written.
+    bool ZapisVlastnimUkonem(const std::function<bool()>& zapis);
     virtual void btnZrusitClick(QObject* sender = nullptr);
     virtual void btnObnovitClick(QObject* sender = nullptr);
     virtual void btnZavritClick(QObject* sender = nullptr);

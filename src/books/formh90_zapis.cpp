@@ -277,6 +277,35 @@ void TFormH90::btnZapsatClick(QObject*)
     SetFocus1();
 }
 
+bool TFormH90::ZapisVlastnimUkonem(const std::function<bool()>& zapis)
+{
+    if (!bF2 && !bF9) return false;
+    if (bylaKontrolaPredZap) bylaKontrolaPredZap = false;
+    else KontrolaPredZap();
+    if (chybaZap) return false;
+    btnZapsat->setEnabled(false);
+    const bool nova = bF2;
+    if (nova) UlozKlice();
+    autoSavePol = false;
+    if (!zapis()) {
+        btnZapsat->setEnabled(true);
+        return false;
+    }
+    if (nova) ++PocetVet1;
+    if (nova && opakujF2 && !f2shift) {
+        // The next document is entered at once; the list behind it already
+        // holds the one just written, on its row.
+        OpenDS1();
+        NastKlice();
+        btnZapsat->setEnabled(true);
+        StartPorizeni();
+    } else {
+        // Back to the list, on the written document.
+        TFormH90::btnZrusitClick(nullptr);
+    }
+    return true;
+}
+
 void TFormH90::otevriNaRadku()
 {
     if (TabKeyF.isEmpty() || !pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) {

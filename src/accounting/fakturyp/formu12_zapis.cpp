@@ -19,37 +19,21 @@
 
 void TFormU12::btnZapsatClick(QObject*)
 {
-    if (!porizuje()) return;
-    if (bylaKontrolaPredZap) bylaKontrolaPredZap = false;
-    else KontrolaPredZap();
-    if (chybaZap) return;
-    btnZapsat->setEnabled(false);
-    const bool nova = bF2;
-    if (nova) UlozKlice();
-    autoSavePol = false;
-    bool dokoncit = false;
-    ZapisData(dokoncit);
-    if (!dokoncit) {
-        // The entry stays open with its data for another attempt.
-        btnZapsat->setEnabled(true);
-        if (FrameUF2) FrameUF2->UkazHlavicku();
-        return;
-    }
-    const int64_t cislo = cisloFa;
-    const bool zauctovat = zauctFa;
-    if (nova) ++PocetVet1;
-    if (nova && opakujF2 && !f2shift) {
-        // The next invoice is entered at once; the list behind it already
-        // holds the one just written, on its row.
-        OpenDS1();
-        NastKlice();
-        btnZapsat->setEnabled(true);
-        StartPorizeni();
-    } else {
-        // Back to the list, on the written invoice.
-        TFormH90::btnZrusitClick(nullptr);
-    }
-    if (!zauctovat) return;
+    int64_t cislo = 0;
+    bool zauctovat = false;
+    const bool zapsano = ZapisVlastnimUkonem([&] {
+        bool dokoncit = false;
+        ZapisData(dokoncit);
+        if (!dokoncit) {
+            // The entry stays open with its data for another attempt.
+            if (FrameUF2) FrameUF2->UkazHlavicku();
+            return false;
+        }
+        cislo = cisloFa;
+        zauctovat = zauctFa;
+        return true;
+    });
+    if (!zapsano || !zauctovat) return;
     const int zpusob = TU001.FPUctPoZap;
     if (zpusob != 1 && zpusob != 2) return;
     if (zpusob == 1 && !ui::Question(QStringLiteral("Zaúčtovat fakturu ?"))) return;
