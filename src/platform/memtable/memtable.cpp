@@ -175,3 +175,11 @@ QString MemTable::TextPole(const QString& name) const
     const int i = fieldIndex(name);
     return i < 0 ? QString() : field(i).AsString();
 }
+
+void MemTable::NastavPole(const QString& name, const QVariant& hodnota)
+{
+    const int i = fieldIndex(name);
+    if (i < 0) return;
+    if (hodnota.isNull()) field(i).Clear();
+    else field(i).setValue(hodnota);
+}

@@ -186,6 +186,8 @@ public:
     // code shared by buffers whose columns differ.
     Currency CastkaPole(const QString& name) const;
     QString TextPole(const QString& name) const;
+    // A field set by name (a null value clears it); nothing when the table has no such field.
+    void NastavPole(const QString& name, const QVariant& hodnota);
     QStringList fieldNames() const;
     MemField field(int i) const;
     MemField FieldByName(const QString& name) const;   // throws when absent

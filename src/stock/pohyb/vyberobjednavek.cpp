@@ -11,25 +11,11 @@ namespace vyberobj_p {
 
 bool ma(const MemTable& t, const char* pole) { return t.fieldIndex(QLatin1String(pole)) >= 0; }
 
-QString text(const MemTable& t, const char* pole)
-{
-    const int i = t.fieldIndex(QLatin1String(pole));
-    return i < 0 || t.field(i).isNull() ? QString() : t.field(i).AsString().trimmed();
-}
+QString text(const MemTable& t, const char* pole) { return t.TextPole(QLatin1String(pole)).trimmed(); }
 
-Currency castka(const MemTable& t, const char* pole)
-{
-    const int i = t.fieldIndex(QLatin1String(pole));
-    return i < 0 || t.field(i).isNull() ? Currency() : t.field(i).AsCurrency();
-}
+Currency castka(const MemTable& t, const char* pole) { return t.CastkaPole(QLatin1String(pole)); }
 
-void nastav(MemTable& t, const char* pole, const QVariant& hodnota)
-{
-    const int i = t.fieldIndex(QLatin1String(pole));
-    if (i < 0) return;
-    if (hodnota.isNull()) t.field(i).Clear();
-    else t.field(i).setValue(hodnota);
-}
+void nastav(MemTable& t, const char* pole, const QVariant& hodnota) { t.NastavPole(QLatin1String(pole), hodnota); }
 
 void nastavCastku(MemTable& t, const char* pole, Currency c) { nastav(t, pole, QVariant::fromValue(c)); }
 
