@@ -257,14 +257,11 @@ void TFormH32::postavDetailFirmy(QVBoxLayout* hlavni)
     btnARES = new QPushButton(S("ARES  (SF7)"), TabList2);
     btnStatus = new QPushButton(S("Status (AF7)"), TabList2);
     btnVIES = new QPushButton(S("VIES   (CF7)"), TabList2);
-    for (QPushButton* b : {btnARES, btnStatus, btnVIES}) {
-        tlacitka->addWidget(b);
-        if (b == btnStatus) continue;
-        // The look-ups in the business register and the EU VAT-number service come with their own windows.
-        connect(b, &QPushButton::clicked, this, [] {
-            ui::ShowMessage(S("Vyhledání v registru bude doplněno v příští verzi programu."));
-        });
-    }
+    for (QPushButton* b : {btnARES, btnStatus, btnVIES}) tlacitka->addWidget(b);
+    // The look-ups in the business register and the EU VAT-number service come
+    // with their own windows; until then their buttons are shown disabled.
+    btnARES->setEnabled(false);
+    btnVIES->setEnabled(false);
     btnStatus->setObjectName(QStringLiteral("btnStatus"));
     connect(btnStatus, &QPushButton::clicked, this, [this] { btnStatusClick(); });
     mnuSpolehlivost = MenuF8->addAction(S("Spolehlivost plátce DPH"));
