@@ -334,29 +334,27 @@ void TFormM01::NaplnDnyM001(int mes, int zpus)
     int dnu = 0, pracDnu = 0, volnych = 0;
     if (!DataModule1) return;
     try {
-        auto pocetRadku = [mes] {
+        // The month's row of the calendar: its day counts, false when the month is missing.
+        const auto nactiMesic = [mes, &dnu, &pracDnu, &volnych] {
             db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-            db::Query q(tr, QStringLiteral("select count(*) as Pocet from MC01\n where Mesic = :Mesic"));
+            db::Query q(tr, QStringLiteral("select * from MC01\n where Mesic = :Mesic"));
             q.ParamByName(QStringLiteral("Mesic")).setInteger(mes);
             q.ExecQuery();
-            return q.Eof() ? 0 : int(q.field(0).AsInteger());
-        };
-        // A month missing from the calendar brings the payroll year's template first.
-        if (pocetRadku() == 0) {
-            const int rok = TM001.Rok > 0 ? TM001.Rok : RokFirmyNebo(2019);
-            NactiVzorCiselniku(QStringLiteral("MC01"), SlozkaVzoru() + SouborVzoruMezd(QStringLiteral("MC01"), rok));
-            if (MC01.isActive()) NactiCis(MC01, QStringLiteral("MC01"), QStringLiteral("MESIC"));
-        }
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        db::Query q(tr, QStringLiteral("select * from MC01\n where Mesic = :Mesic"));
-        q.ParamByName(QStringLiteral("Mesic")).setInteger(mes);
-        q.ExecQuery();
-        ChybiMesicKalendare = q.Eof() ? mes : 0;
-        if (!q.Eof()) {
+            if (q.Eof()) return false;
             dnu = int(q.FieldByName(QStringLiteral("POCETDNU")).AsInteger());
             pracDnu = int(q.FieldByName(QStringLiteral("POCETPRACDNU")).AsInteger());
             volnych = int(q.FieldByName(QStringLiteral("POCETVOLNYCHDNU")).AsInteger());
+            return true;
+        };
+        bool nalezen = nactiMesic();
+        // A month missing from the calendar brings the payroll year's template first.
+        if (!nalezen) {
+            const int rok = TM001.Rok > 0 ? TM001.Rok : RokFirmyNebo(2019);
+            NactiVzorCiselniku(QStringLiteral("MC01"), SlozkaVzoru() + SouborVzoruMezd(QStringLiteral("MC01"), rok));
+            if (MC01.isActive()) NactiCis(MC01, QStringLiteral("MC01"), QStringLiteral("MESIC"));
+            nalezen = nactiMesic();
         }
+        ChybiMesicKalendare = nalezen ? 0 : mes;
     } catch (const std::exception& e) {
         ChybiMesicKalendare = mes;
         ZapisLog(QStringLiteral("TFormM01.NaplnDnyM001: ") + QString::fromUtf8(e.what()));
