@@ -76,25 +76,21 @@ void UpravRadekU001(db::Transaction& tr, ParamRow& radek)
     }
 }
 
-namespace {
-
-QString klicHeslaEET(int cu)
+QString JmenoHeslaEET(int cu)
 {
     return QStringLiteral("EET_Heslo_F%1_PC%2").arg(TH002.CisloFirmy).arg(cu);
 }
 
-} // namespace
-
 QString VratHesloEET(int cu)
 {
-    return secrets::value(klicHeslaEET(cu));
+    return secrets::value(JmenoHeslaEET(cu));
 }
 
 void UlozHesloEET(int cu, const QString& heslo)
 {
     // Sealed in the secrets store, never in clear.
-    if (heslo.isEmpty()) secrets::remove(klicHeslaEET(cu));
-    else secrets::setValue(klicHeslaEET(cu), heslo);
+    if (heslo.isEmpty()) secrets::remove(JmenoHeslaEET(cu));
+    else secrets::setValue(JmenoHeslaEET(cu), heslo);
 }
 
 void PresunHesloEET(db::Transaction& tr, ParamRow& radek)

@@ -49,6 +49,8 @@ void PrepisTU001PodleU002(const ParamRow& radek, TU001Rec& u);
 // The EET certificate password of a workstation of the firm: kept in the
 // secrets store, never in U002 (where it would be readable in the clear and
 // copied with the row to other workstations). Empty clears it.
+// The name of a workstation's EET certificate password in the secrets store.
+QString JmenoHeslaEET(int cu);
 QString VratHesloEET(int cu);
 void UlozHesloEET(int cu, const QString& heslo);
 // A password a row still holds moves to the store; the column is cleared.

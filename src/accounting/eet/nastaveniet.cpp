@@ -10,7 +10,6 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
-#include "platform/secrets.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
@@ -105,7 +104,7 @@ QString TestNastaveni(TDotazyUkonu& dotazy)
     if (!QFileInfo::exists(root)) return stop("Nebyl nalezen root certifikát !");
     if (popl.isEmpty()) return stop("Není zadán certifikát poplatníka !");
     if (!QFileInfo::exists(popl)) return stop("Nebyl nalezen certifikát poplatníka !");
-    if (secrets::value(QStringLiteral("EET_Heslo_F%1_PC%2").arg(TH002.CisloFirmy).arg(TH002.LanCisloPC)).isEmpty())
+    if (VratHesloEET(TH002.LanCisloPC).isEmpty())
         return stop("Není zadáno heslo k certifikátu poplatníka !");
 
     MemTable z;

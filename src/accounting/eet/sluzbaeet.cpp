@@ -91,7 +91,7 @@ int cisloProvozovny(const QString& text)
 
 // The password of the taxpayer's key lives in the secrets store under the
 // firm and the workstation; the column of U002 is never read for it.
-QString jmenoHesla() { return QStringLiteral("EET_Heslo_F%1_PC%2").arg(TH002.CisloFirmy).arg(TH002.LanCisloPC); }
+QString jmenoHesla() { return JmenoHeslaEET(TH002.LanCisloPC); }
 
 QByteArray ctiSoubor(const QString& cesta, const char* co)
 {
