@@ -1,4 +1,5 @@
 #include "assets/formi11.h"
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,10 +10,14 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <memory>
 #include "assets/ti001.h"
+#include "books/formc01.h"
 #include "books/seznamknihy.h"
+#include "books/vyber.h"
+#include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/journal/log.h"
 #include "shared/context/th002.h"
@@ -29,7 +34,8 @@ bool jeCastka(const QString& n) { return n == QLatin1String("PORIZCENA") || n ==
 bool jeCislo(const QString& n)
 {
     return n == QLatin1String("INVCIS") || n == QLatin1String("DOKLAD") || n == QLatin1String("DOBADODP")
-           || n == QLatin1String("DOBAUODP") || n == QLatin1String("ODPROK") || n == QLatin1String("PORCISLO");
+           || n == QLatin1String("DOBAUODP") || n == QLatin1String("ODPROK") || n == QLatin1String("PORCISLO")
+           || n == QLatin1String("ZAKAZKA") || n == QLatin1String("ODPMISTO");
 }
 
 QString textCastky(Currency c) { return c.toString(2, QLatin1Char(',')); }
@@ -89,15 +95,32 @@ QLineEdit* TFormI11::pridejPole(QGridLayout* l, int radek, int sloupec, const ch
                                               {QStringLiteral("EVCISLO"), 20},  {QStringLiteral("POZNAMKA"), 60},
                                               {QStringLiteral("STRED"), 4},     {QStringLiteral("ANAL"), 4},
                                               {QStringLiteral("DRUH"), 3},      {QStringLiteral("ODPSKUP"), 1},
-                                              {QStringLiteral("DPZAPIS"), 2},   {QStringLiteral("INVCIS"), 18}};
+                                              {QStringLiteral("DPZAPIS"), 2},   {QStringLiteral("INVCIS"), 18},
+                                              {QStringLiteral("VYKON"), 4},     {QStringLiteral("SKP"), 20},
+                                              {QStringLiteral("NAZEVSKP"), 100}, {QStringLiteral("ZAKAZKA"), 18},
+                                              {QStringLiteral("ODPMISTO"), 9}};
     if (delky.contains(n)) e->setMaxLength(delky.value(n));
-    if (!popis.isEmpty()) l->addWidget(new QLabel(popis), radek, sloupec);
+    if (!popis.isEmpty()) {
+        auto* popisek = new QLabel(popis);
+        popisek->setObjectName(QStringLiteral("Label") + n);
+        popisek->setBuddy(e);
+        l->addWidget(popisek, radek, sloupec);
+    }
     l->addWidget(e, radek, sloupec + 1);
     pole.insert(n, e);
-    connect(e, &QLineEdit::editingFinished, this, [this, n] {
-        if (upravy() && !vPravidle_ && !zobrazuji_) OdchodPole(n);
+    connect(e, &QLineEdit::editingFinished, this, [this, n, e] {
+        // Enter finishes the edit twice, as the focus leaves and as the key
+        // ends; a rule that refused the value put the focus back, and the
+        // value is not checked again (nor its list offered twice).
+        if (upravy() && !vPravidle_ && !zobrazuji_ && QApplication::focusWidget() != e) OdchodPole(n);
     });
-    connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    connect(e, &QLineEdit::returnPressed, this, [this] {
+        // Some rules differ when the field is left with Enter (the supplier's picker).
+        enter_ = true;
+        focusNextChild();
+        // the edit is finished once more as the key ends; Enter counts until then
+        QTimer::singleShot(0, this, [this] { enter_ = false; });
+    });
     return e;
 }
 
@@ -136,6 +159,9 @@ void TFormI11::postavKartu(QWidget* stranka)
     ComboBoxZDO = new QComboBox;
     ComboBoxZDO->setObjectName(QStringLiteral("ComboBoxZDO"));
     d->addWidget(ComboBoxZDO, 1, 3);
+    pridejPole(d, 2, 0, "PORCISLO", txt("Poř.číslo - SKP"));
+    pridejPole(d, 2, 2, "SKP", QString());
+    pridejPole(d, 3, 0, "NAZEVSKP", QString());
     hlavni->addWidget(dan);
 
     auto* uc = new QGroupBox(txt("Účetní odpisy"));
@@ -152,25 +178,30 @@ void TFormI11::postavKartu(QWidget* stranka)
     u->addWidget(btnZmenitUOdpisy, 1, 0);
     hlavni->addWidget(uc);
 
-    // Other data: the centre and its analytics, shown only when their lists have rows.
+    // Other data: the centre, its analytics, the output, the job order and the
+    // responsible person, each shown only when its list has rows.
     auto* ostatni = new QGroupBox(txt("Ostatní údaje"));
     ostatni->setObjectName(QStringLiteral("GroupOstatni"));
     auto* o = new QGridLayout(ostatni);
-    pridejPole(o, 0, 0, "STRED", txt("Středisko"));
-    NazevStr = new QLabel;
-    NazevStr->setObjectName(QStringLiteral("NazevStr"));
-    o->addWidget(NazevStr, 0, 2);
-    pridejPole(o, 1, 0, "ANAL", txt("Analytika"));
-    NazevAna = new QLabel;
-    NazevAna->setObjectName(QStringLiteral("NazevAna"));
-    o->addWidget(NazevAna, 1, 2);
+    const struct { const char *pole, *popis, *seznam; QLabel** nazev; const char* jmenoNazvu; } ostatniPole[] = {
+        {"STRED", "Středisko", "HC51", &NazevStr, "NazevStr"},   {"ANAL", "Analytika", "HC52", &NazevAna, "NazevAna"},
+        {"VYKON", "Výkon", "HC53", &NazevVyk, "NazevVyk"},       {"ZAKAZKA", "Zakázka", "V021", &NazevZak, "NazevZak"},
+        {"ODPMISTO", "Odpovědná osoba", "HC56", &NazevOdp, "NazevOdp"}};
+    bool nejake = false;
+    int radek = 0;
+    for (const auto& x : ostatniPole) {
+        QLineEdit* e = pridejPole(o, radek, 0, x.pole, txt(x.popis));
+        *x.nazev = new QLabel;
+        (*x.nazev)->setObjectName(QLatin1String(x.jmenoNazvu));
+        o->addWidget(*x.nazev, radek++, 2);
+        const bool ma = sluzba.MaRadky(QLatin1String(x.seznam));
+        nejake = nejake || ma;
+        for (QWidget* w : {static_cast<QWidget*>(e), static_cast<QWidget*>(*x.nazev),
+                           static_cast<QWidget*>(ostatni->findChild<QLabel*>(QStringLiteral("Label") + QLatin1String(x.pole)))})
+            w->setVisible(ma);
+    }
     hlavni->addWidget(ostatni);
-    const bool strediska = sluzba.MaStrediska(), analytiky = sluzba.MaAnalytiky();
-    for (QWidget* w : {static_cast<QWidget*>(pole.value(QStringLiteral("STRED"))), static_cast<QWidget*>(NazevStr)})
-        w->setVisible(strediska);
-    for (QWidget* w : {static_cast<QWidget*>(pole.value(QStringLiteral("ANAL"))), static_cast<QWidget*>(NazevAna)})
-        w->setVisible(analytiky);
-    ostatni->setVisible(strediska || analytiky);
+    ostatni->setVisible(nejake);
 
     auto* st = new QGroupBox(txt("Stav odpisování"));
     auto* s = new QGridLayout(st);
@@ -306,6 +337,9 @@ void TFormI11::zobraz()
     NazevDruh->setText(karta.text("NAZEVDRUH"));
     NazevStr->setText(karta.text("NAZEVSTR"));
     NazevAna->setText(karta.text("NAZEVANA"));
+    NazevVyk->setText(karta.text("NAZEVVYK"));
+    NazevZak->setText(karta.text("NAZEVZAK"));
+    NazevOdp->setText(karta.text("NAZEVODP"));
     for (auto i = stav.cbegin(); i != stav.cend(); ++i) {
         const QString n = i.key() == QLatin1String("PORIZCENA_U") ? QStringLiteral("PORIZCENA") : i.key();
         i.value()->setText(karta.pole.contains(n) ? textCastky(karta.castka(n.toLatin1().constData())) : QString());
@@ -357,7 +391,7 @@ void TFormI11::prepocti()
 void TFormI11::chyba(const QString& zprava, const char* nazevPole)
 {
     pravidloOdmitlo_ = true;
-    ui::ShowMessage(zprava);
+    if (!zprava.isEmpty()) ui::ShowMessage(zprava);
     if (QLineEdit* e = pole.value(QString::fromLatin1(nazevPole))) {
         PageControl2->setCurrentIndex(0);
         e->setFocus();
@@ -365,6 +399,62 @@ void TFormI11::chyba(const QString& zprava, const char* nazevPole)
 }
 
 // ============================================================================ the rules of the card's fields
+
+int TFormI11::vyberZeSeznamu(const QString& hodnota, const QString& klic, const QString& seznam, const QString& dotaz,
+                             bool vynutit, QVariantMap& radek, const QVariantMap& parametry)
+{
+    radek.clear();
+    // The picker writes the choice into a record of its caller: a one-field record of the value.
+    MemTable t;
+    t.addField(QStringLiteral("HODNOTA"), MemFieldType::String, 200);
+    t.Open();
+    t.Append();
+    if (!hodnota.trimmed().isEmpty()) t.FieldByName(QStringLiteral("HODNOTA")).setAsString(hodnota.trimmed());
+    uint8_t stav = 9;
+    try {
+        VyberZCiselniku(t, QStringLiteral("HODNOTA"), klic, seznam, dotaz, vynutit, stav, parametry);
+    } catch (const std::exception& e) {
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+        return 2;
+    }
+    if (stav < 2) {
+        const MemTable& c = FormC01().pFIBDataSetC;
+        if (!c.isActive() || c.IsEmpty()) return 2;
+        const QStringList jmena = c.fieldNames();
+        for (const QString& j : jmena) radek.insert(j.toUpper(), c.FieldByName(j).AsVariant());
+    }
+    return stav;
+}
+
+// The classification item chosen from the list of the rate year of the card's
+// inclusion: its group, its period and both plans follow.
+void TFormI11::pravidloSkp(const QString& t, const QVariant& predtim)
+{
+    if (t.toLongLong() != 0 && predtim.toLongLong() == t.toLongLong()) return;
+    const QDate zaraz = karta.datum("DATZARAZ");
+    const int rok = RokSazeb(zaraz.isValid() ? zaraz.year() : 2008);
+    QVariantMap r;
+    // The list is always offered: an item number alone names no group.
+    const int stav = vyberZeSeznamu(QString(), QStringLiteral("PORCISLO"), QStringLiteral("IC05"),
+                                    QStringLiteral("select ODPSKUP, PORCISLO, SKP, NAZEV from IC05 where ROK = :ROK order by ODPSKUP,PORCISLO"),
+                                    true, r, {{QStringLiteral("ROK"), rok}});
+    if (stav > 1) {
+        if (predtim.isValid()) karta.pole.insert(QStringLiteral("PORCISLO"), predtim);
+        else karta.pole.remove(QStringLiteral("PORCISLO"));
+        zobraz();
+        return chyba(QString(), "PORCISLO");
+    }
+    const QString skupina = r.value(QStringLiteral("ODPSKUP")).toString().trimmed().left(1);
+    karta.nastav("PORCISLO", r.value(QStringLiteral("PORCISLO")).toLongLong());
+    karta.nastav("SKP", r.value(QStringLiteral("SKP")).toString().trimmed());
+    karta.nastav("NAZEVSKP", r.value(QStringLiteral("NAZEV")).toString().trimmed());
+    karta.nastav("ODPSKUP", skupina);
+    const int doba = sluzba.DobaSkupiny(rok, skupina.isEmpty() ? QChar() : skupina.at(0));
+    karta.nastav("DOBADODP", doba);
+    karta.nastav("DOBAUODP", OdpDruhu == QLatin1String("H") ? doba * 12 : doba);
+    prepocti();
+    if (ComboBoxZDO->isEnabled()) ComboBoxZDO->setFocus();
+}
 
 void TFormI11::nastavPole(const QString& n, const QString& text)
 {
@@ -381,6 +471,7 @@ void TFormI11::OdchodPole(const QString& n)
     if (!e || e->isReadOnly()) return;
     vPravidle_ = true;
     const QString t = e->text().trimmed();
+    const QVariant predtim = karta.pole.value(n);
     const auto konec = qScopeGuard([this] { vPravidle_ = false; });
     if (jeDatum(n)) {
         const QDate d = QDate::fromString(t, QStringLiteral("d.M.yyyy"));
@@ -401,9 +492,15 @@ void TFormI11::OdchodPole(const QString& n)
         if (d.isValid() && d < QDate(TI001.Rok, 12, 31) && DpPohybu < 30) karta.nastav("DATZARAZ", d);
         zobraz();
     } else if (n == QLatin1String("DPZAPIS") && bF2) {
-        const int dp = t.toInt();
+        QVariantMap r;
+        if (vyberZeSeznamu(t, QStringLiteral("DP"), QStringLiteral("IC02"), QString(), true, r) > 1) {
+            karta.pole.remove(QStringLiteral("DPZAPIS"));
+            zobraz();
+            return chyba(QString(), "DPZAPIS");
+        }
+        const int dp = r.value(QStringLiteral("DP")).toString().trimmed().toInt();
         QString nazev;
-        if (!sluzba.Pohyb(t, nazev) || dp >= 70) return chyba(txt("Nepovolený druh pohybu !"), "DPZAPIS");
+        if (!sluzba.Pohyb(QString::number(dp), nazev) || dp >= 70) return chyba(txt("Nepovolený druh pohybu !"), "DPZAPIS");
         karta.nastav("DPZAPIS", QStringLiteral("%1").arg(dp, 2, 10, QLatin1Char('0')));
         karta.nastav("NAZEVDPZAR", nazev);
         if (dp != DpPohybu) {
@@ -469,9 +566,18 @@ void TFormI11::OdchodPole(const QString& n)
         if (!sluzba.ZmenaCeny(karta, DpPohybu, danovy, ucetni, zprava)) return chyba(zprava, "ZMENACENY");
         zobraz();
     } else if (n == QLatin1String("DRUH")) {
+        QVariantMap r;
+        if (vyberZeSeznamu(t, QStringLiteral("DRUH"), QStringLiteral("IC01"), QString(), true, r) > 1) {
+            if (predtim.isValid()) karta.pole.insert(QStringLiteral("DRUH"), predtim);
+            else karta.pole.remove(QStringLiteral("DRUH"));
+            zobraz();
+            return chyba(QString(), "DRUH");
+        }
         QString nazev, odp;
         int doba = 0;
-        if (!sluzba.Druh(t, nazev, odp, doba)) return chyba(txt("Neznámý účetní druh !"), "DRUH");
+        const QString druh = r.value(QStringLiteral("DRUH")).toString().trimmed();
+        if (!sluzba.Druh(druh, nazev, odp, doba)) return chyba(txt("Neznámý účetní druh !"), "DRUH");
+        karta.nastav("DRUH", druh);
         karta.nastav("NAZEVDRUH", nazev);
         karta.nastav("ODPDRUHU", odp);
         const bool zmena = odp != OdpDruhu || bF2;
@@ -494,22 +600,66 @@ void TFormI11::OdchodPole(const QString& n)
         if (t.isEmpty()) return chyba(txt("Název majetku musí být zadán !"), "NAZEV");
     } else if (n == QLatin1String("ODPSKUP") && OdpDruhu == QLatin1String("H")) {
         const QDate d = karta.datum("DATZARAZ");
-        const int doba = sluzba.DobaSkupiny(RokSazeb(d.isValid() ? d.year() : 2008), t.isEmpty() ? QChar() : t.at(0).toUpper());
+        const int rok = RokSazeb(d.isValid() ? d.year() : 2008);
+        QVariantMap r;
+        if (vyberZeSeznamu(t, QStringLiteral("ODPSKUP"), QStringLiteral("IC04"), QStringLiteral("SELECT * FROM IC04 where ROK = :ROK"),
+                           true, r, {{QStringLiteral("ROK"), rok}})
+            > 1) {
+            if (predtim.isValid()) karta.pole.insert(QStringLiteral("ODPSKUP"), predtim);
+            else karta.pole.remove(QStringLiteral("ODPSKUP"));
+            zobraz();
+            return chyba(QString(), "ODPSKUP");
+        }
+        const QString skupina = r.value(QStringLiteral("ODPSKUP")).toString().trimmed().left(1).toUpper();
+        const int doba = sluzba.DobaSkupiny(rok, skupina.isEmpty() ? QChar() : skupina.at(0));
         if (doba <= 0) return chyba(txt("Neznámá odpisová skupina !"), "ODPSKUP");
-        karta.nastav("ODPSKUP", t.left(1).toUpper());
+        karta.nastav("ODPSKUP", skupina);
         karta.nastav("DOBADODP", doba);
         karta.nastav("DOBAUODP", doba * 12);
         prepocti();
-    } else if (n == QLatin1String("STRED") && !t.isEmpty()) {
-        QString nazev;
-        if (!sluzba.Stredisko(t, nazev)) return chyba(txt("Neznámé středisko !"), "STRED");
-        karta.nastav("NAZEVSTR", nazev);
+    } else if (n == QLatin1String("STRED") || n == QLatin1String("ANAL") || n == QLatin1String("VYKON")
+               || n == QLatin1String("ODPMISTO")) {
+        // The codes of the other data against their lists: an unknown one (an
+        // empty output or responsible person too) opens the list.
+        struct Seznam { const char *seznam, *klic, *nazev, *nazevPole; bool vynutit; };
+        static const QHash<QString, Seznam> seznamy = {
+            {QStringLiteral("STRED"), {"HC51", "STRED", "NAZEV", "NAZEVSTR", false}},
+            {QStringLiteral("ANAL"), {"HC52", "ANAL", "NAZEV", "NAZEVANA", false}},
+            {QStringLiteral("VYKON"), {"HC53", "VYKON", "NAZEV", "NAZEVVYK", true}},
+            {QStringLiteral("ODPMISTO"), {"HC56", "CISODP", "NAZEV", "NAZEVODP", true}}};
+        const Seznam& x = seznamy[n];
+        if (!sluzba.MaRadky(QLatin1String(x.seznam))) return;
+        if (!x.vynutit && predtim.toString().trimmed() == t && !t.isEmpty()) return;
+        QVariantMap r;
+        QString dotaz;
+        QVariantMap parametry;
+        if (n == QLatin1String("ANAL")) {
+            // the analytics of the card's centre, the centre bound as a value
+            dotaz = QStringLiteral("SELECT * FROM HC52 WHERE STRED = :STRED");
+            parametry.insert(QStringLiteral("STRED"), karta.text("STRED"));
+        }
+        const int stav = vyberZeSeznamu(t, QLatin1String(x.klic), QLatin1String(x.seznam), dotaz, x.vynutit, r, parametry);
+        if (stav == 2 || (stav == 3 && !t.isEmpty())) {
+            if (predtim.isValid()) karta.pole.insert(n, predtim);
+            else karta.pole.remove(n);
+            zobraz();
+            return chyba(QString(), n.toLatin1().constData());
+        }
+        if (stav <= 1) nastavPole(n, r.value(QLatin1String(x.klic)).toString());
+        karta.nastav(x.nazevPole, r.value(QLatin1String(x.nazev)).toString().trimmed());
         zobraz();
-    } else if (n == QLatin1String("ANAL") && !t.isEmpty()) {
-        QString nazev;
-        if (!sluzba.Analytika(karta.text("STRED"), t, nazev)) return chyba(txt("Neznámá analytika střediska !"), "ANAL");
-        karta.nastav("NAZEVANA", nazev);
+    } else if (n == QLatin1String("ZAKAZKA")) {
+        karta.nastav("NAZEVZAK", sluzba.NazevZakazky(t));
         zobraz();
+    } else if (n == QLatin1String("DODAVATEL") && enter_ && !t.isEmpty() && predtim.toString().trimmed() != t) {
+        // The supplier is a firm of the address book, looked for by its name.
+        QVariantMap r;
+        const int stav = vyberZeSeznamu(t, QStringLiteral("NAZEV"), QStringLiteral("H031"), QStringLiteral("#") + t.toUpper(), false, r);
+        if (stav == 2) return chyba(QString(), "DODAVATEL");
+        if (stav <= 1) nastavPole(n, r.value(QStringLiteral("NAZEV")).toString());
+        zobraz();
+    } else if (n == QLatin1String("PORCISLO")) {
+        pravidloSkp(t, predtim);
     } else if (n == QLatin1String("DOBAUODP") || n == QLatin1String("DOBADODP")) {
         prepocti();
     }
@@ -529,7 +679,14 @@ void TFormI11::nastavPristup()
             && QStringList{"DATZARAZ", "PORIZCENA", "NAZEV", "DRUH", "DODAVATEL", "EVCISLO", "ODPSKUP", "DOBAUODP"}.contains(n))
             cteni = true;
         if (n == QLatin1String("ZMENACENY")) cteni = !(bF2 && dp >= 30 && dp <= 33);
-        if (n == QLatin1String("ODPSKUP") && OdpDruhu != QLatin1String("H")) cteni = true;
+        // the classification and the group belong to a tangible asset being included or corrected
+        static const QStringList danove = {QStringLiteral("ODPSKUP"), QStringLiteral("PORCISLO"), QStringLiteral("SKP"),
+                                           QStringLiteral("NAZEVSKP")};
+        if (danove.contains(n) && (OdpDruhu != QLatin1String("H") || (bF2 && dp >= 30))) cteni = true;
+        // the other data stay as the card has them in a movement of an existing card
+        static const QStringList ostatni = {QStringLiteral("STRED"), QStringLiteral("ANAL"), QStringLiteral("VYKON"),
+                                            QStringLiteral("ZAKAZKA"), QStringLiteral("ODPMISTO")};
+        if (ostatni.contains(n) && bF2 && dp >= 30) cteni = true;
         i.value()->setReadOnly(cteni);
         i.value()->setFocusPolicy(cteni ? Qt::ClickFocus : Qt::StrongFocus);
         i.value()->setStyleSheet(cteni || !uprava ? QString() : QString());

@@ -38,7 +38,7 @@ public:
     QHash<QString, QLineEdit*> pole;             // the card's edits by column (upper case)
     QHash<QString, QLabel*> stav;                // the state of depreciation, read-only
     QLabel *NazevDPZar = nullptr, *NazevDruh = nullptr, *LabelDoklad = nullptr;
-    QLabel *NazevStr = nullptr, *NazevAna = nullptr;
+    QLabel *NazevStr = nullptr, *NazevAna = nullptr, *NazevVyk = nullptr, *NazevZak = nullptr, *NazevOdp = nullptr;
     QLabel *LabelZDO = nullptr, *LabelZUO = nullptr;
     QComboBox *ComboBoxZDO = nullptr, *ComboBoxZUO = nullptr;
     QTableWidget *CRDBGrid21 = nullptr, *CRDBGrid23 = nullptr, *GridDoklady = nullptr;
@@ -75,4 +75,13 @@ private:
     bool vPravidle_ = false;
     bool pravidloOdmitlo_ = false;   // the last field rule refused its value
     void pripravZapisPohybu(TUkonKnihy& u, bool& dokoncit);
+    // The value checked against a code list through the value picker (an
+    // unknown value, or an empty one when `vynutit`, opens it); `radek` gets the
+    // columns of the row found or chosen. Gives 0 found, 1 chosen, 2 left
+    // without a choice, 3 the list is empty, 9 nothing looked up (an empty value
+    // not forced).
+    int vyberZeSeznamu(const QString& hodnota, const QString& klic, const QString& seznam, const QString& dotaz,
+                       bool vynutit, QVariantMap& radek, const QVariantMap& parametry = {});
+    void pravidloSkp(const QString& t, const QVariant& predtim);
+    bool enter_ = false;             // the field is being left with Enter
 };

@@ -1,6 +1,9 @@
 // The asset code-list window: its list buttons.
 #include "assets/formic1.h"
+#include <QGroupBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -49,6 +52,38 @@ TFormIC1::TFormIC1(QWidget* parent) : TFormHC0(7, parent)
             PrepniCis(QLatin1String(s.tabulka), QString::fromUtf8(s.nazev), QLatin1String(s.trideni));
         });
     }
+    // The description of a classification item is long text: it has its page under the grid.
+    TabSKP = new QGroupBox(QStringLiteral("SKP"), this);
+    TabSKP->setObjectName(QStringLiteral("TabSKP"));
+    auto* l = new QVBoxLayout(TabSKP);
+    DBMemo1 = new QPlainTextEdit(TabSKP);
+    DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
+    l->addWidget(DBMemo1);
+    TabSKP->hide();
+    if (auto* levy = qobject_cast<QVBoxLayout*>(CRDBGrid1->parentWidget()->layout())) levy->addWidget(TabSKP);
+    connect(model, &MemTableModel::currentRowChanged, this, [this](int) { ukazPopis(); });
+    // In edit mode the description is typed into the current row like any of its cells.
+    connect(DBMemo1, &QPlainTextEdit::textChanged, this, [this] {
+        if (ukazuji_) return;
+        // Outside edit mode the description is only shown: what was typed goes back.
+        if (!RezimOprav() || Tabulka != QLatin1String("IC05") || !DatCis.isActive() || DatCis.IsEmpty()) return ukazPopis();
+        if (DatCis.state() == MemTable::State::Browse) DatCis.Edit();
+        DatCis.FieldByName(QStringLiteral("POPIS")).setAsString(DBMemo1->toPlainText());
+    });
+}
+
+void TFormIC1::NastavDetail(const QString& tab)
+{
+    TabSKP->setVisible(tab == QLatin1String("IC05"));
+    ukazPopis();
+}
+
+void TFormIC1::ukazPopis()
+{
+    ukazuji_ = true;
+    const bool skp = Tabulka == QLatin1String("IC05") && DatCis.isActive() && !DatCis.IsEmpty() && DatCis.hasField(QStringLiteral("POPIS"));
+    DBMemo1->setPlainText(skp ? DatCis.FieldByName(QStringLiteral("POPIS")).AsString() : QString());
+    ukazuji_ = false;
 }
 
 void TFormIC1::btn11Click()

@@ -150,6 +150,12 @@ std::optional<KartaIM> TSluzbaMajetku::NactiKartu(qint64 invCis) const
         }
         if (Pohyb(k->text("DPZAPIS"), nazev)) k->nastav("NAZEVDPZAR", nazev);
         if (Pohyb(k->text("ZPUSVYR"), nazev)) k->nastav("NAZEVDPVYR", nazev);
+        // the names of the other data beside their codes
+        if (Stredisko(k->text("STRED"), nazev)) k->nastav("NAZEVSTR", nazev);
+        if (Analytika(k->text("STRED"), k->text("ANAL"), nazev)) k->nastav("NAZEVANA", nazev);
+        k->nastav("NAZEVVYK", NazevVykonu(k->text("VYKON")));
+        k->nastav("NAZEVZAK", NazevZakazky(k->text("ZAKAZKA")));
+        k->nastav("NAZEVODP", NazevOdpMista(k->text("ODPMISTO")));
         PrepoctiKartu(*k, 1, false, k->castka("PORIZCENA"));
     }
     return k;
@@ -318,6 +324,58 @@ bool maRadky(const char* sql)
     return ma;
 }
 } // namespace
+
+namespace {
+// The name column of the row of a list whose key column equals the value, bound;
+// empty when the list or the row is not there. Table and columns are our own names.
+QString nazevRadku(const char* tabulka, const char* klic, const char* nazev, const QVariant& hodnota)
+{
+    QString vysledek;
+    cteni([&](db::Transaction& tr) {
+        if (!db::tableExists(tr, QLatin1String(tabulka))) return;
+        db::Query q(tr, QStringLiteral("select %1 from %2 where %3 = :KLIC").arg(QLatin1String(nazev), QLatin1String(tabulka), QLatin1String(klic)));
+        if (hodnota.metaType() == QMetaType::fromType<QString>()) q.ParamByName(QStringLiteral("KLIC")).setString(hodnota.toString());
+        else q.ParamByName(QStringLiteral("KLIC")).setInteger(hodnota.toLongLong());
+        q.ExecQuery();
+        if (!q.Eof()) vysledek = q.field(0).AsString().trimmed();
+    });
+    return vysledek;
+}
+} // namespace
+
+bool TSluzbaMajetku::MaRadky(const QString& seznam) const
+{
+    static const QStringList dovolene = {QStringLiteral("HC51"), QStringLiteral("HC52"), QStringLiteral("HC53"),
+                                         QStringLiteral("V021"), QStringLiteral("HC56")};
+    if (!dovolene.contains(seznam)) return false;
+    bool ma = false;
+    cteni([&](db::Transaction& tr) {
+        if (!db::tableExists(tr, seznam)) return;
+        db::Query q(tr, QStringLiteral("select first 1 1 from ") + seznam);
+        q.ExecQuery();
+        ma = !q.Eof();
+    });
+    return ma;
+}
+
+QString TSluzbaMajetku::NazevVykonu(const QString& vykon) const
+{
+    return vykon.trimmed().isEmpty() ? QString() : nazevRadku("HC53", "VYKON", "NAZEV", vykon.trimmed());
+}
+
+QString TSluzbaMajetku::NazevZakazky(const QString& zakazka) const
+{
+    bool ok = false;
+    const qint64 z = zakazka.trimmed().toLongLong(&ok);
+    return ok ? nazevRadku("V021", "ZAKAZKA", "NAZEVZAK", z) : QString();
+}
+
+QString TSluzbaMajetku::NazevOdpMista(const QString& cisOdp) const
+{
+    bool ok = false;
+    const int c = cisOdp.trimmed().toInt(&ok);
+    return ok ? nazevRadku("HC56", "CISODP", "NAZEV", c) : QString();
+}
 
 bool TSluzbaMajetku::MaStrediska() const { return maRadky("select first 1 STRED from HC51"); }
 bool TSluzbaMajetku::MaAnalytiky() const { return maRadky("select first 1 STRED from HC52"); }

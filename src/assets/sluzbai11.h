@@ -64,6 +64,15 @@ public:
     // Whether the code list HC51 or HC52 has rows (the card shows its field only then).
     bool MaStrediska() const;
     bool MaAnalytiky() const;
+    // The lists of the card's other data beside the centre: the outputs (HC53),
+    // the job orders (V021) and the responsible persons (HC56), by table code.
+    // A list the firm's database does not have counts as empty.
+    bool MaRadky(const QString& seznam) const;
+    // The name shown beside the card's output, job order or responsible person;
+    // empty when the list has no such row.
+    QString NazevVykonu(const QString& vykon) const;
+    QString NazevZakazky(const QString& zakazka) const;
+    QString NazevOdpMista(const QString& cisOdp) const;
     // The period of a depreciation group (IC04) of the rate year; 0 when none.
     int DobaSkupiny(int rokSazeb, QChar skupina) const;
     // The rates of every group, read once.
