@@ -6,6 +6,8 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/globaly.h"
+#include "shared/records/tu001.h"
 #include "shared/context/th002.h"
 
 TFormI01* FormI01 = nullptr;
@@ -98,9 +100,10 @@ void TFormI01::prevezmiI001()
 {
     copyRow(DatI001, TI001Rec::pole(), TI001);
     TI001.Obdobi = TI001.Rok * 100 + TI001.Mes;
-    // A longer accounting year is read from the accounting period list when
-    // that list exists; until then the asset year ends with December.
-    TI001.PosledniMes = 12;
+    // The asset year ends with the accounting year: December, or the last
+    // period of a longer accounting year kept in the accounting period list.
+    const int rokUcetni = TU001.Rok > 0 ? TU001.Rok : TI001.Rok;
+    TI001.PosledniMes = int16_t(parametryi::PosledniMesic(rokUcetni, 12));
 }
 
 void TFormI01::prevezmiD001()

@@ -2,6 +2,8 @@
 // values and the write of the rows.
 #include "assets/sluzbaparametru.h"
 #include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "shared/context/datamodule1.h"
 
 namespace parametryi {
 
@@ -123,6 +125,24 @@ TVysledekUkonu ZapisParametry(TProvadecUkonu& provadec, const QVariant& mesI001,
         updateRow(t.rok, "D001", "MES", mesD001, d001);
     };
     return provadec.Proved(u, QStringLiteral("I001"));
+}
+
+int PosledniMesic(int rokUcetni, int bezObdobi)
+{
+    int posledni = bezObdobi;
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    tr.start();
+    // A firm whose accounting year is the calendar year keeps no period list.
+    if (!db::tableExists(tr, QStringLiteral("UC31"))) return posledni;
+    db::Query q(tr, QStringLiteral("select count(*) as Pocet, max(ObdobiUc) as MaxObdobi\n"
+                                   "  from UC31\n"
+                                   " where ObdobiUc >= :Obdobi1 and ObdobiUc <= :Obdobi2"));
+    q.ParamByName(QStringLiteral("Obdobi1")).setInteger(qint64(rokUcetni) * 100 + 1);
+    q.ParamByName(QStringLiteral("Obdobi2")).setInteger(qint64(rokUcetni) * 100 + 99);
+    q.ExecQuery();
+    if (!q.Eof() && q.FieldByName(QStringLiteral("POCET")).AsInteger() > 0)
+        posledni = int(q.FieldByName(QStringLiteral("MAXOBDOBI")).AsInteger() % 100);
+    return posledni;
 }
 
 } // namespace parametryi

@@ -45,4 +45,10 @@ ChybaHodnoty PrevezmiZmeny(const QList<Zmena>& zmeny, ParamRow& i001, ParamRow& 
 TVysledekUkonu ZapisParametry(TProvadecUkonu& provadec, const QVariant& mesI001, const ParamRow& i001,
                               const QVariant& mesD001, const ParamRow& d001);
 
+// The last month of the asset year: that of the latest period of the
+// accounting period list (UC31) within the accounting year `rokUcetni`, when
+// the list has periods of that year (a longer accounting year ends with its
+// 13th to 15th period); else `bezObdobi`.
+int PosledniMesic(int rokUcetni, int bezObdobi);
+
 } // namespace parametryi

@@ -3,6 +3,9 @@
 #include "assets/ti001.h"
 #include "shared/firmatest.h"
 #include "shared/context/th002.h"
+#include "shared/context/globaly.h"
+#include "shared/records/tu001.h"
+#include <QScopeGuard>
 
 namespace {
 struct MajetekTest : firmatest::FirmaTest {
@@ -104,4 +107,34 @@ TEST_F(MajetekTest, ReloadWithoutReopeningCopiesTheHeldRow)
     ASSERT_TRUE(f.NactiI001(true));
     EXPECT_EQ(TI001.DatumZauct, 1);
     EXPECT_EQ(TI001.KnihaDok, 1);
+}
+
+// The asset year ends with the accounting year: a firm whose accounting year
+// runs longer keeps its periods in the accounting period list.
+TEST_F(MajetekTest, TheLastMonthOfTheYearComesFromTheAccountingPeriodList)
+{
+    TFormI01 f;
+    ASSERT_TRUE(f.NactiI001(true));
+    EXPECT_EQ(TI001.PosledniMes, 12) << "no period list";
+
+    proved("create table UC31 (OBDOBIUC integer not null primary key, OBDOBI integer)");
+    ASSERT_TRUE(f.NactiI001(true));
+    EXPECT_EQ(TI001.PosledniMes, 12) << "an empty period list";
+
+    // the accounting year 2020, running to March 2021
+    const int16_t puvodni = TU001.Rok;
+    const auto vrat = qScopeGuard([puvodni] { TU001.Rok = puvodni; });
+    TU001.Rok = 2020;
+    const int rok = 2020;
+    // periods of another year do not count
+    proved(QStringLiteral("insert into UC31 (OBDOBIUC, OBDOBI) values (%1, %2)").arg((rok - 1) * 100 + 14).arg(rok * 100 + 2));
+    ASSERT_TRUE(f.NactiI001(true));
+    EXPECT_EQ(TI001.PosledniMes, 12);
+    for (int m = 1; m <= 15; ++m) {
+        const int kalendarni = m <= 12 ? rok * 100 + m : (rok + 1) * 100 + m - 12;
+        proved(QStringLiteral("insert into UC31 (OBDOBIUC, OBDOBI) values (%1, %2)").arg(rok * 100 + m).arg(kalendarni));
+    }
+    ASSERT_TRUE(f.NactiI001(false));
+    EXPECT_EQ(TI001.PosledniMes, 15);
+    EXPECT_TRUE(zpravy().isEmpty());
 }
