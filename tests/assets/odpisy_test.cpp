@@ -129,6 +129,63 @@ TEST_F(Odpisy, RateYearsOfTheLaw)
         EXPECT_EQ(RokSazeb(rok), sazeb) << rok;
 }
 
+// The rates of the older laws as the act had them: six groups from 1999, five
+// before (rate year, group, period in years, straight-line first / further /
+// increased in percent, accelerated coefficients the same three cases).
+TEST_F(Odpisy, TheOlderRateYearsCarryTheActsTables)
+{
+    struct Radek {
+        int rok;
+        char skupina;
+        int doba;
+        const char *rp, *rd, *rz, *zp, *zd, *zz;
+    };
+    const Radek zakon[] = {
+        {1995, '1', 4, "14.2", "28.6", "25", "4", "5", "4"},     {1995, '2', 8, "6.3", "13.4", "12.5", "8", "9", "8"},
+        {1995, '3', 15, "3.4", "6.9", "6.7", "15", "16", "15"},  {1995, '4', 30, "1.4", "3.4", "3.4", "30", "31", "30"},
+        {1995, '5', 45, "1", "2.2", "2.2", "45", "46", "45"},    {1999, '1', 4, "14.2", "28.6", "25", "4", "5", "4"},
+        {1999, '2', 6, "8.5", "18.3", "16.7", "6", "7", "6"},    {1999, '3', 12, "4.3", "8.7", "8.3", "12", "13", "12"},
+        {1999, '4', 20, "2.15", "5.15", "5", "20", "21", "20"},  {1999, '5', 30, "1.4", "3.4", "3.4", "30", "31", "30"},
+        {1999, '6', 50, "1.02", "2.02", "2", "50", "51", "50"},
+    };
+    for (const Radek& r : zakon) {
+        SCOPED_TRACE(std::to_string(r.rok) + r.skupina);
+        const auto s = sazby(r.rok, QLatin1Char(r.skupina));
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->dobaOdp, r.doba);
+        EXPECT_EQ((QStringList{s->sazbaRP, s->sazbaRD, s->sazbaRZ, s->sazbaZP, s->sazbaZD, s->sazbaZZ}),
+                  (QStringList{r.rp, r.rd, r.rz, r.zp, r.zd, r.zz}));
+    }
+    EXPECT_FALSE(sazby(1995, QLatin1Char('6'))) << "the law before 1999 had five groups";
+    EXPECT_EQ(cislo("select count(*) from IC04 where ROK in (1995, 1999)"), 11);
+
+    // Plans of 100 000 under those laws, each summing to the price.
+    struct Pripad {
+        int zarazeno, registr;
+        char skupina, zpus;
+        std::vector<int64_t> roky;
+    };
+    const std::vector<Pripad> pripady = {
+        {2001, 2003, '1', 'R', opakuj(14200, 3, 28600)},
+        {2001, 2003, '2', 'R', opakuj(8500, 5, 18300)},
+        {2001, 2003, '3', 'R', opakuj(4300, 11, 8700)},
+        // 100 000 / 6, then twice the remaining value by 7 less the years depreciated
+        {2001, 2003, '2', 'Z', {16667, 27778, 22222, 16667, 11111, 5555}},
+        {1997, 1998, '1', 'R', opakuj(14200, 3, 28600)},
+        // 6.3 % and seven times 13.4 % would be 100.1 %: the last year takes the rest
+        {1997, 1998, '2', 'R', {6300, 13400, 13400, 13400, 13400, 13400, 13400, 13300}},
+        {1997, 1998, '4', 'R', opakuj(1400, 29, 3400)},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(std::to_string(p.zarazeno) + p.skupina + p.zpus);
+        const DanovyPlan plan =
+            PlanDanovychOdpisu(karta(100000, p.skupina, p.zpus, QDate(p.zarazeno, 6, 15)), p.zarazeno, registr(p.registr), sazby);
+        EXPECT_EQ(castky(plan), p.roky);
+        const auto c = castky(plan);
+        EXPECT_EQ(std::accumulate(c.begin(), c.end(), int64_t(0)), 100000);
+    }
+}
+
 // A technical improvement of 50 000 in the third year of a group 2 card: the
 // increased rate (20 %) of the increased price, the accelerated method from
 // twice the remaining value by the increased coefficient (5).
