@@ -24,6 +24,7 @@
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
 #include "shared/records/tu001.h"
+#include "shared/text/filtryklaves.h"
 
 namespace {
 
@@ -713,6 +714,23 @@ void TFormU51::odchodBoxu(QLineEdit* e)
 
 bool TFormU51::eventFilter(QObject* o, QEvent* e)
 {
+    // The boxes take keys by the type of their field: a number or a date that
+    // is none is refused when the box is left by Enter or Tab.
+    if (e->type() == QEvent::KeyPress) {
+        auto* le = qobject_cast<QLineEdit*>(o);
+        if (le && vzorBoxu_.contains(le)) {
+            const auto* ke = static_cast<QKeyEvent*>(e);
+            QChar key;
+            if (ke->key() == Qt::Key_Tab) key = QLatin1Char('\t');
+            else if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) key = QLatin1Char('\r');
+            else if (ke->text().size() == 1 && !(ke->modifiers() & Qt::ControlModifier)) key = ke->text().at(0);
+            if (!key.isNull()) {
+                const QChar puvodni = key;
+                FiltrujPodleTypu(le, U004.FieldByName(le->objectName().mid(6)).type(), key);
+                if (key != puvodni && VlozFiltrovanyZnak(le, puvodni, key)) return true;
+            }
+        }
+    }
     if (e->type() == QEvent::FocusOut && !vOdchodu_) {
         vOdchodu_ = true;
         if (o == DBEdit1 || o == DBEdit2) {

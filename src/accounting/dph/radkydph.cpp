@@ -95,8 +95,10 @@ std::optional<Currency> CastkaRadku(const QString& text)
     QString t = text;
     t.remove(QLatin1Char(' ')).remove(QChar(0xA0));
     if (t.isEmpty()) return Currency();
-    static const QRegularExpression tvar(QStringLiteral("^-?\\d{1,13}([.,]\\d{1,2})?$"));
+    if (t.startsWith(QLatin1Char('+'))) t.remove(0, 1);
+    static const QRegularExpression tvar(QStringLiteral("^-?\\d{1,13}([.,]\\d{0,4})?$"));
     if (!tvar.match(t).hasMatch()) return std::nullopt;
+    if (t.endsWith(QLatin1Char('.')) || t.endsWith(QLatin1Char(','))) t.chop(1);
     auto c = Currency::parse(t);
     if (!c || *c >= Currency::fromInt(MezRadku) || *c <= Currency::fromInt(-MezRadku)) return std::nullopt;
     return c;

@@ -32,9 +32,9 @@ bool OdvozenyRadek(const QString& pole, int rok);
 // A line box takes at most thirteen digits of whole crowns: every derived sum
 // of such lines stays far inside an amount's range.
 inline constexpr int64_t MezRadku = 10000000000000LL;   // crowns
-// An amount typed into a line box: whole crowns and hellers with a decimal
-// comma or point, blanks as thousands separators; nothing for any other text
-// or an amount beyond the limit.
+// An amount typed into a line box: an optional sign, whole crowns and up to
+// four decimals after a comma or point, blanks as thousands separators;
+// nothing for any other text or an amount beyond the limit.
 std::optional<Currency> CastkaRadku(const QString& text);
 
 // The sums of the documents moved into the return: each computed line set to

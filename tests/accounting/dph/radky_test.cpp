@@ -189,7 +189,8 @@ TEST(RadkyDPH, TelefonACastkaVBoxu)
         const char* text;
         const char* castka;   // nullptr: refused
     } pripady[] = {{"1 234", "1234"}, {"-56,5", "-56.5"}, {"", "0"}, {"abc", nullptr}, {"12345678901234567890", nullptr},
-                   {"9999999999999", "9999999999999"}, {"10000000000000", nullptr}, {"1.234,5", nullptr}};
+                   {"9999999999999", "9999999999999"}, {"10000000000000", nullptr}, {"1.234,5", nullptr},
+                   {"+12.", "12"}, {"0,12345", nullptr}};
     for (const auto& p : pripady) {
         const auto c = dph::CastkaRadku(QString::fromUtf8(p.text));
         if (p.castka) {

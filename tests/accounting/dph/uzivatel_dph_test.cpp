@@ -121,9 +121,14 @@ TEST_F(UzivatelDPH, ObdobiVypocetRadkyADodatecne)
     // A derived box takes no typing: leaving it recomputes it.
     napisRadek("R65D", "1");
     EXPECT_EQ(u004("R65D"), kc("6000"));
-    // Twenty digits are no amount: the box keeps its value.
+    // Twenty digits are no amount: refused with a message, the line keeps its value.
+    p.odpovedi().clear();
     napisRadek("R310D", "12345678901234567890");
+    EXPECT_EQ(p.odpovedi().texts().size(), 1);
     EXPECT_EQ(u004("R310D"), kc("4000"));
+    // Letters in a mark box are taken upper-cased; in a date box they are no date.
+    napisRadek("R201X", "x");
+    EXPECT_EQ(text("R201X"), QStringLiteral("X"));
     EXPECT_EQ(naObrazovce("R310D"), zobrazeno("4000"));
 
     // A correction of deductions entered by hand survives the next computation.
