@@ -594,6 +594,9 @@ void TFormU51::VypocetPriznani2009(int obdobi1, int obdobi2)
         try {
             v = sluzba.VypocetPriznani2009(obdobi1, obdobi2, rokDPH, S003);
         } catch (const db::DbError& e) {
+            // The failure goes to the change log and the program log; the return stays as it was.
+            DataModule1->ZapisDenik1(QStringLiteral("U004"), QString(), QStringLiteral("TFormU51.VypocetPriznani2009"),
+                                     e.text(), e.sql());
             ZapisLog(QStringLiteral("TFormU51.VypocetPriznani2009: ") + e.text());
             UkazStav1(QString());
             ui::ShowMessage(e.text());
@@ -629,6 +632,9 @@ void TFormU51::VypocetPriznani(const QString& obdobi)
         try {
             v = sluzba.VypocetPriznani(obdobi, S003);
         } catch (const db::DbError& e) {
+            // The failure goes to the change log and the program log; the return stays as it was.
+            DataModule1->ZapisDenik1(QStringLiteral("U004"), QString(), QStringLiteral("TFormU51.VypocetPriznani"),
+                                     e.text(), e.sql());
             ZapisLog(QStringLiteral("TFormU51.VypocetPriznani: ") + e.text());
             UkazStav1(QString());
             ui::ShowMessage(e.text());
