@@ -682,7 +682,7 @@ void TFormU51::DBEdit104Exit()
     nastav(QStringLiteral("DatDuvodu"), QDate::currentDate());
     UkazDodatecne(true);
     zobrazU004();
-    ui::ShowMessage(QStringLiteral("Na konci této strany vyplňte důvody\npro dodatečné daňové přiznání."));
+    ui::ShowMessage(QStringLiteral("Na konci této strany vyplňte důvody\rpro dodatečné daňové přiznání."));
 }
 
 void TFormU51::odchodBoxu(QLineEdit* e)
@@ -737,7 +737,11 @@ bool TFormU51::eventFilter(QObject* o, QEvent* e)
             }
         }
     }
-    if (e->type() == QEvent::FocusOut && !vOdchodu_) {
+    // A box is left when the focus moves within the program, not when another
+    // program's window or a popup takes it.
+    const auto duvod = e->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(e)->reason() : Qt::OtherFocusReason;
+    if (e->type() == QEvent::FocusOut && !vOdchodu_ && duvod != Qt::ActiveWindowFocusReason &&
+        duvod != Qt::PopupFocusReason) {
         vOdchodu_ = true;
         if (o == DBEdit1 || o == DBEdit2) {
             DBEdit1Exit(static_cast<QLineEdit*>(o));

@@ -39,7 +39,7 @@ std::vector<H> zahlavi2009(bool zastupce)
 
 const std::vector<H> zahlavi2011{
     {"KrajFU", "Finančnímu úřadu pro"}, {"MestoFU", "Územní pracoviště v"}, {"DIC", "DIČ"}, {"RCislo", "Rodné číslo"},
-    {"P1", "Řádné"}, {"P3", "Dodatečné"}, {"P2", "Opravné"}, {"ZOmesic", "Měsíc"}, {"ZOctvrtleti", "Čtvrtletí"},
+    {"P1", "Řádné"}, {"P3", "Dodatečné"}, {"P2", "Opravné"}, {"DatDuvodu", "Důvody zjištěny dne"}, {"ZOmesic", "Měsíc"}, {"ZOctvrtleti", "Čtvrtletí"},
     {"ZOrok", "Rok"}, {"Obdobi1", "Období od"}, {"Obdobi2", "do"}, {"A1", "Plátce daně § 6 až § 6f"},
     {"A2", "Identifikovaná osoba § 6g až § 6l"}, {"A3", "Skupina § 5a"}, {"A4", "Neplátce daně § 19 nebo § 108"},
     {"A6", "Kód zdaňovacího období následujícího roku"}, {"R201X", "Nevznikla daňová povinnost"},

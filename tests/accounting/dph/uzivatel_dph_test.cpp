@@ -152,10 +152,45 @@ TEST_F(UzivatelDPH, ObdobiVypocetRadkyADodatecne)
     EXPECT_EQ(u004("R710D"), kc("-10500"));
     EXPECT_EQ(naObrazovce("R710D"), zobrazeno("-10500"));
 
+    // The kind boxes of the header: the second marks a supplementary return
+    // and shows its reasons, the first takes them away again.
+    ASSERT_GE(w->rokDPH, 2011);
+    w->PageControl11->setCurrentIndex(7);
+    QLineEdit* p1 = w->box(QStringLiteral("P1"));
+    QLineEdit* p3 = w->box(QStringLiteral("P3"));
+    QLineEdit* datDuvodu = w->box(QStringLiteral("DatDuvodu"));
+    ASSERT_TRUE(p1 && p3 && datDuvodu);
+    napis(p1, QString());
+    p.odpovedi().clear();
+    napis(p3, QStringLiteral("x"));
+    EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Na konci této strany vyplňte důvody\rpro dodatečné daňové přiznání.")));
+    EXPECT_EQ(w->U004.FieldByName(QStringLiteral("DatDuvodu")).AsDate(), QDate::currentDate());
+    EXPECT_TRUE(datDuvodu->isVisible());
+    napis(p1, QStringLiteral("x"));
+    EXPECT_EQ(text("P1"), QStringLiteral("X"));
+    EXPECT_EQ(text("P3"), QString());
+    EXPECT_TRUE(w->U004.FieldByName(QStringLiteral("DatDuvodu")).isNull());
+    EXPECT_FALSE(datDuvodu->isVisible());
+
     // "Změnit období" opens the period again.
     UzivatelskyProgram::klikni(w->btnObdobi);
     EXPECT_FALSE(w->DBEdit1->isReadOnly());
     EXPECT_FALSE(w->CheckBoxDodatecne->isChecked());
+
+    // Each period takes the rates in force on its first day, and its year's layout.
+    napis(w->DBEdit1, QStringLiteral("202312"));
+    EXPECT_EQ(w->S003.dph1, kc("15"));
+    EXPECT_EQ(w->S003.dph3, kc("10"));
+    napis(w->DBEdit1, QStringLiteral("202401"));
+    EXPECT_EQ(w->S003.dph1, kc("12"));
+    EXPECT_EQ(w->S003.dph2, kc("21"));
+    EXPECT_EQ(w->S003.dph3, kc("12"));
+    napis(w->DBEdit1, QStringLiteral("200805"));
+    EXPECT_EQ(w->rokDPH, 2008);
+    EXPECT_EQ(w->S003.dph2, kc("19"));
+    EXPECT_EQ(w->PageControl11->currentIndex(), 0);
+    EXPECT_TRUE(w->PageControl11->isTabVisible(1));
+    EXPECT_FALSE(w->PageControl11->isTabVisible(7));
 }
 
 TEST_F(UzivatelDPH, OknoASluzbaDavajiStejneRadky)
