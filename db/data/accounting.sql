@@ -720,3 +720,31 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+-- General VAT documents: VAT that arose without an invoice or a cash
+-- document, one row per line of a document (DOKLAD + RADEK). The VAT window
+-- reads them by the VAT period (OBDOBIDPH) and the control-statement period
+-- (OBDOBIKH); NAZEVDO is the partner's address-book name, KHRADEK and KHPOMER
+-- the document's control-statement marks, written equally on every line.
+CREATE TABLE H027 (
+  DOKLAD      BIGINT NOT NULL,
+  RADEK       INTEGER NOT NULL,
+  TYPDPH      VARCHAR(3) COLLATE PXW_CSY,           -- HC06
+  SAZBADPH    NUMERIC(18,4) DEFAULT 0,
+  KODPP       SMALLINT,
+  DATDPH      DATE,
+  OBDOBIDPH   INTEGER,
+  OBDOBIKH    INTEGER,
+  TEXT        VARCHAR(40) COLLATE PXW_CSY,
+  KCBD        NUMERIC(18,4) DEFAULT 0,
+  KCDPH       NUMERIC(18,4) DEFAULT 0,
+  KCCELK      NUMERIC(18,4) DEFAULT 0,
+  PUVDOKLAD   VARCHAR(40) COLLATE PXW_CSY,
+  NAZEVDO     VARCHAR(40) COLLATE PXW_CSY,
+  DIC         VARCHAR(15) COLLATE PXW_CSY,
+  KHRADEK     SMALLINT DEFAULT 0,
+  KHPOMER     SMALLINT DEFAULT 0,
+  CONSTRAINT PK_H027 PRIMARY KEY (DOKLAD, RADEK)
+);
+CREATE INDEX H027_OBDOBIDPH ON H027 (OBDOBIDPH);
+CREATE INDEX H027_OBDOBIKH ON H027 (OBDOBIKH);

@@ -2,6 +2,7 @@
 #include "accounting/pravidla.h"
 #include "accounting/formu01.h"
 #include "accounting/eet/formu52.h"
+#include "accounting/dph/formu51.h"
 #include "documents/obchod/sluzbyucetnictvi.h"
 #include "accounting/formu11.h"
 #include "accounting/faktury/formu13.h"
@@ -100,6 +101,8 @@ void RegistrujKnihyUcetnictvi()
         .titulek = QStringLiteral("Kniha EET"),
         .otevri = OtevriKnihuEET,
     });
+    // The VAT window.
+    RegistrujOknoDPH();
     // The accounting code lists, starting with the chart of accounts.
     RegistrujPopisKnihy({
         .trida = QStringLiteral("TFormHC0"),

@@ -1,0 +1,775 @@
+#include "accounting/dph/formu51.h"
+#include <QCheckBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include "accounting/dph/formu51_vzory.h"
+#include "accounting/dph/vypocetdph.h"
+#include "books/popisknihy.h"
+#include "platform/db/dberror.h"
+#include "platform/format.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
+#include "shared/journal/log.h"
+#include "shared/records/tu001.h"
+#include "shared/text/filtryklaves.h"
+
+namespace {
+
+struct PoleU004 {
+    const char* jmeno;
+    MemFieldType typ;
+    int delka;
+};
+
+// The header and period fields of the return record; the line amounts follow
+// from the list of lines.
+const PoleU004 poleU004[] = {
+    {"ObdobiDPH", MemFieldType::Integer, 0}, {"ObdobiDPH2", MemFieldType::Integer, 0},
+    {"DatDPH1", MemFieldType::Date, 0}, {"DatDPH2", MemFieldType::Date, 0},
+    {"R201X", MemFieldType::String, 1}, {"R101X", MemFieldType::String, 1}, {"R102X", MemFieldType::String, 1},
+    {"R103X", MemFieldType::String, 1}, {"P1", MemFieldType::String, 1}, {"P2", MemFieldType::String, 1},
+    {"P3", MemFieldType::String, 1}, {"A1", MemFieldType::String, 1}, {"A2", MemFieldType::String, 1},
+    {"A3", MemFieldType::String, 1}, {"A4", MemFieldType::String, 1}, {"A6", MemFieldType::String, 3},
+    {"KrajFU", MemFieldType::String, 30}, {"MestoFU", MemFieldType::String, 30}, {"KodFU", MemFieldType::String, 3},
+    {"KodUzPrac", MemFieldType::String, 4}, {"DIC", MemFieldType::String, 15}, {"RCislo", MemFieldType::String, 10},
+    {"NazevPO1", MemFieldType::String, 40}, {"NazevPO2", MemFieldType::String, 40}, {"NazevPO3", MemFieldType::String, 20},
+    {"PrijmFO", MemFieldType::String, 30}, {"JmenoFO", MemFieldType::String, 15}, {"TitulFO", MemFieldType::String, 4},
+    {"Misto", MemFieldType::String, 30}, {"PSC", MemFieldType::String, 5}, {"Telefon1", MemFieldType::String, 20},
+    {"Ulice", MemFieldType::String, 30}, {"CP", MemFieldType::String, 10}, {"CPop", MemFieldType::String, 10},
+    {"COri", MemFieldType::String, 10}, {"Telefax", MemFieldType::String, 20}, {"Email", MemFieldType::String, 40},
+    {"Kraj", MemFieldType::String, 40}, {"Stat", MemFieldType::String, 30}, {"Cinnost1", MemFieldType::String, 50},
+    {"Cinnost2", MemFieldType::String, 50}, {"OKEC", MemFieldType::String, 6}, {"ZOmesic", MemFieldType::String, 2},
+    {"ZOctvrtleti", MemFieldType::String, 2}, {"ZOrok", MemFieldType::String, 4}, {"Obdobi1", MemFieldType::Integer, 0},
+    {"Obdobi2", MemFieldType::Integer, 0}, {"DatDuvodu", MemFieldType::Date, 0}, {"Duvod", MemFieldType::Memo, 0},
+    {"PrijmPO", MemFieldType::String, 30}, {"JmenoPO", MemFieldType::String, 15}, {"Postaveni", MemFieldType::String, 80},
+    {"OsobaPO", MemFieldType::String, 60}, {"Datum", MemFieldType::Date, 0}, {"Sestavil", MemFieldType::String, 40},
+    {"Telefon2", MemFieldType::String, 20}, {"Sest_Jmeno", MemFieldType::String, 20},
+    {"Sest_Prijm", MemFieldType::String, 20}, {"Sest_Tel", MemFieldType::String, 20}, {"ZastKod", MemFieldType::String, 2},
+    {"ZastTyp", MemFieldType::String, 20}, {"ZastJmeno", MemFieldType::String, 40},
+    {"ZastPrijmeni", MemFieldType::String, 40}, {"ZastNazev", MemFieldType::String, 40},
+    {"ZastDatNar", MemFieldType::String, 10}, {"ZastEvCislo", MemFieldType::String, 30},
+    {"ZastIC", MemFieldType::String, 10}, {"Zastupce1", MemFieldType::String, 80}, {"Zastupce2", MemFieldType::String, 80},
+    {"TypDPH1", MemFieldType::String, 3}, {"TypDPH2", MemFieldType::String, 3}, {"Mena", MemFieldType::String, 3},
+    {"SHcelkem", MemFieldType::Currency, 0}, {"PocetPriloh", MemFieldType::Integer, 0},
+    {"PocetListu", MemFieldType::Integer, 0},
+};
+
+const char* nazvyZalozek[] = {"Přiznání k DPH", "Záznamní povinnost", "Doklady DPH", "Souhrnné hlášení EU",
+                              "Příloha §92a", "Kontrolní hlášení", "Přehled OSS"};
+
+bool koeficient(const QString& pole)
+{
+    return pole == QLatin1String("R550K") || pole == QLatin1String("R560K");
+}
+
+}   // namespace
+
+TFormU51::TFormU51(QWidget* parent) : OknoModulu(parent)
+{
+    setObjectName(QStringLiteral("FormU51"));
+    auto* hl = new QVBoxLayout(this);
+
+    // The top panel: the period and the buttons.
+    auto* panel = new QHBoxLayout;
+    panel->addWidget(new QLabel(QStringLiteral("Období DPH"), this));
+    DBEdit1 = new QLineEdit(this);
+    DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
+    DBEdit2 = new QLineEdit(this);
+    DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
+    for (QLineEdit* e : {DBEdit1, DBEdit2}) {
+        e->setMaximumWidth(90);
+        e->installEventFilter(this);
+        panel->addWidget(e);
+    }
+    auto tlacitko = [&](const QString& nazev, const QString& text) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(nazev);
+        panel->addWidget(b);
+        return b;
+    };
+    btnObdobi = tlacitko(QStringLiteral("btnObdobi"), QStringLiteral("Změnit období"));
+    btnVypocet = tlacitko(QStringLiteral("btnVypocet"), QStringLiteral("Výpočet"));
+    // The filing, the print and the settlement coefficient come later: shown, not offered.
+    btnVystup = tlacitko(QStringLiteral("btnVystup"), QStringLiteral("Výstup dat"));
+    btnTisk = tlacitko(QStringLiteral("btnTisk"), QStringLiteral("Tisk"));
+    btnVypVyporKoef = tlacitko(QStringLiteral("btnVypVyporKoef"), QStringLiteral("Výpočet vypoř.koef."));
+    btnVystup->setEnabled(false);
+    btnTisk->setEnabled(false);
+    btnVypVyporKoef->setEnabled(false);
+    CheckBoxDodatecne = new QCheckBox(QStringLiteral("Dodatečné"), this);
+    CheckBoxDodatecne->setObjectName(QStringLiteral("CheckBoxDodatecne"));
+    panel->addWidget(CheckBoxDodatecne);
+    panel->addStretch();
+    btnKonec = tlacitko(QStringLiteral("btnKonec"), QStringLiteral("Zavřít knihu"));
+    hl->addLayout(panel);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    hl->addWidget(PageControl1, 1);
+
+    auto* stav = new QHBoxLayout;
+    StatusPanel0 = new QLabel(this);
+    StatusPanel1 = new QLabel(this);
+    StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
+    stav->addWidget(StatusPanel0);
+    stav->addWidget(StatusPanel1, 1);
+    hl->addLayout(stav);
+
+    vytvorU004();
+    vytvorStranky();
+
+    connect(btnVypocet, &QPushButton::clicked, this, [this] { btnVypocetClick(); });
+    connect(btnObdobi, &QPushButton::clicked, this, [this] { btnObdobiClick(); });
+    connect(btnKonec, &QPushButton::clicked, this, [this] { deleteLater(); });
+    connect(CheckBoxDodatecne, &QCheckBox::clicked, this, [this](bool z) { CheckBoxDodatecneClick(z); });
+    connect(DBEdit1, &QLineEdit::returnPressed, this, [this] {
+        if (DBEdit2->isEnabled()) DBEdit2->setFocus(); else PageControl1->setFocus();
+    });
+    connect(DBEdit2, &QLineEdit::returnPressed, this, [this] { PageControl1->setFocus(); });
+    auto* f8 = new QShortcut(QKeySequence(Qt::Key_F8), this);
+    f8->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(f8, &QShortcut::activated, this, [this] { btnVypocetClick(); });
+
+    // The VAT year of the open accounting period, and the layouts of that year.
+    rokDPH = TU001.Rok;
+    try {
+        rokDPH = dph::NactiRokDPH(DataModule1->pFIBDBData, TU001.Obdobi, TU001.Rok);
+    } catch (const db::DbError& e) {
+        ZapisLog(QStringLiteral("TFormU51.NactiRokDPH: ") + e.text());
+    }
+    NastavSestavyDPH();
+    PageControl1->setCurrentIndex(0);
+    CheckBoxDodatecne->setChecked(false);
+    vypPriznani = false;
+    S003 = {Currency::fromDouble(TH002.DPH1), Currency::fromDouble(TH002.DPH2), Currency::fromDouble(TH002.DPH3)};
+
+    // The proposed period: the month before today in the open year.
+    const dph::VychoziObdobi v = dph::VychoziObdobiDPH(QDate::currentDate(), rokDPH, platce());
+    nastav(QStringLiteral("DatDPH1"), v.datDPH1);
+    nastav(QStringLiteral("DatDPH2"), v.datDPH2);
+    nastav(QStringLiteral("ObdobiDPH"), v.obdobiDPH);
+    nastav(QStringLiteral("ObdobiDPH2"), v.obdobiDPH);
+    NactiZahlavi();
+    zobrazU004();
+    btnObdobiClick();
+}
+
+TFormU51::~TFormU51() = default;
+
+QChar TFormU51::platce() const
+{
+    const QString p = TH002.PlatceDPH.str();
+    return p.isEmpty() ? QChar(u'M') : p.at(0);
+}
+
+QString TFormU51::text(const QString& pole) const
+{
+    return U004.FieldByName(pole).AsString();
+}
+
+void TFormU51::nastav(const QString& pole, const QVariant& v)
+{
+    U004.NastavPole(pole, v);
+}
+
+void TFormU51::vytvorU004()
+{
+    U004.clearFields();
+    for (const PoleU004& p : poleU004) U004.addField(QString::fromLatin1(p.jmeno), p.typ, p.delka);
+    for (const QString& p : dph::PoleRadku()) U004.addField(p, MemFieldType::Currency);
+    U004.Open();
+    U004.Append();
+    for (const QString& p : dph::PoleRadku()) U004.FieldByName(p).setAsCurrency(Currency());
+    U004.Post();
+    U004.Edit();
+}
+
+QLineEdit* TFormU51::novyBox(QWidget* rodic, const QString& pole, int vzor)
+{
+    auto* e = new QLineEdit(rodic);
+    e->setObjectName(QStringLiteral("DBEdit") + pole);
+    const QString klic = pole.toUpper();
+    boxy_.insert(klic, e);
+    vzorBoxu_.insert(e, vzor);
+    e->installEventFilter(this);
+    const bool castka = dph::PoleRadku().contains(klic);
+    if (castka) {
+        e->setAlignment(Qt::AlignRight);
+        e->setMaximumWidth(140);
+    }
+    const int i = U004.fieldIndex(pole);
+    if (i >= 0 && U004.fieldDef(i).type == MemFieldType::String && U004.fieldDef(i).size > 0)
+        e->setMaxLength(U004.fieldDef(i).size);
+    connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    return e;
+}
+
+QWidget* TFormU51::strankaHlavicky(int vzor)
+{
+    auto* obsah = new QWidget;
+    auto* f = new QFormLayout(obsah);
+    const QStringList druhy = dph::BoxyDruhu(vzor);
+    for (const dph::PolozkaHlavicky& h : dph::HlavickaVzoru(vzor)) {
+        QLineEdit* e = novyBox(obsah, h.pole, vzor);
+        if (druhy.contains(h.pole) || h.pole.startsWith(QLatin1Char('A')) || h.pole == QLatin1String("R201X")) {
+            e->setMaxLength(h.pole == QLatin1String("A6") ? 3 : 1);
+            e->setMaximumWidth(40);
+        }
+        if (h.pole == QLatin1String("DatDuvodu") && vzor == 3) {
+            auto* l = new QLabel(QStringLiteral("Důvody pro podání dodatečného\ndaňového přiznání zjištěny dne"), obsah);
+            f->addRow(l, e);
+            dodatecneOvladani_ << l << e;
+            continue;
+        }
+        f->addRow(h.popis, e);
+    }
+    if (vzor == 3) {
+        // The reasons of a supplementary return, shown only while one is prepared.
+        auto* radek = new QHBoxLayout;
+        QLineEdit* prilohy = novyBox(obsah, QStringLiteral("PocetPriloh"), vzor);
+        QLineEdit* listy = novyBox(obsah, QStringLiteral("PocetListu"), vzor);
+        auto* lomitko = new QLabel(QStringLiteral("/"), obsah);
+        radek->addWidget(prilohy);
+        radek->addWidget(lomitko);
+        radek->addWidget(listy);
+        auto* lPrilohy = new QLabel(QStringLiteral("Počet příloh / listů:"), obsah);
+        f->addRow(lPrilohy, radek);
+        auto* lDuvod = new QLabel(QStringLiteral("Důvody pro podání dodatečného daňového přiznání"), obsah);
+        memoDuvod_ = new QPlainTextEdit(obsah);
+        memoDuvod_->setObjectName(QStringLiteral("DBMemoDuvod"));
+        memoDuvod_->installEventFilter(this);
+        f->addRow(lDuvod);
+        f->addRow(memoDuvod_);
+        dodatecneOvladani_ << prilohy << listy << lomitko << lPrilohy << lDuvod << memoDuvod_;
+    }
+    auto* s = new QScrollArea;
+    s->setWidgetResizable(true);
+    s->setWidget(obsah);
+    return s;
+}
+
+QWidget* TFormU51::strankaRadku(int vzor)
+{
+    auto* obsah = new QWidget;
+    auto* g = new QGridLayout(obsah);
+    g->addWidget(new QLabel(QStringLiteral("Řádek"), obsah), 0, 0);
+    g->addWidget(new QLabel(QStringLiteral("Základ daně / hodnota"), obsah), 0, 2);
+    g->addWidget(new QLabel(QStringLiteral("Daň / odpočet v plné výši"), obsah), 0, 3);
+    g->addWidget(new QLabel(QStringLiteral("Odpočet v krácené výši"), obsah), 0, 4);
+    int r = 1;
+    for (const dph::RadekVzoru& radek : dph::RadkyVzoru(vzor)) {
+        g->addWidget(new QLabel(radek.cislo, obsah), r, 0);
+        auto* popis = new QLabel(radek.popis, obsah);
+        popis->setWordWrap(true);
+        g->addWidget(popis, r, 1);
+        for (const QString& p : radek.pole) {
+            // The column of a box: Z and the coefficient first, D second, DK third.
+            int sloupec = 2;
+            if (p.endsWith(QLatin1String("DK"))) sloupec = 4;
+            else if (p.endsWith(QLatin1Char('D'))) sloupec = 3;
+            if (radek.pole.size() == 2 && !p.endsWith(QLatin1Char('D')) && !koeficient(p) && radek.pole.indexOf(p) == 1)
+                sloupec = 3;   // two bases side by side
+            g->addWidget(novyBox(obsah, p, vzor), r, sloupec);
+        }
+        ++r;
+    }
+    g->setColumnStretch(1, 1);
+    auto* s = new QScrollArea;
+    s->setWidgetResizable(true);
+    s->setWidget(obsah);
+    return s;
+}
+
+QWidget* TFormU51::strankaPodpisu()
+{
+    auto* obsah = new QWidget;
+    auto* f = new QFormLayout(obsah);
+    const std::pair<const char*, const char*> pole[] = {{"PrijmPO", "Příjmení"}, {"JmenoPO", "Jméno"},
+                                                        {"Postaveni", "Postavení"}, {"Datum", "Datum"},
+                                                        {"Sestavil", "Sestavil"}, {"Telefon2", "Telefon"}};
+    for (const auto& [p, popis] : pole) f->addRow(QString::fromUtf8(popis), novyBox(obsah, QString::fromLatin1(p), 0));
+    auto* s = new QScrollArea;
+    s->setWidgetResizable(true);
+    s->setWidget(obsah);
+    return s;
+}
+
+void TFormU51::vytvorStranky()
+{
+    auto* priznani = new QWidget;
+    auto* l = new QVBoxLayout(priznani);
+    PageControl11 = new QTabWidget(priznani);
+    PageControl11->setObjectName(QStringLiteral("PageControl11"));
+    l->addWidget(PageControl11);
+    PageControl1->addTab(priznani, QString::fromUtf8(nazvyZalozek[0]));
+    // The other tabs come later: shown, not offered.
+    for (int i = 1; i < 7; ++i) {
+        PageControl1->addTab(new QWidget, QString::fromUtf8(nazvyZalozek[i]));
+        PageControl1->setTabEnabled(i, false);
+    }
+    PageControl11->addTab(strankaHlavicky(0), QStringLiteral("A. Oddíl"));
+    PageControl11->addTab(strankaRadku(0), QStringLiteral("B. Oddíl"));
+    PageControl11->addTab(strankaPodpisu(), QStringLiteral("C. Oddíl"));
+    for (int vzor = 1; vzor <= 3; ++vzor) {
+        PageControl11->addTab(strankaHlavicky(vzor), QStringLiteral("A. Oddíl (+B)"));
+        PageControl11->addTab(strankaRadku(vzor), QStringLiteral("C. Oddíl"));
+    }
+    UkazDodatecne(false);
+}
+
+QLineEdit* TFormU51::box(const QString& pole) const
+{
+    const int vzor = dph::VzorRoku(rokDPH);
+    for (QLineEdit* e : boxy_.values(pole.toUpper()))
+        if (vzorBoxu_.value(e) == vzor) return e;
+    return nullptr;
+}
+
+void TFormU51::NastavSestavyDPH()
+{
+    const int vzor = dph::VzorRoku(rokDPH);
+    static const int prvni[] = {0, 3, 5, 7}, pocet[] = {3, 2, 2, 2};
+    for (int i = 0; i < PageControl11->count(); ++i)
+        PageControl11->setTabVisible(i, i >= prvni[vzor] && i < prvni[vzor] + pocet[vzor]);
+}
+
+void TFormU51::NastavVzor()
+{
+    static const int prvni[] = {0, 3, 5, 7};
+    PageControl11->setCurrentIndex(prvni[dph::VzorRoku(rokDPH)]);
+}
+
+void TFormU51::UkazStav1(const QString& txt)
+{
+    StatusPanel1->setText(txt);
+}
+
+void TFormU51::UkazDodatecne(bool ano)
+{
+    for (QWidget* w : dodatecneOvladani_) w->setVisible(ano);
+}
+
+void TFormU51::NactiZahlavi()
+{
+    auto t = [](const auto& f) { return QString(f.str()); };
+    nastav(QStringLiteral("KrajFU"), t(TU001.KrajFU));
+    nastav(QStringLiteral("MestoFU"), t(TU001.MestoFU));
+    nastav(QStringLiteral("KodFU"), t(TU001.KodFU));
+    nastav(QStringLiteral("KodUzPrac"), t(TU001.KodUzPrac));
+    nastav(QStringLiteral("DIC"), t(TH002.DIC));
+    nastav(QStringLiteral("NazevPO1"), t(TU001.NazevPO1));
+    nastav(QStringLiteral("NazevPO2"), t(TU001.NazevPO2));
+    nastav(QStringLiteral("NazevPO3"), t(TU001.NazevPO3));
+    nastav(QStringLiteral("PrijmFO"), t(TU001.PrijmFO));
+    nastav(QStringLiteral("JmenoFO"), t(TU001.JmenoFO));
+    nastav(QStringLiteral("TitulFO"), t(TU001.TitulFO));
+    nastav(QStringLiteral("Misto"), t(TH002.Misto));
+    nastav(QStringLiteral("PSC"), t(TH002.PSC));
+    nastav(QStringLiteral("Ulice"), t(TU001.Ulice));
+    nastav(QStringLiteral("CPop"), t(TU001.CPop));
+    nastav(QStringLiteral("COri"), t(TU001.COri));
+    QString cp = t(TU001.CPop);
+    if (!t(TU001.COri).isEmpty()) {
+        if (!cp.isEmpty()) cp += QLatin1Char('/');
+        cp += t(TU001.COri);
+    }
+    nastav(QStringLiteral("CP"), cp);
+    nastav(QStringLiteral("Telefon1"), dph::CistyTelefon(t(TH002.Telefon1)));
+    nastav(QStringLiteral("Telefax"), dph::CistyTelefon(t(TH002.Telefax)));
+    nastav(QStringLiteral("Kraj"), t(TU001.Kraj));
+    nastav(QStringLiteral("Stat"), t(TU001.Stat));
+    nastav(QStringLiteral("Cinnost1"), t(TU001.Cinnost1));
+    nastav(QStringLiteral("Cinnost2"), t(TU001.Cinnost2));
+    nastav(QStringLiteral("OKEC"), t(TU001.OKEC));
+    nastav(QStringLiteral("PrijmPO"), t(TU001.PrijmPO));
+    nastav(QStringLiteral("JmenoPO"), t(TU001.JmenoPO));
+    nastav(QStringLiteral("Postaveni"), t(TU001.Postaveni));
+    const QString emailU = t(TH002.EmailU).trimmed();
+    nastav(QStringLiteral("Email"), emailU.isEmpty() ? t(TH002.AdresaEmail).trimmed() : emailU);
+    nastav(QStringLiteral("Sest_Jmeno"), t(TU001.Sest_Jmeno));
+    nastav(QStringLiteral("Sest_Prijm"), t(TU001.Sest_Prijm));
+    nastav(QStringLiteral("Sest_Tel"), dph::CistyTelefon(t(TU001.Sest_Tel)));
+    nastav(QStringLiteral("Sestavil"), t(TU001.Sest_Jmeno).trimmed() + QLatin1Char(' ') + t(TU001.Sest_Prijm).trimmed());
+    nastav(QStringLiteral("Telefon2"), t(TU001.Sest_Tel));
+    U004.FieldByName(QStringLiteral("R550K")).setAsCurrency(TU001.DPH_Koef);
+    if (rokDPH > 2009) {
+        const QString typ = t(TU001.Zast_Typ);
+        nastav(QStringLiteral("ZastTyp"), typ == QLatin1String("P")   ? QStringLiteral("Právnická osoba")
+                                          : typ == QLatin1String("F") ? QStringLiteral("Fyzická osoba")
+                                                                      : QString());
+        nastav(QStringLiteral("ZastKod"), t(TU001.Zast_Kod));
+        nastav(QStringLiteral("ZastJmeno"), t(TU001.Zast_Jmeno));
+        nastav(QStringLiteral("ZastPrijmeni"), t(TU001.Zast_Prijm));
+        nastav(QStringLiteral("ZastNazev"), t(TU001.Zast_Nazev));
+        nastav(QStringLiteral("ZastDatNar"), t(TU001.Zast_DatNar));
+        nastav(QStringLiteral("ZastEvCislo"), t(TU001.Zast_EvCislo));
+        nastav(QStringLiteral("ZastIC"), t(TU001.Zast_IC));
+        QString z1;
+        if (!t(TU001.Zast_Jmeno).isEmpty()) z1 = t(TU001.Zast_Jmeno) + QLatin1Char(' ') + t(TU001.Zast_Prijm);
+        if (!t(TU001.Zast_Nazev).isEmpty()) {
+            if (!z1.isEmpty()) z1 += QStringLiteral(" / ");
+            z1 += t(TU001.Zast_Nazev);
+        }
+        nastav(QStringLiteral("Zastupce1"), z1.left(80));
+        QString z2;
+        if (typ == QLatin1String("F")) z2 = t(TU001.Zast_DatNar) + QStringLiteral(" / ");
+        z2 += t(TU001.Zast_EvCislo);
+        if (!t(TU001.Zast_IC).isEmpty()) z2 += QStringLiteral(" / ") + t(TU001.Zast_IC);
+        nastav(QStringLiteral("Zastupce2"), z2.left(80));
+        nastav(QStringLiteral("OsobaPO"),
+               t(TU001.JmenoPO) + QLatin1Char(' ') + t(TU001.PrijmPO) + QStringLiteral(" / ") + t(TU001.Postaveni));
+    }
+    const bool identifikovana = t(TU001.OsobaIdent) == QLatin1String("X");
+    nastav(QStringLiteral("A1"), identifikovana ? QString() : QStringLiteral("X"));
+    nastav(QStringLiteral("A2"), identifikovana ? QStringLiteral("X") : QString());
+}
+
+dph::Radky TFormU51::radkyU004() const
+{
+    dph::Radky r;
+    for (const QString& p : dph::PoleRadku()) r[p] = U004.FieldByName(p).AsCurrency();
+    return r;
+}
+
+void TFormU51::zapisRadky(const dph::Radky& r)
+{
+    for (auto it = r.cbegin(); it != r.cend(); ++it) U004.FieldByName(it.key()).setAsCurrency(it.value());
+}
+
+void TFormU51::PrepocetPriznani()
+{
+    dph::Radky r = radkyU004();
+    const bool dodatecne = text(QStringLiteral("P3")) == QLatin1String("X");
+    if (rokDPH > 2008) {
+        dph::PrepocetPriznani2009(r, dodatecne);
+        QString kod = TU001.KodZdObd.str();
+        nastav(QStringLiteral("A6"), dph::KodA6(U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger(), platce(), kod));
+        TU001.KodZdObd = kod;
+    } else {
+        dph::PrepocetPriznani(r, dodatecne);
+    }
+    zapisRadky(r);
+}
+
+void TFormU51::zobrazPole(const QString& pole)
+{
+    const MemField f = U004.FieldByName(pole);
+    for (QLineEdit* e : boxy_.values(pole.toUpper())) {
+        QString t;
+        if (f.type() == MemFieldType::Currency) {
+            if (koeficient(pole.toUpper()))
+                t = vzorBoxu_.value(e) == 0 ? format::formatCurrency(QStringLiteral("0.##"), f.AsCurrency())
+                                             : format::formatCurrency(QStringLiteral("#0"), f.AsCurrency());
+            else
+                t = format::formatCurrency(QStringLiteral("#,##0"), f.AsCurrency());
+        } else if (f.type() == MemFieldType::Date) {
+            t = f.isNull() ? QString() : format::dateToStr(f.AsDate());
+        } else if (f.type() == MemFieldType::Integer) {
+            t = f.isNull() ? QString() : QString::number(f.AsInteger());
+        } else {
+            t = f.AsString();
+        }
+        e->setText(t);
+        e->setCursorPosition(0);
+    }
+}
+
+void TFormU51::zobrazU004()
+{
+    for (const QString& p : boxy_.uniqueKeys()) zobrazPole(p);
+    if (memoDuvod_) memoDuvod_->setPlainText(text(QStringLiteral("Duvod")));
+    DBEdit1->setText(QString::number(U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger()));
+    DBEdit2->setText(QString::number(U004.FieldByName(QStringLiteral("ObdobiDPH2")).AsInteger()));
+}
+
+void TFormU51::uzamkniObdobi(bool zamek)
+{
+    DBEdit1->setReadOnly(zamek);
+    DBEdit2->setReadOnly(zamek);
+}
+
+void TFormU51::btnObdobiClick()
+{
+    btnObdobi->setEnabled(false);
+    uzamkniObdobi(false);
+    if (isVisible()) DBEdit1->setFocus();
+    vypPriznani = false;
+    btnVystup->setEnabled(false);
+    btnVypVyporKoef->setEnabled(false);
+    CheckBoxDodatecne->setChecked(false);
+}
+
+void TFormU51::DBEdit1Exit(QLineEdit* pole)
+{
+    if (DBEdit1->isReadOnly()) return;
+    // A period that is no month (or quarter) of a year is refused and the one
+    // in force stays.
+    const auto obd = dph::PlatneObdobi(pole->text(), platce());
+    if (!obd) {
+        zobrazU004();
+        ui::ShowMessage(QStringLiteral("Chybně zadané období DPH !"));
+        return;
+    }
+    int obdobi = U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger();
+    int obdobi2 = U004.FieldByName(QStringLiteral("ObdobiDPH2")).AsInteger();
+    if (pole == DBEdit1) {
+        obdobi = *obd;
+        const int zal = PageControl1->currentIndex();
+        obdobi2 = (platce() == u'M' && (zal == 3 || zal == 6)) ? obdobi + 2 : obdobi;
+    } else {
+        obdobi2 = *obd;
+    }
+    nastav(QStringLiteral("ObdobiDPH"), obdobi);
+    nastav(QStringLiteral("ObdobiDPH2"), obdobi2);
+    rokDPH = obdobi / 100;
+    NastavSestavyDPH();
+    btnObdobi->setEnabled(true);
+    QString titulek = QStringLiteral("DPH za období - ") + QString::number(obdobi);
+    if (obdobi2 != obdobi) titulek += QLatin1Char('-') + QString::number(obdobi2);
+    setWindowTitle(titulek);
+    S003 = dph::SazbyProObdobi(obdobi, platce());
+    nastav(QStringLiteral("P1"), QStringLiteral("X"));
+    nastav(QStringLiteral("P2"), QString());
+    nastav(QStringLiteral("P3"), QString());
+    U004.FieldByName(QStringLiteral("DatDuvodu")).Clear();
+    const QString mesic = QString::number(obdobi % 100);
+    nastav(QStringLiteral("ZOmesic"), platce() == u'M' ? mesic : QStringLiteral("--"));
+    nastav(QStringLiteral("ZOctvrtleti"), platce() == u'Q' ? mesic : QStringLiteral("--"));
+    nastav(QStringLiteral("ZOrok"), QString::number(obdobi).left(4));
+    const bool identifikovana = TU001.OsobaIdent.str() == QLatin1String("X");
+    nastav(QStringLiteral("A1"), identifikovana ? QString() : QStringLiteral("X"));
+    nastav(QStringLiteral("A2"), identifikovana ? QStringLiteral("X") : QString());
+    nastav(QStringLiteral("A3"), QString());
+    nastav(QStringLiteral("A4"), QString());
+    nastav(QStringLiteral("A6"), QString());
+    nastav(QStringLiteral("Datum"), QDate::currentDate());
+    if (CheckBoxDodatecne->isChecked()) {
+        nastav(QStringLiteral("P1"), QString());
+        nastav(QStringLiteral("P3"), QStringLiteral("X"));
+    }
+    // A new period starts from an empty return: the hand-entered lines of the
+    // period before do not belong to it.
+    dph::Radky r = radkyU004();
+    for (const QString& p : dph::PocitaneRadky()) r[p] = Currency();
+    r[QStringLiteral("R550K")] = TU001.DPH_Koef;
+    zapisRadky(r);
+    PrepocetPriznani();
+    NastavVzor();
+    zobrazU004();
+}
+
+void TFormU51::btnVypocetClick()
+{
+    if (PageControl1->currentIndex() == 0) {
+        const int obdobi = U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger();
+        if (rokDPH >= 2009)
+            VypocetPriznani2009(obdobi, U004.FieldByName(QStringLiteral("ObdobiDPH2")).AsInteger());
+        else
+            VypocetPriznani(QString::number(obdobi));
+    }
+    uzamkniObdobi(true);
+}
+
+void TFormU51::VypocetPriznani2009(int obdobi1, int obdobi2)
+{
+    const bool dodatecne = CheckBoxDodatecne->isChecked();
+    dph::VysledekPriznani v;
+    v.ok = true;
+    if (!dodatecne) {
+        dph::TVypocetPriznani sluzba(DataModule1->pFIBDBData);
+        sluzba.UkazStav = [this](const QString& t) { UkazStav1(t); };
+        try {
+            v = sluzba.VypocetPriznani2009(obdobi1, obdobi2, rokDPH, S003);
+        } catch (const db::DbError& e) {
+            // The failure goes to the change log and the program log; the return stays as it was.
+            DataModule1->ZapisDenik1(QStringLiteral("U004"), QString(), QStringLiteral("TFormU51.VypocetPriznani2009"),
+                                     e.text(), e.sql());
+            ZapisLog(QStringLiteral("TFormU51.VypocetPriznani2009: ") + e.text());
+            UkazStav1(QString());
+            ui::ShowMessage(e.text());
+            return;
+        }
+        if (!v.ok) {
+            UkazStav1(QString());
+            ui::ShowMessage(v.chyba);
+            return;
+        }
+    }
+    nastav(QStringLiteral("P1"), dodatecne ? QString() : QStringLiteral("X"));
+    nastav(QStringLiteral("P2"), QString());
+    nastav(QStringLiteral("P3"), dodatecne ? QStringLiteral("X") : QString());
+    dph::Radky r = radkyU004();
+    dph::ZapisRadkyPriznani(v.soucty, r, rokDPH);
+    zapisRadky(r);
+    PrepocetPriznani();
+    PageControl11->setCurrentIndex(rokDPH == 2009 ? 4 : rokDPH == 2010 ? 6 : 8);
+    vypPriznani = true;
+    UkazStav1(QStringLiteral("Výpočet přiznání DPH proveden !"));
+    zobrazU004();
+}
+
+void TFormU51::VypocetPriznani(const QString& obdobi)
+{
+    const bool dodatecne = CheckBoxDodatecne->isChecked();
+    dph::VysledekPriznani v;
+    v.ok = true;
+    if (!dodatecne) {
+        dph::TVypocetPriznani sluzba(DataModule1->pFIBDBData);
+        sluzba.UkazStav = [this](const QString& t) { UkazStav1(t); };
+        try {
+            v = sluzba.VypocetPriznani(obdobi, S003);
+        } catch (const db::DbError& e) {
+            // The failure goes to the change log and the program log; the return stays as it was.
+            DataModule1->ZapisDenik1(QStringLiteral("U004"), QString(), QStringLiteral("TFormU51.VypocetPriznani"),
+                                     e.text(), e.sql());
+            ZapisLog(QStringLiteral("TFormU51.VypocetPriznani: ") + e.text());
+            UkazStav1(QString());
+            ui::ShowMessage(e.text());
+            return;
+        }
+        if (!v.ok) {
+            UkazStav1(QString());
+            ui::ShowMessage(v.chyba);
+            return;
+        }
+    }
+    nastav(QStringLiteral("P1"), dodatecne ? QString() : QStringLiteral("X"));
+    nastav(QStringLiteral("P2"), QString());
+    nastav(QStringLiteral("P3"), dodatecne ? QStringLiteral("X") : QString());
+    dph::Radky r = radkyU004();
+    dph::ZapisRadkyPriznani(v.soucty, r, rokDPH);
+    zapisRadky(r);
+    PrepocetPriznani();
+    PageControl11->setCurrentIndex(1);
+    vypPriznani = true;
+    UkazStav1(QStringLiteral("Výpočet přiznání DPH proveden !"));
+    zobrazU004();
+}
+
+void TFormU51::CheckBoxDodatecneClick(bool zaskrtnuto)
+{
+    if (!zaskrtnuto) return;
+    btnVypocetClick();
+    if (PageControl1->currentIndex() == 0) ui::ShowMessage(QStringLiteral("Doplňte do prázdné tabulky hodnoty se změnami !"));
+}
+
+void TFormU51::DBEdit103Exit()
+{
+    if (text(QStringLiteral("P1")) != QLatin1String("X")) return;
+    nastav(QStringLiteral("P3"), QString());
+    U004.FieldByName(QStringLiteral("DatDuvodu")).Clear();
+    nastav(QStringLiteral("Duvod"), QString());
+    UkazDodatecne(false);
+}
+
+void TFormU51::DBEdit104Exit()
+{
+    if (text(QStringLiteral("P3")) != QLatin1String("X")) return;
+    nastav(QStringLiteral("P1"), QString());
+    nastav(QStringLiteral("DatDuvodu"), QDate::currentDate());
+    UkazDodatecne(true);
+    zobrazU004();
+    ui::ShowMessage(QStringLiteral("Na konci této strany vyplňte důvody\rpro dodatečné daňové přiznání."));
+}
+
+void TFormU51::odchodBoxu(QLineEdit* e)
+{
+    const QString pole = e->objectName().mid(6);
+    const QString klic = pole.toUpper();
+    const MemField f = U004.FieldByName(pole);
+    const QString t = e->text().trimmed();
+    // What cannot be taken is ignored: the box shows the value it had.
+    switch (f.type()) {
+    case MemFieldType::Currency:
+        if (const auto c = dph::CastkaRadku(t)) f.setAsCurrency(*c);
+        break;
+    case MemFieldType::Integer: {
+        bool ok = false;
+        const int n = t.toInt(&ok);
+        if (t.isEmpty()) f.Clear();
+        else if (ok) f.setAsInteger(n);
+        break;
+    }
+    case MemFieldType::Date:
+        if (t.isEmpty()) f.Clear();
+        else if (const auto d = format::strToDate(t)) f.setAsDate(*d);
+        break;
+    default:
+        f.setAsString(f.def().size == 1 ? t.toUpper() : t);
+        break;
+    }
+    const QStringList druhy = dph::BoxyDruhu(vzorBoxu_.value(e));
+    if (klic == druhy.value(0)) DBEdit103Exit();
+    if (klic == druhy.value(1)) DBEdit104Exit();
+    if (dph::PoleRadku().contains(klic)) PrepocetPriznani();
+    zobrazU004();
+}
+
+bool TFormU51::eventFilter(QObject* o, QEvent* e)
+{
+    // The boxes take keys by the type of their field: a number or a date that
+    // is none is refused when the box is left by Enter or Tab.
+    if (e->type() == QEvent::KeyPress) {
+        auto* le = qobject_cast<QLineEdit*>(o);
+        if (le && vzorBoxu_.contains(le)) {
+            const auto* ke = static_cast<QKeyEvent*>(e);
+            QChar key;
+            if (ke->key() == Qt::Key_Tab) key = QLatin1Char('\t');
+            else if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) key = QLatin1Char('\r');
+            else if (ke->text().size() == 1 && !(ke->modifiers() & Qt::ControlModifier)) key = ke->text().at(0);
+            if (!key.isNull()) {
+                const QChar puvodni = key;
+                FiltrujPodleTypu(le, U004.FieldByName(le->objectName().mid(6)).type(), key);
+                if (key != puvodni && VlozFiltrovanyZnak(le, puvodni, key)) return true;
+            }
+        }
+    }
+    // A box is left when the focus moves within the program, not when another
+    // program's window or a popup takes it.
+    const auto duvod = e->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(e)->reason() : Qt::OtherFocusReason;
+    if (e->type() == QEvent::FocusOut && !vOdchodu_ && duvod != Qt::ActiveWindowFocusReason &&
+        duvod != Qt::PopupFocusReason) {
+        vOdchodu_ = true;
+        if (o == DBEdit1 || o == DBEdit2) {
+            DBEdit1Exit(static_cast<QLineEdit*>(o));
+        } else if (o == memoDuvod_) {
+            nastav(QStringLiteral("Duvod"), memoDuvod_->toPlainText());
+        } else if (auto* le = qobject_cast<QLineEdit*>(o); le && vzorBoxu_.contains(le)) {
+            odchodBoxu(le);
+        }
+        vOdchodu_ = false;
+    }
+    if (e->type() == QEvent::MouseButtonDblClick && (o == DBEdit1 || o == DBEdit2)) btnObdobiClick();
+    return OknoModulu::eventFilter(o, e);
+}
+
+void TFormU51::FormActivate(QObject* sender)
+{
+    OknoModulu::FormActivate(sender);
+    DBEdit1->setFocus();
+    NastavVzor();
+}
+
+void RegistrujOknoDPH()
+{
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormU51"),
+        .tabulka = QString(),
+        .prikaz = QStringLiteral("mnuDPH"),
+        .titulek = QStringLiteral("DPH"),
+        .otevri = OtevreniOknaTridy<TFormU51>(),
+    });
+}

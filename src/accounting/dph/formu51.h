@@ -1,0 +1,100 @@
+#pragma once
+// "DPH": the VAT window. The period with its rates and the return layout of
+// its year, the taxpayer header and the VAT return in the one-row record
+// U004, computed by the return service and shown on the layout pages of the
+// year. The other tabs (records, documents, EU summary report, reverse-charge
+// annex, control statement, OSS) and the filing and printing buttons come
+// later and are shown disabled.
+#include <QHash>
+#include <QPointer>
+#include <QStringList>
+#include "accounting/dph/radkydph.h"
+#include "platform/memtable/memtable.h"
+#include "shared/context/seznamoken.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QPlainTextEdit;
+
+class TFormU51 : public OknoModulu {
+public:
+    explicit TFormU51(QWidget* parent = nullptr);
+    ~TFormU51() override;
+
+    // The return record: one row for the whole window.
+    MemTable U004{QStringLiteral("U004")};
+    int rokDPH = 0;
+    dph::SazbyObdobi S003;   // the rates on the period's first day
+    bool vypPriznani = false;
+
+    // "Výpočet" (F8): the computation of the tab in view; locks the period.
+    void btnVypocetClick();
+    // "Změnit období": unlocks the period.
+    void btnObdobiClick();
+    // Leaving a period field: accepts the period.
+    void DBEdit1Exit(QLineEdit* pole);
+    // The return of the period range from 2009, and of one period up to 2008.
+    void VypocetPriznani2009(int obdobi1, int obdobi2);
+    void VypocetPriznani(const QString& obdobi);
+    void FormActivate(QObject* sender) override;
+
+    // The widgets the tests and the user reach.
+    QLineEdit* DBEdit1 = nullptr;
+    QLineEdit* DBEdit2 = nullptr;
+    QPushButton* btnObdobi = nullptr;
+    QPushButton* btnVypocet = nullptr;
+    QPushButton* btnVystup = nullptr;
+    QPushButton* btnTisk = nullptr;
+    QPushButton* btnVypVyporKoef = nullptr;
+    QPushButton* btnKonec = nullptr;
+    QCheckBox* CheckBoxDodatecne = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QTabWidget* PageControl11 = nullptr;
+    QLabel* StatusPanel0 = nullptr;
+    QLabel* StatusPanel1 = nullptr;
+    // The boxes of a U004 field on every layout page that has one.
+    QList<QLineEdit*> boxy(const QString& pole) const { return boxy_.values(pole.toUpper()); }
+    // The box of a field on the layout page shown for the year.
+    QLineEdit* box(const QString& pole) const;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void vytvorU004();
+    void vytvorStranky();
+    QWidget* strankaHlavicky(int vzor);
+    QWidget* strankaRadku(int vzor);
+    QWidget* strankaPodpisu();
+    QLineEdit* novyBox(QWidget* rodic, const QString& pole, int vzor);
+    void NactiZahlavi();
+    void NastavVzor();
+    void NastavSestavyDPH();
+    void UkazStav1(const QString& txt);
+    void zobrazU004();
+    void zobrazPole(const QString& pole);
+    void odchodBoxu(QLineEdit* e);
+    void DBEdit103Exit();
+    void DBEdit104Exit();
+    void CheckBoxDodatecneClick(bool zaskrtnuto);
+    void UkazDodatecne(bool ano);
+    void PrepocetPriznani();
+    dph::Radky radkyU004() const;
+    void zapisRadky(const dph::Radky& r);
+    void uzamkniObdobi(bool zamek);
+    QChar platce() const;
+    QString text(const QString& pole) const;
+    void nastav(const QString& pole, const QVariant& v);
+
+    QMultiHash<QString, QLineEdit*> boxy_;
+    QHash<QLineEdit*, int> vzorBoxu_;   // the layout a box stands on (0 up to 2008, 1 2009, 2 2010, 3 from 2011)
+    QList<QWidget*> dodatecneOvladani_;
+    QPlainTextEdit* memoDuvod_ = nullptr;
+    bool vOdchodu_ = false;
+};
+
+// The menu command "DPH" of the accounting module.
+void RegistrujOknoDPH();

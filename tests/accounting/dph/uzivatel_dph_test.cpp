@@ -1,0 +1,249 @@
+// "Účetnictví → DPH" as a user works it from a fresh first start: the period
+// typed and refused, the return computed with F8, lines typed into the boxes
+// and the derived lines on the screen and in the return record, a correction
+// kept through the next computation, the supplementary return; then the same
+// window over a firm with documents of every source against the service, and
+// a document that cannot be converted.
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include "accounting/dph/formu51.h"
+#include "accounting/dph/vypocetdph.h"
+#include "dokladydph.h"
+#include "platform/format.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
+#include "shared/records/tu001.h"
+#include "support/castky.h"
+#include "support/uzivatel.h"
+
+namespace {
+
+using testsupport::kc;
+using testsupport::UzivatelskyProgram;
+
+class UzivatelDPH : public ::testing::Test {
+protected:
+    UzivatelskyProgram p;
+    TFormU51* w = nullptr;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(p.menu({QStringLiteral("Účetnictví"), QStringLiteral("DPH")}));
+        UzivatelskyProgram::zpracujUdalosti();
+        w = p.okno<TFormU51>();
+        ASSERT_TRUE(w);
+    }
+    Currency u004(const char* pole) const { return w->U004.FieldByName(QString::fromLatin1(pole)).AsCurrency(); }
+    QString text(const char* pole) const { return w->U004.FieldByName(QString::fromLatin1(pole)).AsString(); }
+    QString naObrazovce(const char* pole) const
+    {
+        QLineEdit* e = w->box(QString::fromLatin1(pole));
+        EXPECT_TRUE(e) << pole;
+        return e ? e->text() : QString();
+    }
+    static QString zobrazeno(const char* castka) { return format::formatCurrency(QStringLiteral("#,##0"), kc(castka)); }
+    // A value typed into a box and the box left with Tab.
+    void napis(QLineEdit* e, const QString& t)
+    {
+        testsupport::prepis(e, t);
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    void napisRadek(const char* pole, const char* t)
+    {
+        QLineEdit* e = w->box(QString::fromLatin1(pole));
+        ASSERT_TRUE(e) << pole;
+        // The box of a line lies on the lines page of the year's layout.
+        w->PageControl11->setCurrentWidget(w->PageControl11->widget(w->PageControl11->indexOf(
+            qobject_cast<QWidget*>(e->parentWidget()->parentWidget()->parentWidget()))));
+        napis(e, QString::fromLatin1(t));
+    }
+    QChar platce() const { return TH002.PlatceDPH.str().isEmpty() ? QChar(u'M') : TH002.PlatceDPH.str().at(0); }
+};
+
+TEST_F(UzivatelDPH, ObdobiVypocetRadkyADodatecne)
+{
+    // The proposed period: the month (or quarter) before today in the open year.
+    const dph::VychoziObdobi v = dph::VychoziObdobiDPH(QDate::currentDate(), w->rokDPH, platce());
+    EXPECT_EQ(w->DBEdit1->text(), QString::number(v.obdobiDPH));
+    EXPECT_EQ(w->U004.FieldByName(QStringLiteral("DatDPH1")).AsDate(), v.datDPH1);
+    // The other tabs and the filing and print buttons are not offered yet.
+    for (int i = 1; i < w->PageControl1->count(); ++i) EXPECT_FALSE(w->PageControl1->isTabEnabled(i)) << i;
+    EXPECT_FALSE(w->btnVystup->isEnabled());
+    EXPECT_FALSE(w->btnTisk->isEnabled());
+    EXPECT_FALSE(w->btnVypVyporKoef->isEnabled());
+
+    // A period that is no month is refused and the old one stays.
+    UzivatelskyProgram::klikni(w->DBEdit1);
+    const QString rok = QString::number(w->rokDPH);
+    for (const QString& spatne : {rok + QStringLiteral("13"), QStringLiteral("abcdef")}) {
+        p.odpovedi().clear();
+        napis(w->DBEdit1, spatne);
+        EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Chybně zadané období DPH !"))) << spatne.toStdString();
+        EXPECT_EQ(w->DBEdit1->text(), QString::number(v.obdobiDPH));
+        EXPECT_EQ(w->U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger(), v.obdobiDPH);
+    }
+    // December of a monthly payer (the last quarter of a quarterly one).
+    const QString posledni = rok + (platce() == u'Q' ? QStringLiteral("04") : QStringLiteral("12"));
+    p.odpovedi().clear();
+    napis(w->DBEdit1, posledni);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(w->U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger(), posledni.toInt());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("DPH za období - ") + posledni);
+    EXPECT_EQ(text("ZOrok"), rok);
+    EXPECT_EQ(text("P1"), QStringLiteral("X"));
+    EXPECT_TRUE(w->btnObdobi->isEnabled());
+
+    // F8 on a firm without documents: every line 0, the period locked.
+    UzivatelskyProgram::klavesa(Qt::Key_F8);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(w->vypPriznani);
+    EXPECT_TRUE(w->DBEdit1->isReadOnly());
+    for (const QString& pole : dph::PoleRadku())
+        if (pole != QLatin1String("R550K")) EXPECT_EQ(w->U004.FieldByName(pole).AsCurrency(), Currency()) << pole.toStdString();
+    EXPECT_EQ(naObrazovce("R65D"), zobrazeno("0"));
+    // The firm's code of the next year's period, taken from its filing frequency.
+    EXPECT_EQ(text("A6"), TU001.KodZdObd.str());
+
+    // Output 10 000 and deduction 4 000 typed in: the own tax liability follows.
+    napisRadek("R210D", "10000");
+    napisRadek("R310D", "4000");
+    EXPECT_EQ(u004("R63D"), kc("10000"));
+    EXPECT_EQ(u004("R64D"), kc("4000"));
+    EXPECT_EQ(u004("R65D"), kc("6000"));
+    EXPECT_EQ(naObrazovce("R65D"), zobrazeno("6000"));
+    EXPECT_EQ(naObrazovce("R66D"), zobrazeno("0"));
+    // A derived box takes no typing: leaving it recomputes it.
+    napisRadek("R65D", "1");
+    EXPECT_EQ(u004("R65D"), kc("6000"));
+    // Twenty digits are no amount: refused with a message, the line keeps its value.
+    p.odpovedi().clear();
+    napisRadek("R310D", "12345678901234567890");
+    EXPECT_EQ(p.odpovedi().texts().size(), 1);
+    EXPECT_EQ(u004("R310D"), kc("4000"));
+    // Letters in a mark box are taken upper-cased; in a date box they are no date.
+    napisRadek("R201X", "x");
+    EXPECT_EQ(text("R201X"), QStringLiteral("X"));
+    EXPECT_EQ(naObrazovce("R310D"), zobrazeno("4000"));
+
+    // A correction of deductions entered by hand survives the next computation.
+    napisRadek("R370D", "10500");
+    EXPECT_EQ(u004("R66D"), kc("4500"));
+    UzivatelskyProgram::klavesa(Qt::Key_F8);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(u004("R210D"), Currency());
+    EXPECT_EQ(u004("R370D"), kc("10500"));
+    EXPECT_EQ(u004("R66D"), kc("10500"));
+    EXPECT_EQ(naObrazovce("R66D"), zobrazeno("10500"));
+
+    // The supplementary return: the computed lines empty, the difference in line 66.
+    p.odpovedi().clear();
+    UzivatelskyProgram::klikni(w->CheckBoxDodatecne);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Doplňte do prázdné tabulky hodnoty se změnami !")));
+    EXPECT_EQ(text("P3"), QStringLiteral("X"));
+    EXPECT_EQ(text("P1"), QString());
+    EXPECT_EQ(u004("R66D"), Currency());
+    EXPECT_EQ(u004("R710D"), kc("-10500"));
+    EXPECT_EQ(naObrazovce("R710D"), zobrazeno("-10500"));
+
+    // The kind boxes of the header: the second marks a supplementary return
+    // and shows its reasons, the first takes them away again.
+    ASSERT_GE(w->rokDPH, 2011);
+    w->PageControl11->setCurrentIndex(7);
+    QLineEdit* p1 = w->box(QStringLiteral("P1"));
+    QLineEdit* p3 = w->box(QStringLiteral("P3"));
+    QLineEdit* datDuvodu = w->box(QStringLiteral("DatDuvodu"));
+    ASSERT_TRUE(p1 && p3 && datDuvodu);
+    napis(p1, QString());
+    p.odpovedi().clear();
+    napis(p3, QStringLiteral("x"));
+    EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Na konci této strany vyplňte důvody\rpro dodatečné daňové přiznání.")));
+    EXPECT_EQ(w->U004.FieldByName(QStringLiteral("DatDuvodu")).AsDate(), QDate::currentDate());
+    EXPECT_TRUE(datDuvodu->isVisible());
+    napis(p1, QStringLiteral("x"));
+    EXPECT_EQ(text("P1"), QStringLiteral("X"));
+    EXPECT_EQ(text("P3"), QString());
+    EXPECT_TRUE(w->U004.FieldByName(QStringLiteral("DatDuvodu")).isNull());
+    EXPECT_FALSE(datDuvodu->isVisible());
+
+    // "Změnit období" opens the period again.
+    UzivatelskyProgram::klikni(w->btnObdobi);
+    EXPECT_FALSE(w->DBEdit1->isReadOnly());
+    EXPECT_FALSE(w->CheckBoxDodatecne->isChecked());
+
+    // Each period takes the rates in force on its first day, and its year's layout.
+    napis(w->DBEdit1, QStringLiteral("202312"));
+    EXPECT_EQ(w->S003.dph1, kc("15"));
+    EXPECT_EQ(w->S003.dph3, kc("10"));
+    napis(w->DBEdit1, QStringLiteral("202401"));
+    EXPECT_EQ(w->S003.dph1, kc("12"));
+    EXPECT_EQ(w->S003.dph2, kc("21"));
+    EXPECT_EQ(w->S003.dph3, kc("12"));
+    napis(w->DBEdit1, QStringLiteral("200805"));
+    EXPECT_EQ(w->rokDPH, 2008);
+    EXPECT_EQ(w->S003.dph2, kc("19"));
+    EXPECT_EQ(w->PageControl11->currentIndex(), 0);
+    EXPECT_TRUE(w->PageControl11->isTabVisible(1));
+    EXPECT_FALSE(w->PageControl11->isTabVisible(7));
+}
+
+TEST_F(UzivatelDPH, OknoASluzbaDavajiStejneRadky)
+{
+    db::Database& d = DataModule1->pFIBDBData;
+    const int obdobi = w->rokDPH * 100 + (platce() == u'Q' ? 2 : 5);
+    // Fifty documents of each source, with types across the tables.
+    const char* typyPrijate[] = {"310", "311", "315", "322", "326", "340", "362", "390", "600", "810"};
+    const char* typyPokladny[] = {"210", "215", "321", "410", "440", "450", "530", "830", "835", "345"};
+    for (int i = 1; i <= 50; ++i) {
+        const Currency zaklad = Currency::fromInt(100 + 37 * i) + kc("0.37");
+        dphtest::zapisPrijatou(d, {.faktura = i, .obdobi = obdobi,
+                                   .kurz = i % 5 == 0 ? kc("25.125") : kc("1"),
+                                   .radky = {{QString::fromLatin1(typyPrijate[i % 10]), zaklad, kc("21.21")}}});
+        dphtest::zapisVystavenou(d, {.faktura = i, .obdobi = obdobi,
+                                     .vyvozTyp = QString::number(i % 7),
+                                     .kurz = i % 4 == 0 ? kc("24.5") : kc("1"),
+                                     .kcbd1 = zaklad, .kcbd2 = zaklad + kc("1"), .kcdph1 = kc("12.12"),
+                                     .kcdph2 = kc("21.21"), .kcbd12 = kc("3.3"), .kcbd14 = kc("1.49")});
+        dphtest::zapisPokladni(d, {.doklad = i, .obdobi = obdobi,
+                                   .radky = {{QString::fromLatin1(typyPokladny[i % 10]), zaklad, kc("5.55")}}});
+        dphtest::zapisObecny(d, i, 1, obdobi, {QString::fromLatin1(typyPokladny[(i + 3) % 10]), zaklad, kc("7.77")});
+    }
+    UzivatelskyProgram::klikni(w->DBEdit1);
+    napis(w->DBEdit1, QString::number(obdobi));
+    UzivatelskyProgram::klavesa(Qt::Key_F8);
+    UzivatelskyProgram::zpracujUdalosti();
+
+    dph::TVypocetPriznani sluzba(d);
+    const dph::VysledekPriznani vys = sluzba.VypocetPriznani2009(obdobi, obdobi, w->rokDPH, w->S003);
+    ASSERT_TRUE(vys.ok);
+    dph::Radky ocekavane;
+    for (const QString& pole : dph::PoleRadku()) ocekavane[pole] = Currency();
+    ocekavane[QStringLiteral("R550K")] = w->U004.FieldByName(QStringLiteral("R550K")).AsCurrency();
+    dph::ZapisRadkyPriznani(vys.soucty, ocekavane, w->rokDPH);
+    dph::PrepocetPriznani2009(ocekavane, false);
+    int nenulovych = 0;
+    for (const QString& pole : dph::PoleRadku()) {
+        EXPECT_EQ(w->U004.FieldByName(pole).AsCurrency(), ocekavane.value(pole)) << pole.toStdString();
+        if (!ocekavane.value(pole).isZero()) ++nenulovych;
+    }
+    EXPECT_GT(nenulovych, 20);
+    EXPECT_EQ(naObrazovce("R210Z"), format::formatCurrency(QStringLiteral("#,##0"), ocekavane.value(QStringLiteral("R210Z"))));
+
+    // A document whose rate has no unit count: named, and the return stays as it was.
+    const Currency r210 = u004("R210Z");
+    dphtest::zapisPrijatou(d, {.faktura = 9001, .obdobi = obdobi, .koef = kc("0"), .radky = {{"310", kc("1"), kc("0")}}});
+    p.odpovedi().clear();
+    UzivatelskyProgram::klavesa(Qt::Key_F8);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(p.odpovedi().texts().size(), 1);
+    EXPECT_TRUE(p.odpovedi().texts().front().contains(QStringLiteral("9001")));
+    EXPECT_EQ(u004("R210Z"), r210);
+}
+
+} // namespace
