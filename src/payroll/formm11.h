@@ -30,7 +30,9 @@ public:
     QLabel *LabelDovNarok = nullptr, *LabelDovZbyva = nullptr, *LabelSlevaPoplatnik = nullptr,
            *LabelSlevaDeti = nullptr, *LabelSlevaStudent = nullptr, *LabelSlevaInvalida = nullptr;
     // The names of the codes beside their fields.
-    QLabel *LabelDrPracPom = nullptr, *LabelZdravPoj = nullptr;
+    QLabel *LabelDrPracPom = nullptr, *LabelZdravPoj = nullptr, *LabelDuvodVyp = nullptr, *LabelTridaIsp = nullptr,
+           *LabelStred = nullptr, *LabelAnal = nullptr, *LabelVykon = nullptr, *LabelZakazka = nullptr,
+           *LabelTrida = nullptr;
 
     // The edit of a column (upper case), a line edit or a choice list.
     QWidget* Pole(const QString& sloupec) const { return pole_.value(sloupec); }
@@ -60,23 +62,41 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    enum class Druh { Text, Cislo, Castka, Datum, Volba };
+    // Volba: a choice list of a few codes, its code checked when the field is
+    // left; Seznam: a list bound to its column without a check.
+    enum class Druh { Text, Cislo, Castka, Datum, Volba, Seznam };
     struct Def {
         const char* sloupec;
         const char* popis;
         int stranka;
         Druh druh;
         const char* volby = nullptr;   // "kód|text;kód|text" of a choice list
+        const char* dalsi = nullptr;   // the field a choice moves to (empty: the next one)
     };
     static const std::vector<Def>& definice();
     QMap<QString, QWidget*> pole_;
     QMap<QString, Druh> druhy_;
+    QMap<QString, QString> dalsi_;   // the field a choice list's item moves to
     QVariantMap zaznam_;       // the columns as loaded, those the window does not show kept as they were
     QString value1_;           // the field's text when the cursor entered it
     bool zadava_ = false;      // the entry is prepared: the field checks run
+    bool rozbaluje_ = false;   // a choice list drops down: the focus it takes leaves no field
     TZamestnanec zamestnanec_;
 
     void postavStranky();
+    // A choice list's item chosen: the code is written and the focus moves on.
+    void volbaVybrana(const QString& sloupec);
+    // The code of a choice list is none of its codes: the list drops down on
+    // its first item for the user's choice. False when it had to.
+    bool kontrolaKodu(const QString& sloupec);
+    // The field's value checked in a code list through the value picker: true
+    // with the found or chosen row in `radek` (the field takes its key); a
+    // cancelled pick leaves the field, or gives back its previous value when
+    // an empty value is checked too.
+    bool vyberKod(const QString& sloupec, const QString& klic, const QString& seznam, const QString& dotaz,
+                  bool vcetnePrazdne, QVariantMap& radek);
+    // The kind of gainful activity preset by the kind of employment.
+    void predvolDruhCinnosti(const QString& drPracPom);
     void ukaz(const QVariantMap& m);
     QString hodnotaText(const QString& sloupec) const;
     void nastavText(const QString& sloupec, const QString& text);

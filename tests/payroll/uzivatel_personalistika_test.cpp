@@ -2,6 +2,7 @@
 // employee typed into the real widgets with two children and two deductions,
 // refused without a gender, then written; the screen and the firm's rows.
 #include <gtest/gtest.h>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,11 +12,15 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include "books/formc01.h"
 #include "books/seznamknihy.h"
 #include "payroll/formm11.h"
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
+#include "shared/codelists/ciselniky.h"
 #include "shared/context/datamodule1.h"
+#include "platform/memtable/memtable.h"
+#include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 
@@ -366,4 +371,192 @@ TEST(Personalistika, ANewEmployeeTakesThePersonNumberOfTheSeries)
     EXPECT_EQ(radkyM11("select CISOSOBY from M020"), QStringList{osoba});
     EXPECT_EQ(radkyM11("select CISOSOBY, PRIJMENI from M010"), QStringList{osoba + QStringLiteral("|Nová")});
     EXPECT_EQ(radkyM11("select count(*) from H016 where TYP = 'MD' and KOD = 2 and CISDOK = " + osoba), QStringList{"1"});
+}
+
+namespace {
+
+// The picker's step: the codes it offers, then down its list to `kod` and Enter.
+testsupport::ModalniSkript::Krok vyberM11(const char* klic, const QString& kod, QStringList* nabidnuto = nullptr)
+{
+    return [klic, kod, nabidnuto](QWidget* w) {
+        auto* c01 = qobject_cast<TFormC01*>(w);
+        ASSERT_TRUE(c01);
+        MemTable& s = c01->pFIBDataSetC;
+        const int i = s.fieldIndex(QLatin1String(klic));
+        ASSERT_GE(i, 0) << klic;
+        int radek = -1;
+        for (int r = 0; r < s.RecordCount(); ++r) {
+            const QString k = s.valueAt(r, i).toString().trimmed();
+            if (nabidnuto) *nabidnuto << k;
+            if (k == kod) radek = r;
+        }
+        ASSERT_GE(radek, 0) << kod.toStdString();
+        QTest::keyClick(c01->DBGridC, Qt::Key_Home, Qt::ControlModifier);
+        for (int r = 0; r < radek; ++r) QTest::keyClick(c01->DBGridC, Qt::Key_Down);
+        QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+    };
+}
+
+} // namespace
+
+// The codes of a new employee on a fresh installation, picked as a user picks
+// them: the gender left empty drops its list down and a choice writes it; the
+// kind of employment "7" is none, its list opens and the agreement to perform
+// work presets the kind of activity; the health insurer left empty opens the
+// insurers; a payment to an account picks the bank. The rows keep the codes.
+TEST(Personalistika, CodesArePickedFromTheirLists)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    UzivatelskyProgram::klikni(f->btnNova);
+    UzivatelskyProgram::zpracujUdalosti();
+    napisM11(editM11(f, "PRIJMENI"), QStringLiteral("Horák"));
+    napisM11(editM11(f, "JMENO"), QStringLiteral("Karel"));
+
+    // The date of birth, then Tab through the empty gender: its list drops down.
+    napisM11(editM11(f, "DATNAR"), QStringLiteral("01.02.1990"));
+    auto* pohlavi = qobject_cast<QComboBox*>(f->Pole("POHLAVI"));
+    ASSERT_TRUE(pohlavi);
+    ASSERT_EQ(UzivatelskyProgram::fokus(), pohlavi);
+    EXPECT_EQ(pohlavi->currentIndex(), -1);
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(pohlavi->view()->isVisible());
+    EXPECT_EQ(pohlavi->currentIndex(), -1);   // nothing written until chosen
+    QTest::keyClick(pohlavi->view(), Qt::Key_Down);
+    QTest::keyClick(pohlavi->view(), Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(pohlavi->currentData().toString(), QStringLiteral("Ž"));
+    EXPECT_EQ(UzivatelskyProgram::fokus(), editM11(f, "ULICE"));
+
+    // A kind of employment that is none: the list, the agreement to perform work.
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak(vyberM11("PPVDR", QStringLiteral("708")));
+        napisM11(editM11(f, "DRPRACPOM"), QStringLiteral("7"));
+    }
+    EXPECT_EQ(editM11(f, "DRPRACPOM")->text(), QStringLiteral("708"));
+    EXPECT_EQ(f->LabelDrPracPom->text(), QStringLiteral("Dohoda o provedení práce"));
+    auto* druhVD = qobject_cast<QComboBox*>(f->Pole("DRUHVD"));
+    ASSERT_TRUE(druhVD);
+    EXPECT_EQ(druhVD->currentText(), QStringLiteral("T Dohoda o provedení práce"));
+
+    // Paid to an account: the choice moves to the account, the bank is picked.
+    auto* typVypl = qobject_cast<QComboBox*>(f->Pole("TYPVYPL"));
+    typVypl->setFocus();
+    QTest::keyClick(typVypl, Qt::Key_Down);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(typVypl->currentData().toString(), QStringLiteral("1"));
+    EXPECT_EQ(UzivatelskyProgram::fokus(), editM11(f, "BACISLO"));
+    napisM11(editM11(f, "BACISLO"), QStringLiteral("123456789"));
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak(vyberM11("KOD", QStringLiteral("0800")));
+        napisM11(editM11(f, "BASMER"), QStringLiteral("08"));
+    }
+    EXPECT_EQ(editM11(f, "BASMER")->text(), QStringLiteral("0800"));
+    napisM11(editM11(f, "VARSYM"), QStringLiteral("1990"));
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+    // A fresh installation has no constant symbols: the picker says so and the symbol stays as typed.
+    napisM11(editM11(f, "KONSYM"), QStringLiteral("0308"));
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Číselník Konstantní symboly je prázdný")});
+    EXPECT_EQ(editM11(f, "KONSYM")->text(), QStringLiteral("0308"));
+    program.odpovedi().clear();
+
+    // The health insurer left empty: the insurers of the template, one picked.
+    zalozkaM11(f->PageControlZ, QStringLiteral("Mzda"));
+    QStringList pojistovny;
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak(vyberM11("ZDRAVPOJ", QStringLiteral("211"), &pojistovny));
+        napisM11(editM11(f, "ZDRAVPOJ"), QString());
+    }
+    EXPECT_EQ(pojistovny, (QStringList{"111", "201", "205", "207", "209", "211", "213"}));
+    EXPECT_EQ(editM11(f, "ZDRAVPOJ")->text(), QStringLiteral("211"));
+    EXPECT_EQ(f->LabelZdravPoj->text(), QStringLiteral("Zdravotní pojišťovna ministerstva vnitra České republiky"));
+
+    // Left empty again and the list left without a choice: the insurer stays.
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01);
+            QTest::keyClick(c01->DBGridC, Qt::Key_Escape);
+        });
+        napisM11(editM11(f, "ZDRAVPOJ"), QString());
+    }
+    EXPECT_EQ(editM11(f, "ZDRAVPOJ")->text(), QStringLiteral("211"));
+
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+    EXPECT_FALSE(f->bF2);
+    EXPECT_EQ(radkyM11("select PRIJMENI, POHLAVI, DRPRACPOM, DRUHVD, TYPVYPL, BACISLO, BASMER, KONSYM, ZDRAVPOJ from M020"),
+              QStringList{QStringLiteral("Horák|Ž|708|T|1|123456789|0800|0308|211")});
+}
+
+// The town picks its post code from the municipalities starting with the
+// text; a post code typed later with the town filled leaves the town; the
+// cost centre left empty opens the centres once the list has some; the kind
+// of employment back below 600 turns an agreement's activity into employment.
+TEST(Personalistika, TownPostCodeCostCentreAndTheActivityPreset)
+{
+    UzivatelskyProgram program;
+    for (const char* r : {"('11000', 'Praha 1', 'PHA')", "('12000', 'Praha 2', 'PHA')", "('60200', 'Brno', 'BM')"})
+        testsupport::proved(firmaM11(), QStringLiteral("insert into HS06 (PSC, MISTO, OKRES) values %1").arg(QLatin1String(r)));
+    testsupport::proved(firmaM11(), QStringLiteral("insert into HC51 (STRED, NAZEV) values ('01', 'Správa')"));
+    testsupport::proved(firmaM11(), QStringLiteral("insert into HC51 (STRED, NAZEV) values ('02', 'Výroba')"));
+    ObnovCis(QStringLiteral("HC51"));
+    program.odpovedi().clear();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    UzivatelskyProgram::klikni(f->btnNova);
+    UzivatelskyProgram::zpracujUdalosti();
+
+    QStringList obce;
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak(vyberM11("MISTO", QStringLiteral("Praha 2"), &obce));
+        napisM11(editM11(f, "MESTO"), QStringLiteral("pra"));
+    }
+    EXPECT_EQ(obce, (QStringList{"Praha 1", "Praha 2"}));
+    EXPECT_EQ(editM11(f, "MESTO")->text(), QStringLiteral("Praha 2"));
+    EXPECT_EQ(editM11(f, "PSC")->text(), QStringLiteral("12000"));
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak(vyberM11("PSC", QStringLiteral("11000")));
+        napisM11(editM11(f, "PSC"), QStringLiteral("1"));
+    }
+    EXPECT_EQ(editM11(f, "PSC")->text(), QStringLiteral("11000"));
+    EXPECT_EQ(editM11(f, "MESTO")->text(), QStringLiteral("Praha 2"));
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+
+    // The post code's Tab stands on the country: leaving it looks the code up
+    // in the countries, which a fresh installation does not have yet.
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak(vyberM11("STRED", QStringLiteral("02")));
+        napisM11(editM11(f, "STRED"), QString());
+    }
+    EXPECT_EQ(editM11(f, "STRED")->text(), QStringLiteral("02"));
+    EXPECT_EQ(f->LabelStred->text(), QStringLiteral("Výroba"));
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Číselník HS09 je prázdný")});
+    EXPECT_EQ(editM11(f, "STAT")->text(), QStringLiteral("CZ"));
+    program.odpovedi().clear();
+
+    // 601 is an agreement on work activity, 101 an employment again.
+    auto* druhVD = qobject_cast<QComboBox*>(f->Pole("DRUHVD"));
+    ASSERT_TRUE(druhVD);
+    napisM11(editM11(f, "DRPRACPOM"), QStringLiteral("601"));
+    EXPECT_EQ(f->LabelDrPracPom->text(), QStringLiteral("Dohoda o pracovní činnosti"));
+    EXPECT_EQ(druhVD->currentData().toString(), QStringLiteral("A"));
+    napisM11(editM11(f, "DRPRACPOM"), QStringLiteral("101"));
+    EXPECT_EQ(f->LabelDrPracPom->text(), QStringLiteral("Pracovní poměr"));
+    EXPECT_EQ(druhVD->currentData().toString(), QStringLiteral("1"));
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
 }
