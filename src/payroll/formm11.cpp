@@ -22,6 +22,7 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "books/seznamknihy.h"
+#include "payroll/formmd1.h"
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
@@ -52,6 +53,12 @@ QDate datumM11(const QString& t)
 }
 
 }   // namespace
+
+// A value checked in a code list through the value picker: true with the
+// found or chosen row (the value takes its key); a cancelled pick of a check
+// that covers empty values too gives back `puvodni`.
+bool vyberZeSeznamuM11(QString& hodnota, const QString& puvodni, const QString& klic, const QString& seznam,
+                       const QString& dotaz, bool vcetnePrazdne, QVariantMap& radek);
 
 const std::vector<TFormM11::Def>& TFormM11::definice()
 {
@@ -239,53 +246,31 @@ void TFormM11::postavStranky()
     LabelSlevaStudent = popisek(formy[1], Tm("Sleva student"), "LabelSlevaStudent");
     LabelSlevaInvalida = popisek(formy[1], Tm("Sleva invalida"), "LabelSlevaInvalida");
 
-    // Children and deductions: grids on the wage page until their dialog comes.
-    const auto mrizka = [this](QWidget* stranka, const char* titulek, const char* jmeno, const auto& sloupce, int n) {
-        auto* g = new QGroupBox(Tm(titulek), stranka);
-        auto* v = new QVBoxLayout(g);
-        auto* t = new QTableWidget(0, n, g);
+    // The children and the standing deductions held for the record's write;
+    // they are edited in their dialog (payroll/formmd1.h), never on the pages.
+    const auto pamet = [this](const char* jmeno, const auto& sloupce, int n) {
+        auto* t = new QTableWidget(0, n, this);
         t->setObjectName(QLatin1String(jmeno));
         QStringList hl;
         for (int i = 0; i < n; ++i) hl << Tm(sloupce[i][1]);
         t->setHorizontalHeaderLabels(hl);
-        v->addWidget(t);
-        auto* radek = new QHBoxLayout;
-        auto* plus = new QPushButton(Tm("Přidat"), g);
-        plus->setObjectName(QLatin1String(jmeno) + QStringLiteral("Pridat"));
-        auto* minus = new QPushButton(Tm("Odebrat"), g);
-        minus->setObjectName(QLatin1String(jmeno) + QStringLiteral("Odebrat"));
-        radek->addWidget(plus);
-        radek->addWidget(minus);
-        v->addLayout(radek);
-        connect(plus, &QPushButton::clicked, t, [t] { t->insertRow(t->rowCount()); t->setCurrentCell(t->rowCount() - 1, 0); });
-        connect(minus, &QPushButton::clicked, t, [t] { if (t->currentRow() >= 0) t->removeRow(t->currentRow()); });
-        stranka->layout()->addWidget(g);
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->hide();
         return t;
     };
-    GridDeti = mrizka(PageControlZ->widget(1), "Děti", "GridDeti", kDetiM11, 6);
-    GridSrazky = mrizka(PageControlZ->widget(1), "Srážky", "GridSrazky", kSrazkyM11, 6);
-    connect(GridDeti, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
-        if (!bF2 && !bF9) return;
-        zmenaM021 = true;
-        if (it->column() == 5) return;
-        const int r = it->row();
-        const auto bunka = [this, r](int c) { auto* i = GridDeti->item(r, c); return i ? i->text().trimmed() : QString(); };
-        const Currency sleva = SlevaDitete(bunka(0).toInt(), bunka(4).toUpper(), TM001);
-        QSignalBlocker b(GridDeti);
-        auto* s = GridDeti->item(r, 5);
-        if (!s) GridDeti->setItem(r, 5, s = new QTableWidgetItem);
-        s->setText(castkaTextM11(sleva, 0));
-        s->setFlags(s->flags() & ~Qt::ItemIsEditable);
-    });
-    connect(GridSrazky, &QTableWidget::itemChanged, this, [this] { if (bF2 || bF9) zmenaM025 = true; });
+    GridDeti = pamet("GridDeti", kDetiM11, 6);
+    GridSrazky = pamet("GridSrazky", kSrazkyM11, 6);
+    LabelSrazky = popisek(formy[1], Tm("Srážky"), "LabelSrazky");
 
-    // Stubs: the children dialog, the photograph and the average earnings come later.
+    // Stubs: the photograph and the average earnings come later.
     auto* tl = new QHBoxLayout;
     btnDeti = ui::Tlacitko(TabList2, tl, QStringLiteral("btnDeti"), Tm("Děti"));
     btnSrazky = ui::Tlacitko(TabList2, tl, QStringLiteral("btnSrazky"), Tm("Srážky"));
     btnFoto = ui::Tlacitko(TabList2, tl, QStringLiteral("btnFoto"), Tm("FOTO"));
     btnPrumery = ui::Tlacitko(TabList2, tl, QStringLiteral("btnPrumery"), Tm("Průměry"));
-    for (QPushButton* b : {btnDeti, btnSrazky, btnFoto, btnPrumery}) {
+    connect(btnDeti, &QPushButton::clicked, this, [this] { btnDetiClick(); });
+    connect(btnSrazky, &QPushButton::clicked, this, [this] { btnSrazkyClick(); });
+    for (QPushButton* b : {btnFoto, btnPrumery}) {
         b->setEnabled(false);
         b->setToolTip(Tm("Připravuje se"));
     }
@@ -302,12 +287,8 @@ void TFormM11::povolEditaci(bool ano)
         if (auto* e = qobject_cast<QLineEdit*>(it.value())) e->setReadOnly(!ano);
         else it.value()->setEnabled(ano);
     }
-    const auto trig = ano ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers;
-    GridDeti->setEditTriggers(trig);
-    GridSrazky->setEditTriggers(trig);
-    for (auto* b : TabList2->findChildren<QPushButton*>())
-        if (b->objectName().endsWith(QLatin1String("Pridat")) || b->objectName().endsWith(QLatin1String("Odebrat")))
-            b->setEnabled(ano);
+    btnDeti->setEnabled(ano);
+    btnSrazky->setEnabled(ano);
 }
 
 int TFormM11::aktualniCislo() const
@@ -354,7 +335,7 @@ void TFormM11::ukaz(const QVariantMap& m)
     ukazOdvozene();
 }
 
-void TFormM11::nactiDetaily(const TZamestnanec& z)
+void TFormM11::nactiDetaily(const TZamestnanec& z, bool deti, bool srazky)
 {
     QSignalBlocker b1(GridDeti), b2(GridSrazky);
     const auto napln = [](QTableWidget* g, const std::vector<QVariantMap>& radky, const auto& sloupce, int n) {
@@ -371,8 +352,147 @@ void TFormM11::nactiDetaily(const TZamestnanec& z)
             }
         }
     };
-    napln(GridDeti, z.deti, kDetiM11, 6);
-    napln(GridSrazky, z.srazky, kSrazkyM11, 6);
+    if (deti) napln(GridDeti, z.deti, kDetiM11, 6);
+    if (srazky) napln(GridSrazky, z.srazky, kSrazkyM11, 6);
+    ukazSrazky();
+}
+
+void TFormM11::ukazSrazky()
+{
+    Currency soucet;
+    int pocet = 0;
+    for (int r = 0; r < GridSrazky->rowCount(); ++r) {
+        auto* i = GridSrazky->item(r, 1);
+        const QString t = i ? i->text().trimmed() : QString();
+        ++pocet;
+        if (const auto c = Currency::parse(QString(t).remove(QChar(0xa0)).remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.'))))
+            soucet += *c;
+    }
+    LabelSrazky->setText(Tm("%1, celkem %2 Kč").arg(pocet).arg(castkaTextM11(soucet, 0)));
+}
+
+namespace {
+
+std::vector<QStringList> textyM11(QTableWidget* g)
+{
+    std::vector<QStringList> out;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        QStringList radek;
+        for (int c = 0; c < g->columnCount(); ++c) radek << (g->item(r, c) ? g->item(r, c)->text().trimmed() : QString());
+        out.push_back(radek);
+    }
+    return out;
+}
+
+void naplnTextyM11(QTableWidget* g, const std::vector<QStringList>& radky)
+{
+    QSignalBlocker b(g);
+    g->setRowCount(0);
+    for (const QStringList& radek : radky) {
+        const int i = g->rowCount();
+        g->insertRow(i);
+        for (int c = 0; c < radek.size() && c < g->columnCount(); ++c) g->setItem(i, c, new QTableWidgetItem(radek[c]));
+    }
+}
+
+} // namespace
+
+QString TFormM11::nadpisDialogu() const
+{
+    return hodnotaText(QStringLiteral("PRIJMENI")).trimmed() + QLatin1Char(' ') + hodnotaText(QStringLiteral("JMENO")).trimmed();
+}
+
+// The stored rows again: a correction's from the database, a new record has none.
+TZamestnanec TFormM11::ulozeneDetaily() const
+{
+    TZamestnanec z;
+    if (bF9 && DataModule1) {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        z = ZamestnanecSluzba::Nacti(tr, hodnotaText(QStringLiteral("CPRACOV")).toInt());
+    }
+    return z;
+}
+
+void TFormM11::btnDetiClick()
+{
+    if (!zadava_ || (!bF2 && !bF9)) return;
+    TFormMD1 d(this);
+    std::vector<TFormMD1::Sloupec> sloupce;
+    for (const auto& s : kDetiM11)
+        sloupce.push_back({QLatin1String(s[0]), Tm(s[1]), QLatin1String(s[0]) == QLatin1String("SLEVAKC")});
+    d.Priprav(Tm("Děti pracovníka"), nadpisDialogu(), sloupce, textyM11(GridDeti));
+    d.poZmene = [&d](int r, const QString& sl) {
+        if (sl == QLatin1String("JMENO")) {
+            if (d.text(r, QStringLiteral("ZTP")).isEmpty()) d.nastav(r, QStringLiteral("ZTP"), QStringLiteral("N"));
+            if (d.text(r, sl).isEmpty()) ui::WarningBox(Tm("Jméno dítěte by mělo bý uvedeno !"));
+        }
+        if (sl == QLatin1String("RC")) {
+            const QString rc = d.text(r, sl);
+            if (rc.isEmpty()) {
+                ui::WarningBox(Tm("Rodné číslo musí být uvedeno !"));
+                return;
+            }
+            const TRodneCislo n = RozborRodnehoCisla(rc);
+            if (n.datNar.isValid()) d.nastav(r, QStringLiteral("NAROZEN"), n.datNar.toString(QStringLiteral("dd.MM.yyyy")));
+            if (!n.chyba.isEmpty()) ui::ErrorBox(n.chyba, Tm("Kontrola rodného čísla"));
+        }
+        if (sl == QLatin1String("ZTP")) d.nastav(r, sl, d.text(r, sl).toUpper());
+        if (sl == QLatin1String("PORADI") || sl == QLatin1String("ZTP") || sl == QLatin1String("JMENO")) {
+            const Currency sleva = SlevaDitete(d.text(r, QStringLiteral("PORADI")).toInt(), d.text(r, QStringLiteral("ZTP")), TM001);
+            d.nastav(r, QStringLiteral("SLEVAKC"), castkaTextM11(sleva, 0));
+        }
+    };
+    if (SpustDialog(d) == QDialog::Accepted) {
+        naplnTextyM11(GridDeti, d.Radky());
+        zmenaM021 = true;
+    } else {
+        nactiDetaily(ulozeneDetaily(), true, false);
+        zmenaM021 = false;
+    }
+    ukazOdvozene();
+    if (PageControlZ->currentIndex() == 1)
+        if (QWidget* w = pole_.value(QStringLiteral("STUDENTD"))) w->setFocus();
+}
+
+void TFormM11::btnSrazkyClick()
+{
+    if (!zadava_ || (!bF2 && !bF9)) return;
+    TFormMD1 d(this);
+    std::vector<TFormMD1::Sloupec> sloupce;
+    for (const auto& s : kSrazkyM11) sloupce.push_back({QLatin1String(s[0]), Tm(s[1]), false});
+    d.Priprav(Tm("Srážky se mzdy"), nadpisDialogu(), sloupce, textyM11(GridSrazky));
+    d.poZmene = [&d](int r, const QString& sl) {
+        if (sl == QLatin1String("DRUHSRAZ")) {
+            QString kod = d.text(r, sl);
+            QVariantMap radek;
+            if (vyberZeSeznamuM11(kod, QString(), QStringLiteral("TYP"), QStringLiteral("MC07"), QStringLiteral("select * from MC07"),
+                                  true, radek))
+                d.nastav(r, sl, kod);
+        }
+        if (sl == QLatin1String("MESSPLAT")) {
+            const auto c = Currency::parse(d.text(r, sl).replace(QLatin1Char(','), QLatin1Char('.')));
+            if (c && *c < Currency()) ui::ErrorBox(Tm("Srážka - částka nesmí být záporná !"));
+        }
+        const bool naUcet = !d.text(r, QStringLiteral("BACISLO")).isEmpty();
+        if (sl == QLatin1String("BASMER") && naUcet) {
+            QString kod = d.text(r, sl);
+            QVariantMap radek;
+            if (vyberZeSeznamuM11(kod, QString(), QStringLiteral("KOD"), QStringLiteral("HS01"),
+                                  QStringLiteral("select KOD,NAZEV,ZKRATKA from HS01"), false, radek))
+                d.nastav(r, sl, kod);
+        }
+    };
+    if (SpustDialog(d) == QDialog::Accepted) {
+        naplnTextyM11(GridSrazky, d.Radky());
+        zmenaM025 = true;
+    } else {
+        nactiDetaily(ulozeneDetaily(), false, true);
+        zmenaM025 = false;
+    }
+    ukazSrazky();
+    ukazOdvozene();
+    if (PageControlZ->currentIndex() == 1)
+        if (QWidget* w = pole_.value(QStringLiteral("ZSD"))) w->setFocus();
 }
 
 QString TFormM11::prevezmi(TZamestnanec& z) const
@@ -796,19 +916,19 @@ bool TFormM11::kontrolaKodu(const QString& sl)
     return false;
 }
 
-bool TFormM11::vyberKod(const QString& sl, const QString& klic, const QString& seznam, const QString& dotaz,
-                        bool vcetnePrazdne, QVariantMap& radek)
+bool vyberZeSeznamuM11(QString& hodnota, const QString& puvodni, const QString& klic, const QString& seznam,
+                       const QString& dotaz, bool vcetnePrazdne, QVariantMap& radek)
 {
     radek.clear();
+    const QString pole = QStringLiteral("HODNOTA");
     MemTable t(QStringLiteral("M020"));
-    t.addField(sl, MemFieldType::String, 100);
+    t.addField(pole, MemFieldType::String, 100);
     t.Open();
     t.Append();
-    t.FieldByName(sl).setAsString(hodnotaText(sl).trimmed());
-    const QString puvodni = value1_;
+    t.FieldByName(pole).setAsString(hodnota.trimmed());
     uint8_t stav = 9;
     try {
-        VyberZCiselniku(t, sl, klic, seznam, dotaz, vcetnePrazdne, stav);
+        VyberZCiselniku(t, pole, klic, seznam, dotaz, vcetnePrazdne, stav);
     } catch (const std::exception& e) {
         ui::ErrorBox(QString::fromUtf8(e.what()));
         return false;
@@ -816,11 +936,20 @@ bool TFormM11::vyberKod(const QString& sl, const QString& klic, const QString& s
     MemTable& c = FormC01().pFIBDataSetC;
     if (stav < 2 && c.isActive() && !c.IsEmpty()) {
         for (const QString& n : c.fieldNames()) radek.insert(n.toUpper(), c.FieldByName(n).AsString().trimmed());
-        nastavText(sl, radek.value(klic.toUpper()).toString());
+        hodnota = radek.value(klic.toUpper()).toString();
         return true;
     }
-    if (stav == 2 && vcetnePrazdne) nastavText(sl, puvodni);
+    if (stav == 2 && vcetnePrazdne) hodnota = puvodni;
     return false;
+}
+
+bool TFormM11::vyberKod(const QString& sl, const QString& klic, const QString& seznam, const QString& dotaz,
+                        bool vcetnePrazdne, QVariantMap& radek)
+{
+    QString h = hodnotaText(sl);
+    const bool vybrano = vyberZeSeznamuM11(h, value1_, klic, seznam, dotaz, vcetnePrazdne, radek);
+    if (h != hodnotaText(sl)) nastavText(sl, h);
+    return vybrano;
 }
 
 void TFormM11::predvolDruhCinnosti(const QString& kod)

@@ -1,8 +1,8 @@
 #pragma once
 // "Personalistika": the book of employee records. The list of employees, and
 // the record on the pages "Zaměstnanec", "Mzda" and "Další údaje" with the
-// employee's children and standing deductions edited in grids on the wage
-// page. The window only shows and edits; loading, the checks, the write and
+// employee's children and standing deductions edited in their dialog
+// (payroll/formmd1.h). The window only shows and edits; loading, the checks, the write and
 // the delete are the service's (payroll/zamestnanecsluzba.h).
 #include <QMap>
 #include <QVariantMap>
@@ -22,8 +22,9 @@ public:
 
     QTabWidget* PageControlZ = nullptr;   // "Zaměstnanec", "Mzda", "Další údaje"
     QLabel* LabelPracovnik = nullptr;     // the employee caption
-    QTableWidget* GridDeti = nullptr;     // M021 until the children dialog lands
-    QTableWidget* GridSrazky = nullptr;   // M025 until the deductions dialog lands
+    QTableWidget* GridDeti = nullptr;     // M021 held for the write, edited in its dialog
+    QTableWidget* GridSrazky = nullptr;   // M025 held for the write, edited in its dialog
+    QLabel* LabelSrazky = nullptr;        // the number and the monthly sum of the deductions
     QPushButton *btnDeti = nullptr, *btnSrazky = nullptr, *btnFoto = nullptr, *btnPrumery = nullptr;
     QRadioButton *rbVsichni = nullptr, *rbBezUkonceni = nullptr, *rbUkonceniRok = nullptr;
     // The labels beside the fields: holiday totals and tax credits.
@@ -53,6 +54,9 @@ public:
     void TestZrusit(bool& zrusit) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
 
+    // "Děti" and "Srážky" during an entry: the children, the deductions in their dialog.
+    void btnDetiClick();
+    void btnSrazkyClick();
     // The list condition "Všechny", "Bez ukončení", "Ukončení rok".
     void RadioGroupUkonClick();
     // Leaving the field of `sloupec` during an entry: its checks and derived values.
@@ -103,7 +107,10 @@ private:
     // The typed record, or the message of the first value that is not one.
     QString prevezmi(TZamestnanec& z) const;
     void ukazOdvozene();
-    void nactiDetaily(const TZamestnanec& z);
+    void nactiDetaily(const TZamestnanec& z, bool deti = true, bool srazky = true);
+    void ukazSrazky();
+    QString nadpisDialogu() const;
+    TZamestnanec ulozeneDetaily() const;
     void povolEditaci(bool ano);
     // The record of the list's current row on the pages (the full view only).
     void nactiAktualni();

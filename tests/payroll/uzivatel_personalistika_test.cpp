@@ -15,6 +15,7 @@
 #include "books/formc01.h"
 #include "books/seznamknihy.h"
 #include "payroll/formm11.h"
+#include "payroll/formmd1.h"
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
 #include "shared/codelists/ciselniky.h"
@@ -56,19 +57,33 @@ void zalozkaM11(QTabWidget* t, const QString& nazev)
     ASSERT_EQ(t->tabText(t->currentIndex()), nazev);
 }
 
-// A new row by the grid's "Přidat", its cells typed one after another.
-void radekMrizkyM11(TFormM11* f, QTableWidget* g, const QStringList& bunky)
+// "Děti" or "Srážky" opens its dialog: the rows typed into the grid, each
+// cell ended by Enter (an empty one skipped by it), then "Uložit" or "Neukládat".
+void dialogM11(QPushButton* tlacitko, const std::vector<QStringList>& radky, bool ulozit = true,
+               const std::vector<testsupport::ModalniSkript::Krok>& vyberyVDialogu = {})
 {
-    auto* pridat = f->findChild<QPushButton*>(g->objectName() + QStringLiteral("Pridat"));
-    ASSERT_TRUE(pridat);
-    UzivatelskyProgram::klikni(pridat);
-    const int r = g->rowCount() - 1;
-    for (int c = 0; c < bunky.size(); ++c) {
-        if (bunky[c].isEmpty()) continue;
-        UzivatelskyProgram::klikni(g->viewport(), g->visualRect(g->model()->index(r, c)).center());
-        UzivatelskyProgram::pis(bunky[c]);
-        UzivatelskyProgram::klavesa(Qt::Key_Return);
-    }
+    testsupport::ModalniSkript skript;
+    skript.pak([&radky, ulozit](QWidget* w) {
+        auto* d = qobject_cast<TFormMD1*>(w);
+        ASSERT_TRUE(d);
+        QTableWidget* g = d->CRDBGrid1;
+        // The grid stands on the first row; Enter walks past the stored rows to a new one.
+        g->setFocus();
+        const int ulozenych = g->item(0, 0)->text().isEmpty() && g->rowCount() == 1 ? 0 : g->rowCount();
+        for (int r = 0; r < ulozenych; ++r)
+            for (int c = 0; c < g->columnCount(); ++c)
+                if (g->item(r, c)->flags() & Qt::ItemIsEditable) UzivatelskyProgram::klavesa(Qt::Key_Return);
+        for (const QStringList& radek : radky) {
+            for (int c = 0; c < g->columnCount(); ++c) {
+                if (!(g->item(g->currentRow(), c)->flags() & Qt::ItemIsEditable)) continue;
+                if (c < radek.size() && !radek[c].isEmpty()) UzivatelskyProgram::pis(radek[c]);
+                UzivatelskyProgram::klavesa(Qt::Key_Return);
+            }
+        }
+        UzivatelskyProgram::klikni(ulozit ? d->btnUlozit : d->btnNeukladat);
+    });
+    for (const auto& k : vyberyVDialogu) skript.pak(k);
+    UzivatelskyProgram::klikni(tlacitko);
 }
 
 } // namespace
@@ -84,8 +99,10 @@ TEST(Personalistika, ANewEmployeeIsTypedRefusedWithoutGenderAndWrittenWithChildr
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_EQ(editM11(f, "CPRACOV")->text(), QStringLiteral("1"));
     EXPECT_FALSE(editM11(f, "CPRACOV")->isReadOnly());
-    // Stubs until their windows come: the children dialog, the photograph, the averages and the prints.
-    for (QPushButton* b : {f->btnDeti, f->btnSrazky, f->btnFoto, f->btnPrumery, f->btnF6}) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    // Stubs until their windows come: the photograph, the averages and the prints.
+    for (QPushButton* b : {f->btnFoto, f->btnPrumery, f->btnF6}) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(f->btnDeti->isEnabled());
+    EXPECT_TRUE(f->btnSrazky->isEnabled());
 
     napisM11(editM11(f, "PRIJMENI"), QStringLiteral("nováková"));   // the first letter becomes a capital
     EXPECT_EQ(editM11(f, "PRIJMENI")->text(), QStringLiteral("Nováková"));
@@ -109,12 +126,13 @@ TEST(Personalistika, ANewEmployeeIsTypedRefusedWithoutGenderAndWrittenWithChildr
 
     zalozkaM11(f->PageControlZ, QStringLiteral("Mzda"));
     napisM11(editM11(f, "MESMZDA"), QStringLiteral("32000"));
-    radekMrizkyM11(f, f->GridDeti, {QStringLiteral("1"), QStringLiteral("Petr")});
-    radekMrizkyM11(f, f->GridDeti, {QStringLiteral("2"), QStringLiteral("Eva"), {}, {}, QStringLiteral("A")});
-    radekMrizkyM11(f, f->GridSrazky, {QStringLiteral("03"), QStringLiteral("1500")});
-    radekMrizkyM11(f, f->GridSrazky, {QStringLiteral("04"), QStringLiteral("500")});
+    dialogM11(f->btnDeti, {{QStringLiteral("1"), QStringLiteral("Petr")}, {QStringLiteral("2"), QStringLiteral("Eva"), {}, {}, QStringLiteral("a")}});
+    dialogM11(f->btnSrazky, {{QStringLiteral("03"), QStringLiteral("1500")}, {QStringLiteral("01"), QStringLiteral("500")}});
     EXPECT_EQ(f->GridDeti->rowCount(), 2);
     EXPECT_EQ(f->GridSrazky->rowCount(), 2);
+    // The second child holds the card: twice the second child's credit.
+    EXPECT_EQ(f->GridDeti->item(1, 5)->text(), QLocale(QLocale::Czech).toString(2 * TM001.SlevaDite2Mes.toDouble(), 'f', 0));
+    EXPECT_EQ(f->LabelSrazky->text(), QStringLiteral("2, celkem ") + QLocale(QLocale::Czech).toString(2000.0, 'f', 0) + QStringLiteral(" Kč"));
 
     UzivatelskyProgram::klikni(f->btnZapsat);
     UzivatelskyProgram::zpracujUdalosti();
@@ -133,7 +151,7 @@ TEST(Personalistika, ANewEmployeeIsTypedRefusedWithoutGenderAndWrittenWithChildr
     EXPECT_EQ(radkyM11("select PORADI, JMENO, ZTP from M021 where CPRACOV = 1 order by PORADI"),
               QStringList({QStringLiteral("1|Petr|N"), QStringLiteral("2|Eva|A")}));
     EXPECT_EQ(radkyM11("select POR, DRUHSRAZ, cast(MESSPLAT as integer) from M025 where CPRACOV = 1 order by POR"),
-              QStringList({QStringLiteral("1|03|1500"), QStringLiteral("2|04|500")}));
+              QStringList({QStringLiteral("1|03|1500"), QStringLiteral("2|01|500")}));
     EXPECT_EQ(radkyM11("select CPRACOV, OBDOBI, TEXT from M071"),
               QStringList{QStringLiteral("1|%1|Zápis pracovníka Nováková Jana, změna dětí, změna srážek").arg(TM001.ObdobiMzdy)});
 }
@@ -559,4 +577,67 @@ TEST(Personalistika, TownPostCodeCostCentreAndTheActivityPreset)
     EXPECT_EQ(f->LabelDrPracPom->text(), QStringLiteral("Pracovní poměr"));
     EXPECT_EQ(druhVD->currentData().toString(), QStringLiteral("1"));
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+}
+
+// A correction: the children typed and not saved are dropped, the stored
+// child stays; a deduction type that is none opens the types, a negative
+// amount is told in the dialog and refused by the write; saved deductions
+// are written with the record.
+TEST(Personalistika, TheChildrenAndDeductionsDialogKeepsOrDropsWhatWasTyped)
+{
+    UzivatelskyProgram program;
+    testsupport::proved(firmaM11(), QStringLiteral("insert into M020 (CPRACOV, PRIJMENI, JMENO, POHLAVI, DATNAST) "
+                                                   "values (4, 'Tichá', 'Eva', 'Ž', '2020-01-01')"));
+    testsupport::proved(firmaM11(), QStringLiteral("insert into M021 (CPRACOV, PORADI, JMENO, ZTP) values (4, 1, 'Bára', 'N')"));
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    f->pFIBDataSet1->First();
+    EXPECT_FALSE(f->btnDeti->isEnabled());   // browsing: nothing to edit
+    UzivatelskyProgram::klikni(f->btnOpravit);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(f->bF9);
+    zalozkaM11(f->PageControlZ, QStringLiteral("Mzda"));
+
+    dialogM11(f->btnDeti, {{QStringLiteral("2"), QStringLiteral("Cyril")}}, false);
+    ASSERT_EQ(f->GridDeti->rowCount(), 1);
+    EXPECT_EQ(f->GridDeti->item(0, 1)->text(), QStringLiteral("Bára"));
+    EXPECT_FALSE(f->zmenaM021);
+    EXPECT_EQ(UzivatelskyProgram::fokus(), f->Pole("STUDENTD"));
+
+    program.odpovedi().clear();
+    QStringList druhy;
+    dialogM11(f->btnSrazky, {{QStringLiteral("07"), QStringLiteral("-100")}}, true, {vyberM11("TYP", QStringLiteral("03"), &druhy)});
+    EXPECT_EQ(druhy, (QStringList{"01", "02", "03", "04"}));
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Srážka - částka nesmí být záporná !")});
+    ASSERT_EQ(f->GridSrazky->rowCount(), 1);
+    EXPECT_EQ(f->GridSrazky->item(0, 0)->text(), QStringLiteral("03"));
+    EXPECT_TRUE(f->zmenaM025);
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Měsíční splátka srážky nesmí být záporná !")});
+    EXPECT_TRUE(radkyM11("select POR from M025").isEmpty());
+
+    // The amount mended in the dialog: written with the record.
+    testsupport::ModalniSkript skript;
+    skript.pak([](QWidget* w) {
+        auto* d = qobject_cast<TFormMD1*>(w);
+        ASSERT_TRUE(d);
+        QTableWidget* g = d->CRDBGrid1;
+        g->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_Return);   // past the type to the amount
+        UzivatelskyProgram::pis(QStringLiteral("250"));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        UzivatelskyProgram::klikni(d->btnUlozit);
+    });
+    UzivatelskyProgram::klikni(f->btnSrazky);
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+    EXPECT_FALSE(f->bF9);
+    EXPECT_EQ(radkyM11("select POR, DRUHSRAZ, cast(MESSPLAT as integer) from M025 where CPRACOV = 4"),
+              QStringList{QStringLiteral("1|03|250")});
+    EXPECT_EQ(radkyM11("select PORADI, JMENO from M021 where CPRACOV = 4"), QStringList{QStringLiteral("1|Bára")});
+    EXPECT_EQ(radkyM11("select TEXT from M071"), QStringList{QStringLiteral("Oprava pracovníka Tichá Eva, změna srážek")});
 }
