@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -164,6 +165,17 @@ TFormM11::TFormM11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     vzhled_M020 = FormH02 && !FormH02->PravoTab(QStringLiteral("M020"), QStringLiteral("OS")) ? 1 : 2;
     zahlaviTisku = QStringLiteral("Personalistika - tiskové sestavy");
     postavStranky();
+    if (vzhled_M020 == 2) {
+        // The list and the record side by side on one page: the record's own
+        // pages beside the list, the base's list and detail tabs hidden. A
+        // person number from a series needs the wider list.
+        sirkaVzhledu2 = TM001.KnihaCisOsob > 0 ? 350 : 250;
+        NastavVzhled(2);
+        PageControl1->removeTab(PageControl1->indexOf(TabList2));
+        PageControlM1->addTab(TabList2, Tm("Pracovník"));
+        PageControlM1->tabBar()->hide();
+        PageControl1->tabBar()->hide();
+    }
     // The record follows the list while the user browses.
     connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
         if (!bF2 && !bF9 && vzhled_M020 == 2) nactiAktualni();

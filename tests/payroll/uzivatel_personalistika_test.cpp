@@ -261,12 +261,22 @@ TEST(Personalistika, TheRecordFollowsTheList)
     TFormM11* f = program.okno<TFormM11>();
     ASSERT_TRUE(f);
     f->pFIBDataSet1->First();
+    // The list and the record side by side, no list and detail tabs.
+    EXPECT_TRUE(f->DBGrid1->isVisible());
+    EXPECT_TRUE(f->PageControlZ->isVisible());
+    EXPECT_FALSE(f->PageControl1->tabBar()->isVisible());
+    EXPECT_LT(f->DBGrid1->mapTo(f, QPoint()).x(), f->PageControlZ->mapTo(f, QPoint()).x());
     EXPECT_EQ(f->LabelPracovnik->text(), QStringLiteral("Tichá Eva, Ing."));
     EXPECT_EQ(f->LabelDovZbyva->text(), QStringLiteral("17,00 dnů / 0,00 hod"));
     EXPECT_EQ(f->GridDeti->rowCount(), 0);
     f->pFIBDataSet1->setCurrent(1);
     EXPECT_EQ(editM11(f, "PRIJMENI")->text(), QStringLiteral("Hlučný"));
     EXPECT_EQ(f->GridDeti->rowCount(), 1);
+    // A new record is typed beside the list.
+    UzivatelskyProgram::klikni(f->btnNova);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(f->DBGrid1->isVisible());
+    EXPECT_EQ(UzivatelskyProgram::fokus(), editM11(f, "CPRACOV"));
 }
 
 // Shift+F2 on an employee: a new number with his names, codes and children,
