@@ -196,7 +196,7 @@ TEST_F(CiselnikyMezd, TheInsurersAndTheKindsOfEmploymentThePersonnelRulesRead)
     EXPECT_EQ(testsupport::radky(dm.pFIBDBData, "select PPVDR, ZKRATKA from MC06 where PPVDR in ('101', '601', '708') order by 1"),
               (QStringList{"101|HPP", "601|DPČ", "708|DPP"}));
     const QStringList ocekavane = testsupport::radky(dm.pFIBDBData, "select * from MC06 order by 1");
-    const int pred = 554;   // the firm version before the insurers and the personnel rules' kinds
+    const int pred = 555;   // the firm version before the insurers and the personnel rules' kinds
     ASSERT_TRUE(testsupport::kopirujSkriptyOd(inst.programDir() + QStringLiteral("updatedb/"), 'd', pred));
     proved("delete from MC03 where ZDRAVPOJ <> '111'");
     proved("update MC03 set NAZEV = 'Naše VZP' where ZDRAVPOJ = '111'");
