@@ -419,14 +419,22 @@ INSERT INTO MS05 (NAZEV, OBDOBIOD, OBDOBIDO, HODNOTA) VALUES ('RedHranice3', 202
 INSERT INTO MS05 (NAZEV, OBDOBIOD, OBDOBIDO, HODNOTA) VALUES ('RedHranice3', 202401, 202412, 769.48);
 INSERT INTO MS05 (NAZEV, OBDOBIOD, OBDOBIDO, HODNOTA) VALUES ('RedHranice3', 202501, 202512, 814.80);
 INSERT INTO MS05 (NAZEV, OBDOBIOD, OBDOBIDO, HODNOTA) VALUES ('RedHranice3', 202601, 202612, 856.98);
+-- The health insurers.
+INSERT INTO MC03 (ZDRAVPOJ, NAZEV, ZKRATKA) VALUES ('111', 'Všeobecná zdravotní pojišťovna České republiky', 'VZP ČR');
+INSERT INTO MC03 (ZDRAVPOJ, NAZEV, ZKRATKA) VALUES ('201', 'Vojenská zdravotní pojišťovna České republiky', 'VoZP ČR');
+INSERT INTO MC03 (ZDRAVPOJ, NAZEV, ZKRATKA) VALUES ('205', 'Česká průmyslová zdravotní pojišťovna', 'ČPZP');
+INSERT INTO MC03 (ZDRAVPOJ, NAZEV, ZKRATKA) VALUES ('207', 'Oborová zdrav. poj. zaměstnanců bank, pojišťoven a stav.', 'OZP');
+INSERT INTO MC03 (ZDRAVPOJ, NAZEV, ZKRATKA) VALUES ('209', 'Zaměstnanecká pojišťovna Škoda', 'ZPŠ');
+INSERT INTO MC03 (ZDRAVPOJ, NAZEV, ZKRATKA) VALUES ('211', 'Zdravotní pojišťovna ministerstva vnitra České republiky', 'ZPMV ČR');
+INSERT INTO MC03 (ZDRAVPOJ, NAZEV, ZKRATKA) VALUES ('213', 'Revírní bratrská pokladna, zdravotní pojišťovna', 'RBP');
 -- Kinds of employment relations.
-INSERT INTO MC06 (PPVDR, PPVDRT, SKUPINA, ZKRATKA, ZAMR, ZDRPOD, DUCHPOD, ZDRUP, DUCHUP) VALUES ('100', 'Pracovní poměr', '1', 'HPP', 'N', 'A', 'A', 'N', 'N');
+INSERT INTO MC06 (PPVDR, PPVDRT, SKUPINA, ZKRATKA, ZAMR, ZDRPOD, DUCHPOD, ZDRUP, DUCHUP) VALUES ('101', 'Pracovní poměr', '1', 'HPP', 'N', 'A', 'A', 'N', 'N');
 INSERT INTO MC06 (PPVDR, PPVDRT, SKUPINA, ZKRATKA, ZAMR, ZDRPOD, DUCHPOD, ZDRUP, DUCHUP) VALUES ('110', 'Pracovní poměr - vedlejší', '1', 'VPP', 'N', 'A', 'A', 'N', 'N');
 INSERT INTO MC06 (PPVDR, PPVDRT, SKUPINA, ZKRATKA, ZAMR, ZDRPOD, DUCHPOD, ZDRUP, DUCHUP) VALUES ('120', 'Zaměstnání malého rozsahu', '1', 'ZMR', 'A', 'A', 'A', 'N', 'N');
-INSERT INTO MC06 (PPVDR, PPVDRT, SKUPINA, ZKRATKA, ZAMR, ZDRPOD, DUCHPOD, ZDRUP, DUCHUP) VALUES ('200', 'Dohoda o pracovní činnosti', '2', 'DPČ', 'A', 'A', 'A', 'N', 'N');
-INSERT INTO MC06 (PPVDR, PPVDRT, SKUPINA, ZKRATKA, ZAMR, ZDRPOD, DUCHPOD, ZDRUP, DUCHUP) VALUES ('300', 'Dohoda o provedení práce', '3', 'DPP', 'A', 'A', 'A', 'N', 'N');
 INSERT INTO MC06 (PPVDR, PPVDRT, SKUPINA, ZKRATKA, ZAMR, ZDRPOD, DUCHPOD, ZDRUP, DUCHUP) VALUES ('400', 'Společník, jednatel', '4', 'SPOL', 'N', 'A', 'A', 'N', 'N');
-INSERT INTO MC06 (PPVDR, PPVDRT, SKUPINA, ZKRATKA, ZAMR, ZDRPOD, DUCHPOD, ZDRUP, DUCHUP) VALUES ('500', 'Člen statutárního orgánu', '4', 'STAT', 'N', 'A', 'A', 'N', 'N');
+INSERT INTO MC06 (PPVDR, PPVDRT, SKUPINA, ZKRATKA, ZAMR, ZDRPOD, DUCHPOD, ZDRUP, DUCHUP) VALUES ('601', 'Dohoda o pracovní činnosti', '2', 'DPČ', 'A', 'A', 'A', 'N', 'N');
+INSERT INTO MC06 (PPVDR, PPVDRT, SKUPINA, ZKRATKA, ZAMR, ZDRPOD, DUCHPOD, ZDRUP, DUCHUP) VALUES ('708', 'Dohoda o provedení práce', '3', 'DPP', 'A', 'A', 'A', 'N', 'N');
+INSERT INTO MC06 (PPVDR, PPVDRT, SKUPINA, ZKRATKA, ZAMR, ZDRPOD, DUCHPOD, ZDRUP, DUCHUP) VALUES ('905', 'Člen statutárního orgánu', '4', 'STAT', 'N', 'A', 'A', 'N', 'N');
 INSERT INTO MC06 (PPVDR, PPVDRT, SKUPINA, ZKRATKA, ZAMR, ZDRPOD, DUCHPOD, ZDRUP, DUCHUP) VALUES ('950', 'Bez výpočtu mzdy', '9', 'BEZ', 'N', 'N', 'N', 'N', 'N');
 -- Groups of employment relations.
 INSERT INTO MC05 (SKUPINA, NAZEV) VALUES ('1', 'Pracovní poměry');

@@ -10,11 +10,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFocusEvent>
+#include "books/formc01.h"
 #include "books/popisknihy.h"
+#include "books/vyber.h"
+#include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
 #include "books/seznamknihy.h"
+#include "payroll/formmd1.h"
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
@@ -46,8 +55,15 @@ QDate datumM11(const QString& t)
 
 }   // namespace
 
+// A value checked in a code list through the value picker: true with the
+// found or chosen row (the value takes its key); a cancelled pick of a check
+// that covers empty values too gives back `puvodni`.
+bool vyberZeSeznamuM11(QString& hodnota, const QString& puvodni, const QString& klic, const QString& seznam,
+                       const QString& dotaz, bool vcetnePrazdne, QVariantMap& radek);
+
 const std::vector<TFormM11::Def>& TFormM11::definice()
 {
+    static const char* kAN = "N|NE;A|ANO";
     static const std::vector<Def> d = {
         {"CPRACOV", " Číslo ", 0, Druh::Cislo},
         {"CISOSOBY", "Číslo osoby", 0, Druh::Cislo},
@@ -58,26 +74,49 @@ const std::vector<TFormM11::Def>& TFormM11::definice()
         {"RODNEJMENO", "Rodné jméno", 0, Druh::Text},
         {"RODCIS", " Rodné číslo", 0, Druh::Text},
         {"DATNAR", "Datum narození", 0, Druh::Datum},
-        {"POHLAVI", "Pohlaví", 0, Druh::Volba, "M|Muž;Ž|Žena;0|Neuvedeno"},
-        {"STAV", "Stav", 0, Druh::Volba, "1|Svobodný(á);2|Ženatý/vdaná;4|Rozvedený(á);5|Vdovec/vdova"},
+        {"POHLAVI", "Pohlaví", 0, Druh::Volba, "M|Muž;Ž|Žena;0|Nezjištěno", "ULICE"},
+        {"STAV", "Stav", 0, Druh::Volba, "1|Svobodný (á);2|Ženatý (vdaná);4|Rozvedený (á);5|Ovdovělý(á)", "ULICE"},
         {"ULICE", "Ulice", 0, Druh::Text},
         {"CP", "Č.p.", 0, Druh::Text},
         {"MESTO", "Město", 0, Druh::Text},
         {"PSC", "PSČ", 0, Druh::Text},
         {"STAT", "Stát", 0, Druh::Text},
         {"DRPRACPOM", "Druh prac. poměru", 0, Druh::Text},
+        {"DRUHVD", "Druh činnosti", 0, Druh::Seznam,
+         "1|1 Pracovní poměr;A|A Dohoda o pracovní činnosti;T|T Dohoda o provedení práce;2|2 Druhý    souběžný PP;"
+         "3|3 Třetí      souběžný PP;4|4 Čtrvtý   souběžný PP;5|5 Páty      souběžný PP;6|6 Šestý    souběžný PP;"
+         "7|7 Sedmý  souběžný PP;8|8 Osmý    souběžný PP;9|9 Deváty souběžný PP;B|B Druhá dohoda o pracovní činnosti;"
+         "C|C Třetí dohoda o provedení práce;D|D Čtrvtá dohoda o provedení práce;E|E Pátá  dohoda o provedení práce;"
+         "F|F Šestá  dohoda o provedení práce;G|G Sedmá  dohoda o provedení práce;H|H Osmá  dohoda o provedení práce;"
+         "I|I Devátá  dohoda o provedení práce;J|J Desátá (a další)  dohoda o provedení práce;"
+         "U|U Druhá dohoda o provedení práce;V|V Třetí dohoda o provedení práce;W|W Čtvrtá dohoda o provedení práce;"
+         "X|X Pátá dohoda o provedení práce;Y|Y Šestá dohoda o provedení práce;Z|Z Sedmá dohoda o provedení práce;"
+         "K|K Dobrovolný pracovník pečovatelské služby;L|L Domácký zaměstnanec;M|M Pěstouni ve zvláštních případech;"
+         "N|N Smluvní zaměstnanec;O|O Člen družstva;Q|Q Členové kolektivních orgánů právnické osoby;P|P Prokurista;"
+         "R|R Likvidátor;S|S Společník"},
         {"UVAZEK", "Úvazek", 0, Druh::Castka},
         {"DATNAST", "Datum nástupu", 0, Druh::Datum},
         {"DATZKUSDO", "Zkušební doba do", 0, Druh::Datum},
         {"DATUKON", "Datum ukončení", 0, Druh::Datum},
+        {"DUVODVYP", "Důvod ukončení", 0, Druh::Text},
+        {"TRIDAISP", "Klasifikace", 0, Druh::Text},
         {"PROFESE", "Funkce", 0, Druh::Text},
-        {"DOBAURC", "Doba určitá", 0, Druh::Volba, "A|ANO;N|NE"},
+        {"DOBAURC", "Doba určitá", 0, Druh::Volba, kAN, "UVAZEK"},
         {"DATPREDUK", "DatumDo", 0, Druh::Datum},
         {"STRED", "Středisko", 0, Druh::Text},
-        {"TYPVYPL", "Výplata", 0, Druh::Volba, "0|Hotově;1|Na účet"},
+        {"ANAL", "Analytika", 0, Druh::Text},
+        {"VYKON", "Výkon", 0, Druh::Text},
+        {"ZAKAZKA", "Zakázka", 0, Druh::Text},
+        {"TRIDA", "Skupina prací", 0, Druh::Text},
+        {"SK", "Stupeň", 0, Druh::Text},
+        {"TYPVYPL", "Výplata", 0, Druh::Volba, "0|Hotově;1|Na účet", "BACISLO"},
         {"BACISLO", "Účet", 0, Druh::Text},
         {"BASMER", "Banka", 0, Druh::Text},
         {"VARSYM", "Var. symbol", 0, Druh::Text},
+        {"KONSYM", "Konst. symbol", 0, Druh::Text},
+        {"SPOL", "Společník", 0, Druh::Volba, kAN, "ODBORY"},
+        {"ODBORY", "Odbory", 0, Druh::Volba, "0|Nečlen;1|Procento HM;2|Udržovací poplatek", "DANPROH"},
+        {"DANPROH", "Prohlášení k dani", 0, Druh::Volba, kAN, ""},
         {"MESMZDA", "Měsíční mzda", 1, Druh::Castka},
         {"HODSAZBA", "Hodinová mzda", 1, Druh::Castka},
         {"OSOBNI1", "Osobní ohodnocení", 1, Druh::Castka},
@@ -85,19 +124,32 @@ const std::vector<TFormM11::Def>& TFormM11::definice()
         {"DOVDODAT", "Dovolená dodatková", 1, Druh::Castka},
         {"DOVZUSTMR", "Zůstatek min. roku", 1, Druh::Castka},
         {"DOVCERP", "Čerpáno", 1, Druh::Castka},
-        {"ZSD", "Poplatník", 1, Druh::Volba, "A|ANO;N|NE"},
-        {"STUDENTD", "Student", 1, Druh::Volba, "A|ANO;N|NE"},
-        {"INVALIDITA", "Invalida", 1, Druh::Volba, "0|Ne;1|I. a II. stupeň;2|III. stupeň;3|ZTP/P"},
+        {"HZS", "Hasič, záchranář", 1, Druh::Volba, kAN, "SLEVASP"},
+        {"SLEVASP", "Sleva na sociálním pojištění", 1, Druh::Volba, kAN, ""},
+        {"DUCHSPOR", "Důchodové spoření", 1, Druh::Volba, "0|NE;1|2.pilíř", "ZSD"},
+        {"ZSD", "Poplatník", 1, Druh::Volba, kAN, "STUDENTD"},
+        {"STUDENTD", "Student", 1, Druh::Volba, kAN, "INVALIDITA"},
+        {"INVALIDITA", "Invalida", 1, Druh::Volba, "0|Není;1|1.+2.stupně;2|3.stupně;3|ZTP/P", "ZDRAVPOJ"},
         {"ZDRAVPOJ", "Zdravotní pojišťovna", 1, Druh::Text},
+        {"VYMZZP", "Vyměřovací základ ZP", 1, Druh::Volba,
+         "00|Nesleduje se-kontrola MM;01|Nesleduje se-bez kontroly;04|Výpočet ZP ručně;05|ZP do MM platí zaměstnanec;"
+         "06|Plátcem ZP stát;07|ZP do MM platí firma", "CPRACOVX"},
         {"CPRACOVX", "Daň pro více pracovníků 1", 1, Druh::Cislo},
         {"CPRACOVXX", "Daň pro více pracovníků 2", 1, Druh::Cislo},
-        {"DUCHOD", "Důchod", 2, Druh::Volba,
-         "0|Žádný;1|Starobní;2|Invalidní III. stupně;8|Invalidní I. nebo II. stupně;A|Cizí starobní;B|Cizí invalidní III. stupně;"
-         "C|Cizí invalidní I. nebo II. stupně"},
+        {"DANX", "Společná daň", 1, Druh::Volba, kAN, "HODSAZBA"},
+        {"DUCHOD", "Důchod", 2, Druh::Seznam,
+         "0|0 Nepobírá;1|1 Starobní;2|2 Invalidní 3.stupně;8|8 Invalidní 1.nebo 2.stupně;A|A Cizí char.starobního;"
+         "B|B Cizí char. Invalidního 3.stupně;C|C Cizí char. 1.nebo 2.stupně"},
         {"DUCHODOD", "Důchod od", 2, Druh::Datum},
         {"VYDP", "Předpokládaný výdělek", 2, Druh::Castka},
         {"DETIZ", "Počet dětí", 2, Druh::Cislo},
-        {"VZDELANI", "Vzdělání", 2, Druh::Text},
+        {"VZDELANI", "Vzdělání", 2, Druh::Volba,
+         "A|A Bez vzdělání;B|B Neúplné základní;C|C Základní ;D|D Nižší Střední;E|E Nižší střední odborné;"
+         "H|H Střední odborné s výučním listem;J|J Střední nebo střední odborné bez maturity i výučního listu;"
+         "K|K Úplné střední všeobecné;L|L Úplné střední odborné s vyučením i maturitou ;"
+         "M|M Úplné střední odborné s maturitou (bez vyučení);N|N Vyšší odborné;R|R Bakalářské;T|T Vysokoškolské ",
+         "VEDOUCI"},
+        {"VEDOUCI", "Vedoucí", 2, Druh::Volba, kAN, "TELEFON2"},
         {"TELEFON2", "Telefon 2", 2, Druh::Text},
         {"EMAIL2", "E-mail 2", 2, Druh::Text},
     };
@@ -113,6 +165,17 @@ TFormM11::TFormM11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     vzhled_M020 = FormH02 && !FormH02->PravoTab(QStringLiteral("M020"), QStringLiteral("OS")) ? 1 : 2;
     zahlaviTisku = QStringLiteral("Personalistika - tiskové sestavy");
     postavStranky();
+    if (vzhled_M020 == 2) {
+        // The list and the record side by side on one page: the record's own
+        // pages beside the list, the base's list and detail tabs hidden. A
+        // person number from a series needs the wider list.
+        sirkaVzhledu2 = TM001.KnihaCisOsob > 0 ? 350 : 250;
+        NastavVzhled(2);
+        PageControl1->removeTab(PageControl1->indexOf(TabList2));
+        PageControlM1->addTab(TabList2, Tm("Pracovník"));
+        PageControlM1->tabBar()->hide();
+        PageControl1->tabBar()->hide();
+    }
     // The record follows the list while the user browses.
     connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
         if (!bF2 && !bF9 && vzhled_M020 == 2) nactiAktualni();
@@ -146,24 +209,41 @@ void TFormM11::postavStranky()
         v->addLayout(formy[i]);
         PageControlZ->addTab(w, i == 0 ? Tm("Zaměstnanec") : i == 1 ? Tm("Mzda") : Tm("Další údaje"));
     }
+    // The names of the codes stand beside their fields.
+    const QMap<QString, QLabel**> nazvy = {
+        {QStringLiteral("DRPRACPOM"), &LabelDrPracPom}, {QStringLiteral("ZDRAVPOJ"), &LabelZdravPoj},
+        {QStringLiteral("DUVODVYP"), &LabelDuvodVyp},   {QStringLiteral("TRIDAISP"), &LabelTridaIsp},
+        {QStringLiteral("STRED"), &LabelStred},         {QStringLiteral("ANAL"), &LabelAnal},
+        {QStringLiteral("VYKON"), &LabelVykon},         {QStringLiteral("ZAKAZKA"), &LabelZakazka},
+        {QStringLiteral("SK"), &LabelTrida}};
     for (const Def& d : definice()) {
         const QString sl = QString::fromLatin1(d.sloupec);
         QWidget* w;
-        if (d.druh == Druh::Volba) {
+        if (d.druh == Druh::Volba || d.druh == Druh::Seznam) {
             auto* c = new QComboBox;
             for (const QString& v : QString::fromUtf8(d.volby).split(QLatin1Char(';')))
-                c->addItem(v.section(QLatin1Char('|'), 0, 0) + QLatin1Char(' ') + v.section(QLatin1Char('|'), 1),
-                           v.section(QLatin1Char('|'), 0, 0));
+                c->addItem(v.section(QLatin1Char('|'), 1), v.section(QLatin1Char('|'), 0, 0));
             c->setCurrentIndex(-1);
+            if (d.druh == Druh::Volba) connect(c, &QComboBox::activated, this, [this, sl] { volbaVybrana(sl); });
             w = c;
         } else {
             w = new QLineEdit;
         }
         w->setObjectName(QStringLiteral("DBEdit") + sl);
         w->installEventFilter(this);
-        formy[d.stranka]->addRow(Tm(d.popis), w);
+        if (QLabel** l = nazvy.value(sl)) {
+            *l = new QLabel;
+            (*l)->setObjectName(QStringLiteral("Label") + sl);
+            auto* radek = new QHBoxLayout;
+            radek->addWidget(w);
+            radek->addWidget(*l, 1);
+            formy[d.stranka]->addRow(Tm(d.popis), radek);
+        } else {
+            formy[d.stranka]->addRow(Tm(d.popis), w);
+        }
         pole_.insert(sl, w);
         druhy_.insert(sl, d.druh);
+        if (d.dalsi) dalsi_.insert(sl, QLatin1String(d.dalsi));
     }
     const auto popisek = [](QFormLayout* f, const QString& text, const char* jmeno) {
         auto* l = new QLabel;
@@ -171,8 +251,6 @@ void TFormM11::postavStranky()
         f->addRow(text, l);
         return l;
     };
-    LabelDrPracPom = popisek(formy[0], QString(), "LabelDrPracPom");
-    LabelZdravPoj = popisek(formy[1], QString(), "LabelZdravPoj");
     LabelDovNarok = popisek(formy[1], Tm("Dov.Nárok"), "LabelDovNarok");
     LabelDovZbyva = popisek(formy[1], Tm("Dov.zbývá"), "LabelDovZbyva");
     LabelSlevaPoplatnik = popisek(formy[1], Tm("Sleva poplatník"), "LabelSlevaPoplatnik");
@@ -180,53 +258,31 @@ void TFormM11::postavStranky()
     LabelSlevaStudent = popisek(formy[1], Tm("Sleva student"), "LabelSlevaStudent");
     LabelSlevaInvalida = popisek(formy[1], Tm("Sleva invalida"), "LabelSlevaInvalida");
 
-    // Children and deductions: grids on the wage page until their dialog comes.
-    const auto mrizka = [this](QWidget* stranka, const char* titulek, const char* jmeno, const auto& sloupce, int n) {
-        auto* g = new QGroupBox(Tm(titulek), stranka);
-        auto* v = new QVBoxLayout(g);
-        auto* t = new QTableWidget(0, n, g);
+    // The children and the standing deductions held for the record's write;
+    // they are edited in their dialog (payroll/formmd1.h), never on the pages.
+    const auto pamet = [this](const char* jmeno, const auto& sloupce, int n) {
+        auto* t = new QTableWidget(0, n, this);
         t->setObjectName(QLatin1String(jmeno));
         QStringList hl;
         for (int i = 0; i < n; ++i) hl << Tm(sloupce[i][1]);
         t->setHorizontalHeaderLabels(hl);
-        v->addWidget(t);
-        auto* radek = new QHBoxLayout;
-        auto* plus = new QPushButton(Tm("Přidat"), g);
-        plus->setObjectName(QLatin1String(jmeno) + QStringLiteral("Pridat"));
-        auto* minus = new QPushButton(Tm("Odebrat"), g);
-        minus->setObjectName(QLatin1String(jmeno) + QStringLiteral("Odebrat"));
-        radek->addWidget(plus);
-        radek->addWidget(minus);
-        v->addLayout(radek);
-        connect(plus, &QPushButton::clicked, t, [t] { t->insertRow(t->rowCount()); t->setCurrentCell(t->rowCount() - 1, 0); });
-        connect(minus, &QPushButton::clicked, t, [t] { if (t->currentRow() >= 0) t->removeRow(t->currentRow()); });
-        stranka->layout()->addWidget(g);
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->hide();
         return t;
     };
-    GridDeti = mrizka(PageControlZ->widget(1), "Děti", "GridDeti", kDetiM11, 6);
-    GridSrazky = mrizka(PageControlZ->widget(1), "Srážky", "GridSrazky", kSrazkyM11, 6);
-    connect(GridDeti, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
-        if (!bF2 && !bF9) return;
-        zmenaM021 = true;
-        if (it->column() == 5) return;
-        const int r = it->row();
-        const auto bunka = [this, r](int c) { auto* i = GridDeti->item(r, c); return i ? i->text().trimmed() : QString(); };
-        const Currency sleva = SlevaDitete(bunka(0).toInt(), bunka(4).toUpper(), TM001);
-        QSignalBlocker b(GridDeti);
-        auto* s = GridDeti->item(r, 5);
-        if (!s) GridDeti->setItem(r, 5, s = new QTableWidgetItem);
-        s->setText(castkaTextM11(sleva, 0));
-        s->setFlags(s->flags() & ~Qt::ItemIsEditable);
-    });
-    connect(GridSrazky, &QTableWidget::itemChanged, this, [this] { if (bF2 || bF9) zmenaM025 = true; });
+    GridDeti = pamet("GridDeti", kDetiM11, 6);
+    GridSrazky = pamet("GridSrazky", kSrazkyM11, 6);
+    LabelSrazky = popisek(formy[1], Tm("Srážky"), "LabelSrazky");
 
-    // Stubs: the children dialog, the photograph and the average earnings come later.
+    // Stubs: the photograph and the average earnings come later.
     auto* tl = new QHBoxLayout;
     btnDeti = ui::Tlacitko(TabList2, tl, QStringLiteral("btnDeti"), Tm("Děti"));
     btnSrazky = ui::Tlacitko(TabList2, tl, QStringLiteral("btnSrazky"), Tm("Srážky"));
     btnFoto = ui::Tlacitko(TabList2, tl, QStringLiteral("btnFoto"), Tm("FOTO"));
     btnPrumery = ui::Tlacitko(TabList2, tl, QStringLiteral("btnPrumery"), Tm("Průměry"));
-    for (QPushButton* b : {btnDeti, btnSrazky, btnFoto, btnPrumery}) {
+    connect(btnDeti, &QPushButton::clicked, this, [this] { btnDetiClick(); });
+    connect(btnSrazky, &QPushButton::clicked, this, [this] { btnSrazkyClick(); });
+    for (QPushButton* b : {btnFoto, btnPrumery}) {
         b->setEnabled(false);
         b->setToolTip(Tm("Připravuje se"));
     }
@@ -243,12 +299,8 @@ void TFormM11::povolEditaci(bool ano)
         if (auto* e = qobject_cast<QLineEdit*>(it.value())) e->setReadOnly(!ano);
         else it.value()->setEnabled(ano);
     }
-    const auto trig = ano ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers;
-    GridDeti->setEditTriggers(trig);
-    GridSrazky->setEditTriggers(trig);
-    for (auto* b : TabList2->findChildren<QPushButton*>())
-        if (b->objectName().endsWith(QLatin1String("Pridat")) || b->objectName().endsWith(QLatin1String("Odebrat")))
-            b->setEnabled(ano);
+    btnDeti->setEnabled(ano);
+    btnSrazky->setEnabled(ano);
 }
 
 int TFormM11::aktualniCislo() const
@@ -295,7 +347,7 @@ void TFormM11::ukaz(const QVariantMap& m)
     ukazOdvozene();
 }
 
-void TFormM11::nactiDetaily(const TZamestnanec& z)
+void TFormM11::nactiDetaily(const TZamestnanec& z, bool deti, bool srazky)
 {
     QSignalBlocker b1(GridDeti), b2(GridSrazky);
     const auto napln = [](QTableWidget* g, const std::vector<QVariantMap>& radky, const auto& sloupce, int n) {
@@ -312,8 +364,147 @@ void TFormM11::nactiDetaily(const TZamestnanec& z)
             }
         }
     };
-    napln(GridDeti, z.deti, kDetiM11, 6);
-    napln(GridSrazky, z.srazky, kSrazkyM11, 6);
+    if (deti) napln(GridDeti, z.deti, kDetiM11, 6);
+    if (srazky) napln(GridSrazky, z.srazky, kSrazkyM11, 6);
+    ukazSrazky();
+}
+
+void TFormM11::ukazSrazky()
+{
+    Currency soucet;
+    int pocet = 0;
+    for (int r = 0; r < GridSrazky->rowCount(); ++r) {
+        auto* i = GridSrazky->item(r, 1);
+        const QString t = i ? i->text().trimmed() : QString();
+        ++pocet;
+        if (const auto c = Currency::parse(QString(t).remove(QChar(0xa0)).remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.'))))
+            soucet += *c;
+    }
+    LabelSrazky->setText(Tm("%1, celkem %2 Kč").arg(pocet).arg(castkaTextM11(soucet, 0)));
+}
+
+namespace {
+
+std::vector<QStringList> textyM11(QTableWidget* g)
+{
+    std::vector<QStringList> out;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        QStringList radek;
+        for (int c = 0; c < g->columnCount(); ++c) radek << (g->item(r, c) ? g->item(r, c)->text().trimmed() : QString());
+        out.push_back(radek);
+    }
+    return out;
+}
+
+void naplnTextyM11(QTableWidget* g, const std::vector<QStringList>& radky)
+{
+    QSignalBlocker b(g);
+    g->setRowCount(0);
+    for (const QStringList& radek : radky) {
+        const int i = g->rowCount();
+        g->insertRow(i);
+        for (int c = 0; c < radek.size() && c < g->columnCount(); ++c) g->setItem(i, c, new QTableWidgetItem(radek[c]));
+    }
+}
+
+} // namespace
+
+QString TFormM11::nadpisDialogu() const
+{
+    return hodnotaText(QStringLiteral("PRIJMENI")).trimmed() + QLatin1Char(' ') + hodnotaText(QStringLiteral("JMENO")).trimmed();
+}
+
+// The stored rows again: a correction's from the database, a new record has none.
+TZamestnanec TFormM11::ulozeneDetaily() const
+{
+    TZamestnanec z;
+    if (bF9 && DataModule1) {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        z = ZamestnanecSluzba::Nacti(tr, hodnotaText(QStringLiteral("CPRACOV")).toInt());
+    }
+    return z;
+}
+
+void TFormM11::btnDetiClick()
+{
+    if (!zadava_ || (!bF2 && !bF9)) return;
+    TFormMD1 d(this);
+    std::vector<TFormMD1::Sloupec> sloupce;
+    for (const auto& s : kDetiM11)
+        sloupce.push_back({QLatin1String(s[0]), Tm(s[1]), QLatin1String(s[0]) == QLatin1String("SLEVAKC")});
+    d.Priprav(Tm("Děti pracovníka"), nadpisDialogu(), sloupce, textyM11(GridDeti));
+    d.poZmene = [&d](int r, const QString& sl) {
+        if (sl == QLatin1String("JMENO")) {
+            if (d.text(r, QStringLiteral("ZTP")).isEmpty()) d.nastav(r, QStringLiteral("ZTP"), QStringLiteral("N"));
+            if (d.text(r, sl).isEmpty()) ui::WarningBox(Tm("Jméno dítěte by mělo bý uvedeno !"));
+        }
+        if (sl == QLatin1String("RC")) {
+            const QString rc = d.text(r, sl);
+            if (rc.isEmpty()) {
+                ui::WarningBox(Tm("Rodné číslo musí být uvedeno !"));
+                return;
+            }
+            const TRodneCislo n = RozborRodnehoCisla(rc);
+            if (n.datNar.isValid()) d.nastav(r, QStringLiteral("NAROZEN"), n.datNar.toString(QStringLiteral("dd.MM.yyyy")));
+            if (!n.chyba.isEmpty()) ui::ErrorBox(n.chyba, Tm("Kontrola rodného čísla"));
+        }
+        if (sl == QLatin1String("ZTP")) d.nastav(r, sl, d.text(r, sl).toUpper());
+        if (sl == QLatin1String("PORADI") || sl == QLatin1String("ZTP") || sl == QLatin1String("JMENO")) {
+            const Currency sleva = SlevaDitete(d.text(r, QStringLiteral("PORADI")).toInt(), d.text(r, QStringLiteral("ZTP")), TM001);
+            d.nastav(r, QStringLiteral("SLEVAKC"), castkaTextM11(sleva, 0));
+        }
+    };
+    if (SpustDialog(d) == QDialog::Accepted) {
+        naplnTextyM11(GridDeti, d.Radky());
+        zmenaM021 = true;
+    } else {
+        nactiDetaily(ulozeneDetaily(), true, false);
+        zmenaM021 = false;
+    }
+    ukazOdvozene();
+    if (PageControlZ->currentIndex() == 1)
+        if (QWidget* w = pole_.value(QStringLiteral("STUDENTD"))) w->setFocus();
+}
+
+void TFormM11::btnSrazkyClick()
+{
+    if (!zadava_ || (!bF2 && !bF9)) return;
+    TFormMD1 d(this);
+    std::vector<TFormMD1::Sloupec> sloupce;
+    for (const auto& s : kSrazkyM11) sloupce.push_back({QLatin1String(s[0]), Tm(s[1]), false});
+    d.Priprav(Tm("Srážky se mzdy"), nadpisDialogu(), sloupce, textyM11(GridSrazky));
+    d.poZmene = [&d](int r, const QString& sl) {
+        if (sl == QLatin1String("DRUHSRAZ")) {
+            QString kod = d.text(r, sl);
+            QVariantMap radek;
+            if (vyberZeSeznamuM11(kod, QString(), QStringLiteral("TYP"), QStringLiteral("MC07"), QStringLiteral("select * from MC07"),
+                                  true, radek))
+                d.nastav(r, sl, kod);
+        }
+        if (sl == QLatin1String("MESSPLAT")) {
+            const auto c = Currency::parse(d.text(r, sl).replace(QLatin1Char(','), QLatin1Char('.')));
+            if (c && *c < Currency()) ui::ErrorBox(Tm("Srážka - částka nesmí být záporná !"));
+        }
+        const bool naUcet = !d.text(r, QStringLiteral("BACISLO")).isEmpty();
+        if (sl == QLatin1String("BASMER") && naUcet) {
+            QString kod = d.text(r, sl);
+            QVariantMap radek;
+            if (vyberZeSeznamuM11(kod, QString(), QStringLiteral("KOD"), QStringLiteral("HS01"),
+                                  QStringLiteral("select KOD,NAZEV,ZKRATKA from HS01"), false, radek))
+                d.nastav(r, sl, kod);
+        }
+    };
+    if (SpustDialog(d) == QDialog::Accepted) {
+        naplnTextyM11(GridSrazky, d.Radky());
+        zmenaM025 = true;
+    } else {
+        nactiDetaily(ulozeneDetaily(), false, true);
+        zmenaM025 = false;
+    }
+    ukazSrazky();
+    ukazOdvozene();
+    if (PageControlZ->currentIndex() == 1)
+        if (QWidget* w = pole_.value(QStringLiteral("ZSD"))) w->setFocus();
 }
 
 QString TFormM11::prevezmi(TZamestnanec& z) const
@@ -324,7 +515,7 @@ QString TFormM11::prevezmi(TZamestnanec& z) const
         const QString t = hodnotaText(sl).trimmed();
         QVariant v;
         if (t.isEmpty()) {
-            v = d.druh == Druh::Text || d.druh == Druh::Volba ? QVariant(QString()) : QVariant();
+            v = d.druh == Druh::Text || d.druh == Druh::Volba || d.druh == Druh::Seznam ? QVariant(QString()) : QVariant();
         } else if (d.druh == Druh::Cislo) {
             bool ok = false;
             const int i = t.toInt(&ok);
@@ -397,16 +588,26 @@ void TFormM11::ukazOdvozene()
     // is not one yet) the record as loaded.
     TZamestnanec z;
     if (!(bF2 || bF9) || !prevezmi(z).isEmpty()) z.m020 = zaznam_;
-    // The names of the codes from the cached payroll lists; an unknown code shows nothing.
-    const auto nazev = [](const char* seznam, const QString& kod, const char* pole) {
-        if (kod.trimmed().isEmpty() || VratPocetCis(QLatin1String(seznam)) < 0) return QString();
+    // The names of the codes from the cached payroll and accounting lists; an
+    // unknown code shows nothing, a list no form holds leaves what a pick showed.
+    const auto nazev = [&z](QLabel* l, const char* seznam, const char* kod1, const char* kod2, const char* pole) {
+        if (VratPocetCis(QLatin1String(seznam)) < 0) return;
+        const QString k1 = z.m020.value(QLatin1String(kod1)).toString().trimmed();
+        const QString k2 = kod2 ? z.m020.value(QLatin1String(kod2)).toString().trimmed() : QString();
         uint8_t stav = 1;
         QString h;
-        VratHodnotuCis(QLatin1String(seznam), kod.trimmed(), QString(), QLatin1String(pole), stav, h);
-        return stav == 0 ? h.trimmed() : QString();
+        if (!k1.isEmpty()) VratHodnotuCis(QLatin1String(seznam), k1, k2, QLatin1String(pole), stav, h);
+        l->setText(stav == 0 ? h.trimmed() : QString());
     };
-    LabelDrPracPom->setText(nazev("MC06", z.m020.value(QStringLiteral("DRPRACPOM")).toString(), "PPVDRT"));
-    LabelZdravPoj->setText(nazev("MC03", z.m020.value(QStringLiteral("ZDRAVPOJ")).toString(), "NAZEV"));
+    nazev(LabelDrPracPom, "MC06", "DRPRACPOM", nullptr, "PPVDRT");
+    nazev(LabelZdravPoj, "MC03", "ZDRAVPOJ", nullptr, "NAZEV");
+    nazev(LabelDuvodVyp, "MC09", "DUVODVYP", nullptr, "TEXT");
+    nazev(LabelTridaIsp, "MC12", "TRIDAISP", nullptr, "TEXT");
+    nazev(LabelTrida, "MC13", "TRIDA", "SK", "TEXT");
+    nazev(LabelStred, "HC51", "STRED", nullptr, "NAZEV");
+    nazev(LabelAnal, "HC52", "STRED", "ANAL", "NAZEV");
+    nazev(LabelVykon, "HC53", "VYKON", nullptr, "NAZEV");
+    nazev(LabelZakazka, "V021", "ZAKAZKA", nullptr, "NAZEV");
     const TDovolena d = Dovolena(z.m020);
     LabelDovNarok->setText(castkaTextM11(d.narok, 2) + Tm(" dnů / ") + castkaTextM11(d.narokHod, 2) + Tm(" hod"));
     LabelDovZbyva->setText(castkaTextM11(d.zbyva, 2) + Tm(" dnů / ") + castkaTextM11(d.zbyvaHod, 2) + Tm(" hod"));
@@ -514,7 +715,11 @@ bool TFormM11::eventFilter(QObject* o, QEvent* e)
 {
     QWidget* w = qobject_cast<QWidget*>(o);
     const QString sl = pole_.key(w);
-    if (!sl.isEmpty() && zadava_ && (bF2 || bF9)) {
+    // A dialog or message that opens takes the window's focus and gives it
+    // back: the field is neither left nor entered by that.
+    const bool okno = (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+                      && static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason;
+    if (!sl.isEmpty() && zadava_ && (bF2 || bF9) && !okno) {
         if (e->type() == QEvent::FocusIn) {
             value1_ = hodnotaText(sl);
         } else if (e->type() == QEvent::KeyPress) {
@@ -533,7 +738,9 @@ bool TFormM11::eventFilter(QObject* o, QEvent* e)
                 return true;
             }
         } else if (e->type() == QEvent::FocusOut) {
-            PoleOpusteno(sl);
+            // A choice list's own drop-down takes the focus without leaving the field.
+            if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason && !rozbaluje_ && !QApplication::activePopupWidget())
+                PoleOpusteno(sl);
         }
     }
     return TFormH90::eventFilter(o, e);
@@ -558,15 +765,38 @@ bool TFormM11::PoleOpusteno(const QString& sl)
             return zpet(Tm("POZOR !!! Číslo pracovníka je již přiřazeno:\n") + drzitel + Tm(" - NELZE"));
         }
     }
+    if (sl == QLatin1String("MESTO") && zmeneno && !t.isEmpty()) {
+        QVariantMap r;
+        if (vyberKod(sl, QStringLiteral("MISTO"), QStringLiteral("HS06N"), QLatin1Char('#') + t, false, r))
+            nastavText(QStringLiteral("PSC"), r.value(QStringLiteral("PSC")).toString());
+    }
+    if (sl == QLatin1String("PSC") && zmeneno && !t.isEmpty()) {
+        QVariantMap r;
+        if (vyberKod(sl, QStringLiteral("PSC"), QStringLiteral("HS06P"), QLatin1Char('#') + t, false, r)
+            && hodnotaText(QStringLiteral("MESTO")).trimmed().isEmpty())
+            nastavText(QStringLiteral("MESTO"), r.value(QStringLiteral("MISTO")).toString());
+    }
     if (sl == QLatin1String("PRIJMENI")) {
         if (hodnotaText(QStringLiteral("RODNEJMENO")).trimmed().isEmpty()) nastavText(QStringLiteral("RODNEJMENO"), t);
         if (t.isEmpty()) return zpet(Tm("Příjmení pracovníka musí být uvedeno !"));
     }
     if (sl == QLatin1String("JMENO") && t.isEmpty()) return zpet(Tm("Jméno pracovníka musí být uvedeno !"));
+    const auto kontrola = [this, &sl, zmeneno](std::initializer_list<const char*> sloupce) {
+        for (const char* x : sloupce)
+            if (sl == QLatin1String(x) && zmeneno && !kontrolaKodu(sl)) return false;
+        return true;
+    };
+    if (!kontrola({"POHLAVI", "STAV"})) return false;
     if (sl == QLatin1String("DATNAST") && zmeneno) {
         const QDate d = datumM11(t);
         if (d.isValid()) nastavText(QStringLiteral("DATZKUSDO"), KonecZkusebniDoby(d).toString(QStringLiteral("dd.MM.yyyy")));
     }
+    if (!kontrola({"DOBAURC", "VZDELANI", "VEDOUCI", "TYPVYPL"})) return false;
+    if (sl == QLatin1String("TYPVYPL")) {
+        if (QWidget* w = pole_.value(hodnotaText(sl) != QLatin1String("0") ? QStringLiteral("BACISLO") : QStringLiteral("SPOL")))
+            w->setFocus();
+    }
+    if (!kontrola({"ZSD", "STUDENTD", "INVALIDITA", "DUCHSPOR", "DANX", "VYMZZP"})) return false;
     // The related employees whose income is taxed together with this one: each must exist and be confirmed.
     for (const char* x : {"CPRACOVX", "CPRACOVXX"}) {
         if (sl != QLatin1String(x) || !zmeneno || t.toInt() <= 0) continue;
@@ -582,15 +812,23 @@ bool TFormM11::PoleOpusteno(const QString& sl)
             return false;
         }
     }
-    if (sl == QLatin1String("DUCHODOD") && hodnotaText(QStringLiteral("DUCHOD")) > QLatin1String("0") && t.isEmpty())
-        return zpet(Tm("Důchodce - DATUM OD musí být vyplněn !"));
-    if (sl == QLatin1String("DOBAURC") && hodnotaText(sl) == QLatin1String("N")) nastavText(QStringLiteral("DATPREDUK"), QString());
+    QVariantMap r;
+    if (sl == QLatin1String("STAT"))
+        vyberKod(sl, QStringLiteral("KODZEME"), QStringLiteral("HS09"), QStringLiteral("SELECT KODZEME,ZEME,MENA FROM HS09"), true, r);
+    const bool naUcet = hodnotaText(QStringLiteral("TYPVYPL")) == QLatin1String("1");
     if (sl == QLatin1String("BACISLO")) {
         QVariantMap m{{QStringLiteral("TYPVYPL"), hodnotaText(QStringLiteral("TYPVYPL"))}, {QStringLiteral("BACISLO"), t}};
         if (const QString p = KontrolaPlatby(m); !p.isEmpty()) return zpet(p);
     }
-    if (sl == QLatin1String("VARSYM") && hodnotaText(QStringLiteral("TYPVYPL")) == QLatin1String("1") && t.isEmpty())
+    if (sl == QLatin1String("BASMER") && naUcet)
+        vyberKod(sl, QStringLiteral("KOD"), QStringLiteral("HS01"), QStringLiteral("select KOD,NAZEV,ZKRATKA from HS01"), true, r);
+    if (sl == QLatin1String("VARSYM") && naUcet && t.isEmpty())
         return zpet(Tm("Typ výplaty na účet - VARSymbol musí být vyplněn !"));
+    if (sl == QLatin1String("KONSYM") && naUcet)
+        vyberKod(sl, QStringLiteral("KSYM"), QStringLiteral("HS02"), QStringLiteral("select KSYM,NAZEV from HS02"), true, r);
+    if (!kontrola({"ODBORY", "DANPROH"})) return false;
+    if (sl == QLatin1String("DUCHODOD") && hodnotaText(QStringLiteral("DUCHOD")) > QLatin1String("0") && t.isEmpty())
+        return zpet(Tm("Důchodce - DATUM OD musí být vyplněn !"));
     if (sl == QLatin1String("RODCIS")) {
         const TRodneCislo r = RozborRodnehoCisla(t);
         if (r.prazdne) {
@@ -613,9 +851,129 @@ bool TFormM11::PoleOpusteno(const QString& sl)
                 nastavText(QStringLiteral("CISOSOBY"), QString::number(osoba));
         }
     }
+    // A list that has rows is a list to pick from: the work groups, the cost
+    // centres, analytics, performances and job orders.
+    const auto maRadky = [](const char* tabulka) {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        db::Query q(tr, QStringLiteral("select count(*) from ") + QLatin1String(tabulka));
+        q.ExecQuery();
+        return q.field(0).AsInteger() > 0;
+    };
+    if ((sl == QLatin1String("TRIDA") || sl == QLatin1String("SK")) && maRadky("MC13")
+        && vyberKod(sl, QStringLiteral("SKUPINA"), QStringLiteral("MC13"),
+                    QStringLiteral("select SKUPINA,TRIDA,TEXT,MINMZDAMES,MINMZDAHOD,HODSAZBA from MC13"), true, r)) {
+        nastavText(QStringLiteral("TRIDA"), r.value(QStringLiteral("TRIDA")).toString());
+        nastavText(QStringLiteral("SK"), r.value(QStringLiteral("SKUPINA")).toString());
+        LabelTrida->setText(r.value(QStringLiteral("TEXT")).toString());
+    }
+    struct Stredisko { const char* pole; const char* seznam; const char* klic; QLabel* popis; };
+    for (const Stredisko& x : {Stredisko{"STRED", "HC51", "STRED", LabelStred}, Stredisko{"ANAL", "HC52", "ANAL", LabelAnal},
+                               Stredisko{"VYKON", "HC53", "Vykon", LabelVykon}, Stredisko{"ZAKAZKA", "V021", "Zakazka", LabelZakazka}}) {
+        if (sl != QLatin1String(x.pole) || !maRadky(x.seznam)) continue;
+        if (vyberKod(sl, QLatin1String(x.klic), QLatin1String(x.seznam), QString(), true, r))
+            x.popis->setText(r.value(QStringLiteral("NAZEV")).toString());
+    }
+    if (sl == QLatin1String("DRPRACPOM")
+        && vyberKod(sl, QStringLiteral("PPVDR"), QStringLiteral("MC06"), QStringLiteral("SELECT PPVDR,PPVDRT FROM MC06"), true, r)) {
+        LabelDrPracPom->setText(r.value(QStringLiteral("PPVDRT")).toString());
+        predvolDruhCinnosti(hodnotaText(sl).trimmed());
+    }
+    if (sl == QLatin1String("DUVODVYP")
+        && vyberKod(sl, QStringLiteral("CISLO"), QStringLiteral("MC09"), QStringLiteral("SELECT * FROM MC09"), true, r))
+        LabelDuvodVyp->setText(r.value(QStringLiteral("TEXT")).toString());
+    if (sl == QLatin1String("TRIDAISP")) {
+        if (vyberKod(sl, QStringLiteral("CISLO"), QStringLiteral("MC12"), QStringLiteral("SELECT * FROM MC12"), true, r))
+            LabelTridaIsp->setText(r.value(QStringLiteral("TEXT")).toString());
+        if (QWidget* w = pole_.value(QStringLiteral("DATZKUSDO"))) w->setFocus();
+    }
+    if (sl == QLatin1String("DOBAURC")) {
+        const bool neurcita = hodnotaText(sl) == QLatin1String("N");
+        if (neurcita) nastavText(QStringLiteral("DATPREDUK"), QString());
+        if (QWidget* w = pole_.value(neurcita ? QStringLiteral("UVAZEK") : QStringLiteral("DATPREDUK"))) w->setFocus();
+    }
+    if (sl == QLatin1String("ZDRAVPOJ")
+        && vyberKod(sl, QStringLiteral("ZDRAVPOJ"), QStringLiteral("MC03"), QStringLiteral("SELECT ZDRAVPOJ,NAZEV FROM MC03"), true, r))
+        LabelZdravPoj->setText(r.value(QStringLiteral("NAZEV")).toString());
     value1_.clear();
     ukazOdvozene();
     return true;
+}
+
+void TFormM11::volbaVybrana(const QString& sl)
+{
+    if (!zadava_ || (!bF2 && !bF9)) return;
+    const QString kod = hodnotaText(sl);
+    QString kam = dalsi_.value(sl);
+    if (sl == QLatin1String("DOBAURC")) {
+        if (kod == QLatin1String("N")) nastavText(QStringLiteral("DATPREDUK"), QString());
+        else kam = QStringLiteral("DATPREDUK");
+    } else if (sl == QLatin1String("TYPVYPL")) {
+        kam = kod == QLatin1String("0") ? QStringLiteral("SPOL") : QStringLiteral("BACISLO");
+    }
+    ukazOdvozene();
+    if (QWidget* w = pole_.value(kam)) w->setFocus();
+    else focusNextChild();
+}
+
+bool TFormM11::kontrolaKodu(const QString& sl)
+{
+    auto* c = qobject_cast<QComboBox*>(pole_.value(sl));
+    if (!c || c->currentIndex() >= 0 || c->count() == 0) return true;
+    // Nothing is written until the user picks an item.
+    rozbaluje_ = true;
+    c->setFocus();
+    c->showPopup();
+    rozbaluje_ = false;
+    if (QAbstractItemView* v = c->view()) v->setCurrentIndex(c->model()->index(0, 0));
+    return false;
+}
+
+bool vyberZeSeznamuM11(QString& hodnota, const QString& puvodni, const QString& klic, const QString& seznam,
+                       const QString& dotaz, bool vcetnePrazdne, QVariantMap& radek)
+{
+    radek.clear();
+    const QString pole = QStringLiteral("HODNOTA");
+    MemTable t(QStringLiteral("M020"));
+    t.addField(pole, MemFieldType::String, 100);
+    t.Open();
+    t.Append();
+    t.FieldByName(pole).setAsString(hodnota.trimmed());
+    uint8_t stav = 9;
+    try {
+        VyberZCiselniku(t, pole, klic, seznam, dotaz, vcetnePrazdne, stav);
+    } catch (const std::exception& e) {
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+        return false;
+    }
+    MemTable& c = FormC01().pFIBDataSetC;
+    if (stav < 2 && c.isActive() && !c.IsEmpty()) {
+        for (const QString& n : c.fieldNames()) radek.insert(n.toUpper(), c.FieldByName(n).AsString().trimmed());
+        hodnota = radek.value(klic.toUpper()).toString();
+        return true;
+    }
+    if (stav == 2 && vcetnePrazdne) hodnota = puvodni;
+    return false;
+}
+
+bool TFormM11::vyberKod(const QString& sl, const QString& klic, const QString& seznam, const QString& dotaz,
+                        bool vcetnePrazdne, QVariantMap& radek)
+{
+    QString h = hodnotaText(sl);
+    const bool vybrano = vyberZeSeznamuM11(h, value1_, klic, seznam, dotaz, vcetnePrazdne, radek);
+    if (h != hodnotaText(sl)) nastavText(sl, h);
+    return vybrano;
+}
+
+void TFormM11::predvolDruhCinnosti(const QString& kod)
+{
+    const QString druh = hodnotaText(QStringLiteral("DRUHVD"));
+    if (kod < QLatin1String("600")) {
+        if (druh == QLatin1String("A") || druh == QLatin1String("T")) nastavText(QStringLiteral("DRUHVD"), QStringLiteral("1"));
+    } else if (kod <= QLatin1String("699")) {
+        nastavText(QStringLiteral("DRUHVD"), QStringLiteral("A"));
+    } else if (kod == QLatin1String("708")) {
+        nastavText(QStringLiteral("DRUHVD"), QStringLiteral("T"));
+    }
 }
 
 void TFormM11::btnZapsatClick(QObject* sender)

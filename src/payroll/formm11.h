@@ -1,8 +1,8 @@
 #pragma once
 // "Personalistika": the book of employee records. The list of employees, and
 // the record on the pages "Zaměstnanec", "Mzda" and "Další údaje" with the
-// employee's children and standing deductions edited in grids on the wage
-// page. The window only shows and edits; loading, the checks, the write and
+// employee's children and standing deductions edited in their dialog
+// (payroll/formmd1.h). The window only shows and edits; loading, the checks, the write and
 // the delete are the service's (payroll/zamestnanecsluzba.h).
 #include <QMap>
 #include <QVariantMap>
@@ -22,15 +22,18 @@ public:
 
     QTabWidget* PageControlZ = nullptr;   // "Zaměstnanec", "Mzda", "Další údaje"
     QLabel* LabelPracovnik = nullptr;     // the employee caption
-    QTableWidget* GridDeti = nullptr;     // M021 until the children dialog lands
-    QTableWidget* GridSrazky = nullptr;   // M025 until the deductions dialog lands
+    QTableWidget* GridDeti = nullptr;     // M021 held for the write, edited in its dialog
+    QTableWidget* GridSrazky = nullptr;   // M025 held for the write, edited in its dialog
+    QLabel* LabelSrazky = nullptr;        // the number and the monthly sum of the deductions
     QPushButton *btnDeti = nullptr, *btnSrazky = nullptr, *btnFoto = nullptr, *btnPrumery = nullptr;
     QRadioButton *rbVsichni = nullptr, *rbBezUkonceni = nullptr, *rbUkonceniRok = nullptr;
     // The labels beside the fields: holiday totals and tax credits.
     QLabel *LabelDovNarok = nullptr, *LabelDovZbyva = nullptr, *LabelSlevaPoplatnik = nullptr,
            *LabelSlevaDeti = nullptr, *LabelSlevaStudent = nullptr, *LabelSlevaInvalida = nullptr;
     // The names of the codes beside their fields.
-    QLabel *LabelDrPracPom = nullptr, *LabelZdravPoj = nullptr;
+    QLabel *LabelDrPracPom = nullptr, *LabelZdravPoj = nullptr, *LabelDuvodVyp = nullptr, *LabelTridaIsp = nullptr,
+           *LabelStred = nullptr, *LabelAnal = nullptr, *LabelVykon = nullptr, *LabelZakazka = nullptr,
+           *LabelTrida = nullptr;
 
     // The edit of a column (upper case), a line edit or a choice list.
     QWidget* Pole(const QString& sloupec) const { return pole_.value(sloupec); }
@@ -51,6 +54,9 @@ public:
     void TestZrusit(bool& zrusit) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
 
+    // "Děti" and "Srážky" during an entry: the children, the deductions in their dialog.
+    void btnDetiClick();
+    void btnSrazkyClick();
     // The list condition "Všechny", "Bez ukončení", "Ukončení rok".
     void RadioGroupUkonClick();
     // Leaving the field of `sloupec` during an entry: its checks and derived values.
@@ -60,30 +66,51 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    enum class Druh { Text, Cislo, Castka, Datum, Volba };
+    // Volba: a choice list of a few codes, its code checked when the field is
+    // left; Seznam: a list bound to its column without a check.
+    enum class Druh { Text, Cislo, Castka, Datum, Volba, Seznam };
     struct Def {
         const char* sloupec;
         const char* popis;
         int stranka;
         Druh druh;
         const char* volby = nullptr;   // "kód|text;kód|text" of a choice list
+        const char* dalsi = nullptr;   // the field a choice moves to (empty: the next one)
     };
     static const std::vector<Def>& definice();
     QMap<QString, QWidget*> pole_;
     QMap<QString, Druh> druhy_;
+    QMap<QString, QString> dalsi_;   // the field a choice list's item moves to
     QVariantMap zaznam_;       // the columns as loaded, those the window does not show kept as they were
     QString value1_;           // the field's text when the cursor entered it
     bool zadava_ = false;      // the entry is prepared: the field checks run
+    bool rozbaluje_ = false;   // a choice list drops down: the focus it takes leaves no field
     TZamestnanec zamestnanec_;
 
     void postavStranky();
+    // A choice list's item chosen: the code is written and the focus moves on.
+    void volbaVybrana(const QString& sloupec);
+    // The code of a choice list is none of its codes: the list drops down on
+    // its first item for the user's choice. False when it had to.
+    bool kontrolaKodu(const QString& sloupec);
+    // The field's value checked in a code list through the value picker: true
+    // with the found or chosen row in `radek` (the field takes its key); a
+    // cancelled pick leaves the field, or gives back its previous value when
+    // an empty value is checked too.
+    bool vyberKod(const QString& sloupec, const QString& klic, const QString& seznam, const QString& dotaz,
+                  bool vcetnePrazdne, QVariantMap& radek);
+    // The kind of gainful activity preset by the kind of employment.
+    void predvolDruhCinnosti(const QString& drPracPom);
     void ukaz(const QVariantMap& m);
     QString hodnotaText(const QString& sloupec) const;
     void nastavText(const QString& sloupec, const QString& text);
     // The typed record, or the message of the first value that is not one.
     QString prevezmi(TZamestnanec& z) const;
     void ukazOdvozene();
-    void nactiDetaily(const TZamestnanec& z);
+    void nactiDetaily(const TZamestnanec& z, bool deti = true, bool srazky = true);
+    void ukazSrazky();
+    QString nadpisDialogu() const;
+    TZamestnanec ulozeneDetaily() const;
     void povolEditaci(bool ano);
     // The record of the list's current row on the pages (the full view only).
     void nactiAktualni();

@@ -9,6 +9,7 @@
 #include "shared/text/dates.h"
 #include <QFileInfo>
 #include <algorithm>
+#include <utility>
 #include "shared/codelists/ciselniky.h"
 
 void RegistrujPravidlaMezd()
@@ -32,6 +33,12 @@ void RegistrujPravidlaMezd()
     };
     for (const char* t : {"MC01", "MC03", "MC13"}) RegistrujVzorCiselniku(QLatin1String(t), vzorMezd(true));
     for (const char* t : {"MC02", "MS01"}) RegistrujVzorCiselniku(QLatin1String(t), vzorMezd(false));
+    // The payroll lists the employee's codes are picked from.
+    for (const auto& [kod, titulek] : {std::pair{"MC03", "Pojišťovny"}, std::pair{"MC06", "Druhy PPV"},
+                                       std::pair{"MC09", "Odchody z prac.poměru"}, std::pair{"MC12", "Druhy zařazení"},
+                                       std::pair{"MC13", "Skupiny, třídy - zařazení pracovníků"}})
+        RegistrujSeznamVyberu(QLatin1String(kod), {.titulek = QString::fromUtf8(titulek),
+                                                   .dotaz = QStringLiteral("SELECT * FROM ") + QLatin1String(kod)});
     // The wage components in the picker.
     RegistrujSeznamVyberu(QStringLiteral("MC04"),
                           {.titulek = QStringLiteral("Mzdové složky"),

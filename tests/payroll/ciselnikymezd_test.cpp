@@ -29,8 +29,8 @@ QStringList popisSeznamu(db::Database& d)
     QStringList out = firmatest::popisTabulek(
         d, "in ('MC01','MC03','MC04','MC05','MC06','MC07','MC08','MC09','MC10','MC11','MC12','MC13','MC14',"
            "'MS02','MS03','MS04','MS05')");
-    for (const char* s : {"select NAZEV, OBDOBIOD, OBDOBIDO, HODNOTA from MS05 order by 1, 2", "select * from MC05 order by 1",
-                          "select * from MC06 order by 1", "select * from MC07 order by 1"})
+    for (const char* s : {"select NAZEV, OBDOBIOD, OBDOBIDO, HODNOTA from MS05 order by 1, 2", "select * from MC03 order by 1",
+                          "select * from MC05 order by 1", "select * from MC06 order by 1", "select * from MC07 order by 1"})
         out << testsupport::radky(d, QString::fromLatin1(s));
     return out;
 }
@@ -182,6 +182,45 @@ TEST_F(CiselnikyMezd, TheUpgradeBringsTheListsAsTheTemplateHasThem)
     proved("update HVER set VERZE = 533");
     inst.h02().UpgradeDatDB();
     EXPECT_EQ(testsupport::radky(dm.pFIBDBData, "select NAZEV from MC07 where TYP = '01'"), QStringList{"Penzijko"});
+}
+
+// A fresh firm knows the health insurers and the kinds of employment the
+// personnel rules read: 101 the default employment, agreements from 600, 708
+// the agreement to perform work. An older firm gets them from the upgrade;
+// its earlier kinds that stood in other kinds' ranges go only while unused
+// and as shipped, and a second run changes nothing.
+TEST_F(CiselnikyMezd, TheInsurersAndTheKindsOfEmploymentThePersonnelRulesRead)
+{
+    EXPECT_EQ(testsupport::radky(dm.pFIBDBData, "select ZDRAVPOJ, ZKRATKA from MC03 order by 1"),
+              (QStringList{"111|VZP ČR", "201|VoZP ČR", "205|ČPZP", "207|OZP", "209|ZPŠ", "211|ZPMV ČR", "213|RBP"}));
+    EXPECT_EQ(testsupport::radky(dm.pFIBDBData, "select PPVDR, ZKRATKA from MC06 where PPVDR in ('101', '601', '708') order by 1"),
+              (QStringList{"101|HPP", "601|DPČ", "708|DPP"}));
+    const QStringList ocekavane = testsupport::radky(dm.pFIBDBData, "select * from MC06 order by 1");
+    const int pred = 555;   // the firm version before the insurers and the personnel rules' kinds
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(inst.programDir() + QStringLiteral("updatedb/"), 'd', pred));
+    proved("delete from MC03 where ZDRAVPOJ <> '111'");
+    proved("update MC03 set NAZEV = 'Naše VZP' where ZDRAVPOJ = '111'");
+    proved("delete from MC06 where PPVDR in ('101', '601', '708', '905')");
+    for (const char* k : {"'100', 'Pracovní poměr', '1', 'HPP'", "'200', 'Dohoda o pracovní činnosti', '2', 'DPČ'",
+                          "'300', 'Dohoda o provedení práce', '3', 'DPP'", "'500', 'Člen statutárního orgánu', '4', 'STAT'"})
+        proved(QStringLiteral("insert into MC06 (PPVDR, PPVDRT, SKUPINA, ZKRATKA) values (%1)").arg(QString::fromUtf8(k)));
+    proved("update MC06 set PPVDRT = 'Naše dohoda' where PPVDR = '200'");
+    proved("insert into M020 (CPRACOV, PRIJMENI, JMENO, DRPRACPOM) values (1, 'Starý', 'Druh', '300')");
+    for (int beh = 1; beh <= 2; ++beh) {
+        proved(QStringLiteral("update HVER set VERZE = %1").arg(pred));
+        inst.h02().UpgradeDatDB();
+        EXPECT_EQ(inst.h02().verzeDat, VerzeDatDB) << beh;
+        EXPECT_EQ(testsupport::radky(dm.pFIBDBData, "select ZDRAVPOJ, NAZEV from MC03 where ZDRAVPOJ in ('111', '213') order by 1"),
+                  (QStringList{"111|Naše VZP", "213|Revírní bratrská pokladna, zdravotní pojišťovna"})) << beh;
+        EXPECT_EQ(cislo("select count(*) from MC03"), 7) << beh;
+        QStringList radky = testsupport::radky(dm.pFIBDBData, "select * from MC06 order by 1");
+        // the changed 200 and the used 300 stay, the untouched unused 100 and 500 go
+        EXPECT_EQ(testsupport::radky(dm.pFIBDBData, "select PPVDR from MC06 where PPVDR in ('100', '200', '300', '500') order by 1"),
+                  (QStringList{"200", "300"})) << beh;
+        radky = radky.filter(QRegularExpression(QStringLiteral("^(?!200\\||300\\|)")));
+        EXPECT_EQ(radky, ocekavane) << beh;
+    }
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // employee typed into the real widgets with two children and two deductions,
 // refused without a gender, then written; the screen and the firm's rows.
 #include <gtest/gtest.h>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,11 +12,16 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include "books/formc01.h"
 #include "books/seznamknihy.h"
 #include "payroll/formm11.h"
+#include "payroll/formmd1.h"
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
+#include "shared/codelists/ciselniky.h"
 #include "shared/context/datamodule1.h"
+#include "platform/memtable/memtable.h"
+#include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 
@@ -51,19 +57,33 @@ void zalozkaM11(QTabWidget* t, const QString& nazev)
     ASSERT_EQ(t->tabText(t->currentIndex()), nazev);
 }
 
-// A new row by the grid's "Přidat", its cells typed one after another.
-void radekMrizkyM11(TFormM11* f, QTableWidget* g, const QStringList& bunky)
+// "Děti" or "Srážky" opens its dialog: the rows typed into the grid, each
+// cell ended by Enter (an empty one skipped by it), then "Uložit" or "Neukládat".
+void dialogM11(QPushButton* tlacitko, const std::vector<QStringList>& radky, bool ulozit = true,
+               const std::vector<testsupport::ModalniSkript::Krok>& vyberyVDialogu = {})
 {
-    auto* pridat = f->findChild<QPushButton*>(g->objectName() + QStringLiteral("Pridat"));
-    ASSERT_TRUE(pridat);
-    UzivatelskyProgram::klikni(pridat);
-    const int r = g->rowCount() - 1;
-    for (int c = 0; c < bunky.size(); ++c) {
-        if (bunky[c].isEmpty()) continue;
-        UzivatelskyProgram::klikni(g->viewport(), g->visualRect(g->model()->index(r, c)).center());
-        UzivatelskyProgram::pis(bunky[c]);
-        UzivatelskyProgram::klavesa(Qt::Key_Return);
-    }
+    testsupport::ModalniSkript skript;
+    skript.pak([&radky, ulozit](QWidget* w) {
+        auto* d = qobject_cast<TFormMD1*>(w);
+        ASSERT_TRUE(d);
+        QTableWidget* g = d->CRDBGrid1;
+        // The grid stands on the first row; Enter walks past the stored rows to a new one.
+        g->setFocus();
+        const int ulozenych = g->item(0, 0)->text().isEmpty() && g->rowCount() == 1 ? 0 : g->rowCount();
+        for (int r = 0; r < ulozenych; ++r)
+            for (int c = 0; c < g->columnCount(); ++c)
+                if (g->item(r, c)->flags() & Qt::ItemIsEditable) UzivatelskyProgram::klavesa(Qt::Key_Return);
+        for (const QStringList& radek : radky) {
+            for (int c = 0; c < g->columnCount(); ++c) {
+                if (!(g->item(g->currentRow(), c)->flags() & Qt::ItemIsEditable)) continue;
+                if (c < radek.size() && !radek[c].isEmpty()) UzivatelskyProgram::pis(radek[c]);
+                UzivatelskyProgram::klavesa(Qt::Key_Return);
+            }
+        }
+        UzivatelskyProgram::klikni(ulozit ? d->btnUlozit : d->btnNeukladat);
+    });
+    for (const auto& k : vyberyVDialogu) skript.pak(k);
+    UzivatelskyProgram::klikni(tlacitko);
 }
 
 } // namespace
@@ -79,8 +99,10 @@ TEST(Personalistika, ANewEmployeeIsTypedRefusedWithoutGenderAndWrittenWithChildr
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_EQ(editM11(f, "CPRACOV")->text(), QStringLiteral("1"));
     EXPECT_FALSE(editM11(f, "CPRACOV")->isReadOnly());
-    // Stubs until their windows come: the children dialog, the photograph, the averages and the prints.
-    for (QPushButton* b : {f->btnDeti, f->btnSrazky, f->btnFoto, f->btnPrumery, f->btnF6}) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    // Stubs until their windows come: the photograph, the averages and the prints.
+    for (QPushButton* b : {f->btnFoto, f->btnPrumery, f->btnF6}) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(f->btnDeti->isEnabled());
+    EXPECT_TRUE(f->btnSrazky->isEnabled());
 
     napisM11(editM11(f, "PRIJMENI"), QStringLiteral("nováková"));   // the first letter becomes a capital
     EXPECT_EQ(editM11(f, "PRIJMENI")->text(), QStringLiteral("Nováková"));
@@ -104,12 +126,13 @@ TEST(Personalistika, ANewEmployeeIsTypedRefusedWithoutGenderAndWrittenWithChildr
 
     zalozkaM11(f->PageControlZ, QStringLiteral("Mzda"));
     napisM11(editM11(f, "MESMZDA"), QStringLiteral("32000"));
-    radekMrizkyM11(f, f->GridDeti, {QStringLiteral("1"), QStringLiteral("Petr")});
-    radekMrizkyM11(f, f->GridDeti, {QStringLiteral("2"), QStringLiteral("Eva"), {}, {}, QStringLiteral("A")});
-    radekMrizkyM11(f, f->GridSrazky, {QStringLiteral("03"), QStringLiteral("1500")});
-    radekMrizkyM11(f, f->GridSrazky, {QStringLiteral("04"), QStringLiteral("500")});
+    dialogM11(f->btnDeti, {{QStringLiteral("1"), QStringLiteral("Petr")}, {QStringLiteral("2"), QStringLiteral("Eva"), {}, {}, QStringLiteral("a")}});
+    dialogM11(f->btnSrazky, {{QStringLiteral("03"), QStringLiteral("1500")}, {QStringLiteral("01"), QStringLiteral("500")}});
     EXPECT_EQ(f->GridDeti->rowCount(), 2);
     EXPECT_EQ(f->GridSrazky->rowCount(), 2);
+    // The second child holds the card: twice the second child's credit.
+    EXPECT_EQ(f->GridDeti->item(1, 5)->text(), QLocale(QLocale::Czech).toString(2 * TM001.SlevaDite2Mes.toDouble(), 'f', 0));
+    EXPECT_EQ(f->LabelSrazky->text(), QStringLiteral("2, celkem ") + QLocale(QLocale::Czech).toString(2000.0, 'f', 0) + QStringLiteral(" Kč"));
 
     UzivatelskyProgram::klikni(f->btnZapsat);
     UzivatelskyProgram::zpracujUdalosti();
@@ -128,7 +151,7 @@ TEST(Personalistika, ANewEmployeeIsTypedRefusedWithoutGenderAndWrittenWithChildr
     EXPECT_EQ(radkyM11("select PORADI, JMENO, ZTP from M021 where CPRACOV = 1 order by PORADI"),
               QStringList({QStringLiteral("1|Petr|N"), QStringLiteral("2|Eva|A")}));
     EXPECT_EQ(radkyM11("select POR, DRUHSRAZ, cast(MESSPLAT as integer) from M025 where CPRACOV = 1 order by POR"),
-              QStringList({QStringLiteral("1|03|1500"), QStringLiteral("2|04|500")}));
+              QStringList({QStringLiteral("1|03|1500"), QStringLiteral("2|01|500")}));
     EXPECT_EQ(radkyM11("select CPRACOV, OBDOBI, TEXT from M071"),
               QStringList{QStringLiteral("1|%1|Zápis pracovníka Nováková Jana, změna dětí, změna srážek").arg(TM001.ObdobiMzdy)});
 }
@@ -238,12 +261,22 @@ TEST(Personalistika, TheRecordFollowsTheList)
     TFormM11* f = program.okno<TFormM11>();
     ASSERT_TRUE(f);
     f->pFIBDataSet1->First();
+    // The list and the record side by side, no list and detail tabs.
+    EXPECT_TRUE(f->DBGrid1->isVisible());
+    EXPECT_TRUE(f->PageControlZ->isVisible());
+    EXPECT_FALSE(f->PageControl1->tabBar()->isVisible());
+    EXPECT_LT(f->DBGrid1->mapTo(f, QPoint()).x(), f->PageControlZ->mapTo(f, QPoint()).x());
     EXPECT_EQ(f->LabelPracovnik->text(), QStringLiteral("Tichá Eva, Ing."));
     EXPECT_EQ(f->LabelDovZbyva->text(), QStringLiteral("17,00 dnů / 0,00 hod"));
     EXPECT_EQ(f->GridDeti->rowCount(), 0);
     f->pFIBDataSet1->setCurrent(1);
     EXPECT_EQ(editM11(f, "PRIJMENI")->text(), QStringLiteral("Hlučný"));
     EXPECT_EQ(f->GridDeti->rowCount(), 1);
+    // A new record is typed beside the list.
+    UzivatelskyProgram::klikni(f->btnNova);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(f->DBGrid1->isVisible());
+    EXPECT_EQ(UzivatelskyProgram::fokus(), editM11(f, "CPRACOV"));
 }
 
 // Shift+F2 on an employee: a new number with his names, codes and children,
@@ -366,4 +399,255 @@ TEST(Personalistika, ANewEmployeeTakesThePersonNumberOfTheSeries)
     EXPECT_EQ(radkyM11("select CISOSOBY from M020"), QStringList{osoba});
     EXPECT_EQ(radkyM11("select CISOSOBY, PRIJMENI from M010"), QStringList{osoba + QStringLiteral("|Nová")});
     EXPECT_EQ(radkyM11("select count(*) from H016 where TYP = 'MD' and KOD = 2 and CISDOK = " + osoba), QStringList{"1"});
+}
+
+namespace {
+
+// The picker's step: the codes it offers, then down its list to `kod` and Enter.
+testsupport::ModalniSkript::Krok vyberM11(const char* klic, const QString& kod, QStringList* nabidnuto = nullptr)
+{
+    return [klic, kod, nabidnuto](QWidget* w) {
+        auto* c01 = qobject_cast<TFormC01*>(w);
+        ASSERT_TRUE(c01);
+        MemTable& s = c01->pFIBDataSetC;
+        const int i = s.fieldIndex(QLatin1String(klic));
+        ASSERT_GE(i, 0) << klic;
+        int radek = -1;
+        for (int r = 0; r < s.RecordCount(); ++r) {
+            const QString k = s.valueAt(r, i).toString().trimmed();
+            if (nabidnuto) *nabidnuto << k;
+            if (k == kod) radek = r;
+        }
+        ASSERT_GE(radek, 0) << kod.toStdString();
+        QTest::keyClick(c01->DBGridC, Qt::Key_Home, Qt::ControlModifier);
+        for (int r = 0; r < radek; ++r) QTest::keyClick(c01->DBGridC, Qt::Key_Down);
+        QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+    };
+}
+
+} // namespace
+
+// The codes of a new employee on a fresh installation, picked as a user picks
+// them: the gender left empty drops its list down and a choice writes it; the
+// kind of employment "7" is none, its list opens and the agreement to perform
+// work presets the kind of activity; the health insurer left empty opens the
+// insurers; a payment to an account picks the bank. The rows keep the codes.
+TEST(Personalistika, CodesArePickedFromTheirLists)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    UzivatelskyProgram::klikni(f->btnNova);
+    UzivatelskyProgram::zpracujUdalosti();
+    napisM11(editM11(f, "PRIJMENI"), QStringLiteral("Horák"));
+    napisM11(editM11(f, "JMENO"), QStringLiteral("Karel"));
+
+    // The date of birth, then Tab through the empty gender: its list drops down.
+    napisM11(editM11(f, "DATNAR"), QStringLiteral("01.02.1990"));
+    auto* pohlavi = qobject_cast<QComboBox*>(f->Pole("POHLAVI"));
+    ASSERT_TRUE(pohlavi);
+    ASSERT_EQ(UzivatelskyProgram::fokus(), pohlavi);
+    EXPECT_EQ(pohlavi->currentIndex(), -1);
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(pohlavi->view()->isVisible());
+    EXPECT_EQ(pohlavi->currentIndex(), -1);   // nothing written until chosen
+    QTest::keyClick(pohlavi->view(), Qt::Key_Down);
+    QTest::keyClick(pohlavi->view(), Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(pohlavi->currentData().toString(), QStringLiteral("Ž"));
+    EXPECT_EQ(UzivatelskyProgram::fokus(), editM11(f, "ULICE"));
+
+    // A kind of employment that is none: the list, the agreement to perform work.
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak(vyberM11("PPVDR", QStringLiteral("708")));
+        napisM11(editM11(f, "DRPRACPOM"), QStringLiteral("7"));
+    }
+    EXPECT_EQ(editM11(f, "DRPRACPOM")->text(), QStringLiteral("708"));
+    EXPECT_EQ(f->LabelDrPracPom->text(), QStringLiteral("Dohoda o provedení práce"));
+    auto* druhVD = qobject_cast<QComboBox*>(f->Pole("DRUHVD"));
+    ASSERT_TRUE(druhVD);
+    EXPECT_EQ(druhVD->currentText(), QStringLiteral("T Dohoda o provedení práce"));
+
+    // Paid to an account: the choice moves to the account, the bank is picked.
+    auto* typVypl = qobject_cast<QComboBox*>(f->Pole("TYPVYPL"));
+    typVypl->setFocus();
+    QTest::keyClick(typVypl, Qt::Key_Down);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(typVypl->currentData().toString(), QStringLiteral("1"));
+    EXPECT_EQ(UzivatelskyProgram::fokus(), editM11(f, "BACISLO"));
+    napisM11(editM11(f, "BACISLO"), QStringLiteral("123456789"));
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak(vyberM11("KOD", QStringLiteral("0800")));
+        napisM11(editM11(f, "BASMER"), QStringLiteral("08"));
+    }
+    EXPECT_EQ(editM11(f, "BASMER")->text(), QStringLiteral("0800"));
+    napisM11(editM11(f, "VARSYM"), QStringLiteral("1990"));
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+    // A fresh installation has no constant symbols: the picker says so and the symbol stays as typed.
+    napisM11(editM11(f, "KONSYM"), QStringLiteral("0308"));
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Číselník Konstantní symboly je prázdný")});
+    EXPECT_EQ(editM11(f, "KONSYM")->text(), QStringLiteral("0308"));
+    program.odpovedi().clear();
+
+    // The health insurer left empty: the insurers of the template, one picked.
+    zalozkaM11(f->PageControlZ, QStringLiteral("Mzda"));
+    QStringList pojistovny;
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak(vyberM11("ZDRAVPOJ", QStringLiteral("211"), &pojistovny));
+        napisM11(editM11(f, "ZDRAVPOJ"), QString());
+    }
+    EXPECT_EQ(pojistovny, (QStringList{"111", "201", "205", "207", "209", "211", "213"}));
+    EXPECT_EQ(editM11(f, "ZDRAVPOJ")->text(), QStringLiteral("211"));
+    EXPECT_EQ(f->LabelZdravPoj->text(), QStringLiteral("Zdravotní pojišťovna ministerstva vnitra České republiky"));
+
+    // Left empty again and the list left without a choice: the insurer stays.
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01);
+            QTest::keyClick(c01->DBGridC, Qt::Key_Escape);
+        });
+        napisM11(editM11(f, "ZDRAVPOJ"), QString());
+    }
+    EXPECT_EQ(editM11(f, "ZDRAVPOJ")->text(), QStringLiteral("211"));
+
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+    EXPECT_FALSE(f->bF2);
+    EXPECT_EQ(radkyM11("select PRIJMENI, POHLAVI, DRPRACPOM, DRUHVD, TYPVYPL, BACISLO, BASMER, KONSYM, ZDRAVPOJ from M020"),
+              QStringList{QStringLiteral("Horák|Ž|708|T|1|123456789|0800|0308|211")});
+}
+
+// The town picks its post code from the municipalities starting with the
+// text; a post code typed later with the town filled leaves the town; the
+// cost centre left empty opens the centres once the list has some; the kind
+// of employment back below 600 turns an agreement's activity into employment.
+TEST(Personalistika, TownPostCodeCostCentreAndTheActivityPreset)
+{
+    UzivatelskyProgram program;
+    for (const char* r : {"('11000', 'Praha 1', 'PHA')", "('12000', 'Praha 2', 'PHA')", "('60200', 'Brno', 'BM')"})
+        testsupport::proved(firmaM11(), QStringLiteral("insert into HS06 (PSC, MISTO, OKRES) values %1").arg(QLatin1String(r)));
+    testsupport::proved(firmaM11(), QStringLiteral("insert into HC51 (STRED, NAZEV) values ('01', 'Správa')"));
+    testsupport::proved(firmaM11(), QStringLiteral("insert into HC51 (STRED, NAZEV) values ('02', 'Výroba')"));
+    ObnovCis(QStringLiteral("HC51"));
+    program.odpovedi().clear();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    UzivatelskyProgram::klikni(f->btnNova);
+    UzivatelskyProgram::zpracujUdalosti();
+
+    QStringList obce;
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak(vyberM11("MISTO", QStringLiteral("Praha 2"), &obce));
+        napisM11(editM11(f, "MESTO"), QStringLiteral("pra"));
+    }
+    EXPECT_EQ(obce, (QStringList{"Praha 1", "Praha 2"}));
+    EXPECT_EQ(editM11(f, "MESTO")->text(), QStringLiteral("Praha 2"));
+    EXPECT_EQ(editM11(f, "PSC")->text(), QStringLiteral("12000"));
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak(vyberM11("PSC", QStringLiteral("11000")));
+        napisM11(editM11(f, "PSC"), QStringLiteral("1"));
+    }
+    EXPECT_EQ(editM11(f, "PSC")->text(), QStringLiteral("11000"));
+    EXPECT_EQ(editM11(f, "MESTO")->text(), QStringLiteral("Praha 2"));
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+
+    // The post code's Tab stands on the country: leaving it looks the code up
+    // in the countries, which a fresh installation does not have yet.
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak(vyberM11("STRED", QStringLiteral("02")));
+        napisM11(editM11(f, "STRED"), QString());
+    }
+    EXPECT_EQ(editM11(f, "STRED")->text(), QStringLiteral("02"));
+    EXPECT_EQ(f->LabelStred->text(), QStringLiteral("Výroba"));
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Číselník HS09 je prázdný")});
+    EXPECT_EQ(editM11(f, "STAT")->text(), QStringLiteral("CZ"));
+    program.odpovedi().clear();
+
+    // 601 is an agreement on work activity, 101 an employment again.
+    auto* druhVD = qobject_cast<QComboBox*>(f->Pole("DRUHVD"));
+    ASSERT_TRUE(druhVD);
+    napisM11(editM11(f, "DRPRACPOM"), QStringLiteral("601"));
+    EXPECT_EQ(f->LabelDrPracPom->text(), QStringLiteral("Dohoda o pracovní činnosti"));
+    EXPECT_EQ(druhVD->currentData().toString(), QStringLiteral("A"));
+    napisM11(editM11(f, "DRPRACPOM"), QStringLiteral("101"));
+    EXPECT_EQ(f->LabelDrPracPom->text(), QStringLiteral("Pracovní poměr"));
+    EXPECT_EQ(druhVD->currentData().toString(), QStringLiteral("1"));
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+}
+
+// A correction: the children typed and not saved are dropped, the stored
+// child stays; a deduction type that is none opens the types, a negative
+// amount is told in the dialog and refused by the write; saved deductions
+// are written with the record.
+TEST(Personalistika, TheChildrenAndDeductionsDialogKeepsOrDropsWhatWasTyped)
+{
+    UzivatelskyProgram program;
+    testsupport::proved(firmaM11(), QStringLiteral("insert into M020 (CPRACOV, PRIJMENI, JMENO, POHLAVI, DATNAST) "
+                                                   "values (4, 'Tichá', 'Eva', 'Ž', '2020-01-01')"));
+    testsupport::proved(firmaM11(), QStringLiteral("insert into M021 (CPRACOV, PORADI, JMENO, ZTP) values (4, 1, 'Bára', 'N')"));
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    f->pFIBDataSet1->First();
+    EXPECT_FALSE(f->btnDeti->isEnabled());   // browsing: nothing to edit
+    UzivatelskyProgram::klikni(f->btnOpravit);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(f->bF9);
+    zalozkaM11(f->PageControlZ, QStringLiteral("Mzda"));
+
+    dialogM11(f->btnDeti, {{QStringLiteral("2"), QStringLiteral("Cyril")}}, false);
+    ASSERT_EQ(f->GridDeti->rowCount(), 1);
+    EXPECT_EQ(f->GridDeti->item(0, 1)->text(), QStringLiteral("Bára"));
+    EXPECT_FALSE(f->zmenaM021);
+    EXPECT_EQ(UzivatelskyProgram::fokus(), f->Pole("STUDENTD"));
+
+    program.odpovedi().clear();
+    QStringList druhy;
+    dialogM11(f->btnSrazky, {{QStringLiteral("07"), QStringLiteral("-100")}}, true, {vyberM11("TYP", QStringLiteral("03"), &druhy)});
+    EXPECT_EQ(druhy, (QStringList{"01", "02", "03", "04"}));
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Srážka - částka nesmí být záporná !")});
+    ASSERT_EQ(f->GridSrazky->rowCount(), 1);
+    EXPECT_EQ(f->GridSrazky->item(0, 0)->text(), QStringLiteral("03"));
+    EXPECT_TRUE(f->zmenaM025);
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Měsíční splátka srážky nesmí být záporná !")});
+    EXPECT_TRUE(radkyM11("select POR from M025").isEmpty());
+
+    // The amount mended in the dialog: written with the record.
+    testsupport::ModalniSkript skript;
+    skript.pak([](QWidget* w) {
+        auto* d = qobject_cast<TFormMD1*>(w);
+        ASSERT_TRUE(d);
+        QTableWidget* g = d->CRDBGrid1;
+        g->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_Return);   // past the type to the amount
+        UzivatelskyProgram::pis(QStringLiteral("250"));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        UzivatelskyProgram::klikni(d->btnUlozit);
+    });
+    UzivatelskyProgram::klikni(f->btnSrazky);
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+    EXPECT_FALSE(f->bF9);
+    EXPECT_EQ(radkyM11("select POR, DRUHSRAZ, cast(MESSPLAT as integer) from M025 where CPRACOV = 4"),
+              QStringList{QStringLiteral("1|03|250")});
+    EXPECT_EQ(radkyM11("select PORADI, JMENO from M021 where CPRACOV = 4"), QStringList{QStringLiteral("1|Bára")});
+    EXPECT_EQ(radkyM11("select TEXT from M071"), QStringList{QStringLiteral("Oprava pracovníka Tichá Eva, změna srážek")});
 }
