@@ -96,6 +96,7 @@ TFormS31::TFormS31(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
 
     postavFiltry();
     postavTlacitka();
+    postavAkce();
     postavRamec();
     nastavFormaty();
     editMnozDod = false;
@@ -103,6 +104,8 @@ TFormS31::TFormS31(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     q21trideni = Q1orderX;
 
     connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
+        // Delivered quantities being corrected are written (or not) before another order shows.
+        if (editMnozDod) ZapisMnozDod();
         if (PageControl1->currentIndex() == 1 && !porizuje()) nactiProZobrazeni();
     });
     StartProhlizeni();
