@@ -20,7 +20,7 @@ void nastav(MemTable& t, const QVariantMap& hodnoty)
 
 }   // namespace
 
-TFormU13* VystavZalohuObjednavky(const ZalohaObjednavky& z, TDotazyUkonu& dotazy)
+TFormU13* VystavZalohuObjednavky(const stock::objednavky::ZalohaObjednavky& z, TDotazyUkonu& dotazy)
 {
     auto* kniha = OtevriKnihu<TFormU13>(QStringLiteral("Faktury vystavené"));
     if (!kniha) return nullptr;
@@ -64,6 +64,13 @@ TFormU13* VystavZalohuObjednavky(const ZalohaObjednavky& z, TDotazyUkonu& dotazy
         f->ObnovEditHlavicky();
     }
     return kniha;
+}
+
+void RegistrujZalohuObjednavky()
+{
+    stock::objednavky::VystaveniZalohy() = [](const stock::objednavky::ZalohaObjednavky& z, TDotazyUkonu& dotazy) {
+        VystavZalohuObjednavky(z, dotazy);
+    };
 }
 
 }   // namespace faktury

@@ -3,25 +3,20 @@
 // the book opened (or brought forward), a new invoice begun and filled from
 // values the order's module prepared. The invoice is written by the user in
 // the book; its write then marks the order ("ZAFA" and the number).
-#include <QList>
-#include <QVariantMap>
-#include <cstdint>
+#include "stock/objednavky/zalohovafaktura.h"
 
 class TDotazyUkonu;
 class TFormU13;
 
 namespace faktury {
 
-struct ZalohaObjednavky {
-    int64_t evidCis = 0;          // the order the invoice belongs to
-    QVariantMap hlava;            // head columns (H023 names, upper case)
-    QList<QVariantMap> radky;     // lines (H024 names, upper case), in order
-};
-
 // The book busy with another invoice is told ("Musíte dokončit zápis
 // vystavené faktury !") through `dotazy`; a new entry the book refuses (no
 // right to write invoices) fills nothing. The book, or nullptr when nothing
 // was filled.
-TFormU13* VystavZalohuObjednavky(const ZalohaObjednavky& z, TDotazyUkonu& dotazy);
+TFormU13* VystavZalohuObjednavky(const stock::objednavky::ZalohaObjednavky& z, TDotazyUkonu& dotazy);
+
+// Hands the start above to the order book (called when the accounting books register).
+void RegistrujZalohuObjednavky();
 
 }   // namespace faktury

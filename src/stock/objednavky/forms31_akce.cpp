@@ -309,7 +309,7 @@ void TFormS31::btnZalFaClick()
     p.dph2 = Currency::fromDouble(TH002.DPH2);
     p.dph3 = Currency::fromDouble(TH002.DPH3);
     p.dnes = QDate::currentDate();
-    faktury::ZalohaObjednavky z;
+    objp::ZalohaObjednavky z;
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         z = objp::NaplnZalFa(tr, cislo, p);
@@ -317,7 +317,7 @@ void TFormS31::btnZalFaClick()
         ZapisLog(QString::fromUtf8(e.what()));
         return;
     }
-    faktury::VystavZalohuObjednavky(z, dotazy);
+    if (objp::VystaveniZalohy()) objp::VystaveniZalohy()(z, dotazy);
 }
 
 // ============================================================================ delivered quantities

@@ -11,6 +11,12 @@ QString txtZf(const char* t) { return QString::fromUtf8(t); }
 
 }   // namespace
 
+StartZalohy& VystaveniZalohy()
+{
+    static StartZalohy start;
+    return start;
+}
+
 QString OdmitnutiZalohy(bool stornovana, bool vyrizena)
 {
     if (stornovana) return txtZf("Objednávka byla stornována !\rNelze vystavit zálohovou fakturu !");
@@ -24,9 +30,9 @@ QString VarovaniZalohy(const QString& zpusPlatby)
     return txtZf("POZOR !! K objednávce již byla vystavena zálohová faktura č.") + zpusPlatby.mid(5, 10) + txtZf(" !");
 }
 
-faktury::ZalohaObjednavky NaplnZalFa(db::Transaction& tr, int64_t evidCis, const ParametryZalohy& p)
+ZalohaObjednavky NaplnZalFa(db::Transaction& tr, int64_t evidCis, const ParametryZalohy& p)
 {
-    faktury::ZalohaObjednavky z;
+    ZalohaObjednavky z;
     z.evidCis = evidCis;
     {
         db::Query q(tr, QStringLiteral("select count(*) from HC07"));

@@ -5,12 +5,28 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
-#include "accounting/faktury/zalohaobjednavky.h"
+#include <QList>
+#include <QVariantMap>
+#include <functional>
 #include "platform/currency.h"
 
 namespace db { class Transaction; }
+class TDotazyUkonu;
 
 namespace stock::objednavky {
+
+// The invoice as the issued-invoice book is to start it.
+struct ZalohaObjednavky {
+    int64_t evidCis = 0;          // the order the invoice belongs to
+    QVariantMap hlava;            // head columns (names of the issued invoices, upper case)
+    QList<QVariantMap> radky;     // lines, in order
+};
+
+// The issued-invoice book's start of an advance invoice: the book opened,
+// a new invoice begun and filled (refusals told through the answerer). The
+// accounting module fills it in when it registers its books.
+using StartZalohy = std::function<void(const ZalohaObjednavky&, TDotazyUkonu&)>;
+StartZalohy& VystaveniZalohy();
 
 // Why no advance invoice is made (the order cancelled or settled), or empty.
 QString OdmitnutiZalohy(bool stornovana, bool vyrizena);
@@ -26,6 +42,6 @@ struct ParametryZalohy {
 
 // The invoice of order `evidCis`; nothing (no head, no lines) when the list
 // of payment forms is empty or the order is not there. Throws db::DbError.
-faktury::ZalohaObjednavky NaplnZalFa(db::Transaction& tr, int64_t evidCis, const ParametryZalohy& p);
+ZalohaObjednavky NaplnZalFa(db::Transaction& tr, int64_t evidCis, const ParametryZalohy& p);
 
 }   // namespace stock::objednavky
