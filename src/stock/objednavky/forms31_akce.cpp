@@ -74,6 +74,10 @@ void TFormS31::postavAkce()
     connect(btnF8, &QPushButton::clicked, this, [this] { btnF8Click(); });
     btnZalFa->setEnabled(true);
     connect(btnZalFa, &QPushButton::clicked, this, [this] { btnZalFaClick(); });
+    // Leaving the lines' page ends the correction of delivered quantities.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int stranka) {
+        if (editMnozDod && stranka != 1) ZapisMnozDod();
+    });
     btnMnozDod->setEnabled(true);
     connect(btnMnozDod, &QPushButton::clicked, this, [this] { btnMnozDodClick(); });
 }
@@ -100,7 +104,10 @@ QList<int64_t> TFormS31::oznaceneNeboAktualni() const
 bool TFormS31::pravoOpravy()
 {
     // Changing a written order's state is a correction of it.
-    return !FormH02 || FormH02->PravoTab(Tabulka.str(), QStringLiteral("F9"));
+    if (!FormH02 || FormH02->PravoTab(Tabulka.str(), QStringLiteral("F9"))) return true;
+    TDotazyOknem dotazy;
+    dotazy.Oznameni(txtA("Nemáte oprávnění pro opravy !"));
+    return false;
 }
 
 void TFormS31::obnovSeznam()

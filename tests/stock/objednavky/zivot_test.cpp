@@ -22,6 +22,7 @@
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
+#include "shared/startup/formh02.h"
 #include "stock/objednavky/forms31.h"
 #include "stock/pohyb/forms21.h"
 #include "support/modalni.h"
@@ -318,6 +319,138 @@ TEST(ObjednavkyZivot, DeliveredQuantitiesTypedByHandSettleTheOrder)
     EXPECT_EQ(radky(u("select MNOZDOD from S042 where EVIDCIS = 5001 order by RADEK")), (QStringList{"5", "3"}));
     EXPECT_EQ(radky(u("select iif(DATVYRIZ is null, 'open', 'settled') from S041 where EVIDCIS = 5001")), QStringList{"settled"});
     EXPECT_FALSE(k->editMnozDod);
+}
+
+} // namespace zivot_test
+
+namespace zivot_test {
+
+// The user's right `kod` on `tabulka` set to `ano`, as the rights dialog leaves it.
+void pravo(const char* tabulka, const char* kod, bool ano)
+{
+    ASSERT_TRUE(FormH02 && FormH02->Prava && FormH02->Prava->isActive());
+    MemTable& prava = *FormH02->Prava;
+    if (prava.Locate(QStringLiteral("Tabulka;Kod"), QVariantList{u(tabulka), u(kod)}, MemTable::CaseInsensitive)) {
+        prava.Edit();
+    } else {
+        prava.Append();
+        prava.FieldByName(QStringLiteral("Tabulka")).setAsString(u(tabulka));
+        prava.FieldByName(QStringLiteral("Kod")).setAsString(u(kod));
+    }
+    prava.FieldByName(QStringLiteral("Pravo")).setAsString(ano ? QStringLiteral("A") : QStringLiteral("N"));
+    prava.Post();
+}
+
+// Settlement by hand, the waiting-for-payment mark of marked orders and the
+// release of an internal order for issue, each with its history line; the
+// action menu offers no repair of prices.
+TEST(ObjednavkyZivot, SettlementMarksAndReleaseWriteTheirHistory)
+{
+    UzivatelskyProgram p;
+    Nastaveni n;
+    polozka("SROUB", "Šroub");
+    objednavka(6001, "Alfa", "2024-03-20", {{"SROUB", "5", "2", "10"}});
+    objednavka(6002, "Beta", "2024-03-20", {{"SROUB", "1", "0", "10"}});
+    objednavka(6003, "Gama", "2024-03-20", {{"SROUB", "1", "0", "10"}});
+    TFormS31* k = otevri(p);
+    ASSERT_TRUE(k);
+    for (QAction* a : k->MenuF8->actions()) EXPECT_FALSE(a->text().contains(u("Opravit ceny"))) << a->text().toStdString();
+    naObjednavku(k, 6001);
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    k->mnuF8A2->trigger();
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().saw(u("Opravdu označit objednávku jako vyřízenou ?"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select DATVYRIZ from S041 where EVIDCIS = 6001")),
+              QStringList{TH002.DatumZapis.toString(QStringLiteral("d.M.yyyy"))});
+    EXPECT_EQ(radky(u("select MNOZREZ from S042 where EVIDCIS = 6001")), QStringList{"3"});
+
+    k->OznacKlice({"6002", "6003"});
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    k->mnuF8A18->trigger();
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().saw(u("Nastavit označené objednávky (2) jako čekající na platbu ?"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select EVIDCIS, TISKOBJ from S041 order by EVIDCIS")), (QStringList{"6001|0", "6002|7", "6003|7"}));
+    k->OznacKlice({});
+
+    TS001.ObjPVnitro = 9;
+    naObjednavku(k, 6002);
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnZalFa);
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().saw(u("Označit objednávku jako připravenou ?"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select iif(DATVLIST is null, '-', 'set') from S041 where EVIDCIS = 6002")), QStringList{"set"});
+    naObjednavku(k, 6002);
+    p.odpovedi().clear();
+    klikni(k->btnZalFa);
+    EXPECT_TRUE(p.odpovedi().saw(u("Objednávka je již ozačena jako připravena !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select EVIDCIS, TEXT from S072 order by ID")),
+              (QStringList{u("6001|ruční vyřizení objednávky"), u("6002|Objednávka označena jako čekající na platbu"),
+                           u("6003|Objednávka označena jako čekající na platbu"), u("6002|Objednávka označena jako připravená")}));
+}
+
+// Without the right to correct orders nothing of their state changes; a
+// user the invoice book does not let start an invoice gets no advance
+// invoice filled into the invoice shown.
+TEST(ObjednavkyZivot, StateChangesFollowTheRightsOfTheBooks)
+{
+    UzivatelskyProgram p;
+    Nastaveni n;
+    polozka("SROUB", "Šroub");
+    objednavka(7001, "Alfa", "2024-03-20", {{"SROUB", "5", "2", "10"}});
+    TFormS31* k = otevri(p);
+    ASSERT_TRUE(k);
+    naObjednavku(k, 7001);
+    pravo("S041", "F9", false);
+    const std::function<void()> prikazy[] = {[k] { k->mnuF8A2->trigger(); }, [k] { k->mnuF8A18->trigger(); },
+                                             [k] { k->mnuF8A15->trigger(); }, [k] { klikni(k->btnMnozDod); }};
+    for (const auto& prikaz : prikazy) {
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        prikaz();
+        zpracuj();
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Nemáte oprávnění pro opravy !")});
+    }
+    EXPECT_FALSE(k->editMnozDod);
+    EXPECT_EQ(radky(u("select coalesce(DATVYRIZ, '-'), TISKOBJ, TERMIN from S041")), QStringList{u("-|0|20.3.2024 0:00:00")});
+    EXPECT_EQ(radky(u("select count(*) from S072")), QStringList{"0"});
+    pravo("S041", "F9", true);
+
+    pravo("H023", "F2", false);
+    p.odpovedi().clear();
+    klikni(k->btnZalFa);
+    zpracuj();
+    auto* fv = p.okno<TFormU13>();
+    ASSERT_TRUE(fv);
+    EXPECT_FALSE(fv->bF2);
+    EXPECT_EQ(fv->evidCis, 0);
+    for (fv->U224.First(); fv->U224.isActive() && !fv->U224.Eof(); fv->U224.Next())
+        EXPECT_NE(fv->U224.TextPole("POPIS").trimmed(), u("hodnota DPH"));
+    pravo("H023", "F2", true);
+}
+
+// F8 with three marked orders of one customer and Yes: the stock window takes all three.
+TEST(ObjednavkyZivot, F8TakesTheMarkedOrdersOnYes)
+{
+    UzivatelskyProgram p;
+    Nastaveni n;
+    TS001.ObjPZpusFakt = 0;
+    polozka("SROUB", "Šroub");
+    for (int64_t c : {8001, 8002, 8003}) objednavka(c, "Beta", "2024-03-20", {{"SROUB", "1", "0", "10"}});
+    TFormS31* k = otevri(p);
+    ASSERT_TRUE(k);
+    naObjednavku(k, 8001);
+    k->OznacKlice({"8001", "8002", "8003"});
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnF8);
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().saw(u("Vybrat označené objednávky ?"))) << zpravy(p).toStdString();
+    auto* s24 = OtevreneOkno<TFormS24>();
+    ASSERT_TRUE(s24) << zpravy(p).toStdString();
+    EXPECT_EQ(s24->stav.seznObj, (QStringList{"8001", "8002", "8003"}));
 }
 
 } // namespace zivot_test
