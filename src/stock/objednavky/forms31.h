@@ -109,7 +109,7 @@ public:
     // Ends the correction of delivered quantities, asking whether to write them.
     void ZapisMnozDod();
     QAction *mnuF8A1 = nullptr, *mnuF8A2 = nullptr, *mnuF8A15 = nullptr, *mnuF8A16 = nullptr, *mnuF8A17 = nullptr,
-            *mnuF8A18 = nullptr, *mnuF8A19 = nullptr, *mnuF8Web = nullptr, *mnuF8Hromadne = nullptr;
+            *mnuF8A18 = nullptr, *mnuF8Web = nullptr, *mnuF8Hromadne = nullptr;
     // The invoicing of several orders at once comes later (its menu road stays disabled).
     void FakturujObjednavky() {}
     // The internal orders of the other sites come with the transfer of

@@ -69,6 +69,8 @@ void TFormS31::postavAkce()
     connect(MenuF8, &QMenu::aboutToShow, this, [this] {
         // The free reservations are no order to settle.
         mnuF8A2->setEnabled(aktualniObjednavka() != objp::kVolneRezervace);
+        // Under invoicing of several orders at once the item is that road, which comes later.
+        mnuF8A1->setEnabled(TS001.ObjPZpusFakt != 3);
     });
     btnF8->setEnabled(true);
     connect(btnF8, &QPushButton::clicked, this, [this] { btnF8Click(); });
@@ -161,9 +163,9 @@ void TFormS31::btnF8Click()
 
 void TFormS31::mnuF8A1Click()
 {
-    // The invoicing of several orders at once is its own road (disabled until it comes).
-    if (TS001.ObjPZpusFakt == 3) return;
-    btnF8Click();
+    // Under invoicing of several orders at once (ObjPZpusFakt 3) the item is
+    // shown disabled until that road is part of the program.
+    if (TS001.ObjPZpusFakt != 3) btnF8Click();
 }
 
 void TFormS31::VytvorDL(const QDate& termin)

@@ -175,6 +175,15 @@ TEST_F(StavObjednavekTest, CancellingMarksEachOrderOnce)
     EXPECT_EQ(hodnota("select MNOZREZ from S011 where CISLO = 'A1'"), "0");
     EXPECT_EQ(radky("select EVIDCIS||'|'||TEXT from S072 order by ID"),
               (QStringList{"4001|STORNO objednávky", "4002|STORNO objednávky"}));
+    // Five thousand marks, most of no order: each number bound on its own.
+    QList<int64_t> mnoho;
+    for (int64_t c = 1; c <= 5000; ++c) mnoho << c;
+    mnoho << 4001;
+    auto nic = std::make_shared<int>(-1);
+    const TVysledekUkonu r = proved(UkonStorna(mnoho, 4, false, nic));
+    EXPECT_TRUE(r.hotovo()) << r.chyba.toStdString();
+    EXPECT_EQ(*nic, 0);
+    EXPECT_EQ(hodnota("select count(*) from S072"), "2");
 }
 
 // Delivered quantities by hand: the last open line made full settles the
