@@ -25,6 +25,7 @@
 #include "shared/startup/formh02.h"
 #include "stock/objednavky/forms31.h"
 #include "stock/pohyb/forms21.h"
+#include "stock/pohyb/otevreni.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
 #include "support/prostredi.h"
@@ -451,6 +452,70 @@ TEST(ObjednavkyZivot, F8TakesTheMarkedOrdersOnYes)
     auto* s24 = OtevreneOkno<TFormS24>();
     ASSERT_TRUE(s24) << zpravy(p).toStdString();
     EXPECT_EQ(s24->stav.seznObj, (QStringList{"8001", "8002", "8003"}));
+}
+
+} // namespace zivot_test
+
+namespace zivot_test {
+
+// With a correction of a sale open, F8 asks whether to invoice the order in
+// it: on Yes the document takes today's date and the order's lines instead
+// of its own; any other open work of the stock window is told to be finished.
+TEST(ObjednavkyZivot, F8InvoicesTheOrderInAnOpenCorrectionOfASale)
+{
+    UzivatelskyProgram p;
+    Nastaveni n;
+    TS001.ObjPZpusFakt = 2;
+    TS001.Datum0101 = QDate(2024, 1, 1);
+    TS001.ObjPDpFakt = QStringLiteral("52");
+    polozka("SROUB", "Šroub");
+    polozka("MATICE", "Matice");
+    objednavka(9001, "Beta", "2024-03-20", {{"SROUB", "2", "0", "10"}});
+    objednavka(9002, "Beta", "2024-03-25", {{"MATICE", "6", "0", "4"}});
+    TFormS31* k = otevri(p);
+    ASSERT_TRUE(k);
+    naObjednavku(k, 9001);
+    {
+        // The sale to correct: the delivery note of the first order.
+        testsupport::ModalniSkript s;
+        s.pak(odpovez(u("20.3.2024")));
+        s.jinak([](QWidget* w) { if (auto* d = qobject_cast<QDialog*>(w)) d->reject(); });
+        klikni(k->btnF8);
+        zpracuj();
+    }
+    const int64_t doklad = radky(u("select DOKLAD from S021")).value(0).toLongLong();
+    ASSERT_GT(doklad, 0) << zpravy(p).toStdString();
+    {
+        testsupport::ModalniSkript s;
+        s.jinak([](QWidget* w) { if (auto* d = qobject_cast<QDialog*>(w)) d->reject(); });
+        stock::pohyb::OtevriDoklad(2, doklad);
+        zpracuj();
+    }
+    auto* s24 = OtevreneOkno<TFormS24>();
+    ASSERT_TRUE(s24) << zpravy(p).toStdString();
+    ASSERT_EQ(s24->stav.DruhZap, 2);
+
+    TS001.ObjPZpusFakt = 0;
+    naObjednavku(k, 9002);
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);
+    klikni(k->btnF8);
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().saw(u("POZOR je otevřena oprava skladového dokladu !\rPřejete si fakturovat objednávku v opraveném dokladu ?")))
+        << zpravy(p).toStdString();
+    EXPECT_EQ(s24->stav.CisFaObj, 0);
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    p.odpovedi().fallback = ui::Yes;
+    klikni(k->btnF8);
+    zpracuj();
+    EXPECT_EQ(OtevreneOkno<TFormS24>(), s24);
+    EXPECT_EQ(s24->stav.CisFaObj, 9002);
+    EXPECT_EQ(s24->pamet.S091.FieldByName("DATUM").AsDate(), QDate::currentDate());
+    QStringList polozky;
+    for (s24->pamet.S092.First(); !s24->pamet.S092.Eof(); s24->pamet.S092.Next())
+        polozky << s24->pamet.S092.TextPole("CISLO").trimmed() + QLatin1Char('|') + s24->pamet.S092.FieldByName("MNOZ").AsCurrency().toString(0);
+    EXPECT_EQ(polozky, QStringList{u("MATICE|6")}) << zpravy(p).toStdString();
 }
 
 } // namespace zivot_test
