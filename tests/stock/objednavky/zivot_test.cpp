@@ -136,6 +136,11 @@ TEST(ObjednavkyZivot, F8HandsTheOrderToTheStockWindowOnce)
     ASSERT_TRUE(s24) << zpravy(p).toStdString();
     EXPECT_EQ(s24->stav.DruhZap, 4);
     EXPECT_EQ(s24->stav.CisFaObj, 1001);
+    ASSERT_EQ(s24->pamet.S092.RecordCount(), 1);
+    s24->pamet.S092.First();
+    EXPECT_EQ(s24->pamet.S092.TextPole("CISLO").trimmed(), u("SROUB"));
+    EXPECT_EQ(s24->pamet.S092.FieldByName("MNOZ").AsCurrency(), Currency::fromInt(4));
+    EXPECT_EQ(s24->pamet.S091.TextPole("NAZEVDO").trimmed(), u("Beta"));
     p.odpovedi().clear();
     klikni(k->btnF8);
     EXPECT_TRUE(p.odpovedi().saw(u("Musíte dokončit fakturaci objednávky !"))) << zpravy(p).toStdString();
