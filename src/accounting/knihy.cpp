@@ -6,6 +6,7 @@
 #include "documents/obchod/sluzbyucetnictvi.h"
 #include "accounting/formu11.h"
 #include "accounting/faktury/formu13.h"
+#include "accounting/faktury/zalohaobjednavky.h"
 #include "accounting/fakturyp/formu12.h"
 #include "accounting/pokladny/formu14.h"
 #include "accounting/banky/formu15.h"
@@ -32,6 +33,8 @@ std::function<void(TZakladniFiltr&)> neuhrazeneFaktury(int16_t TU001Rec::*pocetD
 void RegistrujKnihyUcetnictvi()
 {
     RegistrujPravidlaUcetnictvi();
+    // The order book starts advance invoices in the issued-invoice book.
+    faktury::RegistrujZalohuObjednavky();
     // The trade documents and the stock module reach the accounting service
     // form (rates, cash numbers, nodes, the invoice print) through the
     // document layer, while it exists.

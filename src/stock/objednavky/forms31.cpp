@@ -96,6 +96,7 @@ TFormS31::TFormS31(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
 
     postavFiltry();
     postavTlacitka();
+    postavAkce();
     postavRamec();
     nastavFormaty();
     editMnozDod = false;
@@ -103,6 +104,8 @@ TFormS31::TFormS31(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     q21trideni = Q1orderX;
 
     connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
+        // Delivered quantities being corrected are written (or not) before another order shows.
+        if (editMnozDod) ZapisMnozDod();
         if (PageControl1->currentIndex() == 1 && !porizuje()) nactiProZobrazeni();
     });
     StartProhlizeni();
@@ -150,8 +153,9 @@ void TFormS31::postavTlacitka()
 {
     auto* p2 = qobject_cast<QVBoxLayout*>(Panel2->layout());
     // The commands of the book that come with their own work are shown
-    // disabled: invoicing, the cards and items, advance invoices, supplier
-    // and internal orders, delivered quantities and the line state.
+    // disabled: the cards and items, supplier and internal orders and the
+    // line state. Invoicing, the advance invoice and the delivered
+    // quantities are switched on with their work (postavAkce).
     auto tlacitko = [&](QPushButton*& b, const char* jmeno, const QString& text) {
         b = ui::Tlacitko(Panel2, p2, QLatin1String(jmeno), text);
         b->setEnabled(false);

@@ -9,6 +9,8 @@
 // language the entry service's (porizeniobjednavky.h), the checks and the
 // write the write service's (zapisobjednavky.h).
 #include <QDateTime>
+#include <QList>
+#include <QVariant>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -20,6 +22,7 @@ class QButtonGroup;
 class QComboBox;
 class QGroupBox;
 class QPushButton;
+class QAction;
 
 class TFormS31 : public TFormH90 {
     Q_OBJECT
@@ -83,8 +86,31 @@ public:
     void VnitroVolbaZmenena();
     // The boxes as the head being shown has them.
     void VnitroVolbaZHlavy();
-    // The invoicing of several orders at once comes with the order invoicing
-    // (F8 stays disabled until then).
+    // ---- invoicing, delivery notes, cancellation and marks (forms31_akce.cpp)
+    // "Fakturace (F8)": the stock window in its order-invoicing mode, or the
+    // delivery notes of one term, as the stock parameters decide.
+    void btnF8Click();
+    // "Fakturace objednávky" of the action menu: as the button; the invoicing
+    // of several orders at once (ObjPZpusFakt 3) is not part of the program
+    // yet, and its road is shown disabled.
+    void mnuF8A1Click();
+    // The delivery notes of every open order due on `termin`, then their preview.
+    void VytvorDL(const QDate& termin);
+    // "STORNO": the marked orders, else the current one; the base deletes nothing.
+    void TestZrusit(bool& zrusit) override;
+    void mnuF8A2Click();                     // "Označit jako vyřízenou"
+    void OznacitPripravenou();               // "Připraveno (F7)" of internal orders
+    void OznacitDatXObj(int druh);           // 1 confirmation date, 2 stock-in term
+    void OznacitStavObj(int kod);            // 0 read, 7 waiting for payment
+    // "Zálohová fakt.": a new advance invoice of the order in the issued-invoice book.
+    void btnZalFaClick();
+    // "Dodáno-oprav": the delivered quantities of the order's lines by hand.
+    void btnMnozDodClick();
+    // Ends the correction of delivered quantities, asking whether to write them.
+    void ZapisMnozDod();
+    QAction *mnuF8A1 = nullptr, *mnuF8A2 = nullptr, *mnuF8A15 = nullptr, *mnuF8A16 = nullptr, *mnuF8A17 = nullptr,
+            *mnuF8A18 = nullptr, *mnuF8Web = nullptr, *mnuF8Hromadne = nullptr;
+    // The invoicing of several orders at once comes later (its menu road stays disabled).
     void FakturujObjednavky() {}
     // The internal orders of the other sites come with the transfer of
     // internal orders between sites; the activation takes none until then.
@@ -96,6 +122,15 @@ protected:
 private:
     void postavFiltry();
     void postavTlacitka();
+    void postavAkce();
+    // The current order's number (0 when the list has no row) and a column of its row.
+    int64_t aktualniObjednavka() const;
+    QVariant poleRadku(const char* pole) const;
+    // The marked orders, else the current one.
+    QList<int64_t> oznaceneNeboAktualni() const;
+    // The right to correct the book's orders (F9 of S041); told when missing.
+    bool pravoOpravy();
+    void obnovSeznam();
     void postavRamec();
     void postavVnitro();
     void ukazPotvrzeni(bool ano);

@@ -6,6 +6,7 @@
 #include "platform/ui.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/globaly.h"
+#include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "stock/pohyb/forms21.h"

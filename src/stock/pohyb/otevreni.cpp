@@ -147,6 +147,30 @@ TFormS21* OtevriFakturaciObjednavky(int64_t evidC, int64_t idRez, const QStringL
     return o;
 }
 
+TFormS21* FakturujObjednavkuZKnihy(int64_t evidC, const QStringList& seznObj, TDotazyUkonu& dotazy)
+{
+    auto* o = ziveOkno<TFormS24>();
+    if (!o) return OtevriFakturaciObjednavky(evidC, 0, seznObj);
+    if (o->stav.DruhZap == RezimOprava && o->stav.S003.Typ.str().trimmed() == QLatin1String("PR")) {
+        if (!dotazy.Otazka(txtOt("POZOR je otevřena oprava skladového dokladu !\rPřejete si fakturovat objednávku v opraveném dokladu ?"),
+                           false))
+            return nullptr;
+        o->stav.CisFaObj = evidC;
+        MemTable& h = o->pamet.S091;
+        if (h.isActive() && !h.IsEmpty()) {
+            if (h.state() == MemTable::State::Browse) h.Edit();
+            h.FieldByName(QStringLiteral("DATUM")).setAsDate(QDate::currentDate());
+            h.Post();
+        }
+        if (o->pamet.S092.isActive()) o->pamet.S092.EmptyTable();
+        o->NaplnObjF8();
+        doPopredi(o);
+        return o;
+    }
+    if (const QString text = rozpracovano(*o); !text.isEmpty()) dotazy.Oznameni(text);
+    return nullptr;
+}
+
 void RegistrujOknaPohybu()
 {
     RegistrujPopisKnihy({

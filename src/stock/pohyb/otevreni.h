@@ -16,6 +16,7 @@
 
 class TFormS21;
 class TFormS22;
+class TDotazyUkonu;
 
 namespace stock::pohyb {
 
@@ -38,6 +39,13 @@ TFormS21* OtevriDoklad(int druhZap, int64_t oprDoklad);
 // (and reservation `idRez`), or the orders of `seznObj`, fill a new document.
 // While TFormS24 works in another mode the user is told and nothing opens.
 TFormS21* OtevriFakturaciObjednavky(int64_t evidC, int64_t idRez, const QStringList& seznObj);
+
+// The received-order book's invoicing: with no correction window open, as
+// OtevriFakturaciObjednavky. An open correction of a sale is offered the
+// order (asked through `dotazy`, the caller's answerer): on Yes it takes
+// today's date, loses its lines and is filled from the order. Any other open
+// mode is told through `dotazy` and nothing opens. Returns the window, or nullptr.
+TFormS21* FakturujObjednavkuZKnihy(int64_t evidC, const QStringList& seznObj, TDotazyUkonu& dotazy);
 
 // Registers the menu commands and fills the stock services' slot of the open
 // correction window. Called by the stock module's registration.

@@ -80,9 +80,14 @@ TEST(ObjednavkyKniha, TheMenuOpensTheBookOnce)
     EXPECT_TRUE(kniha->btnNova->isEnabled());
     EXPECT_FALSE(kniha->btnZapsat->isEnabled());
     // The commands whose work comes later are there and do nothing yet.
-    for (QPushButton* b : {kniha->btnF8, kniha->btnVystObj, kniha->btnMnozDod}) {
+    for (QPushButton* b : {kniha->btnVystObj}) {
         ASSERT_TRUE(b);
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    }
+    // Invoicing, the advance invoice and the delivered quantities work.
+    for (QPushButton* b : {kniha->btnF8, kniha->btnZalFa, kniha->btnMnozDod}) {
+        ASSERT_TRUE(b);
+        EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
     }
     EXPECT_TRUE(p.odpovedi().messages().empty()) << p.odpovedi().texts().join(" | ").toStdString();
 }
