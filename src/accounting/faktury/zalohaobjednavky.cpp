@@ -5,6 +5,8 @@
 #include "books/provadecukonu.h"
 #include "shared/journal/log.h"
 
+#include <QLineEdit>
+
 namespace faktury {
 
 namespace {
