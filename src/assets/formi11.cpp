@@ -436,7 +436,7 @@ void TFormI11::pravidloSkp(const QString& t, const QVariant& predtim)
     QVariantMap r;
     // The list is always offered: an item number alone names no group.
     const int stav = vyberZeSeznamu(QString(), QStringLiteral("PORCISLO"), QStringLiteral("IC05"),
-                                    QStringLiteral("select ODPSKUP, PORCISLO, SKP, NAZEV from IC05 where ROK = :ROK order by ODPSKUP,PORCISLO"),
+                                    TSluzbaMajetku::DotazPolozekSkp(),
                                     true, r, {{QStringLiteral("ROK"), rok}});
     if (stav > 1) {
         if (predtim.isValid()) karta.pole.insert(QStringLiteral("PORCISLO"), predtim);
@@ -602,7 +602,7 @@ void TFormI11::OdchodPole(const QString& n)
         const QDate d = karta.datum("DATZARAZ");
         const int rok = RokSazeb(d.isValid() ? d.year() : 2008);
         QVariantMap r;
-        if (vyberZeSeznamu(t, QStringLiteral("ODPSKUP"), QStringLiteral("IC04"), QStringLiteral("SELECT * FROM IC04 where ROK = :ROK"),
+        if (vyberZeSeznamu(t, QStringLiteral("ODPSKUP"), QStringLiteral("IC04"), TSluzbaMajetku::DotazSkupin(),
                            true, r, {{QStringLiteral("ROK"), rok}})
             > 1) {
             if (predtim.isValid()) karta.pole.insert(QStringLiteral("ODPSKUP"), predtim);
@@ -635,7 +635,7 @@ void TFormI11::OdchodPole(const QString& n)
         QVariantMap parametry;
         if (n == QLatin1String("ANAL")) {
             // the analytics of the card's centre, the centre bound as a value
-            dotaz = QStringLiteral("SELECT * FROM HC52 WHERE STRED = :STRED");
+            dotaz = TSluzbaMajetku::DotazAnalytikStrediska();
             parametry.insert(QStringLiteral("STRED"), karta.text("STRED"));
         }
         const int stav = vyberZeSeznamu(t, QLatin1String(x.klic), QLatin1String(x.seznam), dotaz, x.vynutit, r, parametry);

@@ -643,3 +643,18 @@ void TSluzbaMajetku::Zapis(TTransakceKnihy& t, KartaIM& k, const DanovyPlan& dan
         vlozRadek(t.rok, QStringLiteral("I042"), pohyb);
     }
 }
+
+QString TSluzbaMajetku::DotazPolozekSkp()
+{
+    return QStringLiteral("select ODPSKUP, PORCISLO, SKP, NAZEV from IC05 where ROK = :ROK order by ODPSKUP,PORCISLO");
+}
+
+QString TSluzbaMajetku::DotazSkupin()
+{
+    return QStringLiteral("SELECT * FROM IC04 where ROK = :ROK");
+}
+
+QString TSluzbaMajetku::DotazAnalytikStrediska()
+{
+    return QStringLiteral("SELECT * FROM HC52 WHERE STRED = :STRED");
+}

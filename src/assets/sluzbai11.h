@@ -68,6 +68,12 @@ public:
     // the job orders (V021) and the responsible persons (HC56), by table code.
     // A list the firm's database does not have counts as empty.
     bool MaRadky(const QString& seznam) const;
+    // The selects the card's pickers show: the classification items of a rate
+    // year (:ROK), the depreciation groups of a rate year (:ROK) and the
+    // analytics of one centre (:STRED).
+    static QString DotazPolozekSkp();
+    static QString DotazSkupin();
+    static QString DotazAnalytikStrediska();
     // The name shown beside the card's output, job order or responsible person;
     // empty when the list has no such row.
     QString NazevVykonu(const QString& vykon) const;

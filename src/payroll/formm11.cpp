@@ -477,7 +477,7 @@ void TFormM11::btnSrazkyClick()
         if (sl == QLatin1String("DRUHSRAZ")) {
             QString kod = d.text(r, sl);
             QVariantMap radek;
-            if (vyberZeSeznamuM11(kod, QString(), QStringLiteral("TYP"), QStringLiteral("MC07"), QStringLiteral("select * from MC07"),
+            if (vyberZeSeznamuM11(kod, QString(), QStringLiteral("TYP"), QStringLiteral("MC07"), ZamestnanecSluzba::DotazSeznamu(QStringLiteral("MC07")),
                                   true, radek))
                 d.nastav(r, sl, kod);
         }
@@ -490,7 +490,7 @@ void TFormM11::btnSrazkyClick()
             QString kod = d.text(r, sl);
             QVariantMap radek;
             if (vyberZeSeznamuM11(kod, QString(), QStringLiteral("KOD"), QStringLiteral("HS01"),
-                                  QStringLiteral("select KOD,NAZEV,ZKRATKA from HS01"), false, radek))
+                                  ZamestnanecSluzba::DotazSeznamu(QStringLiteral("HS01")), false, radek))
                 d.nastav(r, sl, kod);
         }
     };
@@ -814,18 +814,18 @@ bool TFormM11::PoleOpusteno(const QString& sl)
     }
     QVariantMap r;
     if (sl == QLatin1String("STAT"))
-        vyberKod(sl, QStringLiteral("KODZEME"), QStringLiteral("HS09"), QStringLiteral("SELECT KODZEME,ZEME,MENA FROM HS09"), true, r);
+        vyberKod(sl, QStringLiteral("KODZEME"), QStringLiteral("HS09"), ZamestnanecSluzba::DotazSeznamu(QStringLiteral("HS09")), true, r);
     const bool naUcet = hodnotaText(QStringLiteral("TYPVYPL")) == QLatin1String("1");
     if (sl == QLatin1String("BACISLO")) {
         QVariantMap m{{QStringLiteral("TYPVYPL"), hodnotaText(QStringLiteral("TYPVYPL"))}, {QStringLiteral("BACISLO"), t}};
         if (const QString p = KontrolaPlatby(m); !p.isEmpty()) return zpet(p);
     }
     if (sl == QLatin1String("BASMER") && naUcet)
-        vyberKod(sl, QStringLiteral("KOD"), QStringLiteral("HS01"), QStringLiteral("select KOD,NAZEV,ZKRATKA from HS01"), true, r);
+        vyberKod(sl, QStringLiteral("KOD"), QStringLiteral("HS01"), ZamestnanecSluzba::DotazSeznamu(QStringLiteral("HS01")), true, r);
     if (sl == QLatin1String("VARSYM") && naUcet && t.isEmpty())
         return zpet(Tm("Typ výplaty na účet - VARSymbol musí být vyplněn !"));
     if (sl == QLatin1String("KONSYM") && naUcet)
-        vyberKod(sl, QStringLiteral("KSYM"), QStringLiteral("HS02"), QStringLiteral("select KSYM,NAZEV from HS02"), true, r);
+        vyberKod(sl, QStringLiteral("KSYM"), QStringLiteral("HS02"), ZamestnanecSluzba::DotazSeznamu(QStringLiteral("HS02")), true, r);
     if (!kontrola({"ODBORY", "DANPROH"})) return false;
     if (sl == QLatin1String("DUCHODOD") && hodnotaText(QStringLiteral("DUCHOD")) > QLatin1String("0") && t.isEmpty())
         return zpet(Tm("Důchodce - DATUM OD musí být vyplněn !"));
@@ -853,15 +853,9 @@ bool TFormM11::PoleOpusteno(const QString& sl)
     }
     // A list that has rows is a list to pick from: the work groups, the cost
     // centres, analytics, performances and job orders.
-    const auto maRadky = [](const char* tabulka) {
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        db::Query q(tr, QStringLiteral("select count(*) from ") + QLatin1String(tabulka));
-        q.ExecQuery();
-        return q.field(0).AsInteger() > 0;
-    };
+    const auto maRadky = [](const char* tabulka) { return ZamestnanecSluzba::SeznamMaRadky(QLatin1String(tabulka)); };
     if ((sl == QLatin1String("TRIDA") || sl == QLatin1String("SK")) && maRadky("MC13")
-        && vyberKod(sl, QStringLiteral("SKUPINA"), QStringLiteral("MC13"),
-                    QStringLiteral("select SKUPINA,TRIDA,TEXT,MINMZDAMES,MINMZDAHOD,HODSAZBA from MC13"), true, r)) {
+        && vyberKod(sl, QStringLiteral("SKUPINA"), QStringLiteral("MC13"),ZamestnanecSluzba::DotazSeznamu(QStringLiteral("MC13")), true, r)) {
         nastavText(QStringLiteral("TRIDA"), r.value(QStringLiteral("TRIDA")).toString());
         nastavText(QStringLiteral("SK"), r.value(QStringLiteral("SKUPINA")).toString());
         LabelTrida->setText(r.value(QStringLiteral("TEXT")).toString());
@@ -874,15 +868,15 @@ bool TFormM11::PoleOpusteno(const QString& sl)
             x.popis->setText(r.value(QStringLiteral("NAZEV")).toString());
     }
     if (sl == QLatin1String("DRPRACPOM")
-        && vyberKod(sl, QStringLiteral("PPVDR"), QStringLiteral("MC06"), QStringLiteral("SELECT PPVDR,PPVDRT FROM MC06"), true, r)) {
+        && vyberKod(sl, QStringLiteral("PPVDR"), QStringLiteral("MC06"), ZamestnanecSluzba::DotazSeznamu(QStringLiteral("MC06")), true, r)) {
         LabelDrPracPom->setText(r.value(QStringLiteral("PPVDRT")).toString());
         predvolDruhCinnosti(hodnotaText(sl).trimmed());
     }
     if (sl == QLatin1String("DUVODVYP")
-        && vyberKod(sl, QStringLiteral("CISLO"), QStringLiteral("MC09"), QStringLiteral("SELECT * FROM MC09"), true, r))
+        && vyberKod(sl, QStringLiteral("CISLO"), QStringLiteral("MC09"), ZamestnanecSluzba::DotazSeznamu(QStringLiteral("MC09")), true, r))
         LabelDuvodVyp->setText(r.value(QStringLiteral("TEXT")).toString());
     if (sl == QLatin1String("TRIDAISP")) {
-        if (vyberKod(sl, QStringLiteral("CISLO"), QStringLiteral("MC12"), QStringLiteral("SELECT * FROM MC12"), true, r))
+        if (vyberKod(sl, QStringLiteral("CISLO"), QStringLiteral("MC12"), ZamestnanecSluzba::DotazSeznamu(QStringLiteral("MC12")), true, r))
             LabelTridaIsp->setText(r.value(QStringLiteral("TEXT")).toString());
         if (QWidget* w = pole_.value(QStringLiteral("DATZKUSDO"))) w->setFocus();
     }
@@ -892,7 +886,7 @@ bool TFormM11::PoleOpusteno(const QString& sl)
         if (QWidget* w = pole_.value(neurcita ? QStringLiteral("UVAZEK") : QStringLiteral("DATPREDUK"))) w->setFocus();
     }
     if (sl == QLatin1String("ZDRAVPOJ")
-        && vyberKod(sl, QStringLiteral("ZDRAVPOJ"), QStringLiteral("MC03"), QStringLiteral("SELECT ZDRAVPOJ,NAZEV FROM MC03"), true, r))
+        && vyberKod(sl, QStringLiteral("ZDRAVPOJ"), QStringLiteral("MC03"), ZamestnanecSluzba::DotazSeznamu(QStringLiteral("MC03")), true, r))
         LabelZdravPoj->setText(r.value(QStringLiteral("NAZEV")).toString());
     value1_.clear();
     ukazOdvozene();

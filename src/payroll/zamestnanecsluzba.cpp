@@ -2,6 +2,8 @@
 #include <QSet>
 #include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
+#include "documents/obchod/sluzbaramce.h"
+#include "shared/context/datamodule1.h"
 #include "payroll/tm001.h"
 #include "platform/db/query.h"
 #include "platform/db/database.h"
@@ -394,4 +396,26 @@ void ZamestnanecSluzba::ZrusZamestnance(TTransakceKnihy& t, int cpracov, int rok
         q.ExecQuery();
     }
     zapisHistoriiZ(tr, cpracov, obdobi, Tz("Výmaz pracovníka ") + jmeno, cu);
+}
+
+QString ZamestnanecSluzba::DotazSeznamu(const QString& seznam)
+{
+    static const QHash<QString, QString> dotazy = {
+        {QStringLiteral("MC03"), QStringLiteral("SELECT ZDRAVPOJ,NAZEV FROM MC03")},
+        {QStringLiteral("MC06"), QStringLiteral("SELECT PPVDR,PPVDRT FROM MC06")},
+        {QStringLiteral("MC07"), QStringLiteral("select * from MC07")},
+        {QStringLiteral("MC09"), QStringLiteral("SELECT * FROM MC09")},
+        {QStringLiteral("MC12"), QStringLiteral("SELECT * FROM MC12")},
+        {QStringLiteral("MC13"), QStringLiteral("select SKUPINA,TRIDA,TEXT,MINMZDAMES,MINMZDAHOD,HODSAZBA from MC13")},
+        {QStringLiteral("HS01"), QStringLiteral("select KOD,NAZEV,ZKRATKA from HS01")},
+        {QStringLiteral("HS02"), QStringLiteral("select KSYM,NAZEV from HS02")},
+        {QStringLiteral("HS09"), QStringLiteral("SELECT KODZEME,ZEME,MENA FROM HS09")}};
+    return dotazy.value(seznam);
+}
+
+bool ZamestnanecSluzba::SeznamMaRadky(const QString& seznam)
+{
+    static const QStringList zname = {QStringLiteral("MC13"), QStringLiteral("HC51"), QStringLiteral("HC52"),
+                                      QStringLiteral("HC53"), QStringLiteral("V021")};
+    return zname.contains(seznam) && obchod::ramec::MaRadky(DataModule1->pFIBDBData, seznam);
 }

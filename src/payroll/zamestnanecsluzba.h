@@ -60,6 +60,13 @@ QString KontrolaPlatby(const QVariantMap& m020);
 
 class ZamestnanecSluzba {
 public:
+    // The select the card's picker shows for code list `seznam` (MC03, MC06,
+    // MC07, MC09, MC12, MC13, HS01, HS02, HS09); empty for the list's default.
+    static QString DotazSeznamu(const QString& seznam);
+    // Whether a list the card picks from only when it has rows (the work
+    // groups, cost centres, analytics, performances and job orders) has any;
+    // a list the firm's database lacks counts as empty.
+    static bool SeznamMaRadky(const QString& seznam);
     // The defaults of a new employee: the next employee number and the
     // columns a new record starts with.
     static QVariantMap NovyZaznam(db::Transaction& tr, Currency pracDen);
