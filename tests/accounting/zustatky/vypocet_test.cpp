@@ -7,6 +7,8 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
+#include "shared/context/th002.h"
+#include "shared/startup/formh02.h"
 #include "support/castky.h"
 #include "support/fixtures.h"
 #include "support/pripojeni.h"
@@ -283,4 +285,36 @@ TEST_F(Vypocet, EarlierYearsFillTheirColumnsAndMissingOnesAreSkipped)
     const VysledekU053 cely = spocti(p);
     EXPECT_EQ(cely.obdobiA[0], "202301 - 202312");
     EXPECT_EQ(pole("602000", "Obrat1"), "86");
+}
+
+// Databases of the version before the opening balances get them, and the
+// ledger in the journal's print list, from the upgrade; a second run changes
+// nothing and keeps what the users wrote.
+TEST_F(Vypocet, TheUpgradeBringsTheTablesAndThePrintListRow)
+{
+    const int predDat = 554;   // the firm version before the opening balances and the names by language
+    const int predSys = 585;   // the system version before the ledger in the journal's print list
+    const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 'd', predDat));
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 's', predSys));
+    for (const char* sql : {"drop trigger H053_BI", "drop table H053", "drop generator H053_ID", "drop table UC32"})
+        proved(firma(), QLatin1String(sql));
+    proved(sysDb(), "delete from HCF6 where TABULKA = 'H052' and NAZEV = 'TUCHKO01'");
+    for (int beh = 1; beh <= 2; ++beh) {
+        proved(firma(), QStringLiteral("update HVER set VERZE = %1").arg(predDat));
+        proved(sysDb(), QStringLiteral("update HVER set VERZE = %1").arg(predSys));
+        inst.h02().UpgradeDatDB();
+        inst.h02().UpgradeSysDB();
+        EXPECT_EQ(inst.h02().verzeDat, VerzeDatDB) << beh;
+        EXPECT_EQ(inst.h02().verzeSys, VerzeSysDB) << beh;
+        if (beh == 1) {
+            proved(firma(), "insert into H053 (UCET, STRED, ZAKAZKA, PSMD, PSDAL, CMPSMD, CMPSDAL, CMPSMENA) values ('221000', 'S1', 5, 10, 0, 0, 0, 'CZK')");
+            proved(firma(), "insert into UC32 (JAZYK, UCET, UCETSUM, NAZEVUCTU, NAZEVUCTUCJ) values ('DE', '501000', '500000', 'a', 'b')");
+        }
+        EXPECT_EQ(testsupport::orezaneRadky(firma(), "select UCET, STRED, ZAKAZKA, cast(PSMD as integer), CMPSMENA from H053 where ID > 0"),
+                  QStringList{QStringLiteral("221000|S1|5|10|CZK")}) << beh;
+        EXPECT_EQ(testsupport::pocet(firma(), "select count(*) from UC32"), 1) << beh;
+        EXPECT_EQ(testsupport::orezaneRadky(sysDb(), "select PORADI, POPIS from HCF6 where TABULKA = 'H052' and NAZEV = 'TUCHKO01'"),
+                  QStringList{QString::fromUtf8("4|Hlavní kniha obratová")}) << beh;
+    }
 }
