@@ -9,6 +9,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
+#include "shared/records/fields.h"
 
 QString TextVymazuUhrady(const UhradaKVymazu& u)
 {
@@ -84,4 +85,105 @@ void RegistrujVymazUhrady()
         u.mena = ds->FieldText(QStringLiteral("MENA")).trimmed();
         if (VymazUhraduFaktury(DataModule1->pFIBDBData, tabulka, u, *FormU01->Dotazy)) kniha.btnObnovitClick();
     };
+}
+
+namespace {
+// An amount as its shortest text ("700", "1250.5").
+QString castkaTextem(Currency c)
+{
+    QString t = c.toString();
+    if (t.contains(QLatin1Char('.'))) {
+        while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+        if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    }
+    return t;
+}
+} // namespace
+
+int OpravaPSuhrad(db::Database& d, db::Database* archiv, const QString& tab1, QStringList& seznFa, int64_t cisFa,
+                  const QDate& datum0101, TDotazyUkonu& dotazy)
+{
+    const QString otazka = QStringLiteral("Opravdu chcete provést opravu poč.stavu úhrad\r") +
+                           (seznFa.isEmpty() ? QStringLiteral("faktury č. ") + QString::number(cisFa)
+                                             : QStringLiteral("označených faktur (") + QString::number(seznFa.size()) + QLatin1Char(')')) +
+                           QStringLiteral(" podle archivu ?");
+    if (!dotazy.Otazka(otazka, false)) return -1;
+    const QString chyba = QStringLiteral("Při opravě poč.stavu úhrad faktur došlo k chybě !");
+    const bool prijate = tab1 == QLatin1String("H021");
+    const QString uhrady = prijate ? QStringLiteral("H071") : QStringLiteral("H073");
+    const QString historie = prijate ? QStringLiteral("H072") : QStringLiteral("H074");
+    QList<int64_t> faktury;
+    if (seznFa.isEmpty()) faktury << cisFa;
+    for (const QString& f : seznFa) faktury << f.trimmed().toLongLong();
+    seznFa.clear();
+    if (!archiv || !archiv->connected()) {
+        dotazy.Oznameni(chyba);
+        return 0;
+    }
+    QStringList opravene;
+    int64_t zpracovavana = 0;
+    TUkonKnihy ukon;
+    ukon.rutina = QStringLiteral("TFormU01.OpravaPSuhrad");
+    ukon.tabulkaChyby = tab1;
+    ukon.kliceChyby = [&] { return QString::number(zpracovavana); };
+    ukon.zprava = chyba;
+    ukon.prace = [&](TTransakceKnihy& t) {
+        opravene.clear();
+        db::Transaction ta(*archiv, db::Transaction::ReadOnly);
+        ta.start();
+        QString pole, parametry, vynechat = QStringLiteral(",ID,");
+        VratSeznamPoliTab(t.rok, uhrady, pole, parametry, vynechat);
+        db::Query stav(t.rok, QStringLiteral("select sum(Kc) as KcZapl, sum(CM) as CMzapl, max(Datum) as DatZapl from ") + uhrady +
+                                  QStringLiteral(" where Faktura = :Faktura and Datum < :Datum1"));
+        db::Query odstran(t.rok, QStringLiteral("delete from ") + uhrady + QStringLiteral(" where Faktura = :Faktura and Datum < :Datum1"));
+        db::Query kopie(t.rok, QStringLiteral("insert into ") + uhrady + QStringLiteral(" (") + pole + QStringLiteral(") values (") +
+                                   parametry + QLatin1Char(')'));
+        db::Query his(t.rok, QStringLiteral("insert into ") + historie + QStringLiteral(" (Faktura,Text,CU) values (:Faktura,:Text,:CU)"));
+        db::Query stavA(ta, QStringLiteral("select sum(Kc) as KcZapl, sum(CM) as CMzapl, max(Datum) as DatZapl, max(Mena) as Mena from ") +
+                                uhrady + QStringLiteral(" where Faktura = :Faktura"));
+        db::Query radkyA(ta, QStringLiteral("select * from ") + uhrady + QStringLiteral(" where Faktura = :Faktura"));
+        for (const int64_t f : faktury) {
+            zpracovavana = f;
+            stav.ParamByName(QStringLiteral("Faktura")).setInt64(f);
+            stav.ParamByName(QStringLiteral("Datum1")).setDate(datum0101);
+            stav.ExecQuery();
+            const Currency kc = stav.field(0).AsCurrency(), cm = stav.field(1).AsCurrency();
+            stav.Close();
+            stavA.ParamByName(QStringLiteral("Faktura")).setInt64(f);
+            stavA.ExecQuery();
+            const Currency kcA = stavA.field(0).AsCurrency(), cmA = stavA.field(1).AsCurrency();
+            QString mena = stavA.field(3).AsString().trimmed().toUpper();
+            stavA.Close();
+            if (kcA == kc && cmA == cm) continue;
+            odstran.ParamByName(QStringLiteral("Faktura")).setInt64(f);
+            odstran.ParamByName(QStringLiteral("Datum1")).setDate(datum0101);
+            odstran.ExecQuery();
+            radkyA.ParamByName(QStringLiteral("Faktura")).setInt64(f);
+            for (radkyA.ExecQuery(); !radkyA.Eof(); radkyA.Next()) {
+                KopirujDoParametru(radkyA, kopie);
+                kopie.ExecQuery();
+            }
+            radkyA.Close();
+            if (mena.isEmpty()) mena = QStringLiteral("CZK");
+            QString text = QStringLiteral("Oprava poč.stavu úhrad podle archivu - ") + castkaTextem(kcA) + QStringLiteral(" CZK");
+            if (mena != QLatin1String("CZK")) text += QStringLiteral(", ") + castkaTextem(cmA) + QLatin1Char(' ') + mena;
+            his.ParamByName(QStringLiteral("Faktura")).setInt64(f);
+            his.ParamByName(QStringLiteral("Text")).setString(text);
+            his.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
+            his.ExecQuery();
+            opravene << QString::number(f);
+        }
+        ta.rollback();
+    };
+    db::Transaction t(d);
+    const TVysledekUkonu v = TProvadecUkonu(t).Proved(ukon, tab1);
+    if (!v.hotovo()) {
+        dotazy.Oznameni(chyba);
+        return 0;
+    }
+    seznFa = opravene;
+    dotazy.Oznameni(opravene.isEmpty() ? QStringLiteral("U žádné faktury nebyl nalezen rozdíl v poč.stavu úhrad !")
+                                       : QStringLiteral("Byl opraven poč.stav úhrad vybraných faktur (") +
+                                             QString::number(opravene.size()) + QStringLiteral(") !"));
+    return int(opravene.size());
 }

@@ -3,7 +3,9 @@
 // an invoice book): only the administrator may, after a question; the
 // invoice's history keeps what was deleted. No widget: questions and notices
 // go to the caller's answerer, the write through the piece-of-work runner.
+#include <QDate>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class TDotazyUkonu;
@@ -27,3 +29,14 @@ bool VymazUhraduFaktury(db::Database& d, const QString& tabulka, const UhradaKVy
 // Fills the books' Ctrl+Delete hook with the deletion of the current payment
 // of an invoice book's payments list.
 void RegistrujVymazUhrady();
+
+// Corrects the paid state carried over from the previous year: for each
+// invoice of `seznFa` (or `cisFa` alone when the list is empty) of `tab1`
+// ("H021" received, anything else issued) whose payments before `datum0101`
+// differ from all its payments in the previous year's database `archiv`, the
+// former are replaced by the latter and the history says so; all in one
+// piece of work. On return `seznFa` holds the invoices corrected; their count
+// is returned. Null or unconnected `archiv`: nothing is corrected, the error
+// is said.
+int OpravaPSuhrad(db::Database& d, db::Database* archiv, const QString& tab1, QStringList& seznFa, int64_t cisFa,
+                  const QDate& datum0101, TDotazyUkonu& dotazy);

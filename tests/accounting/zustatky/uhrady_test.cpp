@@ -4,6 +4,7 @@
 #include "books/provadecukonu.h"
 #include "platform/db/database.h"
 #include "shared/context/th002.h"
+#include "support/fixtures.h"
 #include "support/pripojeni.h"
 #include "support/prostredi.h"
 
@@ -66,4 +67,59 @@ TEST_F(Uhrady, OnlyTheAdministratorDeletesAPaymentAndTheHistoryKeepsIt)
     EXPECT_EQ(zaplaceno(), "600");
     // A table that is no invoice book's does nothing.
     EXPECT_FALSE(VymazUhraduFaktury(datDb(), QStringLiteral("H052"), uhrada, ano));
+}
+
+// The paid state carried over from the previous year follows that year's
+// payments: an invoice that differs gets them in place of its payments before
+// the year's start (those after it stay), one that agrees is not touched, a
+// euro invoice names its currency; a second run finds nothing.
+TEST_F(Uhrady, TheCarriedOverPaidStateFollowsThePreviousYear)
+{
+    testsupport::TempDatabase minulyRok(QStringLiteral("DATA.FDB"));
+    auto archiv = minulyRok.connect();
+    const auto platba = [](db::Database& d, const char* faktura, const char* datum, const char* kc, const char* cm, const char* mena) {
+        proved(d, "insert into H073 (FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC, CM, MENA) values (:P1, 'BV', 1, 1, :P2, :P3, :P4, :P5)",
+               {QLatin1String(faktura), QLatin1String(datum), QLatin1String(kc), QLatin1String(cm), QLatin1String(mena)});
+    };
+    for (const char* f : {"230005", "230006", "230007"}) {
+        proved(datDb(), "insert into H023 (FAKTURA) values (:P1)", {QLatin1String(f)});
+        proved(*archiv, "insert into H023 (FAKTURA) values (:P1)", {QLatin1String(f)});
+    }
+    platba(*archiv, "230005", "2023-11-01", "500", "0", "CZK");
+    platba(*archiv, "230005", "2023-12-01", "200", "0", "CZK");
+    platba(datDb(), "230005", "2023-11-01", "500", "0", "CZK");
+    platba(datDb(), "230005", "2024-02-01", "300", "0", "CZK");
+    platba(*archiv, "230006", "2023-10-01", "100", "0", "CZK");
+    platba(datDb(), "230006", "2023-10-01", "100", "0", "CZK");
+    platba(*archiv, "230007", "2023-12-10", "490", "20", "EUR");
+
+    struct Ano : TDotazyBezObsluhy {
+        bool Otazka(const QString& t, bool) override { texty << t; return true; }
+    } ano;
+    TH002.CU = 3;
+    QStringList seznam{QStringLiteral("230005"), QStringLiteral("230006"), QStringLiteral("230007")};
+    EXPECT_EQ(OpravaPSuhrad(datDb(), archiv.get(), QStringLiteral("H023"), seznam, 0, QDate(2024, 1, 1), ano), 2);
+    EXPECT_EQ(seznam, QStringList({QStringLiteral("230005"), QStringLiteral("230007")}));
+    EXPECT_EQ(ano.texty, QStringList({QStringLiteral("Opravdu chcete provést opravu poč.stavu úhrad\roznačených faktur (3) podle archivu ?"),
+                                      QStringLiteral("Byl opraven poč.stav úhrad vybraných faktur (2) !")}));
+    EXPECT_EQ(testsupport::orezaneRadky(datDb(), "select FAKTURA, cast(DATUM as varchar(10)), cast(KC as integer) from H073 where FAKTURA < 240000 order by FAKTURA, DATUM"),
+              QStringList({QStringLiteral("230005|2023-11-01|500"), QStringLiteral("230005|2023-12-01|200"),
+                           QStringLiteral("230005|2024-02-01|300"), QStringLiteral("230006|2023-10-01|100"),
+                           QStringLiteral("230007|2023-12-10|490")}));
+    EXPECT_EQ(testsupport::orezaneRadky(datDb(), "select FAKTURA, TEXT, CU from H074 order by FAKTURA"),
+              QStringList({QStringLiteral("230005|Oprava poč.stavu úhrad podle archivu - 700 CZK|3"),
+                           QStringLiteral("230007|Oprava poč.stavu úhrad podle archivu - 490 CZK, 20 EUR|3")}));
+    EXPECT_EQ(testsupport::hodnota(datDb(), "select cast(KCZAPL as integer) from H023 where FAKTURA = 230005"), "1000");
+
+    // Again, the current invoice alone: nothing differs any more.
+    ano.texty.clear();
+    seznam.clear();
+    EXPECT_EQ(OpravaPSuhrad(datDb(), archiv.get(), QStringLiteral("H023"), seznam, 230005, QDate(2024, 1, 1), ano), 0);
+    EXPECT_EQ(ano.texty, QStringList({QStringLiteral("Opravdu chcete provést opravu poč.stavu úhrad\rfaktury č. 230005 podle archivu ?"),
+                                      QStringLiteral("U žádné faktury nebyl nalezen rozdíl v poč.stavu úhrad !")}));
+    // No previous year: the error, nothing changed.
+    ano.texty.clear();
+    EXPECT_EQ(OpravaPSuhrad(datDb(), nullptr, QStringLiteral("H023"), seznam, 230005, QDate(2024, 1, 1), ano), 0);
+    EXPECT_EQ(ano.texty.last(), QStringLiteral("Při opravě poč.stavu úhrad faktur došlo k chybě !"));
+    EXPECT_EQ(testsupport::pocet(datDb(), "select count(*) from H074"), 2);
 }
