@@ -12,7 +12,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
+#include "accounting/formstavfin.h"
 #include "accounting/formudu.h"
+#include "shared/dialogs/formhd0.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/records/parametry.h"
@@ -85,22 +87,26 @@ struct Denik {
     // F6, the ledger chosen in the print list and previewed; `vyber` fills the selection dialog.
     void tiskni(const std::function<void(TFormUDU*)>& vyber, const QString& pdfSlozka)
     {
+        tiskniSestavu(QStringLiteral("Hlavní kniha obratová"), [vyber](QWidget* dlg) {
+            auto* d = qobject_cast<TFormUDU*>(dlg);
+            ASSERT_TRUE(d);
+            vyber(d);
+            QTest::mouseClick(d->btnOK, Qt::LeftButton);
+        }, pdfSlozka);
+    }
+    void tiskniSestavu(const QString& sestava, const std::function<void(QWidget*)>& dialog, const QString& pdfSlozka)
+    {
         testsupport::ModalniSkript s;
-        s.pak([](QWidget* dlg) {
+        s.pak([sestava](QWidget* dlg) {
             auto* seznam = dlg->findChild<QListWidget*>();
             ASSERT_TRUE(seznam);
-            const auto polozky = seznam->findItems(QStringLiteral("Hlavní kniha obratová"), Qt::MatchExactly);
+            const auto polozky = seznam->findItems(sestava, Qt::MatchExactly);
             ASSERT_FALSE(polozky.isEmpty());
             seznam->setCurrentItem(polozky.first());
             for (QPushButton* b : dlg->findChildren<QPushButton*>())
                 if (b->text().contains(QStringLiteral("Náhled"))) QTest::mouseClick(b, Qt::LeftButton);
         });
-        s.pak([vyber](QWidget* dlg) {
-            auto* d = qobject_cast<TFormUDU*>(dlg);
-            ASSERT_TRUE(d);
-            vyber(d);
-            QTest::mouseClick(d->btnOK, Qt::LeftButton);
-        });
+        s.pak(dialog);
         if (!pdfSlozka.isEmpty()) {
             s.pak([](QWidget* nahled) {
                 for (QAction* a : nahled->findChildren<QAction*>())
@@ -159,4 +165,42 @@ TEST(UzivatelHKnihaObratova, TheLedgerOfAWrittenDocumentPrintsFromTheJournalsPri
     d.program.odpovedi().clear();
     d.tiskni([](TFormUDU* u) { u->DBEditUcet1->setText(QStringLiteral("900000")); }, {});
     EXPECT_EQ(d.program.odpovedi().texts(), QStringList{QStringLiteral("Podle zadaných parametrů nebyly nalezeny žádné údaje !")});
+}
+
+// The state of the firm's money from the same print list: a bank account
+// typed into the code list, the statement of a chosen date, the PDF naming it.
+TEST(UzivatelHKnihaObratova, TheStateOfMoneyPrintsAsOfADate)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    Denik d;
+    ASSERT_TRUE(d.otevri());
+    testsupport::proved(DataModule1->pFIBDBData, "insert into HC03 (KOD, NAZEVUCTU, UCET, MENA, POCSTAV) values (3, 'Provozní účet', '221000', 'CZK', 1000)");
+    testsupport::proved(DataModule1->pFIBDBData, "insert into H052 (ZDROJ, DOKLAD, RADEK, DATUM, DATPLATBY, UCETM, UCETD, KC) "
+                                                 "values ('BV', 30001, 1, '2024-02-01', '2024-02-01', '221000', '311000', 250)");
+    QTemporaryDir cil;
+    d.tiskniSestavu(QStringLiteral("Stav finančních prostředků"), [](QWidget* dlg) {
+        auto* f = qobject_cast<TFormStavFin*>(dlg);
+        ASSERT_TRUE(f);
+        f->RadioGroup1->setItemIndex(2);
+        f->DBEditDatum1->setFocus();
+        f->DBEditDatum1->selectAll();
+        QTest::keyClicks(f->DBEditDatum1, QStringLiteral("31.12.2024"));
+        QTest::keyClicks(f->DBEditSklad1, QStringLiteral("3"));
+        QTest::mouseClick(f->btnOK, Qt::LeftButton);
+    }, cil.path());
+    const QStringList pdf = QDir(cil.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(pdf.size(), 1) << d.program.odpovedi().texts().join(" | ").toStdString();
+    const QString text = testsupport::textPdf(cil.filePath(pdf.first()), true).replace(QChar(0x00A0), QLatin1Char(' '));
+    for (const QString& co : {QStringLiteral("Stav finančních prostředků"), QStringLiteral("Provozní účet"), QStringLiteral("30001"),
+                              QStringLiteral("31.12.2024"), QStringLiteral("1 ?250(,00)?\\b")})
+        EXPECT_TRUE(text.contains(QRegularExpression(co))) << co.toStdString() << " in\n" << text.toStdString();
+    // A code that is no number: said, nothing printed.
+    d.program.odpovedi().clear();
+    d.tiskniSestavu(QStringLiteral("Stav finančních prostředků"), [](QWidget* dlg) {
+        auto* f = qobject_cast<TFormStavFin*>(dlg);
+        ASSERT_TRUE(f);
+        QTest::keyClicks(f->DBEditSklad1, QStringLiteral("3 or"));
+        QTest::mouseClick(f->btnOK, Qt::LeftButton);
+    }, {});
+    EXPECT_EQ(d.program.odpovedi().texts(), QStringList{QStringLiteral("Kód účtu musí být celé číslo !")});
 }
