@@ -165,6 +165,21 @@ TEST(UzivatelHKnihaObratova, TheLedgerOfAWrittenDocumentPrintsFromTheJournalsPri
     d.program.odpovedi().clear();
     d.tiskni([](TFormUDU* u) { u->DBEditUcet1->setText(QStringLiteral("900000")); }, {});
     EXPECT_EQ(d.program.odpovedi().texts(), QStringList{QStringLiteral("Podle zadaných parametrů nebyly nalezeny žádné údaje !")});
+
+    // By orders, an order number longer than the balance table holds: the
+    // row is named and nothing is printed rather than the row left out.
+    testsupport::proved(DataModule1->pFIBDBData, QStringLiteral("update H052 set ZAKAZKAM = 12345678901 where UCETM = '501000'"));
+    d.program.odpovedi().clear();
+    d.tiskni(
+        [&](TFormUDU* u) {
+            u->DBEditObdobi2->setText(QString::number(obdobi));
+            u->RadioGroup1->setItemIndex(2);
+        },
+        {});
+    const QStringList texty = d.program.odpovedi().texts();
+    ASSERT_EQ(texty.size(), 1);
+    EXPECT_TRUE(texty[0].startsWith(QStringLiteral("Tyto řádky nelze uložit do tabulky zůstatků, sestava se netiskne:")));
+    EXPECT_TRUE(texty[0].contains(QStringLiteral("501000"))) << texty[0].toStdString();
 }
 
 // The state of the firm's money from the same print list: a bank account
