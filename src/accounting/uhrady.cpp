@@ -1,4 +1,5 @@
 #include "accounting/uhrady.h"
+#include <QFile>
 #include "accounting/formu01.h"
 #include "books/formh90.h"
 #include "books/provadecukonu.h"
@@ -10,6 +11,9 @@
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/records/fields.h"
+#include "shared/records/ts001.h"
+#include "shared/records/tu001.h"
+#include "shared/startup/formh02.h"
 
 QString TextVymazuUhrady(const UhradaKVymazu& u)
 {
@@ -186,4 +190,30 @@ int OpravaPSuhrad(db::Database& d, db::Database* archiv, const QString& tab1, QS
                                        : QStringLiteral("Byl opraven poč.stav úhrad vybraných faktur (") +
                                              QString::number(opravene.size()) + QStringLiteral(") !"));
     return int(opravene.size());
+}
+
+void OpravaPSuhradKnihy(TFormH90& kniha)
+{
+    if (!FormU01 || !FormH02) return;
+    TDotazyUkonu& dotazy = *FormU01->Dotazy;
+    const QString tabulka = kniha.Tabulka.str();
+    if (!FormH02->PravoTab(tabulka, QStringLiteral("F9"))) {
+        dotazy.Oznameni(QStringLiteral("Nemáte oprávnění pro opravy !"));
+        return;
+    }
+    int64_t cisFa = 0;
+    TSeznamKnihy* ds = kniha.pFIBDataSet1;
+    if (ds && ds->Active() && ds->current() >= 0) cisFa = ds->FieldText(QStringLiteral("FAKTURA")).trimmed().toLongLong();
+    QStringList seznFa = kniha.f5key;
+    // The previous year's database, only where it is: a missing year is not made afresh.
+    TDataModule1& dm = *DataModule1;
+    const int rok = TU001.Rok - 1;
+    QString cesta = TH002.DataDBName;
+    cesta.replace(QStringLiteral("data") + TH002.Rok.str(), QStringLiteral("data") + QString::number(rok));
+    dm.DBArchiv.disconnect();
+    if (!TH002.ServerName.str().trimmed().isEmpty() || QFile::exists(cesta)) dm.OtevriArchiv(rok);
+    const int opraveno = OpravaPSuhrad(dm.pFIBDBData, dm.DBArchiv.connected() ? &dm.DBArchiv : nullptr, tabulka, seznFa, cisFa,
+                                       TS001.Datum0101, dotazy);
+    dm.DBArchiv.disconnect();
+    if (opraveno > 0) kniha.btnObnovitClick();
 }

@@ -40,3 +40,9 @@ void RegistrujVymazUhrady();
 // is said.
 int OpravaPSuhrad(db::Database& d, db::Database* archiv, const QString& tab1, QStringList& seznFa, int64_t cisFa,
                   const QDate& datum0101, TDotazyUkonu& dotazy);
+
+class TFormH90;
+// The book's command: the marked invoices of an invoice book (or its current
+// one) corrected from the previous year's database, after the correction
+// right of the book's table; the list is refreshed when one was corrected.
+void OpravaPSuhradKnihy(TFormH90& kniha);
