@@ -292,8 +292,8 @@ TEST_F(Vypocet, EarlierYearsFillTheirColumnsAndMissingOnesAreSkipped)
 // nothing and keeps what the users wrote.
 TEST_F(Vypocet, TheUpgradeBringsTheTablesAndThePrintListRow)
 {
-    const int predDat = 554;   // the firm version before the opening balances and the names by language
-    const int predSys = 585;   // the system version before the ledger in the journal's print list
+    const int predDat = 556;   // the firm version before the opening balances and the names by language
+    const int predSys = 586;   // the system version before the ledger in the journal's print list
     const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
     ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 'd', predDat));
     ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 's', predSys));
