@@ -748,3 +748,42 @@ CREATE TABLE H027 (
 );
 CREATE INDEX H027_OBDOBIDPH ON H027 (OBDOBIDPH);
 CREATE INDEX H027_OBDOBIKH ON H027 (OBDOBIKH);
+
+-- Opening balances of the general ledger for the open year: one row per
+-- account and analytic key (centre, analytics, output, order), debit and
+-- credit, also in the currency of a currency account. The year-end closing of
+-- the year before writes them; the balance computations start from them.
+CREATE GENERATOR H053_ID;
+CREATE TABLE H053 (
+  ID        BIGINT NOT NULL,
+  UCET      UCET_1 NOT NULL,
+  STRED     VARCHAR(4) COLLATE PXW_CSY,
+  ANAL      VARCHAR(4) COLLATE PXW_CSY,
+  VYKON     VARCHAR(4) COLLATE PXW_CSY,
+  ZAKAZKA   BIGINT DEFAULT 0,
+  PSMD      NUMERIC(18,4) DEFAULT 0,
+  PSDAL     NUMERIC(18,4) DEFAULT 0,
+  CMPSMD    NUMERIC(18,4) DEFAULT 0,
+  CMPSDAL   NUMERIC(18,4) DEFAULT 0,
+  CMPSMENA  VARCHAR(3) COLLATE PXW_CSY,
+  CONSTRAINT PK_H053 PRIMARY KEY (ID)
+);
+CREATE INDEX H053_UCET ON H053 (UCET);
+
+-- Account names by report language: the summary account an account is shown
+-- under in that language's analyses, the chart's name and the foreign name.
+CREATE TABLE UC32 (
+  JAZYK        VARCHAR(2) NOT NULL COLLATE PXW_CSY,
+  UCET         UCET_1 NOT NULL,
+  UCETSUM      UCET_1,
+  NAZEVUCTU    VARCHAR(80) COLLATE PXW_CSY,
+  NAZEVUCTUCJ  VARCHAR(80) COLLATE PXW_CSY,
+  CONSTRAINT PK_UC32 PRIMARY KEY (JAZYK, UCET)
+);
+
+SET TERM ^ ;
+CREATE TRIGGER H053_BI FOR H053 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(H053_ID, 1);
+END^
+SET TERM ; ^

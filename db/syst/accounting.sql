@@ -4,6 +4,10 @@
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H052', 1, 'TUCDOK01', 'Účetní doklad');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H052', 2, 'TUCDEN01', 'Účetní deník');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H052', 3, 'TUCDOK11', 'Účetní doklad v cizí měně');
+-- The general ledger by turnovers of a chosen selection (its template follows the grouping).
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H052', 4, 'TUCHKO01', 'Hlavní kniha obratová');
+-- The state of the firm's money: bank accounts and cash books, today or as of a date.
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H052', 5, 'TUCFIN01', 'Stav finančních prostředků');
 
 -- The general journal as a book: its list query (the window shows it by
 -- documents or by rows), the search fields (F3), the sort orders (F4; the

@@ -1,5 +1,7 @@
 // The journal window: making, list modes, caption, detail tabs by type, the row's document shown.
 #include "accounting/formu11.h"
+#include "accounting/hlavnikniha.h"
+#include "accounting/stavfin.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -719,6 +721,16 @@ void TFormU11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     if (nazev.startsWith(QLatin1String("TUCDEN")) && FormU01) {
         // The journal itself, for the selection made in its dialog.
         FormU01->TiskUcDenik(zdroj, doklad, zpus);
+        return;
+    }
+    if (nazev.startsWith(QLatin1String("TUCHKO")) && FormU01) {
+        // The general ledger by turnovers, for the selection made in its dialog.
+        TiskHKnihaObr(*FormU01, zpus);
+        return;
+    }
+    if (nazev.startsWith(QLatin1String("TUCFIN")) && FormU01) {
+        // The state of the firm's money, for the mode and date chosen in its dialog.
+        StavFin(*FormU01, zpus);
         return;
     }
     // The general ledger and the analyses come with their own prints.

@@ -1,4 +1,5 @@
 #include "accounting/pravidla.h"
+#include "accounting/uhrady.h"
 #include "shared/startup/kontrolydb.h"
 #include "shared/context/th002.h"
 #include "platform/db/query.h"
@@ -62,6 +63,8 @@ void cileRadku()
 void RegistrujPravidlaUcetnictvi()
 {
     cileRadku();
+    // Ctrl+Delete in the payments of the invoice books.
+    RegistrujVymazUhrady();
     // The statement rows filled from the templates of the firm's year and organisation type.
     RegistrujVzorCiselniku(QStringLiteral("UC10"),
                            {.soubor = SouborVzoruJakoOsnova,

@@ -1,4 +1,5 @@
 #include "accounting/faktury/formu13.h"
+#include "accounting/uhrady.h"
 #include "books/sloupce.h"
 #include <QApplication>
 #include <QButtonGroup>
@@ -139,6 +140,9 @@ void TFormU13::postavTlacitka()
     tlacitko(btnZalohyNajmu, "btnZalohyNajmu", "Zálohy nájmu");
     tlacitko(btnVyuctNajmu, "btnVyuctNajmu", "Vyúčtování náj.");
     tlacitko(btnFakturaceDL, "btnFakturaceDL", "Fakturace DL");
+    // The carried-over paid state from the previous year, until the book's action menu holds it.
+    QPushButton* opravaPS = ui::Tlacitko(Panel2, p2, QStringLiteral("btnOpravaPSuhrad"), QStringLiteral("Opravit poč.stav úhrad podle archivu"));
+    connect(opravaPS, &QPushButton::clicked, this, [this] { OpravaPSuhradKnihy(*this); });
     // Posting belongs to double-entry books; the rent buttons to the real-estate database.
     btnZauctovat->setVisible(!TH002.JU);
     const bool reality = DataModule1 && DataModule1->DBReal.connected();

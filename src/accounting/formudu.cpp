@@ -1,0 +1,124 @@
+// The general ledger's selection dialog: its controls, the defaults shown and
+// the completion of the account edits when they are left.
+#include "accounting/formudu.h"
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include "shared/dialogs/formhd0.h"
+#include "shared/records/parametry.h"
+#include "shared/context/th002.h"
+#include "shared/records/ts001.h"
+#include "shared/records/tu001.h"
+#include "shared/text/dates.h"
+
+TFormUDU::TFormUDU(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormUDU"));
+    setWindowTitle(QStringLiteral("Tisk hlavní knihy"));
+    auto* hlavni = new QVBoxLayout(this);
+    auto* mrizka = new QGridLayout;
+    hlavni->addLayout(mrizka);
+    int r = 0;
+    const auto radek = [&](const QString& popis, QLineEdit*& a, const char* jmenoA, QLineEdit*& b, const char* jmenoB) {
+        mrizka->addWidget(new QLabel(popis, this), r, 0);
+        a = new QLineEdit(this);
+        a->setObjectName(QLatin1String(jmenoA));
+        b = new QLineEdit(this);
+        b->setObjectName(QLatin1String(jmenoB));
+        mrizka->addWidget(a, r, 1);
+        mrizka->addWidget(b, r, 2);
+        ++r;
+    };
+    radek(QStringLiteral("Období od - do"), DBEditObdobi1, "DBEditObdobi1", DBEditObdobi2, "DBEditObdobi2");
+    radek(QStringLiteral("Datum od - do"), DBEditDatum1, "DBEditDatum1", DBEditDatum2, "DBEditDatum2");
+    radek(QStringLiteral("Účet od-do"), DBEditUcet1, "DBEditUcet1", DBEditUcet2, "DBEditUcet2");
+    radek(QStringLiteral("Středisko od-do"), DBEditStred1, "DBEditStred1", DBEditStred2, "DBEditStred2");
+    radek(QStringLiteral("Analytika od-do"), DBEditAnal1, "DBEditAnal1", DBEditAnal2, "DBEditAnal2");
+    radek(QStringLiteral("Výkon od-do"), DBEditVykon1, "DBEditVykon1", DBEditVykon2, "DBEditVykon2");
+    radek(QStringLiteral("Zakázka od-do"), DBEditZakazka1, "DBEditZakazka1", DBEditZakazka2, "DBEditZakazka2");
+    for (QLineEdit* e : {DBEditObdobi1, DBEditObdobi2}) e->setMaxLength(6);
+    DBEditUcet1->setMaxLength(100);
+    DBEditUcet2->setMaxLength(6);
+    for (QLineEdit* e : {DBEditStred1, DBEditStred2, DBEditAnal1, DBEditAnal2, DBEditVykon1, DBEditVykon2}) e->setMaxLength(4);
+    for (QLineEdit* e : {DBEditZakazka1, DBEditZakazka2}) e->setMaxLength(10);
+    for (QLineEdit* e : {DBEditUcet1, DBEditUcet2}) e->installEventFilter(this);
+
+    RadioGroup1 = new TRadioGroup(QString(), this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setItems({QStringLiteral("Za podnik"), QStringLiteral("Podle středisek"), QStringLiteral("Podle zakázek"),
+                           QStringLiteral("Podle výkonů")});
+    RadioGroup1->setItemIndex(0);
+    hlavni->addWidget(RadioGroup1);
+    const auto zaskrt = [&](QCheckBox*& c, const QString& text, const char* jmeno) {
+        c = new QCheckBox(text, this);
+        c->setObjectName(QLatin1String(jmeno));
+        hlavni->addWidget(c);
+    };
+    zaskrt(CheckBox4, QStringLiteral("Inventura účtů"), "CheckBox4");
+    zaskrt(CheckBox1, QStringLiteral("Uložit do Excelu"), "CheckBox1");
+    zaskrt(CheckBox7, QStringLiteral("Porovnat minulé roky"), "CheckBox7");
+    SpinEdit1 = new QSpinBox(this);
+    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    SpinEdit1->setRange(1, 5);
+    SpinEdit1->setValue(1);
+    hlavni->addWidget(SpinEdit1);
+    zaskrt(CheckBox8, QStringLiteral("Porovnat stejné období"), "CheckBox8");
+    const auto minuleRoky = [this] {
+        SpinEdit1->setEnabled(CheckBox7->isChecked());
+        CheckBox8->setEnabled(CheckBox7->isChecked());
+    };
+    connect(CheckBox7, &QCheckBox::toggled, this, minuleRoky);
+    minuleRoky();
+
+    auto* spodni = new QHBoxLayout;
+    btnOK = new QPushButton(QStringLiteral("Pokračovat ..."), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnKonec = new QPushButton(QStringLiteral("Konec ( Esc )"), this);
+    btnKonec->setObjectName(QStringLiteral("btnKonec"));
+    for (QPushButton* b : {btnOK, btnKonec}) {
+        b->setAutoDefault(false);
+        spodni->addWidget(b);
+    }
+    hlavni->addLayout(spodni);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnKonec, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString TFormUDU::DoplnenyUcet(const QString& text)
+{
+    QString u = text.trimmed();
+    if (u.isEmpty() || u.contains(QLatin1Char(','))) return u;
+    if (u.size() < 6) u = u.leftJustified(6, QLatin1Char('0'));
+    return u == QLatin1String("000000") ? QString() : u;
+}
+
+bool TFormUDU::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::FocusOut)
+        if (auto* ed = qobject_cast<QLineEdit*>(o)) ed->setText(DoplnenyUcet(ed->text()));
+    return QDialog::eventFilter(o, e);
+}
+
+void TFormUDU::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    const bool rozbory = typZadani == ZadaniRozbory;
+    setWindowTitle(rozbory ? QStringLiteral("Rozbory hospodaření") : QStringLiteral("Hlavní kniha obratová"));
+    DBEditObdobi1->setText(QString::number(VratObdobiUc(TS001.Datum0101)));
+    bool ok = false;
+    const int posledni = VratParam(TH002.CU, QStringLiteral("HK") + QString::number(TU001.Rok) + QStringLiteral("OBD2")).toInt(&ok);
+    DBEditObdobi2->setText(QString::number(ok && posledni > 0 ? posledni : TU001.Obdobi));
+    DBEditDatum1->clear();
+    DBEditDatum2->clear();
+    RadioGroup1->setItemIndex(0);
+    CheckBox1->setChecked(false);
+    CheckBox4->setVisible(typZadani == ZadaniObratova);
+    CheckBox4->setText(QStringLiteral("Měsíční obraty"));
+    DBEditObdobi1->setFocus();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// "Tisk hlavní knihy": the selection of the general ledger by turnovers (mode
+// 3) and of the profit analyses (mode 4). The caller creates it, sets
+// typZadani, shows it modally, reads the edits and boxes after an OK result
+// and frees it. Periods and the last period's remembered value are set when
+// it is shown.
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class TRadioGroup;
+
+class TFormUDU : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormUDU(QWidget* parent = nullptr);
+
+    static constexpr int ZadaniObratova = 3;
+    static constexpr int ZadaniRozbory = 4;
+    int typZadani = 0;
+
+    QLineEdit *DBEditObdobi1 = nullptr, *DBEditObdobi2 = nullptr, *DBEditDatum1 = nullptr, *DBEditDatum2 = nullptr,
+              *DBEditUcet1 = nullptr, *DBEditUcet2 = nullptr, *DBEditStred1 = nullptr, *DBEditStred2 = nullptr,
+              *DBEditAnal1 = nullptr, *DBEditAnal2 = nullptr, *DBEditVykon1 = nullptr, *DBEditVykon2 = nullptr,
+              *DBEditZakazka1 = nullptr, *DBEditZakazka2 = nullptr;
+    TRadioGroup* RadioGroup1 = nullptr;   // grouping: firm, centres, orders, outputs
+    QCheckBox *CheckBox1 = nullptr;       // "Uložit do Excelu"
+    QCheckBox *CheckBox4 = nullptr;       // "Měsíční obraty" in mode 3
+    QCheckBox *CheckBox7 = nullptr;       // "Porovnat minulé roky"
+    QCheckBox *CheckBox8 = nullptr;       // "Porovnat stejné období"
+    QSpinBox* SpinEdit1 = nullptr;        // number of earlier years
+    QPushButton *btnOK = nullptr, *btnKonec = nullptr;
+
+    // An account typed into an account edit, completed to six digits; "000000" clears it.
+    static QString DoplnenyUcet(const QString& text);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+};

@@ -1,0 +1,258 @@
+// The general ledger by turnovers: its selection, template, parameter lines,
+// workbook and print.
+#include "accounting/hlavnikniha.h"
+#include <xlsxwriter.h>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSpinBox>
+#include "accounting/formu01.h"
+#include "accounting/formudu.h"
+#include "platform/db/database.h"
+#include "platform/memtable/memtable.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "shared/dialogs/formhd0.h"
+#include "shared/dialogs/statusbar.h"
+#include "shared/records/parametry.h"
+#include "shared/context/th002.h"
+#include "shared/records/ts001.h"
+#include "shared/records/tu001.h"
+#include "shared/text/dates.h"
+
+namespace {
+
+QString sestMist(int ucet) { return QString::number(ucet).rightJustified(6, QLatin1Char('0')); }
+
+// A period typed as yyyymm.
+bool obdobi(const QString& text, int& hodnota)
+{
+    bool ok = false;
+    hodnota = text.trimmed().toInt(&ok);
+    return ok && text.trimmed().size() == 6 && hodnota % 100 >= 1;
+}
+
+} // namespace
+
+std::optional<ParametryU053> ParametryHKObr(const VolbyHKObr& v, QString& seznamUctu, QString& chyba)
+{
+    ParametryU053 p;
+    p.typ = qBound(0, v.typ, 3);
+    if (!obdobi(v.obdobi1, p.obdobi1) || !obdobi(v.obdobi2, p.obdobi2) || p.obdobi1 > p.obdobi2) {
+        chyba = QStringLiteral("Chybně zadané období !");
+        return std::nullopt;
+    }
+    for (const auto& [text, cil] : {std::pair{&v.datum1, &p.datum1}, std::pair{&v.datum2, &p.datum2}}) {
+        if (text->trimmed().isEmpty()) continue;
+        *cil = QDate::fromString(text->trimmed(), QStringLiteral("d.M.yyyy"));
+        if (!cil->isValid()) {
+            chyba = QStringLiteral("Chybně zadané datum - ") + text->trimmed();
+            return std::nullopt;
+        }
+    }
+    p.dleData = p.datum1.isValid() && p.datum2.isValid();
+    // Accounts that are no number count as none; a comma list goes to the heading only.
+    seznamUctu.clear();
+    const QString u1 = v.ucet1.trimmed(), u2 = v.ucet2.trimmed();
+    bool ok = false;
+    p.ucet1 = u1.toInt(&ok);
+    if (!ok || p.ucet1 < 0 || p.ucet1 > 999999) p.ucet1 = 0;
+    if (u1.contains(QLatin1Char(','))) {
+        seznamUctu = u1;
+        p.ucet1 = 0;
+    }
+    p.ucet2 = u2.isEmpty() ? 999999 : u2.toInt(&ok);
+    if (!u2.isEmpty() && (!ok || p.ucet2 < 0 || p.ucet2 > 999999)) p.ucet2 = 0;
+    if (p.ucet1 >= 1 && p.ucet2 == 0) p.ucet2 = p.ucet1;
+    const auto rozsah = [](const QString& od, const QString& po, QString& a, QString& b) {
+        a = od.trimmed();
+        b = po.trimmed().isEmpty() ? a : po.trimmed();
+    };
+    rozsah(v.stred1, v.stred2, p.stred1, p.stred2);
+    rozsah(v.anal1, v.anal2, p.anal1, p.anal2);
+    rozsah(v.vykon1, v.vykon2, p.vykon1, p.vykon2);
+    if (!v.zakazka1.trimmed().isEmpty()) {
+        bool ok1 = false, ok2 = true;
+        p.zakazka1 = v.zakazka1.trimmed().toLongLong(&ok1);
+        p.zakazka2 = v.zakazka2.trimmed().isEmpty() ? p.zakazka1 : v.zakazka2.trimmed().toLongLong(&ok2);
+        if (!ok1 || !ok2 || p.zakazka1 < 0) {
+            chyba = QStringLiteral("Zakázka musí být zadána číslem !");
+            return std::nullopt;
+        }
+    }
+    p.pocetRoku = qBound(0, v.pocetRoku, 5);
+    p.stejne = v.stejne;
+    return p;
+}
+
+QString SablonaHKObr(int typ, bool mesicniObraty, int pocetRoku)
+{
+    QString s;
+    switch (typ) {
+    case 1: s = QStringLiteral("TUCHKO02"); break;
+    case 2: s = QStringLiteral("TUCHKO03"); break;
+    case 3: s = QStringLiteral("TUCHKO04"); break;
+    default: s = mesicniObraty ? QStringLiteral("TUCHKO11") : QStringLiteral("TUCHKO01");
+    }
+    return pocetRoku > 0 ? s + QString::number(pocetRoku) : s;
+}
+
+QStringList RadkyHKObr(const ParametryU053& p, const QString& seznamUctu, const VysledekU053& v)
+{
+    QStringList r;
+    r << QString::number(p.obdobi1) << QString::number(p.obdobi2);
+    r << (p.datum1.isValid() ? p.datum1.toString(QStringLiteral("d.M.yyyy")) : QString())
+      << (p.datum2.isValid() ? p.datum2.toString(QStringLiteral("d.M.yyyy")) : QString());
+    if (!seznamUctu.isEmpty()) r << seznamUctu << QString();
+    else r << sestMist(p.ucet1) << sestMist(p.ucet2);
+    r << p.stred1 << p.stred2;
+    if (p.zakazka1 >= 0) r << QString::number(p.zakazka1) << QString::number(p.zakazka2);
+    else r << QString() << QString();
+    r << p.anal1 << p.anal2 << p.vykon1 << p.vykon2;
+    for (const QString& a : v.obdobiA) r << a;
+    return r;
+}
+
+bool ZapisXLS_HKobr(const QString& soubor, MemTable& u053, QString& chyba)
+{
+    if (!u053.isActive()) {
+        chyba = QStringLiteral("Není proveden výpočet !");
+        return false;
+    }
+    // Written beside the target and renamed when whole.
+    const QFileInfo cil(soubor);
+    const QString tmp = cil.absolutePath() + QStringLiteral("/.") + cil.fileName() + QStringLiteral(".tmp");
+    QFile::remove(tmp);
+    lxw_workbook* wb = workbook_new(QFile::encodeName(tmp).constData());
+    if (!wb) {
+        chyba = QStringLiteral("Sešit nelze vytvořit - ") + soubor;
+        return false;
+    }
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    lxw_format* hlava = workbook_add_format(wb);
+    format_set_font_color(hlava, 0x0000FF);
+    format_set_italic(hlava);
+    worksheet_set_row(ws, 0, 17, nullptr);
+    const char* hlavy[] = {"Účet", "Název účtu", "Poč.stav MD", "Poč.stav DAL", "Obrat MD", "Obrat DAL", "Kon.stav MD", "Kon.stav DAL"};
+    for (int i = 0; i < 8; ++i) {
+        worksheet_set_column(ws, lxw_col_t(i), lxw_col_t(i), i == 0 ? 6 : i == 1 ? 30 : 15, nullptr);
+        worksheet_write_string(ws, 0, lxw_col_t(i), hlavy[i], hlava);
+    }
+    u053.DisableControls();
+    lxw_row_t radek = 1;
+    for (u053.First(); !u053.Eof(); u053.Next(), ++radek) {
+        const auto c = [&](const char* pole) { return u053.CastkaPole(QLatin1String(pole)); };
+        const Currency psMD = c("PSMD") + c("PSOBDMD"), psDAL = c("PSDAL") + c("PSOBDDAL");
+        const Currency zust = psMD - psDAL + c("ObratMD") - c("ObratDAL");
+        worksheet_write_string(ws, radek, 0, sestMist(u053.TextPole(QStringLiteral("Ucet")).toInt()).toUtf8().constData(), nullptr);
+        worksheet_write_string(ws, radek, 1, u053.TextPole(QStringLiteral("NazevUctu")).toUtf8().constData(), nullptr);
+        const Currency hodnoty[] = {psMD, psDAL, c("ObratMD"), c("ObratDAL"), zust >= Currency() ? zust : Currency(),
+                                    zust >= Currency() ? Currency() : -zust};
+        for (int i = 0; i < 6; ++i) worksheet_write_number(ws, radek, lxw_col_t(i + 2), hodnoty[i].toDouble(), nullptr);
+    }
+    u053.First();
+    u053.EnableControls();
+    const lxw_error rc = workbook_close(wb);
+    if (rc != LXW_NO_ERROR) chyba = QString::fromUtf8(lxw_strerror(rc));
+    else if (QFile::exists(soubor) && !QFile::remove(soubor)) chyba = QStringLiteral("Soubor nelze přepsat - ") + soubor;
+    else if (!QFile::rename(tmp, soubor)) chyba = QStringLiteral("Soubor nelze uložit - ") + soubor;
+    if (!chyba.isEmpty()) {
+        QFile::remove(tmp);
+        return false;
+    }
+    return true;
+}
+
+int TiskHKnihaObr(TFormU01& f, int zpus)
+{
+    f.SestavaInit();
+    VolbyHKObr v;
+    {
+        TFormUDU d;
+        d.typZadani = TFormUDU::ZadaniObratova;
+        if (SpustDialog(d) != QDialog::Accepted) return 0;
+        v.typ = d.RadioGroup1->itemIndex();
+        v.obdobi1 = d.DBEditObdobi1->text();
+        v.obdobi2 = d.DBEditObdobi2->text();
+        v.datum1 = d.DBEditDatum1->text();
+        v.datum2 = d.DBEditDatum2->text();
+        v.ucet1 = TFormUDU::DoplnenyUcet(d.DBEditUcet1->text());
+        v.ucet2 = TFormUDU::DoplnenyUcet(d.DBEditUcet2->text());
+        v.stred1 = d.DBEditStred1->text();
+        v.stred2 = d.DBEditStred2->text();
+        v.anal1 = d.DBEditAnal1->text();
+        v.anal2 = d.DBEditAnal2->text();
+        v.vykon1 = d.DBEditVykon1->text();
+        v.vykon2 = d.DBEditVykon2->text();
+        v.zakazka1 = d.DBEditZakazka1->text();
+        v.zakazka2 = d.DBEditZakazka2->text();
+        v.mesicniObraty = d.CheckBox4->isVisible() && d.CheckBox4->isChecked();
+        v.pocetRoku = d.CheckBox7->isChecked() ? d.SpinEdit1->value() : 0;
+        v.stejne = d.CheckBox8->isChecked();
+        v.excel = d.CheckBox1->isChecked();
+    }
+    const QString rok = QString::number(TU001.Rok);
+    ZapisParam(TH002.CU, QStringLiteral("HK") + rok + QStringLiteral("OBD2"), v.obdobi2.trimmed());
+    QString seznam, chyba;
+    const std::optional<ParametryU053> p = ParametryHKObr(v, seznam, chyba);
+    if (!p) {
+        f.Dotazy->Oznameni(chyba);
+        return 0;
+    }
+    KontextU053 k;
+    k.rok = TU001.Rok;
+    k.datum0101 = TS001.Datum0101;
+    k.datum3112 = TS001.Datum3112;
+    k.typOrg = TH002.TypOrg.str();
+    k.obdobiData = [](const QDate& d) { return int(VratObdobiUc(d)); };
+    k.prubeh = [](const QString& t) { UkazPrubeh(t); };
+    k.otevriRok = [](int r) -> db::Database* {
+        TDataModule1& dm = *DataModule1;
+        dm.DBArchiv.disconnect();
+        if (r == 0) return nullptr;
+        // A year that has no database is skipped rather than made afresh from the template.
+        QString cesta = TH002.DataDBName;
+        cesta.replace(QStringLiteral("data") + TH002.Rok.str(), QStringLiteral("data") + QString::number(r));
+        if (TH002.ServerName.str().trimmed().isEmpty() && !QFile::exists(cesta)) return nullptr;
+        dm.OtevriArchiv(r);
+        return dm.DBArchiv.connected() ? &dm.DBArchiv : nullptr;
+    };
+    const TFormU01::KonecTransTisk konec{f};
+    VysledekU053 vysledek;
+    {
+        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        vysledek = VypocetU053(f.DatTisk, *p, t, k);
+    }
+    UkazPrubeh(QString());
+    if (!vysledek.nezapsane.isEmpty()) {
+        f.Dotazy->Oznameni(QStringLiteral("Tyto řádky nelze uložit do tabulky zůstatků, sestava se netiskne:\n") +
+                           vysledek.nezapsane.join(QLatin1Char('\n')));
+        return 0;
+    }
+    if (f.DatTisk.IsEmpty()) {
+        f.Dotazy->Oznameni(QStringLiteral("Podle zadaných parametrů nebyly nalezeny žádné údaje !"));
+        return 0;
+    }
+    const QString sablona = SablonaHKObr(p->typ, v.mesicniObraty, p->pocetRoku);
+    if (v.excel) {
+        const QString klic = QStringLiteral("XLSHKO") + rok;
+        QString minule = VratParam(TH002.CU, klic);
+        if (minule.isEmpty()) minule = QStringLiteral("HK_Obrat") + rok + QStringLiteral(".xlsx");
+        const QString soubor = ui::ChooseFile(QStringLiteral("Uložit do Excelu"), QFileInfo(minule).absolutePath(),
+                                              QStringLiteral("Sešit Excel (*.xlsx)"), true);
+        if (!soubor.isEmpty()) {
+            ZapisParam(TH002.CU, klic, soubor);
+            QString chybaXls;
+            if (!ZapisXLS_HKobr(soubor, f.DatTisk, chybaXls)) f.Dotazy->Oznameni(chybaXls);
+        }
+    }
+    const int radku = f.DatTisk.RecordCount();
+    f.Sestava.nazev = sablona;
+    f.Sestava.parametry = QStringList{sablona, TH002.Nazev.str()} + RadkyHKObr(*p, seznam, vysledek);
+    f.Sestava.radky = &f.DatTisk;
+    f.Sestava.kopie = 1;
+    f.DatTisk.First();
+    f.TiskSestavy(f.Sestava, zpus);
+    return radku;
+}

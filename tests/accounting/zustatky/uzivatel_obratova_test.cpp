@@ -1,0 +1,221 @@
+// The general ledger by turnovers as a user prints it: from a fresh first
+// start the journal opens from the menu, a document is typed and written,
+// and F6 prints the ledger through its selection dialog into a PDF.
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include "accounting/formstavfin.h"
+#include "accounting/formudu.h"
+#include "shared/dialogs/formhd0.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/records/parametry.h"
+#include "shared/records/tu001.h"
+#include "shell/formh01.h"
+#include "support/modalni.h"
+#include "support/pdftext.h"
+#include "support/prostredi.h"
+#include "support/soubory.h"
+#include "support/uzivatel.h"
+
+namespace {
+
+using testsupport::UzivatelskyProgram;
+
+struct Denik {
+    UzivatelskyProgram program;
+    QWidget* okno = nullptr;
+
+    QWidget* najdi(const char* jmeno) const
+    {
+        QWidget* w = okno ? okno->findChild<QWidget*>(QLatin1String(jmeno)) : nullptr;
+        if (!w) ADD_FAILURE() << "no widget " << jmeno;
+        return w;
+    }
+    QPushButton* tlacitko(const QString& text) const
+    {
+        for (QPushButton* b : okno->findChildren<QPushButton*>())
+            if (b->isVisible() && b->text().remove(QLatin1Char('&')) == text) return b;
+        ADD_FAILURE() << "no button " << text.toStdString();
+        return nullptr;
+    }
+    bool otevri()
+    {
+        if (!program.menu({QStringLiteral("Účetnictví"), QStringLiteral("Účetní deník")})) return false;
+        okno = program.h01().findChild<QWidget*>(QStringLiteral("FormU11"));
+        program.odpovedi().clear();
+        return okno != nullptr;
+    }
+    // A general document: 501000 600 and 511000 400 against 602000 1 000.
+    void zapisDoklad()
+    {
+        {
+            testsupport::ModalniSkript s;
+            s.pak([](QWidget* d) { QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnU1")), Qt::LeftButton); });
+            QTest::keyClick(okno, Qt::Key_F2);
+            UzivatelskyProgram::zpracujUdalosti();
+        }
+        UzivatelskyProgram::klikni(najdi("DBEdit1_UCETD"));
+        UzivatelskyProgram::pis(QStringLiteral("602000"));
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        UzivatelskyProgram::pis(QStringLiteral("1000"));
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        auto* mrizka = qobject_cast<QTableView*>(najdi("DBGridU052_1"));
+        UzivatelskyProgram::klikni(mrizka->viewport(), QPoint(5, 5));
+        UzivatelskyProgram::klavesa(Qt::Key_Down);
+        for (const char* ucet : {"501000", "511000"}) {
+            UzivatelskyProgram::pis(QLatin1String(ucet));
+            UzivatelskyProgram::klavesa(Qt::Key_Tab);
+            UzivatelskyProgram::pis(QStringLiteral("Řádek"));
+            UzivatelskyProgram::klavesa(Qt::Key_Tab);
+            if (QLatin1String(ucet) == QLatin1String("501000")) {
+                UzivatelskyProgram::pis(QStringLiteral("600"));
+                UzivatelskyProgram::klavesa(Qt::Key_Down);
+            }
+        }
+        UzivatelskyProgram::klikni(tlacitko(QStringLiteral("Zapsat")));
+        UzivatelskyProgram::klikni(tlacitko(QStringLiteral("Zrušit zápis")));
+    }
+    // F6, the ledger chosen in the print list and previewed; `vyber` fills the selection dialog.
+    void tiskni(const std::function<void(TFormUDU*)>& vyber, const QString& pdfSlozka)
+    {
+        tiskniSestavu(QStringLiteral("Hlavní kniha obratová"), [vyber](QWidget* dlg) {
+            auto* d = qobject_cast<TFormUDU*>(dlg);
+            ASSERT_TRUE(d);
+            vyber(d);
+            QTest::mouseClick(d->btnOK, Qt::LeftButton);
+        }, pdfSlozka);
+    }
+    void tiskniSestavu(const QString& sestava, const std::function<void(QWidget*)>& dialog, const QString& pdfSlozka)
+    {
+        testsupport::ModalniSkript s;
+        s.pak([sestava](QWidget* dlg) {
+            auto* seznam = dlg->findChild<QListWidget*>();
+            ASSERT_TRUE(seznam);
+            const auto polozky = seznam->findItems(sestava, Qt::MatchExactly);
+            ASSERT_FALSE(polozky.isEmpty());
+            seznam->setCurrentItem(polozky.first());
+            for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                if (b->text().contains(QStringLiteral("Náhled"))) QTest::mouseClick(b, Qt::LeftButton);
+        });
+        s.pak(dialog);
+        if (!pdfSlozka.isEmpty()) {
+            s.pak([](QWidget* nahled) {
+                for (QAction* a : nahled->findChildren<QAction*>())
+                    if (a->text() == QStringLiteral("Uložit do PDF")) a->trigger();
+                for (QAction* a : nahled->findChildren<QAction*>())
+                    if (a->text() == QStringLiteral("Zavřít náhled")) a->trigger();
+            });
+            s.pak([pdfSlozka](QWidget* dlg) {
+                const auto pole = dlg->findChildren<QLineEdit*>();
+                ASSERT_GE(pole.size(), 2);
+                pole[0]->setText(QStringLiteral("hlavnikniha"));
+                pole[1]->setText(pdfSlozka);
+                for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                    if (b->text() == QStringLiteral("Uložit do PDF")) QTest::mouseClick(b, Qt::LeftButton);
+            });
+        }
+        QTest::keyClick(okno, Qt::Key_F6);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+};
+
+} // namespace
+
+TEST(UzivatelHKnihaObratova, TheLedgerOfAWrittenDocumentPrintsFromTheJournalsPrintList)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    Denik d;
+    ASSERT_TRUE(d.otevri());
+    d.zapisDoklad();
+    ASSERT_EQ(testsupport::pocet(DataModule1->pFIBDBData, QStringLiteral("select count(*) from H052")), 2)
+        << d.program.odpovedi().texts().join(" | ").toStdString();
+    const int obdobi = testsupport::hodnota(DataModule1->pFIBDBData, QStringLiteral("select max(OBDOBI) from H052")).toInt();
+
+    QTemporaryDir cil;
+    QString obdobi2;
+    d.tiskni(
+        [&](TFormUDU* u) {
+            // The document's period typed as the last one.
+            u->DBEditObdobi2->setFocus();
+            u->DBEditObdobi2->selectAll();
+            QTest::keyClicks(u->DBEditObdobi2, QString::number(obdobi));
+            obdobi2 = u->DBEditObdobi2->text();
+        },
+        cil.path());
+    EXPECT_EQ(obdobi2, QString::number(obdobi));
+    const QStringList pdf = QDir(cil.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(pdf.size(), 1) << d.program.odpovedi().texts().join(" | ").toStdString();
+    const QString text = testsupport::textPdf(cil.filePath(pdf.first()), true).replace(QChar(0x00A0), QLatin1Char(' '));
+    for (const QString& co : {QStringLiteral("Hlavní kniha obratová"), QStringLiteral("501000"), QStringLiteral("511000"),
+                              QStringLiteral("602000"), QStringLiteral("600(,00)?\\b"), QStringLiteral("1 ?000(,00)?\\b")})
+        EXPECT_TRUE(text.contains(QRegularExpression(co))) << co.toStdString() << " in\n" << text.toStdString();
+    // The last period chosen is offered to this user next time.
+    EXPECT_EQ(VratParam(TH002.CU, QStringLiteral("HK") + QString::number(TU001.Rok) + QStringLiteral("OBD2")), QString::number(obdobi));
+
+    // Accounts without rows: said, nothing printed.
+    d.program.odpovedi().clear();
+    d.tiskni([](TFormUDU* u) { u->DBEditUcet1->setText(QStringLiteral("900000")); }, {});
+    EXPECT_EQ(d.program.odpovedi().texts(), QStringList{QStringLiteral("Podle zadaných parametrů nebyly nalezeny žádné údaje !")});
+
+    // By orders, an order number longer than the balance table holds: the
+    // row is named and nothing is printed rather than the row left out.
+    testsupport::proved(DataModule1->pFIBDBData, QStringLiteral("update H052 set ZAKAZKAM = 12345678901 where UCETM = '501000'"));
+    d.program.odpovedi().clear();
+    d.tiskni(
+        [&](TFormUDU* u) {
+            u->DBEditObdobi2->setText(QString::number(obdobi));
+            u->RadioGroup1->setItemIndex(2);
+        },
+        {});
+    const QStringList texty = d.program.odpovedi().texts();
+    ASSERT_EQ(texty.size(), 1);
+    EXPECT_TRUE(texty[0].startsWith(QStringLiteral("Tyto řádky nelze uložit do tabulky zůstatků, sestava se netiskne:")));
+    EXPECT_TRUE(texty[0].contains(QStringLiteral("501000"))) << texty[0].toStdString();
+}
+
+// The state of the firm's money from the same print list: a bank account
+// typed into the code list, the statement of a chosen date, the PDF naming it.
+TEST(UzivatelHKnihaObratova, TheStateOfMoneyPrintsAsOfADate)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    Denik d;
+    ASSERT_TRUE(d.otevri());
+    testsupport::proved(DataModule1->pFIBDBData, "insert into HC03 (KOD, NAZEVUCTU, UCET, MENA, POCSTAV) values (3, 'Provozní účet', '221000', 'CZK', 1000)");
+    testsupport::proved(DataModule1->pFIBDBData, "insert into H052 (ZDROJ, DOKLAD, RADEK, DATUM, DATPLATBY, UCETM, UCETD, KC) "
+                                                 "values ('BV', 30001, 1, '2024-02-01', '2024-02-01', '221000', '311000', 250)");
+    QTemporaryDir cil;
+    d.tiskniSestavu(QStringLiteral("Stav finančních prostředků"), [](QWidget* dlg) {
+        auto* f = qobject_cast<TFormStavFin*>(dlg);
+        ASSERT_TRUE(f);
+        f->RadioGroup1->setItemIndex(2);
+        f->DBEditDatum1->setFocus();
+        f->DBEditDatum1->selectAll();
+        QTest::keyClicks(f->DBEditDatum1, QStringLiteral("31.12.2024"));
+        QTest::keyClicks(f->DBEditSklad1, QStringLiteral("3"));
+        QTest::mouseClick(f->btnOK, Qt::LeftButton);
+    }, cil.path());
+    const QStringList pdf = QDir(cil.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(pdf.size(), 1) << d.program.odpovedi().texts().join(" | ").toStdString();
+    const QString text = testsupport::textPdf(cil.filePath(pdf.first()), true).replace(QChar(0x00A0), QLatin1Char(' '));
+    for (const QString& co : {QStringLiteral("Stav finančních prostředků"), QStringLiteral("Provozní účet"), QStringLiteral("30001"),
+                              QStringLiteral("31.12.2024"), QStringLiteral("1 ?250(,00)?\\b")})
+        EXPECT_TRUE(text.contains(QRegularExpression(co))) << co.toStdString() << " in\n" << text.toStdString();
+    // A code that is no number: said, nothing printed.
+    d.program.odpovedi().clear();
+    d.tiskniSestavu(QStringLiteral("Stav finančních prostředků"), [](QWidget* dlg) {
+        auto* f = qobject_cast<TFormStavFin*>(dlg);
+        ASSERT_TRUE(f);
+        QTest::keyClicks(f->DBEditSklad1, QStringLiteral("3 or"));
+        QTest::mouseClick(f->btnOK, Qt::LeftButton);
+    }, {});
+    EXPECT_EQ(d.program.odpovedi().texts(), QStringList{QStringLiteral("Kód účtu musí být celé číslo !")});
+}
