@@ -489,8 +489,6 @@ TEST_F(PravidlaCiselnikuTest, CtrlShiftGPutsANewGuidIntoATextColumn)
 // command is the accounting window's) and "Export do CSV" on the job orders.
 TEST_F(PravidlaCiselnikuTest, ThePopupMenuOffersItsCommandsOnTheirListsOnly)
 {
-    auto& d = inst.dm().pFIBDBData;
-    proved(d, "create table UC32 (UCET varchar(6) not null, primary key (UCET))");
     struct Pripad {
         const char* tab;
         bool naplnit, export_;
