@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QStringList>
+#include "accounting/dph/pisemnost.h"
 #include "accounting/dph/radkydph.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/seznamoken.h"
@@ -40,6 +41,22 @@ public:
     void VypocetPriznani2009(int obdobi1, int obdobi2);
     void VypocetPriznani(const QString& obdobi);
     void FormActivate(QObject* sender) override;
+
+    // "Výstup dat": the filing of the tab in view. The return is written
+    // only once computed in the window (a file of an uncomputed return is
+    // refused with a message).
+    void btnVystupClick();
+    // The return as DPHDP3 (from 2011) or DPHDP2; with `soubor` written there
+    // silently. True when a file was written.
+    bool ZapisDPHDP3(const QString& soubor = QString());
+    bool ZapisDPHDP2();
+    // The save step of every filing: the file chosen in the save dialog from
+    // the last path of the document (`klic`, one value for the installation),
+    // an existing file overwritten only when the user agrees, the file written
+    // whole through a temporary one and its path stored only then; the portal
+    // offered when `portal`. With `soubor` only the file is written.
+    bool UlozPisemnost(const pisemnost::Pisemnost& p, const QString& klic, const QString& vychozi,
+                       const QString& navrh, const QString& soubor, bool portal, const QString& hostitel);
 
     // The widgets the tests and the user reach.
     QLineEdit* DBEdit1 = nullptr;
@@ -85,6 +102,7 @@ private:
     dph::Radky radkyU004() const;
     void zapisRadky(const dph::Radky& r);
     void uzamkniObdobi(bool zamek);
+    void nastavZO(int obdobi);
     QChar platce() const;
     QString text(const QString& pole) const;
     void nastav(const QString& pole, const QVariant& v);

@@ -19,7 +19,11 @@
 #include "shared/context/th002.h"
 #include "shared/records/tu001.h"
 #include "support/castky.h"
+#include "platform/xml.h"
+#include "shared/records/parametry.h"
 #include "support/uzivatel.h"
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -244,6 +248,101 @@ TEST_F(UzivatelDPH, OknoASluzbaDavajiStejneRadky)
     ASSERT_EQ(p.odpovedi().texts().size(), 1);
     EXPECT_TRUE(p.odpovedi().texts().front().contains(QStringLiteral("9001")));
     EXPECT_EQ(u004("R210Z"), r210);
+}
+
+TEST_F(UzivatelDPH, VystupPriznaniProPortal)
+{
+    QTemporaryDir tmp;
+    const QString cesta = tmp.filePath(QStringLiteral("DPHDP3_vystup.XML"));
+    auto obsah = [](const QString& soubor) {
+        QFile f(soubor);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QString pred = VratParam(VlastnikInstalace, QStringLiteral("DPHDP3FILE"));
+
+    // Before a computation there is nothing to file: the button is not
+    // offered and the output itself refuses.
+    EXPECT_FALSE(w->btnVystup->isEnabled());
+    p.odpovedi().answerFile(cesta);
+    w->btnVystupClick();
+    EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Nejprve proveďte výpočet přiznání k DPH !")));
+    EXPECT_FALSE(QFile::exists(cesta));
+    EXPECT_EQ(VratParam(VlastnikInstalace, QStringLiteral("DPHDP3FILE")), pred);
+
+    // Computed, a line typed, then "Výstup dat": the file chosen, written, named.
+    UzivatelskyProgram::klavesa(Qt::Key_F8);
+    UzivatelskyProgram::zpracujUdalosti();
+    napisRadek("R210D", "10000");
+    ASSERT_TRUE(w->btnVystup->isEnabled());
+    p.odpovedi().clear();
+    UzivatelskyProgram::klikni(w->btnVystup);
+    UzivatelskyProgram::zpracujUdalosti();
+    const QByteArray prvni = obsah(cesta);
+    ASSERT_FALSE(prvni.isEmpty()) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_TRUE(p.odpovedi().texts().join('|').contains(QStringLiteral("Byl zapsán soubor ") + cesta));
+    EXPECT_TRUE(p.odpovedi().texts().join('|').contains(QStringLiteral("Otevřít portál adisepo v prohlížeči ?")));
+    EXPECT_EQ(VratParam(VlastnikInstalace, QStringLiteral("DPHDP3FILE")), cesta);
+    {
+        QString chyba;
+        const xml::Document d = xml::parse(prvni, &chyba);
+        ASSERT_FALSE(d.isNull()) << chyba.toStdString();
+        EXPECT_EQ(xml::name(d.root()), QStringLiteral("Pisemnost"));
+        EXPECT_EQ(xml::attribute(d.root(), "verzeSW"), QStringLiteral("33.3.2"));
+        _xmlNode* dok = xml::child(d.root(), "DPHDP3");
+        ASSERT_TRUE(dok);
+        EXPECT_EQ(xml::attribute(dok, "verzePis"), QStringLiteral("01.01"));
+        _xmlNode* vetaD = xml::child(dok, "VetaD");
+        ASSERT_TRUE(vetaD);
+        const QString obdobi = QString::number(w->U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger());
+        EXPECT_EQ(xml::attribute(vetaD, "rok"), obdobi.left(4));
+        const char* druh = platce() == u'M' ? "mesic" : "ctvrt";
+        EXPECT_EQ(xml::attribute(vetaD, druh), QString::number(obdobi.mid(4).toInt()));
+        EXPECT_FALSE(xml::hasAttribute(vetaD, platce() == u'M' ? "ctvrt" : "mesic"));
+        EXPECT_EQ(xml::attribute(vetaD, "dapdph_forma"), QStringLiteral("B"));
+        EXPECT_EQ(xml::attribute(vetaD, "d_poddp"), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+        EXPECT_EQ(xml::attribute(xml::child(dok, "Veta1"), "dan23"), QStringLiteral("10000"));
+        EXPECT_EQ(xml::attribute(xml::child(dok, "Veta6"), "dano_da"), QStringLiteral("10000"));
+        EXPECT_EQ(xml::attribute(xml::child(dok, "VetaP"), "stat"), QStringLiteral("ČESKÁ REPUBLIKA"));
+    }
+
+    // The same file again: the user is asked, and "No" leaves it as it was.
+    QFile f(cesta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("puvodni");
+    f.close();
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(cesta);
+    p.odpovedi().answer(ui::No);
+    UzivatelskyProgram::klikni(w->btnVystup);
+    EXPECT_TRUE(p.odpovedi().texts().join('|').contains(QStringLiteral("již existuje")));
+    EXPECT_EQ(obsah(cesta), QByteArray("puvodni"));
+    // "Yes" writes it over.
+    p.odpovedi().answerFile(cesta);
+    p.odpovedi().answer(ui::Yes);
+    p.odpovedi().answer(ui::No);
+    UzivatelskyProgram::klikni(w->btnVystup);
+    EXPECT_EQ(obsah(cesta), prvni);
+
+    // A folder that cannot be written: told so, nothing written, and the
+    // last good path stays remembered.
+    QFile blok(tmp.filePath(QStringLiteral("soubor")));
+    ASSERT_TRUE(blok.open(QIODevice::WriteOnly));
+    blok.close();
+    const QString spatna = tmp.filePath(QStringLiteral("soubor/DPHDP3.XML"));
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(spatna);
+    UzivatelskyProgram::klikni(w->btnVystup);
+    EXPECT_TRUE(p.odpovedi().texts().join('|').contains(QStringLiteral("nelze zapsat")));
+    EXPECT_FALSE(p.odpovedi().texts().join('|').contains(QStringLiteral("Byl zapsán soubor")));
+    EXPECT_EQ(VratParam(VlastnikInstalace, QStringLiteral("DPHDP3FILE")), cesta);
+
+    // A cancelled dialog writes nothing and keeps the path.
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(QString());
+    UzivatelskyProgram::klikni(w->btnVystup);
+    EXPECT_TRUE(p.odpovedi().texts().join('|').isEmpty() ||
+                !p.odpovedi().texts().join('|').contains(QStringLiteral("Byl zapsán")));
+    EXPECT_EQ(VratParam(VlastnikInstalace, QStringLiteral("DPHDP3FILE")), cesta);
 }
 
 } // namespace
