@@ -272,10 +272,10 @@ void TFormU51::vytvorStranky()
     PageControl11->setObjectName(QStringLiteral("PageControl11"));
     l->addWidget(PageControl11);
     PageControl1->addTab(priznani, QString::fromUtf8(nazvyZalozek[0]));
-    // The other tabs come later: shown, not offered.
+    // The other tabs but the control statement come later: shown, not offered.
     for (int i = 1; i < 7; ++i) {
-        PageControl1->addTab(new QWidget, QString::fromUtf8(nazvyZalozek[i]));
-        PageControl1->setTabEnabled(i, false);
+        PageControl1->addTab(i == 5 ? strankaKH() : new QWidget, QString::fromUtf8(nazvyZalozek[i]));
+        PageControl1->setTabEnabled(i, i == 5);
     }
     PageControl11->addTab(strankaHlavicky(0), QStringLiteral("A. Oddíl"));
     PageControl11->addTab(strankaRadku(0), QStringLiteral("B. Oddíl"));
@@ -472,6 +472,11 @@ void TFormU51::btnObdobiClick()
     uzamkniObdobi(false);
     if (isVisible()) DBEdit1->setFocus();
     vypPriznani = false;
+    // The shown statement belongs to the period left: it is closed.
+    vypKH = false;
+    KHC1 = {};
+    souctyKH_.clear();
+    if (DBGridKH1) zobrazKH();
     btnVystup->setEnabled(false);
     btnVypVyporKoef->setEnabled(false);
     CheckBoxDodatecne->setChecked(false);
@@ -535,6 +540,7 @@ void TFormU51::DBEdit1Exit(QLineEdit* pole)
 
 void TFormU51::btnVypocetClick()
 {
+    if (PageControl1->currentIndex() == 5) VypocetKontrHlaseni();
     if (PageControl1->currentIndex() == 0) {
         const int obdobi = U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger();
         if (rokDPH >= 2009)

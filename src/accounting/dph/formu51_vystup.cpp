@@ -1,5 +1,6 @@
 // "Výstup dat" of the VAT window: the filing of the tab in view, and the save
 // step every filing shares.
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QPushButton>
@@ -7,7 +8,10 @@
 #include <QUrl>
 #include "accounting/dph/formu51.h"
 #include "accounting/dph/priznanixml.h"
+#include "platform/db/dberror.h"
+#include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
+#include "shared/journal/log.h"
 #include "shared/context/th002.h"
 #include "shared/printing/soubory.h"
 #include "shared/records/parametry.h"
@@ -40,6 +44,9 @@ void TFormU51::btnVystupClick()
         if (rokDPH > 2010) ZapisDPHDP3();
         else ZapisDPHDP2();
     }
+    // The EU summary report, the reverse-charge statements and the OSS
+    // overview have no filing yet: their tabs are not offered.
+    if (PageControl1->currentIndex() == 5) ZapisDPHKH1();
 }
 
 static dph::ZdrojPisemnosti zdrojPisemnosti(const MemTable& u004, const QString& dokument)
@@ -55,6 +62,8 @@ static dph::ZdrojPisemnosti zdrojPisemnosti(const MemTable& u004, const QString&
     return z;
 }
 
+static QString hostitelEPO() { return hostitelPortalu(QStringLiteral("PORTAL_EPO"), QStringLiteral("adisepo.financnisprava.cz")); }
+
 bool TFormU51::ZapisDPHDP3(const QString& soubor)
 {
     if (!vypPriznani) {
@@ -65,7 +74,7 @@ bool TFormU51::ZapisDPHDP3(const QString& soubor)
     const QString obdobi = QString::number(U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger());
     return UlozPisemnost(p, QStringLiteral("DPHDP3FILE"), QStringLiteral("C:\\FU\\DPHDP3.XML"),
                          QStringLiteral("DPHDP3_") + obdobi + QStringLiteral(".XML"), soubor, true,
-                         hostitelPortalu(QStringLiteral("PORTAL_EPO"), QStringLiteral("adisepo.financnisprava.cz")));
+                         hostitelEPO());
 }
 
 bool TFormU51::ZapisDPHDP2()
@@ -121,4 +130,35 @@ bool TFormU51::UlozPisemnost(const pisemnost::Pisemnost& p, const QString& klic,
         else ExecAndWait(program, {adresa}, false);
     }
     return true;
+}
+
+bool TFormU51::ZapisDPHKH1()
+{
+    if (!vypKH) {
+        ui::ShowMessage(QStringLiteral("Nejprve proveďte výpočet kontrolního hlášení !"));
+        return false;
+    }
+    const int obdobi = U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger();
+    dph::ZdrojKH z;
+    z.u004 = &U004;
+    z.firma = dph::NactiUdajeFirmy();
+    z.obdobi = obdobi;
+    z.ctvrtletne = TH002.PeriodaKH.str() == QLatin1String("Q");
+    z.nasledne = CheckBox61->isChecked();
+    z.dnes = QDate::currentDate();
+    z.kontrolni = KHC1;
+    z.nazevSW = VratParam(VlastnikInstalace, QStringLiteral("DPHKH1_NAZEVSW")).trimmed();
+    z.verzeSW = VratParam(VlastnikInstalace, QStringLiteral("DPHKH1_VERZESW")).trimmed();
+    try {
+        const dph::TKontrolniHlaseni kh(DataModule1->pFIBDBData, TH002.LanCisloPC);
+        z.soucty = kh.Soucty();
+        for (const dph::PolozkaKH& r : kh.Polozky(QString())) z.polozky[r.veta].push_back(r);
+    } catch (const db::DbError& e) {
+        ZapisLog(QStringLiteral("TFormU51.ZapisDPHKH1: ") + e.text());
+        ui::ShowMessage(e.text());
+        return false;
+    }
+    const QString nazev = QStringLiteral("DPHKH1_") + QString::number(obdobi) + QStringLiteral(".XML");
+    return UlozPisemnost(dph::ZapisDPHKH1(z), QStringLiteral("DPHKH1FILE"), QStringLiteral("C:\\FU\\") + nazev, nazev,
+                         QString(), true, hostitelEPO());
 }
