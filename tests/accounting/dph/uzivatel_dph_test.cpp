@@ -8,7 +8,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include "accounting/dph/formu51.h"
 #include "accounting/dph/vypocetdph.h"
@@ -19,6 +21,9 @@
 #include "shared/context/th002.h"
 #include "shared/records/tu001.h"
 #include "support/castky.h"
+#include <libxml/tree.h>
+#include "platform/db/database.h"
+#include "platform/db/query.h"
 #include "platform/xml.h"
 #include "shared/records/parametry.h"
 #include "support/uzivatel.h"
@@ -249,6 +254,86 @@ TEST_F(UzivatelDPH, OknoASluzbaDavajiStejneRadky)
     ASSERT_EQ(p.odpovedi().texts().size(), 1);
     EXPECT_TRUE(p.odpovedi().texts().front().contains(QStringLiteral("9001")));
     EXPECT_EQ(u004("R210Z"), r210);
+}
+
+TEST_F(UzivatelDPH, KontrolniHlaseniVypocetPorovnaniAVystup)
+{
+    QTemporaryDir tmp;
+    const QString cesta = tmp.filePath(QStringLiteral("DPHKH1.XML"));
+    // The tab chosen by a click on its title.
+    QTabBar* zalozky = w->PageControl1->tabBar();
+    QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(5).center());
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(w->PageControl1->currentIndex(), 5);
+    EXPECT_FALSE(w->btnPorovKH->isEnabled());
+
+    // Nothing computed: the filing is refused.
+    p.odpovedi().answerFile(cesta);
+    w->btnVystupClick();
+    EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Nejprve proveďte výpočet kontrolního hlášení !")));
+    EXPECT_FALSE(QFile::exists(cesta));
+
+    // F8 on a period without documents: eight sections, all zero, no message.
+    p.odpovedi().clear();
+    UzivatelskyProgram::klavesa(Qt::Key_F8);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_TRUE(w->vypKH);
+    ASSERT_EQ(w->DBGridKH1->rowCount(), 8);
+    EXPECT_EQ(w->DBGridKH1->item(0, 0)->text(), QStringLiteral("A1"));
+    EXPECT_EQ(w->DBGridKH1->item(7, 0)->text(), QStringLiteral("B3"));
+    EXPECT_EQ(w->DBGridKH1->item(3, 1)->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->CRDBGridKH2->rowCount(), 0);
+    EXPECT_TRUE(w->btnPorovKH->isEnabled());
+    EXPECT_TRUE(w->btnVystup->isEnabled());
+    {
+        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        db::Query q(t, QStringLiteral("select count(*), sum(Pocet) from U141 where CU = :CU"));
+        q.ParamByName(QStringLiteral("CU")).setInteger(TH002.LanCisloPC);
+        q.ExecQuery();
+        EXPECT_EQ(q.FieldByName(QStringLiteral("COUNT")).AsInteger(), 8);
+        EXPECT_EQ(q.FieldByName(QStringLiteral("SUM")).AsInteger(), 0);
+    }
+
+    // "Porovnat s přiznáním k DPH" computes the return first, then shows its side.
+    EXPECT_FALSE(w->vypPriznani);
+    UzivatelskyProgram::klikni(w->btnPorovKH);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(w->vypPriznani);
+    EXPECT_EQ(w->PageControl61->currentIndex(), 1);
+    ASSERT_TRUE(w->boxKHC1(QStringLiteral("R210")));
+    EXPECT_EQ(w->boxKHC1(QStringLiteral("R210"))->text(), format::formatCurrency(QStringLiteral("#,##0.00"), Currency()));
+    EXPECT_EQ(w->boxKHC1(QStringLiteral("KcR01"))->text(), format::formatCurrency(QStringLiteral("#,##0.00"), Currency()));
+
+    // "Výstup dat" on this tab: the statement's filing, read back.
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(cesta);
+    UzivatelskyProgram::klikni(w->btnVystup);
+    UzivatelskyProgram::zpracujUdalosti();
+    QFile f(cesta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << p.odpovedi().texts().join('|').toStdString();
+    const QByteArray b = f.readAll();
+    EXPECT_EQ(VratParam(VlastnikInstalace, QStringLiteral("DPHKH1FILE")), cesta);
+    QString chyba;
+    const xml::Document d = xml::parse(b, &chyba);
+    ASSERT_FALSE(d.isNull()) << chyba.toStdString();
+    _xmlNode* dok = xml::child(d.root(), "DPHKH1");
+    ASSERT_TRUE(dok);
+    EXPECT_EQ(xml::attribute(dok, "verzePis"), QStringLiteral("01.02"));
+    const int obdobi = w->U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger();
+    EXPECT_EQ(xml::attribute(xml::child(dok, "VetaD"), "rok"), QString::number(obdobi / 100));
+    EXPECT_EQ(xml::attribute(xml::child(dok, "VetaD"), "khdph_forma"), QStringLiteral("B"));
+    _xmlNode* c = xml::child(dok, "VetaC");
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->properties, nullptr);
+    EXPECT_EQ(xml::attribute(xml::child(dok, "VetaA5"), "zakl_dane1"), QStringLiteral("0"));
+    EXPECT_EQ(xml::attribute(xml::child(dok, "VetaB3"), "dan1"), QStringLiteral("0"));
+    EXPECT_FALSE(xml::child(dok, "VetaA4"));
+
+    // Another period closes the statement shown.
+    UzivatelskyProgram::klikni(w->btnObdobi);
+    EXPECT_FALSE(w->vypKH);
+    EXPECT_EQ(w->DBGridKH1->rowCount(), 0);
 }
 
 TEST_F(UzivatelDPH, VystupPriznaniProPortal)
