@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include "accounting/dph/formu51_vzory.h"
+#include "accounting/dph/priznanixml.h"
 #include "accounting/dph/vypocetdph.h"
 #include "books/popisknihy.h"
 #include "platform/db/dberror.h"
@@ -27,45 +28,6 @@
 #include "shared/text/filtryklaves.h"
 
 namespace {
-
-struct PoleU004 {
-    const char* jmeno;
-    MemFieldType typ;
-    int delka;
-};
-
-// The header and period fields of the return record; the line amounts follow
-// from the list of lines.
-const PoleU004 poleU004[] = {
-    {"ObdobiDPH", MemFieldType::Integer, 0}, {"ObdobiDPH2", MemFieldType::Integer, 0},
-    {"DatDPH1", MemFieldType::Date, 0}, {"DatDPH2", MemFieldType::Date, 0},
-    {"R201X", MemFieldType::String, 1}, {"R101X", MemFieldType::String, 1}, {"R102X", MemFieldType::String, 1},
-    {"R103X", MemFieldType::String, 1}, {"P1", MemFieldType::String, 1}, {"P2", MemFieldType::String, 1},
-    {"P3", MemFieldType::String, 1}, {"A1", MemFieldType::String, 1}, {"A2", MemFieldType::String, 1},
-    {"A3", MemFieldType::String, 1}, {"A4", MemFieldType::String, 1}, {"A6", MemFieldType::String, 3},
-    {"KrajFU", MemFieldType::String, 30}, {"MestoFU", MemFieldType::String, 30}, {"KodFU", MemFieldType::String, 3},
-    {"KodUzPrac", MemFieldType::String, 4}, {"DIC", MemFieldType::String, 15}, {"RCislo", MemFieldType::String, 10},
-    {"NazevPO1", MemFieldType::String, 40}, {"NazevPO2", MemFieldType::String, 40}, {"NazevPO3", MemFieldType::String, 20},
-    {"PrijmFO", MemFieldType::String, 30}, {"JmenoFO", MemFieldType::String, 15}, {"TitulFO", MemFieldType::String, 4},
-    {"Misto", MemFieldType::String, 30}, {"PSC", MemFieldType::String, 5}, {"Telefon1", MemFieldType::String, 20},
-    {"Ulice", MemFieldType::String, 30}, {"CP", MemFieldType::String, 10}, {"CPop", MemFieldType::String, 10},
-    {"COri", MemFieldType::String, 10}, {"Telefax", MemFieldType::String, 20}, {"Email", MemFieldType::String, 40},
-    {"Kraj", MemFieldType::String, 40}, {"Stat", MemFieldType::String, 30}, {"Cinnost1", MemFieldType::String, 50},
-    {"Cinnost2", MemFieldType::String, 50}, {"OKEC", MemFieldType::String, 6}, {"ZOmesic", MemFieldType::String, 2},
-    {"ZOctvrtleti", MemFieldType::String, 2}, {"ZOrok", MemFieldType::String, 4}, {"Obdobi1", MemFieldType::Integer, 0},
-    {"Obdobi2", MemFieldType::Integer, 0}, {"DatDuvodu", MemFieldType::Date, 0}, {"Duvod", MemFieldType::Memo, 0},
-    {"PrijmPO", MemFieldType::String, 30}, {"JmenoPO", MemFieldType::String, 15}, {"Postaveni", MemFieldType::String, 80},
-    {"OsobaPO", MemFieldType::String, 60}, {"Datum", MemFieldType::Date, 0}, {"Sestavil", MemFieldType::String, 40},
-    {"Telefon2", MemFieldType::String, 20}, {"Sest_Jmeno", MemFieldType::String, 20},
-    {"Sest_Prijm", MemFieldType::String, 20}, {"Sest_Tel", MemFieldType::String, 20}, {"ZastKod", MemFieldType::String, 2},
-    {"ZastTyp", MemFieldType::String, 20}, {"ZastJmeno", MemFieldType::String, 40},
-    {"ZastPrijmeni", MemFieldType::String, 40}, {"ZastNazev", MemFieldType::String, 40},
-    {"ZastDatNar", MemFieldType::String, 10}, {"ZastEvCislo", MemFieldType::String, 30},
-    {"ZastIC", MemFieldType::String, 10}, {"Zastupce1", MemFieldType::String, 80}, {"Zastupce2", MemFieldType::String, 80},
-    {"TypDPH1", MemFieldType::String, 3}, {"TypDPH2", MemFieldType::String, 3}, {"Mena", MemFieldType::String, 3},
-    {"SHcelkem", MemFieldType::Currency, 0}, {"PocetPriloh", MemFieldType::Integer, 0},
-    {"PocetListu", MemFieldType::Integer, 0},
-};
 
 const char* nazvyZalozek[] = {"Přiznání k DPH", "Záznamní povinnost", "Doklady DPH", "Souhrnné hlášení EU",
                               "Příloha §92a", "Kontrolní hlášení", "Přehled OSS"};
@@ -102,7 +64,8 @@ TFormU51::TFormU51(QWidget* parent) : OknoModulu(parent)
     };
     btnObdobi = tlacitko(QStringLiteral("btnObdobi"), QStringLiteral("Změnit období"));
     btnVypocet = tlacitko(QStringLiteral("btnVypocet"), QStringLiteral("Výpočet"));
-    // The filing, the print and the settlement coefficient come later: shown, not offered.
+    // The filing waits for a computation; the print and the settlement
+    // coefficient come later: shown, not offered.
     btnVystup = tlacitko(QStringLiteral("btnVystup"), QStringLiteral("Výstup dat"));
     btnTisk = tlacitko(QStringLiteral("btnTisk"), QStringLiteral("Tisk"));
     btnVypVyporKoef = tlacitko(QStringLiteral("btnVypVyporKoef"), QStringLiteral("Výpočet vypoř.koef."));
@@ -133,6 +96,7 @@ TFormU51::TFormU51(QWidget* parent) : OknoModulu(parent)
 
     connect(btnVypocet, &QPushButton::clicked, this, [this] { btnVypocetClick(); });
     connect(btnObdobi, &QPushButton::clicked, this, [this] { btnObdobiClick(); });
+    connect(btnVystup, &QPushButton::clicked, this, [this] { btnVystupClick(); });
     connect(btnKonec, &QPushButton::clicked, this, [this] { deleteLater(); });
     connect(CheckBoxDodatecne, &QCheckBox::clicked, this, [this](bool z) { CheckBoxDodatecneClick(z); });
     connect(DBEdit1, &QLineEdit::returnPressed, this, [this] {
@@ -162,6 +126,9 @@ TFormU51::TFormU51(QWidget* parent) : OknoModulu(parent)
     nastav(QStringLiteral("DatDPH2"), v.datDPH2);
     nastav(QStringLiteral("ObdobiDPH"), v.obdobiDPH);
     nastav(QStringLiteral("ObdobiDPH2"), v.obdobiDPH);
+    // The proposed period is the period in force until another is typed: the
+    // filing's period fields follow it from the start.
+    nastavZO(v.obdobiDPH);
     NactiZahlavi();
     zobrazU004();
     btnObdobiClick();
@@ -185,17 +152,7 @@ void TFormU51::nastav(const QString& pole, const QVariant& v)
     U004.NastavPole(pole, v);
 }
 
-void TFormU51::vytvorU004()
-{
-    U004.clearFields();
-    for (const PoleU004& p : poleU004) U004.addField(QString::fromLatin1(p.jmeno), p.typ, p.delka);
-    for (const QString& p : dph::PoleRadku()) U004.addField(p, MemFieldType::Currency);
-    U004.Open();
-    U004.Append();
-    for (const QString& p : dph::PoleRadku()) U004.FieldByName(p).setAsCurrency(Currency());
-    U004.Post();
-    U004.Edit();
-}
+void TFormU51::vytvorU004() { dph::VytvorU004(U004); }
 
 QLineEdit* TFormU51::novyBox(QWidget* rodic, const QString& pole, int vzor)
 {
@@ -315,10 +272,10 @@ void TFormU51::vytvorStranky()
     PageControl11->setObjectName(QStringLiteral("PageControl11"));
     l->addWidget(PageControl11);
     PageControl1->addTab(priznani, QString::fromUtf8(nazvyZalozek[0]));
-    // The other tabs come later: shown, not offered.
+    // The other tabs but the control statement come later: shown, not offered.
     for (int i = 1; i < 7; ++i) {
-        PageControl1->addTab(new QWidget, QString::fromUtf8(nazvyZalozek[i]));
-        PageControl1->setTabEnabled(i, false);
+        PageControl1->addTab(i == 5 ? strankaKH() : new QWidget, QString::fromUtf8(nazvyZalozek[i]));
+        PageControl1->setTabEnabled(i, i == 5);
     }
     PageControl11->addTab(strankaHlavicky(0), QStringLiteral("A. Oddíl"));
     PageControl11->addTab(strankaRadku(0), QStringLiteral("B. Oddíl"));
@@ -501,12 +458,25 @@ void TFormU51::uzamkniObdobi(bool zamek)
     DBEdit2->setReadOnly(zamek);
 }
 
+void TFormU51::nastavZO(int obdobi)
+{
+    const QString mesic = QString::number(obdobi % 100);
+    nastav(QStringLiteral("ZOmesic"), platce() == u'M' ? mesic : QStringLiteral("--"));
+    nastav(QStringLiteral("ZOctvrtleti"), platce() == u'Q' ? mesic : QStringLiteral("--"));
+    nastav(QStringLiteral("ZOrok"), QString::number(obdobi).left(4));
+}
+
 void TFormU51::btnObdobiClick()
 {
     btnObdobi->setEnabled(false);
     uzamkniObdobi(false);
     if (isVisible()) DBEdit1->setFocus();
     vypPriznani = false;
+    // The shown statement belongs to the period left: it is closed.
+    vypKH = false;
+    KHC1 = {};
+    souctyKH_.clear();
+    if (DBGridKH1) zobrazKH();
     btnVystup->setEnabled(false);
     btnVypVyporKoef->setEnabled(false);
     CheckBoxDodatecne->setChecked(false);
@@ -545,10 +515,7 @@ void TFormU51::DBEdit1Exit(QLineEdit* pole)
     nastav(QStringLiteral("P2"), QString());
     nastav(QStringLiteral("P3"), QString());
     U004.FieldByName(QStringLiteral("DatDuvodu")).Clear();
-    const QString mesic = QString::number(obdobi % 100);
-    nastav(QStringLiteral("ZOmesic"), platce() == u'M' ? mesic : QStringLiteral("--"));
-    nastav(QStringLiteral("ZOctvrtleti"), platce() == u'Q' ? mesic : QStringLiteral("--"));
-    nastav(QStringLiteral("ZOrok"), QString::number(obdobi).left(4));
+    nastavZO(obdobi);
     const bool identifikovana = TU001.OsobaIdent.str() == QLatin1String("X");
     nastav(QStringLiteral("A1"), identifikovana ? QString() : QStringLiteral("X"));
     nastav(QStringLiteral("A2"), identifikovana ? QStringLiteral("X") : QString());
@@ -573,6 +540,7 @@ void TFormU51::DBEdit1Exit(QLineEdit* pole)
 
 void TFormU51::btnVypocetClick()
 {
+    if (PageControl1->currentIndex() == 5) VypocetKontrHlaseni();
     if (PageControl1->currentIndex() == 0) {
         const int obdobi = U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger();
         if (rokDPH >= 2009)
@@ -617,6 +585,7 @@ void TFormU51::VypocetPriznani2009(int obdobi1, int obdobi2)
     PrepocetPriznani();
     PageControl11->setCurrentIndex(rokDPH == 2009 ? 4 : rokDPH == 2010 ? 6 : 8);
     vypPriznani = true;
+    btnVystup->setEnabled(true);
     UkazStav1(QStringLiteral("Výpočet přiznání DPH proveden !"));
     zobrazU004();
 }
@@ -655,6 +624,7 @@ void TFormU51::VypocetPriznani(const QString& obdobi)
     PrepocetPriznani();
     PageControl11->setCurrentIndex(1);
     vypPriznani = true;
+    btnVystup->setEnabled(true);
     UkazStav1(QStringLiteral("Výpočet přiznání DPH proveden !"));
     zobrazU004();
 }

@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QPointer>
 #include <QStringList>
+#include "accounting/dph/kontrolnihlaseni.h"
+#include "accounting/dph/pisemnost.h"
 #include "accounting/dph/radkydph.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/seznamoken.h"
@@ -18,6 +20,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QPlainTextEdit;
+class QTableWidget;
 
 class TFormU51 : public OknoModulu {
 public:
@@ -40,6 +43,42 @@ public:
     void VypocetPriznani2009(int obdobi1, int obdobi2);
     void VypocetPriznani(const QString& obdobi);
     void FormActivate(QObject* sender) override;
+
+    // "Výstup dat": the filing of the tab in view. The return is written
+    // only once computed in the window (a file of an uncomputed return is
+    // refused with a message).
+    void btnVystupClick();
+    // The return as DPHDP3 (from 2011) or DPHDP2; with `soubor` written there
+    // silently. True when a file was written.
+    bool ZapisDPHDP3(const QString& soubor = QString());
+    bool ZapisDPHDP2();
+    // The save step of every filing: the file chosen in the save dialog from
+    // the last path of the document (`klic`, one value for the installation),
+    // an existing file overwritten only when the user agrees, the file written
+    // whole through a temporary one and its path stored only then; the portal
+    // offered when `portal`. With `soubor` only the file is written.
+    bool UlozPisemnost(const pisemnost::Pisemnost& p, const QString& klic, const QString& vychozi,
+                       const QString& navrh, const QString& soubor, bool portal, const QString& hostitel);
+
+    // ---- the control statement (tab "Kontrolní hlášení")
+    // Computes the statement of the period for this workstation and shows it.
+    void VypocetKontrHlaseni();
+    // "Porovnat s přiznáním k DPH": the return's side of the control lines,
+    // the return computed first when it was not.
+    void btnPorovKHClick();
+    // The statement as the portal's filing; refused until it was computed.
+    bool ZapisDPHKH1();
+    // The columns of the item grid that belong to a section.
+    void NastavSloupceKH(const QString& veta);
+    dph::KontrolniRadkyKH KHC1;
+    bool vypKH = false;
+    QTableWidget* DBGridKH1 = nullptr;
+    QTableWidget* CRDBGridKH2 = nullptr;
+    QTabWidget* PageControl61 = nullptr;
+    QCheckBox* CheckBox61 = nullptr;
+    QPushButton* btnPorovKH = nullptr;
+    // The box of a control line ("KcR01", "R210" …).
+    QLineEdit* boxKHC1(const QString& pole) const;
 
     // The widgets the tests and the user reach.
     QLineEdit* DBEdit1 = nullptr;
@@ -85,6 +124,13 @@ private:
     dph::Radky radkyU004() const;
     void zapisRadky(const dph::Radky& r);
     void uzamkniObdobi(bool zamek);
+    void nastavZO(int obdobi);
+    QWidget* strankaKH();
+    void zobrazKH();
+    void zobrazPolozkyKH();
+    void zobrazKHC1();
+    QHash<QString, QLineEdit*> boxyKHC1_;
+    std::vector<dph::SoucetSekce> souctyKH_;
     QChar platce() const;
     QString text(const QString& pole) const;
     void nastav(const QString& pole, const QVariant& v);

@@ -8,7 +8,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include "accounting/dph/formu51.h"
 #include "accounting/dph/vypocetdph.h"
@@ -19,7 +21,14 @@
 #include "shared/context/th002.h"
 #include "shared/records/tu001.h"
 #include "support/castky.h"
+#include <libxml/tree.h>
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/xml.h"
+#include "shared/records/parametry.h"
 #include "support/uzivatel.h"
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -72,8 +81,9 @@ TEST_F(UzivatelDPH, ObdobiVypocetRadkyADodatecne)
     const dph::VychoziObdobi v = dph::VychoziObdobiDPH(QDate::currentDate(), w->rokDPH, platce());
     EXPECT_EQ(w->DBEdit1->text(), QString::number(v.obdobiDPH));
     EXPECT_EQ(w->U004.FieldByName(QStringLiteral("DatDPH1")).AsDate(), v.datDPH1);
-    // The other tabs and the filing and print buttons are not offered yet.
-    for (int i = 1; i < w->PageControl1->count(); ++i) EXPECT_FALSE(w->PageControl1->isTabEnabled(i)) << i;
+    // The other tabs but the control statement, and the filing and print
+    // buttons, are not offered before a computation.
+    for (int i = 1; i < w->PageControl1->count(); ++i) EXPECT_EQ(w->PageControl1->isTabEnabled(i), i == 5) << i;
     EXPECT_FALSE(w->btnVystup->isEnabled());
     EXPECT_FALSE(w->btnTisk->isEnabled());
     EXPECT_FALSE(w->btnVypVyporKoef->isEnabled());
@@ -244,6 +254,181 @@ TEST_F(UzivatelDPH, OknoASluzbaDavajiStejneRadky)
     ASSERT_EQ(p.odpovedi().texts().size(), 1);
     EXPECT_TRUE(p.odpovedi().texts().front().contains(QStringLiteral("9001")));
     EXPECT_EQ(u004("R210Z"), r210);
+}
+
+TEST_F(UzivatelDPH, KontrolniHlaseniVypocetPorovnaniAVystup)
+{
+    QTemporaryDir tmp;
+    const QString cesta = tmp.filePath(QStringLiteral("DPHKH1.XML"));
+    // The tab chosen by a click on its title.
+    QTabBar* zalozky = w->PageControl1->tabBar();
+    QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(5).center());
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(w->PageControl1->currentIndex(), 5);
+    EXPECT_FALSE(w->btnPorovKH->isEnabled());
+
+    // Nothing computed: the filing is refused.
+    p.odpovedi().answerFile(cesta);
+    w->btnVystupClick();
+    EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Nejprve proveďte výpočet kontrolního hlášení !")));
+    EXPECT_FALSE(QFile::exists(cesta));
+
+    // F8 on a period without documents: eight sections, all zero, no message.
+    p.odpovedi().clear();
+    UzivatelskyProgram::klavesa(Qt::Key_F8);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_TRUE(w->vypKH);
+    ASSERT_EQ(w->DBGridKH1->rowCount(), 8);
+    EXPECT_EQ(w->DBGridKH1->item(0, 0)->text(), QStringLiteral("A1"));
+    EXPECT_EQ(w->DBGridKH1->item(7, 0)->text(), QStringLiteral("B3"));
+    EXPECT_EQ(w->DBGridKH1->item(3, 1)->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->CRDBGridKH2->rowCount(), 0);
+    EXPECT_TRUE(w->btnPorovKH->isEnabled());
+    EXPECT_TRUE(w->btnVystup->isEnabled());
+    {
+        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        db::Query q(t, QStringLiteral("select count(*), sum(Pocet) from U141 where CU = :CU"));
+        q.ParamByName(QStringLiteral("CU")).setInteger(TH002.LanCisloPC);
+        q.ExecQuery();
+        EXPECT_EQ(q.FieldByName(QStringLiteral("COUNT")).AsInteger(), 8);
+        EXPECT_EQ(q.FieldByName(QStringLiteral("SUM")).AsInteger(), 0);
+    }
+
+    // "Porovnat s přiznáním k DPH" computes the return first, then shows its side.
+    EXPECT_FALSE(w->vypPriznani);
+    UzivatelskyProgram::klikni(w->btnPorovKH);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(w->vypPriznani);
+    EXPECT_EQ(w->PageControl61->currentIndex(), 1);
+    ASSERT_TRUE(w->boxKHC1(QStringLiteral("R210")));
+    EXPECT_EQ(w->boxKHC1(QStringLiteral("R210"))->text(), format::formatCurrency(QStringLiteral("#,##0.00"), Currency()));
+    EXPECT_EQ(w->boxKHC1(QStringLiteral("KcR01"))->text(), format::formatCurrency(QStringLiteral("#,##0.00"), Currency()));
+
+    // "Výstup dat" on this tab: the statement's filing, read back.
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(cesta);
+    UzivatelskyProgram::klikni(w->btnVystup);
+    UzivatelskyProgram::zpracujUdalosti();
+    QFile f(cesta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << p.odpovedi().texts().join('|').toStdString();
+    const QByteArray b = f.readAll();
+    EXPECT_EQ(VratParam(VlastnikInstalace, QStringLiteral("DPHKH1FILE")), cesta);
+    QString chyba;
+    const xml::Document d = xml::parse(b, &chyba);
+    ASSERT_FALSE(d.isNull()) << chyba.toStdString();
+    _xmlNode* dok = xml::child(d.root(), "DPHKH1");
+    ASSERT_TRUE(dok);
+    EXPECT_EQ(xml::attribute(dok, "verzePis"), QStringLiteral("01.02"));
+    const int obdobi = w->U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger();
+    EXPECT_EQ(xml::attribute(xml::child(dok, "VetaD"), "rok"), QString::number(obdobi / 100));
+    EXPECT_EQ(xml::attribute(xml::child(dok, "VetaD"), "khdph_forma"), QStringLiteral("B"));
+    _xmlNode* c = xml::child(dok, "VetaC");
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->properties, nullptr);
+    EXPECT_EQ(xml::attribute(xml::child(dok, "VetaA5"), "zakl_dane1"), QStringLiteral("0"));
+    EXPECT_EQ(xml::attribute(xml::child(dok, "VetaB3"), "dan1"), QStringLiteral("0"));
+    EXPECT_FALSE(xml::child(dok, "VetaA4"));
+
+    // Another period closes the statement shown.
+    UzivatelskyProgram::klikni(w->btnObdobi);
+    EXPECT_FALSE(w->vypKH);
+    EXPECT_EQ(w->DBGridKH1->rowCount(), 0);
+}
+
+TEST_F(UzivatelDPH, VystupPriznaniProPortal)
+{
+    QTemporaryDir tmp;
+    const QString cesta = tmp.filePath(QStringLiteral("DPHDP3_vystup.XML"));
+    auto obsah = [](const QString& soubor) {
+        QFile f(soubor);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QString pred = VratParam(VlastnikInstalace, QStringLiteral("DPHDP3FILE"));
+
+    // Before a computation there is nothing to file: the button is not
+    // offered and the output itself refuses.
+    EXPECT_FALSE(w->btnVystup->isEnabled());
+    p.odpovedi().answerFile(cesta);
+    w->btnVystupClick();
+    EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Nejprve proveďte výpočet přiznání k DPH !")));
+    EXPECT_FALSE(QFile::exists(cesta));
+    EXPECT_EQ(VratParam(VlastnikInstalace, QStringLiteral("DPHDP3FILE")), pred);
+
+    // Computed, a line typed, then "Výstup dat": the file chosen, written, named.
+    UzivatelskyProgram::klavesa(Qt::Key_F8);
+    UzivatelskyProgram::zpracujUdalosti();
+    napisRadek("R210D", "10000");
+    ASSERT_TRUE(w->btnVystup->isEnabled());
+    p.odpovedi().clear();
+    UzivatelskyProgram::klikni(w->btnVystup);
+    UzivatelskyProgram::zpracujUdalosti();
+    const QByteArray prvni = obsah(cesta);
+    ASSERT_FALSE(prvni.isEmpty()) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_TRUE(p.odpovedi().texts().join('|').contains(QStringLiteral("Byl zapsán soubor ") + cesta));
+    EXPECT_TRUE(p.odpovedi().texts().join('|').contains(QStringLiteral("Otevřít portál adisepo v prohlížeči ?")));
+    EXPECT_EQ(VratParam(VlastnikInstalace, QStringLiteral("DPHDP3FILE")), cesta);
+    {
+        QString chyba;
+        const xml::Document d = xml::parse(prvni, &chyba);
+        ASSERT_FALSE(d.isNull()) << chyba.toStdString();
+        EXPECT_EQ(xml::name(d.root()), QStringLiteral("Pisemnost"));
+        EXPECT_EQ(xml::attribute(d.root(), "verzeSW"), QStringLiteral("33.3.2"));
+        _xmlNode* dok = xml::child(d.root(), "DPHDP3");
+        ASSERT_TRUE(dok);
+        EXPECT_EQ(xml::attribute(dok, "verzePis"), QStringLiteral("01.01"));
+        _xmlNode* vetaD = xml::child(dok, "VetaD");
+        ASSERT_TRUE(vetaD);
+        const QString obdobi = QString::number(w->U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger());
+        EXPECT_EQ(xml::attribute(vetaD, "rok"), obdobi.left(4));
+        const char* druh = platce() == u'M' ? "mesic" : "ctvrt";
+        EXPECT_EQ(xml::attribute(vetaD, druh), QString::number(obdobi.mid(4).toInt()));
+        EXPECT_FALSE(xml::hasAttribute(vetaD, platce() == u'M' ? "ctvrt" : "mesic"));
+        EXPECT_EQ(xml::attribute(vetaD, "dapdph_forma"), QStringLiteral("B"));
+        EXPECT_EQ(xml::attribute(vetaD, "d_poddp"), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+        EXPECT_EQ(xml::attribute(xml::child(dok, "Veta1"), "dan23"), QStringLiteral("10000"));
+        EXPECT_EQ(xml::attribute(xml::child(dok, "Veta6"), "dano_da"), QStringLiteral("10000"));
+        EXPECT_EQ(xml::attribute(xml::child(dok, "VetaP"), "stat"), QStringLiteral("ČESKÁ REPUBLIKA"));
+    }
+
+    // The same file again: the user is asked, and "No" leaves it as it was.
+    QFile f(cesta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("puvodni");
+    f.close();
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(cesta);
+    p.odpovedi().answer(ui::No);
+    UzivatelskyProgram::klikni(w->btnVystup);
+    EXPECT_TRUE(p.odpovedi().texts().join('|').contains(QStringLiteral("již existuje")));
+    EXPECT_EQ(obsah(cesta), QByteArray("puvodni"));
+    // "Yes" writes it over.
+    p.odpovedi().answerFile(cesta);
+    p.odpovedi().answer(ui::Yes);
+    p.odpovedi().answer(ui::No);
+    UzivatelskyProgram::klikni(w->btnVystup);
+    EXPECT_EQ(obsah(cesta), prvni);
+
+    // A folder that cannot be written: told so, nothing written, and the
+    // last good path stays remembered.
+    QFile blok(tmp.filePath(QStringLiteral("soubor")));
+    ASSERT_TRUE(blok.open(QIODevice::WriteOnly));
+    blok.close();
+    const QString spatna = tmp.filePath(QStringLiteral("soubor/DPHDP3.XML"));
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(spatna);
+    UzivatelskyProgram::klikni(w->btnVystup);
+    EXPECT_TRUE(p.odpovedi().texts().join('|').contains(QStringLiteral("nelze zapsat")));
+    EXPECT_FALSE(p.odpovedi().texts().join('|').contains(QStringLiteral("Byl zapsán soubor")));
+    EXPECT_EQ(VratParam(VlastnikInstalace, QStringLiteral("DPHDP3FILE")), cesta);
+
+    // A cancelled dialog writes nothing and keeps the path.
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(QString());
+    UzivatelskyProgram::klikni(w->btnVystup);
+    EXPECT_TRUE(p.odpovedi().texts().join('|').isEmpty() ||
+                !p.odpovedi().texts().join('|').contains(QStringLiteral("Byl zapsán")));
+    EXPECT_EQ(VratParam(VlastnikInstalace, QStringLiteral("DPHDP3FILE")), cesta);
 }
 
 } // namespace

@@ -1,0 +1,164 @@
+// "Výstup dat" of the VAT window: the filing of the tab in view, and the save
+// step every filing shares.
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QUrl>
+#include "accounting/dph/formu51.h"
+#include "accounting/dph/priznanixml.h"
+#include "platform/db/dberror.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/globaly.h"
+#include "shared/journal/log.h"
+#include "shared/context/th002.h"
+#include "shared/printing/soubory.h"
+#include "shared/records/parametry.h"
+#include "shared/records/tu001.h"
+#include "shared/text/systemove.h"
+
+namespace {
+
+// The host of the tax portal; a setting, since the portal's address is not ours.
+QString hostitelPortalu(const QString& klic, const QString& vychozi)
+{
+    const QString h = VratParam(VlastnikInstalace, klic).trimmed();
+    return h.isEmpty() ? vychozi : h;
+}
+
+// The folder of a stored path, whichever separator it was written with.
+QString slozkaCesty(const QString& cesta)
+{
+    const int i = std::max(cesta.lastIndexOf(QLatin1Char('/')), cesta.lastIndexOf(QLatin1Char('\\')));
+    return i < 0 ? QString() : cesta.left(i + 1);
+}
+
+QString jmenoCesty(const QString& cesta) { return cesta.mid(slozkaCesty(cesta).size()); }
+
+}   // namespace
+
+void TFormU51::btnVystupClick()
+{
+    if (PageControl1->currentIndex() == 0) {
+        if (rokDPH > 2010) ZapisDPHDP3();
+        else ZapisDPHDP2();
+    }
+    // The EU summary report, the reverse-charge statements and the OSS
+    // overview have no filing yet: their tabs are not offered.
+    if (PageControl1->currentIndex() == 5) ZapisDPHKH1();
+}
+
+static dph::ZdrojPisemnosti zdrojPisemnosti(const MemTable& u004, const QString& dokument)
+{
+    dph::ZdrojPisemnosti z;
+    z.u004 = &u004;
+    z.firma = dph::NactiUdajeFirmy();
+    const QString p = TH002.PlatceDPH.str();
+    z.mesicne = p.isEmpty() || p.at(0) == u'M';
+    z.dnes = QDate::currentDate();
+    z.nazevSW = VratParam(VlastnikInstalace, dokument + QStringLiteral("_NAZEVSW")).trimmed();
+    z.verzeSW = VratParam(VlastnikInstalace, dokument + QStringLiteral("_VERZESW")).trimmed();
+    return z;
+}
+
+static QString hostitelEPO() { return hostitelPortalu(QStringLiteral("PORTAL_EPO"), QStringLiteral("adisepo.financnisprava.cz")); }
+
+bool TFormU51::ZapisDPHDP3(const QString& soubor)
+{
+    if (!vypPriznani) {
+        ui::ShowMessage(QStringLiteral("Nejprve proveďte výpočet přiznání k DPH !"));
+        return false;
+    }
+    const pisemnost::Pisemnost p = dph::ZapisDPHDP3(zdrojPisemnosti(U004, QStringLiteral("DPHDP3")));
+    const QString obdobi = QString::number(U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger());
+    return UlozPisemnost(p, QStringLiteral("DPHDP3FILE"), QStringLiteral("C:\\FU\\DPHDP3.XML"),
+                         QStringLiteral("DPHDP3_") + obdobi + QStringLiteral(".XML"), soubor, true,
+                         hostitelEPO());
+}
+
+bool TFormU51::ZapisDPHDP2()
+{
+    if (!vypPriznani) {
+        ui::ShowMessage(QStringLiteral("Nejprve proveďte výpočet přiznání k DPH !"));
+        return false;
+    }
+    const pisemnost::Pisemnost p = dph::ZapisDPHDP2(zdrojPisemnosti(U004, QStringLiteral("DPHDP2")));
+    return UlozPisemnost(p, QStringLiteral("DPHDP2FILE"), QStringLiteral("C:\\FU\\DPHDP2.XML"), QString(), QString(),
+                         false, hostitelPortalu(QStringLiteral("PORTAL_EPO_DP2"), QStringLiteral("adisepo.mfcr.cz")));
+}
+
+bool TFormU51::UlozPisemnost(const pisemnost::Pisemnost& p, const QString& klic, const QString& vychozi,
+                             const QString& navrh, const QString& soubor, bool portal, const QString& hostitel)
+{
+    const QByteArray bajty = p.bajty();
+    QString chyba;
+    if (!soubor.isEmpty()) {
+        if (pisemnost::ZapisSoubor(bajty, soubor, &chyba)) return true;
+        ui::ErrorBox(QStringLiteral("Soubor ") + soubor + QStringLiteral(" nelze zapsat: ") + chyba);
+        return false;
+    }
+    QString posledni = VratParam(VlastnikInstalace, klic).trimmed();
+    if (posledni.isEmpty()) posledni = vychozi;
+    const QString jmeno = navrh.isEmpty() ? jmenoCesty(posledni) : navrh;
+    const QString cesta = ui::ChooseFile(QStringLiteral("Výstup dat pro portál daňové správy"),
+                                         slozkaCesty(posledni) + jmeno, QStringLiteral("Soubory XML (*.xml)"), true);
+    if (cesta.isEmpty()) return false;
+    if (QFileInfo::exists(cesta) &&
+        !ui::Question(QStringLiteral("Soubor ") + cesta + QStringLiteral(" již existuje.\rPřepsat ho ?")))
+        return false;
+    // The path is remembered only for a file that was written: a failed
+    // attempt keeps the last good one.
+    if (!pisemnost::ZapisSoubor(bajty, cesta, &chyba)) {
+        ui::ErrorBox(QStringLiteral("Soubor ") + cesta + QStringLiteral(" nelze zapsat: ") + chyba);
+        return false;
+    }
+    ZapisParam(VlastnikInstalace, klic, cesta);
+    const QString zprava = QStringLiteral("Byl zapsán soubor ") + cesta + QStringLiteral("\rPokračujte ve zpracování souboru na ") +
+                           hostitel;
+    if (!portal) {
+        ui::ShowMessage(zprava);
+        return true;
+    }
+    if (!ui::Question(zprava + QStringLiteral("\rOtevřít portál adisepo v prohlížeči ?"))) return true;
+    const QString adresa = QStringLiteral("https://") + hostitel + QStringLiteral("/pmd/epo/formulare?nacteni=1");
+    if (TU002.Web_Prohlizec < 1) {
+        QDesktopServices::openUrl(QUrl(adresa));
+    } else {
+        const QString program = NajdiProgram(TU002.Web_Prohlizec + 5);
+        if (program.isEmpty()) QDesktopServices::openUrl(QUrl(adresa));
+        else ExecAndWait(program, {adresa}, false);
+    }
+    return true;
+}
+
+bool TFormU51::ZapisDPHKH1()
+{
+    if (!vypKH) {
+        ui::ShowMessage(QStringLiteral("Nejprve proveďte výpočet kontrolního hlášení !"));
+        return false;
+    }
+    const int obdobi = U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger();
+    dph::ZdrojKH z;
+    z.u004 = &U004;
+    z.firma = dph::NactiUdajeFirmy();
+    z.obdobi = obdobi;
+    z.ctvrtletne = TH002.PeriodaKH.str() == QLatin1String("Q");
+    z.nasledne = CheckBox61->isChecked();
+    z.dnes = QDate::currentDate();
+    z.kontrolni = KHC1;
+    z.nazevSW = VratParam(VlastnikInstalace, QStringLiteral("DPHKH1_NAZEVSW")).trimmed();
+    z.verzeSW = VratParam(VlastnikInstalace, QStringLiteral("DPHKH1_VERZESW")).trimmed();
+    try {
+        const dph::TKontrolniHlaseni kh(DataModule1->pFIBDBData, TH002.LanCisloPC);
+        z.soucty = kh.Soucty();
+        for (const dph::PolozkaKH& r : kh.Polozky(QString())) z.polozky[r.veta].push_back(r);
+    } catch (const db::DbError& e) {
+        ZapisLog(QStringLiteral("TFormU51.ZapisDPHKH1: ") + e.text());
+        ui::ShowMessage(e.text());
+        return false;
+    }
+    const QString nazev = QStringLiteral("DPHKH1_") + QString::number(obdobi) + QStringLiteral(".XML");
+    return UlozPisemnost(dph::ZapisDPHKH1(z), QStringLiteral("DPHKH1FILE"), QStringLiteral("C:\\FU\\") + nazev, nazev,
+                         QString(), true, hostitelEPO());
+}
