@@ -1,0 +1,428 @@
+// The month of an employee computed against the law: gross pay, health and
+// social insurance, the tax advance or withholding with credits and the child
+// benefit, net pay and payout, in a real firm database with the template's
+// statutory values and payroll parameters.
+#include <QDate>
+#include "books/provadecukonu.h"
+#include "payroll/formm01.h"
+#include "payroll/tm001.h"
+#include "payroll/vypocet/danmzdy.h"
+#include "payroll/vypocet/prepocetmzdy.h"
+#include "payroll/vypocet/zalohy.h"
+#include "payroll/vypocet/zaokrouhleni.h"
+#include "payroll/vypocet/zaznammzdy.h"
+#include "shared/firmatest.h"
+
+namespace {
+
+Currency Kc(const char* text) { return *Currency::parse(QString::fromLatin1(text)); }
+Currency Kc(int64_t kc) { return Currency::fromInt(kc); }
+
+struct Vypocet : firmatest::FirmaTest {
+    TM001Rec parametry;
+    TDotazyBezObsluhy dotazy;
+
+    void SetUp() override
+    {
+        FirmaTest::SetUp();
+        TM001 = TM001Rec{};
+        TM002 = TM002Rec{};
+        TFormM01 f;
+        ASSERT_TRUE(f.NactiParametry());
+        parametry = TM001;   // the firm's rates as a new firm has them
+        parametry.ProcOdb = 1;
+        zamestnanec(1, "101");
+    }
+    db::Database& data() { return dm.pFIBDBData; }
+
+    void zamestnanec(int cislo, const char* druh, const QString& dalsi = {}, const QString& hodnoty = {})
+    {
+        proved(QStringLiteral("insert into M020 (CPRACOV, PRIJMENI, DRPRACPOM%1) values (%2, 'Nováková', '%3'%4)")
+                   .arg(dalsi.isEmpty() ? QString() : QLatin1Char(',') + dalsi)
+                   .arg(cislo)
+                   .arg(QLatin1String(druh))
+                   .arg(hodnoty.isEmpty() ? QString() : QLatin1Char(',') + hodnoty));
+    }
+
+    // A full month worked: every day of the month accounted for.
+    static void celyMesic(VypocetMzdy& v, int obdobi)
+    {
+        const QDate prvni(obdobi / 100, obdobi % 100, 1);
+        int vikend = 0;
+        for (QDate d = prvni; d.month() == prvni.month(); d = d.addDays(1))
+            if (d.dayOfWeek() > 5) ++vikend;
+        const int dnu = prvni.daysInMonth();
+        v.kontext.dnuCelkem = dnu;
+        v.kontext.pocetDnuMM = dnu - vikend;
+        v.kontext.MesFondDni = Kc(dnu);
+        v.zaznam.OdpracDny = Kc(dnu - vikend);
+        v.zaznam.VolneDny = Kc(vikend);
+        v.zaznam.Odprac_Hod = Kc(8 * (dnu - vikend));
+    }
+
+    // A record of the employee with the gross pay as wage for time worked,
+    // ready for a pass.
+    std::unique_ptr<VypocetMzdy> mzda(db::Transaction& tr, int cislo, int obdobi, Currency hruba, int druh = 101)
+    {
+        auto v = std::make_unique<VypocetMzdy>(tr, parametry, dotazy);
+        v->zaznam.CPracov = cislo;
+        v->zaznam.Obdobi = obdobi;
+        v->zaznam.DrPracPom = druh;
+        v->zaznam.OdpracKc = hruba;
+        v->upravuje = true;
+        v->kontext.uvazek = Kc(8);
+        v->kontext.DrPracPom = druh;
+        v->kontext.DPP = druh >= 708 && druh <= 710;
+        celyMesic(*v, obdobi);
+        return v;
+    }
+    // The ordinary employee with a signed declaration claiming the taxpayer's credit.
+    std::unique_ptr<VypocetMzdy> prohlaseni(db::Transaction& tr, int obdobi, Currency hruba)
+    {
+        auto v = mzda(tr, 1, obdobi, hruba);
+        v->kontext.DanProh = QStringLiteral("A");
+        v->zaznam.ZSD1 = Kc(2570);
+        return v;
+    }
+    void uloz(const ZaznamMzdy& z)
+    {
+        db::Transaction t(data());
+        ZapisZaznamMzdy(t, z);
+        t.commit();
+    }
+};
+
+} // namespace
+
+// The published rates and limits of 2023 and 2026 (social 6.5 % and from 2024
+// 7.1 %, employer 24.8 %, health 4.5 % + 9 % with the minimum base, the advance
+// of 15 % and of 23 % above four average wages, the taxpayer's credit 2 570).
+TEST_F(Vypocet, AFullMonthOfAnOrdinaryEmployeeFollowsTheLaw)
+{
+    struct Pripad {
+        int obdobi;
+        const char* hruba;
+        int socZam; const char* socFirma;    // socZam < 0: not checked
+        int zdrCelkem, zdrZam, zdrFirma;
+        int zaloha;
+        int uprZaklad;                       // 0: not checked
+    };
+    const Pripad pripady[] = {
+        {202301, "30000", 1950, "7440", 4050, 1350, 2700, 1930, 30000},
+        // 6.5 % of 30 077 is 1 955.005: the premium is rounded up from any fraction
+        {202301, "30077", 1956, "7459.096", 4061, 1354, 2707, 1945, 30100},
+        // below the minimum base of 17 300 the employer pays 13.5 % of the difference
+        {202301, "10000", 650, "2480", 2336, 450, 1886, 0, 0},
+        {202301, "161200", -1, "", 0, 0, 0, 21610, 0},
+        // 23 % of what exceeds 161 296
+        {202301, "200000", -1, "", 0, 0, 0, 30527, 0},
+        {202601, "30000", 2130, "7440", 4050, 1350, 2700, 1930, 0},
+        {202601, "30831", 2190, "7646.088", 4163, 1388, 2775, 2065, 30900},
+        {202601, "15000", 1065, "3720", 3024, 675, 2349, 0, 0},
+        {202601, "150000", -1, "", 0, 0, 0, 20178, 0},
+    };
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(p.obdobi).arg(QLatin1String(p.hruba)).toStdString());
+        auto v = prohlaseni(tr, p.obdobi, Kc(p.hruba));
+        ASSERT_TRUE(v->PrepocetMzdy({})) << dotazy.texty.join('\n').toStdString();
+        const ZaznamMzdy& z = v->zaznam;
+        EXPECT_EQ(z.HrMzda, Kc(p.hruba));
+        EXPECT_EQ(z.KcCelkem, z.HrMzda);
+        if (p.socZam >= 0) {
+            EXPECT_EQ(z.PojSoc, Kc(p.socZam));
+            EXPECT_EQ(z.PojSocFirma, Kc(p.socFirma));
+            EXPECT_EQ(z.PojZdrPrac + z.PojZdrFirma, Kc(p.zdrCelkem));
+            EXPECT_EQ(z.PojZdrPrac, Kc(p.zdrZam));
+            EXPECT_EQ(z.PojZdrFirma, Kc(p.zdrFirma));
+        }
+        EXPECT_EQ(z.ZalohaDan, Kc(p.zaloha));
+        EXPECT_EQ(z.DanCelkem, Kc(p.zaloha));
+        if (p.uprZaklad) EXPECT_EQ(z.UprZaklDane, Kc(p.uprZaklad));
+        EXPECT_EQ(z.CiMzda, z.HrMzda - z.PojSoc - z.PojZdrPrac - z.DanCelkem);
+    }
+    EXPECT_TRUE(dotazy.texty.isEmpty()) << dotazy.texty.join('\n').toStdString();
+}
+
+// Below the minimum base the warning stays while the employer pays the difference.
+TEST_F(Vypocet, TheMinimumHealthBaseWarnsAndTheEmployerPaysTheDifference)
+{
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    auto v = prohlaseni(tr, 202301, Kc(10000));
+    ASSERT_TRUE(v->PrepocetMzdy({}));
+    EXPECT_EQ(v->zaznam.ZPZ, Kc(17300));
+    EXPECT_EQ(v->zaznam.ChybiZP, Kc(7300));
+    EXPECT_EQ(v->popisky.zdravotniVarovani, QStringLiteral("Pozor, min.mzda pro ZP! Chybí 7300 Kč"));
+    EXPECT_EQ(v->varovaniZP, v->popisky.zdravotniVarovani);
+    // the employee who tops the base up himself pays the 9 % of the top-up too
+    auto s = prohlaseni(tr, 202301, Kc(10000));
+    s->kontext.VymZZP = 5;
+    ASSERT_TRUE(s->PrepocetMzdy({}));
+    EXPECT_EQ(s->zaznam.ZPZ, Kc(17300));
+    EXPECT_EQ(s->zaznam.PojZdrPrac, Kc(1436));   // 4.5 % of 17 300 + 9 % of the 7 300 topped up
+    EXPECT_EQ(s->zaznam.PojZdrPrac + s->zaznam.PojZdrFirma, Kc(2336));
+    EXPECT_TRUE(s->popisky.zdravotniVarovani.isEmpty());
+}
+
+// The yearly cap of the social base: 200 000 a month in 2023 reaches 1 935 552
+// in October; November pays nothing.
+TEST_F(Vypocet, TheSocialCapStopsTheBaseInTheMiddleOfTheYear)
+{
+    for (int mes = 1; mes <= 11; ++mes) {
+        SCOPED_TRACE(mes);
+        db::Transaction tr(data(), db::Transaction::ReadOnly);
+        auto v = prohlaseni(tr, 202300 + mes, Kc(200000));
+        ASSERT_TRUE(v->PrepocetMzdy({}));
+        const Currency cekam = mes <= 9 ? Kc(200000) : mes == 10 ? Kc(135552) : Currency();
+        EXPECT_EQ(v->zaznam.ZPS, cekam);
+        EXPECT_EQ(v->zaznam.PojSoc, mzdy::NahoruProcento(cekam, Kc("6.5")));
+        if (mes >= 10) EXPECT_EQ(v->popisky.socialniVarovani, QStringLiteral("Strop sociálního pojištění !"));
+        ZaznamMzdy z = v->zaznam;
+        tr.rollback();
+        uloz(z);
+    }
+}
+
+// Before 2013 health insurance had a yearly cap too; bases of the earlier
+// months above it leave nothing, never a negative base.
+TEST_F(Vypocet, TheHealthCapNeverGivesANegativeBase)
+{
+    ZaznamMzdy drive;
+    drive.CPracov = 1;
+    drive.Obdobi = 201201;
+    drive.ZPZ = Kc(1900000);
+    uloz(drive);
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    auto v = prohlaseni(tr, 201202, Kc(30000));
+    ASSERT_TRUE(v->PrepocetMzdy({})) << dotazy.texty.join('\n').toStdString();
+    EXPECT_EQ(v->zaznam.ZPZ, Currency());
+    EXPECT_EQ(v->zaznam.PojZdrPrac, Currency());
+    EXPECT_EQ(v->zaznam.PojZdrFirma, Currency());
+}
+
+// An agreement to perform a job without a declaration is taxed by withholding:
+// 15 %, the fraction of a crown dropped; below the limit it pays no insurance.
+TEST_F(Vypocet, AnAgreementWithoutDeclarationIsTaxedByWithholding)
+{
+    zamestnanec(2, "708");
+    const struct { const char* hruba; int srazka; } pripady[] = {{"3000", 450}, {"3333", 499}};
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.hruba);
+        auto v = mzda(tr, 2, 202301, Kc(p.hruba), 708);
+        ASSERT_TRUE(v->PrepocetMzdy({}));
+        EXPECT_EQ(v->zaznam.SrazDan, Kc(p.srazka));
+        EXPECT_EQ(v->zaznam.ZalohaDan, Currency());
+        EXPECT_EQ(v->zaznam.ZPS, Currency());
+        EXPECT_EQ(v->zaznam.ZPZ, Currency());
+        EXPECT_TRUE(v->popisky.fondSkryty);
+    }
+}
+
+// The income limit of an agreement: at 9 000 no insurance, above 10 000 the
+// full bases and the notice, once for the record.
+TEST_F(Vypocet, AnAgreementAboveTheLimitIsInsuredAndToldOnce)
+{
+    zamestnanec(2, "708");
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    auto v = mzda(tr, 2, 202301, Kc(9000), 708);
+    ASSERT_TRUE(v->PrepocetMzdy({}));
+    EXPECT_EQ(v->zaznam.ZPZ, Currency());
+    EXPECT_EQ(v->zaznam.ZaklPoj, Currency());
+    EXPECT_EQ(v->zaznam.ZPS, Currency());
+    EXPECT_EQ(v->zaznam.PojSoc + v->zaznam.PojZdrPrac + v->zaznam.PojZdrFirma, Currency());
+    EXPECT_TRUE(dotazy.texty.isEmpty());
+    v->zaznam.OdpracKc = Kc(10001);
+    ASSERT_TRUE(v->PrepocetMzdy(QStringLiteral("ODPRACKC")));
+    ASSERT_TRUE(v->PrepocetMzdy({}));
+    ASSERT_EQ(dotazy.texty.size(), 1);
+    EXPECT_TRUE(dotazy.texty[0].startsWith(QStringLiteral("DOHODA O PROVEDENÍ PRÁCE přesáhla limitní hranici 10000 Kč")));
+    EXPECT_EQ(v->zaznam.ZPZ, Kc(10001));
+    EXPECT_EQ(v->zaznam.ZaklPoj, Kc(10001));
+    EXPECT_EQ(v->zaznam.ZPS, Kc(10001));
+    EXPECT_EQ(v->zaznam.PojSocFirma, Kc("2480.248"));
+    // back under the limit the notice may come again
+    v->zaznam.OdpracKc = Kc(9000);
+    ASSERT_TRUE(v->PrepocetMzdy({}));
+    EXPECT_EQ(v->Oznameni, 0);
+}
+
+// The tax base rounds up to crowns, the advance's base to hundreds; a child
+// benefit above the tax gives a bonus only from 50 Kč.
+TEST_F(Vypocet, TaxBaseRoundingAndTheChildBonus)
+{
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    const struct { const char* hruba; int zaklad; int upr; } zaklady[] = {{"30150.2", 30151, 30200}, {"80", 80, 80}};
+    for (const auto& p : zaklady) {
+        SCOPED_TRACE(p.hruba);
+        auto v = prohlaseni(tr, 202601, Kc(p.hruba));
+        ASSERT_TRUE(v->PrepocetMzdy({}));
+        EXPECT_EQ(v->zaznam.ZakladDane, Kc(p.zaklad));
+        EXPECT_EQ(v->zaznam.UprZaklDane, Kc(p.upr));
+    }
+    // 30 000 in 2026: advance 1 930 after the credit
+    const struct { int deti; int bonus; int sleva; } bonusy[] = {{1970, 0, 1930}, {1980, 50, 1980}, {2430, 500, 2430}};
+    for (const auto& b : bonusy) {
+        SCOPED_TRACE(b.deti);
+        auto v = prohlaseni(tr, 202601, Kc(30000));
+        v->kontext.DetiSl = Kc(b.deti);
+        ASSERT_TRUE(v->PrepocetMzdy({}));
+        const ZaznamMzdy& z = v->zaznam;
+        EXPECT_EQ(z.Bonus, Kc(b.bonus));
+        EXPECT_EQ(z.SlevaDan, Kc(b.sleva));
+        EXPECT_EQ(z.CiMzda, z.HrMzda - z.PojSoc - z.PojZdrPrac - (b.bonus ? Currency() : Kc(1930) - Kc(b.sleva)));
+        EXPECT_EQ(z.Doplatek, z.CiMzda + Kc(b.bonus));
+    }
+}
+
+// Net pay without insurance or tax (a kind that pays none): the union's 1 %
+// and the payout round up from one hundredth.
+TEST_F(Vypocet, UnionFeeAndPayoutRoundUpFromAHundredth)
+{
+    zamestnanec(3, "950");
+    const struct { const char* hruba; int odbory; const char* doplatek; int typ; } pripady[] = {
+        {"20001", 201, "19800", 1}, {"20000.40", 200, "19801", 1}, {"15230.01", 0, "15231", 0}, {"15230.001", 0, "15230", 0}};
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.hruba);
+        auto v = mzda(tr, 3, 202601, Kc(p.hruba), 950);
+        v->kontext.OdboryTyp = p.typ;
+        v->kontext.DanProh = QStringLiteral("A");
+        v->zaznam.ZSD1 = Kc(9000);   // credits above the advance: no tax
+        ASSERT_TRUE(v->PrepocetMzdy({}));
+        EXPECT_EQ(v->zaznam.CiMzda, Kc(p.hruba));
+        EXPECT_EQ(v->zaznam.Odbory, Kc(p.odbory));
+        EXPECT_EQ(v->zaznam.Doplatek, Kc(p.doplatek));
+    }
+}
+
+// The 2020 waiver of the employer's contribution: at most 52 253 of the base.
+TEST_F(Vypocet, TheWaiverOf2020LimitsTheEmployersBase)
+{
+    parametry.AntivirusC = QStringLiteral("A");
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    auto v = prohlaseni(tr, 202007, Kc(60000));
+    ASSERT_TRUE(v->PrepocetMzdy({}));
+    EXPECT_EQ(v->zaznam.SlevaSpAc, Kc(52253));
+    EXPECT_EQ(v->zaznam.PojSocFirma, mzdy::Procento(Kc(7747), Kc("24.8")));
+}
+
+// The annual settlement is taken over in its month; other months keep what was typed.
+TEST_F(Vypocet, TheAnnualSettlementComesInItsMonth)
+{
+    parametry.MesRV = 2;
+    proved("insert into M051 (CPRACOV, ZDANOBD, DOPLZUCT, DOPLBONUSU, PREPNADANI, PREPLATEK) values (1, 2025, 1200, 0, 1200, 0)");
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    for (int obdobi : {202602, 202603}) {
+        SCOPED_TRACE(obdobi);
+        auto v = prohlaseni(tr, obdobi, Kc(30000));
+        v->zaznam.VyrDan = Kc(-300);
+        ASSERT_TRUE(v->PrepocetMzdy({}));
+        EXPECT_EQ(v->zaznam.VyrDan, obdobi == 202602 ? Kc(-1200) : Kc(-300));
+        EXPECT_EQ(v->zaznam.DanCelkem, Kc(1930) + v->zaznam.VyrDan);
+    }
+}
+
+// A browsed record is not changed; a pass refused for bad input leaves the
+// record as it was and says why.
+TEST_F(Vypocet, BrowsedAndRefusedRecordsStayAsTheyWere)
+{
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    auto v = prohlaseni(tr, 202601, Kc(30000));
+    v->upravuje = false;
+    const ZaznamMzdy pred = v->zaznam;
+    ASSERT_TRUE(v->PrepocetMzdy({}));
+    EXPECT_TRUE(v->zaznam.stejneSloupce(pred));
+    EXPECT_EQ(v->zaznam.HrMzda, Currency());
+
+    struct Spatne {
+        const char* nazev;
+        std::function<void(VypocetMzdy&)> uprav;
+        const char* zprava;
+    };
+    const Spatne spatne[] = {
+        {"negative hours", [](VypocetMzdy& x) { x.zaznam.Presc_Hod = Kc(-2); }, "Záporné hodiny v poli PRESC_HOD"},
+        {"a trillion crowns", [](VypocetMzdy& x) { x.zaznam.OdmenyKc = Kc(1000000000000LL); }, "mimo rozsah mezd"},
+        {"a period without values", [](VypocetMzdy& x) { x.zaznam.Obdobi = 202701; }, "nejsou v tabulce zákonných hodnot"},
+    };
+    for (const Spatne& s : spatne) {
+        SCOPED_TRACE(s.nazev);
+        dotazy.texty.clear();
+        auto w = prohlaseni(tr, 202601, Kc(30000));
+        ASSERT_TRUE(w->PrepocetMzdy({}));
+        s.uprav(*w);
+        const ZaznamMzdy z0 = w->zaznam;
+        EXPECT_FALSE(w->PrepocetMzdy(QStringLiteral("ODMENYKC")));
+        EXPECT_TRUE(w->zaznam.stejneSloupce(z0));
+        EXPECT_EQ(w->zaznam.UprZaklDane, z0.UprZaklDane);
+        ASSERT_EQ(dotazy.texty.size(), 1);
+        EXPECT_TRUE(dotazy.texty[0].contains(QString::fromUtf8(s.zprava))) << dotazy.texty[0].toStdString();
+    }
+}
+
+// No daily hours: the worked share is 0 and nothing divides by zero.
+TEST_F(Vypocet, NoDailyHoursGiveNoWorkedShare)
+{
+    proved("update M020 set OSOBNI = 5000, VEDENI = 2000 where CPRACOV = 1");
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    auto v = prohlaseni(tr, 202601, Kc(30000));
+    v->kontext.TypOrg = QStringLiteral("2");
+    v->kontext.mesMzda = Kc(30000);
+    v->kontext.uvazek = Currency();
+    ASSERT_TRUE(v->PrepocetMzdy(QStringLiteral("ODPRAC_HOD")));
+    EXPECT_EQ(v->zaznam.PriplOsobni, Currency());
+    EXPECT_EQ(v->zaznam.PriplVedeni, Currency());
+    EXPECT_EQ(v->zaznam.OdpracKc, Currency());
+    // with the hours the supplements follow the share of the month worked
+    auto w = prohlaseni(tr, 202601, Kc(30000));
+    w->kontext.TypOrg = QStringLiteral("2");
+    w->zaznam.Odprac_Hod = Kc(8 * 11);    // half of the 22 working days
+    ASSERT_TRUE(w->PrepocetMzdy(QStringLiteral("ODPRAC_HOD")));
+    EXPECT_EQ(w->zaznam.PriplOsobni, Kc(2500));
+    EXPECT_EQ(w->zaznam.PriplVedeni, Kc(1000));
+}
+
+// The standing advances of a period are written once.
+TEST_F(Vypocet, StandingAdvancesAreComputedOnce)
+{
+    proved("update M020 set STZAL = 3000 where CPRACOV = 1");
+    zamestnanec(4, "101", "STZAL, DATUKON", "2000, '2025-12-31'");
+    zamestnanec(5, "101", "STZAL", "0");
+    {
+        db::Transaction rok(data());
+        const TVysledekUkonu v = VypZaloh(rok, 202601, dotazy);
+        ASSERT_TRUE(v.hotovo()) << v.chyba.toStdString();
+    }
+    EXPECT_EQ(testsupport::radky(data(), "select OBDOBI, CPRACOV, cast(STZAL as integer) from M052"), QStringList{"202601|1|3000"});
+    ASSERT_EQ(dotazy.texty.size(), 2);
+    EXPECT_EQ(dotazy.texty[1], QStringLiteral("Byly vypočteny stálé zálohy (1) !"));
+    dotazy.texty.clear();
+    {
+        db::Transaction rok(data());
+        VypZaloh(rok, 202601, dotazy);
+    }
+    EXPECT_EQ(dotazy.texty, QStringList{QStringLiteral("Stálé zálohy již byly vypočteny !")});
+    EXPECT_EQ(cislo("select count(*) from M052"), 1);
+}
+
+// The record keeps every column through the table: an untouched amount is 0.
+TEST_F(Vypocet, TheRecordIsWrittenWithEveryColumn)
+{
+    ZaznamMzdy z;
+    {
+        db::Transaction tr(data(), db::Transaction::ReadOnly);
+        auto v = prohlaseni(tr, 202601, Kc(30831));
+        v->zaznam.Prijmeni = QStringLiteral("Nováková");
+        v->zaznam.Uz3_text = QStringLiteral("Příplatek");
+        ASSERT_TRUE(v->PrepocetMzdy({}));
+        z = v->zaznam;
+    }
+    uloz(z);
+    EXPECT_EQ(cislo("select count(*) from M030 where CPRACOV = 1 and OBDOBI = 202601 and OCRKC = 0 and KORDP = 0"), 1);
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    ZaznamMzdy zpet;
+    ASSERT_TRUE(NactiZaznamMzdy(tr, 1, 202601, zpet));
+    EXPECT_TRUE(zpet.stejneSloupce(z));
+    EXPECT_EQ(zpet.UprZaklDane, Currency());   // working fields are not stored
+    EXPECT_FALSE(NactiZaznamMzdy(tr, 1, 202602, zpet));
+}
