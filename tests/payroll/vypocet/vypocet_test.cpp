@@ -426,3 +426,28 @@ TEST_F(Vypocet, TheRecordIsWrittenWithEveryColumn)
     EXPECT_EQ(zpet.UprZaklDane, Currency());   // working fields are not stored
     EXPECT_FALSE(NactiZaznamMzdy(tr, 1, 202602, zpet));
 }
+
+// The firm upgrade makes the wage tables as the template has them and gives
+// the kinds of employment their insurance rule codes; it may run again.
+TEST_F(Vypocet, TheUpgradeBringsTheWageTables)
+{
+    const auto popis = [](db::Database& d) {
+        QStringList r = firmatest::popisTabulek(d, "in ('M030','M051','M052')");
+        r << testsupport::radky(d, "select RDB$TRIGGER_NAME from RDB$TRIGGERS where RDB$TRIGGER_NAME = 'M051_BI'");
+        r << testsupport::radky(d, "select RDB$GENERATOR_NAME from RDB$GENERATORS where RDB$GENERATOR_NAME = 'M051_ID'");
+        r << testsupport::radky(d, "select * from MC06 order by 1");
+        return r;
+    };
+    const QStringList ocekavane = popis(data());
+    ASSERT_TRUE(ocekavane.contains("M051_BI"));
+    ASSERT_TRUE(ocekavane.contains("708|Dohoda o provedení práce|3|DPP|A|7|7|0|0"));
+    overUpgradZ533({{"none of the tables",
+                     {"DROP TRIGGER M051_BI", "DROP TABLE M051", "DROP TABLE M052", "DROP TABLE M030",
+                      "DROP GENERATOR M051_ID",
+                      // the kinds of employment as the earlier template had them
+                      "UPDATE MC06 SET ZDRPOD = 'A', DUCHPOD = 'A', ZDRUP = 'N', DUCHUP = 'N' WHERE PPVDR <> '950'",
+                      "UPDATE MC06 SET ZDRPOD = 'N', DUCHPOD = 'N', ZDRUP = 'N', DUCHUP = 'N' WHERE PPVDR = '950'"}},
+                    {"some", {"DROP TABLE M052", "DROP TRIGGER M051_BI"}},
+                    {"all", {}}},
+                   popis, ocekavane);
+}
