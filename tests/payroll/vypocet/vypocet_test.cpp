@@ -6,6 +6,7 @@
 #include "books/provadecukonu.h"
 #include "payroll/formm01.h"
 #include "payroll/tm001.h"
+#include "payroll/zakonnehodnoty.h"
 #include "payroll/vypocet/danmzdy.h"
 #include "payroll/vypocet/prepocetmzdy.h"
 #include "payroll/vypocet/zalohy.h"
@@ -450,4 +451,140 @@ TEST_F(Vypocet, TheUpgradeBringsTheWageTables)
                     {"some", {"DROP TABLE M052", "DROP TRIGGER M051_BI"}},
                     {"all", {}}},
                    popis, ocekavane);
+}
+
+// The premiums and the tax round up from any fraction; typed wage items and the
+// payout keep the tolerance under one hundredth.
+TEST(ZaokrouhleniMezd, PremiumsRoundUpFromAnyFractionItemsFromAHundredth)
+{
+    EXPECT_EQ(mzdy::NahoruProcento(Kc(30077), Kc("6.5")), Kc(1956));        // 1 955.005
+    EXPECT_EQ(mzdy::NahoruProcento(Kc(30831), Kc("7.1")), Kc(2190));        // 2 189.001
+    EXPECT_EQ(mzdy::NahoruProcento(Kc(30000), Kc("6.5")), Kc(1950));
+    EXPECT_EQ(mzdy::NahoruNaKoruny(Kc("30150.2")), Kc(30151));
+    EXPECT_EQ(mzdy::NahoruNaKoruny(Kc("-3.5")), Kc(-3));
+    EXPECT_EQ(mzdy::NahoruOdSetiny(Kc("15230.01")), Kc(15231));
+    EXPECT_EQ(mzdy::NahoruOdSetiny(Kc("15230.001")), Kc(15230));
+    EXPECT_EQ(mzdy::NahoruOdSetiny(Kc("1000.001")), Kc(1000));
+    EXPECT_EQ(mzdy::NahoruOdSetiny(Kc("1000.01")), Kc(1001));
+    EXPECT_EQ(mzdy::Procento(Kc(10001), Kc("24.8")), Kc("2480.248"));
+    EXPECT_EQ(mzdy::CelaCast(Kc("499.95")), Kc(499));
+    EXPECT_EQ(mzdy::Zaokrouhli(Kc("12345.678"), 2), Kc("12345.68"));
+    EXPECT_EQ(mzdy::Zaokrouhli(Kc("12345.678"), 0), Kc(12346));
+    EXPECT_EQ(mzdy::Zaokrouhli(Kc("-2.5"), 0), Kc(-3));
+}
+
+// The reduced hourly base of sick pay, the days of an absence and the
+// quarantine allowance of 2021/03 to 2022/12.
+TEST_F(Vypocet, AbsenceDaysReducedBaseAndQuarantine)
+{
+    TM001Rec h = parametry;
+    {
+        db::Transaction tr(data(), db::Transaction::ReadOnly);
+        NaplnZakonneHodnoty(tr, 202301, h);
+    }
+    ASSERT_EQ(h.RedHranice1, Kc("235.38"));
+    const struct { const char* vz; const char* red; } zaklady[] = {{"100", "90.00"}, {"100.001", "90.01"}};
+    for (const auto& z : zaklady) {
+        SCOPED_TRACE(z.vz);
+        AbsenceM061 a;
+        a.NemocOd = QDate(2023, 1, 9);
+        a.VymZakl = Kc(z.vz);
+        a.Sazba = Kc(60);
+        a.Koef = Kc(1);
+        a.Hod = Kc(8);
+        VypUdajeM061(a, Kc(8), 202301, h);
+        EXPECT_EQ(a.DnuKal, Kc(1));                 // no last day: one day
+        EXPECT_EQ(a.RedZakl, Kc(z.red));
+        EXPECT_EQ(a.HodSazba, mzdy::Zaokrouhli(mzdy::Procento(a.RedZakl, Kc(60)), 2));
+    }
+    // a weekend: no weekday, two days off; above the third limit nothing more counts
+    AbsenceM061 vikend;
+    vikend.NemocOd = QDate(2023, 1, 7);
+    vikend.NemocDo = QDate(2023, 1, 8);
+    vikend.VymZakl = h.RedHranice3 + Kc(100);
+    VypUdajeM061(vikend, Kc(8), 202301, h);
+    EXPECT_EQ(vikend.DnuNemoc, Currency());
+    EXPECT_EQ(vikend.DnuVol, Kc(2));
+    AbsenceM061 strop = vikend;
+    strop.VymZakl = h.RedHranice3;
+    VypUdajeM061(strop, Kc(8), 202301, h);
+    EXPECT_EQ(vikend.RedZakl, strop.RedZakl);
+    // "X" keeps its amount
+    AbsenceM061 x = vikend;
+    x.Druh = QStringLiteral("X");
+    x.KcNahrDPN = Kc(777);
+    x.Sazba = Kc(60);
+    x.Koef = Kc(1);
+    x.Hod = Kc(16);
+    VypUdajeM061(x, Kc(8), 202301, h);
+    EXPECT_EQ(x.KcNahrDPN, Kc(777));
+
+    // a quarantine of a working week: 370 Kč a calendar day from 2021/03
+    for (int obdobi : {202102, 202103}) {
+        SCOPED_TRACE(obdobi);
+        TM001Rec h21 = parametry;
+        {
+            db::Transaction tr(data(), db::Transaction::ReadOnly);
+            NaplnZakonneHodnoty(tr, obdobi, h21);
+        }
+        AbsenceM061 l;
+        l.Druh = QStringLiteral("L");
+        l.NemocOd = QDate(2021, 3, 1);
+        l.NemocDo = QDate(2021, 3, 5);
+        l.VymZakl = Kc(300);
+        l.Sazba = Kc(60);
+        l.Koef = Kc(1);
+        l.Hod = Kc(40);
+        l.Uvazek = Kc(8);
+        VypUdajeM061(l, Kc(-1), obdobi, h21);
+        EXPECT_EQ(l.DnuKal, Kc(5));
+        EXPECT_EQ(l.DnuNemoc, Kc(5));
+        if (obdobi == 202103) EXPECT_EQ(l.KcNahrDPN, Kc(1850));
+        else EXPECT_EQ(l.KcNahrDPN, mzdy::NahoruOdSetiny(mzdy::Procento(l.RedZakl, Kc(60)) * Kc(40)));
+    }
+}
+
+// The monthly advance from the brackets and the yearly tax from the year's brackets.
+TEST_F(Vypocet, TaxAdvanceAndYearlyTaxFromTheBrackets)
+{
+    proved("insert into MS01 (ROK, KCOD, KCDO, DAN, PROCENTO) values (2019, 0, 1000, 0, 15)");
+    proved("insert into MS01 (ROK, KCOD, KCDO, DAN, PROCENTO) values (2019, 1000, 999999999, 150, 20)");
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    const std::vector<PasmoDane> pasma = NactiPasmaDane(tr, 2019);
+    ASSERT_EQ(pasma.size(), 2u);
+    EXPECT_EQ(VypZalDan(pasma, Kc(1000)), Kc(150));             // equal to KcDo: that bracket
+    EXPECT_EQ(VypZalDan(pasma, Kc(1100)), Kc(170));
+    EXPECT_EQ(VypZalDan(pasma, Kc("1000.03")), Kc("150.01"));   // to hundredths
+    EXPECT_EQ(ZalohaDaneKc(pasma, Kc("1000.03")), Kc(151));     // the advance: up from any fraction
+    EXPECT_EQ(VypZalDan(pasma, Kc(-5)), Currency());
+    EXPECT_EQ(VypZalDan({}, Kc(20000)), Currency());
+    EXPECT_EQ(VypZalDanR(tr, Kc(1100 * 12), 2019), VypZalDan(pasma, Kc(1100)) * 12);
+    EXPECT_EQ(VypZalDanR(tr, Kc(500 * 12), 2019), Kc(900));
+    EXPECT_EQ(VypZalDanR(tr, Kc(12000), 2018), Currency());     // no brackets
+    // from 2021 the threshold of 23 % is the dated table's for the period
+    TM001Rec h = parametry;
+    NaplnZakonneHodnoty(tr, 202401, h);
+    const std::vector<PasmoDane> p2024 = PasmaDaneObdobi(tr, 202401, h);
+    EXPECT_EQ(ZalohaDaneKc(p2024, Kc(150000)), Kc(23948));       // 131 901 × 15 % + 18 099 × 23 %
+}
+
+// 2024 on the employee pays the sickness rate of 0.6 % besides 6.5 %.
+TEST_F(Vypocet, TheSicknessRateOfTheEmployeeFollowsThePeriod)
+{
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    const struct { int obdobi; int soc; } pripady[] = {{202312, 1950}, {202401, 2130}, {202601, 2130}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.obdobi);
+        auto v = prohlaseni(tr, p.obdobi, Kc(30000));
+        ASSERT_TRUE(v->PrepocetMzdy({}));
+        EXPECT_EQ(v->zaznam.PojSoc, Kc(p.soc));
+        EXPECT_EQ(v->zaznam.PojSocFirma, Kc(7440));
+    }
+    // a pension-saving participant pays three points less and 5 % to the saving
+    auto v = prohlaseni(tr, 202312, Kc(30001));
+    v->zaznam.DuchSpor = 1;
+    ASSERT_TRUE(v->PrepocetMzdy({}));
+    EXPECT_EQ(v->zaznam.PojSoc, Kc(1051));       // 3.5 % of 30 001 = 1 050.035
+    EXPECT_EQ(v->zaznam.SrDuchSpor, Kc(1501));   // 5 % = 1 500.05
+    EXPECT_EQ(v->popisky.socialniVarovani, QStringLiteral("Účastník 2.pilíře"));
 }
