@@ -588,3 +588,81 @@ TEST_F(Vypocet, TheSicknessRateOfTheEmployeeFollowsThePeriod)
     EXPECT_EQ(v->zaznam.SrDuchSpor, Kc(1501));   // 5 % = 1 500.05
     EXPECT_EQ(v->popisky.socialniVarovani, QStringLiteral("Účastník 2.pilíře"));
 }
+
+// The rules of the field just left: days to hours and money, typed amounts to
+// the parameter's decimals, compensations from the average earnings; with the
+// wage summed from the wage entry only the compensations follow.
+TEST_F(Vypocet, TheRulesOfTheFieldLeft)
+{
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    auto novy = [&](int obdobi) {
+        auto v = mzda(tr, 1, obdobi, Currency());
+        v->kontext.mesMzda = Kc(33000);
+        v->kontext.HodSazba = Kc(150);
+        v->kontext.HodSazbPres = Kc("187.5");
+        v->kontext.PrumHodSazba = Kc("200.5");
+        v->kontext.pocetOdpracDnu = v->zaznam.OdpracDny;
+        v->kontext.pocetOdpracHod = v->zaznam.Odprac_Hod;
+        return v;
+    };
+    // 2026/01 has 22 working days; half of them is half the monthly wage
+    auto v = novy(202601);
+    v->zaznam.OdpracDny = Kc(11);
+    ASSERT_TRUE(v->PrepocetMzdy(QStringLiteral("ODPRACDNY")));
+    EXPECT_EQ(v->zaznam.Odprac_Hod, Kc(88));
+    EXPECT_EQ(v->zaznam.OdpracKc, Kc(16500));
+    EXPECT_TRUE(v->popisky.panel4Cerveny);
+    // leaving the field again with the same days recomputes nothing
+    v->zaznam.OdpracKc = Kc(16000);
+    ASSERT_TRUE(v->PrepocetMzdy(QStringLiteral("ODPRACDNY")));
+    EXPECT_EQ(v->zaznam.OdpracKc, Kc(16000));
+    // overtime: hours kept when filled, money at the overtime rate
+    v->zaznam.Presc_Hod = Kc(3);
+    v->zaznam.PrescDny = Kc(1);
+    ASSERT_TRUE(v->PrepocetMzdy(QStringLiteral("PRESCDNY")));
+    EXPECT_EQ(v->zaznam.Presc_Hod, Kc(3));
+    EXPECT_EQ(v->zaznam.PrescKc, Kc(563));   // 562.5
+    // typed amounts to the decimals of the parameter
+    const struct { int zaok; const char* kc; } zaok[] = {{2, "12345.68"}, {0, "12346"}, {1, "12345.7"}};
+    for (const auto& z : zaok) {
+        SCOPED_TRACE(z.zaok);
+        parametry.Zaok = z.zaok;
+        auto w = novy(202601);
+        w->zaznam.OdmenyMim = Kc("12345.678");
+        ASSERT_TRUE(w->PrepocetMzdy(QStringLiteral("ODMENYMIM")));
+        EXPECT_EQ(w->zaznam.OdmenyMim, Kc(z.kc));
+    }
+    parametry.Zaok = 0;
+    // holidays by hours from 2021, public holidays by days; supplements of the gross pay
+    auto s = novy(202601);
+    s->zaznam.DovolDny = Kc(2);
+    ASSERT_TRUE(s->PrepocetMzdy(QStringLiteral("DOVOLDNY")));
+    EXPECT_EQ(s->zaznam.DovolHod, Kc(16));
+    EXPECT_EQ(s->zaznam.DovolKc, Kc(3208));
+    s->zaznam.SvatkyDny = Kc(1);
+    s->zaznam.Pripl9Kc = Kc("1000.001");
+    ASSERT_TRUE(s->PrepocetMzdy(QStringLiteral("SVATKYDNY")));
+    EXPECT_EQ(s->zaznam.SvatkyKc, Kc(1604));
+    EXPECT_EQ(s->zaznam.PriplCKc, Kc(1000));
+    s->zaznam.Pripl9Kc = Kc("1000.01");
+    ASSERT_TRUE(s->PrepocetMzdy({}));
+    EXPECT_EQ(s->zaznam.PriplCKc, Kc(1001));
+    EXPECT_EQ(s->zaznam.HrMzda, s->zaznam.OdpracKc + Kc(3208 + 1604 + 1001));
+    // the days of the month: 22 worked + 9 off make the fund; a holiday day more misses it
+    EXPECT_EQ(s->zaznam.DnyCelkem, Kc(31 + 2 + 1));
+    EXPECT_EQ(s->zaznam.Rozdil, Kc(3));
+    EXPECT_EQ(s->popisky.rozdil, QStringLiteral("Rozdíl:"));
+    // summed from the wage entry: the worked fields stay, the holidays still follow
+    parametry.VypVyk = QStringLiteral("A");
+    auto e = novy(202601);
+    e->zaznam.OdpracDny = Kc(11);
+    e->zaznam.OdmenyMim = Kc("12345.678");
+    e->zaznam.SvatkyDny = Kc(1);
+    ASSERT_TRUE(e->PrepocetMzdy(QStringLiteral("ODPRACDNY")));
+    ASSERT_TRUE(e->PrepocetMzdy(QStringLiteral("ODMENYMIM")));
+    ASSERT_TRUE(e->PrepocetMzdy(QStringLiteral("SVATKYDNY")));
+    EXPECT_EQ(e->zaznam.Odprac_Hod, Kc(8 * 22));
+    EXPECT_EQ(e->zaznam.OdmenyMim, Kc("12345.678"));
+    EXPECT_EQ(e->zaznam.SvatkyKc, Kc(1604));
+    EXPECT_TRUE(e->popisky.jenProCteni.contains("ODPRACKC"));
+}
