@@ -666,3 +666,48 @@ TEST_F(Vypocet, TheRulesOfTheFieldLeft)
     EXPECT_EQ(e->zaznam.SvatkyKc, Kc(1604));
     EXPECT_TRUE(e->popisky.jenProCteni.contains("ODPRACKC"));
 }
+
+// Other kinds and bases: small extent below the sickness limit pays only the
+// employer's premium of the corrected base; two employments of one person are
+// taxed together; a wage below half the minimum wage gets no child bonus.
+TEST_F(Vypocet, SmallExtentJointTaxationAndTheBonusLimit)
+{
+    zamestnanec(6, "120");
+    zamestnanec(7, "101");
+    ZaznamMzdy druhy;
+    druhy.CPracov = 7;
+    druhy.Obdobi = 202601;
+    druhy.DrPracPom = 101;
+    druhy.HrMzda = Kc(5000);
+    uloz(druhy);
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+
+    auto m = mzda(tr, 6, 202301, Kc(3000), 120);
+    m->zaznam.KorZP = Kc(3000);
+    ASSERT_TRUE(m->PrepocetMzdy({}));
+    EXPECT_EQ(m->zaznam.ZPZ, Kc(3000));
+    EXPECT_EQ(m->zaznam.PojZdrPrac, Currency());
+    EXPECT_EQ(m->zaznam.PojZdrFirma, Kc(405));
+    EXPECT_EQ(m->zaznam.ZPS, Currency());
+
+    auto j = prohlaseni(tr, 202601, Kc(30000));
+    j->zaznam.CPracovX = 7;
+    j->zaznam.DanX = QStringLiteral("A");
+    ASSERT_TRUE(j->PrepocetMzdy({}));
+    EXPECT_EQ(j->zaznam.ZakladDane, Kc(35000));
+    EXPECT_EQ(j->zaznam.ZalohaDan, Kc(5250 - 2570));
+    // the other row of the person carries no base of its own
+    auto n = prohlaseni(tr, 202601, Kc(30000));
+    n->zaznam.CPracovX = 7;
+    n->zaznam.DanX = QStringLiteral("N");
+    ASSERT_TRUE(n->PrepocetMzdy({}));
+    EXPECT_EQ(n->zaznam.ZakladDane, Currency());
+    EXPECT_EQ(n->zaznam.DanCelkem, Currency());
+
+    auto b = prohlaseni(tr, 202601, Kc(11000));   // below 22 400 / 2
+    b->kontext.DetiSl = Kc(2000);
+    ASSERT_TRUE(b->PrepocetMzdy({}));
+    EXPECT_EQ(b->zaznam.Bonus, Currency());
+    EXPECT_EQ(b->zaznam.SlevaDan, b->zaznam.ZalohaDan);
+    EXPECT_EQ(b->popisky.deti, QStringLiteral("(Mzda < 1/2 min.mzdy !)"));
+}
