@@ -92,6 +92,7 @@ const PoleHodin poleHodin[] = {
 } // namespace
 
 struct VypocetMzdy::Pruchod {
+    explicit Pruchod(ZaznamMzdy& zaznam) : z(zaznam) {}
     ZaznamMzdy& z;
     int obdobi = 0, rok = 0, mes = 0;
     Currency podil;                       // worked share
@@ -198,7 +199,7 @@ bool VypocetMzdy::PrepocetMzdy(const QString& pole0)
     const int oznameni0 = Oznameni;
     const QString varovani0 = varovaniZP;
     const PopiskyMzdy popisky0 = popisky;
-    Pruchod p{z};
+    Pruchod p(z);
     p.obdobi = obdobi;
     p.rok = obdobi / 100;
     p.mes = obdobi % 100;
@@ -403,6 +404,21 @@ void VypocetMzdy::pravidlaPoli(Pruchod& p, const QString& pole)
         if (pole == QLatin1String(pr.pole)) z.*pr.kc = mzdy::Procento(z.PriplSaz * (z.*pr.hod), K(h_.*pr.proc));
     if (pole == QLatin1String("PRIPL7SAZ")) z.Pripl7Kc = z.Pripl7Saz * z.Pripl7Mn;
     if (pole == QLatin1String("PRIPL8SAZ")) z.Pripl8Kc = z.Pripl8Saz * z.Pripl8Mn;
+
+    // before 2015 the unpaid days raised the health base as soon as they were typed
+    if (p.rok < 2015 && (pole == QLatin1String("NEPLACVOLNO") || pole == QLatin1String("ACKO"))) {
+        const Currency dny = pole == QLatin1String("ACKO") ? z.Acko : z.NeplacVolno;
+        if (!dny.isZero() && k.dnuCelkem > 0) {
+            if (k.VymZZP == 6) {
+                popisky.zdravotni1 = QStringLiteral("Plátcem ZP je stát: ZP se nezvýší");
+            } else {
+                const Currency obe = nahoruMinimumBez(h_.MinMzda, z.Acko + z.NeplacVolno, k.dnuCelkem, Nula);
+                popisky.zdravotni1 = QStringLiteral("Navýšení základu ZP: ") + kc0(nahoruMinimumBez(h_.MinMzda, dny, k.dnuCelkem, Nula))
+                                     + QStringLiteral(" Kč");
+                popisky.zdravotni2 = QStringLiteral("Navýšení základu ZP: ") + kc0(obe) + QStringLiteral(" Kč - neplac.volno/Áčko");
+            }
+        }
+    }
 
     // every pass
     z.PrumPPHod = k.PrumHodSazba;
