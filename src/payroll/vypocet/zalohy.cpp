@@ -1,10 +1,12 @@
 #include "payroll/vypocet/zalohy.h"
+#include "platform/db/dberror.h"
 #include "platform/db/query.h"
+#include "shared/journal/log.h"
 
 TVysledekUkonu VypZaloh(db::Transaction& rok, int obdobi, TDotazyUkonu& dotazy)
 {
     const QString nepovedl = QStringLiteral("Zápis stálých záloh se nepovedl !");
-    {
+    try {
         if (rok.active()) rok.rollback();
         rok.start();
         db::Query q(rok, QStringLiteral("select count(*) as Pocet\n  from M052\n where Obdobi = :Obdobi"));
@@ -17,6 +19,15 @@ TVysledekUkonu VypZaloh(db::Transaction& rok, int obdobi, TDotazyUkonu& dotazy)
             dotazy.Oznameni(QStringLiteral("Stálé zálohy již byly vypočteny !"));
             return {};
         }
+    } catch (const db::DbError& e) {
+        rok.rollbackQuietly();
+        ZapisLog(QString::fromUtf8(e.what()));
+        dotazy.Oznameni(nepovedl);
+        TVysledekUkonu v;
+        v.stav = TVysledekUkonu::Stav::Selhalo;
+        v.zprava = nepovedl;
+        v.chyba = QString::fromUtf8(e.what());
+        return v;
     }
     if (!dotazy.Otazka(QStringLiteral("Opravdu spustit výpočet stálých záloh ?"), true)) return {};
 

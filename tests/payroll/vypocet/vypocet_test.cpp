@@ -711,3 +711,47 @@ TEST_F(Vypocet, SmallExtentJointTaxationAndTheBonusLimit)
     EXPECT_EQ(b->zaznam.SlevaDan, b->zaznam.ZalohaDan);
     EXPECT_EQ(b->popisky.deti, QStringLiteral("(Mzda < 1/2 min.mzdy !)"));
 }
+
+// A failed write of the standing advances writes none and says so.
+TEST_F(Vypocet, AFailedWriteOfTheStandingAdvancesWritesNone)
+{
+    proved("update M020 set STZAL = 3000 where CPRACOV = 1");
+    zamestnanec(4, "101", "STZAL", "500");
+    proved("alter table M052 add constraint M052_TEST check (STZAL < 1000)");
+    {
+        db::Transaction rok(data());
+        const TVysledekUkonu v = VypZaloh(rok, 202601, dotazy);
+        EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Selhalo);
+    }
+    EXPECT_EQ(cislo("select count(*) from M052"), 0);
+    EXPECT_EQ(dotazy.texty.last(), QStringLiteral("Zápis stálých záloh se nepovedl !"));
+    // no table at all: the same message, nothing thrown at the window
+    proved("drop table M052");
+    dotazy.texty.clear();
+    db::Transaction rok(data());
+    EXPECT_FALSE(VypZaloh(rok, 202601, dotazy).hotovo());
+    EXPECT_EQ(dotazy.texty, QStringList{QStringLiteral("Zápis stálých záloh se nepovedl !")});
+}
+
+// A kind insured by the state gives a health base only above the state's base;
+// a rescuer's employer pays the additional rate.
+TEST_F(Vypocet, StateInsuredKindAndRescuerSurcharge)
+{
+    proved("insert into MC06 (PPVDR, PPVDRT, ZDRPOD, DUCHPOD, ZDRUP, DUCHUP) values ('999', 'Pojištěnec státu', '9', '1', '0', '0')");
+    zamestnanec(8, "999");
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    const struct { int hruba; int zpz; } pripady[] = {{10000, 0}, {20000, 20000 - 14074}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.hruba);
+        auto v = mzda(tr, 8, 202301, Kc(p.hruba), 999);
+        v->kontext.DanProh = QStringLiteral("A");
+        ASSERT_TRUE(v->PrepocetMzdy({}));
+        EXPECT_EQ(v->zaznam.ZPZ, Kc(p.zpz));
+        EXPECT_EQ(v->popisky.druhPomeru, QString::fromUtf8("Pojištěnec státu"));
+    }
+    auto z = prohlaseni(tr, 202301, Kc(30000));
+    z->kontext.Zachranar = QStringLiteral("A");
+    ASSERT_TRUE(z->PrepocetMzdy({}));
+    EXPECT_EQ(z->zaznam.HZS, QStringLiteral("A"));
+    EXPECT_EQ(z->zaznam.PojSocFirma, Kc(7440 + 600));   // 2023: two points more
+}
