@@ -234,6 +234,21 @@ bool VypocetMzdy::PrepocetMzdy(const QString& pole0)
     return true;
 }
 
+void VypocetMzdy::osobniZDnu(ZaznamMzdy& z, int dny)
+{
+    if (dny <= 0) return;
+    db::Query q(tr_, QStringLiteral("select TridaISP, Osobni1\n  from M020\n where CPracov = :CPracov"));
+    q.ParamByName(QStringLiteral("CPracov")).setInteger(z.CPracov);
+    q.ExecQuery();
+    if (q.Eof() || q.FieldByName(QStringLiteral("TRIDAISP")).AsString().trimmed() != QLatin1String("2")) return;
+    z.Osobni = mzdy::Zaokrouhli(nasobDel(z.OdpracDny, q.FieldByName(QStringLiteral("OSOBNI1")).AsCurrency(), K(dny)), 0);
+}
+
+void VypocetMzdy::PrepocetOsobniho(int dny)
+{
+    if (upravuje) osobniZDnu(zaznam, dny);
+}
+
 void VypocetMzdy::pravidlaPoli(Pruchod& p, const QString& pole)
 {
     ZaznamMzdy& z = p.z;
@@ -285,12 +300,7 @@ void VypocetMzdy::pravidlaPoli(Pruchod& p, const QString& pole)
                 k.pocetOdpracHod = z.Odprac_Hod;
                 popisky.panel4Cerveny = true;
             }
-            if (k.druhaSazba && k.pocetDnuMM > 0) {
-                // the personal evaluation follows the days worked
-                const Kmen m = nactiKmen();
-                if (m.TridaISP == QLatin1String("2"))
-                    z.Osobni = mzdy::Zaokrouhli(nasobDel(z.OdpracDny, m.Osobni1, K(k.pocetDnuMM)), 0);
-            }
+            if (k.druhaSazba) osobniZDnu(z, k.pocetDnuMM);
         }
         if (pole == QLatin1String("ODPRAC_HOD") && (!k.mesMzda.isZero() || !k.HodSazba.isZero())) {
             z.OdpracKc = !k.mesMzda.isZero() ? NahoruOdSetiny(nasobDel(z.Odprac_Hod, k.mesMzda, fondHodin))

@@ -79,12 +79,19 @@ public:
     // empty. False: refused with a message to the answerer, record unchanged.
     bool PrepocetMzdy(const QString& pole);
 
+    // The personal evaluation prorated by the days worked of `dny` (the month's
+    // working days and holidays), for an employee of class "2" under the
+    // second rate set: Osobni := OdpracDny / dny × the master row's Osobni1.
+    // Nothing for a browsed record or no days. Throws db::DbError.
+    void PrepocetOsobniho(int dny);
+
     // The statutory values and rates the last pass used.
     const TM001Rec& hodnoty() const { return h_; }
 
 private:
     struct Pruchod;
     QString chybaVstupu() const;
+    void osobniZDnu(ZaznamMzdy& z, int dny);
     void pravidlaPoli(Pruchod& p, const QString& pole);
     void panely(Pruchod& p);
     void hrubaMzda(Pruchod& p);

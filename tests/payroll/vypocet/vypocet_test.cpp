@@ -755,3 +755,23 @@ TEST_F(Vypocet, StateInsuredKindAndRescuerSurcharge)
     EXPECT_EQ(z->zaznam.HZS, QStringLiteral("A"));
     EXPECT_EQ(z->zaznam.PojSocFirma, Kc(7440 + 600));   // 2023: two points more
 }
+
+// Under the second rate set the personal evaluation of class "2" follows the days worked.
+TEST_F(Vypocet, ThePersonalEvaluationFollowsTheDaysUnderTheSecondRateSet)
+{
+    proved("update M020 set TRIDAISP = '2', OSOBNI1 = 4400 where CPRACOV = 1");
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    auto v = mzda(tr, 1, 202601, Currency());
+    v->kontext.mesMzda = Kc(33000);
+    v->kontext.druhaSazba = true;
+    v->zaznam.OdpracDny = Kc(11);
+    ASSERT_TRUE(v->PrepocetMzdy(QStringLiteral("ODPRACDNY")));
+    EXPECT_EQ(v->zaznam.Osobni, Kc(2200));
+    v->zaznam.OdpracDny = Kc(5);
+    v->PrepocetOsobniho(22);
+    EXPECT_EQ(v->zaznam.Osobni, Kc(1000));
+    v->upravuje = false;
+    v->zaznam.OdpracDny = Kc(22);
+    v->PrepocetOsobniho(22);
+    EXPECT_EQ(v->zaznam.Osobni, Kc(1000));
+}
