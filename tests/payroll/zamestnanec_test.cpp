@@ -266,15 +266,14 @@ TEST_F(Zamestnanci, PersonNumbersFromTheSeriesAndAnExhaustedSeriesRefuses)
 // wages of earlier years only do not.
 TEST_F(Zamestnanci, DeleteRefusedWithAWageOfThisYear)
 {
-    proved("create table M030 (CPRACOV integer, OBDOBI integer)");
     for (int c : {1, 2}) {
         TZamestnanec z = novy(c, c == 1 ? "Letošní" : "Loňská");
         z.deti = {{{"PORADI", 1}, {"JMENO", "Petr"}}};
         z.srazky = {{{"DRUHSRAZ", "03"}}};
         ASSERT_TRUE(zapis(z, {.novy = true, .obdobi = 202403}).hotovo());
     }
-    proved("insert into M030 values (1, 202411)");   // a later month of the year
-    proved("insert into M030 values (2, 202312)");
+    proved("insert into M030 (CPRACOV, OBDOBI) values (1, 202411)");   // a later month of the year
+    proved("insert into M030 (CPRACOV, OBDOBI) values (2, 202312)");
     db::Transaction tr(data(), db::Transaction::ReadOnly);
     EXPECT_EQ(ZamestnanecSluzba::TestZruseni(tr, 1, QString::fromUtf8("1 - Letošní Jana"), 2024),
               QString::fromUtf8("Pracovník č. 1 - Letošní Jana\nmá již letos vypočtenou mzdu - nelze zrušit !"));
