@@ -194,7 +194,24 @@ bool ZapisXLS_HKobr(const QString& soubor, MemTable& u053, QString& chyba)
 
 KontextU053 KontextHK()
 {
-    const KontextU053 k = KontextHK();
+    KontextU053 k;
+    k.rok = TU001.Rok;
+    k.datum0101 = TS001.Datum0101;
+    k.datum3112 = TS001.Datum3112;
+    k.typOrg = TH002.TypOrg.str();
+    k.obdobiData = [](const QDate& d) { return int(VratObdobiUc(d)); };
+    k.prubeh = [](const QString& t) { UkazPrubeh(t); };
+    k.otevriRok = [](int r) -> db::Database* {
+        TDataModule1& dm = *DataModule1;
+        dm.DBArchiv.disconnect();
+        if (r == 0) return nullptr;
+        // A year that has no database is skipped rather than made afresh from the template.
+        QString cesta = TH002.DataDBName;
+        cesta.replace(QStringLiteral("data") + TH002.Rok.str(), QStringLiteral("data") + QString::number(r));
+        if (TH002.ServerName.str().trimmed().isEmpty() && !QFile::exists(cesta)) return nullptr;
+        dm.OtevriArchiv(r);
+        return dm.DBArchiv.connected() ? &dm.DBArchiv : nullptr;
+    };
     return k;
 }
 
