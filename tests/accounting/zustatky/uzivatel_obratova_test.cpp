@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 #include "accounting/formstavfin.h"
+#include "accounting/formu01.h"
 #include "accounting/formud2.h"
 #include "accounting/formudu.h"
 #include "shared/dialogs/formhd0.h"
@@ -230,6 +231,22 @@ TEST(UzivatelHKnihaObratova, TheLedgerByItemsListsEachLineUnderItsAccounts)
     const QStringList texty = d.program.odpovedi().texts();
     ASSERT_FALSE(texty.isEmpty());
     EXPECT_TRUE(texty.last().startsWith(QStringLiteral("Chybně zadaný účet v seznamu"))) << texty.join(" | ").toStdString();
+}
+
+// The journal's caption shows the accounting period: when the firm's
+// accounting record is read again with another month, the open window follows.
+TEST(UzivatelHKnihaObratova, TheJournalsCaptionFollowsTheAccountingPeriod)
+{
+    Denik d;
+    ASSERT_TRUE(d.otevri());
+    UzivatelskyProgram::zpracujUdalosti();
+    const QString rok = QString::number(TU001.Rok);
+    EXPECT_EQ(d.okno->windowTitle(), QStringLiteral("Účetní deník - ") + QString::number(TU001.Mes) + QLatin1Char('/') + rok);
+    const int jiny = TU001.Mes == 7 ? 8 : 7;
+    testsupport::proved(DataModule1->pFIBDBData, QStringLiteral("update U001 set MES = %1").arg(jiny));
+    ASSERT_TRUE(FormU01->NactiU001(true));
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(d.okno->windowTitle(), QStringLiteral("Účetní deník - %1/").arg(jiny) + rok);
 }
 
 // The state of the firm's money from the same print list: a bank account
