@@ -15,6 +15,7 @@
 #include "accounting/formstavfin.h"
 #include "accounting/formu01.h"
 #include "accounting/formud2.h"
+#include "books/formc01.h"
 #include "accounting/formudu.h"
 #include "shared/dialogs/formhd0.h"
 #include "shared/context/datamodule1.h"
@@ -247,6 +248,46 @@ TEST(UzivatelHKnihaObratova, TheJournalsCaptionFollowsTheAccountingPeriod)
     ASSERT_TRUE(FormU01->NactiU001(true));
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_EQ(d.okno->windowTitle(), QStringLiteral("Účetní deník - %1/").arg(jiny) + rok);
+}
+
+// The ledger's account bounds: completed to six digits, a first bound ending
+// in 000 and a last one ending in 999 taken as typed, any other bound the
+// chart does not hold chosen in the picker.
+TEST(UzivatelHKnihaObratova, AccountBoundsNotInTheChartArePickedFromIt)
+{
+    Denik d;
+    ASSERT_TRUE(d.otevri());
+    TFormUDU u;
+    u.typZadani = TFormUDU::ZadaniObratova;
+    u.show();
+    UzivatelskyProgram::zpracujUdalosti();
+    const auto zadej = [&](QLineEdit* e, const QString& text) {
+        e->setFocus();
+        UzivatelskyProgram::zpracujUdalosti();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Tab);
+        UzivatelskyProgram::zpracujUdalosti();
+        return e->text();
+    };
+    EXPECT_EQ(zadej(u.DBEditUcet1, QStringLiteral("5")), QStringLiteral("500000"));
+    EXPECT_EQ(zadej(u.DBEditUcet2, QStringLiteral("599999")), QStringLiteral("599999"));
+    EXPECT_EQ(zadej(u.DBEditUcet1, QStringLiteral("000")), QString());
+    QString nabidnuto;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* c = qobject_cast<TFormC01*>(w);
+            ASSERT_NE(c, nullptr);
+            nabidnuto = c->pFIBDataSetC.FieldByName("UCET").AsString().trimmed();
+            c->accept();
+        });
+        EXPECT_EQ(zadej(u.DBEditUcet2, QStringLiteral("5999")), nabidnuto);
+    }
+    EXPECT_FALSE(nabidnuto.isEmpty());
+    EXPECT_NE(nabidnuto, QStringLiteral("599900"));
+    EXPECT_EQ(testsupport::pocet(DataModule1->pFIBDBData, QStringLiteral("select count(*) from HC01 where UCET = '%1'").arg(nabidnuto)), 1);
+    u.close();
 }
 
 // The state of the firm's money from the same print list: a bank account
