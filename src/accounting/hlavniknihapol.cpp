@@ -93,9 +93,10 @@ QString polovina(const ParametryHKPol& p, QChar strana)
     }
     sql += QStringLiteral(" and (UCET%1 = :UCET)").arg(s);
     switch (p.u053.typ) {
-    case 1: sql += QStringLiteral(" and (STRED%1 = :STRED)").arg(s); break;
-    case 2: sql += QStringLiteral(" and (ZAKAZKA%1 = :ZAKAZKA)").arg(s); break;
-    case 3: sql += QStringLiteral(" and (VYKON%1 = :VYKON)").arg(s); break;
+    // A line without a centre, order or output belongs to the balance row without one.
+    case 1: sql += QStringLiteral(" and (coalesce(STRED%1, '') = :STRED)").arg(s); break;
+    case 2: sql += QStringLiteral(" and (coalesce(ZAKAZKA%1, -1) = :ZAKAZKA)").arg(s); break;
+    case 3: sql += QStringLiteral(" and (coalesce(VYKON%1, '') = :VYKON)").arg(s); break;
     default: break;
     }
     if (p.u053.dleData) sql += QStringLiteral(" and (DATUM >= :DATUM1) and (DATUM <= :DATUM2)");
@@ -235,7 +236,11 @@ void projdiZustatky(MemTable& cil, MemTable& U053, const ParametryHKPol& p, db::
         q.ParamByName("UCET").setString(ucet);
         switch (p.u053.typ) {
         case 1: q.ParamByName("STRED").setString(U053.TextPole(QStringLiteral("Stred")).trimmed()); break;
-        case 2: q.ParamByName("ZAKAZKA").setInt64(U053.TextPole(QStringLiteral("Zakazka")).trimmed().toLongLong()); break;
+        case 2: {
+            const QString z = U053.TextPole(QStringLiteral("Zakazka")).trimmed();
+            q.ParamByName("ZAKAZKA").setInt64(z.isEmpty() ? -1 : z.toLongLong());
+            break;
+        }
         case 3: q.ParamByName("VYKON").setString(U053.TextPole(QStringLiteral("Vykon")).trimmed()); break;
         default: break;
         }

@@ -212,6 +212,31 @@ TEST_F(HKPolozky, SelectionsNarrowTheLines)
     EXPECT_EQ(u051.TextPole("Poznamka"), "B E Z   P O H Y B U");
 }
 
+// By centres: each centre's lines under its own balance row, the lines
+// without a centre under the row without one; by orders, an order longer than
+// the balance table holds is named and nothing is listed.
+TEST_F(HKPolozky, GroupsTakeTheirOwnLines)
+{
+    zauctujPolozky(datDb(), {{"U1", 1, "5.3.2024", 202403, "501000", "211000", "150", "Bez střediska"},
+                             {"U1", 2, "6.3.2024", 202403, "501000", "211000", "40", "Dílna"}});
+    proved(datDb(), "update H052 set STREDM = 'S1', STREDD = 'S1' where DOKLAD = 2");
+    VolbyHKPol v = volby();
+    v.hk.typ = 1;
+    v.hk.ucet1 = QStringLiteral("501000");
+    vypis(v);
+    QStringList r;
+    for (u051.First(); !u051.Eof(); u051.Next())
+        r << u051.TextPole("Stred") + QLatin1Char('|') + u051.TextPole("Ucet") + QLatin1Char('|') + u051.TextPole("Poznamka");
+    EXPECT_EQ(txt(r), txt(QStringList{"|501000|Bez střediska", "S1|501000|Dílna"}));
+
+    proved(datDb(), "update H052 set ZAKAZKAM = 12345678901 where DOKLAD = 2");
+    v.hk.typ = 2;
+    const VysledekHKPol z = vypis(v);
+    ASSERT_EQ(z.zustatky.nezapsane.size(), 1);
+    EXPECT_TRUE(z.zustatky.nezapsane.first().contains(QStringLiteral("12345678901")));
+    EXPECT_TRUE(u051.IsEmpty());
+}
+
 // Sources, account lists and bounds that are typed wrong are said before
 // anything is read; a list of five thousand accounts is read, not spliced.
 TEST_F(HKPolozky, BadSelectionsAreSaidAndLongListsAreRead)
