@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QHash>
 #include <QRegularExpression>
+#include <functional>
+#include <memory>
 #include "accounting/formu01.h"
 #include "accounting/formud2.h"
 #include "platform/db/database.h"
@@ -332,7 +334,7 @@ void projdiZustatky(MemTable& cil, MemTable& U053, const ParametryHKPol& p, db::
 
 using namespace hkpol;
 
-std::optional<ParametryHKPol> ParametryHKPol_(const VolbyHKPol& v, int obdobiRoku, QString& chyba)
+std::optional<ParametryHKPol> ParametryHKPolozek(const VolbyHKPol& v, int obdobiRoku, QString& chyba)
 {
     ParametryHKPol p;
     QString seznam;
@@ -639,7 +641,7 @@ int TiskHKnihaPol(TFormU01& f, int zpus)
     const QString rok = QString::number(TU001.Rok);
     ZapisParam(TH002.CU, TFormUD2::KlicObdobi2(TFormUD2::ZadaniHlavniKniha, TU001.Rok), v.hk.obdobi2);
     QString chyba;
-    const std::optional<ParametryHKPol> p = ParametryHKPol_(v, VratObdobiUc(TS001.Datum0101), chyba);
+    const std::optional<ParametryHKPol> p = ParametryHKPolozek(v, VratObdobiUc(TS001.Datum0101), chyba);
     if (!p) {
         f.Dotazy->Oznameni(chyba);
         return 0;

@@ -45,7 +45,7 @@ struct ParametryHKPol {
 // two letters, an account of a list that is not six digits. `obdobiRoku` is
 // the open year's first period; an earlier first period is raised to it for
 // the open year.
-std::optional<ParametryHKPol> ParametryHKPol_(const VolbyHKPol& v, int obdobiRoku, QString& chyba);
+std::optional<ParametryHKPol> ParametryHKPolozek(const VolbyHKPol& v, int obdobiRoku, QString& chyba);
 
 // The statement of the items of one account (both sides, "union all", in
 // source, document and line order) for the given parameters.

@@ -107,7 +107,7 @@ struct HKPolozky : testsupport::PripojenaInstalace {
     {
         pripojene.clear();
         QString chyba;
-        const auto p = ParametryHKPol_(v, 202401, chyba);
+        const auto p = ParametryHKPolozek(v, 202401, chyba);
         EXPECT_TRUE(p) << chyba.toStdString();
         if (!p) return {};
         db::Transaction t(datDb());
@@ -257,7 +257,7 @@ TEST_F(HKPolozky, BadSelectionsAreSaidAndLongListsAreRead)
         VolbyHKPol v = volby();
         c.vyber(v);
         QString chyba;
-        EXPECT_FALSE(ParametryHKPol_(v, 202401, chyba));
+        EXPECT_FALSE(ParametryHKPolozek(v, 202401, chyba));
         EXPECT_FALSE(chyba.isEmpty());
     }
     zauctujPolozky(datDb(), {{"U1", 1, "5.3.2024", 202403, "501000", "211000", "150", "Materiál"}});
