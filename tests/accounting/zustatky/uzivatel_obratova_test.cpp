@@ -198,6 +198,8 @@ TEST(UzivatelHKnihaObratova, TheLedgerByItemsListsEachLineUnderItsAccounts)
     const int obdobi = testsupport::hodnota(DataModule1->pFIBDBData, QStringLiteral("select max(OBDOBI) from H052")).toInt();
     const QString doklad = testsupport::hodnota(DataModule1->pFIBDBData, QStringLiteral("select max(DOKLAD) from H052"));
 
+    // The first line as one in euros: its currency amount prints on a line of its own under each side.
+    testsupport::proved(DataModule1->pFIBDBData, "update H052 set MENA = 'EUR', CM = 24 where RADEK = 1");
     QTemporaryDir cil;
     d.tiskniSestavu(QStringLiteral("Hlavní kniha položková"), [&](QWidget* dlg) {
         auto* u = qobject_cast<TFormUD2*>(dlg);
@@ -217,6 +219,7 @@ TEST(UzivatelHKnihaObratova, TheLedgerByItemsListsEachLineUnderItsAccounts)
                               QStringLiteral("1 ?000(,00)?\\b")})
         EXPECT_TRUE(text.contains(QRegularExpression(co))) << co.toStdString() << " in\n" << text.toStdString();
     EXPECT_GE(text.count(doklad), 4) << text.toStdString();
+    EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("24,00 EUR"))), 2) << text.toStdString();
     // The ledger's last period is remembered for this user.
     EXPECT_EQ(VratParam(TH002.CU, QStringLiteral("HK") + QString::number(TU001.Rok) + QStringLiteral("OBD2")), QString::number(obdobi));
 
