@@ -8,6 +8,8 @@ INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H052', 3, 'TUCDOK11', 
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H052', 4, 'TUCHKO01', 'Hlavní kniha obratová');
 -- The state of the firm's money: bank accounts and cash books, today or as of a date.
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H052', 5, 'TUCFIN01', 'Stav finančních prostředků');
+-- The general ledger by items: every journal line of each account of a selection.
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H052', 6, 'TUCHKP01', 'Hlavní kniha položková');
 
 -- The general journal as a book: its list query (the window shows it by
 -- documents or by rows), the search fields (F3), the sort orders (F4; the

@@ -1,4 +1,8 @@
 #include "accounting/formu01.h"
+#include <QCoreApplication>
+#include "accounting/formu11.h"
+#include "shared/context/seznamoken.h"
+#include "shared/context/zpravy.h"
 #include "platform/secrets.h"
 #include "books/provadecukonu.h"
 #include "shared/journal/denik.h"
@@ -164,7 +168,16 @@ bool TFormU01::NactiU001(bool otevrit)
         prevezmiU001(radek);
     }
     naplnTU001();
+    NastavNadpisDeniku();
     return true;
+}
+
+void TFormU01::NastavNadpisDeniku()
+{
+    // Stub: the cash journal of single-entry books shows the period too; it is
+    // told here once that window exists.
+    if (const int i = PoziceOkna(QStringLiteral("FormU11")); i > 0 && SeznamOken[i].Okno)
+        QCoreApplication::postEvent(SeznamOken[i].Okno.data(), new ZpravaOkna(TFormU11::ZpravaUzivatele, 0));
 }
 
 void TFormU01::prevezmiU001(const ParamRow& radek)

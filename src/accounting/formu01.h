@@ -69,6 +69,8 @@ public:
     TDotazyUkonu* Dotazy = &dotazyOknem_;
 
     bool NactiU001(bool otevrit);
+    // The open journal windows refresh their captions, which show the accounting period.
+    void NastavNadpisDeniku();
     // Called again after a change of the workstation number.
     bool NactiU002(bool otevrit);
     // The row as loaded, for the parameter window to edit; ZapisU001 and

@@ -1,6 +1,7 @@
 // The journal window: making, list modes, caption, detail tabs by type, the row's document shown.
 #include "accounting/formu11.h"
 #include "accounting/hlavnikniha.h"
+#include "accounting/hlavniknihapol.h"
 #include "accounting/stavfin.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -726,6 +727,11 @@ void TFormU11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     if (nazev.startsWith(QLatin1String("TUCHKO")) && FormU01) {
         // The general ledger by turnovers, for the selection made in its dialog.
         TiskHKnihaObr(*FormU01, zpus);
+        return;
+    }
+    if (nazev.startsWith(QLatin1String("TUCHKP")) && FormU01) {
+        // The general ledger by items, for the selection made in its dialog.
+        TiskHKnihaPol(*FormU01, zpus);
         return;
     }
     if (nazev.startsWith(QLatin1String("TUCFIN")) && FormU01) {

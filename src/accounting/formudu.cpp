@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include "books/vyber.h"
 #include "shared/dialogs/formhd0.h"
 #include "shared/records/parametry.h"
 #include "shared/context/th002.h"
@@ -48,6 +49,11 @@ TFormUDU::TFormUDU(QWidget* parent) : QDialog(parent)
     for (QLineEdit* e : {DBEditStred1, DBEditStred2, DBEditAnal1, DBEditAnal2, DBEditVykon1, DBEditVykon2}) e->setMaxLength(4);
     for (QLineEdit* e : {DBEditZakazka1, DBEditZakazka2}) e->setMaxLength(10);
     for (QLineEdit* e : {DBEditUcet1, DBEditUcet2}) e->installEventFilter(this);
+    HD01.addField(QStringLiteral("Ucet1"), MemFieldType::String, 100);
+    HD01.addField(QStringLiteral("Ucet2"), MemFieldType::String, 6);
+    HD01.Open();
+    HD01.Append();
+    HD01.Post();
 
     RadioGroup1 = new TRadioGroup(QString(), this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
@@ -98,10 +104,41 @@ QString TFormUDU::DoplnenyUcet(const QString& text)
     return u == QLatin1String("000000") ? QString() : u;
 }
 
+bool TFormUDU::UcetBezKontroly(const QString& ucet, bool prvni)
+{
+    return ucet.isEmpty() || ucet.contains(QLatin1Char(',')) || (prvni && ucet.endsWith(QLatin1String("000"))) ||
+           (!prvni && ucet.endsWith(QLatin1String("999")));
+}
+
+void TFormUDU::UcetOpusten(QLineEdit* e)
+{
+    const QString ucet = DoplnenyUcet(e->text());
+    e->setText(ucet);
+    if (!prazdnyPriVstupu_ && ucet == priVstupu_) return;
+    const bool prvni = e == DBEditUcet1;
+    bool ok = false;
+    if (UcetBezKontroly(ucet, prvni) || ucet.toInt(&ok) <= 0 || !ok) return;
+    const QString pole = prvni ? QStringLiteral("Ucet1") : QStringLiteral("Ucet2");
+    HD01.First();
+    HD01.Edit();
+    HD01.FieldByName(pole).setAsString(ucet);
+    uint8_t stav = 0;
+    VyberZCiselniku(HD01, pole, QStringLiteral("UCET"), QStringLiteral("HC01"), QString(), false, stav);
+    if (HD01.state() != MemTable::State::Browse) HD01.Post();
+    e->setText(HD01.FieldByName(pole).AsString().trimmed());
+}
+
 bool TFormUDU::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::FocusOut)
-        if (auto* ed = qobject_cast<QLineEdit*>(o)) ed->setText(DoplnenyUcet(ed->text()));
+    if (auto* ed = qobject_cast<QLineEdit*>(o)) {
+        if (e->type() == QEvent::FocusIn) {
+            priVstupu_ = ed->text().trimmed();
+            prazdnyPriVstupu_ = priVstupu_.isEmpty();
+        } else if (e->type() == QEvent::FocusOut) {
+            if (isVisible()) UcetOpusten(ed);
+            else ed->setText(DoplnenyUcet(ed->text()));
+        }
+    }
     return QDialog::eventFilter(o, e);
 }
 

@@ -6,6 +6,7 @@
 // it is shown.
 #include <QDialog>
 #include <QString>
+#include "platform/memtable/memtable.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -36,8 +37,19 @@ public:
 
     // An account typed into an account edit, completed to six digits; "000000" clears it.
     static QString DoplnenyUcet(const QString& text);
+    // Whether a bound needs no look-up in the chart of accounts: empty, a
+    // comma list, a first account ending in 000 or a last one ending in 999.
+    static bool UcetBezKontroly(const QString& ucet, bool prvni);
+    // Leaving an account edit whose value changed (or was empty when entered):
+    // completed, and a bound the chart does not hold chosen in the picker.
+    void UcetOpusten(QLineEdit* e);
 
 protected:
+    // The account bounds as the picker edits them.
+    MemTable HD01{QStringLiteral("HD01")};
+    QString priVstupu_;
+    bool prazdnyPriVstupu_ = true;
+
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 };

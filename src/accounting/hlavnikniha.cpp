@@ -86,16 +86,15 @@ std::optional<ParametryU053> ParametryHKObr(const VolbyHKObr& v, QString& seznam
     return p;
 }
 
+QString SablonaHK(const QString& zaklad, int typ, bool varianta, int pocetRoku)
+{
+    const QString s = zaklad + (varianta ? QStringLiteral("11") : QStringLiteral("0") + QString::number(qBound(0, typ, 3) + 1));
+    return pocetRoku > 0 ? s + QString::number(pocetRoku) : s;
+}
+
 QString SablonaHKObr(int typ, bool mesicniObraty, int pocetRoku)
 {
-    QString s;
-    switch (typ) {
-    case 1: s = QStringLiteral("TUCHKO02"); break;
-    case 2: s = QStringLiteral("TUCHKO03"); break;
-    case 3: s = QStringLiteral("TUCHKO04"); break;
-    default: s = mesicniObraty ? QStringLiteral("TUCHKO11") : QStringLiteral("TUCHKO01");
-    }
-    return pocetRoku > 0 ? s + QString::number(pocetRoku) : s;
+    return SablonaHK(QStringLiteral("TUCHKO"), typ, mesicniObraty && typ == 0, pocetRoku);
 }
 
 QStringList RadkyHKObr(const ParametryU053& p, const QString& seznamUctu, const VysledekU053& v)
@@ -114,54 +113,126 @@ QStringList RadkyHKObr(const ParametryU053& p, const QString& seznamUctu, const 
     return r;
 }
 
+SesitHK::SesitHK(const QString& soubor) : soubor_(soubor)
+{
+    const QFileInfo cil(soubor);
+    tmp_ = cil.absolutePath() + QStringLiteral("/.") + cil.fileName() + QStringLiteral(".tmp");
+    QFile::remove(tmp_);
+    wb_ = workbook_new(QFile::encodeName(tmp_).constData());
+    if (wb_) ws_ = workbook_add_worksheet(wb_, nullptr);
+}
+
+SesitHK::~SesitHK()
+{
+    if (!wb_) return;
+    workbook_close(wb_);
+    QFile::remove(tmp_);
+}
+
+void SesitHK::hlavy(const QStringList& hlavy, const QList<double>& sirky)
+{
+    lxw_format* hlava = workbook_add_format(wb_);
+    format_set_font_color(hlava, 0x0000FF);
+    format_set_italic(hlava);
+    worksheet_set_row(ws_, 0, 17, nullptr);
+    for (int i = 0; i < sirky.size(); ++i) worksheet_set_column(ws_, lxw_col_t(i), lxw_col_t(i), sirky[i], nullptr);
+    for (int i = 0; i < hlavy.size(); ++i) worksheet_write_string(ws_, 0, lxw_col_t(i), hlavy[i].toUtf8().constData(), hlava);
+}
+
+void SesitHK::text(int radek, int sloupec, const QString& t)
+{
+    if (!t.isEmpty()) worksheet_write_string(ws_, lxw_row_t(radek), lxw_col_t(sloupec), t.toUtf8().constData(), nullptr);
+}
+
+void SesitHK::cislo(int radek, int sloupec, double c)
+{
+    worksheet_write_number(ws_, lxw_row_t(radek), lxw_col_t(sloupec), c, nullptr);
+}
+
+bool SesitHK::uloz(QString& chyba)
+{
+    const lxw_error rc = workbook_close(wb_);
+    wb_ = nullptr;
+    if (rc != LXW_NO_ERROR) chyba = QString::fromUtf8(lxw_strerror(rc));
+    else if (QFile::exists(soubor_) && !QFile::remove(soubor_)) chyba = QStringLiteral("Soubor nelze přepsat - ") + soubor_;
+    else if (!QFile::rename(tmp_, soubor_)) chyba = QStringLiteral("Soubor nelze uložit - ") + soubor_;
+    if (chyba.isEmpty()) return true;
+    QFile::remove(tmp_);
+    return false;
+}
+
 bool ZapisXLS_HKobr(const QString& soubor, MemTable& u053, QString& chyba)
 {
     if (!u053.isActive()) {
         chyba = QStringLiteral("Není proveden výpočet !");
         return false;
     }
-    // Written beside the target and renamed when whole.
-    const QFileInfo cil(soubor);
-    const QString tmp = cil.absolutePath() + QStringLiteral("/.") + cil.fileName() + QStringLiteral(".tmp");
-    QFile::remove(tmp);
-    lxw_workbook* wb = workbook_new(QFile::encodeName(tmp).constData());
-    if (!wb) {
+    SesitHK sesit(soubor);
+    if (!sesit.otevren()) {
         chyba = QStringLiteral("Sešit nelze vytvořit - ") + soubor;
         return false;
     }
-    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
-    lxw_format* hlava = workbook_add_format(wb);
-    format_set_font_color(hlava, 0x0000FF);
-    format_set_italic(hlava);
-    worksheet_set_row(ws, 0, 17, nullptr);
-    const char* hlavy[] = {"Účet", "Název účtu", "Poč.stav MD", "Poč.stav DAL", "Obrat MD", "Obrat DAL", "Kon.stav MD", "Kon.stav DAL"};
-    for (int i = 0; i < 8; ++i) {
-        worksheet_set_column(ws, lxw_col_t(i), lxw_col_t(i), i == 0 ? 6 : i == 1 ? 30 : 15, nullptr);
-        worksheet_write_string(ws, 0, lxw_col_t(i), hlavy[i], hlava);
-    }
+    sesit.hlavy({QStringLiteral("Účet"), QStringLiteral("Název účtu"), QStringLiteral("Poč.stav MD"), QStringLiteral("Poč.stav DAL"),
+                 QStringLiteral("Obrat MD"), QStringLiteral("Obrat DAL"), QStringLiteral("Kon.stav MD"), QStringLiteral("Kon.stav DAL")},
+                {6, 30, 15, 15, 15, 15, 15, 15});
     u053.DisableControls();
-    lxw_row_t radek = 1;
+    int radek = 1;
     for (u053.First(); !u053.Eof(); u053.Next(), ++radek) {
         const auto c = [&](const char* pole) { return u053.CastkaPole(QLatin1String(pole)); };
         const Currency psMD = c("PSMD") + c("PSOBDMD"), psDAL = c("PSDAL") + c("PSOBDDAL");
         const Currency zust = psMD - psDAL + c("ObratMD") - c("ObratDAL");
-        worksheet_write_string(ws, radek, 0, sestMist(u053.TextPole(QStringLiteral("Ucet")).toInt()).toUtf8().constData(), nullptr);
-        worksheet_write_string(ws, radek, 1, u053.TextPole(QStringLiteral("NazevUctu")).toUtf8().constData(), nullptr);
+        sesit.text(radek, 0, sestMist(u053.TextPole(QStringLiteral("Ucet")).toInt()));
+        sesit.text(radek, 1, u053.TextPole(QStringLiteral("NazevUctu")));
         const Currency hodnoty[] = {psMD, psDAL, c("ObratMD"), c("ObratDAL"), zust >= Currency() ? zust : Currency(),
                                     zust >= Currency() ? Currency() : -zust};
-        for (int i = 0; i < 6; ++i) worksheet_write_number(ws, radek, lxw_col_t(i + 2), hodnoty[i].toDouble(), nullptr);
+        for (int i = 0; i < 6; ++i) sesit.cislo(radek, i + 2, hodnoty[i].toDouble());
     }
     u053.First();
     u053.EnableControls();
-    const lxw_error rc = workbook_close(wb);
-    if (rc != LXW_NO_ERROR) chyba = QString::fromUtf8(lxw_strerror(rc));
-    else if (QFile::exists(soubor) && !QFile::remove(soubor)) chyba = QStringLiteral("Soubor nelze přepsat - ") + soubor;
-    else if (!QFile::rename(tmp, soubor)) chyba = QStringLiteral("Soubor nelze uložit - ") + soubor;
-    if (!chyba.isEmpty()) {
-        QFile::remove(tmp);
-        return false;
-    }
-    return true;
+    return sesit.uloz(chyba);
+}
+
+KontextU053 KontextHK()
+{
+    KontextU053 k;
+    k.rok = TU001.Rok;
+    k.datum0101 = TS001.Datum0101;
+    k.datum3112 = TS001.Datum3112;
+    k.typOrg = TH002.TypOrg.str();
+    k.obdobiData = [](const QDate& d) { return int(VratObdobiUc(d)); };
+    k.prubeh = [](const QString& t) { UkazPrubeh(t); };
+    k.otevriRok = [](int r) -> db::Database* {
+        TDataModule1& dm = *DataModule1;
+        dm.DBArchiv.disconnect();
+        if (r == 0) return nullptr;
+        // A year that has no database is skipped rather than made afresh from the template.
+        QString cesta = TH002.DataDBName;
+        cesta.replace(QStringLiteral("data") + TH002.Rok.str(), QStringLiteral("data") + QString::number(r));
+        if (TH002.ServerName.str().trimmed().isEmpty() && !QFile::exists(cesta)) return nullptr;
+        dm.OtevriArchiv(r);
+        return dm.DBArchiv.connected() ? &dm.DBArchiv : nullptr;
+    };
+    return k;
+}
+
+QString SouborXLS_HK(const QString& klic, const QString& vychozi)
+{
+    QString minule = VratParam(TH002.CU, klic);
+    if (minule.isEmpty()) minule = vychozi;
+    const QString soubor = ui::ChooseFile(QStringLiteral("Uložit do Excelu"), QFileInfo(minule).absolutePath(),
+                                          QStringLiteral("Sešit Excel (*.xlsx)"), true);
+    if (!soubor.isEmpty()) ZapisParam(TH002.CU, klic, soubor);
+    return soubor;
+}
+
+void TiskniHK(TFormU01& f, MemTable& data, const QStringList& parametry, int zpus)
+{
+    f.Sestava.nazev = parametry.value(0);
+    f.Sestava.parametry = parametry;
+    f.Sestava.radky = &data;
+    f.Sestava.kopie = 1;
+    data.First();
+    f.TiskSestavy(f.Sestava, zpus);
 }
 
 int TiskHKnihaObr(TFormU01& f, int zpus)
@@ -200,24 +271,7 @@ int TiskHKnihaObr(TFormU01& f, int zpus)
         f.Dotazy->Oznameni(chyba);
         return 0;
     }
-    KontextU053 k;
-    k.rok = TU001.Rok;
-    k.datum0101 = TS001.Datum0101;
-    k.datum3112 = TS001.Datum3112;
-    k.typOrg = TH002.TypOrg.str();
-    k.obdobiData = [](const QDate& d) { return int(VratObdobiUc(d)); };
-    k.prubeh = [](const QString& t) { UkazPrubeh(t); };
-    k.otevriRok = [](int r) -> db::Database* {
-        TDataModule1& dm = *DataModule1;
-        dm.DBArchiv.disconnect();
-        if (r == 0) return nullptr;
-        // A year that has no database is skipped rather than made afresh from the template.
-        QString cesta = TH002.DataDBName;
-        cesta.replace(QStringLiteral("data") + TH002.Rok.str(), QStringLiteral("data") + QString::number(r));
-        if (TH002.ServerName.str().trimmed().isEmpty() && !QFile::exists(cesta)) return nullptr;
-        dm.OtevriArchiv(r);
-        return dm.DBArchiv.connected() ? &dm.DBArchiv : nullptr;
-    };
+    const KontextU053 k = KontextHK();
     const TFormU01::KonecTransTisk konec{f};
     VysledekU053 vysledek;
     {
@@ -236,23 +290,11 @@ int TiskHKnihaObr(TFormU01& f, int zpus)
     }
     const QString sablona = SablonaHKObr(p->typ, v.mesicniObraty, p->pocetRoku);
     if (v.excel) {
-        const QString klic = QStringLiteral("XLSHKO") + rok;
-        QString minule = VratParam(TH002.CU, klic);
-        if (minule.isEmpty()) minule = QStringLiteral("HK_Obrat") + rok + QStringLiteral(".xlsx");
-        const QString soubor = ui::ChooseFile(QStringLiteral("Uložit do Excelu"), QFileInfo(minule).absolutePath(),
-                                              QStringLiteral("Sešit Excel (*.xlsx)"), true);
-        if (!soubor.isEmpty()) {
-            ZapisParam(TH002.CU, klic, soubor);
-            QString chybaXls;
-            if (!ZapisXLS_HKobr(soubor, f.DatTisk, chybaXls)) f.Dotazy->Oznameni(chybaXls);
-        }
+        const QString soubor = SouborXLS_HK(QStringLiteral("XLSHKO") + rok, QStringLiteral("HK_Obrat") + rok + QStringLiteral(".xlsx"));
+        QString chybaXls;
+        if (!soubor.isEmpty() && !ZapisXLS_HKobr(soubor, f.DatTisk, chybaXls)) f.Dotazy->Oznameni(chybaXls);
     }
     const int radku = f.DatTisk.RecordCount();
-    f.Sestava.nazev = sablona;
-    f.Sestava.parametry = QStringList{sablona, TH002.Nazev.str()} + RadkyHKObr(*p, seznam, vysledek);
-    f.Sestava.radky = &f.DatTisk;
-    f.Sestava.kopie = 1;
-    f.DatTisk.First();
-    f.TiskSestavy(f.Sestava, zpus);
+    TiskniHK(f, f.DatTisk, QStringList{sablona, TH002.Nazev.str()} + RadkyHKObr(*p, seznam, vysledek), zpus);
     return radku;
 }

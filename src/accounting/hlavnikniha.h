@@ -11,6 +11,8 @@
 
 class MemTable;
 class TFormU01;
+struct lxw_workbook;
+struct lxw_worksheet;
 
 // The selection as typed.
 struct VolbyHKObr {
@@ -28,6 +30,11 @@ struct VolbyHKObr {
 // `seznamUctu` gets a comma list typed as the first account.
 std::optional<ParametryU053> ParametryHKObr(const VolbyHKObr& v, QString& seznamUctu, QString& chyba);
 
+// The template of a general-ledger print: `zaklad` ("TUCHKO", "TUCHKP")
+// followed by the kind (01 firm, 02 centres, 03 orders, 04 outputs) or by 11
+// for its variant, the number of earlier years appended.
+QString SablonaHK(const QString& zaklad, int typ, bool varianta, int pocetRoku);
+
 // The template: by kind (with monthly turnovers for the whole firm), the
 // number of earlier years appended.
 QString SablonaHKObr(int typ, bool mesicniObraty, int pocetRoku);
@@ -35,10 +42,43 @@ QString SablonaHKObr(int typ, bool mesicniObraty, int pocetRoku);
 // Parameter lines 2 … 20 of the print.
 QStringList RadkyHKObr(const ParametryU053& p, const QString& seznamUctu, const VysledekU053& v);
 
+// A workbook of the general-ledger prints: one sheet, written beside its
+// target and renamed into place when whole, so that a failed write leaves the
+// file that was there.
+class SesitHK {
+public:
+    explicit SesitHK(const QString& soubor);
+    ~SesitHK();
+    SesitHK(const SesitHK&) = delete;
+    SesitHK& operator=(const SesitHK&) = delete;
+    bool otevren() const { return wb_ != nullptr; }
+    // Row 1: the heads in blue italics, 17 high, and the column widths.
+    void hlavy(const QStringList& hlavy, const QList<double>& sirky);
+    void text(int radek, int sloupec, const QString& t);
+    void cislo(int radek, int sloupec, double c);
+    // Closes and moves the workbook into place; false with `chyba`.
+    bool uloz(QString& chyba);
+
+private:
+    QString soubor_, tmp_;
+    lxw_workbook* wb_ = nullptr;
+    lxw_worksheet* ws_ = nullptr;
+};
+
 // The workbook of the balance table: heads, then one row per table row
 // (account, name, opening and earlier turnovers, turnovers, closing balance
 // on its side). False with `chyba` when it cannot be written.
 bool ZapisXLS_HKobr(const QString& soubor, MemTable& u053, QString& chyba);
+
+// The open year's firm and its earlier years' databases for the balance computation.
+KontextU053 KontextHK();
+
+// The workbook's file chosen in the save dialog, starting in the folder of the
+// one remembered under the user's `klic` (remembered anew); empty when cancelled.
+QString SouborXLS_HK(const QString& klic, const QString& vychozi);
+
+// Hands `data` with the template and parameter lines to the print hub.
+void TiskniHK(TFormU01& f, MemTable& data, const QStringList& parametry, int zpus);
 
 // The print from the journal's print list in output mode `zpus`: the dialog,
 // the computation, the workbook when asked, the print. The number of table

@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 #include "accounting/formstavfin.h"
+#include "accounting/formu01.h"
+#include "accounting/formud2.h"
+#include "books/formc01.h"
 #include "accounting/formudu.h"
 #include "shared/dialogs/formhd0.h"
 #include "shared/context/datamodule1.h"
@@ -180,6 +183,114 @@ TEST(UzivatelHKnihaObratova, TheLedgerOfAWrittenDocumentPrintsFromTheJournalsPri
     ASSERT_EQ(texty.size(), 1);
     EXPECT_TRUE(texty[0].startsWith(QStringLiteral("Tyto řádky nelze uložit do tabulky zůstatků, sestava se netiskne:")));
     EXPECT_TRUE(texty[0].contains(QStringLiteral("501000"))) << texty[0].toStdString();
+}
+
+// The general ledger by items from the same print list: every line of the
+// written document under its account, on its side, with the account's totals.
+TEST(UzivatelHKnihaObratova, TheLedgerByItemsListsEachLineUnderItsAccounts)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    Denik d;
+    ASSERT_TRUE(d.otevri());
+    d.zapisDoklad();
+    ASSERT_EQ(testsupport::pocet(DataModule1->pFIBDBData, QStringLiteral("select count(*) from H052")), 2)
+        << d.program.odpovedi().texts().join(" | ").toStdString();
+    const int obdobi = testsupport::hodnota(DataModule1->pFIBDBData, QStringLiteral("select max(OBDOBI) from H052")).toInt();
+    const QString doklad = testsupport::hodnota(DataModule1->pFIBDBData, QStringLiteral("select max(DOKLAD) from H052"));
+
+    // The first line as one in euros: its currency amount prints on a line of its own under each side.
+    testsupport::proved(DataModule1->pFIBDBData, "update H052 set MENA = 'EUR', CM = 24 where RADEK = 1");
+    QTemporaryDir cil;
+    d.tiskniSestavu(QStringLiteral("Hlavní kniha položková"), [&](QWidget* dlg) {
+        auto* u = qobject_cast<TFormUD2*>(dlg);
+        ASSERT_TRUE(u);
+        u->DBEditObdobi2->setFocus();
+        u->DBEditObdobi2->selectAll();
+        QTest::keyClicks(u->DBEditObdobi2, QString::number(obdobi));
+        QTest::mouseClick(u->btnOK, Qt::LeftButton);
+    }, cil.path());
+    const QStringList pdf = QDir(cil.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(pdf.size(), 1) << d.program.odpovedi().texts().join(" | ").toStdString();
+    const QString text = testsupport::textPdf(cil.filePath(pdf.first()), true).replace(QChar(0x00A0), QLatin1Char(' '));
+    // Each account heads its lines; the credit account lists both lines, each debit account its own.
+    for (const QString& co : {QStringLiteral("Hlavní kniha položková"), QStringLiteral("501000"), QStringLiteral("511000"),
+                              QStringLiteral("602000"), doklad, QStringLiteral("Řádek"), QStringLiteral("Obraty účtu"),
+                              QStringLiteral("Konečný stav"), QStringLiteral("600(,00)?\\b"), QStringLiteral("400(,00)?\\b"),
+                              QStringLiteral("1 ?000(,00)?\\b")})
+        EXPECT_TRUE(text.contains(QRegularExpression(co))) << co.toStdString() << " in\n" << text.toStdString();
+    EXPECT_GE(text.count(doklad), 4) << text.toStdString();
+    EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("24,00 EUR"))), 2) << text.toStdString();
+    // The ledger's last period is remembered for this user.
+    EXPECT_EQ(VratParam(TH002.CU, QStringLiteral("HK") + QString::number(TU001.Rok) + QStringLiteral("OBD2")), QString::number(obdobi));
+
+    // A source typed as a list with a quote: said, nothing printed.
+    d.program.odpovedi().clear();
+    d.tiskniSestavu(QStringLiteral("Hlavní kniha položková"), [&](QWidget* dlg) {
+        auto* u = qobject_cast<TFormUD2*>(dlg);
+        ASSERT_TRUE(u);
+        u->DBEditUcet1->setFocus();
+        QTest::keyClicks(u->DBEditUcet1, QStringLiteral("501000,5O1"));
+        QTest::mouseClick(u->btnOK, Qt::LeftButton);
+    }, {});
+    const QStringList texty = d.program.odpovedi().texts();
+    ASSERT_FALSE(texty.isEmpty());
+    EXPECT_TRUE(texty.last().startsWith(QStringLiteral("Chybně zadaný účet v seznamu"))) << texty.join(" | ").toStdString();
+}
+
+// The journal's caption shows the accounting period: when the firm's
+// accounting record is read again with another month, the open window follows.
+TEST(UzivatelHKnihaObratova, TheJournalsCaptionFollowsTheAccountingPeriod)
+{
+    Denik d;
+    ASSERT_TRUE(d.otevri());
+    UzivatelskyProgram::zpracujUdalosti();
+    const QString rok = QString::number(TU001.Rok);
+    EXPECT_EQ(d.okno->windowTitle(), QStringLiteral("Účetní deník - ") + QString::number(TU001.Mes) + QLatin1Char('/') + rok);
+    const int jiny = TU001.Mes == 7 ? 8 : 7;
+    testsupport::proved(DataModule1->pFIBDBData, QStringLiteral("update U001 set MES = %1").arg(jiny));
+    ASSERT_TRUE(FormU01->NactiU001(true));
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(d.okno->windowTitle(), QStringLiteral("Účetní deník - %1/").arg(jiny) + rok);
+}
+
+// The ledger's account bounds: completed to six digits, a first bound ending
+// in 000 and a last one ending in 999 taken as typed, any other bound the
+// chart does not hold chosen in the picker.
+TEST(UzivatelHKnihaObratova, AccountBoundsNotInTheChartArePickedFromIt)
+{
+    Denik d;
+    ASSERT_TRUE(d.otevri());
+    TFormUDU u;
+    u.typZadani = TFormUDU::ZadaniObratova;
+    u.show();
+    UzivatelskyProgram::zpracujUdalosti();
+    const auto zadej = [&](QLineEdit* e, const QString& text) {
+        e->setFocus();
+        UzivatelskyProgram::zpracujUdalosti();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Tab);
+        UzivatelskyProgram::zpracujUdalosti();
+        return e->text();
+    };
+    EXPECT_EQ(zadej(u.DBEditUcet1, QStringLiteral("5")), QStringLiteral("500000"));
+    EXPECT_EQ(zadej(u.DBEditUcet2, QStringLiteral("599999")), QStringLiteral("599999"));
+    EXPECT_EQ(zadej(u.DBEditUcet1, QStringLiteral("000")), QString());
+    QString nabidnuto;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* c = qobject_cast<TFormC01*>(w);
+            ASSERT_NE(c, nullptr);
+            nabidnuto = c->pFIBDataSetC.FieldByName("UCET").AsString().trimmed();
+            c->accept();
+        });
+        EXPECT_EQ(zadej(u.DBEditUcet2, QStringLiteral("5999")), nabidnuto);
+    }
+    EXPECT_FALSE(nabidnuto.isEmpty());
+    EXPECT_NE(nabidnuto, QStringLiteral("599900"));
+    EXPECT_EQ(testsupport::pocet(DataModule1->pFIBDBData, QStringLiteral("select count(*) from HC01 where UCET = '%1'").arg(nabidnuto)), 1);
+    u.close();
 }
 
 // The state of the firm's money from the same print list: a bank account
