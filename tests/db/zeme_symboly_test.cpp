@@ -21,8 +21,8 @@ using testsupport::proved;
 
 namespace {
 
-const int predDat = 557;   // firm databases before the countries and constant symbols came filled
-const int predSys = 587;   // the system database before the same
+const int predDat = 559;   // firm databases before the countries and constant symbols came filled
+const int predSys = 588;   // the system database before the same
 
 const char* kZeme = "select KODZEME, ZEME, MENA from HS09 order by KODZEME, ZEME";
 const char* kSymboly = "select KSYM, NAZEV from HS02 order by KSYM";
