@@ -5,9 +5,11 @@
 -- template chart of accounts from the system database's HC01. Both templates
 -- apply this one file.
 --
--- Texts are WIN1250 with the Czech collation PXW_CSY; flags hold 'A'/'N'. The
+-- Texts are WIN1250 with the Czech collation PXW_CSY; flags hold 'A'/'N'. Most
 -- lists start empty: the installation fills the templates, the update scripts
--- and the imports fill the firms' lists.
+-- and the imports fill the firms' lists. The lists every firm needs from its
+-- first start come filled (units, payment forms, banks, constant symbols,
+-- countries, tax offices).
 -- Chart of accounts: account name and kind, the flags that posting checks, and
 -- the links of the account into the rows of the financial statements (UC10).
 CREATE TABLE HC01 (
@@ -235,6 +237,15 @@ CREATE TABLE HS02 (
   CONSTRAINT PK_HS02 PRIMARY KEY (KSYM)
 );
 
+-- The constant symbols in common use; an upgrade adds those a list lacks.
+INSERT INTO HS02 (KSYM, NAZEV) VALUES ('0008', 'Platby za zboží');
+INSERT INTO HS02 (KSYM, NAZEV) VALUES ('0138', 'Úhrada mezd');
+INSERT INTO HS02 (KSYM, NAZEV) VALUES ('0168', 'Splátky úvěrů a půjček');
+INSERT INTO HS02 (KSYM, NAZEV) VALUES ('0308', 'Platby za služby');
+INSERT INTO HS02 (KSYM, NAZEV) VALUES ('0558', 'Ostatní bezhotovostní platby');
+INSERT INTO HS02 (KSYM, NAZEV) VALUES ('1148', 'Záloha na daň');
+INSERT INTO HS02 (KSYM, NAZEV) VALUES ('3558', 'Platby pojistného');
+
 -- Daily exchange rates of the central bank, for the quoted amount of HS03.MNOZSTVI
 -- units.
 CREATE TABLE HS04 (
@@ -279,6 +290,88 @@ CREATE TABLE HS09 (
   CONSTRAINT PK_HS09 PRIMARY KEY (ZEME)
 );
 CREATE INDEX HS09_KODZEME ON HS09 (KODZEME);
+
+-- The states of the European Union and the European Economic Area, and the
+-- other countries Czech firms trade with or employ people from: the Czech name,
+-- the ISO 3166 code that documents, addresses and payments carry ("CZ" the home
+-- country) and the ISO 4217 currency. The one-stop-shop rates change year by
+-- year and are left for the firm to keep. An upgrade adds the countries a list
+-- lacks both by name and by code.
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Spojené arabské emiráty', 'AE', 'AED');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Albánie', 'AL', 'ALL');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Arménie', 'AM', 'AMD');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Argentina', 'AR', 'ARS');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Rakousko', 'AT', 'EUR');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Austrálie', 'AU', 'AUD');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Ázerbájdžán', 'AZ', 'AZN');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Bosna a Hercegovina', 'BA', 'BAM');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Belgie', 'BE', 'EUR');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Bulharsko', 'BG', 'EUR');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Brazílie', 'BR', 'BRL');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Bělorusko', 'BY', 'BYN');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Kanada', 'CA', 'CAD');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Švýcarsko', 'CH', 'CHF');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Chile', 'CL', 'CLP');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Čína', 'CN', 'CNY');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Kypr', 'CY', 'EUR');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Česká republika', 'CZ', 'CZK');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Německo', 'DE', 'EUR');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Dánsko', 'DK', 'DKK');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Estonsko', 'EE', 'EUR');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Egypt', 'EG', 'EGP');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Španělsko', 'ES', 'EUR');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Finsko', 'FI', 'EUR');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Francie', 'FR', 'EUR');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Spojené království', 'GB', 'GBP');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Gruzie', 'GE', 'GEL');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Řecko', 'GR', 'EUR');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Hongkong', 'HK', 'HKD');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Chorvatsko', 'HR', 'EUR');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Maďarsko', 'HU', 'HUF');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Indonésie', 'ID', 'IDR');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Irsko', 'IE', 'EUR');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Izrael', 'IL', 'ILS');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Indie', 'IN', 'INR');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Island', 'IS', 'ISK');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Itálie', 'IT', 'EUR');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Japonsko', 'JP', 'JPY');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Korejská republika', 'KR', 'KRW');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Kazachstán', 'KZ', 'KZT');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Lichtenštejnsko', 'LI', 'CHF');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Litva', 'LT', 'EUR');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Lucembursko', 'LU', 'EUR');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Lotyšsko', 'LV', 'EUR');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Maroko', 'MA', 'MAD');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Moldavsko', 'MD', 'MDL');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Černá Hora', 'ME', 'EUR');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Severní Makedonie', 'MK', 'MKD');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Mongolsko', 'MN', 'MNT');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Malta', 'MT', 'EUR');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Mexiko', 'MX', 'MXN');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Malajsie', 'MY', 'MYR');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Nizozemsko', 'NL', 'EUR');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Norsko', 'NO', 'NOK');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Nový Zéland', 'NZ', 'NZD');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Filipíny', 'PH', 'PHP');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Polsko', 'PL', 'PLN');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Portugalsko', 'PT', 'EUR');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Rumunsko', 'RO', 'RON');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Srbsko', 'RS', 'RSD');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Rusko', 'RU', 'RUB');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Saúdská Arábie', 'SA', 'SAR');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Švédsko', 'SE', 'SEK');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Singapur', 'SG', 'SGD');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Slovinsko', 'SI', 'EUR');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Slovensko', 'SK', 'EUR');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Thajsko', 'TH', 'THB');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Tunisko', 'TN', 'TND');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Turecko', 'TR', 'TRY');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Tchaj-wan', 'TW', 'TWD');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Ukrajina', 'UA', 'UAH');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Spojené státy americké', 'US', 'USD');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Uzbekistán', 'UZ', 'UZS');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Vietnam', 'VN', 'VND');
+INSERT INTO HS09 (ZEME, KODZEME, MENA) VALUES ('Jihoafrická republika', 'ZA', 'ZAR');
 
 -- Tax offices; NAZEV2 is the region printed on the VAT return.
 CREATE TABLE HS11 (

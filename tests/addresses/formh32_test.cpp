@@ -362,11 +362,11 @@ namespace {
 TEST_F(AdresarTest, FieldChecksWhenAnEditIsLeft)
 {
     execData(QString::fromUtf8("insert into HS06 (PSC, MISTO) values ('602 00', 'Brno')"));
-    execData(QString::fromUtf8("insert into HS09 (ZEME, KODZEME, MENA) values ('ČESKÁ REPUBLIKA', 'CZ', 'CZK')"));
     delete OtevreneOkno<TFormH32>();
     TFormH32* k = otevri();
     k->btnNova->click();
-    ASSERT_EQ(k->ComboZeme->currentText(), QString::fromUtf8("ČESKÁ REPUBLIKA"));
+    // the home country of the template's countries
+    ASSERT_EQ(k->ComboZeme->currentText(), QString::fromUtf8("Česká republika"));
     const MemTable& h = k->firma.H031;
     EXPECT_EQ(h.FieldByName("KODZEME").AsString(), "CZ");
     {

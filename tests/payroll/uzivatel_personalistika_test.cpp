@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -431,7 +432,8 @@ testsupport::ModalniSkript::Krok vyberM11(const char* klic, const QString& kod, 
 // them: the gender left empty drops its list down and a choice writes it; the
 // kind of employment "7" is none, its list opens and the agreement to perform
 // work presets the kind of activity; the health insurer left empty opens the
-// insurers; a payment to an account picks the bank. The rows keep the codes.
+// insurers; a payment to an account picks the bank and the constant symbol.
+// The rows keep the codes.
 TEST(Personalistika, CodesArePickedFromTheirLists)
 {
     UzivatelskyProgram program;
@@ -488,11 +490,16 @@ TEST(Personalistika, CodesArePickedFromTheirLists)
     EXPECT_EQ(editM11(f, "BASMER")->text(), QStringLiteral("0800"));
     napisM11(editM11(f, "VARSYM"), QStringLiteral("1990"));
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
-    // A fresh installation has no constant symbols: the picker says so and the symbol stays as typed.
-    napisM11(editM11(f, "KONSYM"), QStringLiteral("0308"));
-    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Číselník Konstantní symboly je prázdný")});
+    // A constant symbol that is none: the symbols a fresh installation brings, the one for services picked.
+    QStringList symboly;
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak(vyberM11("KSYM", QStringLiteral("0308"), &symboly));
+        napisM11(editM11(f, "KONSYM"), QStringLiteral("03"));
+    }
+    EXPECT_TRUE(symboly.contains(QStringLiteral("0008")) && symboly.contains(QStringLiteral("0558"))) << symboly.join(',').toStdString();
     EXPECT_EQ(editM11(f, "KONSYM")->text(), QStringLiteral("0308"));
-    program.odpovedi().clear();
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
 
     // The health insurer left empty: the insurers of the template, one picked.
     zalozkaM11(f->PageControlZ, QStringLiteral("Mzda"));
@@ -565,7 +572,7 @@ TEST(Personalistika, TownPostCodeCostCentreAndTheActivityPreset)
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
 
     // The post code's Tab stands on the country: leaving it looks the code up
-    // in the countries, which a fresh installation does not have yet.
+    // in the countries, where a fresh installation finds its home country.
     {
         testsupport::ModalniSkript skript;
         skript.pak(vyberM11("STRED", QStringLiteral("02")));
@@ -573,9 +580,8 @@ TEST(Personalistika, TownPostCodeCostCentreAndTheActivityPreset)
     }
     EXPECT_EQ(editM11(f, "STRED")->text(), QStringLiteral("02"));
     EXPECT_EQ(f->LabelStred->text(), QStringLiteral("Výroba"));
-    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Číselník HS09 je prázdný")});
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
     EXPECT_EQ(editM11(f, "STAT")->text(), QStringLiteral("CZ"));
-    program.odpovedi().clear();
 
     // 601 is an agreement on work activity, 101 an employment again.
     auto* druhVD = qobject_cast<QComboBox*>(f->Pole("DRUHVD"));
@@ -587,6 +593,50 @@ TEST(Personalistika, TownPostCodeCostCentreAndTheActivityPreset)
     EXPECT_EQ(f->LabelDrPracPom->text(), QStringLiteral("Pracovní poměr"));
     EXPECT_EQ(druhVD->currentData().toString(), QStringLiteral("1"));
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+}
+
+// A new employee by F2 on a fresh installation: the country left empty opens
+// the countries the installation brings, a choice fills it; a code that is no
+// country opens them again and Slovakia, reached by the arrow keys, is written.
+TEST(Personalistika, TheCountryIsPickedFromTheCountriesOfAFreshInstallation)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    UzivatelskyProgram::klikni(f->DBGrid1);
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(f->bF2);
+    EXPECT_EQ(editM11(f, "STAT")->text(), QStringLiteral("CZ"));
+    napisM11(editM11(f, "PRIJMENI"), QStringLiteral("Kováčová"));
+    napisM11(editM11(f, "JMENO"), QStringLiteral("Jana"));
+    napisM11(editM11(f, "RODCIS"), QStringLiteral("8556120001"));
+
+    QStringList zeme;
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak(vyberM11("KODZEME", QStringLiteral("DE"), &zeme));
+        napisM11(editM11(f, "STAT"), QString());
+    }
+    for (const char* k : {"CZ", "SK", "DE", "AT", "PL", "UA"}) EXPECT_TRUE(zeme.contains(QLatin1String(k))) << k;
+    EXPECT_EQ(zeme.size(), QSet<QString>(zeme.begin(), zeme.end()).size()) << "each country once";
+    EXPECT_EQ(editM11(f, "STAT")->text(), QStringLiteral("DE"));
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak(vyberM11("KODZEME", QStringLiteral("SK")));
+        napisM11(editM11(f, "STAT"), QStringLiteral("XY"));
+    }
+    EXPECT_EQ(editM11(f, "STAT")->text(), QStringLiteral("SK"));
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+    EXPECT_FALSE(f->bF2);
+    EXPECT_EQ(radkyM11("select CPRACOV, PRIJMENI, JMENO, POHLAVI, STAT from M020"),
+              QStringList{QStringLiteral("1|Kováčová|Jana|Ž|SK")});
 }
 
 // A correction: the children typed and not saved are dropped, the stored

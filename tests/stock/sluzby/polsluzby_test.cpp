@@ -281,7 +281,7 @@ TEST_F(PolSluzbyTest, NegativeIssueQueueAndOneStopShopRates)
                             {i, i == 2 ? QVariant(QDateTime(QDate(2024, 3, 1), QTime(8, 0))) : QVariant()});
     EXPECT_EQ(stock::PocetS005N(), 2);
 
-    proved("insert into HS09 (ZEME, KODZEME, ZAKLSAZBA, SNIZSAZBA) values ('Německo', 'DE', 19, 7)");
+    proved("update or insert into HS09 (ZEME, KODZEME, ZAKLSAZBA, SNIZSAZBA) values ('Německo', 'DE', 19, 7) matching (ZEME)");
     struct Pripad { const char* zeme; float dph1, dph2, dph3; };
     for (const Pripad& p : {Pripad{"DE", 7, 19, 7}, Pripad{"XX", 0, 0, 0}, Pripad{"'", 0, 0, 0}, Pripad{"DEU", 0, 0, 0}}) {
         TS003Rec s;
