@@ -161,7 +161,6 @@ int64_t napisObjednavku(UzivatelskyProgram& p, TFormS31* k, const QDate& termin,
         for (int i = 0; i < 25 && k->pamet.S242.RecordCount() == kolik; ++i) UzivatelskyProgram::klavesa(Qt::Key_Return);
         EXPECT_EQ(k->pamet.S242.RecordCount(), kolik + 1) << zpravy(p).toStdString();
     }
-    if (k->pamet.S242.state() == MemTable::State::Insert) k->pamet.S242.Cancel();
     const ui::Answer drive = p.odpovedi().fallback;
     p.odpovedi().fallback = ui::Yes;
     klikni(k->btnZapsat);
@@ -293,6 +292,8 @@ TEST(ObjednavkyZivot, DeliveryNotesOfATermAreWrittenAndPreviewed)
                            u("%1|-").arg(o3)}));
     EXPECT_EQ(radky(u("select EVIDCIS, TEXT from S072 where TEXT starting 'Vystavení' order by ID")),
               (QStringList{u("%1|Vystavení DL podle termínu").arg(o1), u("%1|Vystavení DL podle termínu").arg(o2)}));
+    EXPECT_EQ(radky(u("select CISLO, MNOZ from S022 order by DOKLAD, RADEK")),
+              (QStringList{u("SROUB|5"), u("MATICE|3"), u("MATICE|7")}));
     EXPECT_EQ(radky(u("select count(*) from S042 where MNOZDOD <> MNOZOBJ")), QStringList{"1"});   // the next day's order
     const QString pdf = vystup.filePath(QStringLiteral("dl.pdf"));
     ASSERT_TRUE(QFileInfo::exists(pdf)) << zpravy(p).toStdString();
@@ -392,7 +393,7 @@ TEST(ObjednavkyZivot, AnAdvanceInvoiceIsStartedInTheInvoiceBook)
     ASSERT_TRUE(k);
     const int64_t o = napisObjednavku(p, k, QDate::currentDate(), {{"SROUB", "10"}, {"MATICE", "1"}});
     ASSERT_GT(o, 0);
-    EXPECT_EQ(radky(u("select NAZEV, MNOZOBJ, PCENA, SAZBADPH from S042 order by RADEK")),
+    EXPECT_EQ(radky(u("select CISLO, MNOZOBJ, PCENA, SAZBADPH from S042 order by RADEK")),
               (QStringList{u("SROUB|10|100|21"), u("MATICE|1|50|21")}));
     naObjednavku(k, o);
     p.odpovedi().clear();
