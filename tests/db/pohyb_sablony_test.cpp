@@ -77,7 +77,7 @@ TEST(PohybSablony, AFreshFirmHasTheMovementTypesTheStockWindowsStartOn)
         const char* dodList;
         const char* proc;
     } pripady[] = {
-        {"51", "PR", "1", "0", "a new stock document and order invoicing: a sale on an invoice"},
+        {"51", "PR", "1", "2", "a new stock document and order invoicing: a sale on an invoice with its delivery note"},
         {"52", "PR", "0", "1", "the sale on a delivery note, numbered from its series"},
         {"56", "PR", "2", "0", "the cash sale: a cash receipt"},
         {"59", "PR", "4", "0", "the issue-note dialog: an issue list"},

@@ -770,8 +770,8 @@ void TFormS31::btnZapsatClick(QObject*)
     // print them either.
     const bool nova = bF2;
     klic1 = QString::number(cislo);
-    bF2 = false;
-    bF9 = false;
+    // The base ends the entry while it is still one (it clears F2/F9 itself):
+    // outside an entry its "Zrušit" cancels the order the list stands on.
     TFormH90::btnZrusitClick(nullptr);
     if (nova) ++PocetVet1;
     OpenDS1();

@@ -3,8 +3,13 @@
 // the cancellation, the delivered quantities by hand, and the small rules the
 // book's commands decide by.
 #include <gtest/gtest.h>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include "platform/db/database.h"
 #include "stock/objednavky/dodacilisty.h"
 #include "stock/objednavky/stavobjednavky.h"
+#include "support/fixtures.h"
 #include "zapis_fixture.h"
 
 namespace stav_test {
@@ -153,6 +158,66 @@ TEST_F(StavObjednavekTest, DeliveryNotesWithoutANumberLeaveNothing)
               "0000");
     EXPECT_EQ(hodnota("select coalesce(DATVYRIZ,'open') from S041"), "open");
     EXPECT_EQ(hodnota("select MNOZDOD from S042"), "0");
+}
+
+// Two workstations run the delivery notes of one term at the same time, each
+// on its own attachment: the first holds its run open until the second has
+// tried. Each order is delivered once: one document, one line, one log and
+// one history row per order, whatever the second was told; a run of the
+// term afterwards finds nothing open.
+TEST_F(StavObjednavekTest, TwoWorkstationsDeliverEachOrderOfATermOnce)
+{
+    const QDate t(2024, 3, 20);
+    objednavka(6001, "Alfa", t);
+    radekObj(6001, 1, "A1", "2", "0");
+    objednavka(6002, "Beta", t);
+    radekObj(6002, 1, "B2", "3", "0");
+    const QString cesta = data.path();
+    const NastaveniDodacichListu n = nastaveni();
+    std::atomic<bool> prvniDrzi{false}, druhaDobehla{false};
+    auto vDruhe = std::make_shared<DodaciListy>();
+    TVysledekUkonu druhy;
+    QString chybaDruhe;
+    std::thread druha([&] {
+        while (!prvniDrzi) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        try {
+            db::Database d;   // the other workstation's own attachment
+            d.connect({}, cesta, testsupport::dbUser(), testsupport::dbPassword());
+            db::Transaction tr(d);
+            druhy = TProvadecUkonu(tr).Proved(UkonDodacichListu(t, n, vDruhe), QStringLiteral("S041"));
+        } catch (const std::exception& e) {
+            chybaDruhe = QString::fromUtf8(e.what());
+        }
+        druhaDobehla = true;
+    });
+    auto vPrvni = std::make_shared<DodaciListy>();
+    TVysledekUkonu prvni;
+    {
+        db::Transaction tr(dm.pFIBDBData);
+        TProvadecUkonu provadec(tr);
+        provadec.poPraci = [&](TTransakceKnihy&) {
+            prvniDrzi = true;
+            // The second may wait for what this run holds: it gets its turn after a while.
+            const auto konec = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+            while (!druhaDobehla && std::chrono::steady_clock::now() < konec)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        };
+        prvni = provadec.Proved(UkonDodacichListu(t, n, vPrvni), QStringLiteral("S041"));
+    }
+    if (!prvniDrzi) prvniDrzi = true;
+    druha.join();
+    EXPECT_TRUE(chybaDruhe.isEmpty()) << chybaDruhe.toStdString();
+    const int druhaDodala = druhy.hotovo() ? vDruhe->pocet : 0;
+    EXPECT_EQ((prvni.hotovo() ? vPrvni->pocet : 0) + druhaDodala, 2) << prvni.chyba.toStdString() << " / " << druhy.chyba.toStdString();
+    EXPECT_EQ(radky("select OBJEDNAVKA||'|'||count(*) from S021 group by OBJEDNAVKA order by 1"), (QStringList{"6001|1", "6002|1"}));
+    EXPECT_EQ(radky("select CISLOOBJ||'|'||count(*) from S022 group by CISLOOBJ order by 1"), (QStringList{"6001|1", "6002|1"}));
+    EXPECT_EQ(hodnota("select count(*) from S071"), "2");
+    EXPECT_EQ(radky("select EVIDCIS||'|'||count(*) from S072 group by EVIDCIS order by 1"), (QStringList{"6001|1", "6002|1"}));
+    EXPECT_EQ(hodnota("select count(*) from S042 where MNOZDOD <> MNOZOBJ"), "0");
+    auto potom = std::make_shared<DodaciListy>();
+    ASSERT_TRUE(proved(UkonDodacichListu(t, n, potom)).hotovo());
+    EXPECT_EQ(potom->pocet, 0);
+    EXPECT_EQ(hodnota("select count(*) from S021"), "2");
 }
 
 // Cancelling marked orders takes their date and reservations; an order

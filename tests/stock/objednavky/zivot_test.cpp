@@ -2,7 +2,9 @@
 // into the stock window or into delivery notes of one term with their
 // preview, the cancellation of marked orders, the confirmation date, the
 // advance invoice in the issued-invoice book, and the delivered quantities
-// corrected by hand. The orders are written as the order write leaves them.
+// corrected by hand. The main roads start from a fresh firm whose user types
+// the customer, the goods and the orders; the other cases write their orders
+// as the order write leaves them.
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QFileInfo>
@@ -31,6 +33,7 @@
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "uzivatel/prvnifirma.h"
 
 using testsupport::UzivatelskyProgram;
 
@@ -42,14 +45,12 @@ struct Nastaveni {
     int16_t vnitro = TS001.ObjPVnitro;
     int16_t zpusFakt = TS001.ObjPZpusFakt;
     QDate rok = TS001.Datum0101;
-    QString dpFakt = TS001.ObjPDpFakt;
     float dph2 = TH002.DPH2;
     ~Nastaveni()
     {
         TS001.ObjPVnitro = vnitro;
         TS001.ObjPZpusFakt = zpusFakt;
         TS001.Datum0101 = rok;
-        TS001.ObjPDpFakt = dpFakt;
         TH002.DPH2 = dph2;
     }
 };
@@ -83,6 +84,98 @@ void objednavka(int64_t cislo, const char* partner, const char* termin,
                    .arg(++r)
                    .arg(u(c), u(obj), u(dod), u(cena)));
 }
+
+// The goods a new firm's user types into the item list (F2 of "Sklady →
+// Položky"): number and name, pieces, the basic VAT band, the selling price.
+void zbozi(UzivatelskyProgram& p, std::initializer_list<std::pair<const char*, const char*>> polozky)
+{
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Položky")}));
+    auto* seznam = p.okno<TFormS11>();
+    ASSERT_TRUE(seznam);
+    for (const auto& polozka : polozky) {
+        const QString cislo = u(polozka.first), cena = u(polozka.second);
+        SCOPED_TRACE(cislo.toStdString());
+        seznam->DBGrid1->setFocus();
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormS02*>(w);
+            ASSERT_TRUE(d);
+            for (const auto& [pole, text] : {std::pair{"CISLO", cislo}, {"NAZEV", cislo}, {"MJ", u("ks")}, {"TYPD", u("2")},
+                                             {"TYPDPH", u("210")}, {"PCENA", cena}}) {
+                QLineEdit* e = d->FrameSF1->pole(QLatin1String(pole));
+                if (!e) e = d->FrameSF1->poleCen(QLatin1String(pole));
+                napis(e, text, Qt::Key_Tab);
+            }
+            QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+            if (d->isVisible()) QTest::mouseClick(d->btnZrusit, Qt::LeftButton);
+        });
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        zpracuj();
+    }
+    EXPECT_EQ(radky(u("select count(*) from S010")), QStringList{QString::number(polozky.size())}) << zpravy(p).toStdString();
+    klikni(seznam->btnZavrit);
+}
+
+QString sloupec(QTableView* g)
+{
+    auto* m = qobject_cast<MemTableModel*>(g->model());
+    return m ? m->fieldName(g->currentIndex().column()) : QString();
+}
+
+// An order typed through F2 of the order book: the customer the address book
+// has, the term, the lines (item, quantity); written. Its number.
+int64_t napisObjednavku(UzivatelskyProgram& p, TFormS31* k, const QDate& termin,
+                        std::initializer_list<std::pair<const char*, const char*>> polozky)
+{
+    EXPECT_TRUE(k);
+    if (!k) return 0;
+    const QString pred = radky(u("select coalesce(max(EVIDCIS), 0) from S041")).value(0);
+    p.odpovedi().clear();
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    EXPECT_TRUE(k->bF2) << zpravy(p).toStdString();
+    if (!k->bF2) return 0;
+    TFrameSF5* f = k->FrameSF5;
+    {
+        testsupport::ModalniSkript s;
+        s.jinak([](QWidget* w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return); });
+        napis(f->DBEditA02, u("Delta s.r.o."), Qt::Key_Tab);
+    }
+    napis(f->DBEditA13, termin.toString(QStringLiteral("d.M.yyyy")), Qt::Key_Tab);
+    QTableView* g = f->DBGridA2;
+    klikni(g->viewport());
+    for (const auto& [cislo, mnoz] : polozky) {
+        const int kolik = k->pamet.S242.RecordCount();
+        if (sloupec(g) == QLatin1String("SKLAD")) {
+            UzivatelskyProgram::pis(QStringLiteral("1"));
+            UzivatelskyProgram::klavesa(Qt::Key_Return);
+        }
+        EXPECT_EQ(sloupec(g), QStringLiteral("CISLO")) << zpravy(p).toStdString();
+        UzivatelskyProgram::pis(u(cislo));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        for (int i = 0; i < 20 && sloupec(g) != QLatin1String("MNOZ"); ++i) UzivatelskyProgram::klavesa(Qt::Key_Return);
+        EXPECT_EQ(sloupec(g), QStringLiteral("MNOZ")) << zpravy(p).toStdString();
+        UzivatelskyProgram::pis(u(mnoz));
+        for (int i = 0; i < 25 && k->pamet.S242.RecordCount() == kolik; ++i) UzivatelskyProgram::klavesa(Qt::Key_Return);
+        EXPECT_EQ(k->pamet.S242.RecordCount(), kolik + 1) << zpravy(p).toStdString();
+    }
+    const ui::Answer drive = p.odpovedi().fallback;
+    p.odpovedi().fallback = ui::Yes;
+    klikni(k->btnZapsat);
+    zpracuj();
+    p.odpovedi().fallback = drive;
+    // Writing asks nothing (no other order is touched by it).
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    EXPECT_FALSE(k->bF2) << zpravy(p).toStdString();
+    const QString cislo = radky(u("select coalesce(max(EVIDCIS), 0) from S041")).value(0);
+    EXPECT_NE(cislo, pred) << zpravy(p).toStdString();
+    p.odpovedi().clear();
+    return cislo.toLongLong();
+}
+
+QString datum(const QDate& d) { return d.toString(QStringLiteral("d.M.yyyy")); }
 
 void naObjednavku(TFormS31* k, int64_t cislo)
 {
@@ -147,87 +240,131 @@ TEST(ObjednavkyZivot, F8HandsTheOrderToTheStockWindowOnce)
     EXPECT_EQ(OtevreneOkno<TFormS24>(), s24);
 }
 
-// F8 under delivery notes by term: the term typed with commas; two orders
-// of one customer become two documents shown in the preview, a fully
-// delivered order of the term stays open.
+// F8 under delivery notes by term, from a fresh firm with its default
+// settings: a term of letters, one before the stock year or of a day that
+// does not exist does nothing; the term typed with commas makes one document
+// of each of the two orders of the customer due on it, shown in the preview;
+// the order of the next day stays open.
 TEST(ObjednavkyZivot, DeliveryNotesOfATermAreWrittenAndPreviewed)
 {
     if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
     UzivatelskyProgram p;
     Nastaveni n;
-    TS001.ObjPZpusFakt = 2;
-    TS001.Datum0101 = QDate(2024, 1, 1);
-    TS001.ObjPDpFakt = QStringLiteral("52");   // sales on delivery notes
-    polozka("SROUB", "Šroub");
-    polozka("MATICE", "Matice");
-    objednavka(2001, "Beta", "2024-03-20", {{"SROUB", "5", "2", "10"}, {"MATICE", "3", "3", "4"}});
-    objednavka(2002, "Beta", "2024-03-20", {{"MATICE", "7", "0", "4"}});
-    objednavka(2003, "Alfa", "2024-03-20", {{"SROUB", "1", "1", "10"}});
+    prvnifirma::odberatelDelta(p);
+    zbozi(p, {{"SROUB", "10"}, {"MATICE", "4"}});
     TFormS31* k = otevri(p);
     ASSERT_TRUE(k);
-    naObjednavku(k, 2001);
+    const QDate t = QDate::currentDate();
+    const int64_t o1 = napisObjednavku(p, k, t, {{"SROUB", "5"}, {"MATICE", "3"}});
+    const int64_t o2 = napisObjednavku(p, k, t, {{"MATICE", "7"}});
+    const int64_t o3 = napisObjednavku(p, k, t.addDays(1), {{"SROUB", "1"}});
+    ASSERT_TRUE(o1 > 0 && o2 > o1 && o3 > o2);
+    TS001.ObjPZpusFakt = 2;
+    naObjednavku(k, o1);
+
+    const QDate rok = TS001.Datum0101;
+    for (const QString& spatny : {u("abc"), u("31,12,%1").arg(rok.year() - 1), u("31,2,%1").arg(rok.year()), u("1,x,%1").arg(rok.year())}) {
+        SCOPED_TRACE(spatny.toStdString());
+        p.odpovedi().clear();
+        testsupport::ModalniSkript s;
+        s.pak(odpovez(spatny, u("Tvorba dodacích listů")));
+        klikni(k->btnF8);
+        zpracuj();
+        EXPECT_EQ(radky(u("select count(*) from S021")), QStringList{"0"});
+        EXPECT_EQ(radky(u("select count(*) from S041 where DATVYRIZ is not null")), QStringList{"0"});
+        EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    }
+
     QTemporaryDir vystup;
     p.odpovedi().clear();
     {
         testsupport::ModalniSkript s;
-        s.pak(odpovez(u("20,3,2024"), u("Tvorba dodacích listů")));
+        s.pak(odpovez(t.toString(QStringLiteral("d,M,yyyy")), u("Tvorba dodacích listů")));
         s.pak(ulozNahled(vystup.path(), QStringLiteral("dl")));
         klikni(k->btnF8);
         zpracuj();
     }
     EXPECT_TRUE(p.odpovedi().saw(u("Byly vystaveny dodací listy (2)"))) << zpravy(p).toStdString();
-    EXPECT_EQ(radky(u("select OBJEDNAVKA, POL, DATUM from S021 order by DOKLAD")),
-              (QStringList{"2001|1|20.3.2024", "2002|1|20.3.2024"}));
+    EXPECT_EQ(radky(u("select OBJEDNAVKA, DP, POL, DATUM, iif(coalesce(DODLIST, '') = '', '-', 'DL') from S021 order by DOKLAD")),
+              (QStringList{u("%1|51|2|%2|DL").arg(o1).arg(datum(t)), u("%1|51|1|%2|DL").arg(o2).arg(datum(t))}));
     EXPECT_EQ(radky(u("select EVIDCIS, coalesce(DATVYRIZ, '-') from S041 order by EVIDCIS")),
-              (QStringList{"2001|2024-03-20", "2002|2024-03-20", "2003|-"}));
-    EXPECT_EQ(radky(u("select TEXT from S072 order by ID")), (QStringList{u("Vystavení DL podle termínu"), u("Vystavení DL podle termínu")}));
+              (QStringList{u("%1|%2").arg(o1).arg(t.toString(Qt::ISODate)), u("%1|%2").arg(o2).arg(t.toString(Qt::ISODate)),
+                           u("%1|-").arg(o3)}));
+    EXPECT_EQ(radky(u("select EVIDCIS, TEXT from S072 where TEXT starting 'Vystavení' order by ID")),
+              (QStringList{u("%1|Vystavení DL podle termínu").arg(o1), u("%1|Vystavení DL podle termínu").arg(o2)}));
+    EXPECT_EQ(radky(u("select CISLO, MNOZ from S022 order by DOKLAD, RADEK")),
+              (QStringList{u("SROUB|5"), u("MATICE|3"), u("MATICE|7")}));
+    EXPECT_EQ(radky(u("select count(*) from S042 where MNOZDOD <> MNOZOBJ")), QStringList{"1"});   // the next day's order
     const QString pdf = vystup.filePath(QStringLiteral("dl.pdf"));
     ASSERT_TRUE(QFileInfo::exists(pdf)) << zpravy(p).toStdString();
     const QString text = testsupport::textPdf(pdf);
-    for (const QString& co : {u("Beta"), u("Objednávka 2001"), u("Objednávka 2002"), u("SROUB"), u("MATICE")})
+    for (const QString& co : {u("Delta s.r.o."), u("Objednávka %1").arg(o1), u("Objednávka %1").arg(o2), u("SROUB"), u("MATICE")})
         EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
 }
 
-// "STORNO" of two marked orders: no date, no reservation, the name marked
-// once, the cards' reservations back; a confirmation date of the 31st of
-// February is refused, an empty one clears the date.
+// "STORNO" of two marked orders typed in a fresh firm: no date, no
+// reservation, the name marked once; a confirmation date typed is kept, one
+// of the 31st of February is refused, an empty one clears the date. (The
+// cards' reservations coming back is the cancellation service's test: a fresh
+// firm's typed goods have no cards before their first receipt.)
 TEST(ObjednavkyZivot, MarkedOrdersAreCancelledAndTheConfirmationDateCleared)
 {
     UzivatelskyProgram p;
     Nastaveni n;
-    polozka("SROUB", "Šroub");
-    objednavka(3001, "Alfa", "2024-03-20", {{"SROUB", "4", "1", "10"}});
-    objednavka(3002, "Beta", "2024-03-20", {{"SROUB", "2", "0", "10"}});
-    objednavka(3003, "Gama", "2024-03-20", {{"SROUB", "1", "0", "10"}});
-    proved(u("update S041 set DATPOTVRZ = '2024-03-01' where EVIDCIS = 3003"));
-    EXPECT_EQ(radky(u("select MNOZREZ from S011")), QStringList{"6"});
+    prvnifirma::odberatelDelta(p);
+    zbozi(p, {{"SROUB", "10"}});
     TFormS31* k = otevri(p);
     ASSERT_TRUE(k);
-    naObjednavku(k, 3001);
-    k->OznacKlice({"3001", "3002"});
+    const QDate t = QDate::currentDate();
+    const int64_t o1 = napisObjednavku(p, k, t, {{"SROUB", "4"}});
+    const int64_t o2 = napisObjednavku(p, k, t, {{"SROUB", "2"}});
+    const int64_t o3 = napisObjednavku(p, k, t, {{"SROUB", "1"}});
+    ASSERT_TRUE(o1 > 0 && o2 > o1 && o3 > o2);
+    const QString obe = u("(%1, %2)").arg(o1).arg(o2);
+    naObjednavku(k, o1);
+    k->OznacKlice({QString::number(o1), QString::number(o2)});
     p.odpovedi().clear();
     p.odpovedi().answer(ui::Yes);
     klikni(k->btnZrusit);
     zpracuj();
     EXPECT_TRUE(p.odpovedi().saw(u("Opravdu chcete stornovat označené (2) objednávky ?"))) << zpravy(p).toStdString();
     EXPECT_TRUE(p.odpovedi().saw(u("Označené objednávky (2) byly stornovány !"))) << zpravy(p).toStdString();
-    EXPECT_EQ(radky(u("select EVIDCIS, NAZEVDO, coalesce(DATUM, '-'), coalesce(DATREZER, '-') from S041 order by EVIDCIS")).mid(0, 2),
-              (QStringList{u("3001|*STORNO* Alfa|-|-"), u("3002|*STORNO* Beta|-|-")}));
-    EXPECT_EQ(radky(u("select MNOZREZ from S011")), QStringList{"1"});
-    EXPECT_EQ(radky(u("select EVIDCIS, TEXT from S072 order by ID")),
-              (QStringList{u("3001|STORNO objednávky"), u("3002|STORNO objednávky")}));
+    EXPECT_EQ(radky(u("select EVIDCIS, NAZEVDO, coalesce(DATUM, '-'), coalesce(DATREZER, '-') from S041 order by EVIDCIS")),
+              (QStringList{u("%1|*STORNO* Delta s.r.o.|-|-").arg(o1), u("%1|*STORNO* Delta s.r.o.|-|-").arg(o2),
+                           u("%1|Delta s.r.o.|%2|-").arg(o3).arg(t.toString(Qt::ISODate))}));
+    EXPECT_EQ(radky(u("select sum(MNOZREZ) from S042 where EVIDCIS in ") + obe), QStringList{"0"});
+    EXPECT_EQ(radky(u("select EVIDCIS, TEXT from S072 where TEXT starting 'STORNO' order by ID")),
+              (QStringList{u("%1|STORNO objednávky").arg(o1), u("%1|STORNO objednávky").arg(o2)}));
 
     k->OznacKlice({});
-    naObjednavku(k, 3003);
-    p.odpovedi().clear();
-    {
-        testsupport::ModalniSkript s;
-        s.pak(odpovez(u("31.2.2024"), u("Zápis datumu potvrzení objednávky")));
-        k->mnuF8A16->trigger();
-        zpracuj();
+    naObjednavku(k, o3);
+    const QDate potvrzeno(t.year(), 3, 1);
+    const struct {
+        QString text;
+        const char* zprava;
+        QString zustane;
+    } pripady[] = {
+        {datum(potvrzeno), nullptr, datum(potvrzeno)},
+        {u("31.2.%1").arg(t.year()), "Chybné zadání datumu !", datum(potvrzeno)},
+        {u("abc"), "Chybné zadání datumu !", datum(potvrzeno)},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.text.toStdString());
+        p.odpovedi().clear();
+        {
+            testsupport::ModalniSkript s;
+            s.pak(odpovez(c.text, u("Zápis datumu potvrzení objednávky")));
+            k->mnuF8A16->trigger();
+            zpracuj();
+        }
+        if (c.zprava) {
+            EXPECT_TRUE(p.odpovedi().saw(u(c.zprava))) << zpravy(p).toStdString();
+        } else {
+            EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+        }
+        EXPECT_EQ(radky(u("select DATPOTVRZ from S041 where EVIDCIS = %1").arg(o3)), QStringList{c.zustane});
+        naObjednavku(k, o3);
     }
-    EXPECT_TRUE(p.odpovedi().saw(u("Chybné zadání datumu !"))) << zpravy(p).toStdString();
-    EXPECT_EQ(radky(u("select DATPOTVRZ from S041 where EVIDCIS = 3003")), QStringList{"1.3.2024"});
     p.odpovedi().clear();
     p.odpovedi().answer(ui::Yes);
     {
@@ -237,14 +374,85 @@ TEST(ObjednavkyZivot, MarkedOrdersAreCancelledAndTheConfirmationDateCleared)
         zpracuj();
     }
     EXPECT_TRUE(p.odpovedi().saw(u("Zrušit datum potvrzení ?"))) << zpravy(p).toStdString();
-    EXPECT_EQ(radky(u("select coalesce(DATPOTVRZ, '-') from S041 where EVIDCIS = 3003")), QStringList{"-"});
-    EXPECT_EQ(radky(u("select TEXT from S072 where EVIDCIS = 3003")), QStringList{u("Zrušen datum potvrzení")});
+    EXPECT_EQ(radky(u("select coalesce(DATPOTVRZ, '-') from S041 where EVIDCIS = %1").arg(o3)), QStringList{"-"});
+    EXPECT_EQ(radky(u("select TEXT from S072 where EVIDCIS = %1 and TEXT starting 'Zru' order by ID").arg(o3)),
+              QStringList{u("Zrušen datum potvrzení")});
 }
 
-// "Zálohová fakt.": the issued-invoice book on a new invoice of the order's
-// lines without VAT and the VAT as a line of its own, due after the days of
-// the advance payment form; a second one is warned of the first.
+// "Zálohová fakt." of an order typed in a fresh firm: the issued-invoice
+// book on a new invoice of the order's lines without VAT and the VAT as a
+// line of its own, due after the days of the advance payment form; written,
+// it marks the order, and a second one is warned of the first.
 TEST(ObjednavkyZivot, AnAdvanceInvoiceIsStartedInTheInvoiceBook)
+{
+    UzivatelskyProgram p;
+    Nastaveni n;
+    prvnifirma::odberatelDelta(p);
+    zbozi(p, {{"SROUB", "100"}, {"MATICE", "50"}});
+    TFormS31* k = otevri(p);
+    ASSERT_TRUE(k);
+    const int64_t o = napisObjednavku(p, k, QDate::currentDate(), {{"SROUB", "10"}, {"MATICE", "1"}});
+    ASSERT_GT(o, 0);
+    EXPECT_EQ(radky(u("select CISLO, MNOZOBJ, PCENA, SAZBADPH from S042 order by RADEK")),
+              (QStringList{u("SROUB|10|100|21"), u("MATICE|1|50|21")}));
+    naObjednavku(k, o);
+    p.odpovedi().clear();
+    klikni(k->btnZalFa);
+    zpracuj();
+    auto* fv = p.okno<TFormU13>();
+    ASSERT_TRUE(fv) << zpravy(p).toStdString();
+    ASSERT_TRUE(fv->bF2) << zpravy(p).toStdString();
+    EXPECT_EQ(fv->evidCis, o);
+    std::vector<QStringList> r;
+    for (fv->U224.First(); !fv->U224.Eof(); fv->U224.Next())
+        r.push_back({fv->U224.TextPole("POPIS").trimmed(), fv->U224.TextPole("TYPDPH").trimmed(),
+                     fv->U224.FieldByName("KCBD").AsCurrency().toString(2)});
+    ASSERT_EQ(r.size(), 3u) << zpravy(p).toStdString();
+    EXPECT_EQ(r[0][2], u("1000.00"));
+    EXPECT_EQ(r[1][2], u("50.00"));
+    EXPECT_EQ(r[2][0], u("hodnota DPH"));
+    EXPECT_EQ(r[2][2], u("220.50"));
+    for (const auto& l : r) EXPECT_EQ(l[1], u("009"));
+    const int splatnost = radky(u("select SPLATNOST from HC07 where FORMAUHR = 'Z'")).value(0).toInt();
+    EXPECT_EQ(fv->U223.FieldByName("DATSPLAT").AsDate(), QDate::currentDate().addDays(splatnost));
+    EXPECT_EQ(fv->U223.TextPole("FORMAUHR").trimmed(), u("Z"));
+
+    // Written (no preview kept, not posted), the invoice marks the order.
+    {
+        testsupport::ModalniSkript s;
+        s.jinak([](QWidget* w) { if (auto* d = qobject_cast<QDialog*>(w)) d->reject(); });
+        p.odpovedi().clear();
+        p.odpovedi().fallback = ui::No;
+        klikni(fv->btnZapsat);
+        zpracuj();
+    }
+    const QString faktura = radky(u("select max(FAKTURA) from H023")).value(0);
+    ASSERT_FALSE(faktura.isEmpty()) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select ZPUSPLATBY from S041 where EVIDCIS = %1").arg(o)), QStringList{u("ZAFA ") + faktura});
+    if (fv->bF2) {
+        p.odpovedi().answer(ui::Yes);
+        klikni(fv->btnZrusit);
+    }
+    naObjednavku(k, o);
+    p.odpovedi().clear();
+    klikni(k->btnZalFa);
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().saw(u("POZOR !! K objednávce již byla vystavena zálohová faktura č.") + faktura + u(" !")))
+        << zpravy(p).toStdString();
+    // The invoice book busy with that second one: the order book waits for it.
+    ASSERT_TRUE(fv->bF2) << zpravy(p).toStdString();
+    naObjednavku(k, o);
+    p.odpovedi().clear();
+    klikni(k->btnZalFa);
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().saw(u("Musíte dokončit zápis vystavené faktury !"))) << zpravy(p).toStdString();
+}
+
+// "Zálohová fakt." of an order whose lines hold prices of two decimals (as
+// an order taken over from elsewhere has them): each line's value and the
+// VAT of their sum rounded once; a second one is warned of the first while
+// the invoice book is still busy with the first.
+TEST(ObjednavkyZivot, AnAdvanceInvoiceTakesTheOrdersOwnPrices)
 {
     UzivatelskyProgram p;
     Nastaveni n;
@@ -306,15 +514,24 @@ TEST(ObjednavkyZivot, DeliveredQuantitiesTypedByHandSettleTheOrder)
     ASSERT_TRUE(m);
     ASSERT_EQ(m->fieldName(g->currentIndex().column()).toUpper(), u("MNOZDOD"));
     QTest::keyClick(g, Qt::Key_Down);
-    g->setFocus();
-    g->edit(g->currentIndex());
-    zpracuj();
-    QWidget* editor = QApplication::focusWidget();
-    ASSERT_TRUE(editor);
-    if (auto* e = qobject_cast<QLineEdit*>(editor)) e->selectAll();
-    QTest::keyClicks(editor, u("3"));
-    QTest::keyClick(editor, Qt::Key_Return);
-    zpracuj();
+    // Letters typed into the cell are no quantity: the line keeps its own.
+    auto pisDoBunky = [g](const QString& text) {
+        g->setFocus();
+        g->edit(g->currentIndex());
+        zpracuj();
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor);
+        if (auto* e = qobject_cast<QLineEdit*>(editor)) e->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        zpracuj();
+    };
+    p.odpovedi().clear();
+    pisDoBunky(u("abc"));
+    EXPECT_EQ(k->pamet.S242.FieldByName(QStringLiteral("MNOZDOD")).AsCurrency(), Currency::fromInt(1));
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Hodnota \"abc\" ve sloupci Dodáno není platné číslo !")});
+    p.odpovedi().clear();
+    pisDoBunky(u("3"));
     p.odpovedi().clear();
     p.odpovedi().answer(ui::Yes);
     // Leaving the order asks first.
@@ -472,7 +689,6 @@ TEST(ObjednavkyZivot, F8InvoicesTheOrderInAnOpenCorrectionOfASale)
     Nastaveni n;
     TS001.ObjPZpusFakt = 2;
     TS001.Datum0101 = QDate(2024, 1, 1);
-    TS001.ObjPDpFakt = QStringLiteral("52");
     polozka("SROUB", "Šroub");
     polozka("MATICE", "Matice");
     objednavka(9001, "Beta", "2024-03-20", {{"SROUB", "2", "0", "10"}});
