@@ -70,11 +70,11 @@ TFormI11::TFormI11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     GridDoklady->setHorizontalHeaderLabels({txt("Doklad"), txt("Řádek"), txt("DP"), txt("Datum"), txt("Cena"), txt("Odpisy")});
     GridDoklady->setEditTriggers(QAbstractItemView::NoEditTriggers);
     PageControl2->addTab(GridDoklady, txt("Doklady"));
-    // The monthly run and the closings come with the monthly depreciation; until then the page stays disabled.
-    auto* uzaverka = new QLabel(txt("Měsíční odpisy a uzávěrky"));
+    auto* uzaverka = new QWidget;
     uzaverka->setObjectName(QStringLiteral("TabUzaverka"));
+    postavUzaverku(uzaverka);
     PageControl2->addTab(uzaverka, txt("Uzávěrka"));
-    PageControl2->setTabEnabled(3, false);
+    postavMenuF8();
     connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this] {
         if (!upravy()) nactiAktualni();
     });
@@ -360,7 +360,11 @@ void TFormI11::zobraz()
             const QStringList b = {QString::number(p.doklad), QString::number(p.radek), p.dp,
                                    p.datZapis.toString(QStringLiteral("d.M.yyyy")), textCastky(p.porizCena), textCastky(p.odpisy)};
             for (int s = 0; s < b.size(); ++s) GridDoklady->setItem(i, s, new QTableWidgetItem(b[s]));
+            // F8 posts the selected document or its period
+            GridDoklady->item(i, 0)->setData(Qt::UserRole, p.obdobi);
+            GridDoklady->item(i, 3)->setData(Qt::UserRole, p.datZapis);
         }
+        if (!pohyby.empty()) GridDoklady->setCurrentCell(0, 0);
     }
     zobrazuji_ = false;
 }
@@ -712,6 +716,7 @@ void TFormI11::StartProhlizeni()
     PageControl2->setCurrentIndex(0);
     nactiAktualni();
     nastavPristup();
+    NastavNadpis();
 }
 
 void TFormI11::StartPorizeni()
@@ -770,9 +775,11 @@ void TFormI11::pripravZapisPohybu(TUkonKnihy& u, bool& dokoncit)
     u.klicePoPraci = [zapsana] { return QString::number(zapsana->velke("INVCIS")); };
     u.kliceChyby = [this] { return QString::number(karta.velke("INVCIS")); };
     const int cu = TH002.CU;
-    u.prace = [this, zapsana, dp, cu, &dokoncit](TTransakceKnihy& t) {
+    // The movement's document goes to the journal with it when the register posts at once.
+    const bool uctovat = TI001.VystupUcta && !TH002.JU;
+    u.prace = [this, zapsana, dp, cu, uctovat, &dokoncit](TTransakceKnihy& t) {
         *zapsana = karta;
-        sluzba.Zapis(t, *zapsana, danovy, ucetni, dp, invCisF2_, cu);
+        sluzba.Zapis(t, *zapsana, danovy, ucetni, dp, invCisF2_, cu, uctovat);
         karta = *zapsana;
         klic1 = QString::number(karta.velke("INVCIS"));
         dokoncit = true;

@@ -11,7 +11,9 @@
 #include "assets/sluzbai11.h"
 #include "books/formh90.h"
 
+class QAction;
 class QComboBox;
+class QPlainTextEdit;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -43,8 +45,28 @@ public:
     QComboBox *ComboBoxZDO = nullptr, *ComboBoxZUO = nullptr;
     QTableWidget *CRDBGrid21 = nullptr, *CRDBGrid23 = nullptr, *GridDoklady = nullptr;
     QPushButton* btnZmenitUOdpisy = nullptr;     // "Změnit účetní odpisy"
+    // page "Uzávěrka": the period, the month's run and closings, their log
+    QLabel* LabelObdobi = nullptr;
+    QPushButton *btnMesOdpisy = nullptr, *btnMesUzaverka = nullptr, *btnNavratArch = nullptr, *btnRocUzaverka = nullptr;
+    QPlainTextEdit* MemoLog = nullptr;
+    // F8 on the page "Doklady": post the selected document or its period again
+    QAction *mnuF8_21 = nullptr, *mnuF8_22 = nullptr;
+
+    // ---- the month (page "Uzávěrka") and the posting (page "Doklady")
+    void btnMesOdpisyClick();
+    void btnMesUzaverkaClick();
+    void btnNavratArchClick();
+    // The depreciation run of the period as one piece of work; true when committed.
+    bool MesOdpisy(int obdobi);
+    void MesUzaverka(int obdobi);
+    void NavratArchivu();
+    // 1: the selected movement document, 2: every document of its period.
+    void ZauctujDoklady(int mode);
+    void NastavNadpis();
 
     // ---- the book's operations
+    // The caption carries the register's period.
+    void FormActivate(QObject* sender) override;
     void DetailSetFocus() override;
     void StartProhlizeni() override;
     void StartPorizeni() override;
@@ -61,6 +83,12 @@ public:
 private:
     void postavKartu(QWidget* stranka);
     void postavOdpisy(QWidget* stranka);
+    void postavUzaverku(QWidget* stranka);
+    void postavMenuF8();
+    void menuF8Popup();
+    void pridejLog(const QStringList& radky);
+    // The selected movement of the page "Doklady": document and period (0 when none).
+    qint64 vybranyDoklad(int& obdobi, QDate& datum) const;
     QLineEdit* pridejPole(class QGridLayout* l, int radek, int sloupec, const char* nazevPole, const QString& popis);
     void nactiAktualni();
     void zobraz();

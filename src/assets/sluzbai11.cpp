@@ -3,6 +3,7 @@
 #include "assets/sluzbai11.h"
 #include <algorithm>
 #include "assets/ti001.h"
+#include "assets/uzaverkaim.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/codelists/cisrady.h"
@@ -225,11 +226,11 @@ std::vector<PohybIM> TSluzbaMajetku::NactiPohyby(qint64 invCis) const
 {
     std::vector<PohybIM> out;
     cteni([&](db::Transaction& tr) {
-        db::Query q(tr, QStringLiteral("select Doklad, Radek, Dp, DatZapis, PorizCena, OpravkyU, Odpisy\n"
+        db::Query q(tr, QStringLiteral("select Doklad, Radek, Dp, DatZapis, PorizCena, OpravkyU, Odpisy, Obdobi\n"
                                        "  from I042\n where (INVCIS = :INVCIS)\n order by Doklad, Radek"));
         q.ParamByName(QStringLiteral("INVCIS")).setInteger(invCis);
         for (q.ExecQuery(); !q.Eof(); q.Next())
-            out.push_back({q.field(0).AsInteger(), int(q.field(1).AsInteger()), q.field(2).AsString().trimmed(),
+            out.push_back({q.field(0).AsInteger(), int(q.field(1).AsInteger()), q.field(7).AsInteger(), q.field(2).AsString().trimmed(),
                            q.field(3).AsDate(), q.field(4).AsCurrency(), q.field(5).AsCurrency(), q.field(6).AsCurrency()});
     });
     return out;
@@ -547,7 +548,7 @@ QString TSluzbaMajetku::Kontrola(const KartaIM& k, int dp) const
 }
 
 void TSluzbaMajetku::Zapis(TTransakceKnihy& t, KartaIM& k, const DanovyPlan& danovy, const UcetniPlan& ucetni, int dp,
-                           qint64 invCisNabidnute, int cu) const
+                           qint64 invCisNabidnute, int cu, bool uctovat) const
 {
     const ObdobiRegistru r = Registr();
     const bool oprava = dp == 99;
@@ -641,5 +642,9 @@ void TSluzbaMajetku::Zapis(TTransakceKnihy& t, KartaIM& k, const DanovyPlan& dan
             pohyb.insert(QStringLiteral("OPRAVKYU"), c(dp == 33 ? -k.castka("OPRAVKYUKOR") : k.castka("PUVPORCENA")));
         }
         vlozRadek(t.rok, QStringLiteral("I042"), pohyb);
+        if (uctovat) {
+            std::vector<DokladDeniku> d = uzaverkaim::PripravZauctovani(t.rok, 0, doklad, TI001.DatumZauct, cu);
+            uzaverkaim::ZapisZauctovani(t.rok, d);
+        }
     }
 }

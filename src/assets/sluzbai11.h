@@ -31,6 +31,7 @@ struct KartaIM {
 struct PohybIM {
     qint64 doklad = 0;
     int radek = 0;
+    int obdobi = 0;
     QString dp;
     QDate datZapis;
     Currency porizCena, opravkyU, odpisy;
@@ -99,8 +100,9 @@ public:
     // the given transactions: reserves the document number (and the inventory
     // number when the offered one `invCisNabidnute` is kept), writes the card,
     // its plans, the price change and the movement row. Throws on failure.
+    // With `uctovat` the movement's document is posted to the journal as well.
     void Zapis(TTransakceKnihy& t, KartaIM& k, const DanovyPlan& danovy, const UcetniPlan& ucetni, int dp,
-               qint64 invCisNabidnute, int cu) const;
+               qint64 invCisNabidnute, int cu, bool uctovat = false) const;
 
 private:
     mutable std::optional<ZdrojSazeb> sazby_;

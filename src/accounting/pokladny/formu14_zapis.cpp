@@ -10,6 +10,7 @@
 #include "accounting/pokladny/bufferypokladny.h"
 #include "accounting/pokladny/formu14.h"
 #include "accounting/pokladny/sluzbapokladny.h"
+#include "accounting/pokladny/tiskpokladny.h"
 #include "accounting/pokladny/zapispokladny.h"
 #include "books/dotazyoknem.h"
 #include "books/sluzbaknihy.h"

@@ -1,0 +1,184 @@
+// The register's month as a user works it on a fresh installation: a card
+// included in January, the January closing (which runs the month first and
+// finds nothing to depreciate), the February depreciation run from the page
+// "Uzávěrka" with its document and posting, the run refused a second time,
+// the document posted again with F8 on the page "Doklady", and the return to
+// the archived February, refused for a month typed wrong.
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include "assets/formi11.h"
+#include "assets/ti001.h"
+#include "platform/db/database.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "support/fixtures.h"
+#include "support/modalni.h"
+#include "support/uzivatel.h"
+
+using testsupport::UzivatelskyProgram;
+
+namespace {
+
+QString uU(const char* t) { return QString::fromUtf8(t); }
+QStringList radkyU(const QString& sql) { return testsupport::orezaneRadky(DataModule1->pFIBDBData, sql); }
+
+void napisU(TFormI11* k, const char* nazev, const QString& text)
+{
+    auto* e = k->findChild<QLineEdit*>(QLatin1String(nazev));
+    ASSERT_TRUE(e) << nazev;
+    QTest::mouseClick(e, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    if (QApplication::focusWidget() != e) e->setFocus(Qt::MouseFocusReason);
+    e->selectAll();
+    UzivatelskyProgram::pis(text);
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+}
+
+// A click on a button of the page "Uzávěrka", answering its questions with `odpoved`; what was shown.
+QStringList klikU(UzivatelskyProgram& p, QPushButton* b, ui::Answer odpoved = ui::Yes)
+{
+    p.odpovedi().clear();
+    p.odpovedi().fallback = odpoved;
+    QTest::mouseClick(b, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    p.odpovedi().fallback = ui::No;
+    return p.odpovedi().texts();
+}
+
+// The return to an archived month with `mesic` typed into its question.
+QStringList navratU(UzivatelskyProgram& p, TFormI11* k, const QString& mesic)
+{
+    testsupport::ModalniSkript s;
+    s.pak([mesic](QWidget* w) {
+        auto* d = qobject_cast<QInputDialog*>(w);
+        ASSERT_TRUE(d);
+        auto* e = d->findChild<QLineEdit*>();
+        ASSERT_TRUE(e);
+        e->selectAll();
+        testsupport::pis(e, mesic);
+        d->accept();
+    });
+    return klikU(p, k->btnNavratArch);
+}
+
+} // namespace
+
+TEST(UzivatelUzaverkaMajetku, TheMonthIsRunPostedClosedAndReturnedFromThePageUzaverka)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    ASSERT_TRUE(p.menu({uU("Majetek"), uU("Investiční majetek")}));
+    auto* k = p.okno<TFormI11>();
+    ASSERT_TRUE(k);
+    const int rok = TH002.Rok.str().toInt();
+    ASSERT_EQ(TI001.Mes, 1);
+    EXPECT_EQ(k->windowTitle(), uU("Investiční majetek - 1/") + QString::number(rok));
+
+    // a car bought on 15 January for 100 000, kind 22, group 2: depreciated from February
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::zpracujUdalosti();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    ASSERT_TRUE(k->bF2);
+    const QString datum = QStringLiteral("15.1.%1").arg(rok);
+    napisU(k, "DATZAPIS", datum);
+    napisU(k, "DPZAPIS", QStringLiteral("10"));
+    napisU(k, "DATZARAZ", datum);
+    napisU(k, "PORIZCENA", QStringLiteral("100000"));
+    napisU(k, "NAZEV", uU("Osobní automobil"));
+    napisU(k, "DRUH", QStringLiteral("22"));
+    napisU(k, "ODPSKUP", QStringLiteral("2"));
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join(" / ").toStdString();
+    // the inclusion is posted with its write
+    EXPECT_EQ(radkyU("select ZDROJ, DP, UCETM, UCETD, cast(KC as integer), POZNAMKA from H052"),
+              QStringList{uU("IM|10|022000|042000|100000|Zařazení Osobní automobil")});
+    const qint64 zarazeni = radkyU("select DOKLAD from I042").value(0).toLongLong();
+
+    k->PageControl1->setCurrentIndex(1);
+    k->PageControl2->setCurrentIndex(3);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->btnMesOdpisy->isEnabled());
+    EXPECT_FALSE(k->btnRocUzaverka->isEnabled());
+
+    // January: nothing planned; the closing runs the month (no document), then closes it
+    const int leden = rok * 100 + 1, unor = rok * 100 + 2;
+    EXPECT_EQ(klikU(p, k->btnMesUzaverka),
+              (QStringList{uU("Opravdu chcete provést měsíční uzávěrku za období %1 ?").arg(leden),
+                           uU("Byly zaúčtovány odpisy za období %1 !").arg(leden),
+                           uU("Měsíční uzávěrka za období %1 provedena !").arg(leden)}));
+    EXPECT_EQ(TI001.Mes, 2);
+    EXPECT_EQ(k->windowTitle(), uU("Investiční majetek - 2/") + QString::number(rok));
+    EXPECT_EQ(radkyU("select MES from I001"), QStringList{"2"});
+    EXPECT_EQ(radkyU("select count(*) from I042"), QStringList{"1"});
+    EXPECT_EQ(radkyU(QStringLiteral("select OBDOBIA, ZNAKA, MES from IA01 order by OBDOBIA, ZNAKA")),
+              (QStringList{QStringLiteral("%1|2|1").arg(leden), QStringLiteral("%1|1|2").arg(unor)}));
+
+    // February: the run from the page
+    EXPECT_EQ(klikU(p, k->btnMesOdpisy), (QStringList{uU("Opravdu chcete provést výpočet odpisů za období %1 ?").arg(unor),
+                                                     uU("Byly zaúčtovány odpisy za období %1 !").arg(unor)}));
+    const qint64 odpisy = zarazeni + 1;
+    EXPECT_EQ(radkyU("select DOKLAD, RADEK, DP, INVCIS, OBDOBI, cast(ODPISY as integer) from I042 where DP = '70'"),
+              QStringList{QStringLiteral("%1|1|70|1|%2|1667").arg(odpisy).arg(unor)});
+    EXPECT_EQ(radkyU(QStringLiteral("select cast(UPLATNENO as integer), OBDOBIUC, DOKLADUC from I023 where OBDOBI = %1").arg(unor)),
+              QStringList{QStringLiteral("1667|%1|%2").arg(unor).arg(odpisy)});
+    EXPECT_EQ(radkyU("select cast(RUODPIS as integer) from I020"), QStringList{"1667"});
+    EXPECT_EQ(radkyU(QStringLiteral("select UCETM, UCETD, cast(KC as integer), OBDOBI, POZNAMKA from H052 where DOKLAD = %1").arg(odpisy)),
+              QStringList{uU("551000|082000|1667|%1|Odpisy Osobní automobil").arg(unor)});
+    EXPECT_EQ(radkyU(QStringLiteral("select TEXT, cast(KC as integer) from H079 where ZDROJ = 'IM' and DOKLAD = %1").arg(odpisy)),
+              QStringList{uU("Zápis zaúčtování IM|1667")});
+    EXPECT_TRUE(k->MemoLog->toPlainText().contains(uU("Zaúčtování měsíčních odpisů za období %1").arg(unor)));
+    EXPECT_EQ(radkyU(QStringLiteral("select count(*) from IA20 where OBDOBIA = %1 and ZNAKA = 2").arg(unor)), QStringList{"1"});
+
+    // again: refused, nothing written
+    EXPECT_EQ(klikU(p, k->btnMesOdpisy), (QStringList{uU("!! Odpisy za období %1 již byly zaúčtovány !!").arg(unor),
+                                                     uU("!! Zápis odpisů přerušen !!")}));
+    EXPECT_EQ(radkyU("select count(*) from I042"), QStringList{"2"});
+    EXPECT_EQ(radkyU("select count(*) from H052"), QStringList{"2"});
+
+    // F8 on the page "Doklady": the run's document posted again
+    k->PageControl2->setCurrentIndex(2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(k->GridDoklady->rowCount(), 2);
+    k->GridDoklady->setCurrentCell(1, 0);
+    emit k->MenuF8->aboutToShow();
+    ASSERT_TRUE(k->mnuF8_21->isEnabled());
+    EXPECT_EQ(k->mnuF8_21->text(), uU("Zaúčtovat doklad %1").arg(odpisy));
+    p.odpovedi().clear();
+    p.odpovedi().fallback = ui::Yes;
+    k->mnuF8_21->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    p.odpovedi().fallback = ui::No;
+    EXPECT_EQ(p.odpovedi().texts().value(1), uU("Doklad %1 byl zaúčtován a zapsán do účetního deníku !").arg(odpisy));
+    EXPECT_EQ(radkyU(QStringLiteral("select TEXT from H079 where ZDROJ = 'IM' and DOKLAD = %1 order by ID").arg(odpisy)),
+              (QStringList{uU("Zápis zaúčtování IM"), uU("Oprava zaúčtování IM")}));
+    EXPECT_EQ(radkyU("select count(*) from H052"), QStringList{"2"});
+    // not on the card page
+    k->PageControl2->setCurrentIndex(0);
+    emit k->MenuF8->aboutToShow();
+    EXPECT_FALSE(k->mnuF8_21->isEnabled());
+
+    // the return: a month typed wrong is refused, February restores its start
+    k->PageControl2->setCurrentIndex(3);
+    ASSERT_TRUE(k->btnNavratArch->isEnabled());
+    for (const char* spatne : {"0", "x", "3"})
+        EXPECT_EQ(navratU(p, k, QLatin1String(spatne)), QStringList{uU("Chybně zadané období (měsíc) archivu !")}) << spatne;
+    EXPECT_EQ(navratU(p, k, QStringLiteral("2")),
+              (QStringList{uU("Opravdu chete provést návrat do archivního období (%1) ?").arg(unor),
+                           uU("Návrat do archivního období IM byl proveden !\rByl proveden výmaz zaúčtování v účetním deníku !\r"
+                             "Byla nastavena číselná řada dokladů IM !")}));
+    EXPECT_EQ(TI001.Mes, 2);
+    EXPECT_EQ(radkyU("select count(*) from I042"), QStringList{"1"});
+    EXPECT_EQ(radkyU("select cast(RUODPIS as integer) from I020"), QStringList{"0"});
+    EXPECT_EQ(radkyU("select DOKLAD, OBDOBI from H052 where ZDROJ = 'IM'"), QStringList{QStringLiteral("%1|%2").arg(zarazeni).arg(leden)});
+    EXPECT_EQ(radkyU("select AKTCISLO from H015 where TYPKNIHY = 'IM' and KOD = 1"), QStringList{QString::number(zarazeni + 1)});
+    EXPECT_TRUE(radkyU("select * from H016 where TYP = 'IM' and KOD = 1").isEmpty());
+}
