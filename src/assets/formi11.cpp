@@ -173,8 +173,9 @@ void TFormI11::postavKartu(QWidget* stranka)
     pridejPole(u, 0, 2, "DOBAUODP", txt("Doba odpisování (měsíců)"));
     btnZmenitUOdpisy = new QPushButton(txt("Změnit účetní odpisy"));
     btnZmenitUOdpisy->setObjectName(QStringLiteral("btnZmenitUOdpisy"));
-    // The change of a posted accounting plan comes with the depreciation changes; disabled until then.
+    // Enabled while browsing, for the administrator.
     btnZmenitUOdpisy->setEnabled(false);
+    connect(btnZmenitUOdpisy, &QPushButton::clicked, this, [this] { btnZmenaUodpClick(); });
     u->addWidget(btnZmenitUOdpisy, 1, 0);
     hlavni->addWidget(uc);
 
@@ -717,10 +718,12 @@ void TFormI11::StartProhlizeni()
     nactiAktualni();
     nastavPristup();
     NastavNadpis();
+    btnZmenitUOdpisy->setEnabled(TH002.CU == 0 && karta.velke("INVCIS") > 0);
 }
 
 void TFormI11::StartPorizeni()
 {
+    btnZmenitUOdpisy->setEnabled(false);
     DpPohybu = 1;
     PageControl2->setCurrentIndex(0);
     if (bF2) {

@@ -8,6 +8,7 @@
 // card and its plans are computed and written by the service (TSluzbaMajetku);
 // the window only shows and edits.
 #include <QHash>
+#include <vector>
 #include "assets/sluzbai11.h"
 #include "books/formh90.h"
 
@@ -51,6 +52,8 @@ public:
     QPlainTextEdit* MemoLog = nullptr;
     // F8 on the page "Doklady": post the selected document or its period again
     QAction *mnuF8_21 = nullptr, *mnuF8_22 = nullptr;
+    // F8 on the list: delete the card, interrupt the tax depreciation of the year
+    QAction *mnuF8_11 = nullptr, *mnuF8_12 = nullptr;
 
     // ---- the month (page "Uzávěrka") and the posting (page "Doklady")
     void btnMesOdpisyClick();
@@ -63,6 +66,13 @@ public:
     // 1: the selected movement document, 2: every document of its period.
     void ZauctujDoklady(int mode);
     void NastavNadpis();
+
+    // ---- depreciation changes and deletion
+    void btnZmenaUodpClick();
+    // The marked cards (keys that are no inventory number are passed over), or the current one.
+    std::vector<qint64> VybraneKarty() const;
+    void PrerusDOdpisy(const std::vector<qint64>& karty);
+    void VymazKartu(qint64 invCis);
 
     // ---- the book's operations
     // The caption carries the register's period.

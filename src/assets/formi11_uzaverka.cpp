@@ -76,6 +76,16 @@ void TFormI11::postavMenuF8()
     mnuF8_21->setObjectName(QStringLiteral("mnuF8_21"));
     mnuF8_22 = MenuF8->addAction(txtUz("Zaúčtovat období"));
     mnuF8_22->setObjectName(QStringLiteral("mnuF8_22"));
+    mnuF8_11 = MenuF8->addAction(txtUz("Výmaz karty z evidence"));
+    mnuF8_11->setObjectName(QStringLiteral("mnuF8_11"));
+    mnuF8_12 = MenuF8->addAction(txtUz("Přerušit daňové odpisy"));
+    mnuF8_12->setObjectName(QStringLiteral("mnuF8_12"));
+    connect(mnuF8_11, &QAction::triggered, this, [this] {
+        if (!upravy() && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0)
+            VymazKartu(pFIBDataSet1->FieldValue(QStringLiteral("INVCIS")).toLongLong());
+    });
+    connect(mnuF8_12, &QAction::triggered, this, [this] { PrerusDOdpisy(VybraneKarty()); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { menuF8Popup(); });
     connect(mnuF8_21, &QAction::triggered, this, [this] { ZauctujDoklady(1); });
     connect(mnuF8_22, &QAction::triggered, this, [this] { ZauctujDoklady(2); });
     connect(MenuF8, &QMenu::aboutToShow, this, [this] { menuF8Popup(); });
@@ -86,6 +96,13 @@ void TFormI11::postavMenuF8()
 void TFormI11::menuF8Popup()
 {
     if (!mnuF8_21) return;
+    const bool seznam = PageControl1->currentIndex() == 0 && !upravy();
+    const bool radek = pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0;
+    mnuF8_11->setEnabled(seznam && radek);
+    mnuF8_12->setEnabled(seznam && (radek || !f5key.isEmpty()));
+    mnuF8_12->setText(txtUz("Přerušit daňové odpisy")
+                      + (!f5key.isEmpty() ? txtUz(" u označených karet (%1)").arg(f5key.size())
+                                          : txtUz(" karty inv.číslo %1").arg(radek ? pFIBDataSet1->FieldValue(QStringLiteral("INVCIS")).toString() : QString())));
     const bool doklady = PageControl2->currentWidget() == GridDoklady;
     int obdobi = 0;
     QDate datum;

@@ -282,3 +282,52 @@ TEST_F(MesicMajetku, TheReturnToAnArchivedMonthRestoresItsStartAndTheSeries)
     EXPECT_EQ(radkyM("select MES from I001"), QStringList{"3"});
     EXPECT_EQ(radkyM("select count(*) from I042"), QStringList{"2"});
 }
+
+namespace {
+
+struct UpgradeMesice : firmatest::FirmaTest {
+    UpgradeMesice() { sSystemem = true; }
+};
+
+} // namespace
+
+// A firm database of the version before the snapshots gets their tables from
+// the upgrade exactly as the template has them; a second run changes nothing.
+// A system database gets the named right of the return, refused by default,
+// and keeps a grant already made.
+TEST_F(UpgradeMesice, TheUpgradesBringTheSnapshotsAndTheRightOfTheReturn)
+{
+    db::Database& d = dm.pFIBDBData;
+    const QString archivy = QStringLiteral("in ('IA01','IA20','IA21','IA23','IA24','IA42')");
+    const QStringList ocekavane = firmatest::popisTabulek(d, archivy);
+    ASSERT_GT(ocekavane.size(), 100);
+    const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
+    const int predDat = 556;   // the firm version before the register's snapshots
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 'd', predDat));
+    for (const char* t : {"IA01", "IA20", "IA21", "IA23", "IA24", "IA42"}) proved(QStringLiteral("drop table %1").arg(QLatin1String(t)));
+    ASSERT_NE(firmatest::popisTabulek(d, archivy), ocekavane);
+    for (int beh = 1; beh <= 2; ++beh) {
+        proved(QStringLiteral("update HVER set VERZE = %1").arg(predDat));
+        inst.h02().UpgradeDatDB();
+        EXPECT_EQ(inst.h02().verzeDat, VerzeDatDB) << beh;
+        EXPECT_EQ(firmatest::popisTabulek(d, archivy), ocekavane) << beh;
+    }
+
+    db::Database& sys = dm.pFIBDBSys;
+    const QString pravo = QStringLiteral("select CU, PRAVO from H012 where TABULKA = 'I020' and KOD = 'NA'");
+    EXPECT_EQ(testsupport::radky(sys, pravo), QStringList{QStringLiteral("0|N")});
+    const int predSys = 586;   // the system version before the right of the return
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 's', predSys));
+    proved(sys, "delete from H012 where TABULKA = 'I020' and KOD = 'NA'");
+    for (int beh = 1; beh <= 2; ++beh) {
+        proved(sys, QStringLiteral("update HVER set VERZE = %1").arg(predSys));
+        inst.h02().UpgradeSysDB();
+        EXPECT_EQ(inst.h02().verzeSys, VerzeSysDB) << beh;
+        EXPECT_EQ(testsupport::radky(sys, pravo), QStringList{QStringLiteral("0|N")}) << beh;
+    }
+    proved(sys, "update H012 set PRAVO = 'A' where TABULKA = 'I020' and KOD = 'NA'");
+    proved(sys, QStringLiteral("update HVER set VERZE = %1").arg(predSys));
+    inst.h02().UpgradeSysDB();
+    EXPECT_EQ(testsupport::radky(sys, pravo), QStringList{QStringLiteral("0|A")});
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
+}
