@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include "assets/formi11.h"
+#include "assets/formid3.h"
 #include "assets/ti001.h"
 #include "platform/db/database.h"
 #include "shared/context/datamodule1.h"
@@ -181,4 +182,90 @@ TEST(UzivatelUzaverkaMajetku, TheMonthIsRunPostedClosedAndReturnedFromThePageUza
     EXPECT_EQ(radkyU("select DOKLAD, OBDOBI from H052 where ZDROJ = 'IM'"), QStringList{QStringLiteral("%1|%2").arg(zarazeni).arg(leden)});
     EXPECT_EQ(radkyU("select AKTCISLO from H015 where TYPKNIHY = 'IM' and KOD = 1"), QStringList{QString::number(zarazeni + 1)});
     EXPECT_TRUE(radkyU("select * from H016 where TYP = 'IM' and KOD = 1").isEmpty());
+}
+
+// The depreciation changes from the register as a user makes them: the
+// accounting plan's monthly amount typed into the dialog "Změna účetních
+// odpisů", the year's tax depreciation interrupted from F8, marks that are no
+// inventory numbers passed over, and a posted card that F8 refuses to delete.
+TEST(UzivatelUzaverkaMajetku, DepreciationChangesAndDeletionFromTheRegister)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    ASSERT_TRUE(p.menu({uU("Majetek"), uU("Investiční majetek")}));
+    auto* k = p.okno<TFormI11>();
+    ASSERT_TRUE(k);
+    const int rok = TH002.Rok.str().toInt();
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::zpracujUdalosti();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    ASSERT_TRUE(k->bF2);
+    const QString datum = QStringLiteral("15.1.%1").arg(rok);
+    napisU(k, "DATZAPIS", datum);
+    napisU(k, "DPZAPIS", QStringLiteral("10"));
+    napisU(k, "DATZARAZ", datum);
+    napisU(k, "PORIZCENA", QStringLiteral("1000"));
+    napisU(k, "NAZEV", uU("Vrtačka"));
+    napisU(k, "DRUH", QStringLiteral("22"));
+    napisU(k, "ODPSKUP", QStringLiteral("1"));
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join(" / ").toStdString();
+
+    // the accounting plan: 300 a month from the register's month on
+    ASSERT_TRUE(k->btnZmenitUOdpisy->isEnabled());
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormID3*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->Obdobi1->text(), QString::number(TI001.Rok * 100 + TI001.Mes));
+            d->Odpisy->selectAll();
+            testsupport::pis(d->Odpisy, QStringLiteral("300"));
+            QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+        });
+        p.odpovedi().clear();
+        QTest::mouseClick(k->btnZmenitUOdpisy, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join(" / ").toStdString();
+    const int od = rok * 100 + 1;
+    EXPECT_EQ(radkyU("select OBDOBI, cast(ODPISY as integer) from I023 order by OBDOBI"),
+              (QStringList{QStringLiteral("%1|300").arg(od), QStringLiteral("%1|300").arg(od + 1), QStringLiteral("%1|300").arg(od + 2),
+                           QStringLiteral("%1|100").arg(od + 3)}));
+
+    // the year's tax depreciation interrupted from F8 on the list
+    const QStringList predtim = radkyU("select ROK from I021 order by ROK");
+    ASSERT_FALSE(predtim.isEmpty());
+    k->PageControl1->setCurrentIndex(0);
+    UzivatelskyProgram::zpracujUdalosti();
+    emit k->MenuF8->aboutToShow();
+    ASSERT_TRUE(k->mnuF8_12->isEnabled());
+    EXPECT_EQ(k->mnuF8_12->text(), uU("Přerušit daňové odpisy karty inv.číslo 1"));
+    p.odpovedi().clear();
+    p.odpovedi().fallback = ui::Yes;
+    k->mnuF8_12->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    p.odpovedi().fallback = ui::No;
+    EXPECT_EQ(p.odpovedi().texts(), (QStringList{uU("Opravdu přerušit daňové odpisy v roce %1\ru karty IM inv.číslo 1 ?").arg(rok),
+                                                  uU("Byly přerušeny daňové odpisy IM (1)")}));
+    EXPECT_EQ(radkyU(QStringLiteral("select cast(UPLATNENO as integer) from I021 where ROK = %1").arg(rok)), QStringList{"0"});
+    EXPECT_EQ(radkyU("select count(*) from I021"), QStringList{QString::number(predtim.size() + 1)});
+
+    // a mark that is no inventory number stands for no card
+    k->f5key = QStringList{QStringLiteral("1') or (1=1")};
+    EXPECT_TRUE(k->VybraneKarty().empty());
+    k->f5key.clear();
+
+    // the card's inclusion is posted: the deletion is refused and the card stays
+    emit k->MenuF8->aboutToShow();
+    ASSERT_TRUE(k->mnuF8_11->isEnabled());
+    p.odpovedi().clear();
+    p.odpovedi().fallback = ui::Yes;
+    k->mnuF8_11->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    p.odpovedi().fallback = ui::No;
+    EXPECT_TRUE(p.odpovedi().saw(uU("Karta IM 1 má zaúčtované doklady v účetním deníku, nelze ji vymazat !")))
+        << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(radkyU("select count(*) from I020"), QStringList{"1"});
 }
