@@ -63,6 +63,7 @@ public:
     bool MesOdpisy(int obdobi);
     void MesUzaverka(int obdobi);
     void NavratArchivu();
+    void btnRocUzaverkaClick();
     // 1: the selected movement document, 2: every document of its period.
     void ZauctujDoklady(int mode);
     void NastavNadpis();

@@ -21,6 +21,7 @@
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/journal/log.h"
 #include "shared/startup/formh02.h"
 
 namespace {
@@ -60,9 +61,10 @@ void TFormI11::postavUzaverku(QWidget* stranka)
     // The return rewrites the register and removes postings: a right of its own,
     // which the administrator always has.
     btnNavratArch->setEnabled(TH002.CU == 0 || pravoI020("NA"));
-    // The annual closing into the next year's database comes with the year's
-    // transfer; until then the button stays disabled.
-    btnRocUzaverka->setEnabled(false);
+    // The annual closing carries the register into the next year's database,
+    // which exists once the firm works in a later year.
+    btnRocUzaverka->setEnabled(FormH02 && FormH02->ArchivniRok(TI001.Rok));
+    connect(btnRocUzaverka, &QPushButton::clicked, this, [this] { btnRocUzaverkaClick(); });
     MemoLog = new QPlainTextEdit;
     MemoLog->setObjectName(QStringLiteral("MemoLog"));
     MemoLog->setReadOnly(true);
@@ -346,4 +348,59 @@ void TFormI11::ZauctujDoklady(int mode)
     if (!ProvedUkon(u)) return;
     ui::ShowMessage(mode == 1 ? txtUz("Doklad %1 byl zaúčtován a zapsán do účetního deníku !").arg(doklad)
                               : txtUz("Doklady za období %1 byly zaúčtovány a zapsány do účetního deníku !").arg(obdobi));
+}
+
+// ============================================================================ the annual closing
+
+void TFormI11::btnRocUzaverkaClick()
+{
+    if (TI001.Mes <= TI001.PosledniMes) {
+        ui::ShowMessage(txtUz("Nejsou provedeny všechny měsíční uzávěrky !\rNení možné provést roční uzávěrku !!!"));
+        return;
+    }
+    if (!pravoI020("FX")) {
+        ui::ShowMessage(txtUz("Nemáte oprávnění pro provádění uzávěrky !"));
+        return;
+    }
+    if (!ui::QuestionDefaultNo(txtUz("Bude provedena roční uzávěrka evidence IM !\r"))) return;
+    const int rok = TI001.Rok;
+    MemoLog->clear();
+    MemoLog->appendPlainText(txtUz("Otvírám databázi roku %1").arg(rok + 1));
+    int karet = 0;
+    try {
+        if (!DataModule1->DBDalsiRok.connected()) DataModule1->OtevriDalsiRok();
+        if (!DataModule1->DBDalsiRok.connected()) throw std::runtime_error("the next year's database is not open");
+        db::Transaction tr(DataModule1->DBDalsiRok, db::Transaction::ReadOnly);
+        tr.start();
+        karet = uzaverkaim::PocetKaret(tr);
+    } catch (const std::exception& e) {
+        MemoLog->appendPlainText(QString::fromUtf8(e.what()));
+        ZapisLog(QStringLiteral("TFormI11.RocUzaverka: ") + QString::fromUtf8(e.what()));
+        ui::ShowMessage(txtUz("Během otvírání databáze roku %1 došlo k chybě !").arg(rok + 1));
+        return;
+    }
+    if (karet > 0
+        && !ui::QuestionDefaultNo(txtUz("POZOR ! V roce %1 se již pracovalo v evidenci IM !\r").arg(rok + 1)
+                                  + txtUz("Opravdu chete přepsat data počátečním stavem ?")))
+        return;
+    auto log = std::make_shared<QStringList>();
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("TFormI11.RocUzaverka");
+    u.tabulkaChyby = QStringLiteral("I020");
+    u.kliceChyby = [] { return txtUz("Zápis dat"); };
+    u.zprava = txtUz("Během roční uzávěrky IM došlo k chybě !");
+    u.zmena = txtUz("roční uzávěrka");
+    u.popis = QString::number(rok);
+    u.klice = QString::number(rok);
+    // both years in one piece of work: the closed year is only read, the next
+    // one replaced; the two commit together or not at all
+    u.dalsiRok = true;
+    u.prace = [rok, log](TTransakceKnihy& t) {
+        if (!t.dalsiRok) throw TChybaKnihy(txtUz("Během otvírání databáze roku %1 došlo k chybě !").arg(rok + 1), QString());
+        log->clear();
+        uzaverkaim::RocniUzaverka(t.rok, *t.dalsiRok, rok, *log);
+    };
+    if (!ProvedUkon(u)) return;
+    pridejLog(*log);
+    ui::ShowMessage(txtUz("Byla provedena roční uzávěrka IM \rNastavte si v novém roce číselné řady !"));
 }

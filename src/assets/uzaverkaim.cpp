@@ -1,6 +1,8 @@
 // The month of the fixed-asset register: the depreciation run, its posting,
 // the snapshots, the closing and the return to an archived month.
 #include "assets/uzaverkaim.h"
+#include <QVariantMap>
+#include <functional>
 #include <optional>
 #include "books/sluzbaknihy.h"
 #include "platform/db/database.h"
@@ -306,6 +308,121 @@ qint64 NavratArchivu(db::Transaction& t, int obdobi, bool jednoduche, int kniha,
     r.ExecQuery();
     log << txtMes("Nastaveno aktuální číslo dokladu IM: %1").arg(akt);
     return akt;
+}
+
+} // namespace uzaverkaim
+
+namespace {
+
+using RadkyRU = std::vector<QVariantMap>;
+
+RadkyRU nactiRadky(db::Transaction& t, const QString& sql, const std::function<void(db::Query&)>& parametry = {})
+{
+    RadkyRU out;
+    db::Query q(t, sql);
+    if (parametry) parametry(q);
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        QVariantMap r;
+        for (int i = 0; i < q.fieldCount(); ++i) r.insert(q.fieldName(i).trimmed().toUpper(), q.field(i).AsVariant());
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+Currency castkaRU(const QVariantMap& r, const char* n)
+{
+    const QVariant v = r.value(QLatin1String(n));
+    if (!v.isValid() || v.isNull()) return {};
+    if (v.metaType() == QMetaType::fromType<Currency>()) return v.value<Currency>();
+    return Currency::parse(v.toString()).value_or(Currency());
+}
+
+void zapisRadky(db::Transaction& t, const QString& tabulka, const RadkyRU& radky, QStringList& log)
+{
+    log << QStringLiteral("%1 - počet vět %2").arg(tabulka).arg(radky.size());
+    db::Query d(t, QStringLiteral("delete from ") + tabulka);
+    d.ExecQuery();
+    const QStringList s = sloupceArchivu(t, tabulka);
+    QStringList par;
+    for (const QString& n : s) par << QLatin1Char(':') + n;
+    db::Query q(t, QStringLiteral("insert into %1 (%2)\n  values (%3)").arg(tabulka, s.join(QLatin1Char(',')), par.join(QLatin1Char(','))));
+    for (const QVariantMap& r : radky) {
+        for (const QString& n : s) {
+            const QVariant v = r.value(n);
+            if (!v.isValid() || v.isNull()) q.ParamByName(n).setNull();
+            else q.ParamByName(n).setValue(v);
+        }
+        q.ExecQuery();
+    }
+}
+
+} // namespace
+
+namespace uzaverkaim {
+
+int PocetKaret(db::Transaction& t)
+{
+    db::Query q(t, QStringLiteral("select count(*) from I020"));
+    q.ExecQuery();
+    return q.field(0).AsInteger();
+}
+
+VysledekRocniUzaverky RocniUzaverka(db::Transaction& stary, db::Transaction& novy, int rok, QStringList& log)
+{
+    const int novyRok = rok + 1;
+    log << txtMes("Načítám data aktivních karet IM");
+    RadkyRU karty = nactiRadky(stary, QStringLiteral("select * from I020 where DatVyr is null order by InvCis"));
+    RadkyRU danove, ucetni, zmeny;
+    const auto podleKarty = [](qint64 inv) { return [inv](db::Query& q) { q.ParamByName(QStringLiteral("INVCIS")).setInt64(inv); }; };
+    for (QVariantMap& k : karty) {
+        const qint64 inv = k.value(QStringLiteral("INVCIS")).toLongLong();
+        const auto c = [](Currency x) { return QVariant::fromValue(x); };
+        k.insert(QStringLiteral("OPRAVKYUPS"), c(castkaRU(k, "OPRAVKYUPS") + castkaRU(k, "OPRAVKYUKOR") + castkaRU(k, "RUODPIS")));
+        k.insert(QStringLiteral("OPRAVKYDPS"), c(castkaRU(k, "OPRAVKYDPS") + castkaRU(k, "OPRAVKYDKOR") + castkaRU(k, "RDODPIS")));
+        k.insert(QStringLiteral("OPRAVKYUKOR"), c(Currency()));
+        k.insert(QStringLiteral("OPRAVKYDKOR"), c(Currency()));
+        k.insert(QStringLiteral("RUODPIS"), c(Currency()));
+        k.insert(QStringLiteral("ROCDODPIS"), c(Currency()));
+        k.insert(QStringLiteral("RDODPIS"), c(Currency()));
+        for (QVariantMap r : nactiRadky(stary, QStringLiteral("select * from I021 where (InvCis = :INVCIS) order by Rok"), podleKarty(inv))) {
+            if (r.value(QStringLiteral("ROK")).toInt() == novyRok) {
+                // the new year's tax depreciation starts claimed in full
+                const Currency o = castkaRU(r, "ODPISY");
+                r.insert(QStringLiteral("UPLATNENO"), c(o));
+                k.insert(QStringLiteral("ROCDODPIS"), c(o));
+                k.insert(QStringLiteral("RDODPIS"), c(o));
+                k.insert(QStringLiteral("ODPROK"), r.value(QStringLiteral("ODPROK")));
+            }
+            danove.push_back(std::move(r));
+        }
+        Currency rocU;
+        for (QVariantMap& r : nactiRadky(stary, QStringLiteral("select * from I023 where (InvCis = :INVCIS) order by Obdobi"), podleKarty(inv))) {
+            if (r.value(QStringLiteral("OBDOBI")).toInt() / 100 == novyRok) rocU += castkaRU(r, "ODPISY");
+            ucetni.push_back(std::move(r));
+        }
+        k.insert(QStringLiteral("ROCUODPIS"), c(rocU));
+        for (QVariantMap& r : nactiRadky(stary, QStringLiteral("select * from I024 where (InvCis = :INVCIS) order by Rok, Datum"), podleKarty(inv)))
+            zmeny.push_back(std::move(r));
+    }
+    const RadkyRU pohyby = nactiRadky(stary, QStringLiteral("select * from I042 order by Doklad, Radek"));
+
+    log << txtMes("Aktualizuji data IM v databázi roku %1").arg(novyRok);
+    if (nactiRadky(novy, QStringLiteral("select first 1 1 from I001")).empty()) {
+        // a new year's database made without the asset parameters takes the closed year's
+        RadkyRU parametry = nactiRadky(stary, QStringLiteral("select * from I001"));
+        for (QVariantMap& r : parametry) r.insert(QStringLiteral("ROK"), novyRok);
+        zapisRadky(novy, QStringLiteral("I001"), parametry, log);
+    }
+    zamkniRegistr(novy);
+    zapisRadky(novy, QStringLiteral("I020"), karty, log);
+    zapisRadky(novy, QStringLiteral("I021"), danove, log);
+    zapisRadky(novy, QStringLiteral("I023"), ucetni, log);
+    zapisRadky(novy, QStringLiteral("I024"), zmeny, log);
+    zapisRadky(novy, QStringLiteral("I042"), pohyby, log);
+    db::Query u(novy, QStringLiteral("update I001 set\n  Mes = 1,\n  VypOdpisy = 'N'"));
+    u.ExecQuery();
+    ZapisArchivu(novy, novyRok * 100 + 1, 1, log);
+    return {int(karty.size()), int(danove.size()), int(ucetni.size()), int(zmeny.size()), int(pohyby.size())};
 }
 
 } // namespace uzaverkaim

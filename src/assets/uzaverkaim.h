@@ -89,4 +89,21 @@ int MesUzaverka(db::Transaction& t, int obdobi, int posledniMes, QStringList& lo
 // is no such snapshot. The series' new current number.
 qint64 NavratArchivu(db::Transaction& t, int obdobi, bool jednoduche, int kniha, QStringList& log);
 
+// What the annual closing carried.
+struct VysledekRocniUzaverky {
+    int karet = 0, danovych = 0, ucetnich = 0, zmenCeny = 0, pohybu = 0;
+};
+
+// The annual closing of year `rok`: the cards in use with their plans and
+// price changes and every movement, read in `stary` (the closed year), become
+// the opening state of the next year in `novy` (its asset tables replaced as a
+// whole, its register set to January with the mark-1 snapshot). The year's
+// depreciation becomes the accumulated depreciation at 1 January, the new
+// year's tax depreciation starts claimed in full. Any row that cannot be
+// written fails the whole closing; the caller commits both transactions
+// together or neither.
+VysledekRocniUzaverky RocniUzaverka(db::Transaction& stary, db::Transaction& novy, int rok, QStringList& log);
+// Cards in the asset register of a database (the next year's, before it is overwritten).
+int PocetKaret(db::Transaction& t);
+
 } // namespace uzaverkaim

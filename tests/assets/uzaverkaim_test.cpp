@@ -7,6 +7,9 @@
 #include "books/sluzbaknihy.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/db/twophase.h"
+#include <QFile>
+#include <QTemporaryDir>
 #include "shared/context/th002.h"
 #include "shared/firmatest.h"
 #include "support/fixtures.h"
@@ -330,4 +333,103 @@ TEST_F(UpgradeMesice, TheUpgradesBringTheSnapshotsAndTheRightOfTheReturn)
     inst.h02().UpgradeSysDB();
     EXPECT_EQ(testsupport::radky(sys, pravo), QStringList{QStringLiteral("0|A")});
     EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
+}
+
+namespace {
+
+// The closed year in the firm's database, the next year in a database of its
+// own made from the template, both written together or not at all.
+struct RocniUzaverkaIM : MesicMajetku {
+    QTemporaryDir adresar;
+    db::Database dalsi;
+    void SetUp() override
+    {
+        MesicMajetku::SetUp();
+        const QString cesta = adresar.path() + QStringLiteral("/data2027.fdb");
+        ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("DATA.FDB")), cesta));
+        QFile(cesta).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        dalsi.connect({}, cesta, testsupport::dbUser(), testsupport::dbPassword());
+        proved(dalsi, "delete from I001");
+    }
+    void TearDown() override
+    {
+        dalsi.disconnect();
+        MesicMajetku::TearDown();
+    }
+    QStringList radkyDalsi(const QString& sql) { return testsupport::orezaneRadky(dalsi, sql); }
+    uzaverkaim::VysledekRocniUzaverky uzavri()
+    {
+        db::Transaction stary(dm.pFIBDBData), novy(dalsi);
+        stary.start();
+        novy.start();
+        QStringList log;
+        try {
+            const uzaverkaim::VysledekRocniUzaverky v = uzaverkaim::RocniUzaverka(stary, novy, 2026, log);
+            db::commitTwoPhase(stary, novy);
+            return v;
+        } catch (...) {
+            novy.rollback();
+            stary.rollback();
+            throw;
+        }
+    }
+};
+
+} // namespace
+
+// A card that claimed 12 000 of accounting depreciation in the year, with an
+// accumulated 50 000 and a correction of -2 000, starts the next year with
+// 60 000 accumulated; its plan row of the next year is claimed in full; a card
+// disposed in the year is not carried but its movements are; the next year's
+// register opens in January with its snapshot, the closed year unchanged.
+TEST_F(RocniUzaverkaIM, TheNextYearStartsFromTheClosedYearsState)
+{
+    proved("insert into I020 (INVCIS, NAZEV, DRUH, ZPUSUODP, PORIZCENA, RUODPIS, OPRAVKYUPS, OPRAVKYUKOR, OPRAVKYDPS, OPRAVKYDKOR, "
+           "RDODPIS, ROCDODPIS, ODPROK, ROCUODPIS) values (1, 'Lis', '22', '1', 100000, 12000, 50000, -2000, 30000, 0, 11000, 11000, 2, 12000)");
+    proved("insert into I020 (INVCIS, NAZEV, DRUH, ZPUSUODP, PORIZCENA, DATVYR, RUODPIS) values (2, 'Vrak', '22', '1', 5000, '2026-06-30', 300)");
+    proved("insert into I021 (INVCIS, ROK, ODPROK, ODPISY, UPLATNENO) values (1, 2026, 2, 11000, 11000)");
+    proved("insert into I021 (INVCIS, ROK, ODPROK, ODPISY, UPLATNENO) values (1, 2027, 3, 22250, 0)");
+    proved("insert into I021 (INVCIS, ROK, ODPROK, ODPISY, UPLATNENO) values (2, 2026, 1, 1000, 500)");
+    for (int m = 1; m <= 3; ++m)
+        proved(QStringLiteral("insert into I023 (INVCIS, OBDOBI, ODPISY, UPLATNENO, OBDOBIUC, DOKLADUC) values (1, %1, 1000, 0, 0, 0)").arg(202700 + m));
+    proved("insert into I023 (INVCIS, OBDOBI, ODPISY, UPLATNENO, OBDOBIUC, DOKLADUC) values (1, 202612, 1000, 1000, 202612, 5)");
+    proved("insert into I024 (INVCIS, ROK, ZVYSENIVC) values (1, 2026, 700)");
+    proved("insert into I024 (INVCIS, ROK, ZVYSENIVC) values (2, 2026, 80)");
+    proved("insert into I042 (DOKLAD, RADEK, DP, INVCIS) values (1, 1, '10', 1)");
+    proved("insert into I042 (DOKLAD, RADEK, DP, INVCIS) values (2, 1, '51', 2)");
+    proved("update I001 set MES = 13");
+    proved(dalsi, "insert into I020 (INVCIS, NAZEV) values (77, 'Zkusmo')");
+    const QStringList staryStav = radkyM("select INVCIS, RUODPIS, OPRAVKYUPS from I020 order by INVCIS");
+
+    const uzaverkaim::VysledekRocniUzaverky v = uzavri();
+    EXPECT_EQ(v.karet, 1);
+    EXPECT_EQ(v.pohybu, 2);
+    EXPECT_EQ(radkyDalsi("select INVCIS, cast(OPRAVKYUPS as integer), cast(OPRAVKYUKOR as integer), cast(RUODPIS as integer), "
+                         "cast(OPRAVKYDPS as integer), cast(ROCDODPIS as integer), cast(RDODPIS as integer), ODPROK, "
+                         "cast(ROCUODPIS as integer), NAZEV from I020"),
+              QStringList{QStringLiteral("1|60000|0|0|41000|22250|22250|3|3000|Lis")});
+    EXPECT_EQ(radkyDalsi("select INVCIS, ROK, cast(UPLATNENO as integer) from I021 order by ROK"),
+              (QStringList{"1|2026|11000", "1|2027|22250"}));
+    EXPECT_EQ(radkyDalsi("select count(*) from I023"), QStringList{"4"});
+    EXPECT_EQ(radkyDalsi("select INVCIS, cast(ZVYSENIVC as integer) from I024"), QStringList{"1|700"});
+    EXPECT_EQ(radkyDalsi("select DOKLAD, INVCIS from I042 order by DOKLAD"), (QStringList{"1|1", "2|2"}));
+    EXPECT_EQ(radkyDalsi("select MES, ROK, VYPODPISY from I001"), QStringList{"1|2027|N"});
+    EXPECT_EQ(radkyDalsi("select OBDOBIA, ZNAKA, count(*) from IA20 group by OBDOBIA, ZNAKA"), QStringList{"202701|1|1"});
+    EXPECT_EQ(radkyM("select INVCIS, RUODPIS, OPRAVKYUPS from I020 order by INVCIS"), staryStav);
+}
+
+// A row the next year's database refuses fails the closing: neither database
+// changes.
+TEST_F(RocniUzaverkaIM, AFailedWriteLeavesBothYearsAsTheyWere)
+{
+    proved("insert into I020 (INVCIS, NAZEV, ZPUSUODP, RUODPIS) values (1, 'Lis', '1', 100)");
+    proved("insert into I023 (INVCIS, OBDOBI, ODPISY) values (1, 202701, 1000)");
+    proved(dalsi, "insert into I020 (INVCIS, NAZEV) values (77, 'Zkusmo')");
+    proved(dalsi, "create exception E_TEST_I023 'refused'");
+    proved(dalsi, "create trigger T_TEST_I023 for I023 before insert as begin exception E_TEST_I023; end");
+    EXPECT_ANY_THROW(uzavri());
+    EXPECT_EQ(radkyDalsi("select INVCIS from I020"), QStringList{"77"});
+    EXPECT_TRUE(radkyDalsi("select * from I001").isEmpty());
+    EXPECT_TRUE(radkyDalsi("select * from IA01").isEmpty());
+    EXPECT_EQ(radkyM("select INVCIS, cast(RUODPIS as integer) from I020"), QStringList{"1|100"});
 }
