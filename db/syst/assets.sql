@@ -55,3 +55,8 @@ INSERT INTO HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLE
 -- months): refused unless granted to the user (the administrator, user 0, may
 -- always).
 INSERT INTO H012 (CU, TABULKA, KOD, PRAVO) VALUES (0, 'I020', 'NA', 'N');
+
+-- The print list of the register (F6): the asset lists; the dialog of the
+-- list picks among their templates.
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('I020', 1, 'TIMSEZ11', 'Přehled majetku');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('I020', 2, 'TIMINV11', 'Inventární seznam');

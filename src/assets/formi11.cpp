@@ -795,8 +795,14 @@ void TFormI11::TestZrusit(bool& zrusit)
     zrusit = false;
 }
 
-void TFormI11::PripravDataTisk(int, const QString& rname, bool& konecTisk)
+void TFormI11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 {
-    // The asset prints come with their own issue; "TIMSTAV" prints nothing.
-    konecTisk = rname.startsWith(QLatin1String("TIMSTAV"));
+    const QString r = rname.trimmed().toUpper();
+    if (r.startsWith(QLatin1String("TIMSEZ")) || r.startsWith(QLatin1String("TIMINV")) || r.startsWith(QLatin1String("TIMPREH"))) {
+        TiskSeznamu(zpus, rname.trimmed(), konecTisk);
+        return;
+    }
+    // The protocol of a document, the overview of changes and the card print
+    // are not offered in the print list yet; "TIMSTAV" prints nothing.
+    konecTisk = true;
 }

@@ -8,10 +8,12 @@
 // card and its plans are computed and written by the service (TSluzbaMajetku);
 // the window only shows and edits.
 #include <QHash>
+#include <memory>
 #include <vector>
 #include "assets/sluzbai11.h"
 #include "books/formh90.h"
 
+class MemTable;
 class QAction;
 class QComboBox;
 class QPlainTextEdit;
@@ -64,6 +66,10 @@ public:
     void MesUzaverka(int obdobi);
     void NavratArchivu();
     void btnRocUzaverkaClick();
+
+    // ---- prints: the asset lists (F6)
+    void TiskSeznamu(int zpus, const QString& sablona, bool& konecTisk);
+    std::unique_ptr<MemTable> DatTisk;   // the rows of the last print
     // 1: the selected movement document, 2: every document of its period.
     void ZauctujDoklady(int mode);
     void NastavNadpis();

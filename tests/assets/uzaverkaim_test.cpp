@@ -297,7 +297,7 @@ struct UpgradeMesice : firmatest::FirmaTest {
 // A firm database of the version before the snapshots gets their tables from
 // the upgrade exactly as the template has them; a second run changes nothing.
 // A system database gets the named right of the return, refused by default,
-// and keeps a grant already made.
+// and the register's print list, and keeps a grant already made.
 TEST_F(UpgradeMesice, TheUpgradesBringTheSnapshotsAndTheRightOfTheReturn)
 {
     db::Database& d = dm.pFIBDBData;
@@ -319,6 +319,10 @@ TEST_F(UpgradeMesice, TheUpgradesBringTheSnapshotsAndTheRightOfTheReturn)
     db::Database& sys = dm.pFIBDBSys;
     const QString pravo = QStringLiteral("select CU, PRAVO from H012 where TABULKA = 'I020' and KOD = 'NA'");
     EXPECT_EQ(testsupport::radky(sys, pravo), QStringList{QStringLiteral("0|N")});
+    const QString seznam = QStringLiteral("select PORADI, NAZEV, POPIS from HCF6 where TABULKA = 'I020' order by PORADI");
+    const QStringList tisky = testsupport::radky(sys, seznam);
+    ASSERT_EQ(tisky.size(), 2);
+    proved(sys, "delete from HCF6 where TABULKA = 'I020'");
     const int predSys = 586;   // the system version before the right of the return
     ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 's', predSys));
     proved(sys, "delete from H012 where TABULKA = 'I020' and KOD = 'NA'");
@@ -327,6 +331,7 @@ TEST_F(UpgradeMesice, TheUpgradesBringTheSnapshotsAndTheRightOfTheReturn)
         inst.h02().UpgradeSysDB();
         EXPECT_EQ(inst.h02().verzeSys, VerzeSysDB) << beh;
         EXPECT_EQ(testsupport::radky(sys, pravo), QStringList{QStringLiteral("0|N")}) << beh;
+        EXPECT_EQ(testsupport::radky(sys, seznam), tisky) << beh;
     }
     proved(sys, "update H012 set PRAVO = 'A' where TABULKA = 'I020' and KOD = 'NA'");
     proved(sys, QStringLiteral("update HVER set VERZE = %1").arg(predSys));
