@@ -802,7 +802,18 @@ void TFormI11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         TiskSeznamu(zpus, rname.trimmed(), konecTisk);
         return;
     }
-    // The protocol of a document, the overview of changes and the card print
-    // are not offered in the print list yet; "TIMSTAV" prints nothing.
     konecTisk = true;
+    if (r.startsWith(QLatin1String("TIMDOK1"))) {
+        // the selected movement on the page "Doklady", else the card's entry document
+        int obdobi = 0;
+        QDate datum;
+        qint64 doklad = PageControl2->currentWidget() == GridDoklady ? vybranyDoklad(obdobi, datum) : 0;
+        if (doklad <= 0) doklad = karta.velke("DOKLAD");
+        if (doklad > 0) TiskDokladu(zpus, karta.velke("INVCIS"), doklad);
+    } else if (r.startsWith(QLatin1String("TIMDOK2"))) {
+        TiskZmen(zpus, konecTisk);
+    } else if (r.startsWith(QLatin1String("TIMKAR"))) {
+        TiskKarty(zpus, konecTisk);
+    }
+    // "TIMSTAV" prints nothing
 }

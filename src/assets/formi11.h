@@ -69,6 +69,10 @@ public:
 
     // ---- prints: the asset lists (F6)
     void TiskSeznamu(int zpus, const QString& sablona, bool& konecTisk);
+    // The protocol of a movement document (all its lines when `invCis` is 0).
+    void TiskDokladu(int zpus, qint64 invCis, qint64 doklad);
+    void TiskZmen(int zpus, bool& konecTisk);
+    void TiskKarty(int zpus, bool& konecTisk);
     std::unique_ptr<MemTable> DatTisk;   // the rows of the last print
     // 1: the selected movement document, 2: every document of its period.
     void ZauctujDoklady(int mode);

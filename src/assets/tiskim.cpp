@@ -4,6 +4,8 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "shared/records/fields.h"
+#include <QHash>
+#include "platform/currency.h"
 
 namespace {
 
@@ -99,4 +101,142 @@ QStringList ParametrySeznamuIM(const VolbySeznamuIM& v, const StavRegistruIM& r,
     }
     for (int i = 0; i < 3; ++i) p << (v.komise ? komise.value(i) : QString());
     return p;
+}
+
+void NactiDokladIM(db::Transaction& t, qint64 doklad, qint64 invCis, MemTable& radky)
+{
+    QString sql = QStringLiteral(
+        "select B.*, A.RDOdpis, A.RUOdpis, A.Historie,\n"
+        "  case when B.Dp = '30' then B.OpravkyU - B.PorizCena\n"
+        "       when B.Dp in ('31','32') then B.OpravkyU + B.PorizCena\n"
+        "       when B.Dp = '33' then A.VstupCenaU - B.PorizCena\n"
+        "       else B.PorizCena - coalesce(B.OpravkyU,0) end as ZustCenaU,\n"
+        "  B.PorizCena - A.VstupCenaU as ZmenaVstupCenyU,\n"
+        "  C.Nazev as NazevDruhu, D.NazevPohybu, S.Nazev as NazevStred\n"
+        "  from I042 B\n  left join I020 A on A.InvCis = B.InvCis\n  left join IC01 C on C.Druh = B.Druh\n"
+        "  left join IC02 D on D.DP = B.DP\n  left join HC51 S on S.Stred = B.Stred\n where (B.Doklad = :DOKLAD)");
+    if (invCis > 0) sql += QStringLiteral("\n   and (B.InvCis = :INVCIS)");
+    sql += QStringLiteral("\n order by B.Radek");
+    db::Query q(t, sql);
+    q.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+    if (invCis > 0) q.ParamByName(QStringLiteral("INVCIS")).setInt64(invCis);
+    q.ExecQuery();
+    NaplnZDotazu(radky, q);
+}
+
+QStringList ParametryDokladuIM(db::Transaction& t, int dp, qint64 invCis)
+{
+    QStringList p;
+    if (dp >= 1 && dp <= 29) p << txtTi("Protokol o zařazení investičního majetku do evidence");
+    else if (dp >= 30 && dp <= 39) p << txtTi("Protokol o změně vstupní ceny investičního majetku");
+    else if (dp >= 50 && dp <= 69) p << txtTi("Protokol o vyřazení investičního majetku z evidence");
+    else p << QString();
+    const QString puvodni = txtTi("Pův.vstupní cena"), nova = txtTi("Nová vstupní cena");
+    switch (dp) {
+    case 30: p << txtTi("Dobropis") << puvodni << nova; break;
+    case 31: p << txtTi("Vrubopis") << puvodni << nova; break;
+    case 32: p << txtTi("Techn.zhodnocení") << puvodni << nova; break;
+    case 33: p << txtTi("Část.vyřazení") << txtTi("Korekce oprávek") << nova; break;
+    default: p << txtTi("Vstupní cena") << txtTi("Účetní oprávky") << txtTi("Účetní zůst.cena");
+    }
+    if (dp >= 30 || invCis <= 0) {
+        p << QString();
+        return p;
+    }
+    // the years of the tax plan first, then those only the accounting plan has
+    QList<int> roky;
+    QHash<int, Currency> danove, ucetni;
+    db::Query d(t, QStringLiteral("select Rok, Odpisy from I021 where (InvCis = :INVCIS) order by Rok"));
+    d.ParamByName(QStringLiteral("INVCIS")).setInt64(invCis);
+    for (d.ExecQuery(); !d.Eof(); d.Next()) {
+        roky << d.field(0).AsInteger();
+        danove.insert(d.field(0).AsInteger(), d.field(1).AsCurrency());
+    }
+    db::Query u(t, QStringLiteral("select cast(Obdobi / 100 as integer), sum(Odpisy) from I023 where (InvCis = :INVCIS) group by 1 order by 1"));
+    u.ParamByName(QStringLiteral("INVCIS")).setInt64(invCis);
+    for (u.ExecQuery(); !u.Eof(); u.Next()) {
+        const int r = u.field(0).AsInteger();
+        if (!roky.contains(r)) roky << r;
+        ucetni.insert(r, u.field(1).AsCurrency());
+    }
+    QStringList radky;
+    for (int r : roky)
+        radky << QStringLiteral("%1%2%3").arg(r).arg(danove.value(r).toString(2, QLatin1Char(',')), 15).arg(ucetni.value(r).toString(2, QLatin1Char(',')), 15);
+    p << radky.join(QStringLiteral("\r\n"));
+    return p;
+}
+
+void NactiZmenyIM(db::Transaction& t, const VolbyZmenIM& v, MemTable& radky)
+{
+    QString sql = QStringLiteral("select B.Doklad, B.Dp, B.DatZapis, B.Obdobi, B.Druh, B.InvCis, B.Nazev, B.DatZaraz, B.EvCislo,\n"
+                                 "  B.PorizCena, B.OpravkyU, B.Odpisy, B.Stred, B.Anal, B.Vykon, B.OdpMisto, B.OdpSkup, A.DatVyr,\n"
+                                 "  S.Nazev as NazevStred\n"
+                                 "  from I042 B\n  left join I020 A on A.InvCis = B.InvCis\n  left join HC51 S on S.Stred = B.Stred");
+    QStringList podm;
+    if (v.druh == VolbyZmenIM::Zmeny) {
+        if (v.datum1.isValid()) podm << QStringLiteral("(B.DatZapis >= :DATUM1)");
+        if (v.datum2.isValid()) podm << QStringLiteral("(B.DatZapis <= :DATUM2)");
+    }
+    if (v.obdobi1 > 0) podm << QStringLiteral("(B.Obdobi >= :OBDOBI1)");
+    if (v.obdobi2 > 0) podm << QStringLiteral("(B.Obdobi <= :OBDOBI2)");
+    if (!v.dp1.isEmpty()) podm << QStringLiteral("(B.DP >= :DP1)");
+    if (!v.dp2.isEmpty()) podm << QStringLiteral("(B.DP <= :DP2)");
+    if (!v.druh1.isEmpty()) podm << QStringLiteral("(B.Druh >= :DRUH1)");
+    if (!v.druh2.isEmpty()) podm << QStringLiteral("(B.Druh <= :DRUH2)");
+    if (!v.stred1.isEmpty()) podm << QStringLiteral("(B.Stred >= :STRED1)");
+    if (!v.stred2.isEmpty()) podm << QStringLiteral("(B.Stred <= :STRED2)");
+    for (int i = 0; i < podm.size(); ++i) sql += (i == 0 ? QStringLiteral("\n where ") : QStringLiteral("\n   and ")) + podm[i];
+    static const char* const poradi[] = {"B.InvCis", "B.Druh, B.InvCis", "B.OdpSkup, B.InvCis", "B.Stred, B.InvCis"};
+    sql += v.druh == VolbyZmenIM::Zmeny ? QStringLiteral("\n order by 4,2,1,6")
+                                        : QStringLiteral("\n order by ") + QLatin1String(poradi[qBound(0, v.trideni, 3)]);
+    db::Query q(t, sql);
+    if (q.hasParam(QStringLiteral("DATUM1"))) q.ParamByName(QStringLiteral("DATUM1")).setDate(v.datum1);
+    if (q.hasParam(QStringLiteral("DATUM2"))) q.ParamByName(QStringLiteral("DATUM2")).setDate(v.datum2);
+    if (q.hasParam(QStringLiteral("OBDOBI1"))) q.ParamByName(QStringLiteral("OBDOBI1")).setInteger(v.obdobi1);
+    if (q.hasParam(QStringLiteral("OBDOBI2"))) q.ParamByName(QStringLiteral("OBDOBI2")).setInteger(v.obdobi2);
+    const struct { const char* n; const QString& h; } texty[] = {{"DP1", v.dp1}, {"DP2", v.dp2}, {"DRUH1", v.druh1},
+                                                                 {"DRUH2", v.druh2}, {"STRED1", v.stred1}, {"STRED2", v.stred2}};
+    for (const auto& x : texty)
+        if (q.hasParam(QLatin1String(x.n))) q.ParamByName(QLatin1String(x.n)).setString(x.h);
+    q.ExecQuery();
+    NaplnZDotazu(radky, q);
+}
+
+QString SablonaZmenIM(const VolbyZmenIM& v)
+{
+    return QStringLiteral("TIMDOK%1%2").arg(v.druh + 2).arg(v.druh == VolbyZmenIM::Zmeny ? 1 : v.trideni + 1);
+}
+
+QStringList ParametryZmenIM(const VolbyZmenIM& v, const StavRegistruIM& r)
+{
+    const auto d = [](const QDate& x) { return x.isValid() ? x.toString(QStringLiteral("d.M.yyyy")) : QString(); };
+    const auto o = [](int x) { return x > 0 ? QString::number(x) : QString(); };
+    return {QStringLiteral("%1 / %2").arg(r.rok).arg(r.mes), d(v.datum1), d(v.datum2), o(v.obdobi1), o(v.obdobi2), v.dp1, v.dp2,
+            v.druh1, v.druh2, v.stred1, v.stred2};
+}
+
+int PlatneObdobiKarty(int obdobi, const StavRegistruIM& r)
+{
+    if (obdobi < 195001 || obdobi > r.rok * 100 + 99) return r.obdobi();
+    return obdobi;
+}
+
+void NactiKartyIM(db::Transaction& t, const std::vector<qint64>& karty, int obdobi, const StavRegistruIM& r, MemTable& radky)
+{
+    const bool archiv = obdobi != r.obdobi();
+    QStringList par;
+    for (size_t i = 0; i < karty.size(); ++i) par << QStringLiteral(":K%1").arg(i);
+    QString sql = QStringLiteral("select A.*, (coalesce(A.OpravkyUPS,0) + coalesce(A.RUOdpis,0)) as OpravkyU,\n"
+                                 "  A.PorizCena - (coalesce(A.OpravkyUPS,0) + coalesce(A.RUOdpis,0)) as ZustCenaU,\n"
+                                 "  A.PorizCena - A.VstupCenaU as ZvCenaU, C.Nazev as NazevDruh, D.NazevPohybu, S.Nazev as NazevStred\n"
+                                 "  from %1 A\n  left join IC01 C on C.Druh = A.Druh\n  left join IC02 D on D.DP = A.DPZapis\n"
+                                 "  left join HC51 S on S.Stred = A.Stred\n where (A.InvCis in (%2))")
+                      .arg(archiv ? QStringLiteral("IA20") : QStringLiteral("I020"), par.isEmpty() ? QStringLiteral("null") : par.join(QLatin1Char(',')));
+    if (archiv) sql += QStringLiteral("\n   and (A.ObdobiA = :OBDOBIA) and (A.ZnakA = 1)");
+    sql += QStringLiteral("\n order by A.InvCis");
+    db::Query q(t, sql);
+    for (size_t i = 0; i < karty.size(); ++i) q.ParamByName(QStringLiteral("K%1").arg(i)).setInt64(karty[i]);
+    if (archiv) q.ParamByName(QStringLiteral("OBDOBIA")).setInteger(obdobi + 1);
+    q.ExecQuery();
+    NaplnZDotazu(radky, q);
 }

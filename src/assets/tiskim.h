@@ -44,3 +44,37 @@ QString SablonaSeznamuIM(const VolbySeznamuIM& v, const QString& zvolena);
 // column titles of the month, sixteen ranges, the group words and the
 // inventory committee (`komise`: its three names).
 QStringList ParametrySeznamuIM(const VolbySeznamuIM& v, const StavRegistruIM& r, const QStringList& komise);
+
+// ---- the protocol of a movement document
+
+// The lines of document `doklad` (only the card's line when `invCis` > 0) with
+// their card's values and the names beside them.
+void NactiDokladIM(db::Transaction& t, qint64 doklad, qint64 invCis, MemTable& radky);
+// The texts after the firm: the title by the movement kind, three column
+// captions and, for an inclusion, the table of the card's years with their
+// tax and accounting depreciation.
+QStringList ParametryDokladuIM(db::Transaction& t, int dp, qint64 invCis);
+
+// ---- the overview of changes or depreciation
+
+struct VolbyZmenIM {
+    enum Druh { Zmeny = 0, Odpisy = 1 };
+    int druh = Zmeny;
+    int trideni = 0;                 // inventory numbers, kinds, groups, centres
+    QDate datum1, datum2;
+    int obdobi1 = 0, obdobi2 = 0;
+    QString dp1 = QStringLiteral("10"), dp2 = QStringLiteral("69");
+    QString druh1, druh2, stred1, stred2;
+};
+void NactiZmenyIM(db::Transaction& t, const VolbyZmenIM& v, MemTable& radky);
+// "TIMDOK" + the kind + 2 and the order + 1.
+QString SablonaZmenIM(const VolbyZmenIM& v);
+QStringList ParametryZmenIM(const VolbyZmenIM& v, const StavRegistruIM& r);
+
+// ---- asset cards
+
+// The cards as at the end of `obdobi` (the register's period: the register,
+// else the snapshot of the following month).
+void NactiKartyIM(db::Transaction& t, const std::vector<qint64>& karty, int obdobi, const StavRegistruIM& r, MemTable& radky);
+// A period asked for the card print made valid: the current one when it is none.
+int PlatneObdobiKarty(int obdobi, const StavRegistruIM& r);

@@ -321,7 +321,7 @@ TEST_F(UpgradeMesice, TheUpgradesBringTheSnapshotsAndTheRightOfTheReturn)
     EXPECT_EQ(testsupport::radky(sys, pravo), QStringList{QStringLiteral("0|N")});
     const QString seznam = QStringLiteral("select PORADI, NAZEV, POPIS from HCF6 where TABULKA = 'I020' order by PORADI");
     const QStringList tisky = testsupport::radky(sys, seznam);
-    ASSERT_EQ(tisky.size(), 2);
+    ASSERT_EQ(tisky.size(), 5);
     proved(sys, "delete from HCF6 where TABULKA = 'I020'");
     const int predSys = 586;   // the system version before the right of the return
     ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 's', predSys));

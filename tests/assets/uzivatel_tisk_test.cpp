@@ -13,6 +13,8 @@
 #include <QTest>
 #include "assets/formi11.h"
 #include "assets/formid1.h"
+#include "assets/formid2.h"
+#include <QInputDialog>
 #include "assets/ti001.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -55,6 +57,35 @@ void pohyb(UzivatelskyProgram& p, TFormI11* k, std::initializer_list<std::pair<c
     QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join(" / ").toStdString();
+}
+
+// F6, the list entry `sablona`, the dialogs answered by `kroky`; the PDF text.
+QString vytiskniKroky(UzivatelskyProgram& p, TFormI11* k, const char* sablona, const std::vector<testsupport::ModalniSkript::Krok>& kroky,
+                      int stranka = 0)
+{
+    QTemporaryDir vystup;
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([sablona](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d);
+            int i = 0;
+            for (; i < d->ListBox1->count(); ++i)
+                if (d->f6param[size_t(i)].NAZEV.str().trimmed() == QLatin1String(sablona)) break;
+            ASSERT_LT(i, d->ListBox1->count()) << sablona;
+            d->ListBox1->setCurrentRow(i);
+            QTest::mouseClick(d->btnPreview, Qt::LeftButton);
+        });
+        for (const auto& krok : kroky) s.pak(krok);
+        s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("tisk")));
+        k->PageControl1->setCurrentIndex(stranka);
+        QTest::mouseClick(k->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    const QString pdf = vystup.filePath(QStringLiteral("tisk.pdf"));
+    if (!QFileInfo::exists(pdf)) return {};
+    return testsupport::textPdf(pdf);
 }
 
 // F6, the list entry `sablona`, the dialog of the lists set by `volby`; the PDF text.
@@ -138,4 +169,47 @@ TEST(UzivatelTiskMajetku, TheInventoryListAndTheStateOfAnEarlierMonth)
     EXPECT_TRUE(brezen.contains(QStringLiteral("%1 / 3").arg(rok))) << brezen.toStdString();
     const QString cerven = vytiskni(p, k, "TIMSEZ11", [](TFormID1*) {});
     EXPECT_TRUE(cerven.contains(uT("Odpis k 05"))) << cerven.toStdString();
+}
+
+// The protocol of the inclusion with the card's years, the overview of changes
+// and of depreciation through their dialog, and the card print as at a period.
+TEST(UzivatelTiskMajetku, TheProtocolTheChangesAndTheCard)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    ASSERT_TRUE(p.menu({uT("Majetek"), uT("Investiční majetek")}));
+    auto* k = p.okno<TFormI11>();
+    ASSERT_TRUE(k);
+    const int rok = TH002.Rok.str().toInt();
+    const QString datum = QStringLiteral("15.1.%1").arg(rok);
+    ASSERT_NO_FATAL_FAILURE(pohyb(p, k, {{"DATZAPIS", datum}, {"DPZAPIS", "10"}, {"DATZARAZ", datum}, {"PORIZCENA", "100000"},
+                                         {"NAZEV", uT("Osobní automobil")}, {"DRUH", "22"}, {"ODPSKUP", "2"}}));
+    k->PageControl1->setCurrentIndex(0);
+    UzivatelskyProgram::zpracujUdalosti();
+
+    const QString protokol = vytiskniKroky(p, k, "TIMDOK11", {}, 1);
+    EXPECT_TRUE(protokol.contains(uT("Protokol o zařazení investičního majetku do evidence"))) << protokol.toStdString();
+    EXPECT_TRUE(protokol.contains(uT("Osobní automobil"))) << protokol.toStdString();
+    EXPECT_TRUE(protokol.contains(QStringLiteral("11000,00"))) << protokol.toStdString();
+    EXPECT_TRUE(protokol.contains(QStringLiteral("22250,00"))) << protokol.toStdString();
+
+    const QString zmeny = vytiskniKroky(p, k, "TIMDOK21", {[](QWidget* w) {
+        auto* d = qobject_cast<TFormID2*>(w);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->DP1->text(), QStringLiteral("10"));
+        static_cast<QDialog*>(w)->accept();
+    }});
+    EXPECT_TRUE(zmeny.contains(uT("Změny v evidenci investičního majetku"))) << zmeny.toStdString();
+    EXPECT_TRUE(zmeny.contains(uT("Osobní automobil"))) << zmeny.toStdString();
+
+    const QString karta = vytiskniKroky(p, k, "TIMKAR11", {[rok](QWidget* w) {
+        auto* d = qobject_cast<QInputDialog*>(w);
+        ASSERT_TRUE(d);
+        d->setTextValue(QStringLiteral("%1").arg(rok * 100 + 1));
+        d->accept();
+    }});
+    EXPECT_TRUE(karta.contains(uT("Karta investičního majetku"))) << karta.toStdString();
+    EXPECT_TRUE(karta.contains(uT("Samostatné movité věci"))) << karta.toStdString();
+    EXPECT_TRUE(karta.contains(QStringLiteral("%1 / 1").arg(rok))) << karta.toStdString();
 }
