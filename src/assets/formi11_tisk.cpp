@@ -26,9 +26,7 @@ void TFormI11::TiskSeznamu(int zpus, const QString& sablona, bool& konecTisk)
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
         r.uplatneno = uzaverkaim::PocetUplatnenych(tr, r.obdobi()) > 0;
-        db::Query q(tr, QStringLiteral("select IK_JMENO1, IK_JMENO2, IK_JMENO3 from I001"));
-        q.ExecQuery();
-        if (!q.Eof()) komise = {q.field(0).AsString(), q.field(1).AsString(), q.field(2).AsString()};
+        komise = KomiseIM(tr);
     } catch (const std::exception& e) {
         ui::ShowMessage(QString::fromUtf8(e.what()));
         return;

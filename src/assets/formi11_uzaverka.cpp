@@ -366,23 +366,16 @@ void TFormI11::btnRocUzaverkaClick()
     const int rok = TI001.Rok;
     MemoLog->clear();
     MemoLog->appendPlainText(txtUz("Otvírám databázi roku %1").arg(rok + 1));
-    int karet = 0;
     try {
         if (!DataModule1->DBDalsiRok.connected()) DataModule1->OtevriDalsiRok();
-        if (!DataModule1->DBDalsiRok.connected()) throw std::runtime_error("the next year's database is not open");
-        db::Transaction tr(DataModule1->DBDalsiRok, db::Transaction::ReadOnly);
-        tr.start();
-        karet = uzaverkaim::PocetKaret(tr);
     } catch (const std::exception& e) {
         MemoLog->appendPlainText(QString::fromUtf8(e.what()));
         ZapisLog(QStringLiteral("TFormI11.RocUzaverka: ") + QString::fromUtf8(e.what()));
+    }
+    if (!DataModule1->DBDalsiRok.connected()) {
         ui::ShowMessage(txtUz("Během otvírání databáze roku %1 došlo k chybě !").arg(rok + 1));
         return;
     }
-    if (karet > 0
-        && !ui::QuestionDefaultNo(txtUz("POZOR ! V roce %1 se již pracovalo v evidenci IM !\r").arg(rok + 1)
-                                  + txtUz("Opravdu chete přepsat data počátečním stavem ?")))
-        return;
     auto log = std::make_shared<QStringList>();
     TUkonKnihy u;
     u.rutina = QStringLiteral("TFormI11.RocUzaverka");
@@ -398,7 +391,10 @@ void TFormI11::btnRocUzaverkaClick()
     u.prace = [rok, log](TTransakceKnihy& t) {
         if (!t.dalsiRok) throw TChybaKnihy(txtUz("Během otvírání databáze roku %1 došlo k chybě !").arg(rok + 1), QString());
         log->clear();
-        uzaverkaim::RocniUzaverka(t.rok, *t.dalsiRok, rok, *log);
+        uzaverkaim::RocniUzaverka(t.rok, *t.dalsiRok, rok, *log, [](int novyRok) {
+            return ui::QuestionDefaultNo(txtUz("POZOR ! V roce %1 se již pracovalo v evidenci IM !\r").arg(novyRok)
+                                         + txtUz("Opravdu chete přepsat data počátečním stavem ?"));
+        });
     };
     if (!ProvedUkon(u)) return;
     pridejLog(*log);

@@ -13,6 +13,14 @@ QString txtTi(const char* t) { return QString::fromUtf8(t); }
 
 } // namespace
 
+QStringList KomiseIM(db::Transaction& t)
+{
+    db::Query q(t, QStringLiteral("select IK_JMENO1, IK_JMENO2, IK_JMENO3 from I001"));
+    q.ExecQuery();
+    if (q.Eof()) return {};
+    return {q.field(0).AsString(), q.field(1).AsString(), q.field(2).AsString()};
+}
+
 int PlatneObdobiSeznamu(int obdobi, const StavRegistruIM& r, QString& zprava)
 {
     zprava.clear();

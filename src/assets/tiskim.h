@@ -22,6 +22,9 @@ struct VolbySeznamuIM {
     bool komise = false;
 };
 
+// The names of the inventory committee from the asset parameters.
+QStringList KomiseIM(db::Transaction& t);
+
 // The register's period and whether the month's depreciation has been claimed.
 struct StavRegistruIM {
     int rok = 0, mes = 1;

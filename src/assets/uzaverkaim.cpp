@@ -4,6 +4,7 @@
 #include <QVariantMap>
 #include <functional>
 #include <optional>
+#include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -367,7 +368,8 @@ int PocetKaret(db::Transaction& t)
     return q.field(0).AsInteger();
 }
 
-VysledekRocniUzaverky RocniUzaverka(db::Transaction& stary, db::Transaction& novy, int rok, QStringList& log)
+VysledekRocniUzaverky RocniUzaverka(db::Transaction& stary, db::Transaction& novy, int rok, QStringList& log,
+                                    const std::function<bool(int novyRok)>& prepsat)
 {
     const int novyRok = rok + 1;
     log << txtMes("Načítám data aktivních karet IM");
@@ -407,6 +409,7 @@ VysledekRocniUzaverky RocniUzaverka(db::Transaction& stary, db::Transaction& nov
     const RadkyRU pohyby = nactiRadky(stary, QStringLiteral("select * from I042 order by Doklad, Radek"));
 
     log << txtMes("Aktualizuji data IM v databázi roku %1").arg(novyRok);
+    if (prepsat && PocetKaret(novy) > 0 && !prepsat(novyRok)) throw TOdmitnutiUkonu(QString(), false);
     if (nactiRadky(novy, QStringLiteral("select first 1 1 from I001")).empty()) {
         // a new year's database made without the asset parameters takes the closed year's
         RadkyRU parametry = nactiRadky(stary, QStringLiteral("select * from I001"));

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 #include "accounting/zauctovani.h"
@@ -102,7 +103,11 @@ struct VysledekRocniUzaverky {
 // year's tax depreciation starts claimed in full. Any row that cannot be
 // written fails the whole closing; the caller commits both transactions
 // together or neither.
-VysledekRocniUzaverky RocniUzaverka(db::Transaction& stary, db::Transaction& novy, int rok, QStringList& log);
+// When the next year's register already holds cards, `prepsat` is asked
+// whether to overwrite them (none: they are overwritten); a No ends the
+// closing without writing (a refusal without a message).
+VysledekRocniUzaverky RocniUzaverka(db::Transaction& stary, db::Transaction& novy, int rok, QStringList& log,
+                                    const std::function<bool(int novyRok)>& prepsat = {});
 // Cards in the asset register of a database (the next year's, before it is overwritten).
 int PocetKaret(db::Transaction& t);
 

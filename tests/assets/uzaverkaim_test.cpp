@@ -362,14 +362,14 @@ struct RocniUzaverkaIM : MesicMajetku {
         MesicMajetku::TearDown();
     }
     QStringList radkyDalsi(const QString& sql) { return testsupport::orezaneRadky(dalsi, sql); }
-    uzaverkaim::VysledekRocniUzaverky uzavri()
+    uzaverkaim::VysledekRocniUzaverky uzavri(const std::function<bool(int)>& prepsat = {})
     {
         db::Transaction stary(dm.pFIBDBData), novy(dalsi);
         stary.start();
         novy.start();
         QStringList log;
         try {
-            const uzaverkaim::VysledekRocniUzaverky v = uzaverkaim::RocniUzaverka(stary, novy, 2026, log);
+            const uzaverkaim::VysledekRocniUzaverky v = uzaverkaim::RocniUzaverka(stary, novy, 2026, log, prepsat);
             db::commitTwoPhase(stary, novy);
             return v;
         } catch (...) {
@@ -406,7 +406,14 @@ TEST_F(RocniUzaverkaIM, TheNextYearStartsFromTheClosedYearsState)
     proved(dalsi, "insert into I020 (INVCIS, NAZEV) values (77, 'Zkusmo')");
     const QStringList staryStav = radkyM("select INVCIS, RUODPIS, OPRAVKYUPS from I020 order by INVCIS");
 
-    const uzaverkaim::VysledekRocniUzaverky v = uzavri();
+    // the next year has cards already: asked, and a No writes nothing
+    int dotazu = 0;
+    EXPECT_THROW(uzavri([&](int r) { ++dotazu; EXPECT_EQ(r, 2027); return false; }), TChybaKnihy);
+    EXPECT_EQ(dotazu, 1);
+    EXPECT_EQ(radkyDalsi("select INVCIS from I020"), QStringList{"77"});
+    EXPECT_TRUE(radkyDalsi("select * from I001").isEmpty());
+
+    const uzaverkaim::VysledekRocniUzaverky v = uzavri([](int) { return true; });
     EXPECT_EQ(v.karet, 1);
     EXPECT_EQ(v.pohybu, 2);
     EXPECT_EQ(radkyDalsi("select INVCIS, cast(OPRAVKYUPS as integer), cast(OPRAVKYUKOR as integer), cast(RUODPIS as integer), "
