@@ -263,6 +263,13 @@ void TFormI11::postavOdpisy(QWidget* stranka)
     CRDBGrid23->setHorizontalHeaderLabels({txt("Období"), txt("Odpisy"), txt("Uplatněno"), txt("Zůst. cena")});
     CRDBGrid23->setEditTriggers(QAbstractItemView::NoEditTriggers);
     l->addWidget(CRDBGrid23);
+    btnOpravitOdpisy = new QPushButton(txt("Opravit odpisy"));
+    btnOpravitOdpisy->setObjectName(QStringLiteral("btnOpravitOdpisy"));
+    btnOpravitOdpisy->setEnabled(false);
+    l->addWidget(btnOpravitOdpisy);
+    connect(btnOpravitOdpisy, &QPushButton::clicked, this, [this] { btnOpravitOdpisyClick(); });
+    connect(CRDBGrid21, &QTableWidget::cellChanged, this, [this](int r, int c) { bunkaPlanu(CRDBGrid21, r, c); });
+    connect(CRDBGrid23, &QTableWidget::cellChanged, this, [this](int r, int c) { bunkaPlanu(CRDBGrid23, r, c); });
 }
 
 void TFormI11::NaplnZpusobyOdpisu()
@@ -372,23 +379,41 @@ void TFormI11::zobraz()
 
 void TFormI11::zobrazPlany()
 {
+    // filling the cells is no edit of the plans
+    const bool predtim = zobrazuji_;
+    zobrazuji_ = true;
+    const auto zpet = qScopeGuard([this, predtim] { zobrazuji_ = predtim; });
     CRDBGrid21->setRowCount(int(danovy.roky.size()));
     for (int i = 0; i < int(danovy.roky.size()); ++i) {
         const RadekDPlanu& r = danovy.roky[size_t(i)];
         const QStringList b = {QString::number(r.rok), QString::number(r.odpRok), textCastky(r.odpisy),
                                textCastky(r.uplatneno), textCastky(r.zustCena)};
-        for (int s = 0; s < b.size(); ++s) CRDBGrid21->setItem(i, s, new QTableWidgetItem(b[s]));
+        for (int s = 0; s < b.size(); ++s) {
+            auto* it = new QTableWidgetItem(b[s]);
+            // while correcting, only the planned and claimed amounts are typed
+            if (s != 2 && s != 3) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+            CRDBGrid21->setItem(i, s, it);
+        }
     }
     CRDBGrid23->setRowCount(int(ucetni.mesice.size()));
     for (int i = 0; i < int(ucetni.mesice.size()); ++i) {
         const RadekUPlanu& m = ucetni.mesice[size_t(i)];
         const QStringList b = {QString::number(m.obdobi), textCastky(m.odpisy), textCastky(m.uplatneno), textCastky(m.zustCena)};
-        for (int s = 0; s < b.size(); ++s) CRDBGrid23->setItem(i, s, new QTableWidgetItem(b[s]));
+        for (int s = 0; s < b.size(); ++s) {
+            auto* it = new QTableWidgetItem(b[s]);
+            if (s != 1 && s != 2) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+            CRDBGrid23->setItem(i, s, it);
+        }
     }
 }
 
 void TFormI11::prepocti()
 {
+    // plans corrected by hand are not rebuilt from the card
+    if (opravaOdpisu) {
+        zobraz();
+        return;
+    }
     if ((bF2 && DpPohybu < 30) || bF9) sluzba.PrepoctiPlany(karta, bF9 ? 99 : DpPohybu, danovy, ucetni);
     zobraz();
 }
@@ -713,6 +738,10 @@ void TFormI11::StartProhlizeni()
     // The deletion of a card comes with the depreciation changes (its own
     // question and rights); until then "Zrušit" is disabled while browsing.
     btnZrusit->setEnabled(false);
+    opravaOdpisu = false;
+    btnOpravitOdpisy->setEnabled(false);
+    CRDBGrid21->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    CRDBGrid23->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DpPohybu = 1;
     PageControl2->setCurrentIndex(0);
     nactiAktualni();
@@ -724,6 +753,7 @@ void TFormI11::StartProhlizeni()
 void TFormI11::StartPorizeni()
 {
     btnZmenitUOdpisy->setEnabled(false);
+    btnOpravitOdpisy->setEnabled(bF9);
     DpPohybu = 1;
     PageControl2->setCurrentIndex(0);
     if (bF2) {

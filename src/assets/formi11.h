@@ -48,6 +48,9 @@ public:
     QComboBox *ComboBoxZDO = nullptr, *ComboBoxZUO = nullptr;
     QTableWidget *CRDBGrid21 = nullptr, *CRDBGrid23 = nullptr, *GridDoklady = nullptr;
     QPushButton* btnZmenitUOdpisy = nullptr;     // "Změnit účetní odpisy"
+    QPushButton* btnOpravitOdpisy = nullptr;     // "Opravit odpisy": the plans edited in their grids while correcting
+    bool opravaOdpisu = false;
+    void btnOpravitOdpisyClick();
     // page "Uzávěrka": the period, the month's run and closings, their log
     QLabel* LabelObdobi = nullptr;
     QPushButton *btnMesOdpisy = nullptr, *btnMesUzaverka = nullptr, *btnNavratArch = nullptr, *btnRocUzaverka = nullptr;
@@ -108,6 +111,7 @@ private:
     void postavMenuF8();
     void menuF8Popup();
     void pridejLog(const QStringList& radky);
+    void bunkaPlanu(QTableWidget* g, int radek, int sloupec);
     // The selected movement of the page "Doklady": document and period (0 when none).
     qint64 vybranyDoklad(int& obdobi, QDate& datum) const;
     QLineEdit* pridejPole(class QGridLayout* l, int radek, int sloupec, const char* nazevPole, const QString& popis);

@@ -3,6 +3,8 @@
 // depreciation for the marked cards, and the deletion from F8. The work is
 // the service's (zmenyodpisu.h), one piece of work each.
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
 #include "assets/formi11.h"
 #include "assets/formid3.h"
 #include "assets/ti001.h"
@@ -104,4 +106,45 @@ void TFormI11::VymazKartu(qint64 invCis)
     OpenDS1();
     nactiAktualni();
     ui::ShowMessage(txtZm1("Karta IM %1 byla vymazána !\r").arg(invCis) + txtZm1("Opravte si zaúčtování v účetním deníku !"));
+}
+
+void TFormI11::btnOpravitOdpisyClick()
+{
+    if (!bF9 || opravaOdpisu) return;
+    if (FormH02 && !FormH02->PravoTab(QStringLiteral("I020"), QStringLiteral("F9"))) {
+        ui::ShowMessage(txtZm1("Nemáte oprávnění pro opravy !"));
+        return;
+    }
+    opravaOdpisu = true;
+    btnOpravitOdpisy->setEnabled(false);
+    // the amounts and claims of both plans are typed in their cells; the written card takes them
+    for (QTableWidget* g : {CRDBGrid21, CRDBGrid23}) {
+        g->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+        g->setSelectionBehavior(QAbstractItemView::SelectItems);
+    }
+    zobrazPlany();
+    CRDBGrid21->setFocus();
+}
+
+void TFormI11::bunkaPlanu(QTableWidget* g, int radek, int sloupec)
+{
+    if (!opravaOdpisu || zobrazuji_ || !g->item(radek, sloupec)) return;
+    const QString text = g->item(radek, sloupec)->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    const std::optional<Currency> c = Currency::parse(text.isEmpty() ? QStringLiteral("0") : text);
+    if (g == CRDBGrid21 && radek < int(danovy.roky.size())) {
+        RadekDPlanu& r = danovy.roky[size_t(radek)];
+        if (c && sloupec == 2) r.odpisy = *c;
+        else if (c && sloupec == 3) r.uplatneno = *c;
+        Currency ops, roc, rd;
+        zmenyodpisu::PrepoctiStavDOdpisu(danovy, karta.castka("VSTUPCENAD"), TI001.Rok, ops, roc, rd);
+        karta.nastav("OPRAVKYDPS", ops);
+        karta.nastav("ROCDODPIS", roc);
+        karta.nastav("RDODPIS", rd);
+    } else if (g == CRDBGrid23 && radek < int(ucetni.mesice.size())) {
+        RadekUPlanu& m = ucetni.mesice[size_t(radek)];
+        if (c && sloupec == 1) m.odpisy = *c;
+        else if (c && sloupec == 2) m.uplatneno = *c;
+    }
+    // shown anew once the edit has ended
+    QTimer::singleShot(0, this, [this] { zobrazPlany(); });
 }

@@ -152,4 +152,24 @@ void VymazKartu(db::Transaction& t, qint64 invCis)
     podleKartyZm(t, "delete from I024 where (InvCis = :INVCIS)", invCis);
 }
 
+void PrepoctiStavDOdpisu(DanovyPlan& plan, Currency vstupCenaD, int rok, Currency& opravkyDPS, Currency& rocDOdpis,
+                         Currency& rDOdpis)
+{
+    Currency hodnota = vstupCenaD;
+    opravkyDPS = rocDOdpis = rDOdpis = Currency();
+    int odpRok = 0;
+    for (RadekDPlanu& r : plan.roky) {
+        if (!r.uplatneno.isZero()) r.odpRok = ++odpRok;
+        hodnota = hodnota - r.uplatneno + r.kcTZ - r.kcCV;
+        r.zustCena = hodnota;
+        if (r.rok < rok) opravkyDPS += r.uplatneno;
+        if (r.rok == rok) {
+            rocDOdpis = r.odpisy;
+            rDOdpis = r.uplatneno;
+        }
+    }
+    plan.opravkyDPS = opravkyDPS;
+    plan.rocDOdpis = rocDOdpis;
+}
+
 } // namespace zmenyodpisu

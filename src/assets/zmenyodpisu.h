@@ -50,4 +50,12 @@ int PrerusDOdpisy(db::Transaction& t, const std::vector<qint64>& karty, int rok)
 // card whose movements are posted in the journal is refused.
 void VymazKartu(db::Transaction& t, qint64 invCis);
 
+// After the tax plan was corrected by hand: the rows with claimed depreciation
+// numbered 1, 2, 3 … in their depreciation year, each row's residual value
+// (the entry price less the claimed amounts, plus improvements, less partial
+// disposals), the accumulated depreciation before `rok` and the year's
+// planned and claimed amounts; the card takes them with its derived values.
+void PrepoctiStavDOdpisu(DanovyPlan& plan, Currency vstupCenaD, int rok, Currency& opravkyDPS, Currency& rocDOdpis,
+                         Currency& rDOdpis);
+
 } // namespace zmenyodpisu

@@ -6,6 +6,7 @@
 // the archived February, refused for a month typed wrong.
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -257,7 +258,45 @@ TEST(UzivatelUzaverkaMajetku, DepreciationChangesAndDeletionFromTheRegister)
     EXPECT_TRUE(k->VybraneKarty().empty());
     k->f5key.clear();
 
+    // the tax plan corrected in its grid while the card is corrected: the
+    // year's claim typed, the card written with it
+    k->PageControl1->setCurrentIndex(1);
+    UzivatelskyProgram::zpracujUdalosti();
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    ASSERT_TRUE(k->bF9);
+    k->PageControl2->setCurrentIndex(1);
+    ASSERT_TRUE(k->btnOpravitOdpisy->isEnabled());
+    QTest::mouseClick(k->btnOpravitOdpisy, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->opravaOdpisu);
+    int radekRoku = -1;
+    for (int r = 0; r < k->CRDBGrid21->rowCount(); ++r)
+        if (k->CRDBGrid21->item(r, 0)->text() == QString::number(rok)) radekRoku = r;
+    ASSERT_GE(radekRoku, 0);
+    EXPECT_FALSE(k->CRDBGrid21->item(radekRoku, 0)->flags() & Qt::ItemIsEditable);
+    k->CRDBGrid21->setCurrentCell(radekRoku, 3);
+    k->CRDBGrid21->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+        e->selectAll();
+        UzivatelskyProgram::pis(QStringLiteral("150"));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+    } else {
+        ADD_FAILURE() << "no cell editor";
+    }
+    UzivatelskyProgram::zpracujUdalosti();
+    p.odpovedi().clear();
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(k->bF9) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(radkyU(QStringLiteral("select cast(UPLATNENO as integer), ODPROK from I021 where ROK = %1").arg(rok)), QStringList{"150|1"});
+    EXPECT_EQ(radkyU("select cast(RDODPIS as integer) from I020"), QStringList{"150"});
+    EXPECT_FALSE(k->opravaOdpisu);
+
     // the card's inclusion is posted: the deletion is refused and the card stays
+    k->PageControl1->setCurrentIndex(0);
+    UzivatelskyProgram::zpracujUdalosti();
     emit k->MenuF8->aboutToShow();
     ASSERT_TRUE(k->mnuF8_11->isEnabled());
     p.odpovedi().clear();

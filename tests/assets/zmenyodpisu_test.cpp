@@ -161,3 +161,35 @@ TEST_F(ZmenyOdpisu, ADeletedCardKeepsItsMovementsAndAPostedOneIsRefused)
         EXPECT_EQ(radkyZ(QStringLiteral("select INVCIS from %1 order by INVCIS").arg(QLatin1String(t))), QStringList{"2"}) << t;
     EXPECT_EQ(radkyZ("select INVCIS from I042 order by INVCIS"), (QStringList{"1", "2"}));
 }
+
+// A tax plan corrected by hand in 2025: the rows with a claim are numbered
+// anew, the residual values follow the claims, improvements and partial
+// disposals, and the card takes the years before and the year's amounts.
+TEST(StavDOdpisuIM, TheCorrectedPlanRecountsTheCard)
+{
+    DanovyPlan p;
+    const struct { int rok; int odpisy, uplatneno, tz, cv; } radky[] = {
+        {2023, 11000, 11000, 0, 0}, {2024, 22250, 0, 0, 0}, {2025, 22250, 20000, 5000, 0}, {2026, 22250, 0, 0, 1000}};
+    for (const auto& r : radky) {
+        RadekDPlanu x;
+        x.rok = r.rok;
+        x.odpRok = 9;
+        x.odpisy = Currency::fromInt(r.odpisy);
+        x.uplatneno = Currency::fromInt(r.uplatneno);
+        x.kcTZ = Currency::fromInt(r.tz);
+        x.kcCV = Currency::fromInt(r.cv);
+        p.roky.push_back(x);
+    }
+    Currency ops, roc, rd;
+    zmenyodpisu::PrepoctiStavDOdpisu(p, Currency::fromInt(100000), 2025, ops, roc, rd);
+    std::vector<int> odpRoky, zustatky;
+    for (const RadekDPlanu& r : p.roky) {
+        odpRoky.push_back(r.odpRok);
+        zustatky.push_back(int(r.zustCena.raw() / Currency::Scale));
+    }
+    EXPECT_EQ(odpRoky, (std::vector<int>{1, 9, 2, 9}));
+    EXPECT_EQ(zustatky, (std::vector<int>{89000, 89000, 74000, 73000}));
+    EXPECT_EQ(ops, Currency::fromInt(11000));
+    EXPECT_EQ(roc, Currency::fromInt(22250));
+    EXPECT_EQ(rd, Currency::fromInt(20000));
+}
