@@ -308,3 +308,29 @@ TEST(UzivatelUzaverkaMajetku, DepreciationChangesAndDeletionFromTheRegister)
         << p.odpovedi().texts().join(" / ").toStdString();
     EXPECT_EQ(radkyU("select count(*) from I020"), QStringList{"1"});
 }
+
+// The return to an archived month rewrites the register and removes postings:
+// a user other than the administrator has it only when granted its right.
+TEST(UzivatelUzaverkaMajetku, TheReturnFollowsItsOwnRight)
+{
+    for (const char* pravo : {"", "N", "A"}) {
+        SCOPED_TRACE(pravo);
+        UzivatelskyProgram p;
+        TH002.CU = 5;
+        if (*pravo)
+            // a user's own rights are kept in the firm's database
+            testsupport::proved(DataModule1->pFIBDBData, QStringLiteral("insert into H012 (CU, TABULKA, KOD, PRAVO) values (5, 'I020', 'NA', '%1')")
+                                                            .arg(QLatin1String(pravo)));
+        p.instalace().h02().NactiVzorPrav();
+        p.instalace().h02().NactiPravaUziv();
+        p.odpovedi().clear();
+        ASSERT_TRUE(p.menu({uU("Majetek"), uU("Investiční majetek")}));
+        auto* k = p.okno<TFormI11>();
+        ASSERT_TRUE(k);
+        EXPECT_EQ(k->btnNavratArch->isEnabled(), QLatin1String(pravo) == QLatin1String("A"));
+        p.odpovedi().clear();
+        k->btnNavratArchClick();
+        if (QLatin1String(pravo) != QLatin1String("A"))
+            EXPECT_EQ(p.odpovedi().texts(), QStringList{uU("Nemáte oprávnění pro návrat do archivního období IM !")});
+    }
+}
