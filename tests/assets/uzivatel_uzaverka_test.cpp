@@ -334,3 +334,27 @@ TEST(UzivatelUzaverkaMajetku, TheReturnFollowsItsOwnRight)
             EXPECT_EQ(p.odpovedi().texts(), QStringList{uU("Nemáte oprávnění pro návrat do archivního období IM !")});
     }
 }
+
+// A closing that fails after its snapshot was written (the program ended or
+// the database refused at that point) leaves no half of it: the month stays
+// open, no snapshot of the next month, the failure told and recorded.
+TEST(UzivatelUzaverkaMajetku, AFailedClosingLeavesNoHalfSnapshot)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    ASSERT_TRUE(p.menu({uU("Majetek"), uU("Investiční majetek")}));
+    auto* k = p.okno<TFormI11>();
+    ASSERT_TRUE(k);
+    const int rok = TH002.Rok.str().toInt();
+    k->PageControl1->setCurrentIndex(1);
+    k->PageControl2->setCurrentIndex(3);
+    k->poPraciUkonu = [](TTransakceKnihy&) { throw std::runtime_error("connection lost"); };
+    EXPECT_EQ(klikU(p, k->btnMesUzaverka), (QStringList{uU("Opravdu chcete provést měsíční uzávěrku za období %1 ?").arg(rok * 100 + 1),
+                                                        uU("Při měsíční uzávěrce došlo k chybě !")}));
+    k->poPraciUkonu = {};
+    EXPECT_EQ(TI001.Mes, 1);
+    EXPECT_EQ(radkyU("select MES from I001"), QStringList{"1"});
+    EXPECT_TRUE(radkyU("select * from IA01").isEmpty());
+    EXPECT_EQ(radkyU("select ZMENA from H005 where TABULKA = 'I020' and ZMENA starting 'TForm'"),
+              QStringList{QStringLiteral("TFormI11.MesOdpisy")});
+}
