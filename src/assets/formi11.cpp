@@ -1,8 +1,10 @@
 #include "assets/formi11.h"
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -266,8 +268,34 @@ void TFormI11::postavOdpisy(QWidget* stranka)
     btnOpravitOdpisy = new QPushButton(txt("Opravit odpisy"));
     btnOpravitOdpisy->setObjectName(QStringLiteral("btnOpravitOdpisy"));
     btnOpravitOdpisy->setEnabled(false);
-    l->addWidget(btnOpravitOdpisy);
+    auto* tl = new QHBoxLayout;
+    tl->addWidget(btnOpravitOdpisy);
+    btnPrepDodp = new QPushButton(txt("Přepočíst daňové odpisy"));
+    btnPrepDodp->setObjectName(QStringLiteral("btnPrepDodp"));
+    btnPrepUodp = new QPushButton(txt("Přepočíst účetní odpisy"));
+    btnPrepUodp->setObjectName(QStringLiteral("btnPrepUodp"));
+    for (QPushButton* b : {btnPrepDodp, btnPrepUodp}) {
+        b->setEnabled(false);
+        tl->addWidget(b);
+    }
+    l->addLayout(tl);
     connect(btnOpravitOdpisy, &QPushButton::clicked, this, [this] { btnOpravitOdpisyClick(); });
+    connect(btnPrepDodp, &QPushButton::clicked, this, [this] { PrepoctiPlan(1); });
+    connect(btnPrepUodp, &QPushButton::clicked, this, [this] { PrepoctiPlan(2); });
+    CRDBGrid21->setContextMenuPolicy(Qt::ActionsContextMenu);
+    mnuDOdpisy_A1 = new QAction(txt("Přepočíst odpisy od vybraného roku"), CRDBGrid21);
+    mnuDOdpisy_A1->setObjectName(QStringLiteral("mnuDOdpisy_A1"));
+    // the recomputation from a chosen year comes with the price changes of the plan; disabled until then
+    mnuDOdpisy_A1->setEnabled(false);
+    mnuDOdpisy_A2 = new QAction(txt("Přerušit odpisy ve vybraném roce"), CRDBGrid21);
+    mnuDOdpisy_A2->setObjectName(QStringLiteral("mnuDOdpisy_A2"));
+    mnuDOdpisy_A2->setEnabled(false);
+    CRDBGrid21->addAction(mnuDOdpisy_A1);
+    CRDBGrid21->addAction(mnuDOdpisy_A2);
+    connect(mnuDOdpisy_A2, &QAction::triggered, this, [this] {
+        const int r = CRDBGrid21->currentRow();
+        if (r >= 0 && r < int(danovy.roky.size())) PrerusOdpisyRoku(danovy.roky[size_t(r)].rok);
+    });
     connect(CRDBGrid21, &QTableWidget::cellChanged, this, [this](int r, int c) { bunkaPlanu(CRDBGrid21, r, c); });
     connect(CRDBGrid23, &QTableWidget::cellChanged, this, [this](int r, int c) { bunkaPlanu(CRDBGrid23, r, c); });
 }
@@ -740,6 +768,9 @@ void TFormI11::StartProhlizeni()
     btnZrusit->setEnabled(false);
     opravaOdpisu = false;
     btnOpravitOdpisy->setEnabled(false);
+    btnPrepDodp->setEnabled(false);
+    btnPrepUodp->setEnabled(false);
+    mnuDOdpisy_A2->setEnabled(false);
     CRDBGrid21->setEditTriggers(QAbstractItemView::NoEditTriggers);
     CRDBGrid23->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DpPohybu = 1;

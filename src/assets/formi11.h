@@ -49,8 +49,13 @@ public:
     QTableWidget *CRDBGrid21 = nullptr, *CRDBGrid23 = nullptr, *GridDoklady = nullptr;
     QPushButton* btnZmenitUOdpisy = nullptr;     // "Změnit účetní odpisy"
     QPushButton* btnOpravitOdpisy = nullptr;     // "Opravit odpisy": the plans edited in their grids while correcting
+    QPushButton *btnPrepDodp = nullptr, *btnPrepUodp = nullptr;   // "Přepočíst daňové / účetní odpisy"
+    QAction *mnuDOdpisy_A1 = nullptr, *mnuDOdpisy_A2 = nullptr;  // the tax plan grid's menu
     bool opravaOdpisu = false;
     void btnOpravitOdpisyClick();
+    // While correcting: one plan rebuilt from the card (1 tax, 2 accounting).
+    void PrepoctiPlan(int ktery);
+    void PrerusOdpisyRoku(int rok);
     // page "Uzávěrka": the period, the month's run and closings, their log
     QLabel* LabelObdobi = nullptr;
     QPushButton *btnMesOdpisy = nullptr, *btnMesUzaverka = nullptr, *btnNavratArch = nullptr, *btnRocUzaverka = nullptr;

@@ -2,6 +2,7 @@
 // dialog of the accounting plan's change, the interruption of the year's tax
 // depreciation for the marked cards, and the deletion from F8. The work is
 // the service's (zmenyodpisu.h), one piece of work each.
+#include <QAction>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -117,6 +118,9 @@ void TFormI11::btnOpravitOdpisyClick()
     }
     opravaOdpisu = true;
     btnOpravitOdpisy->setEnabled(false);
+    btnPrepDodp->setEnabled(true);
+    btnPrepUodp->setEnabled(true);
+    mnuDOdpisy_A2->setEnabled(true);
     // the amounts and claims of both plans are typed in their cells; the written card takes them
     for (QTableWidget* g : {CRDBGrid21, CRDBGrid23}) {
         g->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
@@ -147,4 +151,37 @@ void TFormI11::bunkaPlanu(QTableWidget* g, int radek, int sloupec)
     }
     // shown anew once the edit has ended
     QTimer::singleShot(0, this, [this] { zobrazPlany(); });
+}
+
+void TFormI11::PrepoctiPlan(int ktery)
+{
+    if (!opravaOdpisu) return;
+    // both plans are rebuilt from the card on a copy; the chosen one is taken
+    KartaIM k = karta;
+    DanovyPlan d = danovy;
+    UcetniPlan u = ucetni;
+    sluzba.PrepoctiPlany(k, 99, d, u);
+    if (ktery == 1) {
+        danovy = d;
+        for (const char* n : {"OPRAVKYDPS", "ROCDODPIS", "RDODPIS", "OPRAVKYD", "ZUSTCENAD"}) karta.pole.insert(QLatin1String(n), k.pole.value(QLatin1String(n)));
+    } else {
+        ucetni = u;
+        for (const char* n : {"ROCUODPIS", "OPRAVKYU", "ZUSTCENAU"}) karta.pole.insert(QLatin1String(n), k.pole.value(QLatin1String(n)));
+    }
+    zobraz();
+}
+
+void TFormI11::PrerusOdpisyRoku(int rok)
+{
+    if (!opravaOdpisu) {
+        ui::ShowMessage(txtZm1("Není povolena změna odpisů !"));
+        return;
+    }
+    if (!zmenyodpisu::PrerusOdpisyRoku(danovy, rok, TI001.Rok)) return;
+    Currency ops, roc, rd;
+    zmenyodpisu::PrepoctiStavDOdpisu(danovy, karta.castka("VSTUPCENAD"), TI001.Rok, ops, roc, rd);
+    karta.nastav("OPRAVKYDPS", ops);
+    karta.nastav("ROCDODPIS", roc);
+    karta.nastav("RDODPIS", rd);
+    zobrazPlany();
 }

@@ -1,5 +1,6 @@
 // Depreciation changes by hand and the deletion of a card.
 #include "assets/zmenyodpisu.h"
+#include <algorithm>
 #include "books/sluzbaknihy.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -150,6 +151,22 @@ void VymazKartu(db::Transaction& t, qint64 invCis)
     podleKartyZm(t, "delete from I021 where (InvCis = :INVCIS)", invCis);
     podleKartyZm(t, "delete from I023 where (InvCis = :INVCIS)", invCis);
     podleKartyZm(t, "delete from I024 where (InvCis = :INVCIS)", invCis);
+}
+
+bool PrerusOdpisyRoku(DanovyPlan& plan, int rok, int rokRegistru)
+{
+    auto it = std::find_if(plan.roky.begin(), plan.roky.end(), [rok](const RadekDPlanu& r) { return r.rok == rok; });
+    if (it == plan.roky.end()) return false;
+    RadekDPlanu kopie = *it;
+    it->kcTZ = it->kcCV = it->opravkyDKor = Currency();
+    for (auto r = it; r != plan.roky.end(); ++r) {
+        ++r->rok;
+        if (r->rok > rokRegistru) r->uplatneno = Currency();
+    }
+    kopie.zustCena = kopie.zustCena + kopie.odpisy;
+    kopie.uplatneno = Currency();
+    plan.roky.insert(it, kopie);
+    return true;
 }
 
 void PrepoctiStavDOdpisu(DanovyPlan& plan, Currency vstupCenaD, int rok, Currency& opravkyDPS, Currency& rocDOdpis,

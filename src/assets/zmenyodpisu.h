@@ -58,4 +58,11 @@ void VymazKartu(db::Transaction& t, qint64 invCis);
 void PrepoctiStavDOdpisu(DanovyPlan& plan, Currency vstupCenaD, int rok, Currency& opravkyDPS, Currency& rocDOdpis,
                          Currency& rDOdpis);
 
+// The tax plan (in memory, while a card is corrected) interrupted in year
+// `rok`: that year and every later one move on by one (a year moved past the
+// register's year `rokRegistru` loses its claim), and the interrupted year
+// stays with its price changes, nothing claimed and its residual value before
+// the year's depreciation. False when the plan has no row of the year.
+bool PrerusOdpisyRoku(DanovyPlan& plan, int rok, int rokRegistru);
+
 } // namespace zmenyodpisu

@@ -286,10 +286,20 @@ TEST(UzivatelUzaverkaMajetku, DepreciationChangesAndDeletionFromTheRegister)
         ADD_FAILURE() << "no cell editor";
     }
     UzivatelskyProgram::zpracujUdalosti();
+    // and the next year interrupted from the grid's menu
+    const int roku = k->CRDBGrid21->rowCount();
+    ASSERT_TRUE(k->mnuDOdpisy_A2->isEnabled());
+    EXPECT_FALSE(k->mnuDOdpisy_A1->isEnabled());
+    k->CRDBGrid21->setCurrentCell(radekRoku + 1, 0);
+    k->mnuDOdpisy_A2->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(k->CRDBGrid21->rowCount(), roku + 1);
     p.odpovedi().clear();
     QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_FALSE(k->bF9) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(radkyU("select count(*) from I021"), QStringList{QString::number(roku + 1)});
+    EXPECT_EQ(radkyU(QStringLiteral("select cast(UPLATNENO as integer) from I021 where ROK = %1").arg(rok + 1)), QStringList{"0"});
     EXPECT_EQ(radkyU(QStringLiteral("select cast(UPLATNENO as integer), ODPROK from I021 where ROK = %1").arg(rok)), QStringList{"150|1"});
     EXPECT_EQ(radkyU("select cast(RDODPIS as integer) from I020"), QStringList{"150"});
     EXPECT_FALSE(k->opravaOdpisu);

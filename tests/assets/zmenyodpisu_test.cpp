@@ -193,3 +193,31 @@ TEST(StavDOdpisuIM, TheCorrectedPlanRecountsTheCard)
     EXPECT_EQ(roc, Currency::fromInt(22250));
     EXPECT_EQ(rd, Currency::fromInt(20000));
 }
+
+// The plan of a card being corrected, interrupted in 2025 with the register in
+// 2025: 2025 stays with its improvement and nothing claimed, the former 2025
+// and later years move on, and what moved past the register's year loses its claim.
+TEST(StavDOdpisuIM, AYearInterruptedInThePlan)
+{
+    DanovyPlan p;
+    const struct { int rok, odpRok, odpisy, uplatneno, tz, zust; } radky[] = {
+        {2024, 1, 11000, 11000, 0, 89000}, {2025, 2, 22250, 22250, 500, 67250}, {2026, 3, 22250, 0, 0, 45000}};
+    for (const auto& r : radky) {
+        RadekDPlanu x;
+        x.rok = r.rok;
+        x.odpRok = r.odpRok;
+        x.odpisy = Currency::fromInt(r.odpisy);
+        x.uplatneno = Currency::fromInt(r.uplatneno);
+        x.kcTZ = Currency::fromInt(r.tz);
+        x.zustCena = Currency::fromInt(r.zust);
+        p.roky.push_back(x);
+    }
+    EXPECT_FALSE(zmenyodpisu::PrerusOdpisyRoku(p, 2030, 2025));
+    ASSERT_TRUE(zmenyodpisu::PrerusOdpisyRoku(p, 2025, 2025));
+    QStringList out;
+    for (const RadekDPlanu& r : p.roky)
+        out << QStringLiteral("%1|%2|%3|%4|%5|%6").arg(r.rok).arg(r.odpRok).arg(r.odpisy.raw() / Currency::Scale)
+                   .arg(r.uplatneno.raw() / Currency::Scale).arg(r.kcTZ.raw() / Currency::Scale).arg(r.zustCena.raw() / Currency::Scale);
+    EXPECT_EQ(out, (QStringList{"2024|1|11000|11000|0|89000", "2025|2|22250|0|500|89500", "2026|2|22250|0|0|67250",
+                                "2027|3|22250|0|0|45000"}));
+}
