@@ -2,11 +2,13 @@
 // The fixed-asset register "Investiční majetek": the book of the asset cards
 // (I020) with the detail tabs "Karta" (the card with its tax and accounting
 // depreciation data), "Odpisy" (the yearly tax plan and the monthly accounting
-// plan), "Doklady" (the card's movements) and "Uzávěrka" (the monthly run and
-// the closings, which come with the monthly run). Every write is one movement
-// of one card: F2 enters a movement with its code, F9 corrects the card. The
-// card and its plans are computed and written by the service (TSluzbaMajetku);
-// the window only shows and edits.
+// plan, corrected in its grids while the card is corrected), "Doklady" (the
+// card's movements, posted again with F8) and "Uzávěrka" (the month's
+// depreciation run, the monthly and annual closings, the return to an
+// archived month). Every write of a card is one movement: F2 enters a movement
+// with its code, F9 corrects the card. The card, its plans, the month and the
+// prints are computed and written by the services (TSluzbaMajetku,
+// uzaverkaim, zmenyodpisu, tiskim); the window only shows and edits.
 #include <QHash>
 #include <memory>
 #include <vector>

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -367,4 +368,77 @@ TEST(UzivatelUzaverkaMajetku, AFailedClosingLeavesNoHalfSnapshot)
     EXPECT_TRUE(radkyU("select * from IA01").isEmpty());
     EXPECT_EQ(radkyU("select ZMENA from H005 where TABULKA = 'I020' and ZMENA starting 'TForm'"),
               QStringList{QStringLiteral("TFormI11.MesOdpisy")});
+}
+
+// The annual closing as a user runs it once the firm works in the next year:
+// a card typed in, the twelve months closed from the page (each running its
+// depreciation), then "Roční uzávěrka": the next year's register opens in
+// January with the card's accumulated depreciation; a next year's database
+// that refuses a row leaves both years as they were.
+TEST(UzivatelUzaverkaMajetku, TheAnnualClosingCarriesTheRegisterIntoTheNextYear)
+{
+    for (const bool odmitne : {true, false}) {
+        SCOPED_TRACE(odmitne);
+        UzivatelskyProgram p;
+        const int rok = TH002.Rok.str().toInt();
+        // the firm has opened the next year, whose database is connected
+        testsupport::TempDatabase dalsi(QStringLiteral("DATA.FDB"), QStringLiteral("dalsi.fdb"));
+        DataModule1->DBDalsiRok.connect({}, dalsi.path(), testsupport::dbUser(), testsupport::dbPassword());
+        const auto odpojit = qScopeGuard([] { DataModule1->DBDalsiRok.disconnect(); });
+        testsupport::proved(DataModule1->pFIBDBSys, QStringLiteral("update H003 set ROK = '%1' where CISLOFIRMY = %2")
+                                                        .arg(rok + 1).arg(TH002.CisloFirmy));
+        if (odmitne) {
+            testsupport::proved(DataModule1->DBDalsiRok, "create exception E_TEST_I021 'refused'");
+            testsupport::proved(DataModule1->DBDalsiRok, "create trigger T_TEST_I021 for I021 before insert as begin exception E_TEST_I021; end");
+        }
+        p.odpovedi().clear();
+        ASSERT_TRUE(p.menu({uU("Majetek"), uU("Investiční majetek")}));
+        auto* k = p.okno<TFormI11>();
+        ASSERT_TRUE(k);
+        ASSERT_TRUE(k->btnRocUzaverka->isEnabled());
+        k->DBGrid1->setFocus();
+        UzivatelskyProgram::zpracujUdalosti();
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        ASSERT_TRUE(k->bF2);
+        const QString datum = QStringLiteral("15.1.%1").arg(rok);
+        napisU(k, "DATZAPIS", datum);
+        napisU(k, "DPZAPIS", QStringLiteral("10"));
+        napisU(k, "DATZARAZ", datum);
+        napisU(k, "PORIZCENA", QStringLiteral("100000"));
+        napisU(k, "NAZEV", uU("Osobní automobil"));
+        napisU(k, "DRUH", QStringLiteral("22"));
+        napisU(k, "ODPSKUP", QStringLiteral("2"));
+        QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+        ASSERT_FALSE(k->bF2);
+        k->PageControl1->setCurrentIndex(1);
+        k->PageControl2->setCurrentIndex(3);
+        // before the last closing the year cannot be closed
+        EXPECT_EQ(klikU(p, k->btnRocUzaverka),
+                  QStringList{uU("Nejsou provedeny všechny měsíční uzávěrky !\rNení možné provést roční uzávěrku !!!")});
+        for (int m = 1; m <= 12; ++m) klikU(p, k->btnMesUzaverka);
+        ASSERT_EQ(TI001.Mes, 13);
+        const QString ruodpis = radkyU("select cast(RUODPIS as integer) from I020").value(0);
+        EXPECT_EQ(ruodpis, QStringLiteral("18337"));   // February to December of 1 667
+
+        const QStringList zpravy = klikU(p, k->btnRocUzaverka);
+        const QStringList dalsiRok = testsupport::orezaneRadky(
+            DataModule1->DBDalsiRok, "select INVCIS, cast(OPRAVKYUPS as integer), cast(RUODPIS as integer) from I020");
+        if (odmitne) {
+            EXPECT_EQ(zpravy.value(1), uU("Během roční uzávěrky IM došlo k chybě !")) << zpravy.join(" / ").toStdString();
+            EXPECT_TRUE(dalsiRok.isEmpty());
+            EXPECT_TRUE(testsupport::orezaneRadky(DataModule1->DBDalsiRok, "select * from IA01").isEmpty());
+        } else {
+            EXPECT_EQ(zpravy, (QStringList{uU("Bude provedena roční uzávěrka evidence IM !\r"),
+                                           uU("Byla provedena roční uzávěrka IM \rNastavte si v novém roce číselné řady !")}));
+            EXPECT_EQ(dalsiRok, QStringList{QStringLiteral("1|18337|0")});
+            EXPECT_EQ(testsupport::orezaneRadky(DataModule1->DBDalsiRok, "select MES, ROK, VYPODPISY from I001"),
+                      QStringList{QStringLiteral("1|%1|N").arg(rok + 1)});
+            EXPECT_EQ(testsupport::orezaneRadky(DataModule1->DBDalsiRok, "select OBDOBIA, ZNAKA from IA01"),
+                      QStringList{QStringLiteral("%1|1").arg((rok + 1) * 100 + 1)});
+        }
+        // the closed year stays as it was
+        EXPECT_EQ(radkyU("select cast(RUODPIS as integer) from I020"), QStringList{ruodpis});
+        EXPECT_EQ(radkyU("select MES from I001"), QStringList{"13"});
+    }
 }
