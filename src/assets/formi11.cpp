@@ -763,8 +763,8 @@ void TFormI11::DetailSetFocus()
 
 void TFormI11::StartProhlizeni()
 {
-    // The deletion of a card comes with the depreciation changes (its own
-    // question and rights); until then "Zrušit" is disabled while browsing.
+    // A card is deleted with F8 "Výmaz karty z evidence" (its own question and
+    // right); "Zrušit" stays disabled while browsing.
     btnZrusit->setEnabled(false);
     opravaOdpisu = false;
     btnOpravitOdpisy->setEnabled(false);
@@ -852,7 +852,7 @@ void TFormI11::pripravZapisPohybu(TUkonKnihy& u, bool& dokoncit)
 
 void TFormI11::TestZrusit(bool& zrusit)
 {
-    // The deletion of a card comes with the depreciation changes, with its own question and rights.
+    // A card is deleted with F8 "Výmaz karty z evidence", with its own question and right.
     zrusit = false;
 }
 
