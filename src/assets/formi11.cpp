@@ -67,11 +67,14 @@ TFormI11::TFormI11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     auto* odpisy = new QWidget;
     postavOdpisy(odpisy);
     PageControl2->addTab(odpisy, txt("Odpisy"));
-    GridDoklady = new QTableWidget(0, 6);
+    GridDoklady = new QTableWidget(0, 8);
     GridDoklady->setObjectName(QStringLiteral("GridDoklady"));
-    GridDoklady->setHorizontalHeaderLabels({txt("Doklad"), txt("Řádek"), txt("DP"), txt("Datum"), txt("Cena"), txt("Odpisy")});
+    GridDoklady->setHorizontalHeaderLabels({txt("Doklad"), txt("Řádek"), txt("DP"), txt("Datum"), txt("Inv.číslo"), txt("Název"),
+                                            txt("Cena"), txt("Odpisy")});
     GridDoklady->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridDoklady->setSelectionBehavior(QAbstractItemView::SelectRows);
     PageControl2->addTab(GridDoklady, txt("Doklady"));
+
     auto* uzaverka = new QWidget;
     uzaverka->setObjectName(QStringLiteral("TabUzaverka"));
     postavUzaverku(uzaverka);
@@ -387,22 +390,55 @@ void TFormI11::zobraz()
     LabelZDO->setText(ComboBoxZDO->currentText());
     LabelZUO->setText(ComboBoxZUO->currentText());
     zobrazPlany();
-    GridDoklady->setRowCount(0);
-    if (karta.velke("INVCIS") > 0 && !bF2) {
-        const auto pohyby = sluzba.NactiPohyby(karta.velke("INVCIS"));
-        GridDoklady->setRowCount(int(pohyby.size()));
-        for (int i = 0; i < int(pohyby.size()); ++i) {
-            const PohybIM& p = pohyby[size_t(i)];
-            const QStringList b = {QString::number(p.doklad), QString::number(p.radek), p.dp,
-                                   p.datZapis.toString(QStringLiteral("d.M.yyyy")), textCastky(p.porizCena), textCastky(p.odpisy)};
-            for (int s = 0; s < b.size(); ++s) GridDoklady->setItem(i, s, new QTableWidgetItem(b[s]));
-            // F8 posts the selected document or its period
-            GridDoklady->item(i, 0)->setData(Qt::UserRole, p.obdobi);
-            GridDoklady->item(i, 3)->setData(Qt::UserRole, p.datZapis);
-        }
-        if (!pohyby.empty()) GridDoklady->setCurrentCell(0, 0);
-    }
+    // the movements are read once and again after a write; a card shown moves the grid onto its movement
+    if (!dokladyNacteny_) nactiDoklady();
+    else naKartuDoklady();
     zobrazuji_ = false;
+}
+
+void TFormI11::nactiDoklady()
+{
+    // every movement document of the register, by document and line; a title
+    // click sorts by its column
+    dokladyNacteny_ = true;
+    GridDoklady->setSortingEnabled(false);
+    GridDoklady->setRowCount(0);
+    std::vector<PohybIM> pohyby;
+    try {
+        pohyby = sluzba.NactiPohyby(0);
+    } catch (const std::exception& e) {
+        ZapisLog(QStringLiteral("TFormI11.Doklady: ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    GridDoklady->setRowCount(int(pohyby.size()));
+    for (int i = 0; i < int(pohyby.size()); ++i) {
+        const PohybIM& p = pohyby[size_t(i)];
+        const QVariantList b = {p.doklad, p.radek, p.dp, p.datZapis.toString(QStringLiteral("d.M.yyyy")), p.invCis, p.nazev,
+                                textCastky(p.porizCena), textCastky(p.odpisy)};
+        for (int s = 0; s < b.size(); ++s) {
+            auto* it = new QTableWidgetItem;
+            it->setData(Qt::DisplayRole, b[s]);
+            GridDoklady->setItem(i, s, it);
+        }
+        // F8 posts the selected document or its period
+        GridDoklady->item(i, 0)->setData(Qt::UserRole, p.obdobi);
+        GridDoklady->item(i, 3)->setData(Qt::UserRole, p.datZapis);
+    }
+    GridDoklady->setSortingEnabled(true);
+    GridDoklady->sortItems(0);
+    naKartuDoklady();
+}
+
+void TFormI11::naKartuDoklady()
+{
+    // on the card's own movement when it has one
+    int radek = GridDoklady->rowCount() > 0 ? 0 : -1;
+    for (int i = 0; i < GridDoklady->rowCount(); ++i)
+        if (GridDoklady->item(i, 4)->data(Qt::DisplayRole).toLongLong() == karta.velke("INVCIS")) {
+            radek = i;
+            break;
+        }
+    if (radek >= 0) GridDoklady->setCurrentCell(radek, 0);
 }
 
 void TFormI11::zobrazPlany()
@@ -844,6 +880,7 @@ void TFormI11::pripravZapisPohybu(TUkonKnihy& u, bool& dokoncit)
     u.prace = [this, zapsana, dp, cu, uctovat, &dokoncit](TTransakceKnihy& t) {
         *zapsana = karta;
         sluzba.Zapis(t, *zapsana, danovy, ucetni, dp, invCisF2_, cu, uctovat);
+        dokladyNacteny_ = false;
         karta = *zapsana;
         klic1 = QString::number(karta.velke("INVCIS"));
         dokoncit = true;
@@ -869,8 +906,10 @@ void TFormI11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         int obdobi = 0;
         QDate datum;
         qint64 doklad = PageControl2->currentWidget() == GridDoklady ? vybranyDoklad(obdobi, datum) : 0;
-        if (doklad <= 0) doklad = karta.velke("DOKLAD");
-        if (doklad > 0) TiskDokladu(zpus, karta.velke("INVCIS"), doklad);
+        qint64 invCis = karta.velke("INVCIS");
+        if (doklad > 0) invCis = GridDoklady->item(GridDoklady->currentRow(), 4)->data(Qt::DisplayRole).toLongLong();
+        else doklad = karta.velke("DOKLAD");
+        if (doklad > 0) TiskDokladu(zpus, invCis, doklad);
     } else if (r.startsWith(QLatin1String("TIMDOK2"))) {
         TiskZmen(zpus, konecTisk);
     } else if (r.startsWith(QLatin1String("TIMKAR"))) {

@@ -125,6 +125,9 @@ private:
     void nactiAktualni();
     void zobraz();
     void zobrazPlany();
+    void nactiDoklady();
+    void naKartuDoklady();
+    bool dokladyNacteny_ = false;
     void prepocti();
     void chyba(const QString& zprava, const char* nazevPole);
     void nastavPole(const QString& nazevPole, const QString& text);

@@ -121,7 +121,7 @@ qint64 TFormI11::vybranyDoklad(int& obdobi, QDate& datum) const
     if (r < 0 || r >= GridDoklady->rowCount() || !GridDoklady->item(r, 0)) return 0;
     obdobi = GridDoklady->item(r, 0)->data(Qt::UserRole).toInt();
     datum = GridDoklady->item(r, 3)->data(Qt::UserRole).toDate();
-    return GridDoklady->item(r, 0)->text().toLongLong();
+    return GridDoklady->item(r, 0)->data(Qt::DisplayRole).toLongLong();
 }
 
 void TFormI11::FormActivate(QObject* sender)
@@ -193,6 +193,7 @@ bool TFormI11::MesOdpisy(int obdobi)
     const bool ok = ProvedUkon(u);
     if (!ok) return false;
     pridejLog(*log);
+    dokladyNacteny_ = false;
     nactiAktualni();
     ui::ShowMessage(txtUz("Byly zaúčtovány odpisy za období %1 !").arg(obdobi));
     return true;
@@ -299,6 +300,7 @@ void TFormI11::NavratArchivu()
     if (!ProvedUkon(u)) return;
     pridejLog(*log);
     if (FormI01) FormI01->NactiI001(true);
+    dokladyNacteny_ = false;
     OpenDS1();
     nactiAktualni();
     NastavNadpis();

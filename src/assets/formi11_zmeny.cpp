@@ -104,6 +104,7 @@ void TFormI11::VymazKartu(qint64 invCis)
     u.kliceChyby = [invCis] { return QString::number(invCis); };
     u.prace = [invCis](TTransakceKnihy& t) { zmenyodpisu::VymazKartu(t.rok, invCis); };
     if (!ProvedUkon(u)) return;
+    dokladyNacteny_ = false;
     OpenDS1();
     nactiAktualni();
     ui::ShowMessage(txtZm1("Karta IM %1 byla vymazána !\r").arg(invCis) + txtZm1("Opravte si zaúčtování v účetním deníku !"));

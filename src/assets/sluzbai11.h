@@ -33,6 +33,8 @@ struct PohybIM {
     int radek = 0;
     int obdobi = 0;
     QString dp;
+    qint64 invCis = 0;
+    QString nazev;
     QDate datZapis;
     Currency porizCena, opravkyU, odpisy;
 };
@@ -49,6 +51,7 @@ public:
     // Its stored plans and movements.
     DanovyPlan NactiDanovyPlan(qint64 invCis) const;
     UcetniPlan NactiUcetniPlan(qint64 invCis) const;
+    // The movements of the card, or of the whole register when `invCis` is 0.
     std::vector<PohybIM> NactiPohyby(qint64 invCis) const;
 
     // The next number of the asset series `kniha` without reserving it; 0 when
