@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -22,6 +23,22 @@ TFormID1::TFormID1(int obdobi, bool oznaceno, QWidget* parent) : QDialog(parent)
     auto* l = new QVBoxLayout(this);
     auto* f = new QFormLayout;
     l->addLayout(f);
+    const struct { const char* popis; QLineEdit** a; const char* na; QLineEdit** b; const char* nb; } rozsahy[] = {
+        {"Inventární číslo", &InvCis1, "InvCis1", &InvCis2, "InvCis2"},      {"Účetní druh", &Druh1, "Druh1", &Druh2, "Druh2"},
+        {"Odpisová skupina", &OdpSkup1, "OdpSkup1", &OdpSkup2, "OdpSkup2"},  {"Datum zařazení", &Datum1, "Datum1", &Datum2, "Datum2"},
+        {"Středisko", &Stred1, "Stred1", &Stred2, "Stred2"},                 {"Analytika střediska", &Anal1, "Anal1", &Anal2, "Anal2"},
+        {"Výkon", &Vykon1, "Vykon1", &Vykon2, "Vykon2"},                     {"Odpovědné místo", &OdpMisto1, "OdpMisto1", &OdpMisto2, "OdpMisto2"},
+        {"Datum vyřazení", &DatSplat1, "DatSplat1", &DatSplat2, "DatSplat2"}};
+    for (const auto& r : rozsahy) {
+        *r.a = new QLineEdit;
+        (*r.a)->setObjectName(QLatin1String(r.na));
+        *r.b = new QLineEdit;
+        (*r.b)->setObjectName(QLatin1String(r.nb));
+        auto* h = new QHBoxLayout;
+        h->addWidget(*r.a);
+        h->addWidget(*r.b);
+        f->addRow(txtD1(r.popis), h);
+    }
     Obdobi1 = new QLineEdit(QString::number(obdobi));
     Obdobi1->setObjectName(QStringLiteral("Obdobi1"));
     const int rok = obdobi / 100;
@@ -84,6 +101,25 @@ VolbySeznamuIM TFormID1::Volby() const
     bool ok = false;
     v.obdobi = Obdobi1->text().trimmed().toInt(&ok);
     if (!ok) v.obdobi = 0;
+    const auto datum = [](const QLineEdit* e) { return QDate::fromString(e->text().trimmed(), QStringLiteral("d.M.yyyy")); };
+    v.invCis1 = InvCis1->text().trimmed();
+    v.invCis2 = InvCis2->text().trimmed();
+    v.druh1 = Druh1->text().trimmed();
+    v.druh2 = Druh2->text().trimmed();
+    v.odpSkup1 = OdpSkup1->text().trimmed();
+    v.odpSkup2 = OdpSkup2->text().trimmed();
+    v.datum1 = datum(Datum1);
+    v.datum2 = datum(Datum2);
+    v.stred1 = Stred1->text().trimmed();
+    v.stred2 = Stred2->text().trimmed();
+    v.anal1 = Anal1->text().trimmed();
+    v.anal2 = Anal2->text().trimmed();
+    v.vykon1 = Vykon1->text().trimmed();
+    v.vykon2 = Vykon2->text().trimmed();
+    v.odpMisto1 = OdpMisto1->text().trimmed();
+    v.odpMisto2 = OdpMisto2->text().trimmed();
+    v.datSplat1 = datum(DatSplat1);
+    v.datSplat2 = datum(DatSplat2);
     v.jenSoucty = CheckSoucty->isChecked();
     v.komise = CheckKomise->isChecked();
     return v;

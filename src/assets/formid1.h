@@ -19,6 +19,10 @@ public:
     VolbySeznamuIM Volby() const;
 
     QLineEdit* Obdobi1 = nullptr;
+    QLineEdit *InvCis1 = nullptr, *InvCis2 = nullptr, *Druh1 = nullptr, *Druh2 = nullptr, *OdpSkup1 = nullptr, *OdpSkup2 = nullptr,
+              *Datum1 = nullptr, *Datum2 = nullptr, *Stred1 = nullptr, *Stred2 = nullptr, *Anal1 = nullptr, *Anal2 = nullptr,
+              *Vykon1 = nullptr, *Vykon2 = nullptr, *OdpMisto1 = nullptr, *OdpMisto2 = nullptr, *DatSplat1 = nullptr,
+              *DatSplat2 = nullptr;
     QLabel* LabelObdobi = nullptr;
     QRadioButton *rbPrehled = nullptr, *rbInventarni = nullptr, *rbPoznamka = nullptr;
     QComboBox* ComboTrideni = nullptr;

@@ -4,6 +4,8 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "shared/records/fields.h"
+#include <QVariant>
+#include <utility>
 #include <QHash>
 #include "platform/currency.h"
 
@@ -60,6 +62,28 @@ void NactiSeznamIM(db::Transaction& t, const VolbySeznamuIM& v, const StavRegist
         podminky << QStringLiteral("(A.InvCis in (%1))").arg(par.join(QLatin1Char(',')));
     }
     if (v.pohled == VolbySeznamuIM::Inventarni) podminky << QStringLiteral("(A.DatVyr is null)");
+    // the ranges, each end bound by itself
+    struct Rozsah { const char* sloupec; const char* par; QVariant od, po; };
+    const auto text = [](const QString& t) { return t.trimmed().isEmpty() ? QVariant() : QVariant(t.trimmed()); };
+    const auto cislo = [](const QString& t) { bool ok = false; const qint64 n = t.trimmed().toLongLong(&ok); return ok ? QVariant(n) : QVariant(); };
+    const auto datum = [](const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); };
+    const std::vector<Rozsah> rozsahy = {
+        {"A.InvCis", "INV", cislo(v.invCis1), cislo(v.invCis2)},       {"A.Druh", "DRUH", text(v.druh1), text(v.druh2)},
+        {"A.OdpSkup", "SKUP", text(v.odpSkup1), text(v.odpSkup2)},      {"A.DatZaraz", "ZARAZ", datum(v.datum1), datum(v.datum2)},
+        {"A.Stred", "STRED", text(v.stred1), text(v.stred2)},           {"A.Anal", "ANAL", text(v.anal1), text(v.anal2)},
+        {"A.Vykon", "VYKON", text(v.vykon1), text(v.vykon2)},           {"A.OdpMisto", "ODPM", cislo(v.odpMisto1), cislo(v.odpMisto2)},
+        {"A.DatVyr", "VYR", datum(v.datSplat1), datum(v.datSplat2)}};
+    std::vector<std::pair<QString, QVariant>> hodnoty;
+    for (const Rozsah& r : rozsahy) {
+        if (r.od.isValid()) {
+            podminky << QStringLiteral("(%1 >= :%2OD)").arg(QLatin1String(r.sloupec), QLatin1String(r.par));
+            hodnoty.emplace_back(QLatin1String(r.par) + QStringLiteral("OD"), r.od);
+        }
+        if (r.po.isValid()) {
+            podminky << QStringLiteral("(%1 <= :%2DO)").arg(QLatin1String(r.sloupec), QLatin1String(r.par));
+            hodnoty.emplace_back(QLatin1String(r.par) + QStringLiteral("DO"), r.po);
+        }
+    }
     for (int i = 0; i < podminky.size(); ++i) sql += (i == 0 ? QStringLiteral("\n where ") : QStringLiteral("\n   and ")) + podminky[i];
     sql += QStringLiteral("\n order by 1,2");
     db::Query q(t, sql);
@@ -69,6 +93,7 @@ void NactiSeznamIM(db::Transaction& t, const VolbySeznamuIM& v, const StavRegist
         q.ParamByName(QStringLiteral("OBDOBIA")).setInteger(dalsi);
     }
     for (size_t i = 0; i < v.oznacene.size(); ++i) q.ParamByName(QStringLiteral("K%1").arg(i)).setInt64(v.oznacene[i]);
+    for (const auto& [nazev, hodnota] : hodnoty) q.ParamByName(nazev).setValue(hodnota);
     q.ExecQuery();
     NaplnZDotazu(radky, q);
 }
@@ -99,7 +124,9 @@ QStringList ParametrySeznamuIM(const VolbySeznamuIM& v, const StavRegistruIM& r,
     if (v.obdobi == r.obdobi() && !r.uplatneno && r.mes > 1) mm = r.mes - 1;
     const QString m = QStringLiteral("%1").arg(mm, 2, 10, QLatin1Char('0'));
     p << txtTi("Odpis k ") + m << txtTi("Oprávky k ") + m << txtTi("Zůst.cena k ") + m;
-    for (int i = 0; i < 16; ++i) p << QString();   // the ranges: none offered by the dialog
+    const auto d = [](const QDate& x) { return x.isValid() ? x.toString(QStringLiteral("d.M.yyyy")) : QString(); };
+    p << v.invCis1 << v.invCis2 << v.druh1 << v.druh2 << v.odpSkup1 << v.odpSkup2 << d(v.datum1) << d(v.datum2) << v.stred1 << v.stred2
+      << v.anal1 << v.anal2 << v.vykon1 << v.vykon2 << d(v.datSplat1) << d(v.datSplat2);
     switch (v.trideni) {
     case VolbySeznamuIM::PodleDruhu: p << txtTi("Účetní") << txtTi("druh") << txtTi("účetní druh"); break;
     case VolbySeznamuIM::PodleSkupin: p << txtTi("Odpisová") << txtTi("skupina") << txtTi("odpisovou skupinu"); break;

@@ -20,6 +20,10 @@ struct VolbySeznamuIM {
     std::vector<qint64> oznacene;    // only these cards when not empty
     bool jenSoucty = false;
     bool komise = false;
+    // ranges, each end empty when not given: inventory numbers, kinds, groups,
+    // inclusion dates, centres, analytics, outputs, responsible places, disposal dates
+    QString invCis1, invCis2, druh1, druh2, odpSkup1, odpSkup2, stred1, stred2, anal1, anal2, vykon1, vykon2, odpMisto1, odpMisto2;
+    QDate datum1, datum2, datSplat1, datSplat2;
 };
 
 // The names of the inventory committee from the asset parameters.

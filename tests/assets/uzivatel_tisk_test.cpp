@@ -147,6 +147,13 @@ TEST(UzivatelTiskMajetku, TheInventoryListAndTheStateOfAnEarlierMonth)
     // the overview lists the disposed card as well
     const QString prehled = vytiskni(p, k, "TIMSEZ11", [](TFormID1*) {});
     EXPECT_TRUE(prehled.contains(uT("Soustruh"))) << prehled.toStdString();
+    // a range of inventory numbers
+    const QString rozsah = vytiskni(p, k, "TIMSEZ11", [](TFormID1* d) {
+        d->InvCis1->setText(QStringLiteral("2"));
+        d->InvCis2->setText(QStringLiteral("2"));
+    });
+    EXPECT_TRUE(rozsah.contains(uT("Soustruh"))) << rozsah.toStdString();
+    EXPECT_FALSE(rozsah.contains(uT("Nákladní automobil"))) << rozsah.toStdString();
 
     // the register closed up to June; the state at the end of March
     k->PageControl1->setCurrentIndex(1);
