@@ -305,7 +305,7 @@ TEST_F(UpgradeMesice, TheUpgradesBringTheSnapshotsAndTheRightOfTheReturn)
     const QStringList ocekavane = firmatest::popisTabulek(d, archivy);
     ASSERT_GT(ocekavane.size(), 100);
     const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
-    const int predDat = 556;   // the firm version before the register's snapshots
+    const int predDat = 561;   // the firm version before the register's snapshots
     ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 'd', predDat));
     for (const char* t : {"IA01", "IA20", "IA21", "IA23", "IA24", "IA42"}) proved(QStringLiteral("drop table %1").arg(QLatin1String(t)));
     ASSERT_NE(firmatest::popisTabulek(d, archivy), ocekavane);
@@ -323,7 +323,7 @@ TEST_F(UpgradeMesice, TheUpgradesBringTheSnapshotsAndTheRightOfTheReturn)
     const QStringList tisky = testsupport::radky(sys, seznam);
     ASSERT_EQ(tisky.size(), 5);
     proved(sys, "delete from HCF6 where TABULKA = 'I020'");
-    const int predSys = 586;   // the system version before the right of the return
+    const int predSys = 589;   // the system version before the right of the return
     ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 's', predSys));
     proved(sys, "delete from H012 where TABULKA = 'I020' and KOD = 'NA'");
     for (int beh = 1; beh <= 2; ++beh) {
