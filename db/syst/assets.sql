@@ -49,3 +49,17 @@ INSERT INTO HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLE
 INSERT INTO HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) VALUES (0, 'IC05', 'IC05', 'A', 30, 'PORCISLO', 'Poř.č.', 50);
 INSERT INTO HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) VALUES (0, 'IC05', 'IC05', 'A', 40, 'SKP', 'SKP', 110);
 INSERT INTO HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) VALUES (0, 'IC05', 'IC05', 'A', 50, 'NAZEV', 'Název', 330);
+
+-- The named right to return the asset register to an archived month (it
+-- restores the register's tables and removes the asset postings of the later
+-- months): refused unless granted to the user (the administrator, user 0, may
+-- always).
+INSERT INTO H012 (CU, TABULKA, KOD, PRAVO) VALUES (0, 'I020', 'NA', 'N');
+
+-- The print list of the register (F6): the asset lists; the dialog of the
+-- list picks among their templates.
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('I020', 1, 'TIMSEZ11', 'Přehled majetku');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('I020', 2, 'TIMINV11', 'Inventární seznam');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('I020', 3, 'TIMDOK11', 'Protokol dokladu');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('I020', 4, 'TIMDOK21', 'Změny a odpisy v evidenci IM');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('I020', 5, 'TIMKAR11', 'Karta majetku');

@@ -174,7 +174,7 @@ void ZapisDokladDeniku(db::Transaction& t, DokladDeniku& d, bool oprava)
                                   "  VALUES (:Zdroj,:Doklad,:Text,:Datum,:Obdobi,:Kc,:CU)"));
     h.ParamByName(QStringLiteral("Zdroj")).setString(d.zdroj);
     h.ParamByName(QStringLiteral("Doklad")).setInt64(d.doklad);
-    h.ParamByName(QStringLiteral("Text")).setString(TextHistorieDokladu(oprava, n));
+    h.ParamByName(QStringLiteral("Text")).setString(d.textHistorie.isEmpty() ? TextHistorieDokladu(oprava, n) : d.textHistorie);
     if (d.datum.isValid()) h.ParamByName(QStringLiteral("Datum")).setDate(d.datum);
     else h.ParamByName(QStringLiteral("Datum")).setNull();
     h.ParamByName(QStringLiteral("Obdobi")).setInteger(d.obdobi);

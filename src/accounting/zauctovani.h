@@ -74,6 +74,9 @@ struct DokladDeniku {
     int32_t obdobi = 0;
     int16_t cu = 0;
     std::vector<RadekDeniku> radky;
+    // The posting-history text of a writer that names its postings itself
+    // (the asset register's "Zápis zaúčtování IM"); empty: TextHistorieDokladu.
+    QString textHistorie;
 };
 
 // The history text of a written document: "zápis dokladu (3)" or "oprava dokladu (3)".

@@ -1,8 +1,10 @@
 #include "assets/formi11.h"
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,16 +67,19 @@ TFormI11::TFormI11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     auto* odpisy = new QWidget;
     postavOdpisy(odpisy);
     PageControl2->addTab(odpisy, txt("Odpisy"));
-    GridDoklady = new QTableWidget(0, 6);
+    GridDoklady = new QTableWidget(0, 8);
     GridDoklady->setObjectName(QStringLiteral("GridDoklady"));
-    GridDoklady->setHorizontalHeaderLabels({txt("Doklad"), txt("Řádek"), txt("DP"), txt("Datum"), txt("Cena"), txt("Odpisy")});
+    GridDoklady->setHorizontalHeaderLabels({txt("Doklad"), txt("Řádek"), txt("DP"), txt("Datum"), txt("Inv.číslo"), txt("Název"),
+                                            txt("Cena"), txt("Odpisy")});
     GridDoklady->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridDoklady->setSelectionBehavior(QAbstractItemView::SelectRows);
     PageControl2->addTab(GridDoklady, txt("Doklady"));
-    // The monthly run and the closings come with the monthly depreciation; until then the page stays disabled.
-    auto* uzaverka = new QLabel(txt("Měsíční odpisy a uzávěrky"));
+
+    auto* uzaverka = new QWidget;
     uzaverka->setObjectName(QStringLiteral("TabUzaverka"));
+    postavUzaverku(uzaverka);
     PageControl2->addTab(uzaverka, txt("Uzávěrka"));
-    PageControl2->setTabEnabled(3, false);
+    postavMenuF8();
     connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this] {
         if (!upravy()) nactiAktualni();
     });
@@ -173,8 +178,9 @@ void TFormI11::postavKartu(QWidget* stranka)
     pridejPole(u, 0, 2, "DOBAUODP", txt("Doba odpisování (měsíců)"));
     btnZmenitUOdpisy = new QPushButton(txt("Změnit účetní odpisy"));
     btnZmenitUOdpisy->setObjectName(QStringLiteral("btnZmenitUOdpisy"));
-    // The change of a posted accounting plan comes with the depreciation changes; disabled until then.
+    // Enabled while browsing, for the administrator.
     btnZmenitUOdpisy->setEnabled(false);
+    connect(btnZmenitUOdpisy, &QPushButton::clicked, this, [this] { btnZmenaUodpClick(); });
     u->addWidget(btnZmenitUOdpisy, 1, 0);
     hlavni->addWidget(uc);
 
@@ -262,6 +268,39 @@ void TFormI11::postavOdpisy(QWidget* stranka)
     CRDBGrid23->setHorizontalHeaderLabels({txt("Období"), txt("Odpisy"), txt("Uplatněno"), txt("Zůst. cena")});
     CRDBGrid23->setEditTriggers(QAbstractItemView::NoEditTriggers);
     l->addWidget(CRDBGrid23);
+    btnOpravitOdpisy = new QPushButton(txt("Opravit odpisy"));
+    btnOpravitOdpisy->setObjectName(QStringLiteral("btnOpravitOdpisy"));
+    btnOpravitOdpisy->setEnabled(false);
+    auto* tl = new QHBoxLayout;
+    tl->addWidget(btnOpravitOdpisy);
+    btnPrepDodp = new QPushButton(txt("Přepočíst daňové odpisy"));
+    btnPrepDodp->setObjectName(QStringLiteral("btnPrepDodp"));
+    btnPrepUodp = new QPushButton(txt("Přepočíst účetní odpisy"));
+    btnPrepUodp->setObjectName(QStringLiteral("btnPrepUodp"));
+    for (QPushButton* b : {btnPrepDodp, btnPrepUodp}) {
+        b->setEnabled(false);
+        tl->addWidget(b);
+    }
+    l->addLayout(tl);
+    connect(btnOpravitOdpisy, &QPushButton::clicked, this, [this] { btnOpravitOdpisyClick(); });
+    connect(btnPrepDodp, &QPushButton::clicked, this, [this] { PrepoctiPlan(1); });
+    connect(btnPrepUodp, &QPushButton::clicked, this, [this] { PrepoctiPlan(2); });
+    CRDBGrid21->setContextMenuPolicy(Qt::ActionsContextMenu);
+    mnuDOdpisy_A1 = new QAction(txt("Přepočíst odpisy od vybraného roku"), CRDBGrid21);
+    mnuDOdpisy_A1->setObjectName(QStringLiteral("mnuDOdpisy_A1"));
+    // the recomputation from a chosen year comes with the price changes of the plan; disabled until then
+    mnuDOdpisy_A1->setEnabled(false);
+    mnuDOdpisy_A2 = new QAction(txt("Přerušit odpisy ve vybraném roce"), CRDBGrid21);
+    mnuDOdpisy_A2->setObjectName(QStringLiteral("mnuDOdpisy_A2"));
+    mnuDOdpisy_A2->setEnabled(false);
+    CRDBGrid21->addAction(mnuDOdpisy_A1);
+    CRDBGrid21->addAction(mnuDOdpisy_A2);
+    connect(mnuDOdpisy_A2, &QAction::triggered, this, [this] {
+        const int r = CRDBGrid21->currentRow();
+        if (r >= 0 && r < int(danovy.roky.size())) PrerusOdpisyRoku(danovy.roky[size_t(r)].rok);
+    });
+    connect(CRDBGrid21, &QTableWidget::cellChanged, this, [this](int r, int c) { bunkaPlanu(CRDBGrid21, r, c); });
+    connect(CRDBGrid23, &QTableWidget::cellChanged, this, [this](int r, int c) { bunkaPlanu(CRDBGrid23, r, c); });
 }
 
 void TFormI11::NaplnZpusobyOdpisu()
@@ -351,39 +390,94 @@ void TFormI11::zobraz()
     LabelZDO->setText(ComboBoxZDO->currentText());
     LabelZUO->setText(ComboBoxZUO->currentText());
     zobrazPlany();
-    GridDoklady->setRowCount(0);
-    if (karta.velke("INVCIS") > 0 && !bF2) {
-        const auto pohyby = sluzba.NactiPohyby(karta.velke("INVCIS"));
-        GridDoklady->setRowCount(int(pohyby.size()));
-        for (int i = 0; i < int(pohyby.size()); ++i) {
-            const PohybIM& p = pohyby[size_t(i)];
-            const QStringList b = {QString::number(p.doklad), QString::number(p.radek), p.dp,
-                                   p.datZapis.toString(QStringLiteral("d.M.yyyy")), textCastky(p.porizCena), textCastky(p.odpisy)};
-            for (int s = 0; s < b.size(); ++s) GridDoklady->setItem(i, s, new QTableWidgetItem(b[s]));
-        }
-    }
+    // the movements are read once and again after a write; a card shown moves the grid onto its movement
+    if (!dokladyNacteny_) nactiDoklady();
+    else naKartuDoklady();
     zobrazuji_ = false;
+}
+
+void TFormI11::nactiDoklady()
+{
+    // every movement document of the register, by document and line; a title
+    // click sorts by its column
+    dokladyNacteny_ = true;
+    GridDoklady->setSortingEnabled(false);
+    GridDoklady->setRowCount(0);
+    std::vector<PohybIM> pohyby;
+    try {
+        pohyby = sluzba.NactiPohyby(0);
+    } catch (const std::exception& e) {
+        ZapisLog(QStringLiteral("TFormI11.Doklady: ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    GridDoklady->setRowCount(int(pohyby.size()));
+    for (int i = 0; i < int(pohyby.size()); ++i) {
+        const PohybIM& p = pohyby[size_t(i)];
+        const QVariantList b = {p.doklad, p.radek, p.dp, p.datZapis.toString(QStringLiteral("d.M.yyyy")), p.invCis, p.nazev,
+                                textCastky(p.porizCena), textCastky(p.odpisy)};
+        for (int s = 0; s < b.size(); ++s) {
+            auto* it = new QTableWidgetItem;
+            it->setData(Qt::DisplayRole, b[s]);
+            GridDoklady->setItem(i, s, it);
+        }
+        // F8 posts the selected document or its period
+        GridDoklady->item(i, 0)->setData(Qt::UserRole, p.obdobi);
+        GridDoklady->item(i, 3)->setData(Qt::UserRole, p.datZapis);
+    }
+    GridDoklady->setSortingEnabled(true);
+    GridDoklady->sortItems(0);
+    naKartuDoklady();
+}
+
+void TFormI11::naKartuDoklady()
+{
+    // on the card's own movement when it has one
+    int radek = GridDoklady->rowCount() > 0 ? 0 : -1;
+    for (int i = 0; i < GridDoklady->rowCount(); ++i)
+        if (GridDoklady->item(i, 4)->data(Qt::DisplayRole).toLongLong() == karta.velke("INVCIS")) {
+            radek = i;
+            break;
+        }
+    if (radek >= 0) GridDoklady->setCurrentCell(radek, 0);
 }
 
 void TFormI11::zobrazPlany()
 {
+    // filling the cells is no edit of the plans
+    const bool predtim = zobrazuji_;
+    zobrazuji_ = true;
+    const auto zpet = qScopeGuard([this, predtim] { zobrazuji_ = predtim; });
     CRDBGrid21->setRowCount(int(danovy.roky.size()));
     for (int i = 0; i < int(danovy.roky.size()); ++i) {
         const RadekDPlanu& r = danovy.roky[size_t(i)];
         const QStringList b = {QString::number(r.rok), QString::number(r.odpRok), textCastky(r.odpisy),
                                textCastky(r.uplatneno), textCastky(r.zustCena)};
-        for (int s = 0; s < b.size(); ++s) CRDBGrid21->setItem(i, s, new QTableWidgetItem(b[s]));
+        for (int s = 0; s < b.size(); ++s) {
+            auto* it = new QTableWidgetItem(b[s]);
+            // while correcting, only the planned and claimed amounts are typed
+            if (s != 2 && s != 3) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+            CRDBGrid21->setItem(i, s, it);
+        }
     }
     CRDBGrid23->setRowCount(int(ucetni.mesice.size()));
     for (int i = 0; i < int(ucetni.mesice.size()); ++i) {
         const RadekUPlanu& m = ucetni.mesice[size_t(i)];
         const QStringList b = {QString::number(m.obdobi), textCastky(m.odpisy), textCastky(m.uplatneno), textCastky(m.zustCena)};
-        for (int s = 0; s < b.size(); ++s) CRDBGrid23->setItem(i, s, new QTableWidgetItem(b[s]));
+        for (int s = 0; s < b.size(); ++s) {
+            auto* it = new QTableWidgetItem(b[s]);
+            if (s != 1 && s != 2) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+            CRDBGrid23->setItem(i, s, it);
+        }
     }
 }
 
 void TFormI11::prepocti()
 {
+    // plans corrected by hand are not rebuilt from the card
+    if (opravaOdpisu) {
+        zobraz();
+        return;
+    }
     if ((bF2 && DpPohybu < 30) || bF9) sluzba.PrepoctiPlany(karta, bF9 ? 99 : DpPohybu, danovy, ucetni);
     zobraz();
 }
@@ -705,17 +799,28 @@ void TFormI11::DetailSetFocus()
 
 void TFormI11::StartProhlizeni()
 {
-    // The deletion of a card comes with the depreciation changes (its own
-    // question and rights); until then "Zrušit" is disabled while browsing.
+    // A card is deleted with F8 "Výmaz karty z evidence" (its own question and
+    // right); "Zrušit" stays disabled while browsing.
     btnZrusit->setEnabled(false);
+    opravaOdpisu = false;
+    btnOpravitOdpisy->setEnabled(false);
+    btnPrepDodp->setEnabled(false);
+    btnPrepUodp->setEnabled(false);
+    mnuDOdpisy_A2->setEnabled(false);
+    CRDBGrid21->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    CRDBGrid23->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DpPohybu = 1;
     PageControl2->setCurrentIndex(0);
     nactiAktualni();
     nastavPristup();
+    NastavNadpis();
+    btnZmenitUOdpisy->setEnabled(TH002.CU == 0 && karta.velke("INVCIS") > 0);
 }
 
 void TFormI11::StartPorizeni()
 {
+    btnZmenitUOdpisy->setEnabled(false);
+    btnOpravitOdpisy->setEnabled(bF9);
     DpPohybu = 1;
     PageControl2->setCurrentIndex(0);
     if (bF2) {
@@ -770,9 +875,12 @@ void TFormI11::pripravZapisPohybu(TUkonKnihy& u, bool& dokoncit)
     u.klicePoPraci = [zapsana] { return QString::number(zapsana->velke("INVCIS")); };
     u.kliceChyby = [this] { return QString::number(karta.velke("INVCIS")); };
     const int cu = TH002.CU;
-    u.prace = [this, zapsana, dp, cu, &dokoncit](TTransakceKnihy& t) {
+    // The movement's document goes to the journal with it when the register posts at once.
+    const bool uctovat = TI001.VystupUcta && !TH002.JU;
+    u.prace = [this, zapsana, dp, cu, uctovat, &dokoncit](TTransakceKnihy& t) {
         *zapsana = karta;
-        sluzba.Zapis(t, *zapsana, danovy, ucetni, dp, invCisF2_, cu);
+        sluzba.Zapis(t, *zapsana, danovy, ucetni, dp, invCisF2_, cu, uctovat);
+        dokladyNacteny_ = false;
         karta = *zapsana;
         klic1 = QString::number(karta.velke("INVCIS"));
         dokoncit = true;
@@ -781,12 +889,31 @@ void TFormI11::pripravZapisPohybu(TUkonKnihy& u, bool& dokoncit)
 
 void TFormI11::TestZrusit(bool& zrusit)
 {
-    // The deletion of a card comes with the depreciation changes, with its own question and rights.
+    // A card is deleted with F8 "Výmaz karty z evidence", with its own question and right.
     zrusit = false;
 }
 
-void TFormI11::PripravDataTisk(int, const QString& rname, bool& konecTisk)
+void TFormI11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 {
-    // The asset prints come with their own issue; "TIMSTAV" prints nothing.
-    konecTisk = rname.startsWith(QLatin1String("TIMSTAV"));
+    const QString r = rname.trimmed().toUpper();
+    if (r.startsWith(QLatin1String("TIMSEZ")) || r.startsWith(QLatin1String("TIMINV")) || r.startsWith(QLatin1String("TIMPREH"))) {
+        TiskSeznamu(zpus, rname.trimmed(), konecTisk);
+        return;
+    }
+    konecTisk = true;
+    if (r.startsWith(QLatin1String("TIMDOK1"))) {
+        // the selected movement on the page "Doklady", else the card's entry document
+        int obdobi = 0;
+        QDate datum;
+        qint64 doklad = PageControl2->currentWidget() == GridDoklady ? vybranyDoklad(obdobi, datum) : 0;
+        qint64 invCis = karta.velke("INVCIS");
+        if (doklad > 0) invCis = GridDoklady->item(GridDoklady->currentRow(), 4)->data(Qt::DisplayRole).toLongLong();
+        else doklad = karta.velke("DOKLAD");
+        if (doklad > 0) TiskDokladu(zpus, invCis, doklad);
+    } else if (r.startsWith(QLatin1String("TIMDOK2"))) {
+        TiskZmen(zpus, konecTisk);
+    } else if (r.startsWith(QLatin1String("TIMKAR"))) {
+        TiskKarty(zpus, konecTisk);
+    }
+    // "TIMSTAV" prints nothing
 }

@@ -3,6 +3,7 @@
 #include "assets/sluzbai11.h"
 #include <algorithm>
 #include "assets/ti001.h"
+#include "assets/uzaverkaim.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/codelists/cisrady.h"
@@ -225,12 +226,25 @@ std::vector<PohybIM> TSluzbaMajetku::NactiPohyby(qint64 invCis) const
 {
     std::vector<PohybIM> out;
     cteni([&](db::Transaction& tr) {
-        db::Query q(tr, QStringLiteral("select Doklad, Radek, Dp, DatZapis, PorizCena, OpravkyU, Odpisy\n"
-                                       "  from I042\n where (INVCIS = :INVCIS)\n order by Doklad, Radek"));
-        q.ParamByName(QStringLiteral("INVCIS")).setInteger(invCis);
-        for (q.ExecQuery(); !q.Eof(); q.Next())
-            out.push_back({q.field(0).AsInteger(), int(q.field(1).AsInteger()), q.field(2).AsString().trimmed(),
-                           q.field(3).AsDate(), q.field(4).AsCurrency(), q.field(5).AsCurrency(), q.field(6).AsCurrency()});
+        db::Query q(tr, QStringLiteral("select Doklad, Radek, Dp, DatZapis, PorizCena, OpravkyU, Odpisy, Obdobi, InvCis, Nazev\n"
+                                       "  from I042\n")
+                            + (invCis > 0 ? QStringLiteral(" where (INVCIS = :INVCIS)\n") : QString())
+                            + QStringLiteral(" order by Doklad, Radek"));
+        if (invCis > 0) q.ParamByName(QStringLiteral("INVCIS")).setInteger(invCis);
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            PohybIM p;
+            p.doklad = q.field(0).AsInt64();
+            p.radek = q.field(1).AsInteger();
+            p.dp = q.field(2).AsString().trimmed();
+            p.datZapis = q.field(3).AsDate();
+            p.porizCena = q.field(4).AsCurrency();
+            p.opravkyU = q.field(5).AsCurrency();
+            p.odpisy = q.field(6).AsCurrency();
+            p.obdobi = q.field(7).AsInteger();
+            p.invCis = q.field(8).AsInt64();
+            p.nazev = q.field(9).AsString().trimmed();
+            out.push_back(std::move(p));
+        }
     });
     return out;
 }
@@ -547,7 +561,7 @@ QString TSluzbaMajetku::Kontrola(const KartaIM& k, int dp) const
 }
 
 void TSluzbaMajetku::Zapis(TTransakceKnihy& t, KartaIM& k, const DanovyPlan& danovy, const UcetniPlan& ucetni, int dp,
-                           qint64 invCisNabidnute, int cu) const
+                           qint64 invCisNabidnute, int cu, bool uctovat) const
 {
     const ObdobiRegistru r = Registr();
     const bool oprava = dp == 99;
@@ -641,6 +655,10 @@ void TSluzbaMajetku::Zapis(TTransakceKnihy& t, KartaIM& k, const DanovyPlan& dan
             pohyb.insert(QStringLiteral("OPRAVKYU"), c(dp == 33 ? -k.castka("OPRAVKYUKOR") : k.castka("PUVPORCENA")));
         }
         vlozRadek(t.rok, QStringLiteral("I042"), pohyb);
+        if (uctovat) {
+            std::vector<DokladDeniku> d = uzaverkaim::PripravZauctovani(t.rok, 0, doklad, TI001.DatumZauct, cu);
+            uzaverkaim::ZapisZauctovani(t.rok, d);
+        }
     }
 }
 

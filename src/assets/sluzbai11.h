@@ -31,7 +31,10 @@ struct KartaIM {
 struct PohybIM {
     qint64 doklad = 0;
     int radek = 0;
+    int obdobi = 0;
     QString dp;
+    qint64 invCis = 0;
+    QString nazev;
     QDate datZapis;
     Currency porizCena, opravkyU, odpisy;
 };
@@ -48,6 +51,7 @@ public:
     // Its stored plans and movements.
     DanovyPlan NactiDanovyPlan(qint64 invCis) const;
     UcetniPlan NactiUcetniPlan(qint64 invCis) const;
+    // The movements of the card, or of the whole register when `invCis` is 0.
     std::vector<PohybIM> NactiPohyby(qint64 invCis) const;
 
     // The next number of the asset series `kniha` without reserving it; 0 when
@@ -105,8 +109,9 @@ public:
     // the given transactions: reserves the document number (and the inventory
     // number when the offered one `invCisNabidnute` is kept), writes the card,
     // its plans, the price change and the movement row. Throws on failure.
+    // With `uctovat` the movement's document is posted to the journal as well.
     void Zapis(TTransakceKnihy& t, KartaIM& k, const DanovyPlan& danovy, const UcetniPlan& ucetni, int dp,
-               qint64 invCisNabidnute, int cu) const;
+               qint64 invCisNabidnute, int cu, bool uctovat = false) const;
 
 private:
     mutable std::optional<ZdrojSazeb> sazby_;

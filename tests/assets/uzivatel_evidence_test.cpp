@@ -91,7 +91,7 @@ TEST(UzivatelEvidenceMajetku, ACardIncludedFromTheMenuIsWrittenWithItsPlansMovem
     TFormI11* k = otevri(p);
     ASSERT_TRUE(k);
     const int rok = TH002.Rok.str().toInt();
-    EXPECT_EQ(k->windowTitle(), u("Investiční majetek"));
+    EXPECT_EQ(k->windowTitle(), u("Investiční majetek - 1/") + TH002.Rok.str());
     EXPECT_EQ(k->pFIBDataSet1->RecordCount(), 0);
     // the documents numbered by the firm's series of asset documents, the
     // inventory numbers by their own book, made by the first inclusion

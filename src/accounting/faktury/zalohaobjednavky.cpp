@@ -1,5 +1,6 @@
 // The issued-invoice book started on an advance invoice of a customer order.
 #include "accounting/faktury/zalohaobjednavky.h"
+#include <QLineEdit>
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/frameuf3.h"
 #include "books/provadecukonu.h"
