@@ -122,6 +122,12 @@ const struct {
          p.text("Duvod", "Opravená faktura \"12\" & <dobropis>");
          p.text("A6", " Q ");
      }},
+    {"dodatečné bez data zjištění důvodů", [](Priznani& p) { p.text("P3", "X"); }},
+    {"znaky mimo kódovou stránku a dlouhý název",
+     [](Priznani& p) {
+         p.u.NastavPole(QStringLiteral("NazevPO1"), QStringLiteral("Firma ✓ 漢字 ") + QString(200, QLatin1Char('x')));
+         p.text("Ulice", "O'Brien <&> \"ulice\"");
+     }},
     {"opravné identifikované osoby",
      [](Priznani& p) {
          p.text("P1", "");
