@@ -284,7 +284,11 @@ Pisemnost ZapisDPHDP3(const ZdrojPisemnosti& z)
     p.veta(QStringLiteral("VetaD"));
     zapisObdobi(p, z);
     const bool dodatecne = t(u, "P3") == QLatin1String("X");
-    if (dodatecne) p.kod(QStringLiteral("d_zjist"), pisemnost::Datum(u.FieldByName(QStringLiteral("DatDuvodu")).AsDate()));
+    // A supplementary return whose finding date was not entered leaves the
+    // date out rather than writing an empty one, which no date form accepts;
+    // the portal then asks for it.
+    const QDate zjisteno = u.FieldByName(QStringLiteral("DatDuvodu")).AsDate();
+    if (dodatecne && zjisteno.isValid()) p.kod(QStringLiteral("d_zjist"), pisemnost::Datum(zjisteno));
     p.kod(QStringLiteral("dapdph_forma"), FormaPriznani(t(u, "P2"), t(u, "P3")));
     const QString a6 = t(u, "A6").trimmed();
     if (!a6.isEmpty()) p.kod(QStringLiteral("kod_zo"), Pisemnost::Unik(a6));
