@@ -4,6 +4,8 @@
 // with them) when the record is stored.
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QTest>
 #include <QSignalSpy>
 #include <QTableView>
 #include <memory>
@@ -205,5 +207,41 @@ TEST(MemTableModelEntry, ADateCellIsEditedAsTextAndStoresTheWholeDate)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(m.setData(i, QString::fromUtf8(c.text), Qt::EditRole), c.prijato);
         EXPECT_EQ(t.FieldByName(QStringLiteral("DATUM")).AsDate(), c.datum);
+    }
+}
+
+// A price edited with fewer decimals than it has (shown "55,6"): passing the
+// cell hands back the shown text, which must not round the stored price; a new text is stored.
+TEST(MemTableModelEntry, PassingANumberCellKeepsTheDecimalsItsEditFormatHides)
+{
+    MemTable t{QStringLiteral("S042")};
+    t.addField(QStringLiteral("PCENA"), MemFieldType::Currency);
+    t.Open();
+    t.fieldDef(0).editFormat = QStringLiteral("0.0");
+    t.Append();
+    t.FieldByName(QStringLiteral("PCENA")).setAsCurrency(Currency::parse(QStringLiteral("55.55")).value());
+    t.Post();
+    MemTableModel m(&t);
+    const QModelIndex i = m.index(0, 0);
+    ASSERT_EQ(m.data(i, Qt::EditRole).toString(), QStringLiteral("55,6"));
+
+    QTableView v;
+    v.setModel(&m);
+    v.show();
+    v.setCurrentIndex(i);
+    v.edit(i);
+    QWidget* editor = v.indexWidget(i) ? v.indexWidget(i) : QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("PCENA")).AsCurrency(), Currency::parse(QStringLiteral("55.55")).value());
+
+    const struct {
+        const char* text;
+        const char* ulozeno;
+    } pripady[] = {{"55,6", "55.55"}, {"55,7", "55.7"}, {"55,55", "55.55"}, {"60", "60"}};
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.text);
+        EXPECT_TRUE(m.setData(i, QString::fromUtf8(c.text), Qt::EditRole));
+        EXPECT_EQ(t.FieldByName(QStringLiteral("PCENA")).AsCurrency(), Currency::parse(QLatin1String(c.ulozeno)).value());
     }
 }

@@ -105,6 +105,20 @@ bool MemTableModel::setData(const QModelIndex& index, const QVariant& hodnota, i
     // text that is no date leaves the cell as it was.
     QVariant value = hodnota;
     const MemFieldType typ = table_->fieldDef(f).type;
+    // A number cell is edited in its edit format, which may carry fewer
+    // decimals than the stored value (a price of 55.55 edited as "55.6").
+    // Passing such a cell with Enter hands back the unchanged text: that is
+    // no new value, and writing it would round the stored one.
+    if ((typ == MemFieldType::Currency || typ == MemFieldType::Float) && hodnota.userType() == QMetaType::QString
+        && !table_->fieldDef(f).editFormat.isEmpty()) {
+        const QVariant ulozena = table_->shownValueAt(index.row(), f);
+        if (!ulozena.isNull() && hodnota.toString() == memtable::toText(ulozena, typ, table_->fieldDef(f).editFormat)) {
+            try {
+                if (memtable::convert(hodnota, typ) != memtable::convert(ulozena, typ)) return true;
+            } catch (const MemTableError&) {
+            }
+        }
+    }
     if ((typ == MemFieldType::Date || typ == MemFieldType::DateTime) && hodnota.userType() == QMetaType::QString) {
         const QString t = hodnota.toString().trimmed();
         if (t.isEmpty()) {
