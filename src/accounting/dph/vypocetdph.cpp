@@ -163,6 +163,75 @@ Currency vKc(Currency castka, Currency kurz, Currency koef, int desetinna)
     return doklad::CastkaVKc(castka, kurz, koef, desetinna).value_or(Currency());
 }
 
+// One read-only pass over the sources of a period range: each source's select
+// run in turn on the same query, for the documents whose VAT period lies in
+// od..po, its progress told first.
+class Pruchod {
+public:
+    Pruchod(db::Database& db, int od, int po, const std::function<void(const QString&)>& ukaz)
+        : tr_(db, db::Transaction::ReadOnly), q_(tr_), od_(od), po_(po), ukaz_(ukaz)
+    {
+        tr_.start();
+    }
+    db::Query& dotaz() { return q_; }
+    void spust(const QString& stav, const QString& sql)
+    {
+        if (ukaz_) ukaz_(stav);
+        q_.Close();
+        q_.setSql(sql);
+        q_.ParamByName(QStringLiteral("OBDOBIDPH1")).setInteger(od_);
+        q_.ParamByName(QStringLiteral("OBDOBIDPH2")).setInteger(po_);
+        q_.ExecQuery();
+    }
+    // The two sources every year reads alike.
+    void prijate()
+    {
+        spust(QStringLiteral("Výpočet přiznání DPH - faktury přijaté"),
+              QStringLiteral("SELECT H022.TYPDPH, H022.KCBD, H022.KCDPH, H021.KURZ, H021.KOEFKURZU, H021.FAKTURA"
+                             "  FROM H022 LEFT OUTER JOIN H021"
+                             "    ON H022.FAKTURA = H021.FAKTURA"
+                             " WHERE (H021.OBDOBIDPH >= :OBDOBIDPH1) AND (H021.OBDOBIDPH <= :OBDOBIDPH2)"
+                             "   AND (H021.DATVYST > '01.01.1900')"));
+    }
+    void obecne()
+    {
+        spust(QStringLiteral("Výpočet přiznání DPH - obecné doklady"),
+              QStringLiteral("SELECT TYPDPH, KCBD, KCDPH"
+                             "  FROM H027"
+                             " WHERE (OBDOBIDPH >= :OBDOBIDPH1) AND (OBDOBIDPH <= :OBDOBIDPH2)"));
+    }
+    void zavri()
+    {
+        q_.Close();
+        tr_.rollback();
+    }
+
+private:
+    db::Transaction tr_;
+    db::Query q_;
+    int od_, po_;
+    const std::function<void(const QString&)>& ukaz_;
+};
+
+struct RadekPrijate {
+    int typ;
+    Currency zaklad, dan;
+};
+
+// The current received invoice line (Pruchod::prijate) in CZK at four
+// decimals; none, with the error in chyba, where its invoice has no rate
+// coefficient.
+std::optional<RadekPrijate> radekPrijate(db::Query& q, QString& chyba)
+{
+    const Currency kurz = q.field(3).AsCurrency(), koef = q.field(4).AsCurrency();
+    if (koef.isZero()) {
+        chyba = chybaKoeficientu(q.field(5).AsString());
+        return std::nullopt;
+    }
+    return RadekPrijate{CisloTypu(q.field(0).AsString()), vKc(q.field(1).AsCurrency(), kurz, koef, 4),
+                        vKc(q.field(2).AsCurrency(), kurz, koef, 4)};
+}
+
 }   // namespace
 
 int CisloTypu(const QString& text)
@@ -176,34 +245,14 @@ VysledekPriznani TVypocetPriznani::VypocetPriznani2009(int obdobi1, int obdobi2,
 {
     VysledekPriznani v;
     Radky& r = v.soucty;
-    db::Transaction tr(db_, db::Transaction::ReadOnly);
-    tr.start();
-    db::Query q(tr);
-    auto spust = [&](const QString& stav, const QString& sql) {
-        if (UkazStav) UkazStav(stav);
-        q.Close();
-        q.setSql(sql);
-        q.ParamByName(QStringLiteral("OBDOBIDPH1")).setInteger(obdobi1);
-        q.ParamByName(QStringLiteral("OBDOBIDPH2")).setInteger(obdobi2);
-        q.ExecQuery();
-    };
+    Pruchod p(db_, obdobi1, obdobi2, UkazStav);
+    db::Query& q = p.dotaz();
 
-    spust(QStringLiteral("Výpočet přiznání DPH - faktury přijaté"),
-          QStringLiteral("SELECT H022.TYPDPH, H022.KCBD, H022.KCDPH, H021.KURZ, H021.KOEFKURZU, H021.FAKTURA"
-                         "  FROM H022 LEFT OUTER JOIN H021"
-                         "    ON H022.FAKTURA = H021.FAKTURA"
-                         " WHERE (H021.OBDOBIDPH >= :OBDOBIDPH1) AND (H021.OBDOBIDPH <= :OBDOBIDPH2)"
-                         "   AND (H021.DATVYST > '01.01.1900')"));
-    for (; !q.Eof(); q.Next()) {
-        const Currency kurz = q.field(3).AsCurrency(), koef = q.field(4).AsCurrency();
-        if (koef.isZero()) {
-            v.chyba = chybaKoeficientu(q.field(5).AsString());
-            return v;
-        }
-        const int typ = CisloTypu(q.field(0).AsString());
-        const Currency zaklad = vKc(q.field(1).AsCurrency(), kurz, koef, 4);
-        Currency dan = vKc(q.field(2).AsCurrency(), kurz, koef, 4);
-        dan = danSamovymereni(typ, zaklad, dan, s, true);
+    for (p.prijate(); !q.Eof(); q.Next()) {
+        const auto radek = radekPrijate(q, v.chyba);
+        if (!radek) return v;
+        const auto [typ, zaklad, dan0] = *radek;
+        const Currency dan = danSamovymereni(typ, zaklad, dan0, s, true);
         if (pridejOdpocet(r, typ, zaklad, dan, rok, false)) continue;
         switch (typ) {
         case 600: case 605: pridej(r, 600, "D", dan); break;
@@ -213,7 +262,7 @@ VysledekPriznani TVypocetPriznani::VypocetPriznani2009(int obdobi1, int obdobi2,
         }
     }
 
-    spust(QStringLiteral("Výpočet přiznání DPH - faktury vystavené"),
+    p.spust(QStringLiteral("Výpočet přiznání DPH - faktury vystavené"),
           QStringLiteral("SELECT Faktura, KCBD10, KCBD11, KCBD12, KCBD13, KCBD14, KCBD1, KCBD2, KCBD3, KCDPH1, KCDPH2, "
                          "KCDPH3, VYVOZ_TYP, KURZ, KOEFKURZU"
                          "  FROM H023"
@@ -261,7 +310,7 @@ VysledekPriznani TVypocetPriznani::VypocetPriznani2009(int obdobi1, int obdobi2,
         }
     }
 
-    spust(QStringLiteral("Výpočet přiznání DPH - pokladna"),
+    p.spust(QStringLiteral("Výpočet přiznání DPH - pokladna"),
           QStringLiteral("SELECT H026.TYPDPH, H026.KCBD, H026.KCDPH, H025.KURZ, H025.KOEFKURZU"
                          "  FROM H026 LEFT OUTER JOIN H025"
                          "    ON (H026.KNIHA = H025.KNIHA) and (H026.ZNAK = H025.ZNAK) and (H026.DOKLAD = H025.DOKLAD)"
@@ -269,15 +318,10 @@ VysledekPriznani TVypocetPriznani::VypocetPriznani2009(int obdobi1, int obdobi2,
     for (; !q.Eof(); q.Next())
         pridejRadekC(r, CisloTypu(q.field(0).AsString()), q.field(1).AsCurrency(), q.field(2).AsCurrency(), rok, s);
 
-    spust(QStringLiteral("Výpočet přiznání DPH - obecné doklady"),
-          QStringLiteral("SELECT TYPDPH, KCBD, KCDPH"
-                         "  FROM H027"
-                         " WHERE (OBDOBIDPH >= :OBDOBIDPH1) AND (OBDOBIDPH <= :OBDOBIDPH2)"));
-    for (; !q.Eof(); q.Next())
+    for (p.obecne(); !q.Eof(); q.Next())
         pridejRadekC(r, CisloTypu(q.field(0).AsString()), q.field(1).AsCurrency(), q.field(2).AsCurrency(), rok, s);
 
-    q.Close();
-    tr.rollback();
+    p.zavri();
     v.ok = true;
     return v;
 }
@@ -355,37 +399,17 @@ VysledekPriznani TVypocetPriznani::VypocetPriznani(const QString& obdobi, const 
         od = CisloTypu(obdobi.left(4) + QStringLiteral("01"));
         po = CisloTypu(obdobi.left(4) + QStringLiteral("90"));
     }
-    db::Transaction tr(db_, db::Transaction::ReadOnly);
-    tr.start();
-    db::Query q(tr);
-    auto spust = [&](const QString& stav, const QString& sql) {
-        if (UkazStav) UkazStav(stav);
-        q.Close();
-        q.setSql(sql);
-        q.ParamByName(QStringLiteral("OBDOBIDPH1")).setInteger(od);
-        q.ParamByName(QStringLiteral("OBDOBIDPH2")).setInteger(po);
-        q.ExecQuery();
-    };
+    Pruchod p(db_, od, po, UkazStav);
+    db::Query& q = p.dotaz();
 
-    spust(QStringLiteral("Výpočet přiznání DPH - faktury přijaté"),
-          QStringLiteral("SELECT H022.TYPDPH, H022.KCBD, H022.KCDPH, H021.KURZ, H021.KOEFKURZU, H021.FAKTURA"
-                         "  FROM H022 LEFT OUTER JOIN H021"
-                         "    ON H022.FAKTURA = H021.FAKTURA"
-                         " WHERE (H021.OBDOBIDPH >= :OBDOBIDPH1) AND (H021.OBDOBIDPH <= :OBDOBIDPH2)"
-                         "   AND (H021.DATVYST > '01.01.1900')"));
-    for (; !q.Eof(); q.Next()) {
-        const Currency kurz = q.field(3).AsCurrency(), koef = q.field(4).AsCurrency();
-        if (koef.isZero()) {
-            v.chyba = chybaKoeficientu(q.field(5).AsString());
-            return v;
-        }
-        const int typ = CisloTypu(q.field(0).AsString());
-        const Currency zaklad = vKc(q.field(1).AsCurrency(), kurz, koef, 4);
-        const Currency dan = danDo2008(typ, zaklad, vKc(q.field(2).AsCurrency(), kurz, koef, 4), s, true);
-        pridejDo2008(r, typ, zaklad, dan, Zdroj::Prijata);
+    for (p.prijate(); !q.Eof(); q.Next()) {
+        const auto radek = radekPrijate(q, v.chyba);
+        if (!radek) return v;
+        const auto [typ, zaklad, dan] = *radek;
+        pridejDo2008(r, typ, zaklad, danDo2008(typ, zaklad, dan, s, true), Zdroj::Prijata);
     }
 
-    spust(QStringLiteral("Výpočet přiznání DPH - faktury vystavené"),
+    p.spust(QStringLiteral("Výpočet přiznání DPH - faktury vystavené"),
           QStringLiteral("SELECT KCBD10, KCBD11, KCBD12, KCBD13, KCBD14, KCBD1, KCBD2, KCDPH1, KCDPH2, VYVOZ_TYP, KURZ, "
                          "KOEFKURZU, FAKTURA"
                          "  FROM H023"
@@ -423,7 +447,7 @@ VysledekPriznani TVypocetPriznani::VypocetPriznani(const QString& obdobi, const 
         }
     }
 
-    spust(QStringLiteral("Výpočet přiznání DPH - pokladna"),
+    p.spust(QStringLiteral("Výpočet přiznání DPH - pokladna"),
           QStringLiteral("SELECT H026.TYPDPH, H026.KCBD, H026.KCDPH, H025.KURZ, H025.KOEFKURZU, H025.KNIHA, H025.ZNAK, "
                          "H025.DOKLAD"
                          "  FROM H026 LEFT OUTER JOIN H025"
@@ -442,16 +466,11 @@ VysledekPriznani TVypocetPriznani::VypocetPriznani(const QString& obdobi, const 
         pridejDo2008(r, typ, zaklad, dan, Zdroj::Pokladna);
     }
 
-    spust(QStringLiteral("Výpočet přiznání DPH - obecné doklady"),
-          QStringLiteral("SELECT TYPDPH, KCBD, KCDPH"
-                         "  FROM H027"
-                         " WHERE (OBDOBIDPH >= :OBDOBIDPH1) AND (OBDOBIDPH <= :OBDOBIDPH2)"));
-    for (; !q.Eof(); q.Next())
+    for (p.obecne(); !q.Eof(); q.Next())
         pridejDo2008(r, CisloTypu(q.field(0).AsString()), q.field(1).AsCurrency(), q.field(2).AsCurrency(),
                      Zdroj::Obecny);
 
-    q.Close();
-    tr.rollback();
+    p.zavri();
     v.ok = true;
     return v;
 }
