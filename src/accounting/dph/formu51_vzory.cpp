@@ -56,7 +56,9 @@ const std::vector<H> zahlavi2011{
 QStringList trojice(int r) { return {QStringLiteral("R%1Z").arg(r), QStringLiteral("R%1D").arg(r), QStringLiteral("R%1DK").arg(r)}; }
 QStringList dvojice(int r) { return {QStringLiteral("R%1Z").arg(r), QStringLiteral("R%1D").arg(r)}; }
 
-const std::vector<RadekVzoru> radky2011{
+// The lines the layouts from 2009 share: the output tax by kind and rate,
+// and the coefficients with the adjustment of the deduction.
+const std::vector<RadekVzoru> vystup2009{
     {"1", "Dodání zboží nebo poskytnutí služby s místem plnění v tuzemsku - základní sazba", dvojice(210)},
     {"2", "Dodání zboží nebo poskytnutí služby s místem plnění v tuzemsku - snížená sazba", dvojice(215)},
     {"3", "Pořízení zboží z jiného členského státu - základní sazba", dvojice(220)},
@@ -66,6 +68,24 @@ const std::vector<RadekVzoru> radky2011{
     {"7", "Dovoz zboží - základní sazba", dvojice(240)},
     {"8", "Dovoz zboží - snížená sazba", dvojice(245)},
     {"9", "Pořízení nového dopravního prostředku", dvojice(250)},
+};
+
+const std::vector<RadekVzoru> koeficienty2009{
+    {"50", "Plnění osvobozená od daně bez nároku na odpočet daně", {"R530Z"}},
+    {"51", "Plnění nezapočítávaná do výpočtu koeficientu - s nárokem / bez nároku", {"R520Z", "R540Z"}},
+    {"52", "Koeficient (%) / odpočet v krácené výši", {"R550K", "R52D"}},
+    {"53", "Vypořádací koeficient (%) / změna odpočtu", {"R560K", "R560D"}},
+    {"60", "Úprava odpočtu daně", {"R570D"}},
+};
+
+std::vector<RadekVzoru> spoj(std::initializer_list<std::vector<RadekVzoru>> casti)
+{
+    std::vector<RadekVzoru> r;
+    for (const auto& c : casti) r.insert(r.end(), c.begin(), c.end());
+    return r;
+}
+
+const std::vector<RadekVzoru> radky2011 = spoj({vystup2009, {
     {"10", "Režim přenesení daňové povinnosti - odběratel - základní sazba", dvojice(260)},
     {"11", "Režim přenesení daňové povinnosti - odběratel - snížená sazba", dvojice(265)},
     {"12", "Ostatní zdanitelná plnění, u nichž je povinen přiznat daň příjemce - základní sazba", dvojice(270)},
@@ -90,29 +110,16 @@ const std::vector<RadekVzoru> radky2011{
     {"45", "Korekce odpočtů daně", {"R370D", "R370DK"}},
     {"46", "Odpočet daně celkem", {"R47D", "R47DK"}},
     {"47", "Hodnota pořízeného majetku", trojice(360)},
-    {"50", "Plnění osvobozená od daně bez nároku na odpočet daně", {"R530Z"}},
-    {"51", "Plnění nezapočítávaná do výpočtu koeficientu - s nárokem / bez nároku", {"R520Z", "R540Z"}},
-    {"52", "Koeficient (%) / odpočet v krácené výši", {"R550K", "R52D"}},
-    {"53", "Vypořádací koeficient (%) / změna odpočtu", {"R560K", "R560D"}},
-    {"60", "Úprava odpočtu daně", {"R570D"}},
+}, koeficienty2009, {
     {"61", "Vrácení daně", {"R600D"}},
     {"62", "Daň na výstupu", {"R63D"}},
     {"63", "Odpočet daně", {"R64D"}},
     {"64", "Vlastní daň", {"R65D"}},
     {"65", "Nadměrný odpočet", {"R66D"}},
     {"66", "Rozdíl proti poslední známé dani", {"R710D"}},
-};
+}});
 
-const std::vector<RadekVzoru> radky2009{
-    {"1", "Dodání zboží nebo poskytnutí služby s místem plnění v tuzemsku - základní sazba", dvojice(210)},
-    {"2", "Dodání zboží nebo poskytnutí služby s místem plnění v tuzemsku - snížená sazba", dvojice(215)},
-    {"3", "Pořízení zboží z jiného členského státu - základní sazba", dvojice(220)},
-    {"4", "Pořízení zboží z jiného členského státu - snížená sazba", dvojice(225)},
-    {"5", "Přijetí služby od osoby registrované v jiném členském státě - základní sazba", dvojice(230)},
-    {"6", "Přijetí služby od osoby registrované v jiném členském státě - snížená sazba", dvojice(235)},
-    {"7", "Dovoz zboží - základní sazba", dvojice(240)},
-    {"8", "Dovoz zboží - snížená sazba", dvojice(245)},
-    {"9", "Pořízení nového dopravního prostředku", dvojice(250)},
+const std::vector<RadekVzoru> radky2009 = spoj({vystup2009, {
     {"10", "Dodání zlata ve zvláštním režimu", dvojice(260)},
     {"11", "Ostatní zdanitelná plnění, u nichž je povinen přiznat daň příjemce - základní sazba", dvojice(270)},
     {"12", "Ostatní zdanitelná plnění, u nichž je povinen přiznat daň příjemce - snížená sazba", dvojice(275)},
@@ -132,11 +139,7 @@ const std::vector<RadekVzoru> radky2009{
     {"46", "Odpočet daně při změně režimu", {"R370D", "R370DK"}},
     {"47", "Odpočet daně celkem", {"R47D", "R47DK"}},
     {"48", "Hodnota pořízeného majetku", trojice(360)},
-    {"50", "Plnění osvobozená od daně bez nároku na odpočet daně", {"R530Z"}},
-    {"51", "Plnění nezapočítávaná do výpočtu koeficientu - s nárokem / bez nároku", {"R520Z", "R540Z"}},
-    {"52", "Koeficient (%) / odpočet v krácené výši", {"R550K", "R52D"}},
-    {"53", "Vypořádací koeficient (%) / změna odpočtu", {"R560K", "R560D"}},
-    {"60", "Úprava odpočtu daně", {"R570D"}},
+}, koeficienty2009, {
     {"61", "Vypořádání odpočtu daně", {"R580D"}},
     {"62", "Vrácení daně", {"R600D"}},
     {"63", "Daň na výstupu", {"R63D"}},
@@ -144,7 +147,7 @@ const std::vector<RadekVzoru> radky2009{
     {"65", "Vlastní daň", {"R65D"}},
     {"66", "Nadměrný odpočet", {"R66D"}},
     {"67", "Rozdíl proti poslední známé dani", {"R710D"}},
-};
+}});
 
 std::vector<RadekVzoru> radky2008()
 {
