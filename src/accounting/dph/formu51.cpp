@@ -553,44 +553,22 @@ void TFormU51::btnVypocetClick()
 
 void TFormU51::VypocetPriznani2009(int obdobi1, int obdobi2)
 {
-    const bool dodatecne = CheckBoxDodatecne->isChecked();
-    dph::VysledekPriznani v;
-    v.ok = true;
-    if (!dodatecne) {
-        dph::TVypocetPriznani sluzba(DataModule1->pFIBDBData);
-        sluzba.UkazStav = [this](const QString& t) { UkazStav1(t); };
-        try {
-            v = sluzba.VypocetPriznani2009(obdobi1, obdobi2, rokDPH, S003);
-        } catch (const db::DbError& e) {
-            // The failure goes to the change log and the program log; the return stays as it was.
-            DataModule1->ZapisDenik1(QStringLiteral("U004"), QString(), QStringLiteral("TFormU51.VypocetPriznani2009"),
-                                     e.text(), e.sql());
-            ZapisLog(QStringLiteral("TFormU51.VypocetPriznani2009: ") + e.text());
-            UkazStav1(QString());
-            ui::ShowMessage(e.text());
-            return;
-        }
-        if (!v.ok) {
-            UkazStav1(QString());
-            ui::ShowMessage(v.chyba);
-            return;
-        }
-    }
-    nastav(QStringLiteral("P1"), dodatecne ? QString() : QStringLiteral("X"));
-    nastav(QStringLiteral("P2"), QString());
-    nastav(QStringLiteral("P3"), dodatecne ? QStringLiteral("X") : QString());
-    dph::Radky r = radkyU004();
-    dph::ZapisRadkyPriznani(v.soucty, r, rokDPH);
-    zapisRadky(r);
-    PrepocetPriznani();
-    PageControl11->setCurrentIndex(rokDPH == 2009 ? 4 : rokDPH == 2010 ? 6 : 8);
-    vypPriznani = true;
-    btnVystup->setEnabled(true);
-    UkazStav1(QStringLiteral("Výpočet přiznání DPH proveden !"));
-    zobrazU004();
+    proved(QStringLiteral("TFormU51.VypocetPriznani2009"),
+           [&](dph::TVypocetPriznani& s) { return s.VypocetPriznani2009(obdobi1, obdobi2, rokDPH, S003); },
+           rokDPH == 2009 ? 4 : rokDPH == 2010 ? 6 : 8);
 }
 
 void TFormU51::VypocetPriznani(const QString& obdobi)
+{
+    proved(QStringLiteral("TFormU51.VypocetPriznani"),
+           [&](dph::TVypocetPriznani& s) { return s.VypocetPriznani(obdobi, S003); }, 1);
+}
+
+// Both layouts alike: a supplementary return starts empty, otherwise the
+// service computes the sums; they go into the return, which is recomputed and
+// shown on the layout page of its year.
+void TFormU51::proved(const QString& kde, const std::function<dph::VysledekPriznani(dph::TVypocetPriznani&)>& vypocet,
+                      int stranka)
 {
     const bool dodatecne = CheckBoxDodatecne->isChecked();
     dph::VysledekPriznani v;
@@ -599,12 +577,11 @@ void TFormU51::VypocetPriznani(const QString& obdobi)
         dph::TVypocetPriznani sluzba(DataModule1->pFIBDBData);
         sluzba.UkazStav = [this](const QString& t) { UkazStav1(t); };
         try {
-            v = sluzba.VypocetPriznani(obdobi, S003);
+            v = vypocet(sluzba);
         } catch (const db::DbError& e) {
             // The failure goes to the change log and the program log; the return stays as it was.
-            DataModule1->ZapisDenik1(QStringLiteral("U004"), QString(), QStringLiteral("TFormU51.VypocetPriznani"),
-                                     e.text(), e.sql());
-            ZapisLog(QStringLiteral("TFormU51.VypocetPriznani: ") + e.text());
+            DataModule1->ZapisDenik1(QStringLiteral("U004"), QString(), kde, e.text(), e.sql());
+            ZapisLog(kde + QStringLiteral(": ") + e.text());
             UkazStav1(QString());
             ui::ShowMessage(e.text());
             return;
@@ -622,7 +599,7 @@ void TFormU51::VypocetPriznani(const QString& obdobi)
     dph::ZapisRadkyPriznani(v.soucty, r, rokDPH);
     zapisRadky(r);
     PrepocetPriznani();
-    PageControl11->setCurrentIndex(1);
+    PageControl11->setCurrentIndex(stranka);
     vypPriznani = true;
     btnVystup->setEnabled(true);
     UkazStav1(QStringLiteral("Výpočet přiznání DPH proveden !"));

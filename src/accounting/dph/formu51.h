@@ -6,11 +6,13 @@
 // annex, control statement, OSS) and the filing and printing buttons come
 // later and are shown disabled.
 #include <QHash>
+#include <functional>
 #include <QPointer>
 #include <QStringList>
 #include "accounting/dph/kontrolnihlaseni.h"
 #include "accounting/dph/pisemnost.h"
 #include "accounting/dph/radkydph.h"
+#include "accounting/dph/vypocetdph.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/seznamoken.h"
 
@@ -121,6 +123,8 @@ private:
     void CheckBoxDodatecneClick(bool zaskrtnuto);
     void UkazDodatecne(bool ano);
     void PrepocetPriznani();
+    void proved(const QString& kde, const std::function<dph::VysledekPriznani(dph::TVypocetPriznani&)>& vypocet,
+                int stranka);
     dph::Radky radkyU004() const;
     void zapisRadky(const dph::Radky& r);
     void uzamkniObdobi(bool zamek);
