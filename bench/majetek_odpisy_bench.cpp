@@ -267,31 +267,7 @@ double rawRound()
 
 void alternating(benchmark::State& state)
 {
-    for (auto _ : state) {
-        double total = 0;
-        try {
-            for (int kolo = 0; kolo < kRounds; ++kolo) {
-                double r = 0, w = 0;
-                if (kolo % 2 == 0) {
-                    r = runRound();
-                    w = rawRound();
-                } else {
-                    w = rawRound();
-                    r = runRound();
-                }
-                env->runRates.push_back(r);
-                env->rawRates.push_back(w);
-                total += kCards / r;
-            }
-        } catch (const FbException& e) {
-            char text[1024];
-            env->master->getUtilInterface()->formatStatus(text, sizeof text, e.getStatus());
-            state.SkipWithError(text);
-        } catch (const std::exception& e) {
-            state.SkipWithError(e.what());
-        }
-        state.SetIterationTime(total);
-    }
+    rawapi::alternateAgainstRaw(state, env->master, kRounds, kCards, runRound, rawRound, env->runRates, env->rawRates);
 }
 
 void registerBenchmarks()

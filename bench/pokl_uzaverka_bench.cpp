@@ -213,31 +213,7 @@ double rawRound()
 
 void alternating(benchmark::State& state)
 {
-    for (auto _ : state) {
-        double total = 0;
-        try {
-            for (int kolo = 0; kolo < kRounds; ++kolo) {
-                double p = 0, r = 0;
-                if (kolo % 2 == 0) {
-                    p = postingRound();
-                    r = rawRound();
-                } else {
-                    r = rawRound();
-                    p = postingRound();
-                }
-                env->postingRates.push_back(p);
-                env->rawRates.push_back(r);
-                total += kSales / p;
-            }
-        } catch (const FbException& e) {
-            char text[1024];
-            env->master->getUtilInterface()->formatStatus(text, sizeof text, e.getStatus());
-            state.SkipWithError(text);
-        } catch (const std::exception& e) {
-            state.SkipWithError(e.what());
-        }
-        state.SetIterationTime(total);
-    }
+    rawapi::alternateAgainstRaw(state, env->master, kRounds, kSales, postingRound, rawRound, env->postingRates, env->rawRates);
 }
 
 void registerBenchmarks()

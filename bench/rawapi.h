@@ -194,6 +194,43 @@ inline std::string TextChyby(IMaster* master, const FbException& e)
     return text;
 }
 
+// One manually timed run of rounds of a write path (`write`) against the raw
+// API (`raw`), each giving its rate (documents a second) for a round of
+// `perRound` documents; the side that starts alternates, so neither always
+// meets a warmer cache. The rates go to their lists and the write's seconds
+// make the iteration's time; a failure of either side ends the run with its
+// text.
+template <class Write, class Raw>
+void alternateAgainstRaw(benchmark::State& state, IMaster* master, int rounds, int perRound, Write write, Raw raw,
+                         std::vector<double>& writeRates, std::vector<double>& rawRates)
+{
+    for (auto _ : state) {
+        double total = 0;
+        try {
+            for (int kolo = 0; kolo < rounds; ++kolo) {
+                double w = 0, r = 0;
+                if (kolo % 2 == 0) {
+                    w = write();
+                    r = raw();
+                } else {
+                    r = raw();
+                    w = write();
+                }
+                writeRates.push_back(w);
+                rawRates.push_back(r);
+                total += perRound / w;
+            }
+        } catch (const FbException& e) {
+            char text[1024];
+            master->getUtilInterface()->formatStatus(text, sizeof text, e.getStatus());
+            state.SkipWithError(text);
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+        }
+        state.SetIterationTime(total);
+    }
+}
+
 // Detaches the raw side's attachment and leaves the pointer null; one that a
 // failed run left a transaction on is released instead.
 inline void detach(IMaster* master, IAttachment*& att)
