@@ -175,10 +175,10 @@ RawSoucty rawPriznani(IMaster* master, IAttachment* att)
     return s;
 }
 
-void vypis(const char* nazev, std::vector<double> ms)
+void vypis(const char* nazev, const std::vector<double>& ms)
 {
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-44s best %8.1f ms   median %8.1f ms\n", nazev, ms.front(), ms[ms.size() / 2]);
+    const bench::BestMedian t = bench::bestMedian(ms);
+    std::printf("%-44s best %8.1f ms   median %8.1f ms\n", nazev, t.best, t.median);
 }
 
 }   // namespace
@@ -214,9 +214,7 @@ int main(int argc, char** argv)
                 qPrintable(r210.toString(2)), static_cast<long long>(rawKontrola), kKol);
     vypis("service (VypocetPriznani2009)", sluzbaMs);
     vypis("raw Firebird API, same four statements", rawMs);
-    std::sort(sluzbaMs.begin(), sluzbaMs.end());
-    std::sort(rawMs.begin(), rawMs.end());
-    std::printf("median ratio service / raw: %.2f\n", sluzbaMs[sluzbaMs.size() / 2] / rawMs[rawMs.size() / 2]);
+    std::printf("median ratio service / raw: %.2f\n", bench::bestMedian(sluzbaMs).median / bench::bestMedian(rawMs).median);
     rawapi::detach(master, raw);
     return 0;
 }

@@ -42,12 +42,6 @@ ParametryU053 parametry()
     return p;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -133,10 +127,9 @@ int main(int argc, char** argv)
     }
     rawapi::detach(master, raw);
     st.dispose();
-    const double pm = median(program), rm = median(surove);
+    const bench::BestMedian pm = bench::bestMedian(program), rm = bench::bestMedian(surove);
     std::printf("VypocetU053 over %d journal rows: program best %.1f ms, median %.1f ms; raw best %.1f ms, median %.1f ms; "
                 "program/raw (median) %.2f\n",
-                kRadku, *std::min_element(program.begin(), program.end()), pm, *std::min_element(surove.begin(), surove.end()),
-                rm, rm > 0 ? pm / rm : 0.0);
+                kRadku, pm.best, pm.median, rm.best, rm.median, rm.median > 0 ? pm.median / rm.median : 0.0);
     return 0;
 }
