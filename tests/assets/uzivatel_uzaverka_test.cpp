@@ -45,15 +45,56 @@ void napisU(TFormI11* k, const char* nazev, const QString& text)
     UzivatelskyProgram::klavesa(Qt::Key_Return);
 }
 
-// A click on a button of the page "Uzávěrka", answering its questions with `odpoved`; what was shown.
-QStringList klikU(UzivatelskyProgram& p, QPushButton* b, ui::Answer odpoved = ui::Yes)
+// The register opened from its menu command; null where it did not open.
+TFormI11* otevriU(UzivatelskyProgram& p)
+{
+    p.odpovedi().clear();
+    return p.menu({uU("Majetek"), uU("Investiční majetek")}) ? p.okno<TFormI11>() : nullptr;
+}
+
+// `akce` with its questions answered `odpoved`; what was shown.
+template <class Akce>
+QStringList sOdpovedmiU(UzivatelskyProgram& p, ui::Answer odpoved, Akce akce)
 {
     p.odpovedi().clear();
     p.odpovedi().fallback = odpoved;
-    QTest::mouseClick(b, Qt::LeftButton);
+    akce();
     UzivatelskyProgram::zpracujUdalosti();
     p.odpovedi().fallback = ui::No;
     return p.odpovedi().texts();
+}
+
+// A click on a button of the page "Uzávěrka", answering its questions with `odpoved`; what was shown.
+QStringList klikU(UzivatelskyProgram& p, QPushButton* b, ui::Answer odpoved = ui::Yes)
+{
+    return sOdpovedmiU(p, odpoved, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+}
+
+// A command of a menu chosen, its questions answered yes; what was shown.
+QStringList volbaU(UzivatelskyProgram& p, QAction* a)
+{
+    return sOdpovedmiU(p, ui::Yes, [a] { a->trigger(); });
+}
+
+// A card typed in with F2 on the list and written: bought and included on
+// 15 January of `rok`, posted as document kind 10, of kind 22.
+void novaKartaU(UzivatelskyProgram& p, TFormI11* k, int rok, const char* cena, const char* nazev, const char* skupina)
+{
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::zpracujUdalosti();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    ASSERT_TRUE(k->bF2);
+    const QString datum = QStringLiteral("15.1.%1").arg(rok);
+    napisU(k, "DATZAPIS", datum);
+    napisU(k, "DPZAPIS", QStringLiteral("10"));
+    napisU(k, "DATZARAZ", datum);
+    napisU(k, "PORIZCENA", QLatin1String(cena));
+    napisU(k, "NAZEV", uU(nazev));
+    napisU(k, "DRUH", QStringLiteral("22"));
+    napisU(k, "ODPSKUP", QLatin1String(skupina));
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join(" / ").toStdString();
 }
 
 // The return to an archived month with `mesic` typed into its question.
@@ -77,30 +118,14 @@ QStringList navratU(UzivatelskyProgram& p, TFormI11* k, const QString& mesic)
 TEST(UzivatelUzaverkaMajetku, TheMonthIsRunPostedClosedAndReturnedFromThePageUzaverka)
 {
     UzivatelskyProgram p;
-    p.odpovedi().clear();
-    ASSERT_TRUE(p.menu({uU("Majetek"), uU("Investiční majetek")}));
-    auto* k = p.okno<TFormI11>();
+    auto* k = otevriU(p);
     ASSERT_TRUE(k);
     const int rok = TH002.Rok.str().toInt();
     ASSERT_EQ(TI001.Mes, 1);
     EXPECT_EQ(k->windowTitle(), uU("Investiční majetek - 1/") + QString::number(rok));
 
     // a car bought on 15 January for 100 000, kind 22, group 2: depreciated from February
-    k->DBGrid1->setFocus();
-    UzivatelskyProgram::zpracujUdalosti();
-    UzivatelskyProgram::klavesa(Qt::Key_F2);
-    ASSERT_TRUE(k->bF2);
-    const QString datum = QStringLiteral("15.1.%1").arg(rok);
-    napisU(k, "DATZAPIS", datum);
-    napisU(k, "DPZAPIS", QStringLiteral("10"));
-    napisU(k, "DATZARAZ", datum);
-    napisU(k, "PORIZCENA", QStringLiteral("100000"));
-    napisU(k, "NAZEV", uU("Osobní automobil"));
-    napisU(k, "DRUH", QStringLiteral("22"));
-    napisU(k, "ODPSKUP", QStringLiteral("2"));
-    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
-    UzivatelskyProgram::zpracujUdalosti();
-    ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join(" / ").toStdString();
+    ASSERT_NO_FATAL_FAILURE(novaKartaU(p, k, rok, "100000", "Osobní automobil", "2"));
     // the inclusion is posted with its write
     EXPECT_EQ(radkyU("select ZDROJ, DP, UCETM, UCETD, cast(KC as integer), POZNAMKA from H052"),
               QStringList{uU("IM|10|022000|042000|100000|Zařazení Osobní automobil")});
@@ -155,12 +180,7 @@ TEST(UzivatelUzaverkaMajetku, TheMonthIsRunPostedClosedAndReturnedFromThePageUza
     emit k->MenuF8->aboutToShow();
     ASSERT_TRUE(k->mnuF8_21->isEnabled());
     EXPECT_EQ(k->mnuF8_21->text(), uU("Zaúčtovat doklad %1").arg(odpisy));
-    p.odpovedi().clear();
-    p.odpovedi().fallback = ui::Yes;
-    k->mnuF8_21->trigger();
-    UzivatelskyProgram::zpracujUdalosti();
-    p.odpovedi().fallback = ui::No;
-    EXPECT_EQ(p.odpovedi().texts().value(1), uU("Doklad %1 byl zaúčtován a zapsán do účetního deníku !").arg(odpisy));
+    EXPECT_EQ(volbaU(p, k->mnuF8_21).value(1), uU("Doklad %1 byl zaúčtován a zapsán do účetního deníku !").arg(odpisy));
     EXPECT_EQ(radkyU(QStringLiteral("select TEXT from H079 where ZDROJ = 'IM' and DOKLAD = %1 order by ID").arg(odpisy)),
               (QStringList{uU("Zápis zaúčtování IM"), uU("Oprava zaúčtování IM")}));
     EXPECT_EQ(radkyU("select count(*) from H052"), QStringList{"2"});
@@ -193,26 +213,10 @@ TEST(UzivatelUzaverkaMajetku, TheMonthIsRunPostedClosedAndReturnedFromThePageUza
 TEST(UzivatelUzaverkaMajetku, DepreciationChangesAndDeletionFromTheRegister)
 {
     UzivatelskyProgram p;
-    p.odpovedi().clear();
-    ASSERT_TRUE(p.menu({uU("Majetek"), uU("Investiční majetek")}));
-    auto* k = p.okno<TFormI11>();
+    auto* k = otevriU(p);
     ASSERT_TRUE(k);
     const int rok = TH002.Rok.str().toInt();
-    k->DBGrid1->setFocus();
-    UzivatelskyProgram::zpracujUdalosti();
-    UzivatelskyProgram::klavesa(Qt::Key_F2);
-    ASSERT_TRUE(k->bF2);
-    const QString datum = QStringLiteral("15.1.%1").arg(rok);
-    napisU(k, "DATZAPIS", datum);
-    napisU(k, "DPZAPIS", QStringLiteral("10"));
-    napisU(k, "DATZARAZ", datum);
-    napisU(k, "PORIZCENA", QStringLiteral("1000"));
-    napisU(k, "NAZEV", uU("Vrtačka"));
-    napisU(k, "DRUH", QStringLiteral("22"));
-    napisU(k, "ODPSKUP", QStringLiteral("1"));
-    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
-    UzivatelskyProgram::zpracujUdalosti();
-    ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join(" / ").toStdString();
+    ASSERT_NO_FATAL_FAILURE(novaKartaU(p, k, rok, "1000", "Vrtačka", "1"));
 
     // the accounting plan: 300 a month from the register's month on
     ASSERT_TRUE(k->btnZmenitUOdpisy->isEnabled());
@@ -244,12 +248,7 @@ TEST(UzivatelUzaverkaMajetku, DepreciationChangesAndDeletionFromTheRegister)
     emit k->MenuF8->aboutToShow();
     ASSERT_TRUE(k->mnuF8_12->isEnabled());
     EXPECT_EQ(k->mnuF8_12->text(), uU("Přerušit daňové odpisy karty inv.číslo 1"));
-    p.odpovedi().clear();
-    p.odpovedi().fallback = ui::Yes;
-    k->mnuF8_12->trigger();
-    UzivatelskyProgram::zpracujUdalosti();
-    p.odpovedi().fallback = ui::No;
-    EXPECT_EQ(p.odpovedi().texts(), (QStringList{uU("Opravdu přerušit daňové odpisy v roce %1\ru karty IM inv.číslo 1 ?").arg(rok),
+    EXPECT_EQ(volbaU(p, k->mnuF8_12), (QStringList{uU("Opravdu přerušit daňové odpisy v roce %1\ru karty IM inv.číslo 1 ?").arg(rok),
                                                   uU("Byly přerušeny daňové odpisy IM (1)")}));
     EXPECT_EQ(radkyU(QStringLiteral("select cast(UPLATNENO as integer) from I021 where ROK = %1").arg(rok)), QStringList{"0"});
     EXPECT_EQ(radkyU("select count(*) from I021"), QStringList{QString::number(predtim.size() + 1)});
@@ -310,11 +309,7 @@ TEST(UzivatelUzaverkaMajetku, DepreciationChangesAndDeletionFromTheRegister)
     UzivatelskyProgram::zpracujUdalosti();
     emit k->MenuF8->aboutToShow();
     ASSERT_TRUE(k->mnuF8_11->isEnabled());
-    p.odpovedi().clear();
-    p.odpovedi().fallback = ui::Yes;
-    k->mnuF8_11->trigger();
-    UzivatelskyProgram::zpracujUdalosti();
-    p.odpovedi().fallback = ui::No;
+    volbaU(p, k->mnuF8_11);
     EXPECT_TRUE(p.odpovedi().saw(uU("Karta IM 1 má zaúčtované doklady v účetním deníku, nelze ji vymazat !")))
         << p.odpovedi().texts().join(" / ").toStdString();
     EXPECT_EQ(radkyU("select count(*) from I020"), QStringList{"1"});
@@ -334,9 +329,7 @@ TEST(UzivatelUzaverkaMajetku, TheReturnFollowsItsOwnRight)
                                                             .arg(QLatin1String(pravo)));
         p.instalace().h02().NactiVzorPrav();
         p.instalace().h02().NactiPravaUziv();
-        p.odpovedi().clear();
-        ASSERT_TRUE(p.menu({uU("Majetek"), uU("Investiční majetek")}));
-        auto* k = p.okno<TFormI11>();
+        auto* k = otevriU(p);
         ASSERT_TRUE(k);
         EXPECT_EQ(k->btnNavratArch->isEnabled(), QLatin1String(pravo) == QLatin1String("A"));
         p.odpovedi().clear();
@@ -352,9 +345,7 @@ TEST(UzivatelUzaverkaMajetku, TheReturnFollowsItsOwnRight)
 TEST(UzivatelUzaverkaMajetku, AFailedClosingLeavesNoHalfSnapshot)
 {
     UzivatelskyProgram p;
-    p.odpovedi().clear();
-    ASSERT_TRUE(p.menu({uU("Majetek"), uU("Investiční majetek")}));
-    auto* k = p.okno<TFormI11>();
+    auto* k = otevriU(p);
     ASSERT_TRUE(k);
     const int rok = TH002.Rok.str().toInt();
     k->PageControl1->setCurrentIndex(1);
@@ -391,26 +382,10 @@ TEST(UzivatelUzaverkaMajetku, TheAnnualClosingCarriesTheRegisterIntoTheNextYear)
             testsupport::proved(DataModule1->DBDalsiRok, "create exception E_TEST_I021 'refused'");
             testsupport::proved(DataModule1->DBDalsiRok, "create trigger T_TEST_I021 for I021 before insert as begin exception E_TEST_I021; end");
         }
-        p.odpovedi().clear();
-        ASSERT_TRUE(p.menu({uU("Majetek"), uU("Investiční majetek")}));
-        auto* k = p.okno<TFormI11>();
+        auto* k = otevriU(p);
         ASSERT_TRUE(k);
         ASSERT_TRUE(k->btnRocUzaverka->isEnabled());
-        k->DBGrid1->setFocus();
-        UzivatelskyProgram::zpracujUdalosti();
-        UzivatelskyProgram::klavesa(Qt::Key_F2);
-        ASSERT_TRUE(k->bF2);
-        const QString datum = QStringLiteral("15.1.%1").arg(rok);
-        napisU(k, "DATZAPIS", datum);
-        napisU(k, "DPZAPIS", QStringLiteral("10"));
-        napisU(k, "DATZARAZ", datum);
-        napisU(k, "PORIZCENA", QStringLiteral("100000"));
-        napisU(k, "NAZEV", uU("Osobní automobil"));
-        napisU(k, "DRUH", QStringLiteral("22"));
-        napisU(k, "ODPSKUP", QStringLiteral("2"));
-        QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
-        UzivatelskyProgram::zpracujUdalosti();
-        ASSERT_FALSE(k->bF2);
+        ASSERT_NO_FATAL_FAILURE(novaKartaU(p, k, rok, "100000", "Osobní automobil", "2"));
         k->PageControl1->setCurrentIndex(1);
         k->PageControl2->setCurrentIndex(3);
         // before the last closing the year cannot be closed
