@@ -91,34 +91,12 @@ QString vytiskniKroky(UzivatelskyProgram& p, TFormI11* k, const char* sablona, c
 // F6, the list entry `sablona`, the dialog of the lists set by `volby`; the PDF text.
 QString vytiskni(UzivatelskyProgram& p, TFormI11* k, const char* sablona, const std::function<void(TFormID1*)>& volby)
 {
-    QTemporaryDir vystup;
-    p.odpovedi().clear();
-    {
-        testsupport::ModalniSkript s;
-        s.pak([sablona](QWidget* w) {
-            auto* d = qobject_cast<TFormTD1*>(w);
-            ASSERT_TRUE(d);
-            int i = 0;
-            for (; i < d->ListBox1->count(); ++i)
-                if (d->f6param[size_t(i)].NAZEV.str().trimmed() == QLatin1String(sablona)) break;
-            ASSERT_LT(i, d->ListBox1->count()) << sablona;
-            d->ListBox1->setCurrentRow(i);
-            QTest::mouseClick(d->btnPreview, Qt::LeftButton);
-        });
-        s.pak([volby](QWidget* w) {
-            auto* d = qobject_cast<TFormID1*>(w);
-            ASSERT_TRUE(d) << w->metaObject()->className();
-            volby(d);
-            d->accept();
-        });
-        s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("seznam")));
-        k->PageControl1->setCurrentIndex(0);
-        QTest::mouseClick(k->btnF6, Qt::LeftButton);
-        UzivatelskyProgram::zpracujUdalosti();
-    }
-    const QString pdf = vystup.filePath(QStringLiteral("seznam.pdf"));
-    if (!QFileInfo::exists(pdf)) return {};
-    return testsupport::textPdf(pdf);
+    return vytiskniKroky(p, k, sablona, {[volby](QWidget* w) {
+                             auto* d = qobject_cast<TFormID1*>(w);
+                             ASSERT_TRUE(d) << w->metaObject()->className();
+                             volby(d);
+                             d->accept();
+                         }});
 }
 
 } // namespace
