@@ -19,6 +19,7 @@
 #include "shared/context/th002.h"
 #include "support/fixtures.h"
 #include "support/uzivatel.h"
+#include "uzivatelim.h"
 
 using testsupport::UzivatelskyProgram;
 
@@ -28,35 +29,6 @@ QString u(const char* t) { return QString::fromUtf8(t); }
 db::Database& dataI11() { return DataModule1->pFIBDBData; }
 QStringList radkyI11(const QString& sql) { return testsupport::orezaneRadky(dataI11(), sql); }
 
-TFormI11* otevri(UzivatelskyProgram& p)
-{
-    p.odpovedi().clear();   // what the first start said
-    EXPECT_TRUE(p.menu({u("Majetek"), u("Investiční majetek")}));
-    return p.okno<TFormI11>();
-}
-
-QLineEdit* editK(TFormI11* k, const char* nazev)
-{
-    auto* e = k->findChild<QLineEdit*>(QLatin1String(nazev));
-    EXPECT_TRUE(e) << nazev;
-    return e;
-}
-
-// A click into the field, its text typed over, Enter to the next field.
-void napisK(TFormI11* k, const char* nazev, const QString& text)
-{
-    QLineEdit* e = editK(k, nazev);
-    ASSERT_TRUE(e);
-    ASSERT_FALSE(e->isReadOnly()) << nazev;
-    QTest::mouseClick(e, Qt::LeftButton);
-    UzivatelskyProgram::zpracujUdalosti();
-    if (QApplication::focusWidget() != e) e->setFocus(Qt::MouseFocusReason);
-    ASSERT_EQ(QApplication::focusWidget(), e) << nazev;
-    e->selectAll();
-    UzivatelskyProgram::pis(text);
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-}
-
 // A new card of a car bought in January of the firm's year for 100 000, kind
 // 22 (movable things), group 2, typed up to the write.
 void novaKarta(TFormI11* k, const QString& cena)
@@ -65,15 +37,15 @@ void novaKarta(TFormI11* k, const QString& cena)
     UzivatelskyProgram::zpracujUdalosti();
     UzivatelskyProgram::klavesa(Qt::Key_F2);
     ASSERT_TRUE(k->bF2);
-    EXPECT_EQ(UzivatelskyProgram::fokus(), editK(k, "DATZAPIS"));
+    EXPECT_EQ(UzivatelskyProgram::fokus(), testim::edit(k, "DATZAPIS"));
     const QString datum = QStringLiteral("15.1.") + TH002.Rok.str();
-    napisK(k, "DATZAPIS", datum);
-    napisK(k, "DPZAPIS", QStringLiteral("10"));
-    napisK(k, "DATZARAZ", datum);
-    napisK(k, "PORIZCENA", cena);
-    napisK(k, "NAZEV", u("Osobní automobil"));
-    napisK(k, "DRUH", QStringLiteral("22"));
-    napisK(k, "ODPSKUP", QStringLiteral("2"));
+    testim::napis(k, "DATZAPIS", datum);
+    testim::napis(k, "DPZAPIS", QStringLiteral("10"));
+    testim::napis(k, "DATZARAZ", datum);
+    testim::napis(k, "PORIZCENA", cena);
+    testim::napis(k, "NAZEV", u("Osobní automobil"));
+    testim::napis(k, "DRUH", QStringLiteral("22"));
+    testim::napis(k, "ODPSKUP", QStringLiteral("2"));
 }
 
 QStringList plan(QTableWidget* g, int sloupec)
@@ -88,7 +60,7 @@ QStringList plan(QTableWidget* g, int sloupec)
 TEST(UzivatelEvidenceMajetku, ACardIncludedFromTheMenuIsWrittenWithItsPlansMovementAndNumbers)
 {
     UzivatelskyProgram p;
-    TFormI11* k = otevri(p);
+    TFormI11* k = testim::otevri(p);
     ASSERT_TRUE(k);
     const int rok = TH002.Rok.str().toInt();
     EXPECT_EQ(k->windowTitle(), u("Investiční majetek - 1/") + TH002.Rok.str());
@@ -99,11 +71,11 @@ TEST(UzivatelEvidenceMajetku, ACardIncludedFromTheMenuIsWrittenWithItsPlansMovem
     ASSERT_FALSE(doklad.isEmpty());
     EXPECT_TRUE(radkyI11(QStringLiteral("select KOD from H015 where TYPKNIHY = 'IM' and KOD = 2")).isEmpty());
     novaKarta(k, QStringLiteral("100000"));
-    EXPECT_EQ(editK(k, "DOKLAD")->text(), doklad);
-    EXPECT_EQ(editK(k, "INVCIS")->text(), QStringLiteral("1"));   // offered, not reserved
+    EXPECT_EQ(testim::edit(k, "DOKLAD")->text(), doklad);
+    EXPECT_EQ(testim::edit(k, "INVCIS")->text(), QStringLiteral("1"));   // offered, not reserved
     EXPECT_EQ(k->NazevDruh->text(), u("Samostatné movité věci"));
-    EXPECT_EQ(editK(k, "DOBADODP")->text(), QStringLiteral("5"));
-    EXPECT_EQ(editK(k, "DOBAUODP")->text(), QStringLiteral("60"));
+    EXPECT_EQ(testim::edit(k, "DOBADODP")->text(), QStringLiteral("5"));
+    EXPECT_EQ(testim::edit(k, "DOBAUODP")->text(), QStringLiteral("60"));
     EXPECT_EQ(k->ComboBoxZDO->currentText(), u("Rovnoměrný"));
     EXPECT_EQ(k->stav.value(QStringLiteral("ROCDODPIS"))->text(), QStringLiteral("11000,00"));
     EXPECT_TRUE(radkyI11(QStringLiteral("select CISDOK from H016 where TYP = 'IM'")).isEmpty());
@@ -153,7 +125,7 @@ TEST(UzivatelEvidenceMajetku, ACardIncludedFromTheMenuIsWrittenWithItsPlansMovem
 TEST(UzivatelEvidenceMajetku, ARefusedWriteLeavesNothingAndStaysInEntry)
 {
     UzivatelskyProgram p;
-    TFormI11* k = otevri(p);
+    TFormI11* k = testim::otevri(p);
     ASSERT_TRUE(k);
     const QString doklad = radkyI11(QStringLiteral("select AKTCISLO from H015 where TYPKNIHY = 'IM' and KOD = 1")).value(0);
     testsupport::proved(dataI11(), QStringLiteral("insert into I042 (DOKLAD, RADEK, DP) values (%1, 1, '70')").arg(doklad));
@@ -184,22 +156,22 @@ TEST(UzivatelEvidenceMajetku, ARefusedWriteLeavesNothingAndStaysInEntry)
 TEST(UzivatelEvidenceMajetku, BadInputIsToldAndNothingIsWritten)
 {
     UzivatelskyProgram p;
-    TFormI11* k = otevri(p);
+    TFormI11* k = testim::otevri(p);
     ASSERT_TRUE(k);
     k->DBGrid1->setFocus();
     UzivatelskyProgram::zpracujUdalosti();
     UzivatelskyProgram::klavesa(Qt::Key_F2);
     ASSERT_TRUE(k->bF2);
-    napisK(k, "DATZAPIS", QStringLiteral("30.2.") + TH002.Rok.str());
+    testim::napis(k, "DATZAPIS", QStringLiteral("30.2.") + TH002.Rok.str());
     EXPECT_TRUE(p.odpovedi().saw(u("Chybné datum !")));
-    EXPECT_EQ(UzivatelskyProgram::fokus(), editK(k, "DATZAPIS"));
-    napisK(k, "DATZAPIS", QStringLiteral("15.1.") + TH002.Rok.str());
-    napisK(k, "DPZAPIS", QStringLiteral("10"));
+    EXPECT_EQ(UzivatelskyProgram::fokus(), testim::edit(k, "DATZAPIS"));
+    testim::napis(k, "DATZAPIS", QStringLiteral("15.1.") + TH002.Rok.str());
+    testim::napis(k, "DPZAPIS", QStringLiteral("10"));
     for (const QString& cena : {QStringLiteral("sto"), QStringLiteral("10000000000000")}) {
         p.odpovedi().clear();
-        napisK(k, "PORIZCENA", cena);
+        testim::napis(k, "PORIZCENA", cena);
         EXPECT_TRUE(p.odpovedi().saw(u("Chybně zadaná částka !"))) << cena.toStdString();
-        EXPECT_EQ(UzivatelskyProgram::fokus(), editK(k, "PORIZCENA"));
+        EXPECT_EQ(UzivatelskyProgram::fokus(), testim::edit(k, "PORIZCENA"));
     }
     // the refused price still typed: the write stops at it
     p.odpovedi().clear();
@@ -218,7 +190,7 @@ TEST(UzivatelEvidenceMajetku, ACardThatCannotBeReadIsTold)
     UzivatelskyProgram p;
     testsupport::proved(dataI11(), QStringLiteral("insert into I020 (INVCIS, NAZEV, DRUH) values (7, 'Stroj', '22')"));
     testsupport::proved(dataI11(), QStringLiteral("drop table I023"));
-    TFormI11* k = otevri(p);
+    TFormI11* k = testim::otevri(p);
     ASSERT_TRUE(k);
     EXPECT_FALSE(p.odpovedi().texts().filter(u("Kartu IM 7 se nepodařilo načíst !")).isEmpty())
         << p.odpovedi().texts().join(" / ").toStdString();

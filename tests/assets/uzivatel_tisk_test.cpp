@@ -24,6 +24,7 @@
 #include "support/pdftext.h"
 #include "support/soubory.h"
 #include "support/uzivatel.h"
+#include "uzivatelim.h"
 #include "uzivatel/cesta.h"
 
 using testsupport::UzivatelskyProgram;
@@ -33,18 +34,6 @@ namespace {
 QString uT(const char* t) { return QString::fromUtf8(t); }
 QStringList radkyT(const QString& sql) { return testsupport::orezaneRadky(DataModule1->pFIBDBData, sql); }
 
-void napisT(TFormI11* k, const char* nazev, const QString& text)
-{
-    auto* e = k->findChild<QLineEdit*>(QLatin1String(nazev));
-    ASSERT_TRUE(e) << nazev;
-    QTest::mouseClick(e, Qt::LeftButton);
-    UzivatelskyProgram::zpracujUdalosti();
-    if (QApplication::focusWidget() != e) e->setFocus(Qt::MouseFocusReason);
-    e->selectAll();
-    UzivatelskyProgram::pis(text);
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-}
-
 void pohyb(UzivatelskyProgram& p, TFormI11* k, std::initializer_list<std::pair<const char*, QString>> pole)
 {
     k->PageControl1->setCurrentIndex(0);
@@ -52,7 +41,7 @@ void pohyb(UzivatelskyProgram& p, TFormI11* k, std::initializer_list<std::pair<c
     UzivatelskyProgram::zpracujUdalosti();
     UzivatelskyProgram::klavesa(Qt::Key_F2);
     ASSERT_TRUE(k->bF2);
-    for (const auto& [n, t] : pole) napisT(k, n, t);
+    for (const auto& [n, t] : pole) testim::napis(k, n, t);
     p.odpovedi().clear();
     QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
     UzivatelskyProgram::zpracujUdalosti();

@@ -25,6 +25,7 @@
 #include "support/fixtures.h"
 #include "support/modalni.h"
 #include "support/uzivatel.h"
+#include "uzivatelim.h"
 
 using testsupport::UzivatelskyProgram;
 
@@ -32,25 +33,6 @@ namespace {
 
 QString uU(const char* t) { return QString::fromUtf8(t); }
 QStringList radkyU(const QString& sql) { return testsupport::orezaneRadky(DataModule1->pFIBDBData, sql); }
-
-void napisU(TFormI11* k, const char* nazev, const QString& text)
-{
-    auto* e = k->findChild<QLineEdit*>(QLatin1String(nazev));
-    ASSERT_TRUE(e) << nazev;
-    QTest::mouseClick(e, Qt::LeftButton);
-    UzivatelskyProgram::zpracujUdalosti();
-    if (QApplication::focusWidget() != e) e->setFocus(Qt::MouseFocusReason);
-    e->selectAll();
-    UzivatelskyProgram::pis(text);
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-}
-
-// The register opened from its menu command; null where it did not open.
-TFormI11* otevriU(UzivatelskyProgram& p)
-{
-    p.odpovedi().clear();
-    return p.menu({uU("Majetek"), uU("Investiční majetek")}) ? p.okno<TFormI11>() : nullptr;
-}
 
 // `akce` with its questions answered `odpoved`; what was shown.
 template <class Akce>
@@ -85,13 +67,13 @@ void novaKartaU(UzivatelskyProgram& p, TFormI11* k, int rok, const char* cena, c
     UzivatelskyProgram::klavesa(Qt::Key_F2);
     ASSERT_TRUE(k->bF2);
     const QString datum = QStringLiteral("15.1.%1").arg(rok);
-    napisU(k, "DATZAPIS", datum);
-    napisU(k, "DPZAPIS", QStringLiteral("10"));
-    napisU(k, "DATZARAZ", datum);
-    napisU(k, "PORIZCENA", QLatin1String(cena));
-    napisU(k, "NAZEV", uU(nazev));
-    napisU(k, "DRUH", QStringLiteral("22"));
-    napisU(k, "ODPSKUP", QLatin1String(skupina));
+    testim::napis(k, "DATZAPIS", datum);
+    testim::napis(k, "DPZAPIS", QStringLiteral("10"));
+    testim::napis(k, "DATZARAZ", datum);
+    testim::napis(k, "PORIZCENA", QLatin1String(cena));
+    testim::napis(k, "NAZEV", uU(nazev));
+    testim::napis(k, "DRUH", QStringLiteral("22"));
+    testim::napis(k, "ODPSKUP", QLatin1String(skupina));
     QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join(" / ").toStdString();
@@ -118,7 +100,7 @@ QStringList navratU(UzivatelskyProgram& p, TFormI11* k, const QString& mesic)
 TEST(UzivatelUzaverkaMajetku, TheMonthIsRunPostedClosedAndReturnedFromThePageUzaverka)
 {
     UzivatelskyProgram p;
-    auto* k = otevriU(p);
+    auto* k = testim::otevri(p);
     ASSERT_TRUE(k);
     const int rok = TH002.Rok.str().toInt();
     ASSERT_EQ(TI001.Mes, 1);
@@ -213,7 +195,7 @@ TEST(UzivatelUzaverkaMajetku, TheMonthIsRunPostedClosedAndReturnedFromThePageUza
 TEST(UzivatelUzaverkaMajetku, DepreciationChangesAndDeletionFromTheRegister)
 {
     UzivatelskyProgram p;
-    auto* k = otevriU(p);
+    auto* k = testim::otevri(p);
     ASSERT_TRUE(k);
     const int rok = TH002.Rok.str().toInt();
     ASSERT_NO_FATAL_FAILURE(novaKartaU(p, k, rok, "1000", "Vrtačka", "1"));
@@ -329,7 +311,7 @@ TEST(UzivatelUzaverkaMajetku, TheReturnFollowsItsOwnRight)
                                                             .arg(QLatin1String(pravo)));
         p.instalace().h02().NactiVzorPrav();
         p.instalace().h02().NactiPravaUziv();
-        auto* k = otevriU(p);
+        auto* k = testim::otevri(p);
         ASSERT_TRUE(k);
         EXPECT_EQ(k->btnNavratArch->isEnabled(), QLatin1String(pravo) == QLatin1String("A"));
         p.odpovedi().clear();
@@ -345,7 +327,7 @@ TEST(UzivatelUzaverkaMajetku, TheReturnFollowsItsOwnRight)
 TEST(UzivatelUzaverkaMajetku, AFailedClosingLeavesNoHalfSnapshot)
 {
     UzivatelskyProgram p;
-    auto* k = otevriU(p);
+    auto* k = testim::otevri(p);
     ASSERT_TRUE(k);
     const int rok = TH002.Rok.str().toInt();
     k->PageControl1->setCurrentIndex(1);
@@ -382,7 +364,7 @@ TEST(UzivatelUzaverkaMajetku, TheAnnualClosingCarriesTheRegisterIntoTheNextYear)
             testsupport::proved(DataModule1->DBDalsiRok, "create exception E_TEST_I021 'refused'");
             testsupport::proved(DataModule1->DBDalsiRok, "create trigger T_TEST_I021 for I021 before insert as begin exception E_TEST_I021; end");
         }
-        auto* k = otevriU(p);
+        auto* k = testim::otevri(p);
         ASSERT_TRUE(k);
         ASSERT_TRUE(k->btnRocUzaverka->isEnabled());
         ASSERT_NO_FATAL_FAILURE(novaKartaU(p, k, rok, "100000", "Osobní automobil", "2"));

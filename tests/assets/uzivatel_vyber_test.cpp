@@ -23,6 +23,7 @@
 #include "support/fixtures.h"
 #include "support/modalni.h"
 #include "support/uzivatel.h"
+#include "uzivatelim.h"
 
 using testsupport::UzivatelskyProgram;
 
@@ -30,28 +31,6 @@ namespace {
 
 QString uV(const char* t) { return QString::fromUtf8(t); }
 QStringList radkyV(const QString& sql) { return testsupport::orezaneRadky(DataModule1->pFIBDBData, sql); }
-
-QLineEdit* editV(TFormI11* k, const char* nazev)
-{
-    auto* e = k->findChild<QLineEdit*>(QLatin1String(nazev));
-    EXPECT_TRUE(e) << nazev;
-    return e;
-}
-
-// A click into the field, its text typed over, Enter to the next field.
-void napisV(TFormI11* k, const char* nazev, const QString& text)
-{
-    QLineEdit* e = editV(k, nazev);
-    ASSERT_TRUE(e);
-    ASSERT_FALSE(e->isReadOnly()) << nazev;
-    QTest::mouseClick(e, Qt::LeftButton);
-    UzivatelskyProgram::zpracujUdalosti();
-    if (QApplication::focusWidget() != e) e->setFocus(Qt::MouseFocusReason);
-    ASSERT_EQ(QApplication::focusWidget(), e) << nazev;
-    e->selectAll();
-    UzivatelskyProgram::pis(text);
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-}
 
 // The picker's answer: what it offers in column `sloupec` is kept, and the row
 // whose column holds `hodnota` is chosen with the arrow keys and Enter.
@@ -82,7 +61,7 @@ void zacniZarazeniV(TFormI11* k)
     UzivatelskyProgram::zpracujUdalosti();
     UzivatelskyProgram::klavesa(Qt::Key_F2);
     ASSERT_TRUE(k->bF2);
-    napisV(k, "DATZAPIS", QStringLiteral("15.1.") + TH002.Rok.str());
+    testim::napis(k, "DATZAPIS", QStringLiteral("15.1.") + TH002.Rok.str());
 }
 
 QStringList titulkyV(QTableView* g)
@@ -105,7 +84,7 @@ TEST(UzivatelVyberMajetku, UnknownCodesOpenTheirListsAndTheSkpItemBringsItsGroup
     TFormI11* k = p.okno<TFormI11>();
     ASSERT_TRUE(k);
     // the other data's lists are empty on a fresh installation: their fields are hidden
-    for (const char* n : {"STRED", "ANAL", "VYKON", "ZAKAZKA", "ODPMISTO"}) EXPECT_TRUE(editV(k, n)->isHidden()) << n;
+    for (const char* n : {"STRED", "ANAL", "VYKON", "ZAKAZKA", "ODPMISTO"}) EXPECT_TRUE(testim::edit(k, n)->isHidden()) << n;
     p.odpovedi().clear();
     zacniZarazeniV(k);
 
@@ -113,24 +92,24 @@ TEST(UzivatelVyberMajetku, UnknownCodesOpenTheirListsAndTheSkpItemBringsItsGroup
     {
         testsupport::ModalniSkript skript;
         skript.pak(zvolV("DP", QStringLiteral("10"), &pohyby));
-        napisV(k, "DPZAPIS", QString());
+        testim::napis(k, "DPZAPIS", QString());
     }
     // the movements a user enters, without the monthly run's
     EXPECT_TRUE(pohyby.contains(QStringLiteral("01")) && pohyby.contains(QStringLiteral("54")));
     EXPECT_FALSE(pohyby.contains(QStringLiteral("70")));
-    EXPECT_EQ(editV(k, "DPZAPIS")->text(), QStringLiteral("10"));
+    EXPECT_EQ(testim::edit(k, "DPZAPIS")->text(), QStringLiteral("10"));
     EXPECT_FALSE(k->NazevDPZar->text().isEmpty());
-    EXPECT_EQ(editV(k, "INVCIS")->text(), QStringLiteral("1"));
+    EXPECT_EQ(testim::edit(k, "INVCIS")->text(), QStringLiteral("1"));
 
-    napisV(k, "DATZARAZ", QStringLiteral("15.1.") + TH002.Rok.str());
-    napisV(k, "PORIZCENA", QStringLiteral("100000"));
-    napisV(k, "NAZEV", uV("Dodávkový automobil"));
+    testim::napis(k, "DATZARAZ", QStringLiteral("15.1.") + TH002.Rok.str());
+    testim::napis(k, "PORIZCENA", QStringLiteral("100000"));
+    testim::napis(k, "NAZEV", uV("Dodávkový automobil"));
     {
         testsupport::ModalniSkript skript;
         skript.pak(zvolV("DRUH", QStringLiteral("22")));
-        napisV(k, "DRUH", QStringLiteral("9"));
+        testim::napis(k, "DRUH", QStringLiteral("9"));
     }
-    EXPECT_EQ(editV(k, "DRUH")->text(), QStringLiteral("22"));
+    EXPECT_EQ(testim::edit(k, "DRUH")->text(), QStringLiteral("22"));
     EXPECT_EQ(k->NazevDruh->text(), uV("Samostatné movité věci"));
 
     // The item list is offered even for a typed number: a number alone names no group.
@@ -138,18 +117,18 @@ TEST(UzivatelVyberMajetku, UnknownCodesOpenTheirListsAndTheSkpItemBringsItsGroup
     {
         testsupport::ModalniSkript skript;
         skript.pak(zvolV("SKP", QStringLiteral("CZ-CPA 29.10.2"), &polozky));
-        napisV(k, "PORCISLO", QStringLiteral("1"));
+        testim::napis(k, "PORCISLO", QStringLiteral("1"));
     }
     EXPECT_EQ(polozky.size(), 7) << "the items of 2008";
-    EXPECT_EQ(editV(k, "PORCISLO")->text(), QStringLiteral("1"));
-    EXPECT_EQ(editV(k, "SKP")->text(), QStringLiteral("CZ-CPA 29.10.2"));
-    EXPECT_EQ(editV(k, "NAZEVSKP")->text(), uV("Osobní automobily"));
-    EXPECT_EQ(editV(k, "ODPSKUP")->text(), QStringLiteral("2"));
-    EXPECT_EQ(editV(k, "DOBADODP")->text(), QStringLiteral("5"));
-    EXPECT_EQ(editV(k, "DOBAUODP")->text(), QStringLiteral("60"));
+    EXPECT_EQ(testim::edit(k, "PORCISLO")->text(), QStringLiteral("1"));
+    EXPECT_EQ(testim::edit(k, "SKP")->text(), QStringLiteral("CZ-CPA 29.10.2"));
+    EXPECT_EQ(testim::edit(k, "NAZEVSKP")->text(), uV("Osobní automobily"));
+    EXPECT_EQ(testim::edit(k, "ODPSKUP")->text(), QStringLiteral("2"));
+    EXPECT_EQ(testim::edit(k, "DOBADODP")->text(), QStringLiteral("5"));
+    EXPECT_EQ(testim::edit(k, "DOBAUODP")->text(), QStringLiteral("60"));
     EXPECT_EQ(k->stav.value(QStringLiteral("ROCDODPIS"))->text(), QStringLiteral("11000,00"));
     // the group left as the item gave it asks nothing more
-    napisV(k, "ODPSKUP", QStringLiteral("2"));
+    testim::napis(k, "ODPSKUP", QStringLiteral("2"));
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join(" / ").toStdString();
 
     QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
@@ -178,10 +157,10 @@ TEST(UzivatelVyberMajetku, APickerLeftWithoutAChoiceKeepsTheField)
             ASSERT_TRUE(c01);
             QTest::keyClick(c01->DBGridC, Qt::Key_Escape);
         });
-        napisV(k, "DPZAPIS", QStringLiteral("77"));
+        testim::napis(k, "DPZAPIS", QStringLiteral("77"));
     }
-    EXPECT_EQ(UzivatelskyProgram::fokus(), editV(k, "DPZAPIS"));
-    EXPECT_EQ(editV(k, "DPZAPIS")->text(), QString());
+    EXPECT_EQ(UzivatelskyProgram::fokus(), testim::edit(k, "DPZAPIS"));
+    EXPECT_EQ(testim::edit(k, "DPZAPIS")->text(), QString());
     EXPECT_EQ(k->DpPohybu, 1);
     EXPECT_TRUE(radkyV(QStringLiteral("select * from I020")).isEmpty());
 }
@@ -207,38 +186,38 @@ TEST(UzivatelVyberMajetku, TheOtherDataOfTheCardArePickedFromTheirLists)
     ASSERT_TRUE(p.menu({uV("Majetek"), uV("Investiční majetek")}));
     TFormI11* k = p.okno<TFormI11>();
     ASSERT_TRUE(k);
-    for (const char* n : {"VYKON", "ZAKAZKA", "ODPMISTO"}) EXPECT_FALSE(editV(k, n)->isHidden()) << n;
+    for (const char* n : {"VYKON", "ZAKAZKA", "ODPMISTO"}) EXPECT_FALSE(testim::edit(k, n)->isHidden()) << n;
     p.odpovedi().clear();
     zacniZarazeniV(k);
-    napisV(k, "DPZAPIS", QStringLiteral("10"));
-    napisV(k, "DATZARAZ", QStringLiteral("15.1.") + TH002.Rok.str());
-    napisV(k, "PORIZCENA", QStringLiteral("80000"));
-    napisV(k, "NAZEV", uV("Nákladní automobil"));
-    napisV(k, "DRUH", QStringLiteral("22"));
+    testim::napis(k, "DPZAPIS", QStringLiteral("10"));
+    testim::napis(k, "DATZARAZ", QStringLiteral("15.1.") + TH002.Rok.str());
+    testim::napis(k, "PORIZCENA", QStringLiteral("80000"));
+    testim::napis(k, "NAZEV", uV("Nákladní automobil"));
+    testim::napis(k, "DRUH", QStringLiteral("22"));
     QStringList firmy;
     {
         testsupport::ModalniSkript skript;
         skript.pak(zvolV("NAZEV", uV("AUTODÍLY BRNO"), &firmy));
-        napisV(k, "DODAVATEL", QStringLiteral("auto"));
+        testim::napis(k, "DODAVATEL", QStringLiteral("auto"));
     }
     EXPECT_EQ(firmy, (QStringList{uV("AUTO PRAHA"), uV("AUTODÍLY BRNO")}));
-    EXPECT_EQ(editV(k, "DODAVATEL")->text(), uV("AUTODÍLY BRNO"));
-    napisV(k, "ODPSKUP", QStringLiteral("2"));
+    EXPECT_EQ(testim::edit(k, "DODAVATEL")->text(), uV("AUTODÍLY BRNO"));
+    testim::napis(k, "ODPSKUP", QStringLiteral("2"));
     {
         testsupport::ModalniSkript skript;
         skript.pak(zvolV("VYKON", QStringLiteral("V2")));
-        napisV(k, "VYKON", QStringLiteral("X"));
+        testim::napis(k, "VYKON", QStringLiteral("X"));
     }
-    EXPECT_EQ(editV(k, "VYKON")->text(), QStringLiteral("V2"));
+    EXPECT_EQ(testim::edit(k, "VYKON")->text(), QStringLiteral("V2"));
     EXPECT_EQ(k->NazevVyk->text(), uV("Výroba"));
-    napisV(k, "ZAKAZKA", QStringLiteral("501"));
+    testim::napis(k, "ZAKAZKA", QStringLiteral("501"));
     EXPECT_EQ(k->NazevZak->text(), uV("Stavba haly"));
     {
         testsupport::ModalniSkript skript;
         skript.pak(zvolV("CISODP", QStringLiteral("3")));
-        napisV(k, "ODPMISTO", QString());
+        testim::napis(k, "ODPMISTO", QString());
     }
-    EXPECT_EQ(editV(k, "ODPMISTO")->text(), QStringLiteral("3"));
+    EXPECT_EQ(testim::edit(k, "ODPMISTO")->text(), QStringLiteral("3"));
     EXPECT_EQ(k->NazevOdp->text(), uV("Jan Novák"));
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join(" / ").toStdString();
 
