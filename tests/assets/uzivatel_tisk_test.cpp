@@ -94,9 +94,7 @@ TEST(UzivatelTiskMajetku, TheInventoryListAndTheStateOfAnEarlierMonth)
 {
     if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
     UzivatelskyProgram p;
-    p.odpovedi().clear();
-    ASSERT_TRUE(p.menu({uT("Majetek"), uT("Investiční majetek")}));
-    auto* k = p.okno<TFormI11>();
+    auto* k = testim::otevri(p);
     ASSERT_TRUE(k);
     const int rok = TH002.Rok.str().toInt();
     const QString datum = QStringLiteral("15.1.%1").arg(rok);
@@ -151,9 +149,7 @@ TEST(UzivatelTiskMajetku, TheProtocolTheChangesAndTheCard)
 {
     if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
     UzivatelskyProgram p;
-    p.odpovedi().clear();
-    ASSERT_TRUE(p.menu({uT("Majetek"), uT("Investiční majetek")}));
-    auto* k = p.okno<TFormI11>();
+    auto* k = testim::otevri(p);
     ASSERT_TRUE(k);
     const int rok = TH002.Rok.str().toInt();
     const QString datum = QStringLiteral("15.1.%1").arg(rok);

@@ -79,9 +79,7 @@ QStringList titulkyV(QTableView* g)
 TEST(UzivatelVyberMajetku, UnknownCodesOpenTheirListsAndTheSkpItemBringsItsGroup)
 {
     UzivatelskyProgram p;
-    p.odpovedi().clear();
-    ASSERT_TRUE(p.menu({uV("Majetek"), uV("Investiční majetek")}));
-    TFormI11* k = p.okno<TFormI11>();
+    TFormI11* k = testim::otevri(p);
     ASSERT_TRUE(k);
     // the other data's lists are empty on a fresh installation: their fields are hidden
     for (const char* n : {"STRED", "ANAL", "VYKON", "ZAKAZKA", "ODPMISTO"}) EXPECT_TRUE(testim::edit(k, n)->isHidden()) << n;
@@ -144,9 +142,7 @@ TEST(UzivatelVyberMajetku, UnknownCodesOpenTheirListsAndTheSkpItemBringsItsGroup
 TEST(UzivatelVyberMajetku, APickerLeftWithoutAChoiceKeepsTheField)
 {
     UzivatelskyProgram p;
-    p.odpovedi().clear();
-    ASSERT_TRUE(p.menu({uV("Majetek"), uV("Investiční majetek")}));
-    TFormI11* k = p.okno<TFormI11>();
+    TFormI11* k = testim::otevri(p);
     ASSERT_TRUE(k);
     p.odpovedi().clear();
     zacniZarazeniV(k);
