@@ -210,4 +210,34 @@ void Zapis(TTransakceKnihy& t, const THlavickaAbsence& h, const std::vector<TRad
     q.ExecQuery();
 }
 
+QString KontrolaZruseni(int obdobiRadku, int obdobiMzdy)
+{
+    if (obdobiRadku != obdobiMzdy)
+        return Ta("Absence je mimo aktuální období zpracování mezd !\rZvolenou absenci není dovoleno zrušit !");
+    return {};
+}
+
+void Zrus(TTransakceKnihy& t, int cpracov, const QDate& nemocOd, const QDate& nemocDo, int obdobiRadku, int obdobiMzdy,
+          int cu)
+{
+    // checked again inside the write: the period may have been closed meanwhile
+    if (const QString r = KontrolaZruseni(obdobiRadku, obdobiMzdy); !r.isEmpty()) throw TOdmitnutiUkonu(r, false);
+    db::Transaction& tr = t.rok;
+    const THlavickaAbsence h = Pracovnik(tr, cpracov, obdobiMzdy);
+    db::Query q(tr, QStringLiteral("delete from M061 where CPracov = :CPracov and NemocOd = :NemocOd and NemocDo = :NemocDo"));
+    q.ParamByName(QStringLiteral("CPracov")).setInteger(cpracov);
+    q.ParamByName(QStringLiteral("NemocOd")).setDate(nemocOd);
+    q.ParamByName(QStringLiteral("NemocDo")).setDate(nemocDo);
+    q.ExecQuery();
+    const QString text = Ta("Zrušena absence pracovníka ") + h.Prijmeni + QLatin1Char(' ') + h.Jmeno + Ta(" za období ")
+                         + nemocOd.toString(QStringLiteral("d.M.yyyy")) + QStringLiteral(" - ")
+                         + nemocDo.toString(QStringLiteral("d.M.yyyy"));
+    db::Query m(tr, QStringLiteral("insert into M071 (CPracov,Obdobi,Text,CU) values (:CPracov,:Obdobi,:Text,:CU)"));
+    m.ParamByName(QStringLiteral("CPracov")).setInteger(cpracov);
+    m.ParamByName(QStringLiteral("Obdobi")).setInteger(obdobiMzdy);
+    m.ParamByName(QStringLiteral("Text")).setString(text.left(100));
+    m.ParamByName(QStringLiteral("CU")).setInteger(cu);
+    m.ExecQuery();
+}
+
 }   // namespace AbsenceSluzba

@@ -80,4 +80,11 @@ bool DruhAbsence(db::Transaction& tr, const QString& druh, QString& text, Curren
 // Kontrola refuses.
 void Zapis(TTransakceKnihy& t, const THlavickaAbsence& h, const std::vector<TRadekAbsence>& radky, bool novy, int cu);
 
+// Only an absence of the payroll period may be deleted: the message or empty.
+QString KontrolaZruseni(int obdobiRadku, int obdobiMzdy);
+// Deletes the employee's absence of those days and writes the history row
+// under the payroll period `obdobiMzdy`.
+void Zrus(TTransakceKnihy& t, int cpracov, const QDate& nemocOd, const QDate& nemocDo, int obdobiRadku, int obdobiMzdy,
+          int cu);
+
 }   // namespace AbsenceSluzba

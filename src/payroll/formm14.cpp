@@ -485,9 +485,33 @@ void TFormM14::PripravZapis(TUkonKnihy& u, bool& dokoncit)
 
 void TFormM14::TestZrusit(bool& zrusit)
 {
-    // Deleting one absence comes with the list of single absences; the
-    // period's lines are removed by correcting the entry.
+    // The absence itself is deleted here; the base deletes nothing more.
     zrusit = false;
+    const int c = pFIBDataSet1->FieldText(QStringLiteral("CPRACOV")).toInt();
+    const int o = pFIBDataSet1->FieldText(QStringLiteral("OBDOBI")).toInt();
+    QDate od, doDne;
+    ctiDatum14(pFIBDataSet1->FieldText(QStringLiteral("NEMOCOD")), od);
+    ctiDatum14(pFIBDataSet1->FieldText(QStringLiteral("NEMOCDO")), doDne);
+    if (c <= 0) return;
+    if (const QString r = AbsenceSluzba::KontrolaZruseni(o, obdobiMzdy14()); !r.isEmpty()) {
+        ui::ShowMessage(r);
+        return;
+    }
+    if (!ui::QuestionDefaultNo(Tm14("Opravdu zrušit absenci ?"))) return;
+    TUkonKnihy u;
+    u.zmena = Tm14("Zrušení absence");
+    u.klice = QString::number(c);
+    u.rutina = QStringLiteral("TFormM14.TestZrusit");
+    u.zprava = Tm14("Zrušení absence se nepovedlo !");
+    const int obdobiMzdy = obdobiMzdy14(), cu = TH002.CU;
+    u.prace = [c, od, doDne, o, obdobiMzdy, cu](TTransakceKnihy& t) {
+        AbsenceSluzba::Zrus(t, c, od, doDne, o, obdobiMzdy, cu);
+    };
+    if (ProvedUkon(u)) {
+        OpenDS1();
+        StartProhlizeni();
+        ui::ShowMessage(Tm14("Požadovaná absence byla zrušena !"));
+    }
 }
 
 void TFormM14::PripravDataTisk(int, const QString&, bool& konecTisk)

@@ -190,4 +190,25 @@ TEST_F(AbsenceZapis, AnEntryReplacesThePeriodsLinesAndLeavesOneHistoryRow)
     EXPECT_EQ(drivejsi.size(), 1u);
 }
 
+TEST_F(AbsenceZapis, OnlyAnAbsenceOfThePayrollPeriodIsDeleted)
+{
+    proved(T("insert into M061 (CPRACOV, OBDOBI, DRUH, NEMOCOD, NEMOCDO) values (1, 201906, 'E', '2019-06-03', '2019-06-04')"));
+    proved(T("insert into M061 (CPRACOV, OBDOBI, DRUH, NEMOCOD, NEMOCDO) values (1, 201907, 'E', '2019-07-03', '2019-07-04')"));
+    proved(T("insert into M061 (CPRACOV, OBDOBI, DRUH, NEMOCOD, NEMOCDO) values (1, 201907, 'X', '2019-07-08', '2019-07-09')"));
+    auto zrus = [this](QDate od, QDate doDne, int obdobi) {
+        db::Transaction tr(dm.pFIBDBData);
+        TTransakceKnihy t{tr};
+        AbsenceSluzba::Zrus(t, 1, od, doDne, obdobi, 201907, 7);
+        tr.commit();
+    };
+    EXPECT_EQ(AbsenceSluzba::KontrolaZruseni(201906, 201907),
+              T("Absence je mimo aktuální období zpracování mezd !\rZvolenou absenci není dovoleno zrušit !"));
+    EXPECT_THROW(zrus(QDate(2019, 6, 3), QDate(2019, 6, 4), 201906), TOdmitnutiUkonu);
+    zrus(QDate(2019, 7, 3), QDate(2019, 7, 4), 201907);
+    EXPECT_EQ(testsupport::radky(dm.pFIBDBData, QStringLiteral("select NEMOCOD from M061 order by NEMOCOD")),
+              (QStringList{QStringLiteral("3.6.2019"), QStringLiteral("8.7.2019")}));
+    EXPECT_EQ(testsupport::radky(dm.pFIBDBData, QStringLiteral("select OBDOBI, TEXT from M071")),
+              QStringList{T("201907|Zrušena absence pracovníka Nováková Jana za období 3.7.2019 - 4.7.2019")});
+}
+
 }   // namespace
