@@ -65,7 +65,7 @@ void Prepocet(TRadekAbsence& r, const THlavickaAbsence& h, int obdobiMzdy, const
 }
 
 QStringList VarovaniDatumu(const TRadekAbsence& r, const QDate& zadane, bool maRadek, int obdobiHlavicky,
-                           int obdobiMzdy, int rokMezd)
+                           int obdobiMzdy, int rokMezd, bool jenNasledujici)
 {
     QStringList v;
     if (!zadane.isValid()) return v;
@@ -73,6 +73,8 @@ QStringList VarovaniDatumu(const TRadekAbsence& r, const QDate& zadane, bool maR
     if (maRadek) {
         if (obd != obdobiHlavicky)
             v << Ta("Můžete zapisovat absence pouze z vybraného období (") + QString::number(obdobiHlavicky) + Ta(") !");
+    } else if (jenNasledujici) {
+        if (obd <= obdobiMzdy) v << Ta("Můžete zapisovat absence pouze pro následující období !");
     } else if (obd < obdobiMzdy) {
         v << Ta("Můžete zapisovat absence pouze z aktuálního období (") + QString::number(obdobiMzdy) + Ta(")\r")
                  + Ta("a následujících období !");
@@ -80,6 +82,12 @@ QStringList VarovaniDatumu(const TRadekAbsence& r, const QDate& zadane, bool maR
     if (r.a.NemocOd.isValid() && r.a.NemocDo.isValid() && r.a.NemocDo < r.a.NemocOd) v << Ta("Chybně zadané datum !");
     if (zadane.year() > rokMezd) v << Ta("POZOR ! Zadané datum nesouhlasí s aktuálním rokem zpracování mezd !");
     return v;
+}
+
+QString KontrolaNasledujiciho(const TRadekAbsence& prvni, int obdobiMzdy)
+{
+    if (prvni.obdobi() == obdobiMzdy) return Ta("Nemůžete zapisovat absenci do aktuálního období !");
+    return {};
 }
 
 QString VarovaniDelky(const TRadekAbsence& r)

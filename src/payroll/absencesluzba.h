@@ -56,7 +56,11 @@ void Prepocet(TRadekAbsence& r, const THlavickaAbsence& h, int obdobiMzdy, const
 // entry's period once it has a line, before the payroll period, the last day
 // before the first, a year after the payroll year. Empty when none.
 QStringList VarovaniDatumu(const TRadekAbsence& r, const QDate& zadane, bool maRadek, int obdobiHlavicky,
-                           int obdobiMzdy, int rokMezd);
+                           int obdobiMzdy, int rokMezd, bool jenNasledujici = false);
+// An entry for a following period only (the employee's lines of the payroll
+// period are kept as they are): its first line may not fall into the payroll
+// period. The message or empty.
+QString KontrolaNasledujiciho(const TRadekAbsence& prvni, int obdobiMzdy);
 // A compensation longer than 14 calendar days: the warning when its kind is left.
 QString VarovaniDelky(const TRadekAbsence& r);
 

@@ -308,7 +308,7 @@ void TFormM14::bunkaZmenena(int r, int c)
     if (s == QLatin1String("NEMOCOD") || s == QLatin1String("NEMOCDO")) {
         const bool maRadek = r > 0;
         varovani = AbsenceSluzba::VarovaniDatumu(x, s == QLatin1String("NEMOCOD") ? x.a.NemocOd : x.a.NemocDo, maRadek,
-                                                 hlavicka_.Obdobi, obdobiMzdy14(), TM001.Rok);
+                                                 hlavicka_.Obdobi, obdobiMzdy14(), TM001.Rok, zakazAkt_);
         // the first line's first day decides the period of the entry
         if (r == 0 && s == QLatin1String("NEMOCOD") && x.a.NemocOd.isValid()) {
             hlavicka_.Obdobi = x.obdobi();
@@ -374,10 +374,21 @@ void TFormM14::PracovnikZadan()
     }
     nactiPracovnika(c, obdobiMzdy14());
     if (!radky_.empty()) {
-        // the employee's lines of the period are corrected, not entered twice
-        bF2 = false;
-        bF9 = true;
-        PageControl1->setTabText(1, Tm14("Oprava"));
+        if (ui::Question(Tm14("Opravit nebo doplnit absence za aktuální období ?\r(NE umožní zadat absence pro následující období)"))) {
+            // the employee's lines of the period are corrected, not entered twice
+            bF2 = false;
+            bF9 = true;
+            PageControl1->setTabText(1, Tm14("Oprava"));
+        } else {
+            // the period's lines stay as they are and join the earlier ones
+            zakazAkt_ = true;
+            const int n = GridA23->rowCount();
+            GridA23->setRowCount(n + int(radky_.size()));
+            for (int r = 0; r < int(radky_.size()); ++r)
+                for (int k = 0; k < int(std::size(kSloupce14)); ++k)
+                    nastavBunku14(GridA23, n + r, k, textBunky14(radky_[r], Sloupce()[k]), false);
+            radky_.clear();
+        }
     }
     povolEditaci(true);
     EditCPracov->setReadOnly(true);
@@ -416,6 +427,10 @@ void TFormM14::StartProhlizeni()
 
 void TFormM14::StartPorizeni()
 {
+    // after a new entry is written the next one starts at once (the base
+    // clears the flag when it sets itself up)
+    opakujF2 = true;
+    zakazAkt_ = false;
     if (bF2) {
         hlavicka_ = THlavickaAbsence{};
         hlavicka_.Obdobi = obdobiMzdy14();
@@ -459,6 +474,14 @@ void TFormM14::KontrolaPredZap()
         chybaZap = true;
         return;
     }
+    if (zakazAkt_)
+        if (const QString r = AbsenceSluzba::KontrolaNasledujiciho(radky_.front(), obdobiMzdy14()); !r.isEmpty()) {
+            ui::ShowMessage(r);
+            GridA22->setFocus();
+            GridA22->setCurrentCell(0, sloupec(QStringLiteral("NEMOCOD")));
+            chybaZap = true;
+            return;
+        }
     if (const TChybaAbsence c = AbsenceSluzba::Kontrola(radky_, hlavicka_.Obdobi); !c.ok()) {
         ui::ShowMessage(c.zprava);
         GridA22->setFocus();

@@ -47,7 +47,8 @@ protected:
 private:
     THlavickaAbsence hlavicka_;
     std::vector<TRadekAbsence> radky_;
-    bool plni_ = false;   // the grid is being filled: its changes are no typing
+    bool plni_ = false;
+    bool zakazAkt_ = false;   // the entry is for a following period only   // the grid is being filled: its changes are no typing
 
     void postavStranku();
     void ukazHlavicku();

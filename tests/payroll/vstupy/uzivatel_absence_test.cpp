@@ -9,6 +9,7 @@
 #include "payroll/formm14.h"
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
+#include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
@@ -105,4 +106,36 @@ TEST(Absence, ASicknessIsTypedRefusedWithoutItsLastDayAndWritten)
                            QStringLiteral("1|201907|X|22.7.2019|23.7.2019|0|2|2|0")}));
     EXPECT_EQ(testsupport::radky(d, QStringLiteral("select CPRACOV, OBDOBI, TEXT from M071 where TEXT like '%absence%'")),
               QStringList{T14("1|201907|Zápis absence pracovníka Nováková Jana za období 7/2019")});
+
+    // The next entry starts at once. The same employee again, the answer No:
+    // his lines of July stay, and only a following month is accepted.
+    ASSERT_EQ(f->GridA22->rowCount(), 0);
+    program.odpovedi().clear();
+    program.odpovedi().answer(ui::No);
+    testsupport::prepis(f->EditCPracov, QStringLiteral("1"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(f->GridA23->rowCount(), 2);
+    ASSERT_EQ(f->GridA22->rowCount(), 1);
+    bunka14(f, 0, "DRUH", QStringLiteral("E"));
+    bunka14(f, 0, "NEMOCOD", QStringLiteral("30.7.2019"));
+    bunka14(f, 0, "NEMOCDO", QStringLiteral("31.7.2019"));
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(program.odpovedi().texts(),
+              (QStringList{T14("Opravit nebo doplnit absence za aktuální období ?\r(NE umožní zadat absence pro následující období)"),
+                           T14("Můžete zapisovat absence pouze pro následující období !"),
+                           T14("Můžete zapisovat absence pouze pro následující období !"),
+                           T14("Nemůžete zapisovat absenci do aktuálního období !")}));
+    EXPECT_EQ(testsupport::radky(d, QStringLiteral("select count(*) from M061")), QStringList{QStringLiteral("2")});
+
+    bunka14(f, 0, "NEMOCOD", QStringLiteral("5.8.2019"));
+    bunka14(f, 0, "NEMOCDO", QStringLiteral("6.8.2019"));
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(testsupport::radky(d, QStringLiteral("select OBDOBI, DRUH, NEMOCOD, SAZBA, HOD from M061 where OBDOBI = 201908")),
+              QStringList{QStringLiteral("201908|E|5.8.2019|60|16")});
+    EXPECT_EQ(testsupport::radky(d, QStringLiteral("select count(*) from M061 where OBDOBI = 201907")), QStringList{QStringLiteral("2")});
 }
