@@ -1,0 +1,557 @@
+#include "payroll/formm14.h"
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include "books/popisknihy.h"
+#include "books/seznamknihy.h"
+#include "payroll/tm001.h"
+#include "payroll/vypocet/zaokrouhleni.h"
+#include "payroll/zakonnehodnoty.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+
+namespace {
+
+QString Tm14(const char* t) { return QString::fromUtf8(t); }
+
+QString cislo14(Currency c, int des) { return QLocale(QLocale::Czech).toString(c.toDouble(), 'f', des); }
+
+QString datum14(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
+
+// A date as the user types it: "2.7.2019", "02.07.2019"; an empty text is no date.
+bool ctiDatum14(const QString& t, QDate& d)
+{
+    const QString s = t.trimmed();
+    d = {};
+    if (s.isEmpty()) return true;
+    for (const char* f : {"d.M.yyyy", "dd.MM.yyyy", "d.M.yy"}) {
+        d = QDate::fromString(s, QString::fromLatin1(f));
+        if (d.isValid()) return true;
+    }
+    return false;
+}
+
+bool ctiCastku14(const QString& t, Currency& c)
+{
+    QString s = t.trimmed();
+    s.remove(QLatin1Char(' '));
+    s.remove(QChar(0x00A0));
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (s.isEmpty()) {
+        c = {};
+        return true;
+    }
+    const auto v = Currency::parse(s);
+    if (!v) return false;
+    c = *v;
+    return true;
+}
+
+// Column, caption, editable.
+struct Sloupec14 {
+    const char* nazev;
+    const char* popis;
+    bool upravitelny;
+};
+constexpr Sloupec14 kSloupce14[] = {
+    {"DRUH", "Druh", true},           {"NEMOCOD", "Od", true},          {"NEMOCDO", "Do", true},
+    {"SAZBA", "Sazba %", true},       {"KOEF", "Koef.", false},         {"DNUKAL", "Kal.dnů", false},
+    {"DNUNEMOC", "Prac.dnů", true},   {"DNUVOL", "Volných", false},     {"HOD", "Hodin", true},
+    {"REDZAKL", "Red.základ", false}, {"HODSAZBA", "Kč/hod", false},    {"KCNAHRDPN", "Náhrada Kč", true},
+    {"ROZHODNUTI", "Rozhodnutí", true}, {"POZNAMKA", "Poznámka", true},
+};
+
+int obdobiMzdy14() { return TM001.ObdobiMzdy > 0 ? TM001.ObdobiMzdy : TM001.Rok * 100 + TM001.Mes; }
+
+}   // namespace
+
+const QStringList& TFormM14::Sloupce()
+{
+    static const QStringList s = [] {
+        QStringList v;
+        for (const Sloupec14& x : kSloupce14) v << QLatin1String(x.nazev);
+        return v;
+    }();
+    return s;
+}
+
+TFormM14::TFormM14(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, parent)
+{
+    setObjectName(QStringLiteral("FormM14"));
+    Tabulka = "M061";
+    opakujF2 = true;
+    zahlaviTisku = Tm14("Absence - tiskové sestavy");
+    postavStranku();
+    // The overview of compensations and the sickness filings come with their
+    // print dialogs: until then F6 has nothing to print.
+    btnF6->setEnabled(false);
+}
+
+void TFormM14::postavStranku()
+{
+    auto* hlavni = new QVBoxLayout(TabList2);
+    auto* hlav = new QGroupBox(Tm14("Pracovník"), TabList2);
+    auto* fl = new QFormLayout(hlav);
+    auto edit = [&](QLineEdit*& e, const char* jmeno, const char* popis) {
+        e = new QLineEdit(hlav);
+        e->setObjectName(QLatin1String(jmeno));
+        fl->addRow(Tm14(popis), e);
+    };
+    edit(EditCPracov, "EditCPracov", "Pracovník");
+    edit(EditPrijmeni, "EditPrijmeni", "Příjmení");
+    edit(EditJmeno, "EditJmeno", "Jméno");
+    edit(EditUvazek, "EditUvazek", "Úvazek");
+    edit(EditPrumPP, "EditPrumPP", "Průměr / hod");
+    edit(EditVymZakl, "EditVymZakl", "Vyměř. základ");
+    edit(EditObdobi, "EditObdobi", "Období absence");
+    EditPrijmeni->setReadOnly(true);
+    EditJmeno->setReadOnly(true);
+    EditObdobi->setReadOnly(true);
+    hlavni->addWidget(hlav);
+    connect(EditCPracov, &QLineEdit::editingFinished, this, [this] { PracovnikZadan(); });
+    for (QLineEdit* e : {EditUvazek, EditVymZakl})
+        connect(e, &QLineEdit::editingFinished, this, [this, e] {
+            if (!bF2 && !bF9) return;
+            Currency c;
+            if (!ctiCastku14(e->text(), c)) {
+                ui::ShowMessage(Tm14("Chybně zadaná hodnota !"));
+                e->setFocus();
+                return;
+            }
+            (e == EditUvazek ? hlavicka_.Uvazek : hlavicka_.VymZakl) = c;
+        });
+
+    GridA22 = new QTableWidget(0, int(std::size(kSloupce14)), TabList2);
+    GridA22->setObjectName(QStringLiteral("GridA22"));
+    QStringList popisy;
+    for (const Sloupec14& x : kSloupce14) popisy << Tm14(x.popis);
+    GridA22->setHorizontalHeaderLabels(popisy);
+    GridA22->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
+                             | QAbstractItemView::EditKeyPressed);
+    hlavni->addWidget(GridA22, 1);
+    GridA22->installEventFilter(this);
+    connect(GridA22, &QTableWidget::cellChanged, this, [this](int r, int c) { bunkaZmenena(r, c); });
+
+    LabelKalendar = new QLabel(TabList2);
+    LabelKalendar->setObjectName(QStringLiteral("LabelKalendar"));
+    hlavni->addWidget(LabelKalendar);
+
+    auto* g23 = new QGroupBox(Tm14("Absence"), TabList2);
+    auto* l23 = new QVBoxLayout(g23);
+    GridA23 = new QTableWidget(0, int(std::size(kSloupce14)), g23);
+    GridA23->setObjectName(QStringLiteral("GridA23"));
+    GridA23->setHorizontalHeaderLabels(popisy);
+    GridA23->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridA23->setSelectionBehavior(QAbstractItemView::SelectRows);
+    l23->addWidget(GridA23);
+    hlavni->addWidget(g23, 1);
+}
+
+void TFormM14::povolEditaci(bool ano)
+{
+    EditCPracov->setReadOnly(!ano || bF9);
+    EditUvazek->setReadOnly(!ano);
+    EditVymZakl->setReadOnly(!ano);
+    EditPrumPP->setReadOnly(true);
+    GridA22->setEditTriggers(ano ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
+                                       | QAbstractItemView::EditKeyPressed
+                                 : QAbstractItemView::NoEditTriggers);
+    GridA22->setSelectionBehavior(ano ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+}
+
+void TFormM14::ukazHlavicku()
+{
+    EditCPracov->setText(hlavicka_.CPracov > 0 ? QString::number(hlavicka_.CPracov) : QString());
+    EditPrijmeni->setText(hlavicka_.Prijmeni);
+    EditJmeno->setText(hlavicka_.Jmeno);
+    EditUvazek->setText(cislo14(hlavicka_.Uvazek, 2));
+    EditPrumPP->setText(cislo14(hlavicka_.PrumPP, 2));
+    EditVymZakl->setText(cislo14(hlavicka_.VymZakl, 2));
+    EditObdobi->setText(hlavicka_.Obdobi > 0 ? QString::number(hlavicka_.Obdobi) : QString());
+    ukazKalendar();
+}
+
+void TFormM14::ukazKalendar()
+{
+    const int obd = hlavicka_.Obdobi > 0 ? hlavicka_.Obdobi : obdobiMzdy14();
+    const QDate prvni(obd / 100, obd % 100, 1);
+    if (!prvni.isValid()) return LabelKalendar->clear();
+    int prac = 0;
+    for (QDate d = prvni; d.month() == prvni.month(); d = d.addDays(1))
+        if (d.dayOfWeek() <= 5) ++prac;
+    LabelKalendar->setText(Tm14("Kalendář %1/%2   Prac.dnů %3   So + Ne %4   Celkem %5")
+                               .arg(prvni.month())
+                               .arg(prvni.year())
+                               .arg(prac)
+                               .arg(prvni.daysInMonth() - prac)
+                               .arg(prvni.daysInMonth()));
+}
+
+static void nastavBunku14(QTableWidget* g, int r, int c, const QString& text, bool upravitelna)
+{
+    auto* it = g->item(r, c);
+    if (!it) {
+        it = new QTableWidgetItem;
+        g->setItem(r, c, it);
+    }
+    it->setText(text);
+    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (upravitelna) f |= Qt::ItemIsEditable;
+    it->setFlags(f);
+}
+
+static QString textBunky14(const TRadekAbsence& x, const QString& s)
+{
+    const AbsenceM061& a = x.a;
+    if (s == QLatin1String("DRUH")) return a.Druh;
+    if (s == QLatin1String("NEMOCOD")) return datum14(a.NemocOd);
+    if (s == QLatin1String("NEMOCDO")) return datum14(a.NemocDo);
+    if (s == QLatin1String("SAZBA")) return cislo14(a.Sazba, 2);
+    if (s == QLatin1String("KOEF")) return cislo14(a.Koef, 2);
+    if (s == QLatin1String("DNUKAL")) return cislo14(a.DnuKal, 0);
+    if (s == QLatin1String("DNUNEMOC")) return cislo14(a.DnuNemoc, 0);
+    if (s == QLatin1String("DNUVOL")) return cislo14(a.DnuVol, 0);
+    if (s == QLatin1String("HOD")) return cislo14(a.Hod, 2);
+    if (s == QLatin1String("REDZAKL")) return cislo14(a.RedZakl, 2);
+    if (s == QLatin1String("HODSAZBA")) return cislo14(a.HodSazba, 2);
+    if (s == QLatin1String("KCNAHRDPN")) return cislo14(a.KcNahrDPN, 2);
+    if (s == QLatin1String("ROZHODNUTI")) return x.Rozhodnuti;
+    return x.Poznamka;
+}
+
+void TFormM14::ukazRadek(int r)
+{
+    const bool plni = plni_;
+    plni_ = true;
+    const bool edit = bF2 || bF9;
+    for (int c = 0; c < int(std::size(kSloupce14)); ++c)
+        nastavBunku14(GridA22, r, c, textBunky14(radky_[r], Sloupce()[c]), edit && kSloupce14[c].upravitelny);
+    plni_ = plni;
+}
+
+void TFormM14::ukazRadky()
+{
+    plni_ = true;
+    GridA22->setRowCount(int(radky_.size()));
+    for (int r = 0; r < int(radky_.size()); ++r) ukazRadek(r);
+    plni_ = false;
+}
+
+void TFormM14::pridejPrazdnyRadek()
+{
+    radky_.emplace_back();
+    GridA22->setRowCount(int(radky_.size()));
+    ukazRadek(int(radky_.size()) - 1);
+}
+
+QString TFormM14::prevezmiBunku(int r, int c)
+{
+    TRadekAbsence& x = radky_[r];
+    const QString s = Sloupce()[c];
+    const QString t = GridA22->item(r, c) ? GridA22->item(r, c)->text() : QString();
+    if (s == QLatin1String("NEMOCOD") || s == QLatin1String("NEMOCDO")) {
+        QDate d;
+        if (!ctiDatum14(t, d)) return Tm14("Chybně zadané datum !");
+        (s == QLatin1String("NEMOCOD") ? x.a.NemocOd : x.a.NemocDo) = d;
+        return {};
+    }
+    if (s == QLatin1String("DRUH")) {
+        x.a.Druh = t.trimmed().toUpper();
+        if (x.a.Druh.isEmpty()) return {};
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        if (!AbsenceSluzba::DruhAbsence(tr, x.a.Druh, x.TextAbsence, x.a.Koef)) {
+            x.a.Druh.clear();
+            return Tm14("Neznámý druh absence !");
+        }
+        return {};
+    }
+    if (s == QLatin1String("ROZHODNUTI")) {
+        x.Rozhodnuti = t;
+        return {};
+    }
+    if (s == QLatin1String("POZNAMKA")) {
+        x.Poznamka = t;
+        return {};
+    }
+    Currency v;
+    if (!ctiCastku14(t, v)) return Tm14("Chybně zadaná hodnota !");
+    if (s == QLatin1String("SAZBA")) x.a.Sazba = v;
+    else if (s == QLatin1String("DNUNEMOC")) x.a.DnuNemoc = v;
+    else if (s == QLatin1String("HOD")) x.a.Hod = v;
+    else if (s == QLatin1String("KCNAHRDPN")) x.a.KcNahrDPN = v;
+    return {};
+}
+
+void TFormM14::bunkaZmenena(int r, int c)
+{
+    if (plni_ || (!bF2 && !bF9) || r < 0 || r >= int(radky_.size())) return;
+    const QString s = Sloupce()[c];
+    if (const QString chyba = prevezmiBunku(r, c); !chyba.isEmpty()) {
+        ui::ShowMessage(chyba);
+        ukazRadek(r);
+        GridA22->setCurrentCell(r, c);
+        return;
+    }
+    TRadekAbsence& x = radky_[r];
+    QStringList varovani;
+    if (s == QLatin1String("NEMOCOD") || s == QLatin1String("NEMOCDO")) {
+        const bool maRadek = r > 0;
+        varovani = AbsenceSluzba::VarovaniDatumu(x, s == QLatin1String("NEMOCOD") ? x.a.NemocOd : x.a.NemocDo, maRadek,
+                                                 hlavicka_.Obdobi, obdobiMzdy14(), TM001.Rok, zakazAkt_);
+        // the first line's first day decides the period of the entry
+        if (r == 0 && s == QLatin1String("NEMOCOD") && x.a.NemocOd.isValid()) {
+            hlavicka_.Obdobi = x.obdobi();
+            EditObdobi->setText(QString::number(hlavicka_.Obdobi));
+            ukazKalendar();
+        }
+    }
+    if (s == QLatin1String("DRUH") || s == QLatin1String("NEMOCOD") || s == QLatin1String("NEMOCDO"))
+        if (const QString d = AbsenceSluzba::VarovaniDelky(x); !d.isEmpty() && s == QLatin1String("DRUH")) varovani << d;
+    if (s != QLatin1String("HOD") && s != QLatin1String("KCNAHRDPN") && s != QLatin1String("ROZHODNUTI")
+        && s != QLatin1String("POZNAMKA")) {
+        TM001Rec h = TM001;
+        try {
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            NaplnZakonneHodnoty(tr, obdobiMzdy14(), h);
+        } catch (const std::exception&) {
+            VynulujZakonneHodnoty(h);
+        }
+        if (s == QLatin1String("DNUNEMOC")) {
+            // the weekdays typed by the user give the hours; the dates keep their counts
+            const Currency dny = x.a.DnuNemoc;
+            AbsenceSluzba::Prepocet(x, hlavicka_, obdobiMzdy14(), h);
+            x.a.DnuNemoc = dny;
+            if (AbsenceSluzba::JeNahrada(x.a.Druh)) x.a.Hod = mzdy::Zaokrouhli(hlavicka_.Uvazek * dny, 2);
+        } else {
+            AbsenceSluzba::Prepocet(x, hlavicka_, obdobiMzdy14(), h);
+        }
+    }
+    ukazRadek(r);
+    for (const QString& v : varovani) ui::ShowMessage(v);
+}
+
+void TFormM14::nactiPracovnika(int cpracov, int obdobi)
+{
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    const THlavickaAbsence h = AbsenceSluzba::Pracovnik(tr, cpracov, obdobi);
+    std::vector<TRadekAbsence> drivejsi;
+    radky_ = h.CPracov > 0 ? AbsenceSluzba::Nacti(tr, cpracov, obdobi, &drivejsi) : std::vector<TRadekAbsence>{};
+    hlavicka_ = h;
+    if (hlavicka_.CPracov == 0) hlavicka_.Obdobi = obdobi;
+    ukazHlavicku();
+    ukazRadky();
+    GridA23->setRowCount(int(drivejsi.size()));
+    for (int r = 0; r < int(drivejsi.size()); ++r)
+        for (int c = 0; c < int(std::size(kSloupce14)); ++c)
+            nastavBunku14(GridA23, r, c, textBunky14(drivejsi[r], Sloupce()[c]), false);
+}
+
+void TFormM14::PracovnikZadan()
+{
+    if (!bF2 || EditCPracov->isReadOnly()) return;
+    const QString t = EditCPracov->text().trimmed();
+    if (t.isEmpty() || (hlavicka_.CPracov > 0 && QString::number(hlavicka_.CPracov) == t)) return;
+    bool ok = false;
+    const int c = t.toInt(&ok);
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        if (!ok || AbsenceSluzba::Pracovnik(tr, c, obdobiMzdy14()).CPracov == 0) {
+            ui::ShowMessage(Tm14("Pracovník č. ") + t + Tm14(" neexistuje !"));
+            EditCPracov->setFocus();
+            return;
+        }
+    }
+    nactiPracovnika(c, obdobiMzdy14());
+    if (!radky_.empty()) {
+        if (ui::Question(Tm14("Opravit nebo doplnit absence za aktuální období ?\r(NE umožní zadat absence pro následující období)"))) {
+            // the employee's lines of the period are corrected, not entered twice
+            bF2 = false;
+            bF9 = true;
+            PageControl1->setTabText(1, Tm14("Oprava"));
+        } else {
+            // the period's lines stay as they are and join the earlier ones
+            zakazAkt_ = true;
+            const int n = GridA23->rowCount();
+            GridA23->setRowCount(n + int(radky_.size()));
+            for (int r = 0; r < int(radky_.size()); ++r)
+                for (int k = 0; k < int(std::size(kSloupce14)); ++k)
+                    nastavBunku14(GridA23, n + r, k, textBunky14(radky_[r], Sloupce()[k]), false);
+            radky_.clear();
+        }
+    }
+    povolEditaci(true);
+    EditCPracov->setReadOnly(true);
+    ukazRadky();
+    if (radky_.empty()) pridejPrazdnyRadek();
+    GridA22->setFocus();
+    GridA22->setCurrentCell(0, 0);
+}
+
+bool TFormM14::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == GridA22 && e->type() == QEvent::KeyPress && (bF2 || bF9) && hlavicka_.CPracov > 0) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Down && GridA22->currentRow() == GridA22->rowCount() - 1) {
+            const int c = std::max(0, GridA22->currentColumn());
+            pridejPrazdnyRadek();
+            GridA22->setCurrentCell(GridA22->rowCount() - 1, c);
+            return true;
+        }
+    }
+    return TFormH90::eventFilter(o, e);
+}
+
+void TFormM14::DetailSetFocus()
+{
+    if (bF2 || bF9) return;
+    const int c = pFIBDataSet1->FieldText(QStringLiteral("CPRACOV")).toInt();
+    const int o = pFIBDataSet1->FieldText(QStringLiteral("OBDOBI")).toInt();
+    if (c > 0) nactiPracovnika(c, o);
+}
+
+void TFormM14::StartProhlizeni()
+{
+    povolEditaci(false);
+}
+
+void TFormM14::StartPorizeni()
+{
+    // after a new entry is written the next one starts at once (the base
+    // clears the flag when it sets itself up)
+    opakujF2 = true;
+    zakazAkt_ = false;
+    if (bF2) {
+        hlavicka_ = THlavickaAbsence{};
+        hlavicka_.Obdobi = obdobiMzdy14();
+        radky_.clear();
+        GridA23->setRowCount(0);
+        ukazHlavicku();
+        ukazRadky();
+        povolEditaci(true);
+        EditCPracov->setFocus();
+    } else if (bF9) {
+        nactiPracovnika(pFIBDataSet1->FieldText(QStringLiteral("CPRACOV")).toInt(),
+                        pFIBDataSet1->FieldText(QStringLiteral("OBDOBI")).toInt());
+        povolEditaci(true);
+        ukazRadky();
+        GridA22->setFocus();
+    }
+}
+
+void TFormM14::btnOpravitClick(QObject* sender)
+{
+    const int o = pFIBDataSet1->FieldText(QStringLiteral("OBDOBI")).toInt();
+    if (const QString r = AbsenceSluzba::KontrolaOpravy(o, obdobiMzdy14()); !r.isEmpty()) {
+        ui::ShowMessage(r);
+        return;
+    }
+    TFormH90::btnOpravitClick(sender);
+}
+
+void TFormM14::KontrolaPredZap()
+{
+    TFormH90::KontrolaPredZap();
+    GridA22->setFocus();   // a cell still being typed is committed
+    if (hlavicka_.CPracov <= 0) {
+        ui::ShowMessage(Tm14("Není zadán pracovník !"));
+        EditCPracov->setFocus();
+        chybaZap = true;
+        return;
+    }
+    if (radky_.empty()) {
+        ui::ShowMessage(Tm14("Nejsou zadány žádné absence !"));
+        chybaZap = true;
+        return;
+    }
+    if (zakazAkt_)
+        if (const QString r = AbsenceSluzba::KontrolaNasledujiciho(radky_.front(), obdobiMzdy14()); !r.isEmpty()) {
+            ui::ShowMessage(r);
+            GridA22->setFocus();
+            GridA22->setCurrentCell(0, sloupec(QStringLiteral("NEMOCOD")));
+            chybaZap = true;
+            return;
+        }
+    if (const TChybaAbsence c = AbsenceSluzba::Kontrola(radky_, hlavicka_.Obdobi); !c.ok()) {
+        ui::ShowMessage(c.zprava);
+        GridA22->setFocus();
+        GridA22->setCurrentCell(c.radek, sloupec(c.sloupec));
+        chybaZap = true;
+    }
+}
+
+void TFormM14::PripravZapis(TUkonKnihy& u, bool& dokoncit)
+{
+    dokoncit = false;
+    u.zmena = bF2 ? Tm14("Zápis absence") : Tm14("Oprava absence");
+    u.klice = QString::number(hlavicka_.CPracov);
+    u.rutina = QStringLiteral("TFormM14.ZapisData");
+    u.zprava = Tm14("Při zápisu došlo k chybě !");
+    const THlavickaAbsence h = hlavicka_;
+    const std::vector<TRadekAbsence> radky = radky_;
+    const bool novy = bF2;
+    const int cu = TH002.CU;
+    u.prace = [h, radky, novy, cu](TTransakceKnihy& t) { AbsenceSluzba::Zapis(t, h, radky, novy, cu); };
+    klic1 = QString::number(h.CPracov);
+    klic2 = QString::number(h.Obdobi);
+}
+
+void TFormM14::TestZrusit(bool& zrusit)
+{
+    // The absence itself is deleted here; the base deletes nothing more.
+    zrusit = false;
+    const int c = pFIBDataSet1->FieldText(QStringLiteral("CPRACOV")).toInt();
+    const int o = pFIBDataSet1->FieldText(QStringLiteral("OBDOBI")).toInt();
+    QDate od, doDne;
+    ctiDatum14(pFIBDataSet1->FieldText(QStringLiteral("NEMOCOD")), od);
+    ctiDatum14(pFIBDataSet1->FieldText(QStringLiteral("NEMOCDO")), doDne);
+    if (c <= 0) return;
+    if (const QString r = AbsenceSluzba::KontrolaZruseni(o, obdobiMzdy14()); !r.isEmpty()) {
+        ui::ShowMessage(r);
+        return;
+    }
+    if (!ui::QuestionDefaultNo(Tm14("Opravdu zrušit absenci ?"))) return;
+    TUkonKnihy u;
+    u.zmena = Tm14("Zrušení absence");
+    u.klice = QString::number(c);
+    u.rutina = QStringLiteral("TFormM14.TestZrusit");
+    u.zprava = Tm14("Zrušení absence se nepovedlo !");
+    const int obdobiMzdy = obdobiMzdy14(), cu = TH002.CU;
+    u.prace = [c, od, doDne, o, obdobiMzdy, cu](TTransakceKnihy& t) {
+        AbsenceSluzba::Zrus(t, c, od, doDne, o, obdobiMzdy, cu);
+    };
+    if (ProvedUkon(u)) {
+        OpenDS1();
+        StartProhlizeni();
+        ui::ShowMessage(Tm14("Požadovaná absence byla zrušena !"));
+    }
+}
+
+void TFormM14::PripravDataTisk(int, const QString&, bool& konecTisk)
+{
+    konecTisk = false;
+}
+
+void RegistrujAbsence()
+{
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormM14"),
+        .tabulka = QStringLiteral("M061"),
+        .prikaz = QStringLiteral("mnuAbsence"),
+        .titulek = QStringLiteral("Absence"),
+        .otevri =
+            [](const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3) {
+                OtevriKnihu<TFormM14>(aText, aKlic1, aKlic2, aKlic3);
+            },
+    });
+}

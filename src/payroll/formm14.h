@@ -1,0 +1,67 @@
+#pragma once
+// "Absence": the book of the employees' absences. One employee and one period
+// on the detail page: the header (employee, hours a day, base), the lines with
+// their derived values and the employee's earlier absences. The window only
+// shows and edits; the derived values, the checks and the write are the
+// service's (payroll/absencesluzba.h).
+#include <QMap>
+#include "books/formh90.h"
+#include "payroll/absencesluzba.h"
+
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+class TFormM14 : public TFormH90 {
+    Q_OBJECT
+public:
+    TFormM14(TFormH90::Vznik vznik, QWidget* parent = nullptr);
+
+    // header
+    QLineEdit *EditCPracov = nullptr, *EditPrijmeni = nullptr, *EditJmeno = nullptr, *EditUvazek = nullptr,
+              *EditPrumPP = nullptr, *EditVymZakl = nullptr, *EditObdobi = nullptr;
+    QTableWidget* GridA22 = nullptr;   // the lines of the entry
+    QTableWidget* GridA23 = nullptr;   // earlier absences, read-only
+    QLabel* LabelKalendar = nullptr;   // the day counts of the month shown
+
+    // The line grid's columns, in order.
+    static const QStringList& Sloupce();
+    int sloupec(const QString& nazev) const { return Sloupce().indexOf(nazev); }
+
+    void DetailSetFocus() override;
+    void StartProhlizeni() override;
+    void StartPorizeni() override;
+    void btnOpravitClick(QObject* sender = nullptr) override;
+    void KontrolaPredZap() override;
+    void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
+    void TestZrusit(bool& zrusit) override;
+    void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+
+    // The employee number left: the employee into the header and his lines of the period.
+    void PracovnikZadan();
+
+protected:
+    // Down past the last line adds a line while an entry or correction runs.
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    THlavickaAbsence hlavicka_;
+    std::vector<TRadekAbsence> radky_;
+    bool plni_ = false;
+    bool zakazAkt_ = false;   // the entry is for a following period only   // the grid is being filled: its changes are no typing
+
+    void postavStranku();
+    void ukazHlavicku();
+    void ukazRadek(int r);
+    void ukazRadky();
+    void pridejPrazdnyRadek();
+    void bunkaZmenena(int r, int c);
+    // The typed text of a cell into the line; the message when it is no value of the column.
+    QString prevezmiBunku(int r, int c);
+    void nactiPracovnika(int cpracov, int obdobi);
+    void povolEditaci(bool ano);
+    void ukazKalendar();
+};
+
+// Registers the book's descriptor on "Mzdy → Absence".
+void RegistrujAbsence();

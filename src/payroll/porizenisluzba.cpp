@@ -1,0 +1,137 @@
+#include "payroll/porizenisluzba.h"
+#include "books/provadecukonu.h"
+#include "books/sluzbaknihy.h"
+#include "payroll/vypocet/zaokrouhleni.h"
+#include "platform/db/query.h"
+
+namespace {
+QString Tp(const char* t) { return QString::fromUtf8(t); }
+}   // namespace
+
+namespace PorizeniSluzba {
+
+void NastavSazbu(TPolozkaMzdy& p, const THlavickaPorizeni& h)
+{
+    if (p.Sazba != Currency()) {
+        p.SazbaMzd = p.Sazba;
+        return;
+    }
+    Currency fond = mzdy::Zaokrouhli(h.Uvazek * Currency::fromInt(h.PracDnu + h.Svatku), 2);
+    // without hours a day the month counts 160 hours
+    if (fond == Currency()) fond = Currency::fromInt(160);
+    auto podil = [fond](Currency c) {
+        // c / fond to four decimals, halves away from zero
+        const __int128 n = static_cast<__int128>(c.raw()) * 10000 * 2;
+        const __int128 d = static_cast<__int128>(fond.raw()) * 2;
+        __int128 q = n / d;
+        const __int128 r = n % d;
+        if ((r < 0 ? -r : r) * 2 >= d) q += (n < 0) ? -1 : 1;
+        return Currency::fromRaw(static_cast<int64_t>(q));
+    };
+    bool ok = false;
+    switch (p.PrizPrebSaz.trimmed().toInt(&ok)) {
+    case 1: p.SazbaMzd = h.MesMzda; break;
+    case 2: p.SazbaMzd = h.HodSazba; break;
+    case 3: p.SazbaMzd = h.HodSazbPres; break;
+    case 4: p.SazbaMzd = h.Priplatky; break;
+    case 5: p.SazbaMzd = h.Odmeny; break;
+    case 6: p.SazbaMzd = h.PrumPP * h.Uvazek; break;
+    case 7: p.SazbaMzd = h.PrumPP; break;
+    case 10: p.SazbaMzd = podil(h.MesMzda); break;
+    case 11: p.SazbaMzd = podil(h.Osobni); break;
+    default: break;
+    }
+    if (p.Koef != Currency::fromInt(100)) p.SazbaMzd = mzdy::Zaokrouhli(mzdy::Procento(p.SazbaMzd, p.Koef), 2);
+}
+
+QString Castka(TPolozkaMzdy& p, const THlavickaPorizeni& h)
+{
+    const QString z = p.ZpusVyp.trimmed();
+    if (z == QLatin1String("1")) p.KcMzdy = mzdy::Zaokrouhli(p.HodVP * p.SazbaMzd, 2);
+    else if (z == QLatin1String("2")) p.KcMzdy = mzdy::Zaokrouhli(p.MnozPR * p.SazbaMzd, 2);
+    else if (z == QLatin1String("3") || z == QLatin1String("7")) p.KcMzdy = mzdy::Zaokrouhli(p.DnyVP * p.SazbaMzd, 2);
+    else if (z == QLatin1String("4")) {
+        // a month without working days has nothing to spread the monthly rate over
+        if (h.PracDnuTP() <= 0) return Tp("Kalendář měsíce nemá pracovní dny - částku nelze rozpočítat !");
+        const __int128 n = static_cast<__int128>(p.SazbaMzd.raw()) * p.DnyVP.raw();   // ten-thousandths squared
+        const __int128 d = static_cast<__int128>(h.PracDnuTP()) * 10000 * 100;       // to hundredths of a crown
+        __int128 q = n / d;
+        const __int128 r = n % d;
+        if ((r < 0 ? -r : r) * 2 >= d) q += n < 0 ? -1 : 1;   // halves away from zero
+        p.KcMzdy = Currency::fromRaw(static_cast<int64_t>(q * 100));
+    }
+    return {};
+}
+
+QString KontrolaOpravy(int obdobiRadku, int obdobiP)
+{
+    if (obdobiRadku != obdobiP) return Tp("Je povoleno opravovat doklady pouze z aktuálního období !");
+    return {};
+}
+
+int Kontrola(const std::vector<TPolozkaMzdy>& polozky, QString& zprava)
+{
+    for (int i = 0; i < int(polozky.size()); ++i)
+        if (polozky[i].DruhMzd.trimmed().isEmpty()) {
+            zprava = Tp("Chybí druh mzdy !");
+            return i;
+        }
+    return -1;
+}
+
+qint64 Zapis(TTransakceKnihy& t, const THlavickaPorizeni& h, const std::vector<TPolozkaMzdy>& polozky, bool novy, int cu)
+{
+    QString chyba;
+    if (Kontrola(polozky, chyba) >= 0) throw TOdmitnutiUkonu(chyba, false);
+    db::Transaction& tr = t.rok;
+    qint64 doklad = h.Doklad;
+    if (novy) {
+        db::Query q(tr, QStringLiteral("select coalesce(max(Doklad), 0) + 1 from M140"));
+        q.ExecQuery();
+        doklad = q.field(0).AsInteger();
+    }
+    {
+        db::Query q(tr, QStringLiteral("delete from M140 where Doklad = :Doklad"));
+        q.ParamByName(QStringLiteral("Doklad")).setInt64(doklad);
+        q.ExecQuery();
+    }
+    db::Query ins(tr, QStringLiteral(
+        "insert into M140 (Doklad,Obdobi,Datum,CPracov,StredA,AnalA,StredB,AnalB,Zakazka,Vykon,DruhMzd,SazbaMzd,DnyVP,"
+        "HodVP,MnozPR,KcVnitropod,KcMzdy,PHM,Prace,Zuct) values (:Doklad,:Obdobi,:Datum,:CPracov,:StredA,:AnalA,:StredB,"
+        ":AnalB,:Zakazka,:Vykon,:DruhMzd,:SazbaMzd,:DnyVP,:HodVP,:MnozPR,:KcVnitropod,:KcMzdy,:PHM,:Prace,:Zuct)"));
+    for (const TPolozkaMzdy& p : polozky) {
+        ins.ParamByName(QStringLiteral("Doklad")).setInt64(doklad);
+        ins.ParamByName(QStringLiteral("Obdobi")).setInteger(h.Obdobi);
+        ins.ParamByName(QStringLiteral("Datum")).setDate(h.Datum);
+        ins.ParamByName(QStringLiteral("CPracov")).setInteger(h.CPracov);
+        ins.ParamByName(QStringLiteral("StredA")).setString(h.StredA);
+        ins.ParamByName(QStringLiteral("AnalA")).setString(h.AnalA);
+        ins.ParamByName(QStringLiteral("StredB")).setString(p.StredB);
+        ins.ParamByName(QStringLiteral("AnalB")).setString(p.AnalB);
+        ins.ParamByName(QStringLiteral("Zakazka")).setString(p.Zakazka);
+        ins.ParamByName(QStringLiteral("Vykon")).setString(p.Vykon);
+        ins.ParamByName(QStringLiteral("DruhMzd")).setString(p.DruhMzd.trimmed());
+        ins.ParamByName(QStringLiteral("SazbaMzd")).setCurrency(p.SazbaMzd);
+        ins.ParamByName(QStringLiteral("DnyVP")).setCurrency(p.DnyVP);
+        ins.ParamByName(QStringLiteral("HodVP")).setCurrency(p.HodVP);
+        ins.ParamByName(QStringLiteral("MnozPR")).setCurrency(p.MnozPR);
+        ins.ParamByName(QStringLiteral("KcVnitropod")).setCurrency(p.KcVnitropod);
+        ins.ParamByName(QStringLiteral("KcMzdy")).setCurrency(p.KcMzdy);
+        ins.ParamByName(QStringLiteral("PHM")).setCurrency(p.PHM);
+        ins.ParamByName(QStringLiteral("Prace")).setString(p.Prace);
+        ins.ParamByName(QStringLiteral("Zuct")).setString(p.Zuct.trimmed().isEmpty() ? QStringLiteral("N") : p.Zuct);
+        ins.ExecQuery();
+    }
+    const QString text = (novy ? Tp("Zápis") : Tp("Oprava")) + Tp(" pořízení mzdy pracovníka ") + h.Prijmeni + QLatin1Char(' ')
+                         + h.Jmeno + Tp(" za období ") + QString::number(h.Obdobi % 100) + QLatin1Char('/')
+                         + QString::number(h.Obdobi / 100);
+    db::Query m(tr, QStringLiteral("insert into M071 (CPracov,Obdobi,Text,CU) values (:CPracov,:Obdobi,:Text,:CU)"));
+    m.ParamByName(QStringLiteral("CPracov")).setInteger(h.CPracov);
+    m.ParamByName(QStringLiteral("Obdobi")).setInteger(h.Obdobi);
+    m.ParamByName(QStringLiteral("Text")).setString(text.left(200));
+    m.ParamByName(QStringLiteral("CU")).setInteger(cu);
+    m.ExecQuery();
+    return doklad;
+}
+
+}   // namespace PorizeniSluzba
