@@ -1,5 +1,7 @@
 #include "accounting/formu11_vykazy.h"
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,6 +21,14 @@
 #include "shared/context/th002.h"
 #include "shared/records/parametry.h"
 #include "shared/records/tu001.h"
+#include "shared/records/ts001.h"
+#include "shared/startup/formh02.h"
+#include "shared/text/dates.h"
+#include "accounting/vykazyepo.h"
+#include "accounting/vykazyminule.h"
+#include "accounting/dph/pisemnost.h"
+#include "platform/db/query.h"
+#include <QTabBar>
 
 namespace {
 
@@ -116,10 +126,39 @@ TStrankaVykazu::TStrankaVykazu(QWidget* parent) : QWidget(parent)
     CRDBGridA92 = mrizka(sloupce, QStringLiteral("CRDBGridA92"));
     PageControlA91->addTab(CRDBGridA91, QStringLiteral("Rozvaha"));
     PageControlA91->addTab(CRDBGridA92, QStringLiteral("Výkaz zisku a ztráty"));
-    // The prior-year columns are edited on their own page, built later.
-    auto* minule = new QLabel(QStringLiteral("Údaje minulých let se zadávají v číselníku řádků výkazů."), this);
+    auto* minule = new QWidget(this);
+    auto* lm = new QVBoxLayout(minule);
+    TabControlA93 = new QTabBar(minule);
+    TabControlA93->setObjectName(QStringLiteral("TabControlA93"));
+    TabControlA93->addTab(QStringLiteral("Rozvaha"));
+    TabControlA93->addTab(QStringLiteral("Výkaz zisku a ztráty"));
+    lm->addWidget(TabControlA93);
+    CRDBGridA93 = mrizka({QStringLiteral("Řádek"), QStringLiteral("Označení"), QStringLiteral("Text"), QStringLiteral("MR1"),
+                          QStringLiteral("MR2"), QStringLiteral("MT1"), QStringLiteral("MT2")},
+                         QStringLiteral("CRDBGridA93"));
+    lm->addWidget(CRDBGridA93, 1);
+    auto* tl = new QHBoxLayout;
+    const auto tlacitko = [&](const QString& text, const QString& jmeno) {
+        auto* b = new QPushButton(text, minule);
+        b->setObjectName(jmeno);
+        tl->addWidget(b);
+        return b;
+    };
+    btnVypocetMR = tlacitko(QStringLiteral("Naplnit podle archivu"), QStringLiteral("btnVypocetMR"));
+    btnNulujMR1 = tlacitko(QStringLiteral("Vynulovat údaje minulého roku"), QStringLiteral("btnNulujMR1"));
+    btnPresunMR2 = tlacitko(QStringLiteral("Přesun do předminulého roku"), QStringLiteral("btnPresunMR2"));
+    btnNaplnTisiceMR = tlacitko(QStringLiteral("Naplnit hodnoty v tisících"), QStringLiteral("btnNaplnTisiceMR"));
+    lm->addLayout(tl);
     PageControlA91->addTab(minule, QStringLiteral("Minulé roky"));
-    PageControlA91->setTabEnabled(2, false);
+    connect(TabControlA93, &QTabBar::currentChanged, this, [this] { nactiMinule(); });
+    connect(btnNulujMR1, &QPushButton::clicked, this, [this] { btnNulujMR1Click(); });
+    connect(btnPresunMR2, &QPushButton::clicked, this, [this] { btnPresunMR2Click(); });
+    connect(btnNaplnTisiceMR, &QPushButton::clicked, this, [this] { btnNaplnTisiceMRClick(); });
+    connect(btnVypocetMR, &QPushButton::clicked, this, [this] { btnVypocetMRClick(); });
+    // Filling from last year's database waits for the archive connection of the
+    // computation over the previous year; typing the values (F9) for the grid's
+    // editing. Both stay disabled until built.
+    btnVypocetMR->setEnabled(false);
     PageControlA92 = new QTabWidget(this);
     PageControlA92->setObjectName(QStringLiteral("PageControlA92"));
     MemoA941 = new QPlainTextEdit(this);
@@ -135,6 +174,7 @@ TStrankaVykazu::TStrankaVykazu(QWidget* parent) : QWidget(parent)
     PageControlA91->addTab(PageControlA92, QStringLiteral("Kontrolní sestavy"));
     l->addWidget(PageControlA91, 1);
 
+    connect(btnVystupDat, &QPushButton::clicked, this, [this] { btnVystupDatClick(); });
     connect(btnVypocetVyk, &QPushButton::clicked, this, [this] { btnVypocetVykClick(); });
     connect(CheckBoxA91, &QCheckBox::toggled, this, [this] { ukaz(); });
     connect(CheckBoxA92, &QCheckBox::toggled, this, [this] { CheckBoxA92Click(); });
@@ -162,6 +202,7 @@ void TStrankaVykazu::TabSheet9Show()
     btnKorVyp->setEnabled(false);
     btnKorVyp->setVisible(CheckBoxA91->isChecked());
     PageControlA91->setCurrentIndex(0);
+    nactiMinule();
     DBEditA91->setFocus();
 }
 
@@ -196,6 +237,7 @@ void TStrankaVykazu::btnVypocetVykClick()
     ZapisParam(TH002.CU, QStringLiteral("VYKAZ_ZAOK"), CheckBoxA91->isChecked() ? QStringLiteral("A") : QStringLiteral("N"));
     ZapisParam(TH002.CU, QStringLiteral("VYKAZ_NULR"), CheckBoxA93->isChecked() ? QStringLiteral("A") : QStringLiteral("N"));
     for (const QString& r : vysledek_.prubeh) MemoA941->appendPlainText(r);
+    btnVystupDat->setEnabled(true);
     ukaz();
     if (vysledek_.chybaVykazu) {
         PageControlA91->setCurrentWidget(PageControlA92);
@@ -286,4 +328,129 @@ void TStrankaVykazu::ZobrazSoucty()
     };
     barva(EditAktiva, EditPasiva, (t ? s.aktivaT : s.aktiva) == (t ? s.pasivaT : s.pasiva));
     barva(EditHVRozvaha, EditHVVysledovka, (t ? s.hvRozvahaT : s.hvRozvaha) == (t ? s.hvVysledovkaT : s.hvVysledovka));
+}
+
+int TStrankaVykazu::typMinulych() const
+{
+    const auto [r, v] = vykazy::TypyVykazu(TH002.TypOrg.str().trimmed());
+    return TabControlA93->currentIndex() == 1 ? v : r;
+}
+
+void TStrankaVykazu::nactiMinule()
+{
+    db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    std::vector<vykazy::Radek> radky = vykazy::NactiRadky(t, typMinulych());
+    if (CheckBoxA92->isChecked())
+        std::erase_if(radky, [](const vykazy::Radek& r) { return r.zk.trimmed() != QLatin1String("A"); });
+    CRDBGridA93->setRowCount(int(radky.size()));
+    for (int i = 0; i < int(radky.size()); ++i) {
+        const vykazy::Radek& r = radky[size_t(i)];
+        bunka(CRDBGridA93, i, 0, QString::number(r.radek), true);
+        bunka(CRDBGridA93, i, 1, r.txt1);
+        bunka(CRDBGridA93, i, 2, r.txt2);
+        bunka(CRDBGridA93, i, 3, castka(r.mr1), true);
+        bunka(CRDBGridA93, i, 4, castka(r.mr2), true);
+        bunka(CRDBGridA93, i, 5, castka(r.mt1), true);
+        bunka(CRDBGridA93, i, 6, castka(r.mt2), true);
+    }
+}
+
+bool TStrankaVykazu::pravoOprav() const
+{
+    return !FormH02 || FormH02->PravoTab(QStringLiteral("UC10"), QStringLiteral("F9"));
+}
+
+void TStrankaVykazu::zapisMinule(const std::function<TVysledekUkonu(TProvadecUkonu&)>& ukon, const QString& hotovo)
+{
+    TVysledekUkonu v;
+    {
+        db::Transaction rok(DataModule1->pFIBDBData);
+        TProvadecUkonu provadec(rok);
+        v = ukon(provadec);
+    }
+    nactiMinule();
+    if (!v.hotovo()) ui::ShowMessage(v.zprava);
+    else if (!hotovo.isEmpty()) ui::ShowMessage(hotovo);
+    CRDBGridA93->setFocus();
+}
+
+void TStrankaVykazu::btnNulujMR1Click()
+{
+    if (!pravoOprav()) { ui::ShowMessage(QString::fromUtf8(vykazy::ZpravaBezPrava)); return; }
+    if (!ui::Question(QStringLiteral("Opravdu chete provést vynulování údajů minulého roku ?"))) return;
+    const vykazy::RadkyMinulych r{typMinulych(), CheckBoxA92->isChecked()};
+    zapisMinule([&](TProvadecUkonu& p) { return vykazy::VynulujMinulyRok(p, true, r); });
+}
+
+void TStrankaVykazu::btnPresunMR2Click()
+{
+    if (!pravoOprav()) { ui::ShowMessage(QString::fromUtf8(vykazy::ZpravaBezPrava)); return; }
+    if (!ui::Question(QStringLiteral("Opravdu chete provést přenos údajů do předminulého roku ?"))) return;
+    const vykazy::RadkyMinulych r{typMinulych(), CheckBoxA92->isChecked()};
+    zapisMinule([&](TProvadecUkonu& p) { return vykazy::PresunDoPredminulehoRoku(p, true, r); });
+}
+
+void TStrankaVykazu::btnNaplnTisiceMRClick()
+{
+    if (!pravoOprav()) { ui::ShowMessage(QString::fromUtf8(vykazy::ZpravaBezPrava)); return; }
+    if (!ui::QuestionDefaultNo(QStringLiteral("Opravdu chcete naplnit hodnoty minulých let v tisících ?\r"
+                                              "Výpočet je pouze pomocný, správně by se měly hodnoty\r"
+                                              "\"Naplnit podle archivu\" včetně korekce zaokrouhlení !")))
+        return;
+    const vykazy::RadkyMinulych r{typMinulych(), CheckBoxA92->isChecked()};
+    zapisMinule([&](TProvadecUkonu& p) { return vykazy::NaplnTisice(p, true, r); },
+                QStringLiteral("Hodnoty v tisících byly naplněny !"));
+}
+
+void TStrankaVykazu::btnVypocetMRClick()
+{
+    // Disabled until the computation over the previous year's database is built.
+}
+
+void TStrankaVykazu::btnVystupDatClick()
+{
+    vykazy::UdajeDPPO u;
+    u.rok = TU001.Rok;
+    u.datum0101 = TS001.Datum0101;
+    u.datum3112 = TS001.Datum3112;
+    u.obdobiKonceRoku = int(VratObdobiUc(TS001.Datum3112));
+    u.obdobi2 = cisloObdobi(DBEditA92->text());
+    u.zkracena = CheckBoxA92->isChecked();
+    u.bezNul = CheckBoxA93->isChecked();
+    u.typOrg = TH002.TypOrg.str().trimmed();
+    u.typ = TH002.Typ.str().trimmed();
+    u.kodFU = TU001.KodFU.str();
+    u.okec = TU001.OKEC.str();
+    u.katUj = TU001.KatUcJednotky.str();
+    u.kodUzPrac = TU001.KodUzPrac.str();
+    u.dic = TH002.DIC.str();
+    u.nazev = TH002.Nazev.str();
+    u.ulice = TU001.Ulice.str();
+    u.cPop = TU001.CPop.str();
+    u.cOri = TU001.COri.str();
+    u.misto = TH002.Misto.str();
+    u.psc = TH002.PSC.str();
+    u.telefon = TH002.Telefon1.str();
+    u.jmenoPO = TU001.JmenoPO.str();
+    u.prijmPO = TU001.PrijmPO.str();
+    u.postaveni = TU001.Postaveni.str();
+    u.ico = TH002.ICO.str();
+    const vykazy::VystupDPPO v = vykazy::SestavDPPO(u, vysledek_);
+    if (!v.chyba.isEmpty()) {
+        ui::ShowMessage(v.chyba);
+        return;
+    }
+    QString posledni = VratParam(TH002.CU, QStringLiteral("EXPVYKEPO1")).trimmed();
+    const QString slozka = posledni.isEmpty() ? QString() : QFileInfo(posledni).path();
+    const QString soubor = ui::ChooseFile(QStringLiteral("Výstup dat výkazů do XML souboru pro EPO"),
+                                          slozka.isEmpty() ? v.souborVychozi : QDir(slozka).filePath(v.souborVychozi),
+                                          QStringLiteral("Soubory XML (*.xml)"), true);
+    if (soubor.isEmpty()) return;
+    QString chyba;
+    if (!pisemnost::ZapisSoubor(v.bajty, soubor, &chyba)) {
+        ui::ShowMessage(chyba);
+        return;
+    }
+    ZapisParam(TH002.CU, QStringLiteral("EXPVYKEPO1"), soubor);
+    ui::ShowMessage(QStringLiteral("Byl zapsán soubor ") + soubor);
 }

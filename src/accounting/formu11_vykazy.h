@@ -3,7 +3,9 @@
 // computation of the balance sheet and the profit and loss statement, and the
 // control sets that explain the figures. A view of the statement service.
 #include <QWidget>
+#include <functional>
 #include "accounting/vykazy.h"
+#include "books/provadecukonu.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -44,12 +46,29 @@ public:
     QLineEdit* EditHVRozvaha = nullptr;
     QLineEdit* EditHVVysledovka = nullptr;
 
+    // "Minulé roky": the prior-year columns of the statement rows.
+    class QTabBar* TabControlA93 = nullptr;
+    QTableWidget* CRDBGridA93 = nullptr;
+    QPushButton* btnVypocetMR = nullptr;
+    QPushButton* btnNulujMR1 = nullptr;
+    QPushButton* btnPresunMR2 = nullptr;
+    QPushButton* btnNaplnTisiceMR = nullptr;
+    void btnNulujMR1Click();
+    void btnPresunMR2Click();
+    void btnNaplnTisiceMRClick();
+    void btnVypocetMRClick();
+    void btnVystupDatClick();
+
     const vykazy::Vysledek& vysledek() const { return vysledek_; }
 
 private:
     void ukaz();
     void ukazVykaz(QTableWidget* g, const vykazy::Vykaz& v);
     void ZobrazSoucty();
+    void nactiMinule();
+    int typMinulych() const;
+    bool pravoOprav() const;
+    void zapisMinule(const std::function<TVysledekUkonu(TProvadecUkonu&)>& ukon, const QString& hotovo = {});
     bool pripraveno_ = false;
     vykazy::Vysledek vysledek_;
 };

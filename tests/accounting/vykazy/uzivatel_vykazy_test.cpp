@@ -3,6 +3,8 @@
 // period typed and "Výpočet" clicked; then the rows, totals and control sets.
 #include <gtest/gtest.h>
 #include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -91,6 +93,21 @@ TEST(UzivatelVykazy, StatementsOfThePostedYearAreComputedFromTheMenu)
     EXPECT_EQ(radekMrizky(s->CRDBGridA91, 9), QStringLiteral("1.00 0.00 0.00"));
     EXPECT_EQ(radekMrizky(s->CRDBGridA92, 1), QStringLiteral("2.00 0.00 0.00"));
 
+    // The tax return of the computed statements, saved where the user chooses.
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(QStringLiteral("dppo.xml"));
+    program.odpovedi().clear();
+    program.odpovedi().answerFile(soubor);
+    ASSERT_TRUE(s->btnVystupDat->isEnabled());
+    QTest::mouseClick(s->btnVystupDat, Qt::LeftButton);
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << program.odpovedi().texts().join(" | ").toStdString();
+    const QByteArray obsah = f.readAll();
+    EXPECT_TRUE(obsah.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"));
+    EXPECT_TRUE(obsah.contains("<DPPDP9 verzePis=\"01.01\">"));
+    EXPECT_TRUE(obsah.contains("<VetaS kc_dpp_i1=\"1500\" />")) << obsah.toStdString();
+    EXPECT_EQ(VratParam(TH002.CU, QStringLiteral("EXPVYKEPO1")).trimmed(), soubor);
+
     // The period is remembered for the user.
     EXPECT_EQ(VratParam(TH002.CU, QStringLiteral("VY") + TH002.Rok.str().trimmed() + QStringLiteral("OB2")).trimmed(),
               QString::number(den.year() * 100 + 13));
@@ -113,4 +130,34 @@ TEST(UzivatelVykazy, ALetterInThePeriodIsRefusedWithAMessage)
         EXPECT_TRUE(program.odpovedi().saw(QStringLiteral("Chybně zadané období !"))) << spatne;
         program.odpovedi().clear();
     }
+}
+
+TEST(UzivatelVykazy, PriorYearThousandsAreFilledFromTheirPage)
+{
+    UzivatelskyProgram program;
+    ASSERT_TRUE(program.menu({QStringLiteral("Účetnictví"), QStringLiteral("Účetní deník")}));
+    auto* okno = program.h01().findChild<TFormU11*>(QStringLiteral("FormU11"));
+    ASSERT_TRUE(okno);
+    program.odpovedi().clear();
+    db::Database& d = DataModule1->pFIBDBData;
+    // Last year's values as the previous year's statements left them.
+    testsupport::proved(d, "update UC10 set MR1 = 1500, MR2 = -1500 where TYP = 1 and RADEK = 9");
+    TStrankaVykazu* s = okno->findChild<TStrankaVykazu*>();
+    ASSERT_TRUE(s);
+    okno->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentWidget(s);
+    UzivatelskyProgram::zpracujUdalosti();
+    s->PageControlA91->setCurrentIndex(2);
+    if (s->CheckBoxA92->isChecked()) QTest::mouseClick(s->CheckBoxA92, Qt::LeftButton);
+    EXPECT_FALSE(s->btnVypocetMR->isEnabled());
+    program.odpovedi().answer(ui::Yes);
+    QTest::mouseClick(s->btnNaplnTisiceMR, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(program.odpovedi().saw(QStringLiteral("Hodnoty v tisících byly naplněny !")))
+        << program.odpovedi().texts().join(" | ").toStdString();
+    EXPECT_EQ(testsupport::orezaneRadky(d, "select cast(MT1 as integer), cast(MT2 as integer) from UC10 where TYP = 1 and RADEK = 9"),
+              QStringList{QStringLiteral("2|-2")});
+    bool videt = false;
+    for (int r = 0; r < s->CRDBGridA93->rowCount(); ++r)
+        if (s->CRDBGridA93->item(r, 0)->text() == QLatin1String("9")) videt = s->CRDBGridA93->item(r, 5)->text() == QLatin1String("2.00");
+    EXPECT_TRUE(videt);
 }
