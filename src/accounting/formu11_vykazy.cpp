@@ -155,10 +155,7 @@ TStrankaVykazu::TStrankaVykazu(QWidget* parent) : QWidget(parent)
     connect(btnPresunMR2, &QPushButton::clicked, this, [this] { btnPresunMR2Click(); });
     connect(btnNaplnTisiceMR, &QPushButton::clicked, this, [this] { btnNaplnTisiceMRClick(); });
     connect(btnVypocetMR, &QPushButton::clicked, this, [this] { btnVypocetMRClick(); });
-    // Filling from last year's database waits for the archive connection of the
-    // computation over the previous year; typing the values (F9) for the grid's
-    // editing. Both stay disabled until built.
-    btnVypocetMR->setEnabled(false);
+    // Typing the prior-year values into the grid (F9) is not built yet: the grid stays read-only.
     PageControlA92 = new QTabWidget(this);
     PageControlA92->setObjectName(QStringLiteral("PageControlA92"));
     MemoA941 = new QPlainTextEdit(this);
@@ -404,7 +401,44 @@ void TStrankaVykazu::btnNaplnTisiceMRClick()
 
 void TStrankaVykazu::btnVypocetMRClick()
 {
-    // Disabled until the computation over the previous year's database is built.
+    if (!pravoOprav()) { ui::ShowMessage(QString::fromUtf8(vykazy::ZpravaBezPrava)); return; }
+    if (!ui::Question(QStringLiteral("Opravdu chete provést výpočet údajů z archivu ?"))) return;
+    // Last year's database is attached for the computation only: detached on
+    // every way out, an error included.
+    struct Odpojeni {
+        ~Odpojeni() { DataModule1->DBArchiv.disconnect(); }
+    } odpojeni;
+    KontextU053 k = KontextHK();
+    const int minuly = TU001.Rok - 1;
+    k.rok = minuly;
+    k.datum0101 = TS001.Datum0101.addYears(-1);
+    k.datum3112 = TS001.Datum3112.addYears(-1);
+    db::Database* archiv = k.otevriRok(minuly);
+    if (!archiv) {
+        ui::ShowMessage(QStringLiteral("Databáze roku %1 nebyla nalezena !").arg(minuly));
+        return;
+    }
+    vykazy::Nastaveni n;
+    n.typOrg = TH002.TypOrg.str().trimmed();
+    n.rok = TU001.Rok;
+    n.vykUcty = TU001.UcVykUcty.str();
+    n.korekceRadek = TU001.UcVykKorRoz;
+    vykazy::Vysledek v;
+    {
+        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        db::Transaction a(*archiv, db::Transaction::ReadOnly);
+        v = vykazy::VypocetMinulehoRoku(t, a, n, k);
+    }
+    if (!v.spocteno) {
+        ui::ShowMessage(v.zprava);
+        return;
+    }
+    // The open year's statements are computed again after the fill.
+    vysledek_ = {};
+    btnVystupDat->setEnabled(false);
+    ukaz();
+    TabControlA93->setCurrentIndex(0);
+    zapisMinule([&](TProvadecUkonu& p) { return vykazy::NaplnPodleArchivu(p, true, v); });
 }
 
 void TStrankaVykazu::btnVystupDatClick()

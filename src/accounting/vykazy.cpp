@@ -341,6 +341,20 @@ std::vector<UcetSoucty> obratyU053(MemTable& t)
 
 Vysledek VypocetVykazu(db::Transaction& t, const Nastaveni& n, const Zadani& z, const KontextU053& k)
 {
+    return VypocetVykazu(t, t, n, z, k);
+}
+
+Vysledek VypocetMinulehoRoku(db::Transaction& t, db::Transaction& archiv, const Nastaveni& n, const KontextU053& kMinuly)
+{
+    Zadani z;
+    z.obdobi1 = (n.rok - 1) * 100 + 1;
+    z.obdobi2 = (n.rok - 1) * 100 + 90;
+    return VypocetVykazu(t, archiv, n, z, kMinuly);
+}
+
+Vysledek VypocetVykazu(db::Transaction& t, db::Transaction& tObraty, const Nastaveni& n, const Zadani& z,
+                       const KontextU053& k)
+{
     Vstup in;
     in.nastaveni = n;
     in.vazby = NactiVazby(t);
@@ -362,7 +376,7 @@ Vysledek VypocetVykazu(db::Transaction& t, const Nastaveni& n, const Zadani& z, 
     p.datum1 = p.dleData ? z.datum1 : datumy->first;
     p.datum2 = p.dleData ? z.datum2 : datumy->second;
     MemTable u053;
-    VypocetU053(u053, p, t, k);
+    VypocetU053(u053, p, tObraty, k);
     const std::vector<UcetSoucty> obraty = obratyU053(u053);
     if (obraty.empty()) {
         Vysledek out;
@@ -371,11 +385,11 @@ Vysledek VypocetVykazu(db::Transaction& t, const Nastaveni& n, const Zadani& z, 
     }
     in.soucty = SoucetObratu(obraty, n);
     if (n.typOrg > QLatin1String("1")) {
-        db::Query q(t, QStringLiteral("select count(*) as Pocet from HC51 where HospCinnost = 1"));
+        db::Query q(tObraty, QStringLiteral("select count(*) as Pocet from HC51 where HospCinnost = 1"));
         q.ExecQuery();
         if (q.field(0).AsInteger() > 0) {
             p.typ = 1;
-            VypocetU053(u053, p, t, k);
+            VypocetU053(u053, p, tObraty, k);
             in.souctyVysledovky = SoucetObratu(obratyU053(u053), n);
         }
     }

@@ -140,6 +140,13 @@ struct Zadani {
     QDate datum1, datum2;
 };
 Vysledek VypocetVykazu(db::Transaction& t, const Nastaveni& n, const Zadani& z, const KontextU053& k);
+// The same with the turnovers read from another database (`obraty`: last
+// year's, for the prior-year columns) and the rows and links from `t`.
+Vysledek VypocetVykazu(db::Transaction& t, db::Transaction& obraty, const Nastaveni& n, const Zadani& z,
+                       const KontextU053& k);
+// The whole previous year (periods 1 to 90) from its database `archiv`, with
+// the rows and links of the open year; the abridged filter does not apply.
+Vysledek VypocetMinulehoRoku(db::Transaction& t, db::Transaction& archiv, const Nastaveni& n, const KontextU053& kMinuly);
 
 // Reading the rows and links from the firm database.
 std::vector<Radek> NactiRadky(db::Transaction& t, int typ);

@@ -148,7 +148,6 @@ TEST(UzivatelVykazy, PriorYearThousandsAreFilledFromTheirPage)
     UzivatelskyProgram::zpracujUdalosti();
     s->PageControlA91->setCurrentIndex(2);
     if (s->CheckBoxA92->isChecked()) QTest::mouseClick(s->CheckBoxA92, Qt::LeftButton);
-    EXPECT_FALSE(s->btnVypocetMR->isEnabled());
     program.odpovedi().answer(ui::Yes);
     QTest::mouseClick(s->btnNaplnTisiceMR, Qt::LeftButton);
     UzivatelskyProgram::zpracujUdalosti();
@@ -156,6 +155,14 @@ TEST(UzivatelVykazy, PriorYearThousandsAreFilledFromTheirPage)
         << program.odpovedi().texts().join(" | ").toStdString();
     EXPECT_EQ(testsupport::orezaneRadky(d, "select cast(MT1 as integer), cast(MT2 as integer) from UC10 where TYP = 1 and RADEK = 9"),
               QStringList{QStringLiteral("2|-2")});
+    // A fresh installation has no database of last year: nothing changes.
+    program.odpovedi().clear();
+    program.odpovedi().answer(ui::Yes);
+    QTest::mouseClick(s->btnVypocetMR, Qt::LeftButton);
+    EXPECT_TRUE(program.odpovedi().saw(QStringLiteral("Databáze roku %1 nebyla nalezena !").arg(TH002.Rok.str().trimmed().toInt() - 1)))
+        << program.odpovedi().texts().join(" | ").toStdString();
+    EXPECT_EQ(testsupport::orezaneRadky(d, "select cast(MR1 as integer), cast(MT1 as integer) from UC10 where TYP = 1 and RADEK = 9"),
+              QStringList{QStringLiteral("1500|2")});
     bool videt = false;
     for (int r = 0; r < s->CRDBGridA93->rowCount(); ++r)
         if (s->CRDBGridA93->item(r, 0)->text() == QLatin1String("9")) videt = s->CRDBGridA93->item(r, 5)->text() == QLatin1String("2.00");
