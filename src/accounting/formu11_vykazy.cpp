@@ -172,8 +172,12 @@ TStrankaVykazu::TStrankaVykazu(QWidget* parent) : QWidget(parent)
     l->addWidget(PageControlA91, 1);
 
     connect(btnVystupDat, &QPushButton::clicked, this, [this] { btnVystupDatClick(); });
+    connect(btnKorVyp, &QPushButton::clicked, this, [this] { btnKorVypClick(); });
     connect(btnVypocetVyk, &QPushButton::clicked, this, [this] { btnVypocetVykClick(); });
-    connect(CheckBoxA91, &QCheckBox::toggled, this, [this] { ukaz(); });
+    connect(CheckBoxA91, &QCheckBox::toggled, this, [this] {
+        btnKorVyp->setVisible(CheckBoxA91->isChecked());
+        ukaz();
+    });
     connect(CheckBoxA92, &QCheckBox::toggled, this, [this] { CheckBoxA92Click(); });
     connect(CheckBoxA93, &QCheckBox::toggled, this, [this] { CheckBoxA92Click(); });
 }
@@ -235,6 +239,7 @@ void TStrankaVykazu::btnVypocetVykClick()
     ZapisParam(TH002.CU, QStringLiteral("VYKAZ_NULR"), CheckBoxA93->isChecked() ? QStringLiteral("A") : QStringLiteral("N"));
     for (const QString& r : vysledek_.prubeh) MemoA941->appendPlainText(r);
     btnVystupDat->setEnabled(true);
+    btnKorVyp->setEnabled(true);
     ukaz();
     if (vysledek_.chybaVykazu) {
         PageControlA91->setCurrentWidget(PageControlA92);
@@ -487,4 +492,26 @@ void TStrankaVykazu::btnVystupDatClick()
     }
     ZapisParam(TH002.CU, QStringLiteral("EXPVYKEPO1"), soubor);
     ui::ShowMessage(QStringLiteral("Byl zapsán soubor ") + soubor);
+}
+
+void TStrankaVykazu::btnKorVypClick()
+{
+    // The row chosen beforehand through the grid's menu and the correction
+    // dialog are not built yet: the correction goes to the current row.
+    const int i = CRDBGridA91->currentRow();
+    if (i < 0 || !CRDBGridA91->item(i, 0)) return;
+    const int radek = CRDBGridA91->item(i, 0)->text().toInt();
+    vykazy::Nastaveni n;
+    n.typOrg = TH002.TypOrg.str().trimmed();
+    n.rok = TU001.Rok;
+    const vykazy::KorekceRadku k = vykazy::PripravKorekci(vysledek_.rozvaha, n, radek);
+    if (!k.zprava.isEmpty()) {
+        ui::ShowMessage(k.zprava);
+        return;
+    }
+    if (k.otazka.isEmpty() || !ui::Question(k.otazka)) return;
+    vykazy::ProvedKorekci(vysledek_.rozvaha, n, vysledek_.souhrn, radek, k.castka);
+    ukaz();
+    ui::ShowMessage(QStringLiteral("Korekce včetně nápočtu hodnot byla provedena !"));
+    CRDBGridA91->setFocus();
 }

@@ -58,6 +58,7 @@ public:
     void btnNaplnTisiceMRClick();
     void btnVypocetMRClick();
     void btnVystupDatClick();
+    void btnKorVypClick();
 
     const vykazy::Vysledek& vysledek() const { return vysledek_; }
 

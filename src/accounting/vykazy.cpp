@@ -297,6 +297,36 @@ void NapocetTisicu(Vykaz& rozvaha, const Nastaveni& n, Souhrn& s, Vysledek* v)
     souhrnRozvahy(rozvaha, n, s);
 }
 
+KorekceRadku PripravKorekci(Vykaz& rozvaha, const Nastaveni& n, int radek)
+{
+    KorekceRadku k;
+    const RozdilAP d = RozdilAktivPasiv(rozvaha, n);
+    if (d.rozdil == Currency()) {
+        k.zprava = QStringLiteral("Aktiva a pasiva jsou shodná !\rKorekce výpočtu není zapotřebí !");
+        return k;
+    }
+    const Radek* r = rozvaha.najdi(radek);
+    if (!r) return k;
+    if (r->nap == 1) {
+        k.zprava = QStringLiteral("Vybraný řádek č.%1 je nápočtový !\r"
+                                  "Korekci musíte provést na řádku, který není nápočtový !").arg(radek);
+        return k;
+    }
+    const bool aktiva = n.typOrg == QLatin1String("1") ? radek < d.pasivaRadek : radek <= d.aktivaRadek;
+    const bool odecist = (aktiva && d.rozdil > Currency()) || (!aktiva && d.rozdil < Currency());
+    k.otazka = QStringLiteral("Rozdíl aktiv a pasiv (%1 tis.Kč)\rbude %2 řádku č.%3!")
+                   .arg(d.rozdil.toString(0), odecist ? QStringLiteral("odečten od") : QStringLiteral("připočten k"))
+                   .arg(radek);
+    k.castka = aktiva ? -d.rozdil : d.rozdil;
+    return k;
+}
+
+void ProvedKorekci(Vykaz& rozvaha, const Nastaveni& n, Souhrn& s, int radek, Currency castka)
+{
+    if (Radek* r = rozvaha.najdi(radek)) r->ct[0] += castka;
+    NapocetTisicu(rozvaha, n, s);
+}
+
 Vysledek Spocti(const Vstup& v)
 {
     Vysledek out;

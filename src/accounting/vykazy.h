@@ -148,6 +148,17 @@ Vysledek VypocetVykazu(db::Transaction& t, db::Transaction& obraty, const Nastav
 // the rows and links of the open year; the abridged filter does not apply.
 Vysledek VypocetMinulehoRoku(db::Transaction& t, db::Transaction& archiv, const Nastaveni& n, const KontextU053& kMinuly);
 
+// A manual correction of the thousands onto one balance-sheet row: what to
+// tell the user (`zprava`, nothing to do) or to ask (`otazka`), and the amount
+// the row's column 1 in thousands receives when the user agrees.
+struct KorekceRadku {
+    QString zprava, otazka;
+    Currency castka;
+};
+KorekceRadku PripravKorekci(Vykaz& rozvaha, const Nastaveni& n, int radek);
+// Adds the amount to column 1 in thousands of the row and sums the thousands again.
+void ProvedKorekci(Vykaz& rozvaha, const Nastaveni& n, Souhrn& s, int radek, Currency castka);
+
 // Reading the rows and links from the firm database.
 std::vector<Radek> NactiRadky(db::Transaction& t, int typ);
 std::map<QString, Vazby> NactiVazby(db::Transaction& t);

@@ -93,6 +93,13 @@ TEST(UzivatelVykazy, StatementsOfThePostedYearAreComputedFromTheMenu)
     EXPECT_EQ(radekMrizky(s->CRDBGridA91, 9), QStringLiteral("1.00 0.00 0.00"));
     EXPECT_EQ(radekMrizky(s->CRDBGridA92, 1), QStringLiteral("2.00 0.00 0.00"));
 
+    // The correction in thousands is offered while the thousands are shown.
+    ASSERT_TRUE(s->btnKorVyp->isVisible());
+    s->CRDBGridA91->setCurrentCell(0, 0);
+    program.odpovedi().clear();
+    QTest::mouseClick(s->btnKorVyp, Qt::LeftButton);
+    EXPECT_EQ(program.odpovedi().texts().size(), 1);
+
     // The tax return of the computed statements, saved where the user chooses.
     QTemporaryDir dir;
     const QString soubor = dir.filePath(QStringLiteral("dppo.xml"));

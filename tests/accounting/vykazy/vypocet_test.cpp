@@ -200,3 +200,36 @@ TEST(Vykazy, AutomaticThousandsCorrectionBalancesTheBalanceSheet)
     EXPECT_EQ(r.souhrn.pasivaT, Currency());
     EXPECT_EQ(r.korekce, -1);
 }
+
+TEST(Vykazy, ManualCorrectionOfTheThousandsOnAnAssetRow)
+{
+    // Assets row 1 (net column) with the leaf 15, liabilities row 78 with the
+    // leaf 79: 1 000 against 3 000 crowns, so the liabilities are 2 thousand above.
+    std::vector<Radek> roz{radek(1, 0, "", "A"), radek(15, 1), radek(16, 1), radek(78), radek(79, 78)};
+    Vstup v = vstup(roz, {}, {ucet("211000", "1000"), ucet("411000", "0", "3000")},
+                    {{"211000", rozvahaVazba(15, 2, 1)}, {"411000", rozvahaVazba(79, 1, 1)}});
+    Vysledek r = Spocti(v);
+    ASSERT_EQ(RozdilAktivPasiv(r.rozvaha, v.nastaveni).rozdil, kc("-2"));
+
+    struct Pripad { int radek; const char* zprava; const char* otazka; const char* castka; };
+    const Pripad pripady[] = {
+        {1, "Vybraný řádek č.1 je nápočtový !\rKorekci musíte provést na řádku, který není nápočtový !", "", "0"},
+        {15, "", "Rozdíl aktiv a pasiv (-2 tis.Kč)\rbude připočten k řádku č.15!", "2"},
+        {79, "", "Rozdíl aktiv a pasiv (-2 tis.Kč)\rbude odečten od řádku č.79!", "-2"},
+    };
+    for (const Pripad& p : pripady) {
+        const KorekceRadku k = PripravKorekci(r.rozvaha, v.nastaveni, p.radek);
+        EXPECT_EQ(k.zprava, QString::fromUtf8(p.zprava)) << p.radek;
+        EXPECT_EQ(k.otazka, QString::fromUtf8(p.otazka)) << p.radek;
+        EXPECT_EQ(k.castka, kc(p.castka)) << p.radek;
+    }
+    const KorekceRadku k = PripravKorekci(r.rozvaha, v.nastaveni, 15);
+    ProvedKorekci(r.rozvaha, v.nastaveni, r.souhrn, 15, k.castka);
+    EXPECT_EQ(r.rozvaha.najdi(15)->ct[0], kc("3"));
+    EXPECT_EQ(r.rozvaha.najdi(15)->ck[0], kc("1000"));   // the crowns stay as computed
+    EXPECT_EQ(r.souhrn.aktivaT, kc("3"));
+    EXPECT_EQ(r.souhrn.pasivaT, kc("3"));
+    EXPECT_EQ(r.souhrn.aktiva, kc("1000"));
+    EXPECT_EQ(PripravKorekci(r.rozvaha, v.nastaveni, 15).zprava,
+              QStringLiteral("Aktiva a pasiva jsou shodná !\rKorekce výpočtu není zapotřebí !"));
+}
