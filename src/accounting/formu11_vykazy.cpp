@@ -14,6 +14,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include "accounting/hlavnikniha.h"
+#include "accounting/filtryrozboru.h"
+#include "shared/text/filtryklaves.h"
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include "accounting/zustatky.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
@@ -171,6 +175,7 @@ TStrankaVykazu::TStrankaVykazu(QWidget* parent) : QWidget(parent)
     PageControlA91->addTab(PageControlA92, QStringLiteral("Kontrolní sestavy"));
     l->addWidget(PageControlA91, 1);
 
+    for (QLineEdit* e : {DBEditA91, DBEditA92, DBEditA93, DBEditA94}) e->installEventFilter(this);
     connect(btnVystupDat, &QPushButton::clicked, this, [this] { btnVystupDatClick(); });
     connect(btnKorVyp, &QPushButton::clicked, this, [this] { btnKorVypClick(); });
     connect(btnVypocetVyk, &QPushButton::clicked, this, [this] { btnVypocetVykClick(); });
@@ -190,7 +195,7 @@ void TStrankaVykazu::TabSheet9Show()
     const QString o1 = VratParam(TH002.CU, QStringLiteral("VY") + rok + QStringLiteral("OB1"));
     const QString o2 = VratParam(TH002.CU, QStringLiteral("VY") + rok + QStringLiteral("OB2"));
     DBEditA91->setText(cisloObdobi(o1) > 0 ? o1.trimmed() : QString::number(TU001.Rok * 100 + 1));
-    DBEditA92->setText(cisloObdobi(o2) > 0 ? o2.trimmed() : QString::number(TU001.Rok * 100 + 12));
+    DBEditA92->setText(cisloObdobi(o2) > 0 ? o2.trimmed() : QString::number(TU001.Obdobi > 0 ? TU001.Obdobi : TU001.Rok * 100 + 12));
     const QSignalBlocker b1(CheckBoxA91), b2(CheckBoxA92), b3(CheckBoxA93);
     CheckBoxA91->setChecked(VratParam(TH002.CU, QStringLiteral("VYKAZ_ZAOK")).trimmed() == QLatin1String("A"));
     const QString typOrg = TH002.TypOrg.str().trimmed();
@@ -514,4 +519,47 @@ void TStrankaVykazu::btnKorVypClick()
     ukaz();
     ui::ShowMessage(QStringLiteral("Korekce včetně nápočtu hodnot byla provedena !"));
     CRDBGridA91->setFocus();
+}
+
+bool TStrankaVykazu::eventFilter(QObject* o, QEvent* e)
+{
+    auto* edit = qobject_cast<QLineEdit*>(o);
+    if (!edit) return QWidget::eventFilter(o, e);
+    const bool obdobi = edit == DBEditA91 || edit == DBEditA92;
+    switch (e->type()) {
+    case QEvent::FocusIn:
+        edit->setStyleSheet(QStringLiteral("background: #A6CAF0;"));
+        break;
+    case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+        if (!k->text().isEmpty() && !obdobi) {
+            QChar c = k->text().at(0);
+            FiltrujDatum(edit, c);
+            if (c.isNull()) return true;
+        }
+        break;
+    }
+    case QEvent::FocusOut: {
+        const auto duvod = static_cast<QFocusEvent*>(e)->reason();
+        // A message box of the check itself takes the focus: no second check.
+        if (kontroluji_ || duvod == Qt::ActiveWindowFocusReason || duvod == Qt::PopupFocusReason) break;
+        edit->setStyleSheet(QString());
+        if (!obdobi) break;
+        const auto k = filtryrozboru::ZkontrolujObdobi(edit->text(), edit == DBEditA91, TU001.Rok,
+                                                        TU001.Obdobi > 0 ? TU001.Obdobi : TU001.Rok * 100 + 1);
+        if (k.zpravy.isEmpty()) break;
+        kontroluji_ = true;
+        for (const QString& z : k.zpravy) ui::ShowMessage(z);
+        edit->setText(QString::number(k.hodnota));
+        kontroluji_ = false;
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(o, e);
 }

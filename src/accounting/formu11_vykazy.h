@@ -62,6 +62,10 @@ public:
 
     const vykazy::Vysledek& vysledek() const { return vysledek_; }
 
+protected:
+    // The range edits' enter, key, exit handlers.
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void ukaz();
     void ukazVykaz(QTableWidget* g, const vykazy::Vykaz& v);
@@ -71,5 +75,6 @@ private:
     bool pravoOprav() const;
     void zapisMinule(const std::function<TVysledekUkonu(TProvadecUkonu&)>& ukon, const QString& hotovo = {});
     bool pripraveno_ = false;
+    bool kontroluji_ = false;
     vykazy::Vysledek vysledek_;
 };

@@ -120,7 +120,7 @@ TEST(UzivatelVykazy, StatementsOfThePostedYearAreComputedFromTheMenu)
               QString::number(den.year() * 100 + 13));
 }
 
-TEST(UzivatelVykazy, ALetterInThePeriodIsRefusedWithAMessage)
+TEST(UzivatelVykazy, ABadPeriodIsCorrectedWhenTheEditIsLeft)
 {
     UzivatelskyProgram program;
     ASSERT_TRUE(program.menu({QStringLiteral("Účetnictví"), QStringLiteral("Účetní deník")}));
@@ -129,12 +129,23 @@ TEST(UzivatelVykazy, ALetterInThePeriodIsRefusedWithAMessage)
     program.odpovedi().clear();
     TStrankaVykazu* s = okno->findChild<TStrankaVykazu*>();
     okno->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentWidget(s);
-    for (const char* spatne : {"2024x1", "202491"}) {
-        s->DBEditA92->setFocus();
+    UzivatelskyProgram::zpracujUdalosti();
+    const int rok = TH002.Rok.str().trimmed().toInt();
+    const QString roku = QStringLiteral("Chybně zadané období - rok musí být %1 !").arg(rok);
+    struct Pripad { QString text; QStringList zpravy; int hodnota; };
+    const Pripad pripady[] = {
+        {QString::number(rok * 100 + 91), {QStringLiteral("Chybně zadané období - měsíc musí max. 90 !")}, rok * 100 + 90},
+        {QStringLiteral("%1x1").arg(rok), {roku, QStringLiteral("Chybně zadané období - měsíc musí min. 1 !")}, rok * 100 + 1},
+        {QString::number(rok * 100 + 13), {}, rok * 100 + 13},
+    };
+    for (const Pripad& p : pripady) {
+        UzivatelskyProgram::klikni(s->DBEditA92);
         s->DBEditA92->selectAll();
-        UzivatelskyProgram::pis(QString::fromLatin1(spatne));
-        QTest::mouseClick(s->btnVypocetVyk, Qt::LeftButton);
-        EXPECT_TRUE(program.odpovedi().saw(QStringLiteral("Chybně zadané období !"))) << spatne;
+        UzivatelskyProgram::pis(p.text);
+        UzivatelskyProgram::klavesa(Qt::Key_Return);   // Enter moves on, leaving the edit
+        UzivatelskyProgram::zpracujUdalosti();
+        EXPECT_EQ(program.odpovedi().texts(), p.zpravy) << p.text.toStdString();
+        EXPECT_EQ(s->DBEditA92->text(), QString::number(p.hodnota)) << p.text.toStdString();
         program.odpovedi().clear();
     }
 }
