@@ -15,7 +15,7 @@ struct UpgradeVykazu : testsupport::PripojenaInstalace {};
 
 TEST_F(UpgradeVykazu, SumRowsOfTheOldShapeMoveToTheSecondStepOnce)
 {
-    const int predDat = 562;   // the firm version before the statement rows' second step
+    const int predDat = 563;   // the firm version before the statement rows' second step
     const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
     ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 'd', predDat));
     db::Database& d = datDb();
