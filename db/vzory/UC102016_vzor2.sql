@@ -1,22 +1,23 @@
 -- Statement rows of a non-profit organisation (organisation type 2), abridged:
 -- TYP 11 balance sheet, TYP 12 profit and loss in the form from 2016 on;
--- KROK1 names the row the row's value is added to.
+-- KROK1 names the row a leaf row's value is added to, KROK2 the row a sum
+-- row's total is added to (a step adds the values after the step before).
 
-INSERT INTO UC10 (TYP, RADEK, TXT1, TXT2, ZK, KROK1, ZN1) VALUES (11, 1, 'A.', 'Dlouhodobý majetek celkem', 'A', '11', NULL);
+INSERT INTO UC10 (TYP, RADEK, TXT1, TXT2, ZK, KROK2, ZN2) VALUES (11, 1, 'A.', 'Dlouhodobý majetek celkem', 'A', '11', NULL);
 INSERT INTO UC10 (TYP, RADEK, TXT1, TXT2, ZK, KROK1, ZN1) VALUES (11, 2, 'A.I.', 'Dlouhodobý nehmotný majetek celkem', 'A', '1', NULL);
 INSERT INTO UC10 (TYP, RADEK, TXT1, TXT2, ZK, KROK1, ZN1) VALUES (11, 3, 'A.II.', 'Dlouhodobý hmotný majetek celkem', 'A', '1', NULL);
 INSERT INTO UC10 (TYP, RADEK, TXT1, TXT2, ZK, KROK1, ZN1) VALUES (11, 4, 'A.III.', 'Dlouhodobý finanční majetek celkem', 'A', '1', NULL);
 INSERT INTO UC10 (TYP, RADEK, TXT1, TXT2, ZK, KROK1, ZN1) VALUES (11, 5, 'A.IV.', 'Oprávky k dlouhodobému majetku celkem', 'A', '1', NULL);
-INSERT INTO UC10 (TYP, RADEK, TXT1, TXT2, ZK, KROK1, ZN1) VALUES (11, 6, 'B.', 'Krátkodobý majetek celkem', 'A', '11', NULL);
+INSERT INTO UC10 (TYP, RADEK, TXT1, TXT2, ZK, KROK2, ZN2) VALUES (11, 6, 'B.', 'Krátkodobý majetek celkem', 'A', '11', NULL);
 INSERT INTO UC10 (TYP, RADEK, TXT1, TXT2, ZK, KROK1, ZN1) VALUES (11, 7, 'B.I.', 'Zásoby celkem', 'A', '6', NULL);
 INSERT INTO UC10 (TYP, RADEK, TXT1, TXT2, ZK, KROK1, ZN1) VALUES (11, 8, 'B.II.', 'Pohledávky celkem', 'A', '6', NULL);
 INSERT INTO UC10 (TYP, RADEK, TXT1, TXT2, ZK, KROK1, ZN1) VALUES (11, 9, 'B.III.', 'Krátkodobý finanční majetek celkem', 'A', '6', NULL);
 INSERT INTO UC10 (TYP, RADEK, TXT1, TXT2, ZK, KROK1, ZN1) VALUES (11, 10, 'B.IV.', 'Jiná aktiva celkem', 'A', '6', NULL);
 INSERT INTO UC10 (TYP, RADEK, TXT1, TXT2, ZK, KROK1, ZN1) VALUES (11, 11, NULL, 'AKTIVA CELKEM', 'A', NULL, NULL);
-INSERT INTO UC10 (TYP, RADEK, TXT1, TXT2, ZK, KROK1, ZN1) VALUES (11, 12, 'A.', 'Vlastní zdroje celkem', 'A', '20', NULL);
+INSERT INTO UC10 (TYP, RADEK, TXT1, TXT2, ZK, KROK2, ZN2) VALUES (11, 12, 'A.', 'Vlastní zdroje celkem', 'A', '20', NULL);
 INSERT INTO UC10 (TYP, RADEK, TXT1, TXT2, ZK, KROK1, ZN1) VALUES (11, 13, 'A.I.', 'Jmění celkem', 'A', '12', NULL);
 INSERT INTO UC10 (TYP, RADEK, TXT1, TXT2, ZK, KROK1, ZN1) VALUES (11, 14, 'A.II.', 'Výsledek hospodaření celkem', 'A', '12', NULL);
-INSERT INTO UC10 (TYP, RADEK, TXT1, TXT2, ZK, KROK1, ZN1) VALUES (11, 15, 'B.', 'Cizí zdroje celkem', 'A', '20', NULL);
+INSERT INTO UC10 (TYP, RADEK, TXT1, TXT2, ZK, KROK2, ZN2) VALUES (11, 15, 'B.', 'Cizí zdroje celkem', 'A', '20', NULL);
 INSERT INTO UC10 (TYP, RADEK, TXT1, TXT2, ZK, KROK1, ZN1) VALUES (11, 16, 'B.I.', 'Rezervy celkem', 'A', '15', NULL);
 INSERT INTO UC10 (TYP, RADEK, TXT1, TXT2, ZK, KROK1, ZN1) VALUES (11, 17, 'B.II.', 'Dlouhodobé závazky celkem', 'A', '15', NULL);
 INSERT INTO UC10 (TYP, RADEK, TXT1, TXT2, ZK, KROK1, ZN1) VALUES (11, 18, 'B.III.', 'Krátkodobé závazky celkem', 'A', '15', NULL);

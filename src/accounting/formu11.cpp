@@ -1,5 +1,6 @@
 // The journal window: making, list modes, caption, detail tabs by type, the row's document shown.
 #include "accounting/formu11.h"
+#include "accounting/formu11_vykazy.h"
 #include "accounting/hlavnikniha.h"
 #include "accounting/hlavniknihapol.h"
 #include "accounting/stavfin.h"
@@ -131,6 +132,11 @@ TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
 
     // The ledger's analysis pages.
     for (const char* nazev : {"Obraty účtů", "Saldokonto", "Účetní výkazy", "Počáteční stav", "Rozpočet"}) {
+        if (QString::fromUtf8(nazev) == QStringLiteral("Účetní výkazy")) {
+            StrankaVykazu = new TStrankaVykazu;
+            PageControl1->addTab(StrankaVykazu, QString::fromUtf8(nazev));
+            continue;
+        }
         auto* s = new QWidget;
         auto* l = new QVBoxLayout(s);
         auto* t = new QLabel(QStringLiteral("Rozbory účetního deníku budou doplněny později."), s);
@@ -145,6 +151,7 @@ TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
         if (PageControl1->currentIndex() == 1 && !porizuje() && !hledam) DetailSetFocus();
     });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int p) {
+        if (PageControl1->widget(p) == StrankaVykazu) StrankaVykazu->TabSheet9Show();
         if (porizuje()) return;
         btnNova->setEnabled(p == 0 || p == 1);
         btnOpravit->setEnabled(p == 0 || p == 1 || p == 5 || p == 6);

@@ -36,6 +36,7 @@ class QPushButton;
 class QLayout;
 class QThread;
 class MemTableModel;
+class TStrankaVykazu;
 struct RadekVypisuZauct;
 
 // Opens the journal book from the menu (or brings it to the front).
@@ -218,6 +219,7 @@ public:
     // The list under the cash header: the book's unposted documents (Enter
     // takes one), then the lines of the document taken.
     QTableWidget* DBGrid52 = nullptr;
+    TStrankaVykazu* StrankaVykazu = nullptr;   // the page "Účetní výkazy"
     void NactiPokladniDoklady();
     void NactiPolozkyPokladny();
     // The document into the header, then its posting.

@@ -1,0 +1,188 @@
+// The statements page of the journal as a bookkeeper opens it on a fresh
+// installation: "Účetnictví → Účetní deník", the page "Účetní výkazy", the
+// period typed and "Výpočet" clicked; then the rows, totals and control sets.
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest/QTest>
+#include "accounting/formu11.h"
+#include "accounting/formu11_vykazy.h"
+#include "platform/db/database.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/records/parametry.h"
+#include "shell/formh01.h"
+#include "support/pripojeni.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+
+namespace {
+
+using testsupport::UzivatelskyProgram;
+
+QString radekMrizky(QTableWidget* g, int radek)
+{
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (g->item(r, 0) && g->item(r, 0)->text() == QString::number(radek)) {
+            QStringList s;
+            for (int c = 3; c <= 5; ++c) s << g->item(r, c)->text();
+            return s.join(QLatin1Char(' '));
+        }
+    return QStringLiteral("missing");
+}
+
+}  // namespace
+
+TEST(UzivatelVykazy, StatementsOfThePostedYearAreComputedFromTheMenu)
+{
+    UzivatelskyProgram program;
+    ASSERT_TRUE(program.menu({QStringLiteral("Účetnictví"), QStringLiteral("Účetní deník")}));
+    auto* okno = program.h01().findChild<TFormU11*>(QStringLiteral("FormU11"));
+    ASSERT_TRUE(okno);
+    program.odpovedi().clear();
+    db::Database& d = DataModule1->pFIBDBData;
+    // Two accounts of the fresh chart linked into the fresh statement rows: a
+    // bank account into the assets and a revenue into the profit and loss; the
+    // expense account keeps its template links (none) and is reported.
+    testsupport::proved(d, "update HC01 set ROAK = 9, ROPAK = '2', ROS = '1' where UCET = '221000'");
+    testsupport::proved(d, "update HC01 set VY = 1, VYP = '1' where UCET = '602000'");
+    const QDate den = QDate::currentDate();
+    const int obdobi = den.year() * 100 + den.month();
+    testsupport::proved(d, "insert into H052 (ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, UCETM, UCETD, KC)"
+                           " values ('U1', 1, 1, :P1, :P2, '221000', '602000', 1500.40)", {den, obdobi});
+    testsupport::proved(d, "insert into H052 (ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, UCETM, UCETD, KC)"
+                           " values ('U1', 2, 1, :P1, :P2, '501000', '221000', 300)", {den, obdobi});
+
+    QTabWidget* stranky = okno->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    ASSERT_TRUE(stranky);
+    TStrankaVykazu* s = okno->findChild<TStrankaVykazu*>();
+    ASSERT_TRUE(s);
+    stranky->setCurrentWidget(s);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(s->btnVystupDat->isEnabled());
+    UzivatelskyProgram::klikni(s->DBEditA91);
+    s->DBEditA91->selectAll();
+    UzivatelskyProgram::pis(QString::number(den.year() * 100 + 1));
+    UzivatelskyProgram::klikni(s->DBEditA92);
+    s->DBEditA92->selectAll();
+    UzivatelskyProgram::pis(QString::number(den.year() * 100 + 13));
+    QTest::mouseClick(s->CheckBoxA92, Qt::LeftButton);   // the whole statement, not the abridged one
+    if (s->CheckBoxA92->isChecked()) QTest::mouseClick(s->CheckBoxA92, Qt::LeftButton);
+    QTest::mouseClick(s->btnVypocetVyk, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+
+    EXPECT_TRUE(program.odpovedi().saw(QStringLiteral("Při výpočtu výkazu nalezeny chyby číselníků !")))
+        << program.odpovedi().texts().join(" | ").toStdString();
+    EXPECT_EQ(s->PageControlA92->currentIndex(), 1);
+    QStringList chyby;
+    for (int r = 0; r < s->GridA94->rowCount(); ++r) chyby << s->GridA94->item(r, 0)->text() + s->GridA94->item(r, 1)->text();
+    EXPECT_TRUE(chyby.contains(QStringLiteral("5010003"))) << chyby.join(',').toStdString();
+    EXPECT_FALSE(chyby.contains(QStringLiteral("2210002")));
+    // 1 500.40 − 300 on the bank row, summed into the assets total row 1.
+    EXPECT_EQ(radekMrizky(s->CRDBGridA91, 9), QStringLiteral("1200.40 0.00 0.00"));
+    EXPECT_EQ(radekMrizky(s->CRDBGridA91, 1), QStringLiteral("1200.40 0.00 0.00"));
+    EXPECT_EQ(radekMrizky(s->CRDBGridA92, 1), QStringLiteral("1500.40 0.00 0.00"));
+
+    QTest::mouseClick(s->CheckBoxA91, Qt::LeftButton);   // in thousands
+    EXPECT_EQ(radekMrizky(s->CRDBGridA91, 9), QStringLiteral("1.00 0.00 0.00"));
+    EXPECT_EQ(radekMrizky(s->CRDBGridA92, 1), QStringLiteral("2.00 0.00 0.00"));
+
+    // The correction in thousands is offered while the thousands are shown.
+    ASSERT_TRUE(s->btnKorVyp->isVisible());
+    s->CRDBGridA91->setCurrentCell(0, 0);
+    program.odpovedi().clear();
+    QTest::mouseClick(s->btnKorVyp, Qt::LeftButton);
+    EXPECT_EQ(program.odpovedi().texts().size(), 1);
+
+    // The tax return of the computed statements, saved where the user chooses.
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(QStringLiteral("dppo.xml"));
+    program.odpovedi().clear();
+    program.odpovedi().answerFile(soubor);
+    ASSERT_TRUE(s->btnVystupDat->isEnabled());
+    QTest::mouseClick(s->btnVystupDat, Qt::LeftButton);
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << program.odpovedi().texts().join(" | ").toStdString();
+    const QByteArray obsah = f.readAll();
+    EXPECT_TRUE(obsah.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"));
+    EXPECT_TRUE(obsah.contains("<DPPDP9 verzePis=\"01.01\">"));
+    EXPECT_TRUE(obsah.contains("<VetaS kc_dpp_i1=\"1500\" />")) << obsah.toStdString();
+    EXPECT_EQ(VratParam(TH002.CU, QStringLiteral("EXPVYKEPO1")).trimmed(), soubor);
+
+    // The period is remembered for the user.
+    EXPECT_EQ(VratParam(TH002.CU, QStringLiteral("VY") + TH002.Rok.str().trimmed() + QStringLiteral("OB2")).trimmed(),
+              QString::number(den.year() * 100 + 13));
+}
+
+TEST(UzivatelVykazy, ABadPeriodIsCorrectedWhenTheEditIsLeft)
+{
+    UzivatelskyProgram program;
+    ASSERT_TRUE(program.menu({QStringLiteral("Účetnictví"), QStringLiteral("Účetní deník")}));
+    auto* okno = program.h01().findChild<TFormU11*>(QStringLiteral("FormU11"));
+    ASSERT_TRUE(okno);
+    program.odpovedi().clear();
+    TStrankaVykazu* s = okno->findChild<TStrankaVykazu*>();
+    okno->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentWidget(s);
+    UzivatelskyProgram::zpracujUdalosti();
+    const int rok = TH002.Rok.str().trimmed().toInt();
+    const QString roku = QStringLiteral("Chybně zadané období - rok musí být %1 !").arg(rok);
+    struct Pripad { QString text; QStringList zpravy; int hodnota; };
+    const Pripad pripady[] = {
+        {QString::number(rok * 100 + 91), {QStringLiteral("Chybně zadané období - měsíc musí max. 90 !")}, rok * 100 + 90},
+        {QStringLiteral("%1x1").arg(rok), {roku, QStringLiteral("Chybně zadané období - měsíc musí min. 1 !")}, rok * 100 + 1},
+        {QString::number(rok * 100 + 13), {}, rok * 100 + 13},
+    };
+    for (const Pripad& p : pripady) {
+        UzivatelskyProgram::klikni(s->DBEditA92);
+        s->DBEditA92->selectAll();
+        UzivatelskyProgram::pis(p.text);
+        UzivatelskyProgram::klavesa(Qt::Key_Return);   // Enter moves on, leaving the edit
+        UzivatelskyProgram::zpracujUdalosti();
+        EXPECT_EQ(program.odpovedi().texts(), p.zpravy) << p.text.toStdString();
+        EXPECT_EQ(s->DBEditA92->text(), QString::number(p.hodnota)) << p.text.toStdString();
+        program.odpovedi().clear();
+    }
+}
+
+TEST(UzivatelVykazy, PriorYearThousandsAreFilledFromTheirPage)
+{
+    UzivatelskyProgram program;
+    ASSERT_TRUE(program.menu({QStringLiteral("Účetnictví"), QStringLiteral("Účetní deník")}));
+    auto* okno = program.h01().findChild<TFormU11*>(QStringLiteral("FormU11"));
+    ASSERT_TRUE(okno);
+    program.odpovedi().clear();
+    db::Database& d = DataModule1->pFIBDBData;
+    // Last year's values as the previous year's statements left them.
+    testsupport::proved(d, "update UC10 set MR1 = 1500, MR2 = -1500 where TYP = 1 and RADEK = 9");
+    TStrankaVykazu* s = okno->findChild<TStrankaVykazu*>();
+    ASSERT_TRUE(s);
+    okno->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentWidget(s);
+    UzivatelskyProgram::zpracujUdalosti();
+    s->PageControlA91->setCurrentIndex(2);
+    if (s->CheckBoxA92->isChecked()) QTest::mouseClick(s->CheckBoxA92, Qt::LeftButton);
+    program.odpovedi().answer(ui::Yes);
+    QTest::mouseClick(s->btnNaplnTisiceMR, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(program.odpovedi().saw(QStringLiteral("Hodnoty v tisících byly naplněny !")))
+        << program.odpovedi().texts().join(" | ").toStdString();
+    EXPECT_EQ(testsupport::orezaneRadky(d, "select cast(MT1 as integer), cast(MT2 as integer) from UC10 where TYP = 1 and RADEK = 9"),
+              QStringList{QStringLiteral("2|-2")});
+    // A fresh installation has no database of last year: nothing changes.
+    program.odpovedi().clear();
+    program.odpovedi().answer(ui::Yes);
+    QTest::mouseClick(s->btnVypocetMR, Qt::LeftButton);
+    EXPECT_TRUE(program.odpovedi().saw(QStringLiteral("Databáze roku %1 nebyla nalezena !").arg(TH002.Rok.str().trimmed().toInt() - 1)))
+        << program.odpovedi().texts().join(" | ").toStdString();
+    EXPECT_EQ(testsupport::orezaneRadky(d, "select cast(MR1 as integer), cast(MT1 as integer) from UC10 where TYP = 1 and RADEK = 9"),
+              QStringList{QStringLiteral("1500|2")});
+    bool videt = false;
+    for (int r = 0; r < s->CRDBGridA93->rowCount(); ++r)
+        if (s->CRDBGridA93->item(r, 0)->text() == QLatin1String("9")) videt = s->CRDBGridA93->item(r, 5)->text() == QLatin1String("2.00");
+    EXPECT_TRUE(videt);
+}
