@@ -16,6 +16,7 @@
 #include "support/fixtures.h"
 #include "support/pripojeni.h"
 #include "support/prostredi.h"
+#include "rokytest.h"
 
 using testsupport::proved;
 
@@ -54,11 +55,8 @@ void osnovaPolozek(db::Database& d)
         proved(d, "insert into HC01 (UCET, TYP, NAZEVUCTU) values (:P1, :P2, :P3)", {ucet, typ, nazev});
 }
 
-struct HKPolozky : testsupport::PripojenaInstalace {
+struct HKPolozky : testsupport::PripojenaInstalace, RokyTest {
     MemTable u051{QStringLiteral("U051")}, u053{QStringLiteral("U053")};
-    std::map<int, std::unique_ptr<testsupport::TempDatabase>> roky;
-    std::unique_ptr<db::Database> otevreny;
-    std::map<int, std::unique_ptr<db::Database>> pripojene;
 
     void SetUp() override
     {
@@ -66,34 +64,9 @@ struct HKPolozky : testsupport::PripojenaInstalace {
         osnovaPolozek(datDb());
     }
 
-    KontextU053 kontext()
-    {
-        KontextU053 k;
-        k.rok = 2024;
-        k.datum0101 = QDate(2024, 1, 1);
-        k.datum3112 = QDate(2024, 12, 31);
-        k.obdobiData = [](const QDate& d) { return d.year() * 100 + d.month(); };
-        k.otevriRok = [this](int rok) -> db::Database* {
-            otevreny.reset();
-            auto it = roky.find(rok);
-            if (rok == 0 || it == roky.end()) return nullptr;
-            try {
-                otevreny = it->second->connect();
-            } catch (const std::exception&) {
-                return nullptr;
-            }
-            return otevreny.get();
-        };
-        return k;
-    }
+    KontextU053 kontext() { return kontextRoku2024(); }
 
-    db::Database& rok(int r)
-    {
-        roky[r] = std::make_unique<testsupport::TempDatabase>(QStringLiteral("DATA.FDB"));
-        pripojene[r] = roky[r]->connect();
-        osnovaPolozek(*pripojene[r]);
-        return *pripojene[r];
-    }
+    db::Database& rok(int r) { return novyRok(r, osnovaPolozek); }
 
     static VolbyHKPol volby(const char* od = "202401", const char* po = "202412")
     {

@@ -13,6 +13,7 @@
 #include "support/fixtures.h"
 #include "support/pripojeni.h"
 #include "support/prostredi.h"
+#include "rokytest.h"
 
 using testsupport::kc;
 using testsupport::proved;
@@ -49,11 +50,9 @@ void osnova(db::Database& d)
         proved(d, "insert into HC01 (UCET, TYP, NAZEVUCTU) values (:P1, :P2, :P3)", {ucet, typ, nazev});
 }
 
-struct Vypocet : testsupport::PripojenaInstalace {
+struct Vypocet : testsupport::PripojenaInstalace, RokyTest {
     MemTable u053;
     db::Database& firma() { return datDb(); }
-    std::map<int, std::unique_ptr<testsupport::TempDatabase>> roky;
-    std::unique_ptr<db::Database> otevreny;
 
     void SetUp() override
     {
@@ -63,34 +62,12 @@ struct Vypocet : testsupport::PripojenaInstalace {
 
     KontextU053 kontext()
     {
-        KontextU053 k;
-        k.rok = 2024;
-        k.datum0101 = QDate(2024, 1, 1);
-        k.datum3112 = QDate(2024, 12, 31);
+        KontextU053 k = kontextRoku2024();
         k.typOrg = QStringLiteral("2");
-        k.obdobiData = [](const QDate& d) { return d.year() * 100 + d.month(); };
-        k.otevriRok = [this](int rok) -> db::Database* {
-            otevreny.reset();
-            auto it = roky.find(rok);
-            if (rok == 0 || it == roky.end()) return nullptr;
-            try {
-                otevreny = it->second->connect();
-            } catch (const std::exception&) {
-                return nullptr;
-            }
-            return otevreny.get();
-        };
         return k;
     }
 
-    db::Database& rok(int r)
-    {
-        roky[r] = std::make_unique<testsupport::TempDatabase>(QStringLiteral("DATA.FDB"));
-        k_[r] = roky[r]->connect();
-        osnova(*k_[r]);
-        return *k_[r];
-    }
-    void zavriRoky() { k_.clear(); }
+    db::Database& rok(int r) { return novyRok(r, osnova); }
 
     VysledekU053 spocti(const ParametryU053& p)
     {
@@ -114,7 +91,6 @@ struct Vypocet : testsupport::PripojenaInstalace {
 
 private:
     int typ_ = 0;
-    std::map<int, std::unique_ptr<db::Database>> k_;
 };
 
 ParametryU053 rozsah(int od, int po)
