@@ -2,6 +2,7 @@
 #include "payroll/pravidla.h"
 #include "payroll/formm01_parametry.h"
 #include "payroll/formm11.h"
+#include "payroll/formm13.h"
 #include "payroll/formm14.h"
 #include <QDate>
 #include "books/pravidlaknih.h"
@@ -40,6 +41,8 @@ void RegistrujKnihyMezd()
     RegistrujPersonalistiku();
     // "Absence".
     RegistrujAbsence();
+    // "Pořízení mezd".
+    RegistrujPorizeniMezd();
     // The personnel book: employees who left stay listed for the months the payroll parameters say.
     RegistrujKnihu(QStringLiteral("M020"), {
         .zakladniFiltr =

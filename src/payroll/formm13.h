@@ -1,0 +1,58 @@
+#pragma once
+// "Pořízení mezd": the month's wage items of one employee as one document.
+// The header gives the employee and the entry period, the lines the wage
+// type, days, hours, quantity, rate and amount. The window only shows and
+// edits; the rates, amounts, checks and the write are the service's
+// (payroll/porizenisluzba.h).
+#include <vector>
+#include "books/formh90.h"
+#include "payroll/porizenisluzba.h"
+
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+class TFormM13 : public TFormH90 {
+    Q_OBJECT
+public:
+    TFormM13(TFormH90::Vznik vznik, QWidget* parent = nullptr);
+
+    QLineEdit *EditCPracov = nullptr, *EditPrijmeni = nullptr, *EditJmeno = nullptr, *EditObdobi = nullptr;
+    QTableWidget* GridA13 = nullptr;   // the wage items
+    QLabel* LabelKalendar = nullptr;   // the entry month's day counts
+
+    static const QStringList& Sloupce();
+    int sloupec(const QString& nazev) const { return Sloupce().indexOf(nazev); }
+
+    void DetailSetFocus() override;
+    void StartProhlizeni() override;
+    void StartPorizeni() override;
+    void btnOpravitClick(QObject* sender = nullptr) override;
+    void KontrolaPredZap() override;
+    void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
+    void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+
+    // The employee number left: the employee and his rates into the header.
+    void PracovnikZadan();
+
+protected:
+    // Down past the last line adds a line while an entry or correction runs.
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    THlavickaPorizeni hlavicka_;
+    std::vector<TPolozkaMzdy> polozky_;
+    bool plni_ = false;   // the grid is being filled: its changes are no typing
+
+    void postavStranku();
+    void ukazHlavicku();
+    void ukazRadek(int r);
+    void ukazRadky();
+    void pridejPrazdnyRadek();
+    void bunkaZmenena(int r, int c);
+    void nactiDoklad(qint64 doklad);
+    void povolEditaci(bool ano);
+};
+
+// Registers the book's descriptor on "Mzdy → Pořízení mezd".
+void RegistrujPorizeniMezd();

@@ -1,0 +1,60 @@
+// An installation of an earlier version gets the wage entry book's list query,
+// sort orders and list columns from the system upgrade as the template has
+// them, once, and a list column the installation changed stays its own.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/startup/formh02.h"
+#include "support/fixtures.h"
+#include "support/instalace.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+
+using testsupport::UzivatelskyProgram;
+
+namespace {
+
+const int predKnihouPorizeni = 591;   // before the wage entry book's definitions
+
+QStringList definicePorizeni(db::Database& sys)
+{
+    QStringList out = testsupport::radky(sys, QStringLiteral("select cast(DOTAZ as varchar(1000)), TRIDENI, KLIC1A, KLIC1B, POPIS"
+                                                             " from HCQ1 where TABULKA = 'M140'"));
+    out << testsupport::radky(sys, QStringLiteral("select PORADI, NAZEV, POPIS from HCF4 where TABULKA = 'M140' order by PORADI"));
+    out << testsupport::radky(sys, QStringLiteral("select PORADI, FIELDNAME, TITLECAPTION, WIDTH from HCD1"
+                                                  " where TABULKA = 'M140' and CISLOPC = 0 order by PORADI"));
+    return out;
+}
+
+}   // namespace
+
+TEST(UpgradeKnihyPorizeni, TheUpgradeBringsTheBooksDefinitionsOnceAndKeepsTheInstallationsOwn)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    db::Database& sys = DataModule1->pFIBDBSys;
+    QStringList vzor = definicePorizeni(sys);
+    ASSERT_FALSE(vzor.isEmpty());
+
+    const QString dir = p.instalace().programDir() + QStringLiteral("updatedb/");
+    QDir().mkpath(dir);
+    for (const QString& s : testsupport::skriptyOd('s', predKnihouPorizeni))
+        if (!QFile::exists(dir + s)) ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/") + s), dir + s));
+
+    // an older installation without the book, but with one list column of its own
+    for (const char* t : {"HCQ1", "HCF4", "HCD1"})
+        testsupport::proved(sys, QStringLiteral("delete from %1 where TABULKA = 'M140'").arg(QLatin1String(t)));
+    testsupport::proved(sys, QStringLiteral("insert into HCD1 (CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
+                                            " values (0, 'M140', 30, 'CPRACOV', 'Osobní číslo', 70)"));
+    vzor.replaceInStrings(QStringLiteral("30|CPRACOV|Číslo|50"), QStringLiteral("30|CPRACOV|Osobní číslo|70"));
+    for (int beh = 1; beh <= 2; ++beh) {
+        SCOPED_TRACE(beh);
+        testsupport::proved(sys, QStringLiteral("update HVER set VERZE = :P1"), {predKnihouPorizeni});
+        p.instalace().h02().UpgradeSysDB();
+        EXPECT_EQ(p.instalace().h02().verzeSys, VerzeSysDB);
+        EXPECT_TRUE(p.odpovedi().messages().empty()) << p.odpovedi().texts().join(" | ").toStdString();
+        EXPECT_EQ(definicePorizeni(sys), vzor);
+    }
+}
