@@ -48,58 +48,6 @@ constexpr Sloupec13 kSloupce13[] = {
     {"MNOZPR", "Množství", true},   {"SAZBAMZD", "Sazba", true},   {"KCMZDY", "Kč", false},
 };
 
-// The entry month's calendar: its days, the weekdays and the weekend days.
-void kalendar13(THlavickaPorizeni& h)
-{
-    const QDate prvni(h.Obdobi / 100, h.Obdobi % 100, 1);
-    h.PracDnu = h.Svatku = h.Volnych = h.Dnu = 0;
-    if (!prvni.isValid()) return;
-    h.Dnu = prvni.daysInMonth();
-    for (QDate d = prvni; d.month() == prvni.month(); d = d.addDays(1))
-        if (d.dayOfWeek() <= 5) ++h.PracDnu;
-    h.Volnych = h.Dnu - h.PracDnu;
-    h.Datum = prvni;
-}
-
-// Reading only: the employee's name and rates; false when there is no such employee.
-bool ctiPracovnika13(int cpracov, THlavickaPorizeni& h)
-{
-    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    db::Query q(tr, QStringLiteral("select PRIJMENI, JMENO, STRED, UVAZEK, MESMZDA, HODSAZBA, HODSAZBPRES, PRIPLATKY,"
-                                   " ODMENY, PRUMPP, OSOBNI from M020 where CPRACOV = :CPracov"));
-    q.ParamByName(QStringLiteral("CPracov")).setInteger(cpracov);
-    q.ExecQuery();
-    if (q.Eof()) return false;
-    h.CPracov = cpracov;
-    h.Prijmeni = q.field(0).AsString();
-    h.Jmeno = q.field(1).AsString();
-    h.StredA = q.field(2).AsString();
-    h.Uvazek = q.field(3).AsCurrency();
-    h.MesMzda = q.field(4).AsCurrency();
-    h.HodSazba = q.field(5).AsCurrency();
-    h.HodSazbPres = q.field(6).AsCurrency();
-    h.Priplatky = q.field(7).AsCurrency();
-    h.Odmeny = q.field(8).AsCurrency();
-    h.PrumPP = q.field(9).AsCurrency();
-    h.Osobni = q.field(10).AsCurrency();
-    return true;
-}
-
-// Reading only: the wage type's way of computation and rate into the item; false when unknown.
-bool ctiDruh13(TPolozkaMzdy& p)
-{
-    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    db::Query q(tr, QStringLiteral("select ZPUSVYP, PRIZPREBSAZ, SAZBA, KOEF from MC04 where DRUHMZD = :DruhMzd"));
-    q.ParamByName(QStringLiteral("DruhMzd")).setString(p.DruhMzd);
-    q.ExecQuery();
-    if (q.Eof()) return false;
-    p.ZpusVyp = q.field(0).AsString();
-    p.PrizPrebSaz = q.field(1).AsString();
-    p.Sazba = q.field(2).AsCurrency();
-    p.Koef = q.field(3).AsCurrency() == Currency() ? Currency::fromInt(100) : q.field(3).AsCurrency();
-    return true;
-}
-
 }   // namespace
 
 const QStringList& TFormM13::Sloupce()
@@ -225,7 +173,8 @@ void TFormM13::bunkaZmenena(int r, int c)
     if (s == QLatin1String("DRUHMZD")) {
         p.DruhMzd = t.trimmed().toUpper();
         if (!p.DruhMzd.isEmpty()) {
-            if (!ctiDruh13(p)) {
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            if (!PorizeniSluzba::DruhMzdy(tr, p)) {
                 chyba = Tm13("Neznámý druh mzdy !");
                 p.DruhMzd.clear();
             } else {
@@ -251,37 +200,7 @@ void TFormM13::bunkaZmenena(int r, int c)
 void TFormM13::nactiDoklad(qint64 doklad)
 {
     db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    db::Query q(tr, QStringLiteral("select CPRACOV, OBDOBI, DRUHMZD, DNYVP, HODVP, MNOZPR, SAZBAMZD, KCMZDY, STREDB, ANALB,"
-                                   " ZAKAZKA, VYKON, PRACE, ZUCT, KCVNITROPOD, PHM from M140 where DOKLAD = :Doklad order by ID"));
-    q.ParamByName(QStringLiteral("Doklad")).setInt64(doklad);
-    q.ExecQuery();
-    hlavicka_ = THlavickaPorizeni{};
-    polozky_.clear();
-    for (; !q.Eof(); q.Next()) {
-        if (polozky_.empty()) {
-            hlavicka_.Obdobi = q.field(1).AsInteger();
-            ctiPracovnika13(q.field(0).AsInteger(), hlavicka_);
-        }
-        TPolozkaMzdy p;
-        p.DruhMzd = q.field(2).AsString();
-        p.DnyVP = q.field(3).AsCurrency();
-        p.HodVP = q.field(4).AsCurrency();
-        p.MnozPR = q.field(5).AsCurrency();
-        p.SazbaMzd = q.field(6).AsCurrency();
-        p.KcMzdy = q.field(7).AsCurrency();
-        p.StredB = q.field(8).AsString();
-        p.AnalB = q.field(9).AsString();
-        p.Zakazka = q.field(10).AsString();
-        p.Vykon = q.field(11).AsString();
-        p.Prace = q.field(12).AsString();
-        p.Zuct = q.field(13).AsString();
-        p.KcVnitropod = q.field(14).AsCurrency();
-        p.PHM = q.field(15).AsCurrency();
-        ctiDruh13(p);
-        polozky_.push_back(p);
-    }
-    hlavicka_.Doklad = doklad;
-    kalendar13(hlavicka_);
+    PorizeniSluzba::NactiDoklad(tr, doklad, hlavicka_, polozky_);
     ukazHlavicku();
     ukazRadky();
 }
@@ -295,12 +214,13 @@ void TFormM13::PracovnikZadan()
     const int c = t.toInt(&ok);
     THlavickaPorizeni h;
     h.Obdobi = hlavicka_.Obdobi;
-    if (!ok || !ctiPracovnika13(c, h)) {
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    if (!ok || !PorizeniSluzba::Pracovnik(tr, c, h)) {
         ui::ShowMessage(Tm13("Pracovník č. ") + t + Tm13(" neexistuje !"));
         EditCPracov->setFocus();
         return;
     }
-    kalendar13(h);
+    PorizeniSluzba::Kalendar(h);
     hlavicka_ = h;
     ukazHlavicku();
     EditCPracov->setReadOnly(true);
@@ -340,7 +260,7 @@ void TFormM13::StartPorizeni()
     if (bF2) {
         hlavicka_ = THlavickaPorizeni{};
         hlavicka_.Obdobi = TM002.ObdobiP;
-        kalendar13(hlavicka_);
+        PorizeniSluzba::Kalendar(hlavicka_);
         polozky_.clear();
         ukazHlavicku();
         ukazRadky();

@@ -49,5 +49,15 @@ int Kontrola(const std::vector<TPolozkaMzdy>& polozky, QString& zprava);
 // Writes the document: its items replace those of its number (a new document
 // gets the next number), one history row. Returns the document number.
 qint64 Zapis(TTransakceKnihy& t, const THlavickaPorizeni& h, const std::vector<TPolozkaMzdy>& polozky, bool novy, int cu);
+// The entry month's calendar from the header's period: its days, the
+// weekdays and the weekend days (holidays are not yet counted apart).
+void Kalendar(THlavickaPorizeni& h);
+// The employee's name and rates into the header; false when there is no such employee.
+bool Pracovnik(db::Transaction& tr, int cpracov, THlavickaPorizeni& h);
+// The wage type's way of computation, source of the rate, rate and
+// coefficient into the item; false when the type is unknown.
+bool DruhMzdy(db::Transaction& tr, TPolozkaMzdy& p);
+// A written document: its header and its items in their order.
+void NactiDoklad(db::Transaction& tr, qint64 doklad, THlavickaPorizeni& h, std::vector<TPolozkaMzdy>& polozky);
 
 }   // namespace PorizeniSluzba
