@@ -1,10 +1,10 @@
 #include "payroll/formm13.h"
+#include "payroll/cislamezd.h"
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include "books/popisknihy.h"
@@ -19,24 +19,6 @@
 namespace {
 
 QString Tm13(const char* t) { return QString::fromUtf8(t); }
-
-QString cislo13(Currency c, int des) { return QLocale(QLocale::Czech).toString(c.toDouble(), 'f', des); }
-
-bool ctiCastku13(const QString& t, Currency& c)
-{
-    QString s = t.trimmed();
-    s.remove(QLatin1Char(' '));
-    s.remove(QChar(0x00A0));
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (s.isEmpty()) {
-        c = {};
-        return true;
-    }
-    const auto v = Currency::parse(s);
-    if (!v) return false;
-    c = *v;
-    return true;
-}
 
 struct Sloupec13 {
     const char* nazev;
@@ -131,8 +113,8 @@ void TFormM13::ukazRadek(int r)
     const bool plni = plni_;
     plni_ = true;
     const TPolozkaMzdy& p = polozky_[r];
-    const QString texty[] = {p.DruhMzd, cislo13(p.DnyVP, 2), cislo13(p.HodVP, 2), cislo13(p.MnozPR, 2),
-                             cislo13(p.SazbaMzd, 4), cislo13(p.KcMzdy, 2)};
+    const QString texty[] = {p.DruhMzd, TextCastkyMezd(p.DnyVP, 2), TextCastkyMezd(p.HodVP, 2), TextCastkyMezd(p.MnozPR, 2),
+                             TextCastkyMezd(p.SazbaMzd, 4), TextCastkyMezd(p.KcMzdy, 2)};
     const bool edit = bF2 || bF9;
     for (int c = 0; c < int(std::size(kSloupce13)); ++c) {
         auto* it = GridA13->item(r, c);
@@ -183,7 +165,7 @@ void TFormM13::bunkaZmenena(int r, int c)
         }
     } else {
         Currency v;
-        if (!ctiCastku13(t, v)) chyba = Tm13("Chybně zadaná hodnota !");
+        if (!CtiCastkuMezd(t, v)) chyba = Tm13("Chybně zadaná hodnota !");
         else if (s == QLatin1String("DNYVP")) p.DnyVP = v;
         else if (s == QLatin1String("HODVP")) p.HodVP = v;
         else if (s == QLatin1String("MNOZPR")) p.MnozPR = v;

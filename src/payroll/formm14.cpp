@@ -1,4 +1,5 @@
 #include "payroll/formm14.h"
+#include "payroll/cislamezd.h"
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -6,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -25,8 +25,6 @@ namespace {
 
 QString Tm14(const char* t) { return QString::fromUtf8(t); }
 
-QString cislo14(Currency c, int des) { return QLocale(QLocale::Czech).toString(c.toDouble(), 'f', des); }
-
 QString datum14(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
 // A date as the user types it: "2.7.2019", "02.07.2019"; an empty text is no date.
@@ -42,21 +40,6 @@ bool ctiDatum14(const QString& t, QDate& d)
     return false;
 }
 
-bool ctiCastku14(const QString& t, Currency& c)
-{
-    QString s = t.trimmed();
-    s.remove(QLatin1Char(' '));
-    s.remove(QChar(0x00A0));
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (s.isEmpty()) {
-        c = {};
-        return true;
-    }
-    const auto v = Currency::parse(s);
-    if (!v) return false;
-    c = *v;
-    return true;
-}
 
 // Column, caption, editable.
 struct Sloupec14 {
@@ -124,7 +107,7 @@ void TFormM14::postavStranku()
         connect(e, &QLineEdit::editingFinished, this, [this, e] {
             if (!bF2 && !bF9) return;
             Currency c;
-            if (!ctiCastku14(e->text(), c)) {
+            if (!CtiCastkuMezd(e->text(), c)) {
                 ui::ShowMessage(Tm14("Chybně zadaná hodnota !"));
                 e->setFocus();
                 return;
@@ -175,9 +158,9 @@ void TFormM14::ukazHlavicku()
     EditCPracov->setText(hlavicka_.CPracov > 0 ? QString::number(hlavicka_.CPracov) : QString());
     EditPrijmeni->setText(hlavicka_.Prijmeni);
     EditJmeno->setText(hlavicka_.Jmeno);
-    EditUvazek->setText(cislo14(hlavicka_.Uvazek, 2));
-    EditPrumPP->setText(cislo14(hlavicka_.PrumPP, 2));
-    EditVymZakl->setText(cislo14(hlavicka_.VymZakl, 2));
+    EditUvazek->setText(TextCastkyMezd(hlavicka_.Uvazek, 2));
+    EditPrumPP->setText(TextCastkyMezd(hlavicka_.PrumPP, 2));
+    EditVymZakl->setText(TextCastkyMezd(hlavicka_.VymZakl, 2));
     EditObdobi->setText(hlavicka_.Obdobi > 0 ? QString::number(hlavicka_.Obdobi) : QString());
     ukazKalendar();
 }
@@ -217,15 +200,15 @@ static QString textBunky14(const TRadekAbsence& x, const QString& s)
     if (s == QLatin1String("DRUH")) return a.Druh;
     if (s == QLatin1String("NEMOCOD")) return datum14(a.NemocOd);
     if (s == QLatin1String("NEMOCDO")) return datum14(a.NemocDo);
-    if (s == QLatin1String("SAZBA")) return cislo14(a.Sazba, 2);
-    if (s == QLatin1String("KOEF")) return cislo14(a.Koef, 2);
-    if (s == QLatin1String("DNUKAL")) return cislo14(a.DnuKal, 0);
-    if (s == QLatin1String("DNUNEMOC")) return cislo14(a.DnuNemoc, 0);
-    if (s == QLatin1String("DNUVOL")) return cislo14(a.DnuVol, 0);
-    if (s == QLatin1String("HOD")) return cislo14(a.Hod, 2);
-    if (s == QLatin1String("REDZAKL")) return cislo14(a.RedZakl, 2);
-    if (s == QLatin1String("HODSAZBA")) return cislo14(a.HodSazba, 2);
-    if (s == QLatin1String("KCNAHRDPN")) return cislo14(a.KcNahrDPN, 2);
+    if (s == QLatin1String("SAZBA")) return TextCastkyMezd(a.Sazba, 2);
+    if (s == QLatin1String("KOEF")) return TextCastkyMezd(a.Koef, 2);
+    if (s == QLatin1String("DNUKAL")) return TextCastkyMezd(a.DnuKal, 0);
+    if (s == QLatin1String("DNUNEMOC")) return TextCastkyMezd(a.DnuNemoc, 0);
+    if (s == QLatin1String("DNUVOL")) return TextCastkyMezd(a.DnuVol, 0);
+    if (s == QLatin1String("HOD")) return TextCastkyMezd(a.Hod, 2);
+    if (s == QLatin1String("REDZAKL")) return TextCastkyMezd(a.RedZakl, 2);
+    if (s == QLatin1String("HODSAZBA")) return TextCastkyMezd(a.HodSazba, 2);
+    if (s == QLatin1String("KCNAHRDPN")) return TextCastkyMezd(a.KcNahrDPN, 2);
     if (s == QLatin1String("ROZHODNUTI")) return x.Rozhodnuti;
     return x.Poznamka;
 }
@@ -285,7 +268,7 @@ QString TFormM14::prevezmiBunku(int r, int c)
         return {};
     }
     Currency v;
-    if (!ctiCastku14(t, v)) return Tm14("Chybně zadaná hodnota !");
+    if (!CtiCastkuMezd(t, v)) return Tm14("Chybně zadaná hodnota !");
     if (s == QLatin1String("SAZBA")) x.a.Sazba = v;
     else if (s == QLatin1String("DNUNEMOC")) x.a.DnuNemoc = v;
     else if (s == QLatin1String("HOD")) x.a.Hod = v;
