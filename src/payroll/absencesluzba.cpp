@@ -160,6 +160,17 @@ THlavickaAbsence Pracovnik(db::Transaction& tr, int cpracov, int obdobi)
     return h;
 }
 
+QString Otisk(db::Transaction& tr, int cpracov, int obdobi)
+{
+    db::Query q(tr, QStringLiteral("select ID from M061 where CPracov = :CPracov and Obdobi = :Obdobi order by ID"));
+    q.ParamByName(QStringLiteral("CPracov")).setInteger(cpracov);
+    q.ParamByName(QStringLiteral("Obdobi")).setInteger(obdobi);
+    q.ExecQuery();
+    QStringList id;
+    for (; !q.Eof(); q.Next()) id << q.FieldByName(QStringLiteral("ID")).AsString();
+    return id.join(QLatin1Char(','));
+}
+
 bool DruhAbsence(db::Transaction& tr, const QString& druh, QString& text, Currency& koef)
 {
     db::Query q(tr, QStringLiteral("select Text, Koef from MS04 where Druh = :Druh"));
@@ -175,6 +186,11 @@ void Zapis(TTransakceKnihy& t, const THlavickaAbsence& h, const std::vector<TRad
 {
     if (const TChybaAbsence c = Kontrola(radky, h.Obdobi); !c.ok()) throw TOdmitnutiUkonu(c.zprava, false);
     db::Transaction& tr = t.rok;
+    // Replacing lines another workstation wrote meanwhile would lose them unseen.
+    if (Otisk(tr, h.CPracov, h.Obdobi) != h.Otisk)
+        throw TZmenaJinde(Ta("Absence pracovníka za toto období mezitím změnilo jiné pracoviště !\r"
+                             "Vaše změny nelze zapsat. Zrušte pořízení, načtěte absence znovu a zopakujte je."),
+                          false);
     {
         db::Query q(tr, QStringLiteral("delete from M061 where CPracov = :CPracov and Obdobi = :Obdobi"));
         q.ParamByName(QStringLiteral("CPracov")).setInteger(h.CPracov);

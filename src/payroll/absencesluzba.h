@@ -31,6 +31,9 @@ struct THlavickaAbsence {
     QDate DatNast;
     Currency Uvazek, PrumPP, VymZakl;
     int Obdobi = 0;
+    // The employee's stored lines of `Obdobi` as the entry found them (their
+    // row identities): a write finding others was overtaken by another workstation.
+    QString Otisk;
 };
 
 // The first line the checks refuse: its index, the column to select and the message.
@@ -76,12 +79,15 @@ TChybaAbsence Kontrola(const std::vector<TRadekAbsence>& radky, int obdobi);
 std::vector<TRadekAbsence> Nacti(db::Transaction& tr, int cpracov, int obdobi, std::vector<TRadekAbsence>* drivejsi = nullptr);
 // The employee with the columns the header takes; CPracov 0 when none.
 THlavickaAbsence Pracovnik(db::Transaction& tr, int cpracov, int obdobi);
+// The row identities of the employee's stored lines of the period, as one text.
+QString Otisk(db::Transaction& tr, int cpracov, int obdobi);
 // Kind's name and coefficient; empty name when the kind is not on the list.
 bool DruhAbsence(db::Transaction& tr, const QString& druh, QString& text, Currency& koef);
 
 // Replaces the employee's lines of the header's period by `radky` and writes
 // the history row ("Zápis" for a new entry, else "Oprava"); refuses what
-// Kontrola refuses.
+// Kontrola refuses, and the lines another workstation changed since the
+// header's `Otisk` was taken.
 void Zapis(TTransakceKnihy& t, const THlavickaAbsence& h, const std::vector<TRadekAbsence>& radky, bool novy, int cu);
 
 // Only an absence of the payroll period may be deleted: the message or empty.

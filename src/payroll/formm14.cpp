@@ -7,11 +7,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include "books/formc01.h"
 #include "books/popisknihy.h"
 #include "books/seznamknihy.h"
+#include "books/vyber.h"
+#include "payroll/formm01.h"
+#include "platform/memtable/memtable.h"
+#include "shared/context/globaly.h"
 #include "payroll/tm001.h"
 #include "payroll/vypocet/zaokrouhleni.h"
 #include "payroll/zakonnehodnoty.h"
@@ -54,6 +60,30 @@ constexpr Sloupec14 kSloupce14[] = {
     {"REDZAKL", "Red.základ", false}, {"HODSAZBA", "Kč/hod", false},    {"KCNAHRDPN", "Náhrada Kč", true},
     {"ROZHODNUTI", "Rozhodnutí", true}, {"POZNAMKA", "Poznámka", true},
 };
+
+// The employee typed (number or surname) checked against the employees not
+// gone before the payroll month, the picker offered when he is not among
+// them; the chosen employee's number, or 0 when none was chosen.
+int vyberPracovnika14(const QString& typed, bool podleJmena)
+{
+    const QString klic = podleJmena ? QStringLiteral("PRIJMENI") : QStringLiteral("CPRACOV");
+    const QString pole = QStringLiteral("HODNOTA");
+    MemTable t(QStringLiteral("M020"));
+    t.addField(pole, MemFieldType::String, 100);
+    t.Open();
+    t.Append();
+    t.FieldByName(pole).setAsString(typed.trimmed());
+    const QString dotaz =
+        QStringLiteral("select CPracov,Prijmeni,Jmeno,Stred,Anal,DrPracPom,DatNast,Uvazek,PrumPP from M020"
+                       " where (DatUkon is null) or (DatUkon >= :DatumOd)")
+        + (podleJmena ? QStringLiteral(" order by Prijmeni,Jmeno,CPracov") : QStringLiteral(" order by CPracov"));
+    const QDate od(TM001.Rok > 0 ? TM001.Rok : QDate::currentDate().year(), TM001.Mes > 0 ? TM001.Mes : 1, 1);
+    uint8_t stav = 9;
+    VyberZCiselniku(t, pole, klic, QStringLiteral("M020"), dotaz, true, stav, {{QStringLiteral("DatumOd"), od}});
+    MemTable& c = FormC01().pFIBDataSetC;
+    if (stav >= 2 || !c.isActive() || c.IsEmpty() || !c.hasField(QStringLiteral("CPRACOV"))) return 0;
+    return c.FieldByName(QStringLiteral("CPRACOV")).AsInteger();
+}
 
 int obdobiMzdy14() { return TM001.ObdobiMzdy > 0 ? TM001.ObdobiMzdy : TM001.Rok * 100 + TM001.Mes; }
 
@@ -98,11 +128,11 @@ void TFormM14::postavStranku()
     edit(EditPrumPP, "EditPrumPP", "Průměr / hod");
     edit(EditVymZakl, "EditVymZakl", "Vyměř. základ");
     edit(EditObdobi, "EditObdobi", "Období absence");
-    EditPrijmeni->setReadOnly(true);
     EditJmeno->setReadOnly(true);
     EditObdobi->setReadOnly(true);
     hlavni->addWidget(hlav);
-    connect(EditCPracov, &QLineEdit::editingFinished, this, [this] { PracovnikZadan(); });
+    connect(EditCPracov, &QLineEdit::editingFinished, this, [this] { PracovnikZadan(EditCPracov); });
+    connect(EditPrijmeni, &QLineEdit::editingFinished, this, [this] { PracovnikZadan(EditPrijmeni); });
     for (QLineEdit* e : {EditUvazek, EditVymZakl})
         connect(e, &QLineEdit::editingFinished, this, [this, e] {
             if (!bF2 && !bF9) return;
@@ -125,6 +155,17 @@ void TFormM14::postavStranku()
     hlavni->addWidget(GridA22, 1);
     GridA22->installEventFilter(this);
     connect(GridA22, &QTableWidget::cellChanged, this, [this](int r, int c) { bunkaZmenena(r, c); });
+    connect(GridA22, &QTableWidget::currentCellChanged, this, [this](int r, int, int r0, int) {
+        if (r != r0 && !plni_) ukazKalendar();
+    });
+    PopupSazba = new QMenu(GridA22);
+    PopupSazba->setObjectName(QStringLiteral("PopupSazba"));
+    mnuSazba1 = PopupSazba->addAction(Tm14("Sazba první tři dny     -  0 %  VZ"));
+    mnuSazba1->setObjectName(QStringLiteral("mnuSazba1"));
+    mnuSazba2 = PopupSazba->addAction(Tm14("Sazba 4.den - 14.den - 60 %  VZ"));
+    mnuSazba2->setObjectName(QStringLiteral("mnuSazba2"));
+    connect(mnuSazba1, &QAction::triggered, this, [this] { nastavSazbu(0); });
+    connect(mnuSazba2, &QAction::triggered, this, [this] { nastavSazbu(60); });
 
     LabelKalendar = new QLabel(TabList2);
     LabelKalendar->setObjectName(QStringLiteral("LabelKalendar"));
@@ -144,6 +185,7 @@ void TFormM14::postavStranku()
 void TFormM14::povolEditaci(bool ano)
 {
     EditCPracov->setReadOnly(!ano || bF9);
+    EditPrijmeni->setReadOnly(!ano || bF9);
     EditUvazek->setReadOnly(!ano);
     EditVymZakl->setReadOnly(!ano);
     EditPrumPP->setReadOnly(true);
@@ -167,18 +209,24 @@ void TFormM14::ukazHlavicku()
 
 void TFormM14::ukazKalendar()
 {
-    const int obd = hlavicka_.Obdobi > 0 ? hlavicka_.Obdobi : obdobiMzdy14();
-    const QDate prvni(obd / 100, obd % 100, 1);
+    // the month of the current line's first day, else the entry's period
+    QDate prvni;
+    const int r = GridA22->currentRow();
+    if (r >= 0 && r < int(radky_.size()) && radky_[r].a.NemocOd.isValid()) prvni = radky_[r].a.NemocOd;
+    else {
+        const int obd = hlavicka_.Obdobi > 0 ? hlavicka_.Obdobi : obdobiMzdy14();
+        prvni = QDate(obd / 100, obd % 100, 1);
+    }
     if (!prvni.isValid()) return LabelKalendar->clear();
-    int prac = 0;
-    for (QDate d = prvni; d.month() == prvni.month(); d = d.addDays(1))
-        if (d.dayOfWeek() <= 5) ++prac;
-    LabelKalendar->setText(Tm14("Kalendář %1/%2   Prac.dnů %3   So + Ne %4   Celkem %5")
+    // the counts of the payroll calendar, holidays included
+    if (FormM01) FormM01->NaplnDnyM001(prvni.month(), 2);
+    LabelKalendar->setText(Tm14("Kalendář %1/%2   Prac.dnů %3   So + Ne %4   Svátky %5   Celkem %6")
                                .arg(prvni.month())
                                .arg(prvni.year())
-                               .arg(prac)
-                               .arg(prvni.daysInMonth() - prac)
-                               .arg(prvni.daysInMonth()));
+                               .arg(TM002.PracDnu)
+                               .arg(TM002.Volnych)
+                               .arg(TM002.Svatku)
+                               .arg(TM002.Dnu));
 }
 
 static void nastavBunku14(QTableWidget* g, int r, int c, const QString& text, bool upravitelna)
@@ -294,7 +342,11 @@ void TFormM14::bunkaZmenena(int r, int c)
                                                  hlavicka_.Obdobi, obdobiMzdy14(), TM001.Rok, zakazAkt_);
         // the first line's first day decides the period of the entry
         if (r == 0 && s == QLatin1String("NEMOCOD") && x.a.NemocOd.isValid()) {
-            hlavicka_.Obdobi = x.obdobi();
+            if (hlavicka_.Obdobi != x.obdobi()) {
+                hlavicka_.Obdobi = x.obdobi();
+                db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+                hlavicka_.Otisk = AbsenceSluzba::Otisk(tr, hlavicka_.CPracov, hlavicka_.Obdobi);
+            }
             EditObdobi->setText(QString::number(hlavicka_.Obdobi));
             ukazKalendar();
         }
@@ -302,26 +354,46 @@ void TFormM14::bunkaZmenena(int r, int c)
     if (s == QLatin1String("DRUH") || s == QLatin1String("NEMOCOD") || s == QLatin1String("NEMOCDO"))
         if (const QString d = AbsenceSluzba::VarovaniDelky(x); !d.isEmpty() && s == QLatin1String("DRUH")) varovani << d;
     if (s != QLatin1String("HOD") && s != QLatin1String("KCNAHRDPN") && s != QLatin1String("ROZHODNUTI")
-        && s != QLatin1String("POZNAMKA")) {
-        TM001Rec h = TM001;
-        try {
-            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-            NaplnZakonneHodnoty(tr, obdobiMzdy14(), h);
-        } catch (const std::exception&) {
-            VynulujZakonneHodnoty(h);
-        }
-        if (s == QLatin1String("DNUNEMOC")) {
-            // the weekdays typed by the user give the hours; the dates keep their counts
-            const Currency dny = x.a.DnuNemoc;
-            AbsenceSluzba::Prepocet(x, hlavicka_, obdobiMzdy14(), h);
-            x.a.DnuNemoc = dny;
-            if (AbsenceSluzba::JeNahrada(x.a.Druh)) x.a.Hod = mzdy::Zaokrouhli(hlavicka_.Uvazek * dny, 2);
-        } else {
-            AbsenceSluzba::Prepocet(x, hlavicka_, obdobiMzdy14(), h);
-        }
-    }
+        && s != QLatin1String("POZNAMKA"))
+        prepocti(x, s == QLatin1String("DNUNEMOC"));
     ukazRadek(r);
     for (const QString& v : varovani) ui::ShowMessage(v);
+    // a rate of none, 0 or 60 per cent offers the two rates of a sickness
+    if (s == QLatin1String("SAZBA") && (x.a.Sazba == Currency() || x.a.Sazba == Currency::fromInt(60))) {
+        const QRect bunka = GridA22->visualItemRect(GridA22->item(r, c));
+        PopupSazba->popup(GridA22->viewport()->mapToGlobal(bunka.bottomRight()));
+    }
+}
+
+void TFormM14::prepocti(TRadekAbsence& x, bool dnyZadane)
+{
+    TM001Rec h = TM001;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        NaplnZakonneHodnoty(tr, obdobiMzdy14(), h);
+    } catch (const std::exception&) {
+        VynulujZakonneHodnoty(h);
+    }
+    if (dnyZadane) {
+        // the weekdays typed by the user give the hours; the dates keep their counts
+        const Currency dny = x.a.DnuNemoc;
+        AbsenceSluzba::Prepocet(x, hlavicka_, obdobiMzdy14(), h);
+        x.a.DnuNemoc = dny;
+        if (AbsenceSluzba::JeNahrada(x.a.Druh)) x.a.Hod = mzdy::Zaokrouhli(hlavicka_.Uvazek * dny, 2);
+    } else {
+        AbsenceSluzba::Prepocet(x, hlavicka_, obdobiMzdy14(), h);
+    }
+}
+
+void TFormM14::nastavSazbu(int procent)
+{
+    if ((!bF2 && !bF9) || hlavicka_.CPracov <= 0) return;
+    if (radky_.empty()) pridejPrazdnyRadek();
+    const int r = std::clamp(GridA22->currentRow(), 0, int(radky_.size()) - 1);
+    TRadekAbsence& x = radky_[r];
+    x.a.Sazba = Currency::fromInt(procent);
+    prepocti(x, false);
+    ukazRadek(r);
 }
 
 void TFormM14::nactiPracovnika(int cpracov, int obdobi)
@@ -332,6 +404,7 @@ void TFormM14::nactiPracovnika(int cpracov, int obdobi)
     radky_ = h.CPracov > 0 ? AbsenceSluzba::Nacti(tr, cpracov, obdobi, &drivejsi) : std::vector<TRadekAbsence>{};
     hlavicka_ = h;
     if (hlavicka_.CPracov == 0) hlavicka_.Obdobi = obdobi;
+    else hlavicka_.Otisk = AbsenceSluzba::Otisk(tr, cpracov, obdobi);
     ukazHlavicku();
     ukazRadky();
     GridA23->setRowCount(int(drivejsi.size()));
@@ -340,20 +413,27 @@ void TFormM14::nactiPracovnika(int cpracov, int obdobi)
             nastavBunku14(GridA23, r, c, textBunky14(drivejsi[r], Sloupce()[c]), false);
 }
 
-void TFormM14::PracovnikZadan()
+void TFormM14::PracovnikZadan(QLineEdit* zdroj)
 {
-    if (!bF2 || EditCPracov->isReadOnly()) return;
-    const QString t = EditCPracov->text().trimmed();
-    if (t.isEmpty() || (hlavicka_.CPracov > 0 && QString::number(hlavicka_.CPracov) == t)) return;
-    bool ok = false;
-    const int c = t.toInt(&ok);
-    {
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        if (!ok || AbsenceSluzba::Pracovnik(tr, c, obdobiMzdy14()).CPracov == 0) {
-            ui::ShowMessage(Tm14("Pracovník č. ") + t + Tm14(" neexistuje !"));
-            EditCPracov->setFocus();
-            return;
-        }
+    if (!zdroj) zdroj = EditCPracov;
+    if (!bF2 || zdroj->isReadOnly()) return;
+    const QString t = zdroj->text().trimmed();
+    if (t.isEmpty()) return;
+    if (hlavicka_.CPracov > 0
+        && (zdroj == EditCPracov ? QString::number(hlavicka_.CPracov) == t : hlavicka_.Prijmeni == t))
+        return;
+    int c = 0;
+    try {
+        c = vyberPracovnika14(t, zdroj == EditPrijmeni);
+    } catch (const std::exception& e) {
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+    }
+    if (c <= 0) {
+        // nobody chosen: the field as it was, the entry waits for an employee
+        zdroj->setText(zdroj == EditCPracov ? (hlavicka_.CPracov > 0 ? QString::number(hlavicka_.CPracov) : QString())
+                                            : hlavicka_.Prijmeni);
+        zdroj->setFocus();
+        return;
     }
     nactiPracovnika(c, obdobiMzdy14());
     if (!radky_.empty()) {
@@ -375,6 +455,7 @@ void TFormM14::PracovnikZadan()
     }
     povolEditaci(true);
     EditCPracov->setReadOnly(true);
+    EditPrijmeni->setReadOnly(true);
     ukazRadky();
     if (radky_.empty()) pridejPrazdnyRadek();
     GridA22->setFocus();

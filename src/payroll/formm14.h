@@ -8,8 +8,10 @@
 #include "books/formh90.h"
 #include "payroll/absencesluzba.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QTableWidget;
 
 class TFormM14 : public TFormH90 {
@@ -23,6 +25,10 @@ public:
     QTableWidget* GridA22 = nullptr;   // the lines of the entry
     QTableWidget* GridA23 = nullptr;   // earlier absences, read-only
     QLabel* LabelKalendar = nullptr;   // the day counts of the month shown
+    // The rate menu over the line grid, offered when a rate of 0 or 60 per cent
+    // (or none) is left: the first three days unpaid, days 4 to 14 at 60 per cent.
+    QMenu* PopupSazba = nullptr;
+    QAction *mnuSazba1 = nullptr, *mnuSazba2 = nullptr;
 
     // The line grid's columns, in order.
     static const QStringList& Sloupce();
@@ -37,8 +43,9 @@ public:
     void TestZrusit(bool& zrusit) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
 
-    // The employee number left: the employee into the header and his lines of the period.
-    void PracovnikZadan();
+    // The employee number or surname left: the employee picked from those not
+    // gone before the payroll month, into the header with his lines of the period.
+    void PracovnikZadan(QLineEdit* zdroj = nullptr);
 
 protected:
     // Down past the last line adds a line while an entry or correction runs.
@@ -47,8 +54,8 @@ protected:
 private:
     THlavickaAbsence hlavicka_;
     std::vector<TRadekAbsence> radky_;
-    bool plni_ = false;
-    bool zakazAkt_ = false;   // the entry is for a following period only   // the grid is being filled: its changes are no typing
+    bool plni_ = false;       // the grid is being filled: its changes are no typing
+    bool zakazAkt_ = false;   // the entry is for a following period only
 
     void postavStranku();
     void ukazHlavicku();
@@ -61,6 +68,9 @@ private:
     void nactiPracovnika(int cpracov, int obdobi);
     void povolEditaci(bool ano);
     void ukazKalendar();
+    // The current line's rate set from the rate menu and its values recomputed.
+    void nastavSazbu(int procent);
+    void prepocti(TRadekAbsence& x, bool dnyZadane);
 };
 
 // Registers the book's descriptor on "Mzdy → Absence".

@@ -128,6 +128,12 @@ struct AbsenceZapis : firmatest::FirmaTest {
         tr.commit();
     }
     int pocet(const char* kde) { return cislo(QStringLiteral("select count(*) from M061 where ") + QLatin1String(kde)); }
+    // The employee's stored lines of the header's period as an entry finds them when it loads.
+    QString otisk(const THlavickaAbsence& h)
+    {
+        db::Transaction tr(dm.pFIBDBData, db::Transaction::ReadOnly);
+        return AbsenceSluzba::Otisk(tr, h.CPracov, h.Obdobi);
+    }
 };
 
 TEST_F(AbsenceZapis, TheTemplateHasTheKindsOfAbsence)
@@ -144,7 +150,7 @@ TEST_F(AbsenceZapis, TheTemplateHasTheKindsOfAbsence)
 TEST_F(AbsenceZapis, AnEntryReplacesThePeriodsLinesAndLeavesOneHistoryRow)
 {
     db::Transaction cti(dm.pFIBDBData, db::Transaction::ReadOnly);
-    const THlavickaAbsence h = AbsenceSluzba::Pracovnik(cti, 1, 201907);
+    THlavickaAbsence h = AbsenceSluzba::Pracovnik(cti, 1, 201907);
     cti.commit();
     ASSERT_EQ(h.CPracov, 1);
     EXPECT_EQ(h.VymZakl, Kc(200));
@@ -163,7 +169,8 @@ TEST_F(AbsenceZapis, AnEntryReplacesThePeriodsLinesAndLeavesOneHistoryRow)
                     " and SAZBA = 60 and DNUKAL = 9 and DNUNEMOC = 7 and HOD = 56 and VYMZAKL = 200"),
               1);
 
-    // the correction keeps only its own lines
+    // the correction, loaded after that write, keeps only its own lines
+    h.Otisk = otisk(h);
     zapis(h, {r}, false);
     EXPECT_EQ(pocet("CPRACOV = 1 and OBDOBI = 201907"), 1);
     EXPECT_EQ(pocet("CPRACOV = 1 and OBDOBI = 201906"), 1);
@@ -188,6 +195,59 @@ TEST_F(AbsenceZapis, AnEntryReplacesThePeriodsLinesAndLeavesOneHistoryRow)
     EXPECT_EQ(nactene[0].a.Hod, Kc(56));
     EXPECT_EQ(nactene[0].TextAbsence, T("Náhrada mzdy při nemoci"));
     EXPECT_EQ(drivejsi.size(), 1u);
+}
+
+// Two workstations load one employee's period; the first writes. The second's
+// write is refused whole: the first's lines and history stay, nothing of the second.
+TEST_F(AbsenceZapis, AWriteOverAnotherWorkstationsLinesIsRefused)
+{
+    TM001Rec hodnoty;
+    THlavickaAbsence h = hlavicka(201907);
+    TRadekAbsence prvni = radek("E", QDate(2019, 7, 2), QDate(2019, 7, 10));
+    AbsenceSluzba::Prepocet(prvni, h, 201907, hodnoty);
+    TRadekAbsence druhy = radek("X", QDate(2019, 7, 22), QDate(2019, 7, 23));
+    struct Pripad {
+        const char* nazev;
+        bool ulozeneRadky;   // the period already had a line when both loaded it
+    };
+    for (const Pripad& p : {Pripad{"a new entry on both", false}, Pripad{"a correction on both", true}}) {
+        proved(QStringLiteral("delete from M061"));
+        proved(QStringLiteral("delete from M071"));
+        if (p.ulozeneRadky)
+            proved(T("insert into M061 (CPRACOV, OBDOBI, DRUH, NEMOCOD, NEMOCDO) values (1, 201907, 'C', '2019-07-29', '2019-07-30')"));
+        h.Otisk = otisk(h);
+        const THlavickaAbsence stanice2 = h;
+        zapis(h, {prvni}, !p.ulozeneRadky);
+        try {
+            zapis(stanice2, {druhy}, !p.ulozeneRadky);
+            ADD_FAILURE() << p.nazev << ": the second write went through";
+        } catch (const TZmenaJinde& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(T("Absence pracovníka za toto období mezitím změnilo jiné pracoviště !")))
+                << p.nazev;
+        }
+        EXPECT_EQ(testsupport::radky(dm.pFIBDBData, QStringLiteral("select DRUH, NEMOCOD, HOD from M061")),
+                  QStringList{QStringLiteral("E|2.7.2019|56")})
+            << p.nazev;
+        EXPECT_EQ(cislo(QStringLiteral("select count(*) from M071")), 1) << p.nazev;
+    }
+}
+
+// An absence of 400 days and a date outside the entry's month are refused
+// before anything is written; the stored line stays whole.
+TEST_F(AbsenceZapis, AnAbsenceReachingPastItsMonthIsRefusedWhole)
+{
+    proved(T("insert into M061 (CPRACOV, OBDOBI, DRUH, NEMOCOD, NEMOCDO) values (1, 201907, 'C', '2019-07-29', '2019-07-30')"));
+    THlavickaAbsence h = hlavicka(201907);
+    h.Otisk = otisk(h);
+    const TRadekAbsence dlouha = radek("E", QDate(2019, 7, 1), QDate(2019, 7, 1).addDays(399));
+    EXPECT_EQ(AbsenceSluzba::VarovaniDelky(dlouha), T("Délka náhrady je větší než 14 kalendářních dnů !"));
+    const TChybaAbsence c = AbsenceSluzba::Kontrola({dlouha}, 201907);
+    EXPECT_EQ(c.sloupec, QStringLiteral("NEMOCDO"));
+    EXPECT_EQ(c.zprava, T("Chybný datum absence do - předchází období pořízení !"));
+    EXPECT_THROW(zapis(h, {dlouha}, false), TOdmitnutiUkonu);
+    EXPECT_EQ(testsupport::radky(dm.pFIBDBData, QStringLiteral("select DRUH, NEMOCOD, NEMOCDO from M061")),
+              QStringList{QStringLiteral("C|29.7.2019|30.7.2019")});
+    EXPECT_EQ(cislo(QStringLiteral("select count(*) from M071")), 0);
 }
 
 TEST_F(AbsenceZapis, OnlyAnAbsenceOfThePayrollPeriodIsDeleted)
