@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include "books/formc01.h"
@@ -106,6 +107,7 @@ TFormM14::TFormM14(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     opakujF2 = true;
     zahlaviTisku = Tm14("Absence - tiskové sestavy");
     postavStranku();
+    postavObdobi();
     // The overview of compensations and the sickness filings come with their
     // print dialogs: until then F6 has nothing to print.
     btnF6->setEnabled(false);
@@ -180,6 +182,37 @@ void TFormM14::postavStranku()
     GridA23->setSelectionBehavior(QAbstractItemView::SelectRows);
     l23->addWidget(GridA23);
     hlavni->addWidget(g23, 1);
+}
+
+void TFormM14::postavObdobi()
+{
+    auto* g = new QGroupBox(Tm14("Období"), Panel2);
+    g->setObjectName(QStringLiteral("RadioGroupObdobiP"));
+    auto* l = new QVBoxLayout(g);
+    const int obd = obdobiMzdy14();
+    rbObdobiMes = new QRadioButton(Tm14("Měs - %1/%2").arg(obd % 100).arg(obd / 100), g);
+    rbObdobiRok = new QRadioButton(Tm14("Rok - %1").arg(obd / 100), g);
+    rbObdobiVse = new QRadioButton(Tm14("Všechno"), g);
+    for (QRadioButton* b : {rbObdobiMes, rbObdobiRok, rbObdobiVse}) {
+        l->addWidget(b);
+        connect(b, &QRadioButton::toggled, this, [this](bool zapnuto) {
+            if (zapnuto) obdobiSeznamu();
+        });
+    }
+    rbObdobiMes->setChecked(true);
+    if (auto* p = qobject_cast<QBoxLayout*>(Panel2->layout())) p->addWidget(g);
+}
+
+void TFormM14::obdobiSeznamu()
+{
+    const int obd = obdobiMzdy14();
+    if (rbObdobiMes->isChecked()) f5editW2 = QStringLiteral("(Obdobi >= %1)").arg(obd);
+    else if (rbObdobiRok->isChecked()) f5editW2 = QStringLiteral("(Obdobi >= %1)").arg((obd / 100) * 100 + 1);
+    else f5editW2.clear();
+    if (pFIBDataSet1->Active()) {
+        OpenDS1();
+        if (DBGrid1->isVisible()) DBGrid1->setFocus();
+    }
 }
 
 void TFormM14::povolEditaci(bool ano)

@@ -12,6 +12,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QRadioButton;
 class QTableWidget;
 
 class TFormM14 : public TFormH90 {
@@ -28,6 +29,9 @@ public:
     // The rate menu over the line grid, offered when a rate of 0 or 60 per cent
     // (or none) is left: the first three days unpaid, days 4 to 14 at 60 per cent.
     QMenu* PopupSazba = nullptr;
+    // The list's period on the side panel: the payroll month (with the entries
+    // already made for the months after it), its year, or every period.
+    QRadioButton *rbObdobiMes = nullptr, *rbObdobiRok = nullptr, *rbObdobiVse = nullptr;
     QAction *mnuSazba1 = nullptr, *mnuSazba2 = nullptr;
 
     // The line grid's columns, in order.
@@ -58,6 +62,8 @@ private:
     bool zakazAkt_ = false;   // the entry is for a following period only
 
     void postavStranku();
+    void postavObdobi();
+    void obdobiSeznamu();
     void ukazHlavicku();
     void ukazRadek(int r);
     void ukazRadky();

@@ -1,16 +1,29 @@
-// "Mzdy → Absence" as a user works it on a fresh installation with one
-// employee: a sickness typed into the line grid, a line without its last day
-// refused with the line selected, then written; the screen and the firm's rows.
+// "Mzdy → Absence" as a user works it on a fresh installation: the employee
+// written first through "Mzdy → Personalistika", then a sickness typed into
+// the line grid, a line without its last day refused with the line selected,
+// then written; the employee picked from the list, the rate menu, the month's
+// calendar, a bad date, a closed period and the delete of one absence; the
+// screen and the firm's rows.
 #include <gtest/gtest.h>
+#include <QAction>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include "books/formc01.h"
+#include "books/seznamknihy.h"
+#include "payroll/formm11.h"
 #include "payroll/formm14.h"
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
+#include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
+#include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 
@@ -19,6 +32,37 @@ using testsupport::UzivatelskyProgram;
 namespace {
 
 QString T14(const char* t) { return QString::fromUtf8(t); }
+db::Database& firma14() { return DataModule1->pFIBDBData; }
+QStringList radky14(const QString& sql) { return testsupport::radky(firma14(), sql); }
+QString d14(const QDate& d) { return d.toString(QStringLiteral("d.M.yyyy")); }
+
+// The employee of the firm, written as a user writes him in "Mzdy → Personalistika".
+void zalozPracovnika14(UzivatelskyProgram& program)
+{
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    UzivatelskyProgram::klikni(f->btnNova);
+    UzivatelskyProgram::zpracujUdalosti();
+    auto napis = [f](const char* sloupec, const QString& text) {
+        auto* e = qobject_cast<QLineEdit*>(f->Pole(QLatin1String(sloupec)));
+        ASSERT_TRUE(e) << sloupec;
+        UzivatelskyProgram::klikni(e);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_Backspace);
+        UzivatelskyProgram::pis(text);
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    };
+    napis("PRIJMENI", T14("Nováková"));
+    napis("JMENO", QStringLiteral("Jana"));
+    napis("RODCIS", QStringLiteral("8556120001"));
+    napis("UVAZEK", QStringLiteral("8"));
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(radky14(QStringLiteral("select CPRACOV, PRIJMENI, cast(UVAZEK as integer) from M020")),
+              QStringList{T14("1|Nováková|8")});
+    program.odpovedi().clear();
+}
 
 // The cell chosen by a click, the text typed into its editor, Return commits it.
 void bunka14(TFormM14* f, int r, const char* sloupec, const QString& text)
@@ -39,19 +83,43 @@ QString text14(TFormM14* f, int r, const char* sloupec)
     return it ? it->text() : QString();
 }
 
+// The first Monday from the 5th of the payroll month: nine days from it hold
+// seven weekdays and no public holiday.
+QDate pondeli14()
+{
+    QDate d(TM001.Rok, TM001.Mes, 5);
+    while (d.dayOfWeek() != 1) d = d.addDays(1);
+    return d;
+}
+
+// The list row of the absence beginning on `od` made current, as a click on it does.
+void radekSeznamu14(TFormM14* f, const QDate& od)
+{
+    TSeznamKnihy* s = f->pFIBDataSet1;
+    int r = 0;
+    QStringList videno;
+    for (s->First(); r < s->RecordCount(); s->Next(), ++r) {
+        const QString t = s->FieldText(QStringLiteral("NEMOCOD"));
+        if (t == d14(od) || t == od.toString(QStringLiteral("dd.MM.yyyy"))) break;
+        videno << t;
+    }
+    ASSERT_LT(r, s->RecordCount()) << d14(od).toStdString() << " among " << videno.join(',').toStdString();
+    QTableView* g = f->DBGrid1;
+    UzivatelskyProgram::klikni(g->viewport(), g->visualRect(g->model()->index(r, 0)).center());
+    UzivatelskyProgram::zpracujUdalosti();
+}
+
 }   // namespace
 
 TEST(Absence, ASicknessIsTypedRefusedWithoutItsLastDayAndWritten)
 {
     UzivatelskyProgram program;
-    db::Database& d = DataModule1->pFIBDBData;
-    // the one employee of the firm and the payroll month July 2019
-    testsupport::proved(d, T14("insert into M020 (CPRACOV, PRIJMENI, JMENO, DRPRACPOM, UVAZEK, PRUMPP, DATNAST)"
-                               " values (1, 'Nováková', 'Jana', '101', 8, 200, '2018-01-01')"));
-    TM001.Rok = 2019;
-    TM001.Mes = 7;
-    TM001.ObdobiMzdy = 201907;
     program.odpovedi().clear();
+    zalozPracovnika14(program);
+    // the payroll month a fresh installation starts in
+    const int obdobi = TM001.ObdobiMzdy;
+    ASSERT_EQ(TM001.Mes, 1);
+    const QDate po = pondeli14();
 
     ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Absence")}));
     TFormM14* f = program.okno<TFormM14>();
@@ -59,17 +127,18 @@ TEST(Absence, ASicknessIsTypedRefusedWithoutItsLastDayAndWritten)
     EXPECT_FALSE(f->btnF6->isEnabled());   // the prints come with their dialogs
     UzivatelskyProgram::klikni(f->btnNova);
     UzivatelskyProgram::zpracujUdalosti();
-    EXPECT_EQ(f->EditObdobi->text(), QStringLiteral("201907"));
+    EXPECT_EQ(f->EditObdobi->text(), QString::number(obdobi));
     testsupport::prepis(f->EditCPracov, QStringLiteral("1"));
     UzivatelskyProgram::klavesa(Qt::Key_Tab);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_EQ(f->EditPrijmeni->text(), T14("Nováková"));
     EXPECT_TRUE(f->EditCPracov->isReadOnly());
+    EXPECT_TRUE(f->EditPrijmeni->isReadOnly());
     ASSERT_EQ(f->GridA22->rowCount(), 1);
 
     bunka14(f, 0, "DRUH", QStringLiteral("e"));
-    bunka14(f, 0, "NEMOCOD", QStringLiteral("2.7.2019"));
-    bunka14(f, 0, "NEMOCDO", QStringLiteral("10.7.2019"));
+    bunka14(f, 0, "NEMOCOD", d14(po));
+    bunka14(f, 0, "NEMOCDO", d14(po.addDays(8)));
     EXPECT_EQ(text14(f, 0, "SAZBA"), QStringLiteral("60,00"));
     EXPECT_EQ(text14(f, 0, "DNUKAL"), QStringLiteral("9"));
     EXPECT_EQ(text14(f, 0, "DNUNEMOC"), QStringLiteral("7"));
@@ -85,30 +154,31 @@ TEST(Absence, ASicknessIsTypedRefusedWithoutItsLastDayAndWritten)
     UzivatelskyProgram::klavesa(Qt::Key_Down);
     ASSERT_EQ(f->GridA22->rowCount(), 2);
     bunka14(f, 1, "DRUH", QStringLiteral("X"));
-    bunka14(f, 1, "NEMOCOD", QStringLiteral("22.7.2019"));
+    bunka14(f, 1, "NEMOCOD", d14(po.addDays(14)));
     program.odpovedi().clear();
     UzivatelskyProgram::klikni(f->btnZapsat);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_EQ(program.odpovedi().texts(), QStringList{T14("Chybí datum absence do !")});
     EXPECT_EQ(f->GridA22->currentRow(), 1);
     EXPECT_EQ(f->GridA22->currentColumn(), f->sloupec(QStringLiteral("NEMOCDO")));
-    EXPECT_EQ(testsupport::radky(d, QStringLiteral("select count(*) from M061")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(radky14(QStringLiteral("select count(*) from M061")), QStringList{QStringLiteral("0")});
 
-    bunka14(f, 1, "NEMOCDO", QStringLiteral("23.7.2019"));
+    bunka14(f, 1, "NEMOCDO", d14(po.addDays(15)));
     program.odpovedi().clear();
     UzivatelskyProgram::klikni(f->btnZapsat);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
 
-    EXPECT_EQ(testsupport::radky(d, QStringLiteral("select CPRACOV, OBDOBI, DRUH, NEMOCOD, NEMOCDO, SAZBA, DNUKAL,"
-                                                   " DNUNEMOC, HOD from M061 order by NEMOCOD")),
-              (QStringList{QStringLiteral("1|201907|E|2.7.2019|10.7.2019|60|9|7|56"),
-                           QStringLiteral("1|201907|X|22.7.2019|23.7.2019|0|2|2|0")}));
-    EXPECT_EQ(testsupport::radky(d, QStringLiteral("select CPRACOV, OBDOBI, TEXT from M071 where TEXT like '%absence%'")),
-              QStringList{T14("1|201907|Zápis absence pracovníka Nováková Jana za období 7/2019")});
+    const QString o = QString::number(obdobi);
+    EXPECT_EQ(radky14(QStringLiteral("select CPRACOV, OBDOBI, DRUH, NEMOCOD, NEMOCDO, SAZBA, DNUKAL,"
+                                     " DNUNEMOC, HOD from M061 order by NEMOCOD")),
+              (QStringList{QStringLiteral("1|%1|E|%2|%3|60|9|7|56").arg(o, d14(po), d14(po.addDays(8))),
+                           QStringLiteral("1|%1|X|%2|%3|0|2|2|0").arg(o, d14(po.addDays(14)), d14(po.addDays(15)))}));
+    EXPECT_EQ(radky14(QStringLiteral("select CPRACOV, OBDOBI, TEXT from M071 where TEXT like '%absence%'")),
+              QStringList{T14("1|%1|Zápis absence pracovníka Nováková Jana za období 1/%2").arg(o).arg(TM001.Rok)});
 
     // The next entry starts at once. The same employee again, the answer No:
-    // his lines of July stay, and only a following month is accepted.
+    // his lines of the month stay, and only a following month is accepted.
     ASSERT_EQ(f->GridA22->rowCount(), 0);
     program.odpovedi().clear();
     program.odpovedi().answer(ui::No);
@@ -118,8 +188,8 @@ TEST(Absence, ASicknessIsTypedRefusedWithoutItsLastDayAndWritten)
     EXPECT_EQ(f->GridA23->rowCount(), 2);
     ASSERT_EQ(f->GridA22->rowCount(), 1);
     bunka14(f, 0, "DRUH", QStringLiteral("E"));
-    bunka14(f, 0, "NEMOCOD", QStringLiteral("30.7.2019"));
-    bunka14(f, 0, "NEMOCDO", QStringLiteral("31.7.2019"));
+    bunka14(f, 0, "NEMOCOD", d14(QDate(TM001.Rok, 1, 30)));
+    bunka14(f, 0, "NEMOCDO", d14(QDate(TM001.Rok, 1, 31)));
     UzivatelskyProgram::klikni(f->btnZapsat);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_EQ(program.odpovedi().texts(),
@@ -127,15 +197,152 @@ TEST(Absence, ASicknessIsTypedRefusedWithoutItsLastDayAndWritten)
                            T14("Můžete zapisovat absence pouze pro následující období !"),
                            T14("Můžete zapisovat absence pouze pro následující období !"),
                            T14("Nemůžete zapisovat absenci do aktuálního období !")}));
-    EXPECT_EQ(testsupport::radky(d, QStringLiteral("select count(*) from M061")), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(radky14(QStringLiteral("select count(*) from M061")), QStringList{QStringLiteral("2")});
 
-    bunka14(f, 0, "NEMOCOD", QStringLiteral("5.8.2019"));
-    bunka14(f, 0, "NEMOCDO", QStringLiteral("6.8.2019"));
+    // a Monday and Tuesday of the next month
+    QDate unor(TM001.Rok, 2, 1);
+    while (unor.dayOfWeek() != 1) unor = unor.addDays(1);
+    bunka14(f, 0, "NEMOCOD", d14(unor));
+    bunka14(f, 0, "NEMOCDO", d14(unor.addDays(1)));
     program.odpovedi().clear();
     UzivatelskyProgram::klikni(f->btnZapsat);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(testsupport::radky(d, QStringLiteral("select OBDOBI, DRUH, NEMOCOD, SAZBA, HOD from M061 where OBDOBI = 201908")),
-              QStringList{QStringLiteral("201908|E|5.8.2019|60|16")});
-    EXPECT_EQ(testsupport::radky(d, QStringLiteral("select count(*) from M061 where OBDOBI = 201907")), QStringList{QStringLiteral("2")});
+    const QString unorObd = QString::number(TM001.Rok * 100 + 2);
+    EXPECT_EQ(radky14(QStringLiteral("select OBDOBI, DRUH, NEMOCOD, SAZBA, HOD from M061 where OBDOBI = ") + unorObd),
+              QStringList{QStringLiteral("%1|E|%2|60|16").arg(unorObd, d14(unor))});
+    EXPECT_EQ(radky14(QStringLiteral("select count(*) from M061 where OBDOBI = ") + o), QStringList{QStringLiteral("2")});
+}
+
+// The employee picked from the list when his number is not known, the
+// month's calendar with its public holidays, a date that does not exist, the
+// rate menu, an absence of a closed period neither corrected nor deleted, and
+// the delete of one absence of the payroll month.
+TEST(Absence, ThePickerTheCalendarTheRateMenuAClosedPeriodAndTheDelete)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    zalozPracovnika14(program);
+    ASSERT_EQ(TM001.Mes, 1);
+    const int rok = TM001.Rok;
+    const QDate po = pondeli14();
+
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Absence")}));
+    TFormM14* f = program.okno<TFormM14>();
+    ASSERT_TRUE(f);
+    UzivatelskyProgram::klikni(f->btnNova);
+    UzivatelskyProgram::zpracujUdalosti();
+
+    // January: the calendar's counts, its New Year's Day among the holidays
+    const QStringList kal = radky14(QStringLiteral("select POCETPRACDNU, POCETVOLNYCHDNU from MC01 where MESIC = 1"));
+    ASSERT_EQ(kal.size(), 1);
+    const QStringList pv = kal[0].split(QLatin1Char('|'));
+    EXPECT_EQ(f->LabelKalendar->text(), T14("Kalendář 1/%1   Prac.dnů %2   So + Ne %3   Svátky %4   Celkem 31")
+                                            .arg(rok)
+                                            .arg(pv[0], pv[1])
+                                            .arg(31 - pv[0].toInt() - pv[1].toInt()));
+    EXPECT_GE(31 - pv[0].toInt() - pv[1].toInt(), 1);
+
+    // No employee 9: the picker offers the employees, the user takes the first.
+    QStringList nabidnuto;
+    testsupport::ModalniSkript skript;
+    skript.pak([&nabidnuto](QWidget* w) {
+        auto* c01 = qobject_cast<TFormC01*>(w);
+        ASSERT_TRUE(c01);
+        MemTable& s = c01->pFIBDataSetC;
+        const int i = s.fieldIndex(QStringLiteral("CPRACOV"));
+        ASSERT_GE(i, 0);
+        for (int r = 0; r < s.RecordCount(); ++r) nabidnuto << s.valueAt(r, i).toString().trimmed();
+        QTest::keyClick(c01->DBGridC, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+    });
+    testsupport::prepis(f->EditCPracov, QStringLiteral("9"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(nabidnuto, QStringList{QStringLiteral("1")});
+    EXPECT_EQ(f->EditCPracov->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->EditPrijmeni->text(), T14("Nováková"));
+    EXPECT_EQ(f->EditUvazek->text(), QStringLiteral("8,00"));
+    ASSERT_EQ(f->GridA22->rowCount(), 1);
+
+    // 31 April does not exist: a message, the cell empty
+    bunka14(f, 0, "DRUH", QStringLiteral("X"));
+    bunka14(f, 0, "NEMOCOD", QStringLiteral("31.04.%1").arg(rok));
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{T14("Chybně zadané datum !")});
+    EXPECT_EQ(text14(f, 0, "NEMOCOD"), QString());
+    program.odpovedi().clear();
+
+    // Two days of December before: warned, and written into that closed month.
+    const QDate prosinec(rok - 1, 12, 18);
+    bunka14(f, 0, "NEMOCOD", d14(prosinec));
+    bunka14(f, 0, "NEMOCDO", d14(prosinec.addDays(1)));
+    const QString varovani = T14("Můžete zapisovat absence pouze z aktuálního období (%1)\ra následujících období !").arg(TM001.ObdobiMzdy);
+    EXPECT_EQ(program.odpovedi().texts(), (QStringList{varovani, varovani}));
+    EXPECT_EQ(f->EditObdobi->text(), QString::number((rok - 1) * 100 + 12));
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+
+    // The next entry: the rate left at 60 per cent offers the rate menu; its second item keeps 60.
+    testsupport::prepis(f->EditCPracov, QStringLiteral("1"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(f->GridA22->rowCount(), 1);
+    bunka14(f, 0, "DRUH", QStringLiteral("E"));
+    bunka14(f, 0, "NEMOCOD", d14(po));
+    bunka14(f, 0, "NEMOCDO", d14(po.addDays(1)));
+    EXPECT_FALSE(f->PopupSazba->isVisible());
+    bunka14(f, 0, "SAZBA", QStringLiteral("60"));
+    ASSERT_TRUE(f->PopupSazba->isVisible());
+    EXPECT_EQ(f->mnuSazba1->text(), T14("Sazba první tři dny     -  0 %  VZ"));
+    EXPECT_EQ(f->mnuSazba2->text(), T14("Sazba 4.den - 14.den - 60 %  VZ"));
+    QTest::mouseClick(f->PopupSazba, Qt::LeftButton, {}, f->PopupSazba->actionGeometry(f->mnuSazba2).center());
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(f->PopupSazba->isVisible());
+    EXPECT_EQ(text14(f, 0, "SAZBA"), QStringLiteral("60,00"));
+    EXPECT_EQ(text14(f, 0, "HOD"), QStringLiteral("16,00"));
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(radky14(QStringLiteral("select OBDOBI, DRUH, NEMOCOD from M061 order by NEMOCOD")),
+              (QStringList{QStringLiteral("%1|X|%2").arg((rok - 1) * 100 + 12).arg(d14(prosinec)),
+                           QStringLiteral("%1|E|%2").arg(TM001.ObdobiMzdy).arg(d14(po))}));
+
+    // The entry that started next is left; the list.
+    UzivatelskyProgram::klikni(f->btnZrusit);
+    UzivatelskyProgram::zpracujUdalosti();
+    program.odpovedi().clear();
+    EXPECT_FALSE(f->bF2);
+
+    // The list holds the payroll month; "Všechno" shows December too, which
+    // is neither corrected nor deleted.
+    EXPECT_TRUE(f->rbObdobiMes->isChecked());
+    EXPECT_EQ(f->pFIBDataSet1->RecordCount(), 1);
+    UzivatelskyProgram::klikni(f->rbObdobiVse);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(f->pFIBDataSet1->RecordCount(), 2);
+    radekSeznamu14(f, prosinec);
+    UzivatelskyProgram::klikni(f->btnOpravit);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(f->bF9);
+    program.odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klikni(f->btnZrusit);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(program.odpovedi().texts(),
+              (QStringList{T14("Nemůžete opravovat absence z uzavřených období !"),
+                           T14("Absence je mimo aktuální období zpracování mezd !\rZvolenou absenci není dovoleno zrušit !")}));
+    EXPECT_EQ(radky14(QStringLiteral("select count(*) from M061")), QStringList{QStringLiteral("2")});
+
+    // The absence of the payroll month is deleted after the question.
+    program.odpovedi().clear();
+    radekSeznamu14(f, po);
+    program.odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klikni(f->btnZrusit);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(program.odpovedi().texts(),
+              (QStringList{T14("Opravdu zrušit absenci ?"), T14("Požadovaná absence byla zrušena !")}));
+    EXPECT_EQ(radky14(QStringLiteral("select DRUH from M061")), QStringList{QStringLiteral("X")});
+    EXPECT_EQ(radky14(QStringLiteral("select TEXT from M071 where TEXT like 'Zrušena%'")),
+              QStringList{T14("Zrušena absence pracovníka Nováková Jana za období %1 - %2").arg(d14(po), d14(po.addDays(1)))});
 }
