@@ -17,6 +17,8 @@
 #include "books/formc01.h"
 #include "books/seznamknihy.h"
 #include "payroll/formm11.h"
+#include "books/sluzbaknihy.h"
+#include "payroll/absencesluzba.h"
 #include "payroll/formm14.h"
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
@@ -182,7 +184,11 @@ TEST(Absence, ASicknessIsTypedRefusedWithoutItsLastDayAndWritten)
     ASSERT_EQ(f->GridA22->rowCount(), 0);
     program.odpovedi().clear();
     program.odpovedi().answer(ui::No);
-    testsupport::prepis(f->EditCPracov, QStringLiteral("1"));
+    // this time by the surname
+    UzivatelskyProgram::klikni(f->EditPrijmeni);
+    QTest::keyClick(f->EditPrijmeni, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f->EditPrijmeni, Qt::Key_Backspace);
+    UzivatelskyProgram::pis(T14("Nováková"));
     UzivatelskyProgram::klavesa(Qt::Key_Tab);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_EQ(f->GridA23->rowCount(), 2);
@@ -345,4 +351,49 @@ TEST(Absence, ThePickerTheCalendarTheRateMenuAClosedPeriodAndTheDelete)
     EXPECT_EQ(radky14(QStringLiteral("select DRUH from M061")), QStringList{QStringLiteral("X")});
     EXPECT_EQ(radky14(QStringLiteral("select TEXT from M071 where TEXT like 'Zrušena%'")),
               QStringList{T14("Zrušena absence pracovníka Nováková Jana za období %1 - %2").arg(d14(po), d14(po.addDays(1)))});
+}
+
+// While the entry is typed another workstation writes the employee's month.
+// The write is refused with a message; the other workstation's line stays
+// whole and nothing of this entry is stored.
+TEST(Absence, AnEntryOvertakenByAnotherWorkstationIsRefused)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    zalozPracovnika14(program);
+    const int obdobi = TM001.ObdobiMzdy;
+    const QDate po = pondeli14();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Absence")}));
+    TFormM14* f = program.okno<TFormM14>();
+    ASSERT_TRUE(f);
+    UzivatelskyProgram::klikni(f->btnNova);
+    testsupport::prepis(f->EditCPracov, QStringLiteral("1"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::zpracujUdalosti();
+    bunka14(f, 0, "DRUH", QStringLiteral("E"));
+    bunka14(f, 0, "NEMOCOD", d14(po));
+    bunka14(f, 0, "NEMOCDO", d14(po.addDays(1)));
+
+    {   // the other workstation, on its own connection's transaction
+        db::Transaction tr(firma14());
+        TTransakceKnihy t{tr};
+        const THlavickaAbsence h = AbsenceSluzba::Pracovnik(tr, 1, obdobi);
+        TRadekAbsence x;
+        x.a.Druh = QStringLiteral("X");
+        x.a.NemocOd = po.addDays(14);
+        x.a.NemocDo = po.addDays(15);
+        AbsenceSluzba::Zapis(t, h, {x}, true, 2);
+        tr.commit();
+    }
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    UzivatelskyProgram::zpracujUdalosti();
+    const QStringList zpravy = program.odpovedi().texts();
+    ASSERT_EQ(zpravy.size(), 1) << zpravy.join('|').toStdString();
+    EXPECT_TRUE(zpravy[0].startsWith(T14("Absence pracovníka za toto období mezitím změnilo jiné pracoviště !")))
+        << zpravy[0].toStdString();
+    EXPECT_TRUE(f->bF2);   // the entry stays open
+    EXPECT_EQ(radky14(QStringLiteral("select DRUH, NEMOCOD from M061")),
+              QStringList{QStringLiteral("X|%1").arg(d14(po.addDays(14)))});
+    EXPECT_EQ(radky14(QStringLiteral("select count(*) from M071 where TEXT like '%absence%'")), QStringList{QStringLiteral("1")});
 }
