@@ -22,6 +22,7 @@
 #include "payroll/tm001.h"
 #include "payroll/vypocet/zaokrouhleni.h"
 #include "payroll/zakonnehodnoty.h"
+#include "payroll/zamestnanecsluzba.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/ui.h"
@@ -74,10 +75,7 @@ int vyberPracovnika14(const QString& typed, bool podleJmena)
     t.Open();
     t.Append();
     t.FieldByName(pole).setAsString(typed.trimmed());
-    const QString dotaz =
-        QStringLiteral("select CPracov,Prijmeni,Jmeno,Stred,Anal,DrPracPom,DatNast,Uvazek,PrumPP from M020"
-                       " where (DatUkon is null) or (DatUkon >= :DatumOd)")
-        + (podleJmena ? QStringLiteral(" order by Prijmeni,Jmeno,CPracov") : QStringLiteral(" order by CPracov"));
+    const QString dotaz = DotazVyberuZamestnancu(podleJmena);
     const QDate od(TM001.Rok > 0 ? TM001.Rok : QDate::currentDate().year(), TM001.Mes > 0 ? TM001.Mes : 1, 1);
     uint8_t stav = 9;
     VyberZCiselniku(t, pole, klic, QStringLiteral("M020"), dotaz, true, stav, {{QStringLiteral("DatumOd"), od}});

@@ -419,3 +419,10 @@ bool ZamestnanecSluzba::SeznamMaRadky(const QString& seznam)
                                       QStringLiteral("HC53"), QStringLiteral("V021")};
     return zname.contains(seznam) && obchod::ramec::MaRadky(DataModule1->pFIBDBData, seznam);
 }
+
+QString DotazVyberuZamestnancu(bool podleJmena)
+{
+    return QStringLiteral("select CPracov,Prijmeni,Jmeno,Stred,Anal,DrPracPom,DatNast,Uvazek,PrumPP from M020"
+                          " where (DatUkon is null) or (DatUkon >= :DatumOd)")
+           + (podleJmena ? QStringLiteral(" order by Prijmeni,Jmeno,CPracov") : QStringLiteral(" order by CPracov"));
+}

@@ -102,3 +102,7 @@ public:
     // Deletes the employee with his children and deductions and writes the history row.
     static void ZrusZamestnance(TTransakceKnihy& t, int cpracov, int rok, int obdobi, int cu);
 };
+
+// The picker query of the employees not gone before :DatumOd (the first day
+// of the payroll month), by surname or by number.
+QString DotazVyberuZamestnancu(bool podleJmena);
