@@ -204,7 +204,8 @@ TStrankaVykazu::TStrankaVykazu(QWidget* parent) : QWidget(parent)
     // Enter in a cell editor takes the value and moves to the next row.
     connect(CRDBGridA93->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget*, QAbstractItemDelegate::EndEditHint h) {
-                if (h == QAbstractItemDelegate::SubmitModelCache) dalsiRadek(CRDBGridA93);
+                if (h == QAbstractItemDelegate::SubmitModelCache && !odmitnuto_) dalsiRadek(CRDBGridA93);
+                odmitnuto_ = false;
             });
     connect(btnNulujMR1, &QPushButton::clicked, this, [this] { btnNulujMR1Click(); });
     connect(btnPresunMR2, &QPushButton::clicked, this, [this] { btnPresunMR2Click(); });
@@ -621,6 +622,7 @@ void TStrankaVykazu::OpravitMinule()
         ui::ShowMessage(QString::fromUtf8(vykazy::ZpravaBezPrava));
         return;
     }
+    const int r = CRDBGridA93->currentRow();
     nactiMinule();
     opravaMinulych_ = true;
     CRDBGridA93->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -629,7 +631,7 @@ void TStrankaVykazu::OpravitMinule()
     for (QPushButton* b : {btnVypocetMR, btnNulujMR1, btnPresunMR2, btnNaplnTisiceMR}) b->setEnabled(false);
     btnZapsatMR->setVisible(true);
     btnZrusitMR->setVisible(true);
-    CRDBGridA93->setCurrentCell(std::max(0, CRDBGridA93->currentRow()), 3);
+    CRDBGridA93->setCurrentCell(r >= 0 && r < CRDBGridA93->rowCount() ? r : 0, 3);
     CRDBGridA93->setFocus();
 }
 
@@ -653,7 +655,8 @@ void TStrankaVykazu::zmenaMinule(QTableWidgetItem* i)
     const vykazy::ZadanaHodnota h = vykazy::PrectiHodnotu(i->text());
     const QSignalBlocker b(CRDBGridA93);
     if (!h.hodnota) {
-        // The cell keeps what it held before the slip.
+        // The cell keeps what it held before the slip, and the row stays.
+        odmitnuto_ = true;
         i->setText(i->data(Qt::UserRole).toString());
         ui::ShowMessage(h.zprava);
         return;
@@ -1033,7 +1036,8 @@ void TStrankaVykazu::keyPressEvent(QKeyEvent* e)
 
 bool TStrankaVykazu::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == CRDBGridA93 && e->type() == QEvent::KeyPress) {
+    // Keys of a cell editor pass through the grid too; the editor handles its own.
+    if (o == CRDBGridA93 && e->type() == QEvent::KeyPress && QApplication::focusWidget() == CRDBGridA93) {
         auto* k = static_cast<QKeyEvent*>(e);
         const auto m = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && m == Qt::NoModifier) {

@@ -125,6 +125,7 @@ private:
     bool pripraveno_ = false;
     bool plnim_ = false;
     bool opravaMinulych_ = false;
+    bool odmitnuto_ = false;
     std::set<int> zmeneneRadky_;
     int stranka_ = 0, zalozkaMinulych_ = 0;
     int aktivaRadek_ = 0, pasivaRadek_ = 0;
