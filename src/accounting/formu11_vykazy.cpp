@@ -368,7 +368,13 @@ void TStrankaVykazu::btnVypocetVykClick()
     }
 }
 
-void TStrankaVykazu::CheckBoxA92Click() { ukaz(); }
+void TStrankaVykazu::CheckBoxA92Click()
+{
+    ukaz();
+    // The prior-year rows follow the abridged form too: the operations there
+    // work on the rows shown.
+    if (pripraveno_ && !opravaMinulych_) nactiMinule();
+}
 
 void TStrankaVykazu::ukazVykaz(QTableWidget* g, const vykazy::Vykaz& v)
 {
@@ -629,6 +635,8 @@ void TStrankaVykazu::OpravitMinule()
                                  QAbstractItemView::AnyKeyPressed);
     CRDBGridA93->setSelectionBehavior(QAbstractItemView::SelectItems);
     for (QPushButton* b : {btnVypocetMR, btnNulujMR1, btnPresunMR2, btnNaplnTisiceMR}) b->setEnabled(false);
+    // The rows being typed into stay as they are shown until written or cancelled.
+    CheckBoxA92->setEnabled(false);
     btnZapsatMR->setVisible(true);
     btnZrusitMR->setVisible(true);
     CRDBGridA93->setCurrentCell(r >= 0 && r < CRDBGridA93->rowCount() ? r : 0, 3);
@@ -641,6 +649,7 @@ void TStrankaVykazu::prohlizeniMinulych()
     CRDBGridA93->setEditTriggers(QAbstractItemView::NoEditTriggers);
     CRDBGridA93->setSelectionBehavior(QAbstractItemView::SelectRows);
     for (QPushButton* b : {btnVypocetMR, btnNulujMR1, btnPresunMR2, btnNaplnTisiceMR}) b->setEnabled(true);
+    CheckBoxA92->setEnabled(true);
     btnZapsatMR->setVisible(false);
     btnZrusitMR->setVisible(false);
     const int r = CRDBGridA93->currentRow();

@@ -1,6 +1,10 @@
 // The work of the statement menus on the rows in memory and the typed
 // prior-year values written to the statement rows.
 #include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QTableWidget>
+#include <QtTest/QTest>
+#include "accounting/formu11_vykazy.h"
 #include "accounting/vykazyminule.h"
 #include "platform/db/database.h"
 #include "support/pripojeni.h"
@@ -195,4 +199,31 @@ TEST_F(ZapisMinulych, WithoutTheRightOrWithAVanishedRowNothingIsWritten)
     EXPECT_FALSE(v.hotovo());
     EXPECT_EQ(v.zprava, QStringLiteral("Řádek 5 výkazu již neexistuje !"));
     EXPECT_EQ(radky(), pred);
+}
+
+namespace {
+
+struct StrankaMinulych : testsupport::PripojenaInstalace {
+    void SetUp() override
+    {
+        PripojenaInstalace::SetUp();
+        proved(datDb(), "delete from UC10");
+        proved(datDb(), "insert into UC10 (TYP, RADEK, ZK, MR1) values (1, 1, 'A', 100)");
+        proved(datDb(), "insert into UC10 (TYP, RADEK, ZK, MR1) values (1, 2, NULL, 200)");
+    }
+};
+
+}  // namespace
+
+TEST_F(StrankaMinulych, TheAbridgedFormFiltersTheRowsTheOperationsWorkOn)
+{
+    TStrankaVykazu s;
+    s.TabSheet9Show();
+    if (s.CheckBoxA92->isChecked()) QTest::mouseClick(s.CheckBoxA92, Qt::LeftButton);
+    EXPECT_EQ(s.CRDBGridA93->rowCount(), 2);
+    QTest::mouseClick(s.CheckBoxA92, Qt::LeftButton);
+    ASSERT_EQ(s.CRDBGridA93->rowCount(), 1);
+    EXPECT_EQ(s.CRDBGridA93->item(0, 0)->text(), QStringLiteral("1"));
+    QTest::mouseClick(s.CheckBoxA92, Qt::LeftButton);
+    EXPECT_EQ(s.CRDBGridA93->rowCount(), 2);
 }
