@@ -37,7 +37,6 @@
 #include <QDesktopServices>
 #include <QMenu>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QUrl>
 #include "accounting/formudl.h"
 #include "shared/printing/soubory.h"

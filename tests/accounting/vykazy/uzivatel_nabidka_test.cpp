@@ -289,6 +289,19 @@ TEST(UzivatelVykazyNabidka, TypedRowsAreSummedAndTheChosenRowCorrectedThroughThe
     }
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(" | ").toStdString();
     EXPECT_EQ(bunkaRadku(g, 9, 3), QStringLiteral("0.00"));
+    // A letter in the amount is refused and nothing changes.
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([](QWidget* w) {
+            auto* dlg = qobject_cast<TFormUDL*>(w);
+            ASSERT_TRUE(dlg);
+            testsupport::prepis(dlg->DBEditAktivaKorekce, QStringLiteral("3x"));
+            QTest::mouseClick(dlg->btnKorekce, Qt::LeftButton);
+        });
+        QTest::mouseClick(s->btnKorVyp, Qt::LeftButton);
+    }
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Chybně zadaná hodnota !")});
+    EXPECT_EQ(bunkaRadku(g, 9, 3), QStringLiteral("0.00"));
 
     // The correction changed thousands only: the crowns stay as computed.
     QTest::mouseClick(s->CheckBoxA91, Qt::LeftButton);
