@@ -192,6 +192,16 @@ TEST(UzivatelVykazyNabidka, LastYearsValuesAreTypedAfterF9AndWrittenOrCancelled)
     klikniZalozku(s->TabControlA93, 1);
     EXPECT_EQ(s->TabControlA93->currentIndex(), 1);
     EXPECT_TRUE(program.odpovedi().texts().isEmpty());
+
+    // The window's own correction button starts the same typing, on this sub-page only.
+    auto* okno = program.h01().findChild<TFormU11*>(QStringLiteral("FormU11"));
+    ASSERT_TRUE(okno->btnOpravit->isEnabled());
+    QTest::mouseClick(okno->btnOpravit, Qt::LeftButton);
+    EXPECT_TRUE(s->opravujeMinule());
+    QTest::mouseClick(s->btnZrusitMR, Qt::LeftButton);
+    EXPECT_FALSE(s->opravujeMinule());
+    testsupport::zalozka(s->PageControlA91, QStringLiteral("Rozvaha"));
+    EXPECT_FALSE(okno->btnOpravit->isEnabled());
 }
 
 TEST(UzivatelVykazyNabidka, TypedRowsAreSummedAndTheChosenRowCorrectedThroughTheDialog)
