@@ -147,6 +147,10 @@ TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     }
 
     nastavUdalosti();
+    // On the statements page the correction types last years' values: only on their sub-page.
+    connect(StrankaVykazu->PageControlA91, &QTabWidget::currentChanged, this, [this](int i) {
+        if (PageControl1->currentWidget() == StrankaVykazu && !porizuje()) btnOpravit->setEnabled(i == 2);
+    });
     connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
         if (PageControl1->currentIndex() == 1 && !porizuje() && !hledam) DetailSetFocus();
     });
@@ -154,7 +158,8 @@ TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
         if (PageControl1->widget(p) == StrankaVykazu) StrankaVykazu->TabSheet9Show();
         if (porizuje()) return;
         btnNova->setEnabled(p == 0 || p == 1);
-        btnOpravit->setEnabled(p == 0 || p == 1 || p == 5 || p == 6);
+        btnOpravit->setEnabled(p == 0 || p == 1 || p == 5 || p == 6 ||
+                               (PageControl1->widget(p) == StrankaVykazu && StrankaVykazu->PageControlA91->currentIndex() == 2));
         btnZrusit->setEnabled(p == 0 || p == 1);
         if (p == 1 && !rezimDoklady() && U052.isActive() && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0) {
             const QString r = pFIBDataSet1->FieldText(QStringLiteral("RADEK"));
@@ -650,7 +655,8 @@ void TFormU11::StartProhlizeni()
     startPor = false;
     const int p = PageControl1->currentIndex();
     btnNova->setEnabled(p == 0 || p == 1);
-    btnOpravit->setEnabled(p == 0 || p == 1 || p == 4 || p == 5 || p == 6);
+    btnOpravit->setEnabled(p == 0 || p == 1 || p == 5 || p == 6 ||
+                           (PageControl1->widget(p) == StrankaVykazu && StrankaVykazu->PageControlA91->currentIndex() == 2));
     btnZrusit->setEnabled(p == 0 || p == 1);
     btnZrusit->setText(QStringLiteral("Storno dokladu"));
     btnZapsat->setEnabled(false);

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include "accounting/formu01.h"
 #include "accounting/formu11.h"
+#include "accounting/formu11_vykazy.h"
 #include "accounting/zauctovani.h"
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
@@ -212,6 +213,11 @@ void TFormU11::btnZrusitClick(QObject* sender)
 
 void TFormU11::btnOpravitClick(QObject* sender)
 {
+    // On the statements page the correction is the typing of last years' values.
+    if (StrankaVykazu && PageControl1->currentWidget() == StrankaVykazu) {
+        StrankaVykazu->OpravitMinule();
+        return;
+    }
     postavZalozky();
     const int p = PageControl1->currentIndex();
     if (p == 0 || p == 1) {

@@ -1,4 +1,5 @@
 #include "accounting/formu11_vykazy.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -33,6 +34,13 @@
 #include "accounting/dph/pisemnost.h"
 #include "platform/db/query.h"
 #include <QTabBar>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QUrl>
+#include "accounting/formudl.h"
+#include "shared/printing/soubory.h"
+#include "shared/text/systemove.h"
 
 namespace {
 
@@ -128,7 +136,25 @@ TStrankaVykazu::TStrankaVykazu(QWidget* parent) : QWidget(parent)
                               QStringLiteral("Účty 2")};
     CRDBGridA91 = mrizka(sloupce, QStringLiteral("CRDBGridA91"));
     CRDBGridA92 = mrizka(sloupce, QStringLiteral("CRDBGridA92"));
-    PageControlA91->addTab(CRDBGridA91, QStringLiteral("Rozvaha"));
+    auto* rozvaha = new QWidget(this);
+    auto* lr = new QVBoxLayout(rozvaha);
+    lr->setContentsMargins(0, 0, 0, 0);
+    lr->addWidget(CRDBGridA91, 3);
+    auto* filtr = new QHBoxLayout;
+    CheckBoxA911 = new QCheckBox(QStringLiteral("Účty - brutto"), rozvaha);
+    CheckBoxA911->setObjectName(QStringLiteral("CheckBoxA911"));
+    CheckBoxA912 = new QCheckBox(QStringLiteral("Účty - korekce"), rozvaha);
+    CheckBoxA912->setObjectName(QStringLiteral("CheckBoxA912"));
+    filtr->addWidget(CheckBoxA911);
+    filtr->addWidget(CheckBoxA912);
+    filtr->addStretch();
+    lr->addLayout(filtr);
+    CRDBGridA91A = mrizka({QStringLiteral("Účet"), QStringLiteral("Středisko"), QStringLiteral("PS MD"), QStringLiteral("PS DAL"),
+                           QStringLiteral("Obrat MD"), QStringLiteral("Obrat DAL"), QStringLiteral("KS MD"),
+                           QStringLiteral("KS DAL"), QStringLiteral("Zůstatek MD"), QStringLiteral("Zůstatek DAL")},
+                          QStringLiteral("CRDBGridA91A"));
+    lr->addWidget(CRDBGridA91A, 1);
+    PageControlA91->addTab(rozvaha, QStringLiteral("Rozvaha"));
     PageControlA91->addTab(CRDBGridA92, QStringLiteral("Výkaz zisku a ztráty"));
     auto* minule = new QWidget(this);
     auto* lm = new QVBoxLayout(minule);
@@ -152,14 +178,38 @@ TStrankaVykazu::TStrankaVykazu(QWidget* parent) : QWidget(parent)
     btnNulujMR1 = tlacitko(QStringLiteral("Vynulovat údaje minulého roku"), QStringLiteral("btnNulujMR1"));
     btnPresunMR2 = tlacitko(QStringLiteral("Přesun do předminulého roku"), QStringLiteral("btnPresunMR2"));
     btnNaplnTisiceMR = tlacitko(QStringLiteral("Naplnit hodnoty v tisících"), QStringLiteral("btnNaplnTisiceMR"));
+    tl->addStretch();
+    btnZapsatMR = tlacitko(QStringLiteral("Zapsat"), QStringLiteral("btnZapsatMR"));
+    btnZrusitMR = tlacitko(QStringLiteral("Zrušit opravu"), QStringLiteral("btnZrusitMR"));
+    btnZapsatMR->setVisible(false);
+    btnZrusitMR->setVisible(false);
     lm->addLayout(tl);
     PageControlA91->addTab(minule, QStringLiteral("Minulé roky"));
-    connect(TabControlA93, &QTabBar::currentChanged, this, [this] { nactiMinule(); });
+    connect(TabControlA93, &QTabBar::currentChanged, this, [this](int i) {
+        // An F9 edit is finished (written or cancelled) before the other statement is shown.
+        if (opravaMinulych_ && i != zalozkaMinulych_) {
+            const QSignalBlocker b(TabControlA93);
+            TabControlA93->setCurrentIndex(zalozkaMinulych_);
+            ui::ShowMessage(QStringLiteral("Dokončete opravy zadání minulých let !"));
+            return;
+        }
+        zalozkaMinulych_ = i;
+        nactiMinule();
+    });
+    connect(btnZapsatMR, &QPushButton::clicked, this, [this] { ZapsatMinule(); });
+    connect(btnZrusitMR, &QPushButton::clicked, this, [this] { ZrusitMinule(); });
+    connect(CRDBGridA93, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) { zmenaMinule(i); });
+    CRDBGridA93->installEventFilter(this);
+    // Enter in a cell editor takes the value and moves to the next row.
+    connect(CRDBGridA93->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint h) {
+                if (h == QAbstractItemDelegate::SubmitModelCache && !odmitnuto_) dalsiRadek(CRDBGridA93);
+                odmitnuto_ = false;
+            });
     connect(btnNulujMR1, &QPushButton::clicked, this, [this] { btnNulujMR1Click(); });
     connect(btnPresunMR2, &QPushButton::clicked, this, [this] { btnPresunMR2Click(); });
     connect(btnNaplnTisiceMR, &QPushButton::clicked, this, [this] { btnNaplnTisiceMRClick(); });
     connect(btnVypocetMR, &QPushButton::clicked, this, [this] { btnVypocetMRClick(); });
-    // Typing the prior-year values into the grid (F9) is not built yet: the grid stays read-only.
     PageControlA92 = new QTabWidget(this);
     PageControlA92->setObjectName(QStringLiteral("PageControlA92"));
     MemoA941 = new QPlainTextEdit(this);
@@ -174,6 +224,62 @@ TStrankaVykazu::TStrankaVykazu(QWidget* parent) : QWidget(parent)
     PageControlA92->addTab(GridA95, QStringLiteral("Náplň řádků výkazu"));
     PageControlA91->addTab(PageControlA92, QStringLiteral("Kontrolní sestavy"));
     l->addWidget(PageControlA91, 1);
+    connect(PageControlA91, &QTabWidget::currentChanged, this, [this](int i) {
+        if (opravaMinulych_ && i != stranka_) {
+            const QSignalBlocker b(PageControlA91);
+            PageControlA91->setCurrentIndex(stranka_);
+            ui::ShowMessage(QStringLiteral("Dokončete opravy zadání minulých let !"));
+            return;
+        }
+        stranka_ = i;
+    });
+
+    // The statement grids: their menu, the order chosen by a column heading,
+    // typing into the rows while editing is allowed.
+    PopupMenuVyk = new QMenu(this);
+    PopupMenuVyk->setObjectName(QStringLiteral("PopupMenuVyk"));
+    mnuVykEdit = PopupMenuVyk->addAction(QStringLiteral("Povolit zadání změn"), this, [this] { mnuVykEditClick(); });
+    mnuVykEdit->setObjectName(QStringLiteral("mnuVykEdit"));
+    mnuVykSum = PopupMenuVyk->addAction(QStringLiteral("Provést nápočet součtů"), this, [this] { mnuVykSumClick(); });
+    mnuVykSum->setObjectName(QStringLiteral("mnuVykSum"));
+    mnuVykRadekKor = PopupMenuVyk->addAction(QStringLiteral("Vybrat řádek pro korekci"), this, [this] { mnuVykRadKorClick(); });
+    mnuVykRadekKor->setObjectName(QStringLiteral("mnuVykRadekKor"));
+    connect(PopupMenuVyk, &QMenu::aboutToShow, this, [this] { PopupMenuVykPopup(); });
+    for (QTableWidget* g : {CRDBGridA91, CRDBGridA92}) {
+        g->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(g, &QWidget::customContextMenuRequested, this,
+                [this, g](const QPoint& p) { PopupMenuVyk->popup(g->viewport()->mapToGlobal(p)); });
+        g->horizontalHeader()->setSectionsClickable(true);
+        connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, g](int c) { razeni(g, c); });
+        connect(g, &QTableWidget::itemChanged, this, [this, g](QTableWidgetItem* i) { zmenaVykazu(g, i); });
+    }
+    connect(CRDBGridA91, &QTableWidget::currentCellChanged, this, [this] { FiltrUctuRadku(); });
+    const auto vylucne = [this](QCheckBox* tento, QCheckBox* druhy) {
+        connect(tento, &QCheckBox::toggled, this, [this, druhy](bool zapnuto) {
+            if (zapnuto && druhy->isChecked()) {
+                const QSignalBlocker b(druhy);
+                druhy->setChecked(false);
+            }
+            FiltrUctuRadku();
+        });
+    };
+    vylucne(CheckBoxA911, CheckBoxA912);
+    vylucne(CheckBoxA912, CheckBoxA911);
+
+    PopupMenuA95 = new QMenu(this);
+    PopupMenuA95->setObjectName(QStringLiteral("PopupMenuA95"));
+    for (auto [akce, tabulka] : std::initializer_list<std::pair<QAction**, const char*>>{
+             {&mnu_DatA91, "DatA91"}, {&mnu_DatA92, "DatA92"}, {&mnu_DatA93, "DatA93"}, {&mnu_DatA94, "DatA94"},
+             {&mnu_DatA95, "DatA95"}, {&mnu_U151, "U151"}, {&mnu_U180, "U180"}, {&mnu_HC01, "HC01"}}) {
+        const QString t = QString::fromLatin1(tabulka);
+        *akce = PopupMenuA95->addAction(t, this, [this, t] { ukazTabulku(t); });
+        (*akce)->setObjectName(QStringLiteral("mnu_") + t);
+    }
+    // The contributions of a sum step live only while that step runs.
+    mnu_U151->setEnabled(false);
+    GridA95->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(GridA95, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenuA95->popup(GridA95->viewport()->mapToGlobal(p)); });
 
     for (QLineEdit* e : {DBEditA91, DBEditA92, DBEditA93, DBEditA94}) e->installEventFilter(this);
     connect(btnVystupDat, &QPushButton::clicked, this, [this] { btnVystupDatClick(); });
@@ -261,7 +367,13 @@ void TStrankaVykazu::btnVypocetVykClick()
     }
 }
 
-void TStrankaVykazu::CheckBoxA92Click() { ukaz(); }
+void TStrankaVykazu::CheckBoxA92Click()
+{
+    ukaz();
+    // The prior-year rows follow the abridged form too: the operations there
+    // work on the rows shown.
+    if (pripraveno_ && !opravaMinulych_) nactiMinule();
+}
 
 void TStrankaVykazu::ukazVykaz(QTableWidget* g, const vykazy::Vykaz& v)
 {
@@ -278,6 +390,31 @@ void TStrankaVykazu::ukazVykaz(QTableWidget* g, const vykazy::Vykaz& v)
     }
     std::stable_sort(radky.begin(), radky.end(),
                      [](const vykazy::Radek* a, const vykazy::Radek* b) { return a->radekTisk1 < b->radekTisk1; });
+    // Another order chosen by a column heading; equal values keep the print order.
+    const Razeni& raz = g == CRDBGridA91 ? razeniA91_ : razeniA92_;
+    if (raz.sloupec >= 0) {
+        const int c = raz.sloupec;
+        const auto hodnota = [&](const vykazy::Radek* r) {
+            if (c >= 3 && c <= 6) return tisice ? r->ct[size_t(c - 3)] : r->ck[size_t(c - 3)];
+            return tisice ? r->mt1 : r->mr1;
+        };
+        const auto text = [c](const vykazy::Radek* r) {
+            return c == 1 ? r->txt1 : c == 2 ? r->txt2 : c == 8 ? r->ucty1 : r->ucty2;
+        };
+        const auto mensi = [&](const vykazy::Radek* a, const vykazy::Radek* b) {
+            if (c == 0) return a->radek < b->radek;
+            if (c >= 3 && c <= 7) return hodnota(a) < hodnota(b);
+            return QString::localeAwareCompare(text(a), text(b)) < 0;
+        };
+        std::stable_sort(radky.begin(), radky.end(), [&](const vykazy::Radek* a, const vykazy::Radek* b) {
+            return raz.sestupne ? mensi(b, a) : mensi(a, b);
+        });
+    }
+    g->horizontalHeader()->setSortIndicatorShown(raz.sloupec >= 0);
+    if (raz.sloupec >= 0)
+        g->horizontalHeader()->setSortIndicator(raz.sloupec, raz.sestupne ? Qt::DescendingOrder : Qt::AscendingOrder);
+    const bool upravy = g->editTriggers() != QAbstractItemView::NoEditTriggers;
+    plnim_ = true;
     g->setRowCount(int(radky.size()));
     for (int i = 0; i < int(radky.size()); ++i) {
         const vykazy::Radek& r = *radky[size_t(i)];
@@ -288,9 +425,24 @@ void TStrankaVykazu::ukazVykaz(QTableWidget* g, const vykazy::Vykaz& v)
         bunka(g, i, 7, castka(tisice ? r.mt1 : r.mr1), true);
         bunka(g, i, 8, r.ucty1);
         bunka(g, i, 9, r.ucty2);
-        if (r.zk.trimmed() == QLatin1String("A"))
-            for (int s = 0; s < g->columnCount(); ++s) g->item(i, s)->setForeground(Qt::red);
+        for (int s = 0; s < g->columnCount(); ++s) {
+            QTableWidgetItem* it = g->item(i, s);
+            if (!upravy || s < 3 || s > 7) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+            if (r.zk.trimmed() == QLatin1String("A")) it->setForeground(Qt::red);
+        }
     }
+    plnim_ = false;
+}
+
+void TStrankaVykazu::razeni(QTableWidget* g, int sloupec)
+{
+    // Each click on a heading: ascending, descending, back to the print order.
+    Razeni& r = g == CRDBGridA91 ? razeniA91_ : razeniA92_;
+    if (r.sloupec != sloupec) r = {sloupec, false};
+    else if (!r.sestupne) r.sestupne = true;
+    else r = {};
+    ukazVykaz(g, g == CRDBGridA91 ? vysledek_.rozvaha : vysledek_.vysledovka);
+    FiltrUctuRadku();
 }
 
 void TStrankaVykazu::ukaz()
@@ -304,20 +456,114 @@ void TStrankaVykazu::ukaz()
         bunka(GridA94, i, 1, c.kod);
         bunka(GridA94, i, 2, c.text);
     }
-    auto naplne = vysledek_.naplne;
-    std::stable_sort(naplne.begin(), naplne.end(), [](const vykazy::NaplnRadku& a, const vykazy::NaplnRadku& b) {
-        return std::tie(a.vykaz, a.radek, a.ucet) < std::tie(b.vykaz, b.radek, b.ucet);
-    });
-    GridA95->setRowCount(int(naplne.size()));
-    for (int i = 0; i < int(naplne.size()); ++i) {
-        const auto& n = naplne[size_t(i)];
-        bunka(GridA95, i, 0, QString::number(n.vykaz), true);
-        bunka(GridA95, i, 1, QString::number(n.radek), true);
-        bunka(GridA95, i, 2, n.ucet);
-        bunka(GridA95, i, 3, castka(n.ck1), true);
-        bunka(GridA95, i, 4, castka(n.ck2), true);
-    }
+    ukazTabulku(tabulkaA95_);
+    FiltrUctuRadku();
     ZobrazSoucty();
+}
+
+namespace {
+
+QStringList radekSouctu(const vykazy::UcetSoucty& u)
+{
+    return {u.ucet, u.stred, castka(u.psmd), castka(u.psdal), castka(u.obratMD), castka(u.obratDAL),
+            castka(u.ksmd), castka(u.ksdal), castka(u.zustMD), castka(u.zustDAL)};
+}
+
+const QStringList sloupceSouctu{QStringLiteral("Účet"), QStringLiteral("Středisko"), QStringLiteral("PS MD"),
+                                QStringLiteral("PS DAL"), QStringLiteral("Obrat MD"), QStringLiteral("Obrat DAL"),
+                                QStringLiteral("KS MD"), QStringLiteral("KS DAL"), QStringLiteral("Zůstatek MD"),
+                                QStringLiteral("Zůstatek DAL")};
+
+void naplnMrizku(QTableWidget* g, const QStringList& hlavicka, const std::vector<QStringList>& radky)
+{
+    g->clear();
+    g->setColumnCount(int(hlavicka.size()));
+    g->setHorizontalHeaderLabels(hlavicka);
+    g->setRowCount(int(radky.size()));
+    for (int i = 0; i < int(radky.size()); ++i)
+        for (int s = 0; s < int(radky[size_t(i)].size()); ++s) {
+            bool cislo = false;
+            radky[size_t(i)][s].toDouble(&cislo);
+            bunka(g, i, s, radky[size_t(i)][s], cislo);
+        }
+}
+
+}  // namespace
+
+void TStrankaVykazu::ukazTabulku(const QString& tabulka)
+{
+    tabulkaA95_ = tabulka;
+    std::vector<QStringList> radky;
+    if (tabulka == QLatin1String("DatA91") || tabulka == QLatin1String("DatA92")) {
+        const vykazy::Vykaz& v = tabulka == QLatin1String("DatA91") ? vysledek_.rozvaha : vysledek_.vysledovka;
+        for (const vykazy::Radek& r : v.radky) {
+            QStringList t{QString::number(r.radek), r.txt1, r.zk, r.vyp3};
+            for (const Currency& c : r.ck) t << castka(c);
+            for (const Currency& c : r.ct) t << castka(c);
+            t << castka(r.mr1) << castka(r.mr2) << QString::number(r.nap) << r.ucty1 << r.ucty2;
+            radky.push_back(t);
+        }
+        naplnMrizku(GridA95, {QStringLiteral("Řádek"), QStringLiteral("Txt1"), QStringLiteral("ZK"), QStringLiteral("Vyp3"),
+                              QStringLiteral("CK1"), QStringLiteral("CK2"), QStringLiteral("CK3"), QStringLiteral("CK4"),
+                              QStringLiteral("CT1"), QStringLiteral("CT2"), QStringLiteral("CT3"), QStringLiteral("CT4"),
+                              QStringLiteral("MR1"), QStringLiteral("MR2"), QStringLiteral("Nap"), QStringLiteral("Ucty1"),
+                              QStringLiteral("Ucty2")},
+                    radky);
+    } else if (tabulka == QLatin1String("DatA93")) {
+        for (const vykazy::UcetSoucty& u : vysledek_.obraty)
+            radky.push_back({u.ucet, u.stred, castka(u.psmd), castka(u.psdal), castka(u.obratMD), castka(u.obratDAL),
+                             castka(u.obratObdMD), castka(u.obratObdDAL), QString::number(u.hospCinnost)});
+        naplnMrizku(GridA95, {QStringLiteral("Účet"), QStringLiteral("Středisko"), QStringLiteral("PS MD"), QStringLiteral("PS DAL"),
+                              QStringLiteral("Obrat MD"), QStringLiteral("Obrat DAL"), QStringLiteral("Obrat období MD"),
+                              QStringLiteral("Obrat období DAL"), QStringLiteral("Hosp. činnost")},
+                    radky);
+    } else if (tabulka == QLatin1String("DatA94")) {
+        for (const vykazy::ChybaCis& c : vysledek_.chyby) radky.push_back({c.ucet, c.kod, c.text});
+        naplnMrizku(GridA95, {QStringLiteral("Účet"), QStringLiteral("Kód"), QStringLiteral("Text")}, radky);
+    } else if (tabulka == QLatin1String("U180")) {
+        for (const vykazy::UcetSoucty& u : vysledek_.soucty) radky.push_back(radekSouctu(u));
+        naplnMrizku(GridA95, sloupceSouctu, radky);
+    } else if (tabulka == QLatin1String("HC01")) {
+        std::map<QString, vykazy::Vazby> vazby;
+        {
+            db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            vazby = vykazy::NactiVazby(t);
+        }
+        for (const auto& [ucet, v] : vazby)
+            radky.push_back({ucet, QString::number(v.roak), QString::number(v.ropak), QString::number(v.ros),
+                             QString::number(v.ropa), QString::number(v.roppa), QString::number(v.vy),
+                             QString::number(v.vyp), QString::number(v.vys), QString::number(v.typ)});
+        naplnMrizku(GridA95, {QStringLiteral("Účet"), QStringLiteral("ROAK"), QStringLiteral("ROPAK"), QStringLiteral("ROS"),
+                              QStringLiteral("ROPA"), QStringLiteral("ROPPA"), QStringLiteral("VY"), QStringLiteral("VYP"),
+                              QStringLiteral("VYS"), QStringLiteral("TYP")},
+                    radky);
+    } else {
+        tabulkaA95_ = QStringLiteral("DatA95");
+        auto naplne = vysledek_.naplne;
+        std::stable_sort(naplne.begin(), naplne.end(), [](const vykazy::NaplnRadku& a, const vykazy::NaplnRadku& b) {
+            return std::tie(a.vykaz, a.radek, a.ucet) < std::tie(b.vykaz, b.radek, b.ucet);
+        });
+        for (const auto& n : naplne)
+            radky.push_back({QString::number(n.vykaz), QString::number(n.radek), n.ucet, castka(n.ck1), castka(n.ck2)});
+        naplnMrizku(GridA95, {QStringLiteral("Výkaz"), QStringLiteral("Řádek"), QStringLiteral("Účet"), QStringLiteral("Sloupec 1"),
+                              QStringLiteral("Sloupec 2")},
+                    radky);
+    }
+}
+
+void TStrankaVykazu::FiltrUctuRadku()
+{
+    std::vector<vykazy::UcetSoucty> soucty = vysledek_.soucty;
+    if (CheckBoxA911->isChecked() || CheckBoxA912->isChecked()) {
+        const int i = CRDBGridA91->currentRow();
+        const vykazy::Radek* r = nullptr;
+        if (i >= 0 && CRDBGridA91->item(i, 0)) r = vysledek_.rozvaha.najdi(CRDBGridA91->item(i, 0)->text().toInt());
+        soucty = r ? vykazy::UctyRadku(soucty, CheckBoxA911->isChecked() ? r->ucty1 : r->ucty2)
+                   : std::vector<vykazy::UcetSoucty>{};
+    }
+    std::vector<QStringList> radky;
+    for (const vykazy::UcetSoucty& u : soucty) radky.push_back(radekSouctu(u));
+    naplnMrizku(CRDBGridA91A, sloupceSouctu, radky);
 }
 
 void TStrankaVykazu::ZobrazSoucty()
@@ -349,6 +595,9 @@ void TStrankaVykazu::nactiMinule()
     std::vector<vykazy::Radek> radky = vykazy::NactiRadky(t, typMinulych());
     if (CheckBoxA92->isChecked())
         std::erase_if(radky, [](const vykazy::Radek& r) { return r.zk.trimmed() != QLatin1String("A"); });
+    plnim_ = true;
+    // Rows made afresh: an editor still open is dropped with its row.
+    CRDBGridA93->setRowCount(0);
     CRDBGridA93->setRowCount(int(radky.size()));
     for (int i = 0; i < int(radky.size()); ++i) {
         const vykazy::Radek& r = radky[size_t(i)];
@@ -359,7 +608,110 @@ void TStrankaVykazu::nactiMinule()
         bunka(CRDBGridA93, i, 4, castka(r.mr2), true);
         bunka(CRDBGridA93, i, 5, castka(r.mt1), true);
         bunka(CRDBGridA93, i, 6, castka(r.mt2), true);
+        for (int s = 3; s < 7; ++s) CRDBGridA93->item(i, s)->setData(Qt::UserRole, CRDBGridA93->item(i, s)->text());
+        // Only the prior-year columns take typing.
+        for (int s = 0; s < 3; ++s) {
+            QTableWidgetItem* it = CRDBGridA93->item(i, s);
+            it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+            if (r.zk.trimmed() == QLatin1String("A")) it->setForeground(Qt::red);
+        }
     }
+    plnim_ = false;
+    zmeneneRadky_.clear();
+}
+
+void TStrankaVykazu::OpravitMinule()
+{
+    if (opravaMinulych_ || PageControlA91->currentIndex() != 2) return;
+    if (!pravoOprav()) {
+        ui::ShowMessage(QString::fromUtf8(vykazy::ZpravaBezPrava));
+        return;
+    }
+    const int r = CRDBGridA93->currentRow();
+    nactiMinule();
+    opravaMinulych_ = true;
+    CRDBGridA93->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                 QAbstractItemView::AnyKeyPressed);
+    CRDBGridA93->setSelectionBehavior(QAbstractItemView::SelectItems);
+    for (QPushButton* b : {btnVypocetMR, btnNulujMR1, btnPresunMR2, btnNaplnTisiceMR}) b->setEnabled(false);
+    // The rows being typed into stay as they are shown until written or cancelled.
+    CheckBoxA92->setEnabled(false);
+    btnZapsatMR->setVisible(true);
+    btnZrusitMR->setVisible(true);
+    CRDBGridA93->setCurrentCell(r >= 0 && r < CRDBGridA93->rowCount() ? r : 0, 3);
+    CRDBGridA93->setFocus();
+}
+
+void TStrankaVykazu::prohlizeniMinulych()
+{
+    opravaMinulych_ = false;
+    CRDBGridA93->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    CRDBGridA93->setSelectionBehavior(QAbstractItemView::SelectRows);
+    for (QPushButton* b : {btnVypocetMR, btnNulujMR1, btnPresunMR2, btnNaplnTisiceMR}) b->setEnabled(true);
+    CheckBoxA92->setEnabled(true);
+    btnZapsatMR->setVisible(false);
+    btnZrusitMR->setVisible(false);
+    const int r = CRDBGridA93->currentRow();
+    nactiMinule();
+    if (r >= 0 && r < CRDBGridA93->rowCount()) CRDBGridA93->setCurrentCell(r, 0);
+    CRDBGridA93->setFocus();
+}
+
+void TStrankaVykazu::zmenaMinule(QTableWidgetItem* i)
+{
+    if (plnim_ || !i || i->column() < 3) return;
+    const vykazy::ZadanaHodnota h = vykazy::PrectiHodnotu(i->text());
+    const QSignalBlocker b(CRDBGridA93);
+    if (!h.hodnota) {
+        // The cell keeps what it held before the slip, and the row stays.
+        odmitnuto_ = true;
+        i->setText(i->data(Qt::UserRole).toString());
+        ui::ShowMessage(h.zprava);
+        return;
+    }
+    i->setText(castka(*h.hodnota));
+    i->setData(Qt::UserRole, i->text());
+    if (CRDBGridA93->item(i->row(), 0)) zmeneneRadky_.insert(CRDBGridA93->item(i->row(), 0)->text().toInt());
+}
+
+void TStrankaVykazu::ZapsatMinule()
+{
+    if (!opravaMinulych_) return;
+    if (QWidget* f = QApplication::focusWidget(); f && CRDBGridA93->isAncestorOf(f)) ui::UkonciEditorBunky(f);
+    std::vector<vykazy::HodnotyMinulych> radky;
+    for (int i = 0; i < CRDBGridA93->rowCount(); ++i) {
+        const int radek = CRDBGridA93->item(i, 0)->text().toInt();
+        if (!zmeneneRadky_.count(radek)) continue;
+        const auto hodnota = [&](int s) { return Currency::parse(CRDBGridA93->item(i, s)->text()).value_or(Currency()); };
+        radky.push_back({radek, hodnota(3), hodnota(4), hodnota(5), hodnota(6)});
+    }
+    if (!radky.empty()) {
+        const int typ = typMinulych();
+        TVysledekUkonu v;
+        {
+            db::Transaction rok(DataModule1->pFIBDBData);
+            TProvadecUkonu provadec(rok);
+            v = vykazy::ZapisMinulyRok(provadec, pravoOprav(), typ, radky);
+        }
+        if (!v.hotovo()) {
+            // The typed values stay on the screen to be corrected or cancelled.
+            ui::ShowMessage(v.zprava);
+            return;
+        }
+    }
+    prohlizeniMinulych();
+}
+
+void TStrankaVykazu::ZrusitMinule()
+{
+    if (!opravaMinulych_) return;
+    prohlizeniMinulych();
+}
+
+void TStrankaVykazu::dalsiRadek(QTableWidget* g)
+{
+    const int r = g->currentRow();
+    if (r + 1 < g->rowCount()) g->setCurrentCell(r + 1, std::max(0, g->currentColumn()));
 }
 
 bool TStrankaVykazu::pravoOprav() const
@@ -496,33 +848,217 @@ void TStrankaVykazu::btnVystupDatClick()
         return;
     }
     ZapisParam(TH002.CU, QStringLiteral("EXPVYKEPO1"), soubor);
-    ui::ShowMessage(QStringLiteral("Byl zapsán soubor ") + soubor);
+    if (vykazy::VerzeDPPO(u.rok) >= 9) nabidniPortal(soubor);
+    else ui::ShowMessage(QStringLiteral("Byl zapsán soubor ") + soubor);
+}
+
+void TStrankaVykazu::nabidniPortal(const QString& soubor)
+{
+    // The portal's host is a setting of the installation, as for the other filings.
+    QString hostitel = VratParam(VlastnikInstalace, QStringLiteral("PORTAL_EPO")).trimmed();
+    if (hostitel.isEmpty()) hostitel = QStringLiteral("adisepo.financnisprava.cz");
+    if (!ui::Question(QStringLiteral("Byl zapsán soubor ") + soubor + QStringLiteral("\rPokračujte ve zpracování souboru na ") +
+                      hostitel + QStringLiteral("\rOtevřít portál adisepo v prohlížeči ?")))
+        return;
+    const QString adresa = QStringLiteral("https://") + hostitel + QStringLiteral("/pmd/epo/formulare?nacteni=1");
+    const QString program = TU002.Web_Prohlizec < 1 ? QString() : NajdiProgram(TU002.Web_Prohlizec + 5);
+    if (program.isEmpty()) QDesktopServices::openUrl(QUrl(adresa));
+    else ExecAndWait(program, {adresa}, false);
+}
+
+vykazy::Nastaveni TStrankaVykazu::nastaveni() const
+{
+    vykazy::Nastaveni n;
+    n.typOrg = TH002.TypOrg.str().trimmed();
+    n.rok = TU001.Rok;
+    n.vykUcty = TU001.UcVykUcty.str();
+    n.korekceRadek = TU001.UcVykKorRoz;
+    return n;
 }
 
 void TStrankaVykazu::btnKorVypClick()
 {
-    // The row chosen beforehand through the grid's menu and the correction
-    // dialog are not built yet: the correction goes to the current row.
+    const vykazy::Nastaveni n = nastaveni();
+    const auto hotovo = [this] {
+        ukaz();
+        if (CRDBGridA91->rowCount() > 0) CRDBGridA91->setCurrentCell(0, 0);
+        if (PageControlA91->currentIndex() == 0) CRDBGridA91->setFocus();
+    };
+    const vykazy::RozdilAP d = vykazy::RozdilAktivPasiv(vysledek_.rozvaha, n);
+    if (d.rozdil == Currency()) {
+        ui::ShowMessage(QStringLiteral("Aktiva a pasiva jsou shodná !\rKorekce výpočtu není zapotřebí !"));
+        hotovo();
+        return;
+    }
+    if (aktivaRadek_ < 1 && pasivaRadek_ < 1) {
+        // No row chosen beforehand: the correction goes to the current row.
+        const int i = CRDBGridA91->currentRow();
+        if (i < 0 || !CRDBGridA91->item(i, 0)) return;
+        const int radek = CRDBGridA91->item(i, 0)->text().toInt();
+        const vykazy::KorekceRadku k = vykazy::PripravKorekci(vysledek_.rozvaha, n, radek);
+        if (!k.zprava.isEmpty()) {
+            ui::ShowMessage(k.zprava);
+            hotovo();
+            return;
+        }
+        if (k.otazka.isEmpty() || !ui::Question(k.otazka)) {
+            hotovo();
+            return;
+        }
+        vykazy::ProvedKorekci(vysledek_.rozvaha, n, vysledek_.souhrn, radek, k.castka);
+    } else {
+        TFormUDL dlg(this);
+        dlg.DBEditAktivaT->setText(castka(vysledek_.souhrn.aktivaT));
+        dlg.DBEditPasivaT->setText(castka(vysledek_.souhrn.pasivaT));
+        dlg.DBEditAktivaRadek->setText(QString::number(aktivaRadek_));
+        dlg.DBEditPasivaRadek->setText(QString::number(pasivaRadek_));
+        dlg.DBEditAktivaKorekce->setText(castka(Currency()));
+        dlg.DBEditPasivaKorekce->setText(castka(Currency()));
+        if (SpustDialog(dlg) != QDialog::Accepted) {
+            hotovo();
+            return;
+        }
+        vykazy::KorekceAP k;
+        bool ok1 = false, ok2 = false;
+        k.aktivaRadek = dlg.DBEditAktivaRadek->text().trimmed().toInt(&ok1);
+        k.pasivaRadek = dlg.DBEditPasivaRadek->text().trimmed().toInt(&ok2);
+        const vykazy::ZadanaHodnota a = vykazy::PrectiHodnotu(dlg.DBEditAktivaKorekce->text());
+        const vykazy::ZadanaHodnota p = vykazy::PrectiHodnotu(dlg.DBEditPasivaKorekce->text());
+        if (!ok1 || !ok2 || !a.hodnota || !p.hodnota) {
+            ui::ShowMessage(!a.hodnota ? a.zprava : !p.hodnota ? p.zprava : QString::fromUtf8(vykazy::ZpravaChybnaHodnota));
+            hotovo();
+            return;
+        }
+        aktivaRadek_ = k.aktivaRadek;
+        pasivaRadek_ = k.pasivaRadek;
+        k.aktivaKorekce = *a.hodnota;
+        k.pasivaKorekce = *p.hodnota;
+        vykazy::ProvedKorekciAP(vysledek_.rozvaha, n, vysledek_.souhrn, k);
+    }
+    ui::ShowMessage(QStringLiteral("Korekce včetně nápočtu hodnot byla provedena !"));
+    hotovo();
+}
+
+QTableWidget* TStrankaVykazu::mrizkaVykazu() const
+{
+    return PageControlA91->currentIndex() == 0 ? CRDBGridA91 : CRDBGridA92;
+}
+
+vykazy::Vykaz& TStrankaVykazu::vykazMrizky(QTableWidget* g)
+{
+    return g == CRDBGridA91 ? vysledek_.rozvaha : vysledek_.vysledovka;
+}
+
+void TStrankaVykazu::PopupMenuVykPopup()
+{
+    const bool upravy = mrizkaVykazu()->editTriggers() != QAbstractItemView::NoEditTriggers;
+    mnuVykEdit->setText(upravy ? QStringLiteral("Přepnout na prohlížení") : QStringLiteral("Povolit zadání změn"));
+}
+
+void TStrankaVykazu::mnuVykEditClick()
+{
+    QTableWidget* g = mrizkaVykazu();
+    const bool upravy = g->editTriggers() == QAbstractItemView::NoEditTriggers;
+    g->setEditTriggers(upravy ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                    QAbstractItemView::AnyKeyPressed
+                              : QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(upravy ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+    const int r = g->currentRow(), c = g->currentColumn();
+    ukazVykaz(g, vykazMrizky(g));
+    if (r >= 0) g->setCurrentCell(r, upravy ? std::max(3, c) : c);
+    g->setFocus();
+}
+
+void TStrankaVykazu::zmenaVykazu(QTableWidget* g, QTableWidgetItem* i)
+{
+    // Typed values change the rows in memory only; the sums follow on "Provést nápočet součtů".
+    if (plnim_ || !i || i->column() < 3 || i->column() > 7 || !g->item(i->row(), 0)) return;
+    vykazy::Radek* r = vykazMrizky(g).najdi(g->item(i->row(), 0)->text().toInt());
+    if (!r) return;
+    const bool tisice = CheckBoxA91->isChecked();
+    const int s = i->column() - 3;
+    const vykazy::ZadanaHodnota h = vykazy::PrectiHodnotu(i->text());
+    const Currency pred = s < 4 ? (tisice ? r->ct[size_t(s)] : r->ck[size_t(s)]) : (tisice ? r->mt1 : r->mr1);
+    const QSignalBlocker b(g);
+    if (!h.hodnota) {
+        i->setText(castka(pred));
+        ui::ShowMessage(h.zprava);
+        return;
+    }
+    const Currency v = *h.hodnota;
+    if (s < 4) {
+        if (tisice) r->ct[size_t(s)] = v;
+        else { r->ck[size_t(s)] = v; r->ct[size_t(s)] = vykazy::Tisice(v); }
+    } else if (tisice) {
+        r->mt1 = v;
+    } else {
+        r->mr1 = v;
+        r->mt1 = vykazy::Tisice(v);
+    }
+    i->setText(castka(v));
+}
+
+void TStrankaVykazu::mnuVykSumClick()
+{
+    QTableWidget* g = mrizkaVykazu();
+    vykazy::NapocetSouctu(vykazMrizky(g), nastaveni(), vysledek_.souhrn);
+    ukaz();
+    if (g->rowCount() > 0) g->setCurrentCell(0, 0);
+    g->setFocus();
+}
+
+void TStrankaVykazu::mnuVykRadKorClick()
+{
     const int i = CRDBGridA91->currentRow();
     if (i < 0 || !CRDBGridA91->item(i, 0)) return;
     const int radek = CRDBGridA91->item(i, 0)->text().toInt();
-    vykazy::Nastaveni n;
-    n.typOrg = TH002.TypOrg.str().trimmed();
-    n.rok = TU001.Rok;
-    const vykazy::KorekceRadku k = vykazy::PripravKorekci(vysledek_.rozvaha, n, radek);
-    if (!k.zprava.isEmpty()) {
-        ui::ShowMessage(k.zprava);
+    const vykazy::VolbaKorekce v = vykazy::VyberRadekKorekce(vysledek_.rozvaha, nastaveni(), radek);
+    if (!v.zprava.isEmpty()) {
+        ui::ShowMessage(v.zprava);
         return;
     }
-    if (k.otazka.isEmpty() || !ui::Question(k.otazka)) return;
-    vykazy::ProvedKorekci(vysledek_.rozvaha, n, vysledek_.souhrn, radek, k.castka);
-    ukaz();
-    ui::ShowMessage(QStringLiteral("Korekce včetně nápočtu hodnot byla provedena !"));
-    CRDBGridA91->setFocus();
+    if (!v.zvoleno) return;
+    if (v.aktiva) aktivaRadek_ = radek;
+    else pasivaRadek_ = radek;
+}
+
+void TStrankaVykazu::keyPressEvent(QKeyEvent* e)
+{
+    const auto m = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (PageControlA91->currentIndex() == 2) {
+        if (e->key() == Qt::Key_F9 && m == Qt::NoModifier) {
+            OpravitMinule();
+            return;
+        }
+        if (opravaMinulych_ && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && m == Qt::ControlModifier) {
+            ZapsatMinule();
+            return;
+        }
+        if (opravaMinulych_ && e->key() == Qt::Key_Escape && m == Qt::NoModifier) {
+            ZrusitMinule();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(e);
 }
 
 bool TStrankaVykazu::eventFilter(QObject* o, QEvent* e)
 {
+    // Keys of a cell editor pass through the grid too; the editor handles its own.
+    if (o == CRDBGridA93 && e->type() == QEvent::KeyPress && QApplication::focusWidget() == CRDBGridA93) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const auto m = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && m == Qt::NoModifier) {
+            dalsiRadek(CRDBGridA93);
+            return true;
+        }
+        if ((k->key() == Qt::Key_F9 && m == Qt::NoModifier) ||
+            (opravaMinulych_ && k->key() == Qt::Key_Escape && m == Qt::NoModifier) ||
+            (opravaMinulych_ && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && m == Qt::ControlModifier)) {
+            keyPressEvent(k);
+            return true;
+        }
+    }
     auto* edit = qobject_cast<QLineEdit*>(o);
     if (!edit) return QWidget::eventFilter(o, e);
     const bool obdobi = edit == DBEditA91 || edit == DBEditA92;

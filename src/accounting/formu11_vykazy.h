@@ -4,10 +4,13 @@
 // control sets that explain the figures. A view of the statement service.
 #include <QWidget>
 #include <functional>
+#include <set>
 #include "accounting/vykazy.h"
 #include "books/provadecukonu.h"
 
+class QAction;
 class QCheckBox;
+class QMenu;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -60,11 +63,47 @@ public:
     void btnVystupDatClick();
     void btnKorVypClick();
 
+    // Typing the prior-year values (F9 on the page "Minulé roky"): written
+    // with "Zapsat" (Ctrl+Enter), thrown away with "Zrušit opravu" (Esc).
+    QPushButton* btnZapsatMR = nullptr;
+    QPushButton* btnZrusitMR = nullptr;
+    void OpravitMinule();
+    void ZapsatMinule();
+    void ZrusitMinule();
+    bool opravujeMinule() const { return opravaMinulych_; }
+
+    // The menu of the balance-sheet and profit-and-loss grids.
+    QMenu* PopupMenuVyk = nullptr;
+    QAction* mnuVykEdit = nullptr;       // "Povolit zadání změn" / "Přepnout na prohlížení"
+    QAction* mnuVykSum = nullptr;        // "Provést nápočet součtů"
+    QAction* mnuVykRadekKor = nullptr;   // "Vybrat řádek pro korekci"
+    void PopupMenuVykPopup();
+    void mnuVykEditClick();
+    void mnuVykSumClick();
+    void mnuVykRadKorClick();
+    // The rows chosen for the correction in thousands (0 none), kept while the window lives.
+    int aktivaRadek() const { return aktivaRadek_; }
+    int pasivaRadek() const { return pasivaRadek_; }
+
+    // The menu of the row-contents grid: which table it shows.
+    QMenu* PopupMenuA95 = nullptr;
+    QAction *mnu_DatA91 = nullptr, *mnu_DatA92 = nullptr, *mnu_DatA93 = nullptr, *mnu_DatA94 = nullptr,
+            *mnu_DatA95 = nullptr, *mnu_U151 = nullptr, *mnu_U180 = nullptr, *mnu_HC01 = nullptr;
+    void ukazTabulku(const QString& tabulka);
+
+    // The account totals under the balance sheet, filtered to the current
+    // row's accounts of column 1 ("Účty - brutto") or 2 ("Účty - korekce").
+    QCheckBox* CheckBoxA911 = nullptr;
+    QCheckBox* CheckBoxA912 = nullptr;
+    QTableWidget* CRDBGridA91A = nullptr;
+    void FiltrUctuRadku();
+
     const vykazy::Vysledek& vysledek() const { return vysledek_; }
 
 protected:
-    // The range edits' enter, key, exit handlers.
+    // The range edits' enter, key, exit handlers; the keys of the grids.
     bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void ukaz();
@@ -74,7 +113,26 @@ private:
     int typMinulych() const;
     bool pravoOprav() const;
     void zapisMinule(const std::function<TVysledekUkonu(TProvadecUkonu&)>& ukon, const QString& hotovo = {});
+    void zmenaMinule(class QTableWidgetItem* i);
+    void zmenaVykazu(QTableWidget* g, class QTableWidgetItem* i);
+    void dalsiRadek(QTableWidget* g);
+    void prohlizeniMinulych();
+    void razeni(QTableWidget* g, int sloupec);
+    QTableWidget* mrizkaVykazu() const;
+    vykazy::Vykaz& vykazMrizky(QTableWidget* g);
+    vykazy::Nastaveni nastaveni() const;
+    void nabidniPortal(const QString& soubor);
     bool pripraveno_ = false;
+    bool plnim_ = false;
+    bool opravaMinulych_ = false;
+    bool odmitnuto_ = false;
+    std::set<int> zmeneneRadky_;
+    int stranka_ = 0, zalozkaMinulych_ = 0;
+    int aktivaRadek_ = 0, pasivaRadek_ = 0;
+    QString tabulkaA95_ = QStringLiteral("DatA95");
+    // The chosen order of each statement grid: column and direction, -1 the print order.
+    struct Razeni { int sloupec = -1; bool sestupne = false; };
+    Razeni razeniA91_, razeniA92_;
     bool kontroluji_ = false;
     vykazy::Vysledek vysledek_;
 };

@@ -327,6 +327,8 @@ void ProvedKorekci(Vykaz& rozvaha, const Nastaveni& n, Souhrn& s, int radek, Cur
     NapocetTisicu(rozvaha, n, s);
 }
 
+void NapoctyVykazu(Vykaz& vykaz, const Nastaveni& n, Souhrn& s, Vysledek& v) { napoctyVykazu(vykaz, n, s, v); }
+
 Vysledek Spocti(const Vstup& v)
 {
     Vysledek out;
@@ -427,6 +429,8 @@ Vysledek VypocetVykazu(db::Transaction& t, db::Transaction& tObraty, const Nasta
     in.radkyRozvahy = NactiRadky(t, typR);
     in.radkyVysledovky = NactiRadky(t, typV);
     Vysledek out = Spocti(in);
+    out.soucty = in.soucty;
+    out.obraty = obraty;
     Currency vynosy;
     for (const UcetSoucty& u : obraty)
         if (u.ucet.startsWith(QLatin1Char('6'))) vynosy += u.obratDAL - u.obratMD;

@@ -111,6 +111,8 @@ struct Vysledek {
     Currency vynosy;                     // revenue: credit minus debit turnover of the accounts of class 6, whole crowns
     QString zprava;                      // the message to show at the end, empty when none
     bool spocteno = false;               // false: nothing computed (the message says why)
+    std::vector<UcetSoucty> soucty;      // the account totals the rows were computed from
+    std::vector<UcetSoucty> obraty;      // the account turnovers of the range
 };
 
 // Input of one computation.
@@ -158,6 +160,10 @@ struct KorekceRadku {
 KorekceRadku PripravKorekci(Vykaz& rozvaha, const Nastaveni& n, int radek);
 // Adds the amount to column 1 in thousands of the row and sums the thousands again.
 void ProvedKorekci(Vykaz& rozvaha, const Nastaveni& n, Souhrn& s, int radek, Currency castka);
+
+// The five sum steps, the net column, the thousands and the totals of one
+// statement (a code-list fault of a step goes into `v`).
+void NapoctyVykazu(Vykaz& vykaz, const Nastaveni& n, Souhrn& s, Vysledek& v);
 
 // Reading the rows and links from the firm database.
 std::vector<Radek> NactiRadky(db::Transaction& t, int typ);

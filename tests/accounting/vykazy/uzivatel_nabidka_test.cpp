@@ -1,0 +1,414 @@
+// The statements page worked as a bookkeeper works it on a fresh installation:
+// last year's values typed after F9, the rows of the computed statements
+// edited and summed from their menu, the correction in thousands through its
+// dialog, the tables behind the figures, the accounts under the balance sheet,
+// another order of the rows and the portal offered after the return is saved.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest/QTest>
+#include "accounting/formu11.h"
+#include "accounting/formu11_vykazy.h"
+#include "accounting/formudl.h"
+#include "platform/db/database.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shell/formh01.h"
+#include "support/modalni.h"
+#include "support/pripojeni.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+
+namespace {
+
+using testsupport::UzivatelskyProgram;
+
+class ZachyceniAdresy : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> adresy;
+public slots:
+    void otevri(const QUrl& u) { adresy << u; }
+};
+
+// The grid row showing statement row `radek`, -1 when not shown.
+int radekVMrizce(QTableWidget* g, int radek)
+{
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (g->item(r, 0) && g->item(r, 0)->text() == QString::number(radek)) return r;
+    return -1;
+}
+
+QString bunkaRadku(QTableWidget* g, int radek, int sloupec)
+{
+    const int r = radekVMrizce(g, radek);
+    return r < 0 ? QStringLiteral("missing") : g->item(r, sloupec)->text();
+}
+
+// The journal window with its statements page in view.
+TStrankaVykazu* stranka(UzivatelskyProgram& program)
+{
+    if (!program.menu({QStringLiteral("Účetnictví"), QStringLiteral("Účetní deník")})) return nullptr;
+    auto* okno = program.h01().findChild<TFormU11*>(QStringLiteral("FormU11"));
+    if (!okno) return nullptr;
+    program.odpovedi().clear();
+    testsupport::zalozka(okno->findChild<QTabWidget*>(QStringLiteral("PageControl1")), QStringLiteral("Účetní výkazy"));
+    UzivatelskyProgram::zpracujUdalosti();
+    return okno->findChild<TStrankaVykazu*>();
+}
+
+// A journal row of this month, so that the statements have turnovers to compute.
+void zauctuj(const char* md, const char* dal, double kc)
+{
+    const QDate den = QDate::currentDate();
+    testsupport::proved(DataModule1->pFIBDBData,
+                        "insert into H052 (ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, UCETM, UCETD, KC)"
+                        " values ('U1', 1, 1, :P1, :P2, :P3, :P4, :P5)",
+                        {den, den.year() * 100 + den.month(), QString::fromLatin1(md), QString::fromLatin1(dal), kc});
+}
+
+// The whole statements of the year computed ("Výpočet"), the code-list errors
+// of the fresh chart (it has no statement links) answered.
+void spocti(UzivatelskyProgram& program, TStrankaVykazu* s)
+{
+    const int rok = QDate::currentDate().year();
+    testsupport::prepis(s->DBEditA91, QString::number(rok * 100 + 1));
+    testsupport::prepis(s->DBEditA92, QString::number(rok * 100 + 13));
+    if (s->CheckBoxA92->isChecked()) QTest::mouseClick(s->CheckBoxA92, Qt::LeftButton);
+    QTest::mouseClick(s->btnVypocetVyk, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    program.odpovedi().clear();
+}
+
+// A right click into the grid's rows opens its menu; the item is chosen with the keys.
+void otevriMenu(QTableWidget* g)
+{
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), g->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(g->viewport(), &e);
+    UzivatelskyProgram::zpracujUdalosti();
+}
+
+void zavriMenu(QTableWidget* g, QMenu* menu)
+{
+    QTest::keyClick(menu, Qt::Key_Escape);
+    UzivatelskyProgram::zpracujUdalosti();
+    QApplication::setActiveWindow(g->window());
+}
+
+void zMenu(QTableWidget* g, QMenu* menu, QAction* akce)
+{
+    otevriMenu(g);
+    ASSERT_TRUE(menu->isVisible());
+    ASSERT_TRUE(akce->isEnabled());
+    menu->setActiveAction(akce);
+    QTest::keyClick(menu, Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+    QApplication::setActiveWindow(g->window());
+}
+
+void klikniZalozku(QTabBar* t, int i)
+{
+    QTest::mouseClick(t, Qt::LeftButton, {}, t->tabRect(i).center());
+    UzivatelskyProgram::zpracujUdalosti();
+}
+
+}  // namespace
+
+TEST(UzivatelVykazyNabidka, LastYearsValuesAreTypedAfterF9AndWrittenOrCancelled)
+{
+    UzivatelskyProgram program;
+    TStrankaVykazu* s = stranka(program);
+    ASSERT_TRUE(s);
+    db::Database& d = DataModule1->pFIBDBData;
+    testsupport::zalozka(s->PageControlA91, QStringLiteral("Minulé roky"));
+    QTableWidget* g = s->CRDBGridA93;
+    ASSERT_GE(radekVMrizce(g, 9), 0);
+    UzivatelskyProgram::klikni(g);
+    g->setCurrentCell(radekVMrizce(g, 9), 0);
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    ASSERT_TRUE(s->opravujeMinule());
+    EXPECT_TRUE(s->btnZapsatMR->isVisible());
+    EXPECT_FALSE(s->btnNulujMR1->isEnabled());
+    EXPECT_EQ(g->currentColumn(), 3);   // last year's crowns
+    EXPECT_EQ(g->currentRow(), radekVMrizce(g, 9));
+
+    // Slips are refused with a message; the cell keeps its value and the row stays.
+    struct Preklep { const char* text; const char* zprava; };
+    for (const Preklep& p : {Preklep{"abc", "Chybně zadaná hodnota !"}, Preklep{"99999999999999", "Hodnota je mimo povolený rozsah !"}}) {
+        UzivatelskyProgram::pis(QString::fromUtf8(p.text));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        UzivatelskyProgram::zpracujUdalosti();
+        EXPECT_EQ(program.odpovedi().texts(), QStringList{QString::fromUtf8(p.zprava)}) << p.text;
+        EXPECT_EQ(bunkaRadku(g, 9, 3), QStringLiteral("0.00")) << p.text;
+        EXPECT_EQ(g->currentRow(), radekVMrizce(g, 9)) << p.text;
+        program.odpovedi().clear();
+    }
+    UzivatelskyProgram::pis(QStringLiteral("1 500,40"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(" | ").toStdString();
+    EXPECT_EQ(bunkaRadku(g, 9, 3), QStringLiteral("1500.40"));
+    EXPECT_EQ(g->currentRow(), radekVMrizce(g, 9) + 1);   // Enter moved on
+
+    // The other statement waits until the edit is finished.
+    klikniZalozku(s->TabControlA93, 1);
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Dokončete opravy zadání minulých let !")});
+    EXPECT_EQ(s->TabControlA93->currentIndex(), 0);
+    program.odpovedi().clear();
+    // Nothing is in the database before the write.
+    EXPECT_EQ(testsupport::orezaneRadky(d, "select MR1 from UC10 where TYP = 1 and RADEK = 9"), QStringList{"0"});
+
+    UzivatelskyProgram::klikni(g);
+    UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(s->opravujeMinule());
+    EXPECT_FALSE(s->btnZapsatMR->isVisible());
+    EXPECT_EQ(testsupport::orezaneRadky(d, "select MR1 from UC10 where TYP = 1 and RADEK = 9"), QStringList{"1500.4"});
+
+    // Typed and then cancelled with Esc: nothing is written.
+    g->setCurrentCell(radekVMrizce(g, 9), 0);
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    ASSERT_TRUE(s->opravujeMinule());
+    UzivatelskyProgram::pis(QStringLiteral("7"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::klavesa(Qt::Key_Escape);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(s->opravujeMinule());
+    EXPECT_EQ(bunkaRadku(g, 9, 3), QStringLiteral("1500.40"));
+    EXPECT_EQ(testsupport::orezaneRadky(d, "select MR1 from UC10 where TYP = 1 and RADEK = 9"), QStringList{"1500.4"});
+    klikniZalozku(s->TabControlA93, 1);
+    EXPECT_EQ(s->TabControlA93->currentIndex(), 1);
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty());
+
+    // The window's own correction button starts the same typing, on this sub-page only.
+    auto* okno = program.h01().findChild<TFormU11*>(QStringLiteral("FormU11"));
+    ASSERT_TRUE(okno->btnOpravit->isEnabled());
+    QTest::mouseClick(okno->btnOpravit, Qt::LeftButton);
+    EXPECT_TRUE(s->opravujeMinule());
+    QTest::mouseClick(s->btnZrusitMR, Qt::LeftButton);
+    EXPECT_FALSE(s->opravujeMinule());
+    testsupport::zalozka(s->PageControlA91, QStringLiteral("Rozvaha"));
+    EXPECT_FALSE(okno->btnOpravit->isEnabled());
+}
+
+TEST(UzivatelVykazyNabidka, TypedRowsAreSummedAndTheChosenRowCorrectedThroughTheDialog)
+{
+    UzivatelskyProgram program;
+    TStrankaVykazu* s = stranka(program);
+    ASSERT_TRUE(s);
+    zauctuj("221000", "602000", 1500.40);
+    if (!s->CheckBoxA91->isChecked()) QTest::mouseClick(s->CheckBoxA91, Qt::LeftButton);   // in thousands
+    spocti(program, s);
+    testsupport::zalozka(s->PageControlA91, QStringLiteral("Rozvaha"));
+    QTableWidget* g = s->CRDBGridA91;
+    ASSERT_GE(radekVMrizce(g, 9), 0);
+    ASSERT_GE(radekVMrizce(g, 1), 0);
+
+    // The menu offers editing; once on, it offers browsing back.
+    otevriMenu(g);
+    EXPECT_EQ(s->mnuVykEdit->text(), QStringLiteral("Povolit zadání změn"));
+    zavriMenu(g, s->PopupMenuVyk);
+    zMenu(g, s->PopupMenuVyk, s->mnuVykEdit);
+    otevriMenu(g);
+    EXPECT_EQ(s->mnuVykEdit->text(), QStringLiteral("Přepnout na prohlížení"));
+    zavriMenu(g, s->PopupMenuVyk);
+
+    // 12 thousand typed into column 1 of the bank row, the sums computed again
+    // up to the assets total; a letter is refused.
+    UzivatelskyProgram::klikni(g);
+    g->setCurrentCell(radekVMrizce(g, 9), 3);
+    UzivatelskyProgram::pis(QStringLiteral("x"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Chybně zadaná hodnota !")});
+    program.odpovedi().clear();
+    g->setCurrentCell(radekVMrizce(g, 9), 3);
+    UzivatelskyProgram::pis(QStringLiteral("12"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    EXPECT_EQ(bunkaRadku(g, 9, 3), QStringLiteral("12.00"));
+    EXPECT_EQ(bunkaRadku(g, 1, 3), QStringLiteral("0.00"));
+    zMenu(g, s->PopupMenuVyk, s->mnuVykSum);
+    EXPECT_EQ(bunkaRadku(g, 1, 3), QStringLiteral("12.00"));
+    EXPECT_EQ(bunkaRadku(g, 9, 3), QStringLiteral("12.00"));
+
+    // The assets total in the net column typed 12 above the liabilities.
+    g->setCurrentCell(radekVMrizce(g, 1), 5);
+    UzivatelskyProgram::pis(QStringLiteral("12"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zMenu(g, s->PopupMenuVyk, s->mnuVykEdit);   // back to browsing
+
+    // A sum row cannot take the correction; the bank row can.
+    g->setCurrentCell(radekVMrizce(g, 1), 0);
+    zMenu(g, s->PopupMenuVyk, s->mnuVykRadekKor);
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Řádek 1 je nápočtový !\rPro korekci vyberte jiný řádek !")});
+    EXPECT_EQ(s->aktivaRadek(), 0);
+    program.odpovedi().clear();
+    g->setCurrentCell(radekVMrizce(g, 9), 0);
+    zMenu(g, s->PopupMenuVyk, s->mnuVykRadekKor);
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty());
+    EXPECT_EQ(s->aktivaRadek(), 9);
+
+    // The correction goes through the dialog: 12 taken off the bank row.
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([](QWidget* w) {
+            auto* dlg = qobject_cast<TFormUDL*>(w);
+            ASSERT_TRUE(dlg);
+            EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Korekce aktiv a pasiv rozvahy"));
+            EXPECT_EQ(dlg->DBEditAktivaRadek->text(), QStringLiteral("9"));
+            EXPECT_EQ(dlg->DBEditPasivaRadek->text(), QStringLiteral("0"));
+            EXPECT_TRUE(dlg->DBEditAktivaT->isReadOnly());
+            testsupport::prepis(dlg->DBEditAktivaKorekce, QStringLiteral("-12"));
+            QTest::mouseClick(dlg->btnKorekce, Qt::LeftButton);
+        });
+        QTest::mouseClick(s->btnKorVyp, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Korekce včetně nápočtu hodnot byla provedena !")});
+    EXPECT_EQ(bunkaRadku(g, 9, 3), QStringLiteral("0.00"));
+    EXPECT_EQ(bunkaRadku(g, 1, 3), QStringLiteral("0.00"));
+    program.odpovedi().clear();
+
+    // "Konec" leaves the rows as they are.
+    g->setCurrentCell(radekVMrizce(g, 9), 0);
+    zMenu(g, s->PopupMenuVyk, s->mnuVykEdit);
+    g->setCurrentCell(radekVMrizce(g, 1), 5);
+    UzivatelskyProgram::pis(QStringLiteral("5"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([](QWidget* w) {
+            auto* dlg = qobject_cast<TFormUDL*>(w);
+            ASSERT_TRUE(dlg);
+            testsupport::prepis(dlg->DBEditAktivaKorekce, QStringLiteral("3"));
+            QTest::mouseClick(dlg->btnKonec, Qt::LeftButton);
+        });
+        QTest::mouseClick(s->btnKorVyp, Qt::LeftButton);
+    }
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(" | ").toStdString();
+    EXPECT_EQ(bunkaRadku(g, 9, 3), QStringLiteral("0.00"));
+    // A letter in the amount is refused and nothing changes.
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([](QWidget* w) {
+            auto* dlg = qobject_cast<TFormUDL*>(w);
+            ASSERT_TRUE(dlg);
+            testsupport::prepis(dlg->DBEditAktivaKorekce, QStringLiteral("3x"));
+            QTest::mouseClick(dlg->btnKorekce, Qt::LeftButton);
+        });
+        QTest::mouseClick(s->btnKorVyp, Qt::LeftButton);
+    }
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Chybně zadaná hodnota !")});
+    EXPECT_EQ(bunkaRadku(g, 9, 3), QStringLiteral("0.00"));
+
+    // The correction changed thousands only: the crowns stay as computed.
+    QTest::mouseClick(s->CheckBoxA91, Qt::LeftButton);
+    EXPECT_EQ(bunkaRadku(g, 9, 3), QStringLiteral("0.00"));
+}
+
+TEST(UzivatelVykazyNabidka, TablesBehindTheFiguresAccountsUnderTheBalanceSheetAndTheOrderOfRows)
+{
+    UzivatelskyProgram program;
+    TStrankaVykazu* s = stranka(program);
+    ASSERT_TRUE(s);
+    zauctuj("221000", "602000", 1500.40);
+    spocti(program, s);
+
+    // The row-contents grid shows the table chosen from its menu.
+    const auto sloupec0 = [&] {
+        QStringList t;
+        for (int r = 0; r < s->GridA95->rowCount(); ++r) t << s->GridA95->item(r, 0)->text();
+        return t;
+    };
+    testsupport::zalozka(s->PageControlA91, QStringLiteral("Kontrolní sestavy"));
+    testsupport::zalozka(s->PageControlA92, QStringLiteral("Náplň řádků výkazu"));
+    EXPECT_FALSE(s->mnu_U151->isEnabled());
+    zMenu(s->GridA95, s->PopupMenuA95, s->mnu_U180);
+    EXPECT_EQ(s->GridA95->horizontalHeaderItem(8)->text(), QStringLiteral("Zůstatek MD"));
+    EXPECT_EQ(sloupec0(), (QStringList{"221000", "602000"}));
+    zMenu(s->GridA95, s->PopupMenuA95, s->mnu_DatA93);
+    EXPECT_EQ(sloupec0(), (QStringList{"221000", "602000"}));
+    EXPECT_EQ(s->GridA95->item(0, 4)->text(), QStringLiteral("1500.40"));
+    zMenu(s->GridA95, s->PopupMenuA95, s->mnu_DatA94);
+    EXPECT_TRUE(sloupec0().contains(QStringLiteral("221000")));
+    zMenu(s->GridA95, s->PopupMenuA95, s->mnu_HC01);
+    EXPECT_TRUE(sloupec0().contains(QStringLiteral("221000")));
+    EXPECT_EQ(s->GridA95->horizontalHeaderItem(1)->text(), QStringLiteral("ROAK"));
+    zMenu(s->GridA95, s->PopupMenuA95, s->mnu_DatA91);
+    EXPECT_EQ(s->GridA95->rowCount(), int(s->vysledek().rozvaha.radky.size()));
+
+    // The account totals under the balance sheet: all of them, or the
+    // accounts of the current row (none linked in a fresh chart); the two
+    // boxes exclude each other.
+    testsupport::zalozka(s->PageControlA91, QStringLiteral("Rozvaha"));
+    QTableWidget* g = s->CRDBGridA91;
+    EXPECT_EQ(s->CRDBGridA91A->rowCount(), 2);
+    g->setCurrentCell(radekVMrizce(g, 9), 0);
+    QTest::mouseClick(s->CheckBoxA911, Qt::LeftButton);
+    EXPECT_EQ(s->CRDBGridA91A->rowCount(), 0);
+    QTest::mouseClick(s->CheckBoxA912, Qt::LeftButton);
+    EXPECT_FALSE(s->CheckBoxA911->isChecked());
+    EXPECT_EQ(s->CRDBGridA91A->rowCount(), 0);
+    QTest::mouseClick(s->CheckBoxA912, Qt::LeftButton);
+    EXPECT_EQ(s->CRDBGridA91A->rowCount(), 2);
+
+    // A click on a heading orders by that column, a second reverses, a third
+    // returns to the print order.
+    const QString prvni = g->item(0, 0)->text();
+    int nejvyssi = 0;
+    for (int r = 0; r < g->rowCount(); ++r) nejvyssi = std::max(nejvyssi, g->item(r, 0)->text().toInt());
+    QHeaderView* h = g->horizontalHeader();
+    const QPoint radekHlavicky(h->sectionViewportPosition(0) + 5, h->height() / 2);
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, radekHlavicky);
+    EXPECT_EQ(g->item(0, 0)->text(), QStringLiteral("1"));
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, radekHlavicky);
+    EXPECT_EQ(g->item(0, 0)->text(), QString::number(nejvyssi));
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, radekHlavicky);
+    EXPECT_EQ(g->item(0, 0)->text(), prvni);
+}
+
+TEST(UzivatelVykazyNabidka, TheSavedReturnOffersThePortalsUploadPage)
+{
+    UzivatelskyProgram program;
+    TStrankaVykazu* s = stranka(program);
+    ASSERT_TRUE(s);
+    zauctuj("221000", "602000", 1500.40);
+    spocti(program, s);
+    ZachyceniAdresy prohlizec;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &prohlizec, "otevri");
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(QStringLiteral("dppo.xml"));
+    const QString otazka = QStringLiteral("Byl zapsán soubor ") + soubor +
+                           QStringLiteral("\rPokračujte ve zpracování souboru na adisepo.financnisprava.cz"
+                                          "\rOtevřít portál adisepo v prohlížeči ?");
+    // Declined: the file is there, no page opens.
+    program.odpovedi().answerFile(soubor);
+    program.odpovedi().answer(ui::No);
+    QTest::mouseClick(s->btnVystupDat, Qt::LeftButton);
+    EXPECT_EQ(program.odpovedi().texts(), (QStringList{QStringLiteral("Výstup dat výkazů do XML souboru pro EPO"), otazka}));
+    EXPECT_TRUE(QFile::exists(soubor));
+    EXPECT_TRUE(prohlizec.adresy.isEmpty());
+    // Accepted: the portal's page for loading a filing.
+    program.odpovedi().clear();
+    program.odpovedi().answerFile(soubor);
+    program.odpovedi().answer(ui::Yes);
+    QTest::mouseClick(s->btnVystupDat, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    EXPECT_EQ(program.odpovedi().texts(), (QStringList{QStringLiteral("Výstup dat výkazů do XML souboru pro EPO"), otazka}));
+    ASSERT_EQ(prohlizec.adresy.size(), 1);
+    EXPECT_EQ(prohlizec.adresy[0].toString(), QStringLiteral("https://adisepo.financnisprava.cz/pmd/epo/formulare?nacteni=1"));
+}
+
+#include "uzivatel_nabidka_test.moc"
