@@ -2,6 +2,7 @@
 #include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
 #include "payroll/vypocet/zaokrouhleni.h"
+#include "shared/codelists/cisrady.h"
 #include "platform/db/query.h"
 
 namespace {
@@ -86,9 +87,16 @@ qint64 Zapis(TTransakceKnihy& t, const THlavickaPorizeni& h, const std::vector<T
     db::Transaction& tr = t.rok;
     qint64 doklad = h.Doklad;
     if (novy) {
-        db::Query q(tr, QStringLiteral("select coalesce(max(Doklad), 0) + 1 from M140"));
-        q.ExecQuery();
-        doklad = q.field(0).AsInteger();
+        // Another workstation may have written the employee's month since this
+        // entry began: its document stands, this one is not written beside it.
+        if (DokladPracovnika(tr, h.CPracov, h.Obdobi) != 0)
+            throw TOdmitnutiUkonu(Tp("Pracovník má mzdy za období již pořízené na jiném pracovišti - načtěte je opravou !"));
+        // Reserved here, in the write's transaction: two workstations writing at
+        // once get two numbers, and a number some document holds is passed over.
+        db::Query q(tr);
+        doklad = DalsiNepouziteCislo(QStringLiteral("MD"), 1, q, QStringLiteral("M140"), QStringLiteral("DOKLAD"));
+        if (doklad == 0) throw TOdmitnutiUkonu(Tp("Není nastavena číselná řada dokladů MD-1 !"));
+        if (doklad < 0) throw TOdmitnutiUkonu(Tp("Číselná řada dokladů MD-1 je vyčerpána !"));
     }
     {
         db::Query q(tr, QStringLiteral("delete from M140 where Doklad = :Doklad"));
@@ -144,14 +152,74 @@ void Kalendar(THlavickaPorizeni& h)
     for (QDate d = prvni; d.month() == prvni.month(); d = d.addDays(1))
         if (d.dayOfWeek() <= 5) ++h.PracDnu;
     h.Volnych = h.Dnu - h.PracDnu;
-    h.Datum = prvni;
+    h.Datum = prvni.addDays(h.Dnu - 1);
+}
+
+void HodinyZeDnu(TPolozkaMzdy& p, const THlavickaPorizeni& h)
+{
+    if (p.DnyVP > Currency() && p.KontrHod.trimmed() == QLatin1String("1"))
+        p.HodVP = mzdy::Zaokrouhli(p.DnyVP * h.Uvazek, 2);
+}
+
+QString Varovani(const TPolozkaMzdy& p, const QString& sloupec)
+{
+    if (sloupec == QLatin1String("DNYVP") && p.KontrDny.trimmed() == QLatin1String("1") && p.DnyVP == Currency())
+        return Tp("Musíte zadat počet dnů !");
+    if (sloupec == QLatin1String("HODVP") && p.KontrHod.trimmed() == QLatin1String("1") && p.HodVP == Currency())
+        return Tp("Musíte zadat počet hodin !");
+    if (sloupec == QLatin1String("MNOZPR") && p.KontrMnoz.trimmed() == QLatin1String("1") && p.MnozPR == Currency())
+        return Tp("Musíte zadat množství práce !");
+    return {};
+}
+
+TFondMesice Fond(int obdobi, int dnu, int pracDnu, const QDate& nastup, const QDate& ukonceni,
+                 const std::function<bool(const QDate&)>& pracovni)
+{
+    TFondMesice f;
+    f.Dnu = dnu;
+    f.PracDnu = pracDnu;
+    const QDate prvni(obdobi / 100, obdobi % 100, 1);
+    if (!prvni.isValid()) return f;
+    const QDate posledni = prvni.addDays(prvni.daysInMonth() - 1);
+    const auto ubere = [&](QDate od, QDate po) {
+        for (QDate d = od; d <= po; d = d.addDays(1)) {
+            --f.Dnu;
+            if (pracovni(d)) --f.PracDnu;
+        }
+    };
+    if (nastup.isValid() && nastup.year() == prvni.year() && nastup.month() == prvni.month()) {
+        ubere(prvni, nastup.addDays(-1));
+        f.Nastup = Tp("Nástup    :") + nastup.toString(QStringLiteral("dd.MM.yyyy"));
+    }
+    if (ukonceni.isValid() && ukonceni.year() == prvni.year() && ukonceni.month() == prvni.month()) {
+        ubere(ukonceni.addDays(1), posledni);
+        f.Ukonceni = Tp("Ukončení:") + ukonceni.toString(QStringLiteral("dd.MM.yyyy"));
+    }
+    return f;
+}
+
+qint64 DokladPracovnika(db::Transaction& tr, int cpracov, int obdobi)
+{
+    db::Query q(tr, QStringLiteral("select first 1 DOKLAD from M140 where CPRACOV = :CPracov and OBDOBI = :Obdobi"));
+    q.ParamByName(QStringLiteral("CPracov")).setInteger(cpracov);
+    q.ParamByName(QStringLiteral("Obdobi")).setInteger(obdobi);
+    q.ExecQuery();
+    return q.Eof() ? 0 : q.field(0).AsInt64();
+}
+
+void ZmenObdobi(TTransakceKnihy& t, int cu, int mesP)
+{
+    db::Query q(t.rok, QStringLiteral("update M002 set MESP = :MesP where CU = :CU"));
+    q.ParamByName(QStringLiteral("MesP")).setInteger(mesP);
+    q.ParamByName(QStringLiteral("CU")).setInteger(cu);
+    q.ExecQuery();
 }
 
 // The employee's name and rates; false when there is no such employee.
 bool Pracovnik(db::Transaction& tr, int cpracov, THlavickaPorizeni& h)
 {
     db::Query q(tr, QStringLiteral("select PRIJMENI, JMENO, STRED, UVAZEK, MESMZDA, HODSAZBA, HODSAZBPRES, PRIPLATKY,"
-                                   " ODMENY, PRUMPP, OSOBNI from M020 where CPRACOV = :CPracov"));
+                                   " ODMENY, PRUMPP, OSOBNI, DATNAST, DATUKON from M020 where CPRACOV = :CPracov"));
     q.ParamByName(QStringLiteral("CPracov")).setInteger(cpracov);
     q.ExecQuery();
     if (q.Eof()) return false;
@@ -167,13 +235,16 @@ bool Pracovnik(db::Transaction& tr, int cpracov, THlavickaPorizeni& h)
     h.Odmeny = q.field(8).AsCurrency();
     h.PrumPP = q.field(9).AsCurrency();
     h.Osobni = q.field(10).AsCurrency();
+    h.DatNast = q.field(11).isNull() ? QDate() : q.field(11).AsDate();
+    h.DatUkon = q.field(12).isNull() ? QDate() : q.field(12).AsDate();
     return true;
 }
 
 // The wage type's way of computation and rate into the item; false when unknown.
 bool DruhMzdy(db::Transaction& tr, TPolozkaMzdy& p)
 {
-    db::Query q(tr, QStringLiteral("select ZPUSVYP, PRIZPREBSAZ, SAZBA, KOEF from MC04 where DRUHMZD = :DruhMzd"));
+    db::Query q(tr, QStringLiteral("select ZPUSVYP, PRIZPREBSAZ, SAZBA, KOEF, NAP, KONTRDNY, KONTRHOD, KONTRMNOZ"
+                                   " from MC04 where DRUHMZD = :DruhMzd"));
     q.ParamByName(QStringLiteral("DruhMzd")).setString(p.DruhMzd);
     q.ExecQuery();
     if (q.Eof()) return false;
@@ -181,6 +252,10 @@ bool DruhMzdy(db::Transaction& tr, TPolozkaMzdy& p)
     p.PrizPrebSaz = q.field(1).AsString();
     p.Sazba = q.field(2).AsCurrency();
     p.Koef = q.field(3).AsCurrency() == Currency() ? Currency::fromInt(100) : q.field(3).AsCurrency();
+    p.Nap = q.field(4).AsString();
+    p.KontrDny = q.field(5).AsString();
+    p.KontrHod = q.field(6).AsString();
+    p.KontrMnoz = q.field(7).AsString();
     return true;
 }
 
