@@ -180,20 +180,22 @@ TFondMesice Fond(int obdobi, int dnu, int pracDnu, const QDate& nastup, const QD
     f.PracDnu = pracDnu;
     const QDate prvni(obdobi / 100, obdobi % 100, 1);
     if (!prvni.isValid()) return f;
-    const QDate posledni = prvni.addDays(prvni.daysInMonth() - 1);
-    const auto ubere = [&](QDate od, QDate po) {
-        for (QDate d = od; d <= po; d = d.addDays(1)) {
-            --f.Dnu;
-            if (pracovni(d)) --f.PracDnu;
-        }
-    };
+    QDate od = prvni, po = prvni.addDays(prvni.daysInMonth() - 1);
     if (nastup.isValid() && nastup.year() == prvni.year() && nastup.month() == prvni.month()) {
-        ubere(prvni, nastup.addDays(-1));
+        od = nastup;
         f.Nastup = Tp("Nástup    :") + nastup.toString(QStringLiteral("dd.MM.yyyy"));
     }
     if (ukonceni.isValid() && ukonceni.year() == prvni.year() && ukonceni.month() == prvni.month()) {
-        ubere(ukonceni.addDays(1), posledni);
+        po = ukonceni;
         f.Ukonceni = Tp("Ukončení:") + ukonceni.toString(QStringLiteral("dd.MM.yyyy"));
+    }
+    if (f.Nastup.isEmpty() && f.Ukonceni.isEmpty()) return f;
+    // The part month's working days are counted by one calendar alone: the
+    // month's stored count less a count of another source could disagree.
+    f.Dnu = f.PracDnu = 0;
+    for (QDate d = od; d <= po; d = d.addDays(1)) {
+        ++f.Dnu;
+        if (pracovni(d)) ++f.PracDnu;
     }
     return f;
 }

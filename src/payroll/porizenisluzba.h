@@ -68,8 +68,8 @@ void HodinyZeDnu(TPolozkaMzdy& p, const THlavickaPorizeni& h);
 // none; the value stays as typed.
 QString Varovani(const TPolozkaMzdy& p, const QString& sloupec);
 // The month `obdobi` (yyyymm) with `dnu` days and `pracDnu` working days; a
-// start or leaving inside it takes the days before or after away, the working
-// days among them by `pracovni` (a day neither at the weekend nor a holiday).
+// start or leaving inside it leaves the days from the start to the leaving,
+// the working days among them by `pracovni` (neither weekend nor holiday).
 TFondMesice Fond(int obdobi, int dnu, int pracDnu, const QDate& nastup, const QDate& ukonceni,
                  const std::function<bool(const QDate&)>& pracovni);
 // The employee's document of the period: its number, 0 when there is none.
