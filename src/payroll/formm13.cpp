@@ -33,13 +33,16 @@ struct Sloupec13 {
     bool upravitelny;
 };
 constexpr Sloupec13 kSloupce13[] = {
-    {"DRUHMZD", "Druh mzdy", true}, {"DNYVP", "Dnů", true},        {"HODVP", "Hodin", true},
-    {"MNOZPR", "Množství", true},   {"SAZBAMZD", "Sazba", true},   {"KCMZDY", "Kč", false},
+    {"DRUHMZD", "Druh mzdy", true}, {"STREDB", "Středisko", true}, {"ANALB", "Analytika", true},
+    {"VYKON", "Výkon", true},       {"ZAKAZKA", "Zakázka", true},  {"DNYVP", "Dnů", true},
+    {"HODVP", "Hodin", true},       {"MNOZPR", "Množství", true},  {"SAZBAMZD", "Sazba", true},
+    {"KCMZDY", "Kč", false},
 };
 
 // A code checked in list `seznam` through the value picker: true with the
 // found or chosen row's key in `kod`; a cancelled pick or an empty list false.
-bool vyberKodu(QString& kod, const QString& klic, const QString& seznam, const QString& dotaz)
+bool vyberKodu(QString& kod, const QString& klic, const QString& seznam, const QString& dotaz,
+               const QVariantMap& parametry = {})
 {
     const QString pole = QStringLiteral("HODNOTA");
     MemTable t(QStringLiteral("M140"));
@@ -48,7 +51,8 @@ bool vyberKodu(QString& kod, const QString& klic, const QString& seznam, const Q
     t.Append();
     t.FieldByName(pole).setAsString(kod.trimmed());
     uint8_t stav = 9;
-    VyberZCiselniku(t, pole, klic, seznam, dotaz, true, stav);
+    if (parametry.isEmpty()) VyberZCiselniku(t, pole, klic, seznam, dotaz, true, stav);
+    else VyberZCiselniku(t, pole, klic, seznam, dotaz, true, stav, parametry);
     if (stav >= 2) return false;
     // the found or chosen row stands in the picker's data
     MemTable& c = FormC01().pFIBDataSetC;
@@ -261,8 +265,16 @@ void TFormM13::ukazRadek(int r)
     const bool plni = plni_;
     plni_ = true;
     const TPolozkaMzdy& p = polozky_[r];
-    const QString texty[] = {p.DruhMzd, TextCastkyMezd(p.DnyVP, 2), TextCastkyMezd(p.HodVP, 2), TextCastkyMezd(p.MnozPR, 2),
-                             TextCastkyMezd(p.SazbaMzd, 4), TextCastkyMezd(p.KcMzdy, 2)};
+    const QString texty[] = {p.DruhMzd,
+                             p.StredB,
+                             p.AnalB,
+                             p.Vykon,
+                             p.Zakazka,
+                             TextCastkyMezd(p.DnyVP, 2),
+                             TextCastkyMezd(p.HodVP, 2),
+                             TextCastkyMezd(p.MnozPR, 2),
+                             TextCastkyMezd(p.SazbaMzd, 4),
+                             TextCastkyMezd(p.KcMzdy, 2)};
     const bool edit = bF2 || bF9;
     for (int c = 0; c < int(std::size(kSloupce13)); ++c) {
         auto* it = GridA13->item(r, c);
@@ -288,7 +300,11 @@ void TFormM13::ukazRadky()
 
 void TFormM13::pridejPrazdnyRadek()
 {
-    polozky_.emplace_back();
+    // a new line is charged to the employee's own centre and analytic
+    TPolozkaMzdy p;
+    p.StredB = hlavicka_.StredA.trimmed();
+    p.AnalB = hlavicka_.AnalA.trimmed();
+    polozky_.push_back(p);
     GridA13->setRowCount(int(polozky_.size()));
     ukazRadek(int(polozky_.size()) - 1);
 }
@@ -312,6 +328,46 @@ void TFormM13::bunkaZmenena(int r, int c)
         } else {
             p.DruhMzd.clear();
         }
+    } else if (s == QLatin1String("STREDB")) {
+        QString kod = t.trimmed();
+        if (kod.isEmpty() || TM002.Stred <= 0 || vyberKodu(kod, QStringLiteral("STRED"), QStringLiteral("HC51"), QString()))
+            p.StredB = kod;
+    } else if (s == QLatin1String("ANALB")) {
+        // the centre's analytics, the centre bound into the picker's query
+        p.AnalB = t.trimmed();
+        if (!p.AnalB.isEmpty() && TM002.Anal > 0) {
+            bool nalezena = false;
+            {
+                db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+                nalezena = PorizeniSluzba::AnalytikaStrediska(tr, p.StredB, p.AnalB);
+            }
+            if (!nalezena) {
+                QString kod = p.AnalB;
+                if (vyberKodu(kod, QStringLiteral("ANAL"), QStringLiteral("HC52"), PorizeniSluzba::DotazAnalytik(),
+                              {{QStringLiteral("STRED"), p.StredB.trimmed()}}))
+                    p.AnalB = kod;
+            }
+        }
+    } else if (s == QLatin1String("VYKON")) {
+        p.Vykon = t.trimmed();
+        if (!p.Vykon.isEmpty() && TM002.Vykon > 0 && p.KontrVyk.trimmed() == QLatin1String("1")) {
+            int stav = 0;
+            {
+                db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+                stav = PorizeniSluzba::VykonStrediska(tr, p.StredB, p.Vykon);
+            }
+            QString kod = p.Vykon;
+            if (stav == 2 && TM002.Stred == 1 && vyberKodu(kod, QStringLiteral("VYKON"), QStringLiteral("HC53"), QString()))
+                p.Vykon = kod;
+            else if (stav == 1 && TM002.Stred == 1
+                     && vyberKodu(kod, QStringLiteral("VYKON"), QStringLiteral("HC54"), PorizeniSluzba::DotazVykonu(p.StredB),
+                                  {{QStringLiteral("STRED"), p.StredB.trimmed()}}))
+                p.Vykon = kod;
+        }
+    } else if (s == QLatin1String("ZAKAZKA")) {
+        QString kod = t.trimmed();
+        if (kod.isEmpty() || TM002.Zakazka != 1 || vyberKodu(kod, QStringLiteral("ZAKAZKA"), QStringLiteral("V021"), QString()))
+            p.Zakazka = kod;
     } else {
         Currency v;
         if (!CtiCastkuMezd(t, v)) chyba = Tm13("Chybně zadaná hodnota !");
@@ -418,6 +474,11 @@ void TFormM13::StartProhlizeni()
 void TFormM13::StartPorizeni()
 {
     opakujF2 = true;
+    // the line columns the workstation's entry settings ask for
+    GridA13->setColumnHidden(sloupec(QStringLiteral("STREDB")), TM002.Stred <= 0);
+    GridA13->setColumnHidden(sloupec(QStringLiteral("ANALB")), TM002.Anal <= 0);
+    GridA13->setColumnHidden(sloupec(QStringLiteral("VYKON")), TM002.Vykon <= 0);
+    GridA13->setColumnHidden(sloupec(QStringLiteral("ZAKAZKA")), TM002.Zakazka <= 0);
     if (bF2) {
         hlavicka_ = THlavickaPorizeni{};
         hlavicka_.Obdobi = TM002.ObdobiP;

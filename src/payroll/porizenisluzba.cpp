@@ -200,6 +200,58 @@ TFondMesice Fond(int obdobi, int dnu, int pracDnu, const QDate& nastup, const QD
     return f;
 }
 
+namespace {
+// The centres', analytics' and performances' codes are at most 4 characters:
+// a longer typed code is no code of theirs (and no parameter the column takes).
+constexpr int kDelkaKodu = 4;
+bool delsiNezKod(const QString& a, const QString& b = {})
+{
+    return a.trimmed().size() > kDelkaKodu || b.trimmed().size() > kDelkaKodu;
+}
+}   // namespace
+
+bool AnalytikaStrediska(db::Transaction& tr, const QString& stred, const QString& anal)
+{
+    if (delsiNezKod(stred, anal)) return false;
+    db::Query q(tr, QStringLiteral("select 1 from HC52 where STRED = :STRED and ANAL = :ANAL"));
+    q.ParamByName(QStringLiteral("STRED")).setString(stred.trimmed());
+    q.ParamByName(QStringLiteral("ANAL")).setString(anal.trimmed());
+    q.ExecQuery();
+    return !q.Eof();
+}
+
+int VykonStrediska(db::Transaction& tr, const QString& stred, const QString& vykon)
+{
+    bool strediskaMajiVykony = false;
+    {
+        db::Query q(tr, QStringLiteral("select first 1 1 from HC54"));
+        q.ExecQuery();
+        strediskaMajiVykony = !q.Eof();
+    }
+    if (!strediskaMajiVykony) {
+        if (delsiNezKod(vykon)) return 2;
+        db::Query q(tr, QStringLiteral("select 1 from HC53 where VYKON = :VYKON"));
+        q.ParamByName(QStringLiteral("VYKON")).setString(vykon.trimmed());
+        q.ExecQuery();
+        return q.Eof() ? 2 : 0;
+    }
+    if (delsiNezKod(stred, vykon)) return 1;
+    db::Query q(tr, QStringLiteral("select 1 from HC54 where STRED = :STRED and VYKON = :VYKON"));
+    q.ParamByName(QStringLiteral("STRED")).setString(stred.trimmed());
+    q.ParamByName(QStringLiteral("VYKON")).setString(vykon.trimmed());
+    q.ExecQuery();
+    return q.Eof() ? 1 : 0;
+}
+
+QString DotazAnalytik() { return QStringLiteral("SELECT * FROM HC52 WHERE STRED = :STRED"); }
+
+QString DotazVykonu(const QString& stred)
+{
+    if (stred.trimmed().isEmpty())
+        return QStringLiteral("select A.*, B.Nazev from HC54 A left join HC53 B on B.Vykon = A.Vykon");
+    return QStringLiteral("select A.*, B.Nazev from HC54 A left join HC53 B on B.Vykon = A.Vykon where A.Stred = :STRED");
+}
+
 qint64 DokladPracovnika(db::Transaction& tr, int cpracov, int obdobi)
 {
     db::Query q(tr, QStringLiteral("select first 1 DOKLAD from M140 where CPRACOV = :CPracov and OBDOBI = :Obdobi"));
@@ -221,7 +273,7 @@ void ZmenObdobi(TTransakceKnihy& t, int cu, int mesP)
 bool Pracovnik(db::Transaction& tr, int cpracov, THlavickaPorizeni& h)
 {
     db::Query q(tr, QStringLiteral("select PRIJMENI, JMENO, STRED, UVAZEK, MESMZDA, HODSAZBA, HODSAZBPRES, PRIPLATKY,"
-                                   " ODMENY, PRUMPP, OSOBNI, DATNAST, DATUKON from M020 where CPRACOV = :CPracov"));
+                                   " ODMENY, PRUMPP, OSOBNI, DATNAST, DATUKON, ANAL from M020 where CPRACOV = :CPracov"));
     q.ParamByName(QStringLiteral("CPracov")).setInteger(cpracov);
     q.ExecQuery();
     if (q.Eof()) return false;
@@ -239,13 +291,14 @@ bool Pracovnik(db::Transaction& tr, int cpracov, THlavickaPorizeni& h)
     h.Osobni = q.field(10).AsCurrency();
     h.DatNast = q.field(11).isNull() ? QDate() : q.field(11).AsDate();
     h.DatUkon = q.field(12).isNull() ? QDate() : q.field(12).AsDate();
+    h.AnalA = q.field(13).AsString();
     return true;
 }
 
 // The wage type's way of computation and rate into the item; false when unknown.
 bool DruhMzdy(db::Transaction& tr, TPolozkaMzdy& p)
 {
-    db::Query q(tr, QStringLiteral("select ZPUSVYP, PRIZPREBSAZ, SAZBA, KOEF, NAP, KONTRDNY, KONTRHOD, KONTRMNOZ"
+    db::Query q(tr, QStringLiteral("select ZPUSVYP, PRIZPREBSAZ, SAZBA, KOEF, NAP, KONTRDNY, KONTRHOD, KONTRMNOZ, KONTRVYK"
                                    " from MC04 where DRUHMZD = :DruhMzd"));
     q.ParamByName(QStringLiteral("DruhMzd")).setString(p.DruhMzd);
     q.ExecQuery();
@@ -258,6 +311,7 @@ bool DruhMzdy(db::Transaction& tr, TPolozkaMzdy& p)
     p.KontrDny = q.field(5).AsString();
     p.KontrHod = q.field(6).AsString();
     p.KontrMnoz = q.field(7).AsString();
+    p.KontrVyk = q.field(8).AsString();
     return true;
 }
 

@@ -30,7 +30,7 @@ struct TPolozkaMzdy {
     QString DruhMzd, StredB, AnalB, Zakazka, Vykon, Prace, Zuct;
     Currency SazbaMzd, DnyVP, HodVP, MnozPR, KcVnitropod, KcMzdy, PHM;
     // the wage type's
-    QString ZpusVyp, PrizPrebSaz, Nap, KontrDny, KontrHod, KontrMnoz;
+    QString ZpusVyp, PrizPrebSaz, Nap, KontrDny, KontrHod, KontrMnoz, KontrVyk;
     Currency Sazba, Koef = Currency::fromInt(100);
 };
 
@@ -72,6 +72,16 @@ QString Varovani(const TPolozkaMzdy& p, const QString& sloupec);
 // the working days among them by `pracovni` (neither weekend nor holiday).
 TFondMesice Fond(int obdobi, int dnu, int pracDnu, const QDate& nastup, const QDate& ukonceni,
                  const std::function<bool(const QDate&)>& pracovni);
+// Whether the centre `stred` has the analytic `anal` (HC52).
+bool AnalytikaStrediska(db::Transaction& tr, const QString& stred, const QString& anal);
+// The performance `vykon` of the centre `stred`: the centre's performances
+// (HC54) when the firm keeps any, else the list of performances (HC53).
+// 0 found, 1 not found among the centre's, 2 not found in the list.
+int VykonStrediska(db::Transaction& tr, const QString& stred, const QString& vykon);
+// The picker's queries of the centre's analytics and performances; the centre
+// is bound as :STRED (every centre's performances when it is empty).
+QString DotazAnalytik();
+QString DotazVykonu(const QString& stred);
 // The employee's document of the period: its number, 0 when there is none.
 qint64 DokladPracovnika(db::Transaction& tr, int cpracov, int obdobi);
 // Moves this workstation's entry month to `mesP` (1 to 12) in the caller's

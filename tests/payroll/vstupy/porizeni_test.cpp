@@ -220,4 +220,30 @@ TEST_F(PorizeniZapis, TheEntryMonthMovesInTheWorkstationsRow)
               (QStringList{QStringLiteral("1|7|2019"), QStringLiteral("2|8|2019")}));
 }
 
+// The centre's analytics and performances are looked up with the typed
+// codes bound: a quote in a code is a code like any other.
+TEST_F(PorizeniZapis, TheCentresAnalyticsAndPerformancesAreLookedUpWithTheirCodesBound)
+{
+    proved(QStringLiteral("insert into HC52 (STRED, ANAL, NAZEV) values ('S''1', 'A''1', 'Dílna')"));
+    proved(QStringLiteral("insert into HC53 (VYKON, NAZEV) values ('V''1', 'Montáž')"));
+    db::Transaction tr(dm.pFIBDBData, db::Transaction::ReadOnly);
+    EXPECT_TRUE(PorizeniSluzba::AnalytikaStrediska(tr, QStringLiteral("S'1"), QStringLiteral("A'1")));
+    EXPECT_FALSE(PorizeniSluzba::AnalytikaStrediska(tr, QStringLiteral("S'1"), QStringLiteral("A'2")));
+    // a code longer than any is simply not found
+    EXPECT_FALSE(PorizeniSluzba::AnalytikaStrediska(tr, QStringLiteral("S'1"), QStringLiteral("A' or '1'='1")));
+    // without the centres' performances the list of performances decides
+    EXPECT_EQ(PorizeniSluzba::VykonStrediska(tr, QStringLiteral("S'1"), QStringLiteral("V'1")), 0);
+    EXPECT_EQ(PorizeniSluzba::VykonStrediska(tr, QStringLiteral("S'1"), QStringLiteral("V'2")), 2);
+    tr.commit();
+    proved(QStringLiteral("insert into HC54 (STRED, VYKON) values ('S''1', 'V''1')"));
+    db::Transaction tr2(dm.pFIBDBData, db::Transaction::ReadOnly);
+    EXPECT_EQ(PorizeniSluzba::VykonStrediska(tr2, QStringLiteral("S'1"), QStringLiteral("V'1")), 0);
+    EXPECT_EQ(PorizeniSluzba::VykonStrediska(tr2, QStringLiteral("S'2"), QStringLiteral("V'1")), 1);
+    EXPECT_EQ(PorizeniSluzba::VykonStrediska(tr2, QStringLiteral("S'1"), QStringLiteral("V'1xxxxx")), 1);
+    // the picker's queries name the centre as a parameter, never its text
+    EXPECT_TRUE(PorizeniSluzba::DotazAnalytik().contains(QStringLiteral(":STRED")));
+    EXPECT_TRUE(PorizeniSluzba::DotazVykonu(QStringLiteral("S'1")).contains(QStringLiteral(":STRED")));
+    EXPECT_FALSE(PorizeniSluzba::DotazVykonu(QStringLiteral("S'1")).contains(QStringLiteral("S'1")));
+}
+
 }   // namespace
