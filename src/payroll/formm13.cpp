@@ -101,12 +101,23 @@ void TFormM13::postavStranku()
     edit(EditCPracov, "EditCPracov", "Pracovník");
     edit(EditPrijmeni, "EditPrijmeni", "Příjmení");
     edit(EditJmeno, "EditJmeno", "Jméno");
+    edit(EditDoklad, "EditDoklad", "Doklad");
     edit(EditObdobi, "EditObdobi", "Období");
+    edit(EditDatum, "EditDatum", "Datum");
+    EditDoklad->setReadOnly(true);
     EditPrijmeni->setReadOnly(true);
     EditJmeno->setReadOnly(true);
     EditObdobi->setReadOnly(true);
     hlavni->addWidget(hlav);
     connect(EditCPracov, &QLineEdit::editingFinished, this, [this] { PracovnikZadan(); });
+    connect(EditDatum, &QLineEdit::editingFinished, this, [this] {
+        if ((!bF2 && !bF9) || EditDatum->isReadOnly()) return;
+        const QString text = EditDatum->text();
+        if (text == hlavicka_.Datum.toString(QStringLiteral("dd.MM.yyyy"))) return;
+        // a date that is none: the message, the document's date as it was
+        if (const QString chyba = PorizeniSluzba::CtiDatum(text, hlavicka_.Datum); !chyba.isEmpty()) ui::ShowMessage(chyba);
+        EditDatum->setText(hlavicka_.Datum.toString(QStringLiteral("dd.MM.yyyy")));
+    });
 
     GridA13 = new QTableWidget(0, int(std::size(kSloupce13)), TabList2);
     GridA13->setObjectName(QStringLiteral("GridA13"));
@@ -241,6 +252,7 @@ void TFormM13::PosunObdobi(int oKolik)
 void TFormM13::povolEditaci(bool ano)
 {
     EditCPracov->setReadOnly(!ano || bF9);
+    EditDatum->setReadOnly(!ano);
     GridA13->setEditTriggers(ano ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
                                        | QAbstractItemView::EditKeyPressed
                                  : QAbstractItemView::NoEditTriggers);
@@ -252,6 +264,8 @@ void TFormM13::ukazHlavicku()
     EditPrijmeni->setText(hlavicka_.Prijmeni);
     EditJmeno->setText(hlavicka_.Jmeno);
     EditObdobi->setText(hlavicka_.Obdobi > 0 ? QString::number(hlavicka_.Obdobi) : QString());
+    EditDoklad->setText(hlavicka_.Doklad > 0 ? QString::number(hlavicka_.Doklad) : QString());
+    EditDatum->setText(hlavicka_.Datum.toString(QStringLiteral("dd.MM.yyyy")));
     LabelKalendar->setText(Tm13("Prac.dnů %1   Svátky %2   Volných %3   Celkem %4")
                                .arg(hlavicka_.PracDnu)
                                .arg(hlavicka_.Svatku)

@@ -18,7 +18,8 @@ class TFormM13 : public TFormH90 {
 public:
     TFormM13(TFormH90::Vznik vznik, QWidget* parent = nullptr);
 
-    QLineEdit *EditCPracov = nullptr, *EditPrijmeni = nullptr, *EditJmeno = nullptr, *EditObdobi = nullptr;
+    QLineEdit *EditCPracov = nullptr, *EditPrijmeni = nullptr, *EditJmeno = nullptr, *EditObdobi = nullptr,
+              *EditDoklad = nullptr, *EditDatum = nullptr;
     QTableWidget* GridA13 = nullptr;   // the wage items
     QLabel* LabelKalendar = nullptr;   // the entry month's day counts
     QLabel* LabelNapocet = nullptr;    // the items' days and hours against the month's fund

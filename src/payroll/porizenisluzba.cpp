@@ -3,6 +3,7 @@
 #include "books/sluzbaknihy.h"
 #include "payroll/vypocet/zaokrouhleni.h"
 #include "shared/codelists/cisrady.h"
+#include "shared/text/dates.h"
 #include "platform/db/query.h"
 
 namespace {
@@ -152,7 +153,7 @@ void Kalendar(THlavickaPorizeni& h)
     for (QDate d = prvni; d.month() == prvni.month(); d = d.addDays(1))
         if (d.dayOfWeek() <= 5) ++h.PracDnu;
     h.Volnych = h.Dnu - h.PracDnu;
-    h.Datum = prvni.addDays(h.Dnu - 1);
+    if (!h.Datum.isValid()) h.Datum = prvni.addDays(h.Dnu - 1);
 }
 
 void HodinyZeDnu(TPolozkaMzdy& p, const THlavickaPorizeni& h)
@@ -252,6 +253,19 @@ QString DotazVykonu(const QString& stred)
     return QStringLiteral("select A.*, B.Nazev from HC54 A left join HC53 B on B.Vykon = A.Vykon where A.Stred = :STRED");
 }
 
+QString CtiDatum(const QString& text, QDate& d)
+{
+    const QString t = DoplnDatum(text.trimmed());
+    QDate x;
+    for (const char* f : {"d.M.yyyy", "dd.MM.yyyy"}) {
+        x = QDate::fromString(t, QString::fromLatin1(f));
+        if (x.isValid()) break;
+    }
+    if (!x.isValid()) return Tp("Chybně zadané datum !");
+    d = x;
+    return {};
+}
+
 qint64 DokladPracovnika(db::Transaction& tr, int cpracov, int obdobi)
 {
     db::Query q(tr, QStringLiteral("select first 1 DOKLAD from M140 where CPRACOV = :CPracov and OBDOBI = :Obdobi"));
@@ -319,7 +333,7 @@ bool DruhMzdy(db::Transaction& tr, TPolozkaMzdy& p)
 void NactiDoklad(db::Transaction& tr, qint64 doklad, THlavickaPorizeni& hlavicka_, std::vector<TPolozkaMzdy>& polozky_)
 {
     db::Query q(tr, QStringLiteral("select CPRACOV, OBDOBI, DRUHMZD, DNYVP, HODVP, MNOZPR, SAZBAMZD, KCMZDY, STREDB, ANALB,"
-                                   " ZAKAZKA, VYKON, PRACE, ZUCT, KCVNITROPOD, PHM from M140 where DOKLAD = :Doklad order by ID"));
+                                   " ZAKAZKA, VYKON, PRACE, ZUCT, KCVNITROPOD, PHM, DATUM from M140 where DOKLAD = :Doklad order by ID"));
     q.ParamByName(QStringLiteral("Doklad")).setInt64(doklad);
     q.ExecQuery();
     hlavicka_ = THlavickaPorizeni{};
@@ -327,6 +341,7 @@ void NactiDoklad(db::Transaction& tr, qint64 doklad, THlavickaPorizeni& hlavicka
     for (; !q.Eof(); q.Next()) {
         if (polozky_.empty()) {
             hlavicka_.Obdobi = q.field(1).AsInteger();
+            if (!q.field(16).isNull()) hlavicka_.Datum = q.field(16).AsDate();
             Pracovnik(tr, q.field(0).AsInteger(), hlavicka_);
         }
         TPolozkaMzdy p;

@@ -58,7 +58,7 @@ int Kontrola(const std::vector<TPolozkaMzdy>& polozky, QString& zprava);
 // gets the next number of its series, reserved in the write), one history row. Returns the document number.
 qint64 Zapis(TTransakceKnihy& t, const THlavickaPorizeni& h, const std::vector<TPolozkaMzdy>& polozky, bool novy, int cu);
 // The entry month's calendar from the header's period by the weekdays alone
-// and the document's date, the period's last day; the window then puts the
+// and the document's date, the period's last day unless it has one; the window then puts the
 // firm's calendar with its holidays over the counts.
 void Kalendar(THlavickaPorizeni& h);
 // Hours from days for a wage type that asks for hours: days x hours a day.
@@ -82,6 +82,9 @@ int VykonStrediska(db::Transaction& tr, const QString& stred, const QString& vyk
 // is bound as :STRED (every centre's performances when it is empty).
 QString DotazAnalytik();
 QString DotazVykonu(const QString& stred);
+// The document's typed date ("31.7.2019", a short one completed from today):
+// the date, or the message when it is no date; `d` is then left as it was.
+QString CtiDatum(const QString& text, QDate& d);
 // The employee's document of the period: its number, 0 when there is none.
 qint64 DokladPracovnika(db::Transaction& tr, int cpracov, int obdobi);
 // Moves this workstation's entry month to `mesP` (1 to 12) in the caller's

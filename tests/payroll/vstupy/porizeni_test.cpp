@@ -246,4 +246,28 @@ TEST_F(PorizeniZapis, TheCentresAnalyticsAndPerformancesAreLookedUpWithTheirCode
     EXPECT_FALSE(PorizeniSluzba::DotazVykonu(QStringLiteral("S'1")).contains(QStringLiteral("S'1")));
 }
 
+// The document's typed date: a date that is none is refused and the date kept.
+TEST(PorizeniPolozka, TheDocumentsTypedDate)
+{
+    struct {
+        const char* text;
+        QDate ocekavane;
+        bool chyba;
+    } pripady[] = {
+        {"31.07.2019", QDate(2019, 7, 31), false},
+        {"1.7.2019", QDate(2019, 7, 1), false},
+        {"31.04.2019", QDate(2019, 7, 15), true},
+        {"30.02.2019", QDate(2019, 7, 15), true},
+        {"abc", QDate(2019, 7, 15), true},
+        {"", QDate(2019, 7, 15), true},
+    };
+    for (const auto& c : pripady) {
+        QDate d(2019, 7, 15);
+        const QString z = PorizeniSluzba::CtiDatum(QString::fromLatin1(c.text), d);
+        EXPECT_EQ(z.isEmpty(), !c.chyba) << c.text;
+        if (c.chyba) EXPECT_EQ(z, QString::fromUtf8("Chybně zadané datum !")) << c.text;
+        EXPECT_EQ(d, c.ocekavane) << c.text;
+    }
+}
+
 }   // namespace

@@ -176,6 +176,13 @@ TEST(PorizeniMezd, AMonthlyWageIsTypedRefusedWithoutItsTypeWrittenAndCorrected)
     EXPECT_EQ(text13(f, 0, "DNYVP"), QStringLiteral("10,00"));
     EXPECT_EQ(text13(f, 0, "HODVP"), QStringLiteral("80,00"));
 
+    // 31 April is no date: a message, the document's date stays the month's last day
+    program.odpovedi().clear();
+    napis13(f->EditDatum, QStringLiteral("31.04.") + sRok);
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{T13("Chybně zadané datum !")});
+    EXPECT_EQ(f->EditDatum->text(), QStringLiteral("31.07.") + sRok);
+    program.odpovedi().clear();
+
     // a second line with hours but no wage type is refused with the line selected
     UzivatelskyProgram::klavesa(Qt::Key_Down);
     ASSERT_EQ(f->GridA13->rowCount(), 2);
