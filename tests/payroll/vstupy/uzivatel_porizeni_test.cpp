@@ -233,4 +233,28 @@ TEST(PorizeniMezd, AMonthlyWageIsTypedRefusedWithoutItsTypeWrittenAndCorrected)
     EXPECT_EQ(testsupport::radky(d, QStringLiteral("select TEXT from M071 where TEXT like '%mzdy%' order by DATUM")),
               (QStringList{T13("Zápis pořízení mzdy pracovníka Nováková Jana za období 7/") + sRok,
                            T13("Oprava pořízení mzdy pracovníka Nováková Jana za období 7/") + sRok}));
+
+    // the entry period closed with Ctrl-F8 "Uzávěrka…": August, then back to July
+    ASSERT_FALSE(f->bF9);
+    if (f->bF2) UzivatelskyProgram::klikni(f->btnZrusit);
+    ASSERT_TRUE(f->mnuF8A11 && f->mnuF8A12);
+    program.odpovedi().clear();
+    program.odpovedi().answer(ui::Yes);
+    f->mnuF8A11->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{T13("Opravdu uzavřít období ") + sRok + T13("07 ?")});
+    EXPECT_EQ(TM002.ObdobiP, rok * 100 + 8);
+    EXPECT_EQ(f->LabelObdobiP->text(), T13("Období pořízení 8/") + sRok);
+    EXPECT_EQ(testsupport::radky(d, QStringLiteral("select MESP from M002 where CU = :P1"), {int(TH002.LanCisloPC)}),
+              QStringList{QStringLiteral("8")});
+    // July's document is no longer corrected
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnOpravit);
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{T13("Je povoleno opravovat doklady pouze z aktuálního období !")});
+    program.odpovedi().clear();
+    program.odpovedi().answer(ui::Yes);
+    f->mnuF8A12->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(TM002.ObdobiP, rok * 100 + 7);
+    EXPECT_EQ(f->LabelObdobiP->text(), T13("Období pořízení 7/") + sRok);
 }
