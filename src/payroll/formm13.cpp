@@ -488,6 +488,9 @@ void TFormM13::StartProhlizeni()
 void TFormM13::StartPorizeni()
 {
     opakujF2 = true;
+    // the entry period moves only between entries
+    if (mnuF8A11) mnuF8A11->setEnabled(false);
+    if (mnuF8A12) mnuF8A12->setEnabled(false);
     // the line columns the workstation's entry settings ask for
     GridA13->setColumnHidden(sloupec(QStringLiteral("STREDB")), TM002.Stred <= 0);
     GridA13->setColumnHidden(sloupec(QStringLiteral("ANALB")), TM002.Anal <= 0);
