@@ -13,11 +13,13 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include "books/formc01.h"
 #include "payroll/formm01_parametry.h"
 #include "payroll/formm11.h"
 #include "payroll/formm13.h"
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
+#include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -110,6 +112,28 @@ void nastavPorizeni(UzivatelskyProgram& program)
     ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T13("Nastavení parametrů")}));
 }
 
+// The picker's step: the codes it offers, then down its list to `kod` and Enter.
+testsupport::ModalniSkript::Krok vyber13(const char* klic, const QString& kod, QStringList* nabidnuto)
+{
+    return [klic, kod, nabidnuto](QWidget* w) {
+        auto* c01 = qobject_cast<TFormC01*>(w);
+        ASSERT_TRUE(c01);
+        MemTable& s = c01->pFIBDataSetC;
+        const int i = s.fieldIndex(QLatin1String(klic));
+        ASSERT_GE(i, 0) << klic;
+        int radek = -1;
+        for (int r = 0; r < s.RecordCount(); ++r) {
+            const QString k = s.valueAt(r, i).toString().trimmed();
+            *nabidnuto << k;
+            if (k == kod) radek = r;
+        }
+        ASSERT_GE(radek, 0) << kod.toStdString();
+        QTest::keyClick(c01->DBGridC, Qt::Key_Home, Qt::ControlModifier);
+        for (int r = 0; r < radek; ++r) QTest::keyClick(c01->DBGridC, Qt::Key_Down);
+        QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+    };
+}
+
 }   // namespace
 
 TEST(PorizeniMezd, AMonthlyWageIsTypedRefusedWithoutItsTypeWrittenAndCorrected)
@@ -151,9 +175,17 @@ TEST(PorizeniMezd, AMonthlyWageIsTypedRefusedWithoutItsTypeWrittenAndCorrected)
     EXPECT_EQ(f->EditObdobi->text(), sRok + QStringLiteral("07"));
     EXPECT_EQ(f->LabelKalendar->text(),
               T13("Prac.dnů %1   Svátky %2   Volných %3   Celkem 31").arg(pracDnu).arg(svatku).arg(volnych));
-    testsupport::prepis(f->EditCPracov, QStringLiteral("1"));
-    UzivatelskyProgram::klavesa(Qt::Key_Tab);
-    UzivatelskyProgram::zpracujUdalosti();
+    // an employee number that is none opens the list of employees
+    {
+        QStringList nabidnuto;
+        testsupport::ModalniSkript skript;
+        skript.pak(vyber13("CPRACOV", QStringLiteral("1"), &nabidnuto));
+        testsupport::prepis(f->EditCPracov, QStringLiteral("9"));
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        UzivatelskyProgram::zpracujUdalosti();
+        EXPECT_EQ(nabidnuto, QStringList{QStringLiteral("1")});
+    }
+    EXPECT_EQ(f->EditCPracov->text(), QStringLiteral("1"));
     EXPECT_EQ(f->EditPrijmeni->text(), T13("Nováková"));
     ASSERT_EQ(f->GridA13->rowCount(), 1);
     EXPECT_EQ(f->LabelNastup->text(), T13("Nástup    :15.01.") + sRok);
@@ -195,7 +227,15 @@ TEST(PorizeniMezd, AMonthlyWageIsTypedRefusedWithoutItsTypeWrittenAndCorrected)
     EXPECT_EQ(testsupport::radky(d, QStringLiteral("select count(*) from M140")), QStringList{QStringLiteral("0")});
 
     // the firm's overtime surcharge: a quarter of the average, which she has not yet
-    bunka13(f, 1, "DRUHMZD", QStringLiteral("201"));
+    // picked from the firm's wage types, which a code that is none opens
+    {
+        QStringList nabidnuto;
+        testsupport::ModalniSkript skript;
+        skript.pak(vyber13("DRUHMZD", QStringLiteral("201"), &nabidnuto));
+        bunka13(f, 1, "DRUHMZD", QStringLiteral("2"));
+        EXPECT_EQ(nabidnuto, (QStringList{"100", "110", "140", "141", "142", "201", "202", "203", "204", "300", "310"}));
+    }
+    EXPECT_EQ(text13(f, 1, "DRUHMZD"), QStringLiteral("201"));
     EXPECT_EQ(text13(f, 1, "SAZBAMZD"), QStringLiteral("0,0000"));
     bunka13(f, 1, "DRUHMZD", QStringLiteral("100"));
     bunka13(f, 1, "DNYVP", QStringLiteral("2"));
