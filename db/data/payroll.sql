@@ -1060,3 +1060,22 @@ CREATE TABLE M140 (
   CONSTRAINT PK_M140 PRIMARY KEY (ID)
 );
 CREATE INDEX M140_CPRACOV ON M140 (CPRACOV, OBDOBI);
+
+-- The wage types a firm starts with. NAP is the wage record field group the
+-- type adds to; ZPUSVYP how the amount follows (1 hours, 3 days, 4 a monthly
+-- rate spread over the working days, empty: typed); PRIZPREBSAZ whose rate the
+-- item takes when the type has none (1 monthly wage, 2 hourly rate, 6 the
+-- daily and 7 the hourly average earnings) and KOEF the per cent of it; the
+-- KONTR* switches ask for days or hours. Surcharges are per cent of the
+-- average hourly earnings as the labour code sets their minimum.
+INSERT INTO MC04 (DRUHMZD, NAZDRMZ, NAP, ZPUSVYP, SAZBA, MJ, KOEF, PRIZPREBSAZ, KONTRDNY, KONTRHOD, KONTRMNOZ, KONTRVYK) VALUES ('100', 'Měsíční mzda', '01', '4', 0, 'dny', 100, '1', '1', '1', '0', '0');
+INSERT INTO MC04 (DRUHMZD, NAZDRMZ, NAP, ZPUSVYP, SAZBA, MJ, KOEF, PRIZPREBSAZ, KONTRDNY, KONTRHOD, KONTRMNOZ, KONTRVYK) VALUES ('110', 'Hodinová mzda', '01', '1', 0, 'hod', 100, '2', '0', '1', '0', '0');
+INSERT INTO MC04 (DRUHMZD, NAZDRMZ, NAP, ZPUSVYP, SAZBA, MJ, KOEF, PRIZPREBSAZ, KONTRDNY, KONTRHOD, KONTRMNOZ, KONTRVYK) VALUES ('140', 'Náhrada za dovolenou', '05', '1', 0, 'hod', 100, '7', '0', '1', '0', '0');
+INSERT INTO MC04 (DRUHMZD, NAZDRMZ, NAP, ZPUSVYP, SAZBA, MJ, KOEF, PRIZPREBSAZ, KONTRDNY, KONTRHOD, KONTRMNOZ, KONTRVYK) VALUES ('141', 'Náhrada za svátek', '06', '3', 0, 'dny', 100, '6', '1', '0', '0', '0');
+INSERT INTO MC04 (DRUHMZD, NAZDRMZ, NAP, ZPUSVYP, SAZBA, MJ, KOEF, PRIZPREBSAZ, KONTRDNY, KONTRHOD, KONTRMNOZ, KONTRVYK) VALUES ('142', 'Náhrada za překážky v práci', '08', '1', 0, 'hod', 100, '7', '0', '1', '0', '0');
+INSERT INTO MC04 (DRUHMZD, NAZDRMZ, NAP, ZPUSVYP, SAZBA, MJ, KOEF, PRIZPREBSAZ, KONTRDNY, KONTRHOD, KONTRMNOZ, KONTRVYK) VALUES ('201', 'Příplatek za přesčas', '41', '1', 0, 'hod', 25, '7', '0', '1', '0', '0');
+INSERT INTO MC04 (DRUHMZD, NAZDRMZ, NAP, ZPUSVYP, SAZBA, MJ, KOEF, PRIZPREBSAZ, KONTRDNY, KONTRHOD, KONTRMNOZ, KONTRVYK) VALUES ('202', 'Příplatek za sobotu a neděli', '42', '1', 0, 'hod', 10, '7', '0', '1', '0', '0');
+INSERT INTO MC04 (DRUHMZD, NAZDRMZ, NAP, ZPUSVYP, SAZBA, MJ, KOEF, PRIZPREBSAZ, KONTRDNY, KONTRHOD, KONTRMNOZ, KONTRVYK) VALUES ('203', 'Příplatek za svátek', '43', '1', 0, 'hod', 100, '7', '0', '1', '0', '0');
+INSERT INTO MC04 (DRUHMZD, NAZDRMZ, NAP, ZPUSVYP, SAZBA, MJ, KOEF, PRIZPREBSAZ, KONTRDNY, KONTRHOD, KONTRMNOZ, KONTRVYK) VALUES ('204', 'Příplatek za noční práci', '44', '1', 0, 'hod', 10, '7', '0', '1', '0', '0');
+INSERT INTO MC04 (DRUHMZD, NAZDRMZ, NAP, ZPUSVYP, SAZBA, MJ, KOEF, PRIZPREBSAZ, KONTRDNY, KONTRHOD, KONTRMNOZ, KONTRVYK) VALUES ('300', 'Prémie', '04', NULL, 0, 'Kč', 100, NULL, '0', '0', '0', '0');
+INSERT INTO MC04 (DRUHMZD, NAZDRMZ, NAP, ZPUSVYP, SAZBA, MJ, KOEF, PRIZPREBSAZ, KONTRDNY, KONTRHOD, KONTRMNOZ, KONTRVYK) VALUES ('310', 'Odměna', '22', NULL, 0, 'Kč', 100, NULL, '0', '0', '0', '0');

@@ -215,6 +215,8 @@ bool TNastaveniMezd::Uloz()
         return false;
     }
     emit FormM01->ParametryZmeneny();
+    // the menu items that follow the parameters (the wage entry) follow them now
+    if (FormH02) FormH02->NastavPravaMenu();
     if (!FormM01->ChybiZakonneHodnoty.isEmpty())
         ui::ShowMessage(ZpravaChybejicichHodnotMezd());
     Nacti();

@@ -5,11 +5,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include "books/popisknihy.h"
 #include "books/seznamknihy.h"
+#include "books/formc01.h"
+#include "books/provadecukonu.h"
+#include "books/vyber.h"
+#include "payroll/formm01.h"
 #include "payroll/tm001.h"
+#include "platform/memtable/memtable.h"
+#include "shared/text/dates.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/ui.h"
@@ -26,9 +33,37 @@ struct Sloupec13 {
     bool upravitelny;
 };
 constexpr Sloupec13 kSloupce13[] = {
-    {"DRUHMZD", "Druh mzdy", true}, {"DNYVP", "Dnů", true},        {"HODVP", "Hodin", true},
-    {"MNOZPR", "Množství", true},   {"SAZBAMZD", "Sazba", true},   {"KCMZDY", "Kč", false},
+    {"DRUHMZD", "Druh mzdy", true}, {"STREDB", "Středisko", true}, {"ANALB", "Analytika", true},
+    {"VYKON", "Výkon", true},       {"ZAKAZKA", "Zakázka", true},  {"DNYVP", "Dnů", true},
+    {"HODVP", "Hodin", true},       {"MNOZPR", "Množství", true},  {"SAZBAMZD", "Sazba", true},
+    {"KCMZDY", "Kč", false},
 };
+
+// A code checked in list `seznam` through the value picker: true with the
+// found or chosen row's key in `kod`; a cancelled pick or an empty list false.
+bool vyberKodu(QString& kod, const QString& klic, const QString& seznam, const QString& dotaz,
+               const QVariantMap& parametry = {})
+{
+    const QString pole = QStringLiteral("HODNOTA");
+    MemTable t(QStringLiteral("M140"));
+    t.addField(pole, MemFieldType::String, 100);
+    t.Open();
+    t.Append();
+    t.FieldByName(pole).setAsString(kod.trimmed());
+    uint8_t stav = 9;
+    if (parametry.isEmpty()) VyberZCiselniku(t, pole, klic, seznam, dotaz, true, stav);
+    else VyberZCiselniku(t, pole, klic, seznam, dotaz, true, stav, parametry);
+    if (stav >= 2) return false;
+    // the found or chosen row stands in the picker's data
+    MemTable& c = FormC01().pFIBDataSetC;
+    if (c.isActive() && !c.IsEmpty()) {
+        for (const QString& n : c.fieldNames())
+            if (n.compare(klic, Qt::CaseInsensitive) == 0) kod = c.FieldByName(n).AsString().trimmed();
+    } else {
+        kod = t.FieldByName(pole).AsString().trimmed();
+    }
+    return !kod.isEmpty();
+}
 
 }   // namespace
 
@@ -66,12 +101,23 @@ void TFormM13::postavStranku()
     edit(EditCPracov, "EditCPracov", "Pracovník");
     edit(EditPrijmeni, "EditPrijmeni", "Příjmení");
     edit(EditJmeno, "EditJmeno", "Jméno");
+    edit(EditDoklad, "EditDoklad", "Doklad");
     edit(EditObdobi, "EditObdobi", "Období");
+    edit(EditDatum, "EditDatum", "Datum");
+    EditDoklad->setReadOnly(true);
     EditPrijmeni->setReadOnly(true);
     EditJmeno->setReadOnly(true);
     EditObdobi->setReadOnly(true);
     hlavni->addWidget(hlav);
     connect(EditCPracov, &QLineEdit::editingFinished, this, [this] { PracovnikZadan(); });
+    connect(EditDatum, &QLineEdit::editingFinished, this, [this] {
+        if ((!bF2 && !bF9) || EditDatum->isReadOnly()) return;
+        const QString text = EditDatum->text();
+        if (text == hlavicka_.Datum.toString(QStringLiteral("dd.MM.yyyy"))) return;
+        // a date that is none: the message, the document's date as it was
+        if (const QString chyba = PorizeniSluzba::CtiDatum(text, hlavicka_.Datum); !chyba.isEmpty()) ui::ShowMessage(chyba);
+        EditDatum->setText(hlavicka_.Datum.toString(QStringLiteral("dd.MM.yyyy")));
+    });
 
     GridA13 = new QTableWidget(0, int(std::size(kSloupce13)), TabList2);
     GridA13->setObjectName(QStringLiteral("GridA13"));
@@ -85,12 +131,128 @@ void TFormM13::postavStranku()
     LabelKalendar = new QLabel(TabList2);
     LabelKalendar->setObjectName(QStringLiteral("LabelKalendar"));
     hlavni->addWidget(LabelKalendar);
+    auto stitek = [&](QLabel*& l, const char* jmeno) {
+        l = new QLabel(TabList2);
+        l->setObjectName(QLatin1String(jmeno));
+        hlavni->addWidget(l);
+    };
+    stitek(LabelNapocet, "LabelNapocet");
+    stitek(LabelNastup, "LabelNastup");
+    stitek(LabelVystup, "LabelVystup");
+    stitek(LabelObdobiP, "LabelObdobiP");
+    ukazObdobiP();
+    // the settings window may move the entry period while the book is open
+    if (FormM01)
+        connect(FormM01, &TFormM01::ParametryZmeneny, this, [this] {
+            if (bF2 || bF9) return;
+            ukazObdobiP();
+            OpenDS1();
+        });
+    if (MenuF8) {
+        mnuF8A11 = MenuF8->addAction(Tm13("Uzávěrka období pořízení mezd"), this, [this] { PosunObdobi(1); });
+        mnuF8A11->setObjectName(QStringLiteral("mnuF8A11"));
+        mnuF8A12 = MenuF8->addAction(Tm13("Návrat do přechozího období"), this, [this] { PosunObdobi(-1); });
+        mnuF8A12->setObjectName(QStringLiteral("mnuF8A12"));
+    }
     povolEditaci(false);
+}
+
+void TFormM13::ukazObdobiP()
+{
+    LabelObdobiP->setText(Tm13("Období pořízení %1/%2").arg(TM002.MesP).arg(TM002.RokP));
+}
+
+// The firm's calendar of the entry month, its holidays counted apart, over
+// the weekday counts; without the calendar the weekdays stand.
+void TFormM13::nastavKalendar()
+{
+    PorizeniSluzba::Kalendar(hlavicka_);
+    if (!FormM01 || hlavicka_.Obdobi <= 0) return;
+    FormM01->NaplnDnyM001(hlavicka_.Obdobi % 100, 2);
+    if (FormM01->ChybiMesicKalendare != 0) return;
+    hlavicka_.Dnu = TM002.Dnu;
+    hlavicka_.PracDnu = TM002.PracDnu;
+    hlavicka_.Volnych = TM002.Volnych;
+    hlavicka_.Svatku = TM002.Svatku;
+}
+
+// The items' days and hours against the fund of the payroll month, a start or
+// leaving inside it taking its days away.
+void TFormM13::spoctiNapocet()
+{
+    if (hlavicka_.CPracov <= 0) {
+        LabelNapocet->clear();
+        LabelNastup->clear();
+        LabelVystup->clear();
+        return;
+    }
+    Currency dny, hodiny, kc;
+    for (const TPolozkaMzdy& p : polozky_) {
+        bool ok = false;
+        const int n = p.Nap.trimmed().toInt(&ok);
+        const int nap = ok ? n : 0;
+        if (nap < 14) dny = dny + p.DnyVP;
+        if (nap < 3) hodiny = hodiny + p.HodVP;
+        if (nap != 14) kc = kc + p.KcMzdy;
+    }
+    int dnuMes = TM001.DnuMes, pracMes = TM001.PracDnuMes;
+    if (FormM01 && TM001.Mes > 0) {
+        FormM01->NaplnDnyM001(TM001.Mes, 1);
+        dnuMes = TM001.DnuMes;
+        pracMes = TM001.PracDnuMes;
+    }
+    const TFondMesice f = PorizeniSluzba::Fond(TM001.ObdobiMzdy, dnuMes, pracMes, hlavicka_.DatNast, hlavicka_.DatUkon,
+                                               [](const QDate& d) { return SpoctiDny(0, d, d) == 1; });
+    const Currency hodFond = hlavicka_.Uvazek * Currency::fromInt(f.PracDnu);
+    QString text = Tm13("Dny %1   Hodiny %2   Kč %3   Fond dní %4   Fond hodin %5")
+                       .arg(TextCastkyMezd(dny, 2), TextCastkyMezd(hodiny, 2), TextCastkyMezd(kc, 2))
+                       .arg(f.Dnu)
+                       .arg(TextCastkyMezd(hodFond, 2));
+    if (hodFond != hodiny) text += Tm13("  Rozdíl = ") + TextCastkyMezd(hodiny - hodFond, 2);
+    LabelNapocet->setText(text);
+    LabelNastup->setText(f.Nastup);
+    LabelVystup->setText(f.Ukonceni);
+}
+
+void TFormM13::PosunObdobi(int oKolik)
+{
+    if (bF2 || bF9) return;
+    const int mes = TM002.MesP;
+    if (oKolik > 0 && mes >= 12) {
+        ui::ShowMessage(Tm13("Již je nastaveno poslední období (12) roku !"));
+        return;
+    }
+    if (oKolik < 0 && mes <= 1) {
+        ui::ShowMessage(Tm13("Je nastaveno první období (1) roku !"));
+        return;
+    }
+    const QString otazka = oKolik > 0 ? Tm13("Opravdu uzavřít období ") + QString::number(TM002.ObdobiP) + Tm13(" ?")
+                                      : Tm13("Opravdu provést návrat do období ") + QString::number(TM002.ObdobiP - 1)
+                                            + Tm13(" ?");
+    if (!ui::Question(otazka)) return;
+    TUkonKnihy u;
+    u.zmena = oKolik > 0 ? Tm13("Uzávěrka období pořízení mezd") : Tm13("Návrat do předchozího období pořízení mezd");
+    u.klice = QString::number(TM002.ObdobiP);
+    u.rutina = oKolik > 0 ? QStringLiteral("TFormM13.mnuF8A11Click") : QStringLiteral("TFormM13.mnuF8A12Click");
+    u.zprava = oKolik > 0 ? Tm13("Při uzávěrce pořízení mezd došlo k chybě !")
+                          : Tm13("Při návratu do předchozího období pořízení mezd došlo k chybě !");
+    const int cu = TH002.LanCisloPC, nove = mes + oKolik;
+    u.prace = [cu, nove](TTransakceKnihy& t) { PorizeniSluzba::ZmenObdobi(t, cu, nove); };
+    db::Transaction rok(DataModule1->pFIBDBData);
+    TProvadecUkonu provadec(rok);
+    if (const TVysledekUkonu v = provadec.Proved(u, QStringLiteral("M002")); !v.hotovo()) {
+        ui::ShowMessage(v.zprava);
+        return;
+    }
+    if (FormM01) FormM01->NactiParametry();
+    ukazObdobiP();
+    OpenDS1();
 }
 
 void TFormM13::povolEditaci(bool ano)
 {
     EditCPracov->setReadOnly(!ano || bF9);
+    EditDatum->setReadOnly(!ano);
     GridA13->setEditTriggers(ano ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
                                        | QAbstractItemView::EditKeyPressed
                                  : QAbstractItemView::NoEditTriggers);
@@ -102,10 +264,14 @@ void TFormM13::ukazHlavicku()
     EditPrijmeni->setText(hlavicka_.Prijmeni);
     EditJmeno->setText(hlavicka_.Jmeno);
     EditObdobi->setText(hlavicka_.Obdobi > 0 ? QString::number(hlavicka_.Obdobi) : QString());
-    LabelKalendar->setText(Tm13("Prac.dnů %1   Volných %2   Celkem %3")
+    EditDoklad->setText(hlavicka_.Doklad > 0 ? QString::number(hlavicka_.Doklad) : QString());
+    EditDatum->setText(hlavicka_.Datum.toString(QStringLiteral("dd.MM.yyyy")));
+    LabelKalendar->setText(Tm13("Prac.dnů %1   Svátky %2   Volných %3   Celkem %4")
                                .arg(hlavicka_.PracDnu)
+                               .arg(hlavicka_.Svatku)
                                .arg(hlavicka_.Volnych)
                                .arg(hlavicka_.Dnu));
+    spoctiNapocet();
 }
 
 void TFormM13::ukazRadek(int r)
@@ -113,8 +279,16 @@ void TFormM13::ukazRadek(int r)
     const bool plni = plni_;
     plni_ = true;
     const TPolozkaMzdy& p = polozky_[r];
-    const QString texty[] = {p.DruhMzd, TextCastkyMezd(p.DnyVP, 2), TextCastkyMezd(p.HodVP, 2), TextCastkyMezd(p.MnozPR, 2),
-                             TextCastkyMezd(p.SazbaMzd, 4), TextCastkyMezd(p.KcMzdy, 2)};
+    const QString texty[] = {p.DruhMzd,
+                             p.StredB,
+                             p.AnalB,
+                             p.Vykon,
+                             p.Zakazka,
+                             TextCastkyMezd(p.DnyVP, 2),
+                             TextCastkyMezd(p.HodVP, 2),
+                             TextCastkyMezd(p.MnozPR, 2),
+                             TextCastkyMezd(p.SazbaMzd, 4),
+                             TextCastkyMezd(p.KcMzdy, 2)};
     const bool edit = bF2 || bF9;
     for (int c = 0; c < int(std::size(kSloupce13)); ++c) {
         auto* it = GridA13->item(r, c);
@@ -140,7 +314,11 @@ void TFormM13::ukazRadky()
 
 void TFormM13::pridejPrazdnyRadek()
 {
-    polozky_.emplace_back();
+    // a new line is charged to the employee's own centre and analytic
+    TPolozkaMzdy p;
+    p.StredB = hlavicka_.StredA.trimmed();
+    p.AnalB = hlavicka_.AnalA.trimmed();
+    polozky_.push_back(p);
     GridA13->setRowCount(int(polozky_.size()));
     ukazRadek(int(polozky_.size()) - 1);
 }
@@ -153,26 +331,71 @@ void TFormM13::bunkaZmenena(int r, int c)
     const QString t = GridA13->item(r, c) ? GridA13->item(r, c)->text() : QString();
     QString chyba;
     if (s == QLatin1String("DRUHMZD")) {
-        p.DruhMzd = t.trimmed().toUpper();
-        if (!p.DruhMzd.isEmpty()) {
+        // checked in the wage types through the picker: a code not found opens the list
+        QString kod = t.trimmed();
+        if (!kod.isEmpty() && vyberKodu(kod, QStringLiteral("DRUHMZD"), QStringLiteral("MC04"), QString())) {
+            p.DruhMzd = kod;
             db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-            if (!PorizeniSluzba::DruhMzdy(tr, p)) {
-                chyba = Tm13("Neznámý druh mzdy !");
-                p.DruhMzd.clear();
-            } else {
-                PorizeniSluzba::NastavSazbu(p, hlavicka_);
+            if (PorizeniSluzba::DruhMzdy(tr, p)) PorizeniSluzba::NastavSazbu(p, hlavicka_);
+        } else if (!kod.isEmpty()) {
+            chyba = Tm13("Neznámý druh mzdy !");
+        } else {
+            p.DruhMzd.clear();
+        }
+    } else if (s == QLatin1String("STREDB")) {
+        QString kod = t.trimmed();
+        if (kod.isEmpty() || TM002.Stred <= 0 || vyberKodu(kod, QStringLiteral("STRED"), QStringLiteral("HC51"), QString()))
+            p.StredB = kod;
+    } else if (s == QLatin1String("ANALB")) {
+        // the centre's analytics, the centre bound into the picker's query
+        p.AnalB = t.trimmed();
+        if (!p.AnalB.isEmpty() && TM002.Anal > 0) {
+            bool nalezena = false;
+            {
+                db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+                nalezena = PorizeniSluzba::AnalytikaStrediska(tr, p.StredB, p.AnalB);
+            }
+            if (!nalezena) {
+                QString kod = p.AnalB;
+                if (vyberKodu(kod, QStringLiteral("ANAL"), QStringLiteral("HC52"), PorizeniSluzba::DotazAnalytik(),
+                              {{QStringLiteral("STRED"), p.StredB.trimmed()}}))
+                    p.AnalB = kod;
             }
         }
+    } else if (s == QLatin1String("VYKON")) {
+        p.Vykon = t.trimmed();
+        if (!p.Vykon.isEmpty() && TM002.Vykon > 0 && p.KontrVyk.trimmed() == QLatin1String("1")) {
+            int stav = 0;
+            {
+                db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+                stav = PorizeniSluzba::VykonStrediska(tr, p.StredB, p.Vykon);
+            }
+            QString kod = p.Vykon;
+            if (stav == 2 && TM002.Stred == 1 && vyberKodu(kod, QStringLiteral("VYKON"), QStringLiteral("HC53"), QString()))
+                p.Vykon = kod;
+            else if (stav == 1 && TM002.Stred == 1
+                     && vyberKodu(kod, QStringLiteral("VYKON"), QStringLiteral("HC54"), PorizeniSluzba::DotazVykonu(p.StredB),
+                                  {{QStringLiteral("STRED"), p.StredB.trimmed()}}))
+                p.Vykon = kod;
+        }
+    } else if (s == QLatin1String("ZAKAZKA")) {
+        QString kod = t.trimmed();
+        if (kod.isEmpty() || TM002.Zakazka != 1 || vyberKodu(kod, QStringLiteral("ZAKAZKA"), QStringLiteral("V021"), QString()))
+            p.Zakazka = kod;
     } else {
         Currency v;
         if (!CtiCastkuMezd(t, v)) chyba = Tm13("Chybně zadaná hodnota !");
-        else if (s == QLatin1String("DNYVP")) p.DnyVP = v;
-        else if (s == QLatin1String("HODVP")) p.HodVP = v;
+        else if (s == QLatin1String("DNYVP")) {
+            p.DnyVP = v;
+            PorizeniSluzba::HodinyZeDnu(p, hlavicka_);
+        } else if (s == QLatin1String("HODVP")) p.HodVP = v;
         else if (s == QLatin1String("MNOZPR")) p.MnozPR = v;
         else if (s == QLatin1String("SAZBAMZD")) p.SazbaMzd = v;
     }
     if (chyba.isEmpty() && !p.DruhMzd.isEmpty()) chyba = PorizeniSluzba::Castka(p, hlavicka_);
+    if (chyba.isEmpty() && !p.DruhMzd.isEmpty()) chyba = PorizeniSluzba::Varovani(p, s);
     ukazRadek(r);
+    spoctiNapocet();
     if (!chyba.isEmpty()) {
         ui::ShowMessage(chyba);
         GridA13->setCurrentCell(r, c);
@@ -183,6 +406,7 @@ void TFormM13::nactiDoklad(qint64 doklad)
 {
     db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
     PorizeniSluzba::NactiDoklad(tr, doklad, hlavicka_, polozky_);
+    nastavKalendar();
     ukazHlavicku();
     ukazRadky();
 }
@@ -192,20 +416,42 @@ void TFormM13::PracovnikZadan()
     if (!bF2 || EditCPracov->isReadOnly()) return;
     const QString t = EditCPracov->text().trimmed();
     if (t.isEmpty()) return;
-    bool ok = false;
-    const int c = t.toInt(&ok);
-    THlavickaPorizeni h;
-    h.Obdobi = hlavicka_.Obdobi;
-    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    if (!ok || !PorizeniSluzba::Pracovnik(tr, c, h)) {
-        ui::ShowMessage(Tm13("Pracovník č. ") + t + Tm13(" neexistuje !"));
+    // checked in the employees through the picker: a number not found opens the list
+    QString kod = t;
+    if (!vyberKodu(kod, QStringLiteral("CPRACOV"), QStringLiteral("M020"),
+                   QStringLiteral("select CPRACOV, PRIJMENI, JMENO, STRED from M020 order by CPRACOV"))) {
         EditCPracov->setFocus();
         return;
     }
-    PorizeniSluzba::Kalendar(h);
-    hlavicka_ = h;
-    ukazHlavicku();
+    bool ok = false;
+    const int c = kod.toInt(&ok);
+    THlavickaPorizeni h;
+    h.Obdobi = hlavicka_.Obdobi;
+    qint64 doklad = 0;
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        if (!ok || !PorizeniSluzba::Pracovnik(tr, c, h)) {
+            ui::ShowMessage(Tm13("Pracovník č. ") + t + Tm13(" neexistuje !"));
+            EditCPracov->setFocus();
+            return;
+        }
+        doklad = PorizeniSluzba::DokladPracovnika(tr, c, h.Obdobi);
+    }
     EditCPracov->setReadOnly(true);
+    if (doklad != 0) {
+        // the employee's month is entered already: this entry corrects that document
+        nactiDoklad(doklad);
+        bF2 = false;
+        bF9 = true;
+        PageControl1->setTabText(1, Tm13("Oprava"));
+        ukazRadky();
+        GridA13->setFocus();
+        GridA13->setCurrentCell(0, 0);
+        return;
+    }
+    hlavicka_ = h;
+    nastavKalendar();
+    ukazHlavicku();
     if (polozky_.empty()) pridejPrazdnyRadek();
     GridA13->setFocus();
     GridA13->setCurrentCell(0, 0);
@@ -234,15 +480,26 @@ void TFormM13::DetailSetFocus()
 void TFormM13::StartProhlizeni()
 {
     povolEditaci(false);
+    ukazObdobiP();
+    if (mnuF8A11) mnuF8A11->setEnabled(true);
+    if (mnuF8A12) mnuF8A12->setEnabled(true);
 }
 
 void TFormM13::StartPorizeni()
 {
     opakujF2 = true;
+    // the entry period moves only between entries
+    if (mnuF8A11) mnuF8A11->setEnabled(false);
+    if (mnuF8A12) mnuF8A12->setEnabled(false);
+    // the line columns the workstation's entry settings ask for
+    GridA13->setColumnHidden(sloupec(QStringLiteral("STREDB")), TM002.Stred <= 0);
+    GridA13->setColumnHidden(sloupec(QStringLiteral("ANALB")), TM002.Anal <= 0);
+    GridA13->setColumnHidden(sloupec(QStringLiteral("VYKON")), TM002.Vykon <= 0);
+    GridA13->setColumnHidden(sloupec(QStringLiteral("ZAKAZKA")), TM002.Zakazka <= 0);
     if (bF2) {
         hlavicka_ = THlavickaPorizeni{};
         hlavicka_.Obdobi = TM002.ObdobiP;
-        PorizeniSluzba::Kalendar(hlavicka_);
+        nastavKalendar();
         polozky_.clear();
         ukazHlavicku();
         ukazRadky();

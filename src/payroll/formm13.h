@@ -8,6 +8,7 @@
 #include "books/formh90.h"
 #include "payroll/porizenisluzba.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -17,9 +18,14 @@ class TFormM13 : public TFormH90 {
 public:
     TFormM13(TFormH90::Vznik vznik, QWidget* parent = nullptr);
 
-    QLineEdit *EditCPracov = nullptr, *EditPrijmeni = nullptr, *EditJmeno = nullptr, *EditObdobi = nullptr;
+    QLineEdit *EditCPracov = nullptr, *EditPrijmeni = nullptr, *EditJmeno = nullptr, *EditObdobi = nullptr,
+              *EditDoklad = nullptr, *EditDatum = nullptr;
     QTableWidget* GridA13 = nullptr;   // the wage items
     QLabel* LabelKalendar = nullptr;   // the entry month's day counts
+    QLabel* LabelNapocet = nullptr;    // the items' days and hours against the month's fund
+    QLabel *LabelNastup = nullptr, *LabelVystup = nullptr;   // a start or leaving in the month
+    QLabel* LabelObdobiP = nullptr;    // the workstation's entry period
+    QAction *mnuF8A11 = nullptr, *mnuF8A12 = nullptr;   // the entry period forward / back
 
     static const QStringList& Sloupce();
     int sloupec(const QString& nazev) const { return Sloupce().indexOf(nazev); }
@@ -34,6 +40,8 @@ public:
 
     // The employee number left: the employee and his rates into the header.
     void PracovnikZadan();
+    // The workstation's entry period one month forward (closing) or back.
+    void PosunObdobi(int oKolik);
 
 protected:
     // Down past the last line adds a line while an entry or correction runs.
@@ -52,6 +60,9 @@ private:
     void bunkaZmenena(int r, int c);
     void nactiDoklad(qint64 doklad);
     void povolEditaci(bool ano);
+    void nastavKalendar();
+    void spoctiNapocet();
+    void ukazObdobiP();
 };
 
 // Registers the book's descriptor on "Mzdy → Pořízení mezd".

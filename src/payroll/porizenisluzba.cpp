@@ -2,6 +2,8 @@
 #include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
 #include "payroll/vypocet/zaokrouhleni.h"
+#include "shared/codelists/cisrady.h"
+#include "shared/text/dates.h"
 #include "platform/db/query.h"
 
 namespace {
@@ -86,9 +88,16 @@ qint64 Zapis(TTransakceKnihy& t, const THlavickaPorizeni& h, const std::vector<T
     db::Transaction& tr = t.rok;
     qint64 doklad = h.Doklad;
     if (novy) {
-        db::Query q(tr, QStringLiteral("select coalesce(max(Doklad), 0) + 1 from M140"));
-        q.ExecQuery();
-        doklad = q.field(0).AsInteger();
+        // Another workstation may have written the employee's month since this
+        // entry began: its document stands, this one is not written beside it.
+        if (DokladPracovnika(tr, h.CPracov, h.Obdobi) != 0)
+            throw TOdmitnutiUkonu(Tp("Pracovník má mzdy za období již pořízené na jiném pracovišti - načtěte je opravou !"));
+        // Reserved here, in the write's transaction: two workstations writing at
+        // once get two numbers, and a number some document holds is passed over.
+        db::Query q(tr);
+        doklad = DalsiNepouziteCislo(QStringLiteral("MD"), 1, q, QStringLiteral("M140"), QStringLiteral("DOKLAD"));
+        if (doklad == 0) throw TOdmitnutiUkonu(Tp("Není nastavena číselná řada dokladů MD-1 !"));
+        if (doklad < 0) throw TOdmitnutiUkonu(Tp("Číselná řada dokladů MD-1 je vyčerpána !"));
     }
     {
         db::Query q(tr, QStringLiteral("delete from M140 where Doklad = :Doklad"));
@@ -144,14 +153,141 @@ void Kalendar(THlavickaPorizeni& h)
     for (QDate d = prvni; d.month() == prvni.month(); d = d.addDays(1))
         if (d.dayOfWeek() <= 5) ++h.PracDnu;
     h.Volnych = h.Dnu - h.PracDnu;
-    h.Datum = prvni;
+    if (!h.Datum.isValid()) h.Datum = prvni.addDays(h.Dnu - 1);
+}
+
+void HodinyZeDnu(TPolozkaMzdy& p, const THlavickaPorizeni& h)
+{
+    if (p.DnyVP > Currency() && p.KontrHod.trimmed() == QLatin1String("1"))
+        p.HodVP = mzdy::Zaokrouhli(p.DnyVP * h.Uvazek, 2);
+}
+
+QString Varovani(const TPolozkaMzdy& p, const QString& sloupec)
+{
+    if (sloupec == QLatin1String("DNYVP") && p.KontrDny.trimmed() == QLatin1String("1") && p.DnyVP == Currency())
+        return Tp("Musíte zadat počet dnů !");
+    if (sloupec == QLatin1String("HODVP") && p.KontrHod.trimmed() == QLatin1String("1") && p.HodVP == Currency())
+        return Tp("Musíte zadat počet hodin !");
+    if (sloupec == QLatin1String("MNOZPR") && p.KontrMnoz.trimmed() == QLatin1String("1") && p.MnozPR == Currency())
+        return Tp("Musíte zadat množství práce !");
+    return {};
+}
+
+TFondMesice Fond(int obdobi, int dnu, int pracDnu, const QDate& nastup, const QDate& ukonceni,
+                 const std::function<bool(const QDate&)>& pracovni)
+{
+    TFondMesice f;
+    f.Dnu = dnu;
+    f.PracDnu = pracDnu;
+    const QDate prvni(obdobi / 100, obdobi % 100, 1);
+    if (!prvni.isValid()) return f;
+    QDate od = prvni, po = prvni.addDays(prvni.daysInMonth() - 1);
+    if (nastup.isValid() && nastup.year() == prvni.year() && nastup.month() == prvni.month()) {
+        od = nastup;
+        f.Nastup = Tp("Nástup    :") + nastup.toString(QStringLiteral("dd.MM.yyyy"));
+    }
+    if (ukonceni.isValid() && ukonceni.year() == prvni.year() && ukonceni.month() == prvni.month()) {
+        po = ukonceni;
+        f.Ukonceni = Tp("Ukončení:") + ukonceni.toString(QStringLiteral("dd.MM.yyyy"));
+    }
+    if (f.Nastup.isEmpty() && f.Ukonceni.isEmpty()) return f;
+    // The part month's working days are counted by one calendar alone: the
+    // month's stored count less a count of another source could disagree.
+    f.Dnu = f.PracDnu = 0;
+    for (QDate d = od; d <= po; d = d.addDays(1)) {
+        ++f.Dnu;
+        if (pracovni(d)) ++f.PracDnu;
+    }
+    return f;
+}
+
+namespace {
+// The centres', analytics' and performances' codes are at most 4 characters:
+// a longer typed code is no code of theirs (and no parameter the column takes).
+constexpr int kDelkaKodu = 4;
+bool delsiNezKod(const QString& a, const QString& b = {})
+{
+    return a.trimmed().size() > kDelkaKodu || b.trimmed().size() > kDelkaKodu;
+}
+}   // namespace
+
+bool AnalytikaStrediska(db::Transaction& tr, const QString& stred, const QString& anal)
+{
+    if (delsiNezKod(stred, anal)) return false;
+    db::Query q(tr, QStringLiteral("select 1 from HC52 where STRED = :STRED and ANAL = :ANAL"));
+    q.ParamByName(QStringLiteral("STRED")).setString(stred.trimmed());
+    q.ParamByName(QStringLiteral("ANAL")).setString(anal.trimmed());
+    q.ExecQuery();
+    return !q.Eof();
+}
+
+int VykonStrediska(db::Transaction& tr, const QString& stred, const QString& vykon)
+{
+    bool strediskaMajiVykony = false;
+    {
+        db::Query q(tr, QStringLiteral("select first 1 1 from HC54"));
+        q.ExecQuery();
+        strediskaMajiVykony = !q.Eof();
+    }
+    if (!strediskaMajiVykony) {
+        if (delsiNezKod(vykon)) return 2;
+        db::Query q(tr, QStringLiteral("select 1 from HC53 where VYKON = :VYKON"));
+        q.ParamByName(QStringLiteral("VYKON")).setString(vykon.trimmed());
+        q.ExecQuery();
+        return q.Eof() ? 2 : 0;
+    }
+    if (delsiNezKod(stred, vykon)) return 1;
+    db::Query q(tr, QStringLiteral("select 1 from HC54 where STRED = :STRED and VYKON = :VYKON"));
+    q.ParamByName(QStringLiteral("STRED")).setString(stred.trimmed());
+    q.ParamByName(QStringLiteral("VYKON")).setString(vykon.trimmed());
+    q.ExecQuery();
+    return q.Eof() ? 1 : 0;
+}
+
+QString DotazAnalytik() { return QStringLiteral("SELECT * FROM HC52 WHERE STRED = :STRED"); }
+
+QString DotazVykonu(const QString& stred)
+{
+    if (stred.trimmed().isEmpty())
+        return QStringLiteral("select A.*, B.Nazev from HC54 A left join HC53 B on B.Vykon = A.Vykon");
+    return QStringLiteral("select A.*, B.Nazev from HC54 A left join HC53 B on B.Vykon = A.Vykon where A.Stred = :STRED");
+}
+
+QString CtiDatum(const QString& text, QDate& d)
+{
+    const QString t = DoplnDatum(text.trimmed());
+    QDate x;
+    for (const char* f : {"d.M.yyyy", "dd.MM.yyyy"}) {
+        x = QDate::fromString(t, QString::fromLatin1(f));
+        if (x.isValid()) break;
+    }
+    if (!x.isValid()) return Tp("Chybně zadané datum !");
+    d = x;
+    return {};
+}
+
+qint64 DokladPracovnika(db::Transaction& tr, int cpracov, int obdobi)
+{
+    db::Query q(tr, QStringLiteral("select first 1 DOKLAD from M140 where CPRACOV = :CPracov and OBDOBI = :Obdobi"));
+    q.ParamByName(QStringLiteral("CPracov")).setInteger(cpracov);
+    q.ParamByName(QStringLiteral("Obdobi")).setInteger(obdobi);
+    q.ExecQuery();
+    return q.Eof() ? 0 : q.field(0).AsInt64();
+}
+
+void ZmenObdobi(TTransakceKnihy& t, int cu, int mesP)
+{
+    db::Query q(t.rok, QStringLiteral("update M002 set MESP = :MesP where CU = :CU"));
+    q.ParamByName(QStringLiteral("MesP")).setInteger(mesP);
+    q.ParamByName(QStringLiteral("CU")).setInteger(cu);
+    q.ExecQuery();
 }
 
 // The employee's name and rates; false when there is no such employee.
 bool Pracovnik(db::Transaction& tr, int cpracov, THlavickaPorizeni& h)
 {
     db::Query q(tr, QStringLiteral("select PRIJMENI, JMENO, STRED, UVAZEK, MESMZDA, HODSAZBA, HODSAZBPRES, PRIPLATKY,"
-                                   " ODMENY, PRUMPP, OSOBNI from M020 where CPRACOV = :CPracov"));
+                                   " ODMENY, PRUMPP, OSOBNI, DATNAST, DATUKON, ANAL from M020 where CPRACOV = :CPracov"));
     q.ParamByName(QStringLiteral("CPracov")).setInteger(cpracov);
     q.ExecQuery();
     if (q.Eof()) return false;
@@ -167,13 +303,17 @@ bool Pracovnik(db::Transaction& tr, int cpracov, THlavickaPorizeni& h)
     h.Odmeny = q.field(8).AsCurrency();
     h.PrumPP = q.field(9).AsCurrency();
     h.Osobni = q.field(10).AsCurrency();
+    h.DatNast = q.field(11).isNull() ? QDate() : q.field(11).AsDate();
+    h.DatUkon = q.field(12).isNull() ? QDate() : q.field(12).AsDate();
+    h.AnalA = q.field(13).AsString();
     return true;
 }
 
 // The wage type's way of computation and rate into the item; false when unknown.
 bool DruhMzdy(db::Transaction& tr, TPolozkaMzdy& p)
 {
-    db::Query q(tr, QStringLiteral("select ZPUSVYP, PRIZPREBSAZ, SAZBA, KOEF from MC04 where DRUHMZD = :DruhMzd"));
+    db::Query q(tr, QStringLiteral("select ZPUSVYP, PRIZPREBSAZ, SAZBA, KOEF, NAP, KONTRDNY, KONTRHOD, KONTRMNOZ, KONTRVYK"
+                                   " from MC04 where DRUHMZD = :DruhMzd"));
     q.ParamByName(QStringLiteral("DruhMzd")).setString(p.DruhMzd);
     q.ExecQuery();
     if (q.Eof()) return false;
@@ -181,6 +321,11 @@ bool DruhMzdy(db::Transaction& tr, TPolozkaMzdy& p)
     p.PrizPrebSaz = q.field(1).AsString();
     p.Sazba = q.field(2).AsCurrency();
     p.Koef = q.field(3).AsCurrency() == Currency() ? Currency::fromInt(100) : q.field(3).AsCurrency();
+    p.Nap = q.field(4).AsString();
+    p.KontrDny = q.field(5).AsString();
+    p.KontrHod = q.field(6).AsString();
+    p.KontrMnoz = q.field(7).AsString();
+    p.KontrVyk = q.field(8).AsString();
     return true;
 }
 
@@ -188,7 +333,7 @@ bool DruhMzdy(db::Transaction& tr, TPolozkaMzdy& p)
 void NactiDoklad(db::Transaction& tr, qint64 doklad, THlavickaPorizeni& hlavicka_, std::vector<TPolozkaMzdy>& polozky_)
 {
     db::Query q(tr, QStringLiteral("select CPRACOV, OBDOBI, DRUHMZD, DNYVP, HODVP, MNOZPR, SAZBAMZD, KCMZDY, STREDB, ANALB,"
-                                   " ZAKAZKA, VYKON, PRACE, ZUCT, KCVNITROPOD, PHM from M140 where DOKLAD = :Doklad order by ID"));
+                                   " ZAKAZKA, VYKON, PRACE, ZUCT, KCVNITROPOD, PHM, DATUM from M140 where DOKLAD = :Doklad order by ID"));
     q.ParamByName(QStringLiteral("Doklad")).setInt64(doklad);
     q.ExecQuery();
     hlavicka_ = THlavickaPorizeni{};
@@ -196,6 +341,7 @@ void NactiDoklad(db::Transaction& tr, qint64 doklad, THlavickaPorizeni& hlavicka
     for (; !q.Eof(); q.Next()) {
         if (polozky_.empty()) {
             hlavicka_.Obdobi = q.field(1).AsInteger();
+            if (!q.field(16).isNull()) hlavicka_.Datum = q.field(16).AsDate();
             Pracovnik(tr, q.field(0).AsInteger(), hlavicka_);
         }
         TPolozkaMzdy p;

@@ -6,6 +6,7 @@
 // runner gives. A refusal comes back as text or is raised as TOdmitnutiUkonu.
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <vector>
 #include "platform/currency.h"
 
@@ -21,7 +22,7 @@ struct THlavickaPorizeni {
     int PracDnuTP() const { return Dnu - Volnych; }        // working days with the holidays on weekdays
     qint64 Doklad = 0;
     int Obdobi = 0;
-    QDate Datum;
+    QDate Datum, DatNast, DatUkon;
 };
 
 // One wage item with the attributes of its wage type.
@@ -29,8 +30,15 @@ struct TPolozkaMzdy {
     QString DruhMzd, StredB, AnalB, Zakazka, Vykon, Prace, Zuct;
     Currency SazbaMzd, DnyVP, HodVP, MnozPR, KcVnitropod, KcMzdy, PHM;
     // the wage type's
-    QString ZpusVyp, PrizPrebSaz;
+    QString ZpusVyp, PrizPrebSaz, Nap, KontrDny, KontrHod, KontrMnoz, KontrVyk;
     Currency Sazba, Koef = Currency::fromInt(100);
+};
+
+// The fund of the payroll month for one employee: its days and working days,
+// less those before the start or after the leaving when either falls in it.
+struct TFondMesice {
+    int Dnu = 0, PracDnu = 0;
+    QString Nastup, Ukonceni;   // the label texts, empty when the month is whole
 };
 
 namespace PorizeniSluzba {
@@ -47,11 +55,41 @@ QString KontrolaOpravy(int obdobiRadku, int obdobiP);
 // The first item without a wage type: its index and the message, or -1.
 int Kontrola(const std::vector<TPolozkaMzdy>& polozky, QString& zprava);
 // Writes the document: its items replace those of its number (a new document
-// gets the next number), one history row. Returns the document number.
+// gets the next number of its series, reserved in the write), one history row. Returns the document number.
 qint64 Zapis(TTransakceKnihy& t, const THlavickaPorizeni& h, const std::vector<TPolozkaMzdy>& polozky, bool novy, int cu);
-// The entry month's calendar from the header's period: its days, the
-// weekdays and the weekend days (holidays are not yet counted apart).
+// The entry month's calendar from the header's period by the weekdays alone
+// and the document's date, the period's last day unless it has one; the window then puts the
+// firm's calendar with its holidays over the counts.
 void Kalendar(THlavickaPorizeni& h);
+// Hours from days for a wage type that asks for hours: days x hours a day.
+void HodinyZeDnu(TPolozkaMzdy& p, const THlavickaPorizeni& h);
+// The wage type's warning after the column `sloupec` (DNYVP, HODVP, MNOZPR)
+// was typed: the days, hours or quantity it asks for are missing. Empty when
+// none; the value stays as typed.
+QString Varovani(const TPolozkaMzdy& p, const QString& sloupec);
+// The month `obdobi` (yyyymm) with `dnu` days and `pracDnu` working days; a
+// start or leaving inside it leaves the days from the start to the leaving,
+// the working days among them by `pracovni` (neither weekend nor holiday).
+TFondMesice Fond(int obdobi, int dnu, int pracDnu, const QDate& nastup, const QDate& ukonceni,
+                 const std::function<bool(const QDate&)>& pracovni);
+// Whether the centre `stred` has the analytic `anal` (HC52).
+bool AnalytikaStrediska(db::Transaction& tr, const QString& stred, const QString& anal);
+// The performance `vykon` of the centre `stred`: the centre's performances
+// (HC54) when the firm keeps any, else the list of performances (HC53).
+// 0 found, 1 not found among the centre's, 2 not found in the list.
+int VykonStrediska(db::Transaction& tr, const QString& stred, const QString& vykon);
+// The picker's queries of the centre's analytics and performances; the centre
+// is bound as :STRED (every centre's performances when it is empty).
+QString DotazAnalytik();
+QString DotazVykonu(const QString& stred);
+// The document's typed date ("31.7.2019", a short one completed from today):
+// the date, or the message when it is no date; `d` is then left as it was.
+QString CtiDatum(const QString& text, QDate& d);
+// The employee's document of the period: its number, 0 when there is none.
+qint64 DokladPracovnika(db::Transaction& tr, int cpracov, int obdobi);
+// Moves this workstation's entry month to `mesP` (1 to 12) in the caller's
+// transaction; `cu` is the workstation number.
+void ZmenObdobi(TTransakceKnihy& t, int cu, int mesP);
 // The employee's name and rates into the header; false when there is no such employee.
 bool Pracovnik(db::Transaction& tr, int cpracov, THlavickaPorizeni& h);
 // The wage type's way of computation, source of the rate, rate and

@@ -73,6 +73,13 @@ TEST(PorizeniPolozka, RateAndAmountOfAnItem)
 }
 
 struct PorizeniZapis : firmatest::FirmaTest {
+    void SetUp() override
+    {
+        FirmaTest::SetUp();
+        proved(QStringLiteral("delete from H015 where TYPKNIHY = 'MD'"));
+        proved(QStringLiteral("insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO, UZEL)"
+                              " values ('MD', 1, 'Doklady', 20190001, 20199999, 20190001, 1)"));
+    }
     qint64 zapis(const THlavickaPorizeni& h, const std::vector<TPolozkaMzdy>& p, bool novy)
     {
         db::Transaction tr(dm.pFIBDBData);
@@ -85,7 +92,8 @@ struct PorizeniZapis : firmatest::FirmaTest {
 
 TEST_F(PorizeniZapis, ACorrectionReplacesTheDocumentsItems)
 {
-    proved(QStringLiteral("insert into M140 (DOKLAD, OBDOBI, CPRACOV, DRUHMZD, KCMZDY) values (50, 201907, 2, '100', 1000)"));
+    // the documents' series; a number a document already holds is passed over
+    proved(QStringLiteral("insert into M140 (DOKLAD, OBDOBI, CPRACOV, DRUHMZD, KCMZDY) values (20190001, 201907, 2, '100', 1000)"));
     THlavickaPorizeni h = mesicP(21, 1, "8");
     TPolozkaMzdy a, b;
     a.DruhMzd = QStringLiteral("100");
@@ -93,13 +101,14 @@ TEST_F(PorizeniZapis, ACorrectionReplacesTheDocumentsItems)
     b.DruhMzd = QStringLiteral("300");
     b.KcMzdy = KcP("2000");
     h.Doklad = zapis(h, {a, b}, true);
-    EXPECT_EQ(h.Doklad, 51);
-    EXPECT_EQ(cislo(QStringLiteral("select count(*) from M140 where DOKLAD = 51 and ZUCT = 'N' and CPRACOV = 1")), 2);
+    EXPECT_EQ(h.Doklad, 20190002);
+    EXPECT_EQ(cislo(QStringLiteral("select count(*) from M140 where DOKLAD = 20190002 and ZUCT = 'N' and CPRACOV = 1")), 2);
+    EXPECT_EQ(cislo(QStringLiteral("select max(CISDOK) from H016 where TYP = 'MD' and KOD = 1")), 20190002);
 
     b.KcMzdy = KcP("2500");
     zapis(h, {b}, false);
     EXPECT_EQ(testsupport::radky(dm.pFIBDBData, QStringLiteral("select DOKLAD, DRUHMZD, KCMZDY from M140 order by DOKLAD")),
-              (QStringList{QStringLiteral("50|100|1000"), QStringLiteral("51|300|2500")}));
+              (QStringList{QStringLiteral("20190001|100|1000"), QStringLiteral("20190002|300|2500")}));
     EXPECT_EQ(testsupport::radky(dm.pFIBDBData, QStringLiteral("select TEXT from M071 order by DATUM")),
               (QStringList{QString::fromUtf8("Zápis pořízení mzdy pracovníka Nováková Jana za období 7/2019"),
                            QString::fromUtf8("Oprava pořízení mzdy pracovníka Nováková Jana za období 7/2019")}));
@@ -108,6 +117,157 @@ TEST_F(PorizeniZapis, ACorrectionReplacesTheDocumentsItems)
     TPolozkaMzdy bezDruhu;
     EXPECT_THROW(zapis(h, {b, bezDruhu}, false), TOdmitnutiUkonu);
     EXPECT_EQ(cislo(QStringLiteral("select count(*) from M140")), 2);
+
+    // without its series a new document gets no number and nothing is written
+    proved(QStringLiteral("delete from H015 where TYPKNIHY = 'MD'"));
+    proved(QStringLiteral("delete from H016 where TYP = 'MD'"));
+    EXPECT_THROW(zapis(h, {a}, true), TOdmitnutiUkonu);
+    EXPECT_EQ(cislo(QStringLiteral("select count(*) from M140")), 2);
+}
+
+// The checks of a wage type that asks for days, hours or a quantity warn and
+// keep the value; hours follow days by the hours a day.
+TEST(PorizeniPolozka, TheWageTypesChecksAndHoursFromDays)
+{
+    const THlavickaPorizeni h = mesicP(22, 1, "7.5");
+    TPolozkaMzdy p;
+    p.KontrDny = p.KontrHod = p.KontrMnoz = QStringLiteral("1");
+    struct {
+        const char* sloupec;
+        const char* zprava;
+    } pripady[] = {{"DNYVP", "Musíte zadat počet dnů !"},
+                   {"HODVP", "Musíte zadat počet hodin !"},
+                   {"MNOZPR", "Musíte zadat množství práce !"},
+                   {"SAZBAMZD", ""}};
+    for (const auto& c : pripady)
+        EXPECT_EQ(PorizeniSluzba::Varovani(p, QLatin1String(c.sloupec)), QString::fromUtf8(c.zprava)) << c.sloupec;
+    p.DnyVP = KcP("3");
+    PorizeniSluzba::HodinyZeDnu(p, h);
+    EXPECT_EQ(p.HodVP, KcP("22.5"));
+    EXPECT_TRUE(PorizeniSluzba::Varovani(p, QStringLiteral("DNYVP")).isEmpty());
+    // a type that does not ask for hours keeps the typed ones
+    p.KontrHod = QStringLiteral("0");
+    p.HodVP = KcP("4");
+    PorizeniSluzba::HodinyZeDnu(p, h);
+    EXPECT_EQ(p.HodVP, KcP("4"));
+}
+
+// The fund of the payroll month: a start or leaving inside it takes the days
+// before or after away, the working days among them by the calendar.
+TEST(PorizeniPolozka, TheFundOfAMonthWithAStartOrLeaving)
+{
+    // January 2024: 31 days, 22 working days, the 1st a holiday
+    const auto pracovni = [](const QDate& d) { return d.dayOfWeek() <= 5 && d != QDate(2024, 1, 1); };
+    struct {
+        const char* nazev;
+        QDate nastup, ukonceni;
+        int dnu, pracDnu;
+        const char *textNastup, *textUkonceni;
+    } pripady[] = {
+        {"whole month", QDate(2020, 3, 1), {}, 31, 22, "", ""},
+        {"started on the 15th", QDate(2024, 1, 15), {}, 17, 13, "Nástup    :15.01.2024", ""},
+        {"left on the 10th", QDate(2020, 3, 1), QDate(2024, 1, 10), 10, 7, "", "Ukončení:10.01.2024"},
+        {"both", QDate(2024, 1, 8), QDate(2024, 1, 19), 12, 10, "Nástup    :08.01.2024", "Ukončení:19.01.2024"},
+        {"left in February", QDate(2020, 3, 1), QDate(2024, 2, 10), 31, 22, "", ""},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        const TFondMesice f = PorizeniSluzba::Fond(202401, 31, 22, c.nastup, c.ukonceni, pracovni);
+        EXPECT_EQ(f.Dnu, c.dnu);
+        EXPECT_EQ(f.PracDnu, c.pracDnu);
+        EXPECT_EQ(f.Nastup, QString::fromUtf8(c.textNastup));
+        EXPECT_EQ(f.Ukonceni, QString::fromUtf8(c.textUkonceni));
+    }
+}
+
+// Two workstations began a new entry of one employee's month: the first
+// written stands, the second is refused and the stored lines stay whole.
+TEST_F(PorizeniZapis, TheSecondWorkstationsNewDocumentOfTheSameMonthIsRefused)
+{
+    THlavickaPorizeni h = mesicP(21, 1, "8");
+    TPolozkaMzdy a, b;
+    a.DruhMzd = QStringLiteral("100");
+    a.KcMzdy = KcP("13636.36");
+    b.DruhMzd = QStringLiteral("300");
+    b.KcMzdy = KcP("2000");
+    const qint64 prvni = zapis(h, {a, b}, true);
+    ASSERT_GT(prvni, 0);
+    try {
+        zapis(h, {b}, true);
+        ADD_FAILURE() << "written twice";
+    } catch (const TOdmitnutiUkonu& e) {
+        EXPECT_TRUE(e.zprava.contains(QString::fromUtf8("již pořízené"))) << e.zprava.toStdString();
+    }
+    EXPECT_EQ(testsupport::radky(dm.pFIBDBData, QStringLiteral("select DOKLAD, DRUHMZD, KCMZDY from M140 order by ID")),
+              (QStringList{QString::number(prvni) + QStringLiteral("|100|13636.36"), QString::number(prvni) + QStringLiteral("|300|2000")}));
+    EXPECT_EQ(cislo(QStringLiteral("select count(*) from M071")), 1);
+    // another month of the employee is a document of its own
+    h.Obdobi = 201908;
+    EXPECT_NE(zapis(h, {b}, true), prvni);
+}
+
+// The entry month of a workstation moves in its own settings row only.
+TEST_F(PorizeniZapis, TheEntryMonthMovesInTheWorkstationsRow)
+{
+    proved(QStringLiteral("delete from M002"));
+    proved(QStringLiteral("insert into M002 (CU, MESP, ROKP) values (1, 7, 2019)"));
+    proved(QStringLiteral("insert into M002 (CU, MESP, ROKP) values (2, 7, 2019)"));
+    db::Transaction tr(dm.pFIBDBData);
+    TTransakceKnihy t{tr};
+    PorizeniSluzba::ZmenObdobi(t, 2, 8);
+    tr.commit();
+    EXPECT_EQ(testsupport::radky(dm.pFIBDBData, QStringLiteral("select CU, MESP, ROKP from M002 order by CU")),
+              (QStringList{QStringLiteral("1|7|2019"), QStringLiteral("2|8|2019")}));
+}
+
+// The centre's analytics and performances are looked up with the typed
+// codes bound: a quote in a code is a code like any other.
+TEST_F(PorizeniZapis, TheCentresAnalyticsAndPerformancesAreLookedUpWithTheirCodesBound)
+{
+    proved(QStringLiteral("insert into HC52 (STRED, ANAL, NAZEV) values ('S''1', 'A''1', 'Dílna')"));
+    proved(QStringLiteral("insert into HC53 (VYKON, NAZEV) values ('V''1', 'Montáž')"));
+    db::Transaction tr(dm.pFIBDBData, db::Transaction::ReadOnly);
+    EXPECT_TRUE(PorizeniSluzba::AnalytikaStrediska(tr, QStringLiteral("S'1"), QStringLiteral("A'1")));
+    EXPECT_FALSE(PorizeniSluzba::AnalytikaStrediska(tr, QStringLiteral("S'1"), QStringLiteral("A'2")));
+    // a code longer than any is simply not found
+    EXPECT_FALSE(PorizeniSluzba::AnalytikaStrediska(tr, QStringLiteral("S'1"), QStringLiteral("A' or '1'='1")));
+    // without the centres' performances the list of performances decides
+    EXPECT_EQ(PorizeniSluzba::VykonStrediska(tr, QStringLiteral("S'1"), QStringLiteral("V'1")), 0);
+    EXPECT_EQ(PorizeniSluzba::VykonStrediska(tr, QStringLiteral("S'1"), QStringLiteral("V'2")), 2);
+    tr.commit();
+    proved(QStringLiteral("insert into HC54 (STRED, VYKON) values ('S''1', 'V''1')"));
+    db::Transaction tr2(dm.pFIBDBData, db::Transaction::ReadOnly);
+    EXPECT_EQ(PorizeniSluzba::VykonStrediska(tr2, QStringLiteral("S'1"), QStringLiteral("V'1")), 0);
+    EXPECT_EQ(PorizeniSluzba::VykonStrediska(tr2, QStringLiteral("S'2"), QStringLiteral("V'1")), 1);
+    EXPECT_EQ(PorizeniSluzba::VykonStrediska(tr2, QStringLiteral("S'1"), QStringLiteral("V'1xxxxx")), 1);
+    // the picker's queries name the centre as a parameter, never its text
+    EXPECT_TRUE(PorizeniSluzba::DotazAnalytik().contains(QStringLiteral(":STRED")));
+    EXPECT_TRUE(PorizeniSluzba::DotazVykonu(QStringLiteral("S'1")).contains(QStringLiteral(":STRED")));
+    EXPECT_FALSE(PorizeniSluzba::DotazVykonu(QStringLiteral("S'1")).contains(QStringLiteral("S'1")));
+}
+
+// The document's typed date: a date that is none is refused and the date kept.
+TEST(PorizeniPolozka, TheDocumentsTypedDate)
+{
+    struct {
+        const char* text;
+        QDate ocekavane;
+        bool chyba;
+    } pripady[] = {
+        {"31.07.2019", QDate(2019, 7, 31), false},
+        {"1.7.2019", QDate(2019, 7, 1), false},
+        {"31.04.2019", QDate(2019, 7, 15), true},
+        {"30.02.2019", QDate(2019, 7, 15), true},
+        {"abc", QDate(2019, 7, 15), true},
+        {"", QDate(2019, 7, 15), true},
+    };
+    for (const auto& c : pripady) {
+        QDate d(2019, 7, 15);
+        const QString z = PorizeniSluzba::CtiDatum(QString::fromLatin1(c.text), d);
+        EXPECT_EQ(z.isEmpty(), !c.chyba) << c.text;
+        if (c.chyba) EXPECT_EQ(z, QString::fromUtf8("Chybně zadané datum !")) << c.text;
+        EXPECT_EQ(d, c.ocekavane) << c.text;
+    }
 }
 
 }   // namespace

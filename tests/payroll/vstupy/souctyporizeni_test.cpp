@@ -14,6 +14,7 @@ struct SouctyPorizeni : firmatest::FirmaTest {
     void SetUp() override
     {
         FirmaTest::SetUp();
+        proved(QStringLiteral("delete from MC04"));   // the firm's wage types are these alone
         for (const char* d : {"100|1", "200|2", "300|4", "500|5", "510|10", "600|11", "700|47", "800|xx"}) {
             const QStringList p = QString::fromLatin1(d).split(QLatin1Char('|'));
             proved(QStringLiteral("insert into MC04 (DRUHMZD, NAZDRMZ, NAP) values ('%1', 'Druh %1', '%2')").arg(p[0], p[1]));

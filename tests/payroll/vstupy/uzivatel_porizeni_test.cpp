@@ -1,22 +1,29 @@
-// "Mzdy → Pořízení mezd" as a user works it on a fresh installation with one
-// employee and one wage type: the wage entry switched on in the payroll
-// settings, an item typed into the line grid with its amount computed, a line
-// without its wage type refused, then written; the screen and the firm's rows.
+// "Mzdy → Pořízení mezd" as a user works it from a fresh first start: the
+// employee made in "Mzdy → Personalistika", the wage entry switched on and its
+// month set in the payroll settings, then an item of the firm's monthly wage
+// type typed into the line grid with its amount computed, a line without its
+// wage type refused, written, and the document corrected with F9; the screen
+// and the firm's rows.
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include "books/formc01.h"
+#include "payroll/formm01_parametry.h"
+#include "payroll/formm11.h"
 #include "payroll/formm13.h"
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
+#include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
-#include "shared/context/globaly.h"
-#include "shared/startup/formh02.h"
+#include "shared/context/th002.h"
+#include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 
@@ -47,57 +54,168 @@ QString text13(TFormM13* f, int r, const char* sloupec)
     return t;
 }
 
+// Into the edit by a click, the text typed key by key, then Tab out of it.
+void napis13(QWidget* w, const QString& text)
+{
+    ASSERT_TRUE(w);
+    UzivatelskyProgram::klikni(w);
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_Backspace);
+    UzivatelskyProgram::pis(text);
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+}
+
+QAction* prikaz13(const char* jmeno)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* a = w->findChild<QAction*>(QLatin1String(jmeno))) return a;
+    return nullptr;
+}
+
+// The employee as the personnel window takes him: name, start, birth number, monthly wage.
+void zalozPracovnika(UzivatelskyProgram& program)
+{
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    UzivatelskyProgram::klikni(f->btnNova);
+    UzivatelskyProgram::zpracujUdalosti();
+    napis13(f->Pole(QStringLiteral("PRIJMENI")), T13("Nováková"));
+    napis13(f->Pole(QStringLiteral("JMENO")), QStringLiteral("Jana"));
+    napis13(f->Pole(QStringLiteral("DATNAST")), QStringLiteral("15.01.") + TH002.Rok.str());
+    napis13(f->Pole(QStringLiteral("RODCIS")), QStringLiteral("8556120001"));
+    testsupport::zalozka(f->PageControlZ, QStringLiteral("Mzda"));
+    napis13(f->Pole(QStringLiteral("MESMZDA")), QStringLiteral("32000"));
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(f->bF2);
+}
+
+// The wage entry switched on and its month set to July, as the settings window takes them.
+void nastavPorizeni(UzivatelskyProgram& program)
+{
+    testsupport::ModalniSkript skript;
+    skript.pak([](QWidget* w) {
+        auto* d = qobject_cast<TNastaveniMezd*>(w);
+        ASSERT_TRUE(d);
+        auto* vypVyk = qobject_cast<QLineEdit*>(d->editSloupce('1', QStringLiteral("VYPVYK")));
+        ASSERT_TRUE(vypVyk);
+        testsupport::zalozka(d->PageControl1, T13("Základní"));
+        testsupport::prepis(vypVyk, QStringLiteral("A"));
+        testsupport::zalozka(d->PageControl1, T13("Pořízení mezd"));
+        auto* mesP = qobject_cast<QLineEdit*>(d->editSloupce('2', QStringLiteral("MESP")));
+        ASSERT_TRUE(mesP);
+        testsupport::prepis(mesP, QStringLiteral("7"));
+        QTest::mouseClick(d->btnUlozit, Qt::LeftButton);
+        QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
+    });
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T13("Nastavení parametrů")}));
+}
+
+// The picker's step: the codes it offers, then down its list to `kod` and Enter.
+testsupport::ModalniSkript::Krok vyber13(const char* klic, const QString& kod, QStringList* nabidnuto)
+{
+    return [klic, kod, nabidnuto](QWidget* w) {
+        auto* c01 = qobject_cast<TFormC01*>(w);
+        ASSERT_TRUE(c01);
+        MemTable& s = c01->pFIBDataSetC;
+        const int i = s.fieldIndex(QLatin1String(klic));
+        ASSERT_GE(i, 0) << klic;
+        int radek = -1;
+        for (int r = 0; r < s.RecordCount(); ++r) {
+            const QString k = s.valueAt(r, i).toString().trimmed();
+            *nabidnuto << k;
+            if (k == kod) radek = r;
+        }
+        ASSERT_GE(radek, 0) << kod.toStdString();
+        QTest::keyClick(c01->DBGridC, Qt::Key_Home, Qt::ControlModifier);
+        for (int r = 0; r < radek; ++r) QTest::keyClick(c01->DBGridC, Qt::Key_Down);
+        QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+    };
+}
+
 }   // namespace
 
-TEST(PorizeniMezd, AMonthlyWageIsTypedRefusedWithoutItsTypeAndWritten)
+TEST(PorizeniMezd, AMonthlyWageIsTypedRefusedWithoutItsTypeWrittenAndCorrected)
 {
     UzivatelskyProgram program;
     db::Database& d = DataModule1->pFIBDBData;
     // A fresh installation keeps the wage entry off.
-    QAction* prikaz = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (!prikaz) prikaz = w->findChild<QAction*>(QStringLiteral("mnuPorizeniMezd"));
+    QAction* prikaz = prikaz13("mnuPorizeniMezd");
     ASSERT_TRUE(prikaz);
     EXPECT_FALSE(prikaz->isEnabled());
-    // the one employee and the one wage type (a monthly rate spread over the
-    // working days) inserted by SQL; the entry period July 2019, the wage entry on
-    testsupport::proved(d, T13("insert into M020 (CPRACOV, PRIJMENI, JMENO, DRPRACPOM, UVAZEK, MESMZDA, DATNAST)"
-                               " values (1, 'Nováková', 'Jana', '101', 8, 30000, '2018-01-01')"));
-    testsupport::proved(d, T13("insert into MC04 (DRUHMZD, NAZDRMZ, ZPUSVYP, PRIZPREBSAZ, KOEF)"
-                               " values ('100', 'Měsíční mzda', '4', '1', 100)"));
-    testsupport::proved(d, T13("update M001 set VYPVYK = 'A'"));
-    TM001.VypVyk = QStringLiteral("A");
-    TM002.RokP = 2019;
-    TM002.MesP = 7;
-    TM002.ObdobiP = 201907;
-    FormH02->NastavPravaMenu();
+    zalozPracovnika(program);
+    nastavPorizeni(program);
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(prikaz->isEnabled());
+    const int rok = TH002.Rok.str().toInt();
+    EXPECT_EQ(TM002.ObdobiP, rok * 100 + 7);
     program.odpovedi().clear();
+    // the firm's calendar of July: the 5th and the 6th are holidays
+    int pracDnu = 0, svatku = 0, volnych = 0;
+    for (int den = 1; den <= 31; ++den) {
+        const QDate dd(rok, 7, den);
+        if (dd.dayOfWeek() > 5) ++volnych;
+        else if (den == 5 || den == 6) ++svatku;
+        else ++pracDnu;
+    }
+    // she starts on 15 January, the payroll month: the days from the 15th count
+    int pracLedna = 0;
+    for (int den = 15; den <= 31; ++den)
+        if (QDate(rok, 1, den).dayOfWeek() <= 5) ++pracLedna;
+    const QString sRok = QString::number(rok);
 
     ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T13("Pořízení mezd")}));
     TFormM13* f = program.okno<TFormM13>();
     ASSERT_TRUE(f);
     EXPECT_FALSE(f->btnF6->isEnabled());   // the prints come with their dialogs
+    EXPECT_EQ(f->LabelObdobiP->text(), T13("Období pořízení 7/") + sRok);
     UzivatelskyProgram::klikni(f->btnNova);
     UzivatelskyProgram::zpracujUdalosti();
-    EXPECT_EQ(f->EditObdobi->text(), QStringLiteral("201907"));
-    EXPECT_EQ(f->LabelKalendar->text(), T13("Prac.dnů 23   Volných 8   Celkem 31"));
-    testsupport::prepis(f->EditCPracov, QStringLiteral("1"));
-    UzivatelskyProgram::klavesa(Qt::Key_Tab);
-    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(f->EditObdobi->text(), sRok + QStringLiteral("07"));
+    EXPECT_EQ(f->LabelKalendar->text(),
+              T13("Prac.dnů %1   Svátky %2   Volných %3   Celkem 31").arg(pracDnu).arg(svatku).arg(volnych));
+    // an employee number that is none opens the list of employees
+    {
+        QStringList nabidnuto;
+        testsupport::ModalniSkript skript;
+        skript.pak(vyber13("CPRACOV", QStringLiteral("1"), &nabidnuto));
+        testsupport::prepis(f->EditCPracov, QStringLiteral("9"));
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        UzivatelskyProgram::zpracujUdalosti();
+        EXPECT_EQ(nabidnuto, QStringList{QStringLiteral("1")});
+    }
+    EXPECT_EQ(f->EditCPracov->text(), QStringLiteral("1"));
     EXPECT_EQ(f->EditPrijmeni->text(), T13("Nováková"));
     ASSERT_EQ(f->GridA13->rowCount(), 1);
+    EXPECT_EQ(f->LabelNastup->text(), T13("Nástup    :15.01.") + sRok);
 
-    // the monthly rate comes from the employee; 10 of the 23 days give its share
+    // the firm's monthly wage type takes the employee's monthly wage; 10 of
+    // the month's days without the weekends give its share, 8 hours a day
+    ASSERT_EQ(pracDnu + svatku, 23) << "the figures below are for a July of 23 weekdays";
     bunka13(f, 0, "DRUHMZD", QStringLiteral("100"));
-    EXPECT_EQ(text13(f, 0, "SAZBAMZD"), QStringLiteral("30000,0000"));
+    EXPECT_EQ(text13(f, 0, "SAZBAMZD"), QStringLiteral("32000,0000"));
     bunka13(f, 0, "DNYVP", QStringLiteral("10"));
-    EXPECT_EQ(text13(f, 0, "KCMZDY"), QStringLiteral("13043,48"));
-    // letters in the days: a message, the line as it was
+    EXPECT_EQ(text13(f, 0, "KCMZDY"), QStringLiteral("13913,04"));
+    EXPECT_EQ(text13(f, 0, "HODVP"), QStringLiteral("80,00"));
+    // the fund: 17 days and 8 hours of each working day from the 15th
+    EXPECT_TRUE(f->LabelNapocet->text().contains(T13("Fond dní 17   Fond hodin %1,00").arg(8 * pracLedna)))
+        << f->LabelNapocet->text().toStdString();
+    // letters in the days and in the hours: a message, the line as it was
     bunka13(f, 0, "DNYVP", QStringLiteral("abc"));
-    EXPECT_TRUE(program.odpovedi().saw(T13("Chybně zadaná hodnota !")));
+    bunka13(f, 0, "HODVP", QStringLiteral("8h"));
+    EXPECT_EQ(program.odpovedi().texts(), (QStringList{T13("Chybně zadaná hodnota !"), T13("Chybně zadaná hodnota !")}));
     EXPECT_EQ(text13(f, 0, "DNYVP"), QStringLiteral("10,00"));
+    EXPECT_EQ(text13(f, 0, "HODVP"), QStringLiteral("80,00"));
 
-    // a second line with days but no wage type is refused with the line selected
+    // 31 April is no date: a message, the document's date stays the month's last day
+    program.odpovedi().clear();
+    napis13(f->EditDatum, QStringLiteral("31.04.") + sRok);
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{T13("Chybně zadané datum !")});
+    EXPECT_EQ(f->EditDatum->text(), QStringLiteral("31.07.") + sRok);
+    program.odpovedi().clear();
+
+    // a second line with hours but no wage type is refused with the line selected
     UzivatelskyProgram::klavesa(Qt::Key_Down);
     ASSERT_EQ(f->GridA13->rowCount(), 2);
     bunka13(f, 1, "HODVP", QStringLiteral("8"));
@@ -108,6 +226,17 @@ TEST(PorizeniMezd, AMonthlyWageIsTypedRefusedWithoutItsTypeAndWritten)
     EXPECT_EQ(f->GridA13->currentRow(), 1);
     EXPECT_EQ(testsupport::radky(d, QStringLiteral("select count(*) from M140")), QStringList{QStringLiteral("0")});
 
+    // the firm's overtime surcharge: a quarter of the average, which she has not yet
+    // picked from the firm's wage types, which a code that is none opens
+    {
+        QStringList nabidnuto;
+        testsupport::ModalniSkript skript;
+        skript.pak(vyber13("DRUHMZD", QStringLiteral("201"), &nabidnuto));
+        bunka13(f, 1, "DRUHMZD", QStringLiteral("2"));
+        EXPECT_EQ(nabidnuto, (QStringList{"100", "110", "140", "141", "142", "201", "202", "203", "204", "300", "310"}));
+    }
+    EXPECT_EQ(text13(f, 1, "DRUHMZD"), QStringLiteral("201"));
+    EXPECT_EQ(text13(f, 1, "SAZBAMZD"), QStringLiteral("0,0000"));
     bunka13(f, 1, "DRUHMZD", QStringLiteral("100"));
     bunka13(f, 1, "DNYVP", QStringLiteral("2"));
     program.odpovedi().clear();
@@ -115,10 +244,57 @@ TEST(PorizeniMezd, AMonthlyWageIsTypedRefusedWithoutItsTypeAndWritten)
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
 
-    EXPECT_EQ(testsupport::radky(d, QStringLiteral("select DOKLAD, OBDOBI, CPRACOV, DRUHMZD, SAZBAMZD, DNYVP, HODVP, KCMZDY"
-                                                   " from M140 order by ID")),
-              (QStringList{QStringLiteral("1|201907|1|100|30000|10|0|13043.48"),
-                           QStringLiteral("1|201907|1|100|30000|2|8|2608.7")}));
+    // the document's number comes from the firm's series of the year
+    const QString doklad = sRok + QStringLiteral("0001");
+    EXPECT_EQ(testsupport::radky(d, QStringLiteral("select DOKLAD, OBDOBI, DATUM, CPRACOV, DRUHMZD, SAZBAMZD, DNYVP, HODVP, KCMZDY"
+                                                   " from M140 order by ID")).join(QLatin1Char('/')).toStdString(),
+              (QStringList{doklad + QStringLiteral("|") + sRok + QStringLiteral("07|31.7.") + sRok + QStringLiteral("|1|100|32000|10|80|13913.04"),
+                           doklad + QStringLiteral("|") + sRok + QStringLiteral("07|31.7.") + sRok + QStringLiteral("|1|100|32000|2|16|2782.61")}).join(QLatin1Char('/')).toStdString());
     EXPECT_EQ(testsupport::radky(d, QStringLiteral("select CPRACOV, OBDOBI, TEXT from M071 where TEXT like '%mzdy%'")),
-              QStringList{T13("1|201907|Zápis pořízení mzdy pracovníka Nováková Jana za období 7/2019")});
+              QStringList{QStringLiteral("1|") + sRok + T13("07|Zápis pořízení mzdy pracovníka Nováková Jana za období 7/") + sRok});
+
+    // F9 on the written document: its second line becomes three days
+    if (f->bF2) UzivatelskyProgram::klikni(f->btnZrusit);   // the next entry began at once
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_FALSE(f->bF2);
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnOpravit);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(f->bF9) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(f->GridA13->rowCount(), 2);
+    EXPECT_EQ(text13(f, 1, "KCMZDY"), QStringLiteral("2782,61"));
+    bunka13(f, 1, "DNYVP", QStringLiteral("3"));
+    EXPECT_EQ(text13(f, 1, "KCMZDY"), QStringLiteral("4173,91"));
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(testsupport::radky(d, QStringLiteral("select DOKLAD, DNYVP, HODVP, KCMZDY from M140 order by ID")),
+              (QStringList{doklad + QStringLiteral("|10|80|13913.04"), doklad + QStringLiteral("|3|24|4173.91")}));
+    EXPECT_EQ(testsupport::radky(d, QStringLiteral("select TEXT from M071 where TEXT like '%mzdy%' order by DATUM")),
+              (QStringList{T13("Zápis pořízení mzdy pracovníka Nováková Jana za období 7/") + sRok,
+                           T13("Oprava pořízení mzdy pracovníka Nováková Jana za období 7/") + sRok}));
+
+    // the entry period closed with Ctrl-F8 "Uzávěrka…": August, then back to July
+    ASSERT_FALSE(f->bF9);
+    if (f->bF2) UzivatelskyProgram::klikni(f->btnZrusit);
+    ASSERT_TRUE(f->mnuF8A11 && f->mnuF8A12);
+    program.odpovedi().clear();
+    program.odpovedi().answer(ui::Yes);
+    f->mnuF8A11->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{T13("Opravdu uzavřít období ") + sRok + T13("07 ?")});
+    EXPECT_EQ(TM002.ObdobiP, rok * 100 + 8);
+    EXPECT_EQ(f->LabelObdobiP->text(), T13("Období pořízení 8/") + sRok);
+    EXPECT_EQ(testsupport::radky(d, QStringLiteral("select MESP from M002 where CU = :P1"), {int(TH002.LanCisloPC)}),
+              QStringList{QStringLiteral("8")});
+    // July's document is no longer corrected
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnOpravit);
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{T13("Je povoleno opravovat doklady pouze z aktuálního období !")});
+    program.odpovedi().clear();
+    program.odpovedi().answer(ui::Yes);
+    f->mnuF8A12->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(TM002.ObdobiP, rok * 100 + 7);
+    EXPECT_EQ(f->LabelObdobiP->text(), T13("Období pořízení 7/") + sRok);
 }
