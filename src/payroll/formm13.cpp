@@ -1,4 +1,5 @@
 #include "payroll/formm13.h"
+#include "payroll/zamestnanecsluzba.h"
 #include "payroll/cislamezd.h"
 #include <QFormLayout>
 #include <QGroupBox>
@@ -418,8 +419,11 @@ void TFormM13::PracovnikZadan()
     if (t.isEmpty()) return;
     // checked in the employees through the picker: a number not found opens the list
     QString kod = t;
-    if (!vyberKodu(kod, QStringLiteral("CPRACOV"), QStringLiteral("M020"),
-                   QStringLiteral("select CPRACOV, PRIJMENI, JMENO, STRED from M020 order by CPRACOV"))) {
+    // only the employees not gone before the entry month
+    const int obd = hlavicka_.Obdobi;
+    const QDate od(obd > 0 ? obd / 100 : QDate::currentDate().year(), obd > 0 ? obd % 100 : 1, 1);
+    if (!vyberKodu(kod, QStringLiteral("CPRACOV"), QStringLiteral("M020"), DotazVyberuZamestnancu(false),
+                   {{QStringLiteral("DatumOd"), od}})) {
         EditCPracov->setFocus();
         return;
     }
