@@ -271,3 +271,17 @@ TEST(PorizeniPolozka, TheDocumentsTypedDate)
 }
 
 }   // namespace
+
+// A wage type whose rate is the monthly wage spread over the month's hours
+// keeps its two-digit source in the list, and an item of it gets that rate.
+TEST_F(PorizeniZapis, AWageTypeTakesATwoDigitRateSource)
+{
+    proved(QStringLiteral("insert into MC04 (DRUHMZD, NAZDRMZ, ZPUSVYP, PRIZPREBSAZ, KOEF) values ('901', 'Hodinová z měsíční', '1', '10', 100)"));
+    db::Transaction tr(dm.pFIBDBData, db::Transaction::ReadOnly);
+    TPolozkaMzdy p;
+    p.DruhMzd = QStringLiteral("901");
+    ASSERT_TRUE(PorizeniSluzba::DruhMzdy(tr, p));
+    EXPECT_EQ(p.PrizPrebSaz, QStringLiteral("10"));
+    PorizeniSluzba::NastavSazbu(p, mesicP(20, 1, "8"));
+    EXPECT_EQ(p.SazbaMzd, KcP("178.5714"));
+}
