@@ -32,6 +32,7 @@
 #include "accounting/vykazyepo.h"
 #include "accounting/vykazyminule.h"
 #include "accounting/dph/pisemnost.h"
+#include "accounting/dph/portalepo.h"
 #include "platform/db/query.h"
 #include <QTabBar>
 #include <QDesktopServices>
@@ -848,22 +849,8 @@ void TStrankaVykazu::btnVystupDatClick()
         return;
     }
     ZapisParam(TH002.CU, QStringLiteral("EXPVYKEPO1"), soubor);
-    if (vykazy::VerzeDPPO(u.rok) >= 9) nabidniPortal(soubor);
+    if (vykazy::VerzeDPPO(u.rok) >= 9) OznamZapisPisemnosti(soubor, HostitelEPO(), true);
     else ui::ShowMessage(QStringLiteral("Byl zapsán soubor ") + soubor);
-}
-
-void TStrankaVykazu::nabidniPortal(const QString& soubor)
-{
-    // The portal's host is a setting of the installation, as for the other filings.
-    QString hostitel = VratParam(VlastnikInstalace, QStringLiteral("PORTAL_EPO")).trimmed();
-    if (hostitel.isEmpty()) hostitel = QStringLiteral("adisepo.financnisprava.cz");
-    if (!ui::Question(QStringLiteral("Byl zapsán soubor ") + soubor + QStringLiteral("\rPokračujte ve zpracování souboru na ") +
-                      hostitel + QStringLiteral("\rOtevřít portál adisepo v prohlížeči ?")))
-        return;
-    const QString adresa = QStringLiteral("https://") + hostitel + QStringLiteral("/pmd/epo/formulare?nacteni=1");
-    const QString program = TU002.Web_Prohlizec < 1 ? QString() : NajdiProgram(TU002.Web_Prohlizec + 5);
-    if (program.isEmpty()) QDesktopServices::openUrl(QUrl(adresa));
-    else ExecAndWait(program, {adresa}, false);
 }
 
 vykazy::Nastaveni TStrankaVykazu::nastaveni() const

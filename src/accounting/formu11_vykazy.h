@@ -121,7 +121,6 @@ private:
     QTableWidget* mrizkaVykazu() const;
     vykazy::Vykaz& vykazMrizky(QTableWidget* g);
     vykazy::Nastaveni nastaveni() const;
-    void nabidniPortal(const QString& soubor);
     bool pripraveno_ = false;
     bool plnim_ = false;
     bool opravaMinulych_ = false;

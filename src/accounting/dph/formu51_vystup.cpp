@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QUrl>
 #include "accounting/dph/formu51.h"
+#include "accounting/dph/portalepo.h"
 #include "accounting/dph/priznanixml.h"
 #include "platform/db/dberror.h"
 #include "shared/context/datamodule1.h"
@@ -19,13 +20,6 @@
 #include "shared/text/systemove.h"
 
 namespace {
-
-// The host of the tax portal; a setting, since the portal's address is not ours.
-QString hostitelPortalu(const QString& klic, const QString& vychozi)
-{
-    const QString h = VratParam(VlastnikInstalace, klic).trimmed();
-    return h.isEmpty() ? vychozi : h;
-}
 
 // The folder of a stored path, whichever separator it was written with.
 QString slozkaCesty(const QString& cesta)
@@ -62,8 +56,6 @@ static dph::ZdrojPisemnosti zdrojPisemnosti(const MemTable& u004, const QString&
     return z;
 }
 
-static QString hostitelEPO() { return hostitelPortalu(QStringLiteral("PORTAL_EPO"), QStringLiteral("adisepo.financnisprava.cz")); }
-
 bool TFormU51::ZapisDPHDP3(const QString& soubor)
 {
     if (!vypPriznani) {
@@ -74,7 +66,7 @@ bool TFormU51::ZapisDPHDP3(const QString& soubor)
     const QString obdobi = QString::number(U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger());
     return UlozPisemnost(p, QStringLiteral("DPHDP3FILE"), QStringLiteral("C:\\FU\\DPHDP3.XML"),
                          QStringLiteral("DPHDP3_") + obdobi + QStringLiteral(".XML"), soubor, true,
-                         hostitelEPO());
+                         HostitelEPO());
 }
 
 bool TFormU51::ZapisDPHDP2()
@@ -85,7 +77,7 @@ bool TFormU51::ZapisDPHDP2()
     }
     const pisemnost::Pisemnost p = dph::ZapisDPHDP2(zdrojPisemnosti(U004, QStringLiteral("DPHDP2")));
     return UlozPisemnost(p, QStringLiteral("DPHDP2FILE"), QStringLiteral("C:\\FU\\DPHDP2.XML"), QString(), QString(),
-                         false, hostitelPortalu(QStringLiteral("PORTAL_EPO_DP2"), QStringLiteral("adisepo.mfcr.cz")));
+                         false, HostitelPortalu(QStringLiteral("PORTAL_EPO_DP2"), QStringLiteral("adisepo.mfcr.cz")));
 }
 
 bool TFormU51::UlozPisemnost(const pisemnost::Pisemnost& p, const QString& klic, const QString& vychozi,
@@ -114,21 +106,7 @@ bool TFormU51::UlozPisemnost(const pisemnost::Pisemnost& p, const QString& klic,
         return false;
     }
     ZapisParam(VlastnikInstalace, klic, cesta);
-    const QString zprava = QStringLiteral("Byl zapsán soubor ") + cesta + QStringLiteral("\rPokračujte ve zpracování souboru na ") +
-                           hostitel;
-    if (!portal) {
-        ui::ShowMessage(zprava);
-        return true;
-    }
-    if (!ui::Question(zprava + QStringLiteral("\rOtevřít portál adisepo v prohlížeči ?"))) return true;
-    const QString adresa = QStringLiteral("https://") + hostitel + QStringLiteral("/pmd/epo/formulare?nacteni=1");
-    if (TU002.Web_Prohlizec < 1) {
-        QDesktopServices::openUrl(QUrl(adresa));
-    } else {
-        const QString program = NajdiProgram(TU002.Web_Prohlizec + 5);
-        if (program.isEmpty()) QDesktopServices::openUrl(QUrl(adresa));
-        else ExecAndWait(program, {adresa}, false);
-    }
+    OznamZapisPisemnosti(cesta, hostitel, portal);
     return true;
 }
 
@@ -160,5 +138,5 @@ bool TFormU51::ZapisDPHKH1()
     }
     const QString nazev = QStringLiteral("DPHKH1_") + QString::number(obdobi) + QStringLiteral(".XML");
     return UlozPisemnost(dph::ZapisDPHKH1(z), QStringLiteral("DPHKH1FILE"), QStringLiteral("C:\\FU\\") + nazev, nazev,
-                         QString(), true, hostitelEPO());
+                         QString(), true, HostitelEPO());
 }
