@@ -15,7 +15,7 @@ using testsupport::proved;
 namespace {
 
 struct UpgradeVzoruVykazu : testsupport::PripojenaInstalace {
-    const int predDat = 564;   // the firm version before the full statement rows and the chart's links
+    const int predDat = 567;   // the firm version before the full statement rows and the chart's links
 
     void SetUp() override
     {
