@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QtTest/QTest>
 #include "accounting/formu11.h"
@@ -18,6 +19,7 @@
 #include "shared/context/th002.h"
 #include "shared/records/parametry.h"
 #include "shell/formh01.h"
+#include "support/modalni.h"
 #include "support/pripojeni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
@@ -37,6 +39,45 @@ QString radekMrizky(QTableWidget* g, int radek)
     return QStringLiteral("missing");
 }
 
+// F2, "Obecné zúčtování 1", the header 602000 / 1 500.40 and the lines
+// 221000 1 200.40 and 501000 with the rest, written by "Zapsat".
+void zapisDokladVykazu(QWidget* okno)
+{
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* d) { QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnU1")), Qt::LeftButton); });
+        QTest::keyClick(okno, Qt::Key_F2);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    auto* hlavicka = okno->findChild<QWidget*>(QStringLiteral("DBEdit1_UCETD"));
+    ASSERT_TRUE(hlavicka);
+    UzivatelskyProgram::klikni(hlavicka);
+    UzivatelskyProgram::pis(QStringLiteral("602000"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::pis(QStringLiteral("1500,40"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    auto* mrizka = okno->findChild<QTableView*>(QStringLiteral("DBGridU052_1"));
+    ASSERT_TRUE(mrizka);
+    UzivatelskyProgram::klikni(mrizka->viewport(), QPoint(5, 5));
+    UzivatelskyProgram::klavesa(Qt::Key_Down);
+    UzivatelskyProgram::pis(QStringLiteral("221000"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::pis(QStringLiteral("Tržba na účet"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::pis(QStringLiteral("1200,40"));
+    UzivatelskyProgram::klavesa(Qt::Key_Down);
+    UzivatelskyProgram::pis(QStringLiteral("501000"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::pis(QStringLiteral("Materiál"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    for (const QString& text : {QStringLiteral("Zapsat"), QStringLiteral("Zrušit zápis")})
+        for (QPushButton* b : okno->findChildren<QPushButton*>())
+            if (b->isVisible() && b->text().remove(QLatin1Char('&')) == text) {
+                UzivatelskyProgram::klikni(b);
+                break;
+            }
+}
+
 }  // namespace
 
 TEST(UzivatelVykazy, StatementsOfThePostedYearAreComputedFromTheMenu)
@@ -46,19 +87,12 @@ TEST(UzivatelVykazy, StatementsOfThePostedYearAreComputedFromTheMenu)
     auto* okno = program.h01().findChild<TFormU11*>(QStringLiteral("FormU11"));
     ASSERT_TRUE(okno);
     program.odpovedi().clear();
-    db::Database& d = DataModule1->pFIBDBData;
-    // Two accounts of the fresh chart linked into the fresh statement rows: a
-    // bank account into the assets and a revenue into the profit and loss; the
-    // expense account keeps its template links (none) and is reported.
-    testsupport::proved(d, "update HC01 set ROAK = 9, ROPAK = '2', ROS = '1' where UCET = '221000'");
-    testsupport::proved(d, "update HC01 set VY = 1, VYP = '1' where UCET = '602000'");
+    // One general document typed into the journal as a bookkeeper does: the
+    // revenue 602000 of 1 500.40 in the header, the bank 221000 1 200.40 and the
+    // material 501000 with the rest offered (300) in the lines. The fresh
+    // chart's and statement rows' own links carry everything else.
+    zapisDokladVykazu(okno);
     const QDate den = QDate::currentDate();
-    const int obdobi = den.year() * 100 + den.month();
-    testsupport::proved(d, "insert into H052 (ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, UCETM, UCETD, KC)"
-                           " values ('U1', 1, 1, :P1, :P2, '221000', '602000', 1500.40)", {den, obdobi});
-    testsupport::proved(d, "insert into H052 (ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, UCETM, UCETD, KC)"
-                           " values ('U1', 2, 1, :P1, :P2, '501000', '221000', 300)", {den, obdobi});
-
     QTabWidget* stranky = okno->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     ASSERT_TRUE(stranky);
     TStrankaVykazu* s = okno->findChild<TStrankaVykazu*>();
@@ -77,21 +111,33 @@ TEST(UzivatelVykazy, StatementsOfThePostedYearAreComputedFromTheMenu)
     QTest::mouseClick(s->btnVypocetVyk, Qt::LeftButton);
     UzivatelskyProgram::zpracujUdalosti();
 
-    EXPECT_TRUE(program.odpovedi().saw(QStringLiteral("Při výpočtu výkazu nalezeny chyby číselníků !")))
+    // The document as written: two debit lines against the revenue.
+    EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBData,
+                                        "select UCETM, UCETD, cast(KC as numeric(18,2)) from H052 order by RADEK"),
+              (QStringList{"221000|602000|1200.4", "501000|602000|300"}));
+    // Every account found its rows: no code-list error, the balance sheet shown.
+    EXPECT_FALSE(program.odpovedi().saw(QStringLiteral("Při výpočtu výkazu nalezeny chyby číselníků !")))
         << program.odpovedi().texts().join(" | ").toStdString();
-    EXPECT_EQ(s->PageControlA92->currentIndex(), 1);
-    QStringList chyby;
-    for (int r = 0; r < s->GridA94->rowCount(); ++r) chyby << s->GridA94->item(r, 0)->text() + s->GridA94->item(r, 1)->text();
-    EXPECT_TRUE(chyby.contains(QStringLiteral("5010003"))) << chyby.join(',').toStdString();
-    EXPECT_FALSE(chyby.contains(QStringLiteral("2210002")));
-    // 1 500.40 − 300 on the bank row, summed into the assets total row 1.
-    EXPECT_EQ(radekMrizky(s->CRDBGridA91, 9), QStringLiteral("1200.40 0.00 0.00"));
-    EXPECT_EQ(radekMrizky(s->CRDBGridA91, 1), QStringLiteral("1200.40 0.00 0.00"));
+    EXPECT_EQ(s->GridA94->rowCount(), 0);
+    EXPECT_EQ(s->PageControlA91->currentIndex(), 0);
+    // The bank in the money on accounts, summed into the assets total (gross, correction, net).
+    EXPECT_EQ(radekMrizky(s->CRDBGridA91, 73), QStringLiteral("1200.40 0.00 1200.40"));
+    EXPECT_EQ(radekMrizky(s->CRDBGridA91, 1), QStringLiteral("1200.40 0.00 1200.40"));
+    // The result of the year: revenue 1 500.40 less material 300, in the
+    // profit and loss and as the current year's result of the liabilities.
     EXPECT_EQ(radekMrizky(s->CRDBGridA92, 1), QStringLiteral("1500.40 0.00 0.00"));
+    EXPECT_EQ(radekMrizky(s->CRDBGridA92, 5), QStringLiteral("300.00 0.00 0.00"));
+    EXPECT_EQ(radekMrizky(s->CRDBGridA92, 49), QStringLiteral("1200.40 0.00 0.00"));
+    EXPECT_EQ(radekMrizky(s->CRDBGridA92, 55), QStringLiteral("1200.40 0.00 0.00"));
+    EXPECT_EQ(radekMrizky(s->CRDBGridA91, 99), QStringLiteral("1200.40 0.00 0.00"));
+    EXPECT_EQ(radekMrizky(s->CRDBGridA91, 78), QStringLiteral("1200.40 0.00 0.00"));
 
     QTest::mouseClick(s->CheckBoxA91, Qt::LeftButton);   // in thousands
-    EXPECT_EQ(radekMrizky(s->CRDBGridA91, 9), QStringLiteral("1.00 0.00 0.00"));
+    EXPECT_EQ(radekMrizky(s->CRDBGridA91, 73), QStringLiteral("1.00 0.00 1.00"));
+    EXPECT_EQ(radekMrizky(s->CRDBGridA91, 1), QStringLiteral("1.00 0.00 1.00"));
+    EXPECT_EQ(radekMrizky(s->CRDBGridA91, 78), QStringLiteral("1.00 0.00 0.00"));
     EXPECT_EQ(radekMrizky(s->CRDBGridA92, 1), QStringLiteral("2.00 0.00 0.00"));
+    EXPECT_EQ(radekMrizky(s->CRDBGridA92, 55), QStringLiteral("1.00 0.00 0.00"));
 
     // The correction in thousands is offered while the thousands are shown.
     ASSERT_TRUE(s->btnKorVyp->isVisible());
