@@ -32,6 +32,7 @@
 #include "accounting/vykazyepo.h"
 #include "accounting/vykazyminule.h"
 #include "accounting/dph/pisemnost.h"
+#include "accounting/dph/formu51.h"
 #include "accounting/dph/portalepo.h"
 #include "platform/db/query.h"
 #include <QTabBar>

@@ -148,3 +148,8 @@ private:
 
 // The menu command "DPH" of the accounting module.
 void RegistrujOknoDPH();
+
+// Tells where the file was written and on which host to go on; with
+// `nabidnout` asks whether to open the upload page and opens it in the
+// browser the user chose (the system's one when none is set or found).
+void OznamZapisPisemnosti(const QString& cesta, const QString& hostitel, bool nabidnout);

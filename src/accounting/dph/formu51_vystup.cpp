@@ -140,3 +140,18 @@ bool TFormU51::ZapisDPHKH1()
     return UlozPisemnost(dph::ZapisDPHKH1(z), QStringLiteral("DPHKH1FILE"), QStringLiteral("C:\\FU\\") + nazev, nazev,
                          QString(), true, HostitelEPO());
 }
+
+void OznamZapisPisemnosti(const QString& cesta, const QString& hostitel, bool nabidnout)
+{
+    const QString zprava = QStringLiteral("Byl zapsán soubor ") + cesta + QStringLiteral("\rPokračujte ve zpracování souboru na ") +
+                           hostitel;
+    if (!nabidnout) {
+        ui::ShowMessage(zprava);
+        return;
+    }
+    if (!ui::Question(zprava + QStringLiteral("\rOtevřít portál adisepo v prohlížeči ?"))) return;
+    const QString adresa = QStringLiteral("https://") + hostitel + QStringLiteral("/pmd/epo/formulare?nacteni=1");
+    const QString program = TU002.Web_Prohlizec < 1 ? QString() : NajdiProgram(TU002.Web_Prohlizec + 5);
+    if (program.isEmpty()) QDesktopServices::openUrl(QUrl(adresa));
+    else ExecAndWait(program, {adresa}, false);
+}
