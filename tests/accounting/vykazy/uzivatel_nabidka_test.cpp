@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -58,30 +59,64 @@ QString bunkaRadku(QTableWidget* g, int radek, int sloupec)
     return r < 0 ? QStringLiteral("missing") : g->item(r, sloupec)->text();
 }
 
-// The journal window with its statements page in view.
-TStrankaVykazu* stranka(UzivatelskyProgram& program)
+// F2, "Obecné zúčtování 1", the header 602000 / 1 500.40 and one line
+// 221000 with the whole amount, written by "Zapsat": a journal row of this
+// month, so that the statements have turnovers to compute.
+void zapisDoklad(QWidget* okno)
+{
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* d) { QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnU1")), Qt::LeftButton); });
+        QTest::keyClick(okno, Qt::Key_F2);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    auto* hlavicka = okno->findChild<QWidget*>(QStringLiteral("DBEdit1_UCETD"));
+    ASSERT_TRUE(hlavicka);
+    UzivatelskyProgram::klikni(hlavicka);
+    UzivatelskyProgram::pis(QStringLiteral("602000"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::pis(QStringLiteral("1500,40"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    auto* mrizka = okno->findChild<QTableView*>(QStringLiteral("DBGridU052_1"));
+    ASSERT_TRUE(mrizka);
+    UzivatelskyProgram::klikni(mrizka->viewport(), QPoint(5, 5));
+    UzivatelskyProgram::klavesa(Qt::Key_Down);
+    UzivatelskyProgram::pis(QStringLiteral("221000"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::pis(QStringLiteral("Tržba na účet"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::pis(QStringLiteral("1500,40"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    // After the write the window offers the next document; that one is dropped.
+    for (const QString& text : {QStringLiteral("Zapsat"), QStringLiteral("Zrušit zápis")})
+        for (QPushButton* b : okno->findChildren<QPushButton*>())
+            if (b->isVisible() && b->text().remove(QLatin1Char('&')) == text) {
+                UzivatelskyProgram::klikni(b);
+                break;
+            }
+}
+
+// The journal window with its statements page in view, with the document
+// above typed first when asked.
+TStrankaVykazu* stranka(UzivatelskyProgram& program, bool sDokladem = false)
 {
     if (!program.menu({QStringLiteral("Účetnictví"), QStringLiteral("Účetní deník")})) return nullptr;
     auto* okno = program.h01().findChild<TFormU11*>(QStringLiteral("FormU11"));
     if (!okno) return nullptr;
     program.odpovedi().clear();
+    if (sDokladem) {
+        zapisDoklad(okno);
+        if (testsupport::orezaneRadky(DataModule1->pFIBDBData, "select UCETM, UCETD, cast(KC as numeric(18,2)) from H052") !=
+            QStringList{QStringLiteral("221000|602000|1500.4")})
+            return nullptr;
+        program.odpovedi().clear();
+    }
     testsupport::zalozka(okno->findChild<QTabWidget*>(QStringLiteral("PageControl1")), QStringLiteral("Účetní výkazy"));
     UzivatelskyProgram::zpracujUdalosti();
     return okno->findChild<TStrankaVykazu*>();
 }
 
-// A journal row of this month, so that the statements have turnovers to compute.
-void zauctuj(const char* md, const char* dal, double kc)
-{
-    const QDate den = QDate::currentDate();
-    testsupport::proved(DataModule1->pFIBDBData,
-                        "insert into H052 (ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, UCETM, UCETD, KC)"
-                        " values ('U1', 1, 1, :P1, :P2, :P3, :P4, :P5)",
-                        {den, den.year() * 100 + den.month(), QString::fromLatin1(md), QString::fromLatin1(dal), kc});
-}
-
-// The whole statements of the year computed ("Výpočet"), the code-list errors
-// of the fresh chart (it has no statement links) answered.
+// The whole statements of the year computed ("Výpočet"), whatever it reports answered.
 void spocti(UzivatelskyProgram& program, TStrankaVykazu* s)
 {
     const int rok = QDate::currentDate().year();
@@ -135,15 +170,17 @@ TEST(UzivatelVykazyNabidka, LastYearsValuesAreTypedAfterF9AndWrittenOrCancelled)
     db::Database& d = DataModule1->pFIBDBData;
     testsupport::zalozka(s->PageControlA91, QStringLiteral("Minulé roky"));
     QTableWidget* g = s->CRDBGridA93;
-    ASSERT_GE(radekVMrizce(g, 9), 0);
+    // The grid shows the abridged rows by default: C.IV. money, the next shown row is D.
+    const int penize = 71;
+    ASSERT_GE(radekVMrizce(g, penize), 0);
     UzivatelskyProgram::klikni(g);
-    g->setCurrentCell(radekVMrizce(g, 9), 0);
+    g->setCurrentCell(radekVMrizce(g, penize), 0);
     UzivatelskyProgram::klavesa(Qt::Key_F9);
     ASSERT_TRUE(s->opravujeMinule());
     EXPECT_TRUE(s->btnZapsatMR->isVisible());
     EXPECT_FALSE(s->btnNulujMR1->isEnabled());
     EXPECT_EQ(g->currentColumn(), 3);   // last year's crowns
-    EXPECT_EQ(g->currentRow(), radekVMrizce(g, 9));
+    EXPECT_EQ(g->currentRow(), radekVMrizce(g, penize));
 
     // Slips are refused with a message; the cell keeps its value and the row stays.
     struct Preklep { const char* text; const char* zprava; };
@@ -152,16 +189,16 @@ TEST(UzivatelVykazyNabidka, LastYearsValuesAreTypedAfterF9AndWrittenOrCancelled)
         UzivatelskyProgram::klavesa(Qt::Key_Return);
         UzivatelskyProgram::zpracujUdalosti();
         EXPECT_EQ(program.odpovedi().texts(), QStringList{QString::fromUtf8(p.zprava)}) << p.text;
-        EXPECT_EQ(bunkaRadku(g, 9, 3), QStringLiteral("0.00")) << p.text;
-        EXPECT_EQ(g->currentRow(), radekVMrizce(g, 9)) << p.text;
+        EXPECT_EQ(bunkaRadku(g, penize, 3), QStringLiteral("0.00")) << p.text;
+        EXPECT_EQ(g->currentRow(), radekVMrizce(g, penize)) << p.text;
         program.odpovedi().clear();
     }
     UzivatelskyProgram::pis(QStringLiteral("1 500,40"));
     UzivatelskyProgram::klavesa(Qt::Key_Return);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(" | ").toStdString();
-    EXPECT_EQ(bunkaRadku(g, 9, 3), QStringLiteral("1500.40"));
-    EXPECT_EQ(g->currentRow(), radekVMrizce(g, 9) + 1);   // Enter moved on
+    EXPECT_EQ(bunkaRadku(g, penize, 3), QStringLiteral("1500.40"));
+    EXPECT_EQ(g->currentRow(), radekVMrizce(g, penize) + 1);   // Enter moved on
 
     // The other statement waits until the edit is finished.
     klikniZalozku(s->TabControlA93, 1);
@@ -169,17 +206,17 @@ TEST(UzivatelVykazyNabidka, LastYearsValuesAreTypedAfterF9AndWrittenOrCancelled)
     EXPECT_EQ(s->TabControlA93->currentIndex(), 0);
     program.odpovedi().clear();
     // Nothing is in the database before the write.
-    EXPECT_EQ(testsupport::orezaneRadky(d, "select MR1 from UC10 where TYP = 1 and RADEK = 9"), QStringList{"0"});
+    EXPECT_EQ(testsupport::orezaneRadky(d, "select MR1 from UC10 where TYP = 1 and RADEK = 71"), QStringList{"0"});
 
     UzivatelskyProgram::klikni(g);
     UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_FALSE(s->opravujeMinule());
     EXPECT_FALSE(s->btnZapsatMR->isVisible());
-    EXPECT_EQ(testsupport::orezaneRadky(d, "select MR1 from UC10 where TYP = 1 and RADEK = 9"), QStringList{"1500.4"});
+    EXPECT_EQ(testsupport::orezaneRadky(d, "select MR1 from UC10 where TYP = 1 and RADEK = 71"), QStringList{"1500.4"});
 
     // Typed and then cancelled with Esc: nothing is written.
-    g->setCurrentCell(radekVMrizce(g, 9), 0);
+    g->setCurrentCell(radekVMrizce(g, penize), 0);
     UzivatelskyProgram::klavesa(Qt::Key_F9);
     ASSERT_TRUE(s->opravujeMinule());
     UzivatelskyProgram::pis(QStringLiteral("7"));
@@ -187,8 +224,8 @@ TEST(UzivatelVykazyNabidka, LastYearsValuesAreTypedAfterF9AndWrittenOrCancelled)
     UzivatelskyProgram::klavesa(Qt::Key_Escape);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_FALSE(s->opravujeMinule());
-    EXPECT_EQ(bunkaRadku(g, 9, 3), QStringLiteral("1500.40"));
-    EXPECT_EQ(testsupport::orezaneRadky(d, "select MR1 from UC10 where TYP = 1 and RADEK = 9"), QStringList{"1500.4"});
+    EXPECT_EQ(bunkaRadku(g, penize, 3), QStringLiteral("1500.40"));
+    EXPECT_EQ(testsupport::orezaneRadky(d, "select MR1 from UC10 where TYP = 1 and RADEK = 71"), QStringList{"1500.4"});
     klikniZalozku(s->TabControlA93, 1);
     EXPECT_EQ(s->TabControlA93->currentIndex(), 1);
     EXPECT_TRUE(program.odpovedi().texts().isEmpty());
@@ -207,15 +244,20 @@ TEST(UzivatelVykazyNabidka, LastYearsValuesAreTypedAfterF9AndWrittenOrCancelled)
 TEST(UzivatelVykazyNabidka, TypedRowsAreSummedAndTheChosenRowCorrectedThroughTheDialog)
 {
     UzivatelskyProgram program;
-    TStrankaVykazu* s = stranka(program);
-    ASSERT_TRUE(s);
-    zauctuj("221000", "602000", 1500.40);
+    TStrankaVykazu* s = stranka(program, true);
+    ASSERT_TRUE(s) << program.odpovedi().texts().join(" | ").toStdString();
     if (!s->CheckBoxA91->isChecked()) QTest::mouseClick(s->CheckBoxA91, Qt::LeftButton);   // in thousands
     spocti(program, s);
     testsupport::zalozka(s->PageControlA91, QStringLiteral("Rozvaha"));
     QTableWidget* g = s->CRDBGridA91;
-    ASSERT_GE(radekVMrizce(g, 9), 0);
+    // The bank account 221000 is linked to C.IV.2. money on accounts; its
+    // 1 500.40 is 2 thousand (1.5004 rounded half away from zero), and so is
+    // the assets total 1 it is summed into through C.IV. and C.
+    const int banka = 73;
+    ASSERT_GE(radekVMrizce(g, banka), 0);
     ASSERT_GE(radekVMrizce(g, 1), 0);
+    EXPECT_EQ(bunkaRadku(g, banka, 3), QStringLiteral("2.00"));
+    EXPECT_EQ(bunkaRadku(g, 1, 3), QStringLiteral("2.00"));
 
     // The menu offers editing; once on, it offers browsing back.
     otevriMenu(g);
@@ -226,26 +268,27 @@ TEST(UzivatelVykazyNabidka, TypedRowsAreSummedAndTheChosenRowCorrectedThroughThe
     EXPECT_EQ(s->mnuVykEdit->text(), QStringLiteral("Přepnout na prohlížení"));
     zavriMenu(g, s->PopupMenuVyk);
 
-    // 12 thousand typed into column 1 of the bank row, the sums computed again
-    // up to the assets total; a letter is refused.
+    // 12 thousand typed into column 1 of the bank row in place of the computed 2,
+    // the sums computed again up to the assets total; a letter is refused.
     UzivatelskyProgram::klikni(g);
-    g->setCurrentCell(radekVMrizce(g, 9), 3);
+    g->setCurrentCell(radekVMrizce(g, banka), 3);
     UzivatelskyProgram::pis(QStringLiteral("x"));
     UzivatelskyProgram::klavesa(Qt::Key_Return);
     EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Chybně zadaná hodnota !")});
     program.odpovedi().clear();
-    g->setCurrentCell(radekVMrizce(g, 9), 3);
+    g->setCurrentCell(radekVMrizce(g, banka), 3);
     UzivatelskyProgram::pis(QStringLiteral("12"));
     UzivatelskyProgram::klavesa(Qt::Key_Return);
-    EXPECT_EQ(bunkaRadku(g, 9, 3), QStringLiteral("12.00"));
-    EXPECT_EQ(bunkaRadku(g, 1, 3), QStringLiteral("0.00"));
+    EXPECT_EQ(bunkaRadku(g, banka, 3), QStringLiteral("12.00"));
+    EXPECT_EQ(bunkaRadku(g, 1, 3), QStringLiteral("2.00"));   // not summed yet
     zMenu(g, s->PopupMenuVyk, s->mnuVykSum);
     EXPECT_EQ(bunkaRadku(g, 1, 3), QStringLiteral("12.00"));
-    EXPECT_EQ(bunkaRadku(g, 9, 3), QStringLiteral("12.00"));
+    EXPECT_EQ(bunkaRadku(g, banka, 3), QStringLiteral("12.00"));
 
-    // The assets total in the net column typed 12 above the liabilities.
+    // The assets total in the net column typed 12 above the liabilities (the
+    // year's result 1 500.40 makes them 2 thousand).
     g->setCurrentCell(radekVMrizce(g, 1), 5);
-    UzivatelskyProgram::pis(QStringLiteral("12"));
+    UzivatelskyProgram::pis(QStringLiteral("14"));
     UzivatelskyProgram::klavesa(Qt::Key_Return);
     zMenu(g, s->PopupMenuVyk, s->mnuVykEdit);   // back to browsing
 
@@ -255,19 +298,19 @@ TEST(UzivatelVykazyNabidka, TypedRowsAreSummedAndTheChosenRowCorrectedThroughThe
     EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Řádek 1 je nápočtový !\rPro korekci vyberte jiný řádek !")});
     EXPECT_EQ(s->aktivaRadek(), 0);
     program.odpovedi().clear();
-    g->setCurrentCell(radekVMrizce(g, 9), 0);
+    g->setCurrentCell(radekVMrizce(g, banka), 0);
     zMenu(g, s->PopupMenuVyk, s->mnuVykRadekKor);
     EXPECT_TRUE(program.odpovedi().texts().isEmpty());
-    EXPECT_EQ(s->aktivaRadek(), 9);
+    EXPECT_EQ(s->aktivaRadek(), banka);
 
     // The correction goes through the dialog: 12 taken off the bank row.
     {
         testsupport::ModalniSkript skript;
-        skript.pak([](QWidget* w) {
+        skript.pak([banka](QWidget* w) {
             auto* dlg = qobject_cast<TFormUDL*>(w);
             ASSERT_TRUE(dlg);
             EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Korekce aktiv a pasiv rozvahy"));
-            EXPECT_EQ(dlg->DBEditAktivaRadek->text(), QStringLiteral("9"));
+            EXPECT_EQ(dlg->DBEditAktivaRadek->text(), QString::number(banka));
             EXPECT_EQ(dlg->DBEditPasivaRadek->text(), QStringLiteral("0"));
             EXPECT_TRUE(dlg->DBEditAktivaT->isReadOnly());
             testsupport::prepis(dlg->DBEditAktivaKorekce, QStringLiteral("-12"));
@@ -277,12 +320,12 @@ TEST(UzivatelVykazyNabidka, TypedRowsAreSummedAndTheChosenRowCorrectedThroughThe
         UzivatelskyProgram::zpracujUdalosti();
     }
     EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Korekce včetně nápočtu hodnot byla provedena !")});
-    EXPECT_EQ(bunkaRadku(g, 9, 3), QStringLiteral("0.00"));
+    EXPECT_EQ(bunkaRadku(g, banka, 3), QStringLiteral("0.00"));
     EXPECT_EQ(bunkaRadku(g, 1, 3), QStringLiteral("0.00"));
     program.odpovedi().clear();
 
     // "Konec" leaves the rows as they are.
-    g->setCurrentCell(radekVMrizce(g, 9), 0);
+    g->setCurrentCell(radekVMrizce(g, banka), 0);
     zMenu(g, s->PopupMenuVyk, s->mnuVykEdit);
     g->setCurrentCell(radekVMrizce(g, 1), 5);
     UzivatelskyProgram::pis(QStringLiteral("5"));
@@ -298,7 +341,7 @@ TEST(UzivatelVykazyNabidka, TypedRowsAreSummedAndTheChosenRowCorrectedThroughThe
         QTest::mouseClick(s->btnKorVyp, Qt::LeftButton);
     }
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(" | ").toStdString();
-    EXPECT_EQ(bunkaRadku(g, 9, 3), QStringLiteral("0.00"));
+    EXPECT_EQ(bunkaRadku(g, banka, 3), QStringLiteral("0.00"));
     // A letter in the amount is refused and nothing changes.
     {
         testsupport::ModalniSkript skript;
@@ -311,19 +354,19 @@ TEST(UzivatelVykazyNabidka, TypedRowsAreSummedAndTheChosenRowCorrectedThroughThe
         QTest::mouseClick(s->btnKorVyp, Qt::LeftButton);
     }
     EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Chybně zadaná hodnota !")});
-    EXPECT_EQ(bunkaRadku(g, 9, 3), QStringLiteral("0.00"));
+    EXPECT_EQ(bunkaRadku(g, banka, 3), QStringLiteral("0.00"));
 
     // The correction changed thousands only: the crowns stay as computed.
     QTest::mouseClick(s->CheckBoxA91, Qt::LeftButton);
-    EXPECT_EQ(bunkaRadku(g, 9, 3), QStringLiteral("0.00"));
+    EXPECT_EQ(bunkaRadku(g, banka, 3), QStringLiteral("1500.40"));
+    EXPECT_EQ(bunkaRadku(g, 1, 3), QStringLiteral("1500.40"));
 }
 
 TEST(UzivatelVykazyNabidka, TablesBehindTheFiguresAccountsUnderTheBalanceSheetAndTheOrderOfRows)
 {
     UzivatelskyProgram program;
-    TStrankaVykazu* s = stranka(program);
-    ASSERT_TRUE(s);
-    zauctuj("221000", "602000", 1500.40);
+    TStrankaVykazu* s = stranka(program, true);
+    ASSERT_TRUE(s) << program.odpovedi().texts().join(" | ").toStdString();
     spocti(program, s);
 
     // The row-contents grid shows the table chosen from its menu.
@@ -341,28 +384,41 @@ TEST(UzivatelVykazyNabidka, TablesBehindTheFiguresAccountsUnderTheBalanceSheetAn
     zMenu(s->GridA95, s->PopupMenuA95, s->mnu_DatA93);
     EXPECT_EQ(sloupec0(), (QStringList{"221000", "602000"}));
     EXPECT_EQ(s->GridA95->item(0, 4)->text(), QStringLiteral("1500.40"));
+    // The code-list errors: none, both accounts have their statement rows.
     zMenu(s->GridA95, s->PopupMenuA95, s->mnu_DatA94);
-    EXPECT_TRUE(sloupec0().contains(QStringLiteral("221000")));
+    EXPECT_EQ(s->GridA95->horizontalHeaderItem(1)->text(), QStringLiteral("Kód"));
+    EXPECT_EQ(s->GridA95->rowCount(), 0);
     zMenu(s->GridA95, s->PopupMenuA95, s->mnu_HC01);
-    EXPECT_TRUE(sloupec0().contains(QStringLiteral("221000")));
     EXPECT_EQ(s->GridA95->horizontalHeaderItem(1)->text(), QStringLiteral("ROAK"));
+    const int bankaVOsnove = sloupec0().indexOf(QStringLiteral("221000"));
+    ASSERT_GE(bankaVOsnove, 0);
+    EXPECT_EQ(s->GridA95->item(bankaVOsnove, 1)->text(), QStringLiteral("73"));
     zMenu(s->GridA95, s->PopupMenuA95, s->mnu_DatA91);
     EXPECT_EQ(s->GridA95->rowCount(), int(s->vysledek().rozvaha.radky.size()));
 
     // The account totals under the balance sheet: all of them, or the
-    // accounts of the current row (none linked in a fresh chart); the two
-    // boxes exclude each other.
+    // accounts of the current row (the bank row's gross is 221000, nothing
+    // corrects it; goodwill has no account in a fresh chart); the two boxes
+    // exclude each other.
     testsupport::zalozka(s->PageControlA91, QStringLiteral("Rozvaha"));
     QTableWidget* g = s->CRDBGridA91;
-    EXPECT_EQ(s->CRDBGridA91A->rowCount(), 2);
-    g->setCurrentCell(radekVMrizce(g, 9), 0);
+    const auto ucty = [&] {
+        QStringList t;
+        for (int r = 0; r < s->CRDBGridA91A->rowCount(); ++r) t << s->CRDBGridA91A->item(r, 0)->text();
+        return t;
+    };
+    EXPECT_EQ(ucty(), (QStringList{"221000", "602000"}));
+    g->setCurrentCell(radekVMrizce(g, 73), 0);
     QTest::mouseClick(s->CheckBoxA911, Qt::LeftButton);
+    EXPECT_EQ(ucty(), QStringList{"221000"});
+    g->setCurrentCell(radekVMrizce(g, 9), 0);
     EXPECT_EQ(s->CRDBGridA91A->rowCount(), 0);
+    g->setCurrentCell(radekVMrizce(g, 73), 0);
     QTest::mouseClick(s->CheckBoxA912, Qt::LeftButton);
     EXPECT_FALSE(s->CheckBoxA911->isChecked());
     EXPECT_EQ(s->CRDBGridA91A->rowCount(), 0);
     QTest::mouseClick(s->CheckBoxA912, Qt::LeftButton);
-    EXPECT_EQ(s->CRDBGridA91A->rowCount(), 2);
+    EXPECT_EQ(ucty(), (QStringList{"221000", "602000"}));
 
     // A click on a heading orders by that column, a second reverses, a third
     // returns to the print order.
@@ -382,9 +438,8 @@ TEST(UzivatelVykazyNabidka, TablesBehindTheFiguresAccountsUnderTheBalanceSheetAn
 TEST(UzivatelVykazyNabidka, TheSavedReturnOffersThePortalsUploadPage)
 {
     UzivatelskyProgram program;
-    TStrankaVykazu* s = stranka(program);
-    ASSERT_TRUE(s);
-    zauctuj("221000", "602000", 1500.40);
+    TStrankaVykazu* s = stranka(program, true);
+    ASSERT_TRUE(s) << program.odpovedi().texts().join(" | ").toStdString();
     spocti(program, s);
     ZachyceniAdresy prohlizec;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &prohlizec, "otevri");
