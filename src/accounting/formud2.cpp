@@ -594,19 +594,12 @@ bool TFormUD2::eventFilter(QObject* o, QEvent* e)
         if (isVisible()) DBEditExit(pole);
         break;
     case QEvent::KeyPress: {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Escape) break;
-        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        if (k->text().size() != 1 && !enter) break;
-        QChar c = enter ? QChar(u'\r') : k->text().at(0);
-        const QChar puvodni = c;
-        if (Par.hasField(pole) && Par.FieldByName(pole).type() == MemFieldType::Date) FiltrujDatum(edit, c);
-        if (c == QLatin1Char('\r')) {
-            // Enter moves to the next control (a date completed first, and only when it is one).
-            focusNextChild();
-            return true;
-        }
-        if (VlozFiltrovanyZnak(edit, puvodni, c)) return true;
+        const KlavesaEditu v = ZpracujKlavesu(edit, static_cast<QKeyEvent*>(e), [&](QChar& c) {
+            // a date is completed first, and Enter moves on only when it is one
+            if (Par.hasField(pole) && Par.FieldByName(pole).type() == MemFieldType::Date) FiltrujDatum(edit, c);
+        });
+        if (v == KlavesaEditu::Dalsi) focusNextChild();
+        if (v != KlavesaEditu::Nezpracovana) return true;
         break;
     }
     default:

@@ -141,18 +141,11 @@ bool TFormMDD::eventFilter(QObject* o, QEvent* e)
         edit->setStyleSheet(QString());
         break;
     case QEvent::KeyPress: {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Escape) break;
-        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        if (k->text().size() != 1 && !enter) break;
-        QChar c = enter ? QChar(u'\r') : k->text().at(0);
-        const QChar puvodni = c;
-        FiltrujPodleTypu(edit, celeCislo_.value(edit) ? MemFieldType::Integer : MemFieldType::Currency, c);
-        if (enter) {
-            if (c == QLatin1Char('\r')) focusNextChild();
-            return true;
-        }
-        if (VlozFiltrovanyZnak(edit, puvodni, c)) return true;
+        const KlavesaEditu v = ZpracujKlavesu(edit, static_cast<QKeyEvent*>(e), [&](QChar& c) {
+            FiltrujPodleTypu(edit, celeCislo_.value(edit) ? MemFieldType::Integer : MemFieldType::Currency, c);
+        });
+        if (v == KlavesaEditu::Dalsi) focusNextChild();
+        if (v != KlavesaEditu::Nezpracovana) return true;
         break;
     }
     default:

@@ -241,20 +241,12 @@ bool TFormUD4::eventFilter(QObject* o, QEvent* e)
         if (isVisible()) DBEdit11Exit(pole);
         break;
     case QEvent::KeyPress: {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Escape) break;
-        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        if (k->text().size() != 1 && !enter) break;
-        QChar c = enter ? QChar(u'\r') : k->text().at(0);
-        const QChar puvodni = c;
-        FiltrujPodleTypu(edit, UD41.FieldByName(pole).type(), c);
-        if (pole == QLatin1String("ZNAKV1") && c.isLetter()) c = c.toUpper();
-        if (enter) {
-            // Enter moves on (a date completed first, and only when it is one).
-            if (c == QLatin1Char('\r')) focusNextChild();
-            return true;
-        }
-        if (VlozFiltrovanyZnak(edit, puvodni, c)) return true;
+        const KlavesaEditu v = ZpracujKlavesu(edit, static_cast<QKeyEvent*>(e), [&](QChar& c) {
+            FiltrujPodleTypu(edit, UD41.FieldByName(pole).type(), c);
+            if (pole == QLatin1String("ZNAKV1") && c.isLetter()) c = c.toUpper();
+        });
+        if (v == KlavesaEditu::Dalsi) focusNextChild();
+        if (v != KlavesaEditu::Nezpracovana) return true;
         break;
     }
     default:

@@ -1,6 +1,7 @@
 #include "shared/text/filtryklaves.h"
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <optional>
@@ -195,4 +196,16 @@ void FiltrujPodleTypu(QObject* sender, MemFieldType typ, QChar& key)
     case MemFieldType::Time: FiltrujCas(sender, key); break;
     default: break;
     }
+}
+
+KlavesaEditu ZpracujKlavesu(QLineEdit* edit, const QKeyEvent* k, const std::function<void(QChar&)>& filtr)
+{
+    if (k->key() == Qt::Key_Escape) return KlavesaEditu::Nezpracovana;
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (k->text().size() != 1 && !enter) return KlavesaEditu::Nezpracovana;
+    QChar c = enter ? QChar(u'\r') : k->text().at(0);
+    const QChar puvodni = c;
+    filtr(c);
+    if (enter) return c == QLatin1Char('\r') ? KlavesaEditu::Dalsi : KlavesaEditu::Spotrebovana;
+    return VlozFiltrovanyZnak(edit, puvodni, c) ? KlavesaEditu::Spotrebovana : KlavesaEditu::Nezpracovana;
 }

@@ -10,6 +10,7 @@
 // is left by Enter or Tab, the key dropped so that the focus stays. A date
 // field does the same with a text that is no date.
 #include <QChar>
+#include <functional>
 #include "platform/memtable/memtable.h"
 
 class QObject;
@@ -51,3 +52,13 @@ void FiltrujPodleTypu(QObject* sender, MemFieldType typ, QChar& key);
 // true when the key press is done with, a dropped key swallowed or the
 // replacement typed into the edit; false lets the key through unchanged.
 bool VlozFiltrovanyZnak(QLineEdit* edit, QChar puvodni, QChar c);
+
+class QKeyEvent;
+class QLineEdit;
+// What a key press in a typed edit came to.
+enum class KlavesaEditu { Nezpracovana, Spotrebovana, Dalsi };
+// A key press in a line edit through `filtr`, which may change or drop the
+// typed character (Enter reaches it as '\r'): Enter the filter let through
+// asks the caller to move on, a dropped or replaced key is swallowed or typed
+// here; Escape and keys without text are left to the caller.
+KlavesaEditu ZpracujKlavesu(QLineEdit* edit, const QKeyEvent* k, const std::function<void(QChar&)>& filtr);
