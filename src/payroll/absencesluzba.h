@@ -48,6 +48,10 @@ namespace AbsenceSluzba {
 
 // The kinds the employer pays as compensation: E to L.
 bool JeNahrada(const QString& druh);
+// Whether the line's column (DRUH, NEMOCOD, … as the grid names them) holds a
+// value: a text or date given, a number other than 0. A value copied over a
+// filled one needs the user's consent.
+bool JeVyplneno(const TRadekAbsence& r, const QString& sloupec);
 
 // The line's derived values for the header's hours a day and base. A kind
 // paid as compensation takes the header's base, its hours from the weekdays

@@ -1,7 +1,11 @@
 #include "payroll/formm13.h"
 #include "payroll/zamestnanecsluzba.h"
 #include "payroll/cislamezd.h"
+#include <QButtonGroup>
 #include <QFormLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +27,7 @@
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/startup/formh02.h"
 
 namespace {
 
@@ -141,13 +146,66 @@ void TFormM13::postavStranku()
     stitek(LabelNastup, "LabelNastup");
     stitek(LabelVystup, "LabelVystup");
     stitek(LabelObdobiP, "LabelObdobiP");
+
+    auto* skupiny = new QHBoxLayout;
+    auto skupina = [&](const char* jmeno, const char* titulek) {
+        auto* g = new QGroupBox(Tm13(titulek), TabList2);
+        g->setObjectName(QLatin1String(jmeno));
+        skupiny->addWidget(g);
+        return new QFormLayout(g);
+    };
+    auto cteni = [&](QFormLayout* l, QLineEdit*& e, const char* jmeno, const char* popis) {
+        e = new QLineEdit(l->parentWidget());
+        e->setObjectName(QLatin1String(jmeno));
+        e->setReadOnly(true);
+        l->addRow(Tm13(popis), e);
+    };
+    QFormLayout* dov = skupina("GroupDovolena", "Dovolená");
+    cteni(dov, EditDovNarokHod, "EditDovNarokHod", "Nárok");
+    cteni(dov, EditDovZustMRHod, "EditDovZustMRHod", "Zůstatek MR");
+    cteni(dov, EditDovCerpHod, "EditDovCerpHod", "Čerpáno");
+    cteni(dov, EditDovCerpMesHod, "EditDovCerpMesHod", "V měsíci");
+    cteni(dov, EditDovZustHod, "EditDovZustHod", "Zbývá");
+    QFormLayout* taz = skupina("GroupSazby", "Tarif, sazby");
+    cteni(taz, EditMesMzda, "EditMesMzda", "Měs.mzda");
+    cteni(taz, EditHodSazba, "EditHodSazba", "Hod.sazba");
+    cteni(taz, EditHodSazbPres, "EditHodSazbPres", "Sazba přesčas");
+    cteni(taz, EditPriplatky, "EditPriplatky", "Sazba příplatky");
+    cteni(taz, EditPrumPP, "EditPrumPP", "PP průměr/hod");
+    hlavni->addLayout(skupiny);
+
+    auto* abs = new QGroupBox(Tm13("Absence"), TabList2);
+    abs->setObjectName(QStringLiteral("GroupAbsence"));
+    auto* al = new QVBoxLayout(abs);
+    GridAbsence = new QTableWidget(0, 7, abs);
+    GridAbsence->setObjectName(QStringLiteral("GridAbsence"));
+    GridAbsence->setHorizontalHeaderLabels({Tm13("Druh"), Tm13("Od"), Tm13("Do"), Tm13("Kal.dnů"), Tm13("Sazba"),
+                                            Tm13("Hodin"), Tm13("Náhrada Kč")});
+    GridAbsence->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridAbsence->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridAbsence->verticalHeader()->setVisible(false);
+    al->addWidget(GridAbsence);
+    hlavni->addWidget(abs);
+
+    // the side panel: the list's period and the one employee's calculation
+    {
+        obdobiP = PridejFiltrSeznamu(RadioGroupObdobiP, "RadioGroupObdobiP", "Období", {"Měsíc", "Rok", "Všechno"});
+        connect(obdobiP, &QButtonGroup::idToggled, this, [this](int, bool zapnuto) {
+            if (zapnuto) obdobiSeznamu();
+        });
+        btnVypocetMzdy = new QPushButton(Tm13("Výpočet mzdy"), Panel2);
+        btnVypocetMzdy->setObjectName(QStringLiteral("btnVypocetMzdy"));
+        btnVypocetMzdy->setEnabled(false);
+        if (auto* pl = qobject_cast<QBoxLayout*>(Panel2->layout())) pl->addWidget(btnVypocetMzdy);
+    }
     ukazObdobiP();
+    f5editW2 = PorizeniSluzba::PodminkaObdobi(0, TM002.ObdobiP);
     // the settings window may move the entry period while the book is open
     if (FormM01)
         connect(FormM01, &TFormM01::ParametryZmeneny, this, [this] {
             if (bF2 || bF9) return;
             ukazObdobiP();
-            OpenDS1();
+            obdobiSeznamu();
         });
     if (MenuF8) {
         mnuF8A11 = MenuF8->addAction(Tm13("Uzávěrka období pořízení mezd"), this, [this] { PosunObdobi(1); });
@@ -161,6 +219,63 @@ void TFormM13::postavStranku()
 void TFormM13::ukazObdobiP()
 {
     LabelObdobiP->setText(Tm13("Období pořízení %1/%2").arg(TM002.MesP).arg(TM002.RokP));
+    if (obdobiP) {
+        if (auto* b = obdobiP->button(0)) b->setText(Tm13("Měsíc - %1").arg(TM002.MesP));
+        if (auto* b = obdobiP->button(1)) b->setText(Tm13("Rok - %1").arg(TM002.RokP));
+    }
+}
+
+void TFormM13::obdobiSeznamu()
+{
+    f5editW2 = PorizeniSluzba::PodminkaObdobi(obdobiP ? obdobiP->checkedId() : 0, TM002.ObdobiP);
+    if (pFIBDataSet1->Active()) {
+        OpenDS1();
+        if (DBGrid1->isVisible() && PageControl1->currentIndex() == 0) DBGrid1->setFocus();
+    }
+}
+
+// The employee's absences begun in the entry month, their days into the totals.
+void TFormM13::nactiAbsence()
+{
+    std::vector<TAbsenceMesice> a;
+    if (hlavicka_.CPracov > 0) {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        a = PorizeniSluzba::AbsenceMesice(tr, hlavicka_.CPracov, TM002.ObdobiP);
+    }
+    hlavicka_.DnyNemoc = PorizeniSluzba::DnyNemoci(a);
+    GridAbsence->setRowCount(int(a.size()));
+    for (int r = 0; r < int(a.size()); ++r) {
+        const TAbsenceMesice& x = a[size_t(r)];
+        const QString t[] = {x.Druh,
+                             x.NemocOd.toString(QStringLiteral("dd.MM.yyyy")),
+                             x.NemocDo.toString(QStringLiteral("dd.MM.yyyy")),
+                             QString::number(x.DnuKal),
+                             TextCastkyMezd(x.Sazba, 2),
+                             TextCastkyMezd(x.Hod, 2),
+                             TextCastkyMezd(x.KcNahrDPN, 2)};
+        for (int c = 0; c < 7; ++c) GridAbsence->setItem(r, c, new QTableWidgetItem(t[c]));
+    }
+}
+
+void TFormM13::ukazDovolenou()
+{
+    PorizeniSluzba::Dovolena(hlavicka_, polozky_);
+    const bool je = hlavicka_.CPracov > 0;
+    auto ukaz = [je](QLineEdit* e, const Currency& c) { e->setText(je ? TextCastkyMezd(c, 2) : QString()); };
+    ukaz(EditDovNarokHod, hlavicka_.DovNarokHod);
+    ukaz(EditDovZustMRHod, hlavicka_.DovZustMRHod);
+    ukaz(EditDovCerpHod, hlavicka_.DovCerpHod);
+    ukaz(EditDovCerpMesHod, hlavicka_.DovCerpMesHod);
+    ukaz(EditDovZustHod, hlavicka_.DovZustHod);
+    // a balance drawn below nothing is shown yellow
+    const bool zaporny = je && (TM001.Rok <= 2020 ? hlavicka_.DovZust : hlavicka_.DovZustHod) < Currency();
+    EditDovZustHod->setStyleSheet(zaporny ? QStringLiteral("background-color: yellow") : QString());
+    EditDovZustHod->setProperty("zaporny", zaporny);
+    ukaz(EditMesMzda, hlavicka_.MesMzda);
+    ukaz(EditHodSazba, hlavicka_.HodSazba);
+    ukaz(EditHodSazbPres, hlavicka_.HodSazbPres);
+    ukaz(EditPriplatky, hlavicka_.Priplatky);
+    ukaz(EditPrumPP, hlavicka_.PrumPP);
 }
 
 // The firm's calendar of the entry month, its holidays counted apart, over
@@ -181,6 +296,7 @@ void TFormM13::nastavKalendar()
 // leaving inside it taking its days away.
 void TFormM13::spoctiNapocet()
 {
+    ukazDovolenou();
     if (hlavicka_.CPracov <= 0) {
         LabelNapocet->clear();
         LabelNastup->clear();
@@ -205,10 +321,13 @@ void TFormM13::spoctiNapocet()
     const TFondMesice f = PorizeniSluzba::Fond(TM001.ObdobiMzdy, dnuMes, pracMes, hlavicka_.DatNast, hlavicka_.DatUkon,
                                                [](const QDate& d) { return SpoctiDny(0, d, d) == 1; });
     const Currency hodFond = hlavicka_.Uvazek * Currency::fromInt(f.PracDnu);
+    // the days left of the fund after the items and the absences begun in the month
+    const Currency zbyva = Currency::fromInt(f.Dnu - hlavicka_.DnyNemoc) - dny;
     QString text = Tm13("Dny %1   Hodiny %2   Kč %3   Fond dní %4   Fond hodin %5")
                        .arg(TextCastkyMezd(dny, 2), TextCastkyMezd(hodiny, 2), TextCastkyMezd(kc, 2))
                        .arg(f.Dnu)
-                       .arg(TextCastkyMezd(hodFond, 2));
+                       .arg(TextCastkyMezd(hodFond, 2))
+                   + Tm13("   Dny nemoci %1   Zbývá dnů %2").arg(hlavicka_.DnyNemoc).arg(TextCastkyMezd(zbyva, 2));
     if (hodFond != hodiny) text += Tm13("  Rozdíl = ") + TextCastkyMezd(hodiny - hodFond, 2);
     LabelNapocet->setText(text);
     LabelNastup->setText(f.Nastup);
@@ -247,7 +366,7 @@ void TFormM13::PosunObdobi(int oKolik)
     }
     if (FormM01) FormM01->NactiParametry();
     ukazObdobiP();
-    OpenDS1();
+    obdobiSeznamu();   // the list follows the new entry month
 }
 
 void TFormM13::povolEditaci(bool ano)
@@ -395,6 +514,7 @@ void TFormM13::bunkaZmenena(int r, int c)
     }
     if (chyba.isEmpty() && !p.DruhMzd.isEmpty()) chyba = PorizeniSluzba::Castka(p, hlavicka_);
     if (chyba.isEmpty() && !p.DruhMzd.isEmpty()) chyba = PorizeniSluzba::Varovani(p, s);
+    if (chyba.isEmpty()) chyba = PorizeniSluzba::VarovaniDovolene(hlavicka_, polozky_, r, s, TM001.Rok);
     ukazRadek(r);
     spoctiNapocet();
     if (!chyba.isEmpty()) {
@@ -407,6 +527,8 @@ void TFormM13::nactiDoklad(qint64 doklad)
 {
     db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
     PorizeniSluzba::NactiDoklad(tr, doklad, hlavicka_, polozky_);
+    PorizeniSluzba::DovolenaPoNacteni(hlavicka_, polozky_);
+    nactiAbsence();
     nastavKalendar();
     ukazHlavicku();
     ukazRadky();
@@ -454,6 +576,8 @@ void TFormM13::PracovnikZadan()
         return;
     }
     hlavicka_ = h;
+    PorizeniSluzba::DovolenaPoNacteni(hlavicka_, polozky_);
+    nactiAbsence();
     nastavKalendar();
     ukazHlavicku();
     if (polozky_.empty()) pridejPrazdnyRadek();
@@ -505,6 +629,7 @@ void TFormM13::StartPorizeni()
         hlavicka_.Obdobi = TM002.ObdobiP;
         nastavKalendar();
         polozky_.clear();
+        nactiAbsence();
         ukazHlavicku();
         ukazRadky();
         povolEditaci(true);
@@ -519,6 +644,11 @@ void TFormM13::StartPorizeni()
 
 void TFormM13::btnOpravitClick(QObject* sender)
 {
+    // the right first: without it the period is no matter
+    if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F9"))) {
+        ui::ShowMessage(Tm13("Nemáte oprávnění pro opravy !"));
+        return;
+    }
     const int o = pFIBDataSet1->FieldText(QStringLiteral("OBDOBI")).toInt();
     if (const QString r = PorizeniSluzba::KontrolaOpravy(o, TM002.ObdobiP); !r.isEmpty()) {
         ui::ShowMessage(r);

@@ -128,6 +128,10 @@ void TFormM14::postavStranku()
     edit(EditPrumPP, "EditPrumPP", "Průměr / hod");
     edit(EditVymZakl, "EditVymZakl", "Vyměř. základ");
     edit(EditObdobi, "EditObdobi", "Období absence");
+    edit(EditDatNast, "EditDatNast", "Datum nástupu");
+    edit(EditStred, "EditStred", "Středisko");
+    EditDatNast->setReadOnly(true);   // the employee's, as the personnel record has them
+    EditStred->setReadOnly(true);
     EditJmeno->setReadOnly(true);
     EditObdobi->setReadOnly(true);
     hlavni->addWidget(hlav);
@@ -156,7 +160,13 @@ void TFormM14::postavStranku()
     GridA22->installEventFilter(this);
     connect(GridA22, &QTableWidget::cellChanged, this, [this](int r, int c) { bunkaZmenena(r, c); });
     connect(GridA22, &QTableWidget::currentCellChanged, this, [this](int r, int, int r0, int) {
-        if (r != r0 && !plni_) ukazKalendar();
+        if (r == r0) return;
+        ukazVypocet();
+        if (plni_) return;
+        // the line left while editing, the line shown while browsing
+        const int z = (bF2 || bF9) ? r0 : r;
+        if (z >= 0 && z < int(radky_.size())) buffer_ = radky_[size_t(z)];
+        ukazKalendar();
     });
     PopupSazba = new QMenu(GridA22);
     PopupSazba->setObjectName(QStringLiteral("PopupSazba"));
@@ -170,6 +180,25 @@ void TFormM14::postavStranku()
     LabelKalendar = new QLabel(TabList2);
     LabelKalendar->setObjectName(QStringLiteral("LabelKalendar"));
     hlavni->addWidget(LabelKalendar);
+
+    auto* gv = new QGroupBox(Tm14("Výpočet"), TabList2);
+    gv->setObjectName(QStringLiteral("GroupVypocet"));
+    auto* vl = new QFormLayout(gv);
+    auto cteni = [&](QLineEdit*& e, const char* jmeno, const char* popis) {
+        e = new QLineEdit(gv);
+        e->setObjectName(QLatin1String(jmeno));
+        e->setReadOnly(true);
+        vl->addRow(Tm14(popis), e);
+    };
+    cteni(EditTextAbsence, "EditTextAbsence", "Druh absence");
+    cteni(EditVypVymZakl, "EditVypVymZakl", "Vyměřovací základ");
+    cteni(EditRedZakl, "EditRedZakl", "Redukovaný vym. základ");
+    cteni(EditSazbaKoef, "EditSazbaKoef", "Sazba [%]  /  koeficient");
+    cteni(EditDnuKal, "EditDnuKal", "Kalendářní dny");
+    cteni(EditDnuVol, "EditDnuVol", "Volné dny");
+    cteni(EditDnuNemoc, "EditDnuNemoc", "Pracovní dny");
+    cteni(EditHod, "EditHod", "Pracovní hodiny");
+    hlavni->addWidget(gv);
 
     auto* g23 = new QGroupBox(Tm14("Absence"), TabList2);
     auto* l23 = new QVBoxLayout(g23);
@@ -235,6 +264,8 @@ void TFormM14::ukazHlavicku()
     EditPrumPP->setText(TextCastkyMezd(hlavicka_.PrumPP, 2));
     EditVymZakl->setText(TextCastkyMezd(hlavicka_.VymZakl, 2));
     EditObdobi->setText(hlavicka_.Obdobi > 0 ? QString::number(hlavicka_.Obdobi) : QString());
+    EditDatNast->setText(hlavicka_.CPracov > 0 ? datum14(hlavicka_.DatNast) : QString());
+    EditStred->setText(hlavicka_.CPracov > 0 ? hlavicka_.Stred : QString());
     ukazKalendar();
 }
 
@@ -300,6 +331,40 @@ void TFormM14::ukazRadek(int r)
     for (int c = 0; c < int(std::size(kSloupce14)); ++c)
         nastavBunku14(GridA22, r, c, textBunky14(radky_[r], Sloupce()[c]), edit && kSloupce14[c].upravitelny);
     plni_ = plni;
+    if (r == GridA22->currentRow()) ukazVypocet();
+}
+
+void TFormM14::ukazVypocet()
+{
+    const int r = GridA22->currentRow();
+    const bool je = r >= 0 && r < int(radky_.size());
+    const TRadekAbsence x = je ? radky_[size_t(r)] : TRadekAbsence{};
+    auto ukaz = [je](QLineEdit* e, const QString& t) { e->setText(je ? t : QString()); };
+    ukaz(EditTextAbsence, x.TextAbsence);
+    ukaz(EditVypVymZakl, TextCastkyMezd(x.a.VymZakl, 2));
+    ukaz(EditRedZakl, TextCastkyMezd(x.a.RedZakl, 2));
+    ukaz(EditSazbaKoef, TextCastkyMezd(x.a.Sazba, 2) + QStringLiteral("  /  ") + TextCastkyMezd(x.a.Koef, 2));
+    ukaz(EditDnuKal, TextCastkyMezd(x.a.DnuKal, 0));
+    ukaz(EditDnuVol, TextCastkyMezd(x.a.DnuVol, 0));
+    ukaz(EditDnuNemoc, TextCastkyMezd(x.a.DnuNemoc, 0));
+    ukaz(EditHod, TextCastkyMezd(x.a.Hod, 2));
+}
+
+void TFormM14::prevezmiZBufferu()
+{
+    const int r = GridA22->currentRow(), c = GridA22->currentColumn();
+    if (!buffer_ || r < 0 || r >= int(radky_.size()) || c < 0 || c >= int(std::size(kSloupce14))) return;
+    // the derived columns are the line's own
+    if (!kSloupce14[c].upravitelny) return;
+    const QString s = Sloupce()[c];
+    const QString hodnota = textBunky14(*buffer_, s);
+    if (hodnota.isEmpty()) return;
+    // a filled value is overwritten only when the user agrees
+    if (const QString nyni = textBunky14(radky_[size_t(r)], s); AbsenceSluzba::JeVyplneno(radky_[size_t(r)], s)
+        && !ui::Question(Tm14("Přepsat hodnotu \"") + nyni + Tm14("\" ?")))
+        return;
+    // typed into the cell: the column's checks and the line's values follow as for typing
+    if (auto* it = GridA22->item(r, c)) it->setText(hodnota);
 }
 
 void TFormM14::ukazRadky()
@@ -503,6 +568,16 @@ bool TFormM14::eventFilter(QObject* o, QEvent* e)
             GridA22->setCurrentCell(GridA22->rowCount() - 1, c);
             return true;
         }
+        if (!(k->modifiers() & Qt::ShiftModifier) && k->key() == Qt::Key_Insert) {
+            // the line above the current one is copied from
+            const int r = GridA22->currentRow();
+            if (r > 0 && r <= int(radky_.size())) buffer_ = radky_[size_t(r - 1)];
+            return true;
+        }
+        if (!(k->modifiers() & Qt::ShiftModifier) && k->key() == Qt::Key_F4) {
+            prevezmiZBufferu();
+            return true;
+        }
     }
     return TFormH90::eventFilter(o, e);
 }
@@ -526,6 +601,7 @@ void TFormM14::StartPorizeni()
     // clears the flag when it sets itself up)
     opakujF2 = true;
     zakazAkt_ = false;
+    buffer_.reset();   // nothing to copy from before a line of this entry
     if (bF2) {
         hlavicka_ = THlavickaAbsence{};
         hlavicka_.Obdobi = obdobiMzdy14();

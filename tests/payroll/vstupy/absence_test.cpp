@@ -272,3 +272,27 @@ TEST_F(AbsenceZapis, OnlyAnAbsenceOfThePayrollPeriodIsDeleted)
 }
 
 }   // namespace
+
+// A value copied from another line overwrites a filled column only with the
+// user's consent: which columns count as filled.
+TEST(AbsenceRadek, WhichColumnsOfALineAreFilled)
+{
+    TRadekAbsence plny = radek("E", QDate(2019, 7, 2), QDate(2019, 7, 10), 60);
+    plny.a.Hod = Kc(56);
+    plny.Poznamka = QStringLiteral("doktor");
+    TRadekAbsence prazdny;
+    prazdny.Rozhodnuti = QStringLiteral("   ");
+    struct Pripad {
+        const char* sloupec;
+        bool plny, prazdny;
+    };
+    const Pripad pripady[] = {
+        {"DRUH", true, false},    {"NEMOCOD", true, false}, {"NEMOCDO", true, false},     {"SAZBA", true, false},
+        {"HOD", true, false},     {"DNUNEMOC", false, false}, {"KCNAHRDPN", false, false}, {"ROZHODNUTI", false, false},
+        {"POZNAMKA", true, false}, {"NEZNAMY", false, false},
+    };
+    for (const Pripad& p : pripady) {
+        EXPECT_EQ(AbsenceSluzba::JeVyplneno(plny, QLatin1String(p.sloupec)), p.plny) << p.sloupec;
+        EXPECT_EQ(AbsenceSluzba::JeVyplneno(prazdny, QLatin1String(p.sloupec)), p.prazdny) << p.sloupec;
+    }
+}

@@ -39,7 +39,7 @@ QStringList radky14(const QString& sql) { return testsupport::radky(firma14(), s
 QString d14(const QDate& d) { return d.toString(QStringLiteral("d.M.yyyy")); }
 
 // The employee of the firm, written as a user writes him in "Mzdy → Personalistika".
-void zalozPracovnika14(UzivatelskyProgram& program)
+void zalozPracovnika14(UzivatelskyProgram& program, const QString& nastup = {})
 {
     ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
     TFormM11* f = program.okno<TFormM11>();
@@ -59,6 +59,7 @@ void zalozPracovnika14(UzivatelskyProgram& program)
     napis("JMENO", QStringLiteral("Jana"));
     napis("RODCIS", QStringLiteral("8556120001"));
     napis("UVAZEK", QStringLiteral("8"));
+    if (!nastup.isEmpty()) napis("DATNAST", nastup);
     UzivatelskyProgram::klikni(f->btnZapsat);
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_EQ(radky14(QStringLiteral("select CPRACOV, PRIJMENI, cast(UVAZEK as integer) from M020")),
@@ -396,4 +397,94 @@ TEST(Absence, AnEntryOvertakenByAnotherWorkstationIsRefused)
     EXPECT_EQ(radky14(QStringLiteral("select DRUH, NEMOCOD from M061")),
               QStringList{QStringLiteral("X|%1").arg(d14(po.addDays(14)))});
     EXPECT_EQ(radky14(QStringLiteral("select count(*) from M071 where TEXT like '%absence%'")), QStringList{QStringLiteral("1")});
+}
+
+// The employee's start and centre in the header, the current line's values in
+// "Výpočet", and values copied with F4 from the line left last or, after
+// Insert, from the line above; a filled value only with the user's consent.
+TEST(Absence, TheHeaderTheCurrentLinesValuesAndCopyingFromTheLineAbove)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    ASSERT_GT(TM001.Rok, 0);
+    const QString nastup = QStringLiteral("02.01.%1").arg(TM001.Rok);
+    zalozPracovnika14(program, nastup);
+    const QDate po = pondeli14();
+
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Absence")}));
+    TFormM14* f = program.okno<TFormM14>();
+    ASSERT_TRUE(f);
+    UzivatelskyProgram::klikni(f->btnNova);
+    UzivatelskyProgram::zpracujUdalosti();
+    testsupport::prepis(f->EditCPracov, QStringLiteral("1"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(f->EditDatNast->text(), nastup);
+    EXPECT_EQ(QStringList{f->EditStred->text()}, radky14(QStringLiteral("select trim(coalesce(STRED, '')) from M020")));
+    EXPECT_TRUE(f->EditDatNast->isReadOnly());
+
+    bunka14(f, 0, "DRUH", QStringLiteral("E"));
+    bunka14(f, 0, "NEMOCOD", d14(po));
+    bunka14(f, 0, "NEMOCDO", d14(po.addDays(8)));
+    EXPECT_EQ(QStringList{f->EditTextAbsence->text()}, radky14(QStringLiteral("select TEXT from MS04 where DRUH = 'E'")));
+    EXPECT_TRUE(f->EditSazbaKoef->text().startsWith(QStringLiteral("60,00  /  "))) << f->EditSazbaKoef->text().toStdString();
+    EXPECT_EQ(f->EditDnuKal->text(), QStringLiteral("9"));
+    EXPECT_EQ(f->EditDnuVol->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->EditDnuNemoc->text(), QStringLiteral("7"));
+    EXPECT_EQ(f->EditHod->text(), QStringLiteral("56,00"));
+
+    // a second line: F4 takes the first line's kind and last day
+    QTableWidget* g = f->GridA22;
+    auto klikni = [g, f](int r, const char* sloupec) {
+        const int c = f->sloupec(QLatin1String(sloupec));
+        g->scrollToItem(g->item(r, c));
+        UzivatelskyProgram::klikni(g->viewport(), g->visualItemRect(g->item(r, c)).center());
+        UzivatelskyProgram::zpracujUdalosti();
+    };
+    klikni(0, "DRUH");
+    UzivatelskyProgram::klavesa(Qt::Key_Down);
+    ASSERT_EQ(g->rowCount(), 2);
+    EXPECT_TRUE(f->EditTextAbsence->text().isEmpty());
+    klikni(1, "DRUH");
+    UzivatelskyProgram::klavesa(Qt::Key_F4);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(text14(f, 1, "DRUH"), QStringLiteral("E"));
+    klikni(1, "NEMOCOD");
+    UzivatelskyProgram::klavesa(Qt::Key_F4);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(text14(f, 1, "NEMOCOD"), po.toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    // a derived column is not copied into
+    klikni(1, "DNUKAL");
+    const QString dnuKal = text14(f, 1, "DNUKAL");
+    UzivatelskyProgram::klavesa(Qt::Key_F4);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(text14(f, 1, "DNUKAL"), dnuKal);
+
+    // the first line ends sooner; a third line with a later last day is left
+    // for the second, whose Insert takes the line above instead
+    bunka14(f, 0, "NEMOCDO", d14(po.addDays(3)));
+    klikni(1, "DRUH");
+    UzivatelskyProgram::klavesa(Qt::Key_Down);
+    ASSERT_EQ(g->rowCount(), 3);
+    bunka14(f, 2, "NEMOCDO", d14(po.addDays(20)));
+    klikni(1, "NEMOCDO");
+    UzivatelskyProgram::klavesa(Qt::Key_Insert);
+    UzivatelskyProgram::klavesa(Qt::Key_F4);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(text14(f, 1, "NEMOCDO"), po.addDays(3).toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(f->EditDnuKal->text(), QStringLiteral("4"));
+    // a filled value: the user is asked, No keeps it
+    program.odpovedi().clear();
+    program.odpovedi().answer(ui::No);
+    bunka14(f, 1, "NEMOCOD", d14(po.addDays(1)));
+    klikni(1, "NEMOCOD");
+    UzivatelskyProgram::klavesa(Qt::Key_F4);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{T14("Přepsat hodnotu \"%1\" ?").arg(po.addDays(1).toString(QStringLiteral("dd.MM.yyyy")))});
+    EXPECT_EQ(text14(f, 1, "NEMOCOD"), po.addDays(1).toString(QStringLiteral("dd.MM.yyyy")));
+    // the current line's values follow the line chosen
+    klikni(0, "DRUH");
+    EXPECT_EQ(f->EditDnuKal->text(), QStringLiteral("4"));
+    EXPECT_EQ(radky14(QStringLiteral("select count(*) from M061")), QStringList{QStringLiteral("0")});
 }
