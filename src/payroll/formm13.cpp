@@ -39,10 +39,10 @@ struct Sloupec13 {
     bool upravitelny;
 };
 constexpr Sloupec13 kSloupce13[] = {
-    {"DRUHMZD", "Druh mzdy", true}, {"STREDB", "Středisko", true}, {"ANALB", "Analytika", true},
-    {"VYKON", "Výkon", true},       {"ZAKAZKA", "Zakázka", true},  {"DNYVP", "Dnů", true},
-    {"HODVP", "Hodin", true},       {"MNOZPR", "Množství", true},  {"SAZBAMZD", "Sazba", true},
-    {"KCMZDY", "Kč", false},
+    {"DRUHMZD", "Druh mzdy", true}, {"NAZEVDRUHMZD", "Název", false}, {"STREDB", "Středisko", true},
+    {"ANALB", "Analytika", true},   {"VYKON", "Výkon", true},          {"ZAKAZKA", "Zakázka", true},
+    {"DNYVP", "Dnů", true},         {"HODVP", "Hodin", true},          {"MNOZPR", "Množství", true},
+    {"SAZBAMZD", "Sazba", true},    {"KCMZDY", "Kč", false},           {"KCVNITROPOD", "Vnitropodnik. Kč", true},
 };
 
 // A code checked in list `seznam` through the value picker: true with the
@@ -400,6 +400,7 @@ void TFormM13::ukazRadek(int r)
     plni_ = true;
     const TPolozkaMzdy& p = polozky_[r];
     const QString texty[] = {p.DruhMzd,
+                             p.NazevDruhMzd,
                              p.StredB,
                              p.AnalB,
                              p.Vykon,
@@ -408,7 +409,8 @@ void TFormM13::ukazRadek(int r)
                              TextCastkyMezd(p.HodVP, 2),
                              TextCastkyMezd(p.MnozPR, 2),
                              TextCastkyMezd(p.SazbaMzd, 4),
-                             TextCastkyMezd(p.KcMzdy, 2)};
+                             TextCastkyMezd(p.KcMzdy, 2),
+                             TextCastkyMezd(p.KcVnitropod, 2)};
     const bool edit = bF2 || bF9;
     for (int c = 0; c < int(std::size(kSloupce13)); ++c) {
         auto* it = GridA13->item(r, c);
@@ -456,7 +458,10 @@ void TFormM13::bunkaZmenena(int r, int c)
         if (!kod.isEmpty() && vyberKodu(kod, QStringLiteral("DRUHMZD"), QStringLiteral("MC04"), QString())) {
             p.DruhMzd = kod;
             db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-            if (PorizeniSluzba::DruhMzdy(tr, p)) PorizeniSluzba::NastavSazbu(p, hlavicka_);
+            if (PorizeniSluzba::DruhMzdy(tr, p)) {
+                PorizeniSluzba::NastavSazbu(p, hlavicka_);
+                PorizeniSluzba::VychoziDny(p, hlavicka_);
+            }
         } else if (!kod.isEmpty()) {
             chyba = Tm13("Neznámý druh mzdy !");
         } else {
@@ -511,6 +516,7 @@ void TFormM13::bunkaZmenena(int r, int c)
         } else if (s == QLatin1String("HODVP")) p.HodVP = v;
         else if (s == QLatin1String("MNOZPR")) p.MnozPR = v;
         else if (s == QLatin1String("SAZBAMZD")) p.SazbaMzd = v;
+        else if (s == QLatin1String("KCVNITROPOD")) p.KcVnitropod = v;
     }
     if (chyba.isEmpty() && !p.DruhMzd.isEmpty()) chyba = PorizeniSluzba::Castka(p, hlavicka_);
     if (chyba.isEmpty() && !p.DruhMzd.isEmpty()) chyba = PorizeniSluzba::Varovani(p, s);
@@ -575,14 +581,18 @@ void TFormM13::PracovnikZadan()
         GridA13->setCurrentCell(0, 0);
         return;
     }
+    h.Doklad = hlavicka_.Doklad;   // the number shown for the new document
+    h.Datum = hlavicka_.Datum;
     hlavicka_ = h;
     PorizeniSluzba::DovolenaPoNacteni(hlavicka_, polozky_);
     nactiAbsence();
     nastavKalendar();
     ukazHlavicku();
     if (polozky_.empty()) pridejPrazdnyRadek();
-    GridA13->setFocus();
     GridA13->setCurrentCell(0, 0);
+    // the workstation that dates its documents goes to the date first
+    if (TM002.Datum == 1) EditDatum->setFocus();
+    else GridA13->setFocus();
 }
 
 bool TFormM13::eventFilter(QObject* o, QEvent* e)
@@ -624,9 +634,15 @@ void TFormM13::StartPorizeni()
     GridA13->setColumnHidden(sloupec(QStringLiteral("ANALB")), TM002.Anal <= 0);
     GridA13->setColumnHidden(sloupec(QStringLiteral("VYKON")), TM002.Vykon <= 0);
     GridA13->setColumnHidden(sloupec(QStringLiteral("ZAKAZKA")), TM002.Zakazka <= 0);
+    GridA13->setColumnHidden(sloupec(QStringLiteral("KCVNITROPOD")), TM002.ZpusVn <= 0);
     if (bF2) {
         hlavicka_ = THlavickaPorizeni{};
         hlavicka_.Obdobi = TM002.ObdobiP;
+        {
+            // the number it would get now; the write reserves its own
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            hlavicka_.Doklad = PorizeniSluzba::NahledCisla(tr);
+        }
         nastavKalendar();
         polozky_.clear();
         nactiAbsence();

@@ -319,7 +319,7 @@ bool Pracovnik(db::Transaction& tr, int cpracov, THlavickaPorizeni& h)
 // The wage type's way of computation and rate into the item; false when unknown.
 bool DruhMzdy(db::Transaction& tr, TPolozkaMzdy& p)
 {
-    db::Query q(tr, QStringLiteral("select ZPUSVYP, PRIZPREBSAZ, SAZBA, KOEF, NAP, KONTRDNY, KONTRHOD, KONTRMNOZ, KONTRVYK"
+    db::Query q(tr, QStringLiteral("select ZPUSVYP, PRIZPREBSAZ, SAZBA, KOEF, NAP, KONTRDNY, KONTRHOD, KONTRMNOZ, KONTRVYK, NAZDRMZ"
                                    " from MC04 where DRUHMZD = :DruhMzd"));
     q.ParamByName(QStringLiteral("DruhMzd")).setString(p.DruhMzd);
     q.ExecQuery();
@@ -332,6 +332,7 @@ bool DruhMzdy(db::Transaction& tr, TPolozkaMzdy& p)
     p.KontrDny = q.field(5).AsString();
     p.KontrHod = q.field(6).AsString();
     p.KontrMnoz = q.field(7).AsString();
+    p.NazevDruhMzd = q.field(9).AsString().trimmed();
     p.KontrVyk = q.field(8).AsString();
     return true;
 }
@@ -451,6 +452,19 @@ int DnyNemoci(const std::vector<TAbsenceMesice>& absence)
     for (const TAbsenceMesice& a : absence)
         if (a.NemocOd.isValid() && a.NemocDo.isValid()) n += int(a.NemocOd.daysTo(a.NemocDo)) + 1;
     return n;
+}
+
+void VychoziDny(TPolozkaMzdy& p, const THlavickaPorizeni& h)
+{
+    bool ok = false;
+    if (p.PrizPrebSaz.trimmed().toInt(&ok) > 9 && ok && p.DnyVP == Currency()) p.DnyVP = Currency::fromInt(h.PracDnu);
+}
+
+qint64 NahledCisla(db::Transaction& tr)
+{
+    db::Query q(tr);
+    const qint64 c = DalsiCislo(QStringLiteral("MD"), 1, false, q);
+    return c > 0 ? c : 0;
 }
 
 QString PodminkaObdobi(int volba, int obdobiP)

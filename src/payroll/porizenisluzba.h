@@ -44,7 +44,7 @@ struct TPolozkaMzdy {
     QString DruhMzd, StredB, AnalB, Zakazka, Vykon, Prace, Zuct;
     Currency SazbaMzd, DnyVP, HodVP, MnozPR, KcVnitropod, KcMzdy, PHM;
     // the wage type's
-    QString ZpusVyp, PrizPrebSaz, Nap, KontrDny, KontrHod, KontrMnoz, KontrVyk;
+    QString NazevDruhMzd, ZpusVyp, PrizPrebSaz, Nap, KontrDny, KontrHod, KontrMnoz, KontrVyk;
     Currency Sazba, Koef = Currency::fromInt(100);
 };
 
@@ -127,6 +127,13 @@ QString VarovaniDovolene(const THlavickaPorizeni& h, const std::vector<TPolozkaM
 std::vector<TAbsenceMesice> AbsenceMesice(db::Transaction& tr, int cpracov, int obdobi);
 // Their whole lengths in calendar days, also of the part in the next month.
 int DnyNemoci(const std::vector<TAbsenceMesice>& absence);
+// A wage type whose rate comes from a monthly figure spread over hours
+// (source of the rate 10 and above) gives an item without days the entry
+// month's working days.
+void VychoziDny(TPolozkaMzdy& p, const THlavickaPorizeni& h);
+// The number a new document would get now, shown while it is entered; the
+// write reserves its own, which may differ. 0 when the series gives none.
+qint64 NahledCisla(db::Transaction& tr);
 // The list's condition for the period choice: 0 the entry month, 1 its year
 // from January, 2 every period (no condition).
 QString PodminkaObdobi(int volba, int obdobiP);

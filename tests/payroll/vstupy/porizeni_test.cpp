@@ -282,8 +282,46 @@ TEST_F(PorizeniZapis, AWageTypeTakesATwoDigitRateSource)
     p.DruhMzd = QStringLiteral("901");
     ASSERT_TRUE(PorizeniSluzba::DruhMzdy(tr, p));
     EXPECT_EQ(p.PrizPrebSaz, QStringLiteral("10"));
+    EXPECT_EQ(p.NazevDruhMzd, QString::fromUtf8("Hodinová z měsíční"));
     PorizeniSluzba::NastavSazbu(p, mesicP(20, 1, "8"));
     EXPECT_EQ(p.SazbaMzd, KcP("178.5714"));
+    // a rate from the monthly wage spread over hours: an item without days
+    // gets the month's working days, one with days keeps them
+    struct Pripad {
+        const char *priz, *dny, *vysledek;
+    };
+    for (const Pripad& c : {Pripad{"10", "0", "20"}, Pripad{"11", "0", "20"}, Pripad{"10", "3", "3"}, Pripad{"7", "0", "0"},
+                            Pripad{"", "0", "0"}}) {
+        TPolozkaMzdy i;
+        i.PrizPrebSaz = QLatin1String(c.priz);
+        i.DnyVP = KcP(c.dny);
+        PorizeniSluzba::VychoziDny(i, mesicP(20, 1, "8"));
+        EXPECT_EQ(i.DnyVP, KcP(c.vysledek)) << c.priz << "/" << c.dny;
+    }
+}
+
+// The number a new document shows while entered is not reserved: the write
+// reserves its own.
+TEST_F(PorizeniZapis, TheNumberShownForANewDocumentIsNotReserved)
+{
+    {
+        db::Transaction tr(dm.pFIBDBData, db::Transaction::ReadOnly);
+        EXPECT_EQ(PorizeniSluzba::NahledCisla(tr), 20190001);
+        EXPECT_EQ(PorizeniSluzba::NahledCisla(tr), 20190001);
+    }
+    EXPECT_EQ(cislo(QStringLiteral("select count(*) from H016 where TYP = 'MD'")), 0);
+    TPolozkaMzdy a;
+    a.DruhMzd = QStringLiteral("100");
+    a.KcMzdy = KcP("1000");
+    EXPECT_EQ(zapis(mesicP(21, 1, "8"), {a}, true), 20190001);
+    db::Transaction tr(dm.pFIBDBData, db::Transaction::ReadOnly);
+    EXPECT_EQ(PorizeniSluzba::NahledCisla(tr), 20190002);
+    tr.commit();
+    // without the series nothing is shown
+    proved(QStringLiteral("delete from H015 where TYPKNIHY = 'MD'"));
+    proved(QStringLiteral("delete from H016 where TYP = 'MD'"));
+    db::Transaction tr2(dm.pFIBDBData, db::Transaction::ReadOnly);
+    EXPECT_EQ(PorizeniSluzba::NahledCisla(tr2), 0);
 }
 
 // The holiday of the month: items of content codes 5 and 10 draw it, the

@@ -273,6 +273,10 @@ TEST(PorizeniMezd, AMonthlyWageIsTypedRefusedWithoutItsTypeWrittenAndCorrected)
     UzivatelskyProgram::klikni(f->btnNova);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_EQ(f->EditObdobi->text(), sRok + QStringLiteral("07"));
+    // the number the document would get now, from the firm's series of the year
+    EXPECT_EQ(f->EditDoklad->text(), sRok + QStringLiteral("0001"));
+    // the internal amounts only when the workstation enters them
+    EXPECT_TRUE(f->GridA13->isColumnHidden(f->sloupec(QStringLiteral("KCVNITROPOD"))));
     EXPECT_EQ(f->LabelKalendar->text(),
               T13("Prac.dnů %1   Svátky %2   Volných %3   Celkem 31").arg(pracDnu).arg(svatku).arg(volnych));
     // an employee number that is none opens the list of employees
@@ -295,6 +299,8 @@ TEST(PorizeniMezd, AMonthlyWageIsTypedRefusedWithoutItsTypeWrittenAndCorrected)
     ASSERT_EQ(pracDnu + svatku, 23) << "the figures below are for a July of 23 weekdays";
     bunka13(f, 0, "DRUHMZD", QStringLiteral("100"));
     EXPECT_EQ(text13(f, 0, "SAZBAMZD"), QStringLiteral("32000,0000"));
+    EXPECT_EQ(f->GridA13->item(0, f->sloupec("NAZEVDRUHMZD"))->text(), T13("Měsíční mzda"));
+    EXPECT_FALSE(f->GridA13->item(0, f->sloupec("NAZEVDRUHMZD"))->flags() & Qt::ItemIsEditable);
     bunka13(f, 0, "DNYVP", QStringLiteral("10"));
     EXPECT_EQ(text13(f, 0, "KCMZDY"), QStringLiteral("13913,04"));
     EXPECT_EQ(text13(f, 0, "HODVP"), QStringLiteral("80,00"));
