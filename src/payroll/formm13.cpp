@@ -1,6 +1,7 @@
 #include "payroll/formm13.h"
 #include "payroll/zamestnanecsluzba.h"
 #include "payroll/cislamezd.h"
+#include <algorithm>
 #include <QButtonGroup>
 #include <QFormLayout>
 #include <QHeaderView>
@@ -116,6 +117,7 @@ void TFormM13::postavStranku()
     EditObdobi->setReadOnly(true);
     hlavni->addWidget(hlav);
     connect(EditCPracov, &QLineEdit::editingFinished, this, [this] { PracovnikZadan(); });
+    EditCPracov->installEventFilter(this);
     connect(EditDatum, &QLineEdit::editingFinished, this, [this] {
         if ((!bF2 && !bF9) || EditDatum->isReadOnly()) return;
         const QString text = EditDatum->text();
@@ -597,6 +599,17 @@ void TFormM13::PracovnikZadan()
 
 bool TFormM13::eventFilter(QObject* o, QEvent* e)
 {
+    // Esc in the employee number leaves an entry that holds no item yet
+    if (o == EditCPracov && e->type() == QEvent::KeyPress && (bF2 || bF9)
+        && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        const bool prazdne = std::all_of(polozky_.begin(), polozky_.end(), [](const TPolozkaMzdy& p) {
+            return p.DruhMzd.isEmpty() && p.KcMzdy == Currency() && p.DnyVP == Currency() && p.HodVP == Currency();
+        });
+        if (prazdne) {
+            btnZrusitClick();
+            return true;
+        }
+    }
     if (o == GridA13 && e->type() == QEvent::KeyPress && (bF2 || bF9) && hlavicka_.CPracov > 0) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Down && GridA13->currentRow() == GridA13->rowCount() - 1) {

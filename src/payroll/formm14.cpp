@@ -1,5 +1,6 @@
 #include "payroll/formm14.h"
 #include "payroll/cislamezd.h"
+#include <algorithm>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -136,6 +137,7 @@ void TFormM14::postavStranku()
     EditObdobi->setReadOnly(true);
     hlavni->addWidget(hlav);
     connect(EditCPracov, &QLineEdit::editingFinished, this, [this] { PracovnikZadan(EditCPracov); });
+    EditCPracov->installEventFilter(this);
     connect(EditPrijmeni, &QLineEdit::editingFinished, this, [this] { PracovnikZadan(EditPrijmeni); });
     for (QLineEdit* e : {EditUvazek, EditVymZakl})
         connect(e, &QLineEdit::editingFinished, this, [this, e] {
@@ -560,6 +562,17 @@ void TFormM14::PracovnikZadan(QLineEdit* zdroj)
 
 bool TFormM14::eventFilter(QObject* o, QEvent* e)
 {
+    // Esc in the employee number leaves an entry that holds no absence yet
+    if (o == EditCPracov && e->type() == QEvent::KeyPress && (bF2 || bF9)
+        && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        const bool prazdne = std::all_of(radky_.begin(), radky_.end(), [](const TRadekAbsence& x) {
+            return x.a.Druh.isEmpty() && !x.a.NemocOd.isValid() && !x.a.NemocDo.isValid();
+        });
+        if (prazdne) {
+            btnZrusitClick();
+            return true;
+        }
+    }
     if (o == GridA22 && e->type() == QEvent::KeyPress && (bF2 || bF9) && hlavicka_.CPracov > 0) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Down && GridA22->currentRow() == GridA22->rowCount() - 1) {

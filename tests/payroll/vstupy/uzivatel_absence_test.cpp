@@ -414,6 +414,14 @@ TEST(Absence, TheHeaderTheCurrentLinesValuesAndCopyingFromTheLineAbove)
     ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Absence")}));
     TFormM14* f = program.okno<TFormM14>();
     ASSERT_TRUE(f);
+    // Esc in the employee number of an entry without lines leaves it
+    UzivatelskyProgram::klikni(f->btnNova);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(f->bF2);
+    UzivatelskyProgram::klikni(f->EditCPracov);
+    UzivatelskyProgram::klavesa(Qt::Key_Escape);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(f->bF2);
     UzivatelskyProgram::klikni(f->btnNova);
     UzivatelskyProgram::zpracujUdalosti();
     testsupport::prepis(f->EditCPracov, QStringLiteral("1"));

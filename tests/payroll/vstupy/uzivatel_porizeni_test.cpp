@@ -221,6 +221,15 @@ void testyDruheCasti13(UzivatelskyProgram& program, TFormM13* f, int rok)
     EXPECT_FALSE(f->bF9);
     EXPECT_EQ(testsupport::radky(d, QStringLiteral("select count(*) from M140")), QStringList{QStringLiteral("2")});
 
+    // Esc in the employee number of a new entry without items leaves it
+    UzivatelskyProgram::klikni(f->btnNova);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(f->bF2);
+    UzivatelskyProgram::klikni(f->EditCPracov);
+    UzivatelskyProgram::klavesa(Qt::Key_Escape);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(f->bF2);
+
     // without the right to correct the book, F9 says so before anything else
     testsupport::proved(program.instalace().sysDb(),
                         QStringLiteral("update or insert into H012 (CU, TABULKA, KOD, PRAVO) values (0, 'M140', 'F9', 'N') "
