@@ -116,7 +116,8 @@ void TFormM13::postavStranku()
     EditJmeno->setReadOnly(true);
     EditObdobi->setReadOnly(true);
     hlavni->addWidget(hlav);
-    connect(EditCPracov, &QLineEdit::editingFinished, this, [this] { PracovnikZadan(); });
+    connect(EditCPracov, &QLineEdit::editingFinished, this, [this] { PracovnikZadan(EditCPracov); });
+    connect(EditPrijmeni, &QLineEdit::editingFinished, this, [this] { PracovnikZadan(EditPrijmeni); });
     EditCPracov->installEventFilter(this);
     connect(EditDatum, &QLineEdit::editingFinished, this, [this] {
         if ((!bF2 && !bF9) || EditDatum->isReadOnly()) return;
@@ -374,6 +375,7 @@ void TFormM13::PosunObdobi(int oKolik)
 void TFormM13::povolEditaci(bool ano)
 {
     EditCPracov->setReadOnly(!ano || bF9);
+    EditPrijmeni->setReadOnly(!ano || bF9);
     EditDatum->setReadOnly(!ano);
     GridA13->setEditTriggers(ano ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
                                        | QAbstractItemView::EditKeyPressed
@@ -542,20 +544,29 @@ void TFormM13::nactiDoklad(qint64 doklad)
     ukazRadky();
 }
 
-void TFormM13::PracovnikZadan()
+void TFormM13::PracovnikZadan(QLineEdit* zdroj)
 {
-    if (!bF2 || EditCPracov->isReadOnly()) return;
-    const QString t = EditCPracov->text().trimmed();
+    if (!zdroj) zdroj = EditCPracov;
+    if (!bF2 || zdroj->isReadOnly()) return;
+    const QString t = zdroj->text().trimmed();
     if (t.isEmpty()) return;
-    // checked in the employees through the picker: a number not found opens the list
+    const bool podleJmena = zdroj == EditPrijmeni;
+    // checked in the employees through the picker: a number or surname not found opens the list
     QString kod = t;
     // only the employees not gone before the entry month
     const int obd = hlavicka_.Obdobi;
     const QDate od(obd > 0 ? obd / 100 : QDate::currentDate().year(), obd > 0 ? obd % 100 : 1, 1);
-    if (!vyberKodu(kod, QStringLiteral("CPRACOV"), QStringLiteral("M020"), DotazVyberuZamestnancu(false),
-                   {{QStringLiteral("DatumOd"), od}})) {
-        EditCPracov->setFocus();
+    if (!vyberKodu(kod, podleJmena ? QStringLiteral("PRIJMENI") : QStringLiteral("CPRACOV"), QStringLiteral("M020"),
+                   DotazVyberuZamestnancu(podleJmena), {{QStringLiteral("DatumOd"), od}})) {
+        zdroj->setFocus();
         return;
+    }
+    if (podleJmena) {
+        // the picked row gives the employee's number
+        MemTable& c = FormC01().pFIBDataSetC;
+        kod = c.isActive() && !c.IsEmpty() && c.hasField(QStringLiteral("CPRACOV"))
+                  ? QString::number(c.FieldByName(QStringLiteral("CPRACOV")).AsInteger())
+                  : QString();
     }
     bool ok = false;
     const int c = kod.toInt(&ok);
@@ -572,6 +583,7 @@ void TFormM13::PracovnikZadan()
         doklad = PorizeniSluzba::DokladPracovnika(tr, c, h.Obdobi);
     }
     EditCPracov->setReadOnly(true);
+    EditPrijmeni->setReadOnly(true);
     if (doklad != 0) {
         // the employee's month is entered already: this entry corrects that document
         nactiDoklad(doklad);

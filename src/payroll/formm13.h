@@ -54,8 +54,8 @@ public:
     void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
 
-    // The employee number left: the employee and his rates into the header.
-    void PracovnikZadan();
+    // The employee number or surname left: the employee and his rates into the header.
+    void PracovnikZadan(QLineEdit* zdroj = nullptr);
     // The workstation's entry period one month forward (closing) or back.
     void PosunObdobi(int oKolik);
 

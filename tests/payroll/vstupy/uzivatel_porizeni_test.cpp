@@ -221,6 +221,23 @@ void testyDruheCasti13(UzivatelskyProgram& program, TFormM13* f, int rok)
     EXPECT_FALSE(f->bF9);
     EXPECT_EQ(testsupport::radky(d, QStringLiteral("select count(*) from M140")), QStringList{QStringLiteral("2")});
 
+    // a new entry by her surname: her month is entered, so it becomes its correction
+    UzivatelskyProgram::klikni(f->btnNova);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(f->bF2);
+    EXPECT_FALSE(f->EditPrijmeni->isReadOnly());
+    napis13(f->EditPrijmeni, T13("Nováková"));
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(f->bF9);
+    EXPECT_EQ(f->EditCPracov->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->GridA13->rowCount(), 2);
+    EXPECT_TRUE(f->EditPrijmeni->isReadOnly());
+    program.odpovedi().clear();
+    program.odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klikni(f->btnZrusit);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(f->bF9);
+
     // Esc in the employee number of a new entry without items leaves it
     UzivatelskyProgram::klikni(f->btnNova);
     UzivatelskyProgram::zpracujUdalosti();
