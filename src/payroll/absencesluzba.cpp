@@ -46,6 +46,15 @@ bool JeNahrada(const QString& druh)
     return druh.size() == 1 && druh.at(0) >= QLatin1Char('E') && druh.at(0) <= QLatin1Char('L');
 }
 
+void NahradaZHodin(TRadekAbsence& r)
+{
+    const QString d = r.a.Druh.trimmed();
+    if (d.size() != 1 || d[0] < QLatin1Char('E') || d[0] > QLatin1Char('K')) return;
+    r.a.KcNahrDPN = mzdy::Zaokrouhli(r.a.HodSazba * r.a.Hod + Currency::fromRaw(4900), 0);
+}
+
+QString DotazDruhu() { return QStringLiteral("select Druh,Typ,Text,Koef from MS04 order by Por"); }
+
 bool JeVyplneno(const TRadekAbsence& r, const QString& s)
 {
     const AbsenceM061& a = r.a;

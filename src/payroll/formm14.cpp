@@ -85,6 +85,23 @@ int vyberPracovnika14(const QString& typed, bool podleJmena)
     return c.FieldByName(QStringLiteral("CPRACOV")).AsInteger();
 }
 
+// The kind of absence picked from the list of kinds for the typed `druh`;
+// empty when the pick is cancelled.
+QString vyberDruhu14(const QString& druh)
+{
+    const QString pole = QStringLiteral("HODNOTA");
+    MemTable t(QStringLiteral("MS04"));
+    t.addField(pole, MemFieldType::String, 10);
+    t.Open();
+    t.Append();
+    t.FieldByName(pole).setAsString(druh);
+    uint8_t stav = 9;
+    VyberZCiselniku(t, pole, QStringLiteral("DRUH"), QStringLiteral("MS04"), AbsenceSluzba::DotazDruhu(), true, stav);
+    MemTable& c = FormC01().pFIBDataSetC;
+    if (stav >= 2 || !c.isActive() || c.IsEmpty() || !c.hasField(QStringLiteral("DRUH"))) return {};
+    return c.FieldByName(QStringLiteral("DRUH")).AsString().trimmed();
+}
+
 int obdobiMzdy14() { return TM001.ObdobiMzdy > 0 ? TM001.ObdobiMzdy : TM001.Rok * 100 + TM001.Mes; }
 
 }   // namespace
@@ -398,10 +415,20 @@ QString TFormM14::prevezmiBunku(int r, int c)
     if (s == QLatin1String("DRUH")) {
         x.a.Druh = t.trimmed().toUpper();
         if (x.a.Druh.isEmpty()) return {};
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        if (!AbsenceSluzba::DruhAbsence(tr, x.a.Druh, x.TextAbsence, x.a.Koef)) {
-            x.a.Druh.clear();
-            return Tm14("Neznámý druh absence !");
+        bool nalezen = false;
+        {
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            nalezen = AbsenceSluzba::DruhAbsence(tr, x.a.Druh, x.TextAbsence, x.a.Koef);
+        }
+        if (!nalezen) {
+            // a kind not known opens the list of kinds
+            const QString druh = vyberDruhu14(x.a.Druh);
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            if (druh.isEmpty() || !AbsenceSluzba::DruhAbsence(tr, druh, x.TextAbsence, x.a.Koef)) {
+                x.a.Druh.clear();
+                return Tm14("Neznámý druh absence !");
+            }
+            x.a.Druh = druh;
         }
         return {};
     }
@@ -451,6 +478,7 @@ void TFormM14::bunkaZmenena(int r, int c)
     }
     if (s == QLatin1String("DRUH") || s == QLatin1String("NEMOCOD") || s == QLatin1String("NEMOCDO"))
         if (const QString d = AbsenceSluzba::VarovaniDelky(x); !d.isEmpty() && s == QLatin1String("DRUH")) varovani << d;
+    if (s == QLatin1String("HOD")) AbsenceSluzba::NahradaZHodin(x);
     if (s != QLatin1String("HOD") && s != QLatin1String("KCNAHRDPN") && s != QLatin1String("ROZHODNUTI")
         && s != QLatin1String("POZNAMKA"))
         prepocti(x, s == QLatin1String("DNUNEMOC"));

@@ -431,7 +431,31 @@ TEST(Absence, TheHeaderTheCurrentLinesValuesAndCopyingFromTheLineAbove)
     EXPECT_EQ(QStringList{f->EditStred->text()}, radky14(QStringLiteral("select trim(coalesce(STRED, '')) from M020")));
     EXPECT_TRUE(f->EditDatNast->isReadOnly());
 
-    bunka14(f, 0, "DRUH", QStringLiteral("E"));
+    // a kind that is none opens the list of kinds in their order; E is taken
+    {
+        QStringList nabidnuto;
+        testsupport::ModalniSkript skript;
+        skript.pak([&nabidnuto](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01);
+            MemTable& s = c01->pFIBDataSetC;
+            const int i = s.fieldIndex(QStringLiteral("DRUH"));
+            ASSERT_GE(i, 0);
+            int radek = -1;
+            for (int r = 0; r < s.RecordCount(); ++r) {
+                nabidnuto << s.valueAt(r, i).toString().trimmed();
+                if (nabidnuto.back() == QLatin1String("E")) radek = r;
+            }
+            ASSERT_GE(radek, 0);
+            QTest::keyClick(c01->DBGridC, Qt::Key_Home, Qt::ControlModifier);
+            for (int r = 0; r < radek; ++r) QTest::keyClick(c01->DBGridC, Qt::Key_Down);
+            QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+        });
+        bunka14(f, 0, "DRUH", QStringLiteral("q"));
+        EXPECT_EQ(nabidnuto.join(QString()), QStringLiteral("ABCDEFGHIJKLX"));
+    }
+    EXPECT_EQ(text14(f, 0, "DRUH"), QStringLiteral("E"));
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
     bunka14(f, 0, "NEMOCOD", d14(po));
     bunka14(f, 0, "NEMOCDO", d14(po.addDays(8)));
     EXPECT_EQ(QStringList{f->EditTextAbsence->text()}, radky14(QStringLiteral("select TEXT from MS04 where DRUH = 'E'")));
