@@ -629,6 +629,20 @@ bool TFormM13::eventFilter(QObject* o, QEvent* e)
             GridA13->setCurrentCell(GridA13->rowCount() - 1, 0);
             return true;
         }
+        // Enter goes to the next column that takes typing, past the last one
+        // to the next line, and past the last line to a new one
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            int r = std::max(0, GridA13->currentRow()), c = GridA13->currentColumn();
+            auto bere = [this](int sl) { return !GridA13->isColumnHidden(sl) && kSloupce13[sl].upravitelny; };
+            do ++c; while (c < GridA13->columnCount() && !bere(c));
+            if (c >= GridA13->columnCount()) {
+                c = 0;
+                while (c < GridA13->columnCount() && !bere(c)) ++c;
+                if (++r >= GridA13->rowCount()) pridejPrazdnyRadek();
+            }
+            GridA13->setCurrentCell(r, c);
+            return true;
+        }
     }
     return TFormH90::eventFilter(o, e);
 }

@@ -609,6 +609,20 @@ bool TFormM14::eventFilter(QObject* o, QEvent* e)
             GridA22->setCurrentCell(GridA22->rowCount() - 1, c);
             return true;
         }
+        // Enter goes to the next column that takes typing, past the last one
+        // to the next line, and past the last line to a new one
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            int r = std::max(0, GridA22->currentRow()), c = GridA22->currentColumn();
+            auto bere = [this](int sl) { return !GridA22->isColumnHidden(sl) && kSloupce14[sl].upravitelny; };
+            do ++c; while (c < GridA22->columnCount() && !bere(c));
+            if (c >= GridA22->columnCount()) {
+                c = 0;
+                while (c < GridA22->columnCount() && !bere(c)) ++c;
+                if (++r >= GridA22->rowCount()) pridejPrazdnyRadek();
+            }
+            GridA22->setCurrentCell(r, c);
+            return true;
+        }
         if (!(k->modifiers() & Qt::ShiftModifier) && k->key() == Qt::Key_Insert) {
             // the line above the current one is copied from
             const int r = GridA22->currentRow();

@@ -458,6 +458,8 @@ TEST(Absence, TheHeaderTheCurrentLinesValuesAndCopyingFromTheLineAbove)
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
     bunka14(f, 0, "NEMOCOD", d14(po));
     bunka14(f, 0, "NEMOCDO", d14(po.addDays(8)));
+    // Enter took the cursor on to the rate, the next column that takes typing
+    EXPECT_EQ(f->GridA22->currentColumn(), f->sloupec(QStringLiteral("SAZBA")));
     EXPECT_EQ(QStringList{f->EditTextAbsence->text()}, radky14(QStringLiteral("select TEXT from MS04 where DRUH = 'E'")));
     EXPECT_TRUE(f->EditSazbaKoef->text().startsWith(QStringLiteral("60,00  /  "))) << f->EditSazbaKoef->text().toStdString();
     EXPECT_EQ(f->EditDnuKal->text(), QStringLiteral("9"));
@@ -518,5 +520,12 @@ TEST(Absence, TheHeaderTheCurrentLinesValuesAndCopyingFromTheLineAbove)
     // the current line's values follow the line chosen
     klikni(0, "DRUH");
     EXPECT_EQ(f->EditDnuKal->text(), QStringLiteral("4"));
+    // Enter past the last column of the last line starts a new line at its kind
+    klikni(2, "POZNAMKA");
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(g->rowCount(), 4);
+    EXPECT_EQ(g->currentRow(), 3);
+    EXPECT_EQ(g->currentColumn(), f->sloupec(QStringLiteral("DRUH")));
     EXPECT_EQ(radky14(QStringLiteral("select count(*) from M061")), QStringList{QStringLiteral("0")});
 }

@@ -328,6 +328,7 @@ TEST(PorizeniMezd, AMonthlyWageIsTypedRefusedWithoutItsTypeWrittenAndCorrected)
     EXPECT_EQ(f->GridA13->item(0, f->sloupec("NAZEVDRUHMZD"))->text(), T13("Měsíční mzda"));
     EXPECT_FALSE(f->GridA13->item(0, f->sloupec("NAZEVDRUHMZD"))->flags() & Qt::ItemIsEditable);
     bunka13(f, 0, "DNYVP", QStringLiteral("10"));
+    EXPECT_EQ(f->GridA13->currentColumn(), f->sloupec("HODVP"));   // Enter moves on
     EXPECT_EQ(text13(f, 0, "KCMZDY"), QStringLiteral("13913,04"));
     EXPECT_EQ(text13(f, 0, "HODVP"), QStringLiteral("80,00"));
     // the fund: 17 days and 8 hours of each working day from the 15th
