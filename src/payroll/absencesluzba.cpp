@@ -53,6 +53,19 @@ void NahradaZHodin(TRadekAbsence& r)
     r.a.KcNahrDPN = mzdy::Zaokrouhli(r.a.HodSazba * r.a.Hod + Currency::fromRaw(4900), 0);
 }
 
+AbsenceM061 Soucty(const std::vector<TRadekAbsence>& radky)
+{
+    AbsenceM061 s;
+    for (const TRadekAbsence& r : radky) {
+        s.DnuKal += r.a.DnuKal;
+        s.DnuVol += r.a.DnuVol;
+        s.DnuNemoc += r.a.DnuNemoc;
+        s.Hod += r.a.Hod;
+        s.KcNahrDPN += r.a.KcNahrDPN;
+    }
+    return s;
+}
+
 QString DotazDruhu() { return QStringLiteral("select Druh,Typ,Text,Koef from MS04 order by Por"); }
 
 bool JeVyplneno(const TRadekAbsence& r, const QString& s)

@@ -55,6 +55,8 @@ bool JeVyplneno(const TRadekAbsence& r, const QString& sloupec);
 // Hours typed into a line of kinds E to K: the compensation is the hourly
 // rate times the hours, raised by 0.49 and rounded to whole crowns.
 void NahradaZHodin(TRadekAbsence& r);
+// The sums of the lines' calendar, free and working days, hours and compensation.
+AbsenceM061 Soucty(const std::vector<TRadekAbsence>& radky);
 // The picker's query of the kinds of absence, in their order.
 QString DotazDruhu();
 

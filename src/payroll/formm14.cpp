@@ -176,6 +176,9 @@ void TFormM14::postavStranku()
     GridA22->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
                              | QAbstractItemView::EditKeyPressed);
     hlavni->addWidget(GridA22, 1);
+    LabelSoucty = new QLabel(TabList2);
+    LabelSoucty->setObjectName(QStringLiteral("LabelSoucty"));
+    hlavni->addWidget(LabelSoucty);
     GridA22->installEventFilter(this);
     connect(GridA22, &QTableWidget::cellChanged, this, [this](int r, int c) { bunkaZmenena(r, c); });
     connect(GridA22, &QTableWidget::currentCellChanged, this, [this](int r, int, int r0, int) {
@@ -351,6 +354,10 @@ void TFormM14::ukazRadek(int r)
         nastavBunku14(GridA22, r, c, textBunky14(radky_[r], Sloupce()[c]), edit && kSloupce14[c].upravitelny);
     plni_ = plni;
     if (r == GridA22->currentRow()) ukazVypocet();
+    const AbsenceM061 s = AbsenceSluzba::Soucty(radky_);
+    LabelSoucty->setText(Tm14("Celkem   Kal.dnů %1   Volných %2   Prac.dnů %3   Hodin %4   Náhrada Kč %5")
+                             .arg(TextCastkyMezd(s.DnuKal, 0), TextCastkyMezd(s.DnuVol, 0), TextCastkyMezd(s.DnuNemoc, 0),
+                                  TextCastkyMezd(s.Hod, 2), TextCastkyMezd(s.KcNahrDPN, 2)));
 }
 
 void TFormM14::ukazVypocet()
@@ -389,6 +396,7 @@ void TFormM14::prevezmiZBufferu()
 void TFormM14::ukazRadky()
 {
     plni_ = true;
+    LabelSoucty->clear();
     GridA22->setRowCount(int(radky_.size()));
     for (int r = 0; r < int(radky_.size()); ++r) ukazRadek(r);
     plni_ = false;

@@ -31,6 +31,7 @@ public:
     QTableWidget* GridA22 = nullptr;   // the lines of the entry
     QTableWidget* GridA23 = nullptr;   // earlier absences, read-only
     QLabel* LabelKalendar = nullptr;   // the day counts of the month shown
+    QLabel* LabelSoucty = nullptr;     // the lines' sums
     // The rate menu over the line grid, offered when a rate of 0 or 60 per cent
     // (or none) is left: the first three days unpaid, days 4 to 14 at 60 per cent.
     QMenu* PopupSazba = nullptr;

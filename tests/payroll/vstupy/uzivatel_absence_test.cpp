@@ -517,6 +517,11 @@ TEST(Absence, TheHeaderTheCurrentLinesValuesAndCopyingFromTheLineAbove)
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_EQ(program.odpovedi().texts(), QStringList{T14("Přepsat hodnotu \"%1\" ?").arg(po.addDays(1).toString(QStringLiteral("dd.MM.yyyy")))});
     EXPECT_EQ(text14(f, 1, "NEMOCOD"), po.addDays(1).toString(QStringLiteral("dd.MM.yyyy")));
+    // the sums of the lines
+    EXPECT_TRUE(f->LabelSoucty->text().startsWith(T14("Celkem   Kal.dnů ")));
+    EXPECT_EQ(f->LabelSoucty->text().section(T14("Prac.dnů "), 1).section(QLatin1Char(' '), 0, 0),
+              QString::number(text14(f, 0, "DNUNEMOC").toInt() + text14(f, 1, "DNUNEMOC").toInt()
+                              + text14(f, 2, "DNUNEMOC").toInt()));
     // the current line's values follow the line chosen
     klikni(0, "DRUH");
     EXPECT_EQ(f->EditDnuKal->text(), QStringLiteral("4"));
