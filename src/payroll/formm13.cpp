@@ -128,6 +128,11 @@ void TFormM13::postavStranku()
         EditDatum->setText(hlavicka_.Datum.toString(QStringLiteral("dd.MM.yyyy")));
     });
 
+    // the date confirmed with Enter: on to the items
+    connect(EditDatum, &QLineEdit::returnPressed, this, [this] {
+        if ((bF2 || bF9) && !EditDatum->isReadOnly()) GridA13->setFocus();
+    });
+
     GridA13 = new QTableWidget(0, int(std::size(kSloupce13)), TabList2);
     GridA13->setObjectName(QStringLiteral("GridA13"));
     QStringList popisy;

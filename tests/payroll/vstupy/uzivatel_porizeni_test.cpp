@@ -347,6 +347,17 @@ TEST(PorizeniMezd, AMonthlyWageIsTypedRefusedWithoutItsTypeWrittenAndCorrected)
     EXPECT_EQ(program.odpovedi().texts(), QStringList{T13("Chybně zadané datum !")});
     EXPECT_EQ(f->EditDatum->text(), QStringLiteral("31.07.") + sRok);
     program.odpovedi().clear();
+    // a good date confirmed with Enter goes on to the items
+    UzivatelskyProgram::klikni(f->EditDatum);
+    QTest::keyClick(f->EditDatum, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f->EditDatum, Qt::Key_Backspace);
+    UzivatelskyProgram::pis(QStringLiteral("30.07.") + sRok);
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(f->GridA13->hasFocus());
+    EXPECT_EQ(f->EditDatum->text(), QStringLiteral("30.07.") + sRok);
+    napis13(f->EditDatum, QStringLiteral("31.07.") + sRok);
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
 
     // a second line with hours but no wage type is refused with the line selected
     UzivatelskyProgram::klavesa(Qt::Key_Down);
