@@ -46,6 +46,49 @@ bool JeNahrada(const QString& druh)
     return druh.size() == 1 && druh.at(0) >= QLatin1Char('E') && druh.at(0) <= QLatin1Char('L');
 }
 
+void NahradaZHodin(TRadekAbsence& r)
+{
+    const QString d = r.a.Druh.trimmed();
+    if (d.size() != 1 || d[0] < QLatin1Char('E') || d[0] > QLatin1Char('K')) return;
+    r.a.KcNahrDPN = mzdy::Zaokrouhli(r.a.HodSazba * r.a.Hod + Currency::fromRaw(4900), 0);
+}
+
+AbsenceM061 Soucty(const std::vector<TRadekAbsence>& radky)
+{
+    AbsenceM061 s;
+    for (const TRadekAbsence& r : radky) {
+        s.DnuKal += r.a.DnuKal;
+        s.DnuVol += r.a.DnuVol;
+        s.DnuNemoc += r.a.DnuNemoc;
+        s.Hod += r.a.Hod;
+        s.KcNahrDPN += r.a.KcNahrDPN;
+    }
+    return s;
+}
+
+QString DotazDruhu() { return QStringLiteral("select Druh,Typ,Text,Koef from MS04 order by Por"); }
+
+bool JeVyplneno(const TRadekAbsence& r, const QString& s)
+{
+    const AbsenceM061& a = r.a;
+    if (s == QLatin1String("DRUH")) return !a.Druh.trimmed().isEmpty();
+    if (s == QLatin1String("NEMOCOD")) return a.NemocOd.isValid();
+    if (s == QLatin1String("NEMOCDO")) return a.NemocDo.isValid();
+    if (s == QLatin1String("ROZHODNUTI")) return !r.Rozhodnuti.trimmed().isEmpty();
+    if (s == QLatin1String("POZNAMKA")) return !r.Poznamka.trimmed().isEmpty();
+    const Currency nula;
+    if (s == QLatin1String("SAZBA")) return a.Sazba != nula;
+    if (s == QLatin1String("KOEF")) return a.Koef != nula;
+    if (s == QLatin1String("DNUKAL")) return a.DnuKal != nula;
+    if (s == QLatin1String("DNUNEMOC")) return a.DnuNemoc != nula;
+    if (s == QLatin1String("DNUVOL")) return a.DnuVol != nula;
+    if (s == QLatin1String("HOD")) return a.Hod != nula;
+    if (s == QLatin1String("REDZAKL")) return a.RedZakl != nula;
+    if (s == QLatin1String("HODSAZBA")) return a.HodSazba != nula;
+    if (s == QLatin1String("KCNAHRDPN")) return a.KcNahrDPN != nula;
+    return false;
+}
+
 void Prepocet(TRadekAbsence& r, const THlavickaAbsence& h, int obdobiMzdy, const TM001Rec& hodnoty)
 {
     AbsenceM061& a = r.a;

@@ -48,6 +48,17 @@ namespace AbsenceSluzba {
 
 // The kinds the employer pays as compensation: E to L.
 bool JeNahrada(const QString& druh);
+// Whether the line's column (DRUH, NEMOCOD, … as the grid names them) holds a
+// value: a text or date given, a number other than 0. A value copied over a
+// filled one needs the user's consent.
+bool JeVyplneno(const TRadekAbsence& r, const QString& sloupec);
+// Hours typed into a line of kinds E to K: the compensation is the hourly
+// rate times the hours, raised by 0.49 and rounded to whole crowns.
+void NahradaZHodin(TRadekAbsence& r);
+// The sums of the lines' calendar, free and working days, hours and compensation.
+AbsenceM061 Soucty(const std::vector<TRadekAbsence>& radky);
+// The picker's query of the kinds of absence, in their order.
+QString DotazDruhu();
 
 // The line's derived values for the header's hours a day and base. A kind
 // paid as compensation takes the header's base, its hours from the weekdays

@@ -1,7 +1,12 @@
 #include "payroll/formm13.h"
 #include "payroll/zamestnanecsluzba.h"
 #include "payroll/cislamezd.h"
+#include <algorithm>
+#include <QButtonGroup>
 #include <QFormLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +28,7 @@
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/startup/formh02.h"
 
 namespace {
 
@@ -34,10 +40,10 @@ struct Sloupec13 {
     bool upravitelny;
 };
 constexpr Sloupec13 kSloupce13[] = {
-    {"DRUHMZD", "Druh mzdy", true}, {"STREDB", "Středisko", true}, {"ANALB", "Analytika", true},
-    {"VYKON", "Výkon", true},       {"ZAKAZKA", "Zakázka", true},  {"DNYVP", "Dnů", true},
-    {"HODVP", "Hodin", true},       {"MNOZPR", "Množství", true},  {"SAZBAMZD", "Sazba", true},
-    {"KCMZDY", "Kč", false},
+    {"DRUHMZD", "Druh mzdy", true}, {"NAZEVDRUHMZD", "Název", false}, {"STREDB", "Středisko", true},
+    {"ANALB", "Analytika", true},   {"VYKON", "Výkon", true},          {"ZAKAZKA", "Zakázka", true},
+    {"DNYVP", "Dnů", true},         {"HODVP", "Hodin", true},          {"MNOZPR", "Množství", true},
+    {"SAZBAMZD", "Sazba", true},    {"KCMZDY", "Kč", false},           {"KCVNITROPOD", "Vnitropodnik. Kč", true},
 };
 
 // A code checked in list `seznam` through the value picker: true with the
@@ -110,7 +116,9 @@ void TFormM13::postavStranku()
     EditJmeno->setReadOnly(true);
     EditObdobi->setReadOnly(true);
     hlavni->addWidget(hlav);
-    connect(EditCPracov, &QLineEdit::editingFinished, this, [this] { PracovnikZadan(); });
+    connect(EditCPracov, &QLineEdit::editingFinished, this, [this] { PracovnikZadan(EditCPracov); });
+    connect(EditPrijmeni, &QLineEdit::editingFinished, this, [this] { PracovnikZadan(EditPrijmeni); });
+    EditCPracov->installEventFilter(this);
     connect(EditDatum, &QLineEdit::editingFinished, this, [this] {
         if ((!bF2 && !bF9) || EditDatum->isReadOnly()) return;
         const QString text = EditDatum->text();
@@ -118,6 +126,11 @@ void TFormM13::postavStranku()
         // a date that is none: the message, the document's date as it was
         if (const QString chyba = PorizeniSluzba::CtiDatum(text, hlavicka_.Datum); !chyba.isEmpty()) ui::ShowMessage(chyba);
         EditDatum->setText(hlavicka_.Datum.toString(QStringLiteral("dd.MM.yyyy")));
+    });
+
+    // the date confirmed with Enter: on to the items
+    connect(EditDatum, &QLineEdit::returnPressed, this, [this] {
+        if ((bF2 || bF9) && !EditDatum->isReadOnly()) GridA13->setFocus();
     });
 
     GridA13 = new QTableWidget(0, int(std::size(kSloupce13)), TabList2);
@@ -141,13 +154,66 @@ void TFormM13::postavStranku()
     stitek(LabelNastup, "LabelNastup");
     stitek(LabelVystup, "LabelVystup");
     stitek(LabelObdobiP, "LabelObdobiP");
+
+    auto* skupiny = new QHBoxLayout;
+    auto skupina = [&](const char* jmeno, const char* titulek) {
+        auto* g = new QGroupBox(Tm13(titulek), TabList2);
+        g->setObjectName(QLatin1String(jmeno));
+        skupiny->addWidget(g);
+        return new QFormLayout(g);
+    };
+    auto cteni = [&](QFormLayout* l, QLineEdit*& e, const char* jmeno, const char* popis) {
+        e = new QLineEdit(l->parentWidget());
+        e->setObjectName(QLatin1String(jmeno));
+        e->setReadOnly(true);
+        l->addRow(Tm13(popis), e);
+    };
+    QFormLayout* dov = skupina("GroupDovolena", "Dovolená");
+    cteni(dov, EditDovNarokHod, "EditDovNarokHod", "Nárok");
+    cteni(dov, EditDovZustMRHod, "EditDovZustMRHod", "Zůstatek MR");
+    cteni(dov, EditDovCerpHod, "EditDovCerpHod", "Čerpáno");
+    cteni(dov, EditDovCerpMesHod, "EditDovCerpMesHod", "V měsíci");
+    cteni(dov, EditDovZustHod, "EditDovZustHod", "Zbývá");
+    QFormLayout* taz = skupina("GroupSazby", "Tarif, sazby");
+    cteni(taz, EditMesMzda, "EditMesMzda", "Měs.mzda");
+    cteni(taz, EditHodSazba, "EditHodSazba", "Hod.sazba");
+    cteni(taz, EditHodSazbPres, "EditHodSazbPres", "Sazba přesčas");
+    cteni(taz, EditPriplatky, "EditPriplatky", "Sazba příplatky");
+    cteni(taz, EditPrumPP, "EditPrumPP", "PP průměr/hod");
+    hlavni->addLayout(skupiny);
+
+    auto* abs = new QGroupBox(Tm13("Absence"), TabList2);
+    abs->setObjectName(QStringLiteral("GroupAbsence"));
+    auto* al = new QVBoxLayout(abs);
+    GridAbsence = new QTableWidget(0, 7, abs);
+    GridAbsence->setObjectName(QStringLiteral("GridAbsence"));
+    GridAbsence->setHorizontalHeaderLabels({Tm13("Druh"), Tm13("Od"), Tm13("Do"), Tm13("Kal.dnů"), Tm13("Sazba"),
+                                            Tm13("Hodin"), Tm13("Náhrada Kč")});
+    GridAbsence->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridAbsence->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridAbsence->verticalHeader()->setVisible(false);
+    al->addWidget(GridAbsence);
+    hlavni->addWidget(abs);
+
+    // the side panel: the list's period and the one employee's calculation
+    {
+        obdobiP = PridejFiltrSeznamu(RadioGroupObdobiP, "RadioGroupObdobiP", "Období", {"Měsíc", "Rok", "Všechno"});
+        connect(obdobiP, &QButtonGroup::idToggled, this, [this](int, bool zapnuto) {
+            if (zapnuto) obdobiSeznamu();
+        });
+        btnVypocetMzdy = new QPushButton(Tm13("Výpočet mzdy"), Panel2);
+        btnVypocetMzdy->setObjectName(QStringLiteral("btnVypocetMzdy"));
+        btnVypocetMzdy->setEnabled(false);
+        if (auto* pl = qobject_cast<QBoxLayout*>(Panel2->layout())) pl->addWidget(btnVypocetMzdy);
+    }
     ukazObdobiP();
+    f5editW2 = PorizeniSluzba::PodminkaObdobi(0, TM002.ObdobiP);
     // the settings window may move the entry period while the book is open
     if (FormM01)
         connect(FormM01, &TFormM01::ParametryZmeneny, this, [this] {
             if (bF2 || bF9) return;
             ukazObdobiP();
-            OpenDS1();
+            obdobiSeznamu();
         });
     if (MenuF8) {
         mnuF8A11 = MenuF8->addAction(Tm13("Uzávěrka období pořízení mezd"), this, [this] { PosunObdobi(1); });
@@ -161,6 +227,63 @@ void TFormM13::postavStranku()
 void TFormM13::ukazObdobiP()
 {
     LabelObdobiP->setText(Tm13("Období pořízení %1/%2").arg(TM002.MesP).arg(TM002.RokP));
+    if (obdobiP) {
+        if (auto* b = obdobiP->button(0)) b->setText(Tm13("Měsíc - %1").arg(TM002.MesP));
+        if (auto* b = obdobiP->button(1)) b->setText(Tm13("Rok - %1").arg(TM002.RokP));
+    }
+}
+
+void TFormM13::obdobiSeznamu()
+{
+    f5editW2 = PorizeniSluzba::PodminkaObdobi(obdobiP ? obdobiP->checkedId() : 0, TM002.ObdobiP);
+    if (pFIBDataSet1->Active()) {
+        OpenDS1();
+        if (DBGrid1->isVisible() && PageControl1->currentIndex() == 0) DBGrid1->setFocus();
+    }
+}
+
+// The employee's absences begun in the entry month, their days into the totals.
+void TFormM13::nactiAbsence()
+{
+    std::vector<TAbsenceMesice> a;
+    if (hlavicka_.CPracov > 0) {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        a = PorizeniSluzba::AbsenceMesice(tr, hlavicka_.CPracov, TM002.ObdobiP);
+    }
+    hlavicka_.DnyNemoc = PorizeniSluzba::DnyNemoci(a);
+    GridAbsence->setRowCount(int(a.size()));
+    for (int r = 0; r < int(a.size()); ++r) {
+        const TAbsenceMesice& x = a[size_t(r)];
+        const QString t[] = {x.Druh,
+                             x.NemocOd.toString(QStringLiteral("dd.MM.yyyy")),
+                             x.NemocDo.toString(QStringLiteral("dd.MM.yyyy")),
+                             QString::number(x.DnuKal),
+                             TextCastkyMezd(x.Sazba, 2),
+                             TextCastkyMezd(x.Hod, 2),
+                             TextCastkyMezd(x.KcNahrDPN, 2)};
+        for (int c = 0; c < 7; ++c) GridAbsence->setItem(r, c, new QTableWidgetItem(t[c]));
+    }
+}
+
+void TFormM13::ukazDovolenou()
+{
+    PorizeniSluzba::Dovolena(hlavicka_, polozky_);
+    const bool je = hlavicka_.CPracov > 0;
+    auto ukaz = [je](QLineEdit* e, const Currency& c) { e->setText(je ? TextCastkyMezd(c, 2) : QString()); };
+    ukaz(EditDovNarokHod, hlavicka_.DovNarokHod);
+    ukaz(EditDovZustMRHod, hlavicka_.DovZustMRHod);
+    ukaz(EditDovCerpHod, hlavicka_.DovCerpHod);
+    ukaz(EditDovCerpMesHod, hlavicka_.DovCerpMesHod);
+    ukaz(EditDovZustHod, hlavicka_.DovZustHod);
+    // a balance drawn below nothing is shown yellow
+    const bool zaporny = je && (TM001.Rok <= 2020 ? hlavicka_.DovZust : hlavicka_.DovZustHod) < Currency();
+    EditDovZustHod->setStyleSheet(zaporny ? QStringLiteral("background-color: yellow") : QString());
+    EditDovZustHod->setProperty("zaporny", zaporny);
+    ukaz(EditMesMzda, hlavicka_.MesMzda);
+    ukaz(EditHodSazba, hlavicka_.HodSazba);
+    ukaz(EditHodSazbPres, hlavicka_.HodSazbPres);
+    ukaz(EditPriplatky, hlavicka_.Priplatky);
+    ukaz(EditPrumPP, hlavicka_.PrumPP);
 }
 
 // The firm's calendar of the entry month, its holidays counted apart, over
@@ -181,6 +304,7 @@ void TFormM13::nastavKalendar()
 // leaving inside it taking its days away.
 void TFormM13::spoctiNapocet()
 {
+    ukazDovolenou();
     if (hlavicka_.CPracov <= 0) {
         LabelNapocet->clear();
         LabelNastup->clear();
@@ -205,10 +329,13 @@ void TFormM13::spoctiNapocet()
     const TFondMesice f = PorizeniSluzba::Fond(TM001.ObdobiMzdy, dnuMes, pracMes, hlavicka_.DatNast, hlavicka_.DatUkon,
                                                [](const QDate& d) { return SpoctiDny(0, d, d) == 1; });
     const Currency hodFond = hlavicka_.Uvazek * Currency::fromInt(f.PracDnu);
+    // the days left of the fund after the items and the absences begun in the month
+    const Currency zbyva = Currency::fromInt(f.Dnu - hlavicka_.DnyNemoc) - dny;
     QString text = Tm13("Dny %1   Hodiny %2   Kč %3   Fond dní %4   Fond hodin %5")
                        .arg(TextCastkyMezd(dny, 2), TextCastkyMezd(hodiny, 2), TextCastkyMezd(kc, 2))
                        .arg(f.Dnu)
-                       .arg(TextCastkyMezd(hodFond, 2));
+                       .arg(TextCastkyMezd(hodFond, 2))
+                   + Tm13("   Dny nemoci %1   Zbývá dnů %2").arg(hlavicka_.DnyNemoc).arg(TextCastkyMezd(zbyva, 2));
     if (hodFond != hodiny) text += Tm13("  Rozdíl = ") + TextCastkyMezd(hodiny - hodFond, 2);
     LabelNapocet->setText(text);
     LabelNastup->setText(f.Nastup);
@@ -247,12 +374,13 @@ void TFormM13::PosunObdobi(int oKolik)
     }
     if (FormM01) FormM01->NactiParametry();
     ukazObdobiP();
-    OpenDS1();
+    obdobiSeznamu();   // the list follows the new entry month
 }
 
 void TFormM13::povolEditaci(bool ano)
 {
     EditCPracov->setReadOnly(!ano || bF9);
+    EditPrijmeni->setReadOnly(!ano || bF9);
     EditDatum->setReadOnly(!ano);
     GridA13->setEditTriggers(ano ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
                                        | QAbstractItemView::EditKeyPressed
@@ -281,6 +409,7 @@ void TFormM13::ukazRadek(int r)
     plni_ = true;
     const TPolozkaMzdy& p = polozky_[r];
     const QString texty[] = {p.DruhMzd,
+                             p.NazevDruhMzd,
                              p.StredB,
                              p.AnalB,
                              p.Vykon,
@@ -289,7 +418,8 @@ void TFormM13::ukazRadek(int r)
                              TextCastkyMezd(p.HodVP, 2),
                              TextCastkyMezd(p.MnozPR, 2),
                              TextCastkyMezd(p.SazbaMzd, 4),
-                             TextCastkyMezd(p.KcMzdy, 2)};
+                             TextCastkyMezd(p.KcMzdy, 2),
+                             TextCastkyMezd(p.KcVnitropod, 2)};
     const bool edit = bF2 || bF9;
     for (int c = 0; c < int(std::size(kSloupce13)); ++c) {
         auto* it = GridA13->item(r, c);
@@ -337,7 +467,10 @@ void TFormM13::bunkaZmenena(int r, int c)
         if (!kod.isEmpty() && vyberKodu(kod, QStringLiteral("DRUHMZD"), QStringLiteral("MC04"), QString())) {
             p.DruhMzd = kod;
             db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-            if (PorizeniSluzba::DruhMzdy(tr, p)) PorizeniSluzba::NastavSazbu(p, hlavicka_);
+            if (PorizeniSluzba::DruhMzdy(tr, p)) {
+                PorizeniSluzba::NastavSazbu(p, hlavicka_);
+                PorizeniSluzba::VychoziDny(p, hlavicka_);
+            }
         } else if (!kod.isEmpty()) {
             chyba = Tm13("Neznámý druh mzdy !");
         } else {
@@ -392,9 +525,11 @@ void TFormM13::bunkaZmenena(int r, int c)
         } else if (s == QLatin1String("HODVP")) p.HodVP = v;
         else if (s == QLatin1String("MNOZPR")) p.MnozPR = v;
         else if (s == QLatin1String("SAZBAMZD")) p.SazbaMzd = v;
+        else if (s == QLatin1String("KCVNITROPOD")) p.KcVnitropod = v;
     }
     if (chyba.isEmpty() && !p.DruhMzd.isEmpty()) chyba = PorizeniSluzba::Castka(p, hlavicka_);
     if (chyba.isEmpty() && !p.DruhMzd.isEmpty()) chyba = PorizeniSluzba::Varovani(p, s);
+    if (chyba.isEmpty()) chyba = PorizeniSluzba::VarovaniDovolene(hlavicka_, polozky_, r, s, TM001.Rok);
     ukazRadek(r);
     spoctiNapocet();
     if (!chyba.isEmpty()) {
@@ -407,25 +542,36 @@ void TFormM13::nactiDoklad(qint64 doklad)
 {
     db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
     PorizeniSluzba::NactiDoklad(tr, doklad, hlavicka_, polozky_);
+    PorizeniSluzba::DovolenaPoNacteni(hlavicka_, polozky_);
+    nactiAbsence();
     nastavKalendar();
     ukazHlavicku();
     ukazRadky();
 }
 
-void TFormM13::PracovnikZadan()
+void TFormM13::PracovnikZadan(QLineEdit* zdroj)
 {
-    if (!bF2 || EditCPracov->isReadOnly()) return;
-    const QString t = EditCPracov->text().trimmed();
+    if (!zdroj) zdroj = EditCPracov;
+    if (!bF2 || zdroj->isReadOnly()) return;
+    const QString t = zdroj->text().trimmed();
     if (t.isEmpty()) return;
-    // checked in the employees through the picker: a number not found opens the list
+    const bool podleJmena = zdroj == EditPrijmeni;
+    // checked in the employees through the picker: a number or surname not found opens the list
     QString kod = t;
     // only the employees not gone before the entry month
     const int obd = hlavicka_.Obdobi;
     const QDate od(obd > 0 ? obd / 100 : QDate::currentDate().year(), obd > 0 ? obd % 100 : 1, 1);
-    if (!vyberKodu(kod, QStringLiteral("CPRACOV"), QStringLiteral("M020"), DotazVyberuZamestnancu(false),
-                   {{QStringLiteral("DatumOd"), od}})) {
-        EditCPracov->setFocus();
+    if (!vyberKodu(kod, podleJmena ? QStringLiteral("PRIJMENI") : QStringLiteral("CPRACOV"), QStringLiteral("M020"),
+                   DotazVyberuZamestnancu(podleJmena), {{QStringLiteral("DatumOd"), od}})) {
+        zdroj->setFocus();
         return;
+    }
+    if (podleJmena) {
+        // the picked row gives the employee's number
+        MemTable& c = FormC01().pFIBDataSetC;
+        kod = c.isActive() && !c.IsEmpty() && c.hasField(QStringLiteral("CPRACOV"))
+                  ? QString::number(c.FieldByName(QStringLiteral("CPRACOV")).AsInteger())
+                  : QString();
     }
     bool ok = false;
     const int c = kod.toInt(&ok);
@@ -442,6 +588,7 @@ void TFormM13::PracovnikZadan()
         doklad = PorizeniSluzba::DokladPracovnika(tr, c, h.Obdobi);
     }
     EditCPracov->setReadOnly(true);
+    EditPrijmeni->setReadOnly(true);
     if (doklad != 0) {
         // the employee's month is entered already: this entry corrects that document
         nactiDoklad(doklad);
@@ -453,21 +600,52 @@ void TFormM13::PracovnikZadan()
         GridA13->setCurrentCell(0, 0);
         return;
     }
+    h.Doklad = hlavicka_.Doklad;   // the number shown for the new document
+    h.Datum = hlavicka_.Datum;
     hlavicka_ = h;
+    PorizeniSluzba::DovolenaPoNacteni(hlavicka_, polozky_);
+    nactiAbsence();
     nastavKalendar();
     ukazHlavicku();
     if (polozky_.empty()) pridejPrazdnyRadek();
-    GridA13->setFocus();
     GridA13->setCurrentCell(0, 0);
+    // the workstation that dates its documents goes to the date first
+    if (TM002.Datum == 1) EditDatum->setFocus();
+    else GridA13->setFocus();
 }
 
 bool TFormM13::eventFilter(QObject* o, QEvent* e)
 {
+    // Esc in the employee number leaves an entry that holds no item yet
+    if (o == EditCPracov && e->type() == QEvent::KeyPress && (bF2 || bF9)
+        && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        const bool prazdne = std::all_of(polozky_.begin(), polozky_.end(), [](const TPolozkaMzdy& p) {
+            return p.DruhMzd.isEmpty() && p.KcMzdy == Currency() && p.DnyVP == Currency() && p.HodVP == Currency();
+        });
+        if (prazdne) {
+            btnZrusitClick();
+            return true;
+        }
+    }
     if (o == GridA13 && e->type() == QEvent::KeyPress && (bF2 || bF9) && hlavicka_.CPracov > 0) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Down && GridA13->currentRow() == GridA13->rowCount() - 1) {
             pridejPrazdnyRadek();
             GridA13->setCurrentCell(GridA13->rowCount() - 1, 0);
+            return true;
+        }
+        // Enter goes to the next column that takes typing, past the last one
+        // to the next line, and past the last line to a new one
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            int r = std::max(0, GridA13->currentRow()), c = GridA13->currentColumn();
+            auto bere = [this](int sl) { return !GridA13->isColumnHidden(sl) && kSloupce13[sl].upravitelny; };
+            do ++c; while (c < GridA13->columnCount() && !bere(c));
+            if (c >= GridA13->columnCount()) {
+                c = 0;
+                while (c < GridA13->columnCount() && !bere(c)) ++c;
+                if (++r >= GridA13->rowCount()) pridejPrazdnyRadek();
+            }
+            GridA13->setCurrentCell(r, c);
             return true;
         }
     }
@@ -500,11 +678,18 @@ void TFormM13::StartPorizeni()
     GridA13->setColumnHidden(sloupec(QStringLiteral("ANALB")), TM002.Anal <= 0);
     GridA13->setColumnHidden(sloupec(QStringLiteral("VYKON")), TM002.Vykon <= 0);
     GridA13->setColumnHidden(sloupec(QStringLiteral("ZAKAZKA")), TM002.Zakazka <= 0);
+    GridA13->setColumnHidden(sloupec(QStringLiteral("KCVNITROPOD")), TM002.ZpusVn <= 0);
     if (bF2) {
         hlavicka_ = THlavickaPorizeni{};
         hlavicka_.Obdobi = TM002.ObdobiP;
+        {
+            // the number it would get now; the write reserves its own
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            hlavicka_.Doklad = PorizeniSluzba::NahledCisla(tr);
+        }
         nastavKalendar();
         polozky_.clear();
+        nactiAbsence();
         ukazHlavicku();
         ukazRadky();
         povolEditaci(true);
@@ -519,6 +704,11 @@ void TFormM13::StartPorizeni()
 
 void TFormM13::btnOpravitClick(QObject* sender)
 {
+    // the right first: without it the period is no matter
+    if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F9"))) {
+        ui::ShowMessage(Tm13("Nemáte oprávnění pro opravy !"));
+        return;
+    }
     const int o = pFIBDataSet1->FieldText(QStringLiteral("OBDOBI")).toInt();
     if (const QString r = PorizeniSluzba::KontrolaOpravy(o, TM002.ObdobiP); !r.isEmpty()) {
         ui::ShowMessage(r);

@@ -9,7 +9,10 @@
 #include "payroll/porizenisluzba.h"
 
 class QAction;
+class QButtonGroup;
+class QGroupBox;
 class QLabel;
+class QPushButton;
 class QLineEdit;
 class QTableWidget;
 
@@ -26,6 +29,19 @@ public:
     QLabel *LabelNastup = nullptr, *LabelVystup = nullptr;   // a start or leaving in the month
     QLabel* LabelObdobiP = nullptr;    // the workstation's entry period
     QAction *mnuF8A11 = nullptr, *mnuF8A12 = nullptr;   // the entry period forward / back
+    // "Dovolená" in hours: entitlement, carried over, drawn before, in this month, remaining
+    QLineEdit *EditDovNarokHod = nullptr, *EditDovZustMRHod = nullptr, *EditDovCerpHod = nullptr,
+              *EditDovCerpMesHod = nullptr, *EditDovZustHod = nullptr;
+    // "Tarif, sazby": the employee's monthly wage and rates
+    QLineEdit *EditMesMzda = nullptr, *EditHodSazba = nullptr, *EditHodSazbPres = nullptr, *EditPriplatky = nullptr,
+              *EditPrumPP = nullptr;
+    QTableWidget* GridAbsence = nullptr;   // the employee's absences begun in the entry month
+    // The list's period: the entry month, its year, every period.
+    QGroupBox* RadioGroupObdobiP = nullptr;
+    QButtonGroup* obdobiP = nullptr;
+    // One employee's wage calculated from the entry: waits for the single-wage
+    // dialog and stays disabled until then.
+    QPushButton* btnVypocetMzdy = nullptr;
 
     static const QStringList& Sloupce();
     int sloupec(const QString& nazev) const { return Sloupce().indexOf(nazev); }
@@ -38,8 +54,8 @@ public:
     void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
 
-    // The employee number left: the employee and his rates into the header.
-    void PracovnikZadan();
+    // The employee number or surname left: the employee and his rates into the header.
+    void PracovnikZadan(QLineEdit* zdroj = nullptr);
     // The workstation's entry period one month forward (closing) or back.
     void PosunObdobi(int oKolik);
 
@@ -63,6 +79,9 @@ private:
     void nastavKalendar();
     void spoctiNapocet();
     void ukazObdobiP();
+    void obdobiSeznamu();
+    void nactiAbsence();
+    void ukazDovolenou();
 };
 
 // Registers the book's descriptor on "Mzdy → Pořízení mezd".

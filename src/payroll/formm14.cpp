@@ -1,5 +1,6 @@
 #include "payroll/formm14.h"
 #include "payroll/cislamezd.h"
+#include <algorithm>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -84,6 +85,23 @@ int vyberPracovnika14(const QString& typed, bool podleJmena)
     return c.FieldByName(QStringLiteral("CPRACOV")).AsInteger();
 }
 
+// The kind of absence picked from the list of kinds for the typed `druh`;
+// empty when the pick is cancelled.
+QString vyberDruhu14(const QString& druh)
+{
+    const QString pole = QStringLiteral("HODNOTA");
+    MemTable t(QStringLiteral("MS04"));
+    t.addField(pole, MemFieldType::String, 10);
+    t.Open();
+    t.Append();
+    t.FieldByName(pole).setAsString(druh);
+    uint8_t stav = 9;
+    VyberZCiselniku(t, pole, QStringLiteral("DRUH"), QStringLiteral("MS04"), AbsenceSluzba::DotazDruhu(), true, stav);
+    MemTable& c = FormC01().pFIBDataSetC;
+    if (stav >= 2 || !c.isActive() || c.IsEmpty() || !c.hasField(QStringLiteral("DRUH"))) return {};
+    return c.FieldByName(QStringLiteral("DRUH")).AsString().trimmed();
+}
+
 int obdobiMzdy14() { return TM001.ObdobiMzdy > 0 ? TM001.ObdobiMzdy : TM001.Rok * 100 + TM001.Mes; }
 
 }   // namespace
@@ -128,10 +146,15 @@ void TFormM14::postavStranku()
     edit(EditPrumPP, "EditPrumPP", "Průměr / hod");
     edit(EditVymZakl, "EditVymZakl", "Vyměř. základ");
     edit(EditObdobi, "EditObdobi", "Období absence");
+    edit(EditDatNast, "EditDatNast", "Datum nástupu");
+    edit(EditStred, "EditStred", "Středisko");
+    EditDatNast->setReadOnly(true);   // the employee's, as the personnel record has them
+    EditStred->setReadOnly(true);
     EditJmeno->setReadOnly(true);
     EditObdobi->setReadOnly(true);
     hlavni->addWidget(hlav);
     connect(EditCPracov, &QLineEdit::editingFinished, this, [this] { PracovnikZadan(EditCPracov); });
+    EditCPracov->installEventFilter(this);
     connect(EditPrijmeni, &QLineEdit::editingFinished, this, [this] { PracovnikZadan(EditPrijmeni); });
     for (QLineEdit* e : {EditUvazek, EditVymZakl})
         connect(e, &QLineEdit::editingFinished, this, [this, e] {
@@ -153,10 +176,19 @@ void TFormM14::postavStranku()
     GridA22->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
                              | QAbstractItemView::EditKeyPressed);
     hlavni->addWidget(GridA22, 1);
+    LabelSoucty = new QLabel(TabList2);
+    LabelSoucty->setObjectName(QStringLiteral("LabelSoucty"));
+    hlavni->addWidget(LabelSoucty);
     GridA22->installEventFilter(this);
     connect(GridA22, &QTableWidget::cellChanged, this, [this](int r, int c) { bunkaZmenena(r, c); });
     connect(GridA22, &QTableWidget::currentCellChanged, this, [this](int r, int, int r0, int) {
-        if (r != r0 && !plni_) ukazKalendar();
+        if (r == r0) return;
+        ukazVypocet();
+        if (plni_) return;
+        // the line left while editing, the line shown while browsing
+        const int z = (bF2 || bF9) ? r0 : r;
+        if (z >= 0 && z < int(radky_.size())) buffer_ = radky_[size_t(z)];
+        ukazKalendar();
     });
     PopupSazba = new QMenu(GridA22);
     PopupSazba->setObjectName(QStringLiteral("PopupSazba"));
@@ -170,6 +202,25 @@ void TFormM14::postavStranku()
     LabelKalendar = new QLabel(TabList2);
     LabelKalendar->setObjectName(QStringLiteral("LabelKalendar"));
     hlavni->addWidget(LabelKalendar);
+
+    auto* gv = new QGroupBox(Tm14("Výpočet"), TabList2);
+    gv->setObjectName(QStringLiteral("GroupVypocet"));
+    auto* vl = new QFormLayout(gv);
+    auto cteni = [&](QLineEdit*& e, const char* jmeno, const char* popis) {
+        e = new QLineEdit(gv);
+        e->setObjectName(QLatin1String(jmeno));
+        e->setReadOnly(true);
+        vl->addRow(Tm14(popis), e);
+    };
+    cteni(EditTextAbsence, "EditTextAbsence", "Druh absence");
+    cteni(EditVypVymZakl, "EditVypVymZakl", "Vyměřovací základ");
+    cteni(EditRedZakl, "EditRedZakl", "Redukovaný vym. základ");
+    cteni(EditSazbaKoef, "EditSazbaKoef", "Sazba [%]  /  koeficient");
+    cteni(EditDnuKal, "EditDnuKal", "Kalendářní dny");
+    cteni(EditDnuVol, "EditDnuVol", "Volné dny");
+    cteni(EditDnuNemoc, "EditDnuNemoc", "Pracovní dny");
+    cteni(EditHod, "EditHod", "Pracovní hodiny");
+    hlavni->addWidget(gv);
 
     auto* g23 = new QGroupBox(Tm14("Absence"), TabList2);
     auto* l23 = new QVBoxLayout(g23);
@@ -235,6 +286,8 @@ void TFormM14::ukazHlavicku()
     EditPrumPP->setText(TextCastkyMezd(hlavicka_.PrumPP, 2));
     EditVymZakl->setText(TextCastkyMezd(hlavicka_.VymZakl, 2));
     EditObdobi->setText(hlavicka_.Obdobi > 0 ? QString::number(hlavicka_.Obdobi) : QString());
+    EditDatNast->setText(hlavicka_.CPracov > 0 ? datum14(hlavicka_.DatNast) : QString());
+    EditStred->setText(hlavicka_.CPracov > 0 ? hlavicka_.Stred : QString());
     ukazKalendar();
 }
 
@@ -300,11 +353,50 @@ void TFormM14::ukazRadek(int r)
     for (int c = 0; c < int(std::size(kSloupce14)); ++c)
         nastavBunku14(GridA22, r, c, textBunky14(radky_[r], Sloupce()[c]), edit && kSloupce14[c].upravitelny);
     plni_ = plni;
+    if (r == GridA22->currentRow()) ukazVypocet();
+    const AbsenceM061 s = AbsenceSluzba::Soucty(radky_);
+    LabelSoucty->setText(Tm14("Celkem   Kal.dnů %1   Volných %2   Prac.dnů %3   Hodin %4   Náhrada Kč %5")
+                             .arg(TextCastkyMezd(s.DnuKal, 0), TextCastkyMezd(s.DnuVol, 0), TextCastkyMezd(s.DnuNemoc, 0),
+                                  TextCastkyMezd(s.Hod, 2), TextCastkyMezd(s.KcNahrDPN, 2)));
+}
+
+void TFormM14::ukazVypocet()
+{
+    const int r = GridA22->currentRow();
+    const bool je = r >= 0 && r < int(radky_.size());
+    const TRadekAbsence x = je ? radky_[size_t(r)] : TRadekAbsence{};
+    auto ukaz = [je](QLineEdit* e, const QString& t) { e->setText(je ? t : QString()); };
+    ukaz(EditTextAbsence, x.TextAbsence);
+    ukaz(EditVypVymZakl, TextCastkyMezd(x.a.VymZakl, 2));
+    ukaz(EditRedZakl, TextCastkyMezd(x.a.RedZakl, 2));
+    ukaz(EditSazbaKoef, TextCastkyMezd(x.a.Sazba, 2) + QStringLiteral("  /  ") + TextCastkyMezd(x.a.Koef, 2));
+    ukaz(EditDnuKal, TextCastkyMezd(x.a.DnuKal, 0));
+    ukaz(EditDnuVol, TextCastkyMezd(x.a.DnuVol, 0));
+    ukaz(EditDnuNemoc, TextCastkyMezd(x.a.DnuNemoc, 0));
+    ukaz(EditHod, TextCastkyMezd(x.a.Hod, 2));
+}
+
+void TFormM14::prevezmiZBufferu()
+{
+    const int r = GridA22->currentRow(), c = GridA22->currentColumn();
+    if (!buffer_ || r < 0 || r >= int(radky_.size()) || c < 0 || c >= int(std::size(kSloupce14))) return;
+    // the derived columns are the line's own
+    if (!kSloupce14[c].upravitelny) return;
+    const QString s = Sloupce()[c];
+    const QString hodnota = textBunky14(*buffer_, s);
+    if (hodnota.isEmpty()) return;
+    // a filled value is overwritten only when the user agrees
+    if (const QString nyni = textBunky14(radky_[size_t(r)], s); AbsenceSluzba::JeVyplneno(radky_[size_t(r)], s)
+        && !ui::Question(Tm14("Přepsat hodnotu \"") + nyni + Tm14("\" ?")))
+        return;
+    // typed into the cell: the column's checks and the line's values follow as for typing
+    if (auto* it = GridA22->item(r, c)) it->setText(hodnota);
 }
 
 void TFormM14::ukazRadky()
 {
     plni_ = true;
+    LabelSoucty->clear();
     GridA22->setRowCount(int(radky_.size()));
     for (int r = 0; r < int(radky_.size()); ++r) ukazRadek(r);
     plni_ = false;
@@ -331,10 +423,20 @@ QString TFormM14::prevezmiBunku(int r, int c)
     if (s == QLatin1String("DRUH")) {
         x.a.Druh = t.trimmed().toUpper();
         if (x.a.Druh.isEmpty()) return {};
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        if (!AbsenceSluzba::DruhAbsence(tr, x.a.Druh, x.TextAbsence, x.a.Koef)) {
-            x.a.Druh.clear();
-            return Tm14("Neznámý druh absence !");
+        bool nalezen = false;
+        {
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            nalezen = AbsenceSluzba::DruhAbsence(tr, x.a.Druh, x.TextAbsence, x.a.Koef);
+        }
+        if (!nalezen) {
+            // a kind not known opens the list of kinds
+            const QString druh = vyberDruhu14(x.a.Druh);
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            if (druh.isEmpty() || !AbsenceSluzba::DruhAbsence(tr, druh, x.TextAbsence, x.a.Koef)) {
+                x.a.Druh.clear();
+                return Tm14("Neznámý druh absence !");
+            }
+            x.a.Druh = druh;
         }
         return {};
     }
@@ -384,6 +486,7 @@ void TFormM14::bunkaZmenena(int r, int c)
     }
     if (s == QLatin1String("DRUH") || s == QLatin1String("NEMOCOD") || s == QLatin1String("NEMOCDO"))
         if (const QString d = AbsenceSluzba::VarovaniDelky(x); !d.isEmpty() && s == QLatin1String("DRUH")) varovani << d;
+    if (s == QLatin1String("HOD")) AbsenceSluzba::NahradaZHodin(x);
     if (s != QLatin1String("HOD") && s != QLatin1String("KCNAHRDPN") && s != QLatin1String("ROZHODNUTI")
         && s != QLatin1String("POZNAMKA"))
         prepocti(x, s == QLatin1String("DNUNEMOC"));
@@ -495,12 +598,47 @@ void TFormM14::PracovnikZadan(QLineEdit* zdroj)
 
 bool TFormM14::eventFilter(QObject* o, QEvent* e)
 {
+    // Esc in the employee number leaves an entry that holds no absence yet
+    if (o == EditCPracov && e->type() == QEvent::KeyPress && (bF2 || bF9)
+        && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        const bool prazdne = std::all_of(radky_.begin(), radky_.end(), [](const TRadekAbsence& x) {
+            return x.a.Druh.isEmpty() && !x.a.NemocOd.isValid() && !x.a.NemocDo.isValid();
+        });
+        if (prazdne) {
+            btnZrusitClick();
+            return true;
+        }
+    }
     if (o == GridA22 && e->type() == QEvent::KeyPress && (bF2 || bF9) && hlavicka_.CPracov > 0) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Down && GridA22->currentRow() == GridA22->rowCount() - 1) {
             const int c = std::max(0, GridA22->currentColumn());
             pridejPrazdnyRadek();
             GridA22->setCurrentCell(GridA22->rowCount() - 1, c);
+            return true;
+        }
+        // Enter goes to the next column that takes typing, past the last one
+        // to the next line, and past the last line to a new one
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            int r = std::max(0, GridA22->currentRow()), c = GridA22->currentColumn();
+            auto bere = [this](int sl) { return !GridA22->isColumnHidden(sl) && kSloupce14[sl].upravitelny; };
+            do ++c; while (c < GridA22->columnCount() && !bere(c));
+            if (c >= GridA22->columnCount()) {
+                c = 0;
+                while (c < GridA22->columnCount() && !bere(c)) ++c;
+                if (++r >= GridA22->rowCount()) pridejPrazdnyRadek();
+            }
+            GridA22->setCurrentCell(r, c);
+            return true;
+        }
+        if (!(k->modifiers() & Qt::ShiftModifier) && k->key() == Qt::Key_Insert) {
+            // the line above the current one is copied from
+            const int r = GridA22->currentRow();
+            if (r > 0 && r <= int(radky_.size())) buffer_ = radky_[size_t(r - 1)];
+            return true;
+        }
+        if (!(k->modifiers() & Qt::ShiftModifier) && k->key() == Qt::Key_F4) {
+            prevezmiZBufferu();
             return true;
         }
     }
@@ -526,6 +664,7 @@ void TFormM14::StartPorizeni()
     // clears the flag when it sets itself up)
     opakujF2 = true;
     zakazAkt_ = false;
+    buffer_.reset();   // nothing to copy from before a line of this entry
     if (bF2) {
         hlavicka_ = THlavickaAbsence{};
         hlavicka_.Obdobi = obdobiMzdy14();

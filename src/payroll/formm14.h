@@ -5,6 +5,7 @@
 // shows and edits; the derived values, the checks and the write are the
 // service's (payroll/absencesluzba.h).
 #include <QMap>
+#include <optional>
 #include "books/formh90.h"
 #include "payroll/absencesluzba.h"
 
@@ -22,10 +23,15 @@ public:
 
     // header
     QLineEdit *EditCPracov = nullptr, *EditPrijmeni = nullptr, *EditJmeno = nullptr, *EditUvazek = nullptr,
-              *EditPrumPP = nullptr, *EditVymZakl = nullptr, *EditObdobi = nullptr;
+              *EditPrumPP = nullptr, *EditVymZakl = nullptr, *EditObdobi = nullptr, *EditDatNast = nullptr,
+              *EditStred = nullptr;
+    // "Výpočet": the current line's derived values
+    QLineEdit *EditTextAbsence = nullptr, *EditVypVymZakl = nullptr, *EditRedZakl = nullptr, *EditSazbaKoef = nullptr,
+              *EditDnuKal = nullptr, *EditDnuVol = nullptr, *EditDnuNemoc = nullptr, *EditHod = nullptr;
     QTableWidget* GridA22 = nullptr;   // the lines of the entry
     QTableWidget* GridA23 = nullptr;   // earlier absences, read-only
     QLabel* LabelKalendar = nullptr;   // the day counts of the month shown
+    QLabel* LabelSoucty = nullptr;     // the lines' sums
     // The rate menu over the line grid, offered when a rate of 0 or 60 per cent
     // (or none) is left: the first three days unpaid, days 4 to 14 at 60 per cent.
     QMenu* PopupSazba = nullptr;
@@ -60,6 +66,9 @@ private:
     std::vector<TRadekAbsence> radky_;
     bool plni_ = false;       // the grid is being filled: its changes are no typing
     bool zakazAkt_ = false;   // the entry is for a following period only
+    // The line values are copied from with F4: the line left last, the line
+    // shown while browsing, or the one above the current after Insert.
+    std::optional<TRadekAbsence> buffer_;
 
     void postavStranku();
     void postavObdobi();
@@ -74,6 +83,9 @@ private:
     void nactiPracovnika(int cpracov, int obdobi);
     void povolEditaci(bool ano);
     void ukazKalendar();
+    void ukazVypocet();
+    // F4: the buffer's value of the current column into the current line.
+    void prevezmiZBufferu();
     // The current line's rate set from the rate menu and its values recomputed.
     void nastavSazbu(int procent);
     void prepocti(TRadekAbsence& x, bool dnyZadane);

@@ -287,7 +287,8 @@ void ZmenObdobi(TTransakceKnihy& t, int cu, int mesP)
 bool Pracovnik(db::Transaction& tr, int cpracov, THlavickaPorizeni& h)
 {
     db::Query q(tr, QStringLiteral("select PRIJMENI, JMENO, STRED, UVAZEK, MESMZDA, HODSAZBA, HODSAZBPRES, PRIPLATKY,"
-                                   " ODMENY, PRUMPP, OSOBNI, DATNAST, DATUKON, ANAL from M020 where CPRACOV = :CPracov"));
+                                   " ODMENY, PRUMPP, OSOBNI, DATNAST, DATUKON, ANAL, DOVNAROK, DOVZUSTMR, DOVCERP,"
+                                   " DOVNAROKHOD, DOVZUSTMRHOD, DOVCERPHOD from M020 where CPRACOV = :CPracov"));
     q.ParamByName(QStringLiteral("CPracov")).setInteger(cpracov);
     q.ExecQuery();
     if (q.Eof()) return false;
@@ -306,13 +307,19 @@ bool Pracovnik(db::Transaction& tr, int cpracov, THlavickaPorizeni& h)
     h.DatNast = q.field(11).isNull() ? QDate() : q.field(11).AsDate();
     h.DatUkon = q.field(12).isNull() ? QDate() : q.field(12).AsDate();
     h.AnalA = q.field(13).AsString();
+    h.DovNarok = q.field(14).AsCurrency();
+    h.DovZustMR = q.field(15).AsCurrency();
+    h.DovCerp = q.field(16).AsCurrency();
+    h.DovNarokHod = q.field(17).AsCurrency();
+    h.DovZustMRHod = q.field(18).AsCurrency();
+    h.DovCerpHod = q.field(19).AsCurrency();
     return true;
 }
 
 // The wage type's way of computation and rate into the item; false when unknown.
 bool DruhMzdy(db::Transaction& tr, TPolozkaMzdy& p)
 {
-    db::Query q(tr, QStringLiteral("select ZPUSVYP, PRIZPREBSAZ, SAZBA, KOEF, NAP, KONTRDNY, KONTRHOD, KONTRMNOZ, KONTRVYK"
+    db::Query q(tr, QStringLiteral("select ZPUSVYP, PRIZPREBSAZ, SAZBA, KOEF, NAP, KONTRDNY, KONTRHOD, KONTRMNOZ, KONTRVYK, NAZDRMZ"
                                    " from MC04 where DRUHMZD = :DruhMzd"));
     q.ParamByName(QStringLiteral("DruhMzd")).setString(p.DruhMzd);
     q.ExecQuery();
@@ -325,6 +332,7 @@ bool DruhMzdy(db::Transaction& tr, TPolozkaMzdy& p)
     p.KontrDny = q.field(5).AsString();
     p.KontrHod = q.field(6).AsString();
     p.KontrMnoz = q.field(7).AsString();
+    p.NazevDruhMzd = q.field(9).AsString().trimmed();
     p.KontrVyk = q.field(8).AsString();
     return true;
 }
@@ -364,6 +372,106 @@ void NactiDoklad(db::Transaction& tr, qint64 doklad, THlavickaPorizeni& hlavicka
     }
     hlavicka_.Doklad = doklad;
     Kalendar(hlavicka_);
+}
+
+namespace {
+bool jeDovolena(const TPolozkaMzdy& p)
+{
+    bool ok = false;
+    const int n = p.Nap.trimmed().toInt(&ok);
+    return ok && (n == 5 || n == 10);
+}
+}   // namespace
+
+void Dovolena(THlavickaPorizeni& h, const std::vector<TPolozkaMzdy>& polozky)
+{
+    h.DovCerpMes = Currency();
+    h.DovCerpMesHod = Currency();
+    for (const TPolozkaMzdy& p : polozky)
+        if (jeDovolena(p)) {
+            h.DovCerpMes += p.DnyVP;
+            h.DovCerpMesHod += p.HodVP;
+        }
+    h.DovZust = h.DovNarok + h.DovZustMR - h.DovCerp - h.DovCerpMes;
+    h.DovZustHod = h.DovNarokHod + h.DovZustMRHod - h.DovCerpHod - h.DovCerpMesHod;
+}
+
+void DovolenaPoNacteni(THlavickaPorizeni& h, const std::vector<TPolozkaMzdy>& polozky)
+{
+    Dovolena(h, polozky);
+    h.DovCerp -= h.DovCerpMes;
+    h.DovCerpHod -= h.DovCerpMesHod;
+    Dovolena(h, polozky);
+}
+
+QString VarovaniDovolene(const THlavickaPorizeni& h, const std::vector<TPolozkaMzdy>& polozky, int index,
+                         const QString& sloupec, int rokMezd)
+{
+    if (index < 0 || index >= int(polozky.size()) || !jeDovolena(polozky[size_t(index)])) return {};
+    std::vector<TPolozkaMzdy> ostatni = polozky;
+    ostatni.erase(ostatni.begin() + index);
+    THlavickaPorizeni z = h;
+    Dovolena(z, ostatni);
+    const TPolozkaMzdy& p = polozky[size_t(index)];
+    if (rokMezd <= 2020 && sloupec == QLatin1String("DNYVP") && z.DovZust < p.DnyVP)
+        return Tp("POZOR ! Zůstatek dovolené je menší než zadané dny !");
+    if (rokMezd >= 2021 && sloupec == QLatin1String("HODVP") && z.DovZustHod < p.HodVP)
+        return Tp("POZOR ! Zůstatek dovolené je menší než zadané hodiny !");
+    return {};
+}
+
+std::vector<TAbsenceMesice> AbsenceMesice(db::Transaction& tr, int cpracov, int obdobi)
+{
+    std::vector<TAbsenceMesice> v;
+    const QDate prvni(obdobi / 100, obdobi % 100, 1);
+    if (!prvni.isValid()) return v;
+    db::Query q(tr, QStringLiteral("select DRUH, NEMOCOD, NEMOCDO, DNUKAL, SAZBA, HOD, KCNAHRDPN from M061"
+                                   " where CPRACOV = :CPracov and NEMOCOD >= :Datum1 and NEMOCOD <= :Datum2"
+                                   " order by NEMOCOD"));
+    q.ParamByName(QStringLiteral("CPracov")).setInteger(cpracov);
+    q.ParamByName(QStringLiteral("Datum1")).setDate(prvni);
+    q.ParamByName(QStringLiteral("Datum2")).setDate(prvni.addDays(prvni.daysInMonth() - 1));
+    q.ExecQuery();
+    for (; !q.Eof(); q.Next()) {
+        TAbsenceMesice a;
+        a.Druh = q.field(0).AsString().trimmed();
+        a.NemocOd = q.field(1).AsDate();
+        if (!q.field(2).isNull()) a.NemocDo = q.field(2).AsDate();
+        a.DnuKal = q.field(3).AsInteger();
+        a.Sazba = q.field(4).AsCurrency();
+        a.Hod = q.field(5).AsCurrency();
+        a.KcNahrDPN = q.field(6).AsCurrency();
+        v.push_back(a);
+    }
+    return v;
+}
+
+int DnyNemoci(const std::vector<TAbsenceMesice>& absence)
+{
+    int n = 0;
+    for (const TAbsenceMesice& a : absence)
+        if (a.NemocOd.isValid() && a.NemocDo.isValid()) n += int(a.NemocOd.daysTo(a.NemocDo)) + 1;
+    return n;
+}
+
+void VychoziDny(TPolozkaMzdy& p, const THlavickaPorizeni& h)
+{
+    bool ok = false;
+    if (p.PrizPrebSaz.trimmed().toInt(&ok) > 9 && ok && p.DnyVP == Currency()) p.DnyVP = Currency::fromInt(h.PracDnu);
+}
+
+qint64 NahledCisla(db::Transaction& tr)
+{
+    db::Query q(tr);
+    const qint64 c = DalsiCislo(QStringLiteral("MD"), 1, false, q);
+    return c > 0 ? c : 0;
+}
+
+QString PodminkaObdobi(int volba, int obdobiP)
+{
+    if (volba == 0) return QStringLiteral("(Obdobi = %1)").arg(obdobiP);
+    if (volba == 1) return QStringLiteral("(Obdobi >= %1)").arg((obdobiP / 100) * 100 + 1);
+    return {};
 }
 
 }   // namespace PorizeniSluzba

@@ -23,6 +23,20 @@ struct THlavickaPorizeni {
     qint64 Doklad = 0;
     int Obdobi = 0;
     QDate Datum, DatNast, DatUkon;
+    // Holidays in days and hours: the year's entitlement, the balance carried
+    // over, drawn before this month (the employee's record less this
+    // document's), drawn in this month by the items, and what remains.
+    Currency DovNarok, DovNarokHod, DovZustMR, DovZustMRHod, DovCerp, DovCerpHod;
+    Currency DovCerpMes, DovCerpMesHod, DovZust, DovZustHod;
+    int DnyNemoc = 0;   // the days of the absences begun in the month
+};
+
+// An absence begun in the entry month, as the window lists it.
+struct TAbsenceMesice {
+    QString Druh;
+    QDate NemocOd, NemocDo;
+    int DnuKal = 0;
+    Currency Sazba, Hod, KcNahrDPN;
 };
 
 // One wage item with the attributes of its wage type.
@@ -30,7 +44,7 @@ struct TPolozkaMzdy {
     QString DruhMzd, StredB, AnalB, Zakazka, Vykon, Prace, Zuct;
     Currency SazbaMzd, DnyVP, HodVP, MnozPR, KcVnitropod, KcMzdy, PHM;
     // the wage type's
-    QString ZpusVyp, PrizPrebSaz, Nap, KontrDny, KontrHod, KontrMnoz, KontrVyk;
+    QString NazevDruhMzd, ZpusVyp, PrizPrebSaz, Nap, KontrDny, KontrHod, KontrMnoz, KontrVyk;
     Currency Sazba, Koef = Currency::fromInt(100);
 };
 
@@ -97,5 +111,31 @@ bool Pracovnik(db::Transaction& tr, int cpracov, THlavickaPorizeni& h);
 bool DruhMzdy(db::Transaction& tr, TPolozkaMzdy& p);
 // A written document: its header and its items in their order.
 void NactiDoklad(db::Transaction& tr, qint64 doklad, THlavickaPorizeni& h, std::vector<TPolozkaMzdy>& polozky);
+
+// The holiday the items draw in the month (content codes 5 and 10, days and
+// hours) and the balance that remains.
+void Dovolena(THlavickaPorizeni& h, const std::vector<TPolozkaMzdy>& polozky);
+// The record's holiday drawn less what the loaded document draws in its
+// month, so that the month is not counted twice; then Dovolena.
+void DovolenaPoNacteni(THlavickaPorizeni& h, const std::vector<TPolozkaMzdy>& polozky);
+// The warning when the holiday item `index` asks for more than the balance
+// left by the other items: by days up to the payroll year 2020 (column
+// DNYVP), by hours from 2021 (column HODVP). Empty when none.
+QString VarovaniDovolene(const THlavickaPorizeni& h, const std::vector<TPolozkaMzdy>& polozky, int index,
+                         const QString& sloupec, int rokMezd);
+// The employee's absences begun in the month `obdobi`, by their first day.
+std::vector<TAbsenceMesice> AbsenceMesice(db::Transaction& tr, int cpracov, int obdobi);
+// Their whole lengths in calendar days, also of the part in the next month.
+int DnyNemoci(const std::vector<TAbsenceMesice>& absence);
+// A wage type whose rate comes from a monthly figure spread over hours
+// (source of the rate 10 and above) gives an item without days the entry
+// month's working days.
+void VychoziDny(TPolozkaMzdy& p, const THlavickaPorizeni& h);
+// The number a new document would get now, shown while it is entered; the
+// write reserves its own, which may differ. 0 when the series gives none.
+qint64 NahledCisla(db::Transaction& tr);
+// The list's condition for the period choice: 0 the entry month, 1 its year
+// from January, 2 every period (no condition).
+QString PodminkaObdobi(int volba, int obdobiP);
 
 }   // namespace PorizeniSluzba

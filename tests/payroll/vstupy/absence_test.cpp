@@ -272,3 +272,52 @@ TEST_F(AbsenceZapis, OnlyAnAbsenceOfThePayrollPeriodIsDeleted)
 }
 
 }   // namespace
+
+// A value copied from another line overwrites a filled column only with the
+// user's consent: which columns count as filled.
+TEST(AbsenceRadek, WhichColumnsOfALineAreFilled)
+{
+    TRadekAbsence plny = radek("E", QDate(2019, 7, 2), QDate(2019, 7, 10), 60);
+    plny.a.Hod = Kc(56);
+    plny.Poznamka = QStringLiteral("doktor");
+    TRadekAbsence prazdny;
+    prazdny.Rozhodnuti = QStringLiteral("   ");
+    struct Pripad {
+        const char* sloupec;
+        bool plny, prazdny;
+    };
+    const Pripad pripady[] = {
+        {"DRUH", true, false},    {"NEMOCOD", true, false}, {"NEMOCDO", true, false},     {"SAZBA", true, false},
+        {"HOD", true, false},     {"DNUNEMOC", false, false}, {"KCNAHRDPN", false, false}, {"ROZHODNUTI", false, false},
+        {"POZNAMKA", true, false}, {"NEZNAMY", false, false},
+    };
+    for (const Pripad& p : pripady) {
+        EXPECT_EQ(AbsenceSluzba::JeVyplneno(plny, QLatin1String(p.sloupec)), p.plny) << p.sloupec;
+        EXPECT_EQ(AbsenceSluzba::JeVyplneno(prazdny, QLatin1String(p.sloupec)), p.prazdny) << p.sloupec;
+    }
+}
+
+// Hours typed into a compensation line give its amount: rate x hours + 0.49,
+// whole crowns, halves away from zero; quarantine and the other kinds keep theirs.
+TEST(AbsenceRadek, TheCompensationFromTypedHours)
+{
+    struct Pripad {
+        const char *druh, *hodSazba, *hod, *predtim, *castka;
+    };
+    const Pripad pripady[] = {
+        {"E", "123.45", "8", "0", "988"},      // 987.60 + 0.49 = 988.09
+        {"E", "100.01", "1", "0", "101"},      // 100.50 exactly half: away from zero
+        {"K", "150", "0", "77", "0"},
+        {"L", "150", "8", "77", "77"},
+        {"X", "150", "8", "77", "77"},
+        {"", "150", "8", "77", "77"},
+    };
+    for (const Pripad& p : pripady) {
+        TRadekAbsence r = radek(p.druh, QDate(2019, 7, 2), QDate(2019, 7, 3));
+        r.a.HodSazba = *Currency::parse(QLatin1String(p.hodSazba));
+        r.a.Hod = *Currency::parse(QLatin1String(p.hod));
+        r.a.KcNahrDPN = *Currency::parse(QLatin1String(p.predtim));
+        AbsenceSluzba::NahradaZHodin(r);
+        EXPECT_EQ(r.a.KcNahrDPN, *Currency::parse(QLatin1String(p.castka))) << p.druh << " " << p.hodSazba;
+    }
+}

@@ -282,6 +282,121 @@ TEST_F(PorizeniZapis, AWageTypeTakesATwoDigitRateSource)
     p.DruhMzd = QStringLiteral("901");
     ASSERT_TRUE(PorizeniSluzba::DruhMzdy(tr, p));
     EXPECT_EQ(p.PrizPrebSaz, QStringLiteral("10"));
+    EXPECT_EQ(p.NazevDruhMzd, QString::fromUtf8("Hodinová z měsíční"));
     PorizeniSluzba::NastavSazbu(p, mesicP(20, 1, "8"));
     EXPECT_EQ(p.SazbaMzd, KcP("178.5714"));
+    // a rate from the monthly wage spread over hours: an item without days
+    // gets the month's working days, one with days keeps them
+    struct Pripad {
+        const char *priz, *dny, *vysledek;
+    };
+    for (const Pripad& c : {Pripad{"10", "0", "20"}, Pripad{"11", "0", "20"}, Pripad{"10", "3", "3"}, Pripad{"7", "0", "0"},
+                            Pripad{"", "0", "0"}}) {
+        TPolozkaMzdy i;
+        i.PrizPrebSaz = QLatin1String(c.priz);
+        i.DnyVP = KcP(c.dny);
+        PorizeniSluzba::VychoziDny(i, mesicP(20, 1, "8"));
+        EXPECT_EQ(i.DnyVP, KcP(c.vysledek)) << c.priz << "/" << c.dny;
+    }
+}
+
+// The number a new document shows while entered is not reserved: the write
+// reserves its own.
+TEST_F(PorizeniZapis, TheNumberShownForANewDocumentIsNotReserved)
+{
+    {
+        db::Transaction tr(dm.pFIBDBData, db::Transaction::ReadOnly);
+        EXPECT_EQ(PorizeniSluzba::NahledCisla(tr), 20190001);
+        EXPECT_EQ(PorizeniSluzba::NahledCisla(tr), 20190001);
+    }
+    EXPECT_EQ(cislo(QStringLiteral("select count(*) from H016 where TYP = 'MD'")), 0);
+    TPolozkaMzdy a;
+    a.DruhMzd = QStringLiteral("100");
+    a.KcMzdy = KcP("1000");
+    EXPECT_EQ(zapis(mesicP(21, 1, "8"), {a}, true), 20190001);
+    db::Transaction tr(dm.pFIBDBData, db::Transaction::ReadOnly);
+    EXPECT_EQ(PorizeniSluzba::NahledCisla(tr), 20190002);
+    tr.commit();
+    // without the series nothing is shown
+    proved(QStringLiteral("delete from H015 where TYPKNIHY = 'MD'"));
+    proved(QStringLiteral("delete from H016 where TYP = 'MD'"));
+    db::Transaction tr2(dm.pFIBDBData, db::Transaction::ReadOnly);
+    EXPECT_EQ(PorizeniSluzba::NahledCisla(tr2), 0);
+}
+
+// The holiday of the month: items of content codes 5 and 10 draw it, the
+// balance left by the other items warns when an item asks for more, by days
+// up to the payroll year 2020 and by hours from 2021; the value stays.
+TEST(PorizeniPolozka, TheHolidayDrawnInTheMonthAndItsBalanceWarning)
+{
+    THlavickaPorizeni h = mesicP(21, 1, "8");
+    h.DovNarok = KcP("20");
+    h.DovZustMR = KcP("2");
+    h.DovCerp = KcP("15");   // the record counts this document's 3 days already
+    h.DovNarokHod = KcP("160");
+    h.DovZustMRHod = KcP("16");
+    h.DovCerpHod = KcP("120");
+    auto polozka = [](const char* nap, const char* dny, const char* hod) {
+        TPolozkaMzdy p;
+        p.DruhMzd = QStringLiteral("140");
+        p.Nap = QLatin1String(nap);
+        p.DnyVP = KcP(dny);
+        p.HodVP = KcP(hod);
+        return p;
+    };
+    std::vector<TPolozkaMzdy> v{polozka("01", "18", "144"), polozka("05", "2", "16"), polozka("10", "1", "8")};
+    PorizeniSluzba::DovolenaPoNacteni(h, v);
+    EXPECT_EQ(h.DovCerp, KcP("12"));
+    EXPECT_EQ(h.DovCerpHod, KcP("96"));
+    EXPECT_EQ(h.DovCerpMes, KcP("3"));
+    EXPECT_EQ(h.DovCerpMesHod, KcP("24"));
+    EXPECT_EQ(h.DovZust, KcP("7"));      // 20 + 2 - 12 - 3
+    EXPECT_EQ(h.DovZustHod, KcP("56"));  // 160 + 16 - 96 - 24
+
+    struct Pripad {
+        const char* nazev;
+        const char *nap, *dny, *hod, *sloupec;
+        int rok;
+        const char* zprava;
+    };
+    const Pripad pripady[] = {
+        {"days within the balance", "05", "9", "72", "DNYVP", 2020, ""},
+        {"days over the balance, 2020", "05", "10", "72", "DNYVP", 2020, "POZOR ! Zůstatek dovolené je menší než zadané dny !"},
+        {"days over the balance, 2021: hours decide", "05", "10", "72", "DNYVP", 2021, ""},
+        {"hours over the balance, 2021", "10", "9", "73", "HODVP", 2021, "POZOR ! Zůstatek dovolené je menší než zadané hodiny !"},
+        {"hours over the balance, 2020: days decide", "10", "9", "73", "HODVP", 2020, ""},
+        {"no holiday item", "01", "30", "240", "DNYVP", 2020, ""},
+    };
+    for (const Pripad& p : pripady) {
+        // the item after a working item and one holiday day, which leave 9 days, 72 hours
+        std::vector<TPolozkaMzdy> w{v[0], v[2], polozka(p.nap, p.dny, p.hod)};
+        EXPECT_EQ(PorizeniSluzba::VarovaniDovolene(h, w, 2, QLatin1String(p.sloupec), p.rok), QString::fromUtf8(p.zprava))
+            << p.nazev;
+        EXPECT_EQ(w[2].DnyVP, KcP(p.dny)) << p.nazev;
+    }
+    EXPECT_TRUE(PorizeniSluzba::VarovaniDovolene(h, v, 7, QStringLiteral("DNYVP"), 2020).isEmpty());
+
+    // the list's period choice: the entry month, its year, everything
+    EXPECT_EQ(PorizeniSluzba::PodminkaObdobi(0, 201907), QStringLiteral("(Obdobi = 201907)"));
+    EXPECT_EQ(PorizeniSluzba::PodminkaObdobi(1, 201907), QStringLiteral("(Obdobi >= 201901)"));
+    EXPECT_TRUE(PorizeniSluzba::PodminkaObdobi(2, 201907).isEmpty());
+}
+
+// The absences begun in the month with their whole lengths; one begun the
+// month before is not among them, one running into the next month counts whole.
+TEST_F(PorizeniZapis, TheAbsencesBegunInTheMonth)
+{
+    proved(QStringLiteral("insert into M061 (CPRACOV, OBDOBI, DRUH, NEMOCOD, NEMOCDO, DNUKAL) values (1, 201906, 'E', '2019-06-28', '2019-06-30', 3)"));
+    proved(QStringLiteral("insert into M061 (CPRACOV, OBDOBI, DRUH, NEMOCOD, NEMOCDO, DNUKAL) values (1, 201907, 'E', '2019-07-01', '2019-07-03', 3)"));
+    proved(QStringLiteral("insert into M061 (CPRACOV, OBDOBI, DRUH, NEMOCOD, NEMOCDO, DNUKAL) values (1, 201907, 'C', '2019-07-28', '2019-08-05', 9)"));
+    proved(QStringLiteral("insert into M061 (CPRACOV, OBDOBI, DRUH, NEMOCOD, NEMOCDO, DNUKAL) values (2, 201907, 'E', '2019-07-10', '2019-07-11', 2)"));
+    db::Transaction tr(dm.pFIBDBData, db::Transaction::ReadOnly);
+    const std::vector<TAbsenceMesice> a = PorizeniSluzba::AbsenceMesice(tr, 1, 201907);
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].NemocOd, QDate(2019, 7, 1));
+    EXPECT_EQ(a[1].Druh, QStringLiteral("C"));
+    EXPECT_EQ(a[1].NemocDo, QDate(2019, 8, 5));
+    EXPECT_EQ(PorizeniSluzba::DnyNemoci(a), 3 + 9);
+    EXPECT_TRUE(PorizeniSluzba::AbsenceMesice(tr, 1, 201913).empty());   // no month
+    EXPECT_TRUE(PorizeniSluzba::AbsenceMesice(tr, 3, 201907).empty());
 }

@@ -39,7 +39,7 @@ QStringList radky14(const QString& sql) { return testsupport::radky(firma14(), s
 QString d14(const QDate& d) { return d.toString(QStringLiteral("d.M.yyyy")); }
 
 // The employee of the firm, written as a user writes him in "Mzdy → Personalistika".
-void zalozPracovnika14(UzivatelskyProgram& program)
+void zalozPracovnika14(UzivatelskyProgram& program, const QString& nastup = {})
 {
     ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
     TFormM11* f = program.okno<TFormM11>();
@@ -59,6 +59,7 @@ void zalozPracovnika14(UzivatelskyProgram& program)
     napis("JMENO", QStringLiteral("Jana"));
     napis("RODCIS", QStringLiteral("8556120001"));
     napis("UVAZEK", QStringLiteral("8"));
+    if (!nastup.isEmpty()) napis("DATNAST", nastup);
     UzivatelskyProgram::klikni(f->btnZapsat);
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_EQ(radky14(QStringLiteral("select CPRACOV, PRIJMENI, cast(UVAZEK as integer) from M020")),
@@ -396,4 +397,148 @@ TEST(Absence, AnEntryOvertakenByAnotherWorkstationIsRefused)
     EXPECT_EQ(radky14(QStringLiteral("select DRUH, NEMOCOD from M061")),
               QStringList{QStringLiteral("X|%1").arg(d14(po.addDays(14)))});
     EXPECT_EQ(radky14(QStringLiteral("select count(*) from M071 where TEXT like '%absence%'")), QStringList{QStringLiteral("1")});
+}
+
+// The employee's start and centre in the header, the current line's values in
+// "Výpočet", and values copied with F4 from the line left last or, after
+// Insert, from the line above; a filled value only with the user's consent.
+TEST(Absence, TheHeaderTheCurrentLinesValuesAndCopyingFromTheLineAbove)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    ASSERT_GT(TM001.Rok, 0);
+    const QString nastup = QStringLiteral("02.01.%1").arg(TM001.Rok);
+    zalozPracovnika14(program, nastup);
+    const QDate po = pondeli14();
+
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Absence")}));
+    TFormM14* f = program.okno<TFormM14>();
+    ASSERT_TRUE(f);
+    // Esc in the employee number of an entry without lines leaves it
+    UzivatelskyProgram::klikni(f->btnNova);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(f->bF2);
+    UzivatelskyProgram::klikni(f->EditCPracov);
+    UzivatelskyProgram::klavesa(Qt::Key_Escape);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(f->bF2);
+    UzivatelskyProgram::klikni(f->btnNova);
+    UzivatelskyProgram::zpracujUdalosti();
+    testsupport::prepis(f->EditCPracov, QStringLiteral("1"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(f->EditDatNast->text(), nastup);
+    EXPECT_EQ(QStringList{f->EditStred->text()}, radky14(QStringLiteral("select trim(coalesce(STRED, '')) from M020")));
+    EXPECT_TRUE(f->EditDatNast->isReadOnly());
+
+    // a kind that is none opens the list of kinds in their order; E is taken
+    {
+        QStringList nabidnuto;
+        testsupport::ModalniSkript skript;
+        skript.pak([&nabidnuto](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01);
+            MemTable& s = c01->pFIBDataSetC;
+            const int i = s.fieldIndex(QStringLiteral("DRUH"));
+            ASSERT_GE(i, 0);
+            int radek = -1;
+            for (int r = 0; r < s.RecordCount(); ++r) {
+                nabidnuto << s.valueAt(r, i).toString().trimmed();
+                if (nabidnuto.back() == QLatin1String("E")) radek = r;
+            }
+            ASSERT_GE(radek, 0);
+            QTest::keyClick(c01->DBGridC, Qt::Key_Home, Qt::ControlModifier);
+            for (int r = 0; r < radek; ++r) QTest::keyClick(c01->DBGridC, Qt::Key_Down);
+            QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+        });
+        bunka14(f, 0, "DRUH", QStringLiteral("q"));
+        EXPECT_EQ(nabidnuto.join(QString()), QStringLiteral("ABCDEFGHIJKLX"));
+    }
+    EXPECT_EQ(text14(f, 0, "DRUH"), QStringLiteral("E"));
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    bunka14(f, 0, "NEMOCOD", d14(po));
+    bunka14(f, 0, "NEMOCDO", d14(po.addDays(8)));
+    // Enter took the cursor on to the rate, the next column that takes typing
+    EXPECT_EQ(f->GridA22->currentColumn(), f->sloupec(QStringLiteral("SAZBA")));
+    EXPECT_EQ(QStringList{f->EditTextAbsence->text()}, radky14(QStringLiteral("select TEXT from MS04 where DRUH = 'E'")));
+    EXPECT_TRUE(f->EditSazbaKoef->text().startsWith(QStringLiteral("60,00  /  "))) << f->EditSazbaKoef->text().toStdString();
+    EXPECT_EQ(f->EditDnuKal->text(), QStringLiteral("9"));
+    EXPECT_EQ(f->EditDnuVol->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->EditDnuNemoc->text(), QStringLiteral("7"));
+    EXPECT_EQ(f->EditHod->text(), QStringLiteral("56,00"));
+
+    // a second line: F4 takes the first line's kind and last day
+    QTableWidget* g = f->GridA22;
+    auto klikni = [g, f](int r, const char* sloupec) {
+        const int c = f->sloupec(QLatin1String(sloupec));
+        g->scrollToItem(g->item(r, c));
+        UzivatelskyProgram::klikni(g->viewport(), g->visualItemRect(g->item(r, c)).center());
+        UzivatelskyProgram::zpracujUdalosti();
+    };
+    klikni(0, "DRUH");
+    UzivatelskyProgram::klavesa(Qt::Key_Down);
+    ASSERT_EQ(g->rowCount(), 2);
+    EXPECT_TRUE(f->EditTextAbsence->text().isEmpty());
+    klikni(1, "DRUH");
+    UzivatelskyProgram::klavesa(Qt::Key_F4);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(text14(f, 1, "DRUH"), QStringLiteral("E"));
+    klikni(1, "NEMOCOD");
+    UzivatelskyProgram::klavesa(Qt::Key_F4);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(text14(f, 1, "NEMOCOD"), po.toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    // a derived column is not copied into
+    klikni(1, "DNUKAL");
+    const QString dnuKal = text14(f, 1, "DNUKAL");
+    UzivatelskyProgram::klavesa(Qt::Key_F4);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(text14(f, 1, "DNUKAL"), dnuKal);
+
+    // the first line ends sooner; a third line with a later last day is left
+    // for the second, whose Insert takes the line above instead
+    bunka14(f, 0, "NEMOCDO", d14(po.addDays(3)));
+    klikni(1, "DRUH");
+    UzivatelskyProgram::klavesa(Qt::Key_Down);
+    ASSERT_EQ(g->rowCount(), 3);
+    bunka14(f, 2, "NEMOCDO", d14(po.addDays(20)));
+    klikni(1, "NEMOCDO");
+    UzivatelskyProgram::klavesa(Qt::Key_Insert);
+    UzivatelskyProgram::klavesa(Qt::Key_F4);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(text14(f, 1, "NEMOCDO"), po.addDays(3).toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(f->EditDnuKal->text(), QStringLiteral("4"));
+    // a filled value: the user is asked, No keeps it
+    program.odpovedi().clear();
+    program.odpovedi().answer(ui::No);
+    bunka14(f, 1, "NEMOCOD", d14(po.addDays(1)));
+    klikni(1, "NEMOCOD");
+    UzivatelskyProgram::klavesa(Qt::Key_F4);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{T14("Přepsat hodnotu \"%1\" ?").arg(po.addDays(1).toString(QStringLiteral("dd.MM.yyyy")))});
+    EXPECT_EQ(text14(f, 1, "NEMOCOD"), po.addDays(1).toString(QStringLiteral("dd.MM.yyyy")));
+    // the sums of the lines
+    EXPECT_TRUE(f->LabelSoucty->text().startsWith(T14("Celkem   Kal.dnů ")));
+    EXPECT_EQ(f->LabelSoucty->text().section(T14("Prac.dnů "), 1).section(QLatin1Char(' '), 0, 0),
+              QString::number(text14(f, 0, "DNUNEMOC").toInt() + text14(f, 1, "DNUNEMOC").toInt()
+                              + text14(f, 2, "DNUNEMOC").toInt()));
+    // the current line's values follow the line chosen
+    klikni(0, "DRUH");
+    EXPECT_EQ(f->EditDnuKal->text(), QStringLiteral("4"));
+    // Enter past the last column of the last line starts a new line at its kind
+    klikni(2, "POZNAMKA");
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(g->rowCount(), 4);
+    EXPECT_EQ(g->currentRow(), 3);
+    EXPECT_EQ(g->currentColumn(), f->sloupec(QStringLiteral("DRUH")));
+
+    // a sickness from 1 July 2019 keeps the rate typed, one from the 2nd gets 60 per cent
+    bunka14(f, 3, "DRUH", QStringLiteral("E"));
+    bunka14(f, 3, "SAZBA", QStringLiteral("25"));
+    bunka14(f, 3, "NEMOCOD", QStringLiteral("1.7.2019"));
+    EXPECT_EQ(text14(f, 3, "SAZBA"), QStringLiteral("25,00"));
+    bunka14(f, 3, "NEMOCOD", QStringLiteral("2.7.2019"));
+    EXPECT_EQ(text14(f, 3, "SAZBA"), QStringLiteral("60,00"));
+    EXPECT_EQ(radky14(QStringLiteral("select count(*) from M061")), QStringList{QStringLiteral("0")});
 }

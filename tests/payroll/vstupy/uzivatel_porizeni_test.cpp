@@ -26,6 +26,10 @@
 #include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "support/fixtures.h"
+#include "payroll/cislamezd.h"
+#include "shared/startup/formh02.h"
+#include <QButtonGroup>
 
 using testsupport::UzivatelskyProgram;
 
@@ -134,6 +138,128 @@ testsupport::ModalniSkript::Krok vyber13(const char* klic, const QString& kod, Q
     };
 }
 
+QString bez13(QString t)
+{
+    for (QChar c : {QChar(0x00A0), QChar(0x202F), QChar(u' ')}) t.remove(c);
+    return t;
+}
+
+// The side panel, the employee's rates and holiday, the month's absences, a
+// holiday item over the balance and a correction without the right, on the
+// written July document of Nováková.
+void testyDruheCasti13(UzivatelskyProgram& program, TFormM13* f, int rok)
+{
+    db::Database& d = DataModule1->pFIBDBData;
+    // one employee's calculation waits for its dialog
+    ASSERT_TRUE(f->btnVypocetMzdy);
+    EXPECT_FALSE(f->btnVypocetMzdy->isEnabled());
+    // the list's period: the entry month, its year, everything
+    ASSERT_TRUE(f->obdobiP);
+    EXPECT_EQ(f->obdobiP->button(0)->text(), T13("Měsíc - 7"));
+    EXPECT_EQ(f->obdobiP->button(1)->text(), T13("Rok - %1").arg(rok));
+    const int radkuCervence = f->pFIBDataSet1->RecordCount();
+    EXPECT_GT(radkuCervence, 0);
+    // August holds no items: its month shows none, its year all
+    program.odpovedi().answer(ui::Yes);
+    f->mnuF8A11->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(f->obdobiP->button(0)->text(), T13("Měsíc - 8"));
+    EXPECT_EQ(f->pFIBDataSet1->RecordCount(), 0);
+    UzivatelskyProgram::klikni(f->obdobiP->button(1));
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(f->pFIBDataSet1->RecordCount(), radkuCervence);
+    UzivatelskyProgram::klikni(f->obdobiP->button(2));
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(f->pFIBDataSet1->RecordCount(), radkuCervence);
+    UzivatelskyProgram::klikni(f->obdobiP->button(0));
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(f->pFIBDataSet1->RecordCount(), 0);
+    program.odpovedi().clear();
+    program.odpovedi().answer(ui::Yes);
+    f->mnuF8A12->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(f->pFIBDataSet1->RecordCount(), radkuCervence);
+
+    // F9: the rates and the holiday of the employee, the month without absences
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnOpravit);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(f->bF9) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(bez13(f->EditMesMzda->text()), QStringLiteral("32000,00"));
+    EXPECT_EQ(f->GridAbsence->rowCount(), 0);
+    EXPECT_TRUE(f->LabelNapocet->text().contains(T13("Dny nemoci 0"))) << f->LabelNapocet->text().toStdString();
+    const QStringList dov = testsupport::radky(d, QStringLiteral("select coalesce(DOVNAROKHOD, 0) + coalesce(DOVZUSTMRHOD, 0)"
+                                                                 " - coalesce(DOVCERPHOD, 0) from M020 where CPRACOV = 1"));
+    ASSERT_EQ(dov.size(), 1);
+    const Currency zustatek = *Currency::parse(dov[0]);
+    EXPECT_EQ(bez13(f->EditDovZustHod->text()), bez13(TextCastkyMezd(zustatek, 2)));
+    EXPECT_EQ(bez13(f->EditDovCerpMesHod->text()), QStringLiteral("0,00"));
+    // a holiday item of eight hours more than the balance warns and keeps its hours
+    // a new line below the last
+    {
+        QTableWidget* g = f->GridA13;
+        ASSERT_EQ(g->rowCount(), 2);
+        UzivatelskyProgram::klikni(g->viewport(), g->visualItemRect(g->item(1, 0)).center());
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    UzivatelskyProgram::klavesa(Qt::Key_Down);
+    ASSERT_EQ(f->GridA13->rowCount(), 3);
+    const int r = f->GridA13->rowCount() - 1;
+    bunka13(f, r, "DRUHMZD", QStringLiteral("140"));
+    const Currency hodiny = zustatek + Currency::fromInt(8);
+    program.odpovedi().clear();
+    bunka13(f, r, "HODVP", TextCastkyMezd(hodiny, 2));
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{T13("POZOR ! Zůstatek dovolené je menší než zadané hodiny !")});
+    EXPECT_EQ(bez13(f->EditDovCerpMesHod->text()), bez13(TextCastkyMezd(hodiny, 2)));
+    EXPECT_EQ(bez13(f->EditDovZustHod->text()), QStringLiteral("-8,00"));
+    EXPECT_TRUE(f->EditDovZustHod->property("zaporny").toBool());
+    // cancelled: the document stays as written
+    program.odpovedi().clear();
+    program.odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klikni(f->btnZrusit);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(f->bF9);
+    EXPECT_EQ(testsupport::radky(d, QStringLiteral("select count(*) from M140")), QStringList{QStringLiteral("2")});
+
+    // a new entry by her surname: her month is entered, so it becomes its correction
+    UzivatelskyProgram::klikni(f->btnNova);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(f->bF2);
+    EXPECT_FALSE(f->EditPrijmeni->isReadOnly());
+    napis13(f->EditPrijmeni, T13("Nováková"));
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(f->bF9);
+    EXPECT_EQ(f->EditCPracov->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->GridA13->rowCount(), 2);
+    EXPECT_TRUE(f->EditPrijmeni->isReadOnly());
+    program.odpovedi().clear();
+    program.odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klikni(f->btnZrusit);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(f->bF9);
+
+    // Esc in the employee number of a new entry without items leaves it
+    UzivatelskyProgram::klikni(f->btnNova);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(f->bF2);
+    UzivatelskyProgram::klikni(f->EditCPracov);
+    UzivatelskyProgram::klavesa(Qt::Key_Escape);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(f->bF2);
+
+    // without the right to correct the book, F9 says so before anything else
+    testsupport::proved(program.instalace().sysDb(),
+                        QStringLiteral("update or insert into H012 (CU, TABULKA, KOD, PRAVO) values (0, 'M140', 'F9', 'N') "
+                                       "matching (CU, TABULKA, KOD)"));
+    FormH02->pripravDotazy();
+    FormH02->NactiVzorPrav();
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnOpravit);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{T13("Nemáte oprávnění pro opravy !")});
+    EXPECT_FALSE(f->bF9);
+}
+
 }   // namespace
 
 TEST(PorizeniMezd, AMonthlyWageIsTypedRefusedWithoutItsTypeWrittenAndCorrected)
@@ -173,6 +299,10 @@ TEST(PorizeniMezd, AMonthlyWageIsTypedRefusedWithoutItsTypeWrittenAndCorrected)
     UzivatelskyProgram::klikni(f->btnNova);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_EQ(f->EditObdobi->text(), sRok + QStringLiteral("07"));
+    // the number the document would get now, from the firm's series of the year
+    EXPECT_EQ(f->EditDoklad->text(), sRok + QStringLiteral("0001"));
+    // the internal amounts only when the workstation enters them
+    EXPECT_TRUE(f->GridA13->isColumnHidden(f->sloupec(QStringLiteral("KCVNITROPOD"))));
     EXPECT_EQ(f->LabelKalendar->text(),
               T13("Prac.dnů %1   Svátky %2   Volných %3   Celkem 31").arg(pracDnu).arg(svatku).arg(volnych));
     // an employee number that is none opens the list of employees
@@ -195,7 +325,10 @@ TEST(PorizeniMezd, AMonthlyWageIsTypedRefusedWithoutItsTypeWrittenAndCorrected)
     ASSERT_EQ(pracDnu + svatku, 23) << "the figures below are for a July of 23 weekdays";
     bunka13(f, 0, "DRUHMZD", QStringLiteral("100"));
     EXPECT_EQ(text13(f, 0, "SAZBAMZD"), QStringLiteral("32000,0000"));
+    EXPECT_EQ(f->GridA13->item(0, f->sloupec("NAZEVDRUHMZD"))->text(), T13("Měsíční mzda"));
+    EXPECT_FALSE(f->GridA13->item(0, f->sloupec("NAZEVDRUHMZD"))->flags() & Qt::ItemIsEditable);
     bunka13(f, 0, "DNYVP", QStringLiteral("10"));
+    EXPECT_EQ(f->GridA13->currentColumn(), f->sloupec("HODVP"));   // Enter moves on
     EXPECT_EQ(text13(f, 0, "KCMZDY"), QStringLiteral("13913,04"));
     EXPECT_EQ(text13(f, 0, "HODVP"), QStringLiteral("80,00"));
     // the fund: 17 days and 8 hours of each working day from the 15th
@@ -214,6 +347,17 @@ TEST(PorizeniMezd, AMonthlyWageIsTypedRefusedWithoutItsTypeWrittenAndCorrected)
     EXPECT_EQ(program.odpovedi().texts(), QStringList{T13("Chybně zadané datum !")});
     EXPECT_EQ(f->EditDatum->text(), QStringLiteral("31.07.") + sRok);
     program.odpovedi().clear();
+    // a good date confirmed with Enter goes on to the items
+    UzivatelskyProgram::klikni(f->EditDatum);
+    QTest::keyClick(f->EditDatum, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f->EditDatum, Qt::Key_Backspace);
+    UzivatelskyProgram::pis(QStringLiteral("30.07.") + sRok);
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(f->GridA13->hasFocus());
+    EXPECT_EQ(f->EditDatum->text(), QStringLiteral("30.07.") + sRok);
+    napis13(f->EditDatum, QStringLiteral("31.07.") + sRok);
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
 
     // a second line with hours but no wage type is refused with the line selected
     UzivatelskyProgram::klavesa(Qt::Key_Down);
@@ -297,4 +441,5 @@ TEST(PorizeniMezd, AMonthlyWageIsTypedRefusedWithoutItsTypeWrittenAndCorrected)
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_EQ(TM002.ObdobiP, rok * 100 + 7);
     EXPECT_EQ(f->LabelObdobiP->text(), T13("Období pořízení 7/") + sRok);
+    testyDruheCasti13(program, f, rok);
 }
