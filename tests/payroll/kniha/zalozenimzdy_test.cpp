@@ -1,0 +1,235 @@
+// The start of an employee's month in the wage calculation book, its write
+// and its cancel, in a real firm database with the template's statutory
+// values, calendar and payroll parameters.
+#include <QDate>
+#include "books/provadecukonu.h"
+#include "books/sluzbaknihy.h"
+#include "payroll/formm01.h"
+#include "payroll/tm001.h"
+#include "payroll/vypocet/prepocetmzdy.h"
+#include "payroll/vypocet/zaznammzdy.h"
+#include "payroll/vypocetmzdysluzba.h"
+#include "shared/firmatest.h"
+
+namespace {
+
+Currency Kc(int64_t kc) { return Currency::fromInt(kc); }
+
+// January 2026: 31 days, nine weekend days, New Year's Day on a Thursday.
+TKalendarMzdy leden2026() { return {31, 21, 9, 1, 22}; }
+// April 2026: 30 days, eight weekend days, Easter Monday on the 6th.
+TKalendarMzdy duben2026() { return {30, 21, 8, 1, 22}; }
+
+struct ZalozeniMzdy : firmatest::FirmaTest {
+    TM001Rec parametry;
+    TDotazyBezObsluhy dotazy;
+
+    void SetUp() override
+    {
+        FirmaTest::SetUp();
+        TM001 = TM001Rec{};
+        TM002 = TM002Rec{};
+        TFormM01 f;
+        ASSERT_TRUE(f.NactiParametry());
+        parametry = TM001;
+    }
+    db::Database& data() { return dm.pFIBDBData; }
+
+    // A monthly paid employee with the signed declaration and the taxpayer's credit.
+    void mesicni(int cislo, const char* uvazek = "8", const char* nastup = nullptr, const char* odchod = nullptr)
+    {
+        proved(QStringLiteral("insert into M020 (CPRACOV, PRIJMENI, JMENO, DRPRACPOM, UVAZEK, MESMZDA, ZSD, DANPROH,"
+                              " DATNAST, DATUKON) values (:C, 'Nováková', 'Jana', '101', :U, 30000, 'A', 'A', :N, :O)"),
+               [&](db::Query& q) {
+                   q.ParamByName(QStringLiteral("C")).setInteger(cislo);
+                   q.ParamByName(QStringLiteral("U")).setCurrency(*Currency::parse(QLatin1String(uvazek)));
+                   if (nastup) q.ParamByName(QStringLiteral("N")).setDate(QDate::fromString(QLatin1String(nastup), Qt::ISODate));
+                   else q.ParamByName(QStringLiteral("N")).setNull();
+                   if (odchod) q.ParamByName(QStringLiteral("O")).setDate(QDate::fromString(QLatin1String(odchod), Qt::ISODate));
+                   else q.ParamByName(QStringLiteral("O")).setNull();
+               });
+    }
+
+    std::unique_ptr<VypocetMzdy> zaloz(db::Transaction& tr, int cislo, int obdobi, const TKalendarMzdy& kal)
+    {
+        auto v = std::make_unique<VypocetMzdy>(tr, parametry, dotazy);
+        TInfoMzdy info;
+        EXPECT_TRUE(VypocetMzdySluzba::ZalozMzdu(tr, *v, cislo, obdobi, kal, parametry, dotazy, info));
+        return v;
+    }
+
+    TVysledekUkonu zapis(const ZaznamMzdy& z, bool novy)
+    {
+        db::Transaction tr(data());
+        TTransakceKnihy t{tr};
+        VypocetMzdySluzba::Zapis(t, z, novy, 7);
+        tr.commit();
+        return {};
+    }
+};
+
+}   // namespace
+
+// A monthly employee employed the whole month gets the month's days less the
+// weekends, their hours and the whole wage; the calculation then gives the
+// published figures of January 2026 (net 24 590).
+TEST_F(ZalozeniMzdy, AWholeMonthOfAMonthlyEmployeeGivesTheWageAndTheLawsFigures)
+{
+    mesicni(1);
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    auto v = zaloz(tr, 1, 202601, leden2026());
+    const ZaznamMzdy& z = v->zaznam;
+    EXPECT_EQ(z.OdpracDny, Kc(22));
+    EXPECT_EQ(z.Odprac_Hod, Kc(176));
+    EXPECT_EQ(z.OdpracKc, Kc(30000));
+    EXPECT_EQ(z.VolneDny, Kc(9));
+    EXPECT_EQ(z.ZSD1, Kc(2570));
+    EXPECT_EQ(z.HrMzda, Kc(30000));
+    EXPECT_EQ(z.PojSoc, Kc(2130));
+    EXPECT_EQ(z.PojZdrPrac, Kc(1350));
+    EXPECT_EQ(z.ZalohaDan, Kc(1930));
+    EXPECT_EQ(z.CiMzda, Kc(24590));
+    EXPECT_EQ(z.DoplSpor, QStringLiteral("N"));
+    EXPECT_EQ(z.Sr1, QStringLiteral("N"));
+    EXPECT_EQ(v->kontext.MesFondDni, Kc(31));
+    EXPECT_TRUE(z.Rozdil.isZero());
+    EXPECT_TRUE(dotazy.texty.isEmpty()) << dotazy.texty.join(QLatin1Char('|')).toStdString();
+}
+
+// The days of the month in employment: a start on the 10th of a 30-day month
+// leaves 21, a leaving on the 20th of it 20, both 11.
+TEST_F(ZalozeniMzdy, AStartOrALeavingInsideTheMonthShortensItsDays)
+{
+    const struct { int cislo; const char* nastup; const char* odchod; int dni; const char* textN; const char* textU; } pripady[] = {
+        {1, "2026-04-10", nullptr, 21, "N:10.04.2026", ""},
+        {2, "2025-03-01", "2026-04-20", 20, "", "U:20.04.2026"},
+        {3, "2026-04-10", "2026-04-20", 11, "N:10.04.2026", "U:20.04.2026"},
+        {4, "2026-03-10", nullptr, 30, "", ""},
+    };
+    for (const auto& p : pripady) mesicni(p.cislo, "8", p.nastup, p.odchod);
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.cislo);
+        VypocetMzdy v(tr, parametry, dotazy);
+        TInfoMzdy info;
+        ASSERT_TRUE(VypocetMzdySluzba::NactiPracovnika(tr, p.cislo, 202604, duben2026(), v, info));
+        EXPECT_EQ(v.kontext.MesFondDni, Kc(p.dni));
+        EXPECT_EQ(info.nastup, QLatin1String(p.textN));
+        EXPECT_EQ(info.ukonceni, QLatin1String(p.textU));
+    }
+}
+
+// No hours a day: the monthly wage cannot be shared out over the hours; the
+// clerk is told and the amount is left to him, nothing divides by zero.
+TEST_F(ZalozeniMzdy, AnEmployeeWithoutHoursADayIsToldAndGetsNoAmount)
+{
+    mesicni(1, "0");
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    auto v = zaloz(tr, 1, 202601, leden2026());
+    EXPECT_EQ(v->zaznam.OdpracDny, Kc(22));
+    EXPECT_TRUE(v->zaznam.OdpracKc.isZero());
+    ASSERT_FALSE(dotazy.texty.isEmpty());
+    EXPECT_TRUE(dotazy.texty.front().startsWith(QString::fromUtf8("Pracovník nemá zadaný úvazek"))) << dotazy.texty.front().toStdString();
+}
+
+// The attendance of the month gives the hours, days and amounts; attendance
+// without hours a day gives no days and tells so.
+TEST_F(ZalozeniMzdy, TheAttendanceOfTheMonthFillsTheHoursAndAZeroHoursADayIsGuarded)
+{
+    proved(QStringLiteral("insert into M020 (CPRACOV, PRIJMENI, DRPRACPOM, UVAZEK, HODSAZBA, PRUMPP, PRIPLATKY)"
+                          " values (1, 'Hodinová', '101', 8, 200, 210, 100)"));
+    proved(QStringLiteral("update M001 set VYPDOCHAZKY = 2"));
+    parametry.VypDochazky = 2;
+    parametry.Pripl1Proc = 25;
+    // attendance without hours a day: no days, and the clerk is told
+    const struct { const char* uvazek; int dny, hod, kc; bool zprava; } pripady[] = {{"8", 20, 160, 32000, false},
+                                                                                    {"0", 0, 0, 0, true}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.uvazek);
+        proved(QStringLiteral("delete from M121"));
+        proved(QStringLiteral("insert into M121 (OBDOBI, CPRACOV, UVAZEK, ODPRAC, SALDO, PRESCAS, PRESC25, DOVR)"
+                              " values (202601, 1, :U, 162, 2, 3, 4, 0)"),
+               [&](db::Query& q) { q.ParamByName(QStringLiteral("U")).setCurrency(*Currency::parse(QLatin1String(p.uvazek))); });
+        dotazy.texty.clear();
+        db::Transaction tr(data(), db::Transaction::ReadOnly);
+        auto v = zaloz(tr, 1, 202601, leden2026());
+        const ZaznamMzdy& z = v->zaznam;
+        EXPECT_EQ(z.Odprac_Hod, Kc(p.hod));
+        EXPECT_EQ(z.OdpracDny, Kc(p.dny));
+        EXPECT_EQ(z.OdpracKc, Kc(p.kc));
+        EXPECT_EQ(z.Presc_Hod, Kc(3));
+        EXPECT_EQ(z.PrescKc, Kc(600));
+        EXPECT_EQ(z.Pripl1Hod, Kc(4));
+        EXPECT_EQ(z.Pripl1Kc, Kc(100));
+        EXPECT_EQ(!dotazy.texty.isEmpty(), p.zprava) << dotazy.texty.join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// The checks before a new wage and a correction, and the tax table.
+TEST_F(ZalozeniMzdy, TheChecksRefuseASecondWageACorrectionOfNoneAndAnEmptyTaxTable)
+{
+    mesicni(1);
+    {
+        db::Transaction tr(data(), db::Transaction::ReadOnly);
+        EXPECT_TRUE(VypocetMzdySluzba::KontrolaDane(tr, 202601, parametry).isEmpty());
+        EXPECT_TRUE(VypocetMzdySluzba::KontrolaNove(tr, 1, 202601).isEmpty());
+        TM001Rec bezPrumeru = parametry;
+        bezPrumeru.PrumB = 0;
+        EXPECT_EQ(VypocetMzdySluzba::VarovaniPrumeru(bezPrumeru),
+                  QString::fromUtf8("Za minulé čtvrtletí dosud nebyly\rvypočteny pracovně-právní průměry !"));
+        EXPECT_EQ(VypocetMzdySluzba::KontrolaOpravy(tr, 1, 202601),
+                  QString::fromUtf8("Pracovník ještě nemá vypočtenou mzdu !\rProveďte nový výpočet mzdy (F2) místo opravy !"));
+    }
+    ZaznamMzdy z;
+    {
+        db::Transaction tr(data(), db::Transaction::ReadOnly);
+        z = zaloz(tr, 1, 202601, leden2026())->zaznam;
+    }
+    zapis(z, true);
+    {
+        db::Transaction tr(data(), db::Transaction::ReadOnly);
+        EXPECT_EQ(VypocetMzdySluzba::KontrolaNove(tr, 1, 202601), QString::fromUtf8("Pracovník již má vypočtenou mzdu !\rProveďte opravu mzdy !"));
+        EXPECT_TRUE(VypocetMzdySluzba::KontrolaOpravy(tr, 1, 202601).isEmpty());
+    }
+    // a year up to 2020 takes its brackets from the table the clerk fills:
+    // without them no wage is started; from 2021 the law's rates stand in the
+    // dated values and the table is not asked for
+    proved(QStringLiteral("delete from MS01"));
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    EXPECT_EQ(VypocetMzdySluzba::KontrolaDane(tr, 202001, parametry),
+              QString::fromUtf8(" Není naplněna tabulka daně z příjmu - nelze pokračovat"));
+    EXPECT_TRUE(VypocetMzdySluzba::KontrolaDane(tr, 202601, parametry).isEmpty());
+}
+
+// The write replaces the month's row and adds the history row; a correction
+// says so; the cancel removes the row and says so too. The holiday days
+// taken never exceed what was left from the year before.
+TEST_F(ZalozeniMzdy, TheWriteTheCorrectionAndTheCancelWithTheirHistoryRows)
+{
+    mesicni(1);
+    proved(QStringLiteral("update M020 set DOVZUSTMR = 1"));
+    ZaznamMzdy z;
+    {
+        db::Transaction tr(data(), db::Transaction::ReadOnly);
+        z = zaloz(tr, 1, 202601, leden2026())->zaznam;
+    }
+    z.DovolDny = Kc(2);
+    zapis(z, true);
+    zapis(z, false);
+    EXPECT_EQ(testsupport::radky(data(), QStringLiteral("select CPRACOV, OBDOBI, cast(ODPRACKC as integer), cast(CIMZDA as integer) from M030")),
+              QStringList{QStringLiteral("1|202601|30000|24590")});
+    EXPECT_EQ(cislo(QStringLiteral("select cast(DOVCERP as integer) from M020")), 1);
+    {
+        db::Transaction tr(data());
+        TTransakceKnihy t{tr};
+        VypocetMzdySluzba::Zrus(t, 1, 202601, 7);
+        tr.commit();
+    }
+    EXPECT_EQ(cislo(QStringLiteral("select count(*) from M030")), 0);
+    EXPECT_EQ(cislo(QStringLiteral("select cast(DOVCERP as integer) from M020")), 0);
+    QStringList historie = testsupport::radky(data(), QStringLiteral("select CPRACOV, OBDOBI, TEXT, CU from M071"));
+    historie.sort();
+    EXPECT_EQ(historie, (QStringList{QString::fromUtf8("1|202601|Oprava výpočtu mzdy pracovníka Nováková Jana za období 1/2026|7"),
+                                     QString::fromUtf8("1|202601|Zrušena mzda pracovníka Nováková Jana za období 1/2026|7"),
+                                     QString::fromUtf8("1|202601|Zápis výpočtu mzdy pracovníka Nováková Jana za období 1/2026|7")}));
+}
