@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -106,6 +107,23 @@ bool anoNe(const QString& n)
            || (n.startsWith(QLatin1String("SR")) && n.size() <= 4 && n.mid(2).toInt() > 0);
 }
 
+// The list's rows: light pink with a wage of the viewed month, light cyan without.
+class BarvyMezd final : public QStyledItemDelegate {
+public:
+    BarvyMezd(const TFormM12* f, QObject* rodic) : QStyledItemDelegate(rodic), f_(f) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
+    {
+        QStyledItemDelegate::initStyleOption(o, i);
+        if (o->state & QStyle::State_Selected) return;
+        o->backgroundBrush = f_->MaMzdu(i.row()) ? QBrush(QColor(255, 221, 221)) : QBrush(QColor(206, 255, 255));
+    }
+
+private:
+    const TFormM12* f_;
+};
+
 }   // namespace
 
 TFormM12::TFormM12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, parent)
@@ -119,6 +137,7 @@ TFormM12::TFormM12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     postavPanel();
     // The payroll prints come with the print hub: until then F6 has nothing to print.
     btnF6->setEnabled(false);
+    DBGrid1->setItemDelegate(new BarvyMezd(this, DBGrid1));
     RadioGroupArchivClick();
     if (FormM01) connect(FormM01, &TFormM01::ParametryZmeneny, this, [this] { NastavObdobi(); });
     povolEditaci(false);
@@ -288,6 +307,13 @@ void TFormM12::postavPanel()
 int TFormM12::obdobiMzdy() const
 {
     return TM001.ObdobiMzdy > 0 ? TM001.ObdobiMzdy : TM001.Rok * 100 + TM001.Mes;
+}
+
+bool TFormM12::MaMzdu(int radek) const
+{
+    if (!pFIBDataSet1) return false;
+    const int f = pFIBDataSet1->fieldIndex(QStringLiteral("MZDA"));
+    return f >= 0 && radek >= 0 && pFIBDataSet1->value(radek, f).toString() == QLatin1String("A");
 }
 
 int TFormM12::radekCPracov() const
@@ -531,7 +557,23 @@ void TFormM12::PoleOpusteno(const QString& sloupec)
         }
         *p.i = n;
     } else if (p.t) {
-        *p.t = t;
+        *p.t = anoNe(sloupec) ? t.toUpper() : t;
+        if (sloupec.startsWith(QLatin1String("DRUHSRAZ"))) {
+            // the kind's name from the deduction list; a kind not on it is refused
+            const int n = sloupec.mid(8).toInt();
+            QString nazev;
+            try {
+                if (!t.isEmpty() && !VypocetMzdySluzba::DruhSrazky(*trVypoctu_, t, nazev)) {
+                    ui::ShowMessage(Tm12("Neznámý druh srážky !"));
+                    z = puvodni;
+                    ukazZaznam();
+                    return;
+                }
+            } catch (const std::exception& e) {
+                ui::ErrorBox(QString::fromUtf8(e.what()));
+            }
+            if (n >= 1 && n <= 10) z.SrNazev[n - 1] = nazev;
+        }
     }
     // a pass that refuses the input has said why; the record stays as it was
     if (!vypocet_->PrepocetMzdy(sloupec)) z = puvodni;

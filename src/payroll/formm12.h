@@ -64,6 +64,8 @@ public:
     void PoleOpusteno(const QString& sloupec);
 
     int obdobiZobrazene() const { return obdobiZobrazene_; }
+    // Whether the list's row has a wage of the viewed month.
+    bool MaMzdu(int radek) const;
 
 private:
     QMap<QString, QLineEdit*> pole_;

@@ -531,6 +531,15 @@ bool NactiMzdu(db::Transaction& tr, VypocetMzdy& v, int cPracov, int obdobi, boo
     return nalezena;
 }
 
+bool DruhSrazky(db::Transaction& tr, const QString& typ, QString& nazev)
+{
+    db::Query q(tr, QStringLiteral("select Nazev from MC07 where Typ = :Typ"));
+    q.ParamByName(QStringLiteral("Typ")).setString(typ.trimmed());
+    q.ExecQuery();
+    nazev = q.Eof() ? QString() : text(q, "NAZEV");
+    return !q.Eof();
+}
+
 std::vector<TAbsenceMzdy> AbsenceObdobi(db::Transaction& tr, int cPracov, int obdobi)
 {
     std::vector<TAbsenceMzdy> out;

@@ -114,6 +114,10 @@ void NaplnPodleDochazky(db::Transaction& tr, VypocetMzdy& v, const TM001Rec& par
 // month's archive. Whether a wage was found. Throws db::DbError.
 bool NactiMzdu(db::Transaction& tr, VypocetMzdy& v, int cPracov, int obdobi, bool archiv, const TM001Rec& par);
 
+// The deduction kind's name from the deduction list; false when it is not on it.
+// Throws db::DbError.
+bool DruhSrazky(db::Transaction& tr, const QString& typ, QString& nazev);
+
 // The employee's absences of the period, by their first day. Throws db::DbError.
 std::vector<TAbsenceMzdy> AbsenceObdobi(db::Transaction& tr, int cPracov, int obdobi);
 

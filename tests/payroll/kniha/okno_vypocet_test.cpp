@@ -122,3 +122,53 @@ TEST(OknoVypoctuMezd, TheArchiveViewThePeriodChangeTheAveragesQuestionAndTheStan
     EXPECT_EQ(radky12o(QStringLiteral("select OBDOBI, CPRACOV, cast(STZAL as integer) from M052")),
               QStringList{QStringLiteral("202601|1|3000")});
 }
+
+// The yes/no fields take "A" or "N" only; a deduction kind is checked in the
+// deduction list and brings its name.
+TEST(OknoVypoctuMezd, TheYesNoFieldsAndTheDeductionKinds)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    zamestnanci12o();
+    testsupport::proved(firma12o(), QStringLiteral("update or insert into MC07 (TYP, NAZEV) values ('03', :P1) matching (TYP)"),
+                        {T12o("Spoření")});
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T12o("Výpočet mezd")}));
+    TFormM12* f = program.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    f->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    program.odpovedi().clear();
+    testsupport::zalozka(f->PageControlMzda, T12o("Čistá mzda"));
+
+    QLineEdit* sr1 = f->Pole(QStringLiteral("SR1"));
+    ASSERT_TRUE(sr1);
+    EXPECT_EQ(sr1->text(), QStringLiteral("N"));
+    const struct { Qt::Key klavesa; const char* text; } pripady[] = {{Qt::Key_A, "A"}, {Qt::Key_X, ""}};
+    for (const auto& p : pripady) {
+        UzivatelskyProgram::klikni(sr1);
+        QTest::keyClick(sr1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(sr1, Qt::Key_Backspace);
+        QTest::keyClick(sr1, p.klavesa);
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        UzivatelskyProgram::zpracujUdalosti();
+        EXPECT_EQ(f->Zaznam().Sr1, QLatin1String(p.text));
+    }
+
+    QLineEdit* druh = f->Pole(QStringLiteral("DRUHSRAZ1"));
+    ASSERT_TRUE(druh);
+    testsupport::prepis(druh, QStringLiteral("99"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{T12o("Neznámý druh srážky !")});
+    EXPECT_TRUE(f->Zaznam().DruhSraz1.isEmpty());
+    EXPECT_TRUE(druh->text().isEmpty());
+    program.odpovedi().clear();
+    testsupport::prepis(druh, QStringLiteral("03"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(f->Zaznam().DruhSraz1, QStringLiteral("03"));
+    EXPECT_EQ(f->Pole(QStringLiteral("SR1NAZEV"))->text(), T12o("Spoření"));
+}

@@ -162,6 +162,16 @@ TEST(VypocetMezd, AMonthlyWageIsStartedWrittenRefusedTwiceCorrectedAndCancelled)
     EXPECT_EQ(radky12(QStringLiteral("select CPRACOV, OBDOBI, TEXT from M071 where TEXT containing 'mzdy'")),
               QStringList{T12("1|202601|Zápis výpočtu mzdy pracovníka Nováková Jana za období 1/2026")});
     EXPECT_EQ(f->pFIBDataSet1->FieldText(QStringLiteral("MZDA")), QStringLiteral("A"));
+    EXPECT_TRUE(f->MaMzdu(0));
+    program.odpovedi().clear();
+
+    // the detail page while browsing shows the stored wage
+    zalozka12(f->PageControl1, QStringLiteral("Detail"));
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(f->Pole(QStringLiteral("CIMZDA"))->text(), TextCastkyMezd(Kc12(24590), 2));
+    EXPECT_EQ(f->Pole(QStringLiteral("PRIJMENI"))->text(), T12("Nováková"));
+    EXPECT_TRUE(f->Pole(QStringLiteral("ODPRACKC"))->isReadOnly());
+    zalozka12(f->PageControl1, f->PageControl1->tabText(0));
 
     // a second new wage of the month is refused
     f->DBGrid1->setFocus();

@@ -233,3 +233,73 @@ TEST_F(ZalozeniMzdy, TheWriteTheCorrectionAndTheCancelWithTheirHistoryRows)
                                      QString::fromUtf8("1|202601|Zrušena mzda pracovníka Nováková Jana za období 1/2026|7"),
                                      QString::fromUtf8("1|202601|Zápis výpočtu mzdy pracovníka Nováková Jana za období 1/2026|7")}));
 }
+
+// A sickness of the month takes its working days off the days worked and its
+// weekend off the free days; the hours follow the days.
+TEST_F(ZalozeniMzdy, TheMonthsSicknessTakesItsDaysOffTheDaysWorked)
+{
+    mesicni(1);
+    const struct { const char* od; const char* doDne; int kal, vol, nemoc; int odpracDny, volneDny; } pripady[] = {
+        {"2026-01-12", "2026-01-16", 5, 0, 5, 17, 9},
+        {"2026-01-12", "2026-01-18", 7, 2, 5, 17, 7},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.doDne);
+        proved(QStringLiteral("delete from M061"));
+        proved(QStringLiteral("insert into M061 (CPRACOV, OBDOBI, DRUH, NEMOCOD, NEMOCDO, SAZBA, DNUKAL, DNUVOL, DNUNEMOC, HOD)"
+                              " values (1, 202601, 'E', :OD, :DO, 60, :KAL, :VOL, :NEMOC, :HOD)"),
+               [&](db::Query& q) {
+                   q.ParamByName(QStringLiteral("OD")).setDate(QDate::fromString(QLatin1String(p.od), Qt::ISODate));
+                   q.ParamByName(QStringLiteral("DO")).setDate(QDate::fromString(QLatin1String(p.doDne), Qt::ISODate));
+                   q.ParamByName(QStringLiteral("KAL")).setInteger(p.kal);
+                   q.ParamByName(QStringLiteral("VOL")).setInteger(p.vol);
+                   q.ParamByName(QStringLiteral("NEMOC")).setInteger(p.nemoc);
+                   q.ParamByName(QStringLiteral("HOD")).setInteger(8 * p.nemoc);
+               });
+        db::Transaction tr(data(), db::Transaction::ReadOnly);
+        auto v = zaloz(tr, 1, 202601, leden2026());
+        const ZaznamMzdy& z = v->zaznam;
+        EXPECT_EQ(z.NahrDny1, Kc(p.nemoc));
+        EXPECT_EQ(z.OdpracDny, Kc(p.odpracDny));
+        EXPECT_EQ(z.Odprac_Hod, Kc(8 * p.odpracDny));
+        EXPECT_EQ(z.VolneDny, Kc(p.volneDny));
+        const auto absence = VypocetMzdySluzba::AbsenceObdobi(tr, 1, 202601);
+        ASSERT_EQ(absence.size(), 1u);
+        EXPECT_EQ(absence.front().dnuKal, Kc(p.kal));
+    }
+}
+
+// The standing deductions fill the record's slots in their order, with the
+// kind's name and the bank flag; an eleventh has no slot and the clerk is told.
+TEST_F(ZalozeniMzdy, TheStandingDeductionsFillTheSlotsAndAnEleventhIsToldOf)
+{
+    mesicni(1);
+    proved(QStringLiteral("update or insert into MC07 (TYP, NAZEV) values ('03', 'Spoření') matching (TYP)"));
+    proved(QStringLiteral("insert into M025 (CPRACOV, POR, DRUHSRAZ, BACISLO, BASMER, VARSYM, MESSPLAT)"
+                          " values (1, 1, '03', '123456789', '0100', '77', 1500)"));
+    proved(QStringLiteral("insert into M025 (CPRACOV, POR, DRUHSRAZ, MESSPLAT) values (1, 2, '03', 500)"));
+    {
+        db::Transaction tr(data(), db::Transaction::ReadOnly);
+        auto v = zaloz(tr, 1, 202601, leden2026());
+        const ZaznamMzdy& z = v->zaznam;
+        EXPECT_EQ(z.DruhSraz1, QStringLiteral("03"));
+        EXPECT_EQ(z.SrNazev[0], QString::fromUtf8("Spoření"));
+        EXPECT_EQ(z.Srazka1, Kc(1500));
+        EXPECT_EQ(z.Sr1, QStringLiteral("A"));
+        EXPECT_EQ(z.Sr1BaCislo, QStringLiteral("123456789"));
+        EXPECT_EQ(z.Sr1BaSmer, QStringLiteral("0100"));
+        EXPECT_EQ(z.Srazka2, Kc(500));
+        EXPECT_EQ(z.Sr2, QStringLiteral("N"));
+        EXPECT_TRUE(z.DruhSraz3.isEmpty());
+        EXPECT_EQ(z.CiMzda, Kc(24590));
+        EXPECT_EQ(z.Doplatek, Kc(24590 - 2000));
+        EXPECT_TRUE(dotazy.texty.isEmpty()) << dotazy.texty.join(QLatin1Char('|')).toStdString();
+    }
+    for (int por = 3; por <= 11; ++por)
+        proved(QStringLiteral("insert into M025 (CPRACOV, POR, DRUHSRAZ, MESSPLAT) values (1, :P, '03', 10)"),
+               [&](db::Query& q) { q.ParamByName(QStringLiteral("P")).setInteger(por); });
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    auto v = zaloz(tr, 1, 202601, leden2026());
+    EXPECT_EQ(v->zaznam.Srazka10, Kc(10));
+    EXPECT_EQ(dotazy.texty, QStringList{QString::fromUtf8("Pracovník má více než 10 stálých srážek - další srážky nejsou převzaty !")});
+}
