@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -161,6 +162,8 @@ void TFormM12::postavStranku()
         e->setObjectName(n);
         e->setReadOnly(jenCteni);
         e->setProperty("jenCteni", jenCteni);
+        e->setProperty("sloupec", n);
+        e->installEventFilter(this);
         if (auto* fl = qobject_cast<QFormLayout*>(l)) fl->addRow(nazev, e);
         else if (l) l->addWidget(e);
         if (!pole_.contains(n)) pole_.insert(n, e);
@@ -578,6 +581,29 @@ void TFormM12::PoleOpusteno(const QString& sloupec)
     // a pass that refuses the input has said why; the record stays as it was
     if (!vypocet_->PrepocetMzdy(sloupec)) z = puvodni;
     ukazZaznam();
+}
+
+bool TFormM12::eventFilter(QObject* o, QEvent* e)
+{
+    // Enter in a field of the wage goes to the next one; after a deduction
+    // not paid to an account its bank fields are skipped
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        auto* edit = qobject_cast<QLineEdit*>(o);
+        if (edit && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier
+            && pole_.value(edit->property("sloupec").toString()) == edit) {
+            const QString s = edit->property("sloupec").toString();
+            QLineEdit* dalsi = nullptr;
+            if (anoNe(s) && s.startsWith(QLatin1String("SR")) && edit->text() == QLatin1String("N")) {
+                const int n = s.mid(2).toInt();
+                dalsi = Pole(n < 10 ? QStringLiteral("DRUHSRAZ%1").arg(n + 1) : QStringLiteral("ODBORY"));
+            }
+            if (dalsi) dalsi->setFocus();
+            else focusNextPrevChild(true);
+            return true;
+        }
+    }
+    return TFormH90::eventFilter(o, e);
 }
 
 void TFormM12::KontrolaPredZap()

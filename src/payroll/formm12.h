@@ -67,6 +67,9 @@ public:
     // Whether the list's row has a wage of the viewed month.
     bool MaMzdu(int radek) const;
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     QMap<QString, QLineEdit*> pole_;
     QMap<QString, int> desetin_;

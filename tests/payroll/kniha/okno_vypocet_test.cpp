@@ -156,6 +156,23 @@ TEST(OknoVypoctuMezd, TheYesNoFieldsAndTheDeductionKinds)
         EXPECT_EQ(f->Zaznam().Sr1, QLatin1String(p.text));
     }
 
+    // Enter goes to the next field; after a deduction not paid to an account
+    // to the next deduction's kind
+    testsupport::prepis(sr1, QStringLiteral("N"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(UzivatelskyProgram::fokus(), f->Pole(QStringLiteral("DRUHSRAZ2")));
+    testsupport::prepis(f->Pole(QStringLiteral("SR10")), QStringLiteral("N"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(UzivatelskyProgram::fokus(), f->Pole(QStringLiteral("ODBORY")));
+    testsupport::zalozka(f->PageControlMzda, T12o("Hrubá mzda"));
+    UzivatelskyProgram::klikni(f->Pole(QStringLiteral("ODPRACDNY")));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(UzivatelskyProgram::fokus(), f->Pole(QStringLiteral("ODPRAC_HOD")));
+    testsupport::zalozka(f->PageControlMzda, T12o("Čistá mzda"));
+
     QLineEdit* druh = f->Pole(QStringLiteral("DRUHSRAZ1"));
     ASSERT_TRUE(druh);
     testsupport::prepis(druh, QStringLiteral("99"));

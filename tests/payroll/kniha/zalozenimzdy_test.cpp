@@ -303,3 +303,28 @@ TEST_F(ZalozeniMzdy, TheStandingDeductionsFillTheSlotsAndAnEleventhIsToldOf)
     EXPECT_EQ(v->zaznam.Srazka10, Kc(10));
     EXPECT_EQ(dotazy.texty, QStringList{QString::fromUtf8("Pracovník má více než 10 stálých srážek - další srážky nejsou převzaty !")});
 }
+
+// An hourly paid employee gets the working days and the month's holidays paid
+// at his average earnings; an agreement to perform work gets no days, hours
+// or amount from the calendar.
+TEST_F(ZalozeniMzdy, AnHourlyEmployeeGetsTheWorkingDaysAndHolidaysAnAgreementNothing)
+{
+    proved(QStringLiteral("insert into M020 (CPRACOV, PRIJMENI, DRPRACPOM, UVAZEK, HODSAZBA, PRUMPP) values (1, 'Hodinová', '101', 8, 200, 210)"));
+    proved(QStringLiteral("insert into M020 (CPRACOV, PRIJMENI, DRPRACPOM, UVAZEK, HODSAZBA, PRUMPP) values (2, 'Dohoda', '708', 8, 200, 210)"));
+    const struct { int cislo; int dny, hod, kc, svatky, svatkyKc, volne; } pripady[] = {
+        {1, 21, 168, 33600, 1, 1680, 9},
+        {2, 0, 0, 0, 0, 0, 0},
+    };
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.cislo);
+        auto v = zaloz(tr, p.cislo, 202601, leden2026());
+        const ZaznamMzdy& z = v->zaznam;
+        EXPECT_EQ(z.OdpracDny, Kc(p.dny));
+        EXPECT_EQ(z.Odprac_Hod, Kc(p.hod));
+        EXPECT_EQ(z.OdpracKc, Kc(p.kc));
+        EXPECT_EQ(z.SvatkyDny, Kc(p.svatky));
+        EXPECT_EQ(z.SvatkyKc, Kc(p.svatkyKc));
+        EXPECT_EQ(z.VolneDny, Kc(p.volne));
+    }
+}
