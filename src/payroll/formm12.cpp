@@ -710,7 +710,7 @@ void TFormM12::RadioGroupArchivClick()
     }
     obdobiZobrazene_ = obd;
     TM001.ObdobiArchivu = obd;
-    const TSeznamMezd s = VypocetMzdySluzba::Seznam(obd, archiv, obdobiMzdy(), TM001.ZpusVyr, TM002.Trideni);
+    const TSeznamMezd s = VypocetMzdySluzba::Seznam(obd, archiv, TM001.ZpusVyr, TM002.Trideni);
     Q1dotaz = s.dotaz;
     Q1where = s.podminka;
     f5editW2 = s.stala;

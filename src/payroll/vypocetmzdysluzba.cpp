@@ -158,9 +158,8 @@ int MesicPred(int obdobi)
     return mes <= 1 ? (rok - 1) * 100 + 12 : rok * 100 + mes - 1;
 }
 
-TSeznamMezd Seznam(int obdobi, bool archiv, int obdobiMzdy, int zpusVyr, int trideni)
+TSeznamMezd Seznam(int obdobi, bool archiv, int zpusVyr, int trideni)
 {
-    (void)obdobiMzdy;
     TSeznamMezd s;
     const QString tabulka = archiv ? QStringLiteral("MA20") : QStringLiteral("M020");
     // the period is a number of our own, never a typed text

@@ -73,7 +73,7 @@ int MesicPred(int obdobi);
 // The list of the viewed period `obdobi`; `archiv` lists the monthly archive of
 // the employees. `zpusVyr`: the months employees who left stay listed;
 // `trideni` 1 orders by the names.
-TSeznamMezd Seznam(int obdobi, bool archiv, int obdobiMzdy, int zpusVyr, int trideni);
+TSeznamMezd Seznam(int obdobi, bool archiv, int zpusVyr, int trideni);
 // An archive period that is not before the payroll period: the message, else empty.
 QString KontrolaArchivu(int obdobiA, int obdobiMzdy);
 

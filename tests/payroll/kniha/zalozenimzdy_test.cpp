@@ -328,3 +328,23 @@ TEST_F(ZalozeniMzdy, AnHourlyEmployeeGetsTheWorkingDaysAndHolidaysAnAgreementNot
         EXPECT_EQ(z.VolneDny, Kc(p.volne));
     }
 }
+
+// Wages taken from the wage entry: the month's items give the worked time and
+// its amount, the weekend days stay the calendar's.
+TEST_F(ZalozeniMzdy, WithWagesFromTheWageEntryTheItemsGiveTheWage)
+{
+    mesicni(1);
+    proved(QStringLiteral("delete from MC04"));
+    proved(QStringLiteral("insert into MC04 (DRUHMZD, NAZDRMZ, NAP) values ('100', 'Mzda', '1')"));
+    proved(QStringLiteral("insert into M140 (DOKLAD, OBDOBI, CPRACOV, DRUHMZD, DNYVP, HODVP, KCMZDY, MNOZPR, SAZBAMZD)"
+                          " values (1, 202601, 1, '100', 20, 160, 27500, 0, 0)"));
+    parametry.VypVyk = QStringLiteral("A");
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    auto v = zaloz(tr, 1, 202601, leden2026());
+    const ZaznamMzdy& z = v->zaznam;
+    EXPECT_EQ(z.OdpracDny, Kc(20));
+    EXPECT_EQ(z.Odprac_Hod, Kc(160));
+    EXPECT_EQ(z.OdpracKc, Kc(27500));
+    EXPECT_EQ(z.VolneDny, Kc(9));
+    EXPECT_EQ(z.HrMzda, Kc(27500));
+}
