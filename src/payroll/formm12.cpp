@@ -91,6 +91,42 @@ const std::vector<Skupina12>& cistaMzda()
     return s;
 }
 
+// The captions of the fields; a field not named here shows its column.
+QString popisek(const QString& n)
+{
+    static const QMap<QString, const char*> m = {
+        {"ODPRACDNY", "Dny"}, {"ODPRAC_HOD", "Hodiny"}, {"ODPRACKC", "Kč"}, {"PRESCDNY", "Přesčas dny"},
+        {"PRESC_HOD", "Přesčas hodiny"}, {"PRESCKC", "Přesčas Kč"}, {"VOLNEDNY", "Volné dny"},
+        {"NEPLACVOLNO", "Neplacené volno"}, {"ACKO", "Absence neomluvená"}, {"DOVOLDNY", "Dovolená dny"},
+        {"DOVOLDNYP", "Dovolená proplacená dny"}, {"DOVOLHOD", "Dovolená hodiny"}, {"DOVOLHODP", "Dovolená proplacená hod."},
+        {"DOVOLKC", "Dovolená Kč"}, {"SVATKYDNY", "Svátky dny"}, {"SVATKYKC", "Svátky Kč"}, {"PREKDNY", "Překážky dny"},
+        {"PREKHOD", "Překážky hodiny"}, {"PREKKC", "Překážky Kč"}, {"NAHRDNY", "Náhrady dny"}, {"NAHRKC", "Náhrady Kč"},
+        {"NAHRPROC", "Náhrada %"}, {"NEDANPRIJMY", "Nezdaněné příjmy"}, {"NAHRNEMKC", "Náhrada nemoc Kč"},
+        {"NEMPOJSOCDNY", "Nemocenská dny"}, {"HRMZDA", "Hrubá mzda"}, {"CIMZDA", "Čistá mzda"},
+        {"DOPLATEK", "Doplatek"}, {"OSOBNI", "Osobní ohodnocení"}, {"ODMENYKC", "Odměny Kč"}, {"ODMENYPR", "Odměny %"},
+        {"ODMENYMIM", "Mimořádné odměny"}, {"ODSTUPKC", "Odstupné"}, {"OSTP1", "Jiné příjmy"}, {"OSTP2", "Auto"},
+        {"PRIPLSAZ", "Sazba příplatků"}, {"PRIPLCKC", "Příplatky celkem"}, {"UZKC", "Uživatelské složky celkem"},
+        {"PRIPLVEDENI", "Příplatek za vedení"}, {"PRIPLOSOBNI", "Osobní příplatek"}, {"PRIPLZVLASTNI", "Zvláštní příplatek"},
+        {"DNYCELKEM", "Dnů celkem"}, {"HODCELKEM", "Hodin celkem"}, {"KCCELKEM", "Kč celkem"}, {"FOND", "Fond dnů"},
+        {"ROZDIL", "Rozdíl"}, {"PRACDNU", "Pracovní dny"}, {"VOLNYCH", "Volné dny"}, {"SVATKU", "Svátky"},
+        {"DNU", "Dnů v měsíci"}, {"DOPLSPOR", "Na účet"}, {"DOPLBACISLO", "Účet"}, {"DOPLBASMER", "Banka"},
+        {"DOPLVARSYM", "Var. symbol"}, {"DOPLKS", "Konst. symbol"}, {"DOPLSPECS", "Spec. symbol"},
+        {"KORSP", "Korekce SP"}, {"ZPS", "Vyměřovací základ SP"}, {"POJSOC", "SP zaměstnanec"},
+        {"POJSOCFIRMA", "SP firma"}, {"KORZP", "Korekce ZP"}, {"ZPZ", "Vyměřovací základ ZP"},
+        {"POJZDRPRAC", "ZP zaměstnanec"}, {"POJZDRFIRMA", "ZP firma"}, {"ZAKLADDANE", "Základ daně"},
+        {"UPRZAKLDANE", "Upravený základ"}, {"DANPSV", "Daň před slevami"}, {"ZSD1", "Sleva poplatník"},
+        {"ZSD2", "Sleva student"}, {"ZSD3", "Sleva invalidita"}, {"ZAKLSLDAN", "Slevy celkem"},
+        {"SLEVADAN", "Sleva na děti"}, {"SLEVADANUPL", "Sleva na děti uplatněná"}, {"ZALOHADAN", "Záloha na daň"},
+        {"SOLDAN", "Solidární daň"}, {"SRAZDAN", "Srážková daň"}, {"BONUS", "Daňový bonus"},
+        {"DANCELKEM", "Daň celkem"}, {"KORDP", "Korekce daně"}, {"VYRDAN", "Vyrovnání daně"},
+        {"VYRDANBO", "Vyrovnání bonusu"}, {"VYRDANPREPL", "Přeplatek daně"}, {"ODBORY", "Odbory"},
+        {"SRDUCHSPOR", "Důchodové spoření"}, {"PRISPZAM", "Příspěvek penzijní"}, {"ZIVZAM", "Životní pojištění"},
+        {"STRPAUSAL", "Stravné paušál"}, {"STRPAUSALDNY", "Stravné dny"}, {"ZALOHAMIM", "Mimořádná záloha"},
+        {"ZALOHA", "Stálá záloha"}};
+    const auto it = m.constFind(n);
+    return it == m.constEnd() ? n : QString::fromUtf8(it.value());
+}
+
 // Whole crowns: the premiums, the tax and the advances.
 bool naKoruny(const QString& n)
 {
@@ -164,7 +200,7 @@ void TFormM12::postavStranku()
         e->setProperty("jenCteni", jenCteni);
         e->setProperty("sloupec", n);
         e->installEventFilter(this);
-        if (auto* fl = qobject_cast<QFormLayout*>(l)) fl->addRow(nazev, e);
+        if (auto* fl = qobject_cast<QFormLayout*>(l)) fl->addRow(popisek(n), e);
         else if (l) l->addWidget(e);
         if (!pole_.contains(n)) pole_.insert(n, e);
         if (!jenCteni) {
@@ -452,7 +488,8 @@ void TFormM12::StartPorizeni()
         const TKalendarMzdy kal = kalendar();
         TInfoMzdy info;
         if (bF2) {
-            VypocetMzdySluzba::ZalozMzdu(*trVypoctu_, v, cPracov_, obdobiMzdy(), kal, TM001, dotazy_, info);
+            if (!VypocetMzdySluzba::ZalozMzdu(*trVypoctu_, v, cPracov_, obdobiMzdy(), kal, TM001, dotazy_, info))
+                ui::ShowMessage(Tm12("Pracovník nebyl nalezen !"));
         } else {
             VypocetMzdySluzba::NactiPracovnika(*trVypoctu_, cPracov_, obdobiMzdy(), kal, v, info);
             VypocetMzdySluzba::NactiMzdu(*trVypoctu_, v, cPracov_, obdobiMzdy(), false, TM001);
@@ -610,6 +647,8 @@ void TFormM12::KontrolaPredZap()
 {
     TFormH90::KontrolaPredZap();
     if (!vypocet_ || vypocet_->zaznam.CPracov <= 0) {
+        // the start was refused (no tax table, no employee): nothing to write
+        ui::ShowMessage(Tm12("Mzda pracovníka není vypočtena - nelze zapsat !"));
         chybaZap = true;
         return;
     }
