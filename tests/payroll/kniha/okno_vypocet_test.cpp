@@ -189,3 +189,45 @@ TEST(OknoVypoctuMezd, TheYesNoFieldsAndTheDeductionKinds)
     EXPECT_EQ(f->Zaznam().DruhSraz1, QStringLiteral("03"));
     EXPECT_EQ(f->Pole(QStringLiteral("SR1NAZEV"))->text(), T12o("Spoření"));
 }
+
+// Before the write: days that miss the month's fund and a wage below the
+// minimum health base are asked about; "No" keeps the entry open and unwritten.
+TEST(OknoVypoctuMezd, DaysMissingTheFundAndAWageBelowTheMinimumBaseAreAskedAbout)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    testsupport::proved(firma12o(), QStringLiteral("insert into M020 (CPRACOV, PRIJMENI, DRPRACPOM, UVAZEK, MESMZDA, DATNAST, VYMZZP)"
+                                                   " values (1, 'Nástupová', '101', 8, 30000, '2026-01-10', '05')"));
+    testsupport::proved(firma12o(), QStringLiteral("insert into M020 (CPRACOV, PRIJMENI, DRPRACPOM, UVAZEK, MESMZDA, VYMZZP)"
+                                                   " values (2, 'Malá', '101', 8, 10000, '00')"));
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T12o("Výpočet mezd")}));
+    TFormM12* f = program.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    const struct { int radek; const char* otazka; } pripady[] = {
+        {0, "Nesouhlasí počet dnů ("},
+        {1, "Pozor, minimální mzda pro ZP! Chybí "},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.radek);
+        QTableView* g = f->DBGrid1;
+        UzivatelskyProgram::klikni(g->viewport(), g->visualRect(g->model()->index(p.radek, 0)).center());
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        UzivatelskyProgram::zpracujUdalosti();
+        ASSERT_TRUE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+        program.odpovedi().clear();
+        for (ui::Answer a : {ui::No, ui::Yes}) {
+            program.odpovedi().answer(a);
+            program.odpovedi().answer(ui::Yes);
+            UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
+            UzivatelskyProgram::zpracujUdalosti();
+            const QStringList texty = program.odpovedi().texts();
+            ASSERT_FALSE(texty.isEmpty());
+            EXPECT_TRUE(texty.front().startsWith(T12o(p.otazka))) << texty.front().toStdString();
+            EXPECT_TRUE(texty.front().endsWith(T12o("\rPokračovat v zápisu vypočtené mzdy ?"))) << texty.front().toStdString();
+            EXPECT_EQ(f->bF2, a == ui::No);
+            EXPECT_EQ(radky12o(QStringLiteral("select count(*) from M030 where CPRACOV = %1").arg(p.radek + 1)),
+                      QStringList{a == ui::No ? QStringLiteral("0") : QStringLiteral("1")});
+            program.odpovedi().clear();
+        }
+    }
+}
