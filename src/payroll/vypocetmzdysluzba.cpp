@@ -126,6 +126,14 @@ void historie(db::Transaction& tr, int cPracov, int obdobi, const QString& textR
     h.ExecQuery();
 }
 
+bool tabulkaExistuje(db::Transaction& tr, const QString& tabulka)
+{
+    db::Query q(tr, QStringLiteral("select count(*) as N from RDB$RELATIONS where RDB$RELATION_NAME = :Tabulka"));
+    q.ParamByName(QStringLiteral("Tabulka")).setString(tabulka);
+    q.ExecQuery();
+    return !q.Eof() && q.FieldByName(QStringLiteral("N")).AsInteger() > 0;
+}
+
 QString obdobiTextem(int obdobi) { return QStringLiteral("%1/%2").arg(obdobi % 100).arg(obdobi / 100); }
 
 }   // namespace
@@ -404,7 +412,8 @@ bool ZalozMzdu(db::Transaction& tr, VypocetMzdy& v, int cPracov, int obdobi, con
         if (k.mesMzda > Currency()) z.Odprac_Hod = z.OdpracDny * k.uvazek;
         if (k.mesMzda.isZero() && z.OdpracDny.isZero()) z.Odprac_Hod = {};
         if (!k.mesMzda.isZero() && k.druhaSazba) v.PrepocetOsobniho(k.pocetDnuMM);
-        if (par.Vyp13plat > 0 && par.Vyp13plat <= 10) {
+        // the 13th salary of the month, where the firm keeps its table
+        if (par.Vyp13plat > 0 && par.Vyp13plat <= 10 && tabulkaExistuje(tr, QStringLiteral("M151"))) {
             db::Query t(tr, QStringLiteral("select Castka13 from M151 where CPracov = :CPracov and Obdobi = :Obdobi"));
             t.ParamByName(QStringLiteral("CPracov")).setInteger(cPracov);
             t.ParamByName(QStringLiteral("Obdobi")).setInteger(obdobi);

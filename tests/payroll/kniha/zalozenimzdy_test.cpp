@@ -348,3 +348,26 @@ TEST_F(ZalozeniMzdy, WithWagesFromTheWageEntryTheItemsGiveTheWage)
     EXPECT_EQ(z.VolneDny, Kc(9));
     EXPECT_EQ(z.HrMzda, Kc(27500));
 }
+
+// The wage basis of the attendance gives the personal evaluation (with the
+// correction, or less the sickness correction) and the extra bonuses; the
+// mode that takes the attendance alone leaves them.
+TEST_F(ZalozeniMzdy, TheWageBasisOfTheAttendanceGivesThePersonalEvaluationByTheMode)
+{
+    proved(QStringLiteral("insert into M020 (CPRACOV, PRIJMENI, DRPRACPOM, UVAZEK, HODSAZBA) values (1, 'Hodinová', '101', 8, 200)"));
+    proved(QStringLiteral("insert into M121 (OBDOBI, CPRACOV, UVAZEK, ODPRAC, SALDO) values (202601, 1, 8, 160, 0)"));
+    proved(QStringLiteral("insert into M123 (OBDOBI, CPRACOV, OSOBNI1, KOREKCE, NEMOCKOR, ODMENY) values (202601, 1, 1000, 200.4, 100, 300.5)"));
+    // a firm whose 13th salary has no table of its own yet
+    parametry.Vyp13plat = 3;
+    const struct { int rezim; int osobni, mimoradne; } pripady[] = {{1, 1200, 301}, {3, 900, 301}, {2, 0, 0}};
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.rezim);
+        parametry.VypDochazky = p.rezim;
+        auto v = zaloz(tr, 1, 202601, leden2026());
+        EXPECT_EQ(v->zaznam.OdpracKc, Kc(32000));
+        EXPECT_EQ(v->zaznam.Osobni, Kc(p.osobni));
+        EXPECT_EQ(v->zaznam.OdmenyMim, Kc(p.mimoradne));
+        EXPECT_TRUE(v->zaznam.Uz3.isZero());
+    }
+}
