@@ -688,11 +688,20 @@ void TFormM12::TestZrusit(bool& zrusit)
     zrusit = false;
     const int c = radekCPracov();
     if (c <= 0) return;
-    if (pFIBDataSet1->FieldText(QStringLiteral("MZDA")) == QLatin1String("N")) {
+    const int obd = obdobiMzdy();
+    // the wage of the payroll month, also while an archive month is listed
+    bool maMzdu = false;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        maMzdu = VypocetMzdySluzba::MaMzdu(tr, c, obd);
+    } catch (const std::exception& e) {
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!maMzdu) {
         ui::ShowMessage(Tm12("Pracovník nemá vypočtenou mzdu !"));
         return;
     }
-    const int obd = obdobiMzdy();
     if (!ui::QuestionDefaultNo(Tm12("Opravdu zrušit mzdu za období %1/%2\rpracovníkovi č. %3 - %4 %5 ?")
                                    .arg(obd % 100)
                                    .arg(obd / 100)

@@ -219,4 +219,9 @@ TEST(VypocetMezd, AMonthlyWageIsStartedWrittenRefusedTwiceCorrectedAndCancelled)
     EXPECT_EQ(radky12(QStringLiteral("select TEXT from M071 where TEXT starting with 'Zru'")),
               QStringList{T12("Zrušena mzda pracovníka Nováková Jana za období 1/2026")});
     EXPECT_EQ(f->pFIBDataSet1->FieldText(QStringLiteral("MZDA")), QStringLiteral("N"));
+    program.odpovedi().clear();
+    // nothing more to cancel
+    UzivatelskyProgram::klikni(f->btnZrusit);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{T12("Pracovník nemá vypočtenou mzdu !")});
 }
