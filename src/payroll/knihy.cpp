@@ -2,6 +2,7 @@
 #include "payroll/pravidla.h"
 #include "payroll/formm01_parametry.h"
 #include "payroll/formm11.h"
+#include "payroll/formm12.h"
 #include "payroll/formm13.h"
 #include "payroll/formm14.h"
 #include <QDate>
@@ -43,6 +44,8 @@ void RegistrujKnihyMezd()
     RegistrujAbsence();
     // "Pořízení mezd".
     RegistrujPorizeniMezd();
+    // "Výpočet mezd".
+    RegistrujVypocetMezd();
     // The personnel book: employees who left stay listed for the months the payroll parameters say.
     RegistrujKnihu(QStringLiteral("M020"), {
         .zakladniFiltr =

@@ -1,0 +1,97 @@
+#pragma once
+// "Výpočet mezd": the employees of the payroll month with their wage, and on
+// the detail page one employee's wage of the month on the tabs "Hrubá mzda"
+// and "Čistá mzda". A new wage starts from the employee's row and the month
+// (payroll/vypocetmzdysluzba.h); every field left recalculates the wage
+// (payroll/vypocet/prepocetmzdy.h). The window only shows and edits.
+#include <QMap>
+#include <memory>
+#include "books/dotazyoknem.h"
+#include "books/formh90.h"
+#include "payroll/vypocetmzdysluzba.h"
+#include "payroll/vypocet/prepocetmzdy.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+
+class TFormM12 : public TFormH90 {
+    Q_OBJECT
+public:
+    TFormM12(TFormH90::Vznik vznik, QWidget* parent = nullptr);
+    ~TFormM12() override;
+
+    // the detail page
+    QTabWidget* PageControlMzda = nullptr;         // "Hrubá mzda", "Čistá mzda"
+    QLabel *LabelNastup = nullptr, *LabelUkonceni = nullptr, *LabelDruhPomeru = nullptr, *LabelZdravotni = nullptr;
+    QTableWidget* GridM061A = nullptr;             // the month's absences
+    QPushButton *btnExekuce = nullptr, *btnStravenky = nullptr;
+    // the side panel
+    QRadioButton *rbAktualni = nullptr, *rbArchiv = nullptr;
+    QLineEdit *EditMesA = nullptr, *EditRokA = nullptr;
+    QPushButton *btnStaleZalohy = nullptr, *btnPrumery = nullptr, *btnPrikaz = nullptr;
+
+    // The edit of a record field by its upper-case column name; null when the page has none.
+    QLineEdit* Pole(const QString& sloupec) const { return pole_.value(sloupec); }
+
+    // The wage being shown or entered; the distraint and meal-voucher dialogs
+    // change it and then call PrepocitejAUkaz.
+    ZaznamMzdy& Zaznam();
+    // A full recalculation of the wage being entered and its fields shown again.
+    void PrepocitejAUkaz();
+
+    void DetailSetFocus() override;
+    void StartProhlizeni() override;
+    void StartPorizeni() override;
+    void btnNovaClick(QObject* sender = nullptr) override;
+    void btnOpravitClick(QObject* sender = nullptr) override;
+    void KontrolaPredZap() override;
+    void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
+    void TestZrusit(bool& zrusit) override;
+    void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+
+    // The payroll period changed: the archive period moves to the month before it.
+    void NastavObdobi();
+    // "Prohlížení": the current or the archive period listed.
+    void RadioGroupArchivClick();
+    // "Stálé zálohy": the standing advances of the payroll month.
+    void btnStaleZalohyClick();
+    // A field of the detail page left: its text into the record, the
+    // calculation for that field.
+    void PoleOpusteno(const QString& sloupec);
+
+    int obdobiZobrazene() const { return obdobiZobrazene_; }
+    // Whether the list's row has a wage of the viewed month.
+    bool MaMzdu(int radek) const;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QMap<QString, QLineEdit*> pole_;
+    QMap<QString, int> desetin_;
+    TDotazyOknem dotazy_;
+    std::unique_ptr<db::Transaction> trVypoctu_;
+    std::unique_ptr<VypocetMzdy> vypocet_;
+    ZaznamMzdy prazdny_;
+    int cPracov_ = 0;
+    int obdobiZobrazene_ = 0;
+    bool ukazuje_ = false;     // the fields are being filled: no leaving
+
+    void postavStranku();
+    void postavPanel();
+    VypocetMzdy& novyVypocet();
+    TKalendarMzdy kalendar();
+    void ukazZaznam();
+    void ukazAbsence();
+    void povolEditaci(bool ano);
+    void nactiMzdu();
+    int obdobiMzdy() const;
+    int radekCPracov() const;
+};
+
+// Registers the book's descriptor on "Mzdy → Výpočet mezd".
+void RegistrujVypocetMezd();

@@ -1,0 +1,233 @@
+// The wage calculation window's side work: the archive view of an earlier
+// month (and the refusal of an archive month that is not earlier), the move
+// of the archive month when the payroll period changes, the question about
+// the quarter's averages before a new wage, and the standing advances.
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include "books/seznamknihy.h"
+#include "payroll/formm01.h"
+#include "payroll/formm12.h"
+#include "payroll/tm001.h"
+#include "platform/db/database.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+
+using testsupport::UzivatelskyProgram;
+
+namespace {
+
+QString T12o(const char* t) { return QString::fromUtf8(t); }
+db::Database& firma12o() { return DataModule1->pFIBDBData; }
+QStringList radky12o(const QString& sql) { return testsupport::radky(firma12o(), sql); }
+
+// Two employees, the second in the archive of December 2025 only, with the
+// first one's wage of that month.
+void zamestnanci12o()
+{
+    testsupport::proved(firma12o(), QStringLiteral("insert into M020 (CPRACOV, PRIJMENI, JMENO, DRPRACPOM, UVAZEK, MESMZDA, STZAL)"
+                                                   " values (1, 'Nováková', 'Jana', '101', 8, 30000, 3000)"));
+    for (int c : {1, 2})
+        testsupport::proved(firma12o(), QStringLiteral("insert into MA20 (OBDOBIA, CPRACOV, PRIJMENI, JMENO, DRPRACPOM)"
+                                                       " values (202512, :P1, :P2, 'X', '101')"),
+                            {c, c == 1 ? T12o("Nováková") : T12o("Dvořák")});
+    testsupport::proved(firma12o(), QStringLiteral("insert into M030 (CPRACOV, OBDOBI, HRMZDA) values (1, 202512, 29000)"));
+}
+
+QStringList seznam12o(TFormM12* f)
+{
+    QStringList out;
+    TSeznamKnihy* s = f->pFIBDataSet1;
+    int r = 0;
+    for (s->First(); r < s->RecordCount(); s->Next(), ++r)
+        out << s->FieldText(QStringLiteral("CPRACOV")) + QLatin1Char('|') + s->FieldText(QStringLiteral("MZDA"));
+    s->First();
+    return out;
+}
+
+}   // namespace
+
+TEST(OknoVypoctuMezd, TheArchiveViewThePeriodChangeTheAveragesQuestionAndTheStandingAdvances)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    zamestnanci12o();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T12o("Výpočet mezd")}));
+    TFormM12* f = program.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(seznam12o(f), QStringList{QStringLiteral("1|N")});
+
+    // the period change moves the archive month to the month before the payroll month
+    emit FormM01->ParametryZmeneny();
+    EXPECT_EQ(f->EditMesA->text(), QStringLiteral("12"));
+    EXPECT_EQ(f->EditRokA->text(), QStringLiteral("2025"));
+    EXPECT_EQ(f->obdobiZobrazene(), 202601);
+
+    // the archive of December: both employees of that month, the first with his wage
+    UzivatelskyProgram::klikni(f->rbArchiv);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(f->obdobiZobrazene(), 202512);
+    EXPECT_EQ(TM001.ObdobiArchivu, 202512);
+    EXPECT_EQ(seznam12o(f), (QStringList{QStringLiteral("1|A"), QStringLiteral("2|N")}));
+    // a period change while the archive is viewed changes nothing
+    emit FormM01->ParametryZmeneny();
+    EXPECT_EQ(f->obdobiZobrazene(), 202512);
+
+    // an archive month that is not before the payroll month is refused
+    testsupport::prepis(f->EditMesA, QStringLiteral("1"));
+    testsupport::prepis(f->EditRokA, QStringLiteral("2026"));
+    f->EditRokA->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(program.odpovedi().saw(T12o("Chybně zadané období archivu !")));
+    EXPECT_TRUE(f->rbAktualni->isChecked());
+    EXPECT_EQ(f->obdobiZobrazene(), 202601);
+    EXPECT_EQ(seznam12o(f), QStringList{QStringLiteral("1|N")});
+    program.odpovedi().clear();
+
+    // the quarter's averages not computed: No stops, "Storno" stops the warning and goes on
+    TM001.PrumB = 0;
+    FormM01->DatM001.set(QStringLiteral("PRUMB"), 0);
+    program.odpovedi().answer(ui::No);
+    f->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(f->bF2);
+    EXPECT_EQ(program.odpovedi().texts(),
+              (QStringList{T12o("Za minulé čtvrtletí dosud nebyly\rvypočteny pracovně-právní průměry !"),
+                           T12o("Pokračovat ve výpočtu mezd ?\r\"Storno\" zruší upozornění.")}));
+    program.odpovedi().clear();
+    program.odpovedi().answer(ui::Cancel);
+    f->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(radky12o(QStringLiteral("select PRUMB from M001")), QStringList{QStringLiteral("1")});
+    EXPECT_FALSE(f->btnStaleZalohy->isEnabled());
+    UzivatelskyProgram::klikni(f->btnZrusit);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(f->bF2);
+    program.odpovedi().clear();
+
+    // the standing advances of the payroll month
+    ASSERT_TRUE(f->btnStaleZalohy->isEnabled());
+    program.odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klikni(f->btnStaleZalohy);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(radky12o(QStringLiteral("select OBDOBI, CPRACOV, cast(STZAL as integer) from M052")),
+              QStringList{QStringLiteral("202601|1|3000")});
+}
+
+// The yes/no fields take "A" or "N" only; a deduction kind is checked in the
+// deduction list and brings its name.
+TEST(OknoVypoctuMezd, TheYesNoFieldsAndTheDeductionKinds)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    zamestnanci12o();
+    testsupport::proved(firma12o(), QStringLiteral("update or insert into MC07 (TYP, NAZEV) values ('03', :P1) matching (TYP)"),
+                        {T12o("Spoření")});
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T12o("Výpočet mezd")}));
+    TFormM12* f = program.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    f->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    program.odpovedi().clear();
+    testsupport::zalozka(f->PageControlMzda, T12o("Čistá mzda"));
+
+    QLineEdit* sr1 = f->Pole(QStringLiteral("SR1"));
+    ASSERT_TRUE(sr1);
+    EXPECT_EQ(sr1->text(), QStringLiteral("N"));
+    const struct { Qt::Key klavesa; const char* text; } pripady[] = {{Qt::Key_A, "A"}, {Qt::Key_X, ""}};
+    for (const auto& p : pripady) {
+        UzivatelskyProgram::klikni(sr1);
+        QTest::keyClick(sr1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(sr1, Qt::Key_Backspace);
+        QTest::keyClick(sr1, p.klavesa);
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        UzivatelskyProgram::zpracujUdalosti();
+        EXPECT_EQ(f->Zaznam().Sr1, QLatin1String(p.text));
+    }
+
+    // Enter goes to the next field; after a deduction not paid to an account
+    // to the next deduction's kind
+    testsupport::prepis(sr1, QStringLiteral("N"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(UzivatelskyProgram::fokus(), f->Pole(QStringLiteral("DRUHSRAZ2")));
+    testsupport::prepis(f->Pole(QStringLiteral("SR10")), QStringLiteral("N"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(UzivatelskyProgram::fokus(), f->Pole(QStringLiteral("ODBORY")));
+    testsupport::zalozka(f->PageControlMzda, T12o("Hrubá mzda"));
+    UzivatelskyProgram::klikni(f->Pole(QStringLiteral("ODPRACDNY")));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(UzivatelskyProgram::fokus(), f->Pole(QStringLiteral("ODPRAC_HOD")));
+    testsupport::zalozka(f->PageControlMzda, T12o("Čistá mzda"));
+
+    QLineEdit* druh = f->Pole(QStringLiteral("DRUHSRAZ1"));
+    ASSERT_TRUE(druh);
+    testsupport::prepis(druh, QStringLiteral("99"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{T12o("Neznámý druh srážky !")});
+    EXPECT_TRUE(f->Zaznam().DruhSraz1.isEmpty());
+    EXPECT_TRUE(druh->text().isEmpty());
+    program.odpovedi().clear();
+    testsupport::prepis(druh, QStringLiteral("03"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(f->Zaznam().DruhSraz1, QStringLiteral("03"));
+    EXPECT_EQ(f->Pole(QStringLiteral("SR1NAZEV"))->text(), T12o("Spoření"));
+}
+
+// Before the write: days that miss the month's fund and a wage below the
+// minimum health base are asked about; "No" keeps the entry open and unwritten.
+TEST(OknoVypoctuMezd, DaysMissingTheFundAndAWageBelowTheMinimumBaseAreAskedAbout)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    testsupport::proved(firma12o(), QStringLiteral("insert into M020 (CPRACOV, PRIJMENI, DRPRACPOM, UVAZEK, MESMZDA, DATNAST, VYMZZP)"
+                                                   " values (1, 'Nástupová', '101', 8, 30000, '2026-01-10', '05')"));
+    testsupport::proved(firma12o(), QStringLiteral("insert into M020 (CPRACOV, PRIJMENI, DRPRACPOM, UVAZEK, MESMZDA, VYMZZP)"
+                                                   " values (2, 'Malá', '101', 8, 10000, '00')"));
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T12o("Výpočet mezd")}));
+    TFormM12* f = program.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    const struct { int radek; const char* otazka; } pripady[] = {
+        {0, "Nesouhlasí počet dnů ("},
+        {1, "Pozor, minimální mzda pro ZP! Chybí "},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.radek);
+        QTableView* g = f->DBGrid1;
+        UzivatelskyProgram::klikni(g->viewport(), g->visualRect(g->model()->index(p.radek, 0)).center());
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        UzivatelskyProgram::zpracujUdalosti();
+        ASSERT_TRUE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+        program.odpovedi().clear();
+        for (ui::Answer a : {ui::No, ui::Yes}) {
+            program.odpovedi().answer(a);
+            program.odpovedi().answer(ui::Yes);
+            UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
+            UzivatelskyProgram::zpracujUdalosti();
+            const QStringList texty = program.odpovedi().texts();
+            ASSERT_FALSE(texty.isEmpty());
+            EXPECT_TRUE(texty.front().startsWith(T12o(p.otazka))) << texty.front().toStdString();
+            EXPECT_TRUE(texty.front().endsWith(T12o("\rPokračovat v zápisu vypočtené mzdy ?"))) << texty.front().toStdString();
+            EXPECT_EQ(f->bF2, a == ui::No);
+            EXPECT_EQ(radky12o(QStringLiteral("select count(*) from M030 where CPRACOV = %1").arg(p.radek + 1)),
+                      QStringList{a == ui::No ? QStringLiteral("0") : QStringLiteral("1")});
+            program.odpovedi().clear();
+        }
+    }
+}

@@ -1,0 +1,227 @@
+// "Mzdy → Výpočet mezd" as a user works it on a fresh installation: the
+// employee written first through "Mzdy → Personalistika" (30 000 a month,
+// the taxpayer's credit claimed), then F2 on his row, bad input in a field,
+// Ctrl+Enter; a second F2 refused, a correction whose write fails and stays
+// open, and the wage cancelled; the screen and the firm's rows.
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include "books/seznamknihy.h"
+#include "books/sluzbaknihy.h"
+#include "payroll/cislamezd.h"
+#include "payroll/formm11.h"
+#include "payroll/formm12.h"
+#include "payroll/tm001.h"
+#include "platform/db/database.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+
+using testsupport::UzivatelskyProgram;
+
+namespace {
+
+QString T12(const char* t) { return QString::fromUtf8(t); }
+db::Database& firma12() { return DataModule1->pFIBDBData; }
+QStringList radky12(const QString& sql) { return testsupport::radky(firma12(), sql); }
+Currency Kc12(int64_t k) { return Currency::fromInt(k); }
+
+void napis12(QWidget* w, const QString& text)
+{
+    ASSERT_TRUE(w);
+    UzivatelskyProgram::klikni(w);
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_Backspace);
+    UzivatelskyProgram::pis(text);
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::zpracujUdalosti();
+}
+
+void zalozka12(QTabWidget* t, const QString& nazev)
+{
+    QTabBar* bar = t->tabBar();
+    for (int i = 0; i < bar->count(); ++i)
+        if (bar->tabText(i) == nazev) QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+    ASSERT_EQ(t->tabText(t->currentIndex()), nazev);
+}
+
+// "ANO" chosen from the list of a yes/no field.
+void ano12(TFormM11* f, const char* sloupec)
+{
+    auto* c = qobject_cast<QComboBox*>(f->Pole(QLatin1String(sloupec)));
+    ASSERT_TRUE(c) << sloupec;
+    UzivatelskyProgram::klikni(c);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(c->view()->isVisible()) << sloupec;
+    QTest::keyClick(c->view(), Qt::Key_End);
+    QTest::keyClick(c->view(), Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(c->currentData().toString(), QStringLiteral("A")) << sloupec;
+}
+
+// The employee of the firm, written as a user writes him in "Mzdy → Personalistika".
+void zalozPracovnika12(UzivatelskyProgram& program)
+{
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    UzivatelskyProgram::klikni(f->btnNova);
+    UzivatelskyProgram::zpracujUdalosti();
+    napis12(f->Pole(QStringLiteral("PRIJMENI")), T12("Nováková"));
+    napis12(f->Pole(QStringLiteral("JMENO")), QStringLiteral("Jana"));
+    napis12(f->Pole(QStringLiteral("RODCIS")), QStringLiteral("8556120001"));
+    napis12(f->Pole(QStringLiteral("UVAZEK")), QStringLiteral("8"));
+    ano12(f, "DANPROH");
+    zalozka12(f->PageControlZ, QStringLiteral("Mzda"));
+    napis12(f->Pole(QStringLiteral("MESMZDA")), QStringLiteral("30000"));
+    ano12(f, "ZSD");
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(radky12(QStringLiteral("select CPRACOV, PRIJMENI, cast(UVAZEK as integer), cast(MESMZDA as integer), ZSD, DANPROH from M020")),
+              QStringList{T12("1|Nováková|8|30000|A|A")});
+    program.odpovedi().clear();
+}
+
+// The M030 amount columns that hold no value, by the catalogue.
+QStringList prazdneCastky12()
+{
+    const QStringList sloupce = radky12(QStringLiteral(
+        "select trim(r.RDB$FIELD_NAME) from RDB$RELATION_FIELDS r join RDB$FIELDS f on f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE"
+        " where r.RDB$RELATION_NAME = 'M030' and f.RDB$FIELD_TYPE in (7, 8, 16) and f.RDB$FIELD_SCALE < 0"));
+    QStringList prazdne;
+    for (const QString& s : sloupce)
+        if (radky12(QStringLiteral("select count(*) from M030 where %1 is null").arg(s)) != QStringList{QStringLiteral("0")}) prazdne << s;
+    return prazdne;
+}
+
+}   // namespace
+
+TEST(VypocetMezd, AMonthlyWageIsStartedWrittenRefusedTwiceCorrectedAndCancelled)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    zalozPracovnika12(program);
+    ASSERT_EQ(TM001.ObdobiMzdy, 202601);
+
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T12("Výpočet mezd")}));
+    TFormM12* f = program.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->pFIBDataSet1->RecordCount(), 1);
+    EXPECT_EQ(f->pFIBDataSet1->FieldText(QStringLiteral("MZDA")), QStringLiteral("N"));
+    // the stubs of this window stay disabled
+    EXPECT_FALSE(f->btnF6->isEnabled());
+    EXPECT_FALSE(f->btnPrumery->isEnabled());
+    EXPECT_FALSE(f->btnPrikaz->isEnabled());
+
+    // F2 on the employee's row (a new installation counts the quarter's averages as computed)
+    f->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    // the record shown (a new one after every load)
+    const auto z = [f]() -> const ZaznamMzdy& { return f->Zaznam(); };
+    EXPECT_EQ(z().CPracov, 1);
+    EXPECT_EQ(z().OdpracKc, Kc12(30000));
+    EXPECT_EQ(f->Pole(QStringLiteral("ODPRACKC"))->text(), TextCastkyMezd(Kc12(30000), 2));
+    EXPECT_EQ(f->Pole(QStringLiteral("CIMZDA"))->text(), TextCastkyMezd(Kc12(24590), 2));
+    EXPECT_FALSE(f->btnExekuce->isEnabled());
+    EXPECT_FALSE(f->btnStravenky->isEnabled());
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+
+    // letters, then an absurd amount: a message each, the record whole
+    const struct { const char* text; const char* zprava; } spatne[] = {
+        {"abc", "Chybně zadaná hodnota !"}, {"999999999999", "je mimo rozsah mezd"}};
+    for (const auto& s : spatne) {
+        SCOPED_TRACE(s.text);
+        zalozka12(f->PageControlMzda, T12("Hrubá mzda"));
+        napis12(f->Pole(QStringLiteral("ODPRACKC")), QLatin1String(s.text));
+        ASSERT_EQ(program.odpovedi().texts().size(), 1);
+        EXPECT_TRUE(program.odpovedi().texts().front().contains(T12(s.zprava))) << program.odpovedi().texts().front().toStdString();
+        EXPECT_EQ(z().OdpracKc, Kc12(30000));
+        EXPECT_EQ(z().CiMzda, Kc12(24590));
+        EXPECT_EQ(f->Pole(QStringLiteral("ODPRACKC"))->text(), TextCastkyMezd(Kc12(30000), 2));
+        program.odpovedi().clear();
+    }
+
+    // Ctrl+Enter writes the month
+    program.odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{T12("Opravdu zapsat změny ?")});
+    EXPECT_FALSE(f->bF2);
+    EXPECT_EQ(radky12(QStringLiteral("select CPRACOV, OBDOBI, cast(ODPRACDNY as integer), cast(ODPRAC_HOD as integer),"
+                                     " cast(ODPRACKC as integer), cast(HRMZDA as integer), cast(POJSOC as integer),"
+                                     " cast(POJZDRPRAC as integer), cast(ZALOHADAN as integer), cast(CIMZDA as integer) from M030")),
+              QStringList{QStringLiteral("1|202601|22|176|30000|30000|2130|1350|1930|24590")});
+    EXPECT_EQ(prazdneCastky12(), QStringList{});
+    EXPECT_EQ(radky12(QStringLiteral("select CPRACOV, OBDOBI, TEXT from M071 where TEXT containing 'mzdy'")),
+              QStringList{T12("1|202601|Zápis výpočtu mzdy pracovníka Nováková Jana za období 1/2026")});
+    EXPECT_EQ(f->pFIBDataSet1->FieldText(QStringLiteral("MZDA")), QStringLiteral("A"));
+    EXPECT_TRUE(f->MaMzdu(0));
+    program.odpovedi().clear();
+
+    // the detail page while browsing shows the stored wage
+    zalozka12(f->PageControl1, QStringLiteral("Detail"));
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(f->Pole(QStringLiteral("CIMZDA"))->text(), TextCastkyMezd(Kc12(24590), 2));
+    EXPECT_EQ(f->Pole(QStringLiteral("PRIJMENI"))->text(), T12("Nováková"));
+    EXPECT_TRUE(f->Pole(QStringLiteral("ODPRACKC"))->isReadOnly());
+    zalozka12(f->PageControl1, f->PageControl1->tabText(0));
+
+    // a second new wage of the month is refused
+    f->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(f->bF2);
+    EXPECT_TRUE(program.odpovedi().saw(T12("Pracovník již má vypočtenou mzdu !\rProveďte opravu mzdy !")))
+        << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    program.odpovedi().clear();
+
+    // a correction whose write fails stays open with what was typed
+    f->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(f->bF9);
+    EXPECT_EQ(z().OdpracKc, Kc12(30000));
+    napis12(f->Pole(QStringLiteral("OSOBNI")), QStringLiteral("1000"));
+    EXPECT_EQ(z().HrMzda, Kc12(31000));
+    f->poPraciUkonu = [](TTransakceKnihy&) { throw std::runtime_error("disk full"); };
+    program.odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(program.odpovedi().saw(T12("Zápis mzdy se nepovedl !"))) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(f->bF9);
+    EXPECT_EQ(f->Pole(QStringLiteral("OSOBNI"))->text(), TextCastkyMezd(Kc12(1000), 2));
+    EXPECT_EQ(z().HrMzda, Kc12(31000));
+    EXPECT_EQ(radky12(QStringLiteral("select cast(HRMZDA as integer) from M030")), QStringList{QStringLiteral("30000")});
+    program.odpovedi().clear();
+    // written again once the disk has room: the correction's row and history
+    f->poPraciUkonu = nullptr;
+    program.odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(f->bF9);
+    EXPECT_EQ(radky12(QStringLiteral("select cast(OSOBNI as integer), cast(HRMZDA as integer) from M030")), QStringList{QStringLiteral("1000|31000")});
+    EXPECT_EQ(radky12(QStringLiteral("select count(*) from M071 where TEXT starting with 'Oprava'")), QStringList{QStringLiteral("1")});
+    program.odpovedi().clear();
+
+    // the wage cancelled: the row goes, the history says so
+    program.odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klikni(f->btnZrusit);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(program.odpovedi().saw(T12("Mzda pracovníkovi byla zrušena !"))) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(radky12(QStringLiteral("select count(*) from M030")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(radky12(QStringLiteral("select TEXT from M071 where TEXT starting with 'Zru'")),
+              QStringList{T12("Zrušena mzda pracovníka Nováková Jana za období 1/2026")});
+    EXPECT_EQ(f->pFIBDataSet1->FieldText(QStringLiteral("MZDA")), QStringLiteral("N"));
+    program.odpovedi().clear();
+    // nothing more to cancel
+    UzivatelskyProgram::klikni(f->btnZrusit);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{T12("Pracovník nemá vypočtenou mzdu !")});
+}
