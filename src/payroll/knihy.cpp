@@ -4,6 +4,7 @@
 #include "payroll/formm11.h"
 #include "payroll/formm13.h"
 #include "payroll/formm14.h"
+#include "payroll/formm15.h"
 #include <QDate>
 #include "books/pravidlaknih.h"
 #include "payroll/tm001.h"
@@ -43,6 +44,8 @@ void RegistrujKnihyMezd()
     RegistrujAbsence();
     // "Pořízení mezd".
     RegistrujPorizeniMezd();
+    // "Docházka".
+    RegistrujDochazku();
     // The personnel book: employees who left stay listed for the months the payroll parameters say.
     RegistrujKnihu(QStringLiteral("M020"), {
         .zakladniFiltr =
