@@ -118,8 +118,9 @@ void vazRadekPodkladu(db::Query& q, const TRadekPodkladu& r, int obdobi)
     q.ParamByName(QStringLiteral("CISOSOBY")).setInteger(r.CisOsoby);
     nastavText(q, QStringLiteral("PRIJMENI"), r.Prijmeni);
     nastavText(q, QStringLiteral("JMENO"), r.Jmeno);
-    nastavText(q, QStringLiteral("STRED"), r.Stred);
-    nastavText(q, QStringLiteral("ANAL"), r.Anal);
+    // a firm without cost centres keeps its basis under the empty centre, which the page can show
+    q.ParamByName(QStringLiteral("STRED")).setString(r.Stred.trimmed());
+    q.ParamByName(QStringLiteral("ANAL")).setString(r.Anal.trimmed());
     nastavText(q, QStringLiteral("TRIDA"), r.Trida);
     for (const QString& s : DochazkaSluzba::SloupcePodkladu()) q.ParamByName(s).setCurrency(r[s]);
 }
@@ -620,7 +621,8 @@ void NactiStatistiku(db::Transaction& t, int varianta, int obdobi, const QString
     const QString s1 = stred1.trimmed(), s2 = stred2.trimmed();
     if (!s1.isEmpty()) sql += s2.isEmpty() ? QStringLiteral("   and A.Stred = :Stred1\n")
                                            : QStringLiteral("   and A.Stred >= :Stred1 and A.Stred <= :Stred2\n");
-    sql += QStringLiteral("   and (coalesce(A.Anal,'') <> '0001')\n   and (coalesce(B.TridaISP,'1') = '1')\n");
+    // the workers (classification 1); an employee not classified yet counts as one
+    sql += QStringLiteral("   and (coalesce(A.Anal,'') <> '0001')\n   and (coalesce(B.TridaISP,'') in ('', '1'))\n");
     if (varianta == 1) sql += QStringLiteral(" group by 1,2\n order by 1,2");
     else if (varianta == 2) sql += QStringLiteral(" order by B.Pohlavi, A.Stred, A.Anal, A.Prijmeni, A.Jmeno");
     else sql += QStringLiteral(" order by A.Stred, A.Anal, A.Prijmeni, A.Jmeno");
