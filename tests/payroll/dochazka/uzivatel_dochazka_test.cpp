@@ -232,3 +232,72 @@ TEST(UzivatelDochazka, TheMonthsFileIsReadTheBasisEditedAndItsStatisticsPrinted)
     EXPECT_TRUE(statistika.contains(TH002.Nazev.str().trimmed())) << statistika.toStdString();
     EXPECT_TRUE(statistika.contains(o)) << statistika.toStdString();
 }
+
+// A file the import cannot take leaves "Načíst data" at its first step with
+// the message and nothing written; a month already read is read again only
+// when the user says so.
+TEST(UzivatelDochazka, ABrokenFileWritesNothingAndAReadMonthIsKeptUnlessConfirmed)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    struct Volba {
+        ~Volba() { Volby.ZobrazitDochazku = false; }
+    } volba;
+    Volby.ZobrazitDochazku = true;
+    program.h01().NastavPolozkyInstalace();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T15("Docházka")}));
+    TFormM15* f = program.okno<TFormM15>();
+    ASSERT_TRUE(f);
+
+    QTemporaryDir dir;
+    const auto nacti = [&](const QByteArray& obsah, const std::vector<testsupport::ModalniSkript::Krok>& dalsi = {}) {
+        const QString cesta = dir.filePath(QStringLiteral("dochazka.csv"));
+        QFile soubor(cesta);
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        soubor.write(obsah);
+        soubor.close();
+        testsupport::ModalniSkript s;
+        s.pak([cesta](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            auto* jmeno = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(jmeno);
+            jmeno->setFocus();
+            QTest::keyClicks(jmeno, cesta);
+            QTest::keyClick(jmeno, Qt::Key_Return);
+        });
+        for (const auto& k : dalsi) s.pak(k);
+        UzivatelskyProgram::klikni(f->btnNacistData);
+        UzivatelskyProgram::zpracujUdalosti();
+    };
+    const QByteArray hlavicka = T15("OsobniCislo|Prijmeni|Jmeno|FPD|Celkem|Odprac|Saldo|DoR|Lekar|Nemoc|Skol|Nezam|NahV|Abs|Pohreb|"
+                                    "NEMOCHOD|Prostredi|Nocni|Pres25|Pres50\n").toUtf8();
+    // without the column of the night work
+    ASSERT_NO_FATAL_FAILURE(nacti(T15("OsobniCislo|Prijmeni|Jmeno|FPD|Celkem|Odprac|Saldo|DoR|Lekar|Nemoc|Skol|Nezam|NahV|Abs|"
+                                      "Pohreb|NEMOCHOD|Prostredi|Pres25|Pres50\n903|Brigádník|Karel|0|0|480|0|0|0|0|0|0|0|0|0|0|0|0|0\n")
+                                      .toUtf8()));
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{T15("Při importu dat docházky došlo k chybě !")});
+    // a personal number of twenty digits
+    program.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(nacti(hlavicka + "12345678901234567890|X|Y|0|0|480|0|0|0|0|0|0|0|0|0|0|0|0|0|0\n"));
+    EXPECT_EQ(program.odpovedi().texts(),
+              QStringList{T15("Osobní číslo \"12345678901234567890\" na řádku 2 souboru není platné !")});
+    EXPECT_EQ(radky15("select count(*) from M121"), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(radky15("select count(*) from M123"), QStringList{QStringLiteral("0")});
+
+    // read once (no employee of the list: nobody counted), then the question answered No
+    program.odpovedi().clear();
+    QTemporaryDir vystup;
+    ASSERT_NO_FATAL_FAILURE(nacti(hlavicka + T15("903|Brigádník|Karel|0|0|480|0|0|0|0|0|0|0|0|0|0|0|0|0|0\r").toUtf8(),
+                                  {cesta::ulozNahled(vystup.path(), QStringLiteral("kontrola"))}));
+    EXPECT_EQ(radky15("select CISOSOBY, CPRACOV, ODPRAC from M121"), QStringList{QStringLiteral("903|99999|8")});
+    program.odpovedi().clear();
+    program.odpovedi().answer(ui::No);
+    testsupport::ModalniSkript zadny;
+    UzivatelskyProgram::klikni(f->btnNacistData);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(program.odpovedi().texts(),
+              QStringList{T15("V aktuálním období již byla docházka načtena !\rDocházka za %1 bude přepsána ! Pokračovat ?")
+                              .arg(TM001.ObdobiMzdy)});
+    EXPECT_EQ(radky15("select CISOSOBY, CPRACOV, ODPRAC from M121"), QStringList{QStringLiteral("903|99999|8")});
+}
