@@ -150,3 +150,57 @@ TEST(PodkladyStrediska, TheCentreTheTransferThePersonSearchAndTheArchive)
     EXPECT_FALSE(f->bF9);
     EXPECT_EQ(program.odpovedi().texts(), QStringList{Ts("Prohlížení archivu, nelze provést opravu !")});
 }
+
+// A write the database refuses: the message, the centre's rows as they were,
+// and the correction still open with what the clerk typed.
+TEST(PodkladyStrediska, AFailedWriteKeepsTheCorrectionOpen)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    const int obd = TM001.ObdobiMzdy;
+    testsupport::proved(firmaS(), Ts("insert into HC52 (STRED, ANAL, NAZEV) values ('21', '0002', 'Dílna')"));
+    testsupport::proved(firmaS(), Ts("insert into M123 (OBDOBI, CPRACOV, CISOSOBY, PRIJMENI, JMENO, STRED, ANAL, HODSAZBA, ODPRAC_HOD,"
+                                     " ODMENY) values (:P1, 1, 123, 'Nováková', 'Jana', '21', '0002', 150, 160, 0)"),
+                        {obd});
+    // what the database does to a row it cannot take
+    testsupport::proved(firmaS(), QStringLiteral("create exception E_ODMENY 'odmena mimo rozsah'"));
+    testsupport::proved(firmaS(), QStringLiteral("create trigger M123_TEST for M123 before insert as begin"
+                                                 " if (new.ODMENY > 100000) then exception E_ODMENY; end"));
+    struct Volba {
+        ~Volba() { Volby.ZobrazitDochazku = false; }
+    } volba;
+    Volby.ZobrazitDochazku = true;
+    program.h01().NastavPolozkyInstalace();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Ts("Docházka")}));
+    TFormM15* f = program.okno<TFormM15>();
+    ASSERT_TRUE(f);
+    f->PageControl1->setCurrentWidget(f->TabSheet1);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(jmena(f), QStringList{Ts("Nováková Jana")});
+
+    UzivatelskyProgram::klikni(f->btnOpravit);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(f->bF9);
+    QTableWidget* g = f->CRDBGridA31;
+    const int c = f->sloupec(QStringLiteral("ODMENY"));
+    UzivatelskyProgram::klikni(g->viewport(), g->visualItemRect(g->item(0, c)).center());
+    UzivatelskyProgram::pis(QStringLiteral("200000"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{Ts("Při zápisu dat docházky došlo k chybě !")});
+    EXPECT_TRUE(f->bF9);
+    EXPECT_EQ(f->Podklady().at(0)["ODMENY"], Currency::fromInt(200000));
+    EXPECT_EQ(radkyS(QStringLiteral("select CPRACOV, ODMENY from M123")), QStringList{QStringLiteral("1|0")});
+
+    // mended, it goes in
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(g->viewport(), g->visualItemRect(g->item(0, c)).center());
+    UzivatelskyProgram::pis(QStringLiteral("2000"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+    EXPECT_FALSE(f->bF9);
+    EXPECT_EQ(radkyS(QStringLiteral("select CPRACOV, ODMENY from M123")), QStringList{QStringLiteral("1|2000")});
+}
