@@ -250,6 +250,9 @@ void TFormM15::postavPodklady()
     CRDBGridA31->setContextMenuPolicy(Qt::CustomContextMenu);
     CRDBGridA31->installEventFilter(this);
     l->addWidget(CRDBGridA31, 1);
+    LabelSoucty = new QLabel(TabSheet1);
+    LabelSoucty->setObjectName(QStringLiteral("LabelSoucty"));
+    l->addWidget(LabelSoucty);
     GridPrac = new QTableWidget(0, 4, TabSheet1);
     GridPrac->setObjectName(QStringLiteral("GridPrac"));
     GridPrac->setHorizontalHeaderLabels({Tm15("Příjmení"), Tm15("Jméno"), Tm15("Číslo"), Tm15("Středisko")});
@@ -420,6 +423,24 @@ void TFormM15::ukazRadek(int r)
             it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     plni_ = p;
+    ukazSoucty();
+}
+
+void TFormM15::ukazSoucty()
+{
+    struct Soucet {
+        const char* pole;
+        const char* popis;
+    };
+    static const Soucet soucty[] = {{"ODPRACKC", "Odprac.Kč"}, {"OSOBNI1", "Osobní"},    {"CELKEMKC", "Celkem Kč"},
+                                    {"ODMENY", "Odměny"},      {"NEMOCKOR", "Nem.kor."}, {"ROZDIL", "Rozdíl"}};
+    QStringList t;
+    for (const Soucet& x : soucty) {
+        Currency c;
+        for (const TRadekPodkladu& r : radky_) c += r[QLatin1String(x.pole)];
+        t << Tm15(x.popis) + QStringLiteral(" ") + TextCastkyMezd(c, 2);
+    }
+    LabelSoucty->setText(t.join(QStringLiteral("    ")));
 }
 
 void TFormM15::ukazRadky()
@@ -429,6 +450,7 @@ void TFormM15::ukazRadky()
     CRDBGridA31->setRowCount(int(radky_.size()));
     for (int r = 0; r < int(radky_.size()); ++r) ukazRadek(r);
     plni_ = p;
+    ukazSoucty();
 }
 
 void TFormM15::NactiPodklady(int cpracov)

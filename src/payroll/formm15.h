@@ -57,6 +57,7 @@ public:
     QCheckBox *CheckBox1 = nullptr, *CheckBoxSazba = nullptr;   // "Prohlížet archiv", "Povolit změnu sazby"
     QTableWidget* CRDBGridA31 = nullptr;                    // the wage basis of the centre
     QTableWidget* GridPrac = nullptr;                       // the person search, shown instead of it
+    QLabel* LabelSoucty = nullptr;                          // the sums of the centre's amounts
     QMenu* PopupMenuA31 = nullptr;
     QAction* mnuA31_1 = nullptr;                            // "Převod pracovníka na jiné středisko"
 
@@ -106,6 +107,7 @@ private:
     void NastavSloupce();
     void ukazRadek(int r);
     void ukazRadky();
+    void ukazSoucty();
     void bunkaZmenena(int r, int c);
     void prvniZobrazeni();
     int obdobiPodkladu() const;

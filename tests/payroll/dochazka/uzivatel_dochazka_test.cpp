@@ -203,6 +203,8 @@ TEST(UzivatelDochazka, TheMonthsFileIsReadTheBasisEditedAndItsStatisticsPrinted)
     EXPECT_EQ(radky15("select count(*) from M123"), QStringList{QStringLiteral("2")});
     EXPECT_EQ(f->CRDBGridA31->rowCount(), 1);
     EXPECT_EQ(text15(f, 0, "CELKEMKC"), T15("29 640,00"));
+    EXPECT_TRUE(f->LabelSoucty->text().contains(T15("Celkem Kč 29 640,00"))) << f->LabelSoucty->text().toStdString();
+    EXPECT_TRUE(f->LabelSoucty->text().contains(T15("Odměny 1 500,00"))) << f->LabelSoucty->text().toStdString();
 
     // F6 "Statistika podkladů mezd", the employees' variant
     {
