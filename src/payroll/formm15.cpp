@@ -161,7 +161,11 @@ TFormM15::TFormM15(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     postavPodklady();
     // attendance rows come from the attendance program's file, never typed
     btnNova->setEnabled(false);
-    btnNova->installEventFilter(this);
+}
+
+void TFormM15::btnNovaClick(QObject*)
+{
+    // attendance rows come from the attendance program's file, never typed
 }
 
 void TFormM15::postavObdobi()
@@ -423,7 +427,7 @@ void TFormM15::ukazRadek(int r)
             it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     plni_ = p;
-    ukazSoucty();
+    if (!p) ukazSoucty();
 }
 
 void TFormM15::ukazSoucty()

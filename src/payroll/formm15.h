@@ -70,6 +70,7 @@ public:
     void DetailSetFocus() override;
     void StartProhlizeni() override;
     void StartPorizeni() override;
+    void btnNovaClick(QObject* sender = nullptr) override;
     void btnOpravitClick(QObject* sender = nullptr) override;
     void KontrolaPredZap() override;
     void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
