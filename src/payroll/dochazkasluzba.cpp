@@ -646,8 +646,8 @@ void NactiKontrolu(db::Transaction& t, int druh, int poradi, int obdobi, MemTabl
                .arg(tabulka);
     if (druh == 1)
         // a month without working days in the calendar has no fund to compare
-        sql += QStringLiteral("   and (select PocetPracDnu + PocetSvatku from MC01 where Mesic = :Mesic) > 0\n"
-                              "   and (A.FondPD / (select PocetPracDnu + PocetSvatku from MC01 where Mesic = :Mesic)) <> A.Uvazek\n");
+        sql += QStringLiteral("   and (A.FondPD / nullif((select PocetPracDnu + PocetSvatku from MC01 where Mesic = :Mesic), 0))"
+                              " <> A.Uvazek\n");
     else
         sql += QStringLiteral("   and ((A.CPracov = 99999) or\n        ((A.Stred >= '20') and (coalesce(A.Anal,'') = '')))\n");
     sql += poradi == 1 ? QStringLiteral(" order by A.Prijmeni, A.Jmeno, A.CPracov, A.CisOsoby")

@@ -9,6 +9,7 @@
 #include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
 #include "payroll/dochazkasluzba.h"
+#include "platform/memtable/memtable.h"
 #include "shared/firmatest.h"
 #include "support/fixtures.h"
 
@@ -319,4 +320,60 @@ TEST_F(DochazkaImport, TheTransferMovesTheMonthsRowOnlyAndOnlyAsItWasRead)
     EXPECT_TRUE(prevod(precti()).hotovo());
     EXPECT_EQ(testsupport::radky(dm.pFIBDBData, QStringLiteral("select OBDOBI, STRED, ANAL from M123 order by OBDOBI")),
               (QStringList{QStringLiteral("201906|21|0002"), QStringLiteral("201907|123|02")}));
+}
+
+// The rows of the statistics (each variant) and of the check list (each kind).
+TEST_F(DochazkaImport, TheRowsOfTheStatisticsAndOfTheCheckList)
+{
+    // fund of 21 days × 8 hours for the first, 160 hours for the second (whose daily hours are 0)
+    ASSERT_EQ(importuj(soubor({T(kHlavicka), T("123;;;10080;9600;9600;0;0;0;960;0;0;0;0;0;0;0;0;0;0"),
+                               T("124;;;9600;9600;9600;0;0;0;0;0;0;0;0;0;0;0;0;0;0"),
+                               T("903;Brigádník;Karel;0;0;480;0;0;0;0;0;0;0;0;0;0;0;0;0;0")})),
+              QString());
+    {
+        db::Transaction tr(dm.pFIBDBData);
+        TTransakceKnihy t{tr};
+        DochazkaSluzba::VytvorPodklady(t, 201907);
+        tr.commit();
+    }
+    proved(QStringLiteral("update or insert into MC01 (MESIC, POCETDNU, POCETPRACDNU, POCETSVATKU, POCETVOLNYCHDNU)"
+                          " values (7, 31, 21, 0, 10) matching (MESIC)"));
+    const auto sloupec = [](MemTable& m, const char* pole) {
+        QStringList v;
+        const int i = m.fieldIndex(QLatin1String(pole));
+        if (i < 0) return QStringList{QStringLiteral("no column ") + QLatin1String(pole)};
+        for (int r = 0; r < m.RecordCount(); ++r) {
+            const QVariant x = m.valueAt(r, i);
+            v << (x.canConvert<Currency>() && x.userType() == qMetaTypeId<Currency>() ? x.value<Currency>().toString(0)
+                                                                                      : x.toString().trimmed());
+        }
+        return v;
+    };
+    db::Transaction tr(dm.pFIBDBData, db::Transaction::ReadOnly);
+    MemTable m(QStringLiteral("DatTisk"));
+    DochazkaSluzba::NactiStatistiku(tr, 0, 201907, {}, {}, {}, m);
+    EXPECT_EQ(sloupec(m, "JMENPRAC"), (QStringList{T("Nováková Jana"), T("Dvořák Petr"), T("Brigádník Karel")}));
+    DochazkaSluzba::NactiStatistiku(tr, 1, 201907, {}, {}, {}, m);
+    EXPECT_EQ(sloupec(m, "STRED"), (QStringList{"21", "22", "29"}));
+    EXPECT_EQ(sloupec(m, "CELKEM"), (QStringList{"31200", "24000", "0"}));
+    DochazkaSluzba::NactiStatistiku(tr, 2, 201907, QStringLiteral("21"), QStringLiteral("22"), {}, m);
+    EXPECT_EQ(sloupec(m, "CPRACOV"), (QStringList{"2", "3"}));
+    // the attendance centres of the workstation
+    DochazkaSluzba::NactiStatistiku(tr, 0, 201907, {}, {}, QStringLiteral("22,29"), m);
+    EXPECT_EQ(sloupec(m, "CPRACOV"), (QStringList{"3", "99999"}));
+
+    // the persons not found, and those of a centre from 20 on without its
+    // analytic; the fund that does not match the daily hours (the second's
+    // daily hours are 0: 160 / 21 is not 0)
+    DochazkaSluzba::NactiKontrolu(tr, 0, 0, 201907, m);
+    EXPECT_EQ(sloupec(m, "JMENPRAC"), (QStringList{T("Dvořák Petr"), T("Brigádník Karel")}));
+    DochazkaSluzba::NactiKontrolu(tr, 1, 1, 201907, m);
+    EXPECT_EQ(sloupec(m, "CISOSOBY"), QStringList{"124"});
+    EXPECT_EQ(sloupec(m, "POCETPRACDNU"), QStringList{"21"});
+    // a month the calendar has no working days for compares nothing
+    tr.commit();
+    proved(QStringLiteral("update MC01 set POCETPRACDNU = 0 where MESIC = 7"));
+    db::Transaction tr2(dm.pFIBDBData, db::Transaction::ReadOnly);
+    DochazkaSluzba::NactiKontrolu(tr2, 1, 1, 201907, m);
+    EXPECT_EQ(m.RecordCount(), 0);
 }
