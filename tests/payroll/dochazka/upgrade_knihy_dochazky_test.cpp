@@ -17,7 +17,7 @@ using testsupport::UzivatelskyProgram;
 
 namespace {
 
-const int predKnihouDochazky = 592;   // before the attendance book's definitions
+const int predKnihouDochazky = 593;   // before the attendance book's definitions
 
 QStringList definiceDochazky(db::Database& sys)
 {
