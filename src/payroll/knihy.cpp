@@ -5,6 +5,7 @@
 #include "payroll/formm12.h"
 #include "payroll/formm13.h"
 #include "payroll/formm14.h"
+#include "payroll/formm15.h"
 #include <QDate>
 #include "books/pravidlaknih.h"
 #include "payroll/tm001.h"
@@ -46,6 +47,8 @@ void RegistrujKnihyMezd()
     RegistrujPorizeniMezd();
     // "Výpočet mezd".
     RegistrujVypocetMezd();
+    // "Docházka".
+    RegistrujDochazku();
     // The personnel book: employees who left stay listed for the months the payroll parameters say.
     RegistrujKnihu(QStringLiteral("M020"), {
         .zakladniFiltr =
