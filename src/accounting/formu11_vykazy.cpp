@@ -38,6 +38,10 @@
 #include <QTabBar>
 #include <QDesktopServices>
 #include <QMenu>
+#include <QScrollBar>
+#include <QPalette>
+#include <array>
+#include <optional>
 #include <QSignalBlocker>
 #include <QUrl>
 #include "accounting/formudl.h"
@@ -141,7 +145,38 @@ TStrankaVykazu::TStrankaVykazu(QWidget* parent) : QWidget(parent)
     auto* rozvaha = new QWidget(this);
     auto* lr = new QVBoxLayout(rozvaha);
     lr->setContentsMargins(0, 0, 0, 0);
+    // The filter line and the summary line keep the grid's columns.
+    const auto radekMrizky = [&](const QString& jmeno) {
+        auto* r = new QTableWidget(1, int(sloupce.size()), rozvaha);
+        r->setObjectName(jmeno);
+        r->horizontalHeader()->setVisible(false);
+        r->verticalHeader()->setVisible(false);
+        r->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        r->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        r->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        r->setFocusPolicy(Qt::NoFocus);
+        r->setFixedHeight(r->verticalHeader()->defaultSectionSize() + 2 * r->frameWidth());
+        connect(CRDBGridA91->horizontalHeader(), &QHeaderView::sectionResized, r,
+                [r](int c, int, int sirka) { r->setColumnWidth(c, sirka); });
+        connect(CRDBGridA91->horizontalScrollBar(), &QScrollBar::valueChanged, r->horizontalScrollBar(), &QScrollBar::setValue);
+        return r;
+    };
+    CRDBGridA91Filtr = radekMrizky(QStringLiteral("CRDBGridA91Filtr"));
+    for (int c = 0; c < int(sloupce.size()); ++c) {
+        auto* e = new QLineEdit(CRDBGridA91Filtr);
+        e->setObjectName(QStringLiteral("FiltrA91_%1").arg(c));
+        e->setPlaceholderText(sloupce[c]);
+        e->setFrame(false);
+        CRDBGridA91Filtr->setCellWidget(0, c, e);
+        connect(e, &QLineEdit::textChanged, this, [this] {
+            ukazVykaz(CRDBGridA91, vysledek_.rozvaha);
+            FiltrUctuRadku();
+        });
+    }
+    CRDBGridA91Soucet = radekMrizky(QStringLiteral("CRDBGridA91Soucet"));
+    lr->addWidget(CRDBGridA91Filtr);
     lr->addWidget(CRDBGridA91, 3);
+    lr->addWidget(CRDBGridA91Soucet);
     auto* filtr = new QHBoxLayout;
     CheckBoxA911 = new QCheckBox(QStringLiteral("Účty - brutto"), rozvaha);
     CheckBoxA911->setObjectName(QStringLiteral("CheckBoxA911"));
@@ -388,6 +423,7 @@ void TStrankaVykazu::ukazVykaz(QTableWidget* g, const vykazy::Vykaz& v)
         if (bezNul && r.ck[0] == Currency() && r.ck[1] == Currency() && r.ck[2] == Currency() && r.mr1 == Currency() &&
             r.mr2 == Currency())
             continue;
+        if (g == CRDBGridA91 && !vyhovujeFiltru(r, tisice)) continue;
         radky.push_back(&r);
     }
     std::stable_sort(radky.begin(), radky.end(),
@@ -434,6 +470,71 @@ void TStrankaVykazu::ukazVykaz(QTableWidget* g, const vykazy::Vykaz& v)
         }
     }
     plnim_ = false;
+    if (g != CRDBGridA91) return;
+    // The summary line: how many rows are shown and what their amounts make.
+    std::array<Currency, 5> soucty{};
+    for (const vykazy::Radek* r : radky) {
+        for (size_t s = 0; s < 4; ++s) soucty[s] += tisice ? r->ct[s] : r->ck[s];
+        soucty[4] += tisice ? r->mt1 : r->mr1;
+    }
+    for (int s = 0; s < CRDBGridA91Soucet->columnCount(); ++s) {
+        QString text;
+        if (s == 0) text = QString::number(radky.size());
+        else if (s >= 3 && s <= 7) text = castka(soucty[size_t(s - 3)]);
+        bunka(CRDBGridA91Soucet, 0, s, text, s == 0 || (s >= 3 && s <= 7));
+    }
+}
+
+QLineEdit* TStrankaVykazu::filtrSloupce(int sloupec) const
+{
+    return qobject_cast<QLineEdit*>(CRDBGridA91Filtr->cellWidget(0, sloupec));
+}
+
+bool TStrankaVykazu::vyhovujeFiltru(const vykazy::Radek& r, bool tisice) const
+{
+    bool vyhovuje = true;
+    for (int c = 0; c < CRDBGridA91Filtr->columnCount(); ++c) {
+        QLineEdit* e = filtrSloupce(c);
+        const QString f = e->text().trimmed();
+        bool platny = true;
+        if (!f.isEmpty()) {
+            if (c == 0 || (c >= 3 && c <= 7)) {
+                // A number, with the comparison before it (equal without one).
+                static const char* const operatory[] = {"<>", "<=", ">=", "=", "<", ">"};
+                QString op = QStringLiteral("=");
+                QString cislo = f;
+                for (const char* o : operatory)
+                    if (f.startsWith(QLatin1String(o))) {
+                        op = QLatin1String(o);
+                        cislo = f.mid(op.size()).trimmed();
+                        break;
+                    }
+                const std::optional<Currency> mez = Currency::parse(cislo.remove(QLatin1Char(' ')));
+                if (!mez) {
+                    platny = false;
+                } else {
+                    const Currency h = c == 0  ? *Currency::parse(QString::number(r.radek))
+                                       : c == 7 ? (tisice ? r.mt1 : r.mr1)
+                                                : (tisice ? r.ct[size_t(c - 3)] : r.ck[size_t(c - 3)]);
+                    const bool ok = op == QLatin1String("=")    ? h == *mez
+                                    : op == QLatin1String("<>") ? !(h == *mez)
+                                    : op == QLatin1String("<")  ? h < *mez
+                                    : op == QLatin1String(">")  ? *mez < h
+                                    : op == QLatin1String("<=") ? !(*mez < h)
+                                                                : !(h < *mez);
+                    vyhovuje = vyhovuje && ok;
+                }
+            } else {
+                const QString text = c == 1 ? r.txt1 : c == 2 ? r.txt2 : c == 8 ? r.ucty1 : r.ucty2;
+                vyhovuje = vyhovuje && text.contains(f, Qt::CaseInsensitive);
+            }
+        }
+        // A filter that is no number is shown so and does not filter.
+        QPalette p = e->palette();
+        p.setColor(QPalette::Text, platny ? palette().color(QPalette::Text) : QColor(Qt::red));
+        e->setPalette(p);
+    }
+    return vyhovuje;
 }
 
 void TStrankaVykazu::razeni(QTableWidget* g, int sloupec)
