@@ -71,6 +71,29 @@ void bunka(QTableWidget* g, int r, int s, const QString& text, bool vpravo = fal
 
 QString castka(Currency c) { return c.toString(2); }
 
+// The amount columns of the statement grids (the row number is compared as one).
+bool ciselnySloupec(int c) { return c == 0 || (c >= 3 && c <= 7); }
+
+// A filter of an amount column: the comparison ("=" without one) and the
+// number; nothing when the text is no number.
+struct CiselnyFiltr { QString op; Currency mez; };
+std::optional<CiselnyFiltr> ciselnyFiltr(const QString& f)
+{
+    static const char* const operatory[] = {"<>", "<=", ">=", "=", "<", ">"};
+    QString op = QStringLiteral("=");
+    QString cislo = f;
+    for (const char* o : operatory)
+        if (f.startsWith(QLatin1String(o))) {
+            op = QLatin1String(o);
+            cislo = f.mid(op.size());
+            break;
+        }
+    const std::optional<Currency> mez = Currency::parse(cislo.remove(QLatin1Char(' ')));
+    if (!mez) return std::nullopt;
+    return CiselnyFiltr{op, *mez};
+}
+
+
 int cisloObdobi(const QString& s)
 {
     bool ok = false;
@@ -168,7 +191,11 @@ TStrankaVykazu::TStrankaVykazu(QWidget* parent) : QWidget(parent)
         e->setPlaceholderText(sloupce[c]);
         e->setFrame(false);
         CRDBGridA91Filtr->setCellWidget(0, c, e);
-        connect(e, &QLineEdit::textChanged, this, [this] {
+        connect(e, &QLineEdit::textChanged, this, [this, e, c](const QString& text) {
+            QPalette p = e->palette();
+            const bool platny = !ciselnySloupec(c) || text.trimmed().isEmpty() || ciselnyFiltr(text.trimmed());
+            p.setColor(QPalette::Text, platny ? palette().color(QPalette::Text) : QColor(Qt::red));
+            e->setPalette(p);
             ukazVykaz(CRDBGridA91, vysledek_.rozvaha);
             FiltrUctuRadku();
         });
@@ -492,49 +519,29 @@ QLineEdit* TStrankaVykazu::filtrSloupce(int sloupec) const
 
 bool TStrankaVykazu::vyhovujeFiltru(const vykazy::Radek& r, bool tisice) const
 {
-    bool vyhovuje = true;
     for (int c = 0; c < CRDBGridA91Filtr->columnCount(); ++c) {
-        QLineEdit* e = filtrSloupce(c);
-        const QString f = e->text().trimmed();
-        bool platny = true;
-        if (!f.isEmpty()) {
-            if (c == 0 || (c >= 3 && c <= 7)) {
-                // A number, with the comparison before it (equal without one).
-                static const char* const operatory[] = {"<>", "<=", ">=", "=", "<", ">"};
-                QString op = QStringLiteral("=");
-                QString cislo = f;
-                for (const char* o : operatory)
-                    if (f.startsWith(QLatin1String(o))) {
-                        op = QLatin1String(o);
-                        cislo = f.mid(op.size()).trimmed();
-                        break;
-                    }
-                const std::optional<Currency> mez = Currency::parse(cislo.remove(QLatin1Char(' ')));
-                if (!mez) {
-                    platny = false;
-                } else {
-                    const Currency h = c == 0  ? *Currency::parse(QString::number(r.radek))
-                                       : c == 7 ? (tisice ? r.mt1 : r.mr1)
-                                                : (tisice ? r.ct[size_t(c - 3)] : r.ck[size_t(c - 3)]);
-                    const bool ok = op == QLatin1String("=")    ? h == *mez
-                                    : op == QLatin1String("<>") ? !(h == *mez)
-                                    : op == QLatin1String("<")  ? h < *mez
-                                    : op == QLatin1String(">")  ? *mez < h
-                                    : op == QLatin1String("<=") ? !(*mez < h)
-                                                                : !(h < *mez);
-                    vyhovuje = vyhovuje && ok;
-                }
-            } else {
-                const QString text = c == 1 ? r.txt1 : c == 2 ? r.txt2 : c == 8 ? r.ucty1 : r.ucty2;
-                vyhovuje = vyhovuje && text.contains(f, Qt::CaseInsensitive);
-            }
+        const QString f = filtrSloupce(c)->text().trimmed();
+        if (f.isEmpty()) continue;
+        if (!ciselnySloupec(c)) {
+            const QString text = c == 1 ? r.txt1 : c == 2 ? r.txt2 : c == 8 ? r.ucty1 : r.ucty2;
+            if (!text.contains(f, Qt::CaseInsensitive)) return false;
+            continue;
         }
-        // A filter that is no number is shown so and does not filter.
-        QPalette p = e->palette();
-        p.setColor(QPalette::Text, platny ? palette().color(QPalette::Text) : QColor(Qt::red));
-        e->setPalette(p);
+        // A filter that is no number does not filter (its edit shows it in red).
+        const std::optional<CiselnyFiltr> cf = ciselnyFiltr(f);
+        if (!cf) continue;
+        const Currency h = c == 0  ? Currency::fromInt(r.radek)
+                           : c == 7 ? (tisice ? r.mt1 : r.mr1)
+                                    : (tisice ? r.ct[size_t(c - 3)] : r.ck[size_t(c - 3)]);
+        const bool ok = cf->op == QLatin1String("=")    ? h == cf->mez
+                        : cf->op == QLatin1String("<>") ? h != cf->mez
+                        : cf->op == QLatin1String("<")  ? h < cf->mez
+                        : cf->op == QLatin1String(">")  ? h > cf->mez
+                        : cf->op == QLatin1String("<=") ? h <= cf->mez
+                                                        : h >= cf->mez;
+        if (!ok) return false;
     }
-    return vyhovuje;
+    return true;
 }
 
 void TStrankaVykazu::razeni(QTableWidget* g, int sloupec)
