@@ -38,6 +38,10 @@
 #include <QTabBar>
 #include <QDesktopServices>
 #include <QMenu>
+#include <QScrollBar>
+#include <QPalette>
+#include <array>
+#include <optional>
 #include <QSignalBlocker>
 #include <QUrl>
 #include "accounting/formudl.h"
@@ -66,6 +70,29 @@ void bunka(QTableWidget* g, int r, int s, const QString& text, bool vpravo = fal
 }
 
 QString castka(Currency c) { return c.toString(2); }
+
+// The amount columns of the statement grids (the row number is compared as one).
+bool ciselnySloupec(int c) { return c == 0 || (c >= 3 && c <= 7); }
+
+// A filter of an amount column: the comparison ("=" without one) and the
+// number; nothing when the text is no number.
+struct CiselnyFiltr { QString op; Currency mez; };
+std::optional<CiselnyFiltr> ciselnyFiltr(const QString& f)
+{
+    static const char* const operatory[] = {"<>", "<=", ">=", "=", "<", ">"};
+    QString op = QStringLiteral("=");
+    QString cislo = f;
+    for (const char* o : operatory)
+        if (f.startsWith(QLatin1String(o))) {
+            op = QLatin1String(o);
+            cislo = f.mid(op.size());
+            break;
+        }
+    const std::optional<Currency> mez = Currency::parse(cislo.remove(QLatin1Char(' ')));
+    if (!mez) return std::nullopt;
+    return CiselnyFiltr{op, *mez};
+}
+
 
 int cisloObdobi(const QString& s)
 {
@@ -141,7 +168,42 @@ TStrankaVykazu::TStrankaVykazu(QWidget* parent) : QWidget(parent)
     auto* rozvaha = new QWidget(this);
     auto* lr = new QVBoxLayout(rozvaha);
     lr->setContentsMargins(0, 0, 0, 0);
+    // The filter line and the summary line keep the grid's columns.
+    const auto radekMrizky = [&](const QString& jmeno) {
+        auto* r = new QTableWidget(1, int(sloupce.size()), rozvaha);
+        r->setObjectName(jmeno);
+        r->horizontalHeader()->setVisible(false);
+        r->verticalHeader()->setVisible(false);
+        r->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        r->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        r->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        r->setFocusPolicy(Qt::NoFocus);
+        r->setFixedHeight(r->verticalHeader()->defaultSectionSize() + 2 * r->frameWidth());
+        connect(CRDBGridA91->horizontalHeader(), &QHeaderView::sectionResized, r,
+                [r](int c, int, int sirka) { r->setColumnWidth(c, sirka); });
+        connect(CRDBGridA91->horizontalScrollBar(), &QScrollBar::valueChanged, r->horizontalScrollBar(), &QScrollBar::setValue);
+        return r;
+    };
+    CRDBGridA91Filtr = radekMrizky(QStringLiteral("CRDBGridA91Filtr"));
+    for (int c = 0; c < int(sloupce.size()); ++c) {
+        auto* e = new QLineEdit(CRDBGridA91Filtr);
+        e->setObjectName(QStringLiteral("FiltrA91_%1").arg(c));
+        e->setPlaceholderText(sloupce[c]);
+        e->setFrame(false);
+        CRDBGridA91Filtr->setCellWidget(0, c, e);
+        connect(e, &QLineEdit::textChanged, this, [this, e, c](const QString& text) {
+            QPalette p = e->palette();
+            const bool platny = !ciselnySloupec(c) || text.trimmed().isEmpty() || ciselnyFiltr(text.trimmed());
+            p.setColor(QPalette::Text, platny ? palette().color(QPalette::Text) : QColor(Qt::red));
+            e->setPalette(p);
+            ukazVykaz(CRDBGridA91, vysledek_.rozvaha);
+            FiltrUctuRadku();
+        });
+    }
+    CRDBGridA91Soucet = radekMrizky(QStringLiteral("CRDBGridA91Soucet"));
+    lr->addWidget(CRDBGridA91Filtr);
     lr->addWidget(CRDBGridA91, 3);
+    lr->addWidget(CRDBGridA91Soucet);
     auto* filtr = new QHBoxLayout;
     CheckBoxA911 = new QCheckBox(QStringLiteral("Účty - brutto"), rozvaha);
     CheckBoxA911->setObjectName(QStringLiteral("CheckBoxA911"));
@@ -388,6 +450,7 @@ void TStrankaVykazu::ukazVykaz(QTableWidget* g, const vykazy::Vykaz& v)
         if (bezNul && r.ck[0] == Currency() && r.ck[1] == Currency() && r.ck[2] == Currency() && r.mr1 == Currency() &&
             r.mr2 == Currency())
             continue;
+        if (g == CRDBGridA91 && !vyhovujeFiltru(r, tisice)) continue;
         radky.push_back(&r);
     }
     std::stable_sort(radky.begin(), radky.end(),
@@ -434,6 +497,51 @@ void TStrankaVykazu::ukazVykaz(QTableWidget* g, const vykazy::Vykaz& v)
         }
     }
     plnim_ = false;
+    if (g != CRDBGridA91) return;
+    // The summary line: how many rows are shown and what their amounts make.
+    std::array<Currency, 5> soucty{};
+    for (const vykazy::Radek* r : radky) {
+        for (size_t s = 0; s < 4; ++s) soucty[s] += tisice ? r->ct[s] : r->ck[s];
+        soucty[4] += tisice ? r->mt1 : r->mr1;
+    }
+    for (int s = 0; s < CRDBGridA91Soucet->columnCount(); ++s) {
+        QString text;
+        if (s == 0) text = QString::number(radky.size());
+        else if (s >= 3 && s <= 7) text = castka(soucty[size_t(s - 3)]);
+        bunka(CRDBGridA91Soucet, 0, s, text, s == 0 || (s >= 3 && s <= 7));
+    }
+}
+
+QLineEdit* TStrankaVykazu::filtrSloupce(int sloupec) const
+{
+    return qobject_cast<QLineEdit*>(CRDBGridA91Filtr->cellWidget(0, sloupec));
+}
+
+bool TStrankaVykazu::vyhovujeFiltru(const vykazy::Radek& r, bool tisice) const
+{
+    for (int c = 0; c < CRDBGridA91Filtr->columnCount(); ++c) {
+        const QString f = filtrSloupce(c)->text().trimmed();
+        if (f.isEmpty()) continue;
+        if (!ciselnySloupec(c)) {
+            const QString text = c == 1 ? r.txt1 : c == 2 ? r.txt2 : c == 8 ? r.ucty1 : r.ucty2;
+            if (!text.contains(f, Qt::CaseInsensitive)) return false;
+            continue;
+        }
+        // A filter that is no number does not filter (its edit shows it in red).
+        const std::optional<CiselnyFiltr> cf = ciselnyFiltr(f);
+        if (!cf) continue;
+        const Currency h = c == 0  ? Currency::fromInt(r.radek)
+                           : c == 7 ? (tisice ? r.mt1 : r.mr1)
+                                    : (tisice ? r.ct[size_t(c - 3)] : r.ck[size_t(c - 3)]);
+        const bool ok = cf->op == QLatin1String("=")    ? h == cf->mez
+                        : cf->op == QLatin1String("<>") ? h != cf->mez
+                        : cf->op == QLatin1String("<")  ? h < cf->mez
+                        : cf->op == QLatin1String(">")  ? h > cf->mez
+                        : cf->op == QLatin1String("<=") ? h <= cf->mez
+                                                        : h >= cf->mez;
+        if (!ok) return false;
+    }
+    return true;
 }
 
 void TStrankaVykazu::razeni(QTableWidget* g, int sloupec)

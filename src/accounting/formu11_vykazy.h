@@ -98,6 +98,13 @@ public:
     QTableWidget* CRDBGridA91A = nullptr;
     void FiltrUctuRadku();
 
+    // The balance-sheet grid's own filter line above it (an edit per column:
+    // a part of the text, or a number with =, <>, <, >, <= or >= before it) and
+    // its summary line below it (the rows shown and the sums of their amounts).
+    QTableWidget* CRDBGridA91Filtr = nullptr;
+    QTableWidget* CRDBGridA91Soucet = nullptr;
+    QLineEdit* filtrSloupce(int sloupec) const;
+
     const vykazy::Vysledek& vysledek() const { return vysledek_; }
 
 protected:
@@ -108,6 +115,7 @@ protected:
 private:
     void ukaz();
     void ukazVykaz(QTableWidget* g, const vykazy::Vykaz& v);
+    bool vyhovujeFiltru(const vykazy::Radek& r, bool tisice) const;
     void ZobrazSoucty();
     void nactiMinule();
     int typMinulych() const;

@@ -11,6 +11,15 @@
 #include "shared/codelists/vzoryciselniku.h"
 #include "shared/startup/formh02_knihy.h"
 #include "shared/transfer/posta.h"
+#include "shared/startup/skripty.h"
+#include "shared/journal/log.h"
+#include "platform/db/database.h"
+#include "platform/ui.h"
+#include <QDir>
+#include <QRegularExpression>
+#include <array>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -56,6 +65,219 @@ void cileRadku()
     };
     RegistrujCilRadku(QStringLiteral("H071"), radekDph);
     RegistrujCilRadku(QStringLiteral("H073"), radekDph);
+}
+
+// A template of the updatedb folder whatever the case of its name, since the
+// file systems of the installations differ in it ("" when it is missing).
+QString souborVzoru(const QString& jmeno)
+{
+    const QDir slozka(SlozkaVzoru());
+    for (const QString& f : slozka.entryList(QDir::Files))
+        if (f.compare(jmeno, Qt::CaseInsensitive) == 0) return slozka.filePath(f);
+    return {};
+}
+
+// The values of an INSERT statement of a template: text without its quotes,
+// "" for NULL; empty when the statement is not a plain row.
+std::map<QString, QString> hodnotyVlozeni(const QString& text)
+{
+    static const QRegularExpression tvar(QStringLiteral("^\\s*INSERT\\s+INTO\\s+\\w+\\s*\\(([^)]*)\\)\\s*VALUES\\s*\\((.*)\\)\\s*$"),
+                                         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression hodnota(QStringLiteral("\\s*('(?:[^']|'')*'|NULL|-?[0-9.]+)\\s*(,|$)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = tvar.match(text);
+    if (!m.hasMatch()) return {};
+    const QStringList sloupce = m.captured(1).split(QLatin1Char(','));
+    const QString seznam = m.captured(2);
+    std::map<QString, QString> r;
+    qsizetype od = 0;
+    for (const QString& sl : sloupce) {
+        const QRegularExpressionMatch h = hodnota.match(seznam, od, QRegularExpression::NormalMatch,
+                                                        QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!h.hasMatch()) return {};
+        QString v = h.captured(1);
+        if (v.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) v.clear();
+        else if (v.startsWith(QLatin1Char('\''))) v = v.mid(1, v.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+        r[sl.trimmed().toUpper()] = v;
+        od = h.capturedEnd(0);
+    }
+    return od == seznam.size() ? r : std::map<QString, QString>{};
+}
+
+// The statement rows of an earlier layout replaced by the template's: the old
+// rows step aside (number + 10000), the template's rows come in, a row of the
+// same mark and wording takes the old row's prior-year values, and the
+// accounts' links follow their rows to the new numbers. An account with a link
+// to a row that has no counterpart takes the links of its account (else its
+// synthetic account) in the template chart that goes with the rows; without one
+// the link is cleared, so that the computation names the account instead of
+// adding it into a row of another meaning, and the account is reported. All in
+// one transaction: a failure leaves the old rows as they were and is reported.
+void prestavRadkyVykazu(db::Database& d, const QString& jmeno)
+{
+    auto hlas = [&](const QString& duvod) {
+        ZapisLog(QStringLiteral("Převod řádků výkazů ") + jmeno + QStringLiteral(": ") + duvod);
+        ui::ShowMessage(QStringLiteral("Řádky výkazů nebyly převedeny na nové členění !\r") + duvod);
+    };
+    const QString soubor = souborVzoru(jmeno);
+    if (soubor.isEmpty()) {
+        hlas(QStringLiteral("Vzorový soubor ") + jmeno + QStringLiteral(" nebyl nalezen."));
+        return;
+    }
+    std::vector<PrikazSkriptu> prikazy;
+    // The template chart's links by account.
+    std::map<QString, std::map<QString, QString>> osnova;
+    try {
+        prikazy = RozdelSkript(NactiSkript(soubor));
+        const QString souborOsnovy = souborVzoru(QStringLiteral("HC01") + jmeno.mid(4));
+        if (!souborOsnovy.isEmpty())
+            for (const PrikazSkriptu& p : RozdelSkript(NactiSkript(souborOsnovy))) {
+                std::map<QString, QString> h = p.druh == PrikazSkriptu::Sql ? hodnotyVlozeni(p.text) : std::map<QString, QString>{};
+                if (h.count(QStringLiteral("UCET"))) osnova[h[QStringLiteral("UCET")]] = std::move(h);
+            }
+    } catch (const std::exception& e) {
+        hlas(QString::fromUtf8(e.what()));
+        return;
+    }
+    // The template's statements are its rows only; the types they are of.
+    std::set<int> typy;
+    for (const PrikazSkriptu& p : prikazy) {
+        if (p.druh == PrikazSkriptu::Ignorovat) continue;
+        const std::map<QString, QString> h = p.druh == PrikazSkriptu::Sql ? hodnotyVlozeni(p.text) : std::map<QString, QString>{};
+        bool ok = false;
+        const int typ = h.count(QStringLiteral("TYP")) ? h.at(QStringLiteral("TYP")).toInt(&ok) : 0;
+        if (!ok || !p.text.trimmed().startsWith(QLatin1String("INSERT INTO UC10"), Qt::CaseInsensitive)) {
+            hlas(QStringLiteral("Příkaz na řádku %1 vzorového souboru není vložením řádku výkazu.").arg(p.radek));
+            return;
+        }
+        typy.insert(typ);
+    }
+    constexpr int stranou = 10000;
+    // The new number of an old row, by statement type.
+    std::map<int, std::map<int, int>> novy;
+    QStringList bezRadku;
+    int prevedeno = 0;
+    db::Transaction tr(d);
+    try {
+        db::TransactionGuard g(tr);
+        for (const int typ : typy) {
+            db::Query q(tr, QStringLiteral("UPDATE UC10 SET RADEK = RADEK + :O WHERE TYP = :TYP AND RADEK < :O"));
+            q.ParamByName(QStringLiteral("O")).setInteger(stranou);
+            q.ParamByName(QStringLiteral("TYP")).setInteger(typ);
+            q.ExecQuery();
+        }
+        for (const PrikazSkriptu& p : prikazy) {
+            if (p.druh != PrikazSkriptu::Sql) continue;
+            db::Query q(tr, p.text);
+            q.ExecQuery();
+        }
+        // The counterpart of an old row: the same mark and wording (a longer
+        // wording of the new row still means the same row).
+        for (const int typ : typy) {
+            db::Query hodnoty(tr, QStringLiteral(
+                "SELECT O.RADEK,"
+                " (SELECT FIRST 1 N.RADEK FROM UC10 N WHERE N.TYP = O.TYP AND N.RADEK < :O"
+                "   AND COALESCE(N.TXT1, '') = COALESCE(O.TXT1, '') AND N.TXT2 STARTING WITH O.TXT2 ORDER BY N.RADEK),"
+                " O.MR1, O.MR2, O.MT1, O.MT2 FROM UC10 O WHERE O.TYP = :TYP AND O.RADEK > :O"));
+            hodnoty.ParamByName(QStringLiteral("TYP")).setInteger(typ);
+            hodnoty.ParamByName(QStringLiteral("O")).setInteger(stranou);
+            db::Query zapis(tr, QStringLiteral(
+                "UPDATE UC10 SET MR1 = :MR1, MR2 = :MR2, MT1 = :MT1, MT2 = :MT2 WHERE TYP = :TYP AND RADEK = :RADEK"));
+            static const char* const sloupce[] = {"MR1", "MR2", "MT1", "MT2"};
+            for (hodnoty.ExecQuery(); !hodnoty.Eof(); hodnoty.Next()) {
+                if (hodnoty.field(1).isNull()) continue;
+                const int radek = hodnoty.field(1).AsInteger();
+                novy[typ][hodnoty.field(0).AsInteger() - stranou] = radek;
+                for (int i = 0; i < 4; ++i) {
+                    if (hodnoty.field(2 + i).isNull()) zapis.ParamByName(QLatin1String(sloupce[i])).setNull();
+                    else zapis.ParamByName(QLatin1String(sloupce[i])).setCurrency(hodnoty.field(2 + i).AsCurrency());
+                }
+                zapis.ParamByName(QStringLiteral("TYP")).setInteger(typ);
+                zapis.ParamByName(QStringLiteral("RADEK")).setInteger(radek);
+                zapis.ExecQuery();
+                ++prevedeno;
+            }
+            hodnoty.Close();
+            db::Query smaz(tr, QStringLiteral("DELETE FROM UC10 WHERE TYP = :TYP AND RADEK > :O"));
+            smaz.ParamByName(QStringLiteral("TYP")).setInteger(typ);
+            smaz.ParamByName(QStringLiteral("O")).setInteger(stranou);
+            smaz.ExecQuery();
+        }
+        // The accounts' links: the balance sheet's rows (ROAK, ROPA) are of the
+        // first type of the template, the profit and loss's (VY) of the second.
+        const int typR = typy.empty() ? 0 : *typy.begin();
+        const int typV = typy.size() < 2 ? 0 : *std::next(typy.begin());
+        struct Odkaz { const char* sloupec; int typ; };
+        const Odkaz odkazy[] = {{"ROAK", typR}, {"ROPA", typR}, {"VY", typV}};
+        db::Query ucty(tr, QStringLiteral("SELECT UCET, ROAK, ROPA, VY FROM HC01"));
+        std::vector<std::pair<QString, std::array<int, 3>>> stare;
+        for (ucty.ExecQuery(); !ucty.Eof(); ucty.Next())
+            stare.push_back({ucty.field(0).AsString(), {ucty.field(1).AsInteger(), ucty.field(2).AsInteger(), ucty.field(3).AsInteger()}});
+        ucty.Close();
+        db::Query presun(tr, QStringLiteral("UPDATE HC01 SET ROAK = :ROAK, ROPA = :ROPA, VY = :VY WHERE UCET = :UCET"));
+        db::Query podleVzoru(tr, QStringLiteral(
+            "UPDATE HC01 SET ROAK = :ROAK, ROPAK = :ROPAK, ROS = :ROS, ROPA = :ROPA, ROPPA = :ROPPA,"
+            " VY = :VY, VYP = :VYP, VYS = :VYS WHERE UCET = :UCET"));
+        for (const auto& [ucet, radky] : stare) {
+            std::array<int, 3> nove{};
+            bool vsechny = true, zmena = false;
+            for (int i = 0; i < 3; ++i) {
+                if (radky[i] == 0) continue;
+                const std::map<int, int>& mapa = novy[odkazy[i].typ];
+                const auto it = mapa.find(radky[i]);
+                if (it == mapa.end()) vsechny = false;
+                else nove[i] = it->second;
+                if (nove[i] != radky[i]) zmena = true;
+            }
+            if (!zmena) continue;
+            if (vsechny) {
+                for (int i = 0; i < 3; ++i) {
+                    db::Param& p = presun.ParamByName(QLatin1String(odkazy[i].sloupec));
+                    if (nove[i] == 0) p.setNull();
+                    else p.setInteger(nove[i]);
+                }
+                presun.ParamByName(QStringLiteral("UCET")).setString(ucet);
+                presun.ExecQuery();
+                continue;
+            }
+            auto vzor = osnova.find(ucet.trimmed());
+            if (vzor == osnova.end()) {
+                vzor = osnova.lower_bound(ucet.trimmed().left(3));
+                if (vzor != osnova.end() && !vzor->first.startsWith(ucet.trimmed().left(3))) vzor = osnova.end();
+            }
+            if (vzor == osnova.end()) {
+                // No template account: what maps follows its row, the rest is cleared.
+                for (int i = 0; i < 3; ++i) {
+                    db::Param& p = presun.ParamByName(QLatin1String(odkazy[i].sloupec));
+                    if (nove[i] == 0) p.setNull();
+                    else p.setInteger(nove[i]);
+                }
+                presun.ParamByName(QStringLiteral("UCET")).setString(ucet);
+                presun.ExecQuery();
+                bezRadku << ucet.trimmed();
+                continue;
+            }
+            for (const char* sl : {"ROAK", "ROPAK", "ROS", "ROPA", "ROPPA", "VY", "VYP", "VYS"}) {
+                const QString v = vzor->second.count(QLatin1String(sl)) ? vzor->second.at(QLatin1String(sl)) : QString();
+                db::Param& p = podleVzoru.ParamByName(QLatin1String(sl));
+                if (v.isEmpty()) p.setNull();
+                else if (qstrlen(sl) == 2 || qstrcmp(sl, "ROAK") == 0 || qstrcmp(sl, "ROPA") == 0) p.setInteger(v.toInt());
+                else p.setString(v);
+            }
+            podleVzoru.ParamByName(QStringLiteral("UCET")).setString(ucet);
+            podleVzoru.ExecQuery();
+        }
+        g.commit();
+    } catch (const std::exception& e) {
+        hlas(QString::fromUtf8(e.what()));
+        return;
+    }
+    ZapisLog(QStringLiteral("Řádky výkazů převedeny na členění vzoru ") + jmeno
+             + QStringLiteral(", hodnoty minulých let převzalo %1 řádků").arg(prevedeno));
+    if (!bezRadku.isEmpty())
+        ui::ShowMessage(QStringLiteral("Řádky výkazů byly převedeny na nové členění.\r"
+                                       "Účtům bez odpovídajícího řádku je nutno přiřadit řádky výkazů znovu: ")
+                        + bezRadku.join(QStringLiteral(", ")));
 }
 
 }   // namespace
@@ -118,7 +340,7 @@ void RegistrujPravidlaUcetnictvi()
         k.q.ExecQuery();
         const bool stary = !k.q.Eof() && k.q.field(0).AsInteger() == 78;
         k.q.Close();
-        if (stary) k.skript(QStringLiteral("uc102016_vzor1.sql"));
+        if (stary) prestavRadkyVykazu(k.t.database(), QStringLiteral("UC102016_vzor1.sql"));
     });
     // The VAT ledgers' texts of 40 characters grow to 80.
     RegistrujOpravuStruktury(10, [](TKontrolaDatabaze& k) {
