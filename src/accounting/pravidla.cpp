@@ -14,7 +14,6 @@
 #include "shared/startup/skripty.h"
 #include "shared/journal/log.h"
 #include "platform/db/database.h"
-#include "platform/ui.h"
 #include <QDir>
 #include <QRegularExpression>
 #include <array>
@@ -113,11 +112,11 @@ std::map<QString, QString> hodnotyVlozeni(const QString& text)
 // the link is cleared, so that the computation names the account instead of
 // adding it into a row of another meaning, and the account is reported. All in
 // one transaction: a failure leaves the old rows as they were and is reported.
-void prestavRadkyVykazu(db::Database& d, const QString& jmeno)
+void prestavRadkyVykazu(db::Database& d, const QString& jmeno, const std::function<void(const QString&)>& oznam)
 {
     auto hlas = [&](const QString& duvod) {
         ZapisLog(QStringLiteral("Převod řádků výkazů ") + jmeno + QStringLiteral(": ") + duvod);
-        ui::ShowMessage(QStringLiteral("Řádky výkazů nebyly převedeny na nové členění !\r") + duvod);
+        if (oznam) oznam(QStringLiteral("Řádky výkazů nebyly převedeny na nové členění !\r") + duvod);
     };
     const QString soubor = souborVzoru(jmeno);
     if (soubor.isEmpty()) {
@@ -274,8 +273,8 @@ void prestavRadkyVykazu(db::Database& d, const QString& jmeno)
     }
     ZapisLog(QStringLiteral("Řádky výkazů převedeny na členění vzoru ") + jmeno
              + QStringLiteral(", hodnoty minulých let převzalo %1 řádků").arg(prevedeno));
-    if (!bezRadku.isEmpty())
-        ui::ShowMessage(QStringLiteral("Řádky výkazů byly převedeny na nové členění.\r"
+    if (!bezRadku.isEmpty() && oznam)
+        oznam(QStringLiteral("Řádky výkazů byly převedeny na nové členění.\r"
                                        "Účtům bez odpovídajícího řádku je nutno přiřadit řádky výkazů znovu: ")
                         + bezRadku.join(QStringLiteral(", ")));
 }
@@ -340,7 +339,7 @@ void RegistrujPravidlaUcetnictvi()
         k.q.ExecQuery();
         const bool stary = !k.q.Eof() && k.q.field(0).AsInteger() == 78;
         k.q.Close();
-        if (stary) prestavRadkyVykazu(k.t.database(), QStringLiteral("UC102016_vzor1.sql"));
+        if (stary) prestavRadkyVykazu(k.t.database(), QStringLiteral("UC102016_vzor1.sql"), k.oznam);
     });
     // The VAT ledgers' texts of 40 characters grow to 80.
     RegistrujOpravuStruktury(10, [](TKontrolaDatabaze& k) {

@@ -542,7 +542,8 @@ void TFormH02::KontrolyDatabazePo()
         }
     }
     TKontrolaDatabaze k{rok, t, q, ArchivniNeboJinyRok,
-                        [this](const QString& jmeno) { return SpustOpravnySkript(jmeno); }, {}, {}};
+                        [this](const QString& jmeno) { return SpustOpravnySkript(jmeno); }, {}, {},
+                        [](const QString& zprava) { ui::ShowMessage(zprava); }};
     for (const auto& [poradi, kontrola] : kontrolyDatabaze()) kontrola(k);
     // Structure repairs for the administrators.
     if (TH002.Kod < 2) {

@@ -20,6 +20,8 @@ struct TKontrolaDatabaze {
     std::function<QString(const QString& tabulka, const QString& sloupec)> domena;
     // Runs a structure repair of the table through isql and logs `zaznam`.
     std::function<void(const QString& tabulka, const QString& skript, const QString& zaznam)> oprav;
+    // Tells the user what a check did or could not do (a check shows nothing itself).
+    std::function<void(const QString& zprava)> oznam;
 };
 
 // The number the statement's first column gives in the check's query (0 without a row).
