@@ -1,4 +1,5 @@
 #include "payroll/formm12.h"
+#include "payroll/srazkymzdy.h"
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -286,7 +287,13 @@ void TFormM12::postavStranku()
     btnExekuce->setObjectName(QStringLiteral("btnExekuce"));
     btnStravenky = new QPushButton(Tm12("Stravenky"), boxS);
     btnStravenky->setObjectName(QStringLiteral("btnStravenky"));
-    // the distraint and meal-voucher dialogs are connected with their own work
+    // the deduction dialogs take their value into the record being entered,
+    // which is then calculated whole again
+    const auto srazka = [this](bool (*dialog)(QWidget*, ZaznamMzdy&, TDotazyUkonu&)) {
+        if (dialog(this, Zaznam(), dotazy_)) PrepocitejAUkaz();
+    };
+    connect(btnExekuce, &QPushButton::clicked, this, [srazka] { srazka(&VypocetExekuce); });
+    connect(btnStravenky, &QPushButton::clicked, this, [srazka] { srazka(&VypocetStravenek); });
     btnExekuce->setEnabled(false);
     btnStravenky->setEnabled(false);
     tl->addWidget(btnExekuce);
@@ -432,9 +439,9 @@ void TFormM12::povolEditaci(bool ano)
 {
     for (QLineEdit* e : pole_) e->setReadOnly(!ano || e->property("jenCteni").toBool());
     btnStaleZalohy->setEnabled(!ano);
-    // the distraint and meal-voucher dialogs are connected with their own work
-    btnExekuce->setEnabled(false);
-    btnStravenky->setEnabled(false);
+    // the deductions are computed only into a wage being entered or corrected
+    btnExekuce->setEnabled(ano);
+    btnStravenky->setEnabled(ano);
 }
 
 void TFormM12::nactiMzdu()

@@ -14,11 +14,14 @@
 #include "books/sluzbaknihy.h"
 #include "payroll/cislamezd.h"
 #include "payroll/formm11.h"
+#include "payroll/formm01_parametry.h"
 #include "payroll/formm12.h"
+#include "payroll/formmdd.h"
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
+#include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 
@@ -129,8 +132,8 @@ TEST(VypocetMezd, AMonthlyWageIsStartedWrittenRefusedTwiceCorrectedAndCancelled)
     EXPECT_EQ(z().OdpracKc, Kc12(30000));
     EXPECT_EQ(f->Pole(QStringLiteral("ODPRACKC"))->text(), TextCastkyMezd(Kc12(30000), 2));
     EXPECT_EQ(f->Pole(QStringLiteral("CIMZDA"))->text(), TextCastkyMezd(Kc12(24590), 2));
-    EXPECT_FALSE(f->btnExekuce->isEnabled());
-    EXPECT_FALSE(f->btnStravenky->isEnabled());
+    EXPECT_TRUE(f->btnExekuce->isEnabled());
+    EXPECT_TRUE(f->btnStravenky->isEnabled());
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
 
     // letters, then an absurd amount: a message each, the record whole
@@ -224,4 +227,57 @@ TEST(VypocetMezd, AMonthlyWageIsStartedWrittenRefusedTwiceCorrectedAndCancelled)
     UzivatelskyProgram::klikni(f->btnZrusit);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_EQ(program.odpovedi().texts(), QStringList{T12("Pracovník nemá vypočtenou mzdu !")});
+}
+
+// The meal vouchers of the month taken in the book: the rates typed in the
+// payroll parameters first, then "Stravenky" on the net wage page of a new
+// wage, the dialog's value taken, the record calculated again and written
+// with its deduction.
+TEST(VypocetMezd, TheVouchersDeductionIsTakenFromItsDialogAndWrittenWithTheWage)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    zalozPracovnika12(program);
+    testsupport::ModalniSkript skript;
+    skript.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TNastaveniMezd*>(w);
+        ASSERT_TRUE(d);
+        testsupport::zalozka(d->PageControl1, T12("Výpočet mezd"));
+        testsupport::prepis(d->editSloupce('1', QStringLiteral("SAZSTRAV")), QStringLiteral("55"));
+        testsupport::prepis(d->editSloupce('1', QStringLiteral("KODSTRAV")), QStringLiteral("31"));
+        UzivatelskyProgram::klikni(d->btnUlozit);
+        UzivatelskyProgram::klikni(d->btnZavrit);
+    });
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T12("Nastavení parametrů")}));
+
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T12("Výpočet mezd")}));
+    TFormM12* f = program.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->btnStravenky->isEnabled());   // only into a wage being entered
+    f->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(f->bF2);
+    const Currency doplatek = f->Zaznam().Doplatek;
+    ASSERT_EQ(f->Zaznam().OdpracDny, Kc12(22));
+    zalozka12(f->PageControlMzda, T12("Čistá mzda"));
+    // 22 days worked give 22 vouchers at 55
+    skript.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TFormMDD*>(w);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->DBEditPocStrav->text(), QStringLiteral("22"));
+        UzivatelskyProgram::klikni(d->btnPrevzit);
+    });
+    UzivatelskyProgram::klikni(f->btnStravenky);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(f->Zaznam().Srazka1, Kc12(1210));
+    EXPECT_EQ(f->Zaznam().Doplatek, doplatek - Kc12(1210));
+    EXPECT_EQ(f->Pole(QStringLiteral("SRAZKA1"))->text(), TextCastkyMezd(Kc12(1210), 2));
+
+    program.odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(f->bF2);
+    EXPECT_EQ(radky12(QStringLiteral("select DRUHSRAZ1, cast(SRAZKA1 as integer), cast(CIMZDA as integer) from M030")),
+              QStringList{QStringLiteral("31|1210|24590")});
 }
