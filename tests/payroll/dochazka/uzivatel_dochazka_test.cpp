@@ -18,6 +18,7 @@
 #include "books/seznamknihy.h"
 #include "payroll/formm11.h"
 #include "payroll/formm15.h"
+#include "payroll/pracovnicitest.h"
 #include "payroll/tm001.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -37,44 +38,16 @@ namespace {
 QString T15(const char* t) { return QString::fromUtf8(t); }
 QStringList radky15(const char* sql) { return testsupport::orezaneRadky(DataModule1->pFIBDBData, T15(sql)); }
 
-void napis15(QWidget* w, const QString& text)
-{
-    ASSERT_TRUE(w);
-    UzivatelskyProgram::klikni(w);
-    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(w, Qt::Key_Backspace);
-    UzivatelskyProgram::pis(text);
-    UzivatelskyProgram::klavesa(Qt::Key_Tab);
-}
-
-void zalozka15(QTabWidget* t, const QString& nazev)
-{
-    QTabBar* bar = t->tabBar();
-    for (int i = 0; i < bar->count(); ++i)
-        if (bar->tabText(i) == nazev) QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-    UzivatelskyProgram::zpracujUdalosti();
-    ASSERT_EQ(t->tabText(t->currentIndex()), nazev);
-}
+using pracovnicitest::napis;
 
 // The employee of the firm, with the personal number the attendance program
 // knows him by and his hourly rates, written in "Mzdy → Personalistika".
 void zalozPracovnika15(UzivatelskyProgram& program)
 {
-    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
-    TFormM11* f = program.okno<TFormM11>();
-    ASSERT_TRUE(f);
-    UzivatelskyProgram::klikni(f->btnNova);
-    UzivatelskyProgram::zpracujUdalosti();
-    napis15(f->Pole(QStringLiteral("PRIJMENI")), T15("Nováková"));
-    napis15(f->Pole(QStringLiteral("JMENO")), QStringLiteral("Jana"));
-    napis15(f->Pole(QStringLiteral("RODCIS")), QStringLiteral("8556120001"));
-    napis15(f->Pole(QStringLiteral("UVAZEK")), QStringLiteral("8"));
-    napis15(f->Pole(QStringLiteral("CISOSOBY")), QStringLiteral("123"));
-    ASSERT_NO_FATAL_FAILURE(zalozka15(f->PageControlZ, QStringLiteral("Mzda")));
-    napis15(f->Pole(QStringLiteral("HODSAZBA")), QStringLiteral("150"));
-    napis15(f->Pole(QStringLiteral("OSOBNI1")), QStringLiteral("45"));
-    UzivatelskyProgram::klikni(f->btnZapsat);
-    UzivatelskyProgram::zpracujUdalosti();
+    pracovnicitest::Pracovnik p;
+    p.dalsi = {{"CISOSOBY", QStringLiteral("123")}};
+    p.mzda = {{"HODSAZBA", QStringLiteral("150")}, {"OSOBNI1", QStringLiteral("45")}};
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p));
     ASSERT_EQ(radky15("select CPRACOV, CISOSOBY, cast(HODSAZBA as integer), cast(OSOBNI1 as integer) from M020"),
               QStringList{QStringLiteral("1|123|150|45")})
         << program.odpovedi().texts().join('|').toStdString();
@@ -175,7 +148,7 @@ TEST(UzivatelDochazka, TheMonthsFileIsReadTheBasisEditedAndItsStatisticsPrinted)
 
     // The wage basis of the firm's (only, unnamed) centre.
     program.odpovedi().clear();
-    ASSERT_NO_FATAL_FAILURE(zalozka15(f->PageControl1, QStringLiteral("Podklady mezd")));
+    ASSERT_NO_FATAL_FAILURE(testsupport::zalozka(f->PageControl1, QStringLiteral("Podklady mezd")));
     ASSERT_EQ(f->CRDBGridA31->rowCount(), 1);
     EXPECT_EQ(text15(f, 0, "JMENPRAC"), T15("Nováková Jana"));
     EXPECT_EQ(text15(f, 0, "CELKEMKC"), T15("30 600,00"));

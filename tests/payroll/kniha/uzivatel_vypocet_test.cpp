@@ -17,6 +17,7 @@
 #include "payroll/formm01_parametry.h"
 #include "payroll/formm12.h"
 #include "payroll/formmdd.h"
+#include "payroll/pracovnicitest.h"
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
@@ -34,57 +35,15 @@ db::Database& firma12() { return DataModule1->pFIBDBData; }
 QStringList radky12(const QString& sql) { return testsupport::radky(firma12(), sql); }
 Currency Kc12(int64_t k) { return Currency::fromInt(k); }
 
-void napis12(QWidget* w, const QString& text)
-{
-    ASSERT_TRUE(w);
-    UzivatelskyProgram::klikni(w);
-    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(w, Qt::Key_Backspace);
-    UzivatelskyProgram::pis(text);
-    UzivatelskyProgram::klavesa(Qt::Key_Tab);
-    UzivatelskyProgram::zpracujUdalosti();
-}
-
-void zalozka12(QTabWidget* t, const QString& nazev)
-{
-    QTabBar* bar = t->tabBar();
-    for (int i = 0; i < bar->count(); ++i)
-        if (bar->tabText(i) == nazev) QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-    ASSERT_EQ(t->tabText(t->currentIndex()), nazev);
-}
-
-// "ANO" chosen from the list of a yes/no field.
-void ano12(TFormM11* f, const char* sloupec)
-{
-    auto* c = qobject_cast<QComboBox*>(f->Pole(QLatin1String(sloupec)));
-    ASSERT_TRUE(c) << sloupec;
-    UzivatelskyProgram::klikni(c);
-    UzivatelskyProgram::zpracujUdalosti();
-    ASSERT_TRUE(c->view()->isVisible()) << sloupec;
-    QTest::keyClick(c->view(), Qt::Key_End);
-    QTest::keyClick(c->view(), Qt::Key_Return);
-    UzivatelskyProgram::zpracujUdalosti();
-    ASSERT_EQ(c->currentData().toString(), QStringLiteral("A")) << sloupec;
-}
+using pracovnicitest::napis;
 
 // The employee of the firm, written as a user writes him in "Mzdy → Personalistika".
 void zalozPracovnika12(UzivatelskyProgram& program)
 {
-    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
-    TFormM11* f = program.okno<TFormM11>();
-    ASSERT_TRUE(f);
-    UzivatelskyProgram::klikni(f->btnNova);
-    UzivatelskyProgram::zpracujUdalosti();
-    napis12(f->Pole(QStringLiteral("PRIJMENI")), T12("Nováková"));
-    napis12(f->Pole(QStringLiteral("JMENO")), QStringLiteral("Jana"));
-    napis12(f->Pole(QStringLiteral("RODCIS")), QStringLiteral("8556120001"));
-    napis12(f->Pole(QStringLiteral("UVAZEK")), QStringLiteral("8"));
-    ano12(f, "DANPROH");
-    zalozka12(f->PageControlZ, QStringLiteral("Mzda"));
-    napis12(f->Pole(QStringLiteral("MESMZDA")), QStringLiteral("30000"));
-    ano12(f, "ZSD");
-    UzivatelskyProgram::klikni(f->btnZapsat);
-    UzivatelskyProgram::zpracujUdalosti();
+    pracovnicitest::Pracovnik p;
+    p.dalsi = {{"DANPROH", QStringLiteral("A")}};
+    p.mzda = {{"MESMZDA", QStringLiteral("30000")}, {"ZSD", QStringLiteral("A")}};
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p));
     ASSERT_EQ(radky12(QStringLiteral("select CPRACOV, PRIJMENI, cast(UVAZEK as integer), cast(MESMZDA as integer), ZSD, DANPROH from M020")),
               QStringList{T12("1|Nováková|8|30000|A|A")});
     program.odpovedi().clear();
@@ -141,8 +100,8 @@ TEST(VypocetMezd, AMonthlyWageIsStartedWrittenRefusedTwiceCorrectedAndCancelled)
         {"abc", "Chybně zadaná hodnota !"}, {"999999999999", "je mimo rozsah mezd"}};
     for (const auto& s : spatne) {
         SCOPED_TRACE(s.text);
-        zalozka12(f->PageControlMzda, T12("Hrubá mzda"));
-        napis12(f->Pole(QStringLiteral("ODPRACKC")), QLatin1String(s.text));
+        testsupport::zalozka(f->PageControlMzda, T12("Hrubá mzda"));
+        napis(f->Pole(QStringLiteral("ODPRACKC")), QLatin1String(s.text));
         ASSERT_EQ(program.odpovedi().texts().size(), 1);
         EXPECT_TRUE(program.odpovedi().texts().front().contains(T12(s.zprava))) << program.odpovedi().texts().front().toStdString();
         EXPECT_EQ(z().OdpracKc, Kc12(30000));
@@ -169,12 +128,12 @@ TEST(VypocetMezd, AMonthlyWageIsStartedWrittenRefusedTwiceCorrectedAndCancelled)
     program.odpovedi().clear();
 
     // the detail page while browsing shows the stored wage
-    zalozka12(f->PageControl1, QStringLiteral("Detail"));
+    testsupport::zalozka(f->PageControl1, QStringLiteral("Detail"));
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_EQ(f->Pole(QStringLiteral("CIMZDA"))->text(), TextCastkyMezd(Kc12(24590), 2));
     EXPECT_EQ(f->Pole(QStringLiteral("PRIJMENI"))->text(), T12("Nováková"));
     EXPECT_TRUE(f->Pole(QStringLiteral("ODPRACKC"))->isReadOnly());
-    zalozka12(f->PageControl1, f->PageControl1->tabText(0));
+    testsupport::zalozka(f->PageControl1, f->PageControl1->tabText(0));
 
     // a second new wage of the month is refused
     f->DBGrid1->setFocus();
@@ -191,7 +150,7 @@ TEST(VypocetMezd, AMonthlyWageIsStartedWrittenRefusedTwiceCorrectedAndCancelled)
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_TRUE(f->bF9);
     EXPECT_EQ(z().OdpracKc, Kc12(30000));
-    napis12(f->Pole(QStringLiteral("OSOBNI")), QStringLiteral("1000"));
+    napis(f->Pole(QStringLiteral("OSOBNI")), QStringLiteral("1000"));
     EXPECT_EQ(z().HrMzda, Kc12(31000));
     f->poPraciUkonu = [](TTransakceKnihy&) { throw std::runtime_error("disk full"); };
     program.odpovedi().answer(ui::Yes);
@@ -260,7 +219,7 @@ TEST(VypocetMezd, TheVouchersDeductionIsTakenFromItsDialogAndWrittenWithTheWage)
     ASSERT_TRUE(f->bF2);
     const Currency doplatek = f->Zaznam().Doplatek;
     ASSERT_EQ(f->Zaznam().OdpracDny, Kc12(22));
-    zalozka12(f->PageControlMzda, T12("Čistá mzda"));
+    testsupport::zalozka(f->PageControlMzda, T12("Čistá mzda"));
     // 22 days worked give 22 vouchers at 55
     skript.pak([&](QWidget* w) {
         auto* d = qobject_cast<TFormMDD*>(w);

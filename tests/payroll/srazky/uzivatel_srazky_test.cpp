@@ -23,6 +23,7 @@
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "payroll/srazky/srazkytest.h"
+#include "payroll/pracovnicitest.h"
 
 using testsupport::ModalniSkript;
 using testsupport::UzivatelskyProgram;
@@ -34,26 +35,7 @@ QStringList radkySrazek(const QString& sql) { return testsupport::radky(DataModu
 // The employee of the firm, written as a user writes him in "Mzdy → Personalistika".
 void zalozPracovnikaSrazek(UzivatelskyProgram& program)
 {
-    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
-    TFormM11* f = program.okno<TFormM11>();
-    ASSERT_TRUE(f);
-    UzivatelskyProgram::klikni(f->btnNova);
-    UzivatelskyProgram::zpracujUdalosti();
-    auto napis = [f](const char* sloupec, const QString& text) {
-        auto* e = qobject_cast<QLineEdit*>(f->Pole(QLatin1String(sloupec)));
-        ASSERT_TRUE(e) << sloupec;
-        UzivatelskyProgram::klikni(e);
-        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(e, Qt::Key_Backspace);
-        UzivatelskyProgram::pis(text);
-        UzivatelskyProgram::klavesa(Qt::Key_Tab);
-    };
-    napis("PRIJMENI", srazkytest::T("Nováková"));
-    napis("JMENO", QStringLiteral("Jana"));
-    napis("RODCIS", QStringLiteral("8556120001"));
-    napis("UVAZEK", QStringLiteral("8"));
-    UzivatelskyProgram::klikni(f->btnZapsat);
-    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, {}));
     ASSERT_EQ(radkySrazek(QStringLiteral("select CPRACOV, PRIJMENI from M020")),
               QStringList{srazkytest::T("1|Nováková")});
     program.odpovedi().clear();

@@ -14,15 +14,14 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
-#include "books/formc01.h"
 #include "books/seznamknihy.h"
 #include "payroll/formm11.h"
 #include "books/sluzbaknihy.h"
 #include "payroll/absencesluzba.h"
 #include "payroll/formm14.h"
+#include "payroll/pracovnicitest.h"
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
-#include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "support/modalni.h"
@@ -41,27 +40,9 @@ QString d14(const QDate& d) { return d.toString(QStringLiteral("d.M.yyyy")); }
 // The employee of the firm, written as a user writes him in "Mzdy → Personalistika".
 void zalozPracovnika14(UzivatelskyProgram& program, const QString& nastup = {})
 {
-    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
-    TFormM11* f = program.okno<TFormM11>();
-    ASSERT_TRUE(f);
-    UzivatelskyProgram::klikni(f->btnNova);
-    UzivatelskyProgram::zpracujUdalosti();
-    auto napis = [f](const char* sloupec, const QString& text) {
-        auto* e = qobject_cast<QLineEdit*>(f->Pole(QLatin1String(sloupec)));
-        ASSERT_TRUE(e) << sloupec;
-        UzivatelskyProgram::klikni(e);
-        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(e, Qt::Key_Backspace);
-        UzivatelskyProgram::pis(text);
-        UzivatelskyProgram::klavesa(Qt::Key_Tab);
-    };
-    napis("PRIJMENI", T14("Nováková"));
-    napis("JMENO", QStringLiteral("Jana"));
-    napis("RODCIS", QStringLiteral("8556120001"));
-    napis("UVAZEK", QStringLiteral("8"));
-    if (!nastup.isEmpty()) napis("DATNAST", nastup);
-    UzivatelskyProgram::klikni(f->btnZapsat);
-    UzivatelskyProgram::zpracujUdalosti();
+    pracovnicitest::Pracovnik p;
+    if (!nastup.isEmpty()) p.dalsi = {{"DATNAST", nastup}};
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p));
     ASSERT_EQ(radky14(QStringLiteral("select CPRACOV, PRIJMENI, cast(UVAZEK as integer) from M020")),
               QStringList{T14("1|Nováková|8")});
     program.odpovedi().clear();
@@ -253,16 +234,7 @@ TEST(Absence, ThePickerTheCalendarTheRateMenuAClosedPeriodAndTheDelete)
     // No employee 9: the picker offers the employees, the user takes the first.
     QStringList nabidnuto;
     testsupport::ModalniSkript skript;
-    skript.pak([&nabidnuto](QWidget* w) {
-        auto* c01 = qobject_cast<TFormC01*>(w);
-        ASSERT_TRUE(c01);
-        MemTable& s = c01->pFIBDataSetC;
-        const int i = s.fieldIndex(QStringLiteral("CPRACOV"));
-        ASSERT_GE(i, 0);
-        for (int r = 0; r < s.RecordCount(); ++r) nabidnuto << s.valueAt(r, i).toString().trimmed();
-        QTest::keyClick(c01->DBGridC, Qt::Key_Home, Qt::ControlModifier);
-        QTest::keyClick(c01->DBGridC, Qt::Key_Return);
-    });
+    skript.pak(pracovnicitest::vyber("CPRACOV", {}, &nabidnuto));
     testsupport::prepis(f->EditCPracov, QStringLiteral("9"));
     UzivatelskyProgram::klavesa(Qt::Key_Tab);
     UzivatelskyProgram::zpracujUdalosti();
@@ -435,22 +407,7 @@ TEST(Absence, TheHeaderTheCurrentLinesValuesAndCopyingFromTheLineAbove)
     {
         QStringList nabidnuto;
         testsupport::ModalniSkript skript;
-        skript.pak([&nabidnuto](QWidget* w) {
-            auto* c01 = qobject_cast<TFormC01*>(w);
-            ASSERT_TRUE(c01);
-            MemTable& s = c01->pFIBDataSetC;
-            const int i = s.fieldIndex(QStringLiteral("DRUH"));
-            ASSERT_GE(i, 0);
-            int radek = -1;
-            for (int r = 0; r < s.RecordCount(); ++r) {
-                nabidnuto << s.valueAt(r, i).toString().trimmed();
-                if (nabidnuto.back() == QLatin1String("E")) radek = r;
-            }
-            ASSERT_GE(radek, 0);
-            QTest::keyClick(c01->DBGridC, Qt::Key_Home, Qt::ControlModifier);
-            for (int r = 0; r < radek; ++r) QTest::keyClick(c01->DBGridC, Qt::Key_Down);
-            QTest::keyClick(c01->DBGridC, Qt::Key_Return);
-        });
+        skript.pak(pracovnicitest::vyber("DRUH", QStringLiteral("E"), &nabidnuto));
         bunka14(f, 0, "DRUH", QStringLiteral("q"));
         EXPECT_EQ(nabidnuto.join(QString()), QStringLiteral("ABCDEFGHIJKLX"));
     }

@@ -13,13 +13,12 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
-#include "books/formc01.h"
 #include "payroll/formm01_parametry.h"
 #include "payroll/formm11.h"
 #include "payroll/formm13.h"
+#include "payroll/pracovnicitest.h"
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
-#include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -58,16 +57,7 @@ QString text13(TFormM13* f, int r, const char* sloupec)
     return t;
 }
 
-// Into the edit by a click, the text typed key by key, then Tab out of it.
-void napis13(QWidget* w, const QString& text)
-{
-    ASSERT_TRUE(w);
-    UzivatelskyProgram::klikni(w);
-    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(w, Qt::Key_Backspace);
-    UzivatelskyProgram::pis(text);
-    UzivatelskyProgram::klavesa(Qt::Key_Tab);
-}
+using pracovnicitest::napis;
 
 QAction* prikaz13(const char* jmeno)
 {
@@ -79,19 +69,13 @@ QAction* prikaz13(const char* jmeno)
 // The employee as the personnel window takes him: name, start, birth number, monthly wage.
 void zalozPracovnika(UzivatelskyProgram& program)
 {
-    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    pracovnicitest::Pracovnik p;
+    p.uvazek.clear();
+    p.dalsi = {{"DATNAST", QStringLiteral("15.01.") + TH002.Rok.str()}};
+    p.mzda = {{"MESMZDA", QStringLiteral("32000")}};
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p));
     TFormM11* f = program.okno<TFormM11>();
     ASSERT_TRUE(f);
-    UzivatelskyProgram::klikni(f->btnNova);
-    UzivatelskyProgram::zpracujUdalosti();
-    napis13(f->Pole(QStringLiteral("PRIJMENI")), T13("Nováková"));
-    napis13(f->Pole(QStringLiteral("JMENO")), QStringLiteral("Jana"));
-    napis13(f->Pole(QStringLiteral("DATNAST")), QStringLiteral("15.01.") + TH002.Rok.str());
-    napis13(f->Pole(QStringLiteral("RODCIS")), QStringLiteral("8556120001"));
-    testsupport::zalozka(f->PageControlZ, QStringLiteral("Mzda"));
-    napis13(f->Pole(QStringLiteral("MESMZDA")), QStringLiteral("32000"));
-    UzivatelskyProgram::klikni(f->btnZapsat);
-    UzivatelskyProgram::zpracujUdalosti();
     EXPECT_FALSE(f->bF2);
 }
 
@@ -114,28 +98,6 @@ void nastavPorizeni(UzivatelskyProgram& program)
         QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
     });
     ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T13("Nastavení parametrů")}));
-}
-
-// The picker's step: the codes it offers, then down its list to `kod` and Enter.
-testsupport::ModalniSkript::Krok vyber13(const char* klic, const QString& kod, QStringList* nabidnuto)
-{
-    return [klic, kod, nabidnuto](QWidget* w) {
-        auto* c01 = qobject_cast<TFormC01*>(w);
-        ASSERT_TRUE(c01);
-        MemTable& s = c01->pFIBDataSetC;
-        const int i = s.fieldIndex(QLatin1String(klic));
-        ASSERT_GE(i, 0) << klic;
-        int radek = -1;
-        for (int r = 0; r < s.RecordCount(); ++r) {
-            const QString k = s.valueAt(r, i).toString().trimmed();
-            *nabidnuto << k;
-            if (k == kod) radek = r;
-        }
-        ASSERT_GE(radek, 0) << kod.toStdString();
-        QTest::keyClick(c01->DBGridC, Qt::Key_Home, Qt::ControlModifier);
-        for (int r = 0; r < radek; ++r) QTest::keyClick(c01->DBGridC, Qt::Key_Down);
-        QTest::keyClick(c01->DBGridC, Qt::Key_Return);
-    };
 }
 
 QString bez13(QString t)
@@ -226,7 +188,7 @@ void testyDruheCasti13(UzivatelskyProgram& program, TFormM13* f, int rok)
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_TRUE(f->bF2);
     EXPECT_FALSE(f->EditPrijmeni->isReadOnly());
-    napis13(f->EditPrijmeni, T13("Nováková"));
+    napis(f->EditPrijmeni, T13("Nováková"));
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_TRUE(f->bF9);
     EXPECT_EQ(f->EditCPracov->text(), QStringLiteral("1"));
@@ -309,7 +271,7 @@ TEST(PorizeniMezd, AMonthlyWageIsTypedRefusedWithoutItsTypeWrittenAndCorrected)
     {
         QStringList nabidnuto;
         testsupport::ModalniSkript skript;
-        skript.pak(vyber13("CPRACOV", QStringLiteral("1"), &nabidnuto));
+        skript.pak(pracovnicitest::vyber("CPRACOV", QStringLiteral("1"), &nabidnuto));
         testsupport::prepis(f->EditCPracov, QStringLiteral("9"));
         UzivatelskyProgram::klavesa(Qt::Key_Tab);
         UzivatelskyProgram::zpracujUdalosti();
@@ -343,7 +305,7 @@ TEST(PorizeniMezd, AMonthlyWageIsTypedRefusedWithoutItsTypeWrittenAndCorrected)
 
     // 31 April is no date: a message, the document's date stays the month's last day
     program.odpovedi().clear();
-    napis13(f->EditDatum, QStringLiteral("31.04.") + sRok);
+    napis(f->EditDatum, QStringLiteral("31.04.") + sRok);
     EXPECT_EQ(program.odpovedi().texts(), QStringList{T13("Chybně zadané datum !")});
     EXPECT_EQ(f->EditDatum->text(), QStringLiteral("31.07.") + sRok);
     program.odpovedi().clear();
@@ -356,7 +318,7 @@ TEST(PorizeniMezd, AMonthlyWageIsTypedRefusedWithoutItsTypeWrittenAndCorrected)
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_TRUE(f->GridA13->hasFocus());
     EXPECT_EQ(f->EditDatum->text(), QStringLiteral("30.07.") + sRok);
-    napis13(f->EditDatum, QStringLiteral("31.07.") + sRok);
+    napis(f->EditDatum, QStringLiteral("31.07.") + sRok);
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
 
     // a second line with hours but no wage type is refused with the line selected
@@ -375,7 +337,7 @@ TEST(PorizeniMezd, AMonthlyWageIsTypedRefusedWithoutItsTypeWrittenAndCorrected)
     {
         QStringList nabidnuto;
         testsupport::ModalniSkript skript;
-        skript.pak(vyber13("DRUHMZD", QStringLiteral("201"), &nabidnuto));
+        skript.pak(pracovnicitest::vyber("DRUHMZD", QStringLiteral("201"), &nabidnuto));
         bunka13(f, 1, "DRUHMZD", QStringLiteral("2"));
         EXPECT_EQ(nabidnuto, (QStringList{"100", "110", "140", "141", "142", "201", "202", "203", "204", "300", "310"}));
     }
