@@ -14,6 +14,7 @@
 #include <QtTest/QTest>
 #include "accounting/formu11.h"
 #include "accounting/formu11_vykazy.h"
+#include "accounting/vykazy/doklady.h"
 #include "platform/currency.h"
 #include "shared/context/th002.h"
 #include "shell/formh01.h"
@@ -24,44 +25,6 @@ namespace mrizkarozvahy {
 
 using testsupport::UzivatelskyProgram;
 
-// F2, "Obecné zúčtování 1", the header 602000 / 1 500.40 and the lines
-// 221000 1 200.40 and 501000 with the rest, written by "Zapsat".
-void napisDoklad(QWidget* okno)
-{
-    {
-        testsupport::ModalniSkript s;
-        s.pak([](QWidget* d) { QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnU1")), Qt::LeftButton); });
-        QTest::keyClick(okno, Qt::Key_F2);
-        UzivatelskyProgram::zpracujUdalosti();
-    }
-    auto* hlavicka = okno->findChild<QWidget*>(QStringLiteral("DBEdit1_UCETD"));
-    ASSERT_TRUE(hlavicka);
-    UzivatelskyProgram::klikni(hlavicka);
-    UzivatelskyProgram::pis(QStringLiteral("602000"));
-    UzivatelskyProgram::klavesa(Qt::Key_Tab);
-    UzivatelskyProgram::pis(QStringLiteral("1500,40"));
-    UzivatelskyProgram::klavesa(Qt::Key_Tab);
-    auto* mrizka = okno->findChild<QTableView*>(QStringLiteral("DBGridU052_1"));
-    ASSERT_TRUE(mrizka);
-    UzivatelskyProgram::klikni(mrizka->viewport(), QPoint(5, 5));
-    UzivatelskyProgram::klavesa(Qt::Key_Down);
-    UzivatelskyProgram::pis(QStringLiteral("221000"));
-    UzivatelskyProgram::klavesa(Qt::Key_Tab);
-    UzivatelskyProgram::pis(QStringLiteral("Tržba na účet"));
-    UzivatelskyProgram::klavesa(Qt::Key_Tab);
-    UzivatelskyProgram::pis(QStringLiteral("1200,40"));
-    UzivatelskyProgram::klavesa(Qt::Key_Down);
-    UzivatelskyProgram::pis(QStringLiteral("501000"));
-    UzivatelskyProgram::klavesa(Qt::Key_Tab);
-    UzivatelskyProgram::pis(QStringLiteral("Materiál"));
-    UzivatelskyProgram::klavesa(Qt::Key_Tab);
-    for (const QString& text : {QStringLiteral("Zapsat"), QStringLiteral("Zrušit zápis")})
-        for (QPushButton* b : okno->findChildren<QPushButton*>())
-            if (b->isVisible() && b->text().remove(QLatin1Char('&')) == text) {
-                UzivatelskyProgram::klikni(b);
-                break;
-            }
-}
 
 QStringList cislaRadku(QTableWidget* g)
 {
@@ -93,7 +56,7 @@ TEST(UzivatelMrizkaRozvahy, TheFilterLineNarrowsTheRowsAndTheSummaryLineSumsWhat
     auto* okno = program.h01().findChild<TFormU11*>(QStringLiteral("FormU11"));
     ASSERT_TRUE(okno);
     program.odpovedi().clear();
-    mrizkarozvahy::napisDoklad(okno);
+    ASSERT_NO_FATAL_FAILURE(vykazytest::zapisDokladDvouRadku(okno));
     TStrankaVykazu* s = okno->findChild<TStrankaVykazu*>();
     ASSERT_TRUE(s);
     okno->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentWidget(s);

@@ -23,6 +23,7 @@
 #include <QtTest/QTest>
 #include "accounting/formu11.h"
 #include "accounting/formu11_vykazy.h"
+#include "accounting/vykazy/doklady.h"
 #include "accounting/formudl.h"
 #include "platform/db/database.h"
 #include "shared/context/datamodule1.h"
@@ -59,41 +60,11 @@ QString bunkaRadku(QTableWidget* g, int radek, int sloupec)
     return r < 0 ? QStringLiteral("missing") : g->item(r, sloupec)->text();
 }
 
-// F2, "Obecné zúčtování 1", the header 602000 / 1 500.40 and one line
-// 221000 with the whole amount, written by "Zapsat": a journal row of this
-// month, so that the statements have turnovers to compute.
+// The document of one line 221000 with the whole amount: a journal row of
+// this month, so that the statements have turnovers to compute.
 void zapisDoklad(QWidget* okno)
 {
-    {
-        testsupport::ModalniSkript s;
-        s.pak([](QWidget* d) { QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnU1")), Qt::LeftButton); });
-        QTest::keyClick(okno, Qt::Key_F2);
-        UzivatelskyProgram::zpracujUdalosti();
-    }
-    auto* hlavicka = okno->findChild<QWidget*>(QStringLiteral("DBEdit1_UCETD"));
-    ASSERT_TRUE(hlavicka);
-    UzivatelskyProgram::klikni(hlavicka);
-    UzivatelskyProgram::pis(QStringLiteral("602000"));
-    UzivatelskyProgram::klavesa(Qt::Key_Tab);
-    UzivatelskyProgram::pis(QStringLiteral("1500,40"));
-    UzivatelskyProgram::klavesa(Qt::Key_Tab);
-    auto* mrizka = okno->findChild<QTableView*>(QStringLiteral("DBGridU052_1"));
-    ASSERT_TRUE(mrizka);
-    UzivatelskyProgram::klikni(mrizka->viewport(), QPoint(5, 5));
-    UzivatelskyProgram::klavesa(Qt::Key_Down);
-    UzivatelskyProgram::pis(QStringLiteral("221000"));
-    UzivatelskyProgram::klavesa(Qt::Key_Tab);
-    UzivatelskyProgram::pis(QStringLiteral("Tržba na účet"));
-    UzivatelskyProgram::klavesa(Qt::Key_Tab);
-    UzivatelskyProgram::pis(QStringLiteral("1500,40"));
-    UzivatelskyProgram::klavesa(Qt::Key_Tab);
-    // After the write the window offers the next document; that one is dropped.
-    for (const QString& text : {QStringLiteral("Zapsat"), QStringLiteral("Zrušit zápis")})
-        for (QPushButton* b : okno->findChildren<QPushButton*>())
-            if (b->isVisible() && b->text().remove(QLatin1Char('&')) == text) {
-                UzivatelskyProgram::klikni(b);
-                break;
-            }
+    vykazytest::zapisDoklad(okno, {{QStringLiteral("221000"), QStringLiteral("Tržba na účet"), QStringLiteral("1500,40")}});
 }
 
 // The journal window with its statements page in view, with the document

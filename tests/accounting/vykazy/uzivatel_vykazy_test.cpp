@@ -14,6 +14,7 @@
 #include <QtTest/QTest>
 #include "accounting/formu11.h"
 #include "accounting/formu11_vykazy.h"
+#include "accounting/vykazy/doklady.h"
 #include "platform/db/database.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -39,44 +40,6 @@ QString radekMrizky(QTableWidget* g, int radek)
     return QStringLiteral("missing");
 }
 
-// F2, "Obecné zúčtování 1", the header 602000 / 1 500.40 and the lines
-// 221000 1 200.40 and 501000 with the rest, written by "Zapsat".
-void zapisDokladVykazu(QWidget* okno)
-{
-    {
-        testsupport::ModalniSkript s;
-        s.pak([](QWidget* d) { QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnU1")), Qt::LeftButton); });
-        QTest::keyClick(okno, Qt::Key_F2);
-        UzivatelskyProgram::zpracujUdalosti();
-    }
-    auto* hlavicka = okno->findChild<QWidget*>(QStringLiteral("DBEdit1_UCETD"));
-    ASSERT_TRUE(hlavicka);
-    UzivatelskyProgram::klikni(hlavicka);
-    UzivatelskyProgram::pis(QStringLiteral("602000"));
-    UzivatelskyProgram::klavesa(Qt::Key_Tab);
-    UzivatelskyProgram::pis(QStringLiteral("1500,40"));
-    UzivatelskyProgram::klavesa(Qt::Key_Tab);
-    auto* mrizka = okno->findChild<QTableView*>(QStringLiteral("DBGridU052_1"));
-    ASSERT_TRUE(mrizka);
-    UzivatelskyProgram::klikni(mrizka->viewport(), QPoint(5, 5));
-    UzivatelskyProgram::klavesa(Qt::Key_Down);
-    UzivatelskyProgram::pis(QStringLiteral("221000"));
-    UzivatelskyProgram::klavesa(Qt::Key_Tab);
-    UzivatelskyProgram::pis(QStringLiteral("Tržba na účet"));
-    UzivatelskyProgram::klavesa(Qt::Key_Tab);
-    UzivatelskyProgram::pis(QStringLiteral("1200,40"));
-    UzivatelskyProgram::klavesa(Qt::Key_Down);
-    UzivatelskyProgram::pis(QStringLiteral("501000"));
-    UzivatelskyProgram::klavesa(Qt::Key_Tab);
-    UzivatelskyProgram::pis(QStringLiteral("Materiál"));
-    UzivatelskyProgram::klavesa(Qt::Key_Tab);
-    for (const QString& text : {QStringLiteral("Zapsat"), QStringLiteral("Zrušit zápis")})
-        for (QPushButton* b : okno->findChildren<QPushButton*>())
-            if (b->isVisible() && b->text().remove(QLatin1Char('&')) == text) {
-                UzivatelskyProgram::klikni(b);
-                break;
-            }
-}
 
 }  // namespace
 
@@ -91,7 +54,7 @@ TEST(UzivatelVykazy, StatementsOfThePostedYearAreComputedFromTheMenu)
     // revenue 602000 of 1 500.40 in the header, the bank 221000 1 200.40 and the
     // material 501000 with the rest offered (300) in the lines. The fresh
     // chart's and statement rows' own links carry everything else.
-    zapisDokladVykazu(okno);
+    ASSERT_NO_FATAL_FAILURE(vykazytest::zapisDokladDvouRadku(okno));
     const QDate den = QDate::currentDate();
     QTabWidget* stranky = okno->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     ASSERT_TRUE(stranky);

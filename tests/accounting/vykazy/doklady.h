@@ -1,0 +1,73 @@
+#pragma once
+// The journal document the statements' user tests type before they compute.
+#include <gtest/gtest.h>
+#include <QList>
+#include <QPushButton>
+#include <QString>
+#include <QTableView>
+#include <QtTest/QTest>
+#include "support/modalni.h"
+#include "support/uzivatel.h"
+
+namespace vykazytest {
+
+// A line of the document: the debit account, its text and its amount (none: the rest offered).
+struct Radek {
+    QString ucet;
+    QString text;
+    QString castka;
+};
+
+// F2, "Obecné zúčtování 1", the header 602000 / 1 500.40 and the lines below
+// it typed as a bookkeeper types them, written by "Zapsat"; the next document
+// the window offers after the write is dropped.
+inline void zapisDoklad(QWidget* okno, const QList<Radek>& radky)
+{
+    using testsupport::UzivatelskyProgram;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* d) { QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnU1")), Qt::LeftButton); });
+        QTest::keyClick(okno, Qt::Key_F2);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    auto* hlavicka = okno->findChild<QWidget*>(QStringLiteral("DBEdit1_UCETD"));
+    ASSERT_TRUE(hlavicka);
+    UzivatelskyProgram::klikni(hlavicka);
+    UzivatelskyProgram::pis(QStringLiteral("602000"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::pis(QStringLiteral("1500,40"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    auto* mrizka = okno->findChild<QTableView*>(QStringLiteral("DBGridU052_1"));
+    ASSERT_TRUE(mrizka);
+    UzivatelskyProgram::klikni(mrizka->viewport(), QPoint(5, 5));
+    UzivatelskyProgram::klavesa(Qt::Key_Down);
+    for (int i = 0; i < radky.size(); ++i) {
+        const bool posledni = i + 1 == radky.size();
+        UzivatelskyProgram::pis(radky[i].ucet);
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        UzivatelskyProgram::pis(radky[i].text);
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        if (!radky[i].castka.isEmpty()) {
+            UzivatelskyProgram::pis(radky[i].castka);
+            UzivatelskyProgram::klavesa(posledni ? Qt::Key_Tab : Qt::Key_Down);
+        } else if (!posledni) {
+            UzivatelskyProgram::klavesa(Qt::Key_Down);
+        }
+    }
+    for (const QString& text : {QStringLiteral("Zapsat"), QStringLiteral("Zrušit zápis")})
+        for (QPushButton* b : okno->findChildren<QPushButton*>())
+            if (b->isVisible() && b->text().remove(QLatin1Char('&')) == text) {
+                UzivatelskyProgram::klikni(b);
+                break;
+            }
+}
+
+// The document of two debit lines: the bank 221000 1 200.40 and the material
+// 501000 with the rest.
+inline void zapisDokladDvouRadku(QWidget* okno)
+{
+    zapisDoklad(okno, {{QStringLiteral("221000"), QStringLiteral("Tržba na účet"), QStringLiteral("1200,40")},
+                       {QStringLiteral("501000"), QStringLiteral("Materiál"), {}}});
+}
+
+} // namespace vykazytest
