@@ -3,27 +3,12 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include "platform/format.h"
-#include "shared/text/filtryklaves.h"
 
 namespace {
-
-const QString BarvaVstupuMD8 = QStringLiteral("QLineEdit { background-color: #A6CAF0; }");   // sky blue
-
-QString castkaMD8(Currency c) { return format::currToStrF(c, format::FloatFormat::Fixed, 18, 2); }
-
-Currency ctiCastkuMD8(const QLineEdit* e)
-{
-    QString t = e->text().trimmed();
-    t.remove(QChar(0x00A0));
-    const auto c = Currency::parse(t);
-    return c ? *c : Currency();
-}
 
 int ctiCisloMD8(const QLineEdit* e)
 {
@@ -36,7 +21,7 @@ int ctiCisloMD8(const QLineEdit* e)
 
 } // namespace
 
-TFormMD8::TFormMD8(QWidget* parent) : QDialog(parent)
+TFormMD8::TFormMD8(QWidget* parent) : TDialogSrazky(parent)
 {
     setObjectName(QStringLiteral("FormMD8"));
     setWindowTitle(QStringLiteral("Výpočet exekuce"));
@@ -55,8 +40,7 @@ TFormMD8::TFormMD8(QWidget* parent) : QDialog(parent)
             e->setReadOnly(true);
             e->setFocusPolicy(Qt::NoFocus);
         } else {
-            celeCislo_.insert(e, typ == 1);
-            e->installEventFilter(this);
+            PoleVstupu(e, typ == 1);
         }
         if (typ != 1) e->setAlignment(Qt::AlignRight);
     };
@@ -129,7 +113,7 @@ void TFormMD8::Priprav(const Vstup& v)
     hodnoty = v.hodnoty;
     DBEditCPracov->setText(QString::number(v.CPracov));
     DBEditJmenPrac->setText(v.JmenPrac);
-    DBEditCiMzda->setText(castkaMD8(v.CiMzda));
+    DBEditCiMzda->setText(Castka(v.CiMzda));
     DBEditPorSrazky->setText(v.PorSrazky >= 1 ? QString::number(v.PorSrazky) : QString());
     DBEditPocetOsob->setText(QString::number(v.PocetOsob));
     const QSignalBlocker b1(CheckBoxManzel), b2(CheckBoxNezapocitat), b3(CheckBoxBydleni), b4(ComboBoxDruh);
@@ -143,7 +127,7 @@ void TFormMD8::Priprav(const Vstup& v)
 
 void TFormMD8::precti()
 {
-    zadani.ciMzda = ctiCastkuMD8(DBEditCiMzda);
+    zadani.ciMzda = CtiCastku(DBEditCiMzda);
     zadani.pocetOsob = ctiCisloMD8(DBEditPocetOsob);
     zadani.manzel = CheckBoxManzel->isChecked();
     zadani.bezZakladni = CheckBoxNezapocitat->isChecked();
@@ -167,11 +151,11 @@ void TFormMD8::VypocetEx()
 
 void TFormMD8::zobraz()
 {
-    DBEditNezabCastka->setText(castkaMD8(vysledek.NezabCastka));
-    DBEditPrednPohl->setText(castkaMD8(vysledek.PrednPohl));
-    DBEditNeprednPohl->setText(castkaMD8(vysledek.NeprednPohl));
-    DBEditBezOmezeni->setText(castkaMD8(vysledek.BezOmezeni));
-    DBEditCelkem->setText(castkaMD8(vysledek.Celkem));
+    DBEditNezabCastka->setText(Castka(vysledek.NezabCastka));
+    DBEditPrednPohl->setText(Castka(vysledek.PrednPohl));
+    DBEditNeprednPohl->setText(Castka(vysledek.NeprednPohl));
+    DBEditBezOmezeni->setText(Castka(vysledek.BezOmezeni));
+    DBEditCelkem->setText(Castka(vysledek.Celkem));
 }
 
 void TFormMD8::showEvent(QShowEvent* e)
@@ -180,30 +164,4 @@ void TFormMD8::showEvent(QShowEvent* e)
     VypocetEx();
     DBEditCiMzda->setFocus();
     DBEditCiMzda->selectAll();
-}
-
-bool TFormMD8::eventFilter(QObject* o, QEvent* e)
-{
-    auto* edit = qobject_cast<QLineEdit*>(o);
-    if (!edit || !celeCislo_.contains(edit)) return QDialog::eventFilter(o, e);
-    switch (e->type()) {
-    case QEvent::FocusIn:
-        edit->setStyleSheet(BarvaVstupuMD8);
-        break;
-    case QEvent::FocusOut:
-        VypocetEx();
-        edit->setStyleSheet(QString());
-        break;
-    case QEvent::KeyPress: {
-        const KlavesaEditu v = ZpracujKlavesu(edit, static_cast<QKeyEvent*>(e), [&](QChar& c) {
-            FiltrujPodleTypu(edit, celeCislo_.value(edit) ? MemFieldType::Integer : MemFieldType::Currency, c);
-        });
-        if (v == KlavesaEditu::Dalsi) focusNextChild();
-        if (v != KlavesaEditu::Nezpracovana) return true;
-        break;
-    }
-    default:
-        break;
-    }
-    return QDialog::eventFilter(o, e);
 }

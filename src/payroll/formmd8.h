@@ -5,8 +5,7 @@
 // figures follow every change. "Převzít do srážky" (accepted) hands the total
 // and the slot to the caller, who puts them into the record; the dialog writes
 // nothing.
-#include <QDialog>
-#include <QHash>
+#include "payroll/dialogsrazky.h"
 #include "payroll/vypocet/exekuce.h"
 
 class QCheckBox;
@@ -14,7 +13,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-class TFormMD8 : public QDialog {
+class TFormMD8 : public TDialogSrazky {
     Q_OBJECT
 public:
     explicit TFormMD8(QWidget* parent = nullptr);
@@ -60,10 +59,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    void PoOpusteniPole() override { VypocetEx(); }
 
 private:
-    QHash<QLineEdit*, bool> celeCislo_;   // the editable fields: whole number or amount
     void precti();
     void zobraz();
     void povolPrevzeti();

@@ -1,27 +1,12 @@
 #include "payroll/formmdd.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include "platform/format.h"
-#include "shared/text/filtryklaves.h"
 
 namespace {
-
-const QString BarvaVstupuMDD = QStringLiteral("QLineEdit { background-color: #A6CAF0; }");   // sky blue
-
-QString castkaMDD(Currency c) { return format::currToStrF(c, format::FloatFormat::Fixed, 18, 2); }
-
-Currency ctiCastkuMDD(const QLineEdit* e)
-{
-    QString t = e->text().trimmed();
-    t.remove(QChar(0x00A0));
-    const auto c = Currency::parse(t);
-    return c ? *c : Currency();
-}
 
 int ctiCisloMDD(const QLineEdit* e)
 {
@@ -34,7 +19,7 @@ int ctiCisloMDD(const QLineEdit* e)
 
 } // namespace
 
-TFormMDD::TFormMDD(QWidget* parent) : QDialog(parent)
+TFormMDD::TFormMDD(QWidget* parent) : TDialogSrazky(parent)
 {
     setObjectName(QStringLiteral("FormMDD"));
     setWindowTitle(QStringLiteral("Výpočet srážky za odebrané stravenky a stravenkového paušálu"));
@@ -53,8 +38,7 @@ TFormMDD::TFormMDD(QWidget* parent) : QDialog(parent)
             e->setReadOnly(true);
             e->setFocusPolicy(Qt::NoFocus);
         } else {
-            celeCislo_.insert(e, typ == 1);
-            e->installEventFilter(this);
+            PoleVstupu(e, typ == 1);
         }
         e->setAlignment(Qt::AlignRight);
     };
@@ -99,26 +83,26 @@ void TFormMDD::Priprav(int cPracov, const QString& jmenPrac, const mzdy::Straven
     stravenky = s;
     DBEditCPracov->setText(QString::number(cPracov));
     DBEditJmenPrac->setText(jmenPrac);
-    DBEditOdpracDny->setText(castkaMDD(s.OdpracDny));
+    DBEditOdpracDny->setText(Castka(s.OdpracDny));
     DBEditPocStrav->setText(QString::number(s.PocStrav));
-    DBEditSazStrav->setText(castkaMDD(s.SazStrav));
-    DBEditSazStravPausal->setText(castkaMDD(s.SazStravPausal));
+    DBEditSazStrav->setText(Castka(s.SazStrav));
+    DBEditSazStravPausal->setText(Castka(s.SazStravPausal));
     zobraz();
 }
 
 void TFormMDD::Prepocet()
 {
     stravenky.PocStrav = ctiCisloMDD(DBEditPocStrav);
-    stravenky.SazStrav = ctiCastkuMDD(DBEditSazStrav);
-    stravenky.SazStravPausal = ctiCastkuMDD(DBEditSazStravPausal);
+    stravenky.SazStrav = CtiCastku(DBEditSazStrav);
+    stravenky.SazStravPausal = CtiCastku(DBEditSazStravPausal);
     mzdy::PrepocetStravenek(stravenky);
     zobraz();
 }
 
 void TFormMDD::zobraz()
 {
-    DBEditCelkStrav->setText(castkaMDD(stravenky.CelkStrav));
-    DBEditCelkStravPausal->setText(castkaMDD(stravenky.CelkStravPausal));
+    DBEditCelkStrav->setText(Castka(stravenky.CelkStrav));
+    DBEditCelkStravPausal->setText(Castka(stravenky.CelkStravPausal));
 }
 
 void TFormMDD::showEvent(QShowEvent* e)
@@ -126,30 +110,4 @@ void TFormMDD::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     DBEditPocStrav->setFocus();
     DBEditPocStrav->selectAll();
-}
-
-bool TFormMDD::eventFilter(QObject* o, QEvent* e)
-{
-    auto* edit = qobject_cast<QLineEdit*>(o);
-    if (!edit || !celeCislo_.contains(edit)) return QDialog::eventFilter(o, e);
-    switch (e->type()) {
-    case QEvent::FocusIn:
-        edit->setStyleSheet(BarvaVstupuMDD);
-        break;
-    case QEvent::FocusOut:
-        Prepocet();
-        edit->setStyleSheet(QString());
-        break;
-    case QEvent::KeyPress: {
-        const KlavesaEditu v = ZpracujKlavesu(edit, static_cast<QKeyEvent*>(e), [&](QChar& c) {
-            FiltrujPodleTypu(edit, celeCislo_.value(edit) ? MemFieldType::Integer : MemFieldType::Currency, c);
-        });
-        if (v == KlavesaEditu::Dalsi) focusNextChild();
-        if (v != KlavesaEditu::Nezpracovana) return true;
-        break;
-    }
-    default:
-        break;
-    }
-    return QDialog::eventFilter(o, e);
 }

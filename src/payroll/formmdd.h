@@ -5,14 +5,13 @@
 // deduction and the allowance follow when an edit is left. "Převzít do
 // srážky" closes with VysledekSrazka, "Převzít paušál" with VysledekPausal,
 // "Konec (Esc)" rejects; the caller puts the figures into the record.
-#include <QDialog>
-#include <QHash>
+#include "payroll/dialogsrazky.h"
 #include "payroll/vypocet/stravenky.h"
 
 class QLineEdit;
 class QPushButton;
 
-class TFormMDD : public QDialog {
+class TFormMDD : public TDialogSrazky {
     Q_OBJECT
 public:
     explicit TFormMDD(QWidget* parent = nullptr);
@@ -35,9 +34,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    void PoOpusteniPole() override { Prepocet(); }
 
 private:
-    QHash<QLineEdit*, bool> celeCislo_;   // the editable fields: whole number or amount
     void zobraz();
 };

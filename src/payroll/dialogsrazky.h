@@ -1,0 +1,30 @@
+#pragma once
+// The common ground of the small deduction dialogs of the wage entry: their
+// editable fields hold a whole number or an amount, take only what fits,
+// show in colour while being typed into, and the dialog computes again when
+// one of them is left.
+#include <QDialog>
+#include <QHash>
+#include "platform/currency.h"
+
+class QLineEdit;
+
+class TDialogSrazky : public QDialog {
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+
+protected:
+    // An editable field of the dialog: a whole number, or else an amount.
+    void PoleVstupu(QLineEdit* e, bool celeCislo);
+    // The figures computed again from the fields after one of them is left.
+    virtual void PoOpusteniPole() = 0;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+    // An amount as the dialogs show it, and read back (an unreadable text: zero).
+    static QString Castka(Currency c);
+    static Currency CtiCastku(const QLineEdit* e);
+
+private:
+    QHash<QLineEdit*, bool> celeCislo_;
+};
