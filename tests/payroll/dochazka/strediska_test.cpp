@@ -57,6 +57,26 @@ void prevod(UzivatelskyProgram& p, TFormM15* f, const QString& kam)
     (void)p;
 }
 
+// The attendance shown for the test (an option of the installation), hidden again after it.
+struct ZapnutaDochazka {
+    explicit ZapnutaDochazka(UzivatelskyProgram& program)
+    {
+        Volby.ZobrazitDochazku = true;
+        program.h01().NastavPolozkyInstalace();
+    }
+    ~ZapnutaDochazka() { Volby.ZobrazitDochazku = false; }
+};
+
+// "Mzdy → Docházka" opened on the page of the wage basis.
+void otevriPodklady(UzivatelskyProgram& program, TFormM15*& f)
+{
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Ts("Docházka")}));
+    f = program.okno<TFormM15>();
+    ASSERT_TRUE(f);
+    f->PageControl1->setCurrentWidget(f->TabSheet1);
+    UzivatelskyProgram::zpracujUdalosti();
+}
+
 }   // namespace
 
 TEST(PodkladyStrediska, TheCentreTheTransferThePersonSearchAndTheArchive)
@@ -80,16 +100,9 @@ TEST(PodkladyStrediska, TheCentreTheTransferThePersonSearchAndTheArchive)
                                " select :P1, CPRACOV, CISOSOBY, PRIJMENI, JMENO, :P2, '0002', HODSAZBA, 1000 from M020 where CPRACOV = :P3"),
                             {o, QString::fromLatin1(s), c});
 
-    struct Volba {
-        ~Volba() { Volby.ZobrazitDochazku = false; }
-    } volba;
-    Volby.ZobrazitDochazku = true;
-    program.h01().NastavPolozkyInstalace();
-    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Ts("Docházka")}));
-    TFormM15* f = program.okno<TFormM15>();
-    ASSERT_TRUE(f);
-    f->PageControl1->setCurrentWidget(f->TabSheet1);
-    UzivatelskyProgram::zpracujUdalosti();
+    const ZapnutaDochazka volba(program);
+    TFormM15* f = nullptr;
+    ASSERT_NO_FATAL_FAILURE(otevriPodklady(program, f));
 
     // the centres without the overhead analytic; the first is shown
     QStringList strediska;
@@ -166,16 +179,9 @@ TEST(PodkladyStrediska, AFailedWriteKeepsTheCorrectionOpen)
     testsupport::proved(firmaS(), QStringLiteral("create exception E_ODMENY 'odmena mimo rozsah'"));
     testsupport::proved(firmaS(), QStringLiteral("create trigger M123_TEST for M123 before insert as begin"
                                                  " if (new.ODMENY > 100000) then exception E_ODMENY; end"));
-    struct Volba {
-        ~Volba() { Volby.ZobrazitDochazku = false; }
-    } volba;
-    Volby.ZobrazitDochazku = true;
-    program.h01().NastavPolozkyInstalace();
-    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Ts("Docházka")}));
-    TFormM15* f = program.okno<TFormM15>();
-    ASSERT_TRUE(f);
-    f->PageControl1->setCurrentWidget(f->TabSheet1);
-    UzivatelskyProgram::zpracujUdalosti();
+    const ZapnutaDochazka volba(program);
+    TFormM15* f = nullptr;
+    ASSERT_NO_FATAL_FAILURE(otevriPodklady(program, f));
     ASSERT_EQ(jmena(f), QStringList{Ts("Nováková Jana")});
 
     UzivatelskyProgram::klikni(f->btnOpravit);
