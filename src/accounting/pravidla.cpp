@@ -217,6 +217,16 @@ void prestavRadkyVykazu(db::Database& d, const QString& jmeno, const std::functi
         db::Query podleVzoru(tr, QStringLiteral(
             "UPDATE HC01 SET ROAK = :ROAK, ROPAK = :ROPAK, ROS = :ROS, ROPA = :ROPA, ROPPA = :ROPPA,"
             " VY = :VY, VYP = :VYP, VYS = :VYS WHERE UCET = :UCET"));
+        // The account's links moved to the new rows; a link without one is cleared.
+        const auto presunOdkazy = [&](const QString& ucet, const std::array<int, 3>& nove) {
+            for (int i = 0; i < 3; ++i) {
+                db::Param& p = presun.ParamByName(QLatin1String(odkazy[i].sloupec));
+                if (nove[i] == 0) p.setNull();
+                else p.setInteger(nove[i]);
+            }
+            presun.ParamByName(QStringLiteral("UCET")).setString(ucet);
+            presun.ExecQuery();
+        };
         for (const auto& [ucet, radky] : stare) {
             std::array<int, 3> nove{};
             bool vsechny = true, zmena = false;
@@ -230,13 +240,7 @@ void prestavRadkyVykazu(db::Database& d, const QString& jmeno, const std::functi
             }
             if (!zmena) continue;
             if (vsechny) {
-                for (int i = 0; i < 3; ++i) {
-                    db::Param& p = presun.ParamByName(QLatin1String(odkazy[i].sloupec));
-                    if (nove[i] == 0) p.setNull();
-                    else p.setInteger(nove[i]);
-                }
-                presun.ParamByName(QStringLiteral("UCET")).setString(ucet);
-                presun.ExecQuery();
+                presunOdkazy(ucet, nove);
                 continue;
             }
             auto vzor = osnova.find(ucet.trimmed());
@@ -246,13 +250,7 @@ void prestavRadkyVykazu(db::Database& d, const QString& jmeno, const std::functi
             }
             if (vzor == osnova.end()) {
                 // No template account: what maps follows its row, the rest is cleared.
-                for (int i = 0; i < 3; ++i) {
-                    db::Param& p = presun.ParamByName(QLatin1String(odkazy[i].sloupec));
-                    if (nove[i] == 0) p.setNull();
-                    else p.setInteger(nove[i]);
-                }
-                presun.ParamByName(QStringLiteral("UCET")).setString(ucet);
-                presun.ExecQuery();
+                presunOdkazy(ucet, nove);
                 bezRadku << ucet.trimmed();
                 continue;
             }

@@ -454,15 +454,20 @@ void TFormM12::nactiMzdu()
         TInfoMzdy info;
         if (c > 0 && !archiv) VypocetMzdySluzba::NactiPracovnika(*trVypoctu_, c, obdobiZobrazene_, kalendar(), v, info);
         VypocetMzdySluzba::NactiMzdu(*trVypoctu_, v, c, obdobiZobrazene_, archiv, TM001);
-        LabelNastup->setText(info.nastup);
-        LabelUkonceni->setText(info.ukonceni);
-        LabelDruhPomeru->setText(info.druhPomeru);
-        LabelZdravotni->setText(info.zdravotni);
+        ukazInfo(info);
     } catch (const std::exception& e) {
         ui::ErrorBox(QString::fromUtf8(e.what()));
     }
     ukazZaznam();
     ukazAbsence();
+}
+
+void TFormM12::ukazInfo(const TInfoMzdy& info)
+{
+    LabelNastup->setText(info.nastup);
+    LabelUkonceni->setText(info.ukonceni);
+    LabelDruhPomeru->setText(info.druhPomeru);
+    LabelZdravotni->setText(info.zdravotni);
 }
 
 void TFormM12::DetailSetFocus()
@@ -514,10 +519,7 @@ void TFormM12::StartPorizeni()
         z.Volnych = kal.volnych;
         z.Svatku = kal.svatku;
         z.Dnu = kal.dnuCelkem;
-        LabelNastup->setText(info.nastup);
-        LabelUkonceni->setText(info.ukonceni);
-        LabelDruhPomeru->setText(info.druhPomeru);
-        LabelZdravotni->setText(info.zdravotni);
+        ukazInfo(info);
     } catch (const std::exception& e) {
         ui::ErrorBox(QString::fromUtf8(e.what()));
     }

@@ -87,6 +87,7 @@ private:
     TKalendarMzdy kalendar();
     void ukazZaznam();
     void ukazAbsence();
+    void ukazInfo(const TInfoMzdy& info);
     void povolEditaci(bool ano);
     void nactiMzdu();
     int obdobiMzdy() const;
