@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QList>
 #include <QString>
+#include <QTableWidget>
 #include <QTest>
 #include "books/formc01.h"
 #include "payroll/formm11.h"
@@ -39,6 +40,28 @@ inline void ano(TFormM11* f, const char* sloupec)
     QTest::keyClick(c->view(), Qt::Key_Return);
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_EQ(c->currentData().toString(), QStringLiteral("A")) << sloupec;
+}
+
+// The cell of column `sloupec` (as the window `f` names its columns) of the
+// grid `g` chosen by a click, the text typed into its editor, Return commits it.
+template <class Okno>
+void bunka(Okno* f, QTableWidget* g, int r, const char* sloupec, const QString& text)
+{
+    using testsupport::UzivatelskyProgram;
+    const int c = f->sloupec(QLatin1String(sloupec));
+    ASSERT_GE(c, 0) << sloupec;
+    g->scrollToItem(g->item(r, c));
+    UzivatelskyProgram::klikni(g->viewport(), g->visualItemRect(g->item(r, c)).center());
+    UzivatelskyProgram::pis(text);
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+}
+
+template <class Okno>
+QString textBunky(Okno* f, QTableWidget* g, int r, const char* sloupec)
+{
+    const QTableWidgetItem* it = g->item(r, f->sloupec(QLatin1String(sloupec)));
+    return it ? it->text() : QString();
 }
 
 // The picker's step: the codes of column `klic` it offers into `nabidnuto`,

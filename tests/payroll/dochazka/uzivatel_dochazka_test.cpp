@@ -54,24 +54,12 @@ void zalozPracovnika15(UzivatelskyProgram& program)
     program.odpovedi().clear();
 }
 
-// The cell chosen by a click, the text typed into its editor, Return commits it.
 void bunka15(TFormM15* f, int r, const char* sloupec, const QString& text)
 {
-    QTableWidget* g = f->CRDBGridA31;
-    const int c = f->sloupec(QLatin1String(sloupec));
-    ASSERT_GE(c, 0) << sloupec;
-    g->scrollToItem(g->item(r, c));
-    UzivatelskyProgram::klikni(g->viewport(), g->visualItemRect(g->item(r, c)).center());
-    UzivatelskyProgram::pis(text);
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-    UzivatelskyProgram::zpracujUdalosti();
+    pracovnicitest::bunka(f, f->CRDBGridA31, r, sloupec, text);
 }
 
-QString text15(TFormM15* f, int r, const char* sloupec)
-{
-    const QTableWidgetItem* it = f->CRDBGridA31->item(r, f->sloupec(QLatin1String(sloupec)));
-    return it ? it->text() : QString();
-}
+QString text15(TFormM15* f, int r, const char* sloupec) { return pracovnicitest::textBunky(f, f->CRDBGridA31, r, sloupec); }
 
 }   // namespace
 

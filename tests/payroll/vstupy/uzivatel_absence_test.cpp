@@ -48,24 +48,12 @@ void zalozPracovnika14(UzivatelskyProgram& program, const QString& nastup = {})
     program.odpovedi().clear();
 }
 
-// The cell chosen by a click, the text typed into its editor, Return commits it.
 void bunka14(TFormM14* f, int r, const char* sloupec, const QString& text)
 {
-    QTableWidget* g = f->GridA22;
-    const int c = f->sloupec(QLatin1String(sloupec));
-    ASSERT_GE(c, 0) << sloupec;
-    g->scrollToItem(g->item(r, c));
-    UzivatelskyProgram::klikni(g->viewport(), g->visualItemRect(g->item(r, c)).center());
-    UzivatelskyProgram::pis(text);
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-    UzivatelskyProgram::zpracujUdalosti();
+    pracovnicitest::bunka(f, f->GridA22, r, sloupec, text);
 }
 
-QString text14(TFormM14* f, int r, const char* sloupec)
-{
-    const QTableWidgetItem* it = f->GridA22->item(r, f->sloupec(QLatin1String(sloupec)));
-    return it ? it->text() : QString();
-}
+QString text14(TFormM14* f, int r, const char* sloupec) { return pracovnicitest::textBunky(f, f->GridA22, r, sloupec); }
 
 // The first Monday from the 5th of the payroll month: nine days from it hold
 // seven weekdays and no public holiday.

@@ -38,21 +38,13 @@ QString T13(const char* t) { return QString::fromUtf8(t); }
 
 void bunka13(TFormM13* f, int r, const char* sloupec, const QString& text)
 {
-    QTableWidget* g = f->GridA13;
-    const int c = f->sloupec(QLatin1String(sloupec));
-    ASSERT_GE(c, 0) << sloupec;
-    g->scrollToItem(g->item(r, c));
-    UzivatelskyProgram::klikni(g->viewport(), g->visualItemRect(g->item(r, c)).center());
-    UzivatelskyProgram::pis(text);
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-    UzivatelskyProgram::zpracujUdalosti();
+    pracovnicitest::bunka(f, f->GridA13, r, sloupec, text);
 }
 
 // The cell's text without the thousands separators.
 QString text13(TFormM13* f, int r, const char* sloupec)
 {
-    const QTableWidgetItem* it = f->GridA13->item(r, f->sloupec(QLatin1String(sloupec)));
-    QString t = it ? it->text() : QString();
+    QString t = pracovnicitest::textBunky(f, f->GridA13, r, sloupec);
     for (QChar c : {QChar(0x00A0), QChar(0x202F), QChar(u' ')}) t.remove(c);
     return t;
 }
