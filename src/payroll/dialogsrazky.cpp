@@ -1,5 +1,7 @@
 #include "payroll/dialogsrazky.h"
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include "platform/format.h"
 #include "shared/text/filtryklaves.h"
@@ -10,10 +12,21 @@ const QString BarvaVstupu = QStringLiteral("QLineEdit { background-color: #A6CAF
 
 } // namespace
 
-void TDialogSrazky::PoleVstupu(QLineEdit* e, bool celeCislo)
+QLineEdit* TDialogSrazky::PridejPole(QGridLayout* m, int& radek, const char* jmeno, const QString& popis, int typ)
 {
-    celeCislo_.insert(e, celeCislo);
-    e->installEventFilter(this);
+    auto* e = new QLineEdit(this);
+    e->setObjectName(QLatin1String(jmeno));
+    m->addWidget(new QLabel(popis, this), radek, 0);
+    m->addWidget(e, radek, 1);
+    ++radek;
+    if (typ == 0) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+    } else {
+        celeCislo_.insert(e, typ == 1);
+        e->installEventFilter(this);
+    }
+    return e;
 }
 
 bool TDialogSrazky::eventFilter(QObject* o, QEvent* e)

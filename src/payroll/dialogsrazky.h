@@ -7,6 +7,7 @@
 #include <QHash>
 #include "platform/currency.h"
 
+class QGridLayout;
 class QLineEdit;
 
 class TDialogSrazky : public QDialog {
@@ -15,8 +16,9 @@ public:
     using QDialog::QDialog;
 
 protected:
-    // An editable field of the dialog: a whole number, or else an amount.
-    void PoleVstupu(QLineEdit* e, bool celeCislo);
+    // A labelled field on row `radek` of `m` (the row counted on): typ 0 read
+    // only and passed over by Tab, 1 an editable whole number, 2 an editable amount.
+    QLineEdit* PridejPole(QGridLayout* m, int& radek, const char* jmeno, const QString& popis, int typ);
     // The figures computed again from the fields after one of them is left.
     virtual void PoOpusteniPole() = 0;
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -30,18 +30,7 @@ TFormMD8::TFormMD8(QWidget* parent) : TDialogSrazky(parent)
     hlavni->addLayout(m);
     int radek = 0;
     auto edit = [&](QLineEdit*& e, const char* jmeno, const QString& popis, int typ) {
-        // typ: 0 read only, 1 whole number, 2 amount
-        e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(jmeno));
-        m->addWidget(new QLabel(popis, this), radek, 0);
-        m->addWidget(e, radek, 1);
-        ++radek;
-        if (typ == 0) {
-            e->setReadOnly(true);
-            e->setFocusPolicy(Qt::NoFocus);
-        } else {
-            PoleVstupu(e, typ == 1);
-        }
+        e = PridejPole(m, radek, jmeno, popis, typ);
         if (typ != 1) e->setAlignment(Qt::AlignRight);
     };
     edit(DBEditCPracov, "DBEditCPracov", QStringLiteral("Pracovník:"), 0);
