@@ -1,11 +1,14 @@
 #pragma once
-// The journal document the statements' user tests type before they compute.
+// The journal document the statements' user tests type before they compute,
+// and the period they compute typed.
 #include <gtest/gtest.h>
 #include <QList>
 #include <QPushButton>
 #include <QString>
+#include <QLineEdit>
 #include <QTableView>
 #include <QtTest/QTest>
+#include "accounting/formu11_vykazy.h"
 #include "support/modalni.h"
 #include "support/uzivatel.h"
 
@@ -68,6 +71,19 @@ inline void zapisDokladDvouRadku(QWidget* okno)
 {
     zapisDoklad(okno, {{QStringLiteral("221000"), QStringLiteral("Tržba na účet"), QStringLiteral("1200,40")},
                        {QStringLiteral("501000"), QStringLiteral("Materiál"), {}}});
+}
+
+// The months of the year `rok` from the first to the thirteenth typed into the
+// period's edits as a bookkeeper types them: a click, all selected, the number.
+inline void napisObdobiRoku(TStrankaVykazu* s, int rok)
+{
+    using testsupport::UzivatelskyProgram;
+    UzivatelskyProgram::klikni(s->DBEditA91);
+    s->DBEditA91->selectAll();
+    UzivatelskyProgram::pis(QString::number(rok * 100 + 1));
+    UzivatelskyProgram::klikni(s->DBEditA92);
+    s->DBEditA92->selectAll();
+    UzivatelskyProgram::pis(QString::number(rok * 100 + 13));
 }
 
 } // namespace vykazytest

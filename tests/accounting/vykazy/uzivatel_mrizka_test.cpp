@@ -62,12 +62,7 @@ TEST(UzivatelMrizkaRozvahy, TheFilterLineNarrowsTheRowsAndTheSummaryLineSumsWhat
     okno->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentWidget(s);
     UzivatelskyProgram::zpracujUdalosti();
     const int rok = QDate::currentDate().year();
-    UzivatelskyProgram::klikni(s->DBEditA91);
-    s->DBEditA91->selectAll();
-    UzivatelskyProgram::pis(QString::number(rok * 100 + 1));
-    UzivatelskyProgram::klikni(s->DBEditA92);
-    s->DBEditA92->selectAll();
-    UzivatelskyProgram::pis(QString::number(rok * 100 + 13));
+    vykazytest::napisObdobiRoku(s, rok);
     if (s->CheckBoxA92->isChecked()) QTest::mouseClick(s->CheckBoxA92, Qt::LeftButton);   // the whole statement
     QTest::mouseClick(s->btnVypocetVyk, Qt::LeftButton);
     UzivatelskyProgram::zpracujUdalosti();

@@ -63,12 +63,7 @@ TEST(UzivatelVykazy, StatementsOfThePostedYearAreComputedFromTheMenu)
     stranky->setCurrentWidget(s);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_FALSE(s->btnVystupDat->isEnabled());
-    UzivatelskyProgram::klikni(s->DBEditA91);
-    s->DBEditA91->selectAll();
-    UzivatelskyProgram::pis(QString::number(den.year() * 100 + 1));
-    UzivatelskyProgram::klikni(s->DBEditA92);
-    s->DBEditA92->selectAll();
-    UzivatelskyProgram::pis(QString::number(den.year() * 100 + 13));
+    vykazytest::napisObdobiRoku(s, den.year());
     QTest::mouseClick(s->CheckBoxA92, Qt::LeftButton);   // the whole statement, not the abridged one
     if (s->CheckBoxA92->isChecked()) QTest::mouseClick(s->CheckBoxA92, Qt::LeftButton);
     QTest::mouseClick(s->btnVypocetVyk, Qt::LeftButton);
