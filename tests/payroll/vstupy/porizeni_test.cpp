@@ -10,6 +10,15 @@ namespace {
 
 Currency KcP(const char* t) { return *Currency::parse(QString::fromLatin1(t)); }
 
+// An item of the wage type `druh` with its amount.
+TPolozkaMzdy polozkaP(const char* druh, const char* kc)
+{
+    TPolozkaMzdy i;
+    i.DruhMzd = QString::fromLatin1(druh);
+    i.KcMzdy = KcP(kc);
+    return i;
+}
+
 THlavickaPorizeni mesicP(int pracDnu, int svatku, const char* uvazek)
 {
     THlavickaPorizeni h;
@@ -95,11 +104,7 @@ TEST_F(PorizeniZapis, ACorrectionReplacesTheDocumentsItems)
     // the documents' series; a number a document already holds is passed over
     proved(QStringLiteral("insert into M140 (DOKLAD, OBDOBI, CPRACOV, DRUHMZD, KCMZDY) values (20190001, 201907, 2, '100', 1000)"));
     THlavickaPorizeni h = mesicP(21, 1, "8");
-    TPolozkaMzdy a, b;
-    a.DruhMzd = QStringLiteral("100");
-    a.KcMzdy = KcP("13636.36");
-    b.DruhMzd = QStringLiteral("300");
-    b.KcMzdy = KcP("2000");
+    TPolozkaMzdy a = polozkaP("100", "13636.36"), b = polozkaP("300", "2000");
     h.Doklad = zapis(h, {a, b}, true);
     EXPECT_EQ(h.Doklad, 20190002);
     EXPECT_EQ(cislo(QStringLiteral("select count(*) from M140 where DOKLAD = 20190002 and ZUCT = 'N' and CPRACOV = 1")), 2);
@@ -185,11 +190,7 @@ TEST(PorizeniPolozka, TheFundOfAMonthWithAStartOrLeaving)
 TEST_F(PorizeniZapis, TheSecondWorkstationsNewDocumentOfTheSameMonthIsRefused)
 {
     THlavickaPorizeni h = mesicP(21, 1, "8");
-    TPolozkaMzdy a, b;
-    a.DruhMzd = QStringLiteral("100");
-    a.KcMzdy = KcP("13636.36");
-    b.DruhMzd = QStringLiteral("300");
-    b.KcMzdy = KcP("2000");
+    TPolozkaMzdy a = polozkaP("100", "13636.36"), b = polozkaP("300", "2000");
     const qint64 prvni = zapis(h, {a, b}, true);
     ASSERT_GT(prvni, 0);
     try {
@@ -310,10 +311,7 @@ TEST_F(PorizeniZapis, TheNumberShownForANewDocumentIsNotReserved)
         EXPECT_EQ(PorizeniSluzba::NahledCisla(tr), 20190001);
     }
     EXPECT_EQ(cislo(QStringLiteral("select count(*) from H016 where TYP = 'MD'")), 0);
-    TPolozkaMzdy a;
-    a.DruhMzd = QStringLiteral("100");
-    a.KcMzdy = KcP("1000");
-    EXPECT_EQ(zapis(mesicP(21, 1, "8"), {a}, true), 20190001);
+    EXPECT_EQ(zapis(mesicP(21, 1, "8"), {polozkaP("100", "1000")}, true), 20190001);
     db::Transaction tr(dm.pFIBDBData, db::Transaction::ReadOnly);
     EXPECT_EQ(PorizeniSluzba::NahledCisla(tr), 20190002);
     tr.commit();
