@@ -1,6 +1,6 @@
 #pragma once
-// The journal document the statements' user tests type before they compute,
-// and the period they compute typed.
+// The journal the statements' user tests open, the document they type into it
+// before they compute, and the period they compute typed.
 #include <gtest/gtest.h>
 #include <QList>
 #include <QPushButton>
@@ -8,11 +8,23 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QtTest/QTest>
+#include "accounting/formu11.h"
 #include "accounting/formu11_vykazy.h"
+#include "shell/formh01.h"
 #include "support/modalni.h"
 #include "support/uzivatel.h"
 
 namespace vykazytest {
+
+// "Účetnictví → Účetní deník" opened from the menu, what it said on opening cleared.
+inline void otevriDenik(testsupport::UzivatelskyProgram& program, TFormU11*& okno)
+{
+    okno = nullptr;
+    ASSERT_TRUE(program.menu({QStringLiteral("Účetnictví"), QStringLiteral("Účetní deník")}));
+    okno = program.h01().findChild<TFormU11*>(QStringLiteral("FormU11"));
+    ASSERT_TRUE(okno);
+    program.odpovedi().clear();
+}
 
 // A line of the document: the debit account, its text and its amount (none: the rest offered).
 struct Radek {

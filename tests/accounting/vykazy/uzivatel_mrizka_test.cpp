@@ -52,10 +52,8 @@ TEST(UzivatelMrizkaRozvahy, TheFilterLineNarrowsTheRowsAndTheSummaryLineSumsWhat
 {
     using namespace mrizkarozvahy;
     UzivatelskyProgram program;
-    ASSERT_TRUE(program.menu({QStringLiteral("Účetnictví"), QStringLiteral("Účetní deník")}));
-    auto* okno = program.h01().findChild<TFormU11*>(QStringLiteral("FormU11"));
-    ASSERT_TRUE(okno);
-    program.odpovedi().clear();
+    TFormU11* okno = nullptr;
+    ASSERT_NO_FATAL_FAILURE(vykazytest::otevriDenik(program, okno));
     ASSERT_NO_FATAL_FAILURE(vykazytest::zapisDokladDvouRadku(okno));
     TStrankaVykazu* s = okno->findChild<TStrankaVykazu*>();
     ASSERT_TRUE(s);

@@ -71,10 +71,9 @@ void zapisDoklad(QWidget* okno)
 // above typed first when asked.
 TStrankaVykazu* stranka(UzivatelskyProgram& program, bool sDokladem = false)
 {
-    if (!program.menu({QStringLiteral("Účetnictví"), QStringLiteral("Účetní deník")})) return nullptr;
-    auto* okno = program.h01().findChild<TFormU11*>(QStringLiteral("FormU11"));
+    TFormU11* okno = nullptr;
+    vykazytest::otevriDenik(program, okno);
     if (!okno) return nullptr;
-    program.odpovedi().clear();
     if (sDokladem) {
         zapisDoklad(okno);
         if (testsupport::orezaneRadky(DataModule1->pFIBDBData, "select UCETM, UCETD, cast(KC as numeric(18,2)) from H052") !=

@@ -46,10 +46,8 @@ QString radekMrizky(QTableWidget* g, int radek)
 TEST(UzivatelVykazy, StatementsOfThePostedYearAreComputedFromTheMenu)
 {
     UzivatelskyProgram program;
-    ASSERT_TRUE(program.menu({QStringLiteral("Účetnictví"), QStringLiteral("Účetní deník")}));
-    auto* okno = program.h01().findChild<TFormU11*>(QStringLiteral("FormU11"));
-    ASSERT_TRUE(okno);
-    program.odpovedi().clear();
+    TFormU11* okno = nullptr;
+    ASSERT_NO_FATAL_FAILURE(vykazytest::otevriDenik(program, okno));
     // One general document typed into the journal as a bookkeeper does: the
     // revenue 602000 of 1 500.40 in the header, the bank 221000 1 200.40 and the
     // material 501000 with the rest offered (300) in the lines. The fresh
@@ -127,10 +125,8 @@ TEST(UzivatelVykazy, StatementsOfThePostedYearAreComputedFromTheMenu)
 TEST(UzivatelVykazy, ABadPeriodIsCorrectedWhenTheEditIsLeft)
 {
     UzivatelskyProgram program;
-    ASSERT_TRUE(program.menu({QStringLiteral("Účetnictví"), QStringLiteral("Účetní deník")}));
-    auto* okno = program.h01().findChild<TFormU11*>(QStringLiteral("FormU11"));
-    ASSERT_TRUE(okno);
-    program.odpovedi().clear();
+    TFormU11* okno = nullptr;
+    ASSERT_NO_FATAL_FAILURE(vykazytest::otevriDenik(program, okno));
     TStrankaVykazu* s = okno->findChild<TStrankaVykazu*>();
     okno->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentWidget(s);
     UzivatelskyProgram::zpracujUdalosti();
@@ -157,10 +153,8 @@ TEST(UzivatelVykazy, ABadPeriodIsCorrectedWhenTheEditIsLeft)
 TEST(UzivatelVykazy, PriorYearThousandsAreFilledFromTheirPage)
 {
     UzivatelskyProgram program;
-    ASSERT_TRUE(program.menu({QStringLiteral("Účetnictví"), QStringLiteral("Účetní deník")}));
-    auto* okno = program.h01().findChild<TFormU11*>(QStringLiteral("FormU11"));
-    ASSERT_TRUE(okno);
-    program.odpovedi().clear();
+    TFormU11* okno = nullptr;
+    ASSERT_NO_FATAL_FAILURE(vykazytest::otevriDenik(program, okno));
     db::Database& d = DataModule1->pFIBDBData;
     // Last year's values as the previous year's statements left them.
     testsupport::proved(d, "update UC10 set MR1 = 1500, MR2 = -1500 where TYP = 1 and RADEK = 9");
