@@ -1,5 +1,6 @@
 #include "payroll/formm12.h"
 #include "payroll/srazkymzdy.h"
+#include <QAction>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,14 +19,17 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include "books/formc01.h"
 #include "books/popisknihy.h"
 #include "books/seznamknihy.h"
+#include "books/vyber.h"
 #include "payroll/cislamezd.h"
 #include "payroll/formm01.h"
 #include "payroll/tm001.h"
 #include "payroll/vypocet/souctyporizeni.h"
 #include "payroll/vypocet/zalohy.h"
 #include "platform/db/database.h"
+#include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -145,6 +150,30 @@ bool anoNe(const QString& n)
            || (n.startsWith(QLatin1String("SR")) && n.size() <= 4 && n.mid(2).toInt() > 0);
 }
 
+// A code looked up, or picked by the user, in the list `seznam`: the found or
+// chosen row's key into `kod` and its column NAZEV into `nazev`. `vynutit`:
+// an empty code opens the list too. False when nothing was taken.
+bool vyberKodu12(QString& kod, QString& nazev, const QString& klic, const QString& seznam, const QString& dotaz,
+                 bool vynutit)
+{
+    const QString pole = QStringLiteral("HODNOTA");
+    MemTable t(QStringLiteral("M030"));
+    t.addField(pole, MemFieldType::String, 30);
+    t.Open();
+    t.Append();
+    t.FieldByName(pole).setAsString(kod.trimmed());
+    uint8_t stav = 9;
+    VyberZCiselniku(t, pole, klic, seznam, dotaz, vynutit, stav);
+    if (stav >= 2) return false;
+    MemTable& c = FormC01().pFIBDataSetC;
+    if (!c.isActive() || c.IsEmpty()) return false;
+    for (const QString& n : c.fieldNames()) {
+        if (n.compare(klic, Qt::CaseInsensitive) == 0) kod = c.FieldByName(n).AsString().trimmed();
+        else if (n.compare(QLatin1String("NAZEV"), Qt::CaseInsensitive) == 0) nazev = c.FieldByName(n).AsString().trimmed();
+    }
+    return true;
+}
+
 // The list's rows: light pink with a wage of the viewed month, light cyan without.
 class BarvyMezd final : public QStyledItemDelegate {
 public:
@@ -179,6 +208,25 @@ TFormM12::TFormM12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     RadioGroupArchivClick();
     if (FormM01) connect(FormM01, &TFormM01::ParametryZmeneny, this, [this] { NastavObdobi(); });
     povolEditaci(false);
+    PrepocetSlevDeti();
+}
+
+void TFormM12::PrepocetSlevDeti()
+{
+    const int obd = obdobiMzdy();
+    if (obd != 201801 && obd != 201802) return;
+    bool prepocteno = false;
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("TFormM12.FormCreate");
+    u.zprava = Tm12("Přepočet slev se nepovedl !");
+    u.prace = [obd, &prepocteno](TTransakceKnihy& t) { prepocteno = VypocetMzdySluzba::PrepocetSlevDeti2018(t.rok, obd); };
+    if (!ProvedUkon(u) || !prepocteno) return;
+    if (pFIBDataSet1 && pFIBDataSet1->Active()) {
+        klic1 = klic1v();
+        OpenDS1();
+        NastKlice();
+    }
+    for (const QString& m : VypocetMzdySluzba::ZpravySlevDeti2018(obd)) ui::ShowMessage(m);
 }
 
 TFormM12::~TFormM12()
@@ -346,7 +394,15 @@ void TFormM12::postavPanel()
     btnPrikaz = new QPushButton(Tm12("Příkaz k úhradě"), g);
     btnPrikaz->setObjectName(QStringLiteral("btnPrikaz"));
     btnPrikaz->setEnabled(false);
-    for (QPushButton* b : {btnStaleZalohy, btnPrumery, btnPrikaz}) l->addWidget(b);
+    // the payroll statistics come with the payroll closing's windows
+    btnStatistika = new QPushButton(Tm12("Statistika"), g);
+    btnStatistika->setObjectName(QStringLiteral("btnStatistika"));
+    btnStatistika->setEnabled(false);
+    for (QPushButton* b : {btnStaleZalohy, btnPrumery, btnPrikaz, btnStatistika}) l->addWidget(b);
+    // the pension-saving report file comes with the payroll filings
+    mnuF8PDSHL1 = MenuF8->addAction(Tm12("Výstup souboru PDSHL1 - hlášení na důch. spoření"));
+    mnuF8PDSHL1->setObjectName(QStringLiteral("mnuF8PDSHL1"));
+    mnuF8PDSHL1->setEnabled(false);
     if (auto* p = qobject_cast<QBoxLayout*>(Panel2->layout())) p->addWidget(g);
 }
 
@@ -606,24 +662,31 @@ void TFormM12::PoleOpusteno(const QString& sloupec)
     } else if (p.t) {
         *p.t = anoNe(sloupec) ? t.toUpper() : t;
         if (sloupec.startsWith(QLatin1String("DRUHSRAZ"))) {
-            // the kind's name from the deduction list; a kind not on it is refused
+            // the kind is looked up in the deduction list, or picked there;
+            // the kind and its name are taken from the row found or chosen
             const int n = sloupec.mid(8).toInt();
-            QString nazev;
-            try {
-                if (!t.isEmpty() && !VypocetMzdySluzba::DruhSrazky(*trVypoctu_, t, nazev)) {
-                    ui::ShowMessage(Tm12("Neznámý druh srážky !"));
+            QString kod = t, nazev;
+            if (!t.isEmpty()) {
+                if (vyberKodu12(kod, nazev, QStringLiteral("TYP"), QStringLiteral("MC07"),
+                                VypocetMzdySluzba::DotazDruhuSrazek(), false)) {
+                    *p.t = kod;
+                } else {
                     z = puvodni;
                     ukazZaznam();
                     return;
                 }
-            } catch (const std::exception& e) {
-                ui::ErrorBox(QString::fromUtf8(e.what()));
             }
             if (n >= 1 && n <= 10) z.SrNazev[n - 1] = nazev;
         }
     }
     // a pass that refuses the input has said why; the record stays as it was
     if (!vypocet_->PrepocetMzdy(sloupec)) z = puvodni;
+    // the top-up's bank: looked up, or picked, among the bank codes
+    if (sloupec == QLatin1String("DOPLBASMER") && z.DoplSpor == QLatin1String("A")) {
+        QString kod = z.DoplBaSmer, nazev;
+        if (vyberKodu12(kod, nazev, QStringLiteral("KOD"), QStringLiteral("HS01"), VypocetMzdySluzba::DotazBank(), true))
+            z.DoplBaSmer = kod;
+    }
     ukazZaznam();
 }
 

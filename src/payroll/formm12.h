@@ -11,6 +11,7 @@
 #include "payroll/vypocetmzdysluzba.h"
 #include "payroll/vypocet/prepocetmzdy.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -33,6 +34,8 @@ public:
     QRadioButton *rbAktualni = nullptr, *rbArchiv = nullptr;
     QLineEdit *EditMesA = nullptr, *EditRokA = nullptr;
     QPushButton *btnStaleZalohy = nullptr, *btnPrumery = nullptr, *btnPrikaz = nullptr;
+    QPushButton* btnStatistika = nullptr;
+    QAction* mnuF8PDSHL1 = nullptr;   // the pension-saving report file
 
     // The edit of a record field by its upper-case column name; null when the page has none.
     QLineEdit* Pole(const QString& sloupec) const { return pole_.value(sloupec); }
@@ -57,6 +60,8 @@ public:
     void NastavObdobi();
     // "Prohlížení": the current or the archive period listed.
     void RadioGroupArchivClick();
+    // The children's tax advantage at the rates of 2018, once, at the start of 2018.
+    void PrepocetSlevDeti();
     // "Stálé zálohy": the standing advances of the payroll month.
     void btnStaleZalohyClick();
     // A field of the detail page left: its text into the record, the

@@ -3,11 +3,13 @@
 // of the archive month when the payroll period changes, the question about
 // the quarter's averages before a new wage, and the standing advances.
 #include <gtest/gtest.h>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include "books/formc01.h"
 #include "books/seznamknihy.h"
 #include "payroll/formm01.h"
 #include "payroll/formm12.h"
@@ -15,6 +17,8 @@
 #include "platform/db/database.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 
@@ -175,10 +179,22 @@ TEST(OknoVypoctuMezd, TheYesNoFieldsAndTheDeductionKinds)
 
     QLineEdit* druh = f->Pole(QStringLiteral("DRUHSRAZ1"));
     ASSERT_TRUE(druh);
-    testsupport::prepis(druh, QStringLiteral("99"));
-    UzivatelskyProgram::klavesa(Qt::Key_Tab);
-    UzivatelskyProgram::zpracujUdalosti();
-    EXPECT_EQ(program.odpovedi().texts(), QStringList{T12o("Neznámý druh srážky !")});
+    int nabidnutoDruhu = 0;
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([&nabidnutoDruhu](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01);
+            ++nabidnutoDruhu;
+            QTest::keyClick(c01->DBGridC, Qt::Key_Escape);
+        });
+        testsupport::prepis(druh, QStringLiteral("99"));
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    // an unknown kind opens the list of kinds; left without a choice, the slot stays empty
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(nabidnutoDruhu, 1);
     EXPECT_TRUE(f->Zaznam().DruhSraz1.isEmpty());
     EXPECT_TRUE(druh->text().isEmpty());
     program.odpovedi().clear();
@@ -230,4 +246,34 @@ TEST(OknoVypoctuMezd, DaysMissingTheFundAndAWageBelowTheMinimumBaseAreAskedAbout
             program.odpovedi().clear();
         }
     }
+}
+
+// The group of the other supplements (management, personal, special) shows
+// only for an organisation of type 2 and above; a new installation's firm is
+// of type 1.
+TEST(OknoVypoctuMezd, TheOtherSupplementsShowForOrganisationTypeTwoAndAbove)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    EXPECT_EQ(QString(TH002.TypOrg).trimmed(), QStringLiteral("1"));
+    const QString puvodni = QString(TH002.TypOrg);
+    const struct { const char* typ; bool vidi; } pripady[] = {{"1", false}, {"0", false}, {"2", true}, {"3", true}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.typ);
+        TH002.TypOrg = QLatin1String(p.typ);
+        ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T12o("Výpočet mezd")}));
+        TFormM12* f = program.okno<TFormM12>();
+        ASSERT_TRUE(f);
+        QGroupBox* skupina = nullptr;
+        for (QGroupBox* b : f->PageControlMzda->findChildren<QGroupBox*>())
+            if (b->title() == T12o("Ostatní příplatky")) skupina = b;
+        ASSERT_TRUE(skupina);
+        EXPECT_EQ(!skupina->isHidden(), p.vidi);
+        for (const char* n : {"PRIPLVEDENI", "PRIPLOSOBNI", "PRIPLZVLASTNI"}) EXPECT_TRUE(f->Pole(QLatin1String(n))) << n;
+        UzivatelskyProgram::klikni(f->btnZavrit);
+        UzivatelskyProgram::zpracujUdalosti();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(program.okno<TFormM12>());
+    }
+    TH002.TypOrg = puvodni;
 }
