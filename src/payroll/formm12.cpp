@@ -253,7 +253,14 @@ void TFormM12::postavStranku()
         else if (l) l->addWidget(e);
         if (!pole_.contains(n)) pole_.insert(n, e);
         if (!jenCteni) {
-            connect(e, &QLineEdit::editingFinished, this, [this, n] { PoleOpusteno(n); });
+            connect(e, &QLineEdit::editingFinished, this, [this, n] {
+                // a field left unchanged was recalculated as it lost the focus
+                if (opustenoBezZmeny_ == n) {
+                    opustenoBezZmeny_.clear();
+                    return;
+                }
+                PoleOpusteno(n);
+            });
             if (anoNe(n))
                 connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
                     // only "A" or "N"
@@ -524,8 +531,10 @@ void TFormM12::nactiMzdu()
 void TFormM12::DetailSetFocus()
 {
     if (!bF2 && !bF9) nactiMzdu();
-    const QString barva = bF2 ? QStringLiteral("background: lime;") : bF9 ? QStringLiteral("background: red; color: white;")
-                                                                      : QString();
+    // a new wage lime, a correction red, a stored wage shown in the hot-light blue
+    const QString barva = bF2   ? QStringLiteral("background: lime;")
+                          : bF9 ? QStringLiteral("background: red; color: white;")
+                                : QStringLiteral("background: rgb(0, 102, 204); color: white;");
     for (const char* n : {"CPRACOV", "PRIJMENI", "JMENO", "TITUL"})
         if (QLineEdit* e = Pole(QLatin1String(n))) e->setStyleSheet(barva);
 }
@@ -692,6 +701,25 @@ void TFormM12::PoleOpusteno(const QString& sloupec)
 
 bool TFormM12::eventFilter(QObject* o, QEvent* e)
 {
+    // A field that can be typed into is sky blue while it has the focus; a
+    // field left recalculates the wage even when its value did not change.
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        auto* edit = qobject_cast<QLineEdit*>(o);
+        const QString s = edit ? edit->property("sloupec").toString() : QString();
+        if (edit && pole_.value(s) == edit && !edit->isReadOnly()) {
+            if (e->type() == QEvent::FocusIn) {
+                opustenoBezZmeny_.clear();
+                hodnotaPriVstupu_ = edit->text();
+                edit->setStyleSheet(QStringLiteral("background: rgb(166, 202, 240);"));
+            } else {
+                edit->setStyleSheet(QString());
+                if (edit->text() == hodnotaPriVstupu_ && (bF2 || bF9)) {
+                    opustenoBezZmeny_ = s;
+                    PoleOpusteno(s);
+                }
+            }
+        }
+    }
     // Enter in a field of the wage goes to the next one; after a deduction
     // not paid to an account its bank fields are skipped
     if (e->type() == QEvent::KeyPress) {

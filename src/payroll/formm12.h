@@ -85,6 +85,8 @@ private:
     int cPracov_ = 0;
     int obdobiZobrazene_ = 0;
     bool ukazuje_ = false;     // the fields are being filled: no leaving
+    QString hodnotaPriVstupu_;  // the text of the field as it was entered
+    QString opustenoBezZmeny_;  // the field left unchanged, already recalculated
 
     void postavStranku();
     void postavPanel();

@@ -308,6 +308,20 @@ TEST(VypocetMezd, TheDeductionKindAndTheTopUpBankArePickedFromTheirLists)
     UzivatelskyProgram::klavesa(Qt::Key_F2);
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_TRUE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(f->Pole(QStringLiteral("PRIJMENI"))->styleSheet().contains(QStringLiteral("lime")));
+
+    // the field being typed into is sky blue; a field left unchanged still
+    // recalculates the wage (here with a personal bonus put in behind the field's back)
+    zalozka12(f->PageControlMzda, T12("Hrubá mzda"));
+    QLineEdit* dny = f->Pole(QStringLiteral("ODPRACDNY"));
+    UzivatelskyProgram::klikni(dny);
+    EXPECT_TRUE(dny->styleSheet().contains(QStringLiteral("166, 202, 240"))) << dny->styleSheet().toStdString();
+    f->Zaznam().Osobni = Kc12(1000);
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(dny->styleSheet().isEmpty());
+    EXPECT_EQ(f->Zaznam().HrMzda, Kc12(31000));
+    EXPECT_EQ(f->Pole(QStringLiteral("HRMZDA"))->text(), TextCastkyMezd(Kc12(31000), 2));
     zalozka12(f->PageControlMzda, T12("Čistá mzda"));
 
     // a kind on the list: no list shown
@@ -368,6 +382,11 @@ TEST(VypocetMezd, TheDeductionKindAndTheTopUpBankArePickedFromTheirLists)
     UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_FALSE(f->bF2);
-    EXPECT_EQ(radky12(QStringLiteral("select DRUHSRAZ1, DOPLSPOR from M030")), QStringList{QStringLiteral("03|A")});
+    EXPECT_EQ(radky12(QStringLiteral("select DRUHSRAZ1, DOPLSPOR, cast(OSOBNI as integer) from M030")),
+              QStringList{QStringLiteral("03|A|1000")});
     program.odpovedi().clear();
+    // the stored wage shown while browsing: its header in the hot-light blue
+    zalozka12(f->PageControl1, QStringLiteral("Detail"));
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(f->Pole(QStringLiteral("PRIJMENI"))->styleSheet().contains(QStringLiteral("0, 102, 204")));
 }
