@@ -320,6 +320,28 @@ void TFormM12::postavStranku()
     auto* boxA = new QGroupBox(Tm12("Absence"), hruba);
     (new QVBoxLayout(boxA))->addWidget(GridM061A);
     gh->addWidget(boxA, gh->rowCount(), 0, 1, 3);
+    // the supplements are named by the payroll parameters, the first six with their percentage
+    {
+        const QString texty[] = {TM001.TextP1, TM001.TextP2, TM001.TextP3, TM001.TextP4, TM001.TextP5,
+                                 TM001.TextP6, TM001.TextP7, TM001.TextP8, TM001.TextP9};
+        const int procenta[] = {TM001.Pripl1Proc, TM001.Pripl2Proc, TM001.Pripl3Proc,
+                                TM001.Pripl4Proc, TM001.Pripl5Proc, TM001.Pripl6Proc};
+        for (int n = 1; n <= 9; ++n) {
+            const QString sloupec = n <= 6 ? QStringLiteral("PRIPL%1HOD").arg(n)
+                                    : n < 9 ? QStringLiteral("PRIPL%1SAZ").arg(n)
+                                            : QStringLiteral("PRIPL9KC");
+            QLineEdit* e = pole_.value(sloupec);
+            auto* box = e ? qobject_cast<QGroupBox*>(e->parentWidget()) : nullptr;
+            auto* fl = box ? qobject_cast<QFormLayout*>(box->layout()) : nullptr;
+            auto* l = fl ? qobject_cast<QLabel*>(fl->labelForField(e)) : nullptr;
+            if (!l) continue;
+            QString t = texty[n - 1].trimmed();
+            if (t.isEmpty()) t = QStringLiteral("Příplatek %1").arg(n);
+            if (n <= 6) t += QStringLiteral(" %1 %").arg(procenta[n - 1]);
+            l->setText(t);
+            l->setObjectName(QStringLiteral("LabelPripl%1").arg(n));
+        }
+    }
     // the other supplements only for an organisation of type 2 and above
     if (QString(TH002.TypOrg) < QLatin1String("2"))
         for (QGroupBox* b : hruba->findChildren<QGroupBox*>())

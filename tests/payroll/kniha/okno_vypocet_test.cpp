@@ -4,6 +4,7 @@
 // the quarter's averages before a new wage, and the standing advances.
 #include <gtest/gtest.h>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -276,4 +277,32 @@ TEST(OknoVypoctuMezd, TheOtherSupplementsShowForOrganisationTypeTwoAndAbove)
         EXPECT_FALSE(program.okno<TFormM12>());
     }
     TH002.TypOrg = puvodni;
+}
+
+// The nine supplement rows are named by the payroll parameters' texts, the
+// first six with the parameters' percentage; an unnamed one by its number.
+TEST(OknoVypoctuMezd, TheSupplementRowsAreNamedByThePayrollParameters)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    const TM001Rec puvodni = TM001;
+    TM001.TextP1 = T12o("Přesčas");
+    TM001.Pripl1Proc = 25;
+    TM001.TextP4 = T12o("Noční");
+    TM001.Pripl4Proc = 10;
+    TM001.TextP2.clear();
+    TM001.Pripl2Proc = 0;
+    TM001.TextP9 = T12o("Jiný příplatek");
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T12o("Výpočet mezd")}));
+    TFormM12* f = program.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    const auto popis = [f](int n) {
+        auto* l = f->findChild<QLabel*>(QStringLiteral("LabelPripl%1").arg(n));
+        return l ? l->text() : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(popis(1), T12o("Přesčas 25 %"));
+    EXPECT_EQ(popis(2), T12o("Příplatek 2 0 %"));
+    EXPECT_EQ(popis(4), T12o("Noční 10 %"));
+    EXPECT_EQ(popis(9), T12o("Jiný příplatek"));
+    TM001 = puvodni;
 }
