@@ -1,6 +1,7 @@
 #include "payroll/formm12.h"
 #include "payroll/srazkymzdy.h"
 #include <QAction>
+#include <QCalendarWidget>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -320,6 +321,17 @@ void TFormM12::postavStranku()
     auto* boxA = new QGroupBox(Tm12("Absence"), hruba);
     (new QVBoxLayout(boxA))->addWidget(GridM061A);
     gh->addWidget(boxA, gh->rowCount(), 0, 1, 3);
+    // the month's calendar beside its counts
+    if (QLineEdit* dnu = pole_.value(QStringLiteral("DNU")))
+        if (auto* box = qobject_cast<QGroupBox*>(dnu->parentWidget()))
+            if (auto* fl = qobject_cast<QFormLayout*>(box->layout())) {
+                Kalendar = new QCalendarWidget(box);
+                Kalendar->setObjectName(QStringLiteral("Kalendar"));
+                Kalendar->setNavigationBarVisible(false);
+                Kalendar->setSelectionMode(QCalendarWidget::NoSelection);
+                Kalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+                fl->addRow(Kalendar);
+            }
     // the supplements are named by the payroll parameters, the first six with their percentage
     {
         const QString texty[] = {TM001.TextP1, TM001.TextP2, TM001.TextP3, TM001.TextP4, TM001.TextP5,
@@ -489,6 +501,8 @@ void TFormM12::ukazZaznam()
 {
     ukazuje_ = true;
     ZaznamMzdy& z = Zaznam();
+    // the calendar shows the payroll month
+    if (Kalendar && TM001.Rok > 0 && TM001.Mes >= 1 && TM001.Mes <= 12) Kalendar->setCurrentPage(TM001.Rok, TM001.Mes);
     for (auto it = pole_.cbegin(); it != pole_.cend(); ++it) {
         const TPoleMzdy p = VypocetMzdySluzba::PoleMzdy(z, it.key());
         QString t;

@@ -12,6 +12,7 @@
 #include "payroll/vypocet/prepocetmzdy.h"
 
 class QAction;
+class QCalendarWidget;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,6 +30,7 @@ public:
     QTabWidget* PageControlMzda = nullptr;         // "Hrubá mzda", "Čistá mzda"
     QLabel *LabelNastup = nullptr, *LabelUkonceni = nullptr, *LabelDruhPomeru = nullptr, *LabelZdravotni = nullptr;
     QTableWidget* GridM061A = nullptr;             // the month's absences
+    QCalendarWidget* Kalendar = nullptr;           // the payroll month
     QPushButton *btnExekuce = nullptr, *btnStravenky = nullptr;
     // the side panel
     QRadioButton *rbAktualni = nullptr, *rbArchiv = nullptr;

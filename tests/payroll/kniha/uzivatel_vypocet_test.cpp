@@ -5,6 +5,7 @@
 // open, and the wage cancelled; the screen and the firm's rows.
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QMenu>
 #include <QLineEdit>
@@ -309,6 +310,11 @@ TEST(VypocetMezd, TheDeductionKindAndTheTopUpBankArePickedFromTheirLists)
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_TRUE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(f->Pole(QStringLiteral("PRIJMENI"))->styleSheet().contains(QStringLiteral("lime")));
+    // the calendar of the payroll month beside its counts
+    ASSERT_TRUE(f->Kalendar);
+    EXPECT_EQ(f->Kalendar->yearShown(), 2026);
+    EXPECT_EQ(f->Kalendar->monthShown(), 1);
+    EXPECT_EQ(f->Pole(QStringLiteral("DNU"))->text(), QStringLiteral("31"));
 
     // the field being typed into is sky blue; a field left unchanged still
     // recalculates the wage (here with a personal bonus put in behind the field's back)
