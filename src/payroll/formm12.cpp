@@ -184,8 +184,7 @@ protected:
     void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
     {
         QStyledItemDelegate::initStyleOption(o, i);
-        if (o->state & QStyle::State_Selected) return;
-        o->backgroundBrush = f_->MaMzdu(i.row()) ? QBrush(QColor(255, 221, 221)) : QBrush(QColor(206, 255, 255));
+        f_->BarvyRadku(*o, i.row(), i.data(Qt::ForegroundRole).value<QBrush>().color() == QColor(Qt::red));
     }
 
 private:
@@ -450,6 +449,17 @@ void TFormM12::postavPanel()
 int TFormM12::obdobiMzdy() const
 {
     return TM001.ObdobiMzdy > 0 ? TM001.ObdobiMzdy : TM001.Rok * 100 + TM001.Mes;
+}
+
+void TFormM12::BarvyRadku(QStyleOptionViewItem& o, int radek, bool oznacena) const
+{
+    if (o.state & QStyle::State_Selected) {
+        // a marked row stays told apart while selected
+        if (oznacena) o.palette.setColor(QPalette::HighlightedText, QColor(Qt::yellow));
+        return;
+    }
+    if (oznacena) o.palette.setColor(QPalette::Text, QColor(Qt::red));
+    o.backgroundBrush = MaMzdu(radek) ? QBrush(QColor(255, 221, 221)) : QBrush(QColor(206, 255, 255));
 }
 
 bool TFormM12::MaMzdu(int radek) const

@@ -5,6 +5,7 @@
 // (payroll/vypocetmzdysluzba.h); every field left recalculates the wage
 // (payroll/vypocet/prepocetmzdy.h). The window only shows and edits.
 #include <QMap>
+#include <QStyleOptionViewItem>
 #include <memory>
 #include "books/dotazyoknem.h"
 #include "books/formh90.h"
@@ -71,6 +72,9 @@ public:
     void PoleOpusteno(const QString& sloupec);
 
     int obdobiZobrazene() const { return obdobiZobrazene_; }
+    // The colours of a list row: light pink with a wage of the viewed month,
+    // light cyan without; a marked row's text red, yellow while selected.
+    void BarvyRadku(QStyleOptionViewItem& o, int radek, bool oznacena) const;
     // Whether the list's row has a wage of the viewed month.
     bool MaMzdu(int radek) const;
 

@@ -306,3 +306,47 @@ TEST(OknoVypoctuMezd, TheSupplementRowsAreNamedByThePayrollParameters)
     EXPECT_EQ(popis(9), T12o("Jiný příplatek"));
     TM001 = puvodni;
 }
+
+// The list's rows: light pink with a wage of the viewed month, light cyan
+// without; a marked row's text red, yellow while it is selected.
+TEST(OknoVypoctuMezd, TheListRowsAreColouredByTheWageAndTheMark)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    zamestnanci12o();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T12o("Výpočet mezd")}));
+    TFormM12* f = program.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    // the archive of December, the month before the payroll month
+    emit FormM01->ParametryZmeneny();
+    UzivatelskyProgram::klikni(f->rbArchiv);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(seznam12o(f), (QStringList{QStringLiteral("1|A"), QStringLiteral("2|N")}));
+    const QPalette paleta = f->DBGrid1->palette();
+    struct Pripad {
+        int radek;
+        bool oznacena, vybrana;
+        QColor pozadi, text;
+    };
+    const QColor ruzova(255, 221, 221), azurova(206, 255, 255);
+    const Pripad pripady[] = {
+        {0, false, false, ruzova, paleta.color(QPalette::Text)},
+        {1, false, false, azurova, paleta.color(QPalette::Text)},
+        {1, true, false, azurova, QColor(Qt::red)},
+        {0, true, true, QColor(), QColor(Qt::yellow)},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.radek * 10 + p.oznacena * 2 + p.vybrana);
+        QStyleOptionViewItem o;
+        o.palette = paleta;
+        if (p.vybrana) o.state |= QStyle::State_Selected;
+        f->BarvyRadku(o, p.radek, p.oznacena);
+        if (p.vybrana) {
+            EXPECT_EQ(o.palette.color(QPalette::HighlightedText), p.text);
+            EXPECT_EQ(o.backgroundBrush.style(), Qt::NoBrush);
+        } else {
+            EXPECT_EQ(o.backgroundBrush.color(), p.pozadi);
+            EXPECT_EQ(o.palette.color(QPalette::Text), p.text);
+        }
+    }
+}
