@@ -174,7 +174,7 @@ TSeznamMezd Seznam(int obdobi, bool archiv, int zpusVyr, int trideni)
     // the period is a number of our own, never a typed text
     s.dotaz = QStringLiteral("select case when B.HrMzda is null then 'N' else 'A' end as Mzda, A.*, B.HrMzda, B.Obdobi,"
                              " C.Zkratka from %1 A left join M030 B on B.CPracov = A.CPracov and B.Obdobi = %2"
-                             " left join MC06 C on C.PPVDR = A.DrPracPom")
+                             " left join MC06 C on C.PPVDR = B.DrPracPom")
                   .arg(tabulka)
                   .arg(obdobi);
     if (archiv) s.podminka = QStringLiteral("A.ObdobiA = %1").arg(obdobi);
