@@ -205,6 +205,10 @@ TFormM12::TFormM12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     // The payroll prints come with the print hub: until then F6 has nothing to print.
     btnF6->setEnabled(false);
     DBGrid1->setItemDelegate(new BarvyMezd(this, DBGrid1));
+    // moving in the list while the detail page is browsed shows the new row's wage
+    connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
+        if (!bF2 && !bF9 && PageControl1->currentWidget() == TabList2 && vypocet_) nactiMzdu();
+    });
     RadioGroupArchivClick();
     if (FormM01) connect(FormM01, &TFormM01::ParametryZmeneny, this, [this] { NastavObdobi(); });
     povolEditaci(false);

@@ -12,6 +12,7 @@
 #include <QTest>
 #include "books/formc01.h"
 #include "books/seznamknihy.h"
+#include "payroll/cislamezd.h"
 #include "payroll/formm01.h"
 #include "payroll/formm12.h"
 #include "payroll/tm001.h"
@@ -349,4 +350,35 @@ TEST(OknoVypoctuMezd, TheListRowsAreColouredByTheWageAndTheMark)
             EXPECT_EQ(o.palette.color(QPalette::Text), p.text);
         }
     }
+}
+
+// The detail page browsed: moving to the next row of the list shows that
+// employee's wage of the listed month, an employee without one an empty wage.
+TEST(OknoVypoctuMezd, MovingInTheListShowsEachRowsWageOnTheDetailPage)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    zamestnanci12o();
+    testsupport::proved(firma12o(), QStringLiteral("update M030 set ODPRACKC = 29000 where CPRACOV = 1"));
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T12o("Výpočet mezd")}));
+    TFormM12* f = program.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    emit FormM01->ParametryZmeneny();
+    UzivatelskyProgram::klikni(f->rbArchiv);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(seznam12o(f), (QStringList{QStringLiteral("1|A"), QStringLiteral("2|N")}));
+    testsupport::zalozka(f->PageControl1, QStringLiteral("Detail"));
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(f->Zaznam().CPracov, 1);
+    EXPECT_EQ(f->Zaznam().OdpracKc, Currency::fromInt(29000));
+    UzivatelskyProgram::klikni(f->btnDalsi);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(f->pFIBDataSet1->FieldText(QStringLiteral("CPRACOV")), QStringLiteral("2"));
+    EXPECT_EQ(f->Zaznam().CPracov, 2);
+    EXPECT_TRUE(f->Zaznam().OdpracKc.isZero());
+    EXPECT_EQ(f->Pole(QStringLiteral("PRIJMENI"))->text(), T12o("Dvořák"));
+    UzivatelskyProgram::klikni(f->btnPredchozi);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(f->Zaznam().CPracov, 1);
+    EXPECT_EQ(f->Pole(QStringLiteral("ODPRACKC"))->text(), TextCastkyMezd(Currency::fromInt(29000), 2));
 }
