@@ -324,6 +324,20 @@ void TFormM12::postavStranku()
     auto* boxA = new QGroupBox(Tm12("Absence"), hruba);
     (new QVBoxLayout(boxA))->addWidget(GridM061A);
     gh->addWidget(boxA, gh->rowCount(), 0, 1, 3);
+    // from the totals of the gross wage straight to the health-insurance correction
+    if (QLineEdit* hm = pole_.value(QStringLiteral("HRMZDA")))
+        if (auto* box = qobject_cast<QGroupBox*>(hm->parentWidget()))
+            if (auto* fl = qobject_cast<QFormLayout*>(box->layout())) {
+                btnNaCistou = new QPushButton(QStringLiteral(">"), box);
+                btnNaCistou->setObjectName(QStringLiteral("btnNaCistou"));
+                btnNaCistou->setToolTip(Tm12("Čistá mzda - korekce ZP"));
+                btnNaCistou->setMaximumWidth(30);
+                connect(btnNaCistou, &QPushButton::clicked, this, [this] {
+                    PageControlMzda->setCurrentIndex(1);
+                    if (QLineEdit* e = Pole(QStringLiteral("KORZP"))) e->setFocus();
+                });
+                fl->addRow(btnNaCistou);
+            }
     // the month's calendar beside its counts
     if (QLineEdit* dnu = pole_.value(QStringLiteral("DNU")))
         if (auto* box = qobject_cast<QGroupBox*>(dnu->parentWidget()))

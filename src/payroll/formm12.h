@@ -33,6 +33,7 @@ public:
     QTableWidget* GridM061A = nullptr;             // the month's absences
     QCalendarWidget* Kalendar = nullptr;           // the payroll month
     QPushButton *btnExekuce = nullptr, *btnStravenky = nullptr;
+    QPushButton* btnNaCistou = nullptr;            // to the net wage's health-insurance correction
     // the side panel
     QRadioButton *rbAktualni = nullptr, *rbArchiv = nullptr;
     QLineEdit *EditMesA = nullptr, *EditRokA = nullptr;

@@ -328,7 +328,12 @@ TEST(VypocetMezd, TheDeductionKindAndTheTopUpBankArePickedFromTheirLists)
     EXPECT_TRUE(dny->styleSheet().isEmpty());
     EXPECT_EQ(f->Zaznam().HrMzda, Kc12(31000));
     EXPECT_EQ(f->Pole(QStringLiteral("HRMZDA"))->text(), TextCastkyMezd(Kc12(31000), 2));
-    zalozka12(f->PageControlMzda, T12("Čistá mzda"));
+    // the small button beside the totals goes to the health-insurance correction of the net wage
+    ASSERT_TRUE(f->btnNaCistou);
+    UzivatelskyProgram::klikni(f->btnNaCistou);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(f->PageControlMzda->tabText(f->PageControlMzda->currentIndex()), T12("Čistá mzda"));
+    EXPECT_EQ(UzivatelskyProgram::fokus(), f->Pole(QStringLiteral("KORZP")));
 
     // a kind on the list: no list shown
     napis12(f->Pole(QStringLiteral("DRUHSRAZ1")), QStringLiteral("03"));
