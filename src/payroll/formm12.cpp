@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include "books/formc01.h"
@@ -212,7 +213,8 @@ TFormM12::TFormM12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     RadioGroupArchivClick();
     if (FormM01) connect(FormM01, &TFormM01::ParametryZmeneny, this, [this] { NastavObdobi(); });
     povolEditaci(false);
-    PrepocetSlevDeti();
+    // once the book is made: its update transaction and its list are there then
+    QTimer::singleShot(0, this, [this] { PrepocetSlevDeti(); });
 }
 
 void TFormM12::PrepocetSlevDeti()

@@ -382,3 +382,40 @@ TEST(OknoVypoctuMezd, MovingInTheListShowsEachRowsWageOnTheDetailPage)
     EXPECT_EQ(f->Zaznam().CPracov, 1);
     EXPECT_EQ(f->Pole(QStringLiteral("ODPRACKC"))->text(), TextCastkyMezd(Currency::fromInt(29000), 2));
 }
+
+// Opened in February 2018 while a first child still carries the old rate:
+// the children move to the new rates, the employee gets their sum, and the
+// user is told twice (the second time that January was missed); opened again,
+// nothing more happens.
+TEST(OknoVypoctuMezd, OpenedAtTheStartOf2018ItMovesTheChildrenToTheNewRatesOnce)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    testsupport::proved(firma12o(), QStringLiteral("insert into M020 (CPRACOV, PRIJMENI, JMENO, DRPRACPOM, DETIDAN, DETISLEVA)"
+                                                   " values (1, 'Nováková', 'Jana', '101', 1, 1117)"));
+    testsupport::proved(firma12o(), QStringLiteral("insert into M021 (CPRACOV, PORADI, ZTP, UPLATNUJEOD, SLEVAKC)"
+                                                   " values (1, 1, 'N', '2017-01-01', 1117)"));
+    const int puvodni = TM001.ObdobiMzdy;
+    TM001.ObdobiMzdy = 201802;
+    for (int kolikrat = 0; kolikrat < 2; ++kolikrat) {
+        SCOPED_TRACE(kolikrat);
+        ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T12o("Výpočet mezd")}));
+        TFormM12* f = program.okno<TFormM12>();
+        ASSERT_TRUE(f);
+        if (kolikrat == 0)
+            EXPECT_EQ(program.odpovedi().texts(),
+                      (QStringList{T12o("Daňové zvýhodnění děti od 1.1.2018 přepočteno novými sazbami - proveďte kontrolu "
+                                        "(Kontrolní sestavy - přehled slev na dani) !"),
+                                   T12o("Přepočet měl být od období 2018/01 - srovnejte v ročním zúčtování daně !")}));
+        else
+            EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+        EXPECT_EQ(radky12o(QStringLiteral("select cast(SLEVAKC as integer) from M021")), QStringList{QStringLiteral("1267")});
+        EXPECT_EQ(radky12o(QStringLiteral("select DETIDAN, cast(DETISLEVA as integer) from M020")),
+                  QStringList{QStringLiteral("1|1267")});
+        program.odpovedi().clear();
+        UzivatelskyProgram::klikni(f->btnZavrit);
+        UzivatelskyProgram::zpracujUdalosti();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    TM001.ObdobiMzdy = puvodni;
+}
