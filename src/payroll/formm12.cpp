@@ -2,6 +2,7 @@
 #include "payroll/srazkymzdy.h"
 #include <QAction>
 #include <QCalendarWidget>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -779,7 +780,10 @@ bool TFormM12::eventFilter(QObject* o, QEvent* e)
                 edit->setStyleSheet(QStringLiteral("background: rgb(166, 202, 240);"));
             } else {
                 edit->setStyleSheet(QString());
-                if (edit->text() == hodnotaPriVstupu_ && (bF2 || bF9)) {
+                // a message or a list over the window is no leaving of the field
+                const Qt::FocusReason duvod = static_cast<QFocusEvent*>(e)->reason();
+                const bool odchod = duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason;
+                if (odchod && edit->text() == hodnotaPriVstupu_ && (bF2 || bF9)) {
                     opustenoBezZmeny_ = s;
                     PoleOpusteno(s);
                 }
