@@ -1,5 +1,8 @@
 #include "payroll/formm12.h"
 #include "payroll/srazkymzdy.h"
+#include <QAction>
+#include <QCalendarWidget>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,22 +12,27 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include "books/formc01.h"
 #include "books/popisknihy.h"
 #include "books/seznamknihy.h"
+#include "books/vyber.h"
 #include "payroll/cislamezd.h"
 #include "payroll/formm01.h"
 #include "payroll/tm001.h"
 #include "payroll/vypocet/souctyporizeni.h"
 #include "payroll/vypocet/zalohy.h"
 #include "platform/db/database.h"
+#include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -145,6 +153,30 @@ bool anoNe(const QString& n)
            || (n.startsWith(QLatin1String("SR")) && n.size() <= 4 && n.mid(2).toInt() > 0);
 }
 
+// A code looked up, or picked by the user, in the list `seznam`: the found or
+// chosen row's key into `kod` and its column NAZEV into `nazev`. `vynutit`:
+// an empty code opens the list too. False when nothing was taken.
+bool vyberKodu12(QString& kod, QString& nazev, const QString& klic, const QString& seznam, const QString& dotaz,
+                 bool vynutit)
+{
+    const QString pole = QStringLiteral("HODNOTA");
+    MemTable t(QStringLiteral("M030"));
+    t.addField(pole, MemFieldType::String, 30);
+    t.Open();
+    t.Append();
+    t.FieldByName(pole).setAsString(kod.trimmed());
+    uint8_t stav = 9;
+    VyberZCiselniku(t, pole, klic, seznam, dotaz, vynutit, stav);
+    if (stav >= 2) return false;
+    MemTable& c = FormC01().pFIBDataSetC;
+    if (!c.isActive() || c.IsEmpty()) return false;
+    for (const QString& n : c.fieldNames()) {
+        if (n.compare(klic, Qt::CaseInsensitive) == 0) kod = c.FieldByName(n).AsString().trimmed();
+        else if (n.compare(QLatin1String("NAZEV"), Qt::CaseInsensitive) == 0) nazev = c.FieldByName(n).AsString().trimmed();
+    }
+    return true;
+}
+
 // The list's rows: light pink with a wage of the viewed month, light cyan without.
 class BarvyMezd final : public QStyledItemDelegate {
 public:
@@ -154,8 +186,7 @@ protected:
     void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
     {
         QStyledItemDelegate::initStyleOption(o, i);
-        if (o->state & QStyle::State_Selected) return;
-        o->backgroundBrush = f_->MaMzdu(i.row()) ? QBrush(QColor(255, 221, 221)) : QBrush(QColor(206, 255, 255));
+        f_->BarvyRadku(*o, i.row(), i.data(Qt::ForegroundRole).value<QBrush>().color() == QColor(Qt::red));
     }
 
 private:
@@ -176,9 +207,33 @@ TFormM12::TFormM12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     // The payroll prints come with the print hub: until then F6 has nothing to print.
     btnF6->setEnabled(false);
     DBGrid1->setItemDelegate(new BarvyMezd(this, DBGrid1));
+    // moving in the list while the detail page is browsed shows the new row's wage
+    connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
+        if (!bF2 && !bF9 && PageControl1->currentWidget() == TabList2 && vypocet_) nactiMzdu();
+    });
     RadioGroupArchivClick();
     if (FormM01) connect(FormM01, &TFormM01::ParametryZmeneny, this, [this] { NastavObdobi(); });
     povolEditaci(false);
+    // once the book is made: its update transaction and its list are there then
+    QTimer::singleShot(0, this, [this] { PrepocetSlevDeti(); });
+}
+
+void TFormM12::PrepocetSlevDeti()
+{
+    const int obd = obdobiMzdy();
+    if (obd != 201801 && obd != 201802) return;
+    bool prepocteno = false;
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("TFormM12.FormCreate");
+    u.zprava = Tm12("Přepočet slev se nepovedl !");
+    u.prace = [obd, &prepocteno](TTransakceKnihy& t) { prepocteno = VypocetMzdySluzba::PrepocetSlevDeti2018(t.rok, obd); };
+    if (!ProvedUkon(u) || !prepocteno) return;
+    if (pFIBDataSet1 && pFIBDataSet1->Active()) {
+        klic1 = klic1v();
+        OpenDS1();
+        NastKlice();
+    }
+    for (const QString& m : VypocetMzdySluzba::ZpravySlevDeti2018(obd)) ui::ShowMessage(m);
 }
 
 TFormM12::~TFormM12()
@@ -205,7 +260,14 @@ void TFormM12::postavStranku()
         else if (l) l->addWidget(e);
         if (!pole_.contains(n)) pole_.insert(n, e);
         if (!jenCteni) {
-            connect(e, &QLineEdit::editingFinished, this, [this, n] { PoleOpusteno(n); });
+            connect(e, &QLineEdit::editingFinished, this, [this, n] {
+                // a field left unchanged was recalculated as it lost the focus
+                if (opustenoBezZmeny_ == n) {
+                    opustenoBezZmeny_.clear();
+                    return;
+                }
+                PoleOpusteno(n);
+            });
             if (anoNe(n))
                 connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
                     // only "A" or "N"
@@ -265,6 +327,53 @@ void TFormM12::postavStranku()
     auto* boxA = new QGroupBox(Tm12("Absence"), hruba);
     (new QVBoxLayout(boxA))->addWidget(GridM061A);
     gh->addWidget(boxA, gh->rowCount(), 0, 1, 3);
+    // from the totals of the gross wage straight to the health-insurance correction
+    if (QLineEdit* hm = pole_.value(QStringLiteral("HRMZDA")))
+        if (auto* box = qobject_cast<QGroupBox*>(hm->parentWidget()))
+            if (auto* fl = qobject_cast<QFormLayout*>(box->layout())) {
+                btnNaCistou = new QPushButton(QStringLiteral(">"), box);
+                btnNaCistou->setObjectName(QStringLiteral("btnNaCistou"));
+                btnNaCistou->setToolTip(Tm12("Čistá mzda - korekce ZP"));
+                btnNaCistou->setMaximumWidth(30);
+                connect(btnNaCistou, &QPushButton::clicked, this, [this] {
+                    PageControlMzda->setCurrentIndex(1);
+                    if (QLineEdit* e = Pole(QStringLiteral("KORZP"))) e->setFocus();
+                });
+                fl->addRow(btnNaCistou);
+            }
+    // the month's calendar beside its counts
+    if (QLineEdit* dnu = pole_.value(QStringLiteral("DNU")))
+        if (auto* box = qobject_cast<QGroupBox*>(dnu->parentWidget()))
+            if (auto* fl = qobject_cast<QFormLayout*>(box->layout())) {
+                Kalendar = new QCalendarWidget(box);
+                Kalendar->setObjectName(QStringLiteral("Kalendar"));
+                Kalendar->setNavigationBarVisible(false);
+                Kalendar->setSelectionMode(QCalendarWidget::NoSelection);
+                Kalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+                fl->addRow(Kalendar);
+            }
+    // the supplements are named by the payroll parameters, the first six with their percentage
+    {
+        const QString texty[] = {TM001.TextP1, TM001.TextP2, TM001.TextP3, TM001.TextP4, TM001.TextP5,
+                                 TM001.TextP6, TM001.TextP7, TM001.TextP8, TM001.TextP9};
+        const int procenta[] = {TM001.Pripl1Proc, TM001.Pripl2Proc, TM001.Pripl3Proc,
+                                TM001.Pripl4Proc, TM001.Pripl5Proc, TM001.Pripl6Proc};
+        for (int n = 1; n <= 9; ++n) {
+            const QString sloupec = n <= 6 ? QStringLiteral("PRIPL%1HOD").arg(n)
+                                    : n < 9 ? QStringLiteral("PRIPL%1SAZ").arg(n)
+                                            : QStringLiteral("PRIPL9KC");
+            QLineEdit* e = pole_.value(sloupec);
+            auto* box = e ? qobject_cast<QGroupBox*>(e->parentWidget()) : nullptr;
+            auto* fl = box ? qobject_cast<QFormLayout*>(box->layout()) : nullptr;
+            auto* l = fl ? qobject_cast<QLabel*>(fl->labelForField(e)) : nullptr;
+            if (!l) continue;
+            QString t = texty[n - 1].trimmed();
+            if (t.isEmpty()) t = QStringLiteral("Příplatek %1").arg(n);
+            if (n <= 6) t += QStringLiteral(" %1 %").arg(procenta[n - 1]);
+            l->setText(t);
+            l->setObjectName(QStringLiteral("LabelPripl%1").arg(n));
+        }
+    }
     // the other supplements only for an organisation of type 2 and above
     if (QString(TH002.TypOrg) < QLatin1String("2"))
         for (QGroupBox* b : hruba->findChildren<QGroupBox*>())
@@ -346,13 +455,32 @@ void TFormM12::postavPanel()
     btnPrikaz = new QPushButton(Tm12("Příkaz k úhradě"), g);
     btnPrikaz->setObjectName(QStringLiteral("btnPrikaz"));
     btnPrikaz->setEnabled(false);
-    for (QPushButton* b : {btnStaleZalohy, btnPrumery, btnPrikaz}) l->addWidget(b);
+    // the payroll statistics come with the payroll closing's windows
+    btnStatistika = new QPushButton(Tm12("Statistika"), g);
+    btnStatistika->setObjectName(QStringLiteral("btnStatistika"));
+    btnStatistika->setEnabled(false);
+    for (QPushButton* b : {btnStaleZalohy, btnPrumery, btnPrikaz, btnStatistika}) l->addWidget(b);
+    // the pension-saving report file comes with the payroll filings
+    mnuF8PDSHL1 = MenuF8->addAction(Tm12("Výstup souboru PDSHL1 - hlášení na důch. spoření"));
+    mnuF8PDSHL1->setObjectName(QStringLiteral("mnuF8PDSHL1"));
+    mnuF8PDSHL1->setEnabled(false);
     if (auto* p = qobject_cast<QBoxLayout*>(Panel2->layout())) p->addWidget(g);
 }
 
 int TFormM12::obdobiMzdy() const
 {
     return TM001.ObdobiMzdy > 0 ? TM001.ObdobiMzdy : TM001.Rok * 100 + TM001.Mes;
+}
+
+void TFormM12::BarvyRadku(QStyleOptionViewItem& o, int radek, bool oznacena) const
+{
+    if (o.state & QStyle::State_Selected) {
+        // a marked row stays told apart while selected
+        if (oznacena) o.palette.setColor(QPalette::HighlightedText, QColor(Qt::yellow));
+        return;
+    }
+    if (oznacena) o.palette.setColor(QPalette::Text, QColor(Qt::red));
+    o.backgroundBrush = MaMzdu(radek) ? QBrush(QColor(255, 221, 221)) : QBrush(QColor(206, 255, 255));
 }
 
 bool TFormM12::MaMzdu(int radek) const
@@ -404,6 +532,8 @@ void TFormM12::ukazZaznam()
 {
     ukazuje_ = true;
     ZaznamMzdy& z = Zaznam();
+    // the calendar shows the payroll month
+    if (Kalendar && TM001.Rok > 0 && TM001.Mes >= 1 && TM001.Mes <= 12) Kalendar->setCurrentPage(TM001.Rok, TM001.Mes);
     for (auto it = pole_.cbegin(); it != pole_.cend(); ++it) {
         const TPoleMzdy p = VypocetMzdySluzba::PoleMzdy(z, it.key());
         QString t;
@@ -473,8 +603,10 @@ void TFormM12::ukazInfo(const TInfoMzdy& info)
 void TFormM12::DetailSetFocus()
 {
     if (!bF2 && !bF9) nactiMzdu();
-    const QString barva = bF2 ? QStringLiteral("background: lime;") : bF9 ? QStringLiteral("background: red; color: white;")
-                                                                      : QString();
+    // a new wage lime, a correction red, a stored wage shown in the hot-light blue
+    const QString barva = bF2   ? QStringLiteral("background: lime;")
+                          : bF9 ? QStringLiteral("background: red; color: white;")
+                                : QStringLiteral("background: rgb(0, 102, 204); color: white;");
     for (const char* n : {"CPRACOV", "PRIJMENI", "JMENO", "TITUL"})
         if (QLineEdit* e = Pole(QLatin1String(n))) e->setStyleSheet(barva);
 }
@@ -608,29 +740,58 @@ void TFormM12::PoleOpusteno(const QString& sloupec)
     } else if (p.t) {
         *p.t = anoNe(sloupec) ? t.toUpper() : t;
         if (sloupec.startsWith(QLatin1String("DRUHSRAZ"))) {
-            // the kind's name from the deduction list; a kind not on it is refused
+            // the kind is looked up in the deduction list, or picked there;
+            // the kind and its name are taken from the row found or chosen
             const int n = sloupec.mid(8).toInt();
-            QString nazev;
-            try {
-                if (!t.isEmpty() && !VypocetMzdySluzba::DruhSrazky(*trVypoctu_, t, nazev)) {
-                    ui::ShowMessage(Tm12("Neznámý druh srážky !"));
+            QString kod = t, nazev;
+            if (!t.isEmpty()) {
+                if (vyberKodu12(kod, nazev, QStringLiteral("TYP"), QStringLiteral("MC07"),
+                                VypocetMzdySluzba::DotazDruhuSrazek(), false)) {
+                    *p.t = kod;
+                } else {
                     z = puvodni;
                     ukazZaznam();
                     return;
                 }
-            } catch (const std::exception& e) {
-                ui::ErrorBox(QString::fromUtf8(e.what()));
             }
             if (n >= 1 && n <= 10) z.SrNazev[n - 1] = nazev;
         }
     }
     // a pass that refuses the input has said why; the record stays as it was
     if (!vypocet_->PrepocetMzdy(sloupec)) z = puvodni;
+    // the top-up's bank: looked up, or picked, among the bank codes
+    if (sloupec == QLatin1String("DOPLBASMER") && z.DoplSpor == QLatin1String("A")) {
+        QString kod = z.DoplBaSmer, nazev;
+        if (vyberKodu12(kod, nazev, QStringLiteral("KOD"), QStringLiteral("HS01"), VypocetMzdySluzba::DotazBank(), true))
+            z.DoplBaSmer = kod;
+    }
     ukazZaznam();
 }
 
 bool TFormM12::eventFilter(QObject* o, QEvent* e)
 {
+    // A field that can be typed into is sky blue while it has the focus; a
+    // field left recalculates the wage even when its value did not change.
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        auto* edit = qobject_cast<QLineEdit*>(o);
+        const QString s = edit ? edit->property("sloupec").toString() : QString();
+        if (edit && pole_.value(s) == edit && !edit->isReadOnly()) {
+            if (e->type() == QEvent::FocusIn) {
+                opustenoBezZmeny_.clear();
+                hodnotaPriVstupu_ = edit->text();
+                edit->setStyleSheet(QStringLiteral("background: rgb(166, 202, 240);"));
+            } else {
+                edit->setStyleSheet(QString());
+                // a message or a list over the window is no leaving of the field
+                const Qt::FocusReason duvod = static_cast<QFocusEvent*>(e)->reason();
+                const bool odchod = duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason;
+                if (odchod && edit->text() == hodnotaPriVstupu_ && (bF2 || bF9)) {
+                    opustenoBezZmeny_ = s;
+                    PoleOpusteno(s);
+                }
+            }
+        }
+    }
     // Enter in a field of the wage goes to the next one; after a deduction
     // not paid to an account its bank fields are skipped
     if (e->type() == QEvent::KeyPress) {

@@ -5,12 +5,15 @@
 // (payroll/vypocetmzdysluzba.h); every field left recalculates the wage
 // (payroll/vypocet/prepocetmzdy.h). The window only shows and edits.
 #include <QMap>
+#include <QStyleOptionViewItem>
 #include <memory>
 #include "books/dotazyoknem.h"
 #include "books/formh90.h"
 #include "payroll/vypocetmzdysluzba.h"
 #include "payroll/vypocet/prepocetmzdy.h"
 
+class QAction;
+class QCalendarWidget;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,11 +31,15 @@ public:
     QTabWidget* PageControlMzda = nullptr;         // "Hrubá mzda", "Čistá mzda"
     QLabel *LabelNastup = nullptr, *LabelUkonceni = nullptr, *LabelDruhPomeru = nullptr, *LabelZdravotni = nullptr;
     QTableWidget* GridM061A = nullptr;             // the month's absences
+    QCalendarWidget* Kalendar = nullptr;           // the payroll month
     QPushButton *btnExekuce = nullptr, *btnStravenky = nullptr;
+    QPushButton* btnNaCistou = nullptr;            // to the net wage's health-insurance correction
     // the side panel
     QRadioButton *rbAktualni = nullptr, *rbArchiv = nullptr;
     QLineEdit *EditMesA = nullptr, *EditRokA = nullptr;
     QPushButton *btnStaleZalohy = nullptr, *btnPrumery = nullptr, *btnPrikaz = nullptr;
+    QPushButton* btnStatistika = nullptr;
+    QAction* mnuF8PDSHL1 = nullptr;   // the pension-saving report file
 
     // The edit of a record field by its upper-case column name; null when the page has none.
     QLineEdit* Pole(const QString& sloupec) const { return pole_.value(sloupec); }
@@ -57,6 +64,8 @@ public:
     void NastavObdobi();
     // "Prohlížení": the current or the archive period listed.
     void RadioGroupArchivClick();
+    // The children's tax advantage at the rates of 2018, once, at the start of 2018.
+    void PrepocetSlevDeti();
     // "Stálé zálohy": the standing advances of the payroll month.
     void btnStaleZalohyClick();
     // A field of the detail page left: its text into the record, the
@@ -64,6 +73,9 @@ public:
     void PoleOpusteno(const QString& sloupec);
 
     int obdobiZobrazene() const { return obdobiZobrazene_; }
+    // The colours of a list row: light pink with a wage of the viewed month,
+    // light cyan without; a marked row's text red, yellow while selected.
+    void BarvyRadku(QStyleOptionViewItem& o, int radek, bool oznacena) const;
     // Whether the list's row has a wage of the viewed month.
     bool MaMzdu(int radek) const;
 
@@ -80,6 +92,8 @@ private:
     int cPracov_ = 0;
     int obdobiZobrazene_ = 0;
     bool ukazuje_ = false;     // the fields are being filled: no leaving
+    QString hodnotaPriVstupu_;  // the text of the field as it was entered
+    QString opustenoBezZmeny_;  // the field left unchanged, already recalculated
 
     void postavStranku();
     void postavPanel();

@@ -161,6 +161,7 @@ TFormM15::TFormM15(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     postavPodklady();
     // attendance rows come from the attendance program's file, never typed
     btnNova->setEnabled(false);
+    povolOpravu();
 }
 
 void TFormM15::btnNovaClick(QObject*)
@@ -279,6 +280,7 @@ void TFormM15::postavPodklady()
 
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         if (PageControl1->widget(i) == TabSheet1) prvniZobrazeni();
+        povolOpravu();
     });
     connect(ComboBox1, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
         QString s, a;
@@ -512,6 +514,12 @@ void TFormM15::bunkaZmenena(int r, int c)
     ukazRadek(r);
 }
 
+void TFormM15::povolOpravu()
+{
+    // an attendance row is not corrected by hand: only the wage basis is
+    if (!bF2 && !bF9) btnOpravit->setEnabled(naPodkladech() && !vyberPrac_);
+}
+
 void TFormM15::DetailSetFocus()
 {
     if (naPodkladech()) (vyberPrac_ ? GridPrac : CRDBGridA31)->setFocus();
@@ -530,6 +538,7 @@ void TFormM15::StartProhlizeni()
     CheckBoxSazba->setEnabled(false);
     mnuA31_1->setEnabled(true);
     if (naPodkladech()) NactiPodklady();
+    povolOpravu();
 }
 
 void TFormM15::StartPorizeni()
@@ -551,6 +560,7 @@ void TFormM15::StartPorizeni()
 
 void TFormM15::btnOpravitClick(QObject* sender)
 {
+    if (!naPodkladech()) return;
     if (naPodkladech() && CheckBox1->isChecked()) {
         ui::ShowMessage(Tm15("Prohlížení archivu, nelze provést opravu !"));
         return;

@@ -72,6 +72,8 @@ public:
     void StartPorizeni() override;
     void btnNovaClick(QObject* sender = nullptr) override;
     void btnOpravitClick(QObject* sender = nullptr) override;
+    // F9 only on the wage basis (and not during the person search).
+    void povolOpravu();
     void KontrolaPredZap() override;
     void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;

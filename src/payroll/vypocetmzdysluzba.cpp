@@ -1,4 +1,5 @@
 #include "payroll/vypocetmzdysluzba.h"
+#include <QDate>
 #include <QStringList>
 #include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
@@ -173,7 +174,7 @@ TSeznamMezd Seznam(int obdobi, bool archiv, int zpusVyr, int trideni)
     // the period is a number of our own, never a typed text
     s.dotaz = QStringLiteral("select case when B.HrMzda is null then 'N' else 'A' end as Mzda, A.*, B.HrMzda, B.Obdobi,"
                              " C.Zkratka from %1 A left join M030 B on B.CPracov = A.CPracov and B.Obdobi = %2"
-                             " left join MC06 C on C.PPVDR = A.DrPracPom")
+                             " left join MC06 C on C.PPVDR = B.DrPracPom")
                   .arg(tabulka)
                   .arg(obdobi);
     if (archiv) s.podminka = QStringLiteral("A.ObdobiA = %1").arg(obdobi);
@@ -546,6 +547,61 @@ bool DruhSrazky(db::Transaction& tr, const QString& typ, QString& nazev)
     q.ExecQuery();
     nazev = q.Eof() ? QString() : text(q, "NAZEV");
     return !q.Eof();
+}
+
+QString DotazBank() { return QStringLiteral("select KOD,NAZEV,ZKRATKA from HS01"); }
+
+QString DotazDruhuSrazek() { return QStringLiteral("SELECT TYP,NAZEV FROM MC07"); }
+
+bool PrepocetSlevDeti2018(db::Transaction& tr, int obdobi)
+{
+    if (obdobi != 201801 && obdobi != 201802) return false;
+    const int rok = obdobi / 100;
+    const QDate zacatek(rok, 1, 1);
+    const QDate konecMinuleho(rok - 1, 12, 31);
+    {
+        db::Query q(tr, QStringLiteral("select count(*) as POCET from M021\n"
+                                       " where Poradi = 1 and SlevaKc = :Stara\n"
+                                       "   and (UplatnujeDo is null or UplatnujeDo > :Datum2)"));
+        q.ParamByName(QStringLiteral("Stara")).setCurrency(Currency::fromInt(1117));
+        q.ParamByName(QStringLiteral("Datum2")).setDate(konecMinuleho);
+        q.ExecQuery();
+        if (q.Eof() || q.FieldByName(QStringLiteral("POCET")).AsInteger() <= 0) return false;
+    }
+    {
+        db::Query u(tr, QStringLiteral("update M021 set SlevaKc = (case when ZTP = 'A' then 2 else 1 end)\n"
+                                       "  * (case when Poradi >= 3 then cast(:Treti as numeric(18,4))\n"
+                                       "         when Poradi = 2 then cast(:Druhe as numeric(18,4))\n"
+                                       "         else cast(:Prvni as numeric(18,4)) end)\n"
+                                       " where UplatnujeDo is null or UplatnujeDo > :Datum2"));
+        u.ParamByName(QStringLiteral("Treti")).setCurrency(Currency::fromInt(2017));
+        u.ParamByName(QStringLiteral("Druhe")).setCurrency(Currency::fromInt(1617));
+        u.ParamByName(QStringLiteral("Prvni")).setCurrency(Currency::fromInt(1267));
+        u.ParamByName(QStringLiteral("Datum2")).setDate(konecMinuleho);
+        u.ExecQuery();
+    }
+    db::Query u(tr, QStringLiteral(
+                        "update M020 A set\n"
+                        "  DetiDan = (select count(*) from M021 B where B.CPracov = A.CPracov and B.UplatnujeOd <= :Do1\n"
+                        "             and (B.UplatnujeDo is null or B.UplatnujeDo >= :Od1)),\n"
+                        "  DetiSleva = (select coalesce(sum(B.SlevaKc), 0) from M021 B where B.CPracov = A.CPracov\n"
+                        "             and B.UplatnujeOd <= :Do2 and (B.UplatnujeDo is null or B.UplatnujeDo >= :Od2))\n"
+                        " where A.DatUkon is null or A.DatUkon >= :Od3"));
+    u.ParamByName(QStringLiteral("Do1")).setDate(konecMinuleho);
+    u.ParamByName(QStringLiteral("Do2")).setDate(konecMinuleho);
+    u.ParamByName(QStringLiteral("Od1")).setDate(zacatek);
+    u.ParamByName(QStringLiteral("Od2")).setDate(zacatek);
+    u.ParamByName(QStringLiteral("Od3")).setDate(zacatek);
+    u.ExecQuery();
+    return true;
+}
+
+QStringList ZpravySlevDeti2018(int obdobi)
+{
+    QStringList z{Tv("Daňové zvýhodnění děti od 1.1.2018 přepočteno novými sazbami - proveďte kontrolu "
+                     "(Kontrolní sestavy - přehled slev na dani) !")};
+    if (obdobi == 201802) z << Tv("Přepočet měl být od období 2018/01 - srovnejte v ročním zúčtování daně !");
+    return z;
 }
 
 std::vector<TAbsenceMzdy> AbsenceObdobi(db::Transaction& tr, int cPracov, int obdobi)

@@ -118,6 +118,21 @@ bool NactiMzdu(db::Transaction& tr, VypocetMzdy& v, int cPracov, int obdobi, boo
 // Throws db::DbError.
 bool DruhSrazky(db::Transaction& tr, const QString& typ, QString& nazev);
 
+// The selects of the pickers of the detail page: the bank codes for the
+// top-up's bank, the deduction kinds for a deduction's kind.
+QString DotazBank();
+QString DotazDruhuSrazek();
+
+// The children's tax advantage at the new monthly rates of 2018 (1 267,
+// 1 617 and 2 017 crowns for the first, second and further child, twice for
+// a disabled child), once, in the first two months of 2018 while a first
+// child still carries the old 1 117: the children valid at the end of the
+// previous year get the new amount, and every employee not gone before the
+// year the count and sum of them. Whether it ran. Throws db::DbError.
+bool PrepocetSlevDeti2018(db::Transaction& tr, int obdobi);
+// What the user is told after it ran in `obdobi`.
+QStringList ZpravySlevDeti2018(int obdobi);
+
 // The employee's absences of the period, by their first day. Throws db::DbError.
 std::vector<TAbsenceMzdy> AbsenceObdobi(db::Transaction& tr, int cPracov, int obdobi);
 

@@ -377,3 +377,18 @@ TEST_F(DochazkaImport, TheRowsOfTheStatisticsAndOfTheCheckList)
     DochazkaSluzba::NactiKontrolu(tr2, 1, 1, 201907, m);
     EXPECT_EQ(m.RecordCount(), 0);
 }
+
+// The attendance file carries no overtime of its own: the import leaves the
+// overtime hours of its rows empty, even when the file has such a column,
+// and the wage's pre-fill reads them as none.
+TEST_F(DochazkaImport, TheImportLeavesTheOvertimeHoursUnwritten)
+{
+    for (const QString& hlavicka : {T(kHlavicka), T(kHlavicka) + T(";Prescas")}) {
+        SCOPED_TRACE(hlavicka.toStdString());
+        const QString radek = T("123;Nováková;Jana;10080;9600;9120;-480;480;60;960;0;0;0;0;0;0;0;0;0;30,5")
+                              + (hlavicka.endsWith(T("Prescas")) ? T(";600") : QString());
+        ASSERT_EQ(importuj(soubor({hlavicka, radek})), QString());
+        EXPECT_EQ(radky("select CISOSOBY, coalesce(cast(PRESCAS as varchar(20)), 'null') from M121"),
+                  QStringList{T("123|null")});
+    }
+}

@@ -20,6 +20,7 @@
 #include "payroll/formm15.h"
 #include "payroll/pracovnicitest.h"
 #include "payroll/tm001.h"
+#include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/dialogs/formtd1.h"
@@ -263,4 +264,79 @@ TEST(UzivatelDochazka, ABrokenFileWritesNothingAndAReadMonthIsKeptUnlessConfirme
               QStringList{T15("V aktuálním období již byla docházka načtena !\rDocházka za %1 bude přepsána ! Pokračovat ?")
                               .arg(TM001.ObdobiMzdy)});
     EXPECT_EQ(radky15("select CISOSOBY, CPRACOV, ODPRAC from M121"), QStringList{QStringLiteral("903|99999|8")});
+}
+
+// F9 corrects only the wage basis: on the list of the month's attendance
+// rows it is disabled and its key opens nothing; on "Podklady mezd" it is
+// enabled again and starts the correction.
+TEST(UzivatelDochazka, F9OnTheAttendanceListOpensNothingAndCorrectsTheBasis)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(zalozPracovnika15(program));
+    struct Volba {
+        ~Volba() { Volby.ZobrazitDochazku = false; }
+    } volba;
+    Volby.ZobrazitDochazku = true;
+    program.h01().NastavPolozkyInstalace();
+
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("dochazka.csv"));
+    {
+        QFile f(cesta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(T15("Osobní číslo;Příjmení;Jméno;FPD;Celkem;Odprac;Saldo;DoR;Lékař;Nemoc;Škol;Nezam;NahV;Abs;Pohřeb;"
+                    "NEMOCHOD;Prostředí;Noční;Pres25;Pres50\r\n"
+                    "123;Nováková;Jana;10080;9600;9600;-480;0;0;960;0;0;0;0;0;0;0;0;0;0\r\n"
+                    "903;Brigádník;Karel;0;0;480;0;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n")
+                    .toUtf8());
+    }
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T15("Docházka")}));
+    TFormM15* f = program.okno<TFormM15>();
+    ASSERT_TRUE(f);
+    QTemporaryDir vystup;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&dir](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            auto* jmeno = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(jmeno);
+            jmeno->setFocus();
+            QTest::keyClicks(jmeno, dir.filePath(QStringLiteral("dochazka.csv")));
+            QTest::keyClick(jmeno, Qt::Key_Return);
+        });
+        s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("kontrola")));
+        UzivatelskyProgram::klikni(f->btnNacistData);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    ASSERT_EQ(f->pFIBDataSet1->RecordCount(), 2);
+    program.odpovedi().clear();
+
+    // the list: F9 disabled, its key leaves the list shown and nothing in edit
+    ASSERT_EQ(f->PageControl1->currentIndex(), 0);
+    EXPECT_FALSE(f->btnOpravit->isEnabled());
+    UzivatelskyProgram::klikni(f->DBGrid1->viewport());
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(f->bF9);
+    EXPECT_EQ(f->PageControl1->currentIndex(), 0);
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+
+    // the wage basis: F9 starts the correction of its grid
+    ASSERT_NO_FATAL_FAILURE(zalozka15(f->PageControl1, QStringLiteral("Podklady mezd")));
+    EXPECT_TRUE(f->btnOpravit->isEnabled());
+    UzivatelskyProgram::klikni(f->CRDBGridA31->viewport());
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(f->bF9);
+    EXPECT_EQ(f->PageControl1->currentWidget(), f->TabSheet1);
+    program.odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klikni(f->btnZrusit);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(f->bF9);
+    program.odpovedi().clear();
+    // back on the list it is disabled again
+    ASSERT_NO_FATAL_FAILURE(zalozka15(f->PageControl1, f->PageControl1->tabText(0)));
+    EXPECT_FALSE(f->btnOpravit->isEnabled());
 }

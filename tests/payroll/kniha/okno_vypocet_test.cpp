@@ -3,18 +3,24 @@
 // of the archive month when the payroll period changes, the question about
 // the quarter's averages before a new wage, and the standing advances.
 #include <gtest/gtest.h>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include "books/formc01.h"
 #include "books/seznamknihy.h"
+#include "payroll/cislamezd.h"
 #include "payroll/formm01.h"
 #include "payroll/formm12.h"
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 
@@ -175,10 +181,22 @@ TEST(OknoVypoctuMezd, TheYesNoFieldsAndTheDeductionKinds)
 
     QLineEdit* druh = f->Pole(QStringLiteral("DRUHSRAZ1"));
     ASSERT_TRUE(druh);
-    testsupport::prepis(druh, QStringLiteral("99"));
-    UzivatelskyProgram::klavesa(Qt::Key_Tab);
-    UzivatelskyProgram::zpracujUdalosti();
-    EXPECT_EQ(program.odpovedi().texts(), QStringList{T12o("Neznámý druh srážky !")});
+    int nabidnutoDruhu = 0;
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([&nabidnutoDruhu](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01);
+            ++nabidnutoDruhu;
+            QTest::keyClick(c01->DBGridC, Qt::Key_Escape);
+        });
+        testsupport::prepis(druh, QStringLiteral("99"));
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    // an unknown kind opens the list of kinds; left without a choice, the slot stays empty
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(nabidnutoDruhu, 1);
     EXPECT_TRUE(f->Zaznam().DruhSraz1.isEmpty());
     EXPECT_TRUE(druh->text().isEmpty());
     program.odpovedi().clear();
@@ -230,4 +248,174 @@ TEST(OknoVypoctuMezd, DaysMissingTheFundAndAWageBelowTheMinimumBaseAreAskedAbout
             program.odpovedi().clear();
         }
     }
+}
+
+// The group of the other supplements (management, personal, special) shows
+// only for an organisation of type 2 and above; a new installation's firm is
+// of type 1.
+TEST(OknoVypoctuMezd, TheOtherSupplementsShowForOrganisationTypeTwoAndAbove)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    EXPECT_EQ(QString(TH002.TypOrg).trimmed(), QStringLiteral("1"));
+    const QString puvodni = QString(TH002.TypOrg);
+    const struct { const char* typ; bool vidi; } pripady[] = {{"1", false}, {"0", false}, {"2", true}, {"3", true}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.typ);
+        TH002.TypOrg = QLatin1String(p.typ);
+        ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T12o("Výpočet mezd")}));
+        TFormM12* f = program.okno<TFormM12>();
+        ASSERT_TRUE(f);
+        QGroupBox* skupina = nullptr;
+        for (QGroupBox* b : f->PageControlMzda->findChildren<QGroupBox*>())
+            if (b->title() == T12o("Ostatní příplatky")) skupina = b;
+        ASSERT_TRUE(skupina);
+        EXPECT_EQ(!skupina->isHidden(), p.vidi);
+        for (const char* n : {"PRIPLVEDENI", "PRIPLOSOBNI", "PRIPLZVLASTNI"}) EXPECT_TRUE(f->Pole(QLatin1String(n))) << n;
+        UzivatelskyProgram::klikni(f->btnZavrit);
+        UzivatelskyProgram::zpracujUdalosti();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(program.okno<TFormM12>());
+    }
+    TH002.TypOrg = puvodni;
+}
+
+// The nine supplement rows are named by the payroll parameters' texts, the
+// first six with the parameters' percentage; an unnamed one by its number.
+TEST(OknoVypoctuMezd, TheSupplementRowsAreNamedByThePayrollParameters)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    const TM001Rec puvodni = TM001;
+    TM001.TextP1 = T12o("Přesčas");
+    TM001.Pripl1Proc = 25;
+    TM001.TextP4 = T12o("Noční");
+    TM001.Pripl4Proc = 10;
+    TM001.TextP2.clear();
+    TM001.Pripl2Proc = 0;
+    TM001.TextP9 = T12o("Jiný příplatek");
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T12o("Výpočet mezd")}));
+    TFormM12* f = program.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    const auto popis = [f](int n) {
+        auto* l = f->findChild<QLabel*>(QStringLiteral("LabelPripl%1").arg(n));
+        return l ? l->text() : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(popis(1), T12o("Přesčas 25 %"));
+    EXPECT_EQ(popis(2), T12o("Příplatek 2 0 %"));
+    EXPECT_EQ(popis(4), T12o("Noční 10 %"));
+    EXPECT_EQ(popis(9), T12o("Jiný příplatek"));
+    TM001 = puvodni;
+}
+
+// The list's rows: light pink with a wage of the viewed month, light cyan
+// without; a marked row's text red, yellow while it is selected.
+TEST(OknoVypoctuMezd, TheListRowsAreColouredByTheWageAndTheMark)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    zamestnanci12o();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T12o("Výpočet mezd")}));
+    TFormM12* f = program.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    // the archive of December, the month before the payroll month
+    emit FormM01->ParametryZmeneny();
+    UzivatelskyProgram::klikni(f->rbArchiv);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(seznam12o(f), (QStringList{QStringLiteral("1|A"), QStringLiteral("2|N")}));
+    const QPalette paleta = f->DBGrid1->palette();
+    struct Pripad {
+        int radek;
+        bool oznacena, vybrana;
+        QColor pozadi, text;
+    };
+    const QColor ruzova(255, 221, 221), azurova(206, 255, 255);
+    const Pripad pripady[] = {
+        {0, false, false, ruzova, paleta.color(QPalette::Text)},
+        {1, false, false, azurova, paleta.color(QPalette::Text)},
+        {1, true, false, azurova, QColor(Qt::red)},
+        {0, true, true, QColor(), QColor(Qt::yellow)},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.radek * 10 + p.oznacena * 2 + p.vybrana);
+        QStyleOptionViewItem o;
+        o.palette = paleta;
+        if (p.vybrana) o.state |= QStyle::State_Selected;
+        f->BarvyRadku(o, p.radek, p.oznacena);
+        if (p.vybrana) {
+            EXPECT_EQ(o.palette.color(QPalette::HighlightedText), p.text);
+            EXPECT_EQ(o.backgroundBrush.style(), Qt::NoBrush);
+        } else {
+            EXPECT_EQ(o.backgroundBrush.color(), p.pozadi);
+            EXPECT_EQ(o.palette.color(QPalette::Text), p.text);
+        }
+    }
+}
+
+// The detail page browsed: moving to the next row of the list shows that
+// employee's wage of the listed month, an employee without one an empty wage.
+TEST(OknoVypoctuMezd, MovingInTheListShowsEachRowsWageOnTheDetailPage)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    zamestnanci12o();
+    testsupport::proved(firma12o(), QStringLiteral("update M030 set ODPRACKC = 29000 where CPRACOV = 1"));
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T12o("Výpočet mezd")}));
+    TFormM12* f = program.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    emit FormM01->ParametryZmeneny();
+    UzivatelskyProgram::klikni(f->rbArchiv);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(seznam12o(f), (QStringList{QStringLiteral("1|A"), QStringLiteral("2|N")}));
+    testsupport::zalozka(f->PageControl1, QStringLiteral("Detail"));
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(f->Zaznam().CPracov, 1);
+    EXPECT_EQ(f->Zaznam().OdpracKc, Currency::fromInt(29000));
+    UzivatelskyProgram::klikni(f->btnDalsi);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(f->pFIBDataSet1->FieldText(QStringLiteral("CPRACOV")), QStringLiteral("2"));
+    EXPECT_EQ(f->Zaznam().CPracov, 2);
+    EXPECT_TRUE(f->Zaznam().OdpracKc.isZero());
+    EXPECT_EQ(f->Pole(QStringLiteral("PRIJMENI"))->text(), T12o("Dvořák"));
+    UzivatelskyProgram::klikni(f->btnPredchozi);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(f->Zaznam().CPracov, 1);
+    EXPECT_EQ(f->Pole(QStringLiteral("ODPRACKC"))->text(), TextCastkyMezd(Currency::fromInt(29000), 2));
+}
+
+// Opened in February 2018 while a first child still carries the old rate:
+// the children move to the new rates, the employee gets their sum, and the
+// user is told twice (the second time that January was missed); opened again,
+// nothing more happens.
+TEST(OknoVypoctuMezd, OpenedAtTheStartOf2018ItMovesTheChildrenToTheNewRatesOnce)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    testsupport::proved(firma12o(), QStringLiteral("insert into M020 (CPRACOV, PRIJMENI, JMENO, DRPRACPOM, DETIDAN, DETISLEVA)"
+                                                   " values (1, 'Nováková', 'Jana', '101', 1, 1117)"));
+    testsupport::proved(firma12o(), QStringLiteral("insert into M021 (CPRACOV, PORADI, ZTP, UPLATNUJEOD, SLEVAKC)"
+                                                   " values (1, 1, 'N', '2017-01-01', 1117)"));
+    const int puvodni = TM001.ObdobiMzdy;
+    TM001.ObdobiMzdy = 201802;
+    for (int kolikrat = 0; kolikrat < 2; ++kolikrat) {
+        SCOPED_TRACE(kolikrat);
+        ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T12o("Výpočet mezd")}));
+        TFormM12* f = program.okno<TFormM12>();
+        ASSERT_TRUE(f);
+        if (kolikrat == 0)
+            EXPECT_EQ(program.odpovedi().texts(),
+                      (QStringList{T12o("Daňové zvýhodnění děti od 1.1.2018 přepočteno novými sazbami - proveďte kontrolu "
+                                        "(Kontrolní sestavy - přehled slev na dani) !"),
+                                   T12o("Přepočet měl být od období 2018/01 - srovnejte v ročním zúčtování daně !")}));
+        else
+            EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+        EXPECT_EQ(radky12o(QStringLiteral("select cast(SLEVAKC as integer) from M021")), QStringList{QStringLiteral("1267")});
+        EXPECT_EQ(radky12o(QStringLiteral("select DETIDAN, cast(DETISLEVA as integer) from M020")),
+                  QStringList{QStringLiteral("1|1267")});
+        program.odpovedi().clear();
+        UzivatelskyProgram::klikni(f->btnZavrit);
+        UzivatelskyProgram::zpracujUdalosti();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    TM001.ObdobiMzdy = puvodni;
 }

@@ -4,12 +4,16 @@
 // Ctrl+Enter; a second F2 refused, a correction whose write fails and stays
 // open, and the wage cancelled; the screen and the firm's rows.
 #include <gtest/gtest.h>
+#include <QAction>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include "books/formc01.h"
 #include "books/seznamknihy.h"
 #include "books/sluzbaknihy.h"
 #include "payroll/cislamezd.h"
@@ -20,6 +24,7 @@
 #include "payroll/pracovnicitest.h"
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
+#include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "support/modalni.h"
@@ -239,4 +244,119 @@ TEST(VypocetMezd, TheVouchersDeductionIsTakenFromItsDialogAndWrittenWithTheWage)
     EXPECT_FALSE(f->bF2);
     EXPECT_EQ(radky12(QStringLiteral("select DRUHSRAZ1, cast(SRAZKA1 as integer), cast(CIMZDA as integer) from M030")),
               QStringList{QStringLiteral("31|1210|24590")});
+}
+
+// On the "Čistá mzda" tab of a new wage: a deduction kind on the deduction
+// list is taken with its name, an unknown one opens the list and the user's
+// choice is taken; the top-up's bank is looked up among the bank codes only
+// while the top-up goes to an account, an unknown one picked from the list.
+// The commands that wait for other parts of the payroll stay disabled.
+TEST(VypocetMezd, TheDeductionKindAndTheTopUpBankArePickedFromTheirLists)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    zalozPracovnika12(program);
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T12("Výpočet mezd")}));
+    TFormM12* f = program.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->btnStatistika->isEnabled());
+    ASSERT_TRUE(f->mnuF8PDSHL1);
+    EXPECT_FALSE(f->mnuF8PDSHL1->isEnabled());
+    EXPECT_TRUE(f->MenuF8->actions().contains(f->mnuF8PDSHL1));
+
+    f->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(f->Pole(QStringLiteral("PRIJMENI"))->styleSheet().contains(QStringLiteral("lime")));
+    // the calendar of the payroll month beside its counts
+    ASSERT_TRUE(f->Kalendar);
+    EXPECT_EQ(f->Kalendar->yearShown(), 2026);
+    EXPECT_EQ(f->Kalendar->monthShown(), 1);
+    EXPECT_EQ(f->Pole(QStringLiteral("DNU"))->text(), QStringLiteral("31"));
+
+    // the field being typed into is sky blue; a field left unchanged still
+    // recalculates the wage (here with a personal bonus put in behind the field's back)
+    zalozka12(f->PageControlMzda, T12("Hrubá mzda"));
+    QLineEdit* dny = f->Pole(QStringLiteral("ODPRACDNY"));
+    UzivatelskyProgram::klikni(dny);
+    EXPECT_TRUE(dny->styleSheet().contains(QStringLiteral("166, 202, 240"))) << dny->styleSheet().toStdString();
+    f->Zaznam().Osobni = Kc12(1000);
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(dny->styleSheet().isEmpty());
+    EXPECT_EQ(f->Zaznam().HrMzda, Kc12(31000));
+    EXPECT_EQ(f->Pole(QStringLiteral("HRMZDA"))->text(), TextCastkyMezd(Kc12(31000), 2));
+    // the small button beside the totals goes to the health-insurance correction of the net wage
+    ASSERT_TRUE(f->btnNaCistou);
+    UzivatelskyProgram::klikni(f->btnNaCistou);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(f->PageControlMzda->tabText(f->PageControlMzda->currentIndex()), T12("Čistá mzda"));
+    EXPECT_EQ(UzivatelskyProgram::fokus(), f->Pole(QStringLiteral("KORZP")));
+
+    // a kind on the list: no list shown
+    napis12(f->Pole(QStringLiteral("DRUHSRAZ1")), QStringLiteral("03"));
+    EXPECT_EQ(f->Zaznam().DruhSraz1, QStringLiteral("03"));
+    EXPECT_EQ(f->Zaznam().SrNazev[0], T12("Exekuce"));
+    EXPECT_EQ(f->Pole(QStringLiteral("SR1NAZEV"))->text(), T12("Exekuce"));
+
+    // an unknown kind: the list of kinds, the first taken
+    const auto prvni = [](QStringList& nabidnuto, const char* klic) {
+        return [&nabidnuto, klic](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01);
+            MemTable& s = c01->pFIBDataSetC;
+            const int i = s.fieldIndex(QLatin1String(klic));
+            ASSERT_GE(i, 0);
+            for (int r = 0; r < s.RecordCount(); ++r) nabidnuto << s.valueAt(r, i).toString().trimmed();
+            QTest::keyClick(c01->DBGridC, Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+        };
+    };
+    {
+        QStringList nabidnuto;
+        testsupport::ModalniSkript skript;
+        skript.pak(prvni(nabidnuto, "TYP"));
+        napis12(f->Pole(QStringLiteral("DRUHSRAZ2")), QStringLiteral("99"));
+        ASSERT_FALSE(nabidnuto.isEmpty());
+        EXPECT_TRUE(nabidnuto.contains(QStringLiteral("03")));
+        EXPECT_EQ(f->Zaznam().DruhSraz2, nabidnuto.front());
+        EXPECT_EQ(f->Pole(QStringLiteral("DRUHSRAZ2"))->text(), nabidnuto.front());
+        EXPECT_FALSE(f->Zaznam().SrNazev[1].isEmpty());
+        EXPECT_EQ(radky12(QStringLiteral("select NAZEV from MC07 where TYP = '%1'").arg(nabidnuto.front())),
+                  QStringList{f->Zaznam().SrNazev[1]});
+    }
+
+    // the top-up not to an account: the bank is kept as typed, no list
+    EXPECT_EQ(f->Zaznam().DoplSpor, QStringLiteral("N"));
+    napis12(f->Pole(QStringLiteral("DOPLBASMER")), QStringLiteral("77"));
+    EXPECT_EQ(f->Zaznam().DoplBaSmer, QStringLiteral("77"));
+    // to an account: a known bank code stays, an unknown one is picked
+    napis12(f->Pole(QStringLiteral("DOPLSPOR")), QStringLiteral("a"));
+    EXPECT_EQ(f->Zaznam().DoplSpor, QStringLiteral("A"));
+    napis12(f->Pole(QStringLiteral("DOPLBASMER")), QStringLiteral("0300"));
+    EXPECT_EQ(f->Zaznam().DoplBaSmer, QStringLiteral("0300"));
+    {
+        QStringList nabidnuto;
+        testsupport::ModalniSkript skript;
+        skript.pak(prvni(nabidnuto, "KOD"));
+        napis12(f->Pole(QStringLiteral("DOPLBASMER")), QStringLiteral("77"));
+        ASSERT_FALSE(nabidnuto.isEmpty());
+        EXPECT_TRUE(nabidnuto.contains(QStringLiteral("0100")));
+        EXPECT_EQ(f->Zaznam().DoplBaSmer, nabidnuto.front());
+        EXPECT_EQ(f->Pole(QStringLiteral("DOPLBASMER"))->text(), nabidnuto.front());
+    }
+
+    // written with the wage
+    program.odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(f->bF2);
+    EXPECT_EQ(radky12(QStringLiteral("select DRUHSRAZ1, DOPLSPOR, cast(OSOBNI as integer) from M030")),
+              QStringList{QStringLiteral("03|A|1000")});
+    program.odpovedi().clear();
+    // the stored wage shown while browsing: its header in the hot-light blue
+    zalozka12(f->PageControl1, QStringLiteral("Detail"));
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(f->Pole(QStringLiteral("PRIJMENI"))->styleSheet().contains(QStringLiteral("0, 102, 204")));
 }

@@ -371,3 +371,20 @@ TEST_F(ZalozeniMzdy, TheWageBasisOfTheAttendanceGivesThePersonalEvaluationByTheM
         EXPECT_TRUE(v->zaznam.Uz3.isZero());
     }
 }
+
+// The book's list: every employee with "Mzda" A or N by the wage of the
+// listed month, and the abbreviation of the employment kind the wage was
+// calculated with (none without a wage), even when the employee's kind has
+// changed since.
+TEST_F(ZalozeniMzdy, TheListTellsTheWageOfTheMonthAndTheKindItWasCalculatedWith)
+{
+    mesicni(1);
+    mesicni(2);
+    proved(QStringLiteral("update M020 set DRPRACPOM = '110' where CPRACOV = 1"));
+    proved(QStringLiteral("insert into M030 (CPRACOV, OBDOBI, HRMZDA, DRPRACPOM) values (1, 202601, 30000, '101')"));
+    const TSeznamMezd s = VypocetMzdySluzba::Seznam(202601, false, 1, 0);
+    const QString sql = QStringLiteral("select A.CPRACOV, T.MZDA, T.ZKRATKA from (%1) T join M020 A on A.CPRACOV = T.CPRACOV"
+                                       " order by 1")
+                            .arg(s.dotaz);
+    EXPECT_EQ(testsupport::radky(data(), sql), (QStringList{QStringLiteral("1|A|HPP"), QStringLiteral("2|N|")}));
+}
