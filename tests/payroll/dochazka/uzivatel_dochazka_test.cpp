@@ -324,7 +324,7 @@ TEST(UzivatelDochazka, F9OnTheAttendanceListOpensNothingAndCorrectsTheBasis)
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
 
     // the wage basis: F9 starts the correction of its grid
-    ASSERT_NO_FATAL_FAILURE(zalozka15(f->PageControl1, QStringLiteral("Podklady mezd")));
+    ASSERT_NO_FATAL_FAILURE(testsupport::zalozka(f->PageControl1, QStringLiteral("Podklady mezd")));
     EXPECT_TRUE(f->btnOpravit->isEnabled());
     UzivatelskyProgram::klikni(f->CRDBGridA31->viewport());
     UzivatelskyProgram::klavesa(Qt::Key_F9);
@@ -337,6 +337,6 @@ TEST(UzivatelDochazka, F9OnTheAttendanceListOpensNothingAndCorrectsTheBasis)
     EXPECT_FALSE(f->bF9);
     program.odpovedi().clear();
     // back on the list it is disabled again
-    ASSERT_NO_FATAL_FAILURE(zalozka15(f->PageControl1, f->PageControl1->tabText(0)));
+    ASSERT_NO_FATAL_FAILURE(testsupport::zalozka(f->PageControl1, f->PageControl1->tabText(0)));
     EXPECT_FALSE(f->btnOpravit->isEnabled());
 }

@@ -277,7 +277,7 @@ TEST(VypocetMezd, TheDeductionKindAndTheTopUpBankArePickedFromTheirLists)
 
     // the field being typed into is sky blue; a field left unchanged still
     // recalculates the wage (here with a personal bonus put in behind the field's back)
-    zalozka12(f->PageControlMzda, T12("Hrubá mzda"));
+    testsupport::zalozka(f->PageControlMzda, T12("Hrubá mzda"));
     QLineEdit* dny = f->Pole(QStringLiteral("ODPRACDNY"));
     UzivatelskyProgram::klikni(dny);
     EXPECT_TRUE(dny->styleSheet().contains(QStringLiteral("166, 202, 240"))) << dny->styleSheet().toStdString();
@@ -295,7 +295,7 @@ TEST(VypocetMezd, TheDeductionKindAndTheTopUpBankArePickedFromTheirLists)
     EXPECT_EQ(UzivatelskyProgram::fokus(), f->Pole(QStringLiteral("KORZP")));
 
     // a kind on the list: no list shown
-    napis12(f->Pole(QStringLiteral("DRUHSRAZ1")), QStringLiteral("03"));
+    napis(f->Pole(QStringLiteral("DRUHSRAZ1")), QStringLiteral("03"));
     EXPECT_EQ(f->Zaznam().DruhSraz1, QStringLiteral("03"));
     EXPECT_EQ(f->Zaznam().SrNazev[0], T12("Exekuce"));
     EXPECT_EQ(f->Pole(QStringLiteral("SR1NAZEV"))->text(), T12("Exekuce"));
@@ -317,7 +317,7 @@ TEST(VypocetMezd, TheDeductionKindAndTheTopUpBankArePickedFromTheirLists)
         QStringList nabidnuto;
         testsupport::ModalniSkript skript;
         skript.pak(prvni(nabidnuto, "TYP"));
-        napis12(f->Pole(QStringLiteral("DRUHSRAZ2")), QStringLiteral("99"));
+        napis(f->Pole(QStringLiteral("DRUHSRAZ2")), QStringLiteral("99"));
         ASSERT_FALSE(nabidnuto.isEmpty());
         EXPECT_TRUE(nabidnuto.contains(QStringLiteral("03")));
         EXPECT_EQ(f->Zaznam().DruhSraz2, nabidnuto.front());
@@ -329,18 +329,18 @@ TEST(VypocetMezd, TheDeductionKindAndTheTopUpBankArePickedFromTheirLists)
 
     // the top-up not to an account: the bank is kept as typed, no list
     EXPECT_EQ(f->Zaznam().DoplSpor, QStringLiteral("N"));
-    napis12(f->Pole(QStringLiteral("DOPLBASMER")), QStringLiteral("77"));
+    napis(f->Pole(QStringLiteral("DOPLBASMER")), QStringLiteral("77"));
     EXPECT_EQ(f->Zaznam().DoplBaSmer, QStringLiteral("77"));
     // to an account: a known bank code stays, an unknown one is picked
-    napis12(f->Pole(QStringLiteral("DOPLSPOR")), QStringLiteral("a"));
+    napis(f->Pole(QStringLiteral("DOPLSPOR")), QStringLiteral("a"));
     EXPECT_EQ(f->Zaznam().DoplSpor, QStringLiteral("A"));
-    napis12(f->Pole(QStringLiteral("DOPLBASMER")), QStringLiteral("0300"));
+    napis(f->Pole(QStringLiteral("DOPLBASMER")), QStringLiteral("0300"));
     EXPECT_EQ(f->Zaznam().DoplBaSmer, QStringLiteral("0300"));
     {
         QStringList nabidnuto;
         testsupport::ModalniSkript skript;
         skript.pak(prvni(nabidnuto, "KOD"));
-        napis12(f->Pole(QStringLiteral("DOPLBASMER")), QStringLiteral("77"));
+        napis(f->Pole(QStringLiteral("DOPLBASMER")), QStringLiteral("77"));
         ASSERT_FALSE(nabidnuto.isEmpty());
         EXPECT_TRUE(nabidnuto.contains(QStringLiteral("0100")));
         EXPECT_EQ(f->Zaznam().DoplBaSmer, nabidnuto.front());
@@ -356,7 +356,7 @@ TEST(VypocetMezd, TheDeductionKindAndTheTopUpBankArePickedFromTheirLists)
               QStringList{QStringLiteral("03|A|1000")});
     program.odpovedi().clear();
     // the stored wage shown while browsing: its header in the hot-light blue
-    zalozka12(f->PageControl1, QStringLiteral("Detail"));
+    testsupport::zalozka(f->PageControl1, QStringLiteral("Detail"));
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_TRUE(f->Pole(QStringLiteral("PRIJMENI"))->styleSheet().contains(QStringLiteral("0, 102, 204")));
 }
