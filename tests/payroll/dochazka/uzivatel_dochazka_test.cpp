@@ -62,6 +62,20 @@ void bunka15(TFormM15* f, int r, const char* sloupec, const QString& text)
 
 QString text15(TFormM15* f, int r, const char* sloupec) { return pracovnicitest::textBunky(f, f->CRDBGridA31, r, sloupec); }
 
+// The file dialog answered as a user does: the path typed into its name field, Return.
+testsupport::ModalniSkript::Krok zvolSoubor15(const QString& cesta)
+{
+    return [cesta](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        auto* jmeno = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(jmeno);
+        jmeno->setFocus();
+        QTest::keyClicks(jmeno, cesta);
+        QTest::keyClick(jmeno, Qt::Key_Return);
+    };
+}
+
 }   // namespace
 
 TEST(UzivatelDochazka, TheMonthsFileIsReadTheBasisEditedAndItsStatisticsPrinted)
@@ -106,16 +120,7 @@ TEST(UzivatelDochazka, TheMonthsFileIsReadTheBasisEditedAndItsStatisticsPrinted)
     QTemporaryDir vystup;
     {
         testsupport::ModalniSkript s;
-        s.pak([&dir](QWidget* w) {
-            auto* d = qobject_cast<QFileDialog*>(w);
-            ASSERT_TRUE(d) << w->metaObject()->className();
-            // the file's path typed into the name field, Return
-            auto* jmeno = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_TRUE(jmeno);
-            jmeno->setFocus();
-            QTest::keyClicks(jmeno, dir.filePath(QStringLiteral("dochazka.csv")));
-            QTest::keyClick(jmeno, Qt::Key_Return);
-        });
+        s.pak(zvolSoubor15(dir.filePath(QStringLiteral("dochazka.csv"))));
         s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("kontrola")));
         UzivatelskyProgram::klikni(f->btnNacistData);
         UzivatelskyProgram::zpracujUdalosti();
@@ -221,15 +226,7 @@ TEST(UzivatelDochazka, ABrokenFileWritesNothingAndAReadMonthIsKeptUnlessConfirme
         soubor.write(obsah);
         soubor.close();
         testsupport::ModalniSkript s;
-        s.pak([cesta](QWidget* w) {
-            auto* d = qobject_cast<QFileDialog*>(w);
-            ASSERT_TRUE(d) << w->metaObject()->className();
-            auto* jmeno = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_TRUE(jmeno);
-            jmeno->setFocus();
-            QTest::keyClicks(jmeno, cesta);
-            QTest::keyClick(jmeno, Qt::Key_Return);
-        });
+        s.pak(zvolSoubor15(cesta));
         for (const auto& k : dalsi) s.pak(k);
         UzivatelskyProgram::klikni(f->btnNacistData);
         UzivatelskyProgram::zpracujUdalosti();
@@ -297,15 +294,7 @@ TEST(UzivatelDochazka, F9OnTheAttendanceListOpensNothingAndCorrectsTheBasis)
     QTemporaryDir vystup;
     {
         testsupport::ModalniSkript s;
-        s.pak([&dir](QWidget* w) {
-            auto* d = qobject_cast<QFileDialog*>(w);
-            ASSERT_TRUE(d) << w->metaObject()->className();
-            auto* jmeno = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_TRUE(jmeno);
-            jmeno->setFocus();
-            QTest::keyClicks(jmeno, dir.filePath(QStringLiteral("dochazka.csv")));
-            QTest::keyClick(jmeno, Qt::Key_Return);
-        });
+        s.pak(zvolSoubor15(dir.filePath(QStringLiteral("dochazka.csv"))));
         s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("kontrola")));
         UzivatelskyProgram::klikni(f->btnNacistData);
         UzivatelskyProgram::zpracujUdalosti();
