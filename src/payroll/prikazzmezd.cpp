@@ -58,6 +58,14 @@ std::optional<int> CeleCislo(const QString& text)
     return t.toInt();
 }
 
+bool BezZamestnancu(db::Database& data)
+{
+    Cteni c(data);
+    db::Query q(c.tr, QStringLiteral("select count(*) as Pocet from M020"));
+    q.ExecQuery();
+    return I(q, "POCET") == 0;
+}
+
 TPrikazZMezd::TPrikazZMezd(db::Database& data, std::optional<Currency> priplatekHZS)
     : data_(data), priplatekHZS_(priplatekHZS)
 {
@@ -120,9 +128,10 @@ QString TPrikazZMezd::cast(const QString& prijmeni, const QString& jmeno) const
     return QLatin1Char(' ') + (prijmeni + QLatin1Char(' ') + jmeno).left(20);
 }
 
+void TPrikazZMezd::zacni() { citac_ = int(radky_.size()); }
+
 RadekPrikazu& TPrikazZMezd::novy(int druh)
 {
-    if (citac_ < int(radky_.size())) citac_ = int(radky_.size());
     RadekPrikazu r;
     r.Radek = ++citac_;
     r.Typ = druh;
@@ -137,6 +146,7 @@ void TPrikazZMezd::ponechKladny()
 
 void TPrikazZMezd::NaplnZalohy()
 {
+    zacni();
     Cteni c(data_);
     db::Query q(c.tr, QStringLiteral("select p.CPracov, p.Prijmeni, p.Jmeno, z.StZal, p.BaCislo, p.BaSmer, p.VarSym,"
                                      " p.KonSym, p.SpecS from M052 z join M020 p on p.CPracov = z.CPracov"
@@ -160,6 +170,7 @@ void TPrikazZMezd::NaplnZalohy()
 
 void TPrikazZMezd::NaplnDoplatky(bool zahranicni)
 {
+    zacni();
     Cteni c(data_);
     const QString iban = zahranicni ? QStringLiteral("coalesce(p.IBAN, '') <> ''") : QStringLiteral("coalesce(p.IBAN, '') = ''");
     db::Query q(c.tr, QStringLiteral("select p.CPracov, p.Prijmeni, p.Jmeno, m.Doplatek, p.BaCislo, p.BaSmer, p.VarSym,"
@@ -215,6 +226,7 @@ void TPrikazZMezd::NaplnSrazky()
             " where m.Obdobi = :Obdobi and m.Sr%1 = 'A' order by p.CPracov").arg(n));
         q.ParamByName(QStringLiteral("Obdobi")).setInteger(obdobi());
         q.ParamByName(QStringLiteral("Por")).setInteger(n);
+        zacni();
         for (q.ExecQuery(); !q.Eof(); q.Next()) {
             RadekPrikazu& r = novy(Srazka);
             const QString cislo = QString::number(I(q, "CPRACOV"));
@@ -272,6 +284,7 @@ void TPrikazZMezd::NaplnSocialniPojisteni()
     u.ExecQuery();
     const QString faktura = QStringLiteral("1010%1").arg(obdobi());
     {
+        zacni();
         RadekPrikazu& r = novy(SocialniPojisteni);
         r.Faktura = faktura;
         r.Castka = castka;
@@ -284,6 +297,7 @@ void TPrikazZMezd::NaplnSocialniPojisteni()
     }
     if (!spor.isZero()) {
         // kept whatever its sign: a negative sum is a correction the office must see
+        zacni();
         RadekPrikazu& r = novy(SocialniPojisteni);
         r.Faktura = faktura;
         r.Castka = spor;
@@ -312,6 +326,7 @@ QString TPrikazZMezd::NaplnDan()
     const Currency srazkova = K(q, "SRAZDAN");
     QString zprava;
     if (zaloha > Nula) {
+        zacni();
         RadekPrikazu& r = novy(Dan);
         r.Faktura = QStringLiteral("1020%1").arg(obdobi());
         r.Castka = zaloha;
@@ -324,6 +339,7 @@ QString TPrikazZMezd::NaplnDan()
         zprava = QStringLiteral("Daň z příjmu je záporná nebo nulová !");
     }
     if (srazkova > Nula) {
+        zacni();
         RadekPrikazu& r = novy(Dan);
         r.Faktura = QStringLiteral("1021%1").arg(obdobi());
         r.Castka = srazkova;
@@ -338,6 +354,7 @@ QString TPrikazZMezd::NaplnDan()
 
 void TPrikazZMezd::NaplnZdravotniPojisteni()
 {
+    zacni();
     Cteni c(data_);
     db::Query q(c.tr, QStringLiteral(
         "select m.ZdravPoj, sum(m.PojZdrPrac) as PojZdrPrac, sum(m.PojZdrFirma) as PojZdrFirma,"
@@ -394,6 +411,7 @@ void TPrikazZMezd::NaplnPripojisteni()
             " group by p.%1, z.BankSpojeni, z.Smer, z.VarSym, z.KSym, z.SpecSym, z.Nazev order by p.%1")
                               .arg(QLatin1String(d.pojistovna), QLatin1String(d.prispevek), slot));
         q.ParamByName(QStringLiteral("Obdobi")).setInteger(obdobi());
+        zacni();
         for (q.ExecQuery(); !q.Eof(); q.Next()) {
             RadekPrikazu& r = novy(d.druh);
             const QString kod = S(q, "KOD").trimmed();
@@ -434,6 +452,7 @@ QString TPrikazZMezd::NaplnZakonnePojisteni(const QString& ctvrtletiText, const 
 
     db::Query u(c.tr, QStringLiteral("select Promile, CUctu6, Smer6, VS6, KS6 from M001"));
     u.ExecQuery();
+    zacni();
     RadekPrikazu& r = novy(ZakonnePojisteni);
     r.Faktura = QStringLiteral("1050%1%2").arg(ctvrtleti, 2, 10, QLatin1Char('0')).arg(*rok);
     r.Castka = CastkaZakonnehoPojisteni(zaklad, K(u, "PROMILE"));

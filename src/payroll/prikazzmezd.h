@@ -51,6 +51,10 @@ Currency CastkaZakonnehoPojisteni(Currency zaklad, Currency promile);
 // blanks around), no group separators, no decimals; nothing otherwise.
 std::optional<int> CeleCislo(const QString& text);
 
+// A firm database without employees: the lines are then made from the
+// payroll archive of the previous year, which the caller opens.
+bool BezZamestnancu(db::Database& data);
+
 // What the month holds for the three groups paid to employees.
 struct Pocty {
     int zalohy = 0;     // standing advances paid to an account
@@ -95,6 +99,9 @@ public:
 
 private:
     RadekPrikazu& novy(int druh);
+    // Each fill numbers on from the lines already made; a line dropped for its
+    // amount leaves a gap within its fill (the book renumbers when it writes).
+    void zacni();
     void ponechKladny();
     QString cast(const QString& prijmeni, const QString& jmeno) const;
     QString mesicRok() const;
@@ -105,7 +112,7 @@ private:
     Currency sazbaFirmy_, szd2_;
     bool jmeno_ = false;
     std::vector<RadekPrikazu> radky_;
-    int citac_ = 0;   // rows read so far: a row dropped for its amount leaves a gap
+    int citac_ = 0;   // rows read in the current fill, on from the lines already made
 };
 
 } // namespace prikazmezd

@@ -304,6 +304,7 @@ TEST_F(PrikazZMezd, IncomeTaxLinesOrNoneWhenPaidByTheCodeList)
 // bank data where they differ, and the employee's name when asked for.
 TEST_F(PrikazZMezd, AdvancesTopUpsAndDeductionsOfTheEmployees)
 {
+    EXPECT_TRUE(prikazmezd::BezZamestnancu(dm.pFIBDBData));
     proved(QStringLiteral("update M001 set PrikJmeno = 1"));
     pracovnik(1, "Nováková-Procházková", "Jana");
     pracovnik(2, "Svoboda", "Petr");
@@ -323,6 +324,7 @@ TEST_F(PrikazZMezd, AdvancesTopUpsAndDeductionsOfTheEmployees)
                                    " Sr2VarSym = '5', Sr2KS = '0008', Sr2SpecS = '9'"));
     mzda(2, 202601, QStringLiteral("DoplSpor = 'A', Doplatek = 15000, Sr1 = 'A', DruhSraz1 = '01', Srazka1 = 0"));
 
+    EXPECT_FALSE(prikazmezd::BezZamestnancu(dm.pFIBDBData));
     TPrikazZMezd p = prikaz();
     const prikazmezd::Pocty n = p.NactiPocty();
     EXPECT_EQ(n.zalohy, 1);
@@ -344,7 +346,8 @@ TEST_F(PrikazZMezd, AdvancesTopUpsAndDeductionsOfTheEmployees)
         {2, 1, "20000", "123-456", "0100", "1 Nováková-Procházková-doplatek"},
         {3, 2, "2000", "999", "0800", "1 Nováková-Procházková-sr.Výživné"},
         // the slot's deduction with the pension contribution it carries, paid where the month says
-        {5, 2, "800", "777", "0300", "1 Nováková-Procházková-sr.Penzijní"},
+        // the slot numbers on from the lines made: the gap of the empty deduction is not carried over
+        {4, 2, "800", "777", "0300", "1 Nováková-Procházková-sr.Penzijní"},
     };
     ASSERT_EQ(r.size(), std::size(ocekavane));
     for (size_t i = 0; i < r.size(); ++i) {
@@ -363,7 +366,7 @@ TEST_F(PrikazZMezd, AdvancesTopUpsAndDeductionsOfTheEmployees)
     // abroad: only the employee with an IBAN, paid to it
     p.NaplnDoplatky(true);
     ASSERT_EQ(r.size(), 5u);
-    EXPECT_EQ(r[4].Radek, 6);
+    EXPECT_EQ(r[4].Radek, 5);
     EXPECT_EQ(r[4].Faktura, QStringLiteral("2"));
     EXPECT_EQ(r[4].Castka, Kc("15000"));
     EXPECT_EQ(r[4].CisloUctu, QStringLiteral("SK3112000000198742637541"));
