@@ -403,3 +403,42 @@ TEST_F(PrikazZMezd, PensionAndLifeInsurancePerCompany)
     EXPECT_EQ(r[1].Castka, Kc("800"));
     EXPECT_EQ(r[1].Text, T("Živ.přip.(Z1-Životní pojišťo)za 1/2026"));
 }
+
+// Before 2023 the employer's part is counted from the whole base less the
+// discounted part at the full rate, the isolation allowance taken off the
+// premium; the sickness rate of the employer was 2.3 % before July 2019.
+TEST_F(PrikazZMezd, SocialInsuranceBefore2023)
+{
+    pracovnik(1, "Nováková", "Jana");
+    pracovnik(2, "Svoboda", "Petr");
+    struct Pripad {
+        int mes, rok;
+        const char* sazba;
+        const char* castka;
+        const char* faktura;
+    };
+    const Pripad pripady[] = {
+        // 1 420 + 710 − 100 + R((30 000 − 5 000) × 25 / 100)
+        {6, 2019, "25", "8280", "1010201906"},
+        // 1 420 + 710 − 100 + R(25 000 × 24.8 / 100)
+        {7, 2019, "24.8", "8230", "1010201907"},
+        // 2 130 − 100 + R(25 000.05 × 24.8 / 100): 6 200.0124 is up from a hundredth, 6 201
+        {12, 2022, "24.8", "8231", "1010202212"},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.faktura);
+        const int obdobi = c.rok * 100 + c.mes;
+        const bool haler = c.rok == 2022;
+        mzda(1, obdobi, haler ? QStringLiteral("ZPS = 30000.05, PojSoc = 2130, Izol = 100, SlevaSpAc = 5000")
+                              : QStringLiteral("ZPS = 20000, PojSoc = 1420, Izol = 100, SlevaSpAc = 5000"));
+        if (!haler) mzda(2, obdobi, QStringLiteral("ZPS = 10000, PojSoc = 710"));
+        mesic(c.mes, c.rok);
+        TPrikazZMezd p = prikaz();
+        EXPECT_EQ(p.sazbaFirmy(), Kc(c.sazba));
+        p.NaplnSocialniPojisteni();
+        ASSERT_EQ(p.radky().size(), 1u);
+        EXPECT_EQ(p.radky()[0].Faktura, QLatin1String(c.faktura));
+        EXPECT_EQ(p.radky()[0].Castka, Kc(c.castka));
+        EXPECT_EQ(p.radky()[0].Text, QStringLiteral("Sociální pojištění za: %1/%2").arg(c.mes).arg(c.rok));
+    }
+}
