@@ -137,7 +137,7 @@ TEST_F(PrikazZMezd, HealthInsuranceOneLinePerInsurer)
         const char* faktura;
         const char* castka;
         const char* ucet;
-        const char* spec;
+        const char* specSym;
         const char* text;
     };
     const Ocekavany ocekavane[] = {
@@ -151,7 +151,7 @@ TEST_F(PrikazZMezd, HealthInsuranceOneLinePerInsurer)
         EXPECT_EQ(r[i].Faktura, QLatin1String(ocekavane[i].faktura));
         EXPECT_EQ(r[i].Castka, Kc(ocekavane[i].castka));
         EXPECT_EQ(r[i].CisloUctu, QLatin1String(ocekavane[i].ucet));
-        EXPECT_EQ(r[i].SpecSym, QLatin1String(ocekavane[i].spec));
+        EXPECT_EQ(r[i].SpecSym, QLatin1String(ocekavane[i].specSym));
         EXPECT_EQ(r[i].Text, T(ocekavane[i].text));
     }
 }
