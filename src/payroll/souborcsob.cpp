@@ -1,5 +1,7 @@
 // The pension company's import file of the month's contributions.
 #include "payroll/souborcsob.h"
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include "platform/codepage.h"
 #include "platform/db/query.h"
@@ -51,6 +53,13 @@ QString KodZamestnavatele()
 }
 
 QString VychoziNazev(int obdobi) { return QStringLiteral("CSOB_") + QString::number(obdobi) + QStringLiteral(".TXT"); }
+
+QString NavrhovanaCesta(int obdobi)
+{
+    const QString posledni = VratParam(VlastnikInstalace, QLatin1String(ParametrCesty)).trimmed();
+    if (posledni.isEmpty()) return VychoziNazev(obdobi);
+    return QFileInfo(posledni).dir().filePath(VychoziNazev(obdobi));
+}
 
 Obsah Sestav(db::Transaction& tr, int obdobi, const QString& pojistovna, const Firma& firma, const QString& kodZamestnavatele)
 {

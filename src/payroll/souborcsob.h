@@ -40,6 +40,10 @@ QString KodZamestnavatele();
 
 // "CSOB_" + yyyymm + ".TXT".
 QString VychoziNazev(int obdobi);
+// The path offered for the month: the default name in the folder of the last
+// file written (setting ParametrCesty), the name alone when none is
+// remembered. Remembering a written path is the caller's step, after Zapis.
+QString NavrhovanaCesta(int obdobi);
 
 // The lines for period `obdobi` (yyyymm) of the employees whose pension
 // company is `pojistovna` (a code of the insurers' list), read in `tr`.

@@ -85,9 +85,14 @@ TEST_F(SouborCsob, TheMonthOfOneCompanyEqualsTheStoredFile)
 }
 
 // Without a stored code the default one is written; the contract number comes
-// from the employee record where it carries one.
-TEST_F(SouborCsob, DefaultCodeAndTheContractNumber)
+// from the employee record where it carries one; the month's name is offered
+// in the folder of the last file written.
+TEST_F(SouborCsob, DefaultCodeTheContractNumberAndTheOfferedPath)
 {
+    EXPECT_EQ(souborcsob::NavrhovanaCesta(202601), QStringLiteral("CSOB_202601.TXT"));
+    ZapisParam(VlastnikInstalace, QLatin1String(souborcsob::ParametrCesty), QStringLiteral("/data/csob/CSOB_202512.TXT"));
+    EXPECT_EQ(souborcsob::NavrhovanaCesta(202601), QStringLiteral("/data/csob/CSOB_202601.TXT"));
+
     pracovnik(1, "Žáková", "Věra", "8556120001", "CSOB", 2);
     mzda(1, 202601, "0", "500", "0");
     EXPECT_EQ(souborcsob::KodZamestnavatele(), QString::fromLatin1(souborcsob::VychoziKodZamestnavatele));
