@@ -13,6 +13,18 @@ namespace {
 const Currency Nula;
 
 QString S(const db::Query& q, const char* pole) { return q.FieldByName(QLatin1String(pole)).AsString(); }
+
+// The payee's account of a line from the row's columns: the number, the bank
+// code, the variable and constant symbols and, when named, the specific one.
+void ucetPrijemce(RadekPrikazu& r, const db::Query& q, const char* ucet, const char* smer, const char* vs, const char* ks,
+                  const char* ss = nullptr)
+{
+    r.CisloUctu = S(q, ucet).trimmed();
+    r.Smer = S(q, smer);
+    r.VarSym = S(q, vs);
+    r.KSym = S(q, ks);
+    if (ss) r.SpecSym = S(q, ss);
+}
 Currency K(const db::Query& q, const char* pole)
 {
     const db::Field f = q.FieldByName(QLatin1String(pole));
@@ -158,11 +170,7 @@ void TPrikazZMezd::NaplnZalohy()
         const QString cislo = QString::number(I(q, "CPRACOV"));
         r.Faktura = cislo;
         r.Castka = K(q, "STZAL");
-        r.CisloUctu = S(q, "BACISLO").trimmed();
-        r.Smer = S(q, "BASMER");
-        r.VarSym = S(q, "VARSYM");
-        r.KSym = S(q, "KONSYM");
-        r.SpecSym = S(q, "SPECS");
+        ucetPrijemce(r, q, "BACISLO", "BASMER", "VARSYM", "KONSYM", "SPECS");
         r.Text = cislo + cast(S(q, "PRIJMENI"), S(q, "JMENO")) + QStringLiteral("-záloha");
         ponechKladny();
     }
@@ -184,11 +192,7 @@ void TPrikazZMezd::NaplnDoplatky(bool zahranicni)
         const QString cislo = QString::number(I(q, "CPRACOV"));
         r.Faktura = cislo;
         r.Castka = K(q, "DOPLATEK");
-        r.CisloUctu = S(q, "BACISLO").trimmed();
-        r.Smer = S(q, "BASMER");
-        r.VarSym = S(q, "VARSYM");
-        r.KSym = S(q, "KONSYM");
-        r.SpecSym = S(q, "SPECS");
+        ucetPrijemce(r, q, "BACISLO", "BASMER", "VARSYM", "KONSYM", "SPECS");
         r.PriNazev = S(q, "JMENO") + QLatin1Char(' ') + S(q, "PRIJMENI");
         r.KodZeme = S(q, "STAT");
         r.IBAN = S(q, "IBAN");
@@ -233,11 +237,7 @@ void TPrikazZMezd::NaplnSrazky()
             r.Faktura = cislo;
             r.Castka = K(q, "SRAZKA");
             if (I(q, "SRAZKAPRISP") == n) r.Castka += K(q, "PRISPZAM");
-            r.CisloUctu = S(q, "BACISLO").trimmed();
-            r.Smer = S(q, "BASMER");
-            r.VarSym = S(q, "VARSYM");
-            r.SpecSym = S(q, "SPECS");
-            r.KSym = S(q, "KS");
+            ucetPrijemce(r, q, "BACISLO", "BASMER", "VARSYM", "KS", "SPECS");
             r.Text = cislo + cast(S(q, "PRIJMENI"), S(q, "JMENO")) + QStringLiteral("-sr.") + S(q, "NAZEV");
             const QString ucetMesice = S(q, "MBACISLO").trimmed();
             if (ucetMesice != r.CisloUctu) {
@@ -288,10 +288,7 @@ void TPrikazZMezd::NaplnSocialniPojisteni()
         RadekPrikazu& r = novy(SocialniPojisteni);
         r.Faktura = faktura;
         r.Castka = castka;
-        r.CisloUctu = S(u, "CUCTU1").trimmed();
-        r.Smer = S(u, "SMER1");
-        r.VarSym = S(u, "VS1");
-        r.KSym = S(u, "KS1");
+        ucetPrijemce(r, u, "CUCTU1", "SMER1", "VS1", "KS1");
         r.Text = QStringLiteral("Sociální pojištění za: ") + mesicRok();
         ponechKladny();
     }
@@ -301,10 +298,7 @@ void TPrikazZMezd::NaplnSocialniPojisteni()
         RadekPrikazu& r = novy(SocialniPojisteni);
         r.Faktura = faktura;
         r.Castka = spor;
-        r.CisloUctu = S(u, "CUCTU5").trimmed();
-        r.Smer = S(u, "SMER5");
-        r.VarSym = S(u, "VS5");
-        r.KSym = S(u, "KS5");
+        ucetPrijemce(r, u, "CUCTU5", "SMER5", "VS5", "KS5");
         r.Text = QStringLiteral("Důchodové spoření za: ") + mesicRok();
     }
 }
@@ -330,10 +324,7 @@ QString TPrikazZMezd::NaplnDan()
         RadekPrikazu& r = novy(Dan);
         r.Faktura = QStringLiteral("1020%1").arg(obdobi());
         r.Castka = zaloha;
-        r.CisloUctu = S(t, "CUCTU3").trimmed();
-        r.Smer = S(t, "SMER3");
-        r.VarSym = S(t, "VS3");
-        r.KSym = S(t, "KS3");
+        ucetPrijemce(r, t, "CUCTU3", "SMER3", "VS3", "KS3");
         r.Text = QStringLiteral("Daň z příjmu za: ") + mesicRok();
     } else {
         zprava = QStringLiteral("Daň z příjmu je záporná nebo nulová !");
@@ -343,10 +334,7 @@ QString TPrikazZMezd::NaplnDan()
         RadekPrikazu& r = novy(Dan);
         r.Faktura = QStringLiteral("1021%1").arg(obdobi());
         r.Castka = srazkova;
-        r.CisloUctu = S(t, "CUCTU4").trimmed();
-        r.Smer = S(t, "SMER4");
-        r.VarSym = S(t, "VS4");
-        r.KSym = S(t, "KS4");
+        ucetPrijemce(r, t, "CUCTU4", "SMER4", "VS4", "KS4");
         r.Text = QStringLiteral("Daň z příjmu (srážková) za: ") + mesicRok();
     }
     return zprava;
@@ -370,10 +358,7 @@ void TPrikazZMezd::NaplnZdravotniPojisteni()
         const QString kod = S(q, "ZDRAVPOJ");
         r.Faktura = QStringLiteral("103") + kod + yymm;
         r.Castka = K(q, "POJZDRPRAC") + K(q, "POJZDRFIRMA");
-        r.CisloUctu = S(q, "BANKSPOJENI").trimmed();
-        r.Smer = S(q, "SMER");
-        r.VarSym = S(q, "VARSYM");
-        r.KSym = S(q, "KSYM");
+        ucetPrijemce(r, q, "BANKSPOJENI", "SMER", "VARSYM", "KSYM");
         // a specific symbol the bank would refuse is left out
         const QString spec = S(q, "SPECSYM").trimmed();
         if (CeleCislo(spec)) r.SpecSym = spec;
@@ -417,11 +402,7 @@ void TPrikazZMezd::NaplnPripojisteni()
             const QString kod = S(q, "KOD").trimmed();
             r.Faktura = QLatin1String(d.predpona) + kod + yymm;
             r.Castka = K(q, "CASTKA");
-            r.CisloUctu = S(q, "BANKSPOJENI").trimmed();
-            r.Smer = S(q, "SMER");
-            r.VarSym = S(q, "VARSYM");
-            r.KSym = S(q, "KSYM");
-            r.SpecSym = S(q, "SPECSYM");
+            ucetPrijemce(r, q, "BANKSPOJENI", "SMER", "VARSYM", "KSYM", "SPECSYM");
             r.Text = QString::fromUtf8(d.text) + kod + QLatin1Char('-') + S(q, "NAZEV").left(15) + QStringLiteral(")za ")
                 + mesicRok();
             ponechKladny();
@@ -456,10 +437,7 @@ QString TPrikazZMezd::NaplnZakonnePojisteni(const QString& ctvrtletiText, const 
     RadekPrikazu& r = novy(ZakonnePojisteni);
     r.Faktura = QStringLiteral("1050%1%2").arg(ctvrtleti, 2, 10, QLatin1Char('0')).arg(*rok);
     r.Castka = CastkaZakonnehoPojisteni(zaklad, K(u, "PROMILE"));
-    r.CisloUctu = S(u, "CUCTU6").trimmed();
-    r.Smer = S(u, "SMER6");
-    r.VarSym = S(u, "VS6");
-    r.KSym = S(u, "KS6");
+    ucetPrijemce(r, u, "CUCTU6", "SMER6", "VS6", "KS6");
     r.SpecSym = QStringLiteral("0");
     r.Text = QStringLiteral("Zákonné poj.za %1/%2").arg(ctvrtleti).arg(*rok);
     return {};
