@@ -33,17 +33,6 @@ QString pole(const QString& s)
     return t;
 }
 
-// The contract number is read only where the employee record carries it.
-bool maSmlouvu(db::Transaction& tr)
-{
-    db::Query q(tr, QStringLiteral("select count(*) from RDB$RELATION_FIELDS"
-                                   " where RDB$RELATION_NAME = :T and RDB$FIELD_NAME = :F"));
-    q.ParamByName(QStringLiteral("T")).setString(QStringLiteral("M020"));
-    q.ParamByName(QStringLiteral("F")).setString(QStringLiteral("CSMLOUVY"));
-    q.ExecQuery();
-    return q.field(0).AsInteger() > 0;
-}
-
 } // namespace
 
 QString KodZamestnavatele()
@@ -63,16 +52,15 @@ QString NavrhovanaCesta(int obdobi)
 
 Obsah Sestav(db::Transaction& tr, int obdobi, const QString& pojistovna, const Firma& firma, const QString& kodZamestnavatele)
 {
-    QString sql = QStringLiteral(
+    const QString sql = QStringLiteral(
         "select A.CPracov, A.PrispZam,\n"
         "       case B.SrazkaPrisp when 1 then A.Srazka1 when 2 then A.Srazka2 when 3 then A.Srazka3\n"
         "       when 4 then A.Srazka4 when 5 then A.Srazka5 when 6 then A.Srazka6 when 7 then A.Srazka7\n"
         "       when 8 then A.Srazka8 when 9 then A.Srazka9 when 10 then A.Srazka10 else 0 end as SrazkaKc,\n"
-        "       B.Prijmeni, B.Jmeno, B.RodCis");
-    sql += maSmlouvu(tr) ? QStringLiteral(", B.CSmlouvy") : QStringLiteral(", cast(null as varchar(1)) as CSmlouvy");
-    sql += QStringLiteral("\n  from M030 A join M020 B on B.CPracov = A.CPracov\n"
-                          " where A.Obdobi = :Obdobi and B.PrispPoj = :Poj\n"
-                          " order by A.CPracov");
+        "       B.Prijmeni, B.Jmeno, B.RodCis, B.CSmlouvy\n"
+        "  from M030 A join M020 B on B.CPracov = A.CPracov\n"
+        " where A.Obdobi = :Obdobi and B.PrispPoj = :Poj\n"
+        " order by A.CPracov");
     db::Query q(tr, sql);
     q.ParamByName(QStringLiteral("Obdobi")).setInteger(obdobi);
     q.ParamByName(QStringLiteral("Poj")).setString(pojistovna.trimmed());

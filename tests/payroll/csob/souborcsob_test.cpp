@@ -27,12 +27,15 @@ struct SouborCsob : firmatest::FirmaTest {
     QTemporaryDir slozka;
 
     db::Database& data() { return dm.pFIBDBData; }
-    // An employee insured with `pojistovna`, his own contribution deducted in slot `slot`.
-    void pracovnik(int cislo, const char* prijmeni, const char* jmeno, const char* rc, const char* pojistovna, int slot)
+    // An employee insured with `pojistovna` under contract `smlouva`, his own
+    // contribution deducted in slot `slot`.
+    void pracovnik(int cislo, const char* prijmeni, const char* jmeno, const char* rc, const char* pojistovna, int slot,
+                   const char* smlouva = "")
     {
         testsupport::vloz(data(), "M020", {{"CPRACOV", cislo}, {"PRIJMENI", QString::fromUtf8(prijmeni)},
                                            {"JMENO", QString::fromUtf8(jmeno)}, {"RODCIS", QString::fromLatin1(rc)},
-                                           {"PRISPPOJ", QString::fromLatin1(pojistovna)}, {"SRAZKAPRISP", slot}});
+                                           {"PRISPPOJ", QString::fromLatin1(pojistovna)}, {"SRAZKAPRISP", slot},
+                                           {"CSMLOUVY", QString::fromUtf8(smlouva)}});
     }
     // The wage record of a month: the amounts of slots 1 and 2 and the employer's contribution.
     void mzda(int cislo, int obdobi, const char* srazka1, const char* srazka2, const char* prispZam)
@@ -52,10 +55,11 @@ struct SouborCsob : firmatest::FirmaTest {
 
 // One employee paying 500 with 300 from the employer, one with both 0, one of
 // another pension company and a month before: the file equals the stored one
-// (Windows-1250, CR LF), with the employer's code of the setting.
+// (Windows-1250, CR LF), with the employer's code of the setting and the
+// employee's contract number on both of his lines.
 TEST_F(SouborCsob, TheMonthOfOneCompanyEqualsTheStoredFile)
 {
-    pracovnik(1, "Žáková", "Věra", "8556120001", "CSOB", 2);
+    pracovnik(1, "Žáková", "Věra", "8556120001", "CSOB", 2, "PP-2201");
     pracovnik(2, "Dvořák", "Jan", "7803120040", "CSOB", 1);
     pracovnik(3, "Kovář", "Jiří", "0522150003", "KB", 1);
     mzda(1, 202601, "100", "500", "300");   // slot 1 is another deduction
@@ -84,10 +88,10 @@ TEST_F(SouborCsob, TheMonthOfOneCompanyEqualsTheStoredFile)
     EXPECT_EQ(prazdny.radky, QStringList{QString::fromUtf8("S;12345678;;Stavební huť Žďár s.r.o.;61859265;CSOBPFS;0.00;4711;12345678;;202602;1;0")});
 }
 
-// Without a stored code the default one is written; the contract number comes
-// from the employee record where it carries one; the month's name is offered
-// in the folder of the last file written.
-TEST_F(SouborCsob, DefaultCodeTheContractNumberAndTheOfferedPath)
+// Without a stored code the default one is written; an employee without a
+// contract number has the field empty; the month's name is offered in the
+// folder of the last file written.
+TEST_F(SouborCsob, DefaultCodeAMissingContractNumberAndTheOfferedPath)
 {
     EXPECT_EQ(souborcsob::NavrhovanaCesta(202601), QStringLiteral("CSOB_202601.TXT"));
     ZapisParam(VlastnikInstalace, QLatin1String(souborcsob::ParametrCesty), QStringLiteral("/data/csob/CSOB_202512.TXT"));
@@ -96,14 +100,10 @@ TEST_F(SouborCsob, DefaultCodeTheContractNumberAndTheOfferedPath)
     pracovnik(1, "Žáková", "Věra", "8556120001", "CSOB", 2);
     mzda(1, 202601, "0", "500", "0");
     EXPECT_EQ(souborcsob::KodZamestnavatele(), QString::fromLatin1(souborcsob::VychoziKodZamestnavatele));
-    EXPECT_TRUE(sestav(202601, "CSOB").radky[0].contains(QStringLiteral(";500.00;0000;12345678;")));
-
-    proved(QStringLiteral("ALTER TABLE M020 ADD CSMLOUVY VARCHAR(20)"));
-    proved(QStringLiteral("update M020 set CSMLOUVY = :S where CPRACOV = 1"),
-           [](db::Query& q) { q.ParamByName(QStringLiteral("S")).setString(QStringLiteral("PP-2201")); });
     const souborcsob::Obsah o = sestav(202601, "CSOB");
     ASSERT_EQ(o.radky.size(), 2);
-    EXPECT_EQ(o.radky[1], QString::fromUtf8("U;PP-2201;8556120001;Žáková;Věra;500.00;;"));
+    EXPECT_TRUE(o.radky[0].contains(QStringLiteral(";500.00;0000;12345678;"))) << o.radky[0].toStdString();
+    EXPECT_EQ(o.radky[1], QString::fromUtf8("U;;8556120001;Žáková;Věra;500.00;;"));
 }
 
 // Amounts to hellers once (halves away from zero) and the header's total the
