@@ -137,6 +137,8 @@ const std::vector<TFormM11::Def>& TFormM11::definice()
         {"CPRACOVX", "Daň pro více pracovníků 1", 1, Druh::Cislo},
         {"CPRACOVXX", "Daň pro více pracovníků 2", 1, Druh::Cislo},
         {"DANX", "Společná daň", 1, Druh::Volba, kAN, "HODSAZBA"},
+        // the employee's contract with the pension company, named in the company's contribution file
+        {"CSMLOUVY", "Číslo smlouvy PP", 1, Druh::Text},
         {"DUCHOD", "Důchod", 2, Druh::Seznam,
          "0|0 Nepobírá;1|1 Starobní;2|2 Invalidní 3.stupně;8|8 Invalidní 1.nebo 2.stupně;A|A Cizí char.starobního;"
          "B|B Cizí char. Invalidního 3.stupně;C|C Cizí char. 1.nebo 2.stupně"},

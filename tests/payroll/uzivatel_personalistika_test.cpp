@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -700,4 +701,52 @@ TEST(Personalistika, TheChildrenAndDeductionsDialogKeepsOrDropsWhatWasTyped)
               QStringList{QStringLiteral("1|03|250")});
     EXPECT_EQ(radkyM11("select PORADI, JMENO from M021 where CPRACOV = 4"), QStringList{QStringLiteral("1|Bára")});
     EXPECT_EQ(radkyM11("select TEXT from M071"), QStringList{QStringLiteral("Oprava pracovníka Tichá Eva, změna srážek")});
+}
+
+// The employee's pension contract number on the page "Mzda": shown from the
+// stored record, typed during a correction, written with the card and shown
+// again when the list comes back to the employee.
+TEST(Personalistika, ThePensionContractNumberIsTypedWrittenAndReadBack)
+{
+    UzivatelskyProgram program;
+    testsupport::vloz(firmaM11(), "M020", {{"CPRACOV", 4}, {"PRIJMENI", QStringLiteral("Tichá")}, {"JMENO", QStringLiteral("Eva")},
+                                           {"POHLAVI", QStringLiteral("Ž")}, {"DATNAST", QDate(2020, 1, 1)},
+                                           {"PRISPPOJ", QStringLiteral("CSOB")}, {"CSMLOUVY", QStringLiteral("PP-1000")}});
+    testsupport::vloz(firmaM11(), "M020", {{"CPRACOV", 5}, {"PRIJMENI", QStringLiteral("Hlučný")}, {"JMENO", QStringLiteral("Adam")},
+                                           {"POHLAVI", QStringLiteral("M")}, {"DATNAST", QDate(2020, 1, 1)}});
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    f->pFIBDataSet1->First();
+    ASSERT_EQ(editM11(f, "PRIJMENI")->text(), QStringLiteral("Tichá"));
+    QLineEdit* smlouva = editM11(f, "CSMLOUVY");
+    ASSERT_TRUE(smlouva);
+    EXPECT_EQ(smlouva->text(), QStringLiteral("PP-1000"));
+    EXPECT_TRUE(smlouva->isReadOnly());
+
+    UzivatelskyProgram::klikni(f->btnOpravit);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(f->bF9);
+    zalozkaM11(f->PageControlZ, QStringLiteral("Mzda"));
+    EXPECT_TRUE(smlouva->isVisible());
+    auto* formular = smlouva->parentWidget()->findChild<QFormLayout*>();
+    ASSERT_TRUE(formular);
+    auto* popisek = qobject_cast<QLabel*>(formular->labelForField(smlouva));
+    ASSERT_TRUE(popisek);
+    EXPECT_EQ(popisek->text(), QStringLiteral("Číslo smlouvy PP"));
+    napisM11(smlouva, QStringLiteral("2201-0047"));
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+    EXPECT_FALSE(f->bF9);
+    EXPECT_EQ(radkyM11("select CPRACOV, PRISPPOJ, CSMLOUVY from M020 order by 1"),
+              QStringList({QStringLiteral("4|CSOB|2201-0047"), QStringLiteral("5||")}));
+
+    // away to the other employee, whose card has none, and back
+    f->pFIBDataSet1->setCurrent(1);
+    EXPECT_EQ(editM11(f, "PRIJMENI")->text(), QStringLiteral("Hlučný"));
+    EXPECT_TRUE(smlouva->text().isEmpty());
+    f->pFIBDataSet1->First();
+    EXPECT_EQ(smlouva->text(), QStringLiteral("2201-0047"));
 }
