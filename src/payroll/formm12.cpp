@@ -928,7 +928,8 @@ void TFormM12::TiskVypListek(int zpus, const QString& rname)
     try {
         if (d.CheckBoxOzn->isChecked()) vyber.oznaceni = TiskMezd::CislaPracovniku(f5key);
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        TiskMezd::NactiVyplatniListky(tr, obdobi, vyber, d.rbJmena->isChecked(), *datTisk_);
+        TiskMezd::NactiVyplatniListky(tr, obdobi, vyber, d.rbJmena->isChecked(), *datTisk_,
+                                      TiskMezd::VyplatniListekSPolozkami(TM001.VyplList));
     } catch (const std::exception& e) {
         ui::ErrorBox(QString::fromUtf8(e.what()));
         return;

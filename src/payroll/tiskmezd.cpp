@@ -1,4 +1,5 @@
 #include "payroll/tiskmezd.h"
+#include "payroll/cislamezd.h"
 #include <QStringList>
 #include <stdexcept>
 #include "platform/db/database.h"
@@ -51,13 +52,43 @@ std::vector<int> CislaPracovniku(const QStringList& klice)
     return c;
 }
 
-void NactiVyplatniListky(db::Transaction& t, int obdobi, const VyberPracovniku& vyber, bool podleJmena, MemTable& radky)
+bool VyplatniListekSPolozkami(const QString& vyplList)
+{
+    return vyplList.trimmed() == QLatin1String("2");
+}
+
+namespace {
+
+// The wage entries of one employee and month as one line of the payslip.
+QString polozkyMzdy(db::Transaction& t, int cPracov, int obdobi)
+{
+    db::Query q(t, QStringLiteral(
+        "select A.DruhMzd, B.NazDrMz, sum(case when B.Nap <> '14' then A.KcMzdy else 0 end) as SumKc\n"
+        "  from M140 A left join MC04 B on B.DruhMzd = A.DruhMzd\n"
+        " where A.CPracov = :CPracov and A.Obdobi = :Obd1\n"
+        " group by A.DruhMzd, B.NazDrMz\n"
+        " order by A.DruhMzd"));
+    q.ParamByName(QStringLiteral("CPracov")).setInteger(cPracov);
+    q.ParamByName(QStringLiteral("Obd1")).setInteger(obdobi);
+    q.ExecQuery();
+    QStringList p;
+    for (; !q.Eof(); q.Next())
+        p << QStringLiteral("%1 %2 %3").arg(q.FieldByName(QStringLiteral("DRUHMZD")).AsString().trimmed(),
+                                          q.FieldByName(QStringLiteral("NAZDRMZ")).AsString().trimmed(),
+                                          TextCastkyMezd(q.FieldByName(QStringLiteral("SUMKC")).AsCurrency(), 2));
+    return p.join(QStringLiteral("; "));
+}
+
+}   // namespace
+
+void NactiVyplatniListky(db::Transaction& t, int obdobi, const VyberPracovniku& vyber, bool podleJmena, MemTable& radky,
+                         bool polozky)
 {
     QString sql = QStringLiteral(
         "select A.Obdobi, A.CPracov, A.Prijmeni, A.Jmeno, A.Titul, (A.Prijmeni || ' ' || A.Jmeno) as JmenPrac,\n"
         "  A.OdpracDny, A.Odprac_Hod, A.OdpracKc, A.Osobni, A.OdmenyKc, A.HrMzda,\n"
         "  A.PojSoc, A.PojZdrPrac, A.DanCelkem, (A.PojSoc + A.PojZdrPrac + A.DanCelkem) as Srazky,\n"
-        "  A.CiMzda, A.Zaloha, A.Doplatek, cast('' as varchar(250)) as Slovy\n"
+        "  A.CiMzda, A.Zaloha, A.Doplatek, cast('' as varchar(250)) as Slovy,\n  cast('' as varchar(2000)) as Polozky\n"
         "  from M030 A left join M020 B on B.CPracov = A.CPracov\n"
         " where A.Obdobi = :Obd1\n");
     const bool oznaceni = !vyber.vsichni && !vyber.oznaceni.empty();
@@ -87,6 +118,9 @@ void NactiVyplatniListky(db::Transaction& t, int obdobi, const VyberPracovniku& 
         const Currency d = radky.FieldByName(QStringLiteral("DOPLATEK")).AsCurrency();
         radky.Edit();
         radky.FieldByName(QStringLiteral("SLOVY")).setAsString(PrevedNaSlova(d));
+        if (polozky)
+            radky.FieldByName(QStringLiteral("POLOZKY"))
+                .setAsString(polozkyMzdy(t, radky.FieldByName(QStringLiteral("CPRACOV")).AsInteger(), obdobi));
         radky.Post();
     }
     radky.First();

@@ -52,6 +52,11 @@ std::vector<int> CislaPracovniku(const QStringList& klice);
 
 // The payslips of a month: one row per employee with a wage in it, within the
 // selection, ordered by name or by number; the payout in Czech words in SLOVY.
-void NactiVyplatniListky(db::Transaction& t, int obdobi, const VyberPracovniku& vyber, bool podleJmena, MemTable& radky);
+// With `polozky` (the extended payslip) POLOZKY lists the employee's wage
+// entries of the month by wage type: "type name amount", separated by "; ".
+void NactiVyplatniListky(db::Transaction& t, int obdobi, const VyberPracovniku& vyber, bool podleJmena, MemTable& radky,
+                         bool polozky = false);
+// Whether the payroll parameters ask for the extended payslip with the wage entries.
+bool VyplatniListekSPolozkami(const QString& vyplList);
 
 }   // namespace TiskMezd
