@@ -1,7 +1,7 @@
 // "Mzdy → Výpočet mezd", F6 "Výplatní lístky" as a user works it on a fresh
 // installation: two employees written through "Mzdy → Personalistika", both
 // wages of the month computed (F2, Ctrl+Enter), then the payslips of all of
-// them and of a range of one, read back from the PDF.
+// them, of a range of one and of the marked one, read back from the PDF.
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -136,6 +136,24 @@ TEST(UzivatelVyplatniListek, ThePayslipsOfTheMonthPrintForAllAndOnlyForTheRangeG
     });
     EXPECT_TRUE(jeden.contains(Tvl("Dvořák Petr"))) << jeden.toStdString();
     EXPECT_FALSE(jeden.contains(Tvl("Nováková"))) << jeden.toStdString();
+
+    // the second employee marked with Space in the list: the dialog offers only the marked ones
+    f->PageControl1->setCurrentIndex(0);
+    f->activateWindow();
+    f->DBGrid1->setFocus();
+    f->DBGrid1->setCurrentIndex(f->DBGrid1->model()->index(1, 0));
+    UzivatelskyProgram::zpracujUdalosti();
+    UzivatelskyProgram::klavesa(Qt::Key_Space);
+    UzivatelskyProgram::zpracujUdalosti();
+    const QString oznaceny = vyplatniListky(f, vystup.path(), QStringLiteral("oznaceny"), [](TFormMD2* d) {
+        EXPECT_TRUE(d->CheckBoxOzn->isEnabled());
+        EXPECT_TRUE(d->CheckBoxOzn->isChecked());
+        EXPECT_FALSE(d->CheckBox1->isChecked());
+        d->CPracov1->setText(QStringLiteral("1"));   // the marks take precedence over the range
+    });
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(oznaceny.contains(Tvl("Dvořák Petr"))) << oznaceny.toStdString();
+    EXPECT_FALSE(oznaceny.contains(Tvl("Nováková"))) << oznaceny.toStdString();
 }
 
 // Marked employees reach the selection only as numbers: a key that is no
