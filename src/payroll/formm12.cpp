@@ -914,6 +914,16 @@ void TFormM12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     }
 }
 
+void TFormM12::btnF6Click(QObject* sender)
+{
+    // A payroll report of the list whose routine is still to come is not offered.
+    int n = 0;
+    for (int i = 0; i < f6pocet; ++i)
+        if (TiskMezd::SestavaHotova(f6param[size_t(i)].NAZEV.str().trimmed())) f6param[size_t(n++)] = f6param[size_t(i)];
+    f6pocet = n;
+    TFormH90::btnF6Click(sender);
+}
+
 void TFormM12::TiskVypListek(int zpus, const QString& rname)
 {
     const int cPracov = pFIBDataSet1->RecordCount() > 0 ? pFIBDataSet1->FieldText(QStringLiteral("CPRACOV")).toInt() : 0;

@@ -60,6 +60,8 @@ public:
     void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
     void TestZrusit(bool& zrusit) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+    // The print list without the payroll reports whose routine is not built yet.
+    void btnF6Click(QObject* sender = nullptr) override;
     // The payslips of a month for all, the marked or a range of employees.
     void TiskVypListek(int zpus, const QString& rname);
 
