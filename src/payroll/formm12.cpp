@@ -2,6 +2,7 @@
 #include "payroll/srazkymzdy.h"
 #include <QAction>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -28,6 +29,8 @@
 #include "books/vyber.h"
 #include "payroll/cislamezd.h"
 #include "payroll/formm01.h"
+#include "payroll/formmd2.h"
+#include "payroll/tiskmezd.h"
 #include "payroll/tm001.h"
 #include "payroll/vypocet/souctyporizeni.h"
 #include "payroll/vypocet/zalohy.h"
@@ -36,6 +39,7 @@
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/printing/tisk.h"
 
 namespace {
 
@@ -204,8 +208,6 @@ TFormM12::TFormM12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     hlidejRadekOpravy = false;
     postavStranku();
     postavPanel();
-    // The payroll prints come with the print hub: until then F6 has nothing to print.
-    btnF6->setEnabled(false);
     DBGrid1->setItemDelegate(new BarvyMezd(this, DBGrid1));
     // moving in the list while the detail page is browsed shows the new row's wage
     connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
@@ -895,9 +897,61 @@ void TFormM12::TestZrusit(bool& zrusit)
     }
 }
 
-void TFormM12::PripravDataTisk(int, const QString&, bool& konecTisk)
+void TFormM12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 {
     konecTisk = false;
+    switch (TiskMezd::RutinaSestavy(rname)) {
+    case TiskMezd::Rutina::Zadna:
+        return;     // the book's own list report
+    case TiskMezd::Rutina::VypListek:
+        konecTisk = true;
+        TiskVypListek(zpus, rname);
+        return;
+    default:
+        // the other payroll reports are not offered yet (left out of the print list)
+        konecTisk = true;
+        return;
+    }
+}
+
+void TFormM12::btnF6Click(QObject* sender)
+{
+    // A payroll report of the list whose routine is still to come is not offered.
+    int n = 0;
+    for (int i = 0; i < f6pocet; ++i)
+        if (TiskMezd::SestavaHotova(f6param[size_t(i)].NAZEV.str().trimmed())) f6param[size_t(n++)] = f6param[size_t(i)];
+    f6pocet = n;
+    TFormH90::btnF6Click(sender);
+}
+
+void TFormM12::TiskVypListek(int zpus, const QString& rname)
+{
+    const int cPracov = pFIBDataSet1->RecordCount() > 0 ? pFIBDataSet1->FieldText(QStringLiteral("CPRACOV")).toInt() : 0;
+    TFormMD2 d(Tm12("Výplatní lístek"), obdobiMzdy(), cPracov, int(f5key.size()), TM002.Trideni != 0, this);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    TiskMezd::VyberPracovniku vyber;
+    vyber.vsichni = d.CheckBox1->isChecked();
+    vyber.cPracov1 = d.CPracov1->text().trimmed().toInt();
+    vyber.cPracov2 = d.CPracov2->text().trimmed().toInt();
+    const int obdobi = d.obdobi();
+    if (!datTisk_) datTisk_ = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
+    try {
+        if (d.CheckBoxOzn->isChecked()) vyber.oznaceni = TiskMezd::CislaPracovniku(f5key);
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        TiskMezd::NactiVyplatniListky(tr, obdobi, vyber, d.rbJmena->isChecked(), *datTisk_,
+                                      TiskMezd::VyplatniListekSPolozkami(TM001.VyplList));
+    } catch (const std::exception& e) {
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    TiskovaUloha uloha;
+    uloha.nazev = rname.trimmed();
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed(), QString::number(obdobi % 100),
+                                  QString::number(obdobi / 100), TH002.Ulice.str().trimmed(), TH002.PSC.str().trimmed(),
+                                  TH002.Misto.str().trimmed(), TH002.ICO.str().trimmed()};
+    uloha.radky = datTisk_.get();
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, zpus);
 }
 
 void TFormM12::NastavObdobi()

@@ -20,6 +20,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableWidget;
+class MemTable;
 
 class TFormM12 : public TFormH90 {
     Q_OBJECT
@@ -59,6 +60,10 @@ public:
     void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
     void TestZrusit(bool& zrusit) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+    // The print list without the payroll reports whose routine is not built yet.
+    void btnF6Click(QObject* sender = nullptr) override;
+    // The payslips of a month for all, the marked or a range of employees.
+    void TiskVypListek(int zpus, const QString& rname);
 
     // The payroll period changed: the archive period moves to the month before it.
     void NastavObdobi();
@@ -83,6 +88,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    std::unique_ptr<MemTable> datTisk_;   // the rows of the payroll print being run
     QMap<QString, QLineEdit*> pole_;
     QMap<QString, int> desetin_;
     TDotazyOknem dotazy_;

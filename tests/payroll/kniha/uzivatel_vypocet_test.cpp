@@ -81,7 +81,7 @@ TEST(VypocetMezd, AMonthlyWageIsStartedWrittenRefusedTwiceCorrectedAndCancelled)
     ASSERT_EQ(f->pFIBDataSet1->RecordCount(), 1);
     EXPECT_EQ(f->pFIBDataSet1->FieldText(QStringLiteral("MZDA")), QStringLiteral("N"));
     // the stubs of this window stay disabled
-    EXPECT_FALSE(f->btnF6->isEnabled());
+    EXPECT_TRUE(f->btnF6->isEnabled());   // the payslips
     EXPECT_FALSE(f->btnPrumery->isEnabled());
     EXPECT_FALSE(f->btnPrikaz->isEnabled());
 

@@ -1,0 +1,66 @@
+#include "payroll/formmd2.h"
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+QString Tmd2(const char* t) { return QString::fromUtf8(t); }
+}
+
+TFormMD2::TFormMD2(const QString& titulek, int obdobi, int cPracov, int oznacenych, bool podleJmena, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormMD2"));
+    setWindowTitle(titulek);
+    auto* l = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    auto edit = [&](QLineEdit*& e, const char* jmeno, const char* popis, const QString& text, int max) {
+        e = new QLineEdit(text, this);
+        e->setObjectName(QLatin1String(jmeno));
+        e->setValidator(new QIntValidator(0, max, e));
+        f->addRow(Tmd2(popis), e);
+    };
+    edit(Mes1, "Mes1", "Měsíc", QString::number(obdobi % 100), 13);
+    edit(Rok, "Rok", "Rok", QString::number(obdobi / 100), 9999);
+    edit(CPracov1, "CPracov1", "Číslo pracovníka", cPracov > 0 ? QString::number(cPracov) : QString(), 999999999);
+    edit(CPracov2, "CPracov2", "-", QString(), 999999999);
+    l->addLayout(f);
+    CheckBoxOzn = new QCheckBox(Tmd2("Jen označené pracovníky"), this);
+    CheckBoxOzn->setObjectName(QStringLiteral("CheckBoxOzn"));
+    CheckBoxOzn->setEnabled(oznacenych > 0);
+    CheckBoxOzn->setChecked(oznacenych > 0);
+    CheckBox1 = new QCheckBox(Tmd2("Všechny pracovníky"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setChecked(oznacenych == 0);
+    connect(CheckBoxOzn, &QCheckBox::toggled, this, [this](bool on) { if (on) CheckBox1->setChecked(false); });
+    l->addWidget(CheckBoxOzn);
+    l->addWidget(CheckBox1);
+    auto* g = new QGroupBox(Tmd2("Třídit podle"), this);
+    auto* gl = new QVBoxLayout(g);
+    rbCisla = new QRadioButton(Tmd2("Čísla pracovníka"), g);
+    rbJmena = new QRadioButton(Tmd2("Jména pracovníka"), g);
+    gl->addWidget(rbCisla);
+    gl->addWidget(rbJmena);
+    (podleJmena ? rbJmena : rbCisla)->setChecked(true);
+    l->addWidget(g);
+    auto* t = new QHBoxLayout;
+    auto* ok = new QPushButton(Tmd2("Tisk"), this);
+    ok->setObjectName(QStringLiteral("btnOK"));
+    auto* konec = new QPushButton(Tmd2("Konec (Esc)"), this);
+    t->addWidget(ok);
+    t->addWidget(konec);
+    l->addLayout(t);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(konec, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int TFormMD2::obdobi() const
+{
+    return Rok->text().trimmed().toInt() * 100 + Mes1->text().trimmed().toInt();
+}

@@ -1,0 +1,129 @@
+#include "payroll/tiskmezd.h"
+#include "payroll/cislamezd.h"
+#include <QStringList>
+#include <stdexcept>
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
+#include "shared/records/fields.h"
+#include "shared/text/texts.h"
+
+namespace TiskMezd {
+
+const std::vector<PrefixTisku>& PrefixyKnihyMezd()
+{
+    static const std::vector<PrefixTisku> p = {
+        {"TMZZALI1", Rutina::ZalohListina, false}, {"TMZVYLI1", Rutina::VypListina, false},
+        {"TMZZDR01", Rutina::Zdravotni, false},    {"TMZSOC01", Rutina::Socialni, false},
+        {"TMZDUCH1", Rutina::DuchSpor, false},     {"TMZVYPL1", Rutina::VypListek, true},
+        {"TMZCEP01", Rutina::Rozbory, false},      {"TMZOPP", Rutina::OperPrehl, false},
+        {"TMZTABR1", Rutina::TabRozbor, false},    {"TMZSRA", Rutina::Srazky, false},
+        {"TMZZPOJ1", Rutina::ZakPojOdp, false},    {"TMZKONT1", Rutina::KontSest, false},
+    };
+    return p;
+}
+
+Rutina RutinaSestavy(const QString& rname)
+{
+    for (const PrefixTisku& p : PrefixyKnihyMezd())
+        if (rname.startsWith(QLatin1String(p.prefix))) return p.rutina;
+    return Rutina::Zadna;
+}
+
+bool SestavaHotova(const QString& rname)
+{
+    for (const PrefixTisku& p : PrefixyKnihyMezd())
+        if (rname.startsWith(QLatin1String(p.prefix))) return p.hotovo;
+    // not a hub prefix: the book's own list report
+    return true;
+}
+
+std::vector<int> CislaPracovniku(const QStringList& klice)
+{
+    std::vector<int> c;
+    for (const QString& k : klice) {
+        const QString t = k.trimmed();
+        if (t.isEmpty()) continue;
+        bool ok = false;
+        const int n = t.toInt(&ok);
+        if (!ok || n <= 0) throw std::runtime_error(QStringLiteral("Chybné číslo pracovníka: %1").arg(t).toStdString());
+        c.push_back(n);
+    }
+    return c;
+}
+
+bool VyplatniListekSPolozkami(const QString& vyplList)
+{
+    return vyplList.trimmed() == QLatin1String("2");
+}
+
+namespace {
+
+// The wage entries of one employee and month as one line of the payslip.
+QString polozkyMzdy(db::Transaction& t, int cPracov, int obdobi)
+{
+    db::Query q(t, QStringLiteral(
+        "select A.DruhMzd, B.NazDrMz, sum(case when B.Nap <> '14' then A.KcMzdy else 0 end) as SumKc\n"
+        "  from M140 A left join MC04 B on B.DruhMzd = A.DruhMzd\n"
+        " where A.CPracov = :CPracov and A.Obdobi = :Obd1\n"
+        " group by A.DruhMzd, B.NazDrMz\n"
+        " order by A.DruhMzd"));
+    q.ParamByName(QStringLiteral("CPracov")).setInteger(cPracov);
+    q.ParamByName(QStringLiteral("Obd1")).setInteger(obdobi);
+    q.ExecQuery();
+    QStringList p;
+    for (; !q.Eof(); q.Next())
+        p << QStringLiteral("%1 %2 %3").arg(q.FieldByName(QStringLiteral("DRUHMZD")).AsString().trimmed(),
+                                          q.FieldByName(QStringLiteral("NAZDRMZ")).AsString().trimmed(),
+                                          TextCastkyMezd(q.FieldByName(QStringLiteral("SUMKC")).AsCurrency(), 2));
+    return p.join(QStringLiteral("; "));
+}
+
+}   // namespace
+
+void NactiVyplatniListky(db::Transaction& t, int obdobi, const VyberPracovniku& vyber, bool podleJmena, MemTable& radky,
+                         bool polozky)
+{
+    QString sql = QStringLiteral(
+        "select A.Obdobi, A.CPracov, A.Prijmeni, A.Jmeno, A.Titul, (A.Prijmeni || ' ' || A.Jmeno) as JmenPrac,\n"
+        "  A.OdpracDny, A.Odprac_Hod, A.OdpracKc, A.Osobni, A.OdmenyKc, A.HrMzda,\n"
+        "  A.PojSoc, A.PojZdrPrac, A.DanCelkem, (A.PojSoc + A.PojZdrPrac + A.DanCelkem) as Srazky,\n"
+        "  A.CiMzda, A.Zaloha, A.Doplatek, cast('' as varchar(250)) as Slovy,\n  cast('' as varchar(2000)) as Polozky\n"
+        "  from M030 A left join M020 B on B.CPracov = A.CPracov\n"
+        " where A.Obdobi = :Obd1\n");
+    const bool oznaceni = !vyber.vsichni && !vyber.oznaceni.empty();
+    const bool rozsah = !vyber.vsichni && !oznaceni && vyber.cPracov1 > 0;
+    if (oznaceni) {
+        QStringList par;
+        for (size_t i = 0; i < vyber.oznaceni.size(); ++i) par << QStringLiteral(":P%1").arg(i);
+        sql += QStringLiteral("   and A.CPracov in (%1)\n").arg(par.join(QLatin1Char(',')));
+    } else if (rozsah) {
+        sql += QStringLiteral("   and A.CPracov >= :CPracov1 and A.CPracov <= :CPracov2\n");
+    }
+    sql += podleJmena ? QStringLiteral(" order by A.Prijmeni, A.Jmeno, A.CPracov") : QStringLiteral(" order by A.CPracov");
+    db::Query q(t, sql);
+    q.ParamByName(QStringLiteral("Obd1")).setInteger(obdobi);
+    if (oznaceni)
+        for (size_t i = 0; i < vyber.oznaceni.size(); ++i)
+            q.ParamByName(QStringLiteral("P%1").arg(i)).setInteger(vyber.oznaceni[i]);
+    if (rozsah) {
+        q.ParamByName(QStringLiteral("CPracov1")).setInteger(vyber.cPracov1);
+        q.ParamByName(QStringLiteral("CPracov2")).setInteger(vyber.cPracov2 > 0 ? vyber.cPracov2 : vyber.cPracov1);
+    }
+    q.ExecQuery();
+    NaplnZDotazu(radky, q);
+    NastavFormatyPoli(radky);
+    // the payout in words (its whole crowns)
+    for (radky.First(); !radky.Eof(); radky.Next()) {
+        const Currency d = radky.FieldByName(QStringLiteral("DOPLATEK")).AsCurrency();
+        radky.Edit();
+        radky.FieldByName(QStringLiteral("SLOVY")).setAsString(PrevedNaSlova(d));
+        if (polozky)
+            radky.FieldByName(QStringLiteral("POLOZKY"))
+                .setAsString(polozkyMzdy(t, radky.FieldByName(QStringLiteral("CPRACOV")).AsInteger(), obdobi));
+        radky.Post();
+    }
+    radky.First();
+}
+
+}   // namespace TiskMezd

@@ -1,0 +1,62 @@
+#pragma once
+// The payroll prints of the wage and personnel books: which routine a report
+// name reaches, and the rows of the payslips of a month. No widgets here.
+#include <QString>
+#include <vector>
+
+class MemTable;
+namespace db { class Transaction; }
+
+namespace TiskMezd {
+
+// The routines a payroll report name leads to, by its prefix.
+enum class Rutina {
+    Zadna,
+    VypListek,          // payslips
+    ZalohListina,       // advance list
+    VypListina,         // payout list
+    Zdravotni,          // health-insurance overview
+    Socialni,           // social-insurance overview
+    DuchSpor,           // pension-saving report
+    Rozbory,            // wage analyses
+    OperPrehl,          // operative overviews
+    TabRozbor,          // ledger card analyses
+    Srazky,             // deductions
+    ZakPojOdp,          // statutory liability insurance
+    KontSest,           // control reports
+};
+
+struct PrefixTisku {
+    const char* prefix;
+    Rutina rutina;
+    bool hotovo;        // the routine is built; the others stay disabled in the print list
+};
+
+// The wage book's prefixes, in the order they are compared.
+const std::vector<PrefixTisku>& PrefixyKnihyMezd();
+// The routine of a report name by its prefix (as many characters as the prefix has).
+Rutina RutinaSestavy(const QString& rname);
+// Whether a report name of the wage book reaches a routine that is built.
+bool SestavaHotova(const QString& rname);
+
+// Which employees a payslip print takes.
+struct VyberPracovniku {
+    bool vsichni = true;
+    std::vector<int> oznaceni;     // the marked employees (used when not empty and not all)
+    int cPracov1 = 0, cPracov2 = 0;   // a range; 0 = not given
+};
+
+// The marked keys of a book (texts) as employee numbers; a text that is no
+// positive number is refused with an exception, so nothing foreign reaches the SQL.
+std::vector<int> CislaPracovniku(const QStringList& klice);
+
+// The payslips of a month: one row per employee with a wage in it, within the
+// selection, ordered by name or by number; the payout in Czech words in SLOVY.
+// With `polozky` (the extended payslip) POLOZKY lists the employee's wage
+// entries of the month by wage type: "type name amount", separated by "; ".
+void NactiVyplatniListky(db::Transaction& t, int obdobi, const VyberPracovniku& vyber, bool podleJmena, MemTable& radky,
+                         bool polozky = false);
+// Whether the payroll parameters ask for the extended payslip with the wage entries.
+bool VyplatniListekSPolozkami(const QString& vyplList);
+
+}   // namespace TiskMezd

@@ -1,0 +1,58 @@
+// An installation of an earlier version gets the payslips in the wage book's
+// print list from the system upgrade, once, and a print-list row the
+// installation changed stays its own.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/startup/formh02.h"
+#include "support/fixtures.h"
+#include "support/instalace.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+
+using testsupport::UzivatelskyProgram;
+
+namespace {
+
+const int predVyplatnimiListky = 594;   // before the payslips in the wage book's print list
+
+QStringList tiskyMezd(db::Database& sys)
+{
+    return testsupport::radky(sys, QStringLiteral("select PORADI, NAZEV, POPIS from HCF6 where TABULKA = 'M030' order by PORADI"));
+}
+
+}   // namespace
+
+TEST(UpgradeTiskuMezd, TheUpgradeBringsThePayslipsOnceAndKeepsTheInstallationsOwnRow)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    db::Database& sys = DataModule1->pFIBDBSys;
+    ASSERT_EQ(tiskyMezd(sys), QStringList{QString::fromUtf8("1|TMZVYPL1|Výplatní lístky")});
+
+    const QString dir = p.instalace().programDir() + QStringLiteral("updatedb/");
+    QDir().mkpath(dir);
+    for (const QString& s : testsupport::skriptyOd('s', predVyplatnimiListky))
+        if (!QFile::exists(dir + s)) ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/") + s), dir + s));
+
+    const struct { const char* pripad; const char* vlastni; QString po; } pripady[] = {
+        {"without the row", nullptr, QString::fromUtf8("1|TMZVYPL1|Výplatní lístky")},
+        {"with a row of its own", "insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('M030', 1, 'TMZVYPL1', 'Lístky')",
+         QString::fromUtf8("1|TMZVYPL1|Lístky")},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.pripad);
+        testsupport::proved(sys, QStringLiteral("delete from HCF6 where TABULKA = 'M030'"));
+        if (c.vlastni) testsupport::proved(sys, QString::fromUtf8(c.vlastni));
+        for (int beh = 1; beh <= 2; ++beh) {
+            SCOPED_TRACE(beh);
+            testsupport::proved(sys, QStringLiteral("update HVER set VERZE = :P1"), {predVyplatnimiListky});
+            p.instalace().h02().UpgradeSysDB();
+            EXPECT_EQ(p.instalace().h02().verzeSys, VerzeSysDB);
+            EXPECT_TRUE(p.odpovedi().messages().empty()) << p.odpovedi().texts().join(" | ").toStdString();
+            EXPECT_EQ(tiskyMezd(sys), QStringList{c.po});
+        }
+    }
+}

@@ -1,0 +1,178 @@
+// "Mzdy → Výpočet mezd", F6 "Výplatní lístky" as a user works it on a fresh
+// installation: two employees written through "Mzdy → Personalistika", both
+// wages of the month computed (F2, Ctrl+Enter), then the payslips of all of
+// them, of a range of one and of the marked one, read back from the PDF.
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <stdexcept>
+#include "books/seznamknihy.h"
+#include "payroll/formm11.h"
+#include "payroll/formm12.h"
+#include "payroll/formmd2.h"
+#include "payroll/pracovnicitest.h"
+#include "payroll/tiskmezd.h"
+#include "payroll/tm001.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/dialogs/formtd1.h"
+#include "support/modalni.h"
+#include "support/pdftext.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+
+using testsupport::UzivatelskyProgram;
+
+namespace {
+
+QString Tvl(const char* t) { return QString::fromUtf8(t); }
+QStringList radkyVl(const QString& sql) { return testsupport::radky(DataModule1->pFIBDBData, sql); }
+
+// The wage of the list's row `radek` started with F2 and written with Ctrl+Enter.
+void spocitejMzdu(UzivatelskyProgram& program, TFormM12* f, int radek)
+{
+    f->DBGrid1->setFocus();
+    f->DBGrid1->setCurrentIndex(f->DBGrid1->model()->index(radek, 0));
+    UzivatelskyProgram::zpracujUdalosti();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    program.odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_FALSE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    program.odpovedi().clear();
+}
+
+// F6, the payslips chosen in the print list, the print dialog set by `nastav`,
+// the preview saved as `jmeno`.pdf; its text.
+QString vyplatniListky(TFormM12* f, const QString& slozka, const QString& jmeno, std::function<void(TFormMD2*)> nastav)
+{
+    testsupport::ModalniSkript s;
+    s.pak([](QWidget* w) {
+        auto* d = qobject_cast<TFormTD1*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        int i = 0;
+        for (; i < d->ListBox1->count(); ++i)
+            if (d->f6param[size_t(i)].NAZEV.str().trimmed() == QLatin1String("TMZVYPL1")) break;
+        ASSERT_LT(i, d->ListBox1->count());
+        d->ListBox1->setCurrentRow(i);
+        QTest::mouseClick(d->btnPreview, Qt::LeftButton);
+    });
+    s.pak([nastav](QWidget* w) {
+        auto* d = qobject_cast<TFormMD2*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        nastav(d);
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+    });
+    s.pak(cesta::ulozNahled(slozka, jmeno));
+    QTest::mouseClick(f->btnF6, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    // thousands are grouped with a no-break space
+    return testsupport::textPdf(slozka + QLatin1Char('/') + jmeno + QStringLiteral(".pdf")).replace(QChar(0xA0), QLatin1Char(' '));
+}
+
+}   // namespace
+
+TEST(UzivatelVyplatniListek, ThePayslipsOfTheMonthPrintForAllAndOnlyForTheRangeGiven)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    pracovnicitest::Pracovnik p1;
+    p1.dalsi = {{"DANPROH", QStringLiteral("A")}};
+    p1.mzda = {{"MESMZDA", QStringLiteral("30000")}, {"ZSD", QStringLiteral("A")}};
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p1));
+    pracovnicitest::Pracovnik p2 = p1;
+    p2.prijmeni = Tvl("Dvořák");
+    p2.jmeno = QStringLiteral("Petr");
+    p2.rodneCislo = QStringLiteral("8001010006");
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p2));
+    ASSERT_EQ(radkyVl(QStringLiteral("select CPRACOV, PRIJMENI from M020 order by CPRACOV")),
+              (QStringList{Tvl("1|Nováková"), Tvl("2|Dvořák")}));
+    program.odpovedi().clear();
+    ASSERT_EQ(TM001.ObdobiMzdy, 202601);
+
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Tvl("Výpočet mezd")}));
+    TFormM12* f = program.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->pFIBDataSet1->RecordCount(), 2);
+    ASSERT_NO_FATAL_FAILURE(spocitejMzdu(program, f, 0));
+    ASSERT_NO_FATAL_FAILURE(spocitejMzdu(program, f, 1));
+    ASSERT_EQ(radkyVl(QStringLiteral("select CPRACOV, OBDOBI, cast(CIMZDA as integer), cast(DOPLATEK as integer) from M030 order by CPRACOV")),
+              (QStringList{QStringLiteral("1|202601|24590|24590"), QStringLiteral("2|202601|24590|24590")}));
+    EXPECT_TRUE(f->btnF6->isEnabled());
+
+    QTemporaryDir vystup;
+    // all employees
+    const QString vse = vyplatniListky(f, vystup.path(), QStringLiteral("vse"), [](TFormMD2* d) {
+        EXPECT_FALSE(d->CheckBoxOzn->isEnabled());
+        EXPECT_EQ(d->Mes1->text(), QStringLiteral("1"));
+        EXPECT_EQ(d->Rok->text(), QStringLiteral("2026"));
+        d->CheckBox1->setChecked(true);
+    });
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(vse.contains(Tvl("Výplatní lístek"))) << vse.toStdString();
+    EXPECT_TRUE(vse.contains(Tvl("Nováková Jana"))) << vse.toStdString();
+    EXPECT_TRUE(vse.contains(Tvl("Dvořák Petr"))) << vse.toStdString();
+    EXPECT_TRUE(vse.contains(Tvl("Čistá mzda"))) << vse.toStdString();
+    EXPECT_EQ(vse.count(QStringLiteral("24 590,00")), 4) << vse.toStdString();   // net and payout of each
+    EXPECT_EQ(vse.count(Tvl("=dvacetčtyřitisíce=pětsetdevadesát=")), 2) << vse.toStdString();
+    EXPECT_TRUE(vse.contains(TH002.Nazev.str().trimmed())) << vse.toStdString();
+
+    // the range of employee 2 alone: the other one gets no payslip
+    const QString jeden = vyplatniListky(f, vystup.path(), QStringLiteral("jeden"), [](TFormMD2* d) {
+        d->CheckBox1->setChecked(false);
+        d->CPracov1->setText(QStringLiteral("2"));
+        d->CPracov2->clear();
+    });
+    EXPECT_TRUE(jeden.contains(Tvl("Dvořák Petr"))) << jeden.toStdString();
+    EXPECT_FALSE(jeden.contains(Tvl("Nováková"))) << jeden.toStdString();
+
+    // the second employee marked with Space in the list: the dialog offers only the marked ones
+    f->PageControl1->setCurrentIndex(0);
+    f->activateWindow();
+    f->DBGrid1->setFocus();
+    f->DBGrid1->setCurrentIndex(f->DBGrid1->model()->index(1, 0));
+    UzivatelskyProgram::zpracujUdalosti();
+    UzivatelskyProgram::klavesa(Qt::Key_Space);
+    UzivatelskyProgram::zpracujUdalosti();
+    const QString oznaceny = vyplatniListky(f, vystup.path(), QStringLiteral("oznaceny"), [](TFormMD2* d) {
+        EXPECT_TRUE(d->CheckBoxOzn->isEnabled());
+        EXPECT_TRUE(d->CheckBoxOzn->isChecked());
+        EXPECT_FALSE(d->CheckBox1->isChecked());
+        d->CPracov1->setText(QStringLiteral("1"));   // the marks take precedence over the range
+    });
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(oznaceny.contains(Tvl("Dvořák Petr"))) << oznaceny.toStdString();
+    EXPECT_FALSE(oznaceny.contains(Tvl("Nováková"))) << oznaceny.toStdString();
+}
+
+// Marked employees reach the selection only as numbers: a key that is no
+// employee number is refused before any SQL is built.
+TEST(UzivatelVyplatniListek, MarkedKeysAreTakenOnlyAsEmployeeNumbers)
+{
+    const struct { QStringList klice; bool chyba; std::vector<int> cisla; } pripady[] = {
+        {{QStringLiteral("3"), QStringLiteral("7"), QStringLiteral("12")}, false, {3, 7, 12}},
+        {{QStringLiteral(" 5 "), QString()}, false, {5}},
+        {{QStringLiteral("1) or (1=1")}, true, {}},
+        {{QStringLiteral("-4")}, true, {}},
+        {{QStringLiteral("2,5")}, true, {}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.klice.join(QLatin1Char('|')).toStdString());
+        if (p.chyba) {
+            EXPECT_THROW(TiskMezd::CislaPracovniku(p.klice), std::runtime_error);
+        } else {
+            EXPECT_EQ(TiskMezd::CislaPracovniku(p.klice), p.cisla);
+        }
+    }
+}

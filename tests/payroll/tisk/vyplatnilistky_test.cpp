@@ -1,0 +1,92 @@
+// The rows of the payslips of a month, read from a real firm database made
+// from the template: wage records as the wage calculation leaves them and
+// the wage entries of the month.
+#include "payroll/tiskmezd.h"
+#include "platform/db/database.h"
+#include "platform/memtable/memtable.h"
+#include "shared/firmatest.h"
+
+namespace {
+
+QString Tv(const char* t) { return QString::fromUtf8(t); }
+
+struct VyplatniListky : firmatest::FirmaTest {
+    void SetUp() override
+    {
+        FirmaTest::SetUp();
+        const struct { int c; const char* p; const char* j; } lide[] = {{1, "Nováková", "Jana"}, {2, "Dvořák", "Petr"}, {3, "Adamec", "Jan"}};
+        for (const auto& l : lide)
+            proved(QStringLiteral("insert into M020 (CPracov, Prijmeni, Jmeno, DrPracPom, TypVypl) values (:C, :P, :J, '101', '1')"),
+                   [&](db::Query& q) {
+                       q.ParamByName(QStringLiteral("C")).setInteger(l.c);
+                       q.ParamByName(QStringLiteral("P")).setString(Tv(l.p));
+                       q.ParamByName(QStringLiteral("J")).setString(Tv(l.j));
+                   });
+        // employees 1 and 3 have a wage in January, 2 only in February
+        const struct { int c, obdobi, doplatek; } mzdy[] = {{1, 202601, 24590}, {3, 202601, 1200}, {2, 202602, 500}};
+        for (const auto& m : mzdy)
+            proved(QStringLiteral("insert into M030 (CPracov, Obdobi, DrPracPom, Prijmeni, Jmeno, OdpracKc, Osobni, OdmenyKc, HrMzda,"
+                                  " PojSoc, PojZdrPrac, DanCelkem, CiMzda, Zaloha, Doplatek)"
+                                  " select CPracov, :O, 101, Prijmeni, Jmeno, 0, 0, 0, 0, 0, 0, 0, :D, 0, :D from M020 where CPracov = :C"),
+                   [&](db::Query& q) {
+                       q.ParamByName(QStringLiteral("C")).setInteger(m.c);
+                       q.ParamByName(QStringLiteral("O")).setInteger(m.obdobi);
+                       q.ParamByName(QStringLiteral("D")).setInteger(m.doplatek);
+                   });
+        const struct { const char* druh; int kc; } polozky[] = {{"110", 20000}, {"100", 10000}, {"110", 590}};
+        for (const auto& p : polozky)
+            proved(QStringLiteral("insert into M140 (Obdobi, CPracov, DruhMzd, KcMzdy) values (202601, 1, :D, :K)"), [&](db::Query& q) {
+                q.ParamByName(QStringLiteral("D")).setString(QLatin1String(p.druh));
+                q.ParamByName(QStringLiteral("K")).setInteger(p.kc);
+            });
+    }
+
+    QStringList listky(const TiskMezd::VyberPracovniku& v, bool podleJmena = false, bool polozky = false)
+    {
+        MemTable t;
+        db::Transaction tr(dm.pFIBDBData, db::Transaction::ReadOnly);
+        TiskMezd::NactiVyplatniListky(tr, 202601, v, podleJmena, t, polozky);
+        QStringList out;
+        for (t.First(); !t.Eof(); t.Next())
+            out << QStringList{t.FieldByName(QStringLiteral("CPRACOV")).AsString(), t.FieldByName(QStringLiteral("JMENPRAC")).AsString(),
+                               t.FieldByName(QStringLiteral("SLOVY")).AsString(), t.FieldByName(QStringLiteral("POLOZKY")).AsString()}
+                       .join(QLatin1Char('|'));
+        return out;
+    }
+};
+
+}   // namespace
+
+// All, the marked or a range of employees: only those with a wage in the month,
+// and an employee outside the range gets no payslip at all.
+TEST_F(VyplatniListky, TheSelectionTakesOnlyTheEmployeesWithAWageInTheMonth)
+{
+    const QString novakova = Tv("1|Nováková Jana|=dvacetčtyřitisíce=pětsetdevadesát=|");
+    const QString adamec = Tv("3|Adamec Jan|=jedentisíc=dvěstě=|");
+    const struct { const char* pripad; TiskMezd::VyberPracovniku v; bool podleJmena; QStringList radky; } pripady[] = {
+        {"all", {}, false, {novakova, adamec}},
+        {"all by name", {}, true, {adamec, novakova}},
+        {"marked 3 and 2", {false, {3, 2}, 0, 0}, false, {adamec}},
+        {"range 2 to 3", {false, {}, 2, 3}, false, {adamec}},
+        {"range of one", {false, {}, 1, 0}, false, {novakova}},
+        {"range without a wage", {false, {}, 2, 2}, false, {}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.pripad);
+        EXPECT_EQ(listky(p.v, p.podleJmena), p.radky);
+    }
+}
+
+// The extended payslip lists the wage entries of the month by wage type.
+TEST_F(VyplatniListky, TheExtendedPayslipListsTheWageEntriesByType)
+{
+    EXPECT_TRUE(TiskMezd::VyplatniListekSPolozkami(QStringLiteral("2")));
+    EXPECT_FALSE(TiskMezd::VyplatniListekSPolozkami(QStringLiteral("1")));
+    EXPECT_FALSE(TiskMezd::VyplatniListekSPolozkami(QString()));
+    const QStringList r = listky({}, false, true);
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_TRUE(r[0].endsWith(Tv("|100 Měsíční mzda 10 000,00; 110 Hodinová mzda 20 590,00")) ||
+                r[0].endsWith(Tv("|100 Měsíční mzda 10\u00a0000,00; 110 Hodinová mzda 20\u00a0590,00")))
+        << r[0].toStdString();
+    EXPECT_TRUE(r[1].endsWith(QLatin1Char('|'))) << r[1].toStdString();
+}
