@@ -21,6 +21,7 @@
 #include "shared/dialogs/formtd1.h"
 #include "support/fixtures.h"
 #include "support/modalni.h"
+#include "support/tiskovyseznam.h"
 #include "support/pdftext.h"
 #include "support/soubory.h"
 #include "support/uzivatel.h"
@@ -56,16 +57,7 @@ QString vytiskniKroky(UzivatelskyProgram& p, TFormI11* k, const char* sablona, c
     p.odpovedi().clear();
     {
         testsupport::ModalniSkript s;
-        s.pak([sablona](QWidget* w) {
-            auto* d = qobject_cast<TFormTD1*>(w);
-            ASSERT_TRUE(d);
-            int i = 0;
-            for (; i < d->ListBox1->count(); ++i)
-                if (d->f6param[size_t(i)].NAZEV.str().trimmed() == QLatin1String(sablona)) break;
-            ASSERT_LT(i, d->ListBox1->count()) << sablona;
-            d->ListBox1->setCurrentRow(i);
-            QTest::mouseClick(d->btnPreview, Qt::LeftButton);
-        });
+        s.pak(testsupport::nahledSestavy(QString::fromLatin1(sablona)));
         for (const auto& krok : kroky) s.pak(krok);
         s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("tisk")));
         k->PageControl1->setCurrentIndex(stranka);

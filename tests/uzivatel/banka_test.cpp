@@ -29,6 +29,7 @@
 #include "shared/dialogs/formhdl.h"
 #include "shared/dialogs/formtd1.h"
 #include "support/modalni.h"
+#include "support/tiskovyseznam.h"
 #include "support/pdftext.h"
 #include "support/prostredi.h"
 #include "support/soubory.h"
@@ -173,16 +174,7 @@ TEST(UzivatelBanka, TheFirstStatementFileIsImportedPairedWithTheInvoiceAndPrinte
     zpracuj();
     {
         testsupport::ModalniSkript s;
-        s.pak([](QWidget* w) {
-            auto* d = qobject_cast<TFormTD1*>(w);
-            ASSERT_TRUE(d) << w->metaObject()->className();
-            int i = 0;
-            for (; i < d->ListBox1->count(); ++i)
-                if (d->f6param[size_t(i)].NAZEV.str().trimmed().toUpper() == QLatin1String("TBANKA01")) break;
-            ASSERT_LT(i, d->ListBox1->count()) << "no TBANKA01 among the reports of H043";
-            d->ListBox1->setCurrentRow(i);
-            QTest::mouseClick(d->btnPreview, Qt::LeftButton);
-        });
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TBANKA01")));
         s.pak(ulozNahled(vystup.path(), QStringLiteral("vypis5")));
         UzivatelskyProgram::klavesa(Qt::Key_F6);
         zpracuj();

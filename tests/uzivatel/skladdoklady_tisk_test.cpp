@@ -27,6 +27,7 @@
 #include "stock/doklady/sestavovac.h"
 #include "stock/knihadokladu/forms13.h"
 #include "support/modalni.h"
+#include "support/tiskovyseznam.h"
 #include "support/pdftext.h"
 #include "support/prostredi.h"
 #include "support/soubory.h"
@@ -249,16 +250,7 @@ TEST(UzivatelSkladDokladyTisk, AnInvoiceOffersItsPartnersLanguage)
     QString predvolba;
     {
         testsupport::ModalniSkript s;
-        s.pak([](QWidget* w) {
-            auto* d = qobject_cast<TFormTD1*>(w);
-            ASSERT_TRUE(d) << w->metaObject()->className();
-            int i = 0;
-            for (; i < d->ListBox1->count(); ++i)
-                if (d->f6param[size_t(i)].NAZEV.str().trimmed().toUpper() == QLatin1String("TSKLFAK1")) break;
-            ASSERT_LT(i, d->ListBox1->count());
-            d->ListBox1->setCurrentRow(i);
-            QTest::mouseClick(d->btnPreview, Qt::LeftButton);
-        });
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TSKLFAK1")));
         s.pak([&](QWidget* w) {
             auto* d = qobject_cast<TFormTD3*>(w);
             ASSERT_TRUE(d) << w->metaObject()->className();

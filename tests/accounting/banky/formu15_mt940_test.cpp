@@ -27,6 +27,7 @@
 #include "shared/dialogs/formtd1.h"
 #include "support/fakturytest.h"
 #include "support/modalni.h"
+#include "support/tiskovyseznam.h"
 #include "support/pdftext.h"
 #include "support/soubory.h"
 #include "uzivatel/cesta.h"
@@ -46,16 +47,7 @@ QString tiskni(UzivatelskyProgram& p, TFormU15* k, const char* sestava, const QT
     zpracuj();
     {
         testsupport::ModalniSkript s;
-        s.pak([sestava](QWidget* w) {
-            auto* d = qobject_cast<TFormTD1*>(w);
-            ASSERT_TRUE(d) << w->metaObject()->className();
-            int i = 0;
-            for (; i < d->ListBox1->count(); ++i)
-                if (d->f6param[size_t(i)].NAZEV.str().trimmed().toUpper() == QLatin1String(sestava)) break;
-            ASSERT_LT(i, d->ListBox1->count()) << "no " << sestava << " among the reports of H043";
-            d->ListBox1->setCurrentRow(i);
-            QTest::mouseClick(d->btnPreview, Qt::LeftButton);
-        });
+        s.pak(testsupport::nahledSestavy(QString::fromLatin1(sestava)));
         s.pak(ulozNahled(vystup.path(), QLatin1String(sestava)));
         UzivatelskyProgram::klavesa(Qt::Key_F6);
         zpracuj();

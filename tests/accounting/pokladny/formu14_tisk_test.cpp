@@ -19,6 +19,7 @@
 #include "shared/dialogs/formhdl.h"
 #include "shared/dialogs/formtd1.h"
 #include "support/modalni.h"
+#include "support/tiskovyseznam.h"
 #include "support/pdftext.h"
 #include "support/soubory.h"
 #include "shared/records/tu001.h"
@@ -99,16 +100,7 @@ protected:
         k->DBGrid1->setFocus();
         zpracuj();
         testsupport::ModalniSkript s;
-        s.pak([](QWidget* w) {
-            auto* d = qobject_cast<TFormTD1*>(w);
-            ASSERT_TRUE(d) << w->metaObject()->className();
-            int i = 0;
-            for (; i < d->ListBox1->count(); ++i)
-                if (d->f6param[size_t(i)].NAZEV.str().trimmed().toUpper() == QLatin1String("TKNPOK01")) break;
-            ASSERT_LT(i, d->ListBox1->count()) << "no TKNPOK01 among the reports of H025";
-            d->ListBox1->setCurrentRow(i);
-            QTest::mouseClick(d->btnPreview, Qt::LeftButton);
-        });
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TKNPOK01")));
         s.pak([=](QWidget* w) {
             auto* d = qobject_cast<TFormUD7*>(w);
             ASSERT_TRUE(d) << w->metaObject()->className();

@@ -26,6 +26,7 @@
 #include "shared/dialogs/formtd1.h"
 #include "shell/formh01.h"
 #include "support/modalni.h"
+#include "support/tiskovyseznam.h"
 #include "support/pdftext.h"
 #include "support/prostredi.h"
 #include "support/soubory.h"
@@ -176,16 +177,7 @@ TEST(UzivatelDochazka, TheMonthsFileIsReadTheBasisEditedAndItsStatisticsPrinted)
     // F6 "Statistika podkladů mezd", the employees' variant
     {
         testsupport::ModalniSkript s;
-        s.pak([](QWidget* w) {
-            auto* d = qobject_cast<TFormTD1*>(w);
-            ASSERT_TRUE(d) << w->metaObject()->className();
-            int i = 0;
-            for (; i < d->ListBox1->count(); ++i)
-                if (d->f6param[size_t(i)].NAZEV.str().trimmed() == QLatin1String("TMZDOCH3")) break;
-            ASSERT_LT(i, d->ListBox1->count());
-            d->ListBox1->setCurrentRow(i);
-            QTest::mouseClick(d->btnPreview, Qt::LeftButton);
-        });
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TMZDOCH3")));
         s.pak([](QWidget* w) {
             auto* d = qobject_cast<TFormMD4*>(w);
             ASSERT_TRUE(d) << w->metaObject()->className();

@@ -25,6 +25,7 @@
 #include "shared/context/th002.h"
 #include "shared/dialogs/formtd1.h"
 #include "support/modalni.h"
+#include "support/tiskovyseznam.h"
 #include "support/pdftext.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
@@ -58,16 +59,7 @@ void spocitejMzdu(UzivatelskyProgram& program, TFormM12* f, int radek)
 QString vyplatniListky(TFormM12* f, const QString& slozka, const QString& jmeno, std::function<void(TFormMD2*)> nastav)
 {
     testsupport::ModalniSkript s;
-    s.pak([](QWidget* w) {
-        auto* d = qobject_cast<TFormTD1*>(w);
-        ASSERT_TRUE(d) << w->metaObject()->className();
-        int i = 0;
-        for (; i < d->ListBox1->count(); ++i)
-            if (d->f6param[size_t(i)].NAZEV.str().trimmed() == QLatin1String("TMZVYPL1")) break;
-        ASSERT_LT(i, d->ListBox1->count());
-        d->ListBox1->setCurrentRow(i);
-        QTest::mouseClick(d->btnPreview, Qt::LeftButton);
-    });
+    s.pak(testsupport::nahledSestavy(QStringLiteral("TMZVYPL1")));
     s.pak([nastav](QWidget* w) {
         auto* d = qobject_cast<TFormMD2*>(w);
         ASSERT_TRUE(d) << w->metaObject()->className();

@@ -23,6 +23,7 @@
 #include "stock/doklady/sestavovac.h"
 #include "stock/knihadokladu/forms13.h"
 #include "support/modalni.h"
+#include "support/tiskovyseznam.h"
 #include "support/pdftext.h"
 #include "support/soubory.h"
 #include "support/uzivatel.h"
@@ -108,16 +109,7 @@ QString tiskni(UzivatelskyProgram& p, TFormS13* k, const char* sestava, const QS
     p.odpovedi().clear();
     {
         testsupport::ModalniSkript s;
-        s.pak([sestava](QWidget* w) {
-            auto* d = qobject_cast<TFormTD1*>(w);
-            ASSERT_TRUE(d) << w->metaObject()->className();
-            int i = 0;
-            for (; i < d->ListBox1->count(); ++i)
-                if (d->f6param[size_t(i)].NAZEV.str().trimmed().toUpper() == QLatin1String(sestava)) break;
-            ASSERT_LT(i, d->ListBox1->count()) << "no " << sestava << " in the print list";
-            d->ListBox1->setCurrentRow(i);
-            QTest::mouseClick(d->btnPreview, Qt::LeftButton);
-        });
+        s.pak(testsupport::nahledSestavy(QString::fromLatin1(sestava)));
         s.pak(ulozNahled(slozka, jmeno));
         klikni(k->btnF6);
         zpracuj();
