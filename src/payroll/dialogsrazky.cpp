@@ -64,3 +64,12 @@ Currency TDialogSrazky::CtiCastku(const QLineEdit* e)
     const auto c = Currency::parse(t);
     return c ? *c : Currency();
 }
+
+int TDialogSrazky::CtiCislo(const QLineEdit* e)
+{
+    QString t = e->text().trimmed();
+    t.remove(QLatin1Char(' '));
+    bool ok = false;
+    const int n = t.toInt(&ok);
+    return ok ? n : 0;
+}

@@ -26,6 +26,8 @@ protected:
     // An amount as the dialogs show it, and read back (an unreadable text: zero).
     static QString Castka(Currency c);
     static Currency CtiCastku(const QLineEdit* e);
+    // A whole number typed into a field (blanks ignored; an unreadable text: zero).
+    static int CtiCislo(const QLineEdit* e);
 
 private:
     QHash<QLineEdit*, bool> celeCislo_;

@@ -8,19 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-int ctiCisloMD8(const QLineEdit* e)
-{
-    QString t = e->text().trimmed();
-    t.remove(QLatin1Char(' '));
-    bool ok = false;
-    const int n = t.toInt(&ok);
-    return ok ? n : 0;
-}
-
-} // namespace
-
 TFormMD8::TFormMD8(QWidget* parent) : TDialogSrazky(parent)
 {
     setObjectName(QStringLiteral("FormMD8"));
@@ -117,12 +104,12 @@ void TFormMD8::Priprav(const Vstup& v)
 void TFormMD8::precti()
 {
     zadani.ciMzda = CtiCastku(DBEditCiMzda);
-    zadani.pocetOsob = ctiCisloMD8(DBEditPocetOsob);
+    zadani.pocetOsob = CtiCislo(DBEditPocetOsob);
     zadani.manzel = CheckBoxManzel->isChecked();
     zadani.bezZakladni = CheckBoxNezapocitat->isChecked();
     zadani.bezBydleni = CheckBoxBydleni->isEnabled() && CheckBoxBydleni->isChecked();
     zadani.druh = mzdy::DruhPohledavky(qBound(0, ComboBoxDruh->currentIndex(), 2));
-    PorSrazky = ctiCisloMD8(DBEditPorSrazky);
+    PorSrazky = CtiCislo(DBEditPorSrazky);
 }
 
 void TFormMD8::povolPrevzeti() { btnPrevzit->setEnabled(PorSrazky >= 1 && PorSrazky <= mzdy::PocetSrazek); }

@@ -1,23 +1,11 @@
 #include "payroll/formmdd.h"
 #include <QGridLayout>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-int ctiCisloMDD(const QLineEdit* e)
-{
-    QString t = e->text().trimmed();
-    t.remove(QLatin1Char(' '));
-    bool ok = false;
-    const int n = t.toInt(&ok);
-    return ok && n > 0 ? n : 0;
-}
-
-} // namespace
 
 TFormMDD::TFormMDD(QWidget* parent) : TDialogSrazky(parent)
 {
@@ -81,7 +69,7 @@ void TFormMDD::Priprav(int cPracov, const QString& jmenPrac, const mzdy::Straven
 
 void TFormMDD::Prepocet()
 {
-    stravenky.PocStrav = ctiCisloMDD(DBEditPocStrav);
+    stravenky.PocStrav = std::max(0, CtiCislo(DBEditPocStrav));   // a negative count is none
     stravenky.SazStrav = CtiCastku(DBEditSazStrav);
     stravenky.SazStravPausal = CtiCastku(DBEditSazStravPausal);
     mzdy::PrepocetStravenek(stravenky);
