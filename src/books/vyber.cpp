@@ -161,3 +161,24 @@ void NajdiVCiselniku(MemTable& tab, const QString& pole, const QString& fname, c
     stav = 0;
     vysledek = seznam.FieldByName(hledane).AsString();
 }
+
+TVybranaHodnota VyberHodnotu(const QString& hodnota, const QString& fname, const QString& tname, const QString& dotaz,
+                             bool vynutit, const QVariantMap& parametry)
+{
+    const QString pole = QStringLiteral("HODNOTA");
+    MemTable t(tname);
+    t.addField(pole, MemFieldType::String, 100);
+    t.Open();
+    t.Append();
+    t.FieldByName(pole).setAsString(hodnota.trimmed());
+    uint8_t stav = 9;
+    VyberZCiselniku(t, pole, fname, tname, dotaz, vynutit, stav, parametry);
+    TVybranaHodnota v;
+    v.prijato = stav < 2;
+    v.hodnota = t.FieldByName(pole).AsString().trimmed();
+    // the found or chosen row stands in the picker's data
+    MemTable& c = FormC01().pFIBDataSetC;
+    if (v.prijato && c.isActive() && !c.IsEmpty())
+        for (const QString& n : c.fieldNames()) v.radek.insert(n.toUpper(), c.FieldByName(n).AsVariant());
+    return v;
+}

@@ -28,3 +28,15 @@ void VyberZCiselniku(MemTable& tab, const QString& pole, const QString& fname, c
 // of that row as text. `stav`: 0 found, 3 no rows, 4 not found, 9 null field.
 void NajdiVCiselniku(MemTable& tab, const QString& pole, const QString& fname, const QString& hledane,
                      const QString& dotaz, uint8_t& stav, QString& vysledek);
+
+// A value typed outside any table checked through the picker of list `tname`:
+// `prijato` when the picker ended with a value (found or chosen), the list's
+// row it stands on by column name (upper case; empty when the list has none),
+// and the value as the picker left it.
+struct TVybranaHodnota {
+    bool prijato = false;
+    QVariantMap radek;
+    QString hodnota;
+};
+TVybranaHodnota VyberHodnotu(const QString& hodnota, const QString& fname, const QString& tname, const QString& dotaz,
+                             bool vynutit, const QVariantMap& parametry = {});

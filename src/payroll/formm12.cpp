@@ -163,21 +163,10 @@ bool anoNe(const QString& n)
 bool vyberKodu12(QString& kod, QString& nazev, const QString& klic, const QString& seznam, const QString& dotaz,
                  bool vynutit)
 {
-    const QString pole = QStringLiteral("HODNOTA");
-    MemTable t(QStringLiteral("M030"));
-    t.addField(pole, MemFieldType::String, 30);
-    t.Open();
-    t.Append();
-    t.FieldByName(pole).setAsString(kod.trimmed());
-    uint8_t stav = 9;
-    VyberZCiselniku(t, pole, klic, seznam, dotaz, vynutit, stav);
-    if (stav >= 2) return false;
-    MemTable& c = FormC01().pFIBDataSetC;
-    if (!c.isActive() || c.IsEmpty()) return false;
-    for (const QString& n : c.fieldNames()) {
-        if (n.compare(klic, Qt::CaseInsensitive) == 0) kod = c.FieldByName(n).AsString().trimmed();
-        else if (n.compare(QLatin1String("NAZEV"), Qt::CaseInsensitive) == 0) nazev = c.FieldByName(n).AsString().trimmed();
-    }
+    const TVybranaHodnota v = VyberHodnotu(kod, klic, seznam, dotaz, vynutit);
+    if (!v.prijato || v.radek.isEmpty()) return false;
+    if (v.radek.contains(klic.toUpper())) kod = v.radek.value(klic.toUpper()).toString().trimmed();
+    if (v.radek.contains(QStringLiteral("NAZEV"))) nazev = v.radek.value(QStringLiteral("NAZEV")).toString().trimmed();
     return true;
 }
 

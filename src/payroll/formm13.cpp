@@ -51,24 +51,9 @@ constexpr Sloupec13 kSloupce13[] = {
 bool vyberKodu(QString& kod, const QString& klic, const QString& seznam, const QString& dotaz,
                const QVariantMap& parametry = {})
 {
-    const QString pole = QStringLiteral("HODNOTA");
-    MemTable t(QStringLiteral("M140"));
-    t.addField(pole, MemFieldType::String, 100);
-    t.Open();
-    t.Append();
-    t.FieldByName(pole).setAsString(kod.trimmed());
-    uint8_t stav = 9;
-    if (parametry.isEmpty()) VyberZCiselniku(t, pole, klic, seznam, dotaz, true, stav);
-    else VyberZCiselniku(t, pole, klic, seznam, dotaz, true, stav, parametry);
-    if (stav >= 2) return false;
-    // the found or chosen row stands in the picker's data
-    MemTable& c = FormC01().pFIBDataSetC;
-    if (c.isActive() && !c.IsEmpty()) {
-        for (const QString& n : c.fieldNames())
-            if (n.compare(klic, Qt::CaseInsensitive) == 0) kod = c.FieldByName(n).AsString().trimmed();
-    } else {
-        kod = t.FieldByName(pole).AsString().trimmed();
-    }
+    const TVybranaHodnota v = VyberHodnotu(kod, klic, seznam, dotaz, true, parametry);
+    if (!v.prijato) return false;
+    kod = v.radek.isEmpty() ? v.hodnota : v.radek.value(klic.toUpper(), kod).toString().trimmed();
     return !kod.isEmpty();
 }
 

@@ -70,36 +70,18 @@ constexpr Sloupec14 kSloupce14[] = {
 int vyberPracovnika14(const QString& typed, bool podleJmena)
 {
     const QString klic = podleJmena ? QStringLiteral("PRIJMENI") : QStringLiteral("CPRACOV");
-    const QString pole = QStringLiteral("HODNOTA");
-    MemTable t(QStringLiteral("M020"));
-    t.addField(pole, MemFieldType::String, 100);
-    t.Open();
-    t.Append();
-    t.FieldByName(pole).setAsString(typed.trimmed());
-    const QString dotaz = DotazVyberuZamestnancu(podleJmena);
     const QDate od(TM001.Rok > 0 ? TM001.Rok : QDate::currentDate().year(), TM001.Mes > 0 ? TM001.Mes : 1, 1);
-    uint8_t stav = 9;
-    VyberZCiselniku(t, pole, klic, QStringLiteral("M020"), dotaz, true, stav, {{QStringLiteral("DatumOd"), od}});
-    MemTable& c = FormC01().pFIBDataSetC;
-    if (stav >= 2 || !c.isActive() || c.IsEmpty() || !c.hasField(QStringLiteral("CPRACOV"))) return 0;
-    return c.FieldByName(QStringLiteral("CPRACOV")).AsInteger();
+    const TVybranaHodnota v = VyberHodnotu(typed, klic, QStringLiteral("M020"), DotazVyberuZamestnancu(podleJmena), true,
+                                           {{QStringLiteral("DatumOd"), od}});
+    return v.prijato ? v.radek.value(QStringLiteral("CPRACOV")).toInt() : 0;
 }
 
 // The kind of absence picked from the list of kinds for the typed `druh`;
 // empty when the pick is cancelled.
 QString vyberDruhu14(const QString& druh)
 {
-    const QString pole = QStringLiteral("HODNOTA");
-    MemTable t(QStringLiteral("MS04"));
-    t.addField(pole, MemFieldType::String, 10);
-    t.Open();
-    t.Append();
-    t.FieldByName(pole).setAsString(druh);
-    uint8_t stav = 9;
-    VyberZCiselniku(t, pole, QStringLiteral("DRUH"), QStringLiteral("MS04"), AbsenceSluzba::DotazDruhu(), true, stav);
-    MemTable& c = FormC01().pFIBDataSetC;
-    if (stav >= 2 || !c.isActive() || c.IsEmpty() || !c.hasField(QStringLiteral("DRUH"))) return {};
-    return c.FieldByName(QStringLiteral("DRUH")).AsString().trimmed();
+    const TVybranaHodnota v = VyberHodnotu(druh, QStringLiteral("DRUH"), QStringLiteral("MS04"), AbsenceSluzba::DotazDruhu(), true);
+    return v.prijato ? v.radek.value(QStringLiteral("DRUH")).toString().trimmed() : QString();
 }
 
 int obdobiMzdy14() { return TM001.ObdobiMzdy > 0 ? TM001.ObdobiMzdy : TM001.Rok * 100 + TM001.Mes; }
