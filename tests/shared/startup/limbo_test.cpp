@@ -6,7 +6,10 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <condition_variable>
 #include <csignal>
+#include <cstdlib>
+#include <mutex>
 #include <thread>
 #include <unistd.h>
 #include "platform/db/database.h"
@@ -27,8 +30,50 @@ testsupport::VolbyInstalace dvaRoky()
     return v;
 }
 
+// A test whose process is killed mid-commit can in principle leave the engine
+// waiting for a lock forever; if that ever happens, the watch tells which step
+// of which round it was and the stacks of the test and its writer, instead of
+// the run ending silently at its time limit.
+class Hlidac {
+public:
+    explicit Hlidac(int sekund)
+        : vlakno_([this, sekund] {
+              std::unique_lock z(m_);
+              if (cv_.wait_for(z, std::chrono::seconds(sekund), [this] { return konec_; })) return;
+              std::fprintf(stderr, "Test limba stojí %d s, krok: %s\n", sekund, krok_.c_str());
+              std::fflush(stderr);
+              const std::string prikaz = "for p in " + std::to_string(::getpid()) + " $(pgrep -P " + std::to_string(::getpid())
+                                         + "); do gdb -p $p -batch -ex 'thread apply all bt' 1>&2; done";
+              if (std::system(prikaz.c_str()) != 0) std::fprintf(stderr, "Zásobníky nelze vypsat\n");
+          })
+    {
+    }
+    ~Hlidac()
+    {
+        {
+            std::lock_guard z(m_);
+            konec_ = true;
+        }
+        cv_.notify_all();
+        vlakno_.join();
+    }
+    void krok(const QString& k)
+    {
+        std::lock_guard z(m_);
+        krok_ = k.toStdString();
+    }
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool konec_ = false;
+    std::string krok_ = "začátek";
+    std::thread vlakno_;
+};
+
 struct Limbo : testsupport::ZkusebniInstalaceTest {
     Limbo() : ZkusebniInstalaceTest(dvaRoky()) {}
+    Hlidac hlidac{240};
 };
 
 // Counts the rows as a reader of another program would; a record of a
@@ -160,6 +205,7 @@ TEST_F(Limbo, ATransactionWithoutItsDescriptionIsFinishedByItsOtherSide)
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.insert("KORVAN_TEST_LIMBO_BEZ_POPISU", QString::fromLatin1(p.stav) + "|" + rok1 + "|" + rok2);
         zapis.setProcessEnvironment(e);
+        hlidac.krok(QStringLiteral("zapisovatel"));
         zapis.start(QCoreApplication::applicationFilePath(),
                     {"--gtest_filter=Limbo.ATransactionWithoutItsDescriptionIsFinishedByItsOtherSide"});
         ASSERT_TRUE(zapis.waitForFinished(120000));
@@ -171,14 +217,17 @@ TEST_F(Limbo, ATransactionWithoutItsDescriptionIsFinishedByItsOtherSide)
             ASSERT_EQ(vLimbu.size(), 1u);
             db::finishLimbo(d1, vLimbu[0].transaction, true);
         }
+        hlidac.krok(QStringLiteral("čtení"));
         EXPECT_THROW(radku(rok2), db::DbError);
         const qsizetype odRadku = LogRadky().size();
+        hlidac.krok(QStringLiteral("start"));
         const VysledekLimba v = DokonciTransakceVLimbu(datDb(), testsupport::dbUser(), testsupport::dbPassword());
         const QStringList log = LogRadky().mid(odRadku);
         EXPECT_EQ(v.potvrzeno, p.potvrzeno) << log.join('\n').toStdString();
         EXPECT_EQ(v.vraceno, p.vraceno) << log.join('\n').toStdString();
         EXPECT_EQ(v.ponechano, 0) << log.join('\n').toStdString();
         ocekavanych += p.radkuPo;
+        hlidac.krok(QStringLiteral("čtení"));
         EXPECT_NO_THROW(EXPECT_EQ(radku(rok1), ocekavanych));
         EXPECT_NO_THROW(EXPECT_EQ(radku(rok2), ocekavanych));
         ASSERT_EQ(log.size(), 1) << log.join('\n').toStdString();
@@ -216,6 +265,7 @@ TEST_F(Limbo, AWriterKilledDuringTheSecondCommitLeavesBothYearsReadableAfterTheS
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.insert("KORVAN_TEST_LIMBO_ZABIJ", QString::number(zpozdeni) + "|" + rok1 + "|" + rok2);
         zapis.setProcessEnvironment(e);
+        hlidac.krok(QStringLiteral("zapisovatel"));
         zapis.start(QCoreApplication::applicationFilePath(),
                     {"--gtest_filter=Limbo.AWriterKilledDuringTheSecondCommitLeavesBothYearsReadableAfterTheStart"});
         ASSERT_TRUE(zapis.waitForFinished(120000));
@@ -225,9 +275,11 @@ TEST_F(Limbo, AWriterKilledDuringTheSecondCommitLeavesBothYearsReadableAfterTheS
         prubeh << QStringLiteral("%1us:%2").arg(zpozdeni).arg(u < 0 ? QStringLiteral("zabit v commitu") : vystup.mid(u + 16).section('\n', 0, 0).trimmed());
 
         // The start as the program runs it, on the first year's database.
+        hlidac.krok(QStringLiteral("start, kolo %1").arg(kolo));
         DokonciTransakceVLimbu(datDb(), testsupport::dbUser(), testsupport::dbPassword());
         int v1 = -1, v2 = -1;
         try {
+            hlidac.krok(QStringLiteral("čtení"));
             v1 = radku(rok1);
             v2 = radku(rok2);
         } catch (const db::DbError& chyba) {
@@ -269,20 +321,24 @@ TEST_F(Limbo, AWriterKilledBetweenThePhasesIsFinishedConsistentlyAtTheNextStart)
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.insert("KORVAN_TEST_LIMBO", QString::fromLatin1(p.krok) + "|" + rok1 + "|" + rok2);
         zapis.setProcessEnvironment(e);
+        hlidac.krok(QStringLiteral("zapisovatel"));
         zapis.start(QCoreApplication::applicationFilePath(),
                     {"--gtest_filter=Limbo.AWriterKilledBetweenThePhasesIsFinishedConsistentlyAtTheNextStart"});
         ASSERT_TRUE(zapis.waitForFinished(120000));
         ASSERT_EQ(zapis.exitCode(), 0) << zapis.readAllStandardOutput().toStdString();
 
         // The side left in limbo cannot be read.
+        hlidac.krok(QStringLiteral("čtení"));
         EXPECT_THROW(radku(rok2), db::DbError);
 
         const qsizetype odRadku = LogRadky().size();
+        hlidac.krok(QStringLiteral("start"));
         const VysledekLimba v = DokonciTransakceVLimbu(datDb(), testsupport::dbUser(), testsupport::dbPassword());
         EXPECT_EQ(v.potvrzeno, p.potvrzeno);
         EXPECT_EQ(v.vraceno, p.vraceno);
         EXPECT_EQ(v.ponechano, 0);
         ocekavanych += p.radkuPo;
+        hlidac.krok(QStringLiteral("čtení"));
         EXPECT_EQ(radku(rok1), ocekavanych);
         EXPECT_EQ(radku(rok2), ocekavanych);
         const QStringList log = LogRadky().mid(odRadku);
@@ -295,6 +351,7 @@ TEST_F(Limbo, AWriterKilledBetweenThePhasesIsFinishedConsistentlyAtTheNextStart)
                   1);
 
         // Nothing is left for the next start.
+        hlidac.krok(QStringLiteral("start"));
         const VysledekLimba znovu = DokonciTransakceVLimbu(datDb(), testsupport::dbUser(), testsupport::dbPassword());
         EXPECT_EQ(znovu.potvrzeno + znovu.vraceno + znovu.ponechano, 0);
     }
