@@ -13,7 +13,7 @@ namespace TiskMezd {
 const std::vector<PrefixTisku>& PrefixyKnihyMezd()
 {
     static const std::vector<PrefixTisku> p = {
-        {"TMZZALI1", Rutina::ZalohListina, false}, {"TMZVYLI1", Rutina::VypListina, false},
+        {"TMZZALI1", Rutina::ZalohListina, true}, {"TMZVYLI1", Rutina::VypListina, true},
         {"TMZZDR01", Rutina::Zdravotni, false},    {"TMZSOC01", Rutina::Socialni, false},
         {"TMZDUCH1", Rutina::DuchSpor, false},     {"TMZVYPL1", Rutina::VypListek, true},
         {"TMZCEP01", Rutina::Rozbory, false},      {"TMZOPP", Rutina::OperPrehl, false},
