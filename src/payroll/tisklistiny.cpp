@@ -128,9 +128,7 @@ void NactiVyplaty(db::Transaction& t, int obdobi, Vyplaty druh, const TiskMezd::
     const bool oznaceni = !vyber.vsichni && !vyber.oznaceni.empty();
     const bool rozsah = !vyber.vsichni && !oznaceni && vyber.cPracov1 > 0;
     if (oznaceni) {
-        QStringList par;
-        for (size_t i = 0; i < vyber.oznaceni.size(); ++i) par << QStringLiteral(":P%1").arg(i);
-        sql += QStringLiteral("   and A.CPracov in (%1)\n").arg(par.join(QLatin1Char(',')));
+        sql += TiskMezd::PodminkaOznacenych(vyber.oznaceni, QStringLiteral("A.CPracov"));
     } else if (rozsah) {
         sql += QStringLiteral("   and A.CPracov >= :CPracov1 and A.CPracov <= :CPracov2\n");
     }
@@ -141,9 +139,7 @@ void NactiVyplaty(db::Transaction& t, int obdobi, Vyplaty druh, const TiskMezd::
            (podleJmena ? QStringLiteral("A.Prijmeni, A.Jmeno, A.CPracov") : QStringLiteral("A.CPracov"));
     db::Query q(t, sql);
     q.ParamByName(QStringLiteral("Obd1")).setInteger(obdobi);
-    if (oznaceni)
-        for (size_t i = 0; i < vyber.oznaceni.size(); ++i)
-            q.ParamByName(QStringLiteral("P%1").arg(i)).setInteger(vyber.oznaceni[i]);
+    if (oznaceni) TiskMezd::VazOznacene(q, vyber.oznaceni);
     if (rozsah) {
         q.ParamByName(QStringLiteral("CPracov1")).setInteger(vyber.cPracov1);
         q.ParamByName(QStringLiteral("CPracov2")).setInteger(vyber.cPracov2 > 0 ? vyber.cPracov2 : vyber.cPracov1);

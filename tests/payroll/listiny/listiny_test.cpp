@@ -165,6 +165,10 @@ TEST_F(Listiny, ThePayoutListTakesItsVariantSelectionAndCentreRange)
         SCOPED_TRACE(p.pripad);
         EXPECT_EQ(vyplaty(p.druh, p.v, p.s, p.podleJmena), p.radky);
     }
+    // thousands of marked employees are still one selection
+    V mnoho{false, {}, 0, 0};
+    for (int c = 10003; c >= 4; --c) mnoho.oznaceni.push_back(c);
+    EXPECT_EQ(vyplaty(Vyplaty::PrehledSMincovkou, mnoho), QStringList{benes});
     EXPECT_EQ(TiskListiny::SestavaVyplat(Vyplaty::NaUcet), QStringLiteral("TMZSRA03"));
     EXPECT_EQ(TiskListiny::SestavaVyplat(Vyplaty::PrehledSMincovkou), QStringLiteral("TMZVYLI4"));
 }
