@@ -30,6 +30,7 @@
 #include "payroll/cislamezd.h"
 #include "payroll/formm01.h"
 #include "payroll/formmd2.h"
+#include "payroll/tisklistiny.h"
 #include "payroll/tiskmezd.h"
 #include "payroll/tm001.h"
 #include "payroll/vypocet/souctyporizeni.h"
@@ -896,6 +897,14 @@ void TFormM12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         konecTisk = true;
         TiskVypListek(zpus, rname);
         return;
+    case TiskMezd::Rutina::ZalohListina:
+        konecTisk = true;
+        TiskZalohListina(zpus);
+        return;
+    case TiskMezd::Rutina::VypListina:
+        konecTisk = true;
+        TiskVypListina(zpus);
+        return;
     default:
         // the other payroll reports are not offered yet (left out of the print list)
         konecTisk = true;
@@ -938,6 +947,67 @@ void TFormM12::TiskVypListek(int zpus, const QString& rname)
     uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed(), QString::number(obdobi % 100),
                                   QString::number(obdobi / 100), TH002.Ulice.str().trimmed(), TH002.PSC.str().trimmed(),
                                   TH002.Misto.str().trimmed(), TH002.ICO.str().trimmed()};
+    uloha.radky = datTisk_.get();
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, zpus);
+}
+
+void TFormM12::TiskZalohListina(int zpus)
+{
+    TFormMD2 d(Tm12("Zálohová listina"), obdobiMzdy(), 0, 0, TM002.Trideni != 0, this);
+    d.SkryjVyberPracovniku();
+    d.UkazStrediska();
+    d.NastavVolby(TiskListiny::VolbyZaloh());
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const auto druh = TiskListiny::Zalohy(d.volba() < 0 ? 0 : d.volba());
+    const TiskListiny::Strediska s{d.Stred1->text().trimmed(), d.Stred2->text().trimmed()};
+    const int obdobi = d.obdobi();
+    if (!datTisk_) datTisk_ = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        TiskListiny::NactiZalohy(tr, obdobi, druh, s, d.rbJmena->isChecked(), *datTisk_);
+    } catch (const std::exception& e) {
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    TiskovaUloha uloha;
+    uloha.nazev = TiskListiny::SestavaZaloh(druh);
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed(), QString::number(obdobi % 100),
+                                  QString::number(obdobi / 100), TH002.Ulice.str().trimmed(), TH002.PSC.str().trimmed(),
+                                  TH002.Misto.str().trimmed(), TH002.ICO.str().trimmed(), s.od, s.po};
+    uloha.radky = datTisk_.get();
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, zpus);
+}
+
+void TFormM12::TiskVypListina(int zpus)
+{
+    const int cPracov = pFIBDataSet1->RecordCount() > 0 ? pFIBDataSet1->FieldText(QStringLiteral("CPRACOV")).toInt() : 0;
+    TFormMD2 d(Tm12("Výplatní listina"), obdobiMzdy(), cPracov, int(f5key.size()), TM002.Trideni != 0, this);
+    d.UkazStrediska();
+    d.NastavVolby(TiskListiny::VolbyVyplat());
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const auto druh = TiskListiny::Vyplaty(d.volba() < 0 ? 0 : d.volba());
+    const TiskListiny::Strediska s{d.Stred1->text().trimmed(), d.Stred2->text().trimmed()};
+    TiskMezd::VyberPracovniku vyber;
+    vyber.vsichni = d.CheckBox1->isChecked();
+    vyber.cPracov1 = d.CPracov1->text().trimmed().toInt();
+    vyber.cPracov2 = d.CPracov2->text().trimmed().toInt();
+    const int obdobi = d.obdobi();
+    if (!datTisk_) datTisk_ = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
+    try {
+        if (d.CheckBoxOzn->isChecked()) vyber.oznaceni = TiskMezd::CislaPracovniku(f5key);
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        TiskListiny::NactiVyplaty(tr, obdobi, druh, vyber, s, d.rbJmena->isChecked(), *datTisk_);
+    } catch (const std::exception& e) {
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    TiskovaUloha uloha;
+    uloha.nazev = TiskListiny::SestavaVyplat(druh);
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed(), TH002.Ulice.str().trimmed(),
+                                  TH002.PSC.str().trimmed(), TH002.Misto.str().trimmed(), TH002.ICO.str().trimmed(),
+                                  QString::number(obdobi % 100), QString::number(obdobi / 100), s.od, s.po};
     uloha.radky = datTisk_.get();
     uloha.tiskarna = AktualniTiskarna();
     SpustSestavu(uloha, zpus);

@@ -64,6 +64,10 @@ public:
     void btnF6Click(QObject* sender = nullptr) override;
     // The payslips of a month for all, the marked or a range of employees.
     void TiskVypListek(int zpus, const QString& rname);
+    // The advance list of a month: standing, extraordinary or both advances.
+    void TiskZalohListina(int zpus);
+    // The payout list of a month: cash (with the notes and coins), to accounts, or all payouts.
+    void TiskVypListina(int zpus);
 
     // The payroll period changed: the archive period moves to the month before it.
     void NastavObdobi();

@@ -1,9 +1,11 @@
 #include "payroll/formmd2.h"
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,6 +33,26 @@ TFormMD2::TFormMD2(const QString& titulek, int obdobi, int cPracov, int oznaceny
     edit(CPracov1, "CPracov1", "Číslo pracovníka", cPracov > 0 ? QString::number(cPracov) : QString(), 999999999);
     edit(CPracov2, "CPracov2", "-", QString(), 999999999);
     l->addLayout(f);
+    strediska_ = new QWidget(this);
+    auto* sl = new QHBoxLayout(strediska_);
+    sl->setContentsMargins(0, 0, 0, 0);
+    sl->addWidget(new QLabel(Tmd2("Středisko"), strediska_));
+    for (QLineEdit** e : {&Stred1, &Stred2}) {
+        *e = new QLineEdit(strediska_);
+        (*e)->setMaxLength(4);
+        if (e == &Stred2) sl->addWidget(new QLabel(QStringLiteral("-"), strediska_));
+        sl->addWidget(*e);
+    }
+    Stred1->setObjectName(QStringLiteral("Stred1"));
+    Stred2->setObjectName(QStringLiteral("Stred2"));
+    strediska_->hide();
+    l->addWidget(strediska_);
+    RadioGroup1 = new QGroupBox(this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    new QVBoxLayout(RadioGroup1);
+    volby_ = new QButtonGroup(this);
+    RadioGroup1->hide();
+    l->addWidget(RadioGroup1);
     CheckBoxOzn = new QCheckBox(Tmd2("Jen označené pracovníky"), this);
     CheckBoxOzn->setObjectName(QStringLiteral("CheckBoxOzn"));
     CheckBoxOzn->setEnabled(oznacenych > 0);
@@ -63,4 +85,38 @@ TFormMD2::TFormMD2(const QString& titulek, int obdobi, int cPracov, int oznaceny
 int TFormMD2::obdobi() const
 {
     return Rok->text().trimmed().toInt() * 100 + Mes1->text().trimmed().toInt();
+}
+
+void TFormMD2::UkazStrediska()
+{
+    strediska_->show();
+}
+
+void TFormMD2::NastavVolby(const QStringList& volby)
+{
+    for (QAbstractButton* b : volby_->buttons()) {
+        volby_->removeButton(b);
+        delete b;
+    }
+    for (int i = 0; i < volby.size(); ++i) {
+        auto* b = new QRadioButton(volby[i], RadioGroup1);
+        b->setObjectName(QStringLiteral("Volba%1").arg(i));
+        volby_->addButton(b, i);
+        RadioGroup1->layout()->addWidget(b);
+        if (i == 0) b->setChecked(true);
+    }
+    RadioGroup1->setVisible(!volby.isEmpty());
+}
+
+int TFormMD2::volba() const
+{
+    return volby_->checkedId();
+}
+
+void TFormMD2::SkryjVyberPracovniku()
+{
+    for (QLabel* popis : findChildren<QLabel*>())
+        if (popis->buddy() == CPracov1 || popis->buddy() == CPracov2) popis->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{CPracov1, CPracov2, CheckBoxOzn, CheckBox1}) w->hide();
+    CheckBox1->setChecked(true);
 }

@@ -3,7 +3,9 @@
 // range, all or only the marked employees, and the order.
 #include <QDialog>
 
+class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
 class QLineEdit;
 class QRadioButton;
 
@@ -16,4 +18,17 @@ public:
     QCheckBox *CheckBoxOzn = nullptr, *CheckBox1 = nullptr;   // "Jen označené pracovníky", "Všechny pracovníky"
     QRadioButton *rbCisla = nullptr, *rbJmena = nullptr;
     int obdobi() const;
+    // The centre range ("Středisko"), hidden until a print offers it.
+    QLineEdit *Stred1 = nullptr, *Stred2 = nullptr;
+    void UkazStrediska();
+    // A print of every employee: the employee range and the marking boxes hidden.
+    void SkryjVyberPracovniku();
+    // The print's variants in the choice group (hidden until given), the first chosen.
+    QGroupBox* RadioGroup1 = nullptr;
+    void NastavVolby(const QStringList& volby);
+    int volba() const;   // the chosen variant, -1 = none
+
+private:
+    QButtonGroup* volby_ = nullptr;
+    QWidget* strediska_ = nullptr;
 };

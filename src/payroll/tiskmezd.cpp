@@ -1,6 +1,7 @@
 #include "payroll/tiskmezd.h"
 #include "payroll/cislamezd.h"
 #include <QStringList>
+#include <algorithm>
 #include <stdexcept>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -13,7 +14,7 @@ namespace TiskMezd {
 const std::vector<PrefixTisku>& PrefixyKnihyMezd()
 {
     static const std::vector<PrefixTisku> p = {
-        {"TMZZALI1", Rutina::ZalohListina, false}, {"TMZVYLI1", Rutina::VypListina, false},
+        {"TMZZALI1", Rutina::ZalohListina, true}, {"TMZVYLI1", Rutina::VypListina, true},
         {"TMZZDR01", Rutina::Zdravotni, false},    {"TMZSOC01", Rutina::Socialni, false},
         {"TMZDUCH1", Rutina::DuchSpor, false},     {"TMZVYPL1", Rutina::VypListek, true},
         {"TMZCEP01", Rutina::Rozbory, false},      {"TMZOPP", Rutina::OperPrehl, false},
@@ -50,6 +51,23 @@ std::vector<int> CislaPracovniku(const QStringList& klice)
         c.push_back(n);
     }
     return c;
+}
+
+QString PodminkaOznacenych(const std::vector<int>& oznaceni, const QString& sloupec)
+{
+    constexpr size_t naSeznam = 1000;
+    QStringList seznamy;
+    for (size_t od = 0; od < oznaceni.size(); od += naSeznam) {
+        QStringList par;
+        for (size_t i = od; i < std::min(oznaceni.size(), od + naSeznam); ++i) par << QStringLiteral(":P%1").arg(i);
+        seznamy << QStringLiteral("%1 in (%2)").arg(sloupec, par.join(QLatin1Char(',')));
+    }
+    return QStringLiteral("   and (%1)\n").arg(seznamy.join(QStringLiteral(" or ")));
+}
+
+void VazOznacene(db::Query& q, const std::vector<int>& oznaceni)
+{
+    for (size_t i = 0; i < oznaceni.size(); ++i) q.ParamByName(QStringLiteral("P%1").arg(i)).setInteger(oznaceni[i]);
 }
 
 bool VyplatniListekSPolozkami(const QString& vyplList)
@@ -94,18 +112,14 @@ void NactiVyplatniListky(db::Transaction& t, int obdobi, const VyberPracovniku& 
     const bool oznaceni = !vyber.vsichni && !vyber.oznaceni.empty();
     const bool rozsah = !vyber.vsichni && !oznaceni && vyber.cPracov1 > 0;
     if (oznaceni) {
-        QStringList par;
-        for (size_t i = 0; i < vyber.oznaceni.size(); ++i) par << QStringLiteral(":P%1").arg(i);
-        sql += QStringLiteral("   and A.CPracov in (%1)\n").arg(par.join(QLatin1Char(',')));
+        sql += PodminkaOznacenych(vyber.oznaceni, QStringLiteral("A.CPracov"));
     } else if (rozsah) {
         sql += QStringLiteral("   and A.CPracov >= :CPracov1 and A.CPracov <= :CPracov2\n");
     }
     sql += podleJmena ? QStringLiteral(" order by A.Prijmeni, A.Jmeno, A.CPracov") : QStringLiteral(" order by A.CPracov");
     db::Query q(t, sql);
     q.ParamByName(QStringLiteral("Obd1")).setInteger(obdobi);
-    if (oznaceni)
-        for (size_t i = 0; i < vyber.oznaceni.size(); ++i)
-            q.ParamByName(QStringLiteral("P%1").arg(i)).setInteger(vyber.oznaceni[i]);
+    if (oznaceni) VazOznacene(q, vyber.oznaceni);
     if (rozsah) {
         q.ParamByName(QStringLiteral("CPracov1")).setInteger(vyber.cPracov1);
         q.ParamByName(QStringLiteral("CPracov2")).setInteger(vyber.cPracov2 > 0 ? vyber.cPracov2 : vyber.cPracov1);

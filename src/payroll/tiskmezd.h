@@ -5,7 +5,7 @@
 #include <vector>
 
 class MemTable;
-namespace db { class Transaction; }
+namespace db { class Query; class Transaction; }
 
 namespace TiskMezd {
 
@@ -49,6 +49,12 @@ struct VyberPracovniku {
 // The marked keys of a book (texts) as employee numbers; a text that is no
 // positive number is refused with an exception, so nothing foreign reaches the SQL.
 std::vector<int> CislaPracovniku(const QStringList& klice);
+
+// The condition "   and <sloupec> in (…)" for the marked employees, each a bound
+// parameter :P0, :P1 …; split into lists of at most a thousand, as the
+// database takes no longer list. VazOznacene binds them.
+QString PodminkaOznacenych(const std::vector<int>& oznaceni, const QString& sloupec);
+void VazOznacene(db::Query& q, const std::vector<int>& oznaceni);
 
 // The payslips of a month: one row per employee with a wage in it, within the
 // selection, ordered by name or by number; the payout in Czech words in SLOVY.

@@ -18,7 +18,7 @@ TEST(TiskyMezd, EachPrefixOfTheWageBookReachesItsRoutine)
 {
     const struct { const char* nazev; Rutina rutina; bool hotovo; } pripady[] = {
         {"TMZVYPL1", Rutina::VypListek, true},    {"TMZVYPL1V", Rutina::VypListek, true},
-        {"TMZZALI1", Rutina::ZalohListina, false}, {"TMZVYLI1", Rutina::VypListina, false},
+        {"TMZZALI1", Rutina::ZalohListina, true},  {"TMZVYLI1", Rutina::VypListina, true},
         {"TMZZDR01", Rutina::Zdravotni, false},    {"TMZSOC01", Rutina::Socialni, false},
         {"TMZDUCH1", Rutina::DuchSpor, false},     {"TMZCEP01", Rutina::Rozbory, false},
         {"TMZOPP61", Rutina::OperPrehl, false},    {"TMZTABR1", Rutina::TabRozbor, false},
@@ -33,14 +33,14 @@ TEST(TiskyMezd, EachPrefixOfTheWageBookReachesItsRoutine)
     }
 }
 
-// An installation whose print list names the advance list (its routine still
-// to come) is offered only the payslips.
+// An installation whose print list names the health-insurance overview (its
+// routine still to come) is not offered it.
 TEST(TiskyMezd, AReportStillToComeIsNotOfferedInThePrintList)
 {
     UzivatelskyProgram program;
     program.odpovedi().clear();
     testsupport::proved(DataModule1->pFIBDBSys,
-                        QStringLiteral("insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('M030', 2, 'TMZZALI1', 'Zálohová listina')"));
+                        QStringLiteral("insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('M030', 9, 'TMZZDR01', 'Zdravotní pojištění')"));
     ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QString::fromUtf8("Výpočet mezd")}));
     TFormM12* f = program.okno<TFormM12>();
     ASSERT_TRUE(f);
@@ -56,6 +56,7 @@ TEST(TiskyMezd, AReportStillToComeIsNotOfferedInThePrintList)
         UzivatelskyProgram::klikni(f->btnF6);
         UzivatelskyProgram::zpracujUdalosti();
     }
-    EXPECT_EQ(nabidka, QStringList{QStringLiteral("TMZVYPL1")});
+    EXPECT_TRUE(nabidka.contains(QStringLiteral("TMZVYPL1"))) << nabidka.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(nabidka.contains(QStringLiteral("TMZZDR01"))) << nabidka.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
 }

@@ -75,6 +75,10 @@ TEST_F(VyplatniListky, TheSelectionTakesOnlyTheEmployeesWithAWageInTheMonth)
         SCOPED_TRACE(p.pripad);
         EXPECT_EQ(listky(p.v, p.podleJmena), p.radky);
     }
+    // ten thousand marked employees are still one selection
+    TiskMezd::VyberPracovniku mnoho{false, {}, 0, 0};
+    for (int c = 10002; c >= 3; --c) mnoho.oznaceni.push_back(c);
+    EXPECT_EQ(listky(mnoho), QStringList{adamec});
 }
 
 // The extended payslip lists the wage entries of the month by wage type.
