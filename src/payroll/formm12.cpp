@@ -904,6 +904,12 @@ void TFormM12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         konecTisk = true;
         TiskVypListek(zpus, rname);
         return;
+    case TiskMezd::Rutina::Socialni:
+        // the overview itself is not offered yet (left out of the print list);
+        // its parameter check stands before it
+        konecTisk = true;
+        if (const QString m = TiskMezd::KontrolaParametruSocialnihoPojisteni(TM001.TYP); !m.isEmpty()) ui::ShowMessage(m);
+        return;
     default:
         // the other payroll reports are not offered yet (left out of the print list)
         konecTisk = true;
