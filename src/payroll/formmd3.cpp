@@ -163,6 +163,10 @@ TFormMD3::TFormMD3(QWidget* parent) : QDialog(parent)
             NactiPocty();
         }
     } catch (const std::exception& e) {
+        // the payroll could not be read: no group can be filled
+        prikaz_.reset();
+        povolSkupiny(false);
+        btnDoplatky->setEnabled(false);
         ui::ErrorBox(QString::fromUtf8(e.what()));
     }
 }
@@ -225,10 +229,20 @@ void TFormMD3::CheckBox1Click()
                 return;
             }
             zdroj(archiv);
+            NactiObdobi();
+            if (prikaz_->mes() == 0) {
+                // an archive made anew holds no payroll: nothing to pay from it
+                povolSkupiny(false);
+                btnDoplatky->setEnabled(false);
+                prikaz_.reset();
+                ui::ShowMessage(Tmd3("Archiv mezd roku %1 neobsahuje žádné mzdy !").arg(TM001.Rok - 1));
+                return;
+            }
         } else {
             zdroj(DataModule1->pFIBDBData);
+            NactiObdobi();
         }
-        NactiObdobi();
+        povolSkupiny(!CheckBox2->isChecked());
         NactiPocty();
     } catch (const std::exception& e) {
         ui::ErrorBox(QString::fromUtf8(e.what()));
@@ -242,6 +256,7 @@ void TFormMD3::povolSkupiny(bool povolit)
 
 void TFormMD3::CheckBox2Click()
 {
+    if (!prikaz_) return;   // no payroll to pay from (an empty archive): nothing to enable
     // abroad only the top-ups are paid; back home every group may be filled
     // again, also one already filled (its lines are added once more)
     povolSkupiny(!CheckBox2->isChecked());

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 #include "payroll/formm12.h"
 #include "payroll/formmd3.h"
 #include "payroll/pracovnicitest.h"
@@ -148,4 +149,62 @@ TEST(UzivatelPrikazZMezd, TheLinesOfTheMonthAreFilledGroupByGroup)
     EXPECT_EQ(zpravy, QStringList{Tp("Chybně zadané čtvrtletí !")});
     // the window only reads: the month's wages are as the calculation left them
     EXPECT_EQ(radkyP(QStringLiteral("select count(*) from M030")), QStringList{QStringLiteral("2")});
+}
+
+// A firm database of a new year before its first employee: the lines are made
+// from the payroll archive of the year before; an archive without payroll
+// offers nothing to fill.
+TEST(UzivatelPrikazZMezd, WithoutEmployeesTheLinesComeFromLastYearsArchive)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Tp("Výpočet mezd")}));
+    TFormM12* f = program.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    const int rokArchivu = TM001.Rok - 1;
+    // the dialog opened from F8, `krok` done in it, then "Konec"
+    const auto otevri = [&](std::function<void(TFormMD3*)> krok) {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormMD3*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_TRUE(d->CheckBox1->isChecked());
+            EXPECT_FALSE(d->CheckBox1->isEnabled());
+            krok(d);
+            QTest::mouseClick(d->btnKonec, Qt::LeftButton);
+        });
+        emit f->MenuF8->aboutToShow();
+        f->mnuF8Prikaz->trigger();
+        UzivatelskyProgram::zpracujUdalosti();
+    };
+
+    otevri([&](TFormMD3* d) {
+        EXPECT_EQ(program.odpovedi().texts(), QStringList{Tp("Archiv mezd roku %1 neobsahuje žádné mzdy !").arg(rokArchivu)});
+        // back home from abroad enables nothing either
+        QTest::mouseClick(d->CheckBox2, Qt::LeftButton);
+        QTest::mouseClick(d->CheckBox2, Qt::LeftButton);
+        for (QPushButton* b : {d->btnZalohy, d->btnDoplatky, d->btnSrazky, d->btnSocPoj, d->btnDan, d->btnZdrav, d->btnPripoj,
+                               d->btnZakPoj})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    });
+    ASSERT_TRUE(DataModule1->DBArchiv.connected());
+
+    // December of the year before in its archive: the month's social insurance
+    db::Database& archiv = DataModule1->DBArchiv;
+    testsupport::proved(archiv, QStringLiteral("insert into M001 (Mes, Rok, SZD2, SZZ2) values (12, :P1, 21.5, 1.2)"), {rokArchivu});
+    testsupport::proved(archiv, QStringLiteral("insert into M020 (CPracov, Prijmeni, Jmeno) values (1, 'Nováková', 'Jana')"));
+    testsupport::proved(archiv,
+                        QStringLiteral("insert into M030 (CPracov, Obdobi, DrPracPom, PojSoc, ZPS, HZS) values (1, :P1, '101', 2130, 30000, 'N')"),
+                        {rokArchivu * 100 + 12});
+    program.odpovedi().clear();
+    QString obrazovka;
+    otevri([&](TFormMD3* d) {
+        EXPECT_EQ(d->Edit1->text(), QStringLiteral("12 / %1").arg(rokArchivu));
+        EXPECT_EQ(d->Edit2->text(), QStringLiteral("4"));
+        QTest::mouseClick(d->btnSocPoj, Qt::LeftButton);
+        obrazovka = radkyMrizky(d);
+    });
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    // 2 130 withheld + 24.8 % of 30 000 by the employer
+    EXPECT_EQ(obrazovka.toStdString(), Tp("4|1010%1|9 570,00|Sociální pojištění za: 12/%2").arg(rokArchivu * 100 + 12).arg(rokArchivu).toStdString());
 }
