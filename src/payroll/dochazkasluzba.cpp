@@ -4,13 +4,18 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include "books/sluzbaknihy.h"
 #include "payroll/vypocet/zaokrouhleni.h"
 #include "platform/codepage.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
+#include "platform/secrets.h"
+#include "platform/settings.h"
 #include "shared/journal/denik.h"
+#include "shared/journal/log.h"
 #include "shared/records/fields.h"
 #include "shared/text/texts.h"
 
@@ -657,6 +662,85 @@ void NactiKontrolu(db::Transaction& t, int druh, int poradi, int obdobi, MemTabl
     if (druh == 1) q.ParamByName(QStringLiteral("Mesic")).setInteger(obdobi % 100);
     q.ExecQuery();
     NaplnZDotazu(radky, q);
+}
+
+namespace {
+
+const QString kSkupinaDochazky = QStringLiteral("\\Software\\Korvantis\\Dochazka");
+
+// An ODBC value in braces, a closing brace doubled: a ";" or "}" inside a
+// password cannot end it and add options of its own.
+QString hodnotaOdbc(const QString& v)
+{
+    QString t = v;
+    t.replace(QLatin1Char('}'), QStringLiteral("}}"));
+    return QLatin1Char('{') + t + QLatin1Char('}');
+}
+
+QString nastaveni(const char* jmeno, const QString& vychozi = {})
+{
+    return settings::read(kSkupinaDochazky, QLatin1String(jmeno), vychozi).toString().trimmed();
+}
+
+}   // namespace
+
+TPripojeniDochazky NastaveniDochazky()
+{
+    TPripojeniDochazky p;
+    p.ovladac = nastaveni("Ovladac", QStringLiteral("ODBC Driver 18 for SQL Server"));
+    p.server = nastaveni("Server");
+    p.databaze = nastaveni("Databaze");
+    p.uzivatel = nastaveni("Uzivatel");
+    p.heslo = secrets::value(QLatin1String(kHesloDochazky));
+    return p;
+}
+
+QString ChybiProPripojeni(const TPripojeniDochazky& p)
+{
+    QStringList chybi;
+    if (p.server.isEmpty()) chybi << Td("server");
+    if (p.databaze.isEmpty()) chybi << Td("databáze");
+    if (p.uzivatel.isEmpty()) chybi << Td("uživatel");
+    if (p.heslo.isEmpty()) chybi << Td("heslo");
+    if (chybi.isEmpty()) return {};
+    return Td("Připojení k DB docházky není nastaveno (chybí: %1).").arg(chybi.join(QStringLiteral(", ")));
+}
+
+QString RetezecPripojeni(const TPripojeniDochazky& p)
+{
+    return QStringLiteral("DRIVER=%1;SERVER=%2;DATABASE=%3;UID=%4;PWD=%5;Encrypt=yes;TrustServerCertificate=no;APP=Korvantis")
+        .arg(hodnotaOdbc(p.ovladac), hodnotaOdbc(p.server), hodnotaOdbc(p.databaze), hodnotaOdbc(p.uzivatel),
+             hodnotaOdbc(p.heslo));
+}
+
+bool PripojDochazku(const QString& jmeno, QString& chyba)
+{
+    const QString zprava = Td("Nepodařilo se připojit k DB docházky ");
+    const TPripojeniDochazky p = NastaveniDochazky();
+    if (const QString c = ChybiProPripojeni(p); !c.isEmpty()) {
+        chyba = zprava + QLatin1Char('\n') + c;
+        ZapisLog(zprava + c);
+        return false;
+    }
+    if (QSqlDatabase::contains(jmeno)) {
+        QSqlDatabase::database(jmeno, false).close();
+        QSqlDatabase::removeDatabase(jmeno);
+    }
+    QString duvod;
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), jmeno);
+        db.setDatabaseName(RetezecPripojeni(p));
+        ok = db.open();
+        if (!ok) duvod = db.lastError().text();
+    }
+    if (ok) return true;
+    QSqlDatabase::removeDatabase(jmeno);
+    // a driver may quote what it was given: the password never leaves
+    duvod = secrets::mask(duvod, {p.heslo, hodnotaOdbc(p.heslo)});
+    chyba = zprava + QLatin1Char('\n') + duvod;
+    ZapisLog(zprava + QStringLiteral("(%1, %2, %3): %4").arg(p.server, p.databaze, p.uzivatel, duvod));
+    return false;
 }
 
 }   // namespace DochazkaSluzba

@@ -127,4 +127,24 @@ void NactiStatistiku(db::Transaction& t, int varianta, int obdobi, const QString
 // matching the daily hours; order 1 by name, else by number.
 void NactiKontrolu(db::Transaction& t, int druh, int poradi, int obdobi, MemTable& radky);
 
+// The attendance program's own database on SQL Server, reached over ODBC.
+// Server, database and account are settings of the installation (group
+// "\Software\Korvantis\Dochazka": Ovladac, Server, Databaze, Uzivatel), the
+// password the installation's sealed secret "DochazkaHeslo". No account or
+// password is built in: without them no connection is tried. The connection
+// is always encrypted, the server's certificate checked.
+struct TPripojeniDochazky {
+    QString ovladac, server, databaze, uzivatel, heslo;
+};
+inline constexpr const char* kHesloDochazky = "DochazkaHeslo";
+TPripojeniDochazky NastaveniDochazky();
+// What the settings lack for a connection; empty when they are complete.
+QString ChybiProPripojeni(const TPripojeniDochazky& p);
+// The ODBC connection text of the settings.
+QString RetezecPripojeni(const TPripojeniDochazky& p);
+// Opens the connection of the settings as the Qt SQL connection `jmeno`
+// (closed first when open). False with the message for the user in `chyba`;
+// a failure is also logged. The password is in neither.
+bool PripojDochazku(const QString& jmeno, QString& chyba);
+
 }   // namespace DochazkaSluzba

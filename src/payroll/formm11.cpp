@@ -1,4 +1,5 @@
 #include "payroll/formm11.h"
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -24,12 +25,15 @@
 #include "platform/memtable/memtable.h"
 #include "books/seznamknihy.h"
 #include "payroll/formmd1.h"
+#include "payroll/formmd2.h"
+#include "payroll/tiskmezd.h"
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
 #include "shared/codelists/ciselniky.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/printing/tisk.h"
 #include "shared/startup/formh02.h"
 
 namespace {
@@ -289,9 +293,6 @@ void TFormM11::postavStranky()
         b->setToolTip(Tm("Připravuje se"));
     }
     hlavni->addLayout(tl);
-    // The employee list prints come with their own window: until then F6 has nothing to print.
-    btnF6->setEnabled(false);
-    btnF6->setToolTip(Tm("Tiskové sestavy pracovníků se připravují"));
     povolEditaci(false);
 }
 
@@ -1083,11 +1084,60 @@ void TFormM11::TestZrusit(bool& zrusit)
     }
 }
 
-void TFormM11::PripravDataTisk(int, const QString&, bool& konecTisk)
+void TFormM11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 {
-    // The payroll prints of the employees come with the employee list prints;
-    // until then the base prints the book's own reports.
     konecTisk = false;
+    switch (TiskMezd::RutinaSestavy(TiskMezd::PrefixyPersonalistiky(), rname)) {
+    case TiskMezd::Rutina::Zadna:
+        return;     // the book's own list report
+    case TiskMezd::Rutina::VypListek:
+        konecTisk = true;
+        TiskVypListek(zpus, rname);
+        return;
+    default:
+        // the other payroll reports are not offered yet (left out of the print list)
+        konecTisk = true;
+        return;
+    }
+}
+
+void TFormM11::btnF6Click(QObject* sender)
+{
+    // A payroll report of the list whose routine is still to come is not offered.
+    int n = 0;
+    for (int i = 0; i < f6pocet; ++i)
+        if (TiskMezd::SestavaHotova(TiskMezd::PrefixyPersonalistiky(), f6param[size_t(i)].NAZEV.str().trimmed()))
+            f6param[size_t(n++)] = f6param[size_t(i)];
+    f6pocet = n;
+    TFormH90::btnF6Click(sender);
+}
+
+void TFormM11::TiskVypListek(int zpus, const QString& rname)
+{
+    const int obdobi = TM001.ObdobiMzdy > 0 ? TM001.ObdobiMzdy : TM001.Rok * 100 + TM001.Mes;
+    TFormMD2 d(Tm("Výplatní lístek"), obdobi, aktualniCislo(), int(f5key.size()), TM002.Trideni != 0, this);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    TiskMezd::VyberPracovniku vyber;
+    vyber.vsichni = d.CheckBox1->isChecked();
+    vyber.cPracov1 = d.CPracov1->text().trimmed().toInt();
+    vyber.cPracov2 = d.CPracov2->text().trimmed().toInt();
+    try {
+        if (d.CheckBoxOzn->isChecked()) vyber.oznaceni = TiskMezd::CislaPracovniku(f5key);
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        TiskMezd::NactiVyplatniListky(tr, d.obdobi(), vyber, d.rbJmena->isChecked(), datTisk_,
+                                      TiskMezd::VyplatniListekSPolozkami(TM001.VyplList));
+    } catch (const std::exception& e) {
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    TiskovaUloha uloha;
+    uloha.nazev = rname.trimmed();
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed(), QString::number(d.obdobi() % 100),
+                                  QString::number(d.obdobi() / 100), TH002.Ulice.str().trimmed(), TH002.PSC.str().trimmed(),
+                                  TH002.Misto.str().trimmed(), TH002.ICO.str().trimmed()};
+    uloha.radky = &datTisk_;
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, zpus);
 }
 
 void RegistrujPersonalistiku()

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QVariantMap>
 #include "books/formh90.h"
+#include "platform/memtable/memtable.h"
 #include "payroll/zamestnanecsluzba.h"
 
 class QComboBox;
@@ -53,6 +54,10 @@ public:
     void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
     void TestZrusit(bool& zrusit) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+    // The print list without the payroll reports whose routine is not built yet.
+    void btnF6Click(QObject* sender = nullptr) override;
+    // The payslips of the payroll month for all, the marked or a range of employees.
+    void TiskVypListek(int zpus, const QString& rname);
 
     // "Děti" and "Srážky" during an entry: the children, the deductions in their dialog.
     void btnDetiClick();
@@ -86,6 +91,7 @@ private:
     bool zadava_ = false;      // the entry is prepared: the field checks run
     bool rozbaluje_ = false;   // a choice list drops down: the focus it takes leaves no field
     TZamestnanec zamestnanec_;
+    MemTable datTisk_{QStringLiteral("DatTisk")};   // the rows of the payroll print being run
 
     void postavStranky();
     // A choice list's item chosen: the code is written and the focus moves on.

@@ -30,6 +30,7 @@
 #include "payroll/cislamezd.h"
 #include "payroll/formm01.h"
 #include "payroll/formmd2.h"
+#include "payroll/formmd3.h"
 #include "payroll/tisklistiny.h"
 #include "payroll/tiskmezd.h"
 #include "payroll/tm001.h"
@@ -456,6 +457,13 @@ void TFormM12::postavPanel()
     mnuF8PDSHL1 = MenuF8->addAction(Tm12("Výstup souboru PDSHL1 - hlášení na důch. spoření"));
     mnuF8PDSHL1->setObjectName(QStringLiteral("mnuF8PDSHL1"));
     mnuF8PDSHL1->setEnabled(false);
+    // the month's payment lines reviewed; the payment-order book takes them once it exists
+    mnuF8Prikaz = MenuF8->addAction(Tm12("Příkaz k úhradě z mezd"));
+    mnuF8Prikaz->setObjectName(QStringLiteral("mnuF8Prikaz"));
+    connect(mnuF8Prikaz, &QAction::triggered, this, [this] {
+        TFormMD3 d(this);
+        SpustDialog(d);
+    });
     if (auto* p = qobject_cast<QBoxLayout*>(Panel2->layout())) p->addWidget(g);
 }
 
@@ -904,6 +912,12 @@ void TFormM12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     case TiskMezd::Rutina::VypListina:
         konecTisk = true;
         TiskVypListina(zpus);
+        return;
+    case TiskMezd::Rutina::Socialni:
+        // the overview itself is not offered yet (left out of the print list);
+        // its parameter check stands before it
+        konecTisk = true;
+        if (const QString m = TiskMezd::KontrolaParametruSocialnihoPojisteni(TM001.TYP); !m.isEmpty()) ui::ShowMessage(m);
         return;
     default:
         // the other payroll reports are not offered yet (left out of the print list)

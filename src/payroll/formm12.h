@@ -41,6 +41,7 @@ public:
     QPushButton *btnStaleZalohy = nullptr, *btnPrumery = nullptr, *btnPrikaz = nullptr;
     QPushButton* btnStatistika = nullptr;
     QAction* mnuF8PDSHL1 = nullptr;   // the pension-saving report file
+    QAction* mnuF8Prikaz = nullptr;   // "Příkaz k úhradě z mezd": the month's payment lines
 
     // The edit of a record field by its upper-case column name; null when the page has none.
     QLineEdit* Pole(const QString& sloupec) const { return pole_.value(sloupec); }

@@ -26,17 +26,46 @@ const std::vector<PrefixTisku>& PrefixyKnihyMezd()
 
 Rutina RutinaSestavy(const QString& rname)
 {
-    for (const PrefixTisku& p : PrefixyKnihyMezd())
-        if (rname.startsWith(QLatin1String(p.prefix))) return p.rutina;
-    return Rutina::Zadna;
+    return RutinaSestavy(PrefixyKnihyMezd(), rname);
 }
 
 bool SestavaHotova(const QString& rname)
 {
-    for (const PrefixTisku& p : PrefixyKnihyMezd())
+    return SestavaHotova(PrefixyKnihyMezd(), rname);
+}
+
+const std::vector<PrefixTisku>& PrefixyPersonalistiky()
+{
+    static const std::vector<PrefixTisku> p = {
+        {"TMZZALI1", Rutina::ZalohListina, false}, {"TMZVYLI1", Rutina::VypListina, false},
+        {"TMZVYPL1", Rutina::VypListek, true},     {"TMZLIST", Rutina::MzdList, false},
+        {"TMZPZDP", Rutina::PotvrzeniZP, false},   {"TMZPZAM", Rutina::PotvrzeniZam, false},
+        {"TMZPSLE", Rutina::PrehledSlev, false},   {"TMZSEVL", Rutina::SouhlasEVL, false},
+        {"TMZ13PL", Rutina::Vypocet13platu, false}, {"TMZMVYM", Rutina::MzdoveVymery, false},
+    };
+    return p;
+}
+
+Rutina RutinaSestavy(const std::vector<PrefixTisku>& prefixy, const QString& rname)
+{
+    for (const PrefixTisku& p : prefixy)
+        if (rname.startsWith(QLatin1String(p.prefix))) return p.rutina;
+    return Rutina::Zadna;
+}
+
+bool SestavaHotova(const std::vector<PrefixTisku>& prefixy, const QString& rname)
+{
+    for (const PrefixTisku& p : prefixy)
         if (rname.startsWith(QLatin1String(p.prefix))) return p.hotovo;
     // not a hub prefix: the book's own list report
     return true;
+}
+
+QString KontrolaParametruSocialnihoPojisteni(const QString& typ)
+{
+    const QString t = typ.trimmed();
+    if (t.size() == 1 && t.at(0).isDigit() && t.at(0).unicode() < 128) return {};
+    return QString::fromUtf8("Nejsou nastaveny parametry sociálního zabezpečení !");
 }
 
 std::vector<int> CislaPracovniku(const QStringList& klice)

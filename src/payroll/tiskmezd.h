@@ -24,6 +24,14 @@ enum class Rutina {
     Srazky,             // deductions
     ZakPojOdp,          // statutory liability insurance
     KontSest,           // control reports
+    // the personnel book's own routes
+    MzdList,            // payroll ledger card
+    PotvrzeniZP,        // certificate of taxable income
+    PotvrzeniZam,       // employment confirmation
+    PrehledSlev,        // tax-credit overview
+    SouhlasEVL,         // consent to electronic payslips
+    Vypocet13platu,     // 13th salary
+    MzdoveVymery,       // wage assessments
 };
 
 struct PrefixTisku {
@@ -38,6 +46,16 @@ const std::vector<PrefixTisku>& PrefixyKnihyMezd();
 Rutina RutinaSestavy(const QString& rname);
 // Whether a report name of the wage book reaches a routine that is built.
 bool SestavaHotova(const QString& rname);
+
+// The personnel book's prefixes, in the order they are compared.
+const std::vector<PrefixTisku>& PrefixyPersonalistiky();
+// The same two questions over the table of a book.
+Rutina RutinaSestavy(const std::vector<PrefixTisku>& prefixy, const QString& rname);
+bool SestavaHotova(const std::vector<PrefixTisku>& prefixy, const QString& rname);
+
+// The social-insurance overview needs the payroll parameter TYP to be a
+// digit: the message refusing it otherwise, empty when it is one.
+QString KontrolaParametruSocialnihoPojisteni(const QString& typ);
 
 // Which employees a payslip print takes.
 struct VyberPracovniku {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include "payroll/formm12.h"
 #include "payroll/tiskmezd.h"
+#include "payroll/tm001.h"
 #include "shared/context/datamodule1.h"
 #include "shared/dialogs/formtd1.h"
 #include "support/modalni.h"
@@ -59,4 +60,57 @@ TEST(TiskyMezd, AReportStillToComeIsNotOfferedInThePrintList)
     EXPECT_TRUE(nabidka.contains(QStringLiteral("TMZVYPL1"))) << nabidka.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(nabidka.contains(QStringLiteral("TMZZDR01"))) << nabidka.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+}
+
+// The personnel book reaches the payslips through the same routine as the
+// wage book; its other payroll reports are still to come.
+TEST(TiskyMezd, EachPrefixOfThePersonnelBookReachesItsRoutine)
+{
+    const struct { const char* nazev; Rutina rutina; bool hotovo; } pripady[] = {
+        {"TMZVYPL1", Rutina::VypListek, true},         {"TMZZALI1", Rutina::ZalohListina, false},
+        {"TMZVYLI1", Rutina::VypListina, false},       {"TMZLIST1", Rutina::MzdList, false},
+        {"TMZPZDP1", Rutina::PotvrzeniZP, false},      {"TMZPZAM1", Rutina::PotvrzeniZam, false},
+        {"TMZPSLE1", Rutina::PrehledSlev, false},      {"TMZSEVL1", Rutina::SouhlasEVL, false},
+        {"TMZ13PL1", Rutina::Vypocet13platu, false},   {"TMZMVYM1", Rutina::MzdoveVymery, false},
+        // the wage book's own reports lead nowhere here
+        {"TMZSOC01", Rutina::Zadna, true},             {"TMZSRA01", Rutina::Zadna, true},
+        {"TMZPRAC1", Rutina::Zadna, true},
+    };
+    const auto& personalistika = TiskMezd::PrefixyPersonalistiky();
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        EXPECT_EQ(TiskMezd::RutinaSestavy(personalistika, QLatin1String(p.nazev)), p.rutina);
+        EXPECT_EQ(TiskMezd::SestavaHotova(personalistika, QLatin1String(p.nazev)), p.hotovo);
+    }
+}
+
+// The social-insurance overview needs the payroll parameter TYP to be a digit:
+// otherwise the wage book's print hook refuses it with a message.
+TEST(TiskyMezd, TheSocialInsuranceOverviewNeedsItsParameter)
+{
+    const QString zprava = QString::fromUtf8("Nejsou nastaveny parametry sociálního zabezpečení !");
+    const struct { const char* typ; bool odmitnuto; } pripady[] = {
+        {"X", true}, {"", true}, {" ", true}, {"-", true}, {"0", false}, {"3", false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.typ);
+        EXPECT_EQ(TiskMezd::KontrolaParametruSocialnihoPojisteni(QLatin1String(p.typ)), p.odmitnuto ? zprava : QString());
+    }
+
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QString::fromUtf8("Výpočet mezd")}));
+    TFormM12* f = program.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    const QString predtim = TM001.TYP;
+    for (const char* typ : {"X", "1"}) {
+        SCOPED_TRACE(typ);
+        program.odpovedi().clear();
+        TM001.TYP = QLatin1String(typ);
+        bool konec = false;
+        f->PripravDataTisk(21, QStringLiteral("TMZSOC01"), konec);
+        EXPECT_TRUE(konec);
+        EXPECT_EQ(program.odpovedi().texts(), QString::fromLatin1(typ) == QLatin1String("X") ? QStringList{zprava} : QStringList{});
+    }
+    TM001.TYP = predtim;
 }

@@ -56,3 +56,40 @@ TEST(UpgradeTiskuMezd, TheUpgradeBringsThePayslipsOnceAndKeepsTheInstallationsOw
         }
     }
 }
+
+// The same for the personnel book's print list.
+TEST(UpgradeTiskuMezd, TheUpgradeBringsThePayslipsToThePersonnelBookOnce)
+{
+    const int predTiskemPersonalistiky = 596;   // before the payslips in the personnel book's print list
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    db::Database& sys = DataModule1->pFIBDBSys;
+    const auto tisky = [&sys] {
+        return testsupport::radky(sys, QStringLiteral("select PORADI, NAZEV, POPIS from HCF6 where TABULKA = 'M020' order by PORADI"));
+    };
+    ASSERT_EQ(tisky(), QStringList{QString::fromUtf8("1|TMZVYPL1|Výplatní lístky")});
+
+    const QString dir = p.instalace().programDir() + QStringLiteral("updatedb/");
+    QDir().mkpath(dir);
+    for (const QString& s : testsupport::skriptyOd('s', predTiskemPersonalistiky))
+        if (!QFile::exists(dir + s)) ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/") + s), dir + s));
+
+    const struct { const char* pripad; const char* vlastni; QString po; } pripady[] = {
+        {"without the row", nullptr, QString::fromUtf8("1|TMZVYPL1|Výplatní lístky")},
+        {"with a row of its own", "insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('M020', 1, 'TMZPRAC1', 'Seznam')",
+         QString::fromUtf8("1|TMZPRAC1|Seznam")},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.pripad);
+        testsupport::proved(sys, QStringLiteral("delete from HCF6 where TABULKA = 'M020'"));
+        if (c.vlastni) testsupport::proved(sys, QString::fromUtf8(c.vlastni));
+        for (int beh = 1; beh <= 2; ++beh) {
+            SCOPED_TRACE(beh);
+            testsupport::proved(sys, QStringLiteral("update HVER set VERZE = :P1"), {predTiskemPersonalistiky});
+            p.instalace().h02().UpgradeSysDB();
+            EXPECT_EQ(p.instalace().h02().verzeSys, VerzeSysDB);
+            EXPECT_TRUE(p.odpovedi().messages().empty()) << p.odpovedi().texts().join(" | ").toStdString();
+            EXPECT_EQ(tisky(), QStringList{c.po});
+        }
+    }
+}

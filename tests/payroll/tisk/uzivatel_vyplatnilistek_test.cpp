@@ -168,3 +168,76 @@ TEST(UzivatelVyplatniListek, MarkedKeysAreTakenOnlyAsEmployeeNumbers)
         }
     }
 }
+
+// "Mzdy → Personalistika", F6: the personnel book offers the payslips of the
+// payroll month (and no report still to come), for the employee marked in its list.
+TEST(UzivatelVyplatniListek, ThePersonnelBookPrintsThePayslipsOfTheMarkedEmployee)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    pracovnicitest::Pracovnik p1;
+    p1.dalsi = {{"DANPROH", QStringLiteral("A")}};
+    p1.mzda = {{"MESMZDA", QStringLiteral("30000")}, {"ZSD", QStringLiteral("A")}};
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p1));
+    pracovnicitest::Pracovnik p2 = p1;
+    p2.prijmeni = Tvl("Dvořák");
+    p2.jmeno = QStringLiteral("Petr");
+    p2.rodneCislo = QStringLiteral("8001010006");
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p2));
+    program.odpovedi().clear();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Tvl("Výpočet mezd")}));
+    TFormM12* m12 = program.okno<TFormM12>();
+    ASSERT_TRUE(m12);
+    ASSERT_NO_FATAL_FAILURE(spocitejMzdu(program, m12, 0));
+    ASSERT_NO_FATAL_FAILURE(spocitejMzdu(program, m12, 1));
+    // an installation whose personnel print list also names a report still to come
+    testsupport::proved(DataModule1->pFIBDBSys,
+                        QStringLiteral("insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('M020', 2, 'TMZ13PL1', '13. plat')"));
+
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->pFIBDataSet1->RecordCount(), 2);
+    f->PageControl1->setCurrentIndex(0);
+    f->activateWindow();
+    f->DBGrid1->setFocus();
+    for (int r = 0; r < 2; ++r) {
+        f->DBGrid1->setCurrentIndex(f->DBGrid1->model()->index(r, 0));
+        UzivatelskyProgram::zpracujUdalosti();
+        if (f->pFIBDataSet1->FieldText(QStringLiteral("CPRACOV")).toInt() == 2) break;
+    }
+    UzivatelskyProgram::klavesa(Qt::Key_Space);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(f->f5key, QStringList{QStringLiteral("2")});
+
+    QTemporaryDir vystup;
+    QStringList nabidka;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            for (int i = 0; i < d->ListBox1->count(); ++i) nabidka << d->f6param[size_t(i)].NAZEV.str().trimmed();
+            testsupport::nahledSestavy(QStringLiteral("TMZVYPL1"))(w);
+        });
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormMD2*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->Mes1->text(), QStringLiteral("1"));
+            EXPECT_EQ(d->Rok->text(), QStringLiteral("2026"));
+            EXPECT_TRUE(d->CheckBoxOzn->isEnabled());
+            EXPECT_TRUE(d->CheckBoxOzn->isChecked());
+            EXPECT_FALSE(d->CheckBox1->isChecked());
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+        });
+        s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("personalistika")));
+        QTest::mouseClick(f->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_EQ(nabidka, QStringList{QStringLiteral("TMZVYPL1")});
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    const QString text = testsupport::textPdf(vystup.path() + QStringLiteral("/personalistika.pdf")).replace(QChar(0xA0), QLatin1Char(' '));
+    EXPECT_TRUE(text.contains(Tvl("Dvořák Petr"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(Tvl("Nováková"))) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("24 590,00")), 2) << text.toStdString();   // net and payout
+}

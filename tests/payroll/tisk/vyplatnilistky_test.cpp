@@ -67,6 +67,7 @@ TEST_F(VyplatniListky, TheSelectionTakesOnlyTheEmployeesWithAWageInTheMonth)
         {"all", {}, false, {novakova, adamec}},
         {"all by name", {}, true, {adamec, novakova}},
         {"marked 3 and 2", {false, {3, 2}, 0, 0}, false, {adamec}},
+        {"marked 3, 7 and 12", {false, {3, 7, 12}, 0, 0}, false, {adamec}},
         {"range 2 to 3", {false, {}, 2, 3}, false, {adamec}},
         {"range of one", {false, {}, 1, 0}, false, {novakova}},
         {"range without a wage", {false, {}, 2, 2}, false, {}},
