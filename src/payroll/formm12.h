@@ -64,6 +64,10 @@ public:
     void btnF6Click(QObject* sender = nullptr) override;
     // The payslips of a month for all, the marked or a range of employees.
     void TiskVypListek(int zpus, const QString& rname);
+    // The deduction overviews and the pension company's contribution file.
+    void TiskSrazky(int zpus);
+    // The employees of the viewed month who take part in pension saving.
+    void TiskDuchSpor(int zpus);
 
     // The payroll period changed: the archive period moves to the month before it.
     void NastavObdobi();
@@ -112,6 +116,7 @@ private:
     void nactiMzdu();
     int obdobiMzdy() const;
     int radekCPracov() const;
+    void exportCSOB(int obdobi, QString pojistovna);
 };
 
 // Registers the book's descriptor on "Mzdy → Výpočet mezd".

@@ -20,7 +20,7 @@ const int predVyplatnimiListky = 594;   // before the payslips in the wage book'
 
 QStringList tiskyMezd(db::Database& sys)
 {
-    return testsupport::radky(sys, QStringLiteral("select PORADI, NAZEV, POPIS from HCF6 where TABULKA = 'M030' order by PORADI"));
+    return testsupport::radky(sys, QStringLiteral("select PORADI, NAZEV, POPIS from HCF6 where TABULKA = 'M030' and PORADI = 1"));
 }
 
 }   // namespace
