@@ -3,7 +3,9 @@
 // range compared as text, the employee selection, the month overviews of
 // payouts, pension and life insurance, union fees and meal allowance, the
 // pension-saving list, and the report names and parameter lines.
+#include <QFile>
 #include "payroll/tisksrazky.h"
+#include "support/fixtures.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtable.h"
 #include "shared/firmatest.h"
@@ -210,6 +212,12 @@ TEST(TiskSrazekSestavy, ReportNamesAndParameterLines)
         {TiskSrazek::StravenkovyPausal, false, "TMZSRA08"}, {TiskSrazek::ExportCSOB, false, ""},
     };
     for (const auto& p : pripady) EXPECT_EQ(TiskSrazek::Sestava(p.polozka, p.sUcty), QLatin1String(p.sestava)) << p.polozka;
+    // every report a choice can lead to comes with its template
+    for (int i = 0; i < TiskSrazek::PocetPolozek; ++i)
+        for (bool sUcty : {false, true})
+            if (const QString s = TiskSrazek::Sestava(i, sUcty); !s.isEmpty())
+                EXPECT_TRUE(QFile::exists(testsupport::templatePath(QStringLiteral("tisksest/") + s + QStringLiteral(".pts"))))
+                    << s.toStdString();
 
     const TiskSrazek::Firma f{QStringLiteral("Firma"), QStringLiteral("Ulice 1"), QStringLiteral("59101"), QStringLiteral("Brno"),
                               QStringLiteral("12345678")};

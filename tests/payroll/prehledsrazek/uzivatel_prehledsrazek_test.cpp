@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <tuple>
 #include "books/seznamknihy.h"
 #include "payroll/formm11.h"
 #include "payroll/formm12.h"
@@ -229,4 +230,44 @@ TEST(UzivatelPrehledSrazek, TheContributionFileIsWrittenFromThePrintChoice)
     EXPECT_EQ(radky[1], QByteArray("U;PP-2201;8556120001;Nov\xE1kov\xE1;Jana;500.00;;\r"));
     EXPECT_EQ(radky[2], QByteArray("Z;PP-2201;8556120001;Nov\xE1kov\xE1;Jana;300.00;;\r"));
     EXPECT_EQ(VratParam(VlastnikInstalace, QStringLiteral("CSOB")), cesta + QStringLiteral(".TXT"));
+}
+
+// "Důchodové spoření" of the viewed month: only the members of pension saving,
+// with their assessment base and contribution, read back from the PDF. And a
+// range of months that ends before it starts is refused before anything runs.
+TEST(UzivatelPrehledSrazek, ThePensionSavingListAndAReversedRangeOfMonths)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    db::Database& d = DataModule1->pFIBDBData;
+    const int obdobi = TM001.ObdobiMzdy;
+    for (const auto& [cislo, prijmeni, clen] : {std::tuple{1, "Nováková", 1}, std::tuple{2, "Dvořák", 0}}) {
+        testsupport::vloz(d, "M020", {{"CPRACOV", cislo}, {"PRIJMENI", Tups(prijmeni)}, {"JMENO", QStringLiteral("Jan")}});
+        testsupport::vloz(d, "M030", {{"CPRACOV", cislo}, {"OBDOBI", obdobi}, {"PRIJMENI", Tups(prijmeni)},
+                                      {"DUCHSPOR", clen}, {"ZPS", 31250}, {"SRDUCHSPOR", clen ? 1562.5 : 0.0}});
+    }
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Tups("Výpočet mezd")}));
+    TFormM12* f = program.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    QTemporaryDir vystup;
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TMZDUCH1")));
+        s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("duchspor")));
+        QTest::mouseClick(f->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    const QString text =
+        testsupport::textPdf(vystup.path() + QStringLiteral("/duchspor.pdf")).replace(QChar(0xA0), QLatin1Char(' '));
+    for (const char* t : {"Důchodové spoření", "Nováková", "31 250,00", "1 562,50"})
+        EXPECT_TRUE(text.contains(Tups(t))) << t << "\n" << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::number(obdobi))) << text.toStdString();
+    EXPECT_FALSE(text.contains(Tups("Dvořák"))) << text.toStdString();
+
+    prehledSrazek(f, [](TFormMD2Srazky* dlg) {
+        dlg->Mes1->setText(QStringLiteral("3"));
+        dlg->Mes2->setText(QStringLiteral("2"));
+    });
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{Tups("Chybně zadané období !")});
 }
