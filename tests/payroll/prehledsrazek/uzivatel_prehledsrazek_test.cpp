@@ -230,6 +230,28 @@ TEST(UzivatelPrehledSrazek, TheContributionFileIsWrittenFromThePrintChoice)
     EXPECT_EQ(radky[1], QByteArray("U;PP-2201;8556120001;Nov\xE1kov\xE1;Jana;500.00;;\r"));
     EXPECT_EQ(radky[2], QByteArray("Z;PP-2201;8556120001;Nov\xE1kov\xE1;Jana;300.00;;\r"));
     EXPECT_EQ(VratParam(VlastnikInstalace, QStringLiteral("CSOB")), cesta + QStringLiteral(".TXT"));
+
+    // a second company in the month: the file names its company, never both
+    testsupport::vloz(d, "MC03", {{"ZDRAVPOJ", QStringLiteral("902")}, {"NAZEV", Tups("Jiná penzijní společnost")}});
+    testsupport::vloz(d, "M020", {{"CPRACOV", 2}, {"PRIJMENI", Tups("Dvořák")}, {"JMENO", QStringLiteral("Petr")},
+                                  {"RODCIS", QStringLiteral("8001010006")}, {"PRISPPOJ", QStringLiteral("902")}, {"SRAZKAPRISP", 1}});
+    testsupport::vloz(d, "M030", {{"CPRACOV", 2}, {"OBDOBI", TM001.ObdobiMzdy}, {"SRAZKA1", 100}, {"PRISPZAM", 100}});
+    program.odpovedi().clear();
+    prehledSrazek(f, csob);
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{Tups("Zadejte penzijní společnost !")});
+    const QString druhy = slozka.path() + QStringLiteral("/druhy.TXT");
+    program.odpovedi().clear();
+    program.odpovedi().answerFile(druhy);
+    prehledSrazek(f, [&csob](TFormMD2Srazky* dlg) {
+        csob(dlg);
+        pracovnicitest::napis(dlg->PrispPoj, QStringLiteral("902"));
+    });
+    QFile jiny(druhy);
+    ASSERT_TRUE(jiny.open(QIODevice::ReadOnly));
+    const QByteArray obsah = jiny.readAll();
+    EXPECT_TRUE(obsah.contains(";200.00;")) << obsah.toStdString();
+    EXPECT_TRUE(obsah.contains("U;;8001010006;Dvo\xF8\xE1k;Petr;100.00;;\r\n")) << obsah.toStdString();
+    EXPECT_FALSE(obsah.contains("Nov")) << obsah.toStdString();
 }
 
 // "Důchodové spoření" of the viewed month: only the members of pension saving,
