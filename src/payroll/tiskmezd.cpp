@@ -15,7 +15,7 @@ const std::vector<PrefixTisku>& PrefixyKnihyMezd()
     static const std::vector<PrefixTisku> p = {
         {"TMZZALI1", Rutina::ZalohListina, false}, {"TMZVYLI1", Rutina::VypListina, false},
         {"TMZZDR01", Rutina::Zdravotni, false},    {"TMZSOC01", Rutina::Socialni, false},
-        {"TMZDUCH1", Rutina::DuchSpor, true},     {"TMZVYPL1", Rutina::VypListek, true},
+        {"TMZDUCH1", Rutina::DuchSpor, true},      {"TMZVYPL1", Rutina::VypListek, true},
         {"TMZCEP01", Rutina::Rozbory, false},      {"TMZOPP", Rutina::OperPrehl, false},
         {"TMZTABR1", Rutina::TabRozbor, false},    {"TMZSRA", Rutina::Srazky, true},
         {"TMZZPOJ1", Rutina::ZakPojOdp, false},    {"TMZKONT1", Rutina::KontSest, false},
