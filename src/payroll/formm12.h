@@ -65,6 +65,10 @@ public:
     void btnF6Click(QObject* sender = nullptr) override;
     // The payslips of a month for all, the marked or a range of employees.
     void TiskVypListek(int zpus, const QString& rname);
+    // The deduction overviews and the pension company's contribution file.
+    void TiskSrazky(int zpus);
+    // The employees of the viewed month who take part in pension saving.
+    void TiskDuchSpor(int zpus);
     // The advance list of a month: standing, extraordinary or both advances.
     void TiskZalohListina(int zpus);
     // The payout list of a month: cash (with the notes and coins), to accounts, or all payouts.
@@ -117,6 +121,7 @@ private:
     void nactiMzdu();
     int obdobiMzdy() const;
     int radekCPracov() const;
+    void exportCSOB(int obdobi, QString pojistovna);
 };
 
 // Registers the book's descriptor on "Mzdy → Výpočet mezd".

@@ -16,9 +16,9 @@ const std::vector<PrefixTisku>& PrefixyKnihyMezd()
     static const std::vector<PrefixTisku> p = {
         {"TMZZALI1", Rutina::ZalohListina, true}, {"TMZVYLI1", Rutina::VypListina, true},
         {"TMZZDR01", Rutina::Zdravotni, false},    {"TMZSOC01", Rutina::Socialni, false},
-        {"TMZDUCH1", Rutina::DuchSpor, false},     {"TMZVYPL1", Rutina::VypListek, true},
+        {"TMZDUCH1", Rutina::DuchSpor, true},      {"TMZVYPL1", Rutina::VypListek, true},
         {"TMZCEP01", Rutina::Rozbory, false},      {"TMZOPP", Rutina::OperPrehl, false},
-        {"TMZTABR1", Rutina::TabRozbor, false},    {"TMZSRA", Rutina::Srazky, false},
+        {"TMZTABR1", Rutina::TabRozbor, false},    {"TMZSRA", Rutina::Srazky, true},
         {"TMZZPOJ1", Rutina::ZakPojOdp, false},    {"TMZKONT1", Rutina::KontSest, false},
     };
     return p;

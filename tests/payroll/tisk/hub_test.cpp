@@ -21,9 +21,9 @@ TEST(TiskyMezd, EachPrefixOfTheWageBookReachesItsRoutine)
         {"TMZVYPL1", Rutina::VypListek, true},    {"TMZVYPL1V", Rutina::VypListek, true},
         {"TMZZALI1", Rutina::ZalohListina, true},  {"TMZVYLI1", Rutina::VypListina, true},
         {"TMZZDR01", Rutina::Zdravotni, false},    {"TMZSOC01", Rutina::Socialni, false},
-        {"TMZDUCH1", Rutina::DuchSpor, false},     {"TMZCEP01", Rutina::Rozbory, false},
+        {"TMZDUCH1", Rutina::DuchSpor, true},      {"TMZCEP01", Rutina::Rozbory, false},
         {"TMZOPP61", Rutina::OperPrehl, false},    {"TMZTABR1", Rutina::TabRozbor, false},
-        {"TMZSRA03", Rutina::Srazky, false},       {"TMZZPOJ1", Rutina::ZakPojOdp, false},
+        {"TMZSRA03", Rutina::Srazky, true},        {"TMZZPOJ1", Rutina::ZakPojOdp, false},
         {"TMZKONT1", Rutina::KontSest, false},     {"TMZDAN01", Rutina::Zadna, true},
         {"TMZVYP", Rutina::Zadna, true},
     };
@@ -35,7 +35,7 @@ TEST(TiskyMezd, EachPrefixOfTheWageBookReachesItsRoutine)
 }
 
 // An installation whose print list names the health-insurance overview (its
-// routine still to come) is not offered it.
+// routine still to come) is offered only the reports that are built.
 TEST(TiskyMezd, AReportStillToComeIsNotOfferedInThePrintList)
 {
     UzivatelskyProgram program;
@@ -57,8 +57,8 @@ TEST(TiskyMezd, AReportStillToComeIsNotOfferedInThePrintList)
         UzivatelskyProgram::klikni(f->btnF6);
         UzivatelskyProgram::zpracujUdalosti();
     }
-    EXPECT_TRUE(nabidka.contains(QStringLiteral("TMZVYPL1"))) << nabidka.join(QLatin1Char('|')).toStdString();
-    EXPECT_FALSE(nabidka.contains(QStringLiteral("TMZZDR01"))) << nabidka.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(nabidka, (QStringList{QStringLiteral("TMZVYPL1"), QStringLiteral("TMZZALI1"), QStringLiteral("TMZVYLI1"),
+                                    QStringLiteral("TMZSRA01"), QStringLiteral("TMZDUCH1")}));
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
 }
 
