@@ -28,6 +28,7 @@
 #include "books/seznamknihy.h"
 #include "books/vyber.h"
 #include "payroll/cislamezd.h"
+#include "payroll/evlrozeslani.h"
 #include "payroll/formm01.h"
 #include "payroll/formmd2.h"
 #include "payroll/tiskmezd.h"
@@ -917,6 +918,7 @@ void TFormM12::TiskVypListek(int zpus, const QString& rname)
 {
     const int cPracov = pFIBDataSet1->RecordCount() > 0 ? pFIBDataSet1->FieldText(QStringLiteral("CPRACOV")).toInt() : 0;
     TFormMD2 d(Tm12("Výplatní lístek"), obdobiMzdy(), cPracov, int(f5key.size()), TM002.Trideni != 0, this);
+    d.CheckBoxMail->setVisible(true);
     if (SpustDialog(d) != QDialog::Accepted) return;
     TiskMezd::VyberPracovniku vyber;
     vyber.vsichni = d.CheckBox1->isChecked();
@@ -931,6 +933,11 @@ void TFormM12::TiskVypListek(int zpus, const QString& rname)
                                       TiskMezd::VyplatniListekSPolozkami(TM001.VyplList));
     } catch (const std::exception& e) {
         ui::ErrorBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (d.CheckBoxMail->isChecked()) {
+        // each consenting employee of the selection gets his own payslip by mail
+        RozesliVyplatniListky(obdobi, vyber, d.rbJmena->isChecked(), rname, [](const QString& t) { ui::ShowMessage(t); });
         return;
     }
     TiskovaUloha uloha;

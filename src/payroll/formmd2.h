@@ -14,6 +14,8 @@ public:
     TFormMD2(const QString& titulek, int obdobi, int cPracov, int oznacenych, bool podleJmena, QWidget* parent = nullptr);
     QLineEdit *Mes1 = nullptr, *Rok = nullptr, *CPracov1 = nullptr, *CPracov2 = nullptr;
     QCheckBox *CheckBoxOzn = nullptr, *CheckBox1 = nullptr;   // "Jen označené pracovníky", "Všechny pracovníky"
+    // "Rozeslat e-mailem": shown by the prints that can mail (the payslips), hidden otherwise
+    QCheckBox* CheckBoxMail = nullptr;
     QRadioButton *rbCisla = nullptr, *rbJmena = nullptr;
     int obdobi() const;
 };
