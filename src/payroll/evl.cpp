@@ -11,6 +11,7 @@
 #include "platform/memtable/memtable.h"
 #include "platform/secrets.h"
 #include "shared/journal/log.h"
+#include "shared/records/fields.h"
 
 namespace EVL {
 
@@ -273,6 +274,28 @@ void NaplnMailing(const std::vector<RadekMailingu>& log, MemTable& radky)
         radky.FieldByName(QStringLiteral("STAT")).setAsInteger(r.stat);
         radky.Post();
     }
+    radky.First();
+}
+
+void NactiSouhlasy(db::Transaction& t, const std::vector<int>& pracovnici, MemTable& radky)
+{
+    QStringList par;
+    for (size_t i = 0; i < pracovnici.size(); ++i) par << QStringLiteral(":P%1").arg(i);
+    // no employee given selects none (never all of them)
+    if (par.isEmpty()) par << QStringLiteral("0");
+    db::Query q(t, QStringLiteral(
+        "select CPracov, CisOsoby, Jmeno, Prijmeni, Titul, (trim(Jmeno) || ' ' || trim(Prijmeni)) as JmenPrac, DatNar,\n"
+        "       Ulice, Cp, Mesto, PSC,\n"
+        "       (trim(coalesce(Ulice, '')) || ' ' || trim(coalesce(Cp, '')) || ', ' || trim(coalesce(Mesto, '')) || ', '"
+        " || trim(coalesce(PSC, ''))) as Adresa,\n"
+        "       case when trim(coalesce(Email2, '')) = '' then Email1 else Email2 end as Email\n"
+        "  from M020\n"
+        " where CPracov in (%1)\n"
+        " order by CPracov").arg(par.join(QLatin1Char(','))));
+    for (size_t i = 0; i < pracovnici.size(); ++i) q.ParamByName(QStringLiteral("P%1").arg(i)).setInteger(pracovnici[i]);
+    q.ExecQuery();
+    NaplnZDotazu(radky, q);
+    NastavFormatyPoli(radky);
     radky.First();
 }
 

@@ -89,4 +89,10 @@ std::vector<RadekMailingu> RozesliListky(db::Database& data, const std::vector<A
 // The mailing log as the rows of its report.
 void NaplnMailing(const std::vector<RadekMailingu>& log, class MemTable& radky);
 
+// The rows of the consent form for electronic payslips, one per employee
+// given, by number: name, birth date, address and the address a payslip goes
+// to. The payslip password is never among them: it is told to the employee
+// another way and never printed.
+void NactiSouhlasy(db::Transaction& t, const std::vector<int>& pracovnici, class MemTable& radky);
+
 }   // namespace EVL

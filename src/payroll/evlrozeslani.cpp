@@ -11,6 +11,8 @@
 #include "shared/printing/soubory.h"
 #include "shared/printing/tisk.h"
 #include "reports/nahledpdf.h"
+#include "reports/udalostitisku.h"
+#include "shared/records/tu001.h"
 #include "shared/startup/formh02.h"
 #include "shared/transfer/posta.h"
 
@@ -129,4 +131,43 @@ void RozesliVyplatniListky(int obdobi, const TiskMezd::VyberPracovniku& vyber, b
     uloha.mailPredmet = QStringLiteral("mailing-vyplistku_") + QString::number(obdobi);
     uloha.tiskarna = AktualniTiskarna();
     SpustSestavu(uloha, TiskNahled);
+}
+
+void TiskSouhlasEVL(int cPracov, int zpus, const QStringList& oznaceni, const std::function<void(const QString&)>& ukaz)
+{
+    MemTable radky(QStringLiteral("DatTisk"));
+    try {
+        std::vector<int> pracovnici = TiskMezd::CislaPracovniku(oznaceni);
+        if (pracovnici.empty() && cPracov > 0) pracovnici.push_back(cPracov);
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        EVL::NactiSouhlasy(tr, pracovnici, radky);
+    } catch (const std::exception& e) {
+        ukaz(QString::fromUtf8(e.what()));
+        return;
+    }
+    TiskovaUloha uloha;
+    uloha.nazev = QStringLiteral("TMZSEVL1");
+    uloha.parametry = QStringList{uloha.nazev,
+                                  TH002.Nazev.str().trimmed(),
+                                  TH002.Jmeno.str().trimmed(),
+                                  TH002.Ulice.str().trimmed(),
+                                  TH002.Misto.str().trimmed(),
+                                  TH002.PSC.str().trimmed(),
+                                  TH002.ICO.str().trimmed(),
+                                  TH002.DIC.str().trimmed(),
+                                  TH002.ZapisOR1.str().trimmed(),
+                                  TH002.Telefon1.str().trimmed(),
+                                  TH002.Telefax.str().trimmed(),
+                                  TH002.AdresaEmail.str().trimmed(),
+                                  TU001.OznacMista.str().trimmed(),
+                                  TM001.EVLpouceni.trimmed()};
+    uloha.radky = &radky;
+    uloha.tiskarna = AktualniTiskarna();
+    UdalostiUlohy udalosti;
+    // every employee's form starts a page of its own
+    udalosti.TiskOddilu = [](OddilTisku& o) {
+        if (o.sekce == 2 && o.stranaMaVystup) o.novaStrana = true;
+    };
+    RegistraceUdalosti registrace(uloha, udalosti);
+    SpustSestavu(uloha, zpus);
 }

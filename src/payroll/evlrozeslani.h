@@ -15,3 +15,9 @@ QString SlozkaVyplatnichListku();
 // user the run's messages (all in one text) before the log is printed.
 void RozesliVyplatniListky(int obdobi, const TiskMezd::VyberPracovniku& vyber, bool podleJmena, const QString& rname,
                            const std::function<void(const QString&)>& ukaz);
+
+// The consent form for electronic payslips of the marked employees (keys of
+// the book, one employee number each), else of the current one, in the
+// output mode `zpus`; each employee's form on a page of its own. A key that is
+// no employee number is refused through `ukaz` and nothing is printed.
+void TiskSouhlasEVL(int cPracov, int zpus, const QStringList& oznaceni, const std::function<void(const QString&)>& ukaz);

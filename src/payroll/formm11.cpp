@@ -24,6 +24,7 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "books/seznamknihy.h"
+#include "payroll/evlrozeslani.h"
 #include "payroll/formmd1.h"
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
@@ -295,9 +296,7 @@ void TFormM11::postavStranky()
         b->setToolTip(Tm("Připravuje se"));
     }
     hlavni->addLayout(tl);
-    // The employee list prints come with their own window: until then F6 has nothing to print.
-    btnF6->setEnabled(false);
-    btnF6->setToolTip(Tm("Tiskové sestavy pracovníků se připravují"));
+    // F6 offers the consent form for electronic payslips; the employee list prints come with their own window.
     povolEditaci(false);
 }
 
@@ -1113,11 +1112,16 @@ void TFormM11::TestZrusit(bool& zrusit)
     }
 }
 
-void TFormM11::PripravDataTisk(int, const QString&, bool& konecTisk)
+void TFormM11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 {
-    // The payroll prints of the employees come with the employee list prints;
-    // until then the base prints the book's own reports.
+    // The other payroll prints of the employees come with the employee list
+    // prints; until then the base prints the book's own reports.
     konecTisk = false;
+    if (rname.startsWith(QLatin1String("TMZSEVL"))) {
+        konecTisk = true;
+        const int cPracov = pFIBDataSet1->RecordCount() > 0 ? pFIBDataSet1->FieldText(QStringLiteral("CPRACOV")).toInt() : 0;
+        TiskSouhlasEVL(cPracov, zpus, f5key, [](const QString& t) { ui::ShowMessage(t); });
+    }
 }
 
 void RegistrujPersonalistiku()

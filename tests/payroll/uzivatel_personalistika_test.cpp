@@ -101,8 +101,8 @@ TEST(Personalistika, ANewEmployeeIsTypedRefusedWithoutGenderAndWrittenWithChildr
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_EQ(editM11(f, "CPRACOV")->text(), QStringLiteral("1"));
     EXPECT_FALSE(editM11(f, "CPRACOV")->isReadOnly());
-    // Stubs until their windows come: the photograph, the averages and the prints.
-    for (QPushButton* b : {f->btnFoto, f->btnPrumery, f->btnF6}) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    // Stubs until their windows come: the photograph and the averages (F6 prints the consent form).
+    for (QPushButton* b : {f->btnFoto, f->btnPrumery}) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(f->btnDeti->isEnabled());
     EXPECT_TRUE(f->btnSrazky->isEnabled());
 

@@ -247,3 +247,69 @@ TEST_F(UzivatelEVL, ThePayslipsGoLockedToTheConsentingEmployeesAndEveryOutcomeIs
         EXPECT_FALSE(text.contains(Tu("Dvořák"))) << text.toStdString();
     }
 }
+
+// "Mzdy → Personalistika", F6 "Souhlas s el. výplatními lístky": the form of
+// the current employee, or of each marked one on a page of its own, with the
+// address a payslip goes to; the password is never printed.
+TEST(UzivatelSouhlasEVL, TheConsentFormNamesTheEmployeeAndHisAddressButNeverThePassword)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    pracovnicitest::Pracovnik p1;
+    p1.dalsi = {{"ULICE", Tu("Lipová")}, {"CP", QStringLiteral("12")}, {"MESTO", Tu("Brno")}, {"PSC", QStringLiteral("60200")},
+                {"EMAIL1", QStringLiteral("jana@firma.cz")}, {"EVLZASILAT", QStringLiteral("A")},
+                {"EVLHESLO", QStringLiteral("Jana-123")}};
+    ASSERT_NO_FATAL_FAILURE(zalozPracovnika(program, p1, {{"EMAIL2", QStringLiteral("jana.domu@example.cz")}}));
+    pracovnicitest::Pracovnik p2;
+    p2.prijmeni = Tu("Dvořák");
+    p2.jmeno = QStringLiteral("Petr");
+    p2.rodneCislo = QStringLiteral("8001010006");
+    p2.dalsi = {{"EMAIL1", QStringLiteral("petr@example.cz")}};
+    ASSERT_NO_FATAL_FAILURE(zalozPracovnika(program, p2, {}));
+    ASSERT_EQ(radkyE(QStringLiteral("select count(*) from M020")), QStringList{QStringLiteral("2")});
+    program.odpovedi().clear();
+
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(f->btnF6->isEnabled());
+    QTemporaryDir vystup;
+    const auto souhlas = [&](const QString& jmeno) {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TMZSEVL1")));
+        s.pak(cesta::ulozNahled(vystup.path(), jmeno));
+        QTest::mouseClick(f->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+        return testsupport::textPdf(vystup.filePath(jmeno + QStringLiteral(".pdf")));
+    };
+    // the current employee (the first of the list)
+    f->DBGrid1->setFocus();
+    f->DBGrid1->setCurrentIndex(f->DBGrid1->model()->index(0, 0));
+    UzivatelskyProgram::zpracujUdalosti();
+    const QString jeden = souhlas(QStringLiteral("jeden"));
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(jeden.contains(Tu("Souhlas se zasíláním výplatních lístků"))) << jeden.toStdString();
+    EXPECT_TRUE(jeden.contains(Tu("Jana Nováková"))) << jeden.toStdString();
+    EXPECT_TRUE(jeden.contains(Tu("Lipová 12, Brno, 60200"))) << jeden.toStdString();
+    EXPECT_TRUE(jeden.contains(QStringLiteral("jana.domu@example.cz"))) << jeden.toStdString();
+    EXPECT_FALSE(jeden.contains(QStringLiteral("jana@firma.cz"))) << jeden.toStdString();
+    EXPECT_FALSE(jeden.contains(QStringLiteral("Jana-123"))) << jeden.toStdString();
+    EXPECT_FALSE(jeden.contains(QStringLiteral("encd:"))) << jeden.toStdString();
+    EXPECT_FALSE(jeden.contains(Tu("Dvořák"))) << jeden.toStdString();
+
+    // both marked with Space: two forms, each on a page of its own
+    f->activateWindow();
+    for (int r = 0; r < 2; ++r) {
+        f->DBGrid1->setFocus();
+        f->DBGrid1->setCurrentIndex(f->DBGrid1->model()->index(r, 0));
+        UzivatelskyProgram::zpracujUdalosti();
+        UzivatelskyProgram::klavesa(Qt::Key_Space);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    ASSERT_EQ(f->f5key.size(), 2);
+    const QString oba = souhlas(QStringLiteral("oba"));
+    EXPECT_TRUE(oba.contains(Tu("Jana Nováková"))) << oba.toStdString();
+    EXPECT_TRUE(oba.contains(Tu("Petr Dvořák"))) << oba.toStdString();
+    EXPECT_TRUE(oba.contains(QStringLiteral("petr@example.cz"))) << oba.toStdString();
+    EXPECT_EQ(oba.count(QChar(0x0C)), 2) << oba.toStdString();   // pdftotext ends each page with a form feed
+}
