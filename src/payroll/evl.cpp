@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <stdexcept>
+#include <unordered_set>
 #include "books/provadecukonu.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -42,21 +43,17 @@ std::vector<Adresat> Adresati(db::Transaction& t, int obdobi, const TiskMezd::Vy
         "select A.CPracov, A.Prijmeni, A.Jmeno, A.Email1, A.Email2, A.EVLzasilat, A.EVLheslo\n"
         "  from M020 A\n"
         " where exists (select 1 from M030 where CPracov = A.CPracov and Obdobi = :Obd1)\n");
+    // Marked employees are kept by number after the read: any count of them
+    // fits, and no number reaches the SQL text.
     const bool oznaceni = !vyber.vsichni && !vyber.oznaceni.empty();
     const bool rozsah = !vyber.vsichni && !oznaceni && vyber.cPracov1 > 0;
-    if (oznaceni) {
-        QStringList par;
-        for (size_t i = 0; i < vyber.oznaceni.size(); ++i) par << QStringLiteral(":P%1").arg(i);
-        sql += QStringLiteral("   and A.CPracov in (%1)\n").arg(par.join(QLatin1Char(',')));
-    } else if (rozsah) {
+    const std::unordered_set<int> oznaceno(vyber.oznaceni.begin(), vyber.oznaceni.end());
+    if (rozsah) {
         sql += QStringLiteral("   and A.CPracov >= :CPracov1 and A.CPracov <= :CPracov2\n");
     }
     sql += podleJmena ? QStringLiteral(" order by A.Prijmeni, A.Jmeno, A.CPracov") : QStringLiteral(" order by A.CPracov");
     db::Query q(t, sql);
     q.ParamByName(QStringLiteral("Obd1")).setInteger(obdobi);
-    if (oznaceni)
-        for (size_t i = 0; i < vyber.oznaceni.size(); ++i)
-            q.ParamByName(QStringLiteral("P%1").arg(i)).setInteger(vyber.oznaceni[i]);
     if (rozsah) {
         q.ParamByName(QStringLiteral("CPracov1")).setInteger(vyber.cPracov1);
         q.ParamByName(QStringLiteral("CPracov2")).setInteger(vyber.cPracov2 > 0 ? vyber.cPracov2 : vyber.cPracov1);
@@ -66,6 +63,7 @@ std::vector<Adresat> Adresati(db::Transaction& t, int obdobi, const TiskMezd::Vy
     for (; !q.Eof(); q.Next()) {
         Adresat x;
         x.cPracov = q.FieldByName(QStringLiteral("CPRACOV")).AsInteger();
+        if (oznaceni && !oznaceno.count(x.cPracov)) continue;
         x.prijmeni = q.FieldByName(QStringLiteral("PRIJMENI")).AsString().trimmed();
         x.jmeno = q.FieldByName(QStringLiteral("JMENO")).AsString().trimmed();
         // an address is kept as typed: a line break in it must reach the check, not vanish

@@ -86,11 +86,18 @@ void RozesliVyplatniListky(int obdobi, const TiskMezd::VyberPracovniku& vyber, b
         uloha.radky = &radky;
         uloha.mailPredmet = QLatin1Char('#') + soubor;
         // this drawing is locked afterwards with the employee's own password, never with the shared one
+        // and it carries nothing but the employee's own payslip (no attachments of other reports)
         const bool sifrovat = PdfNahledu.SifrovatPdf;
+        const QStringList prilohy = PdfNahledu.PrilohyPdf;
+        const QStringList prilohyHubu = FormH02 ? FormH02->SeznamPriloh : QStringList();
         PdfNahledu.SifrovatPdf = false;
+        PdfNahledu.PrilohyPdf.clear();
+        if (FormH02) FormH02->SeznamPriloh.clear();
         PdfNahledu.PosledniPdf.clear();
         const bool spusteno = SpustSestavu(uloha, kPdfBezNahledu);
         PdfNahledu.SifrovatPdf = sifrovat;
+        PdfNahledu.PrilohyPdf = prilohy;
+        if (FormH02) FormH02->SeznamPriloh = prilohyHubu;
         if (!spusteno) return Tk("tiskové sestavy nejsou k dispozici");
         return PdfNahledu.PosledniPdf == soubor ? QString() : Tk("výplatní lístek se nepodařilo vytisknout");
     };
