@@ -148,6 +148,18 @@ QString NazevSouboru(int obdobi, int cPracov)
     return QStringLiteral("vyplistek_%1_%2").arg(obdobi).arg(cPracov);
 }
 
+QString NazevListku(bool nemecky, bool sDokladem)
+{
+    return QStringLiteral("TMZVYPL1") + (nemecky ? QStringLiteral("DE") : QString()) + (sDokladem ? QStringLiteral("V") : QString());
+}
+
+bool NemeckyListek(const QString& vyplList)
+{
+    bool ok = false;
+    const int n = vyplList.trimmed().toInt(&ok);
+    return (ok ? n : 1) == 5;
+}
+
 std::vector<RadekMailingu> RozesliListky(db::Database& data, const std::vector<Adresat>& adresati, const Rozeslani& r,
                                          QStringList& zpravy)
 {

@@ -53,6 +53,13 @@ QString TeloMailu(int obdobi, const QString& podpis);
 // The PDF's file name (without folder and extension): "vyplistek_<period>_<employee>".
 QString NazevSouboru(int obdobi, int cPracov);
 
+// The payslip report of the dialog's choices: "TMZVYPL1", in German
+// "TMZVYPL1DE", each with "V" appended for the one with the cash voucher.
+QString NazevListku(bool nemecky, bool sDokladem);
+// Whether the payroll parameters offer the German payslip: the payslip type
+// read as a number (1 when it is none) is 5.
+bool NemeckyListek(const QString& vyplList);
+
 // One row of the mailing log.
 struct RadekMailingu {
     int obdobi = 0;

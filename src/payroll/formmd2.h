@@ -16,6 +16,8 @@ public:
     QCheckBox *CheckBoxOzn = nullptr, *CheckBox1 = nullptr;   // "Jen označené pracovníky", "Všechny pracovníky"
     // "Rozeslat e-mailem": shown by the prints that can mail (the payslips), hidden otherwise
     QCheckBox* CheckBoxMail = nullptr;
+    // Further choices of a print, hidden unless the print shows them with its own caption.
+    QCheckBox *CheckBoxBezDohod = nullptr, *CheckBoxStred = nullptr;
     QRadioButton *rbCisla = nullptr, *rbJmena = nullptr;
     int obdobi() const;
 };

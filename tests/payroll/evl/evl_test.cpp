@@ -55,4 +55,15 @@ TEST(VyplatniListkyMailem, TheHistoryTellsWhatHappenedInAtMostAHundredCharacters
     }
 }
 
+// The payslip report by the dialog's boxes, and when the German one is offered.
+TEST(VyplatniListkyMailem, ThePayslipVariantByTheDialogsChoices)
+{
+    const struct { bool nemecky, doklad; const char* nazev; } nazvy[] = {
+        {false, false, "TMZVYPL1"}, {false, true, "TMZVYPL1V"}, {true, false, "TMZVYPL1DE"}, {true, true, "TMZVYPL1DEV"}};
+    for (const auto& n : nazvy) EXPECT_EQ(EVL::NazevListku(n.nemecky, n.doklad), QLatin1String(n.nazev));
+    const struct { const char* typ; bool nemecky; } typy[] = {{"5", true}, {" 5 ", true}, {"1", false}, {"2", false},
+                                                              {"", false}, {"x", false}, {"05", true}};
+    for (const auto& t : typy) EXPECT_EQ(EVL::NemeckyListek(QLatin1String(t.typ)), t.nemecky) << t.typ;
+}
+
 }   // namespace
