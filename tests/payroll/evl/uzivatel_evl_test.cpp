@@ -246,6 +246,21 @@ TEST_F(UzivatelEVL, ThePayslipsGoLockedToTheConsentingEmployeesAndEveryOutcomeIs
         if (*p.stav) EXPECT_TRUE(text.contains(Tu(p.stav))) << text.toStdString();
         EXPECT_FALSE(text.contains(Tu("Dvořák"))) << text.toStdString();
     }
+
+    // a range without a wage in the month: nothing mailed or written, an empty log
+    testsupport::proved(DataModule1->pFIBDBData, QStringLiteral("delete from M071"));
+    const int predtim = int(smtp.mails().size());
+    program.odpovedi().clear();
+    const QString prazdny = rozesli(f, vystup.path(), QStringLiteral("nikdo"), [](TFormMD2* d) {
+        d->CheckBox1->setChecked(false);
+        d->CPracov1->setText(QStringLiteral("7"));
+        d->CPracov2->setText(QStringLiteral("9"));
+    });
+    EXPECT_EQ(int(smtp.mails().size()), predtim);
+    EXPECT_TRUE(radkyE(QStringLiteral("select TEXT from M071")).isEmpty());
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(prazdny.contains(Tu("Rozeslání výplatních lístků"))) << prazdny.toStdString();
+    EXPECT_FALSE(prazdny.contains(Tu("Nováková"))) << prazdny.toStdString();
 }
 
 // "Mzdy → Personalistika", F6 "Souhlas s el. výplatními lístky": the form of
