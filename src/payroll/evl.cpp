@@ -176,6 +176,7 @@ std::vector<RadekMailingu> RozesliListky(db::Database& data, const std::vector<A
         }
     }
     const int n = int(adresati.size());
+    bool bezSpojeni = false;
     for (int i = 0; i < n; ++i) {
         const Adresat& a = adresati[size_t(i)];
         RadekMailingu radek;
@@ -201,7 +202,11 @@ std::vector<RadekMailingu> RozesliListky(db::Database& data, const std::vector<A
             vysledek = ChybiHeslo;
             if (!duvod.isEmpty()) zpravy << Te("Pracovník %1 %2: %3").arg(a.cPracov).arg(radek.jmenPrac, duvod);
         }
-        if (vysledek == Odeslano) {
+        if (vysledek == Odeslano && bezSpojeni) {
+            // the server could not be reached for an employee before: not tried again
+            vysledek = Chyba;
+            duvod = Te("nepodařilo se připojit k SMTP");
+        } else if (vysledek == Odeslano) {
             // The payslip is drawn unlocked into a file of the run, locked into
             // the attachment, and both files go once the mail has gone.
             const QString zaklad = QDir(r.slozka).filePath(NazevSouboru(r.obdobi, a.cPracov));
@@ -219,7 +224,7 @@ std::vector<RadekMailingu> RozesliListky(db::Database& data, const std::vector<A
                 }
             }
             QFile::remove(otevreny);
-            if (duvod.isEmpty()) duvod = r.odesli(adresa, PredmetMailu(r.obdobi, a), priloha);
+            if (duvod.isEmpty()) duvod = r.odesli(adresa, PredmetMailu(r.obdobi, a), priloha, bezSpojeni);
             QFile::remove(priloha);
             if (!duvod.isEmpty()) {
                 vysledek = Chyba;

@@ -80,8 +80,9 @@ struct Rozeslani {
     // reason when no file was made.
     std::function<QString(int cPracov, const QString& soubor)> vytiskni;
     // The mail with its one attachment, sent; the reason when the server did
-    // not take it, empty when sent.
-    std::function<QString(const QString& adresa, const QString& predmet, const QString& priloha)> odesli;
+    // not take it, empty when sent. `bezSpojeni` set: no connection to the
+    // server, so the rest of the run is not tried (the user is told once).
+    std::function<QString(const QString& adresa, const QString& predmet, const QString& priloha, bool& bezSpojeni)> odesli;
     // Before each employee: his place in the run, their count and his address.
     std::function<void(int i, int n, const QString& adresa)> prubeh;
 };

@@ -101,12 +101,14 @@ void RozesliVyplatniListky(int obdobi, const TiskMezd::VyberPracovniku& vyber, b
         if (!spusteno) return Tk("tiskové sestavy nejsou k dispozici");
         return PdfNahledu.PosledniPdf == soubor ? QString() : Tk("výplatní lístek se nepodařilo vytisknout");
     };
-    r.odesli = [&](const QString& adresa, const QString& predmet, const QString& priloha) -> QString {
+    r.odesli = [&](const QString& adresa, const QString& predmet, const QString& priloha, bool& bezSpojeni) -> QString {
         switch (OdesliMail(adresa, QString(), QString(), predmet, QLatin1Char('"') + priloha + QLatin1Char('"'), telo,
                            TH002.CU, kodZeme)) {
         case StavMailu::Odeslano: return {};
         case StavMailu::ChybiPriloha: return Tk("chybí příloha");
-        case StavMailu::Nepripojeno: return Tk("nepodařilo se připojit k SMTP");
+        case StavMailu::Nepripojeno:
+            bezSpojeni = true;
+            return Tk("nepodařilo se připojit k SMTP");
         default: return Tk("server zprávu nepřijal");
         }
     };

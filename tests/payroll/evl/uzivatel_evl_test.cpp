@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -261,6 +262,25 @@ TEST_F(UzivatelEVL, ThePayslipsGoLockedToTheConsentingEmployeesAndEveryOutcomeIs
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(prazdny.contains(Tu("Rozeslání výplatních lístků"))) << prazdny.toStdString();
     EXPECT_FALSE(prazdny.contains(Tu("Nováková"))) << prazdny.toStdString();
+
+    // no server to reach: both consenting employees are written as not sent, the user told once
+    testsupport::proved(DataModule1->pFIBDBData,
+                        QStringLiteral("update M020 set EVLZASILAT = 'A', EVLHESLO = :P1 where CPRACOV = 2"),
+                        {secrets::sealShared(QStringLiteral("Petr-456"))});
+    QTcpServer volny;
+    ASSERT_TRUE(volny.listen(QHostAddress::LocalHost));
+    TH002.SMTP_port = QString::number(volny.serverPort());
+    volny.close();
+    program.odpovedi().clear();
+    const QString bezServeru = rozesli(f, vystup.path(), QStringLiteral("bezserveru"), [](TFormMD2* d) { d->CheckBox1->setChecked(true); });
+    EXPECT_EQ(int(smtp.mails().size()), predtim);
+    EXPECT_EQ(radkyE(QStringLiteral("select CPRACOV, TEXT from M071 order by CPRACOV")).join(QLatin1Char('\n')).toStdString(),
+              (QStringList{Tu("1|Odeslání výplatního lístku za období 202601 - neodesláno: nepodařilo se připojit k SMTP"),
+                           Tu("2|Odeslání výplatního lístku za období 202601 - neodesláno: nepodařilo se připojit k SMTP")})
+                  .join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(program.odpovedi().texts().join(QLatin1Char('|')).count(Tu("Nepodařilo se připojit k SMTP")), 1)
+        << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(bezServeru.count(Tu("chyba odeslání")), 2) << bezServeru.toStdString();
 }
 
 // "Mzdy → Personalistika", F6 "Souhlas s el. výplatními lístky": the form of
