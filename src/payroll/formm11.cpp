@@ -23,7 +23,9 @@
 #include "books/vyber.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
+#include "platform/secrets.h"
 #include "books/seznamknihy.h"
+#include "payroll/evlrozeslani.h"
 #include "payroll/formmd1.h"
 #include "payroll/formmd2.h"
 #include "payroll/tiskmezd.h"
@@ -85,6 +87,10 @@ const std::vector<TFormM11::Def>& TFormM11::definice()
         {"MESTO", "Město", 0, Druh::Text},
         {"PSC", "PSČ", 0, Druh::Text},
         {"STAT", "Stát", 0, Druh::Text},
+        // the electronic payslips: the address, the consent and the PDF's password (kept sealed, never shown)
+        {"EMAIL1", "E-mail", 0, Druh::Text},
+        {"EVLZASILAT", "Elektronický výplatní lístek", 0, Druh::Volba, kAN, "EVLHESLO"},
+        {"EVLHESLO", "Heslo PDF výplatního lístku", 0, Druh::Text},
         {"DRPRACPOM", "Druh prac. poměru", 0, Druh::Text},
         {"DRUHVD", "Druh činnosti", 0, Druh::Seznam,
          "1|1 Pracovní poměr;A|A Dohoda o pracovní činnosti;T|T Dohoda o provedení práce;2|2 Druhý    souběžný PP;"
@@ -251,6 +257,7 @@ void TFormM11::postavStranky()
         druhy_.insert(sl, d.druh);
         if (d.dalsi) dalsi_.insert(sl, QLatin1String(d.dalsi));
     }
+    if (auto* h = qobject_cast<QLineEdit*>(pole_.value(QStringLiteral("EVLHESLO")))) h->setEchoMode(QLineEdit::Password);
     const auto popisek = [](QFormLayout* f, const QString& text, const char* jmeno) {
         auto* l = new QLabel;
         l->setObjectName(QLatin1String(jmeno));
@@ -342,6 +349,11 @@ void TFormM11::ukaz(const QVariantMap& m)
             else t = v.toString().trimmed();
         }
         nastavText(it.key(), t);
+    }
+    // The payslip password is never shown: the field only tells that one is kept.
+    if (auto* h = qobject_cast<QLineEdit*>(pole_.value(QStringLiteral("EVLHESLO")))) {
+        h->clear();
+        h->setPlaceholderText(m.value(QStringLiteral("EVLHESLO")).toString().trimmed().isEmpty() ? QString() : Tm("(uloženo)"));
     }
     const QString nadpis = m.value(QStringLiteral("PRIJMENI")).toString().trimmed() + QLatin1Char(' ')
                            + m.value(QStringLiteral("JMENO")).toString().trimmed();
@@ -536,6 +548,25 @@ QString TFormM11::prevezmi(TZamestnanec& z) const
             v = hodnotaText(sl);
         }
         z.m020.insert(sl, v);
+    }
+    // A typed payslip password is kept sealed under the installation's key (a
+    // write without a usable key stops rather than store it in clear); an
+    // empty field keeps the password already kept.
+    {
+        const QString sl = QStringLiteral("EVLHESLO");
+        const QString ulozene = zaznam_.value(sl).toString();
+        QString heslo = hodnotaText(sl);
+        // a password kept in clear from before is sealed with this write
+        if (heslo.isEmpty() && !secrets::isSealed(ulozene)) heslo = ulozene;
+        if (heslo.isEmpty()) {
+            z.m020.insert(sl, zaznam_.value(sl));
+        } else {
+            try {
+                z.m020.insert(sl, secrets::sealShared(heslo));
+            } catch (const std::exception& e) {
+                return QString::fromUtf8(e.what());
+            }
+        }
     }
     const auto radky = [](QTableWidget* g, const auto& sloupce, int n, std::vector<QVariantMap>& kam,
                           const char* co) -> QString {
@@ -1094,6 +1125,12 @@ void TFormM11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         konecTisk = true;
         TiskVypListek(zpus, rname);
         return;
+    case TiskMezd::Rutina::SouhlasEVL: {
+        konecTisk = true;
+        const int cPracov = pFIBDataSet1->RecordCount() > 0 ? pFIBDataSet1->FieldText(QStringLiteral("CPRACOV")).toInt() : 0;
+        TiskSouhlasEVL(cPracov, zpus, f5key, [](const QString& t) { ui::ShowMessage(t); });
+        return;
+    }
     default:
         // the other payroll reports are not offered yet (left out of the print list)
         konecTisk = true;

@@ -29,6 +29,8 @@
 #include "books/seznamknihy.h"
 #include "books/vyber.h"
 #include "payroll/cislamezd.h"
+#include "payroll/evl.h"
+#include "payroll/evlrozeslani.h"
 #include "payroll/formm01.h"
 #include "payroll/formmd2.h"
 #include "payroll/formmd2srazky.h"
@@ -951,9 +953,19 @@ void TFormM12::btnF6Click(QObject* sender)
 
 void TFormM12::TiskVypListek(int zpus, const QString& rname)
 {
+    // the dialog's choices name the payslip report (German, with the cash voucher), whatever the list's entry
+    (void)rname;
     const int cPracov = pFIBDataSet1->RecordCount() > 0 ? pFIBDataSet1->FieldText(QStringLiteral("CPRACOV")).toInt() : 0;
     TFormMD2 d(Tm12("Výplatní lístek"), obdobiMzdy(), cPracov, int(f5key.size()), TM002.Trideni != 0, this);
+    d.CheckBoxMail->setVisible(true);
+    d.CheckBoxBezDohod->setText(Tm12("Výplatní lístek s výdajovým dokladem"));
+    d.CheckBoxBezDohod->setVisible(true);
+    if (EVL::NemeckyListek(TM001.VyplList)) {
+        d.CheckBoxStred->setText(Tm12("Tisknout výplatní lístek v němčině"));
+        d.CheckBoxStred->setVisible(true);
+    }
     if (SpustDialog(d) != QDialog::Accepted) return;
+    const QString nazev = EVL::NazevListku(d.CheckBoxStred->isChecked(), d.CheckBoxBezDohod->isChecked());
     TiskMezd::VyberPracovniku vyber;
     vyber.vsichni = d.CheckBox1->isChecked();
     vyber.cPracov1 = d.CPracov1->text().trimmed().toInt();
@@ -969,8 +981,13 @@ void TFormM12::TiskVypListek(int zpus, const QString& rname)
         ui::ErrorBox(QString::fromUtf8(e.what()));
         return;
     }
+    if (d.CheckBoxMail->isChecked()) {
+        // each consenting employee of the selection gets his own payslip by mail
+        RozesliVyplatniListky(obdobi, vyber, d.rbJmena->isChecked(), nazev, [](const QString& t) { ui::ShowMessage(t); });
+        return;
+    }
     TiskovaUloha uloha;
-    uloha.nazev = rname.trimmed();
+    uloha.nazev = nazev;
     uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed(), QString::number(obdobi % 100),
                                   QString::number(obdobi / 100), TH002.Ulice.str().trimmed(), TH002.PSC.str().trimmed(),
                                   TH002.Misto.str().trimmed(), TH002.ICO.str().trimmed()};

@@ -63,6 +63,16 @@ TFormMD2::TFormMD2(const QString& titulek, int obdobi, int cPracov, int oznaceny
     connect(CheckBoxOzn, &QCheckBox::toggled, this, [this](bool on) { if (on) CheckBox1->setChecked(false); });
     l->addWidget(CheckBoxOzn);
     l->addWidget(CheckBox1);
+    CheckBoxMail = new QCheckBox(Tmd2("Rozeslat e-mailem"), this);
+    CheckBoxMail->setObjectName(QStringLiteral("CheckBoxMail"));
+    CheckBoxMail->setVisible(false);
+    l->addWidget(CheckBoxMail);
+    for (auto [box, jmeno] : {std::pair{&CheckBoxBezDohod, "CheckBoxBezDohod"}, std::pair{&CheckBoxStred, "CheckBoxStred"}}) {
+        *box = new QCheckBox(this);
+        (*box)->setObjectName(QLatin1String(jmeno));
+        (*box)->setVisible(false);
+        l->addWidget(*box);
+    }
     auto* g = new QGroupBox(Tmd2("Třídit podle"), this);
     auto* gl = new QVBoxLayout(g);
     rbCisla = new QRadioButton(Tmd2("Čísla pracovníka"), g);

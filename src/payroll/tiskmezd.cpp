@@ -40,7 +40,7 @@ const std::vector<PrefixTisku>& PrefixyPersonalistiky()
         {"TMZZALI1", Rutina::ZalohListina, false}, {"TMZVYLI1", Rutina::VypListina, false},
         {"TMZVYPL1", Rutina::VypListek, true},     {"TMZLIST", Rutina::MzdList, false},
         {"TMZPZDP", Rutina::PotvrzeniZP, false},   {"TMZPZAM", Rutina::PotvrzeniZam, false},
-        {"TMZPSLE", Rutina::PrehledSlev, false},   {"TMZSEVL", Rutina::SouhlasEVL, false},
+        {"TMZPSLE", Rutina::PrehledSlev, false},   {"TMZSEVL", Rutina::SouhlasEVL, true},
         {"TMZ13PL", Rutina::Vypocet13platu, false}, {"TMZMVYM", Rutina::MzdoveVymery, false},
     };
     return p;

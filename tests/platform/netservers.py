@@ -8,7 +8,8 @@ and never answers). The server binds a free port, prints "READY <port>" and
 serves until its standard input closes. Received mails are written to FOLDER
 as mail_N.eml with mail_N.env (sender and recipients, one a line); the FTP
 server serves FOLDER. TLS uses --cert and --key; SMTP log-in needs --user and
---password (and is offered only after STARTTLS, which --starttls offers).
+--password (and is offered only after STARTTLS, which --starttls offers);
+each --refuse ADDRESS is refused as a recipient (550).
 """
 import argparse
 import asyncio
@@ -54,6 +55,12 @@ def run_smtp(args, implicit):
     counter = [0]
 
     class Handler:
+        async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+            if address.lower() in [a.lower() for a in args.refuse]:
+                return "550 5.1.1 Mailbox unavailable"
+            envelope.rcpt_tos.append(address)
+            return "250 OK"
+
         async def handle_DATA(self, server, session, envelope):
             counter[0] += 1
             base = os.path.join(args.folder, "mail_%d" % counter[0])
@@ -357,6 +364,7 @@ def main():
     ap.add_argument("--user", default="")
     ap.add_argument("--password", default="")
     ap.add_argument("--starttls", action="store_true")
+    ap.add_argument("--refuse", action="append", default=[])
     ap.add_argument("--no-mlsd", action="store_true")
     args = ap.parse_args()
     if args.kind == "smtp":

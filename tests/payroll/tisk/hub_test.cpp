@@ -70,7 +70,7 @@ TEST(TiskyMezd, EachPrefixOfThePersonnelBookReachesItsRoutine)
         {"TMZVYPL1", Rutina::VypListek, true},         {"TMZZALI1", Rutina::ZalohListina, false},
         {"TMZVYLI1", Rutina::VypListina, false},       {"TMZLIST1", Rutina::MzdList, false},
         {"TMZPZDP1", Rutina::PotvrzeniZP, false},      {"TMZPZAM1", Rutina::PotvrzeniZam, false},
-        {"TMZPSLE1", Rutina::PrehledSlev, false},      {"TMZSEVL1", Rutina::SouhlasEVL, false},
+        {"TMZPSLE1", Rutina::PrehledSlev, false},      {"TMZSEVL1", Rutina::SouhlasEVL, true},
         {"TMZ13PL1", Rutina::Vypocet13platu, false},   {"TMZMVYM1", Rutina::MzdoveVymery, false},
         // the wage book's own reports lead nowhere here
         {"TMZSOC01", Rutina::Zadna, true},             {"TMZSRA01", Rutina::Zadna, true},
