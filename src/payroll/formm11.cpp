@@ -29,6 +29,7 @@
 #include "payroll/formmd1.h"
 #include "payroll/formmd2.h"
 #include "payroll/tiskmezd.h"
+#include "payroll/tiskymezdokna.h"
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
@@ -1125,6 +1126,14 @@ void TFormM11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         konecTisk = true;
         TiskVypListek(zpus, rname);
         return;
+    case TiskMezd::Rutina::ZalohListina:
+        konecTisk = true;
+        TiskyMezdOkna::ZalohovaListina(knihaTisku(), zpus);
+        return;
+    case TiskMezd::Rutina::VypListina:
+        konecTisk = true;
+        TiskyMezdOkna::VyplatniListina(knihaTisku(), zpus);
+        return;
     case TiskMezd::Rutina::SouhlasEVL: {
         konecTisk = true;
         const int cPracov = pFIBDataSet1->RecordCount() > 0 ? pFIBDataSet1->FieldText(QStringLiteral("CPRACOV")).toInt() : 0;
@@ -1149,32 +1158,16 @@ void TFormM11::btnF6Click(QObject* sender)
     TFormH90::btnF6Click(sender);
 }
 
-void TFormM11::TiskVypListek(int zpus, const QString& rname)
+void TFormM11::TiskVypListek(int zpus, const QString&)
+{
+    TiskyMezdOkna::VyplatniListky(knihaTisku(), zpus);
+}
+
+TiskyMezdOkna::KnihaTisku TFormM11::knihaTisku()
 {
     const int obdobi = TM001.ObdobiMzdy > 0 ? TM001.ObdobiMzdy : TM001.Rok * 100 + TM001.Mes;
-    TFormMD2 d(Tm("Výplatní lístek"), obdobi, aktualniCislo(), int(f5key.size()), TM002.Trideni != 0, this);
-    if (SpustDialog(d) != QDialog::Accepted) return;
-    TiskMezd::VyberPracovniku vyber;
-    vyber.vsichni = d.CheckBox1->isChecked();
-    vyber.cPracov1 = d.CPracov1->text().trimmed().toInt();
-    vyber.cPracov2 = d.CPracov2->text().trimmed().toInt();
-    try {
-        if (d.CheckBoxOzn->isChecked()) vyber.oznaceni = TiskMezd::CislaPracovniku(f5key);
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        TiskMezd::NactiVyplatniListky(tr, d.obdobi(), vyber, d.rbJmena->isChecked(), datTisk_,
-                                      TiskMezd::VyplatniListekSPolozkami(TM001.VyplList));
-    } catch (const std::exception& e) {
-        ui::ErrorBox(QString::fromUtf8(e.what()));
-        return;
-    }
-    TiskovaUloha uloha;
-    uloha.nazev = rname.trimmed();
-    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed(), QString::number(d.obdobi() % 100),
-                                  QString::number(d.obdobi() / 100), TH002.Ulice.str().trimmed(), TH002.PSC.str().trimmed(),
-                                  TH002.Misto.str().trimmed(), TH002.ICO.str().trimmed()};
-    uloha.radky = &datTisk_;
-    uloha.tiskarna = AktualniTiskarna();
-    SpustSestavu(uloha, zpus);
+    return {this, obdobi, aktualniCislo(), f5key, TM002.Trideni != 0, datTisk_, [](const QString& t) { ui::ShowMessage(t); },
+            [](const QString& t) { ui::ErrorBox(t); }};
 }
 
 void RegistrujPersonalistiku()

@@ -9,6 +9,7 @@
 #include "books/formh90.h"
 #include "platform/memtable/memtable.h"
 #include "payroll/zamestnanecsluzba.h"
+#include "payroll/tiskymezdokna.h"
 
 class QComboBox;
 class QLabel;
@@ -58,6 +59,8 @@ public:
     void btnF6Click(QObject* sender = nullptr) override;
     // The payslips of the payroll month for all, the marked or a range of employees.
     void TiskVypListek(int zpus, const QString& rname);
+    // The book as its payroll prints see it: the payroll month, the current and marked employees.
+    TiskyMezdOkna::KnihaTisku knihaTisku();
 
     // "Děti" and "Srážky" during an entry: the children, the deductions in their dialog.
     void btnDetiClick();

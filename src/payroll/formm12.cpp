@@ -38,6 +38,7 @@
 #include "payroll/souborcsob.h"
 #include "payroll/tisklistiny.h"
 #include "payroll/tiskmezd.h"
+#include "payroll/tiskymezdokna.h"
 #include "payroll/tisksrazky.h"
 #include "payroll/tm001.h"
 #include "payroll/vypocet/souctyporizeni.h"
@@ -951,110 +952,27 @@ void TFormM12::btnF6Click(QObject* sender)
     TFormH90::btnF6Click(sender);
 }
 
-void TFormM12::TiskVypListek(int zpus, const QString& rname)
+void TFormM12::TiskVypListek(int zpus, const QString&)
 {
-    // the dialog's choices name the payslip report (German, with the cash voucher), whatever the list's entry
-    (void)rname;
-    const int cPracov = pFIBDataSet1->RecordCount() > 0 ? pFIBDataSet1->FieldText(QStringLiteral("CPRACOV")).toInt() : 0;
-    TFormMD2 d(Tm12("Výplatní lístek"), obdobiMzdy(), cPracov, int(f5key.size()), TM002.Trideni != 0, this);
-    d.CheckBoxMail->setVisible(true);
-    d.CheckBoxBezDohod->setText(Tm12("Výplatní lístek s výdajovým dokladem"));
-    d.CheckBoxBezDohod->setVisible(true);
-    if (EVL::NemeckyListek(TM001.VyplList)) {
-        d.CheckBoxStred->setText(Tm12("Tisknout výplatní lístek v němčině"));
-        d.CheckBoxStred->setVisible(true);
-    }
-    if (SpustDialog(d) != QDialog::Accepted) return;
-    const QString nazev = EVL::NazevListku(d.CheckBoxStred->isChecked(), d.CheckBoxBezDohod->isChecked());
-    TiskMezd::VyberPracovniku vyber;
-    vyber.vsichni = d.CheckBox1->isChecked();
-    vyber.cPracov1 = d.CPracov1->text().trimmed().toInt();
-    vyber.cPracov2 = d.CPracov2->text().trimmed().toInt();
-    const int obdobi = d.obdobi();
-    if (!datTisk_) datTisk_ = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
-    try {
-        if (d.CheckBoxOzn->isChecked()) vyber.oznaceni = TiskMezd::CislaPracovniku(f5key);
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        TiskMezd::NactiVyplatniListky(tr, obdobi, vyber, d.rbJmena->isChecked(), *datTisk_,
-                                      TiskMezd::VyplatniListekSPolozkami(TM001.VyplList));
-    } catch (const std::exception& e) {
-        ui::ErrorBox(QString::fromUtf8(e.what()));
-        return;
-    }
-    if (d.CheckBoxMail->isChecked()) {
-        // each consenting employee of the selection gets his own payslip by mail
-        RozesliVyplatniListky(obdobi, vyber, d.rbJmena->isChecked(), nazev, [](const QString& t) { ui::ShowMessage(t); });
-        return;
-    }
-    TiskovaUloha uloha;
-    uloha.nazev = nazev;
-    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed(), QString::number(obdobi % 100),
-                                  QString::number(obdobi / 100), TH002.Ulice.str().trimmed(), TH002.PSC.str().trimmed(),
-                                  TH002.Misto.str().trimmed(), TH002.ICO.str().trimmed()};
-    uloha.radky = datTisk_.get();
-    uloha.tiskarna = AktualniTiskarna();
-    SpustSestavu(uloha, zpus);
+    TiskyMezdOkna::VyplatniListky(knihaTisku(), zpus);
 }
 
 void TFormM12::TiskZalohListina(int zpus)
 {
-    TFormMD2 d(Tm12("Zálohová listina"), obdobiMzdy(), 0, 0, TM002.Trideni != 0, this);
-    d.SkryjVyberPracovniku();
-    d.UkazStrediska();
-    d.NastavVolby(TiskListiny::VolbyZaloh());
-    if (SpustDialog(d) != QDialog::Accepted) return;
-    const auto druh = TiskListiny::Zalohy(d.volba() < 0 ? 0 : d.volba());
-    const TiskListiny::Strediska s{d.Stred1->text().trimmed(), d.Stred2->text().trimmed()};
-    const int obdobi = d.obdobi();
-    if (!datTisk_) datTisk_ = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
-    try {
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        TiskListiny::NactiZalohy(tr, obdobi, druh, s, d.rbJmena->isChecked(), *datTisk_);
-    } catch (const std::exception& e) {
-        ui::ErrorBox(QString::fromUtf8(e.what()));
-        return;
-    }
-    TiskovaUloha uloha;
-    uloha.nazev = TiskListiny::SestavaZaloh(druh);
-    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed(), QString::number(obdobi % 100),
-                                  QString::number(obdobi / 100), TH002.Ulice.str().trimmed(), TH002.PSC.str().trimmed(),
-                                  TH002.Misto.str().trimmed(), TH002.ICO.str().trimmed(), s.od, s.po};
-    uloha.radky = datTisk_.get();
-    uloha.tiskarna = AktualniTiskarna();
-    SpustSestavu(uloha, zpus);
+    TiskyMezdOkna::ZalohovaListina(knihaTisku(), zpus);
 }
 
 void TFormM12::TiskVypListina(int zpus)
 {
-    const int cPracov = pFIBDataSet1->RecordCount() > 0 ? pFIBDataSet1->FieldText(QStringLiteral("CPRACOV")).toInt() : 0;
-    TFormMD2 d(Tm12("Výplatní listina"), obdobiMzdy(), cPracov, int(f5key.size()), TM002.Trideni != 0, this);
-    d.UkazStrediska();
-    d.NastavVolby(TiskListiny::VolbyVyplat());
-    if (SpustDialog(d) != QDialog::Accepted) return;
-    const auto druh = TiskListiny::Vyplaty(d.volba() < 0 ? 0 : d.volba());
-    const TiskListiny::Strediska s{d.Stred1->text().trimmed(), d.Stred2->text().trimmed()};
-    TiskMezd::VyberPracovniku vyber;
-    vyber.vsichni = d.CheckBox1->isChecked();
-    vyber.cPracov1 = d.CPracov1->text().trimmed().toInt();
-    vyber.cPracov2 = d.CPracov2->text().trimmed().toInt();
-    const int obdobi = d.obdobi();
+    TiskyMezdOkna::VyplatniListina(knihaTisku(), zpus);
+}
+
+TiskyMezdOkna::KnihaTisku TFormM12::knihaTisku()
+{
     if (!datTisk_) datTisk_ = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
-    try {
-        if (d.CheckBoxOzn->isChecked()) vyber.oznaceni = TiskMezd::CislaPracovniku(f5key);
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        TiskListiny::NactiVyplaty(tr, obdobi, druh, vyber, s, d.rbJmena->isChecked(), *datTisk_);
-    } catch (const std::exception& e) {
-        ui::ErrorBox(QString::fromUtf8(e.what()));
-        return;
-    }
-    TiskovaUloha uloha;
-    uloha.nazev = TiskListiny::SestavaVyplat(druh);
-    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed(), TH002.Ulice.str().trimmed(),
-                                  TH002.PSC.str().trimmed(), TH002.Misto.str().trimmed(), TH002.ICO.str().trimmed(),
-                                  QString::number(obdobi % 100), QString::number(obdobi / 100), s.od, s.po};
-    uloha.radky = datTisk_.get();
-    uloha.tiskarna = AktualniTiskarna();
-    SpustSestavu(uloha, zpus);
+    const int cPracov = pFIBDataSet1->RecordCount() > 0 ? pFIBDataSet1->FieldText(QStringLiteral("CPRACOV")).toInt() : 0;
+    return {this, obdobiMzdy(), cPracov, f5key, TM002.Trideni != 0, *datTisk_, [](const QString& t) { ui::ShowMessage(t); },
+            [](const QString& t) { ui::ErrorBox(t); }};
 }
 
 void TFormM12::TiskSrazky(int zpus)

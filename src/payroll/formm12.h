@@ -11,6 +11,7 @@
 #include "books/formh90.h"
 #include "payroll/vypocetmzdysluzba.h"
 #include "payroll/vypocet/prepocetmzdy.h"
+#include "payroll/tiskymezdokna.h"
 
 class QAction;
 class QCalendarWidget;
@@ -73,6 +74,8 @@ public:
     void TiskZalohListina(int zpus);
     // The payout list of a month: cash (with the notes and coins), to accounts, or all payouts.
     void TiskVypListina(int zpus);
+    // The book as its payroll prints see it: the month shown, the current and marked employees.
+    TiskyMezdOkna::KnihaTisku knihaTisku();
 
     // The payroll period changed: the archive period moves to the month before it.
     void NastavObdobi();

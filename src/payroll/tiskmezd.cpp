@@ -37,7 +37,7 @@ bool SestavaHotova(const QString& rname)
 const std::vector<PrefixTisku>& PrefixyPersonalistiky()
 {
     static const std::vector<PrefixTisku> p = {
-        {"TMZZALI1", Rutina::ZalohListina, false}, {"TMZVYLI1", Rutina::VypListina, false},
+        {"TMZZALI1", Rutina::ZalohListina, true},  {"TMZVYLI1", Rutina::VypListina, true},
         {"TMZVYPL1", Rutina::VypListek, true},     {"TMZLIST", Rutina::MzdList, false},
         {"TMZPZDP", Rutina::PotvrzeniZP, false},   {"TMZPZAM", Rutina::PotvrzeniZam, false},
         {"TMZPSLE", Rutina::PrehledSlev, false},   {"TMZSEVL", Rutina::SouhlasEVL, true},

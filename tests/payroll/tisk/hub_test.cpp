@@ -67,8 +67,8 @@ TEST(TiskyMezd, AReportStillToComeIsNotOfferedInThePrintList)
 TEST(TiskyMezd, EachPrefixOfThePersonnelBookReachesItsRoutine)
 {
     const struct { const char* nazev; Rutina rutina; bool hotovo; } pripady[] = {
-        {"TMZVYPL1", Rutina::VypListek, true},         {"TMZZALI1", Rutina::ZalohListina, false},
-        {"TMZVYLI1", Rutina::VypListina, false},       {"TMZLIST1", Rutina::MzdList, false},
+        {"TMZVYPL1", Rutina::VypListek, true},         {"TMZZALI1", Rutina::ZalohListina, true}, 
+        {"TMZVYLI1", Rutina::VypListina, true},        {"TMZLIST1", Rutina::MzdList, false},
         {"TMZPZDP1", Rutina::PotvrzeniZP, false},      {"TMZPZAM1", Rutina::PotvrzeniZam, false},
         {"TMZPSLE1", Rutina::PrehledSlev, false},      {"TMZSEVL1", Rutina::SouhlasEVL, true},
         {"TMZ13PL1", Rutina::Vypocet13platu, false},   {"TMZMVYM1", Rutina::MzdoveVymery, false},

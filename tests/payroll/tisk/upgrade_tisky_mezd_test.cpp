@@ -93,3 +93,39 @@ TEST(UpgradeTiskuMezd, TheUpgradeBringsThePayslipsToThePersonnelBookOnce)
         }
     }
 }
+
+// The advance and payout lists join the personnel book's print list once; a
+// place an installation gave a report of its own keeps it.
+TEST(UpgradeTiskuMezd, TheUpgradeBringsTheListsToThePersonnelBookOnce)
+{
+    const int predListinamiPersonalistiky = 599;   // before the lists in the personnel book's print list
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    db::Database& sys = DataModule1->pFIBDBSys;
+    const auto tisky = [&sys] {
+        return testsupport::radky(sys, QStringLiteral("select PORADI, NAZEV from HCF6 where TABULKA = 'M020' and PORADI in (3, 4) "
+                                                      "order by PORADI"));
+    };
+    const QStringList sablona{QStringLiteral("3|TMZZALI1"), QStringLiteral("4|TMZVYLI1")};
+    ASSERT_EQ(tisky(), sablona);
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(p.instalace().programDir() + QStringLiteral("updatedb/"), 's',
+                                              predListinamiPersonalistiky));
+    const struct { const char* pripad; const char* vlastni; QStringList po; } pripady[] = {
+        {"without the rows", nullptr, sablona},
+        {"a place of its own", "insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('M020', 3, 'TMZPRAC1', 'Seznam')",
+         {QStringLiteral("3|TMZPRAC1"), QStringLiteral("4|TMZVYLI1")}},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.pripad);
+        testsupport::proved(sys, QStringLiteral("delete from HCF6 where TABULKA = 'M020' and PORADI in (3, 4)"));
+        if (c.vlastni) testsupport::proved(sys, QString::fromUtf8(c.vlastni));
+        for (int beh = 1; beh <= 2; ++beh) {
+            SCOPED_TRACE(beh);
+            testsupport::proved(sys, QStringLiteral("update HVER set VERZE = :P1"), {predListinamiPersonalistiky});
+            p.instalace().h02().UpgradeSysDB();
+            EXPECT_EQ(p.instalace().h02().verzeSys, VerzeSysDB);
+            EXPECT_TRUE(p.odpovedi().messages().empty()) << p.odpovedi().texts().join(" | ").toStdString();
+            EXPECT_EQ(tisky(), c.po);
+        }
+    }
+}

@@ -234,7 +234,8 @@ TEST(UzivatelVyplatniListek, ThePersonnelBookPrintsThePayslipsOfTheMarkedEmploye
         QTest::mouseClick(f->btnF6, Qt::LeftButton);
         UzivatelskyProgram::zpracujUdalosti();
     }
-    EXPECT_EQ(nabidka, (QStringList{QStringLiteral("TMZVYPL1"), QStringLiteral("TMZSEVL1")}));
+    EXPECT_EQ(nabidka, (QStringList{QStringLiteral("TMZVYPL1"), QStringLiteral("TMZSEVL1"), QStringLiteral("TMZZALI1"),
+                                    QStringLiteral("TMZVYLI1")}));
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
     const QString text = testsupport::textPdf(vystup.path() + QStringLiteral("/personalistika.pdf")).replace(QChar(0xA0), QLatin1Char(' '));
     EXPECT_TRUE(text.contains(Tvl("Dvořák Petr"))) << text.toStdString();

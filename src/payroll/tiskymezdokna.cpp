@@ -1,0 +1,126 @@
+#include "payroll/tiskymezdokna.h"
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include "payroll/evl.h"
+#include "payroll/evlrozeslani.h"
+#include "payroll/formmd2.h"
+#include "payroll/tisklistiny.h"
+#include "payroll/tiskmezd.h"
+#include "payroll/tm001.h"
+#include "platform/db/database.h"
+#include "platform/memtable/memtable.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/printing/tisk.h"
+
+namespace TiskyMezdOkna {
+
+namespace {
+
+QString Tx(const char* t) { return QString::fromUtf8(t); }
+
+}   // namespace
+
+void VyplatniListky(const KnihaTisku& k, int zpus)
+{
+    // the dialog's choices name the payslip report (German, with the cash voucher), whatever the list's entry
+        TFormMD2 d(Tx("Výplatní lístek"), k.obdobi, k.cPracov, int(k.oznaceni.size()), k.podleJmena, k.rodic);
+    d.CheckBoxMail->setVisible(true);
+    d.CheckBoxBezDohod->setText(Tx("Výplatní lístek s výdajovým dokladem"));
+    d.CheckBoxBezDohod->setVisible(true);
+    if (EVL::NemeckyListek(TM001.VyplList)) {
+        d.CheckBoxStred->setText(Tx("Tisknout výplatní lístek v němčině"));
+        d.CheckBoxStred->setVisible(true);
+    }
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const QString nazev = EVL::NazevListku(d.CheckBoxStred->isChecked(), d.CheckBoxBezDohod->isChecked());
+    TiskMezd::VyberPracovniku vyber;
+    vyber.vsichni = d.CheckBox1->isChecked();
+    vyber.cPracov1 = d.CPracov1->text().trimmed().toInt();
+    vyber.cPracov2 = d.CPracov2->text().trimmed().toInt();
+    const int obdobi = d.obdobi();
+    try {
+        if (d.CheckBoxOzn->isChecked()) vyber.oznaceni = TiskMezd::CislaPracovniku(k.oznaceni);
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        TiskMezd::NactiVyplatniListky(tr, obdobi, vyber, d.rbJmena->isChecked(), k.datTisk,
+                                      TiskMezd::VyplatniListekSPolozkami(TM001.VyplList));
+    } catch (const std::exception& e) {
+        k.chyba(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (d.CheckBoxMail->isChecked()) {
+        // each consenting employee of the selection gets his own payslip by mail
+        RozesliVyplatniListky(obdobi, vyber, d.rbJmena->isChecked(), nazev, k.zprava);
+        return;
+    }
+    TiskovaUloha uloha;
+    uloha.nazev = nazev;
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed(), QString::number(obdobi % 100),
+                                  QString::number(obdobi / 100), TH002.Ulice.str().trimmed(), TH002.PSC.str().trimmed(),
+                                  TH002.Misto.str().trimmed(), TH002.ICO.str().trimmed()};
+    uloha.radky = &k.datTisk;
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, zpus);
+}
+
+void ZalohovaListina(const KnihaTisku& k, int zpus)
+{
+    TFormMD2 d(Tx("Zálohová listina"), k.obdobi, 0, 0, k.podleJmena, k.rodic);
+    d.SkryjVyberPracovniku();
+    d.UkazStrediska();
+    d.NastavVolby(TiskListiny::VolbyZaloh());
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const auto druh = TiskListiny::Zalohy(d.volba() < 0 ? 0 : d.volba());
+    const TiskListiny::Strediska s{d.Stred1->text().trimmed(), d.Stred2->text().trimmed()};
+    const int obdobi = d.obdobi();
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        TiskListiny::NactiZalohy(tr, obdobi, druh, s, d.rbJmena->isChecked(), k.datTisk);
+    } catch (const std::exception& e) {
+        k.chyba(QString::fromUtf8(e.what()));
+        return;
+    }
+    TiskovaUloha uloha;
+    uloha.nazev = TiskListiny::SestavaZaloh(druh);
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed(), QString::number(obdobi % 100),
+                                  QString::number(obdobi / 100), TH002.Ulice.str().trimmed(), TH002.PSC.str().trimmed(),
+                                  TH002.Misto.str().trimmed(), TH002.ICO.str().trimmed(), s.od, s.po};
+    uloha.radky = &k.datTisk;
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, zpus);
+}
+
+void VyplatniListina(const KnihaTisku& k, int zpus)
+{
+        TFormMD2 d(Tx("Výplatní listina"), k.obdobi, k.cPracov, int(k.oznaceni.size()), k.podleJmena, k.rodic);
+    d.UkazStrediska();
+    d.NastavVolby(TiskListiny::VolbyVyplat());
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const auto druh = TiskListiny::Vyplaty(d.volba() < 0 ? 0 : d.volba());
+    const TiskListiny::Strediska s{d.Stred1->text().trimmed(), d.Stred2->text().trimmed()};
+    TiskMezd::VyberPracovniku vyber;
+    vyber.vsichni = d.CheckBox1->isChecked();
+    vyber.cPracov1 = d.CPracov1->text().trimmed().toInt();
+    vyber.cPracov2 = d.CPracov2->text().trimmed().toInt();
+    const int obdobi = d.obdobi();
+    try {
+        if (d.CheckBoxOzn->isChecked()) vyber.oznaceni = TiskMezd::CislaPracovniku(k.oznaceni);
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        TiskListiny::NactiVyplaty(tr, obdobi, druh, vyber, s, d.rbJmena->isChecked(), k.datTisk);
+    } catch (const std::exception& e) {
+        k.chyba(QString::fromUtf8(e.what()));
+        return;
+    }
+    TiskovaUloha uloha;
+    uloha.nazev = TiskListiny::SestavaVyplat(druh);
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed(), TH002.Ulice.str().trimmed(),
+                                  TH002.PSC.str().trimmed(), TH002.Misto.str().trimmed(), TH002.ICO.str().trimmed(),
+                                  QString::number(obdobi % 100), QString::number(obdobi / 100), s.od, s.po};
+    uloha.radky = &k.datTisk;
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, zpus);
+}
+
+}   // namespace TiskyMezdOkna

@@ -1,0 +1,36 @@
+#pragma once
+// The payroll prints both payroll books offer (the wage book and the personnel
+// book): each asks for its choices in its print dialog, reads its rows through
+// the payroll print services and hands the report to the runner.
+#include <QStringList>
+#include <functional>
+
+class MemTable;
+class QWidget;
+
+namespace TiskyMezdOkna {
+
+// What a book hands its prints: where the dialogs hang, the month it shows,
+// its current and marked employees, the order it lists in, the rows the
+// report runs over (kept by the book while the preview is open), and how it
+// tells the user a message and a failure.
+struct KnihaTisku {
+    QWidget* rodic = nullptr;
+    int obdobi = 0;
+    int cPracov = 0;
+    QStringList oznaceni;
+    bool podleJmena = false;
+    MemTable& datTisk;
+    std::function<void(const QString&)> zprava;
+    std::function<void(const QString&)> chyba;
+};
+
+// The payslips of a month for all, the marked or a range of employees,
+// printed or mailed to each consenting employee.
+void VyplatniListky(const KnihaTisku& k, int zpus);
+// The advance list of a month: standing, extraordinary or both advances.
+void ZalohovaListina(const KnihaTisku& k, int zpus);
+// The payout list of a month: cash (with the notes and coins), to accounts, or all payouts.
+void VyplatniListina(const KnihaTisku& k, int zpus);
+
+}   // namespace TiskyMezdOkna
