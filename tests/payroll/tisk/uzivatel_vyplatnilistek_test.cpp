@@ -241,4 +241,22 @@ TEST(UzivatelVyplatniListek, ThePersonnelBookPrintsThePayslipsOfTheMarkedEmploye
     EXPECT_TRUE(text.contains(Tvl("Dvořák Petr"))) << text.toStdString();
     EXPECT_FALSE(text.contains(Tvl("Nováková"))) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("24 590,00")), 2) << text.toStdString();   // net and payout
+    // the payout list from the same book takes the same marked employee
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TMZVYLI1")));
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormMD2*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_TRUE(d->CheckBoxOzn->isChecked());
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+        });
+        s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("listina")));
+        QTest::mouseClick(f->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    const QString listina = testsupport::textPdf(vystup.path() + QStringLiteral("/listina.pdf")).replace(QChar(0xA0), QLatin1Char(' '));
+    EXPECT_TRUE(listina.contains(Tvl("Dvořák"))) << listina.toStdString();
+    EXPECT_FALSE(listina.contains(Tvl("Nováková"))) << listina.toStdString();
+    EXPECT_TRUE(listina.contains(QStringLiteral("24 590,00"))) << listina.toStdString();
 }
