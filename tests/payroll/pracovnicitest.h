@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <functional>
 #include <QList>
 #include <QString>
 #include <QTableWidget>
 #include <QTest>
 #include "books/formc01.h"
 #include "payroll/formm11.h"
+#include "payroll/formm12.h"
 #include "platform/memtable/memtable.h"
+#include "platform/ui.h"
 #include "support/modalni.h"
 #include "support/uzivatel.h"
 
@@ -137,6 +140,26 @@ inline void zalozPracovnika(testsupport::UzivatelskyProgram& program, const Prac
     }
     UzivatelskyProgram::klikni(f->btnZapsat);
     UzivatelskyProgram::zpracujUdalosti();
+}
+
+// The wage of the wage book's row `radek` started with F2, `doplnit` typing
+// into the open wage when given, written with Ctrl+Enter (its question answered yes).
+inline void spocitejMzdu(testsupport::UzivatelskyProgram& program, TFormM12* f, int radek,
+                         const std::function<void(TFormM12*)>& doplnit = {})
+{
+    f->PageControl1->setCurrentIndex(0);
+    f->DBGrid1->setFocus();
+    f->DBGrid1->setCurrentIndex(f->DBGrid1->model()->index(radek, 0));
+    testsupport::UzivatelskyProgram::zpracujUdalosti();
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_F2);
+    testsupport::UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    if (doplnit) ASSERT_NO_FATAL_FAILURE(doplnit(f));
+    program.odpovedi().answer(ui::Yes);
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
+    testsupport::UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_FALSE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    program.odpovedi().clear();
 }
 
 } // namespace pracovnicitest

@@ -67,21 +67,6 @@ void zalozPracovnika(UzivatelskyProgram& program, const pracovnicitest::Pracovni
     UzivatelskyProgram::zpracujUdalosti();
 }
 
-void spocitejMzdu(UzivatelskyProgram& program, TFormM12* f, int radek)
-{
-    f->DBGrid1->setFocus();
-    f->DBGrid1->setCurrentIndex(f->DBGrid1->model()->index(radek, 0));
-    UzivatelskyProgram::zpracujUdalosti();
-    UzivatelskyProgram::klavesa(Qt::Key_F2);
-    UzivatelskyProgram::zpracujUdalosti();
-    ASSERT_TRUE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
-    program.odpovedi().answer(ui::Yes);
-    UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
-    UzivatelskyProgram::zpracujUdalosti();
-    ASSERT_FALSE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
-    program.odpovedi().clear();
-}
-
 // F6, the payslips in the print list, the dialog set by `nastav` with the
 // mail box ticked, the mailing log's preview saved as `jmeno`.pdf; its text.
 QString rozesli(TFormM12* f, const QString& slozka, const QString& jmeno, std::function<void(TFormMD2*)> nastav)
@@ -154,8 +139,8 @@ TEST_F(UzivatelEVL, ThePayslipsGoLockedToTheConsentingEmployeesAndEveryOutcomeIs
     ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Tu("Výpočet mezd")}));
     TFormM12* f = program.okno<TFormM12>();
     ASSERT_TRUE(f);
-    ASSERT_NO_FATAL_FAILURE(spocitejMzdu(program, f, 0));
-    ASSERT_NO_FATAL_FAILURE(spocitejMzdu(program, f, 1));
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, f, 0));
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, f, 1));
 
     Server smtp(QStringLiteral("smtp"), {"--cert", certs->cert(), "--key", certs->key(), "--starttls", "--user", "jan",
                                         "--password", "Tajne-42", "--refuse", "odmitnuty@example.cz"});

@@ -42,22 +42,11 @@ QStringList radkyL(const QString& sql) { return testsupport::radky(DataModule1->
 // typed on the page "Čistá mzda" when given, written with Ctrl+Enter.
 void spocitejMzdu(UzivatelskyProgram& program, TFormM12* f, int radek, const QString& mimoradnaZaloha = {})
 {
-    f->PageControl1->setCurrentIndex(0);
-    f->DBGrid1->setFocus();
-    f->DBGrid1->setCurrentIndex(f->DBGrid1->model()->index(radek, 0));
-    UzivatelskyProgram::zpracujUdalosti();
-    UzivatelskyProgram::klavesa(Qt::Key_F2);
-    UzivatelskyProgram::zpracujUdalosti();
-    ASSERT_TRUE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
-    if (!mimoradnaZaloha.isEmpty()) {
-        ASSERT_NO_FATAL_FAILURE(testsupport::zalozka(f->PageControlMzda, Tu("Čistá mzda")));
-        ASSERT_NO_FATAL_FAILURE(pracovnicitest::napis(f->Pole(QStringLiteral("ZALOHAMIM")), mimoradnaZaloha));
-    }
-    program.odpovedi().answer(ui::Yes);
-    UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
-    UzivatelskyProgram::zpracujUdalosti();
-    ASSERT_FALSE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
-    program.odpovedi().clear();
+    pracovnicitest::spocitejMzdu(program, f, radek, [&mimoradnaZaloha](TFormM12* m) {
+        if (mimoradnaZaloha.isEmpty()) return;
+        ASSERT_NO_FATAL_FAILURE(testsupport::zalozka(m->PageControlMzda, Tu("Čistá mzda")));
+        ASSERT_NO_FATAL_FAILURE(pracovnicitest::napis(m->Pole(QStringLiteral("ZALOHAMIM")), mimoradnaZaloha));
+    });
 }
 
 // A fresh installation with the two employees' wages of January 2026; the wage book open.

@@ -79,22 +79,6 @@ void zalozSeSrazkami(UzivatelskyProgram& program, const pracovnicitest::Pracovni
     UzivatelskyProgram::zpracujUdalosti();
 }
 
-// The wage of the list's row `radek` started with F2 and written with Ctrl+Enter.
-void spocitejMzduUps(UzivatelskyProgram& program, TFormM12* f, int radek)
-{
-    f->DBGrid1->setFocus();
-    f->DBGrid1->setCurrentIndex(f->DBGrid1->model()->index(radek, 0));
-    UzivatelskyProgram::zpracujUdalosti();
-    UzivatelskyProgram::klavesa(Qt::Key_F2);
-    UzivatelskyProgram::zpracujUdalosti();
-    ASSERT_TRUE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
-    program.odpovedi().answer(ui::Yes);
-    UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
-    UzivatelskyProgram::zpracujUdalosti();
-    ASSERT_FALSE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
-    program.odpovedi().clear();
-}
-
 // F6, "TMZSRA01" chosen in the print list, the dialog set by `nastav` and
 // confirmed; `dalsi` answers what follows (the preview, a file).
 void prehledSrazek(TFormM12* f, std::function<void(TFormMD2Srazky*)> nastav,
@@ -146,8 +130,8 @@ TEST(UzivatelPrehledSrazek, TheDeductionsTypedInThePersonnelBookPrintByType)
     TFormM12* f = program.okno<TFormM12>();
     ASSERT_TRUE(f);
     ASSERT_EQ(f->pFIBDataSet1->RecordCount(), 2);
-    ASSERT_NO_FATAL_FAILURE(spocitejMzduUps(program, f, 0));
-    ASSERT_NO_FATAL_FAILURE(spocitejMzduUps(program, f, 1));
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, f, 0));
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, f, 1));
     ASSERT_EQ(radkyUps(QStringLiteral("select CPRACOV, DRUHSRAZ1, cast(SRAZKA1 as integer), coalesce(DRUHSRAZ2, ''),"
                                       " cast(coalesce(SRAZKA2, 0) as integer), cast(DOPLATEK as integer)"
                                       " from M030 where OBDOBI = 202601 order by CPRACOV")),

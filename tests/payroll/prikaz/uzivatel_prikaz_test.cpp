@@ -29,21 +29,6 @@ namespace {
 QString Tp(const char* t) { return QString::fromUtf8(t); }
 QStringList radkyP(const QString& sql) { return testsupport::radky(DataModule1->pFIBDBData, sql); }
 
-void spocitejMzdu(UzivatelskyProgram& program, TFormM12* f, int radek)
-{
-    f->DBGrid1->setFocus();
-    f->DBGrid1->setCurrentIndex(f->DBGrid1->model()->index(radek, 0));
-    UzivatelskyProgram::zpracujUdalosti();
-    UzivatelskyProgram::klavesa(Qt::Key_F2);
-    UzivatelskyProgram::zpracujUdalosti();
-    ASSERT_TRUE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
-    program.odpovedi().answer(ui::Yes);
-    UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
-    UzivatelskyProgram::zpracujUdalosti();
-    ASSERT_FALSE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
-    program.odpovedi().clear();
-}
-
 // The grid's lines as "Typ|Faktura|Částka|Text", one a line.
 QString radkyMrizky(TFormMD3* d)
 {
@@ -84,8 +69,8 @@ TEST(UzivatelPrikazZMezd, TheLinesOfTheMonthAreFilledGroupByGroup)
     ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Tp("Výpočet mezd")}));
     TFormM12* f = program.okno<TFormM12>();
     ASSERT_TRUE(f);
-    ASSERT_NO_FATAL_FAILURE(spocitejMzdu(program, f, 0));
-    ASSERT_NO_FATAL_FAILURE(spocitejMzdu(program, f, 1));
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, f, 0));
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, f, 1));
     ASSERT_EQ(radkyP(QStringLiteral("select CPRACOV, cast(POJSOC as integer), cast(POJZDRPRAC as integer), "
                                     "cast(POJZDRFIRMA as integer) from M030 where OBDOBI = 202601 order by CPRACOV")),
               (QStringList{QStringLiteral("1|2130|1350|2700"), QStringLiteral("2|2130|1350|2700")}));

@@ -38,22 +38,6 @@ namespace {
 QString Tvl(const char* t) { return QString::fromUtf8(t); }
 QStringList radkyVl(const QString& sql) { return testsupport::radky(DataModule1->pFIBDBData, sql); }
 
-// The wage of the list's row `radek` started with F2 and written with Ctrl+Enter.
-void spocitejMzdu(UzivatelskyProgram& program, TFormM12* f, int radek)
-{
-    f->DBGrid1->setFocus();
-    f->DBGrid1->setCurrentIndex(f->DBGrid1->model()->index(radek, 0));
-    UzivatelskyProgram::zpracujUdalosti();
-    UzivatelskyProgram::klavesa(Qt::Key_F2);
-    UzivatelskyProgram::zpracujUdalosti();
-    ASSERT_TRUE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
-    program.odpovedi().answer(ui::Yes);
-    UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
-    UzivatelskyProgram::zpracujUdalosti();
-    ASSERT_FALSE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
-    program.odpovedi().clear();
-}
-
 // F6, the payslips chosen in the print list, the print dialog set by `nastav`,
 // the preview saved as `jmeno`.pdf; its text.
 QString vyplatniListky(TFormM12* f, const QString& slozka, const QString& jmeno, std::function<void(TFormMD2*)> nastav)
@@ -97,8 +81,8 @@ TEST(UzivatelVyplatniListek, ThePayslipsOfTheMonthPrintForAllAndOnlyForTheRangeG
     TFormM12* f = program.okno<TFormM12>();
     ASSERT_TRUE(f);
     ASSERT_EQ(f->pFIBDataSet1->RecordCount(), 2);
-    ASSERT_NO_FATAL_FAILURE(spocitejMzdu(program, f, 0));
-    ASSERT_NO_FATAL_FAILURE(spocitejMzdu(program, f, 1));
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, f, 0));
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, f, 1));
     ASSERT_EQ(radkyVl(QStringLiteral("select CPRACOV, OBDOBI, cast(CIMZDA as integer), cast(DOPLATEK as integer) from M030 order by CPRACOV")),
               (QStringList{QStringLiteral("1|202601|24590|24590"), QStringLiteral("2|202601|24590|24590")}));
     EXPECT_TRUE(f->btnF6->isEnabled());
@@ -188,8 +172,8 @@ TEST(UzivatelVyplatniListek, ThePersonnelBookPrintsThePayslipsOfTheMarkedEmploye
     ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Tvl("Výpočet mezd")}));
     TFormM12* m12 = program.okno<TFormM12>();
     ASSERT_TRUE(m12);
-    ASSERT_NO_FATAL_FAILURE(spocitejMzdu(program, m12, 0));
-    ASSERT_NO_FATAL_FAILURE(spocitejMzdu(program, m12, 1));
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, m12, 0));
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, m12, 1));
     // an installation whose personnel print list also names a report still to come
     testsupport::proved(DataModule1->pFIBDBSys,
                         QStringLiteral("insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('M020', 2, 'TMZ13PL1', '13. plat')"));
