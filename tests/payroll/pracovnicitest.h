@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <functional>
+#include <utility>
 #include <QList>
 #include <QString>
 #include <QTableWidget>
@@ -142,6 +143,21 @@ inline void zalozPracovnika(testsupport::UzivatelskyProgram& program, const Prac
     UzivatelskyProgram::zpracujUdalosti();
 }
 
+
+// The two employees the payroll user tests work with: the header's own
+// (Nováková) and Dvořák Petr, both paid 30 000 a month, the taxpayer's
+// declaration signed.
+inline std::pair<Pracovnik, Pracovnik> dvaPracovnici()
+{
+    Pracovnik p1;
+    p1.dalsi = {{"DANPROH", QStringLiteral("A")}};
+    p1.mzda = {{"MESMZDA", QStringLiteral("30000")}, {"ZSD", QStringLiteral("A")}};
+    Pracovnik p2 = p1;
+    p2.prijmeni = QString::fromUtf8("Dvořák");
+    p2.jmeno = QStringLiteral("Petr");
+    p2.rodneCislo = QStringLiteral("8001010006");
+    return {p1, p2};
+}
 // The wage of the wage book's row `radek` started with F2, `doplnit` typing
 // into the open wage when given, written with Ctrl+Enter (its question answered yes).
 inline void spocitejMzdu(testsupport::UzivatelskyProgram& program, TFormM12* f, int radek,

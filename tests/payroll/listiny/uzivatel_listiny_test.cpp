@@ -52,14 +52,8 @@ void spocitejMzdu(UzivatelskyProgram& program, TFormM12* f, int radek, const QSt
 // A fresh installation with the two employees' wages of January 2026; the wage book open.
 TFormM12* dveMzdy(UzivatelskyProgram& program)
 {
-    pracovnicitest::Pracovnik p1;
-    p1.dalsi = {{"DANPROH", QStringLiteral("A")}};
-    p1.mzda = {{"MESMZDA", QStringLiteral("30000")}, {"ZSD", QStringLiteral("A")}};
+    const auto [p1, p2] = pracovnicitest::dvaPracovnici();
     pracovnicitest::zalozPracovnika(program, p1);
-    pracovnicitest::Pracovnik p2 = p1;
-    p2.prijmeni = Tu("Dvořák");
-    p2.jmeno = QStringLiteral("Petr");
-    p2.rodneCislo = QStringLiteral("8001010006");
     pracovnicitest::zalozPracovnika(program, p2);
     program.odpovedi().clear();
     if (!program.menu({QStringLiteral("Mzdy"), Tu("Výpočet mezd")})) return nullptr;

@@ -112,14 +112,8 @@ TEST(UzivatelPrehledSrazek, TheDeductionsTypedInThePersonnelBookPrintByType)
 {
     UzivatelskyProgram program;
     program.odpovedi().clear();
-    pracovnicitest::Pracovnik p1;
-    p1.dalsi = {{"DANPROH", QStringLiteral("A")}};
-    p1.mzda = {{"MESMZDA", QStringLiteral("30000")}, {"ZSD", QStringLiteral("A")}};
+    const auto [p1, p2] = pracovnicitest::dvaPracovnici();
     ASSERT_NO_FATAL_FAILURE(zalozSeSrazkami(program, p1, {{QStringLiteral("03"), QStringLiteral("1500")}}));
-    pracovnicitest::Pracovnik p2 = p1;
-    p2.prijmeni = Tups("Dvořák");
-    p2.jmeno = QStringLiteral("Petr");
-    p2.rodneCislo = QStringLiteral("8001010006");
     ASSERT_NO_FATAL_FAILURE(zalozSeSrazkami(program, p2, {{QStringLiteral("03"), QStringLiteral("700")},
                                                           {QStringLiteral("01"), QStringLiteral("300")}}));
     ASSERT_EQ(radkyUps(QStringLiteral("select CPRACOV, POR, DRUHSRAZ, cast(MESSPLAT as integer) from M025 order by CPRACOV, POR")),

@@ -63,14 +63,8 @@ TEST(UzivatelVyplatniListek, ThePayslipsOfTheMonthPrintForAllAndOnlyForTheRangeG
 {
     UzivatelskyProgram program;
     program.odpovedi().clear();
-    pracovnicitest::Pracovnik p1;
-    p1.dalsi = {{"DANPROH", QStringLiteral("A")}};
-    p1.mzda = {{"MESMZDA", QStringLiteral("30000")}, {"ZSD", QStringLiteral("A")}};
+    const auto [p1, p2] = pracovnicitest::dvaPracovnici();
     ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p1));
-    pracovnicitest::Pracovnik p2 = p1;
-    p2.prijmeni = Tvl("Dvořák");
-    p2.jmeno = QStringLiteral("Petr");
-    p2.rodneCislo = QStringLiteral("8001010006");
     ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p2));
     ASSERT_EQ(radkyVl(QStringLiteral("select CPRACOV, PRIJMENI from M020 order by CPRACOV")),
               (QStringList{Tvl("1|Nováková"), Tvl("2|Dvořák")}));
@@ -159,14 +153,8 @@ TEST(UzivatelVyplatniListek, ThePersonnelBookPrintsThePayslipsOfTheMarkedEmploye
 {
     UzivatelskyProgram program;
     program.odpovedi().clear();
-    pracovnicitest::Pracovnik p1;
-    p1.dalsi = {{"DANPROH", QStringLiteral("A")}};
-    p1.mzda = {{"MESMZDA", QStringLiteral("30000")}, {"ZSD", QStringLiteral("A")}};
+    const auto [p1, p2] = pracovnicitest::dvaPracovnici();
     ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p1));
-    pracovnicitest::Pracovnik p2 = p1;
-    p2.prijmeni = Tvl("Dvořák");
-    p2.jmeno = QStringLiteral("Petr");
-    p2.rodneCislo = QStringLiteral("8001010006");
     ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p2));
     program.odpovedi().clear();
     ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Tvl("Výpočet mezd")}));
