@@ -1150,11 +1150,7 @@ void TFormM11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 void TFormM11::btnF6Click(QObject* sender)
 {
     // A payroll report of the list whose routine is still to come is not offered.
-    int n = 0;
-    for (int i = 0; i < f6pocet; ++i)
-        if (TiskMezd::SestavaHotova(TiskMezd::PrefixyPersonalistiky(), f6param[size_t(i)].NAZEV.str().trimmed()))
-            f6param[size_t(n++)] = f6param[size_t(i)];
-    f6pocet = n;
+    TiskMezd::NechejHotoveSestavy(TiskMezd::PrefixyPersonalistiky(), f6param, f6pocet);
     TFormH90::btnF6Click(sender);
 }
 

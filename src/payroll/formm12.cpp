@@ -945,10 +945,7 @@ void TFormM12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 void TFormM12::btnF6Click(QObject* sender)
 {
     // A payroll report of the list whose routine is still to come is not offered.
-    int n = 0;
-    for (int i = 0; i < f6pocet; ++i)
-        if (TiskMezd::SestavaHotova(f6param[size_t(i)].NAZEV.str().trimmed())) f6param[size_t(n++)] = f6param[size_t(i)];
-    f6pocet = n;
+    TiskMezd::NechejHotoveSestavy(TiskMezd::PrefixyKnihyMezd(), f6param, f6pocet);
     TFormH90::btnF6Click(sender);
 }
 
@@ -994,16 +991,12 @@ void TFormM12::TiskSrazky(int zpus)
     }
     z.druh1 = d.Stred1->text().trimmed();
     z.druh2 = d.Stred2->text().trimmed();
-    z.vyber.vsichni = d.CheckBox1->isChecked();
-    z.vyber.cPracov1 = d.CPracov1->text().trimmed().toInt();
-    z.vyber.cPracov2 = d.CPracov2->text().trimmed().toInt();
     z.podleJmena = d.rbJmena->isChecked();
     if (!datTisk_) datTisk_ = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
     try {
-        if (d.CheckBoxOzn->isChecked()) {
-            z.vyber.vsichni = false;
-            z.vyber.oznaceni = TiskMezd::CislaPracovniku(f5key);
-        }
+        z.vyber = d.vyberPracovniku(f5key);
+        // marking the employees here overrides "all"
+        if (d.CheckBoxOzn->isChecked()) z.vyber.vsichni = false;
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         if (TiskSrazek::RozsahMesicu(z.polozka))
             TiskSrazek::NactiSrazky(tr, z, *datTisk_);

@@ -97,6 +97,16 @@ int TFormMD2::obdobi() const
     return Rok->text().trimmed().toInt() * 100 + Mes1->text().trimmed().toInt();
 }
 
+TiskMezd::VyberPracovniku TFormMD2::vyberPracovniku(const QStringList& oznaceni) const
+{
+    TiskMezd::VyberPracovniku v;
+    v.vsichni = CheckBox1->isChecked();
+    v.cPracov1 = CPracov1->text().trimmed().toInt();
+    v.cPracov2 = CPracov2->text().trimmed().toInt();
+    if (CheckBoxOzn->isChecked()) v.oznaceni = TiskMezd::CislaPracovniku(oznaceni);
+    return v;
+}
+
 void TFormMD2::UkazStrediska()
 {
     strediska_->show();

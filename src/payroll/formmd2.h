@@ -2,6 +2,7 @@
 // The print input of the payroll month prints: month and year, the employee
 // range, all or only the marked employees, and the order.
 #include <QDialog>
+#include "payroll/tiskmezd.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -22,6 +23,9 @@ public:
     QCheckBox *CheckBoxBezDohod = nullptr, *CheckBoxStred = nullptr;
     QRadioButton *rbCisla = nullptr, *rbJmena = nullptr;
     int obdobi() const;
+    // The employees the choices take: all, the marked ones (each key checked
+    // as an employee number, an exception otherwise) or the range.
+    TiskMezd::VyberPracovniku vyberPracovniku(const QStringList& oznaceni) const;
     // The centre range ("Středisko"), hidden until a print offers it.
     QLineEdit *Stred1 = nullptr, *Stred2 = nullptr;
     void UkazStrediska();

@@ -68,6 +68,14 @@ QString KontrolaParametruSocialnihoPojisteni(const QString& typ)
     return QString::fromUtf8("Nejsou nastaveny parametry sociálního zabezpečení !");
 }
 
+void NechejHotoveSestavy(const std::vector<PrefixTisku>& prefixy, TPoleTisku& pole, int& pocet)
+{
+    int n = 0;
+    for (int i = 0; i < pocet; ++i)
+        if (SestavaHotova(prefixy, pole[size_t(i)].NAZEV.str().trimmed())) pole[size_t(n++)] = pole[size_t(i)];
+    pocet = n;
+}
+
 std::vector<int> CislaPracovniku(const QStringList& klice)
 {
     std::vector<int> c;

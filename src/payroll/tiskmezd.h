@@ -3,6 +3,7 @@
 // name reaches, and the rows of the payslips of a month. No widgets here.
 #include <QString>
 #include <vector>
+#include "shared/printing/tisk.h"
 
 class MemTable;
 namespace db { class Query; class Transaction; }
@@ -52,6 +53,8 @@ const std::vector<PrefixTisku>& PrefixyPersonalistiky();
 // The same two questions over the table of a book.
 Rutina RutinaSestavy(const std::vector<PrefixTisku>& prefixy, const QString& rname);
 bool SestavaHotova(const std::vector<PrefixTisku>& prefixy, const QString& rname);
+// A book's print list without the reports whose routine is still to come.
+void NechejHotoveSestavy(const std::vector<PrefixTisku>& prefixy, TPoleTisku& pole, int& pocet);
 
 // The social-insurance overview needs the payroll parameter TYP to be a
 // digit: the message refusing it otherwise, empty when it is one.

@@ -37,12 +37,9 @@ void VyplatniListky(const KnihaTisku& k, int zpus)
     if (SpustDialog(d) != QDialog::Accepted) return;
     const QString nazev = EVL::NazevListku(d.CheckBoxStred->isChecked(), d.CheckBoxBezDohod->isChecked());
     TiskMezd::VyberPracovniku vyber;
-    vyber.vsichni = d.CheckBox1->isChecked();
-    vyber.cPracov1 = d.CPracov1->text().trimmed().toInt();
-    vyber.cPracov2 = d.CPracov2->text().trimmed().toInt();
     const int obdobi = d.obdobi();
     try {
-        if (d.CheckBoxOzn->isChecked()) vyber.oznaceni = TiskMezd::CislaPracovniku(k.oznaceni);
+        vyber = d.vyberPracovniku(k.oznaceni);
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         TiskMezd::NactiVyplatniListky(tr, obdobi, vyber, d.rbJmena->isChecked(), k.datTisk,
                                       TiskMezd::VyplatniListekSPolozkami(TM001.VyplList));
@@ -101,12 +98,9 @@ void VyplatniListina(const KnihaTisku& k, int zpus)
     const auto druh = TiskListiny::Vyplaty(d.volba() < 0 ? 0 : d.volba());
     const TiskListiny::Strediska s{d.Stred1->text().trimmed(), d.Stred2->text().trimmed()};
     TiskMezd::VyberPracovniku vyber;
-    vyber.vsichni = d.CheckBox1->isChecked();
-    vyber.cPracov1 = d.CPracov1->text().trimmed().toInt();
-    vyber.cPracov2 = d.CPracov2->text().trimmed().toInt();
     const int obdobi = d.obdobi();
     try {
-        if (d.CheckBoxOzn->isChecked()) vyber.oznaceni = TiskMezd::CislaPracovniku(k.oznaceni);
+        vyber = d.vyberPracovniku(k.oznaceni);
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         TiskListiny::NactiVyplaty(tr, obdobi, druh, vyber, s, d.rbJmena->isChecked(), k.datTisk);
     } catch (const std::exception& e) {
