@@ -25,13 +25,6 @@ QString Tk(const char* t) { return QString::fromUtf8(t); }
 constexpr int kPdfBezNahledu = 42;
 
 // The firm lines of the payroll reports: name, month, year, address, ID.
-QStringList parametryListku(const QString& nazev, int obdobi)
-{
-    return QStringList{nazev, TH002.Nazev.str().trimmed(), QString::number(obdobi % 100), QString::number(obdobi / 100),
-                       TH002.Ulice.str().trimmed(), TH002.PSC.str().trimmed(), TH002.Misto.str().trimmed(),
-                       TH002.ICO.str().trimmed()};
-}
-
 // The user's mail signature, or one made of the login: user, firm, phone, address.
 QString podpis()
 {
@@ -43,6 +36,21 @@ QString podpis()
 }
 
 }   // namespace
+
+QStringList ParametryVyplatnichListku(const QString& nazev, int obdobi)
+{
+    return QStringList{nazev, TH002.Nazev.str().trimmed(), QString::number(obdobi % 100), QString::number(obdobi / 100),
+                       TH002.Ulice.str().trimmed(), TH002.PSC.str().trimmed(), TH002.Misto.str().trimmed(),
+                       TH002.ICO.str().trimmed()};
+}
+
+bool SpustVyplatniListky(TiskovaUloha& uloha, MemTable* polozky, int zpus)
+{
+    UdalostiUlohy udalosti;
+    udalosti.detaily[0] = DetailUlohy{polozky, QStringLiteral("CPRACOV")};
+    const RegistraceUdalosti registrace(uloha, std::move(udalosti));
+    return SpustSestavu(uloha, zpus);
+}
 
 QString SlozkaVyplatnichListku()
 {
@@ -71,18 +79,19 @@ void RozesliVyplatniListky(int obdobi, const TiskMezd::VyberPracovniku& vyber, b
     r.slozka = SlozkaVyplatnichListku();
     r.vytiskni = [&](int cPracov, const QString& soubor) -> QString {
         MemTable radky(QStringLiteral("DatTisk"));
+        MemTable polozkyListku(QStringLiteral("PolozkyListku"));
         TiskMezd::VyberPracovniku jeden;
         jeden.vsichni = false;
         jeden.oznaceni = {cPracov};
         try {
             db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-            TiskMezd::NactiVyplatniListky(tr, obdobi, jeden, false, radky, polozky);
+            TiskMezd::NactiVyplatniListky(tr, obdobi, jeden, false, radky, polozky ? &polozkyListku : nullptr);
         } catch (const std::exception& e) {
             return QString::fromUtf8(e.what());
         }
         TiskovaUloha uloha;
         uloha.nazev = nazev;
-        uloha.parametry = parametryListku(nazev, obdobi);
+        uloha.parametry = ParametryVyplatnichListku(nazev, obdobi);
         uloha.radky = &radky;
         uloha.mailPredmet = QLatin1Char('#') + soubor;
         // this drawing is locked afterwards with the employee's own password, never with the shared one
@@ -94,7 +103,7 @@ void RozesliVyplatniListky(int obdobi, const TiskMezd::VyberPracovniku& vyber, b
         PdfNahledu.PrilohyPdf.clear();
         if (FormH02) FormH02->SeznamPriloh.clear();
         PdfNahledu.PosledniPdf.clear();
-        const bool spusteno = SpustSestavu(uloha, kPdfBezNahledu);
+        const bool spusteno = SpustVyplatniListky(uloha, &polozkyListku, kPdfBezNahledu);
         PdfNahledu.SifrovatPdf = sifrovat;
         PdfNahledu.PrilohyPdf = prilohy;
         if (FormH02) FormH02->SeznamPriloh = prilohyHubu;

@@ -5,11 +5,21 @@
 // then what the user must know is handed to the caller and the mailing log is
 // printed.
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include "payroll/tiskmezd.h"
 
 // The folder the payslips' PDFs are made in for their mails (the work folder's "vyplistky").
 QString SlozkaVyplatnichListku();
+
+class MemTable;
+struct TiskovaUloha;
+
+// The payslip report's parameter lines for the month (report, firm, month, year, address, IČO).
+QStringList ParametryVyplatnichListku(const QString& nazev, int obdobi);
+// Runs a payslip job in the output mode `zpus` with the wage entries
+// `polozky` (may be none) as the detail rows under each employee's payslip.
+bool SpustVyplatniListky(TiskovaUloha& uloha, MemTable* polozky, int zpus);
 
 // `rname` is the payslip report chosen in the print list; `ukaz` shows the
 // user the run's messages (all in one text) before the log is printed.

@@ -95,6 +95,7 @@ private:
     bool rozbaluje_ = false;   // a choice list drops down: the focus it takes leaves no field
     TZamestnanec zamestnanec_;
     MemTable datTisk_{QStringLiteral("DatTisk")};   // the rows of the payroll print being run
+    MemTable polozkyTisku_{QStringLiteral("PolozkyTisku")};   // the payslips' wage entries (their detail rows)
 
     void postavStranky();
     // A choice list's item chosen: the code is written and the focus moves on.

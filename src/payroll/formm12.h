@@ -9,6 +9,7 @@
 #include <memory>
 #include "books/dotazyoknem.h"
 #include "books/formh90.h"
+#include "platform/memtable/memtable.h"
 #include "payroll/vypocetmzdysluzba.h"
 #include "payroll/vypocet/prepocetmzdy.h"
 #include "payroll/tiskymezdokna.h"
@@ -101,6 +102,7 @@ protected:
 
 private:
     std::unique_ptr<MemTable> datTisk_;   // the rows of the payroll print being run
+    MemTable polozkyTisku_{QStringLiteral("PolozkyTisku")};   // the payslips' wage entries (their detail rows)
     QMap<QString, QLineEdit*> pole_;
     QMap<QString, int> desetin_;
     TDotazyOknem dotazy_;

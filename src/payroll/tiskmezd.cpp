@@ -2,6 +2,7 @@
 #include "payroll/cislamezd.h"
 #include <QStringList>
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -114,36 +115,39 @@ bool VyplatniListekSPolozkami(const QString& vyplList)
 
 namespace {
 
-// The wage entries of one employee and month as one line of the payslip.
-QString polozkyMzdy(db::Transaction& t, int cPracov, int obdobi)
+// The wage entries of the month of the payslips' employees, summed by wage type.
+void polozkyListku(db::Transaction& t, int obdobi, MemTable& listky, MemTable& polozky)
 {
+    std::set<int> zamestnanci;
+    for (listky.First(); !listky.Eof(); listky.Next()) zamestnanci.insert(listky.FieldByName(QStringLiteral("CPRACOV")).AsInteger());
     db::Query q(t, QStringLiteral(
-        "select A.DruhMzd, B.NazDrMz, sum(case when B.Nap <> '14' then A.KcMzdy else 0 end) as SumKc\n"
+        "select A.CPracov, A.DruhMzd, B.NazDrMz, sum(case when B.Nap <> '14' then A.KcMzdy else 0 end) as Kc\n"
         "  from M140 A left join MC04 B on B.DruhMzd = A.DruhMzd\n"
-        " where A.CPracov = :CPracov and A.Obdobi = :Obd1\n"
-        " group by A.DruhMzd, B.NazDrMz\n"
-        " order by A.DruhMzd"));
-    q.ParamByName(QStringLiteral("CPracov")).setInteger(cPracov);
+        " where A.Obdobi = :Obd1\n"
+        " group by A.CPracov, A.DruhMzd, B.NazDrMz\n"
+        " order by A.CPracov, A.DruhMzd"));
     q.ParamByName(QStringLiteral("Obd1")).setInteger(obdobi);
     q.ExecQuery();
-    QStringList p;
-    for (; !q.Eof(); q.Next())
-        p << QStringLiteral("%1 %2 %3").arg(q.FieldByName(QStringLiteral("DRUHMZD")).AsString().trimmed(),
-                                          q.FieldByName(QStringLiteral("NAZDRMZ")).AsString().trimmed(),
-                                          TextCastkyMezd(q.FieldByName(QStringLiteral("SUMKC")).AsCurrency(), 2));
-    return p.join(QStringLiteral("; "));
+    NaplnZDotazu(polozky, q);
+    NastavFormatyPoli(polozky);
+    // only the employees whose payslips print
+    for (polozky.First(); !polozky.Eof();) {
+        if (zamestnanci.count(polozky.FieldByName(QStringLiteral("CPRACOV")).AsInteger())) polozky.Next();
+        else polozky.Delete();
+    }
+    polozky.First();
 }
 
 }   // namespace
 
 void NactiVyplatniListky(db::Transaction& t, int obdobi, const VyberPracovniku& vyber, bool podleJmena, MemTable& radky,
-                         bool polozky)
+                         MemTable* polozky)
 {
     QString sql = QStringLiteral(
         "select A.Obdobi, A.CPracov, A.Prijmeni, A.Jmeno, A.Titul, (A.Prijmeni || ' ' || A.Jmeno) as JmenPrac,\n"
         "  A.OdpracDny, A.Odprac_Hod, A.OdpracKc, A.Osobni, A.OdmenyKc, A.HrMzda,\n"
         "  A.PojSoc, A.PojZdrPrac, A.DanCelkem, (A.PojSoc + A.PojZdrPrac + A.DanCelkem) as Srazky,\n"
-        "  A.CiMzda, A.Zaloha, A.Doplatek, cast('' as varchar(250)) as Slovy,\n  cast('' as varchar(2000)) as Polozky\n"
+        "  A.CiMzda, A.Zaloha, A.Doplatek, cast('' as varchar(250)) as Slovy\n"
         "  from M030 A left join M020 B on B.CPracov = A.CPracov\n"
         " where A.Obdobi = :Obd1\n");
     const bool oznaceni = !vyber.vsichni && !vyber.oznaceni.empty();
@@ -169,11 +173,9 @@ void NactiVyplatniListky(db::Transaction& t, int obdobi, const VyberPracovniku& 
         const Currency d = radky.FieldByName(QStringLiteral("DOPLATEK")).AsCurrency();
         radky.Edit();
         radky.FieldByName(QStringLiteral("SLOVY")).setAsString(PrevedNaSlova(d));
-        if (polozky)
-            radky.FieldByName(QStringLiteral("POLOZKY"))
-                .setAsString(polozkyMzdy(t, radky.FieldByName(QStringLiteral("CPRACOV")).AsInteger(), obdobi));
         radky.Post();
     }
+    if (polozky) polozkyListku(t, obdobi, radky, *polozky);
     radky.First();
 }
 

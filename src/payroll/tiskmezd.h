@@ -79,10 +79,11 @@ void VazOznacene(db::Query& q, const std::vector<int>& oznaceni);
 
 // The payslips of a month: one row per employee with a wage in it, within the
 // selection, ordered by name or by number; the payout in Czech words in SLOVY.
-// With `polozky` (the extended payslip) POLOZKY lists the employee's wage
-// entries of the month by wage type: "type name amount", separated by "; ".
+// With `polozky` (the extended payslip) it gets the payslips' detail rows:
+// each employee's wage entries of the month summed by wage type (CPRACOV,
+// DRUHMZD, NAZDRMZ, KC), in wage type order.
 void NactiVyplatniListky(db::Transaction& t, int obdobi, const VyberPracovniku& vyber, bool podleJmena, MemTable& radky,
-                         bool polozky = false);
+                         MemTable* polozky = nullptr);
 // Whether the payroll parameters ask for the extended payslip with the wage entries.
 bool VyplatniListekSPolozkami(const QString& vyplList);
 

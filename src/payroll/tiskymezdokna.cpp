@@ -26,7 +26,7 @@ QString Tx(const char* t) { return QString::fromUtf8(t); }
 void VyplatniListky(const KnihaTisku& k, int zpus)
 {
     // the dialog's choices name the payslip report (German, with the cash voucher), whatever the list's entry
-        TFormMD2 d(Tx("Výplatní lístek"), k.obdobi, k.cPracov, int(k.oznaceni.size()), k.podleJmena, k.rodic);
+    TFormMD2 d(Tx("Výplatní lístek"), k.obdobi, k.cPracov, int(k.oznaceni.size()), k.podleJmena, k.rodic);
     d.CheckBoxMail->setVisible(true);
     d.CheckBoxBezDohod->setText(Tx("Výplatní lístek s výdajovým dokladem"));
     d.CheckBoxBezDohod->setVisible(true);
@@ -41,8 +41,9 @@ void VyplatniListky(const KnihaTisku& k, int zpus)
     try {
         vyber = d.vyberPracovniku(k.oznaceni);
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        k.polozky.Close();
         TiskMezd::NactiVyplatniListky(tr, obdobi, vyber, d.rbJmena->isChecked(), k.datTisk,
-                                      TiskMezd::VyplatniListekSPolozkami(TM001.VyplList));
+                                      TiskMezd::VyplatniListekSPolozkami(TM001.VyplList) ? &k.polozky : nullptr);
     } catch (const std::exception& e) {
         k.chyba(QString::fromUtf8(e.what()));
         return;
@@ -54,12 +55,10 @@ void VyplatniListky(const KnihaTisku& k, int zpus)
     }
     TiskovaUloha uloha;
     uloha.nazev = nazev;
-    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed(), QString::number(obdobi % 100),
-                                  QString::number(obdobi / 100), TH002.Ulice.str().trimmed(), TH002.PSC.str().trimmed(),
-                                  TH002.Misto.str().trimmed(), TH002.ICO.str().trimmed()};
+    uloha.parametry = ParametryVyplatnichListku(nazev, obdobi);
     uloha.radky = &k.datTisk;
     uloha.tiskarna = AktualniTiskarna();
-    SpustSestavu(uloha, zpus);
+    SpustVyplatniListky(uloha, k.polozky.isActive() ? &k.polozky : nullptr, zpus);
 }
 
 void ZalohovaListina(const KnihaTisku& k, int zpus)

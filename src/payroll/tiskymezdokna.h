@@ -12,8 +12,8 @@ namespace TiskyMezdOkna {
 
 // What a book hands its prints: where the dialogs hang, the month it shows,
 // its current and marked employees, the order it lists in, the rows the
-// report runs over (kept by the book while the preview is open), and how it
-// tells the user a message and a failure.
+// report runs over and the payslips' detail rows (both kept by the book while
+// the preview is open), and how it tells the user a message and a failure.
 struct KnihaTisku {
     QWidget* rodic = nullptr;
     int obdobi = 0;
@@ -21,6 +21,7 @@ struct KnihaTisku {
     QStringList oznaceni;
     bool podleJmena = false;
     MemTable& datTisk;
+    MemTable& polozky;
     std::function<void(const QString&)> zprava;
     std::function<void(const QString&)> chyba;
 };

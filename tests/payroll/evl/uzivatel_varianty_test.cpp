@@ -117,3 +117,51 @@ TEST(UzivatelVariantyListku, TheVoucherAndTheGermanPayslipAreChosenInTheDialog)
     EXPECT_TRUE(cesky.contains(Tv("Čistá mzda"))) << cesky.toStdString();
     EXPECT_FALSE(cesky.contains(Tv("Výdajový pokladní doklad"))) << cesky.toStdString();
 }
+
+// The payslip type 2 of the payroll parameters lists the month's wage entries
+// by wage type under each payslip (the entries written as the wage entry book
+// writes them).
+TEST(UzivatelVariantyListku, ThePayslipTypeTwoListsTheWageEntries)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    const auto [p1, p2] = pracovnicitest::dvaPracovnici();
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p1));
+    program.odpovedi().clear();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Tv("Výpočet mezd")}));
+    TFormM12* f = program.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, f, 0));
+    // the month's wage entries as the wage entry book writes them (its own tests type them)
+    for (const auto& [druh, kc] : {std::pair{"100", 10000}, std::pair{"110", 20000}, std::pair{"110", 590}})
+        testsupport::vloz(DataModule1->pFIBDBData, "M140",
+                          {{"OBDOBI", 202601}, {"CPRACOV", 1}, {"DRUHMZD", QLatin1String(druh)}, {"KCMZDY", kc}});
+    const QStringList nazvy = testsupport::radky(DataModule1->pFIBDBData, QStringLiteral(
+        "select NAZDRMZ from MC04 where DRUHMZD in ('100', '110') order by DRUHMZD"));
+    ASSERT_EQ(nazvy.size(), 2);
+
+    testsupport::ModalniSkript parametry;
+    parametry.pak([](QWidget* w) {
+        auto* d = qobject_cast<TNastaveniMezd*>(w);
+        ASSERT_TRUE(d);
+        testsupport::zalozka(d->PageControl1, Tv("Základní"));
+        auto* e = qobject_cast<QLineEdit*>(d->editSloupce('1', QStringLiteral("VYPLLIST")));
+        ASSERT_TRUE(e);
+        testsupport::prepis(e, QStringLiteral("2"));
+        QTest::mouseClick(d->btnUlozit, Qt::LeftButton);
+        QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
+    });
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Tv("Nastavení parametrů")}));
+    ASSERT_EQ(TM001.VyplList.trimmed(), QStringLiteral("2"));
+    program.odpovedi().clear();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Tv("Výpočet mezd")}));
+
+    QTemporaryDir vystup;
+    const QString text = listek(f, vystup.path(), QStringLiteral("polozky"), false, false, false);
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    // each type once, its entries summed
+    for (const QString& n : nazvy) EXPECT_EQ(text.count(n.trimmed()), 1) << n.toStdString() << "\n" << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("10 000,00"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("20 590,00"))) << text.toStdString();
+    EXPECT_LT(text.indexOf(nazvy[0].trimmed()), text.indexOf(nazvy[1].trimmed())) << text.toStdString();
+}

@@ -41,16 +41,26 @@ struct VyplatniListky : firmatest::FirmaTest {
             });
     }
 
+    // The payslips of the selection; with `polozky` their detail rows follow each payslip's line.
     QStringList listky(const TiskMezd::VyberPracovniku& v, bool podleJmena = false, bool polozky = false)
     {
-        MemTable t;
+        MemTable t, p;
         db::Transaction tr(dm.pFIBDBData, db::Transaction::ReadOnly);
-        TiskMezd::NactiVyplatniListky(tr, 202601, v, podleJmena, t, polozky);
+        TiskMezd::NactiVyplatniListky(tr, 202601, v, podleJmena, t, polozky ? &p : nullptr);
         QStringList out;
-        for (t.First(); !t.Eof(); t.Next())
-            out << QStringList{t.FieldByName(QStringLiteral("CPRACOV")).AsString(), t.FieldByName(QStringLiteral("JMENPRAC")).AsString(),
-                               t.FieldByName(QStringLiteral("SLOVY")).AsString(), t.FieldByName(QStringLiteral("POLOZKY")).AsString()}
+        for (t.First(); !t.Eof(); t.Next()) {
+            const QString c = t.FieldByName(QStringLiteral("CPRACOV")).AsString();
+            out << QStringList{c, t.FieldByName(QStringLiteral("JMENPRAC")).AsString(), t.FieldByName(QStringLiteral("SLOVY")).AsString()}
                        .join(QLatin1Char('|'));
+            if (polozky)
+                for (p.First(); !p.Eof(); p.Next())
+                    if (p.FieldByName(QStringLiteral("CPRACOV")).AsString() == c)
+                        out << QStringLiteral("  ") + QStringList{p.FieldByName(QStringLiteral("DRUHMZD")).AsString().trimmed(),
+                                                                  p.FieldByName(QStringLiteral("NAZDRMZ")).AsString().trimmed(),
+                                                                  p.FieldByName(QStringLiteral("KC")).AsCurrency().toString(2)}
+                                                          .join(QLatin1Char('|'));
+        }
+        if (polozky) out << QStringLiteral("polozek %1").arg(p.RecordCount());
         return out;
     }
 };
@@ -61,8 +71,8 @@ struct VyplatniListky : firmatest::FirmaTest {
 // and an employee outside the range gets no payslip at all.
 TEST_F(VyplatniListky, TheSelectionTakesOnlyTheEmployeesWithAWageInTheMonth)
 {
-    const QString novakova = Tv("1|Nováková Jana|=dvacetčtyřitisíce=pětsetdevadesát=|");
-    const QString adamec = Tv("3|Adamec Jan|=jedentisíc=dvěstě=|");
+    const QString novakova = Tv("1|Nováková Jana|=dvacetčtyřitisíce=pětsetdevadesát=");
+    const QString adamec = Tv("3|Adamec Jan|=jedentisíc=dvěstě=");
     const struct { const char* pripad; TiskMezd::VyberPracovniku v; bool podleJmena; QStringList radky; } pripady[] = {
         {"all", {}, false, {novakova, adamec}},
         {"all by name", {}, true, {adamec, novakova}},
@@ -88,10 +98,11 @@ TEST_F(VyplatniListky, TheExtendedPayslipListsTheWageEntriesByType)
     EXPECT_TRUE(TiskMezd::VyplatniListekSPolozkami(QStringLiteral("2")));
     EXPECT_FALSE(TiskMezd::VyplatniListekSPolozkami(QStringLiteral("1")));
     EXPECT_FALSE(TiskMezd::VyplatniListekSPolozkami(QString()));
-    const QStringList r = listky({}, false, true);
-    ASSERT_EQ(r.size(), 2);
-    EXPECT_TRUE(r[0].endsWith(Tv("|100 Měsíční mzda 10 000,00; 110 Hodinová mzda 20 590,00")) ||
-                r[0].endsWith(Tv("|100 Měsíční mzda 10\u00a0000,00; 110 Hodinová mzda 20\u00a0590,00")))
-        << r[0].toStdString();
-    EXPECT_TRUE(r[1].endsWith(QLatin1Char('|'))) << r[1].toStdString();
+    // Nováková's entries summed by type, Adamec without entries; an employee
+    // outside the selection brings none of his
+    EXPECT_EQ(listky({}, false, true),
+              (QStringList{Tv("1|Nováková Jana|=dvacetčtyřitisíce=pětsetdevadesát="), Tv("  100|Měsíční mzda|10000.00"),
+                           Tv("  110|Hodinová mzda|20590.00"), Tv("3|Adamec Jan|=jedentisíc=dvěstě="), QStringLiteral("polozek 2")}));
+    EXPECT_EQ(listky({false, {3}, 0, 0}, false, true),
+              (QStringList{Tv("3|Adamec Jan|=jedentisíc=dvěstě="), QStringLiteral("polozek 0")}));
 }
