@@ -1,5 +1,8 @@
 #include "payroll/podani/pvpoj.h"
+#include <QDir>
+#include <QFileInfo>
 #include "payroll/vypocet/zaokrouhleni.h"
+#include "shared/records/parametry.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "shared/records/fields.h"
@@ -226,7 +229,10 @@ std::optional<podani::XmlZapisovac> Dokument(int obdobi, const Soucty& s, const 
         x.zacni(QStringLiteral("pvpoj"), 0, {{QStringLiteral("xmlns"), ns}});
         x.zacni(QStringLiteral("prehled"), 0,
                 {{QStringLiteral("typPrehledu"), QStringLiteral("N")}, {QStringLiteral("verze"), r->verze},
-                 {QStringLiteral("corrIDStorna"), QString()}});
+                 {QStringLiteral("corrIDStorna"), QString()},
+                 {QStringLiteral("xsi:schemaLocation"), QStringLiteral("http://schemas.cssz.cz/POJ/PVPOJ2010 PVPOJ_2010_1_0.xsd")},
+                 {QStringLiteral("xmlns"), ns},
+                 {QStringLiteral("xmlns:xsi"), QStringLiteral("http://www.w3.org/2001/XMLSchema-instance")}});
         okres();
         x.zacni(QStringLiteral("obdobi"), 2);
         x.cislo(QStringLiteral("mesic"), 4, mesic);
@@ -345,6 +351,27 @@ std::optional<podani::XmlZapisovac> Dokument(int obdobi, const Soucty& s, const 
     x.konec(QStringLiteral("prehled"), 0);
     x.konec(QStringLiteral("pvpoj"), 0);
     return x;
+}
+
+QString NavrhSouboru(int obdobi, const QString& vychoziSlozka)
+{
+    const QString posledni = VratParam(VlastnikInstalace, QLatin1String(ParametrCesty)).trimmed();
+    const QString slozka = posledni.isEmpty() ? vychoziSlozka : QFileInfo(posledni).absolutePath();
+    return QDir(slozka).filePath(QStringLiteral("PVPOJ_%1.XML").arg(obdobi));
+}
+
+Ulozeni UlozProPortal(const podani::XmlZapisovac& dokument, const QString& cesta)
+{
+    QString chyba;
+    if (!dokument.zapis(cesta, &chyba))
+        return {false, QString::fromUtf8("Soubor %1 nelze zapsat !\r%2").arg(cesta, chyba)};
+    ZapisParam(VlastnikInstalace, QLatin1String(ParametrCesty), cesta);
+    QString zprava = QString::fromUtf8("Byl zapsán soubor ") + cesta + QStringLiteral("\r")
+                     + QString::fromUtf8("Pokračujte ve zpracování souboru na portále ČSSZ");
+    if (!dokument.mimoKodovouStranku().isEmpty())
+        zprava += QString::fromUtf8("\rZnaky, které soubor nemůže obsahovat, byly zapsány kódem: ")
+                  + dokument.mimoKodovouStranku().join(QStringLiteral(", "));
+    return {true, zprava};
 }
 
 }   // namespace pvpoj

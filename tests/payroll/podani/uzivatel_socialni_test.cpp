@@ -14,6 +14,7 @@
 #include "payroll/formm12.h"
 #include "payroll/formmd2.h"
 #include "payroll/podani/portal.h"
+#include "payroll/podani/pvpoj.h"
 #include "payroll/podani/zapisovac.h"
 #include "payroll/pracovnicitest.h"
 #include "payroll/tisksocialni.h"
@@ -147,7 +148,7 @@ TEST(UzivatelSocialni, TheMonthsSummaryIsSavedForTheEPortalAndItsPremiumsPrinted
     EXPECT_EQ(program.odpovedi().texts(),
               QStringList{Tso("Byl zapsán soubor ") + cesta + Tso("\rPokračujte ve zpracování souboru na portále ČSSZ")});
     EXPECT_EQ(stranky, QStringList{QStringLiteral("https://eportal.cssz.cz/web/portal/tiskopisy-pvpoj-2023")});
-    EXPECT_EQ(VratParam(VlastnikInstalace, QLatin1String(TiskSocialni::ParametrCesty)), cesta);
+    EXPECT_EQ(VratParam(VlastnikInstalace, QLatin1String(pvpoj::ParametrCesty)), cesta);
     const QString text = textSouboru(cesta);
     EXPECT_TRUE(text.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n<pvpoj xmlns=\"http://schemas.cssz.cz/POJ/PVPOJ2023\">")))
         << text.toStdString();
@@ -171,7 +172,7 @@ TEST(UzivatelSocialni, TheMonthsSummaryIsSavedForTheEPortalAndItsPremiumsPrinted
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files), QStringList{QStringLiteral("PVPOJ_leden.XML")});
     EXPECT_EQ(stranky.size(), 1);
-    EXPECT_EQ(VratParam(VlastnikInstalace, QLatin1String(TiskSocialni::ParametrCesty)), cesta);
+    EXPECT_EQ(VratParam(VlastnikInstalace, QLatin1String(pvpoj::ParametrCesty)), cesta);
 
     // a month after the newest known layout: a message, no save dialog, no file, no page
     program.odpovedi().clear();
