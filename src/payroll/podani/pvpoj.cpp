@@ -12,7 +12,9 @@ namespace pvpoj {
 namespace {
 
 // The wage records a summary counts: a '708' record without a base and every
-// '191' record stay out of every figure.
+// '191' record stay out of every figure. A record without the rescue-services
+// flag is an ordinary one, as the payment order counts it: its base belongs
+// to the ordinary bases, never to neither.
 const char* const podminkaZapoctenych =
     " where A.Obdobi = :Obd1\n"
     "   and not (coalesce(A.DrPracPom, '') = '708' and coalesce(A.ZPS, 0) = 0)\n"
@@ -68,7 +70,7 @@ Soucty NactiSoucty(db::Transaction& t, int obdobi)
         "  coalesce(sum(A.SlevaSpAc), 0) as SlevaSpAc, coalesce(sum(A.NahrNemKc), 0) as NahrNemKc,\n"
         "  coalesce(sum(A.Izol), 0) as Izol,\n"
         "  count(case when coalesce(A.Izol, 0) <> 0 then 1 end) as PIzol,\n"
-        "  coalesce(sum(case when A.HZS = 'N' then A.ZPS else 0 end), 0) as ZPS_B3N,\n"
+        "  coalesce(sum(case when coalesce(A.HZS, 'N') <> 'A' then A.ZPS else 0 end), 0) as ZPS_B3N,\n"
         "  coalesce(sum(case when A.HZS = 'A' then A.ZPS else 0 end), 0) as ZPS_B3A,\n"
         "  coalesce(sum(case when A.SlevaSP = 'A' then A.ZPS else 0 end), 0) as ZPS_SlevaSP,\n"
         "  count(case when A.SlevaSP = 'A' then 1 end) as ZPS_SlevaSPPocZam\n"
@@ -125,7 +127,7 @@ void NactiPracovniky(db::Transaction& t, int obdobi, bool podleJmena, const Sazb
         "  case when A.DuchSpor = 1 then A.ZPS else 0 end as ZPS_B,\n"
         "  case when coalesce(A.DuchSpor, 0) <> 1 then A.PojSoc else 0 end as PojSoc_A,\n"
         "  case when A.DuchSpor = 1 then A.PojSoc else 0 end as PojSoc_B,\n"
-        "  case when A.HZS = 'N' then A.ZPS else 0 end as ZPS_HZSn,\n"
+        "  case when coalesce(A.HZS, 'N') <> 'A' then A.ZPS else 0 end as ZPS_HZSn,\n"
         "  case when A.HZS = 'A' then A.ZPS else 0 end as ZPS_HZSa,\n"
         "  case when A.SlevaSP = 'A' then 1 else 0 end as SlevaPoc,\n"
         "  case when A.SlevaSP = 'A' then A.ZPS else 0 end as ZPS_Sleva,\n"

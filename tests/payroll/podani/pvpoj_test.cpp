@@ -165,6 +165,8 @@ TEST_F(SouhrnZDatabaze, TheCountedRecordsOfTheMonth)
     for (int c = 1; c <= 5; ++c) pracovnik(c, "P", "J", "8001010006");
     naplnMesic(202601);
     mzda(1, 202512, "101", "99999", "1");   // another month
+    // a record without the rescue-services flag is an ordinary one
+    testsupport::proved(data(), QStringLiteral("update M030 set HZS = null where CPRACOV = 5"));
     db::Transaction tr(data(), db::Transaction::ReadOnly);
     const pvpoj::Soucty s = pvpoj::NactiSoucty(tr, 202601);
     EXPECT_EQ(s.ZPS, K("44121"));
@@ -270,6 +272,7 @@ TEST_F(SouhrnZDatabaze, BadInputIsEscapedOrRefusedWithoutAHalfFile)
     pvpoj::Zamestnavatel z = firma();
     z.ulice = QString(200, QLatin1Char('U')) + QStringLiteral("&<>");
     z.poverenyPracovnik = QStringLiteral("Jan \"Bo<b>\"");
+    z.obec = QString::fromUtf8("Østrava");   // outside the code page: kept as a reference and named to the user
     const auto d = pvpoj::Dokument(202601, s, pvpoj::SpocitejOdvody(s, 202601, QStringLiteral("1")), pvpoj::NactiSlevy(tr, 202601), z);
     ASSERT_TRUE(d.has_value());
     const QString text = codepage::decode(d->bajty(), codepage::CP1250);
@@ -283,6 +286,8 @@ TEST_F(SouhrnZDatabaze, BadInputIsEscapedOrRefusedWithoutAHalfFile)
     QDir().mkpath(slozka.filePath(QStringLiteral("pvpoj")));
     const pvpoj::Ulozeni u = pvpoj::UlozProPortal(*d, dobra);
     EXPECT_TRUE(u.zapsano);
+    EXPECT_TRUE(u.zprava.endsWith(QString::fromUtf8("kódem: obec: Ø"))) << u.zprava.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("<obec>&#216;strava</obec>"))) << text.toStdString();
     EXPECT_EQ(obsah(dobra), d->bajty());
     EXPECT_EQ(chybySchematu(dobra, vzor(QStringLiteral("pvpoj2023.xsd"))), QString());
     EXPECT_EQ(VratParam(VlastnikInstalace, QLatin1String(pvpoj::ParametrCesty)), dobra);

@@ -154,7 +154,9 @@ TEST(UzivatelSocialni, TheMonthsSummaryIsSavedForTheEPortalAndItsPremiumsPrinted
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("verze=\"2023.0\""))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("    <mesic>01</mesic>\r\n    <rok>2026</rok>"))) << text.toStdString();
-    // 60 000 at 24.8 % is 14 880 for the employer
+    // 60 000 at 24.8 % is 14 880 for the employer; no rescue services
+    EXPECT_TRUE(text.contains(QStringLiteral("<uhrnVymerovacichZakladuBezni>60000</uhrnVymerovacichZakladuBezni>"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("<pojistneZamestnavateleBezni>14880</pojistneZamestnavateleBezni>"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("<pojistneZamestnance>%1</pojistneZamestnance>").arg(pojSoc))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("<pojistneCelkem>%1</pojistneCelkem>").arg(pojSoc.toInt() + 14880))) << text.toStdString();
 
