@@ -22,7 +22,6 @@
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
-#include "shared/journal/log.h"
 #include "shared/records/ts001.h"
 #include "shared/startup/formh02.h"
 
@@ -214,12 +213,11 @@ void TFormM61::btnRPrevPSClick()
     if (!ui::QuestionDefaultNo(t61("Opravdu chcete provést převod\rdat mezd do dalšího roku ?"))) return;
     Memo2->clear();
     const int rokN = posledniDenRoku().addDays(1).year();
-    try {
-        if (!DataModule1->DBDalsiRok.connected()) DataModule1->OtevriDalsiRok();
-    } catch (const std::exception& e) {
-        ZapisLog(QStringLiteral("TFormM61.RocUzaverka: ") + QString::fromUtf8(e.what()));
-    }
-    if (!DataModule1->DBDalsiRok.connected()) {
+    // The next year's database is the one connected when the firm was opened;
+    // none is made here (a new year is the firm's to open), and a connection
+    // that names this year's own database is never written as the next year.
+    const db::Database& dalsiDb = DataModule1->DBDalsiRok;
+    if (!dalsiDb.connected() || dalsiDb.databaseName() == DataModule1->pFIBDBData.databaseName()) {
         ui::ShowMessage(t61("Databáze roku %1 není k dispozici !\rPřevod dat mezd nebyl proveden.").arg(rokN));
         return;
     }

@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QScopeGuard>
+#include <cstdio>
+#include <iostream>
+#include <string>
 #include <unistd.h>
 #include "books/provadecukonu.h"
 #include "payroll/uzaverkamezd.h"
@@ -13,6 +16,7 @@
 #include "platform/db/query.h"
 #include "shared/firmatest.h"
 #include "support/fixtures.h"
+#include "support/procestestu.h"
 #include "support/prostredi.h"
 
 namespace {
@@ -125,20 +129,38 @@ TEST_F(UzaverkaMezd, AClosingThatFailsHalfwayLeavesNothing)
               QStringList{"H052|MZ202601|TFormM61.ZauctovaniMezd"});
 }
 
-// Two workstations closing the same month: the one that comes second while the
-// first is still writing fails at once and writes nothing; once the first has
+// Two programs closing the same month: the one that comes second while the
+// other is still writing fails at once and writes nothing; once the other has
 // committed, the second finds the month closed. One closing, never two.
-TEST_F(UzaverkaMezd, TwoWorkstationsCloseTheMonthOnce)
+TEST_F(UzaverkaMezd, TwoProgramsCloseTheMonthOnce)
 {
-    auto druha = data.connect();
-    db::Transaction prvni(dm.pFIBDBData);
-    prvni.start();
-    QStringList log;
-    uzaverkamezd::MesicniUzaverka(prvni, parametry(), log);
-    const TVysledekUkonu soubezna = uzavri(parametry(), druha.get());
+    if (qEnvironmentVariableIsSet("KORVAN_TEST_UZAVERKA_DRZI")) {
+        // the other workstation: its closing written, held until told to commit
+        db::Database d;
+        d.connect({}, qEnvironmentVariable("KORVAN_TEST_UZAVERKA_DRZI"), testsupport::dbUser(), testsupport::dbPassword());
+        db::Transaction t(d);
+        t.start();
+        QStringList log;
+        uzaverkamezd::MesicniUzaverka(t, parametry(), log);
+        std::printf("UZAVRENO\n");
+        std::fflush(stdout);
+        std::string radek;
+        std::getline(std::cin, radek);
+        t.commit();
+        std::printf("POTVRZENO\n");
+        std::fflush(stdout);
+        return;
+    }
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("KORVAN_TEST_UZAVERKA_DRZI", data.path());
+    testsupport::ProcesTestu druhy(QStringLiteral("UzaverkaMezd.TwoProgramsCloseTheMonthOnce"), e);
+    ASSERT_TRUE(druhy.cekej("UZAVRENO")) << druhy.vystup.toStdString();
+    const TVysledekUkonu soubezna = uzavri(parametry());
     EXPECT_EQ(soubezna.stav, TVysledekUkonu::Stav::Selhalo);
-    prvni.commit();
-    const TVysledekUkonu pozdejsi = uzavri(parametry(), druha.get());
+    druhy.p.write("\n");
+    druhy.p.closeWriteChannel();
+    ASSERT_TRUE(druhy.cekej("POTVRZENO")) << druhy.vystup.toStdString();
+    const TVysledekUkonu pozdejsi = uzavri(parametry());
     EXPECT_EQ(pozdejsi.stav, TVysledekUkonu::Stav::Odmitnuto);
     EXPECT_EQ(r("select ROK, MES from M001"), QStringList{"2026|2"});
     EXPECT_EQ(r("select count(*) from MA20"), QStringList{"2"});

@@ -146,26 +146,31 @@ TEST(UzivatelUzaverkaMezd, AFailedClosingKeepsThePeriod)
 // The twelve months closed from the window, the last one turning it to
 // "Roční uzávěrka", then "Převod do násl. roku" into the next year's
 // database. A next year that refuses a table after the first ones keeps
-// nothing, and the closed year stays closed in the tables and in memory.
+// nothing, a next year whose database is not connected is not written, and
+// the closed year stays closed in the tables and in memory.
 TEST(UzivatelUzaverkaMezd, TheClosedYearIsCarriedIntoTheNextYear)
 {
-    for (const bool odmitne : {true, false}) {
-        SCOPED_TRACE(odmitne);
+    enum class Dalsi { Odmitne, Chybi, Prijme };
+    for (const Dalsi pripad : {Dalsi::Odmitne, Dalsi::Chybi, Dalsi::Prijme}) {
+        SCOPED_TRACE(int(pripad));
         UzivatelskyProgram program;
         program.odpovedi().clear();
         ASSERT_NO_FATAL_FAILURE(dvaPracovnici(program));
-        // the firm has opened the next year, whose database is connected
+        // the firm has opened the next year, whose database is connected at the firm's start
         testsupport::TempDatabase dalsi(QStringLiteral("DATA.FDB"), QStringLiteral("dalsi.fdb"));
-        DataModule1->DBDalsiRok.connect({}, dalsi.path(), testsupport::dbUser(), testsupport::dbPassword());
-        const auto odpojit = qScopeGuard([] { DataModule1->DBDalsiRok.disconnect(); });
+        auto novy = dalsi.connect();
+        testsupport::vloz(*novy, "M001", {{"ROK", 2026}, {"MES", 12}, {"UZAV12", 1}, {"PRUMB", 1}});
+        testsupport::vloz(*novy, "M002", {{"CU", TH002.LanCisloPC}, {"ROKP", 2026}, {"MESP", 12}});
+        if (pripad != Dalsi::Chybi)
+            DataModule1->DBDalsiRok.connect({}, dalsi.path(), testsupport::dbUser(), testsupport::dbPassword());
+        const auto odpojit = qScopeGuard([] {
+            if (DataModule1->DBDalsiRok.connected()) DataModule1->DBDalsiRok.disconnect();
+        });
         testsupport::proved(DataModule1->pFIBDBSys,
                             QStringLiteral("update H003 set ROK = '2027' where CISLOFIRMY = %1").arg(TH002.CisloFirmy));
-        testsupport::vloz(DataModule1->DBDalsiRok, "M001", {{"ROK", 2026}, {"MES", 12}, {"UZAV12", 1}, {"PRUMB", 1}});
-        testsupport::vloz(DataModule1->DBDalsiRok, "M002", {{"CU", TH002.LanCisloPC}, {"ROKP", 2026}, {"MESP", 12}});
-        if (odmitne) {
-            testsupport::proved(DataModule1->DBDalsiRok, "create exception E_TEST_MA20 'odmitnuto'");
-            testsupport::proved(DataModule1->DBDalsiRok,
-                                "create trigger T_TEST_MA20 for MA20 before insert as begin exception E_TEST_MA20; end");
+        if (pripad == Dalsi::Odmitne) {
+            testsupport::proved(*novy, "create exception E_TEST_MA20 'odmitnuto'");
+            testsupport::proved(*novy, "create trigger T_TEST_MA20 for MA20 before insert as begin exception E_TEST_MA20; end");
         }
         for (int m = 1; m <= 11; ++m) {
             ASSERT_NO_FATAL_FAILURE(uzaverka(program, [&](TFormM61* f) {
@@ -188,7 +193,7 @@ TEST(UzivatelUzaverkaMezd, TheClosedYearIsCarriedIntoTheNextYear)
             UzivatelskyProgram::klikni(f->btnKonec);
         }));
         const QStringList zpravy = program.odpovedi().texts();
-        ASSERT_GE(zpravy.size(), 4) << zpravy.join(" / ").toStdString();
+        ASSERT_EQ(zpravy.size(), 4) << zpravy.join(" / ").toStdString();
         EXPECT_EQ(zpravy[1], tu("Byla provedena měsíční uzávěrka mezd !\rNásleduje zpracování roku 2027\r"
                                 "Proveďte převod dat mezd do následujícího roku !"));
         EXPECT_EQ(zpravy[2], tu("Opravdu chcete provést převod\rdat mezd do dalšího roku ?"));
@@ -196,16 +201,23 @@ TEST(UzivatelUzaverkaMezd, TheClosedYearIsCarriedIntoTheNextYear)
         EXPECT_EQ(TM001.Uzav12, 1);
         EXPECT_EQ(TM001.ObdobiMzdy, 202612);
         EXPECT_EQ(radkyU("select count(distinct OBDOBIA), count(*) from MA20"), QStringList{"12|24"});
-        const QStringList novy = testsupport::orezaneRadky(DataModule1->DBDalsiRok, "select ROK, MES, UZAV12, PRUMB from M001") +
-                                 testsupport::orezaneRadky(DataModule1->DBDalsiRok, "select CPRACOV, PRIJMENI from M020 order by 1") +
-                                 testsupport::orezaneRadky(DataModule1->DBDalsiRok, "select count(*) from MA20");
-        if (odmitne) {
+        const QStringList novyRok = testsupport::orezaneRadky(*novy, "select ROK, MES, UZAV12, PRUMB from M001") +
+                                    testsupport::orezaneRadky(*novy, "select CPRACOV, PRIJMENI from M020 order by 1") +
+                                    testsupport::orezaneRadky(*novy, "select count(*) from MA20");
+        switch (pripad) {
+        case Dalsi::Odmitne:
             EXPECT_EQ(zpravy[3], tu("Během převodu dat mezd do dalšího roku došlo k chybě !"));
-            EXPECT_EQ(novy, (QStringList{"2026|12|1|1", "0"}));
-        } else {
+            EXPECT_EQ(novyRok, (QStringList{"2026|12|1|1", "0"}));
+            break;
+        case Dalsi::Chybi:
+            EXPECT_EQ(zpravy[3], tu("Databáze roku 2027 není k dispozici !\rPřevod dat mezd nebyl proveden."));
+            EXPECT_EQ(novyRok, (QStringList{"2026|12|1|1", "0"}));
+            break;
+        case Dalsi::Prijme:
             EXPECT_EQ(zpravy[3], tu("Převod dat mezd do dalšího roku byl proveden !"));
-            EXPECT_EQ(novy, (QStringList{"2027|1|0|0", tu("1|Nováková"), tu("2|Dvořák"), "24"}));
+            EXPECT_EQ(novyRok, (QStringList{"2027|1|0|0", tu("1|Nováková"), tu("2|Dvořák"), "24"}));
             EXPECT_TRUE(memo.contains(tu("Zapisuji data tabulky MC03"))) << memo.toStdString();
+            break;
         }
     }
 }
