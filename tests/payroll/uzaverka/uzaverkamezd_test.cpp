@@ -261,6 +261,57 @@ TEST_F(PrevodMezd, TheClosedYearBecomesTheNextYearsStart)
     EXPECT_EQ(stav() + r("select CPRACOV, OBDOBI from M030 order by 1, 2"), stary);
 }
 
+// What the employees carry into the next year by the closed year: the leave
+// left over in days and hours (the year the leave turned into hours converts
+// the days, rounding up from a hundredth of an hour), nothing carried into a
+// business year that does not start in January, and the children's tax credit
+// of 2022 set anew.
+TEST_F(PrevodMezd, TheLeaveAndCreditsCarriedFollowTheClosedYear)
+{
+    proved("update M020 set UVAZEK = 7.5 where CPRACOV = 2");
+    proved("update M021 set ZTP = 'A' where JMENO = 'Jan'");
+    struct Pripad {
+        int rok;
+        QDate od, doDne;
+        QStringList ocekavano;   // next year's M001; per employee: days left, claimed, taken; hours the same; children, credit;
+                                 // the children's credits
+    };
+    const Pripad pripady[] = {
+        {2026, QDate(2026, 1, 1), QDate(2026, 12, 31),
+         {"2027|1|0|0", "1|5|20|0|48|160|0|-1|-1", "2|5|20|0|48|160|0|-1|-1", "Eva|1267", "Jan|1860"}},
+        {2020, QDate(2020, 1, 1), QDate(2020, 12, 31),
+         {"2021|1|0|0", "1|5|0|0|40|160|0|-1|-1", "2|5|0|0|38|150|0|-1|-1", "Eva|1267", "Jan|1860"}},
+        {2019, QDate(2019, 1, 1), QDate(2019, 12, 31),
+         {"2020|1|0|0", "1|5|20|0|8|160|0|-1|-1", "2|5|20|0|8|160|0|-1|-1", "Eva|1267", "Jan|1860"}},
+        {2021, QDate(2021, 1, 1), QDate(2021, 12, 31),
+         // the child holding the ZTP/P card counts twice
+         {"2022|1|0|0", "1|5|20|0|48|160|0|1|3720", "2|5|20|0|48|160|0|-1|-1", "Eva|1267", "Jan|3720"}},
+        {2026, QDate(2025, 7, 1), QDate(2026, 6, 30),
+         {"2026|7|0|0", "1|-1|20|15|8|160|120|-1|-1", "2|-1|20|15|8|160|120|-1|-1", "Eva|1267", "Jan|1860"}},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.doDne.toString(Qt::ISODate).toStdString());
+        uzaverkamezd::ParametryPrevodu p;
+        p.rok = c.rok;
+        p.datum0101 = c.od;
+        p.datum3112 = c.doDne;
+        db::Transaction stary(dm.pFIBDBData, db::Transaction::ReadOnly), novy(*dalsi);
+        stary.start();
+        novy.start();
+        QStringList log;
+        uzaverkamezd::RocniPrevod(stary, novy, p, log);
+        novy.commit();
+        stary.rollback();
+        EXPECT_EQ(rd("select ROK, MES, UZAV12, PRUMB from M001") +
+                      rd("select CPRACOV, coalesce(cast(DOVZUSTMR as integer), -1), cast(DOVNAROK as integer),"
+                         " cast(DOVCERP as integer), cast(DOVZUSTMRHOD as integer), cast(DOVNAROKHOD as integer),"
+                         " cast(DOVCERPHOD as integer), coalesce(DETIDAN, -1), cast(coalesce(DETISLEVA, -1) as integer)"
+                         " from M020 order by 1") +
+                      rd("select JMENO, cast(SLEVAKC as integer) from M021 order by PORADI"),
+                  c.ocekavano);
+    }
+}
+
 // A table the next year refuses after the first ones were copied: neither
 // database keeps anything of the transfer.
 TEST_F(PrevodMezd, AFailedTransferChangesNeitherYear)
