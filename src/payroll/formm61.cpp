@@ -121,10 +121,18 @@ TFormM61::TFormM61(QWidget* parent) : QDialog(parent)
     StatusBar1 = new QStatusBar;
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     hlavni->addWidget(StatusBar1);
+    Panel1 = new QLabel;
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setMinimumWidth(200);
+    Panel2 = new QLabel;
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    StatusBar1->addWidget(Panel1);
+    StatusBar1->addWidget(Panel2, 1);
+    // a text that is no date leaves the posting dated today
     connect(Edit2, &QLineEdit::textChanged, this, [this](const QString& text) {
         const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("dd.MM.yyyy"));
         datumZauct_ = d.isValid() ? d : QDate::currentDate();
-        StatusBar1->showMessage(t61("Datum zaúčtování: ") + datumZauct_.toString(QStringLiteral("dd.MM.yyyy")));
+        Panel1->setText(t61("Datum zaúčtování: ") + datumZauct_.toString(QStringLiteral("dd.MM.yyyy")));
     });
 
     ZobrazObdobi();
@@ -152,7 +160,7 @@ void TFormM61::ZobrazObdobi()
 
 void TFormM61::ZobrazStav(const QString& text)
 {
-    StatusBar1->showMessage(text);
+    Panel2->setText(text);
     Memo1->appendPlainText(text);
 }
 

@@ -39,6 +39,8 @@ public:
     QProgressBar* ProgressBar2 = nullptr;
     QPlainTextEdit* Memo2 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
+    QLabel* Panel1 = nullptr;   // "Datum zaúčtování: " and the posting date
+    QLabel* Panel2 = nullptr;   // the last step's text
 
     QDate datumZauctovani() const { return datumZauct_; }
 

@@ -5,6 +5,7 @@
 // window moved on. And the year closed month by month, then carried into the
 // next year's database, which a failing table leaves untouched.
 #include <gtest/gtest.h>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -95,6 +96,12 @@ TEST(UzivatelUzaverkaMezd, TheMonthlyClosingArchivesTheMonthAndMovesThePeriod)
         EXPECT_EQ(f->Label2->text(), QStringLiteral("1 - 2026"));
         EXPECT_EQ(f->Edit1->text(), QStringLiteral("1"));
         EXPECT_EQ(f->PageControl1->currentWidget(), f->TabSheet1);
+        const QString dnes = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+        EXPECT_EQ(f->Edit2->text(), dnes);
+        pracovnicitest::napis(f->Edit2, QStringLiteral("31.01.2026"));
+        EXPECT_EQ(f->Panel1->text(), tu("Datum zaúčtování: 31.01.2026"));
+        pracovnicitest::napis(f->Edit2, QStringLiteral("31.13.2026"));
+        EXPECT_EQ(f->Panel1->text(), tu("Datum zaúčtování: ") + dnes);
         // the posting of the month is not connected to the closing
         EXPECT_FALSE(f->btnMUcVypocet->isEnabled());
         EXPECT_FALSE(f->btnMUcZapis->isEnabled());
@@ -103,6 +110,7 @@ TEST(UzivatelUzaverkaMezd, TheMonthlyClosingArchivesTheMonthAndMovesThePeriod)
         program.odpovedi().answer(ui::Yes);
         UzivatelskyProgram::klikni(f->btnMUzav);
         EXPECT_TRUE(f->Memo1->toPlainText().contains(tu("Archivace tabulky pracovníků - 202601")));
+        EXPECT_EQ(f->Panel2->text(), QString(40, QLatin1Char('-')));
         EXPECT_FALSE(f->isVisible());   // a closing within the year closes the window
     }));
     EXPECT_EQ(program.odpovedi().texts(), (QStringList{tu("Opravdu chcete provést měsíční uzávěrku ?"),
