@@ -5,6 +5,7 @@
 #include "platform/currency.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "shared/journal/denik.h"
 
 namespace uzaverkamezd {
 
@@ -407,6 +408,14 @@ TVysledekUkonu ProvedRocniPrevod(db::Transaction& rok, db::Transaction& dalsi, c
         RocniPrevod(t.rok, *t.dalsiRok, p, radky, poTabulce);
     };
     TProvadecUkonu provadec(rok, &dalsi);
+    // the failure names the table that was being carried when it arose
+    provadec.pokusy.zaznamChyby = [&](const TVysledekUkonu& v) {
+        const QString uvod = tU("Zapisuji data tabulky ");
+        QString tabulka = QStringLiteral("M001");
+        for (const QString& r : radky)
+            if (r.startsWith(uvod)) tabulka = r.mid(uvod.size());
+        ZaznamenejChybu(tabulka, QString(), u.rutina, v.zprava, v.chyba);
+    };
     const TVysledekUkonu v = provadec.Proved(u, QStringLiteral("M020"), QString::number(p.rok));
     log << radky;
     return v;

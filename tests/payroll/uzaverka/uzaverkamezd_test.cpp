@@ -160,6 +160,9 @@ TEST_F(UzaverkaMezd, TwoProgramsCloseTheMonthOnce)
     druhy.p.write("\n");
     druhy.p.closeWriteChannel();
     ASSERT_TRUE(druhy.cekej("POTVRZENO")) << druhy.vystup.toStdString();
+    // the other program ends by itself: killed inside the engine it would
+    // leave the engines' shared lock table held
+    ASSERT_TRUE(druhy.p.waitForFinished(120000));
     const TVysledekUkonu pozdejsi = uzavri(parametry());
     EXPECT_EQ(pozdejsi.stav, TVysledekUkonu::Stav::Odmitnuto);
     EXPECT_EQ(r("select ROK, MES from M001"), QStringList{"2026|2"});
@@ -326,6 +329,9 @@ TEST_F(PrevodMezd, AFailedTransferChangesNeitherYear)
     EXPECT_EQ(v.zprava, tz("Během převodu dat mezd do dalšího roku došlo k chybě !"));
     EXPECT_EQ(stavDalsi(), pred);
     EXPECT_EQ(stav(), stary);
+    // the change log names the table that failed
+    EXPECT_EQ(r("select TABULKA, coalesce(KLICE, ''), ZMENA from H005 where ZMENA starting 'TFormM61'"),
+              QStringList{"M021||TFormM61.RocUzaverka"});
 }
 
 // The program ended in the middle of the transfer, the employees already
