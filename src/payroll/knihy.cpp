@@ -6,6 +6,7 @@
 #include "payroll/formm13.h"
 #include "payroll/formm14.h"
 #include "payroll/formm15.h"
+#include "payroll/formm61.h"
 #include <QDate>
 #include "books/pravidlaknih.h"
 #include "payroll/tm001.h"
@@ -49,6 +50,8 @@ void RegistrujKnihyMezd()
     RegistrujVypocetMezd();
     // "Docházka".
     RegistrujDochazku();
+    // "Uzávěrka".
+    RegistrujUzaverkuMezd();
     // The personnel book: employees who left stay listed for the months the payroll parameters say.
     RegistrujKnihu(QStringLiteral("M020"), {
         .zakladniFiltr =

@@ -1,0 +1,231 @@
+// "Mzdy → Uzávěrka" as a user works it on a fresh installation: two employees
+// written through "Mzdy → Personalistika", both wages of January computed in
+// "Výpočet mezd" (F2, Ctrl+Enter), then the monthly closing from the closing
+// window: the archive of the month, the next period everywhere and the wage
+// window moved on. And the year closed month by month, then carried into the
+// next year's database, which a failing table leaves untouched.
+#include <gtest/gtest.h>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTableView>
+#include "books/seznamknihy.h"
+#include "payroll/formm11.h"
+#include "payroll/formm12.h"
+#include "payroll/formm61.h"
+#include "payroll/pracovnicitest.h"
+#include "payroll/tm001.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "support/fixtures.h"
+#include "support/modalni.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+
+using testsupport::UzivatelskyProgram;
+
+namespace {
+
+QString tu(const char* t) { return QString::fromUtf8(t); }
+QStringList radkyU(const QString& sql) { return testsupport::orezaneRadky(DataModule1->pFIBDBData, sql); }
+
+void dvaPracovnici(UzivatelskyProgram& program)
+{
+    pracovnicitest::Pracovnik p1;
+    p1.mzda = {{"MESMZDA", QStringLiteral("30000")}, {"ZSD", QStringLiteral("A")}};
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p1));
+    pracovnicitest::Pracovnik p2 = p1;
+    p2.prijmeni = tu("Dvořák");
+    p2.jmeno = QStringLiteral("Petr");
+    p2.rodneCislo = QStringLiteral("8001010006");
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p2));
+    ASSERT_EQ(radkyU("select CPRACOV, PRIJMENI from M020 order by 1"), (QStringList{tu("1|Nováková"), tu("2|Dvořák")}));
+}
+
+// The wage of the list's row `radek` started with F2 and written with Ctrl+Enter.
+void spocitejMzdu(UzivatelskyProgram& program, TFormM12* f, int radek)
+{
+    f->DBGrid1->setFocus();
+    f->DBGrid1->setCurrentIndex(f->DBGrid1->model()->index(radek, 0));
+    UzivatelskyProgram::zpracujUdalosti();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    program.odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_FALSE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    program.odpovedi().clear();
+}
+
+// "Mzdy → Uzávěrka": the window handed to `krok`, which must close it.
+void uzaverka(UzivatelskyProgram& program, const std::function<void(TFormM61*)>& krok)
+{
+    testsupport::ModalniSkript s;
+    s.pak([krok](QWidget* w) {
+        auto* f = qobject_cast<TFormM61*>(w);
+        ASSERT_TRUE(f) << w->metaObject()->className();
+        krok(f);
+    });
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), tu("Uzávěrka")}));
+}
+
+} // namespace
+
+TEST(UzivatelUzaverkaMezd, TheMonthlyClosingArchivesTheMonthAndMovesThePeriod)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(dvaPracovnici(program));
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), tu("Výpočet mezd")}));
+    TFormM12* m12 = program.okno<TFormM12>();
+    ASSERT_TRUE(m12);
+    ASSERT_EQ(m12->pFIBDataSet1->RecordCount(), 2);
+    ASSERT_NO_FATAL_FAILURE(spocitejMzdu(program, m12, 0));
+    ASSERT_NO_FATAL_FAILURE(spocitejMzdu(program, m12, 1));
+    ASSERT_EQ(radkyU("select CPRACOV, OBDOBI from M030 order by 1"), (QStringList{"1|202601", "2|202601"}));
+    program.odpovedi().clear();
+
+    ASSERT_NO_FATAL_FAILURE(uzaverka(program, [&](TFormM61* f) {
+        EXPECT_EQ(f->windowTitle(), tu("Uzávěrka mezd"));
+        EXPECT_EQ(f->Label2->text(), QStringLiteral("1 - 2026"));
+        EXPECT_EQ(f->Edit1->text(), QStringLiteral("1"));
+        EXPECT_EQ(f->PageControl1->currentWidget(), f->TabSheet1);
+        const QString dnes = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+        EXPECT_EQ(f->Edit2->text(), dnes);
+        pracovnicitest::napis(f->Edit2, QStringLiteral("31.01.2026"));
+        EXPECT_EQ(f->Panel1->text(), tu("Datum zaúčtování: 31.01.2026"));
+        pracovnicitest::napis(f->Edit2, QStringLiteral("31.13.2026"));
+        EXPECT_EQ(f->Panel1->text(), tu("Datum zaúčtování: ") + dnes);
+        // the posting of the month is not connected to the closing
+        EXPECT_FALSE(f->btnMUcVypocet->isEnabled());
+        EXPECT_FALSE(f->btnMUcZapis->isEnabled());
+        // the year is open: nothing to carry into the next one
+        EXPECT_FALSE(f->btnRPrevPS->isEnabled());
+        program.odpovedi().answer(ui::Yes);
+        UzivatelskyProgram::klikni(f->btnMUzav);
+        EXPECT_TRUE(f->Memo1->toPlainText().contains(tu("Archivace tabulky pracovníků - 202601")));
+        EXPECT_EQ(f->Panel2->text(), QString(40, QLatin1Char('-')));
+        EXPECT_FALSE(f->isVisible());   // a closing within the year closes the window
+    }));
+    EXPECT_EQ(program.odpovedi().texts(), (QStringList{tu("Opravdu chcete provést měsíční uzávěrku ?"),
+                                                       tu("Byla provedena měsíční uzávěrka mezd !\rNásleduje zpracování období 2 - 2026")}));
+    EXPECT_EQ(radkyU("select ROK, MES, UZAV12, PRUMB from M001"), QStringList{"2026|2|0|1"});
+    EXPECT_EQ(radkyU("select distinct ROKP, MESP from M002"), QStringList{"2026|2"});
+    EXPECT_EQ(radkyU("select OBDOBIA, CPRACOV, PRIJMENI from MA20 order by 2"),
+              (QStringList{tu("202601|1|Nováková"), tu("202601|2|Dvořák")}));
+    EXPECT_EQ(TM001.Mes, 2);
+    EXPECT_EQ(TM001.ObdobiMzdy, 202602);
+    // the wage window turned its archive view to the closed month
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(m12->EditMesA->text(), QStringLiteral("1"));
+    EXPECT_EQ(m12->EditRokA->text(), QStringLiteral("2026"));
+}
+
+// A closing the database refuses halfway: the message names the month, the
+// period stays in the tables and in memory, the window stays open.
+TEST(UzivatelUzaverkaMezd, AFailedClosingKeepsThePeriod)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(dvaPracovnici(program));
+    testsupport::proved(DataModule1->pFIBDBData, "create exception E_TEST_M002 'odmitnuto'");
+    testsupport::proved(DataModule1->pFIBDBData, "create trigger T_TEST_M002 for M002 before update as begin exception E_TEST_M002; end");
+    program.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(uzaverka(program, [&](TFormM61* f) {
+        program.odpovedi().answer(ui::Yes);
+        UzivatelskyProgram::klikni(f->btnMUzav);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->Label2->text(), QStringLiteral("1 - 2026"));
+        UzivatelskyProgram::klikni(f->btnKonec);
+    }));
+    EXPECT_EQ(program.odpovedi().texts(), (QStringList{tu("Opravdu chcete provést měsíční uzávěrku ?"),
+                                                       tu("Chyba při výpočtu zaúčtování mezd za 202601")}));
+    EXPECT_EQ(radkyU("select ROK, MES, UZAV12 from M001"), QStringList{"2026|1|0"});
+    EXPECT_EQ(radkyU("select count(*) from MA20"), QStringList{"0"});
+    EXPECT_EQ(TM001.ObdobiMzdy, 202601);
+}
+
+// The twelve months closed from the window, the last one turning it to
+// "Roční uzávěrka", then "Převod do násl. roku" into the next year's
+// database. A next year that refuses a table after the first ones keeps
+// nothing, a next year whose database is not connected is not written, and
+// the closed year stays closed in the tables and in memory.
+TEST(UzivatelUzaverkaMezd, TheClosedYearIsCarriedIntoTheNextYear)
+{
+    enum class Dalsi { Odmitne, Chybi, Prijme };
+    for (const Dalsi pripad : {Dalsi::Odmitne, Dalsi::Chybi, Dalsi::Prijme}) {
+        SCOPED_TRACE(int(pripad));
+        UzivatelskyProgram program;
+        program.odpovedi().clear();
+        ASSERT_NO_FATAL_FAILURE(dvaPracovnici(program));
+        // the firm has opened the next year, whose database is connected at the firm's start
+        testsupport::TempDatabase dalsi(QStringLiteral("DATA.FDB"), QStringLiteral("dalsi.fdb"));
+        auto novy = dalsi.connect();
+        testsupport::vloz(*novy, "M001", {{"ROK", 2026}, {"MES", 12}, {"UZAV12", 1}, {"PRUMB", 1}});
+        testsupport::vloz(*novy, "M002", {{"CU", TH002.LanCisloPC}, {"ROKP", 2026}, {"MESP", 12}});
+        if (pripad != Dalsi::Chybi)
+            DataModule1->DBDalsiRok.connect({}, dalsi.path(), testsupport::dbUser(), testsupport::dbPassword());
+        const auto odpojit = qScopeGuard([] {
+            if (DataModule1->DBDalsiRok.connected()) DataModule1->DBDalsiRok.disconnect();
+        });
+        testsupport::proved(DataModule1->pFIBDBSys,
+                            QStringLiteral("update H003 set ROK = '2027' where CISLOFIRMY = %1").arg(TH002.CisloFirmy));
+        if (pripad == Dalsi::Odmitne) {
+            testsupport::proved(*novy, "create exception E_TEST_MA20 'odmitnuto'");
+            testsupport::proved(*novy, "create trigger T_TEST_MA20 for MA20 before insert as begin exception E_TEST_MA20; end");
+        }
+        for (int m = 1; m <= 11; ++m) {
+            ASSERT_NO_FATAL_FAILURE(uzaverka(program, [&](TFormM61* f) {
+                program.odpovedi().answer(ui::Yes);
+                UzivatelskyProgram::klikni(f->btnMUzav);
+            }));
+        }
+        ASSERT_EQ(TM001.ObdobiMzdy, 202612);
+        program.odpovedi().clear();
+        QString memo;
+        ASSERT_NO_FATAL_FAILURE(uzaverka(program, [&](TFormM61* f) {
+            program.odpovedi().answer(ui::Yes);
+            UzivatelskyProgram::klikni(f->btnMUzav);
+            ASSERT_TRUE(f->isVisible());
+            EXPECT_EQ(f->PageControl1->currentWidget(), f->TabSheet2);
+            ASSERT_TRUE(f->btnRPrevPS->isEnabled());
+            program.odpovedi().answer(ui::Yes);
+            UzivatelskyProgram::klikni(f->btnRPrevPS);
+            memo = f->Memo2->toPlainText();
+            UzivatelskyProgram::klikni(f->btnKonec);
+        }));
+        const QStringList zpravy = program.odpovedi().texts();
+        ASSERT_EQ(zpravy.size(), 4) << zpravy.join(" / ").toStdString();
+        EXPECT_EQ(zpravy[1], tu("Byla provedena měsíční uzávěrka mezd !\rNásleduje zpracování roku 2027\r"
+                                "Proveďte převod dat mezd do následujícího roku !"));
+        EXPECT_EQ(zpravy[2], tu("Opravdu chcete provést převod\rdat mezd do dalšího roku ?"));
+        EXPECT_EQ(radkyU("select ROK, MES, UZAV12 from M001"), QStringList{"2026|12|1"});
+        EXPECT_EQ(TM001.Uzav12, 1);
+        EXPECT_EQ(TM001.ObdobiMzdy, 202612);
+        EXPECT_EQ(radkyU("select count(distinct OBDOBIA), count(*) from MA20"), QStringList{"12|24"});
+        const QStringList novyRok = testsupport::orezaneRadky(*novy, "select ROK, MES, UZAV12, PRUMB from M001") +
+                                    testsupport::orezaneRadky(*novy, "select CPRACOV, PRIJMENI from M020 order by 1") +
+                                    testsupport::orezaneRadky(*novy, "select count(*) from MA20");
+        switch (pripad) {
+        case Dalsi::Odmitne:
+            EXPECT_EQ(zpravy[3], tu("Během převodu dat mezd do dalšího roku došlo k chybě !"));
+            EXPECT_EQ(novyRok, (QStringList{"2026|12|1|1", "0"}));
+            break;
+        case Dalsi::Chybi:
+            EXPECT_EQ(zpravy[3], tu("Databáze roku 2027 není k dispozici !\rPřevod dat mezd nebyl proveden."));
+            EXPECT_EQ(novyRok, (QStringList{"2026|12|1|1", "0"}));
+            break;
+        case Dalsi::Prijme:
+            EXPECT_EQ(zpravy[3], tu("Převod dat mezd do dalšího roku byl proveden !"));
+            EXPECT_EQ(novyRok, (QStringList{"2027|1|0|0", tu("1|Nováková"), tu("2|Dvořák"), "24"}));
+            EXPECT_TRUE(memo.contains(tu("Zapisuji data tabulky MC03"))) << memo.toStdString();
+            break;
+        }
+    }
+}
