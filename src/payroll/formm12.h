@@ -9,6 +9,7 @@
 #include <memory>
 #include "books/dotazyoknem.h"
 #include "books/formh90.h"
+#include "payroll/tiskzdravotni.h"
 #include "payroll/vypocetmzdysluzba.h"
 #include "payroll/vypocet/prepocetmzdy.h"
 
@@ -69,6 +70,10 @@ public:
     void TiskSrazky(int zpus);
     // The employees of the viewed month who take part in pension saving.
     void TiskDuchSpor(int zpus);
+    void TiskZdravotni(int zpus);
+    // the insurer's payment overview filled into his PDF form
+    void TiskPPZ(int obdobi);
+    void VystupKlientovi(const TiskZdravotni::Zadani& z);
     // The advance list of a month: standing, extraordinary or both advances.
     void TiskZalohListina(int zpus);
     // The payout list of a month: cash (with the notes and coins), to accounts, or all payouts.
