@@ -38,6 +38,7 @@
 #include "payroll/souborcsob.h"
 #include "payroll/tisklistiny.h"
 #include "payroll/tiskmezd.h"
+#include "payroll/tisksocialni.h"
 #include "payroll/tisksrazky.h"
 #include "payroll/tm001.h"
 #include "payroll/vypocet/souctyporizeni.h"
@@ -921,10 +922,15 @@ void TFormM12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         TiskVypListina(zpus);
         return;
     case TiskMezd::Rutina::Socialni:
-        // the overview itself is not offered yet (left out of the print list);
-        // its parameter check stands before it
+        // the parameter check stands before the summary
         konecTisk = true;
-        if (const QString m = TiskMezd::KontrolaParametruSocialnihoPojisteni(TM001.TYP); !m.isEmpty()) ui::ShowMessage(m);
+        if (const QString m = TiskMezd::KontrolaParametruSocialnihoPojisteni(TM001.TYP); !m.isEmpty()) {
+            ui::ShowMessage(m);
+            return;
+        }
+        if (!datTisk_) datTisk_ = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
+        TiskSocialni::Spust(this, pFIBDataSet1->RecordCount() > 0 ? pFIBDataSet1->FieldText(QStringLiteral("CPRACOV")).toInt() : 0,
+                            zpus, *datTisk_, AktualniTiskarna());
         return;
     case TiskMezd::Rutina::Srazky:
         konecTisk = true;

@@ -74,6 +74,7 @@ public:
     // the insurer's payment overview filled into his PDF form
     void TiskPPZ(int obdobi);
     void VystupKlientovi(const TiskZdravotni::Zadani& z);
+    QString textPojistovny_;   // the insurer as the health-insurance dialog showed it
     // The advance list of a month: standing, extraordinary or both advances.
     void TiskZalohListina(int zpus);
     // The payout list of a month: cash (with the notes and coins), to accounts, or all payouts.

@@ -5,8 +5,10 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QCheckBox>
+#include <QLabel>
 #include "payroll/formm12.h"
 #include "payroll/formmd2zdravotni.h"
+#include "payroll/podani/zapisovac.h"
 #include "payroll/predanipodani.h"
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
@@ -24,7 +26,21 @@ void TFormM12::TiskZdravotni(int zpus)
 {
     const bool sKlientem = PredaniPodani::NastavenyKlient().has_value();
     TFormMD2Zdravotni d(obdobiMzdy(), TM002.Trideni != 0, sKlientem, this);
+    connect(d.Sklad1, &QLineEdit::editingFinished, &d, [&d] {
+        const QString kod = d.Sklad1->text().trimmed();
+        QString text;
+        if (!kod.isEmpty()) {
+            try {
+                db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+                text = TiskZdravotni::TextPojistovny(tr, kod);
+            } catch (const std::exception&) {
+                // the code stays as typed; the print reads whatever it names
+            }
+        }
+        d.TextSklad1->setText(text);
+    });
     if (SpustDialog(d) != QDialog::Accepted) return;
+    textPojistovny_ = d.TextSklad1->text();
     const TiskZdravotni::Zadani z = d.zadani();
     if (z.mes1 < 1 || z.mes1 > 13 || z.rok < 1900) {
         ui::ShowMessage(Tm12z("Chybně zadané období !"));
@@ -95,6 +111,35 @@ void TFormM12::TiskPPZ(int obdobi)
 
 void TFormM12::VystupKlientovi(const TiskZdravotni::Zadani& z)
 {
-    // the client's file waits for the shared filing writer; its choice is not offered yet
-    (void)z;
+    // the client may have gone since the dialog offered it
+    const auto klient = PredaniPodani::NastavenyKlient();
+    if (!klient) {
+        ui::ShowMessage(PredaniPodani::ZpravaBezKlienta());
+        return;
+    }
+    ui::ShowMessage(TiskZdravotni::ZpravaKlienta(z, textPojistovny_));
+    try {
+        std::vector<TiskZdravotni::SouhrnPojistovny> souhrny;
+        {
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            souhrny = TiskZdravotni::SouhrnyKlienta(tr, z);
+        }
+        const QString telefonU = TH002.TelefonU.str().trimmed();
+        const TiskZdravotni::Zamestnavatel zam{TM001.NAM.trimmed(), TH002.ICO.str().trimmed(), TM001.STR.trimmed(),
+                                               TM001.NUM.trimmed(), TM001.PNU.trimmed(), TM001.CIT.trimmed(),
+                                               telefonU.isEmpty() ? TH002.Telefon1.str().trimmed() : telefonU};
+        const podani::XmlZapisovac x = TiskZdravotni::SouborKlienta(souhrny, z, zam, QDate::currentDate());
+        const QString soubor = QDir(klient->slozka).filePath(QStringLiteral("ZP.XML"));
+        QString chyba;
+        if (!x.zapis(soubor, &chyba)) {
+            ui::ErrorBox(chyba);
+            return;
+        }
+        if (!x.mimoKodovouStranku().isEmpty())
+            ui::ShowMessage(Tm12z("Znaky, které kódování windows-1250 nemá, jsou zapsány jako odkazy:\r") +
+                            x.mimoKodovouStranku().join(QLatin1Char('\r')));
+        PredaniPodani::PredejKlientovi(*klient, soubor, TM001.CORG);
+    } catch (const std::exception& e) {
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+    }
 }

@@ -112,6 +112,15 @@ void NactiRadky(db::Transaction& t, const Zadani& z, MemTable& radky)
     radky.First();
 }
 
+QString TextPojistovny(db::Transaction& t, const QString& kod)
+{
+    db::Query q(t, QStringLiteral("select Zkratka, NAZEV from MC03 where ZDRAVPOJ = :Kod"));
+    q.ParamByName(QStringLiteral("Kod")).setString(KodPojistovny(kod));
+    q.ExecQuery();
+    if (q.Eof()) return {};
+    return q.field(0).AsString().trimmed() + QStringLiteral(" - ") + q.field(1).AsString().trimmed();
+}
+
 QStringList Parametry(const QString& sestava, const Firma& f, const Zadani& z)
 {
     return {sestava, f.nazev, QString::number(z.mes1), QString::number(z.rok), f.ulice, f.psc, f.misto, f.telefon, f.ico,
@@ -227,6 +236,59 @@ std::vector<SouhrnPojistovny> SouhrnyKlienta(db::Transaction& t, const Zadani& z
     std::vector<SouhrnPojistovny> v;
     for (const auto& [kod, s] : souhrny) v.push_back(s);
     return v;
+}
+
+podani::Rozvrzeni RozvrzeniKlienta()
+{
+    podani::Rozvrzeni r;
+    r.druh = QStringLiteral("ALISDRZP");
+    r.od = 201501;
+    r.po = 999912;
+    r.rocnik = 2015;
+    r.jmennyProstor = QStringLiteral("http://www.alis.cz/alisdrzp/2015.1");
+    r.verze = QStringLiteral("2015.1");
+    return r;
+}
+
+podani::XmlZapisovac SouborKlienta(const std::vector<SouhrnPojistovny>& souhrny, const Zadani& z, const Zamestnavatel& zam,
+                                   const QDate& dnes)
+{
+    podani::XmlZapisovac x(RozvrzeniKlienta());
+    x.zacni(QStringLiteral("alisdrzp"), 0, {{QStringLiteral("xmlns"), x.rozvrzeni().jmennyProstor}});
+    for (const SouhrnPojistovny& p : souhrny) {
+        x.zacni(QStringLiteral("ppz"), 2, {{QStringLiteral("kodZP"), QString::number(p.kod)}});
+        x.text(QStringLiteral("typ"), 4, z.opravny ? QStringLiteral("2") : QStringLiteral("1"));
+        x.zacni(QStringLiteral("obdobi"), 4);
+        x.cislo(QStringLiteral("rok"), 6, z.rok);
+        x.cislo(QStringLiteral("mesic"), 6, z.mes1);
+        x.konec(QStringLiteral("obdobi"), 4);
+        x.zacni(QStringLiteral("zamestnavatel"), 4);
+        x.text(QStringLiteral("nazev"), 6, zam.nazev);
+        x.text(QStringLiteral("identifikacniCislo"), 6, zam.ico);
+        x.text(QStringLiteral("cisloJednotky"), 6, QStringLiteral("00"));
+        x.text(QStringLiteral("ulice"), 6, zam.ulice);
+        x.text(QStringLiteral("cisloPopisne"), 6, zam.cisloPopisne);
+        x.text(QStringLiteral("psc"), 6, zam.psc);
+        x.text(QStringLiteral("obec"), 6, zam.obec);
+        x.text(QStringLiteral("telefon"), 6, zam.telefon);
+        x.konec(QStringLiteral("zamestnavatel"), 4);
+        x.cislo(QStringLiteral("pocetZamestnancu"), 4, p.pocet);
+        x.castka(QStringLiteral("vymerovaciZaklad"), 4, p.zaklad);
+        x.castka(QStringLiteral("sumaPojistneho"), 4, p.pojistne);
+        x.text(QStringLiteral("datumVyplneni"), 4, dnes.toString(QStringLiteral("yyyy-MM-dd")));
+        x.konec(QStringLiteral("ppz"), 2);
+    }
+    x.konec(QStringLiteral("alisdrzp"), 0);
+    return x;
+}
+
+QString ZpravaKlienta(const Zadani& z, const QString& textPojistovny)
+{
+    QString m = z.pojistovna.isEmpty() ? Tzdr("Výstup AlisPVS bude proveden pro všechny pojišťovny")
+                                       : Tzdr("Výstup AlisPVS bude proveden jen pro: ") + QLatin1Char('\r') + z.pojistovna +
+                                             QStringLiteral(" - ") + textPojistovny;
+    if (z.opravny) m += QLatin1Char('\r') + Tzdr("Opravný přehled !");
+    return m;
 }
 
 }   // namespace TiskZdravotni

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <utility>
 #include <vector>
+#include "payroll/podani/zapisovac.h"
 #include "platform/currency.h"
 
 class MemTable;
@@ -53,6 +54,10 @@ struct Zadani {
 // (by birth number, else by name and birth date) counts once per month: his
 // further records of that month have NEUKONCENO 0.
 void NactiRadky(db::Transaction& t, const Zadani& z, MemTable& radky);
+
+// The insurer of a code as the print dialog shows it: "short name - name";
+// empty for no such insurer.
+QString TextPojistovny(db::Transaction& t, const QString& kod);
 
 struct Firma {
     QString nazev, ulice, psc, misto, telefon, ico;
@@ -99,5 +104,15 @@ struct SouhrnPojistovny {
 // The first month of the insurers (all, or the one of `z`), kind 191 left out,
 // in ascending code order.
 std::vector<SouhrnPojistovny> SouhrnyKlienta(db::Transaction& t, const Zadani& z);
+
+// The layout of the client's payment overviews.
+podani::Rozvrzeni RozvrzeniKlienta();
+// The client's file "ZP.XML": one payment overview per insurer in the order
+// given, the month and the employer (the payroll parameters' organisation)
+// in each. Written through its writer (XmlZapisovac::zapis).
+podani::XmlZapisovac SouborKlienta(const std::vector<SouhrnPojistovny>& souhrny, const Zadani& z, const Zamestnavatel& zam,
+                                   const QDate& dnes);
+// The message before the client's file is written.
+QString ZpravaKlienta(const Zadani& z, const QString& textPojistovny);
 
 }   // namespace TiskZdravotni

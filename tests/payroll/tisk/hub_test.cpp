@@ -20,7 +20,7 @@ TEST(TiskyMezd, EachPrefixOfTheWageBookReachesItsRoutine)
     const struct { const char* nazev; Rutina rutina; bool hotovo; } pripady[] = {
         {"TMZVYPL1", Rutina::VypListek, true},    {"TMZVYPL1V", Rutina::VypListek, true},
         {"TMZZALI1", Rutina::ZalohListina, true},  {"TMZVYLI1", Rutina::VypListina, true},
-        {"TMZZDR01", Rutina::Zdravotni, true},     {"TMZSOC01", Rutina::Socialni, false},
+        {"TMZZDR01", Rutina::Zdravotni, true},     {"TMZSOC01", Rutina::Socialni, true},
         {"TMZDUCH1", Rutina::DuchSpor, true},      {"TMZCEP01", Rutina::Rozbory, false},
         {"TMZOPP61", Rutina::OperPrehl, false},    {"TMZTABR1", Rutina::TabRozbor, false},
         {"TMZSRA03", Rutina::Srazky, true},        {"TMZZPOJ1", Rutina::ZakPojOdp, false},
@@ -58,7 +58,8 @@ TEST(TiskyMezd, AReportStillToComeIsNotOfferedInThePrintList)
         UzivatelskyProgram::zpracujUdalosti();
     }
     EXPECT_EQ(nabidka, (QStringList{QStringLiteral("TMZVYPL1"), QStringLiteral("TMZZALI1"), QStringLiteral("TMZVYLI1"),
-                                    QStringLiteral("TMZZDR01"), QStringLiteral("TMZSRA01"), QStringLiteral("TMZDUCH1")}));
+                                    QStringLiteral("TMZZDR01"), QStringLiteral("TMZSRA01"), QStringLiteral("TMZDUCH1"),
+                                    QStringLiteral("TMZSOC01")}));
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
 }
 

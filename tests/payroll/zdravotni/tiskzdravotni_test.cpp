@@ -3,6 +3,10 @@
 // data (fields, file bytes, escaping, the code page), the sums of the filing
 // client's file, and the amounts as the filings write them.
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include "payroll/predanipodani.h"
 #include "payroll/tiskzdravotni.h"
 #include "platform/db/database.h"
@@ -201,6 +205,45 @@ TEST_F(TiskZdravotniTest, TheClientsSumsLeaveOutKind191AndCountPersonsOnce)
             s << QStringLiteral("%1|%2|%3|%4").arg(p.kod).arg(p.pocet).arg(TiskZdravotni::Castka(p.zaklad), TiskZdravotni::Castka(p.pojistne));
         EXPECT_EQ(s, c.souhrny);
     }
+}
+
+// The client's file of every insurer of the month equals the stored one:
+// Windows-1250 without a byte-order mark, one overview per insurer in code
+// order, the month without a leading zero, "." decimals, every text escaped.
+TEST_F(TiskZdravotniTest, TheClientsFileEqualsTheStoredOne)
+{
+    mesic();
+    TiskZdravotni::Zadani z;
+    z.volba = TiskZdravotni::Klient;
+    z.rok = 2026;
+    z.mes1 = 1;
+    const TiskZdravotni::Zamestnavatel zam{Tzt("Kovo & <Syn> \"Třebíč\""), QStringLiteral("12345678"), Tzt("Dlouhá"), QStringLiteral("12/3"),
+                                           QStringLiteral("11000"), QStringLiteral("Praha"), QStringLiteral("222333444")};
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    const auto x = TiskZdravotni::SouborKlienta(TiskZdravotni::SouhrnyKlienta(tr, z), z, zam, QDate(2026, 2, 10));
+    EXPECT_TRUE(x.mimoKodovouStranku().isEmpty());
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath(QStringLiteral("ZP.XML"));
+    ASSERT_TRUE(x.zapis(cesta));
+    const QString vzor = QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("ZP.XML"));
+    if (qEnvironmentVariableIsSet("KORVAN_ZAPIS_VZORY")) QFile::copy(cesta, vzor);
+    QFile a(cesta), b(vzor);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files), QStringList{QStringLiteral("ZP.XML")});
+
+    // the corrective overview of one insurer
+    z.opravny = true;
+    z.pojistovna = QStringLiteral("211");
+    const QByteArray jedna = TiskZdravotni::SouborKlienta(TiskZdravotni::SouhrnyKlienta(tr, z), z, zam, QDate(2026, 2, 10)).bajty();
+    EXPECT_EQ(jedna.count("<ppz "), 1);
+    EXPECT_TRUE(jedna.contains("<ppz kodZP=\"211\">\r\n    <typ>2</typ>")) << jedna.toStdString();
+    EXPECT_EQ(TiskZdravotni::ZpravaKlienta(z, Tzt("ZPMV - pojišťovna")),
+              Tzt("Výstup AlisPVS bude proveden jen pro: \r211 - ZPMV - pojišťovna\rOpravný přehled !"));
+    z.pojistovna.clear();
+    z.opravny = false;
+    EXPECT_EQ(TiskZdravotni::ZpravaKlienta(z, QString()), Tzt("Výstup AlisPVS bude proveden pro všechny pojišťovny"));
 }
 
 }   // namespace

@@ -188,4 +188,42 @@ TEST(UzivatelZdravotni, TheClearingWithTheInsurersAndTheFormDataOfOne)
     for (const char* r : {"<ObdHla>01/2026</ObdHla>\r\n<Typ>2</Typ>\r\n", "<PocZam>1</PocZam>\r\n<VymZak>25000</VymZak>\r\n<SumPoj>3375</SumPoj>",
                           "<pdf href=\"PPZ_211.pdf\" xmlns=\"http://ns.adobe.com/xdp/pdf/\"/>"})
         EXPECT_TRUE(obsah.contains(r)) << r << "\n" << obsah.toStdString();
+
+    // The filing client set up on the workstation: its choice is offered, the
+    // file of every insurer written into its folder and the client started
+    // with it. A client gone by the time the dialog is confirmed: a message,
+    // nothing written.
+    QTemporaryDir alis;
+    const QString klient = alis.filePath(QStringLiteral("klient.sh"));
+    QFile k(klient);
+    ASSERT_TRUE(k.open(QIODevice::WriteOnly));
+    k.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args.tmp\" && mv \"$(dirname \"$0\")/args.tmp\" \"$(dirname \"$0\")/args.txt\"\n");
+    k.close();
+    k.setPermissions(k.permissions() | QFileDevice::ExeOwner);
+    ZapisParam(TH002.LanCisloPC, QLatin1String(PredaniPodani::kKlientProgram), klient);
+    program.odpovedi().clear();
+    zdravotni(f, [](TFormMD2Zdravotni* d) {
+        EXPECT_EQ(d->Volby->buttons().size(), 7);
+        ASSERT_NO_FATAL_FAILURE(volba(d, 6));
+    });
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{Tuz("Výstup AlisPVS bude proveden pro všechny pojišťovny")});
+    const QString zp = alis.filePath(QStringLiteral("ZP.XML"));
+    EXPECT_EQ(pockejNaObsah(alis.filePath(QStringLiteral("args.txt"))), zp.toUtf8() + "\n-o\n0\n");
+    QFile soubor(zp);
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    const QByteArray xml = soubor.readAll();
+    soubor.close();
+    EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n")) << xml.toStdString();
+    EXPECT_LT(xml.indexOf("<ppz kodZP=\"111\">"), xml.indexOf("<ppz kodZP=\"211\">")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<vymerovaciZaklad>30000</vymerovaciZaklad>\r\n    <sumaPojistneho>4050</sumaPojistneho>"))
+        << xml.toStdString();
+
+    ASSERT_TRUE(QFile::remove(zp));
+    program.odpovedi().clear();
+    zdravotni(f, [&klient](TFormMD2Zdravotni* d) {
+        ASSERT_NO_FATAL_FAILURE(volba(d, 6));
+        QFile::remove(klient);
+    });
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{PredaniPodani::ZpravaBezKlienta()});
+    EXPECT_FALSE(QFile::exists(zp));
 }

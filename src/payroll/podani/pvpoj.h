@@ -1,0 +1,89 @@
+#pragma once
+// The month's social-insurance summary of the employer: the bases and
+// premiums of the month's wage records, and the summary as the XML file the
+// social-security portal takes. The month reported on chooses everything that
+// changed over the years (the employer's rate, the rescue-services surcharge,
+// the 2020 waiver, the layout). No widgets.
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <vector>
+#include "payroll/podani/zapisovac.h"
+#include "platform/currency.h"
+
+class MemTable;
+namespace db { class Transaction; }
+
+namespace pvpoj {
+
+// Sums over the month's counted wage records: a '708' record without a base
+// and every '191' record are not counted.
+struct Soucty {
+    Currency ZPS, ZPS_A, ZPS_B, PojSoc_A, PojSoc_B, SlevaSpAc, NahrNemKc, Izol, ZPS_B3N, ZPS_B3A, ZPS_SlevaSP;
+    int PIzol = 0, ZPS_SlevaSPPocZam = 0;
+};
+
+// The premiums derived from the sums for a month.
+struct Odvody {
+    Currency zakladFirmy;        // ZPS - SlevaSpAc
+    Currency sazbaFirmy;         // percent
+    Currency pojistneFirmy;      // rounded up to whole crowns
+    Currency pojistneCelkem;     // employees' + employer's
+    Currency nahrady, polovinaNahrad, rozdil;
+    Currency pojistneSleva;      // the discount for the employees it applies to
+    Currency pojistneBezni, pojistneZachranari;   // from 2023
+    Currency pojistneUhrada;     // payable: total - quarantine allowances - discount
+};
+
+// The employer's pension-insurance rate for the month: 25 % up to June 2019, then 24.8 %.
+Currency SazbaZamestnavatele(int obdobi);
+// The rescue-services surcharge of the month in percent (0 before 2023).
+Currency PriplatekZachranaru(int obdobi);
+// The months of the 2020 waiver programme.
+bool MesicOdpustku(int obdobi);
+// The premiums of the sums; `typ` is the payroll parameter TYP ("2" counts the wage compensation).
+Odvody SpocitejOdvody(const Soucty& s, int obdobi, const QString& typ);
+
+Soucty NactiSoucty(db::Transaction& t, int obdobi);
+
+// An employee the discount applies to, as the summary lists him.
+struct ZamestnanecSleva {
+    QString jmeno, prijmeni, rodneCislo, duvod;
+    Currency zaklad, uvazek;
+};
+std::vector<ZamestnanecSleva> NactiSlevy(db::Transaction& t, int obdobi);
+
+// The rows of the per-employee report of the month: the counted wage records
+// with the employee's name, insurer and birth number, the rates of the month
+// (SZ1 the employee's total rate, HZSSAZBA the rescue surcharge, SZ2 the
+// employer's rate, SZD2 the employer's pension rate, TYP) and the splits of
+// the bases by pension saving, rescue services and discount.
+struct SazbyMesice {
+    Currency sazbaZamestnance, sazbaDuchodovaFirmy;
+    QString typ;
+};
+void NactiPracovniky(db::Transaction& t, int obdobi, bool podleJmena, const SazbyMesice& sazby, MemTable& radky);
+
+// The employer's data the summary names.
+struct Zamestnavatel {
+    QString kodOSSZ, nazevOSSZ, vs, ico, nazev, ulice, cisloDomu, obec, psc, sazba;
+    QString ucet;          // "number/bank code"
+    QString poverenyPracovnik;   // given name, a blank, surname
+    QString telefonU, telefon1, email;
+    bool antivirusC = false;
+    QDate datum;
+    QString produkt, verzeProduktu;   // the software named in the file
+};
+// The account of the summary: HC03 number "/" bank code; empty for no row.
+QString UcetTisku(db::Transaction& t, int kod);
+// The account as the dialog shows it: number/bank code - name - bank's seat.
+QString PopisUctu(db::Transaction& t, int kod);
+
+// The given name and the surname of the person in charge ("Jan Novák").
+std::pair<QString, QString> JmenoAPrijmeni(const QString& poverenyPracovnik);
+
+// The summary of the month in its layout; none when no known layout covers it.
+std::optional<podani::XmlZapisovac> Dokument(int obdobi, const Soucty& s, const Odvody& o,
+                                             const std::vector<ZamestnanecSleva>& slevy, const Zamestnavatel& z);
+
+}   // namespace pvpoj

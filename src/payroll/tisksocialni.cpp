@@ -1,0 +1,199 @@
+#include "payroll/tisksocialni.h"
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include "payroll/formmd2.h"
+#include "payroll/podani/portal.h"
+#include "payroll/podani/pvpoj.h"
+#include "payroll/tm001.h"
+#include "platform/db/database.h"
+#include "platform/memtable/memtable.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/printing/tisk.h"
+#include "shared/records/parametry.h"
+#include "shared/text/systemove.h"
+
+namespace TiskSocialni {
+
+namespace {
+
+QString Tso(const char* t) { return QString::fromUtf8(t); }
+
+QString popisUctu(int kod)
+{
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        return pvpoj::PopisUctu(tr, kod);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+// The employer as the payroll parameters and the firm describe it.
+pvpoj::Zamestnavatel zamestnavatel(const QString& ucet)
+{
+    pvpoj::Zamestnavatel z;
+    z.kodOSSZ = TM001.DEP.trimmed();
+    z.nazevOSSZ = TM001.Sprava.trimmed();
+    z.vs = TM001.VS1.trimmed();
+    z.ico = TH002.ICO.str().trimmed();
+    z.nazev = TM001.NAM.trimmed();
+    z.ulice = TM001.STR.trimmed();
+    z.cisloDomu = TM001.NUM.trimmed();
+    z.obec = TM001.CIT.trimmed();
+    z.psc = TM001.PNU.trimmed();
+    z.sazba = TM001.TYP.trimmed();
+    z.ucet = ucet;
+    z.poverenyPracovnik = TM001.PoverPrac;
+    z.telefonU = TH002.TelefonU.str();
+    z.telefon1 = TH002.Telefon1.str();
+    z.email = VratEmailUzivatele();
+    z.antivirusC = TM001.AntivirusC.trimmed() == QLatin1String("A");
+    z.datum = QDate::currentDate();
+    z.produkt = QStringLiteral("Korvantis");
+    z.verzeProduktu = QLatin1String(VerzeProgramu);
+    return z;
+}
+
+// The folder and name the save dialog proposes: the folder of the file
+// written last time (the user's documents at first), the month's name.
+QString navrhSouboru(int obdobi)
+{
+    QString posledni = VratParam(VlastnikInstalace, QLatin1String(ParametrCesty)).trimmed();
+    const QString slozka = posledni.isEmpty() ? VratSlozkuDokumentu() : QFileInfo(posledni).absolutePath();
+    return QDir(slozka).filePath(QStringLiteral("PVPOJ_%1.XML").arg(obdobi));
+}
+
+// The summary of the month for the e-portal: the file where the user saves
+// it, then the portal page of its layout.
+void vystupEPortal(QWidget* rodic, int obdobi, int ucetKod)
+{
+    std::optional<podani::XmlZapisovac> dokument;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        const pvpoj::Soucty s = pvpoj::NactiSoucty(tr, obdobi);
+        const pvpoj::Odvody o = pvpoj::SpocitejOdvody(s, obdobi, TM001.TYP);
+        dokument = pvpoj::Dokument(obdobi, s, o, pvpoj::NactiSlevy(tr, obdobi), zamestnavatel(pvpoj::UcetTisku(tr, ucetKod)));
+    } catch (const std::exception& e) {
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!dokument) {
+        ui::ShowMessage(podani::ZpravaNeznameRozvrzeni(QStringLiteral("PVPOJ"), obdobi));
+        return;
+    }
+    QFileDialog d(rodic, Tso("Výstup dat pro portál ČSSZ"));
+    d.setObjectName(QStringLiteral("SaveDialog1"));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setDefaultSuffix(QStringLiteral("XML"));
+    d.setNameFilters({Tso("Soubory XML (*.xml *.XML)")});
+    const QString navrh = navrhSouboru(obdobi);
+    if (QDir(QFileInfo(navrh).absolutePath()).exists()) d.setDirectory(QFileInfo(navrh).absolutePath());
+    d.selectFile(QFileInfo(navrh).fileName());
+    if (SpustDialog(d) == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
+        const QString cesta = QDir::toNativeSeparators(d.selectedFiles().constFirst());
+        QString chyba;
+        if (!dokument->zapis(cesta, &chyba)) {
+            // the path of the last good file stays remembered
+            ui::ShowMessage(Tso("Soubor %1 nelze zapsat !\r%2").arg(cesta, chyba));
+            return;
+        }
+        ZapisParam(VlastnikInstalace, QLatin1String(ParametrCesty), cesta);
+        QString zprava = Tso("Byl zapsán soubor ") + cesta + QStringLiteral("\r") + Tso("Pokračujte ve zpracování souboru na portále ČSSZ");
+        if (!dokument->mimoKodovouStranku().isEmpty())
+            zprava += Tso("\rZnaky, které soubor nemůže obsahovat, byly zapsány kódem: ")
+                      + dokument->mimoKodovouStranku().join(QStringLiteral(", "));
+        ui::ShowMessage(zprava);
+    }
+    // the portal page follows whether saved or not: the user may upload an older file
+    if (const QString stranka = podani::CestaTiskopisuPvPoj(obdobi); !stranka.isEmpty())
+        podani::OtevriStranku(podani::StrankaPortaluCSSZ(stranka));
+}
+
+void vystupPoPracovnicich(int obdobi, bool podleJmena, int zpus, MemTable& datTisk, const QString& tiskarna)
+{
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        pvpoj::NactiPracovniky(tr, obdobi, podleJmena, {TM001.SazbaSocZam, TM001.SZD2, TM001.TYP}, datTisk);
+    } catch (const std::exception& e) {
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    const auto [jmeno, prijmeni] = pvpoj::JmenoAPrijmeni(TM001.PoverPrac);
+    TiskovaUloha uloha;
+    uloha.nazev = QStringLiteral("TMZSOC01");
+    uloha.parametry = QStringList{uloha.nazev,
+                                  TH002.Nazev.str().trimmed(),
+                                  QString::number(obdobi % 100),
+                                  QString::number(obdobi / 100),
+                                  TH002.Ulice.str().trimmed(),
+                                  TH002.PSC.str().trimmed(),
+                                  TH002.Misto.str().trimmed(),
+                                  TH002.Telefon1.str().trimmed(),
+                                  TH002.ICO.str().trimmed(),
+                                  TM001.VS1.trimmed(),
+                                  prijmeni,
+                                  jmeno};
+    uloha.radky = &datTisk;
+    uloha.tiskarna = tiskarna;
+    SpustSestavu(uloha, zpus);
+}
+
+}   // namespace
+
+void Spust(QWidget* rodic, int cPracov, int zpus, MemTable& datTisk, const QString& tiskarna)
+{
+    (void)cPracov;   // the employee of the discount notice, which is not offered yet
+    TFormMD2 d(Tso("Sociální pojištění"), TM001.ObdobiMzdy, 0, 0, TM002.Trideni != 0, rodic);
+    d.SkryjVyberPracovniku();
+    // the account the summary names
+    auto* ucet = new QWidget(&d);
+    auto* ul = new QFormLayout(ucet);
+    ul->setContentsMargins(0, 0, 0, 0);
+    auto* dp1 = new QLineEdit(QString::number(TM001.UcetTisk), ucet);
+    dp1->setObjectName(QStringLiteral("DP1"));
+    dp1->setValidator(new QIntValidator(0, 32767, dp1));
+    auto* popis = new QLineEdit(popisUctu(TM001.UcetTisk), ucet);
+    popis->setObjectName(QStringLiteral("PopisUctu"));
+    popis->setReadOnly(true);
+    ul->addRow(Tso("Účet pro tisk"), dp1);
+    ul->addRow(QString(), popis);
+    QObject::connect(dp1, &QLineEdit::textChanged, popis, [popis](const QString& t) { popis->setText(popisUctu(t.toInt())); });
+    if (auto* l = qobject_cast<QVBoxLayout*>(d.layout())) l->insertWidget(1, ucet);
+    d.NastavVolby({Tso("Přehled o výši pojistného - tisk PDF"), Tso("Přehled o výši pojistného - výstup + EPortál ČSSZ"),
+                   Tso("Přehled o výši pojistného - výstup + Alis PVS"), Tso("Odvody na sociální pojištění po pracovnících"),
+                   Tso("Oznámení záměru uplat. slevu - EPortál ČSSZ")});
+    // the form data, the filing client and the discount notice come with their own work
+    for (int i : {int(PdfFormular), int(AlisPvs), int(OznameniSlevy)})
+        if (auto* b = d.findChild<QRadioButton*>(QStringLiteral("Volba%1").arg(i))) b->setEnabled(false);
+    if (auto* b = d.findChild<QRadioButton*>(QStringLiteral("Volba%1").arg(int(EPortal)))) b->setChecked(true);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const int obdobi = d.obdobi();
+    if (obdobi % 100 < 1 || obdobi % 100 > 12) {
+        ui::ShowMessage(Tso("Chybně zadaný měsíc !"));
+        return;
+    }
+    switch (d.volba()) {
+    case EPortal:
+        vystupEPortal(rodic, obdobi, dp1->text().trimmed().toInt());
+        return;
+    case PoPracovnicich:
+        vystupPoPracovnicich(obdobi, d.rbJmena->isChecked(), zpus, datTisk, tiskarna);
+        return;
+    default:
+        return;
+    }
+}
+
+}   // namespace TiskSocialni

@@ -1,0 +1,23 @@
+#pragma once
+// The month's social-insurance summary from the wage book's print list: the
+// print dialog with the month, the account and the output, then the PVPOJ
+// file for the e-portal (saved where the user chooses, the portal page
+// opened) or the report of the premiums per employee.
+#include <QString>
+
+class MemTable;
+class QWidget;
+
+namespace TiskSocialni {
+
+// The outputs of the dialog, in its order.
+enum Vystup { PdfFormular = 0, EPortal = 1, AlisPvs = 2, PoPracovnicich = 3, OznameniSlevy = 4 };
+
+// The setting (user 0) that remembers the file last written for the portal.
+inline constexpr const char* ParametrCesty = "PVPOJ_2015";
+
+// The whole print: `cPracov` the book's current employee, `zpus` the output
+// mode of the report, `datTisk` the rows of the report, `tiskarna` the printer.
+void Spust(QWidget* rodic, int cPracov, int zpus, MemTable& datTisk, const QString& tiskarna);
+
+}   // namespace TiskSocialni

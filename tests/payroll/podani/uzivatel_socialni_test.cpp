@@ -1,0 +1,206 @@
+// "Mzdy → Výpočet mezd", F6 "Sociální pojištění" as a user works it on a
+// fresh installation: two employees written through "Mzdy → Personalistika",
+// their wages of January 2026 computed, then the month's summary saved for the
+// e-portal where the save dialog says (the portal page opened), a cancelled
+// save that writes nothing, a month no known layout covers, and the report of
+// the premiums per employee read back from the PDF.
+#include <gtest/gtest.h>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include "payroll/formm12.h"
+#include "payroll/formmd2.h"
+#include "payroll/podani/portal.h"
+#include "payroll/podani/zapisovac.h"
+#include "payroll/pracovnicitest.h"
+#include "payroll/tisksocialni.h"
+#include "payroll/tm001.h"
+#include "platform/codepage.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "shared/records/parametry.h"
+#include "support/modalni.h"
+#include "support/pdftext.h"
+#include "support/prostredi.h"
+#include "support/tiskovyseznam.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+
+using testsupport::UzivatelskyProgram;
+
+namespace {
+
+QString Tso(const char* t) { return QString::fromUtf8(t); }
+QStringList radkySo(const QString& sql) { return testsupport::radky(DataModule1->pFIBDBData, sql); }
+
+void spocitejMzdu(UzivatelskyProgram& program, TFormM12* f, int radek)
+{
+    f->DBGrid1->setFocus();
+    f->DBGrid1->setCurrentIndex(f->DBGrid1->model()->index(radek, 0));
+    UzivatelskyProgram::zpracujUdalosti();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    program.odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_FALSE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    program.odpovedi().clear();
+}
+
+// The print dialog: the output chosen, the month typed when given, then OK.
+testsupport::ModalniSkript::Krok dialog(int volba, const QString& mesic = {}, const QString& rok = {})
+{
+    return [=](QWidget* w) {
+        auto* d = qobject_cast<TFormMD2*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        EXPECT_EQ(d->windowTitle(), Tso("Sociální pojištění"));
+        // the e-portal preselected; the outputs still to come cannot be chosen
+        EXPECT_EQ(d->volba(), int(TiskSocialni::EPortal));
+        for (int i : {0, 2, 4}) EXPECT_FALSE(d->findChild<QRadioButton*>(QStringLiteral("Volba%1").arg(i))->isEnabled()) << i;
+        EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("DP1"))->text(), QStringLiteral("1"));
+        if (!mesic.isEmpty()) {
+            d->Mes1->selectAll();
+            QTest::keyClicks(d->Mes1, mesic);
+            d->Rok->selectAll();
+            QTest::keyClicks(d->Rok, rok);
+        }
+        QTest::mouseClick(d->findChild<QRadioButton*>(QStringLiteral("Volba%1").arg(volba)), Qt::LeftButton);
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+    };
+}
+
+// The save dialog: its proposal checked, then the path typed (Enter), or cancelled.
+testsupport::ModalniSkript::Krok ulozeni(const QString& navrh, const QString& cesta)
+{
+    return [=](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        EXPECT_EQ(d->windowTitle(), Tso("Výstup dat pro portál ČSSZ"));
+        auto* jmeno = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(jmeno);
+        EXPECT_EQ(jmeno->text(), navrh);
+        if (cesta.isEmpty()) {
+            d->reject();
+            return;
+        }
+        jmeno->setFocus();
+        jmeno->selectAll();
+        QTest::keyClicks(jmeno, cesta);
+        QTest::keyClick(jmeno, Qt::Key_Return);
+    };
+}
+
+QString textSouboru(const QString& cesta)
+{
+    QFile f(cesta);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return codepage::decode(f.readAll(), codepage::CP1250);
+}
+
+}   // namespace
+
+TEST(UzivatelSocialni, TheMonthsSummaryIsSavedForTheEPortalAndItsPremiumsPrintedPerEmployee)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    QStringList stranky;
+    podani::NastavOtviraniStranek([&stranky](const QUrl& u) { stranky << u.toString(); return true; });
+    struct Obnov { ~Obnov() { podani::NastavOtviraniStranek({}); } } obnov;
+
+    pracovnicitest::Pracovnik p1;
+    p1.dalsi = {{"DANPROH", QStringLiteral("A")}};
+    p1.mzda = {{"MESMZDA", QStringLiteral("30000")}, {"ZSD", QStringLiteral("A")}};
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p1));
+    pracovnicitest::Pracovnik p2 = p1;
+    p2.prijmeni = Tso("Dvořák");
+    p2.jmeno = QStringLiteral("Petr");
+    p2.rodneCislo = QStringLiteral("8001010006");
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p2));
+    program.odpovedi().clear();
+    ASSERT_EQ(TM001.ObdobiMzdy, 202601);
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Tso("Výpočet mezd")}));
+    TFormM12* f = program.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    ASSERT_NO_FATAL_FAILURE(spocitejMzdu(program, f, 0));
+    ASSERT_NO_FATAL_FAILURE(spocitejMzdu(program, f, 1));
+    const QStringList soucty = radkySo(QStringLiteral(
+        "select cast(sum(ZPS) as integer), cast(sum(POJSOC) as integer) from M030 where OBDOBI = 202601"));
+    ASSERT_EQ(soucty.size(), 1);
+    const QString zps = soucty[0].section(QLatin1Char('|'), 0, 0), pojSoc = soucty[0].section(QLatin1Char('|'), 1, 1);
+    ASSERT_EQ(zps, QStringLiteral("60000"));
+
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath(QStringLiteral("PVPOJ_leden.XML"));
+    // the e-portal: the file where the save dialog says, remembered, the portal page opened
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TMZSOC01")));
+        s.pak(dialog(TiskSocialni::EPortal));
+        s.pak(ulozeni(QStringLiteral("PVPOJ_202601.XML"), cesta));
+        QTest::mouseClick(f->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_EQ(program.odpovedi().texts(),
+              QStringList{Tso("Byl zapsán soubor ") + cesta + Tso("\rPokračujte ve zpracování souboru na portále ČSSZ")});
+    EXPECT_EQ(stranky, QStringList{QStringLiteral("https://eportal.cssz.cz/web/portal/tiskopisy-pvpoj-2023")});
+    EXPECT_EQ(VratParam(VlastnikInstalace, QLatin1String(TiskSocialni::ParametrCesty)), cesta);
+    const QString text = textSouboru(cesta);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n<pvpoj xmlns=\"http://schemas.cssz.cz/POJ/PVPOJ2023\">")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("verze=\"2023.0\""))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("    <mesic>01</mesic>\r\n    <rok>2026</rok>"))) << text.toStdString();
+    // 60 000 at 24.8 % is 14 880 for the employer
+    EXPECT_TRUE(text.contains(QStringLiteral("<pojistneZamestnance>%1</pojistneZamestnance>").arg(pojSoc))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("<pojistneCelkem>%1</pojistneCelkem>").arg(pojSoc.toInt() + 14880))) << text.toStdString();
+
+    // cancelled: nothing written, the remembered path stays, the page still opens
+    program.odpovedi().clear();
+    stranky.clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TMZSOC01")));
+        s.pak(dialog(TiskSocialni::EPortal));
+        s.pak(ulozeni(QStringLiteral("PVPOJ_202601.XML"), QString()));
+        QTest::mouseClick(f->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files), QStringList{QStringLiteral("PVPOJ_leden.XML")});
+    EXPECT_EQ(stranky.size(), 1);
+    EXPECT_EQ(VratParam(VlastnikInstalace, QLatin1String(TiskSocialni::ParametrCesty)), cesta);
+
+    // a month after the newest known layout: a message, no save dialog, no file, no page
+    program.odpovedi().clear();
+    stranky.clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TMZSOC01")));
+        s.pak(dialog(TiskSocialni::EPortal, QStringLiteral("1"), QStringLiteral("2027")));
+        QTest::mouseClick(f->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{podani::ZpravaNeznameRozvrzeni(QStringLiteral("PVPOJ"), 202701)});
+    EXPECT_TRUE(stranky.isEmpty());
+    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files), QStringList{QStringLiteral("PVPOJ_leden.XML")});
+
+    // the premiums per employee, previewed and saved as PDF
+    program.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TMZSOC01")));
+        s.pak(dialog(TiskSocialni::PoPracovnicich));
+        s.pak(cesta::ulozNahled(slozka.path(), QStringLiteral("odvody")));
+        QTest::mouseClick(f->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    const QString pdf = testsupport::textPdf(slozka.filePath(QStringLiteral("odvody.pdf"))).replace(QChar(0xA0), QLatin1Char(' '));
+    EXPECT_TRUE(pdf.contains(Tso("Odvody na sociální pojištění po pracovnících"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(Tso("Nováková"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(Tso("Dvořák"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("60 000,00"))) << pdf.toStdString();
+}
