@@ -1,4 +1,5 @@
 #include "payroll/predanipodani.h"
+#include "payroll/podani/zapisovac.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include "platform/procesy.h"
 #include "shared/context/th002.h"
 #include "shared/records/parametry.h"
-#include "shared/text/texts.h"
 
 namespace PredaniPodani {
 
@@ -100,7 +100,7 @@ QByteArray VeWindows1250(const QString& text)
 
 QByteArray Xfdf(const PoleFormulare& pole, const QString& href, bool utf8)
 {
-    const auto x = [](const QString& t) { return UpravProXML(t).replace(QLatin1Char('\''), QLatin1String("&apos;")); };
+    const auto x = [](const QString& t) { return podani::Unik(t); };
     QString s = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\r\n")
                     .arg(utf8 ? QStringLiteral("UTF-8") : QStringLiteral("windows-1250")) +
                 QStringLiteral("<xfdf xmlns=\"http://ns.adobe.com/xfdf/\" xml:space=\"preserve\">\r\n"

@@ -7,7 +7,6 @@
 #include "platform/memtable/memtable.h"
 #include "payroll/predanipodani.h"
 #include "shared/records/fields.h"
-#include "shared/text/texts.h"
 
 namespace TiskZdravotni {
 
@@ -54,8 +53,6 @@ QString klicOsobyZdr(const QString& obdobi, const QString& rodCis, const QString
     if (!rc.isEmpty()) return obdobi + QLatin1Char('_') + rc;
     return obdobi + QLatin1Char('_') + prijmeni + QLatin1Char('_') + jmeno + QLatin1Char('_') + datNar;
 }
-
-QString xmlTextZdr(const QString& t) { return UpravProXML(t).replace(QLatin1Char('\''), QLatin1String("&apos;")); }
 
 }   // namespace
 
@@ -127,15 +124,7 @@ QStringList Parametry(const QString& sestava, const Firma& f, const Zadani& z)
             QString::number(z.volba == PoMesicich ? z.mes2 : z.mes1), z.opravny ? QStringLiteral("A") : QStringLiteral("N")};
 }
 
-QString Castka(Currency c)
-{
-    QString s = c.toString(4, QLatin1Char('.'));
-    if (s.contains(QLatin1Char('.'))) {
-        while (s.endsWith(QLatin1Char('0'))) s.chop(1);
-        if (s.endsWith(QLatin1Char('.'))) s.chop(1);
-    }
-    return s == QLatin1String("-0") ? QStringLiteral("0") : s;
-}
+QString Castka(Currency c) { return podani::Castka(c); }
 
 std::vector<PojistovnaMesice> PojistovnyMesice(db::Transaction& t, int obdobi)
 {
@@ -197,10 +186,10 @@ QByteArray FormularXdp(const std::vector<std::pair<QString, QString>>& pole, con
                                "<xfa:datasets xmlns:xfa=\"http://www.xfa.org/schema/xfa-data/1.0/\">\r\n"
                                "<xfa:data>\r\n<PPZ>\r\n<Formular>\r\n");
     for (const auto& [jmeno, hodnota] : pole)
-        s += QStringLiteral("<%1>%2</%1>\r\n").arg(jmeno, xmlTextZdr(hodnota));
+        s += QStringLiteral("<%1>%2</%1>\r\n").arg(jmeno, podani::Unik(hodnota));
     s += QStringLiteral("</Formular>\r\n</PPZ>\r\n</xfa:data>\r\n</xfa:datasets>\r\n"
                         "<pdf href=\"%1\" xmlns=\"http://ns.adobe.com/xdp/pdf/\"/>\r\n</xdp:xdp>\r\n")
-             .arg(xmlTextZdr(formular));
+             .arg(podani::Unik(formular));
     return PredaniPodani::VeWindows1250(s);
 }
 
