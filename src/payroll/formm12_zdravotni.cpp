@@ -132,7 +132,7 @@ void TFormM12::VystupKlientovi(const TiskZdravotni::Zadani& z)
         const QString soubor = QDir(klient->slozka).filePath(QStringLiteral("ZP.XML"));
         QString chyba;
         if (!x.zapis(soubor, &chyba)) {
-            ui::ErrorBox(chyba);
+            ui::ErrorBox(Tm12z("Soubor %1 nelze zapsat: %2").arg(QDir::toNativeSeparators(soubor), chyba));
             return;
         }
         if (!x.mimoKodovouStranku().isEmpty())

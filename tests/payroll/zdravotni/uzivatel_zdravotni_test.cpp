@@ -218,6 +218,42 @@ TEST(UzivatelZdravotni, TheClearingWithTheInsurersAndTheFormDataOfOne)
     EXPECT_TRUE(xml.contains("<vymerovaciZaklad>30000</vymerovaciZaklad>\r\n    <sumaPojistneho>4050</sumaPojistneho>"))
         << xml.toStdString();
 
+    // one insurer typed: the dialog names it, the file holds it alone
+    const QString args = alis.filePath(QStringLiteral("args.txt"));
+    ASSERT_TRUE(QFile::remove(args));
+    program.odpovedi().clear();
+    zdravotni(f, [](TFormMD2Zdravotni* d) {
+        ASSERT_NO_FATAL_FAILURE(volba(d, 6));
+        ASSERT_NO_FATAL_FAILURE(pracovnicitest::napis(d->Sklad1, QStringLiteral("211")));
+        EXPECT_EQ(d->TextSklad1->text(), Tuz("ZPMV ČR - Zdravotní pojišťovna ministerstva vnitra České republiky"));
+    });
+    EXPECT_EQ(program.odpovedi().texts(),
+              QStringList{Tuz("Výstup AlisPVS bude proveden jen pro: \r211 - ZPMV ČR - Zdravotní pojišťovna ministerstva vnitra České republiky")});
+    EXPECT_FALSE(pockejNaObsah(args).isEmpty());
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    const QByteArray jedna = soubor.readAll();
+    soubor.close();
+    EXPECT_EQ(jedna.count("<ppz "), 1) << jedna.toStdString();
+    EXPECT_TRUE(jedna.contains("<ppz kodZP=\"211\">")) << jedna.toStdString();
+
+    // a data folder that cannot be written: the message names the file, the
+    // client is not started, the earlier file stays as it was
+    ASSERT_TRUE(QFile::remove(args));
+    const QString chybi = alis.filePath(QStringLiteral("chybi"));
+    ZapisParam(TH002.LanCisloPC, QLatin1String(PredaniPodani::kKlientSlozka), chybi);
+    program.odpovedi().clear();
+    zdravotni(f, [](TFormMD2Zdravotni* d) { ASSERT_NO_FATAL_FAILURE(volba(d, 6)); });
+    ASSERT_EQ(program.odpovedi().texts().size(), 2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(program.odpovedi().texts()[1].startsWith(Tuz("Soubor ") + chybi + QStringLiteral("/ZP.XML nelze zapsat")))
+        << program.odpovedi().texts()[1].toStdString();
+    QThread::msleep(300);
+    EXPECT_FALSE(QFile::exists(args));
+    EXPECT_FALSE(QFile::exists(chybi));
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    EXPECT_EQ(soubor.readAll(), jedna);
+    soubor.close();
+    ZapisParam(TH002.LanCisloPC, QLatin1String(PredaniPodani::kKlientSlozka), QString());
+
     ASSERT_TRUE(QFile::remove(zp));
     program.odpovedi().clear();
     zdravotni(f, [&klient](TFormMD2Zdravotni* d) {
