@@ -19,7 +19,6 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/printing/tisk.h"
-#include "shared/records/parametry.h"
 #include "shared/text/systemove.h"
 
 namespace TiskSocialni {
@@ -64,15 +63,6 @@ pvpoj::Zamestnavatel zamestnavatel(const QString& ucet)
     return z;
 }
 
-// The folder and name the save dialog proposes: the folder of the file
-// written last time (the user's documents at first), the month's name.
-QString navrhSouboru(int obdobi)
-{
-    QString posledni = VratParam(VlastnikInstalace, QLatin1String(ParametrCesty)).trimmed();
-    const QString slozka = posledni.isEmpty() ? VratSlozkuDokumentu() : QFileInfo(posledni).absolutePath();
-    return QDir(slozka).filePath(QStringLiteral("PVPOJ_%1.XML").arg(obdobi));
-}
-
 // The summary of the month for the e-portal: the file where the user saves
 // it, then the portal page of its layout.
 void vystupEPortal(QWidget* rodic, int obdobi, int ucetKod)
@@ -98,23 +88,13 @@ void vystupEPortal(QWidget* rodic, int obdobi, int ucetKod)
     d.setFileMode(QFileDialog::AnyFile);
     d.setDefaultSuffix(QStringLiteral("XML"));
     d.setNameFilters({Tso("Soubory XML (*.xml *.XML)")});
-    const QString navrh = navrhSouboru(obdobi);
+    const QString navrh = pvpoj::NavrhSouboru(obdobi, VratSlozkuDokumentu());
     if (QDir(QFileInfo(navrh).absolutePath()).exists()) d.setDirectory(QFileInfo(navrh).absolutePath());
     d.selectFile(QFileInfo(navrh).fileName());
     if (SpustDialog(d) == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
-        const QString cesta = QDir::toNativeSeparators(d.selectedFiles().constFirst());
-        QString chyba;
-        if (!dokument->zapis(cesta, &chyba)) {
-            // the path of the last good file stays remembered
-            ui::ShowMessage(Tso("Soubor %1 nelze zapsat !\r%2").arg(cesta, chyba));
-            return;
-        }
-        ZapisParam(VlastnikInstalace, QLatin1String(ParametrCesty), cesta);
-        QString zprava = Tso("Byl zapsán soubor ") + cesta + QStringLiteral("\r") + Tso("Pokračujte ve zpracování souboru na portále ČSSZ");
-        if (!dokument->mimoKodovouStranku().isEmpty())
-            zprava += Tso("\rZnaky, které soubor nemůže obsahovat, byly zapsány kódem: ")
-                      + dokument->mimoKodovouStranku().join(QStringLiteral(", "));
-        ui::ShowMessage(zprava);
+        const pvpoj::Ulozeni u = pvpoj::UlozProPortal(*dokument, QDir::toNativeSeparators(d.selectedFiles().constFirst()));
+        ui::ShowMessage(u.zprava);
+        if (!u.zapsano) return;
     }
     // the portal page follows whether saved or not: the user may upload an older file
     if (const QString stranka = podani::CestaTiskopisuPvPoj(obdobi); !stranka.isEmpty())

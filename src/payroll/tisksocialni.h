@@ -13,9 +13,6 @@ namespace TiskSocialni {
 // The outputs of the dialog, in its order.
 enum Vystup { PdfFormular = 0, EPortal = 1, AlisPvs = 2, PoPracovnicich = 3, OznameniSlevy = 4 };
 
-// The setting (user 0) that remembers the file last written for the portal.
-inline constexpr const char* ParametrCesty = "PVPOJ_2015";
-
 // The whole print: `cPracov` the book's current employee, `zpus` the output
 // mode of the report, `datTisk` the rows of the report, `tiskarna` the printer.
 void Spust(QWidget* rodic, int cPracov, int zpus, MemTable& datTisk, const QString& tiskarna);

@@ -1,5 +1,8 @@
 #include "payroll/podani/pvpoj.h"
+#include <QDir>
+#include <QFileInfo>
 #include "payroll/vypocet/zaokrouhleni.h"
+#include "shared/records/parametry.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "shared/records/fields.h"
@@ -9,7 +12,9 @@ namespace pvpoj {
 namespace {
 
 // The wage records a summary counts: a '708' record without a base and every
-// '191' record stay out of every figure.
+// '191' record stay out of every figure. A record without the rescue-services
+// flag is an ordinary one, as the payment order counts it: its base belongs
+// to the ordinary bases, never to neither.
 const char* const podminkaZapoctenych =
     " where A.Obdobi = :Obd1\n"
     "   and not (coalesce(A.DrPracPom, '') = '708' and coalesce(A.ZPS, 0) = 0)\n"
@@ -65,7 +70,7 @@ Soucty NactiSoucty(db::Transaction& t, int obdobi)
         "  coalesce(sum(A.SlevaSpAc), 0) as SlevaSpAc, coalesce(sum(A.NahrNemKc), 0) as NahrNemKc,\n"
         "  coalesce(sum(A.Izol), 0) as Izol,\n"
         "  count(case when coalesce(A.Izol, 0) <> 0 then 1 end) as PIzol,\n"
-        "  coalesce(sum(case when A.HZS = 'N' then A.ZPS else 0 end), 0) as ZPS_B3N,\n"
+        "  coalesce(sum(case when coalesce(A.HZS, 'N') <> 'A' then A.ZPS else 0 end), 0) as ZPS_B3N,\n"
         "  coalesce(sum(case when A.HZS = 'A' then A.ZPS else 0 end), 0) as ZPS_B3A,\n"
         "  coalesce(sum(case when A.SlevaSP = 'A' then A.ZPS else 0 end), 0) as ZPS_SlevaSP,\n"
         "  count(case when A.SlevaSP = 'A' then 1 end) as ZPS_SlevaSPPocZam\n"
@@ -122,7 +127,7 @@ void NactiPracovniky(db::Transaction& t, int obdobi, bool podleJmena, const Sazb
         "  case when A.DuchSpor = 1 then A.ZPS else 0 end as ZPS_B,\n"
         "  case when coalesce(A.DuchSpor, 0) <> 1 then A.PojSoc else 0 end as PojSoc_A,\n"
         "  case when A.DuchSpor = 1 then A.PojSoc else 0 end as PojSoc_B,\n"
-        "  case when A.HZS = 'N' then A.ZPS else 0 end as ZPS_HZSn,\n"
+        "  case when coalesce(A.HZS, 'N') <> 'A' then A.ZPS else 0 end as ZPS_HZSn,\n"
         "  case when A.HZS = 'A' then A.ZPS else 0 end as ZPS_HZSa,\n"
         "  case when A.SlevaSP = 'A' then 1 else 0 end as SlevaPoc,\n"
         "  case when A.SlevaSP = 'A' then A.ZPS else 0 end as ZPS_Sleva,\n"
@@ -226,7 +231,10 @@ std::optional<podani::XmlZapisovac> Dokument(int obdobi, const Soucty& s, const 
         x.zacni(QStringLiteral("pvpoj"), 0, {{QStringLiteral("xmlns"), ns}});
         x.zacni(QStringLiteral("prehled"), 0,
                 {{QStringLiteral("typPrehledu"), QStringLiteral("N")}, {QStringLiteral("verze"), r->verze},
-                 {QStringLiteral("corrIDStorna"), QString()}});
+                 {QStringLiteral("corrIDStorna"), QString()},
+                 {QStringLiteral("xsi:schemaLocation"), QStringLiteral("http://schemas.cssz.cz/POJ/PVPOJ2010 PVPOJ_2010_1_0.xsd")},
+                 {QStringLiteral("xmlns"), ns},
+                 {QStringLiteral("xmlns:xsi"), QStringLiteral("http://www.w3.org/2001/XMLSchema-instance")}});
         okres();
         x.zacni(QStringLiteral("obdobi"), 2);
         x.cislo(QStringLiteral("mesic"), 4, mesic);
@@ -345,6 +353,27 @@ std::optional<podani::XmlZapisovac> Dokument(int obdobi, const Soucty& s, const 
     x.konec(QStringLiteral("prehled"), 0);
     x.konec(QStringLiteral("pvpoj"), 0);
     return x;
+}
+
+QString NavrhSouboru(int obdobi, const QString& vychoziSlozka)
+{
+    const QString posledni = VratParam(VlastnikInstalace, QLatin1String(ParametrCesty)).trimmed();
+    const QString slozka = posledni.isEmpty() ? vychoziSlozka : QFileInfo(posledni).absolutePath();
+    return QDir(slozka).filePath(QStringLiteral("PVPOJ_%1.XML").arg(obdobi));
+}
+
+Ulozeni UlozProPortal(const podani::XmlZapisovac& dokument, const QString& cesta)
+{
+    QString chyba;
+    if (!dokument.zapis(cesta, &chyba))
+        return {false, QString::fromUtf8("Soubor %1 nelze zapsat !\r%2").arg(cesta, chyba)};
+    ZapisParam(VlastnikInstalace, QLatin1String(ParametrCesty), cesta);
+    QString zprava = QString::fromUtf8("Byl zapsán soubor ") + cesta + QStringLiteral("\r")
+                     + QString::fromUtf8("Pokračujte ve zpracování souboru na portále ČSSZ");
+    if (!dokument.mimoKodovouStranku().isEmpty())
+        zprava += QString::fromUtf8("\rZnaky, které soubor nemůže obsahovat, byly zapsány kódem: ")
+                  + dokument.mimoKodovouStranku().join(QStringLiteral(", "));
+    return {true, zprava};
 }
 
 }   // namespace pvpoj

@@ -86,4 +86,19 @@ std::pair<QString, QString> JmenoAPrijmeni(const QString& poverenyPracovnik);
 std::optional<podani::XmlZapisovac> Dokument(int obdobi, const Soucty& s, const Odvody& o,
                                              const std::vector<ZamestnanecSleva>& slevy, const Zamestnavatel& z);
 
+// The setting (user 0) that remembers the file last written for the portal.
+inline constexpr const char* ParametrCesty = "PVPOJ_2015";
+// The folder and name a save proposes for the month: the folder of the file
+// written last time (`vychoziSlozka` at first), "PVPOJ_" + month + ".XML".
+QString NavrhSouboru(int obdobi, const QString& vychoziSlozka);
+
+// Writes the summary to `cesta` and, when it is whole there, remembers the
+// path; the text tells the user what happened. A file that cannot be written
+// leaves neither a part of it nor a new remembered path.
+struct Ulozeni {
+    bool zapsano = false;
+    QString zprava;
+};
+Ulozeni UlozProPortal(const podani::XmlZapisovac& dokument, const QString& cesta);
+
 }   // namespace pvpoj

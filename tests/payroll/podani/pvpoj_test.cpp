@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include "payroll/podani/pvpoj.h"
 #include "platform/codepage.h"
+#include "platform/memtable/memtable.h"
+#include "shared/records/parametry.h"
 #include "shared/firmatest.h"
 
 namespace {
@@ -98,6 +100,7 @@ TEST(SouhrnSocialnihoPojisteni, PremiumsOfTheMonthRoundUpAtTheRatesOfThatMonth)
 }
 
 struct SouhrnZDatabaze : firmatest::FirmaTest {
+    SouhrnZDatabaze() { sSystemem = true; }
     db::Database& data() { return dm.pFIBDBData; }
     void pracovnik(int cislo, const char* prijmeni, const char* jmeno, const char* rc)
     {
@@ -162,6 +165,8 @@ TEST_F(SouhrnZDatabaze, TheCountedRecordsOfTheMonth)
     for (int c = 1; c <= 5; ++c) pracovnik(c, "P", "J", "8001010006");
     naplnMesic(202601);
     mzda(1, 202512, "101", "99999", "1");   // another month
+    // a record without the rescue-services flag is an ordinary one
+    testsupport::proved(data(), QStringLiteral("update M030 set HZS = null where CPRACOV = 5"));
     db::Transaction tr(data(), db::Transaction::ReadOnly);
     const pvpoj::Soucty s = pvpoj::NactiSoucty(tr, 202601);
     EXPECT_EQ(s.ZPS, K("44121"));
@@ -178,6 +183,17 @@ TEST_F(SouhrnZDatabaze, TheCountedRecordsOfTheMonth)
     const auto slevy = pvpoj::NactiSlevy(tr, 202601);
     ASSERT_EQ(slevy.size(), 1u);
     EXPECT_EQ(slevy[0].prijmeni, QString::fromUtf8("Dvořák & <syn>"));
+    // the per-employee report takes the same records, with the rates of the month
+    MemTable radky(QStringLiteral("DatTisk"));
+    pvpoj::NactiPracovniky(tr, 202601, false, {K("7.1"), K("21.5"), QStringLiteral("1")}, radky);
+    QStringList r;
+    for (radky.First(); !radky.Eof(); radky.Next())
+        r << QStringLiteral("%1|%2|%3|%4|%5").arg(radky.FieldByName(QStringLiteral("CPRACOV")).AsInteger())
+                 .arg(radky.FieldByName(QStringLiteral("ZPS_HZSA")).AsCurrency().toString(0))
+                 .arg(radky.FieldByName(QStringLiteral("ZPS_SLEVA")).AsCurrency().toString(0))
+                 .arg(radky.FieldByName(QStringLiteral("SZ2")).AsCurrency().toString(1))
+                 .arg(radky.FieldByName(QStringLiteral("HZSSAZBA")).AsCurrency().toString(0));
+    EXPECT_EQ(r, (QStringList{QStringLiteral("1|0|0|24.8|5"), QStringLiteral("2|10121|10121|24.8|5"), QStringLiteral("5|0|0|24.8|5")}));
     // a month without records: zeros
     const pvpoj::Soucty prazdny = pvpoj::NactiSoucty(tr, 202602);
     EXPECT_EQ(prazdny.ZPS, Currency());
@@ -225,6 +241,68 @@ TEST_F(SouhrnZDatabaze, TheFilesOfTheLayoutsEqualTheStoredOnesAndValidate)
     }
     // a month after the newest known layout: no document
     EXPECT_FALSE(dokument(202701).has_value());
+}
+
+// The layout of 2013 for months up to 2014: the month without a leading
+// zero, the employer's rate type, the premium on the whole base.
+TEST_F(SouhrnZDatabaze, TheOlderLayoutOfAMonthOf2014)
+{
+    pracovnik(1, "P", "J", "8001010006");
+    mzda(1, 201401, "101", "40000.02", "2600");
+    const auto d = dokument(201401);
+    ASSERT_TRUE(d.has_value());
+    const QString text = codepage::decode(d->bajty(), codepage::CP1250);
+    for (const char* radek : {"<pvpoj xmlns=\"http://schemas.cssz.cz/POJ/PVPOJ2013\">", "    <mesic>1</mesic>",
+                              "    <sazba>1</sazba>", "    <uhrnPojistneho>10001</uhrnPojistneho>",
+                              "    <pojistneCelkem>12601</pojistneCelkem>", "  <poznamka />"})
+        EXPECT_TRUE(text.contains(QLatin1String(radek) + QStringLiteral("\r\n"))) << radek << "\n" << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("verze=\"2013.0\" corrIDStorna=\"\" xsi:schemaLocation="))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("VENDOR")));
+}
+
+// Texts that would break the file are escaped wherever they stand; a long
+// street is written whole; a file that cannot be written is reported, leaves
+// nothing behind and the path remembered before stays.
+TEST_F(SouhrnZDatabaze, BadInputIsEscapedOrRefusedWithoutAHalfFile)
+{
+    pracovnik(2, "Dvořák", "Jan", "8001010006");
+    mzda(2, 202601, "101", "10121", "657.87", 0, "N", "A", "0", "O'Brien \"& <syn>");
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    const pvpoj::Soucty s = pvpoj::NactiSoucty(tr, 202601);
+    pvpoj::Zamestnavatel z = firma();
+    z.ulice = QString(200, QLatin1Char('U')) + QStringLiteral("&<>");
+    z.poverenyPracovnik = QStringLiteral("Jan \"Bo<b>\"");
+    z.obec = QString::fromUtf8("Østrava");   // outside the code page: kept as a reference and named to the user
+    const auto d = pvpoj::Dokument(202601, s, pvpoj::SpocitejOdvody(s, 202601, QStringLiteral("1")), pvpoj::NactiSlevy(tr, 202601), z);
+    ASSERT_TRUE(d.has_value());
+    const QString text = codepage::decode(d->bajty(), codepage::CP1250);
+    EXPECT_TRUE(text.contains(QStringLiteral("<ulice>") + QString(200, QLatin1Char('U')) + QStringLiteral("&amp;&lt;&gt;</ulice>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<prijmeni>O&apos;Brien &quot;&amp; &lt;syn&gt;</prijmeni>"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("<prijmeni>&quot;Bo&lt;b&gt;&quot;</prijmeni>"))) << text.toStdString();
+
+    QTemporaryDir slozka;
+    EXPECT_EQ(pvpoj::NavrhSouboru(202601, slozka.path()), slozka.filePath(QStringLiteral("PVPOJ_202601.XML")));
+    const QString dobra = slozka.filePath(QStringLiteral("pvpoj/leden.xml"));
+    QDir().mkpath(slozka.filePath(QStringLiteral("pvpoj")));
+    const pvpoj::Ulozeni u = pvpoj::UlozProPortal(*d, dobra);
+    EXPECT_TRUE(u.zapsano);
+    EXPECT_TRUE(u.zprava.endsWith(QString::fromUtf8("kódem: obec: Ø"))) << u.zprava.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("<obec>&#216;strava</obec>"))) << text.toStdString();
+    EXPECT_EQ(obsah(dobra), d->bajty());
+    EXPECT_EQ(chybySchematu(dobra, vzor(QStringLiteral("pvpoj2023.xsd"))), QString());
+    EXPECT_EQ(VratParam(VlastnikInstalace, QLatin1String(pvpoj::ParametrCesty)), dobra);
+    EXPECT_EQ(pvpoj::NavrhSouboru(202602, QStringLiteral("/jinde")), slozka.filePath(QStringLiteral("pvpoj/PVPOJ_202602.XML")));
+
+    // the folder's place holds a file: a message, no file, the remembered path kept
+    QFile zed(slozka.filePath(QStringLiteral("zed")));
+    ASSERT_TRUE(zed.open(QIODevice::WriteOnly));
+    zed.close();
+    const pvpoj::Ulozeni spatne = pvpoj::UlozProPortal(*d, slozka.filePath(QStringLiteral("zed/PVPOJ.XML")));
+    EXPECT_FALSE(spatne.zapsano);
+    EXPECT_TRUE(spatne.zprava.startsWith(QStringLiteral("Soubor ") + slozka.filePath(QStringLiteral("zed/PVPOJ.XML")) + QStringLiteral(" nelze zapsat !")))
+        << spatne.zprava.toStdString();
+    EXPECT_EQ(VratParam(VlastnikInstalace, QLatin1String(pvpoj::ParametrCesty)), dobra);
+    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files), QStringList{QStringLiteral("zed")});
 }
 
 }   // namespace

@@ -14,6 +14,7 @@
 #include "payroll/formm12.h"
 #include "payroll/formmd2.h"
 #include "payroll/podani/portal.h"
+#include "payroll/podani/pvpoj.h"
 #include "payroll/podani/zapisovac.h"
 #include "payroll/pracovnicitest.h"
 #include "payroll/tisksocialni.h"
@@ -147,13 +148,15 @@ TEST(UzivatelSocialni, TheMonthsSummaryIsSavedForTheEPortalAndItsPremiumsPrinted
     EXPECT_EQ(program.odpovedi().texts(),
               QStringList{Tso("Byl zapsán soubor ") + cesta + Tso("\rPokračujte ve zpracování souboru na portále ČSSZ")});
     EXPECT_EQ(stranky, QStringList{QStringLiteral("https://eportal.cssz.cz/web/portal/tiskopisy-pvpoj-2023")});
-    EXPECT_EQ(VratParam(VlastnikInstalace, QLatin1String(TiskSocialni::ParametrCesty)), cesta);
+    EXPECT_EQ(VratParam(VlastnikInstalace, QLatin1String(pvpoj::ParametrCesty)), cesta);
     const QString text = textSouboru(cesta);
     EXPECT_TRUE(text.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n<pvpoj xmlns=\"http://schemas.cssz.cz/POJ/PVPOJ2023\">")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("verze=\"2023.0\""))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("    <mesic>01</mesic>\r\n    <rok>2026</rok>"))) << text.toStdString();
-    // 60 000 at 24.8 % is 14 880 for the employer
+    // 60 000 at 24.8 % is 14 880 for the employer; no rescue services
+    EXPECT_TRUE(text.contains(QStringLiteral("<uhrnVymerovacichZakladuBezni>60000</uhrnVymerovacichZakladuBezni>"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("<pojistneZamestnavateleBezni>14880</pojistneZamestnavateleBezni>"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("<pojistneZamestnance>%1</pojistneZamestnance>").arg(pojSoc))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("<pojistneCelkem>%1</pojistneCelkem>").arg(pojSoc.toInt() + 14880))) << text.toStdString();
 
@@ -171,7 +174,7 @@ TEST(UzivatelSocialni, TheMonthsSummaryIsSavedForTheEPortalAndItsPremiumsPrinted
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files), QStringList{QStringLiteral("PVPOJ_leden.XML")});
     EXPECT_EQ(stranky.size(), 1);
-    EXPECT_EQ(VratParam(VlastnikInstalace, QLatin1String(TiskSocialni::ParametrCesty)), cesta);
+    EXPECT_EQ(VratParam(VlastnikInstalace, QLatin1String(pvpoj::ParametrCesty)), cesta);
 
     // a month after the newest known layout: a message, no save dialog, no file, no page
     program.odpovedi().clear();

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include "payroll/podani/zapisovac.h"
+#include "payroll/podani/portal.h"
 #include "platform/codepage.h"
 
 namespace {
@@ -31,6 +32,19 @@ TEST(ZapisovacPodani, RozvrzeniPodleMesiceSouhrnu)
     for (int obdobi : {201212, 202701, 203001})
         EXPECT_FALSE(podani::RozvrzeniProObdobi(QStringLiteral("PVPOJ"), obdobi).has_value()) << obdobi;
     EXPECT_FALSE(podani::RozvrzeniProObdobi(QStringLiteral("NEZNAMY"), 202601).has_value());
+}
+
+// The portal page offers the layout of the month reported on, whatever the payroll's current month.
+TEST(ZapisovacPodani, StrankaPortaluPodleMesiceSouhrnu)
+{
+    const std::pair<int, const char*> pripady[] = {
+        {201412, ""}, {201512, "/web/portal/tiskopisy-pvpoj-2015"}, {201601, "/web/portal/tiskopisy-pvpoj-2016"},
+        {202007, "/web/portal/tiskopisy-pvpoj-2020"}, {202101, "/web/portal/tiskopisy-pvpoj-2016"},
+        {202212, "/web/portal/tiskopisy-pvpoj-2021"}, {202601, "/web/portal/tiskopisy-pvpoj-2023"}, {202701, ""},
+    };
+    for (const auto& [obdobi, cesta] : pripady) EXPECT_EQ(podani::CestaTiskopisuPvPoj(obdobi), QLatin1String(cesta)) << obdobi;
+    EXPECT_EQ(podani::StrankaPortaluCSSZ(QStringLiteral("/web/portal/tiskopisy-pvpoj-2023")).toString(),
+              QStringLiteral("https://eportal.cssz.cz/web/portal/tiskopisy-pvpoj-2023"));
 }
 
 TEST(ZapisovacPodani, CastkySTeckou)
