@@ -941,6 +941,10 @@ void TFormM12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         konecTisk = true;
         TiskDuchSpor(zpus);
         return;
+    case TiskMezd::Rutina::Zdravotni:
+        konecTisk = true;
+        TiskZdravotni(zpus);
+        return;
     default:
         // the other payroll reports are not offered yet (left out of the print list)
         konecTisk = true;

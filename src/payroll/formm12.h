@@ -9,10 +9,11 @@
 #include <memory>
 #include "books/dotazyoknem.h"
 #include "books/formh90.h"
-#include "platform/memtable/memtable.h"
-#include "payroll/vypocetmzdysluzba.h"
-#include "payroll/vypocet/prepocetmzdy.h"
 #include "payroll/tiskymezdokna.h"
+#include "payroll/tiskzdravotni.h"
+#include "payroll/vypocet/prepocetmzdy.h"
+#include "payroll/vypocetmzdysluzba.h"
+#include "platform/memtable/memtable.h"
 
 class QAction;
 class QCalendarWidget;
@@ -71,6 +72,11 @@ public:
     void TiskSrazky(int zpus);
     // The employees of the viewed month who take part in pension saving.
     void TiskDuchSpor(int zpus);
+    void TiskZdravotni(int zpus);
+    // the insurer's payment overview filled into his PDF form
+    void TiskPPZ(int obdobi);
+    void VystupKlientovi(const TiskZdravotni::Zadani& z);
+    QString textPojistovny_;   // the insurer as the health-insurance dialog showed it
     // The advance list of a month: standing, extraordinary or both advances.
     void TiskZalohListina(int zpus);
     // The payout list of a month: cash (with the notes and coins), to accounts, or all payouts.

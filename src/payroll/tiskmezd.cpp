@@ -16,7 +16,7 @@ const std::vector<PrefixTisku>& PrefixyKnihyMezd()
 {
     static const std::vector<PrefixTisku> p = {
         {"TMZZALI1", Rutina::ZalohListina, true}, {"TMZVYLI1", Rutina::VypListina, true},
-        {"TMZZDR01", Rutina::Zdravotni, false},    {"TMZSOC01", Rutina::Socialni, true},
+        {"TMZZDR01", Rutina::Zdravotni, true},     {"TMZSOC01", Rutina::Socialni, true},
         {"TMZDUCH1", Rutina::DuchSpor, true},      {"TMZVYPL1", Rutina::VypListek, true},
         {"TMZCEP01", Rutina::Rozbory, false},      {"TMZOPP", Rutina::OperPrehl, false},
         {"TMZTABR1", Rutina::TabRozbor, false},    {"TMZSRA", Rutina::Srazky, true},

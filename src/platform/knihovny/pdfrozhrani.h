@@ -16,9 +16,12 @@ struct KorvanPdfRozhrani {
     void (*zrus)(void* slouceni);
     // Writes the file encrypted (both passwords the one given, every permission granted).
     void (*sifruj)(const QByteArray& zdroj, const QByteArray& cil, const QByteArray& heslo);
+    // Writes the form with the values of XFDF form data (UTF-8) put into its
+    // fields by their full names, each field's look made anew; other fields stay.
+    void (*vyplnFormular)(const QByteArray& zdroj, const QByteArray& cil, const QByteArray& xfdf);
 };
 
-inline constexpr int kVerzePdfRozhrani = 1;
+inline constexpr int kVerzePdfRozhrani = 2;
 
 // The module's one exported routine.
 using KorvanPdfVstup = const KorvanPdfRozhrani* (*)();

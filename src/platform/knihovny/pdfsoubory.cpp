@@ -80,6 +80,11 @@ void sifruj(const QString& zdroj, const QString& cil, const QString& heslo)
     rozhrani().sifruj(lokalni(zdroj), lokalni(cil), heslo.toUtf8());
 }
 
+void vyplnFormular(const QString& zdroj, const QString& cil, const QByteArray& xfdf)
+{
+    rozhrani().vyplnFormular(lokalni(zdroj), lokalni(cil), xfdf);
+}
+
 bool nacten() { return g_rozhrani != nullptr; }
 
 } // namespace pdfsoubory

@@ -24,6 +24,10 @@ private:
 
 void sifruj(const QString& zdroj, const QString& cil, const QString& heslo);
 
+// The PDF form `zdroj` written to `cil` with the fields of XFDF form data
+// (UTF-8) filled in.
+void vyplnFormular(const QString& zdroj, const QString& cil, const QByteArray& xfdf);
+
 // Whether the module is loaded in this process.
 bool nacten();
 

@@ -20,7 +20,7 @@ TEST(TiskyMezd, EachPrefixOfTheWageBookReachesItsRoutine)
     const struct { const char* nazev; Rutina rutina; bool hotovo; } pripady[] = {
         {"TMZVYPL1", Rutina::VypListek, true},    {"TMZVYPL1V", Rutina::VypListek, true},
         {"TMZZALI1", Rutina::ZalohListina, true},  {"TMZVYLI1", Rutina::VypListina, true},
-        {"TMZZDR01", Rutina::Zdravotni, false},    {"TMZSOC01", Rutina::Socialni, true},
+        {"TMZZDR01", Rutina::Zdravotni, true},     {"TMZSOC01", Rutina::Socialni, true},
         {"TMZDUCH1", Rutina::DuchSpor, true},      {"TMZCEP01", Rutina::Rozbory, false},
         {"TMZOPP61", Rutina::OperPrehl, false},    {"TMZTABR1", Rutina::TabRozbor, false},
         {"TMZSRA03", Rutina::Srazky, true},        {"TMZZPOJ1", Rutina::ZakPojOdp, false},
@@ -34,14 +34,14 @@ TEST(TiskyMezd, EachPrefixOfTheWageBookReachesItsRoutine)
     }
 }
 
-// An installation whose print list names the health-insurance overview (its
-// routine still to come) is offered only the reports that are built.
+// An installation whose print list names the wage analyses (their routine
+// still to come) is offered only the reports that are built.
 TEST(TiskyMezd, AReportStillToComeIsNotOfferedInThePrintList)
 {
     UzivatelskyProgram program;
     program.odpovedi().clear();
     testsupport::proved(DataModule1->pFIBDBSys,
-                        QStringLiteral("insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('M030', 9, 'TMZZDR01', 'Zdravotní pojištění')"));
+                        QStringLiteral("insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('M030', 9, 'TMZCEP01', 'Rozbory mezd')"));
     ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QString::fromUtf8("Výpočet mezd")}));
     TFormM12* f = program.okno<TFormM12>();
     ASSERT_TRUE(f);
@@ -58,7 +58,8 @@ TEST(TiskyMezd, AReportStillToComeIsNotOfferedInThePrintList)
         UzivatelskyProgram::zpracujUdalosti();
     }
     EXPECT_EQ(nabidka, (QStringList{QStringLiteral("TMZVYPL1"), QStringLiteral("TMZZALI1"), QStringLiteral("TMZVYLI1"),
-                                    QStringLiteral("TMZSRA01"), QStringLiteral("TMZDUCH1"), QStringLiteral("TMZSOC01")}));
+                                    QStringLiteral("TMZZDR01"), QStringLiteral("TMZSRA01"), QStringLiteral("TMZDUCH1"),
+                                    QStringLiteral("TMZSOC01")}));
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
 }
 

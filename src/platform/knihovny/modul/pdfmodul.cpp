@@ -3,7 +3,10 @@
 // byte arrays, so it can be opened from any of its executables.
 #include "platform/knihovny/pdfrozhrani.h"
 #include <memory>
+#include <QXmlStreamReader>
+#include <map>
 #include <qpdf/QPDF.hh>
+#include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 #include <stdexcept>
@@ -86,7 +89,48 @@ void sifruj(const QByteArray& zdroj, const QByteArray& cil, const QByteArray& he
     });
 }
 
-const KorvanPdfRozhrani kRozhrani = {kVerzePdfRozhrani, pocetStran, noveSlouceni, pridej, zapis, zrus, sifruj};
+// The values of XFDF form data by field name (nested fields joined by ".").
+std::map<std::string, std::string> hodnotyXfdf(const QByteArray& xfdf)
+{
+    std::map<std::string, std::string> h;
+    QXmlStreamReader r(xfdf);
+    std::vector<QString> jmena;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == QLatin1String("field")) {
+            jmena.push_back(r.attributes().value(QLatin1String("name")).toString());
+        } else if (r.isEndElement() && r.name() == QLatin1String("field")) {
+            if (!jmena.empty()) jmena.pop_back();
+        } else if (r.isStartElement() && r.name() == QLatin1String("value") && !jmena.empty()) {
+            QString plne;
+            for (const QString& j : jmena) plne += (plne.isEmpty() ? QString() : QStringLiteral(".")) + j;
+            h[plne.toStdString()] = r.readElementText().toStdString();
+        }
+    }
+    if (r.hasError()) throw std::runtime_error("XFDF: " + r.errorString().toStdString());
+    return h;
+}
+
+void vyplnFormular(const QByteArray& zdroj, const QByteArray& cil, const QByteArray& xfdf)
+{
+    prelozeno([&] {
+        const auto hodnoty = hodnotyXfdf(xfdf);
+        QPDF pdf;
+        pdf.setSuppressWarnings(true);
+        pdf.processFile(zdroj.constData());
+        QPDFAcroFormDocumentHelper formular(pdf);
+        if (!formular.hasAcroForm()) throw std::runtime_error("soubor není formulář");
+        for (QPDFFormFieldObjectHelper& pole : formular.getFormFields()) {
+            const auto h = hodnoty.find(pole.getFullyQualifiedName());
+            if (h != hodnoty.end()) pole.setV(h->second, true);
+        }
+        formular.generateAppearancesIfNeeded();
+        QPDFWriter w(pdf, cil.constData());
+        w.write();
+    });
+}
+
+const KorvanPdfRozhrani kRozhrani = {kVerzePdfRozhrani, pocetStran, noveSlouceni, pridej, zapis, zrus, sifruj, vyplnFormular};
 
 } // namespace
 
