@@ -8,7 +8,9 @@
 #include "payroll/zauctovanimezd.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
 #include "shared/firmatest.h"
+#include "shared/text/dates.h"
 
 using namespace zauctovanimezd;
 
@@ -44,7 +46,7 @@ struct Zauctovani : firmatest::FirmaTest {
         p.ZP2 = K("9");
         p.TYP = QStringLiteral("1");
         for (const char* u : {"521000", "521100", "524000", "524100", "527100", "331000", "333000", "336100", "336200",
-                              "342000", "366000", "379000"})
+                              "342000", "366000", "379000", "395000", "522000"})
             proved(QStringLiteral("insert into HC01 (Ucet, NazevUctu) values (:U, :N)"), [u](db::Query& q) {
                 q.ParamByName(QStringLiteral("U")).setString(QLatin1String(u));
                 q.ParamByName(QStringLiteral("N")).setString(QStringLiteral("Účet ") + QLatin1String(u));
@@ -299,4 +301,102 @@ TEST_F(Zauctovani, TheUpgradeBringsTheWorkTablesAsTheTemplateHasThem)
                     {"the error lines missing", {"DROP TABLE M089"}},
                     {"all of them", {}}},
                    popis, ocekavane);
+}
+
+// The ways of posting: wage entry rows with a partner's cost account and the
+// advance through 395000, the deduction's analytic by its type or from its
+// code list, the insurer's analytic on the health payable, and the employer's
+// insurance spread over the wage entry rows with the insurer's balance.
+TEST_F(Zauctovani, TheWaysOfPostingGiveTheirLines)
+{
+    pracovnik(1, "Nováková", "Jana");
+    proved(QStringLiteral("update MC04 set SUAU = '521000' where DruhMzd in ('100', '110')"));
+    proved(QStringLiteral("update MC03 set Anal = '111' where ZdravPoj = '111'"));
+    const auto polozka = [this](const char* druh, int kc) {
+        proved(QStringLiteral("insert into M140 (Obdobi, CPracov, DruhMzd, KcMzdy) values (202601, 1, :D, :K)"), [&](db::Query& q) {
+            q.ParamByName(QStringLiteral("D")).setString(QLatin1String(druh));
+            q.ParamByName(QStringLiteral("K")).setInteger(kc);
+        });
+    };
+    const struct {
+        const char* pripad;
+        std::function<void()> priprav;
+        QStringList radky;
+    } pripady[] = {
+        {"wage entry rows of a partner, with an advance",
+         [&] {
+             p.VypVyk = QStringLiteral("A");
+             proved(QStringLiteral("update M020 set Spol = 'A'"));
+             polozka("100", 20000);
+             mzda(1, {{"ODPRACKC", "20000"}, {"ZALOHA", "3000"}, {"DOPLATEK", "17000"}});
+         },
+         {Tz("15|120|522000|366000|MZ:Nákladové mzdy|1|20000"), Tz("12|120|395000|333000|MZ:Záloha-Nováková Jana|1|3000"),
+          Tz("12|120|395000|366000|MZ:Záloha-Nováková Jana|1|-3000")}},
+        {"the deduction's analytic by its type",
+         [&] {
+             p.RozEX = 1;
+             mzda(1, {{"ODPRACKC", "400"}, {"DRUHSRAZ1", "03"}, {"SRAZKA1", "400"}, {"DOPLATEK", "0"}});
+         },
+         {Tz("11|0|521000|331000|MZ:Nákladové mzdy|1|400"), Tz("41|3|331000|379003|MZ:Srážky - Exekuce|1|400")}},
+        {"the deduction's account from its code list",
+         [&] {
+             p.RozEX = 2;
+             mzda(1, {{"ODPRACKC", "400"}, {"DRUHSRAZ1", "03"}, {"SRAZKA1", "400"}, {"DOPLATEK", "0"}});
+         },
+         {Tz("11|0|521000|331000|MZ:Nákladové mzdy|1|400"), Tz("41|3|331000|325900|MZ:Srážky - Exekuce|1|400")}},
+        {"the insurer's analytic",
+         [&] {
+             p.ZdravPojA = QStringLiteral("A");
+             mzda(1, {{"ODPRACKC", "10000"}, {"POJZDRPRAC", "450"}, {"POJZDRFIRMA", "900"}, {"DOPLATEK", "9550"}});
+         },
+         {Tz("11|0|521000|331000|MZ:Nákladové mzdy|1|10000"), Tz("21|111|331000|336111|MZ:Zdrav.poj.111 - pracovník|1|450"),
+          Tz("22|111|524100|336111|MZ:Zdrav.poj.111 - firma|1|900")}},
+        {"the employer's insurance spread over the wage entry rows",
+         [&] {
+             p.VypVyk = QStringLiteral("A");
+             p.RozuctStr = QStringLiteral("A");
+             polozka("100", 15000);
+             polozka("110", 5000);
+             mzda(1, {{"ODPRACKC", "20000"}, {"ZPS", "20000"}, {"POJZDRFIRMA", "1801"}, {"POJSOCFIRMA", "4960"}, {"DOPLATEK", "20000"}});
+         },
+         {Tz("15|120|521000|331000|MZ:Nákladové mzdy|1|15000"), Tz("23|111|524100|336200|MZ:Zdrav.poj. - firma|1|1350"),
+          Tz("33|111|524000|336100|MZ:Soc.poj. - firma|1|3720"), Tz("15|120|521000|331000|MZ:Nákladové mzdy|1|5000"),
+          Tz("23|111|524100|336200|MZ:Zdrav.poj. - firma|1|450"), Tz("33|111|524000|336100|MZ:Soc.poj. - firma|1|1240"),
+          Tz("92|111|524100|336200|MZ:Zdrav.poj.111 - vyrovnání|202601|1")}},
+    };
+    const TM001Rec vychozi = p;
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.pripad);
+        p = vychozi;
+        proved(QStringLiteral("delete from M030"));
+        proved(QStringLiteral("delete from M140"));
+        proved(QStringLiteral("update M020 set Spol = 'N'"));
+        c.priprav();
+        const VysledekZauctovani v = ZauctovaniMezd(dm.pFIBDBData, zadani());
+        ASSERT_TRUE(v.spocitano) << v.chyba.toStdString();
+        EXPECT_EQ(radky(v).join('\n').toStdString(), c.radky.join('\n').toStdString());
+    }
+}
+
+// A fiscal year that differs from the calendar year: the rows go into the
+// accounting period of the payroll month's first day.
+TEST_F(Zauctovani, TheJournalPeriodFollowsTheFiscalYear)
+{
+    dvaPracovnici();
+    MemTable uc31;
+    uc31.addField(QStringLiteral("OBDOBI"), MemFieldType::Integer);
+    uc31.addField(QStringLiteral("OBDOBIUC"), MemFieldType::Integer);
+    uc31.Open();
+    uc31.Append();
+    uc31.FieldByName(QStringLiteral("Obdobi")).setAsInteger(202601);
+    uc31.FieldByName(QStringLiteral("ObdobiUc")).setAsInteger(202507);
+    uc31.Post();
+    NastavCiselnikObdobiUc(&uc31);
+    struct Zpet {
+        ~Zpet() { NastavCiselnikObdobiUc(nullptr); }
+    } zpet;
+    ASSERT_TRUE(zapis(ZauctovaniMezd(dm.pFIBDBData, zadani())).hotovo());
+    EXPECT_EQ(testsupport::radky(dm.pFIBDBData, QStringLiteral("select distinct OBDOBI from H052 where ZDROJ = 'MZ'")),
+              QStringList{QStringLiteral("202507")});
+    EXPECT_EQ(testsupport::radky(dm.pFIBDBData, QStringLiteral("select OBDOBI from H079")), QStringList{QStringLiteral("202507")});
 }
