@@ -459,6 +459,76 @@ VysledekZauctovani VypocetZauctovani(db::Transaction& t, const ZadaniZauctovani&
         for (q.ExecQuery(); !q.Eof(); q.Next())
             v.rekapitulace.push_back({text(q, "UCET"), text(q, "NAZEVUCTU"), pole(q, "KCMD"), pole(q, "KCDAL")});
     }
+    // The caller's prints read the results from the work tables of its transaction.
+    {
+        db::Query q(t, QStringLiteral("insert into M089 (Doklad,Datum,Obdobi,DP,Typ,UcetM,UcetD,Poznamka,Faktura,Stred,Anal,Vykon,Zakazka,Kc,CU,TextChyby)\n"
+                                      "  values (:Doklad,:Datum,:Obdobi,:DP,:Typ,:UcetM,:UcetD,:Poznamka,:Faktura,:Stred,:Anal,:Vykon,:Zakazka,:Kc,:CU,:TextChyby)"));
+        for (const ChybaZauctovani& ch : v.chyby) {
+            const RadekZauctovani& r = ch.radek;
+            q.ParamByName(QStringLiteral("Doklad")).setInt64(z.obdobi);
+            if (z.datum.isValid()) q.ParamByName(QStringLiteral("Datum")).setDate(z.datum);
+            else q.ParamByName(QStringLiteral("Datum")).setNull();
+            q.ParamByName(QStringLiteral("Obdobi")).setInteger(z.obdobi);
+            q.ParamByName(QStringLiteral("DP")).setString(r.dp);
+            q.ParamByName(QStringLiteral("Typ")).setInteger(r.typ);
+            q.ParamByName(QStringLiteral("UcetM")).setString(r.ucetM);
+            q.ParamByName(QStringLiteral("UcetD")).setString(r.ucetD);
+            q.ParamByName(QStringLiteral("Poznamka")).setString(r.poznamka);
+            q.ParamByName(QStringLiteral("Faktura")).setInt64(r.faktura);
+            q.ParamByName(QStringLiteral("Stred")).setString(r.stred);
+            q.ParamByName(QStringLiteral("Anal")).setString(r.anal);
+            q.ParamByName(QStringLiteral("Vykon")).setString(r.vykon);
+            q.ParamByName(QStringLiteral("Zakazka")).setInt64(r.zakazka);
+            q.ParamByName(QStringLiteral("Kc")).setCurrency(r.kc);
+            q.ParamByName(QStringLiteral("CU")).setInteger(z.cu);
+            q.ParamByName(QStringLiteral("TextChyby")).setString(ch.text.left(32));
+            q.ExecQuery();
+        }
+    }
+    {
+        db::Query q(t, QStringLiteral("insert into M085 (ZDROJ,DOKLAD,RADEK,DATUM,OBDOBI,DP,UCETM,UCETD,POZNAMKA,FAKTURAM,STREDM,ANALM,VYKONM,ZAKAZKAM,\n"
+                                      "FAKTURAD,STREDD,ANALD,VYKOND,ZAKAZKAD,KC,CU)\n"
+                                      "  values (:ZDROJ,:DOKLAD,:RADEK,:DATUM,:OBDOBI,:DP,:UCETM,:UCETD,:POZNAMKA,:FAKTURAM,:STREDM,:ANALM,:VYKONM,:ZAKAZKAM,\n"
+                                      ":FAKTURAD,:STREDD,:ANALD,:VYKOND,:ZAKAZKAD,:KC,:CU)"));
+        int radek = 0;
+        for (const RadekDeniku& r : v.doklad.radky) {
+            q.ParamByName(QStringLiteral("ZDROJ")).setString(v.doklad.zdroj);
+            q.ParamByName(QStringLiteral("DOKLAD")).setInt64(v.doklad.doklad);
+            q.ParamByName(QStringLiteral("RADEK")).setInteger(++radek);
+            if (z.datum.isValid()) q.ParamByName(QStringLiteral("DATUM")).setDate(z.datum);
+            else q.ParamByName(QStringLiteral("DATUM")).setNull();
+            q.ParamByName(QStringLiteral("OBDOBI")).setInteger(z.obdobi);
+            q.ParamByName(QStringLiteral("DP")).setString(r.dp);
+            q.ParamByName(QStringLiteral("UCETM")).setString(r.ucetM);
+            q.ParamByName(QStringLiteral("UCETD")).setString(r.ucetD);
+            q.ParamByName(QStringLiteral("POZNAMKA")).setString(r.poznamka);
+            q.ParamByName(QStringLiteral("FAKTURAM")).setInt64(r.fakturaM);
+            q.ParamByName(QStringLiteral("STREDM")).setString(r.stredM);
+            q.ParamByName(QStringLiteral("ANALM")).setString(r.analM);
+            q.ParamByName(QStringLiteral("VYKONM")).setString(r.vykonM);
+            q.ParamByName(QStringLiteral("ZAKAZKAM")).setInt64(r.zakazkaM);
+            q.ParamByName(QStringLiteral("FAKTURAD")).setInt64(r.fakturaD);
+            q.ParamByName(QStringLiteral("STREDD")).setString(r.stredD);
+            q.ParamByName(QStringLiteral("ANALD")).setString(r.analD);
+            q.ParamByName(QStringLiteral("VYKOND")).setString(r.vykonD);
+            q.ParamByName(QStringLiteral("ZAKAZKAD")).setInt64(r.zakazkaD);
+            q.ParamByName(QStringLiteral("KC")).setCurrency(r.kc);
+            q.ParamByName(QStringLiteral("CU")).setInteger(z.cu);
+            q.ExecQuery();
+        }
+    }
+    {
+        db::Query q(t, QStringLiteral("insert into M084 (Ucet, NazevUctu, KcMD, KcDAL, Obdobi)\n"
+                                      "  values (:Ucet, :NazevUctu, :KcMD, :KcDAL, :Obdobi)"));
+        for (const RadekRekapitulace& r : v.rekapitulace) {
+            q.ParamByName(QStringLiteral("Ucet")).setString(r.ucet);
+            q.ParamByName(QStringLiteral("NazevUctu")).setString(r.nazevUctu);
+            q.ParamByName(QStringLiteral("KcMD")).setCurrency(r.kcMD);
+            q.ParamByName(QStringLiteral("KcDAL")).setCurrency(r.kcDAL);
+            q.ParamByName(QStringLiteral("Obdobi")).setInteger(z.obdobi);
+            q.ExecQuery();
+        }
+    }
     v.spocitano = true;
     return v;
 }

@@ -85,7 +85,10 @@ struct VysledekZauctovani {
     bool lzeZapsat() const { return spocitano && !doklad.radky.empty() && chyby.empty(); }
 };
 
-// The computation inside the caller's transaction; throws on a database failure.
+// The computation inside the caller's transaction; throws on a database
+// failure. Besides the result it leaves, for the caller's prints in the same
+// transaction, the document in M085, the recap in M084 and the error lines in
+// M089 (the workstation's posting lines in M083); they go with the transaction.
 VysledekZauctovani VypocetZauctovani(db::Transaction& t, const ZadaniZauctovani& z);
 // The computation in a transaction of its own that is always rolled back.
 VysledekZauctovani ZauctovaniMezd(db::Database& d, const ZadaniZauctovani& z);

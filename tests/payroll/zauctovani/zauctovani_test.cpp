@@ -255,6 +255,24 @@ TEST_F(Zauctovani, AMissingAccountGivesAnErrorLineAndBlocksTheWrite)
                                   Tz("51|2|Účet 000000 není v účtové osnově")}));
     EXPECT_EQ(v.radky.size(), 16u);
     EXPECT_FALSE(v.lzeZapsat());
+    // a print in the computation's own transaction reads the same from the work tables
+    {
+        db::Transaction tr(dm.pFIBDBData);
+        tr.start();
+        const VysledekZauctovani w = VypocetZauctovani(tr, zadani());
+        EXPECT_EQ(cislo(dm.pFIBDBData, QStringLiteral("select count(*) from M089"), {}), 0);   // another transaction's rows
+        db::Query q(tr, QStringLiteral("select (select list(DP || ':' || TextChyby, ';') from M089),"
+                                       " (select count(*) from M085), (select sum(KcMD) - sum(KcDAL) from M084),"
+                                       " (select count(*) from M083 where CU = 1) from RDB$DATABASE"));
+        q.ExecQuery();
+        EXPECT_EQ(q.field(0).AsString(), Tz("51:Účet 000000 není v účtové osnově;13:Účet 521999 není v účtové osnově;"
+                                            "51:Účet 000000 není v účtové osnově"));
+        EXPECT_EQ(q.field(1).AsInteger(), int(w.doklad.radky.size()));
+        EXPECT_EQ(q.field(2).AsCurrency(), Currency());
+        EXPECT_EQ(q.field(3).AsInteger(), 16);
+        q.Close();
+        tr.rollback();
+    }
     const TVysledekUkonu u = zapis(v);
     EXPECT_EQ(u.stav, TVysledekUkonu::Stav::Odmitnuto);
     EXPECT_EQ(cislo(QStringLiteral("select count(*) from H052")), 0);
