@@ -5,8 +5,9 @@
 //            accounts, the deduction types, the wage records joined with the
 //            employees and insurers, a work row per posting line, the
 //            document and the recap grouped from the work rows, rolled back;
-//   raw      the same statements prepared once, the work rows with the values
-//            the service computed, every result row fetched, rolled back.
+//   raw      the same statements prepared once, the work rows, the document
+//            and recap rows with the values the service computed, every
+//            result row fetched, rolled back.
 // KORVAN_BENCH_PRACOVNIKU sets the employees (500), KORVAN_BENCH_KOL the
 // rounds (5). The summary prints each side's best and median time and the
 // ratio of the rates; the goal (the service at least 0.5 of raw) decides the
@@ -37,7 +38,7 @@ struct Env : bench::FirmDatabases {
     IAttachment* raw = nullptr;
     TM001Rec p;
     std::vector<double> serviceRates, rawRates;
-    std::vector<zauctovanimezd::RadekZauctovani> radky;   // what the service computed, for the raw side's inserts
+    zauctovanimezd::VysledekZauctovani vysledek;   // what the service computed, for the raw side's inserts
 
     void setUp()
     {
@@ -99,7 +100,7 @@ double rawRound()
 {
     ThrowStatusWrapper st(env->master->getStatus());
     ITransaction* tra = env->raw->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
-    RawStatement osnova, srazky, smaz, mzdy, vloz, doklad, rekap;
+    RawStatement osnova, srazky, smaz, mzdy, vloz, doklad, rekap, vlozDoklad, vlozRekap;
     osnova.prepare(st, env->raw, tra, "select Ucet from HC01");
     srazky.prepare(st, env->raw, tra, "select Typ, Ucet, Nazev from MC07");
     smaz.prepare(st, env->raw, tra, "delete from M083 where CU = ?");
@@ -120,6 +121,10 @@ double rawRound()
                   "  from M083 A left join HC01 B on B.Ucet = A.UcetM where CU = ? group by 1 union all "
                   "select A.UcetD as Ucet, max(B.NazevUctu) as NazevUctu, sum(0) as KcMD, sum(A.Kc) as KcDAL"
                   "  from M083 A left join HC01 B on B.Ucet = A.UcetD where CU = ? group by 1) group by 1 order by 1");
+    vlozDoklad.prepare(st, env->raw, tra,
+                       "insert into M085 (ZDROJ,DOKLAD,RADEK,DATUM,OBDOBI,DP,UCETM,UCETD,POZNAMKA,FAKTURAM,STREDM,ANALM,VYKONM,"
+                       "ZAKAZKAM,FAKTURAD,STREDD,ANALD,VYKOND,ZAKAZKAD,KC,CU) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    vlozRekap.prepare(st, env->raw, tra, "insert into M084 (Ucet, NazevUctu, KcMD, KcDAL, Obdobi) values (?,?,?,?,?)");
     tra->rollback(&st);
     const ISC_DATE datum = ISC_DATE(QDate(2026, 1, 31).toJulianDay() - 2400001);
     QElapsedTimer clock;
@@ -131,7 +136,7 @@ double rawRound()
     smaz.execute(st, tra);
     mzdy.setInt(st, 0, kObdobi);
     fetchAll(st, mzdy, tra);
-    for (const zauctovanimezd::RadekZauctovani& r : env->radky) {
+    for (const zauctovanimezd::RadekZauctovani& r : env->vysledek.radky) {
         vloz.setInt(st, 0, kObdobi);
         vloz.setDate(st, 1, datum);
         vloz.setInt(st, 2, kObdobi);
@@ -154,9 +159,35 @@ double rawRound()
     rekap.setInt(st, 0, 1);
     rekap.setInt(st, 1, 1);
     fetchAll(st, rekap, tra);
+    int radek = 0;
+    for (const RadekDeniku& r : env->vysledek.doklad.radky) {
+        vlozDoklad.setText(st, 0, "MZ");
+        vlozDoklad.setInt(st, 1, kObdobi);
+        vlozDoklad.setInt(st, 2, ++radek);
+        vlozDoklad.setDate(st, 3, datum);
+        vlozDoklad.setInt(st, 4, kObdobi);
+        vlozDoklad.setText(st, 5, r.dp.toStdString());
+        vlozDoklad.setText(st, 6, r.ucetM.toStdString());
+        vlozDoklad.setText(st, 7, r.ucetD.toStdString());
+        vlozDoklad.setText(st, 8, r.poznamka.toStdString());
+        for (unsigned i : {9u, 14u}) vlozDoklad.setInt(st, i, r.fakturaM);
+        for (unsigned i : {10u, 11u, 12u, 15u, 16u, 17u}) vlozDoklad.setText(st, i, "");
+        for (unsigned i : {13u, 18u}) vlozDoklad.setInt(st, i, 0);
+        vlozDoklad.set(st, 19, r.kc.toString().toStdString());
+        vlozDoklad.setInt(st, 20, 1);
+        vlozDoklad.execute(st, tra);
+    }
+    for (const zauctovanimezd::RadekRekapitulace& r : env->vysledek.rekapitulace) {
+        vlozRekap.setText(st, 0, r.ucet.toStdString());
+        vlozRekap.setText(st, 1, r.nazevUctu.toStdString());
+        vlozRekap.set(st, 2, r.kcMD.toString().toStdString());
+        vlozRekap.set(st, 3, r.kcDAL.toString().toStdString());
+        vlozRekap.setInt(st, 4, kObdobi);
+        vlozRekap.execute(st, tra);
+    }
     tra->rollback(&st);
     const double s = clock.nsecsElapsed() / 1e9;
-    for (RawStatement* r : {&osnova, &srazky, &smaz, &mzdy, &vloz, &doklad, &rekap}) r->free(st);
+    for (RawStatement* r : {&osnova, &srazky, &smaz, &mzdy, &vloz, &doklad, &rekap, &vlozDoklad, &vlozRekap}) r->free(st);
     st.dispose();
     return kPracovniku / s;
 }
@@ -174,7 +205,7 @@ void alternating(benchmark::State& state)
                 state.SkipWithError(v.chyba.isEmpty() ? "no posting lines" : v.chyba.toStdString().c_str());
                 return;
             }
-            env->radky = v.radky;
+            env->vysledek = v;
             total += s;
             env->serviceRates.push_back(kPracovniku / s);
             try {
@@ -195,7 +226,7 @@ void registerBenchmarks()
 
 int summary(Env& e)
 {
-    std::printf("\n%zu posting lines of %d employees per computation\n", e.radky.size(), kPracovniku);
+    std::printf("\n%zu posting lines of %d employees per computation\n", e.vysledek.radky.size(), kPracovniku);
     const int status = bench::writeAgainstRaw("payroll posting computation, " + std::to_string(kRounds) + " rounds of " +
                                                   std::to_string(kPracovniku) + " employees",
                                               "employees", e.serviceRates, e.rawRates, kPracovniku, 0.5);
