@@ -227,6 +227,11 @@ VysledekZauctovani VypocetZauctovani(db::Transaction& t, const ZadaniZauctovani&
     Currency zpsN, zpsA, zpsSleva, zpsSlevaAc;
     Currency vyrovnaniZam, vyrovnaniSpol;
     std::map<QString, Pojistovna> pojistovny;
+    struct Rozuctovani {
+        int64_t cPracov;
+        Currency koefZP, koefSP, sumZP140, sumSP140;
+    };
+    std::vector<Rozuctovani> rozuctovani;
     for (m.ExecQuery(); !m.Eof(); m.Next()) {
         c.cPracov = m.FieldByName(QStringLiteral("CPRACOV")).AsInt64();
         c.stred = text(m, "STRED");
@@ -250,7 +255,7 @@ VysledekZauctovani VypocetZauctovani(db::Transaction& t, const ZadaniZauctovani&
         const Currency zuctOdm = pole(m, "ODMENYMIM") + pole(m, "ODMENYKC");
         const Currency zaloha = pole(m, "ZALOHA") + pole(m, "ZALOHAMIM");
         const Currency zps = pole(m, "ZPS");
-        Currency koefZP, koefSP, sumZP140, mzdyBezNap14;
+        Currency koefZP, koefSP, sumZP140, sumSP140, mzdyBezNap14;
 
         if (rezimA) {
             polozky.Close();
@@ -289,10 +294,12 @@ VysledekZauctovani VypocetZauctovani(db::Transaction& t, const ZadaniZauctovani&
                     typ = typZP;
                     c.pridejNenulovy(QStringLiteral("23"), typ, p.UcetPojZ, u.hp, pozZP + T(" - firma"), zp);
                     const Currency sp = dilPojistneho(r.kc, koefSP, sazbaSoc);
+                    sumSP140 += sp;
                     c.pridejNenulovy(QStringLiteral("33"), typ, p.UcetPojS, u.spf, T("MZ:Soc.poj. - firma"), sp);
                     if (drPracPom.toInt() != 191) socZauct += sp;
                 }
             }
+            if (rozuct) rozuctovani.push_back({c.cPracov, koefZP, koefSP, sumZP140, sumSP140});
             if (nastaven(p.UcetZaloha)) {
                 c.pridejNenulovy(QStringLiteral("12"), typ, QStringLiteral("395000"), p.UcetZaloha, T("MZ:Záloha-") + jmeno, zaloha);
                 c.pridejNenulovy(QStringLiteral("12"), typ, QStringLiteral("395000"), u.pay, T("MZ:Záloha-") + jmeno, -zaloha);
@@ -385,6 +392,25 @@ VysledekZauctovani VypocetZauctovani(db::Transaction& t, const ZadaniZauctovani&
     }
     m.Close();
     polozky.Close();
+    // The wage records keep the spreading for the cost-centre prints.
+    if (rozuct) {
+        db::Query q(t, QStringLiteral("update M030 A set\n"
+                                      "  KoefZP1 = :KoefZP1,\n"
+                                      "  KoefSP1 = :KoefSP1,\n"
+                                      "  SumZP140 = :SumZP140,\n"
+                                      "  SumSP140 = :SumSP140\n"
+                                      " where A.Obdobi = :Obdobi\n"
+                                      "   and A.CPracov = :CPracov"));
+        for (const Rozuctovani& r : rozuctovani) {
+            q.ParamByName(QStringLiteral("KoefZP1")).setCurrency(r.koefZP);
+            q.ParamByName(QStringLiteral("KoefSP1")).setCurrency(r.koefSP);
+            q.ParamByName(QStringLiteral("SumZP140")).setCurrency(r.sumZP140);
+            q.ParamByName(QStringLiteral("SumSP140")).setCurrency(r.sumSP140);
+            q.ParamByName(QStringLiteral("Obdobi")).setInteger(z.obdobi);
+            q.ParamByName(QStringLiteral("CPracov")).setInt64(r.cPracov);
+            q.ExecQuery();
+        }
+    }
 
     stav("Zaúčtování vyrovnání mezd");
     c.cPracov = 0;
@@ -535,7 +561,33 @@ VysledekZauctovani VypocetZauctovani(db::Transaction& t, const ZadaniZauctovani&
 
 VysledekZauctovani ZauctovaniMezd(db::Database& d, const ZadaniZauctovani& z)
 {
+    const auto selhani = [&z](const QString& chyba) {
+        VysledekZauctovani v;
+        v.obdobi = z.obdobi;
+        v.datum = z.datum;
+        v.cu = z.cu;
+        v.zprava = T("Chyba při výpočtu zaúčtování mezd za ") + QString::number(z.obdobi);
+        v.chyba = chyba;
+        return v;
+    };
     db::Transaction t(d);
+    const TM001Rec* p = z.parametry;
+    if (p && p->VypVyk.trimmed() == QLatin1String("A") && p->RozuctStr.trimmed() == QLatin1String("A")) {
+        // The spreading is stored in the wage records: the computation is then a piece of work.
+        VysledekZauctovani v;
+        TUkonKnihy u;
+        u.rutina = QStringLiteral("TFormM61.ZauctovaniMezd");
+        u.tabulkaChyby = QStringLiteral("H052");
+        u.kliceChyby = [&z] { return QStringLiteral("MZ") + QString::number(z.obdobi); };
+        u.zprava = selhani({}).zprava;
+        u.zmena = T("Rozúčtování pojištění");
+        u.popis = T("Výpočet koeficentů pro rozúčtování ZP a SP za firmu na střediska");
+        u.klice = QString::number(z.obdobi);
+        u.prace = [&v, &z](TTransakceKnihy& tt) { v = VypocetZauctovani(tt.rok, z); };
+        TProvadecUkonu provadec(t);
+        const TVysledekUkonu r = provadec.Proved(u, QStringLiteral("M030"), u.klice);
+        return r.hotovo() ? v : selhani(r.chyba);
+    }
     try {
         t.start();
         VysledekZauctovani v = VypocetZauctovani(t, z);
@@ -543,12 +595,7 @@ VysledekZauctovani ZauctovaniMezd(db::Database& d, const ZadaniZauctovani& z)
         return v;
     } catch (const std::exception& e) {
         t.rollbackQuietly();
-        VysledekZauctovani v;
-        v.obdobi = z.obdobi;
-        v.datum = z.datum;
-        v.cu = z.cu;
-        v.zprava = T("Chyba při výpočtu zaúčtování mezd za ") + QString::number(z.obdobi);
-        v.chyba = QString::fromUtf8(e.what());
+        VysledekZauctovani v = selhani(QString::fromUtf8(e.what()));
         ZapisLog(v.zprava + QStringLiteral(": ") + v.chyba);
         return v;
     }

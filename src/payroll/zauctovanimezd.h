@@ -8,7 +8,8 @@
 //      accounts HC01 (`chyby`, one per missing account), the accounting
 //      document in journal layout (`doklad`, source "MZ", number = the
 //      period) and the recap by account (`rekapitulace`). It writes nothing
-//      that outlives its own transaction: the work rows (M083) are the
+//      that outlives its own transaction (but the spreading of the
+//      employer's insurance, see below): the work rows (M083) are the
 //      transaction's own and vanish with it. A failure gives `spocitano`
 //      false with the user's message and the technical text.
 //   2. ZapisDoUcta(runner, vysledek, datum) — writes the document into the
@@ -90,7 +91,10 @@ struct VysledekZauctovani {
 // transaction, the document in M085, the recap in M084 and the error lines in
 // M089 (the workstation's posting lines in M083); they go with the transaction.
 VysledekZauctovani VypocetZauctovani(db::Transaction& t, const ZadaniZauctovani& z);
-// The computation in a transaction of its own that is always rolled back.
+// The computation in a transaction of its own that is rolled back; when the
+// employer's insurance is spread over the wage entry rows, the spreading is
+// stored in the wage records (M030 KoefZP1, KoefSP1, SumZP140, SumSP140) and
+// the computation runs as one piece of work that commits it.
 VysledekZauctovani ZauctovaniMezd(db::Database& d, const ZadaniZauctovani& z);
 
 // The journal period of a posting period: the accounting period of its first day.

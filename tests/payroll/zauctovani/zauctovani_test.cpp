@@ -303,6 +303,7 @@ TEST_F(Zauctovani, TheCompensationIsBalancedToWholeCrowns)
     }
 }
 
+// The work tables and the wage records' spreading columns, as the template has them.
 TEST_F(Zauctovani, TheUpgradeBringsTheWorkTablesAsTheTemplateHasThem)
 {
     const auto popis = [](db::Database& d) {
@@ -310,6 +311,7 @@ TEST_F(Zauctovani, TheUpgradeBringsTheWorkTablesAsTheTemplateHasThem)
         p << testsupport::orezaneRadky(d, QStringLiteral("select RDB$RELATION_NAME, RDB$RELATION_TYPE from RDB$RELATIONS"
                                                          " where RDB$RELATION_NAME ") + QString::fromLatin1(kTabulkyZauctovani) +
                                               QStringLiteral(" order by 1"));
+        p << firmatest::popisTabulek(d, QStringLiteral("= 'M030'"));
         return p;
     };
     const QStringList ocekavane = popis(dm.pFIBDBData);
@@ -317,6 +319,9 @@ TEST_F(Zauctovani, TheUpgradeBringsTheWorkTablesAsTheTemplateHasThem)
     ASSERT_TRUE(ocekavane.join('\n').contains(QStringLiteral("M089|5")));
     overUpgradZ533({{"none of them", {"DROP TABLE M083", "DROP TABLE M084", "DROP TABLE M085", "DROP TABLE M089"}},
                     {"the error lines missing", {"DROP TABLE M089"}},
+                    {"the wage records without the spreading",
+                     {"ALTER TABLE M030 DROP KOEFZP1", "ALTER TABLE M030 DROP KOEFSP1", "ALTER TABLE M030 DROP SUMZP140",
+                      "ALTER TABLE M030 DROP SUMSP140"}},
                     {"all of them", {}}},
                    popis, ocekavane);
 }
@@ -394,6 +399,9 @@ TEST_F(Zauctovani, TheWaysOfPostingGiveTheirLines)
         ASSERT_TRUE(v.spocitano) << v.chyba.toStdString();
         EXPECT_EQ(radky(v).join('\n').toStdString(), c.radky.join('\n').toStdString());
     }
+    // the last case's spreading stays in the wage record
+    EXPECT_EQ(testsupport::radky(dm.pFIBDBData, QStringLiteral("select KoefZP1, KoefSP1, SumZP140, SumSP140 from M030")),
+              QStringList{QStringLiteral("1|1|1800|4960")});
 }
 
 // A fiscal year that differs from the calendar year: the rows go into the
