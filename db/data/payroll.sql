@@ -901,10 +901,10 @@ CREATE TABLE M030 (
   OPRAVANEM      NUMERIC(18,4),
   ODPOCPOL       NUMERIC(18,4),
   JPN            VARCHAR(1) COLLATE PXW_CSY,
-  KOEFZP1        NUMERIC(18,4),   -- the posting's spreading of the employer's health insurance
-  KOEFSP1        NUMERIC(18,4),   -- ... and social insurance over the wage entry rows
-  SUMZP140       NUMERIC(18,4),   -- the employer's health insurance spread over them
-  SUMSP140       NUMERIC(18,4),   -- ... and social insurance
+  KOEFZP1        NUMERIC(18,4) DEFAULT 0,   -- the posting's spreading of the employer's health insurance
+  KOEFSP1        NUMERIC(18,4) DEFAULT 0,   -- ... and social insurance over the wage entry rows
+  SUMZP140       NUMERIC(18,4) DEFAULT 0,   -- the employer's health insurance spread over them
+  SUMSP140       NUMERIC(18,4) DEFAULT 0,   -- ... and social insurance
   CONSTRAINT PK_M030 PRIMARY KEY (CPRACOV, OBDOBI)
 );
 

@@ -9,7 +9,7 @@
 #include "payroll/vypocet/zaokrouhleni.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "shared/journal/log.h"
+#include "shared/journal/denik.h"
 #include "shared/text/dates.h"
 
 namespace zauctovanimezd {
@@ -596,7 +596,8 @@ VysledekZauctovani ZauctovaniMezd(db::Database& d, const ZadaniZauctovani& z)
     } catch (const std::exception& e) {
         t.rollbackQuietly();
         VysledekZauctovani v = selhani(QString::fromUtf8(e.what()));
-        ZapisLog(v.zprava + QStringLiteral(": ") + v.chyba);
+        ZaznamenejChybu(QStringLiteral("H052"), QStringLiteral("MZ") + QString::number(z.obdobi),
+                        QStringLiteral("TFormM61.ZauctovaniMezd"), v.zprava, v.chyba);
         return v;
     }
 }

@@ -189,6 +189,13 @@ TEST_F(Zauctovani, TwoEmployeesGiveTheGoldenLinesDocumentAndRecap)
     EXPECT_TRUE(prazdne.spocitano);
     EXPECT_TRUE(prazdne.radky.empty());
     EXPECT_FALSE(prazdne.lzeZapsat());
+    // a computation that breaks off says so and leaves its record in the change log
+    ZadaniZauctovani bez = zadani();
+    bez.parametry = nullptr;
+    const VysledekZauctovani chybne = ZauctovaniMezd(dm.pFIBDBData, bez);
+    EXPECT_FALSE(chybne.spocitano);
+    EXPECT_EQ(chybne.zprava, Tz("Chyba při výpočtu zaúčtování mezd za 202601"));
+    EXPECT_EQ(cislo(QStringLiteral("select count(*) from H005 where TABULKA = 'H052' and KLICE = 'MZ202601'")), 1);
 }
 
 // The write replaces only this period's own payroll document, never another
