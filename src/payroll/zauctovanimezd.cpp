@@ -9,6 +9,8 @@
 #include "payroll/vypocet/zaokrouhleni.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
+#include "shared/printing/tisk.h"
 #include "shared/journal/denik.h"
 #include "shared/text/dates.h"
 
@@ -648,6 +650,97 @@ TVysledekUkonu ZapisDoUcta(TProvadecUkonu& provadec, const VysledekZauctovani& v
     u.klice = QStringLiteral("MZ,") + obdobi;
     u.prace = [&v, datumZapisu](TTransakceKnihy& t) { ZapisDoDeniku(t.rok, v, datumZapisu); };
     return provadec.Proved(u, QStringLiteral("H052"), u.klice);
+}
+
+bool PripravTiskZauctovani(const VysledekZauctovani& v, int index, const QString& firma, const QString& ico, MemTable& radky,
+                           TiskovaUloha& uloha)
+{
+    if (index < 0 || index >= int(std::size(kSestavyZauctovani))) return false;
+    radky.Close();
+    radky.clearFields();
+    const auto pridejPole = [&radky](const char* nazev, MemFieldType typ, int delka = 0) {
+        const int i = radky.addField(QLatin1String(nazev), typ, delka);
+        // amounts print as the payroll's prints show money
+        if (typ == MemFieldType::Currency) radky.fieldDef(i).displayFormat = QStringLiteral("#,##0.00");
+    };
+    if (index == 1) {
+        pridejPole("UCET", MemFieldType::String, 6);
+        pridejPole("NAZEVUCTU", MemFieldType::String, 40);
+        pridejPole("KCMD", MemFieldType::Currency);
+        pridejPole("KCDAL", MemFieldType::Currency);
+        pridejPole("OBDOBI", MemFieldType::Integer);
+        radky.Open();
+        for (const RadekRekapitulace& r : v.rekapitulace) {
+            radky.Append();
+            radky.FieldByName(QStringLiteral("UCET")).setAsString(r.ucet);
+            radky.FieldByName(QStringLiteral("NAZEVUCTU")).setAsString(r.nazevUctu);
+            radky.FieldByName(QStringLiteral("KCMD")).setAsCurrency(r.kcMD);
+            radky.FieldByName(QStringLiteral("KCDAL")).setAsCurrency(r.kcDAL);
+            radky.FieldByName(QStringLiteral("OBDOBI")).setAsInteger(v.obdobi);
+            radky.Post();
+        }
+    } else if (index == 2) {
+        for (const char* n : {"DP", "UCETM", "UCETD", "POZNAMKA", "STRED", "ANAL", "VYKON", "TEXTCHYBY"})
+            pridejPole(n, MemFieldType::String, 32);
+        pridejPole("TYP", MemFieldType::Integer);
+        pridejPole("FAKTURA", MemFieldType::LargeInt);
+        pridejPole("KC", MemFieldType::Currency);
+        radky.Open();
+        for (const ChybaZauctovani& c : v.chyby) {
+            radky.Append();
+            radky.FieldByName(QStringLiteral("DP")).setAsString(c.radek.dp);
+            radky.FieldByName(QStringLiteral("TYP")).setAsInteger(c.radek.typ);
+            radky.FieldByName(QStringLiteral("UCETM")).setAsString(c.radek.ucetM);
+            radky.FieldByName(QStringLiteral("UCETD")).setAsString(c.radek.ucetD);
+            radky.FieldByName(QStringLiteral("POZNAMKA")).setAsString(c.radek.poznamka);
+            radky.FieldByName(QStringLiteral("FAKTURA")).setAsInteger(c.radek.faktura);
+            radky.FieldByName(QStringLiteral("STRED")).setAsString(c.radek.stred);
+            radky.FieldByName(QStringLiteral("ANAL")).setAsString(c.radek.anal);
+            radky.FieldByName(QStringLiteral("VYKON")).setAsString(c.radek.vykon);
+            radky.FieldByName(QStringLiteral("KC")).setAsCurrency(c.radek.kc);
+            radky.FieldByName(QStringLiteral("TEXTCHYBY")).setAsString(c.text);
+            radky.Post();
+        }
+    } else {
+        for (const char* n : {"ZDROJ", "DP", "UCETM", "UCETD", "POZNAMKA", "STREDM", "ANALM", "VYKONM"})
+            pridejPole(n, MemFieldType::String, 30);
+        for (const char* n : {"DOKLAD", "FAKTURAM", "ZAKAZKAM"}) pridejPole(n, MemFieldType::LargeInt);
+        pridejPole("RADEK", MemFieldType::Integer);
+        pridejPole("OBDOBI", MemFieldType::Integer);
+        pridejPole("DATUM", MemFieldType::Date);
+        pridejPole("KC", MemFieldType::Currency);
+        radky.Open();
+        int radek = 0;
+        for (const RadekDeniku& r : v.doklad.radky) {
+            ++radek;
+            // The cost lines compare the debit account as text, as the chart orders it.
+            if (index == 3 && !(r.ucetM >= QLatin1String("500000") && r.ucetM <= QLatin1String("599999"))) continue;
+            radky.Append();
+            radky.FieldByName(QStringLiteral("ZDROJ")).setAsString(v.doklad.zdroj);
+            radky.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(v.doklad.doklad);
+            radky.FieldByName(QStringLiteral("RADEK")).setAsInteger(radek);
+            radky.FieldByName(QStringLiteral("OBDOBI")).setAsInteger(v.obdobi);
+            if (v.datum.isValid()) radky.FieldByName(QStringLiteral("DATUM")).setAsDate(v.datum);
+            radky.FieldByName(QStringLiteral("DP")).setAsString(r.dp);
+            radky.FieldByName(QStringLiteral("UCETM")).setAsString(r.ucetM);
+            radky.FieldByName(QStringLiteral("UCETD")).setAsString(r.ucetD);
+            radky.FieldByName(QStringLiteral("POZNAMKA")).setAsString(r.poznamka);
+            radky.FieldByName(QStringLiteral("FAKTURAM")).setAsInteger(r.fakturaM);
+            radky.FieldByName(QStringLiteral("STREDM")).setAsString(r.stredM);
+            radky.FieldByName(QStringLiteral("ANALM")).setAsString(r.analM);
+            radky.FieldByName(QStringLiteral("VYKONM")).setAsString(r.vykonM);
+            radky.FieldByName(QStringLiteral("ZAKAZKAM")).setAsInteger(r.zakazkaM);
+            radky.FieldByName(QStringLiteral("KC")).setAsCurrency(r.kc);
+            radky.Post();
+        }
+    }
+    radky.First();
+    uloha = TiskovaUloha{};
+    uloha.nazev = QLatin1String(kSestavyZauctovani[index].nazev);
+    uloha.parametry = QStringList{uloha.nazev, firma, QString::number(v.obdobi), ico};
+    uloha.radky = &radky;
+    uloha.jedenZaznam = false;
+    return true;
 }
 
 } // namespace zauctovanimezd

@@ -30,6 +30,8 @@
 #include "accounting/zauctovani.h"
 #include "platform/currency.h"
 
+class MemTable;
+struct TiskovaUloha;
 struct TM001Rec;
 struct TVysledekUkonu;
 class TProvadecUkonu;
@@ -109,5 +111,27 @@ QString TextHistorie(bool oprava, int obdobi);
 void ZapisDoDeniku(db::Transaction& t, const VysledekZauctovani& v, const QDate& datumZapisu);
 // The same as one piece of work of the runner.
 TVysledekUkonu ZapisDoUcta(TProvadecUkonu& provadec, const VysledekZauctovani& v, const QDate& datumZapisu);
+
+// ---- the posting prints
+//
+// The window's print list: index 0 the document, 1 the recap by account, 2
+// the error lines, 3 the document's cost lines (debit accounts 500000 to
+// 599999). The window shows the descriptions and runs the job it gets with
+// SpustSestavu in the mode the user chose.
+struct SestavaZauctovani {
+    const char* nazev;
+    const char* popis;
+};
+inline constexpr SestavaZauctovani kSestavyZauctovani[] = {
+    {"TMZDUCD1", "Zaúčtování mezd - doklad"},
+    {"TMZDUCR1", "Zaúčtování mezd - rekapitulace"},
+    {"TMZDUCX1", "Zaúčtování mezd - chybový protokol"},
+    {"TMZDUCD2", "Zaúčtování mezd - náklady na střediska"},
+};
+// Fills `radky` with the rows of report `index` of the computed posting and
+// gives the job: the report, the rows, the parameter lines (report, firm,
+// period, company number). False for an index outside the list (nothing to print).
+bool PripravTiskZauctovani(const VysledekZauctovani& v, int index, const QString& firma, const QString& ico, MemTable& radky,
+                           TiskovaUloha& uloha);
 
 } // namespace zauctovanimezd
