@@ -16,7 +16,11 @@
 //      journal as one piece of work: the payroll rows of exactly this
 //      period's document are replaced and one posting-history row (H079)
 //      "Zápis/Oprava zaúčtování mezd za <period>" is added. A posting with
-//      error lines or without rows is refused (nothing written).
+//      error lines or without rows is refused (nothing written); the window
+//      offers "Zápis do účetnictví" only while `lzeZapsat()`.
+//   3. PripravTiskZauctovani(vysledek, index, …) — the rows and the job of one
+//      of the four posting prints (kSestavyZauctovani), which the window runs
+//      with SpustSestavu in the output mode the user chose.
 // The monthly closing, which works in its own transaction, uses
 // VypocetZauctovani and ZapisDoDeniku directly.
 //
