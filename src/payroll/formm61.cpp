@@ -3,25 +3,33 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include "books/dotazyoknem.h"
 #include "books/popisknihy.h"
+#include "books/provadecukonu.h"
+#include "payroll/cislamezd.h"
 #include "payroll/formm01.h"
 #include "payroll/formm12.h"
 #include "payroll/tm001.h"
 #include "payroll/uzaverkamezd.h"
+#include "payroll/zauctovanimezd.h"
+#include "platform/memtable/memtable.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/printing/tisk.h"
 #include "shared/records/ts001.h"
 #include "shared/startup/formh02.h"
 
@@ -103,9 +111,21 @@ TFormM61::TFormM61(QWidget* parent) : QDialog(parent)
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->hide();
     s1->addWidget(ProgressBar1);
+    DBGrid1 = new QTableWidget(0, 6);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setHorizontalHeaderLabels({t61("Druh"), t61("MD"), t61("Dal"), t61("Částka"), t61("Pracovník"), t61("Poznámka")});
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    s1->addWidget(DBGrid1, 2);
     Memo1 = memo("Memo1");
-    s1->addWidget(Memo1);
+    s1->addWidget(Memo1, 1);
     connect(btnMUzav, &QPushButton::clicked, this, [this] { btnMUzavClick(); });
+    connect(btnMUcVypocet, &QPushButton::clicked, this, [this] { btnMUcVypocetClick(); });
+    connect(btnMUcZapis, &QPushButton::clicked, this, [this] { btnMUcZapisClick(); });
+    auto* tisky = new QMenu(btnMUcTisk);
+    for (int i = 0; i < int(std::size(zauctovanimezd::kSestavyZauctovani)); ++i)
+        tisky->addAction(t61(zauctovanimezd::kSestavyZauctovani[i].popis), this, [this, i] { TiskZauctovani(i, TiskNahled); });
+    btnMUcTisk->setMenu(tisky);
 
     auto* s2 = new QVBoxLayout(TabSheet2);
     btnRPrevPS = tlacitko("btnRPrevPS", "Převod do násl. roku");
@@ -137,10 +157,8 @@ TFormM61::TFormM61(QWidget* parent) : QDialog(parent)
 
     ZobrazObdobi();
     PageControl1->setCurrentWidget(TM001.Uzav12 != 0 ? TabSheet2 : TabSheet1);
-    // The posting of the month and its journal write come with the payroll
-    // posting; until it is connected to the closing they stay disabled.
-    const bool zauctovani = bool(uzaverkamezd::PripojeneZauctovaniMezd().vUzaverce);
-    btnMUcVypocet->setEnabled(zauctovani && !TH002.JU);
+    // the posting is for double-entry books; its prints and write follow a computation
+    btnMUcVypocet->setEnabled(!TH002.JU);
     btnMUcTisk->setEnabled(false);
     btnMUcZapis->setEnabled(false);
     btnMUcZapisDisk->setEnabled(false);
@@ -184,6 +202,11 @@ void TFormM61::btnMUzavClick()
     p.posledniObdobi = uzaverkamezd::ObdobiData(posledniDenRoku());
     p.podvojne = !TH002.JU;
     p.uctoinstal = TM001.uctoinstal.trimmed();
+    p.datumZauctovani = datumZauct_;
+    p.cu = TH002.CU;
+    p.pracoviste = TH002.LanCisloPC;
+    p.zpusVn = TM002.ZpusVn;
+    p.parametry = &TM001;
     QStringList log;
     uzaverkamezd::NoveObdobi n;
     db::Transaction rok(DataModule1->pFIBDBData);
@@ -266,6 +289,65 @@ void otevriUzaverku()
 }
 
 } // namespace
+
+void TFormM61::btnMUcVypocetClick()
+{
+    zauctovanimezd::ZadaniZauctovani z;
+    z.obdobi = TM001.Rok * 100 + TM001.Mes;
+    z.datum = datumZauct_;
+    z.cu = TH002.CU;
+    z.pracoviste = TH002.LanCisloPC;
+    z.zpusVn = TM002.ZpusVn;
+    z.parametry = &TM001;
+    z.stav = [this](const QString& t) { ZobrazStav(t); };
+    zauctovani_ = std::make_unique<zauctovanimezd::VysledekZauctovani>(
+        zauctovanimezd::ZauctovaniMezd(DataModule1->pFIBDBData, z));
+    const zauctovanimezd::VysledekZauctovani& v = *zauctovani_;
+    DBGrid1->setRowCount(0);
+    if (!v.spocitano) {
+        btnMUcTisk->setEnabled(false);
+        btnMUcZapis->setEnabled(false);
+        ui::ShowMessage(v.zprava.isEmpty() ? t61("Chyba při výpočtu zaúčtování mezd za ") + QString::number(z.obdobi) : v.zprava);
+        return;
+    }
+    DBGrid1->setRowCount(int(v.radky.size()));
+    for (int r = 0; r < int(v.radky.size()); ++r) {
+        const zauctovanimezd::RadekZauctovani& l = v.radky[size_t(r)];
+        const QStringList bunky{l.dp, l.ucetM, l.ucetD, TextCastkyMezd(l.kc, 2), QString::number(l.faktura), l.poznamka};
+        for (int c = 0; c < bunky.size(); ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(bunky[c]));
+    }
+    for (const zauctovanimezd::ChybaZauctovani& c : v.chyby) ZobrazStav(c.text);
+    ZobrazStav(t61("Zaúčtování mezd za %1: %2 řádků").arg(z.obdobi).arg(v.radky.size()));
+    btnMUcTisk->setEnabled(true);
+    btnMUcZapis->setEnabled(v.lzeZapsat());
+}
+
+void TFormM61::btnMUcZapisClick()
+{
+    if (!zauctovani_ || !zauctovani_->lzeZapsat()) return;
+    if (!ui::Question(t61("Zapsat zaúčtování mezd za %1 do účetnictví ?").arg(zauctovani_->obdobi))) return;
+    db::Transaction rok(DataModule1->pFIBDBData);
+    TProvadecUkonu provadec(rok);
+    const TVysledekUkonu v = zauctovanimezd::ZapisDoUcta(provadec, *zauctovani_, QDate::currentDate());
+    if (!v) {
+        ui::ShowMessage(v.zprava);
+        return;
+    }
+    ZobrazStav(t61("Zaúčtování mezd za %1 zapsáno do účetnictví.").arg(zauctovani_->obdobi));
+    ui::ShowMessage(t61("Zaúčtování mezd bylo zapsáno do účetnictví."));
+}
+
+void TFormM61::TiskZauctovani(int index, int zpus)
+{
+    if (!zauctovani_ || !zauctovani_->spocitano) return;
+    if (!tiskZauctovani_) tiskZauctovani_ = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
+    TiskovaUloha uloha;
+    if (!zauctovanimezd::PripravTiskZauctovani(*zauctovani_, index, TH002.Nazev.str().trimmed(), TH002.ICO.str().trimmed(),
+                                                *tiskZauctovani_, uloha))
+        return;
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, zpus);
+}
 
 void RegistrujUzaverkuMezd()
 {

@@ -6,6 +6,7 @@
 // and reloads the payroll parameters afterwards.
 #include <QDate>
 #include <QDialog>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -13,6 +14,9 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QStatusBar;
+class MemTable;
+class QTableWidget;
+namespace zauctovanimezd { struct VysledekZauctovani; }
 class QTabWidget;
 
 class TFormM61 : public QDialog {
@@ -28,10 +32,11 @@ public:
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;
     QWidget* TabSheet2 = nullptr;
-    QPushButton* btnMUcVypocet = nullptr;   // "Zaúčtování mezd": waits for the payroll posting
-    QPushButton* btnMUcTisk = nullptr;
-    QPushButton* btnMUcZapis = nullptr;     // "Zápis do účetnictví": waits for the payroll posting
-    QPushButton* btnMUcZapisDisk = nullptr;
+    QPushButton* btnMUcVypocet = nullptr;   // "Zaúčtování mezd": the month's posting computed and shown
+    QPushButton* btnMUcTisk = nullptr;      // the posting prints
+    QPushButton* btnMUcZapis = nullptr;     // "Zápis do účetnictví": offered while the posting may be written
+    QPushButton* btnMUcZapisDisk = nullptr; // the posting export: comes with the accounting exchange, disabled
+    QTableWidget* DBGrid1 = nullptr;        // the posting lines of the computed month
     QPushButton* btnMUzav = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
@@ -46,6 +51,10 @@ public:
 
     void btnMUzavClick();
     void btnRPrevPSClick();
+    void btnMUcVypocetClick();
+    void btnMUcZapisClick();
+    // The posting print `index` (the document, the recap, the error lines, the cost lines) in mode `zpus`.
+    void TiskZauctovani(int index, int zpus);
 
 private:
     void ZobrazObdobi();
@@ -55,6 +64,8 @@ private:
     // closing, whatever its outcome, memory holds what the tables hold.
     static void nactiParametry();
     QDate datumZauct_;
+    std::unique_ptr<zauctovanimezd::VysledekZauctovani> zauctovani_;   // the last computed posting
+    std::unique_ptr<MemTable> tiskZauctovani_;   // the rows of the posting print being previewed
 };
 
 // "Mzdy → Uzávěrka".

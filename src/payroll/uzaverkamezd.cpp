@@ -1,7 +1,9 @@
 #include "payroll/uzaverkamezd.h"
 #include <QHash>
 #include <QRegularExpression>
+#include "payroll/tm001.h"
 #include "payroll/vypocet/zaokrouhleni.h"
+#include "payroll/zauctovanimezd.h"
 #include "platform/currency.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -192,11 +194,35 @@ NoveObdobi PosunObdobi(int obdobi, int posledniObdobi)
 
 int ObdobiData(const QDate& d) { return d.year() * 100 + d.month(); }
 
-ZauctovaniMezd& PripojeneZauctovaniMezd()
+namespace {
+
+// The closed month's posting in the closing's own transaction: computed and,
+// with posting set to "1", written into the journal. A posting with lines of
+// accounts missing from the chart is not written; the month still closes and
+// the log says why.
+void zauctujMesic(db::Transaction& t, const ParametryMesicni& p, QStringList& log)
 {
-    static ZauctovaniMezd z;
-    return z;
+    zauctovanimezd::ZadaniZauctovani z;
+    z.obdobi = p.obdobi;
+    z.datum = p.datumZauctovani.isValid() ? p.datumZauctovani : QDate::currentDate();
+    z.cu = p.cu;
+    z.pracoviste = p.pracoviste;
+    z.zpusVn = p.zpusVn;
+    z.parametry = p.parametry ? p.parametry : &TM001;   // the loaded parameters unless given
+    log << tU("Zaúčtování mezd - ") + QString::number(p.obdobi);
+    const zauctovanimezd::VysledekZauctovani v = zauctovanimezd::VypocetZauctovani(t, z);
+    if (!v.spocitano) throw TOdmitnutiUkonu(v.zprava.isEmpty() ? tU("Chyba při výpočtu zaúčtování mezd !") : v.zprava);
+    for (const zauctovanimezd::ChybaZauctovani& c : v.chyby) log << c.text;
+    if (p.uctoinstal != QLatin1String("1")) return;
+    if (!v.lzeZapsat()) {
+        log << tU("Zaúčtování mezd nebylo zapsáno do účetnictví.");
+        return;
+    }
+    zauctovanimezd::ZapisDoDeniku(t, v, QDate::currentDate());
+    log << zauctovanimezd::TextHistorie(false, p.obdobi);
 }
+
+}   // namespace
 
 void ArchivacePracovniku(db::Transaction& t, int obdobi, QStringList& log)
 {
@@ -222,10 +248,7 @@ NoveObdobi MesicniUzaverka(db::Transaction& t, const ParametryMesicni& p, QStrin
                                   .arg(obdobiDb));
     if (uzav12 != 0) throw TOdmitnutiUkonu(tU("Všechny měsíce roku %1 již jsou uzavřeny !").arg(p.obdobi / 100));
 
-    if (p.podvojne && p.uctoinstal != QLatin1String("0")) {
-        const ZauctovaniMezd& z = PripojeneZauctovaniMezd();
-        if (z.vUzaverce) z.vUzaverce(t, p.obdobi, p.uctoinstal == QLatin1String("1"), log);
-    }
+    if (p.podvojne && p.uctoinstal != QLatin1String("0")) zauctujMesic(t, p, log);
     ArchivacePracovniku(t, p.obdobi, log);
 
     const NoveObdobi n = PosunObdobi(p.obdobi, p.posledniObdobi);

@@ -14,6 +14,8 @@
 
 namespace db { class Transaction; }
 
+struct TM001Rec;
+
 namespace uzaverkamezd {
 
 // The payroll period that follows a closing of `obdobi` (year * 100 + month)
@@ -29,16 +31,6 @@ NoveObdobi PosunObdobi(int obdobi, int posledniObdobi);
 // year * 100 + month of a date.
 int ObdobiData(const QDate& d);
 
-// The posting of the closed month into the general journal. Its computation
-// and journal write belong to the payroll posting; until they are connected
-// here the hook stays empty, the window keeps "Zaúčtování mezd" and "Zápis do
-// účetnictví" disabled and the closing skips its posting step.
-struct ZauctovaniMezd {
-    // In the closing's transaction, for the closed period: computes the
-    // posting and, when `zapsat`, writes it into the journal.
-    std::function<void(db::Transaction& t, int obdobi, bool zapsat, QStringList& log)> vUzaverce;
-};
-ZauctovaniMezd& PripojeneZauctovaniMezd();
 
 // Every row of M020 and M021 copied into MA20/MA21 under `obdobi`, an earlier
 // copy of that period replaced.
@@ -49,6 +41,11 @@ struct ParametryMesicni {
     int posledniObdobi = 0;    // the business year's last period
     bool podvojne = false;     // the firm keeps double-entry books
     QString uctoinstal;        // "0" no posting, "1" posting, "2" computed, not written
+    QDate datumZauctovani;     // the posting date of the journal rows
+    int cu = 0;                // the signed-in user
+    int pracoviste = 0;        // the workstation (its posting work rows)
+    int zpusVn = 0;            // the workstation's analytic keys of wage-entry lines
+    const TM001Rec* parametry = nullptr;   // the payroll parameters the posting reads
 };
 
 // The monthly closing inside the caller's transaction. M001 is locked first

@@ -102,9 +102,19 @@ TEST(UzivatelUzaverkaMezd, TheMonthlyClosingArchivesTheMonthAndMovesThePeriod)
         EXPECT_EQ(f->Panel1->text(), tu("Datum zaúčtování: 31.01.2026"));
         pracovnicitest::napis(f->Edit2, QStringLiteral("31.13.2026"));
         EXPECT_EQ(f->Panel1->text(), tu("Datum zaúčtování: ") + dnes);
-        // the posting of the month is not connected to the closing
-        EXPECT_FALSE(f->btnMUcVypocet->isEnabled());
+        // the month's posting computed and shown; a fresh firm's payroll
+        // accounts are analytic ones its chart lacks, so the lines are listed
+        // as errors and the write is not offered
+        pracovnicitest::napis(f->Edit2, QStringLiteral("31.01.2026"));
+        ASSERT_TRUE(f->btnMUcVypocet->isEnabled());
         EXPECT_FALSE(f->btnMUcZapis->isEnabled());
+        EXPECT_FALSE(f->btnMUcTisk->isEnabled());
+        UzivatelskyProgram::klikni(f->btnMUcVypocet);
+        EXPECT_GT(f->DBGrid1->rowCount(), 0);
+        EXPECT_TRUE(f->btnMUcTisk->isEnabled());
+        EXPECT_TRUE(f->Memo1->toPlainText().contains(tu("Účet 336200 není v účtové osnově"))) << f->Memo1->toPlainText().toStdString();
+        EXPECT_FALSE(f->btnMUcZapis->isEnabled());
+        EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
         // the year is open: nothing to carry into the next one
         EXPECT_FALSE(f->btnRPrevPS->isEnabled());
         program.odpovedi().answer(ui::Yes);
@@ -116,6 +126,8 @@ TEST(UzivatelUzaverkaMezd, TheMonthlyClosingArchivesTheMonthAndMovesThePeriod)
     EXPECT_EQ(program.odpovedi().texts(), (QStringList{tu("Opravdu chcete provést měsíční uzávěrku ?"),
                                                        tu("Byla provedena měsíční uzávěrka mezd !\rNásleduje zpracování období 2 - 2026")}));
     EXPECT_EQ(radkyU("select ROK, MES, UZAV12, PRUMB from M001"), QStringList{"2026|2|0|1"});
+    // nothing reached the journal: the closing still closed the month
+    EXPECT_EQ(radkyU("select count(*) from H052 where ZDROJ = 'MZ'"), QStringList{"0"});
     EXPECT_EQ(radkyU("select distinct ROKP, MESP from M002"), QStringList{"2026|2"});
     EXPECT_EQ(radkyU("select OBDOBIA, CPRACOV, PRIJMENI from MA20 order by 2"),
               (QStringList{tu("202601|1|Nováková"), tu("202601|2|Dvořák")}));
