@@ -12,6 +12,7 @@
 #include "payroll/formmd2.h"
 #include "payroll/podani/portal.h"
 #include "payroll/podani/pvpoj.h"
+#include "payroll/predanipodani.h"
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtable.h"
@@ -63,24 +64,96 @@ pvpoj::Zamestnavatel zamestnavatel(const QString& ucet)
     return z;
 }
 
+// The month's figures and the employer as the summary names them.
+struct Podklady {
+    pvpoj::Soucty soucty;
+    pvpoj::Odvody odvody;
+    std::vector<pvpoj::ZamestnanecSleva> slevy;
+    pvpoj::Zamestnavatel zamestnavatel;
+};
+
+Podklady nactiPodklady(int obdobi, int ucetKod)
+{
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    Podklady p;
+    p.soucty = pvpoj::NactiSoucty(tr, obdobi);
+    p.odvody = pvpoj::SpocitejOdvody(p.soucty, obdobi, TM001.TYP);
+    p.slevy = pvpoj::NactiSlevy(tr, obdobi);
+    p.zamestnavatel = zamestnavatel(pvpoj::UcetTisku(tr, ucetKod));
+    return p;
+}
+
+// The summary of the month in its layout; a message and none when it cannot be made.
+std::optional<podani::XmlZapisovac> dokumentMesice(int obdobi, int ucetKod)
+{
+    std::optional<podani::XmlZapisovac> dokument;
+    try {
+        const Podklady p = nactiPodklady(obdobi, ucetKod);
+        dokument = pvpoj::Dokument(obdobi, p.soucty, p.odvody, p.slevy, p.zamestnavatel);
+    } catch (const std::exception& e) {
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+        return std::nullopt;
+    }
+    if (!dokument) ui::ShowMessage(podani::ZpravaNeznameRozvrzeni(QStringLiteral("PVPOJ"), obdobi));
+    return dokument;
+}
+
+// The summary on the official PDF form: the form data written into the forms
+// folder and opened in the viewer, or, when the user has placed the form
+// there, the form filled in with it.
+void vystupFormular(int obdobi, int ucetKod)
+{
+    const auto formular = pvpoj::FormularProObdobi(obdobi);
+    if (!formular) {
+        ui::ShowMessage(pvpoj::ZpravaFormularNeplatny());
+        return;
+    }
+    try {
+        const Podklady p = nactiPodklady(obdobi, ucetKod);
+        const auto pole = pvpoj::PoleFormulare(obdobi, p.soucty, p.odvody, p.zamestnavatel);
+        const QString slozka = PredaniPodani::SlozkaFormularu();
+        const QString data = QDir(slozka).filePath(formular->data);
+        PredaniPodani::ZapisSoubor(data, PredaniPodani::Xfdf(pole, formular->pdf));
+        QString otevrit = data;
+        if (const QString vzor = QDir(slozka).filePath(formular->pdf); QFileInfo::exists(vzor)) {
+            otevrit = QDir(slozka).filePath(QFileInfo(formular->pdf).completeBaseName() + QStringLiteral("_vyplneno.pdf"));
+            PredaniPodani::VyplnFormular(vzor, pole, otevrit);
+        }
+        PredaniPodani::OtevriVProhlizeci(otevrit);
+    } catch (const std::exception& e) {
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+    }
+}
+
+// The summary handed to the outside filing client: written whole into its
+// folder, then the client started with it.
+void vystupKlientovi(int obdobi, int ucetKod)
+{
+    const auto klient = PredaniPodani::NastavenyKlient();
+    if (!klient) {
+        ui::ShowMessage(PredaniPodani::ZpravaBezKlienta());
+        return;
+    }
+    const auto dokument = dokumentMesice(obdobi, ucetKod);
+    if (!dokument) return;
+    const QString soubor = QDir(klient->slozka).filePath(QLatin1String(pvpoj::SouborKlienta));
+    QString chyba;
+    if (!dokument->zapis(soubor, &chyba)) {
+        ui::ErrorBox(Tso("Soubor %1 nelze zapsat: %2").arg(QDir::toNativeSeparators(soubor), chyba));
+        return;
+    }
+    if (!dokument->mimoKodovouStranku().isEmpty())
+        ui::ShowMessage(Tso("Znaky, které kódování windows-1250 nemá, jsou zapsány jako odkazy:\r") +
+                        dokument->mimoKodovouStranku().join(QLatin1Char('\r')));
+    PredaniPodani::PredejKlientovi(*klient, soubor, TM001.CORG);
+}
+
 // The summary of the month for the e-portal: the file where the user saves
 // it, then the portal page of its layout.
 void vystupEPortal(QWidget* rodic, int obdobi, int ucetKod)
 {
-    std::optional<podani::XmlZapisovac> dokument;
-    try {
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        const pvpoj::Soucty s = pvpoj::NactiSoucty(tr, obdobi);
-        const pvpoj::Odvody o = pvpoj::SpocitejOdvody(s, obdobi, TM001.TYP);
-        dokument = pvpoj::Dokument(obdobi, s, o, pvpoj::NactiSlevy(tr, obdobi), zamestnavatel(pvpoj::UcetTisku(tr, ucetKod)));
-    } catch (const std::exception& e) {
-        ui::ErrorBox(QString::fromUtf8(e.what()));
-        return;
-    }
-    if (!dokument) {
-        ui::ShowMessage(podani::ZpravaNeznameRozvrzeni(QStringLiteral("PVPOJ"), obdobi));
-        return;
-    }
+    const auto dokument = dokumentMesice(obdobi, ucetKod);
+    if (!dokument) return;
     QFileDialog d(rodic, Tso("Výstup dat pro portál ČSSZ"));
     d.setObjectName(QStringLiteral("SaveDialog1"));
     d.setOption(QFileDialog::DontUseNativeDialog);
@@ -154,9 +227,8 @@ void Spust(QWidget* rodic, int cPracov, int zpus, MemTable& datTisk, const QStri
     d.NastavVolby({Tso("Přehled o výši pojistného - tisk PDF"), Tso("Přehled o výši pojistného - výstup + EPortál ČSSZ"),
                    Tso("Přehled o výši pojistného - výstup + Alis PVS"), Tso("Odvody na sociální pojištění po pracovnících"),
                    Tso("Oznámení záměru uplat. slevu - EPortál ČSSZ")});
-    // the form data, the filing client and the discount notice come with their own work
-    for (int i : {int(PdfFormular), int(AlisPvs), int(OznameniSlevy)})
-        if (auto* b = d.findChild<QRadioButton*>(QStringLiteral("Volba%1").arg(i))) b->setEnabled(false);
+    // the discount notice comes with its own work
+    if (auto* b = d.findChild<QRadioButton*>(QStringLiteral("Volba%1").arg(int(OznameniSlevy)))) b->setEnabled(false);
     if (auto* b = d.findChild<QRadioButton*>(QStringLiteral("Volba%1").arg(int(EPortal)))) b->setChecked(true);
     if (SpustDialog(d) != QDialog::Accepted) return;
     const int obdobi = d.obdobi();
@@ -165,6 +237,12 @@ void Spust(QWidget* rodic, int cPracov, int zpus, MemTable& datTisk, const QStri
         return;
     }
     switch (d.volba()) {
+    case PdfFormular:
+        vystupFormular(obdobi, dp1->text().trimmed().toInt());
+        return;
+    case AlisPvs:
+        vystupKlientovi(obdobi, dp1->text().trimmed().toInt());
+        return;
     case EPortal:
         vystupEPortal(rodic, obdobi, dp1->text().trimmed().toInt());
         return;

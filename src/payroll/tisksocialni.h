@@ -2,7 +2,8 @@
 // The month's social-insurance summary from the wage book's print list: the
 // print dialog with the month, the account and the output, then the PVPOJ
 // file for the e-portal (saved where the user chooses, the portal page
-// opened) or the report of the premiums per employee.
+// opened) or for the outside filing client, the official PDF form's data, or
+// the report of the premiums per employee.
 #include <QString>
 
 class MemTable;

@@ -376,4 +376,58 @@ Ulozeni UlozProPortal(const podani::XmlZapisovac& dokument, const QString& cesta
     return {true, zprava};
 }
 
+std::optional<FormularPrehledu> FormularProObdobi(int obdobi)
+{
+    if (obdobi >= 202301) return std::nullopt;
+    if (obdobi / 100 <= 2015) return FormularPrehledu{QStringLiteral("M8954210.pdf"), QStringLiteral("M8954210.XFD")};
+    // the waiver months had a form of their own; the month reported on decides
+    if (MesicOdpustku(obdobi)) return FormularPrehledu{QStringLiteral("M8954211a.pdf"), QStringLiteral("M8954211a.XFD")};
+    return FormularPrehledu{QStringLiteral("M8954211.pdf"), QStringLiteral("M8954211.XFD")};
+}
+
+QString ZpravaFormularNeplatny() { return QString::fromUtf8(" Tento formulář je platný jen do konce roku 2022"); }
+
+PolePrehledu PoleFormulare(int obdobi, const Soucty& s, const Odvody& o, const Zamestnavatel& z)
+{
+    const int rok = obdobi / 100;
+    const auto [jmeno, prijmeni] = JmenoAPrijmeni(z.poverenyPracovnik);
+    const QString telefon = z.telefonU.trimmed().isEmpty() ? z.telefon1.trimmed() : z.telefonU.trimmed();
+    const auto k = [](Currency c) { return podani::Castka(c); };
+    PolePrehledu p{{QStringLiteral("Mesic"), QString::number(obdobi % 100)},
+                   {QStringLiteral("Rok"), QString::number(rok)},
+                   // the office as the payroll parameters name it
+                   {QStringLiteral("Text3"), z.nazevOSSZ},
+                   {QStringLiteral("Text6"), z.nazev},
+                   {QStringLiteral("Text7"), z.ico},
+                   {QStringLiteral("Text8"), z.vs},
+                   {QStringLiteral("Text9"), z.ulice},
+                   {QStringLiteral("Text10"), z.cisloDomu},
+                   {QStringLiteral("Text11"), z.obec},
+                   {QStringLiteral("Text12"), z.psc},
+                   {QStringLiteral("Text13"), QStringLiteral("CZ")}};
+    if (rok >= 2016) {
+        p.push_back({QStringLiteral("Text21"), k(s.ZPS_A)});
+        p.push_back({QStringLiteral("Text22"), k(s.PojSoc_A)});
+        if (MesicOdpustku(obdobi)) {
+            p.push_back({z.antivirusC ? QStringLiteral("Text21b") : QStringLiteral("Text21c"), QStringLiteral("X")});
+            p.push_back({QStringLiteral("Text21a"), z.antivirusC ? k(o.zakladFirmy) : QStringLiteral(" ")});
+        }
+    } else {
+        p.push_back({QStringLiteral("Text15"), k(s.ZPS_A)});
+        p.push_back({QStringLiteral("Text21"), k(s.PojSoc_A)});
+        p.push_back({QStringLiteral("Text22"), k(s.PojSoc_B)});
+    }
+    p.push_back({QStringLiteral("Text16"), k(s.ZPS_B)});
+    p.push_back({QStringLiteral("Text17"), k(s.ZPS)});
+    p.push_back({QStringLiteral("Text23"), k(o.pojistneFirmy)});
+    p.push_back({QStringLiteral("Text24"), k(o.pojistneCelkem)});
+    p.push_back({QStringLiteral("Text25"), z.ucet});
+    p.push_back({QStringLiteral("Text26"), prijmeni});
+    p.push_back({QStringLiteral("Text27"), jmeno});
+    p.push_back({QStringLiteral("Text28"), telefon});
+    p.push_back({QStringLiteral("Text29"), z.email.trimmed()});
+    p.push_back({QStringLiteral("Text30"), z.datum.toString(QStringLiteral("dd.MM.yyyy"))});
+    return p;
+}
+
 }   // namespace pvpoj

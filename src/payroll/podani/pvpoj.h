@@ -101,4 +101,21 @@ struct Ulozeni {
 };
 Ulozeni UlozProPortal(const podani::XmlZapisovac& dokument, const QString& cesta);
 
+// The summary on the official PDF form, filled through form data: the form
+// of the month's layout and the fields in the form's order. Amounts are
+// written as authorities read them.
+struct FormularPrehledu {
+    QString pdf;    // the form's file in the forms folder
+    QString data;   // the form data's file beside it
+};
+// The form for the month; none from 2023 on, when the form was withdrawn.
+std::optional<FormularPrehledu> FormularProObdobi(int obdobi);
+// The message for a month the form no longer covers.
+QString ZpravaFormularNeplatny();
+using PolePrehledu = std::vector<std::pair<QString, QString>>;
+PolePrehledu PoleFormulare(int obdobi, const Soucty& s, const Odvody& o, const Zamestnavatel& z);
+
+// The file the outside filing client takes the summary from, in its folder.
+inline constexpr const char* SouborKlienta = "PVPOJ.XML";
+
 }   // namespace pvpoj

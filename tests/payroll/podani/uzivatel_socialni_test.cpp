@@ -5,7 +5,14 @@
 // save that writes nothing, a month no known layout covers, and the report of
 // the premiums per employee read back from the PDF.
 #include <gtest/gtest.h>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,11 +24,13 @@
 #include "payroll/podani/pvpoj.h"
 #include "payroll/podani/zapisovac.h"
 #include "payroll/pracovnicitest.h"
+#include "payroll/predanipodani.h"
 #include "payroll/tisksocialni.h"
 #include "payroll/tm001.h"
 #include "platform/codepage.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
 #include "shared/records/parametry.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
@@ -59,9 +68,10 @@ testsupport::ModalniSkript::Krok dialog(int volba, const QString& mesic = {}, co
         auto* d = qobject_cast<TFormMD2*>(w);
         ASSERT_TRUE(d) << w->metaObject()->className();
         EXPECT_EQ(d->windowTitle(), Tso("Sociální pojištění"));
-        // the e-portal preselected; the outputs still to come cannot be chosen
+        // the e-portal preselected; the discount notice still to come cannot be chosen
         EXPECT_EQ(d->volba(), int(TiskSocialni::EPortal));
-        for (int i : {0, 2, 4}) EXPECT_FALSE(d->findChild<QRadioButton*>(QStringLiteral("Volba%1").arg(i))->isEnabled()) << i;
+        for (int i : {0, 1, 2, 3}) EXPECT_TRUE(d->findChild<QRadioButton*>(QStringLiteral("Volba%1").arg(i))->isEnabled()) << i;
+        EXPECT_FALSE(d->findChild<QRadioButton*>(QStringLiteral("Volba4"))->isEnabled());
         EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("DP1"))->text(), QStringLiteral("1"));
         if (!mesic.isEmpty()) {
             d->Mes1->selectAll();
@@ -93,6 +103,80 @@ testsupport::ModalniSkript::Krok ulozeni(const QString& navrh, const QString& ce
         QTest::keyClicks(jmeno, cesta);
         QTest::keyClick(jmeno, Qt::Key_Return);
     };
+}
+
+// A script standing for an outside program: it keeps its arguments, one a
+// line, in `soubor` beside it (written whole, then renamed).
+QString programZapisujiciArgumenty(const QString& slozka, const QString& soubor)
+{
+    const QString program = QDir(slozka).filePath(QStringLiteral("program.sh"));
+    QFile f(program);
+    if (!f.open(QIODevice::WriteOnly)) return {};
+    f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/%1.tmp\" && mv \"$(dirname \"$0\")/%1.tmp\" \"$(dirname \"$0\")/%1\"\n")
+                .arg(soubor)
+                .toUtf8());
+    f.close();
+    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    return program;
+}
+
+QByteArray pockejNaSoubor(const QString& soubor)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 10000) {
+        QFile f(soubor);
+        if (f.open(QIODevice::ReadOnly)) {
+            const QByteArray b = f.readAll();
+            if (!b.isEmpty()) return b;
+        }
+        QThread::msleep(20);
+    }
+    return {};
+}
+
+// A one-page PDF form with the text fields Mesic, Rok and Text17.
+QByteArray formularSouhrnu()
+{
+    const QList<QByteArray> objekty = {
+        "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [4 0 R 5 0 R 6 0 R] /DA (/Helv 0 Tf 0 g)"
+        " /DR << /Font << /Helv 7 0 R >> >> >> >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Annots [4 0 R 5 0 R 6 0 R] >>",
+        "<< /Type /Annot /Subtype /Widget /FT /Tx /T (Mesic) /Rect [10 150 100 170] /P 3 0 R /DA (/Helv 10 Tf 0 g) >>",
+        "<< /Type /Annot /Subtype /Widget /FT /Tx /T (Rok) /Rect [110 150 200 170] /P 3 0 R /DA (/Helv 10 Tf 0 g) >>",
+        "<< /Type /Annot /Subtype /Widget /FT /Tx /T (Text17) /Rect [10 110 100 130] /P 3 0 R /DA (/Helv 10 Tf 0 g) /V (old) >>",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
+    };
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<int> mista;
+    for (int i = 0; i < objekty.size(); ++i) {
+        mista << int(pdf.size());
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objekty[i] + "\nendobj\n";
+    }
+    const int xref = int(pdf.size());
+    pdf += "xref\n0 " + QByteArray::number(objekty.size() + 1) + "\n0000000000 65535 f \n";
+    for (int m : mista) pdf += QByteArray::number(m).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objekty.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+// The form's field values by full name, as qpdf reads them.
+QMap<QString, QString> poleVyplnena(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("qpdf"), {QStringLiteral("--json"), QStringLiteral("--json-key=acroform"), pdf});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    const QJsonObject json = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    QMap<QString, QString> h;
+    for (const QJsonValue& f : json.value(QStringLiteral("acroform")).toObject().value(QStringLiteral("fields")).toArray()) {
+        const QJsonObject o = f.toObject();
+        QString v = o.value(QStringLiteral("value")).toString();
+        if (v.startsWith(QLatin1String("u:"))) v = v.mid(2);
+        h.insert(o.value(QStringLiteral("fullname")).toString(), v);
+    }
+    return h;
 }
 
 QString textSouboru(const QString& cesta)
@@ -189,6 +273,133 @@ TEST(UzivatelSocialni, TheMonthsSummaryIsSavedForTheEPortalAndItsPremiumsPrinted
     EXPECT_EQ(program.odpovedi().texts(), QStringList{podani::ZpravaNeznameRozvrzeni(QStringLiteral("PVPOJ"), 202701)});
     EXPECT_TRUE(stranky.isEmpty());
     EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files), QStringList{QStringLiteral("PVPOJ_leden.XML")});
+
+    // the official PDF form: withdrawn after 2022, so a message and nothing written
+    QTemporaryDir formulare;
+    ZapisParam(TH002.LanCisloPC, QLatin1String(PredaniPodani::kSlozkaFormularu), formulare.path());
+    ZapisParam(TH002.LanCisloPC, QLatin1String(PredaniPodani::kProhlizecProgram),
+               programZapisujiciArgumenty(formulare.path(), QStringLiteral("otevreno.txt")));
+    program.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TMZSOC01")));
+        s.pak(dialog(TiskSocialni::PdfFormular));
+        QTest::mouseClick(f->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{Tso(" Tento formulář je platný jen do konce roku 2022")});
+    EXPECT_EQ(QDir(formulare.path()).entryList(QDir::Files), QStringList{QStringLiteral("program.sh")});
+
+    // a month of 2022: the form data beside the form, opened by the viewer set up
+    program.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TMZSOC01")));
+        s.pak(dialog(TiskSocialni::PdfFormular, QStringLiteral("12"), QStringLiteral("2022")));
+        QTest::mouseClick(f->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    const QString xfd = formulare.filePath(QStringLiteral("M8954211.XFD"));
+    EXPECT_EQ(pockejNaSoubor(formulare.filePath(QStringLiteral("otevreno.txt"))), xfd.toUtf8() + "\n");
+    const QString data = textSouboru(xfd);
+    EXPECT_TRUE(data.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n"))) << data.toStdString();
+    EXPECT_TRUE(data.contains(QStringLiteral("<f href=\"M8954211.pdf\"/>"))) << data.toStdString();
+    QStringList nazvy;
+    for (const auto& m : QRegularExpression(QStringLiteral("<field name=\"([^\"]+)\"><value>([^<]*)</value>")).globalMatch(data))
+        nazvy << m.captured(1);
+    EXPECT_EQ(nazvy, (QStringList{QStringLiteral("Mesic"), QStringLiteral("Rok"), QStringLiteral("Text3"),
+                                  QStringLiteral("Text6"), QStringLiteral("Text7"), QStringLiteral("Text8"),
+                                  QStringLiteral("Text9"), QStringLiteral("Text10"), QStringLiteral("Text11"),
+                                  QStringLiteral("Text12"), QStringLiteral("Text13"), QStringLiteral("Text21"),
+                                  QStringLiteral("Text22"), QStringLiteral("Text16"), QStringLiteral("Text17"),
+                                  QStringLiteral("Text23"), QStringLiteral("Text24"), QStringLiteral("Text25"),
+                                  QStringLiteral("Text26"), QStringLiteral("Text27"), QStringLiteral("Text28"),
+                                  QStringLiteral("Text29"), QStringLiteral("Text30")}));
+    // no wages in that month: the figures are nought, the form data still written
+    for (const char* r : {"<field name=\"Mesic\"><value>12</value></field>\r\n<field name=\"Rok\"><value>2022</value></field>",
+                          "<field name=\"Text17\"><value>0</value></field>", "<field name=\"Text13\"><value>CZ</value></field>"})
+        EXPECT_TRUE(data.contains(QString::fromUtf8(r))) << r << "\n" << data.toStdString();
+
+    // the official form placed in the folder: filled in and that opened
+    {
+        QFile vzor(formulare.filePath(QStringLiteral("M8954211.pdf")));
+        ASSERT_TRUE(vzor.open(QIODevice::WriteOnly));
+        vzor.write(formularSouhrnu());
+    }
+    ASSERT_TRUE(QFile::remove(formulare.filePath(QStringLiteral("otevreno.txt"))));
+    program.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TMZSOC01")));
+        s.pak(dialog(TiskSocialni::PdfFormular, QStringLiteral("12"), QStringLiteral("2022")));
+        QTest::mouseClick(f->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    const QString vyplneno = formulare.filePath(QStringLiteral("M8954211_vyplneno.pdf"));
+    EXPECT_EQ(pockejNaSoubor(formulare.filePath(QStringLiteral("otevreno.txt"))), vyplneno.toUtf8() + "\n");
+    const QMap<QString, QString> hodnoty = poleVyplnena(vyplneno);
+    EXPECT_EQ(hodnoty.value(QStringLiteral("Mesic")), QStringLiteral("12"));
+    EXPECT_EQ(hodnoty.value(QStringLiteral("Rok")), QStringLiteral("2022"));
+    EXPECT_EQ(hodnoty.value(QStringLiteral("Text17")), QStringLiteral("0"));
+
+    // the outside filing client not set up: a message, nothing written
+    QTemporaryDir alis;
+    ZapisParam(TH002.LanCisloPC, QLatin1String(PredaniPodani::kKlientSlozka), alis.path());
+    program.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TMZSOC01")));
+        s.pak(dialog(TiskSocialni::AlisPvs));
+        QTest::mouseClick(f->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{Tso("Aplikace AlisPVS nebyla nalezena !\rProveďte nejprve její instalaci !")});
+    EXPECT_TRUE(QDir(alis.path()).entryList(QDir::Files).isEmpty());
+
+    // set up: the summary written into its folder, the client started with it
+    ZapisParam(TH002.LanCisloPC, QLatin1String(PredaniPodani::kKlientProgram),
+               programZapisujiciArgumenty(alis.path(), QStringLiteral("args.txt")));
+    program.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TMZSOC01")));
+        s.pak(dialog(TiskSocialni::AlisPvs));
+        QTest::mouseClick(f->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    const QString pvpojKlienta = alis.filePath(QStringLiteral("PVPOJ.XML"));
+    EXPECT_EQ(pockejNaSoubor(alis.filePath(QStringLiteral("args.txt"))), pvpojKlienta.toUtf8() + "\n-o\n0\n");
+    const QString klientovi = textSouboru(pvpojKlienta);
+    EXPECT_TRUE(klientovi.contains(QStringLiteral("<pvpoj xmlns=\"http://schemas.cssz.cz/POJ/PVPOJ2023\">"))) << klientovi.toStdString();
+    EXPECT_TRUE(klientovi.contains(QStringLiteral("<pojistneZamestnavateleBezni>14880</pojistneZamestnavateleBezni>")))
+        << klientovi.toStdString();
+    // a client folder that cannot be written: the message names the file, the
+    // client is not started, the earlier file stays as it was
+    const QString args = alis.filePath(QStringLiteral("args.txt"));
+    ASSERT_TRUE(QFile::remove(args));
+    const QString chybi = alis.filePath(QStringLiteral("chybi"));
+    ZapisParam(TH002.LanCisloPC, QLatin1String(PredaniPodani::kKlientSlozka), chybi);
+    program.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TMZSOC01")));
+        s.pak(dialog(TiskSocialni::AlisPvs));
+        QTest::mouseClick(f->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    ASSERT_EQ(program.odpovedi().texts().size(), 1) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(program.odpovedi().texts()[0].startsWith(Tso("Soubor ") + chybi + QStringLiteral("/PVPOJ.XML nelze zapsat")))
+        << program.odpovedi().texts()[0].toStdString();
+    QThread::msleep(300);
+    EXPECT_FALSE(QFile::exists(args));
+    EXPECT_FALSE(QFile::exists(chybi));
+    EXPECT_EQ(textSouboru(pvpojKlienta), klientovi);
+    for (const char* k : {PredaniPodani::kKlientProgram, PredaniPodani::kKlientSlozka, PredaniPodani::kProhlizecProgram,
+                          PredaniPodani::kSlozkaFormularu})
+        ZapisParam(TH002.LanCisloPC, QLatin1String(k), QString());
 
     // the premiums per employee, previewed and saved as PDF
     program.odpovedi().clear();
