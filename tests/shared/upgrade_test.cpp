@@ -197,7 +197,7 @@ TEST_F(Upgrade, VersionsAtOrAboveTheTargetAndAnEmptyVersionTable)
     const std::vector<Pripad> pripady = {
         {"newer firm database untouched", true, VerzeDatDB, VerzeDatDB, {}},
         {"current system database", false, VerzeSysDB, VerzeSysDB, {}},
-        {"newer system database untouched", false, 600, 600, {}},
+        {"newer system database untouched", false, VerzeSysDB + 50, VerzeSysDB + 50, {}},
         {"empty version table counts as 1", false, 0, 1, {s1, doporuceni}},
     };
     for (const Pripad& p : pripady) {
