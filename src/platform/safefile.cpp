@@ -115,6 +115,30 @@ bool publishReplace(const QString& tmp, const QString& target, QString* error)
     return true;
 }
 
+bool writeReplace(const QByteArray& bytes, const QString& target, QString* error)
+{
+    const QString tmp = siblingTempName(target);
+    QFile f(tmp);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        setError(error, f.errorString());
+        return false;
+    }
+    const bool written = f.write(bytes) == bytes.size() && f.flush();
+    const QString writeError = f.errorString();
+    f.close();
+    if (!written) {
+        QFile::remove(tmp);
+        setError(error, writeError);
+        return false;
+    }
+    sync(tmp);
+    if (!publishReplace(tmp, target, error)) {
+        QFile::remove(tmp);
+        return false;
+    }
+    return true;
+}
+
 bool copyNoReplace(const QString& source, const QString& target, QString* error)
 {
     if (QFileInfo(target).exists() && QFileInfo(target).size() > 0) {

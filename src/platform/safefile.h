@@ -2,6 +2,7 @@
 // Making files appear whole or not at all: a copy is written under a free
 // temporary name beside its target, flushed to the disk, and only then given
 // its name. Nothing here ever writes over a file that holds something.
+#include <QByteArray>
 #include <QString>
 
 namespace safefile {
@@ -20,6 +21,10 @@ bool publishNoReplace(const QString& tmp, const QString& target, QString* error 
 
 // Gives `tmp` the name `target` in one step, replacing whatever is there.
 bool publishReplace(const QString& tmp, const QString& target, QString* error = nullptr);
+
+// Writes `bytes` as the file `target`, replacing what is there, through a
+// temporary name: the file is whole or as it was; `error` says why not.
+bool writeReplace(const QByteArray& bytes, const QString& target, QString* error = nullptr);
 
 // Copies `source` to `target` through a temporary name; false, with nothing
 // left behind, when `target` exists already or the copy fails.

@@ -117,26 +117,7 @@ QString DicBezStatu(const QString& dic) { return RozdelDIC(dic).second.left(10);
 
 bool ZapisSoubor(const QByteArray& bajty, const QString& cesta, QString* chyba)
 {
-    const QString doc = safefile::siblingTempName(cesta);
-    QFile f(doc);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        if (chyba) *chyba = f.errorString();
-        return false;
-    }
-    const bool zapsano = f.write(bajty) == bajty.size() && f.flush();
-    const QString chybaZapisu = f.errorString();
-    f.close();
-    if (!zapsano) {
-        QFile::remove(doc);
-        if (chyba) *chyba = chybaZapisu;
-        return false;
-    }
-    safefile::sync(doc);
-    if (!safefile::publishReplace(doc, cesta, chyba)) {
-        QFile::remove(doc);
-        return false;
-    }
-    return true;
+    return safefile::writeReplace(bajty, cesta, chyba);
 }
 
 } // namespace pisemnost

@@ -141,26 +141,7 @@ bool XmlZapisovac::zapis(const QString& cesta, QString* chyba) const { return Za
 
 bool ZapisCely(const QByteArray& bajty, const QString& cesta, QString* chyba)
 {
-    const QString doc = safefile::siblingTempName(cesta);
-    QFile f(doc);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        if (chyba) *chyba = f.errorString();
-        return false;
-    }
-    const bool zapsano = f.write(bajty) == bajty.size() && f.flush();
-    const QString chybaZapisu = f.errorString();
-    f.close();
-    if (!zapsano) {
-        QFile::remove(doc);
-        if (chyba) *chyba = chybaZapisu;
-        return false;
-    }
-    safefile::sync(doc);
-    if (!safefile::publishReplace(doc, cesta, chyba)) {
-        QFile::remove(doc);
-        return false;
-    }
-    return true;
+    return safefile::writeReplace(bajty, cesta, chyba);
 }
 
 }   // namespace podani
