@@ -135,50 +135,6 @@ QByteArray pockejNaSoubor(const QString& soubor)
     return {};
 }
 
-// A one-page PDF form with the text fields Mesic, Rok and Text17.
-QByteArray formularSouhrnu()
-{
-    const QList<QByteArray> objekty = {
-        "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [4 0 R 5 0 R 6 0 R] /DA (/Helv 0 Tf 0 g)"
-        " /DR << /Font << /Helv 7 0 R >> >> >> >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Annots [4 0 R 5 0 R 6 0 R] >>",
-        "<< /Type /Annot /Subtype /Widget /FT /Tx /T (Mesic) /Rect [10 150 100 170] /P 3 0 R /DA (/Helv 10 Tf 0 g) >>",
-        "<< /Type /Annot /Subtype /Widget /FT /Tx /T (Rok) /Rect [110 150 200 170] /P 3 0 R /DA (/Helv 10 Tf 0 g) >>",
-        "<< /Type /Annot /Subtype /Widget /FT /Tx /T (Text17) /Rect [10 110 100 130] /P 3 0 R /DA (/Helv 10 Tf 0 g) /V (old) >>",
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
-    };
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<int> mista;
-    for (int i = 0; i < objekty.size(); ++i) {
-        mista << int(pdf.size());
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objekty[i] + "\nendobj\n";
-    }
-    const int xref = int(pdf.size());
-    pdf += "xref\n0 " + QByteArray::number(objekty.size() + 1) + "\n0000000000 65535 f \n";
-    for (int m : mista) pdf += QByteArray::number(m).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(objekty.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           QByteArray::number(xref) + "\n%%EOF\n";
-    return pdf;
-}
-
-// The form's field values by full name, as qpdf reads them.
-QMap<QString, QString> poleVyplnena(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("qpdf"), {QStringLiteral("--json"), QStringLiteral("--json-key=acroform"), pdf});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    const QJsonObject json = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-    QMap<QString, QString> h;
-    for (const QJsonValue& f : json.value(QStringLiteral("acroform")).toObject().value(QStringLiteral("fields")).toArray()) {
-        const QJsonObject o = f.toObject();
-        QString v = o.value(QStringLiteral("value")).toString();
-        if (v.startsWith(QLatin1String("u:"))) v = v.mid(2);
-        h.insert(o.value(QStringLiteral("fullname")).toString(), v);
-    }
-    return h;
-}
-
 QString textSouboru(const QString& cesta)
 {
     QFile f(cesta);
@@ -325,7 +281,7 @@ TEST(UzivatelSocialni, TheMonthsSummaryIsSavedForTheEPortalAndItsPremiumsPrinted
     {
         QFile vzor(formulare.filePath(QStringLiteral("M8954211.pdf")));
         ASSERT_TRUE(vzor.open(QIODevice::WriteOnly));
-        vzor.write(formularSouhrnu());
+        vzor.write(testsupport::formularPdf({QStringLiteral("Mesic"), QStringLiteral("Rok"), QStringLiteral("Text17=old")}));
     }
     ASSERT_TRUE(QFile::remove(formulare.filePath(QStringLiteral("otevreno.txt"))));
     program.odpovedi().clear();
@@ -339,7 +295,7 @@ TEST(UzivatelSocialni, TheMonthsSummaryIsSavedForTheEPortalAndItsPremiumsPrinted
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
     const QString vyplneno = formulare.filePath(QStringLiteral("M8954211_vyplneno.pdf"));
     EXPECT_EQ(pockejNaSoubor(formulare.filePath(QStringLiteral("otevreno.txt"))), vyplneno.toUtf8() + "\n");
-    const QMap<QString, QString> hodnoty = poleVyplnena(vyplneno);
+    const QMap<QString, QString> hodnoty = testsupport::hodnotyPoliPdf(vyplneno);
     EXPECT_EQ(hodnoty.value(QStringLiteral("Mesic")), QStringLiteral("12"));
     EXPECT_EQ(hodnoty.value(QStringLiteral("Rok")), QStringLiteral("2022"));
     EXPECT_EQ(hodnoty.value(QStringLiteral("Text17")), QStringLiteral("0"));

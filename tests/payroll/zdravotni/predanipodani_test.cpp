@@ -14,55 +14,13 @@
 #include <gtest/gtest.h>
 #include "payroll/predanipodani.h"
 #include "shared/context/th002.h"
+#include "support/pdftext.h"
 #include "support/uzivatel.h"
 #include "shared/records/parametry.h"
 
 namespace {
 
 QString Tpp(const char* t) { return QString::fromUtf8(t); }
-
-// A one-page PDF form with the text fields ZamNaz and PocZam (PocZam holding "old").
-QByteArray formularPdf()
-{
-    const QList<QByteArray> objekty = {
-        "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [4 0 R 5 0 R] /DA (/Helv 0 Tf 0 g)"
-        " /DR << /Font << /Helv 6 0 R >> >> >> >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Annots [4 0 R 5 0 R] >>",
-        "<< /Type /Annot /Subtype /Widget /FT /Tx /T (ZamNaz) /Rect [10 150 290 170] /P 3 0 R /DA (/Helv 10 Tf 0 g) >>",
-        "<< /Type /Annot /Subtype /Widget /FT /Tx /T (PocZam) /Rect [10 110 100 130] /P 3 0 R /DA (/Helv 10 Tf 0 g) /V (old) >>",
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
-    };
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<int> mista;
-    for (int i = 0; i < objekty.size(); ++i) {
-        mista << int(pdf.size());
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objekty[i] + "\nendobj\n";
-    }
-    const int xref = int(pdf.size());
-    pdf += "xref\n0 " + QByteArray::number(objekty.size() + 1) + "\n0000000000 65535 f \n";
-    for (int m : mista) pdf += QByteArray::number(m).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(objekty.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           QByteArray::number(xref) + "\n%%EOF\n";
-    return pdf;
-}
-
-// The form's field values by full name, as qpdf reads them.
-QMap<QString, QString> hodnotyPoli(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("qpdf"), {QStringLiteral("--json"), QStringLiteral("--json-key=acroform"), pdf});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    const QJsonObject json = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-    QMap<QString, QString> h;
-    for (const QJsonValue& f : json.value(QStringLiteral("acroform")).toObject().value(QStringLiteral("fields")).toArray()) {
-        const QJsonObject o = f.toObject();
-        QString v = o.value(QStringLiteral("value")).toString();
-        if (v.startsWith(QLatin1String("u:"))) v = v.mid(2);
-        h.insert(o.value(QStringLiteral("fullname")).toString(), v);
-    }
-    return h;
-}
 
 bool pockejNaSoubor(const QString& soubor)
 {
@@ -134,12 +92,12 @@ TEST_F(PredaniPodaniTest, TheOfficialFormIsFilledFromTheFormData)
     const QString vzor = slozka.filePath(QStringLiteral("PPZ_111.pdf"));
     QFile f(vzor);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(formularPdf());
+    f.write(testsupport::formularPdf({QStringLiteral("ZamNaz"), QStringLiteral("PocZam=old")}));
     f.close();
-    ASSERT_EQ(hodnotyPoli(vzor).value(QStringLiteral("PocZam")), QStringLiteral("old"));
+    ASSERT_EQ(testsupport::hodnotyPoliPdf(vzor).value(QStringLiteral("PocZam")), QStringLiteral("old"));
     const QString cil = slozka.filePath(QStringLiteral("vyplneno.pdf"));
     PredaniPodani::VyplnFormular(vzor, pole, cil);
-    const auto h = hodnotyPoli(cil);
+    const auto h = testsupport::hodnotyPoliPdf(cil);
     EXPECT_EQ(h.value(QStringLiteral("ZamNaz")), Tpp("Kovo & <Syn> Třebíč"));
     EXPECT_EQ(h.value(QStringLiteral("PocZam")), QStringLiteral("3"));
 
@@ -151,7 +109,7 @@ TEST_F(PredaniPodaniTest, TheOfficialFormIsFilledFromTheFormData)
     n.close();
     EXPECT_THROW(PredaniPodani::VyplnFormular(nePdf, pole, cil), std::runtime_error);
     EXPECT_FALSE(QFile::exists(cil + QStringLiteral(".tmp")));
-    EXPECT_EQ(hodnotyPoli(cil).value(QStringLiteral("PocZam")), QStringLiteral("3"));
+    EXPECT_EQ(testsupport::hodnotyPoliPdf(cil).value(QStringLiteral("PocZam")), QStringLiteral("3"));
 }
 
 TEST_F(PredaniPodaniTest, FilesAreWrittenWholeOrNotAtAll)
