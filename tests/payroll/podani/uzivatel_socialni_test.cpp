@@ -46,21 +46,6 @@ namespace {
 QString Tso(const char* t) { return QString::fromUtf8(t); }
 QStringList radkySo(const QString& sql) { return testsupport::radky(DataModule1->pFIBDBData, sql); }
 
-void spocitejMzdu(UzivatelskyProgram& program, TFormM12* f, int radek)
-{
-    f->DBGrid1->setFocus();
-    f->DBGrid1->setCurrentIndex(f->DBGrid1->model()->index(radek, 0));
-    UzivatelskyProgram::zpracujUdalosti();
-    UzivatelskyProgram::klavesa(Qt::Key_F2);
-    UzivatelskyProgram::zpracujUdalosti();
-    ASSERT_TRUE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
-    program.odpovedi().answer(ui::Yes);
-    UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
-    UzivatelskyProgram::zpracujUdalosti();
-    ASSERT_FALSE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
-    program.odpovedi().clear();
-}
-
 // The print dialog: the output chosen, the month typed when given, then OK.
 testsupport::ModalniSkript::Krok dialog(int volba, const QString& mesic = {}, const QString& rok = {})
 {
@@ -166,8 +151,8 @@ TEST(UzivatelSocialni, TheMonthsSummaryIsSavedForTheEPortalAndItsPremiumsPrinted
     ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Tso("Výpočet mezd")}));
     TFormM12* f = program.okno<TFormM12>();
     ASSERT_TRUE(f);
-    ASSERT_NO_FATAL_FAILURE(spocitejMzdu(program, f, 0));
-    ASSERT_NO_FATAL_FAILURE(spocitejMzdu(program, f, 1));
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, f, 0));
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, f, 1));
     const QStringList soucty = radkySo(QStringLiteral(
         "select cast(sum(ZPS) as integer), cast(sum(POJSOC) as integer) from M030 where OBDOBI = 202601"));
     ASSERT_EQ(soucty.size(), 1);

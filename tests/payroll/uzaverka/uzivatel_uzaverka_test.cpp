@@ -47,22 +47,6 @@ void dvaPracovnici(UzivatelskyProgram& program)
     ASSERT_EQ(radkyU("select CPRACOV, PRIJMENI from M020 order by 1"), (QStringList{tu("1|Nováková"), tu("2|Dvořák")}));
 }
 
-// The wage of the list's row `radek` started with F2 and written with Ctrl+Enter.
-void spocitejMzdu(UzivatelskyProgram& program, TFormM12* f, int radek)
-{
-    f->DBGrid1->setFocus();
-    f->DBGrid1->setCurrentIndex(f->DBGrid1->model()->index(radek, 0));
-    UzivatelskyProgram::zpracujUdalosti();
-    UzivatelskyProgram::klavesa(Qt::Key_F2);
-    UzivatelskyProgram::zpracujUdalosti();
-    ASSERT_TRUE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
-    program.odpovedi().answer(ui::Yes);
-    UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
-    UzivatelskyProgram::zpracujUdalosti();
-    ASSERT_FALSE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
-    program.odpovedi().clear();
-}
-
 // "Mzdy → Uzávěrka": the window handed to `krok`, which must close it.
 void uzaverka(UzivatelskyProgram& program, const std::function<void(TFormM61*)>& krok)
 {
@@ -86,8 +70,8 @@ TEST(UzivatelUzaverkaMezd, TheMonthlyClosingArchivesTheMonthAndMovesThePeriod)
     TFormM12* m12 = program.okno<TFormM12>();
     ASSERT_TRUE(m12);
     ASSERT_EQ(m12->pFIBDataSet1->RecordCount(), 2);
-    ASSERT_NO_FATAL_FAILURE(spocitejMzdu(program, m12, 0));
-    ASSERT_NO_FATAL_FAILURE(spocitejMzdu(program, m12, 1));
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, m12, 0));
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, m12, 1));
     ASSERT_EQ(radkyU("select CPRACOV, OBDOBI from M030 order by 1"), (QStringList{"1|202601", "2|202601"}));
     program.odpovedi().clear();
 

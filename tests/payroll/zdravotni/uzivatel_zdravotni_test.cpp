@@ -41,21 +41,6 @@ namespace {
 QString Tuz(const char* t) { return QString::fromUtf8(t); }
 QStringList radkyUz(const QString& sql) { return testsupport::radky(DataModule1->pFIBDBData, sql); }
 
-void spocitejMzduUz(UzivatelskyProgram& program, TFormM12* f, int radek)
-{
-    f->DBGrid1->setFocus();
-    f->DBGrid1->setCurrentIndex(f->DBGrid1->model()->index(radek, 0));
-    UzivatelskyProgram::zpracujUdalosti();
-    UzivatelskyProgram::klavesa(Qt::Key_F2);
-    UzivatelskyProgram::zpracujUdalosti();
-    ASSERT_TRUE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
-    program.odpovedi().answer(ui::Yes);
-    UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
-    UzivatelskyProgram::zpracujUdalosti();
-    ASSERT_FALSE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
-    program.odpovedi().clear();
-}
-
 // F6, "TMZZDR01" chosen in the print list, the dialog set by `nastav` and
 // confirmed; `dalsi` answers what follows.
 void zdravotni(TFormM12* f, std::function<void(TFormMD2Zdravotni*)> nastav,
@@ -121,8 +106,8 @@ TEST(UzivatelZdravotni, TheClearingWithTheInsurersAndTheFormDataOfOne)
     TFormM12* f = program.okno<TFormM12>();
     ASSERT_TRUE(f);
     ASSERT_EQ(f->pFIBDataSet1->RecordCount(), 2);
-    ASSERT_NO_FATAL_FAILURE(spocitejMzduUz(program, f, 0));
-    ASSERT_NO_FATAL_FAILURE(spocitejMzduUz(program, f, 1));
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, f, 0));
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, f, 1));
     ASSERT_EQ(radkyUz(QStringLiteral("select CPRACOV, ZDRAVPOJ, cast(ZPZ as integer), cast(POJZDRPRAC as integer),"
                                      " cast(POJZDRFIRMA as integer) from M030 where OBDOBI = 202601 order by CPRACOV")),
               (QStringList{QStringLiteral("1|111|30000|1350|2700"), QStringLiteral("2|211|25000|1125|2250")}));
