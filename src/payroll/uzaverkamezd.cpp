@@ -219,7 +219,7 @@ void zauctujMesic(db::Transaction& t, const ParametryMesicni& p, QStringList& lo
         return;
     }
     zauctovanimezd::ZapisDoDeniku(t, v, QDate::currentDate());
-    log << zauctovanimezd::TextHistorie(false, p.obdobi);
+    log << tU("Zaúčtování mezd za %1 zapsáno do účetnictví.").arg(p.obdobi);
 }
 
 }   // namespace

@@ -86,9 +86,7 @@ TEST(UzivatelUzaverkaMezd, TheMonthlyClosingArchivesTheMonthAndMovesThePeriod)
         EXPECT_EQ(f->Panel1->text(), tu("Datum zaúčtování: 31.01.2026"));
         pracovnicitest::napis(f->Edit2, QStringLiteral("31.13.2026"));
         EXPECT_EQ(f->Panel1->text(), tu("Datum zaúčtování: ") + dnes);
-        // the month's posting computed and shown; a fresh firm's payroll
-        // accounts are analytic ones its chart lacks, so the lines are listed
-        // as errors and the write is not offered
+        // the month's posting: computed, shown, written into the journal
         pracovnicitest::napis(f->Edit2, QStringLiteral("31.01.2026"));
         ASSERT_TRUE(f->btnMUcVypocet->isEnabled());
         EXPECT_FALSE(f->btnMUcZapis->isEnabled());
@@ -96,9 +94,13 @@ TEST(UzivatelUzaverkaMezd, TheMonthlyClosingArchivesTheMonthAndMovesThePeriod)
         UzivatelskyProgram::klikni(f->btnMUcVypocet);
         EXPECT_GT(f->DBGrid1->rowCount(), 0);
         EXPECT_TRUE(f->btnMUcTisk->isEnabled());
-        EXPECT_TRUE(f->Memo1->toPlainText().contains(tu("Účet 336200 není v účtové osnově"))) << f->Memo1->toPlainText().toStdString();
-        EXPECT_FALSE(f->btnMUcZapis->isEnabled());
-        EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(f->Memo1->toPlainText().contains(tu("není v účtové osnově"))) << f->Memo1->toPlainText().toStdString();
+        ASSERT_TRUE(f->btnMUcZapis->isEnabled()) << f->Memo1->toPlainText().toStdString();
+        program.odpovedi().answer(ui::Yes);
+        UzivatelskyProgram::klikni(f->btnMUcZapis);
+        EXPECT_EQ(program.odpovedi().texts(), (QStringList{tu("Zapsat zaúčtování mezd za 202601 do účetnictví ?"),
+                                                           tu("Zaúčtování mezd bylo zapsáno do účetnictví.")}));
+        program.odpovedi().clear();
         // the year is open: nothing to carry into the next one
         EXPECT_FALSE(f->btnRPrevPS->isEnabled());
         program.odpovedi().answer(ui::Yes);
@@ -110,8 +112,12 @@ TEST(UzivatelUzaverkaMezd, TheMonthlyClosingArchivesTheMonthAndMovesThePeriod)
     EXPECT_EQ(program.odpovedi().texts(), (QStringList{tu("Opravdu chcete provést měsíční uzávěrku ?"),
                                                        tu("Byla provedena měsíční uzávěrka mezd !\rNásleduje zpracování období 2 - 2026")}));
     EXPECT_EQ(radkyU("select ROK, MES, UZAV12, PRUMB from M001"), QStringList{"2026|2|0|1"});
-    // nothing reached the journal: the closing still closed the month
-    EXPECT_EQ(radkyU("select count(*) from H052 where ZDROJ = 'MZ'"), QStringList{"0"});
+    // the journal holds the month's payroll document and its history row
+    EXPECT_EQ(radkyU("select distinct ZDROJ, DOKLAD, cast(KURZ as integer), char_length(GUID) from H052 where ZDROJ = 'MZ'"),
+              QStringList{"MZ|202601|1|36"});
+    // the closing posted the month once more: the rows replaced, the history says so
+    EXPECT_EQ(radkyU("select ZDROJ, DOKLAD, TEXT from H079 order by ID"),
+              (QStringList{tu("MZ|202601|Zápis zaúčtování mezd za 202601"), tu("MZ|202601|Oprava zaúčtování mezd za 202601")}));
     EXPECT_EQ(radkyU("select distinct ROKP, MESP from M002"), QStringList{"2026|2"});
     EXPECT_EQ(radkyU("select OBDOBIA, CPRACOV, PRIJMENI from MA20 order by 2"),
               (QStringList{tu("202601|1|Nováková"), tu("202601|2|Dvořák")}));
