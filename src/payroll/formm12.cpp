@@ -32,6 +32,7 @@
 #include "payroll/evl.h"
 #include "payroll/evlrozeslani.h"
 #include "payroll/formm01.h"
+#include "payroll/formm61.h"
 #include "payroll/formmd2.h"
 #include "payroll/formmd2srazky.h"
 #include "payroll/formmd3.h"
@@ -907,6 +908,15 @@ void TFormM12::TestZrusit(bool& zrusit)
 void TFormM12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 {
     konecTisk = false;
+    if (rname.startsWith(QLatin1String("TMZVYUC1"))) {
+        // the posting of the month shown (an archive month in the archive view), previewed whatever the mode
+        konecTisk = true;
+        if (!zauctovaniRekap_) zauctovaniRekap_ = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
+        if (!zauctovaniDoklad_) zauctovaniDoklad_ = std::make_unique<MemTable>(QStringLiteral("DatTisk1"));
+        NahledZauctovaniMezd(obdobiZobrazene_ > 0 ? obdobiZobrazene_ : obdobiMzdy(), rname.trimmed(), *zauctovaniRekap_, *zauctovaniDoklad_,
+                             [](const QString& t) { ui::ShowMessage(t); });
+        return;
+    }
     switch (TiskMezd::RutinaSestavy(rname)) {
     case TiskMezd::Rutina::Zadna:
         return;     // the book's own list report

@@ -108,7 +108,8 @@ protected:
 
 private:
     std::unique_ptr<MemTable> datTisk_;   // the rows of the payroll print being run
-    MemTable polozkyTisku_{QStringLiteral("PolozkyTisku")};   // the payslips' wage entries (their detail rows)
+    MemTable polozkyTisku_{QStringLiteral("PolozkyTisku")};
+    std::unique_ptr<MemTable> zauctovaniRekap_, zauctovaniDoklad_;   // the posting preview's rows   // the payslips' wage entries (their detail rows)
     QMap<QString, QLineEdit*> pole_;
     QMap<QString, int> desetin_;
     TDotazyOknem dotazy_;

@@ -290,15 +290,51 @@ void otevriUzaverku()
 
 } // namespace
 
-void TFormM61::btnMUcVypocetClick()
+namespace {
+
+// What a posting of `obdobi` dated `datum` needs of the signed-in workstation.
+zauctovanimezd::ZadaniZauctovani zadaniZauctovani(int obdobi, const QDate& datum)
 {
     zauctovanimezd::ZadaniZauctovani z;
-    z.obdobi = TM001.Rok * 100 + TM001.Mes;
-    z.datum = datumZauct_;
+    z.obdobi = obdobi;
+    z.datum = datum;
     z.cu = TH002.CU;
     z.pracoviste = TH002.LanCisloPC;
     z.zpusVn = TM002.ZpusVn;
     z.parametry = &TM001;
+    return z;
+}
+
+}   // namespace
+
+void NahledZauctovaniMezd(int obdobi, const QString& sestava, MemTable& rekapitulace, MemTable& doklad,
+                          const std::function<void(const QString&)>& ukaz)
+{
+    const zauctovanimezd::VysledekZauctovani v =
+        zauctovanimezd::ZauctovaniMezd(DataModule1->pFIBDBData, zadaniZauctovani(obdobi, QDate::currentDate()));
+    if (!v.spocitano) {
+        ukaz(v.zprava.isEmpty() ? t61("Chyba při výpočtu zaúčtování mezd za ") + QString::number(obdobi) : v.zprava);
+        return;
+    }
+    // the recap first, then the document
+    for (const auto& [index, radky] : {std::pair<int, MemTable*>{1, &rekapitulace}, std::pair<int, MemTable*>{0, &doklad}}) {
+        TiskovaUloha uloha;
+        if (!zauctovanimezd::PripravTiskZauctovani(v, index, TH002.Nazev.str().trimmed(), TH002.ICO.str().trimmed(), *radky,
+                                                    uloha))
+            continue;
+        if (index == 1 && !sestava.isEmpty()) {
+            // the recap prints in the layout of the report the user chose
+            uloha.nazev = sestava;
+            uloha.parametry[0] = sestava;
+        }
+        uloha.tiskarna = AktualniTiskarna();
+        SpustSestavu(uloha, TiskNahled);
+    }
+}
+
+void TFormM61::btnMUcVypocetClick()
+{
+    zauctovanimezd::ZadaniZauctovani z = zadaniZauctovani(TM001.Rok * 100 + TM001.Mes, datumZauct_);
     z.stav = [this](const QString& t) { ZobrazStav(t); };
     zauctovani_ = std::make_unique<zauctovanimezd::VysledekZauctovani>(
         zauctovanimezd::ZauctovaniMezd(DataModule1->pFIBDBData, z));
@@ -325,7 +361,8 @@ void TFormM61::btnMUcVypocetClick()
 void TFormM61::btnMUcZapisClick()
 {
     if (!zauctovani_ || !zauctovani_->lzeZapsat()) return;
-    if (!ui::Question(t61("Zapsat zaúčtování mezd za %1 do účetnictví ?").arg(zauctovani_->obdobi))) return;
+    if (!ui::Question(t61("Opravdu chcete zapsat zaúčtování do účetního deníku ?"))) return;
+    ZobrazStav(t61("Zápis zaúčtování mezd do účetního deníku..."));
     db::Transaction rok(DataModule1->pFIBDBData);
     TProvadecUkonu provadec(rok);
     const TVysledekUkonu v = zauctovanimezd::ZapisDoUcta(provadec, *zauctovani_, QDate::currentDate());

@@ -58,7 +58,8 @@ TEST(TiskyMezd, AReportStillToComeIsNotOfferedInThePrintList)
         UzivatelskyProgram::zpracujUdalosti();
     }
     EXPECT_EQ(nabidka, (QStringList{QStringLiteral("TMZVYPL1"), QStringLiteral("TMZZALI1"), QStringLiteral("TMZVYLI1"),
-                                    QStringLiteral("TMZZDR01"), QStringLiteral("TMZSRA01"), QStringLiteral("TMZDUCH1"),
+                                    QStringLiteral("TMZZDR01"), QStringLiteral("TMZVYUC1"), QStringLiteral("TMZSRA01"),
+                                    QStringLiteral("TMZDUCH1"),
                                     QStringLiteral("TMZSOC01")}));
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
 }

@@ -129,3 +129,35 @@ TEST(UpgradeTiskuMezd, TheUpgradeBringsTheListsToThePersonnelBookOnce)
         }
     }
 }
+
+// The posting preview joins the wage book's print list once.
+TEST(UpgradeTiskuMezd, TheUpgradeBringsThePostingPreviewOnce)
+{
+    const int predNahledemZauctovani = 601;   // before the posting preview in the wage book's print list
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    db::Database& sys = DataModule1->pFIBDBSys;
+    const auto tisky = [&sys] {
+        return testsupport::radky(sys, QStringLiteral("select PORADI, NAZEV from HCF6 where TABULKA = 'M030' and PORADI = 5"));
+    };
+    ASSERT_EQ(tisky(), QStringList{QStringLiteral("5|TMZVYUC1")});
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(p.instalace().programDir() + QStringLiteral("updatedb/"), 's', predNahledemZauctovani));
+    const struct { const char* pripad; const char* vlastni; QStringList po; } pripady[] = {
+        {"without the row", nullptr, {QStringLiteral("5|TMZVYUC1")}},
+        {"a place of its own", "insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('M030', 5, 'TMZPRAC1', 'Seznam')",
+         {QStringLiteral("5|TMZPRAC1")}},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.pripad);
+        testsupport::proved(sys, QStringLiteral("delete from HCF6 where TABULKA = 'M030' and PORADI = 5"));
+        if (c.vlastni) testsupport::proved(sys, QString::fromUtf8(c.vlastni));
+        for (int beh = 1; beh <= 2; ++beh) {
+            SCOPED_TRACE(beh);
+            testsupport::proved(sys, QStringLiteral("update HVER set VERZE = :P1"), {predNahledemZauctovani});
+            p.instalace().h02().UpgradeSysDB();
+            EXPECT_EQ(p.instalace().h02().verzeSys, VerzeSysDB);
+            EXPECT_TRUE(p.odpovedi().messages().empty()) << p.odpovedi().texts().join(" | ").toStdString();
+            EXPECT_EQ(tisky(), c.po);
+        }
+    }
+}

@@ -13,6 +13,7 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include "books/seznamknihy.h"
 #include "payroll/formm11.h"
 #include "payroll/formm12.h"
@@ -24,8 +25,11 @@
 #include "shared/context/th002.h"
 #include "support/fixtures.h"
 #include "support/modalni.h"
+#include "support/pdftext.h"
 #include "support/prostredi.h"
+#include "support/tiskovyseznam.h"
 #include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
 
 using testsupport::UzivatelskyProgram;
 
@@ -98,7 +102,7 @@ TEST(UzivatelUzaverkaMezd, TheMonthlyClosingArchivesTheMonthAndMovesThePeriod)
         ASSERT_TRUE(f->btnMUcZapis->isEnabled()) << f->Memo1->toPlainText().toStdString();
         program.odpovedi().answer(ui::Yes);
         UzivatelskyProgram::klikni(f->btnMUcZapis);
-        EXPECT_EQ(program.odpovedi().texts(), (QStringList{tu("Zapsat zaúčtování mezd za 202601 do účetnictví ?"),
+        EXPECT_EQ(program.odpovedi().texts(), (QStringList{tu("Opravdu chcete zapsat zaúčtování do účetního deníku ?"),
                                                            tu("Zaúčtování mezd bylo zapsáno do účetnictví.")}));
         program.odpovedi().clear();
         // the year is open: nothing to carry into the next one
@@ -127,6 +131,39 @@ TEST(UzivatelUzaverkaMezd, TheMonthlyClosingArchivesTheMonthAndMovesThePeriod)
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_EQ(m12->EditMesA->text(), QStringLiteral("1"));
     EXPECT_EQ(m12->EditRokA->text(), QStringLiteral("2026"));
+}
+
+// "Mzdy → Výpočet mezd", F6, "Zaúčtování mezd": the month's posting is
+// computed and its recap, then its document, previewed; nothing is written.
+TEST(UzivatelUzaverkaMezd, TheWageBookPreviewsTheMonthsPosting)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(dvaPracovnici(program));
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), tu("Výpočet mezd")}));
+    TFormM12* m12 = program.okno<TFormM12>();
+    ASSERT_TRUE(m12);
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, m12, 0));
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, m12, 1));
+    program.odpovedi().clear();
+    QTemporaryDir vystup;
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TMZVYUC1")));
+        s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("rekapitulace")));
+        s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("doklad")));
+        UzivatelskyProgram::klikni(m12->btnF6);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    const QString rekapitulace = testsupport::textPdf(vystup.path() + QStringLiteral("/rekapitulace.pdf"));
+    const QString doklad = testsupport::textPdf(vystup.path() + QStringLiteral("/doklad.pdf"));
+    for (const QString& t : {rekapitulace, doklad}) {
+        EXPECT_TRUE(t.contains(tu("Zaúčtování mezd"))) << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("336100"))) << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("524200"))) << t.toStdString();
+    }
+    EXPECT_EQ(radkyU("select count(*) from H052 where ZDROJ = 'MZ'"), QStringList{"0"});
 }
 
 // A closing the database refuses halfway: the message names the month, the
