@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include "books/seznamknihy.h"
+#include "payroll/formm01.h"
 #include "payroll/formm11.h"
 #include "payroll/formm12.h"
 #include "payroll/formm61.h"
@@ -164,6 +165,36 @@ TEST(UzivatelUzaverkaMezd, TheWageBookPreviewsTheMonthsPosting)
         EXPECT_TRUE(t.contains(QStringLiteral("524200"))) << t.toStdString();
     }
     EXPECT_EQ(radkyU("select count(*) from H052 where ZDROJ = 'MZ'"), QStringList{"0"});
+}
+
+// An account missing from the chart ("000000" for the health insurance): the
+// posting lists the line, the write is not offered, and the closing still
+// closes the month without writing the posting.
+TEST(UzivatelUzaverkaMezd, AnAccountMissingFromTheChartKeepsThePostingOutButTheMonthCloses)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(dvaPracovnici(program));
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), tu("Výpočet mezd")}));
+    TFormM12* m12 = program.okno<TFormM12>();
+    ASSERT_TRUE(m12);
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, m12, 0));
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, m12, 1));
+    testsupport::proved(DataModule1->pFIBDBData, "update M001 set UCET1 = '000000'");
+    FormM01->NactiM001(true);
+    program.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(uzaverka(program, [&](TFormM61* f) {
+        UzivatelskyProgram::klikni(f->btnMUcVypocet);
+        EXPECT_TRUE(f->Memo1->toPlainText().contains(tu("Účet 000000 není v účtové osnově"))) << f->Memo1->toPlainText().toStdString();
+        EXPECT_FALSE(f->btnMUcZapis->isEnabled());
+        program.odpovedi().answer(ui::Yes);
+        UzivatelskyProgram::klikni(f->btnMUzav);
+        EXPECT_TRUE(f->Memo1->toPlainText().contains(tu("Zaúčtování mezd nebylo zapsáno do účetnictví.")))
+            << f->Memo1->toPlainText().toStdString();
+    }));
+    EXPECT_EQ(radkyU("select ROK, MES from M001"), QStringList{"2026|2"});
+    EXPECT_EQ(radkyU("select count(*) from H052 where ZDROJ = 'MZ'"), QStringList{"0"});
+    EXPECT_EQ(radkyU("select count(*) from MA20 where OBDOBIA = 202601"), QStringList{"2"});
 }
 
 // A closing the database refuses halfway: the message names the month, the
