@@ -197,6 +197,32 @@ TEST(UzivatelUzaverkaMezd, AnAccountMissingFromTheChartKeepsThePostingOutButTheM
     EXPECT_EQ(radkyU("select count(*) from MA20 where OBDOBIA = 202601"), QStringList{"2"});
 }
 
+// A firm keeping single-entry books posts nothing: the posting is not
+// offered, and the closing still archives the month and moves the period.
+TEST(UzivatelUzaverkaMezd, ASingleEntryFirmClosesWithoutPosting)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(dvaPracovnici(program));
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), tu("Výpočet mezd")}));
+    TFormM12* m12 = program.okno<TFormM12>();
+    ASSERT_TRUE(m12);
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, m12, 0));
+    program.odpovedi().clear();
+    const bool ju = TH002.JU;
+    TH002.JU = true;   // as the login sets it for a single-entry firm
+    const auto zpet = qScopeGuard([ju] { TH002.JU = ju; });
+    ASSERT_NO_FATAL_FAILURE(uzaverka(program, [&](TFormM61* f) {
+        EXPECT_FALSE(f->btnMUcVypocet->isEnabled());
+        program.odpovedi().answer(ui::Yes);
+        UzivatelskyProgram::klikni(f->btnMUzav);
+        EXPECT_FALSE(f->Memo1->toPlainText().contains(tu("Zaúčtování mezd"))) << f->Memo1->toPlainText().toStdString();
+    }));
+    EXPECT_EQ(radkyU("select ROK, MES from M001"), QStringList{"2026|2"});
+    EXPECT_EQ(radkyU("select count(*) from MA20 where OBDOBIA = 202601"), QStringList{"2"});
+    EXPECT_EQ(radkyU("select count(*) from H052 where ZDROJ = 'MZ'"), QStringList{"0"});
+}
+
 // A closing the database refuses halfway: the message names the month, the
 // period stays in the tables and in memory, the window stays open.
 TEST(UzivatelUzaverkaMezd, AFailedClosingKeepsThePeriod)
