@@ -1118,31 +1118,15 @@ void TFormM11::TestZrusit(bool& zrusit)
 
 void TFormM11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 {
-    konecTisk = false;
-    switch (TiskMezd::RutinaSestavy(TiskMezd::PrefixyPersonalistiky(), rname)) {
-    case TiskMezd::Rutina::Zadna:
-        return;     // the book's own list report
-    case TiskMezd::Rutina::VypListek:
-        konecTisk = true;
-        TiskVypListek(zpus, rname);
+    const TiskMezd::Rutina rutina = TiskMezd::RutinaSestavy(TiskMezd::PrefixyPersonalistiky(), rname);
+    konecTisk = rutina != TiskMezd::Rutina::Zadna;   // else the book's own list report
+    if (!konecTisk || TiskyMezdOkna::SpustSpolecnyTisk(rutina, knihaTisku(), zpus)) return;
+    switch (rutina) {
+    case TiskMezd::Rutina::SouhlasEVL:
+        TiskSouhlasEVL(aktualniCislo(), zpus, f5key, [](const QString& t) { ui::ShowMessage(t); });
         return;
-    case TiskMezd::Rutina::ZalohListina:
-        konecTisk = true;
-        TiskyMezdOkna::ZalohovaListina(knihaTisku(), zpus);
-        return;
-    case TiskMezd::Rutina::VypListina:
-        konecTisk = true;
-        TiskyMezdOkna::VyplatniListina(knihaTisku(), zpus);
-        return;
-    case TiskMezd::Rutina::SouhlasEVL: {
-        konecTisk = true;
-        const int cPracov = pFIBDataSet1->RecordCount() > 0 ? pFIBDataSet1->FieldText(QStringLiteral("CPRACOV")).toInt() : 0;
-        TiskSouhlasEVL(cPracov, zpus, f5key, [](const QString& t) { ui::ShowMessage(t); });
-        return;
-    }
     default:
         // the other payroll reports are not offered yet (left out of the print list)
-        konecTisk = true;
         return;
     }
 }
@@ -1152,11 +1136,6 @@ void TFormM11::btnF6Click(QObject* sender)
     // A payroll report of the list whose routine is still to come is not offered.
     TiskMezd::NechejHotoveSestavy(TiskMezd::PrefixyPersonalistiky(), f6param, f6pocet);
     TFormH90::btnF6Click(sender);
-}
-
-void TFormM11::TiskVypListek(int zpus, const QString&)
-{
-    TiskyMezdOkna::VyplatniListky(knihaTisku(), zpus);
 }
 
 TiskyMezdOkna::KnihaTisku TFormM11::knihaTisku()

@@ -57,8 +57,6 @@ public:
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
     // The print list without the payroll reports whose routine is not built yet.
     void btnF6Click(QObject* sender = nullptr) override;
-    // The payslips of the payroll month for all, the marked or a range of employees.
-    void TiskVypListek(int zpus, const QString& rname);
     // The book as its payroll prints see it: the payroll month, the current and marked employees.
     TiskyMezdOkna::KnihaTisku knihaTisku();
 

@@ -917,24 +917,12 @@ void TFormM12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
                              [](const QString& t) { ui::ShowMessage(t); });
         return;
     }
-    switch (TiskMezd::RutinaSestavy(rname)) {
-    case TiskMezd::Rutina::Zadna:
-        return;     // the book's own list report
-    case TiskMezd::Rutina::VypListek:
-        konecTisk = true;
-        TiskVypListek(zpus, rname);
-        return;
-    case TiskMezd::Rutina::ZalohListina:
-        konecTisk = true;
-        TiskZalohListina(zpus);
-        return;
-    case TiskMezd::Rutina::VypListina:
-        konecTisk = true;
-        TiskVypListina(zpus);
-        return;
+    const TiskMezd::Rutina rutina = TiskMezd::RutinaSestavy(rname);
+    konecTisk = rutina != TiskMezd::Rutina::Zadna;   // else the book's own list report
+    if (!konecTisk || TiskyMezdOkna::SpustSpolecnyTisk(rutina, knihaTisku(), zpus)) return;
+    switch (rutina) {
     case TiskMezd::Rutina::Socialni:
         // the parameter check stands before the summary
-        konecTisk = true;
         if (const QString m = TiskMezd::KontrolaParametruSocialnihoPojisteni(TM001.TYP); !m.isEmpty()) {
             ui::ShowMessage(m);
             return;
@@ -944,20 +932,16 @@ void TFormM12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
                             zpus, *datTisk_, AktualniTiskarna());
         return;
     case TiskMezd::Rutina::Srazky:
-        konecTisk = true;
         TiskSrazky(zpus);
         return;
     case TiskMezd::Rutina::DuchSpor:
-        konecTisk = true;
         TiskDuchSpor(zpus);
         return;
     case TiskMezd::Rutina::Zdravotni:
-        konecTisk = true;
         TiskZdravotni(zpus);
         return;
     default:
         // the other payroll reports are not offered yet (left out of the print list)
-        konecTisk = true;
         return;
     }
 }
@@ -967,21 +951,6 @@ void TFormM12::btnF6Click(QObject* sender)
     // A payroll report of the list whose routine is still to come is not offered.
     TiskMezd::NechejHotoveSestavy(TiskMezd::PrefixyKnihyMezd(), f6param, f6pocet);
     TFormH90::btnF6Click(sender);
-}
-
-void TFormM12::TiskVypListek(int zpus, const QString&)
-{
-    TiskyMezdOkna::VyplatniListky(knihaTisku(), zpus);
-}
-
-void TFormM12::TiskZalohListina(int zpus)
-{
-    TiskyMezdOkna::ZalohovaListina(knihaTisku(), zpus);
-}
-
-void TFormM12::TiskVypListina(int zpus)
-{
-    TiskyMezdOkna::VyplatniListina(knihaTisku(), zpus);
 }
 
 TiskyMezdOkna::KnihaTisku TFormM12::knihaTisku()

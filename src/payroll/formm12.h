@@ -66,8 +66,6 @@ public:
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
     // The print list without the payroll reports whose routine is not built yet.
     void btnF6Click(QObject* sender = nullptr) override;
-    // The payslips of a month for all, the marked or a range of employees.
-    void TiskVypListek(int zpus, const QString& rname);
     // The deduction overviews and the pension company's contribution file.
     void TiskSrazky(int zpus);
     // The employees of the viewed month who take part in pension saving.
@@ -77,10 +75,6 @@ public:
     void TiskPPZ(int obdobi);
     void VystupKlientovi(const TiskZdravotni::Zadani& z);
     QString textPojistovny_;   // the insurer as the health-insurance dialog showed it
-    // The advance list of a month: standing, extraordinary or both advances.
-    void TiskZalohListina(int zpus);
-    // The payout list of a month: cash (with the notes and coins), to accounts, or all payouts.
-    void TiskVypListina(int zpus);
     // The book as its payroll prints see it: the month shown, the current and marked employees.
     TiskyMezdOkna::KnihaTisku knihaTisku();
 

@@ -116,4 +116,14 @@ void VyplatniListina(const KnihaTisku& k, int zpus)
     SpustSestavu(uloha, zpus);
 }
 
+bool SpustSpolecnyTisk(TiskMezd::Rutina rutina, const KnihaTisku& k, int zpus)
+{
+    switch (rutina) {
+    case TiskMezd::Rutina::VypListek: VyplatniListky(k, zpus); return true;
+    case TiskMezd::Rutina::ZalohListina: ZalohovaListina(k, zpus); return true;
+    case TiskMezd::Rutina::VypListina: VyplatniListina(k, zpus); return true;
+    default: return false;
+    }
+}
+
 }   // namespace TiskyMezdOkna

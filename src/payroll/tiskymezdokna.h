@@ -4,6 +4,7 @@
 // the payroll print services and hands the report to the runner.
 #include <QStringList>
 #include <functional>
+#include "payroll/tiskmezd.h"
 
 class MemTable;
 class QWidget;
@@ -33,5 +34,9 @@ void VyplatniListky(const KnihaTisku& k, int zpus);
 void ZalohovaListina(const KnihaTisku& k, int zpus);
 // The payout list of a month: cash (with the notes and coins), to accounts, or all payouts.
 void VyplatniListina(const KnihaTisku& k, int zpus);
+
+// The prints both books route alike (payslips, advance and payout lists): run
+// for `rutina` and true, or false for a routine of the book's own.
+bool SpustSpolecnyTisk(TiskMezd::Rutina rutina, const KnihaTisku& k, int zpus);
 
 }   // namespace TiskyMezdOkna

@@ -20,6 +20,27 @@ namespace {
 
 QString T(const char* t) { return QString::fromUtf8(t); }
 
+// Binds a posting line of period `z` into a work-table insert (M083, M089):
+// the document is the period, `faktura` the line's partner value.
+void vazRadek(db::Query& q, const ZadaniZauctovani& z, const RadekZauctovani& r, int64_t faktura)
+{
+    q.ParamByName(QStringLiteral("Doklad")).setInt64(z.obdobi);
+    if (z.datum.isValid()) q.ParamByName(QStringLiteral("Datum")).setDate(z.datum);
+    else q.ParamByName(QStringLiteral("Datum")).setNull();
+    q.ParamByName(QStringLiteral("Obdobi")).setInteger(z.obdobi);
+    q.ParamByName(QStringLiteral("DP")).setString(r.dp);
+    q.ParamByName(QStringLiteral("Typ")).setInteger(r.typ);
+    q.ParamByName(QStringLiteral("UcetM")).setString(r.ucetM);
+    q.ParamByName(QStringLiteral("UcetD")).setString(r.ucetD);
+    q.ParamByName(QStringLiteral("Poznamka")).setString(r.poznamka);
+    q.ParamByName(QStringLiteral("Faktura")).setInt64(faktura);
+    q.ParamByName(QStringLiteral("Stred")).setString(r.stred);
+    q.ParamByName(QStringLiteral("Anal")).setString(r.anal);
+    q.ParamByName(QStringLiteral("Vykon")).setString(r.vykon);
+    q.ParamByName(QStringLiteral("Zakazka")).setInt64(r.zakazka);
+    q.ParamByName(QStringLiteral("Kc")).setCurrency(r.kc);
+}
+
 bool nastaven(const QString& ucet)
 {
     const QString u = ucet.trimmed();
@@ -124,21 +145,7 @@ struct Vypocet {
         // The work rows merge the employees' lines into one document row;
         // only advances stay one row per employee.
         db::Query& q = *vloz;
-        q.ParamByName(QStringLiteral("Doklad")).setInt64(z.obdobi);
-        if (z.datum.isValid()) q.ParamByName(QStringLiteral("Datum")).setDate(z.datum);
-        else q.ParamByName(QStringLiteral("Datum")).setNull();
-        q.ParamByName(QStringLiteral("Obdobi")).setInteger(z.obdobi);
-        q.ParamByName(QStringLiteral("DP")).setString(r.dp);
-        q.ParamByName(QStringLiteral("Typ")).setInteger(r.typ);
-        q.ParamByName(QStringLiteral("UcetM")).setString(r.ucetM);
-        q.ParamByName(QStringLiteral("UcetD")).setString(r.ucetD);
-        q.ParamByName(QStringLiteral("Poznamka")).setString(r.poznamka);
-        q.ParamByName(QStringLiteral("Faktura")).setInt64(dp == QLatin1String("12") ? r.faktura : z.obdobi);
-        q.ParamByName(QStringLiteral("Stred")).setString(r.stred);
-        q.ParamByName(QStringLiteral("Anal")).setString(r.anal);
-        q.ParamByName(QStringLiteral("Vykon")).setString(r.vykon);
-        q.ParamByName(QStringLiteral("Zakazka")).setInt64(r.zakazka);
-        q.ParamByName(QStringLiteral("Kc")).setCurrency(r.kc);
+        vazRadek(q, z, r, dp == QLatin1String("12") ? r.faktura : z.obdobi);
         q.ParamByName(QStringLiteral("CU")).setInteger(z.pracoviste);
         q.ExecQuery();
         v.radky.push_back(std::move(r));
@@ -493,21 +500,7 @@ VysledekZauctovani VypocetZauctovani(db::Transaction& t, const ZadaniZauctovani&
                                       "  values (:Doklad,:Datum,:Obdobi,:DP,:Typ,:UcetM,:UcetD,:Poznamka,:Faktura,:Stred,:Anal,:Vykon,:Zakazka,:Kc,:CU,:TextChyby)"));
         for (const ChybaZauctovani& ch : v.chyby) {
             const RadekZauctovani& r = ch.radek;
-            q.ParamByName(QStringLiteral("Doklad")).setInt64(z.obdobi);
-            if (z.datum.isValid()) q.ParamByName(QStringLiteral("Datum")).setDate(z.datum);
-            else q.ParamByName(QStringLiteral("Datum")).setNull();
-            q.ParamByName(QStringLiteral("Obdobi")).setInteger(z.obdobi);
-            q.ParamByName(QStringLiteral("DP")).setString(r.dp);
-            q.ParamByName(QStringLiteral("Typ")).setInteger(r.typ);
-            q.ParamByName(QStringLiteral("UcetM")).setString(r.ucetM);
-            q.ParamByName(QStringLiteral("UcetD")).setString(r.ucetD);
-            q.ParamByName(QStringLiteral("Poznamka")).setString(r.poznamka);
-            q.ParamByName(QStringLiteral("Faktura")).setInt64(r.faktura);
-            q.ParamByName(QStringLiteral("Stred")).setString(r.stred);
-            q.ParamByName(QStringLiteral("Anal")).setString(r.anal);
-            q.ParamByName(QStringLiteral("Vykon")).setString(r.vykon);
-            q.ParamByName(QStringLiteral("Zakazka")).setInt64(r.zakazka);
-            q.ParamByName(QStringLiteral("Kc")).setCurrency(r.kc);
+            vazRadek(q, z, r, r.faktura);
             q.ParamByName(QStringLiteral("CU")).setInteger(z.cu);
             q.ParamByName(QStringLiteral("TextChyby")).setString(ch.text.left(32));
             q.ExecQuery();
