@@ -38,17 +38,21 @@ void VyplatniListky(const KnihaTisku& k, int zpus)
     const QString nazev = EVL::NazevListku(d.CheckBoxStred->isChecked(), d.CheckBoxBezDohod->isChecked());
     TiskMezd::VyberPracovniku vyber;
     const int obdobi = d.obdobi();
+    const bool mailem = d.CheckBoxMail->isChecked();
     try {
         vyber = d.vyberPracovniku(k.oznaceni);
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        k.polozky.Close();
-        TiskMezd::NactiVyplatniListky(tr, obdobi, vyber, d.rbJmena->isChecked(), k.datTisk,
-                                      TiskMezd::VyplatniListekSPolozkami(TM001.VyplList) ? &k.polozky : nullptr);
+        // the mailing reads each employee's payslip on its own
+        if (!mailem) {
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            k.polozky.Close();
+            TiskMezd::NactiVyplatniListky(tr, obdobi, vyber, d.rbJmena->isChecked(), k.datTisk,
+                                          TiskMezd::VyplatniListekSPolozkami(TM001.VyplList) ? &k.polozky : nullptr);
+        }
     } catch (const std::exception& e) {
         k.chyba(QString::fromUtf8(e.what()));
         return;
     }
-    if (d.CheckBoxMail->isChecked()) {
+    if (mailem) {
         // each consenting employee of the selection gets his own payslip by mail
         RozesliVyplatniListky(obdobi, vyber, d.rbJmena->isChecked(), nazev, k.zprava);
         return;
