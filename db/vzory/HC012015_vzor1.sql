@@ -1,5 +1,6 @@
 -- Chart of accounts of an entrepreneur (organisation type 1): synthetic
--- accounts with analytics 000, the VAT accounts split by rate.
+-- accounts with analytics 000, the VAT accounts split by rate
+-- under 343000, into which the statements fold them (UCVYKUCTY "343").
 -- Statements in their form before 2016.
 
 INSERT INTO HC01 (UCET, NAZEVUCTU, TYP, SALDO, DAN, SKUP, ROAK, ROPAK, ROS, ROPA, ROPPA, VY, VYP, VYS) VALUES ('013000', 'Software', '5', NULL, NULL, 0, 7, '2', '1', NULL, NULL, NULL, NULL, NULL);
@@ -32,6 +33,7 @@ INSERT INTO HC01 (UCET, NAZEVUCTU, TYP, SALDO, DAN, SKUP, ROAK, ROPAK, ROS, ROPA
 INSERT INTO HC01 (UCET, NAZEVUCTU, TYP, SALDO, DAN, SKUP, ROAK, ROPAK, ROS, ROPA, ROPPA, VY, VYP, VYS) VALUES ('341000', 'Daň z příjmů', '5', NULL, NULL, 0, 54, '5', '1', 109, '6', NULL, NULL, NULL);
 INSERT INTO HC01 (UCET, NAZEVUCTU, TYP, SALDO, DAN, SKUP, ROAK, ROPAK, ROS, ROPA, ROPPA, VY, VYP, VYS) VALUES ('342000', 'Ostatní přímé daně', '5', NULL, NULL, 0, 54, '5', '1', 109, '6', NULL, NULL, NULL);
 INSERT INTO HC01 (UCET, NAZEVUCTU, TYP, SALDO, DAN, SKUP, ROAK, ROPAK, ROS, ROPA, ROPPA, VY, VYP, VYS) VALUES ('342100', 'Srážková daň ze závislé činnosti', '5', NULL, NULL, 0, 54, '5', '1', 109, '6', NULL, NULL, NULL);
+INSERT INTO HC01 (UCET, NAZEVUCTU, TYP, SALDO, DAN, SKUP, ROAK, ROPAK, ROS, ROPA, ROPPA, VY, VYP, VYS) VALUES ('343000', 'Daň z přidané hodnoty', '5', NULL, NULL, 0, 54, '5', '1', 109, '6', NULL, NULL, NULL);
 INSERT INTO HC01 (UCET, NAZEVUCTU, TYP, SALDO, DAN, SKUP, ROAK, ROPAK, ROS, ROPA, ROPPA, VY, VYP, VYS) VALUES ('343009', 'DPH snížená sazba 9 %', '5', NULL, NULL, 0, 54, '5', '1', 109, '6', NULL, NULL, NULL);
 INSERT INTO HC01 (UCET, NAZEVUCTU, TYP, SALDO, DAN, SKUP, ROAK, ROPAK, ROS, ROPA, ROPPA, VY, VYP, VYS) VALUES ('343010', 'DPH druhá snížená sazba', '5', NULL, NULL, 0, 54, '5', '1', 109, '6', NULL, NULL, NULL);
 INSERT INTO HC01 (UCET, NAZEVUCTU, TYP, SALDO, DAN, SKUP, ROAK, ROPAK, ROS, ROPA, ROPPA, VY, VYP, VYS) VALUES ('343014', 'DPH snížená sazba 14 %', '5', NULL, NULL, 0, 54, '5', '1', 109, '6', NULL, NULL, NULL);

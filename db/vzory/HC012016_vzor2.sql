@@ -1,6 +1,7 @@
 -- Chart of accounts of a non-profit organisation (organisation type 2, decree
 -- 504/2002 Sb.): synthetic accounts with analytics 000, the VAT accounts split
--- by rate, the closing accounts in class 9.
+-- by rate under 343000, into which the statements fold them (UCVYKUCTY "343"),
+-- the closing accounts in class 9.
 -- Statements in their form from 2016 on.
 
 INSERT INTO HC01 (UCET, NAZEVUCTU, TYP, SALDO, DAN, SKUP, ROAK, ROPAK, ROS, ROPA, ROPPA, VY, VYP, VYS) VALUES ('013000', 'Software', '5', NULL, NULL, 0, 4, '2', '1', NULL, NULL, NULL, NULL, NULL);
@@ -46,6 +47,7 @@ INSERT INTO HC01 (UCET, NAZEVUCTU, TYP, SALDO, DAN, SKUP, ROAK, ROPAK, ROS, ROPA
 INSERT INTO HC01 (UCET, NAZEVUCTU, TYP, SALDO, DAN, SKUP, ROAK, ROPAK, ROS, ROPA, ROPPA, VY, VYP, VYS) VALUES ('341000', 'Daň z příjmů', '5', NULL, NULL, 0, 60, '5', '1', 112, '6', NULL, NULL, NULL);
 INSERT INTO HC01 (UCET, NAZEVUCTU, TYP, SALDO, DAN, SKUP, ROAK, ROPAK, ROS, ROPA, ROPPA, VY, VYP, VYS) VALUES ('342000', 'Ostatní přímé daně', '5', NULL, NULL, 0, 61, '5', '1', 113, '6', NULL, NULL, NULL);
 INSERT INTO HC01 (UCET, NAZEVUCTU, TYP, SALDO, DAN, SKUP, ROAK, ROPAK, ROS, ROPA, ROPPA, VY, VYP, VYS) VALUES ('342100', 'Srážková daň ze závislé činnosti', '5', NULL, NULL, 0, 61, '5', '1', 113, '6', NULL, NULL, NULL);
+INSERT INTO HC01 (UCET, NAZEVUCTU, TYP, SALDO, DAN, SKUP, ROAK, ROPAK, ROS, ROPA, ROPPA, VY, VYP, VYS) VALUES ('343000', 'Daň z přidané hodnoty', '5', NULL, NULL, 0, 62, '5', '1', 114, '6', NULL, NULL, NULL);
 INSERT INTO HC01 (UCET, NAZEVUCTU, TYP, SALDO, DAN, SKUP, ROAK, ROPAK, ROS, ROPA, ROPPA, VY, VYP, VYS) VALUES ('343010', 'DPH druhá snížená sazba', '5', NULL, NULL, 0, 62, '5', '1', 114, '6', NULL, NULL, NULL);
 INSERT INTO HC01 (UCET, NAZEVUCTU, TYP, SALDO, DAN, SKUP, ROAK, ROPAK, ROS, ROPA, ROPPA, VY, VYP, VYS) VALUES ('343015', 'DPH snížená sazba', '5', NULL, NULL, 0, 62, '5', '1', 114, '6', NULL, NULL, NULL);
 INSERT INTO HC01 (UCET, NAZEVUCTU, TYP, SALDO, DAN, SKUP, ROAK, ROPAK, ROS, ROPA, ROPPA, VY, VYP, VYS) VALUES ('343021', 'DPH základní sazba', '5', NULL, NULL, 0, 62, '5', '1', 114, '6', NULL, NULL, NULL);

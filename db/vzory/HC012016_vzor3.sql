@@ -1,7 +1,8 @@
 -- Chart of accounts of a selected accounting unit such as a contributory
 -- organisation (organisation type 3, decree 410/2009 Sb.): synthetic accounts
--- with analytics 000, the VAT accounts split by rate, the closing accounts in
--- class 7. One chart for every year, so the VAT accounts of every rate since 2009.
+-- with analytics 000, the VAT accounts split by rate under 343000, into which
+-- the statements fold them (UCVYKUCTY "343"), the closing accounts in class 7.
+-- One chart for every year, so the VAT accounts of every rate since 2009.
 
 INSERT INTO HC01 (UCET, NAZEVUCTU, TYP, SALDO, DAN, SKUP, ROAK, ROPAK, ROS, ROPA, ROPPA, VY, VYP, VYS) VALUES ('013000', 'Software', '5', NULL, NULL, 0, 5, '2', '1', NULL, NULL, NULL, NULL, NULL);
 INSERT INTO HC01 (UCET, NAZEVUCTU, TYP, SALDO, DAN, SKUP, ROAK, ROPAK, ROS, ROPA, ROPPA, VY, VYP, VYS) VALUES ('014000', 'Ocenitelná práva', '5', NULL, NULL, 0, 6, '2', '1', NULL, NULL, NULL, NULL, NULL);
@@ -44,6 +45,7 @@ INSERT INTO HC01 (UCET, NAZEVUCTU, TYP, SALDO, DAN, SKUP, ROAK, ROPAK, ROS, ROPA
 INSERT INTO HC01 (UCET, NAZEVUCTU, TYP, SALDO, DAN, SKUP, ROAK, ROPAK, ROS, ROPA, ROPPA, VY, VYP, VYS) VALUES ('341000', 'Daň z příjmů', '5', NULL, NULL, 0, 67, '5', '1', 150, '6', NULL, NULL, NULL);
 INSERT INTO HC01 (UCET, NAZEVUCTU, TYP, SALDO, DAN, SKUP, ROAK, ROPAK, ROS, ROPA, ROPPA, VY, VYP, VYS) VALUES ('342000', 'Jiné přímé daně', '5', NULL, NULL, 0, 68, '5', '1', 151, '6', NULL, NULL, NULL);
 INSERT INTO HC01 (UCET, NAZEVUCTU, TYP, SALDO, DAN, SKUP, ROAK, ROPAK, ROS, ROPA, ROPPA, VY, VYP, VYS) VALUES ('342100', 'Srážková daň ze závislé činnosti', '5', NULL, NULL, 0, 68, '5', '1', 151, '6', NULL, NULL, NULL);
+INSERT INTO HC01 (UCET, NAZEVUCTU, TYP, SALDO, DAN, SKUP, ROAK, ROPAK, ROS, ROPA, ROPPA, VY, VYP, VYS) VALUES ('343000', 'Daň z přidané hodnoty', '5', NULL, NULL, 0, 69, '5', '1', 152, '6', NULL, NULL, NULL);
 INSERT INTO HC01 (UCET, NAZEVUCTU, TYP, SALDO, DAN, SKUP, ROAK, ROPAK, ROS, ROPA, ROPPA, VY, VYP, VYS) VALUES ('343009', 'DPH snížená sazba 9 %', '5', NULL, NULL, 0, 69, '5', '1', 152, '6', NULL, NULL, NULL);
 INSERT INTO HC01 (UCET, NAZEVUCTU, TYP, SALDO, DAN, SKUP, ROAK, ROPAK, ROS, ROPA, ROPPA, VY, VYP, VYS) VALUES ('343010', 'DPH druhá snížená sazba', '5', NULL, NULL, 0, 69, '5', '1', 152, '6', NULL, NULL, NULL);
 INSERT INTO HC01 (UCET, NAZEVUCTU, TYP, SALDO, DAN, SKUP, ROAK, ROPAK, ROS, ROPA, ROPPA, VY, VYP, VYS) VALUES ('343014', 'DPH snížená sazba 14 %', '5', NULL, NULL, 0, 69, '5', '1', 152, '6', NULL, NULL, NULL);

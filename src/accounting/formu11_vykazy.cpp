@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include "accounting/zustatky.h"
 #include "platform/db/database.h"
+#include "platform/format.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -69,7 +70,8 @@ void bunka(QTableWidget* g, int r, int s, const QString& text, bool vpravo = fal
     g->setItem(r, s, i);
 }
 
-QString castka(Currency c) { return c.toString(2); }
+// Every amount of the page as the program shows money: "1 210,00".
+QString castka(Currency c) { return format::formatCurrency(QStringLiteral("#,##0.00"), c); }
 
 // The amount columns of the statement grids (the row number is compared as one).
 bool ciselnySloupec(int c) { return c == 0 || (c >= 3 && c <= 7); }

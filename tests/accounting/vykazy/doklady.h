@@ -26,17 +26,21 @@ inline void otevriDenik(testsupport::UzivatelskyProgram& program, TFormU11*& okn
     program.odpovedi().clear();
 }
 
-// A line of the document: the debit account, its text and its amount (none: the rest offered).
+// A line of the document: the debit account, its text, its amount (none: the
+// rest offered) and the pairing symbol an open-item account asks for.
 struct Radek {
     QString ucet;
     QString text;
     QString castka;
+    QString parovaci = {};
 };
 
-// F2, "Obecné zúčtování 1", the header 602000 / 1 500.40 and the lines below
-// it typed as a bookkeeper types them, written by "Zapsat"; the next document
-// the window offers after the write is dropped.
-inline void zapisDoklad(QWidget* okno, const QList<Radek>& radky)
+// F2, "Obecné zúčtování 1", the header's credit account, amount and (for an
+// open-item account) pairing symbol and the debit lines below it typed as a
+// bookkeeper types them, written by "Zapsat"; the next document the window
+// offers after the write is dropped.
+inline void zapisObecnyDoklad(QWidget* okno, const QString& ucetDal, const QString& castka, const QList<Radek>& radky,
+                              const QString& parovaciDal = {})
 {
     using testsupport::UzivatelskyProgram;
     {
@@ -48,10 +52,11 @@ inline void zapisDoklad(QWidget* okno, const QList<Radek>& radky)
     auto* hlavicka = okno->findChild<QWidget*>(QStringLiteral("DBEdit1_UCETD"));
     ASSERT_TRUE(hlavicka);
     UzivatelskyProgram::klikni(hlavicka);
-    UzivatelskyProgram::pis(QStringLiteral("602000"));
+    UzivatelskyProgram::pis(ucetDal);
     UzivatelskyProgram::klavesa(Qt::Key_Tab);
-    UzivatelskyProgram::pis(QStringLiteral("1500,40"));
+    UzivatelskyProgram::pis(castka);
     UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    if (!parovaciDal.isEmpty()) UzivatelskyProgram::pis(parovaciDal);
     auto* mrizka = okno->findChild<QTableView*>(QStringLiteral("DBGridU052_1"));
     ASSERT_TRUE(mrizka);
     UzivatelskyProgram::klikni(mrizka->viewport(), QPoint(5, 5));
@@ -62,7 +67,12 @@ inline void zapisDoklad(QWidget* okno, const QList<Radek>& radky)
         UzivatelskyProgram::klavesa(Qt::Key_Tab);
         UzivatelskyProgram::pis(radky[i].text);
         UzivatelskyProgram::klavesa(Qt::Key_Tab);
-        if (!radky[i].castka.isEmpty()) {
+        if (!radky[i].parovaci.isEmpty()) {
+            if (!radky[i].castka.isEmpty()) UzivatelskyProgram::pis(radky[i].castka);
+            UzivatelskyProgram::klavesa(Qt::Key_Tab);
+            UzivatelskyProgram::pis(radky[i].parovaci);
+            UzivatelskyProgram::klavesa(posledni ? Qt::Key_Tab : Qt::Key_Down);
+        } else if (!radky[i].castka.isEmpty()) {
             UzivatelskyProgram::pis(radky[i].castka);
             UzivatelskyProgram::klavesa(posledni ? Qt::Key_Tab : Qt::Key_Down);
         } else if (!posledni) {
@@ -75,6 +85,12 @@ inline void zapisDoklad(QWidget* okno, const QList<Radek>& radky)
                 UzivatelskyProgram::klikni(b);
                 break;
             }
+}
+
+// The header 602000 / 1 500.40 and the lines below it.
+inline void zapisDoklad(QWidget* okno, const QList<Radek>& radky)
+{
+    zapisObecnyDoklad(okno, QStringLiteral("602000"), QStringLiteral("1500,40"), radky);
 }
 
 // The document of two debit lines: the bank 221000 1 200.40 and the material

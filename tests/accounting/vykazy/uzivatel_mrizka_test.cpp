@@ -33,7 +33,11 @@ QStringList cislaRadku(QTableWidget* g)
     return r;
 }
 
-QString souhrn(TStrankaVykazu* s, int sloupec) { return s->CRDBGridA91Soucet->item(0, sloupec)->text(); }
+// The thousands are grouped by a no-break space, as the program shows money.
+QString souhrn(TStrankaVykazu* s, int sloupec)
+{
+    return s->CRDBGridA91Soucet->item(0, sloupec)->text().replace(QChar(0x00A0), QLatin1Char(' '));
+}
 
 // The filter typed into a column's edit as the user does: click, select all, type.
 void filtruj(TStrankaVykazu* s, int sloupec, const QString& text)
@@ -83,14 +87,14 @@ TEST(UzivatelMrizkaRozvahy, TheFilterLineNarrowsTheRowsAndTheSummaryLineSumsWhat
     }
     EXPECT_TRUE(cislaRadku(g).contains(QStringLiteral("73")));
     EXPECT_EQ(souhrn(s, 0), QString::number(g->rowCount()));
-    EXPECT_EQ(souhrn(s, 3), soucet.toString(2));
+    EXPECT_EQ(*Currency::parse(souhrn(s, 3)), soucet);
 
     // With a part of the text in another column both filters hold: the two totals.
     filtruj(s, 2, QStringLiteral("celkem"));
     EXPECT_EQ(cislaRadku(g), (QStringList{"1", "78"}));
     EXPECT_EQ(souhrn(s, 0), QStringLiteral("2"));
-    EXPECT_EQ(souhrn(s, 3), QStringLiteral("2400.80"));
-    EXPECT_EQ(souhrn(s, 5), QStringLiteral("1200.40"));
+    EXPECT_EQ(souhrn(s, 3), QStringLiteral("2 400,80"));
+    EXPECT_EQ(souhrn(s, 5), QStringLiteral("1 200,40"));
     EXPECT_EQ(souhrn(s, 1), QString());
     // The profit and loss grid is not narrowed by them.
     EXPECT_EQ(s->CRDBGridA92->rowCount(), vysledovky);
@@ -98,7 +102,7 @@ TEST(UzivatelMrizkaRozvahy, TheFilterLineNarrowsTheRowsAndTheSummaryLineSumsWhat
     // The thousands: the summary follows what the grid shows.
     QTest::mouseClick(s->CheckBoxA91, Qt::LeftButton);
     EXPECT_EQ(cislaRadku(g), (QStringList{"1", "78"}));
-    EXPECT_EQ(souhrn(s, 3), QStringLiteral("2.00"));
+    EXPECT_EQ(souhrn(s, 3), QStringLiteral("2,00"));
     QTest::mouseClick(s->CheckBoxA91, Qt::LeftButton);
 
     // An exact amount, with the decimal comma as it is typed.
@@ -107,7 +111,7 @@ TEST(UzivatelMrizkaRozvahy, TheFilterLineNarrowsTheRowsAndTheSummaryLineSumsWhat
     filtruj(s, 3, QStringLiteral("<>1200,40"));
     EXPECT_EQ(g->rowCount(), 0);
     EXPECT_EQ(souhrn(s, 0), QStringLiteral("0"));
-    EXPECT_EQ(souhrn(s, 3), QStringLiteral("0.00"));
+    EXPECT_EQ(souhrn(s, 3), QStringLiteral("0,00"));
 
     // A row number that is no number does not filter and is shown in red.
     filtruj(s, 3, QString());

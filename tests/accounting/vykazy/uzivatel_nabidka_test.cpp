@@ -57,7 +57,8 @@ int radekVMrizce(QTableWidget* g, int radek)
 QString bunkaRadku(QTableWidget* g, int radek, int sloupec)
 {
     const int r = radekVMrizce(g, radek);
-    return r < 0 ? QStringLiteral("missing") : g->item(r, sloupec)->text();
+    // The thousands are grouped by a no-break space, as the program shows money.
+    return r < 0 ? QStringLiteral("missing") : g->item(r, sloupec)->text().replace(QChar(0x00A0), QLatin1Char(' '));
 }
 
 // The document of one line 221000 with the whole amount: a journal row of
@@ -159,7 +160,7 @@ TEST(UzivatelVykazyNabidka, LastYearsValuesAreTypedAfterF9AndWrittenOrCancelled)
         UzivatelskyProgram::klavesa(Qt::Key_Return);
         UzivatelskyProgram::zpracujUdalosti();
         EXPECT_EQ(program.odpovedi().texts(), QStringList{QString::fromUtf8(p.zprava)}) << p.text;
-        EXPECT_EQ(bunkaRadku(g, penize, 3), QStringLiteral("0.00")) << p.text;
+        EXPECT_EQ(bunkaRadku(g, penize, 3), QStringLiteral("0,00")) << p.text;
         EXPECT_EQ(g->currentRow(), radekVMrizce(g, penize)) << p.text;
         program.odpovedi().clear();
     }
@@ -167,7 +168,7 @@ TEST(UzivatelVykazyNabidka, LastYearsValuesAreTypedAfterF9AndWrittenOrCancelled)
     UzivatelskyProgram::klavesa(Qt::Key_Return);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(" | ").toStdString();
-    EXPECT_EQ(bunkaRadku(g, penize, 3), QStringLiteral("1500.40"));
+    EXPECT_EQ(bunkaRadku(g, penize, 3), QStringLiteral("1 500,40"));
     EXPECT_EQ(g->currentRow(), radekVMrizce(g, penize) + 1);   // Enter moved on
 
     // The other statement waits until the edit is finished.
@@ -194,7 +195,7 @@ TEST(UzivatelVykazyNabidka, LastYearsValuesAreTypedAfterF9AndWrittenOrCancelled)
     UzivatelskyProgram::klavesa(Qt::Key_Escape);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_FALSE(s->opravujeMinule());
-    EXPECT_EQ(bunkaRadku(g, penize, 3), QStringLiteral("1500.40"));
+    EXPECT_EQ(bunkaRadku(g, penize, 3), QStringLiteral("1 500,40"));
     EXPECT_EQ(testsupport::orezaneRadky(d, "select MR1 from UC10 where TYP = 1 and RADEK = 71"), QStringList{"1500.4"});
     klikniZalozku(s->TabControlA93, 1);
     EXPECT_EQ(s->TabControlA93->currentIndex(), 1);
@@ -226,8 +227,8 @@ TEST(UzivatelVykazyNabidka, TypedRowsAreSummedAndTheChosenRowCorrectedThroughThe
     const int banka = 73;
     ASSERT_GE(radekVMrizce(g, banka), 0);
     ASSERT_GE(radekVMrizce(g, 1), 0);
-    EXPECT_EQ(bunkaRadku(g, banka, 3), QStringLiteral("2.00"));
-    EXPECT_EQ(bunkaRadku(g, 1, 3), QStringLiteral("2.00"));
+    EXPECT_EQ(bunkaRadku(g, banka, 3), QStringLiteral("2,00"));
+    EXPECT_EQ(bunkaRadku(g, 1, 3), QStringLiteral("2,00"));
 
     // The menu offers editing; once on, it offers browsing back.
     otevriMenu(g);
@@ -249,11 +250,11 @@ TEST(UzivatelVykazyNabidka, TypedRowsAreSummedAndTheChosenRowCorrectedThroughThe
     g->setCurrentCell(radekVMrizce(g, banka), 3);
     UzivatelskyProgram::pis(QStringLiteral("12"));
     UzivatelskyProgram::klavesa(Qt::Key_Return);
-    EXPECT_EQ(bunkaRadku(g, banka, 3), QStringLiteral("12.00"));
-    EXPECT_EQ(bunkaRadku(g, 1, 3), QStringLiteral("2.00"));   // not summed yet
+    EXPECT_EQ(bunkaRadku(g, banka, 3), QStringLiteral("12,00"));
+    EXPECT_EQ(bunkaRadku(g, 1, 3), QStringLiteral("2,00"));   // not summed yet
     zMenu(g, s->PopupMenuVyk, s->mnuVykSum);
-    EXPECT_EQ(bunkaRadku(g, 1, 3), QStringLiteral("12.00"));
-    EXPECT_EQ(bunkaRadku(g, banka, 3), QStringLiteral("12.00"));
+    EXPECT_EQ(bunkaRadku(g, 1, 3), QStringLiteral("12,00"));
+    EXPECT_EQ(bunkaRadku(g, banka, 3), QStringLiteral("12,00"));
 
     // The assets total in the net column typed 12 above the liabilities (the
     // year's result 1 500.40 makes them 2 thousand).
@@ -290,8 +291,8 @@ TEST(UzivatelVykazyNabidka, TypedRowsAreSummedAndTheChosenRowCorrectedThroughThe
         UzivatelskyProgram::zpracujUdalosti();
     }
     EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Korekce včetně nápočtu hodnot byla provedena !")});
-    EXPECT_EQ(bunkaRadku(g, banka, 3), QStringLiteral("0.00"));
-    EXPECT_EQ(bunkaRadku(g, 1, 3), QStringLiteral("0.00"));
+    EXPECT_EQ(bunkaRadku(g, banka, 3), QStringLiteral("0,00"));
+    EXPECT_EQ(bunkaRadku(g, 1, 3), QStringLiteral("0,00"));
     program.odpovedi().clear();
 
     // "Konec" leaves the rows as they are.
@@ -311,7 +312,7 @@ TEST(UzivatelVykazyNabidka, TypedRowsAreSummedAndTheChosenRowCorrectedThroughThe
         QTest::mouseClick(s->btnKorVyp, Qt::LeftButton);
     }
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(" | ").toStdString();
-    EXPECT_EQ(bunkaRadku(g, banka, 3), QStringLiteral("0.00"));
+    EXPECT_EQ(bunkaRadku(g, banka, 3), QStringLiteral("0,00"));
     // A letter in the amount is refused and nothing changes.
     {
         testsupport::ModalniSkript skript;
@@ -324,12 +325,12 @@ TEST(UzivatelVykazyNabidka, TypedRowsAreSummedAndTheChosenRowCorrectedThroughThe
         QTest::mouseClick(s->btnKorVyp, Qt::LeftButton);
     }
     EXPECT_EQ(program.odpovedi().texts(), QStringList{QStringLiteral("Chybně zadaná hodnota !")});
-    EXPECT_EQ(bunkaRadku(g, banka, 3), QStringLiteral("0.00"));
+    EXPECT_EQ(bunkaRadku(g, banka, 3), QStringLiteral("0,00"));
 
     // The correction changed thousands only: the crowns stay as computed.
     QTest::mouseClick(s->CheckBoxA91, Qt::LeftButton);
-    EXPECT_EQ(bunkaRadku(g, banka, 3), QStringLiteral("1500.40"));
-    EXPECT_EQ(bunkaRadku(g, 1, 3), QStringLiteral("1500.40"));
+    EXPECT_EQ(bunkaRadku(g, banka, 3), QStringLiteral("1 500,40"));
+    EXPECT_EQ(bunkaRadku(g, 1, 3), QStringLiteral("1 500,40"));
 }
 
 TEST(UzivatelVykazyNabidka, TablesBehindTheFiguresAccountsUnderTheBalanceSheetAndTheOrderOfRows)
@@ -353,7 +354,7 @@ TEST(UzivatelVykazyNabidka, TablesBehindTheFiguresAccountsUnderTheBalanceSheetAn
     EXPECT_EQ(sloupec0(), (QStringList{"221000", "602000"}));
     zMenu(s->GridA95, s->PopupMenuA95, s->mnu_DatA93);
     EXPECT_EQ(sloupec0(), (QStringList{"221000", "602000"}));
-    EXPECT_EQ(s->GridA95->item(0, 4)->text(), QStringLiteral("1500.40"));
+    EXPECT_EQ(s->GridA95->item(0, 4)->text().replace(QChar(0x00A0), QLatin1Char(' ')), QStringLiteral("1 500,40"));
     // The code-list errors: none, both accounts have their statement rows.
     zMenu(s->GridA95, s->PopupMenuA95, s->mnu_DatA94);
     EXPECT_EQ(s->GridA95->horizontalHeaderItem(1)->text(), QStringLiteral("Kód"));

@@ -34,7 +34,8 @@ QString radekMrizky(QTableWidget* g, int radek)
     for (int r = 0; r < g->rowCount(); ++r)
         if (g->item(r, 0) && g->item(r, 0)->text() == QString::number(radek)) {
             QStringList s;
-            for (int c = 3; c <= 5; ++c) s << g->item(r, c)->text();
+            // The thousands are grouped by a no-break space, as the program shows money.
+            for (int c = 3; c <= 5; ++c) s << g->item(r, c)->text().replace(QChar(0x00A0), QLatin1Char(' '));
             return s.join(QLatin1Char(' '));
         }
     return QStringLiteral("missing");
@@ -77,23 +78,23 @@ TEST(UzivatelVykazy, StatementsOfThePostedYearAreComputedFromTheMenu)
     EXPECT_EQ(s->GridA94->rowCount(), 0);
     EXPECT_EQ(s->PageControlA91->currentIndex(), 0);
     // The bank in the money on accounts, summed into the assets total (gross, correction, net).
-    EXPECT_EQ(radekMrizky(s->CRDBGridA91, 73), QStringLiteral("1200.40 0.00 1200.40"));
-    EXPECT_EQ(radekMrizky(s->CRDBGridA91, 1), QStringLiteral("1200.40 0.00 1200.40"));
+    EXPECT_EQ(radekMrizky(s->CRDBGridA91, 73), QStringLiteral("1 200,40 0,00 1 200,40"));
+    EXPECT_EQ(radekMrizky(s->CRDBGridA91, 1), QStringLiteral("1 200,40 0,00 1 200,40"));
     // The result of the year: revenue 1 500.40 less material 300, in the
     // profit and loss and as the current year's result of the liabilities.
-    EXPECT_EQ(radekMrizky(s->CRDBGridA92, 1), QStringLiteral("1500.40 0.00 0.00"));
-    EXPECT_EQ(radekMrizky(s->CRDBGridA92, 5), QStringLiteral("300.00 0.00 0.00"));
-    EXPECT_EQ(radekMrizky(s->CRDBGridA92, 49), QStringLiteral("1200.40 0.00 0.00"));
-    EXPECT_EQ(radekMrizky(s->CRDBGridA92, 55), QStringLiteral("1200.40 0.00 0.00"));
-    EXPECT_EQ(radekMrizky(s->CRDBGridA91, 99), QStringLiteral("1200.40 0.00 0.00"));
-    EXPECT_EQ(radekMrizky(s->CRDBGridA91, 78), QStringLiteral("1200.40 0.00 0.00"));
+    EXPECT_EQ(radekMrizky(s->CRDBGridA92, 1), QStringLiteral("1 500,40 0,00 0,00"));
+    EXPECT_EQ(radekMrizky(s->CRDBGridA92, 5), QStringLiteral("300,00 0,00 0,00"));
+    EXPECT_EQ(radekMrizky(s->CRDBGridA92, 49), QStringLiteral("1 200,40 0,00 0,00"));
+    EXPECT_EQ(radekMrizky(s->CRDBGridA92, 55), QStringLiteral("1 200,40 0,00 0,00"));
+    EXPECT_EQ(radekMrizky(s->CRDBGridA91, 99), QStringLiteral("1 200,40 0,00 0,00"));
+    EXPECT_EQ(radekMrizky(s->CRDBGridA91, 78), QStringLiteral("1 200,40 0,00 0,00"));
 
     QTest::mouseClick(s->CheckBoxA91, Qt::LeftButton);   // in thousands
-    EXPECT_EQ(radekMrizky(s->CRDBGridA91, 73), QStringLiteral("1.00 0.00 1.00"));
-    EXPECT_EQ(radekMrizky(s->CRDBGridA91, 1), QStringLiteral("1.00 0.00 1.00"));
-    EXPECT_EQ(radekMrizky(s->CRDBGridA91, 78), QStringLiteral("1.00 0.00 0.00"));
-    EXPECT_EQ(radekMrizky(s->CRDBGridA92, 1), QStringLiteral("2.00 0.00 0.00"));
-    EXPECT_EQ(radekMrizky(s->CRDBGridA92, 55), QStringLiteral("1.00 0.00 0.00"));
+    EXPECT_EQ(radekMrizky(s->CRDBGridA91, 73), QStringLiteral("1,00 0,00 1,00"));
+    EXPECT_EQ(radekMrizky(s->CRDBGridA91, 1), QStringLiteral("1,00 0,00 1,00"));
+    EXPECT_EQ(radekMrizky(s->CRDBGridA91, 78), QStringLiteral("1,00 0,00 0,00"));
+    EXPECT_EQ(radekMrizky(s->CRDBGridA92, 1), QStringLiteral("2,00 0,00 0,00"));
+    EXPECT_EQ(radekMrizky(s->CRDBGridA92, 55), QStringLiteral("1,00 0,00 0,00"));
 
     // The correction in thousands is offered while the thousands are shown.
     ASSERT_TRUE(s->btnKorVyp->isVisible());
@@ -181,6 +182,6 @@ TEST(UzivatelVykazy, PriorYearThousandsAreFilledFromTheirPage)
               QStringList{QStringLiteral("1500|2")});
     bool videt = false;
     for (int r = 0; r < s->CRDBGridA93->rowCount(); ++r)
-        if (s->CRDBGridA93->item(r, 0)->text() == QLatin1String("9")) videt = s->CRDBGridA93->item(r, 5)->text() == QLatin1String("2.00");
+        if (s->CRDBGridA93->item(r, 0)->text() == QLatin1String("9")) videt = s->CRDBGridA93->item(r, 5)->text() == QLatin1String("2,00");
     EXPECT_TRUE(videt);
 }

@@ -1,8 +1,9 @@
 // The shipped charts of accounts and statement rows belong together: every
-// account that can hold a balance is linked into rows that exist, every sum
-// row adds into a row that exists without going round in a circle, and a
-// balanced journal gives equal assets and liabilities with the profit and
-// loss result in the balance sheet.
+// account that can hold a balance is linked into rows that exist, on its own
+// and through its synthetic account when the statements fold its analytics,
+// every sum row adds into a row that exists without going round in a circle,
+// and a balanced journal gives equal assets and liabilities with the profit
+// and loss result in the balance sheet.
 #include <gtest/gtest.h>
 #include <functional>
 #include <set>
@@ -30,6 +31,9 @@ const Sablona sablony[] = {
 };
 
 Currency korun(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
+
+// The synthetic accounts whose analytics a new firm's statements fold (UCVYKUCTY).
+const char* const noveFirme = "343";
 
 // The first account of the chart among the synthetic accounts named, in that order.
 QString ucetOsnovy(const std::map<QString, Vazby>& vazby, std::initializer_list<const char*> synteticke)
@@ -133,6 +137,7 @@ TEST_F(VzoryVykazu, EveryAccountWithABalanceIsLinkedIntoRowsThatExistAndTheSumsE
         Vstup in;
         in.nastaveni.typOrg = QLatin1String(s.typOrg);
         in.nastaveni.rok = s.rokFirmy;
+        in.nastaveni.vykUcty = QString::fromLatin1(noveFirme);
         in.radkyRozvahy = rozvaha;
         in.radkyVysledovky = vysledovka;
         std::vector<UcetSoucty> seznam;
@@ -149,6 +154,72 @@ TEST_F(VzoryVykazu, EveryAccountWithABalanceIsLinkedIntoRowsThatExistAndTheSumsE
         // Bank 112 000.40, receivable 2 000, VAT 12 600, machine 60 000 less 5 000.50.
         EXPECT_EQ(r.souhrn.aktiva, korun("181599.90"));
         EXPECT_EQ(r.souhrn.pasiva, korun("181599.90"));
+    }
+    EXPECT_TRUE(odpovedi.messages().empty()) << odpovedi.texts().join('\n').toStdString();
+}
+
+// Every account of every chart walked through the statements on its own: a
+// debit and then a credit balance, first under its own links, then folded into
+// its synthetic account as a new firm folds the VAT analytics, then with every
+// synthetic account folded (a firm may list any in its parameters). Each one
+// reaches rows without a code-list error; the two sides of the balance sheet
+// differ by exactly its debit balance and an expense or revenue also ends in
+// both results; an account split by the side of its balance (rules 5 and 6,
+// as 343) is an asset in debit and a liability in credit.
+TEST_F(VzoryVykazu, EveryAccountReachesItsRowsOnItsOwnAndThroughItsSyntheticAccount)
+{
+    ui::Responder odpovedi;
+    const Currency castka = korun("1000.10");
+    for (const Sablona& s : sablony) {
+        const QString jmeno = QStringLiteral("%1_vzor%2.sql").arg(QLatin1String(s.rok), QLatin1String(s.typOrg));
+        SCOPED_TRACE(jmeno.toStdString());
+        ASSERT_TRUE(NactiVzorCiselniku(QStringLiteral("HC01"), testsupport::templatePath(QStringLiteral("updatedb/HC01") + jmeno)));
+        ASSERT_TRUE(NactiVzorCiselniku(QStringLiteral("UC10"), testsupport::templatePath(QStringLiteral("updatedb/UC10") + jmeno)));
+        db::Transaction t(datDb(), db::Transaction::ReadOnly);
+        const auto [typR, typV] = TypyVykazu(QLatin1String(s.typOrg));
+        Vstup in;
+        in.nastaveni.typOrg = QLatin1String(s.typOrg);
+        in.nastaveni.rok = s.rokFirmy;
+        in.radkyRozvahy = NactiRadky(t, typR);
+        in.radkyVysledovky = NactiRadky(t, typV);
+        in.vazby = NactiVazby(t);
+        ASSERT_FALSE(in.vazby.empty());
+        QStringList synteticke;
+        for (const auto& [ucet, v] : in.vazby)
+            if (!synteticke.contains(ucet.left(3))) synteticke << ucet.left(3);
+        const QString skladani[] = {QString(), QString::fromLatin1(noveFirme), synteticke.join(QLatin1Char(','))};
+        for (const auto& [ucet, v] : in.vazby) {
+            if (v.typ >= 6) continue;   // off the balance sheet
+            for (const QString& vykUcty : skladani)
+                for (const bool md : {true, false}) {
+                    in.nastaveni.vykUcty = vykUcty;
+                    UcetSoucty u;
+                    u.ucet = ucet;
+                    (md ? u.obratMD : u.obratDAL) = castka;
+                    in.soucty = SoucetObratu({u}, in.nastaveni);
+                    ASSERT_EQ(in.soucty.size(), 1u);
+                    const QString cil = in.soucty.front().ucet;
+                    const std::string kde = ucet.toStdString() + (cil != ucet ? " folded into " + cil.toStdString() : "") +
+                                            (md ? " in debit" : " in credit");
+                    const Vysledek r = Spocti(in);
+                    ASSERT_TRUE(r.spocteno) << kde;
+                    EXPECT_FALSE(r.chybaVykazu) << kde << ": " << r.prubeh.join(QLatin1Char(' ')).toStdString();
+                    for (const ChybaCis& c : r.chyby)
+                        ADD_FAILURE() << kde << ": " << c.ucet.toStdString() << " " << c.text.toStdString();
+                    if (!r.chyby.empty()) continue;
+                    const Currency zustatekMD = md ? castka : -castka;
+                    EXPECT_EQ(r.souhrn.aktiva - r.souhrn.pasiva, zustatekMD) << kde;
+                    if (v.typ < 5) {
+                        EXPECT_EQ(r.souhrn.hvVysledovka, -zustatekMD) << kde;
+                        EXPECT_EQ(r.souhrn.hvRozvaha, -zustatekMD) << kde;
+                    }
+                    const Vazby& z = in.vazby.at(cil);
+                    if (z.ropak == 5 && z.roppa == 6) {
+                        EXPECT_EQ(r.souhrn.aktiva, md ? castka : Currency()) << kde;
+                        EXPECT_EQ(r.souhrn.pasiva, md ? Currency() : castka) << kde;
+                    }
+                }
+        }
     }
     EXPECT_TRUE(odpovedi.messages().empty()) << odpovedi.texts().join('\n').toStdString();
 }
