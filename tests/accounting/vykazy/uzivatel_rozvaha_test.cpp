@@ -24,7 +24,8 @@ namespace rozvahatest {
 
 using testsupport::UzivatelskyProgram;
 
-QString bezMezer(QString s) { return s.replace(QChar(0x00A0), QLatin1Char(' ')); }
+// A shown amount with its no-break spaces as plain ones, readable in a failure.
+std::string bezMezer(QString s) { return s.replace(QChar(0x00A0), QLatin1Char(' ')).toStdString(); }
 
 int radekVMrizce(QTableWidget* g, int radek)
 {
@@ -34,20 +35,20 @@ int radekVMrizce(QTableWidget* g, int radek)
 }
 
 // The three amount columns of a statement row as shown.
-QString castkyRadku(QTableWidget* g, int radek)
+std::string castkyRadku(QTableWidget* g, int radek)
 {
     const int r = radekVMrizce(g, radek);
-    if (r < 0) return QStringLiteral("missing");
+    if (r < 0) return "missing";
     QStringList s;
-    for (int c = 3; c <= 5; ++c) s << bezMezer(g->item(r, c)->text());
-    return s.join(QLatin1String(" | "));
+    for (int c = 3; c <= 5; ++c) s << g->item(r, c)->text();
+    return bezMezer(s.join(QLatin1String(" | ")));
 }
 
 // The accounts a row received in its first column.
-QString uctyRadku(QTableWidget* g, int radek)
+std::string uctyRadku(QTableWidget* g, int radek)
 {
     const int r = radekVMrizce(g, radek);
-    return r < 0 ? QStringLiteral("missing") : g->item(r, 8)->text().trimmed();
+    return r < 0 ? "missing" : g->item(r, 8)->text().trimmed().toStdString();
 }
 
 struct Stranka {
@@ -74,17 +75,20 @@ struct Stranka {
         stranky->setCurrentIndex(0);
         UzivatelskyProgram::zpracujUdalosti();
     }
-    // Assets and liabilities as the totals show them, in crowns and then in thousands.
-    void souhlasi(const QString& kc, const QString& tisice)
+    // Assets and liabilities as the totals and the two total rows (the net
+    // column of the assets, the first of the liabilities) show them, in crowns
+    // and then in thousands; the result the same in both statements.
+    void souhlasi(const std::string& kc, const std::string& tisice)
     {
-        EXPECT_EQ(bezMezer(s->EditAktiva->text()), kc);
-        EXPECT_EQ(bezMezer(s->EditPasiva->text()), kc);
-        EXPECT_EQ(bezMezer(s->EditHVRozvaha->text()), bezMezer(s->EditHVVysledovka->text()));
-        QTest::mouseClick(s->CheckBoxA91, Qt::LeftButton);   // in thousands
-        EXPECT_EQ(bezMezer(s->EditAktiva->text()), tisice);
-        EXPECT_EQ(bezMezer(s->EditPasiva->text()), tisice);
-        EXPECT_EQ(bezMezer(s->EditHVRozvaha->text()), bezMezer(s->EditHVVysledovka->text()));
-        QTest::mouseClick(s->CheckBoxA91, Qt::LeftButton);
+        for (const std::string& c : {kc, tisice}) {
+            SCOPED_TRACE(c);
+            EXPECT_EQ(bezMezer(s->EditAktiva->text()), c);
+            EXPECT_EQ(bezMezer(s->EditPasiva->text()), c);
+            EXPECT_EQ(castkyRadku(s->CRDBGridA91, 1), c + " | 0,00 | " + c);   // no correction
+            EXPECT_EQ(castkyRadku(s->CRDBGridA91, 78), c + " | 0,00 | 0,00");
+            EXPECT_EQ(bezMezer(s->EditHVRozvaha->text()), bezMezer(s->EditHVVysledovka->text()));
+            QTest::mouseClick(s->CheckBoxA91, Qt::LeftButton);   // in thousands, then back in crowns
+        }
     }
 };
 
@@ -117,14 +121,12 @@ TEST(UzivatelRozvaha, OrdinaryPostingsBalanceAndTheVatLandsOnTheSideOfItsBalance
     EXPECT_FALSE(program.odpovedi().saw(chybyCis)) << program.odpovedi().texts().join(" | ").toStdString();
     EXPECT_EQ(s->GridA94->rowCount(), 0);
     // VAT owed: the credit balance of 343 on the liabilities' row of the state, nothing on the assets' one.
-    EXPECT_EQ(castkyRadku(s->CRDBGridA91, 138), QStringLiteral("210,00 | 0,00 | 0,00"));
-    EXPECT_EQ(uctyRadku(s->CRDBGridA91, 138), QStringLiteral("343000,"));
-    EXPECT_EQ(castkyRadku(s->CRDBGridA91, 64), QStringLiteral("0,00 | 0,00 | 0,00"));
-    EXPECT_EQ(castkyRadku(s->CRDBGridA91, 58), QStringLiteral("1 210,00 | 0,00 | 1 210,00"));
-    EXPECT_EQ(castkyRadku(s->CRDBGridA91, 1), QStringLiteral("1 210,00 | 0,00 | 1 210,00"));
-    EXPECT_EQ(castkyRadku(s->CRDBGridA91, 78), QStringLiteral("1 210,00 | 0,00 | 0,00"));
-    EXPECT_EQ(castkyRadku(s->CRDBGridA91, 99), QStringLiteral("1 000,00 | 0,00 | 0,00"));
-    st.souhlasi(QStringLiteral("1 210,00"), QStringLiteral("1,00"));
+    EXPECT_EQ(castkyRadku(s->CRDBGridA91, 138), "210,00 | 0,00 | 0,00");
+    EXPECT_EQ(uctyRadku(s->CRDBGridA91, 138), "343000,");
+    EXPECT_EQ(castkyRadku(s->CRDBGridA91, 64), "0,00 | 0,00 | 0,00");
+    EXPECT_EQ(castkyRadku(s->CRDBGridA91, 58), "1 210,00 | 0,00 | 1 210,00");
+    EXPECT_EQ(castkyRadku(s->CRDBGridA91, 99), "1 000,00 | 0,00 | 0,00");
+    st.souhlasi("1 210,00", "1,00");
 
     // The received invoice: 10 000 of services and 2 100 of VAT to claim; the
     // customer pays 1 210 into the bank.
@@ -143,17 +145,16 @@ TEST(UzivatelRozvaha, OrdinaryPostingsBalanceAndTheVatLandsOnTheSideOfItsBalance
     EXPECT_FALSE(program.odpovedi().saw(chybyCis)) << program.odpovedi().texts().join(" | ").toStdString();
     EXPECT_EQ(s->GridA94->rowCount(), 0);
     // VAT to be refunded: 2 100 less 210, a debit balance on the assets' row of the state.
-    EXPECT_EQ(castkyRadku(s->CRDBGridA91, 64), QStringLiteral("1 890,00 | 0,00 | 1 890,00"));
-    EXPECT_EQ(uctyRadku(s->CRDBGridA91, 64), QStringLiteral("343000,"));
-    EXPECT_EQ(castkyRadku(s->CRDBGridA91, 138), QStringLiteral("0,00 | 0,00 | 0,00"));
-    EXPECT_EQ(castkyRadku(s->CRDBGridA91, 73), QStringLiteral("1 210,00 | 0,00 | 1 210,00"));
-    EXPECT_EQ(castkyRadku(s->CRDBGridA91, 58), QStringLiteral("0,00 | 0,00 | 0,00"));
-    EXPECT_EQ(castkyRadku(s->CRDBGridA91, 1), QStringLiteral("3 100,00 | 0,00 | 3 100,00"));
-    // Suppliers 12 100 and the loss of 9 000 make the same 3 100.
-    EXPECT_EQ(castkyRadku(s->CRDBGridA91, 99), QStringLiteral("-9 000,00 | 0,00 | 0,00"));
-    EXPECT_EQ(castkyRadku(s->CRDBGridA91, 78), QStringLiteral("3 100,00 | 0,00 | 0,00"));
-    EXPECT_EQ(castkyRadku(s->CRDBGridA92, 1), QStringLiteral("1 000,00 | 0,00 | 0,00"));
-    EXPECT_EQ(castkyRadku(s->CRDBGridA92, 55), QStringLiteral("-9 000,00 | 0,00 | 0,00"));
-    st.souhlasi(QStringLiteral("3 100,00"), QStringLiteral("3,00"));
-    EXPECT_EQ(bezMezer(s->EditHVVysledovka->text()), QStringLiteral("-9 000,00"));
+    EXPECT_EQ(castkyRadku(s->CRDBGridA91, 64), "1 890,00 | 0,00 | 1 890,00");
+    EXPECT_EQ(uctyRadku(s->CRDBGridA91, 64), "343000,");
+    EXPECT_EQ(castkyRadku(s->CRDBGridA91, 138), "0,00 | 0,00 | 0,00");
+    EXPECT_EQ(castkyRadku(s->CRDBGridA91, 73), "1 210,00 | 0,00 | 1 210,00");
+    EXPECT_EQ(castkyRadku(s->CRDBGridA91, 58), "0,00 | 0,00 | 0,00");
+    // Suppliers 12 100 and the loss of 9 000 make the same 3 100 as the bank and the VAT.
+    EXPECT_EQ(castkyRadku(s->CRDBGridA91, 129), "12 100,00 | 0,00 | 0,00");
+    EXPECT_EQ(castkyRadku(s->CRDBGridA91, 99), "-9 000,00 | 0,00 | 0,00");
+    EXPECT_EQ(castkyRadku(s->CRDBGridA92, 1), "1 000,00 | 0,00 | 0,00");
+    EXPECT_EQ(castkyRadku(s->CRDBGridA92, 55), "-9 000,00 | 0,00 | 0,00");
+    st.souhlasi("3 100,00", "3,00");
+    EXPECT_EQ(bezMezer(s->EditHVVysledovka->text()), "-9 000,00");
 }
