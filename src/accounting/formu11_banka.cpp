@@ -126,8 +126,8 @@ void TFormU11::bankaPoleOpusteno(const QString& pole)
         if (LabelUctuBanky) LabelUctuBanky->setText(u->nazev + QStringLiteral("   ") + u->cisloUctu + QStringLiteral(" / ") + u->smer);
         U051.FieldByName(QStringLiteral("MENA")).setAsString(UpravMenu(u->mena));
         U051.FieldByName(QStringLiteral("KURZ")).setAsCurrency(Currency::fromInt(1));
-        U051.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(int64_t(kod) * 10000 + u->vypis);
-        doklad = int64_t(kod) * 10000 + u->vypis;
+        U051.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(u->doklad);
+        doklad = u->doklad;
         U051.FieldByName(QStringLiteral("UCETD")).setAsString(u->ucet);
         zust = u->pocStav + u->cr - u->db;
         zustCM = u->pocStavCM + u->crCM - u->dbCM;
@@ -172,6 +172,16 @@ void TFormU11::ZauctujVypis()
             U051.FieldByName(QStringLiteral("CM")).setAsCurrency(v.cm);
             if (v.datum.isValid()) U051.FieldByName(QStringLiteral("DATUM")).setAsDate(v.datum);
             if (v.obdobi) U051.FieldByName(QStringLiteral("OBDOBI")).setAsInteger(v.obdobi);
+            // The control closing balance is the bank's; it is checked against
+            // the bank's opening balance of the same statement plus what the
+            // document posts, so a statement that balances writes without a
+            // question also where the account's opening balance in the books
+            // was never entered (a new firm), and "Zbývá zúčtovat" comes to
+            // zero once every line is posted.
+            zust = v.zustKc;
+            zustCM = v.zustCM;
+            U051.FieldByName(QStringLiteral("ZUSTKC")).setAsCurrency(zust);
+            U051.FieldByName(QStringLiteral("ZUSTCM")).setAsCurrency(zustCM);
         }
         for (const RadekVypisuZauct& r : v.radky) pridejRadekVypisu(r, dokl);
     }

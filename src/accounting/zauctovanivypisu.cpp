@@ -121,9 +121,14 @@ public:
         kniha_ = kniha;
         vypis_ = bvCislo(h, "VYPIS");
         const Currency konStav = bvCastka(h, "KONSTAV");
-        v.kurz = bvCastka(h, "KURZ");
-        v.kc = v.kurz.isZero() ? Zaokrouhli(-2, konStav) : Zaokrouhli(-2, konStav * v.kurz);
+        const Currency pocStav = bvCastka(h, "POCSTAV");
+        const Currency kurz = bvCastka(h, "KURZ");
+        v.kc = kurz.isZero() ? Zaokrouhli(-2, konStav) : Zaokrouhli(-2, konStav * kurz);
         v.cm = konStav;
+        v.zustKc = kurz.isZero() ? Zaokrouhli(-2, pocStav) : Zaokrouhli(-2, pocStav * kurz);
+        v.zustCM = pocStav;
+        // A statement of a CZK account is stored without a rate; its document's rate is 1.
+        v.kurz = kurz.isZero() ? Currency::fromInt(1) : kurz;
         v.datum = bvDatum(h, "DATUM");
         v.obdobi = v.datum.isValid() ? VratObdobiUc(v.datum) : 0;
         obdobi_ = v.obdobi;
@@ -631,6 +636,17 @@ std::optional<BankovniUcet> NactiBankovniUcet(int kod)
     u.pocStavCM = bvCastka(q, "POCSTAV_CM");
     u.crCM = bvCastka(q, "CR_CM");
     u.dbCM = bvCastka(q, "DB_CM");
+    q.Close();
+    // Statements come in by import under their bank's numbers, which the
+    // account's own counter does not follow: the imported ones still to
+    // post go first, the oldest number first, so they are posted in order.
+    u.doklad = int64_t(kod) * 10000 + u.vypis;
+    db::Query v(t, QStringLiteral("select first 1 DOKLADUC from H043\n"
+                                  " where (KNIHA = :KNIHA) and (DATUMUC is null) and (DOKLADUC is not null)\n"
+                                  " order by VYPIS"));
+    v.ParamByName(QStringLiteral("KNIHA")).setInteger(kod);
+    v.ExecQuery();
+    if (!v.Eof() && bvCislo(v, "DOKLADUC") > 0) u.doklad = bvCislo(v, "DOKLADUC");
     return u;
 }
 

@@ -55,6 +55,9 @@ struct VysledekVypisu {
     bool nalezen = false;   // a statement not yet posted was found
     // The header: the closing balance in CZK and in the currency, the rate, date and period.
     Currency kc, kurz, cm;
+    // The statement's opening balance in CZK and in the currency: what the
+    // document's lines lead from to the closing balance.
+    Currency zustKc, zustCM;
     QDate datum;
     int32_t obdobi = 0;
     std::vector<RadekVypisuZauct> radky;
@@ -69,8 +72,11 @@ VysledekVypisu ZauctujVypis(int kniha, int64_t doklad, const ParametryVypisu& p)
 struct BankovniUcet {
     int kod = 0;
     QString nazev, cisloUctu, smer, mena, ucet;
-    int64_t vypis = 0;
+    int64_t vypis = 0;   // the account's next statement number
     Currency pocStav, cr, db, pocStavCM, crCM, dbCM;
+    // The journal document a new statement of the account takes: the first
+    // imported statement not yet posted, else code × 10000 + the next number.
+    int64_t doklad = 0;
 };
 // None when there is no such account.
 std::optional<BankovniUcet> NactiBankovniUcet(int kod);

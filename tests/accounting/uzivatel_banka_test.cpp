@@ -86,6 +86,98 @@ TEST(UzivatelBanka, TheAccountCodeTakesTheStatementAndTheWritePostsIt)
     EXPECT_EQ(testsupport::orezaneRadky(d, "select VYPIS from HC03 where KOD = 2"), QStringList{QStringLiteral("2")});
 }
 
+// Statements come in by import under the bank's numbers while the account's
+// own counter stays at 1 and its opening balance in the books was never
+// entered (a new firm): the bank tab proposes the imported statements not yet
+// posted, the oldest first, each with its lines at the rate 1 of a CZK
+// account, and a statement that balances is written without a question.
+TEST(UzivatelBanka, TheTabProposesTheImportedUnpostedStatementsInTurn)
+{
+    UzivatelskyProgram program;
+    db::Database& d = DataModule1->pFIBDBData;
+    const QDate dnes = QDate::currentDate();
+    testsupport::proved(d, "insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, UCET, MENA, VYPIS) "
+                           "values (2, 'Běžný účet', '123456789', '0100', '221000', 'CZK', 1)");
+    // Statement 7: 5 000,00 + 1 000,00 - 200,00 = 5 800,00; statement 8 follows from it.
+    testsupport::proved(d, "insert into H043 (KNIHA, VYPIS, DOKLADUC, DATUM, KURZ, POCSTAV, OBRATYCR, OBRATYDB, KONSTAV, POL) "
+                           "values (2, 7, 20007, :P1, 0, 5000, 1000, 200, 5800, 2)",
+                        {dnes});
+    testsupport::proved(d, "insert into H043 (KNIHA, VYPIS, DOKLADUC, DATUM, KURZ, POCSTAV, OBRATYCR, OBRATYDB, KONSTAV, POL) "
+                           "values (2, 8, 20008, :P1, 0, 5800, 300, 0, 6100, 1)",
+                        {dnes});
+    for (const char* hodnoty : {"7, 1, :P1, 1000, 'Vklad'", "7, 2, :P1, -200, 'Nájem'", "8, 1, :P1, 300, 'Úrok'"})
+        testsupport::proved(d,
+                            QStringLiteral("insert into H044 (KNIHA, VYPIS, RADEK, VALUTA, OBRAT, NAZEVPUCTU, MENA, KURZ, VARSYM) "
+                                           "values (2, %1, 'CZK', 0, 0)")
+                                .arg(QString::fromUtf8(hodnoty)),
+                            {dnes});
+
+    ASSERT_TRUE(program.menu({QStringLiteral("Účetnictví"), QStringLiteral("Účetní deník")}));
+    TFormU11* k = program.okno<TFormU11>();
+    ASSERT_TRUE(k);
+    // F2 and "Bankovní výpisy" (after a write the next statement's entry is open already), then the account's code.
+    const auto novyVypis = [&] {
+        if (!k->bF2) {
+            testsupport::ModalniSkript s;
+            s.pak([](QWidget* dlg) { QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btnBV")), Qt::LeftButton); });
+            k->DBGrid1->setFocus();
+            UzivatelskyProgram::klavesa(Qt::Key_F2);
+            UzivatelskyProgram::zpracujUdalosti();
+        }
+        ASSERT_EQ(k->typDok, 24);
+        QLineEdit* kod = k->editHlavicky(3, QStringLiteral("RADEK"));
+        UzivatelskyProgram::klikni(kod);
+        QTest::keyClick(kod, Qt::Key_A, Qt::ControlModifier);
+        UzivatelskyProgram::pis(QStringLiteral("2"));
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        UzivatelskyProgram::zpracujUdalosti();
+    };
+    // Every line gets an account, as the bookkeeper gives it.
+    const auto ucty = [&](const QStringList& ucetM) {
+        QTableView* g = k->DBGridU052[3];
+        auto* m = static_cast<MemTableModel*>(g->model());
+        for (int r = 0; r < ucetM.size(); ++r) {
+            g->setFocus();
+            g->setCurrentIndex(m->index(r, m->columnOf(QStringLiteral("UCETM"))));
+            UzivatelskyProgram::zpracujUdalosti();
+            QTest::keyClick(g, Qt::Key_A, Qt::ControlModifier);
+            UzivatelskyProgram::pis(ucetM.at(r));
+            UzivatelskyProgram::klavesa(Qt::Key_Return);
+            UzivatelskyProgram::zpracujUdalosti();
+        }
+    };
+    const QString otazka = QStringLiteral("Nesouhlasí kontrolní součet se zůstatkem !\rOpravdu chcete zapsat doklad ?");
+
+    novyVypis();
+    ASSERT_TRUE(k->bF2);
+    EXPECT_EQ(k->editHlavicky(3, QStringLiteral("DOKLAD"))->text(), QStringLiteral("20007"));
+    EXPECT_EQ(k->editHlavicky(3, QStringLiteral("KURZ"))->text().remove(QLatin1Char(' ')), QStringLiteral("1,0000"));
+    ASSERT_EQ(k->DBGridU052[3]->model()->rowCount(), 2) << program.odpovedi().texts().join(" / ").toStdString();
+    for (int r = 0; r < 2; ++r)
+        EXPECT_EQ(k->U052.shownValueAt(r, k->U052.fieldIndex(QStringLiteral("KURZ"))).value<Currency>(), Currency::fromInt(1)) << r;
+    ucty({QStringLiteral("411000"), QStringLiteral("518000")});
+    program.odpovedi().clear();
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(program.odpovedi().saw(otazka)) << program.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(testsupport::orezaneRadky(d, "select count(*) from H052 where ZDROJ = 'BV' and DOKLAD = 20007"), QStringList{QStringLiteral("2")})
+        << program.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(testsupport::orezaneRadky(d, "select VYPIS from H043 where KNIHA = 2 and DATUMUC is null"), QStringList{QStringLiteral("8")});
+    EXPECT_EQ(testsupport::orezaneRadky(d, "select VYPIS from HC03 where KOD = 2"), QStringList{QStringLiteral("8")});
+
+    // The next new statement of the account is the other one still to post.
+    novyVypis();
+    ASSERT_TRUE(k->bF2);
+    EXPECT_EQ(k->editHlavicky(3, QStringLiteral("DOKLAD"))->text(), QStringLiteral("20008"));
+    ASSERT_EQ(k->DBGridU052[3]->model()->rowCount(), 1);
+    ucty({QStringLiteral("662000")});
+    program.odpovedi().clear();
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(program.odpovedi().saw(otazka)) << program.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(testsupport::orezaneRadky(d, "select count(*) from H043 where KNIHA = 2 and DATUMUC is null"), QStringList{QStringLiteral("0")});
+}
+
 // A euro account: leaving the header's date takes the day's rate from the
 // rate list, and "Načti" takes it again after the user typed another.
 TEST(UzivatelBanka, AForeignCurrencyStatementTakesTheRateOfItsDate)

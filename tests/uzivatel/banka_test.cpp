@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include "accounting/banky/formu15.h"
+#include "accounting/formu11.h"
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/frameuf3.h"
 #include "books/seznamknihy.h"
@@ -65,8 +66,9 @@ TEST(UzivatelBanka, TheFirstStatementFileIsImportedPairedWithTheInvoiceAndPrinte
                                                  {"SMER", QStringLiteral("0800")},
                                                  {"MENA", QStringLiteral("CZK")},
                                                  {"ZPUSSI", QStringLiteral("1")},
-                                                 {"PRIPSI", QStringLiteral("gpc")}}));
-    ASSERT_EQ(radky(u("select KOD, CISLOUCTU, MENA, ZPUSSI from HC03")), QStringList{u("1|2000145399|CZK|1")});
+                                                 {"PRIPSI", QStringLiteral("gpc")},
+                                                 {"UCET", QStringLiteral("221000")}}));
+    ASSERT_EQ(radky(u("select KOD, CISLOUCTU, MENA, ZPUSSI, UCET from HC03")), QStringList{u("1|2000145399|CZK|1|221000")});
 
     // ---- an issued invoice of 1 210 Kč, typed into the invoice window
     ASSERT_TRUE(p.menu({u("Účetnictví"), u("Faktury vystavené")}));
@@ -103,8 +105,11 @@ TEST(UzivatelBanka, TheFirstStatementFileIsImportedPairedWithTheInvoiceAndPrinte
     napisNa(hlava, 60, 1, QStringLiteral("+"), false);
     napisNa(hlava, 61, 14, QStringLiteral("1119000"), true);
     napisNa(hlava, 75, 1, QStringLiteral("+"), false);
-    napisNa(hlava, 76, 29, QString(), true);
-    napisNa(hlava, 105, 4, QStringLiteral("5"), true);
+    napisNa(hlava, 76, 14, QStringLiteral("2000"), true);       // debit turnover 20,00
+    napisNa(hlava, 90, 1, QStringLiteral("+"), false);
+    napisNa(hlava, 91, 14, QStringLiteral("121000"), true);     // credit turnover 1 210,00
+    napisNa(hlava, 105, 1, QStringLiteral("+"), false);         // its sign, right before the number
+    napisNa(hlava, 106, 3, QStringLiteral("5"), true);          // statement 005
     napisNa(hlava, 109, 6, d6(den), true);
     const auto radek = [&](const QString& protiucet, int64_t castka, const QString& vsym, const QString& nazev) {
         QString z = QStringLiteral("075");
@@ -187,6 +192,67 @@ TEST(UzivatelBanka, TheFirstStatementFileIsImportedPairedWithTheInvoiceAndPrinte
     // The receipt's and the fee's amounts, whatever the thousands separator.
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("1\\s?210,00")))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("-20,00"))) << text.toStdString();
+
+    // ---- "Účetnictví → Účetní deník", F2, "Bankovní výpisy", the account's code: the imported
+    // statement 5 is proposed (the account's own counter still says 1) with its two lines
+    ASSERT_EQ(radky(u("select VYPIS from HC03 where KOD = 1")), QStringList{u("1")});
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Účetní deník")}));
+    auto* d = p.okno<TFormU11>();
+    ASSERT_TRUE(d);
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* dlg) {
+            auto* b = dlg->findChild<QPushButton*>(QStringLiteral("btnBV"));
+            ASSERT_TRUE(b);
+            QTest::mouseClick(b, Qt::LeftButton);
+        });
+        d->activateWindow();
+        d->DBGrid1->setFocus();
+        zpracuj();
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        zpracuj();
+    }
+    ASSERT_TRUE(d->bF2);
+    napis(d->editHlavicky(3, QStringLiteral("RADEK")), QStringLiteral("1"), Qt::Key_Tab);
+    EXPECT_EQ(d->editHlavicky(3, QStringLiteral("DOKLAD"))->text(), QStringLiteral("10005"));
+    EXPECT_EQ(d->editHlavicky(3, QStringLiteral("KURZ"))->text().remove(QLatin1Char(' ')), u("1,0000"));
+    auto* g = d->DBGridU052[3];
+    auto* m = static_cast<MemTableModel*>(g->model());
+    ASSERT_EQ(m->rowCount(), 2) << zpravy(p).toStdString();
+    const auto bunka = [&](int r, const char* pole) {
+        return m->index(r, m->columnOf(QLatin1String(pole))).data().toString().remove(QLatin1Char(' ')).remove(QChar(0xA0));
+    };
+    EXPECT_EQ(bunka(0, "DP"), u("02"));
+    EXPECT_EQ(bunka(0, "FAKTURAM"), cislo);
+    EXPECT_EQ(bunka(0, "UCETM"), u("311000"));
+    EXPECT_EQ(bunka(0, "KC"), u("1210,00"));
+    EXPECT_EQ(bunka(1, "DP"), u("03"));
+    EXPECT_EQ(bunka(1, "KC"), u("20,00"));
+    for (int r = 0; r < 2; ++r) {
+        const int sl = m->columnOf(QStringLiteral("KURZ"));
+        ASSERT_GE(sl, 0);
+        EXPECT_EQ(m->index(r, sl).data().toString().remove(QLatin1Char(' ')).remove(QChar(0xA0)), u("1,0000")) << r;
+    }
+    // The fee's account typed into its line, as the bookkeeper does.
+    g->setFocus();
+    g->setCurrentIndex(m->index(1, m->columnOf(QStringLiteral("UCETM"))));
+    zpracuj();
+    QTest::keyClick(g, Qt::Key_A, Qt::ControlModifier);
+    UzivatelskyProgram::pis(QStringLiteral("568000"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+
+    // ---- "Zapsat": the statement balances (10 000,00 + 1 210,00 - 20,00 = 11 190,00), so no question
+    p.odpovedi().clear();
+    klikni(d->btnZapsat);
+    EXPECT_FALSE(p.odpovedi().saw(u("Nesouhlasí kontrolní součet se zůstatkem !\rOpravdu chcete zapsat doklad ?")))
+        << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select UCETM, UCETD, KC, FAKTURAD from H052 where ZDROJ = 'BV' and DOKLAD = 10005 order by KC")),
+              QStringList({u("568000|221000|20|0"), u("221000|311000|1210|") + cislo}))
+        << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select KC from H073 where FAKTURA = ") + cislo), QStringList{u("1210")});
+    EXPECT_EQ(radky(u("select count(*) from H043 where DOKLADUC = 10005 and DATUMUC is not null")), QStringList{u("1")});
+    EXPECT_EQ(radky(u("select VYPIS from HC03 where KOD = 1")), QStringList{u("6")});
 }
 
 } // namespace banka_uzivatel_test

@@ -88,6 +88,25 @@ Currency KurzZTextu(const QString& text)
     return ok ? Currency::fromDouble(d) : Currency::fromInt(1);
 }
 
+QDate DatumZeSouboru(const QString& text, const QString& maska)
+{
+    if (text.size() != maska.size()) return {};
+    int d = 0, m = 0, y = 0, cislicRoku = 0;
+    for (int i = 0; i < maska.size(); ++i) {
+        const QChar z = maska.at(i), c = text.at(i);
+        int* cast = z == QLatin1Char('D') ? &d : z == QLatin1Char('M') ? &m : z == QLatin1Char('Y') ? &y : nullptr;
+        if (!cast) {
+            if (c != z) return {};
+            continue;
+        }
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return {};
+        *cast = *cast * 10 + (c.unicode() - '0');
+        if (z == QLatin1Char('Y')) ++cislicRoku;
+    }
+    if (cislicRoku == 2) y += 2000;
+    return QDate(y, m, d);   // invalid for a day the calendar does not have
+}
+
 int64_t Cislo(const QString& s)
 {
     bool ok = false;

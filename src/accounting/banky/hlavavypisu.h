@@ -54,6 +54,14 @@ Currency CastkaKurzem(const KontextImportu& k, int radekSouboru, Currency castka
 // A rate the user typed: "," or "." as the separator; 1 when unreadable.
 Currency KurzZTextu(const QString& text);
 
+// A date of a statement file written by its mask ("YYMMDD", "DDMMYY",
+// "YYYYMMDD", "YYYY-MM-DD", "DD.MM.YYYY"; two-digit years in 20xx), read
+// exactly: an invalid date when the text is not the mask's length, has
+// anything but digits where the mask has a part of the date, or names no day
+// of the calendar (31 February, month 13). The shared date routine gives
+// today for such a text, which a statement must never store.
+QDate DatumZeSouboru(const QString& text, const QString& maska);
+
 // A number read from a statement file; one that does not read as a number counts as 0.
 int64_t Cislo(const QString& s);
 // Whether a text is plain digits 0-9 and not empty (no sign, no blank).

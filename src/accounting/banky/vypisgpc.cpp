@@ -78,9 +78,14 @@ private:
     void UzavriVypis();
     void sumarniRadek(Currency obrat, Currency obratCM, const QString& popis, const QString& nazev, const QString& ucet,
                       const QString& banka);
-    void pripoctiObrat(Currency castka)
+    // A turnover goes to the credit or the debit sum by its sign, or by the
+    // side the bank's accounting code names: a cancelled debit (code "4")
+    // lowers the debit turnover, a cancelled credit ("5") the credit one,
+    // so that the statement's turnovers come out signed as the bank's head
+    // states them.
+    void pripoctiObrat(Currency castka, std::optional<bool> debetni = std::nullopt)
     {
-        if (castka > Currency()) kredit_ += castka;
+        if (debetni ? !*debetni : castka > Currency()) kredit_ += castka;
         else debet_ += castka;
     }
     // Bad input of the record being read.
@@ -225,9 +230,12 @@ void Importer::hlavicka(const QString& r)
     q.Close();
 
     int64_t vypis = 0;
+    // In the "074" head position 105 is the sign of the credit turnover and
+    // the statement number takes 106-108 only: a number read from 105 would
+    // take that sign ("+002") for part of it.
     if (zpusob_ == ZpusobGPCKlient) {
         datum_ = datum(Pole(r, 109, 114), QStringLiteral("DDMMYY"));
-        vypis = cislo(Pole(r, 105, 108), QStringLiteral("číslo výpisu"));
+        vypis = cislo(Pole(r, 106, 108), QStringLiteral("číslo výpisu"));
         if (vypis == 0) {
             QString hodnota = QString::number(Cislo(Pole(r, 111, 112) + Pole(r, 109, 110)));
             const QString navrh = hodnota;
@@ -238,8 +246,7 @@ void Importer::hlavicka(const QString& r)
                 vypis = Cislo(navrh);
         }
     } else {
-        if (zpusob_ == ZpusobGPC) vypis = cislo(Pole(r, 105, 108), QStringLiteral("číslo výpisu"));
-        else if (zpusob_ == ZpusobGPC3) vypis = cislo(Pole(r, 106, 108), QStringLiteral("číslo výpisu"));
+        if (gpc()) vypis = cislo(Pole(r, 106, 108), QStringLiteral("číslo výpisu"));
         else vypis = cislo(Pole(r, 25, 29), QStringLiteral("číslo výpisu"));
         datum_ = gpc() ? datum(Pole(r, 109, 114), QStringLiteral("DDMMYY")) : datum(Pole(r, 163, 170), QStringLiteral("YYYYMMDD"));
         if (vypis == 0) {
@@ -296,9 +303,16 @@ void Importer::radek(const QString& r)
     l.vypis = k_.vypis;
     l.radek = ++radek_;
     Currency castka;
+    std::optional<bool> debetni;
     if (gpc()) {
         castka = setiny(Pole(r, 49, 60));
-        if (Pole(r, 61, 61) == QLatin1String("1")) castka = -castka;
+        // The accounting code: "1" a debit, "2" a credit, "4" a debit
+        // cancelled (money back on the account), "5" a credit cancelled
+        // (money off the account).
+        const QString kod = Pole(r, 61, 61);
+        if (kod == QLatin1String("1") || kod == QLatin1String("5")) castka = -castka;
+        if (kod == QLatin1String("1") || kod == QLatin1String("4")) debetni = true;
+        else if (kod == QLatin1String("2") || kod == QLatin1String("5")) debetni = false;
         l.cisloPuctu = Pole(r, 20, 35);
         l.varsym = cislo(Pole(r, 62, 71), QStringLiteral("variabilní symbol"));
         l.smerP = Pole(r, 74, 77);
@@ -363,7 +377,7 @@ void Importer::radek(const QString& r)
         return;
     }
     ZapisRadekVypisu(k_.tr, l);
-    pripoctiObrat(vUctu);
+    pripoctiObrat(vUctu, debetni);
     posledni_ = l;
 }
 

@@ -306,6 +306,14 @@ private:
     void dokonciRadek();
     Currency zustatek(const TagMT940& t, const QString& text) const;
     Currency zeptejSeNaKurz(const QDate& den);
+    // A YYMMDD date of a tag: a text that is no day of the calendar stops
+    // the file at the tag's line.
+    QDate datum(const TagMT940& t, const QString& text) const
+    {
+        const QDate d = DatumZeSouboru(text, QStringLiteral("YYMMDD"));
+        if (!d.isValid()) chyba(t.radek, QStringLiteral("datum \"%1\" není platné datum").arg(text));
+        return d;
+    }
     bool cizi() const { return !mena_.isEmpty() && mena_ != QLatin1String("CZK"); }
 
     KontextImportu& k_;
@@ -483,8 +491,8 @@ void Importer::pocatek(const TagMT940& t)
     }
     stranaOtevrena_ = true;
     mena_ = mena;
+    const QDate den = datum(t, Pole(c, 3, 8));
     if (preskocit_) return;
-    const QDate den = PrevedDatum(Pole(c, 3, 8), QStringLiteral("YYMMDD"));
     if ((zpusob_ == ZpusobMT940 || zpusob_ == ZpusobMT940PL) && cizi()) hlava_.kurz = zeptejSeNaKurz(den);
     if (zpusob_ == ZpusobMT940IBAN) {
         hlava_.datum = QDate();
@@ -498,6 +506,8 @@ void Importer::transakce(const TagMT940& t)
     Transakce61 tr;
     QString duvod;
     if (!CtiTransakci61(ascii(t), tr, duvod)) chyba(t.radek, duvod);
+    const QDate valuta = datum(t, tr.datum);
+    const QDate zauctovano = datum(t, tr.datumUctu);
     ++citac_;
     if (tr.castka > Currency()) kredit_ += tr.castka;
     else debet_ -= tr.castka;
@@ -506,8 +516,8 @@ void Importer::transakce(const TagMT940& t)
     RadekVypisu l;
     l.kniha = k_.ucet.kod;
     l.vypis = hlava_.vypis;
-    l.datum = l.valuta = PrevedDatum(tr.datum, QStringLiteral("YYMMDD"));
-    l.datodUct = PrevedDatum(tr.datumUctu, QStringLiteral("YYMMDD"));
+    l.datum = l.valuta = valuta;
+    l.datodUct = zauctovano;
     l.obrat = tr.castka;
     if (zpusob_ == ZpusobMT940 || zpusob_ == ZpusobMT940IBAN) {
         const int eur = int(tr.zbytek.indexOf(QLatin1String("/EUR")));
@@ -577,7 +587,7 @@ void Importer::konec(const TagMT940& t)
     Currency z = zustatek(t, text.trimmed());
     if (znak != QLatin1String("C")) z = -z;
     hlava_.konStav = z;
-    hlava_.datum = PrevedDatum(Pole(c, 3, 8), QStringLiteral("YYMMDD"));
+    hlava_.datum = datum(t, Pole(c, 3, 8));
     hlava_.obratyCR = kredit_;
     hlava_.obratyDB = debet_;
     hlava_.pol = citac_;
@@ -628,6 +638,11 @@ std::vector<TagMT940> TagyMT940(const QByteArray& data, int zpusob, const QStrin
     for (QByteArray r : radky) {
         ++n;
         if (r.endsWith('\r')) r.chop(1);
+        // Some banks frame each message by "start of text" (0x01) before its
+        // first tag and "end of text" (0x03) after its last line: the framing
+        // is no part of the statement. Any other control byte still is binary data.
+        while (!r.isEmpty() && (r.front() == '\x01' || r.front() == '\x03')) r.remove(0, 1);
+        while (!r.isEmpty() && (r.back() == '\x01' || r.back() == '\x03' || r.back() == '\r')) r.chop(1);
         for (char c : r) {
             const unsigned char u = static_cast<unsigned char>(c);
             if (u < 32 && u != '\t' && u != 0x1A && !(utf8 && u == 0x04))

@@ -11,8 +11,10 @@
 // Every transaction becomes a line, with its details when they can be read;
 // a statement whose turnovers do not lead from its opening to its closing
 // balance, a file cut before its closing balance, a transaction that cannot
-// be read, an unknown currency or a text in the wrong code page stop the
-// whole file with a message naming the file and the line.
+// be read, a date that is no day of the calendar, an unknown currency, a text
+// in the wrong code page or a control byte stop the whole file with a message
+// naming the file and the line. The bytes 0x01 and 0x03 that some banks put
+// around each message (start and end of text) are dropped at a line's ends.
 #include <QByteArray>
 #include <QString>
 #include <vector>

@@ -1,4 +1,5 @@
 #include "accounting/banky/vypisradkove.h"
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -29,6 +30,35 @@ std::vector<std::pair<int, QString>> DatoveRadky(const QStringList& radky, int h
     return out;
 }
 
+// The fields of a delimited line, counted as the reader takes them: the
+// delimiters outside quoted texts plus one (the delimiter chosen as the
+// reader chooses it); -1 when a quoted text does not end, as in a line cut
+// short.
+int PoliRadku(const QString& radek)
+{
+    const QChar d = radek.contains(QLatin1Char('\t'))  ? QLatin1Char('\t')
+                    : radek.contains(QLatin1Char(';')) ? QLatin1Char(';')
+                    : radek.contains(QLatin1Char('|')) ? QLatin1Char('|')
+                                                       : QLatin1Char(',');
+    int pole = 1;
+    bool zacatekPole = true, vUvozovkach = false;
+    for (int i = 0; i < radek.size(); ++i) {
+        const QChar c = radek.at(i);
+        if (vUvozovkach) {
+            if (c == QLatin1Char('"') && (i + 1 == radek.size() || radek.at(i + 1) == d)) vUvozovkach = false;
+            continue;
+        }
+        if (zacatekPole && c == QLatin1Char('"')) {
+            vUvozovkach = true;
+            zacatekPole = false;
+            continue;
+        }
+        zacatekPole = c == d;
+        if (zacatekPole) ++pole;
+    }
+    return vUvozovkach ? -1 : pole;
+}
+
 class Importer {
 public:
     Importer(KontextImportu& k, int zpusob) : k_(k), zpusob_(zpusob) {}
@@ -50,6 +80,16 @@ private:
         if (c > Currency()) kredit_ += c;
         else debet_ -= c;
     }
+    // The fields of a delimited line: every field of the format must be
+    // there, a line cut short or of a few fields is no statement line.
+    QStringList pole(const QString& radek, int pocet) const;
+    // A date of a delimited line by its mask; a text that is no day of the
+    // calendar stops the file, an empty one when the date must be there.
+    QDate datum(const QString& text, const QString& maska) const;
+    // Whether the account already holds a statement of the very lines read
+    // (files of these kinds carry no statement number): the book's duplicate
+    // message and true, nothing of the file is written.
+    bool opakovany(const std::vector<RadekVypisu>& radky);
 
     KontextImportu& k_;
     const int zpusob_;
@@ -86,6 +126,72 @@ Currency Importer::setiny(const QString& text) const
     if (s.size() - nuly > MaxCislicCastky + 2)
         chyba(QStringLiteral("částka \"%1\" je mimo rozsah").arg(s));
     return Currency::fromRaw(s.toLongLong() * 100);
+}
+
+QStringList Importer::pole(const QString& radek, int pocet) const
+{
+    const int n = PoliRadku(radek);
+    if (n < 0) chyba(QStringLiteral("řádek končí uprostřed textu v uvozovkách (soubor je zkrácený?)"));
+    if (n < pocet) chyba(QStringLiteral("řádek má %1 polí místo %2 (soubor je zkrácený?)").arg(n).arg(pocet));
+    QString r = radek;
+    QStringList f;
+    for (int i = 0; i < pocet; ++i) f << VezmiPoleCSV(r);
+    return f;
+}
+
+QDate Importer::datum(const QString& text, const QString& maska) const
+{
+    const QString s = text.trimmed();
+    if (s.isEmpty()) chyba(QStringLiteral("chybí datum"));
+    const QDate d = DatumZeSouboru(s.left(int(maska.size())), maska);
+    if (!d.isValid()) chyba(QStringLiteral("datum \"%1\" není platné datum").arg(s));
+    return d;
+}
+
+bool Importer::opakovany(const std::vector<RadekVypisu>& radky)
+{
+    // The lines compared in their numbers' order, as the book keeps them.
+    std::vector<const RadekVypisu*> nase;
+    for (const RadekVypisu& l : radky) nase.push_back(&l);
+    std::sort(nase.begin(), nase.end(), [](const RadekVypisu* a, const RadekVypisu* b) { return a->radek < b->radek; });
+    db::Query h(k_.tr, QStringLiteral("select VYPIS from H043 where (KNIHA = :KNIHA) and (POL = :POL) order by VYPIS"));
+    h.ParamByName(QStringLiteral("KNIHA")).setInteger(k_.ucet.kod);
+    h.ParamByName(QStringLiteral("POL")).setInteger(int(radky.size()));
+    std::vector<int64_t> kandidati;
+    for (h.ExecQuery(); !h.Eof(); h.Next()) kandidati.push_back(h.FieldByName(QStringLiteral("VYPIS")).AsInt64());
+    h.Close();
+    for (int64_t vypis : kandidati) {
+        db::Query q(k_.tr, QStringLiteral("select DATUM, VALUTA, OBRAT, VARSYM, CISLOPUCTU from H044\n"
+                                          " where (KNIHA = :KNIHA) and (VYPIS = :VYPIS) order by RADEK"));
+        q.ParamByName(QStringLiteral("KNIHA")).setInteger(k_.ucet.kod);
+        q.ParamByName(QStringLiteral("VYPIS")).setInt64(vypis);
+        size_t i = 0;
+        bool stejne = true;
+        for (q.ExecQuery(); !q.Eof() && stejne; q.Next(), ++i) {
+            if (i >= nase.size()) {
+                stejne = false;
+                break;
+            }
+            RadekVypisu l = *nase[i];
+            OrizniNaSloupce(l);
+            const auto den = [&](const char* p) {
+                const db::Field f = q.FieldByName(QLatin1String(p));
+                return f.isNull() ? QDate() : f.AsDate();
+            };
+            const db::Field obrat = q.FieldByName(QStringLiteral("OBRAT"));
+            const db::Field vs = q.FieldByName(QStringLiteral("VARSYM"));
+            stejne = den("DATUM") == l.datum && den("VALUTA") == l.valuta &&
+                     (obrat.isNull() ? Currency() : obrat.AsCurrency()) == l.obrat &&
+                     (vs.isNull() ? 0 : vs.AsInt64()) == l.varsym.value_or(0) &&
+                     q.FieldByName(QStringLiteral("CISLOPUCTU")).AsString().trimmed() == l.cisloPuctu.trimmed();
+        }
+        if (stejne && i == nase.size()) {
+            k_.Zprava(QStringLiteral("Duplicita - výpis ") + QString::number(k_.ucet.kod) + QLatin1Char('-') +
+                      QString::number(vypis) + QStringLiteral(" je již načten !"));
+            return true;
+        }
+    }
+    return false;
 }
 
 void Importer::zapis(RadekVypisu& l)
@@ -132,22 +238,20 @@ void Importer::csv(const QStringList& radky)
     h.kurz = Currency::fromInt(1);
     int cislo = int(data.size());
     cisloRadku_ = 1;
+    // Every line is read before anything is written: a bad line or a repeat
+    // of a statement already in leaves nothing behind.
+    std::vector<RadekVypisu> nactene;
+    const QString maska = QStringLiteral("YYYY-MM-DD");
     for (const auto& [cisloVSouboru, radek] : data) {
         cisloRadku_ = cisloVSouboru;
-        QString r = radek;
-        QStringList f;
-        for (int i = 0; i < 18; ++i) f << VezmiPoleCSV(r);
+        const QStringList f = pole(radek, 18);
         RadekVypisu l;
         l.kniha = h.kniha;
         l.vypis = h.vypis;
         l.radek = cislo--;
         l.popis = f.at(0).left(30);
         l.poznamka = f.at(0).left(50);
-        const auto datum = [](const QString& s) {
-            return PrevedDatum(Pole(s, 1, 4) + QLatin1Char('-') + Pole(s, 6, 7) + QLatin1Char('-') + Pole(s, 9, 10),
-                               QStringLiteral("YYYY-MM-DD"));
-        };
-        l.datum = datum(f.at(1));
+        l.datum = datum(f.at(1), maska);
         l.vsdebet = Cislo(f.at(2));
         l.obrat = castka(f.at(3));
         const int lomitko = int(f.at(5).indexOf(QLatin1Char('/')));
@@ -158,7 +262,8 @@ void Importer::csv(const QStringList& radky)
             l.cisloPuctu = f.at(5).left(40);
             l.smerP = QStringLiteral("0000");
         }
-        l.valuta = datum(f.at(6));
+        // A line without its value date is valued on its own date.
+        l.valuta = f.at(6).trimmed().isEmpty() ? l.datum : datum(f.at(6), maska);
         l.varsym = Cislo(f.at(7));
         l.obratCM = castka(f.at(8));
         l.mena = f.at(9).left(3);
@@ -171,8 +276,10 @@ void Importer::csv(const QStringList& radky)
         l.text14 = f.at(17).left(40);
         if (!h.datum.isValid() || l.datum > h.datum) h.datum = l.datum;
         pripocti(l.obrat);
-        zapis(l);
+        nactene.push_back(l);
     }
+    if (opakovany(nactene)) return;
+    for (RadekVypisu& l : nactene) zapis(l);
     h.obratyCR = kredit_;
     h.obratyDB = debet_;
     h.pol = int(data.size());
@@ -195,11 +302,10 @@ void Importer::csvUcet(const QStringList& radky)
     h.kurz = Currency::fromInt(1);
     int cislo = int(data.size());
     bool prvni = true;
+    std::vector<RadekVypisu> nactene;
     for (const auto& [cisloVSouboru, radek] : data) {
         cisloRadku_ = cisloVSouboru;
-        QString r = radek;
-        QStringList f;
-        for (int i = 0; i < 14; ++i) f << VezmiPoleCSV(r);
+        const QStringList f = pole(radek, 14);
         if (prvni) {
             const QString zvoleny = k_.ucet.cisloUctu + QLatin1Char('/') + k_.ucet.smer.trimmed();
             if (f.at(0) != zvoleny &&
@@ -215,7 +321,7 @@ void Importer::csvUcet(const QStringList& radky)
         l.kniha = h.kniha;
         l.vypis = h.vypis;
         l.radek = cislo--;
-        l.datum = l.valuta = PrevedDatum(f.at(1), QStringLiteral("DD.MM.YYYY"));
+        l.datum = l.valuta = datum(f.at(1), QStringLiteral("DD.MM.YYYY"));
         l.obrat = castka(f.at(2));
         l.mena = f.at(3).left(3);
         l.cisloPuctu = f.at(5).left(40);
@@ -230,8 +336,13 @@ void Importer::csvUcet(const QStringList& radky)
         if (l.popis.isEmpty()) l.popis = l.nazevPuctu.isEmpty() ? l.poznamka.left(30) : l.nazevPuctu;
         if (!h.datum.isValid() || l.datum > h.datum) h.datum = l.datum;
         pripocti(l.obrat);
-        zapis(l);
+        nactene.push_back(l);
     }
+    if (opakovany(nactene)) {
+        k_.importOK = true;
+        return;
+    }
+    for (RadekVypisu& l : nactene) zapis(l);
     h.obratyCR = kredit_;
     h.obratyDB = debet_;
     h.pocStav = h.konStav - h.obratyCR + h.obratyDB;

@@ -7,7 +7,12 @@
 // Everything runs in the file's transaction. An amount that is not a number
 // or beyond twelve digits of crowns, a record cut before its amount, or
 // turnovers that do not lead from the opening to the closing balance stop the
-// whole file with a message naming the file and the line.
+// whole file with a message naming the file and the line. So do, in the
+// delimited kinds, a line with fewer fields than the format has (a file cut
+// in the middle of a line, a line of a few fields) and a date that is no day
+// of the calendar. The delimited kinds carry no statement number: a file
+// whose lines are those of a statement already in is the same statement
+// again and is passed over with the book's duplicate message.
 #include <QByteArray>
 #include <QStringList>
 

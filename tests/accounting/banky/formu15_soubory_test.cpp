@@ -79,10 +79,8 @@ TEST_F(SouboryVypisu, AFileWithoutAStatementToTakeIsRefusedWithItsReasonAndKept)
 
     QString dlouhy = prijem() + QLatin1Char('0');              // 129 characters
     QString obrovsky = prijem() + QString(100000, QLatin1Char('7'));
-    QString zaporny = hlavaVypisu();
-    zaporny.replace(104, 4, QStringLiteral("-002"));           // statement number "-002"
-    QString plus = hlavaVypisu();
-    plus.replace(104, 4, QStringLiteral("+002"));
+    QString pismenaVypisu = hlavaVypisu();
+    pismenaVypisu.replace(105, 3, QStringLiteral("0A2"));      // a letter in the statement number
     QString symbol = prijem();
     symbol.replace(61, 10, QStringLiteral("00000-2024"));      // variable symbol with a sign inside
     QString pismena = prijem();
@@ -103,8 +101,8 @@ TEST_F(SouboryVypisu, AFileWithoutAStatementToTakeIsRefusedWithItsReasonAndKept)
          u("řádek 1")},
         {"078 delsi nez 128", souborVypisu(slozka, QStringLiteral("d.gpc"), {hlavaVypisu(), prijem(), u("078") + QString(130, QLatin1Char('x'))}),
          u("řádek 3")},
-        {"cislo vypisu se znamenkem", souborVypisu(slozka, QStringLiteral("e.gpc"), {zaporny, prijem()}), u("řádek 1")},
-        {"cislo vypisu s plusem", souborVypisu(slozka, QStringLiteral("f.gpc"), {plus, prijem()}), u("řádek 1")},
+        {"cislo vypisu s pismenem", souborVypisu(slozka, QStringLiteral("e.gpc"), {pismenaVypisu, prijem()}),
+         u("řádek 1: číslo výpisu \"0A2\" není číslo")},
         {"symbol se znamenkem", souborVypisu(slozka, QStringLiteral("g.gpc"), {hlavaVypisu(), symbol}), u("řádek 2")},
         {"symbol s pismenem", souborVypisu(slozka, QStringLiteral("h.gpc"), {hlavaVypisu(), pismena}), u("řádek 2")},
         {"datum s pismenem", souborVypisu(slozka, QStringLiteral("h2.gpc"), {hlavaVypisu(), datum}), u("řádek 2")},
@@ -152,6 +150,47 @@ TEST_F(SouboryVypisu, AFileWithoutAStatementToTakeIsRefusedWithItsReasonAndKept)
     EXPECT_TRUE(p.odpovedi().saw(u("Byl načten výpis z účtu Účet CZK č.5"))) << zpravy().toStdString();
     EXPECT_FALSE(QFileInfo::exists(dobry));
     EXPECT_EQ(radky(u("select KNIHA, VYPIS from H043 order by VYPIS")), QStringList({u("1|5"), u("1|7")}));
+}
+
+// A statement as the banks write it by the published layout of the "074"
+// head: the credit turnover's sign in 105 right before the three digits of
+// the statement number. Every sign "-": balances below zero, a cancelled
+// credit and a cancelled debit larger than the debits. It comes in as
+// statement 2 with its balances and turnovers signed as the head states them.
+TEST_F(SouboryVypisu, AnAboStatementWithItsSignsImportsWithTheNumberAfterTheSign)
+{
+    ucet(1, kUcet, QStringLiteral("CZK"));
+    otevri();
+    QString h = QStringLiteral("074");
+    napisNa(h, 4, 16, kUcet, true);                                          // account
+    napisNa(h, 20, 20, u("Firma s.r.o."), false);                            // its name
+    napisNa(h, 40, 6, QStringLiteral("150326"), true);                       // date of the old balance
+    napisNa(h, 46, 14, QStringLiteral("150000"), true);                      // old balance 1 500,00
+    napisNa(h, 60, 1, QStringLiteral("-"), false);                           //   below zero
+    napisNa(h, 61, 14, QStringLiteral("129000"), true);                      // new balance 1 290,00
+    napisNa(h, 75, 1, QStringLiteral("-"), false);                           //   below zero
+    napisNa(h, 76, 14, QStringLiteral("26000"), true);                       // debit turnover 260,00
+    napisNa(h, 90, 1, QStringLiteral("-"), false);                           //   below zero
+    napisNa(h, 91, 14, QStringLiteral("5000"), true);                        // credit turnover 50,00
+    napisNa(h, 105, 1, QStringLiteral("-"), false);                          //   below zero
+    napisNa(h, 106, 3, QStringLiteral("2"), true);                           // statement number 002
+    napisNa(h, 109, 6, QStringLiteral("160326"), true);                      // statement date
+    napisNa(h, 115, 14, QString(), false);
+    ASSERT_EQ(h.size(), 128);
+    ASSERT_EQ(h.mid(104, 4), QStringLiteral("-002"));
+    QString platba = zaznam075(kUcet, QStringLiteral("1234567"), -30000, 111, u("Dodavatel"), kDen);
+    QString stornoKreditu = zaznam075(kUcet, QStringLiteral("1234567"), 5000, 222, u("Vrácená platba"), kDen);
+    stornoKreditu.replace(60, 1, QStringLiteral("5"));
+    QString stornoDebetu = zaznam075(kUcet, QStringLiteral("1234567"), 56000, 333, u("Storno inkasa"), kDen);
+    stornoDebetu.replace(60, 1, QStringLiteral("4"));
+    const QString cesta = souborVypisu(slozka, QStringLiteral("abo.gpc"), {h, platba, stornoKreditu, stornoDebetu});
+    nacti(cesta);
+    EXPECT_TRUE(p.odpovedi().saw(u("Byl načten výpis z účtu Účet CZK č.2"))) << zpravy().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(cesta));
+    EXPECT_EQ(radky(u("select KNIHA, VYPIS, DOKLADUC, DATUM, POCSTAV, OBRATYCR, OBRATYDB, KONSTAV, POL from H043")),
+              QStringList{u("1|2|10002|16.3.2026|-1500|-50|-260|-1290|3")});
+    EXPECT_EQ(radky(u("select RADEK, OBRAT, VARSYM from H044 order by RADEK")),
+              QStringList({u("1|-300|111"), u("2|-50|222"), u("3|560|333")}));
 }
 
 // F9 on the list opens "Oprava" of the list's current statement with its

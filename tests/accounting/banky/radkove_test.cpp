@@ -231,14 +231,17 @@ TEST_F(RadkoveVypisy, Kind28ReadsTheRowsAndANonNumericStatementIsOne)
 TEST_F(RadkoveVypisy, BadLinesAreRefusedNamingTheFileAndLine)
 {
     const QString hlavicka = u("Popis;Datum;VS;Částka");
+    const QString vsechnaPole(14, QLatin1Char(';'));   // the rest of the eighteen fields of kind 5, empty
     struct Pripad {
         const char* popis;
         int kniha;
         QString soubor;
         QString duvod;
     } pripady[] = {
-        {"kind 5 amount with a letter", 31, Soubor(QStringLiteral("a.txt"), {hlavicka, u("A;2024-03-15;0;12x,00")}), u("řádek 2: částka \"12x,00\" není číslo")},
-        {"kind 5 absurd amount", 31, Soubor(QStringLiteral("b.txt"), {hlavicka, u("A;2024-03-15;0;1,00"), u("B;2024-03-15;0;99999999999999,00")}),
+        {"kind 5 amount with a letter", 31, Soubor(QStringLiteral("a.txt"), {hlavicka, u("A;2024-03-15;0;12x,00") + vsechnaPole}),
+         u("řádek 2: částka \"12x,00\" není číslo")},
+        {"kind 5 absurd amount", 31,
+         Soubor(QStringLiteral("b.txt"), {hlavicka, u("A;2024-03-15;0;1,00") + vsechnaPole, u("B;2024-03-15;0;99999999999999,00") + vsechnaPole}),
          u("řádek 3: částka \"99999999999999,00\" je mimo rozsah")},
         {"kind 18 cut record", 33, Soubor(QStringLiteral("c.txt"), {Z51(QStringLiteral("20240315"), QStringLiteral("004"), 0, 0), Z52(QStringLiteral("00000000001"), true, QStringLiteral("1"), u("X")).left(60)}),
          u("řádek 2: záznam je zkrácený")},
