@@ -343,4 +343,42 @@ TEST_F(ZapoctyTest, APartialOffsetAndACreditNote)
     EXPECT_EQ(castky(zbytek.pohledavky), QStringList{"FV 1052 200 A"});
 }
 
+// An offset in a foreign currency pays each invoice the currency amount and
+// its crowns at the invoice's own rate.
+TEST_F(ZapoctyTest, AForeignCurrencyOffsetPaysAtEachInvoicesRate)
+{
+    testsupport::proved(data(),
+                        "insert into H021 (FAKTURA, NAZEV, ICO, DATVYST, DATSPLAT, MENA, KURZ, KOEFKURZU, FAKTCELK, KCCELC, KCPP) "
+                        "values (240060, 'Kappa', '77777777', :P1, :P2, 'EUR', 25, 1, 100, 2500, 0)",
+                        {dnes.addDays(-30), dnes.addDays(1)});
+    vlozFakturu({1060, {{"NAZEV", "Kappa"}, {"ICO", "77777777"}, {"DATVYST", dnes.addDays(-30)}, {"DATSPLAT", dnes.addDays(1)},
+                        {"MENA", "EUR"}, {"KURZ", "24.5"}, {"KOEFKURZU", 1}, {"FAKTCELK", 40}, {"KCBD2", 980},
+                        {"KCDPH2", 0}, {"KCCELC", 980}}});
+    fv::VypocetZapoctu v = fv::SpocitejZapocet(data(), {dnes.addDays(30), "EUR", false});
+    ASSERT_EQ(v.firmyKZapoctu(), std::vector<int>{0});
+    const std::vector<fv::RadekZapoctu*> zav = v.radkyFirmy(v.zavazky, 0), poh = v.radkyFirmy(v.pohledavky, 0);
+    fv::VyrovnejZapocet(v.firmy[0], zav, poh, false);
+    fv::ZadaniZapisuZapoctu z;
+    z.menaZap = v.menaZap;
+    z.datZap = dnes;
+    for (const auto* strana : {&zav, &poh})
+        for (const fv::RadekZapoctu* r : *strana) z.radky.push_back(*r);
+    struct : TDotazyUkonu {
+        bool Otazka(const QString&, bool) override { return true; }
+        void Oznameni(const QString&) override {}
+    } ano;
+    const TVysledekUkonu r = fv::ZapisZapocet(data(), z, ano);
+    ASSERT_TRUE(r.hotovo()) << r.zprava.toStdString() << r.chyba.toStdString();
+    EXPECT_EQ(radky(data(), "select 'FP', cast(KC as numeric(18,2)), cast(CM as numeric(18,2)), MENA, cast(KURZ as numeric(18,2)) "
+                            "from H071 union all "
+                            "select 'FV', cast(KC as numeric(18,2)), cast(CM as numeric(18,2)), MENA, cast(KURZ as numeric(18,2)) "
+                            "from H073 order by 1"),
+              (QStringList{"FP|1000|40|EUR|25", "FV|980|40|EUR|24.5"}));
+    EXPECT_EQ(radky(data(), "select cast(KCZAPL as numeric(18,2)), cast(CMZAPL as numeric(18,2)) from H021"),
+              QStringList{"1000|40"});
+    const fv::VypocetZapoctu zbytek = fv::SpocitejZapocet(data(), {dnes.addDays(30), "EUR", false});
+    EXPECT_EQ(castky(zbytek.zavazky), QStringList{"FP 240060 60 A"});
+    EXPECT_EQ(castky(zbytek.pohledavky), QStringList{});
+}
+
 } // namespace zapoctytest
