@@ -13,6 +13,7 @@
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/frameuf3.h"
 #include "fakturyptest.h"
+#include "support/fakturytest.h"
 #include "platform/format.h"
 #include "platform/ui.h"
 
@@ -53,16 +54,7 @@ TEST_F(ZapocetFPTest, AnOffsetPaysBothInvoicesAndANewCalculationOffersTheRest)
         QTest::keyClick(e, Qt::Key_Tab);
         zpracuj();
     }
-    MemTable& t = fv->U224;
-    fv->FrameUF3->DBGridA2->setFocus();
-    zpracuj();
-    if (t.state() == MemTable::State::Browse) t.Append();
-    t.FieldByName(u("POPIS")).setAsString(u("Práce"));
-    t.FieldByName(u("MNOZ")).setAsCurrency(Currency::fromInt(1));
-    t.FieldByName(u("PCENA")).setAsCurrency(Currency::fromInt(86));
-    t.FieldByName(u("TYPDPH")).setAsString(u("000"));
-    t.Post();
-    zpracuj();
+    ASSERT_NO_FATAL_FAILURE(fakturytest::pridejRadek(fv, u("Práce"), u("1"), u("86"), u("000")));
     program->odpovedi().fallback = ui::Yes;
     UzivatelskyProgram::klikni(fv->btnZapsat);
     zpracuj();
