@@ -317,8 +317,8 @@ TEST_F(ZapoctyOknoTest, RefusedWithoutTheRightOfCorrectionsAndOnABadDate)
     }
 }
 
-// In an archive year the offset is written into this year's and the next
-// year's database together: a next year that refuses the commit leaves both
+// In an archive year the offset (payments, marks, histories) is written into
+// this year's and the next year's database together: a next year that refuses the commit leaves both
 // without it, with the message; then both get it.
 struct ZapoctyDalsiRokTest : ZapoctyOknoTest {
     std::unique_ptr<testsupport::TempDatabase> dalsi;
@@ -381,6 +381,11 @@ TEST_F(ZapoctyDalsiRokTest, BothYearsOrNeither)
     const QStringList zapsano = {"FP|240001|ZAP|1", "FV|1001|ZAP|1"};
     EXPECT_EQ(stav(data()), zapsano);
     EXPECT_EQ(stav(d2()), zapsano);
+    // Both years' invoices paid by the offset.
+    for (db::Database* d : {&data(), &d2()})
+        EXPECT_EQ(radky(*d, "select 'FP', cast(KCZAPL as numeric(18,2)) from H021 union all "
+                            "select 'FV', cast(KCZAPL as numeric(18,2)) from H023 order by 1"),
+                  (QStringList{"FP|10000", "FV|10000"}));
 }
 
 } // namespace
