@@ -114,9 +114,15 @@ void ErrorBox(const QString& text, const QString& caption)
     QMessageBox::critical(activeParent(), caption, displayText(text));
 }
 
+// A scripted `Ok` to a question is Enter pressed on the box: the button the
+// box preselects (Yes here, No on a warning that asks), so a test can show
+// which answer a user's habitual Enter gives.
 bool Question(const QString& text, const QString& caption)
 {
-    if (g_responder) return g_responder->next(Kind::Question, text, caption) == Yes;
+    if (g_responder) {
+        const Answer a = g_responder->next(Kind::Question, text, caption);
+        return a == Yes || a == Ok;
+    }
     VratFokus fokus;
     QMessageBox box(QMessageBox::Question, caption, displayText(text), QMessageBox::Yes | QMessageBox::No, activeParent());
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Ano"));
@@ -137,7 +143,10 @@ bool QuestionDefaultNo(const QString& text, const QString& caption)
 
 Answer QuestionCancel(const QString& text, const QString& caption)
 {
-    if (g_responder) return g_responder->next(Kind::Question, text, caption);
+    if (g_responder) {
+        const Answer a = g_responder->next(Kind::Question, text, caption);
+        return a == Ok ? Yes : a;
+    }
     VratFokus fokus;
     QMessageBox box(QMessageBox::Question, caption, displayText(text),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, activeParent());

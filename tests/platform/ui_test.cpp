@@ -64,3 +64,17 @@ TEST(ZpravyUzivateli, AfterAMessageTheKeyboardReturnsToTheGridCell)
                                                                      << f->metaObject()->className();
     EXPECT_NE(f, datum);
 }
+
+// A scripted Enter (an `Ok` given to a question) presses the button the box
+// preselects: Yes on a question, No on a warning that asks, Yes on a
+// question with Cancel.
+TEST(ZpravyUzivateli, AScriptedEnterAnswersWithTheButtonTheBoxPreselects)
+{
+    ui::Responder odpovedi;
+    for (int i = 0; i < 3; ++i) odpovedi.answer(ui::Ok);
+    EXPECT_TRUE(ui::Question(QStringLiteral("Zapsat ?")));
+    EXPECT_FALSE(ui::QuestionDefaultNo(QStringLiteral("Opravdu smazat ?")));
+    EXPECT_EQ(ui::QuestionCancel(QStringLiteral("Uložit změny ?")), ui::Yes);
+    EXPECT_EQ(odpovedi.texts(), (QStringList{QStringLiteral("Zapsat ?"), QStringLiteral("Opravdu smazat ?"),
+                                             QStringLiteral("Uložit změny ?")}));
+}

@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/sluzbafv.h"
 #include "accounting/faktury/zapocty.h"
@@ -276,6 +277,7 @@ struct StrankaZapoctu {
     std::vector<fv::RadekZapoctu*> zavazky, pohledavky;
     int razeniZavazku = -1, razeniPohledavek = -1;   // the column each grid is sorted by, -1 list order
     bool zapisNeproveden = false;   // the last write asked for was refused or failed
+    std::vector<int> zapsane;       // the firms whose offset of this calculation is written
     QString mena = QStringLiteral("CZK");
     ModelFiremZapoctu* mFirmy = nullptr;
     ModelRadkuZapoctu *mZavazky = nullptr, *mPohledavky = nullptr;
@@ -457,6 +459,7 @@ void TFormU13::btnVypocetClick()
     s.mena = z.mena;
     s.razeniZavazku = s.razeniPohledavek = -1;
     s.zapisNeproveden = false;
+    s.zapsane.clear();
     ProgressBarZap->setValue(0);
     ProgressBarZap->setVisible(true);
     LabelStavZap->setText(QStringLiteral("Výběr závazků"));
@@ -581,9 +584,15 @@ bool TFormU13::ZapisZapocet(int druh)
         ui::ShowMessage(QStringLiteral("Nebyl proveden výpočet nebo je prázdná tabulka !"));
         return false;
     }
+    // The firm's rows hold its invoices as they were before its offset paid them.
+    if (std::find(s.zapsane.begin(), s.zapsane.end(), s.firma) != s.zapsane.end()) {
+        ui::ShowMessage(QStringLiteral("Zápočet již byl zapsán, pro další zápočet proveďte nový výpočet !"));
+        return false;
+    }
     fv::ZadaniZapisuZapoctu z;
     z.druh = druh;
     z.menaZap = s.v.menaZap;
+    z.klicZap = s.v.klicZap;
     z.datZap = format::strToDate(EditZapDatZap->text().trimmed()).value_or(QDate());
     if (!z.datZap.isValid()) {
         s.zapisNeproveden = true;
@@ -607,6 +616,7 @@ bool TFormU13::ZapisZapocet(int druh)
         return false;
     }
     zapsanZapocet = true;
+    s.zapsane.push_back(s.firma);
     // The marks as the invoices hold them now, for the grids and the offset document.
     std::vector<fv::RadekZapoctu*> radky = s.zavazky;
     radky.insert(radky.end(), s.pohledavky.begin(), s.pohledavky.end());

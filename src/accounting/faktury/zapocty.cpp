@@ -9,6 +9,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/journal/log.h"
 #include "shared/startup/formh02.h"
+#include "shared/text/sluzby.h"
 
 namespace fv {
 
@@ -242,7 +243,122 @@ QString zmenenaFaktura(db::Transaction& t, const RadekZapoctu& r)
            + format::formatN(puv.kcZapl, 12).trimmed() + QStringLiteral(" Kč.") + konec;
 }
 
+// Whether a row offsets a payable: a received invoice on its own side, or
+// an issued one that is overpaid or a credit note (as the calculation read it).
+bool jeZavazek(const RadekZapoctu& r)
+{
+    const bool svojeStrana = r.precteno.kcCelkem > r.precteno.kcZapl;
+    return svojeStrana == (r.zdroj == QLatin1String("FP"));
+}
+
+QString nazevFaktury(const RadekZapoctu& r, bool druhyPad)
+{
+    const bool prijata = r.zdroj == QLatin1String("FP");
+    if (druhyPad)
+        return (prijata ? QStringLiteral("faktury přijaté ") : QStringLiteral("faktury vydané ")) + QString::number(r.faktura);
+    return (prijata ? QStringLiteral("Faktura přijatá ") : QStringLiteral("Faktura vydaná ")) + QString::number(r.faktura);
+}
+
+QString castkaText(Currency c) { return format::formatN(c, 12).trimmed(); }
+
+// The offset's number: one past the last offset's, over both payment tables.
+int64_t cisloZapoctu(db::Transaction& t)
+{
+    db::Query q(t, QStringLiteral("select coalesce(max(DOKLAD), 0) from H071 where ZDROJ = :ZDROJ "
+                                  "union all select coalesce(max(DOKLAD), 0) from H073 where ZDROJ = :ZDROJ"));
+    q.ParamByName(QStringLiteral("ZDROJ")).setString(ZdrojZapoctu());
+    int64_t posledni = 0;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) posledni = std::max<int64_t>(posledni, q.field(0).AsInt64());
+    return posledni + 1;
+}
+
+// The payment an offset row makes on its invoice: the amount towards the
+// invoice's open amount (negative for a credit note or an overpaid invoice),
+// in crowns, or in the invoice's currency with its crowns at its rate.
+void zapisPlatbu(TTransakceKnihy& t, const ZadaniZapisuZapoctu& z, const RadekZapoctu& r, int64_t cislo, int radek)
+{
+    const bool prijata = r.zdroj == QLatin1String("FP");
+    const Currency castka = r.precteno.kcCelkem - r.precteno.kcZapl < Currency() ? -r.castkaZap : r.castkaZap;
+    Currency kurz = Currency::fromInt(1), koef = Currency::fromInt(1), kc = castka, cm;
+    QString mena = QStringLiteral("CZK");
+    if (!JeMenaCZK(z.menaZap)) {
+        db::Query k(t.rok, prijata ? QStringLiteral("select KURZ, KOEFKURZU from H021 where FAKTURA = :FAKTURA")
+                                   : QStringLiteral("select KURZ, KOEFKURZU from H023 where FAKTURA = :FAKTURA"));
+        k.ParamByName(QStringLiteral("FAKTURA")).setInt64(r.faktura);
+        k.ExecQuery();
+        if (!k.Eof()) {
+            if (!k.field(0).AsCurrency().isZero()) kurz = k.field(0).AsCurrency();
+            if (!k.field(1).AsCurrency().isZero()) koef = k.field(1).AsCurrency();
+        }
+        mena = z.menaZap.left(3);
+        cm = castka;
+        const std::optional<Currency> vKc = doklad::CastkaVKc(castka, kurz, koef, 2);
+        if (!vKc) throw TChybaKnihy(QStringLiteral("Zápočet se nepovedl zapsat !"),
+                                    QStringLiteral("Částka zápočtu faktury %1 mimo rozsah.").arg(r.faktura));
+        kc = *vKc;
+    }
+    db::Query q(t.rok, prijata ? QStringLiteral("insert into H071 (FAKTURA,ZDROJ,DOKLAD,RADEK,DATUM,KC,KCDPHPD,CM,MENA,"
+                                                "KURZ,KOEFKURZU,TEXT,GUID,CU) values (:FAKTURA,:ZDROJ,:DOKLAD,:RADEK,"
+                                                ":DATUM,:KC,0,:CM,:MENA,:KURZ,:KOEFKURZU,:TEXT,:GUID,:CU)")
+                               : QStringLiteral("insert into H073 (FAKTURA,ZDROJ,DOKLAD,RADEK,DATUM,KC,KCDPHPD,CM,MENA,"
+                                                "KURZ,KOEFKURZU,TEXT,GUID,CU) values (:FAKTURA,:ZDROJ,:DOKLAD,:RADEK,"
+                                                ":DATUM,:KC,0,:CM,:MENA,:KURZ,:KOEFKURZU,:TEXT,:GUID,:CU)"));
+    q.ParamByName(QStringLiteral("FAKTURA")).setInt64(r.faktura);
+    q.ParamByName(QStringLiteral("ZDROJ")).setString(ZdrojZapoctu());
+    q.ParamByName(QStringLiteral("DOKLAD")).setInt64(cislo);
+    q.ParamByName(QStringLiteral("RADEK")).setInteger(radek);
+    q.ParamByName(QStringLiteral("DATUM")).setDate(z.datZap);
+    q.ParamByName(QStringLiteral("KC")).setCurrency(kc);
+    q.ParamByName(QStringLiteral("CM")).setCurrency(cm);
+    q.ParamByName(QStringLiteral("MENA")).setString(mena);
+    q.ParamByName(QStringLiteral("KURZ")).setCurrency(kurz);
+    q.ParamByName(QStringLiteral("KOEFKURZU")).setCurrency(koef);
+    q.ParamByName(QStringLiteral("TEXT")).setString(
+        (QStringLiteral("Zápočet č. ") + QString::number(cislo) + QStringLiteral(" ke dni ")
+         + z.datZap.toString(QStringLiteral("d.M.yyyy")) + QStringLiteral(" - ") + r.nazev)
+            .left(80));
+    q.ParamByName(QStringLiteral("GUID")).setString(VratGUID());
+    q.ParamByName(QStringLiteral("CU")).setInteger(z.cu);
+    // The next year repeats the payment only of an invoice it holds too.
+    bool zrcadlit = false;
+    if (t.dalsiRok) {
+        db::Query e(*t.dalsiRok, prijata ? QStringLiteral("select 1 from H021 where FAKTURA = :FAKTURA")
+                                         : QStringLiteral("select 1 from H023 where FAKTURA = :FAKTURA"));
+        e.ParamByName(QStringLiteral("FAKTURA")).setInt64(r.faktura);
+        e.ExecQuery();
+        zrcadlit = !e.Eof();
+    }
+    if (zrcadlit) t.Proved(q);
+    else q.ExecQuery();
+}
+
 } // namespace
+
+QString ChybaZapoctu(const ZadaniZapisuZapoctu& z)
+{
+    const bool poIco = z.klicZap == QLatin1String("ICO");
+    const RadekZapoctu* prvni = nullptr;
+    Currency zavazky, pohledavky;
+    for (const RadekZapoctu& r : z.radky) {
+        if (r.castkaZap.isZero()) continue;
+        if (!prvni) prvni = &r;
+        else if ((poIco ? r.ico : r.nazev) != (poIco ? prvni->ico : prvni->nazev))
+            return QStringLiteral("Zápočet lze zapsat jen mezi fakturami jedné firmy !\r") + nazevFaktury(*prvni, false)
+                   + QStringLiteral(": ") + prvni->nazev + QStringLiteral(", ") + nazevFaktury(r, false).toLower()
+                   + QStringLiteral(": ") + r.nazev;
+        if (r.castkaZap < Currency())
+            return QStringLiteral("Částka zápočtu ") + nazevFaktury(r, true) + QStringLiteral(" nesmí být záporná !");
+        if (r.castkaZap > r.kcNezapl)
+            return QStringLiteral("Částka zápočtu ") + nazevFaktury(r, true) + QStringLiteral(" (") + castkaText(r.castkaZap)
+                   + QStringLiteral(") je vyšší než její nezaplacená částka (") + castkaText(r.kcNezapl) + QStringLiteral(") !");
+        (jeZavazek(r) ? zavazky : pohledavky) += r.castkaZap;
+    }
+    if (!prvni) return QStringLiteral("Částka zápočtu je 0,00, není co zapsat !");
+    if (zavazky != pohledavky)
+        return QStringLiteral("Závazky a pohledávky zápočtu se neshodují (závazky ") + castkaText(zavazky)
+               + QStringLiteral(", pohledávky ") + castkaText(pohledavky) + QStringLiteral(") !");
+    return {};
+}
 
 Currency CastkaZapoctu(const QString& text)
 {
@@ -261,7 +377,12 @@ TVysledekUkonu ZapisZapocet(db::Database& d, const ZadaniZapisuZapoctu& z, TDota
         v.zprava = QStringLiteral("Nemáte oprávnění pro opravy !");
         return v;
     }
-    if (!dotazy.Otazka(OtazkaZapoctu(z.druh), false)) {
+    if (const QString chyba = ChybaZapoctu(z); !chyba.isEmpty()) {
+        v.stav = TVysledekUkonu::Stav::Odmitnuto;
+        v.zprava = chyba;
+        return v;
+    }
+    if (!dotazy.Otazka(OtazkaZapoctu(z.druh), true)) {
         v.stav = TVysledekUkonu::Stav::Odmitnuto;
         return v;
     }
@@ -283,9 +404,12 @@ TVysledekUkonu ZapisZapocet(db::Database& d, const ZadaniZapisuZapoctu& z, TDota
             const QString zmena = zmenenaFaktura(t.rok, r);
             if (!zmena.isEmpty()) throw TOdmitnutiUkonu(zmena);
         }
+        const int64_t cislo = cisloZapoctu(t.rok);
+        int radek = 0;
         for (const RadekZapoctu& r : z.radky) {
             if (r.castkaZap.isZero()) continue;
             *faktura = r.faktura;
+            zapisPlatbu(t, z, r, cislo, ++radek);
             const bool prijata = r.zdroj == QLatin1String("FP");
             db::Query m(t.rok, prijata ? QStringLiteral("UPDATE H021 SET ZNAK = 'ZAP' WHERE FAKTURA = :FAKTURA")
                                        : QStringLiteral("UPDATE H023 SET ZNAK = 'ZAP' WHERE FAKTURA = :FAKTURA"));

@@ -2,8 +2,11 @@
 // Offsets of receivables against payables ("zápočty") without widgets: the
 // open invoices of both books due by a date in one currency gathered per
 // partner, the proposal that nets both sides of a partner to the smaller
-// total, and the write that marks every invoice taking part (ZNAK 'ZAP') and
-// gives it a history line. No payment and no journal row is written here.
+// total, and the write that pays every invoice taking part with the amount it
+// offsets (a payment row of source "ZA", the offset's number as its document),
+// marks it (ZNAK 'ZAP') and gives it a history line. The offset is not posted
+// to the journal here: the ledger's receivable and payable are settled by the
+// bookkeeper's own document.
 #include <QDate>
 #include <QString>
 #include <cstdint>
@@ -94,6 +97,7 @@ QString TextZapoctu(Currency castka, const QString& mena, const QDate& datZap);
 struct ZadaniZapisuZapoctu {
     int druh = 1;          // 1 "Zápis do faktur", 2 before printing the offset document
     QString menaZap;
+    QString klicZap = QStringLiteral("NAZEV");   // the pairing column: one partner by it
     QDate datZap;
     int cu = 0;
     bool dalsiRok = false; // an archive year: the next year's database as well
@@ -114,17 +118,31 @@ struct DokladZapoctu {
     bool zapisNeproveden = false;
 };
 
-// The question before the write of kind `druh`.
+// The question before the write of kind `druh`; Enter answers it Yes.
 QString OtazkaZapoctu(int druh);
 
-// Writes the offset: asks its question, refuses without the right of
-// corrections (F9) on both invoice tables, then marks every row with an
-// amount and writes its history line, through the piece-of-work runner in
-// one transaction (both years in an archive year). Each invoice is locked
-// and must still hold the amounts the calculation read: one paid, corrected
-// or deleted meanwhile (another workstation) refuses the whole offset with a
-// message naming it, and nothing is written. A "No" gives Odmitnuto without
-// a message.
+// The source code of an offset's payment rows (H071/H073.ZDROJ); their
+// document is the offset's number, one per write, counted on from the last.
+inline QString ZdrojZapoctu() { return QStringLiteral("ZA"); }
+
+// Why the rows cannot be written as one offset, or nothing: no amount to
+// offset, rows of more than one partner (by the pairing column), an amount
+// below zero or above the invoice's open amount, or sides that do not offset
+// the same total.
+QString ChybaZapoctu(const ZadaniZapisuZapoctu& z);
+
+// Writes the offset: refuses without the right of corrections (F9) on both
+// invoice tables and with the message of ChybaZapoctu, asks its question,
+// then for every row with an amount writes its payment (H071 received, H073
+// issued: the amount on the offset date, towards the invoice's open amount,
+// so a credit note's is negative; the database's triggers carry it into the
+// invoice's paid amounts), the mark and the history line, through the
+// piece-of-work runner in one transaction (both years in an archive year,
+// the payment only where the next year holds the invoice). Each invoice is
+// locked and must still hold the amounts the calculation read: one paid,
+// corrected or deleted meanwhile (another workstation, or this offset
+// written already) refuses the whole offset with a message naming it, and
+// nothing is written. A "No" gives Odmitnuto without a message.
 TVysledekUkonu ZapisZapocet(db::Database& d, const ZadaniZapisuZapoctu& z, TDotazyUkonu& dotazy);
 
 // The marks (ZNAK) the invoices of `radky` hold now, read back after the

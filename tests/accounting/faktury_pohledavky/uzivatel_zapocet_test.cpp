@@ -166,11 +166,10 @@ protected:
 };
 
 // The case as it was reported: a payable of 1 210,00 against receivables of
-// 641,00. "Zápis do faktur", No: nothing. Yes: "Hotovo !", every invoice
-// taking part marked ZAP with a history line of the amount it offsets (the
-// credit note 641,00 of its 1 210,00); the amounts paid stay those of the
-// payments (an offset is no payment: its settlement is recorded later
-// against the marked invoices).
+// 641,00. "Zápis do faktur", No: nothing. Enter (the question's default,
+// Yes): "Hotovo !", every invoice taking part paid with the amount it offsets
+// (the credit note 641,00 of its 1 210,00, towards its negative total),
+// marked ZAP with a history line of that amount.
 TEST_F(UzivatelZapocetTest, TheOffsetIsWrittenIntoBothSidesAndDoneIsSaidOnlyThen)
 {
     ASSERT_NO_FATAL_FAILURE(napisFaktury());
@@ -196,14 +195,17 @@ TEST_F(UzivatelZapocetTest, TheOffsetIsWrittenIntoBothSidesAndDoneIsSaidOnlyThen
     EXPECT_EQ(faktury(), nic);
     EXPECT_EQ(historie(), QStringList{});
 
-    // Yes: both sides written, then "Hotovo !".
+    // Enter: both sides written, then "Hotovo !".
     program->odpovedi().clear();
-    program->odpovedi().answer(ui::Yes);
+    program->odpovedi().answer(ui::Ok);
     klikni(k->btnZapisZapocet);
     EXPECT_EQ(zpravy(), QStringList{kOtazka});
     EXPECT_EQ(k->LabelStavZap->text(), QStringLiteral("Hotovo !"));
-    EXPECT_EQ(faktury(), (QStringList{QStringLiteral("%1|ZAP|0|0").arg(dobropis), QStringLiteral("%1|ZAP|0|0").arg(prvni),
-                                      QStringLiteral("%1|ZAP|0|0").arg(druha)}));
+    EXPECT_EQ(faktury(), (QStringList{QStringLiteral("%1|ZAP|-641|0").arg(dobropis), QStringLiteral("%1|ZAP|363|0").arg(prvni),
+                                      QStringLiteral("%1|ZAP|278|0").arg(druha)}));
+    EXPECT_EQ(radky(data(), "select FAKTURA, ZDROJ, cast(KC as numeric(18,2)) from H073 order by FAKTURA"),
+              (QStringList{QStringLiteral("%1|ZA|-641").arg(dobropis), QStringLiteral("%1|ZA|363").arg(prvni),
+                           QStringLiteral("%1|ZA|278").arg(druha)}));
     EXPECT_EQ(historie(), (QStringList{QStringLiteral("%1|%2|0").arg(dobropis).arg(text("641")),
                                        QStringLiteral("%1|%2|0").arg(prvni).arg(text("363")),
                                        QStringLiteral("%1|%2|0").arg(druha).arg(text("278"))}));
@@ -235,8 +237,8 @@ TEST_F(UzivatelZapocetTest, APartialOffsetWritesTheAmountsAsTyped)
     klikni(k->btnZapisZapocet);
     EXPECT_EQ(zpravy(), QStringList{kOtazka});
     EXPECT_EQ(k->LabelStavZap->text(), QStringLiteral("Hotovo !"));
-    EXPECT_EQ(faktury(), (QStringList{QStringLiteral("%1|ZAP|0|0").arg(dobropis), QStringLiteral("%1|ZAP|0|0").arg(prvni),
-                                      QStringLiteral("%1|ZAP|0|0").arg(druha)}));
+    EXPECT_EQ(faktury(), (QStringList{QStringLiteral("%1|ZAP|-500|0").arg(dobropis), QStringLiteral("%1|ZAP|363|0").arg(prvni),
+                                      QStringLiteral("%1|ZAP|137|0").arg(druha)}));
     EXPECT_EQ(historie(), (QStringList{QStringLiteral("%1|%2|0").arg(dobropis).arg(text("500")),
                                        QStringLiteral("%1|%2|0").arg(prvni).arg(text("363")),
                                        QStringLiteral("%1|%2|0").arg(druha).arg(text("137"))}));

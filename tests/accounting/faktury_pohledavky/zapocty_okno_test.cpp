@@ -153,7 +153,7 @@ TEST_F(ZapoctyOknoTest, ComputedBalancedMarkedAndWrittenIntoTheInvoices)
     menu("mnuA32_V");
     EXPECT_EQ(sloupec(g, "CASTKAZAP", true), (QStringList{kc(6000) + " A", kc(4000) + " A", "0,00 -"}));
 
-    // "Zápis do faktur": a No writes nothing, a Yes marks and writes the history.
+    // "Zápis do faktur": a No writes nothing, a Yes pays, marks and writes the history.
     const QStringList nic = {"FP|240001|-", "FV|1001|-", "FV|1002|-", "FV|1003|-", "FV|1004|-", "FV|1005|-"};
     program->odpovedi().answer(ui::No);
     klikni(k->btnZapisZapocet);
@@ -164,6 +164,9 @@ TEST_F(ZapoctyOknoTest, ComputedBalancedMarkedAndWrittenIntoTheInvoices)
     klikni(k->btnZapisZapocet);
     EXPECT_TRUE(k->zapsanZapocet) << zpravy().join(" | ").toStdString();
     EXPECT_EQ(znaky(), (QStringList{"FP|240001|ZAP", "FV|1001|ZAP", "FV|1002|ZAP", "FV|1003|-", "FV|1004|-", "FV|1005|-"}));
+    EXPECT_EQ(radky(data(), "select 'FP', FAKTURA, cast(KCZAPL as numeric(18,2)) from H021 where KCZAPL <> 0 union all "
+                            "select 'FV', FAKTURA, cast(KCZAPL as numeric(18,2)) from H023 where KCZAPL <> 0 order by 1, 2"),
+              (QStringList{"FP|240001|10000", "FV|1001|4000", "FV|1002|6000"}));
     const QString den = " ke dni " + dnes.toString("d.M.yyyy");
     const auto text = [&den](int castka) {
         return "Proveden zápočet na částku " + format::formatN(Currency::fromInt(castka), 12) + "CZK" + den;
@@ -314,8 +317,8 @@ TEST_F(ZapoctyOknoTest, RefusedWithoutTheRightOfCorrectionsAndOnABadDate)
     }
 }
 
-// In an archive year the offset is written into this year's and the next
-// year's database together: a next year that refuses the commit leaves both
+// In an archive year the offset (payments, marks, histories) is written into
+// this year's and the next year's database together: a next year that refuses the commit leaves both
 // without it, with the message; then both get it.
 struct ZapoctyDalsiRokTest : ZapoctyOknoTest {
     std::unique_ptr<testsupport::TempDatabase> dalsi;
@@ -378,6 +381,11 @@ TEST_F(ZapoctyDalsiRokTest, BothYearsOrNeither)
     const QStringList zapsano = {"FP|240001|ZAP|1", "FV|1001|ZAP|1"};
     EXPECT_EQ(stav(data()), zapsano);
     EXPECT_EQ(stav(d2()), zapsano);
+    // Both years' invoices paid by the offset.
+    for (db::Database* d : {&data(), &d2()})
+        EXPECT_EQ(radky(*d, "select 'FP', cast(KCZAPL as numeric(18,2)) from H021 union all "
+                            "select 'FV', cast(KCZAPL as numeric(18,2)) from H023 order by 1"),
+                  (QStringList{"FP|10000", "FV|10000"}));
 }
 
 } // namespace

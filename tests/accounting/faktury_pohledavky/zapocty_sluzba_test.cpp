@@ -123,10 +123,13 @@ TEST_F(ZapoctyTest, PairingByNameOrByCompanyNumber)
     EXPECT_TRUE(v.firmyKZapoctu().empty());
 }
 
-// "Zápis do faktur" marks every invoice with an amount and gives it a history
-// line; twice, twice the lines. Without the right of corrections on either
-// book nothing is written; a "No" writes nothing.
-TEST_F(ZapoctyTest, TheWriteMarksTheInvoicesAndWritesTheirHistory)
+// "Zápis do faktur" pays every invoice with an amount (a payment row of the
+// offset on its side, its paid amounts following), marks it and gives it a
+// history line. Written again from the same calculation it is refused and
+// pays nothing twice; a new calculation offers only what is left. Without
+// the right of corrections on either book nothing is written; a "No" writes
+// nothing; the question's default is Yes.
+TEST_F(ZapoctyTest, TheWritePaysMarksAndWritesTheHistoryOnce)
 {
     prijata(240030, "Epsilon", "10000", 1);
     vydana(1030, "Epsilon", "8000", 1);
@@ -140,16 +143,29 @@ TEST_F(ZapoctyTest, TheWriteMarksTheInvoicesAndWritesTheirHistory)
     z.cu = 7;
     z.radky = v.zavazky;
     z.radky.insert(z.radky.end(), v.pohledavky.begin(), v.pohledavky.end());
-    const auto znaky = [this] {
-        return radky(data(), "select 'FP', FAKTURA, coalesce(ZNAK, '-') from H021 union all "
-                             "select 'FV', FAKTURA, coalesce(ZNAK, '-') from H023 order by 1, 2");
+    const auto stav = [this] {
+        return radky(data(), "select 'FP', FAKTURA, coalesce(ZNAK, '-'), cast(KCZAPL as numeric(18,2)), DATZAPL from H021 "
+                             "union all select 'FV', FAKTURA, coalesce(ZNAK, '-'), cast(KCZAPL as numeric(18,2)), DATZAPL "
+                             "from H023 order by 1, 2");
     };
-    const QStringList nic = {"FP|240030|-", "FV|1030|-", "FV|1031|-", "FV|1032|-"};
+    const auto platby = [this] {
+        return radky(data(), "select 'FP', FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, cast(KC as numeric(18,2)), MENA, CU, TEXT "
+                             "from H071 union all "
+                             "select 'FV', FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, cast(KC as numeric(18,2)), MENA, CU, TEXT "
+                             "from H073 order by 1, 2");
+    };
+    const QStringList nic = {"FP|240030|-|0|", "FV|1030|-|0|", "FV|1031|-|0|", "FV|1032|-|0|"};
 
     struct Odpovedi : TDotazyUkonu {
         bool ano = true;
         QStringList otazky;
-        bool Otazka(const QString& text, bool) override { otazky << text; return ano; }
+        std::vector<bool> vychozi;
+        bool Otazka(const QString& text, bool v) override
+        {
+            otazky << text;
+            vychozi.push_back(v);
+            return ano;
+        }
         void Oznameni(const QString&) override {}
     } odpovedi;
 
@@ -165,7 +181,7 @@ TEST_F(ZapoctyTest, TheWriteMarksTheInvoicesAndWritesTheirHistory)
         const TVysledekUkonu r = fv::ZapisZapocet(data(), z, odpovedi);
         EXPECT_EQ(r.stav, TVysledekUkonu::Stav::Odmitnuto);
         EXPECT_EQ(r.zprava, "Nemáte oprávnění pro opravy !");
-        EXPECT_EQ(znaky(), nic);
+        EXPECT_EQ(stav(), nic);
         testsupport::proved(program->instalace().sysDb(), "update H012 set PRAVO = 'A' where KOD = 'F9' and PRAVO = 'N'");
         FormH02->pripravDotazy();
         FormH02->NactiVzorPrav();
@@ -175,26 +191,194 @@ TEST_F(ZapoctyTest, TheWriteMarksTheInvoicesAndWritesTheirHistory)
     odpovedi.ano = false;
     EXPECT_EQ(fv::ZapisZapocet(data(), z, odpovedi).stav, TVysledekUkonu::Stav::Odmitnuto);
     EXPECT_EQ(odpovedi.otazky, QStringList{"Opravdu zapsat zápočet do faktur ?"});
-    EXPECT_EQ(znaky(), nic);
+    EXPECT_EQ(odpovedi.vychozi, std::vector<bool>{true});
+    EXPECT_EQ(stav(), nic);
+    EXPECT_EQ(platby(), QStringList{});
 
     odpovedi.ano = true;
-    for (int beh = 1; beh <= 2; ++beh) {
-        SCOPED_TRACE(beh);
-        const TVysledekUkonu r = fv::ZapisZapocet(data(), z, odpovedi);
-        ASSERT_TRUE(r.hotovo()) << r.chyba.toStdString();
-        EXPECT_EQ(znaky(), (QStringList{"FP|240030|ZAP", "FV|1030|ZAP", "FV|1031|ZAP", "FV|1032|-"}));
-        const QString radek = "Proveden zápočet na částku " + format::formatN(Currency::fromInt(10000), 12) + "CZK ke dni 15.3.2024";
-        EXPECT_EQ(radky(data(), "select FAKTURA, TEXT, CU from H072"), QStringList(beh, "240030|" + radek + "|7"));
-        EXPECT_EQ(radky(data(), "select FAKTURA, TEXT from H074 where FAKTURA = 1031"),
-                  QStringList(beh, "1031|Proveden zápočet na částku " + format::formatN(Currency::fromInt(2000), 12)
-                                       + "CZK ke dni 15.3.2024"));
-        EXPECT_EQ(radky(data(), "select count(*) from H074 where FAKTURA = 1032"), QStringList{"0"});
-    }
+    const TVysledekUkonu r = fv::ZapisZapocet(data(), z, odpovedi);
+    ASSERT_TRUE(r.hotovo()) << r.chyba.toStdString() << r.zprava.toStdString();
+    EXPECT_EQ(stav(), (QStringList{"FP|240030|ZAP|10000|15.3.2024", "FV|1030|ZAP|8000|15.3.2024",
+                                   "FV|1031|ZAP|2000|15.3.2024", "FV|1032|-|0|"}));
+    const QString t = "|Zápočet č. 1 ke dni 15.3.2024 - Epsilon";
+    EXPECT_EQ(platby(), (QStringList{"FP|240030|ZA|1|1|15.3.2024|10000|CZK|7" + t, "FV|1030|ZA|1|2|15.3.2024|8000|CZK|7" + t,
+                                     "FV|1031|ZA|1|3|15.3.2024|2000|CZK|7" + t}));
+    const QString radek = "Proveden zápočet na částku " + format::formatN(Currency::fromInt(10000), 12) + "CZK ke dni 15.3.2024";
+    EXPECT_EQ(radky(data(), "select FAKTURA, TEXT, CU from H072"), QStringList{"240030|" + radek + "|7"});
+    EXPECT_EQ(radky(data(), "select FAKTURA, TEXT from H074 where FAKTURA = 1031"),
+              QStringList{"1031|Proveden zápočet na částku " + format::formatN(Currency::fromInt(2000), 12)
+                          + "CZK ke dni 15.3.2024"});
+    EXPECT_EQ(radky(data(), "select count(*) from H074 where FAKTURA = 1032"), QStringList{"0"});
+
+    // The same rows again: the invoices are paid now, nothing is paid twice.
+    const QStringList poZapisu = stav(), platbyPoZapisu = platby();
+    const TVysledekUkonu znovu = fv::ZapisZapocet(data(), z, odpovedi);
+    EXPECT_EQ(znovu.stav, TVysledekUkonu::Stav::Odmitnuto);
+    EXPECT_TRUE(znovu.zprava.startsWith("Faktura přijatá 240030 byla mezitím změněna")) << znovu.zprava.toStdString();
+    EXPECT_EQ(stav(), poZapisu);
+    EXPECT_EQ(platby(), platbyPoZapisu);
+
+    // A new calculation: the payable is settled, the receivables offer what is open.
+    const fv::VypocetZapoctu dalsi = fv::SpocitejZapocet(data(), {dnes.addDays(30), "CZK", false});
+    EXPECT_EQ(castky(dalsi.zavazky), QStringList{});
+    EXPECT_EQ(castky(dalsi.pohledavky), (QStringList{"FV 1031 15000 A", "FV 1032 3000 A"}));
+    EXPECT_TRUE(dalsi.firmyKZapoctu().empty());
+
     z.druh = 2;
     odpovedi.otazky.clear();
     odpovedi.ano = false;
+    const fv::VypocetZapoctu treti = [&] {
+        prijata(240031, "Epsilon", "1000", 1);
+        fv::VypocetZapoctu w = fv::SpocitejZapocet(data(), {dnes.addDays(30), "CZK", false});
+        fv::VyrovnejZapocet(w.firmy[0], w.radkyFirmy(w.zavazky, 0), w.radkyFirmy(w.pohledavky, 0), false);
+        return w;
+    }();
+    z.radky = treti.zavazky;
+    z.radky.insert(z.radky.end(), treti.pohledavky.begin(), treti.pohledavky.end());
     fv::ZapisZapocet(data(), z, odpovedi);
     EXPECT_EQ(odpovedi.otazky, QStringList{"Zapsat zápočet do faktur ?"});
+}
+
+// What cannot be one offset is refused with a message before the question,
+// and nothing is written: no amount, invoices of two partners (by the pairing
+// column), an amount below zero or above the open amount, sides that do not
+// offset the same total.
+TEST_F(ZapoctyTest, WhatIsNoOffsetIsRefusedBeforeTheQuestion)
+{
+    prijata(240040, "Zeta", "1000", 1, "55555555");
+    vydana(1040, "Zeta", "1000", 1, "55555555");
+    prijata(240041, "Eta", "500", 1, "66666666");
+    vydana(1041, "Eta", "500", 1, "66666666");
+    const fv::VypocetZapoctu v = fv::SpocitejZapocet(data(), {dnes.addDays(30), "CZK", false});
+    const auto radek = [&v](qint64 faktura) {
+        for (const auto* strana : {&v.zavazky, &v.pohledavky})
+            for (const fv::RadekZapoctu& r : *strana)
+                if (r.faktura == faktura) return r;
+        ADD_FAILURE() << faktura;
+        return fv::RadekZapoctu{};
+    };
+    const auto s = [&radek](qint64 faktura, const char* castka) {
+        fv::RadekZapoctu r = radek(faktura);
+        r.castkaZap = *Currency::parse(QLatin1String(castka));
+        return r;
+    };
+    const struct {
+        const char* co;
+        std::vector<fv::RadekZapoctu> radky;
+        const char* klic;
+        const char* zprava;
+    } pripady[] = {
+        {"an offset of 0,00", {s(240040, "0"), s(1040, "0")}, "NAZEV", "Částka zápočtu je 0,00, není co zapsat !"},
+        {"no rows", {}, "NAZEV", "Částka zápočtu je 0,00, není co zapsat !"},
+        {"two partners", {s(240040, "500"), s(1041, "500")}, "NAZEV",
+         "Zápočet lze zapsat jen mezi fakturami jedné firmy !\rFaktura přijatá 240040: Zeta, faktura vydaná 1041: Eta"},
+        {"two partners by company number", {s(240040, "500"), s(1041, "500")}, "ICO",
+         "Zápočet lze zapsat jen mezi fakturami jedné firmy !\rFaktura přijatá 240040: Zeta, faktura vydaná 1041: Eta"},
+        {"an amount below zero", {s(240040, "-100"), s(1040, "-100")}, "NAZEV",
+         "Částka zápočtu faktury přijaté 240040 nesmí být záporná !"},
+        {"an amount above the open one", {s(240040, "1000"), s(1040, "1000,01")}, "NAZEV",
+         "Částka zápočtu faktury vydané 1040 (1\u00a0000,01) je vyšší než její nezaplacená částka (1\u00a0000,00) !"},
+        {"one side only", {s(1040, "1000")}, "NAZEV",
+         "Závazky a pohledávky zápočtu se neshodují (závazky 0,00, pohledávky 1\u00a0000,00) !"},
+        {"sides of different totals", {s(240040, "1000"), s(1040, "900")}, "NAZEV",
+         "Závazky a pohledávky zápočtu se neshodují (závazky 1\u00a0000,00, pohledávky 900,00) !"},
+    };
+    struct : TDotazyUkonu {
+        QStringList otazky;
+        bool Otazka(const QString& t, bool) override { otazky << t; return true; }
+        void Oznameni(const QString&) override {}
+    } ano;
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.co);
+        fv::ZadaniZapisuZapoctu z;
+        z.menaZap = "CZK";
+        z.klicZap = QLatin1String(p.klic);
+        z.datZap = dnes;
+        z.radky = p.radky;
+        const TVysledekUkonu r = fv::ZapisZapocet(data(), z, ano);
+        EXPECT_EQ(r.stav, TVysledekUkonu::Stav::Odmitnuto);
+        EXPECT_EQ(r.zprava, QString::fromUtf8(p.zprava));
+        EXPECT_TRUE(ano.otazky.isEmpty());
+        EXPECT_EQ(radky(data(), "select (select count(*) from H071) + (select count(*) from H073) + "
+                                "(select count(*) from H072) + (select count(*) from H074) from RDB$DATABASE"),
+                  QStringList{"0"});
+        EXPECT_EQ(radky(data(), "select count(*) from H023 where ZNAK = 'ZAP'"), QStringList{"0"});
+    }
+}
+
+// A partial offset and a credit note: an issued invoice of 86,00 against a
+// received one of 1 210,00 pays the first fully and 86,00 of the second,
+// 1 124,00 left open; a credit note of an issued invoice offset against an
+// invoice pays it with a negative amount, towards its own total.
+TEST_F(ZapoctyTest, APartialOffsetAndACreditNote)
+{
+    prijata(240050, "Théta", "1210", 1);
+    vydana(1050, "Théta", "86", 1);
+    vydana(1051, "Iota", "-300", 1);
+    vydana(1052, "Iota", "500", 1);
+    fv::VypocetZapoctu v = fv::SpocitejZapocet(data(), {dnes.addDays(30), "CZK", false});
+    struct : TDotazyUkonu {
+        bool Otazka(const QString&, bool) override { return true; }
+        void Oznameni(const QString&) override {}
+    } ano;
+    for (int f : v.firmyKZapoctu()) {
+        const std::vector<fv::RadekZapoctu*> zav = v.radkyFirmy(v.zavazky, f), poh = v.radkyFirmy(v.pohledavky, f);
+        fv::VyrovnejZapocet(v.firmy[size_t(f)], zav, poh, false);
+        fv::ZadaniZapisuZapoctu z;
+        z.menaZap = v.menaZap;
+        z.datZap = dnes;
+        for (const auto* strana : {&zav, &poh})
+            for (const fv::RadekZapoctu* r : *strana) z.radky.push_back(*r);
+        const TVysledekUkonu r = fv::ZapisZapocet(data(), z, ano);
+        ASSERT_TRUE(r.hotovo()) << r.zprava.toStdString() << r.chyba.toStdString();
+    }
+    EXPECT_EQ(radky(data(), "select 'FP', FAKTURA, cast(KCCELC as numeric(18,2)), cast(KCZAPL as numeric(18,2)) from H021 "
+                            "union all select 'FV', FAKTURA, cast(KCCELC as numeric(18,2)), cast(KCZAPL as numeric(18,2)) "
+                            "from H023 order by 1, 2"),
+              (QStringList{"FP|240050|1210|86", "FV|1050|86|86", "FV|1051|-300|-300", "FV|1052|500|300"}));
+    // Two offsets, two numbers.
+    EXPECT_EQ(radky(data(), "select distinct DOKLAD from H073 order by 1"), (QStringList{"1", "2"}));
+    const fv::VypocetZapoctu zbytek = fv::SpocitejZapocet(data(), {dnes.addDays(30), "CZK", false});
+    EXPECT_EQ(castky(zbytek.zavazky), QStringList{"FP 240050 1124 A"});
+    EXPECT_EQ(castky(zbytek.pohledavky), QStringList{"FV 1052 200 A"});
+}
+
+// An offset in a foreign currency pays each invoice the currency amount and
+// its crowns at the invoice's own rate.
+TEST_F(ZapoctyTest, AForeignCurrencyOffsetPaysAtEachInvoicesRate)
+{
+    testsupport::proved(data(),
+                        "insert into H021 (FAKTURA, NAZEV, ICO, DATVYST, DATSPLAT, MENA, KURZ, KOEFKURZU, FAKTCELK, KCCELC, KCPP) "
+                        "values (240060, 'Kappa', '77777777', :P1, :P2, 'EUR', 25, 1, 100, 2500, 0)",
+                        {dnes.addDays(-30), dnes.addDays(1)});
+    vlozFakturu({1060, {{"NAZEV", "Kappa"}, {"ICO", "77777777"}, {"DATVYST", dnes.addDays(-30)}, {"DATSPLAT", dnes.addDays(1)},
+                        {"MENA", "EUR"}, {"KURZ", "24.5"}, {"KOEFKURZU", 1}, {"FAKTCELK", 40}, {"KCBD2", 980},
+                        {"KCDPH2", 0}, {"KCCELC", 980}}});
+    fv::VypocetZapoctu v = fv::SpocitejZapocet(data(), {dnes.addDays(30), "EUR", false});
+    ASSERT_EQ(v.firmyKZapoctu(), std::vector<int>{0});
+    const std::vector<fv::RadekZapoctu*> zav = v.radkyFirmy(v.zavazky, 0), poh = v.radkyFirmy(v.pohledavky, 0);
+    fv::VyrovnejZapocet(v.firmy[0], zav, poh, false);
+    fv::ZadaniZapisuZapoctu z;
+    z.menaZap = v.menaZap;
+    z.datZap = dnes;
+    for (const auto* strana : {&zav, &poh})
+        for (const fv::RadekZapoctu* r : *strana) z.radky.push_back(*r);
+    struct : TDotazyUkonu {
+        bool Otazka(const QString&, bool) override { return true; }
+        void Oznameni(const QString&) override {}
+    } ano;
+    const TVysledekUkonu r = fv::ZapisZapocet(data(), z, ano);
+    ASSERT_TRUE(r.hotovo()) << r.zprava.toStdString() << r.chyba.toStdString();
+    EXPECT_EQ(radky(data(), "select 'FP', cast(KC as numeric(18,2)), cast(CM as numeric(18,2)), MENA, cast(KURZ as numeric(18,2)) "
+                            "from H071 union all "
+                            "select 'FV', cast(KC as numeric(18,2)), cast(CM as numeric(18,2)), MENA, cast(KURZ as numeric(18,2)) "
+                            "from H073 order by 1"),
+              (QStringList{"FP|1000|40|EUR|25", "FV|980|40|EUR|24.5"}));
+    EXPECT_EQ(radky(data(), "select cast(KCZAPL as numeric(18,2)), cast(CMZAPL as numeric(18,2)) from H021"),
+              QStringList{"1000|40"});
+    const fv::VypocetZapoctu zbytek = fv::SpocitejZapocet(data(), {dnes.addDays(30), "EUR", false});
+    EXPECT_EQ(castky(zbytek.zavazky), QStringList{"FP 240060 60 A"});
+    EXPECT_EQ(castky(zbytek.pohledavky), QStringList{});
 }
 
 } // namespace zapoctytest
