@@ -2,10 +2,17 @@
 // opened by its menu command, F2, a supplier typed by hand with its bank
 // account, two recapitulation lines at two VAT rates, "Zapsat"; then the
 // rows of the head, the lines, the history, the address book and the
-// supplier's account, the posting offered and the invoice opened again.
+// supplier's account, the posting offered and the invoice opened again; the
+// invoice's VAT periods taken from its VAT date and the control statement of
+// that period listing it; an invoice with VAT but no VAT date refused.
 #include "fakturyptest.h"
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include "accounting/dph/formu51.h"
 #include "accounting/formu11.h"
 #include "platform/ui.h"
+#include "shared/text/dates.h"
 
 namespace uzivatelfp {
 
@@ -104,6 +111,92 @@ TEST_F(PrvniFakturaPTest, AnsweringYesToPostingWritesTheJournalAndMarksTheInvoic
     EXPECT_EQ(hodnota(u("select count(*) from H052 where ZDROJ = 'FP' and DOKLAD = :P1 and KC = 210 and UCETM = :P2"), {n, ucetDph}),
               u("1")) << radky(u("select UCETM, UCETD, KC from H052")).join('\n').toStdString() << vse();
     EXPECT_EQ(hodnota(u("select ZAUCT from H021 where FAKTURA = :P1"), {n}), u("A")) << vse();
+}
+
+} // namespace uzivatelfp
+
+namespace uzivatelfp {
+
+// A payer's received invoice belongs to the VAT return and the control
+// statement of its VAT date even when nobody touches a date: written with
+// F2, it carries both periods, and "Kontrolní hlášení → Výpočet" of that
+// period lists it in B.2 with the supplier's VAT number.
+TEST_F(PrvniFakturaPTest, AnInvoiceWrittenWithF2ReachesTheControlStatementOfItsVatDate)
+{
+    ASSERT_NE(TH002.PlatceDPH.str().trimmed(), u("N"));
+    ASSERT_TRUE(zacni()) << vse();
+    napis("NAZEV", u("Dodavatel a.s."));
+    napis("DIC", u("CZ26030110"));
+    napis("PUVDOKLAD", u("FP-2026-1"));
+    napis("TEXTFA", u("Služby"));
+    radek(u("310"), u("10000"));
+    program->odpovedi().answer(ui::No);   // "Zaúčtovat fakturu ?"
+    zapsat();
+    const QString n = hodnota(u("select max(FAKTURA) from H021"));
+    ASSERT_FALSE(n.isEmpty()) << vse();
+    const QDate datum = TH002.DatumZapis;
+    const int obdobi = VratObdobiDPH(datum);
+    EXPECT_EQ(radky(u("select DATDPH, OBDOBIDPH, OBDOBIKH, KCCELC from H021 where FAKTURA = :P1"), {n}),
+              QStringList{datum.toString(u("d.M.yyyy")) + u("|%1|%2|12100").arg(obdobi).arg(VratObdobiKH(datum))})
+        << vse();
+
+    // "Účetnictví → DPH", the invoice's period, the control statement's tab, F8.
+    ASSERT_TRUE(program->menu({u("Účetnictví"), u("DPH")}));
+    zpracuj();
+    TFormU51* w = program->okno<TFormU51>();
+    ASSERT_TRUE(w);
+    UzivatelskyProgram::klikni(w->DBEdit1);
+    testsupport::prepis(w->DBEdit1, QString::number(obdobi));
+    klavesa(Qt::Key_Tab);
+    zpracuj();
+    ASSERT_EQ(w->U004.FieldByName(u("ObdobiDPH")).AsInteger(), obdobi) << vse();
+    QTabBar* zalozky = w->PageControl1->tabBar();
+    QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(5).center());
+    zpracuj();
+    ASSERT_EQ(w->PageControl1->currentIndex(), 5);
+    program->odpovedi().clear();
+    klavesa(Qt::Key_F8);
+    zpracuj();
+    ASSERT_TRUE(w->vypKH) << vse();
+    // Nothing of the period left out, so nothing to say.
+    EXPECT_TRUE(zpravy().isEmpty()) << vse();
+    EXPECT_EQ(radky(u("select DOKLAD, DIC, EVCISDOK, KCBD2, KCDPH2 from U142 where CU = :P1 and VETA = 'B2'"),
+                    {int(TH002.LanCisloPC)}),
+              QStringList{n + u("|CZ26030110|FP-2026-1|10000|2100")})
+        << vse();
+    EXPECT_EQ(radky(u("select POCET, KCBD2, KCDPH2 from U141 where CU = :P1 and VETA = 'B2'"), {int(TH002.LanCisloPC)}),
+              QStringList{u("1|10000|2100")});
+    EXPECT_EQ(w->DBGridKH1->item(6, 0)->text(), u("B2"));
+    EXPECT_EQ(w->DBGridKH1->item(6, 1)->text(), u("1"));
+}
+
+// A payer's invoice with VAT whose VAT date the user emptied is refused with
+// a message; nothing is written and the entry stays open with its data.
+TEST_F(PrvniFakturaPTest, AnInvoiceWithVatButWithoutAVatDateIsRefused)
+{
+    ASSERT_TRUE(zacni()) << vse();
+    napis("NAZEV", u("Dodavatel Gama"));
+    napis("TEXTFA", u("Služby"));
+    radek(u("310"), u("1000"));
+    // The VAT date deleted: its text selected, Delete, Tab.
+    QLineEdit* duzp = ramec()->EditPole(u("DATDPH"));
+    ASSERT_TRUE(duzp);
+    duzp->setFocus();
+    zpracuj();
+    duzp->selectAll();
+    QTest::keyClick(duzp, Qt::Key_Delete);
+    QTest::keyClick(duzp, Qt::Key_Tab);
+    zpracuj();
+    ASSERT_TRUE(kniha->U221.FieldByName(u("DATDPH")).isNull()) << duzp->text().toStdString();
+    program->odpovedi().clear();
+    zapsat();
+    EXPECT_TRUE(zpravy().contains(u("Nebylo zadáno datum uskutečnění zdanitelného plnění (DUZP) !\rFakturu s DPH nelze zapsat !")))
+        << vse();
+    for (const char* t : {"H021", "H022", "H072", "H031"})
+        EXPECT_EQ(hodnota(u("select count(*) from ") + QLatin1String(t)), u("0")) << t;
+    EXPECT_TRUE(kniha->bF2);
+    EXPECT_EQ(naObrazovce("NAZEV"), u("Dodavatel Gama"));
+    EXPECT_EQ(kniha->U222.RecordCount(), 1);
 }
 
 } // namespace uzivatelfp
