@@ -221,7 +221,8 @@ TEST_F(KontrolniHlaseniFPTest, AnInvoiceOfTheVatPeriodOutsideTheStatementIsNamed
 }
 
 // A payer's invoice with VAT whose VAT date the user emptied is refused with
-// a message; nothing is written and the entry stays open with its data.
+// a message; nothing is written and the entry stays open with its data; the
+// date typed again brings its period back without a question.
 TEST_F(PrvniFakturaPTest, AnInvoiceWithVatButWithoutAVatDateIsRefused)
 {
     ASSERT_TRUE(zacni()) << vse();
@@ -247,6 +248,19 @@ TEST_F(PrvniFakturaPTest, AnInvoiceWithVatButWithoutAVatDateIsRefused)
     EXPECT_TRUE(kniha->bF2);
     EXPECT_EQ(naObrazovce("NAZEV"), u("Dodavatel Gama"));
     EXPECT_EQ(kniha->U222.RecordCount(), 1);
+
+    // The VAT date typed again: the emptied VAT period takes its period
+    // without a question, and the invoice is written with both periods.
+    const QDate datum = TH002.DatumZapis;
+    program->odpovedi().clear();
+    napis("DATDPH", datum.toString(u("d.M.yyyy")));
+    EXPECT_TRUE(zpravy().isEmpty()) << vse();
+    EXPECT_EQ(kniha->U221.FieldByName(u("OBDOBIDPH")).AsInteger(), VratObdobiDPH(datum));
+    program->odpovedi().answer(ui::No);   // "Zaúčtovat fakturu ?"
+    zapsat();
+    EXPECT_EQ(radky(u("select DATDPH, OBDOBIDPH, OBDOBIKH from H021")),
+              QStringList{datum.toString(u("d.M.yyyy")) + u("|%1|%2").arg(VratObdobiDPH(datum)).arg(VratObdobiKH(datum))})
+        << vse();
 }
 
 } // namespace uzivatelfp
