@@ -53,9 +53,9 @@ VystupDPPO SestavDPPO(const UdajeDPPO& u, const Vysledek& v)
         out.chyba = QStringLiteral("Kategorie účetní jednotky musí být jedno z písmen M, L, S, V !");
         return out;
     }
-    const QString verzeSW = verze == 7 ? QStringLiteral("37.13.1") : verze == 8 ? QStringLiteral("38.10.1") : QStringLiteral("42.3.1");
+    // The envelope names this program, as every filing of the firm does.
     pisemnost::Pisemnost p({QStringLiteral("DPPDP%1").arg(verze), verze == 7 ? QStringLiteral("06.02") : QStringLiteral("01.01"),
-                            QStringLiteral("EPO MF ČR"), verzeSW, true});
+                            pisemnost::NazevSW(), pisemnost::VerzeSW(), true});
     using A = QList<std::pair<QString, QString>>;
     const auto U = [](const QString& s) { return pisemnost::Pisemnost::Unik(s.trimmed()); };
 

@@ -55,12 +55,16 @@ public:
     bool ZapisDPHDP3(const QString& soubor = QString());
     bool ZapisDPHDP2();
     // The save step of every filing: the file chosen in the save dialog from
-    // the last path of the document (`klic`, one value for the installation),
-    // an existing file overwritten only when the user agrees, the file written
-    // whole through a temporary one and its path stored only then; the portal
-    // offered when `portal`. With `soubor` only the file is written.
+    // the last path of the document (`klic`, one value for the installation;
+    // the firm's folder for filings while there is none usable), named
+    // `navrh` (else the last file's name, else `vychozi`), an existing file
+    // overwritten only when the user agrees, the file written whole through a
+    // temporary one and its path stored only then; the portal offered when
+    // `portal`. With `soubor` only the file is written.
     bool UlozPisemnost(const pisemnost::Pisemnost& p, const QString& klic, const QString& vychozi,
                        const QString& navrh, const QString& soubor, bool portal, const QString& hostitel);
+    // The path the save dialog of the last filing was opened with.
+    QString navrhUlozeni;
 
     // ---- the control statement (tab "Kontrolní hlášení")
     // Computes the statement of the period for this workstation and shows it.

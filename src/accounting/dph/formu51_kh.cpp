@@ -226,6 +226,10 @@ void TFormU51::VypocetKontrHlaseni()
             if (n > 0)
                 ui::ShowMessage(QStringLiteral("V sekci %1 byly zjištěny chyby (%2) !").arg(QString::fromLatin1(s)).arg(n));
         }
+        // A VAT document of the period that the statement leaves out is named,
+        // never dropped in silence.
+        const QString vynechane = dph::ZpravaVynechanych(obdobi, v.vynechane);
+        if (!vynechane.isEmpty()) ui::WarningBox(vynechane);
     }
     btnVystup->setEnabled(true);
     PageControl61->setCurrentIndex(0);

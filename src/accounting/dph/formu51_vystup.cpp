@@ -21,14 +21,12 @@
 
 namespace {
 
-// The folder of a stored path, whichever separator it was written with.
-QString slozkaCesty(const QString& cesta)
+// The file name of a stored path, whichever separator it was written with.
+QString jmenoCesty(const QString& cesta)
 {
     const int i = std::max(cesta.lastIndexOf(QLatin1Char('/')), cesta.lastIndexOf(QLatin1Char('\\')));
-    return i < 0 ? QString() : cesta.left(i + 1);
+    return cesta.mid(i + 1);
 }
-
-QString jmenoCesty(const QString& cesta) { return cesta.mid(slozkaCesty(cesta).size()); }
 
 }   // namespace
 
@@ -43,7 +41,7 @@ void TFormU51::btnVystupClick()
     if (PageControl1->currentIndex() == 5) ZapisDPHKH1();
 }
 
-static dph::ZdrojPisemnosti zdrojPisemnosti(const MemTable& u004, const QString& dokument)
+static dph::ZdrojPisemnosti zdrojPisemnosti(const MemTable& u004)
 {
     dph::ZdrojPisemnosti z;
     z.u004 = &u004;
@@ -51,8 +49,6 @@ static dph::ZdrojPisemnosti zdrojPisemnosti(const MemTable& u004, const QString&
     const QString p = TH002.PlatceDPH.str();
     z.mesicne = p.isEmpty() || p.at(0) == u'M';
     z.dnes = QDate::currentDate();
-    z.nazevSW = VratParam(VlastnikInstalace, dokument + QStringLiteral("_NAZEVSW")).trimmed();
-    z.verzeSW = VratParam(VlastnikInstalace, dokument + QStringLiteral("_VERZESW")).trimmed();
     return z;
 }
 
@@ -62,9 +58,9 @@ bool TFormU51::ZapisDPHDP3(const QString& soubor)
         ui::ShowMessage(QStringLiteral("Nejprve proveďte výpočet přiznání k DPH !"));
         return false;
     }
-    const pisemnost::Pisemnost p = dph::ZapisDPHDP3(zdrojPisemnosti(U004, QStringLiteral("DPHDP3")));
+    const pisemnost::Pisemnost p = dph::ZapisDPHDP3(zdrojPisemnosti(U004));
     const QString obdobi = QString::number(U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger());
-    return UlozPisemnost(p, QStringLiteral("DPHDP3FILE"), QStringLiteral("C:\\FU\\DPHDP3.XML"),
+    return UlozPisemnost(p, QStringLiteral("DPHDP3FILE"), QStringLiteral("DPHDP3.XML"),
                          QStringLiteral("DPHDP3_") + obdobi + QStringLiteral(".XML"), soubor, true,
                          HostitelEPO());
 }
@@ -75,8 +71,8 @@ bool TFormU51::ZapisDPHDP2()
         ui::ShowMessage(QStringLiteral("Nejprve proveďte výpočet přiznání k DPH !"));
         return false;
     }
-    const pisemnost::Pisemnost p = dph::ZapisDPHDP2(zdrojPisemnosti(U004, QStringLiteral("DPHDP2")));
-    return UlozPisemnost(p, QStringLiteral("DPHDP2FILE"), QStringLiteral("C:\\FU\\DPHDP2.XML"), QString(), QString(),
+    const pisemnost::Pisemnost p = dph::ZapisDPHDP2(zdrojPisemnosti(U004));
+    return UlozPisemnost(p, QStringLiteral("DPHDP2FILE"), QStringLiteral("DPHDP2.XML"), QString(), QString(),
                          false, HostitelPortalu(QStringLiteral("PORTAL_EPO_DP2"), QStringLiteral("adisepo.mfcr.cz")));
 }
 
@@ -90,11 +86,15 @@ bool TFormU51::UlozPisemnost(const pisemnost::Pisemnost& p, const QString& klic,
         ui::ErrorBox(QStringLiteral("Soubor ") + soubor + QStringLiteral(" nelze zapsat: ") + chyba);
         return false;
     }
-    QString posledni = VratParam(VlastnikInstalace, klic).trimmed();
-    if (posledni.isEmpty()) posledni = vychozi;
-    const QString jmeno = navrh.isEmpty() ? jmenoCesty(posledni) : navrh;
-    const QString cesta = ui::ChooseFile(QStringLiteral("Výstup dat pro portál daňové správy"),
-                                         slozkaCesty(posledni) + jmeno, QStringLiteral("Soubory XML (*.xml)"), true);
+    const QString posledni = VratParam(VlastnikInstalace, klic).trimmed();
+    QString jmeno = navrh.isEmpty() ? jmenoCesty(posledni) : navrh;
+    if (jmeno.isEmpty()) jmeno = vychozi;
+    // The firm's own folder for filings while no usable last path leads elsewhere.
+    const QString slozkaFirmy =
+        pisemnost::SlozkaPodaniFirmy(VratPracovniSlozku(), TH002.CisloFirmy, TH002.Nazev.str());
+    navrhUlozeni = pisemnost::NavrhCestyPodani(posledni, slozkaFirmy, jmeno);
+    const QString cesta = ui::ChooseFile(QStringLiteral("Výstup dat pro portál daňové správy"), navrhUlozeni,
+                                         QStringLiteral("Soubory XML (*.xml)"), true);
     if (cesta.isEmpty()) return false;
     if (QFileInfo::exists(cesta) &&
         !ui::Question(QStringLiteral("Soubor ") + cesta + QStringLiteral(" již existuje.\rPřepsat ho ?")))
@@ -125,8 +125,6 @@ bool TFormU51::ZapisDPHKH1()
     z.nasledne = CheckBox61->isChecked();
     z.dnes = QDate::currentDate();
     z.kontrolni = KHC1;
-    z.nazevSW = VratParam(VlastnikInstalace, QStringLiteral("DPHKH1_NAZEVSW")).trimmed();
-    z.verzeSW = VratParam(VlastnikInstalace, QStringLiteral("DPHKH1_VERZESW")).trimmed();
     try {
         const dph::TKontrolniHlaseni kh(DataModule1->pFIBDBData, TH002.LanCisloPC);
         z.soucty = kh.Soucty();
@@ -137,7 +135,7 @@ bool TFormU51::ZapisDPHKH1()
         return false;
     }
     const QString nazev = QStringLiteral("DPHKH1_") + QString::number(obdobi) + QStringLiteral(".XML");
-    return UlozPisemnost(dph::ZapisDPHKH1(z), QStringLiteral("DPHKH1FILE"), QStringLiteral("C:\\FU\\") + nazev, nazev,
+    return UlozPisemnost(dph::ZapisDPHKH1(z), QStringLiteral("DPHKH1FILE"), nazev, nazev,
                          QString(), true, HostitelEPO());
 }
 

@@ -346,6 +346,59 @@ void obecne(db::Transaction& t, int obdobi, std::vector<Surovy>& out)
     }
 }
 
+// The VAT documents of the VAT period `obdobi` whose control-statement
+// period is another (or none): each once, when one of its lines is of a type
+// the statement takes from its source.
+std::vector<VynechanyDokladKH> vynechaneDoklady(db::Transaction& t, int obdobi)
+{
+    struct Zdroj {
+        const char* zdroj;
+        const char* sql;
+        bool (*typ)(const QString&);
+    };
+    static const Zdroj zdroje[] = {
+        {"FP",
+         "select h.Faktura as Cislo, coalesce(h.ObdobiKH, 0) as KH, l.TypDPH from H021 h join H022 l on l.Faktura = h.Faktura\n"
+         " where h.ObdobiDPH = :Obdobi and coalesce(h.ObdobiKH, 0) <> :Obdobi and h.DatVyst is not null\n"
+         " order by h.Faktura",
+         typPrijatych},
+        {"FV",
+         "select h.Faktura as Cislo, coalesce(h.ObdobiKH, 0) as KH, l.TypDPH from H023 h join H024 l on l.Faktura = h.Faktura\n"
+         " where h.ObdobiDPH = :Obdobi and coalesce(h.ObdobiKH, 0) <> :Obdobi and h.DatVyst is not null\n"
+         " order by h.Faktura",
+         typVystavenych},
+        {"PP",
+         "select h.Kniha || '/' || h.Doklad as Cislo, coalesce(h.ObdobiKH, 0) as KH, l.TypDPH\n"
+         " from H025 h join H026 l on l.Kniha = h.Kniha and l.Znak = h.Znak and l.Doklad = h.Doklad\n"
+         " where h.ObdobiDPH = :Obdobi and coalesce(h.ObdobiKH, 0) <> :Obdobi and l.Znak = 'P'\n"
+         " order by h.Kniha, h.Doklad",
+         typVystavenych},
+        {"PV",
+         "select h.Kniha || '/' || h.Doklad as Cislo, coalesce(h.ObdobiKH, 0) as KH, l.TypDPH\n"
+         " from H025 h join H026 l on l.Kniha = h.Kniha and l.Znak = h.Znak and l.Doklad = h.Doklad\n"
+         " where h.ObdobiDPH = :Obdobi and coalesce(h.ObdobiKH, 0) <> :Obdobi and l.Znak = 'V'\n"
+         " order by h.Kniha, h.Doklad",
+         typPrijatych},
+        {"OD",
+         "select Doklad as Cislo, coalesce(ObdobiKH, 0) as KH, TypDPH from H027\n"
+         " where ObdobiDPH = :Obdobi and coalesce(ObdobiKH, 0) <> :Obdobi order by Doklad",
+         [](const QString& typ) { return typPrijatych(typ) || typVystavenych(typ); }},
+    };
+    std::vector<VynechanyDokladKH> out;
+    for (const Zdroj& z : zdroje) {
+        db::Query q(t, QString::fromLatin1(z.sql));
+        q.ParamByName(QStringLiteral("Obdobi")).setInteger(obdobi);
+        q.ExecQuery();
+        for (; !q.Eof(); q.Next()) {
+            if (!z.typ(txt(q, "TypDPH"))) continue;
+            const QString cislo = txt(q, "Cislo");
+            if (!out.empty() && out.back().zdroj == QLatin1String(z.zdroj) && out.back().doklad == cislo) continue;
+            out.push_back({QString::fromLatin1(z.zdroj), cislo, cele(q, "KH")});
+        }
+    }
+    return out;
+}
+
 void provedSql(db::Transaction& t, const QString& sql, int cu)
 {
     db::Query q(t, sql);
@@ -612,8 +665,26 @@ VysledekKH TKontrolniHlaseni::Vypocet(int obdobi, const SazbyObdobi& sazby)
         PridejDoKontrolnichRadku(v.kontrolni, p);
         if (NeuplnyRadekKH(p)) v.neuplne[p.veta] += 1;
     }
+    {
+        db::Transaction t(db_, db::Transaction::ReadOnly);
+        v.vynechane = vynechaneDoklady(t, obdobi);
+    }
     v.ok = true;
     return v;
+}
+
+QString ZpravaVynechanych(int obdobi, const std::vector<VynechanyDokladKH>& v)
+{
+    if (v.empty()) return {};
+    // A long list is cut: the first ones tell the user where to look.
+    constexpr size_t nejvyse = 20;
+    QString z = QStringLiteral("Doklady s obdobím DPH %1, které nejsou v kontrolním hlášení\r"
+                               "(mají jiné nebo nezadané období kontrolního hlášení):").arg(obdobi);
+    for (size_t i = 0; i < v.size() && i < nejvyse; ++i)
+        z += QStringLiteral("\r%1 %2 - období KH %3")
+                 .arg(v[i].zdroj, v[i].doklad, v[i].obdobiKH ? QString::number(v[i].obdobiKH) : QStringLiteral("nezadáno"));
+    if (v.size() > nejvyse) z += QStringLiteral("\r... a další (%1)").arg(v.size() - nejvyse);
+    return z;
 }
 
 std::vector<SoucetSekce> TKontrolniHlaseni::Soucty() const
@@ -659,17 +730,14 @@ std::vector<PolozkaKH> TKontrolniHlaseni::Polozky(const QString& veta) const
 
 pisemnost::Obalka ObalkaKH1()
 {
-    return {QStringLiteral("DPHKH1"), QStringLiteral("01.02"), QStringLiteral("Korvantis"), QStringLiteral("2.1.42")};
+    return {QStringLiteral("DPHKH1"), QStringLiteral("01.02"), pisemnost::NazevSW(), pisemnost::VerzeSW()};
 }
 
 pisemnost::Pisemnost ZapisDPHKH1(const ZdrojKH& z)
 {
     using pisemnost::Castka;
     using pisemnost::Pisemnost;
-    pisemnost::Obalka o = ObalkaKH1();
-    if (!z.nazevSW.isEmpty()) o.nazevSW = z.nazevSW;
-    if (!z.verzeSW.isEmpty()) o.verzeSW = z.verzeSW;
-    Pisemnost p(o);
+    Pisemnost p(ObalkaKH1());
     p.veta(QStringLiteral("VetaD"));
     p.kod(QStringLiteral("k_uladis"), QStringLiteral("DPH"));
     p.kod(QStringLiteral("dokument"), QStringLiteral("KH1"));

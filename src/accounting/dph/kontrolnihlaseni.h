@@ -66,12 +66,24 @@ void PridejDoKontrolnichRadku(KontrolniRadkyKH& c, const PolozkaKH& r);
 // The return's side of the control lines from the return's lines.
 void PorovnejSPriznanim(KontrolniRadkyKH& c, const Radky& u004);
 
+// A VAT document of the return's period that the statement leaves out: its
+// control-statement period is another one, or none at all.
+struct VynechanyDokladKH {
+    QString zdroj;    // "FP", "FV", "PP", "PV", "OD"
+    QString doklad;   // its number as the user knows it ("kniha/doklad" for cash)
+    int obdobiKH = 0;
+};
+
 struct VysledekKH {
     bool ok = false;
     QString zprava;                 // the user's message of a failure
     KontrolniRadkyKH kontrolni;     // the statement's side filled
     QMap<QString, int> neuplne;     // incomplete rows by section
+    std::vector<VynechanyDokladKH> vynechane;   // documents of the return's period left out
 };
+
+// The message naming the documents left out (empty when there are none).
+QString ZpravaVynechanych(int obdobi, const std::vector<VynechanyDokladKH>& v);
 
 class TKontrolniHlaseni {
 public:
@@ -106,7 +118,6 @@ struct ZdrojKH {
     std::vector<SoucetSekce> soucty;
     QMap<QString, std::vector<PolozkaKH>> polozky;   // by section
     KontrolniRadkyKH kontrolni;
-    QString nazevSW, verzeSW;
 };
 
 pisemnost::Obalka ObalkaKH1();

@@ -1,8 +1,11 @@
 #include "accounting/dph/pisemnost.h"
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include "platform/codepage.h"
 #include "platform/safefile.h"
+#include "shared/context/th002.h"
 #include "shared/text/texts.h"
 
 namespace pisemnost {
@@ -118,6 +121,48 @@ QString DicBezStatu(const QString& dic) { return RozdelDIC(dic).second.left(10);
 bool ZapisSoubor(const QByteArray& bajty, const QString& cesta, QString* chyba)
 {
     return safefile::writeReplace(bajty, cesta, chyba);
+}
+
+QString NazevSW() { return QStringLiteral("Korvantis"); }
+
+QString VerzeSW() { return QString::fromLatin1(VerzeProgramu); }
+
+QString SlozkaPodaniFirmy(const QString& pracovni, int cisloFirmy, const QString& nazevFirmy, bool vytvorit)
+{
+    if (pracovni.trimmed().isEmpty()) return {};
+    // The firm's name from the login context, never a path: only plain
+    // characters reach the folder's name.
+    QString jmeno = OdstranDiakritiku(nazevFirmy.trimmed());
+    jmeno.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("_"));
+    jmeno = jmeno.left(40);
+    while (jmeno.startsWith(QLatin1Char('_'))) jmeno.remove(0, 1);
+    while (jmeno.endsWith(QLatin1Char('_'))) jmeno.chop(1);
+    QString slozka = QString::number(cisloFirmy);
+    if (!jmeno.isEmpty()) slozka += QLatin1Char('_') + jmeno;
+    const QString cesta = QDir(QDir(pracovni).filePath(QStringLiteral("FU"))).filePath(slozka);
+    if (vytvorit && !QDir().mkpath(cesta)) return {};
+    return QDir::cleanPath(cesta) + QLatin1Char('/');
+}
+
+QString NavrhCestyPodani(const QString& posledni, const QString& slozkaFirmy, const QString& navrh)
+{
+    const QString p = posledni.trimmed();
+    bool cizi = p.isEmpty();
+#ifndef Q_OS_WIN
+    // "C:\FU\..." names no folder here.
+    if (p.contains(QLatin1Char('\\')) || QRegularExpression(QStringLiteral("^[A-Za-z]:")).match(p).hasMatch()) cizi = true;
+#endif
+    const QString slozkaPosledni = cizi ? QString() : QFileInfo(p).absolutePath();
+    if (!cizi && !slozkaFirmy.isEmpty()) {
+        // Another firm's filings folder of the same installation is not this firm's.
+        const QString koren = QFileInfo(QDir::cleanPath(slozkaFirmy)).absolutePath();
+        if (QFileInfo(slozkaPosledni).absolutePath() == koren
+            && QDir::cleanPath(slozkaPosledni) != QDir::cleanPath(QFileInfo(QDir::cleanPath(slozkaFirmy)).absoluteFilePath()))
+            cizi = true;
+    }
+    const QString slozka = cizi ? slozkaFirmy : slozkaPosledni;
+    if (slozka.isEmpty()) return navrh;
+    return QDir(slozka).filePath(navrh);
 }
 
 } // namespace pisemnost

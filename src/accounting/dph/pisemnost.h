@@ -81,4 +81,22 @@ QString DicBezStatu(const QString& dic);
 // written, and then nothing of the new file is left and an old file stays.
 bool ZapisSoubor(const QByteArray& bajty, const QString& cesta, QString* chyba = nullptr);
 
+// The software every filing names in its envelope: this program and its own
+// version, one source for the VAT return, the control statement and the
+// income-tax return, so that no two filings of one firm disagree.
+QString NazevSW();
+QString VerzeSW();
+
+// The firm's folder for filings: "FU/<number>_<name>" under the work folder
+// (`pracovni`), the name reduced to letters, digits, "-" and "_" so that it is
+// a safe folder name on every system. Created when `vytvorit`; empty when it
+// cannot be.
+QString SlozkaPodaniFirmy(const QString& pracovni, int cisloFirmy, const QString& nazevFirmy, bool vytvorit = true);
+// The path the save dialog of a filing proposes: the file `navrh` in the
+// folder of the path last saved (`posledni`), unless that path is none,
+// cannot be a folder of this system (a drive letter or backslashes of
+// another system), or is the filings folder of another firm under the same
+// root; then in the firm's folder `slozkaFirmy`.
+QString NavrhCestyPodani(const QString& posledni, const QString& slozkaFirmy, const QString& navrh);
+
 } // namespace pisemnost

@@ -182,13 +182,6 @@ void zapisVety56(Pisemnost& p, const MemTable& u, int desetinnaKoef)
     zapisVety(p, u, veta6);
 }
 
-pisemnost::Obalka sNazvem(pisemnost::Obalka o, const ZdrojPisemnosti& z)
-{
-    if (!z.nazevSW.isEmpty()) o.nazevSW = z.nazevSW;
-    if (!z.verzeSW.isEmpty()) o.verzeSW = z.verzeSW;
-    return o;
-}
-
 struct PoleU004 {
     const char* jmeno;
     MemFieldType typ;
@@ -261,12 +254,12 @@ UdajeFirmy NactiUdajeFirmy()
 
 pisemnost::Obalka ObalkaDP3()
 {
-    return {QStringLiteral("DPHDP3"), QStringLiteral("01.01"), QStringLiteral("EPO MF -ČR"), QStringLiteral("33.3.2")};
+    return {QStringLiteral("DPHDP3"), QStringLiteral("01.01"), pisemnost::NazevSW(), pisemnost::VerzeSW()};
 }
 
 pisemnost::Obalka ObalkaDP2()
 {
-    return {QStringLiteral("DPHDP2"), QStringLiteral("01.01"), QStringLiteral("EPO MF -ČR"), QStringLiteral("31.4.1")};
+    return {QStringLiteral("DPHDP2"), QStringLiteral("01.01"), pisemnost::NazevSW(), pisemnost::VerzeSW()};
 }
 
 QString FormaPriznani(const QString& p2, const QString& p3)
@@ -280,7 +273,7 @@ QString FormaPriznani(const QString& p2, const QString& p3)
 Pisemnost ZapisDPHDP3(const ZdrojPisemnosti& z)
 {
     const MemTable& u = *z.u004;
-    Pisemnost p(sNazvem(ObalkaDP3(), z));
+    Pisemnost p(ObalkaDP3());
     p.veta(QStringLiteral("VetaD"));
     zapisObdobi(p, z);
     const bool dodatecne = t(u, "P3") == QLatin1String("X");
@@ -313,7 +306,7 @@ Pisemnost ZapisDPHDP3(const ZdrojPisemnosti& z)
 Pisemnost ZapisDPHDP2(const ZdrojPisemnosti& z)
 {
     const MemTable& u = *z.u004;
-    Pisemnost p(sNazvem(ObalkaDP2(), z));
+    Pisemnost p(ObalkaDP2());
     p.veta(QStringLiteral("VetaD"));
     zapisObdobi(p, z);
     p.kod(QStringLiteral("typ_platce"), QStringLiteral("P"));

@@ -27,14 +27,13 @@ struct ZdrojPisemnosti {
     UdajeFirmy firma;
     bool mesicne = true;              // the firm files monthly
     QDate dnes;
-    QString nazevSW, verzeSW;         // empty: the document's own defaults
 };
 
 // The return record of the VAT window: its header, period and line fields,
 // one row with every line at zero, open for editing.
 void VytvorU004(MemTable& u004);
 
-// The envelope of each document, its defaults for the software's name and version.
+// The envelope of each document; it names this program and its version.
 pisemnost::Obalka ObalkaDP3();
 pisemnost::Obalka ObalkaDP2();
 

@@ -70,6 +70,7 @@ void TFormU12::ZapisData(bool& dokoncit)
     p.zapisMnoz = TU001.FPZapisMnoz == 1;
     p.stred = TU001.FPStred.str().trimmed();
     p.cu = TH002.CU;
+    p.platceDPH = TH002.PlatceDPH.str().trimmed() != QLatin1String("N");
     // The head as the user left it, put back when the write fails.
     QList<QVariant> hlava;
     for (int i = 0; i < U221.fieldCount(); ++i) hlava << U221.field(i).AsVariant();

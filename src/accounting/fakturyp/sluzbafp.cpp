@@ -181,7 +181,10 @@ void NovaFaktura(MemTable& u221, const VychoziFaktury& v)
     if (v.datVyst.isValid()) {
         u221.FieldByName(QStringLiteral("DATVYST")).setAsDate(v.datVyst);
         u221.FieldByName(QStringLiteral("DATDPH")).setAsDate(v.datVyst);
+        // A payer's invoice belongs to the VAT return and the control statement
+        // of its VAT date from the start, before anyone touches a date.
         u221.FieldByName(QStringLiteral("OBDOBIDPH")).setValue(v.platce ? VratObdobiDPH(v.datVyst) : 0);
+        u221.FieldByName(QStringLiteral("OBDOBIKH")).setValue(v.platce ? VratObdobiKH(v.datVyst) : 0);
     }
     u221.FieldByName(QStringLiteral("DATSPLAT")).setAsDate(v.dnes.addDays(10));
     u221.FieldByName(QStringLiteral("FORMAUHR")).setAsString(v.formaUhr);
@@ -249,9 +252,11 @@ bool NactiFakturu(db::Database& d, int64_t faktura, Nacteni jak, MemTable& u221,
         if (k.platce) {
             u221.FieldByName(QStringLiteral("DATDPH")).setAsDate(k.dnes);
             u221.FieldByName(QStringLiteral("OBDOBIDPH")).setValue(VratObdobiDPH(k.dnes));
+            u221.FieldByName(QStringLiteral("OBDOBIKH")).setValue(VratObdobiKH(k.dnes));
         } else {
             u221.FieldByName(QStringLiteral("DATDPH")).Clear();
             u221.FieldByName(QStringLiteral("OBDOBIDPH")).Clear();
+            u221.FieldByName(QStringLiteral("OBDOBIKH")).Clear();
         }
         u221.FieldByName(QStringLiteral("DATSPLAT")).setAsDate(k.dnes.addDays(10));
         if (jak == Nacteni::Kopie) u221.FieldByName(QStringLiteral("VARSYM")).Clear();

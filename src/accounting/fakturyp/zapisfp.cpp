@@ -279,6 +279,24 @@ void zapisUcet(db::Transaction& tr, const Hlava& h)
     q.ExecQuery();
 }
 
+// A payer's VAT document with VAT needs its VAT date; with one, an empty
+// period (null or 0) is that date's: a period 0 keeps the invoice out of
+// every VAT return and control statement without anyone noticing.
+void obdobiDPH(const Hlava& h, bool platce)
+{
+    if (!platce) return;
+    const QDate datDPH = h.t.FieldByName(QStringLiteral("DATDPH")).AsDate();
+    if (!datDPH.isValid()) {
+        bool sDani = false;
+        for (const char* c : {"KCDPH1", "KCDPH2", "KCDPH3"})
+            if (!h.castka(c).isZero()) sDani = true;
+        if (sDani) throw TOdmitnutiUkonu(textBezDataDPH, false);
+        return;
+    }
+    if (h.prazdne("OBDOBIDPH") || h.cislo("OBDOBIDPH") == 0) h.nastav("OBDOBIDPH", VratObdobiDPH(datDPH));
+    if (h.prazdne("OBDOBIKH") || h.cislo("OBDOBIKH") == 0) h.nastav("OBDOBIKH", VratObdobiKH(datDPH));
+}
+
 } // namespace
 
 QString TextHistorie(const StavZapisu& s)
@@ -294,6 +312,7 @@ VysledekZapisu ZapisFakturu(TTransakceKnihy& t, MemTable& u221, MemTable& u222, 
     if (u221.state() == MemTable::State::Browse) u221.Edit();
     const Hlava h{u221};
     kontrolaSouctu(h, u222, tridy);
+    obdobiDPH(h, p.platceDPH);
     if (s.nova) {
         if (s.zapisPS) {
             h.nastavText("ZAUCT", QStringLiteral("A"));

@@ -36,6 +36,7 @@ struct ParametryZapisu {
     bool zapisMnoz = false;   // lines keep their quantities (else "Kč", 1 and the base as price)
     QString stred;            // job-order costs: "1" by the head's amounts, "2" by line, else none
     int cu = 0;               // the logged-in user
+    bool platceDPH = true;    // the firm is a VAT payer: its invoices carry VAT periods
 };
 
 struct VysledekZapisu {
@@ -44,13 +45,19 @@ struct VysledekZapisu {
 
 // Message of a number 0 for a new invoice.
 inline const QString textCisloNula = QStringLiteral("Nelze zapsat fakturu s číslem faktury = 0 !\rOpravte zadání !");
+// Message of a VAT payer's invoice with VAT but without the date of its taxable supply.
+inline const QString textBezDataDPH =
+    QStringLiteral("Nebylo zadáno datum uskutečnění zdanitelného plnění (DUZP) !\rFakturu s DPH nelze zapsat !");
 // Message of a series that has no number left.
 inline const QString textRadaVycerpana = QStringLiteral("Číselná řada faktur přijatých je vyčerpána !\rFaktura nebyla zapsána.");
 
 // Writes the invoice of `u221` (one row) with the lines of `u222` and the
 // schedule and approvers of `h047` and `h046` (either may be null). The head
 // buffer is completed as written (number, defaults, rates, supplier number).
-// A head whose amounts are not the sums of its lines is refused.
+// A head whose amounts are not the sums of its lines is refused, and so is a
+// VAT payer's invoice with VAT but without a VAT date. A payer's invoice with
+// a VAT date never goes without its VAT and control-statement periods: an
+// empty one takes the period of that date.
 VysledekZapisu ZapisFakturu(TTransakceKnihy& t, MemTable& u221, MemTable& u222, MemTable* h047, MemTable* h046,
                             const TridySazeb& tridy, const StavZapisu& s, const ParametryZapisu& p);
 

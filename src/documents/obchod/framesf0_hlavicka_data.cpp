@@ -116,14 +116,20 @@ void TFrameSF0::hlavaDatumDPH()
         celeDoHlavy(h, "OBDOBIDPH", obdobi);
         celeDoHlavy(h, "OBDOBIKH", obdobiKH);
     } else {
+        // A payer's document without a period yet takes the VAT date's at
+        // once: there is nothing to change, and a period left empty would keep
+        // the document out of the return and the control statement.
+        const bool platceDPH = platce();
         const int ted = celeHlavy(h, "OBDOBIDPH");
-        if (h.hasField(QStringLiteral("OBDOBIDPH")) && ted < obdobi
+        if (platceDPH && ted == 0) celeDoHlavy(h, "OBDOBIDPH", obdobi);
+        else if (h.hasField(QStringLiteral("OBDOBIDPH")) && ted < obdobi
             && ui::Question(QStringLiteral("Změnit období DPH ") + QString::number(ted) + QStringLiteral("\rpodle DUZP na ")
                             + QString::number(obdobi) + QStringLiteral(" ?")))
             celeDoHlavy(h, "OBDOBIDPH", obdobi);
         const int tedKH = celeHlavy(h, "OBDOBIKH");
         // Statement periods before 2016 are never offered for change.
-        if (h.hasField(QStringLiteral("OBDOBIKH")) && tedKH < obdobiKH && !(tedKH < 201601 && obdobiKH < 201601)
+        if (platceDPH && tedKH == 0) celeDoHlavy(h, "OBDOBIKH", obdobiKH);
+        else if (h.hasField(QStringLiteral("OBDOBIKH")) && tedKH < obdobiKH && !(tedKH < 201601 && obdobiKH < 201601)
             && ui::Question(QStringLiteral("Změnit období kontrolního hlášení ") + QString::number(tedKH)
                             + QStringLiteral("\rpodle DUZP na ") + QString::number(obdobiKH) + QStringLiteral(" ?")))
             celeDoHlavy(h, "OBDOBIKH", obdobiKH);

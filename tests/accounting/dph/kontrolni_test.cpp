@@ -1,8 +1,8 @@
 // The VAT control statement on a firm database from the template: the
 // threshold and the marks of supplies and purchases, the header's totals for
 // a document of one group, the rates of cash expenditures, an empty period,
-// two workstations computing at once, and the statement's filing against its
-// reference file.
+// two workstations computing at once, the statement's filing against its
+// reference file, and the VAT documents of the period it leaves out named.
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +12,7 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "platform/xml.h"
+#include "shared/context/th002.h"
 #include "shared/firmatest.h"
 #include "support/castky.h"
 #include "support/fixtures.h"
@@ -246,7 +247,11 @@ TEST_F(KontrolniHlaseni, PodaniOdpovidaVzoru)
     const QByteArray b = dph::ZapisDPHKH1(z).bajty();
     QFile f(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("vzory/DPHKH1_202405.XML")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(b, f.readAll());
+    // The envelope names this program in the version running; the reference
+    // file holds the version of its making.
+    const QByteArray sw = QByteArray("<Pisemnost nazevSW=\"Korvantis\" verzeSW=\"") + VerzeProgramu + "\">";
+    EXPECT_TRUE(b.contains(sw)) << b.left(120).toStdString();
+    EXPECT_EQ(QByteArray(b).replace(sw, "<Pisemnost nazevSW=\"Korvantis\" verzeSW=\"2.1.60.9\">"), f.readAll());
 
     // Read back: the VAT numbers split, the user's text escaped, the control lines.
     QString chyba;
@@ -282,6 +287,43 @@ TEST_F(KontrolniHlaseni, PodaniOdpovidaVzoru)
         "  <VetaA5 zakl_dane1=\"0\" zakl_dane2=\"0\" zakl_dane3=\"0\" dan1=\"0\" dan2=\"0\" dan3=\"0\" />")));
     EXPECT_TRUE(radky.filter(QStringLiteral("<VetaB3 ")).size() == 1);
     EXPECT_TRUE(radky.filter(QStringLiteral("<VetaA4")).isEmpty());
+}
+
+TEST_F(KontrolniHlaseni, DokladObdobiDPHMimoKontrolniHlaseniJePojmenovan)
+{
+    // Received invoice 31 of the period in both; 32 of the VAT period but
+    // without a statement period (as the book once wrote them); 33 of the
+    // VAT period with another statement period; 34 only outside VAT; and a
+    // cash expenditure and a general VAT document without a statement period.
+    prijata(d(), 31, 202405, "CZ26030110", {{"310", "10000", "2100"}}, {{"OBDOBIDPH", 202405}});
+    prijata(d(), 32, 0, "CZ26030110", {{"310", "20000", "4200"}, {"315", "100", "12"}}, {{"OBDOBIDPH", 202405}});
+    prijata(d(), 33, 202406, "CZ26030110", {{"310", "300", "63"}}, {{"OBDOBIDPH", 202405}});
+    prijata(d(), 34, 0, "", {{"009", "500", "0"}}, {{"OBDOBIDPH", 202405}});
+    vloz(d(), "H025", {{"KNIHA", 2}, {"ZNAK", QStringLiteral("V")}, {"DOKLAD", qlonglong(7)}, {"DATUM", QDate(2024, 5, 9)},
+                       {"DATDPH", QDate(2024, 5, 9)}, {"OBDOBIDPH", 202405}, {"OBDOBIKH", 0}});
+    vloz(d(), "H026", {{"KNIHA", 2}, {"ZNAK", QStringLiteral("V")}, {"DOKLAD", qlonglong(7)}, {"RADEK", 1},
+                       {"TYPDPH", QStringLiteral("310")}, {"KCBD", k("100")}, {"KCDPH", k("21")}});
+    vloz(d(), "H027", {{"DOKLAD", qlonglong(5)}, {"RADEK", 1}, {"TYPDPH", QStringLiteral("210")}, {"OBDOBIDPH", 202405},
+                       {"KCBD", k("100")}, {"KCDPH", k("21")}});
+    const dph::VysledekKH v = vypocet(202405);
+    std::vector<std::string> vynechane;
+    for (const dph::VynechanyDokladKH& x : v.vynechane)
+        vynechane.push_back(QStringLiteral("%1 %2 %3").arg(x.zdroj, x.doklad).arg(x.obdobiKH).toStdString());
+    EXPECT_EQ(vynechane, (std::vector<std::string>{"FP 32 0", "FP 33 202406", "PV 2/7 0", "OD 5 0"}));
+    // The statement itself holds only invoice 31.
+    const auto p = polozky();
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p.front().doklad, 31);
+    const QString z = dph::ZpravaVynechanych(202405, v.vynechane);
+    EXPECT_TRUE(z.startsWith(QStringLiteral("Doklady s obdobím DPH 202405, které nejsou v kontrolním hlášení"))) << z.toStdString();
+    EXPECT_TRUE(z.contains(QStringLiteral("\rFP 32 - období KH nezadáno"))) << z.toStdString();
+    EXPECT_TRUE(z.contains(QStringLiteral("\rFP 33 - období KH 202406"))) << z.toStdString();
+    EXPECT_TRUE(dph::ZpravaVynechanych(202405, {}).isEmpty());
+    // Twenty are named, the rest counted.
+    const std::vector<dph::VynechanyDokladKH> mnoho(23, {QStringLiteral("FP"), QStringLiteral("1"), 0});
+    const QString dlouha = dph::ZpravaVynechanych(202405, mnoho);
+    EXPECT_EQ(dlouha.count(QStringLiteral("\rFP 1 ")), 20);
+    EXPECT_TRUE(dlouha.endsWith(QStringLiteral("... a další (3)"))) << dlouha.toStdString();
 }
 
 TEST(KontrolniHlaseniSloupce, SloupceAChybejiciUdajePodleSekce)

@@ -1,14 +1,17 @@
 // The filings of the VAT return without a window: the envelope and its
 // lines, the text forms of amounts, dates, coefficients and VAT numbers, the
 // escaping of the firm's data (read back by the XML parser), the form of the
-// return, the records of both layouts against their reference files, and the
-// file written whole or not at all.
+// return, the records of both layouts against their reference files, the
+// file written whole or not at all, the program both VAT filings name, and
+// the firm's folder the save dialog proposes.
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include "accounting/dph/kontrolnihlaseni.h"
 #include "accounting/dph/priznanixml.h"
+#include "shared/context/th002.h"
 #include "platform/memtable/memtable.h"
 #include "platform/xml.h"
 #include "support/castky.h"
@@ -26,6 +29,17 @@ QByteArray obsah(const QString& soubor)
 {
     QFile f(soubor);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The envelope's line of this program in the version running.
+QByteArray obalkaProgramu()
+{
+    return QByteArray("<Pisemnost nazevSW=\"Korvantis\" verzeSW=\"") + VerzeProgramu + "\">";
+}
+// A filing as its reference file holds it: the version of the file's making.
+QByteArray jakoVzor(QByteArray b)
+{
+    return b.replace(obalkaProgramu(), "<Pisemnost nazevSW=\"Korvantis\" verzeSW=\"2.1.60.9\">");
 }
 
 // A return record of a monthly filer, a legal person, with lines filled.
@@ -124,10 +138,72 @@ TEST(Pisemnost, PriznaniRoku2021OdpovidaVzoruBajtZaBajtem)
 {
     Priznani p;
     const QByteArray b = dph::ZapisDPHDP3(p.z).bajty();
-    EXPECT_EQ(b, obsah(vzor("DPHDP3_202103.XML")));
+    EXPECT_EQ(jakoVzor(b), obsah(vzor("DPHDP3_202103.XML")));
     EXPECT_FALSE(b.startsWith("\xEF\xBB\xBF"));
     EXPECT_TRUE(b.endsWith("</Pisemnost>\r\n"));
     EXPECT_FALSE(QByteArray(b).replace("\r\n", "").contains('\n'));
+}
+
+TEST(Pisemnost, PriznaniAKontrolniHlaseniJmenujiTentyzProgram)
+{
+    // Both VAT filings of a firm name this program and the version running,
+    // never the tax administration's form software or an older release.
+    Priznani p;
+    dph::ZdrojKH kh;
+    kh.u004 = &p.u;
+    kh.obdobi = 202103;
+    kh.dnes = p.z.dnes;
+    for (const auto& [nazev, b] : {std::pair{"DPHDP3", dph::ZapisDPHDP3(p.z).bajty()},
+                                   std::pair{"DPHDP2", dph::ZapisDPHDP2(p.z).bajty()},
+                                   std::pair{"DPHKH1", dph::ZapisDPHKH1(kh).bajty()}}) {
+        const Precteno x(b);
+        ASSERT_FALSE(x.d.isNull()) << nazev;
+        EXPECT_EQ(xml::attribute(x.d.root(), "nazevSW"), QStringLiteral("Korvantis")) << nazev;
+        EXPECT_EQ(xml::attribute(x.d.root(), "verzeSW"), QString::fromLatin1(VerzeProgramu)) << nazev;
+        EXPECT_EQ(b.split('\n').value(1).trimmed(), obalkaProgramu()) << nazev;
+    }
+    EXPECT_EQ(pisemnost::NazevSW(), QStringLiteral("Korvantis"));
+    EXPECT_EQ(pisemnost::VerzeSW(), QString::fromLatin1(VerzeProgramu));
+}
+
+TEST(Pisemnost, SlozkaPodaniFirmyVPracovniSlozce)
+{
+    QTemporaryDir tmp;
+    const QString prac = tmp.path() + QStringLiteral("/work/");
+    // Named by the firm's number and plain name; made on demand.
+    const QString s = pisemnost::SlozkaPodaniFirmy(prac, 3, QStringLiteral("Korvan Test s.r.o."));
+    EXPECT_EQ(s, tmp.path() + QStringLiteral("/work/FU/3_Korvan_Test_s_r_o/"));
+    EXPECT_TRUE(QFileInfo(s).isDir());
+    // Nothing of the name can lead out of the folder.
+    const struct {
+        const char *nazev, *slozka;
+    } nazvy[] = {{"../../etc", "7_etc"}, {"Žluťoučký kůň", "7_Zlutoucky_kun"}, {"", "7"}, {"  /\\:*?  ", "7"},
+                 {"C:\\FU\\x", "7_C_FU_x"}};
+    for (const auto& n : nazvy)
+        EXPECT_EQ(pisemnost::SlozkaPodaniFirmy(prac, 7, QString::fromUtf8(n.nazev), false),
+                  tmp.path() + QStringLiteral("/work/FU/") + QLatin1String(n.slozka) + QLatin1Char('/'))
+            << n.nazev;
+    EXPECT_TRUE(pisemnost::SlozkaPodaniFirmy(QString(), 3, QStringLiteral("Firma")).isEmpty());
+
+    // The dialog's proposal: the firm's folder unless the last file was
+    // saved to a folder of this system that is no other firm's.
+    const QString firma = s;
+    const QString jina = pisemnost::SlozkaPodaniFirmy(prac, 4, QStringLiteral("Jiná"));
+    const struct {
+        QString posledni, cekam;
+    } navrhy[] = {
+        {QString(), firma + QStringLiteral("DPHKH1_202612.XML")},
+        {QStringLiteral("C:\\FU\\DPHKH1_202611.XML"), firma + QStringLiteral("DPHKH1_202612.XML")},
+        {QStringLiteral("c:/FU/DPHKH1_202611.XML"), firma + QStringLiteral("DPHKH1_202612.XML")},
+        {jina + QStringLiteral("DPHKH1_202611.XML"), firma + QStringLiteral("DPHKH1_202612.XML")},
+        {firma + QStringLiteral("DPHKH1_202611.XML"), firma + QStringLiteral("DPHKH1_202612.XML")},
+        {tmp.path() + QStringLiteral("/jinde/DPHKH1_202611.XML"), tmp.path() + QStringLiteral("/jinde/DPHKH1_202612.XML")},
+    };
+    for (const auto& n : navrhy) {
+        const QString navrh = pisemnost::NavrhCestyPodani(n.posledni, firma, QStringLiteral("DPHKH1_202612.XML"));
+        EXPECT_EQ(QDir::cleanPath(navrh), QDir::cleanPath(n.cekam)) << n.posledni.toStdString();
+        EXPECT_FALSE(navrh.contains(QLatin1String("C:")) || navrh.contains(QLatin1Char('\\'))) << navrh.toStdString();
+    }
 }
 
 TEST(Pisemnost, PriznaniRoku2010JeStarsiDokument)
@@ -138,7 +214,7 @@ TEST(Pisemnost, PriznaniRoku2010JeStarsiDokument)
     p.nastav("P1", QString());
     p.u.FieldByName(QStringLiteral("R550K")).setAsCurrency(kc("85.4"));
     const QByteArray b = dph::ZapisDPHDP2(p.z).bajty();
-    EXPECT_EQ(b, obsah(vzor("DPHDP2_201003.XML")));
+    EXPECT_EQ(jakoVzor(b), obsah(vzor("DPHDP2_201003.XML")));
     const Precteno x(b);
     EXPECT_EQ(xml::name(xml::children(x.d.root()).front()), QStringLiteral("DPHDP2"));
     EXPECT_EQ(x.a("Veta5", "koef_p20_nov"), QStringLiteral("85.40"));

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include "accounting/dph/formu51.h"
+#include "accounting/dph/pisemnost.h"
 #include "accounting/dph/vypocetdph.h"
 #include "dokladydph.h"
 #include "platform/format.h"
@@ -25,9 +26,11 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/xml.h"
+#include "shared/printing/soubory.h"
 #include "shared/records/parametry.h"
 #include "support/uzivatel.h"
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -305,11 +308,20 @@ TEST_F(UzivatelDPH, KontrolniHlaseniVypocetPorovnaniAVystup)
     EXPECT_EQ(w->boxKHC1(QStringLiteral("R210"))->text(), format::formatCurrency(QStringLiteral("#,##0.00"), Currency()));
     EXPECT_EQ(w->boxKHC1(QStringLiteral("KcR01"))->text(), format::formatCurrency(QStringLiteral("#,##0.00"), Currency()));
 
-    // "Výstup dat" on this tab: the statement's filing, read back.
+    // "Výstup dat" on this tab: the statement's filing, proposed in the
+    // firm's folder for filings (made for it), read back.
     p.odpovedi().clear();
     p.odpovedi().answerFile(cesta);
     UzivatelskyProgram::klikni(w->btnVystup);
     UzivatelskyProgram::zpracujUdalosti();
+    {
+        const QString slozka = pisemnost::SlozkaPodaniFirmy(VratPracovniSlozku(), TH002.CisloFirmy, TH002.Nazev.str(), false);
+        EXPECT_EQ(w->navrhUlozeni, slozka + QStringLiteral("DPHKH1_")
+                                       + QString::number(w->U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger())
+                                       + QStringLiteral(".XML"));
+        EXPECT_TRUE(QFileInfo(slozka).isDir()) << slozka.toStdString();
+        EXPECT_FALSE(w->navrhUlozeni.contains(QLatin1String("C:")));
+    }
     QFile f(cesta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << p.odpovedi().texts().join('|').toStdString();
     const QByteArray b = f.readAll();
@@ -320,6 +332,8 @@ TEST_F(UzivatelDPH, KontrolniHlaseniVypocetPorovnaniAVystup)
     _xmlNode* dok = xml::child(d.root(), "DPHKH1");
     ASSERT_TRUE(dok);
     EXPECT_EQ(xml::attribute(dok, "verzePis"), QStringLiteral("01.02"));
+    EXPECT_EQ(xml::attribute(d.root(), "nazevSW"), QStringLiteral("Korvantis"));
+    EXPECT_EQ(xml::attribute(d.root(), "verzeSW"), QString::fromLatin1(VerzeProgramu));
     const int obdobi = w->U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger();
     EXPECT_EQ(xml::attribute(xml::child(dok, "VetaD"), "rok"), QString::number(obdobi / 100));
     EXPECT_EQ(xml::attribute(xml::child(dok, "VetaD"), "khdph_forma"), QStringLiteral("B"));
@@ -363,6 +377,13 @@ TEST_F(UzivatelDPH, VystupPriznaniProPortal)
     p.odpovedi().clear();
     UzivatelskyProgram::klikni(w->btnVystup);
     UzivatelskyProgram::zpracujUdalosti();
+    // The first filing is proposed in the firm's folder for filings.
+    const QString slozkaFirmy = pisemnost::SlozkaPodaniFirmy(VratPracovniSlozku(), TH002.CisloFirmy, TH002.Nazev.str(), false);
+    EXPECT_TRUE(slozkaFirmy.startsWith(VratPracovniSlozku() + QStringLiteral("FU/"))) << slozkaFirmy.toStdString();
+    EXPECT_EQ(w->navrhUlozeni, slozkaFirmy + QStringLiteral("DPHDP3_")
+                                   + QString::number(w->U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger())
+                                   + QStringLiteral(".XML"));
+    EXPECT_FALSE(w->navrhUlozeni.contains(QLatin1String("C:")) || w->navrhUlozeni.contains(QLatin1Char('\\')));
     const QByteArray prvni = obsah(cesta);
     ASSERT_FALSE(prvni.isEmpty()) << p.odpovedi().texts().join('|').toStdString();
     EXPECT_TRUE(p.odpovedi().texts().join('|').contains(QStringLiteral("Byl zapsán soubor ") + cesta));
@@ -373,7 +394,9 @@ TEST_F(UzivatelDPH, VystupPriznaniProPortal)
         const xml::Document d = xml::parse(prvni, &chyba);
         ASSERT_FALSE(d.isNull()) << chyba.toStdString();
         EXPECT_EQ(xml::name(d.root()), QStringLiteral("Pisemnost"));
-        EXPECT_EQ(xml::attribute(d.root(), "verzeSW"), QStringLiteral("33.3.2"));
+        // The program that wrote it, not the tax administration's form software.
+        EXPECT_EQ(xml::attribute(d.root(), "nazevSW"), QStringLiteral("Korvantis"));
+        EXPECT_EQ(xml::attribute(d.root(), "verzeSW"), QString::fromLatin1(VerzeProgramu));
         _xmlNode* dok = xml::child(d.root(), "DPHDP3");
         ASSERT_TRUE(dok);
         EXPECT_EQ(xml::attribute(dok, "verzePis"), QStringLiteral("01.01"));

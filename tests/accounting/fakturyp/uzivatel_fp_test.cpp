@@ -2,10 +2,17 @@
 // opened by its menu command, F2, a supplier typed by hand with its bank
 // account, two recapitulation lines at two VAT rates, "Zapsat"; then the
 // rows of the head, the lines, the history, the address book and the
-// supplier's account, the posting offered and the invoice opened again.
+// supplier's account, the posting offered and the invoice opened again; the
+// invoice's VAT periods taken from its VAT date and the control statement of
+// that period listing it; an invoice with VAT but no VAT date refused.
 #include "fakturyptest.h"
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include "accounting/dph/formu51.h"
 #include "accounting/formu11.h"
 #include "platform/ui.h"
+#include "shared/text/dates.h"
 
 namespace uzivatelfp {
 
@@ -104,6 +111,156 @@ TEST_F(PrvniFakturaPTest, AnsweringYesToPostingWritesTheJournalAndMarksTheInvoic
     EXPECT_EQ(hodnota(u("select count(*) from H052 where ZDROJ = 'FP' and DOKLAD = :P1 and KC = 210 and UCETM = :P2"), {n, ucetDph}),
               u("1")) << radky(u("select UCETM, UCETD, KC from H052")).join('\n').toStdString() << vse();
     EXPECT_EQ(hodnota(u("select ZAUCT from H021 where FAKTURA = :P1"), {n}), u("A")) << vse();
+}
+
+} // namespace uzivatelfp
+
+namespace uzivatelfp {
+
+class KontrolniHlaseniFPTest : public PrvniFakturaPTest {
+protected:
+    // "Účetnictví → DPH", the period typed, the control statement's tab
+    // clicked, F8; the messages of the computation are left to read.
+    TFormU51* kontrolniHlaseni(int obdobi)
+    {
+        EXPECT_TRUE(program->menu({u("Účetnictví"), u("DPH")}));
+        zpracuj();
+        TFormU51* w = program->okno<TFormU51>();
+        if (!w) {
+            ADD_FAILURE() << "the VAT window did not open";
+            return nullptr;
+        }
+        UzivatelskyProgram::klikni(w->DBEdit1);
+        testsupport::prepis(w->DBEdit1, QString::number(obdobi));
+        klavesa(Qt::Key_Tab);
+        zpracuj();
+        EXPECT_EQ(w->U004.FieldByName(u("ObdobiDPH")).AsInteger(), obdobi) << vse();
+        QTabBar* zalozky = w->PageControl1->tabBar();
+        QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(5).center());
+        zpracuj();
+        EXPECT_EQ(w->PageControl1->currentIndex(), 5);
+        program->odpovedi().clear();
+        klavesa(Qt::Key_F8);
+        zpracuj();
+        EXPECT_TRUE(w->vypKH) << vse();
+        return w;
+    }
+};
+
+// A payer's received invoice belongs to the VAT return and the control
+// statement of its VAT date even when nobody touches a date: written with
+// F2, it carries both periods, and "Kontrolní hlášení → Výpočet" of that
+// period lists it in B.2 with the supplier's VAT number.
+TEST_F(KontrolniHlaseniFPTest, AnInvoiceWrittenWithF2ReachesTheControlStatementOfItsVatDate)
+{
+    ASSERT_NE(TH002.PlatceDPH.str().trimmed(), u("N"));
+    ASSERT_TRUE(zacni()) << vse();
+    napis("NAZEV", u("Dodavatel a.s."));
+    napis("DIC", u("CZ26030110"));
+    napis("PUVDOKLAD", u("FP-2026-1"));
+    napis("TEXTFA", u("Služby"));
+    radek(u("310"), u("10000"));
+    program->odpovedi().answer(ui::No);   // "Zaúčtovat fakturu ?"
+    zapsat();
+    const QString n = hodnota(u("select max(FAKTURA) from H021"));
+    ASSERT_FALSE(n.isEmpty()) << vse();
+    const QDate datum = TH002.DatumZapis;
+    const int obdobi = VratObdobiDPH(datum);
+    EXPECT_EQ(radky(u("select DATDPH, OBDOBIDPH, OBDOBIKH, KCCELC from H021 where FAKTURA = :P1"), {n}),
+              QStringList{datum.toString(u("d.M.yyyy")) + u("|%1|%2|12100").arg(obdobi).arg(VratObdobiKH(datum))})
+        << vse();
+
+    TFormU51* w = nullptr;
+    ASSERT_NO_FATAL_FAILURE(w = kontrolniHlaseni(obdobi));
+    ASSERT_TRUE(w);
+    // Nothing of the period left out, so nothing to say.
+    EXPECT_TRUE(zpravy().isEmpty()) << vse();
+    EXPECT_EQ(radky(u("select DOKLAD, DIC, EVCISDOK, KCBD2, KCDPH2 from U142 where CU = :P1 and VETA = 'B2'"),
+                    {int(TH002.LanCisloPC)}),
+              QStringList{n + u("|CZ26030110|FP-2026-1|10000|2100")})
+        << vse();
+    EXPECT_EQ(radky(u("select POCET, KCBD2, KCDPH2 from U141 where CU = :P1 and VETA = 'B2'"), {int(TH002.LanCisloPC)}),
+              QStringList{u("1|10000|2100")});
+    EXPECT_EQ(w->DBGridKH1->item(6, 0)->text(), u("B2"));
+    EXPECT_EQ(w->DBGridKH1->item(6, 1)->text(), u("1"));
+}
+
+// An invoice whose control-statement period the user moved to the next
+// month (and whose VAT period he kept) is not in this month's statement: the
+// computation names it.
+TEST_F(KontrolniHlaseniFPTest, AnInvoiceOfTheVatPeriodOutsideTheStatementIsNamed)
+{
+    ASSERT_TRUE(zacni()) << vse();
+    napis("NAZEV", u("Dodavatel Delta"));
+    napis("DIC", u("CZ26030110"));
+    napis("PUVDOKLAD", u("D-7"));
+    napis("TEXTFA", u("Služby"));
+    radek(u("310"), u("20000"));
+    const int obdobi = VratObdobiDPH(TH002.DatumZapis);
+    const int dalsi = VratObdobiKH(TH002.DatumZapis.addMonths(1));
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::No);   // "Nastavit období DPH na … ?"
+    napis("OBDOBIKH", QString::number(dalsi));
+    EXPECT_EQ(zpravy(), QStringList{u("Nastavit období DPH na %1 ?").arg(dalsi)});
+    EXPECT_EQ(kniha->U221.FieldByName(u("OBDOBIDPH")).AsInteger(), obdobi) << vse();
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::No);   // "Zaúčtovat fakturu ?"
+    zapsat();
+    const QString n = hodnota(u("select max(FAKTURA) from H021"));
+    ASSERT_FALSE(n.isEmpty()) << vse();
+    ASSERT_EQ(radky(u("select OBDOBIDPH, OBDOBIKH from H021 where FAKTURA = :P1"), {n}),
+              QStringList{u("%1|%2").arg(obdobi).arg(dalsi)});
+
+    TFormU51* w = nullptr;
+    ASSERT_NO_FATAL_FAILURE(w = kontrolniHlaseni(obdobi));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(hodnota(u("select count(*) from U142 where CU = :P1"), {int(TH002.LanCisloPC)}), u("0"));
+    ASSERT_EQ(zpravy().size(), 1) << vse();
+    EXPECT_TRUE(zpravy().front().startsWith(u("Doklady s obdobím DPH %1, které nejsou v kontrolním hlášení").arg(obdobi))) << vse();
+    EXPECT_TRUE(zpravy().front().contains(u("\rFP %1 - období KH %2").arg(n).arg(dalsi))) << vse();
+}
+
+// A payer's invoice with VAT whose VAT date the user emptied is refused with
+// a message; nothing is written and the entry stays open with its data; the
+// date typed again brings its period back without a question.
+TEST_F(PrvniFakturaPTest, AnInvoiceWithVatButWithoutAVatDateIsRefused)
+{
+    ASSERT_TRUE(zacni()) << vse();
+    napis("NAZEV", u("Dodavatel Gama"));
+    napis("TEXTFA", u("Služby"));
+    radek(u("310"), u("1000"));
+    // The VAT date deleted: its text selected, Delete, Tab.
+    QLineEdit* duzp = ramec()->EditPole(u("DATDPH"));
+    ASSERT_TRUE(duzp);
+    duzp->setFocus();
+    zpracuj();
+    duzp->selectAll();
+    QTest::keyClick(duzp, Qt::Key_Delete);
+    QTest::keyClick(duzp, Qt::Key_Tab);
+    zpracuj();
+    ASSERT_TRUE(kniha->U221.FieldByName(u("DATDPH")).isNull()) << duzp->text().toStdString();
+    program->odpovedi().clear();
+    zapsat();
+    EXPECT_TRUE(zpravy().contains(u("Nebylo zadáno datum uskutečnění zdanitelného plnění (DUZP) !\rFakturu s DPH nelze zapsat !")))
+        << vse();
+    for (const char* t : {"H021", "H022", "H072", "H031"})
+        EXPECT_EQ(hodnota(u("select count(*) from ") + QLatin1String(t)), u("0")) << t;
+    EXPECT_TRUE(kniha->bF2);
+    EXPECT_EQ(naObrazovce("NAZEV"), u("Dodavatel Gama"));
+    EXPECT_EQ(kniha->U222.RecordCount(), 1);
+
+    // The VAT date typed again: the emptied VAT period takes its period
+    // without a question, and the invoice is written with both periods.
+    const QDate datum = TH002.DatumZapis;
+    program->odpovedi().clear();
+    napis("DATDPH", datum.toString(u("d.M.yyyy")));
+    EXPECT_TRUE(zpravy().isEmpty()) << vse();
+    EXPECT_EQ(kniha->U221.FieldByName(u("OBDOBIDPH")).AsInteger(), VratObdobiDPH(datum));
+    program->odpovedi().answer(ui::No);   // "Zaúčtovat fakturu ?"
+    zapsat();
+    EXPECT_EQ(radky(u("select DATDPH, OBDOBIDPH, OBDOBIKH from H021")),
+              QStringList{datum.toString(u("d.M.yyyy")) + u("|%1|%2").arg(VratObdobiDPH(datum)).arg(VratObdobiKH(datum))})
+        << vse();
 }
 
 } // namespace uzivatelfp

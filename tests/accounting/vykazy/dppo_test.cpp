@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include "accounting/vykazyepo.h"
+#include "shared/context/th002.h"
 
 namespace dppo {
 namespace {
@@ -124,7 +125,11 @@ TEST(DPPO, Return2021EqualsItsGoldenFileAndTheSchema)
 
     QFile vzor(slozka(QStringLiteral("vzory/DPP9_2021.xml")));
     ASSERT_TRUE(vzor.open(QIODevice::ReadOnly));
-    EXPECT_EQ(v.bajty, vzor.readAll());
+    // The envelope names this program in the version running, as the VAT
+    // filings do; the reference file holds the version of its making.
+    const QByteArray sw = QByteArray("<Pisemnost nazevSW=\"Korvantis\" verzeSW=\"") + VerzeProgramu + "\">";
+    EXPECT_TRUE(v.bajty.contains(sw));
+    EXPECT_EQ(QByteArray(v.bajty).replace(sw, "<Pisemnost nazevSW=\"Korvantis\" verzeSW=\"2.1.60.9\">"), vzor.readAll());
     std::string hlaseni;
     EXPECT_EQ(xmllint(v.bajty, hlaseni), 0) << hlaseni;
 }
