@@ -115,8 +115,8 @@ void enterNeboZavri(QWidget* w)
         if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
 }
 
-// An issued invoice typed from the book's list: F2, its date, the customer
-// from the address book, its tax date, the lines by `napisRadky`; "Zapsat" with
+// An issued invoice typed from the book's list: F2, its date (the tax date
+// follows it), the customer from the address book, the lines by `napisRadky`; "Zapsat" with
 // its preview closed and "Zaúčtovat fakturu ?" answered Yes, the journal's
 // lines written. The invoice's number.
 QString fakturaVydana(UzivatelskyProgram& p, const std::function<void(TFormU13*)>& napisRadky, const char* celkem)
@@ -142,7 +142,8 @@ QString fakturaVydana(UzivatelskyProgram& p, const std::function<void(TFormU13*)
             UzivatelskyProgram::klavesa(Qt::Key_Return);
         }
         ASSERT_EQ(f->EditPole(QStringLiteral("ICO"))->text(), u("27082440")) << zpravy(p).toStdString();
-        ASSERT_NO_FATAL_FAILURE(napisDatum(f->EditPole(QStringLiteral("DATDPH")), kDenFaktur, Qt::Key_Tab));
+        // the tax date follows the issue date
+        EXPECT_EQ(f->EditPole(QStringLiteral("DATDPH"))->text().toStdString(), kDenFaktur.toStdString());
         ASSERT_NO_FATAL_FAILURE(napisRadky(kniha));
         EXPECT_EQ(bezMezer(f->EditPole(QStringLiteral("FAKTCELK"))->text()).toStdString(), celkem) << "the total on screen";
         p.odpovedi().clear();
@@ -158,9 +159,9 @@ QString fakturaVydana(UzivatelskyProgram& p, const std::function<void(TFormU13*)
     return radky(u("select max(FAKTURA) from H023")).value(0);
 }
 
-// A received invoice typed from the book's list: F2, its date, the supplier
-// (from the address book's list), the supplier's number of it, its tax date,
-// the payable's account, one line of the basic rate on the cost account;
+// A received invoice typed from the book's list: F2, its date (the tax date
+// and the periods follow it), the supplier (from the address book's list),
+// the supplier's number of it, the payable's account, one line of the basic rate on the cost account;
 // "Zapsat", "Zaúčtovat fakturu ?" Yes, the journal's lines written.
 QString fakturaPrijata(UzivatelskyProgram& p, const char* dodavatel, const char* doklad, const char* zaklad,
                        const char* celkem)
@@ -183,7 +184,10 @@ QString fakturaPrijata(UzivatelskyProgram& p, const char* dodavatel, const char*
         }
         ASSERT_FALSE(f->EditPole(QStringLiteral("DIC"))->text().isEmpty()) << "the supplier's DIČ from the address book";
         ASSERT_NO_FATAL_FAILURE(napis(f->EditPole(QStringLiteral("PUVDOKLAD")), u(doklad), Qt::Key_Tab));
-        ASSERT_NO_FATAL_FAILURE(napisDatum(f->EditPole(QStringLiteral("DATDPH")), kDenPrijatych, Qt::Key_Tab));
+        // the tax date follows the issue date, the periods of the return and the control statement follow it
+        EXPECT_EQ(f->EditPole(QStringLiteral("DATDPH"))->text().toStdString(), kDenPrijatych.toStdString());
+        EXPECT_EQ(f->EditPole(QStringLiteral("OBDOBIDPH"))->text().toStdString(), "202612");
+        EXPECT_EQ(f->EditPole(QStringLiteral("OBDOBIKH"))->text().toStdString(), "202612");
         ASSERT_NO_FATAL_FAILURE(napis(f->EditPole(QStringLiteral("UCETUC")), u("321000"), Qt::Key_Tab));
         ASSERT_NO_FATAL_FAILURE(radekFaktury(f, kniha->U222, {{"TYPDPH", "310"}, {"KCBD", zaklad}, {"POPIS", "Služby"},
                                                              {"UCET", "518000"}}));
