@@ -164,8 +164,9 @@ QString fakturaVydana(UzivatelskyProgram& p, const std::function<void(TFormU13*)
 // the supplier's number of it, the payable's account, one line of the basic rate on the cost account;
 // "Zapsat", "Zaúčtovat fakturu ?" Yes, the journal's lines written.
 QString fakturaPrijata(UzivatelskyProgram& p, const char* dodavatel, const char* doklad, const char* zaklad,
-                       const char* celkem)
+                       const char* celkem, bool zauctovatHned)
 {
+    QString n;
     [&] {
         ASSERT_TRUE(p.menu({u("Účetnictví"), u("Faktury přijaté")}));
         auto* kniha = p.okno<TFormU12>();
@@ -196,13 +197,30 @@ QString fakturaPrijata(UzivatelskyProgram& p, const char* dodavatel, const char*
         {
             testsupport::ModalniSkript s;
             s.jinak(enterNeboZavri);
-            odpovidej(p, ui::Yes, [&] { klikni(kniha->btnZapsat); });
+            odpovidej(p, zauctovatHned ? ui::Yes : ui::No, [&] { klikni(kniha->btnZapsat); });
         }
         EXPECT_TRUE(p.odpovedi().saw(u("Zaúčtovat fakturu ?"))) << zpravy(p).toStdString();
-        ASSERT_NO_FATAL_FAILURE(zapisZauctovani(p, 2));
+        n = radky(u("select max(FAKTURA) from H021")).value(0);
+        if (zauctovatHned) {
+            ASSERT_NO_FATAL_FAILURE(zapisZauctovani(p, 2));
+            ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, kniha));
+            return;
+        }
+        // "Ne" to the posting: the invoice waits unposted; later the book's
+        // "Zaúčtovat" on it opens the journal with its lines.
+        EXPECT_FALSE(p.okno<TFormU11>() && p.okno<TFormU11>()->bF2) << zpravy(p).toStdString();
         ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, kniha));
+        EXPECT_EQ(vypis(u("select ZAUCT from H021 where FAKTURA = ") + n), "N");
+        kniha->DBGrid1->setFocus();
+        zpracuj();
+        ASSERT_EQ(kniha->pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")), n);
+        p.odpovedi().clear();
+        // [uct] posting a chosen unposted invoice from its book
+        ASSERT_TRUE(kniha->btnZauctFP->isVisible() && kniha->btnZauctFP->isEnabled()) << "\"Zaúčtovat\" is not offered";
+        odpovidej(p, ui::Yes, [&] { klikni(kniha->btnZauctFP); });
+        ASSERT_NO_FATAL_FAILURE(zapisZauctovani(p, 2));
     }();
-    return radky(u("select max(FAKTURA) from H021")).value(0);
+    return n;
 }
 
 // A row of a statement grid by its row number: the three amount columns
@@ -345,12 +363,12 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
     EXPECT_EQ(vypis(u("select count(*) from H024 where CISLO = 'ZAOK' and FAKTURA = ") + fv2), "1");
 
     // ---- FP1 from the supplier: 10 000,00 + 2 100,00 at 21 %
-    const QString fp1 = fakturaPrijata(p, "Dodavatel a.s.", "D-2026-1201", "10000", "12100,00");
+    const QString fp1 = fakturaPrijata(p, "Dodavatel a.s.", "D-2026-1201", "10000", "12100,00", true);
     ASSERT_FALSE(fp1.isEmpty()) << zpravy(p).toStdString();
     // [kh] the control statement's period follows the tax date as the return's does
     EXPECT_EQ(vypis(u("select DIC, KCBD2, KCDPH2, FAKTCELK, ZAUCT, OBDOBIDPH, OBDOBIKH from H021 where FAKTURA = ") + fp1), "CZ26030110|10000|2100|12100|A|202612|202612");
-    // ---- FP2 from the customer: 1 000,00 + 210,00
-    const QString fp2 = fakturaPrijata(p, "Odběratel s.r.o.", "O-2026-55", "1000", "1210,00");
+    // ---- FP2 from the customer: 1 000,00 + 210,00, posted later from the book
+    const QString fp2 = fakturaPrijata(p, "Odběratel s.r.o.", "O-2026-55", "1000", "1210,00", false);
     ASSERT_FALSE(fp2.isEmpty()) << zpravy(p).toStdString();
     ASSERT_NE(fp2, fp1);
     EXPECT_EQ(vypis(u("select DIC, KCBD2, KCDPH2, FAKTCELK, ZAUCT, OBDOBIDPH, OBDOBIKH from H021 where FAKTURA = ") + fp2), "CZ27082440|1000|210|1210|A|202612|202612");
