@@ -53,6 +53,15 @@ const QString kDenFaktur = QStringLiteral("10.12.2026");
 const QString kDenPrijatych = QStringLiteral("12.12.2026");
 const QDate kDenVypisu(2026, 12, 20);
 
+// A document's lines in the journal: debit and credit account, amount.
+std::string zauctovani(const char* zdroj, const QString& doklad)
+{
+    return radky(u("select UCETM, UCETD, KC from H052 where ZDROJ = '%1' and DOKLAD = %2 order by UCETM, UCETD")
+                     .arg(QLatin1String(zdroj), doklad))
+        .join(QStringLiteral(" / "))
+        .toStdString();
+}
+
 // The rows a query gives, joined for the test's messages.
 std::string vypis(const QString& sql) { return radky(sql).join(QStringLiteral(" / ")).toStdString(); }
 
@@ -94,12 +103,12 @@ void zpetNaSeznam(UzivatelskyProgram& p, Kniha* k)
 
 // The journal the posting question opened, its lines written by "Zapsat"
 // without a word; the next entry it then offers is left.
-void zapisZauctovani(UzivatelskyProgram& p, int radku)
+void zapisZauctovani(UzivatelskyProgram& p)
 {
     auto* denik = p.okno<TFormU11>();
     ASSERT_TRUE(denik) << zpravy(p).toStdString();
     ASSERT_TRUE(denik->bF2) << zpravy(p).toStdString();
-    EXPECT_EQ(denik->U052.RecordCount(), radku);
+    EXPECT_GT(denik->U052.RecordCount(), 0);
     p.odpovedi().clear();
     klikni(denik->btnZapsat);
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
@@ -153,7 +162,7 @@ QString fakturaVydana(UzivatelskyProgram& p, const std::function<void(TFormU13*)
             odpovidej(p, ui::Yes, [&] { klikni(kniha->btnZapsat); });
         }
         EXPECT_TRUE(p.odpovedi().saw(u("Zaúčtovat fakturu ?"))) << zpravy(p).toStdString();
-        ASSERT_NO_FATAL_FAILURE(zapisZauctovani(p, 2));
+        ASSERT_NO_FATAL_FAILURE(zapisZauctovani(p));
         ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, kniha));
     }();
     return radky(u("select max(FAKTURA) from H023")).value(0);
@@ -202,7 +211,7 @@ QString fakturaPrijata(UzivatelskyProgram& p, const char* dodavatel, const char*
         EXPECT_TRUE(p.odpovedi().saw(u("Zaúčtovat fakturu ?"))) << zpravy(p).toStdString();
         n = radky(u("select max(FAKTURA) from H021")).value(0);
         if (zauctovatHned) {
-            ASSERT_NO_FATAL_FAILURE(zapisZauctovani(p, 2));
+            ASSERT_NO_FATAL_FAILURE(zapisZauctovani(p));
             ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, kniha));
             return;
         }
@@ -218,7 +227,7 @@ QString fakturaPrijata(UzivatelskyProgram& p, const char* dodavatel, const char*
         // [uct] posting a chosen unposted invoice from its book
         ASSERT_TRUE(kniha->btnZauctFP->isVisible() && kniha->btnZauctFP->isEnabled()) << "\"Zaúčtovat\" is not offered";
         odpovidej(p, ui::Yes, [&] { klikni(kniha->btnZauctFP); });
-        ASSERT_NO_FATAL_FAILURE(zapisZauctovani(p, 2));
+        ASSERT_NO_FATAL_FAILURE(zapisZauctovani(p));
     }();
     return n;
 }
@@ -342,6 +351,7 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
         "1210,00");
     ASSERT_FALSE(fv1.isEmpty()) << zpravy(p).toStdString();
     EXPECT_EQ(vypis(u("select KCBD2, KCDPH2, KCBD1, KCDPH1, FAKTCELK, ZAUCT, OBDOBIDPH from H023 where FAKTURA = ") + fv1), "1000|210|0|0|1210|A|202612");
+    EXPECT_EQ(zauctovani("FV", fv1), "311000|343021|210 / 311000|602000|1000");
 
     // ---- FV2: 7 × 12,34 priced with VAT at 12 %: the line 86,38 (VAT
     // 86,38 × 12 / 112 = 9,26 once, base 77,12); the total rounded to
@@ -361,17 +371,20 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
     // [cena] the band after the rounding line, one rounding line
     EXPECT_EQ(vypis(u("select KCBD2, KCDPH2, KCBD1, KCDPH1, FAKTCELK, ZAUCT, OBDOBIDPH from H023 where FAKTURA = ") + fv2), "0|0|76.78|9.22|86|A|202612");
     EXPECT_EQ(vypis(u("select count(*) from H024 where CISLO = 'ZAOK' and FAKTURA = ") + fv2), "1");
+    EXPECT_EQ(zauctovani("FV", fv2), "311000|343015|9.22 / 311000|602000|76.78");
 
     // ---- FP1 from the supplier: 10 000,00 + 2 100,00 at 21 %
     const QString fp1 = fakturaPrijata(p, "Dodavatel a.s.", "D-2026-1201", "10000", "12100,00", true);
     ASSERT_FALSE(fp1.isEmpty()) << zpravy(p).toStdString();
     // [kh] the control statement's period follows the tax date as the return's does
     EXPECT_EQ(vypis(u("select DIC, KCBD2, KCDPH2, FAKTCELK, ZAUCT, OBDOBIDPH, OBDOBIKH from H021 where FAKTURA = ") + fp1), "CZ26030110|10000|2100|12100|A|202612|202612");
+    EXPECT_EQ(zauctovani("FP", fp1), "343021|321000|2100 / 518000|321000|10000");
     // ---- FP2 from the customer: 1 000,00 + 210,00, posted later from the book
     const QString fp2 = fakturaPrijata(p, "Odběratel s.r.o.", "O-2026-55", "1000", "1210,00", false);
     ASSERT_FALSE(fp2.isEmpty()) << zpravy(p).toStdString();
     ASSERT_NE(fp2, fp1);
     EXPECT_EQ(vypis(u("select DIC, KCBD2, KCDPH2, FAKTCELK, ZAUCT, OBDOBIDPH, OBDOBIKH from H021 where FAKTURA = ") + fp2), "CZ27082440|1000|210|1210|A|202612|202612");
+    EXPECT_EQ(zauctovani("FP", fp2), "343021|321000|210 / 518000|321000|1000");
 
     // ---- the bank's statement: the customer pays FV1 by its variable symbol
     const QString vs1 = radky(u("select VARSYM from H023 where FAKTURA = ") + fv1).value(0);
