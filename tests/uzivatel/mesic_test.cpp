@@ -572,9 +572,10 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
     // [vyk] every account reaches its row
     EXPECT_FALSE(p.odpovedi().saw(u("Při výpočtu výkazu nalezeny chyby číselníků !"))) << zpravy(p).toStdString();
     EXPECT_EQ(vykazy->GridA94->rowCount(), 0);
-    // the VAT settlement 343: output 219,22 against input 2 310,00, a debit of 2 090,78
+    // the VAT settlement 343: output 219,22 against input 2 310,00, a debit of 2 090,78 ([cena], [uct])
     EXPECT_EQ(vypis(u("select sum(case when UCETM starting with '343' then KC else 0 end) - "
                       "sum(case when UCETD starting with '343' then KC else 0 end) from H052")), "2090.78");
+    // [vyk] in Czech format, 343 on its row; [zap] FP2 offset; [uct] FP2 posted:
     // assets (bank 1 210,00 + the VAT receivable 2 090,78) = liabilities
     // (payables 12 100,00 + 1 124,00, the loss of the month -9 923,22)
     EXPECT_EQ(radekVykazu(vykazy->CRDBGridA91, 1), "3300,78 0,00 3300,78");
