@@ -39,26 +39,10 @@ QStringList firmyF01()
                                          "from H003 order by CISLOFIRMY"));
 }
 
-// The detail's fields typed over one after another, Enter after each.
-void napisPoleF01(TFormF01* f, std::initializer_list<std::pair<const char*, const char*>> pole)
+using cesta::firmyZMenu;
+inline void napisPoleF01(TFormF01* f, std::initializer_list<std::pair<const char*, const char*>> pole)
 {
-    for (const auto& [nazev, text] : pole) {
-        SCOPED_TRACE(nazev);
-        ASSERT_NO_FATAL_FAILURE(cesta::napis(f->pole.value(QLatin1String(nazev)), f01(text)));
-    }
-}
-
-// The firms window run from its menu item, `krok` working it as the user does.
-void firmyZMenu(UzivatelskyProgram& p, const std::function<void(TFormF01*)>& krok)
-{
-    testsupport::ModalniSkript s;
-    s.pak([&](QWidget* w) {
-        auto* f = qobject_cast<TFormF01*>(w);
-        ASSERT_TRUE(f) << w->metaObject()->className();
-        krok(f);
-        if (f->isVisible()) cesta::klikni(f->btnZavrit);
-    });
-    ASSERT_TRUE(p.menu({f01("Správce"), f01("Firmy")}));
+    cesta::napisPoleFirmy(f, pole);
 }
 
 // The list's row of firm `cislo` made current by a click; false when not listed.

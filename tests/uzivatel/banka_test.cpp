@@ -44,16 +44,6 @@ using testsupport::UzivatelskyProgram;
 
 using namespace cesta;
 
-// Fixed records of the bank's statement file: a text at 1-based position
-// `od`, numbers right-aligned with zeros, texts left-aligned.
-void napisNa(QString& z, int od, int sirka, const QString& text, bool cislo)
-{
-    const QString t = cislo ? text.right(sirka).rightJustified(sirka, QLatin1Char('0'))
-                            : text.left(sirka).leftJustified(sirka, QLatin1Char(' '));
-    if (z.size() < od - 1 + sirka) z = z.leftJustified(od - 1 + sirka, QLatin1Char(' '));
-    z.replace(od - 1, sirka, t);
-}
-
 TEST(UzivatelBanka, TheFirstStatementFileIsImportedPairedWithTheInvoiceAndPrinted)
 {
     if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
@@ -96,49 +86,13 @@ TEST(UzivatelBanka, TheFirstStatementFileIsImportedPairedWithTheInvoiceAndPrinte
 
     // ---- the bank's statement file: statement 5 with the customer's payment and a fee
     const QDate den = QDate::currentDate();
-    const auto d6 = [](const QDate& d) { return d.toString(QStringLiteral("ddMMyy")); };
-    QString hlava = QStringLiteral("074");
-    napisNa(hlava, 4, 16, QStringLiteral("2000145399"), true);
-    napisNa(hlava, 20, 20, u("Firma"), false);
-    napisNa(hlava, 40, 6, d6(den.addDays(-1)), true);
-    napisNa(hlava, 46, 14, QStringLiteral("1000000"), true);
-    napisNa(hlava, 60, 1, QStringLiteral("+"), false);
-    napisNa(hlava, 61, 14, QStringLiteral("1119000"), true);
-    napisNa(hlava, 75, 1, QStringLiteral("+"), false);
-    napisNa(hlava, 76, 14, QStringLiteral("2000"), true);       // debit turnover 20,00
-    napisNa(hlava, 90, 1, QStringLiteral("+"), false);
-    napisNa(hlava, 91, 14, QStringLiteral("121000"), true);     // credit turnover 1 210,00
-    napisNa(hlava, 105, 1, QStringLiteral("+"), false);         // its sign, right before the number
-    napisNa(hlava, 106, 3, QStringLiteral("5"), true);          // statement 005
-    napisNa(hlava, 109, 6, d6(den), true);
-    const auto radek = [&](const QString& protiucet, int64_t castka, const QString& vsym, const QString& nazev) {
-        QString z = QStringLiteral("075");
-        napisNa(z, 4, 16, QStringLiteral("2000145399"), true);
-        napisNa(z, 20, 16, protiucet, true);
-        napisNa(z, 36, 13, QStringLiteral("1"), true);
-        napisNa(z, 49, 12, QString::number(std::abs(castka)), true);
-        napisNa(z, 61, 1, castka < 0 ? QStringLiteral("1") : QStringLiteral("2"), false);
-        napisNa(z, 62, 10, vsym, true);
-        napisNa(z, 72, 2, QString(), true);
-        napisNa(z, 74, 4, QStringLiteral("0100"), true);
-        napisNa(z, 78, 4, QStringLiteral("0308"), true);
-        napisNa(z, 82, 10, QString(), true);
-        napisNa(z, 92, 6, d6(den), true);
-        napisNa(z, 98, 20, nazev, false);
-        napisNa(z, 118, 5, QString(), true);
-        napisNa(z, 123, 6, d6(den), true);
-        return z;
-    };
     const QString soubor = banka.filePath(QStringLiteral("vypis5.gpc"));
-    {
-        QFile f(soubor);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write((QStringList{hlava, radek(QStringLiteral("1234567"), 121000, vs, QStringLiteral("Delta s.r.o.")),
-                             radek(QStringLiteral("7654321"), -2000, QStringLiteral("0"), QStringLiteral("Tiskarna Novak"))}
-                     .join(QStringLiteral("\r\n"))
-                 + QStringLiteral("\r\n"))
-                    .toLatin1());
-    }
+    ASSERT_TRUE(abo::zapisSoubor(
+        soubor, {abo::hlava({.ucet = QStringLiteral("2000145399"), .nazev = u("Firma"), .predchozi = den.addDays(-1),
+                             .datum = den, .pocatek = 1000000, .konec = 1119000, .debet = 2000, .kredit = 121000, .vypis = 5}),
+                 abo::radek(QStringLiteral("2000145399"), QStringLiteral("1234567"), 121000, vs, QStringLiteral("Delta s.r.o."), den),
+                 abo::radek(QStringLiteral("2000145399"), QStringLiteral("7654321"), -2000, QStringLiteral("0"),
+                            QStringLiteral("Tiskarna Novak"), den)}));
 
     // ---- "Účetnictví → Banky", "Načíst výpis": the account in the picker, the file in the dialog
     ASSERT_TRUE(p.menu({u("Účetnictví"), u("Banky")}));

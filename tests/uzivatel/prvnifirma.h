@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <utility>
-#include "addresses/formh32.h"
 #include "stock/polozky/forms02.h"
 #include "stock/polozky/forms11.h"
 #include "stock/polozky/framesf1.h"
@@ -19,21 +18,7 @@ using testsupport::UzivatelskyProgram;
 
 inline void odberatelDelta(UzivatelskyProgram& p)
 {
-    using namespace cesta;
-    ASSERT_TRUE(p.menu({u("Číselníky"), u("Adresář firem")}));
-    auto* adresar = p.okno<TFormH32>();
-    ASSERT_TRUE(adresar);
-    klikni(adresar->btnNova);
-    UzivatelskyProgram::pis(u("Delta s.r.o."));
-    UzivatelskyProgram::klavesa(Qt::Key_Tab);
-    napis(edit(adresar, "ULICE"), u("Krátká 3"), Qt::Key_Tab);
-    napis(edit(adresar, "MISTO"), u("Olomouc"), Qt::Key_Tab);
-    napis(edit(adresar, "PSC"), u("77900"), Qt::Key_Tab);
-    napis(edit(adresar, "ICO"), u("25596641"), Qt::Key_Tab);
-    napis(edit(adresar, "DIC"), u("CZ25596641"), Qt::Key_Tab);
-    klikni(adresar->btnZapsat);
-    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
-    ASSERT_EQ(radky(u("select ICO, DIC from H031 where NAZEV = 'Delta s.r.o.'")), QStringList{u("25596641|CZ25596641")});
+    cesta::novaFirmaAdresare(p, {"Delta s.r.o.", "Krátká 3", "Olomouc", "77900", "25596641", "CZ25596641"});
 }
 
 inline void dvePolozkyFaktur(UzivatelskyProgram& p)

@@ -49,13 +49,25 @@ void zapisVety(Pisemnost& p, const MemTable& u, const std::vector<Veta>& vety)
 
 }   // namespace
 
+namespace {
+
+// An optional number of the filing (the local office, the house number, the
+// activity code): left out when the firm has none, since the portal takes an
+// empty text for no number and refuses the filing.
+void cisloJeLiJake(Pisemnost& p, const char* nazev, const QString& text)
+{
+    if (!text.trimmed().isEmpty()) p.kod(QString::fromLatin1(nazev), Pisemnost::Unik(text.trimmed()));
+}
+
+}   // namespace
+
 void ZapisVetuP(Pisemnost& p, const MemTable& u, const UdajeFirmy& f, DruhVetyP druh)
 {
     const bool dp2 = druh == DruhVetyP::DP2;
     const bool kh1 = druh == DruhVetyP::KH1;
     p.veta(QStringLiteral("VetaP"));
     p.kod(QStringLiteral("c_ufo"), Pisemnost::Unik(t(u, "KodFU")));
-    if (!dp2) p.kod(QStringLiteral("c_pracufo"), Pisemnost::Unik(t(u, "KodUzPrac")));
+    if (!dp2) cisloJeLiJake(p, "c_pracufo", t(u, "KodUzPrac"));
     p.kod(QStringLiteral("dic"), Pisemnost::Unik(pisemnost::DicBezStatu(t(u, "DIC"))));
     p.kod(QStringLiteral("typ_ds"), t(u, "NazevPO1").trimmed().isEmpty() ? QStringLiteral("F") : QStringLiteral("P"));
     p.udaj(QStringLiteral("zkrobchjm"), t(u, "NazevPO1"));
@@ -63,7 +75,10 @@ void ZapisVetuP(Pisemnost& p, const MemTable& u, const UdajeFirmy& f, DruhVetyP 
     const std::pair<const char*, const char*> osoba[] = {
         {"prijmeni", "PrijmFO"}, {"jmeno", "JmenoFO"}, {"titul", "TitulFO"}, {"naz_obce", "Misto"},
         {"ulice", "Ulice"}, {"c_pop", "CPop"}, {"c_orient", "COri"}, {"psc", "PSC"}};
-    for (const auto& [a, pole] : osoba) p.udaj(QString::fromLatin1(a), t(u, pole));
+    for (const auto& [a, pole] : osoba) {
+        if (qstrcmp(a, "c_pop") == 0) cisloJeLiJake(p, a, t(u, pole));
+        else p.udaj(QString::fromLatin1(a), t(u, pole));
+    }
     if (!kh1) p.udaj(QStringLiteral("stat"), QStringLiteral("ČESKÁ REPUBLIKA"));
     p.udaj(QStringLiteral("email"), t(u, "Email"));
     if (!kh1) p.udaj(QStringLiteral("c_telef"), t(u, "Telefon1"));
@@ -96,7 +111,7 @@ void zapisObdobi(Pisemnost& p, const ZdrojPisemnosti& z)
     if (z.mesicne) p.kod(QStringLiteral("mesic"), Pisemnost::Unik(t(u, "ZOmesic")));
     else p.kod(QStringLiteral("ctvrt"), Pisemnost::Unik(t(u, "ZOctvrtleti")));
     p.kod(QStringLiteral("rok"), Pisemnost::Unik(t(u, "ZOrok")));
-    p.kod(QStringLiteral("c_okec"), Pisemnost::Unik(z.firma.okec.trimmed()));
+    cisloJeLiJake(p, "c_okec", z.firma.okec);
     p.kod(QStringLiteral("trans"), QStringLiteral("A"));
     p.kod(QStringLiteral("d_poddp"), pisemnost::Datum(z.dnes));
 }

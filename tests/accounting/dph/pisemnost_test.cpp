@@ -224,6 +224,32 @@ TEST(Pisemnost, PriznaniRoku2010JeStarsiDokument)
     EXPECT_FALSE(x.ma("VetaP", "c_pracufo"));
 }
 
+// A firm without a local office, a house number or an activity code: the
+// return leaves those attributes out (the portal refused the empty texts as
+// no numbers); given, they are written as typed.
+TEST(Pisemnost, PrazdnaVolitelnaCislaSeNepisou)
+{
+    for (const bool dany : {false, true}) {
+        SCOPED_TRACE(dany);
+        Priznani p;
+        p.nastav("KodUzPrac", dany ? QStringLiteral("2001") : QStringLiteral(" "));
+        p.nastav("CPop", dany ? QStringLiteral("12") : QString());
+        p.z.firma.okec = dany ? QStringLiteral("620000") : QString();
+        const Precteno x(dph::ZapisDPHDP3(p.z).bajty());
+        EXPECT_EQ(x.ma("VetaP", "c_pracufo"), dany);
+        EXPECT_EQ(x.ma("VetaP", "c_pop"), dany);
+        EXPECT_EQ(x.ma("VetaD", "c_okec"), dany);
+        if (dany) {
+            EXPECT_EQ(x.a("VetaP", "c_pracufo"), QStringLiteral("2001"));
+            EXPECT_EQ(x.a("VetaP", "c_pop"), QStringLiteral("12"));
+            EXPECT_EQ(x.a("VetaD", "c_okec"), QStringLiteral("620000"));
+        }
+        // the text attributes beside them stay, empty or not
+        EXPECT_TRUE(x.ma("VetaP", "c_orient"));
+        EXPECT_TRUE(x.ma("VetaP", "ulice"));
+    }
+}
+
 TEST(Pisemnost, FormaPriznaniPodleZnacek)
 {
     // The marks of a corrective or supplementary return reach the portal as

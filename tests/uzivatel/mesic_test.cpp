@@ -1,0 +1,589 @@
+// A bookkeeper's month, walked as the bookkeeper walks it: December 2026 of a
+// monthly VAT payer from a fresh first start, every step through its window
+// and menu command. The firm's identity in "Správce → Firmy", its bank
+// account, the customer and the supplier in the address book; two issued
+// invoices (one priced with VAT) and two received ones, each posted; the
+// bank's statement file read in and posted, paying the first invoice; the
+// offset of the second against a received invoice of the same firm; the VAT
+// return and the control statement filed as XML (checked against the
+// schemas and against the files kept beside this test); the balance sheet
+// and the profit and loss of the month. The figures were worked by hand
+// from the law: a change that moves one is a change of the month's books.
+// This is the project's road test: a later road extends it rather than copy it.
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <tuple>
+#include "accounting/banky/formu15.h"
+#include "accounting/dph/formu51.h"
+#include "accounting/dph/kontrolnihlaseni.h"
+#include "accounting/faktury/formu13.h"
+#include "accounting/faktury/frameuf3.h"
+#include "accounting/fakturyp/formu12.h"
+#include "accounting/fakturyp/frameuf2.h"
+#include "accounting/formu11.h"
+#include "accounting/formu11_vykazy.h"
+#include "platform/memtable/memtable.h"
+#include "shared/context/th002.h"
+#include "support/modalni.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+
+namespace mesic {
+
+using testsupport::UzivatelskyProgram;
+using namespace cesta;
+
+// The month's dates: the invoices' issue and tax dates, the bank's statement.
+const QString kDenFaktur = QStringLiteral("10.12.2026");
+const QString kDenPrijatych = QStringLiteral("12.12.2026");
+const QDate kDenVypisu(2026, 12, 20);
+
+// A document's lines in the journal: debit and credit account, amount.
+std::string zauctovani(const char* zdroj, const QString& doklad)
+{
+    return radky(u("select UCETM, UCETD, KC from H052 where ZDROJ = '%1' and DOKLAD = %2 order by UCETM, UCETD")
+                     .arg(QLatin1String(zdroj), doklad))
+        .join(QStringLiteral(" / "))
+        .toStdString();
+}
+
+// The rows a query gives, joined for the test's messages.
+std::string vypis(const QString& sql) { return radky(sql).join(QStringLiteral(" / ")).toStdString(); }
+
+// An amount as the screen shows it, without the thousands' blanks.
+QString bezMezer(QString s) { return s.remove(QLatin1Char(' ')).remove(QChar(0xa0)).trimmed(); }
+
+// A date typed over a date edit: a click into it, its text selected by
+// Home and Shift+End (the date filter takes no Ctrl+A), the date, then `konec`.
+void napisDatum(QLineEdit* e, const QString& datum, Qt::Key konec = Qt::Key_Return)
+{
+    ASSERT_TRUE(e);
+    klikni(e);
+    ASSERT_EQ(QApplication::focusWidget(), e) << e->objectName().toStdString();
+    QTest::keyClick(e, Qt::Key_Home);
+    QTest::keyClick(e, Qt::Key_End, Qt::ShiftModifier);
+    UzivatelskyProgram::pis(datum);
+    UzivatelskyProgram::klavesa(konec);
+    zpracuj();
+    ASSERT_EQ(e->text(), datum);
+}
+
+// The answer to every question asked while `krok` runs (the messages are
+// kept in the log); the usual "No" afterwards.
+void odpovidej(UzivatelskyProgram& p, ui::Answer a, const std::function<void()>& krok)
+{
+    p.odpovedi().fallback = a;
+    krok();
+    p.odpovedi().fallback = ui::No;
+}
+
+// A book whose "Zapsat" began the next document at once: that entry left
+// with "Zrušit zápis", back to the list.
+template <class Kniha>
+void zpetNaSeznam(UzivatelskyProgram& p, Kniha* k)
+{
+    if (k->bF2 || k->bF9) odpovidej(p, ui::Yes, [&] { klikni(k->btnZrusit); });
+    ASSERT_FALSE(k->bF2 || k->bF9) << zpravy(p).toStdString();
+}
+
+// The journal the posting question opened, its lines written by "Zapsat"
+// without a word; the next entry it then offers is left.
+void zapisZauctovani(UzivatelskyProgram& p)
+{
+    auto* denik = p.okno<TFormU11>();
+    ASSERT_TRUE(denik) << zpravy(p).toStdString();
+    ASSERT_TRUE(denik->bF2) << zpravy(p).toStdString();
+    EXPECT_GT(denik->U052.RecordCount(), 0);
+    p.odpovedi().clear();
+    klikni(denik->btnZapsat);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, denik));
+}
+
+// A dialog opened on the way: a list answered with Enter on the row it
+// offers (the address book's firms), a preview closed.
+void enterNeboZavri(QWidget* w)
+{
+    if (w->inherits("TFormC01")) QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
+    if (w->isVisible())
+        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+}
+
+// An issued invoice typed from the book's list: F2, its date (the tax date
+// follows it), the customer from the address book, the lines by `napisRadky`; "Zapsat" with
+// its preview closed and "Zaúčtovat fakturu ?" answered Yes, the journal's
+// lines written. The invoice's number.
+QString fakturaVydana(UzivatelskyProgram& p, const std::function<void(TFormU13*)>& napisRadky, const char* celkem)
+{
+    [&] {
+        ASSERT_TRUE(p.menu({u("Účetnictví"), u("Faktury vystavené")}));
+        auto* kniha = p.okno<TFormU13>();
+        ASSERT_TRUE(kniha);
+        TFrameUF3* f = kniha->FrameUF3;
+        ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, kniha));
+        kniha->PageControl1->setCurrentIndex(0);
+        kniha->DBGrid1->setFocus();
+        zpracuj();
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        ASSERT_TRUE(kniha->bF2);
+        ASSERT_EQ(UzivatelskyProgram::fokus(), f->EditPole(QStringLiteral("DATVYST")));
+        ASSERT_NO_FATAL_FAILURE(napisDatum(f->EditPole(QStringLiteral("DATVYST")), kDenFaktur));
+        ASSERT_EQ(UzivatelskyProgram::fokus(), f->EditPole(QStringLiteral("NAZEV")));
+        {
+            testsupport::ModalniSkript s;
+            s.jinak(enterNeboZavri);
+            UzivatelskyProgram::pis(u("Odběratel"));
+            UzivatelskyProgram::klavesa(Qt::Key_Return);
+        }
+        ASSERT_EQ(f->EditPole(QStringLiteral("ICO"))->text(), u("27082440")) << zpravy(p).toStdString();
+        // the tax date follows the issue date
+        EXPECT_EQ(f->EditPole(QStringLiteral("DATDPH"))->text().toStdString(), kDenFaktur.toStdString());
+        ASSERT_NO_FATAL_FAILURE(napisRadky(kniha));
+        EXPECT_EQ(bezMezer(f->EditPole(QStringLiteral("FAKTCELK"))->text()).toStdString(), celkem) << "the total on screen";
+        p.odpovedi().clear();
+        {
+            testsupport::ModalniSkript s;
+            s.jinak(enterNeboZavri);
+            odpovidej(p, ui::Yes, [&] { klikni(kniha->btnZapsat); });
+        }
+        EXPECT_TRUE(p.odpovedi().saw(u("Zaúčtovat fakturu ?"))) << zpravy(p).toStdString();
+        ASSERT_NO_FATAL_FAILURE(zapisZauctovani(p));
+        ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, kniha));
+    }();
+    return radky(u("select max(FAKTURA) from H023")).value(0);
+}
+
+// A received invoice typed from the book's list: F2, its date (the tax date
+// and the periods follow it), the supplier (from the address book's list),
+// the supplier's number of it, the payable's account, one line of the basic rate on the cost account;
+// "Zapsat", "Zaúčtovat fakturu ?" Yes, the journal's lines written.
+QString fakturaPrijata(UzivatelskyProgram& p, const char* dodavatel, const char* doklad, const char* zaklad,
+                       const char* celkem, bool zauctovatHned)
+{
+    QString n;
+    [&] {
+        ASSERT_TRUE(p.menu({u("Účetnictví"), u("Faktury přijaté")}));
+        auto* kniha = p.okno<TFormU12>();
+        ASSERT_TRUE(kniha);
+        TFrameUF2* f = kniha->FrameUF2;
+        ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, kniha));
+        kniha->DBGrid1->setFocus();
+        zpracuj();
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        ASSERT_TRUE(kniha->bF2);
+        ASSERT_NO_FATAL_FAILURE(napisDatum(f->EditPole(QStringLiteral("DATVYST")), kDenPrijatych, Qt::Key_Tab));
+        {
+            testsupport::ModalniSkript s;
+            s.jinak(enterNeboZavri);
+            ASSERT_NO_FATAL_FAILURE(napis(f->EditPole(QStringLiteral("NAZEV")), u(dodavatel), Qt::Key_Tab));
+        }
+        ASSERT_FALSE(f->EditPole(QStringLiteral("DIC"))->text().isEmpty()) << "the supplier's DIČ from the address book";
+        ASSERT_NO_FATAL_FAILURE(napis(f->EditPole(QStringLiteral("PUVDOKLAD")), u(doklad), Qt::Key_Tab));
+        // the tax date follows the issue date, the periods of the return and the control statement follow it
+        EXPECT_EQ(f->EditPole(QStringLiteral("DATDPH"))->text().toStdString(), kDenPrijatych.toStdString());
+        EXPECT_EQ(f->EditPole(QStringLiteral("OBDOBIDPH"))->text().toStdString(), "202612");
+        EXPECT_EQ(f->EditPole(QStringLiteral("OBDOBIKH"))->text().toStdString(), "202612");
+        ASSERT_NO_FATAL_FAILURE(napis(f->EditPole(QStringLiteral("UCETUC")), u("321000"), Qt::Key_Tab));
+        ASSERT_NO_FATAL_FAILURE(radekFaktury(f, kniha->U222, {{"TYPDPH", "310"}, {"KCBD", zaklad}, {"POPIS", "Služby"},
+                                                             {"UCET", "518000"}}));
+        EXPECT_EQ(bezMezer(f->EditPole(QStringLiteral("FAKTCELK"))->text()).toStdString(), celkem) << "the total on screen";
+        p.odpovedi().clear();
+        {
+            testsupport::ModalniSkript s;
+            s.jinak(enterNeboZavri);
+            odpovidej(p, zauctovatHned ? ui::Yes : ui::No, [&] { klikni(kniha->btnZapsat); });
+        }
+        EXPECT_TRUE(p.odpovedi().saw(u("Zaúčtovat fakturu ?"))) << zpravy(p).toStdString();
+        n = radky(u("select max(FAKTURA) from H021")).value(0);
+        if (zauctovatHned) {
+            ASSERT_NO_FATAL_FAILURE(zapisZauctovani(p));
+            ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, kniha));
+            return;
+        }
+        // "Ne" to the posting: the invoice waits unposted; later the book's
+        // "Zaúčtovat" on it opens the journal with its lines.
+        EXPECT_FALSE(p.okno<TFormU11>() && p.okno<TFormU11>()->bF2) << zpravy(p).toStdString();
+        ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, kniha));
+        EXPECT_EQ(vypis(u("select ZAUCT from H021 where FAKTURA = ") + n), "N");
+        kniha->DBGrid1->setFocus();
+        zpracuj();
+        ASSERT_EQ(kniha->pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")), n);
+        p.odpovedi().clear();
+        // [uct] posting a chosen unposted invoice from its book
+        ASSERT_TRUE(kniha->btnZauctFP->isVisible() && kniha->btnZauctFP->isEnabled()) << "\"Zaúčtovat\" is not offered";
+        odpovidej(p, ui::Yes, [&] { klikni(kniha->btnZauctFP); });
+        ASSERT_NO_FATAL_FAILURE(zapisZauctovani(p));
+    }();
+    return n;
+}
+
+// A row of a statement grid by its row number: the three amount columns
+// without the thousands' blanks.
+std::string radekVykazu(QTableWidget* g, int radek)
+{
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (g->item(r, 0) && g->item(r, 0)->text() == QString::number(radek)) {
+            QStringList s;
+            for (int c = 3; c <= 5; ++c) s << bezMezer(g->item(r, c) ? g->item(r, c)->text() : QString());
+            return s.join(QLatin1Char(' ')).toStdString();
+        }
+    return "missing";
+}
+
+// A section's row of the control statement's summary grid: its columns
+// (Věta, Počet, KcBD, KcBD1, KcBD2, KcBD3, KcDPH1, KcDPH2, KcDPH3) without blanks.
+std::string sekceKH(QTableWidget* g, const QString& veta)
+{
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (g->item(r, 0) && g->item(r, 0)->text() == veta) {
+            QStringList s;
+            for (int c = 1; c < g->columnCount(); ++c) s << bezMezer(g->item(r, c) ? g->item(r, c)->text() : QString());
+            return s.join(QLatin1Char('|')).toStdString();
+        }
+    return "missing";
+}
+
+// The folder of this test's files: the golden filings.
+QString slozkaTestu() { return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("mesic")); }
+
+// The schemas: the project's own copies beside the VAT tests, and the tax
+// portal's official ones kept beside the checkout where there are any.
+QStringList schemata(const char* vlastni, const char* uradni)
+{
+    const QDir testy = QFileInfo(QString::fromUtf8(__FILE__)).dir();
+    QStringList s{testy.filePath(QStringLiteral("../accounting/dph/xsd/")) + QLatin1String(vlastni)};
+    const QString portal = testy.filePath(QStringLiteral("../../../shared/xsd/")) + QLatin1String(uradni);
+    if (QFileInfo::exists(portal)) s << portal;
+    return s;
+}
+
+// xmllint's verdict on a file: empty when the schema takes it.
+QString xsdChyby(const QString& xsd, const QString& soubor)
+{
+    QProcess p;
+    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, soubor});
+    if (!p.waitForFinished(60000)) return QStringLiteral("xmllint did not finish");
+    return p.exitCode() == 0 ? QString() : QString::fromLocal8Bit(p.readAllStandardError());
+}
+
+// A filing as the golden file keeps it: decoded from its Windows-1250, the
+// attributes that change with the day and the program's version masked.
+QString maskovane(const QByteArray& bajty)
+{
+    QString s = QString::fromLatin1(bajty);   // compared byte for byte: the golden file is kept as written
+    static const QRegularExpression promenne(QStringLiteral("\\b(d_poddp|verzeSW|nazevSW)=\"[^\"]*\""));
+    s.replace(promenne, QStringLiteral("\\1=\"*\""));
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return s;
+}
+
+QByteArray obsah(const QString& soubor)
+{
+    QFile f(soubor);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
+{
+    if (!testsupport::maProgram(QStringLiteral("xmllint"))) GTEST_SKIP() << "no xmllint";
+    UzivatelskyProgram p;
+    p.odpovedi().clear();   // what the first start said
+    QTemporaryDir prace;
+
+    // ---- the firm: its identity, a monthly VAT payer, its year 2026
+    ASSERT_NO_FATAL_FAILURE(identitaFirmy(p, {{"NAZEV", "Korvan Test s.r.o."},
+                                               {"ULICE", "Hlavní 1"},
+                                               {"MISTO", "Praha"},
+                                               {"PSC", "11000"},
+                                               {"ICO", "28154410"},
+                                               {"DIC", "CZ28154410"},
+                                               {"PLATCEDPH", "M"},
+                                               {"ROK", "2026"}}));
+    EXPECT_EQ(TH002.ICO.str().toStdString(), "28154410");
+    EXPECT_EQ(TH002.PlatceDPH.str().toStdString(), "M");
+    ASSERT_EQ(TH002.Rok.str().trimmed().toStdString(), "2026");
+
+    // ---- what its VAT filings say of it: the tax office (Praha), the
+    // activity, the name and the street; no local office (the fresh list of
+    // them is empty)
+    ASSERT_NO_FATAL_FAILURE(udajePodaniDPH(p, {{"KODFU", "451"},
+                                               {"OKEC", "620000"},
+                                               {"NAZEVPO1", "Korvan Test s.r.o."},
+                                               {"ULICE", "Hlavní"},
+                                               {"CPOP", "1"}}));
+    EXPECT_EQ(vypis(u("select trim(KODFU), OKEC, NAZEVPO1, ULICE, CPOP from U001")), "451|620000|Korvan Test s.r.o.|Hlavní|1");
+
+    // ---- its bank account, read from the bank's ABO files
+    ASSERT_NO_FATAL_FAILURE(novyBankovniUcet(p, {{"CISLOUCTU", QStringLiteral("2000145399")},
+                                                 {"SMER", QStringLiteral("0800")},
+                                                 {"MENA", QStringLiteral("CZK")},
+                                                 {"UCET", QStringLiteral("221000")},
+                                                 {"ZPUSSI", QStringLiteral("1")},
+                                                 {"PRIPSI", QStringLiteral("gpc")}}));
+    ASSERT_EQ(vypis(u("select KOD, CISLOUCTU, UCET, ZPUSSI from HC03")), "1|2000145399|221000|1");
+
+    // ---- the customer and the supplier
+    ASSERT_NO_FATAL_FAILURE(novaFirmaAdresare(p, {"Odběratel s.r.o.", "Dlouhá 12", "Brno", "60200", "27082440", "CZ27082440"}));
+    ASSERT_NO_FATAL_FAILURE(novaFirmaAdresare(p, {"Dodavatel a.s.", "Průmyslová 5", "Praha", "19000", "26030110", "CZ26030110"}));
+
+    // ---- FV1: 10 × 100,00 at 21 %
+    const QString fv1 = fakturaVydana(
+        p,
+        [](TFormU13* k) {
+            ASSERT_NO_FATAL_FAILURE(radekFaktury(k->FrameUF3, k->U224, {{"POPIS", "Montáž"}, {"MNOZ", "10"},
+                                                                         {"PCENA", "100"}, {"TYPDPH", "210"}}));
+        },
+        "1210,00");
+    ASSERT_FALSE(fv1.isEmpty()) << zpravy(p).toStdString();
+    EXPECT_EQ(vypis(u("select KCBD2, KCDPH2, KCBD1, KCDPH1, FAKTCELK, ZAUCT, OBDOBIDPH from H023 where FAKTURA = ") + fv1), "1000|210|0|0|1210|A|202612");
+    EXPECT_EQ(zauctovani("FV", fv1), "311000|343021|210 / 311000|602000|1000");
+
+    // ---- FV2: 7 × 12,34 priced with VAT at 12 %: the line 86,38 (VAT
+    // 86,38 × 12 / 112 = 9,26 once, base 77,12); the total rounded to
+    // 86,00, the rounding -0,38 folded into the band (-0,34 / -0,04).
+    const QString fv2 = fakturaVydana(
+        p,
+        [](TFormU13* k) {
+            ASSERT_NO_FATAL_FAILURE(radekFaktury(k->FrameUF3, k->U224, {{"POPIS", "Káva"}, {"MNOZ", "7"},
+                                                                         {"TYPDPH", "215"}, {"PCENAD", "12,34"}}));
+            // [cena] the line priced with VAT keeps its amount
+            EXPECT_DOUBLE_EQ(k->U224.FieldByName("KCBD").AsCurrency().toDouble(), 77.12);
+            EXPECT_DOUBLE_EQ(k->U224.FieldByName("KCDPH").AsCurrency().toDouble(), 9.26);
+        },
+        "86,00");
+    ASSERT_FALSE(fv2.isEmpty()) << zpravy(p).toStdString();
+    ASSERT_NE(fv2, fv1) << zpravy(p).toStdString();
+    // [cena] the band after the rounding line, one rounding line
+    EXPECT_EQ(vypis(u("select KCBD2, KCDPH2, KCBD1, KCDPH1, FAKTCELK, ZAUCT, OBDOBIDPH from H023 where FAKTURA = ") + fv2), "0|0|76.78|9.22|86|A|202612");
+    EXPECT_EQ(vypis(u("select count(*) from H024 where CISLO = 'ZAOK' and FAKTURA = ") + fv2), "1");
+    EXPECT_EQ(zauctovani("FV", fv2), "311000|343015|9.22 / 311000|602000|76.78");
+
+    // ---- FP1 from the supplier: 10 000,00 + 2 100,00 at 21 %
+    const QString fp1 = fakturaPrijata(p, "Dodavatel a.s.", "D-2026-1201", "10000", "12100,00", true);
+    ASSERT_FALSE(fp1.isEmpty()) << zpravy(p).toStdString();
+    // [kh] the control statement's period follows the tax date as the return's does
+    EXPECT_EQ(vypis(u("select DIC, KCBD2, KCDPH2, FAKTCELK, ZAUCT, OBDOBIDPH, OBDOBIKH from H021 where FAKTURA = ") + fp1), "CZ26030110|10000|2100|12100|A|202612|202612");
+    EXPECT_EQ(zauctovani("FP", fp1), "343021|321000|2100 / 518000|321000|10000");
+    // ---- FP2 from the customer: 1 000,00 + 210,00, posted later from the book
+    const QString fp2 = fakturaPrijata(p, "Odběratel s.r.o.", "O-2026-55", "1000", "1210,00", false);
+    ASSERT_FALSE(fp2.isEmpty()) << zpravy(p).toStdString();
+    ASSERT_NE(fp2, fp1);
+    EXPECT_EQ(vypis(u("select DIC, KCBD2, KCDPH2, FAKTCELK, ZAUCT, OBDOBIDPH, OBDOBIKH from H021 where FAKTURA = ") + fp2), "CZ27082440|1000|210|1210|A|202612|202612");
+    EXPECT_EQ(zauctovani("FP", fp2), "343021|321000|210 / 518000|321000|1000");
+
+    // ---- the bank's statement: the customer pays FV1 by its variable symbol
+    const QString vs1 = radky(u("select VARSYM from H023 where FAKTURA = ") + fv1).value(0);
+    ASSERT_FALSE(vs1.isEmpty());
+    const QString soubor = prace.filePath(QStringLiteral("vypis1.gpc"));
+    ASSERT_TRUE(abo::zapisSoubor(
+        soubor, {abo::hlava({.ucet = QStringLiteral("2000145399"), .nazev = u("Korvan Test"), .predchozi = kDenVypisu.addDays(-1),
+                             .datum = kDenVypisu, .pocatek = 0, .konec = 121000, .kredit = 121000, .vypis = 1}),
+                 abo::radek(QStringLiteral("2000145399"), QStringLiteral("1234567"), 121000, vs1, u("Odberatel s.r.o."), kDenVypisu)}));
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Banky")}));
+    auto* banky = p.okno<TFormU15>();
+    ASSERT_TRUE(banky);
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(soubor);
+    {
+        testsupport::ModalniSkript s;
+        s.jinak(enterNeboZavri);   // the account in the picker
+        klikni(banky->btnImport);
+    }
+    EXPECT_TRUE(p.odpovedi().saw(u("Byl načten výpis z účtu Běžný účet č.1"))) << zpravy(p).toStdString();
+    ASSERT_EQ(vypis(u("select RADEK, OBRAT, VARSYM, FAKTURA from H044 order by RADEK")), (u("1|1210|") + vs1 + QLatin1Char('|') + fv1).toStdString())
+        << zpravy(p).toStdString();
+    // posted from the journal's bank tab: F2, "Bankovní výpisy", the account's code
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Účetní deník")}));
+    auto* denik = p.okno<TFormU11>();
+    ASSERT_TRUE(denik);
+    ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, denik));
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* d) {
+            auto* b = d->findChild<QPushButton*>(QStringLiteral("btnBV"));
+            ASSERT_TRUE(b);
+            QTest::mouseClick(b, Qt::LeftButton);
+        });
+        denik->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        zpracuj();
+    }
+    ASSERT_TRUE(denik->bF2);
+    ASSERT_NO_FATAL_FAILURE(napis(denik->editHlavicky(3, QStringLiteral("RADEK")), QStringLiteral("1"), Qt::Key_Tab));
+    ASSERT_EQ(denik->DBGridU052[3]->model()->rowCount(), 1) << zpravy(p).toStdString();
+    p.odpovedi().clear();
+    klikni(denik->btnZapsat);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, denik));
+    EXPECT_EQ(vypis(u("select UCETM, UCETD, KC from H052 where ZDROJ = 'BV'")), "221000|311000|1210");
+    EXPECT_EQ(vypis(u("select count(*) from H043 where DATUMUC is not null")), "1");
+    EXPECT_EQ(vypis(u("select KCZAPL from H023 where FAKTURA = ") + fv1), "1210");
+
+    // ---- the offset: FV2's 86,00 against FP2 of the same firm
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Faktury vystavené")}));
+    auto* fv = p.okno<TFormU13>();
+    ASSERT_TRUE(fv);
+    ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, fv));
+    {
+        QTabBar* tb = fv->PageControl1->tabBar();
+        UzivatelskyProgram::klikni(tb, tb->tabRect(fv->PageControl1->indexOf(fv->TabSheet3)).center());
+        zpracuj();
+        ASSERT_EQ(fv->PageControl1->currentWidget(), fv->TabSheet3);
+    }
+    p.odpovedi().clear();
+    klikni(fv->btnVypocet);
+    ASSERT_EQ(fv->CRDBGridA32->model()->rowCount(), 1) << zpravy(p).toStdString();
+    ASSERT_EQ(fv->CRDBGridA33->model()->rowCount(), 1) << zpravy(p).toStdString();
+    odpovidej(p, ui::Yes, [&] { klikni(fv->btnZapisZapocet); });
+    EXPECT_TRUE(p.odpovedi().saw(u("Opravdu zapsat zápočet do faktur ?"))) << zpravy(p).toStdString();
+    // [zap] payments on both sides: FV2 paid, FP2 paid 86,00 with 1 124,00 open
+    EXPECT_EQ(vypis(u("select KCZAPL, FAKTCELK - KCZAPL from H023 where FAKTURA = ") + fv2), "86|0");
+    EXPECT_EQ(vypis(u("select KCZAPL, FAKTCELK - KCZAPL from H021 where FAKTURA = ") + fp2), "86|1124");
+    // offered no more
+    p.odpovedi().clear();
+    klikni(fv->btnVypocet);
+    EXPECT_EQ(fv->CRDBGridA33->model()->rowCount(), 0);
+    fv->PageControl1->setCurrentIndex(0);
+
+    // ---- the VAT return of December, filed as XML
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("DPH")}));
+    auto* dph = p.okno<TFormU51>();
+    ASSERT_TRUE(dph);
+    p.odpovedi().clear();
+    UzivatelskyProgram::klikni(dph->DBEdit1);
+    testsupport::prepis(dph->DBEdit1, QStringLiteral("202612"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    zpracuj();
+    ASSERT_EQ(dph->U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger(), 202612) << zpravy(p).toStdString();
+    dph->DBEdit1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F8);
+    zpracuj();
+    ASSERT_TRUE(dph->vypPriznani) << zpravy(p).toStdString();
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    const QString dp3 = prace.filePath(QStringLiteral("DPHDP3.xml"));
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(dp3);
+    klikni(dph->btnVystup);   // "Otevřít portál adisepo v prohlížeči ?" No
+    ASSERT_TRUE(QFileInfo::exists(dp3)) << zpravy(p).toStdString();
+    const QString priznani = maskovane(obsah(dp3));
+    const auto atribut = [](const QString& xml, const char* veta, const char* jmeno) {
+        const QRegularExpression re(u("<%1\\b[^>]*\\s%2=\"([^\"]*)\"").arg(QLatin1String(veta), QLatin1String(jmeno)));
+        const auto m = re.match(xml);
+        return m.hasMatch() ? m.captured(1) : QStringLiteral("<none>");
+    };
+    // row 1, row 2, row 40, rows 62/63/65
+    const QStringList radkyPriznani{
+        atribut(priznani, "Veta1", "obrat23"), atribut(priznani, "Veta1", "dan23"), atribut(priznani, "Veta1", "obrat5"),
+        atribut(priznani, "Veta1", "dan5"),    atribut(priznani, "Veta4", "pln23"), atribut(priznani, "Veta4", "odp_tuz23_nar"),
+        atribut(priznani, "Veta6", "dan_zocelk"), atribut(priznani, "Veta6", "odp_zocelk"), atribut(priznani, "Veta6", "dano_no")};
+    EXPECT_EQ(radkyPriznani.join(QLatin1Char('|')).toStdString(), "1000|210|77|9|11000|2310|219|2310|2091");
+
+    // ---- the control statement: computed, compared with the return, filed
+    {
+        QTabBar* tb = dph->PageControl1->tabBar();
+        UzivatelskyProgram::klikni(tb, tb->tabRect(5).center());
+        zpracuj();
+        ASSERT_EQ(dph->PageControl1->currentIndex(), 5);
+    }
+    p.odpovedi().clear();
+    UzivatelskyProgram::klavesa(Qt::Key_F8);
+    zpracuj();
+    ASSERT_TRUE(dph->vypKH) << zpravy(p).toStdString();
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    // Počet, KcBD, KcBD1, KcBD2, KcBD3, KcDPH1, KcDPH2, KcDPH3 of each section
+    EXPECT_EQ(sekceKH(dph->DBGridKH1, u("A5")), "2|0,00|76,78|1000,00|0,00|9,22|210,00|0,00");
+    // [kh] the received invoices: FP1 over 10 000 with VAT in B.2, FP2 in B.3
+    EXPECT_EQ(sekceKH(dph->DBGridKH1, u("B2")), "1|0,00|0,00|10000,00|0,00|0,00|2100,00|0,00");
+    EXPECT_EQ(sekceKH(dph->DBGridKH1, u("B3")), "1|0,00|0,00|1000,00|0,00|0,00|210,00|0,00");
+    for (int r = 0; r < dph->DBGridKH1->rowCount(); ++r)
+        if (dph->DBGridKH1->item(r, 0)->text() == QLatin1String("B2")) dph->DBGridKH1->setCurrentCell(r, 0);
+    zpracuj();
+    {
+        QTableWidget* g = dph->CRDBGridKH2;
+        ASSERT_EQ(g->rowCount(), 1);
+        const int dic = int(dph::SloupceKH().indexOf(QStringLiteral("DIC")));
+        const int evc = int(dph::SloupceKH().indexOf(QStringLiteral("EVCISDOK")));
+        EXPECT_TRUE(g->item(0, dic)->text().endsWith(u("26030110"))) << g->item(0, dic)->text().toStdString();
+        EXPECT_EQ(g->item(0, evc)->text().toStdString(), "D-2026-1201");
+    }
+    klikni(dph->btnPorovKH);
+    for (const auto& [kh, dp] : {std::pair{"KcR01", "R210"}, {"KcR02", "R215"}, {"KcR40", "R310"}, {"KcR41", "R315"}}) {
+        SCOPED_TRACE(kh);
+        ASSERT_TRUE(dph->boxKHC1(QLatin1String(kh)) && dph->boxKHC1(QLatin1String(dp)));
+        const auto korun = [&](const char* pole) {
+            const auto c = Currency::parse(bezMezer(dph->boxKHC1(QLatin1String(pole))->text()).replace(QLatin1Char(','), QLatin1Char('.')));
+            return c ? std::llround(c->toDouble()) : -1;
+        };
+        // the return is in whole crowns: no difference beyond the rounding to them
+        EXPECT_EQ(korun(kh), korun(dp)) << dph->boxKHC1(QLatin1String(kh))->text().toStdString() << " against "
+                                              << dph->boxKHC1(QLatin1String(dp))->text().toStdString();
+    }
+    const QString kh1 = prace.filePath(QStringLiteral("DPHKH1.xml"));
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(kh1);
+    klikni(dph->btnVystup);
+    ASSERT_TRUE(QFileInfo::exists(kh1)) << zpravy(p).toStdString();
+    const QString hlaseni = maskovane(obsah(kh1));
+    EXPECT_EQ(atribut(hlaseni, "VetaB2", "dic_dod").toStdString(), "26030110");
+
+    // ---- both filings: the schemas take them, the golden files hold them
+    for (const auto& [soubor, vlastni, uradni, vzor] :
+         {std::tuple{dp3, "dphdp3.xsd", "dphdp3_epo2.xsd", "DPHDP3.xml"}, {kh1, "dphkh1.xsd", "dphkh1_epo2.xsd", "DPHKH1.xml"}}) {
+        SCOPED_TRACE(vzor);
+        for (const QString& xsd : schemata(vlastni, uradni)) EXPECT_EQ(xsdChyby(xsd, soubor).toStdString(), "") << xsd.toStdString();
+        const QString zlaty = QDir(slozkaTestu()).filePath(QLatin1String(vzor));
+        EXPECT_EQ(maskovane(obsah(soubor)).toStdString(), maskovane(obsah(zlaty)).toStdString()) << zlaty.toStdString();
+    }
+
+    // ---- the statements of the month: the journal's page "Účetní výkazy"
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Účetní deník")}));
+    denik = p.okno<TFormU11>();
+    ASSERT_TRUE(denik);
+    auto* stranky = denik->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    auto* vykazy = denik->findChild<TStrankaVykazu*>();
+    ASSERT_TRUE(stranky && vykazy);
+    stranky->setCurrentWidget(vykazy);
+    zpracuj();
+    for (QLineEdit* e : {vykazy->DBEditA91, vykazy->DBEditA92}) {
+        UzivatelskyProgram::klikni(e);
+        e->selectAll();
+        UzivatelskyProgram::pis(QStringLiteral("202612"));
+    }
+    if (vykazy->CheckBoxA92->isChecked()) UzivatelskyProgram::klikni(vykazy->CheckBoxA92);   // the whole statement
+    p.odpovedi().clear();
+    UzivatelskyProgram::klikni(vykazy->btnVypocetVyk);
+    zpracuj();
+    // [vyk] every account reaches its row
+    EXPECT_FALSE(p.odpovedi().saw(u("Při výpočtu výkazu nalezeny chyby číselníků !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(vykazy->GridA94->rowCount(), 0);
+    // the VAT settlement 343: output 219,22 against input 2 310,00, a debit of 2 090,78 ([cena], [uct])
+    EXPECT_EQ(vypis(u("select sum(case when UCETM starting with '343' then KC else 0 end) - "
+                      "sum(case when UCETD starting with '343' then KC else 0 end) from H052")), "2090.78");
+    // [vyk] in Czech format, 343 on its row; [zap] FP2 offset; [uct] FP2 posted:
+    // assets (bank 1 210,00 + the VAT receivable 2 090,78) = liabilities
+    // (payables 12 100,00 + 1 124,00, the loss of the month -9 923,22)
+    EXPECT_EQ(radekVykazu(vykazy->CRDBGridA91, 1), "3300,78 0,00 3300,78");
+    EXPECT_EQ(radekVykazu(vykazy->CRDBGridA91, 78), "3300,78 0,00 0,00");
+    // the result: revenues 1 076,78 less costs 11 000,00, the same in both statements
+    EXPECT_EQ(radekVykazu(vykazy->CRDBGridA91, 99), "-9923,22 0,00 0,00");
+    EXPECT_EQ(radekVykazu(vykazy->CRDBGridA92, 55), "-9923,22 0,00 0,00");
+    EXPECT_EQ(radekVykazu(vykazy->CRDBGridA92, 1), "1076,78 0,00 0,00");
+}
+
+} // namespace mesic
