@@ -150,4 +150,32 @@ TEST_F(ZauctovaniFPTest, CorrectionOfAnUnpostedInvoiceOffersThePostingAgain)
     EXPECT_FALSE(d->bF2);
 }
 
+// A received invoice whose deduction is claimed in a later VAT period posts
+// its VAT to the deferral account of its rate, which the fresh chart holds.
+TEST_F(ZauctovaniFPTest, VatClaimedLaterGoesToADeferralAccountOfTheFreshChart)
+{
+    const QDate dnes = QDate::currentDate();
+    const QDate pozdeji = dnes.addMonths(1);
+    testsupport::proved(data(), "insert into H021 (FAKTURA, KNIHA, NAZEV, DATVYST, DATDPH, OBDOBIDPH, KCBD2, KCDPH2, KCCELC,"
+                                " FAKTCELK, UCETUC, ZAUCT) values (:P1, 1, 'Dodavatel a.s.', :P2, :P2, :P3, 1000, 210, 1210, 1210,"
+                                " '321000', 'N')",
+                        {260901, dnes, pozdeji.year() * 100 + pozdeji.month()});
+    testsupport::proved(data(), "insert into H022 (ID, FAKTURA, RADEK, TYPDPH, SAZBADPH, KCBD, UCET, POPIS)"
+                                " values (1, 260901, 1, '310', 21, 1000, '501000', 'Materiál')");
+    ASSERT_TRUE(otevri());
+    ASSERT_TRUE(naFakturu(u("260901")));
+    QPushButton* zauctovat = tlacitko(u("Zaúčtovat"));
+    ASSERT_TRUE(zauctovat);
+    program->odpovedi().clear();
+    UzivatelskyProgram::klikni(zauctovat);
+    zpracuj();
+    TFormU11* d = program->okno<TFormU11>();
+    ASSERT_TRUE(d && d->bF2) << vse();
+    UzivatelskyProgram::klikni(d->btnZapsat);
+    zpracuj();
+    EXPECT_EQ(radkyDeniku(u("260901")), (QStringList{u("385021|321000|210.00"), u("501000|321000|1000.00")})) << vse();
+    EXPECT_EQ(hodnota(u("select count(*) from HC01 where UCET in ('385015', '385021', '385010')")), u("3"));
+    EXPECT_EQ(hodnota(u("select ZAUCT from H021 where FAKTURA = 260901")), u("A")) << vse();
+}
+
 } // namespace uzivatelzauctovanifp
