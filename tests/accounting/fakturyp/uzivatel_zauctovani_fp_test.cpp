@@ -8,6 +8,8 @@
 #include "accounting/formu11.h"
 #include "platform/ui.h"
 #include "shared/context/seznamoken.h"
+#include "shared/startup/skripty.h"
+#include "support/fixtures.h"
 
 namespace uzivatelzauctovanifp {
 
@@ -176,6 +178,26 @@ TEST_F(ZauctovaniFPTest, VatClaimedLaterGoesToADeferralAccountOfTheFreshChart)
     EXPECT_EQ(radkyDeniku(u("260901")), (QStringList{u("385021|321000|210.00"), u("501000|321000|1000.00")})) << vse();
     EXPECT_EQ(hodnota(u("select count(*) from HC01 where UCET in ('385015', '385021', '385010')")), u("3"));
     EXPECT_EQ(hodnota(u("select ZAUCT from H021 where FAKTURA = 260901")), u("A")) << vse();
+}
+
+// A firm whose chart came before the deferral accounts gets them from the
+// upgrade script, with the settings and statement rows of their group 385000;
+// run again, it adds nothing.
+TEST_F(ZauctovaniFPTest, TheUpgradeAddsTheDeferralAccountsToAnOlderChart)
+{
+    testsupport::proved(data(), "delete from HC01 where UCET in ('385010', '385015', '385021')");
+    const QString skupina = u("select TYP, ROAK, ROPAK, ROS from HC01 where UCET = '385000'");
+    const QStringList nastaveni = radky(skupina);
+    ASSERT_EQ(nastaveni.size(), 1);
+    for (int beh = 1; beh <= 2; ++beh) {
+        SCOPED_TRACE(beh);
+        ASSERT_TRUE(ProvedSkriptIsql(testsupport::templatePath(u("updatedb/d575.isq")), true));
+        EXPECT_EQ(radky(u("select UCET, NAZEVUCTU from HC01 where UCET starting with '3850' and UCET <> '385000' order by UCET")),
+                  (QStringList{u("385010|Odložený odpočet DPH - druhá snížená"), u("385015|Odložený odpočet DPH - snížená sazba"),
+                               u("385021|Odložený odpočet DPH - základní sazba")}));
+        for (const char* ucet : {"385010", "385015", "385021"})
+            EXPECT_EQ(radky(skupina.left(skupina.indexOf(u("'385000'"))) + u("'") + QLatin1String(ucet) + u("'")), nastaveni) << ucet;
+    }
 }
 
 } // namespace uzivatelzauctovanifp
