@@ -1,5 +1,6 @@
 #include "accounting/faktury/formu13.h"
 #include "accounting/uhrady.h"
+#include "accounting/zauctovanifaktury.h"
 #include "books/sloupce.h"
 #include <QApplication>
 #include <QButtonGroup>
@@ -133,7 +134,15 @@ void TFormU13::postavTlacitka()
         connect(b, &QPushButton::clicked, this, [this, nazev] { PrikazPozdeji(nazev); });
     };
     tlacitko(btnUhrady, "btnUhrady", "Úhrady faktur");
-    tlacitko(btnZauctovat, "btnZauctovat", "Zaúčtovat");
+    // The current invoice goes to the journal's invoice entry, as the offer
+    // after a write does; the posting of the marked invoices in one run comes
+    // with its own dialog and stands disabled until then.
+    btnZauctovat = ui::Tlacitko(Panel2, p2, QStringLiteral("btnZauctovat"), QStringLiteral("Zaúčtovat"));
+    btnZauctovat->setToolTip(QStringLiteral("Zaúčtuje aktuální fakturu v účetním deníku"));
+    connect(btnZauctovat, &QPushButton::clicked, this, [this] { btnZauctovatClick(); });
+    btnZauctOznacene = ui::Tlacitko(Panel2, p2, QStringLiteral("btnZauctOznacene"), QStringLiteral("Zaúčtovat označené"));
+    btnZauctOznacene->setEnabled(false);
+    btnZauctOznacene->setToolTip(TextZauctovaniOznacenych());
     tlacitko(btnHotove, "btnHotove", "Úhrada hotově");
     tlacitko(btnUpominky, "btnUpominky", "Upomínky");
     tlacitko(btnImport, "btnImport", "Import faktur");
@@ -145,6 +154,7 @@ void TFormU13::postavTlacitka()
     connect(opravaPS, &QPushButton::clicked, this, [this] { OpravaPSuhradKnihy(*this); });
     // Posting belongs to double-entry books; the rent buttons to the real-estate database.
     btnZauctovat->setVisible(!TH002.JU);
+    btnZauctOznacene->setVisible(!TH002.JU);
     const bool reality = DataModule1 && DataModule1->DBReal.connected();
     btnZalohyNajmu->setVisible(reality);
     btnVyuctNajmu->setVisible(reality);

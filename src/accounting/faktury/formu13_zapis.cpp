@@ -8,6 +8,7 @@
 #include "accounting/faktury/radkyfaktury.h"
 #include "accounting/faktury/zapisfv.h"
 #include "accounting/formu01.h"
+#include "accounting/zauctovanifaktury.h"
 #include "books/seznamknihy.h"
 #include "shared/records/ts001.h"
 #include "books/sluzbaknihy.h"
@@ -42,6 +43,24 @@ void TFormU13::btnZapsatClick(QObject*)
     if (zpusob == 1 && !ui::Question(QStringLiteral("Zaúčtovat fakturu ?"))) return;
     // The journal window opens with the invoice's posting for the user to check and write.
     ZauctujDoklad(QStringLiteral("FV"), cislo);
+}
+
+void TFormU13::btnZauctovatClick()
+{
+    if (porizuje() || !pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+    const int64_t faktura = pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).toLongLong();
+    bool ceka = false;
+    try {
+        ceka = faktura > 0 && FakturaCekaNaZauctovani(true, faktura);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+    // A posted invoice is posted again only after its mark is reset.
+    if (!ceka) {
+        ui::ShowMessage(QStringLiteral("Nebyla nalezena žádná faktura k zaúčtování"));
+        return;
+    }
+    ZauctujDoklad(QStringLiteral("FV"), faktura);
 }
 
 void TFormU13::ZapisData(bool& dokoncit)
@@ -174,7 +193,9 @@ void TFormU13::poZapisu()
     klic1 = QString::number(cisloFa);
     klic2.clear();
     klic3.clear();
-    zauctFa = nova && !zapisPS;
+    // A new invoice, and a corrected one that has not been posted yet (its
+    // posting was declined before), is offered for posting after the write.
+    zauctFa = !zapisPS && (nova || U223.TextPole(QStringLiteral("ZAUCT")).trimmed() != QLatin1String("A"));
     // After a corrective document, a tax document to a received payment or an
     // invoice of a customer order the list comes back instead of a next entry.
     if (f2opravnyDD || f2dandokkPP || evidCis > 0) opakujF2 = false;

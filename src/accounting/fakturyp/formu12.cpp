@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include "accounting/faktury/sluzbafv.h"
 #include "accounting/fakturyp/frameuf2.h"
+#include "accounting/zauctovanifaktury.h"
 #include "documents/bufferdokladu.h"
 #include "books/sloupce.h"
 #include "books/seznamknihy.h"
@@ -78,15 +79,21 @@ void TFormU12::postavTlacitka()
     soucet(Edit2, "Edit2", "K příkazu Kč");
     soucet(Edit3, "Edit3", "Označeno v měně");
     soucet(Edit4, "Edit4", "K příkazu v měně");
-    // The payments, posting and approval dialogs come with their own parts of
-    // the book: their buttons stand disabled until then.
+    // The payments, approval and batch posting dialogs come with their own
+    // parts of the book: their buttons stand disabled until then. The current
+    // invoice goes to the journal's invoice entry, as the offer after a write does.
     btnUhrady = ui::Tlacitko(Panel2, p2, QStringLiteral("btnUhrady"), QStringLiteral("Úhrady faktur"));
     btnZauctFP = ui::Tlacitko(Panel2, p2, QStringLiteral("btnZauctFP"), QStringLiteral("Zaúčtovat"));
+    btnZauctFP->setToolTip(QStringLiteral("Zaúčtuje aktuální fakturu v účetním deníku"));
+    connect(btnZauctFP, &QPushButton::clicked, this, [this] { btnZauctFPClick(); });
+    btnZauctOznacene = ui::Tlacitko(Panel2, p2, QStringLiteral("btnZauctOznacene"), QStringLiteral("Zaúčtovat označené"));
+    btnZauctOznacene->setToolTip(TextZauctovaniOznacenych());
     btnSchvalit = ui::Tlacitko(Panel2, p2, QStringLiteral("btnSchvalit"),
                                TH002.Stupen.str() == QLatin1String("2") ? QStringLiteral("Schváleno") : QStringLiteral("Zkontrolováno"));
     btnZamitnout = ui::Tlacitko(Panel2, p2, QStringLiteral("btnZamitnout"), QStringLiteral("Zamítnout"));
-    for (QPushButton* b : {btnUhrady, btnZauctFP, btnSchvalit, btnZamitnout}) b->setEnabled(false);
+    for (QPushButton* b : {btnUhrady, btnZauctOznacene, btnSchvalit, btnZamitnout}) b->setEnabled(false);
     btnZauctFP->setVisible(!TH002.JU);
+    btnZauctOznacene->setVisible(!TH002.JU);
     btnSchvalit->setVisible(TU001.FPSchvalZp > 0);
     btnZamitnout->setVisible(TU001.FPSchvalZp > 0);
 }

@@ -8,12 +8,14 @@
 #include "accounting/fakturyp/frameuf2.h"
 #include "accounting/fakturyp/stornofp.h"
 #include "accounting/fakturyp/zapisfp.h"
+#include "accounting/zauctovanifaktury.h"
 #include "books/seznamknihy.h"
 #include "books/sluzbaknihy.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/journal/log.h"
 #include "shared/records/tu001.h"
 #include "shared/startup/formh02.h"
 
@@ -39,6 +41,24 @@ void TFormU12::btnZapsatClick(QObject*)
     if (zpusob == 1 && !ui::Question(QStringLiteral("Zaúčtovat fakturu ?"))) return;
     // The journal window opens with the invoice's posting for the user to check and write.
     ZauctujDoklad(QStringLiteral("FP"), cislo);
+}
+
+void TFormU12::btnZauctFPClick()
+{
+    if (porizuje() || !pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+    const int64_t faktura = pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).toLongLong();
+    bool ceka = false;
+    try {
+        ceka = faktura > 0 && FakturaCekaNaZauctovani(false, faktura);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+    // A posted invoice is posted again only after its mark is reset.
+    if (!ceka) {
+        ui::ShowMessage(QStringLiteral("Nebyla nalezena žádná faktura k zaúčtování"));
+        return;
+    }
+    ZauctujDoklad(QStringLiteral("FP"), faktura);
 }
 
 void TFormU12::ZapisData(bool& dokoncit)
@@ -92,7 +112,9 @@ void TFormU12::ZapisData(bool& dokoncit)
         U221.Post();
         return;
     }
-    zauctFa = bF2 && !zapisPS;
+    // A new invoice, and a corrected one that has not been posted yet (its
+    // posting was declined before), is offered for posting after the write.
+    zauctFa = !zapisPS && (bF2 || U221.TextPole(QStringLiteral("ZAUCT")).trimmed() != QLatin1String("A"));
     klic1 = QString::number(cisloFa);
     klic2.clear();
     klic3.clear();

@@ -12,6 +12,7 @@
 #include "support/fakturytest.h"
 #include "accounting/faktury/formu13.h"
 #include "accounting/formu11.h"
+#include "platform/ui.h"
 #include "shared/context/seznamoken.h"
 #include "shared/startup/formh02.h"
 #include "support/modalni.h"
@@ -270,6 +271,148 @@ TEST_F(UzivatelZauctovaniTest, TypedInvoiceAnsweredYesOpensItsPosting)
     EXPECT_EQ(d->U051.FieldByName(QStringLiteral("KC")).AsCurrency().toString(2).toStdString(), "30.00");
     EXPECT_FALSE(d->U052.IsEmpty());
     EXPECT_EQ(d->celkMD, d->celkDAL);
+}
+
+// The posting declined after "Zapsat" is done later from the book: its
+// "Zaúčtovat" opens the journal with the invoice's entry, the journal's
+// "Zapsat" writes it and marks the invoice posted; a posted invoice is refused
+// there. Posting the marked invoices in one run stands disabled and says why.
+TEST_F(UzivatelZauctovaniTest, DeclinedPostingIsDoneLaterFromTheBook)
+{
+    TFormU13* k = zacniNovou();
+    ASSERT_TRUE(k);
+    napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("Odběratel s.r.o."));
+    pridejRadek(QStringLiteral("Montáž"), QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("210"));
+    // Every question answered No, "Zaúčtovat fakturu ?" among them.
+    program->odpovedi().clear();
+    program->odpovedi().fallback = ui::No;
+    zapsat();
+    const QString n = hodnota(data(), "select max(FAKTURA) from H023");
+    ASSERT_FALSE(n.isEmpty()) << zpravy().join('\n').toStdString();
+    ASSERT_TRUE(program->odpovedi().saw(QStringLiteral("Zaúčtovat fakturu ?"))) << zpravy().join('\n').toStdString();
+    ASSERT_EQ(hodnota(data(), "select KCBD2 || '|' || KCDPH2 || '|' || ZAUCT from H023 where FAKTURA = " + n).toStdString(),
+              "1000.0000|210.0000|N");
+    EXPECT_FALSE(program->okno<TFormU11>());
+    // The next invoice the book began is left empty.
+    if (k->bF2) {
+        klikni(k->btnZrusit);
+        zpracuj();
+    }
+    ASSERT_FALSE(k->bF2 || k->bF9);
+
+    ASSERT_TRUE(naFakturu(n.toLongLong()));
+    QPushButton* zauctovat = tlacitko(QStringLiteral("Zaúčtovat"));
+    ASSERT_TRUE(zauctovat);
+    ASSERT_TRUE(zauctovat->isEnabled());
+    program->odpovedi().clear();
+    klikni(zauctovat);
+    zpracuj();
+    EXPECT_FALSE(program->odpovedi().saw(QStringLiteral("Zaúčtovat zatím není k dispozici."))) << zpravy().join('\n').toStdString();
+    TFormU11* d = program->okno<TFormU11>();
+    ASSERT_TRUE(d && d->bF2) << zpravy().join('\n').toStdString();
+    EXPECT_EQ(PoziceOkna(d), PoziceHornihoOkna());
+    EXPECT_EQ(d->typDok, 27);
+    EXPECT_EQ(d->U051.FieldByName(QStringLiteral("FAKTURAD")).AsInt64(), n.toLongLong());
+    QStringList naObrazovce;
+    for (d->U052.First(); !d->U052.Eof(); d->U052.Next())
+        naObrazovce << d->U052.FieldByName(QStringLiteral("UCETM")).AsString().trimmed() + QLatin1Char('|')
+                           + d->U052.FieldByName(QStringLiteral("KC")).AsCurrency().toString(2);
+    EXPECT_EQ(naObrazovce, (QStringList{QStringLiteral("343021|210.00"), QStringLiteral("602000|1000.00")}));
+    EXPECT_EQ(d->celkMD, d->celkDAL);
+
+    program->odpovedi().clear();
+    klikni(d->btnZapsat);
+    zpracuj();
+    EXPECT_EQ(radkyDeniku(n), (QStringList{QStringLiteral("311000|343021|210.00"), QStringLiteral("311000|602000|1000.00")}))
+        << zpravy().join('\n').toStdString();
+    // Every account of the posting is one of the fresh chart's.
+    EXPECT_EQ(hodnota(data(), "select count(*) from H052 where ZDROJ = 'FV' and DOKLAD = " + n
+                                  + " and (UCETM not in (select UCET from HC01) or UCETD not in (select UCET from HC01))")
+                  .toStdString(),
+              "0");
+    EXPECT_EQ(hodnota(data(), "select ZAUCT from H023 where FAKTURA = " + n).toStdString(), "A");
+    EXPECT_FALSE(d->bF2);
+    EXPECT_EQ(PoziceOkna(k), PoziceHornihoOkna());
+
+    // Posted now: the book refuses it, the journal begins nothing.
+    ASSERT_TRUE(naFakturu(n.toLongLong()));
+    program->odpovedi().clear();
+    klikni(zauctovat);
+    zpracuj();
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Nebyla nalezena žádná faktura k zaúčtování"))) << zpravy().join('\n').toStdString();
+    EXPECT_FALSE(d->bF2);
+    EXPECT_EQ(radkyDeniku(n).size(), 2);
+
+    QPushButton* oznacene = tlacitko(QStringLiteral("Zaúčtovat označené"));
+    ASSERT_TRUE(oznacene);
+    EXPECT_FALSE(oznacene->isEnabled());
+    EXPECT_TRUE(oznacene->toolTip().contains(QStringLiteral("přijde s dialogem"))) << oznacene->toolTip().toStdString();
+}
+
+// A correction of an invoice whose posting was declined offers it again after
+// its write; once posted, a correction offers it no more.
+TEST_F(UzivatelZauctovaniTest, CorrectionOfAnUnpostedInvoiceOffersThePostingAgain)
+{
+    TFormU13* k = zacniNovou();
+    ASSERT_TRUE(k);
+    napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("Odběratel s.r.o."));
+    pridejRadek(QStringLiteral("Montáž"), QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("210"));
+    program->odpovedi().fallback = ui::No;   // "Zaúčtovat fakturu ?"
+    zapsat();
+    const QString n = hodnota(data(), "select max(FAKTURA) from H023");
+    ASSERT_FALSE(n.isEmpty()) << zpravy().join('\n').toStdString();
+    if (k->bF2) {
+        klikni(k->btnZrusit);
+        zpracuj();
+    }
+    ASSERT_FALSE(k->bF2 || k->bF9);
+
+    const auto opravit = [&](const QString& ulice) {
+        // F9 on the invoice's row of the list.
+        k->PageControl1->setCurrentIndex(0);
+        zpracuj();
+        ASSERT_TRUE(naFakturu(n.toLongLong()));
+        // The row clicked, then F9.
+        const QModelIndex radek = k->DBGrid1->currentIndex();
+        ASSERT_TRUE(radek.isValid());
+        klikni(k->DBGrid1->viewport(), k->DBGrid1->visualRect(radek).center());
+        ASSERT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")), n);
+        klavesa(Qt::Key_F9);
+        zpracuj();
+        ASSERT_TRUE(k->bF9) << zpravy().join('\n').toStdString();
+        napisDoHlavy(QStringLiteral("ULICE"), ulice);
+        zapsat();
+        ASSERT_FALSE(k->bF9) << zpravy().join('\n').toStdString();
+        ASSERT_EQ(hodnota(data(), "select ULICE from H023 where FAKTURA = " + n), ulice);
+    };
+    // Declined again: nothing posted.
+    program->odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(opravit(QStringLiteral("Dlouhá 1")));
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Zaúčtovat fakturu ?"))) << zpravy().join('\n').toStdString();
+    EXPECT_FALSE(program->okno<TFormU11>());
+    // Accepted: the journal's entry of the invoice, written.
+    program->odpovedi().clear();
+    program->odpovedi().fallback = ui::Yes;   // "Zaúčtovat fakturu ?"
+    ASSERT_NO_FATAL_FAILURE(opravit(QStringLiteral("Dlouhá 2")));
+    program->odpovedi().fallback = ui::No;
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Zaúčtovat fakturu ?"))) << zpravy().join('\n').toStdString();
+    TFormU11* d = program->okno<TFormU11>();
+    ASSERT_TRUE(d && d->bF2) << zpravy().join('\n').toStdString();
+    EXPECT_EQ(d->U051.FieldByName(QStringLiteral("FAKTURAD")).AsInt64(), n.toLongLong());
+    klikni(d->btnZapsat);
+    zpracuj();
+    EXPECT_EQ(radkyDeniku(n).size(), 2) << zpravy().join('\n').toStdString();
+    EXPECT_EQ(hodnota(data(), "select ZAUCT from H023 where FAKTURA = " + n).toStdString(), "A");
+
+    // Posted: the correction warns that it is posted and offers no posting.
+    program->odpovedi().clear();
+    program->odpovedi().fallback = ui::Yes;   // "Faktura je již zaúčtována ! …", and any other
+    ASSERT_NO_FATAL_FAILURE(opravit(QStringLiteral("Dlouhá 3")));
+    program->odpovedi().fallback = ui::No;
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Faktura je již zaúčtována !\rOpravdu chcete fakturu opravit ?")))
+        << zpravy().join('\n').toStdString();
+    EXPECT_FALSE(program->odpovedi().saw(QStringLiteral("Zaúčtovat fakturu ?"))) << zpravy().join('\n').toStdString();
+    EXPECT_FALSE(d->bF2);
 }
 
 } // namespace uzivatelzauctovani

@@ -138,7 +138,7 @@ TEST_F(FakturyTest, BookButtonsAndKeysOfLaterWorkSayTheyAreNotThereYet)
     ASSERT_TRUE(k);
     EXPECT_FALSE(k->btnZalohyNajmu->isVisible());
     EXPECT_FALSE(k->btnVyuctNajmu->isVisible());
-    for (const char* t : {"Úhrady faktur", "Zaúčtovat", "Úhrada hotově", "Upomínky", "Import faktur", "Fakturace DL"}) {
+    for (const char* t : {"Úhrady faktur", "Úhrada hotově", "Upomínky", "Import faktur", "Fakturace DL"}) {
         program->odpovedi().clear();
         klikni(tlacitko(QString::fromUtf8(t)));
         EXPECT_TRUE(program->odpovedi().saw(QString::fromUtf8(t) + QStringLiteral(" zatím není k dispozici."))) << t;

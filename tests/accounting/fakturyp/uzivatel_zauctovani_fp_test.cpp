@@ -1,0 +1,203 @@
+// A received invoice posted later, as its user meets it on a fresh first
+// start: typed, "Zapsat", the posting declined; then the book's "Zaúčtovat"
+// on it opens the journal with its lines (cost, input VAT, supplier), the
+// journal's "Zapsat" writes them and marks the invoice posted. A correction
+// of an invoice not posted yet offers its posting again; a posted one is
+// refused by "Zaúčtovat" and offered no more.
+#include "fakturyptest.h"
+#include "accounting/formu11.h"
+#include "platform/ui.h"
+#include "shared/context/seznamoken.h"
+#include "shared/startup/skripty.h"
+#include "support/fixtures.h"
+
+namespace uzivatelzauctovanifp {
+
+using namespace fakturyptest;
+
+class ZauctovaniFPTest : public FakturyPTest {
+protected:
+    // The journal's rows of the invoice, "MD|DAL|KC" in their order.
+    QStringList radkyDeniku(const QString& n)
+    {
+        return radky(u("select trim(UCETM) || '|' || trim(UCETD) || '|' || cast(KC as numeric(18,2)) from H052"
+                       " where ZDROJ = 'FP' and DOKLAD = :P1 order by RADEK"),
+                     {n});
+    }
+    // A supplier's invoice typed: 10 000,00 of material at the basic rate, its cost account on the line.
+    QString napisFakturu()
+    {
+        if (!zacni()) return {};
+        napis("NAZEV", u("Dodavatel a.s."));
+        napis("DIC", u("CZ26030110"));
+        napis("TEXTFA", u("Materiál"));
+        radek(u("310"), u("10000"), QString(), u("501000"));
+        if (::testing::Test::HasFatalFailure()) return {};
+        program->odpovedi().fallback = ui::No;   // "Zaúčtovat fakturu ?"
+        zapsat();
+        return hodnota(u("select max(FAKTURA) from H021"));
+    }
+    bool naFakturu(const QString& n)
+    {
+        const bool ok = kniha->pFIBDataSet1->Locate(u("FAKTURA"), {n});
+        zpracuj();
+        return ok;
+    }
+    QPushButton* tlacitko(const QString& text) const
+    {
+        for (QPushButton* b : kniha->findChildren<QPushButton*>())
+            if (b->isVisible() && b->text().remove(QLatin1Char('&')).trimmed() == text) return b;
+        return nullptr;
+    }
+};
+
+TEST_F(ZauctovaniFPTest, DeclinedPostingIsDoneLaterFromTheBook)
+{
+    program->odpovedi().clear();
+    const QString n = napisFakturu();
+    ASSERT_FALSE(n.isEmpty()) << vse();
+    ASSERT_TRUE(zpravy().contains(u("Zaúčtovat fakturu ?"))) << vse();
+    ASSERT_EQ(radky(u("select KCBD2, KCDPH2, ZAUCT from H021")), QStringList{u("10000|2100|N")}) << vse();
+    EXPECT_FALSE(program->okno<TFormU11>());
+    ASSERT_FALSE(kniha->bF2 || kniha->bF9);
+
+    ASSERT_TRUE(naFakturu(n));
+    QPushButton* zauctovat = tlacitko(u("Zaúčtovat"));
+    ASSERT_TRUE(zauctovat);
+    ASSERT_TRUE(zauctovat->isEnabled());
+    program->odpovedi().clear();
+    UzivatelskyProgram::klikni(zauctovat);
+    zpracuj();
+    TFormU11* d = program->okno<TFormU11>();
+    ASSERT_TRUE(d && d->bF2) << vse();
+    EXPECT_EQ(PoziceOkna(d), PoziceHornihoOkna());
+    EXPECT_EQ(d->typDok, 26);
+    EXPECT_EQ(d->U051.FieldByName(u("FAKTURAD")).AsInt64(), n.toLongLong());
+    EXPECT_EQ(d->celkMD, d->celkDAL);
+    program->odpovedi().clear();
+    UzivatelskyProgram::klikni(d->btnZapsat);
+    zpracuj();
+    // Input VAT to the basic-rate analytic of the fresh chart, the cost to its
+    // line's account, both against the supplier account.
+    const QStringList h052 = radkyDeniku(n);
+    EXPECT_EQ(h052, (QStringList{u("343021|321000|2100.00"), u("501000|321000|10000.00")})) << vse();
+    EXPECT_EQ(hodnota(u("select count(*) from H052 where ZDROJ = 'FP' and DOKLAD = :P1"
+                        " and (UCETM not in (select UCET from HC01) or UCETD not in (select UCET from HC01))"),
+                      {n}),
+              u("0"));
+    EXPECT_EQ(hodnota(u("select ZAUCT from H021 where FAKTURA = :P1"), {n}), u("A")) << vse();
+    EXPECT_FALSE(d->bF2);
+    EXPECT_EQ(PoziceOkna(kniha), PoziceHornihoOkna());
+
+    // Posted now: the book refuses it, the journal begins nothing.
+    ASSERT_TRUE(naFakturu(n));
+    program->odpovedi().clear();
+    UzivatelskyProgram::klikni(zauctovat);
+    zpracuj();
+    EXPECT_TRUE(zpravy().contains(u("Nebyla nalezena žádná faktura k zaúčtování"))) << vse();
+    EXPECT_FALSE(d->bF2);
+    EXPECT_EQ(radkyDeniku(n).size(), 2);
+
+    QPushButton* oznacene = tlacitko(u("Zaúčtovat označené"));
+    ASSERT_TRUE(oznacene);
+    EXPECT_FALSE(oznacene->isEnabled());
+    EXPECT_TRUE(oznacene->toolTip().contains(u("přijde s dialogem"))) << oznacene->toolTip().toStdString();
+}
+
+TEST_F(ZauctovaniFPTest, CorrectionOfAnUnpostedInvoiceOffersThePostingAgain)
+{
+    const QString n = napisFakturu();
+    ASSERT_FALSE(n.isEmpty()) << vse();
+    ASSERT_FALSE(kniha->bF2 || kniha->bF9);
+    const auto opravit = [&](const QString& varsym) {
+        // The invoice's row of the list clicked, then F9.
+        kniha->PageControl1->setCurrentIndex(0);
+        zpracuj();
+        ASSERT_TRUE(naFakturu(n));
+        const QModelIndex radek = kniha->DBGrid1->currentIndex();
+        ASSERT_TRUE(radek.isValid());
+        UzivatelskyProgram::klikni(kniha->DBGrid1->viewport(), kniha->DBGrid1->visualRect(radek).center());
+        ASSERT_EQ(kniha->pFIBDataSet1->FieldText(u("FAKTURA")), n);
+        ASSERT_TRUE(zacni(Qt::NoModifier, Qt::Key_F9)) << vse();
+        napis("VARSYM", varsym);
+        zapsat();
+        ASSERT_FALSE(kniha->bF9) << vse();
+        ASSERT_EQ(hodnota(u("select VARSYM from H021 where FAKTURA = :P1"), {n}), varsym);
+    };
+    // Declined again: nothing posted.
+    program->odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(opravit(u("2026001")));
+    EXPECT_TRUE(zpravy().contains(u("Zaúčtovat fakturu ?"))) << vse();
+    EXPECT_FALSE(program->okno<TFormU11>());
+    // Accepted: the journal's entry of the invoice, written.
+    program->odpovedi().clear();
+    program->odpovedi().fallback = ui::Yes;   // "Zaúčtovat fakturu ?"
+    ASSERT_NO_FATAL_FAILURE(opravit(u("2026002")));
+    program->odpovedi().fallback = ui::No;
+    EXPECT_TRUE(zpravy().contains(u("Zaúčtovat fakturu ?"))) << vse();
+    TFormU11* d = program->okno<TFormU11>();
+    ASSERT_TRUE(d && d->bF2) << vse();
+    EXPECT_EQ(d->U051.FieldByName(u("FAKTURAD")).AsInt64(), n.toLongLong());
+    UzivatelskyProgram::klikni(d->btnZapsat);
+    zpracuj();
+    EXPECT_EQ(radkyDeniku(n).size(), 2) << vse();
+    EXPECT_EQ(hodnota(u("select ZAUCT from H021 where FAKTURA = :P1"), {n}), u("A"));
+
+    // Posted: a correction offers no posting.
+    program->odpovedi().clear();
+    program->odpovedi().fallback = ui::Yes;   // what the correction of a posted invoice asks, and any other
+    ASSERT_NO_FATAL_FAILURE(opravit(u("2026003")));
+    program->odpovedi().fallback = ui::No;
+    EXPECT_FALSE(zpravy().contains(u("Zaúčtovat fakturu ?"))) << vse();
+    EXPECT_FALSE(d->bF2);
+}
+
+// A received invoice whose deduction is claimed in a later VAT period posts
+// its VAT to the deferral account of its rate, which the fresh chart holds.
+TEST_F(ZauctovaniFPTest, VatClaimedLaterGoesToADeferralAccountOfTheFreshChart)
+{
+    const QDate dnes = QDate::currentDate();
+    const QDate pozdeji = dnes.addMonths(1);
+    testsupport::proved(data(), "insert into H021 (FAKTURA, KNIHA, NAZEV, DATVYST, DATDPH, OBDOBIDPH, KCBD2, KCDPH2, KCCELC,"
+                                " FAKTCELK, UCETUC, ZAUCT) values (:P1, 1, 'Dodavatel a.s.', :P2, :P2, :P3, 1000, 210, 1210, 1210,"
+                                " '321000', 'N')",
+                        {260901, dnes, pozdeji.year() * 100 + pozdeji.month()});
+    testsupport::proved(data(), "insert into H022 (ID, FAKTURA, RADEK, TYPDPH, SAZBADPH, KCBD, UCET, POPIS)"
+                                " values (1, 260901, 1, '310', 21, 1000, '501000', 'Materiál')");
+    ASSERT_TRUE(otevri());
+    ASSERT_TRUE(naFakturu(u("260901")));
+    QPushButton* zauctovat = tlacitko(u("Zaúčtovat"));
+    ASSERT_TRUE(zauctovat);
+    program->odpovedi().clear();
+    UzivatelskyProgram::klikni(zauctovat);
+    zpracuj();
+    TFormU11* d = program->okno<TFormU11>();
+    ASSERT_TRUE(d && d->bF2) << vse();
+    UzivatelskyProgram::klikni(d->btnZapsat);
+    zpracuj();
+    EXPECT_EQ(radkyDeniku(u("260901")), (QStringList{u("385021|321000|210.00"), u("501000|321000|1000.00")})) << vse();
+    EXPECT_EQ(hodnota(u("select count(*) from HC01 where UCET in ('385015', '385021', '385010')")), u("3"));
+    EXPECT_EQ(hodnota(u("select ZAUCT from H021 where FAKTURA = 260901")), u("A")) << vse();
+}
+
+// A firm whose chart came before the deferral accounts gets them from the
+// upgrade script, with the settings and statement rows of their group 385000;
+// run again, it adds nothing.
+TEST_F(ZauctovaniFPTest, TheUpgradeAddsTheDeferralAccountsToAnOlderChart)
+{
+    testsupport::proved(data(), "delete from HC01 where UCET in ('385010', '385015', '385021')");
+    const QString skupina = u("select TYP, ROAK, ROPAK, ROS from HC01 where UCET = '385000'");
+    const QStringList nastaveni = radky(skupina);
+    ASSERT_EQ(nastaveni.size(), 1);
+    for (int beh = 1; beh <= 2; ++beh) {
+        SCOPED_TRACE(beh);
+        ASSERT_TRUE(ProvedSkriptIsql(testsupport::templatePath(u("updatedb/d575.isq")), true));
+        EXPECT_EQ(radky(u("select UCET, NAZEVUCTU from HC01 where UCET starting with '3850' and UCET <> '385000' order by UCET")),
+                  (QStringList{u("385010|Odložený odpočet DPH - druhá snížená"), u("385015|Odložený odpočet DPH - snížená sazba"),
+                               u("385021|Odložený odpočet DPH - základní sazba")}));
+        for (const char* ucet : {"385010", "385015", "385021"})
+            EXPECT_EQ(radky(skupina.left(skupina.indexOf(u("'385000'"))) + u("'") + QLatin1String(ucet) + u("'")), nastaveni) << ucet;
+    }
+}
+
+} // namespace uzivatelzauctovanifp
