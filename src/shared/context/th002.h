@@ -145,5 +145,5 @@ struct InstallOptions {
 
 // The program version and the schema versions it expects.
 inline constexpr const char* VerzeProgramu = "2.1.60.9";
-inline constexpr int VerzeDatDB = 573;
+inline constexpr int VerzeDatDB = 574;
 inline constexpr int VerzeSysDB = 602;

@@ -191,7 +191,7 @@ TEST_F(ZauctovaniFPTest, TheUpgradeAddsTheDeferralAccountsToAnOlderChart)
     ASSERT_EQ(nastaveni.size(), 1);
     for (int beh = 1; beh <= 2; ++beh) {
         SCOPED_TRACE(beh);
-        ASSERT_TRUE(ProvedSkriptIsql(testsupport::templatePath(u("updatedb/d575.isq")), true));
+        ASSERT_TRUE(ProvedSkriptIsql(testsupport::templatePath(u("updatedb/d573.isq")), true));
         EXPECT_EQ(radky(u("select UCET, NAZEVUCTU from HC01 where UCET starting with '3850' and UCET <> '385000' order by UCET")),
                   (QStringList{u("385010|Odložený odpočet DPH - druhá snížená"), u("385015|Odložený odpočet DPH - snížená sazba"),
                                u("385021|Odložený odpočet DPH - základní sazba")}));
