@@ -170,7 +170,6 @@ public:
     void FrameUF3btnB5Click();            // "Načíst kurz"
     void FrameUF3DBEditA16BDblClick();    // "Načíst kurz" by a double click on the rate
     void FrameUF3btnB4Click();            // "Přepočet cen" in the invoice's currency
-    void FrameUF3btnB1Click();            // "Kontrola VIES"
     void FrameUF3DBEditA16BExit();
     void FrameUF3DataSourceA1DataChange();
     bool FrameUF3DBEditA01CKeyPress(int key);   // true when the key was used up

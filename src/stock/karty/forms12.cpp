@@ -133,10 +133,12 @@ void TFormS12::postavStranky()
         if (PageControl1->currentIndex() == StrDetail) otevriDetail();
     });
     postavMrizky();
-    const QString pozdeji = QStringLiteral("Tato stránka bude doplněna v další verzi programu.");
-    PageControl1->addTab(StrankaPozdeji(pozdeji), QStringLiteral("Stavy a obraty zásob"));
-    PageControl1->addTab(StrankaPozdeji(pozdeji), QStringLiteral("Diagnostika"));
+    // The stock levels and turnovers and the diagnostics come later: their pages are off and say so.
+    PageControl1->addTab(new QWidget, QStringLiteral("Stavy a obraty zásob"));
+    PageControl1->addTab(new QWidget, QStringLiteral("Diagnostika"));
     for (int s : {int(StrStavy), int(StrDiagnostika)}) PageControl1->setTabEnabled(s, false);
+    PageControl1->setTabToolTip(StrStavy, QStringLiteral("Stavy a obraty zásob přijdou s dalším vydáním"));
+    PageControl1->setTabToolTip(StrDiagnostika, QStringLiteral("Diagnostika skladových karet přijde s dalším vydáním"));
 }
 
 void TFormS12::otevriDetail()

@@ -125,6 +125,8 @@ TEST(UzivatelKaret, TheMenuOpensTheBookWithItsPagesAndLeavesHiddenCardsOut)
     EXPECT_EQ(t->tabText(TFormS12::StrLimity), u("Limity"));
     EXPECT_EQ(t->tabText(TFormS12::StrPoloha), u("Poloha ve skladě"));
     for (int s : {int(TFormS12::StrStavy), int(TFormS12::StrDiagnostika)}) EXPECT_FALSE(t->isTabEnabled(s));
+    EXPECT_EQ(t->tabToolTip(TFormS12::StrStavy), u("Stavy a obraty zásob přijdou s dalším vydáním"));
+    EXPECT_EQ(t->tabToolTip(TFormS12::StrDiagnostika), u("Diagnostika skladových karet přijde s dalším vydáním"));
     // The titles come from the book's definition.
     QStringList titulky;
     for (int c = 0; c < k->DBGrid1->model()->columnCount(); ++c)

@@ -153,6 +153,8 @@ TEST(UzivatelPolozek, TheMenuOpensTheBookWithItsPages)
     EXPECT_TRUE(t->isTabEnabled(TFormS11::StrAltPol));
     EXPECT_EQ(t->tabText(TFormS11::StrAltPol), u("Alternativní položky"));
     for (int s : {TFormS11::StrCarKody, TFormS11::StrParametry}) EXPECT_FALSE(t->isTabEnabled(s)) << s;
+    EXPECT_EQ(t->tabToolTip(TFormS11::StrCarKody), u("Čárové kódy položky přijdou s dalším vydáním"));
+    EXPECT_EQ(t->tabToolTip(TFormS11::StrParametry), u("Parametry položky přijdou s dalším vydáním"));
     EXPECT_FALSE(t->isTabVisible(TFormS11::StrDezeny));
     // The picture of the book for the documentation, when asked for.
     const QString snimek = qEnvironmentVariable("KORVAN_SNIMEK_POLOZEK");
