@@ -274,16 +274,17 @@ void TFormS11::postavPrikazy()
                               pFIBDataSet1->FieldText(QStringLiteral("MJ")), QString(), s003, dotazy);
         SetFocus1();
     });
-    connect(btnDodC, &QPushButton::clicked, this, [this] {
-        if (f5key.isEmpty()) {
-            ui::ShowMessage(QStringLiteral("Nejsou vybrány žádné položky !"));
-            return;
-        }
-        prikazPozdeji(QStringLiteral("Okno dodavatelských cen"));
-    });
     connect(btnStavPol, &QPushButton::clicked, this, [this] { StavPolozky(); });
-    connect(btnExpWeb, &QPushButton::clicked, this, [this] { prikazPozdeji(btnExpWeb->text()); });
-    connect(btnTiskEtiket, &QPushButton::clicked, this, [this] { prikazPozdeji(QStringLiteral("Tisk etiket")); });
+    // The commands of later work are off and their tooltips say what comes.
+    const std::pair<QPushButton*, const char*> pozdeji[] = {
+        {btnDodC, "Okno dodavatelských cen přijde s dalším vydáním"},
+        {btnExpWeb, "Export položek pro internetový obchod přijde s dalším vydáním"},
+        {btnTiskEtiket, "Tisk etiket položek přijde s dalším vydáním"},
+    };
+    for (const auto& [b, coPrijde] : pozdeji) {
+        b->setEnabled(false);
+        b->setToolTip(QString::fromUtf8(coPrijde));
+    }
 
     // The action menu: the delete here, the commands of later work disabled.
     MenuS11 = new QMenu(QStringLiteral("Akce"), this);
