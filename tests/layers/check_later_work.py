@@ -90,13 +90,10 @@ NOT_DISABLED_YET = {
     ("src/documents/obchod/framesf0_radky.cpp", "Kontrola duplicity položek dokladu zatím není k dispozici."),
     # a stock document whose lines another module's table keeps (rental, production, assets, vending)
     ("src/stock/doklady/ciziradky.cpp", ") zatím program nezapisuje."),
-    # the stock cards and items: the slots of later windows, the photograph, the suppliers' availability
+    # the stock cards and items: the slots of later windows, the suppliers' availability
     ("src/stock/karty/forms04.cpp", " zatím není k dispozici."),
-    ("src/stock/karty/framesf2.cpp", "Prohlížení fotografie zatím není k dispozici."),
     ("src/stock/karty/framesf2_hlavicka.cpp", "Dostupnost u dodavatelů zatím není k dispozici."),
     ("src/stock/polozky/forms11.cpp", " zatím není k dispozici."),
-    ("src/stock/polozky/framesf1.cpp", " zatím není k dispozici."),
-    ("src/stock/polozky/framesf1_pole.cpp", "Prohlížení fotografie zatím není k dispozici."),
     # the stock services' dialog hooks: prices, quantities in other units, reservations
     ("src/stock/sluzby/ceny_dialogy.cpp", " zatím není k dispozici."),
     ("src/stock/sluzby/radky.cpp", "Zadání množství v jiné MJ zatím není k dispozici."),
