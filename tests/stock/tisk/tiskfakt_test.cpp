@@ -561,8 +561,8 @@ TEST_F(DanovyDokladTest, TheInvoiceShowsItsVariableSymbolAndTheTotalRowItsAmount
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("1 053,00\\s+221,13\\s+1 274,13")))) << text.toStdString();
 }
 
-// An installation that printed the tax document before keeps its template in
-// the report catalogue: the system upgrade gives a stored template the
+// An installation that printed the tax document or the issued invoice before
+// keeps the template in the report catalogue: the system upgrade gives a stored template the
 // recapitulation lines of this version where they stand as shipped, leaves a
 // line the users changed as it is, and may run again.
 TEST_F(DanovyDokladTest, TheUpgradeGivesAStoredTemplateTheRecapitulationOfThisVersion)
@@ -587,6 +587,16 @@ TEST_F(DanovyDokladTest, TheUpgradeGivesAStoredTemplateTheRecapitulationOfThisVe
     };
     vloz(9001, "", staryText);
     vloz(9002, "EN", posunuty(staryText));
+    // the issued invoice's template of the accounting, stored as shipped before
+    const TemplateText faktura = readTemplateFile(inst.programDir() + QStringLiteral("tisksest/TKNPOH01.pts"));
+    ASSERT_TRUE(faktura.ok()) << faktura.problem.toStdString();
+    const QString novaFaktura = joinTemplateLines(faktura.lines);
+    QString staraFaktura = novaFaktura;
+    staraFaktura.replace(QStringLiteral(",\"#BD<>0\","), QStringLiteral(",\"\","));
+    ASSERT_NE(staraFaktura, novaFaktura);
+    proved(sys, QStringLiteral("delete from HS07 where NAZEVSESTAVY = 'TKNPOH01'"));
+    proved(sys, QStringLiteral("insert into HS07 (ID, NAZEVSESTAVY, VARIANTA, PREDLOHA) values (9003, 'TKNPOH01', '', :P)"),
+           [&](db::Query& q) { q.ParamByName(QStringLiteral("P")).setString(staraFaktura); });
     const auto predloha = [&](int id) {
         db::Transaction t(sys);
         db::Query q(t, QStringLiteral("select PREDLOHA from HS07 where ID = :ID"));
@@ -607,5 +617,6 @@ TEST_F(DanovyDokladTest, TheUpgradeGivesAStoredTemplateTheRecapitulationOfThisVe
         vlastni.replace(QStringLiteral("D1,T,2,DPH,585,0,70,16,Arial,9,0,0,1,0,238,\"\",0,0,0,\"\","),
                         QStringLiteral("D1,T,2,DPH,585,0,70,16,Arial,9,0,0,1,0,238,\"\",0,0,0,\"#BD<>0\","));
         EXPECT_EQ(predloha(9002), vlastni);
+        EXPECT_EQ(predloha(9003), novaFaktura);
     }
 }
