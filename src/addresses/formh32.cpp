@@ -120,13 +120,16 @@ TFormH32::TFormH32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     strUdalosti_ = new QWidget;
     strUdalosti_->setObjectName(QStringLiteral("strUdalosti"));
     PageControl1->addTab(strUdalosti_, S("Události"));
-    // The unpaid invoices and the trade evaluation read the invoice and stock books.
-    for (const char* t : {"INFO", "Obchodní vztah"}) {
-        auto* w = new QWidget;
-        auto* l = new QVBoxLayout(w);
-        l->addWidget(new QLabel(S("Tato stránka bude doplněna s knihami faktur a skladových dokladů.")));
-        l->addStretch();
-        PageControl1->addTab(w, S(t));
+    // The unpaid invoices and the trade evaluation read the invoice and stock
+    // books: their pages come with them, off until then and saying so.
+    const std::pair<const char*, const char*> pozdeji[] = {
+        {"INFO", "Neuhrazené faktury a přehled firmy přijdou s knihami faktur a skladových dokladů"},
+        {"Obchodní vztah", "Hodnocení obchodního vztahu přijde s knihami faktur a skladových dokladů"},
+    };
+    for (const auto& [t, coPrijde] : pozdeji) {
+        const int s = PageControl1->addTab(new QWidget, S(t));
+        PageControl1->setTabEnabled(s, false);
+        PageControl1->setTabToolTip(s, S(coPrijde));
     }
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int s) {
         if (s == 2 && !upravy()) {

@@ -295,6 +295,13 @@ TEST_F(AdresarTest, TheMenuCommandOpensTheAddressBook)
     EXPECT_EQ(PoziceOkna(k), PoziceHornihoOkna());
     EXPECT_EQ(k->Tabulka, "H031");
     EXPECT_EQ(k->PageControl1->tabText(2), QString::fromUtf8("Události"));
+    // the pages that come with the invoice and stock books are off and say so
+    for (int s : {3, 4}) {
+        EXPECT_FALSE(k->PageControl1->isTabEnabled(s)) << s;
+        EXPECT_TRUE(k->PageControl1->tabToolTip(s).endsWith(QString::fromUtf8("přijde s knihami faktur a skladových dokladů")) ||
+                    k->PageControl1->tabToolTip(s).endsWith(QString::fromUtf8("přijdou s knihami faktur a skladových dokladů")))
+            << k->PageControl1->tabToolTip(s).toStdString();
+    }
 }
 
 } // namespace

@@ -128,12 +128,13 @@ TFormU13::~TFormU13()
 void TFormU13::postavTlacitka()
 {
     auto* p2 = qobject_cast<QVBoxLayout*>(Panel2->layout());
-    auto tlacitko = [&](QPushButton*& b, const char* jmeno, const char* text) {
+    // A command whose work comes with a later release stays off and says what comes.
+    auto pozdeji = [&](QPushButton*& b, const char* jmeno, const char* text, const char* coPrijde) {
         b = ui::Tlacitko(Panel2, p2, QLatin1String(jmeno), QString::fromUtf8(text));
-        const QString nazev = QString::fromUtf8(text);
-        connect(b, &QPushButton::clicked, this, [this, nazev] { PrikazPozdeji(nazev); });
+        b->setEnabled(false);
+        b->setToolTip(QString::fromUtf8(coPrijde));
     };
-    tlacitko(btnUhrady, "btnUhrady", "Úhrady faktur");
+    pozdeji(btnUhrady, "btnUhrady", "Úhrady faktur", "Přehled úhrad faktur přijde s dalším vydáním");
     // The current invoice goes to the journal's invoice entry, as the offer
     // after a write does; the posting of the marked invoices in one run comes
     // with its own dialog and stands disabled until then.
@@ -143,12 +144,12 @@ void TFormU13::postavTlacitka()
     btnZauctOznacene = ui::Tlacitko(Panel2, p2, QStringLiteral("btnZauctOznacene"), QStringLiteral("Zaúčtovat označené"));
     btnZauctOznacene->setEnabled(false);
     btnZauctOznacene->setToolTip(TextZauctovaniOznacenych());
-    tlacitko(btnHotove, "btnHotove", "Úhrada hotově");
-    tlacitko(btnUpominky, "btnUpominky", "Upomínky");
-    tlacitko(btnImport, "btnImport", "Import faktur");
-    tlacitko(btnZalohyNajmu, "btnZalohyNajmu", "Zálohy nájmu");
-    tlacitko(btnVyuctNajmu, "btnVyuctNajmu", "Vyúčtování náj.");
-    tlacitko(btnFakturaceDL, "btnFakturaceDL", "Fakturace DL");
+    pozdeji(btnHotove, "btnHotove", "Úhrada hotově", "Úhrada faktury hotově do pokladny přijde s dalším vydáním");
+    pozdeji(btnUpominky, "btnUpominky", "Upomínky", "Upomínky neuhrazených faktur přijdou s dalším vydáním");
+    pozdeji(btnImport, "btnImport", "Import faktur", "Import faktur ze souboru přijde s dalším vydáním");
+    pozdeji(btnZalohyNajmu, "btnZalohyNajmu", "Zálohy nájmu", "Zálohy nájmu přijdou s dalším vydáním");
+    pozdeji(btnVyuctNajmu, "btnVyuctNajmu", "Vyúčtování náj.", "Vyúčtování nájmu přijde s dalším vydáním");
+    pozdeji(btnFakturaceDL, "btnFakturaceDL", "Fakturace DL", "Fakturace dodacích listů přijde s dalším vydáním");
     // The carried-over paid state from the previous year, until the book's action menu holds it.
     QPushButton* opravaPS = ui::Tlacitko(Panel2, p2, QStringLiteral("btnOpravaPSuhrad"), QStringLiteral("Opravit poč.stav úhrad podle archivu"));
     connect(opravaPS, &QPushButton::clicked, this, [this] { OpravaPSuhradKnihy(*this); });
@@ -158,11 +159,6 @@ void TFormU13::postavTlacitka()
     const bool reality = DataModule1 && DataModule1->DBReal.connected();
     btnZalohyNajmu->setVisible(reality);
     btnVyuctNajmu->setVisible(reality);
-}
-
-void TFormU13::PrikazPozdeji(const QString& nazev)
-{
-    ui::ShowMessage(nazev + QStringLiteral(" zatím není k dispozici."));
 }
 
 void TFormU13::postavRamec()
@@ -208,7 +204,8 @@ void TFormU13::postavRamec()
     FrameUF3->btnB6->setText(QStringLiteral("Odečet záloh"));
     FrameUF3->btnB6->setVisible(true);
     QObject::disconnect(FrameUF3->btnB6, &QPushButton::clicked, nullptr, nullptr);
-    connect(FrameUF3->btnB6, &QPushButton::clicked, this, [this] { PrikazPozdeji(QStringLiteral("Odečet záloh")); });
+    FrameUF3->btnB6->setEnabled(false);
+    FrameUF3->btnB6->setToolTip(QStringLiteral("Odečet záloh z faktury přijde s dalším vydáním"));
     FrameUF3->btnB21->setVisible(true);
     FrameUF3->btnB22->setVisible(false);
     if (FrameUF3->RadioGroupABox) FrameUF3->RadioGroupABox->setTitle(QStringLiteral("Výběr položek"));
@@ -221,7 +218,6 @@ void TFormU13::StartProhlizeni()
 {
     btnZrusit->setText(QStringLiteral("STORNO"));
     Panel2->setVisible(true);
-    if (btnZalohyNajmu) btnZalohyNajmu->setEnabled(true);
     if (FrameUF3) {
         FrameUF3->bF2a = false;
         FrameUF3->bF9a = false;

@@ -104,8 +104,6 @@ public:
     // unless it is built: the book builds it behind the list's first screen,
     // and at once when the detail, an entry or a load needs it first.
     void PripravDetail();
-    // A plain book button whose action comes later: its stub message.
-    void PrikazPozdeji(const QString& nazev);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -172,7 +170,6 @@ public:
     void FrameUF3btnB5Click();            // "Načíst kurz"
     void FrameUF3DBEditA16BDblClick();    // "Načíst kurz" by a double click on the rate
     void FrameUF3btnB4Click();            // "Přepočet cen" in the invoice's currency
-    void FrameUF3btnB1Click();            // "Kontrola VIES"
     void FrameUF3DBEditA16BExit();
     void FrameUF3DataSourceA1DataChange();
     bool FrameUF3DBEditA01CKeyPress(int key);   // true when the key was used up

@@ -61,7 +61,7 @@ bool TFormU13::kontrolaProdejce()
     const fv::ZadaniProdejce& zadani = fv::ZadaniKoduProdejce();
     if (!zadani) {
         // The seller-code question comes with the stock module's user codes.
-        PrikazPozdeji(QStringLiteral("Zadání kódu prodávajícího"));
+        ui::ShowMessage(QStringLiteral("Zadání kódu prodávajícího zatím není k dispozici."));
         return false;
     }
     const std::optional<fv::Prodejce> p = zadani();

@@ -18,7 +18,7 @@ void TFormU13::btnOpravitClick(QObject* s)
     if (TabControlH1 && TabControlH1->currentIndex() > 0
         && TabControlH1->tabText(TabControlH1->currentIndex()).toUpper() == QStringLiteral("ÚHRADY") && TH002.Kod == 0
         && ui::Question(QStringLiteral("Opravit úhrady faktury ?"))) {
-        PrikazPozdeji(QStringLiteral("Oprava úhrad faktury"));
+        ui::ShowMessage(QStringLiteral("Oprava úhrad faktury zatím není k dispozici."));
         return;
     }
     if (!strazeOpravy()) return;

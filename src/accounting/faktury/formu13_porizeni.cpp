@@ -147,7 +147,6 @@ void TFormU13::startKazdehoZapisu()
     zdrojovaFaktura = 0;
     if (pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0)
         zdrojovaFaktura = pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).toLongLong();
-    if (btnZalohyNajmu) btnZalohyNajmu->setEnabled(false);
     if (FrameUF3) {
         TFrameUF3* f = FrameUF3;
         if (bF2 && !f2shift && !f2opravnyDD && !f2dandokkPP) f->ukazPDP = false;

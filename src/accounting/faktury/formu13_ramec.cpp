@@ -51,9 +51,12 @@ private:
     std::function<void()> akce_;
 };
 
-void stub(const QString& co)
+// A frame command whose work comes with a later release: off, its tooltip says what comes.
+template <typename Prikaz>
+void pozdeji(Prikaz* p, const char* coPrijde)
 {
-    ui::ShowMessage(co + QStringLiteral(" zatím není k dispozici."));
+    p->setEnabled(false);
+    p->setToolTip(QString::fromUtf8(coPrijde));
 }
 
 } // namespace
@@ -63,7 +66,7 @@ void TFormU13::NavazRamec()
     TFrameUF3* f = FrameUF3;
     if (!f) return;
     connect(f->CheckBoxOpravnyDD, &QCheckBox::clicked, this, [this] { FrameUF3CheckBoxOpravnyDDClick(); });
-    connect(f->btnAres, &QPushButton::clicked, this, [this] { FrameUF3btnAresClick(); });
+    pozdeji(f->btnAres, "Načtení údajů z registru ARES přijde s dalším vydáním");
     connect(f->btnAdr1, &QPushButton::clicked, this, [this] { FrameUF3btnAdr1Click(); });
     connect(f->btnAdr2, &QPushButton::clicked, this, [this] { FrameUF3btnAdr2Click(); });
     connect(f->btnAdr3, &QPushButton::clicked, this, [this] { FrameUF3btnAdr3Click(); });
@@ -73,12 +76,12 @@ void TFormU13::NavazRamec()
     connect(f->btnB4, &QPushButton::clicked, this, [this] { FrameUF3btnB4Click(); });
     connect(f->btnB5, &QPushButton::clicked, this, [this] { FrameUF3btnB5Click(); });
     f->DBEditA16B->installEventFilter(new DvojklikKurzu(f->DBEditA16B, [this] { FrameUF3DBEditA16BDblClick(); }));
-    connect(f->btnB1, &QPushButton::clicked, this, [this] { FrameUF3btnB1Click(); });
-    connect(f->btnB2, &QPushButton::clicked, this, [] { stub(QStringLiteral("Fakturace DL")); });
-    connect(f->btnB3, &QPushButton::clicked, this, [] { stub(QStringLiteral("Odečet plateb")); });
+    pozdeji(f->btnB1, "Kontrola DIČ v registru VIES přijde s dalším vydáním");
+    pozdeji(f->btnB2, "Fakturace dodacích listů přijde s dalším vydáním");
+    pozdeji(f->btnB3, "Odečet plateb z faktury přijde s dalším vydáním");
     connect(f->btnPrepocetDPH, &QPushButton::clicked, this, [this] { PrepoctiDPHRadku(); });
-    connect(f->mnuOdecetZalohy, &QAction::triggered, this, [] { stub(QStringLiteral("Odečet záloh")); });
-    connect(f->mnuU224_A2, &QAction::triggered, this, [] { stub(QStringLiteral("Import položek faktury z CSV souboru")); });
+    pozdeji(f->mnuOdecetZalohy, "Odečet záloh z faktury přijde s dalším vydáním");
+    pozdeji(f->mnuU224_A2, "Import položek faktury z CSV souboru přijde s dalším vydáním");
     connect(f, &TFrameUF3::DataSourceA1DataChange, this, [this] { FrameUF3DataSourceA1DataChange(); });
     connect(f->PageControlA1, &QTabWidget::currentChanged, this, [this](int i) { FrameUF3PageControlA1Change(i); });
     f->KlavesaDatumuVystaveni = [this](int key) { return FrameUF3DBEditA01CKeyPress(key); };
@@ -127,16 +130,9 @@ void TFormU13::FrameUF3CheckBoxOpravnyDDClick()
 }
 
 // The look-up in the business register comes with the addresses module's
-// register window; until then only the IČO is checked.
-void TFormU13::FrameUF3btnAresClick()
-{
-    if (!FrameUF3 || !U223.isActive()) return;
-    if (hodnota(U223, "ICO").isEmpty()) {
-        ui::ShowMessage(QStringLiteral("Není zadáno IČO subjektu !"));
-        return;
-    }
-    stub(QStringLiteral("Výpis z dat registru ARES"));
-}
+// register window; until then its button is off and Shift+F7 does what the
+// button does: nothing.
+void TFormU13::FrameUF3btnAresClick() {}
 
 void TFormU13::adresaDoHlavy(const QStringList& hodnoty)
 {
@@ -254,13 +250,6 @@ void TFormU13::FrameUF3btnB4Click()
         FrameUF3->PrepoctiKc();
     }
     FrameUF3->UkazHlavickuVse();
-}
-
-// The check of the VAT number in the EU register comes with the stock
-// module's VIES service.
-void TFormU13::FrameUF3btnB1Click()
-{
-    stub(QStringLiteral("Kontrola VIES"));
 }
 
 void TFormU13::FrameUF3DataSourceA1DataChange()

@@ -178,14 +178,10 @@ bool TFormU13::klavesaU13(int k, Qt::KeyboardModifiers m)
         if (n > 0) t->setCurrentIndex((t->currentIndex() + (shift ? n - 1 : 1)) % n);
         return true;
     }
-    if (k == Qt::Key_F4 && shift && !ctrl) {
-        PrikazPozdeji(QStringLiteral("Fakturace DL (SF4)"));
-        return true;
-    }
-    if (k == Qt::Key_F5 && shift && !ctrl && porizuje()) {
-        PrikazPozdeji(QStringLiteral("Odečet plateb (SF5)"));
-        return true;
-    }
+    // The keys of the invoicing of delivery notes and of the payment deduction
+    // do what their disabled buttons do until those come: nothing.
+    if (k == Qt::Key_F4 && shift && !ctrl) return true;
+    if (k == Qt::Key_F5 && shift && !ctrl && porizuje()) return true;
     if (k == Qt::Key_F7 && shift && !ctrl) {
         // The typed IČO is taken before the look-up.
         if (porizuje() && FrameUF3) {

@@ -234,6 +234,8 @@ void TFrameSF0::vytvorPrikazy()
     btnB5 = ui::Tlacitko(PanelB2, l, QStringLiteral("btnB5"), QStringLiteral("Vyst.objedn.  (SF7)"));
     btnB6 = ui::Tlacitko(PanelB2, l, QStringLiteral("btnB6"), QStringLiteral("Rezervace    (SF8)"));
     btnB7 = ui::Tlacitko(PanelB2, l, QStringLiteral("btnB7"), QStringLiteral("Firma - INFO      (F7)"));
+    btnB7->setEnabled(false);
+    btnB7->setToolTip(QStringLiteral("Informační karta firmy přijde s dalším vydáním"));
     btnB8 = ui::Tlacitko(PanelB2, l, QStringLiteral("btnB8"), QStringLiteral("Skladová karta (F8)"));
     btnB9 = ui::Tlacitko(PanelB2, l, QStringLiteral("btnB9"), QStringLiteral("Položka           (SF9)"));
     btnB10 = ui::Tlacitko(PanelB2, l, QStringLiteral("btnB10"), QStringLiteral("Zaokrouhlit   (SF10)"));

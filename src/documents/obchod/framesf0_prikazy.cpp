@@ -183,12 +183,12 @@ void TFrameSF0::btnB6Click()
     grid->setFocus(Qt::OtherFocusReason);
 }
 
+// The partner's information card comes with the address book's firm card:
+// until then the button is off (its tooltip says so) and the click only
+// gives the focus back to the grid.
 void TFrameSF0::btnB7Click()
 {
-    QWidget* grid = aktivniGrid();
-    // The partner's information card comes with the address book's firm card.
-    ui::ShowMessage(QStringLiteral("Firma - INFO zatím není k dispozici."));
-    grid->setFocus(Qt::OtherFocusReason);
+    aktivniGrid()->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrameSF0::btnB8Click()

@@ -285,13 +285,10 @@ void TFrameSF0::DBGridKeyUp(int key, Qt::KeyboardModifiers mod)
         if (nic) DalsiDruhVyberu();
         break;
     case Qt::Key_F6:
-        if (shift) {
-            VratAktPol();
-            ui::ShowMessage(QStringLiteral("Opis skladové karty zatím není k dispozici."));
-        }
+        // Shift+F6 (the copy of the line's stock card) comes with the card's copy window.
         break;
     case Qt::Key_F7:
-        if (nic) btnB7Click();
+        if (nic && btnB7->isEnabled()) btnB7Click();
         else if (shift && btnB5->isEnabled()) btnB5Click();
         break;
     case Qt::Key_F8:

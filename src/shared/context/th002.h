@@ -146,4 +146,4 @@ struct InstallOptions {
 // The program version and the schema versions it expects.
 inline constexpr const char* VerzeProgramu = "2.1.60.9";
 inline constexpr int VerzeDatDB = 574;
-inline constexpr int VerzeSysDB = 602;
+inline constexpr int VerzeSysDB = 603;

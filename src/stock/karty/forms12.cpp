@@ -133,10 +133,12 @@ void TFormS12::postavStranky()
         if (PageControl1->currentIndex() == StrDetail) otevriDetail();
     });
     postavMrizky();
-    const QString pozdeji = QStringLiteral("Tato stránka bude doplněna v další verzi programu.");
-    PageControl1->addTab(StrankaPozdeji(pozdeji), QStringLiteral("Stavy a obraty zásob"));
-    PageControl1->addTab(StrankaPozdeji(pozdeji), QStringLiteral("Diagnostika"));
+    // The stock levels and turnovers and the diagnostics come later: their pages are off and say so.
+    PageControl1->addTab(new QWidget, QStringLiteral("Stavy a obraty zásob"));
+    PageControl1->addTab(new QWidget, QStringLiteral("Diagnostika"));
     for (int s : {int(StrStavy), int(StrDiagnostika)}) PageControl1->setTabEnabled(s, false);
+    PageControl1->setTabToolTip(StrStavy, QStringLiteral("Stavy a obraty zásob přijdou s dalším vydáním"));
+    PageControl1->setTabToolTip(StrDiagnostika, QStringLiteral("Diagnostika skladových karet přijde s dalším vydáním"));
 }
 
 void TFormS12::otevriDetail()
@@ -294,11 +296,18 @@ void TFormS12::postavPrikazy()
                              castka("PCENA"), castka("PCENAD"), Currency(), dotazy);
         SetFocus1();
     });
-    connect(btnTiskEtiket, &QPushButton::clicked, this, [this] { prikazPozdeji(QStringLiteral("Tisk etiket")); });
-    connect(btnF5S, &QPushButton::clicked, this, [this] { prikazPozdeji(QStringLiteral("Výběr podle součtu stavu")); });
-    connect(btnGrafy, &QPushButton::clicked, this, [this] { prikazPozdeji(btnGrafy->text()); });
+    // The commands of later work are off and their tooltips say what comes.
+    const std::pair<QPushButton*, const char*> pozdeji[] = {
+        {btnTiskEtiket, "Tisk etiket skladových karet přijde s dalším vydáním"},
+        {btnF5S, "Výběr karet podle součtu stavu přijde s dalším vydáním"},
+        {btnGrafy, "Grafy prodeje a stavu zásob přijdou s dalším vydáním"},
+    };
+    for (const auto& [b, coPrijde] : pozdeji) {
+        b->setEnabled(false);
+        b->setToolTip(QString::fromUtf8(coPrijde));
+    }
 
-    // The action menu: the deletion here, the commands of later work say so.
+    // The action menu: the deletion here, the commands of later work off and saying what comes.
     MenuS12 = new QMenu(QStringLiteral("Akce"), this);
     MenuS12->setObjectName(QStringLiteral("MenuS12"));
     QAction* zrusit = MenuS12->addAction(QStringLiteral("&Zrušit prázdné karty"));
@@ -318,7 +327,8 @@ void TFormS12::postavPrikazy()
                           "Export skladových karet", "Obrátkovost zásob", "Objednávka z karet"}) {
         const QString titulek = QString::fromUtf8(t);
         QAction* a = MenuS12->addAction(titulek);
-        connect(a, &QAction::triggered, this, [this, titulek] { prikazPozdeji(titulek); });
+        a->setEnabled(false);
+        a->setToolTip(titulek + QStringLiteral(" přijde s dalším vydáním"));
     }
     if (MenuF8) {
         MenuF8->addSeparator();

@@ -149,6 +149,9 @@ TFrameSF2::TFrameSF2(QWidget* parent) : QWidget(parent), d(std::make_unique<Priv
     Obrazek->setFixedSize(208, 208);
     Obrazek->setAlignment(Qt::AlignCenter);
     Obrazek->installEventFilter(this);
+    // the picture's viewer comes later: the picture says so where no module gave it
+    if (!dialogyEditoruPolozky().prohlizFoto)
+        Obrazek->setToolTip(QStringLiteral("Prohlížení fotografie ve větším okně přijde s dalším vydáním"));
     boky->addWidget(Obrazek);
     boky->addStretch(1);
     hl->addLayout(boky);
@@ -286,7 +289,6 @@ bool TFrameSF2::eventFilter(QObject* o, QEvent* e)
     if (o == Obrazek && e->type() == QEvent::MouseButtonDblClick) {
         if (!DatS11C.isActive() || DatS11C.IsEmpty()) return true;
         if (dialogyEditoruPolozky().prohlizFoto) dialogyEditoruPolozky().prohlizFoto(DatS11C);
-        else ui::ShowMessage(QStringLiteral("Prohlížení fotografie zatím není k dispozici."));
         return true;
     }
     if (e->type() == QEvent::KeyPress) {

@@ -104,7 +104,11 @@ void TFormS11::postavStranky()
                                QStringLiteral("Alternativní položky"), QStringLiteral("Typové označení"),
                                QStringLiteral("Čárové kódy"), QStringLiteral("Dezény"), QStringLiteral("Parametry")};
     for (int s = StrCeny; s <= StrParametry; ++s) PageControl1->setTabText(s, titulky[s - StrCeny]);
-    for (int s : {int(StrCarKody), int(StrDezeny), int(StrParametry)}) PageControl1->setTabEnabled(s, false);
+    // The bar codes, tread patterns and parameters of an item come later: their pages are off and say so.
+    for (int s : {int(StrCarKody), int(StrDezeny), int(StrParametry)}) {
+        PageControl1->setTabEnabled(s, false);
+        PageControl1->setTabToolTip(s, titulky[s - StrCeny] + QStringLiteral(" položky přijdou s dalším vydáním"));
+    }
     // The tread patterns belong to the tyre trade only.
     PageControl1->setTabVisible(StrDezeny, false);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int s) {
@@ -128,8 +132,6 @@ void TFormS11::postavObsahStranky(int s)
     if (s == StrCeny || s == StrVahy) postavMrizkyOprav();
     else if (s == StrAltPol) postavAltPol();
     else if (s == StrTypOzn) postavTypOzn();
-    else if (s >= StrCarKody && s <= StrParametry && PageControl1->widget(s)->layout()->isEmpty())
-        vlozDoStranky(s, StrankaPozdeji(QStringLiteral("Tato stránka bude doplněna v další verzi programu.")));
 }
 
 void TFormS11::vlozDoStranky(int s, QWidget* obsah)
@@ -272,16 +274,17 @@ void TFormS11::postavPrikazy()
                               pFIBDataSet1->FieldText(QStringLiteral("MJ")), QString(), s003, dotazy);
         SetFocus1();
     });
-    connect(btnDodC, &QPushButton::clicked, this, [this] {
-        if (f5key.isEmpty()) {
-            ui::ShowMessage(QStringLiteral("Nejsou vybrány žádné položky !"));
-            return;
-        }
-        prikazPozdeji(QStringLiteral("Okno dodavatelských cen"));
-    });
     connect(btnStavPol, &QPushButton::clicked, this, [this] { StavPolozky(); });
-    connect(btnExpWeb, &QPushButton::clicked, this, [this] { prikazPozdeji(btnExpWeb->text()); });
-    connect(btnTiskEtiket, &QPushButton::clicked, this, [this] { prikazPozdeji(QStringLiteral("Tisk etiket")); });
+    // The commands of later work are off and their tooltips say what comes.
+    const std::pair<QPushButton*, const char*> pozdeji[] = {
+        {btnDodC, "Okno dodavatelských cen přijde s dalším vydáním"},
+        {btnExpWeb, "Export položek pro internetový obchod přijde s dalším vydáním"},
+        {btnTiskEtiket, "Tisk etiket položek přijde s dalším vydáním"},
+    };
+    for (const auto& [b, coPrijde] : pozdeji) {
+        b->setEnabled(false);
+        b->setToolTip(QString::fromUtf8(coPrijde));
+    }
 
     // The action menu: the delete here, the commands of later work disabled.
     MenuS11 = new QMenu(QStringLiteral("Akce"), this);

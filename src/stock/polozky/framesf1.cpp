@@ -38,11 +38,6 @@ DialogyEditoruPolozky& dialogyEditoruPolozky()
 
 namespace {
 
-void nedostupneSF1(const QString& titulek)
-{
-    ui::ShowMessage(titulek + QStringLiteral(" zatím není k dispozici."));
-}
-
 // The shortest decimal form of a rate ("21", "12,5").
 QString sazbaSF1(float s)
 {
@@ -84,27 +79,42 @@ TFrameSF1::TFrameSF1(QWidget* parent) : QWidget(parent), d(std::make_unique<Priv
             return;
         }
         if (dialogyEditoruPolozky().nactiFoto) dialogyEditoruPolozky().nactiFoto(S010);
-        else nedostupneSF1(QStringLiteral("Načtení fotografie"));
     });
     auto galerie = [this] {
         if (!S010.isActive() || (S010.IsEmpty() && !Nova())) return;
         auto& g = dialogyEditoruPolozky().galerie;
         if (g) g(S010.FieldByName(QStringLiteral("CISLO")).AsString(), S010.FieldByName(QStringLiteral("NAZEV")).AsString(),
                  S010.FieldByName(QStringLiteral("POPIS")).AsString());
-        else nedostupneSF1(QStringLiteral("Galerie fotografií"));
     };
     connect(d->btnGalerie, &QPushButton::clicked, this, galerie);
     connect(d->btnGalerie2, &QPushButton::clicked, this, galerie);
     connect(d->btnAltCK, &QPushButton::clicked, this, [this] {
         if (dialogyEditoruPolozky().altCarKody) dialogyEditoruPolozky().altCarKody(S010);
-        else nedostupneSF1(QStringLiteral("Alternativní čárové kódy"));
     });
     connect(d->btnDokument, &QPushButton::clicked, this, [this] {
         if (dialogyEditoruPolozky().pridatDokument)
             dialogyEditoruPolozky().pridatDokument(S010.isActive() ? S010.FieldByName(QStringLiteral("CISLO")).AsString()
                                                                     : QString());
-        else nedostupneSF1(QStringLiteral("Připojení dokumentu"));
     });
+    // A dialog no module has given yet comes later: its button is off and says what comes.
+    const DialogyEditoruPolozky& dialogy = dialogyEditoruPolozky();
+    const struct {
+        QPushButton* b;
+        bool je;
+        const char* coPrijde;
+    } pozdeji[] = {
+        {d->btnNactiFoto, bool(dialogy.nactiFoto), "Načtení fotografie položky přijde s dalším vydáním"},
+        {d->btnGalerie, bool(dialogy.galerie), "Galerie fotografií položky přijde s dalším vydáním"},
+        {d->btnGalerie2, bool(dialogy.galerie), "Galerie fotografií položky přijde s dalším vydáním"},
+        {d->btnAltCK, bool(dialogy.altCarKody), "Alternativní čárové kódy položky přijdou s dalším vydáním"},
+        {d->btnDokument, bool(dialogy.pridatDokument), "Připojení dokumentu k položce přijde s dalším vydáním"},
+    };
+    for (const auto& p : pozdeji)
+        if (!p.je) {
+            p.b->setEnabled(false);
+            p.b->setToolTip(QString::fromUtf8(p.coPrijde));
+        }
+    if (!dialogy.prohlizFoto) d->obrazek->setToolTip(QStringLiteral("Prohlížení fotografie ve větším okně přijde s dalším vydáním"));
     // A choice in a code combo writes its code and moves on to the next code.
     QComboBox* comba[] = {ComboBox5, ComboBox6, ComboBox7, ComboBox8, ComboBox9};
     for (int i = 0; i < 5; ++i) {

@@ -141,7 +141,6 @@ bool TFrameSF1::eventFilter(QObject* o, QEvent* ev)
         }
     } else if (o == d->obrazek && ev->type() == QEvent::MouseButtonDblClick) {
         if (dialogyEditoruPolozky().prohlizFoto) dialogyEditoruPolozky().prohlizFoto(S010);
-        else ui::ShowMessage(QStringLiteral("Prohlížení fotografie zatím není k dispozici."));
         return true;
     } else if (o == CRDBGrid31 && ev->type() == QEvent::KeyPress) {
         if (klavesaAP(static_cast<QKeyEvent*>(ev))) return true;

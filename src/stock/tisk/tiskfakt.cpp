@@ -43,7 +43,7 @@ QString tfDotazHlavy(const QString& tabulka, int pocetCisel, bool objednavky, bo
             .arg(QLatin1String(sloupec));
     };
     QString sql = QStringLiteral(
-        "select distinct A.*, B.OpravnyDD, B.Puvod, B.KcZal, C.Nazev as NazevDp, C.DanDokl, D.AdresaEmail, D.ICOdopl,\n"
+        "select distinct A.*, B.OpravnyDD, B.Puvod, B.KcZal, B.VarSym as VarSymFa, C.Nazev as NazevDp, C.DanDokl, D.AdresaEmail, D.ICOdopl,\n"
         "       E.SidloBanky, E.CisloUctu, E.Smer, E.AdresaBa, E.SWIFTCODE, E.IBAN,\n"
         "       F.Text as FUhrText, G.Telefon1 as ZTelefon1, G.Telefon2 as ZTelefon2, G.AdresaWWW as ZAdresaWWW, G.Email as ZEmail,\n");
     // The received orders' table is there only where the firm keeps them.
@@ -70,6 +70,23 @@ QString tfDotazHlavy(const QString& tabulka, int pocetCisel, bool objednavky, bo
     return sql;
 }
 
+// A sale keeps its variable symbol on its invoice: the document's own is
+// written only for a rental payment, and the invoice takes its number when
+// the user typed none. The print shows the invoice's where the document has none.
+void tfVarSymFaktury(MemTable& h)
+{
+    const QString vs = QStringLiteral("VARSYM"), vsFa = QStringLiteral("VARSYMFA");
+    if (!h.hasField(vs) || !h.hasField(vsFa)) return;
+    for (h.First(); !h.Eof(); h.Next()) {
+        if (!h.FieldByName(vs).isNull() && h.FieldByName(vs).AsInt64() > 0) continue;
+        if (h.FieldByName(vsFa).isNull() || h.FieldByName(vsFa).AsInt64() <= 0) continue;
+        h.Edit();
+        h.FieldByName(vs).setAsInteger(h.FieldByName(vsFa).AsInt64());
+        h.Post();
+    }
+    h.First();
+}
+
 // The heads of the documents into the frame's head table; false when there is none.
 bool tfNactiHlavy(RamecTisku& r, const QList<int64_t>& cisla, bool archiv)
 {
@@ -85,6 +102,7 @@ bool tfNactiHlavy(RamecTisku& r, const QList<int64_t>& cisla, bool archiv)
     for (int i = 0; i < cisla.size(); ++i) q.ParamByName(QStringLiteral("D%1").arg(i)).setInteger(cisla.at(i));
     q.ExecQuery();
     NaplnZDotazu(r.pFIBDataSet1, q);
+    tfVarSymFaktury(r.pFIBDataSet1);
     return !r.pFIBDataSet1.IsEmpty();
 }
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include "support/fakturytest.h"
@@ -137,6 +138,10 @@ TEST_F(UzivatelTiskFVTest, AWrittenInvoicePrintsWithFirmsBankLinesVatAndQrPaymen
         // the base, the VAT and the total
         for (const char* castka : {"500", "105", "605"})
             EXPECT_TRUE(text.contains(QLatin1String(castka))) << castka << " in\n" << text.toStdString();
+        // in the page's layout the recapitulation's total row carries its amount alone, no zero base or VAT
+        const QString strana = testsupport::textPdf(f, true);
+        EXPECT_TRUE(strana.contains(QRegularExpression(QStringLiteral("Celkem k úhradě\\s+605,00\\s*\\n")))) << strana.toStdString();
+        EXPECT_FALSE(strana.contains(QRegularExpression(QStringLiteral("Celkem k úhradě\\s+0,00")))) << strana.toStdString();
         const QString qr = testsupport::carovyKodPdf(f, tisk->dir.filePath(QStringLiteral("strana")));
         EXPECT_TRUE(qr.startsWith(QLatin1String("QR-Code:SPD*1.0*"))) << qr.toStdString();
         EXPECT_TRUE(qr.contains(QLatin1String("ACC:CZ6508000000192000145399"))) << qr.toStdString();

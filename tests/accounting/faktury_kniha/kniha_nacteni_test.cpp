@@ -132,22 +132,33 @@ TEST_F(FakturyTest, TheSendLogShowsTheQueueOfTheChosenPeriodNewestFirst)
     EXPECT_EQ(stavy, (QStringList{QStringLiteral("odesláno"), QStringLiteral("připraveno"), QStringLiteral("-")}));
 }
 
-TEST_F(FakturyTest, BookButtonsAndKeysOfLaterWorkSayTheyAreNotThereYet)
+TEST_F(FakturyTest, BookButtonsOfLaterWorkAreOffAndSayWhatComes)
 {
     TFormU13* k = otevriKnihu();
     ASSERT_TRUE(k);
     EXPECT_FALSE(k->btnZalohyNajmu->isVisible());
     EXPECT_FALSE(k->btnVyuctNajmu->isVisible());
-    for (const char* t : {"Úhrady faktur", "Úhrada hotově", "Upomínky", "Import faktur", "Fakturace DL"}) {
-        program->odpovedi().clear();
-        klikni(tlacitko(QString::fromUtf8(t)));
-        EXPECT_TRUE(program->odpovedi().saw(QString::fromUtf8(t) + QStringLiteral(" zatím není k dispozici."))) << t;
+    const std::pair<const char*, const char*> pozdeji[] = {
+        {"Úhrady faktur", "Přehled úhrad faktur přijde s dalším vydáním"},
+        {"Úhrada hotově", "Úhrada faktury hotově do pokladny přijde s dalším vydáním"},
+        {"Upomínky", "Upomínky neuhrazených faktur přijdou s dalším vydáním"},
+        {"Import faktur", "Import faktur ze souboru přijde s dalším vydáním"},
+        {"Fakturace DL", "Fakturace dodacích listů přijde s dalším vydáním"},
+    };
+    for (const auto& [t, coPrijde] : pozdeji) {
+        QPushButton* b = tlacitko(QString::fromUtf8(t));
+        ASSERT_TRUE(b) << t;
+        EXPECT_FALSE(b->isEnabled()) << t;
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(coPrijde)) << t;
     }
+    // browsing again leaves the rent's advances off
+    k->StartProhlizeni();
+    EXPECT_FALSE(k->btnZalohyNajmu->isEnabled());
+    // Shift+F4 answers nothing while the invoicing of delivery notes is off
     program->odpovedi().clear();
     k->DBGrid1->setFocus();
     klavesa(Qt::Key_F4, Qt::ShiftModifier);
-    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Fakturace DL (SF4) zatím není k dispozici.")))
-        << zpravy().join(" | ").toStdString();
+    EXPECT_TRUE(program->odpovedi().texts().isEmpty()) << zpravy().join(" | ").toStdString();
 }
 
 } // namespace

@@ -297,37 +297,32 @@ TEST_F(RamecKnihyTest, RepricingStartsFromTheInvoicesCurrency)
     EXPECT_TRUE(k->bF2);
 }
 
-// The head buttons of later work say so; ARES first wants an IČO.
-TEST_F(RamecKnihyTest, ButtonsOfLaterWorkSaySo)
+// The head commands of later work are off and their tooltips say what comes.
+TEST_F(RamecKnihyTest, CommandsOfLaterWorkAreOffAndSayWhatComes)
 {
     TFormU13* k = novaFaktura();
     ASSERT_TRUE(k);
-    k->U223.Edit();
-    k->U223.FieldByName(QStringLiteral("ICO")).Clear();
-    const std::pair<QPushButton*, const char*> pripady[] = {
-        {ramec()->btnAres, "Není zadáno IČO subjektu !"},
-        {ramec()->btnB1, "Kontrola VIES zatím není k dispozici."},
-        {ramec()->btnB2, "Fakturace DL zatím není k dispozici."},
-        {ramec()->btnB3, "Odečet plateb zatím není k dispozici."},
+    const std::pair<QPushButton*, const char*> tlacitka[] = {
+        {ramec()->btnAres, "Načtení údajů z registru ARES přijde s dalším vydáním"},
+        {ramec()->btnB1, "Kontrola DIČ v registru VIES přijde s dalším vydáním"},
+        {ramec()->btnB2, "Fakturace dodacích listů přijde s dalším vydáním"},
+        {ramec()->btnB3, "Odečet plateb z faktury přijde s dalším vydáním"},
+        {ramec()->btnB6, "Odečet záloh z faktury přijde s dalším vydáním"},
     };
-    for (const auto& [b, zprava] : pripady) {
-        program->odpovedi().clear();
-        klikni(b);
-        zpracuj();
-        EXPECT_TRUE(program->odpovedi().saw(QString::fromUtf8(zprava))) << zpravy().join(" | ").toStdString();
+    for (const auto& [b, coPrijde] : tlacitka) {
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(coPrijde));
     }
-    for (auto [a, zprava] : {std::pair{ramec()->mnuOdecetZalohy, "Odečet záloh zatím není k dispozici."},
-                             {ramec()->mnuU224_A2, "Import položek faktury z CSV souboru zatím není k dispozici."}}) {
-        program->odpovedi().clear();
-        a->trigger();
-        zpracuj();
-        EXPECT_TRUE(program->odpovedi().saw(QString::fromUtf8(zprava))) << zpravy().join(" | ").toStdString();
+    for (auto [a, coPrijde] : {std::pair{ramec()->mnuOdecetZalohy, "Odečet záloh z faktury přijde s dalším vydáním"},
+                               {ramec()->mnuU224_A2, "Import položek faktury z CSV souboru přijde s dalším vydáním"}}) {
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+        EXPECT_EQ(a->toolTip(), QString::fromUtf8(coPrijde));
     }
-    k->U223.FieldByName(QStringLiteral("ICO")).setAsString(QStringLiteral("25596641"));
+    // Shift+F7 does what the register's button does until it comes: nothing
     program->odpovedi().clear();
-    klikni(ramec()->btnAres);
+    klavesa(Qt::Key_F7, Qt::ShiftModifier);
     zpracuj();
-    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Výpis z dat registru ARES zatím není k dispozici.")));
+    EXPECT_TRUE(program->odpovedi().texts().isEmpty()) << zpravy().join(" | ").toStdString();
     EXPECT_TRUE(k->bF2);
 }
 

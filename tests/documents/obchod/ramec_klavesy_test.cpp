@@ -233,10 +233,14 @@ TEST_F(RamecTest, CommandsOpenTheCardsOfTheCurrentLine)
     QTest::keyClick(o.frame->DBGridA2, Qt::Key_F2, Qt::ControlModifier);
     EXPECT_EQ(o.radky.FieldByName(QStringLiteral("VYKON")).AsString(), QStringLiteral("N"));
     EXPECT_TRUE(o.frame->cisloNovePol.isEmpty());
+    // the firm's information card is off and says what comes; F7 and Shift+F6 answer nothing
+    EXPECT_FALSE(o.frame->btnB7->isEnabled());
+    EXPECT_EQ(o.frame->btnB7->toolTip(), QStringLiteral("Informační karta firmy přijde s dalším vydáním"));
     program->odpovedi().clear();
     QTest::keyClick(o.frame->DBGridA2, Qt::Key_F7);
     QTest::keyClick(o.frame->DBEditA01, Qt::Key_F7);
-    EXPECT_EQ(zpravy(), (QStringList{"Firma - INFO zatím není k dispozici.", "Firma - INFO zatím není k dispozici."}));
+    QTest::keyClick(o.frame->DBGridA2, Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join(" | ").toStdString();
 }
 
 TEST_F(RamecTest, F4TakesTheColumnOverFromThePreviousLine)

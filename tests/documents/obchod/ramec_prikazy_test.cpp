@@ -149,10 +149,10 @@ TEST_F(PrikazyTest, PickerCursorAndGridMoveTogether)
               o.frame->DatPol->FieldByName(QStringLiteral("CISLO")).AsString());
     o.frame->DatPol->First();
     EXPECT_EQ(o.frame->DBGridA3->currentIndex().row(), 0);
-    // the stock card transcript comes with the stock card book
+    // the stock card transcript comes with the stock card book: Shift+F6 answers nothing till then
     program->odpovedi().clear();
     QTest::keyClick(o.frame->DBGridA3, Qt::Key_F6, Qt::ShiftModifier);
-    EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Opis skladové karty zatím není k dispozici.")});
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join(" | ").toStdString();
 }
 
 // F8 on a line of the document shows the stock card of the line's item in its

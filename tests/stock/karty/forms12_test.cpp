@@ -4,6 +4,9 @@
 // drawn in another currency, then what the screen shows and the firm
 // database holds.
 #include <gtest/gtest.h>
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QComboBox>
@@ -22,8 +25,6 @@
 #include "shared/startup/formh02.h"
 #include "stock/karty/forms12.h"
 #include "stock/polozky/forms11.h"
-#include <QAction>
-#include <QMenu>
 #include "stock/polozky/forms11_p.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
@@ -125,6 +126,18 @@ TEST(UzivatelKaret, TheMenuOpensTheBookWithItsPagesAndLeavesHiddenCardsOut)
     EXPECT_EQ(t->tabText(TFormS12::StrLimity), u("Limity"));
     EXPECT_EQ(t->tabText(TFormS12::StrPoloha), u("Poloha ve skladě"));
     for (int s : {int(TFormS12::StrStavy), int(TFormS12::StrDiagnostika)}) EXPECT_FALSE(t->isTabEnabled(s));
+    EXPECT_EQ(t->tabToolTip(TFormS12::StrStavy), u("Stavy a obraty zásob přijdou s dalším vydáním"));
+    EXPECT_EQ(t->tabToolTip(TFormS12::StrDiagnostika), u("Diagnostika skladových karet přijde s dalším vydáním"));
+    // the commands of later work are off and say what comes
+    for (QPushButton* b : {k->btnTiskEtiket, k->btnF5S, k->btnGrafy}) {
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_TRUE(b->toolTip().endsWith(u("s dalším vydáním"))) << b->toolTip().toStdString();
+    }
+    for (QAction* a : k->MenuS12->actions())
+        if (a->text() == u("Obrátkovost zásob")) {
+            EXPECT_FALSE(a->isEnabled());
+            EXPECT_EQ(a->toolTip(), u("Obrátkovost zásob přijde s dalším vydáním"));
+        }
     // The titles come from the book's definition.
     QStringList titulky;
     for (int c = 0; c < k->DBGrid1->model()->columnCount(); ++c)

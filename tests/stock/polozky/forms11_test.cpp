@@ -153,6 +153,13 @@ TEST(UzivatelPolozek, TheMenuOpensTheBookWithItsPages)
     EXPECT_TRUE(t->isTabEnabled(TFormS11::StrAltPol));
     EXPECT_EQ(t->tabText(TFormS11::StrAltPol), u("Alternativní položky"));
     for (int s : {TFormS11::StrCarKody, TFormS11::StrParametry}) EXPECT_FALSE(t->isTabEnabled(s)) << s;
+    EXPECT_EQ(t->tabToolTip(TFormS11::StrCarKody), u("Čárové kódy položky přijdou s dalším vydáním"));
+    EXPECT_EQ(t->tabToolTip(TFormS11::StrParametry), u("Parametry položky přijdou s dalším vydáním"));
+    // the commands of later work are off and say what comes
+    for (QPushButton* b : {k->btnDodC, k->btnExpWeb, k->btnTiskEtiket}) {
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_TRUE(b->toolTip().endsWith(u("přijde s dalším vydáním"))) << b->toolTip().toStdString();
+    }
     EXPECT_FALSE(t->isTabVisible(TFormS11::StrDezeny));
     // The picture of the book for the documentation, when asked for.
     const QString snimek = qEnvironmentVariable("KORVAN_SNIMEK_POLOZEK");

@@ -385,7 +385,7 @@ TEST_F(EditorPolozky, AWideRowIsCopiedWhole)
 
 // A barcode typed through the Czech layout is read as the US layout gives it
 // and completed with its check digit; the SEO texts show their lengths; the
-// buttons of dialogs built later say so; the photo only in editing.
+// buttons of dialogs built later are off and say what comes.
 TEST_F(EditorPolozky, BarcodeSeoAndButtons)
 {
     TS001.KontrEAN13 = 1;
@@ -404,15 +404,19 @@ TEST_F(EditorPolozky, BarcodeSeoAndButtons)
             if (b->text() == QString::fromUtf8(text) && b->isVisible()) return b;
         return static_cast<QPushButton*>(nullptr);
     };
-    program->odpovedi().clear();
-    for (const char* t : {"Načti foto", "Galerie", "Alt. čárové kódy", "Přidat dokument"}) program->klikni(tlacitko(t));
-    EXPECT_EQ(zpravy(), (QStringList{"Načtení fotografie zatím není k dispozici.", "Galerie fotografií zatím není k dispozici.",
-                                     "Alternativní čárové kódy zatím není k dispozici.",
-                                     "Připojení dokumentu zatím není k dispozici."}));
-    frame->ZrusUpravy();
-    program->odpovedi().clear();
-    program->klikni(tlacitko("Načti foto"));
-    EXPECT_EQ(zpravy(), QStringList{"Povoleno jen pro opravu nebo zápis nové položky !"});
+    // the dialogs no module has given yet: their buttons are off and say what comes
+    const std::pair<const char*, const char*> pozdeji[] = {
+        {"Načti foto", "Načtení fotografie položky přijde s dalším vydáním"},
+        {"Galerie", "Galerie fotografií položky přijde s dalším vydáním"},
+        {"Alt. čárové kódy", "Alternativní čárové kódy položky přijdou s dalším vydáním"},
+        {"Přidat dokument", "Připojení dokumentu k položce přijde s dalším vydáním"},
+    };
+    for (const auto& [t, coPrijde] : pozdeji) {
+        QPushButton* b = tlacitko(t);
+        ASSERT_TRUE(b) << t;
+        EXPECT_FALSE(b->isEnabled()) << t;
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(coPrijde)) << t;
+    }
 }
 
 // The barcode edit of a shown item is coloured by the barcode's own check

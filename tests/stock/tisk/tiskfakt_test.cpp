@@ -31,6 +31,8 @@
 #include "support/fixtures.h"
 #include "support/pdftext.h"
 #include "support/soubory.h"
+#include "reports/ptssoubor.h"
+#include "shared/startup/skripty.h"
 
 namespace {
 
@@ -534,4 +536,87 @@ TEST_F(DanovyDokladTest, InvoicesGoToThePrintoutOfWhereTheyWereMade)
     EXPECT_EQ(behu, 1);
     EXPECT_EQ(zaznam.behy.size(), 2);
     u01->NastavStrojSestav(&sp);
+}
+
+// The firm's tax document (TSKLFAK1) of a sale whose head keeps no variable
+// symbol shows its invoice's, and the recapitulation's total row its amount
+// alone in the total column.
+TEST_F(DanovyDokladTest, TheInvoiceShowsItsVariableSymbolAndTheTotalRowItsAmountAlone)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    TS001.TiskProdFa = 1;
+    prodej(240031, "51", 2024031, {{"KCBD2", QVariant::fromValue(Currency::fromInt(1053))},
+                                   {"KCDPH2", QVariant::fromValue(*Currency::parse(QStringLiteral("221.13")))},
+                                   {"FAKTCELK", QVariant::fromValue(Currency::fromInt(1274))}});
+    proved("update H023 set VARSYM = 7700031 where FAKTURA = 2024031");
+    ASSERT_EQ(cislo(QStringLiteral("select count(*) from S021 where DOKLAD = 240031 and VARSYM is null")), 1);
+    const QString pdf = dir.filePath(QStringLiteral("faktura.pdf"));
+    TS002.Predmet = QStringLiteral("#") + pdf;
+    tisk(QStringLiteral("240031"), 44);
+    ASSERT_EQ(parametry.value(0), QStringLiteral("TSKLFAK1")) << zpravy().join('|').toStdString();
+    const QString text = testsupport::textPdf(pdf, true);
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Variabilní symbol:\\s+7700031\\b")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Zaokrouhlení\\s+-0,13\\s*\\n")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Celkem k úhradě\\s+1 274,00\\s*\\n")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("1 053,00\\s+221,13\\s+1 274,13")))) << text.toStdString();
+}
+
+// An installation that printed the tax document or the issued invoice before
+// keeps the template in the report catalogue: the system upgrade gives a stored template the
+// recapitulation lines of this version where they stand as shipped, leaves a
+// line the users changed as it is, and may run again.
+TEST_F(DanovyDokladTest, TheUpgradeGivesAStoredTemplateTheRecapitulationOfThisVersion)
+{
+    const TemplateText nova = readTemplateFile(inst.programDir() + QStringLiteral("tisksest/TSKLFAK1.pts"));
+    ASSERT_TRUE(nova.ok()) << nova.problem.toStdString();
+    const QString novyText = joinTemplateLines(nova.lines);
+    QString staryText = novyText;
+    staryText.replace(QStringLiteral(",\"#BD<>0\","), QStringLiteral(",\"\","));
+    ASSERT_NE(staryText, novyText);
+    // the users moved the base of the shipped template a little to the left
+    const auto posunuty = [](QString t) { return t.replace(QStringLiteral("D1,T,2,BD,505,"), QStringLiteral("D1,T,2,BD,500,")); };
+    db::Database& sys = dm.pFIBDBSys;
+    proved(sys, QStringLiteral("delete from HS07 where NAZEVSESTAVY = 'TSKLFAK1'"));
+    const auto vloz = [&](int id, const char* varianta, const QString& text) {
+        proved(sys, QStringLiteral("insert into HS07 (ID, NAZEVSESTAVY, VARIANTA, PREDLOHA) values (:ID, 'TSKLFAK1', :V, :P)"),
+               [&](db::Query& q) {
+                   q.ParamByName(QStringLiteral("ID")).setInteger(id);
+                   q.ParamByName(QStringLiteral("V")).setString(QLatin1String(varianta));
+                   q.ParamByName(QStringLiteral("P")).setString(text);
+               });
+    };
+    vloz(9001, "", staryText);
+    vloz(9002, "EN", posunuty(staryText));
+    // the issued invoice's template of the accounting, stored as shipped before
+    const TemplateText faktura = readTemplateFile(inst.programDir() + QStringLiteral("tisksest/TKNPOH01.pts"));
+    ASSERT_TRUE(faktura.ok()) << faktura.problem.toStdString();
+    const QString novaFaktura = joinTemplateLines(faktura.lines);
+    QString staraFaktura = novaFaktura;
+    staraFaktura.replace(QStringLiteral(",\"#BD<>0\","), QStringLiteral(",\"\","));
+    ASSERT_NE(staraFaktura, novaFaktura);
+    proved(sys, QStringLiteral("delete from HS07 where NAZEVSESTAVY = 'TKNPOH01'"));
+    proved(sys, QStringLiteral("insert into HS07 (ID, NAZEVSESTAVY, VARIANTA, PREDLOHA) values (9003, 'TKNPOH01', '', :P)"),
+           [&](db::Query& q) { q.ParamByName(QStringLiteral("P")).setString(staraFaktura); });
+    const auto predloha = [&](int id) {
+        db::Transaction t(sys);
+        db::Query q(t, QStringLiteral("select PREDLOHA from HS07 where ID = :ID"));
+        q.ParamByName(QStringLiteral("ID")).setInteger(id);
+        q.ExecQuery();
+        return q.field(0).AsString();
+    };
+    const std::vector<PrikazSkriptu> prikazy =
+        RozdelSkript(NactiSkript(testsupport::templatePath(QStringLiteral("updatedb/s602.isq"))));
+    for (int beh = 1; beh <= 2; ++beh) {
+        SCOPED_TRACE(beh);
+        db::Transaction tr(sys);
+        tr.start();
+        EXPECT_EQ(ProvedPrikazy(tr, prikazy, RezimSkriptu::Cely, {}), 0);
+        if (tr.active()) tr.commit();
+        EXPECT_EQ(predloha(9001), novyText);
+        QString vlastni = posunuty(staryText);
+        vlastni.replace(QStringLiteral("D1,T,2,DPH,585,0,70,16,Arial,9,0,0,1,0,238,\"\",0,0,0,\"\","),
+                        QStringLiteral("D1,T,2,DPH,585,0,70,16,Arial,9,0,0,1,0,238,\"\",0,0,0,\"#BD<>0\","));
+        EXPECT_EQ(predloha(9002), vlastni);
+        EXPECT_EQ(predloha(9003), novaFaktura);
+    }
 }

@@ -2,12 +2,14 @@
 // first start: the movement type typed, two goods lines (one with a
 // recycling fee) taken from the picker, a line priced in per cent, the write
 // with Ctrl+Enter; then the issued invoice's rows and its print from the book
-// of stock documents (F6), read back from the PDF.
+// of stock documents (F6), read back from the PDF: its lines, its variable
+// symbol and the recapitulation's total rows.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include "shared/dialogs/formtd1.h"
@@ -124,6 +126,15 @@ TEST(UzivatelPohybFaktura, ASaleOnInvoiceWritesItsInvoiceWithTheFeeAndItPrintsFr
     // The installation line is 5 % of 200,00: it prints 10,00, not 5 × 200,00.
     EXPECT_FALSE(text.contains(u("1 000,00"))) << text.toStdString();
     EXPECT_TRUE(text.contains(u("\n10,00\n"))) << text.toStdString();
+
+    // Read in the page's layout: the invoice's variable symbol stands beside its
+    // caption; the recapitulation's rate row has its base, VAT and total, and
+    // its total row its amount alone in the total column, no zero base or VAT before it.
+    const QString strana = testsupport::textPdf(pdf, true);
+    EXPECT_TRUE(strana.contains(QRegularExpression(u("Variabilní symbol:\\s+") + faktura + u("\\b")))) << strana.toStdString();
+    EXPECT_TRUE(strana.contains(QRegularExpression(u("16 309,92\\s+3 425,08\\s+19 735,00")))) << strana.toStdString();
+    EXPECT_TRUE(strana.contains(QRegularExpression(u("Celkem k úhradě\\s+19 735,00\\s*\\n")))) << strana.toStdString();
+    EXPECT_FALSE(strana.contains(QRegularExpression(u("(Zaokrouhlení|Celkem k úhradě)\\s+0,00")))) << strana.toStdString();
 }
 
 } // namespace uzivatel_pohyb_faktura_test
