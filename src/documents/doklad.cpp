@@ -54,6 +54,46 @@ std::vector<RadekPasma> radkyPasem(const std::vector<RadekDokladu>& radky)
     return vstup;
 }
 
+// What a change of field `pole` makes of a line's pricing: its price with VAT
+// typed, or a quantity or rate changed on a line priced with VAT, splits the
+// amount with VAT again; a price without VAT typed over a line priced with VAT
+// (not the unit price its split gave) prices it without VAT; anything else
+// leaves the pricing as it is.
+enum class RadekSDani { Beze, Rozdelit, BezDane };
+
+RadekSDani RadekPoZmene(const RadekDokladu& pred, const RadekDokladu& po, PoleRadku pole, bool bylaSDani)
+{
+    if (pole == PoleRadku::PCENAD) return po.pcenad.isZero() ? RadekSDani::Beze : RadekSDani::Rozdelit;
+    if (!bylaSDani) return RadekSDani::Beze;
+    if (pole == PoleRadku::MNOZ || pole == PoleRadku::SAZBADPH) return RadekSDani::Rozdelit;
+    if (pole == PoleRadku::PCENA) {
+        // Leaving the price cell of such a line without a change keeps it as it is.
+        const std::optional<RozdelenyRadek> s = RozdelDPHRadku(pred.mnoz, pred.pcenad, pred.mj, pred.sazbaDPH);
+        return s && s->pcena == po.pcena ? RadekSDani::Rozdelit : RadekSDani::BezDane;
+    }
+    return RadekSDani::Beze;
+}
+
+// The line's quantity × price with VAT split into base and VAT, the unit
+// price from the base (RozdelDPHRadku); without quantity the unit price is
+// the price with VAT less its VAT and the line has no amount. False when the
+// amount would leave an amount's range.
+bool RozdelRadekSDani(RadekDokladu& r, int desetinnychCena)
+{
+    if (r.mnoz.isZero()) {
+        r.pcena = CenaBezDane(r.pcenad, r.sazbaDPH, NaDesetinna(std::clamp(desetinnychCena, 0, 4))).value_or(r.pcena);
+        r.kcbd = Currency();
+        if (r.vypKoef == 0) r.kcdph = Currency();
+        return true;
+    }
+    const std::optional<RozdelenyRadek> s = RozdelDPHRadku(r.mnoz, r.pcenad, r.mj, r.sazbaDPH);
+    if (!s) return false;
+    r.kcbd = s->kcbd;
+    r.pcena = s->pcena;
+    if (r.vypKoef == 0) r.kcdph = s->kcdph;
+    return true;
+}
+
 } // namespace
 
 std::optional<Currency> CastkaSDaniRadku(const RadekDokladu& r)
@@ -340,8 +380,21 @@ bool TDoklad::DoplnRadek(RadekDokladu& r, PoleRadku pole, QString& zprava) const
         r = std::move(n);
         return true;
     }
+    // Whether the line was priced with VAT before this change: as it stands,
+    // at the rate it had, or (its quantity changed) as the document holds it.
+    bool bylaSDani = CastkaSDaniRadku(r).has_value();
+    for (const RadekDokladu& u : radky_)
+        if (!bylaSDani && u.radek == r.radek) bylaSDani = u.pcenad == r.pcenad && CastkaSDaniRadku(u).has_value();
     if (sazbaRadku) n.sazbaDPH = sazbaRadku(n);
-    if (pole == PoleRadku::MNOZ || pole == PoleRadku::PCENA || pole == PoleRadku::PCENAD) {
+    const RadekSDani sDani = RadekPoZmene(r, n, pole, bylaSDani);
+    if (sDani == RadekSDani::Rozdelit) {
+        // The amount with VAT (quantity × price with VAT) is what the line
+        // keeps: split once into VAT and base, the unit price from the base.
+        if (!RozdelRadekSDani(n, nastaveni_.desetinnychCena)) {
+            zprava = textVelkyZakladRadku;
+            return false;
+        }
+    } else if (pole == PoleRadku::MNOZ || pole == PoleRadku::PCENA || pole == PoleRadku::PCENAD) {
         // Also where bases are typed: a new quantity or price proposes the base.
         const std::optional<Currency> z = ZakladRadku(n.mnoz, n.pcena, n.mj);
         if (!z) {
@@ -349,6 +402,9 @@ bool TDoklad::DoplnRadek(RadekDokladu& r, PoleRadku pole, QString& zprava) const
             return false;
         }
         n.kcbd = *z;
+        // A price without VAT typed over a line priced with VAT: the line is
+        // priced without VAT from now on.
+        if (sDani == RadekSDani::BezDane) n.pcenad = Currency();
     } else if (pole == PoleRadku::KCBD && nastaveni_.zapisCelk) {
         n.pcena = CenaZeZakladu(n.kcbd, n.mnoz, nastaveni_.desetinnychCena);
     }
@@ -454,14 +510,17 @@ bool TDoklad::PrepoctiDPH(int i, QString& zprava)
         zprava = textNuloveMnozstvi;
         return false;
     }
-    const std::optional<RozdelenyRadek> s = RozdelDPHRadku(r.mnoz, r.pcena, r.mj, r.sazbaDPH);
+    // A line priced with VAT already is split from its own price with VAT
+    // again: its amount stays, its unit price is not taken for another price with VAT.
+    const Currency cenaSDani = CastkaSDaniRadku(r) ? r.pcenad : r.pcena;
+    const std::optional<RozdelenyRadek> s = RozdelDPHRadku(r.mnoz, cenaSDani, r.mj, r.sazbaDPH);
     if (!s) {
         zprava = textVelkyZaklad;
         return false;
     }
     // The price typed was the price with VAT: the line keeps it, so its
     // amount is known to include VAT wherever the line is summed again.
-    r.pcenad = r.pcena;
+    r.pcenad = cenaSDani;
     r.kcbd = s->kcbd;
     r.pcena = s->pcena;
     r.kcdph = s->kcdph;
@@ -480,8 +539,37 @@ bool TDoklad::Prepocti(QString& zprava)
     return true;
 }
 
+bool JeRadekZaokrouhleni(const RadekDokladu& r)
+{
+    return r.cislo.trimmed() == QLatin1String("ZAOK") && r.druh.trimmed() == QLatin1String("9");
+}
+
 void TDoklad::PridejZaokrouhleni(Currency a)
 {
+    // A document has one rounding line. One it has already (a correction of a
+    // written invoice) gives way: the total is rounded again from the other
+    // lines, unless the total was typed by hand, which the new line keeps.
+    Currency stara;
+    bool mela = false;
+    for (const RadekDokladu& r : radky_)
+        if (JeRadekZaokrouhleni(r)) stara += r.pcenad, mela = true;
+    if (mela) {
+        QString zprava;
+        HlavaDokladu spocitana = hlava_;
+        bool dl = false, p92 = false;
+        const bool rucne = prepocitej(spocitana, radky_, dl, p92, zprava) &&
+                           spocitana.soucty.faktCelk != hlava_.soucty.faktCelk;
+        radky_.erase(std::remove_if(radky_.begin(), radky_.end(), JeRadekZaokrouhleni), radky_.end());
+        prepocitej(hlava_, radky_, fakturaceDL_, par92_, zprava);
+        a = rucne ? a + stara : hlava_.soucty.kczaok;
+    }
+    if (a.isZero()) {
+        QString zprava;
+        prepocitej(hlava_, radky_, fakturaceDL_, par92_, zprava);
+        RozpustZbytekZaokrouhleni(hlava_.soucty);
+        emit zmenen();
+        return;
+    }
     // A new line with its defaults, filled as the rounding line and completed
     // as any stored line is.
     RadekDokladu r = NovyRadek();

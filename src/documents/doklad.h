@@ -120,6 +120,8 @@ bool PrepoctiHlavuFP(HlavaDokladu& h, const std::vector<RadekDokladu>& radky,
 // The rounding line of amount `a` including VAT, in the band the head gives;
 // its number is `radek`.
 RadekDokladu RadekZaokrouhleni(const HlavaDokladu& h, Currency a, const NastaveniDokladu& n, int radek);
+// Whether a line is a document's rounding line (item "ZAOK" of kind "9").
+bool JeRadekZaokrouhleni(const RadekDokladu& r);
 
 class TDoklad : public QObject {
     Q_OBJECT
@@ -187,11 +189,16 @@ public:
     void SmazRadek(int i);
     // "Přepočet DPH" of line `i`: quantity × price taken as an amount including
     // VAT and split (RozdelDPHRadku); the price becomes the line's price with
-    // VAT, so the bands take the line's amount whole.
+    // VAT, so the bands take the line's amount whole. A line priced with VAT
+    // already keeps its amount (split again from its price with VAT).
     bool PrepoctiDPH(int i, QString& zprava);
     // The bands and totals from all lines again.
     bool Prepocti(QString& zprava);
-    // Appends the rounding line of amount `a` and settles what rounding remains.
+    // Appends the rounding line of amount `a` and settles what rounding
+    // remains. A rounding line the document has already is replaced: the
+    // total is rounded again from the other lines (a total typed by hand is
+    // kept: the new line holds the old one's amount and `a`); no line when
+    // nothing is left to round.
     void PridejZaokrouhleni(Currency a);
     // The check every write of a document makes before it writes anything
     // (HlavaJeSouctemRadku of the model's head and lines).

@@ -249,8 +249,21 @@ void TFormU13::StartProhlizeni()
 
 void TFormU13::DetailSetFocus()
 {
-    if (FrameUF3 && FrameUF3->DBEditA01 && FrameUF3->DBEditA01->isVisible() && FrameUF3->DBEditA01->isEnabled())
-        FrameUF3->DBEditA01->setFocus();
+    if (!FrameUF3 || !FrameUF3->DBEditA01 || !FrameUF3->DBEditA01->isVisible() || !FrameUF3->DBEditA01->isEnabled())
+        return;
+    QLineEdit* kniha = FrameUF3->DBEditA01;
+    // A correction keeps the invoice in its book: the cursor waits in the
+    // first head field that can be typed into, so what is typed lands there.
+    if (kniha->isReadOnly()) {
+        for (QWidget* w = kniha->nextInFocusChain(); w && w != kniha; w = w->nextInFocusChain()) {
+            auto* e = qobject_cast<QLineEdit*>(w);
+            if (e && e->parentWidget() == kniha->parentWidget() && e->isVisible() && e->isEnabled() && !e->isReadOnly()) {
+                e->setFocus();
+                return;
+            }
+        }
+    }
+    kniha->setFocus();
 }
 
 void TFormU13::rozvrhniRadky(const QString& varianta)

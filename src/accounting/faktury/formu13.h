@@ -259,7 +259,15 @@ private:
     void obnovPoChybe();
     // What follows a committed write: the print at once, the posting mark.
     void poZapisu();
+    // The invoice a write just wrote while the next entry it opened is still
+    // untouched (0 otherwise): F9 there corrects that invoice.
+    int64_t zapsanaPredDalsi_ = 0;
 public:
+    // F9 in the entry a write opened, before anything was typed into it: the
+    // entry is given up and the invoice just written opened for correction.
+    // False (nothing done) in any other state.
+    bool OpravZapsanou();
+private:
     // ==== end of write section ====
 public:
     // ==== the book's prints ====

@@ -129,6 +129,8 @@ void TFormU13::OznacOpravnyDD()
 
 void TFormU13::StartPorizeni()
 {
+    // Any entry started stands for no written invoice until a write says so.
+    zapsanaPredDalsi_ = 0;
     PripravDetail();
     U223.AfterInsert = [this](MemTable&) { U223AfterInsert(); };
     startKazdehoZapisu();

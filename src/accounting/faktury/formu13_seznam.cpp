@@ -178,6 +178,9 @@ bool TFormU13::klavesaU13(int k, Qt::KeyboardModifiers m)
         if (n > 0) t->setCurrentIndex((t->currentIndex() + (shift ? n - 1 : 1)) % n);
         return true;
     }
+    if (k == Qt::Key_F9 && !shift && !ctrl && !(m & Qt::AltModifier) && zapsanaPredDalsi_ > 0 && bF2) {
+        if (OpravZapsanou()) return true;
+    }
     // The keys of the invoicing of delivery notes and of the payment deduction
     // do what their disabled buttons do until those come: nothing.
     if (k == Qt::Key_F4 && shift && !ctrl) return true;

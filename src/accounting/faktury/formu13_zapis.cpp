@@ -37,6 +37,8 @@ void TFormU13::btnZapsatClick(QObject*)
         zauctovat = zauctFa;
         return true;
     });
+    // The next entry the write opened, untouched yet, stands for the invoice written.
+    zapsanaPredDalsi_ = zapsano && bF2 ? cislo : 0;
     if (!zapsano || !zauctovat) return;
     const int zpusob = TU001.FVUctPoZap;
     if (zpusob != 1 && zpusob != 2) return;
@@ -61,6 +63,30 @@ void TFormU13::btnZauctovatClick()
         return;
     }
     ZauctujDoklad(QStringLiteral("FV"), faktura);
+}
+
+bool TFormU13::OpravZapsanou()
+{
+    const int64_t cislo = zapsanaPredDalsi_;
+    zapsanaPredDalsi_ = 0;
+    if (cislo <= 0 || !bF2 || RozpracovanaFaktura()) return false;
+    // F9's release lands in the correction's head: it must not ask for an item card there.
+    if (FrameUF3) FrameUF3->ZapomenStisk();
+    // Nothing was typed into the entry: it goes without a question.
+    TFormH90::btnZrusitClick(nullptr);
+    if (bF2 || bF9 || !pFIBDataSet1->Active()) return true;
+    PageControl1->setCurrentIndex(0);
+    const QString c = QString::number(cislo);
+    if (pFIBDataSet1->current() < 0 || pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")) != c) {
+        try {
+            pFIBDataSet1->Locate(QStringLiteral("FAKTURA"), {c});
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+    }
+    if (pFIBDataSet1->current() < 0 || pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")) != c) return true;
+    btnOpravitClick(nullptr);
+    return true;
 }
 
 void TFormU13::ZapisData(bool& dokoncit)

@@ -350,10 +350,16 @@ void RadkyFaktury::PridejZaokrouhleni(Currency a)
     Prepocti();
     nastaveni();
     model_->PrevezmiHlavu(doklad::HlavaZBufferu(u223_));
+    const int pred = model_->pocetRadku();
     model_->PridejZaokrouhleni(a);
     fakturaceDL_ = model_->fakturaceDL();
-    u224_.Append();
-    radekZModelu(model_->pocetRadku() - 1);
+    if (model_->pocetRadku() == pred + 1) {
+        u224_.Append();
+        radekZModelu(model_->pocetRadku() - 1);
+        return;
+    }
+    // A rounding line the invoice had gave way to the new one: the lines as the model holds them.
+    doklad::RadkyDoBufferu(model_->radky(), u224_);
 }
 
 void RadkyFaktury::NactiZBufferu()

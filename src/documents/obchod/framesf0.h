@@ -143,6 +143,9 @@ public:
     // closes the cell editor, as leaving the cell does.
     void ZapisEditorA2();
     bool pustenaVRamci(int key);
+    // The key last pressed in the frame did its work in the window (which
+    // opened something else with it): its release acts on nothing here.
+    void ZapomenStisk() { klavesaVRamci_ = 0; }
     // A key press handler sets it to drop the key it was given (the frame
     // clears it before every handler).
     bool klavesaZrusena = false;

@@ -120,7 +120,7 @@ bool TFrameSF0::doplnRadekModelem(doklad::PoleRadku pole)
     const struct {
         const char* pole;
         Currency hodnota;
-    } vypocteno[] = {{"KCBD", r.kcbd}, {"KCDPH", r.kcdph}, {"SAZBADPH", r.sazbaDPH}};
+    } vypocteno[] = {{"KCBD", r.kcbd}, {"KCDPH", r.kcdph}, {"SAZBADPH", r.sazbaDPH}, {"PCENAD", r.pcenad}};
     for (const auto& v : vypocteno)
         if (t.hasField(QLatin1String(v.pole)) && castkaDph(t, v.pole) != v.hodnota) zapisDph(t, v.pole, v.hodnota);
     // The unit price in whichever column the buffer keeps it.

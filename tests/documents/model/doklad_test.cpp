@@ -385,8 +385,8 @@ TEST(DokladModel, RadekPriPsaniDoplniModelBezUlozeni)
     } const pripady[] = {
         {"a new quantity", false, "210", "ks", "3", "100", "100", "21", 0, PoleRadku::MNOZ, "100", "300", "63", "21"},
         {"a new price per cent", false, "210", "%", "10", "500", "0", "0", 0, PoleRadku::PCENA, "500", "50", "10.5", "21"},
-        {"the price with VAT: the base still from the price", false, "210", "ks", "2", "49.90", "0", "0", 0,
-         PoleRadku::PCENAD, "49.90", "99.8", "20.96", "21"},
+        {"the price with VAT splits quantity × itself: 242 is 200 and 42", false, "210", "ks", "2", "49.90", "0", "0", 0,
+         PoleRadku::PCENAD, "100", "200", "42", "21"},
         {"VAT not computed from the base stays", false, "210", "ks", "3", "100", "100", "5", 1, PoleRadku::MNOZ,
          "100", "300", "5", "21"},
         {"outside VAT", false, "009", "ks", "3", "100", "0", "7", 0, PoleRadku::MNOZ, "100", "300", "0", "0"},

@@ -51,7 +51,8 @@ TEST_F(RadkyModelTest, LeavingACellComputesTheLineThroughTheModelWhereTheDocumen
     } pripady[] = {
         {"issued invoice with a model: base and VAT", "H024", "PCENA", true, "300", "63"},
         {"issued invoice without one: the base alone", "H024", "PCENA", false, "300", "0"},
-        {"a price with VAT: the base still from the price", "H024", "PCENAD", true, "0", "0"},
+        // 3 × 100,00 = 300,00 with VAT: 300 × 21 / 121 = 52,066 → 52,07, the base 247,93
+        {"a price with VAT: its amount split into VAT and base", "H024", "PCENAD", true, "247.93", "52.07"},
         {"received invoice priced by CENA: base and VAT through the owner's model", "H022", "CENA", true, "300", "63"},
         {"received invoice without a model: through the frame's own", "H022", "CENA", false, "300", "63"},
     };
