@@ -224,7 +224,7 @@ QString fakturaPrijata(UzivatelskyProgram& p, const char* dodavatel, const char*
         zpracuj();
         ASSERT_EQ(kniha->pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")), n);
         p.odpovedi().clear();
-        // [uct] posting a chosen unposted invoice from its book
+        // posting a chosen unposted invoice from its book
         ASSERT_TRUE(kniha->btnZauctFP->isVisible() && kniha->btnZauctFP->isEnabled()) << "\"Zaúčtovat\" is not offered";
         odpovidej(p, ui::Yes, [&] { klikni(kniha->btnZauctFP); });
         ASSERT_NO_FATAL_FAILURE(zapisZauctovani(p));
@@ -361,14 +361,14 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
         [](TFormU13* k) {
             ASSERT_NO_FATAL_FAILURE(radekFaktury(k->FrameUF3, k->U224, {{"POPIS", "Káva"}, {"MNOZ", "7"},
                                                                          {"TYPDPH", "215"}, {"PCENAD", "12,34"}}));
-            // [cena] the line priced with VAT keeps its amount
+            // the line priced with VAT keeps its amount
             EXPECT_DOUBLE_EQ(k->U224.FieldByName("KCBD").AsCurrency().toDouble(), 77.12);
             EXPECT_DOUBLE_EQ(k->U224.FieldByName("KCDPH").AsCurrency().toDouble(), 9.26);
         },
         "86,00");
     ASSERT_FALSE(fv2.isEmpty()) << zpravy(p).toStdString();
     ASSERT_NE(fv2, fv1) << zpravy(p).toStdString();
-    // [cena] the band after the rounding line, one rounding line
+    // the band after the rounding line, one rounding line
     EXPECT_EQ(vypis(u("select KCBD2, KCDPH2, KCBD1, KCDPH1, FAKTCELK, ZAUCT, OBDOBIDPH from H023 where FAKTURA = ") + fv2), "0|0|76.78|9.22|86|A|202612");
     EXPECT_EQ(vypis(u("select count(*) from H024 where CISLO = 'ZAOK' and FAKTURA = ") + fv2), "1");
     EXPECT_EQ(zauctovani("FV", fv2), "311000|343015|9.22 / 311000|602000|76.78");
@@ -376,7 +376,7 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
     // ---- FP1 from the supplier: 10 000,00 + 2 100,00 at 21 %
     const QString fp1 = fakturaPrijata(p, "Dodavatel a.s.", "D-2026-1201", "10000", "12100,00", true);
     ASSERT_FALSE(fp1.isEmpty()) << zpravy(p).toStdString();
-    // [kh] the control statement's period follows the tax date as the return's does
+    // the control statement's period follows the tax date as the return's does
     EXPECT_EQ(vypis(u("select DIC, KCBD2, KCDPH2, FAKTCELK, ZAUCT, OBDOBIDPH, OBDOBIKH from H021 where FAKTURA = ") + fp1), "CZ26030110|10000|2100|12100|A|202612|202612");
     EXPECT_EQ(zauctovani("FP", fp1), "343021|321000|2100 / 518000|321000|10000");
     // ---- FP2 from the customer: 1 000,00 + 210,00, posted later from the book
@@ -452,7 +452,7 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
     ASSERT_EQ(fv->CRDBGridA33->model()->rowCount(), 1) << zpravy(p).toStdString();
     odpovidej(p, ui::Yes, [&] { klikni(fv->btnZapisZapocet); });
     EXPECT_TRUE(p.odpovedi().saw(u("Opravdu zapsat zápočet do faktur ?"))) << zpravy(p).toStdString();
-    // [zap] payments on both sides: FV2 paid, FP2 paid 86,00 with 1 124,00 open
+    // payments on both sides: FV2 paid, FP2 paid 86,00 with 1 124,00 open
     EXPECT_EQ(vypis(u("select KCZAPL, FAKTCELK - KCZAPL from H023 where FAKTURA = ") + fv2), "86|0");
     EXPECT_EQ(vypis(u("select KCZAPL, FAKTCELK - KCZAPL from H021 where FAKTURA = ") + fp2), "86|1124");
     // offered no more
@@ -508,7 +508,7 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
     // Počet, KcBD, KcBD1, KcBD2, KcBD3, KcDPH1, KcDPH2, KcDPH3 of each section
     EXPECT_EQ(sekceKH(dph->DBGridKH1, u("A5")), "2|0,00|76,78|1000,00|0,00|9,22|210,00|0,00");
-    // [kh] the received invoices: FP1 over 10 000 with VAT in B.2, FP2 in B.3
+    // the received invoices: FP1 over 10 000 with VAT in B.2, FP2 in B.3
     EXPECT_EQ(sekceKH(dph->DBGridKH1, u("B2")), "1|0,00|0,00|10000,00|0,00|0,00|2100,00|0,00");
     EXPECT_EQ(sekceKH(dph->DBGridKH1, u("B3")), "1|0,00|0,00|1000,00|0,00|0,00|210,00|0,00");
     for (int r = 0; r < dph->DBGridKH1->rowCount(); ++r)
@@ -569,17 +569,19 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
     p.odpovedi().clear();
     UzivatelskyProgram::klikni(vykazy->btnVypocetVyk);
     zpracuj();
-    // [vyk] every account reaches its row
+    // every account reaches its row
     EXPECT_FALSE(p.odpovedi().saw(u("Při výpočtu výkazu nalezeny chyby číselníků !"))) << zpravy(p).toStdString();
     EXPECT_EQ(vykazy->GridA94->rowCount(), 0);
-    // the VAT settlement 343: output 219,22 against input 2 310,00, a debit of 2 090,78 ([cena], [uct])
+    // the VAT settlement 343: output 219,22 against input 2 310,00, a debit of 2 090,78
     EXPECT_EQ(vypis(u("select sum(case when UCETM starting with '343' then KC else 0 end) - "
                       "sum(case when UCETD starting with '343' then KC else 0 end) from H052")), "2090.78");
-    // [vyk] in Czech format, 343 on its row; [zap] FP2 offset; [uct] FP2 posted:
-    // assets (bank 1 210,00 + the VAT receivable 2 090,78) = liabilities
-    // (payables 12 100,00 + 1 124,00, the loss of the month -9 923,22)
-    EXPECT_EQ(radekVykazu(vykazy->CRDBGridA91, 1), "3300,78 0,00 3300,78");
-    EXPECT_EQ(radekVykazu(vykazy->CRDBGridA91, 78), "3300,78 0,00 0,00");
+    // In Czech format, 343 on its row, FP2 posted. The offset pays both
+    // invoices but writes no journal document, so the ledger still holds FV2's
+    // receivable and FP2's whole payable: assets (bank 1 210,00, the VAT
+    // receivable 2 090,78, FV2's 86,00) = liabilities (payables 12 100,00 +
+    // 1 210,00, the loss of the month -9 923,22)
+    EXPECT_EQ(radekVykazu(vykazy->CRDBGridA91, 1), "3386,78 0,00 3386,78");
+    EXPECT_EQ(radekVykazu(vykazy->CRDBGridA91, 78), "3386,78 0,00 0,00");
     // the result: revenues 1 076,78 less costs 11 000,00, the same in both statements
     EXPECT_EQ(radekVykazu(vykazy->CRDBGridA91, 99), "-9923,22 0,00 0,00");
     EXPECT_EQ(radekVykazu(vykazy->CRDBGridA92, 55), "-9923,22 0,00 0,00");
