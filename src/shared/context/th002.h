@@ -143,7 +143,9 @@ struct InstallOptions {
 };
 #undef INSTALL_OPTION_MEMBER
 
-// The program version and the schema versions it expects.
-inline constexpr const char* VerzeProgramu = "2.1.60.9";
-inline constexpr int VerzeDatDB = 574;
-inline constexpr int VerzeSysDB = 603;
+// The program version and the schema versions it expects. Defined in
+// th002.cpp: a new upgrade script then rebuilds one file, not every file
+// that includes this header.
+extern const char* const VerzeProgramu;
+extern const int VerzeDatDB;
+extern const int VerzeSysDB;
