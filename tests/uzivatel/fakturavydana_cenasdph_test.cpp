@@ -5,143 +5,32 @@
 // rounding line folded into the band. F9 pressed right after the write opens
 // the written invoice for correction, and its write replaces the rounding
 // line rather than adding a second one.
-#include <gtest/gtest.h>
 #include <QApplication>
-#include <QDialog>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableView>
-#include <QTest>
-#include <map>
-#include "accounting/faktury/formu13.h"
-#include "accounting/faktury/frameuf3.h"
-#include "platform/memtable/memtable.h"
-#include "platform/memtable/memtablemodel.h"
 #include "support/qtprint.h"
-#include "support/modalni.h"
-#include "support/uzivatel.h"
-#include "uzivatel/cesta.h"
-#include "uzivatel/prvnifirma.h"
+#include "uzivatel/fakturavydana.h"
 
 namespace fakturacenasdph {
 
 using testsupport::UzivatelskyProgram;
 using namespace cesta;
 
-class FakturaCenaSDph : public ::testing::Test {
+class FakturaCenaSDph : public FakturaVydanaOkno {
 protected:
-    std::unique_ptr<UzivatelskyProgram> p;
-    TFormU13* kniha = nullptr;
-    TFrameUF3* f = nullptr;
-    QTableView* g = nullptr;
-
-    void SetUp() override
-    {
-        p = std::make_unique<UzivatelskyProgram>();
-        p->odpovedi().clear();   // what the first start said
-        ASSERT_NO_FATAL_FAILURE(prvnifirma::odberatelDelta(*p));
-        ASSERT_TRUE(p->menu({u("Účetnictví"), u("Faktury vystavené")}));
-        kniha = p->okno<TFormU13>();
-        ASSERT_TRUE(kniha);
-        f = kniha->FrameUF3;
-        g = f->DBGridA2;
-    }
-
-    // F2 from the list, the customer's name typed and taken from the address book's list.
+    // F2, then the customer "Delta" from the address book.
     void novaFaktura()
     {
-        kniha->PageControl1->setCurrentIndex(0);
-        kniha->DBGrid1->setFocus();
-        zpracuj();
-        UzivatelskyProgram::klavesa(Qt::Key_F2);
-        ASSERT_TRUE(kniha->bF2);
-        UzivatelskyProgram::klavesa(Qt::Key_Return);
-        ASSERT_EQ(UzivatelskyProgram::fokus(), f->EditPole(QStringLiteral("NAZEV")));
-        testsupport::ModalniSkript s;
-        s.pak([](QWidget* w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return); });
-        UzivatelskyProgram::pis(u("Delta"));
-        UzivatelskyProgram::klavesa(Qt::Key_Return);
-        ASSERT_EQ(f->EditPole(QStringLiteral("ICO"))->text(), u("25596641"));
+        ASSERT_NO_FATAL_FAILURE(FakturaVydanaOkno::novaFaktura());
+        ASSERT_NO_FATAL_FAILURE(zakaznikDelta());
     }
 
-    QString sloupec() const
-    {
-        auto* m = qobject_cast<MemTableModel*>(g->model());
-        return m ? m->fieldName(g->currentIndex().column()) : QString();
-    }
-
-    QString naObrazovce(const char* pole) const
-    {
-        QLineEdit* e = f->EditPole(QLatin1String(pole));
-        return e ? e->text().remove(QLatin1Char(' ')).remove(QChar(0xa0)) : QStringLiteral("<none>");
-    }
-
-    // What the cells of line `radek` show, "|"-joined (without the thousands' blanks).
-    QString bunky(int radek, std::initializer_list<const char*> pole) const
-    {
-        QStringList r;
-        for (const char* p : pole)
-            r << f->DataSourceA2->data(f->DataSourceA2->index(radek, f->DataSourceA2->columnOf(QLatin1String(p))))
-                     .toString()
-                     .remove(QLatin1Char(' '))
-                     .remove(QChar(0xa0));
-        return r.join(QLatin1Char('|'));
-    }
-
-    // One line typed through the grid with Enter from where the cursor is,
-    // the texts of `hodnoty` typed into their columns on the way, until the
-    // line is stored and the next one opened.
+    // A line typed by Enter that opens no list on the way.
     void radekEnterem(const std::map<QString, QString>& hodnoty)
     {
-        testsupport::ModalniSkript s;
-        QStringList dialogy;
-        s.jinak([&dialogy](QWidget* w) {
-            dialogy << w->windowTitle();
-            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
-        });
-        const int pred = kniha->U224.RecordCount();
-        QStringList cesta;
-        for (int i = 0; i < 30 && kniha->U224.RecordCount() == pred; ++i) {
-            const QString sl = sloupec();
-            cesta << sl;
-            if (const auto h = hodnoty.find(sl); h != hodnoty.end()) UzivatelskyProgram::pis(h->second);
-            UzivatelskyProgram::klavesa(Qt::Key_Return);
-        }
-        ASSERT_EQ(kniha->U224.RecordCount(), pred + 1) << cesta.join(' ').toStdString() << " " << zpravy(*p).toStdString();
+        dialogy.clear();
+        ASSERT_NO_FATAL_FAILURE(FakturaVydanaOkno::radekEnterem(hodnoty));
         EXPECT_TRUE(dialogy.isEmpty()) << dialogy.join(" | ").toStdString();
-    }
-
-    // "Zapsat": the preview the write opens is closed, posting is declined.
-    // The number written; empty when no invoice was added.
-    QString zapsat()
-    {
-        testsupport::ModalniSkript s;
-        s.jinak([](QWidget* w) {
-            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
-        });
-        p->odpovedi().answer(ui::No);   // "Zaúčtovat fakturu ?"
-        const QString pred = radky(u("select max(FAKTURA) from H023")).value(0);
-        klikni(kniha->btnZapsat);
-        const QString po = radky(u("select max(FAKTURA) from H023")).value(0);
-        return po == pred ? QString() : po;
-    }
-
-    // Where the keyboard's keys go: the focused widget, else the window's own.
-    QWidget* kam() const
-    {
-        if (QWidget* w = UzivatelskyProgram::fokus()) return w;
-        return kniha->focusWidget() ? kniha->focusWidget() : kniha;
-    }
-
-    // A key as the keyboard gives it: pressed where the focus is, released
-    // where the focus is after the press did its work.
-    void klavesaKlavesnici(Qt::Key k)
-    {
-        QTest::keyPress(kam(), k);
-        zpracuj();
-        QTest::keyRelease(kam(), k);
-        zpracuj();
     }
 
     QStringList hlava(const QString& cislo)
