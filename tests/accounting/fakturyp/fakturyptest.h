@@ -18,6 +18,7 @@
 #include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
 
 namespace fakturyptest {
 
@@ -93,32 +94,7 @@ protected:
         return e ? e->text().replace(QChar(0xA0), QLatin1Char(' ')) : u("<none>");
     }
     // A text typed into cell `pole` of the lines grid's current line, ended by Enter.
-    void bunka(const QString& pole, const QString& text)
-    {
-        QTableView* grid = ramec()->DBGridA2;
-        const int c = ramec()->DataSourceA2->columnOf(pole);
-        ASSERT_GE(c, 0) << pole.toStdString();
-        grid->setColumnHidden(c, false);
-        grid->setFocus();
-        grid->setCurrentIndex(ramec()->DataSourceA2->index(std::max(0, kniha->U222.shownCurrentRow()), c));
-        zpracuj();
-        const auto editor = [grid] {
-            auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-            return e && e->parentWidget() == grid->viewport() ? e : nullptr;
-        };
-        if (!editor()) {
-            QTest::keyClick(grid, Qt::Key_F2);
-            zpracuj();
-        }
-        if (QLineEdit* e = editor()) {
-            QTest::keyClick(e, Qt::Key_Home);
-            QTest::keyClick(e, Qt::Key_End, Qt::ShiftModifier);
-        }
-        for (const QChar ch : text) testsupport::pis(QApplication::focusWidget() ? QApplication::focusWidget() : grid, QString(ch));
-        zpracuj();
-        if (QWidget* f = QApplication::focusWidget()) QTest::keyClick(f, Qt::Key_Return);
-        zpracuj();
-    }
+    void bunka(const QString& pole, const QString& text) { cesta::napisDoBunky(ramec(), kniha->U222, pole, text); }
     // One recapitulation line: VAT type and base (and a text when given), stored.
     void radek(const QString& typ, const QString& zaklad, const QString& popis = {}, const QString& ucet = {})
     {
