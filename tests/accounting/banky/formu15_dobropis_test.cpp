@@ -119,18 +119,7 @@ TEST_F(DobropisVypisu, LinesPairAsThePaymentWriterCountsAnInvoiceOpen)
                                     zaznam075(kUcetDb, QStringLiteral("7654321"), -100000, 559, u("Platba"), kDenDb),
                                     zaznam075(kUcetDb, QStringLiteral("1234567"), 8000, 0, u("Odběratel"), kDenDb),
                                     u("079PLATBA FAKTURY 2024040")});
-    otevri();
-    p.odpovedi().clear();
-    p.odpovedi().answerFile(f);
-    {
-        testsupport::ModalniSkript s;
-        s.pak([](QWidget* w) {
-            ASSERT_TRUE(w->inherits("TFormC01")) << w->metaObject()->className();
-            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
-        });
-        QTest::mouseClick(k->btnImport, Qt::LeftButton);
-        zpracuj();
-    }
+    nacti(f);
     ASSERT_TRUE(p.odpovedi().saw(u("Byl načten výpis z účtu Účet CZK č.5"))) << zpravy().toStdString();
     detail();
     QTableView* g = k->CRDBGrid21;

@@ -20,6 +20,7 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtablemodel.h"
 #include "shared/context/datamodule1.h"
+#include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 
@@ -148,6 +149,21 @@ protected:
     void detail()
     {
         k->PageControl1->setCurrentWidget(k->TabList2);
+        zpracuj();
+    }
+    // "Načíst výpis" (the window opened first when it is not): the account
+    // taken in the picker, `cesta` in the file dialog.
+    void nacti(const QString& cesta)
+    {
+        if (!k) ASSERT_NO_FATAL_FAILURE(otevri());
+        p.odpovedi().clear();
+        p.odpovedi().answerFile(cesta);
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            ASSERT_TRUE(w->inherits("TFormC01")) << w->metaObject()->className();
+            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
+        });
+        QTest::mouseClick(k->btnImport, Qt::LeftButton);
         zpracuj();
     }
     QString hlava(const char* pole) const { return k->pole.value(QLatin1String(pole))->text(); }

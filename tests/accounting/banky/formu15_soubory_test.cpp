@@ -53,22 +53,7 @@ QString zipSouboru(const QTemporaryDir& slozka, const QString& jmeno, const QStr
 
 } // namespace
 
-class SouboryVypisu : public OknoVypisu {
-protected:
-    // "Načíst výpis": the account taken in the picker, `cesta` in the file dialog.
-    void nacti(const QString& cesta)
-    {
-        p.odpovedi().clear();
-        p.odpovedi().answerFile(cesta);
-        testsupport::ModalniSkript s;
-        s.pak([](QWidget* w) {
-            ASSERT_TRUE(w->inherits("TFormC01")) << w->metaObject()->className();
-            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
-        });
-        QTest::mouseClick(k->btnImport, Qt::LeftButton);
-        zpracuj();
-    }
-};
+using SouboryVypisu = OknoVypisu;
 
 TEST_F(SouboryVypisu, AFileWithoutAStatementToTakeIsRefusedWithItsReasonAndKept)
 {

@@ -69,21 +69,6 @@ protected:
     // The account's import kind, as the bank accounts window sets it.
     void druh(int zpusob) { proved(u("update HC03 set ZPUSSI = :P1 where KOD = 1"), {QString::number(zpusob)}); }
 
-    // "Načíst výpis": the account taken in the picker, `cesta` in the file dialog.
-    void nacti(const QString& cesta)
-    {
-        if (!k) ASSERT_NO_FATAL_FAILURE(otevri());
-        p.odpovedi().clear();
-        p.odpovedi().answerFile(cesta);
-        testsupport::ModalniSkript s;
-        s.pak([](QWidget* w) {
-            ASSERT_TRUE(w->inherits("TFormC01")) << w->metaObject()->className();
-            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
-        });
-        QTest::mouseClick(k->btnImport, Qt::LeftButton);
-        zpracuj();
-    }
-
     // A refused file: the reason and the file named, nothing written, the file kept as it was.
     void odmitnut(const QString& cesta, const QString& duvod)
     {
