@@ -24,6 +24,14 @@ struct Sablona {
     const char* rok;      // year of the file names
     const char* typOrg;
     int rokFirmy;         // the accounting year the computation runs in
+
+    QString jmeno() const { return QStringLiteral("%1_vzor%2.sql").arg(QLatin1String(rok), QLatin1String(typOrg)); }
+    // The template's chart (HC01) and statement links (UC10) read into the firm's code lists.
+    void nacti() const
+    {
+        ASSERT_TRUE(NactiVzorCiselniku(QStringLiteral("HC01"), testsupport::templatePath(QStringLiteral("updatedb/HC01") + jmeno())));
+        ASSERT_TRUE(NactiVzorCiselniku(QStringLiteral("UC10"), testsupport::templatePath(QStringLiteral("updatedb/UC10") + jmeno())));
+    }
 };
 
 const Sablona sablony[] = {
@@ -50,10 +58,8 @@ TEST_F(VzoryVykazu, EveryAccountWithABalanceIsLinkedIntoRowsThatExistAndTheSumsE
 {
     ui::Responder odpovedi;
     for (const Sablona& s : sablony) {
-        const QString jmeno = QStringLiteral("%1_vzor%2.sql").arg(QLatin1String(s.rok), QLatin1String(s.typOrg));
-        SCOPED_TRACE(jmeno.toStdString());
-        ASSERT_TRUE(NactiVzorCiselniku(QStringLiteral("HC01"), testsupport::templatePath(QStringLiteral("updatedb/HC01") + jmeno)));
-        ASSERT_TRUE(NactiVzorCiselniku(QStringLiteral("UC10"), testsupport::templatePath(QStringLiteral("updatedb/UC10") + jmeno)));
+        SCOPED_TRACE(s.jmeno().toStdString());
+        ASSERT_NO_FATAL_FAILURE(s.nacti());
         db::Transaction t(datDb(), db::Transaction::ReadOnly);
         const auto [typR, typV] = TypyVykazu(QLatin1String(s.typOrg));
         const std::vector<Radek> rozvaha = NactiRadky(t, typR), vysledovka = NactiRadky(t, typV);
@@ -171,10 +177,8 @@ TEST_F(VzoryVykazu, EveryAccountReachesItsRowsOnItsOwnAndThroughItsSyntheticAcco
     ui::Responder odpovedi;
     const Currency castka = korun("1000.10");
     for (const Sablona& s : sablony) {
-        const QString jmeno = QStringLiteral("%1_vzor%2.sql").arg(QLatin1String(s.rok), QLatin1String(s.typOrg));
-        SCOPED_TRACE(jmeno.toStdString());
-        ASSERT_TRUE(NactiVzorCiselniku(QStringLiteral("HC01"), testsupport::templatePath(QStringLiteral("updatedb/HC01") + jmeno)));
-        ASSERT_TRUE(NactiVzorCiselniku(QStringLiteral("UC10"), testsupport::templatePath(QStringLiteral("updatedb/UC10") + jmeno)));
+        SCOPED_TRACE(s.jmeno().toStdString());
+        ASSERT_NO_FATAL_FAILURE(s.nacti());
         db::Transaction t(datDb(), db::Transaction::ReadOnly);
         const auto [typR, typV] = TypyVykazu(QLatin1String(s.typOrg));
         Vstup in;
