@@ -373,7 +373,8 @@ TEST(VypocetMezd, AgreementsBelowTheLimitsOf2026AreWithheldWithoutInsurance)
     program.odpovedi().clear();
     pracovnicitest::Pracovnik dpc;
     dpc.dalsi = {{"DRPRACPOM", QStringLiteral("601")}};
-    dpc.mzda = {{"MESMZDA", QStringLiteral("3000")}};
+    // the minimum health base watched by the program, not topped up by the employee
+    dpc.mzda = {{"MESMZDA", QStringLiteral("3000")}, {"VYMZZP", QStringLiteral("00")}};
     ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, dpc));
     pracovnicitest::Pracovnik dpp;
     dpp.prijmeni = T12("Dvořák");
@@ -381,8 +382,8 @@ TEST(VypocetMezd, AgreementsBelowTheLimitsOf2026AreWithheldWithoutInsurance)
     dpp.rodneCislo = QStringLiteral("8001010006");
     dpp.dalsi = {{"DRPRACPOM", QStringLiteral("708")}};
     ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, dpp));
-    ASSERT_EQ(radky12(QStringLiteral("select CPRACOV, DRPRACPOM, coalesce(cast(MESMZDA as integer), 0), coalesce(DANPROH, 'N') from M020 order by 1")),
-              (QStringList{QStringLiteral("1|601|3000|N"), QStringLiteral("2|708|0|N")}));
+    ASSERT_EQ(radky12(QStringLiteral("select CPRACOV, DRPRACPOM, coalesce(cast(MESMZDA as integer), 0), coalesce(DANPROH, 'N'), VYMZZP from M020 order by 1")),
+              (QStringList{QStringLiteral("1|601|3000|N|00"), QStringLiteral("2|708|0|N|05")}));
     program.odpovedi().clear();
     ASSERT_EQ(TM001.ObdobiMzdy, 202601);
 
