@@ -223,6 +223,55 @@ TEST_F(CiselnikyMezd, TheInsurersAndTheKindsOfEmploymentThePersonnelRulesRead)
     EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
 }
 
+// A firm of the version before the limits of 2025 and 2026 holds the 2024
+// amounts of the agreement limits up to 202612. The upgrade ends those rows
+// with 2024 and adds the law's amounts as the template has them; a value the
+// firm changed or dated on its own stays as the firm keeps it, and a second
+// run changes nothing.
+TEST_F(CiselnikyMezd, TheUpgradeBringsTheAgreementLimitsOf2025And2026)
+{
+    const char* const limity = "select NAZEV, OBDOBIOD, OBDOBIDO, cast(HODNOTA as integer) from MS05"
+                               " where NAZEV in ('LimitDPP', 'LimitSrazDane', 'LimitNemPoj') and OBDOBIDO >= 202401 order by 1, 2";
+    const QStringList sablona = testsupport::radky(dm.pFIBDBData, limity);
+    ASSERT_EQ(sablona, (QStringList{"LimitDPP|201201|202412|10000", "LimitDPP|202501|202512|11500", "LimitDPP|202601|202612|12000",
+                                    "LimitNemPoj|202301|202412|4000", "LimitNemPoj|202501|202612|4500",
+                                    "LimitSrazDane|201401|202412|10000", "LimitSrazDane|202501|202512|11500",
+                                    "LimitSrazDane|202601|202612|12000"}));
+    const QStringList vsechny = testsupport::radky(dm.pFIBDBData, "select NAZEV, OBDOBIOD, OBDOBIDO, HODNOTA from MS05 order by 1, 2");
+    const int pred = 574;   // the firm version before the limits of 2025 and 2026
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(inst.programDir() + QStringLiteral("updatedb/"), 'd', pred));
+    // the rows as the earlier template shipped them
+    const auto starySablona = [this] {
+        proved("delete from MS05 where NAZEV in ('LimitDPP', 'LimitSrazDane', 'LimitNemPoj') and OBDOBIOD >= 202501");
+        proved("update MS05 set OBDOBIDO = 202612 where NAZEV in ('LimitDPP', 'LimitSrazDane', 'LimitNemPoj') and OBDOBIDO = 202412");
+    };
+    starySablona();
+    for (int beh = 1; beh <= 2; ++beh) {
+        proved(QStringLiteral("update HVER set VERZE = %1").arg(pred));
+        inst.h02().UpgradeDatDB();
+        EXPECT_EQ(inst.h02().verzeDat, VerzeDatDB) << beh;
+        EXPECT_EQ(testsupport::radky(dm.pFIBDBData, "select NAZEV, OBDOBIOD, OBDOBIDO, HODNOTA from MS05 order by 1, 2"), vsechny)
+            << beh;
+    }
+
+    // the firm's own: an amount it typed over the shipped one, a year it dated itself
+    starySablona();
+    proved("update MS05 set HODNOTA = 10500 where NAZEV = 'LimitDPP' and OBDOBIOD = 201201");
+    proved("update MS05 set OBDOBIDO = 202412 where NAZEV = 'LimitNemPoj' and OBDOBIOD = 202301");
+    proved("insert into MS05 (NAZEV, OBDOBIOD, OBDOBIDO, HODNOTA) values ('LimitNemPoj', 202501, 202612, 4600)");
+    for (int beh = 1; beh <= 2; ++beh) {
+        proved(QStringLiteral("update HVER set VERZE = %1").arg(pred));
+        inst.h02().UpgradeDatDB();
+        EXPECT_EQ(inst.h02().verzeDat, VerzeDatDB) << beh;
+        EXPECT_EQ(testsupport::radky(dm.pFIBDBData, limity),
+                  (QStringList{"LimitDPP|201201|202612|10500", "LimitNemPoj|202301|202412|4000",
+                               "LimitNemPoj|202501|202612|4600", "LimitSrazDane|201401|202412|10000",
+                               "LimitSrazDane|202501|202512|11500", "LimitSrazDane|202601|202612|12000"}))
+            << beh;
+    }
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
+}
+
 namespace {
 
 // The system database attached beside the firm's.

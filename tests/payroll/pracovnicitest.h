@@ -91,7 +91,27 @@ inline testsupport::ModalniSkript::Krok vyber(const char* klic, const QString& k
     };
 }
 
-// A field of the personnel window and what goes into it; a yes/no field takes "A".
+// The choice of code `kod` from the list of a field of the personnel window:
+// the list opened by a click, Home, down to the code, Return.
+inline void zvol(TFormM11* f, const char* sloupec, const QString& kod)
+{
+    using testsupport::UzivatelskyProgram;
+    auto* c = qobject_cast<QComboBox*>(f->Pole(QLatin1String(sloupec)));
+    ASSERT_TRUE(c) << sloupec;
+    const int i = c->findData(kod);
+    ASSERT_GE(i, 0) << sloupec << " " << kod.toStdString();
+    UzivatelskyProgram::klikni(c);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(c->view()->isVisible()) << sloupec;
+    QTest::keyClick(c->view(), Qt::Key_Home);
+    for (int r = 0; r < i; ++r) QTest::keyClick(c->view(), Qt::Key_Down);
+    QTest::keyClick(c->view(), Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(c->currentData().toString(), kod) << sloupec;
+}
+
+// A field of the personnel window and what goes into it; a yes/no field takes
+// "A", another field with a list the code of its choice.
 struct Pole {
     const char* sloupec;
     QString text;
@@ -111,9 +131,13 @@ struct Pracovnik {
 
 inline void vypln(TFormM11* f, const Pole& p)
 {
-    if (qobject_cast<QComboBox*>(f->Pole(QLatin1String(p.sloupec)))) {
-        ASSERT_EQ(p.text, QStringLiteral("A")) << p.sloupec;
-        ano(f, p.sloupec);
+    if (auto* c = qobject_cast<QComboBox*>(f->Pole(QLatin1String(p.sloupec)))) {
+        if (c->findData(QStringLiteral("A")) >= 0) {
+            ASSERT_EQ(p.text, QStringLiteral("A")) << p.sloupec;
+            ano(f, p.sloupec);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(zvol(f, p.sloupec, p.text));
+        }
     } else {
         ASSERT_NO_FATAL_FAILURE(napis(f->Pole(QLatin1String(p.sloupec)), p.text)) << p.sloupec;
     }

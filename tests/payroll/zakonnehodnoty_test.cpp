@@ -98,6 +98,21 @@ TEST_F(ZakonneHodnoty, EachPeriodTakesTheValuesTheLawGivesIt)
         {202606, &TM001Rec::RedHranice1, "RedHranice1", "285.78"},
         {202606, &TM001Rec::RedHranice3, "RedHranice3", "856.98"},
         {202612, &TM001Rec::SazbaRizPrace, "SazbaRizPrace", "5"},
+        // an agreement to perform work: the insurance and the withholding
+        // limit 10 000 to 2024, then a quarter of the average wage down to
+        // whole 500 (11 500 in 2025, 12 000 in 2026); the small-extent limit
+        // a tenth of it (4 500 in 2025 and 2026)
+        {202412, &TM001Rec::LimitDPP, "LimitDPP", "10000"},
+        {202501, &TM001Rec::LimitDPP, "LimitDPP", "11500"},
+        {202512, &TM001Rec::LimitDPP, "LimitDPP", "11500"},
+        {202601, &TM001Rec::LimitDPP, "LimitDPP", "12000"},
+        {202612, &TM001Rec::LimitDPP, "LimitDPP", "12000"},
+        {202412, &TM001Rec::LimitSrazDane, "LimitSrazDane", "10000"},
+        {202501, &TM001Rec::LimitSrazDane, "LimitSrazDane", "11500"},
+        {202606, &TM001Rec::LimitSrazDane, "LimitSrazDane", "12000"},
+        {202412, &TM001Rec::LimitNemPoj, "LimitNemPoj", "4000"},
+        {202501, &TM001Rec::LimitNemPoj, "LimitNemPoj", "4500"},
+        {202612, &TM001Rec::LimitNemPoj, "LimitNemPoj", "4500"},
     };
     for (const Pripad& p : pripady) {
         nastav(f, p.obdobi);

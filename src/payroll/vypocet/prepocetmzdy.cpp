@@ -25,6 +25,22 @@ Currency K(int64_t kc) { return Currency::fromInt(kc); }
 // amount's range.
 const Currency MezCastkyMzdy = Currency::fromInt(1000000000);
 
+// From 2025 the limit of an agreement to perform work is the decisive income
+// of the sickness insurance act: the month is insured when its earnings reach
+// it and taxed by withholding while they stay below it. Until 2024 it was the
+// fixed 10 000, insured above it and withheld up to it.
+constexpr int ObdobiRozhodnehoPrijmuDPP = 202501;
+
+bool dohodaPojistena(int obdobi, Currency prijem, Currency limit)
+{
+    return obdobi >= ObdobiRozhodnehoPrijmuDPP ? prijem >= limit : prijem > limit;
+}
+
+bool dohodaSrazkou(int obdobi, Currency prijem, Currency limit)
+{
+    return obdobi >= ObdobiRozhodnehoPrijmuDPP ? prijem < limit : prijem <= limit;
+}
+
 // Ceiling to whole crowns of (a × pa + b × pb) / 100, exactly.
 Currency nahoruDvaProcenta(Currency a, Currency pa, Currency b, Currency pb)
 {
@@ -573,12 +589,21 @@ void VypocetMzdy::pojisteni(Pruchod& p)
 
     z.ZaklPoj = NahoruNaKoruny(p.souhrn);
     const Currency plny = NahoruNaKoruny(z.KorZP + p.souhrn + zapocteno + p.ostatni + doplatek + doplatekFirmy);
+    // a kind without health insurance this month has no minimum base either
+    bool zdravotnePojisten = true;
     switch (zdrPod) {
-    case 0: z.ZPZ = z.KorZP; break;
+    case 0:
+        z.ZPZ = z.KorZP;
+        zdravotnePojisten = false;
+        break;
     case 4:
-    case 5: z.ZPZ = z.ZaklPoj < h_.LimitNemPoj ? z.KorZP : plny; break;
+    case 5:
+        zdravotnePojisten = z.ZaklPoj >= h_.LimitNemPoj;
+        z.ZPZ = zdravotnePojisten ? plny : z.KorZP;
+        break;
     case 7:
-        if (z.ZaklPoj <= h_.LimitDPP) {
+        if (!dohodaPojistena(p.obdobi, z.ZaklPoj, h_.LimitDPP)) {
+            zdravotnePojisten = false;
             z.ZPZ = Nula;
             z.ZaklPoj = Nula;
         } else {
@@ -632,7 +657,7 @@ void VypocetMzdy::pojisteni(Pruchod& p)
         z.PojZdrFirma = celkem - zamestnanec;
     }
     if (zdrPod == 7) {
-        if (p.hruba <= h_.LimitDPP) {
+        if (!dohodaPojistena(p.obdobi, p.hruba, h_.LimitDPP)) {
             Oznameni = 0;
         } else if (Oznameni != 1) {
             Oznameni = 1;
@@ -647,7 +672,7 @@ void VypocetMzdy::pojisteni(Pruchod& p)
     if (!rucne) {
         const Currency zakladBezFirmy = z.ZPZ - doplatekFirmy;
         const Currency chybiZ = nahoruMinimumBez(h_.MinMzda, dny, dnu, zakladBezFirmy);
-        if (k.VymZZP == 0 && !k.DPP && chybiZ > Nula) {
+        if (k.VymZZP == 0 && !k.DPP && zdravotnePojisten && chybiZ > Nula) {
             z.ChybiZP = chybiZ;
             varovaniZP = QStringLiteral("Pozor, min.mzda pro ZP! Chybí ") + kc0(chybiZ) + QStringLiteral(" Kč");
             popisky.zdravotniVarovani = varovaniZP;
@@ -660,7 +685,7 @@ void VypocetMzdy::pojisteni(Pruchod& p)
     z.ZPS = NahoruNaKoruny(z.KorSP + p.souhrn + p.ostatni);
     if (p.DuchPod == 0) z.ZPS = Nula;
     else if ((p.DuchPod == 4 || p.DuchPod == 5) && z.ZPS < h_.LimitNemPoj) z.ZPS = Nula;
-    else if (p.DuchPod == 7 && z.ZPS <= h_.LimitDPP) z.ZPS = Nula;
+    else if (p.DuchPod == 7 && !dohodaPojistena(p.obdobi, z.ZPS, h_.LimitDPP)) z.ZPS = Nula;
     if (z.ZPS + zpsN > h_.MaxSoc) {
         z.ZPS = maxNula(h_.MaxSoc - zpsN);
         popisky.socialniVarovani = QStringLiteral("Strop sociálního pojištění !");
@@ -769,8 +794,11 @@ void VypocetMzdy::dan(Pruchod& p, const QString& pole)
     if (p.obdobi >= 201901 && p.obdobi <= 201903) limitDohod = K(2500);
     else if (p.rok >= 2018) limitDohod = h_.LimitNemPoj;
     const bool bezProhlaseni = z.ZaklSlDan.isZero() && k.DanProh != QLatin1String("A");
-    bool srazkova = k.DPP && vlastni <= h_.LimitSrazDane && bezProhlaseni;
-    if (p.rok >= 2018 && k.DrPracPom >= 600 && k.DrPracPom <= 999 && bezNavyseni <= limitDohod && bezProhlaseni)
+    bool srazkova = k.DPP && dohodaSrazkou(p.obdobi, vlastni, h_.LimitSrazDane) && bezProhlaseni;
+    // from 2025 the earnings that reach the small-extent limit are insured,
+    // so they are taxed by the advance
+    const bool podLimitem = p.obdobi >= ObdobiRozhodnehoPrijmuDPP ? bezNavyseni < limitDohod : bezNavyseni <= limitDohod;
+    if (p.rok >= 2018 && k.DrPracPom >= 600 && k.DrPracPom <= 999 && podLimitem && bezProhlaseni)
         srazkova = true;
     if (k.DrPracPom == 910 || k.DrPracPom == 911) srazkova = true;
     if (srazkova) {

@@ -360,3 +360,79 @@ TEST(VypocetMezd, TheDeductionKindAndTheTopUpBankArePickedFromTheirLists)
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_TRUE(f->Pole(QStringLiteral("PRIJMENI"))->styleSheet().contains(QStringLiteral("0, 102, 204")));
 }
+
+// Agreements of 2026 without a tax declaration, written through
+// "Mzdy → Personalistika" and computed in "Mzdy → Výpočet mezd": an agreement
+// to complete a job of 3 000 a month stays below the small-extent limit, so it
+// has no insurance, no shortfall to the minimum health base and no question
+// about it; an agreement to perform work of 11 999 stays below the limit of
+// 2026 (12 000): no notice of insurance, withheld 15 %.
+TEST(VypocetMezd, AgreementsBelowTheLimitsOf2026AreWithheldWithoutInsurance)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    pracovnicitest::Pracovnik dpc;
+    dpc.dalsi = {{"DRPRACPOM", QStringLiteral("601")}};
+    // the minimum health base watched by the program, not topped up by the employee
+    dpc.mzda = {{"MESMZDA", QStringLiteral("3000")}, {"VYMZZP", QStringLiteral("00")}};
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, dpc));
+    pracovnicitest::Pracovnik dpp;
+    dpp.prijmeni = T12("Dvořák");
+    dpp.jmeno = QStringLiteral("Petr");
+    dpp.rodneCislo = QStringLiteral("8001010006");
+    dpp.dalsi = {{"DRPRACPOM", QStringLiteral("708")}};
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, dpp));
+    ASSERT_EQ(radky12(QStringLiteral("select CPRACOV, DRPRACPOM, coalesce(cast(MESMZDA as integer), 0), coalesce(DANPROH, 'N'), VYMZZP from M020 order by 1")),
+              (QStringList{QStringLiteral("1|601|3000|N|00"), QStringLiteral("2|708|0|N|05")}));
+    program.odpovedi().clear();
+    ASSERT_EQ(TM001.ObdobiMzdy, 202601);
+
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T12("Výpočet mezd")}));
+    TFormM12* f = program.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->pFIBDataSet1->RecordCount(), 2);
+    const auto radekPracovnika = [f](int cislo) {
+        for (int r = 0; r < f->pFIBDataSet1->RecordCount(); ++r)
+            if (f->pFIBDataSet1->value(r, f->pFIBDataSet1->fieldIndex(QStringLiteral("CPRACOV"))).toInt() == cislo) return r;
+        return -1;
+    };
+    const struct {
+        int cislo;
+        const char* hruba;   // typed into the wage for time worked; empty: the monthly wage
+        const char* radek;
+    } pripady[] = {
+        {1, "", "1|3000|0|0|0|0|0|450|0"},
+        {2, "11999", "2|11999|0|0|0|0|0|1799|0"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.cislo);
+        const int r = radekPracovnika(p.cislo);
+        ASSERT_GE(r, 0);
+        f->PageControl1->setCurrentIndex(0);
+        f->DBGrid1->setFocus();
+        f->DBGrid1->setCurrentIndex(f->DBGrid1->model()->index(r, 0));
+        UzivatelskyProgram::zpracujUdalosti();
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        UzivatelskyProgram::zpracujUdalosti();
+        ASSERT_TRUE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(f->Zaznam().CPracov, p.cislo);
+        if (*p.hruba) {
+            testsupport::zalozka(f->PageControlMzda, T12("Hrubá mzda"));
+            napis(f->Pole(QStringLiteral("ODPRACKC")), QLatin1String(p.hruba));
+        }
+        EXPECT_EQ(f->Zaznam().ChybiZP, Currency());
+        EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+        // the write asks only whether to write
+        program.odpovedi().answer(ui::Yes);
+        UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
+        UzivatelskyProgram::zpracujUdalosti();
+        EXPECT_EQ(program.odpovedi().texts(), QStringList{T12("Opravdu zapsat změny ?")});
+        EXPECT_FALSE(f->bF2);
+        program.odpovedi().clear();
+        EXPECT_EQ(radky12(QStringLiteral("select CPRACOV, cast(HRMZDA as integer), cast(ZPS as integer), cast(ZPZ as integer),"
+                                         " cast(POJSOC as integer), cast(POJZDRPRAC as integer), cast(POJZDRFIRMA as integer),"
+                                         " cast(SRAZDAN as integer), cast(ZALOHADAN as integer)"
+                                         " from M030 where CPRACOV = %1 and OBDOBI = 202601").arg(p.cislo)),
+                  QStringList{QLatin1String(p.radek)});
+    }
+}

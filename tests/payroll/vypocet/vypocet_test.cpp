@@ -248,6 +248,73 @@ TEST_F(Vypocet, AnAgreementAboveTheLimitIsInsuredAndToldOnce)
     EXPECT_EQ(v->Oznameni, 0);
 }
 
+// Agreements around the limits of the law, without a tax declaration: an
+// agreement to perform work (708) is insured and taxed by the advance from the
+// decisive income on (10 000 up to 2024 and insured only above it, 11 500 in
+// 2025, 12 000 in 2026), below it withheld 15 % with no insurance; an
+// agreement to complete a job (601) below the small-extent limit (4 000 up to
+// 2024, 4 500 from 2025) has no insurance, is withheld and has no shortfall
+// to the minimum health base; from the limit on it is insured, taxed by the
+// advance and short of the minimum wage. A kind that is never insured (950)
+// has no shortfall either.
+TEST_F(Vypocet, AgreementsAroundTheLimitsOfTheLaw)
+{
+    zamestnanec(2, "708");
+    zamestnanec(3, "601");
+    zamestnanec(4, "950");
+    struct Pripad {
+        int druh;
+        int obdobi;
+        int hruba;
+        bool pojisten;      // the social and the health base are the gross pay
+        int srazka;         // withholding tax
+        int zaloha;         // tax advance
+        int chybiZP;        // shortfall to the minimum health base
+    };
+    const Pripad pripady[] = {
+        {708, 202412, 10000, false, 1500, 0, 0},
+        {708, 202412, 10001, true, 0, 1515, 0},
+        {708, 202501, 11499, false, 1724, 0, 0},
+        {708, 202501, 11500, true, 0, 1725, 0},
+        {708, 202512, 11501, true, 0, 1740, 0},
+        {708, 202601, 11999, false, 1799, 0, 0},
+        {708, 202601, 12000, true, 0, 1800, 0},
+        {708, 202612, 12001, true, 0, 1815, 0},
+        {601, 202412, 3999, false, 599, 0, 0},
+        {601, 202501, 4499, false, 674, 0, 0},
+        {601, 202501, 4500, true, 0, 675, 16300},
+        {601, 202501, 4501, true, 0, 690, 16299},
+        {601, 202601, 4499, false, 674, 0, 0},
+        {601, 202601, 4500, true, 0, 675, 17900},
+        {601, 202601, 4501, true, 0, 690, 17899},
+        {601, 202601, 1000, false, 150, 0, 0},
+        {950, 202601, 15000, false, 0, 2250, 0},
+    };
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(p.druh).arg(p.obdobi).arg(p.hruba).toStdString());
+        dotazy.texty.clear();
+        const int cislo = p.druh == 708 ? 2 : p.druh == 601 ? 3 : 4;
+        auto v = mzda(tr, cislo, p.obdobi, Kc(p.hruba), p.druh);
+        ASSERT_TRUE(v->PrepocetMzdy({})) << dotazy.texty.join('\n').toStdString();
+        const ZaznamMzdy& z = v->zaznam;
+        const Currency zaklad = p.pojisten ? Kc(p.hruba) : Currency();
+        EXPECT_EQ(z.ZPS, zaklad);
+        EXPECT_EQ(z.ZPZ, zaklad);
+        EXPECT_EQ(z.PojSoc, mzdy::NahoruProcento(zaklad, Kc("7.1")));
+        EXPECT_EQ(z.PojZdrPrac + z.PojZdrFirma, mzdy::NahoruProcento(zaklad, Kc("13.5")));
+        EXPECT_EQ(z.SrazDan, Kc(p.srazka));
+        EXPECT_EQ(z.ZalohaDan, Kc(p.zaloha));
+        EXPECT_EQ(z.ChybiZP, Kc(p.chybiZP));
+        if (p.chybiZP)
+            EXPECT_EQ(v->popisky.zdravotniVarovani, QStringLiteral("Pozor, min.mzda pro ZP! Chybí %1 Kč").arg(p.chybiZP));
+        else
+            EXPECT_TRUE(v->popisky.zdravotniVarovani.isEmpty()) << v->popisky.zdravotniVarovani.toStdString();
+        // the notice of an agreement to perform work comes when it becomes insured
+        EXPECT_EQ(dotazy.texty.size(), p.druh == 708 && p.pojisten ? 1 : 0) << dotazy.texty.join('\n').toStdString();
+    }
+}
+
 // The tax base rounds up to crowns, the advance's base to hundreds; a child
 // benefit above the tax gives a bonus only from 50 Kč.
 TEST_F(Vypocet, TaxBaseRoundingAndTheChildBonus)
