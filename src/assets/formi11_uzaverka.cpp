@@ -400,5 +400,17 @@ void TFormI11::btnRocUzaverkaClick()
     };
     if (!ProvedUkon(u)) return;
     pridejLog(*log);
+    // The register (and the whole program) works on in the new year: its
+    // database opened, the parameters read from it, the register in January.
+    const QString zaznam = MemoLog->toPlainText();
+    if (FormH02) FormH02->OtevriRokFirmy(rok + 1);
+    if (FormI01) FormI01->NactiI001(true);
+    MemoLog->setPlainText(zaznam);
+    btnRocUzaverka->setEnabled(FormH02 && FormH02->ArchivniRok(TI001.Rok));
+    dokladyNacteny_ = false;
+    PageControl1->setCurrentIndex(0);
+    OpenDS1();
+    nactiAktualni();
+    NastavNadpis();
     ui::ShowMessage(txtUz("Byla provedena roční uzávěrka IM \rNastavte si v novém roce číselné řady !"));
 }
