@@ -25,6 +25,7 @@
 #include "support/fixtures.h"
 #include "support/modalni.h"
 #include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
 #include "uzivatelim.h"
 
 using testsupport::UzivatelskyProgram;
@@ -357,14 +358,21 @@ TEST(UzivatelUzaverkaMajetku, TheAnnualClosingCarriesTheRegisterIntoTheNextYear)
         UzivatelskyProgram p;
         const int rok = TH002.Rok.str().toInt();
         const QString databazeRoku = TH002.DataDBName;
-        // the firm has moved on to the next year, whose database the program connects
-        testsupport::proved(DataModule1->pFIBDBSys, QStringLiteral("update H003 set ROK = '%1' where CISLOFIRMY = %2")
-                                                        .arg(rok + 1).arg(TH002.CisloFirmy));
-        DataModule1->OtevriDalsiRok();
-        ASSERT_TRUE(DataModule1->DBDalsiRok.connected());
-        const QString databazeDalsi = DataModule1->DBDalsiRok.path();
+        const QString databazeDalsi = QString(databazeRoku).replace(QStringLiteral("data%1").arg(rok), QStringLiteral("data%1").arg(rok + 1));
         ASSERT_NE(databazeDalsi, databazeRoku);
+        // the firm has moved on to the next year ("Správce → Firmy"); the user
+        // still works in this one
+        ASSERT_NO_FATAL_FAILURE(cesta::firmyZMenu(p, [&](TFormF01* f) {
+            cesta::klikni(f->btnOpravit);
+            ASSERT_NO_FATAL_FAILURE(cesta::napis(f->pole.value(QStringLiteral("ROK")), QString::number(rok + 1)));
+            cesta::klikni(f->btnUlozit);
+            EXPECT_EQ(f->rezim(), TFormF01::Rezim::Prohlizeni) << p.odpovedi().texts().join(" / ").toStdString();
+        }));
+        ASSERT_EQ(TH002.Rok.str().toInt(), rok);
         if (odmitne) {
+            // a next year's database that refuses the plans' rows
+            DataModule1->OtevriDalsiRok();
+            ASSERT_EQ(DataModule1->DBDalsiRok.path(), databazeDalsi);
             testsupport::proved(DataModule1->DBDalsiRok, "create exception E_TEST_I021 'refused'");
             testsupport::proved(DataModule1->DBDalsiRok, "create trigger T_TEST_I021 for I021 before insert as begin exception E_TEST_I021; end");
         }
