@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include "accounting/pokladny/formu14.h"
 #include "assets/formi11.h"
 #include "assets/formid3.h"
 #include "assets/ti001.h"
@@ -390,8 +391,13 @@ TEST(UzivatelUzaverkaMajetku, TheAnnualClosingCarriesTheRegisterIntoTheNextYear)
         const QString ruodpis = radkyU("select cast(RUODPIS as integer) from I020").value(0);
         EXPECT_EQ(ruodpis, QStringLiteral("18337"));   // February to December of 1 667
 
+        // the cash books are open beside the register
+        ASSERT_TRUE(p.menu({uU("Účetnictví"), uU("Pokladny")}));
+        ASSERT_TRUE(p.okno<TFormU14>());
+        ASSERT_EQ(testim::otevri(p), k);
         const QStringList zpravy = klikU(p, k->btnRocUzaverka);
         if (odmitne) {
+            EXPECT_TRUE(p.okno<TFormU14>());
             EXPECT_EQ(zpravy.value(1), uU("Během roční uzávěrky IM došlo k chybě !")) << zpravy.join(" / ").toStdString();
             EXPECT_TRUE(testsupport::orezaneRadky(DataModule1->DBDalsiRok, "select * from I020").isEmpty());
             EXPECT_TRUE(testsupport::orezaneRadky(DataModule1->DBDalsiRok, "select * from IA01").isEmpty());
@@ -405,7 +411,9 @@ TEST(UzivatelUzaverkaMajetku, TheAnnualClosingCarriesTheRegisterIntoTheNextYear)
         }
         EXPECT_EQ(zpravy, (QStringList{uU("Bude provedena roční uzávěrka evidence IM !\r"),
                                        uU("Byla provedena roční uzávěrka IM \rNastavte si v novém roce číselné řady !")}));
-        // the program and the register work on in the next year
+        // the program and the register work on in the next year; the window of the year left is closed
+        EXPECT_FALSE(p.okno<TFormU14>());
+        EXPECT_EQ(p.okno<TFormI11>(), k);
         EXPECT_EQ(TH002.Rok.str().toInt(), rok + 1);
         EXPECT_TRUE(TH002.Archiv.str().trimmed().isEmpty());
         EXPECT_EQ(TH002.DataDBName, databazeDalsi);
