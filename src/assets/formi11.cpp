@@ -578,6 +578,10 @@ void TFormI11::OdchodPole(const QString& n)
         bool ok = t.isEmpty();
         if (!ok) t.toLongLong(&ok);
         if (!ok) return chyba(txt("Chybně zadané číslo !"), n.toLatin1().constData());
+        // A period beyond any asset's life would plan its months for ever.
+        if (n == QLatin1String("DOBAUODP") || n == QLatin1String("DOBADODP"))
+            if (const QString z = TSluzbaMajetku::ChybaDobyOdpisovani(n, t.toLongLong()); !z.isEmpty())
+                return chyba(z, n.toLatin1().constData());
     }
     if (!jeCastka(n)) nastavPole(n, t);
 
@@ -853,7 +857,15 @@ void TFormI11::KontrolaPredZap()
         return;
     }
     TFormH90::KontrolaPredZap();
-    if (chybaZap || bF9) return;
+    if (chybaZap) return;
+    // A correction writes the card's periods too.
+    if (bF9) {
+        if (const QString z = TSluzbaMajetku::ChybaDobyOdpisovani(karta); !z.isEmpty()) {
+            ui::ShowMessage(z);
+            chybaZap = true;
+        }
+        return;
+    }
     const QString zprava = sluzba.Kontrola(karta, DpPohybu);
     if (!zprava.isEmpty()) {
         ui::ShowMessage(zprava);

@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QVector>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -20,6 +23,7 @@
 #include "platform/db/database.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/seznamoken.h"
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
 #include "shared/startup/formh02.h"
@@ -400,5 +404,28 @@ void TFormI11::btnRocUzaverkaClick()
     };
     if (!ProvedUkon(u)) return;
     pridejLog(*log);
+    // The register (and the whole program) works on in the new year: its
+    // database opened, the parameters read from it, the register in January.
+    const QString zaznam = MemoLog->toPlainText();
+    // The other module windows show the year left: closed as the choice of
+    // another year closes them, each asking about its entry.
+    QVector<QPointer<QWidget>> okna;
+    for (int i = 1; i <= PocetOken; ++i)
+        if (SeznamOken[i].Okno && SeznamOken[i].Okno != this) okna << SeznamOken[i].Okno;
+    for (const QPointer<QWidget>& w : std::as_const(okna)) {
+        if (!w) continue;
+        w->close();
+        delete w.data();
+        QCoreApplication::processEvents();
+    }
+    if (FormH02) FormH02->OtevriRokFirmy(rok + 1);
+    if (FormI01) FormI01->NactiI001(true);
+    MemoLog->setPlainText(zaznam);
+    btnRocUzaverka->setEnabled(FormH02 && FormH02->ArchivniRok(TI001.Rok));
+    dokladyNacteny_ = false;
+    PageControl1->setCurrentIndex(0);
+    OpenDS1();
+    nactiAktualni();
+    NastavNadpis();
     ui::ShowMessage(txtUz("Byla provedena roční uzávěrka IM \rNastavte si v novém roce číselné řady !"));
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include "assets/sluzbai11.h"
 
 namespace {
 
@@ -80,7 +81,11 @@ zmenyodpisu::StavUOdpisu TFormID3::Hodnoty() const
     zmenyodpisu::StavUOdpisu s = stav_;
     s.obdobi1 = Obdobi1->text().toInt();
     s.obdobi2 = Obdobi2->text().toInt();
-    s.dobaC = DobaUOdpC->text().toInt();
+    // A number beyond what a card keeps stays too long, for the write to refuse.
+    bool ok = false;
+    const qlonglong doba = DobaUOdpC->text().trimmed().toLongLong(&ok);
+    s.dobaC = !ok ? 0 : doba > TSluzbaMajetku::kNejdelsiOdpisovani ? int(TSluzbaMajetku::kNejdelsiOdpisovani + 1)
+                        : doba < 0 ? -1 : int(doba);
     s.dobaU = DobaUOdpU->text().toInt();
     s.odpisy = ctiCastkuD3(Odpisy->text());
     return s;

@@ -528,8 +528,23 @@ bool TSluzbaMajetku::ZmenaCeny(KartaIM& k, int dp, DanovyPlan& danovy, UcetniPla
     return true;
 }
 
+QString TSluzbaMajetku::ChybaDobyOdpisovani(const QString& pole, qint64 doba)
+{
+    if (doba >= 0 && doba <= kNejdelsiOdpisovani) return {};
+    return pole == QLatin1String("DOBADODP") ? QString::fromUtf8("Doba daňového odpisování musí být 0 až 1 200 !")
+                                             : QString::fromUtf8("Doba odpisování musí být 0 až 1 200 měsíců !");
+}
+
+QString TSluzbaMajetku::ChybaDobyOdpisovani(const KartaIM& k)
+{
+    for (const char* pole : {"DOBAUODP", "DOBADODP"})
+        if (QString z = ChybaDobyOdpisovani(QLatin1String(pole), k.velke(pole)); !z.isEmpty()) return z;
+    return {};
+}
+
 QString TSluzbaMajetku::Kontrola(const KartaIM& k, int dp) const
 {
+    if (QString z = ChybaDobyOdpisovani(k); !z.isEmpty()) return z;
     const ObdobiRegistru r = Registr();
     const qint64 invCis = k.velke("INVCIS");
     if (invCis == 0) return QStringLiteral("Není zadáno inventární číslo !");
@@ -563,6 +578,8 @@ QString TSluzbaMajetku::Kontrola(const KartaIM& k, int dp) const
 void TSluzbaMajetku::Zapis(TTransakceKnihy& t, KartaIM& k, const DanovyPlan& danovy, const UcetniPlan& ucetni, int dp,
                            qint64 invCisNabidnute, int cu, bool uctovat) const
 {
+    // A period the card cannot keep is never written, whoever asks.
+    if (const QString z = ChybaDobyOdpisovani(k); !z.isEmpty()) throw TChybaKnihy(z, QString());
     const ObdobiRegistru r = Registr();
     const bool oprava = dp == 99;
     if (k.text("ZVYSENASAZBA") != QLatin1String("A")) k.nastav("ZVYSENASAZBA", QStringLiteral("N"));

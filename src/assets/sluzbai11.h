@@ -104,6 +104,14 @@ public:
 
     // The check of an entry before writing: empty when it passes, else the message.
     QString Kontrola(const KartaIM& k, int dp) const;
+    // The longest depreciation period the register takes: 1 200 (months, 100
+    // years), beyond any asset's life and within what the card keeps.
+    static constexpr qint64 kNejdelsiOdpisovani = 1200;
+    // Why a depreciation period (DOBAUODP in months, DOBADODP) cannot be
+    // taken: empty when it is 0 to kNejdelsiOdpisovani, else the message.
+    static QString ChybaDobyOdpisovani(const QString& pole, qint64 doba);
+    // The same for both periods of a card (a correction and every movement).
+    static QString ChybaDobyOdpisovani(const KartaIM& k);
 
     // Writes one movement `dp` of the card (99: the correction of the card) in
     // the given transactions: reserves the document number (and the inventory

@@ -1,6 +1,7 @@
 // Depreciation changes by hand and the deletion of a card.
 #include "assets/zmenyodpisu.h"
 #include <algorithm>
+#include "assets/sluzbai11.h"
 #include "books/sluzbaknihy.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -55,6 +56,8 @@ std::optional<Currency> NavrhOdpisu(Currency zustCena, int mesicu)
 
 int ZapisZmenuUOdpisu(db::Transaction& t, const StavUOdpisu& s, int obdobiReg, const ObdobiData& obdobiUc)
 {
+    if (const QString z = TSluzbaMajetku::ChybaDobyOdpisovani(QStringLiteral("DOBAUODP"), s.dobaC); !z.isEmpty())
+        throw TChybaKnihy(z, QString());
     const Currency mesicne = Zaokrouhli(0, s.odpisy);
     if (mesicne.isZero() || mesicne < Currency())
         throw TChybaKnihy(txtZm("Zadané odpisy jsou nulové - změnu nelze provést !"), QString());

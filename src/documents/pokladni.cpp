@@ -148,9 +148,31 @@ RadekPokladny NovyRadekPokladny(const HlavaPokladny& h, const NastaveniPokladny&
     if (!n.platceDPH) {
         r.typDPH = QStringLiteral("009");
         r.kcdph = {};
+    } else if (!n.typBezDPH.trimmed().isEmpty()) {
+        // Only proposed: the user types another type over it.
+        r.typDPH = n.typBezDPH.trimmed();
+        r.sazbaDPH = {};
     }
     r.novyRadek = true;
     return r;
+}
+
+bool CastkaHlavyJeRadkem(const HlavaPokladny& h, const std::vector<RadekPokladny>& radky, const NastaveniPokladny& n)
+{
+    if (!h.czk() || radky.size() > 1) return false;
+    if (radky.empty()) return true;
+    const RadekPokladny& r = radky.front();
+    const QString bezDPH = n.platceDPH ? n.typBezDPH.trimmed() : QStringLiteral("009");
+    return !bezDPH.isEmpty() && r.typDPH.trimmed() == bezDPH && r.kcdph.isZero() && r.valuty.isZero()
+           && r.typFakt.trimmed().isEmpty() && (!r.faktura || *r.faktura == 0);
+}
+
+void CastkaHlavyDoRadku(RadekPokladny& r, Currency castka)
+{
+    r.kcbd = OrizniNaHalere(castka);
+    r.kcdph = {};
+    r.kcdphpd = {};
+    r.valuty = {};
 }
 
 bool PlatnyRadek(const RadekPokladny& r) { return !r.kcbd.isZero(); }

@@ -21,6 +21,10 @@ struct NastaveniPokladny {
     bool platceDPH = true;            // the firm is a VAT payer (TH002.PlatceDPH != 'N')
     bool jednoduche = false;          // single-entry bookkeeping (TH002.JU)
     Sazby sazby;                      // reduced, basic, second reduced rate on the VAT date (S003)
+    // The firm's VAT type of amounts without VAT (HC06, "009" in the
+    // templates): what a new line of a VAT payer starts with, so that a
+    // document without VAT is written without picking a type. Empty: none.
+    QString typBezDPH;
     // Codes of the automatic rounding line.
     QString ucetZaok = QStringLiteral("648000"), stredZaok, analZaok, vykonZaok;
     int64_t zakZaok = 0;
@@ -125,7 +129,8 @@ void ZadaneValutyRadku(RadekPokladny& r, Currency kurz, const NastaveniPokladny&
 void ZadanyTypDPH(RadekPokladny& r, const QString& s1, const NastaveniPokladny& n);
 
 // Defaults of a new line numbered `radek`: the head's description, zero
-// currency amount, 'N' flag; "009" and no VAT for a firm that is no VAT payer.
+// currency amount, 'N' flag; "009" and no VAT for a firm that is no VAT payer,
+// the firm's type without VAT (rate 0) proposed to a VAT payer.
 RadekPokladny NovyRadekPokladny(const HlavaPokladny& h, const NastaveniPokladny& n, int radek);
 
 // Whether a line may be stored: its amount without VAT is not zero. A stored
@@ -133,6 +138,17 @@ RadekPokladny NovyRadekPokladny(const HlavaPokladny& h, const NastaveniPokladny&
 // identity (without braces) when it has none.
 bool PlatnyRadek(const RadekPokladny& r);
 void DoplnPriUlozeni(RadekPokladny& r);
+
+// ---- the head's total typed
+// The head's total is the sum of the lines; where the document is a single
+// amount without VAT the user may type it in the head, and it becomes that
+// line: a CZK document of no line, or of one line of the firm's type without
+// VAT (`NastaveniPokladny::typBezDPH`, "009" for a firm that is no VAT payer)
+// with no VAT, no currency amount and no invoice paid.
+bool CastkaHlavyJeRadkem(const HlavaPokladny& h, const std::vector<RadekPokladny>& radky, const NastaveniPokladny& n);
+// The line the typed total `castka` makes of `r`: its amount cut to hellers
+// (OrizniNaHalere), no VAT, no currency amount.
+void CastkaHlavyDoRadku(RadekPokladny& r, Currency castka);
 
 // ---- the head
 struct SouctyPokladny {

@@ -1,6 +1,7 @@
 // The register's data work driven without its window: the checks before a
 // movement, the price change, the look-ups of the centre's analytics, and the
 // book definition the system template and its upgrade give the register.
+#include <limits>
 #include <QRegularExpression>
 #include "assets/sluzbai11.h"
 #include "assets/ti001.h"
@@ -66,6 +67,28 @@ TEST_F(SluzbaMajetku, TheChecksBeforeAMovementIsWritten)
     KartaIM vyrazeni = karta(5, 1000, {2022, 3, 1});
     vyrazeni.nastav("DATZAPIS", QDate(2024, 6, 1));
     EXPECT_EQ(s.Kontrola(vyrazeni, 51), QStringLiteral("Datum vyřazení musí být v aktuálním roce do aktuálního období !"));
+}
+
+// A depreciation period beyond any asset's life (or below zero) is refused by
+// the check before the write, for a correction too, and by the write itself.
+TEST_F(SluzbaMajetku, AnAbsurdDepreciationPeriodIsRefused)
+{
+    const QString mesicu = QString::fromUtf8("Doba odpisování musí být 0 až 1 200 měsíců !");
+    const QString dan = QString::fromUtf8("Doba daňového odpisování musí být 0 až 1 200 !");
+    const struct { const char* pole; qint64 doba; bool prijata; } pripady[] = {
+        {"DOBAUODP", 0, true},        {"DOBAUODP", 1200, true},     {"DOBAUODP", 1201, false},
+        {"DOBAUODP", -1, false},      {"DOBAUODP", 1000000000000000LL, false},
+        {"DOBAUODP", std::numeric_limits<qint64>::max(), false},    {"DOBAUODP", std::numeric_limits<qint64>::min(), false},
+        {"DOBADODP", 50, true},       {"DOBADODP", 4294967296LL + 60, false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(p.pole)).arg(p.doba).toStdString());
+        KartaIM k = karta(9, 1000, {2024, 5, 1});
+        k.nastav(p.pole, QVariant(p.doba));
+        const QString zprava = p.prijata ? QString() : QLatin1String(p.pole) == QLatin1String("DOBADODP") ? dan : mesicu;
+        EXPECT_EQ(TSluzbaMajetku::ChybaDobyOdpisovani(k), zprava);
+        EXPECT_EQ(s.Kontrola(k, 10), zprava);
+    }
 }
 
 // A credit note or a partial disposal larger than the price is refused, not

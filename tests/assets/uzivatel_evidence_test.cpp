@@ -196,3 +196,38 @@ TEST(UzivatelEvidenceMajetku, ACardThatCannotBeReadIsTold)
         << p.odpovedi().texts().join(" / ").toStdString();
     EXPECT_TRUE(k->karta.pole.isEmpty());
 }
+
+// The accounting depreciation period "Doba odpisování (měsíců)" of a new card:
+// 10^15 months, 1 201 and a negative period are refused with a message each,
+// the field keeps the focus and the write stops at the refused value; 60
+// months are written.
+TEST(UzivatelEvidenceMajetku, AnAbsurdDepreciationPeriodIsRefused)
+{
+    UzivatelskyProgram p;
+    TFormI11* k = testim::otevri(p);
+    ASSERT_TRUE(k);
+    ASSERT_NO_FATAL_FAILURE(novaKarta(k, QStringLiteral("120000")));
+    const QString zprava = u("Doba odpisování musí být 0 až 1 200 měsíců !");
+    for (const QString& doba : {QStringLiteral("1000000000000000"), QStringLiteral("1201"), QStringLiteral("-12")}) {
+        SCOPED_TRACE(doba.toStdString());
+        p.odpovedi().clear();
+        testim::napis(k, "DOBAUODP", doba);
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{zprava});
+        EXPECT_EQ(UzivatelskyProgram::fokus(), testim::edit(k, "DOBAUODP"));
+    }
+    // the refused period still typed: the write stops at it
+    p.odpovedi().clear();
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{zprava});
+    EXPECT_TRUE(k->bF2);
+    EXPECT_TRUE(radkyI11(QStringLiteral("select * from I020")).isEmpty());
+
+    p.odpovedi().clear();
+    testim::napis(k, "DOBAUODP", QStringLiteral("60"));
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join(" / ").toStdString();
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(radkyI11(QStringLiteral("select INVCIS, DOBAUODP from I020")), QStringList{QStringLiteral("1|60")});
+}

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include "accounting/pokladny/formu14.h"
 #include "assets/formi11.h"
 #include "assets/formid3.h"
 #include "assets/ti001.h"
@@ -25,6 +26,7 @@
 #include "support/fixtures.h"
 #include "support/modalni.h"
 #include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
 #include "uzivatelim.h"
 
 using testsupport::UzivatelskyProgram;
@@ -346,21 +348,32 @@ TEST(UzivatelUzaverkaMajetku, AFailedClosingLeavesNoHalfSnapshot)
 // The annual closing as a user runs it once the firm works in the next year:
 // a card typed in, the twelve months closed from the page (each running its
 // depreciation), then "Roční uzávěrka": the next year's register opens in
-// January with the card's accumulated depreciation; a next year's database
-// that refuses a row leaves both years as they were.
+// January with the card's accumulated depreciation, and the program works on
+// in the next year (its database, its caption, the register's January); a
+// next year's database that refuses a row leaves both years as they were and
+// the program in the closed year.
 TEST(UzivatelUzaverkaMajetku, TheAnnualClosingCarriesTheRegisterIntoTheNextYear)
 {
     for (const bool odmitne : {true, false}) {
         SCOPED_TRACE(odmitne);
         UzivatelskyProgram p;
         const int rok = TH002.Rok.str().toInt();
-        // the firm has opened the next year, whose database is connected
-        testsupport::TempDatabase dalsi(QStringLiteral("DATA.FDB"), QStringLiteral("dalsi.fdb"));
-        DataModule1->DBDalsiRok.connect({}, dalsi.path(), testsupport::dbUser(), testsupport::dbPassword());
-        const auto odpojit = qScopeGuard([] { DataModule1->DBDalsiRok.disconnect(); });
-        testsupport::proved(DataModule1->pFIBDBSys, QStringLiteral("update H003 set ROK = '%1' where CISLOFIRMY = %2")
-                                                        .arg(rok + 1).arg(TH002.CisloFirmy));
+        const QString databazeRoku = TH002.DataDBName;
+        const QString databazeDalsi = QString(databazeRoku).replace(QStringLiteral("data%1").arg(rok), QStringLiteral("data%1").arg(rok + 1));
+        ASSERT_NE(databazeDalsi, databazeRoku);
+        // the firm has moved on to the next year ("Správce → Firmy"); the user
+        // still works in this one
+        ASSERT_NO_FATAL_FAILURE(cesta::firmyZMenu(p, [&](TFormF01* f) {
+            cesta::klikni(f->btnOpravit);
+            ASSERT_NO_FATAL_FAILURE(cesta::napis(f->pole.value(QStringLiteral("ROK")), QString::number(rok + 1)));
+            cesta::klikni(f->btnUlozit);
+            EXPECT_EQ(f->rezim(), TFormF01::Rezim::Prohlizeni) << p.odpovedi().texts().join(" / ").toStdString();
+        }));
+        ASSERT_EQ(TH002.Rok.str().toInt(), rok);
         if (odmitne) {
+            // a next year's database that refuses the plans' rows
+            DataModule1->OtevriDalsiRok();
+            ASSERT_EQ(DataModule1->DBDalsiRok.path(), databazeDalsi);
             testsupport::proved(DataModule1->DBDalsiRok, "create exception E_TEST_I021 'refused'");
             testsupport::proved(DataModule1->DBDalsiRok, "create trigger T_TEST_I021 for I021 before insert as begin exception E_TEST_I021; end");
         }
@@ -378,24 +391,49 @@ TEST(UzivatelUzaverkaMajetku, TheAnnualClosingCarriesTheRegisterIntoTheNextYear)
         const QString ruodpis = radkyU("select cast(RUODPIS as integer) from I020").value(0);
         EXPECT_EQ(ruodpis, QStringLiteral("18337"));   // February to December of 1 667
 
+        // the cash books are open beside the register
+        ASSERT_TRUE(p.menu({uU("Účetnictví"), uU("Pokladny")}));
+        ASSERT_TRUE(p.okno<TFormU14>());
+        ASSERT_EQ(testim::otevri(p), k);
         const QStringList zpravy = klikU(p, k->btnRocUzaverka);
-        const QStringList dalsiRok = testsupport::orezaneRadky(
-            DataModule1->DBDalsiRok, "select INVCIS, cast(OPRAVKYUPS as integer), cast(RUODPIS as integer) from I020");
         if (odmitne) {
+            EXPECT_TRUE(p.okno<TFormU14>());
             EXPECT_EQ(zpravy.value(1), uU("Během roční uzávěrky IM došlo k chybě !")) << zpravy.join(" / ").toStdString();
-            EXPECT_TRUE(dalsiRok.isEmpty());
+            EXPECT_TRUE(testsupport::orezaneRadky(DataModule1->DBDalsiRok, "select * from I020").isEmpty());
             EXPECT_TRUE(testsupport::orezaneRadky(DataModule1->DBDalsiRok, "select * from IA01").isEmpty());
-        } else {
-            EXPECT_EQ(zpravy, (QStringList{uU("Bude provedena roční uzávěrka evidence IM !\r"),
-                                           uU("Byla provedena roční uzávěrka IM \rNastavte si v novém roce číselné řady !")}));
-            EXPECT_EQ(dalsiRok, QStringList{QStringLiteral("1|18337|0")});
-            EXPECT_EQ(testsupport::orezaneRadky(DataModule1->DBDalsiRok, "select MES, ROK, VYPODPISY from I001"),
-                      QStringList{QStringLiteral("1|%1|N").arg(rok + 1)});
-            EXPECT_EQ(testsupport::orezaneRadky(DataModule1->DBDalsiRok, "select OBDOBIA, ZNAKA from IA01"),
-                      QStringList{QStringLiteral("%1|1").arg((rok + 1) * 100 + 1)});
+            // the program stays in the closed year
+            EXPECT_EQ(TH002.Rok.str().toInt(), rok);
+            EXPECT_EQ(TH002.DataDBName, databazeRoku);
+            EXPECT_EQ(TI001.Mes, 13);
+            EXPECT_EQ(radkyU("select cast(RUODPIS as integer) from I020"), QStringList{ruodpis});
+            EXPECT_EQ(radkyU("select MES from I001"), QStringList{"13"});
+            continue;
         }
+        EXPECT_EQ(zpravy, (QStringList{uU("Bude provedena roční uzávěrka evidence IM !\r"),
+                                       uU("Byla provedena roční uzávěrka IM \rNastavte si v novém roce číselné řady !")}));
+        // the program and the register work on in the next year; the window of the year left is closed
+        EXPECT_FALSE(p.okno<TFormU14>());
+        EXPECT_EQ(p.okno<TFormI11>(), k);
+        EXPECT_EQ(TH002.Rok.str().toInt(), rok + 1);
+        EXPECT_TRUE(TH002.Archiv.str().trimmed().isEmpty());
+        EXPECT_EQ(TH002.DataDBName, databazeDalsi);
+        EXPECT_EQ(DataModule1->pFIBDBData.path(), databazeDalsi);
+        EXPECT_EQ(TI001.Rok, rok + 1);
+        EXPECT_EQ(TI001.Mes, 1);
+        EXPECT_EQ(k->windowTitle(), uU("Investiční majetek - 1/%1").arg(rok + 1));
+        EXPECT_EQ(k->LabelObdobi->text(), uU("Období: 1/%1").arg(rok + 1));
+        EXPECT_FALSE(k->btnRocUzaverka->isEnabled());
+        EXPECT_EQ(radkyU("select INVCIS, cast(OPRAVKYUPS as integer), cast(RUODPIS as integer) from I020"),
+                  QStringList{QStringLiteral("1|18337|0")});
+        EXPECT_EQ(radkyU("select MES, ROK, VYPODPISY from I001"), QStringList{QStringLiteral("1|%1|N").arg(rok + 1)});
+        EXPECT_EQ(radkyU("select OBDOBIA, ZNAKA from IA01"), QStringList{QStringLiteral("%1|1").arg((rok + 1) * 100 + 1)});
+        // the register lists the card carried over
+        ASSERT_TRUE(k->pFIBDataSet1->Active());
+        EXPECT_EQ(k->pFIBDataSet1->FieldValue(QStringLiteral("INVCIS")).toLongLong(), 1);
         // the closed year stays as it was
-        EXPECT_EQ(radkyU("select cast(RUODPIS as integer) from I020"), QStringList{ruodpis});
-        EXPECT_EQ(radkyU("select MES from I001"), QStringList{"13"});
+        db::Database stary;
+        stary.connect({}, databazeRoku, testsupport::dbUser(), testsupport::dbPassword());
+        EXPECT_EQ(testsupport::orezaneRadky(stary, "select cast(RUODPIS as integer) from I020"), QStringList{ruodpis});
+        EXPECT_EQ(testsupport::orezaneRadky(stary, "select MES from I001"), QStringList{"13"});
     }
 }

@@ -91,6 +91,20 @@ TEST_F(ZmenyOdpisu, TheAccountingPlanFromAPeriodOn)
         EXPECT_EQ(radkyZ("select OBDOBI, cast(ODPISY as integer) from I023"), QStringList{"202405|17"}) << nula;
     }
 
+    // a total period no card keeps is refused with nothing changed
+    for (const int doba : {1201, -1}) {
+        zmenyodpisu::StavUOdpisu s = stav(202405, 0, "300");
+        s.dobaC = doba;
+        try {
+            vTransakciZ([&](db::Transaction& t) { zmenyodpisu::ZapisZmenuUOdpisu(t, s, 202405, KalendarniObdobi); });
+            ADD_FAILURE() << doba;
+        } catch (const TChybaKnihy& e) {
+            EXPECT_EQ(e.zprava, uZ("Doba odpisování musí být 0 až 1 200 měsíců !"));
+        }
+        EXPECT_EQ(radkyZ("select OBDOBI, cast(ODPISY as integer) from I023"), QStringList{"202405|17"}) << doba;
+        EXPECT_EQ(radkyZ("select DOBAUODP from I020"), QStringList{"48"}) << doba;
+    }
+
     // the dialog's starting values
     proved("update I023 set OBDOBI = 202401, UPLATNENO = 17");
     proved("insert into I023 (INVCIS, OBDOBI, ODPISY, UPLATNENO, OBDOBIUC, DOKLADUC) values (1, 202405, 18, 0, 0, 0)");

@@ -92,3 +92,86 @@ TEST(UzivatelPokladna, TheFirstReceiptIsTypedWrittenRoundedToCrownsAndListed)
 }
 
 } // namespace pokladna_uzivatel_test
+
+namespace pokladna_uzivatel_test {
+
+// A new receipt of a fresh firm up to its first line: "Pokladny", F2 on the
+// list, the description typed.
+TFormU14* novyDoklad(UzivatelskyProgram& p)
+{
+    p.odpovedi().clear();   // what the first start said
+    EXPECT_TRUE(p.menu({u("Účetnictví"), u("Pokladny")}));
+    auto* k = p.okno<TFormU14>();
+    if (!k) return nullptr;
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    EXPECT_TRUE(k->bF2);
+    napis(k->pole.value(QStringLiteral("POPIS")), u("Drobný prodej"));
+    return k;
+}
+
+// "Zapsat" clicked; what was said (the posting question answered No).
+QStringList zapis(UzivatelskyProgram& p, TFormU14* k)
+{
+    p.odpovedi().clear();
+    UzivatelskyProgram::klikni(k->btnZapsat);
+    zpracuj();
+    return p.odpovedi().texts();
+}
+
+// A fresh firm pays VAT, and its first receipt is typed without picking a VAT
+// type: the new line proposes the firm's type without VAT, which the receipt
+// is written with.
+TEST(UzivatelPokladna, ALineWithoutAPickedTypeTakesTheFirmsTypeWithoutVat)
+{
+    UzivatelskyProgram p;
+    TFormU14* k = novyDoklad(p);
+    ASSERT_TRUE(k);
+    bunka(k, QStringLiteral("KCBD"), QStringLiteral("250"));
+    EXPECT_EQ(k->ModelU026->index(0, k->ModelU026->columnOf(QStringLiteral("TYPDPH"))).data().toString().trimmed(),
+              QStringLiteral("009"));
+    EXPECT_EQ(zapis(p, k), QStringList{u("Zaúčtovat pokladní doklad ?")}) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select ZNAK, DOKLAD, CASTKA, CASTKADPH from H025")), QStringList{u("P|1|250|0")});
+    EXPECT_EQ(radky(u("select RADEK, TYPDPH, SAZBADPH, KCBD, KCDPH from H026 order by RADEK")),
+              QStringList{u("1|009|0|250|0")});
+}
+
+// The total of a receipt of one amount without VAT typed in the head, as the
+// paper receipt shows it: it becomes the document's line and is written; typed
+// again it changes that line; a document with a VAT line keeps its total the
+// sum of its lines; a total no amount can be is refused.
+TEST(UzivatelPokladna, TheTotalTypedInTheHeadIsKeptAndWritten)
+{
+    UzivatelskyProgram p;
+    TFormU14* k = novyDoklad(p);
+    ASSERT_TRUE(k);
+    QLineEdit* castka = k->pole.value(QStringLiteral("CASTKA"));
+    ASSERT_TRUE(castka);
+    EXPECT_FALSE(castka->isReadOnly());
+    napis(castka, QStringLiteral("120"));
+    EXPECT_EQ(castka->text(), QStringLiteral("120,00"));
+    napis(castka, QStringLiteral("350,5"));
+    EXPECT_EQ(castka->text(), QStringLiteral("350,50"));
+    EXPECT_EQ(k->U026.RecordCount(), 1);
+    // 10^15 crowns are no amount: refused as the key is typed, never written
+    p.odpovedi().clear();
+    napis(castka, QStringLiteral("1000000000000000"));
+    EXPECT_TRUE(zpravy(p).contains(u("není platné číslo"))) << zpravy(p).toStdString();
+    napis(castka, QStringLiteral("350,5"));
+    EXPECT_TRUE(k->CheckBoxZaok->isChecked());
+    EXPECT_EQ(zapis(p, k), QStringList{u("Zaúčtovat pokladní doklad ?")}) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select ZNAK, DOKLAD, CASTKA, POPIS from H025")), QStringList{u("P|1|351|Drobný prodej")});
+    EXPECT_EQ(radky(u("select RADEK, TYPDPH, KCBD, KCDPH from H026 order by RADEK")),
+              QStringList({u("1|009|350.5|0"), u("2|009|0.5|0")}));
+
+    // The next receipt has a line at the basic rate: its total is the lines' sum.
+    ASSERT_TRUE(k->bF2);
+    EXPECT_FALSE(castka->isReadOnly());
+    bunka(k, QStringLiteral("TYPDPH"), QStringLiteral("210"));
+    bunka(k, QStringLiteral("KCBD"), QStringLiteral("100"));
+    EXPECT_EQ(castka->text(), QStringLiteral("121,00"));
+    EXPECT_TRUE(castka->isReadOnly());
+}
+
+} // namespace pokladna_uzivatel_test

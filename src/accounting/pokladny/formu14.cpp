@@ -202,6 +202,13 @@ void TFormU14::StartPorizeni()
     CheckBoxPomer->setChecked(false);
     value1.clear();
     radekU026 = 0;
+    // A code list changed since the last entry counts.
+    try {
+        typBezDPH = cti([](db::Transaction& tr) { return pokl::TypBezDPH(tr); });
+    } catch (const std::exception& e) {
+        typBezDPH.clear();
+        ZapisLog(QStringLiteral("TFormU14.StartPorizeni: ") + QString::fromUtf8(e.what()));
+    }
     VycistiHledaniFaktur();
     for (QLineEdit* e : std::as_const(pole)) e->setReadOnly(e->property("jenCteni").toBool());
     pole.value(QStringLiteral("KNIHA"))->setReadOnly(bF9);

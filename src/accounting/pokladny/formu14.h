@@ -72,6 +72,7 @@ public:
     int radekU026 = 0;
     Currency kc1, kc2, va1;
     doklad::Sazby S003;
+    QString typBezDPH;   // the firm's VAT type without VAT, proposed on new lines (read as an entry starts)
 
     // ---- the book's operations
     void DetailSetFocus() override;
@@ -161,6 +162,13 @@ public:
     void ZobrazHlavu();
     void PrevezmiZHlavy(const QString& nazevPole, const QString& text);
     void NastavSazby(const QDate& datDPH);
+    // The head's total typed where it is the document's one line without VAT:
+    // that line made, its amount changed or, for 0, the line removed.
+    void CastkaZHlavy();
+    // The head's total can be typed exactly while it is such a line (or none).
+    void NastavCastkuHlavy();
+    // The lines as the grid shows them, for the head's total.
+    std::vector<doklad::RadekPokladny> zobrazeneRadky() const;
 
     // ---- lines (formu14_radky.cpp)
     void NastavSloupce();

@@ -247,9 +247,89 @@ bool TFormU14::DBEditExit(const QString& n)
     } else if (n == QLatin1String("MENA")) {
         NastavSloupce();
         if (shiftKey) NactiKurzDokladu();
+    } else if (n == QLatin1String("CASTKA") && zmena) {
+        CastkaZHlavy();
     }
     ZobrazHlavu();
     return true;
+}
+
+// ============================================================================ the total typed in the head
+
+std::vector<doklad::RadekPokladny> TFormU14::zobrazeneRadky() const
+{
+    std::vector<doklad::RadekPokladny> v;
+    if (!U026.isActive()) return v;
+    const auto hodnota = [this](int r, const char* p) { return U026.shownValueAt(r, U026.fieldIndex(QLatin1String(p))); };
+    const auto castka = [&](int r, const char* p) {
+        const QVariant x = hodnota(r, p);
+        return x.canConvert<Currency>() ? x.value<Currency>() : Currency();
+    };
+    for (int r = 0; r < U026.shownRowCount(); ++r) {
+        doklad::RadekPokladny x;
+        x.typDPH = hodnota(r, "TYPDPH").toString();
+        x.kcbd = castka(r, "KCBD");
+        x.kcdph = castka(r, "KCDPH");
+        x.valuty = castka(r, "VALUTY");
+        x.typFakt = hodnota(r, "TYPFAKT").toString();
+        const QVariant fa = hodnota(r, "FAKTURA");
+        if (fa.isValid() && !fa.isNull()) x.faktura = fa.toLongLong();
+        v.push_back(std::move(x));
+    }
+    return v;
+}
+
+void TFormU14::NastavCastkuHlavy()
+{
+    QLineEdit* e = pole.value(QStringLiteral("CASTKA"));
+    if (!e) return;
+    const bool lze = upravy() && U025.isActive() && !U025.IsEmpty() && U026.isActive()
+                     && doklad::CastkaHlavyJeRadkem(pokl::HlavaZBufferu(U025), zobrazeneRadky(), nastaveniRadku());
+    e->setReadOnly(!lze);
+}
+
+void TFormU14::CastkaZHlavy()
+{
+    if (!upravy() || !U026.isActive() || U025.IsEmpty()) return;
+    // A line being typed is stored (or dropped) first, as leaving it would.
+    if (U026.state() != MemTable::State::Browse) {
+        try {
+            if (!U026.Post()) U026.Cancel();
+        } catch (const std::exception&) {
+            U026.Cancel();
+        }
+    }
+    const doklad::HlavaPokladny h = pokl::HlavaZBufferu(U025);
+    if (!doklad::CastkaHlavyJeRadkem(h, zobrazeneRadky(), nastaveniRadku())) {
+        Soucty();   // the total stays the lines' sum
+        return;
+    }
+    doklad::RadekPokladny r;
+    if (U026.IsEmpty()) {
+        if (doklad::OrizniNaHalere(h.castka).isZero()) {
+            Soucty();
+            return;
+        }
+        U026.Append();   // the defaults of a new line (the type without VAT among them)
+        r = pokl::RadekZBufferu(U026);
+    } else {
+        U026.First();
+        r = pokl::RadekZBufferu(U026);
+        doklad::CastkaHlavyDoRadku(r, h.castka);
+        if (r.kcbd.isZero()) {
+            U026.Delete();   // the totals follow the delete
+            return;
+        }
+        U026.Edit();
+    }
+    doklad::CastkaHlavyDoRadku(r, h.castka);
+    pokl::RadekDoBufferu(r, U026);
+    try {
+        if (!U026.Post()) U026.Cancel();
+    } catch (const std::exception&) {
+        U026.Cancel();
+    }
+    Soucty();
 }
 
 void TFormU14::ZvolKnihu()

@@ -202,6 +202,7 @@ void TFormU14::navazRadky()
         doklad::NastaveniPokladny n;
         n.platceDPH = TH002.PlatceDPH.str() != QLatin1String("N");
         n.jednoduche = TH002.JU;
+        n.typBezDPH = typBezDPH;
         doklad::RadekPokladny r = doklad::NovyRadekPokladny(pokl::HlavaZBufferu(U025), n, radekU026);
         pokl::RadekDoBufferu(r, t);
         t.FieldByName(QStringLiteral("KCBD")).Clear();
@@ -323,6 +324,7 @@ doklad::NastaveniPokladny TFormU14::nastaveniRadku() const
     n.platceDPH = TH002.PlatceDPH.str() != QLatin1String("N");
     n.jednoduche = TH002.JU;
     n.sazby = S003;
+    n.typBezDPH = typBezDPH;
     return n;
 }
 
@@ -639,6 +641,7 @@ void TFormU14::Soucty()
                 U026.shownValueAt(0, U026.fieldIndex(QStringLiteral("POPIS"))).toString());
         ZobrazHlavu();
     }
+    NastavCastkuHlavy();
     ukazStav(s);
 }
 

@@ -238,6 +238,18 @@ bool NactiDoklad(db::Transaction& tr, int kniha, QChar znak, int64_t doklad, boo
     return true;
 }
 
+QString TypBezDPH(db::Transaction& tr)
+{
+    db::Query q(tr, QStringLiteral("select TYPDPH from HC06"
+                                   " where (TYPDPH = '009')"
+                                   "    or ((DRUH = 'S0') and (coalesce(trim(S_1), '0') = '0'))"
+                                   " order by case when TYPDPH = '009' then 0 else 1 end, TYPDPH"));
+    q.ExecQuery();
+    const QString typ = q.Eof() ? QString() : q.FieldByName(QStringLiteral("TYPDPH")).AsString().trimmed();
+    q.Close();
+    return typ;
+}
+
 bool MaPrenesenouDPH(const doklad::TPokladniDoklad& d)
 {
     for (const doklad::RadekPokladny& r : d.radky())

@@ -64,6 +64,11 @@ CisloDokladu UrciCisloDokladu(const KnihaPokladny& k, QChar znak);
 // line order). As the source of a copy (`kopie`) its lines lose their
 // identities. False when there is no such document (`d` unchanged).
 bool NactiDoklad(db::Transaction& tr, int kniha, QChar znak, int64_t doklad, bool kopie, doklad::TPokladniDoklad& d);
+// The firm's VAT type of amounts without VAT, which a new line of a VAT payer
+// is proposed: "009" of the VAT types HC06 where the firm has it, else its
+// first type of the group "S0" at no rate; empty when it has none.
+QString TypBezDPH(db::Transaction& tr);
+
 // Whether the document has a reverse-charge line (shows the KodPP column).
 bool MaPrenesenouDPH(const doklad::TPokladniDoklad& d);
 

@@ -51,6 +51,9 @@ public:
     void ImportZakladnichCiselniku(bool jenZnamyTyp);
     // Opens the firm's data database for a year (empty: the firm's current year).
     void NastavData(int firma, const QString& rok);
+    // The open firm's year `rok` opened for the whole program: an archive year
+    // as its archive, the firm's current year as the current one.
+    void OtevriRokFirmy(int rok);
     // The open firm's identity (name, address, tax data, rates, signatory,
     // logo, stamp and panel colour) read again from its row of H003 into the
     // login context, after the row was changed: the open year, its database

@@ -163,6 +163,15 @@ bool TFormH02::ArchivniRok(int rok)
     return ok && rok < aktualni;
 }
 
+void TFormH02::OtevriRokFirmy(int rok)
+{
+    const bool archiv = ArchivniRok(rok);
+    TH002.Archiv = archiv ? QString::number(rok) : QString();
+    NastavData(TH002.CisloFirmy, archiv ? QString::number(rok) : QString());
+    // The firm's row read again does not know which archive is open.
+    TH002.Archiv = archiv ? QString::number(rok) : QString();
+}
+
 bool TFormH02::ObnovFirmu()
 {
     db::Transaction tr(DataModule1->pFIBDBSys, db::Transaction::ReadOnly);

@@ -61,8 +61,14 @@ TEST_F(OknoPokladny, F4TakesTheColumnOverFromTheLineAbove)
     zpracuj();
     ASSERT_EQ(k->ModelU026->rowCount(), 2);
     naSloupec(QStringLiteral("TYPDPH"));
+    // the new line proposes the type without VAT: F4 asks before it writes over it
+    EXPECT_EQ(hodnota(1, "TYPDPH"), QStringLiteral("009"));
+    p.odpovedi().clear();
+    p.odpovedi().fallback = ui::Yes;
     testsupport::UzivatelskyProgram::klavesa(Qt::Key_F4);
     zpracuj();
+    p.odpovedi().fallback = ui::No;
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Přepsat hodnotu \"009\" ?")});
     EXPECT_EQ(hodnota(1, "TYPDPH"), QStringLiteral("210"));
 }
 

@@ -356,4 +356,55 @@ TEST(PokladniHlava, SingleEntryBooksCountTheSplitVat)
     EXPECT_EQ(d.radky()[0].kcdphpd, kc("210"));
 }
 
+// A VAT payer's new line starts with the firm's type without VAT; the head's
+// total is a line only of a CZK document of no line or of one such line.
+TEST(PokladniDoklad, TheTypeWithoutVatAndTheTotalTypedInTheHead)
+{
+    HlavaPokladny h = hlavaCZK();
+    NastaveniPokladny n;
+    n.typBezDPH = QStringLiteral(" 009 ");
+    const RadekPokladny novy = NovyRadekPokladny(h, n, 1);
+    EXPECT_EQ(novy.typDPH, "009");
+    EXPECT_TRUE(novy.sazbaDPH.isZero());
+
+    const auto bezDPH = [](const char* kcbd) {
+        RadekPokladny r = radek(kcbd);
+        r.typDPH = QStringLiteral("009");
+        return r;
+    };
+    RadekPokladny sFakturou = bezDPH("10");
+    sFakturou.typFakt = QStringLiteral("FV");
+    sFakturou.faktura = 2026001;
+    RadekPokladny sDPH = bezDPH("10");
+    RadekPokladny sValutami = bezDPH("250");
+    sValutami.valuty = kc("10");
+    sDPH.kcdph = kc("2.10");
+    const struct { const char* pripad; std::vector<RadekPokladny> radky; bool jeRadkem; } pripady[] = {
+        {"no line", {}, true},
+        {"one line without VAT", {bezDPH("120")}, true},
+        {"a line of another type", {radek("120")}, false},
+        {"a line with VAT", {sDPH}, false},
+        {"a line paying an invoice", {sFakturou}, false},
+        {"a currency amount", {sValutami}, false},
+        {"two lines", {bezDPH("1"), bezDPH("2")}, false},
+    };
+    for (const auto& p : pripady) EXPECT_EQ(CastkaHlavyJeRadkem(h, p.radky, n), p.jeRadkem) << p.pripad;
+    NastaveniPokladny bezTypu;
+    EXPECT_FALSE(CastkaHlavyJeRadkem(h, {bezDPH("1")}, bezTypu));
+    EXPECT_TRUE(CastkaHlavyJeRadkem(h, {}, bezTypu));
+    NastaveniPokladny neplatce;
+    neplatce.platceDPH = false;
+    EXPECT_TRUE(CastkaHlavyJeRadkem(h, {bezDPH("1")}, neplatce));
+    HlavaPokladny eur = h;
+    eur.mena = QStringLiteral("EUR");
+    EXPECT_FALSE(CastkaHlavyJeRadkem(eur, {}, n));
+
+    RadekPokladny r = sDPH;
+    r.valuty = kc("3");
+    CastkaHlavyDoRadku(r, kc("350.5049"));
+    EXPECT_EQ(r.kcbd, kc("350.50"));
+    EXPECT_TRUE(r.kcdph.isZero());
+    EXPECT_TRUE(r.valuty.isZero());
+}
+
 } // namespace pokladni_test
