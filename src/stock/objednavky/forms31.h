@@ -151,6 +151,8 @@ private:
     bool radekProVyber();
     // The column a new line starts in, as Enter past the last column gives it.
     int sloupecNovehoRadku() const;
+    // Ctrl+Del in the lines: the line the user stands on goes (a new one is given up).
+    void vymazRadek();
     bool prepocitavam_ = false;
     int klavesaNoveRadky_ = 0;
     bool radekZVyberu_ = false;   // the line being posted was opened for a row of the item list
