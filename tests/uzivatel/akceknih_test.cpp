@@ -6,6 +6,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QTabBar>
+#include <QLineEdit>
+#include <QTabWidget>
 #include "accounting/banky/formu15.h"
 #include "books/seznamknihy.h"
 #include "shared/context/datamodule1.h"
@@ -32,12 +35,40 @@ void akceSeOtevrou(UzivatelskyProgram& p, const char* modul, const char* prikaz)
     zpracuj();
     Kniha* k = p.okno<Kniha>();
     ASSERT_TRUE(k);
+    // Where the book put the focus as it opened, and on its list.
+    UzivatelskyProgram::klavesa(Qt::Key_F8, Qt::ControlModifier);
+    zpracuj();
+    EXPECT_TRUE(k->MenuF8->isVisible()) << "focus on opening";
+    k->MenuF8->close();
+    zpracuj();
     k->DBGrid1->setFocus();
     UzivatelskyProgram::klavesa(Qt::Key_F8, Qt::ControlModifier);
     zpracuj();
     EXPECT_TRUE(k->MenuF8->isVisible());
     EXPECT_FALSE(k->MenuF8->actions().isEmpty());
     k->MenuF8->close();
+    zpracuj();
+    // Every page of the book: Ctrl+F8 where the page puts the focus.
+    for (int s = 0; s < k->PageControl1->count(); ++s) {
+        if (!k->PageControl1->isTabEnabled(s) || !k->PageControl1->isTabVisible(s)) continue;
+        k->PageControl1->setCurrentIndex(s);
+        zpracuj();
+        QWidget* w = k->PageControl1->widget(s);
+        QWidget* cil = nullptr;
+        for (QWidget* c : w->findChildren<QLineEdit*>())
+            if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus)) { cil = c; break; }
+        if (!cil)
+            for (QWidget* c : w->findChildren<QWidget*>())
+                if (c->isVisible() && c->isEnabled() && !qobject_cast<QTabBar*>(c) && (c->focusPolicy() & Qt::TabFocus)) { cil = c; break; }
+        if (cil) cil->setFocus();
+        zpracuj();
+        UzivatelskyProgram::klavesa(Qt::Key_F8, Qt::ControlModifier);
+        zpracuj();
+        EXPECT_TRUE(k->MenuF8->isVisible()) << k->PageControl1->tabText(s).toStdString();
+        k->MenuF8->close();
+        zpracuj();
+    }
+    k->PageControl1->setCurrentIndex(0);
     zpracuj();
     ASSERT_TRUE(k->btnCF8->isVisible() && k->btnCF8->isEnabled());
     klikni(k->btnCF8);

@@ -118,6 +118,9 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    // Shown again (another window wrote meanwhile: the invoice of an order,
+    // its delivery note), the list reads the orders afresh, on the same order.
+    void showEvent(QShowEvent* e) override;
 
 private:
     void postavFiltry();

@@ -52,11 +52,11 @@ TFormS31* nova(UzivatelskyProgram& p)
     return k;
 }
 
-void zakaznik(TFormS31* k, const char* nazev)
+void zakaznik(TFormS31* k, const char* nazev, Qt::Key konec = Qt::Key_Tab)
 {
     testsupport::ModalniSkript s;
     s.jinak([](QWidget* w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return); });
-    napis(k->FrameSF5->DBEditA02, u(nazev), Qt::Key_Tab);
+    napis(k->FrameSF5->DBEditA02, u(nazev), konec);
 }
 
 // The item and its quantity typed into the line; Enter until the line is
@@ -163,6 +163,22 @@ TEST(UzivatelOpravyObjednavek, QuantitiesBelowAndAtNothingAreRefusedAndCtrlDelTa
     const QString cislo = radky(u("select EVIDCIS from S041")).value(0);
     EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("EVIDCIS")).trimmed(), cislo);
     EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("NAZEVDO")).trimmed(), u("Delta s.r.o."));
+
+    // Corrected to another customer, the list shows the correction.
+    k->activateWindow();
+    zpracuj();
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    zpracuj();
+    ASSERT_TRUE(k->bF9) << zpravy(p).toStdString();
+    zakaznik(k, "Beta a.s.");
+    p.odpovedi().clear();
+    zapis(p, k);
+    ASSERT_FALSE(k->bF9) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select NAZEVDO from S041")), QStringList{u("Beta a.s.")});
+    EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("EVIDCIS")).trimmed(), cislo);
+    EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("NAZEVDO")).trimmed(), u("Beta a.s."));
+    EXPECT_EQ(k->DBGrid1->model()->rowCount(), 1);
 }
 
 TEST(UzivatelOpravyObjednavek, ASecondCustomerPickedReplacesTheFirst)
@@ -171,9 +187,10 @@ TEST(UzivatelOpravyObjednavek, ASecondCustomerPickedReplacesTheFirst)
     udaje();
     TFormS31* k = nova(p);
     ASSERT_TRUE(k);
-    zakaznik(k, "Delta s.r.o.");
+    zakaznik(k, "Delta s.r.o.", Qt::Key_Return);
     ASSERT_EQ(k->pamet.S241.TextPole(QStringLiteral("NAZEVDO")).trimmed(), u("Delta s.r.o."));
-    zakaznik(k, "Beta a.s.");
+    proved(u("insert into H031 (CISLO, NAZEV, NAZEV1, ULICE, MISTO, PSC) values (33, 'Beta Brno', 'Beta Brno', 'Nová 1', 'Brno', '60200')"));
+    zakaznik(k, "Beta", Qt::Key_Tab);
     MemTable& h = k->pamet.S241;
     EXPECT_EQ(h.TextPole(QStringLiteral("NAZEVDO")).trimmed(), u("Beta a.s."));
     EXPECT_EQ(h.TextPole(QStringLiteral("MISTO")).trimmed(), u("Brno"));
@@ -220,6 +237,16 @@ TEST(UzivatelOpravyObjednavek, AnOrdersInvoiceIsPaidUnderItsOwnNumber)
     ASSERT_EQ(f.size(), 1) << zpravy(p).toStdString();
     EXPECT_EQ(f.first().section(QLatin1Char('|'), 1), f.first().section(QLatin1Char('|'), 0, 0));
     EXPECT_NE(f.first().section(QLatin1Char('|'), 1), u("4455"));
+    // Back in the book from its menu command, the order invoiced shows
+    // settled, as the firm's data has it.
+    zpracuj();
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Přijaté objednávky")}));
+    zpracuj();
+    ASSERT_EQ(p.okno<TFormS31>(), k);
+    ASSERT_TRUE(k->isVisible());
+    EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("EVIDCIS")).trimmed(), u("202600001"));
+    EXPECT_FALSE(k->pFIBDataSet1->FieldText(QStringLiteral("DATVYRIZ")).trimmed().isEmpty())
+        << radky(u("select DATVYRIZ from S041")).join(u(",")).toStdString();
 }
 
 } // namespace objednavky_uzivatel_opravy_test
