@@ -38,7 +38,9 @@ void ZacniRadekV(MemTable& r, const NovyRadekV& n)
 {
     nastavRV(r, "RADEVCIS", n.radek);
     if (n.sklad) nastavRV(r, "SKLAD", *n.sklad);
-    for (const char* p : {"MNOZ", "CENA", "PCENA", "ZUST", "OBJV", "OBJP", "OBJX", "MIN1", "MAX1", "PROD"})
+    // The quantity stays unset until it is typed: a line whose quantity was
+    // never given is refused at the write.
+    for (const char* p : {"CENA", "PCENA", "ZUST", "OBJV", "OBJP", "OBJX", "MIN1", "MAX1", "PROD"})
         nastavRV(r, p, QVariant::fromValue(Currency()));
     if (n.termin.isValid()) nastavRV(r, "TERMINB", n.termin);
 }

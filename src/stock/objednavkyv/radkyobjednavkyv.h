@@ -11,8 +11,8 @@ class MemTable;
 namespace stock::objednavkyv {
 
 // What a new line of S244 starts with: its running number, the order's
-// warehouse (none when the user is typing the warehouse himself), nothing
-// ordered at no price, the head's term as its own, no stock figures.
+// warehouse (none when the user is typing the warehouse himself), no price
+// and no quantity yet, the head's term as its own, no stock figures.
 struct NovyRadekV {
     int radek = 0;
     std::optional<int> sklad;   // nothing: the line is opened by a digit typed into its warehouse

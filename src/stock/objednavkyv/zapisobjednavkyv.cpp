@@ -396,16 +396,13 @@ QList<int64_t> Zapis::proved()
     MemTable& h = p_.S243;
     if (!h.isActive() || h.IsEmpty() || !p_.S244.isActive())
         throw TOdmitnutiUkonu(QStringLiteral("Objednávka nemá hlavičku !"), false);
-    // A line whose quantity was never given (a new line starts at nothing,
-    // or what was typed was refused) would be ordered as nothing: the user
-    // completes it first.
+    // A line whose quantity was never given (or was refused as typed) would
+    // be ordered as nothing: the user completes it first.
     MemTable& r = p_.S244;
     int n = 0;
     for (r.First(); !r.Eof(); r.Next()) {
         ++n;
-        if (prazdnyRadek(r)
-            || (!r.FieldByName(QStringLiteral("MNOZ")).isNull() && r.FieldByName(QStringLiteral("MNOZ")).AsCurrency() != Currency()))
-            continue;
+        if (prazdnyRadek(r) || !r.FieldByName(QStringLiteral("MNOZ")).isNull()) continue;
         throw TOdmitnutiUkonu(QStringLiteral("Řádek %1 (%2): není zadáno množství !\rObjednávku nelze zapsat !")
                                   .arg(n)
                                   .arg(text(r, "CISLO")),
