@@ -138,7 +138,8 @@ void RegistrujKnihySkladu()
                 else if (TS001.S021_Mistni == 2)
                     f.f5editW2 = QStringLiteral("(Kniha = %1)").arg(TS002.KnihaSDok);
             },
-        .obnov = QStringLiteral("SELECT * FROM S021 WHERE (DOKLAD = :OLD_DOKLAD)"),
+        // The row as the list reads it, with its amount without VAT.
+        .obnov = QStringLiteral("SELECT S021.*, (KCND + KCBD10 + KCBD11 + KCBD12 + KCBD13 + KCBD14 + KCBD1 + KCBD2 + KCBD3) AS KCBEZDPH FROM S021 WHERE (DOKLAD = :OLD_DOKLAD)"),
         .zapisNaStrance = true,
     });
 

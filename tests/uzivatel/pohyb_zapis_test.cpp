@@ -13,6 +13,7 @@
 #include "shared/codelists/cisrady.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
+#include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "stock/pohyb/forms21.h"
@@ -140,6 +141,13 @@ TEST(UzivatelPohybZapis, ATransferIsWrittenAsItsIssueAndItsReceiptAndIntoItsOwnW
     EXPECT_EQ(radky(u("select DP, TYPDP from S021 order by DOKLAD")), (QStringList{u("81|PV"), u("41|PP")}))
         << zpravy(p).toStdString();
     EXPECT_EQ(o->pamet.S092.RecordCount(), 0);
+    // The next document starts on the movement type just written, which the
+    // user keeps from now on, not on the firm's first type.
+    EXPECT_EQ(o->pamet.S091.TextPole(QStringLiteral("DP")).trimmed(), QStringLiteral("81"));
+    EXPECT_EQ(o->pole.value(QStringLiteral("DP"))->text().trimmed(), QStringLiteral("81"));
+    EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBSys, u("select TEXT from H006 where CU = ") + QString::number(TH002.CU)
+                                                                     + u(" and KOD = 'S021F2DP'")),
+              QStringList{u("81")});
 }
 
 TEST(UzivatelPohybZapis, TenFailedAttemptsAreToldAndTheDocumentStaysInTheWindow)

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -56,6 +57,7 @@ TFormU15::TFormU15(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     H045.Open();
     postavDetail();
     postavPrikazy();
+    postavAkce();
     navazAvizo();
     radekH044 = 0;
     // Moving in the list on the detail page shows the statement of the new row from its first line.
@@ -165,6 +167,36 @@ void TFormU15::postavDetail()
     dole->addWidget(PanelRozuctovat);
     connect(btnAvizo, &QPushButton::clicked, this, [this] { btnAvizoClick(); });
     NastavSouctySloupcu();
+}
+
+// The action menu (Ctrl+F8 and the side bar's "Akce"): the commands of the
+// side bar, offered as the side bar offers them.
+void TFormU15::postavAkce()
+{
+    if (!MenuF8) return;
+    const std::pair<QPushButton*, const char*> prikazy[] = {
+        {btnImport, "mnuF8Import"},
+        {btnZapisUhrad, "mnuF8ZapisUhrad"},
+    };
+    for (const auto& [tlacitko, jmeno] : prikazy) {
+        if (!tlacitko) continue;
+        QAction* a = MenuF8->addAction(tlacitko->text());
+        a->setObjectName(QLatin1String(jmeno));
+        QPushButton* b = tlacitko;
+        connect(a, &QAction::triggered, b, [b] {
+            if (b->isEnabled()) b->click();
+        });
+    }
+    // An item is offered when its button is, and never during an entry.
+    connect(MenuF8, &QMenu::aboutToShow, this, [this] {
+        for (QAction* a : MenuF8->actions()) {
+            const QString jmeno = a->objectName();
+            QPushButton* b = jmeno == QLatin1String("mnuF8Import") ? btnImport
+                             : jmeno == QLatin1String("mnuF8ZapisUhrad") ? btnZapisUhrad
+                                                                          : nullptr;
+            if (b) a->setEnabled(b->isEnabled() && !bF2 && !bF9);
+        }
+    });
 }
 
 void TFormU15::postavPrikazy()

@@ -112,6 +112,8 @@ protected:
 private:
     void postavDetail();
     void postavPrikazy();
+    // The action menu (Ctrl+F8): the book's commands of the side bar.
+    void postavAkce();
     void navazAvizo();
     void nastavMrizkuRadku();
     void nastavMrizkuFaktur();

@@ -10,6 +10,7 @@
 #include "accounting/dph/portalepo.h"
 #include "accounting/dph/priznanixml.h"
 #include "platform/db/dberror.h"
+#include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/journal/log.h"

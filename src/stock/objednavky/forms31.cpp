@@ -530,6 +530,12 @@ void TFormS31::S242BeforePost()
         MemTable::Abort();
     }
     const auto castka = [&t](const char* p) { return t.hasField(QLatin1String(p)) ? t.CastkaPole(QLatin1String(p)) : Currency(); };
+    // A received order takes no returns: the quantity typed below nothing
+    // is refused on its line, where it can be corrected.
+    if (!prepocitavam_ && castka("MNOZ") < Currency()) {
+        ui::ShowMessage(QStringLiteral("Množství nesmí být záporné !"));
+        MemTable::Abort();
+    }
     const std::optional<Currency> celkem = objp::CelkemRadkuObjednavky(stav.S003.TypCeny.str() == QLatin1String("9"),
                                                                        castka("MNOZ"), castka("PCENA"), castka("PCENAD"));
     if (celkem) {
@@ -628,6 +634,10 @@ bool TFormS31::eventFilter(QObject* o, QEvent* e)
         const auto* k = static_cast<QKeyEvent*>(e);
         // The key that opens a new line decides its warehouse.
         if (o == g || o == g->viewport()) klavesaNoveRadky_ = k->key();
+        if (k->key() == Qt::Key_Delete && (k->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) == Qt::ControlModifier) {
+            vymazRadek();
+            return true;
+        }
         if (novyRadekKlavesou(k->key(), k->modifiers())) return true;
         return TFormH90::eventFilter(o, e);
     }
@@ -638,6 +648,32 @@ bool TFormS31::eventFilter(QObject* o, QEvent* e)
                           && vyber->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint()).isValid();
     if ((enterVyberu || dvojklik) && radekProVyber()) return true;
     return TFormH90::eventFilter(o, e);
+}
+
+void TFormS31::vymazRadek()
+{
+    MemTable& t = pamet.S242;
+    if (!porizuje() || !FrameSF5 || !t.isActive()) return;
+    QTableView* g = FrameSF5->DBGridA2;
+    const int sloupec = g->currentIndex().isValid() ? g->currentIndex().column() : -1;
+    // The open cell is left (what it holds goes with its line), and the line
+    // the grid stands on is the one that goes.
+    const QModelIndex i = g->currentIndex();
+    if (QWidget* w = QApplication::focusWidget(); w && w->parentWidget() == g->viewport()) g->setFocus();
+    try {
+        if (t.state() == MemTable::State::Browse && i.isValid() && i.row() != t.shownCurrentRow()) t.setRecNo(i.row() + 1);
+        if (t.state() == MemTable::State::Insert) t.Cancel();
+        else {
+            if (t.state() == MemTable::State::Edit) t.Cancel();
+            if (!t.IsEmpty()) t.Delete();   // the recalculation follows the delete
+        }
+    } catch (const MemTableError& x) {
+        ui::WarningBox(QString::fromUtf8(x.what()));
+        return;
+    }
+    if (!t.IsEmpty() && FrameSF5->DataSourceA2 && sloupec >= 0)
+        g->setCurrentIndex(FrameSF5->DataSourceA2->index(std::max(0, t.shownCurrentRow()), sloupec));
+    g->setFocus();
 }
 
 int TFormS31::sloupecNovehoRadku() const

@@ -118,6 +118,9 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    // Shown again (another window wrote meanwhile: the invoice of an order,
+    // its delivery note), the list reads the orders afresh, on the same order.
+    void showEvent(QShowEvent* e) override;
 
 private:
     void postavFiltry();
@@ -151,6 +154,8 @@ private:
     bool radekProVyber();
     // The column a new line starts in, as Enter past the last column gives it.
     int sloupecNovehoRadku() const;
+    // Ctrl+Del in the lines: the line the user stands on goes (a new one is given up).
+    void vymazRadek();
     bool prepocitavam_ = false;
     int klavesaNoveRadky_ = 0;
     bool radekZVyberu_ = false;   // the line being posted was opened for a row of the item list

@@ -3,6 +3,7 @@
 // mark, the dates, the state marks and the delivered quantities. The data
 // work is the services' (stavobjednavky.h, dodacilisty.h); every write runs
 // through the book's ProvedUkon, every question through the book's answerer.
+#include <QShowEvent>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QInputDialog>
@@ -123,6 +124,13 @@ void TFormS31::obnovSeznam()
             ZapisLog(QString::fromUtf8(e.what()));
         }
     }
+}
+
+void TFormS31::showEvent(QShowEvent* e)
+{
+    TFormH90::showEvent(e);
+    if (e->spontaneous() || porizuje() || !pFIBDataSet1->Active()) return;
+    obnovSeznam();
 }
 
 // ============================================================================ invoicing

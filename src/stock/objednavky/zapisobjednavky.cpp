@@ -160,6 +160,14 @@ bool KontrolaPredZap(PametObjednavky& p, StavObjednavky& s, TDotazyUkonu& dotazy
         dotazy.Oznameni(QStringLiteral("Nebyly zadány žádné položky !\rObjednávku nelze zapsat !"));
         return false;
     }
+    // Every line orders something: a quantity of nothing or below it is no order.
+    for (p.S242.First(); !p.S242.Eof(); p.S242.Next()) {
+        if (PrazdnyRadekObjednavky(p.S242)) continue;
+        const Currency mnoz = p.S242.CastkaPole(QStringLiteral("MNOZ"));
+        if (mnoz > Currency()) continue;
+        dotazy.Oznameni(ZpravaMnozstviObjednavky(p.S242.RecNo(), text(p.S242, "CISLO"), mnoz));
+        return false;
+    }
     if (s.zapis && TS001.ObjPVnitro == 9 && !kontrolaTerminu(h, dotazy)) return false;
     return true;
 }

@@ -106,6 +106,9 @@ QString KlicWms(const QString& prefix, const QDateTime& datRez, const QString& i
 
 // A line without item number, name, description and note is no line.
 bool PrazdnyRadekObjednavky(const MemTable& s242);
+// The refusal of line `radek` (item `cislo`) whose quantity `mnoz` is 0 or
+// below: nothing ordered is no order, and a received order takes no returns.
+QString ZpravaMnozstviObjednavky(int radek, const QString& cislo, Currency mnoz);
 
 // The history texts of a write.
 inline const QString textZapisObjednavky = QStringLiteral("Zápis objednávky");

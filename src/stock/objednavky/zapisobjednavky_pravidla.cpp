@@ -95,6 +95,13 @@ QString KlicWms(const QString& prefix, const QDateTime& datRez, const QString& i
     return prefix + datRez.toString(QStringLiteral("yyyyMMdd_HHmm")) + info8.trimmed();
 }
 
+QString ZpravaMnozstviObjednavky(int radek, const QString& cislo, Currency mnoz)
+{
+    const QString kde = QStringLiteral("Položka %1 (řádek %2)").arg(cislo.trimmed()).arg(radek);
+    const QString co = mnoz < Currency() ? QStringLiteral(" má záporné množství !") : QStringLiteral(" nemá zadané množství !");
+    return kde + co + QStringLiteral("\rObjednávku nelze zapsat !");
+}
+
 bool PrazdnyRadekObjednavky(const MemTable& s242)
 {
     for (const char* pole : {"CISLO", "NAZEV", "POPIS", "POZNAMKA2"}) {

@@ -116,9 +116,6 @@ TFormS32::TFormS32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
         pamet.P244.Open();
         pamet.P244.Append();
         pamet.P244.Post();
-        // The lines being entered survive the program's end in the book's work file.
-        pamet.S244.AfterPost = [this](MemTable&) { ulozRozpracovane(); };
-        pamet.S244.AfterDelete = [this](MemTable&) { ulozRozpracovane(); };
     } catch (const std::exception& e) {
         ZapisLog(QStringLiteral("TFormS32: ") + QString::fromUtf8(e.what()));
     }
@@ -130,6 +127,7 @@ TFormS32::TFormS32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     postavTlacitka();
     postavMenuVyrizeni();
     postavRamec();
+    navazRadky();
     // "Aktualizace údajů" of the action menu: the delivery data of the current order.
     if (MenuF8) {
         QAction* a = MenuF8->addAction(QStringLiteral("Aktualizace údajů"));
@@ -295,8 +293,11 @@ void TFormS32::postavRamec()
         if (f->DBEditA15B) f->DBEditA15B->setVisible(false);
     }
     ComboBoxDruhObj->setEnabled(false);
-    for (QLabel* l : f->PanelA1->findChildren<QLabel*>())
+    // The order's partner is its supplier.
+    for (QLabel* l : f->PanelA1->findChildren<QLabel*>()) {
         if (l->text().startsWith(QStringLiteral("Forma úhr"))) l->setText(QStringLiteral("Druh objednávky"));
+        else if (l->text() == QStringLiteral("Zákazník")) l->setText(QStringLiteral("Dodavatel"));
+    }
     f->NastavZdroje();
     rozvrhniRadky();
     f->DBGridA3Init();
@@ -348,8 +349,14 @@ void TFormS32::StartPorizeni()
     TFrameSF5* f = FrameSF5;
     f->bF2a = bF2;
     f->bF9a = bF9;
-    S003.Sklad1 = TS001.SkladNP;
+    // The user's warehouse for new lines, else the one the book had.
+    if (S003.Sklad1 <= 0) S003.Sklad1 = TS001.SkladNP;
+    S003.Sklad1 = static_cast<int16_t>(objv::VychoziSkladObjednavekV(S003.Sklad1));
+    S003.JazykDok = QString();
     vypocDodCen = Volby.NavrhZasob;
+    // The loads below post lines of their own: no line events while they run.
+    prepocitavam_ = true;
+    rad2_ = 0;
 
     // The lines as entered: the entry's layout.
     if (RozvrhniMrizku(f->DBGridA2, f->DataSourceA2, pamet.S244, QStringLiteral("S043"), QStringLiteral("S244"),
@@ -379,6 +386,12 @@ void TFormS32::StartPorizeni()
             ZapisLog(QString::fromUtf8(e.what()));
         }
         if (!nacteno) ui::ShowMessage(QStringLiteral("Nemohu načíst položky opravované objednávky !"));
+        // The supplier of the order corrected or copied is the order's partner.
+        try {
+            objv::NactiDodavateleV(zdrojovaObjednavka_, S003);
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
     }
     MemTable& h = pamet.S243;
     if (h.IsEmpty()) h.Append();
@@ -388,19 +401,28 @@ void TFormS32::StartPorizeni()
         // day, nothing of it confirmed, announced or settled yet.
         h.FieldByName(QStringLiteral("KNIHA")).setAsInteger(TS002.KnihaVObj);
         h.FieldByName(QStringLiteral("DATUM")).setAsDate(TH002.DatumZapis);
-        for (const char* pole : {"EVIDCIS", "DATPOTVRZ", "DATDODANI", "CASDODANI", "ZPUSDOPR", "DODANO", "DATVYRIZ",
-                                 "DATREZER", "STAV"})
+        for (const char* pole : {"EVIDCIS", "TERMIN", "DATPOTVRZ", "DATDODANI", "CASDODANI", "ZPUSDOPR", "DODANO",
+                                 "DATVYRIZ", "DATREZER", "STAV"})
             h.FieldByName(QLatin1String(pole)).Clear();
         if (h.FieldByName(QStringLiteral("MENA")).AsString().trimmed().isEmpty())
             h.FieldByName(QStringLiteral("MENA")).setAsString(QStringLiteral("CZK"));
+        // The firm's text of its supplier orders.
+        if (h.FieldByName(QStringLiteral("POZNAMKA")).AsString().trimmed().isEmpty() && !TS001.ObjVText.trimmed().isEmpty())
+            h.FieldByName(QStringLiteral("POZNAMKA")).setAsString(TS001.ObjVText);
     }
     h.Post();
     if (bF2) nabidniRozpracovane();
+    // The lines loaded are numbered; the status bar shows their totals.
+    rad2_ = pamet.S244.RecordCount();
+    prepocitavam_ = false;
+    PrepoctiRadky();
+    pamet.S244.First();
     ukazDruhObjednavky();
     ComboBoxDruhObj->setEnabled(true);
     if (f->PanelA22) f->PanelA22->setVisible(true);
     f->DBMemoA1->setReadOnly(false);
     f->DBMemoA2->setReadOnly(false);
+    ukazPoznamky();
     if (f->DBEditA01) f->DBEditA01->setReadOnly(bF9);
     f->ObnovEditHlavicky();
     if (f->DBEditA02 && f->DBEditA02->isVisible()) f->DBEditA02->setFocus();
@@ -420,9 +442,14 @@ void TFormS32::btnZapsatClick(QObject*)
             ZapisLog(QString::fromUtf8(e.what()));
         }
     }
-    // The kind chosen in the head.
+    // The kind chosen in the head, the notes as typed.
     MemTable& h = pamet.S243;
     h.Edit();
+    if (FrameSF5)
+        for (QPlainTextEdit* m : {FrameSF5->DBMemoA1, FrameSF5->DBMemoA2}) {
+            const QString pole = m->property("pole").toString();
+            if (h.hasField(pole)) h.FieldByName(pole).setAsString(m->toPlainText().trimmed());
+        }
     const int druh = ComboBoxDruhObj ? ComboBoxDruhObj->currentIndex() : 0;
     if (druh == 1) h.FieldByName(QStringLiteral("DRUHOBJ")).setAsString(QStringLiteral("R"));
     else if (druh == 2) h.FieldByName(QStringLiteral("DRUHOBJ")).setAsString(QStringLiteral("D"));
@@ -445,6 +472,7 @@ void TFormS32::btnZapsatClick(QObject*)
     volby.oprava = bF9;
     volby.rozdelit = vypocDodCen;
     volby.kodProd = kodProd;
+    volby.sklad = S003.Sklad1;
     btnZapsat->setEnabled(false);
     const QList<int64_t> cisla = objv::ZapisDataV(pamet, volby, dotazy);
     if (cisla.isEmpty()) {
@@ -538,7 +566,19 @@ void TFormS32::nactiProZobrazeni()
         ZapisLog(QString::fromUtf8(e.what()));
     }
     ukazDruhObjednavky();
+    ukazPoznamky();
     if (FrameSF5) FrameSF5->ObnovEditHlavicky();
+}
+
+void TFormS32::ukazPoznamky()
+{
+    if (!FrameSF5) return;
+    MemTable& h = pamet.S243;
+    const bool je = h.isActive() && !h.IsEmpty();
+    for (QPlainTextEdit* m : {FrameSF5->DBMemoA1, FrameSF5->DBMemoA2}) {
+        const QString pole = m->property("pole").toString();
+        m->setPlainText(je && h.hasField(pole) ? h.FieldByName(pole).AsString() : QString());
+    }
 }
 
 void TFormS32::ukazDruhObjednavky()

@@ -87,7 +87,21 @@ public:
     int kodProd = 0;
     QString jmenoProd;
 
+    // The line events of S244 during an entry: a new line's defaults, the
+    // empty line dropped, the totals after a post or delete.
+    void S244AfterInsert();
+    void S244BeforePost();
+    void S244AfterPost();
+    // The lines' totals into the status bar, the work file saved.
+    void PrepoctiRadky();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
+    void navazRadky();
+    // The partner data of the supplier of a corrected or copied order.
+    void nactiDodavatele();
     void postavFiltry();
     void postavTlacitka();
     void postavRamec();
@@ -96,7 +110,12 @@ private:
     void rozvrhniRadky();
     void nactiProZobrazeni();
     void ukazDruhObjednavky();
+    // The head's notes in the frame's two memos.
+    void ukazPoznamky();
     void ulozRozpracovane();
     void nabidniRozpracovane();
     int64_t zdrojovaObjednavka_ = 0;
+    int rad2_ = 0;                 // lines numbered so far
+    int klavesaNoveRadky_ = 0;     // the last key on the lines grid
+    bool prepocitavam_ = false;    // the totals' walk posts lines itself
 };

@@ -448,6 +448,8 @@ QList<int64_t> Zapis::proved()
 
 QList<int64_t> ZapisObjednavkuV(TTransakceKnihy& t, PametObjednavkyV& p, const VolbyZapisuV& v)
 {
+    // The warehouse of the order's lines is the user's next default.
+    if (v.sklad > 0) UlozSkladObjednavekV(v.sklad);
     Zapis z(t, p, v);
     return z.proved();
 }

@@ -18,6 +18,7 @@ struct VolbyZapisuV {
     bool oprava = false;     // the order in S243 (its EVIDCIS) is corrected
     bool rozdelit = false;   // one order per line supplier (the lines' POZNAMKA3)
     int kodProd = 0;         // the seller entered at writing (used under PPKodProd 1)
+    int sklad = 0;           // the order's warehouse for new lines, kept for the user ("OBJVSKLAD1")
 };
 
 // The work inside the runner's transaction: the numbers written in supplier

@@ -5,6 +5,8 @@
 #include "shared/codelists/cisrady.h"
 #include "shared/context/cteni.h"
 #include "shared/records/fields.h"
+#include "shared/context/th002.h"
+#include "shared/records/parametry.h"
 #include "shared/records/ts002.h"
 
 namespace stock::objednavkyv {
@@ -167,6 +169,46 @@ bool NactiDilciObjednavkuV(db::Transaction& tr, int64_t ramcova, PametObjednavky
 bool NactiDilciDoPametiV(int64_t ramcova, PametObjednavkyV& p)
 {
     return VCteniFirmy([&](db::Transaction& tr) { return NactiDilciObjednavkuV(tr, ramcova, p); });
+}
+
+namespace {
+
+QString klicSkladuV()
+{
+    QString kod = QStringLiteral("OBJVSKLAD1");
+    if (TH002.CisloFirmy >= 2) kod += QString::number(TH002.CisloFirmy);
+    return kod;
+}
+
+} // namespace
+
+int VychoziSkladObjednavekV(int soucasny)
+{
+    bool cislo = false;
+    const int sklad = VratParam(TH002.CU, klicSkladuV()).trimmed().toInt(&cislo);
+    return cislo ? sklad : soucasny;
+}
+
+void UlozSkladObjednavekV(int sklad) { ZapisParam(TH002.CU, klicSkladuV(), QString::number(sklad)); }
+
+bool NactiDodavateleV(int64_t evidCis, TS003Rec& s003)
+{
+    return VCteniFirmy([&](db::Transaction& tr) {
+        db::Query q(tr, QStringLiteral("select B.NazevDO, A.Cislo, A.JazykDok, A.TiskObjV"
+                                       "  from S043 B left join H031 A on A.Nazev = B.NazevDO"
+                                       " where B.EVIDCIS = :EVIDCIS"));
+        q.ParamByName(QStringLiteral("EVIDCIS")).setInt64(evidCis);
+        q.ExecQuery();
+        if (q.Eof()) return false;
+        if (!nic(q, "CISLO")) {
+            s003.NazevDO = q.FieldByName(QStringLiteral("NAZEVDO")).AsString().trimmed();
+            s003.CisDod = q.FieldByName(QStringLiteral("CISLO")).AsInteger();
+            s003.CisDod2 = s003.CisDod;
+            s003.JazykDok = q.FieldByName(QStringLiteral("JAZYKDOK")).AsString().trimmed();
+            s003.TiskObjV = q.FieldByName(QStringLiteral("TISKOBJV")).AsString().trimmed();
+        }
+        return true;
+    });
 }
 
 int64_t PosledniCisloObjednavkyV()

@@ -44,6 +44,18 @@ bool NactiDoPametiV(int64_t evidCis, PametObjednavkyV& p, bool kopie = false);
 bool NactiDilciObjednavkuV(db::Transaction& tr, int64_t ramcova, PametObjednavkyV& p);
 bool NactiDilciDoPametiV(int64_t ramcova, PametObjednavkyV& p);
 
+// The user's warehouse for new lines ("OBJVSKLAD1", followed by the firm
+// number from the second firm on): the number kept there, else `soucasny`.
+int VychoziSkladObjednavekV(int soucasny);
+// Keeps `sklad` as the user's warehouse for new lines.
+void UlozSkladObjednavekV(int sklad);
+
+// The supplier of written order `evidCis` as the partner terms take it: its
+// name, address-book number (into CisDod and CisDod2), document language and
+// order print kind; a supplier outside the address book leaves the terms as
+// they are. False when there is no such order.
+bool NactiDodavateleV(int64_t evidCis, TS003Rec& s003);
+
 // The number the user's order book (stock parameter KnihaVObj) gives next,
 // not reserved, minus one: the newest order of the book; 0 without one.
 int64_t PosledniCisloObjednavkyV();

@@ -131,9 +131,9 @@ PrvniObjednavka NaplnHlavuFakturace(MemTable& h, const MemTable& o, const QDate&
     fo::nastav(h, "OBJEDNAVKA", QString::number(p.evidcis));
     fo::nastav(h, "JMENO1", text(o, "JMENO"));
     fo::nastav(h, "TEL1", text(o, "TELEFON"));
-    bool ok = false;
-    const qlonglong vs = text(o, "CISLOOBJ").toLongLong(&ok);
-    fo::nastav(h, "VARSYM", ok ? vs : 0);
+    // The customer's order number goes with the lines (VARSYMOBJ); the
+    // invoice is paid under its own number, which the write gives it.
+    fo::nastav(h, "VARSYM", QVariant());
     if (text(h, "NAZEV2") == text(h, "NAZEV1") || text(h, "NAZEV2").contains(QLatin1Char('@'))) fo::nastav(h, "NAZEV2", QString());
     const QString pozn = text(o, "POZNAMKA");
     if (!pozn.isEmpty()) fo::nastav(h, "POZNAMKA", pozn.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r')));

@@ -6,6 +6,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/context/globaly.h"
+#include "shared/records/parametry.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
@@ -127,6 +128,15 @@ bool KontrolaZapisu::hlava(VysledekKontroly& r, const VstupKontroly& v)
     if (!PovolenyDruhPohybu(seznam, dp)) {
         dotazy_.Oznameni(txt("Máte povoleny pouze vybrané druhy pohybu: ") + seznam + QStringLiteral(" !"));
         return false;
+    }
+
+    // The user's last choice starts the next document: the movement type and
+    // the warehouse of the document being written.
+    {
+        QString klicSkladu = QStringLiteral("S021F2SKL");
+        if (TH002.CisloFirmy > 1) klicSkladu += QString::number(TH002.CisloFirmy);
+        ZapisParam(TH002.CU, QStringLiteral("S021F2DP"), dp);
+        ZapisParam(TH002.CU, klicSkladu, QString::number(pole("SKLAD").AsInteger()));
     }
 
     // A line still being typed belongs to the document; a post it refuses is dropped.

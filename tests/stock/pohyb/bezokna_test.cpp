@@ -15,6 +15,8 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/records/parametry.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/hlavaplatba.h"
 #include "stock/pohyb/kontrolazapisu.h"
@@ -247,10 +249,14 @@ TEST(ZapisBezOkna, GivesTheRowsOfTheSameDocumentTypedThroughTheWindow)
     for (const Doklad& d : doklady) {
         SCOPED_TRACE(d.dp);
         const QString pred = radky(u("select list(MNOZ, ',') from (select MNOZ from S011 order by CISLO)")).value(0);
+        // Both start from the firm's first movement type: the type a write
+        // leaves as the user's last is not what this comparison is about.
+        ZapisParam(TH002.CU, QStringLiteral("S021F2DP"), QString());
         const int64_t oknem = zapisOknem(p, d);
         ASSERT_GT(oknem, 0) << zpravy(p).toStdString();
         const QString poOkne = radky(u("select list(MNOZ, ',') from (select MNOZ from S011 order by CISLO)")).value(0);
         QStringList texty;
+        ZapisParam(TH002.CU, QStringLiteral("S021F2DP"), QString());
         const int64_t bezOkna = zapisBezOkna(d, texty);
         ASSERT_GT(bezOkna, 0) << texty.join(u(" / ")).toStdString();
         EXPECT_NE(oknem, bezOkna);

@@ -1,0 +1,81 @@
+#include "stock/objednavkyv/radkyobjednavkyv.h"
+#include <QVariant>
+#include "documents/pravidladph.h"
+#include "platform/memtable/memtable.h"
+
+namespace stock::objednavkyv {
+
+namespace {
+
+void nastavRV(MemTable& t, const char* pole, const QVariant& v)
+{
+    const QString jmeno = QLatin1String(pole);
+    if (!t.hasField(jmeno)) return;
+    if (v.isNull()) t.FieldByName(jmeno).Clear();
+    else t.FieldByName(jmeno).setValue(v);
+}
+
+Currency castkaRV(const MemTable& t, const char* pole)
+{
+    const QString jmeno = QLatin1String(pole);
+    return t.hasField(jmeno) ? t.CastkaPole(jmeno) : Currency();
+}
+
+int64_t absRawRV(Currency c) { return c.raw() < 0 ? -c.raw() : c.raw(); }
+
+// Adds a line's value to a sum; false when the value is beyond range or would
+// carry the sum there.
+bool pridejRV(Currency& suma, const std::optional<Currency>& hodnota)
+{
+    if (!hodnota || absRawRV(suma) >= doklad::MezCastky - absRawRV(*hodnota)) return false;
+    suma = suma + *hodnota;
+    return true;
+}
+
+} // namespace
+
+void ZacniRadekV(MemTable& r, const NovyRadekV& n)
+{
+    nastavRV(r, "RADEVCIS", n.radek);
+    if (n.sklad) nastavRV(r, "SKLAD", *n.sklad);
+    // The quantity stays unset until it is typed: a line whose quantity was
+    // never given is refused at the write.
+    for (const char* p : {"CENA", "PCENA", "ZUST", "OBJV", "OBJP", "OBJX", "MIN1", "MAX1", "PROD"})
+        nastavRV(r, p, QVariant::fromValue(Currency()));
+    if (n.termin.isValid()) nastavRV(r, "TERMINB", n.termin);
+}
+
+bool PrazdnyRadekV(const MemTable& r)
+{
+    for (const char* pole : {"CISLO", "NAZEV", "POPIS", "POZNAMKA2"}) {
+        const QString jmeno = QLatin1String(pole);
+        if (r.hasField(jmeno) && !r.FieldByName(jmeno).AsString().trimmed().isEmpty()) return false;
+    }
+    return true;
+}
+
+std::optional<Currency> CelkemRadkuV(Currency mnoz, Currency cena) { return doklad::HodnotaMnozstvi(mnoz, cena); }
+
+SouctyRadkuV SectiRadkyV(MemTable& r)
+{
+    SouctyRadkuV s;
+    for (r.First(); !r.Eof(); r.Next()) {
+        const Currency m = castkaRV(r, "MNOZ");
+        const std::optional<Currency> celkem = CelkemRadkuV(m, castkaRV(r, "CENA"));
+        if (celkem && castkaRV(r, "CENACELK") != *celkem) {
+            if (r.state() == MemTable::State::Browse) r.Edit();
+            nastavRV(r, "CENACELK", QVariant::fromValue(*celkem));
+            r.Post();
+        }
+        bool vse = pridejRV(s.cena, celkem);
+        vse = pridejRV(s.pcena, doklad::HodnotaMnozstvi(m, castkaRV(r, "PCENA"))) && vse;
+        vse = pridejRV(s.pcenad, doklad::HodnotaMnozstvi(m, castkaRV(r, "PCENAD"))) && vse;
+        if (!vse) ++s.mimoRozsah;
+        s.mnoz = s.mnoz + m;
+        s.vaha = s.vaha + m * castkaRV(r, "VAHA");
+        s.objem = s.objem + m * castkaRV(r, "OBJEM");
+    }
+    return s;
+}
+
+} // namespace stock::objednavkyv
