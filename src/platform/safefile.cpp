@@ -1,11 +1,16 @@
 #include "platform/safefile.h"
 #include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
+#include <limits>
+#include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,6 +68,34 @@ QString siblingTempName(const QString& path)
                                   + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp");
         if (!QFileInfo::exists(candidate)) return candidate;
     }
+}
+
+QStringList removeAbandonedTemps(const QString& folder)
+{
+    static const QRegularExpression name(QStringLiteral("^\\..+\\.([0-9]+)(-[0-9a-z]+)?\\.tmp$"));
+    QStringList removed;
+    const QFileInfoList files =
+        QDir(folder).entryInfoList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& f : files) {
+        const QRegularExpressionMatch m = name.match(f.fileName());
+        if (!m.hasMatch()) continue;
+        bool ok = false;
+        const qint64 pid = m.captured(1).toLongLong(&ok);
+        if (!ok || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) continue;
+        // Only a process that certainly ended: EPERM is a running process of another user.
+        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;
+        const QByteArray path = QFile::encodeName(f.absoluteFilePath());
+        // A database engine writing the copy for a process of another
+        // computer holds it locked: that copy is alive whatever the number says.
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd >= 0) {
+            const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+            ::close(fd);
+            if (locked) continue;
+        }
+        if (::unlink(path.constData()) == 0) removed << f.absoluteFilePath();
+    }
+    return removed;
 }
 
 bool sync(const QString& path)

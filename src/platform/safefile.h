@@ -4,12 +4,21 @@
 // its name. Nothing here ever writes over a file that holds something.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace safefile {
 
 // A free name beside `path` for a temporary copy of it (same folder, same
 // separator, "/" or "\"), unique to this process.
 QString siblingTempName(const QString& path);
+
+// Removes from `folder` the temporary copies (as siblingTempName names them,
+// ".<name>.<pid>-<suffix>.tmp" or ".<name>.<pid>.tmp") whose process no longer
+// runs on this computer: what a copy or a restore killed midway left behind.
+// A copy whose process still runs, whose process cannot be told (a process of
+// another user counts as running) or that another program holds locked stays.
+// The paths removed.
+QStringList removeAbandonedTemps(const QString& folder);
 
 // Flushes a file's contents, or a folder's entries, to the disk.
 bool sync(const QString& path);

@@ -4,6 +4,10 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include "platform/safefile.h"
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -65,4 +69,49 @@ TEST(SafeFile, AFileOfUnknownSizeIsCopiedWithItsContent)
     QString chyba;
     ASSERT_TRUE(safefile::copyNoReplace("/proc/self/status", cil, &chyba)) << chyba.toStdString();
     EXPECT_TRUE(obsah(cil).startsWith("Name:")) << obsah(cil).left(80).toStdString();
+}
+
+// The temporary copies of a process that ended go; those of a running
+// process, of a process that cannot be told, copies locked by another program
+// and files that merely look alike stay.
+TEST(SafeFile, OnlyTheTemporaryCopiesOfEndedProcessesAreRemoved)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A process that certainly ended: a child waited for.
+    const pid_t konec = ::fork();
+    ASSERT_GE(konec, 0);
+    if (konec == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(konec, nullptr, 0), konec);
+    const QString mrtvy = QString::number(konec), zivy = QString::number(::getpid());
+    const struct { QString jmeno; bool zustane; } pripady[] = {
+        {".data2026.fdb." + mrtvy + "-1iq8d2k.tmp", false},
+        {".data2026.fdb." + mrtvy + ".tmp", false},
+        {".syst.fdb." + mrtvy + "-a.tmp", false},
+        {".data2026.fdb." + zivy + "-1iq8d2k.tmp", true},
+        {".data2026.fdb." + zivy + ".tmp", true},
+        {".data2026.fdb.1.tmp", true},                       // init, always running
+        {"data2026.fdb." + mrtvy + ".tmp", true},           // not hidden: not a name handed out
+        {".data2026.fdb." + mrtvy + "-x.tmp.fdb", true},
+        {".data2026.fdb.tmp", true},
+        {".data2026.fdb.99999999999999999999.tmp", true},   // no process number at all
+        {".data2026.fdb.-" + mrtvy + ".tmp", true},
+        {".data2026.fdb." + mrtvy + "-ZZ.tmp", true},
+    };
+    for (const auto& p : pripady) zapis(dir.filePath(p.jmeno), "x");
+    // A copy whose number ended but which a database engine still holds locked.
+    const QString zamcena = dir.filePath(".real.fdb." + mrtvy + "-z.tmp");
+    zapis(zamcena, "x");
+    const int fd = ::open(QFile::encodeName(zamcena).constData(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    // A lock of another open file description of this process conflicts as another process's does.
+    const QStringList odstranene = safefile::removeAbandonedTemps(dir.path());
+    ::close(fd);
+    EXPECT_EQ(odstranene.size(), 3) << odstranene.join(' ').toStdString();
+    for (const auto& p : pripady)
+        EXPECT_EQ(QFile::exists(dir.filePath(p.jmeno)), p.zustane) << p.jmeno.toStdString();
+    EXPECT_TRUE(QFile::exists(zamcena));
+    // A folder that is not there removes nothing.
+    EXPECT_TRUE(safefile::removeAbandonedTemps(dir.filePath("chybi")).isEmpty());
 }

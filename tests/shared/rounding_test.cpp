@@ -6,16 +6,19 @@ namespace {
 Currency c(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
 }
 
-// The quotient by the step is first taken to four decimals (ties to even), so
-// -1249.9999 to hundreds is -12.5 hundreds before the half is added: -1300.
+// The exact quotient by the step is rounded once: -1249.9999 to hundreds is
+// -12.499999 hundreds, -1200 (a quotient first cut to four decimals made it
+// -12.5000 and then -1300).
 TEST(Zaokrouhli, HalvesAwayFromZeroAtEveryPower)
 {
     struct Case { int n; const char* in; const char* out; };
     const Case cases[] = {
         {-2, "2.345", "2.35"}, {-2, "-2.345", "-2.35"}, {-2, "2.344", "2.34"}, {-2, "0.005", "0.01"},
         {-2, "-0.005", "-0.01"}, {0, "2.5", "3"}, {0, "-2.5", "-3"}, {0, "2.4999", "2"}, {2, "1250", "1300"},
-        {2, "-1249.9999", "-1300"}, {-1, "0.05", "0.1"}, {1, "15", "20"}, {-4, "1.2345", "1.2345"},
+        {2, "-1249.9999", "-1200"}, {-1, "0.05", "0.1"}, {1, "15", "20"}, {-4, "1.2345", "1.2345"},
         {-3, "0.0005", "0.001"}, {0, "0", "0"}, {2, "-1249", "-1200"},
+        {3, "2499.95", "2000"}, {3, "-2499.95", "-2000"}, {3, "2500", "3000"}, {3, "-2500", "-3000"},
+        {3, "2499.9999", "2000"}, {1, "14.9999", "10"}, {2, "1249.9999", "1200"},
     };
     for (const Case& k : cases)
         EXPECT_EQ(Zaokrouhli(int8_t(k.n), c(k.in)), c(k.out)) << k.n << " " << k.in;

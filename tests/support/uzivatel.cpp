@@ -140,6 +140,15 @@ UzivatelskyProgram::UzivatelskyProgram()
     prihlaseni_ = spust(*inst_, odpovedi_);
 }
 
+UzivatelskyProgram::UzivatelskyProgram(const std::function<void(ZkusebniInstalace&)>& predStartem)
+{
+    const ZaznamPrvnihoStartu& prvni = ZaznamPrvnihoStartu::jeden();
+    inst_ = std::make_unique<ZkusebniInstalace>(volbyProgramu());
+    prvni.rozbal(inst_->programDir());
+    predStartem(*inst_);
+    prihlaseni_ = spust(*inst_, odpovedi_);
+}
+
 UzivatelskyProgram::UzivatelskyProgram(VlastniPrvniStart)
 {
     inst_ = std::make_unique<ZkusebniInstalace>(volbyProgramu());

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <Qt>
 #include <memory>
 #include "platform/ui.h"
@@ -28,6 +29,10 @@ public:
     // Starts with a first start of its own: for a test of what the first start does or says.
     struct VlastniPrvniStart {};
     explicit UzivatelskyProgram(VlastniPrvniStart);
+    // Starts on a copy of what the first start made, after `predStartem` has
+    // done to the installation what happened to it since (files left behind
+    // by a program killed midway, …).
+    explicit UzivatelskyProgram(const std::function<void(ZkusebniInstalace&)>& predStartem);
     ~UzivatelskyProgram();
     UzivatelskyProgram(const UzivatelskyProgram&) = delete;
     UzivatelskyProgram& operator=(const UzivatelskyProgram&) = delete;

@@ -14,10 +14,13 @@
 #include "shared/context/th002.h"
 #include "shared/context/hlavniokno.h"
 #include "platform/db/embedded.h"
+#include "platform/safefile.h"
 #include "platform/ui.h"
 #include <QApplication>
 #include <functional>
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -38,6 +41,19 @@ void zapisJednou(db::Transaction& tr, const std::function<void()>& zapis)
         zapis();
         g.commit();
     }, PriDuplicite::Hotovo, 40);
+}
+
+// The temporary copies of the database folder and of its folders (the system
+// database, each firm's years) whose writing process ended; each one logged.
+void OdstranOpusteneKopie(const QString& slozkaDat)
+{
+    if (slozkaDat.isEmpty() || !QFileInfo(slozkaDat).isDir()) return;
+    QStringList slozky{slozkaDat};
+    for (const QFileInfo& d : QDir(slozkaDat).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        slozky << d.absoluteFilePath();
+    for (const QString& s : slozky)
+        for (const QString& f : safefile::removeAbandonedTemps(s))
+            ZapisLog(CasLogu() + QStringLiteral(" Odstraněna nedokončená kopie databáze ") + f);
 }
 
 } // namespace
@@ -101,6 +117,10 @@ void TFormH02::H02_Init()
         UkonciAplikaci();
         return;
     }
+    // A copy or a restore killed midway left its temporary database beside the
+    // databases; nothing will ever finish it, and it holds a database's size.
+    OdstranOpusteneKopie(TH002.ServerPath.trimmed());
+
     // The embedded engine shares the databases with other programs on the same
     // data and keeps its locks in the data folder, where all of them find them.
     if (TH002.ServerName.trimmed().isEmpty()) {

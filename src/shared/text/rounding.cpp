@@ -3,21 +3,6 @@
 #include <cmath>
 #include "shared/records/ts001.h"
 
-namespace {
-
-// a / b on 128 bits, rounded to the nearest whole number with ties to even.
-__int128 divHalfEven(__int128 a, __int128 b)
-{
-    if (b < 0) { a = -a; b = -b; }
-    __int128 q = a / b, r = a % b;
-    if (r < 0) { q -= 1; r += b; }          // floor division
-    __int128 twice = 2 * r;
-    if (twice > b || (twice == b && (q & 1) != 0)) q += 1;
-    return q;
-}
-
-} // namespace
-
 Currency Zaokrouhli(int8_t n, Currency castka)
 {
     if (n < -4) n = -4;
@@ -26,12 +11,12 @@ Currency Zaokrouhli(int8_t n, Currency castka)
     __int128 step = 1;
     for (int k = -4; k < n; ++k) step *= 10;
     const __int128 a = castka.raw();
-    // The quotient to four decimals, as a Currency division gives it.
-    const __int128 q4 = divHalfEven(a * Currency::Scale, step);
-    // Half away from zero, then cut towards zero.
-    const __int128 t = q4 + (a >= 0 ? Currency::Scale / 2 : -Currency::Scale / 2);
-    const __int128 whole = t / Currency::Scale;
-    const __int128 out = whole * step;
+    // The exact quotient rounded once, halves away from zero: a quotient first
+    // cut to four decimals would take 2 499,95 to thousands as 2,5000 and then 3.
+    const __int128 absA = a < 0 ? -a : a;
+    __int128 whole = absA / step;
+    if (2 * (absA % step) >= step) whole += 1;
+    const __int128 out = (a < 0 ? -whole : whole) * step;
     // Rounding the largest amounts up can leave the Currency range; they stay at its edge.
     if (out > INT64_MAX) return Currency::fromRaw(INT64_MAX);
     if (out < INT64_MIN) return Currency::fromRaw(INT64_MIN);

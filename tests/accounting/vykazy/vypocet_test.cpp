@@ -233,3 +233,18 @@ TEST(Vykazy, ManualCorrectionOfTheThousandsOnAnAssetRow)
     EXPECT_EQ(PripravKorekci(r.rozvaha, v.nastaveni, 15).zprava,
               QStringLiteral("Aktiva a pasiva jsou shodná !\rKorekce výpočtu není zapotřebí !"));
 }
+
+// A statement in thousands rounds each amount once, halves away from zero, from
+// the exact crowns: 2 499,95 is 2 thousand, not the 2,5000 thousand a quotient
+// cut to four decimals first made (and then 3).
+TEST(Vykazy, ThousandsRoundTheExactAmountOnceHalvesAwayFromZero)
+{
+    const struct { const char* kc; const char* tisice; } pripady[] = {
+        {"2499.95", "2"},     {"2500", "3"},       {"-2500", "-3"},     {"-2499.95", "-2"},
+        {"2499.9999", "2"},   {"-2499.9999", "-2"}, {"499.9999", "0"},  {"500", "1"},
+        {"-500", "-1"},       {"1500", "2"},        {"-1500", "-2"},    {"0", "0"},
+        {"0.0001", "0"},      {"1000", "1"},        {"999999999999.9999", "1000000000"},
+        {"-999999999999.9999", "-1000000000"},     {"123456499.9999", "123456"},
+    };
+    for (const auto& p : pripady) EXPECT_EQ(Tisice(kc(p.kc)), kc(p.tisice)) << p.kc;
+}
