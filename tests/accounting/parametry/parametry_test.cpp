@@ -114,12 +114,15 @@ TEST(ParametryUcetnictvi, AValueThatDoesNotFitIsRefusedWithItsMessage)
     const Pripad pripady[] = {
         {'1', "DPH_KOEF", "150", "Hodnota 150 v poli „Koeficient DPH (%)“ musí být v rozmezí 0 až 100 % !"},
         {'1', "DPH_KOEF", "abc", "„abc“ v poli „Koeficient DPH (%)“ není číslo !"},
+        {'1', "MES", "13", "Účetní období - měsíc musí být 1 až 12 !"},
+        {'1', "MES", "0", "Účetní období - měsíc musí být 1 až 12 !"},
+        {'1', "MES", "", "Účetní období - měsíc musí být 1 až 12 !"},
         {'1', "SAZBADP", "-1", "Hodnota -1 v poli „Sazba daně z příjmů (%)“ musí být v rozmezí 0 až 100 % !"},
-        {'1', "FPPOCDNU", "70000", "Číslo 70000 v poli „FPPOCDNU“ je mimo povolený rozsah !"},
-        {'1', "UPOMSPLAT", "12a", "„12a“ v poli „UPOMSPLAT“ není celé číslo !"},
-        {'1', "ZAST_DATNAR", "31.2.2025", "„31.2.2025“ v poli „ZAST_DATNAR“ není platné datum !"},
-        {'1', "PRNAZEVZN", "1234567890123456789012345678901234567890X", "Text v poli „PRNAZEVZN“ je delší než 40 znaků !"},
-        {'2', "EET_IDPROV", "12345678901", "Text v poli „EET_IDPROV“ je delší než 10 znaků !"},
+        {'1', "FPPOCDNU", "70000", "Číslo 70000 v poli „Zobrazit v knize dnů zpět (0 vše)“ je mimo povolený rozsah !"},
+        {'1', "UPOMSPLAT", "12a", "„12a“ v poli „Splatnost upomínky (dnů)“ není celé číslo !"},
+        {'1', "ZAST_DATNAR", "31.2.2025", "„31.2.2025“ v poli „Datum narození zástupce“ není platné datum !"},
+        {'1', "PRNAZEVZN", "1234567890123456789012345678901234567890X", "Text v poli „Předpona názvu souboru značek“ je delší než 40 znaků !"},
+        {'2', "EET_IDPROV", "12345678901", "Text v poli „Označení provozovny“ je delší než 10 znaků !"},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(std::string(p.sloupec) + " " + p.text);
