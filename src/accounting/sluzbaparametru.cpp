@@ -265,7 +265,7 @@ constexpr PoleParametru pole[] = {
 QString popisPole(const PoleParametru& p)
 {
     const QString s = QString::fromUtf8(p.popis);
-    if (p.tabulka != W || s != QLatin1String("Na tomto pracovišti")) return s;
+    if (p.tabulka != W || s != QStringLiteral("Na tomto pracovišti")) return s;
     for (const PoleParametru& f : pole)
         if (f.tabulka == F && qstrcmp(f.sloupec, p.sloupec) == 0)
             return QString::fromUtf8(f.popis) + QStringLiteral(" (tohoto pracoviště)");

@@ -256,6 +256,9 @@ TEST(UzivatelPohybObjednavky, TheChoiceTitlesItsColumnsInCzech)
             for (const char* t : {"Číslo obj.", "Odběratel", "Obj. zákazníka"})
                 EXPECT_TRUE(hlavy.contains(u(t))) << t << ": " << hlavy.join(u(", ")).toStdString();
             EXPECT_EQ(jakoSloupce(hlavy), QStringList());
+            // the lines of the order the user moves to
+            QTest::keyClick(d->DBGrid1, Qt::Key_Down);
+            QTest::keyClick(d->DBGrid1, Qt::Key_Up);
             EXPECT_EQ(d->DBGrid2->model()->rowCount(), 2);
             const QStringList radky = titulky(d->DBGrid2);
             EXPECT_TRUE(radky.contains(u("Objednáno"))) << radky.join(u(", ")).toStdString();
