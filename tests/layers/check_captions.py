@@ -79,6 +79,7 @@ LABEL_RE = re.compile(r"\bnew\s+(?:QLabel|QGroupBox|QCheckBox|QPushButton|QRadio
 DISPLAY_LABEL_RE = re.compile(r"\bdisplayLabel\s*=\s*" + TEXT_WRAP + r'"([^"\\]*)"')
 LITERAL_RE = re.compile(r'^(?:QStringLiteral\s*\(\s*"([^"]*)"\s*\)|QString\s*\(\s*\))$')
 GRID_CALL_RE = re.compile(r"\bRozvrhniMrizku\s*\(")
+STRING_RE = re.compile(r'"(?:[^"\\\n]|\\.)*"')
 
 # (file, layout): grids laid out from a layout no template holds whose window
 # gives the columns their Czech titles itself when the layout is missing, and why.
@@ -178,9 +179,8 @@ def _arguments(code, start):
     while i < len(code):
         c = code[i]
         if c == '"':
-            i = code.index('"', i + 1) if code.find('"', i + 1) >= 0 else len(code)
-            while code[i - 1] == "\\" and code.find('"', i + 1) >= 0:
-                i = code.index('"', i + 1)
+            m = STRING_RE.match(code, i)
+            i = m.end() - 1 if m else len(code)
         elif c in "([{":
             depth += 1
         elif c in ")]}":

@@ -149,9 +149,15 @@ bool TFormSD2::Nacti(const QString& nazevDO)
 
 void TFormSD2::Nastav(int64_t evidcis)
 {
+    bool nalezena = false;
     for (Objednavky.First(); !Objednavky.Eof(); Objednavky.Next())
-        if (Objednavky.FieldByName(QStringLiteral("EVIDCIS")).AsInt64() == evidcis) return;
-    Objednavky.First();
+        if (Objednavky.FieldByName(QStringLiteral("EVIDCIS")).AsInt64() == evidcis) {
+            nalezena = true;
+            break;
+        }
+    if (!nalezena) Objednavky.First();
+    // the lines of the order the list stands on: the walk past its end emptied them
+    ukazRadky();
 }
 
 void TFormSD2::NactiRadky(int64_t evidcis, MemTable& radky)

@@ -238,7 +238,8 @@ QStringList jakoSloupce(const QStringList& titulky)
 
 // The order choice titles its columns as the order book does: the order,
 // the customer and the customer's reference in Czech, and no column of the
-// orders or of their lines under its name.
+// orders or of their lines under its name; the lines of the order it opens on
+// are shown at once.
 TEST(UzivatelPohybObjednavky, TheChoiceTitlesItsColumnsInCzech)
 {
     UzivatelskyProgram p;
@@ -256,9 +257,7 @@ TEST(UzivatelPohybObjednavky, TheChoiceTitlesItsColumnsInCzech)
             for (const char* t : {"Číslo obj.", "Odběratel", "Obj. zákazníka"})
                 EXPECT_TRUE(hlavy.contains(u(t))) << t << ": " << hlavy.join(u(", ")).toStdString();
             EXPECT_EQ(jakoSloupce(hlavy), QStringList());
-            // the lines of the order the user moves to
-            QTest::keyClick(d->DBGrid1, Qt::Key_Down);
-            QTest::keyClick(d->DBGrid1, Qt::Key_Up);
+            // the lines of the first order at once (the number typed is no order of the list)
             EXPECT_EQ(d->DBGrid2->model()->rowCount(), 2);
             const QStringList radky = titulky(d->DBGrid2);
             EXPECT_TRUE(radky.contains(u("Objednáno"))) << radky.join(u(", ")).toStdString();
