@@ -32,7 +32,7 @@ CREATE TABLE H003 (
   JMENO        VARCHAR(40) COLLATE PXW_CSY,
   ULICE        VARCHAR(30) COLLATE PXW_CSY,
   MISTO        VARCHAR(30) COLLATE PXW_CSY,
-  PSC          VARCHAR(5) COLLATE PXW_CSY,
+  PSC          VARCHAR(6) COLLATE PXW_CSY,   -- "110 00" as it is written
   PROVOZ       VARCHAR(30) COLLATE PXW_CSY,
   ICO          VARCHAR(8) COLLATE PXW_CSY,
   DIC          VARCHAR(15) COLLATE PXW_CSY,
@@ -347,7 +347,7 @@ END^
 SET TERM ; ^
 
 -- Schema version of the system database this template provides.
-INSERT INTO HVER (VERZE, DATZMENY) VALUES (604, CURRENT_TIMESTAMP);
+INSERT INTO HVER (VERZE, DATZMENY) VALUES (605, CURRENT_TIMESTAMP);
 
 -- Book types. DRUH 1: a series is made in every new firm database; the cash
 -- books (PP) get their own row there, so they are 2 like the types whose books

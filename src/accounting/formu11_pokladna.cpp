@@ -13,6 +13,7 @@
 #include "accounting/pokladny/formu14.h"
 #include "accounting/zauctovani.h"
 #include "books/vyber.h"
+#include "platform/format.h"
 #include "platform/ui.h"
 #include "shared/context/seznamoken.h"
 #include "shared/journal/log.h"
@@ -117,7 +118,7 @@ void TFormU11::NactiPokladniDoklady()
         DBGrid52->setItem(r, 0, new QTableWidgetItem(QString::number(d.doklad)));
         DBGrid52->setItem(r, 1, new QTableWidgetItem(d.datum.toString(QStringLiteral("d.M.yyyy"))));
         DBGrid52->setItem(r, 2, new QTableWidgetItem(d.popis));
-        DBGrid52->setItem(r, 3, new QTableWidgetItem(d.castka.toString(2)));
+        DBGrid52->setItem(r, 3, new QTableWidgetItem(format::formatCurrency(QStringLiteral("#,##0.00"), d.castka)));
         if (d.doklad <= hledany) nejblizsi = r;
     }
     if (nezauctovane_.empty()) {
@@ -143,8 +144,8 @@ void TFormU11::NactiPolozkyPokladny()
         const RadekPokladnyZauct& l = pokladniDoklad_->radky[size_t(r)];
         DBGrid52->setItem(r, 0, new QTableWidgetItem(l.popis));
         DBGrid52->setItem(r, 1, new QTableWidgetItem(l.typDPH));
-        DBGrid52->setItem(r, 2, new QTableWidgetItem(l.kcBD.toString(2)));
-        DBGrid52->setItem(r, 3, new QTableWidgetItem(l.kcDPH.toString(2)));
+        DBGrid52->setItem(r, 2, new QTableWidgetItem(format::formatCurrency(QStringLiteral("#,##0.00"), l.kcBD)));
+        DBGrid52->setItem(r, 3, new QTableWidgetItem(format::formatCurrency(QStringLiteral("#,##0.00"), l.kcDPH)));
         DBGrid52->setItem(r, 4, new QTableWidgetItem(l.faktura ? QString::number(l.faktura) : QString()));
     }
 }

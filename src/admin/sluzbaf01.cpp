@@ -19,7 +19,7 @@ struct Sloupec {
 // upper case. The rates are numbers but edited as text.
 constexpr Sloupec sloupce[] = {
     {"NAZEV", 40, false},      {"JMENO", 40, false},       {"ULICE", 30, false},     {"MISTO", 30, false},
-    {"PSC", 5, false},         {"PROVOZ", 30, false},      {"ICO", 8, false},        {"DIC", 15, true},
+    {"PSC", 6, false},         {"PROVOZ", 30, false},      {"ICO", 8, false},        {"DIC", 15, true},
     {"DICSK", 15, true},       {"PLATCEDPH", 1, true},     {"PERIODAKH", 1, true},   {"JU", 1, true},
     {"OSVOB", 1, true},        {"ZAOKDPH", 1, false},      {"VYPKORZAOK", 1, true},  {"TYPORG", 1, true},
     {"TELEFON1", 20, false},   {"TELEFON2", 20, false},    {"TELEFAX", 20, false},   {"ZAPISOR1", 200, false},

@@ -90,7 +90,7 @@ TEST_F(UzivatelFiremTest, TheOpenFirmsIdentitySavedInFirmyIsPrintedOnTheNextInvo
         ASSERT_NO_FATAL_FAILURE(napisPoleF01(f, {{"NAZEV", "Nová firma s.r.o."},
                                                   {"ULICE", "Dlouhá 12"},
                                                   {"MISTO", "Brno"},
-                                                  {"PSC", "60200"},
+                                                  {"PSC", "602 00"},
                                                   {"ICO", "27082440"},
                                                   {"DIC", "cz27082440"},
                                                   {"PLATCEDPH", "m"}}));
@@ -109,9 +109,10 @@ TEST_F(UzivatelFiremTest, TheOpenFirmsIdentitySavedInFirmyIsPrintedOnTheNextInvo
         EXPECT_FALSE(f->btnUlozit->isEnabled());
     }));
     EXPECT_EQ(firmyF01().join(QStringLiteral(" / ")).toStdString(),
-              f01("0|Nová firma s.r.o.|Dlouhá 12|Brno|60200|27082440|CZ27082440|M|").toStdString());
-    // The open firm is the new identity at once.
+              f01("0|Nová firma s.r.o.|Dlouhá 12|Brno|602 00|27082440|CZ27082440|M|").toStdString());
+    // The open firm is the new identity at once, its post code as it is written.
     EXPECT_EQ(TH002.Nazev.str(), f01("Nová firma s.r.o."));
+    EXPECT_EQ(TH002.PSC.str(), f01("602 00"));
     EXPECT_EQ(TH002.ICO.str(), QStringLiteral("27082440"));
     EXPECT_EQ(TH002.PlatceDPH.str(), QStringLiteral("M"));
     // The logo for the prints, stored as a bitmap.
@@ -130,7 +131,7 @@ TEST_F(UzivatelFiremTest, TheOpenFirmsIdentitySavedInFirmyIsPrintedOnTheNextInvo
     ASSERT_FALSE(testsupport::hodnota(data(), "select max(FAKTURA) from H023").isEmpty()) << zpravy().join('\n').toStdString();
     ASSERT_EQ(tisk.pdf.size(), 1) << zpravy().join('\n').toStdString();
     const QString text = testsupport::textPdf(tisk.pdf.first());
-    for (const char* co : {"Nová firma s.r.o.", "Dlouhá 12", "Brno", "60200", "27082440", "CZ27082440"})
+    for (const char* co : {"Nová firma s.r.o.", "Dlouhá 12", "Brno", "602 00", "27082440", "CZ27082440"})
         EXPECT_TRUE(text.contains(f01(co))) << co << " in\n" << text.toStdString();
     for (const char* co : {"Zkušební data", "UliceUlice", "MistoMisto", "00000001"})
         EXPECT_FALSE(text.contains(f01(co))) << co << " in\n" << text.toStdString();

@@ -289,7 +289,7 @@ TEST_F(SkladDoklady, MarksAreSummedAndShiftF2CopiesTheDocument)
         zpracuj();
     }
     EXPECT_TRUE(k->LabelOznaceno->isVisibleTo(k));
-    EXPECT_EQ(k->LabelOznaceno->text(), u("Označeno: 2\nCelkem: 242.00"));
+    EXPECT_EQ(k->LabelOznaceno->text(), u("Označeno: 2\nCelkem: 242,00"));
     EXPECT_EQ(k->celkKc.toString(2), "242.00");
     naDoklad(k, 270001);
     UzivatelskyProgram::klavesa(Qt::Key_Space);

@@ -20,6 +20,7 @@
 #include "books/sloupce.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/format.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/banka/ucet.h"
@@ -160,7 +161,7 @@ void TFormU15::postavDetail()
     btnAvizo->setObjectName(QStringLiteral("btnAvizo"));
     btnAvizo->setFocusPolicy(Qt::NoFocus);
     r->addWidget(btnAvizo, 4, 0, 1, 2);
-    r->addWidget(new QLabel(QStringLiteral("ZbyvaCM")), 5, 0);
+    r->addWidget(new QLabel(txtU15("Zbývá v měně:")), 5, 0);
     LabelZbyvaCM = new QLabel;
     LabelZbyvaCM->setObjectName(QStringLiteral("LabelZbyvaCM"));
     r->addWidget(LabelZbyvaCM, 5, 1);
@@ -442,7 +443,9 @@ void TFormU15::ZobrazRozuctovani()
     LabelMena->setText(text("MENA"));
     LabelKurz->setText(text("KURZ"));
     const bool ma = H043.isActive() && !H043.IsEmpty();
-    LabelZbyvaCM->setText(ma ? H043.FieldByName(QStringLiteral("ZBYVACM")).AsCurrency().toString(2) : QString());
+    LabelZbyvaCM->setText(ma ? format::formatCurrency(QStringLiteral("#,##0.00"),
+                                                      H043.FieldByName(QStringLiteral("ZBYVACM")).AsCurrency())
+                             : QString());
     NastavSouctySloupcu();
 }
 

@@ -15,6 +15,7 @@
 #include "accounting/banky/sluzbavypisu.h"
 #include "books/sloupce.h"
 #include "platform/db/database.h"
+#include "platform/format.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -25,7 +26,15 @@ namespace {
 
 QString txtAv(const char* t) { return QString::fromUtf8(t); }
 
-const char* const kSoucty[] = {"OBRATCM", "OBRAT", "UHRADA", "KURZROZDIL", "POPLATEKCM", "POPLATEK"};
+// The summed columns of the advice lines, with the names the sums are shown
+// under where the layout gives the column no title of its own.
+struct SoucetAviza {
+    const char* pole;
+    const char* nazev;
+};
+const SoucetAviza kSoucty[] = {{"OBRATCM", "Obrat v měně"}, {"OBRAT", "Obrat Kč"},
+                               {"UHRADA", "Úhrada"},         {"KURZROZDIL", "Kurz. rozdíl"},
+                               {"POPLATEKCM", "Poplatek v měně"}, {"POPLATEK", "Poplatek"}};
 
 bool upravujeU15(const MemTable& t)
 {
@@ -112,15 +121,17 @@ void TFormU15::spoctiSumCM()
 void TFormU15::NastavSouctySloupcu()
 {
     QStringList t;
-    for (const char* n : kSoucty) {
-        const int f = H045.fieldIndex(QLatin1String(n));
+    for (const SoucetAviza& k : kSoucty) {
+        const int f = H045.fieldIndex(QLatin1String(k.pole));
         if (f < 0) continue;
         Currency s;
         for (int r = 0; r < H045.RecordCount(); ++r) {
             const QVariant v = H045.valueAt(r, f);
             if (v.isValid()) s += v.value<Currency>();
         }
-        t << QLatin1String(n) + QStringLiteral(": ") + s.toString(2, QLatin1Char(','));
+        const QString titulek = H045.fieldDef(f).displayLabel;
+        t << (titulek.isEmpty() ? txtAv(k.nazev) : titulek) + QStringLiteral(": ")
+                 + format::formatCurrency(QStringLiteral("#,##0.00"), s);
     }
     LabelSoucty->setText(t.join(QStringLiteral("   ")));
 }

@@ -156,6 +156,9 @@ void TFormU12::postavRamec()
     if (RozvrhniMrizku(f->DBGridA2, f->DataSourceA2, U222, QStringLiteral("H021"), QStringLiteral("H022"), QStringLiteral("A"))
             .isEmpty())
         f->DataSourceA2->setColumns(fp::SloupceRadku(QStringLiteral("A"), TU001.FPZapisMnoz == 1));
+    // The grid keeps what it hid by the columns' places, which the other
+    // variant gives other columns: every column shown, then hidden anew.
+    for (int c = 0; c < f->DataSourceA2->columnCount(); ++c) f->DBGridA2->setColumnHidden(c, false);
     f->DBGridA2Init(f->DBGridA2, QStringLiteral("H022"));
     f->DBGridA3Init();
     f->PageControlA1->setCurrentIndex(0);

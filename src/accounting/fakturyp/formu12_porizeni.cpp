@@ -94,6 +94,9 @@ void TFormU12::StartPorizeni()
     if (RozvrhniMrizku(f->DBGridA2, f->DataSourceA2, U222, QStringLiteral("H021"), QStringLiteral("H022"), QStringLiteral("B"))
             .isEmpty())
         f->DataSourceA2->setColumns(fp::SloupceRadku(QStringLiteral("B"), TU001.FPZapisMnoz == 1));
+    // The grid keeps what it hid by the columns' places, which the other
+    // variant gives other columns: every column shown, then hidden anew.
+    for (int c = 0; c < f->DataSourceA2->columnCount(); ++c) f->DBGridA2->setColumnHidden(c, false);
     f->DBGridA2Init(f->DBGridA2, QStringLiteral("H022"));
     f->DBGridA2->setSelectionBehavior(QAbstractItemView::SelectItems);
     f->DBGridA2->setEditTriggers(QAbstractItemView::AllEditTriggers);

@@ -73,6 +73,8 @@ bool DefinujU222(MemTable& u222)
     }
     for (const MemFieldSpec& p : kRamecRadku)
         if (!u222.hasField(QLatin1String(p.name))) u222.addField(QLatin1String(p.name), p.type, p.size);
+    // the amounts as the user reads and types them: "1 234,50", the rate "21"
+    NastavFormatyPoli(u222);
     return true;
 }
 

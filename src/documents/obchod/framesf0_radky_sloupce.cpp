@@ -210,8 +210,7 @@ void TFrameSF0::DBGridA2Init(QTableView* dbGrid, const QString& tab1)
     for (int c = 0; c < m->columnCount(); ++c) {
         const QString pole = m->fieldName(c).toUpper();
         if (pole == QLatin1String("KODPP")) dbGrid->setColumnHidden(c, !ukazPDP);
-        if (tab1 != QLatin1String("H022") &&
-            (pole == QLatin1String("MNOZ") || pole == QLatin1String("MJ") || pole == QLatin1String("CENA")))
+        if (pole == QLatin1String("MNOZ") || pole == QLatin1String("MJ") || pole == QLatin1String("CENA"))
             dbGrid->setColumnHidden(c, !ukazMnoz);
         if (pole == QLatin1String("POPIS")) popis = c;
         if (!dbGrid->isColumnHidden(c)) soucet += dbGrid->columnWidth(c);

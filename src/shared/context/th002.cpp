@@ -2,6 +2,7 @@
 
 const char* const VerzeProgramu = "2.1.60.9";
 const int VerzeDatDB = 575;
+const int VerzeSysDB = 605;
 const int VerzeSysDB = 604;
 
 TH002Rec TH002;

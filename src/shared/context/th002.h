@@ -49,7 +49,7 @@ struct TH002Rec {
     int32_t CisloFirmy = 0;
     FixedText<40> Nazev, Jmeno;
     FixedText<30> Ulice, Misto;
-    FixedText<5> PSC;
+    FixedText<6> PSC;   // "110 00" as it is written
     FixedText<30> Provoz;
     FixedText<8> ICO;
     FixedText<1> PlatceDPH, PeriodaKH;

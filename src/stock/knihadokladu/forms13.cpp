@@ -194,7 +194,7 @@ void TFormS13::UkazSoucetOznacenych()
     } catch (const std::exception& e) {
         ZapisLog(QStringLiteral("TFormS13.UkazSoucetOznacenych: ") + QString::fromUtf8(e.what()));
     }
-    LabelOznaceno->setText(QStringLiteral("Označeno: %1\nCelkem: %2").arg(f5key.size()).arg(celkKc.toString(2)));
+    LabelOznaceno->setText(QStringLiteral("Označeno: %1\nCelkem: %2").arg(f5key.size()).arg(format::formatCurrency(QStringLiteral("#,##0.00"), celkKc)));
     LabelOznaceno->setVisible(true);
 }
 

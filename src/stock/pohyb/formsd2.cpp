@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include "books/sloupce.h"
 #include "platform/db/database.h"
 #include "platform/memtable/gridcursor.h"
 #include "platform/memtable/memtablemodel.h"
@@ -135,8 +136,11 @@ bool TFormSD2::Nacti(const QString& nazevDO)
 {
     NactiOtevreneObjednavky(*tr_, tabulky, nazevDO, Objednavky);
     NastavFormatyPoli(Objednavky);
-    ModelObj->setColumns({QStringLiteral("EVIDCIS"), QStringLiteral("DATUM"), QStringLiteral("NAZEVDO"),
-                          QStringLiteral("CISLOOBJ"), QStringLiteral("DODMISTO"), QStringLiteral("TERMIN")});
+    // The columns and their titles as the order book lays them out; without
+    // that layout (no system database) the columns that tell the orders apart.
+    if (RozvrhniMrizku(DBGrid1, ModelObj, Objednavky, tabulky.hlava, QString(), QString(), 1).isEmpty())
+        ModelObj->setColumns({QStringLiteral("EVIDCIS"), QStringLiteral("DATUM"), QStringLiteral("NAZEVDO"),
+                              QStringLiteral("CISLOOBJ"), QStringLiteral("DODMISTO"), QStringLiteral("TERMIN")});
     if (Objednavky.IsEmpty()) return false;
     Objednavky.First();
     ukazRadky();
@@ -145,9 +149,15 @@ bool TFormSD2::Nacti(const QString& nazevDO)
 
 void TFormSD2::Nastav(int64_t evidcis)
 {
+    bool nalezena = false;
     for (Objednavky.First(); !Objednavky.Eof(); Objednavky.Next())
-        if (Objednavky.FieldByName(QStringLiteral("EVIDCIS")).AsInt64() == evidcis) return;
-    Objednavky.First();
+        if (Objednavky.FieldByName(QStringLiteral("EVIDCIS")).AsInt64() == evidcis) {
+            nalezena = true;
+            break;
+        }
+    if (!nalezena) Objednavky.First();
+    // the lines of the order the list stands on: the walk past its end emptied them
+    ukazRadky();
 }
 
 void TFormSD2::NactiRadky(int64_t evidcis, MemTable& radky)
@@ -178,7 +188,10 @@ void TFormSD2::ukazRadky()
         const int i = Radky.fieldIndex(QLatin1String(f));
         if (i >= 0) Radky.fieldDef(i).visible = false;
     }
-    ModelRadky->setColumns({});
+    // The lines as the order book's line tab lays them out (the lines are read
+    // anew for every order, their titles with them).
+    if (RozvrhniMrizku(DBGrid2, ModelRadky, Radky, tabulky.hlava, tabulky.radky, QStringLiteral("A")).isEmpty())
+        ModelRadky->setColumns({});
 }
 
 void TFormSD2::ukazOznacene()

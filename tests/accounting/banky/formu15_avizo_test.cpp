@@ -2,6 +2,7 @@
 // typed by its number and taken, the remainder shown, the warning of a wrong
 // split answered both ways, the advice line written; and invoices taken one
 // after another from the list with "+".
+#include <QGroupBox>
 #include "accounting/banky/formu15_okno.h"
 #include "shared/records/tu001.h"
 
@@ -83,8 +84,16 @@ TEST_F(AvizoVypisu, AnInvoiceTypedByNumberIsTakenAndAWrongSplitIsWarnedBeforeThe
     EXPECT_EQ(k->H045.valueAt(0, k->H045.fieldIndex(QStringLiteral("OBRATCM"))).value<Currency>(), Currency::fromInt(600));
     EXPECT_EQ(k->H045.valueAt(0, k->H045.fieldIndex(QStringLiteral("OBRAT"))).value<Currency>(), Currency::fromInt(15000));
     EXPECT_EQ(k->H045.valueAt(0, k->H045.fieldIndex(QStringLiteral("UHRADA"))).value<Currency>(), Currency::fromInt(15000));
-    // The rest of the payment waits to be split.
-    EXPECT_EQ(k->LabelZbyvaCM->text(), QStringLiteral("400.00"));
+    // The rest of the payment waits to be split, named and written in Czech;
+    // the sums of the advice lines under the names of their columns.
+    EXPECT_EQ(k->LabelZbyvaCM->text(), QStringLiteral("400,00"));
+    QStringList popisky;
+    for (QLabel* l : k->PanelRozuctovat->findChildren<QLabel*>()) popisky << l->text();
+    EXPECT_TRUE(popisky.contains(u("Zbývá v měně:"))) << popisky.join(u(" | ")).toStdString();
+    EXPECT_FALSE(popisky.contains(QStringLiteral("ZbyvaCM")));
+    const QString soucty = k->LabelSoucty->text().replace(QChar(0xA0), QLatin1Char(' '));
+    EXPECT_TRUE(soucty.startsWith(u("Obrat v měně: 600,00   Obrat Kč: 15 000,00"))) << soucty.toStdString();
+    EXPECT_FALSE(soucty.contains(QStringLiteral("OBRATCM"))) << soucty.toStdString();
 
     // "Zapsat" warns of the remainder: "No" keeps the advice open and writes nothing.
     p.odpovedi().clear();
@@ -107,7 +116,7 @@ TEST_F(AvizoVypisu, AnInvoiceTypedByNumberIsTakenAndAWrongSplitIsWarnedBeforeThe
     // Browsing again: the line grid on the statement's lines, the stored advice under it.
     EXPECT_EQ(k->CRDBGrid21->model(), k->ModelH044);
     EXPECT_EQ(k->CRDBGrid22->model()->rowCount(), 1);
-    EXPECT_EQ(k->LabelZbyvaCM->text(), QStringLiteral("400.00"));
+    EXPECT_EQ(k->LabelZbyvaCM->text(), QStringLiteral("400,00"));
     EXPECT_TRUE(k->btnAvizo->isEnabled());
 }
 
@@ -132,7 +141,7 @@ TEST_F(AvizoVypisu, PlusOnTheInvoiceListTakesOneInvoiceAfterAnother)
     for (int r = 0; r < k->H045.RecordCount(); ++r)
         faktury << k->H045.valueAt(r, k->H045.fieldIndex(QStringLiteral("FAKTURA"))).toString();
     EXPECT_EQ(faktury, QStringList({QStringLiteral("2024010"), QStringLiteral("2024011")})) << zpravy().toStdString();
-    EXPECT_EQ(k->LabelZbyvaCM->text(), QStringLiteral("100.00"));
+    EXPECT_EQ(k->LabelZbyvaCM->text(), QStringLiteral("100,00"));
 }
 
 } // namespace formu15_test

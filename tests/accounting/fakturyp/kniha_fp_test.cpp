@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include "books/seznamknihy.h"
 #include "fakturyptest.h"
 #include "platform/db/query.h"
@@ -127,6 +128,55 @@ TEST_F(KnihaFPTest, ForeignCurrencyBandsAreConvertedOneByOne)
     EXPECT_EQ(radky(u("select MENA, KURZ, KCBD2, KCDPH2, FAKTCELK, KCCELC from H021")), QStringList{u("EUR|25.5|2550|535.5|121|3085.5")})
         << vse();
     EXPECT_EQ(radky(u("select KCBD, KCDPH, CENA from H022")), QStringList{u("100|21|100")});
+}
+
+// The titles a grid shows for its visible columns, and those of them written
+// as a column is (capitals only: "TYPDPH", "KCBD").
+QStringList titulky(const QTableView* g)
+{
+    QStringList s;
+    const QAbstractItemModel* m = g->model();
+    for (int c = 0; m && c < m->columnCount(); ++c)
+        if (!g->isColumnHidden(c)) s << m->headerData(c, Qt::Horizontal).toString();
+    return s;
+}
+QStringList jakoSloupce(const QStringList& titulky)
+{
+    static const QRegularExpression sloupec(QStringLiteral("^[A-Z][A-Z0-9_]{2,}$"));
+    QStringList s;
+    for (const QString& t : titulky)
+        if (sloupec.match(t).hasMatch() && t != QLatin1String("DPH")) s << t;
+    return s;
+}
+
+// The list of invoices and the grid of their lines title their columns in
+// Czech, during entry and afterwards, and show the amounts as "1 234,50".
+TEST_F(KnihaFPTest, TheListAndTheLinesShowCzechTitlesAndAmounts)
+{
+    ASSERT_TRUE(zacni()) << vse();
+    napis("NAZEV", u("Dodavatel Gama"));
+    const QStringList zapis = titulky(ramec()->DBGridA2);
+    for (const char* c : {"Typ DPH", "Popis", "Základ", "Sazba", "DPH", "Účet"})
+        EXPECT_TRUE(zapis.contains(u(c))) << c << ": " << zapis.join(u(", ")).toStdString();
+    EXPECT_EQ(jakoSloupce(zapis), QStringList());
+    // the firm keeps no quantities: their columns are not shown
+    EXPECT_FALSE(zapis.contains(u("Množství")));
+    radek(u("310"), u("1234,5"), u("Práce"));
+    ASSERT_EQ(kniha->U222.RecordCount(), 1) << vse();
+    const int zaklad = ramec()->DataSourceA2->columnOf(u("KCBD"));
+    ASSERT_GE(zaklad, 0);
+    EXPECT_EQ(ramec()->DataSourceA2->index(0, zaklad).data().toString().replace(QChar(0xA0), QLatin1Char(' ')),
+              u("1 234,50"));
+    zapsat();
+    EXPECT_EQ(hodnota(u("select KCBD from H022")), u("1234.5")) << vse();
+
+    const QStringList seznam = titulky(kniha->DBGrid1);
+    for (const char* c : {"Číslo faktury", "Dodavatel", "Splatnost"})
+        EXPECT_TRUE(seznam.contains(u(c))) << c << ": " << seznam.join(u(", ")).toStdString();
+    EXPECT_EQ(jakoSloupce(seznam), QStringList());
+    const QStringList prohlizeni = titulky(ramec()->DBGridA2);
+    EXPECT_TRUE(prohlizeni.contains(u("Základ"))) << prohlizeni.join(u(", ")).toStdString();
+    EXPECT_EQ(jakoSloupce(prohlizeni), QStringList());
 }
 
 TEST_F(KnihaFPTest, QuantitiesAreKeptWhenTheFirmKeepsThem)

@@ -22,9 +22,9 @@ TEST_F(VstupyFPTest, BadAmountsAreRefusedWithAMessageAndLeaveTheSumsAlone)
     ASSERT_TRUE(zacni()) << vse();
     napis("NAZEV", u("Dodavatel Lambda"));
     struct Pripad { const char *zaklad, *zprava; };
-    const Pripad pripady[] = {{"abc", "Hodnota \"abc\" ve sloupci KCBD není platné číslo !"},
-                              {"1e308", "Hodnota \"1e308\" ve sloupci KCBD není platné číslo !"},
-                              {"99999999999999999999", "Hodnota ve sloupci KCBD je příliš velká !"}};
+    const Pripad pripady[] = {{"abc", "Hodnota \"abc\" ve sloupci Základ není platné číslo !"},
+                              {"1e308", "Hodnota \"1e308\" ve sloupci Základ není platné číslo !"},
+                              {"99999999999999999999", "Hodnota ve sloupci Základ je příliš velká !"}};
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.zaklad);
         program->odpovedi().clear();

@@ -4,6 +4,8 @@
 // windows the settings switch on), and its service's reading of typed values.
 #include <gtest/gtest.h>
 #include <QCheckBox>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -112,12 +114,15 @@ TEST(ParametryUcetnictvi, AValueThatDoesNotFitIsRefusedWithItsMessage)
     const Pripad pripady[] = {
         {'1', "DPH_KOEF", "150", "Hodnota 150 v poli „Koeficient DPH (%)“ musí být v rozmezí 0 až 100 % !"},
         {'1', "DPH_KOEF", "abc", "„abc“ v poli „Koeficient DPH (%)“ není číslo !"},
+        {'1', "MES", "13", "Účetní období - měsíc musí být 1 až 12 !"},
+        {'1', "MES", "0", "Účetní období - měsíc musí být 1 až 12 !"},
+        {'1', "MES", "", "Účetní období - měsíc musí být 1 až 12 !"},
         {'1', "SAZBADP", "-1", "Hodnota -1 v poli „Sazba daně z příjmů (%)“ musí být v rozmezí 0 až 100 % !"},
-        {'1', "FPPOCDNU", "70000", "Číslo 70000 v poli „FPPOCDNU“ je mimo povolený rozsah !"},
-        {'1', "UPOMSPLAT", "12a", "„12a“ v poli „UPOMSPLAT“ není celé číslo !"},
-        {'1', "ZAST_DATNAR", "31.2.2025", "„31.2.2025“ v poli „ZAST_DATNAR“ není platné datum !"},
-        {'1', "PRNAZEVZN", "1234567890123456789012345678901234567890X", "Text v poli „PRNAZEVZN“ je delší než 40 znaků !"},
-        {'2', "EET_IDPROV", "12345678901", "Text v poli „EET_IDPROV“ je delší než 10 znaků !"},
+        {'1', "FPPOCDNU", "70000", "Číslo 70000 v poli „Zobrazit v knize dnů zpět (0 vše)“ je mimo povolený rozsah !"},
+        {'1', "UPOMSPLAT", "12a", "„12a“ v poli „Splatnost upomínky (dnů)“ není celé číslo !"},
+        {'1', "ZAST_DATNAR", "31.2.2025", "„31.2.2025“ v poli „Datum narození zástupce“ není platné datum !"},
+        {'1', "PRNAZEVZN", "1234567890123456789012345678901234567890X", "Text v poli „Předpona názvu souboru značek“ je delší než 40 znaků !"},
+        {'2', "EET_IDPROV", "12345678901", "Text v poli „Označení provozovny“ je delší než 10 znaků !"},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(std::string(p.sloupec) + " " + p.text);
@@ -160,8 +165,8 @@ TEST(ParametryUcetnictvi, TheUserSwitchesOnPaymentsAndPostingAndTheyStand)
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Účetnictví - nastavení parametrů"));
         EXPECT_FALSE(d->btnUlozit->isEnabled());
         EXPECT_FALSE(d->btnZrusit->isEnabled());
-        // the month is locked until Ctrl+F9; the year always
-        EXPECT_TRUE(edit(d, '1', "MES")->isReadOnly());
+        // the month of the period is typed; the year is the database's
+        EXPECT_FALSE(edit(d, '1', "MES")->isReadOnly());
         EXPECT_TRUE(edit(d, '1', "ROK")->isReadOnly());
         // the EET client's commands are not offered
         EXPECT_FALSE(d->btnBezneNastaveniEET->isEnabled());
@@ -207,6 +212,48 @@ TEST(ParametryUcetnictvi, TheUserSwitchesOnPaymentsAndPostingAndTheyStand)
         EXPECT_EQ(edit(d, '1', "PKUCTPOZAP")->text(), QStringLiteral("1"));
         EXPECT_EQ(edit(d, '1', "FPUCET")->text(), QStringLiteral("321000"));
         EXPECT_EQ(edit(d, '2', "FPKNIHA")->text(), QStringLiteral("4"));
+        QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
+    });
+    ASSERT_TRUE(program.menu(Menu));
+}
+
+// Every edit of the window is named in Czech beside it, not by its column
+// (UCTPRIMES, KODFU, NAZEVPO1 …), and a wrong value of this workstation's own
+// book is named after the firm's edit it stands under.
+TEST(ParametryUcetnictvi, EveryEditIsNamedInCzech)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().answer(ui::No);   // "Uložit změny v nastavení ?"
+    ModalniSkript skript;
+    skript.pak([&](QWidget* w) {
+        TNastaveniUcetnictvi* d = dialog(w);
+        ASSERT_TRUE(d);
+        static const QRegularExpression sloupec(QStringLiteral("^[A-Z][A-Z0-9_]{2,}$"));
+        int popsanych = 0;
+        QStringList jakoSloupce;
+        for (QLabel* l : d->findChildren<QLabel*>()) {
+            if (!l->buddy()) continue;
+            ++popsanych;
+            if (sloupec.match(l->text()).hasMatch()) jakoSloupce << l->text();
+        }
+        EXPECT_GT(popsanych, 190);
+        EXPECT_EQ(jakoSloupce, QStringList());
+        const auto popis = [&](char tabulka, const char* s) {
+            for (QLabel* l : d->findChildren<QLabel*>())
+                if (l->buddy() == d->editSloupce(tabulka, QLatin1String(s))) return l->text();
+            return QString();
+        };
+        EXPECT_EQ(popis('1', "KODFU"), QStringLiteral("Kód finančního úřadu"));
+        EXPECT_EQ(popis('1', "NAZEVPO1"), QStringLiteral("Název právnické osoby - 1. řádek"));
+        EXPECT_EQ(popis('1', "UCTPRIMES"),
+                  QStringLiteral("Účtování do dalších období (0 ne, 1 s upozorněním, 2 bez upozornění)"));
+
+        zalozka(d->PageControl1, QStringLiteral("Závazky"));
+        prepis(edit(d, '2', "FPKNIHA"), QStringLiteral("x"));
+        QTest::mouseClick(d->btnUlozit, Qt::LeftButton);
+        EXPECT_TRUE(program.odpovedi().saw(
+            QStringLiteral("„x“ v poli „Kniha přijatých faktur (tohoto pracoviště)“ není celé číslo !")))
+            << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
         QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
     });
     ASSERT_TRUE(program.menu(Menu));
@@ -413,7 +460,8 @@ TEST(ParametryUcetnictvi, AnInvoiceIsShownInItsBookUnlessAnEntryIsInProgress)
     program.odpovedi().fallback = ui::Yes;   // the entry is thrown away at the end
 }
 
-// The month opens to Ctrl+F9 and locks again when left; the VAT coefficient
+// The month of the period is typed: a month past twelve is refused with its
+// message, one within the year is saved; the VAT coefficient
 // takes digits and the decimal separator only; the EET password is masked
 // until "Ukázat heslo" and goes to the secrets store, never into the row; a
 // certificate's file dialog cancelled changes nothing; "Načíst z PC1" asks first and
@@ -430,11 +478,14 @@ TEST(ParametryUcetnictvi, TheMonthTheCoefficientAndTheEetPage)
         ASSERT_TRUE(d);
         QLineEdit* mes = edit(d, '1', "MES");
         UzivatelskyProgram::klikni(mes);
-        EXPECT_TRUE(mes->isReadOnly());
-        QTest::keyClick(mes, Qt::Key_F9, Qt::ControlModifier);
         EXPECT_FALSE(mes->isReadOnly());
+        prepis(mes, QStringLiteral("13"));
+        EXPECT_EQ(mes->text(), QStringLiteral("13"));
+        QTest::mouseClick(d->btnUlozit, Qt::LeftButton);
+        EXPECT_TRUE(program.odpovedi().saw(QStringLiteral("Účetní období - měsíc musí být 1 až 12 !")));
+        EXPECT_EQ(hodnota(QStringLiteral("select MES from U001")), QStringLiteral("1"));
+        prepis(mes, QStringLiteral("5"));
         UzivatelskyProgram::klavesa(Qt::Key_Return);
-        EXPECT_TRUE(mes->isReadOnly());
 
         zalozka(d->PageControl1, QStringLiteral("DPH"));
         // A letter is kept as typed, not dropped from the number; typed again right.
@@ -468,6 +519,7 @@ TEST(ParametryUcetnictvi, TheMonthTheCoefficientAndTheEetPage)
     });
     ASSERT_TRUE(program.menu(Menu));
     EXPECT_TRUE(program.odpovedi().saw(QStringLiteral("Opravdu načíst nastavení z hlavního PC ?")));
+    EXPECT_EQ(hodnota(QStringLiteral("select MES from U001")), QStringLiteral("5"));
     EXPECT_EQ(hodnota(QStringLiteral("select DPH_KOEF from U001")).toDouble(), 85.5);
     EXPECT_EQ(hodnota(QStringLiteral("select coalesce(EET_HESLO, '-') || '|' || EET_IDPROV from U002 where CU = %1").arg(cu)),
               QStringLiteral("-|4455"));

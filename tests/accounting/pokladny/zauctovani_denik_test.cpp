@@ -244,6 +244,9 @@ TEST_F(ZauctovaniDoDeniku, TheJournalsCashTabListsUnpostedDocumentsAndEnterTakes
     // The list now shows the document's line.
     EXPECT_EQ(d->DBGrid52->rowCount(), 1);
     EXPECT_EQ(d->DBGrid52->item(0, 1)->text(), u("210"));
+    // its base and VAT as amounts are written: "1 000,00", "210,00"
+    EXPECT_EQ(d->DBGrid52->item(0, 2)->text().replace(QChar(0xA0), QLatin1Char(' ')), u("1 000,00"));
+    EXPECT_EQ(d->DBGrid52->item(0, 3)->text(), u("210,00"));
     // A supplier account on a receipt is pointed out as the account is left.
     QTableView* g = d->DBGridU052[4];
     g->setFocus();

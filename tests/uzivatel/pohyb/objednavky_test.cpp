@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTableView>
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
@@ -213,6 +214,59 @@ TEST(UzivatelPohybObjednavky, EachWayOutOfTheChoiceLeavesTheHeadAsItShould)
         EXPECT_EQ(o->pamet.S091.TextPole(QStringLiteral("CISLOOBJ")).trimmed(), u(c.cisloObj));
         EXPECT_EQ(o->pamet.S092.RecordCount(), c.radku) << zpravy(p).toStdString();
     }
+}
+
+// The titles of a grid's shown columns.
+QStringList titulky(const QTableView* g)
+{
+    QStringList s;
+    const QAbstractItemModel* m = g->model();
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (!g->isColumnHidden(c)) s << m->headerData(c, Qt::Horizontal).toString();
+    return s;
+}
+
+// A title written as a column is (capitals only, "EVIDCIS"), not as a word.
+QStringList jakoSloupce(const QStringList& titulky)
+{
+    QStringList s;
+    static const QRegularExpression sloupec(QStringLiteral("^[A-Z][A-Z0-9_]{2,}$"));
+    for (const QString& t : titulky)
+        if (sloupec.match(t).hasMatch() && t != QLatin1String("DPH")) s << t;
+    return s;
+}
+
+// The order choice titles its columns as the order book does: the order,
+// the customer and the customer's reference in Czech, and no column of the
+// orders or of their lines under its name; the lines of the order it opens on
+// are shown at once.
+TEST(UzivatelPohybObjednavky, TheChoiceTitlesItsColumnsInCzech)
+{
+    UzivatelskyProgram p;
+    udaje();
+    TFormS21* o = prodej(p);
+    ASSERT_TRUE(o);
+    bool videno = false;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&videno](QWidget* w) {
+            auto* d = qobject_cast<TFormSD2*>(w);
+            ASSERT_TRUE(d);
+            videno = true;
+            const QStringList hlavy = titulky(d->DBGrid1);
+            for (const char* t : {"Číslo obj.", "Odběratel", "Obj. zákazníka"})
+                EXPECT_TRUE(hlavy.contains(u(t))) << t << ": " << hlavy.join(u(", ")).toStdString();
+            EXPECT_EQ(jakoSloupce(hlavy), QStringList());
+            // the lines of the first order at once (the number typed is no order of the list)
+            EXPECT_EQ(d->DBGrid2->model()->rowCount(), 2);
+            const QStringList radky = titulky(d->DBGrid2);
+            EXPECT_TRUE(radky.contains(u("Objednáno"))) << radky.join(u(", ")).toStdString();
+            EXPECT_EQ(jakoSloupce(radky), QStringList());
+            QTest::keyClick(d->DBGrid1, Qt::Key_Escape);
+        });
+        napis(o->pole.value(QStringLiteral("OBJEDNAVKA")), u("1"));
+    }
+    EXPECT_TRUE(videno);
 }
 
 // Where orders are invoiced by choice (the order-invoicing setting 10 to 19)
