@@ -3,7 +3,6 @@
 const char* const VerzeProgramu = "2.1.60.9";
 const int VerzeDatDB = 575;
 const int VerzeSysDB = 605;
-const int VerzeSysDB = 604;
 
 TH002Rec TH002;
 InstallOptions Volby;
