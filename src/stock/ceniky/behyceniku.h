@@ -3,7 +3,10 @@
 // local disk by the definition's source, its field map resolved, and the file
 // read by the reader of the definition's purpose and file kind, which matches
 // every line to an item and writes the supplier data (S123), the run history
-// (S127) with its protocol lines (S128) and the definition's processed file.
+// (S127) with its protocol lines (S128) and the definition's processed file;
+// a price list also becomes a price-list document (S121, S122) of its lines.
+// The fetching is in behyceniku.cpp, the field map and amounts in
+// behyceniku_mapa.cpp, the readers in behyceniku_ctenari.cpp.
 //
 // Nothing here shows anything: questions go to the caller's answerer, and a
 // reader works in the one transaction the piece-of-work runner gives it, so a

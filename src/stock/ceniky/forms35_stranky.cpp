@@ -1,5 +1,6 @@
 #include "stock/ceniky/forms35.h"
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
