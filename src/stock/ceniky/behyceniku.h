@@ -3,7 +3,10 @@
 // local disk by the definition's source, its field map resolved, and the file
 // read by the reader of the definition's purpose and file kind, which matches
 // every line to an item and writes the supplier data (S123), the run history
-// (S127) with its protocol lines (S128) and the definition's processed file.
+// (S127) with its protocol lines (S128) and the definition's processed file;
+// a price list also becomes a price-list document (S121, S122) of its lines.
+// The fetching is in behyceniku.cpp, the field map and amounts in
+// behyceniku_mapa.cpp, the readers in behyceniku_ctenari.cpp.
 //
 // Nothing here shows anything: questions go to the caller's answerer, and a
 // reader works in the one transaction the piece-of-work runner gives it, so a
@@ -16,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include "platform/currency.h"
 #include "stock/ceniky/definiceceniku.h"
 
@@ -69,6 +73,12 @@ TCtenar CtenarDefinice(const TDefiniceCeniku& d);
 // The routine and the messages of a reader, for the runner's failure path.
 QString RutinaCtenare(TCtenar c);
 QString ChybaCtenare(TCtenar c);
+// A definition of a purpose that has readers but no file kind ("Typ") cannot
+// choose its reader: the message saying so, empty when the kind is there or
+// the purpose reads nothing here.
+QString ChybiDruhSouboru(const TDefiniceCeniku& d);
+// The title of the dialog in which the user picks the file of a run.
+QString TitulekVyberuSouboru(const TDefiniceCeniku& d);
 
 // ---- the field map
 
@@ -104,6 +114,8 @@ TMapovani NactiMapovani(db::Transaction& tr, const TDefiniceCeniku& d);
 // An amount as a supplier writes it, cleaned the way the readers do: "," the
 // decimal comma; a text that is still no number gives 0.
 Currency CastkaZTextu(const QString& text);
+// The same amount, nothing when the text is no number.
+std::optional<Currency> PrectiCastku(const QString& text);
 // A price text of a delimited file: with both "," and ".", the first one is a
 // thousands separator and goes; then "." becomes ",".
 QString NormalizujCenu(const QString& text);
@@ -115,6 +127,8 @@ struct TVysledekBehu {
     int pocetCel = 0;         // lines or items read
     int pocetPol = 0;         // written
     int cisProt = 0;          // the history row, 0 when none
+    int pocetRadku = 0;       // lines of the price-list document a price list makes
+    int64_t evidCis = 0;      // that document, 0 when none
     QString varovani;         // "Nedostatečná definice údajů …"
     QString zprava;           // the closing message
 };
@@ -126,16 +140,21 @@ struct TNastaveniBehu {
     bool platceDPH = true;
     Currency zaokPC0 = Currency::fromInt(500), zaokPC1 = Currency::fromInt(10), zaokPC2;
     int zpusobFoto = 0;
+    int cu = 0;                         // the user, recorded on a price-list document
     // From the login context and the stock parameters.
     static TNastaveniBehu Aktualni();
 };
 
-// A delimited file of fewer than two lines refuses to be read: the message,
-// empty when the file may be read.
+// A delimited file that is gone, or has fewer than two lines, refuses to be
+// read: the message, empty when the file may be read.
 QString PrazdnySoubor(const QString& soubor);
 
 // Reads the fetched file by the reader and writes the run in `tr`; raises on
-// any failure (the runner rolls the run back).
+// any failure (the runner rolls the run back). A price list (CenikCSV)
+// also writes a price-list document (S121, S122) of every data line, and
+// refuses the whole file (TOdmitnutiUkonu, naming the line) for a line that
+// is cut before its price column, holds binary data, or whose price or VAT
+// rate is no number (a rate outside 0 to 100 too).
 TVysledekBehu ProvedCtenare(db::Transaction& tr, TCtenar c, const TDefiniceCeniku& d, const TZiskanySoubor& s,
                             const TNastaveniBehu& n, const std::function<void(int, int)>& prubeh = {});
 

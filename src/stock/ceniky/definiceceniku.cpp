@@ -164,7 +164,7 @@ void NovaDefinice(MemTable& s125, MemTable& s126, MemTable& s129)
 {
     for (MemTable* t : {&s125, &s126, &s129}) vyprazdni(*t);
     s125.Append();
-    s125.FieldByName(QStringLiteral("MENA")).setAsString(QStringLiteral("EUR"));
+    s125.FieldByName(QStringLiteral("MENA")).setAsString(QStringLiteral("CZK"));
     s125.Post();
     int radek = 0;
     for (const QString& u : VychoziMapa()) {

@@ -74,7 +74,7 @@ std::optional<TDefiniceCeniku> NactiDefinici(db::Transaction& tr, int cisDef);
 // column of S125 stays empty in memory: the password is typed apart, and
 // only its sealed form is ever stored.
 void PripravTabulkyDefinice(db::Transaction& tr, MemTable& s125, MemTable& s126, MemTable& s129);
-// A new definition: one row with "EUR", the nine rows of the default map, no plan.
+// A new definition: one row with "CZK", the nine rows of the default map, no plan.
 void NovaDefinice(MemTable& s125, MemTable& s126, MemTable& s129);
 // The definition `cisDef` loaded into the tables (a definition that is gone
 // leaves them empty); the plan rows of that number are loaded too.

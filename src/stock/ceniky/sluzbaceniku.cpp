@@ -59,7 +59,7 @@ void NovyCenik(MemTable& s121, MemTable& s122, int64_t evidCis, const QString& u
     s121.Append();
     if (evidCis > 0) s121.FieldByName(QStringLiteral("EVIDCIS")).setAsInteger(evidCis);
     s121.FieldByName(QStringLiteral("DATUM")).setAsDate(QDate::currentDate());
-    s121.FieldByName(QStringLiteral("MENA")).setAsString(QStringLiteral("EUR"));
+    s121.FieldByName(QStringLiteral("MENA")).setAsString(QStringLiteral("CZK"));
     s121.FieldByName(QStringLiteral("UZIVATEL")).setAsString(uzivatel);
     s121.FieldByName(QStringLiteral("DATZAPIS")).setAsDateTime(QDateTime::currentDateTime());
     s121.FieldByName(QStringLiteral("TYP")).setAsInteger(0);

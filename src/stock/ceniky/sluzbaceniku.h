@@ -22,7 +22,7 @@ void PripravTabulkyCeniku(db::Transaction& tr, MemTable& s121, MemTable& s122);
 // The number a new document is offered (series "CN" of the workstation's
 // price-list book), not reserved; 0 when the series gives none.
 int64_t NavrhCislaCeniku(db::Transaction& tr);
-// A new document: the proposed number, today, "EUR", the user, now, no lines.
+// A new document: the proposed number, today, "CZK", the user, now, no lines.
 void NovyCenik(MemTable& s121, MemTable& s122, int64_t evidCis, const QString& uzivatel);
 // The stored document with its lines; the user's name from the user table.
 void NactiCenik(db::Transaction& tr, int64_t evidCis, MemTable& s121, MemTable& s122);

@@ -128,7 +128,7 @@ TEST(CenikyOkno, AStockFileReadFromTheWindow)
     EXPECT_EQ(textBunky(o->DBGridS127, 0, "NAZEVCENIKU"), u("Stavy Delta"));
     EXPECT_EQ(o->DBGridS128->model()->rowCount(), 3);
 
-    // The same run with the picked file gone: the failure path, the levels as they were.
+    // The same run with the picked file gone: refused naming it, the levels as they were.
     p.odpovedi().clear();
     o->PageControl1->setCurrentIndex(TFormS35::StrankaNastaveni);
     zpracuj();
@@ -136,7 +136,7 @@ TEST(CenikyOkno, AStockFileReadFromTheWindow)
     p.odpovedi().answer(ui::Yes);
     p.odpovedi().answerFile(cesta);
     klikni(o->btnNactiStavy);
-    EXPECT_EQ(p.odpovedi().texts().value(2), u("Při načítání stavu skladu došlo k chybě !")) << zpravy(p).toStdString();
+    EXPECT_EQ(p.odpovedi().texts().value(2), u("Soubor ") + cesta + u(" nebyl nalezen !")) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select count(*) from S127")), QStringList{u("1")});
     EXPECT_EQ(radky(u("select cast(STAV as integer) from S123 where CISLO = 'MONT'")), QStringList{u("20")});
 }

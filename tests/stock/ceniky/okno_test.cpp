@@ -83,7 +83,7 @@ TEST(CenikyOkno, APriceListDocumentTypedAndWritten)
     zpracuj();
     ASSERT_TRUE(o->bF2);
     ASSERT_EQ(o->PageControl1->currentIndex(), int(TFormS35::StrankaCenik));
-    EXPECT_EQ(o->DBEditMena->text(), u("EUR"));
+    EXPECT_EQ(o->DBEditMena->text(), u("CZK"));
     EXPECT_EQ(o->DBEditUzivatel->text(), TH002.Uzivatel.str().trimmed());
     const QString navrh = o->DBEditEvidCis->text();
     EXPECT_FALSE(navrh.isEmpty());
@@ -114,7 +114,7 @@ TEST(CenikyOkno, APriceListDocumentTypedAndWritten)
     EXPECT_EQ(textBunky(o->DBGridS122, 2, "CISLO"), u("MONT"));
     // The rows.
     EXPECT_EQ(radky(u("select EVIDCIS, NAZEVDO, CISDOD, TYP, ZDROJ, MENA from S121")),
-              QStringList{navrh + u("|Delta s.r.o.|") + dodavatel + u("|1|0|EUR")});
+              QStringList{navrh + u("|Delta s.r.o.|") + dodavatel + u("|1|0|CZK")});
     EXPECT_EQ(radky(u("select RADEK, CISLO, cast(CENA as integer) from S122 order by RADEK")),
               (QStringList{u("1|MONT|120"), u("2|LANO|8"), u("3|MONT|150")}));
     EXPECT_EQ(radky(u("select CISDOD, CISLO, cast(CENA as integer), EVIDCIS from S123 order by CISLO")),
@@ -248,7 +248,7 @@ TEST(CenikyOkno, ASupplierDataDefinitionWrittenTwiceAndDeleted)
     ASSERT_TRUE(o->bF2);
     ASSERT_EQ(o->PageControl1->currentIndex(), int(TFormS35::StrankaNastaveni));
     EXPECT_EQ(o->DBGridS126->model()->rowCount(), 9);
-    EXPECT_EQ(o->DBEditMenaDef->text(), u("EUR"));
+    EXPECT_EQ(o->DBEditMenaDef->text(), u("CZK"));
     ASSERT_NO_FATAL_FAILURE(napis(o->DBEditDodavatel, u("Delta s.r.o."), Qt::Key_Tab));
     ASSERT_NO_FATAL_FAILURE(napis(o->DBEditNazevCeniku, u("Ceník Delta"), Qt::Key_Tab));
     ASSERT_NO_FATAL_FAILURE(napis(o->DBEditZpus, u("1"), Qt::Key_Tab));
@@ -266,7 +266,7 @@ TEST(CenikyOkno, ASupplierDataDefinitionWrittenTwiceAndDeleted)
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
     EXPECT_FALSE(o->bF2);
     EXPECT_EQ(radky(u("select CISDEF, NAZEVDO, NAZEVCENIKU, ZPUS, ZDROJ, MENA from S125")).join(u(" / ")).toStdString(),
-              "1|Delta s.r.o.|Ceník Delta|1|1|EUR");
+              "1|Delta s.r.o.|Ceník Delta|1|1|CZK");
     EXPECT_EQ(radky(u("select count(*), min(RADEK), max(RADEK) from S126 where CISDEF = 1")), QStringList{u("9|1|9")});
     EXPECT_TRUE(radky(u("select FTP_PASS from S125")).value(0).startsWith(u("encd:")));
     EXPECT_EQ(o->EditFTPPass->text(), QString());

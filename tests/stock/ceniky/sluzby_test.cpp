@@ -86,7 +86,7 @@ TEST(DefiniceCeniku, NumberDefaultMapAndRenumbering)
     const int c = d.zapis({.typ = 2, .zdroj = 5, .protZapis = 1, .protZpus = 2});
     EXPECT_EQ(c, 8);
     EXPECT_EQ(radky(QStringLiteral("select CISDEF, NAZEVDO, MENA, TYP, ZDROJ, PROTZAPIS, PROTZPUS from S125 where CISDEF = 8")),
-              QStringList{QStringLiteral("8|Alfa|EUR|2|5|1|2")});
+              QStringList{QStringLiteral("8|Alfa|CZK|2|5|1|2")});
     EXPECT_EQ(radky(QStringLiteral("select list(UDAJC, ',') from (select UDAJC from S126 where CISDEF = 8 order by RADEK)")),
               QStringList{QStringLiteral("EAN,JK,Vyrobce,TextPol,Stav,Cena,PCena,Poznamka,Item")});
     EXPECT_EQ(radky(QStringLiteral("select RADEK, AKCE from S129 where CISDEF = 8 order by RADEK")),
@@ -229,7 +229,7 @@ TEST(CenikyDodavatelu, ADocumentLeavesOneSupplierRowPerItem)
     ASSERT_TRUE(proved([&](db::Transaction& t) { cislo = cen::ZapisCenik(t, c.s121, c.s122, {.typ = 1, .zdroj = 2}); }).hotovo());
     EXPECT_EQ(cislo, navrh);
     EXPECT_EQ(radky(QStringLiteral("select EVIDCIS, NAZEVDO, CISDOD, TYP, ZDROJ, MENA from S121")),
-              QStringList{QStringLiteral("%1|Delta|3|1|2|EUR").arg(cislo)});
+              QStringList{QStringLiteral("%1|Delta|3|1|2|CZK").arg(cislo)});
     EXPECT_EQ(radky(QStringLiteral("select RADEK, CISLO, cast(CENA as integer) from S122 order by RADEK")),
               (QStringList{"1|A1|10", "2|A1|12", "3|B2|7"}));
     EXPECT_EQ(radky(QStringLiteral("select CISDOD, CISLO, cast(CENA as integer), EVIDCIS from S123 order by CISDOD, CISLO")),
