@@ -436,6 +436,10 @@ void TFormM11::DetailSetFocus()
         PageControlZ->setCurrentIndex(0);
         LabelPracovnik->clear();
         if (auto* e = pole_.value(QStringLiteral("CPRACOV"))) e->setFocus();
+    } else if (!bF9 && DBGrid1->isVisibleTo(this) && DBGrid1->isEnabled()) {
+        // Browsing beside the record, the list takes the keys: the book's
+        // function keys work as soon as it is open.
+        DBGrid1->setFocus();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "payroll/formm11.h"
 #include "payroll/formm11_p.h"
 #include <QCheckBox>
+#include <QRegularExpression>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -21,6 +22,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
+#include "books/dotazyoknem.h"
 #include "books/formc01.h"
 #include "books/popisknihy.h"
 #include "books/vyber.h"
@@ -28,6 +30,7 @@
 #include "platform/memtable/memtable.h"
 #include "platform/secrets.h"
 #include "books/seznamknihy.h"
+#include "payroll/cislamezd.h"
 #include "payroll/evlrozeslani.h"
 #include "payroll/formmd1.h"
 #include "payroll/formmd2.h"
@@ -178,10 +181,16 @@ QString TFormM11::prevezmi(TZamestnanec& z) const
         } else if (d.druh == Druh::Cislo) {
             bool ok = false;
             const int i = t.toInt(&ok);
+            // digits alone that do not fit a whole number are out of range, not wrong
+            static const QRegularExpression cislice(QStringLiteral("^[+-]?\\d+$"));
+            if (!ok && cislice.match(t).hasMatch())
+                return Tm11("Číslo %1 v poli „%2“ je mimo povolený rozsah !").arg(t.left(20), Tm11(d.popis).trimmed());
             if (!ok) return Tm11("V poli „%1“ musí být celé číslo !").arg(Tm11(d.popis).trimmed());
             v = i;
         } else if (d.druh == Druh::Castka) {
             const auto c = Currency::parse(t);
+            if (!c && CastkaMimoRozsah(t))
+                return Tm11("Částka %1 v poli „%2“ je mimo povolený rozsah !").arg(t.left(20), Tm11(d.popis).trimmed());
             if (!c) return Tm11("V poli „%1“ musí být částka !").arg(Tm11(d.popis).trimmed());
             v = QVariant::fromValue(*c);
         } else if (d.druh == Druh::Datum) {
@@ -283,6 +292,13 @@ void TFormM11::btnZapsatClick(QObject* sender)
     if (!chyba.isEmpty()) {
         // The entry stays open with what was typed.
         ui::ShowMessage(chyba);
+        return;
+    }
+    // A birth number that does not hold is written only when the user says so.
+    TDotazyOknem dotazy;
+    if (!ZamestnanecSluzba::PotvrdRodneCislo(z, dotazy)) {
+        PageControlZ->setCurrentIndex(0);
+        if (QWidget* w = pole_.value(QStringLiteral("RODCIS"))) w->setFocus();
         return;
     }
     zamestnanec_ = z;

@@ -37,6 +37,7 @@
 #include "payroll/formmd2.h"
 #include "payroll/formmd2srazky.h"
 #include "payroll/formmd3.h"
+#include "payroll/popisymezd.h"
 #include "payroll/souborcsob.h"
 #include "payroll/tisklistiny.h"
 #include "payroll/tiskmezd.h"
@@ -115,42 +116,6 @@ const std::vector<Skupina12>& cistaMzda()
     return s;
 }
 
-// The captions of the fields; a field not named here shows its column.
-QString popisek(const QString& n)
-{
-    static const QMap<QString, const char*> m = {
-        {"ODPRACDNY", "Dny"}, {"ODPRAC_HOD", "Hodiny"}, {"ODPRACKC", "Kč"}, {"PRESCDNY", "Přesčas dny"},
-        {"PRESC_HOD", "Přesčas hodiny"}, {"PRESCKC", "Přesčas Kč"}, {"VOLNEDNY", "Volné dny"},
-        {"NEPLACVOLNO", "Neplacené volno"}, {"ACKO", "Absence neomluvená"}, {"DOVOLDNY", "Dovolená dny"},
-        {"DOVOLDNYP", "Dovolená proplacená dny"}, {"DOVOLHOD", "Dovolená hodiny"}, {"DOVOLHODP", "Dovolená proplacená hod."},
-        {"DOVOLKC", "Dovolená Kč"}, {"SVATKYDNY", "Svátky dny"}, {"SVATKYKC", "Svátky Kč"}, {"PREKDNY", "Překážky dny"},
-        {"PREKHOD", "Překážky hodiny"}, {"PREKKC", "Překážky Kč"}, {"NAHRDNY", "Náhrady dny"}, {"NAHRKC", "Náhrady Kč"},
-        {"NAHRPROC", "Náhrada %"}, {"NEDANPRIJMY", "Nezdaněné příjmy"}, {"NAHRNEMKC", "Náhrada nemoc Kč"},
-        {"NEMPOJSOCDNY", "Nemocenská dny"}, {"HRMZDA", "Hrubá mzda"}, {"CIMZDA", "Čistá mzda"},
-        {"DOPLATEK", "Doplatek"}, {"OSOBNI", "Osobní ohodnocení"}, {"ODMENYKC", "Odměny Kč"}, {"ODMENYPR", "Odměny %"},
-        {"ODMENYMIM", "Mimořádné odměny"}, {"ODSTUPKC", "Odstupné"}, {"OSTP1", "Jiné příjmy"}, {"OSTP2", "Auto"},
-        {"PRIPLSAZ", "Sazba příplatků"}, {"PRIPLCKC", "Příplatky celkem"}, {"UZKC", "Uživatelské složky celkem"},
-        {"PRIPLVEDENI", "Příplatek za vedení"}, {"PRIPLOSOBNI", "Osobní příplatek"}, {"PRIPLZVLASTNI", "Zvláštní příplatek"},
-        {"DNYCELKEM", "Dnů celkem"}, {"HODCELKEM", "Hodin celkem"}, {"KCCELKEM", "Kč celkem"}, {"FOND", "Fond dnů"},
-        {"ROZDIL", "Rozdíl"}, {"PRACDNU", "Pracovní dny"}, {"VOLNYCH", "Volné dny"}, {"SVATKU", "Svátky"},
-        {"DNU", "Dnů v měsíci"}, {"DOPLSPOR", "Na účet"}, {"DOPLBACISLO", "Účet"}, {"DOPLBASMER", "Banka"},
-        {"DOPLVARSYM", "Var. symbol"}, {"DOPLKS", "Konst. symbol"}, {"DOPLSPECS", "Spec. symbol"},
-        {"KORSP", "Korekce SP"}, {"ZPS", "Vyměřovací základ SP"}, {"POJSOC", "SP zaměstnanec"},
-        {"POJSOCFIRMA", "SP firma"}, {"KORZP", "Korekce ZP"}, {"ZPZ", "Vyměřovací základ ZP"},
-        {"POJZDRPRAC", "ZP zaměstnanec"}, {"POJZDRFIRMA", "ZP firma"}, {"ZAKLADDANE", "Základ daně"},
-        {"UPRZAKLDANE", "Upravený základ"}, {"DANPSV", "Daň před slevami"}, {"ZSD1", "Sleva poplatník"},
-        {"ZSD2", "Sleva student"}, {"ZSD3", "Sleva invalidita"}, {"ZAKLSLDAN", "Slevy celkem"},
-        {"SLEVADAN", "Sleva na děti"}, {"SLEVADANUPL", "Sleva na děti uplatněná"}, {"ZALOHADAN", "Záloha na daň"},
-        {"SOLDAN", "Solidární daň"}, {"SRAZDAN", "Srážková daň"}, {"BONUS", "Daňový bonus"},
-        {"DANCELKEM", "Daň celkem"}, {"KORDP", "Korekce daně"}, {"VYRDAN", "Vyrovnání daně"},
-        {"VYRDANBO", "Vyrovnání bonusu"}, {"VYRDANPREPL", "Přeplatek daně"}, {"ODBORY", "Odbory"},
-        {"SRDUCHSPOR", "Důchodové spoření"}, {"PRISPZAM", "Příspěvek penzijní"}, {"ZIVZAM", "Životní pojištění"},
-        {"STRPAUSAL", "Stravné paušál"}, {"STRPAUSALDNY", "Stravné dny"}, {"ZALOHAMIM", "Mimořádná záloha"},
-        {"ZALOHA", "Stálá záloha"}};
-    const auto it = m.constFind(n);
-    return it == m.constEnd() ? n : QString::fromUtf8(it.value());
-}
-
 // Whole crowns: the premiums, the tax and the advances.
 bool naKoruny(const QString& n)
 {
@@ -179,6 +144,20 @@ private:
 };
 
 }   // namespace
+
+// The caption of a field: the user wage items by the names the payroll
+// parameters give them, every other field by its Czech name.
+QString popisekPole12(const QString& n)
+{
+    const QString uz[] = {TM001.TUz1, TM001.TUz2, TM001.TUz3, TM001.TUz4, TM001.TUz5,
+                          TM001.TUz6, TM001.TUz7, TM001.TUz8, TM001.TUz9, TM001.TUz10};
+    if (n.startsWith(QLatin1String("UZ")) && n.size() <= 4) {
+        bool ok = false;
+        const int i = n.mid(2).toInt(&ok);
+        if (ok && i >= 1 && i <= 10 && !uz[i - 1].trimmed().isEmpty()) return uz[i - 1].trimmed();
+    }
+    return PopisPoleMzdy(n);
+}
 
 TFormM12::TFormM12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, parent)
 {
@@ -238,8 +217,9 @@ void TFormM12::postavStranku()
         e->setReadOnly(jenCteni);
         e->setProperty("jenCteni", jenCteni);
         e->setProperty("sloupec", n);
+        e->setToolTip(popisekPole12(n));
         e->installEventFilter(this);
-        if (auto* fl = qobject_cast<QFormLayout*>(l)) fl->addRow(popisek(n), e);
+        if (auto* fl = qobject_cast<QFormLayout*>(l)) fl->addRow(popisekPole12(n), e);
         else if (l) l->addWidget(e);
         if (!pole_.contains(n)) pole_.insert(n, e);
         if (!jenCteni) {
@@ -263,7 +243,6 @@ void TFormM12::postavStranku()
     };
     for (const char* n : {"CPracov", "Prijmeni", "Jmeno", "Titul", "Obdobi", "Stred", "Anal"}) {
         auto* e = edit(hlav, hl, QLatin1String(n), true);
-        e->setToolTip(QLatin1String(n));
         QFont f = e->font();
         f.setBold(true);
         e->setFont(f);
@@ -363,12 +342,40 @@ void TFormM12::postavStranku()
             if (b->title() == Tm12("Ostatní příplatky")) b->hide();
 
     auto [cista, gc] = stranka("Čistá mzda", cistaMzda());
+    // the pass's panels and captions, each at the end of the box of its field
+    const auto radekBoxu = [this](const char* sloupec, const char* jmeno) -> QLabel* {
+        QLineEdit* e = pole_.value(QLatin1String(sloupec));
+        auto* box = e ? qobject_cast<QGroupBox*>(e->parentWidget()) : nullptr;
+        auto* fl = box ? qobject_cast<QFormLayout*>(box->layout()) : nullptr;
+        if (!fl) return nullptr;
+        auto* l = new QLabel(box);
+        l->setObjectName(QLatin1String(jmeno));
+        l->setWordWrap(true);
+        fl->addRow(l);
+        return l;
+    };
+    Panel4 = radekBoxu("ODPRACKC", "Panel4");
+    LabelHodiny = radekBoxu("ODPRACKC", "LabelHodiny");
+    Panel5 = radekBoxu("OSOBNI", "Panel5");
+    LabelDovolena = radekBoxu("DOVOLKC", "LabelDovolena");
+    LabelZdravotni1 = radekBoxu("KORZP", "LabelZdravotni1");
+    LabelZdravotni2 = radekBoxu("KORZP", "LabelZdravotni2");
+    LabelVarovaniZP = radekBoxu("KORZP", "LabelVarovaniZP");
+    LabelVarovaniSP = radekBoxu("KORSP", "LabelVarovaniSP");
+    LabelDeti = radekBoxu("SLEVADAN", "LabelDeti");
+    Panel4->setText(Tm12("Odpracováno"));
+    Panel5->setText(Tm12("Odměny"));
+    for (QLabel* p : {Panel4, Panel5}) {
+        p->setFrameShape(QFrame::Panel);
+        p->setAutoFillBackground(true);
+        p->setToolTip(Tm12("Červeně: částky přepočteny podle odpracované doby"));
+    }
     auto* boxS = new QGroupBox(Tm12("Srážky ze mzdy"), cista);
     auto* gs = new QGridLayout(boxS);
     const char* sloupceSrazek[] = {"DruhSraz%1", "Sr%1Nazev", "Srazka%1", "SR%1", "Sr%1BaCislo", "Sr%1BaSmer",
                                    "Sr%1VarSym", "Sr%1KS",    "Sr%1SpecS"};
-    for (int k = 0; k < 9; ++k)
-        gs->addWidget(new QLabel(QString::fromLatin1(sloupceSrazek[k]).arg(QString()), boxS), 0, k);
+    const char* zahlaviSrazek[] = {"Druh", "Název", "Částka", "Na účet", "Účet", "Banka", "VS", "KS", "SS"};
+    for (int k = 0; k < 9; ++k) gs->addWidget(new QLabel(Tm12(zahlaviSrazek[k]), boxS), 0, k);
     for (int n = 1; n <= 10; ++n)
         for (int k = 0; k < 9; ++k) {
             auto* e = edit(boxS, nullptr, QString::fromLatin1(sloupceSrazek[k]).arg(n), k == 1);

@@ -143,6 +143,57 @@ void TFormM12::ukazZaznam()
         if (it.value()->text() != t) it.value()->setText(t);
     }
     ukazuje_ = false;
+    ukazPopisky();
+}
+
+void TFormM12::ukazPopisky()
+{
+    static const PopiskyMzdy nic;
+    const PopiskyMzdy& p = vypocet_ ? vypocet_->popisky : nic;
+    const auto barva = [](QLabel* l, const char* styl) { l->setStyleSheet(QLatin1String(styl)); };
+    for (auto [panel, cerveny] : {std::pair{Panel4, p.panel4Cerveny}, std::pair{Panel5, p.panel5Cerveny}}) {
+        panel->setProperty("cerveny", cerveny);
+        barva(panel, cerveny ? "background: red; color: white;" : "");
+    }
+    const QString hodiny = (p.hodinyPopisek + QLatin1Char(' ') + p.hodinyHodnota).trimmed();
+    const QString kc = (p.kcPopisek.trimmed() + QLatin1Char(' ') + p.kcHodnota).trimmed();
+    LabelHodiny->setText(kc.isEmpty() ? hodiny : hodiny + QStringLiteral("   ") + kc);
+    barva(LabelHodiny, p.hodinyCervene ? "color: red;" : "color: blue;");
+    QString dovolena;
+    if (!p.dovolenaPopisek.isEmpty()) {
+        dovolena = Tm12("Dovolená %1 - %2: %3").arg(p.dovolenaRok, p.dovolenaPopisek, p.dovolenaHodnota);
+        dovolena += p.dovolenaDny.isEmpty() ? Tm12(" dnů") : Tm12(" hod (%1 dnů)").arg(p.dovolenaDny);
+    }
+    LabelDovolena->setText(dovolena);
+    barva(LabelDovolena, p.dovolenaCervena ? "color: red;" : "color: blue;");
+    LabelZdravotni1->setText(p.zdravotni1);
+    LabelZdravotni2->setText(p.zdravotni2);
+    LabelVarovaniZP->setText(p.zdravotniVarovani);
+    LabelVarovaniSP->setText(p.socialniVarovani);
+    LabelDeti->setText(p.deti);
+    for (QLabel* l : {LabelVarovaniZP, LabelVarovaniSP, LabelDeti}) barva(l, "color: red;");
+    // the fund check of an agreement is off: its fields and captions go
+    for (const char* n : {"FOND", "ROZDIL"}) {
+        QLineEdit* e = Pole(QLatin1String(n));
+        auto* box = e ? qobject_cast<QGroupBox*>(e->parentWidget()) : nullptr;
+        auto* fl = box ? qobject_cast<QFormLayout*>(box->layout()) : nullptr;
+        QWidget* popis = fl ? fl->labelForField(e) : nullptr;
+        e->setVisible(!p.fondSkryty);
+        if (popis) popis->setVisible(!p.fondSkryty);
+        if (QLatin1String(n) == QLatin1String("ROZDIL")) {
+            if (auto* l = qobject_cast<QLabel*>(popis)) l->setText(p.rozdil);
+            e->setStyleSheet(p.rozdilZvyrazneny ? QStringLiteral("background: yellow; color: red;") : QString());
+        }
+    }
+    // During an entry the fields summed from the wage entry cannot be typed
+    // into, the health contributions can when they are computed by hand.
+    if (bF2 || bF9) {
+        for (auto it = pole_.cbegin(); it != pole_.cend(); ++it) {
+            const bool rucneZP = p.zpRucne && (it.key() == QLatin1String("POJZDRPRAC") || it.key() == QLatin1String("POJZDRFIRMA"));
+            const bool jenCteni = (it.value()->property("jenCteni").toBool() && !rucneZP) || p.jenProCteni.contains(it.key());
+            if (it.value()->isReadOnly() != jenCteni) it.value()->setReadOnly(jenCteni);
+        }
+    }
 }
 
 void TFormM12::ukazAbsence()
@@ -251,6 +302,8 @@ void TFormM12::StartPorizeni()
         z.Volnych = kal.volnych;
         z.Svatku = kal.svatku;
         z.Dnu = kal.dnuCelkem;
+        // the marker panels start in the window's colour; the rules of the fields left colour them
+        v.popisky.panel4Cerveny = v.popisky.panel5Cerveny = false;
         ukazInfo(info);
     } catch (const std::exception& e) {
         ui::ErrorBox(QString::fromUtf8(e.what()));
@@ -323,7 +376,9 @@ void TFormM12::PoleOpusteno(const QString& sloupec)
     if (p.c) {
         Currency c;
         if (!CtiCastkuMezd(t, c)) {
-            ui::ShowMessage(Tm12("Chybně zadaná hodnota !"));
+            ui::ShowMessage(CastkaMimoRozsah(t) ? Tm12("Částka %1 v poli „%2“ je mimo povolený rozsah !")
+                                                      .arg(t.left(20), popisekPole12(sloupec))
+                                                : Tm12("Chybně zadaná hodnota !"));
             ukazZaznam();
             return;
         }

@@ -15,6 +15,9 @@ inline bool anoNe12(const QString& n)
            || (n.startsWith(QLatin1String("SR")) && n.size() <= 4 && n.mid(2).toInt() > 0);
 }
 
+// The caption of the wage record's field of the upper-case column `n`.
+QString popisekPole12(const QString& n);
+
 // A code looked up, or picked by the user, in the list `seznam`: the found or
 // chosen row's key into `kod` and its column NAZEV into `nazev`. `vynutit`:
 // an empty code opens the list too. False when nothing was taken.
