@@ -128,8 +128,9 @@ TRodneCislo RozborRodnehoCisla(const QString& rodCis)
     }
     const int rok = (rc.left(2) < QLatin1String("20") ? 2000 : 1900) + rr;
     r.datNar = QDate(rok, mesic, den);
-    // Ten-digit numbers (born from 1954, also those of this century) are divisible by 11; a number issued
-    // before 1986 whose first nine digits leave 10 ends in 0 and is valid too.
+    // Ten-digit numbers (born from 1954, this century's too) are divisible by
+    // 11; a number issued before 1986 whose first nine digits leave 10 ends in
+    // 0 and is valid too. Nine digits (born before 1954) have no check digit.
     if (rr > 53 || rc.size() == 10) {
         const qint64 cele = rc.toLongLong();
         if (cele % 11 != 0) {
