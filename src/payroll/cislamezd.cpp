@@ -1,4 +1,5 @@
 #include "payroll/cislamezd.h"
+#include <QRegularExpression>
 #include <QLocale>
 
 QString TextCastkyMezd(Currency c, int des) { return QLocale(QLocale::Czech).toString(c.toDouble(), 'f', des); }
@@ -17,4 +18,15 @@ bool CtiCastkuMezd(const QString& text, Currency& c)
     if (!v) return false;
     c = *v;
     return true;
+}
+
+bool CastkaMimoRozsah(const QString& text)
+{
+    QString s = text.trimmed();
+    s.remove(QLatin1Char(' '));
+    s.remove(QChar(0x00A0));
+    // digits with an optional sign and decimal part; the whole crowns without leading zeros
+    static const QRegularExpression cislo(QStringLiteral("^[+-]?0*(\\d*)([.,]\\d*)?$"));
+    const QRegularExpressionMatch m = cislo.match(s);
+    return m.hasMatch() && m.captured(1).size() > 14;
 }

@@ -8,3 +8,7 @@
 QString TextCastkyMezd(Currency c, int des);
 // The typed amount; an empty text is 0. False when the text is no amount.
 bool CtiCastkuMezd(const QString& text, Currency& c);
+// A typed number too large for an amount (an amount holds 14 digits before
+// its decimal comma): the text is a number, but out of range rather than no
+// amount at all.
+bool CastkaMimoRozsah(const QString& text);

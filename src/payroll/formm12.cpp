@@ -1,4 +1,5 @@
 #include "payroll/formm12.h"
+#include "payroll/formm12_p.h"
 #include "payroll/srazkymzdy.h"
 #include <QAction>
 #include <QCalendarWidget>
@@ -36,6 +37,7 @@
 #include "payroll/formmd2.h"
 #include "payroll/formmd2srazky.h"
 #include "payroll/formmd3.h"
+#include "payroll/popisymezd.h"
 #include "payroll/souborcsob.h"
 #include "payroll/tisklistiny.h"
 #include "payroll/tiskmezd.h"
@@ -54,8 +56,6 @@
 #include "shared/records/parametry.h"
 
 namespace {
-
-QString Tm12(const char* t) { return QString::fromUtf8(t); }
 
 // The fields of one group: the column as the record names it, read-only.
 struct Pole12 {
@@ -116,42 +116,6 @@ const std::vector<Skupina12>& cistaMzda()
     return s;
 }
 
-// The captions of the fields; a field not named here shows its column.
-QString popisek(const QString& n)
-{
-    static const QMap<QString, const char*> m = {
-        {"ODPRACDNY", "Dny"}, {"ODPRAC_HOD", "Hodiny"}, {"ODPRACKC", "Kč"}, {"PRESCDNY", "Přesčas dny"},
-        {"PRESC_HOD", "Přesčas hodiny"}, {"PRESCKC", "Přesčas Kč"}, {"VOLNEDNY", "Volné dny"},
-        {"NEPLACVOLNO", "Neplacené volno"}, {"ACKO", "Absence neomluvená"}, {"DOVOLDNY", "Dovolená dny"},
-        {"DOVOLDNYP", "Dovolená proplacená dny"}, {"DOVOLHOD", "Dovolená hodiny"}, {"DOVOLHODP", "Dovolená proplacená hod."},
-        {"DOVOLKC", "Dovolená Kč"}, {"SVATKYDNY", "Svátky dny"}, {"SVATKYKC", "Svátky Kč"}, {"PREKDNY", "Překážky dny"},
-        {"PREKHOD", "Překážky hodiny"}, {"PREKKC", "Překážky Kč"}, {"NAHRDNY", "Náhrady dny"}, {"NAHRKC", "Náhrady Kč"},
-        {"NAHRPROC", "Náhrada %"}, {"NEDANPRIJMY", "Nezdaněné příjmy"}, {"NAHRNEMKC", "Náhrada nemoc Kč"},
-        {"NEMPOJSOCDNY", "Nemocenská dny"}, {"HRMZDA", "Hrubá mzda"}, {"CIMZDA", "Čistá mzda"},
-        {"DOPLATEK", "Doplatek"}, {"OSOBNI", "Osobní ohodnocení"}, {"ODMENYKC", "Odměny Kč"}, {"ODMENYPR", "Odměny %"},
-        {"ODMENYMIM", "Mimořádné odměny"}, {"ODSTUPKC", "Odstupné"}, {"OSTP1", "Jiné příjmy"}, {"OSTP2", "Auto"},
-        {"PRIPLSAZ", "Sazba příplatků"}, {"PRIPLCKC", "Příplatky celkem"}, {"UZKC", "Uživatelské složky celkem"},
-        {"PRIPLVEDENI", "Příplatek za vedení"}, {"PRIPLOSOBNI", "Osobní příplatek"}, {"PRIPLZVLASTNI", "Zvláštní příplatek"},
-        {"DNYCELKEM", "Dnů celkem"}, {"HODCELKEM", "Hodin celkem"}, {"KCCELKEM", "Kč celkem"}, {"FOND", "Fond dnů"},
-        {"ROZDIL", "Rozdíl"}, {"PRACDNU", "Pracovní dny"}, {"VOLNYCH", "Volné dny"}, {"SVATKU", "Svátky"},
-        {"DNU", "Dnů v měsíci"}, {"DOPLSPOR", "Na účet"}, {"DOPLBACISLO", "Účet"}, {"DOPLBASMER", "Banka"},
-        {"DOPLVARSYM", "Var. symbol"}, {"DOPLKS", "Konst. symbol"}, {"DOPLSPECS", "Spec. symbol"},
-        {"KORSP", "Korekce SP"}, {"ZPS", "Vyměřovací základ SP"}, {"POJSOC", "SP zaměstnanec"},
-        {"POJSOCFIRMA", "SP firma"}, {"KORZP", "Korekce ZP"}, {"ZPZ", "Vyměřovací základ ZP"},
-        {"POJZDRPRAC", "ZP zaměstnanec"}, {"POJZDRFIRMA", "ZP firma"}, {"ZAKLADDANE", "Základ daně"},
-        {"UPRZAKLDANE", "Upravený základ"}, {"DANPSV", "Daň před slevami"}, {"ZSD1", "Sleva poplatník"},
-        {"ZSD2", "Sleva student"}, {"ZSD3", "Sleva invalidita"}, {"ZAKLSLDAN", "Slevy celkem"},
-        {"SLEVADAN", "Sleva na děti"}, {"SLEVADANUPL", "Sleva na děti uplatněná"}, {"ZALOHADAN", "Záloha na daň"},
-        {"SOLDAN", "Solidární daň"}, {"SRAZDAN", "Srážková daň"}, {"BONUS", "Daňový bonus"},
-        {"DANCELKEM", "Daň celkem"}, {"KORDP", "Korekce daně"}, {"VYRDAN", "Vyrovnání daně"},
-        {"VYRDANBO", "Vyrovnání bonusu"}, {"VYRDANPREPL", "Přeplatek daně"}, {"ODBORY", "Odbory"},
-        {"SRDUCHSPOR", "Důchodové spoření"}, {"PRISPZAM", "Příspěvek penzijní"}, {"ZIVZAM", "Životní pojištění"},
-        {"STRPAUSAL", "Stravné paušál"}, {"STRPAUSALDNY", "Stravné dny"}, {"ZALOHAMIM", "Mimořádná záloha"},
-        {"ZALOHA", "Stálá záloha"}};
-    const auto it = m.constFind(n);
-    return it == m.constEnd() ? n : QString::fromUtf8(it.value());
-}
-
 // Whole crowns: the premiums, the tax and the advances.
 bool naKoruny(const QString& n)
 {
@@ -161,25 +125,6 @@ bool naKoruny(const QString& n)
         "DANCELKEM",  "ZPZ",         "KORZP",   "POJZDRPRAC", "POJZDRFIRMA", "ZPS", "KORSP",   "POJSOC",
         "ZALOHA",     "ZALOHAMIM",   "SLEVADANUPL"};
     return s.contains(n);
-}
-
-bool anoNe(const QString& n)
-{
-    return n == QLatin1String("DOPLSPOR") || n == QLatin1String("DANX")
-           || (n.startsWith(QLatin1String("SR")) && n.size() <= 4 && n.mid(2).toInt() > 0);
-}
-
-// A code looked up, or picked by the user, in the list `seznam`: the found or
-// chosen row's key into `kod` and its column NAZEV into `nazev`. `vynutit`:
-// an empty code opens the list too. False when nothing was taken.
-bool vyberKodu12(QString& kod, QString& nazev, const QString& klic, const QString& seznam, const QString& dotaz,
-                 bool vynutit)
-{
-    const TVybranaHodnota v = VyberHodnotu(kod, klic, seznam, dotaz, vynutit);
-    if (!v.prijato || v.radek.isEmpty()) return false;
-    if (v.radek.contains(klic.toUpper())) kod = v.radek.value(klic.toUpper()).toString().trimmed();
-    if (v.radek.contains(QStringLiteral("NAZEV"))) nazev = v.radek.value(QStringLiteral("NAZEV")).toString().trimmed();
-    return true;
 }
 
 // The list's rows: light pink with a wage of the viewed month, light cyan without.
@@ -199,6 +144,20 @@ private:
 };
 
 }   // namespace
+
+// The caption of a field: the user wage items by the names the payroll
+// parameters give them, every other field by its Czech name.
+QString popisekPole12(const QString& n)
+{
+    const QString uz[] = {TM001.TUz1, TM001.TUz2, TM001.TUz3, TM001.TUz4, TM001.TUz5,
+                          TM001.TUz6, TM001.TUz7, TM001.TUz8, TM001.TUz9, TM001.TUz10};
+    if (n.startsWith(QLatin1String("UZ")) && n.size() <= 4) {
+        bool ok = false;
+        const int i = n.mid(2).toInt(&ok);
+        if (ok && i >= 1 && i <= 10 && !uz[i - 1].trimmed().isEmpty()) return uz[i - 1].trimmed();
+    }
+    return PopisPoleMzdy(n);
+}
 
 TFormM12::TFormM12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, parent)
 {
@@ -258,8 +217,9 @@ void TFormM12::postavStranku()
         e->setReadOnly(jenCteni);
         e->setProperty("jenCteni", jenCteni);
         e->setProperty("sloupec", n);
+        e->setToolTip(popisekPole12(n));
         e->installEventFilter(this);
-        if (auto* fl = qobject_cast<QFormLayout*>(l)) fl->addRow(popisek(n), e);
+        if (auto* fl = qobject_cast<QFormLayout*>(l)) fl->addRow(popisekPole12(n), e);
         else if (l) l->addWidget(e);
         if (!pole_.contains(n)) pole_.insert(n, e);
         if (!jenCteni) {
@@ -271,7 +231,7 @@ void TFormM12::postavStranku()
                 }
                 PoleOpusteno(n);
             });
-            if (anoNe(n))
+            if (anoNe12(n))
                 connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
                     // only "A" or "N"
                     QString u = t.toUpper();
@@ -283,7 +243,6 @@ void TFormM12::postavStranku()
     };
     for (const char* n : {"CPracov", "Prijmeni", "Jmeno", "Titul", "Obdobi", "Stred", "Anal"}) {
         auto* e = edit(hlav, hl, QLatin1String(n), true);
-        e->setToolTip(QLatin1String(n));
         QFont f = e->font();
         f.setBold(true);
         e->setFont(f);
@@ -383,12 +342,40 @@ void TFormM12::postavStranku()
             if (b->title() == Tm12("Ostatní příplatky")) b->hide();
 
     auto [cista, gc] = stranka("Čistá mzda", cistaMzda());
+    // the pass's panels and captions, each at the end of the box of its field
+    const auto radekBoxu = [this](const char* sloupec, const char* jmeno) -> QLabel* {
+        QLineEdit* e = pole_.value(QLatin1String(sloupec));
+        auto* box = e ? qobject_cast<QGroupBox*>(e->parentWidget()) : nullptr;
+        auto* fl = box ? qobject_cast<QFormLayout*>(box->layout()) : nullptr;
+        if (!fl) return nullptr;
+        auto* l = new QLabel(box);
+        l->setObjectName(QLatin1String(jmeno));
+        l->setWordWrap(true);
+        fl->addRow(l);
+        return l;
+    };
+    Panel4 = radekBoxu("ODPRACKC", "Panel4");
+    LabelHodiny = radekBoxu("ODPRACKC", "LabelHodiny");
+    Panel5 = radekBoxu("OSOBNI", "Panel5");
+    LabelDovolena = radekBoxu("DOVOLKC", "LabelDovolena");
+    LabelZdravotni1 = radekBoxu("KORZP", "LabelZdravotni1");
+    LabelZdravotni2 = radekBoxu("KORZP", "LabelZdravotni2");
+    LabelVarovaniZP = radekBoxu("KORZP", "LabelVarovaniZP");
+    LabelVarovaniSP = radekBoxu("KORSP", "LabelVarovaniSP");
+    LabelDeti = radekBoxu("SLEVADAN", "LabelDeti");
+    Panel4->setText(Tm12("Odpracováno"));
+    Panel5->setText(Tm12("Odměny"));
+    for (QLabel* p : {Panel4, Panel5}) {
+        p->setFrameShape(QFrame::Panel);
+        p->setAutoFillBackground(true);
+        p->setToolTip(Tm12("Červeně: částky přepočteny podle odpracované doby"));
+    }
     auto* boxS = new QGroupBox(Tm12("Srážky ze mzdy"), cista);
     auto* gs = new QGridLayout(boxS);
     const char* sloupceSrazek[] = {"DruhSraz%1", "Sr%1Nazev", "Srazka%1", "SR%1", "Sr%1BaCislo", "Sr%1BaSmer",
                                    "Sr%1VarSym", "Sr%1KS",    "Sr%1SpecS"};
-    for (int k = 0; k < 9; ++k)
-        gs->addWidget(new QLabel(QString::fromLatin1(sloupceSrazek[k]).arg(QString()), boxS), 0, k);
+    const char* zahlaviSrazek[] = {"Druh", "Název", "Částka", "Na účet", "Účet", "Banka", "VS", "KS", "SS"};
+    for (int k = 0; k < 9; ++k) gs->addWidget(new QLabel(Tm12(zahlaviSrazek[k]), boxS), 0, k);
     for (int n = 1; n <= 10; ++n)
         for (int k = 0; k < 9; ++k) {
             auto* e = edit(boxS, nullptr, QString::fromLatin1(sloupceSrazek[k]).arg(n), k == 1);
@@ -475,589 +462,6 @@ void TFormM12::postavPanel()
         SpustDialog(d);
     });
     if (auto* p = qobject_cast<QBoxLayout*>(Panel2->layout())) p->addWidget(g);
-}
-
-int TFormM12::obdobiMzdy() const
-{
-    return TM001.ObdobiMzdy > 0 ? TM001.ObdobiMzdy : TM001.Rok * 100 + TM001.Mes;
-}
-
-void TFormM12::BarvyRadku(QStyleOptionViewItem& o, int radek, bool oznacena) const
-{
-    if (o.state & QStyle::State_Selected) {
-        // a marked row stays told apart while selected
-        if (oznacena) o.palette.setColor(QPalette::HighlightedText, QColor(Qt::yellow));
-        return;
-    }
-    if (oznacena) o.palette.setColor(QPalette::Text, QColor(Qt::red));
-    o.backgroundBrush = MaMzdu(radek) ? QBrush(QColor(255, 221, 221)) : QBrush(QColor(206, 255, 255));
-}
-
-bool TFormM12::MaMzdu(int radek) const
-{
-    if (!pFIBDataSet1) return false;
-    const int f = pFIBDataSet1->fieldIndex(QStringLiteral("MZDA"));
-    return f >= 0 && radek >= 0 && pFIBDataSet1->value(radek, f).toString() == QLatin1String("A");
-}
-
-int TFormM12::radekCPracov() const
-{
-    return pFIBDataSet1 ? pFIBDataSet1->FieldText(QStringLiteral("CPRACOV")).toInt() : 0;
-}
-
-ZaznamMzdy& TFormM12::Zaznam()
-{
-    return vypocet_ ? vypocet_->zaznam : prazdny_;
-}
-
-void TFormM12::PrepocitejAUkaz()
-{
-    if (!vypocet_) return;
-    vypocet_->PrepocetMzdy(QString());
-    ukazZaznam();
-}
-
-VypocetMzdy& TFormM12::novyVypocet()
-{
-    vypocet_.reset();
-    trVypoctu_ = std::make_unique<db::Transaction>(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    vypocet_ = std::make_unique<VypocetMzdy>(*trVypoctu_, TM001, dotazy_);
-    vypocet_->kontext.TypOrg = QString(TH002.TypOrg);
-    return *vypocet_;
-}
-
-TKalendarMzdy TFormM12::kalendar()
-{
-    if (FormM01 && TM001.Mes > 0) FormM01->NaplnDnyM001(TM001.Mes, 1);
-    TKalendarMzdy k;
-    k.dnuCelkem = TM001.DnuMes;
-    k.pracDnu = TM001.PracDnuMes;
-    k.volnych = TM001.VolnychMes;
-    k.svatku = TM001.SvatkuMes;
-    k.pracDnuTP = TM001.PracDnuTPMes;
-    return k;
-}
-
-void TFormM12::ukazZaznam()
-{
-    ukazuje_ = true;
-    ZaznamMzdy& z = Zaznam();
-    // the calendar shows the payroll month
-    if (Kalendar && TM001.Rok > 0 && TM001.Mes >= 1 && TM001.Mes <= 12) Kalendar->setCurrentPage(TM001.Rok, TM001.Mes);
-    for (auto it = pole_.cbegin(); it != pole_.cend(); ++it) {
-        const TPoleMzdy p = VypocetMzdySluzba::PoleMzdy(z, it.key());
-        QString t;
-        if (p.c) t = TextCastkyMezd(*p.c, desetin_.value(it.key(), 2));
-        else if (p.i) t = *p.i != 0 || it.key() == QLatin1String("CPRACOV") ? QString::number(*p.i) : QString();
-        else if (p.t) t = *p.t;
-        if (it.value()->text() != t) it.value()->setText(t);
-    }
-    ukazuje_ = false;
-}
-
-void TFormM12::ukazAbsence()
-{
-    std::vector<TAbsenceMzdy> a;
-    const ZaznamMzdy& z = Zaznam();
-    if (z.CPracov > 0 && trVypoctu_) {
-        try {
-            a = VypocetMzdySluzba::AbsenceObdobi(*trVypoctu_, z.CPracov, z.Obdobi);
-        } catch (const std::exception& e) {
-            ui::ErrorBox(QString::fromUtf8(e.what()));
-        }
-    }
-    GridM061A->setRowCount(int(a.size()));
-    const auto d = [](const QDate& x) { return x.isValid() ? x.toString(QStringLiteral("dd.MM.yyyy")) : QString(); };
-    for (int r = 0; r < int(a.size()); ++r) {
-        const QStringList t = {a[r].druh, d(a[r].od), d(a[r].doDne), TextCastkyMezd(a[r].dnuKal, 0),
-                               TextCastkyMezd(a[r].dnuNemoc, 0), TextCastkyMezd(a[r].hod, 2), TextCastkyMezd(a[r].kc, 2)};
-        for (int c = 0; c < t.size(); ++c) GridM061A->setItem(r, c, new QTableWidgetItem(t[c]));
-    }
-}
-
-void TFormM12::povolEditaci(bool ano)
-{
-    for (QLineEdit* e : pole_) e->setReadOnly(!ano || e->property("jenCteni").toBool());
-    btnStaleZalohy->setEnabled(!ano);
-    // the deductions are computed only into a wage being entered or corrected
-    btnExekuce->setEnabled(ano);
-    btnStravenky->setEnabled(ano);
-}
-
-void TFormM12::nactiMzdu()
-{
-    const int c = radekCPracov();
-    cPracov_ = c;
-    try {
-        VypocetMzdy& v = novyVypocet();
-        const bool archiv = rbArchiv->isChecked();
-        TInfoMzdy info;
-        if (c > 0 && !archiv) VypocetMzdySluzba::NactiPracovnika(*trVypoctu_, c, obdobiZobrazene_, kalendar(), v, info);
-        VypocetMzdySluzba::NactiMzdu(*trVypoctu_, v, c, obdobiZobrazene_, archiv, TM001);
-        ukazInfo(info);
-    } catch (const std::exception& e) {
-        ui::ErrorBox(QString::fromUtf8(e.what()));
-    }
-    ukazZaznam();
-    ukazAbsence();
-}
-
-void TFormM12::ukazInfo(const TInfoMzdy& info)
-{
-    LabelNastup->setText(info.nastup);
-    LabelUkonceni->setText(info.ukonceni);
-    LabelDruhPomeru->setText(info.druhPomeru);
-    LabelZdravotni->setText(info.zdravotni);
-}
-
-void TFormM12::DetailSetFocus()
-{
-    if (!bF2 && !bF9) nactiMzdu();
-    // a new wage lime, a correction red, a stored wage shown in the hot-light blue
-    const QString barva = bF2   ? QStringLiteral("background: lime;")
-                          : bF9 ? QStringLiteral("background: red; color: white;")
-                                : QStringLiteral("background: rgb(0, 102, 204); color: white;");
-    for (const char* n : {"CPRACOV", "PRIJMENI", "JMENO", "TITUL"})
-        if (QLineEdit* e = Pole(QLatin1String(n))) e->setStyleSheet(barva);
-}
-
-void TFormM12::StartProhlizeni()
-{
-    povolEditaci(false);
-    btnZrusit->setText(Tm12("Zrušit mzdu"));
-}
-
-void TFormM12::StartPorizeni()
-{
-    povolEditaci(true);
-    PageControlMzda->setCurrentIndex(0);
-    cPracov_ = radekCPracov();
-    try {
-        VypocetMzdy& v = novyVypocet();
-        if (const QString m = VypocetMzdySluzba::KontrolaDane(*trVypoctu_, obdobiMzdy(), TM001); !m.isEmpty()) {
-            ui::ShowMessage(m);
-            ukazZaznam();
-            return;
-        }
-        const TKalendarMzdy kal = kalendar();
-        TInfoMzdy info;
-        if (bF2) {
-            if (!VypocetMzdySluzba::ZalozMzdu(*trVypoctu_, v, cPracov_, obdobiMzdy(), kal, TM001, dotazy_, info))
-                ui::ShowMessage(Tm12("Pracovník nebyl nalezen !"));
-        } else {
-            VypocetMzdySluzba::NactiPracovnika(*trVypoctu_, cPracov_, obdobiMzdy(), kal, v, info);
-            VypocetMzdySluzba::NactiMzdu(*trVypoctu_, v, cPracov_, obdobiMzdy(), false, TM001);
-            if (TM001.VypVyk == QLatin1String("A")) {
-                VypocetMzdyM140(*trVypoctu_, cPracov_, obdobiMzdy(), TM001.Zaok, kal.volnych, v.zaznam);
-                v.upravuje = true;
-                v.PrepocetMzdy(QString());
-            }
-            v.kontext.pocetOdpracDnu = v.zaznam.OdpracDny;
-            v.kontext.pocetOdpracHod = v.zaznam.Odprac_Hod;
-        }
-        v.upravuje = true;
-        ZaznamMzdy& z = v.zaznam;
-        z.PracDnu = kal.pracDnu;
-        z.Volnych = kal.volnych;
-        z.Svatku = kal.svatku;
-        z.Dnu = kal.dnuCelkem;
-        ukazInfo(info);
-    } catch (const std::exception& e) {
-        ui::ErrorBox(QString::fromUtf8(e.what()));
-    }
-    ukazZaznam();
-    ukazAbsence();
-    DetailSetFocus();
-    if (QLineEdit* e = Pole(QStringLiteral("ODPRACDNY"))) e->setFocus();
-}
-
-void TFormM12::btnNovaClick(QObject* sender)
-{
-    if (bF2 || bF9) return;
-    const int c = radekCPracov();
-    try {
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        if (const QString m = VypocetMzdySluzba::KontrolaDane(tr, obdobiMzdy(), TM001); !m.isEmpty()) {
-            ui::ShowMessage(m);
-            return;
-        }
-        if (const QString w = VypocetMzdySluzba::VarovaniPrumeru(TM001); !w.isEmpty()) {
-            ui::ShowMessage(w);
-            const ui::Answer a =
-                ui::QuestionCancel(Tm12("Pokračovat ve výpočtu mezd ?\r\"Storno\" zruší upozornění."), Tm12("Upozornění"));
-            if (a == ui::No) return;
-            if (a == ui::Cancel && FormM01) {
-                // the warning is not given again this quarter
-                ParamRow r = FormM01->DatM001;
-                r.set(QStringLiteral("PRUMB"), 1);
-                FormM01->ZapisM001(FormM01->DatM001.value(QStringLiteral("MES")), r);
-            }
-        }
-        if (c <= 0) return;
-        if (const QString m = VypocetMzdySluzba::KontrolaNove(tr, c, obdobiMzdy()); !m.isEmpty()) {
-            ui::ShowMessage(m);
-            return;
-        }
-    } catch (const std::exception& e) {
-        ui::ErrorBox(QString::fromUtf8(e.what()));
-        return;
-    }
-    TFormH90::btnNovaClick(sender);
-}
-
-void TFormM12::btnOpravitClick(QObject* sender)
-{
-    if (bF2 || bF9) return;
-    try {
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        if (const QString m = VypocetMzdySluzba::KontrolaOpravy(tr, radekCPracov(), obdobiMzdy()); !m.isEmpty()) {
-            ui::ShowMessage(m);
-            return;
-        }
-    } catch (const std::exception& e) {
-        ui::ErrorBox(QString::fromUtf8(e.what()));
-        return;
-    }
-    TFormH90::btnOpravitClick(sender);
-}
-
-void TFormM12::PoleOpusteno(const QString& sloupec)
-{
-    if (ukazuje_ || (!bF2 && !bF9) || !vypocet_) return;
-    QLineEdit* e = Pole(sloupec);
-    if (!e || e->isReadOnly()) return;
-    ZaznamMzdy& z = vypocet_->zaznam;
-    const ZaznamMzdy puvodni = z;
-    const TPoleMzdy p = VypocetMzdySluzba::PoleMzdy(z, sloupec);
-    const QString t = e->text().trimmed();
-    if (p.c) {
-        Currency c;
-        if (!CtiCastkuMezd(t, c)) {
-            ui::ShowMessage(Tm12("Chybně zadaná hodnota !"));
-            ukazZaznam();
-            return;
-        }
-        *p.c = c;
-    } else if (p.i) {
-        bool ok = t.isEmpty();
-        const int n = ok ? 0 : t.toInt(&ok);
-        if (!ok) {
-            ui::ShowMessage(Tm12("Chybně zadaná hodnota !"));
-            ukazZaznam();
-            return;
-        }
-        *p.i = n;
-    } else if (p.t) {
-        *p.t = anoNe(sloupec) ? t.toUpper() : t;
-        if (sloupec.startsWith(QLatin1String("DRUHSRAZ"))) {
-            // the kind is looked up in the deduction list, or picked there;
-            // the kind and its name are taken from the row found or chosen
-            const int n = sloupec.mid(8).toInt();
-            QString kod = t, nazev;
-            if (!t.isEmpty()) {
-                if (vyberKodu12(kod, nazev, QStringLiteral("TYP"), QStringLiteral("MC07"),
-                                VypocetMzdySluzba::DotazDruhuSrazek(), false)) {
-                    *p.t = kod;
-                } else {
-                    z = puvodni;
-                    ukazZaznam();
-                    return;
-                }
-            }
-            if (n >= 1 && n <= 10) z.SrNazev[n - 1] = nazev;
-        }
-    }
-    // a pass that refuses the input has said why; the record stays as it was
-    if (!vypocet_->PrepocetMzdy(sloupec)) z = puvodni;
-    // the top-up's bank: looked up, or picked, among the bank codes
-    if (sloupec == QLatin1String("DOPLBASMER") && z.DoplSpor == QLatin1String("A")) {
-        QString kod = z.DoplBaSmer, nazev;
-        if (vyberKodu12(kod, nazev, QStringLiteral("KOD"), QStringLiteral("HS01"), VypocetMzdySluzba::DotazBank(), true))
-            z.DoplBaSmer = kod;
-    }
-    ukazZaznam();
-}
-
-bool TFormM12::eventFilter(QObject* o, QEvent* e)
-{
-    // A field that can be typed into is sky blue while it has the focus; a
-    // field left recalculates the wage even when its value did not change.
-    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
-        auto* edit = qobject_cast<QLineEdit*>(o);
-        const QString s = edit ? edit->property("sloupec").toString() : QString();
-        if (edit && pole_.value(s) == edit && !edit->isReadOnly()) {
-            if (e->type() == QEvent::FocusIn) {
-                opustenoBezZmeny_.clear();
-                hodnotaPriVstupu_ = edit->text();
-                edit->setStyleSheet(QStringLiteral("background: rgb(166, 202, 240);"));
-            } else {
-                edit->setStyleSheet(QString());
-                // a message or a list over the window is no leaving of the field
-                const Qt::FocusReason duvod = static_cast<QFocusEvent*>(e)->reason();
-                const bool odchod = duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason;
-                if (odchod && edit->text() == hodnotaPriVstupu_ && (bF2 || bF9)) {
-                    opustenoBezZmeny_ = s;
-                    PoleOpusteno(s);
-                }
-            }
-        }
-    }
-    // Enter in a field of the wage goes to the next one; after a deduction
-    // not paid to an account its bank fields are skipped
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        auto* edit = qobject_cast<QLineEdit*>(o);
-        if (edit && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier
-            && pole_.value(edit->property("sloupec").toString()) == edit) {
-            const QString s = edit->property("sloupec").toString();
-            QLineEdit* dalsi = nullptr;
-            if (anoNe(s) && s.startsWith(QLatin1String("SR")) && edit->text() == QLatin1String("N")) {
-                const int n = s.mid(2).toInt();
-                dalsi = Pole(n < 10 ? QStringLiteral("DRUHSRAZ%1").arg(n + 1) : QStringLiteral("ODBORY"));
-            }
-            if (dalsi) dalsi->setFocus();
-            else focusNextPrevChild(true);
-            return true;
-        }
-    }
-    return TFormH90::eventFilter(o, e);
-}
-
-void TFormM12::KontrolaPredZap()
-{
-    TFormH90::KontrolaPredZap();
-    if (!vypocet_ || vypocet_->zaznam.CPracov <= 0) {
-        // the start was refused (no tax table, no employee): nothing to write
-        ui::ShowMessage(Tm12("Mzda pracovníka není vypočtena - nelze zapsat !"));
-        chybaZap = true;
-        return;
-    }
-    const ZaznamMzdy& z = vypocet_->zaznam;
-    const bool dpp = vypocet_->kontext.DPP;
-    if (!z.Rozdil.isZero() && !dpp
-        && !ui::QuestionDefaultNo(Tm12("Nesouhlasí počet dnů (%1) s fondem (%2) !\rPokračovat v zápisu vypočtené mzdy ?")
-                                      .arg(TextCastkyMezd(z.DnyCelkem, 2), TextCastkyMezd(z.Fond, 2)))) {
-        chybaZap = true;
-        return;
-    }
-    if (!z.ChybiZP.isZero() && !dpp
-        && !ui::QuestionDefaultNo(Tm12("Pozor, minimální mzda pro ZP! Chybí %1 Kč !\rPokračovat v zápisu vypočtené mzdy ?")
-                                      .arg(TextCastkyMezd(z.ChybiZP, 2))))
-        chybaZap = true;
-}
-
-void TFormM12::PripravZapis(TUkonKnihy& u, bool& dokoncit)
-{
-    dokoncit = true;
-    const bool novy = bF2;
-    u.zmena = novy ? Tm12("Zápis výpočtu mzdy") : Tm12("Oprava výpočtu mzdy");
-    u.klice = QString::number(cPracov_);
-    u.rutina = QStringLiteral("TFormM12.ZapisData");
-    u.zprava = Tm12("Zápis mzdy se nepovedl !");
-    ZaznamMzdy z = Zaznam();
-    z.CPracov = cPracov_;
-    z.Obdobi = obdobiMzdy();
-    const int cu = TH002.CU;
-    u.prace = [z, novy, cu](TTransakceKnihy& t) { VypocetMzdySluzba::Zapis(t, z, novy, cu); };
-    klic1 = QString::number(cPracov_);
-}
-
-void TFormM12::TestZrusit(bool& zrusit)
-{
-    // the wage is cancelled here; the base deletes nothing more
-    zrusit = false;
-    const int c = radekCPracov();
-    if (c <= 0) return;
-    const int obd = obdobiMzdy();
-    // the wage of the payroll month, also while an archive month is listed
-    bool maMzdu = false;
-    try {
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        maMzdu = VypocetMzdySluzba::MaMzdu(tr, c, obd);
-    } catch (const std::exception& e) {
-        ui::ErrorBox(QString::fromUtf8(e.what()));
-        return;
-    }
-    if (!maMzdu) {
-        ui::ShowMessage(Tm12("Pracovník nemá vypočtenou mzdu !"));
-        return;
-    }
-    if (!ui::QuestionDefaultNo(Tm12("Opravdu zrušit mzdu za období %1/%2\rpracovníkovi č. %3 - %4 %5 ?")
-                                   .arg(obd % 100)
-                                   .arg(obd / 100)
-                                   .arg(c)
-                                   .arg(pFIBDataSet1->FieldText(QStringLiteral("PRIJMENI")),
-                                        pFIBDataSet1->FieldText(QStringLiteral("JMENO")))))
-        return;
-    TUkonKnihy u;
-    u.zmena = Tm12("Zrušení mzdy");
-    u.klice = QString::number(c);
-    u.rutina = QStringLiteral("TFormM12.TestZrusit");
-    u.zprava = Tm12("Zrušení mzdy se nepovedlo !");
-    const int cu = TH002.CU;
-    u.prace = [c, obd, cu](TTransakceKnihy& t) { VypocetMzdySluzba::Zrus(t, c, obd, cu); };
-    if (ProvedUkon(u)) {
-        klic1 = QString::number(c);
-        OpenDS1();
-        NastKlice();
-        StartProhlizeni();
-        ui::ShowMessage(Tm12("Mzda pracovníkovi byla zrušena !"));
-    }
-}
-
-void TFormM12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
-{
-    konecTisk = false;
-    if (rname.startsWith(QLatin1String("TMZVYUC1"))) {
-        // the posting of the month shown (an archive month in the archive view), previewed whatever the mode
-        konecTisk = true;
-        if (!zauctovaniRekap_) zauctovaniRekap_ = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
-        if (!zauctovaniDoklad_) zauctovaniDoklad_ = std::make_unique<MemTable>(QStringLiteral("DatTisk1"));
-        NahledZauctovaniMezd(obdobiZobrazene_ > 0 ? obdobiZobrazene_ : obdobiMzdy(), rname.trimmed(), *zauctovaniRekap_, *zauctovaniDoklad_,
-                             [](const QString& t) { ui::ShowMessage(t); });
-        return;
-    }
-    const TiskMezd::Rutina rutina = TiskMezd::RutinaSestavy(rname);
-    konecTisk = rutina != TiskMezd::Rutina::Zadna;   // else the book's own list report
-    if (!konecTisk || TiskyMezdOkna::SpustSpolecnyTisk(rutina, knihaTisku(), zpus)) return;
-    switch (rutina) {
-    case TiskMezd::Rutina::Socialni:
-        // the parameter check stands before the summary
-        if (const QString m = TiskMezd::KontrolaParametruSocialnihoPojisteni(TM001.TYP); !m.isEmpty()) {
-            ui::ShowMessage(m);
-            return;
-        }
-        if (!datTisk_) datTisk_ = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
-        TiskSocialni::Spust(this, pFIBDataSet1->RecordCount() > 0 ? pFIBDataSet1->FieldText(QStringLiteral("CPRACOV")).toInt() : 0,
-                            zpus, *datTisk_, AktualniTiskarna());
-        return;
-    case TiskMezd::Rutina::Srazky:
-        TiskSrazky(zpus);
-        return;
-    case TiskMezd::Rutina::DuchSpor:
-        TiskDuchSpor(zpus);
-        return;
-    case TiskMezd::Rutina::Zdravotni:
-        TiskZdravotni(zpus);
-        return;
-    default:
-        // the other payroll reports are not offered yet (left out of the print list)
-        return;
-    }
-}
-
-void TFormM12::btnF6Click(QObject* sender)
-{
-    // A payroll report of the list whose routine is still to come is not offered.
-    TiskMezd::NechejHotoveSestavy(TiskMezd::PrefixyKnihyMezd(), f6param, f6pocet);
-    TFormH90::btnF6Click(sender);
-}
-
-TiskyMezdOkna::KnihaTisku TFormM12::knihaTisku()
-{
-    if (!datTisk_) datTisk_ = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
-    const int cPracov = pFIBDataSet1->RecordCount() > 0 ? pFIBDataSet1->FieldText(QStringLiteral("CPRACOV")).toInt() : 0;
-    return {this, obdobiMzdy(), cPracov, f5key, TM002.Trideni != 0, *datTisk_, polozkyTisku_, [](const QString& t) { ui::ShowMessage(t); },
-            [](const QString& t) { ui::ErrorBox(t); }};
-}
-
-void TFormM12::TiskSrazky(int zpus)
-{
-    const int cPracov = pFIBDataSet1->RecordCount() > 0 ? pFIBDataSet1->FieldText(QStringLiteral("CPRACOV")).toInt() : 0;
-    TFormMD2Srazky d(obdobiMzdy(), cPracov, int(f5key.size()), TM002.Trideni != 0, this);
-    if (SpustDialog(d) != QDialog::Accepted) return;
-    TiskSrazek::Zadani z;
-    z.polozka = d.polozka();
-    z.obd1 = d.obdobi();
-    z.obd2 = TiskSrazek::RozsahMesicu(z.polozka) ? d.obdobi2() : z.obd1;
-    if (z.obd1 % 100 < 1 || z.obd2 < z.obd1 || z.obd2 % 100 > 13) {
-        ui::ShowMessage(Tm12("Chybně zadané období !"));
-        return;
-    }
-    if (z.polozka == TiskSrazek::ExportCSOB) {
-        exportCSOB(z.obd1, d.PrispPoj->text().trimmed());
-        return;
-    }
-    z.druh1 = d.Stred1->text().trimmed();
-    z.druh2 = d.Stred2->text().trimmed();
-    z.podleJmena = d.rbJmena->isChecked();
-    if (!datTisk_) datTisk_ = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
-    try {
-        z.vyber = d.vyberPracovniku(f5key);
-        // marking the employees here overrides "all"
-        if (d.CheckBoxOzn->isChecked()) z.vyber.vsichni = false;
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        if (TiskSrazek::RozsahMesicu(z.polozka))
-            TiskSrazek::NactiSrazky(tr, z, *datTisk_);
-        else
-            TiskSrazek::NactiPrehled(tr, z, *datTisk_);
-    } catch (const std::exception& e) {
-        ui::ErrorBox(QString::fromUtf8(e.what()));
-        return;
-    }
-    TiskovaUloha uloha;
-    uloha.nazev = TiskSrazek::Sestava(z.polozka, d.CheckBoxPDF->isChecked());
-    uloha.parametry = TiskSrazek::Parametry(
-        uloha.nazev,
-        {TH002.Nazev.str().trimmed(), TH002.Ulice.str().trimmed(), TH002.PSC.str().trimmed(), TH002.Misto.str().trimmed(),
-         TH002.ICO.str().trimmed()},
-        z, {TM001.KodStrav.trimmed(), TextCastkyMezd(TM001.SazStrav, 2), TextCastkyMezd(TM001.SazStravPausal, 2)});
-    uloha.radky = datTisk_.get();
-    uloha.tiskarna = AktualniTiskarna();
-    SpustSestavu(uloha, zpus);
-}
-
-void TFormM12::exportCSOB(int obdobi, QString pojistovna)
-{
-    souborcsob::Obsah obsah;
-    try {
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        if (pojistovna.isEmpty()) {
-            // the one company the month's employees pay to needs no naming
-            const QStringList s = TiskSrazek::PenzijniSpolecnosti(tr, obdobi);
-            if (s.size() != 1) {
-                ui::ShowMessage(s.isEmpty() ? Tm12("V zadaném měsíci nemá žádný pracovník penzijní připojištění !")
-                                            : Tm12("Zadejte penzijní společnost !"));
-                return;
-            }
-            pojistovna = s.constFirst();
-        }
-        obsah = souborcsob::Sestav(tr, obdobi, pojistovna, {TH002.ICO.str().trimmed(), TH002.Nazev.str().trimmed()},
-                                   souborcsob::KodZamestnavatele());
-    } catch (const std::exception& e) {
-        ui::ErrorBox(QString::fromUtf8(e.what()));
-        return;
-    }
-    QString cesta = ui::ChooseFile(Tm12("Výstup dat pro ČSOB"), souborcsob::NavrhovanaCesta(obdobi),
-                                   Tm12("Soubory TXT (*.txt)"), true);
-    if (cesta.trimmed().isEmpty()) return;
-    if (QFileInfo(cesta).suffix().isEmpty()) cesta += QStringLiteral(".TXT");
-    ZapisParam(VlastnikInstalace, QLatin1String(souborcsob::ParametrCesty), cesta);
-    if (const QString chyba = souborcsob::Zapis(cesta, obsah); !chyba.isEmpty()) {
-        ui::ErrorBox(chyba);
-        return;
-    }
-    ui::ShowMessage(Tm12("Byl zapsán soubor ") + cesta + Tm12("\rPokračujte ve zpracování souboru na portále ČSOB"));
-}
-
-void TFormM12::TiskDuchSpor(int zpus)
-{
-    // the archive month when the book shows one
-    const int obdobi = obdobiZobrazene_ > 0 ? obdobiZobrazene_ : obdobiMzdy();
-    if (!datTisk_) datTisk_ = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
-    try {
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        TiskSrazek::NactiDuchSpor(tr, obdobi, TM002.Trideni == 1, *datTisk_);
-    } catch (const std::exception& e) {
-        ui::ErrorBox(QString::fromUtf8(e.what()));
-        return;
-    }
-    TiskovaUloha uloha;
-    uloha.nazev = QStringLiteral("TMZDUCH1");
-    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed(), QString::number(obdobi)};
-    uloha.radky = datTisk_.get();
-    uloha.tiskarna = AktualniTiskarna();
-    SpustSestavu(uloha, zpus);
 }
 
 void TFormM12::NastavObdobi()

@@ -38,6 +38,14 @@ public:
     QCalendarWidget* Kalendar = nullptr;           // the payroll month
     QPushButton *btnExekuce = nullptr, *btnStravenky = nullptr;
     QPushButton* btnNaCistou = nullptr;            // to the net wage's health-insurance correction
+    // What the last calculation pass tells beside the fields: the marker panels
+    // of the time worked and of the rewards (red when a rule recalculated their
+    // amounts), the hours panel, the holiday balance, the captions of the
+    // health, social and tax boxes, and the caption of the days' difference.
+    QLabel *Panel4 = nullptr, *Panel5 = nullptr;
+    QLabel *LabelHodiny = nullptr, *LabelDovolena = nullptr;
+    QLabel *LabelZdravotni1 = nullptr, *LabelZdravotni2 = nullptr, *LabelVarovaniZP = nullptr;
+    QLabel *LabelVarovaniSP = nullptr, *LabelDeti = nullptr;
     // the side panel
     QRadioButton *rbAktualni = nullptr, *rbArchiv = nullptr;
     QLineEdit *EditMesA = nullptr, *EditRokA = nullptr;
@@ -123,6 +131,8 @@ private:
     void ukazZaznam();
     void ukazAbsence();
     void ukazInfo(const TInfoMzdy& info);
+    // The pass's captions, colours and panels, and which fields may be typed into.
+    void ukazPopisky();
     void povolEditaci(bool ano);
     void nactiMzdu();
     int obdobiMzdy() const;

@@ -334,7 +334,17 @@ void NahledZauctovaniMezd(int obdobi, const QString& sestava, MemTable& rekapitu
 
 void TFormM61::btnMUcVypocetClick()
 {
-    zauctovanimezd::ZadaniZauctovani z = zadaniZauctovani(TM001.Rok * 100 + TM001.Mes, datumZauct_);
+    // The month typed beside "Období zpracování:" in the payroll year; a text
+    // that is no number posts January, a month outside the year is refused.
+    bool cislo = false;
+    int mes = Edit1->text().trimmed().toInt(&cislo);
+    if (!cislo) mes = 1;
+    if (mes < 1 || mes > 12) {
+        ui::ShowMessage(t61("Chybně zadané období zpracování: měsíc musí být 1 až 12 !"));
+        Edit1->setFocus();
+        return;
+    }
+    zauctovanimezd::ZadaniZauctovani z = zadaniZauctovani(TM001.Rok * 100 + mes, datumZauct_);
     z.stav = [this](const QString& t) { ZobrazStav(t); };
     zauctovani_ = std::make_unique<zauctovanimezd::VysledekZauctovani>(
         zauctovanimezd::ZauctovaniMezd(DataModule1->pFIBDBData, z));

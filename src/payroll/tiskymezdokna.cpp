@@ -14,6 +14,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/printing/tisk.h"
+#include "shared/records/ts002.h"
 
 namespace TiskyMezdOkna {
 
@@ -22,6 +23,21 @@ namespace {
 QString Tx(const char* t) { return QString::fromUtf8(t); }
 
 }   // namespace
+
+// "Výplatní lístek za období 202601", with " - 1 Nováková Jana" for one employee's payslip.
+static QString PredmetListku(int obdobi, MemTable& radky)
+{
+    QString predmet = Tx("Výplatní lístek za období ") + QString::number(obdobi);
+    if (radky.isActive() && radky.RecordCount() == 1) {
+        radky.First();
+        EVL::Adresat a;
+        a.cPracov = radky.FieldByName(QStringLiteral("CPRACOV")).AsInteger();
+        a.prijmeni = radky.FieldByName(QStringLiteral("PRIJMENI")).AsString().trimmed();
+        a.jmeno = radky.FieldByName(QStringLiteral("JMENO")).AsString().trimmed();
+        predmet = EVL::PredmetMailu(obdobi, a);
+    }
+    return predmet;
+}
 
 void VyplatniListky(const KnihaTisku& k, int zpus)
 {
@@ -62,6 +78,9 @@ void VyplatniListky(const KnihaTisku& k, int zpus)
     uloha.parametry = ParametryVyplatnichListku(nazev, obdobi);
     uloha.radky = &k.datTisk;
     uloha.tiskarna = AktualniTiskarna();
+    // The preview's mail and PDF take their name from the subject: the month's
+    // payslip, of its employee when it is one, never a nameless temporary file.
+    TS002.Predmet = PredmetListku(obdobi, k.datTisk);
     SpustVyplatniListky(uloha, k.polozky.isActive() ? &k.polozky : nullptr, zpus);
 }
 

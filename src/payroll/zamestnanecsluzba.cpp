@@ -128,9 +128,10 @@ TRodneCislo RozborRodnehoCisla(const QString& rodCis)
     }
     const int rok = (rc.left(2) < QLatin1String("20") ? 2000 : 1900) + rr;
     r.datNar = QDate(rok, mesic, den);
-    // Ten-digit numbers (born from 1954) are divisible by 11; a number issued
-    // before 1986 whose first nine digits leave 10 ends in 0 and is valid too.
-    if (rr > 53) {
+    // Ten-digit numbers (born from 1954, this century's too) are divisible by
+    // 11; a number issued before 1986 whose first nine digits leave 10 ends in
+    // 0 and is valid too. Nine digits (born before 1954) have no check digit.
+    if (rr > 53 || rc.size() == 10) {
         const qint64 cele = rc.toLongLong();
         if (cele % 11 != 0) {
             const bool vyjimka = rc.size() == 10 && rok < 1986 && rc.left(9).toLongLong() % 11 == 10
@@ -287,6 +288,14 @@ QString ZamestnanecSluzba::Kontrola(db::Transaction& tr, const TZamestnanec& z)
         if (castkaZ(r.value(QStringLiteral("MESSPLAT"))) < Currency()) return Tz("Měsíční splátka srážky nesmí být záporná !");
     }
     return {};
+}
+
+bool ZamestnanecSluzba::PotvrdRodneCislo(const TZamestnanec& z, TDotazyUkonu& dotazy)
+{
+    const QString rc = textZ(z.m020, "RODCIS");
+    const TRodneCislo r = RozborRodnehoCisla(rc);
+    if (r.prazdne || r.chyba.isEmpty()) return true;
+    return dotazy.Otazka(Tz("Rodné číslo %1 nesouhlasí:\r%2\rZapsat pracovníka přesto ?").arg(rc, r.chyba), false);
 }
 
 int ZamestnanecSluzba::ZapisZamestnance(TTransakceKnihy& t, TZamestnanec& z, const Zapis& kde)

@@ -13,6 +13,7 @@
 #include "platform/currency.h"
 
 struct TTransakceKnihy;
+class TDotazyUkonu;
 struct TM001Rec;
 namespace db { class Transaction; }
 
@@ -83,6 +84,11 @@ public:
 
     // The checks of a record before its write; the first message or empty.
     static QString Kontrola(db::Transaction& tr, const TZamestnanec& z);
+    // A birth number that does not hold (fails the divisibility test or
+    // cannot be read) is written only when the user confirms it through
+    // `dotazy` (default "no"); false keeps the record unwritten. An empty
+    // number or one that holds asks nothing.
+    static bool PotvrdRodneCislo(const TZamestnanec& z, TDotazyUkonu& dotazy);
 
     struct Zapis {
         bool novy = false;

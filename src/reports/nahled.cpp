@@ -684,9 +684,15 @@ void TFormSestP::SavePDF1()
 void TFormSestP::Mail()
 {
     if (!FVystup) return;
+    // The attachment is drawn for this mail alone: it goes once the message
+    // window is closed (sent or not), unless it is a file that was there before.
+    const QString jmeno = NazevZPredmetu(TS002.Predmet).isEmpty() ? QString() : VychoziNazevPdf(TS002.Predmet, false);
+    const bool predtim = !jmeno.isEmpty() && QFileInfo::exists(jmeno);
     const QString priloha = PrilohaMailu(*FVystup);
     QString text = FormH02 ? FormH02->VratUdajUzivatele(TH002.CU, 4) : QString();
     if (text.isEmpty()) text = QString(TH002.Uzivatel).trimmed();
     NovyMail(TS002.MailAdr, TS002.Predmet, priloha.isEmpty() ? QString() : QLatin1Char('"') + priloha + QLatin1Char('"'),
              text);
+    if (!priloha.isEmpty() && !(predtim && QFileInfo(priloha).absoluteFilePath() == QFileInfo(jmeno).absoluteFilePath()))
+        QFile::remove(priloha);
 }

@@ -111,20 +111,20 @@ constexpr P vyroba[] = {
 };
 
 constexpr P mzdy[] = {
-    {"mnuPracov", "Personalistika", 11},
+    {"mnuPracov", "&Personalistika", 11},
     {"mnuVypocetMezd", "Výpočet &mezd", 12},
-    {"mnuPorizeniMezd", "Pořízení mezd", 13},
-    {"mnuAbsence", "Absence", 14},
-    {"mnuDochazka", "Docházka", 15},
-    {"mnuDovolene", "Dovolené", 16},
-    {"mnuProhlidky", "Prohlídky, školení", 17},
+    {"mnuPorizeniMezd", "P&ořízení mezd", 13},
+    {"mnuAbsence", "&Absence", 14},
+    {"mnuDochazka", "&Docházka", 15},
+    {"mnuDovolene", "Do&volené", 16},
+    {"mnuProhlidky", "Prohlídky, š&kolení", 17},
     sep,
-    {"mnuCSSZ", "Komunikace - ČSSZ, ZP", 21},
-    {"mnuRVyucDane", "Roční vyúčtování daně", 22},
+    {"mnuCSSZ", "Komunikace - Č&SSZ, ZP", 21},
+    {"mnuRVyucDane", "&Roční vyúčtování daně", 22},
     sep,
-    {"mnuUzavMzdy", "Uzávěrka", 51},
+    {"mnuUzavMzdy", "&Uzávěrka", 51},
     sep,
-    {"mnuParamM", "Nastavení parametrů", 91},
+    {"mnuParamM", "&Nastavení parametrů", 91},
 };
 
 constexpr P majetek[] = {

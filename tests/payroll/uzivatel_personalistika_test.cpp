@@ -3,6 +3,7 @@
 // refused without a gender, then written; the screen and the firm's rows.
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -749,4 +750,114 @@ TEST(Personalistika, ThePensionContractNumberIsTypedWrittenAndReadBack)
     EXPECT_TRUE(smlouva->text().isEmpty());
     f->pFIBDataSet1->First();
     EXPECT_EQ(smlouva->text(), QStringLiteral("2201-0047"));
+}
+
+// A birth number that does not hold is not written on its message alone:
+// "Zapsat" asks, "Ne" keeps the entry open with nothing written, "Ano"
+// writes it. Nine-digit numbers of those born before 1954 and the numbers
+// whose check digit 0 stands for a remainder of 10 hold and ask nothing.
+TEST(Personalistika, ABirthNumberThatDoesNotHoldIsWrittenOnlyWhenTheUserSaysSo)
+{
+    const struct {
+        const char* rc;
+        bool otazka;
+    } pripady[] = {
+        {"8506120006", true},    // not divisible by 11
+        {"0572150008", true},    // born 2005, not divisible by 11
+        {"530101001", false},    // nine digits, born 1953
+        {"7803120040", false},   // the first nine leave 10, check digit 0
+        {"8556120001", false},
+    };
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    int zapsano = 0;
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.rc);
+        const QString rc = QLatin1String(p.rc);
+        UzivatelskyProgram::klikni(f->btnNova);
+        UzivatelskyProgram::zpracujUdalosti();
+        ASSERT_TRUE(f->bF2);
+        napisM11(editM11(f, "PRIJMENI"), QStringLiteral("Malý"));
+        napisM11(editM11(f, "JMENO"), QStringLiteral("Jan"));
+        program.odpovedi().clear();
+        // the number typed last, its message told as the field is left; then "Zapsat"
+        napisM11(editM11(f, "RODCIS"), rc);
+        UzivatelskyProgram::klikni(f->btnZapsat);
+        UzivatelskyProgram::zpracujUdalosti();
+        const QString otazka = QStringLiteral("Rodné číslo %1 nesouhlasí:\rChyba v rodném čísle (modulo 11) - znovu a lépe\r"
+                                              "Zapsat pracovníka přesto ?").arg(rc);
+        if (p.otazka) {
+            // the question, answered "Ne": nothing written, the entry open on the birth number
+            EXPECT_TRUE(program.odpovedi().saw(otazka)) << program.odpovedi().texts().join('|').toStdString();
+            EXPECT_TRUE(f->bF2);
+            EXPECT_EQ(radkyM11(QStringLiteral("select count(*) from M020 where RODCIS = '%1'").arg(rc)), QStringList{"0"});
+            EXPECT_EQ(UzivatelskyProgram::fokus(), f->Pole(QStringLiteral("RODCIS")));
+            // "Ano" writes it
+            program.odpovedi().clear();
+            program.odpovedi().answer(ui::Yes);
+            UzivatelskyProgram::klikni(f->btnZapsat);
+            UzivatelskyProgram::zpracujUdalosti();
+            EXPECT_TRUE(program.odpovedi().saw(otazka)) << program.odpovedi().texts().join('|').toStdString();
+        } else {
+            EXPECT_FALSE(program.odpovedi().texts().join('|').contains(QStringLiteral("nesouhlasí")))
+                << program.odpovedi().texts().join('|').toStdString();
+        }
+        EXPECT_FALSE(f->bF2);
+        ++zapsano;
+        EXPECT_EQ(radkyM11(QStringLiteral("select count(*) from M020 where RODCIS = '%1'").arg(rc)), QStringList{"1"});
+        EXPECT_EQ(radkyM11(QStringLiteral("select count(*) from M020")), QStringList{QString::number(zapsano)});
+    }
+}
+
+// The personnel book opened from the menu takes F2 at once: a new employee,
+// not the menu bar.
+TEST(Personalistika, F2RightAfterOpeningStartsANewEmployee)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(UzivatelskyProgram::fokus());
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(f->bF2);
+    EXPECT_EQ(editM11(f, "CPRACOV")->text(), QStringLiteral("1"));
+    EXPECT_EQ(UzivatelskyProgram::fokus(), f->Pole(QStringLiteral("CPRACOV")));
+}
+
+// An absurd number typed where an amount or a whole number belongs is out of
+// range, not "no amount".
+TEST(Personalistika, AnAbsurdNumberIsOutOfRange)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QStringLiteral("Personalistika")}));
+    TFormM11* f = program.okno<TFormM11>();
+    ASSERT_TRUE(f);
+    UzivatelskyProgram::klikni(f->btnNova);
+    napisM11(editM11(f, "PRIJMENI"), QStringLiteral("Malý"));
+    napisM11(editM11(f, "JMENO"), QStringLiteral("Jan"));
+    napisM11(editM11(f, "RODCIS"), QStringLiteral("8506120007"));
+    zalozkaM11(f->PageControlZ, QStringLiteral("Mzda"));
+    const struct { const char* sloupec; const char* text; const char* zprava; } pripady[] = {
+        {"MESMZDA", "1000000000000000", "Částka 1000000000000000 v poli „Měsíční mzda“ je mimo povolený rozsah !"},
+        {"CPRACOVX", "1000000000000000", "Číslo 1000000000000000 v poli „Daň pro více pracovníků 1“ je mimo povolený rozsah !"},
+        {"MESMZDA", "30OOO", "V poli „Měsíční mzda“ musí být částka !"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.sloupec);
+        napisM11(editM11(f, p.sloupec), QLatin1String(p.text));
+        program.odpovedi().clear();
+        UzivatelskyProgram::klikni(f->btnZapsat);
+        UzivatelskyProgram::zpracujUdalosti();
+        EXPECT_TRUE(program.odpovedi().saw(QString::fromUtf8(p.zprava))) << program.odpovedi().texts().join('|').toStdString();
+        EXPECT_EQ(radkyM11("select count(*) from M020"), QStringList{"0"});
+        napisM11(editM11(f, p.sloupec), QString());
+    }
 }

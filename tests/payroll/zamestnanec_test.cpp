@@ -31,7 +31,8 @@ TEST(RodneCislo, TellsTheDateTheGenderAndTheDivisibility)
         {"150101001", "01.01.2015", "M", false, false},    // 15 in front reads as 2015
         {"7803120040", "12.03.1978", "M", false, false},   // before 1986: nine digits leave 10, last digit 0
         {"0572150007", "15.02.2005", "Ž", false, false},   // a woman's month + 70
-        {"0522150003", "15.02.2005", "M", false, false},   // a man's month + 20
+        {"0522150002", "15.02.2005", "M", false, false},   // a man's month + 20
+        {"0522150003", "15.02.2005", "M", true, true},     // this century's ten digits are divisible too
         {"85561200x1", "", "", true, false},               // not digits: a message, nothing taken
         {"85561", "", "", true, false},
     };

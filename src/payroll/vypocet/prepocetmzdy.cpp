@@ -1,4 +1,5 @@
 #include "payroll/vypocet/prepocetmzdy.h"
+#include "payroll/popisymezd.h"
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
@@ -127,13 +128,13 @@ QString VypocetMzdy::chybaVstupu() const
 {
     for (const PoleHodin& p : poleHodin)
         if (zaznam.*p.pole < Nula)
-            return QStringLiteral("Záporné hodiny v poli %1 (%2) nelze počítat - mzda zůstává beze změny !")
-                .arg(QLatin1String(p.jmeno), n2(zaznam.*p.pole));
+            return QStringLiteral("Záporné hodiny v poli „%1“ (%2) nelze počítat - mzda zůstává beze změny !")
+                .arg(PopisPoleMzdy(QLatin1String(p.jmeno)), n2(zaznam.*p.pole));
     QString chyba;
     auto castka = [&](const Currency& c, const char* s) {
         if (chyba.isEmpty() && (c > MezCastkyMzdy || c < Nula - MezCastkyMzdy))
-            chyba = QStringLiteral("Částka %1 v poli %2 je mimo rozsah mezd - mzda zůstává beze změny !")
-                        .arg(n2(c), QLatin1String(s));
+            chyba = QStringLiteral("Částka %1 v poli „%2“ je mimo rozsah mezd - mzda zůstává beze změny !")
+                        .arg(n2(c), PopisPoleMzdy(QLatin1String(s)));
     };
 #define M030_C(n, s) castka(zaznam.n, s);
 #define M030_X(n, s)

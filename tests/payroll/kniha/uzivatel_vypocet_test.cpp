@@ -7,6 +7,11 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSet>
 #include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +23,7 @@
 #include "books/sluzbaknihy.h"
 #include "payroll/cislamezd.h"
 #include "payroll/formm11.h"
+#include "payroll/formm01.h"
 #include "payroll/formm01_parametry.h"
 #include "payroll/formm12.h"
 #include "payroll/formmdd.h"
@@ -100,9 +106,12 @@ TEST(VypocetMezd, AMonthlyWageIsStartedWrittenRefusedTwiceCorrectedAndCancelled)
     EXPECT_TRUE(f->btnStravenky->isEnabled());
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
 
-    // letters, then an absurd amount: a message each, the record whole
+    // letters, then absurd amounts: a message each naming the field as its
+    // label does, the record whole
     const struct { const char* text; const char* zprava; } spatne[] = {
-        {"abc", "Chybně zadaná hodnota !"}, {"999999999999", "je mimo rozsah mezd"}};
+        {"abc", "Chybně zadaná hodnota !"},
+        {"999999999999", "v poli „Odpracováno Kč“ je mimo rozsah mezd"},
+        {"1000000000000000", "Částka 1000000000000000 v poli „Odpracováno Kč“ je mimo povolený rozsah !"}};
     for (const auto& s : spatne) {
         SCOPED_TRACE(s.text);
         testsupport::zalozka(f->PageControlMzda, T12("Hrubá mzda"));
@@ -435,4 +444,114 @@ TEST(VypocetMezd, AgreementsBelowTheLimitsOf2026AreWithheldWithoutInsurance)
                                          " from M030 where CPRACOV = %1 and OBDOBI = 202601").arg(p.cislo)),
                   QStringList{QLatin1String(p.radek)});
     }
+}
+
+namespace {
+
+// The caption beside a field of the wage, as its group box shows it.
+QString popisekPole12(TFormM12* f, const char* sloupec)
+{
+    QLineEdit* e = f->Pole(QLatin1String(sloupec));
+    auto* box = e ? qobject_cast<QGroupBox*>(e->parentWidget()) : nullptr;
+    auto* fl = box ? qobject_cast<QFormLayout*>(box->layout()) : nullptr;
+    auto* l = fl ? qobject_cast<QLabel*>(fl->labelForField(e)) : nullptr;
+    return l ? l->text() : QStringLiteral("(žádný popisek)");
+}
+
+QLabel* panel12(TFormM12* f, const char* jmeno) { return f->findChild<QLabel*>(QLatin1String(jmeno)); }
+
+bool cerveny12(QLabel* l) { return l && l->property("cerveny").toBool() && l->styleSheet().contains(QLatin1String("red")); }
+
+// F2 on the first row of the list: a new wage of the month.
+void novaMzda12(UzivatelskyProgram& program, TFormM12* f)
+{
+    f->PageControl1->setCurrentIndex(0);
+    f->activateWindow();
+    f->DBGrid1->setFocus();
+    f->DBGrid1->setCurrentIndex(f->DBGrid1->model()->index(0, 0));
+    UzivatelskyProgram::zpracujUdalosti();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+}
+
+}   // namespace
+
+// The wage's fields carry Czech captions, and what the calculation tells
+// stands beside them: the time-worked and rewards panels turn red when a
+// field's rule recalculated their amounts, the hours and the holiday left.
+TEST(VypocetMezd, TheWageShowsCzechCaptionsAndTheCalculationsPanels)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    zalozPracovnika12(program);
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T12("Výpočet mezd")}));
+    TFormM12* f = program.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    ASSERT_NO_FATAL_FAILURE(novaMzda12(program, f));
+
+    // captions, never column names
+    const struct { const char* sloupec; const char* popis; } popisky[] = {
+        {"NAHRDNYCELKEM", "Nemoc dny celkem"}, {"OPRNAHR", "Oprava náhrad minulých měsíců"},
+        {"PRIPL1KC", "Příplatek 1 Kč"},       {"UZ1", "Uživatelská složka 1"},
+        {"ODPRACKC", "Odpracováno Kč"},       {"PRIPL7MN", "Příplatek 7 množství"}};
+    for (const auto& p : popisky) EXPECT_EQ(popisekPole12(f, p.sloupec), T12(p.popis)) << p.sloupec;
+    // no caption on the two pages is a column: one in capitals, or in the
+    // column's mixed case ("DruhSraz"); a Czech word that names its column
+    // ("Odbory", "Banka") is a caption
+    QSet<QString> nazvy = {QStringLiteral("DRUHSRAZ"), QStringLiteral("SRNAZEV"), QStringLiteral("SRAZKA"),
+                           QStringLiteral("SRBACISLO"), QStringLiteral("SRBASMER"), QStringLiteral("SRVARSYM"),
+                           QStringLiteral("SRKS"), QStringLiteral("SRSPECS"), QStringLiteral("SR")};
+    for (QLineEdit* e : f->PageControlMzda->findChildren<QLineEdit*>()) nazvy << e->property("sloupec").toString();
+    QStringList sloupce;
+    for (QLabel* l : f->PageControlMzda->findChildren<QLabel*>()) {
+        const QString t = l->text().trimmed();
+        if (!t.isEmpty() && nazvy.contains(t.toUpper())
+            && (t == t.toUpper() || QRegularExpression(QStringLiteral("[a-z][A-Z]")).match(t).hasMatch()))
+            sloupce << t;
+    }
+    EXPECT_TRUE(sloupce.isEmpty()) << sloupce.join(QLatin1Char(' ')).toStdString();
+
+    // the start leaves both marker panels in the window's colour
+    QLabel* panel4 = panel12(f, "Panel4");
+    QLabel* panel5 = panel12(f, "Panel5");
+    ASSERT_TRUE(panel4 && panel5);
+    EXPECT_FALSE(cerveny12(panel4));
+    EXPECT_FALSE(cerveny12(panel5));
+    EXPECT_TRUE(panel12(f, "LabelHodiny")->text().startsWith(T12("Hodiny celkem: 176,00"))) << panel12(f, "LabelHodiny")->text().toStdString();
+    EXPECT_TRUE(panel12(f, "LabelDovolena")->text().contains(T12("Zbývá"))) << panel12(f, "LabelDovolena")->text().toStdString();
+
+    // fewer days worked: the hours and the money follow, the time-worked panel turns red
+    testsupport::zalozka(f->PageControlMzda, T12("Hrubá mzda"));
+    napis(f->Pole(QStringLiteral("ODPRACDNY")), QStringLiteral("20"));
+    EXPECT_EQ(f->Pole(QStringLiteral("ODPRAC_HOD"))->text(), TextCastkyMezd(Kc12(160), 2));
+    EXPECT_TRUE(cerveny12(panel4));
+    EXPECT_FALSE(cerveny12(panel5));
+    EXPECT_TRUE(panel12(f, "LabelHodiny")->text().startsWith(T12("Hodiny celkem: 160,00"))) << panel12(f, "LabelHodiny")->text().toStdString();
+    // a reward in per cent of the pay: recalculated with the hours, the rewards panel turns red
+    napis(f->Pole(QStringLiteral("ODMENYPR")), QStringLiteral("10"));
+    napis(f->Pole(QStringLiteral("ODPRAC_HOD")), QStringLiteral("150"));
+    EXPECT_TRUE(cerveny12(panel5));
+    EXPECT_EQ(f->Zaznam().OdpracKc, Kc12(25569));   // 150 h × 30 000 / 176 h, rounded up
+    EXPECT_EQ(f->Zaznam().OdmenyKc, Kc12(2557));    // 10 %, rounded up
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+}
+
+// Wages summed from the wage entry: their fields cannot be typed into.
+TEST(VypocetMezd, FieldsSummedFromTheWageEntryAreReadOnly)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    zalozPracovnika12(program);
+    testsupport::proved(firma12(), "update M001 set VYPVYK = 'A'");
+    FormM01->NactiM001(true);
+    ASSERT_EQ(TM001.VypVyk, QStringLiteral("A"));
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T12("Výpočet mezd")}));
+    TFormM12* f = program.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    ASSERT_NO_FATAL_FAILURE(novaMzda12(program, f));
+    for (const char* s : {"ODPRACDNY", "ODPRACKC", "DOVOLDNY", "OSOBNI", "PRIPL1HOD"})
+        EXPECT_TRUE(f->Pole(QLatin1String(s))->isReadOnly()) << s;
+    // what the wage entry does not sum stays open
+    for (const char* s : {"ODMENYMIM1", "UZ1", "KORZP"}) EXPECT_FALSE(f->Pole(QLatin1String(s))->isReadOnly()) << s;
 }

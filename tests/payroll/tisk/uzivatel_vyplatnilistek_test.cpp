@@ -4,6 +4,8 @@
 // them, of a range of one and of the marked one, read back from the PDF.
 #include <gtest/gtest.h>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -23,7 +25,11 @@
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "platform/netservers.h"
+#include "reports/nahled.h"
+#include "shared/dialogs/formhd5.h"
 #include "shared/dialogs/formtd1.h"
+#include "shared/printing/soubory.h"
 #include "support/modalni.h"
 #include "support/tiskovyseznam.h"
 #include "support/pdftext.h"
@@ -231,4 +237,67 @@ TEST(UzivatelVyplatniListek, ThePersonnelBookPrintsThePayslipsOfTheMarkedEmploye
     EXPECT_TRUE(listina.contains(Tvl("Dvořák"))) << listina.toStdString();
     EXPECT_FALSE(listina.contains(Tvl("Nováková"))) << listina.toStdString();
     EXPECT_TRUE(listina.contains(QStringLiteral("24 590,00"))) << listina.toStdString();
+}
+
+// One employee's payslip previewed and sent from the preview's "E-mail": the
+// attachment is named after the month's payslip and its employee, the mail
+// carries it, and no file of it is left in the work folder.
+TEST(UzivatelVyplatniListek, APayslipMailedFromThePreviewIsNamedAndLeavesNoFile)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    const auto [p1, p2] = pracovnicitest::dvaPracovnici();
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p1));
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p2));
+    program.odpovedi().clear();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Tvl("Výpočet mezd")}));
+    TFormM12* f = program.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, f, 0));
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, f, 1));
+    program.odpovedi().clear();
+
+    netservers::Server smtp(QStringLiteral("smtp"));
+    TH002.SMTP_host = QStringLiteral("127.0.0.1");
+    TH002.SMTP_port = QString::number(smtp.port());
+    TH002.SMTP_mail = QStringLiteral("mzdy@firma.cz");
+    const QStringList predtim = QDir(VratPracovniSlozku()).entryList(QDir::Files);
+    QString priloha, predmet;
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TMZVYPL1")));
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormMD2*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            d->CheckBox1->setChecked(false);
+            d->CPracov1->setText(QStringLiteral("2"));
+            d->CPracov2->clear();
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+        });
+        s.pak([&](QWidget* w) {
+            auto* n = qobject_cast<TFormSestP*>(w);
+            ASSERT_TRUE(n) << w->metaObject()->className();
+            testsupport::ModalniSkript posta;
+            posta.pak([&](QWidget* d) {
+                auto* hd5 = qobject_cast<TFormHD5*>(d);
+                ASSERT_TRUE(hd5) << d->metaObject()->className();
+                predmet = hd5->EditPredmet->text();
+                ASSERT_EQ(hd5->ListBox1->count(), 1);
+                priloha = hd5->ListBox1->item(0)->text().remove(QLatin1Char('"'));
+                EXPECT_TRUE(QFileInfo::exists(priloha)) << priloha.toStdString();
+                hd5->EditKomu->setText(QStringLiteral("petr@example.cz"));
+                hd5->Odeslat();
+            });
+            n->ActionMail->trigger();
+            n->reject();
+        });
+        QTest::mouseClick(f->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_EQ(predmet, Tvl("Výplatní lístek za období 202601 - 2 Dvořák Petr"));
+    EXPECT_EQ(QFileInfo(priloha).fileName(), Tvl("Výplatní_lístek_za_období_202601_-_2_Dvořák_Petr.pdf"));
+    ASSERT_EQ(smtp.mails().size(), 1);
+    EXPECT_TRUE(netservers::Server::read(smtp.mails()[0]).contains("JVBERi0"));   // the PDF went with it
+    EXPECT_FALSE(QFileInfo::exists(priloha));
+    EXPECT_EQ(QDir(VratPracovniSlozku()).entryList(QDir::Files), predtim);
 }

@@ -5,7 +5,12 @@
 // window moved on. And the year closed month by month, then carried into the
 // next year's database, which a failing table leaves untouched.
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QDate>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,6 +26,7 @@
 #include "payroll/formm61.h"
 #include "payroll/pracovnicitest.h"
 #include "payroll/tm001.h"
+#include "shell/formh01.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -324,4 +330,104 @@ TEST(UzivatelUzaverkaMezd, TheClosedYearIsCarriedIntoTheNextYear)
             break;
         }
     }
+}
+
+// The month typed beside "Období zpracování:" is the month posted: after
+// January is closed, "1" posts January again (its wages, its document
+// replaced in the journal), not the new payroll month; a month outside the
+// year is refused with nothing computed.
+TEST(UzivatelUzaverkaMezd, ThePostingTakesTheMonthTyped)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(dvaPracovnici(program));
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), tu("Výpočet mezd")}));
+    TFormM12* m12 = program.okno<TFormM12>();
+    ASSERT_TRUE(m12);
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, m12, 0));
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, m12, 1));
+    program.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(uzaverka(program, [&](TFormM61* f) {
+        program.odpovedi().answer(ui::Yes);
+        UzivatelskyProgram::klikni(f->btnMUzav);
+    }));
+    ASSERT_EQ(TM001.ObdobiMzdy, 202602);
+    const QStringList leden = radkyU("select UCETM, UCETD, cast(KC as integer) from H052 where ZDROJ = 'MZ' and DOKLAD = 202601"
+                                     " order by UCETM, UCETD, KC");
+    ASSERT_FALSE(leden.isEmpty());
+    program.odpovedi().clear();
+
+    ASSERT_NO_FATAL_FAILURE(uzaverka(program, [&](TFormM61* f) {
+        EXPECT_EQ(f->Label2->text(), QStringLiteral("2 - 2026"));
+        EXPECT_EQ(f->Edit1->text(), QStringLiteral("2"));
+        // a month that is none: refused, nothing computed
+        pracovnicitest::napis(f->Edit1, QStringLiteral("13"));
+        UzivatelskyProgram::klikni(f->btnMUcVypocet);
+        EXPECT_EQ(program.odpovedi().texts(), QStringList{tu("Chybně zadané období zpracování: měsíc musí být 1 až 12 !")});
+        EXPECT_EQ(f->DBGrid1->rowCount(), 0);
+        EXPECT_FALSE(f->btnMUcZapis->isEnabled());
+        program.odpovedi().clear();
+        // January typed: January's wages posted
+        pracovnicitest::napis(f->Edit1, QStringLiteral("1"));
+        pracovnicitest::napis(f->Edit2, QStringLiteral("31.01.2026"));
+        UzivatelskyProgram::klikni(f->btnMUcVypocet);
+        EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
+        EXPECT_GT(f->DBGrid1->rowCount(), 0);
+        EXPECT_TRUE(f->Memo1->toPlainText().contains(tu("Zaúčtování mezd za 202601"))) << f->Memo1->toPlainText().toStdString();
+        ASSERT_TRUE(f->btnMUcZapis->isEnabled()) << f->Memo1->toPlainText().toStdString();
+        program.odpovedi().answer(ui::Yes);
+        UzivatelskyProgram::klikni(f->btnMUcZapis);
+        EXPECT_EQ(program.odpovedi().texts(), (QStringList{tu("Opravdu chcete zapsat zaúčtování do účetního deníku ?"),
+                                                           tu("Zaúčtování mezd bylo zapsáno do účetnictví.")}));
+        UzivatelskyProgram::klikni(f->btnKonec);
+    }));
+    // January's document written again as it was; February posts nothing
+    EXPECT_EQ(radkyU("select UCETM, UCETD, cast(KC as integer) from H052 where ZDROJ = 'MZ' and DOKLAD = 202601"
+                     " order by UCETM, UCETD, KC"),
+              leden);
+    EXPECT_EQ(radkyU("select count(*) from H052 where ZDROJ = 'MZ' and DOKLAD <> 202601"), QStringList{"0"});
+    EXPECT_EQ(radkyU("select ZDROJ, DOKLAD, TEXT from H079 order by ID"),
+              (QStringList{tu("MZ|202601|Zápis zaúčtování mezd za 202601"), tu("MZ|202601|Oprava zaúčtování mezd za 202601")}));
+    EXPECT_EQ(TM001.ObdobiMzdy, 202602);
+}
+
+// "Mzdy → Uzávěrka" from the keyboard alone: Alt+M opens the payroll menu,
+// U opens the closing. Every item of the menu has a letter of its own.
+TEST(UzivatelUzaverkaMezd, TheClosingIsReachedFromTheKeyboard)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    QMenu* mzdy = nullptr;
+    for (QAction* a : program.h01().menuBar()->actions())
+        if (a->text().remove(QLatin1Char('&')) == QLatin1String("Mzdy")) mzdy = a->menu();
+    ASSERT_TRUE(mzdy);
+    QStringList pismena, bez;
+    for (QAction* a : mzdy->actions()) {
+        if (a->isSeparator() || !a->isVisible()) continue;
+        const int i = a->text().indexOf(QLatin1Char('&'));
+        if (i < 0 || i + 1 >= a->text().size()) bez << a->text();
+        else pismena << a->text().mid(i + 1, 1).toLower();
+    }
+    EXPECT_TRUE(bez.isEmpty()) << bez.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(QSet<QString>(pismena.begin(), pismena.end()).size(), pismena.size()) << pismena.join(QLatin1Char(' ')).toStdString();
+
+    bool otevreno = false;
+    testsupport::ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* f = qobject_cast<TFormM61*>(w);
+        ASSERT_TRUE(f) << w->metaObject()->className();
+        otevreno = true;
+        UzivatelskyProgram::klikni(f->btnKonec);
+    });
+    program.h01().activateWindow();
+    UzivatelskyProgram::zpracujUdalosti();
+    // the main window alone, no book open: its keys go to the window itself
+    QWidget* cil = UzivatelskyProgram::fokus() ? UzivatelskyProgram::fokus() : &program.h01();
+    QTest::keyClick(cil, Qt::Key_M, Qt::AltModifier);
+    UzivatelskyProgram::zpracujUdalosti();
+    QWidget* nabidka = QApplication::activePopupWidget();
+    ASSERT_EQ(nabidka, mzdy);
+    QTest::keyClick(nabidka, Qt::Key_U);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(otevreno);
 }

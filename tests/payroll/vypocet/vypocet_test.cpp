@@ -409,7 +409,7 @@ TEST_F(Vypocet, BrowsedAndRefusedRecordsStayAsTheyWere)
         const char* zprava;
     };
     const Spatne spatne[] = {
-        {"negative hours", [](VypocetMzdy& x) { x.zaznam.Presc_Hod = Kc(-2); }, "Záporné hodiny v poli PRESC_HOD"},
+        {"negative hours", [](VypocetMzdy& x) { x.zaznam.Presc_Hod = Kc(-2); }, "Záporné hodiny v poli „Přesčas hodiny“"},
         {"a trillion crowns", [](VypocetMzdy& x) { x.zaznam.OdmenyKc = Kc(1000000000000LL); }, "mimo rozsah mezd"},
         {"a period without values", [](VypocetMzdy& x) { x.zaznam.Obdobi = 202701; }, "nejsou v tabulce zákonných hodnot"},
     };

@@ -1,0 +1,38 @@
+// The personnel book's prints: the payroll reports of the list and the
+// consent to the electronic payslip.
+#include "payroll/formm11.h"
+#include "payroll/evlrozeslani.h"
+#include "payroll/tiskmezd.h"
+#include "payroll/tiskymezdokna.h"
+#include "payroll/tm001.h"
+#include "platform/ui.h"
+#include "shared/context/th002.h"
+
+void TFormM11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
+{
+    const TiskMezd::Rutina rutina = TiskMezd::RutinaSestavy(TiskMezd::PrefixyPersonalistiky(), rname);
+    konecTisk = rutina != TiskMezd::Rutina::Zadna;   // else the book's own list report
+    if (!konecTisk || TiskyMezdOkna::SpustSpolecnyTisk(rutina, knihaTisku(), zpus)) return;
+    switch (rutina) {
+    case TiskMezd::Rutina::SouhlasEVL:
+        TiskSouhlasEVL(aktualniCislo(), zpus, f5key, [](const QString& t) { ui::ShowMessage(t); });
+        return;
+    default:
+        // the other payroll reports are not offered yet (left out of the print list)
+        return;
+    }
+}
+
+void TFormM11::btnF6Click(QObject* sender)
+{
+    // A payroll report of the list whose routine is still to come is not offered.
+    TiskMezd::NechejHotoveSestavy(TiskMezd::PrefixyPersonalistiky(), f6param, f6pocet);
+    TFormH90::btnF6Click(sender);
+}
+
+TiskyMezdOkna::KnihaTisku TFormM11::knihaTisku()
+{
+    const int obdobi = TM001.ObdobiMzdy > 0 ? TM001.ObdobiMzdy : TM001.Rok * 100 + TM001.Mes;
+    return {this, obdobi, aktualniCislo(), f5key, TM002.Trideni != 0, datTisk_, polozkyTisku_, [](const QString& t) { ui::ShowMessage(t); },
+            [](const QString& t) { ui::ErrorBox(t); }};
+}
