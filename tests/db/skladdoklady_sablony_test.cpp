@@ -61,8 +61,13 @@ TEST(SkladDokladySablony, AFreshSystemDatabaseHasTheBookOfStockDocuments)
     const QSet<QString> evid = knihytest::sloupceTabulky("S023");
     ASSERT_TRUE(hlava.contains(QStringLiteral("DOKLAD")));
 
-    EXPECT_EQ(testsupport::orezaneRadky(sys(), QStringLiteral("select DOTAZ, TRIDENI, KLIC1A, POPIS from HCQ1 where TABULKA = 'S021'")),
-              QStringList{QStringLiteral("select * from S021|DOKLAD|DOKLAD|Příjemky, výdejky")});
+    EXPECT_EQ(testsupport::orezaneRadky(sys(), QStringLiteral("select TRIDENI, KLIC1A, POPIS from HCQ1 where TABULKA = 'S021'")),
+              QStringList{QStringLiteral("DOKLAD|DOKLAD|Příjemky, výdejky")});
+    // The book's statement gives every head column and the sum without VAT.
+    const QString dotaz = testsupport::orezaneRadky(sys(), QStringLiteral("select DOTAZ from HCQ1 where TABULKA = 'S021'")).value(0);
+    const QSet<QString> sloupceKnihy = knihytest::sloupceDotazu(data(), dotaz);
+    EXPECT_TRUE((hlava - sloupceKnihy).isEmpty()) << dotaz.toStdString();
+    EXPECT_TRUE(sloupceKnihy.contains(QStringLiteral("KCBEZDPH"))) << dotaz.toStdString();
     // The sort orders the book offers, in their order, each of head columns.
     EXPECT_EQ(testsupport::orezaneRadky(sys(), QStringLiteral("select POPIS from HCF4 where TABULKA = 'S021' order by PORADI")),
               (QStringList{"Doklad", QString::fromUtf8("Název firmy"), "Faktura", "Datum", "Druh pohybu",
@@ -92,7 +97,7 @@ TEST(SkladDokladySablony, AFreshSystemDatabaseHasTheBookOfStockDocuments)
     const QStringList seznam = testsupport::orezaneRadky(
         sys(), QStringLiteral("select FIELDNAME from HCD1 where CISLOPC = 0 and TABULKA = 'S021' order by PORADI"));
     ASSERT_GE(seznam.size(), 15);
-    EXPECT_TRUE((mnozina(seznam) - hlava).isEmpty());
+    EXPECT_TRUE((mnozina(seznam) - sloupceKnihy).isEmpty());
     for (const char* c : {"DOKLAD", "DP", "DATUM", "NAZEVDO", "FAKTCELK", "BS"}) EXPECT_TRUE(seznam.contains(QLatin1String(c))) << c;
     const QStringList r = poleRozvrhu("S021", "S022");
     ASSERT_GE(r.size(), 10);

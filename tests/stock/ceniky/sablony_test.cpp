@@ -98,7 +98,7 @@ TEST(CenikySablony, TheSystemHasTheBookOfPriceListsAndAnOlderOneGetsIt)
     const int od = 578;  // the system version before the book of price lists
     for (const QString& s : testsupport::skriptyOd('s', od)) knihytest::kopirujSkript(p, s);
     knihytest::OverUpgradeKnihy(p, vzor, definice,
-                                knihytest::MazaniDefinic("S121", {"HCQ1", "HCQ2", "HCF3", "HCF4", "HCF5", "HCF6", "HCD1"}), od, {
+                                knihytest::MazaniDefinic("S121", {"HCQ1", "HCQ2", "HCF3", "HCF4", "HCF5", "HCF6", "HCD1", "HCD2"}), od, {
         {"without the book", {}, {}},
         {"with a report of its own",
          QStringLiteral("insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('S121', 1, 'MUJCEN', 'Můj ceník')"),
