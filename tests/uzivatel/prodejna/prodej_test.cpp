@@ -156,4 +156,55 @@ TEST(UzivatelProdejnaProdej, ACashSaleRoundsToTheCrownACardSaleIsChargedToTheHel
         EXPECT_FALSE(kartou.contains(u(ne))) << ne << " in\n" << kartou.toStdString();
 }
 
+// The cashier types the quantity into the line and ends the sale with
+// Ctrl+Enter at once, the quantity still in the grid's editor: the sale is
+// written with its line and the next one waits. A grid left empty takes a
+// new line with Down or Insert.
+TEST(UzivatelProdejnaProdej, CtrlEnterStraightFromTheQuantityWritesTheLineAndAnEmptyGridTakesANewLine)
+{
+    UzivatelskyProgram p;
+    rohliky();
+    QTemporaryDir vystup;
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pokladní prodej")}));
+    auto* o = p.okno<TFormS22>();
+    ASSERT_TRUE(o);
+    napis(o->EditCislo, u("rohlik"));
+    o->DBGrid2->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::pis(u("2"));
+    ASSERT_NE(UzivatelskyProgram::fokus(), o->DBGrid1) << "the quantity is in the grid's editor";
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = dynamic_cast<TFormSD7*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            napis(d->Zaplaceno, u("10"));
+            d->VratitKc->setFocus();
+            UzivatelskyProgram::klavesa(Qt::Key_Return);
+        });
+        s.pak(ulozNahled(vystup.path(), u("prodejka")));
+        UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
+        zpracuj();
+    }
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select CISLO, MNOZ from S022 order by RADEK")), (QStringList{u("ROHLIK|2"), u("ZAOK|1")}));
+    EXPECT_EQ(radky(u("select FAKTCELK, PLACENO from S021")), QStringList{u("10|10")});
+    prazdnyRadek(o);
+
+    // The new line given up (Esc): the grid is empty; Down brings a line back, and so does Insert.
+    MemTable& r = o->pamet.S092;
+    r.Cancel();
+    zpracuj();
+    ASSERT_EQ(o->DBGrid1->model()->rowCount(), 0);
+    for (Qt::Key k : {Qt::Key_Down, Qt::Key_Insert}) {
+        o->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(k);
+        EXPECT_EQ(r.state(), MemTable::State::Insert) << k;
+        EXPECT_EQ(o->DBGrid1->model()->rowCount(), 1) << k;
+        r.Cancel();
+        zpracuj();
+    }
+}
+
 } // namespace prodejna_prodej_test
