@@ -235,13 +235,13 @@ bool TFormS21::FiltrRadku(QObject* o, QEvent* e)
     auto* k = static_cast<QKeyEvent*>(e);
     const QString t = k->text();
     if (!t.isEmpty() && t.at(0).isPrint()) stav.keyDBG2 = t.at(0);
-    // A new line: Insert, or Down below the last line, as in any grid of
-    // lines; an empty grid takes one either way. A line being typed stays
-    // the one new line.
+    // A new line: Down below the last line, as in any grid of lines; an
+    // empty grid takes one with Insert too (on a line, Insert keeps that
+    // line for F4). A line being typed stays the one new line.
     MemTable& r = pamet.S092;
     const bool bezModifikatoru = (k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
     if (bezModifikatoru && r.isActive() && r.state() == MemTable::State::Browse && !oznacovaniRadku
-        && (k->key() == Qt::Key_Insert
+        && ((k->key() == Qt::Key_Insert && r.IsEmpty())
             || (k->key() == Qt::Key_Down && (r.IsEmpty() || r.shownCurrentRow() >= r.shownRowCount() - 1)))) {
         r.Append();
         return true;

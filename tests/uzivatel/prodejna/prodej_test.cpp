@@ -134,6 +134,10 @@ TEST(UzivatelProdejnaProdej, ACashSaleRoundsToTheCrownACardSaleIsChargedToTheHel
                       " where D.DOKLAD = (select max(DOKLAD) from S021)")),
               QStringList{u("Kartou")});
     prazdnyRadek(o);
+    // The next customer starts as a cash sale again, the type and the head alike.
+    EXPECT_TRUE(typy[0]->isChecked());
+    EXPECT_EQ(o->pamet.S091.FieldByName(QStringLiteral("FORMAUHR")).AsString().trimmed(), u("H"));
+    EXPECT_EQ(o->pamet.S091.FieldByName(QStringLiteral("KODOZ")).AsInteger(), 0);
     // The desk's cash journal: the cash takings and the card's apart.
     EXPECT_EQ(radky(u("select TYP, TRZBY, TRZBYK from S017 order by ID")), (QStringList{u("PR|15|0"), u("PR|0|4.84")}));
 
