@@ -159,7 +159,8 @@ std::optional<SouctySkladu> SpoctiDokladSkladu(const HlavaSkladu& hl, const std:
                 dphH[i] = d.dph;
             }
         }
-        zCelku = ZaokrouhleniCelkuHlavy(n.rezimy, hl.cizi(), p.danDokl.trimmed() == QLatin1String("2"), hl.kodOZ == 901,
+        zCelku = ZaokrouhleniCelkuHlavy(n.rezimy, hl.cizi(), p.danDokl.trimmed() == QLatin1String("2"),
+                                        ZaplacenoKartou(hl.kodOZ, hl.formaUhr),
                                         hl.formaUhr, typ == QLatin1String("PR"));
     }
 

@@ -401,7 +401,15 @@ bool celeKorunyUhrady(bool cizi, bool pokladni, const QString& formaUhr)
     return !cizi && !pokladni && (f == QLatin1String("H") || f == QLatin1String("D"));
 }
 
+// A card is charged what the document says, to the heller.
+const ZaokrouhleniCelku kCelekKartou{2, Currency(), false};
+
 } // namespace
+
+bool ZaplacenoKartou(int kodOZ, const QString& formaUhr)
+{
+    return kodOZ == 901 || formaUhr.trimmed() == QLatin1String("K");
+}
 
 ZaokrouhleniCelku ZaokrouhleniCelkuHlavy(const RezimyCelku& r, bool cizi, bool pokladni, bool karta,
                                          const QString& formaUhr, bool prodej)
@@ -409,7 +417,8 @@ ZaokrouhleniCelku ZaokrouhleniCelkuHlavy(const RezimyCelku& r, bool cizi, bool p
     // An invoice in CZK paid in cash or on delivery is paid in whole crowns,
     // whatever its mode: the nearest crown, neither upwards nor to halves.
     if (celeKorunyUhrady(cizi, pokladni, formaUhr)) return {0, Currency(), false};
-    const int rezim = cizi ? r.zaFaCelCM : pokladni ? (karta ? r.zaProdK : r.zaProdH) : r.zaFaCelKC;
+    if (pokladni && karta) return kCelekKartou;
+    const int rezim = cizi ? r.zaFaCelCM : pokladni ? r.zaProdH : r.zaFaCelKC;
     if (rezim == 9) return {0, Currency::fromRaw(4900), false};
     if (rezim == 5 && prodej) return {1, Currency(), true};
     return {rezim, Currency(), false};
@@ -420,7 +429,8 @@ ZaokrouhleniCelku ZaokrouhleniZobrazenehoCelku(const RezimyCelku& r, bool cizi, 
 {
     // Shown as the head will store it: whole crowns for cash or on delivery.
     if (celeKorunyUhrady(cizi, pokladni, formaUhr)) return {0, Currency(), false};
-    int m = pokladni ? (karta ? r.zaProdK : r.zaProdH) : cizi ? r.zaFaCelCM : r.zaFaCelKC;
+    if (pokladni && karta) return kCelekKartou;
+    int m = pokladni ? r.zaProdH : cizi ? r.zaFaCelCM : r.zaFaCelKC;
     Currency prirazka;
     if (m == 9) {
         m = 0;

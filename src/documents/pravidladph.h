@@ -234,21 +234,27 @@ struct ZaokrouhleniCelku {
 Currency ZaokrouhliCelekDokladu(Currency soucet, const ZaokrouhleniCelku& z);
 
 // The settings of a stock document's total: the rounding mode of an invoice in
-// CZK (ZaFaCelKC), in a foreign currency (ZaFaCelCM), of a cash sale (ZaProdH)
-// and a card sale (ZaProdK). A mode n rounds to n decimals; 9 adds 0.49 and
-// rounds to whole units; 5 rounds a sale to halves.
+// CZK (ZaFaCelKC), in a foreign currency (ZaFaCelCM) and of a cash sale
+// (ZaProdH); a card sale has none, it is charged to the heller. A mode n
+// rounds to n decimals; 9 adds 0.49 and rounds to whole units; 5 rounds a
+// sale to halves.
 struct RezimyCelku {
-    int zaFaCelKC = 0, zaFaCelCM = 2, zaProdH = 0, zaProdK = 0;
+    int zaFaCelKC = 0, zaFaCelCM = 2, zaProdH = 0;
 };
-// How the head of a stock document rounds its total: a foreign currency by
-// its mode; a cash receipt (`pokladni`) by the card or cash mode; an invoice
+// A sale paid by card: the desk's card sale (seller code 901) or the payment
+// form "K" of the payment forms' code list.
+bool ZaplacenoKartou(int kodOZ, const QString& formaUhr);
+// How the head of a stock document rounds its total: a card payment
+// (`karta`) to the heller, whatever the card mode says, since only a payment
+// in cash is rounded to whole crowns (Act 254/2004 Coll., section 4); a
+// foreign currency by its mode; a cash receipt (`pokladni`) by the cash mode; an invoice
 // by its CZK mode, the nearest whole unit when paid in cash or on delivery
 // (payment "H", "D": neither upwards nor to halves); mode 9 upwards to whole
 // units; mode 5 of a sale (`prodej`) to halves.
 ZaokrouhleniCelku ZaokrouhleniCelkuHlavy(const RezimyCelku& r, bool cizi, bool pokladni, bool karta,
                                          const QString& formaUhr, bool prodej);
-// The total shown while a sale is typed: a cash receipt by its card or cash
-// mode, a foreign currency by its mode, an invoice by its CZK mode (the
+// The total shown while a sale is typed: a card payment to the heller, a cash
+// receipt by its cash mode, a foreign currency by its mode, an invoice by its CZK mode (the
 // nearest whole unit for "H", "D", as the head stores it); then 0 and 9 whole
 // units (9 upwards), 1 tenths, 5 halves, any other mode hundredths.
 ZaokrouhleniCelku ZaokrouhleniZobrazenehoCelku(const RezimyCelku& r, bool cizi, bool pokladni, bool karta,

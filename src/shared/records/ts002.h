@@ -69,7 +69,7 @@
     F(FixedText<2>, ProdDpDodL, "PRODDPDODL", "52", Plain)                                                      \
     F(FixedText<2>, ProdDpFakt, "PRODDPFAKT", "51", Plain)                                                      \
     /* Sales desk: payment forms, card terminal, discounts, customer display, cash drawer, receipt printer */   \
-    F(FixedText<1>, PPForUhrKa, "PPFORUHRKA", "F", Plain)                                                       \
+    F(FixedText<1>, PPForUhrKa, "PPFORUHRKA", "K", Plain)                                                       \
     F(FixedText<1>, PPForUhrDL, "PPFORUHRDL", "F", Plain)                                                       \
     F(FixedText<1>, PPForUhrFA, "PPFORUHRFA", "F", Plain)                                                       \
     F(FixedText<2>, PPPlatKar, "PPPLATKAR", "01", Plain)                                                        \

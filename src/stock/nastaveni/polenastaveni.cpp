@@ -261,7 +261,8 @@ const PoleNastaveni pole[] = {
 
     // ---- Fakturace
     {tFakt, gHot, "Prodej za hotové - zaokrouhlení", F, "ZAPRODH", Male, 0, "DBEditE11"},
-    {tFakt, gHot, "/ na kartu", F, "ZAPRODK", Male},
+    // A card is charged to the heller, never rounded: the card's rounding stays in the row unshown.
+    {tFakt, gHot, "/ na kartu", F, "ZAPRODK", Male, Skryte},
     {tFakt, gHot, "Prefix tisku čísla prodejky (PH)", F, "PREFIXPH", Text},
     {tFakt, gHot, "Běžná forma úhrady prodeje za hotové", W, "FORUHRH", Velka},
     {tFakt, gFa, "Běžná forma úhrady prodeje na fakturu", W, "FORUHRF", Velka},

@@ -565,6 +565,8 @@ public:
     void btnZapsatClick();
     // Ctrl+Enter: outside the cash sale the write is confirmed first.
     void ZapsatKlavesou();
+    // The line still in the grid's editor taken into the document before a write.
+    void PrevezmiRozepsanyRadek();
     // The cash sale's kind chosen in "Typ prodeje" (kontrolazapisu.h TypProdeje).
     int TypProdejeOkna() const;
     // The prints of the written document `z` (its number and answers).

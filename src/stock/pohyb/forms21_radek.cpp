@@ -232,8 +232,20 @@ void TFormS21::S092BeforePost()
 bool TFormS21::FiltrRadku(QObject* o, QEvent* e)
 {
     if (o != DBGrid1 || e->type() != QEvent::KeyPress) return false;
-    const QString t = static_cast<QKeyEvent*>(e)->text();
+    auto* k = static_cast<QKeyEvent*>(e);
+    const QString t = k->text();
     if (!t.isEmpty() && t.at(0).isPrint()) stav.keyDBG2 = t.at(0);
+    // A new line: Down below the last line, as in any grid of lines; an
+    // empty grid takes one with Insert too (on a line, Insert keeps that
+    // line for F4). A line being typed stays the one new line.
+    MemTable& r = pamet.S092;
+    const bool bezModifikatoru = (k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
+    if (bezModifikatoru && r.isActive() && r.state() == MemTable::State::Browse && !oznacovaniRadku
+        && ((k->key() == Qt::Key_Insert && r.IsEmpty())
+            || (k->key() == Qt::Key_Down && (r.IsEmpty() || r.shownCurrentRow() >= r.shownRowCount() - 1)))) {
+        r.Append();
+        return true;
+    }
     // Keyboard and barcode entry of the lines grid come with their own rules.
     return false;
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include "books/sloupce.h"
@@ -176,6 +177,13 @@ void TFormS21::StartPorizeni(bool nacist)
         DBEditExit(QStringLiteral("FORMAUHR"), QStringLiteral("DBEdit10"));
     }
     if (stav.f2opravnyDD) CheckBoxOpravnyDD->setChecked(true);
+    // A new document at the desk is a cash sale, its head the cash sale's:
+    // the sale type shows it, so that the card of the sale before is never
+    // taken for this one's.
+    if (stav.pprodej && RadioGroup2) {
+        const QList<QRadioButton*> typy = RadioGroup2->findChildren<QRadioButton*>();
+        if (!typy.isEmpty() && !typy.first()->isChecked()) typy.first()->setChecked(true);
+    }
     // the invoicing of orders fills the new document from them
     if (rezim == RezimFakturaceObjednavky) NaplnObjF8();
     // the invoicing transfer copies the written transfer's goods

@@ -15,6 +15,7 @@
 #include "shared/records/ts001.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/formsd7.h"
+#include "stock/pohyb/kontrolazapisu.h"
 #include "stock/pohyb/trzba.h"
 #include "stock/tisk/pokladna.h"
 
@@ -65,6 +66,15 @@ void TFormS21::RadioGroup2Click()
     if (h.formaUhr && !h.formaUhr->isEmpty() && t.isActive() && !t.IsEmpty()) {
         if (t.state() == MemTable::State::Browse) t.Edit();
         t.FieldByName(QStringLiteral("FORMAUHR")).setAsString(*h.formaUhr);
+    }
+    // A card sale is one by its sale type too, where the desk sells by card
+    // on its cash movement type: the total is charged to the heller from
+    // now on, and the takings go to the card's column.
+    if (t.isActive() && !t.IsEmpty()) {
+        if (t.state() == MemTable::State::Browse) t.Edit();
+        const MemField oz = t.FieldByName(QStringLiteral("KODOZ"));
+        if (typ == stock::pohyb::ProdejKartou) oz.setAsInteger(stock::pohyb::KodOZKartou);
+        else if (oz.AsInteger() == stock::pohyb::KodOZKartou) oz.setAsInteger(0);
     }
     if (stav.S003.Typ.str().trimmed() == QLatin1String("PR")) {
         value1.clear();

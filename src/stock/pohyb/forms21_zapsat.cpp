@@ -47,6 +47,24 @@ int TFormS21::TypProdejeOkna() const
     return ProdejHotove;
 }
 
+void TFormS21::PrevezmiRozepsanyRadek()
+{
+    // Ctrl+Enter while a quantity is still in the grid's editor: the editor
+    // gives its text to the line as leaving it does, and the line is posted,
+    // so that the sale is written with it.
+    if (QWidget* f = QApplication::focusWidget(); f && f != DBGrid1 && DBGrid1->isAncestorOf(f)) {
+        DBGrid1->setFocus();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    MemTable& r = pamet.S092;
+    if (!r.isActive() || (r.state() != MemTable::State::Insert && r.state() != MemTable::State::Edit)) return;
+    if (r.TextPole(QStringLiteral("CISLO")).trimmed().isEmpty()) return;   // an empty new line is no line
+    try {
+        r.Post();
+    } catch (const MemTableAbort&) {
+    }
+}
+
 void TFormS21::ZapsatKlavesou()
 {
     if (zapisBezi_ || !btnZapsat || !btnZapsat->isEnabled()) return;
@@ -59,6 +77,7 @@ void TFormS21::btnZapsatClick()
     using namespace stock::pohyb;
     // The button and Ctrl+Enter may come again while a question is open.
     if (zapisBezi_ || !pamet.S091.isActive() || pamet.S091.IsEmpty()) return;
+    PrevezmiRozepsanyRadek();
     zapisBezi_ = true;
     struct Konec {
         TFormS21* o;

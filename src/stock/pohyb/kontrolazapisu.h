@@ -20,6 +20,8 @@ namespace stock::pohyb {
 
 // The kind of the cash sale as the checks count it.
 enum TypProdeje : int { ProdejHotove = 0, ProdejKartou = 1, ProdejDodaciList = 2, ProdejFaktura = 3 };
+// The seller code that marks a sale paid by card at the desk.
+constexpr int KodOZKartou = 901;
 
 // A sale above 10 000.00 CZK with VAT (dated 2016 or later, outside the cash
 // sale) is asked about when the customer has a company id but no VAT id.

@@ -22,9 +22,6 @@ namespace pokladnizapisy_detail {
 
 using Vazba = std::function<void(db::Query&)>;
 
-// The document's payment by card at the desk: seller code 901.
-constexpr int kKodOZKartou = 901;
-
 QString textHlavy(const MemTable& h, const char* pole) { return h.FieldByName(QLatin1String(pole)).AsString().trimmed(); }
 Currency castkaHlavy(const MemTable& h, const char* pole) { return h.FieldByName(QLatin1String(pole)).AsCurrency(); }
 int64_t cisloHlavy(const MemTable& h, const char* pole) { return h.FieldByName(QLatin1String(pole)).AsInt64(); }
@@ -80,11 +77,11 @@ QDateTime casZapisu(const MemTable& h)
 }
 
 // The sale total in CZK: a foreign total converted and rounded to the desk's
-// decimals (those of card payments for a card).
+// decimals of cash; a card is charged to the heller.
 Currency trzbaVKc(Currency faktCelk, Currency kurz, bool kartou)
 {
     if (kurz == Currency::fromInt(1)) return faktCelk;
-    const int desetinna = kartou ? TS001.ZaProdK : TS001.ZaProdH;
+    const int desetinna = kartou ? 2 : TS001.ZaProdH;
     if (desetinna >= 0 && desetinna <= 4) {
         if (auto kc = doklad::CastkaVKc(faktCelk, kurz, Currency::fromInt(1), desetinna)) return *kc;
     } else if (auto kc = doklad::CastkaVKc(faktCelk, kurz, Currency::fromInt(1), 4)) {
@@ -118,7 +115,7 @@ void ZapisTrzbuDoDeniku(KontextZapisu& k)
     QDateTime cas(datum, QTime::currentTime());
     if (k.s.DruhZap == RezimOprava && k.s.puvDatum.isValid() && k.s.puvDatum.date() == datum) cas = k.s.puvDatum;
 
-    const bool kartou = h.FieldByName(QStringLiteral("KODOZ")).AsInteger() == pokl::kKodOZKartou;
+    const bool kartou = doklad::ZaplacenoKartou(h.FieldByName(QStringLiteral("KODOZ")).AsInteger(), pokl::textHlavy(h, "FORMAUHR"));
     const Currency komis = pokl::castkaHlavy(h, "KOMISNAKUP");
     Currency trzby = pokl::trzbaVKc(pokl::castkaHlavy(h, "FAKTCELK"), pokl::castkaHlavy(h, "KURZ"), kartou);
     if (!komis.isZero()) trzby = trzby - komis;

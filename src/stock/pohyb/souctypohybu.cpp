@@ -122,7 +122,7 @@ doklad::NastaveniSkladu NastaveniModelu(const VstupSouctu& v)
 {
     doklad::NastaveniSkladu n;
     n.zaokDPH = v.zaokDPH;
-    n.rezimy = {v.zaFaCelKC, v.zaFaCelCM, v.zaProdH, v.zaProdK};
+    n.rezimy = {v.zaFaCelKC, v.zaFaCelCM, v.zaProdH};
     n.vydejna = v.vydejna;
     n.pokladniProdej = v.pprodej;
     n.tiskProdHo = v.tiskProdHo;
@@ -346,7 +346,6 @@ VstupSouctu VstupSouctuDokladu(const StavPohybu& stav, const MemTable& S091)
     v.zaFaCelKC = TS001.ZaFaCelKC;
     v.zaFaCelCM = TS001.ZaFaCelCM;
     v.zaProdH = TS001.ZaProdH;
-    v.zaProdK = TS001.ZaProdK;
     v.pprodej = stav.pprodej;
     v.vydejna = stav.pprodej && TS001.PPKodProd == 12;
     v.tiskProdHo = TS001.TiskProdHo;
@@ -611,7 +610,6 @@ VstupPrehledu VstupPrehleduDokladu(const StavPohybu& stav, const MemTable& S091)
     v.zaFaCelKC = TS001.ZaFaCelKC;
     v.zaFaCelCM = TS001.ZaFaCelCM;
     v.zaProdH = TS001.ZaProdH;
-    v.zaProdK = TS001.ZaProdK;
     v.minKcPar92 = TS001.MinKcPar92;
     v.zpusPrir = TS001.ZpusPrir;
     if (S091.isActive() && !S091.IsEmpty()) {
@@ -635,8 +633,8 @@ CelkemZobrazeni CelkovaCena(const PrehledRadku& p, const VstupPrehledu& v)
     }
     z.prodejni = true;
     const doklad::ZaokrouhleniCelku zc = doklad::ZaokrouhleniZobrazenehoCelku(
-        {v.zaFaCelKC, v.zaFaCelCM, v.zaProdH, v.zaProdK}, v.kurz != Currency::fromInt(1),
-        v.danDokl == QLatin1String("2"), v.kodOZ == 901, v.formaUhr);
+        {v.zaFaCelKC, v.zaFaCelCM, v.zaProdH}, v.kurz != Currency::fromInt(1),
+        v.danDokl == QLatin1String("2"), doklad::ZaplacenoKartou(v.kodOZ, v.formaUhr), v.formaUhr);
     const Currency jedna = Currency::fromInt(1);
     Currency a;
     if (v.cenySDPH) {

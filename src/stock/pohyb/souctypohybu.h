@@ -44,7 +44,7 @@ struct PodminkyDokladu {
 // The document and the settings the totals depend on.
 struct VstupSouctu : PodminkyDokladu {
     QString zaokDPH;         // TH002.ZaokDPH
-    int zaFaCelKC = 0, zaFaCelCM = 2, zaProdH = 0, zaProdK = 0;
+    int zaFaCelKC = 0, zaFaCelCM = 2, zaProdH = 0;
     bool vydejna = false;    // the cash-sale window in the dispensary mode
     bool pprodej = false;
     int tiskProdHo = 1;
@@ -164,7 +164,7 @@ struct VstupPrehledu : PodminkyDokladu {
     int kodOZ = 0;
     Currency kurz = Currency::fromInt(1);
     QString formaUhr, mena;
-    int zaFaCelKC = 0, zaFaCelCM = 2, zaProdH = 0, zaProdK = 0;
+    int zaFaCelKC = 0, zaFaCelCM = 2, zaProdH = 0;
     Currency minKcPar92;
     int zpusPrir = 0;
 };

@@ -201,7 +201,7 @@ void ZapisPokusy::pokus(TTransakceKnihy& t)
                 if ((danDokl == QLatin1String("1") || danDokl == QLatin1String("2")) && faktura <= 0)
                     odmitni("Není nastaveno číslo daňového dokladu\rDoklad není možné zapsat !");
                 pole("FAKTURA").setAsInteger(faktura);
-                if (s_.pprodej && typProdeje == ProdejKartou) pole("KODOZ").setAsInteger(901);
+                if (s_.pprodej && typProdeje == ProdejKartou) pole("KODOZ").setAsInteger(KodOZKartou);
             } else if (typ == QLatin1String("PV")) {
                 const int64_t pp = DalsiCislo(QStringLiteral("SD"), TS002.KnihaSDok, true, q);
                 if (pp <= 0) odmitni("Není nastavena číselná řada pro zápis skladových dokladů");

@@ -69,7 +69,7 @@ TEST(BufferSkladu, TheWindowsBuffersGoIntoTheModelAndItsFiguresBack)
     p.danDokl = QStringLiteral("1");
     p.sazby = {kc("12"), kc("21"), kc("10")};
     NastaveniSkladu nast;
-    nast.rezimy = {2, 2, 2, 2};
+    nast.rezimy = {2, 2, 2};
     TDokladSkladu d(p, nast);
     QString zprava;
     ASSERT_TRUE(ModelSkladuZBufferu(d, S091, S092, zprava)) << zprava.toStdString();

@@ -217,9 +217,13 @@ TEST(DokladSkladu, HandWorkedDocumentsGiveTheirBandsVatAndTotals)
         {"cash receipt mode", podminky("PR", false, "2"), {{"009", "9", "1", "100.50"}},
          [](NastaveniSkladu& n, HlavaSkladu&) { n.rezimy.zaProdH = 0; n.rezimy.zaFaCelKC = 2; },
          "0", "0", "0", "0", "0", "0", "100.50", "101", "101"},
-        {"card receipt mode", podminky("PR", false, "2"), {{"009", "9", "1", "100.27"}},
-         [](NastaveniSkladu& n, HlavaSkladu& h) { n.rezimy.zaProdK = 1; n.rezimy.zaProdH = 0; h.kodOZ = 901; },
-         "0", "0", "0", "0", "0", "0", "100.27", "100.3", "100.3"},
+        // A card is charged to the heller: only cash is paid in whole crowns.
+        {"card receipt to the heller", podminky("PR", false, "2"), {{"009", "9", "1", "100.27"}},
+         [](NastaveniSkladu& n, HlavaSkladu& h) { n.rezimy.zaProdH = 0; h.kodOZ = 901; },
+         "0", "0", "0", "0", "0", "0", "100.27", "100.27", "100.27"},
+        {"payment form K is a card", podminky("PR", false, "2"), {{"009", "9", "1", "100.27"}},
+         [](NastaveniSkladu& n, HlavaSkladu& h) { n.rezimy.zaProdH = 0; h.formaUhr = QStringLiteral("K"); },
+         "0", "0", "0", "0", "0", "0", "100.27", "100.27", "100.27"},
 
         // ---- foreign currency
         // 10.27 EUR to tenths: 10.3; × 25.125 = 258.7875 → 258.79.
@@ -260,7 +264,7 @@ TEST(DokladSkladu, HandWorkedDocumentsGiveTheirBandsVatAndTotals)
     };
     for (const Pripad& c : pripady) {
         NastaveniSkladu n;
-        n.rezimy = {2, 2, 2, 2};
+        n.rezimy = {2, 2, 2};
         HlavaSkladu h;
         h.formaUhr = QStringLiteral("P");
         c.uprava(n, h);
@@ -373,11 +377,11 @@ TEST(PravidlaSkladu, TheHeadsRoundingOfTheTotal)
     };
     for (const Pripad& p : pripady) EXPECT_EQ(ZaokrouhliCelekDokladu(kc(p.soucet), p.z), kc(p.celkem)) << p.jmeno;
 
-    const RezimyCelku r{9, 1, 0, 5};
+    const RezimyCelku r{9, 1, 0};
     // An invoice in CZK by mode 9 (0.49 then whole units); paid in cash or on
     // delivery it is the nearest whole crown, by mode 9 as by mode 5.
     EXPECT_EQ(ZaokrouhliCelekDokladu(kc("100.01"), ZaokrouhleniCelkuHlavy(r, false, false, false, u("P"), true)), kc("101"));
-    const RezimyCelku petka{5, 1, 0, 5};
+    const RezimyCelku petka{5, 1, 0};
     const struct {
         const RezimyCelku* rezimy;
         const char* forma, *soucet, *celkem;
@@ -392,13 +396,20 @@ TEST(PravidlaSkladu, TheHeadsRoundingOfTheTotal)
     }
     // A foreign currency by its own mode, whatever the payment.
     EXPECT_EQ(ZaokrouhliCelekDokladu(kc("10.27"), ZaokrouhleniCelkuHlavy(r, true, false, false, u("H"), true)), kc("10.3"));
-    // A cash receipt: cash mode 0, card mode 5 (halves for a sale, five decimals otherwise).
+    // A cash receipt: cash mode 0; a card is charged to the heller, in a
+    // foreign currency too and whatever the payment form says.
     EXPECT_EQ(ZaokrouhliCelekDokladu(kc("100.5"), ZaokrouhleniCelkuHlavy(r, false, true, false, u("P"), true)), kc("101"));
-    EXPECT_EQ(ZaokrouhliCelekDokladu(kc("100.27"), ZaokrouhleniCelkuHlavy(r, false, true, true, u("P"), true)), kc("100.5"));
-    EXPECT_EQ(ZaokrouhliCelekDokladu(kc("100.27"), ZaokrouhleniCelkuHlavy(r, false, true, true, u("P"), false)), kc("100.27"));
+    for (bool cizi : {false, true})
+        for (const char* forma : {"P", "K", "H"})
+            EXPECT_EQ(ZaokrouhliCelekDokladu(kc("4.84"), ZaokrouhleniCelkuHlavy(petka, cizi, true, true, u(forma), true)),
+                      kc("4.84"))
+                << cizi << forma;
+    EXPECT_TRUE(ZaplacenoKartou(901, u("H")));
+    EXPECT_TRUE(ZaplacenoKartou(0, u("K ")));
+    EXPECT_FALSE(ZaplacenoKartou(0, u("H")));
 
     // The total shown while typing: 9 and 0 whole units (9 upwards), 1 tenths, 5 halves, others hundredths.
-    const RezimyCelku z{9, 3, 5, 0};
+    const RezimyCelku z{9, 3, 5};
     EXPECT_EQ(ZaokrouhliCelekDokladu(kc("100.01"), ZaokrouhleniZobrazenehoCelku(z, false, false, false, u("P"))), kc("101"));
     // Paid in cash the shown total is the whole crown the head stores.
     EXPECT_EQ(ZaokrouhliCelekDokladu(kc("100.01"), ZaokrouhleniZobrazenehoCelku(z, false, false, false, u("H"))), kc("100"));
@@ -406,7 +417,9 @@ TEST(PravidlaSkladu, TheHeadsRoundingOfTheTotal)
               ZaokrouhliCelekDokladu(kc("100.01"), ZaokrouhleniCelkuHlavy(z, false, false, false, u("H"), true)));
     EXPECT_EQ(ZaokrouhliCelekDokladu(kc("100.2345"), ZaokrouhleniZobrazenehoCelku(z, true, false, false, u("P"))), kc("100.23"));
     EXPECT_EQ(ZaokrouhliCelekDokladu(kc("100.27"), ZaokrouhleniZobrazenehoCelku(z, false, true, false, u("P"))), kc("100.5"));
-    EXPECT_EQ(ZaokrouhliCelekDokladu(kc("100.5"), ZaokrouhleniZobrazenehoCelku(z, false, true, true, u("P"))), kc("101"));
+    // A card shows the heller it is charged.
+    EXPECT_EQ(ZaokrouhliCelekDokladu(kc("100.5"), ZaokrouhleniZobrazenehoCelku(z, false, true, true, u("P"))), kc("100.5"));
+    EXPECT_EQ(ZaokrouhliCelekDokladu(kc("4.84"), ZaokrouhleniZobrazenehoCelku(z, false, true, true, u("P"))), kc("4.84"));
 }
 
 // ---- the document

@@ -118,29 +118,31 @@ TEST_F(PokladniZapisyTest, TheSaleRowOfTheOpenStatementByPaymentCurrencyAndCommi
     struct Pripad {
         const char* jmeno;
         std::vector<std::pair<const char*, QVariant>> hlava;
-        int zaProdH, zaProdK;
+        int zaProdH;
         const char* trzby;
         const char* trzbyK;
         const char* komis;
     };
     const std::vector<Pripad> pripady = {
-        {"cash 100.00", {}, 2, 2, "100", "0", "0"},
-        {"card 1 234.50", {{"KODOZ", 901}, {"FAKTCELK", QVariant::fromValue(kc("1234.5"))}}, 0, 2, "0", "1234.5", "0"},
+        {"cash 100.00", {}, 2, "100", "0", "0"},
+        {"card 1 234.50", {{"KODOZ", 901}, {"FAKTCELK", QVariant::fromValue(kc("1234.5"))}}, 0, "0", "1234.5", "0"},
         {"EUR 10.00 at 25.50 to whole crowns",
-         {{"KURZ", QVariant::fromValue(kc("25.5"))}, {"FAKTCELK", QVariant::fromValue(kc("10"))}}, 0, 2, "255", "0", "0"},
+         {{"KURZ", QVariant::fromValue(kc("25.5"))}, {"FAKTCELK", QVariant::fromValue(kc("10"))}}, 0, "255", "0", "0"},
         {"EUR 10.33 at 25.50 to tens", 
-         {{"KURZ", QVariant::fromValue(kc("25.5"))}, {"FAKTCELK", QVariant::fromValue(kc("10.33"))}}, -1, 2, "260", "0", "0"},
-        {"EUR by card takes the card decimals",
-         {{"KODOZ", 901}, {"KURZ", QVariant::fromValue(kc("25.5"))}, {"FAKTCELK", QVariant::fromValue(kc("10.33"))}}, 0, 2, "0", "263.42", "0"},
+         {{"KURZ", QVariant::fromValue(kc("25.5"))}, {"FAKTCELK", QVariant::fromValue(kc("10.33"))}}, -1, "260", "0", "0"},
+        {"EUR by card to the heller",
+         {{"KODOZ", 901}, {"KURZ", QVariant::fromValue(kc("25.5"))}, {"FAKTCELK", QVariant::fromValue(kc("10.33"))}}, 0, "0", "263.42", "0"},
+        {"payment form K is a card",
+         {{"FORMAUHR", QStringLiteral("K")}, {"FAKTCELK", QVariant::fromValue(kc("4.84"))}}, 0, "0", "4.84", "0"},
         {"commission goods of 100 in 300",
-         {{"FAKTCELK", QVariant::fromValue(kc("300"))}, {"KOMISNAKUP", QVariant::fromValue(kc("100"))}}, 2, 2, "200", "0", "100"},
+         {{"FAKTCELK", QVariant::fromValue(kc("300"))}, {"KOMISNAKUP", QVariant::fromValue(kc("100"))}}, 2, "200", "0", "100"},
     };
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.jmeno);
         proved("delete from S017");
         hlava(c.hlava);
         TS001.ZaProdH = int16_t(c.zaProdH);
-        TS001.ZaProdK = int16_t(c.zaProdK);
+        TS001.ZaProdK = 0;   // a card is charged to the heller whatever this says
         s.S003.Vypis = 7;
         zapis([](KontextZapisu& k) { ZapisTrzbuDoDeniku(k); });
         EXPECT_EQ(deniku(), QStringList{QStringLiteral("7|PR|501|9001|") + QString::fromUtf8("Odběratel s.r.o.|") + c.trzby

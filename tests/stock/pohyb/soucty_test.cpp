@@ -141,14 +141,15 @@ TEST(SouctyPohybu, TheTotalDecimalsOfEachSettingIncludingUpwardsAndHalves)
         {"5 rounds a sale down to whole units", "1", 0, 5, "100.20", "100"},
         {"a negative setting rounds to tens", "1", 0, -1, "104.99", "100"},
         {"a cash receipt reads its own setting", "2", 0, 1, "100.27", "100.3"},
-        {"a card payment reads its own setting", "2", 901, 0, "100.27", "100"},
+        // Only cash is paid in whole crowns: a card is charged to the heller.
+        {"a card payment is charged to the heller", "2", 901, 0, "100.27", "100.27"},
     };
     for (const Pripad& p : pripady) {
         VstupSouctu v = prodej();
         v.danDokl = QLatin1String(p.danDokl);
         v.kodOZ = p.kodOZ;
-        v.zaFaCelKC = v.zaProdH = v.zaProdK = 7;   // a setting not read shows as 7 decimals
-        (p.danDokl[0] == '2' ? (p.kodOZ == 901 ? v.zaProdK : v.zaProdH) : v.zaFaCelKC) = p.nastaveni;
+        v.zaFaCelKC = v.zaProdH = 7;   // a setting not read shows as 7 decimals
+        (p.danDokl[0] == '2' ? v.zaProdH : v.zaFaCelKC) = p.nastaveni;
         const SouctyPohybu s = SpoctiSoucty({radek("009", "9", "1", p.castka, "0")}, v);
         EXPECT_EQ(s.hlava.kcnd, kc(p.castka)) << p.jmeno;
         EXPECT_EQ(s.hlava.faktCelk, kc(p.celkem)) << p.jmeno;
