@@ -202,4 +202,15 @@ inline void spocitejMzdu(testsupport::UzivatelskyProgram& program, TFormM12* f, 
     program.odpovedi().clear();
 }
 
+
+// "Mzdy → Výpočet mezd" opened and the wages of its first two rows computed.
+inline void spocitejDveMzdy(testsupport::UzivatelskyProgram& program, TFormM12*& f)
+{
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), QString::fromUtf8("Výpočet mezd")}));
+    f = program.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    ASSERT_NO_FATAL_FAILURE(spocitejMzdu(program, f, 0));
+    ASSERT_NO_FATAL_FAILURE(spocitejMzdu(program, f, 1));
+}
+
 } // namespace pracovnicitest

@@ -21,6 +21,7 @@
 #include "admin/formf01.h"
 #include "admin/formh06.h"
 #include "platform/memtable/memtable.h"
+#include "platform/memtable/memtablemodel.h"
 #include "reports/nahled.h"
 #include "shared/context/datamodule1.h"
 #include "shared/dialogs/formhdl.h"
@@ -99,6 +100,28 @@ inline void firmyZMenu(UzivatelskyProgram& p, const std::function<void(TFormF01*
         if (f->isVisible()) klikni(f->btnZavrit);
     });
     ASSERT_TRUE(p.menu({u("Správce"), u("Firmy")}));
+}
+
+// A cell of a grid typed as a user types it: the cell chosen, the text, Enter.
+inline void bunka(QTableView* g, int radek, const char* pole, const QString& text)
+{
+    auto* m = qobject_cast<MemTableModel*>(g->model());
+    ASSERT_TRUE(m);
+    const int c = m->columnOf(QLatin1String(pole));
+    ASSERT_GE(c, 0) << pole;
+    g->setFocus();
+    g->setCurrentIndex(m->index(radek, c));
+    zpracuj();
+    UzivatelskyProgram::pis(text);
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+}
+
+// What a cell of a grid holds, trimmed.
+inline QString textBunky(QTableView* g, int radek, const char* pole)
+{
+    auto* m = qobject_cast<MemTableModel*>(g->model());
+    return m->data(m->index(radek, m->columnOf(QLatin1String(pole)))).toString().trimmed();
 }
 
 // The firm detail's fields typed over one after another, Enter after each.

@@ -114,14 +114,7 @@ private:
         upd += QStringLiteral(", Poznamka = :Poznamka where CisDod = :CisDod and Cislo = :Cislo");
         qUprav_ = dotaz(upd);
         vS123_ = std::make_unique<doklady::VkladRadku>(tr_, QStringLiteral("S123"));
-        if (d_.ZapisHistorie()) {
-            db::Query g(tr_, QStringLiteral("select gen_id(S127_ID, 1) as CisProt from RDB$DATABASE"));
-            g.ExecQuery();
-            v_.cisProt = g.FieldByName(QStringLiteral("CISPROT")).AsInteger();
-            qProt_ = dotaz(QStringLiteral("insert into S128 (CisProt, Radek, EAN, JK, Vyrobce, TextPol, Stav, Cena, PCena, Cislo,"
-                                          " Zpusob, PocPol, Poznamka) values (:CisProt, :Radek, :EAN, :JK, :Vyrobce, :TextPol,"
-                                          " :Stav, :Cena, :PCena, :Cislo, :Zpusob, :PocPol, :Poznamka)"));
-        }
+        if (d_.ZapisHistorie()) pripravProtokol();
         if (cenik()) {
             qSoucetSkl_ = dotaz(QStringLiteral("select coalesce(sum(ZustSkut), 0) as Stav from S011 where Cislo = :Cislo"));
             qS010_ = dotaz(QStringLiteral("update S010 set PCena = :PCena, PCenaD = :PCenaD where Cislo = :Cislo"));
@@ -679,17 +672,21 @@ private:
         if (jmeno == m_.jmeno("VYROBCE")) aVyr_ = hodnota.toUpper();
     }
 
+    // The run's protocol (S127/S128): its number and the statement of its lines.
+    void pripravProtokol()
+    {
+        db::Query g(tr_, QStringLiteral("select gen_id(S127_ID, 1) as CisProt from RDB$DATABASE"));
+        g.ExecQuery();
+        v_.cisProt = g.FieldByName(QStringLiteral("CISPROT")).AsInteger();
+        qProt_ = dotaz(QStringLiteral("insert into S128 (CisProt, Radek, EAN, JK, Vyrobce, TextPol, Stav, Cena, PCena, Cislo,"
+                                      " Zpusob, PocPol, Poznamka) values (:CisProt, :Radek, :EAN, :JK, :Vyrobce, :TextPol,"
+                                      " :Stav, :Cena, :PCena, :Cislo, :Zpusob, :PocPol, :Poznamka)"));
+    }
+
     // ---- the item feed
     void pripravFeed()
     {
-        if (d_.ZapisHistorie()) {
-            db::Query g(tr_, QStringLiteral("select gen_id(S127_ID, 1) as CisProt from RDB$DATABASE"));
-            g.ExecQuery();
-            v_.cisProt = g.FieldByName(QStringLiteral("CISPROT")).AsInteger();
-            qProt_ = dotaz(QStringLiteral("insert into S128 (CisProt, Radek, EAN, JK, Vyrobce, TextPol, Stav, Cena, PCena, Cislo,"
-                                          " Zpusob, PocPol, Poznamka) values (:CisProt, :Radek, :EAN, :JK, :Vyrobce, :TextPol,"
-                                          " :Stav, :Cena, :PCena, :Cislo, :Zpusob, :PocPol, :Poznamka)"));
-        }
+        if (d_.ZapisHistorie()) pripravProtokol();
         vS010_ = std::make_unique<doklady::VkladRadku>(tr_, QStringLiteral("S010"));
         qUpravPol_ = dotaz(QStringLiteral("update S010 set PCena1 = :PCena1, Objem = :Objem, InfoA = :InfoA where Cislo = :Cislo"));
         // The key column is a name from an editable map: only a column of the

@@ -108,7 +108,8 @@ private:
     void ukazCenik();
     void ukazDefinici();
     void otevriStavy();
-    void otevriDefinice();
+    // The definitions' list read again, on `vybrat` when given (else on the one chosen).
+    void otevriDefinice(int vybrat = 0);
     void otevriHistorii();
     void filtrujDefinice();
     void dodavatelZAdresare(MemTable& t, QLineEdit* e);

@@ -96,9 +96,9 @@ void TFormS35::otevriStavy()
     s35::popisMrizky(*modelS123_, S123);
 }
 
-void TFormS35::otevriDefinice()
+void TFormS35::otevriDefinice(int vybrat)
 {
-    const int puvodni = vybranaDefinice();
+    const int puvodni = vybrat > 0 ? vybrat : vybranaDefinice();
     try {
         db::Transaction tr(s35::databaze());
         db::TransactionGuard g(tr);

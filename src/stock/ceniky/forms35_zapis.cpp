@@ -129,18 +129,7 @@ void TFormS35::zapisDefinici()
     bF2 = false;
     bF9 = false;
     PageControl1->setCurrentIndex(StrankaNastaveni);
-    try {
-        db::Transaction tr(s35::databaze());
-        db::TransactionGuard g(tr);
-        cen::NactiSeznamDefinic(tr, S125L);
-    } catch (const std::exception& e) {
-        ZapisLog(QString::fromUtf8(e.what()));
-    }
-    s35::popisMrizky(*modelS125L_, S125L);
-    filtrujDefinice();
-    S125L.Locate(QStringLiteral("CISDEF"), zapsano);
-    if (!S125L.IsEmpty()) DBGridS125->selectRow(S125L.RecNo() - 1);
-    ukazDefinici();
+    otevriDefinice(zapsano);
     StartProhlizeni();
 }
 

@@ -136,11 +136,8 @@ TEST_F(UzivatelEVL, ThePayslipsGoLockedToTheConsentingEmployeesAndEveryOutcomeIs
     EXPECT_EQ(secrets::open(ulozene), QStringLiteral("Jana-123"));
     program.odpovedi().clear();
 
-    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Tu("Výpočet mezd")}));
-    TFormM12* f = program.okno<TFormM12>();
-    ASSERT_TRUE(f);
-    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, f, 0));
-    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, f, 1));
+    TFormM12* f = nullptr;
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejDveMzdy(program, f));
 
     Server smtp(QStringLiteral("smtp"), {"--cert", certs->cert(), "--key", certs->key(), "--starttls", "--user", "jan",
                                         "--password", "Tajne-42", "--refuse", "odmitnuty@example.cz"});

@@ -148,11 +148,8 @@ TEST(UzivatelSocialni, TheMonthsSummaryIsSavedForTheEPortalAndItsPremiumsPrinted
     ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p2));
     program.odpovedi().clear();
     ASSERT_EQ(TM001.ObdobiMzdy, 202601);
-    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Tso("Výpočet mezd")}));
-    TFormM12* f = program.okno<TFormM12>();
-    ASSERT_TRUE(f);
-    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, f, 0));
-    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, f, 1));
+    TFormM12* f = nullptr;
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejDveMzdy(program, f));
     const QStringList soucty = radkySo(QStringLiteral(
         "select cast(sum(ZPS) as integer), cast(sum(POJSOC) as integer) from M030 where OBDOBI = 202601"));
     ASSERT_EQ(soucty.size(), 1);

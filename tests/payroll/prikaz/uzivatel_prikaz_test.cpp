@@ -66,11 +66,8 @@ TEST(UzivatelPrikazZMezd, TheLinesOfTheMonthAreFilledGroupByGroup)
     program.odpovedi().clear();
     ASSERT_EQ(TM001.ObdobiMzdy, 202601);
 
-    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Tp("Výpočet mezd")}));
-    TFormM12* f = program.okno<TFormM12>();
-    ASSERT_TRUE(f);
-    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, f, 0));
-    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, f, 1));
+    TFormM12* f = nullptr;
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejDveMzdy(program, f));
     ASSERT_EQ(radkyP(QStringLiteral("select CPRACOV, cast(POJSOC as integer), cast(POJZDRPRAC as integer), "
                                     "cast(POJZDRFIRMA as integer) from M030 where OBDOBI = 202601 order by CPRACOV")),
               (QStringList{QStringLiteral("1|2130|1350|2700"), QStringLiteral("2|2130|1350|2700")}));

@@ -163,11 +163,8 @@ TEST(UzivatelVyplatniListek, ThePersonnelBookPrintsThePayslipsOfTheMarkedEmploye
     ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p1));
     ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p2));
     program.odpovedi().clear();
-    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Tvl("Výpočet mezd")}));
-    TFormM12* m12 = program.okno<TFormM12>();
-    ASSERT_TRUE(m12);
-    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, m12, 0));
-    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, m12, 1));
+    TFormM12* m12 = nullptr;
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejDveMzdy(program, m12));
     // an installation whose personnel print list also names a report still to come
     testsupport::proved(DataModule1->pFIBDBSys,
                         QStringLiteral("insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('M020', 2, 'TMZ13PL1', '13. plat')"));
@@ -250,11 +247,8 @@ TEST(UzivatelVyplatniListek, APayslipMailedFromThePreviewIsNamedAndLeavesNoFile)
     ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p1));
     ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p2));
     program.odpovedi().clear();
-    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Tvl("Výpočet mezd")}));
-    TFormM12* f = program.okno<TFormM12>();
-    ASSERT_TRUE(f);
-    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, f, 0));
-    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, f, 1));
+    TFormM12* f = nullptr;
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejDveMzdy(program, f));
     program.odpovedi().clear();
 
     netservers::Server smtp(QStringLiteral("smtp"));

@@ -58,6 +58,13 @@ void dvaPracovnici(UzivatelskyProgram& program)
     ASSERT_EQ(radkyU("select CPRACOV, PRIJMENI from M020 order by 1"), (QStringList{tu("1|Nováková"), tu("2|Dvořák")}));
 }
 
+// The two employees' wages computed in "Mzdy → Výpočet mezd", the book left open.
+void dveSpocteneMzdy(UzivatelskyProgram& program, TFormM12*& m12)
+{
+    ASSERT_NO_FATAL_FAILURE(dvaPracovnici(program));
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejDveMzdy(program, m12));
+}
+
 // "Mzdy → Uzávěrka": the window handed to `krok`, which must close it.
 void uzaverka(UzivatelskyProgram& program, const std::function<void(TFormM61*)>& krok)
 {
@@ -146,12 +153,8 @@ TEST(UzivatelUzaverkaMezd, TheWageBookPreviewsTheMonthsPosting)
 {
     UzivatelskyProgram program;
     program.odpovedi().clear();
-    ASSERT_NO_FATAL_FAILURE(dvaPracovnici(program));
-    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), tu("Výpočet mezd")}));
-    TFormM12* m12 = program.okno<TFormM12>();
-    ASSERT_TRUE(m12);
-    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, m12, 0));
-    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, m12, 1));
+    TFormM12* m12 = nullptr;
+    ASSERT_NO_FATAL_FAILURE(dveSpocteneMzdy(program, m12));
     program.odpovedi().clear();
     QTemporaryDir vystup;
     {
@@ -180,12 +183,8 @@ TEST(UzivatelUzaverkaMezd, AnAccountMissingFromTheChartKeepsThePostingOutButTheM
 {
     UzivatelskyProgram program;
     program.odpovedi().clear();
-    ASSERT_NO_FATAL_FAILURE(dvaPracovnici(program));
-    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), tu("Výpočet mezd")}));
-    TFormM12* m12 = program.okno<TFormM12>();
-    ASSERT_TRUE(m12);
-    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, m12, 0));
-    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, m12, 1));
+    TFormM12* m12 = nullptr;
+    ASSERT_NO_FATAL_FAILURE(dveSpocteneMzdy(program, m12));
     testsupport::proved(DataModule1->pFIBDBData, "update M001 set UCET1 = '000000'");
     FormM01->NactiM001(true);
     program.odpovedi().clear();
@@ -340,12 +339,8 @@ TEST(UzivatelUzaverkaMezd, ThePostingTakesTheMonthTyped)
 {
     UzivatelskyProgram program;
     program.odpovedi().clear();
-    ASSERT_NO_FATAL_FAILURE(dvaPracovnici(program));
-    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), tu("Výpočet mezd")}));
-    TFormM12* m12 = program.okno<TFormM12>();
-    ASSERT_TRUE(m12);
-    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, m12, 0));
-    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejMzdu(program, m12, 1));
+    TFormM12* m12 = nullptr;
+    ASSERT_NO_FATAL_FAILURE(dveSpocteneMzdy(program, m12));
     program.odpovedi().clear();
     ASSERT_NO_FATAL_FAILURE(uzaverka(program, [&](TFormM61* f) {
         program.odpovedi().answer(ui::Yes);

@@ -24,25 +24,6 @@ namespace behyokno_test {
 
 using namespace cesta;
 
-void bunka(QTableView* g, int radek, const char* pole, const QString& text)
-{
-    auto* m = qobject_cast<MemTableModel*>(g->model());
-    ASSERT_TRUE(m);
-    const int c = m->columnOf(QLatin1String(pole));
-    ASSERT_GE(c, 0) << pole;
-    g->setFocus();
-    g->setCurrentIndex(m->index(radek, c));
-    zpracuj();
-    UzivatelskyProgram::pis(text);
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-    zpracuj();
-}
-
-QString textBunky(QTableView* g, int radek, const char* pole)
-{
-    auto* m = qobject_cast<MemTableModel*>(g->model());
-    return m->data(m->index(radek, m->columnOf(QLatin1String(pole)))).toString().trimmed();
-}
 
 TEST(CenikyOkno, AStockFileReadFromTheWindow)
 {

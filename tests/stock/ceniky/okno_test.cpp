@@ -47,26 +47,6 @@ TFormS35* otevri(UzivatelskyProgram& p)
     return p.okno<TFormS35>();
 }
 
-// A cell of a grid typed as a user types it: the cell chosen, the text, Enter.
-void bunka(QTableView* g, int radek, const char* pole, const QString& text)
-{
-    auto* m = qobject_cast<MemTableModel*>(g->model());
-    ASSERT_TRUE(m);
-    const int c = m->columnOf(QLatin1String(pole));
-    ASSERT_GE(c, 0) << pole;
-    g->setFocus();
-    g->setCurrentIndex(m->index(radek, c));
-    zpracuj();
-    UzivatelskyProgram::pis(text);
-    UzivatelskyProgram::klavesa(Qt::Key_Return);
-    zpracuj();
-}
-
-QString textBunky(QTableView* g, int radek, const char* pole)
-{
-    auto* m = qobject_cast<MemTableModel*>(g->model());
-    return m->data(m->index(radek, m->columnOf(QLatin1String(pole)))).toString().trimmed();
-}
 
 // A new document: the supplier from the address book, the purpose chosen,
 // two lines of one item and one of another; written, it shows its number and
