@@ -19,6 +19,16 @@ namespace doklad {
 // them could leave an amount's range.
 inline constexpr int64_t MezCastky = int64_t(1000000000000000000LL);   // in ten-thousandths
 
+// Adds a line's value to a running sum; false (the sum unchanged) when there
+// is no value or the sum would reach that limit.
+inline bool PrictiKSouctu(Currency& suma, const std::optional<Currency>& hodnota)
+{
+    const auto abs = [](Currency c) { return c.raw() < 0 ? -c.raw() : c.raw(); };
+    if (!hodnota || abs(suma) >= MezCastky - abs(*hodnota)) return false;
+    suma = suma + *hodnota;
+    return true;
+}
+
 // ---- one line
 // The base of a line: quantity × unit price, per hundred for the unit "%",
 // rounded once to hellers (halves away from zero); nothing when the product

@@ -25,17 +25,6 @@ void nastavS(MemTable& t, const char* pole, const QVariant& v)
     if (t.hasField(jmeno)) t.FieldByName(jmeno).setValue(v);
 }
 
-int64_t absRaw(Currency c) { return c.raw() < 0 ? -c.raw() : c.raw(); }
-
-// Adds a line's value to a sum; false when the value is beyond range or
-// would carry the sum there.
-bool pridej(Currency& suma, const std::optional<Currency>& hodnota)
-{
-    if (!hodnota || absRaw(suma) >= doklad::MezCastky - absRaw(*hodnota)) return false;
-    suma = suma + *hodnota;
-    return true;
-}
-
 } // namespace
 
 std::optional<Currency> CelkemRadkuObjednavky(bool sDph, Currency mnoz, Currency pcena, Currency pcenad)
@@ -65,9 +54,9 @@ SouctyObjednavky PrepoctiRadkyObjednavky(PametObjednavky& p, const PrepocetObjed
         const Currency m = castkaS(t, "MNOZ");
         const QString alt = textS(t, "TYPALTPOL");
         if (TS001.ObjPAltPolR != 1 || alt.isEmpty() || alt == u"#") {
-            bool vse = pridej(s.cena, doklad::HodnotaMnozstvi(m, castkaS(t, "CENA")));
-            vse = pridej(s.pcena, doklad::HodnotaMnozstvi(m, castkaS(t, "PCENA"))) && vse;
-            vse = pridej(s.pcenad, doklad::HodnotaMnozstvi(m, castkaS(t, "PCENAD"))) && vse;
+            bool vse = doklad::PrictiKSouctu(s.cena, doklad::HodnotaMnozstvi(m, castkaS(t, "CENA")));
+            vse = doklad::PrictiKSouctu(s.pcena, doklad::HodnotaMnozstvi(m, castkaS(t, "PCENA"))) && vse;
+            vse = doklad::PrictiKSouctu(s.pcenad, doklad::HodnotaMnozstvi(m, castkaS(t, "PCENAD"))) && vse;
             if (!vse) ++s.mimoRozsah;
         }
         s.mnoz = s.mnoz + m;

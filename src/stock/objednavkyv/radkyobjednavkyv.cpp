@@ -21,17 +21,6 @@ Currency castkaRV(const MemTable& t, const char* pole)
     return t.hasField(jmeno) ? t.CastkaPole(jmeno) : Currency();
 }
 
-int64_t absRawRV(Currency c) { return c.raw() < 0 ? -c.raw() : c.raw(); }
-
-// Adds a line's value to a sum; false when the value is beyond range or would
-// carry the sum there.
-bool pridejRV(Currency& suma, const std::optional<Currency>& hodnota)
-{
-    if (!hodnota || absRawRV(suma) >= doklad::MezCastky - absRawRV(*hodnota)) return false;
-    suma = suma + *hodnota;
-    return true;
-}
-
 } // namespace
 
 void ZacniRadekV(MemTable& r, const NovyRadekV& n)
@@ -67,9 +56,9 @@ SouctyRadkuV SectiRadkyV(MemTable& r)
             nastavRV(r, "CENACELK", QVariant::fromValue(*celkem));
             r.Post();
         }
-        bool vse = pridejRV(s.cena, celkem);
-        vse = pridejRV(s.pcena, doklad::HodnotaMnozstvi(m, castkaRV(r, "PCENA"))) && vse;
-        vse = pridejRV(s.pcenad, doklad::HodnotaMnozstvi(m, castkaRV(r, "PCENAD"))) && vse;
+        bool vse = doklad::PrictiKSouctu(s.cena, celkem);
+        vse = doklad::PrictiKSouctu(s.pcena, doklad::HodnotaMnozstvi(m, castkaRV(r, "PCENA"))) && vse;
+        vse = doklad::PrictiKSouctu(s.pcenad, doklad::HodnotaMnozstvi(m, castkaRV(r, "PCENAD"))) && vse;
         if (!vse) ++s.mimoRozsah;
         s.mnoz = s.mnoz + m;
         s.vaha = s.vaha + m * castkaRV(r, "VAHA");
