@@ -198,17 +198,31 @@ int main(int argc, char** argv)
     std::vector<double> sluzbaMs, rawMs;
     Currency r210;
     int64_t rawKontrola = 0;
-    for (int kolo = 0; kolo < kKol; ++kolo) {
+    const auto sluzba = [&] {
         QElapsedTimer t;
         t.start();
         dph::TVypocetPriznani v(d);
         const dph::VysledekPriznani vys = v.VypocetPriznani2009(kObdobi, kObdobi, 2024, sazby);
         sluzbaMs.push_back(double(t.nsecsElapsed()) / 1e6);
         r210 = vys.soucty.value(QStringLiteral("R210Z"));
-        t.restart();
+    };
+    const auto primo = [&] {
+        QElapsedTimer t;
+        t.start();
         const RawSoucty s = rawPriznani(master, raw);
         rawMs.push_back(double(t.nsecsElapsed()) / 1e6);
         rawKontrola = s.zaklad[210] + s.sloupce[7];
+    };
+    // The two sides take turns at going first, so neither always meets the
+    // caches the other warmed.
+    for (int kolo = 0; kolo < kKol; ++kolo) {
+        if (kolo % 2 == 0) {
+            sluzba();
+            primo();
+        } else {
+            primo();
+            sluzba();
+        }
     }
     std::printf("\nVAT return over %d documents (R210Z %s; raw check %lld), %d rounds\n", kDokladu,
                 qPrintable(r210.toString(2)), static_cast<long long>(rawKontrola), kKol);

@@ -311,17 +311,26 @@ void alternating(benchmark::State& state, bool forcedWrites)
             }
         }
         const int64_t pred = pocet("select count(*) from S021"), predRadky = pocet("select count(*) from S022");
-        for (int kolo = 0; kolo < kRounds && chyba.empty(); ++kolo) {
+        const auto sluzba = [&] {
             const std::optional<double> cas = bench::KoloZapisuPohybu(p, s, dotazy, kDokladu, [&] { zadejDoklad(p, s); }, chyba);
-            if (!cas) break;
-            const double sec = *cas;
-            total += sec;
-            m.service.push_back(kDokladu / sec);
+            if (!cas) return false;
+            total += *cas;
+            m.service.push_back(kDokladu / *cas);
+            return true;
+        };
+        const auto primo = [&] {
             try {
                 m.raw.push_back(rawRound(kDokladu));
             } catch (const FbException& x) {
                 chyba = "raw side: " + rawapi::TextChyby(env->master, x);
             }
+        };
+        // The two sides take turns at going first, so neither always meets
+        // the caches and the file the other warmed.
+        for (int kolo = 0; kolo < kRounds && chyba.empty(); ++kolo) {
+            if (kolo % 2 == 1) primo();
+            if (!chyba.empty() || !sluzba()) break;
+            if (kolo % 2 == 0) primo();
         }
         state.SetIterationTime(total);
         if (!chyba.empty()) {
