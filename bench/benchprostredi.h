@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 #include "platform/db/database.h"
+#include "platform/db/localzone.h"
 #include "platform/db/query.h"
 #include "books/formh90.h"
 #include "shared/context/datamodule1.h"
@@ -343,6 +344,8 @@ struct Program {
 template <class Env>
 int run(int argc, char** argv, const Program<Env>& p)
 {
+    // As the program does, before any thread runs.
+    db::pinLocalTimeZone();
     std::optional<QApplication> app;
     if (p.widgets) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -8,6 +8,7 @@
 #include "shell/formh01.h"
 #include "shell/nastaveni.h"
 #include "platform/db/database.h"
+#include "platform/db/localzone.h"
 #include "shell/program.h"
 #include "shell/ukonceni.h"
 
@@ -58,6 +59,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    // Before any thread: reading timestamps must not look at /etc/localtime per value.
+    db::pinLocalTimeZone();
     ZablokujSignalyKonce();
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));

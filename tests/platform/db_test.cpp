@@ -7,8 +7,12 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <sys/stat.h>
+#include <ctime>
+#include <utility>
+#include <vector>
 #include "platform/db/database.h"
 #include "platform/db/events.h"
+#include "platform/db/localzone.h"
 #include "platform/db/query.h"
 #include "platform/db/services.h"
 #include "platform/db/sharedreads.h"
@@ -108,6 +112,136 @@ TEST_F(DbTest, RoundTripOfEveryType)
     EXPECT_TRUE(q.Eof());
     EXPECT_THROW(q.FieldByName("NENI"), DbError);
     EXPECT_THROW(q.ParamByName("NENI"), DbError);
+}
+
+namespace {
+
+// Stored dates and timestamps are local wall-clock times without a zone: the
+// edges of the types, leap days, the two days in Prague when the clocks change
+// (02:30 does not exist on the first and exists twice on the second), midnight
+// and the last tenth of a millisecond of a day.
+// `twice`: a wall-clock time that occurs twice in Prague; which of the two
+// moments a local QDateTime takes is the C library's pick, so only the wall
+// clock is compared there.
+struct DatumCase { const char* literal; QDate date; QTime time; bool twice = false; };
+const DatumCase kDatumCases[] = {
+    {"0001-01-01 00:00:00.0000", QDate(1, 1, 1), QTime(0, 0)},
+    {"1858-11-17 00:00:00.0000", QDate(1858, 11, 17), QTime(0, 0)},
+    {"1900-01-01 12:00:00.0000", QDate(1900, 1, 1), QTime(12, 0)},
+    {"1900-02-28 08:15:30.5000", QDate(1900, 2, 28), QTime(8, 15, 30, 500)},
+    {"1970-01-01 00:00:00.0000", QDate(1970, 1, 1), QTime(0, 0)},
+    {"2000-02-29 23:59:59.9990", QDate(2000, 2, 29), QTime(23, 59, 59, 999)},
+    {"2024-02-29 00:00:00.0000", QDate(2024, 2, 29), QTime(0, 0)},
+    {"2026-03-29 02:30:00.0000", QDate(2026, 3, 29), QTime(2, 30)},
+    {"2026-10-25 02:30:00.0000", QDate(2026, 10, 25), QTime(2, 30), true},
+    {"2026-12-31 23:59:59.9999", QDate(2026, 12, 31), QTime(23, 59, 59, 999)},
+    {"2038-01-19 03:14:08.0000", QDate(2038, 1, 19), QTime(3, 14, 8)},
+    {"9999-12-31 23:59:59.9999", QDate(9999, 12, 31), QTime(23, 59, 59, 999)},
+};
+
+} // namespace
+
+// Each case written as a literal and through the parameters, read back as a
+// date, a time, a local date-time and a text: the values are those a local
+// QDateTime of the same day and time gives, whatever TZ the test runs under.
+TEST_F(DbTest, DatesAndTimesReadBackAsTheSameLocalWallClock)
+{
+    int id = 0;
+    {
+        Transaction t(*d);
+        TransactionGuard g(t);
+        for (const DatumCase& c : kDatumCases) {
+            // The server reads the literal itself: all four decimals of the seconds.
+            const QString literal = QString::fromLatin1(c.literal);
+            Query lit(t, QStringLiteral("insert into T (ID, D, TS) values (:ID, DATE '%1', TIMESTAMP '%2')")
+                             .arg(literal.left(10), literal));
+            lit.ParamByName("ID").setInteger(++id);
+            lit.ExecQuery();
+            Query par(t, "insert into T (ID, D, TS) values (:ID, :D, :TS)");
+            par.ParamByName("ID").setInteger(++id);
+            par.ParamByName("D").setDate(c.date);
+            par.ParamByName("TS").setDateTime(QDateTime(c.date, c.time));
+            par.ExecQuery();
+        }
+        g.commit();
+    }
+    Transaction t(*d, Transaction::ReadOnly);
+    Query q(t, "select ID, D, TS from T order by ID");
+    q.ExecQuery();
+    for (const DatumCase& c : kDatumCases) {
+        for (const char* way : {"literal", "parameters"}) {
+            SCOPED_TRACE(std::string(c.literal) + " " + way);
+            ASSERT_FALSE(q.Eof());
+            const QDateTime local(c.date, c.time);
+            EXPECT_EQ(q.FieldByName("D").AsDate(), c.date);
+            if (QString::fromLatin1(way) == QLatin1String("parameters") && !local.isValid()) {
+                // A time the clocks skip makes no valid local QDateTime, and
+                // an invalid one is written as no value.
+                EXPECT_TRUE(q.FieldByName("TS").isNull());
+                q.Next();
+                continue;
+            }
+            // A time the clocks skip is read as the local QDateTime makes it;
+            // written from such a QDateTime it is stored as that moved time.
+            const bool movedByWrite = QString::fromLatin1(way) == QLatin1String("parameters") && local.time() != c.time;
+            const QDateTime expected = movedByWrite ? QDateTime(local.date(), local.time()) : local;
+            EXPECT_EQ(q.FieldByName("D").AsDate(), c.date);
+            EXPECT_EQ(q.FieldByName("D").AsDateTime(), QDateTime(c.date, QTime(0, 0)));
+            const QDateTime ts = q.FieldByName("TS").AsDateTime();
+            EXPECT_EQ(ts.timeSpec(), Qt::LocalTime);
+            EXPECT_EQ(ts.date(), expected.date());
+            EXPECT_EQ(ts.time(), expected.time());
+            EXPECT_EQ(ts.toString(Qt::ISODateWithMs), expected.toString(Qt::ISODateWithMs));
+            if (!c.twice) {
+                EXPECT_EQ(ts, expected);
+                EXPECT_EQ(ts.offsetFromUtc(), expected.offsetFromUtc());
+                EXPECT_EQ(q.FieldByName("TS").AsVariant().toDateTime(), expected);
+            }
+            EXPECT_EQ(q.FieldByName("TS").AsDate(), c.date);
+            EXPECT_EQ(q.FieldByName("TS").AsTime(), movedByWrite ? local.time() : c.time);
+            EXPECT_EQ(q.FieldByName("TS").AsString(), expected.toString(QStringLiteral("d.M.yyyy H:mm:ss")));
+            // A time the clocks skip makes no valid local QDateTime, read as before.
+            EXPECT_EQ(ts.isValid(), expected.isValid());
+            if (expected.isValid()) EXPECT_EQ(q.FieldByName("TS").AsVariant().toDateTime().time(), expected.time());
+            q.Next();
+        }
+    }
+    EXPECT_TRUE(q.Eof());
+}
+
+// The program names the system's zone in TZ at its start so that the C library
+// stops re-reading /etc/localtime for every timestamp; the named zone must give
+// every local time the very offset the unnamed one gives.
+TEST(LocalTimeZone, NamingTheSystemZoneKeepsEveryLocalTime)
+{
+    const QByteArray was = qgetenv("TZ");
+    const bool wasSet = qEnvironmentVariableIsSet("TZ");
+    qunsetenv("TZ");
+    ::tzset();
+    std::vector<std::pair<qint64, int>> unnamed;
+    for (const DatumCase& c : kDatumCases) {
+        if (c.twice) continue;
+        const QDateTime l(c.date, c.time);
+        unnamed.emplace_back(l.toMSecsSinceEpoch(), l.offsetFromUtc());
+    }
+    pinLocalTimeZone();
+    const QByteArray named = qgetenv("TZ");
+    ::tzset();
+    std::vector<std::pair<qint64, int>> pinned;
+    for (const DatumCase& c : kDatumCases) {
+        if (c.twice) continue;
+        const QDateTime l(c.date, c.time);
+        pinned.emplace_back(l.toMSecsSinceEpoch(), l.offsetFromUtc());
+    }
+    // A TZ already set is left alone.
+    qputenv("TZ", "Europe/Prague");
+    pinLocalTimeZone();
+    const QByteArray kept = qgetenv("TZ");
+    if (wasSet) qputenv("TZ", was); else qunsetenv("TZ");
+    ::tzset();
+    EXPECT_FALSE(named.isEmpty()) << "the zone of /etc/localtime is named";
+    EXPECT_EQ(pinned, unnamed) << named.constData();
+    EXPECT_EQ(kept, QByteArray("Europe/Prague"));
 }
 
 TEST_F(DbTest, CzechCollationAndContaining)

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
+#include "platform/db/localzone.h"
 #include "platform/settings.h"
 #include "shell/knihymodulu.h"
 #include "shell/ukonceni.h"
@@ -38,6 +39,8 @@ QString korenTestu()
 // private settings store, so no test touches the user's own settings.
 int main(int argc, char** argv)
 {
+    // As the program does, before any thread runs.
+    db::pinLocalTimeZone();
     // Every temporary folder of a test program, and of the copies of it and
     // the programs its tests start (and often kill), lies under one root that
     // the first program removes at its end: a killed process cannot remove its

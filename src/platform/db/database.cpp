@@ -1,4 +1,5 @@
 #include "platform/db/database.h"
+#include "platform/db/localzone.h"
 #include "platform/db/fbapi.h"
 #include "platform/db/query_p.h"
 #include "platform/db/sharedreads.h"
@@ -9,6 +10,8 @@
 #include <utility>
 #include <atomic>
 #include <ibase.h>
+#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
 using namespace Firebird;
@@ -443,6 +446,43 @@ void TransactionGuard::commitRetaining()
 {
     tr_.commitRetaining();
     done_ = true;
+}
+
+namespace {
+
+// The same file's bytes: a zone named by its name must carry the very rules of
+// /etc/localtime.
+bool sameZoneFile(const QString& a, const QString& b)
+{
+    QFile fa(a), fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) return false;
+    return fa.readAll() == fb.readAll();
+}
+
+} // namespace
+
+void pinLocalTimeZone()
+{
+    if (qEnvironmentVariableIsSet("TZ")) return;
+    const QString localtime = QStringLiteral("/etc/localtime");
+    const QString zoneDir = QStringLiteral("/usr/share/zoneinfo/");
+    const QFileInfo link(localtime);
+    if (!link.exists()) {
+        // Without the file the C library and Qt both take UTC.
+        qputenv("TZ", "UTC");
+        return;
+    }
+    QString name;
+    const QString target = link.canonicalFilePath();
+    const int at = target.indexOf(QStringLiteral("/zoneinfo/"));
+    if (at >= 0) name = target.mid(at + 10);
+    if (name.isEmpty()) {
+        QFile f(QStringLiteral("/etc/timezone"));
+        if (f.open(QIODevice::ReadOnly)) name = QString::fromUtf8(f.readLine()).trimmed();
+    }
+    if (name.isEmpty() || name.contains(QStringLiteral("..")) || name.startsWith(QLatin1Char('/'))) return;
+    if (!sameZoneFile(zoneDir + name, localtime)) return;
+    qputenv("TZ", QFile::encodeName(name));
 }
 
 } // namespace db
