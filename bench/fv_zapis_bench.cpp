@@ -16,7 +16,11 @@
 // sides write under the same setting: KORVAN_BENCH_FORCED_WRITES=0 turns them
 // off (default on, as the program ships its databases). KORVAN_BENCH_FAKTUR
 // sets the invoices of a round (500), KORVAN_BENCH_KOL the rounds (4): 2 000
-// invoices on each side by default.
+// invoices on each side by default. KORVAN_BENCH_FV_V_KNIZE puts that many
+// invoices into the book before the first round (0), numbered below the
+// window's series so that the list, ordered by number, holds them before the
+// invoices written: run with 100 and with 10 000 to see whether the write
+// grows with the book.
 // The summary prints each side's best and median rate and their ratios; the
 // goal (the window at least half of the raw rate, best against best) decides
 // the exit status.
@@ -49,6 +53,7 @@ namespace {
 
 const int kInvoices = bench::envInt("KORVAN_BENCH_FAKTUR", 500);
 const int kRounds = bench::envInt("KORVAN_BENCH_KOL", 4);
+const int kVKnize = bench::envInt("KORVAN_BENCH_FV_V_KNIZE", 0);
 const bool kForcedWrites = bench::envInt("KORVAN_BENCH_FORCED_WRITES", 1) != 0;
 constexpr double kGoal = 0.5;
 
@@ -86,6 +91,12 @@ struct Env : bench::FirmDatabases {
                        " values ('FV', 1, 'Faktury', 2410000001, 2419999999, 2410000001)");
         bench::exec(d, "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
                        " values ('FV', 2, 'Faktury raw', 2420000001, 2429999999, 2420000001)");
+        // The invoices already in the book, in a book of their own (3).
+        if (kVKnize > 0)
+            bench::exec(d, QStringLiteral("execute block as declare i integer = 1; begin while (i <= %1) do begin"
+                                          " insert into H023 (FAKTURA, KNIHA, NAZEV, DATVYST, DATSPLAT)"
+                                          " values (2300000000 + :i, 3, 'Dřívější odběratel', date '2024-02-01', date '2024-02-15');"
+                                          " i = i + 1; end end").arg(kVKnize));
         // The customer is one of the address book's, as most are.
         bench::exec(d, "insert into H031 (NAZEV, NAZEV1, UCETDOD, UCETODB, CU) values ('Odběratel s.r.o.', 'Odběratel s.r.o.', '000000', '000000', 1)");
         for (const char* r : {"('210', 'Základní sazba', '2', 'P1')", "('215', 'Snížená sazba', '1', 'P1')"})
@@ -212,13 +223,13 @@ int summary(Env& e)
         // Rates: the best is the highest.
         const double wBest = *std::max_element(e.windowRates.begin(), e.windowRates.end());
         const double rBest = *std::max_element(e.rawRates.begin(), e.rawRates.end());
-        std::printf("\ninvoice write, %d rounds of %d three-line invoices, forced writes %s (both sides):\n"
+        std::printf("\ninvoice write, %d invoices in the book before, %d rounds of %d three-line invoices, forced writes %s (both sides):\n"
                     "  window %.0f invoices/s best, %.0f median; raw API %.0f best, %.0f median;\n"
                     "  ratio of the best %.2f, of the medians %.2f (goal at least %.1f);\n"
                     "  window per invoice in the last round: %.2f ms into the buffers, %.2f ms \"Zapsat\";\n"
                     "  statements prepared per window invoice in the last round: %.2f\n"
                     "  transactions started per invoice in the last round: window %.2f, raw %.2f\n",
-                    kRounds, kInvoices, kForcedWrites ? "on" : "off", wBest, w.median, rBest, r.median,
+                    kVKnize, kRounds, kInvoices, kForcedWrites ? "on" : "off", wBest, w.median, rBest, r.median,
                     wBest / rBest, w.median / r.median, kGoal, e.fillMs, e.writeMs, e.preparesPerInvoice, e.windowTransactionsPerInvoice,
                     e.rawTransactionsPerInvoice);
         status = wBest >= kGoal * rBest ? 0 : 1;

@@ -101,6 +101,7 @@ int TSeznamKnihy::fetchInto(int n)
     while (pocet < n && !q_->Eof()) {
         rows_.nacti(*q_, cast);
         ++pocet;
+        ++nactenoRadku_;
         q_->Next();
         if (cast.radku >= blok) predej();
     }
@@ -186,7 +187,6 @@ bool TSeznamKnihy::Locate(const QString& fields, const QStringList& values)
 {
     if (!active_) return false;
     if (nacita.load()) cekejNaNacteni();
-    else FetchAll();
     std::vector<int> f;
     for (const QString& n : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const int i = fieldIndex(n);
@@ -194,17 +194,31 @@ bool TSeznamKnihy::Locate(const QString& fields, const QStringList& values)
         f.push_back(i);
     }
     if (f.empty() || int(f.size()) > values.size()) return false;
-    const int n = RecordCount();
-    for (int r = 0; r < n; ++r) {
-        bool ok = true;
-        for (size_t k = 0; k < f.size() && ok; ++k)
-            ok = text(r, f[k]).compare(values[int(k)], Qt::CaseInsensitive) == 0;
-        if (ok) {
+    const auto hledej = [&](int od, int po) {
+        for (int r = od; r < po; ++r) {
+            bool ok = true;
+            for (size_t k = 0; k < f.size() && ok; ++k)
+                ok = text(r, f[k]).compare(values[int(k)], Qt::CaseInsensitive) == 0;
+            if (ok) return r;
+        }
+        return -1;
+    };
+    // The rows already read first: a row just written or corrected is mostly
+    // among them (the list reopened on it shows its first screen). Only then
+    // the list reads on, a block at a time, and stops at the row: a book of
+    // many rows is not read whole to find one near its top.
+    int prohledano = 0;
+    for (;;) {
+        const int n = RecordCount();
+        const int r = hledej(prohledano, n);
+        if (r >= 0) {
             setCurrent(r);
             return true;
         }
+        prohledano = n;
+        if (AllFetched()) return false;
+        if (fetchInto(prohledano < 1000 ? 1000 : prohledano) > 0) emit rowsFetched();
     }
-    return false;
 }
 
 void TSeznamKnihy::removeRow(int row)

@@ -85,10 +85,15 @@ public:
     QVariant FieldValue(const QString& name) const;
 
     // Finds the first row whose named fields ("A;B") have these texts, compared
-    // without regard to letter case; fetches everything first. True when found.
+    // without regard to letter case: among the rows read first, then reading
+    // on only until the row is there. True when found.
     bool Locate(const QString& fields, const QStringList& values);
     // Removes a fetched row from the list (after it was deleted in the database).
     void removeRow(int row);
+
+    // Rows read from the statement since the list was created, every opening
+    // counted: what finding, scrolling and reopening cost in rows.
+    qint64 nactenoRadku() const { return nactenoRadku_.load(); }
 
     // Moment the list was last opened.
     qint64 openedAtMs = 0;
@@ -109,6 +114,7 @@ private:
     mutable std::mutex mx_;
     TRadkySeznamu rows_;   // the rows read so far, typed
     std::atomic<bool> allFetched_{true};
+    std::atomic<qint64> nactenoRadku_{0};
     bool active_ = false;
     int cur_ = -1;
 };

@@ -111,4 +111,41 @@ TEST_F(KnihaTest, TheBaseCommitsTheDocumentWithItsLogRowOrReportsWhyNot)
     }
 }
 
+// A written document is found again by its key in a book of many rows: the
+// list comes back on the new row, and where the order puts it among the
+// first rows the list reads no further than needed to find it.
+TEST_F(KnihaTest, AWrittenDocumentIsFoundWithoutReadingTheWholeBook)
+{
+    proved(inst.dm().pFIBDBData,
+           "execute block as declare i integer = 1; begin while (i <= 5000) do begin"
+           "    insert into KT01 (RADA, CISLO, NAZEV) values ('B', 1000 + :i, 'Hromadná ' || :i); i = i + 1; end end");
+    struct Pripad {
+        const char* poradi;
+        int cislo;
+        bool celaKniha;   // the new row is the list's last: the list is read to it
+    };
+    const Pripad pripady[] = {
+        {"RADA desc, CISLO desc", 9001, false},
+        {"RADA, CISLO", 9002, true},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.poradi);
+        TFormKT01* k = otevri();
+        k->Q1order = QString::fromLatin1(p.poradi);
+        k->OpenDS1();
+        const qint64 predtim = k->pFIBDataSet1->nactenoRadku();
+        k->btnNova->click();
+        k->EditCislo->setText(QString::number(p.cislo));
+        k->EditNazev->setText(QStringLiteral("Nová"));
+        k->btnZapsat->click();
+        ASSERT_TRUE(k->pFIBDataSet1->Active());
+        EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("RADA")), QStringLiteral("C"));
+        EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("CISLO")), QString::number(p.cislo));
+        const qint64 nacteno = k->pFIBDataSet1->nactenoRadku() - predtim;
+        if (p.celaKniha) EXPECT_GE(nacteno, 5000);
+        else EXPECT_LT(nacteno, 2000) << "the list read " << nacteno << " rows to find the new one";
+        delete k;
+    }
+}
+
 }   // namespace
