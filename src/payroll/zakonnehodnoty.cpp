@@ -53,8 +53,20 @@ std::atomic<long long> pocetCteni{0};
 
 QStringList NaplnZakonneHodnoty(db::Transaction& tr, int obdobi, TM001Rec& cil)
 {
-    TabulkaZakonnychHodnot tabulka(tr);
-    return tabulka.Napln(obdobi, cil);
+    // One period alone: only its rows are read.
+    ++pocetCteni;
+    QHash<QString, Currency> nalezene;
+    db::Query q(tr, QStringLiteral("select NAZEV, HODNOTA from MS05\n"
+                                   " where (:Obdobi between OBDOBIOD and OBDOBIDO)\n"
+                                   " order by OBDOBIOD"));
+    q.ParamByName(QStringLiteral("Obdobi")).setInteger(obdobi);
+    q.ExecQuery();
+    // Ranges of one value that overlap: the one starting latest wins.
+    for (; !q.Eof(); q.Next())
+        nalezene.insert(q.FieldByName(QStringLiteral("NAZEV")).AsString().trimmed().toUpper(),
+                        q.FieldByName(QStringLiteral("HODNOTA")).AsCurrency());
+    q.Close();
+    return prevezmi(nalezene, cil);
 }
 
 long long TabulkaZakonnychHodnot::PocetCteni() { return pocetCteni.load(); }

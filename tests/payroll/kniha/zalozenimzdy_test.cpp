@@ -443,6 +443,20 @@ TEST_F(ZalozeniMzdy, ARunOverSeveralEmployeesReadsTheStatutoryValuesOnce)
             EXPECT_GT(a.minMzda, Currency());
         }
     EXPECT_EQ(TabulkaZakonnychHodnot::PocetCteni() - pred, 1);
+
+    // The run's table gives every period what the period's own rows give.
+    for (int rok = 2019; rok <= 2027; ++rok)
+        for (int mesic = 1; mesic <= 12; ++mesic) {
+            const int obdobi = rok * 100 + mesic;
+            SCOPED_TRACE(obdobi);
+            TM001Rec a = parametry, b = parametry;
+            EXPECT_EQ(tabulka->Napln(obdobi, a), NaplnZakonneHodnoty(tr, obdobi, b));
+            for (Currency TM001Rec::*pole :
+                 {&TM001Rec::MinMzda, &TM001Rec::MaxSoc, &TM001Rec::MaxZdr, &TM001Rec::VZStatPoj, &TM001Rec::LimitNemPoj,
+                  &TM001Rec::SlevaPoplatnikMes, &TM001Rec::LimitDPP, &TM001Rec::HraniceSolDan, &TM001Rec::NezabCastkaZakl,
+                  &TM001Rec::HraniceSrazek, &TM001Rec::RedHranice1, &TM001Rec::RedHranice3, &TM001Rec::SZN1, &TM001Rec::SZN2})
+                EXPECT_EQ(a.*pole, b.*pole);
+        }
     // the two periods do differ in the law's values, so each was looked up for itself
     EXPECT_NE(samostatne.front().minMzda, samostatne.back().minMzda);
 }
