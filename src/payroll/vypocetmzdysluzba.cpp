@@ -280,7 +280,7 @@ bool ZalozMzdu(db::Transaction& tr, VypocetMzdy& v, int cPracov, int obdobi, con
     if (!NactiPracovnika(tr, cPracov, obdobi, kal, v, info)) return false;
     KontextMzdy& k = v.kontext;
     TM001Rec h = par;
-    NaplnZakonneHodnoty(tr, obdobi, h);
+    v.zakonneHodnoty().Napln(obdobi, h);
     db::Query q(tr, QStringLiteral("select * from M020 where CPracov = :CPracov"));
     q.ParamByName(QStringLiteral("CPracov")).setInteger(cPracov);
     q.ExecQuery();

@@ -119,8 +119,10 @@ struct VypocetMzdy::Pruchod {
     int duvodVyp = 0;
 };
 
-VypocetMzdy::VypocetMzdy(db::Transaction& tr, const TM001Rec& parametry, TDotazyUkonu& dotazy)
-    : tr_(tr), par_(parametry), h_(parametry), dotazy_(dotazy)
+VypocetMzdy::VypocetMzdy(db::Transaction& tr, const TM001Rec& parametry, TDotazyUkonu& dotazy,
+                         std::shared_ptr<TabulkaZakonnychHodnot> zakonne)
+    : tr_(tr), par_(parametry), h_(parametry), dotazy_(dotazy),
+      zakonne_(zakonne ? std::move(zakonne) : std::make_shared<TabulkaZakonnychHodnot>(tr))
 {
 }
 
@@ -164,7 +166,7 @@ bool VypocetMzdy::PrepocetMzdy(const QString& pole0)
                                          "MaxHodDPP", "LimitSrazDane", "SazbaSrazDane", "HraniceSolDan",
                                          "MaxBonus", "SazbaRizPrace", "SZN1", "SZN2"};
     TM001Rec h = par_;
-    QStringList chybi = NaplnZakonneHodnoty(tr_, obdobi, h);
+    QStringList chybi = zakonne_->Napln(obdobi, h);
     chybi.removeIf([](const QString& n) { return !potrebne.contains(n); });
     if (!chybi.isEmpty()) {
         dotazy_.Oznameni(ZpravaChybejicichHodnot(obdobi, chybi));

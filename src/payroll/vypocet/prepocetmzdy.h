@@ -8,6 +8,7 @@
 // go to the caller's answerer. A pass that meets bad input (negative hours, an
 // amount beyond any wage, a period the table has no values for) tells the
 // answerer and leaves the record as it was.
+#include <memory>
 #include <QString>
 #include <QStringList>
 #include "payroll/tm001.h"
@@ -15,6 +16,7 @@
 
 namespace db { class Transaction; }
 class TDotazyUkonu;
+class TabulkaZakonnychHodnot;
 
 // What the window prepares from the employee and the month before the first
 // pass of a record.
@@ -60,8 +62,11 @@ struct PopiskyMzdy {
 class VypocetMzdy {
 public:
     // `parametry`: the firm's payroll parameters (the rates and options of
-    // M001); the statutory values are read for each record's own period.
-    VypocetMzdy(db::Transaction& tr, const TM001Rec& parametry, TDotazyUkonu& dotazy);
+    // M001); the statutory values are those of each record's own period, from
+    // `zakonne` when the run shares one table among its employees, otherwise
+    // from a table of this computation's own (read once, on the first pass).
+    VypocetMzdy(db::Transaction& tr, const TM001Rec& parametry, TDotazyUkonu& dotazy,
+                std::shared_ptr<TabulkaZakonnychHodnot> zakonne = {});
 
     ZaznamMzdy zaznam;        // the edited record
     KontextMzdy kontext;
@@ -88,6 +93,9 @@ public:
     // The statutory values and rates the last pass used.
     const TM001Rec& hodnoty() const { return h_; }
 
+    // The statutory table of the run.
+    TabulkaZakonnychHodnot& zakonneHodnoty() { return *zakonne_; }
+
 private:
     struct Pruchod;
     QString chybaVstupu() const;
@@ -102,4 +110,5 @@ private:
     TM001Rec par_;
     TM001Rec h_;
     TDotazyUkonu& dotazy_;
+    std::shared_ptr<TabulkaZakonnychHodnot> zakonne_;
 };

@@ -9,6 +9,7 @@
 #include "payroll/vypocet/prepocetmzdy.h"
 #include "payroll/vypocet/zaznammzdy.h"
 #include "payroll/vypocetmzdysluzba.h"
+#include "payroll/zakonnehodnoty.h"
 #include "shared/firmatest.h"
 
 namespace {
@@ -387,4 +388,75 @@ TEST_F(ZalozeniMzdy, TheListTellsTheWageOfTheMonthAndTheKindItWasCalculatedWith)
                                        " order by 1")
                             .arg(s.dotaz);
     EXPECT_EQ(testsupport::radky(data(), sql), (QStringList{QStringLiteral("1|A|HPP"), QStringLiteral("2|N|")}));
+}
+
+// The month of several employees in one run, over two periods with different
+// statutory values: the table of statutory values is read once for the whole
+// run, and every employee gets the figures and values of a computation of his
+// own.
+TEST_F(ZalozeniMzdy, ARunOverSeveralEmployeesReadsTheStatutoryValuesOnce)
+{
+    const struct { int cislo; const char* uvazek; const char* nastup; } pracovnici[] = {
+        {1, "8", nullptr}, {2, "6", nullptr}, {3, "8", "2025-12-10"}, {4, "4", nullptr}, {5, "8", "2026-01-15"},
+    };
+    const struct { int obdobi; TKalendarMzdy kal; } mesice[] = {
+        {202512, {31, 20, 8, 3, 23}},
+        {202601, leden2026()},
+    };
+    for (const auto& p : pracovnici) mesicni(p.cislo, p.uvazek, p.nastup);
+
+    struct Vysledek { Currency hruba, soc, zdr, dan, cista, minMzda, maxSoc, sleva, limitDpp; };
+    auto vysledek = [](const VypocetMzdy& v) {
+        const ZaznamMzdy& z = v.zaznam;
+        const TM001Rec& h = v.hodnoty();
+        return Vysledek{z.HrMzda, z.PojSoc, z.PojZdrPrac, z.ZalohaDan, z.CiMzda,
+                        h.MinMzda, h.MaxSoc, h.SlevaPoplatnikMes, h.LimitDPP};
+    };
+    std::vector<Vysledek> samostatne;
+    {
+        db::Transaction tr(data(), db::Transaction::ReadOnly);
+        for (const auto& m : mesice)
+            for (const auto& p : pracovnici) samostatne.push_back(vysledek(*zaloz(tr, p.cislo, m.obdobi, m.kal)));
+    }
+
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    const long long pred = TabulkaZakonnychHodnot::PocetCteni();
+    auto tabulka = std::make_shared<TabulkaZakonnychHodnot>(tr);
+    std::size_t i = 0;
+    for (const auto& m : mesice)
+        for (const auto& p : pracovnici) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(m.obdobi).arg(p.cislo).toStdString());
+            VypocetMzdy v(tr, parametry, dotazy, tabulka);
+            TInfoMzdy info;
+            ASSERT_TRUE(VypocetMzdySluzba::ZalozMzdu(tr, v, p.cislo, m.obdobi, m.kal, parametry, dotazy, info));
+            ASSERT_TRUE(v.PrepocetMzdy(QString()));
+            const Vysledek a = vysledek(v), &b = samostatne[i++];
+            EXPECT_EQ(a.hruba, b.hruba);
+            EXPECT_EQ(a.soc, b.soc);
+            EXPECT_EQ(a.zdr, b.zdr);
+            EXPECT_EQ(a.dan, b.dan);
+            EXPECT_EQ(a.cista, b.cista);
+            EXPECT_EQ(a.minMzda, b.minMzda);
+            EXPECT_EQ(a.maxSoc, b.maxSoc);
+            EXPECT_EQ(a.sleva, b.sleva);
+            EXPECT_EQ(a.limitDpp, b.limitDpp);
+            EXPECT_GT(a.minMzda, Currency());
+        }
+    EXPECT_EQ(TabulkaZakonnychHodnot::PocetCteni() - pred, 1);
+
+    // The run's table gives every period what the period's own rows give.
+    for (int rok = 2019; rok <= 2027; ++rok)
+        for (int mesic = 1; mesic <= 12; ++mesic) {
+            const int obdobi = rok * 100 + mesic;
+            SCOPED_TRACE(obdobi);
+            TM001Rec a = parametry, b = parametry;
+            EXPECT_EQ(tabulka->Napln(obdobi, a), NaplnZakonneHodnoty(tr, obdobi, b));
+            for (Currency TM001Rec::*pole :
+                 {&TM001Rec::MinMzda, &TM001Rec::MaxSoc, &TM001Rec::MaxZdr, &TM001Rec::VZStatPoj, &TM001Rec::LimitNemPoj,
+                  &TM001Rec::SlevaPoplatnikMes, &TM001Rec::LimitDPP, &TM001Rec::HraniceSolDan, &TM001Rec::NezabCastkaZakl,
+                  &TM001Rec::HraniceSrazek, &TM001Rec::RedHranice1, &TM001Rec::RedHranice3, &TM001Rec::SZN1, &TM001Rec::SZN2})
+                EXPECT_EQ(a.*pole, b.*pole);
+        }
+    // the two periods do differ in the law's values, so each was looked up for itself
+    EXPECT_NE(samostatne.front().minMzda, samostatne.back().minMzda);
 }
