@@ -127,6 +127,9 @@ TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     // The invoice a journal row pays, in its invoice book.
     btnUkazFa = new QPushButton(QStringLiteral("Faktura (F7)"), Panel2);
     btnUkazFa->setObjectName(QStringLiteral("btnUkazFa"));
+    // A click leaves the focus where it is: on the detail page the button
+    // serves the grid that F7 serves.
+    btnUkazFa->setFocusPolicy(Qt::NoFocus);
     connect(btnUkazFa, &QPushButton::clicked, this, [this] { btnUkazFaClick(); });
     if (auto* p2 = qobject_cast<QVBoxLayout*>(Panel2->layout())) p2->insertWidget(9, btnUkazFa);
     connect(rbDoklady, &QRadioButton::toggled, this, [this](bool) {

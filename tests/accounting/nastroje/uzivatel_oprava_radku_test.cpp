@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QtTest/QTest>
 #include "accounting/formu11.h"
+#include "accounting/fakturyp/formu12.h"
 #include "accounting/sluzbadeniku.h"
 #include "books/seznamknihy.h"
 #include "books/sluzbaknihy.h"
@@ -284,4 +285,22 @@ TEST(UzivatelOpravaRadku, TheWorkRefusesWhatCannotBeALineAndWritesNothing)
         EXPECT_EQ(testsupport::orezaneRadky(d, "select * from H052 where ZDROJ = 'BV' order by RADEK"), pred);
         EXPECT_EQ(obraty(d), obratyPred);
     }
+}
+
+// "Faktura (F7)" on the journal's list by lines opens the invoice a
+// statement row pays: a received invoice's payment in the received invoices.
+TEST(UzivatelOpravaRadku, TheInvoiceButtonOpensTheInvoiceTheListRowPays)
+{
+    UzivatelskyProgram program;
+    TFormU11* k = zapisVypis(program);
+    ASSERT_TRUE(k);
+    if (!k->rbPolozky->isChecked()) QTest::mouseClick(k->rbPolozky, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("ZDROJ;DOKLAD;RADEK"), {QStringLiteral("BV"), QStringLiteral("20001"), QStringLiteral("3")}));
+    ASSERT_TRUE(k->btnUkazFa && k->btnUkazFa->isVisible());
+    QTest::mouseClick(k->btnUkazFa, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    auto* fp = program.okno<TFormU12>();
+    ASSERT_TRUE(fp) << program.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(fp->pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).trimmed(), QStringLiteral("700"));
 }
