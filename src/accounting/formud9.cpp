@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include "accounting/sluzbadeniku.h"
 #include "books/vyber.h"
 #include "shared/codelists/ciselniky.h"
 #include "shared/records/fields.h"
@@ -179,11 +180,32 @@ void TFormUD9::poleOpusteno(QLineEdit* e)
             hodnotaCis("HC51", text(R052, pole), {}, "STRED", &nalezeno);
             if (!nalezeno) VyberZCiselniku(R052, pole, QStringLiteral("STRED"), QStringLiteral("HC51"), QString(), false, stav);
         }
+    } else if (pole.startsWith(QLatin1String("ANAL"))) {
+        if (VratPocetCis(QStringLiteral("HC51")) > 0 && VratPocetCis(QStringLiteral("HC52")) > 0
+            && ZjistiPriznakUctu(pole.right(1), QStringLiteral("STRVYK"), R052)) {
+            // The pair of the centre of the same side and the analytics; the centre goes as a value.
+            const QString stred = text(R052, QStringLiteral("STRED") + pole.right(1));
+            bool nalezeno = false;
+            hodnotaCis("HC52", stred, text(R052, pole), "ANAL", &nalezeno);
+            if (!nalezeno)
+                VyberZCiselniku(R052, pole, QStringLiteral("ANAL"), QStringLiteral("HC52"), TSluzbaDeniku::DotazAnalytikStrediska(), false, stav,
+                                {{QStringLiteral("STRED"), stred}});
+        }
     } else if (pole.startsWith(QLatin1String("VYKON"))) {
         if (VratPocetCis(QStringLiteral("HC53")) > 0 && ZjistiPriznakUctu(pole.right(1), QStringLiteral("STRVYK"), R052)) {
+            const QString stred = text(R052, QStringLiteral("STRED") + pole.right(1));
             bool nalezeno = false;
-            hodnotaCis("HC53", text(R052, pole), {}, "VYKON", &nalezeno);
-            if (!nalezeno) VyberZCiselniku(R052, pole, QStringLiteral("VYKON"), QStringLiteral("HC53"), QString(), false, stav);
+            if (VratPocetCis(QStringLiteral("HC54")) <= 0) {
+                hodnotaCis("HC53", text(R052, pole), {}, "VYKON", &nalezeno);
+                if (!nalezeno) VyberZCiselniku(R052, pole, QStringLiteral("VYKON"), QStringLiteral("HC53"), QString(), false, stav);
+            } else if (stred.isEmpty()) {
+                VyberZCiselniku(R052, pole, QStringLiteral("VYKON"), QStringLiteral("HC54"), QString(), false, stav);
+            } else {
+                hodnotaCis("HC54", stred, text(R052, pole), "VYKON", &nalezeno);
+                if (!nalezeno)
+                    VyberZCiselniku(R052, pole, QStringLiteral("VYKON"), QStringLiteral("HC54"), TSluzbaDeniku::DotazVykonuStrediska(), false,
+                                    stav, {{QStringLiteral("STRED"), stred}});
+            }
         }
     } else if (pole.startsWith(QLatin1String("ZAKAZKA"))) {
         if (VratPocetCis(QStringLiteral("V021")) > 0 && ZjistiPriznakUctu(pole.right(1), QStringLiteral("ZAK"), R052)) {
