@@ -124,6 +124,14 @@ TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     rg->addWidget(rbDoklady);
     rg->addWidget(rbPolozky);
     if (auto* p2 = qobject_cast<QVBoxLayout*>(Panel2->layout())) p2->insertWidget(8, RadioGroupUkazat);
+    // The invoice a journal row pays, in its invoice book.
+    btnUkazFa = new QPushButton(QStringLiteral("Faktura (F7)"), Panel2);
+    btnUkazFa->setObjectName(QStringLiteral("btnUkazFa"));
+    // A click leaves the focus where it is: on the detail page the button
+    // serves the grid that F7 serves.
+    btnUkazFa->setFocusPolicy(Qt::NoFocus);
+    connect(btnUkazFa, &QPushButton::clicked, this, [this] { btnUkazFaClick(); });
+    if (auto* p2 = qobject_cast<QVBoxLayout*>(Panel2->layout())) p2->insertWidget(9, btnUkazFa);
     connect(rbDoklady, &QRadioButton::toggled, this, [this](bool) {
         if (!hledam) ZmenaRezimu();
     });
@@ -323,6 +331,12 @@ void TFormU11::postavZalozky()
             ComboBox101->addItems({QStringLiteral("DAL - MD"), QStringLiteral("MD - DAL")});
             connect(ComboBox101, &QComboBox::currentIndexChanged, this, [this](int) { ComboBox101Change(); });
             hl->addWidget(ComboBox101, radek + 1, 0, 1, 2);
+        } else if (z == 1) {
+            btnPreuct385 = new QPushButton(QStringLiteral("Přeúčtovat DPH 385 -> 343"), s);
+            btnPreuct385->setObjectName(QStringLiteral("btnPreuct385"));
+            btnPreuct385->setEnabled(false);
+            connect(btnPreuct385, &QPushButton::clicked, this, [this] { btnPreuct385Click(); });
+            hl->addWidget(btnPreuct385, radek + 1, 0, 1, 2);
         } else if (z == 2) {
             CheckBoxDruh = new QCheckBox(QStringLiteral("Druh zúčtování"), s);
             CheckBoxDruh->setObjectName(QStringLiteral("CheckBoxDruh"));
@@ -673,6 +687,7 @@ void TFormU11::StartProhlizeni()
 // The tabs' edits and choices as browsing leaves them.
 void TFormU11::prohlizeniZalozek()
 {
+    if (btnPreuct385) btnPreuct385->setEnabled(false);
     ComboBox101->setEnabled(false);
     ComboBoxZnak->setEnabled(false);
     for (auto& tab : editHlavicky_)

@@ -38,6 +38,8 @@ class QThread;
 class MemTableModel;
 class TStrankaVykazu;
 struct RadekVypisuZauct;
+struct HledaniFakturVypisu;
+struct FakturaVypisu;
 
 // Opens the journal book from the menu (or brings it to the front).
 void OtevriUcetniDenik(const QString& aText = QStringLiteral("Účetní deník"), const QString& aKlic1 = {},
@@ -199,6 +201,17 @@ public:
     // Appends a line to the working document (as the grid does past its last line).
     void NovaPolozka();
 
+    // ---- "Obecné 2": last period's deferred VAT of received invoices moved
+    // from its deferral accounts to the VAT accounts of its rates, as lines of
+    // the document being entered (the user then checks and writes it).
+    QPushButton* btnPreuct385 = nullptr;
+    void btnPreuct385Click();
+
+    // ---- one line of a posted bank statement corrected in place (F9 and
+    // "Opravit pouze aktuální řádek ?"): the line edited in its dialog, then
+    // written with the account's turnovers and the invoices' payment histories.
+    void OpravaRadkuDokladu();
+
     // ---- posting requests of other books
     // Starts the entry of the document another book asks to post ("FV" issued
     // invoice, "FP" received invoice, "PP"/"PV" cash document) and fills it;
@@ -260,8 +273,26 @@ public:
     void NastavSloupceMeny();
     // The current line's rate from the rate list for its date and currency.
     void NastavKurzRadku();
-    // The invoices for the current line (mode 1 by number, 2 by symbol), the list focused.
-    void NactiFaktury(int rezim);
+    // The invoices for the current line (mode 1 by number, 2 by symbol, 3 by
+    // name, 4 by amount) as `hledani` asks (none: the open ones and the
+    // line's own), the list focused.
+    void NactiFaktury(int rezim, const HledaniFakturVypisu* hledani = nullptr);
+    // The search fields above the invoice list and the list's keys.
+    QLineEdit *EditFaktura = nullptr, *EditVarSym = nullptr, *EditFirma = nullptr, *EditCastka = nullptr;
+    QPushButton* btnUkazFaktury = nullptr;   // "Ukaž faktury F8"
+    QPushButton* btnUkazFa = nullptr;        // "Faktura (F7)"
+    // F8 on the bank grid (modifiers: none, Shift or Alt) and its button.
+    void HledejFakturyF8(Qt::KeyboardModifiers m);
+    // A search field left: its text searched.
+    void HledejPole(QLineEdit* e);
+    void CheckBox41Click();
+    // F7: the invoice of the bank line or of the list's row in its book.
+    void UkazFakturuF7(bool zeSeznamu);
+    void btnUkazFaClick();
+    // The invoice book ("FP", "FV"; empty when none) and number the current
+    // row of `ds` pays.
+    static std::pair<QString, int64_t> UrciFakturuRadku(const QString& zdroj, const QString& dp, int64_t doklad,
+                                                        std::optional<int64_t> fakturaM, int64_t fakturaD);
     // Enter on the invoice list: the line takes the invoice.
     void PrevezmiFakturuVypisu();
     // The current line split into the loan instalments of its invoice (mode 1 one, 2 as the amount covers).
@@ -274,6 +305,10 @@ public:
     QString pametVarsym_, pametFakturaM_;   // the line's values as its column was entered
     bool panelBankyHotov_ = false;
     void postavPanelBanky();
+    // The invoices of the last search the list shows (the unpaid ones when
+    // "Neuhrazené" is ticked and enabled), on row `radek` (-1: as they are).
+    void ukazSeznamFaktur(int radek);
+    std::vector<FakturaVypisu> nezaplaceneBanky() const;
     // One line of a posted statement appended to the working document (a
     // line it refuses is left out).
     void pridejRadekVypisu(const RadekVypisuZauct& r, int64_t doklad);

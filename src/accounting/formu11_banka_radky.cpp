@@ -3,7 +3,9 @@
 // paired from, the split of a loan instalment, the exchange-rate difference
 // of a payment and the re-split of a line by its payment advice. The rules
 // themselves are in vypispravidla.h and zauctovanivypisu.h.
+#include <QApplication>
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -16,6 +18,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include "accounting/formu01.h"
+#include "accounting/formu01_parametry.h"
+#include "books/seznamknihy.h"
+#include "shared/dialogs/statusbar.h"
+#include "shared/text/filtryklaves.h"
 #include "accounting/formu11.h"
 #include "accounting/formu11_uhrady.h"
 #include "accounting/vypispravidla.h"
@@ -36,8 +42,10 @@
 using namespace denik;
 
 struct TFormU11::FakturyBanky {
-    std::vector<FakturaVypisu> faktury;
+    std::vector<FakturaVypisu> vsechny;   // what the search found
+    std::vector<FakturaVypisu> faktury;   // what the list shows (the unpaid ones when the box says so)
     bool prijate = false;
+    bool shift = false;                   // Shift held at the last key of a search field
 };
 
 namespace {
@@ -73,6 +81,35 @@ void kopieRadkuBanky(MemTable& t, const QVariantList& v)
         t.FieldByName(n).setValue(v.at(i));
     }
 }
+
+// The search fields: entering paints a field and enables "Neuhrazené",
+// every key remembers the Shift key, Enter moves on, leaving searches.
+class PoleHledaniBanky : public QObject {
+public:
+    PoleHledaniBanky(QObject* rodic, std::function<void(QLineEdit*, QEvent*)> f) : QObject(rodic), f_(std::move(f)) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* ed = qobject_cast<QLineEdit*>(o);
+        if (!ed) return false;
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                f_(ed, e);
+                return true;
+            }
+            if (ed->objectName() == QLatin1String("EditCastka") && !k->text().isEmpty()) {
+                QChar c = k->text().at(0);
+                FiltrujDesetinne(c);
+                if (c.isNull()) return true;
+            }
+        }
+        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut || e->type() == QEvent::KeyPress) f_(ed, e);
+        return false;
+    }
+
+private:
+    std::function<void(QLineEdit*, QEvent*)> f_;
+};
 
 int posledniRadekBanky(const MemTable& t)
 {
@@ -124,11 +161,54 @@ void TFormU11::postavPanelBanky()
     panel->setObjectName(QStringLiteral("PanelFakturBanky"));
     auto* l = new QVBoxLayout(panel);
     l->setContentsMargins(0, 0, 0, 0);
+    auto* hledani = new QHBoxLayout;
+    auto* filtr = new PoleHledaniBanky(panel, [this](QLineEdit* ed, QEvent* e) {
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            ed->setStyleSheet(QStringLiteral("background-color: #a6caf0;"));
+            CheckBox41->setEnabled(true);
+            fakturyBanky_->shift = false;
+            break;
+        case QEvent::FocusOut:
+            ed->setStyleSheet(QString());
+            if (!ed->text().trimmed().isEmpty()) HledejPole(ed);
+            break;
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                ed->nextInFocusChain()->setFocus();
+                break;
+            }
+            // Only the typed characters tell whether the name is asked for exactly.
+            if (!k->text().isEmpty() && k->text().at(0).isPrint()) fakturyBanky_->shift = k->modifiers() & Qt::ShiftModifier;
+            break;
+        }
+        default: break;
+        }
+    });
+    auto pole = [&](const char* jmeno, const QString& popis) {
+        auto* e = new QLineEdit(panel);
+        e->setObjectName(QLatin1String(jmeno));
+        e->installEventFilter(filtr);
+        hledani->addWidget(new QLabel(popis, panel));
+        hledani->addWidget(e);
+        return e;
+    };
+    EditFaktura = pole("EditFaktura", QStringLiteral("Faktura:"));
+    EditVarSym = pole("EditVarSym", QStringLiteral("VarSym:"));
+    EditFirma = pole("EditFirma", QStringLiteral("Firma:"));
+    EditCastka = pole("EditCastka", QStringLiteral("Částka:"));
     CheckBox41 = new QCheckBox(QStringLiteral("Neuhrazené"), panel);
     CheckBox41->setObjectName(QStringLiteral("CheckBox41"));
     CheckBox41->setChecked(true);
     CheckBox41->setEnabled(false);
-    l->addWidget(CheckBox41);
+    connect(CheckBox41, &QCheckBox::clicked, this, [this] { CheckBox41Click(); });
+    hledani->addWidget(CheckBox41);
+    btnUkazFaktury = new QPushButton(QStringLiteral("Ukaž faktury F8"), panel);
+    btnUkazFaktury->setObjectName(QStringLiteral("btnUkazFaktury"));
+    connect(btnUkazFaktury, &QPushButton::clicked, this, [this] { HledejFakturyF8(Qt::NoModifier); });
+    hledani->addWidget(btnUkazFaktury);
+    l->addLayout(hledani);
     DBGrid42 = new QTableWidget(panel);
     DBGrid42->setObjectName(QStringLiteral("DBGrid42"));
     DBGrid42->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -148,8 +228,50 @@ void TFormU11::postavPanelBanky()
             DBGridU052[3]->setFocus();
             return true;
         }
+        // F3 or Ctrl+F: a new search.
+        if ((k->key() == Qt::Key_F3 && k->modifiers() == Qt::NoModifier) || (k->key() == Qt::Key_F && k->modifiers() == Qt::ControlModifier)) {
+            for (QLineEdit* e : {EditFaktura, EditVarSym, EditFirma, EditCastka}) e->clear();
+            CheckBox41->setChecked(true);
+            CheckBox41->setEnabled(true);
+            EditFaktura->setFocus();
+            return true;
+        }
+        if (k->key() == Qt::Key_F7 && !(k->modifiers() & Qt::ShiftModifier)) {
+            UkazFakturuF7(true);
+            return true;
+        }
         return false;
     }));
+    // A title sorts what the list shows by its column.
+    connect(DBGrid42->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sloupec) {
+        std::vector<FakturaVypisu>& f = fakturyBanky_->faktury;
+        auto klic = [sloupec](const FakturaVypisu& x) -> QVariant {
+            switch (sloupec) {
+            case 0: return QVariant::fromValue<qlonglong>(x.varsym);
+            case 1: return QVariant::fromValue<qlonglong>(x.faktura);
+            case 2: return x.nazev;
+            case 3: return x.datVyst;
+            case 4: return x.datSplat;
+            case 5: return QVariant::fromValue<qlonglong>(x.kcCelk().raw());
+            case 6: return QVariant::fromValue<qlonglong>(x.kcZapl.raw());
+            case 7: return QVariant::fromValue<qlonglong>(x.kcNezapl().raw());
+            default: return x.mena;
+            }
+        };
+        std::stable_sort(f.begin(), f.end(), [&](const FakturaVypisu& a, const FakturaVypisu& b) {
+            return QVariant::compare(klic(a), klic(b)) == QPartialOrdering::Less;
+        });
+        ukazSeznamFaktur(-1);
+    });
+    // A double click lists the unpaid invoices of the row's partner.
+    connect(DBGrid42, &QTableWidget::cellDoubleClicked, this, [this](int radek, int) {
+        if (radek < 0 || radek >= int(fakturyBanky_->faktury.size())) return;
+        CheckBox41->setChecked(true);
+        CheckBox41->setEnabled(true);
+        EditFirma->setText(fakturyBanky_->faktury[size_t(radek)].nazev);
+        fakturyBanky_->shift = false;
+        HledejPole(EditFirma);
+    });
     l->addWidget(DBGrid42);
     panel->setMaximumHeight(222);
     TabSheet[3]->layout()->addWidget(panel);
@@ -203,7 +325,8 @@ void TFormU11::vyberSloupecBanky(const QString& pole)
     if (!g) return;
     MemTableModel* m = ModelU052[3];
     const int sl = m->columnOf(pole);
-    const int r = std::max(0, U052.RecNo() - 1);
+    // The line being entered is the grid's row even before it is stored.
+    const int r = std::max(0, U052.shownCurrentRow());
     g->setFocus();
     if (sl >= 0) g->setCurrentIndex(m->index(r, sl));
 }
@@ -229,10 +352,14 @@ void TFormU11::NastavKurzRadku()
 
 // ---------------------------------------------------------------- the invoice list
 
-void TFormU11::NactiFaktury(int rezim)
+void TFormU11::NactiFaktury(int rezim, const HledaniFakturVypisu* hledani)
 {
     postavPanelBanky();
     if (!DBGrid42 || !U052.isActive()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Kurzor {
+        ~Kurzor() { QApplication::restoreOverrideCursor(); }
+    } kurzor;
     if (zapisText(U052, "DP").isEmpty()) {
         if (U052.IsEmpty() && U052.state() == MemTable::State::Browse) U052.Append();
         else if (U052.state() == MemTable::State::Browse) U052.Edit();
@@ -244,27 +371,51 @@ void TFormU11::NactiFaktury(int rezim)
     if (U052.state() == MemTable::State::Browse) U052.Edit();
     U052.FieldByName(QStringLiteral("PU")).setAsString(pu);
     HledaniFakturVypisu h;
+    if (hledani) h = *hledani;
     h.prijate = *prijate;
     h.rezim = rezim;
     bool ok = false;
     const QString hodnota = zapisText(U052, rezim == 2 ? "VARSYM" : "FAKTURAM");
-    h.cislo = hodnota.toLongLong(&ok);
-    if (!ok) h.cislo = 1;
+    if (!hledani) {
+        h.cislo = hodnota.toLongLong(&ok);
+        if (!ok) h.cislo = 1;
+    }
     h.podleSmlouvy = zapisCislo(U052, "PODLESMLOUVY") == 1;
     h.smlouva = zapisText(U052, "VARSYM");
     FakturyBanky& f = *fakturyBanky_;
     f.prijate = h.prijate;
-    f.faktury.clear();
+    f.vsechny.clear();
     try {
         db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        f.faktury = NactiFakturyVypisu(t, h);
+        f.vsechny = NactiFakturyVypisu(t, h);
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
     }
-    // The unpaid ones only, when the box is there to choose it.
-    if (CheckBox41->isChecked() && CheckBox41->isEnabled())
-        f.faktury.erase(std::remove_if(f.faktury.begin(), f.faktury.end(), [](const FakturaVypisu& x) { return x.kcNezapl().isZero(); }),
-                        f.faktury.end());
+    int radek = 0;
+    if (rezim == 1 || rezim == 2) {
+        const int64_t cislo = hodnota.toLongLong(&ok);
+        radek = std::max(0, NejblizsiFakturaVypisu(nezaplaceneBanky(), rezim, ok ? cislo : 1));
+    }
+    ukazSeznamFaktur(radek);
+    DBGrid42->setFocus();
+}
+
+std::vector<FakturaVypisu> TFormU11::nezaplaceneBanky() const
+{
+    const FakturyBanky& f = *fakturyBanky_;
+    if (!(CheckBox41->isChecked() && CheckBox41->isEnabled())) return f.vsechny;
+    std::vector<FakturaVypisu> v;
+    for (const FakturaVypisu& x : f.vsechny)
+        if (!x.kcNezapl().isZero()) v.push_back(x);
+    return v;
+}
+
+void TFormU11::ukazSeznamFaktur(int radek)
+{
+    FakturyBanky& f = *fakturyBanky_;
+    // A new list: the search's invoices, the unpaid ones when the box is
+    // there to say so; -1 keeps the rows as they are (sorted by a title).
+    if (radek != -1) f.faktury = nezaplaceneBanky();
     DBGrid42->setRowCount(int(f.faktury.size()));
     for (int r = 0; r < int(f.faktury.size()); ++r) {
         const FakturaVypisu& x = f.faktury[size_t(r)];
@@ -273,9 +424,130 @@ void TFormU11::NactiFaktury(int rezim)
                                    castkaBanky(x.kcCelk()), castkaBanky(x.kcZapl), castkaBanky(x.kcNezapl()), x.mena};
         for (int c = 0; c < bunky.size(); ++c) DBGrid42->setItem(r, c, new QTableWidgetItem(bunky.at(c)));
     }
-    const int radek = NejblizsiFakturaVypisu(f.faktury, rezim, h.cislo);
-    if (radek >= 0) DBGrid42->setCurrentCell(radek, 0);
+    if (!f.faktury.empty()) DBGrid42->setCurrentCell(std::clamp(radek, 0, int(f.faktury.size()) - 1), 0);
+    UkazPoziciDetailu(f.faktury.empty() ? 0 : DBGrid42->currentRow() + 1, int(f.faktury.size()));
+}
+
+void TFormU11::CheckBox41Click()
+{
+    if (!fakturyBanky_) return;
+    fakturyBanky_->faktury = nezaplaceneBanky();
+    ukazSeznamFaktur(0);
     DBGrid42->setFocus();
+}
+
+void TFormU11::HledejPole(QLineEdit* e)
+{
+    const int pole = e == EditFaktura ? 1 : e == EditVarSym ? 2 : e == EditFirma ? 3 : 4;
+    PoleHledani p = HledaniPole(pole, e->text(), fakturyBanky_->shift);
+    fakturyBanky_->shift = false;
+    if (!p.chyba.isEmpty()) {
+        ui::ShowMessage(p.chyba);
+        return;
+    }
+    if (!p.smlouva.isEmpty()) {
+        // "+" and a contract number: the invoices of the firm that has it.
+        QString firma;
+        try {
+            db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            firma = FirmaSmlouvy(t, p.smlouva);
+        } catch (const std::exception& x) {
+            ZapisLog(QString::fromUtf8(x.what()));
+        }
+        if (firma.isEmpty()) {
+            ui::ShowMessage(QStringLiteral("Firma se smlouvou ") + p.smlouva + QStringLiteral(" nebyla nalezena !"));
+            return;
+        }
+        EditFirma->setText(firma);
+        p = HledaniPole(3, firma, false);
+    }
+    NactiFaktury(p.hledani.rezim, &p.hledani);
+}
+
+void TFormU11::HledejFakturyF8(Qt::KeyboardModifiers m)
+{
+    if (!porizuje() || !U052.isActive()) return;
+    postavPanelBanky();
+    const bool shift = m & Qt::ShiftModifier, alt = m & Qt::AltModifier;
+    if (!shift && !alt) {
+        const QString dp = zapisText(U052, "DP");
+        if (dp != QLatin1String("01") && dp != QLatin1String("02")) return;
+        const int64_t faktura = zapisCislo(U052, "FAKTURAM");
+        if (faktura <= 0) return;
+        QString nazev;
+        try {
+            nazev = TSluzbaDeniku::NazevPartneraFaktury(dp == QLatin1String("01"), faktura);   // true: the received invoices
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+        if (nazev.isEmpty()) return;
+        HledaniFakturVypisu h;
+        h.hledani = HledaniFakturVypisu::Hledani::Partner;
+        h.nazev = nazev;
+        h.cislo = faktura;
+        NactiFaktury(3, &h);
+        return;
+    }
+    if (U052.IsEmpty() && U052.state() == MemTable::State::Browse) U052.Append();
+    else if (U052.state() == MemTable::State::Browse) U052.Edit();
+    const QString dp = zapisText(U052, "DP");
+    if (dp == QLatin1String("03")) U052.FieldByName(QStringLiteral("DP")).setAsString(QStringLiteral("01"));
+    else if (dp == QLatin1String("04")) U052.FieldByName(QStringLiteral("DP")).setAsString(QStringLiteral("02"));
+    if (alt) U052.FieldByName(QStringLiteral("PODLESMLOUVY")).setAsInteger(1);
+    pametFakturaM_.clear();
+    HledaniFakturVypisu h;
+    h.hledani = HledaniFakturVypisu::Hledani::Otevrene;
+    NactiFaktury(alt ? 2 : 1, &h);
+}
+
+std::pair<QString, int64_t> TFormU11::UrciFakturuRadku(const QString& zdroj, const QString& dp, int64_t doklad,
+                                                        std::optional<int64_t> fakturaM, int64_t fakturaD)
+{
+    std::pair<QString, int64_t> v;
+    if (zdroj == QLatin1String("FP") || zdroj == QLatin1String("FV")) v = {zdroj, doklad};
+    if (!fakturaM) return v;
+    if (zdroj == QLatin1String("BV")) {
+        if (dp == QLatin1String("01")) v = {QStringLiteral("FP"), *fakturaM};
+        else if (dp == QLatin1String("02")) v = {QStringLiteral("FV"), fakturaD};
+    } else if (zdroj == QLatin1String("PP")) {
+        v = {QStringLiteral("FV"), fakturaD};
+    } else if (zdroj == QLatin1String("PV")) {
+        v = {QStringLiteral("FP"), *fakturaM};
+    }
+    return v;
+}
+
+void TFormU11::UkazFakturuF7(bool zeSeznamu)
+{
+    if (zeSeznamu) {
+        if (!DBGrid42 || !fakturyBanky_) return;
+        const int r = DBGrid42->currentRow();
+        if (r < 0 || r >= int(fakturyBanky_->faktury.size())) return;
+        UkazFakturu(fakturyBanky_->prijate ? QStringLiteral("FP") : QStringLiteral("FV"), fakturyBanky_->faktury[size_t(r)].faktura);
+        return;
+    }
+    if (!U052.isActive() || U052.IsEmpty()) return;
+    const QString dp = zapisText(U052, "DP");
+    if (dp == QLatin1String("01")) UkazFakturu(QStringLiteral("FP"), zapisCislo(U052, "FAKTURAM"));
+    else if (dp == QLatin1String("02")) UkazFakturu(QStringLiteral("FV"), zapisCislo(U052, "FAKTURAM"));
+}
+
+void TFormU11::btnUkazFaClick()
+{
+    if (PageControl1->currentIndex() == 1) {
+        // The detail: as F7 on the grid F7 serves.
+        UkazFakturuF7(DBGrid42 && DBGrid42->hasFocus());
+        return;
+    }
+    if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+    const QString fm = pFIBDataSet1->FieldText(QStringLiteral("FAKTURAM"));
+    const bool maFakturuM = pFIBDataSet1->fieldIndex(QStringLiteral("FAKTURAM")) >= 0;
+    const auto [kniha, cislo] =
+        UrciFakturuRadku(pFIBDataSet1->FieldText(QStringLiteral("ZDROJ")).trimmed(), pFIBDataSet1->FieldText(QStringLiteral("DP")).trimmed(),
+                         pFIBDataSet1->FieldText(QStringLiteral("DOKLAD")).toLongLong(),
+                         maFakturuM ? std::optional<int64_t>(fm.toLongLong()) : std::nullopt,
+                         pFIBDataSet1->FieldText(QStringLiteral("FAKTURAD")).toLongLong());
+    if (!kniha.isEmpty()) UkazFakturu(kniha, cislo);
 }
 
 void TFormU11::PrevezmiFakturuVypisu()

@@ -231,8 +231,7 @@ void TFormU11::btnOpravitClick(QObject* sender)
         if ((p == 1 || !rezimDoklady()) && U052.isActive() && !U052.IsEmpty()
             && zapisText(U052, "ZDROJ") == QLatin1String("BV")
             && ui::Question(QStringLiteral("Opravit pouze aktuální řádek ?"))) {
-            // The correction of a single statement row comes with the row-correction dialog.
-            ui::ShowMessage(QStringLiteral("Oprava jednotlivého řádku výpisu zatím není k dispozici."));
+            OpravaRadkuDokladu();
             return;
         }
     }

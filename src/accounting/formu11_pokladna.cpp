@@ -179,6 +179,14 @@ void TFormU11::PrevezmiPokladniDoklad(int64_t cislo)
         ui::ShowMessage(QStringLiteral("Nebyl nalezen žádný nezaúčtovaný pokladní(") + QString(znak) + QStringLiteral(") doklad"));
         return;
     }
+    // A document posted meanwhile (by another workstation, or a request
+    // that came twice) is not posted again, nor is another one taken instead.
+    if (pokladniDoklad_->zauctovan) {
+        const QString cislo = QString::number(pokladniDoklad_->doklad);
+        pokladniDoklad_.reset();
+        ui::ShowMessage(QStringLiteral("Pokladní doklad ") + QString(znak) + QLatin1Char('-') + cislo + QStringLiteral(" je již zaúčtován !"));
+        return;
+    }
     const PokladniDokladKZauctovani& d = *pokladniDoklad_;
     if (U051.state() == MemTable::State::Browse) U051.Edit();
     U051.FieldByName(QStringLiteral("DOKLAD")).setAsInteger(d.doklad);

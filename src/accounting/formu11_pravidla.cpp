@@ -605,6 +605,18 @@ bool TFormU11::eventFilter(QObject* o, QEvent* e)
         }
         return TFormH90::eventFilter(o, e);
     }
+    if (DBGridU052[3] && o == DBGridU052[3] && e->type() == QEvent::KeyPress) {
+        // The bank lines: F7 opens the line's invoice, F8 lists invoices to pair.
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_F7 && !(k->modifiers() & Qt::ShiftModifier)) {
+            UkazFakturuF7(false);
+            return true;
+        }
+        if (k->key() == Qt::Key_F8 && porizuje() && !(k->modifiers() & Qt::ControlModifier)) {
+            HledejFakturyF8(k->modifiers());
+            return true;
+        }
+    }
     if (auto* g = qobject_cast<QTableView*>(o); g && e->type() == QEvent::KeyPress && porizuje()
                                                  && std::find(DBGridU052.begin(), DBGridU052.end(), g) != DBGridU052.end()) {
         auto* k = static_cast<QKeyEvent*>(e);

@@ -267,6 +267,7 @@ void TFormU11::zamerTyp(int typ)
         }
         break;
     case TypObecny2:
+        if (btnPreuct385) btnPreuct385->setEnabled(true);
         if (auto* e = editHlavicky(1, QStringLiteral("DATUM"))) e->setFocus();
         break;
     case TypObecny3:

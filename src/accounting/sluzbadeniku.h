@@ -6,6 +6,7 @@
 // year open and the next year's database connected, what a payment changes
 // there is repeated in the next year's transaction (payment records, invoice
 // marks and history, the bank account's opening balance).
+#include <QDate>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -37,6 +38,26 @@ struct TZapisDokladu {
     // ---- given back
     bool tiskDokCM = false;
     std::vector<QString> guidy;   // the identity of each line, in the order of U052
+};
+
+// One posted bank-statement line corrected in place: its journal row as it
+// was and as the user edited it, and the statement's header.
+struct TOpravaRadku {
+    struct Radek {
+        QString dp, ucetM, poznamka, stredM, analM, vykonM, mena, menaPlatby, varsym, guid;
+        int64_t fakturaM = 0, zakazkaM = 0;
+        Currency kc, cm, kurz = Currency::fromInt(1), koefKurzu = Currency::fromInt(1), cmPlatby;
+        QDate datum, datPlatby;
+    };
+    QString zdroj;
+    int64_t doklad = 0;
+    int radek = 0;
+    // the statement: its date and period, the bank account's ledger account, its currency and code (HC03.KOD)
+    QDate datum;
+    int32_t obdobi = 0;
+    QString ucetBanky, menaVypisu;
+    int64_t kodUctu = 0;
+    Radek stary, novy;
 };
 
 class TSluzbaDeniku : public TSluzbaKnihy {
@@ -108,6 +129,16 @@ public:
     // Cancels the written document Z-D of period `obdobi` whole.
     // `kc`: the document's amount as its list row shows it, for the history row.
     void Storno(TTransakceKnihy& t, const QString& z, int64_t d, int32_t obdobi, Currency kc) const;
+    // What is wrong with the corrected line (empty when nothing): a posting
+    // kind that is not in the list, a date outside the statement's year, an
+    // amount beyond what the journal holds, an account not in the chart.
+    static QString ChybaOpravyRadku(const TOpravaRadku& o);
+    // Replaces the journal row of the corrected line: the bank account's
+    // turnovers move from the old to the new amounts, the paid invoices'
+    // histories record the change, the document's history gets its row; the
+    // next year's payment records and the account's opening balance follow
+    // when the work mirrors.
+    void OpravaRadku(TTransakceKnihy& t, const TOpravaRadku& o) const;
 
 private:
     void zapisZdroj(TTransakceKnihy& t, TZapisDokladu& d) const;

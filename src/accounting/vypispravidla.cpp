@@ -138,8 +138,9 @@ std::optional<bool> PrijateFakturyTridy(const QString& pu)
     return std::nullopt;
 }
 
-std::vector<FakturaVypisu> NactiFakturyVypisu(db::Transaction& t, const HledaniFakturVypisu& h)
+QString DotazFakturVypisu(const HledaniFakturVypisu& h)
 {
+    using H = HledaniFakturVypisu::Hledani;
     QString sql;
     const QString tab = h.prijate ? QStringLiteral("H021") : QStringLiteral("H023");
     if (h.prijate)
@@ -156,15 +157,40 @@ std::vector<FakturaVypisu> NactiFakturyVypisu(db::Transaction& t, const HledaniF
     const bool smlouva = !h.prijate && h.rezim == 2 && h.podleSmlouvy;
     if (smlouva) sql += QStringLiteral("\n  join H031 on H031.Nazev = H023.Nazev");
     const QString otevrene = QStringLiteral("(%1.KCCELC + %1.KRCM <> %1.KCZAPL)").arg(tab);
-    if (h.rezim == 2)
-        sql += QStringLiteral("\n WHERE ((") + otevrene + QStringLiteral(" or (") + tab + QStringLiteral(".VARSYM = :CISLO))");
-    else
-        sql += QStringLiteral("\n WHERE (") + otevrene + QStringLiteral(" or (") + tab + QStringLiteral(".FAKTURA = :CISLO)");
-    if (smlouva) sql += QStringLiteral(" and (H031.Smlouva = :SMLOUVA)");
-    sql += QStringLiteral(")\n ORDER BY ") + (h.rezim == 2 ? QStringLiteral("1") : QStringLiteral("2"));
-    db::Query q(t, sql);
-    q.ParamByName(QStringLiteral("CISLO")).setInt64(h.cislo);
-    if (smlouva) q.ParamByName(QStringLiteral("SMLOUVA")).setString(h.smlouva);
+    const QString sloupecCisla = tab + (h.rezim == 2 ? QStringLiteral(".VARSYM") : QStringLiteral(".FAKTURA"));
+    QString podminka;
+    switch (h.hledani) {
+    case H::OtevreneACislo: podminka = QStringLiteral("(") + otevrene + QStringLiteral(" or (") + sloupecCisla + QStringLiteral(" = :CISLO))"); break;
+    case H::Otevrene: podminka = otevrene; break;
+    case H::Cislo: podminka = QStringLiteral("(") + sloupecCisla + QStringLiteral(" = :CISLO)"); break;
+    case H::Nazev: {
+        const QString op = h.shoda == HledaniFakturVypisu::Shoda::Rovna ? QStringLiteral(" = ")
+                           : h.shoda == HledaniFakturVypisu::Shoda::Obsahuje ? QStringLiteral(" CONTAINING ")
+                                                                             : QStringLiteral(" STARTING ");
+        podminka = QStringLiteral("((UPPER(%1.NAZEV COLLATE PXW_CSY)%2:NAZEV) or (UPPER(%1.NAZEV1 COLLATE PXW_CSY)%2:NAZEV))").arg(tab, op);
+        break;
+    }
+    case H::Castka: podminka = QStringLiteral("((%1.KCCELC + %1.KRCM - %1.KCZAPL) = :CASTKA)").arg(tab); break;
+    case H::Partner:
+        podminka = QStringLiteral("(((upper(%1.Nazev collate PXW_CSY) = :NAZEV) and ").arg(tab) + otevrene
+                   + QStringLiteral(") or (%1.Faktura = :CISLO))").arg(tab);
+        break;
+    }
+    if (smlouva) podminka = QStringLiteral("(") + podminka + QStringLiteral(" and (H031.Smlouva = :SMLOUVA))");
+    sql += QStringLiteral("\n WHERE ") + podminka;
+    static const char* const poradi[] = {"FAKTURA", "VARSYM", "NAZEV", "KCCELC"};
+    const int r = std::clamp(h.rezim, 1, 4);
+    sql += QStringLiteral("\n ORDER BY ") + (r == 2 ? QStringLiteral("1") : tab + QLatin1Char('.') + QLatin1String(poradi[r - 1]));
+    return sql;
+}
+
+std::vector<FakturaVypisu> NactiFakturyVypisu(db::Transaction& t, const HledaniFakturVypisu& h)
+{
+    db::Query q(t, DotazFakturVypisu(h));
+    if (q.hasParam(QStringLiteral("CISLO"))) q.ParamByName(QStringLiteral("CISLO")).setInt64(h.cislo);
+    if (q.hasParam(QStringLiteral("SMLOUVA"))) q.ParamByName(QStringLiteral("SMLOUVA")).setString(h.smlouva);
+    if (q.hasParam(QStringLiteral("NAZEV"))) q.ParamByName(QStringLiteral("NAZEV")).setString(h.nazev);
+    if (q.hasParam(QStringLiteral("CASTKA"))) q.ParamByName(QStringLiteral("CASTKA")).setCurrency(h.castka);
     std::vector<FakturaVypisu> s;
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
         FakturaVypisu f;
@@ -187,6 +213,65 @@ std::vector<FakturaVypisu> NactiFakturyVypisu(db::Transaction& t, const HledaniF
         s.push_back(f);
     }
     return s;
+}
+
+PoleHledani HledaniPole(int pole, const QString& text, bool shift)
+{
+    using H = HledaniFakturVypisu::Hledani;
+    PoleHledani p;
+    HledaniFakturVypisu& h = p.hledani;
+    h.rezim = pole;
+    const QString t = text.trimmed().toUpper();
+    switch (pole) {
+    case 1:
+    case 2: {
+        if (pole == 2 && t.startsWith(QLatin1Char('+'))) {
+            p.smlouva = t.mid(1).trimmed();
+            return p;
+        }
+        bool ok = false;
+        h.cislo = t.toLongLong(&ok);
+        if (!ok) {
+            p.chyba = QStringLiteral("Chybně zadané číslo (") + text.trimmed() + QStringLiteral(") !");
+            return p;
+        }
+        h.hledani = H::Cislo;
+        return p;
+    }
+    case 3:
+        h.hledani = H::Nazev;
+        h.nazev = t;
+        h.shoda = shift ? HledaniFakturVypisu::Shoda::Rovna
+                        : t.size() > 2 ? HledaniFakturVypisu::Shoda::Obsahuje : HledaniFakturVypisu::Shoda::Zacina;
+        return p;
+    default: {
+        QString c = t;
+        c.remove(QLatin1Char(' '));
+        c.remove(QChar(0x00A0));
+        const std::optional<Currency> v = Currency::parse(c);
+        if (!v || *v >= Currency::fromInt(int64_t(1000000000000LL)) || *v <= -Currency::fromInt(int64_t(1000000000000LL))) {
+            p.chyba = QStringLiteral("Chybně zadaná částka (") + text.trimmed() + QStringLiteral(") !");
+            return p;
+        }
+        h.rezim = 4;
+        h.hledani = H::Castka;
+        h.castka = *v;
+        return p;
+    }
+    }
+}
+
+QString FirmaSmlouvy(db::Transaction& t, const QString& smlouva)
+{
+    bool ok = false;
+    const qlonglong cislo = smlouva.toLongLong(&ok);
+    const bool symbol = ok && cislo > 0;
+    db::Query q(t, QStringLiteral("select Nazev from H031 where (Smlouva = :Smlouva)")
+                       + (symbol ? QStringLiteral("    or (VarSym = :VarSym) or (SpecSym = :VarSym)") : QString()));
+    q.ParamByName(QStringLiteral("Smlouva")).setString(smlouva);
+    if (symbol) q.ParamByName(QStringLiteral("VarSym")).setString(QString::number(cislo));
+    q.ExecQuery();
+    return q.Eof() ? QString() : q.FieldByName(QStringLiteral("NAZEV")).AsString().trimmed().toUpper();
 }
 
 int NejblizsiFakturaVypisu(const std::vector<FakturaVypisu>& s, int rezim, int64_t hodnota)

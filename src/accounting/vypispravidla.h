@@ -81,14 +81,49 @@ struct FakturaVypisu {
 };
 struct HledaniFakturVypisu {
     bool prijate = false;   // received invoices (payment class 1, 2), else issued
-    int rezim = 1;          // 1 by the invoice's number, 2 by its symbol
+    // The list's order: 1 by the invoice's number, 2 by its symbol, 3 by the
+    // partner's name, 4 by the amount.
+    int rezim = 1;
     int64_t cislo = 0;      // the number or symbol the open invoices are listed with
     // Mode 2 of issued invoices: the symbol is a customer's contract number.
     bool podleSmlouvy = false;
     QString smlouva;
+    // What is listed: the open invoices and the one numbered `cislo` (the
+    // line's own), or what a search field asks for. Every searched value is
+    // bound to the statement, never written into its text.
+    enum class Hledani {
+        OtevreneACislo,   // the open ones and invoice (mode 1) or symbol (mode 2) `cislo`
+        Otevrene,         // the open ones only
+        Cislo,            // invoice number `cislo` (mode 1) or symbol `cislo` (mode 2)
+        Nazev,            // the partner's name or second name against `nazev` by `shoda`
+        Castka,           // the open amount equal to `castka`
+        Partner,          // the unpaid invoices of partner `nazev` and invoice `cislo`
+    };
+    Hledani hledani = Hledani::OtevreneACislo;
+    enum class Shoda { Zacina, Obsahuje, Rovna };
+    Shoda shoda = Shoda::Zacina;
+    QString nazev;          // upper-cased
+    Currency castka;
 };
-// The open invoices and the one the line names, in the order of the mode's column.
+// The invoices of the search, in the order of the mode's column.
 std::vector<FakturaVypisu> NactiFakturyVypisu(db::Transaction& t, const HledaniFakturVypisu& h);
+// The statement and how the search's values bind to it (the benchmark runs
+// the same statement through the engine's own interface).
+QString DotazFakturVypisu(const HledaniFakturVypisu& h);
+
+// A search field above the list left with `text`: what it searches.
+// `pole` 1 "Faktura:", 2 "VarSym:", 3 "Firma:", 4 "Částka:"; `shift` the
+// Shift key held at the last key. A number field with a text that is no
+// number gives `chyba` (nothing is searched).
+struct PoleHledani {
+    HledaniFakturVypisu hledani;
+    QString chyba;
+    QString smlouva;   // "VarSym:" with "+…": the contract number the firm is looked up by
+};
+PoleHledani HledaniPole(int pole, const QString& text, bool shift);
+// The firm of a contract number, or of a variable or specific symbol when the
+// text is a number above 0, upper-cased; empty when none.
+QString FirmaSmlouvy(db::Transaction& t, const QString& smlouva);
 // The row the list stands on: the first whose number (mode 1) or symbol
 // (mode 2) reaches `hodnota`, else the last; -1 for an empty list.
 int NejblizsiFakturaVypisu(const std::vector<FakturaVypisu>& s, int rezim, int64_t hodnota);

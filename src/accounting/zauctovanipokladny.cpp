@@ -209,6 +209,7 @@ std::optional<PokladniDokladKZauctovani> NactiPokladniDokladKZauctovani(int knih
     d.datDPH = q.FieldByName(QStringLiteral("DATDPH")).AsDate();
     d.popis = pkText(q, "POPIS");
     d.castka = pkCastka(q, "CASTKA");
+    d.zauctovan = q.fieldIndex(QStringLiteral("DATUMUC")) >= 0 && !q.FieldByName(QStringLiteral("DATUMUC")).isNull();
     q.Close();
     db::Query r(t, QStringLiteral("select * from H026"
                                   " where (KNIHA = :KNIHA) and (ZNAK = :ZNAK) and (DOKLAD = :DOKLAD)"

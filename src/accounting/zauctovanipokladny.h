@@ -38,6 +38,7 @@ struct PokladniDokladKZauctovani {
     QDate datum, datDPH;
     QString popis;
     Currency castka;
+    bool zauctovan = false;   // posted already (its posting date is set)
     std::vector<RadekPokladnyZauct> radky;
 };
 

@@ -65,12 +65,11 @@ NOT_DISABLED_YET = {
     # the print hub's answer for a report whose print is not built (any book's print list)
     ("src/accounting/formu01_hub.cpp", " zatím není k dispozici."),
     # the journal: the cash journal of a single-entry firm, the analysis pages, the
-    # prints of the ledger analyses, one row of a bank statement
+    # prints of the ledger analyses
     ("src/accounting/formu11.cpp", "Peněžní deník zatím není k dispozici."),
     ("src/accounting/formu11.cpp", "Rozbory účetního deníku budou doplněny později."),
     ("src/accounting/formu11.cpp", " zatím není k dispozici."),
     ("src/accounting/formu11_zapis.cpp", "Rozbory účetního deníku budou doplněny později."),
-    ("src/accounting/formu11_nacteni.cpp", "Oprava jednotlivého řádku výpisu zatím není k dispozici."),
     # the issued invoices: the seller's code of invoiced delivery notes, the payments' correction
     ("src/accounting/faktury/formu13_kontrola.cpp", "Zadání kódu prodávajícího zatím není k dispozici."),
     ("src/accounting/faktury/formu13_oprava.cpp", "Oprava úhrad faktury zatím není k dispozici."),

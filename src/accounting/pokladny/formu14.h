@@ -173,6 +173,9 @@ public:
     // ---- lines (formu14_radky.cpp)
     void NastavSloupce();
     void UlozHodnotySloupce();
+    // Single-entry books: the current line paying an invoice split by the
+    // invoice's posting kinds (TU001.JURozuctDP 1), as its amount is left.
+    void RozuctujPodleDp();
     void SloupecOpusten(const QString& nazevPole);
     void PrepocetDPH();
     void Soucty();

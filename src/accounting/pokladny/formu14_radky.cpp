@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include "accounting/pokladny/bufferypokladny.h"
 #include "accounting/pokladny/formu14.h"
+#include "accounting/rozuctovanidp.h"
 #include "books/formc01.h"
 #include "books/sloupce.h"
 #include "books/vyber.h"
@@ -336,9 +337,35 @@ Currency TFormU14::SazbaTypu(const QString& typDPH)
     return doklad::SazbaTypu(typDPH, stav == 0 ? s1 : QString(), S003);
 }
 
+void TFormU14::RozuctujPodleDp()
+{
+    MemTable& t = U026;
+    if (!TH002.JU || TU001.JURozuctDP != 1 || t.shownRowCount() == 0 || t.TextPole(QStringLiteral("TYPFAKT")).trimmed().isEmpty()
+        || !t.TextPole(QStringLiteral("DP")).trimmed().isEmpty() || t.FieldByName(QStringLiteral("ROZUCTDP")).AsInteger() != 0)
+        return;
+    // The payment line itself becomes the first of the split.
+    if (t.state() == MemTable::State::Browse) t.Edit();
+    if (!ZauctujDp(t, t.TextPole(QStringLiteral("TYPFAKT")).trimmed(), t.TextPole(QStringLiteral("FAKTURA")))) {
+        ui::ShowMessage(QStringLiteral("Úhradu faktury se nepodařilo rozúčtovat podle druhů zúčtování !"));
+    } else if (t.state() == MemTable::State::Browse && t.RecNo() >= t.RecordCount()) {
+        // On the last line the entry goes on with a new one.
+        t.Append();
+        const int c = sloupecPole(QStringLiteral("CISLO"));
+        if (c >= 0) DBGrid21->setCurrentIndex(ModelU026->index(t.shownCurrentRow(), c));
+    }
+    if (t.state() == MemTable::State::Edit) t.Post();
+    kc1 = t.CastkaPole(QStringLiteral("KCBD"));
+    Soucty();
+}
+
 void TFormU14::SloupecOpusten(const QString& n)
 {
-    if (!upravy() || !U026.isActive() || U026.state() == MemTable::State::Browse) return;
+    if (!upravy() || !U026.isActive()) return;
+    // A stored line's amount left: only the split of an invoice's payment applies.
+    if (U026.state() == MemTable::State::Browse) {
+        if (n == QLatin1String("KCBD")) RozuctujPodleDp();
+        return;
+    }
     MemTable& t = U026;
     const bool jednoduche = TH002.JU;
     uint8_t stav = 9;
@@ -416,6 +443,7 @@ void TFormU14::SloupecOpusten(const QString& n)
             doklad::ZadanaCastkaRadku(r, predtim, nastaveniRadku());
             pokl::RadekDoBufferu(r, t);
             kc1 = r.kcbd;
+            RozuctujPodleDp();
         } else if (n == QLatin1String("KCDPH")) {
             doklad::RadekPokladny r = pokl::RadekZBufferu(t);
             if (r.kcdph != kc2) {
