@@ -19,6 +19,7 @@
 #include "shared/text/dates.h"
 #include "documents/ts003.h"
 #include "documents/pravidladph.h"
+#include "accounting/fakturyp/kontrolafp.h"
 #include <QVBoxLayout>
 
 // The frame as laid out: the head in three columns on PanelA1, the lines with
@@ -69,13 +70,22 @@ TFrameUF2::TFrameUF2(QWidget* parent) : TFrameSF0(parent)
     // with their own parts of the book and stand disabled until then.
     auto* l = static_cast<QVBoxLayout*>(PanelB2->layout());
     const std::pair<QPushButton**, const char*> prikazy[] = {
-        {&btnIsdoc, "Načíst ISDOC"}, {&btnKurz, "Načíst kurz"}, {&btnNaklady, "Náklady ..."}, {&btnAres, "ARES"}};
+        {&btnPrepocetDPH, "Přepočet DPH (F5)"}, {&btnKurz, "Načíst kurz"}, {&btnStatus, "Status"},
+        {&btnIsdoc, "Načíst ISDOC"}, {&btnNaklady, "Náklady ..."}, {&btnAres, "ARES"}};
     for (const auto& [b, text] : prikazy) {
         *b = new QPushButton(QString::fromUtf8(text), PanelB2);
         (*b)->setFocusPolicy(Qt::NoFocus);
-        (*b)->setEnabled(false);
         l->addWidget(*b);
     }
+    btnPrepocetDPH->setObjectName(QStringLiteral("btnPrepocetDPH"));
+    btnKurz->setObjectName(QStringLiteral("btnKurz"));
+    btnStatus->setObjectName(QStringLiteral("btnStatus"));
+    btnIsdoc->setEnabled(false);
+    btnIsdoc->setToolTip(QStringLiteral("Načtení faktury ze souboru ISDOC přijde s elektronickými doklady"));
+    btnAres->setEnabled(false);
+    btnAres->setToolTip(QStringLiteral("Výpis z registru ARES přijde s adresářem a registry"));
+    btnNaklady->setEnabled(false);
+    btnNaklady->setToolTip(QStringLiteral("Rozúčtování nákladů přijde s rozúčtováním"));
     btnNaklady->setVisible(false);
 }
 
@@ -242,7 +252,8 @@ void TFrameUF2::vytvorSoucty()
     LabelCelkem = new QLabel(QStringLiteral("Celková částka  [ CZK ]"), GroupSoucty);
     LabelCelkem->setObjectName(QStringLiteral("LabelCelkem"));
     LabelCelkem->setGeometry(sl[3], 4, 125, 20);
-    zobraz(GroupSoucty, "DBEditS16", "FAKTCELK", sl[3], 24, 120);
+    // The invoice's total as the supplier states it may differ from its lines: it is typed.
+    edit(GroupSoucty, "DBEditS16", "FAKTCELK", sl[3], 24, 120);
     popisek(GroupSoucty, QStringLiteral("v Kč"), sl[3], 24 + r, 120);
     zobraz(GroupSoucty, "DBEditS17", "KCCELC", sl[3], 24 + 2 * r, 120);
 
@@ -303,6 +314,15 @@ void TFrameUF2::vytvorStranky()
     DBGridSplatky = new QTableView(TabSplatnost);
     DBGridSplatky->setObjectName(QStringLiteral("DBGridSplatky"));
     DBGridSplatky->setGeometry(260, 4, 700, 300);
+    auto* stav = new QStatusBar(TabSplatnost);
+    stav->setObjectName(QStringLiteral("StatusBarSplatek"));
+    stav->setSizeGripEnabled(false);
+    stav->setGeometry(260, 308, 700, 22);
+    for (int i = 0; i < 5; ++i) {
+        PanelSplatek[i] = new QLabel(stav);
+        PanelSplatek[i]->setObjectName(QStringLiteral("PanelSplatek%1").arg(i));
+        stav->addWidget(PanelSplatek[i], i == 0 ? 0 : 1);
+    }
     PageControlA1->addTab(TabSplatnost, QStringLiteral("Splatnost"));
 
     TabSchvalovatele = new QWidget;
@@ -332,8 +352,7 @@ void TFrameUF2::RadioGroupSplat1Click()
 {
     const bool kalendar = RadioGroupSplat1->checkedId() == 1;
     for (QWidget* w : std::as_const(vstupySplatek)) w->setEnabled(kalendar);
-    // Making the instalments comes with the instalment calendars.
-    btnVytvorSplatky->setEnabled(false);
+    btnVytvorSplatky->setEnabled(kalendar && (bF2a || bF9a));
 }
 
 void TFrameUF2::NastavZdroje()
@@ -415,6 +434,8 @@ bool TFrameUF2::kontrolaVstupu(QLineEdit* e, const QString& pole)
     QString zprava;
     if (kDatumy.contains(pole)) {
         if (!t.isEmpty() && !format::strToDate(t)) zprava = QStringLiteral("Chybné datum \"") + t + QStringLiteral("\" !");
+    } else if (pole == QLatin1String("VARSYM")) {
+        if (fp::PosudVarSym(t) == fp::StavVarSym::Chybny) zprava = fp::TextChybnyVarSym(t);
     } else if (pole == QLatin1String("KURZ")) {
         const std::optional<Currency> c = Currency::parse(t);
         if (!t.isEmpty() && (!c || *c <= Currency{})) zprava = QStringLiteral("Kurz musí být kladné číslo !");
@@ -477,6 +498,16 @@ bool TFrameUF2::eventFilter(QObject* obj, QEvent* ev)
             if (ulozit) DSA1->Post();
         }
         return false;
+    }
+    if (ev->type() == QEvent::KeyPress && (bF2a || bF9a) && PredOdchodemKlavesou) {
+        const auto* k = static_cast<QKeyEvent*>(ev);
+        auto* e = qobject_cast<QLineEdit*>(obj);
+        const bool odchod = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Return
+                            || k->key() == Qt::Key_Enter;
+        if (odchod && e && !e->isReadOnly() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const QString pole = e->property("pole").toString().toUpper();
+            if (!pole.isEmpty() && !PredOdchodemKlavesou(pole, e->text())) return true;
+        }
     }
     // Enter in the invoice text during entry goes on to the lines.
     if (ev->type() == QEvent::KeyPress && (bF2a || bF9a) && obj == EditPole(QStringLiteral("TEXTFA"))) {

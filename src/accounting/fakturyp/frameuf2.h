@@ -34,6 +34,14 @@ public:
     QLineEdit* DBEditUcetUc = nullptr;
     QPushButton *btnOpravPP = nullptr;      // "F9" of the payments box
     QPushButton *btnAres = nullptr, *btnIsdoc = nullptr, *btnKurz = nullptr, *btnNaklady = nullptr;
+    QPushButton *btnPrepocetDPH = nullptr;  // "Přepočet DPH (F5)"
+    QPushButton *btnStatus = nullptr;       // "Status": the supplier in the VAT register
+    // The status bar of the page "Splatnost": row / rows, "Celkem", "Jistina", "Úroky", "Pojistné".
+    QLabel* PanelSplatek[5] = {};
+    // Tab, Back-tab or Enter in a head edit during entry, before the focus
+    // moves (its field, upper case; its text as typed): false keeps the
+    // focus where the window put it and the key is spent.
+    std::function<bool(const QString& pole, const QString& text)> PredOdchodemKlavesou;
     // Page "Splatnost": the schedule kind, the instalment inputs, the schedule grid.
     QWidget *TabSplatnost = nullptr, *TabSchvalovatele = nullptr, *TabPoznamky = nullptr;
     QButtonGroup* RadioGroupSplat1 = nullptr;
