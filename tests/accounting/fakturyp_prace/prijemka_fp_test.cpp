@@ -28,6 +28,7 @@ TEST_F(PrijemkaFPTest, AReceiptStartsItsInvoiceAndGetsItBack)
     h.datDPH = QDate(2026, 3, 2);
     h.mena = u("CZK");
     h.polCelk = *Currency::parse(u("12345.67"));
+    h.cisPol1 = u("SMAZANA-1");   // an item deleted since: the line keeps the receipt's amount alone
     h.datSplat = QDate(2026, 3, 30);
     h.datSplat2 = QDate(2026, 3, 12);
     h.skonProc = Currency::fromInt(2);

@@ -64,6 +64,10 @@ TEST_F(SplatkyFPTest, AnInstalmentScheduleIsMadeSplitAndWritten)
     EXPECT_EQ(kniha->H047.RecordCount(), 0);
     vytvor(u("-5"));
     EXPECT_EQ(kniha->H047.RecordCount(), 0);
+    // letters are no count: the edit takes none of them
+    vytvor(u("abc"));
+    EXPECT_FALSE(ramec()->EditPole(u("SP_POCET"))->text().contains(QLatin1Char('a')));
+    EXPECT_EQ(kniha->H047.RecordCount(), 0);
     vytvor(u("3"));
     ASSERT_EQ(kniha->H047.RecordCount(), 3);
     // the principal of the first row typed: the rest of the repayment is interest
