@@ -21,6 +21,7 @@
 #include "books/sloupce.h"
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
+#include "platform/format.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -198,7 +199,10 @@ void TFormU12::postavRamec()
         if (porizuje()) RozdelDPHRadku();
     });
     connect(f->DBGridSplatky->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& i) { upravovanySloupecSplatek_ = i.isValid() ? i.column() : -1; });
+            [this](const QModelIndex& i) {
+                upravovanySloupecSplatek_ = i.isValid() ? i.column() : -1;
+                UkazSouctySplatek();
+            });
     f->PredOdchodemKlavesou = [this](const QString& pole, const QString& text) {
         return pole != QLatin1String("VARSYM") || KontrolujVarSym(text);
     };
@@ -291,6 +295,7 @@ void TFormU12::StartProhlizeni()
         f->NastavVyskuPanelu();
     }
     if (f5DPH_) f5DPH_->setEnabled(false);
+    NastavSloupceSplatek();
     btnNova->setEnabled(true);
     btnOpravit->setEnabled(true);
     btnZapsat->setEnabled(false);
@@ -339,6 +344,11 @@ void TFormU12::NaplnU221()
         FrameUF2->UkazHlavicku();
         UkazSouctySplatek();
         BarvyHlavicky();
+        const fp::StavUhrad z = fp::ZbyvaUhradit(U221);
+        const Currency castky[] = {z.kc, z.cm, z.mimoPrikaz};
+        for (int i = 0; i < 3; ++i)
+            if (FrameUF2->ZbyvaUhradit[i])
+                FrameUF2->ZbyvaUhradit[i]->setText(U221.IsEmpty() ? QString() : format::formatN(castky[i], 14).trimmed());
     }
 }
 

@@ -107,6 +107,8 @@ public:
     void H047AfterInsert();
     void H047BeforePost();
     void UkazSouctySplatek();
+    // The schedule's payment-order and payment dates are hidden during a new entry.
+    void NastavSloupceSplatek();
     // "Přepočet DPH (F5)": the current line's amount taken as one with VAT.
     void RozdelDPHRadku();
     // "Načíst kurz": the rate of the invoice's currency on its issue date.

@@ -81,6 +81,7 @@ void TFormU12::StartPorizeni()
     TFrameUF2* f = FrameUF2;
     if (f5DPH_) f5DPH_->setEnabled(true);
     rozdelenyRadek_ = -1;
+    NastavSloupceSplatek();
     f->ZamkniPolozky(false);
     f->zapisUcet = false;
     f->bF2a = bF2;

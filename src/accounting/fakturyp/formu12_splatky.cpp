@@ -138,3 +138,13 @@ void TFormU12::btnKurzClick()
     FrameUF2->UkazHlavicku();
     if (QLineEdit* f = FrameUF2->EditPole(QStringLiteral("FORMAUHR")); f && f->isVisible()) f->setFocus();
 }
+
+void TFormU12::NastavSloupceSplatek()
+{
+    if (!FrameUF2 || !modelH047_) return;
+    // A new invoice is in no payment order and paid by nothing yet.
+    for (const char* p : {"DATPP", "DATZAPL"}) {
+        const int c = modelH047_->columnOf(QLatin1String(p));
+        if (c >= 0) FrameUF2->DBGridSplatky->setColumnHidden(c, bF2);
+    }
+}

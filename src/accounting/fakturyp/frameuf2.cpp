@@ -259,7 +259,7 @@ void TFrameUF2::vytvorSoucty()
 
     GroupStavUhrad = new QGroupBox(QStringLiteral(" Stav úhrad: "), pas);
     GroupStavUhrad->setObjectName(QStringLiteral("GroupStavUhrad"));
-    GroupStavUhrad->setGeometry(650, 0, 330, 148);
+    GroupStavUhrad->setGeometry(650, 0, 450, 148);
     popisek(GroupStavUhrad, QStringLiteral("Příkaz k úhradě"), 6, 20, 110);
     zobraz(GroupStavUhrad, "DBEditP1", "DATPP", 115, 20, 90);
     zobraz(GroupStavUhrad, "DBEditP2", "KCPP", 210, 20, 110);
@@ -275,6 +275,19 @@ void TFrameUF2::vytvorSoucty()
     btnOpravPP->setObjectName(QStringLiteral("btnOpravPP"));
     btnOpravPP->setToolTip(QStringLiteral("Oprava údajů příkazu k úhradě"));
     btnOpravPP->setGeometry(6, 20 + 4 * r, 40, 22);
+    // What remains: to pay in CZK, to pay in the invoice's currency, not yet in a payment order.
+    popisek(GroupStavUhrad, QStringLiteral("Zbývá"), 330, 4, 110);
+    for (int i = 0; i < 3; ++i) {
+        ZbyvaUhradit[i] = new QLineEdit(GroupStavUhrad);
+        ZbyvaUhradit[i]->setObjectName(QStringLiteral("EditZbyva%1").arg(i + 1));
+        ZbyvaUhradit[i]->setGeometry(330, 20 + i * r, 110, 22);
+        ZbyvaUhradit[i]->setReadOnly(true);
+        ZbyvaUhradit[i]->setFocusPolicy(Qt::NoFocus);
+        ZbyvaUhradit[i]->setAlignment(Qt::AlignRight);
+    }
+    ZbyvaUhradit[0]->setToolTip(QStringLiteral("Zbývá uhradit v Kč"));
+    ZbyvaUhradit[1]->setToolTip(QStringLiteral("Zbývá uhradit v měně faktury"));
+    ZbyvaUhradit[2]->setToolTip(QStringLiteral("Částka dosud nezařazená do příkazu k úhradě"));
     // The payment-order data are corrected with the payment orders.
     btnOpravPP->setEnabled(false);
     TabSheetA11->layout()->addWidget(pas);

@@ -33,6 +33,7 @@ public:
     QLabel* LabelUcet = nullptr;            // "Účet" of the payable account
     QLineEdit* DBEditUcetUc = nullptr;
     QPushButton *btnOpravPP = nullptr;      // "F9" of the payments box
+    QLineEdit* ZbyvaUhradit[3] = {};        // remaining in CZK, in the currency, outside payment orders
     QPushButton *btnAres = nullptr, *btnIsdoc = nullptr, *btnKurz = nullptr, *btnNaklady = nullptr;
     QPushButton *btnPrepocetDPH = nullptr;  // "Přepočet DPH (F5)"
     QPushButton *btnStatus = nullptr;       // "Status": the supplier in the VAT register

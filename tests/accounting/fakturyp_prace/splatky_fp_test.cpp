@@ -76,6 +76,9 @@ TEST_F(SplatkyFPTest, AnInstalmentScheduleIsMadeSplitAndWritten)
     ASSERT_TRUE(m);
     const int sJistina = m->columnOf(u("JISTINA"));
     ASSERT_GE(sJistina, 0);
+    // a new invoice is in no payment order and paid by nothing yet
+    EXPECT_TRUE(g->isColumnHidden(m->columnOf(u("DATPP"))));
+    EXPECT_TRUE(g->isColumnHidden(m->columnOf(u("DATZAPL"))));
     g->setFocus();
     g->setCurrentIndex(m->index(0, sJistina));
     zpracuj();
@@ -101,6 +104,17 @@ TEST_F(SplatkyFPTest, AnInstalmentScheduleIsMadeSplitAndWritten)
               (QStringList{u("2|31.1.2026|1000|800|200|Leasing"), u("2|28.2.2026|1000|1000|0|Leasing"),
                            u("2|31.3.2026|1000|1000|0|Leasing")}));
     EXPECT_EQ(hodnota(u("select DRUH from H021 where FAKTURA = :P1"), {n}), u("S"));
+    // browsed: the schedule as written with its dates, what remains to pay and to order
+    kniha->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    kniha->PageControl1->setCurrentIndex(1);
+    zpracuj();
+    EXPECT_EQ(kniha->H047.RecordCount(), 3);
+    EXPECT_FALSE(g->isColumnHidden(m->columnOf(u("DATPP"))));
+    EXPECT_EQ(kniha->U221.FieldByName(u("SP_POCET")).AsInteger(), 3);
+    EXPECT_EQ(f->ZbyvaUhradit[0]->text().replace(QChar(0xA0), QLatin1Char(' ')), u("3 000,00"));
+    EXPECT_EQ(f->ZbyvaUhradit[1]->text(), u("0,00"));
+    EXPECT_EQ(f->ZbyvaUhradit[2]->text().replace(QChar(0xA0), QLatin1Char(' ')), u("3 000,00"));
 }
 
 TEST_F(SplatkyFPTest, F5SplitsTheLineAsAnAmountWithVat)
