@@ -93,6 +93,22 @@ void ZapisSchvaleni(TTransakceKnihy& t, const ZadaniSchvaleni& z)
             q.ParamByName(QStringLiteral("Faktura")).setInt64(faktura);
             t.Proved(q);
         }
+        // The control result of the head follows the control steps: rejected
+        // by one of them, or done when each of them approved.
+        const int kontroly = pocetKroku(t.rok, QStringLiteral("select count(*) from H046 where Faktura = :Faktura and Typ = 1"), faktura);
+        if (kontroly > 0) {
+            const int zamitnuto = pocetKroku(
+                t.rok, QStringLiteral("select count(*) from H046 where Faktura = :Faktura and Typ = 1 and Stav = 2"), faktura);
+            const int schvaleno = pocetKroku(
+                t.rok, QStringLiteral("select count(*) from H046 where Faktura = :Faktura and Typ = 1 and Stav = 1"), faktura);
+            const QString kontrola = zamitnuto > 0 ? QStringLiteral("Z") : schvaleno == kontroly ? QStringLiteral("A") : QString();
+            if (!kontrola.isEmpty()) {
+                db::Query k(t.rok, QStringLiteral("update H021 set Kontrola = :Kontrola where Faktura = :Faktura"));
+                k.ParamByName(QStringLiteral("Kontrola")).setString(kontrola);
+                k.ParamByName(QStringLiteral("Faktura")).setInt64(faktura);
+                t.Proved(k);
+            }
+        }
         db::Query h(t.rok, QStringLiteral("insert into H072 (Faktura,Text,CU) values (:Faktura,:Text,:CU)"));
         h.ParamByName(QStringLiteral("Faktura")).setInt64(faktura);
         h.ParamByName(QStringLiteral("Text")).setString(text);

@@ -44,7 +44,8 @@ QString OtazkaSchvaleni(int stav, const QString& cil);
 // mode's rule and writes the history, in the runner's transactions. Outside
 // mode 2 the head flag is set only by a user who has a step in the invoice
 // or the right F9 on the book: an invoice where he has neither is refused
-// with its number.
+// with its number. The head's control result (H021.KONTROLA) follows the
+// control steps: "Z" when one of them rejected, "A" when each approved.
 void ZapisSchvaleni(TTransakceKnihy& t, const ZadaniSchvaleni& z);
 QString TextBezOpravneni(int64_t faktura);
 

@@ -102,13 +102,13 @@ TEST_F(SchvaleniFPTest, TwoControllersApproveOneRejectsAndEachGotTheMail)
     EXPECT_TRUE(zpravy().contains(u("Příznak \"schváleno\" byl nastaven !"))) << vse();
     EXPECT_EQ(radky(u("select CUS, STAV, iif(DATZMENY is null, 0, 1) from H046 where FAKTURA = :P1 order by POR"), {n}),
               (QStringList{u("11|1|1"), u("12|0|0")}));
-    EXPECT_EQ(hodnota(u("select coalesce(SCHVALIL, '') from H021 where FAKTURA = :P1"), {n}), QString());
+    EXPECT_EQ(hodnota(u("select coalesce(SCHVALIL, '') || '|' || coalesce(KONTROLA, '') from H021 where FAKTURA = :P1"), {n}), u("|"));
     EXPECT_EQ(radky(u("select TEXT, CU from H072 where FAKTURA = :P1 and TEXT = 'Zkontrolováno'"), {n}), QStringList{u("Zkontrolováno|11")});
     // Bara's: the invoice is approved
     jako(12, "Bara");
     program->odpovedi().clear();
     ASSERT_NO_FATAL_FAILURE(klikniSchvalit(false));
-    EXPECT_EQ(hodnota(u("select SCHVALIL from H021 where FAKTURA = :P1"), {n}), u("A"));
+    EXPECT_EQ(hodnota(u("select SCHVALIL || '|' || KONTROLA from H021 where FAKTURA = :P1"), {n}), u("A|A"));
     // Bara rejects it after all, with her reason
     program->odpovedi().clear();
     {
@@ -126,7 +126,7 @@ TEST_F(SchvaleniFPTest, TwoControllersApproveOneRejectsAndEachGotTheMail)
     EXPECT_TRUE(zpravy().contains(u("Byl nastaven příznak \"zamítnuto\" !"))) << vse();
     EXPECT_EQ(radky(u("select CUS, STAV, coalesce(POZNAMKA, '') from H046 where FAKTURA = :P1 order by POR"), {n}),
               (QStringList{u("11|1|"), u("12|2|Chybná cena")}));
-    EXPECT_EQ(hodnota(u("select SCHVALIL from H021 where FAKTURA = :P1"), {n}), u("Z"));
+    EXPECT_EQ(hodnota(u("select SCHVALIL || '|' || KONTROLA from H021 where FAKTURA = :P1"), {n}), u("Z|Z"));
     EXPECT_EQ(hodnota(u("select count(*) from H072 where FAKTURA = :P1 and TEXT = 'Zamítnul' and CU = 12"), {n}), u("1"));
 }
 
@@ -165,6 +165,34 @@ TEST_F(SchvaleniFPTest, TheF8SelectionsMarkTheInvoicesWaiting)
     kniha->mnuF8_Schvaleni->trigger();
     zpracuj();
     EXPECT_TRUE(zpravy().contains(u("Nebyly nalezeny žádné faktury ke schválení !"))) << vse();
+}
+
+// A controller and an approver: the controller's mail only, his approval
+// makes the invoice controlled and waiting for the approver, who approves it.
+TEST_F(SchvaleniFPTest, AControlledInvoiceWaitsForItsApprover)
+{
+    testsupport::proved(DataModule1->pFIBDBSys, u("update H011 set STUPEN = '2' where CU = 12"));
+    FormH02->NactiUzivatele();
+    netservers::Server smtp(u("smtp"));
+    jako(11, "Adam");
+    const QString n = faktura(QString::number(smtp.port()));
+    ASSERT_FALSE(n.isEmpty()) << vse();
+    EXPECT_EQ(radky(u("select JMENO, TYP from H046 where FAKTURA = :P1 order by POR"), {n}),
+              (QStringList{u("Adam|1"), u("Bara|2")}));
+    EXPECT_EQ(smtp.mails().size(), 1);
+    testsupport::proved(data(), u("update H021 set FORMAUHR = 'P'"));
+    program->odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(klikniSchvalit(false));
+    EXPECT_EQ(hodnota(u("select coalesce(SCHVALIL, '') || '|' || KONTROLA from H021 where FAKTURA = :P1"), {n}), u("|A"));
+    kniha->mnuF8_Schvaleni->trigger();
+    zpracuj();
+    EXPECT_EQ(kniha->f5key, QStringList{n}) << vse();
+    jako(12, "Bara");
+    TH002.Stupen = u("2");
+    program->odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(klikniSchvalit(false));
+    EXPECT_EQ(hodnota(u("select SCHVALIL from H021 where FAKTURA = :P1"), {n}), u("A"));
+    EXPECT_EQ(hodnota(u("select count(*) from H072 where FAKTURA = :P1 and TEXT = 'Schváleno' and CU = 12"), {n}), u("1"));
 }
 
 // Outside mode 2 the head flag is the decision itself: a user with neither a
