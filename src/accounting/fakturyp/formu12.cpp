@@ -186,6 +186,7 @@ void TFormU12::postavRamec()
     f->DBGridSplatky->setModel(modelH047_);
     modelH046_ = new MemTableModel(&H046);
     f->DBGridSchval->setModel(modelH046_);
+    f->NastavSloupceSchvaleni(true, true);
     connect(f->btnPridejKontrola, &QPushButton::clicked, this, [this] { PridejSchvalovatele(1); });
     connect(f->btnPridejVedouci, &QPushButton::clicked, this, [this] { PridejSchvalovatele(2); });
     connect(f->btnVytvorSplatky, &QPushButton::clicked, this, [this] { btnVytvorSplatkyClick(); });
@@ -296,6 +297,7 @@ void TFormU12::StartProhlizeni()
     }
     if (f5DPH_) f5DPH_->setEnabled(false);
     NastavSloupceSplatek();
+    if (FrameUF2) FrameUF2->NastavSloupceSchvaleni(false, true);
     btnNova->setEnabled(true);
     btnOpravit->setEnabled(true);
     btnZapsat->setEnabled(false);

@@ -82,6 +82,7 @@ void TFormU12::StartPorizeni()
     if (f5DPH_) f5DPH_->setEnabled(true);
     rozdelenyRadek_ = -1;
     NastavSloupceSplatek();
+    f->NastavSloupceSchvaleni(false, false);
     f->ZamkniPolozky(false);
     f->zapisUcet = false;
     f->bF2a = bF2;

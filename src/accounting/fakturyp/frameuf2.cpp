@@ -1,5 +1,7 @@
 #include "accounting/fakturyp/frameuf2.h"
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QStyledItemDelegate>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -15,6 +17,7 @@
 #include <QTableView>
 #include "platform/format.h"
 #include "platform/memtable/memtable.h"
+#include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/text/dates.h"
 #include "documents/ts003.h"
@@ -36,6 +39,29 @@ const QStringList kCisla = {QStringLiteral("KURZ"), QStringLiteral("KOEFKURZU"),
 const QStringList kCastky = {QStringLiteral("KCBD0"), QStringLiteral("KCND"), QStringLiteral("KCBD1"),
                              QStringLiteral("KCBD2"), QStringLiteral("KCBD3"), QStringLiteral("KCDPH1"),
                              QStringLiteral("KCDPH2"), QStringLiteral("KCDPH3")};
+
+// The state of an approval step chosen from its three texts.
+class VolbaStavuKroku : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* rodic, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* c = new QComboBox(rodic);
+        c->setObjectName(QStringLiteral("VolbaStavuKroku"));
+        c->addItems(TFrameUF2::StavyKroku());
+        return c;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* c = static_cast<QComboBox*>(editor);
+        const int i = c->findText(index.data(Qt::EditRole).toString().trimmed());
+        c->setCurrentIndex(i < 0 ? 0 : i);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        model->setData(index, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
+    }
+};
 
 bool maRadek(const MemTable* t)
 {
@@ -379,6 +405,21 @@ void TFrameUF2::NastavZdroje()
                 e->setMaxLength(DSA1->fieldDef(i).size);
         }
     UkazHlavicku();
+}
+
+QStringList TFrameUF2::StavyKroku()
+{
+    return {QStringLiteral("Čeká na schválení"), QStringLiteral("Schváleno"), QStringLiteral("Zamítnuto")};
+}
+
+void TFrameUF2::NastavSloupceSchvaleni(bool nabidka, bool prohlizeni)
+{
+    auto* m = qobject_cast<MemTableModel*>(DBGridSchval->model());
+    if (!m) return;
+    const int stav = m->columnOf(QStringLiteral("STAVTEXT"));
+    if (nabidka && stav >= 0) DBGridSchval->setItemDelegateForColumn(stav, new VolbaStavuKroku(DBGridSchval));
+    const int por = m->columnOf(QStringLiteral("POR"));
+    if (por >= 0) DBGridSchval->setColumnHidden(por, !prohlizeni);
 }
 
 QLineEdit* TFrameUF2::EditPole(const QString& pole) const { return editPole_.value(pole.toUpper(), nullptr); }

@@ -50,6 +50,11 @@ public:
     QPushButton* btnVytvorSplatky = nullptr;
     QTableView *DBGridSplatky = nullptr, *DBGridSchval = nullptr;
     QPushButton *btnPridejKontrola = nullptr, *btnPridejVedouci = nullptr;
+    // "Čeká na schválení", "Schváleno", "Zamítnuto": the states a step is given by its text.
+    static QStringList StavyKroku();
+    // The steps' grid: the state chosen from the three texts (once, when the
+    // grid has its model); the order column shown only while browsing.
+    void NastavSloupceSchvaleni(bool nabidka, bool prohlizeni);
     QPlainTextEdit* DBMemoA1 = nullptr;     // POZNAMKAFU
 
     // After a head edit was left (its field, upper case): the window's part.

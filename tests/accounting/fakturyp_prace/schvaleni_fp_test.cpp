@@ -6,6 +6,7 @@
 // is told to the writer and the invoice stays written. Outside mode 2 a user
 // without a step and without the right to correct sets no flag.
 #include "accounting/fakturyp/fakturyptest.h"
+#include <QComboBox>
 #include <QInputDialog>
 #include <QMenu>
 #include "accounting/fakturyp/schvalovanifp.h"
@@ -165,6 +166,42 @@ TEST_F(SchvaleniFPTest, TheF8SelectionsMarkTheInvoicesWaiting)
     kniha->mnuF8_Schvaleni->trigger();
     zpracuj();
     EXPECT_TRUE(zpravy().contains(u("Nebyly nalezeny žádné faktury ke schválení !"))) << vse();
+}
+
+// In a correction a step's state is chosen from its three texts and written.
+TEST_F(SchvaleniFPTest, AStepsStateIsChosenInTheCorrection)
+{
+    netservers::Server smtp(u("smtp"));
+    jako(11, "Adam");
+    const QString n = faktura(QString::number(smtp.port()));
+    ASSERT_FALSE(n.isEmpty()) << vse();
+    kniha->OpenDS1();
+    zpracuj();
+    ASSERT_TRUE(kniha->pFIBDataSet1->Locate(u("FAKTURA"), {n}));
+    ASSERT_TRUE(zacni(Qt::NoModifier, Qt::Key_F9)) << vse();
+    testsupport::zalozka(ramec()->PageControlA1, u("Schvalovatelé"));
+    QTableView* g = ramec()->DBGridSchval;
+    auto* m = qobject_cast<MemTableModel*>(g->model());
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(g->isColumnHidden(m->columnOf(u("POR"))));
+    g->setFocus();
+    g->setCurrentIndex(m->index(1, m->columnOf(u("STAVTEXT"))));
+    zpracuj();
+    QTest::keyClick(g, Qt::Key_F2);
+    zpracuj();
+    auto* c = g->findChild<QComboBox*>(u("VolbaStavuKroku"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->count(), 3);
+    c->setCurrentIndex(2);
+    QTest::keyClick(c, Qt::Key_Return);
+    zpracuj();
+    if (kniha->H046.state() != MemTable::State::Browse) kniha->H046.Post();
+    program->odpovedi().clear();
+    zapsat();
+    EXPECT_EQ(radky(u("select JMENO, STAV from H046 where FAKTURA = :P1 order by POR"), {n}),
+              (QStringList{u("Adam|0"), u("Bara|2")}))
+        << vse();
+    EXPECT_FALSE(g->isColumnHidden(m->columnOf(u("POR"))));
 }
 
 // A controller and an approver: the controller's mail only, his approval
