@@ -35,6 +35,8 @@ void RegistrujKnihyUcetnictvi()
     RegistrujPravidlaUcetnictvi();
     // The order book starts advance invoices in the issued-invoice book.
     faktury::RegistrujZalohuObjednavky();
+    // A stock receipt whose movement type asks for it starts a received invoice.
+    RegistrujFakturuPrijemky();
     // The trade documents and the stock module reach the accounting service
     // form (rates, cash numbers, nodes, the invoice print) through the
     // document layer, while it exists.

@@ -194,6 +194,11 @@ QString fakturaPrijata(UzivatelskyProgram& p, const char* dodavatel, const char*
         }
         ASSERT_FALSE(f->EditPole(QStringLiteral("DIC"))->text().isEmpty()) << "the supplier's DIČ from the address book";
         ASSERT_NO_FATAL_FAILURE(napis(f->EditPole(QStringLiteral("PUVDOKLAD")), u(doklad), Qt::Key_Tab));
+        // the variable symbol of the payment: the digits of the supplier's number
+        QString vs;
+        for (const QChar c : u(doklad))
+            if (c.isDigit()) vs += c;
+        ASSERT_NO_FATAL_FAILURE(napis(f->EditPole(QStringLiteral("VARSYM")), vs, Qt::Key_Tab));
         // the tax date follows the issue date, the periods of the return and the control statement follow it
         EXPECT_EQ(f->EditPole(QStringLiteral("DATDPH"))->text().toStdString(), kDenPrijatych.toStdString());
         EXPECT_EQ(f->EditPole(QStringLiteral("OBDOBIDPH"))->text().toStdString(), "202612");

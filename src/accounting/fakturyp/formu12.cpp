@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
@@ -20,6 +21,7 @@
 #include "books/sloupce.h"
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
+#include "platform/format.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -37,6 +39,7 @@ TFormU12::TFormU12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     setWindowTitle(QStringLiteral("Faktury přijaté"));
     Tabulka = "H021";
     postavTlacitka();
+    postavSchvalovani();
     UkazSoucetZnacek();
     // The detail shows the list's invoice while browsing.
     connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
@@ -91,7 +94,7 @@ void TFormU12::postavTlacitka()
     btnSchvalit = ui::Tlacitko(Panel2, p2, QStringLiteral("btnSchvalit"),
                                TH002.Stupen.str() == QLatin1String("2") ? QStringLiteral("Schváleno") : QStringLiteral("Zkontrolováno"));
     btnZamitnout = ui::Tlacitko(Panel2, p2, QStringLiteral("btnZamitnout"), QStringLiteral("Zamítnout"));
-    for (QPushButton* b : {btnUhrady, btnZauctOznacene, btnSchvalit, btnZamitnout}) b->setEnabled(false);
+    for (QPushButton* b : {btnUhrady, btnZauctOznacene}) b->setEnabled(false);
     btnZauctFP->setVisible(!TH002.JU);
     btnZauctOznacene->setVisible(!TH002.JU);
     btnSchvalit->setVisible(TU001.FPSchvalZp > 0);
@@ -124,6 +127,23 @@ void TFormU12::PripravDetail()
     U222.BeforePost = [this](MemTable&) { U222BeforePost(); };
     U222.AfterPost = [this](MemTable&) { U222AfterPost(); };
     U222.AfterDelete = [this](MemTable&) { U222AfterPost(); };
+    H047.AfterInsert = [this](MemTable&) { H047AfterInsert(); };
+    H047.BeforePost = [this](MemTable&) { H047BeforePost(); };
+    H047.AfterPost = [this](MemTable&) { UkazSouctySplatek(); };
+    H047.AfterDelete = [this](MemTable&) { UkazSouctySplatek(); };
+    H046.AfterInsert = [this](MemTable&) {
+        if (H046.ControlsDisabled()) return;
+        H046.FieldByName(QStringLiteral("TYP")).setAsInteger(1);
+        H046.FieldByName(QStringLiteral("STAV")).setAsInteger(0);
+        H046.FieldByName(QStringLiteral("STAVTEXT")).setAsString(QStringLiteral("Čeká na schválení"));
+    };
+    H046.BeforePost = [this](MemTable&) {
+        // A step without a user is never kept.
+        if (H046.TextPole(QStringLiteral("JMENO")).trimmed().isEmpty()) {
+            H046.Cancel();
+            MemTable::Abort();
+        }
+    };
     if (!porizuje()) StartProhlizeni();
 }
 
@@ -166,9 +186,50 @@ void TFormU12::postavRamec()
     f->DBGridSplatky->setModel(modelH047_);
     modelH046_ = new MemTableModel(&H046);
     f->DBGridSchval->setModel(modelH046_);
-    // The approvers are added with the approval workflow.
-    f->btnPridejKontrola->setEnabled(false);
-    f->btnPridejVedouci->setEnabled(false);
+    f->NastavSloupceSchvaleni(true, true);
+    connect(f->btnPridejKontrola, &QPushButton::clicked, this, [this] { PridejSchvalovatele(1); });
+    connect(f->btnPridejVedouci, &QPushButton::clicked, this, [this] { PridejSchvalovatele(2); });
+    connect(f->btnVytvorSplatky, &QPushButton::clicked, this, [this] { btnVytvorSplatkyClick(); });
+    connect(f->btnPrepocetDPH, &QPushButton::clicked, this, [this] { RozdelDPHRadku(); });
+    connect(f->btnKurz, &QPushButton::clicked, this, [this] { btnKurzClick(); });
+    connect(f->btnStatus, &QPushButton::clicked, this, [this] { btnStatusPlatceClick(); });
+    // F5 in the lines grid during entry splits the line's amount as one with VAT.
+    f5DPH_ = new QShortcut(QKeySequence(Qt::Key_F5), f->DBGridA2, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    f5DPH_->setEnabled(false);
+    connect(f5DPH_, &QShortcut::activated, this, [this] {
+        if (porizuje()) RozdelDPHRadku();
+    });
+    connect(f->DBGridSplatky->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& i) {
+                upravovanySloupecSplatek_ = i.isValid() ? i.column() : -1;
+                UkazSouctySplatek();
+            });
+    f->PredOdchodemKlavesou = [this](const QString& pole, const QString& text) {
+        return pole != QLatin1String("VARSYM") || KontrolujVarSym(text);
+    };
+    f->PoOdchoduZHlavicky = [this](const QString& pole) {
+        if (pole == QLatin1String("DATVYST") || pole == QLatin1String("DATDPH") || pole == QLatin1String("OBDOBIDPH"))
+            BarvyHlavicky();
+        if (pole.startsWith(QLatin1String("SP_"))) UkazSouctySplatek();
+        // A typed amount of the head: its totals again; a foreign-currency
+        // invoice keeps no rounding difference.
+        static const QStringList castky = {QStringLiteral("KCBD2"), QStringLiteral("KCDPH2"), QStringLiteral("KCBD1"),
+                                           QStringLiteral("KCDPH1"), QStringLiteral("FAKTCELK"), QStringLiteral("KCCELC"),
+                                           QStringLiteral("KCBD0"), QStringLiteral("KCND"), QStringLiteral("KCBD3"),
+                                           QStringLiteral("KCDPH3")};
+        if (porizuje() && castky.contains(pole) && !U221.IsEmpty()) {
+            fp::SpoctiSoucty(U221);
+            const Currency kurz = U221.CastkaPole(QStringLiteral("KURZ"));
+            if (!kurz.isZero() && kurz != Currency::fromInt(1)) {
+                const bool ulozit = U221.state() == MemTable::State::Browse;
+                if (ulozit) U221.Edit();
+                U221.FieldByName(QStringLiteral("KCCELC")).setAsCurrency(U221.CastkaPole(QStringLiteral("KCCEL")));
+                U221.FieldByName(QStringLiteral("KCZAOK")).setAsCurrency(Currency());
+                if (ulozit) U221.Post();
+            }
+            if (FrameUF2) FrameUF2->UkazHlavicku();
+        }
+    };
     // A firm that is not a VAT payer has no VAT date and period.
     const bool platce = TH002.PlatceDPH.str() != QLatin1String("N");
     for (const char* p : {"DATDPH", "OBDOBIDPH"})
@@ -234,6 +295,9 @@ void TFormU12::StartProhlizeni()
         f->CheckBoxPomer->setEnabled(false);
         f->NastavVyskuPanelu();
     }
+    if (f5DPH_) f5DPH_->setEnabled(false);
+    NastavSloupceSplatek();
+    if (FrameUF2) FrameUF2->NastavSloupceSchvaleni(false, true);
     btnNova->setEnabled(true);
     btnOpravit->setEnabled(true);
     btnZapsat->setEnabled(false);
@@ -249,8 +313,25 @@ void TFormU12::NaplnU221()
         const int64_t faktura = pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).toLongLong();
         try {
             fp::NactiFakturu(DataModule1->pFIBDBData, faktura, fp::Nacteni::Prohlizeni, U221, U222);
+            H047.DisableControls();
             fp::NactiSplatkyASchvalovatele(DataModule1->pFIBDBData, faktura, H047, H046);
+            H047.EnableControls();
+            // An instalment schedule shows what it was made of.
+            if (!H047.IsEmpty() && !U221.IsEmpty()) {
+                H047.First();
+                if (H047.FieldByName(QStringLiteral("TYP")).AsInteger() == 2) {
+                    U221.Edit();
+                    U221.FieldByName(QStringLiteral("SP_CASTKA")).setAsCurrency(H047.CastkaPole(QStringLiteral("CASTKA")));
+                    U221.FieldByName(QStringLiteral("SP_MENA")).setAsString(H047.TextPole(QStringLiteral("MENA")));
+                    U221.FieldByName(QStringLiteral("SP_DATUM")).setValue(H047.FieldByName(QStringLiteral("DATSPLAT")).AsVariant());
+                    U221.FieldByName(QStringLiteral("SP_TEXT")).setAsString(H047.TextPole(QStringLiteral("TEXT")));
+                    U221.FieldByName(QStringLiteral("SP_POJISTNE")).setAsCurrency(H047.CastkaPole(QStringLiteral("POJISTNE")));
+                    U221.FieldByName(QStringLiteral("SP_POCET")).setAsInteger(H047.RecordCount());
+                    U221.Post();
+                }
+            }
         } catch (const std::exception& e) {
+            if (H047.ControlsDisabled()) H047.EnableControls();
             ZapisLog(QString::fromUtf8(e.what()));
         }
     }
@@ -263,6 +344,13 @@ void TFormU12::NaplnU221()
         FrameUF2->CheckBoxPomer->setChecked(pomer);
         FrameUF2->ObnovEditHlavicky();
         FrameUF2->UkazHlavicku();
+        UkazSouctySplatek();
+        BarvyHlavicky();
+        const fp::StavUhrad z = fp::ZbyvaUhradit(U221);
+        const Currency castky[] = {z.kc, z.cm, z.mimoPrikaz};
+        for (int i = 0; i < 3; ++i)
+            if (FrameUF2->ZbyvaUhradit[i])
+                FrameUF2->ZbyvaUhradit[i]->setText(U221.IsEmpty() ? QString() : format::formatN(castky[i], 14).trimmed());
     }
 }
 

@@ -12,11 +12,15 @@
 #include "platform/currency.h"
 #include "platform/memtable/memtable.h"
 #include "accounting/fakturyp/sluzbafp.h"
+#include "stock/pohyb/fakturaprijemky.h"
 
 class TFrameUF2;
 class QLineEdit;
 class QPushButton;
 class MemTableModel;
+class QAction;
+class QShortcut;
+class TDotazyUkonu;
 
 class TFormU12 : public TFormH90 {
     Q_OBJECT
@@ -69,6 +73,52 @@ public:
     void ZapisData(bool& dokoncit) override;
     void TestZrusit(bool& zrusit) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+    void btnOpravitClick(QObject* sender = nullptr) override;
+
+    // ---- checks before writing (formu12_kontrola.cpp)
+    bool duplVS = true;        // the supplier's invoices with the same variable symbol are still shown
+    void KontrolaPredZap() override;
+    // On leaving the variable-symbol edit by Tab or Enter during entry or
+    // correction, with its text as typed; false keeps the focus in the head
+    // where the check put it.
+    bool KontrolujVarSym(const QString& text);
+    // The list of the supplier's invoices with variable symbol `varSym`;
+    // false when the user did not allow the write.
+    bool KontrolujDuplVarSym(int64_t varSym);
+    // The VAT date and period edits red where they differ from the issue date and the VAT date's period.
+    void BarvyHlavicky();
+    // "Status": the supplier's state in the VAT register.
+    void btnStatusPlatceClick();
+
+    // ---- control and approval (formu12_schvaleni.cpp)
+    QAction *mnuF8_Kontrola = nullptr, *mnuF8_Schvaleni = nullptr;
+    void SchvalitZav(int stav);
+    void ZamitnoutZav(int stav);
+    // Adds steps: 1 a controller, 2 an approver (both picked), 9 the default approvers.
+    void PridejSchvalovatele(int stupen);
+    void mnuF8_KontrolaClick();
+    void mnuF8_SchvaleniClick();
+    // After a new invoice was written in approval mode 2: the mail to its
+    // controllers; the users who got none are told to the writer.
+    void PosliMailSchvalovatelum(const QString& dodavatel, int64_t faktura);
+
+    // ---- due dates and frame functions (formu12_splatky.cpp)
+    void btnVytvorSplatkyClick();
+    void H047AfterInsert();
+    void H047BeforePost();
+    void UkazSouctySplatek();
+    // The schedule's payment-order and payment dates are hidden during a new entry.
+    void NastavSloupceSplatek();
+    // "Přepočet DPH (F5)": the current line's amount taken as one with VAT.
+    void RozdelDPHRadku();
+    // "Načíst kurz": the rate of the invoice's currency on its issue date.
+    void btnKurzClick();
+
+    // ---- an invoice from a stock receipt (formu12_prijemka.cpp)
+    bool zapisPrijemky = false;
+    // Starts the invoice from the receipt's head; false when refused (told through `dotazy`).
+    bool ZapisPrijemku(const stock::pohyb::HlavaPrijemkyFP& h, const stock::pohyb::NavratPrijemky& navrat,
+                       TDotazyUkonu& dotazy);
 
     // The current list row into the buffers and the frame (never writes).
     void NaplnU221();
@@ -99,4 +149,19 @@ private:
     void tiskLikvidacnihoListu(int zpus, const QString& sablona);
     void tiskPreceneni(int zpus);
     bool znackyDoDatabaze(const QStringList& klice);
+    stock::pohyb::NavratPrijemky navratPrijemky_;
+    stock::pohyb::FakturaPrijemky fakturaPrijemky_;
+    int upravovanySloupecSplatek_ = -1;
+    QShortcut* f5DPH_ = nullptr;   // F5 in the lines grid, during entry only
+    bool rozdelujeDPH_ = false;    // the line's VAT split is posted as split, not computed from its base
+    int rozdelenyRadek_ = -1;      // the line last split, and its base after the split
+    Currency rozdelenyZaklad_;
+    void postavSchvalovani();
+    void navratDoPrijemky();
+    QList<int64_t> vybraneFaktury(QString& cil);
+    void oznacFaktury(const QStringList& klice);
 };
+
+// Hands the start of a received invoice from a stock receipt to the stock
+// window (called when the accounting books register).
+void RegistrujFakturuPrijemky();

@@ -69,11 +69,20 @@ void TFormU12::StartPorizeni()
     textZap = QStringLiteral("fakturu");
     opakujF2 = true;
     zapisAdr = false;
+    // Every entry checks its variable symbol against the supplier's invoices
+    // again; one from a stock receipt is marked by its start afterwards.
+    duplVS = true;
+    zapisPrijemky = false;
+    navratPrijemky_ = {};
     const bool kopie = bF2 && f2shift;
     int64_t zdroj = 0;
     if ((bF9 || kopie) && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0)
         zdroj = pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).toLongLong();
     TFrameUF2* f = FrameUF2;
+    if (f5DPH_) f5DPH_->setEnabled(true);
+    rozdelenyRadek_ = -1;
+    NastavSloupceSplatek();
+    f->NastavSloupceSchvaleni(false, false);
     f->ZamkniPolozky(false);
     f->zapisUcet = false;
     f->bF2a = bF2;
@@ -117,6 +126,8 @@ void TFormU12::StartPorizeni()
             U221.Post();
             H047.EmptyTable();
             H046.EmptyTable();
+            // In approval mode 2 a new invoice starts with its default approvers.
+            if (TU001.FPSchvalZp == 2) PridejSchvalovatele(9);
             const QSignalBlocker b1(f->CheckBoxB2), b2(f->CheckBoxPomer);
             f->CheckBoxB2->setChecked(false);
             f->CheckBoxPomer->setChecked(false);
@@ -214,6 +225,7 @@ void TFormU12::U222AfterInsert()
 
 void TFormU12::U222BeforePost()
 {
+
     if (!porizuje() || nacitam_) return;
     const QString popis = U222.TextPole(QStringLiteral("POPIS")).trimmed();
     if ((popis.isEmpty() || popis == U221.TextPole(QStringLiteral("TEXTFA")).trimmed())
@@ -230,6 +242,11 @@ void TFormU12::U222BeforePost()
     // when the rate changed or is missing), and the line takes what it computed.
     const Currency puvodni = U222.CastkaPole(QStringLiteral("SAZBADPH"));
     FrameUF2->NaplnSazbuDPH(U222);
+    // A line split by "Přepočet DPH" keeps its VAT until its base or rate changes.
+    if (rozdelujeDPH_
+        || (U222.FieldByName(QStringLiteral("RADEK")).AsInteger() == rozdelenyRadek_
+            && U222.CastkaPole(QStringLiteral("KCBD")) == rozdelenyZaklad_ && U222.CastkaPole(QStringLiteral("SAZBADPH")) == puvodni))
+        return;
     doklad::RadekDokladu r = doklad::RadekZBufferu(U222);
     const Currency cena = r.pcena;
     if (Doklad.DokonciRadekFP(r, TU001.FPZapisMnoz == 1, puvodni))

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include "accounting/faktury/stornofv.h"
 #include "accounting/fakturyp/frameuf2.h"
+#include "accounting/fakturyp/prijemkafp.h"
 #include "accounting/fakturyp/stornofp.h"
 #include "accounting/fakturyp/zapisfp.h"
 #include "accounting/zauctovanifaktury.h"
@@ -35,12 +36,13 @@ void TFormU12::btnZapsatClick(QObject*)
         zauctovat = zauctFa;
         return true;
     });
-    if (!zapsano || !zauctovat) return;
+    if (!zapsano) return;
     const int zpusob = TU001.FPUctPoZap;
-    if (zpusob != 1 && zpusob != 2) return;
-    if (zpusob == 1 && !ui::Question(QStringLiteral("Zaúčtovat fakturu ?"))) return;
-    // The journal window opens with the invoice's posting for the user to check and write.
-    ZauctujDoklad(QStringLiteral("FP"), cislo);
+    if (zauctovat && (zpusob == 2 || (zpusob == 1 && ui::Question(QStringLiteral("Zaúčtovat fakturu ?")))))
+        // The journal window opens with the invoice's posting for the user to check and write.
+        ZauctujDoklad(QStringLiteral("FP"), cislo);
+    // An invoice of a stock receipt goes back to the receipt.
+    navratDoPrijemky();
 }
 
 void TFormU12::btnZauctFPClick()
@@ -75,9 +77,7 @@ void TFormU12::ZapisData(bool& dokoncit)
     }
     if (U221.state() != MemTable::State::Browse) U221.Post();
     if (U221.TextPole(QStringLiteral("NAZEV")).trimmed().isEmpty() && U222.IsEmpty()) return;
-    // A supplier the address book does not know joins it with the invoice.
-    if (bF2 || bF9) zapisAdr = U221.FieldByName(QStringLiteral("CISLO")).AsInteger() <= 0
-                               && !U221.TextPole(QStringLiteral("NAZEV")).trimmed().isEmpty();
+    // A supplier the address book does not know joins it when the check's question said so.
     fp::StavZapisu s;
     s.nova = bF2;
     s.zapisPS = zapisPS;
@@ -120,8 +120,11 @@ void TFormU12::ZapisData(bool& dokoncit)
     klic3.clear();
     ui::ShowMessage(QStringLiteral("Byla zapsána faktura číslo ") + QString::number(cisloFa));
     dokoncit = true;
-    // The next invoice follows at once (an invoice written from a stock receipt would not).
-    opakujF2 = true;
+    // The controllers of a new invoice learn of it by mail; the invoice stays written whatever the mail does.
+    if (s.nova && TU001.FPSchvalZp == 2) PosliMailSchvalovatelum(U221.TextPole(QStringLiteral("NAZEV")).trimmed(), cisloFa);
+    // The next invoice follows at once; an invoice of a stock receipt goes back to the receipt instead.
+    opakujF2 = !zapisPrijemky;
+    if (zapisPrijemky) fakturaPrijemky_ = fp::FakturaProPrijemku(U221, cisloFa);
 }
 
 void TFormU12::TestZrusit(bool& zrusit)

@@ -1,5 +1,7 @@
 #include "accounting/fakturyp/frameuf2.h"
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QStyledItemDelegate>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -15,10 +17,12 @@
 #include <QTableView>
 #include "platform/format.h"
 #include "platform/memtable/memtable.h"
+#include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/text/dates.h"
 #include "documents/ts003.h"
 #include "documents/pravidladph.h"
+#include "accounting/fakturyp/kontrolafp.h"
 #include <QVBoxLayout>
 
 // The frame as laid out: the head in three columns on PanelA1, the lines with
@@ -35,6 +39,29 @@ const QStringList kCisla = {QStringLiteral("KURZ"), QStringLiteral("KOEFKURZU"),
 const QStringList kCastky = {QStringLiteral("KCBD0"), QStringLiteral("KCND"), QStringLiteral("KCBD1"),
                              QStringLiteral("KCBD2"), QStringLiteral("KCBD3"), QStringLiteral("KCDPH1"),
                              QStringLiteral("KCDPH2"), QStringLiteral("KCDPH3")};
+
+// The state of an approval step chosen from its three texts.
+class VolbaStavuKroku : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* rodic, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* c = new QComboBox(rodic);
+        c->setObjectName(QStringLiteral("VolbaStavuKroku"));
+        c->addItems(TFrameUF2::StavyKroku());
+        return c;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* c = static_cast<QComboBox*>(editor);
+        const int i = c->findText(index.data(Qt::EditRole).toString().trimmed());
+        c->setCurrentIndex(i < 0 ? 0 : i);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        model->setData(index, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
+    }
+};
 
 bool maRadek(const MemTable* t)
 {
@@ -69,13 +96,22 @@ TFrameUF2::TFrameUF2(QWidget* parent) : TFrameSF0(parent)
     // with their own parts of the book and stand disabled until then.
     auto* l = static_cast<QVBoxLayout*>(PanelB2->layout());
     const std::pair<QPushButton**, const char*> prikazy[] = {
-        {&btnIsdoc, "Načíst ISDOC"}, {&btnKurz, "Načíst kurz"}, {&btnNaklady, "Náklady ..."}, {&btnAres, "ARES"}};
+        {&btnPrepocetDPH, "Přepočet DPH (F5)"}, {&btnKurz, "Načíst kurz"}, {&btnStatus, "Status"},
+        {&btnIsdoc, "Načíst ISDOC"}, {&btnNaklady, "Náklady ..."}, {&btnAres, "ARES"}};
     for (const auto& [b, text] : prikazy) {
         *b = new QPushButton(QString::fromUtf8(text), PanelB2);
         (*b)->setFocusPolicy(Qt::NoFocus);
-        (*b)->setEnabled(false);
         l->addWidget(*b);
     }
+    btnPrepocetDPH->setObjectName(QStringLiteral("btnPrepocetDPH"));
+    btnKurz->setObjectName(QStringLiteral("btnKurz"));
+    btnStatus->setObjectName(QStringLiteral("btnStatus"));
+    btnIsdoc->setEnabled(false);
+    btnIsdoc->setToolTip(QStringLiteral("Načtení faktury ze souboru ISDOC přijde s elektronickými doklady"));
+    btnAres->setEnabled(false);
+    btnAres->setToolTip(QStringLiteral("Výpis z registru ARES přijde s adresářem a registry"));
+    btnNaklady->setEnabled(false);
+    btnNaklady->setToolTip(QStringLiteral("Rozúčtování nákladů přijde s rozúčtováním"));
     btnNaklady->setVisible(false);
 }
 
@@ -242,13 +278,14 @@ void TFrameUF2::vytvorSoucty()
     LabelCelkem = new QLabel(QStringLiteral("Celková částka  [ CZK ]"), GroupSoucty);
     LabelCelkem->setObjectName(QStringLiteral("LabelCelkem"));
     LabelCelkem->setGeometry(sl[3], 4, 125, 20);
-    zobraz(GroupSoucty, "DBEditS16", "FAKTCELK", sl[3], 24, 120);
+    // The invoice's total as the supplier states it may differ from its lines: it is typed.
+    edit(GroupSoucty, "DBEditS16", "FAKTCELK", sl[3], 24, 120);
     popisek(GroupSoucty, QStringLiteral("v Kč"), sl[3], 24 + r, 120);
     zobraz(GroupSoucty, "DBEditS17", "KCCELC", sl[3], 24 + 2 * r, 120);
 
     GroupStavUhrad = new QGroupBox(QStringLiteral(" Stav úhrad: "), pas);
     GroupStavUhrad->setObjectName(QStringLiteral("GroupStavUhrad"));
-    GroupStavUhrad->setGeometry(650, 0, 330, 148);
+    GroupStavUhrad->setGeometry(650, 0, 450, 148);
     popisek(GroupStavUhrad, QStringLiteral("Příkaz k úhradě"), 6, 20, 110);
     zobraz(GroupStavUhrad, "DBEditP1", "DATPP", 115, 20, 90);
     zobraz(GroupStavUhrad, "DBEditP2", "KCPP", 210, 20, 110);
@@ -264,6 +301,19 @@ void TFrameUF2::vytvorSoucty()
     btnOpravPP->setObjectName(QStringLiteral("btnOpravPP"));
     btnOpravPP->setToolTip(QStringLiteral("Oprava údajů příkazu k úhradě"));
     btnOpravPP->setGeometry(6, 20 + 4 * r, 40, 22);
+    // What remains: to pay in CZK, to pay in the invoice's currency, not yet in a payment order.
+    popisek(GroupStavUhrad, QStringLiteral("Zbývá"), 330, 4, 110);
+    for (int i = 0; i < 3; ++i) {
+        ZbyvaUhradit[i] = new QLineEdit(GroupStavUhrad);
+        ZbyvaUhradit[i]->setObjectName(QStringLiteral("EditZbyva%1").arg(i + 1));
+        ZbyvaUhradit[i]->setGeometry(330, 20 + i * r, 110, 22);
+        ZbyvaUhradit[i]->setReadOnly(true);
+        ZbyvaUhradit[i]->setFocusPolicy(Qt::NoFocus);
+        ZbyvaUhradit[i]->setAlignment(Qt::AlignRight);
+    }
+    ZbyvaUhradit[0]->setToolTip(QStringLiteral("Zbývá uhradit v Kč"));
+    ZbyvaUhradit[1]->setToolTip(QStringLiteral("Zbývá uhradit v měně faktury"));
+    ZbyvaUhradit[2]->setToolTip(QStringLiteral("Částka dosud nezařazená do příkazu k úhradě"));
     // The payment-order data are corrected with the payment orders.
     btnOpravPP->setEnabled(false);
     TabSheetA11->layout()->addWidget(pas);
@@ -303,6 +353,15 @@ void TFrameUF2::vytvorStranky()
     DBGridSplatky = new QTableView(TabSplatnost);
     DBGridSplatky->setObjectName(QStringLiteral("DBGridSplatky"));
     DBGridSplatky->setGeometry(260, 4, 700, 300);
+    auto* stav = new QStatusBar(TabSplatnost);
+    stav->setObjectName(QStringLiteral("StatusBarSplatek"));
+    stav->setSizeGripEnabled(false);
+    stav->setGeometry(260, 308, 700, 22);
+    for (int i = 0; i < 5; ++i) {
+        PanelSplatek[i] = new QLabel(stav);
+        PanelSplatek[i]->setObjectName(QStringLiteral("PanelSplatek%1").arg(i));
+        stav->addWidget(PanelSplatek[i], i == 0 ? 0 : 1);
+    }
     PageControlA1->addTab(TabSplatnost, QStringLiteral("Splatnost"));
 
     TabSchvalovatele = new QWidget;
@@ -332,8 +391,7 @@ void TFrameUF2::RadioGroupSplat1Click()
 {
     const bool kalendar = RadioGroupSplat1->checkedId() == 1;
     for (QWidget* w : std::as_const(vstupySplatek)) w->setEnabled(kalendar);
-    // Making the instalments comes with the instalment calendars.
-    btnVytvorSplatky->setEnabled(false);
+    btnVytvorSplatky->setEnabled(kalendar && (bF2a || bF9a));
 }
 
 void TFrameUF2::NastavZdroje()
@@ -347,6 +405,21 @@ void TFrameUF2::NastavZdroje()
                 e->setMaxLength(DSA1->fieldDef(i).size);
         }
     UkazHlavicku();
+}
+
+QStringList TFrameUF2::StavyKroku()
+{
+    return {QStringLiteral("Čeká na schválení"), QStringLiteral("Schváleno"), QStringLiteral("Zamítnuto")};
+}
+
+void TFrameUF2::NastavSloupceSchvaleni(bool nabidka, bool prohlizeni)
+{
+    auto* m = qobject_cast<MemTableModel*>(DBGridSchval->model());
+    if (!m) return;
+    const int stav = m->columnOf(QStringLiteral("STAVTEXT"));
+    if (nabidka && stav >= 0) DBGridSchval->setItemDelegateForColumn(stav, new VolbaStavuKroku(DBGridSchval));
+    const int por = m->columnOf(QStringLiteral("POR"));
+    if (por >= 0) DBGridSchval->setColumnHidden(por, !prohlizeni);
 }
 
 QLineEdit* TFrameUF2::EditPole(const QString& pole) const { return editPole_.value(pole.toUpper(), nullptr); }
@@ -415,6 +488,8 @@ bool TFrameUF2::kontrolaVstupu(QLineEdit* e, const QString& pole)
     QString zprava;
     if (kDatumy.contains(pole)) {
         if (!t.isEmpty() && !format::strToDate(t)) zprava = QStringLiteral("Chybné datum \"") + t + QStringLiteral("\" !");
+    } else if (pole == QLatin1String("VARSYM")) {
+        if (fp::PosudVarSym(t) == fp::StavVarSym::Chybny) zprava = fp::TextChybnyVarSym(t);
     } else if (pole == QLatin1String("KURZ")) {
         const std::optional<Currency> c = Currency::parse(t);
         if (!t.isEmpty() && (!c || *c <= Currency{})) zprava = QStringLiteral("Kurz musí být kladné číslo !");
@@ -477,6 +552,16 @@ bool TFrameUF2::eventFilter(QObject* obj, QEvent* ev)
             if (ulozit) DSA1->Post();
         }
         return false;
+    }
+    if (ev->type() == QEvent::KeyPress && (bF2a || bF9a) && PredOdchodemKlavesou) {
+        const auto* k = static_cast<QKeyEvent*>(ev);
+        auto* e = qobject_cast<QLineEdit*>(obj);
+        const bool odchod = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Return
+                            || k->key() == Qt::Key_Enter;
+        if (odchod && e && !e->isReadOnly() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const QString pole = e->property("pole").toString().toUpper();
+            if (!pole.isEmpty() && !PredOdchodemKlavesou(pole, e->text())) return true;
+        }
     }
     // Enter in the invoice text during entry goes on to the lines.
     if (ev->type() == QEvent::KeyPress && (bF2a || bF9a) && obj == EditPole(QStringLiteral("TEXTFA"))) {

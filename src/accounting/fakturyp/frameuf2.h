@@ -33,7 +33,16 @@ public:
     QLabel* LabelUcet = nullptr;            // "Účet" of the payable account
     QLineEdit* DBEditUcetUc = nullptr;
     QPushButton *btnOpravPP = nullptr;      // "F9" of the payments box
+    QLineEdit* ZbyvaUhradit[3] = {};        // remaining in CZK, in the currency, outside payment orders
     QPushButton *btnAres = nullptr, *btnIsdoc = nullptr, *btnKurz = nullptr, *btnNaklady = nullptr;
+    QPushButton *btnPrepocetDPH = nullptr;  // "Přepočet DPH (F5)"
+    QPushButton *btnStatus = nullptr;       // "Status": the supplier in the VAT register
+    // The status bar of the page "Splatnost": row / rows, "Celkem", "Jistina", "Úroky", "Pojistné".
+    QLabel* PanelSplatek[5] = {};
+    // Tab, Back-tab or Enter in a head edit during entry, before the focus
+    // moves (its field, upper case; its text as typed): false keeps the
+    // focus where the window put it and the key is spent.
+    std::function<bool(const QString& pole, const QString& text)> PredOdchodemKlavesou;
     // Page "Splatnost": the schedule kind, the instalment inputs, the schedule grid.
     QWidget *TabSplatnost = nullptr, *TabSchvalovatele = nullptr, *TabPoznamky = nullptr;
     QButtonGroup* RadioGroupSplat1 = nullptr;
@@ -41,6 +50,11 @@ public:
     QPushButton* btnVytvorSplatky = nullptr;
     QTableView *DBGridSplatky = nullptr, *DBGridSchval = nullptr;
     QPushButton *btnPridejKontrola = nullptr, *btnPridejVedouci = nullptr;
+    // "Čeká na schválení", "Schváleno", "Zamítnuto": the states a step is given by its text.
+    static QStringList StavyKroku();
+    // The steps' grid: the state chosen from the three texts (once, when the
+    // grid has its model); the order column shown only while browsing.
+    void NastavSloupceSchvaleni(bool nabidka, bool prohlizeni);
     QPlainTextEdit* DBMemoA1 = nullptr;     // POZNAMKAFU
 
     // After a head edit was left (its field, upper case): the window's part.

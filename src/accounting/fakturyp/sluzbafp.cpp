@@ -340,6 +340,19 @@ void NactiSplatkyASchvalovatele(db::Database& d, int64_t faktura, MemTable& h047
     t.commit();
 }
 
+StavUhrad ZbyvaUhradit(const MemTable& u221)
+{
+    StavUhrad s;
+    if (!u221.isActive() || u221.IsEmpty()) return s;
+    auto c = [&](const char* p) { return u221.CastkaPole(QLatin1String(p)); };
+    const Currency kurz = c("KURZ");
+    const bool cizi = !kurz.isZero() && kurz != Currency::fromInt(1);
+    s.kc = c("KCCELC") + c("KRCM") - c("KCZAPL");
+    if (cizi) s.cm = c("FAKTCELK") - c("CMZAPL");
+    s.mimoPrikaz = cizi ? c("FAKTCELK") - c("KCPP") : c("KCCELC") - c("KCPP");
+    return s;
+}
+
 bool NactiOznaceni(db::Database& d, int64_t faktura, bool zeSouboru, Oznaceni& o)
 {
     db::Transaction t(d, db::Transaction::ReadOnly);

@@ -92,6 +92,15 @@ CastkyOznaceni CastkyFaktury(Currency kcCelc, Currency kcPP, Currency kurz, Curr
 // total less what is paid in it.
 CastkyOznaceni CastkyZeSouboru(Currency kcCelc, Currency kcPP, Currency kurz, Currency faktCelk, Currency cmZapl);
 
+// What remains of an invoice (its head row): to pay in CZK (KCCELC + KRCM −
+// KCZAPL), to pay in its currency (FAKTCELK − CMZAPL; none for a CZK invoice)
+// and not yet in a payment order (FAKTCELK − KCPP in a currency, else
+// KCCELC − KCPP).
+struct StavUhrad {
+    Currency kc, cm, mimoPrikaz;
+};
+StavUhrad ZbyvaUhradit(const MemTable& u221);
+
 // Loads the schedule (H047, with SPLATKAUVERU) and the approvers (H046, with
 // STAVTEXT) of invoice `faktura` into the defined buffers.
 void NactiSplatkyASchvalovatele(db::Database& d, int64_t faktura, MemTable& h047, MemTable& h046);

@@ -14,6 +14,10 @@
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/polehlavy.h"
 #include "stock/pohyb/hlavaplatba.h"
+#include "stock/pohyb/fakturaprijemky.h"
+#include "shared/context/zpravy.h"
+#include <QCoreApplication>
+#include <QPointer>
 #include "stock/sluzby/ceny.h"
 
 // Named so that the window's other files compiled in the same unit see none of them.
@@ -120,7 +124,20 @@ bool TFormS21::PravidloEdit6(const QString&, bool)
     const QString typ = stav.S003.Typ.str();
     if (typ == QLatin1String("NA")) {
         hpo::kontroly(*this).DokladDodavatele();
-        // Starting a received invoice from the receipt comes with the received-invoice book's link.
+        // A movement type that writes received invoices starts the receipt's invoice once.
+        if (stav.DruhZap == stock::pohyb::RezimZapis && stav.S003.ZapisFP.str().trimmed() == QLatin1String("1") && !stav.zapisFP1
+            && !hpo::TextHlavy(h, QStringLiteral("PUVDOKLAD")).isEmpty() && stock::pohyb::ZapisFakturyPrijemky()) {
+            stav.zapisFP1 = true;
+            QPointer<TFormS21> okno(this);
+            const stock::pohyb::NavratPrijemky navrat = [okno](const stock::pohyb::FakturaPrijemky& f) {
+                if (!okno) return;
+                stock::pohyb::ZapisFakturuDoPrijemky(okno->pamet.S091, f);
+                okno->ZobrazHlavu();
+                QCoreApplication::postEvent(okno, new ZpravaOkna(ZpravaAktivuj));
+                QCoreApplication::postEvent(okno, new ZpravaOkna(ZpravaNavratFP));
+            };
+            stock::pohyb::ZapisFakturyPrijemky()(stock::pohyb::CtiHlavuPrijemky(h), navrat, dotazy);
+        }
         return true;
     }
     if (hpo::vyberOtevren()) return true;

@@ -100,6 +100,7 @@ void SluzbaPohybu::StartPorizeni(bool nacist)
     s_.nactenTypDP.clear();
     s_.slevaZaMnozstvi = false;
     s_.faktPar92 = false;
+    s_.zapisFP1 = false;
     s_.DokladPP = 0;
     d_->poplatky.clear();
 

@@ -168,6 +168,7 @@ struct StavPohybu {
     bool ukazNulDC = true;    // warn about a zero dealer price
     int rad2 = 0;             // highest serial-number tag (RadEvCis) in use
     bool faktPar92 = false;   // reverse-charge invoice (export kind "02")
+    bool zapisFP1 = false;    // a received invoice was started from this receipt already
     int64_t DokladPP = 0;     // the paired transfer receipt of a transfer issue
     bool zapisV038 = false, updateV038 = false;
     // The partner's e-mail for sending the document's papers; kept with the

@@ -49,6 +49,7 @@ TEST_F(DalsiRokFPTest, TheInvoiceAndItsStornoGoIntoBothYearsOrIntoNeither)
 {
     ASSERT_TRUE(zacni()) << vse();
     napis("NAZEV", u("Gama s.r.o."));
+    napis("VARSYM", u("1001"));
     radek(u("310"), u("500"), u("Práce"));
     zapsat();
     const QString n = hodnota(u("select max(FAKTURA) from H021"));
@@ -61,6 +62,7 @@ TEST_F(DalsiRokFPTest, TheInvoiceAndItsStornoGoIntoBothYearsOrIntoNeither)
     program->odpovedi().clear();
     ASSERT_TRUE(zacni()) << vse();
     napis("NAZEV", u("ODMITNOUT"));
+    napis("VARSYM", u("1001"));
     radek(u("310"), u("100"), u("Práce"));
     zapsat();
     EXPECT_TRUE(zpravy().contains(u("Fakturu se nepodařilo zapsat !"))) << vse();

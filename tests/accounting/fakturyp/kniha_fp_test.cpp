@@ -23,12 +23,15 @@ protected:
     {
         FakturyPTest::SetUp();
         TU001.FPUctPoZap = 0;   // no posting offered after "Zapsat"
+        // Enter on the questions of the write: a new supplier joins the address book.
+        program->odpovedi().fallback = ui::Yes;
     }
     // F2, a supplier and one line at the basic rate.
     void napisFakturu(const QString& nazev = u("Dodavatel Gama"), const QString& zaklad = u("1000"))
     {
         ASSERT_TRUE(zacni()) << vse();
         napis("NAZEV", nazev);
+        napis("VARSYM", u("1001"));
         radek(u("310"), zaklad, u("Práce"));
         ASSERT_GE(kniha->U222.RecordCount(), 1) << vse();
     }
@@ -119,6 +122,7 @@ TEST_F(KnihaFPTest, ForeignCurrencyBandsAreConvertedOneByOne)
 {
     ASSERT_TRUE(zacni()) << vse();
     napis("NAZEV", u("Lieferant GmbH"));
+    napis("VARSYM", u("1001"));
     napis("MENA", u("EUR"));
     napis("KURZ", u("25,5"));
     radek(u("310"), u("100"), u("Dienst"));
@@ -155,6 +159,7 @@ TEST_F(KnihaFPTest, TheListAndTheLinesShowCzechTitlesAndAmounts)
 {
     ASSERT_TRUE(zacni()) << vse();
     napis("NAZEV", u("Dodavatel Gama"));
+    napis("VARSYM", u("1001"));
     const QStringList zapis = titulky(ramec()->DBGridA2);
     for (const char* c : {"Typ DPH", "Popis", "Základ", "Sazba", "DPH", "Účet"})
         EXPECT_TRUE(zapis.contains(u(c))) << c << ": " << zapis.join(u(", ")).toStdString();
@@ -184,6 +189,7 @@ TEST_F(KnihaFPTest, QuantitiesAreKeptWhenTheFirmKeepsThem)
     TU001.FPZapisMnoz = 1;
     ASSERT_TRUE(zacni()) << vse();
     napis("NAZEV", u("Dodavatel Delta"));
+    napis("VARSYM", u("1001"));
     QTableView* grid = ramec()->DBGridA2;
     grid->setFocus();
     zpracuj();
@@ -219,6 +225,7 @@ TEST_F(KnihaFPTest, ANonPayersLinesAreOutsideVat)
     TH002.PlatceDPH = QStringLiteral("N");
     ASSERT_TRUE(zacni()) << vse();
     napis("NAZEV", u("Dodavatel Epsilon"));
+    napis("VARSYM", u("1001"));
     kniha->U222.Append();
     EXPECT_EQ(kniha->U222.TextPole(u("TYPDPH")), u("009"));
     kniha->U222.Cancel();
@@ -233,6 +240,7 @@ TEST_F(KnihaFPTest, ALineWithoutTextOrBaseIsDroppedAndItsNumberReused)
 {
     ASSERT_TRUE(zacni()) << vse();
     napis("NAZEV", u("Dodavatel Zeta"));
+    napis("VARSYM", u("1001"));
     napis("TEXTFA", u("Energie"));
     kniha->U222.Append();
     zpracuj();
@@ -265,7 +273,7 @@ TEST_F(KnihaFPTest, ACopyAsOneLineOutsideVatTakesTheCzkTotal)
     zapsat();
     EXPECT_EQ(hodnota(u("select count(*) from H021")), u("2")) << vse();
     EXPECT_EQ(radky(u("select KNIHA, KCND, KCBD2, KCCELC, VARSYM from H021 where FAKTURA <> :P1"), {n}),
-              QStringList{u("1|1210|0|1210|")});
+              QStringList{u("1|1210|0|1210|1001")});
     EXPECT_EQ(radky(u("select TYPDPH, KCBD, KCDPH from H022 where FAKTURA <> :P1"), {n}), QStringList{u("009|1210|0")});
 }
 
@@ -295,6 +303,7 @@ TEST_F(KnihaFPTest, MarkingWarnsOfAnotherCurrencyOnceAndCountsOnlyWhatMayBeOrder
     const QString a = novaFaktura(u("Alfa"));
     ASSERT_TRUE(zacni()) << vse();
     napis("NAZEV", u("Beta GmbH"));
+    napis("VARSYM", u("1001"));
     napis("MENA", u("EUR"));
     napis("KURZ", u("25"));
     radek(u("310"), u("100"), u("Dienst"));

@@ -29,6 +29,7 @@ TEST_F(ModelFPTest, ALineTypedAndEditedIsTheDocumentsAndTheTotalsAreItsOwn)
 {
     ASSERT_TRUE(zacni()) << vse();
     napis("NAZEV", u("Dodavatel Gama"));
+    napis("VARSYM", u("1001"));
     radek(u("310"), u("1000"), u("Služby"));
     ASSERT_EQ(kniha->Doklad.pocetRadku(), 1) << vse();
     EXPECT_EQ(kniha->Doklad.radek(0).typDPH.trimmed(), u("310"));
@@ -78,6 +79,7 @@ TEST_F(ModelFPTest, QuantityTimesPriceGivesTheBaseAndItsVatWhileTheLineIsTyped)
     TU001.FPZapisMnoz = 1;
     ASSERT_TRUE(zacni()) << vse();
     napis("NAZEV", u("Dodavatel Delta"));
+    napis("VARSYM", u("1001"));
     QTableView* grid = ramec()->DBGridA2;
     grid->setFocus();
     zpracuj();

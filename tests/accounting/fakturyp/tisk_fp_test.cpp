@@ -56,6 +56,7 @@ TEST_F(TiskFPTest, ThePayablesBookAndTheApprovalSheetOfAWrittenInvoice)
     if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
     ASSERT_TRUE(zacni()) << vse();
     napis("NAZEV", u("Dodavatel Kappa"));
+    napis("VARSYM", u("1001"));
     napis("ICO", u("25596641"));
     radek(u("310"), u("1000"), u("Služby"));
     zapsat();
@@ -92,6 +93,7 @@ TEST_F(TiskFPTest, EveryReportOfThePrintListPrintsTheInvoice)
     if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
     ASSERT_TRUE(zacni()) << vse();
     napis("NAZEV", u("Dodavatel Sigma"));
+    napis("VARSYM", u("1001"));
     napis("MENA", u("EUR"));
     napis("KURZ", u("25"));
     radek(u("310"), u("100"), u("Služby"));

@@ -31,6 +31,7 @@ TEST_F(PrvniFakturaPTest, ATypedSupplierInvoiceWithTwoRatesIsWrittenAsShown)
     napis("CISLOUCTU", u("19-2000145399"));
     napis("SMER", u("0800"));
     napis("PUVDOKLAD", u("FA-2026-77"));
+    napis("VARSYM", u("2026076"));
     napis("TEXTFA", u("Služby"));
     radek(u("310"), u("1000"));
     ASSERT_EQ(kniha->U222.RecordCount(), 1) << vse();
@@ -45,6 +46,7 @@ TEST_F(PrvniFakturaPTest, ATypedSupplierInvoiceWithTwoRatesIsWrittenAsShown)
     // the reduced rate of today is 12 %
     EXPECT_EQ(obrazovka({"KCBD2", "KCDPH2", "KCBD1", "KCDPH1", "KCCEL1", "FAKTCELK", "KCCELC", "KCZAOK"}),
               "1 000,00|210,00|100,00|12,00|112,00|1 322,00|1 322,00|0,00");
+    program->odpovedi().answer(ui::Yes);  // "Dodavatel nenalezen v adresáři ! … ?"
     program->odpovedi().answer(ui::No);   // "Zaúčtovat fakturu ?"
     zapsat(true);
     const QString n = hodnota(u("select max(FAKTURA) from H021"));
@@ -94,9 +96,11 @@ TEST_F(PrvniFakturaPTest, AnsweringYesToPostingWritesTheJournalAndMarksTheInvoic
 {
     ASSERT_TRUE(zacni()) << vse();
     napis("NAZEV", u("Dodavatel Omega"));
+    napis("VARSYM", u("11"));
     napis("TEXTFA", u("Služby"));
     napis("UCETUC", u("321000"));
     radek(u("310"), u("1000"), QString(), u("518000"));
+    program->odpovedi().answer(ui::Yes);   // "Dodavatel nenalezen v adresáři ! … ?"
     program->odpovedi().answer(ui::Yes);   // "Zaúčtovat fakturu ?"
     zapsat();
     const QString n = hodnota(u("select max(FAKTURA) from H021"));
@@ -158,8 +162,10 @@ TEST_F(KontrolniHlaseniFPTest, AnInvoiceWrittenWithF2ReachesTheControlStatementO
     napis("NAZEV", u("Dodavatel a.s."));
     napis("DIC", u("CZ26030110"));
     napis("PUVDOKLAD", u("FP-2026-1"));
+    napis("VARSYM", u("20261"));
     napis("TEXTFA", u("Služby"));
     radek(u("310"), u("10000"));
+    program->odpovedi().answer(ui::Yes);  // "Dodavatel nenalezen v adresáři ! … ?"
     program->odpovedi().answer(ui::No);   // "Zaúčtovat fakturu ?"
     zapsat();
     const QString n = hodnota(u("select max(FAKTURA) from H021"));
@@ -194,6 +200,7 @@ TEST_F(KontrolniHlaseniFPTest, AnInvoiceOfTheVatPeriodOutsideTheStatementIsNamed
     napis("NAZEV", u("Dodavatel Delta"));
     napis("DIC", u("CZ26030110"));
     napis("PUVDOKLAD", u("D-7"));
+    napis("VARSYM", u("7"));
     napis("TEXTFA", u("Služby"));
     radek(u("310"), u("20000"));
     const int obdobi = VratObdobiDPH(TH002.DatumZapis);
@@ -204,6 +211,7 @@ TEST_F(KontrolniHlaseniFPTest, AnInvoiceOfTheVatPeriodOutsideTheStatementIsNamed
     EXPECT_EQ(zpravy(), QStringList{u("Nastavit období DPH na %1 ?").arg(dalsi)});
     EXPECT_EQ(kniha->U221.FieldByName(u("OBDOBIDPH")).AsInteger(), obdobi) << vse();
     program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);  // "Dodavatel nenalezen v adresáři ! … ?"
     program->odpovedi().answer(ui::No);   // "Zaúčtovat fakturu ?"
     zapsat();
     const QString n = hodnota(u("select max(FAKTURA) from H021"));
@@ -227,6 +235,7 @@ TEST_F(PrvniFakturaPTest, AnInvoiceWithVatButWithoutAVatDateIsRefused)
 {
     ASSERT_TRUE(zacni()) << vse();
     napis("NAZEV", u("Dodavatel Gama"));
+    napis("VARSYM", u("3"));
     napis("TEXTFA", u("Služby"));
     radek(u("310"), u("1000"));
     // The VAT date deleted: its text selected, Delete, Tab.
@@ -256,6 +265,7 @@ TEST_F(PrvniFakturaPTest, AnInvoiceWithVatButWithoutAVatDateIsRefused)
     napis("DATDPH", datum.toString(u("d.M.yyyy")));
     EXPECT_TRUE(zpravy().isEmpty()) << vse();
     EXPECT_EQ(kniha->U221.FieldByName(u("OBDOBIDPH")).AsInteger(), VratObdobiDPH(datum));
+    program->odpovedi().answer(ui::Yes);  // "Dodavatel nenalezen v adresáři ! … ?"
     program->odpovedi().answer(ui::No);   // "Zaúčtovat fakturu ?"
     zapsat();
     EXPECT_EQ(radky(u("select DATDPH, OBDOBIDPH, OBDOBIKH from H021")),

@@ -29,7 +29,9 @@ protected:
     {
         if (!zacni()) return {};
         napis("NAZEV", u("Dodavatel a.s."));
+        napis("VARSYM", u("1001"));
         napis("DIC", u("CZ26030110"));
+        napis("PUVDOKLAD", u("M-1"));
         napis("TEXTFA", u("Materiál"));
         radek(u("310"), u("10000"), QString(), u("501000"));
         if (::testing::Test::HasFatalFailure()) return {};

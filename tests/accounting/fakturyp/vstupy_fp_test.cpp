@@ -21,6 +21,7 @@ TEST_F(VstupyFPTest, BadAmountsAreRefusedWithAMessageAndLeaveTheSumsAlone)
 {
     ASSERT_TRUE(zacni()) << vse();
     napis("NAZEV", u("Dodavatel Lambda"));
+    napis("VARSYM", u("1001"));
     struct Pripad { const char *zaklad, *zprava; };
     const Pripad pripady[] = {{"abc", "Hodnota \"abc\" ve sloupci Základ není platné číslo !"},
                               {"1e308", "Hodnota \"1e308\" ve sloupci Základ není platné číslo !"},
@@ -53,9 +54,11 @@ TEST_F(VstupyFPTest, AQuotedNameIsWrittenAsTypedAndALongTextStopsAtItsColumn)
     ASSERT_TRUE(zacni()) << vse();
     const QString nazev = u("O'Brien \"a\" syn; --");
     napis("NAZEV", nazev);
+    napis("VARSYM", u("1001"));
     napis("NAZEV1", QString(200, QLatin1Char('x')));
     EXPECT_EQ(naObrazovce("NAZEV1"), QString(50, QLatin1Char('x')));
     radek(u("310"), u("100"), QString(200, QLatin1Char('y')));
+    program->odpovedi().answer(ui::Yes);   // "Dodavatel nenalezen v adresáři ! … ?"
     zapsat();
     EXPECT_EQ(radky(u("select NAZEV, NAZEV1 from H021")), QStringList{nazev + u("|") + QString(50, QLatin1Char('x'))}) << vse();
     EXPECT_EQ(hodnota(u("select char_length(POPIS) from H022")), u("200"));

@@ -30,6 +30,7 @@ TEST_F(ZapocetFPTest, AnOffsetPaysBothInvoicesAndANewCalculationOffersTheRest)
     TU002.FVTiskFa = 0;
     ASSERT_TRUE(zacni()) << vse();
     napis("NAZEV", u("Kappa s.r.o."));
+    napis("VARSYM", u("1001"));
     radek(u("310"), u("1000"), u("Služby"));
     zapsat();
     const QString fp = hodnota(u("select max(FAKTURA) from H021"));
