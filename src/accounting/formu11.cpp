@@ -1,5 +1,6 @@
 // The journal window: making, list modes, caption, detail tabs by type, the row's document shown.
 #include "accounting/formu11.h"
+#include "accounting/formu11_rozbory.h"
 #include "accounting/formu11_vykazy.h"
 #include "accounting/hlavnikniha.h"
 #include "accounting/hlavniknihapol.h"
@@ -131,20 +132,19 @@ TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     postavDetail();
 
     // The ledger's analysis pages.
-    for (const char* nazev : {"Obraty účtů", "Saldokonto", "Účetní výkazy", "Počáteční stav", "Rozpočet"}) {
-        if (QString::fromUtf8(nazev) == QStringLiteral("Účetní výkazy")) {
-            StrankaVykazu = new TStrankaVykazu;
-            PageControl1->addTab(StrankaVykazu, QString::fromUtf8(nazev));
-            continue;
-        }
-        auto* s = new QWidget;
-        auto* l = new QVBoxLayout(s);
-        auto* t = new QLabel(QStringLiteral("Rozbory účetního deníku budou doplněny později."), s);
-        t->setObjectName(QStringLiteral("lblPozdeji"));
-        l->addWidget(t);
-        l->addStretch();
-        PageControl1->addTab(s, QString::fromUtf8(nazev));
-    }
+    StrankaObratu = new TStrankaObratu;
+    PageControl1->addTab(StrankaObratu, QStringLiteral("Obraty účtů"));
+    StrankaSalda = new TStrankaSalda;
+    PageControl1->addTab(StrankaSalda, QStringLiteral("Saldokonto"));
+    StrankaVykazu = new TStrankaVykazu;
+    PageControl1->addTab(StrankaVykazu, QStringLiteral("Účetní výkazy"));
+    StrankaPS = new TStrankaPocStavu;
+    PageControl1->addTab(StrankaPS, QStringLiteral("Počáteční stav"));
+    StrankaRozpoctu = new TStrankaRozpoctu;
+    PageControl1->addTab(StrankaRozpoctu, QStringLiteral("Rozpočet"));
+    StrankaObratu->najdiRadek = [this](const QString& z, int64_t d, int r) { NajdiRadekDeniku(z, d, r); };
+    StrankaSalda->najdiRadek = [this](const QString& z, int64_t d, int r) { NajdiRadekDeniku(z, d, r); };
+    StrankaSalda->zauctuj = [this](const saldokonto::DokladZauctovani& d) { ZauctujSaldo(d); };
 
     nastavUdalosti();
     // On the statements page the correction types last years' values: only on their sub-page.
@@ -156,9 +156,13 @@ TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int p) {
         if (PageControl1->widget(p) == StrankaVykazu) StrankaVykazu->TabSheet9Show();
+        if (PageControl1->widget(p) == StrankaObratu) StrankaObratu->TabSheet7Show();
+        if (PageControl1->widget(p) == StrankaSalda) StrankaSalda->TabSheet8Show();
+        if (PageControl1->widget(p) == StrankaPS) StrankaPS->TabSheet10Show();
+        if (PageControl1->widget(p) == StrankaRozpoctu) StrankaRozpoctu->TabSheet11Show();
         if (porizuje()) return;
         btnNova->setEnabled(p == 0 || p == 1);
-        btnOpravit->setEnabled(p == 0 || p == 1 || p == 5 || p == 6 ||
+        btnOpravit->setEnabled(p == 0 || p == 1 || p == 5 ||
                                (PageControl1->widget(p) == StrankaVykazu && StrankaVykazu->PageControlA91->currentIndex() == 2));
         btnZrusit->setEnabled(p == 0 || p == 1);
         if (p == 1 && !rezimDoklady() && U052.isActive() && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0) {
@@ -655,7 +659,7 @@ void TFormU11::StartProhlizeni()
     startPor = false;
     const int p = PageControl1->currentIndex();
     btnNova->setEnabled(p == 0 || p == 1);
-    btnOpravit->setEnabled(p == 0 || p == 1 || p == 5 || p == 6 ||
+    btnOpravit->setEnabled(p == 0 || p == 1 || p == 5 ||
                            (PageControl1->widget(p) == StrankaVykazu && StrankaVykazu->PageControlA91->currentIndex() == 2));
     btnZrusit->setEnabled(p == 0 || p == 1);
     btnZrusit->setText(QStringLiteral("Storno dokladu"));
@@ -725,6 +729,14 @@ void TFormU11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     // Every print of the journal is done here; the framework runs nothing after it.
     konecTisk = true;
     const QString nazev = rname.trimmed().toUpper();
+    if (TiskRozboru(zpus, nazev)) return;
+    if (nazev.startsWith(QLatin1String("TUCROZ")) || nazev.startsWith(QLatin1String("TSALDO2")) ||
+        nazev.startsWith(QLatin1String("TUROZP")) || nazev.startsWith(QLatin1String("TUCFIN2"))) {
+        // The ledger by budget, the account inventory, the budget drawdown
+        // and the payments come with their dialogs.
+        ui::ShowMessage(QStringLiteral("Tisk sestavy ") + nazev + QStringLiteral(" zatím není k dispozici."));
+        return;
+    }
     if (nazev.startsWith(QLatin1String("TUCDOK")) && nazev.size() == 8 && FormU01 && pFIBDataSet1->current() >= 0) {
         // The voucher of the document on the list row, in the report's variant.
         const QString z = pFIBDataSet1->FieldText(QStringLiteral("ZDROJ")).trimmed();

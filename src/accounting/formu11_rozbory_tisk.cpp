@@ -1,0 +1,259 @@
+// The journal window's side of its analysis pages: the print list of the page
+// shown, the prints of the turnovers and the open items, the open items'
+// clearing document in the entry, and the step from a row to the journal list.
+#include <QTabWidget>
+#include "accounting/formu01.h"
+#include "accounting/formu11.h"
+#include "accounting/formu11_rozbory.h"
+#include "accounting/zauctovani.h"
+#include "books/seznamknihy.h"
+#include "platform/memtable/memtable.h"
+#include "platform/ui.h"
+#include "shared/context/th002.h"
+#include "platform/db/database.h"
+#include "shared/context/datamodule1.h"
+#include "shared/records/tu001.h"
+
+namespace {
+
+using T = MemFieldType;
+
+void otevri(MemTable& t, std::initializer_list<MemFieldSpec> pole)
+{
+    t.Close();
+    t.clearFields();
+    for (const MemFieldSpec& p : pole) t.addField(QLatin1String(p.name), p.type, p.size);
+    t.setIndexFieldNames({});
+    t.Open();
+}
+
+void kc(MemTable& t, const char* p, Currency c) { t.FieldByName(QLatin1String(p)).setAsCurrency(c); }
+void tx(MemTable& t, const char* p, const QString& s) { t.FieldByName(QLatin1String(p)).setAsString(s); }
+void cel(MemTable& t, const char* p, qint64 n) { t.FieldByName(QLatin1String(p)).setAsInteger(n); }
+void dat(MemTable& t, const char* p, const QDate& d)
+{
+    if (d.isValid()) t.FieldByName(QLatin1String(p)).setAsDate(d);
+}
+
+void spust(TFormU01& f, const QString& sablona, const QStringList& parametry, int zpus)
+{
+    f.Sestava.nazev = sablona;
+    f.Sestava.parametry = parametry;
+    f.Sestava.radky = &f.DatTisk;
+    f.Sestava.kopie = 1;
+    f.TiskSestavy(f.Sestava, zpus);
+}
+
+}  // namespace
+
+void TFormU11::btnF6Click(QObject* sender)
+{
+    // The open-items page prints from its own list; every other page from the journal's.
+    const QString tabulka = PageControl1->currentWidget() == StrankaSalda ? QStringLiteral("H054") : QStringLiteral("H052");
+    try {
+        F6Init(tabulka, f6param, f6pocet);
+    } catch (const std::exception& e) {
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    TFormH90::btnF6Click(sender);
+}
+
+void TFormU11::NajdiRadekDeniku(const QString& zdroj, int64_t doklad, int radek)
+{
+    PageControl1->setCurrentIndex(0);
+    if (!pFIBDataSet1->Active()) return;
+    if (rezimDoklady()) pFIBDataSet1->Locate(QStringLiteral("ZDROJ;DOKLAD"), {zdroj, QString::number(doklad)});
+    else pFIBDataSet1->Locate(QStringLiteral("ZDROJ;DOKLAD;RADEK"), {zdroj, QString::number(doklad), QString::number(radek)});
+}
+
+void TFormU11::ZauctujSaldo(const saldokonto::DokladZauctovani& d)
+{
+    if (porizuje()) {
+        ui::ShowMessage(QStringLiteral("V účetním deníku se právě zapisuje doklad !\rNení možno pokračovat v zápisu dokladu !"));
+        return;
+    }
+    PageControl1->setCurrentIndex(0);
+    if (!zacniZapisPozadavku(QString(), TypObecny3)) return;
+    if (U051.state() == MemTable::State::Browse) U051.Edit();
+    U051.FieldByName(QStringLiteral("OBDOBI")).setAsInteger(d.obdobi);
+    if (d.datum.isValid()) U051.FieldByName(QStringLiteral("DATUM")).setAsDate(d.datum);
+    U051.FieldByName(QStringLiteral("POZNAMKA")).setAsString(d.poznamka);
+    hlavickaDoEditu(ZalozkaTypu(TypObecny3));
+    std::vector<saldokonto::RadekZauctovani> prijate;
+    QStringList odmitnute;
+    U052.DisableControls();
+    const auto vloz = [&](const saldokonto::RadekZauctovani& r) {
+        U052.Append();
+        const auto pole = [this](const char* p, const QVariant& v) { U052.FieldByName(QLatin1String(p)).setValue(v); };
+        pole("ZDROJ", zdroj);
+        pole("UCETM", r.ucetM);
+        pole("FAKTURAM", r.fakturaM ? QVariant::fromValue<qlonglong>(r.fakturaM) : QVariant());
+        pole("KCMD", QVariant::fromValue(r.kcMD));
+        pole("KCDAL", QVariant::fromValue(r.kcDAL));
+        if (!r.dp.isEmpty()) pole("DP", r.dp);
+        if (!r.poznamka.isEmpty()) pole("POZNAMKA", r.poznamka);
+        pole("STREDM", r.stredM);
+        pole("ANALM", r.analM);
+        pole("VYKONM", r.vykonM);
+        pole("ZAKAZKAM", QVariant::fromValue<qlonglong>(r.zakazkaM));
+        pole("GUID", NovyGuidRadku());
+        bool ok = false;
+        try {
+            ok = U052.Post();
+        } catch (const std::exception&) {
+            ok = false;
+        }
+        if (!ok) {
+            U052.Cancel();
+            return false;
+        }
+        return true;
+    };
+    for (const saldokonto::RadekZauctovani& r : d.radky) {
+        if (vloz(r)) prijate.push_back(r);
+        else odmitnute << r.ucetM + QLatin1Char(' ') + QString::number(r.fakturaM);
+    }
+    saldokonto::NastaveniZauctovani n;
+    n.fvUcet = TU001.FVUcetZaok.str().trimmed();
+    n.fpUcet = TU001.FPUcetZaok.str().trimmed();
+    n.fvStred = TU001.FVStredZaok.str().trimmed(), n.fvAnal = TU001.FVAnalZaok.str().trimmed();
+    n.fvVykon = TU001.FVVykonZaok.str().trimmed(), n.fvZak = TU001.FVZakZaok;
+    n.fpStred = TU001.FPStredZaok.str().trimmed(), n.fpAnal = TU001.FPAnalZaok.str().trimmed();
+    n.fpVykon = TU001.FPVykonZaok.str().trimmed(), n.fpZak = TU001.FPZakZaok;
+    // The document balances over the lines it holds.
+    if (const auto v = saldokonto::Vyrovnani(prijate, n); v && !vloz(*v)) odmitnute << v->ucetM;
+    U052.First();
+    U052.EnableControls();
+    PrepocetSouctu();
+    UkazSoucty();
+    if (!odmitnute.isEmpty())
+        ui::ShowMessage(QStringLiteral("Tyto řádky doklad nepřevzal, nejsou v něm ani ve vyrovnání:\r") + odmitnute.join(QLatin1Char('\r')));
+}
+
+// ---------------------------------------------------------------- prints of the pages
+
+bool TFormU11::TiskRozboru(int zpus, const QString& nazev)
+{
+    if (!FormU01) return false;
+    TFormU01& f = *FormU01;
+    if (nazev.startsWith(QLatin1String("TUCOBR"))) {
+        const auto& m = StrankaObratu->mesice();
+        if (m.empty()) {
+            ui::ShowMessage(QStringLiteral("Obraty dosud nebyly vypočteny !"));
+            return true;
+        }
+        f.SestavaInit();
+        otevri(f.DatTisk, {{"OBDOBI", T::Integer, 0}, {"PSMD", T::Currency, 0}, {"PSDAL", T::Currency, 0}, {"OBRATMD", T::Currency, 0},
+                           {"OBRATDAL", T::Currency, 0}, {"ZUSTMD", T::Currency, 0}, {"ZUSTDAL", T::Currency, 0}});
+        for (const obraty::Mesic& r : m) {
+            f.DatTisk.Append();
+            cel(f.DatTisk, "OBDOBI", r.obdobi);
+            kc(f.DatTisk, "PSMD", r.psMD), kc(f.DatTisk, "PSDAL", r.psDAL), kc(f.DatTisk, "OBRATMD", r.obratMD);
+            kc(f.DatTisk, "OBRATDAL", r.obratDAL), kc(f.DatTisk, "ZUSTMD", r.zustMD), kc(f.DatTisk, "ZUSTDAL", r.zustDAL);
+            f.DatTisk.Post();
+        }
+        f.DatTisk.First();
+        const obraty::Filtr o = StrankaObratu->filtr();
+        const auto c = [](int64_t n) { return n ? QString::number(n) : QString(); };
+        spust(f, nazev, {nazev, TH002.Nazev.str(), o.ucet1, o.ucet2, o.stred1, o.stred2, o.anal1, o.anal2, o.vykon1, o.vykon2,
+                         c(o.zakazka1), c(o.zakazka2), c(o.faktura1), c(o.faktura2)}, zpus);
+        return true;
+    }
+    if (nazev.startsWith(QLatin1String("TSALDO1"))) {
+        const auto radky = StrankaSalda->zobrazene();
+        if (radky.empty()) {
+            ui::ShowMessage(QStringLiteral("Nebyl proveden výpočet nebo je prázdná tabulka !"));
+            return true;
+        }
+        f.SestavaInit();
+        otevri(f.DatTisk, {{"KLIC", T::String, 30}, {"UCET", T::String, 6}, {"FAKTURA", T::LargeInt, 0}, {"NAZEVFIRMY", T::String, 40},
+                           {"NAZEVUCTU", T::String, 40}, {"POCET", T::Integer, 0}, {"ZUST", T::Currency, 0}, {"KCROZDIL", T::Currency, 0},
+                           {"ZDROJ", T::String, 2}, {"DOKLAD", T::LargeInt, 0}, {"RADEK", T::Integer, 0}, {"OBDOBI", T::Integer, 0},
+                           {"DATSPLAT", T::Date, 0}, {"MD", T::Currency, 0}, {"DAL", T::Currency, 0}});
+        const bool polozky = nazev == QLatin1String("TSALDO12");
+        for (const saldokonto::Radek* r : radky) {
+            const auto hlava = [&] {
+                f.DatTisk.Append();
+                tx(f.DatTisk, "KLIC", r->ucet + QLatin1Char(' ') + QString::number(r->faktura));
+                tx(f.DatTisk, "UCET", r->ucet);
+                cel(f.DatTisk, "FAKTURA", r->faktura);
+                tx(f.DatTisk, "NAZEVFIRMY", r->nazevFirmy.left(40));
+                tx(f.DatTisk, "NAZEVUCTU", r->nazevUctu.left(40));
+                cel(f.DatTisk, "POCET", r->pocet);
+                kc(f.DatTisk, "ZUST", r->zust);
+                kc(f.DatTisk, "KCROZDIL", r->kcRozdil);
+            };
+            if (!polozky) {
+                hlava();
+                kc(f.DatTisk, "MD", r->md), kc(f.DatTisk, "DAL", r->dal);
+                f.DatTisk.Post();
+                continue;
+            }
+            // The open-item rows under their summary: each row carries its summary's key.
+            for (const TStrankaSalda::Polozka& p : StrankaSalda->polozky(*r)) {
+                hlava();
+                tx(f.DatTisk, "ZDROJ", p.zdroj);
+                cel(f.DatTisk, "DOKLAD", p.doklad);
+                cel(f.DatTisk, "RADEK", p.radek);
+                cel(f.DatTisk, "OBDOBI", p.obdobi);
+                dat(f.DatTisk, "DATSPLAT", p.datSplat);
+                kc(f.DatTisk, "MD", p.md), kc(f.DatTisk, "DAL", p.dal);
+                f.DatTisk.Post();
+            }
+        }
+        f.DatTisk.First();
+        const saldokonto::Filtr s = StrankaSalda->filtr();
+        spust(f, nazev, {nazev, TH002.Nazev.str(), s.ucet1, s.ucet2, QString::number(s.obdobi)}, zpus);
+        return true;
+    }
+    if (nazev.startsWith(QLatin1String("TSALDO3"))) {
+        saldokonto::Filtr s = StrankaSalda->filtrZadany();
+        const QString chyba = saldokonto::ChybaFiltru(s, TU001.Rok);
+        if (!chyba.isEmpty()) {
+            ui::ShowMessage(chyba);
+            return true;
+        }
+        s.ucet1 = s.ucet1.leftJustified(6, QLatin1Char('0'));
+        s.ucet2 = s.ucet2.trimmed().isEmpty() ? s.ucet1 : s.ucet2.leftJustified(6, QLatin1Char('0'));
+        std::vector<saldokonto::RadekRozboru> v;
+        {
+            db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            v = saldokonto::Rozbor(t, s, nazev);
+        }
+        f.SestavaInit();
+        otevri(f.DatTisk, {{"SU", T::String, 3}, {"UCET", T::String, 6}, {"NAZEVUCTU", T::String, 80}, {"FAKTURA", T::LargeInt, 0},
+                           {"NAZEV", T::String, 40}, {"NAZEV1", T::String, 50}, {"NAZEV2", T::String, 50}, {"ULICE", T::String, 40},
+                           {"MISTO", T::String, 40}, {"PSC", T::String, 10}, {"ICO", T::String, 10}, {"DIC", T::String, 15},
+                           {"VARSYM", T::String, 10}, {"DATVYST", T::Date, 0}, {"DATSPLAT", T::Date, 0}, {"KCCELK", T::Currency, 0},
+                           {"KCZAPL", T::Currency, 0}, {"KCNEZAPL", T::Currency, 0}, {"DNYPO", T::Integer, 0}, {"KCDO", T::Currency, 0},
+                           {"KCDO30", T::Currency, 0}, {"KCDO60", T::Currency, 0}, {"KCDO90", T::Currency, 0}, {"KCDONAD", T::Currency, 0},
+                           {"KCPO", T::Currency, 0}, {"KCPO30", T::Currency, 0}, {"KCPO60", T::Currency, 0}, {"KCPO90", T::Currency, 0},
+                           {"KCPO180", T::Currency, 0}, {"KCPO365", T::Currency, 0}, {"KCPO730", T::Currency, 0},
+                           {"KCPONAD", T::Currency, 0}, {"MD", T::Currency, 0}, {"DAL", T::Currency, 0}, {"ZUST", T::Currency, 0},
+                           {"ZUSTMD", T::Currency, 0}, {"ZUSTDAL", T::Currency, 0}});
+        for (const saldokonto::RadekRozboru& r : v) {
+            MemTable& d = f.DatTisk;
+            d.Append();
+            tx(d, "SU", r.su), tx(d, "UCET", r.ucet), tx(d, "NAZEVUCTU", r.nazevUctu.left(80)), cel(d, "FAKTURA", r.faktura);
+            tx(d, "NAZEV", r.nazev.left(40)), tx(d, "NAZEV1", r.nazev1.left(50)), tx(d, "NAZEV2", r.nazev2.left(50));
+            tx(d, "ULICE", r.ulice.left(40)), tx(d, "MISTO", r.misto.left(40)), tx(d, "PSC", r.psc.left(10));
+            tx(d, "ICO", r.ico.left(10)), tx(d, "DIC", r.dic.left(15)), tx(d, "VARSYM", r.varSym.left(10));
+            dat(d, "DATVYST", r.datVyst), dat(d, "DATSPLAT", r.datSplat);
+            kc(d, "KCCELK", r.kcCelk), kc(d, "KCZAPL", r.kcZapl), kc(d, "KCNEZAPL", r.kcNezapl), cel(d, "DNYPO", r.dnyPo);
+            kc(d, "KCDO", r.kcDo), kc(d, "KCDO30", r.kcDo30), kc(d, "KCDO60", r.kcDo60), kc(d, "KCDO90", r.kcDo90);
+            kc(d, "KCDONAD", r.kcDoNad), kc(d, "KCPO", r.kcPo), kc(d, "KCPO30", r.kcPo30), kc(d, "KCPO60", r.kcPo60);
+            kc(d, "KCPO90", r.kcPo90), kc(d, "KCPO180", r.kcPo180), kc(d, "KCPO365", r.kcPo365), kc(d, "KCPO730", r.kcPo730);
+            kc(d, "KCPONAD", r.kcPoNad), kc(d, "MD", r.md), kc(d, "DAL", r.dal), kc(d, "ZUST", r.zust);
+            kc(d, "ZUSTMD", r.zustMD), kc(d, "ZUSTDAL", r.zustDAL);
+            d.Post();
+        }
+        f.DatTisk.First();
+        const QString titul = saldokonto::RozborZavazku(s.ucet1) ? QStringLiteral("Saldokonto - rozbor závazků")
+                                                                 : QStringLiteral("Saldokonto - rozbor pohledávek");
+        spust(f, nazev, {nazev, TH002.Nazev.str(), titul, saldokonto::KonecObdobi(s.obdobi).toString(QStringLiteral("dd.MM.yyyy")),
+                         s.ucet1, s.ucet2, QString::number(s.obdobi)}, zpus);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The journal's month turnovers of a range of accounts, the budgets made from
+// a journal and their drawdown, and the payments from the bank accounts:
+// computations without widgets for the journal window's analysis pages and prints.
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <vector>
+#include "books/provadecukonu.h"
+#include "platform/currency.h"
+
+namespace db { class Database; class Query; class Transaction; }
+
+namespace obraty {
+
+// The filter of the turnovers page. The job-order and invoice bounds apply when above 0.
+struct Filtr {
+    QString ucet1, ucet2, stred1, stred2, anal1, anal2, vykon1, vykon2;
+    int64_t zakazka1 = 0, zakazka2 = 0, faktura1 = 0, faktura2 = 0;
+};
+
+struct Mesic {
+    int obdobi = 0;
+    Currency psMD, psDAL, obratMD, obratDAL, zustMD, zustDAL;
+};
+
+// What is wrong with the account bounds; empty when they are right.
+QString ChybaUctu(const QString& ucet1, const QString& ucet2);
+
+// The months of the open year `rokFirmy` (at least 12, a closing period 13
+// adds one, 90 and above never count) opening with the H053 balance of the
+// filter and carried month by month. `rokParametru` is the accounting year.
+std::vector<Mesic> Vypocti(db::Transaction& t, Filtr f, int rokParametru, int rokFirmy);
+
+// The journal rows of the filter in one period (parameter OBDOBI left to bind).
+QString DotazRadku(const Filtr& f);
+void NastavParametryRadku(db::Query& q, const Filtr& f);
+
+// ---- opening balances
+
+struct RadekPS {
+    QString ucet, stred, anal, vykon;
+    int64_t zakazka = 0;
+    Currency psMD, psDAL;
+};
+struct SouctyPS {
+    Currency md, dal;
+};
+std::vector<RadekPS> NactiPocatecniStav(db::Transaction& t);
+SouctyPS Soucty(const std::vector<RadekPS>& r);
+// The opening balances replaced by `radky` (rows without an account are
+// dropped); an account that is no account of six digits refuses the whole write.
+TVysledekUkonu ZapisPocatecniStav(db::Database& d, const std::vector<RadekPS>& radky);
+
+// ---- budgets
+
+struct Rozpocet {
+    int cisR = 0, rok = 0;
+    QString nazev;
+};
+std::vector<Rozpocet> Rozpocty(db::Transaction& t);
+// A new budget head of year `rok` with its number (`cisR` out).
+TVysledekUkonu NovyRozpocet(db::Database& d, int rok, const QString& nazev, int& cisR);
+struct RadekRozpoctu {
+    QString ucet, stred, anal, vykon;
+    int64_t zakazka = 0;
+    Currency rozpocetS, rozpocetU;
+};
+std::vector<RadekRozpoctu> RadkyRozpoctu(db::Transaction& t, int cisR);
+
+// The number a new budget of year `rok` gets: year * 1000 + the next sequence.
+int NoveCisloRozpoctu(db::Transaction& t, int rok);
+
+struct ZadaniTvorby {
+    int cisR = 0;
+    int obdobi1 = 0, obdobi2 = 0;
+    QString koef;   // as typed
+};
+// What is wrong with the creation's input; empty when it is right. The
+// coefficient is given back as a number.
+QString ChybaTvorby(const ZadaniTvorby& z, double& koef);
+
+// The lines of budget `cisR` made anew from the cost postings (accounts from
+// 500000 below 598999) of the period range of `archiv` (the database of the
+// year of the first period), each side's key counting on its own side, the sum
+// times the coefficient rounded to whole crowns. Writes into `d` through the runner.
+TVysledekUkonu VytvorRozpocet(db::Database& d, db::Database& archiv, const ZadaniTvorby& z, double koef);
+
+// The amount of a cost side as the budget counts it: debit positive, credit negative.
+Currency CastkaRozpoctu(Currency kc, bool md);
+
+// ---- payments from the bank account
+
+// The share of a payment without VAT: the invoice's total less its VAT over
+// its total; 1 without VAT, total or a positive share.
+Currency KcBezDph(Currency kc, Currency kcCelk, Currency kcDph);
+
+}  // namespace obraty
