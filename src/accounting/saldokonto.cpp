@@ -53,11 +53,8 @@ QString ChybaFiltru(const Filtr& f, int rok)
     return {};
 }
 
-std::vector<Radek> Vypocti(db::Transaction& t, Filtr f)
+QString SqlVypoctu(bool sFakturou)
 {
-    f.ucet1 = naSest(f.ucet1);
-    f.ucet2 = f.ucet2.trimmed().isEmpty() ? f.ucet1 : naSest(f.ucet2);
-    if (!t.active()) t.start();
     // The firm of the pairing symbol comes from the invoice book of the account's group.
     QString sql = S(
         "SELECT H054.UCET, H054.FAKTURA, SUM(MD) AS MD, SUM(DAL) AS DAL, SUM(MD-DAL) AS ZUST, COUNT(*) AS POCET,"
@@ -69,9 +66,18 @@ std::vector<Radek> Vypocti(db::Transaction& t, Filtr f)
         "  LEFT JOIN H021 P ON (P.FAKTURA = H054.FAKTURA AND H054.FAKTURA > 0)"
         "  LEFT JOIN H023 V ON (V.FAKTURA = H054.FAKTURA AND H054.FAKTURA > 0)"
         " WHERE (H054.UCET >= :UCET1) AND (H054.UCET <= :UCET2) AND (H054.OBDOBI <= :OBDOBI)");
-    const bool sFakturou = !f.faktura.trimmed().isEmpty();
     if (sFakturou) sql += S(" AND (H054.FAKTURA = :FAKTURA)");
     sql += S(" GROUP BY H054.UCET, H054.FAKTURA");
+    return sql;
+}
+
+std::vector<Radek> Vypocti(db::Transaction& t, Filtr f)
+{
+    f.ucet1 = naSest(f.ucet1);
+    f.ucet2 = f.ucet2.trimmed().isEmpty() ? f.ucet1 : naSest(f.ucet2);
+    if (!t.active()) t.start();
+    const bool sFakturou = !f.faktura.trimmed().isEmpty();
+    const QString sql = SqlVypoctu(sFakturou);
     db::Query q(t, sql);
     q.ParamByName(QStringLiteral("UCET1")).setString(f.ucet1);
     q.ParamByName(QStringLiteral("UCET2")).setString(f.ucet2);

@@ -42,6 +42,9 @@ struct Radek {
 // `rok` is the accounting year.
 QString ChybaFiltru(const Filtr& f, int rok);
 
+// The grouping statement of the list (parameters UCET1, UCET2, OBDOBI and,
+// with a symbol, FAKTURA).
+QString SqlVypoctu(bool sFakturou);
 // The list, in the order the grouping returns it; an empty last account is the first.
 std::vector<Radek> Vypocti(db::Transaction& t, Filtr f);
 

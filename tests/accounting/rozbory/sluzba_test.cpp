@@ -54,9 +54,12 @@ TEST_F(Rozbory, TheOpeningBalanceOpensTheFirstMonthAndEachMonthOpensWithTheClosi
     db::Transaction t(d(), db::Transaction::ReadOnly);
     auto m = obraty::Vypocti(t, {QStringLiteral("311"), {}}, kRok, kRok);
     ASSERT_EQ(m.size(), 12u);   // period 95 never counts
-    EXPECT_EQ(m[0].psMD, K("1000")), EXPECT_EQ(m[0].psDAL, K("300"));
-    EXPECT_EQ(m[0].zustMD, K("700")), EXPECT_EQ(m[0].zustDAL, Currency());
-    EXPECT_EQ(m[1].psMD, K("700")), EXPECT_EQ(m[1].psDAL, Currency());
+    EXPECT_EQ(m[0].psMD, K("1000"));
+    EXPECT_EQ(m[0].psDAL, K("300"));
+    EXPECT_EQ(m[0].zustMD, K("700"));
+    EXPECT_EQ(m[0].zustDAL, Currency());
+    EXPECT_EQ(m[1].psMD, K("700"));
+    EXPECT_EQ(m[1].psDAL, Currency());
     t.rollback();
     proved(d(), "insert into H052 (ZDROJ, DOKLAD, RADEK, OBDOBI, UCETM, UCETD, KC) values ('U1', 2, 1, 202413, '602000', '311000', 900)");
     m = obraty::Vypocti(t, {QStringLiteral("311000"), QStringLiteral("311000")}, kRok, kRok);

@@ -23,6 +23,7 @@
 #include "shared/context/th002.h"
 #include "shared/records/parametry.h"
 #include "shared/records/tu001.h"
+#include "shell/formh01.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
 #include "support/prostredi.h"
