@@ -730,13 +730,6 @@ void TFormU11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     konecTisk = true;
     const QString nazev = rname.trimmed().toUpper();
     if (TiskRozboru(zpus, nazev)) return;
-    if (nazev.startsWith(QLatin1String("TUCROZ")) || nazev.startsWith(QLatin1String("TSALDO2")) ||
-        nazev.startsWith(QLatin1String("TUROZP")) || nazev.startsWith(QLatin1String("TUCFIN2"))) {
-        // The ledger by budget, the account inventory, the budget drawdown
-        // and the payments come with their dialogs.
-        ui::ShowMessage(QStringLiteral("Tisk sestavy ") + nazev + QStringLiteral(" zatím není k dispozici."));
-        return;
-    }
     if (nazev.startsWith(QLatin1String("TUCDOK")) && nazev.size() == 8 && FormU01 && pFIBDataSet1->current() >= 0) {
         // The voucher of the document on the list row, in the report's variant.
         const QString z = pFIBDataSet1->FieldText(QStringLiteral("ZDROJ")).trimmed();

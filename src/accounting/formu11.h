@@ -239,6 +239,11 @@ public:
     // The prints of the turnovers ("TUCOBR…") and the open items ("TSALDO1…",
     // "TSALDO3…"); false for a report that is none of them.
     bool TiskRozboru(int zpus, const QString& nazev);
+    // "TUCFIN2…" the payments from the bank accounts, "TUROZP…" the budget
+    // drawdown, "TSALDO2…" the account inventory, each from its dialog.
+    void TiskPrehleduPlateb(class TFormU01& f, int zpus, const QString& nazev);
+    void TiskCerpaniRozpoctu(class TFormU01& f, int zpus, const QString& nazev);
+    void TiskInventuraUctu(class TFormU01& f, int zpus);
     // The journal list on a row of the journal (by document when it shows documents).
     void NajdiRadekDeniku(const QString& zdroj, int64_t doklad, int radek);
     void NactiPokladniDoklady();

@@ -5,6 +5,12 @@
 #include "accounting/formu01.h"
 #include "accounting/formu11.h"
 #include "accounting/formu11_rozbory.h"
+#include "accounting/formudrozbory.h"
+#include "platform/db/query.h"
+#include "shared/dialogs/formhd0.h"
+#include <QComboBox>
+#include <QCheckBox>
+#include <QLineEdit>
 #include "accounting/zauctovani.h"
 #include "books/seznamknihy.h"
 #include "platform/memtable/memtable.h"
@@ -255,5 +261,222 @@ bool TFormU11::TiskRozboru(int zpus, const QString& nazev)
                          s.ucet1, s.ucet2, QString::number(s.obdobi)}, zpus);
         return true;
     }
+    if (nazev.startsWith(QLatin1String("TUCFIN2"))) {
+        TiskPrehleduPlateb(f, zpus, nazev);
+        return true;
+    }
+    if (nazev.startsWith(QLatin1String("TUROZP"))) {
+        TiskCerpaniRozpoctu(f, zpus, nazev);
+        return true;
+    }
+    if (nazev.startsWith(QLatin1String("TSALDO2"))) {
+        TiskInventuraUctu(f, zpus);
+        return true;
+    }
     return false;
+}
+
+namespace {
+
+int64_t cislo(const QString& s)
+{
+    bool ok = false;
+    const qlonglong n = s.trimmed().toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+QDate datum(const QString& s) { return QDate::fromString(s.trimmed(), QStringLiteral("d.M.yyyy")); }
+
+}  // namespace
+
+void TFormU11::TiskPrehleduPlateb(TFormU01& f, int zpus, const QString& nazev)
+{
+    TFormUDS d;
+    const int rok = TU001.Rok;
+    d.pole(QStringLiteral("Datum1"))->setText(QDate(rok, 1, 1).toString(QStringLiteral("d.M.yyyy")));
+    d.pole(QStringLiteral("Datum2"))->setText(QDate(rok, 12, 31).toString(QStringLiteral("d.M.yyyy")));
+    d.nactiZadani();
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    d.ulozZadani();
+    obraty::ZadaniPlateb z;
+    z.datum1 = datum(d.pole(QStringLiteral("Datum1"))->text());
+    z.datum2 = datum(d.pole(QStringLiteral("Datum2"))->text());
+    if (!z.datum1.isValid() || !z.datum2.isValid()) {
+        ui::ShowMessage(QStringLiteral("Chybně zadané datum !"));
+        return;
+    }
+    z.doklad1 = cislo(d.pole(QStringLiteral("Doklad1"))->text()), z.doklad2 = cislo(d.pole(QStringLiteral("Doklad2"))->text());
+    z.faktura1 = cislo(d.pole(QStringLiteral("Faktura1"))->text()), z.faktura2 = cislo(d.pole(QStringLiteral("Faktura2"))->text());
+    for (const auto& [jmeno, cil] : {std::pair{"Kc1", &z.kc1}, std::pair{"Kc2", &z.kc2}}) {
+        const QString t = d.pole(QLatin1String(jmeno))->text().remove(QLatin1Char(' '));
+        if (t.isEmpty()) continue;
+        *cil = Currency::parse(t);
+        if (!*cil) {
+            ui::ShowMessage(QStringLiteral("Chybně zadaná částka platby !"));
+            return;
+        }
+    }
+    z.text = d.pole(QStringLiteral("NazevDO1"))->text();
+    z.bezPenezNaCeste = d.CheckBox261->isChecked();
+    z.podleObdobi = d.RadioGroupTisk->itemIndex() == 1;
+    std::vector<obraty::Platba> v;
+    {
+        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        v = obraty::Platby(t, z);
+    }
+    if (v.empty()) {
+        ui::ShowMessage(QStringLiteral("Podle zadání nebyly vybrány žádné platby !"));
+        return;
+    }
+    f.SestavaInit();
+    otevri(f.DatTisk, {{"UCETM", T::String, 6}, {"UCETD", T::String, 6}, {"OBDOBI", T::Integer, 0}, {"DATUM", T::Date, 0},
+                       {"FAKTURA", T::LargeInt, 0}, {"NAZEVDO", T::String, 50}, {"ICO", T::String, 10}, {"KC", T::Currency, 0},
+                       {"CM", T::Currency, 0}, {"KURZ", T::Currency, 0}, {"CMPLATBY", T::Currency, 0}, {"MENAFA", T::String, 6},
+                       {"KCBD", T::Currency, 0}, {"KCDPH", T::Currency, 0}, {"KCCELK", T::Currency, 0}, {"FAKTCELK", T::Currency, 0},
+                       {"NAZEVUCTUM", T::String, 80}, {"NAZEVUCTUD", T::String, 80}});
+    for (const obraty::Platba& p : v) {
+        MemTable& t = f.DatTisk;
+        t.Append();
+        tx(t, "UCETM", p.ucetM), tx(t, "UCETD", p.ucetD), cel(t, "OBDOBI", p.obdobi), dat(t, "DATUM", p.datum);
+        cel(t, "FAKTURA", p.faktura), tx(t, "NAZEVDO", p.nazevDO.left(50)), tx(t, "ICO", p.ico.left(10));
+        kc(t, "KC", p.kc), kc(t, "CM", p.cm), kc(t, "KURZ", p.kurz), kc(t, "CMPLATBY", p.cmPlatby), tx(t, "MENAFA", p.menaFa.left(6));
+        kc(t, "KCBD", p.kcBD), kc(t, "KCDPH", p.kcDPH), kc(t, "KCCELK", p.kcCelk), kc(t, "FAKTCELK", p.faktCelk);
+        tx(t, "NAZEVUCTUM", p.nazevUctuM.left(80)), tx(t, "NAZEVUCTUD", p.nazevUctuD.left(80));
+        t.Post();
+    }
+    f.DatTisk.First();
+    const QString sablona = nazev.left(7) + (z.podleObdobi ? QStringLiteral("2") : QStringLiteral("1"));
+    spust(f, sablona, {sablona, TH002.Nazev.str(), d.pole(QStringLiteral("Datum1"))->text(), d.pole(QStringLiteral("Datum2"))->text()}, zpus);
+}
+
+void TFormU11::TiskCerpaniRozpoctu(TFormU01& f, int zpus, const QString& nazev)
+{
+    TFormUDW d;
+    const int y = TU001.Rok;
+    d.pole(QStringLiteral("Obdobi1"))->setText(QString::number(y * 100 + 1));
+    d.pole(QStringLiteral("Obdobi2"))->setText(QString::number(y * 100 + 12));
+    d.pole(QStringLiteral("Ucet1"))->setText(QStringLiteral("500000"));
+    d.pole(QStringLiteral("Ucet2"))->setText(QStringLiteral("599999"));
+    std::vector<obraty::Rozpocet> rozpocty;
+    {
+        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        for (const obraty::Rozpocet& r : obraty::Rozpocty(t))
+            if (r.rok == y) rozpocty.push_back(r);
+    }
+    const int aktualni = PageControl1->currentWidget() == StrankaRozpoctu ? StrankaRozpoctu->cisR() : 0;
+    {
+        QSignalBlocker b(d.ComboBoxCisR);
+        for (const obraty::Rozpocet& r : rozpocty) d.ComboBoxCisR->addItem(QString::number(r.cisR) + QStringLiteral(" - ") + r.nazev);
+    }
+    int vybrany = 0;
+    for (int i = 0; i < int(rozpocty.size()); ++i)
+        if (rozpocty[size_t(i)].cisR == aktualni) vybrany = i;
+    d.ComboBoxCisR->setCurrentIndex(-1);
+    d.ComboBoxCisR->setCurrentIndex(vybrany);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    obraty::ZadaniCerpani z;
+    z.c = d.RadioGroupTisk->itemIndex();
+    const QString polozka = d.ComboBoxCisR->currentText();
+    z.cisR = int(cislo(polozka.left(7)));
+    z.obdobi1 = int(cislo(d.pole(QStringLiteral("Obdobi1"))->text()));
+    z.obdobi2 = int(cislo(d.pole(QStringLiteral("Obdobi2"))->text()));
+    z.ucet1 = d.pole(QStringLiteral("Ucet1"))->text().trimmed(), z.ucet2 = d.pole(QStringLiteral("Ucet2"))->text().trimmed();
+    z.stred1 = d.pole(QStringLiteral("Stred1"))->text(), z.stred2 = d.pole(QStringLiteral("Stred2"))->text();
+    z.anal1 = d.pole(QStringLiteral("Anal1"))->text(), z.anal2 = d.pole(QStringLiteral("Anal2"))->text();
+    z.vykon1 = d.pole(QStringLiteral("Vykon1"))->text(), z.vykon2 = d.pole(QStringLiteral("Vykon2"))->text();
+    z.zakazka1 = cislo(d.pole(QStringLiteral("Zakazka1"))->text()), z.zakazka2 = cislo(d.pole(QStringLiteral("Zakazka2"))->text());
+    if (!obraty::ChybaUctu(z.ucet1, z.ucet2).isEmpty()) {
+        ui::ShowMessage(obraty::ChybaUctu(z.ucet1, z.ucet2));
+        return;
+    }
+    std::vector<obraty::RadekCerpani> v;
+    {
+        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        v = obraty::Cerpani(t, z);
+    }
+    f.SestavaInit();
+    otevri(f.DatTisk, {{"CISR", T::Integer, 0}, {"UCET", T::String, 6}, {"STRED", T::String, 4}, {"ANAL", T::String, 4},
+                       {"VYKON", T::String, 4}, {"ZAKAZKA", T::LargeInt, 0}, {"OBDOBI", T::Integer, 0}, {"ROZPOCETS", T::Currency, 0},
+                       {"ROZPOCETU", T::Currency, 0}, {"CERPANIKC", T::Currency, 0}, {"CERPPROCS", T::Currency, 0},
+                       {"CERPPROCU", T::Currency, 0}, {"POPIS", T::String, 80}, {"NAZEVUCTU", T::String, 80}, {"NAZEVSTRED", T::String, 100}});
+    for (const obraty::RadekCerpani& r : v) {
+        MemTable& t = f.DatTisk;
+        t.Append();
+        cel(t, "CISR", r.cisR), tx(t, "UCET", r.ucet), tx(t, "STRED", r.stred), tx(t, "ANAL", r.anal), tx(t, "VYKON", r.vykon);
+        cel(t, "ZAKAZKA", r.zakazka), cel(t, "OBDOBI", r.obdobi), kc(t, "ROZPOCETS", r.rozpocetS), kc(t, "ROZPOCETU", r.rozpocetU);
+        kc(t, "CERPANIKC", r.cerpaniKc), kc(t, "CERPPROCS", r.cerpProcS), kc(t, "CERPPROCU", r.cerpProcU);
+        tx(t, "POPIS", r.popis.left(80)), tx(t, "NAZEVUCTU", r.nazevUctu.left(80)), tx(t, "NAZEVSTRED", r.nazevStred.left(100));
+        t.Post();
+    }
+    f.DatTisk.First();
+    const QString sablona = nazev.left(6) + (z.c == 0 ? QStringLiteral("01") : z.c == 1 ? QStringLiteral("11") : QStringLiteral("12"));
+    spust(f, sablona, {sablona, TH002.Nazev.str(), QString::number(z.cisR), polozka.mid(10), QString::number(z.obdobi1),
+                       QString::number(z.obdobi2), z.ucet1, z.ucet2, z.stred1.trimmed(), z.stred2.trimmed(), z.anal1.trimmed(),
+                       z.anal2.trimmed(), z.vykon1.trimmed(), z.vykon2.trimmed(), z.zakazka1 ? QString::number(z.zakazka1) : QString(),
+                       z.zakazka2 ? QString::number(z.zakazka2) : QString()}, zpus);
+}
+
+void TFormU11::TiskInventuraUctu(TFormU01& f, int zpus)
+{
+    TFormUDB d;
+    const saldokonto::Filtr s = StrankaSalda->filtrZadany();
+    d.nactiZadani();
+    d.pole(QStringLiteral("Obdobi1"))->setText(QString::number(s.obdobi));
+    d.pole(QStringLiteral("Datum1"))->setText(saldokonto::KonecObdobi(s.obdobi).toString(QStringLiteral("d.M.yyyy")));
+    d.pole(QStringLiteral("Ucet1"))->setText(s.ucet1);
+    d.pole(QStringLiteral("Ucet2"))->setText(s.ucet2);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    d.ulozZadani();
+    saldokonto::ZadaniInventury z;
+    z.obdobi = int(cislo(d.pole(QStringLiteral("Obdobi1"))->text()));
+    z.datum = datum(d.pole(QStringLiteral("Datum1"))->text());
+    z.ucet1 = d.pole(QStringLiteral("Ucet1"))->text(), z.ucet2 = d.pole(QStringLiteral("Ucet2"))->text();
+    z.faktura1 = d.pole(QStringLiteral("Faktura1"))->text(), z.faktura2 = d.pole(QStringLiteral("Faktura2"))->text();
+    z.nazevDO = d.pole(QStringLiteral("NazevDO1"))->text().trimmed();
+    z.druh = d.RadioGroupDruh->itemIndex(), z.tisk = d.RadioGroupTisk->itemIndex();
+    if (const QString chyba = saldokonto::ChybaInventury(z); !chyba.isEmpty()) {
+        ui::ShowMessage(chyba);
+        return;
+    }
+    std::vector<saldokonto::RadekInventury> v;
+    QStringList adresa;
+    {
+        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        v = saldokonto::Inventura(t, z);
+        if (z.druh == 2) {
+            db::Query q(t, QStringLiteral("select Nazev1,Nazev2,Ulice,Misto,PSC,Zeme,ICO,DIC,Telefon1,AdrNazev1,AdrNazev2,AdrUlice,"
+                                          "AdrMisto,AdrPSC,AdrZeme from H031 where Nazev = :NazevDO"));
+            q.ParamByName(QStringLiteral("NazevDO")).setString(z.nazevDO);
+            q.ExecQuery();
+            for (int i = 0; i < 15; ++i) adresa << (q.Eof() ? QString() : q.field(i).AsString().trimmed());
+        }
+    }
+    f.SestavaInit();
+    otevri(f.DatTisk, {{"SU", T::String, 3}, {"UCET", T::String, 6}, {"FAKTURA", T::LargeInt, 0}, {"NAZEVDO", T::String, 40},
+                       {"NAZEV1", T::String, 50}, {"NAZEV2", T::String, 50}, {"ULICE", T::String, 40}, {"MISTO", T::String, 40},
+                       {"PSC", T::String, 10}, {"ICO", T::String, 10}, {"DIC", T::String, 20}, {"VARSYM", T::String, 20},
+                       {"DATVYST", T::Date, 0}, {"DATSPLAT", T::Date, 0}, {"FAKTCELK", T::Currency, 0}, {"MENA", T::String, 3},
+                       {"KCCELK", T::Currency, 0}, {"KCZAPL", T::Currency, 0}, {"KCNEZAPL", T::Currency, 0}, {"MD", T::Currency, 0},
+                       {"DAL", T::Currency, 0}, {"ZUST", T::Currency, 0}, {"ZUSTMD", T::Currency, 0}, {"ZUSTDAL", T::Currency, 0},
+                       {"NAZEVUCTU", T::String, 80}});
+    for (const saldokonto::RadekInventury& r : v) {
+        MemTable& t = f.DatTisk;
+        t.Append();
+        tx(t, "SU", r.su), tx(t, "UCET", r.ucet), cel(t, "FAKTURA", r.faktura), tx(t, "NAZEVDO", r.nazevDO.left(40));
+        tx(t, "NAZEV1", r.nazev1.left(50)), tx(t, "NAZEV2", r.nazev2.left(50)), tx(t, "ULICE", r.ulice.left(40));
+        tx(t, "MISTO", r.misto.left(40)), tx(t, "PSC", r.psc.left(10)), tx(t, "ICO", r.ico.left(10)), tx(t, "DIC", r.dic.left(20));
+        tx(t, "VARSYM", r.varSym.left(20)), dat(t, "DATVYST", r.datVyst), dat(t, "DATSPLAT", r.datSplat);
+        kc(t, "FAKTCELK", r.faktCelk), tx(t, "MENA", r.mena.left(3)), kc(t, "KCCELK", r.kcCelk), kc(t, "KCZAPL", r.kcZapl);
+        kc(t, "KCNEZAPL", r.kcNezapl), kc(t, "MD", r.md), kc(t, "DAL", r.dal), kc(t, "ZUST", r.zust), kc(t, "ZUSTMD", r.zustMD);
+        kc(t, "ZUSTDAL", r.zustDAL), tx(t, "NAZEVUCTU", r.nazevUctu.left(80));
+        t.Post();
+    }
+    f.DatTisk.First();
+    const QString sablona = saldokonto::SestavaInventury(z);
+    QStringList p = {sablona, TH002.Nazev.str(), QString::number(z.obdobi), z.datum.toString(QStringLiteral("d.M.yyyy")), z.ucet1,
+                     z.ucet2, z.faktura1, z.faktura2, z.nazevDO};
+    if (z.druh == 2)
+        p << adresa << TH002.Jmeno.str() << TH002.Ulice.str() << TH002.Misto.str() << TH002.PSC.str() << TH002.ICO.str()
+          << TH002.DIC.str() << TU001.OznacMista.str();
+    spust(f, sablona, p, zpus);
 }

@@ -1,4 +1,5 @@
 #include "accounting/obraty.h"
+#include <algorithm>
 #include <map>
 #include <tuple>
 #include "platform/db/database.h"
@@ -338,6 +339,167 @@ Currency KcBezDph(Currency kc, Currency kcCelk, Currency kcDph)
     // 2 100 VAT is 5 000.00 exactly.
     if (kcDph.isZero() || kcCelk.isZero() || (kcCelk - kcDph) / kcCelk <= Currency()) return Zaokrouhli(2, kc);
     return Zaokrouhli(2, (kc * (kcCelk - kcDph)) / kcCelk);
+}
+
+}  // namespace obraty
+
+namespace obraty {
+
+std::vector<Platba> Platby(db::Transaction& t, const ZadaniPlateb& z)
+{
+    if (!t.active()) t.start();
+    QString sql = S("select A.UcetD, A.UcetM, A.Obdobi, A.Datum, A.FakturaM, A.Kc, A.CM, A.Kurz, A.CMPlatby,"
+                    " B.Nazev, B.Nazev1, B.ICO, (B.KcCelC + B.KRCM) as KcCelk, (B.KcDPH1 + B.KcDPH2 + B.KcDPH3) as KcDPH,"
+                    " B.FaktCelk, B.Mena as MenaFa, D.NazevUctu as NazevUctuD, M.NazevUctu as NazevUctuM"
+                    "  from H052 A left join H021 B on B.Faktura = A.FakturaM"
+                    "  left join HC01 D on D.Ucet = A.UcetD left join HC01 M on M.Ucet = A.UcetM"
+                    " where (A.Zdroj = 'BV') and (A.UcetD starting '221')");
+    if (z.bezPenezNaCeste) sql += S(" and not (A.UcetM starting '261')");
+    sql += S(" and A.Datum >= :Datum1 and A.Datum <= :Datum2");
+    if (z.doklad1) sql += z.doklad2 ? S(" and A.Doklad >= :Doklad1 and A.Doklad <= :Doklad2") : S(" and A.Doklad = :Doklad1");
+    // The invoice a payment pays is its debit side's pairing symbol, as the join reads it.
+    if (z.faktura1) sql += z.faktura2 ? S(" and A.FakturaM >= :Faktura1 and A.FakturaM <= :Faktura2") : S(" and A.FakturaM = :Faktura1");
+    if (z.kc1) sql += z.kc2 ? S(" and A.Kc >= :Kc1 and A.Kc <= :Kc2") : S(" and A.Kc = :Kc1");
+    if (!z.text.trimmed().isEmpty()) sql += S(" and upper(A.Poznamka collate PXW_CSY) containing :Poznamka");
+    db::Query q(t, sql);
+    q.ParamByName(QStringLiteral("Datum1")).setDate(z.datum1);
+    q.ParamByName(QStringLiteral("Datum2")).setDate(z.datum2);
+    if (z.doklad1) q.ParamByName(QStringLiteral("Doklad1")).setInt64(z.doklad1);
+    if (z.doklad1 && z.doklad2) q.ParamByName(QStringLiteral("Doklad2")).setInt64(z.doklad2);
+    if (z.faktura1) q.ParamByName(QStringLiteral("Faktura1")).setInt64(z.faktura1);
+    if (z.faktura1 && z.faktura2) q.ParamByName(QStringLiteral("Faktura2")).setInt64(z.faktura2);
+    if (z.kc1) q.ParamByName(QStringLiteral("Kc1")).setCurrency(*z.kc1);
+    if (z.kc1 && z.kc2) q.ParamByName(QStringLiteral("Kc2")).setCurrency(*z.kc2);
+    if (!z.text.trimmed().isEmpty()) q.ParamByName(QStringLiteral("Poznamka")).setString(z.text.trimmed().toUpper());
+    std::vector<Platba> v;
+    const auto txt = [&](const char* p) { return q.FieldByName(QLatin1String(p)).AsString().trimmed(); };
+    const auto kc = [&](const char* p) { return q.FieldByName(QLatin1String(p)).AsCurrency(); };
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        Platba p;
+        p.ucetD = txt("UcetD"), p.ucetM = txt("UcetM");
+        p.obdobi = q.FieldByName(QStringLiteral("Obdobi")).AsInteger();
+        p.datum = q.FieldByName(QStringLiteral("Datum")).AsDate();
+        p.faktura = q.FieldByName(QStringLiteral("FakturaM")).AsInt64();
+        p.kc = kc("Kc"), p.cm = kc("CM"), p.kurz = kc("Kurz"), p.cmPlatby = kc("CMPlatby");
+        p.nazevDO = txt("Nazev1").isEmpty() ? txt("Nazev") : txt("Nazev1");
+        p.ico = txt("ICO"), p.menaFa = txt("MenaFa");
+        p.kcCelk = kc("KcCelk"), p.kcDPH = kc("KcDPH"), p.faktCelk = kc("FaktCelk");
+        p.nazevUctuD = txt("NazevUctuD"), p.nazevUctuM = txt("NazevUctuM");
+        p.kcBD = KcBezDph(p.kc, p.kcCelk, p.kcDPH);
+        v.push_back(std::move(p));
+    }
+    std::stable_sort(v.begin(), v.end(), [&](const Platba& a, const Platba& b) {
+        if (a.ucetD != b.ucetD) return a.ucetD < b.ucetD;
+        if (z.podleObdobi && a.obdobi != b.obdobi) return a.obdobi < b.obdobi;
+        return a.ucetM < b.ucetM;
+    });
+    return v;
+}
+
+namespace {
+
+// The dimension conditions of the drawdown on one side ("M", "D", or "A." for the budget lines).
+QString podminkyCerpani(const ZadaniCerpani& z, const QString& pred, const QString& po)
+{
+    QString w;
+    const auto text = [&](const QString& a, const QString& b, const char* c, const char* p) {
+        if (a.trimmed().isEmpty()) return;
+        const QString s = pred + S(c) + po;
+        w += b.trimmed().isEmpty() ? S(" and ") + s + S(" = :") + S(p) + S("1")
+                                   : S(" and ") + s + S(" >= :") + S(p) + S("1 and ") + s + S(" <= :") + S(p) + S("2");
+    };
+    text(z.stred1, z.stred2, "Stred", "Stred");
+    text(z.anal1, z.anal2, "Anal", "Anal");
+    text(z.vykon1, z.vykon2, "Vykon", "Vykon");
+    if (z.zakazka1)
+        w += z.zakazka2 ? S(" and ") + pred + S("Zakazka") + po + S(" >= :Zakazka1 and ") + pred + S("Zakazka") + po + S(" <= :Zakazka2")
+                        : S(" and ") + pred + S("Zakazka") + po + S(" = :Zakazka1");
+    return w;
+}
+
+void nastavCerpani(db::Query& q, const ZadaniCerpani& z)
+{
+    const auto p = [&](const char* n, const QString& v) {
+        if (q.hasParam(QLatin1String(n))) q.ParamByName(QLatin1String(n)).setString(v.trimmed());
+    };
+    p("Ucet1", z.ucet1), p("Ucet2", z.ucet2), p("Stred1", z.stred1), p("Stred2", z.stred2), p("Anal1", z.anal1);
+    p("Anal2", z.anal2), p("Vykon1", z.vykon1), p("Vykon2", z.vykon2);
+    if (q.hasParam(QStringLiteral("Zakazka1"))) q.ParamByName(QStringLiteral("Zakazka1")).setInt64(z.zakazka1);
+    if (q.hasParam(QStringLiteral("Zakazka2"))) q.ParamByName(QStringLiteral("Zakazka2")).setInt64(z.zakazka2);
+    if (q.hasParam(QStringLiteral("Obdobi1"))) q.ParamByName(QStringLiteral("Obdobi1")).setInteger(z.obdobi1);
+    if (q.hasParam(QStringLiteral("Obdobi2"))) q.ParamByName(QStringLiteral("Obdobi2")).setInteger(z.obdobi2);
+    if (q.hasParam(QStringLiteral("CisR"))) q.ParamByName(QStringLiteral("CisR")).setInteger(z.cisR);
+}
+
+}  // namespace
+
+std::vector<RadekCerpani> Cerpani(db::Transaction& t, const ZadaniCerpani& z)
+{
+    if (!t.active()) t.start();
+    std::vector<RadekCerpani> v;
+    const auto najdi = [&](const QString& ucet, const QString& stred) -> RadekCerpani* {
+        if (z.c == 0) return nullptr;
+        for (RadekCerpani& r : v)
+            if (r.ucet == ucet && (z.c == 1 || r.stred == stred)) return &r;
+        return nullptr;
+    };
+    if (z.c == 1 || z.c == 2) {
+        for (const bool md : {true, false}) {
+            const QString s = md ? S("M") : S("D");
+            db::Query q(t, S("select A.Obdobi, A.Ucet") + s + S(", A.Stred") + s + S(", A.Anal") + s + S(", A.Vykon") + s + S(", A.Zakazka") + s +
+                               S(", sum(A.Kc), max(C.NazevUctu), max(D.Nazev) from H052 A left join HC01 C on C.Ucet = A.Ucet") + s +
+                               S(" left join HC51 D on D.Stred = A.Stred") + s +
+                               S(" where A.Obdobi >= :Obdobi1 and A.Obdobi <= :Obdobi2 and A.Ucet") + s + S(" >= :Ucet1 and A.Ucet") + s +
+                               S(" <= :Ucet2") + podminkyCerpani(z, S("A."), s) + S(" group by 1,2,3,4,5,6"));
+            nastavCerpani(q, z);
+            for (q.ExecQuery(); !q.Eof(); q.Next()) {
+                const QString ucet = q.field(1).AsString().trimmed(), stred = q.field(2).AsString().trimmed();
+                // A credit on a cost account (a return, a correction) lowers what was drawn.
+                const Currency kc = CastkaRozpoctu(q.field(6).AsCurrency(), md);
+                if (RadekCerpani* r = najdi(ucet, stred)) {
+                    r->cerpaniKc += kc;
+                    continue;
+                }
+                RadekCerpani r;
+                r.cisR = z.cisR, r.obdobi = q.field(0).AsInteger(), r.ucet = ucet, r.stred = stred;
+                r.anal = q.field(3).AsString().trimmed(), r.vykon = q.field(4).AsString().trimmed();
+                r.zakazka = q.field(5).isNull() ? 0 : q.field(5).AsInt64();
+                r.cerpaniKc = kc;
+                r.nazevUctu = q.field(7).AsString().trimmed(), r.nazevStred = q.field(8).AsString().trimmed();
+                v.push_back(r);
+            }
+        }
+    }
+    db::Query b(t, S("select A.Ucet, A.Stred, A.Anal, A.Vykon, A.Zakazka, A.RozpocetS, A.RozpocetU, A.Popis, C.NazevUctu, D.Nazev"
+                     " from U172 A left join HC01 C on C.Ucet = A.Ucet left join HC51 D on D.Stred = A.Stred"
+                     " where A.CisR = :CisR and A.Ucet >= :Ucet1 and A.Ucet <= :Ucet2") + podminkyCerpani(z, S("A."), QString()) +
+                   S(" order by 1,2,3,4,5"));
+    nastavCerpani(b, z);
+    for (b.ExecQuery(); !b.Eof(); b.Next()) {
+        const QString ucet = b.field(0).AsString().trimmed(), stred = b.field(1).AsString().trimmed();
+        if (RadekCerpani* r = najdi(ucet, stred)) {
+            r->rozpocetS += b.field(5).AsCurrency();
+            r->rozpocetU += b.field(6).AsCurrency();
+            continue;
+        }
+        RadekCerpani r;
+        r.cisR = z.cisR, r.ucet = ucet, r.stred = stred, r.anal = b.field(2).AsString().trimmed(), r.vykon = b.field(3).AsString().trimmed();
+        r.zakazka = b.field(4).isNull() ? 0 : b.field(4).AsInt64();
+        r.rozpocetS = b.field(5).AsCurrency(), r.rozpocetU = b.field(6).AsCurrency();
+        r.popis = b.field(7).AsString().trimmed(), r.nazevUctu = b.field(8).AsString().trimmed(), r.nazevStred = b.field(9).AsString().trimmed();
+        v.push_back(r);
+    }
+    if (z.c != 0)
+        for (RadekCerpani& r : v) {
+            const Currency sto = Currency::fromInt(100);
+            r.cerpProcS = r.rozpocetS.isZero() ? Currency() : Zaokrouhli(2, r.cerpaniKc * sto / r.rozpocetS);
+            r.cerpProcU = r.rozpocetU.isZero() ? Currency() : Zaokrouhli(2, r.cerpaniKc * sto / r.rozpocetU);
+        }
+    std::stable_sort(v.begin(), v.end(), [&](const RadekCerpani& a, const RadekCerpani& b) {
+        if (z.c == 2 && a.stred != b.stred) return a.stred < b.stred;
+        return a.ucet < b.ucet;
+    });
+    return v;
 }
 
 }  // namespace obraty

@@ -96,3 +96,50 @@ Currency CastkaRozpoctu(Currency kc, bool md);
 Currency KcBezDph(Currency kc, Currency kcCelk, Currency kcDph);
 
 }  // namespace obraty
+
+namespace obraty {
+
+// ---- the payments from the bank accounts ("TUCFIN2…")
+
+struct ZadaniPlateb {
+    QDate datum1, datum2;
+    int64_t doklad1 = 0, doklad2 = 0, faktura1 = 0, faktura2 = 0;
+    std::optional<Currency> kc1, kc2;
+    QString text;
+    bool bezPenezNaCeste = true;   // "Vynechat peníze na cestě (261xxx)"
+    bool podleObdobi = false;      // "Přehled podle období" (else by accounts)
+};
+struct Platba {
+    QString ucetM, ucetD, nazevDO, ico, menaFa, nazevUctuM, nazevUctuD;
+    int obdobi = 0;
+    QDate datum;
+    int64_t faktura = 0;
+    Currency kc, cm, kurz, cmPlatby, kcBD, kcDPH, kcCelk, faktCelk;
+};
+// The bank statements' credits of the bank accounts in the range, each with
+// the received invoice it pays (by its debit pairing symbol) and its share
+// without VAT, in the order of the overview chosen.
+std::vector<Platba> Platby(db::Transaction& t, const ZadaniPlateb& z);
+
+// ---- the budget drawdown ("TUROZP…")
+
+struct ZadaniCerpani {
+    int cisR = 0;
+    int obdobi1 = 0, obdobi2 = 0;
+    QString ucet1, ucet2, stred1, stred2, anal1, anal2, vykon1, vykon2;
+    int64_t zakazka1 = 0, zakazka2 = 0;
+    int c = 1;   // 0 the budget's listing, 1 by account, 2 by account and centre
+};
+struct RadekCerpani {
+    int cisR = 0;
+    QString ucet, stred, anal, vykon, popis, nazevUctu, nazevStred;
+    int64_t zakazka = 0;
+    int obdobi = 0;
+    Currency rozpocetS, rozpocetU, cerpaniKc, cerpProcS, cerpProcU;
+};
+// The budget's lines against the journal's postings of the range (a debit
+// counts, a credit lowers the drawdown), merged by account (c 1) or by
+// account and centre (c 2), with the percentages drawn.
+std::vector<RadekCerpani> Cerpani(db::Transaction& t, const ZadaniCerpani& z);
+
+}  // namespace obraty

@@ -433,4 +433,76 @@ std::vector<RadekRozboru> Rozbor(db::Transaction& t, const Filtr& f0, const QStr
     return v2;
 }
 
+// ---------------------------------------------------------------- account inventory
+
+QString SestavaInventury(const ZadaniInventury& z)
+{
+    if (z.druh == 0) return S("TSALDO21");
+    if (z.druh == 1) return S("TSALDO22");
+    return z.tisk == 1 ? S("TSALDO24") : S("TSALDO23");
+}
+
+QString ChybaInventury(const ZadaniInventury& z)
+{
+    if (z.druh == 2 && z.nazevDO.trimmed().isEmpty()) return S("Není zadán název firmy - není možné vytvořit tiskovou sestavu !");
+    for (const QString& u : {z.ucet1, z.ucet2})
+        if (!jenCislice(u.trimmed()) || u.trimmed().size() > 6) return S("Chybně zadaný účet - účet tvoří číslice !");
+    for (const QString& f : {z.faktura1, z.faktura2})
+        if (!f.trimmed().isEmpty() && (!jenCislice(f.trimmed()) || f.trimmed().size() > 18))
+            return S("Párovací symbol má nejvýše 18 číslic !");
+    return {};
+}
+
+std::vector<RadekInventury> Inventura(db::Transaction& t, const ZadaniInventury& z)
+{
+    if (!t.active()) t.start();
+    const auto volba = [](const QString& c, const QString& d, const QString& jako) {
+        return S(" case when substring(A.Ucet from 1 for 3) = '321' then max(") + c + S(") when substring(A.Ucet from 1 for 3) = '311' then max(") +
+               d + S(") else null end as ") + jako + QLatin1Char(',');
+    };
+    QString sql = S("select substring(A.Ucet from 1 for 3) as SU, A.UCET, A.FAKTURA,");
+    sql += volba(S("C.Nazev"), S("D.Nazev"), S("NazevDO"));
+    for (const char* c : {"Nazev1", "Nazev2", "Ulice", "Misto", "PSC", "ICO", "DIC", "VarSym", "DatVyst", "DatSplat", "FaktCelk", "Mena", "KcZapl"})
+        sql += volba(S("C.") + S(c), S("D.") + S(c), S(c));
+    sql += volba(S("C.KcCelC + C.KRCM"), S("D.KcCelC + D.KRCM"), S("KcCelk"));
+    sql += volba(S("C.KcCelC + C.KRCM - C.KcZapl"), S("D.KcCelC + D.KRCM - D.KcZapl"), S("KcNezapl"));
+    sql += S(" sum(A.MD) as MD, sum(DAL) as DAL, sum(MD-DAL) as ZUST, max(B.NAZEVUCTU) as NAZEVUCTU,"
+             " case when (SUM(MD-DAL)>0) then SUM(MD-DAL) else 0 end as ZUSTMD,"
+             " case when (SUM(DAL-MD)>0) then SUM(DAL-MD) else 0 end as ZUSTDAL"
+             "  from H054 A left join HC01 B on B.UCET = A.UCET left join H021 C on C.Faktura = A.Faktura"
+             "  left join H023 D on D.Faktura = A.Faktura"
+             " where (A.UCET >= :UCET1) AND (A.UCET <= :UCET2) AND (A.OBDOBI <= :OBDOBI)");
+    const bool firma = !z.nazevDO.trimmed().isEmpty();
+    if (firma)
+        sql += S(" and case when substring(A.Ucet from 1 for 3) = '321' then C.Nazev when substring(A.Ucet from 1 for 3) = '311' then D.Nazev"
+                 " else '.' end = :NazevDO");
+    const QString f1 = z.faktura1.trimmed(), f2 = z.faktura2.trimmed();
+    if (!f1.isEmpty()) sql += f2.isEmpty() ? S(" and A.Faktura = :Faktura1") : S(" and A.Faktura >= :Faktura1 and A.Faktura <= :Faktura2");
+    sql += S(" group by 1,2,3 having sum(MD - DAL) <> 0");
+    sql += z.druh == 1 ? S(" order by 4,2,3") : S(" order by 1,2,3");
+    db::Query q(t, sql);
+    const QString u1 = naSest(z.ucet1), u2 = z.ucet2.trimmed().isEmpty() ? u1 : naSest(z.ucet2);
+    q.ParamByName(QStringLiteral("UCET1")).setString(u1);
+    q.ParamByName(QStringLiteral("UCET2")).setString(u2);
+    q.ParamByName(QStringLiteral("OBDOBI")).setInteger(z.obdobi);
+    if (firma) q.ParamByName(QStringLiteral("NazevDO")).setString(z.nazevDO.trimmed());
+    if (!f1.isEmpty()) q.ParamByName(QStringLiteral("Faktura1")).setInt64(cisloFaktury(f1));
+    if (!f1.isEmpty() && !f2.isEmpty()) q.ParamByName(QStringLiteral("Faktura2")).setInt64(cisloFaktury(f2));
+    std::vector<RadekInventury> v;
+    const auto txt = [&](const char* p) { return q.FieldByName(QLatin1String(p)).AsString().trimmed(); };
+    const auto kc = [&](const char* p) { return q.FieldByName(QLatin1String(p)).AsCurrency(); };
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        RadekInventury r;
+        r.su = txt("SU"), r.ucet = txt("UCET"), r.faktura = q.FieldByName(QStringLiteral("FAKTURA")).AsInt64();
+        r.nazevDO = txt("NazevDO"), r.nazev1 = txt("Nazev1"), r.nazev2 = txt("Nazev2"), r.ulice = txt("Ulice");
+        r.misto = txt("Misto"), r.psc = txt("PSC"), r.ico = txt("ICO"), r.dic = txt("DIC"), r.varSym = txt("VarSym");
+        r.mena = txt("Mena"), r.nazevUctu = txt("NAZEVUCTU");
+        r.datVyst = q.FieldByName(QStringLiteral("DatVyst")).AsDate(), r.datSplat = q.FieldByName(QStringLiteral("DatSplat")).AsDate();
+        r.faktCelk = kc("FaktCelk"), r.kcCelk = kc("KcCelk"), r.kcZapl = kc("KcZapl"), r.kcNezapl = kc("KcNezapl");
+        r.md = kc("MD"), r.dal = kc("DAL"), r.zust = kc("ZUST"), r.zustMD = kc("ZUSTMD"), r.zustDAL = kc("ZUSTDAL");
+        v.push_back(std::move(r));
+    }
+    return v;
+}
+
 }  // namespace saldokonto

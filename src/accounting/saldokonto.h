@@ -122,4 +122,28 @@ void Zarad(RadekRozboru& r, const QDate& datSplat, const QDate& k, int varianta)
 // The ageing of the open balances of the filter, sorted as report `nazev` wants.
 std::vector<RadekRozboru> Rozbor(db::Transaction& t, const Filtr& f, const QString& nazev);
 
+// ---- account inventory ("TSALDO2…")
+
+struct ZadaniInventury {
+    int obdobi = 0;
+    QDate datum;
+    QString ucet1, ucet2, faktura1, faktura2, nazevDO;
+    int druh = 0;    // "Podle faktur", "Podle firem", "Jedna firma"
+    int tisk = 0;    // "Inventura účtu", "Dopis" (one firm only)
+};
+struct RadekInventury {
+    QString su, ucet, nazevDO, nazev1, nazev2, ulice, misto, psc, ico, dic, varSym, mena, nazevUctu;
+    int64_t faktura = 0;
+    QDate datVyst, datSplat;
+    Currency faktCelk, kcCelk, kcZapl, kcNezapl, md, dal, zust, zustMD, zustDAL;
+};
+// The report of the inventory: "TSALDO21" by invoices, "22" by firms, "23"/"24" one firm's inventory or letter.
+QString SestavaInventury(const ZadaniInventury& z);
+// What is wrong with the input; empty when it is right.
+QString ChybaInventury(const ZadaniInventury& z);
+// The open balances of the accounts up to the period by account and pairing
+// symbol with the firm of their invoice; a lower symbol bound alone is that
+// one symbol.
+std::vector<RadekInventury> Inventura(db::Transaction& t, const ZadaniInventury& z);
+
 }  // namespace saldokonto
