@@ -451,20 +451,10 @@ void TStrankaSalda::ukaz()
     ukazDetail();
 }
 
-std::vector<TStrankaSalda::Polozka> TStrankaSalda::polozky(const saldokonto::Radek& r) const
+std::vector<saldokonto::Polozka> TStrankaSalda::polozky(const saldokonto::Radek& r) const
 {
-    std::vector<Polozka> v;
     db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    t.start();
-    db::Query q(t, QStringLiteral("SELECT ZDROJ,DOKLAD,RADEK,OBDOBI,DATSPLAT,MD,DAL FROM H054"
-                                  " WHERE (UCET = :UCET) AND (FAKTURA = :FAKTURA) AND (OBDOBI <= :OBDOBI) ORDER BY OBDOBI,ZDROJ,DOKLAD,RADEK"));
-    q.ParamByName(QStringLiteral("UCET")).setString(r.ucet);
-    q.ParamByName(QStringLiteral("FAKTURA")).setInt64(r.faktura);
-    q.ParamByName(QStringLiteral("OBDOBI")).setInteger(filtr_.obdobi);
-    for (q.ExecQuery(); !q.Eof(); q.Next())
-        v.push_back({q.field(0).AsString().trimmed(), q.field(1).AsInt64(), q.field(2).AsInteger(), q.field(3).AsInteger(),
-                     q.field(4).AsDate(), q.field(5).AsCurrency(), q.field(6).AsCurrency()});
-    return v;
+    return saldokonto::Polozky(t, r.ucet, r.faktura, filtr_.obdobi);
 }
 
 void TStrankaSalda::ukazDetail()

@@ -81,8 +81,7 @@ public:
     // The filter as typed now (the prints of the page take it).
     saldokonto::Filtr filtrZadany() const;
     // The H054 rows of a list row, up to the filter's period.
-    struct Polozka { QString zdroj; int64_t doklad = 0; int radek = 0; int obdobi = 0; QDate datSplat; Currency md, dal; };
-    std::vector<Polozka> polozky(const saldokonto::Radek& r) const;
+    std::vector<saldokonto::Polozka> polozky(const saldokonto::Radek& r) const;
 
     // The window starts the clearing document and takes its lines (the lines
     // it refused are told back); set by the window.

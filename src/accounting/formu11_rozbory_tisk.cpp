@@ -197,7 +197,7 @@ bool TFormU11::TiskRozboru(int zpus, const QString& nazev)
                 continue;
             }
             // The open-item rows under their summary: each row carries its summary's key.
-            for (const TStrankaSalda::Polozka& p : StrankaSalda->polozky(*r)) {
+            for (const saldokonto::Polozka& p : StrankaSalda->polozky(*r)) {
                 hlava();
                 tx(f.DatTisk, "ZDROJ", p.zdroj);
                 cel(f.DatTisk, "DOKLAD", p.doklad);
@@ -443,13 +443,7 @@ void TFormU11::TiskInventuraUctu(TFormU01& f, int zpus)
     {
         db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         v = saldokonto::Inventura(t, z);
-        if (z.druh == 2) {
-            db::Query q(t, QStringLiteral("select Nazev1,Nazev2,Ulice,Misto,PSC,Zeme,ICO,DIC,Telefon1,AdrNazev1,AdrNazev2,AdrUlice,"
-                                          "AdrMisto,AdrPSC,AdrZeme from H031 where Nazev = :NazevDO"));
-            q.ParamByName(QStringLiteral("NazevDO")).setString(z.nazevDO);
-            q.ExecQuery();
-            for (int i = 0; i < 15; ++i) adresa << (q.Eof() ? QString() : q.field(i).AsString().trimmed());
-        }
+        if (z.druh == 2) adresa = saldokonto::AdresaFirmy(t, z.nazevDO);
     }
     f.SestavaInit();
     otevri(f.DatTisk, {{"SU", T::String, 3}, {"UCET", T::String, 6}, {"FAKTURA", T::LargeInt, 0}, {"NAZEVDO", T::String, 40},

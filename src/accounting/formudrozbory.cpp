@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <map>
 #include "platform/db/database.h"
-#include "platform/db/query.h"
+#include "accounting/obraty.h"
 #include "shared/context/datamodule1.h"
 #include "shared/dialogs/formhd0.h"
 
@@ -122,17 +122,10 @@ void TFormUDW::ComboBoxCisRChange()
     if (!ok || !DataModule1) return;
     try {
         db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        t.start();
-        db::Query q(t, QStringLiteral("select Ucet1, Ucet2, Stred1, Stred2, Zakazka1, Zakazka2 from U171 where CisR = :CisR"));
-        q.ParamByName(QStringLiteral("CisR")).setInteger(cis);
-        q.ExecQuery();
-        if (q.Eof()) return;
-        pole(QStringLiteral("Ucet1"))->setText(q.field(0).AsString().trimmed());
-        pole(QStringLiteral("Ucet2"))->setText(q.field(1).AsString().trimmed());
-        pole(QStringLiteral("Stred1"))->setText(q.field(2).AsString().trimmed());
-        pole(QStringLiteral("Stred2"))->setText(q.field(3).AsString().trimmed());
-        pole(QStringLiteral("Zakazka1"))->setText(q.field(4).isNull() ? QString() : q.field(4).AsString());
-        pole(QStringLiteral("Zakazka2"))->setText(q.field(5).isNull() ? QString() : q.field(5).AsString());
+        const auto r = obraty::RozsahyRozpoctu(t, cis);
+        if (!r) return;
+        int i = 0;
+        for (const char* p : {"Ucet1", "Ucet2", "Stred1", "Stred2", "Zakazka1", "Zakazka2"}) pole(QLatin1String(p))->setText(r->at(i++));
     } catch (const std::exception&) {
         // The ranges stay as they were; the print reads the budget again.
     }

@@ -213,6 +213,18 @@ std::vector<Rozpocet> Rozpocty(db::Transaction& t)
     return v;
 }
 
+std::optional<QStringList> RozsahyRozpoctu(db::Transaction& t, int cisR)
+{
+    if (!t.active()) t.start();
+    db::Query q(t, S("select Ucet1, Ucet2, Stred1, Stred2, Zakazka1, Zakazka2 from U171 where CisR = :CisR"));
+    q.ParamByName(QStringLiteral("CisR")).setInteger(cisR);
+    q.ExecQuery();
+    if (q.Eof()) return std::nullopt;
+    QStringList v;
+    for (int i = 0; i < 6; ++i) v << (q.field(i).isNull() ? QString() : q.field(i).AsString().trimmed());
+    return v;
+}
+
 TVysledekUkonu NovyRozpocet(db::Database& d, int rok, const QString& nazev, int& cisR)
 {
     TUkonKnihy u;

@@ -4,6 +4,7 @@
 // computations without widgets for the journal window's analysis pages and prints.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 #include "books/provadecukonu.h"
@@ -59,6 +60,9 @@ struct Rozpocet {
     QString nazev;
 };
 std::vector<Rozpocet> Rozpocty(db::Transaction& t);
+// The ranges of a budget head that prefill its drawdown: accounts, centres,
+// job orders (empty texts for none); nothing when there is no such budget.
+std::optional<QStringList> RozsahyRozpoctu(db::Transaction& t, int cisR);
 // A new budget head of year `rok` with its number (`cisR` out).
 TVysledekUkonu NovyRozpocet(db::Database& d, int rok, const QString& nazev, int& cisR);
 struct RadekRozpoctu {

@@ -109,6 +109,21 @@ std::vector<Radek> Vypocti(db::Transaction& t, Filtr f)
     return v;
 }
 
+std::vector<Polozka> Polozky(db::Transaction& t, const QString& ucet, int64_t faktura, int obdobi)
+{
+    if (!t.active()) t.start();
+    db::Query q(t, S("SELECT ZDROJ,DOKLAD,RADEK,OBDOBI,DATSPLAT,MD,DAL FROM H054"
+                     " WHERE (UCET = :UCET) AND (FAKTURA = :FAKTURA) AND (OBDOBI <= :OBDOBI) ORDER BY OBDOBI,ZDROJ,DOKLAD,RADEK"));
+    q.ParamByName(QStringLiteral("UCET")).setString(ucet);
+    q.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
+    q.ParamByName(QStringLiteral("OBDOBI")).setInteger(obdobi);
+    std::vector<Polozka> v;
+    for (q.ExecQuery(); !q.Eof(); q.Next())
+        v.push_back({q.field(0).AsString().trimmed(), q.field(1).AsInt64(), q.field(2).AsInteger(), q.field(3).AsInteger(),
+                     q.field(4).AsDate(), q.field(5).AsCurrency(), q.field(6).AsCurrency()});
+    return v;
+}
+
 QDate KonecObdobi(int obdobi)
 {
     const int r = obdobi / 100;
@@ -502,6 +517,18 @@ std::vector<RadekInventury> Inventura(db::Transaction& t, const ZadaniInventury&
         r.md = kc("MD"), r.dal = kc("DAL"), r.zust = kc("ZUST"), r.zustMD = kc("ZUSTMD"), r.zustDAL = kc("ZUSTDAL");
         v.push_back(std::move(r));
     }
+    return v;
+}
+
+QStringList AdresaFirmy(db::Transaction& t, const QString& nazev)
+{
+    if (!t.active()) t.start();
+    db::Query q(t, S("select Nazev1,Nazev2,Ulice,Misto,PSC,Zeme,ICO,DIC,Telefon1,AdrNazev1,AdrNazev2,AdrUlice,AdrMisto,AdrPSC,AdrZeme"
+                     " from H031 where Nazev = :NazevDO"));
+    q.ParamByName(QStringLiteral("NazevDO")).setString(nazev);
+    q.ExecQuery();
+    QStringList v;
+    for (int i = 0; i < 15; ++i) v << (q.Eof() ? QString() : q.field(i).AsString().trimmed());
     return v;
 }
 

@@ -48,6 +48,16 @@ QString SqlVypoctu(bool sFakturou);
 // The list, in the order the grouping returns it; an empty last account is the first.
 std::vector<Radek> Vypocti(db::Transaction& t, Filtr f);
 
+// The H054 rows of one account and pairing symbol up to a period.
+struct Polozka {
+    QString zdroj;
+    int64_t doklad = 0;
+    int radek = 0, obdobi = 0;
+    QDate datSplat;
+    Currency md, dal;
+};
+std::vector<Polozka> Polozky(db::Transaction& t, const QString& ucet, int64_t faktura, int obdobi);
+
 // The comparison of a 311 or 321 list with the unpaid invoices of its book up
 // to the last day of the filter's period. Rows are matched by account group
 // and pairing symbol; an unpaid invoice without a row is appended on the
@@ -145,5 +155,8 @@ QString ChybaInventury(const ZadaniInventury& z);
 // symbol with the firm of their invoice; a lower symbol bound alone is that
 // one symbol.
 std::vector<RadekInventury> Inventura(db::Transaction& t, const ZadaniInventury& z);
+// The fifteen address columns of the firm of the address book that the
+// letter prints, empty texts when there is no such firm.
+QStringList AdresaFirmy(db::Transaction& t, const QString& nazev);
 
 }  // namespace saldokonto

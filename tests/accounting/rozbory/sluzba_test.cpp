@@ -295,4 +295,67 @@ TEST(RozboryPlatby, APaymentCountsWithoutTheInvoicesShareOfVat)
     EXPECT_EQ(obraty::KcBezDph(K("100"), Currency(), Currency()), K("100"));
 }
 
+TEST_F(Rozbory, PaymentsAreFoundByTheInvoiceTheyPay)
+{
+    proved(d(), "insert into H021 (FAKTURA, NAZEV, DATVYST, KCCELC, KRCM, KCDPH1, KCDPH2, KCDPH3) values (900, 'Dodavatel', '2024-02-01', 12100, 0, 2100, 0, 0)");
+    radek("BV", 10001, 1, 202403, "321000", "221000", "6050", 900, 0);
+    radek("BV", 10001, 2, 202403, "261000", "221000", "10", 0, 0);
+    obraty::ZadaniPlateb z;
+    z.datum1 = QDate(2024, 1, 1), z.datum2 = QDate(2024, 12, 31);
+    z.faktura1 = 900;   // the invoice a payment pays is its debit side's symbol
+    db::Transaction t(d(), db::Transaction::ReadOnly);
+    auto v = obraty::Platby(t, z);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].kcBD, K("5000"));
+    EXPECT_EQ(v[0].nazevDO, QStringLiteral("Dodavatel"));
+    z.faktura1 = 0;
+    EXPECT_EQ(obraty::Platby(t, z).size(), 1u);   // money in transit left out
+    z.bezPenezNaCeste = false;
+    EXPECT_EQ(obraty::Platby(t, z).size(), 2u);
+}
+
+TEST_F(Rozbory, TheDrawdownCountsACostsCreditAgainstIt)
+{
+    int cis = 0;
+    ASSERT_TRUE(obraty::NovyRozpocet(d(), kRok, QStringLiteral("Náklady"), cis).hotovo());
+    proved(d(), "insert into U172 (CISR, UCET, ROZPOCETS, ROZPOCETU) values (:P1, '501000', 2000, 0)", {cis});
+    radek("U1", 1, 1, 202402, "501000", "221000", "1000");
+    radek("U1", 1, 2, 202403, "221000", "501000", "200");
+    obraty::ZadaniCerpani z{cis, 202401, 202412, QStringLiteral("500000"), QStringLiteral("599999")};
+    z.c = 1;
+    db::Transaction t(d(), db::Transaction::ReadOnly);
+    const auto v = obraty::Cerpani(t, z);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].cerpaniKc, K("800"));
+    EXPECT_EQ(v[0].rozpocetS, K("2000"));
+    EXPECT_EQ(v[0].cerpProcS, K("40"));
+    EXPECT_EQ(v[0].cerpProcU, Currency());
+    z.c = 0;
+    const auto opis = obraty::Cerpani(t, z);
+    ASSERT_EQ(opis.size(), 1u);
+    EXPECT_EQ(opis[0].cerpaniKc, Currency());
+}
+
+TEST_F(Rozbory, TheInventoryWithALowerSymbolAloneListsThatSymbol)
+{
+    radek("FV", 1, 1, 202403, "311000", "602000", "100", 11, 0);
+    radek("FV", 2, 1, 202403, "311000", "602000", "200", 12, 0);
+    saldokonto::ZadaniInventury z;
+    z.obdobi = 202412, z.ucet1 = QStringLiteral("311000"), z.ucet2 = QStringLiteral("311999");
+    z.faktura1 = QStringLiteral("12");
+    db::Transaction t(d(), db::Transaction::ReadOnly);
+    auto v = saldokonto::Inventura(t, z);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].faktura, 12);
+    z.faktura2 = QStringLiteral("99");
+    EXPECT_EQ(saldokonto::Inventura(t, z).size(), 1u);   // 12 to 99
+    z.faktura1.clear(), z.faktura2.clear();
+    EXPECT_EQ(saldokonto::Inventura(t, z).size(), 2u);
+    z.druh = 2;
+    EXPECT_EQ(saldokonto::ChybaInventury(z), QStringLiteral("Není zadán název firmy - není možné vytvořit tiskovou sestavu !"));
+    z.nazevDO = QStringLiteral("Nikdo");
+    EXPECT_TRUE(saldokonto::Inventura(t, z).empty());   // a receivable without an issued invoice has no firm
+    EXPECT_EQ(saldokonto::SestavaInventury(z), QStringLiteral("TSALDO23"));
+}
+
 }  // namespace
