@@ -28,9 +28,9 @@
 
 namespace {
 
-QString castka(Currency c) { return format::formatCurrency(QStringLiteral("#,##0.00"), c); }
+QString rzCastka(Currency c) { return format::formatCurrency(QStringLiteral("#,##0.00"), c); }
 
-QTableWidget* mrizka(QWidget* rodic, const QStringList& hlavicka, const QString& jmeno)
+QTableWidget* rzMrizka(QWidget* rodic, const QStringList& hlavicka, const QString& jmeno)
 {
     auto* g = new QTableWidget(rodic);
     g->setObjectName(jmeno);
@@ -42,14 +42,14 @@ QTableWidget* mrizka(QWidget* rodic, const QStringList& hlavicka, const QString&
     return g;
 }
 
-void bunka(QTableWidget* g, int r, int s, const QString& t, bool vpravo = false)
+void rzBunka(QTableWidget* g, int r, int s, const QString& t, bool vpravo = false)
 {
     auto* i = new QTableWidgetItem(t);
     if (vpravo) i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     g->setItem(r, s, i);
 }
 
-QLineEdit* edit(QWidget* rodic, const QString& jmeno, int sirka = 80)
+QLineEdit* rzEdit(QWidget* rodic, const QString& jmeno, int sirka = 80)
 {
     auto* e = new QLineEdit(rodic);
     e->setObjectName(jmeno);
@@ -57,21 +57,21 @@ QLineEdit* edit(QWidget* rodic, const QString& jmeno, int sirka = 80)
     return e;
 }
 
-int64_t cislo64(const QString& s)
+int64_t rzCislo64(const QString& s)
 {
     bool ok = false;
     const qlonglong n = s.trimmed().toLongLong(&ok);
     return ok ? n : 0;
 }
 
-QString naSest(QString u)
+QString rzNaSest(QString u)
 {
     u = u.trimmed();
     if (!u.isEmpty() && u.size() < 6) u = u.leftJustified(6, QLatin1Char('0'));
     return u;
 }
 
-int uzivatel() { return TH002.CU; }
+int rzUzivatel() { return TH002.CU; }
 
 }  // namespace
 
@@ -82,13 +82,13 @@ TStrankaObratu::TStrankaObratu(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("TabSheet7"));
     auto* l = new QVBoxLayout(this);
     auto* f = new QGridLayout;
-    DBEditA71 = edit(this, QStringLiteral("DBEditA71"));
-    DBEditA72 = edit(this, QStringLiteral("DBEditA72"));
-    EditStred1 = edit(this, QStringLiteral("DBEditA73")), EditStred2 = edit(this, QStringLiteral("DBEditA74"));
-    EditAnal1 = edit(this, QStringLiteral("DBEditA75")), EditAnal2 = edit(this, QStringLiteral("DBEditA76"));
-    EditVykon1 = edit(this, QStringLiteral("DBEditA77")), EditVykon2 = edit(this, QStringLiteral("DBEditA78"));
-    EditZakazka1 = edit(this, QStringLiteral("DBEditA79")), EditZakazka2 = edit(this, QStringLiteral("DBEditA710"));
-    EditFaktura1 = edit(this, QStringLiteral("DBEditA711"), 120), EditFaktura2 = edit(this, QStringLiteral("DBEditA712"), 120);
+    DBEditA71 = rzEdit(this, QStringLiteral("DBEditA71"));
+    DBEditA72 = rzEdit(this, QStringLiteral("DBEditA72"));
+    EditStred1 = rzEdit(this, QStringLiteral("DBEditA73")), EditStred2 = rzEdit(this, QStringLiteral("DBEditA74"));
+    EditAnal1 = rzEdit(this, QStringLiteral("DBEditA75")), EditAnal2 = rzEdit(this, QStringLiteral("DBEditA76"));
+    EditVykon1 = rzEdit(this, QStringLiteral("DBEditA77")), EditVykon2 = rzEdit(this, QStringLiteral("DBEditA78"));
+    EditZakazka1 = rzEdit(this, QStringLiteral("DBEditA79")), EditZakazka2 = rzEdit(this, QStringLiteral("DBEditA710"));
+    EditFaktura1 = rzEdit(this, QStringLiteral("DBEditA711"), 120), EditFaktura2 = rzEdit(this, QStringLiteral("DBEditA712"), 120);
     const std::pair<const char*, std::pair<QLineEdit*, QLineEdit*>> radky[] = {
         {"Účet od - do:", {DBEditA71, DBEditA72}}, {"Středisko:", {EditStred1, EditStred2}},
         {"Analytika:", {EditAnal1, EditAnal2}},     {"Výkon:", {EditVykon1, EditVykon2}},
@@ -106,11 +106,11 @@ TStrankaObratu::TStrankaObratu(QWidget* parent) : QWidget(parent)
     btnVypObraty->setObjectName(QStringLiteral("btnVypObraty"));
     f->addWidget(btnVypObraty, 0, 6);
     l->addLayout(f);
-    CRDBGridA71 = mrizka(this, {QStringLiteral("Období"), QStringLiteral("Poč. stav MD"), QStringLiteral("Poč. stav DAL"),
+    CRDBGridA71 = rzMrizka(this, {QStringLiteral("Období"), QStringLiteral("Poč. stav MD"), QStringLiteral("Poč. stav DAL"),
                                 QStringLiteral("Obrat MD"), QStringLiteral("Obrat DAL"), QStringLiteral("Zůstatek MD"),
                                 QStringLiteral("Zůstatek DAL")},
                          QStringLiteral("CRDBGridA71"));
-    CRDBGridA72 = mrizka(this, {QStringLiteral("Zdroj"), QStringLiteral("Doklad"), QStringLiteral("Řádek"), QStringLiteral("Datum"),
+    CRDBGridA72 = rzMrizka(this, {QStringLiteral("Zdroj"), QStringLiteral("Doklad"), QStringLiteral("Řádek"), QStringLiteral("Datum"),
                                 QStringLiteral("Účet MD"), QStringLiteral("Účet DAL"), QStringLiteral("Částka Kč"),
                                 QStringLiteral("Text")},
                          QStringLiteral("CRDBGridA72"));
@@ -130,8 +130,8 @@ void TStrankaObratu::TabSheet7Show()
     if (pripraveno_) return;
     pripraveno_ = true;
     try {
-        DBEditA71->setText(VratParam(uzivatel(), QStringLiteral("OBRATUCET1")));
-        DBEditA72->setText(VratParam(uzivatel(), QStringLiteral("OBRATUCET2")));
+        DBEditA71->setText(VratParam(rzUzivatel(), QStringLiteral("OBRATUCET1")));
+        DBEditA72->setText(VratParam(rzUzivatel(), QStringLiteral("OBRATUCET2")));
     } catch (const std::exception&) {
     }
     DBEditA71->setFocus();
@@ -145,8 +145,8 @@ obraty::Filtr TStrankaObratu::filtr() const
     f.stred1 = EditStred1->text().trimmed(), f.stred2 = EditStred2->text().trimmed();
     f.anal1 = EditAnal1->text().trimmed(), f.anal2 = EditAnal2->text().trimmed();
     f.vykon1 = EditVykon1->text().trimmed(), f.vykon2 = EditVykon2->text().trimmed();
-    f.zakazka1 = cislo64(EditZakazka1->text()), f.zakazka2 = cislo64(EditZakazka2->text());
-    f.faktura1 = cislo64(EditFaktura1->text()), f.faktura2 = cislo64(EditFaktura2->text());
+    f.zakazka1 = rzCislo64(EditZakazka1->text()), f.zakazka2 = rzCislo64(EditZakazka2->text());
+    f.faktura1 = rzCislo64(EditFaktura1->text()), f.faktura2 = rzCislo64(EditFaktura2->text());
     return f;
 }
 
@@ -176,13 +176,13 @@ void TStrankaObratu::btnVypObratyClick()
     CRDBGridA71->setRowCount(int(mesice_.size()));
     for (int i = 0; i < int(mesice_.size()); ++i) {
         const obraty::Mesic& m = mesice_[size_t(i)];
-        bunka(CRDBGridA71, i, 0, QString::number(m.obdobi));
+        rzBunka(CRDBGridA71, i, 0, QString::number(m.obdobi));
         const Currency c[] = {m.psMD, m.psDAL, m.obratMD, m.obratDAL, m.zustMD, m.zustDAL};
-        for (int s = 0; s < 6; ++s) bunka(CRDBGridA71, i, s + 1, castka(c[s]), true);
+        for (int s = 0; s < 6; ++s) rzBunka(CRDBGridA71, i, s + 1, rzCastka(c[s]), true);
     }
     try {
-        ZapisParam(uzivatel(), QStringLiteral("OBRATUCET1"), naSest(DBEditA71->text()));
-        ZapisParam(uzivatel(), QStringLiteral("OBRATUCET2"), naSest(DBEditA72->text()));
+        ZapisParam(rzUzivatel(), QStringLiteral("OBRATUCET1"), rzNaSest(DBEditA71->text()));
+        ZapisParam(rzUzivatel(), QStringLiteral("OBRATUCET2"), rzNaSest(DBEditA72->text()));
     } catch (const std::exception&) {
     }
     CRDBGridA71->setCurrentCell(0, 0);
@@ -204,14 +204,14 @@ void TStrankaObratu::nactiRadky()
         int i = 0;
         for (q.ExecQuery(); !q.Eof(); q.Next(), ++i) {
             CRDBGridA72->setRowCount(i + 1);
-            bunka(CRDBGridA72, i, 0, q.FieldByName(QStringLiteral("ZDROJ")).AsString().trimmed());
-            bunka(CRDBGridA72, i, 1, q.FieldByName(QStringLiteral("DOKLAD")).AsString());
-            bunka(CRDBGridA72, i, 2, q.FieldByName(QStringLiteral("RADEK")).AsString());
-            bunka(CRDBGridA72, i, 3, q.FieldByName(QStringLiteral("DATUM")).AsDate().toString(QStringLiteral("d.M.yyyy")));
-            bunka(CRDBGridA72, i, 4, q.FieldByName(QStringLiteral("UCETM")).AsString().trimmed());
-            bunka(CRDBGridA72, i, 5, q.FieldByName(QStringLiteral("UCETD")).AsString().trimmed());
-            bunka(CRDBGridA72, i, 6, castka(q.FieldByName(QStringLiteral("KC")).AsCurrency()), true);
-            bunka(CRDBGridA72, i, 7, q.FieldByName(QStringLiteral("POZNAMKA")).AsString().trimmed());
+            rzBunka(CRDBGridA72, i, 0, q.FieldByName(QStringLiteral("ZDROJ")).AsString().trimmed());
+            rzBunka(CRDBGridA72, i, 1, q.FieldByName(QStringLiteral("DOKLAD")).AsString());
+            rzBunka(CRDBGridA72, i, 2, q.FieldByName(QStringLiteral("RADEK")).AsString());
+            rzBunka(CRDBGridA72, i, 3, q.FieldByName(QStringLiteral("DATUM")).AsDate().toString(QStringLiteral("d.M.yyyy")));
+            rzBunka(CRDBGridA72, i, 4, q.FieldByName(QStringLiteral("UCETM")).AsString().trimmed());
+            rzBunka(CRDBGridA72, i, 5, q.FieldByName(QStringLiteral("UCETD")).AsString().trimmed());
+            rzBunka(CRDBGridA72, i, 6, rzCastka(q.FieldByName(QStringLiteral("KC")).AsCurrency()), true);
+            rzBunka(CRDBGridA72, i, 7, q.FieldByName(QStringLiteral("POZNAMKA")).AsString().trimmed());
         }
     } catch (const std::exception& e) {
         ui::ShowMessage(QString::fromUtf8(e.what()));
@@ -231,7 +231,7 @@ bool TStrankaObratu::eventFilter(QObject* o, QEvent* e)
         if (ed == DBEditA71 && !k->text().isEmpty()) DBEditA72->clear();
     }
     if (ed && e->type() == QEvent::FocusOut && (ed == DBEditA71 || ed == DBEditA72)) {
-        ed->setText(naSest(ed->text()));
+        ed->setText(rzNaSest(ed->text()));
         if (ed == DBEditA71 && !ed->text().isEmpty()) DBEditA72->setText(ed->text());
     }
     return QWidget::eventFilter(o, e);
@@ -244,10 +244,10 @@ TStrankaSalda::TStrankaSalda(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("TabSheet8"));
     auto* l = new QVBoxLayout(this);
     auto* f = new QGridLayout;
-    DBEditA81 = edit(this, QStringLiteral("DBEditA81"));
-    DBEditA82 = edit(this, QStringLiteral("DBEditA82"));
-    DBEditA83 = edit(this, QStringLiteral("DBEditA83"));
-    DBEditA84 = edit(this, QStringLiteral("DBEditA84"), 160);
+    DBEditA81 = rzEdit(this, QStringLiteral("DBEditA81"));
+    DBEditA82 = rzEdit(this, QStringLiteral("DBEditA82"));
+    DBEditA83 = rzEdit(this, QStringLiteral("DBEditA83"));
+    DBEditA84 = rzEdit(this, QStringLiteral("DBEditA84"), 160);
     f->addWidget(new QLabel(QStringLiteral("Saldokontní účet od - do"), this), 0, 0);
     f->addWidget(DBEditA81, 0, 1);
     f->addWidget(DBEditA82, 0, 2);
@@ -283,16 +283,16 @@ TStrankaSalda::TStrankaSalda(QWidget* parent) : QWidget(parent)
     f->addWidget(btnPorovnaniFaktur, 1, 4);
     f->addWidget(btnZauctSaldo, 2, 4);
     f->addWidget(new QLabel(QStringLiteral("Zůstatek MD - DAL"), this), 3, 0);
-    EditZustatek = edit(this, QStringLiteral("EditZustatek"), 160);
+    EditZustatek = rzEdit(this, QStringLiteral("EditZustatek"), 160);
     EditZustatek->setReadOnly(true);
     f->addWidget(EditZustatek, 3, 1, 1, 2);
     l->addLayout(f);
-    CRDBGridA81 = mrizka(this, {QStringLiteral("Účet"), QStringLiteral("Párovací symbol"), QStringLiteral("Firma"),
+    CRDBGridA81 = rzMrizka(this, {QStringLiteral("Účet"), QStringLiteral("Párovací symbol"), QStringLiteral("Firma"),
                                 QStringLiteral("MD"), QStringLiteral("DAL"), QStringLiteral("Zůstatek"), QStringLiteral("Počet"),
                                 QStringLiteral("Fakturováno"), QStringLiteral("Zaplaceno"), QStringLiteral("Nezaplaceno"),
                                 QStringLiteral("Rozdíl")},
                          QStringLiteral("CRDBGridA81"));
-    CRDBGridA82 = mrizka(this, {QStringLiteral("Zdroj"), QStringLiteral("Doklad"), QStringLiteral("Řádek"), QStringLiteral("Období"),
+    CRDBGridA82 = rzMrizka(this, {QStringLiteral("Zdroj"), QStringLiteral("Doklad"), QStringLiteral("Řádek"), QStringLiteral("Období"),
                                 QStringLiteral("Splatnost"), QStringLiteral("MD"), QStringLiteral("DAL")},
                          QStringLiteral("CRDBGridA82"));
     l->addWidget(CRDBGridA81, 2);
@@ -339,9 +339,9 @@ void TStrankaSalda::TabSheet8Show()
     pripraveno_ = true;
     QString obd;
     try {
-        DBEditA81->setText(VratParam(uzivatel(), QStringLiteral("SALDOUCET1")));
-        DBEditA82->setText(VratParam(uzivatel(), QStringLiteral("SALDOUCET2")));
-        obd = VratParam(uzivatel(), QStringLiteral("SALDO_OBD1"));
+        DBEditA81->setText(VratParam(rzUzivatel(), QStringLiteral("SALDOUCET1")));
+        DBEditA82->setText(VratParam(rzUzivatel(), QStringLiteral("SALDOUCET2")));
+        obd = VratParam(rzUzivatel(), QStringLiteral("SALDO_OBD1"));
     } catch (const std::exception&) {
     }
     bool ok = false;
@@ -376,7 +376,7 @@ void TStrankaSalda::btnVypocetClick()
         DBEditA81->setFocus();
         return;
     }
-    f.ucet1 = naSest(f.ucet1), f.ucet2 = naSest(f.ucet2);
+    f.ucet1 = rzNaSest(f.ucet1), f.ucet2 = rzNaSest(f.ucet2);
     btnZauctSaldo->setEnabled(false);
     oznacene_.clear();
     try {
@@ -396,9 +396,9 @@ void TStrankaSalda::btnVypocetClick()
         return;
     }
     try {
-        ZapisParam(uzivatel(), QStringLiteral("SALDOUCET1"), f.ucet1);
-        ZapisParam(uzivatel(), QStringLiteral("SALDOUCET2"), f.ucet2);
-        ZapisParam(uzivatel(), QStringLiteral("SALDO_OBD1"), QString::number(f.obdobi));
+        ZapisParam(rzUzivatel(), QStringLiteral("SALDOUCET1"), f.ucet1);
+        ZapisParam(rzUzivatel(), QStringLiteral("SALDOUCET2"), f.ucet2);
+        ZapisParam(rzUzivatel(), QStringLiteral("SALDO_OBD1"), QString::number(f.obdobi));
     } catch (const std::exception&) {
     }
     RadioGroupA81Click();
@@ -430,23 +430,23 @@ void TStrankaSalda::ukaz()
     Currency md, dal;
     for (int i = 0; i < int(v.size()); ++i) {
         const saldokonto::Radek& r = *v[size_t(i)];
-        bunka(CRDBGridA81, i, 0, r.ucet);
-        bunka(CRDBGridA81, i, 1, QString::number(r.faktura));
-        bunka(CRDBGridA81, i, 2, r.nazevFirmy);
-        bunka(CRDBGridA81, i, 3, castka(r.md), true);
-        bunka(CRDBGridA81, i, 4, castka(r.dal), true);
-        bunka(CRDBGridA81, i, 5, castka(r.zust), true);
-        bunka(CRDBGridA81, i, 6, QString::number(r.pocet), true);
-        bunka(CRDBGridA81, i, 7, castka(r.kcCelk), true);
-        bunka(CRDBGridA81, i, 8, castka(r.kcZapl), true);
-        bunka(CRDBGridA81, i, 9, castka(r.kcNezapl), true);
-        bunka(CRDBGridA81, i, 10, castka(r.kcRozdil), true);
+        rzBunka(CRDBGridA81, i, 0, r.ucet);
+        rzBunka(CRDBGridA81, i, 1, QString::number(r.faktura));
+        rzBunka(CRDBGridA81, i, 2, r.nazevFirmy);
+        rzBunka(CRDBGridA81, i, 3, rzCastka(r.md), true);
+        rzBunka(CRDBGridA81, i, 4, rzCastka(r.dal), true);
+        rzBunka(CRDBGridA81, i, 5, rzCastka(r.zust), true);
+        rzBunka(CRDBGridA81, i, 6, QString::number(r.pocet), true);
+        rzBunka(CRDBGridA81, i, 7, rzCastka(r.kcCelk), true);
+        rzBunka(CRDBGridA81, i, 8, rzCastka(r.kcZapl), true);
+        rzBunka(CRDBGridA81, i, 9, rzCastka(r.kcNezapl), true);
+        rzBunka(CRDBGridA81, i, 10, rzCastka(r.kcRozdil), true);
         CRDBGridA81->item(i, 0)->setData(Qt::UserRole, r.id);
         if (oznacene_.count(r.id))
             for (int s = 0; s < CRDBGridA81->columnCount(); ++s) CRDBGridA81->item(i, s)->setForeground(Qt::red);
         md += r.zustMD, dal += r.zustDAL;
     }
-    EditZustatek->setText(castka(md - dal));
+    EditZustatek->setText(rzCastka(md - dal));
     if (!v.empty()) CRDBGridA81->setCurrentCell(0, 0);
     ukazDetail();
 }
@@ -469,13 +469,13 @@ void TStrankaSalda::ukazDetail()
         const auto p = polozky(*it);
         CRDBGridA82->setRowCount(int(p.size()));
         for (int i = 0; i < int(p.size()); ++i) {
-            bunka(CRDBGridA82, i, 0, p[size_t(i)].zdroj);
-            bunka(CRDBGridA82, i, 1, QString::number(p[size_t(i)].doklad));
-            bunka(CRDBGridA82, i, 2, QString::number(p[size_t(i)].radek));
-            bunka(CRDBGridA82, i, 3, QString::number(p[size_t(i)].obdobi));
-            bunka(CRDBGridA82, i, 4, p[size_t(i)].datSplat.toString(QStringLiteral("d.M.yyyy")));
-            bunka(CRDBGridA82, i, 5, castka(p[size_t(i)].md), true);
-            bunka(CRDBGridA82, i, 6, castka(p[size_t(i)].dal), true);
+            rzBunka(CRDBGridA82, i, 0, p[size_t(i)].zdroj);
+            rzBunka(CRDBGridA82, i, 1, QString::number(p[size_t(i)].doklad));
+            rzBunka(CRDBGridA82, i, 2, QString::number(p[size_t(i)].radek));
+            rzBunka(CRDBGridA82, i, 3, QString::number(p[size_t(i)].obdobi));
+            rzBunka(CRDBGridA82, i, 4, p[size_t(i)].datSplat.toString(QStringLiteral("d.M.yyyy")));
+            rzBunka(CRDBGridA82, i, 5, rzCastka(p[size_t(i)].md), true);
+            rzBunka(CRDBGridA82, i, 6, rzCastka(p[size_t(i)].dal), true);
         }
     } catch (const std::exception& e) {
         ui::ShowMessage(QString::fromUtf8(e.what()));
@@ -599,7 +599,7 @@ bool TStrankaSalda::eventFilter(QObject* o, QEvent* e)
         if (ed == DBEditA81 && !k->text().isEmpty()) DBEditA82->clear();
     }
     if (ed && e->type() == QEvent::FocusOut && (ed == DBEditA81 || ed == DBEditA82)) {
-        ed->setText(naSest(ed->text()));
+        ed->setText(rzNaSest(ed->text()));
         if (ed == DBEditA81 && !ed->text().isEmpty()) DBEditA82->setText(ed->text());
     }
     return QWidget::eventFilter(o, e);

@@ -18,9 +18,9 @@
 
 namespace {
 
-QString castka(Currency c) { return format::formatCurrency(QStringLiteral("#,##0.00"), c); }
+QString psCastka(Currency c) { return format::formatCurrency(QStringLiteral("#,##0.00"), c); }
 
-QString text(const QTableWidget* g, int r, int s)
+QString psText(const QTableWidget* g, int r, int s)
 {
     const QTableWidgetItem* i = g->item(r, s);
     return i ? i->text().trimmed() : QString();
@@ -84,7 +84,7 @@ void TStrankaPocStavu::nacti()
         for (int i = 0; i < int(v.size()); ++i) {
             const obraty::RadekPS& r = v[size_t(i)];
             const QString h[] = {r.ucet, r.stred, r.anal, r.vykon, r.zakazka ? QString::number(r.zakazka) : QString(),
-                                 castka(r.psMD), castka(r.psDAL)};
+                                 psCastka(r.psMD), psCastka(r.psDAL)};
             for (int s = 0; s < 7; ++s) CRDBGridH053->setItem(i, s, new QTableWidgetItem(h[s]));
         }
     } catch (const std::exception& e) {
@@ -97,11 +97,11 @@ void TStrankaPocStavu::soucty()
 {
     Currency md, dal;
     for (int r = 0; r < CRDBGridH053->rowCount(); ++r) {
-        md += Currency::parse(text(CRDBGridH053, r, 5).remove(QLatin1Char(' '))).value_or(Currency());
-        dal += Currency::parse(text(CRDBGridH053, r, 6).remove(QLatin1Char(' '))).value_or(Currency());
+        md += Currency::parse(psText(CRDBGridH053, r, 5).remove(QLatin1Char(' '))).value_or(Currency());
+        dal += Currency::parse(psText(CRDBGridH053, r, 6).remove(QLatin1Char(' '))).value_or(Currency());
     }
-    StatusBarPS->setText(QStringLiteral("Celkový součet    MD:  ") + castka(md) + QStringLiteral("    DAL: ") + castka(dal) +
-                         QStringLiteral("    Rozdíl: ") + castka(md - dal));
+    StatusBarPS->setText(QStringLiteral("Celkový součet    MD:  ") + psCastka(md) + QStringLiteral("    DAL: ") + psCastka(dal) +
+                         QStringLiteral("    Rozdíl: ") + psCastka(md - dal));
 }
 
 void TStrankaPocStavu::Opravit()
@@ -127,13 +127,13 @@ void TStrankaPocStavu::Zapsat()
     std::vector<obraty::RadekPS> v;
     for (int r = 0; r < CRDBGridH053->rowCount(); ++r) {
         obraty::RadekPS p;
-        p.ucet = text(CRDBGridH053, r, 0);
+        p.ucet = psText(CRDBGridH053, r, 0);
         if (!p.ucet.isEmpty() && p.ucet.size() < 6 && obraty::ChybaUctu(p.ucet, {}).isEmpty())
             p.ucet = p.ucet.leftJustified(6, QLatin1Char('0'));
-        p.stred = text(CRDBGridH053, r, 1), p.anal = text(CRDBGridH053, r, 2), p.vykon = text(CRDBGridH053, r, 3);
-        p.zakazka = text(CRDBGridH053, r, 4).toLongLong();
+        p.stred = psText(CRDBGridH053, r, 1), p.anal = psText(CRDBGridH053, r, 2), p.vykon = psText(CRDBGridH053, r, 3);
+        p.zakazka = psText(CRDBGridH053, r, 4).toLongLong();
         const auto kc = [&](int s, Currency& c) {
-            const QString t = text(CRDBGridH053, r, s).remove(QLatin1Char(' '));
+            const QString t = psText(CRDBGridH053, r, s).remove(QLatin1Char(' '));
             if (t.isEmpty()) return true;
             const auto x = Currency::parse(t);
             if (!x) return false;
@@ -297,7 +297,7 @@ void TStrankaRozpoctu::nactiRadky()
         for (int i = 0; i < int(v.size()); ++i) {
             const obraty::RadekRozpoctu& r = v[size_t(i)];
             const QString h[] = {r.ucet, r.stred, r.anal, r.vykon, r.zakazka ? QString::number(r.zakazka) : QString(),
-                                 castka(r.rozpocetS), castka(r.rozpocetU)};
+                                 psCastka(r.rozpocetS), psCastka(r.rozpocetU)};
             for (int s = 0; s < 7; ++s) CRDBGridU172->setItem(i, s, new QTableWidgetItem(h[s]));
         }
     } catch (const std::exception& e) {

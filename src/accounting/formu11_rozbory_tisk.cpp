@@ -22,9 +22,9 @@
 
 namespace {
 
-using T = MemFieldType;
+using TP = MemFieldType;
 
-void otevri(MemTable& t, std::initializer_list<MemFieldSpec> pole)
+void tsOtevri(MemTable& t, std::initializer_list<MemFieldSpec> pole)
 {
     t.Close();
     t.clearFields();
@@ -33,15 +33,15 @@ void otevri(MemTable& t, std::initializer_list<MemFieldSpec> pole)
     t.Open();
 }
 
-void kc(MemTable& t, const char* p, Currency c) { t.FieldByName(QLatin1String(p)).setAsCurrency(c); }
-void tx(MemTable& t, const char* p, const QString& s) { t.FieldByName(QLatin1String(p)).setAsString(s); }
-void cel(MemTable& t, const char* p, qint64 n) { t.FieldByName(QLatin1String(p)).setAsInteger(n); }
-void dat(MemTable& t, const char* p, const QDate& d)
+void tsKc(MemTable& t, const char* p, Currency c) { t.FieldByName(QLatin1String(p)).setAsCurrency(c); }
+void tsTx(MemTable& t, const char* p, const QString& s) { t.FieldByName(QLatin1String(p)).setAsString(s); }
+void tsCel(MemTable& t, const char* p, qint64 n) { t.FieldByName(QLatin1String(p)).setAsInteger(n); }
+void tsDat(MemTable& t, const char* p, const QDate& d)
 {
     if (d.isValid()) t.FieldByName(QLatin1String(p)).setAsDate(d);
 }
 
-void spust(TFormU01& f, const QString& sablona, const QStringList& parametry, int zpus)
+void tsSpust(TFormU01& f, const QString& sablona, const QStringList& parametry, int zpus)
 {
     f.Sestava.nazev = sablona;
     f.Sestava.parametry = parametry;
@@ -150,19 +150,19 @@ bool TFormU11::TiskRozboru(int zpus, const QString& nazev)
             return true;
         }
         f.SestavaInit();
-        otevri(f.DatTisk, {{"OBDOBI", T::Integer, 0}, {"PSMD", T::Currency, 0}, {"PSDAL", T::Currency, 0}, {"OBRATMD", T::Currency, 0},
-                           {"OBRATDAL", T::Currency, 0}, {"ZUSTMD", T::Currency, 0}, {"ZUSTDAL", T::Currency, 0}});
+        tsOtevri(f.DatTisk, {{"OBDOBI", TP::Integer, 0}, {"PSMD", TP::Currency, 0}, {"PSDAL", TP::Currency, 0}, {"OBRATMD", TP::Currency, 0},
+                           {"OBRATDAL", TP::Currency, 0}, {"ZUSTMD", TP::Currency, 0}, {"ZUSTDAL", TP::Currency, 0}});
         for (const obraty::Mesic& r : m) {
             f.DatTisk.Append();
-            cel(f.DatTisk, "OBDOBI", r.obdobi);
-            kc(f.DatTisk, "PSMD", r.psMD), kc(f.DatTisk, "PSDAL", r.psDAL), kc(f.DatTisk, "OBRATMD", r.obratMD);
-            kc(f.DatTisk, "OBRATDAL", r.obratDAL), kc(f.DatTisk, "ZUSTMD", r.zustMD), kc(f.DatTisk, "ZUSTDAL", r.zustDAL);
+            tsCel(f.DatTisk, "OBDOBI", r.obdobi);
+            tsKc(f.DatTisk, "PSMD", r.psMD), tsKc(f.DatTisk, "PSDAL", r.psDAL), tsKc(f.DatTisk, "OBRATMD", r.obratMD);
+            tsKc(f.DatTisk, "OBRATDAL", r.obratDAL), tsKc(f.DatTisk, "ZUSTMD", r.zustMD), tsKc(f.DatTisk, "ZUSTDAL", r.zustDAL);
             f.DatTisk.Post();
         }
         f.DatTisk.First();
         const obraty::Filtr o = StrankaObratu->filtr();
         const auto c = [](int64_t n) { return n ? QString::number(n) : QString(); };
-        spust(f, nazev, {nazev, TH002.Nazev.str(), o.ucet1, o.ucet2, o.stred1, o.stred2, o.anal1, o.anal2, o.vykon1, o.vykon2,
+        tsSpust(f, nazev, {nazev, TH002.Nazev.str(), o.ucet1, o.ucet2, o.stred1, o.stred2, o.anal1, o.anal2, o.vykon1, o.vykon2,
                          c(o.zakazka1), c(o.zakazka2), c(o.faktura1), c(o.faktura2)}, zpus);
         return true;
     }
@@ -173,44 +173,44 @@ bool TFormU11::TiskRozboru(int zpus, const QString& nazev)
             return true;
         }
         f.SestavaInit();
-        otevri(f.DatTisk, {{"KLIC", T::String, 30}, {"UCET", T::String, 6}, {"FAKTURA", T::LargeInt, 0}, {"NAZEVFIRMY", T::String, 40},
-                           {"NAZEVUCTU", T::String, 40}, {"POCET", T::Integer, 0}, {"ZUST", T::Currency, 0}, {"KCROZDIL", T::Currency, 0},
-                           {"ZDROJ", T::String, 2}, {"DOKLAD", T::LargeInt, 0}, {"RADEK", T::Integer, 0}, {"OBDOBI", T::Integer, 0},
-                           {"DATSPLAT", T::Date, 0}, {"MD", T::Currency, 0}, {"DAL", T::Currency, 0}});
+        tsOtevri(f.DatTisk, {{"KLIC", TP::String, 30}, {"UCET", TP::String, 6}, {"FAKTURA", TP::LargeInt, 0}, {"NAZEVFIRMY", TP::String, 40},
+                           {"NAZEVUCTU", TP::String, 40}, {"POCET", TP::Integer, 0}, {"ZUST", TP::Currency, 0}, {"KCROZDIL", TP::Currency, 0},
+                           {"ZDROJ", TP::String, 2}, {"DOKLAD", TP::LargeInt, 0}, {"RADEK", TP::Integer, 0}, {"OBDOBI", TP::Integer, 0},
+                           {"DATSPLAT", TP::Date, 0}, {"MD", TP::Currency, 0}, {"DAL", TP::Currency, 0}});
         const bool polozky = nazev == QLatin1String("TSALDO12");
         for (const saldokonto::Radek* r : radky) {
             const auto hlava = [&] {
                 f.DatTisk.Append();
-                tx(f.DatTisk, "KLIC", r->ucet + QLatin1Char(' ') + QString::number(r->faktura));
-                tx(f.DatTisk, "UCET", r->ucet);
-                cel(f.DatTisk, "FAKTURA", r->faktura);
-                tx(f.DatTisk, "NAZEVFIRMY", r->nazevFirmy.left(40));
-                tx(f.DatTisk, "NAZEVUCTU", r->nazevUctu.left(40));
-                cel(f.DatTisk, "POCET", r->pocet);
-                kc(f.DatTisk, "ZUST", r->zust);
-                kc(f.DatTisk, "KCROZDIL", r->kcRozdil);
+                tsTx(f.DatTisk, "KLIC", r->ucet + QLatin1Char(' ') + QString::number(r->faktura));
+                tsTx(f.DatTisk, "UCET", r->ucet);
+                tsCel(f.DatTisk, "FAKTURA", r->faktura);
+                tsTx(f.DatTisk, "NAZEVFIRMY", r->nazevFirmy.left(40));
+                tsTx(f.DatTisk, "NAZEVUCTU", r->nazevUctu.left(40));
+                tsCel(f.DatTisk, "POCET", r->pocet);
+                tsKc(f.DatTisk, "ZUST", r->zust);
+                tsKc(f.DatTisk, "KCROZDIL", r->kcRozdil);
             };
             if (!polozky) {
                 hlava();
-                kc(f.DatTisk, "MD", r->md), kc(f.DatTisk, "DAL", r->dal);
+                tsKc(f.DatTisk, "MD", r->md), tsKc(f.DatTisk, "DAL", r->dal);
                 f.DatTisk.Post();
                 continue;
             }
             // The open-item rows under their summary: each row carries its summary's key.
             for (const saldokonto::Polozka& p : StrankaSalda->polozky(*r)) {
                 hlava();
-                tx(f.DatTisk, "ZDROJ", p.zdroj);
-                cel(f.DatTisk, "DOKLAD", p.doklad);
-                cel(f.DatTisk, "RADEK", p.radek);
-                cel(f.DatTisk, "OBDOBI", p.obdobi);
-                dat(f.DatTisk, "DATSPLAT", p.datSplat);
-                kc(f.DatTisk, "MD", p.md), kc(f.DatTisk, "DAL", p.dal);
+                tsTx(f.DatTisk, "ZDROJ", p.zdroj);
+                tsCel(f.DatTisk, "DOKLAD", p.doklad);
+                tsCel(f.DatTisk, "RADEK", p.radek);
+                tsCel(f.DatTisk, "OBDOBI", p.obdobi);
+                tsDat(f.DatTisk, "DATSPLAT", p.datSplat);
+                tsKc(f.DatTisk, "MD", p.md), tsKc(f.DatTisk, "DAL", p.dal);
                 f.DatTisk.Post();
             }
         }
         f.DatTisk.First();
         const saldokonto::Filtr s = StrankaSalda->filtr();
-        spust(f, nazev, {nazev, TH002.Nazev.str(), s.ucet1, s.ucet2, QString::number(s.obdobi)}, zpus);
+        tsSpust(f, nazev, {nazev, TH002.Nazev.str(), s.ucet1, s.ucet2, QString::number(s.obdobi)}, zpus);
         return true;
     }
     if (nazev.startsWith(QLatin1String("TSALDO3"))) {
@@ -228,36 +228,36 @@ bool TFormU11::TiskRozboru(int zpus, const QString& nazev)
             v = saldokonto::Rozbor(t, s, nazev);
         }
         f.SestavaInit();
-        otevri(f.DatTisk, {{"SU", T::String, 3}, {"UCET", T::String, 6}, {"NAZEVUCTU", T::String, 80}, {"FAKTURA", T::LargeInt, 0},
-                           {"NAZEV", T::String, 40}, {"NAZEV1", T::String, 50}, {"NAZEV2", T::String, 50}, {"ULICE", T::String, 40},
-                           {"MISTO", T::String, 40}, {"PSC", T::String, 10}, {"ICO", T::String, 10}, {"DIC", T::String, 15},
-                           {"VARSYM", T::String, 10}, {"DATVYST", T::Date, 0}, {"DATSPLAT", T::Date, 0}, {"KCCELK", T::Currency, 0},
-                           {"KCZAPL", T::Currency, 0}, {"KCNEZAPL", T::Currency, 0}, {"DNYPO", T::Integer, 0}, {"KCDO", T::Currency, 0},
-                           {"KCDO30", T::Currency, 0}, {"KCDO60", T::Currency, 0}, {"KCDO90", T::Currency, 0}, {"KCDONAD", T::Currency, 0},
-                           {"KCPO", T::Currency, 0}, {"KCPO30", T::Currency, 0}, {"KCPO60", T::Currency, 0}, {"KCPO90", T::Currency, 0},
-                           {"KCPO180", T::Currency, 0}, {"KCPO365", T::Currency, 0}, {"KCPO730", T::Currency, 0},
-                           {"KCPONAD", T::Currency, 0}, {"MD", T::Currency, 0}, {"DAL", T::Currency, 0}, {"ZUST", T::Currency, 0},
-                           {"ZUSTMD", T::Currency, 0}, {"ZUSTDAL", T::Currency, 0}});
+        tsOtevri(f.DatTisk, {{"SU", TP::String, 3}, {"UCET", TP::String, 6}, {"NAZEVUCTU", TP::String, 80}, {"FAKTURA", TP::LargeInt, 0},
+                           {"NAZEV", TP::String, 40}, {"NAZEV1", TP::String, 50}, {"NAZEV2", TP::String, 50}, {"ULICE", TP::String, 40},
+                           {"MISTO", TP::String, 40}, {"PSC", TP::String, 10}, {"ICO", TP::String, 10}, {"DIC", TP::String, 15},
+                           {"VARSYM", TP::String, 10}, {"DATVYST", TP::Date, 0}, {"DATSPLAT", TP::Date, 0}, {"KCCELK", TP::Currency, 0},
+                           {"KCZAPL", TP::Currency, 0}, {"KCNEZAPL", TP::Currency, 0}, {"DNYPO", TP::Integer, 0}, {"KCDO", TP::Currency, 0},
+                           {"KCDO30", TP::Currency, 0}, {"KCDO60", TP::Currency, 0}, {"KCDO90", TP::Currency, 0}, {"KCDONAD", TP::Currency, 0},
+                           {"KCPO", TP::Currency, 0}, {"KCPO30", TP::Currency, 0}, {"KCPO60", TP::Currency, 0}, {"KCPO90", TP::Currency, 0},
+                           {"KCPO180", TP::Currency, 0}, {"KCPO365", TP::Currency, 0}, {"KCPO730", TP::Currency, 0},
+                           {"KCPONAD", TP::Currency, 0}, {"MD", TP::Currency, 0}, {"DAL", TP::Currency, 0}, {"ZUST", TP::Currency, 0},
+                           {"ZUSTMD", TP::Currency, 0}, {"ZUSTDAL", TP::Currency, 0}});
         for (const saldokonto::RadekRozboru& r : v) {
             MemTable& d = f.DatTisk;
             d.Append();
-            tx(d, "SU", r.su), tx(d, "UCET", r.ucet), tx(d, "NAZEVUCTU", r.nazevUctu.left(80)), cel(d, "FAKTURA", r.faktura);
-            tx(d, "NAZEV", r.nazev.left(40)), tx(d, "NAZEV1", r.nazev1.left(50)), tx(d, "NAZEV2", r.nazev2.left(50));
-            tx(d, "ULICE", r.ulice.left(40)), tx(d, "MISTO", r.misto.left(40)), tx(d, "PSC", r.psc.left(10));
-            tx(d, "ICO", r.ico.left(10)), tx(d, "DIC", r.dic.left(15)), tx(d, "VARSYM", r.varSym.left(10));
-            dat(d, "DATVYST", r.datVyst), dat(d, "DATSPLAT", r.datSplat);
-            kc(d, "KCCELK", r.kcCelk), kc(d, "KCZAPL", r.kcZapl), kc(d, "KCNEZAPL", r.kcNezapl), cel(d, "DNYPO", r.dnyPo);
-            kc(d, "KCDO", r.kcDo), kc(d, "KCDO30", r.kcDo30), kc(d, "KCDO60", r.kcDo60), kc(d, "KCDO90", r.kcDo90);
-            kc(d, "KCDONAD", r.kcDoNad), kc(d, "KCPO", r.kcPo), kc(d, "KCPO30", r.kcPo30), kc(d, "KCPO60", r.kcPo60);
-            kc(d, "KCPO90", r.kcPo90), kc(d, "KCPO180", r.kcPo180), kc(d, "KCPO365", r.kcPo365), kc(d, "KCPO730", r.kcPo730);
-            kc(d, "KCPONAD", r.kcPoNad), kc(d, "MD", r.md), kc(d, "DAL", r.dal), kc(d, "ZUST", r.zust);
-            kc(d, "ZUSTMD", r.zustMD), kc(d, "ZUSTDAL", r.zustDAL);
+            tsTx(d, "SU", r.su), tsTx(d, "UCET", r.ucet), tsTx(d, "NAZEVUCTU", r.nazevUctu.left(80)), tsCel(d, "FAKTURA", r.faktura);
+            tsTx(d, "NAZEV", r.nazev.left(40)), tsTx(d, "NAZEV1", r.nazev1.left(50)), tsTx(d, "NAZEV2", r.nazev2.left(50));
+            tsTx(d, "ULICE", r.ulice.left(40)), tsTx(d, "MISTO", r.misto.left(40)), tsTx(d, "PSC", r.psc.left(10));
+            tsTx(d, "ICO", r.ico.left(10)), tsTx(d, "DIC", r.dic.left(15)), tsTx(d, "VARSYM", r.varSym.left(10));
+            tsDat(d, "DATVYST", r.datVyst), tsDat(d, "DATSPLAT", r.datSplat);
+            tsKc(d, "KCCELK", r.kcCelk), tsKc(d, "KCZAPL", r.kcZapl), tsKc(d, "KCNEZAPL", r.kcNezapl), tsCel(d, "DNYPO", r.dnyPo);
+            tsKc(d, "KCDO", r.kcDo), tsKc(d, "KCDO30", r.kcDo30), tsKc(d, "KCDO60", r.kcDo60), tsKc(d, "KCDO90", r.kcDo90);
+            tsKc(d, "KCDONAD", r.kcDoNad), tsKc(d, "KCPO", r.kcPo), tsKc(d, "KCPO30", r.kcPo30), tsKc(d, "KCPO60", r.kcPo60);
+            tsKc(d, "KCPO90", r.kcPo90), tsKc(d, "KCPO180", r.kcPo180), tsKc(d, "KCPO365", r.kcPo365), tsKc(d, "KCPO730", r.kcPo730);
+            tsKc(d, "KCPONAD", r.kcPoNad), tsKc(d, "MD", r.md), tsKc(d, "DAL", r.dal), tsKc(d, "ZUST", r.zust);
+            tsKc(d, "ZUSTMD", r.zustMD), tsKc(d, "ZUSTDAL", r.zustDAL);
             d.Post();
         }
         f.DatTisk.First();
         const QString titul = saldokonto::RozborZavazku(s.ucet1) ? QStringLiteral("Saldokonto - rozbor závazků")
                                                                  : QStringLiteral("Saldokonto - rozbor pohledávek");
-        spust(f, nazev, {nazev, TH002.Nazev.str(), titul, saldokonto::KonecObdobi(s.obdobi).toString(QStringLiteral("dd.MM.yyyy")),
+        tsSpust(f, nazev, {nazev, TH002.Nazev.str(), titul, saldokonto::KonecObdobi(s.obdobi).toString(QStringLiteral("dd.MM.yyyy")),
                          s.ucet1, s.ucet2, QString::number(s.obdobi)}, zpus);
         return true;
     }
@@ -278,14 +278,14 @@ bool TFormU11::TiskRozboru(int zpus, const QString& nazev)
 
 namespace {
 
-int64_t cislo(const QString& s)
+int64_t tsCislo(const QString& s)
 {
     bool ok = false;
     const qlonglong n = s.trimmed().toLongLong(&ok);
     return ok ? n : 0;
 }
 
-QDate datum(const QString& s) { return QDate::fromString(s.trimmed(), QStringLiteral("d.M.yyyy")); }
+QDate tsDatum(const QString& s) { return QDate::fromString(s.trimmed(), QStringLiteral("d.M.yyyy")); }
 
 }  // namespace
 
@@ -299,14 +299,14 @@ void TFormU11::TiskPrehleduPlateb(TFormU01& f, int zpus, const QString& nazev)
     if (SpustDialog(d) != QDialog::Accepted) return;
     d.ulozZadani();
     obraty::ZadaniPlateb z;
-    z.datum1 = datum(d.pole(QStringLiteral("Datum1"))->text());
-    z.datum2 = datum(d.pole(QStringLiteral("Datum2"))->text());
+    z.datum1 = tsDatum(d.pole(QStringLiteral("Datum1"))->text());
+    z.datum2 = tsDatum(d.pole(QStringLiteral("Datum2"))->text());
     if (!z.datum1.isValid() || !z.datum2.isValid()) {
         ui::ShowMessage(QStringLiteral("Chybně zadané datum !"));
         return;
     }
-    z.doklad1 = cislo(d.pole(QStringLiteral("Doklad1"))->text()), z.doklad2 = cislo(d.pole(QStringLiteral("Doklad2"))->text());
-    z.faktura1 = cislo(d.pole(QStringLiteral("Faktura1"))->text()), z.faktura2 = cislo(d.pole(QStringLiteral("Faktura2"))->text());
+    z.doklad1 = tsCislo(d.pole(QStringLiteral("Doklad1"))->text()), z.doklad2 = tsCislo(d.pole(QStringLiteral("Doklad2"))->text());
+    z.faktura1 = tsCislo(d.pole(QStringLiteral("Faktura1"))->text()), z.faktura2 = tsCislo(d.pole(QStringLiteral("Faktura2"))->text());
     for (const auto& [jmeno, cil] : {std::pair{"Kc1", &z.kc1}, std::pair{"Kc2", &z.kc2}}) {
         const QString t = d.pole(QLatin1String(jmeno))->text().remove(QLatin1Char(' '));
         if (t.isEmpty()) continue;
@@ -329,24 +329,24 @@ void TFormU11::TiskPrehleduPlateb(TFormU01& f, int zpus, const QString& nazev)
         return;
     }
     f.SestavaInit();
-    otevri(f.DatTisk, {{"UCETM", T::String, 6}, {"UCETD", T::String, 6}, {"OBDOBI", T::Integer, 0}, {"DATUM", T::Date, 0},
-                       {"FAKTURA", T::LargeInt, 0}, {"NAZEVDO", T::String, 50}, {"ICO", T::String, 10}, {"KC", T::Currency, 0},
-                       {"CM", T::Currency, 0}, {"KURZ", T::Currency, 0}, {"CMPLATBY", T::Currency, 0}, {"MENAFA", T::String, 6},
-                       {"KCBD", T::Currency, 0}, {"KCDPH", T::Currency, 0}, {"KCCELK", T::Currency, 0}, {"FAKTCELK", T::Currency, 0},
-                       {"NAZEVUCTUM", T::String, 80}, {"NAZEVUCTUD", T::String, 80}});
+    tsOtevri(f.DatTisk, {{"UCETM", TP::String, 6}, {"UCETD", TP::String, 6}, {"OBDOBI", TP::Integer, 0}, {"DATUM", TP::Date, 0},
+                       {"FAKTURA", TP::LargeInt, 0}, {"NAZEVDO", TP::String, 50}, {"ICO", TP::String, 10}, {"KC", TP::Currency, 0},
+                       {"CM", TP::Currency, 0}, {"KURZ", TP::Currency, 0}, {"CMPLATBY", TP::Currency, 0}, {"MENAFA", TP::String, 6},
+                       {"KCBD", TP::Currency, 0}, {"KCDPH", TP::Currency, 0}, {"KCCELK", TP::Currency, 0}, {"FAKTCELK", TP::Currency, 0},
+                       {"NAZEVUCTUM", TP::String, 80}, {"NAZEVUCTUD", TP::String, 80}});
     for (const obraty::Platba& p : v) {
         MemTable& t = f.DatTisk;
         t.Append();
-        tx(t, "UCETM", p.ucetM), tx(t, "UCETD", p.ucetD), cel(t, "OBDOBI", p.obdobi), dat(t, "DATUM", p.datum);
-        cel(t, "FAKTURA", p.faktura), tx(t, "NAZEVDO", p.nazevDO.left(50)), tx(t, "ICO", p.ico.left(10));
-        kc(t, "KC", p.kc), kc(t, "CM", p.cm), kc(t, "KURZ", p.kurz), kc(t, "CMPLATBY", p.cmPlatby), tx(t, "MENAFA", p.menaFa.left(6));
-        kc(t, "KCBD", p.kcBD), kc(t, "KCDPH", p.kcDPH), kc(t, "KCCELK", p.kcCelk), kc(t, "FAKTCELK", p.faktCelk);
-        tx(t, "NAZEVUCTUM", p.nazevUctuM.left(80)), tx(t, "NAZEVUCTUD", p.nazevUctuD.left(80));
+        tsTx(t, "UCETM", p.ucetM), tsTx(t, "UCETD", p.ucetD), tsCel(t, "OBDOBI", p.obdobi), tsDat(t, "DATUM", p.datum);
+        tsCel(t, "FAKTURA", p.faktura), tsTx(t, "NAZEVDO", p.nazevDO.left(50)), tsTx(t, "ICO", p.ico.left(10));
+        tsKc(t, "KC", p.kc), tsKc(t, "CM", p.cm), tsKc(t, "KURZ", p.kurz), tsKc(t, "CMPLATBY", p.cmPlatby), tsTx(t, "MENAFA", p.menaFa.left(6));
+        tsKc(t, "KCBD", p.kcBD), tsKc(t, "KCDPH", p.kcDPH), tsKc(t, "KCCELK", p.kcCelk), tsKc(t, "FAKTCELK", p.faktCelk);
+        tsTx(t, "NAZEVUCTUM", p.nazevUctuM.left(80)), tsTx(t, "NAZEVUCTUD", p.nazevUctuD.left(80));
         t.Post();
     }
     f.DatTisk.First();
     const QString sablona = nazev.left(7) + (z.podleObdobi ? QStringLiteral("2") : QStringLiteral("1"));
-    spust(f, sablona, {sablona, TH002.Nazev.str(), d.pole(QStringLiteral("Datum1"))->text(), d.pole(QStringLiteral("Datum2"))->text()}, zpus);
+    tsSpust(f, sablona, {sablona, TH002.Nazev.str(), d.pole(QStringLiteral("Datum1"))->text(), d.pole(QStringLiteral("Datum2"))->text()}, zpus);
 }
 
 void TFormU11::TiskCerpaniRozpoctu(TFormU01& f, int zpus, const QString& nazev)
@@ -377,14 +377,14 @@ void TFormU11::TiskCerpaniRozpoctu(TFormU01& f, int zpus, const QString& nazev)
     obraty::ZadaniCerpani z;
     z.c = d.RadioGroupTisk->itemIndex();
     const QString polozka = d.ComboBoxCisR->currentText();
-    z.cisR = int(cislo(polozka.left(7)));
-    z.obdobi1 = int(cislo(d.pole(QStringLiteral("Obdobi1"))->text()));
-    z.obdobi2 = int(cislo(d.pole(QStringLiteral("Obdobi2"))->text()));
+    z.cisR = int(tsCislo(polozka.left(7)));
+    z.obdobi1 = int(tsCislo(d.pole(QStringLiteral("Obdobi1"))->text()));
+    z.obdobi2 = int(tsCislo(d.pole(QStringLiteral("Obdobi2"))->text()));
     z.ucet1 = d.pole(QStringLiteral("Ucet1"))->text().trimmed(), z.ucet2 = d.pole(QStringLiteral("Ucet2"))->text().trimmed();
     z.stred1 = d.pole(QStringLiteral("Stred1"))->text(), z.stred2 = d.pole(QStringLiteral("Stred2"))->text();
     z.anal1 = d.pole(QStringLiteral("Anal1"))->text(), z.anal2 = d.pole(QStringLiteral("Anal2"))->text();
     z.vykon1 = d.pole(QStringLiteral("Vykon1"))->text(), z.vykon2 = d.pole(QStringLiteral("Vykon2"))->text();
-    z.zakazka1 = cislo(d.pole(QStringLiteral("Zakazka1"))->text()), z.zakazka2 = cislo(d.pole(QStringLiteral("Zakazka2"))->text());
+    z.zakazka1 = tsCislo(d.pole(QStringLiteral("Zakazka1"))->text()), z.zakazka2 = tsCislo(d.pole(QStringLiteral("Zakazka2"))->text());
     if (!obraty::ChybaUctu(z.ucet1, z.ucet2).isEmpty()) {
         ui::ShowMessage(obraty::ChybaUctu(z.ucet1, z.ucet2));
         return;
@@ -395,22 +395,22 @@ void TFormU11::TiskCerpaniRozpoctu(TFormU01& f, int zpus, const QString& nazev)
         v = obraty::Cerpani(t, z);
     }
     f.SestavaInit();
-    otevri(f.DatTisk, {{"CISR", T::Integer, 0}, {"UCET", T::String, 6}, {"STRED", T::String, 4}, {"ANAL", T::String, 4},
-                       {"VYKON", T::String, 4}, {"ZAKAZKA", T::LargeInt, 0}, {"OBDOBI", T::Integer, 0}, {"ROZPOCETS", T::Currency, 0},
-                       {"ROZPOCETU", T::Currency, 0}, {"CERPANIKC", T::Currency, 0}, {"CERPPROCS", T::Currency, 0},
-                       {"CERPPROCU", T::Currency, 0}, {"POPIS", T::String, 80}, {"NAZEVUCTU", T::String, 80}, {"NAZEVSTRED", T::String, 100}});
+    tsOtevri(f.DatTisk, {{"CISR", TP::Integer, 0}, {"UCET", TP::String, 6}, {"STRED", TP::String, 4}, {"ANAL", TP::String, 4},
+                       {"VYKON", TP::String, 4}, {"ZAKAZKA", TP::LargeInt, 0}, {"OBDOBI", TP::Integer, 0}, {"ROZPOCETS", TP::Currency, 0},
+                       {"ROZPOCETU", TP::Currency, 0}, {"CERPANIKC", TP::Currency, 0}, {"CERPPROCS", TP::Currency, 0},
+                       {"CERPPROCU", TP::Currency, 0}, {"POPIS", TP::String, 80}, {"NAZEVUCTU", TP::String, 80}, {"NAZEVSTRED", TP::String, 100}});
     for (const obraty::RadekCerpani& r : v) {
         MemTable& t = f.DatTisk;
         t.Append();
-        cel(t, "CISR", r.cisR), tx(t, "UCET", r.ucet), tx(t, "STRED", r.stred), tx(t, "ANAL", r.anal), tx(t, "VYKON", r.vykon);
-        cel(t, "ZAKAZKA", r.zakazka), cel(t, "OBDOBI", r.obdobi), kc(t, "ROZPOCETS", r.rozpocetS), kc(t, "ROZPOCETU", r.rozpocetU);
-        kc(t, "CERPANIKC", r.cerpaniKc), kc(t, "CERPPROCS", r.cerpProcS), kc(t, "CERPPROCU", r.cerpProcU);
-        tx(t, "POPIS", r.popis.left(80)), tx(t, "NAZEVUCTU", r.nazevUctu.left(80)), tx(t, "NAZEVSTRED", r.nazevStred.left(100));
+        tsCel(t, "CISR", r.cisR), tsTx(t, "UCET", r.ucet), tsTx(t, "STRED", r.stred), tsTx(t, "ANAL", r.anal), tsTx(t, "VYKON", r.vykon);
+        tsCel(t, "ZAKAZKA", r.zakazka), tsCel(t, "OBDOBI", r.obdobi), tsKc(t, "ROZPOCETS", r.rozpocetS), tsKc(t, "ROZPOCETU", r.rozpocetU);
+        tsKc(t, "CERPANIKC", r.cerpaniKc), tsKc(t, "CERPPROCS", r.cerpProcS), tsKc(t, "CERPPROCU", r.cerpProcU);
+        tsTx(t, "POPIS", r.popis.left(80)), tsTx(t, "NAZEVUCTU", r.nazevUctu.left(80)), tsTx(t, "NAZEVSTRED", r.nazevStred.left(100));
         t.Post();
     }
     f.DatTisk.First();
     const QString sablona = nazev.left(6) + (z.c == 0 ? QStringLiteral("01") : z.c == 1 ? QStringLiteral("11") : QStringLiteral("12"));
-    spust(f, sablona, {sablona, TH002.Nazev.str(), QString::number(z.cisR), polozka.mid(10), QString::number(z.obdobi1),
+    tsSpust(f, sablona, {sablona, TH002.Nazev.str(), QString::number(z.cisR), polozka.mid(10), QString::number(z.obdobi1),
                        QString::number(z.obdobi2), z.ucet1, z.ucet2, z.stred1.trimmed(), z.stred2.trimmed(), z.anal1.trimmed(),
                        z.anal2.trimmed(), z.vykon1.trimmed(), z.vykon2.trimmed(), z.zakazka1 ? QString::number(z.zakazka1) : QString(),
                        z.zakazka2 ? QString::number(z.zakazka2) : QString()}, zpus);
@@ -428,8 +428,8 @@ void TFormU11::TiskInventuraUctu(TFormU01& f, int zpus)
     if (SpustDialog(d) != QDialog::Accepted) return;
     d.ulozZadani();
     saldokonto::ZadaniInventury z;
-    z.obdobi = int(cislo(d.pole(QStringLiteral("Obdobi1"))->text()));
-    z.datum = datum(d.pole(QStringLiteral("Datum1"))->text());
+    z.obdobi = int(tsCislo(d.pole(QStringLiteral("Obdobi1"))->text()));
+    z.datum = tsDatum(d.pole(QStringLiteral("Datum1"))->text());
     z.ucet1 = d.pole(QStringLiteral("Ucet1"))->text(), z.ucet2 = d.pole(QStringLiteral("Ucet2"))->text();
     z.faktura1 = d.pole(QStringLiteral("Faktura1"))->text(), z.faktura2 = d.pole(QStringLiteral("Faktura2"))->text();
     z.nazevDO = d.pole(QStringLiteral("NazevDO1"))->text().trimmed();
@@ -446,23 +446,23 @@ void TFormU11::TiskInventuraUctu(TFormU01& f, int zpus)
         if (z.druh == 2) adresa = saldokonto::AdresaFirmy(t, z.nazevDO);
     }
     f.SestavaInit();
-    otevri(f.DatTisk, {{"SU", T::String, 3}, {"UCET", T::String, 6}, {"FAKTURA", T::LargeInt, 0}, {"NAZEVDO", T::String, 40},
-                       {"NAZEV1", T::String, 50}, {"NAZEV2", T::String, 50}, {"ULICE", T::String, 40}, {"MISTO", T::String, 40},
-                       {"PSC", T::String, 10}, {"ICO", T::String, 10}, {"DIC", T::String, 20}, {"VARSYM", T::String, 20},
-                       {"DATVYST", T::Date, 0}, {"DATSPLAT", T::Date, 0}, {"FAKTCELK", T::Currency, 0}, {"MENA", T::String, 3},
-                       {"KCCELK", T::Currency, 0}, {"KCZAPL", T::Currency, 0}, {"KCNEZAPL", T::Currency, 0}, {"MD", T::Currency, 0},
-                       {"DAL", T::Currency, 0}, {"ZUST", T::Currency, 0}, {"ZUSTMD", T::Currency, 0}, {"ZUSTDAL", T::Currency, 0},
-                       {"NAZEVUCTU", T::String, 80}});
+    tsOtevri(f.DatTisk, {{"SU", TP::String, 3}, {"UCET", TP::String, 6}, {"FAKTURA", TP::LargeInt, 0}, {"NAZEVDO", TP::String, 40},
+                       {"NAZEV1", TP::String, 50}, {"NAZEV2", TP::String, 50}, {"ULICE", TP::String, 40}, {"MISTO", TP::String, 40},
+                       {"PSC", TP::String, 10}, {"ICO", TP::String, 10}, {"DIC", TP::String, 20}, {"VARSYM", TP::String, 20},
+                       {"DATVYST", TP::Date, 0}, {"DATSPLAT", TP::Date, 0}, {"FAKTCELK", TP::Currency, 0}, {"MENA", TP::String, 3},
+                       {"KCCELK", TP::Currency, 0}, {"KCZAPL", TP::Currency, 0}, {"KCNEZAPL", TP::Currency, 0}, {"MD", TP::Currency, 0},
+                       {"DAL", TP::Currency, 0}, {"ZUST", TP::Currency, 0}, {"ZUSTMD", TP::Currency, 0}, {"ZUSTDAL", TP::Currency, 0},
+                       {"NAZEVUCTU", TP::String, 80}});
     for (const saldokonto::RadekInventury& r : v) {
         MemTable& t = f.DatTisk;
         t.Append();
-        tx(t, "SU", r.su), tx(t, "UCET", r.ucet), cel(t, "FAKTURA", r.faktura), tx(t, "NAZEVDO", r.nazevDO.left(40));
-        tx(t, "NAZEV1", r.nazev1.left(50)), tx(t, "NAZEV2", r.nazev2.left(50)), tx(t, "ULICE", r.ulice.left(40));
-        tx(t, "MISTO", r.misto.left(40)), tx(t, "PSC", r.psc.left(10)), tx(t, "ICO", r.ico.left(10)), tx(t, "DIC", r.dic.left(20));
-        tx(t, "VARSYM", r.varSym.left(20)), dat(t, "DATVYST", r.datVyst), dat(t, "DATSPLAT", r.datSplat);
-        kc(t, "FAKTCELK", r.faktCelk), tx(t, "MENA", r.mena.left(3)), kc(t, "KCCELK", r.kcCelk), kc(t, "KCZAPL", r.kcZapl);
-        kc(t, "KCNEZAPL", r.kcNezapl), kc(t, "MD", r.md), kc(t, "DAL", r.dal), kc(t, "ZUST", r.zust), kc(t, "ZUSTMD", r.zustMD);
-        kc(t, "ZUSTDAL", r.zustDAL), tx(t, "NAZEVUCTU", r.nazevUctu.left(80));
+        tsTx(t, "SU", r.su), tsTx(t, "UCET", r.ucet), tsCel(t, "FAKTURA", r.faktura), tsTx(t, "NAZEVDO", r.nazevDO.left(40));
+        tsTx(t, "NAZEV1", r.nazev1.left(50)), tsTx(t, "NAZEV2", r.nazev2.left(50)), tsTx(t, "ULICE", r.ulice.left(40));
+        tsTx(t, "MISTO", r.misto.left(40)), tsTx(t, "PSC", r.psc.left(10)), tsTx(t, "ICO", r.ico.left(10)), tsTx(t, "DIC", r.dic.left(20));
+        tsTx(t, "VARSYM", r.varSym.left(20)), tsDat(t, "DATVYST", r.datVyst), tsDat(t, "DATSPLAT", r.datSplat);
+        tsKc(t, "FAKTCELK", r.faktCelk), tsTx(t, "MENA", r.mena.left(3)), tsKc(t, "KCCELK", r.kcCelk), tsKc(t, "KCZAPL", r.kcZapl);
+        tsKc(t, "KCNEZAPL", r.kcNezapl), tsKc(t, "MD", r.md), tsKc(t, "DAL", r.dal), tsKc(t, "ZUST", r.zust), tsKc(t, "ZUSTMD", r.zustMD);
+        tsKc(t, "ZUSTDAL", r.zustDAL), tsTx(t, "NAZEVUCTU", r.nazevUctu.left(80));
         t.Post();
     }
     f.DatTisk.First();
@@ -472,5 +472,5 @@ void TFormU11::TiskInventuraUctu(TFormU01& f, int zpus)
     if (z.druh == 2)
         p << adresa << TH002.Jmeno.str() << TH002.Ulice.str() << TH002.Misto.str() << TH002.PSC.str() << TH002.ICO.str()
           << TH002.DIC.str() << TU001.OznacMista.str();
-    spust(f, sablona, p, zpus);
+    tsSpust(f, sablona, p, zpus);
 }

@@ -41,7 +41,7 @@ void TFormRozborTisk::radek(const QString& popis, const QString& jmeno, bool dve
 QLineEdit* TFormRozborTisk::pole(const QString& jmeno) const { return findChild<QLineEdit*>(jmeno); }
 
 namespace {
-std::map<QString, std::map<QString, QString>>& zadani()
+std::map<QString, std::map<QString, QString>>& udZadani()
 {
     static std::map<QString, std::map<QString, QString>> z;
     return z;
@@ -50,21 +50,21 @@ std::map<QString, std::map<QString, QString>>& zadani()
 
 void TFormRozborTisk::nactiZadani()
 {
-    const auto it = zadani().find(objectName());
-    if (it == zadani().end()) return;
+    const auto it = udZadani().find(objectName());
+    if (it == udZadani().end()) return;
     for (QLineEdit* e : findChildren<QLineEdit*>())
         if (const auto h = it->second.find(e->objectName()); h != it->second.end()) e->setText(h->second);
 }
 
 void TFormRozborTisk::ulozZadani() const
 {
-    auto& z = zadani()[objectName()];
+    auto& z = udZadani()[objectName()];
     for (QLineEdit* e : findChildren<QLineEdit*>()) z[e->objectName()] = e->text();
 }
 
 namespace {
 
-void tlacitka(QVBoxLayout* l, QPushButton* a, QPushButton* b)
+void udTlacitka(QVBoxLayout* l, QPushButton* a, QPushButton* b)
 {
     auto* h = new QHBoxLayout;
     for (QPushButton* x : {a, b}) {
@@ -91,7 +91,7 @@ TFormUDS::TFormUDS(QWidget* parent) : TFormRozborTisk(QStringLiteral("Přehled p
     CheckBox261 = new QCheckBox(QStringLiteral("Vynechat peníze na cestě (261xxx)"), this);
     CheckBox261->setChecked(true);
     hlavni_->addWidget(CheckBox261);
-    tlacitka(hlavni_, btnOK, btnKonec);
+    udTlacitka(hlavni_, btnOK, btnKonec);
 }
 
 TFormUDW::TFormUDW(QWidget* parent) : TFormRozborTisk(QStringLiteral("Čerpání rozpočtu"), parent)
@@ -111,7 +111,7 @@ TFormUDW::TFormUDW(QWidget* parent) : TFormRozborTisk(QStringLiteral("Čerpání
     RadioGroupTisk->setItems({QStringLiteral("Opis rozpočtu"), QStringLiteral("Přehled za podnik"), QStringLiteral("Přehled za střediska")});
     RadioGroupTisk->setItemIndex(1);
     hlavni_->addWidget(RadioGroupTisk);
-    tlacitka(hlavni_, btnOK, btnKonec);
+    udTlacitka(hlavni_, btnOK, btnKonec);
     connect(ComboBoxCisR, &QComboBox::currentIndexChanged, this, [this](int) { ComboBoxCisRChange(); });
 }
 
@@ -148,7 +148,7 @@ TFormUDB::TFormUDB(QWidget* parent) : TFormRozborTisk(QStringLiteral("Saldokonto
     RadioGroupTisk->setEnabled(false);
     hlavni_->addWidget(RadioGroupDruh);
     hlavni_->addWidget(RadioGroupTisk);
-    tlacitka(hlavni_, btnOK, btnKonec);
+    udTlacitka(hlavni_, btnOK, btnKonec);
     for (QObject* o : RadioGroupDruh->findChildren<QAbstractButton*>())
         connect(static_cast<QAbstractButton*>(o), &QAbstractButton::toggled, this, [this](bool) { RadioGroup1Click(); });
 }
