@@ -349,8 +349,8 @@ Currency KcBezDph(Currency kc, Currency kcCelk, Currency kcDph)
 {
     // The share is applied whole, not as a rounded ratio: 6 050 of 12 100 with
     // 2 100 VAT is 5 000.00 exactly.
-    if (kcDph.isZero() || kcCelk.isZero() || (kcCelk - kcDph) / kcCelk <= Currency()) return Zaokrouhli(2, kc);
-    return Zaokrouhli(2, (kc * (kcCelk - kcDph)) / kcCelk);
+    if (kcDph.isZero() || kcCelk.isZero() || (kcCelk - kcDph) / kcCelk <= Currency()) return Zaokrouhli(-2, kc);
+    return Zaokrouhli(-2, (kc * (kcCelk - kcDph)) / kcCelk);
 }
 
 }  // namespace obraty
@@ -504,8 +504,8 @@ std::vector<RadekCerpani> Cerpani(db::Transaction& t, const ZadaniCerpani& z)
     if (z.c != 0)
         for (RadekCerpani& r : v) {
             const Currency sto = Currency::fromInt(100);
-            r.cerpProcS = r.rozpocetS.isZero() ? Currency() : Zaokrouhli(2, r.cerpaniKc * sto / r.rozpocetS);
-            r.cerpProcU = r.rozpocetU.isZero() ? Currency() : Zaokrouhli(2, r.cerpaniKc * sto / r.rozpocetU);
+            r.cerpProcS = r.rozpocetS.isZero() ? Currency() : Zaokrouhli(-2, r.cerpaniKc * sto / r.rozpocetS);
+            r.cerpProcU = r.rozpocetU.isZero() ? Currency() : Zaokrouhli(-2, r.cerpaniKc * sto / r.rozpocetU);
         }
     std::stable_sort(v.begin(), v.end(), [&](const RadekCerpani& a, const RadekCerpani& b) {
         if (z.c == 2 && a.stred != b.stred) return a.stred < b.stred;

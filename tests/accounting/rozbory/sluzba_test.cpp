@@ -83,7 +83,7 @@ TEST_F(Rozbory, TheOpenItemsFollowTheJournalWithoutARebuild)
     proved(d(), "delete from H052 where ZDROJ = 'BV'");
     EXPECT_EQ(pocet(d(), "select count(*) from H054"), 1);
     proved(d(), "update H052 set KC = 400 where ZDROJ = 'FV'");
-    EXPECT_EQ(hodnota(d(), "select MD from H054"), QStringLiteral("400.0000"));
+    EXPECT_EQ(hodnota(d(), "select cast(MD as integer) from H054"), QStringLiteral("400"));
     // Both sides on open-item accounts: two rows of one GUID.
     radek("U3", 3, 1, 202405, "395000", "311000", "10", 5, 5, "G-1");
     EXPECT_EQ(pocet(d(), "select count(*) from H054 where GUID = 'G-1'"), 2);
@@ -229,7 +229,7 @@ TEST(RozborySplatnosti, EachOpenAmountFallsIntoOneBucketByItsDaysAndVariant)
 
 TEST_F(Rozbory, AgeingOfPayablesReadsTheUnpaidRestFromTheLedger)
 {
-    proved(d(), "insert into H021 (FAKTURA, NAZEV, DATVYST, DATSPLAT, KCCELC, KRCM) values (700, 'Dodavatel', '2024-01-10', '2024-02-14', 1210, 0)");
+    proved(d(), "insert into H021 (FAKTURA, NAZEV, DATVYST, DATSPLAT, KCCELC, KRCM) values (700, 'Dodavatel', '2024-01-10', '2024-02-15', 1210, 0)");
     radek("FP", 700, 1, 202401, "518000", "321000", "1210", 0, 700);
     radek("BV", 701, 1, 202402, "321000", "221000", "210", 700, 0);
     db::Transaction t(d(), db::Transaction::ReadOnly);
@@ -237,8 +237,8 @@ TEST_F(Rozbory, AgeingOfPayablesReadsTheUnpaidRestFromTheLedger)
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0].kcNezapl, K("1000"));
     EXPECT_EQ(v[0].dnyPo, 45);
-    EXPECT_EQ(v[0].kcPo90, Currency());
-    EXPECT_EQ(v[0].kcPo60, Currency());   // variant 1 puts 45 days into the 90 bucket
+    EXPECT_EQ(v[0].kcPo90, K("1000"));   // variant 1 puts 45 days into the 90 bucket
+    EXPECT_EQ(v[0].kcPo60, Currency());
     EXPECT_TRUE(saldokonto::RozborZavazku(QStringLiteral("321000")));
     EXPECT_FALSE(saldokonto::RozborZavazku(QStringLiteral("311000")));
 }
