@@ -52,10 +52,10 @@ int main(int argc, char** argv)
     bench::exec(d, QStringLiteral("insert into HC01 (UCET, NAZEVUCTU, SALDO) values ('602000', 'Tržby', null)"));
     QElapsedTimer plneni;
     plneni.start();
-    // Open items of 311000..311099 over the year: every symbol an invoice and part of its payment.
+    // Open items of 311000..311099 over the year: every symbol an invoice and a part of its payment, two rows.
     bench::exec(d, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
                                   "INSERT INTO H054 (UCET, FAKTURA, ZDROJ, DOKLAD, RADEK, ROK, OBDOBI, MD, DAL, GUID) VALUES ("
-                                  "'311' || LPAD(MOD(:I, 100), 3, '0'), :I / 2, 'FV', :I, 1, 2024, 202401 + MOD(:I, 12), "
+                                  "'311' || LPAD(MOD(:I / 2, 100), 3, '0'), :I / 2, 'FV', :I, 1, 2024, 202401 + MOD(:I, 12), "
                                   "IIF(MOD(:I, 2) = 0, 1000, 0), IIF(MOD(:I, 2) = 1, 600, 0), 'B' || :I); I = I + 1; END END")
                        .arg(kRadku));
     std::printf("open-item rows %lld made in %.1f s\n", static_cast<long long>(bench::pocet(d, "select count(*) from H054")),

@@ -84,6 +84,7 @@ std::vector<Radek> Vypocti(db::Transaction& t, Filtr f)
     q.ParamByName(QStringLiteral("OBDOBI")).setInteger(f.obdobi);
     if (sFakturou) q.ParamByName(QStringLiteral("FAKTURA")).setInt64(cisloFaktury(f.faktura));
     std::vector<Radek> v;
+    v.reserve(1024);
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
         Radek r;
         r.id = int(v.size()) + 1;
@@ -93,7 +94,7 @@ std::vector<Radek> Vypocti(db::Transaction& t, Filtr f)
         r.dal = q.field(3).AsCurrency();
         r.zust = q.field(4).AsCurrency();
         r.pocet = q.field(5).AsInteger();
-        r.nazevUctu = q.field(6).AsString().trimmed();
+        r.nazevUctu = q.field(6).AsString();
         r.zustMD = q.field(7).AsCurrency();
         r.zustDAL = q.field(8).AsCurrency();
         r.su = r.ucet.left(3);

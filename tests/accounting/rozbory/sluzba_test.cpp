@@ -7,6 +7,7 @@
 #include "accounting/saldokonto.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/db/rezervace.h"
 #include "support/castky.h"
 #include "support/pripojeni.h"
 #include "support/prostredi.h"
@@ -321,7 +322,8 @@ TEST_F(Rozbory, TheDrawdownCountsACostsCreditAgainstIt)
     proved(d(), "insert into U172 (CISR, UCET, ROZPOCETS, ROZPOCETU) values (:P1, '501000', 2000, 0)", {cis});
     radek("U1", 1, 1, 202402, "501000", "221000", "1000");
     radek("U1", 1, 2, 202403, "221000", "501000", "200");
-    obraty::ZadaniCerpani z{cis, 202401, 202412, QStringLiteral("500000"), QStringLiteral("599999")};
+    obraty::ZadaniCerpani z;
+    z.cisR = cis, z.obdobi1 = 202401, z.obdobi2 = 202412, z.ucet1 = QStringLiteral("500000"), z.ucet2 = QStringLiteral("599999");
     z.c = 1;
     db::Transaction t(d(), db::Transaction::ReadOnly);
     const auto v = obraty::Cerpani(t, z);
@@ -356,6 +358,26 @@ TEST_F(Rozbory, TheInventoryWithALowerSymbolAloneListsThatSymbol)
     z.nazevDO = QStringLiteral("Nikdo");
     EXPECT_TRUE(saldokonto::Inventura(t, z).empty());   // a receivable without an issued invoice has no firm
     EXPECT_EQ(saldokonto::SestavaInventury(z), QStringLiteral("TSALDO23"));
+}
+
+TEST_F(Rozbory, NoPostingReachesTheJournalWhileTheRebuildHoldsIt)
+{
+    {
+        db::RezervaceTabulek r(d(), {QStringLiteral("H052")});
+        EXPECT_THROW(radek("U1", 1, 1, 202402, "311000", "602000", "5"), std::exception);
+    }
+    radek("U1", 1, 1, 202402, "311000", "602000", "5");
+    // A posting not yet committed elsewhere: the rebuild is refused and changes nothing.
+    db::Transaction jinde(d());
+    jinde.start();
+    db::Query q(jinde, QStringLiteral("update H052 set KC = 6"));
+    q.ExecQuery();
+    const TVysledekUkonu v = saldokonto::ObnovSaldo(d(), kRok);
+    EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto);
+    EXPECT_FALSE(v.zprava.isEmpty());
+    jinde.rollback();
+    EXPECT_EQ(pocet(d(), "select count(*) from H054"), 1);
+    EXPECT_TRUE(saldokonto::ObnovSaldo(d(), kRok).hotovo());
 }
 
 }  // namespace

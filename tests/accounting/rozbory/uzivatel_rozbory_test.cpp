@@ -19,6 +19,7 @@
 #include <QtTest/QTest>
 #include "accounting/formu11.h"
 #include "accounting/formu11_rozbory.h"
+#include "books/seznamknihy.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/records/parametry.h"
@@ -217,8 +218,18 @@ TEST(UzivatelRozbory, OpenItemsFollowTheTypedDocumentsAndAreClearedRebuiltAndPri
     UzivatelskyProgram::klikni(d.okno->StrankaSalda->rbSparovane);
     ASSERT_EQ(seznam->rowCount(), 1);
     EXPECT_EQ(bunka(seznam, 0, 1), QStringLiteral("77"));
-    // The symbol's rows under it: the invoice and the payment.
-    EXPECT_EQ(d.najdi<QTableWidget>("CRDBGridA82")->rowCount(), 2);
+    // The symbol's rows under it: the invoice and the payment; a double-click finds the row in the journal.
+    auto* polozky = d.najdi<QTableWidget>("CRDBGridA82");
+    ASSERT_EQ(polozky->rowCount(), 2);
+    const QString zdroj = bunka(polozky, 1, 0), doklad = bunka(polozky, 1, 1);
+    const QPoint kde = polozky->visualItemRect(polozky->item(1, 0)).center();
+    UzivatelskyProgram::klikni(polozky->viewport(), kde);
+    QTest::mouseDClick(polozky->viewport(), Qt::LeftButton, {}, kde);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(d.okno->PageControl1->currentIndex(), 0);
+    EXPECT_EQ(d.okno->pFIBDataSet1->FieldText(QStringLiteral("ZDROJ")).trimmed(), zdroj);
+    EXPECT_EQ(d.okno->pFIBDataSet1->FieldText(QStringLiteral("DOKLAD")).trimmed(), doklad);
+    d.stranka(QStringLiteral("Saldokonto"));
 
     if (pdf) {
         QTemporaryDir cil;
