@@ -97,7 +97,7 @@ struct Denik {
     }
     // F6 on the page shown, report `sestava` previewed and saved as a PDF in
     // `slozka`; its text, or nothing when no PDF came.
-    QString tiskni(const QString& sestava, const QString& slozka)
+    QString tiskni(const QString& sestava, const QString& slozka, const std::function<void(QWidget*)>& dialog = {})
     {
         {
             testsupport::ModalniSkript s;
@@ -110,6 +110,7 @@ struct Denik {
                 for (QPushButton* b : dlg->findChildren<QPushButton*>())
                     if (b->text().contains(QStringLiteral("Náhled"))) QTest::mouseClick(b, Qt::LeftButton);
             });
+            if (dialog) s.pak(dialog);
             if (!slozka.isEmpty()) {
                 s.pak([](QWidget* nahled) {
                     for (QAction* a : nahled->findChildren<QAction*>())
@@ -272,4 +273,35 @@ TEST(UzivatelRozbory, OpenItemsFollowTheTypedDocumentsAndAreClearedRebuiltAndPri
     testsupport::prepis(d.najdi("DBEditA84"), QStringLiteral("12345678901234567890"));
     UzivatelskyProgram::klikni(d.najdi<QPushButton>("btnVypocet"));
     EXPECT_TRUE(d.program.odpovedi().saw(QStringLiteral("Párovací symbol má nejvýše 18 číslic !"))) << d.program.odpovedi().texts().join(" | ").toStdString();
+}
+
+TEST(UzivatelRozbory, ABudgetIsNumberedByItsYearRefusesACoefficientOfLettersAndPrintsItsDrawdown)
+{
+    const bool pdf = testsupport::maProgram(QStringLiteral("pdftotext"));
+    Denik d;
+    ASSERT_TRUE(d.otevri());
+    d.stranka(QStringLiteral("Rozpočet"));
+    testsupport::prepis(d.najdi("EditNazevRozpoctu"), QStringLiteral("Rezie"));
+    UzivatelskyProgram::klikni(d.najdi<QPushButton>("btnNovyRozpocet"));
+    auto* hlavicky = d.najdi<QTableWidget>("CRDBGridU171");
+    ASSERT_EQ(hlavicky->rowCount(), 1) << d.program.odpovedi().texts().join(" | ").toStdString();
+    EXPECT_EQ(bunka(hlavicky, 0, 0), QString::number(TU001.Rok * 1000 + 1));
+    EXPECT_EQ(testsupport::hodnota(DataModule1->pFIBDBData, QStringLiteral("select NAZEV from U171")), QStringLiteral("Rezie"));
+
+    // A coefficient of letters: told, nothing written.
+    d.program.odpovedi().clear();
+    testsupport::prepis(d.najdi("DBEditU1703"), QStringLiteral("abc"));
+    UzivatelskyProgram::klikni(d.najdi<QPushButton>("btnTvorbaRozpoctu"));
+    EXPECT_TRUE(d.program.odpovedi().saw(QStringLiteral("Chybně zadaný koeficient - zadejte číslo !"))) << d.program.odpovedi().texts().join(" | ").toStdString();
+    EXPECT_EQ(testsupport::pocet(DataModule1->pFIBDBData, QStringLiteral("select count(*) from U172")), 0);
+
+    if (!pdf) GTEST_SKIP() << "no pdftotext";
+    QTemporaryDir cil;
+    const QString text = d.tiskni(QStringLiteral("Čerpání rozpočtu"), cil.path(), [](QWidget* dlg) {
+        auto* ok = dlg->findChild<QPushButton*>(QStringLiteral("btnOK"));
+        ASSERT_TRUE(ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    for (const QString& co : {QStringLiteral("Čerpání rozpočtu za podnik"), QString::number(TU001.Rok * 1000 + 1), QStringLiteral("Rezie")})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
 }
