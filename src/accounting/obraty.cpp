@@ -181,6 +181,30 @@ TVysledekUkonu ZapisPocatecniStav(db::Database& d, const std::vector<RadekPS>& r
         for (const RadekPS& r : radky)
             if (!r.ucet.isEmpty() && (!ChybaUctu(r.ucet, {}).isEmpty() || r.ucet.size() != 6))
                 throw TOdmitnutiUkonu(S("Chybně zadaný účet ") + r.ucet + S(" - účet tvoří šest číslic !"), false);
+        // Every code of a row against its code list; the centre of an analytics
+        // or a performance is bound as a value.
+        const auto pocet = [&](const QString& sql, const QStringList& hodnoty) {
+            db::Query q(t.rok, sql);
+            const QStringList jmena = {S("P1"), S("P2")};
+            for (int i = 0; i < hodnoty.size(); ++i) q.ParamByName(jmena[i]).setString(hodnoty[i]);
+            q.ExecQuery();
+            return q.field(0).AsInteger();
+        };
+        const bool stredy = pocet(S("select count(*) from HC51"), {}) > 0;
+        const bool analytiky = pocet(S("select count(*) from HC52"), {}) > 0;
+        const bool vykonyStr = pocet(S("select count(*) from HC54"), {}) > 0;
+        for (const RadekPS& r : radky) {
+            if (r.ucet.isEmpty() || r.ucet == QLatin1String("000000")) continue;
+            if (pocet(S("select count(*) from HC01 where UCET = :P1"), {r.ucet}) == 0)
+                throw TOdmitnutiUkonu(S("Účet ") + r.ucet + S(" není v účtové osnově !"), false);
+            if (!r.stred.isEmpty() && stredy && pocet(S("select count(*) from HC51 where STRED = :P1"), {r.stred}) == 0)
+                throw TOdmitnutiUkonu(S("Středisko ") + r.stred + S(" není v číselníku středisek !"), false);
+            if (!r.anal.isEmpty() && analytiky && pocet(S("select count(*) from HC52 where STRED = :P1 and ANAL = :P2"), {r.stred, r.anal}) == 0)
+                throw TOdmitnutiUkonu(S("Analytika ") + r.anal + S(" není u střediska ") + r.stred + S(" v číselníku !"), false);
+            if (!r.vykon.isEmpty() && vykonyStr && !r.stred.isEmpty() &&
+                pocet(S("select count(*) from HC54 where STRED = :P1 and VYKON = :P2"), {r.stred, r.vykon}) == 0)
+                throw TOdmitnutiUkonu(S("Výkon ") + r.vykon + S(" není u střediska ") + r.stred + S(" v číselníku !"), false);
+        }
         db::Query del(t.rok, S("delete from H053"));
         del.ExecQuery();
         db::Query ins(t.rok, S("insert into H053 (UCET,STRED,ANAL,VYKON,ZAKAZKA,PSMD,PSDAL) values (:UCET,:STRED,:ANAL,:VYKON,:ZAKAZKA,:PSMD,:PSDAL)"));

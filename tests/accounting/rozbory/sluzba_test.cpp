@@ -287,6 +287,18 @@ TEST_F(Rozbory, AnOpeningBalanceWithAnAccountOfLettersIsNotWritten)
     EXPECT_FALSE(v.hotovo());
     EXPECT_FALSE(v.zprava.isEmpty());
     EXPECT_EQ(pocet(d(), "select count(*) from H053"), 1);
+    // Codes are checked against their lists, a centre's analytics with the centre bound as a value.
+    proved(d(), "insert into HC51 (STRED, NAZEV) values ('S1', 'Dílna')");
+    proved(d(), "insert into HC52 (STRED, ANAL, NAZEV) values ('S1', 'A1', 'Opravy')");
+    struct Pripad { const char* ucet; const char* stred; const char* anal; bool zapsano; };
+    for (const Pripad& p : {Pripad{"999999", "", "", false}, Pripad{"311000", "S9", "", false},
+                            Pripad{"311000", "S1", "A2", false}, Pripad{"311000", "S1' or '1'='1", "A1", false},
+                            Pripad{"311000", "S1", "A1", true}}) {
+        const TVysledekUkonu w = obraty::ZapisPocatecniStav(
+            d(), {{QString::fromLatin1(p.ucet), QString::fromLatin1(p.stred), QString::fromLatin1(p.anal), {}, 0, K("1"), {}}});
+        EXPECT_EQ(w.hotovo(), p.zapsano) << p.ucet << " " << p.stred << " " << p.anal;
+    }
+    EXPECT_EQ(hodnota(d(), "select UCET || STRED || ANAL from H053"), QStringLiteral("311000S1A1"));
 }
 
 TEST(RozboryPlatby, APaymentCountsWithoutTheInvoicesShareOfVat)
