@@ -162,7 +162,7 @@ TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
         if (PageControl1->widget(p) == StrankaRozpoctu) StrankaRozpoctu->TabSheet11Show();
         if (porizuje()) return;
         btnNova->setEnabled(p == 0 || p == 1);
-        btnOpravit->setEnabled(p == 0 || p == 1 || p == 5 ||
+        btnOpravit->setEnabled(p == 0 || p == 1 || p == 5 || p == 6 ||
                                (PageControl1->widget(p) == StrankaVykazu && StrankaVykazu->PageControlA91->currentIndex() == 2));
         btnZrusit->setEnabled(p == 0 || p == 1);
         if (p == 1 && !rezimDoklady() && U052.isActive() && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0) {
@@ -659,7 +659,7 @@ void TFormU11::StartProhlizeni()
     startPor = false;
     const int p = PageControl1->currentIndex();
     btnNova->setEnabled(p == 0 || p == 1);
-    btnOpravit->setEnabled(p == 0 || p == 1 || p == 5 ||
+    btnOpravit->setEnabled(p == 0 || p == 1 || p == 5 || p == 6 ||
                            (PageControl1->widget(p) == StrankaVykazu && StrankaVykazu->PageControlA91->currentIndex() == 2));
     btnZrusit->setEnabled(p == 0 || p == 1);
     btnZrusit->setText(QStringLiteral("Storno dokladu"));

@@ -224,6 +224,11 @@ void TFormU11::btnOpravitClick(QObject* sender)
         StrankaPS->Opravit();
         return;
     }
+    // On the budgets the lines of the budget shown.
+    if (StrankaRozpoctu && PageControl1->currentWidget() == StrankaRozpoctu) {
+        StrankaRozpoctu->Opravit();
+        return;
+    }
     postavZalozky();
     const int p = PageControl1->currentIndex();
     if (p == 0 || p == 1) {

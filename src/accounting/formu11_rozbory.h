@@ -138,9 +138,19 @@ public:
     QTableWidget* CRDBGridU172 = nullptr;
     QLineEdit *EditNazev = nullptr, *EditObdobi1 = nullptr, *EditObdobi2 = nullptr, *EditKoef = nullptr;
     QPushButton *btnNovy = nullptr, *btnTvorbaRozpoctu = nullptr;
+    QPushButton *btnZapsatU172 = nullptr, *btnZrusitU172 = nullptr;
     int cisR() const;
+    // F9: the lines of the budget typed in their grid; "Zapsat" (Ctrl+Enter) writes them, "Zrušit opravu" (Esc) drops them.
+    void Opravit();
+    void Zapsat();
+    void Zrusit();
+    bool opravuje() const { return oprava_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    bool oprava_ = false;
     void nactiHlavicky();
     void nactiRadky();
     bool pripraveno_ = false;

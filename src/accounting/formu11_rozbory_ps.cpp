@@ -245,6 +245,19 @@ TStrankaRozpoctu::TStrankaRozpoctu(QWidget* parent) : QWidget(parent)
     }
     l->addWidget(CRDBGridU171, 1);
     l->addWidget(CRDBGridU172, 2);
+    auto* dole = new QHBoxLayout;
+    dole->addStretch();
+    btnZapsatU172 = new QPushButton(QStringLiteral("Zapsat"), this);
+    btnZapsatU172->setObjectName(QStringLiteral("btnZapsatU172"));
+    btnZrusitU172 = new QPushButton(QStringLiteral("Zrušit opravu"), this);
+    btnZrusitU172->setObjectName(QStringLiteral("btnZrusitU172"));
+    btnZapsatU172->setEnabled(false);
+    btnZrusitU172->setEnabled(false);
+    dole->addWidget(btnZapsatU172);
+    dole->addWidget(btnZrusitU172);
+    l->addLayout(dole);
+    connect(btnZapsatU172, &QPushButton::clicked, this, [this] { Zapsat(); });
+    connect(btnZrusitU172, &QPushButton::clicked, this, [this] { Zrusit(); });
     connect(btnNovy, &QPushButton::clicked, this, [this] { btnNovyClick(); });
     connect(btnTvorbaRozpoctu, &QPushButton::clicked, this, [this] { btnTvorbaRozpoctuClick(); });
     connect(CRDBGridU171, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) { nactiRadky(); });
@@ -347,4 +360,71 @@ void TStrankaRozpoctu::btnTvorbaRozpoctuClick()
     nactiRadky();
     ui::ShowMessage(v.hotovo() ? QStringLiteral("Byl vytvořen rozpočet podle zadání !") : v.zprava);
     CRDBGridU172->setFocus();
+}
+
+void TStrankaRozpoctu::Opravit()
+{
+    if (oprava_ || cisR() <= 0) return;
+    oprava_ = true;
+    CRDBGridU171->setEnabled(false);
+    CRDBGridU172->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    CRDBGridU172->setSelectionBehavior(QAbstractItemView::SelectItems);
+    if (CRDBGridU172->rowCount() == 0) CRDBGridU172->setRowCount(1);
+    btnZapsatU172->setEnabled(true);
+    btnZrusitU172->setEnabled(true);
+    CRDBGridU172->setCurrentCell(0, 0);
+    CRDBGridU172->setFocus();
+}
+
+void TStrankaRozpoctu::Zapsat()
+{
+    if (!oprava_) return;
+    CRDBGridU172->setFocus();
+    std::vector<obraty::RadekRozpoctu> v;
+    for (int r = 0; r < CRDBGridU172->rowCount(); ++r) {
+        obraty::RadekRozpoctu p;
+        p.ucet = psText(CRDBGridU172, r, 0);
+        if (!p.ucet.isEmpty() && p.ucet.size() < 6 && obraty::ChybaUctu(p.ucet, {}).isEmpty())
+            p.ucet = p.ucet.leftJustified(6, QLatin1Char('0'));
+        p.stred = psText(CRDBGridU172, r, 1), p.anal = psText(CRDBGridU172, r, 2), p.vykon = psText(CRDBGridU172, r, 3);
+        p.zakazka = psText(CRDBGridU172, r, 4).toLongLong();
+        for (const auto& [s, c] : {std::pair{5, &p.rozpocetS}, std::pair{6, &p.rozpocetU}}) {
+            const QString t = psText(CRDBGridU172, r, s).remove(QLatin1Char(' '));
+            if (t.isEmpty()) continue;
+            const auto x = Currency::parse(t);
+            if (!x) {
+                ui::ShowMessage(QStringLiteral("Chybně zadaná částka na řádku ") + QString::number(r + 1) + QStringLiteral(" !"));
+                return;
+            }
+            *c = *x;
+        }
+        v.push_back(p);
+    }
+    const TVysledekUkonu u = obraty::ZapisRadkyRozpoctu(DataModule1->pFIBDBData, cisR(), v);
+    if (!u.hotovo()) {
+        ui::ShowMessage(u.zprava);
+        return;
+    }
+    Zrusit();
+}
+
+void TStrankaRozpoctu::Zrusit()
+{
+    oprava_ = false;
+    CRDBGridU171->setEnabled(true);
+    CRDBGridU172->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    CRDBGridU172->setSelectionBehavior(QAbstractItemView::SelectRows);
+    btnZapsatU172->setEnabled(false);
+    btnZrusitU172->setEnabled(false);
+    nactiRadky();
+    CRDBGridU171->setFocus();
+}
+
+void TStrankaRozpoctu::keyPressEvent(QKeyEvent* e)
+{
+    const auto m = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (e->key() == Qt::Key_F9 && m == Qt::NoModifier) return Opravit();
+    if (oprava_ && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && m == Qt::ControlModifier) return Zapsat();
+    if (oprava_ && e->key() == Qt::Key_Escape && m == Qt::NoModifier) return Zrusit();
+    QWidget::keyPressEvent(e);
 }

@@ -367,6 +367,42 @@ TVysledekUkonu VytvorRozpocet(db::Database& d, db::Database& archiv, const Zadan
     return p.Proved(u, S("U172"), u.klice);
 }
 
+TVysledekUkonu ZapisRadkyRozpoctu(db::Database& d, int cisR, const std::vector<RadekRozpoctu>& radky)
+{
+    TUkonKnihy u;
+    u.zmena = S("Oprava");
+    u.popis = S("Řádky rozpočtu ") + QString::number(cisR);
+    u.klice = QString::number(cisR);
+    u.rutina = S("TFormU11.ZapisRadkyRozpoctu");
+    u.prace = [&](TTransakceKnihy& t) {
+        for (const RadekRozpoctu& r : radky)
+            if (!r.ucet.isEmpty() && (!ChybaUctu(r.ucet, {}).isEmpty() || r.ucet.size() != 6))
+                throw TOdmitnutiUkonu(S("Chybně zadaný účet ") + r.ucet + S(" - účet tvoří šest číslic !"), false);
+        db::Query del(t.rok, S("delete from U172 where CisR = :CisR"));
+        del.ParamByName(QStringLiteral("CisR")).setInteger(cisR);
+        del.ExecQuery();
+        db::Query ins(t.rok, S("insert into U172 (CisR,Ucet,Stred,Anal,Vykon,Zakazka,RozpocetS,RozpocetU)"
+                               " values (:CisR,:Ucet,:Stred,:Anal,:Vykon,:Zakazka,:RozpocetS,:RozpocetU)"));
+        for (const RadekRozpoctu& r : radky) {
+            if (r.ucet.isEmpty() || r.ucet == QLatin1String("000000")) continue;
+            ins.ParamByName(QStringLiteral("CisR")).setInteger(cisR);
+            ins.ParamByName(QStringLiteral("Ucet")).setString(r.ucet);
+            for (const auto& [p, v] : {std::pair{"Stred", r.stred}, std::pair{"Anal", r.anal}, std::pair{"Vykon", r.vykon}}) {
+                if (v.isEmpty()) ins.ParamByName(QLatin1String(p)).setNull();
+                else ins.ParamByName(QLatin1String(p)).setString(v);
+            }
+            if (r.zakazka) ins.ParamByName(QStringLiteral("Zakazka")).setInt64(r.zakazka);
+            else ins.ParamByName(QStringLiteral("Zakazka")).setNull();
+            ins.ParamByName(QStringLiteral("RozpocetS")).setCurrency(r.rozpocetS);
+            ins.ParamByName(QStringLiteral("RozpocetU")).setCurrency(r.rozpocetU);
+            ins.ExecQuery();
+        }
+    };
+    db::Transaction t(d);
+    TProvadecUkonu p(t);
+    return p.Proved(u, S("U172"), u.klice);
+}
+
 // ---------------------------------------------------------------- payments
 
 Currency KcBezDph(Currency kc, Currency kcCelk, Currency kcDph)

@@ -71,6 +71,9 @@ struct RadekRozpoctu {
     Currency rozpocetS, rozpocetU;
 };
 std::vector<RadekRozpoctu> RadkyRozpoctu(db::Transaction& t, int cisR);
+// The lines of budget `cisR` replaced by those typed: a line without an
+// account or with "000000" is dropped; an account of letters refuses the write.
+TVysledekUkonu ZapisRadkyRozpoctu(db::Database& d, int cisR, const std::vector<RadekRozpoctu>& radky);
 
 // The number a new budget of year `rok` gets: year * 1000 + the next sequence.
 int NoveCisloRozpoctu(db::Transaction& t, int rok);

@@ -295,6 +295,19 @@ TEST(UzivatelRozbory, ABudgetIsNumberedByItsYearRefusesACoefficientOfLettersAndP
     EXPECT_TRUE(d.program.odpovedi().saw(QStringLiteral("Chybně zadaný koeficient - zadejte číslo !"))) << d.program.odpovedi().texts().join(" | ").toStdString();
     EXPECT_EQ(testsupport::pocet(DataModule1->pFIBDBData, QStringLiteral("select count(*) from U172")), 0);
 
+    // F9: a line typed and written.
+    UzivatelskyProgram::klikni(hlavicky->viewport(), hlavicky->visualItemRect(hlavicky->item(0, 0)).center());
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    ASSERT_TRUE(d.okno->StrankaRozpoctu->opravuje());
+    UzivatelskyProgram::pis(QStringLiteral("501000"));
+    for (int i = 0; i < 5; ++i) UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::pis(QStringLiteral("2500"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::klikni(d.najdi<QPushButton>("btnZapsatU172"));
+    EXPECT_EQ(testsupport::hodnota(DataModule1->pFIBDBData, QStringLiteral("select list(UCET || '=' || cast(ROZPOCETS as integer)) from U172")),
+              QStringLiteral("501000=2500"))
+        << d.program.odpovedi().texts().join(" | ").toStdString();
+
     if (!pdf) GTEST_SKIP() << "no pdftotext";
     QTemporaryDir cil;
     const QString text = d.tiskni(QStringLiteral("Čerpání rozpočtu"), cil.path(), [](QWidget* dlg) {
@@ -302,6 +315,7 @@ TEST(UzivatelRozbory, ABudgetIsNumberedByItsYearRefusesACoefficientOfLettersAndP
         ASSERT_TRUE(ok);
         QTest::mouseClick(ok, Qt::LeftButton);
     });
-    for (const QString& co : {QStringLiteral("Čerpání rozpočtu za podnik"), QString::number(TU001.Rok * 1000 + 1), QStringLiteral("Rezie")})
+    for (const QString& co : {QStringLiteral("Čerpání rozpočtu za podnik"), QString::number(TU001.Rok * 1000 + 1), QStringLiteral("Rezie"),
+                              QStringLiteral("501000"), QStringLiteral("2 500,00")})
         EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
 }
