@@ -20,6 +20,13 @@ namespace {
 
 Currency K(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
 
+obraty::Filtr ucty(const char* u1, const char* u2)
+{
+    obraty::Filtr f;
+    f.ucet1 = QString::fromLatin1(u1), f.ucet2 = QString::fromLatin1(u2);
+    return f;
+}
+
 struct Rozbory : testsupport::PripojenaInstalace {
     db::Database& d() { return datDb(); }
     static constexpr int kRok = 2024;
@@ -53,7 +60,7 @@ TEST_F(Rozbory, TheOpeningBalanceOpensTheFirstMonthAndEachMonthOpensWithTheClosi
     proved(d(), "insert into H053 (UCET, PSMD, PSDAL) values ('311000', 1000, 300)");
     proved(d(), "insert into H052 (ZDROJ, DOKLAD, RADEK, OBDOBI, UCETM, UCETD, KC) values ('U1', 1, 1, 202495, '311000', '602000', 50)");
     db::Transaction t(d(), db::Transaction::ReadOnly);
-    auto m = obraty::Vypocti(t, {QStringLiteral("311"), {}}, kRok, kRok);
+    auto m = obraty::Vypocti(t, ucty("311", ""), kRok, kRok);
     ASSERT_EQ(m.size(), 12u);   // period 95 never counts
     EXPECT_EQ(m[0].psMD, K("1000"));
     EXPECT_EQ(m[0].psDAL, K("300"));
@@ -63,7 +70,7 @@ TEST_F(Rozbory, TheOpeningBalanceOpensTheFirstMonthAndEachMonthOpensWithTheClosi
     EXPECT_EQ(m[1].psDAL, Currency());
     t.rollback();
     proved(d(), "insert into H052 (ZDROJ, DOKLAD, RADEK, OBDOBI, UCETM, UCETD, KC) values ('U1', 2, 1, 202413, '602000', '311000', 900)");
-    m = obraty::Vypocti(t, {QStringLiteral("311000"), QStringLiteral("311000")}, kRok, kRok);
+    m = obraty::Vypocti(t, ucty("311000", "311000"), kRok, kRok);
     ASSERT_EQ(m.size(), 13u);
     EXPECT_EQ(m[12].obratDAL, K("900"));
     EXPECT_EQ(m[12].zustDAL, K("200"));   // a negative balance on the credit side

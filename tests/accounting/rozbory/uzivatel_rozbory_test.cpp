@@ -239,6 +239,15 @@ TEST(UzivatelRozbory, OpenItemsFollowTheTypedDocumentsAndAreClearedRebuiltAndPri
         for (const QString& co : {QStringLiteral("Saldokonto - přehled s položkami"), QStringLiteral("77"), QStringLiteral("78"),
                                   QStringLiteral("1 000,00"), QStringLiteral("500,00")})
             EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+        const auto ok = [](QWidget* dlg) {
+            auto* b = dlg->findChild<QPushButton*>(QStringLiteral("btnOK"));
+            ASSERT_TRUE(b);
+            QTest::mouseClick(b, Qt::LeftButton);
+        };
+        const QString inventura = d.tiskni(QStringLiteral("Inventura účtů"), cil.path(), ok);
+        for (const QString& co : {QStringLiteral("Inventura účtů - podle faktur"), QStringLiteral("78"), QStringLiteral("500,00")})
+            EXPECT_TRUE(inventura.contains(co)) << co.toStdString() << " in\n" << inventura.toStdString();
+        EXPECT_FALSE(inventura.contains(QRegularExpression(QStringLiteral("\\b77\\b")))) << inventura.toStdString();   // paired
         const QString rozbor = d.tiskni(QStringLiteral("Rozbor salda podle splatnosti"), cil.path());
         for (const QString& co : {QStringLiteral("Rozbor salda podle splatnosti"), QStringLiteral("Saldokonto - rozbor pohledávek"),
                                   QStringLiteral("78"), QStringLiteral("500,00")})
@@ -307,6 +316,13 @@ TEST(UzivatelRozbory, ABudgetIsNumberedByItsYearRefusesACoefficientOfLettersAndP
     EXPECT_EQ(testsupport::hodnota(DataModule1->pFIBDBData, QStringLiteral("select list(UCET || '=' || cast(ROZPOCETS as integer)) from U172")),
               QStringLiteral("501000=2500"))
         << d.program.odpovedi().texts().join(" | ").toStdString();
+
+    // No bank statement yet: the payments overview says so and prints nothing.
+    d.program.odpovedi().clear();
+    d.tiskni(QStringLiteral("Přehled plateb z účtu"), {}, [](QWidget* dlg) {
+        QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+    });
+    EXPECT_TRUE(d.program.odpovedi().saw(QStringLiteral("Podle zadání nebyly vybrány žádné platby !"))) << d.program.odpovedi().texts().join(" | ").toStdString();
 
     if (!pdf) GTEST_SKIP() << "no pdftotext";
     QTemporaryDir cil;
