@@ -729,6 +729,20 @@ void TFormU11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     // Every print of the journal is done here; the framework runs nothing after it.
     konecTisk = true;
     const QString nazev = rname.trimmed().toUpper();
+    if (nazev.startsWith(QLatin1String("TUCDOK2"))) {
+        // The marked journal lines, printed by the print sequence over the list showing them.
+        if (rezimDoklady()) {
+            ui::ShowMessage(QStringLiteral("Zvolte režim zobrazení položek !"));
+            return;
+        }
+        if (f5key.isEmpty()) {
+            ui::ShowMessage(QStringLiteral("Není označený žádný řádek !"));
+            return;
+        }
+        if (rbVsechny && rbVsechny->isChecked() && rbOznacene) rbOznacene->setChecked(true);
+        konecTisk = false;
+        return;
+    }
     if (TiskRozboru(zpus, nazev)) return;
     if (nazev.startsWith(QLatin1String("TUCDOK")) && nazev.size() == 8 && FormU01 && pFIBDataSet1->current() >= 0) {
         // The voucher of the document on the list row, in the report's variant.

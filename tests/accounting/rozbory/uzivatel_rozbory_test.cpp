@@ -209,6 +209,29 @@ TEST(UzivatelRozbory, OpenItemsFollowTheTypedDocumentsAndAreClearedRebuiltAndPri
     EXPECT_EQ(testsupport::pocet(f, QStringLiteral("select count(*) from H054 where FAKTURA = 77")), 2);
     const int h054 = testsupport::pocet(f, QStringLiteral("select count(*) from H054"));
 
+    // The marked journal lines: by lines only, and only marked ones.
+    d.stranka(QStringLiteral("Seznam"));
+    d.tiskni(QStringLiteral("Označené položky deníku"), {});
+    EXPECT_TRUE(d.program.odpovedi().saw(QStringLiteral("Zvolte režim zobrazení položek !"))) << d.program.odpovedi().texts().join(" | ").toStdString();
+    UzivatelskyProgram::klikni(d.okno->rbPolozky);
+    d.program.odpovedi().clear();
+    d.tiskni(QStringLiteral("Označené položky deníku"), {});
+    EXPECT_TRUE(d.program.odpovedi().saw(QStringLiteral("Není označený žádný řádek !"))) << d.program.odpovedi().texts().join(" | ").toStdString();
+    auto* seznamDeniku = d.najdi<QTableView>("DBGrid1");
+    UzivatelskyProgram::klikni(seznamDeniku->viewport(), seznamDeniku->visualRect(seznamDeniku->model()->index(0, 0)).center());
+    UzivatelskyProgram::klavesa(Qt::Key_Space);
+    if (pdf) {
+        QTemporaryDir cil;
+        const QString text = d.tiskni(QStringLiteral("Označené položky deníku"), cil.path());
+        for (const QString& co : {QStringLiteral("Označené položky účetního deníku"), QStringLiteral("311000")})
+            EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("311000")), 1) << text.toStdString();
+    }
+    // The list shows the marked lines now; back to all documents.
+    EXPECT_TRUE(d.okno->rbOznacene->isChecked());
+    UzivatelskyProgram::klikni(d.okno->rbVsechny);
+    UzivatelskyProgram::klikni(d.okno->rbDoklady);
+
     d.stranka(QStringLiteral("Saldokonto"));
     testsupport::prepis(d.najdi("DBEditA81"), QStringLiteral("311000"));
     testsupport::prepis(d.najdi("DBEditA83"), QString::number(TU001.Rok * 100 + 12));
