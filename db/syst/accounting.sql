@@ -779,3 +779,19 @@ INSERT INTO HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLE
 INSERT INTO HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) VALUES (0, 'U161', 'U162', 'A', 70, 'ZPRAC', 'Zpracováno', 60);
 INSERT INTO HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) VALUES (0, 'U161', 'U162', 'A', 80, 'DATZPRAC', 'Datum zpracování', 120);
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('U161', 1, 'TKNEET1', 'Přehled EET');
+
+-- The journal's analyses: the marked journal lines, the month turnovers, the
+-- budget drawdown and the payments from the bank accounts in the journal's
+-- print list; the open-items summary, the account inventory and the ageing
+-- in the open-items page's list (H054).
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H052', 7, 'TUCOBR01', 'Obraty účtů');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H052', 10, 'TUCDOK21', 'Označené položky deníku');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H052', 8, 'TUROZP01', 'Čerpání rozpočtu');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H052', 9, 'TUCFIN21', 'Přehled plateb z účtu');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H054', 1, 'TSALDO11', 'Saldokonto - přehled nespárovaných položek');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H054', 2, 'TSALDO12', 'Saldokonto - přehled s položkami');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H054', 3, 'TSALDO21', 'Inventura účtů');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H054', 4, 'TSALDO31', 'Rozbor salda podle splatnosti');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H054', 5, 'TSALDO32', 'Rozbor salda - po 30 dnech');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H054', 6, 'TSALDO33', 'Rozbor salda podle firem');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H054', 7, 'TSALDO34', 'Rozbor salda podle firem - podrobně');

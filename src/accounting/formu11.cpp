@@ -1,5 +1,6 @@
 // The journal window: making, list modes, caption, detail tabs by type, the row's document shown.
 #include "accounting/formu11.h"
+#include "accounting/formu11_rozbory.h"
 #include "accounting/formu11_vykazy.h"
 #include "accounting/hlavnikniha.h"
 #include "accounting/hlavniknihapol.h"
@@ -139,20 +140,19 @@ TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     postavDetail();
 
     // The ledger's analysis pages.
-    for (const char* nazev : {"Obraty účtů", "Saldokonto", "Účetní výkazy", "Počáteční stav", "Rozpočet"}) {
-        if (QString::fromUtf8(nazev) == QStringLiteral("Účetní výkazy")) {
-            StrankaVykazu = new TStrankaVykazu;
-            PageControl1->addTab(StrankaVykazu, QString::fromUtf8(nazev));
-            continue;
-        }
-        auto* s = new QWidget;
-        auto* l = new QVBoxLayout(s);
-        auto* t = new QLabel(QStringLiteral("Rozbory účetního deníku budou doplněny později."), s);
-        t->setObjectName(QStringLiteral("lblPozdeji"));
-        l->addWidget(t);
-        l->addStretch();
-        PageControl1->addTab(s, QString::fromUtf8(nazev));
-    }
+    StrankaObratu = new TStrankaObratu;
+    PageControl1->addTab(StrankaObratu, QStringLiteral("Obraty účtů"));
+    StrankaSalda = new TStrankaSalda;
+    PageControl1->addTab(StrankaSalda, QStringLiteral("Saldokonto"));
+    StrankaVykazu = new TStrankaVykazu;
+    PageControl1->addTab(StrankaVykazu, QStringLiteral("Účetní výkazy"));
+    StrankaPS = new TStrankaPocStavu;
+    PageControl1->addTab(StrankaPS, QStringLiteral("Počáteční stav"));
+    StrankaRozpoctu = new TStrankaRozpoctu;
+    PageControl1->addTab(StrankaRozpoctu, QStringLiteral("Rozpočet"));
+    StrankaObratu->najdiRadek = [this](const QString& z, int64_t d, int r) { NajdiRadekDeniku(z, d, r); };
+    StrankaSalda->najdiRadek = [this](const QString& z, int64_t d, int r) { NajdiRadekDeniku(z, d, r); };
+    StrankaSalda->zauctuj = [this](const saldokonto::DokladZauctovani& d) { ZauctujSaldo(d); };
 
     nastavUdalosti();
     // On the statements page the correction types last years' values: only on their sub-page.
@@ -164,6 +164,10 @@ TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int p) {
         if (PageControl1->widget(p) == StrankaVykazu) StrankaVykazu->TabSheet9Show();
+        if (PageControl1->widget(p) == StrankaObratu) StrankaObratu->TabSheet7Show();
+        if (PageControl1->widget(p) == StrankaSalda) StrankaSalda->TabSheet8Show();
+        if (PageControl1->widget(p) == StrankaPS) StrankaPS->TabSheet10Show();
+        if (PageControl1->widget(p) == StrankaRozpoctu) StrankaRozpoctu->TabSheet11Show();
         if (porizuje()) return;
         btnNova->setEnabled(p == 0 || p == 1);
         btnOpravit->setEnabled(p == 0 || p == 1 || p == 5 || p == 6 ||
@@ -740,6 +744,21 @@ void TFormU11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     // Every print of the journal is done here; the framework runs nothing after it.
     konecTisk = true;
     const QString nazev = rname.trimmed().toUpper();
+    if (nazev.startsWith(QLatin1String("TUCDOK2"))) {
+        // The marked journal lines, printed by the print sequence over the list showing them.
+        if (rezimDoklady()) {
+            ui::ShowMessage(QStringLiteral("Zvolte režim zobrazení položek !"));
+            return;
+        }
+        if (f5key.isEmpty()) {
+            ui::ShowMessage(QStringLiteral("Není označený žádný řádek !"));
+            return;
+        }
+        if (rbVsechny && rbVsechny->isChecked() && rbOznacene) rbOznacene->setChecked(true);
+        konecTisk = false;
+        return;
+    }
+    if (TiskRozboru(zpus, nazev)) return;
     if (nazev.startsWith(QLatin1String("TUCDOK")) && nazev.size() == 8 && FormU01 && pFIBDataSet1->current() >= 0) {
         // The voucher of the document on the list row, in the report's variant.
         const QString z = pFIBDataSet1->FieldText(QStringLiteral("ZDROJ")).trimmed();

@@ -12,7 +12,9 @@
 // back for correction.
 //
 // The ledger's analysis pages (turnovers, open items, statements, opening
-// balances, budgets) are placeholders until the ledger analyses arrive.
+// balances, budgets) are views of their own (formu11_rozbory.h,
+// formu11_vykazy.h); the window prints them and takes the open items'
+// clearing document into its entry.
 #include <QHash>
 #include <QPointer>
 #include <QStringList>
@@ -37,6 +39,11 @@ class QLayout;
 class QThread;
 class MemTableModel;
 class TStrankaVykazu;
+class TStrankaObratu;
+class TStrankaSalda;
+class TStrankaPocStavu;
+class TStrankaRozpoctu;
+namespace saldokonto { struct DokladZauctovani; }
 struct RadekVypisuZauct;
 struct HledaniFakturVypisu;
 struct FakturaVypisu;
@@ -233,6 +240,25 @@ public:
     // takes one), then the lines of the document taken.
     QTableWidget* DBGrid52 = nullptr;
     TStrankaVykazu* StrankaVykazu = nullptr;   // the page "Účetní výkazy"
+    TStrankaObratu* StrankaObratu = nullptr;   // "Obraty účtů"
+    TStrankaSalda* StrankaSalda = nullptr;     // "Saldokonto"
+    TStrankaPocStavu* StrankaPS = nullptr;     // "Počáteční stav"
+    TStrankaRozpoctu* StrankaRozpoctu = nullptr;   // "Rozpočet"
+    // The print list of the page shown: the open items' own (H054), else the journal's.
+    void btnF6Click(QObject* sender = nullptr) override;
+    // The open items' clearing document started as a new kind-23 entry and
+    // filled; the user checks and writes it. Lines the entry refuses are told.
+    void ZauctujSaldo(const saldokonto::DokladZauctovani& d);
+    // The prints of the turnovers ("TUCOBR…") and the open items ("TSALDO1…",
+    // "TSALDO3…"); false for a report that is none of them.
+    bool TiskRozboru(int zpus, const QString& nazev);
+    // "TUCFIN2…" the payments from the bank accounts, "TUROZP…" the budget
+    // drawdown, "TSALDO2…" the account inventory, each from its dialog.
+    void TiskPrehleduPlateb(class TFormU01& f, int zpus, const QString& nazev);
+    void TiskCerpaniRozpoctu(class TFormU01& f, int zpus, const QString& nazev);
+    void TiskInventuraUctu(class TFormU01& f, int zpus);
+    // The journal list on a row of the journal (by document when it shows documents).
+    void NajdiRadekDeniku(const QString& zdroj, int64_t doklad, int radek);
     void NactiPokladniDoklady();
     void NactiPolozkyPokladny();
     // The document into the header, then its posting.

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include "accounting/formu01.h"
 #include "accounting/formu11.h"
+#include "accounting/formu11_rozbory.h"
 #include "accounting/formu11_vykazy.h"
 #include "accounting/zauctovani.h"
 #include "books/seznamknihy.h"
@@ -216,6 +217,16 @@ void TFormU11::btnOpravitClick(QObject* sender)
     // On the statements page the correction is the typing of last years' values.
     if (StrankaVykazu && PageControl1->currentWidget() == StrankaVykazu) {
         StrankaVykazu->OpravitMinule();
+        return;
+    }
+    // On the opening balances the correction is the typing of the grid.
+    if (StrankaPS && PageControl1->currentWidget() == StrankaPS) {
+        StrankaPS->Opravit();
+        return;
+    }
+    // On the budgets the lines of the budget shown.
+    if (StrankaRozpoctu && PageControl1->currentWidget() == StrankaRozpoctu) {
+        StrankaRozpoctu->Opravit();
         return;
     }
     postavZalozky();

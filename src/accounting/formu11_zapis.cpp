@@ -114,8 +114,8 @@ void TFormU11::StartPorizeni()
     pocetOzn = 0;
     const int p = PageControl1->currentIndex();
     if (p >= 2) {
-        // Entry on the analysis pages comes with the ledger analyses.
-        ui::ShowMessage(QStringLiteral("Rozbory účetního deníku budou doplněny později."));
+        // A document is entered on the journal's own pages; the analysis
+        // pages edit their tables with their own commands.
         btnZrusitClick(nullptr);
         return;
     }

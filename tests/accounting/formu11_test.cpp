@@ -250,10 +250,12 @@ TEST_F(DenikTest, TheListByDocumentsAndByRowsTheTabAndTheCaption)
     k->f4por = 5;
     k->NastavCaption(11);
     EXPECT_FALSE(k->rezimDoklady());
-    // The analysis pages say they come later.
-    EXPECT_EQ(k->PageControl1->count(), 7);
-    EXPECT_EQ(k->PageControl1->widget(2)->findChild<QLabel*>("lblPozdeji")->text(),
-              QStringLiteral("Rozbory účetního deníku budou doplněny později."));
+    // The analysis pages in their order.
+    ASSERT_EQ(k->PageControl1->count(), 7);
+    QStringList stranky;
+    for (int i = 2; i < 7; ++i) stranky << k->PageControl1->tabText(i);
+    EXPECT_EQ(stranky, (QStringList{QStringLiteral("Obraty účtů"), QStringLiteral("Saldokonto"), QStringLiteral("Účetní výkazy"),
+                                    QStringLiteral("Počáteční stav"), QStringLiteral("Rozpočet")}));
     EXPECT_TRUE(odpovedi.texts().isEmpty()) << odpovedi.texts().join("; ").toStdString();
 }
 

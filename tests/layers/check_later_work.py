@@ -67,9 +67,7 @@ NOT_DISABLED_YET = {
     # the journal: the cash journal of a single-entry firm, the analysis pages, the
     # prints of the ledger analyses
     ("src/accounting/formu11.cpp", "Peněžní deník zatím není k dispozici."),
-    ("src/accounting/formu11.cpp", "Rozbory účetního deníku budou doplněny později."),
     ("src/accounting/formu11.cpp", " zatím není k dispozici."),
-    ("src/accounting/formu11_zapis.cpp", "Rozbory účetního deníku budou doplněny později."),
     # the issued invoices: the seller's code of invoiced delivery notes, the payments' correction
     ("src/accounting/faktury/formu13_kontrola.cpp", "Zadání kódu prodávajícího zatím není k dispozici."),
     ("src/accounting/faktury/formu13_oprava.cpp", "Oprava úhrad faktury zatím není k dispozici."),

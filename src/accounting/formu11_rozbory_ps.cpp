@@ -1,0 +1,430 @@
+// The pages "Počáteční stav" and "Rozpočet" of the journal window.
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include "accounting/formu11_rozbory.h"
+#include "platform/db/database.h"
+#include "platform/format.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "shared/records/tu001.h"
+
+namespace {
+
+QString psCastka(Currency c) { return format::formatCurrency(QStringLiteral("#,##0.00"), c); }
+
+QString psText(const QTableWidget* g, int r, int s)
+{
+    const QTableWidgetItem* i = g->item(r, s);
+    return i ? i->text().trimmed() : QString();
+}
+
+}  // namespace
+
+// ================================================================ opening balances
+
+TStrankaPocStavu::TStrankaPocStavu(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TabSheet10"));
+    auto* l = new QVBoxLayout(this);
+    CRDBGridH053 = new QTableWidget(this);
+    CRDBGridH053->setObjectName(QStringLiteral("CRDBGridH053"));
+    CRDBGridH053->setColumnCount(7);
+    CRDBGridH053->setHorizontalHeaderLabels({QStringLiteral("Účet"), QStringLiteral("Středisko"), QStringLiteral("Analytika"),
+                                             QStringLiteral("Výkon"), QStringLiteral("Zakázka"), QStringLiteral("Poč. stav MD"),
+                                             QStringLiteral("Poč. stav DAL")});
+    CRDBGridH053->verticalHeader()->setVisible(false);
+    CRDBGridH053->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    CRDBGridH053->setSelectionBehavior(QAbstractItemView::SelectRows);
+    CRDBGridH053->installEventFilter(this);
+    l->addWidget(CRDBGridH053, 1);
+    auto* dole = new QHBoxLayout;
+    StatusBarPS = new QLabel(this);
+    StatusBarPS->setObjectName(QStringLiteral("StatusBarPS"));
+    StatusBarPS->setStyleSheet(QStringLiteral("color: red"));
+    dole->addWidget(StatusBarPS, 1);
+    btnZapsatPS = new QPushButton(QStringLiteral("Zapsat"), this);
+    btnZapsatPS->setObjectName(QStringLiteral("btnZapsatPS"));
+    btnZrusitPS = new QPushButton(QStringLiteral("Zrušit opravu"), this);
+    btnZrusitPS->setObjectName(QStringLiteral("btnZrusitPS"));
+    btnZapsatPS->setEnabled(false);
+    btnZrusitPS->setEnabled(false);
+    dole->addWidget(btnZapsatPS);
+    dole->addWidget(btnZrusitPS);
+    l->addLayout(dole);
+    connect(btnZapsatPS, &QPushButton::clicked, this, [this] { Zapsat(); });
+    connect(btnZrusitPS, &QPushButton::clicked, this, [this] { Zrusit(); });
+    connect(CRDBGridH053, &QTableWidget::itemChanged, this, [this](QTableWidgetItem*) { soucty(); });
+}
+
+void TStrankaPocStavu::TabSheet10Show()
+{
+    if (!pripraveno_) {
+        pripraveno_ = true;
+        nacti();
+    }
+    CRDBGridH053->setFocus();
+}
+
+void TStrankaPocStavu::nacti()
+{
+    QSignalBlocker b(CRDBGridH053);
+    CRDBGridH053->setRowCount(0);
+    try {
+        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        const auto v = obraty::NactiPocatecniStav(t);
+        CRDBGridH053->setRowCount(int(v.size()));
+        for (int i = 0; i < int(v.size()); ++i) {
+            const obraty::RadekPS& r = v[size_t(i)];
+            const QString h[] = {r.ucet, r.stred, r.anal, r.vykon, r.zakazka ? QString::number(r.zakazka) : QString(),
+                                 psCastka(r.psMD), psCastka(r.psDAL)};
+            for (int s = 0; s < 7; ++s) CRDBGridH053->setItem(i, s, new QTableWidgetItem(h[s]));
+        }
+    } catch (const std::exception& e) {
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+    }
+    soucty();
+}
+
+void TStrankaPocStavu::soucty()
+{
+    Currency md, dal;
+    for (int r = 0; r < CRDBGridH053->rowCount(); ++r) {
+        md += Currency::parse(psText(CRDBGridH053, r, 5).remove(QLatin1Char(' '))).value_or(Currency());
+        dal += Currency::parse(psText(CRDBGridH053, r, 6).remove(QLatin1Char(' '))).value_or(Currency());
+    }
+    StatusBarPS->setText(QStringLiteral("Celkový součet    MD:  ") + psCastka(md) + QStringLiteral("    DAL: ") + psCastka(dal) +
+                         QStringLiteral("    Rozdíl: ") + psCastka(md - dal));
+}
+
+void TStrankaPocStavu::Opravit()
+{
+    if (oprava_) return;
+    oprava_ = true;
+    CRDBGridH053->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    CRDBGridH053->setSelectionBehavior(QAbstractItemView::SelectItems);
+    if (CRDBGridH053->rowCount() == 0) CRDBGridH053->setRowCount(1);
+    btnZapsatPS->setEnabled(true);
+    btnZrusitPS->setEnabled(true);
+    CRDBGridH053->setCurrentCell(0, 0);
+    CRDBGridH053->setFocus();
+}
+
+void TStrankaPocStavu::Zapsat()
+{
+    if (!oprava_) return;
+    if (QWidget* f = QApplication::focusWidget(); f && CRDBGridH053->isAncestorOf(f) && f != CRDBGridH053) {
+        // The cell being typed is taken as it stands.
+        CRDBGridH053->setFocus();
+    }
+    std::vector<obraty::RadekPS> v;
+    for (int r = 0; r < CRDBGridH053->rowCount(); ++r) {
+        obraty::RadekPS p;
+        p.ucet = psText(CRDBGridH053, r, 0);
+        if (!p.ucet.isEmpty() && p.ucet.size() < 6 && obraty::ChybaUctu(p.ucet, {}).isEmpty())
+            p.ucet = p.ucet.leftJustified(6, QLatin1Char('0'));
+        p.stred = psText(CRDBGridH053, r, 1), p.anal = psText(CRDBGridH053, r, 2), p.vykon = psText(CRDBGridH053, r, 3);
+        p.zakazka = psText(CRDBGridH053, r, 4).toLongLong();
+        const auto kc = [&](int s, Currency& c) {
+            const QString t = psText(CRDBGridH053, r, s).remove(QLatin1Char(' '));
+            if (t.isEmpty()) return true;
+            const auto x = Currency::parse(t);
+            if (!x) return false;
+            c = *x;
+            return true;
+        };
+        if (!kc(5, p.psMD) || !kc(6, p.psDAL)) {
+            ui::ShowMessage(QStringLiteral("Chybně zadaná částka na řádku ") + QString::number(r + 1) + QStringLiteral(" !"));
+            return;
+        }
+        if (p.ucet.isEmpty() && p.psMD.isZero() && p.psDAL.isZero()) continue;
+        v.push_back(p);
+    }
+    const TVysledekUkonu u = obraty::ZapisPocatecniStav(DataModule1->pFIBDBData, v);
+    if (!u.hotovo()) {
+        ui::ShowMessage(u.zprava);
+        return;
+    }
+    Zrusit();
+}
+
+void TStrankaPocStavu::Zrusit()
+{
+    oprava_ = false;
+    CRDBGridH053->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    CRDBGridH053->setSelectionBehavior(QAbstractItemView::SelectRows);
+    btnZapsatPS->setEnabled(false);
+    btnZrusitPS->setEnabled(false);
+    nacti();
+    CRDBGridH053->setFocus();
+}
+
+void TStrankaPocStavu::keyPressEvent(QKeyEvent* e)
+{
+    const auto m = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (e->key() == Qt::Key_F9 && m == Qt::NoModifier) return Opravit();
+    if (oprava_ && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && m == Qt::ControlModifier) return Zapsat();
+    if (oprava_ && e->key() == Qt::Key_Escape && m == Qt::NoModifier) return Zrusit();
+    QWidget::keyPressEvent(e);
+}
+
+bool TStrankaPocStavu::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == CRDBGridH053 && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const auto m = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        if (k->key() == Qt::Key_F9 || (k->key() == Qt::Key_Escape && oprava_) || m == Qt::ControlModifier) {
+            keyPressEvent(k);
+            return true;
+        }
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && m == Qt::NoModifier) {
+            // Enter moves to the next column; past the last a new row in edit mode.
+            const int r = CRDBGridH053->currentRow(), s = CRDBGridH053->currentColumn();
+            if (s + 1 < CRDBGridH053->columnCount()) CRDBGridH053->setCurrentCell(r, s + 1);
+            else {
+                if (r + 1 >= CRDBGridH053->rowCount() && oprava_) CRDBGridH053->setRowCount(r + 2);
+                if (r + 1 < CRDBGridH053->rowCount()) CRDBGridH053->setCurrentCell(r + 1, 0);
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+// ================================================================ budgets
+
+TStrankaRozpoctu::TStrankaRozpoctu(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TabSheet11"));
+    auto* l = new QVBoxLayout(this);
+    auto* f = new QGridLayout;
+    EditNazev = new QLineEdit(this);
+    EditNazev->setObjectName(QStringLiteral("EditNazevRozpoctu"));
+    btnNovy = new QPushButton(QStringLiteral("Nový rozpočet"), this);
+    btnNovy->setObjectName(QStringLiteral("btnNovyRozpocet"));
+    f->addWidget(new QLabel(QStringLiteral("Název rozpočtu"), this), 0, 0);
+    f->addWidget(EditNazev, 0, 1, 1, 2);
+    f->addWidget(btnNovy, 0, 3);
+    const int y = TU001.Rok;
+    EditObdobi1 = new QLineEdit(QString::number(y * 100 - 99), this);
+    EditObdobi1->setObjectName(QStringLiteral("DBEditU1701"));
+    EditObdobi2 = new QLineEdit(QString::number(y * 100 - 88), this);
+    EditObdobi2->setObjectName(QStringLiteral("DBEditU1702"));
+    EditKoef = new QLineEdit(QStringLiteral("1"), this);
+    EditKoef->setObjectName(QStringLiteral("DBEditU1703"));
+    f->addWidget(new QLabel(QStringLiteral("Období pro tvorbu rozpočtu"), this), 1, 0);
+    f->addWidget(EditObdobi1, 1, 1);
+    f->addWidget(EditObdobi2, 1, 2);
+    f->addWidget(new QLabel(QStringLiteral("Koeficient"), this), 2, 0);
+    f->addWidget(EditKoef, 2, 1);
+    btnTvorbaRozpoctu = new QPushButton(QStringLiteral("Tvorba rozpočtu"), this);
+    btnTvorbaRozpoctu->setObjectName(QStringLiteral("btnTvorbaRozpoctu"));
+    f->addWidget(btnTvorbaRozpoctu, 1, 3);
+    l->addLayout(f);
+    CRDBGridU171 = new QTableWidget(this);
+    CRDBGridU171->setObjectName(QStringLiteral("CRDBGridU171"));
+    CRDBGridU171->setColumnCount(3);
+    CRDBGridU171->setHorizontalHeaderLabels({QStringLiteral("Číslo"), QStringLiteral("Rok"), QStringLiteral("Název rozpočtu")});
+    CRDBGridU172 = new QTableWidget(this);
+    CRDBGridU172->setObjectName(QStringLiteral("CRDBGridU172"));
+    CRDBGridU172->setColumnCount(7);
+    CRDBGridU172->setHorizontalHeaderLabels({QStringLiteral("Účet"), QStringLiteral("Středisko"), QStringLiteral("Analytika"),
+                                             QStringLiteral("Výkon"), QStringLiteral("Zakázka"), QStringLiteral("Rozpočet"),
+                                             QStringLiteral("Rozpočet upravený")});
+    for (QTableWidget* g : {CRDBGridU171, CRDBGridU172}) {
+        g->verticalHeader()->setVisible(false);
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    }
+    l->addWidget(CRDBGridU171, 1);
+    l->addWidget(CRDBGridU172, 2);
+    auto* dole = new QHBoxLayout;
+    dole->addStretch();
+    btnZapsatU172 = new QPushButton(QStringLiteral("Zapsat"), this);
+    btnZapsatU172->setObjectName(QStringLiteral("btnZapsatU172"));
+    btnZrusitU172 = new QPushButton(QStringLiteral("Zrušit opravu"), this);
+    btnZrusitU172->setObjectName(QStringLiteral("btnZrusitU172"));
+    btnZapsatU172->setEnabled(false);
+    btnZrusitU172->setEnabled(false);
+    dole->addWidget(btnZapsatU172);
+    dole->addWidget(btnZrusitU172);
+    l->addLayout(dole);
+    connect(btnZapsatU172, &QPushButton::clicked, this, [this] { Zapsat(); });
+    connect(btnZrusitU172, &QPushButton::clicked, this, [this] { Zrusit(); });
+    connect(btnNovy, &QPushButton::clicked, this, [this] { btnNovyClick(); });
+    connect(btnTvorbaRozpoctu, &QPushButton::clicked, this, [this] { btnTvorbaRozpoctuClick(); });
+    connect(CRDBGridU171, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) { nactiRadky(); });
+}
+
+void TStrankaRozpoctu::TabSheet11Show()
+{
+    if (!pripraveno_) {
+        pripraveno_ = true;
+        nactiHlavicky();
+    }
+    CRDBGridU171->setFocus();
+}
+
+int TStrankaRozpoctu::cisR() const
+{
+    const int r = CRDBGridU171->currentRow();
+    return r >= 0 && CRDBGridU171->item(r, 0) ? CRDBGridU171->item(r, 0)->text().toInt() : 0;
+}
+
+void TStrankaRozpoctu::nactiHlavicky()
+{
+    const int byl = cisR();
+    CRDBGridU171->setRowCount(0);
+    try {
+        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        const auto v = obraty::Rozpocty(t);
+        CRDBGridU171->setRowCount(int(v.size()));
+        for (int i = 0; i < int(v.size()); ++i) {
+            CRDBGridU171->setItem(i, 0, new QTableWidgetItem(QString::number(v[size_t(i)].cisR)));
+            CRDBGridU171->setItem(i, 1, new QTableWidgetItem(QString::number(v[size_t(i)].rok)));
+            CRDBGridU171->setItem(i, 2, new QTableWidgetItem(v[size_t(i)].nazev));
+            if (v[size_t(i)].cisR == byl) CRDBGridU171->setCurrentCell(i, 0);
+        }
+        if (CRDBGridU171->currentRow() < 0 && !v.empty()) CRDBGridU171->setCurrentCell(0, 0);
+    } catch (const std::exception& e) {
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+    }
+    nactiRadky();
+}
+
+void TStrankaRozpoctu::nactiRadky()
+{
+    CRDBGridU172->setRowCount(0);
+    if (cisR() <= 0) return;
+    try {
+        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        const auto v = obraty::RadkyRozpoctu(t, cisR());
+        CRDBGridU172->setRowCount(int(v.size()));
+        for (int i = 0; i < int(v.size()); ++i) {
+            const obraty::RadekRozpoctu& r = v[size_t(i)];
+            const QString h[] = {r.ucet, r.stred, r.anal, r.vykon, r.zakazka ? QString::number(r.zakazka) : QString(),
+                                 psCastka(r.rozpocetS), psCastka(r.rozpocetU)};
+            for (int s = 0; s < 7; ++s) CRDBGridU172->setItem(i, s, new QTableWidgetItem(h[s]));
+        }
+    } catch (const std::exception& e) {
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+    }
+}
+
+void TStrankaRozpoctu::btnNovyClick()
+{
+    int cis = 0;
+    const TVysledekUkonu v = obraty::NovyRozpocet(DataModule1->pFIBDBData, TU001.Rok, EditNazev->text().trimmed(), cis);
+    if (!v.hotovo()) {
+        ui::ShowMessage(v.zprava);
+        return;
+    }
+    nactiHlavicky();
+    for (int i = 0; i < CRDBGridU171->rowCount(); ++i)
+        if (CRDBGridU171->item(i, 0)->text().toInt() == cis) CRDBGridU171->setCurrentCell(i, 0);
+}
+
+void TStrankaRozpoctu::btnTvorbaRozpoctuClick()
+{
+    obraty::ZadaniTvorby z;
+    z.cisR = cisR();
+    z.obdobi1 = EditObdobi1->text().trimmed().toInt();
+    z.obdobi2 = EditObdobi2->text().trimmed().toInt();
+    z.koef = EditKoef->text();
+    double koef = 1;
+    const QString chyba = obraty::ChybaTvorby(z, koef);
+    if (!chyba.isEmpty()) {
+        ui::ShowMessage(chyba);
+        return;
+    }
+    const QString otazka = (CRDBGridU172->rowCount() > 0 ? QStringLiteral("POZOR ! Rozpočet není prázdný a bude přepsán !\r") : QString())
+                           + QStringLiteral("Opravdu provést tvorbu rozpočtu podle zadaných dat ?");
+    if (!ui::QuestionDefaultNo(otazka)) return;
+    // The journal of the year of the first period: this database for the open year.
+    const int rok = z.obdobi1 / 100;
+    db::Database* archiv = &DataModule1->pFIBDBData;
+    if (rok != TU001.Rok) {
+        DataModule1->DBArchiv.disconnect();
+        DataModule1->OtevriArchiv(rok);
+        if (!DataModule1->DBArchiv.connected()) return;   // the connection routine has told why
+        archiv = &DataModule1->DBArchiv;
+    }
+    const TVysledekUkonu v = obraty::VytvorRozpocet(DataModule1->pFIBDBData, *archiv, z, koef);
+    nactiRadky();
+    ui::ShowMessage(v.hotovo() ? QStringLiteral("Byl vytvořen rozpočet podle zadání !") : v.zprava);
+    CRDBGridU172->setFocus();
+}
+
+void TStrankaRozpoctu::Opravit()
+{
+    if (oprava_ || cisR() <= 0) return;
+    oprava_ = true;
+    CRDBGridU171->setEnabled(false);
+    CRDBGridU172->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    CRDBGridU172->setSelectionBehavior(QAbstractItemView::SelectItems);
+    if (CRDBGridU172->rowCount() == 0) CRDBGridU172->setRowCount(1);
+    btnZapsatU172->setEnabled(true);
+    btnZrusitU172->setEnabled(true);
+    CRDBGridU172->setCurrentCell(0, 0);
+    CRDBGridU172->setFocus();
+}
+
+void TStrankaRozpoctu::Zapsat()
+{
+    if (!oprava_) return;
+    CRDBGridU172->setFocus();
+    std::vector<obraty::RadekRozpoctu> v;
+    for (int r = 0; r < CRDBGridU172->rowCount(); ++r) {
+        obraty::RadekRozpoctu p;
+        p.ucet = psText(CRDBGridU172, r, 0);
+        if (!p.ucet.isEmpty() && p.ucet.size() < 6 && obraty::ChybaUctu(p.ucet, {}).isEmpty())
+            p.ucet = p.ucet.leftJustified(6, QLatin1Char('0'));
+        p.stred = psText(CRDBGridU172, r, 1), p.anal = psText(CRDBGridU172, r, 2), p.vykon = psText(CRDBGridU172, r, 3);
+        p.zakazka = psText(CRDBGridU172, r, 4).toLongLong();
+        for (const auto& [s, c] : {std::pair{5, &p.rozpocetS}, std::pair{6, &p.rozpocetU}}) {
+            const QString t = psText(CRDBGridU172, r, s).remove(QLatin1Char(' '));
+            if (t.isEmpty()) continue;
+            const auto x = Currency::parse(t);
+            if (!x) {
+                ui::ShowMessage(QStringLiteral("Chybně zadaná částka na řádku ") + QString::number(r + 1) + QStringLiteral(" !"));
+                return;
+            }
+            *c = *x;
+        }
+        v.push_back(p);
+    }
+    const TVysledekUkonu u = obraty::ZapisRadkyRozpoctu(DataModule1->pFIBDBData, cisR(), v);
+    if (!u.hotovo()) {
+        ui::ShowMessage(u.zprava);
+        return;
+    }
+    Zrusit();
+}
+
+void TStrankaRozpoctu::Zrusit()
+{
+    oprava_ = false;
+    CRDBGridU171->setEnabled(true);
+    CRDBGridU172->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    CRDBGridU172->setSelectionBehavior(QAbstractItemView::SelectRows);
+    btnZapsatU172->setEnabled(false);
+    btnZrusitU172->setEnabled(false);
+    nactiRadky();
+    CRDBGridU171->setFocus();
+}
+
+void TStrankaRozpoctu::keyPressEvent(QKeyEvent* e)
+{
+    const auto m = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (e->key() == Qt::Key_F9 && m == Qt::NoModifier) return Opravit();
+    if (oprava_ && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && m == Qt::ControlModifier) return Zapsat();
+    if (oprava_ && e->key() == Qt::Key_Escape && m == Qt::NoModifier) return Zrusit();
+    QWidget::keyPressEvent(e);
+}
