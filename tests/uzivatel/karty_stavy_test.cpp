@@ -81,7 +81,9 @@ TEST(UzivatelStavyZasob, AReceiptAndAnIssueShowInTheWarehouseSummaryAndItsMonths
     // A receipt of 5 on 10 March, an issue of 3 on 20 March.
     ASSERT_NO_FATAL_FAILURE(doklad(p, u("10"), datum(3, 10), u("5")));
     ASSERT_NO_FATAL_FAILURE(doklad(p, u("51"), datum(3, 20), u("3")));
-    ASSERT_EQ(radky(u("select DRUHDP, MNOZ from S022 order by DATUM")), (QStringList{u("1|5"), u("2|3")})) << zpravy(p).toStdString();
+    // (the sale writes its rounding line beside it)
+    ASSERT_EQ(radky(u("select DRUHDP, MNOZ from S022 where CISLO = 'KLA' order by DATUM")), (QStringList{u("1|5"), u("2|3")}))
+        << zpravy(p).toStdString();
 
     ASSERT_TRUE(p.menu({u("Sklady"), u("Skladové karty")}));
     auto* k = p.okno<TFormS12>();
@@ -102,10 +104,10 @@ TEST(UzivatelStavyZasob, AReceiptAndAnIssueShowInTheWarehouseSummaryAndItsMonths
     QTableView* g = s->CRDBGridA61;
     ASSERT_EQ(g->model()->rowCount(), 1);
     EXPECT_EQ(bunka(g, 0, u("Sklad")), u("1"));
-    const QString prijem = castka(u("select KC from S022 where DRUHDP = 1"));
-    const QString vydej = castka(u("select KC from S022 where DRUHDP = 2"));
-    EXPECT_EQ(bunka(g, 0, u("Poč.stav")), u("1 000,00"));
-    EXPECT_EQ(bunka(g, 0, u("Zůstatek")), castka(u("select KZUST from S011")));
+    const QString prijem = castka(u("select sum(KC) from S022 where DRUHDP = 1 and SKLAD = 1"));
+    const QString vydej = castka(u("select sum(KC) from S022 where DRUHDP = 2 and SKLAD = 1"));
+    EXPECT_EQ(bunka(g, 0, u("Poč.stav")), format::formatFloat(QStringLiteral("#,##0.00"), 1000));
+    EXPECT_EQ(bunka(g, 0, u("Zůstatek")), castka(u("select sum(KZUST) from S011 where SKLAD = 1")));
     // "Obraty": the receipts and issues of the range.
     klikni(s->RadioGroupA61->findChildren<QRadioButton*>().at(1));
     EXPECT_EQ(bunka(g, 0, u("Příjem")), prijem);
@@ -115,7 +117,7 @@ TEST(UzivatelStavyZasob, AReceiptAndAnIssueShowInTheWarehouseSummaryAndItsMonths
     ASSERT_EQ(m->model()->rowCount(), 12);
     EXPECT_EQ(bunka(m, 2, u("Příjem")), prijem);
     EXPECT_EQ(bunka(m, 2, u("Výdej")), vydej);
-    EXPECT_EQ(bunka(m, 3, u("Poč.stav")), castka(u("select KZUST from S011")));
+    EXPECT_EQ(bunka(m, 3, u("Poč.stav")), castka(u("select sum(KZUST) from S011 where SKLAD = 1")));
     // The entries are kept for the user's next time.
     EXPECT_EQ(VratParam(TH002.CU, u("SZ") + TH002.Rok.str() + u("DAT2")), u("31.03.") + QString::number(TS001.Rok));
 
@@ -126,11 +128,11 @@ TEST(UzivatelStavyZasob, AReceiptAndAnIssueShowInTheWarehouseSummaryAndItsMonths
 
 TEST(UzivatelStavyZasob, PodleSouctuMarksTheCardsOfItemsWithEnoughFreeStock)
 {
+    UzivatelskyProgram p;
     Volby.ObchodPneu = true;
     struct Vrat {
         ~Vrat() { Volby.ObchodPneu = false; }
     } vrat;
-    UzivatelskyProgram p;
     proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK, TYPD) values ('PNA', 'PNEU A', 'ks', '1', '01', '2')"));
     proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK, TYPD) values ('PNB', 'PNEU B', 'ks', '1', '01', '2')"));
     proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ) values (1, 'PNA', 'PNEU A', 'ks', 3)"));

@@ -365,7 +365,7 @@ void TFormS12::DetailSetFocus()
 void TFormS12::btnF5SClick()
 {
     TFormSDA d(this);
-    if (d.exec() != QDialog::Accepted) return;
+    if (SpustDialog(d) != QDialog::Accepted) return;
     stock::ZadaniVyberuSouctu z;
     QString chyba;
     if (!d.zadani(z, chyba)) return;

@@ -1085,7 +1085,8 @@ QDate PosledniDenObdobi(const QString& text, int obdobiSkladu)
 ZadaniVyberuSouctu ZadaniVyberuSouctu::Vychozi(int uzel)
 {
     ZadaniVyberuSouctu z;
-    if (uzel != 1) {
+    // A firm on one site (no site number) is the first site.
+    if (uzel > 1) {
         z.sklad1 = 4;
         z.sklad2 = 5;
     }

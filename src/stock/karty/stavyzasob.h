@@ -127,7 +127,7 @@ struct ZadaniVyberuSouctu {
     QString stat1a = QStringLiteral("***"), stat1b = QStringLiteral("***");
     QString sIndex;
     int minZust = 4;
-    // The presets: warehouses 1 to 2 at the first site, 4 to 5 elsewhere.
+    // The presets: warehouses 1 to 2 at the first site (or a firm of one site), 4 to 5 elsewhere.
     static ZadaniVyberuSouctu Vychozi(int uzel);
 };
 // The statement and its parameters.

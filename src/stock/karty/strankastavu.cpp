@@ -487,7 +487,9 @@ bool TStrankaStavu::eventFilter(QObject* o, QEvent* e)
     } else if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        if ((edit == DBEditA61 || edit == DBEditA62) && (enter || !k->text().isEmpty())) {
+        const bool znak = !k->text().isEmpty() && k->text().at(0).isPrint()
+                          && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if ((edit == DBEditA61 || edit == DBEditA62) && (enter || znak)) {
             // The date filter completes a date on Enter and refuses what no date holds.
             const QChar puvodni = enter ? QChar(13) : k->text().at(0);
             QChar c = puvodni;
