@@ -28,6 +28,11 @@ struct Env : bench::FirmDatabases {
     {
         std::fprintf(stderr, "Filling %d cards and %d lines...\n", kCards, kLines);
         open();
+        // The stock year as the stock parameters give it.
+        TS001.Rok = int16_t(QDate::currentDate().year());
+        TS001.Datum0101 = QDate(TS001.Rok, 1, 1);
+        TS001.Datum3112 = QDate(TS001.Rok, 12, 31);
+        TS001.Obdobi = TS001.Rok * 100 + 1;
         auto& d = dm->pFIBDBData;
         bench::exec(d, QStringLiteral("execute block as declare i integer = 1; begin"
                                       "  while (i <= %1) do begin"
