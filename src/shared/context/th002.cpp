@@ -2,7 +2,7 @@
 
 const char* const VerzeProgramu = "2.1.60.9";
 const int VerzeDatDB = 578;
-const int VerzeSysDB = 606;
+const int VerzeSysDB = 607;
 
 TH002Rec TH002;
 InstallOptions Volby;

@@ -29,6 +29,8 @@
 #include "shared/startup/formh02.h"
 #include "stock/forms01.h"
 #include "stock/karty/forms04.h"
+#include "stock/karty/formsda.h"
+#include "stock/karty/strankastavu.h"
 #include "stock/karty/framesf2.h"
 #include "stock/objednavkyv/forms32.h"
 #include "stock/polozky/forms11_p.h"
@@ -133,11 +135,11 @@ void TFormS12::postavStranky()
         if (PageControl1->currentIndex() == StrDetail) otevriDetail();
     });
     postavMrizky();
-    // The stock levels and turnovers and the diagnostics come later: their pages are off and say so.
-    PageControl1->addTab(new QWidget, QStringLiteral("Stavy a obraty zásob"));
+    StrankaStavu = new TStrankaStavu([this] { return f5key; }, PageControl1);
+    PageControl1->addTab(StrankaStavu, QStringLiteral("Stavy a obraty zásob"));
+    // The diagnostics come later: the page is off and says so.
     PageControl1->addTab(new QWidget, QStringLiteral("Diagnostika"));
-    for (int s : {int(StrStavy), int(StrDiagnostika)}) PageControl1->setTabEnabled(s, false);
-    PageControl1->setTabToolTip(StrStavy, QStringLiteral("Stavy a obraty zásob přijdou s dalším vydáním"));
+    PageControl1->setTabEnabled(StrDiagnostika, false);
     PageControl1->setTabToolTip(StrDiagnostika, QStringLiteral("Diagnostika skladových karet přijde s dalším vydáním"));
 }
 
@@ -285,6 +287,7 @@ void TFormS12::postavPrikazy()
         btnObnovitClick(nullptr);
     });
     connect(btnSF9, &QPushButton::clicked, this, [this] { btnSF9Click(); });
+    connect(btnF5S, &QPushButton::clicked, this, [this] { btnF5SClick(); });
     connect(btnStavPol, &QPushButton::clicked, this, [this] { btnStavPolClick(); });
     connect(btnVypSlev, &QPushButton::clicked, this, [this] {
         if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
@@ -299,7 +302,6 @@ void TFormS12::postavPrikazy()
     // The commands of later work are off and their tooltips say what comes.
     const std::pair<QPushButton*, const char*> pozdeji[] = {
         {btnTiskEtiket, "Tisk etiket skladových karet přijde s dalším vydáním"},
-        {btnF5S, "Výběr karet podle součtu stavu přijde s dalším vydáním"},
         {btnGrafy, "Grafy prodeje a stavu zásob přijdou s dalším vydáním"},
     };
     for (const auto& [b, coPrijde] : pozdeji) {
@@ -355,7 +357,26 @@ void TFormS12::DetailSetFocus()
         otevriDetail();
         if (QTableView* g = FrameSF2->AktivniMrizka()) g->setFocus();
         else FrameSF2->setFocus();
+    } else if (s == StrStavy) {
+        StrankaStavu->FiltrujObdobiSkladu();
     }
+}
+
+void TFormS12::btnF5SClick()
+{
+    TFormSDA d(this);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    stock::ZadaniVyberuSouctu z;
+    QString chyba;
+    if (!d.zadani(z, chyba)) return;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        OznacKlice(stock::VyberPodleSouctu(tr, z));
+    } catch (const std::exception& e) {
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    SetFocus1();
 }
 
 void TFormS12::StartProhlizeni()

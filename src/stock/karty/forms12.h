@@ -22,6 +22,7 @@ class QTableView;
 class QTreeWidgetItem;
 class MemTableModel;
 class TFrameSF2;
+class TStrankaStavu;
 namespace stock { class TMrizkaOprav; }
 
 // Opens the stock-card book from the main menu ("Sklady → Skladové karty").
@@ -57,6 +58,7 @@ public:
     QRadioButton *rbZustVsechny = nullptr, *rbZustNenulove = nullptr;             // "Zůstatky"
     QRadioButton *rbPohybVse = nullptr, *rbPohybPrijem = nullptr, *rbPohybVydej = nullptr;   // "Pohyby"
     TFrameSF2* FrameSF2 = nullptr;   // the card on the detail page
+    TStrankaStavu* StrankaStavu = nullptr;   // "Stavy a obraty zásob"
     stock::TMrizkaOprav *DBGridPCeny = nullptr, *DBGridLimity = nullptr, *DBGridPoloha = nullptr;
     QTableView* DBGridA42 = nullptr;   // the movements of the current limits row
     QLabel* LabelTabelator = nullptr;
@@ -117,6 +119,8 @@ public:
     // ---- commands
     void btnSF9Click();
     void btnStavPolClick();
+    // "Podle součtu": the cards of the items whose free stock over the warehouses reaches a minimum become the marks.
+    void btnF5SClick();
 
     // The grid and rows of a page 2 to 4; null elsewhere.
     stock::TMrizkaOprav* mrizkaStranky(int stranka) const;

@@ -125,11 +125,13 @@ TEST(UzivatelKaret, TheMenuOpensTheBookWithItsPagesAndLeavesHiddenCardsOut)
     EXPECT_EQ(t->tabText(TFormS12::StrCeny), u("Prodejní ceny"));
     EXPECT_EQ(t->tabText(TFormS12::StrLimity), u("Limity"));
     EXPECT_EQ(t->tabText(TFormS12::StrPoloha), u("Poloha ve skladě"));
-    for (int s : {int(TFormS12::StrStavy), int(TFormS12::StrDiagnostika)}) EXPECT_FALSE(t->isTabEnabled(s));
-    EXPECT_EQ(t->tabToolTip(TFormS12::StrStavy), u("Stavy a obraty zásob přijdou s dalším vydáním"));
+    EXPECT_TRUE(t->isTabEnabled(TFormS12::StrStavy));
+    EXPECT_EQ(t->tabText(TFormS12::StrStavy), u("Stavy a obraty zásob"));
+    EXPECT_FALSE(t->isTabEnabled(TFormS12::StrDiagnostika));
     EXPECT_EQ(t->tabToolTip(TFormS12::StrDiagnostika), u("Diagnostika skladových karet přijde s dalším vydáním"));
     // the commands of later work are off and say what comes
-    for (QPushButton* b : {k->btnTiskEtiket, k->btnF5S, k->btnGrafy}) {
+    EXPECT_TRUE(k->btnF5S->isEnabled());
+    for (QPushButton* b : {k->btnTiskEtiket, k->btnGrafy}) {
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         EXPECT_TRUE(b->toolTip().endsWith(u("s dalším vydáním"))) << b->toolTip().toStdString();
     }
