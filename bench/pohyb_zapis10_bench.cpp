@@ -138,64 +138,11 @@ void zadejDoklad(stock::pohyb::PametOkna& p, stock::pohyb::StavPohybu& s)
     }
 }
 
-// A row the service wrote, as the raw side writes it again: its columns with
-// a value (computed ones left out) and their values as text; `cislo` is the
-// column that takes the document's number.
-struct RadekRaw {
-    std::string sql;
-    std::vector<std::string> hodnoty;
-    std::vector<bool> blob;
-    int cislo = -1;
-    std::string polozka;   // a line's item, read before it is written
-};
+using bench::RadekRaw;
 
 std::vector<RadekRaw> radkySluzby(const QString& tabulka, const QString& klic, int64_t doklad, const char* navic = "")
 {
-    db::Transaction t(env->dm->pFIBDBData, db::Transaction::ReadOnly);
-    db::TransactionGuard g(t);
-    QSet<QString> vypocitane;
-    {
-        db::Query c(t, QStringLiteral("select trim(r.RDB$FIELD_NAME) from RDB$RELATION_FIELDS r join RDB$FIELDS f"
-                                      " on f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE where r.RDB$RELATION_NAME = :T"
-                                      " and f.RDB$COMPUTED_BLR is not null"));
-        c.ParamByName(QStringLiteral("T")).setString(tabulka);
-        for (c.ExecQuery(); !c.Eof(); c.Next()) vypocitane.insert(c.field(0).AsString());
-    }
-    std::vector<RadekRaw> radky;
-    db::Query q(t, QStringLiteral("select * from %1 where %2 = :D%3").arg(tabulka, klic, QLatin1String(navic)));
-    q.ParamByName(QStringLiteral("D")).setString(QString::number(doklad));
-    for (q.ExecQuery(); !q.Eof(); q.Next()) {
-        RadekRaw r;
-        QStringList sloupce, otazniky;
-        for (int i = 0; i < q.fieldCount(); ++i) {
-            const QString jmeno = q.fieldName(i).toUpper();
-            if (q.field(i).isNull() || vypocitane.contains(jmeno) || jmeno == QLatin1String("ID")) continue;
-            if (jmeno == klic) r.cislo = int(r.hodnoty.size());
-            using T = db::Query::Type;
-            const T typ = q.fieldType(i);
-            // What the raw statements bind: numbers, texts, dates, times of the write, text blobs.
-            if (typ != T::SmallInt && typ != T::Integer && typ != T::BigInt && typ != T::Numeric && typ != T::Char
-                && typ != T::VarChar && typ != T::Date && typ != T::Timestamp && typ != T::TextBlob)
-                continue;
-            if (jmeno == QLatin1String("CISLO")) r.polozka = q.field(i).AsString().toStdString();
-            QString h;
-            if (typ == db::Query::Type::Date) h = q.field(i).AsDate().toString(Qt::ISODate);
-            else if (typ == db::Query::Type::Timestamp) h = QStringLiteral("now");
-            else if (typ == db::Query::Type::Numeric) h = q.field(i).AsCurrency().toString(4);
-            else h = q.field(i).AsString();
-            r.hodnoty.push_back(h.toStdString());
-            r.blob.push_back(typ == db::Query::Type::TextBlob);
-            sloupce << jmeno;
-            otazniky << QStringLiteral("?");
-        }
-        if (tabulka == QLatin1String("S071")) {
-            sloupce << QStringLiteral("ID");
-            otazniky << QStringLiteral("GEN_ID(S071_ID,1)");
-        }
-        r.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabulka, sloupce.join(u','), otazniky.join(u',')).toStdString();
-        radky.push_back(std::move(r));
-    }
-    return radky;
+    return bench::radkySluzby(env->dm->pFIBDBData, tabulka, klic, doklad, navic, {klic});
 }
 
 // The rows of the service's first document, read once.
@@ -244,7 +191,7 @@ double rawRound(int dokladu)
     };
     const auto vloz = [&](Vklad& v, const std::string& d, ITransaction* t) {
         for (unsigned j = 0; j < v.r->hodnoty.size(); ++j) {
-            const std::string& h = int(j) == v.r->cislo ? d : v.r->hodnoty[j];
+            const std::string& h = v.r->cislo[j] == 0 ? d : v.r->hodnoty[j];
             if (v.r->blob[j]) v.s.setTextBlob(st, att, t, j, h);
             else v.s.set(st, j, h);
         }

@@ -1,13 +1,17 @@
 // Writing cash sales: sales of three lines put into the stock-movement
 // window's memory tables and written by the write command's attempts (the
 // numbers reserved in the attempt's transaction, the writer, the change-log
-// row, one commit; no prints), next to the same kind of statements through
-// the raw Firebird API with one commit per document, in alternating rounds of
-// one run on one database:
+// row, one commit; no prints), next to the same rows through the raw Firebird
+// API with one commit per document, in alternating rounds of one run on one
+// database, the side that goes first changing every round:
 //   write    per document: head and three lines in memory, then ZapisPokusy;
-//   raw      the series row locked and the number reserved (SD and PH), the
-//            head, three lines, the log row S071, the cash row S017, the
-//            change-log row, commit.
+//   raw      the series rows locked and the numbers reserved (SD and PH), the
+//            lines of the number cleared, the head, for each of the three
+//            lines the item read and the line, the log row S071, the cash
+//            row S017, the change-log row, commit; every row with the columns
+//            and values the write gave its first document (read back from the
+//            database), under the raw side's numbers, so that the triggers
+//            (the stock card of every line) do the same work on both sides.
 // KORVAN_BENCH_FORCED_WRITES=0 turns forced writes off (default on).
 // KORVAN_BENCH_DOKLADU sets the documents of a round (500), KORVAN_BENCH_KOL
 // the rounds (4): 2 000 documents a side. The goal: the write at least half
@@ -115,31 +119,36 @@ void zadejProdej(stock::pohyb::PametOkna& p, stock::pohyb::StavPohybu& s)
     }
 }
 
+// The rows of the write's first document, read once.
+struct VzorRaw {
+    std::vector<bench::RadekRaw> hlava, radky, s071, s017, h005;
+};
+VzorRaw* vzor = nullptr;
+
 // The raw side, one commit per document.
 double rawRound(int dokladu)
 {
     ThrowStatusWrapper st(env->master->getStatus());
     IAttachment* att = env->raw;
     ITransaction* tra = att->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
-    RawStatement zamek, maxDok, rezerva, head, line, s071, s017, log;
+    RawStatement zamek, maxDok, rezerva, smaz, polozka;
     zamek.prepare(st, att, tra, "SELECT AKTCISLO,MAXCISLO FROM H015 WHERE TYPKNIHY = ? AND KOD = ? WITH LOCK");
     maxDok.prepare(st, att, tra, "SELECT MAX(CISDOK) FROM H016 WHERE TYP = ? AND KOD = ?");
     rezerva.prepare(st, att, tra, "INSERT INTO H016 (TYP,KOD,CISDOK,CU) VALUES (?,?,?,?)");
-    head.prepare(st, att, tra,
-                 "INSERT INTO S021 (DOKLAD,DP,TYPDP,DATUM,NAZEVDO,MENA,KURZ,FAKTCELK,KCCELC,FAKTURA,POL,BF,CU,DATZAPIS)"
-                 " VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-    line.prepare(st, att, tra,
-                 "INSERT INTO S022 (DOKLAD,RADEK,DATUM,DP,TYPDP,SKLAD,CISLO,NAZEV,MNOZ,PCENA,PCENAD,TYPDPH,SAZBADPH,CENA)"
-                 " VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-    s071.prepare(st, att, tra,
-                 "INSERT INTO S071 (ID,DOKLAD,TEXT,DATUM,DP,NAZEVDO,FAKTCELK,CU) VALUES (GEN_ID(S071_ID,1),?,?,?,?,?,?,?)");
-    s017.prepare(st, att, tra, "INSERT INTO S017 (VYPIS,TYP,DATUM,DOKLAD,FAKTURA,TRZBY) VALUES (?,?,?,?,?,?)");
-    log.prepare(st, att, tra,
-                "INSERT INTO H005 (TABULKA, KLICE, ZMENA, POPISZMENY, SEZNAMZMEN, CU, LANCISLO, VERPROG, VERDATDB, VERSYSDB)"
-                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    smaz.prepare(st, att, tra, "DELETE FROM S022 WHERE DOKLAD = ?");
+    polozka.prepare(st, att, tra, "SELECT * FROM S010 WHERE CISLO = ?");
+    struct Vklad {
+        const bench::RadekRaw* r;
+        RawStatement s;
+    };
+    std::vector<Vklad> hlava, radky, s071, s017, h005;
+    for (auto [z, c] : {std::pair{&vzor->hlava, &hlava}, std::pair{&vzor->radky, &radky}, std::pair{&vzor->s071, &s071},
+                        std::pair{&vzor->s017, &s017}, std::pair{&vzor->h005, &h005}})
+        for (const bench::RadekRaw& r : *z) {
+            c->push_back({&r, {}});
+            c->back().s.prepare(st, att, tra, r.sql);
+        }
     tra->commit(&st);
-    const std::string verDat = std::to_string(VerzeDatDB), verSys = std::to_string(VerzeSysDB);
-    const std::string dnes = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
     auto cislo = [&](ITransaction* t, const char* typ) {
         zamek.set(st, 0, typ);
         zamek.set(st, 1, "2");
@@ -154,43 +163,37 @@ double rawRound(int dokladu)
         rezerva.execute(st, t);
         return c;
     };
+    const auto vloz = [&](Vklad& v, const std::string (&cisla)[2], ITransaction* t) {
+        for (unsigned j = 0; j < v.r->hodnoty.size(); ++j) {
+            const int c = v.r->cislo[j];
+            const std::string& h = c >= 0 ? cisla[c] : v.r->hodnoty[j];
+            if (v.r->blob[j]) v.s.setTextBlob(st, att, t, j, h);
+            else v.s.set(st, j, h);
+        }
+        v.s.execute(st, t);
+    };
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < dokladu; ++i) {
         tra = att->startTransaction(&st, sizeof kTpbWrite, kTpbWrite);
         const std::string d = std::to_string(90000000 + cislo(tra, "SD"));
-        const std::string f = std::to_string(cislo(tra, "PH"));
-        const std::string ted = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss").toStdString();
-        const char* const hlava[] = {d.c_str(), "56", "PR", dnes.c_str(), "", "CZK", "1", "300", "300", f.c_str(),
-                                     "1", "0", "1", ted.c_str()};
-        for (unsigned j = 0; j < std::size(hlava); ++j) head.set(st, j, hlava[j]);
-        head.execute(st, tra);
-        for (int r = 1; r <= 3; ++r) {
-            const std::string rc = std::to_string(r);
-            const char* const h[] = {d.c_str(), rc.c_str(), dnes.c_str(), "56", "PR", "1", "A", "Zboží A", "2",
-                                     "41.322", "50", "210", "21", "7"};
-            for (unsigned j = 0; j < std::size(h); ++j) line.set(st, j, h[j]);
-            line.execute(st, tra);
+        const std::string cisla[2] = {d, std::to_string(cislo(tra, "PH"))};
+        smaz.set(st, 0, d);
+        smaz.execute(st, tra);
+        for (Vklad& v : hlava) vloz(v, cisla, tra);
+        for (Vklad& v : radky) {
+            polozka.set(st, 0, v.r->polozka);
+            polozka.firstValue(st, tra);
+            vloz(v, cisla, tra);
         }
-        const char* const l71[] = {d.c_str(), "Zápis dokladu - pokladní prodej", dnes.c_str(), "56", "", "300", "1"};
-        for (unsigned j = 0; j < std::size(l71); ++j) s071.set(st, j, l71[j]);
-        s071.execute(st, tra);
-        const char* const l17[] = {"1", "PR", ted.c_str(), d.c_str(), f.c_str(), "300"};
-        for (unsigned j = 0; j < std::size(l17); ++j) s017.set(st, j, l17[j]);
-        s017.execute(st, tra);
-        const char* const l[] = {"S021", d.c_str(), "Zápis dokladu", "1. pokus"};
-        for (unsigned j = 0; j < std::size(l); ++j) log.set(st, j, l[j]);
-        log.setTextBlob(st, att, tra, 4, "");
-        log.set(st, 5, "1");
-        log.set(st, 6, "1");
-        log.set(st, 7, VerzeProgramu);
-        log.set(st, 8, verDat);
-        log.set(st, 9, verSys);
-        log.execute(st, tra);
+        for (auto* c : {&s071, &s017, &h005})
+            for (Vklad& v : *c) vloz(v, cisla, tra);
         tra->commit(&st);
     }
     const double s = clock.nsecsElapsed() / 1e9;
-    for (RawStatement* r : {&zamek, &maxDok, &rezerva, &head, &line, &s071, &s017, &log}) r->free(st);
+    for (RawStatement* r : {&zamek, &maxDok, &rezerva, &smaz, &polozka}) r->free(st);
+    for (auto* c : {&hlava, &radky, &s071, &s017, &h005})
+        for (Vklad& v : *c) v.s.free(st);
     st.dispose();
     return dokladu / s;
 }
@@ -210,17 +213,51 @@ void alternating(benchmark::State& state)
         TDotazyBezObsluhy dotazy;
         double total = 0;
         std::string chyba;
-        for (int kolo = 0; kolo < kRounds && chyba.empty(); ++kolo) {
+        if (!vzor) {
+            // The write's first document, off the clock: the raw side writes its rows again.
+            zadejProdej(p, s);
+            stock::pohyb::ZapisPokusy z(p, s, dotazy);
+            if (z.Zapis().stav != stock::pohyb::VysledekPokusu::Stav::Zapsano) {
+                state.SkipWithError("the first document was not written");
+                break;
+            }
+            const int64_t d = s.zapisDokladu.doklad;
+            db::Database& data = env->dm->pFIBDBData;
+            const QStringList cisla = {QStringLiteral("DOKLAD"), QStringLiteral("FAKTURA")};
+            vzor = new VzorRaw{bench::radkySluzby(data, QStringLiteral("S021"), QStringLiteral("DOKLAD"), d, "", cisla),
+                               bench::radkySluzby(data, QStringLiteral("S022"), QStringLiteral("DOKLAD"), d, " order by RADEK", cisla),
+                               bench::radkySluzby(data, QStringLiteral("S071"), QStringLiteral("DOKLAD"), d, "", cisla),
+                               bench::radkySluzby(data, QStringLiteral("S017"), QStringLiteral("DOKLAD"), d, "", cisla),
+                               bench::radkySluzby(data, QStringLiteral("H005"), QStringLiteral("KLICE"), d,
+                                                  " and TABULKA = 'S021'", {QStringLiteral("KLICE")})};
+            if (vzor->hlava.size() != 1 || vzor->radky.size() != 3 || vzor->s071.size() != 1 || vzor->s017.size() != 1
+                || vzor->h005.size() != 1) {
+                state.SkipWithError("the first document's rows are not as expected");
+                break;
+            }
+        }
+        const int64_t pred = pocet("select count(*) from S021"), predRadky = pocet("select count(*) from S022"),
+                      predCisla = pocet("select count(*) from H016 where TYP = 'SD'");
+        const auto zapis = [&] {
             const std::optional<double> cas = bench::KoloZapisuPohybu(p, s, dotazy, kDokladu, [&] { zadejProdej(p, s); }, chyba);
-            if (!cas) break;
-            const double sec = *cas;
-            total += sec;
-            env->writeRates.push_back(kDokladu / sec);
+            if (!cas) return false;
+            total += *cas;
+            env->writeRates.push_back(kDokladu / *cas);
+            return true;
+        };
+        const auto primo = [&] {
             try {
                 env->rawRates.push_back(rawRound(kDokladu));
             } catch (const FbException& x) {
                 chyba = "raw side: " + rawapi::TextChyby(env->master, x);
             }
+        };
+        // The two sides take turns at going first, so neither always meets
+        // the caches and the file the other warmed.
+        for (int kolo = 0; kolo < kRounds && chyba.empty(); ++kolo) {
+            if (kolo % 2 == 1) primo();
+            if (!chyba.empty() || !zapis()) break;
+            if (kolo % 2 == 0) primo();
         }
         state.SetIterationTime(total);
         if (!chyba.empty()) {
@@ -228,8 +265,9 @@ void alternating(benchmark::State& state)
             break;
         }
         const int64_t n = int64_t(kDokladu) * kRounds;
-        const bool cele = pocet("select count(*) from S021") == 2 * n && pocet("select count(*) from S022") == 6 * n
-                          && pocet("select count(*) from H016 where TYP = 'SD'") == 2 * n;
+        const bool cele = pocet("select count(*) from S021") - pred == 2 * n
+                          && pocet("select count(*) from S022") - predRadky == 6 * n
+                          && pocet("select count(*) from H016 where TYP = 'SD'") - predCisla == 2 * n;
         if (!cele) state.SkipWithError("not every document was written whole");
     }
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include "platform/db/columns.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/records/fields.h"
+#include "shared/startup/skripty.h"
 #include "shared/text/sqlbuild.h"
 #include "support/fixtures.h"
 #include "support/prostredi.h"
@@ -168,6 +170,81 @@ TEST_F(FieldsDb, ColumnListsOfTables)
     auto dm = dataModul(false);
     EXPECT_TRUE(VratSloupceTab(QStringLiteral("V001")).startsWith(QStringLiteral(",ZAK_KNIHA,")));
     EXPECT_THROW(VratSloupceTab(QStringLiteral("R001")), db::DbError);   // no real-estate database
+}
+
+// The writes build their INSERT over a table's columns for every document:
+// the columns are asked of the server once per attachment, and every way the
+// table can change in the meantime shows in the next list.
+TEST_F(FieldsDb, ColumnListsAreAskedOncePerAttachmentAndFollowEveryChange)
+{
+    const auto sloupce = [](db::Database& databaze) {
+        db::Transaction tr(databaze);
+        QString pole, par, vyn = QStringLiteral(",ID,");
+        VratSeznamPoliTab(tr, QStringLiteral("tpok"), pole, par, vyn);
+        EXPECT_TRUE(tr.active());   // the caller's next statement finds it running, as before
+        return pole;
+    };
+    const uint64_t pred = db::columnProbeCount();
+    EXPECT_EQ(sloupce(*d), QStringLiteral("CISLO,NAZEV,KC,CELE,D,POZN"));
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(sloupce(*d), QStringLiteral("CISLO,NAZEV,KC,CELE,D,POZN"));
+    EXPECT_EQ(db::columnProbeCount() - pred, 1u);
+
+    struct Zmena {
+        const char* jak;
+        std::function<void()> proved;
+        const char* novy;
+    };
+    auto druha = tmp.connect();
+    EXPECT_EQ(sloupce(*druha), QStringLiteral("CISLO,NAZEV,KC,CELE,D,POZN"));   // an attachment of its own asks itself
+    const std::vector<Zmena> zmeny = {
+        {"DDL through this attachment", [&] { exec("ALTER TABLE TPOK ADD A1 INTEGER"); }, ",A1"},
+        {"DDL through another attachment of this process",
+         [&] { testsupport::proved(*druha, QStringLiteral("ALTER TABLE TPOK ADD A2 INTEGER")); }, ",A2"},
+        {"an upgrade script whose DDL the statement's type does not tell",
+         [&] {
+             db::Transaction tr(*d);
+             const auto prikazy = RozdelSkript(QStringLiteral(
+                 "SET TERM ^ ;\nEXECUTE BLOCK AS BEGIN EXECUTE STATEMENT 'ALTER TABLE TPOK ADD A3 INTEGER'; END^\nSET TERM ; ^\n"));
+             ASSERT_EQ(ProvedPrikazy(tr, prikazy, RezimSkriptu::Cely, {}), 0);
+             tr.commit();
+         },
+         ",A3"},
+    };
+    QString ocekavane = QStringLiteral("CISLO,NAZEV,KC,CELE,D,POZN");
+    for (const Zmena& z : zmeny) {
+        z.proved();
+        ocekavane += QLatin1String(z.novy);
+        EXPECT_EQ(sloupce(*d), ocekavane) << z.jak;
+        EXPECT_EQ(sloupce(*druha), ocekavane) << z.jak;
+    }
+    // A new attachment asks again.
+    druha->disconnect();
+    druha->connect({}, tmp.path(), testsupport::dbUser(), testsupport::dbPassword());
+    const uint64_t predSpojenim = db::columnProbeCount();
+    EXPECT_EQ(sloupce(*druha), ocekavane);
+    EXPECT_EQ(sloupce(*druha), ocekavane);
+    EXPECT_EQ(db::columnProbeCount() - predSpojenim, 1u);
+    // What is left out: whole names between commas of the list, in any case.
+    struct Vynechani {
+        const char* vynechat;
+        const char* pole;
+    };
+    for (const Vynechani& v : {Vynechani{",id,", "CISLO,NAZEV,KC,CELE,D,POZN,A1,A2,A3"},
+                               Vynechani{",CISLO2,XKC,D1,ZNAZEV,A,", "ID,CISLO,NAZEV,KC,CELE,D,POZN,A1,A2,A3"},
+                               Vynechani{"ID,KC,", "ID,CISLO,NAZEV,CELE,D,POZN,A1,A2,A3"},
+                               Vynechani{",A3", "ID,CISLO,NAZEV,KC,CELE,D,POZN,A1,A2,A3"},
+                               Vynechani{",D,CISLO,id,a2,", "NAZEV,KC,CELE,POZN,A1,A3"},
+                               Vynechani{"", "ID,CISLO,NAZEV,KC,CELE,D,POZN,A1,A2,A3"}}) {
+        db::Transaction tr(*d);
+        QString pole, par, vyn = QString::fromLatin1(v.vynechat);
+        VratSeznamPoliTab(tr, QStringLiteral("TPOK"), pole, par, vyn);
+        EXPECT_EQ(pole, QLatin1String(v.pole)) << v.vynechat;
+        EXPECT_EQ(par, QLatin1Char(':') + QString::fromLatin1(v.pole).replace(QLatin1Char(','), QStringLiteral(",:"))) << v.vynechat;
+    }
+    // Names that are no plain table name are refused before anything is asked.
+    db::Transaction tr(*d);
+    for (const char* zly : {"TPOK; delete from TPOK", "", "T\"X", "TPOK--"})
+        EXPECT_THROW(db::tableColumns(tr, QString::fromUtf8(zly)), db::DbError) << zly;
 }
 
 TEST_F(FieldsDb, SelectBuiltBitByBitRunsWithItsParameters)

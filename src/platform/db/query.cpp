@@ -2,6 +2,7 @@
 // places, preparing (again after a reconnect), running and fetching rows.
 #include "platform/db/query_p.h"
 #include "platform/db/sharedreads.h"
+#include "platform/db/columns.h"
 #include <atomic>
 #include <utility>
 
@@ -276,6 +277,42 @@ bool tableExists(Transaction& t, const QString& name)
     q.ParamByName(QStringLiteral("N")).setString(name);
     q.ExecQuery();
     return !q.Eof();
+}
+
+namespace {
+std::atomic<uint64_t> g_sondySloupcu{0};
+
+bool prosteJmeno(const QString& jmeno)
+{
+    if (jmeno.isEmpty() || jmeno.size() > 63 || !jmeno.at(0).isLetter()) return false;
+    for (QChar c : jmeno)
+        if (!(c.isLetterOrNumber() || c == u'_' || c == u'$') || c.unicode() > 0x7f) return false;
+    return true;
+}
+} // namespace
+
+uint64_t columnProbeCount() { return g_sondySloupcu.load(); }
+
+QStringList tableColumns(Transaction& t, const QString& table)
+{
+    const QString jmeno = table.trimmed().toUpper();
+    if (!prosteJmeno(jmeno)) throw DbError(QStringLiteral("Neplatný název tabulky: %1").arg(table), -104);
+    Database& db = t.database();
+    if (!db.connected()) throw DbError(QStringLiteral("Databáze není připojena"), -902);
+    const std::shared_ptr<detail::StatementCache>& cache = db.statementCache();
+    const unsigned generace = db.generation();
+    QStringList sloupce;
+    if (cache->columns(jmeno, generace, sloupce)) return sloupce;
+    g_sondySloupcu.fetch_add(1, std::memory_order_relaxed);
+    Query q(t, QStringLiteral("SELECT FIRST 0 * FROM ") + jmeno);
+    // Asked once: its statement would only hold the table's metadata.
+    q.setKept(false);
+    q.prepare();
+    sloupce.reserve(q.fieldCount());
+    for (int i = 0; i < q.fieldCount(); ++i) sloupce << q.fieldName(i).toUpper();
+    q.Close();
+    cache->keepColumns(jmeno, generace, sloupce);
+    return sloupce;
 }
 
 bool columnExists(Transaction& t, const QString& table, const QString& column)

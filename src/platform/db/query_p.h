@@ -176,9 +176,15 @@ public:
     // Frees the idle statements of every attachment of this process.
     static void clearAll() noexcept;
 
+    // The columns of a table kept for the attachment of `generation` (see
+    // db::tableColumns); they go with every clear of the statements.
+    bool columns(const QString& table, unsigned generation, QStringList& out) const;
+    void keepColumns(const QString& table, unsigned generation, const QStringList& columns);
+
 private:
     mutable std::mutex mx_;
     std::unordered_map<QByteArray, std::vector<Prepared>> idle_;
+    QHash<QString, QStringList> columns_;
     size_t count_ = 0, limit_;
     unsigned generation_ = 0;
 };

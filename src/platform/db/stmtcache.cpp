@@ -98,6 +98,7 @@ void StatementCache::clear(unsigned generation) noexcept
         stare.swap(idle_);
         count_ = 0;
         generation_ = generation;
+        columns_.clear();
     }
     for (auto& [text, v] : stare)
         for (Prepared& p : v) p.free();
@@ -117,6 +118,22 @@ size_t StatementCache::idle() const
 {
     std::lock_guard<std::mutex> l(mx_);
     return count_;
+}
+
+bool StatementCache::columns(const QString& table, unsigned generation, QStringList& out) const
+{
+    std::lock_guard<std::mutex> l(mx_);
+    if (generation != generation_) return false;
+    const auto it = columns_.constFind(table);
+    if (it == columns_.cend()) return false;
+    out = *it;
+    return true;
+}
+
+void StatementCache::keepColumns(const QString& table, unsigned generation, const QStringList& columns)
+{
+    std::lock_guard<std::mutex> l(mx_);
+    if (generation == generation_) columns_.insert(table, columns);
 }
 
 void StatementCache::clearAll() noexcept

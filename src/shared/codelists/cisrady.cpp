@@ -41,25 +41,40 @@ namespace {
 
 std::atomic<int> g_cekaniMs{10000};
 
-// Holds the series row for the caller's transaction and reads its current and
-// highest number (0 when the series is unknown). Our transactions do not wait
-// for locks, so a reservation of another workstation in progress is waited
-// out here, a little at a time.
-void zamkniRadu(db::Query& qry, const QString& typ, int kod, int64_t& akt, int64_t& max)
+// The reservation in one statement: the series row locked for the caller's
+// transaction, then (in that order, so that a number another workstation took
+// before it let go of the row counts) the highest number handed out read, the
+// next number worked out as below and recorded. -1: past the series' maximum,
+// nothing recorded; 0: the series is unknown and has no numbers.
+const QString kRezervaceCislaRady = QStringLiteral(
+    "EXECUTE BLOCK (TYP VARCHAR(10) = :TYP, KOD INTEGER = :KOD, CU INTEGER = :CU) RETURNS (CISLO BIGINT) AS\n"
+    "DECLARE AKT BIGINT = 0; DECLARE MAXC BIGINT = 0; DECLARE MAXDOK BIGINT;\n"
+    "BEGIN\n"
+    "  FOR SELECT AKTCISLO, MAXCISLO FROM H015 WHERE TYPKNIHY = :TYP AND KOD = :KOD WITH LOCK INTO :AKT, :MAXC DO\n"
+    "    BEGIN AKT = COALESCE(AKT, 0); MAXC = COALESCE(MAXC, 0); END\n"
+    "  SELECT MAX(CISDOK) FROM H016 WHERE TYP = :TYP AND KOD = :KOD INTO :MAXDOK;\n"
+    "  CISLO = COALESCE(MAXDOK + 1, AKT);\n"
+    "  IF (CISLO > MAXC) THEN CISLO = -1;\n"
+    "  ELSE IF (CISLO > 0) THEN INSERT INTO H016 (TYP, KOD, CISDOK, CU) VALUES (:TYP, :KOD, :CISLO, :CU);\n"
+    "  SUSPEND;\n"
+    "END");
+
+// Runs the reservation. Our transactions do not wait for locks, so a
+// reservation of another workstation in progress is waited out here, a little
+// at a time; a refused run leaves nothing behind.
+int64_t rezervujCisloRady(db::Query& qry, const QString& typ, int kod)
 {
-    qry.setSql(QStringLiteral("SELECT AKTCISLO,MAXCISLO FROM H015 WHERE TYPKNIHY = :TYP AND KOD = :KOD WITH LOCK"));
+    qry.setSql(kRezervaceCislaRady);
     qry.ParamByName(QStringLiteral("TYP")).setString(typ);
     qry.ParamByName(QStringLiteral("KOD")).setInteger(kod);
+    qry.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
     QDeadlineTimer konec(g_cekaniMs.load());
     for (;;) {
         try {
             qry.ExecQuery();
-            if (!qry.Eof()) {
-                akt = qry.field(0).AsInt64();
-                max = qry.field(1).AsInt64();
-            }
+            const int64_t cislo = qry.Eof() || qry.field(0).isNull() ? 0 : qry.field(0).AsInt64();
             qry.Close();
-            return;
+            return cislo;
         } catch (const db::DbError& e) {
             if (!e.isLockConflict() || konec.hasExpired()) throw;
         }
@@ -75,17 +90,20 @@ int64_t DalsiCislo(const QString& typ, int kod, bool rezervuj, db::Query& qry)
 {
     if (qry.transaction().active()) qry.Close();
     else qry.transaction().start();
+    const auto varuj = [&] {
+        ui::ShowMessage(QStringLiteral("POZOR ! Překročen rozsah nastavení číselné řady !\r"
+                                       "Proveďte nastavení nové číselné řady ")
+                        + typ + QLatin1Char('-') + QString::number(kod));
+    };
+    if (rezervuj) {
+        // One round trip instead of three: the lock, the highest number and the record.
+        const int64_t cislo = rezervujCisloRady(qry, typ, kod);
+        if (cislo < 0) varuj();
+        return cislo;
+    }
     int64_t akt = 0, max = 0;
     int64_t cislo = 0;
-    if (rezervuj) {
-        zamkniRadu(qry, typ, kod, akt, max);
-        qry.setSql(QStringLiteral("SELECT MAX(CISDOK) AS MAXDOK FROM H016 WHERE TYP=:TYP AND KOD=:KOD"));
-        qry.ParamByName(QStringLiteral("TYP")).setString(typ);
-        qry.ParamByName(QStringLiteral("KOD")).setInteger(kod);
-        qry.ExecQuery();
-        if (!qry.Eof() && !qry.field(0).isNull()) cislo = qry.field(0).AsInt64() + 1;
-        qry.Close();
-    } else {
+    {
         // Only a look: the highest number handed out and the series row in one
         // statement (the series may be unknown while numbers of it exist).
         qry.setSql(QStringLiteral("SELECT (SELECT MAX(CISDOK) FROM H016 WHERE TYP=:TYP AND KOD=:KOD) AS MAXDOK,"
@@ -104,18 +122,8 @@ int64_t DalsiCislo(const QString& typ, int kod, bool rezervuj, db::Query& qry)
 
     if (cislo == 0) cislo = akt;
     if (cislo > max) {
-        ui::ShowMessage(QStringLiteral("POZOR ! Překročen rozsah nastavení číselné řady !\r"
-                                       "Proveďte nastavení nové číselné řady ")
-                        + typ + QLatin1Char('-') + QString::number(kod));
+        varuj();
         cislo = -1;
-    }
-    if (rezervuj && cislo > 0) {
-        qry.setSql(QStringLiteral("INSERT INTO H016 (TYP,KOD,CISDOK,CU)\n  VALUES (:TYP,:KOD,:CISDOK,:CU)"));
-        qry.ParamByName(QStringLiteral("TYP")).setString(typ);
-        qry.ParamByName(QStringLiteral("KOD")).setInteger(kod);
-        qry.ParamByName(QStringLiteral("CISDOK")).setInteger(cislo);
-        qry.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
-        qry.ExecQuery();
     }
     return cislo;
 }

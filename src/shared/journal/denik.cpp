@@ -17,7 +17,10 @@ void NaplnRadekDeniku(db::Query& q, const QString& tabulka, const QString& klice
     q.ParamByName(QStringLiteral("KLICE")).setString(klice.left(50));
     q.ParamByName(QStringLiteral("ZMENA")).setString(zmena.left(delkaZmeny));
     q.ParamByName(QStringLiteral("POPISZMENY")).setString(popisZmeny.left(80));
-    q.ParamByName(QStringLiteral("SEZNAMZMEN")).setString(seznamZmen);
+    // No list, no blob: an empty text blob costs the server about as much as
+    // the whole rest of the row, and reads back as the same empty text.
+    if (seznamZmen.isEmpty()) q.ParamByName(QStringLiteral("SEZNAMZMEN")).setNull();
+    else q.ParamByName(QStringLiteral("SEZNAMZMEN")).setString(seznamZmen);
     q.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);
     q.ParamByName(QStringLiteral("LANCISLO")).setInteger(TH002.LanCisloPC);
     q.ParamByName(QStringLiteral("VerProg")).setString(QString::fromLatin1(VerzeProgramu));

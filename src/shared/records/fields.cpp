@@ -1,4 +1,5 @@
 #include "shared/records/fields.h"
+#include "platform/db/columns.h"
 #include "shared/records/typpole.h"
 #include <QColor>
 #include <QCoreApplication>
@@ -19,29 +20,39 @@ namespace {
 
 const HledaniKnihy* g_hledani = nullptr;
 
-bool inList(const QString& seznam, const QString& jmeno)
-{
-    return seznam.contains(QLatin1Char(',') + jmeno.toUpper() + QLatin1Char(','));
-}
-
 void setFromVariant(const MemField& f, const QVariant& v)
 {
     if (!v.isValid() || v.isNull()) f.Clear();
     else f.setValue(v);
 }
 
+// The lists are built for every document a write makes: in one pass, without
+// a temporary text per column.
 void vratSeznam(const QStringList& jmena, QString& pole, QString& parametry, QString& vynechat)
 {
     vynechat = vynechat.toUpper();
-    QStringList p, q;
+    const QStringView mimo(vynechat);
+    qsizetype delka = 0;
+    for (const QString& n : jmena) delka += n.size() + 2;
+    pole.clear();
+    parametry.clear();
+    pole.reserve(delka);
+    parametry.reserve(delka);
     for (const QString& n : jmena) {
         const QString u = n.toUpper();
-        if (inList(vynechat, u)) continue;
-        p << u;
-        q << QLatin1Char(':') + u;
+        // Left out when ",NAME," stands in the list.
+        bool vynechan = false;
+        for (qsizetype i = mimo.indexOf(u); i >= 0 && !vynechan; i = mimo.indexOf(u, i + 1))
+            vynechan = i > 0 && mimo[i - 1] == u',' && i + u.size() < mimo.size() && mimo[i + u.size()] == u',';
+        if (vynechan) continue;
+        if (!pole.isEmpty()) {
+            pole += QLatin1Char(',');
+            parametry += QLatin1Char(',');
+        }
+        pole += u;
+        parametry += QLatin1Char(':');
+        parametry += u;
     }
-    pole = p.join(QLatin1Char(','));
-    parametry = q.join(QLatin1Char(','));
 }
 
 QString nazevNeboChyba(const QString& tabulka)
@@ -314,10 +325,12 @@ void VyprazdniTabulku(MemTable& t)
 
 void VratSeznamPoliTab(db::Transaction& tr, const QString& tabulka, QString& pole, QString& parametry, QString& vynechat)
 {
-    db::Query q(tr, QStringLiteral("SELECT FIRST 0 * FROM ") + nazevNeboChyba(tabulka));
-    q.ExecQuery();
-    VratSeznamPoli(q, pole, parametry, vynechat);
-    q.Close();
+    // The columns are asked of the server once per attachment (the writes build
+    // their INSERT for every document); the transaction is running afterwards
+    // either way, as the caller's next statement expects.
+    const QStringList sloupce = db::tableColumns(tr, nazevNeboChyba(tabulka));
+    if (!tr.active()) tr.start();
+    vratSeznam(sloupce, pole, parametry, vynechat);
 }
 
 QString VratSloupceTab(db::Database& databaze, const QString& tabulka)

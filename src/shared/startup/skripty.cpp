@@ -185,6 +185,11 @@ int ProvedPrikazy(db::Transaction& tr, const std::vector<PrikazSkriptu>& prikazy
                 q.ExecQuery();
                 q.Close();
             }
+            // A script may change metadata where the statement's type does not
+            // tell (EXECUTE BLOCK, EXECUTE STATEMENT): what the attachments
+            // keep of the tables (statements, column lists) is forgotten when
+            // its work commits.
+            tr.noteMetadataChange();
             // A definition takes effect only when committed; the command-line
             // tool commits each one at once, and so do we where we go on anyway.
             if (autoDdl && jeDdl(p.text)) {

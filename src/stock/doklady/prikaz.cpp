@@ -21,7 +21,11 @@ VkladRadku::VkladRadku(db::Transaction& tr, const QString& tabulka) : tr_(tr), t
 void VkladRadku::nastav(const QString& pole, const QVariant& hodnota)
 {
     if (!q_.hasParam(pole)) return;
-    const QString klic = pole.toUpper();
+    nastavKlic(pole.toUpper(), hodnota);
+}
+
+void VkladRadku::nastavKlic(const QString& klic, const QVariant& hodnota)
+{
     if (!hodnota.isValid() || hodnota.isNull()) {
         q_.ParamByName(klic).setNull();
         texty_.remove(klic);
@@ -34,9 +38,20 @@ void VkladRadku::nastav(const QString& pole, const QVariant& hodnota)
 
 void VkladRadku::zRadku(const MemTable& t)
 {
-    for (int i = 0; i < t.fieldCount(); ++i) {
+    const int n = t.fieldCount();
+    if (zRadkuTabulka_ != &t || zRadkuKlice_.size() != size_t(n)) {
+        zRadkuTabulka_ = &t;
+        zRadkuKlice_.clear();
+        for (int i = 0; i < n; ++i) {
+            const QString& jmeno = t.fieldDef(i).name;
+            zRadkuKlice_.push_back(q_.hasParam(jmeno) ? jmeno.toUpper() : QString());
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        const QString& klic = zRadkuKlice_[size_t(i)];
+        if (klic.isNull()) continue;
         const MemField f = t.field(i);
-        nastav(t.fieldDef(i).name, f.isNull() ? QVariant() : f.AsVariant());
+        nastavKlic(klic, f.isNull() ? QVariant() : f.AsVariant());
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <vector>
 #include "platform/db/query.h"
 
 class MemTable;
@@ -30,11 +31,19 @@ public:
     db::Query& dotaz() { return q_; }
 
 private:
+    // nastav() for a parameter name known to be the statement's, upper case.
+    void nastavKlic(const QString& klic, const QVariant& hodnota);
+
     db::Transaction& tr_;
     QString tabulka_;
     db::Query q_;
     db::Param mimo_;
     QHash<QString, QString> texty_;
+    // zRadku's parameter of each field of the table it last took a row from
+    // (a null text: the field is no column), worked out once per table: the
+    // write takes every line of a document from the same table.
+    const MemTable* zRadkuTabulka_ = nullptr;
+    std::vector<QString> zRadkuKlice_;
 };
 
 } // namespace stock::doklady

@@ -6,6 +6,7 @@
 // the document log, the card turnovers and the change-log row, column by
 // column, but for the document's number and the times of the write.
 #include <gtest/gtest.h>
+#include "platform/db/columns.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
@@ -275,6 +276,23 @@ TEST(ZapisBezOkna, GivesTheRowsOfTheSameDocumentTypedThroughTheWindow)
         for (int i = 0; i < a.size(); ++i)
             EXPECT_EQ(b[i].toDouble() - a[i].toDouble(), c[i].toDouble() - b[i].toDouble()) << i;
     }
+}
+
+// The writer builds its INSERTs over the columns of the document's tables
+// for every document: the columns are asked of the server with the first
+// document only, the next ones take them from the attachment.
+TEST(ZapisBezOkna, DocumentsAfterTheFirstAskNoColumnsOfTheServer)
+{
+    UzivatelskyProgram p;
+    zbozi();
+    const Doklad d{"52", {{"SROUB", "2"}, {"MATICE", "7"}, {"KLIC", "1"}}};
+    QStringList texty;
+    ASSERT_GT(zapisBezOkna(d, texty), 0) << texty.join(u(" / ")).toStdString();
+    const uint64_t poPrvnim = db::columnProbeCount();
+    for (int i = 0; i < 3; ++i) ASSERT_GT(zapisBezOkna(d, texty), 0) << texty.join(u(" / ")).toStdString();
+    EXPECT_EQ(db::columnProbeCount(), poPrvnim);
+    EXPECT_EQ(radky(u("select count(*) from S021")), QStringList{u("4")});
+    EXPECT_EQ(radky(u("select count(*) from S022")), QStringList{u("12")});
 }
 
 } // namespace bezokna_test
