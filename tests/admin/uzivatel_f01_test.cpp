@@ -83,7 +83,7 @@ TEST_F(UzivatelFiremTest, TheOpenFirmsIdentitySavedInFirmyIsPrintedOnTheNextInvo
         EXPECT_EQ(cesta::zpravy(p), f01("Nelze načíst obrázek - režim prohlížení údajů !"));
         p.odpovedi().clear();
         EXPECT_FALSE(f->btnUlozit->isEnabled());
-        EXPECT_FALSE(f->btnAres->isEnabled());
+        EXPECT_TRUE(f->btnAres->isEnabled());   // the extract may be looked at, not taken over
         cesta::klikni(f->btnOpravit);
         ASSERT_EQ(f->rezim(), TFormF01::Rezim::Oprava);
         EXPECT_EQ(UzivatelskyProgram::fokus(), f->pole.value(QStringLiteral("NAZEV")));

@@ -303,8 +303,6 @@ TEST_F(RamecKnihyTest, CommandsOfLaterWorkAreOffAndSayWhatComes)
     TFormU13* k = novaFaktura();
     ASSERT_TRUE(k);
     const std::pair<QPushButton*, const char*> tlacitka[] = {
-        {ramec()->btnAres, "Načtení údajů z registru ARES přijde s dalším vydáním"},
-        {ramec()->btnB1, "Kontrola DIČ v registru VIES přijde s dalším vydáním"},
         {ramec()->btnB2, "Fakturace dodacích listů přijde s dalším vydáním"},
         {ramec()->btnB3, "Odečet plateb z faktury přijde s dalším vydáním"},
         {ramec()->btnB6, "Odečet záloh z faktury přijde s dalším vydáním"},
@@ -318,11 +316,14 @@ TEST_F(RamecKnihyTest, CommandsOfLaterWorkAreOffAndSayWhatComes)
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
         EXPECT_EQ(a->toolTip(), QString::fromUtf8(coPrijde));
     }
-    // Shift+F7 does what the register's button does until it comes: nothing
+    // the register's look-up and the VIES check are there: without a company ID Shift+F7 says so
+    EXPECT_TRUE(ramec()->btnAres->isEnabled());
+    EXPECT_TRUE(ramec()->btnB1->isEnabled());
     program->odpovedi().clear();
     klavesa(Qt::Key_F7, Qt::ShiftModifier);
     zpracuj();
-    EXPECT_TRUE(program->odpovedi().texts().isEmpty()) << zpravy().join(" | ").toStdString();
+    EXPECT_EQ(program->odpovedi().texts(), QStringList{QString::fromUtf8("Není zadáno IČO subjektu !")})
+        << zpravy().join(" | ").toStdString();
     EXPECT_TRUE(k->bF2);
 }
 
