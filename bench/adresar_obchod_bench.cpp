@@ -1,6 +1,7 @@
 // The address book's trade evaluation "Odběratele" over 200,000 issued
 // invoices (2,000 customers), on the embedded engine:
-//   odberatele/paired  the evaluation into its result table, alternating with
+//   odberatele/paired  the evaluation into its result table (a row a firm and
+//                      currency: 4,000), alternating with
 //                      the same statement run on Firebird's own interface and
 //                      every row fetched. Goal: the evaluation runs at 50 % or
 //                      more of the raw rate (its median time at most twice the
@@ -59,7 +60,7 @@ double nas()
     c.start();
     obchodnivztah::Vyhodnot(env->dm->pFIBDBData, kriteria(), {}, t);
     const double ms = c.nsecsElapsed() / 1e6;
-    if (t.RecordCount() != kFirmy) throw std::runtime_error("the evaluation gave another number of firms");
+    if (t.RecordCount() != 2 * kFirmy) throw std::runtime_error("the evaluation gave another number of firms");
     return ms;
 }
 
@@ -83,7 +84,7 @@ double surove()
     tra->commit(&st);
     st.dispose();
     const double ms = c.nsecsElapsed() / 1e6;
-    if (radky != kFirmy) throw std::runtime_error("the raw select gave another number of firms");
+    if (radky != 2 * kFirmy) throw std::runtime_error("the raw select gave another number of firms");
     return ms;
 }
 

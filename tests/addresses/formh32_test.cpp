@@ -295,13 +295,10 @@ TEST_F(AdresarTest, TheMenuCommandOpensTheAddressBook)
     EXPECT_EQ(PoziceOkna(k), PoziceHornihoOkna());
     EXPECT_EQ(k->Tabulka, "H031");
     EXPECT_EQ(k->PageControl1->tabText(2), QString::fromUtf8("Události"));
-    // the pages that come with the invoice and stock books are off and say so
-    for (int s : {3, 4}) {
-        EXPECT_FALSE(k->PageControl1->isTabEnabled(s)) << s;
-        EXPECT_TRUE(k->PageControl1->tabToolTip(s).endsWith(QString::fromUtf8("přijde s knihami faktur a skladových dokladů")) ||
-                    k->PageControl1->tabToolTip(s).endsWith(QString::fromUtf8("přijdou s knihami faktur a skladových dokladů")))
-            << k->PageControl1->tabToolTip(s).toStdString();
-    }
+    // the firm's invoices and its trade have their pages
+    EXPECT_EQ(k->PageControl1->tabText(3), QStringLiteral("INFO"));
+    EXPECT_EQ(k->PageControl1->tabText(4), QString::fromUtf8("Obchodní vztah"));
+    for (int s : {3, 4}) EXPECT_TRUE(k->PageControl1->isTabEnabled(s)) << s;
 }
 
 } // namespace
