@@ -1,5 +1,6 @@
 #include "addresses/formh32.h"
 #include "addresses/formh32_p.h"
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,21 +121,27 @@ TFormH32::TFormH32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     strUdalosti_ = new QWidget;
     strUdalosti_->setObjectName(QStringLiteral("strUdalosti"));
     PageControl1->addTab(strUdalosti_, S("Události"));
-    // The unpaid invoices and the trade evaluation read the invoice and stock
-    // books: their pages come with them, off until then and saying so.
-    const std::pair<const char*, const char*> pozdeji[] = {
-        {"INFO", "Neuhrazené faktury a přehled firmy přijdou s knihami faktur a skladových dokladů"},
-        {"Obchodní vztah", "Hodnocení obchodního vztahu přijde s knihami faktur a skladových dokladů"},
-    };
-    for (const auto& [t, coPrijde] : pozdeji) {
-        const int s = PageControl1->addTab(new QWidget, S(t));
-        PageControl1->setTabEnabled(s, false);
-        PageControl1->setTabToolTip(s, S(coPrijde));
-    }
+    // "INFO" and "Obchodní vztah": their contents come when first shown.
+    TabInfo = new QWidget;
+    TabInfo->setObjectName(QStringLiteral("TabInfo"));
+    PageControl1->addTab(TabInfo, S("INFO"));
+    TabObchod = new QWidget;
+    TabObchod->setObjectName(QStringLiteral("TabObchod"));
+    PageControl1->addTab(TabObchod, S("Obchodní vztah"));
+    postavPanel();
+    nastavKresleni();
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int s) {
         if (s == 2 && !upravy()) {
             OtevriUdalosti();
             NactiUdalost();
+        }
+        if (PageControl1->widget(s) == TabInfo) {
+            if (!TabInfo->layout()) postavInfo();
+            NaplnInfo();
+        }
+        if (PageControl1->widget(s) == TabObchod) {
+            if (!TabObchod->layout()) postavObchod();
+            TabSheet3Show();
         }
     });
 }
@@ -261,10 +268,10 @@ void TFormH32::postavDetailFirmy(QVBoxLayout* hlavni)
     btnStatus = new QPushButton(S("Status (AF7)"), TabList2);
     btnVIES = new QPushButton(S("VIES   (CF7)"), TabList2);
     for (QPushButton* b : {btnARES, btnStatus, btnVIES}) tlacitka->addWidget(b);
-    // The look-ups in the business register and the EU VAT-number service come
-    // with their own windows; until then their buttons are shown disabled.
-    btnARES->setEnabled(false);
-    btnVIES->setEnabled(false);
+    btnARES->setObjectName(QStringLiteral("btnARES"));
+    btnVIES->setObjectName(QStringLiteral("btnVIES"));
+    connect(btnARES, &QPushButton::clicked, this, [this] { btnARESClick(); });
+    connect(btnVIES, &QPushButton::clicked, this, [this] { btnVIESClick(); });
     btnStatus->setObjectName(QStringLiteral("btnStatus"));
     connect(btnStatus, &QPushButton::clicked, this, [this] { btnStatusClick(); });
     mnuSpolehlivost = MenuF8->addAction(S("Spolehlivost plátce DPH"));
@@ -296,6 +303,7 @@ void TFormH32::postavUdalosti()
     auto* mu = new MemTableModel(&DatH034, GridUdalosti);
     mu->setReadOnly(true);
     GridUdalosti->setModel(mu);
+    nastavKresleniUdalosti(mu);
     ul->addWidget(GridUdalosti);
     auto* fu = new QFormLayout;
     for (const auto& [p, t] : std::initializer_list<std::pair<const char*, const char*>>{
@@ -327,6 +335,7 @@ void TFormH32::postavUdalosti()
             });
     }
     ul->addLayout(fu);
+    postavDokumenty(ul);
     connect(RadioGroupUdalosti, &QButtonGroup::idClicked, this, [this](int id) { NastavFiltrUdalosti(id); });
     RadioGroupUdalosti->button(0)->setChecked(true);
     connect(mu, &MemTableModel::currentRowChanged, this, [this] {
@@ -524,9 +533,19 @@ void TFormH32::keyPressEvent(QKeyEvent* e)
     const auto mod = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (e->key() == Qt::Key_F7 && mod != Qt::NoModifier) {
         pripravDetail();
+        // Leaving the name or the company ID first runs its field check.
+        if (mod == Qt::ShiftModifier && upravy() && QApplication::focusWidget()) {
+            const QString p = QApplication::focusWidget()->property("poleAdresare").toString();
+            if (p == QLatin1String("NAZEV") || p == QLatin1String("ICO") || p == QLatin1String("NAZEV1"))
+                QApplication::focusWidget()->nextInFocusChain()->setFocus();
+        }
         if (mod == Qt::ShiftModifier) btnARES->click();
         else if (mod == Qt::AltModifier) btnStatus->click();
         else if (mod == Qt::ControlModifier) btnVIES->click();
+        return;
+    }
+    if (e->key() == Qt::Key_F8 && mod == Qt::NoModifier && PageControl1->currentIndex() <= 1) {
+        btnInfoClick();
         return;
     }
     if (e->key() == Qt::Key_Insert && mod == Qt::NoModifier && PageControl1->currentIndex() == 2 && !upravy()) {

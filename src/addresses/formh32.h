@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QVariantMap>
+#include "addresses/registr.h"
 #include "addresses/sluzbaadresare.h"
 #include "books/formh90.h"
 #include "books/dotazyoknem.h"
@@ -67,6 +68,49 @@ public:
     QAction* mnuSpolehlivost = nullptr;
     void mnuSpolehlivostClick();
     void btnStatusClick();
+    // The register's extract of the current firm, taken over into the firm
+    // being entered or corrected; the VIES check of its VAT number.
+    void btnARESClick();
+    void PrevezmiVypis(const registr::VypisRegistru& v);
+    void btnVIESClick();
+    // A value of the current firm: the working copy's while entering or
+    // correcting, else the list row's.
+    QString hodnotaFirmy(const char* nazevPole) const;
+
+    // ---- page "INFO", page "Obchodní vztah" and the commands of the right-hand panel
+    MemTable DatA40{QStringLiteral("DatA40")}, DatA41{QStringLiteral("DatA41")}, DatA42{QStringLiteral("DatA42")},
+        DatA43{QStringLiteral("DatA43")};
+    MemTable DatA51{QStringLiteral("DatA51")};
+    QWidget *TabInfo = nullptr, *TabObchod = nullptr;
+    QHash<QString, QLineEdit*> poleInfo;     // Nazev, Misto, ZavCelkem, PohCelkem
+    QTableView *CRDBGridA41 = nullptr, *CRDBGridA42 = nullptr, *CRDBGridA43 = nullptr, *CRDBGridA51 = nullptr;
+    QHash<QString, QLineEdit*> poleVztahu;   // Datum1, Datum2, Castka, Mena, Pocet, NazevDO
+    QComboBox *ComboVyhodnotit = nullptr, *ComboNakupProdej = nullptr;
+    QCheckBox *CheckPodleSkladu = nullptr, *CheckVynechat = nullptr;
+    QPushButton *btnVypocetA51 = nullptr, *btnOznacFirmy = nullptr;
+    QPushButton *btnEmail = nullptr, *btnMailing = nullptr, *btnInfo = nullptr, *btnVyhledatTel = nullptr;
+    QLineEdit *EditTelefon = nullptr, *EditFirmaTel = nullptr;
+    // "INFO  (F8)": the page for the current firm, filled afresh.
+    void btnInfoClick();
+    void NaplnInfo();
+    // The page "Obchodní vztah" shown; the choice "Vyhodnotit"; "Výpočet"; "Označit firmy".
+    void TabSheet3Show();
+    void VyhodnotitZmena();
+    void btnVypocetA51Click();
+    void btnOznacFirmyClick();
+    void btnEmailClick();
+    void btnMailingClick();
+    void btnVyhledatTelClick();
+
+    // The documents of the event shown on the events page (H039 rows); the
+    // flag says they are to be rewritten when the event is written.
+    MemTable P039{QStringLiteral("P039")};
+    bool dokumentyZmeneny = false;
+    QTableView* GridP039 = nullptr;
+    QPushButton *btnDokPridej = nullptr, *btnDokOprav = nullptr, *btnDokZrus = nullptr;
+    void btnDokPridejClick();
+    void btnDokOpravClick();
+    void btnDokZrusClick();
 
     // ---- the book's operations
     void DetailSetFocus() override;
@@ -128,6 +172,13 @@ private:
     QWidget* strUdalosti_ = nullptr;   // the events page, filled by pripravDetail
     void postavDetailFirmy(QVBoxLayout* hlavni);
     void postavUdalosti();
+    void postavInfo();
+    void postavObchod();
+    void postavPanel();
+    // The firm list's and the events grid's colours.
+    void nastavKresleni();
+    void nastavKresleniUdalosti(MemTableModel* m);
+    void postavDokumenty(QVBoxLayout* l);
     void naplnVolby();
     QLineEdit* pridejPole(QFormLayout* l, const char* nazevPole, const QString& popis, int sirka = 0);
     QTableView* pridejMrizku(QWidget* stranka, MemTable& t, const QStringList& sloupce, const QString& nazev);

@@ -17,6 +17,11 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QInputDialog>
+#include "platform/procesy.h"
 #include "books/formc01.h"
 #include "books/seznamknihy.h"
 #include "books/vyber.h"
@@ -81,6 +86,12 @@ void TFormH32::NactiUdalost()
         P034.Append();
         KopirujVetu(P034, DatH034);
         P034.Post();
+    }
+    dokumentyZmeneny = false;
+    try {
+        sluzba.NactiDokumenty(P034.IsEmpty() ? 0 : P034.FieldByName(QStringLiteral("ID2")).AsInt64(), P039);
+    } catch (const db::DbError& e) {
+        ui::ErrorBox(e.text());
     }
     zobrazUdalost();
 }
@@ -160,4 +171,93 @@ void TFormH32::UkazUkoly()
     if (upravy()) return;
     PageControl1->setCurrentIndex(2);
     NastavFiltrUdalosti(0);
+}
+
+// ---- the documents of an event
+
+void TFormH32::postavDokumenty(QVBoxLayout* l)
+{
+    auto* g = new QGroupBox(S("Dokumenty"), strUdalosti_);
+    auto* gl = new QHBoxLayout(g);
+    if (P039.fieldCount() == 0) NaplnFieldDefs(P039, QStringLiteral("H039"));
+    if (!P039.isActive()) P039.Open();
+    GridP039 = new QTableView(g);
+    GridP039->setObjectName(QStringLiteral("GridP039"));
+    GridP039->setSelectionBehavior(QAbstractItemView::SelectRows);
+    auto* m = new MemTableModel(&P039, GridP039);
+    m->setReadOnly(true);
+    m->setColumns({QStringLiteral("TEXT"), QStringLiteral("SOUBOR")});
+    GridP039->setModel(m);
+    gl->addWidget(GridP039, 1);
+    auto* b = new QVBoxLayout;
+    btnDokPridej = new QPushButton(S("Přidej"), g);
+    btnDokOprav = new QPushButton(S("Oprav"), g);
+    btnDokZrus = new QPushButton(S("Zruš"), g);
+    for (auto [t, j] : {std::pair{btnDokPridej, "btnDokPridej"}, std::pair{btnDokOprav, "btnDokOprav"},
+                        std::pair{btnDokZrus, "btnDokZrus"}}) {
+        t->setObjectName(QString::fromLatin1(j));
+        b->addWidget(t);
+    }
+    b->addStretch();
+    gl->addLayout(b);
+    l->addWidget(g);
+    connect(btnDokPridej, &QPushButton::clicked, this, [this] { btnDokPridejClick(); });
+    connect(btnDokOprav, &QPushButton::clicked, this, [this] { btnDokOpravClick(); });
+    connect(btnDokZrus, &QPushButton::clicked, this, [this] { btnDokZrusClick(); });
+    connect(GridP039, &QTableView::doubleClicked, this, [this] {
+        if (!P039.IsEmpty()) procesy::OtevriDokument(P039.FieldByName(QStringLiteral("SOUBOR")).AsString());
+    });
+}
+
+namespace {
+
+// The description of a document asked in the input box.
+bool zadejPopis(QWidget* rodic, const QString& titulek, QString& popis)
+{
+    QInputDialog d(rodic);
+    d.setObjectName(QStringLiteral("PopisDokumentu"));
+    d.setWindowTitle(titulek);
+    d.setLabelText(S("Zadej popis"));
+    d.setTextValue(popis);
+    if (SpustDialog(d) != QDialog::Accepted) return false;
+    popis = d.textValue();
+    return true;
+}
+
+} // namespace
+
+void TFormH32::btnDokPridejClick()
+{
+    if (!upravy() || P034.IsEmpty()) return;
+    const QString soubor = ui::ChooseFile(S("Přidat dokument k události"), QDir::homePath(), S("Všechny soubory (*)"));
+    if (soubor.isEmpty()) return;
+    QString popis = QFileInfo(soubor).completeBaseName();
+    if (!zadejPopis(this, S("Popis dokumentu"), popis)) return;
+    P039.Append();
+    KopirujVetu(P039, P034);
+    P039.FieldByName(QStringLiteral("TEXT")).setAsString(popis.left(P039.FieldByName(QStringLiteral("TEXT")).def().size > 0
+                                                                       ? P039.FieldByName(QStringLiteral("TEXT")).def().size
+                                                                       : popis.size()));
+    P039.FieldByName(QStringLiteral("SOUBOR")).setAsString(soubor);
+    P039.Post();
+    dokumentyZmeneny = true;
+}
+
+void TFormH32::btnDokOpravClick()
+{
+    if (!upravy() || P039.IsEmpty()) return;
+    QString popis = P039.FieldByName(QStringLiteral("TEXT")).AsString();
+    if (!zadejPopis(this, S("Oprava popisu dokumentu"), popis)) return;
+    P039.Edit();
+    P039.FieldByName(QStringLiteral("TEXT")).setAsString(popis);
+    P039.Post();
+    dokumentyZmeneny = true;
+}
+
+void TFormH32::btnDokZrusClick()
+{
+    if (!upravy() || P039.IsEmpty()) return;
+    if (!ui::Question(S("Opravdu zrušit odkaz na dokument ?"))) return;
+    P039.Delete();
+    dokumentyZmeneny = true;
 }

@@ -514,7 +514,10 @@ void TFormH32::PripravZapis(TUkonKnihy& u, bool& dokoncit)
     // A failure of the write or of its commit in either year.
     u.zprava = S("Chyba při zápisu změn");
     if (PageControl1->currentIndex() == 2) {
-        u.prace = [this](TTransakceKnihy& t) { idH034 = sluzba.ZapisUdalost(t, P034, bF2); };
+        u.prace = [this](TTransakceKnihy& t) {
+            idH034 = sluzba.ZapisUdalost(t, P034, bF2, dokumentyZmeneny ? &P039 : nullptr);
+            dokumentyZmeneny = false;
+        };
         return;
     }
     u.prace = [this, &dokoncit](TTransakceKnihy& t) {

@@ -6,8 +6,6 @@
 #include "shared/startup/formh02.h"
 #include "shared/context/th002.h"
 
-namespace {
-
 // The user may see the firms whose processing is restricted: the administrator
 // always, another user when the right "OZ" of H031 was granted to him (the
 // rights catalogue refuses it by default; without the catalogue's row nobody
@@ -21,6 +19,8 @@ bool vidiOmezeneFirmy()
                     MemTable::CaseInsensitive) &&
            p.FieldByName(QStringLiteral("Pravo")).AsString() == QLatin1String("A");
 }
+
+namespace {
 
 } // namespace
 

@@ -49,14 +49,33 @@ void TSluzbaAdresare::ZrusFirmy(TTransakceKnihy& t, const QStringList& nazvy, in
     ::ZrusFirmy(t.rok, nazvy, cislo, popis, klic, cu);
 }
 
-qint64 TSluzbaAdresare::ZapisUdalost(TTransakceKnihy& t, MemTable& p034, bool nova) const
+qint64 TSluzbaAdresare::ZapisUdalost(TTransakceKnihy& t, MemTable& p034, bool nova, MemTable* p039) const
 {
     try {
         ZapisUdalostStranky(t.rok, t.dalsiRok, p034, nova);
+        if (p039) ZapisDokumentyUdalosti(t.rok, t.dalsiRok, p034, *p039);
     } catch (const std::exception& e) {
         throw TChybaKnihy(QStringLiteral("Chyba při zápisu změn"), QString::fromUtf8(e.what()));
     }
     return p034.FieldByName(QStringLiteral("ID")).AsInt64();
+}
+
+void TSluzbaAdresare::NactiDokumenty(qint64 id2, MemTable& p039) const
+{
+    if (p039.fieldCount() == 0) NaplnFieldDefs(p039, QStringLiteral("H039"));
+    if (!p039.isActive()) p039.Open();
+    p039.EmptyTable();
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    tr.start();
+    db::Query q(tr, QStringLiteral("select * from H039 where ID2 = :ID2 order by TEXT"));
+    q.ParamByName(QStringLiteral("ID2")).setInt64(id2);
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        p039.Append();
+        KopirujZDotazu(p039, q);
+        p039.Post();
+    }
+    q.Close();
+    p039.First();
 }
 
 void TSluzbaAdresare::ZrusUdalost(TTransakceKnihy& t, qint64 id2) const

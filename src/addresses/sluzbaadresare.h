@@ -27,8 +27,12 @@ public:
     // Deletes the firms named (or the one firm `cislo` without a name) with one change-log row.
     void ZrusFirmy(TTransakceKnihy& t, const QStringList& nazvy, int cislo, const QString& popis, const QString& klic,
                    int cu) const;
-    // Writes the event of the events page; returns its ID.
-    qint64 ZapisUdalost(TTransakceKnihy& t, MemTable& p034, bool nova) const;
+    // Writes the event of the events page; returns its ID. With `p039` (its
+    // documents were changed) the event's documents in H039 become its rows.
+    qint64 ZapisUdalost(TTransakceKnihy& t, MemTable& p034, bool nova, MemTable* p039 = nullptr) const;
+    // The documents of event ID2 (H039) into `p039`, defined from the table
+    // when it has no fields yet. Throws db::DbError.
+    void NactiDokumenty(qint64 id2, MemTable& p039) const;
     // Deletes the event ID2 with its links.
     void ZrusUdalost(TTransakceKnihy& t, qint64 id2) const;
 

@@ -562,3 +562,23 @@ void ZapisUdalostStranky(db::Transaction& tr, db::Transaction* dalsiRok, MemTabl
         zrcadli(dalsiRok, q);
     }
 }
+
+void ZapisDokumentyUdalosti(db::Transaction& tr, db::Transaction* dalsiRok, MemTable& p034, MemTable& p039)
+{
+    if (p039.state() == MemTable::State::Edit || p039.state() == MemTable::State::Insert) p039.Post();
+    const qint64 id2 = p034.FieldByName(QStringLiteral("ID2")).AsInt64();
+    db::Query d(tr, QStringLiteral("delete from H039 where ID2 = :ID2"));
+    d.ParamByName(QStringLiteral("ID2")).setInt64(id2);
+    d.ExecQuery();
+    zrcadli(dalsiRok, d);
+    db::Query q(tr, QStringLiteral("insert into H039 (ID2, CISLO, DATUM, TYP, TEXT, SOUBOR, CISODP, CU)"
+                                   " values (:ID2, :CISLO, :DATUM, :TYP, :TEXT, :SOUBOR, :CISODP, :CU)"));
+    for (p039.First(); !p039.Eof(); p039.Next()) {
+        NastavParamDotazu(p039, q);
+        // the event's keys as written, also for a new event
+        for (const char* k : {"ID2", "CISLO", "DATUM", "TYP", "CISODP", "CU"})
+            if (p034.hasField(QLatin1String(k))) q.ParamByName(QLatin1String(k)).setValue(p034.FieldByName(QLatin1String(k)).AsVariant());
+        q.ExecQuery();
+        zrcadli(dalsiRok, q);
+    }
+}

@@ -94,3 +94,8 @@ void ZrusFirmy(db::Transaction& tr, const QStringList& nazvy, int cisloBezNazvu,
 // generator H034_ID2 and its ID from the database, an edited one is updated by
 // its ID. Every statement is repeated in `dalsiRok` when given. Not committed.
 void ZapisUdalostStranky(db::Transaction& tr, db::Transaction* dalsiRok, MemTable& p034, bool nova);
+
+// The documents of the event `p034` (by its ID2) in H039 replaced by the rows
+// of `p039` (TEXT, SOUBOR and the event's keys). Repeated in `dalsiRok` when
+// given. Not committed.
+void ZapisDokumentyUdalosti(db::Transaction& tr, db::Transaction* dalsiRok, MemTable& p034, MemTable& p039);

@@ -1,4 +1,5 @@
 #include "admin/formf01.h"
+#include "addresses/vypisregistru.h"
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -125,10 +126,7 @@ TFormF01::TFormF01(QWidget* parent) : QDialog(parent), sluzba_(DataModule1->pFIB
     tlacitka->addStretch(1);
     btnZavrit = tlacitko("btnZavrit", "Zavřít");
     lay->addLayout(tlacitka);
-    // The look-up in the national business register waits for the register
-    // window of the address book; until then the button stays disabled.
-    btnAres->setEnabled(false);
-    btnAres->setToolTip(txtF01("Načtení z registru ARES zatím není k dispozici"));
+    connect(btnAres, &QPushButton::clicked, this, [this] { btnAresClick(); });
 
     connect(btnNova, &QPushButton::clicked, this, [this] { btnNovaClick(); });
     connect(btnOpravit, &QPushButton::clicked, this, [this] { btnOpravitClick(); });
@@ -590,4 +588,40 @@ bool TFormF01::eventFilter(QObject* o, QEvent* e)
         }
     }
     return QDialog::eventFilter(o, e);
+}
+
+// The firm's name, seat, IDs and registration from the business register.
+void TFormF01::btnAresClick()
+{
+    const QString ico = pole.value(QStringLiteral("ICO")) ? pole.value(QStringLiteral("ICO"))->text().trimmed() : QString();
+    if (ico.isEmpty()) {
+        ui::ShowMessage(txtF01("Není zadáno IČO subjektu !"));
+        return;
+    }
+    const bool upravy = btnUlozit->isEnabled();
+    registr::VypisRegistru v;
+    if (UkazVypisRegistru(this, ico, QString(), QString(), upravy, v) && upravy) {
+        auto nastav = [this](const char* j, const QString& h) {
+            if (QLineEdit* e = pole.value(QLatin1String(j))) {
+                e->setText(e->maxLength() > 0 ? h.left(e->maxLength()) : h);
+                e->setModified(true);
+            }
+        };
+        nastav("NAZEV", v.Nazev1);
+        nastav("ULICE", v.Ulice);
+        nastav("MISTO", v.Misto);
+        nastav("PSC", v.PSC);
+        nastav("ICO", v.ICO);
+        nastav("DIC", v.DIC);
+        if (v.zapsanoOR) {
+            QString ov = v.RegOV;
+            // "C 1234" is read as section C, insert 1234
+            if (ov.indexOf(QLatin1Char(' ')) == 1)
+                ov = txtF01("oddíl ") + ov.left(1) + txtF01(", vložka ") + ov.mid(2);
+            nastav("ZAPISOR1", v.RegZapis + QStringLiteral(", ") + ov);
+        } else if (v.zivnostUrad) {
+            nastav("ZAPISOR1", txtF01("Registrace u ŽÚ - ") + v.NazZU);
+        }
+    }
+    if (QLineEdit* e = pole.value(QStringLiteral("NAZEV"))) e->setFocus();
 }

@@ -44,6 +44,7 @@ public:
     // ---- commands
     void btnNovaClick();
     void btnOpravitClick();
+    void btnAresClick();
     void btnUlozitClick();
     void btnZrusitClick();
     // A picture into the logo (true) or the stamp from a file, or removed.

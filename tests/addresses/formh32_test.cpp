@@ -2,6 +2,8 @@
 // detail rows and history, deleting firms, the company-ID check, and what
 // the rights refuse.
 #include <QPushButton>
+#include <QStyleOptionViewItem>
+#include "books/kresleniseznamu.h"
 #include <QTabWidget>
 #include "adresar.h"
 #include "shared/startup/formh02.h"
@@ -295,13 +297,10 @@ TEST_F(AdresarTest, TheMenuCommandOpensTheAddressBook)
     EXPECT_EQ(PoziceOkna(k), PoziceHornihoOkna());
     EXPECT_EQ(k->Tabulka, "H031");
     EXPECT_EQ(k->PageControl1->tabText(2), QString::fromUtf8("Události"));
-    // the pages that come with the invoice and stock books are off and say so
-    for (int s : {3, 4}) {
-        EXPECT_FALSE(k->PageControl1->isTabEnabled(s)) << s;
-        EXPECT_TRUE(k->PageControl1->tabToolTip(s).endsWith(QString::fromUtf8("přijde s knihami faktur a skladových dokladů")) ||
-                    k->PageControl1->tabToolTip(s).endsWith(QString::fromUtf8("přijdou s knihami faktur a skladových dokladů")))
-            << k->PageControl1->tabToolTip(s).toStdString();
-    }
+    // the firm's invoices and its trade have their pages
+    EXPECT_EQ(k->PageControl1->tabText(3), QStringLiteral("INFO"));
+    EXPECT_EQ(k->PageControl1->tabText(4), QString::fromUtf8("Obchodní vztah"));
+    for (int s : {3, 4}) EXPECT_TRUE(k->PageControl1->isTabEnabled(s)) << s;
 }
 
 } // namespace
@@ -333,6 +332,19 @@ TEST_F(AdresarTest, RestrictedFirmsNeedTheirRight)
         k->NactiVse1();
         while (NacitaniBezi()) QCoreApplication::processEvents();
         EXPECT_EQ(k->pFIBDataSet1->RecordCount(), p.radku);
+    }
+    // whoever sees a restricted firm sees it struck out
+    TFormH32* k = OtevreneOkno<TFormH32>();
+    ASSERT_TRUE(k);
+    for (int r = 0; r < k->pFIBDataSet1->RecordCount(); ++r) {
+        QStyleOptionViewItem o;
+        const QModelIndex i = k->DBGrid1->model()->index(r, 0);
+        auto* kresleni = dynamic_cast<TKresleniSeznamu*>(k->DBGrid1->itemDelegate());
+        ASSERT_TRUE(kresleni);
+        kresleni->initStyleOption(&o, i);
+        k->pFIBDataSet1->setCurrent(r);
+        const bool omezenaFirma = k->pFIBDataSet1->FieldValue(QStringLiteral("CISLO")).toInt() == omezena;
+        EXPECT_EQ(o.font.strikeOut(), omezenaFirma) << r;
     }
 }
 

@@ -3,6 +3,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include "adresar.h"
+#include <QFile>
+#include <QInputDialog>
+#include <QMap>
+#include <QTableView>
+#include <QTemporaryDir>
+#include "platform/memtable/memtablemodel.h"
+#include "support/modalni.h"
 
 namespace {
 
@@ -127,6 +134,90 @@ TEST_F(UdalostiTest, WritingMarkingAndDeletingAnEvent)
     EXPECT_EQ(hodnota("select count(*) from H034 where ID = " + c[0]), "0");
     EXPECT_EQ(hodnota("select count(*) from H039"), "0");
     EXPECT_EQ(hodnota("select count(*) from H034"), "5");
+}
+
+
+// The term column warns of open tasks: past due red, due today or tomorrow
+// yellow; a done task and a later one stay plain.
+TEST_F(UdalostiTest, TheTermColoursOfOpenTasks)
+{
+    TFormH32* k = otevri();
+    k->PageControl1->setCurrentIndex(2);
+    k->NastavFiltrUdalosti(3);
+    auto* m = qobject_cast<MemTableModel*>(k->GridUdalosti->model());
+    ASSERT_TRUE(m);
+    const int text = m->columnOf(QStringLiteral("TEXT")), termin = m->columnOf(QStringLiteral("TERMIN"));
+    ASSERT_GE(text, 0);
+    ASSERT_GE(termin, 0);
+    QMap<QString, QColor> barvy;
+    for (int r = 0; r < m->rowCount(); ++r)
+        barvy.insert(m->index(r, text).data().toString(), m->index(r, termin).data(Qt::BackgroundRole).value<QColor>());
+    EXPECT_EQ(barvy.value(QString::fromUtf8("Po termínu")), QColor(Qt::red));
+    EXPECT_EQ(barvy.value(QStringLiteral("Dnes")), QColor(Qt::yellow));
+    EXPECT_EQ(barvy.value(QString::fromUtf8("Zítra")), QColor(Qt::yellow));
+    EXPECT_FALSE(barvy.value(QString::fromUtf8("Později")).isValid());
+    EXPECT_FALSE(barvy.value(QStringLiteral("Hotovo")).isValid());
+}
+
+// "Přidej", "Oprav" and "Zruš" change the documents of the event being
+// corrected; writing the event writes them into H039 (the file stays).
+TEST_F(UdalostiTest, DocumentsOfAnEvent)
+{
+    execData(QStringLiteral("insert into H034 (ID2, CISLO, DATUM, TEXT) values (777, %1, current_date, 'S dokumentem')").arg(firma));
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(QStringLiteral("Smlouva 2026.pdf"));
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF");
+    }
+    TFormH32* k = otevri();
+    k->PageControl1->setCurrentIndex(2);
+    k->NastavFiltrUdalosti(3);
+    ASSERT_TRUE(k->DatH034.Locate(QStringLiteral("ID2"), 777));
+    k->NactiUdalost();
+    auto popis = [](const char* puvodni, const char* novy) {
+        return [=](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->textValue(), QString::fromUtf8(puvodni));
+            d->setTextValue(QString::fromUtf8(novy));
+            d->accept();
+        };
+    };
+    k->btnOpravit->click();
+    ASSERT_TRUE(k->bF9);
+    {
+        ui::Responder r;
+        r.answerFile(soubor);
+        testsupport::ModalniSkript s;
+        s.pak(popis("Smlouva 2026", "Smlouva o dílo"));
+        k->btnDokPridej->click();
+        k->btnZapsat->click();
+        EXPECT_EQ(r.texts(), QStringList{QString::fromUtf8("Přidat dokument k události")});
+    }
+    EXPECT_EQ(radky("select ID2, CISLO, TEXT, SOUBOR from H039"),
+              QStringList{QStringLiteral("777|%1|").arg(firma) + QString::fromUtf8("Smlouva o dílo|") + soubor});
+    k->btnOpravit->click();
+    ASSERT_TRUE(k->bF9);
+    {
+        ui::Responder r;
+        testsupport::ModalniSkript s;
+        s.pak(popis("Smlouva o dílo", "Smlouva č. 2"));
+        k->btnDokOprav->click();
+        k->btnZapsat->click();
+    }
+    EXPECT_EQ(radky("select TEXT from H039"), QStringList{QString::fromUtf8("Smlouva č. 2")});
+    k->btnOpravit->click();
+    {
+        ui::Responder r;
+        r.answer(ui::Yes);
+        k->btnDokZrus->click();
+        EXPECT_EQ(r.texts(), QStringList{QString::fromUtf8("Opravdu zrušit odkaz na dokument ?")});
+        k->btnZapsat->click();
+    }
+    EXPECT_EQ(hodnota("select count(*) from H039"), "0");
+    EXPECT_TRUE(QFile::exists(soubor));
 }
 
 } // namespace

@@ -14,6 +14,9 @@
 #include <QTableWidget>
 #include <QTest>
 #include "admin/formf01.h"
+#include "addresses/registr.h"
+#include "addresses/registrmock.h"
+#include "platform/net.h"
 #include "shell/formh01.h"
 #include "platform/db/database.h"
 #include "shared/context/datamodule1.h"
@@ -83,7 +86,7 @@ TEST_F(UzivatelFiremTest, TheOpenFirmsIdentitySavedInFirmyIsPrintedOnTheNextInvo
         EXPECT_EQ(cesta::zpravy(p), f01("Nelze načíst obrázek - režim prohlížení údajů !"));
         p.odpovedi().clear();
         EXPECT_FALSE(f->btnUlozit->isEnabled());
-        EXPECT_FALSE(f->btnAres->isEnabled());
+        EXPECT_TRUE(f->btnAres->isEnabled());   // the extract may be looked at, not taken over
         cesta::klikni(f->btnOpravit);
         ASSERT_EQ(f->rezim(), TFormF01::Rezim::Oprava);
         EXPECT_EQ(UzivatelskyProgram::fokus(), f->pole.value(QStringLiteral("NAZEV")));
@@ -253,4 +256,40 @@ TEST_F(UzivatelFiremTest, BadInputTypedIntoTheDetailIsSaidAndNothingIsWritten)
     }));
     EXPECT_EQ(firmyF01(), pred);
     EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBSys, f01("select DPH1, DPH2, DPH3 from H003")).join('/'), sazby);
+}
+
+// "ARES" while a firm is corrected fills its name, seat, IDs and its
+// commercial-register line from the business register (on 127.0.0.1).
+TEST_F(UzivatelFiremTest, AresFillsTheFirmBeingCorrected)
+{
+    UzivatelskyProgram& p = *program;
+    netservers::Certificates tls;
+    net::setCaFile(tls.ca());
+    registrmock::Sluzba sluzba(tls);
+    registr::NastavAdresy(sluzba.url("/ares"), {}, {});
+    sluzba.odpovidej(f01("<are:Ares_odpovedi xmlns:are=\"urn:are\" xmlns:D=\"urn:d\"><are:Odpoved><D:VBAS>"
+                         "<D:ICO>27082440</D:ICO><D:DIC>CZ27082440</D:DIC><D:OF>Husa s.r.o.</D:OF>"
+                         "<D:AA><D:N>Brno</D:N><D:NU>Husova</D:NU><D:CD>12</D:CD><D:PSC>60200</D:PSC></D:AA>"
+                         "<D:PSU>NAN</D:PSU><D:ROR><D:SZ><D:SD><D:T>Krajský soud v Brně</D:T></D:SD>"
+                         "<D:OV>C 1234</D:OV></D:SZ></D:ROR></D:VBAS></are:Odpoved></are:Ares_odpovedi>")
+                         .toUtf8());
+    ASSERT_NO_FATAL_FAILURE(firmyZMenu(p, [&](TFormF01* f) {
+        cesta::klikni(f->btnOpravit);
+        ASSERT_EQ(f->rezim(), TFormF01::Rezim::Oprava);
+        ASSERT_NO_FATAL_FAILURE(napisPoleF01(f, {{"ICO", "27082440"}}));
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* b = w->findChild<QPushButton*>(QStringLiteral("btnPrevzit"));
+            ASSERT_TRUE(b && b->isEnabled());
+            QTest::mouseClick(b, Qt::LeftButton);
+        });
+        cesta::klikni(f->btnAres);
+        EXPECT_EQ(f->pole.value(QStringLiteral("NAZEV"))->text(), f01("Husa s.r.o."));
+        EXPECT_EQ(f->pole.value(QStringLiteral("ULICE"))->text(), f01("Husova 12"));
+        EXPECT_EQ(f->pole.value(QStringLiteral("DIC"))->text(), f01("CZ27082440"));
+        EXPECT_EQ(f->pole.value(QStringLiteral("ZAPISOR1"))->text(), f01("Krajský soud v Brně, oddíl C, vložka 1234"));
+    }));
+    EXPECT_TRUE(sluzba.prijato(1).startsWith("GET /ares?ico=27082440\n"));
+    registr::NastavAdresy({}, {}, {});
+    net::setCaFile(QString());
 }

@@ -163,6 +163,7 @@ public:
     void NavazRamec();
     void FrameUF3CheckBoxOpravnyDDClick();
     void FrameUF3btnAresClick();
+    void FrameUF3btnB1Click();
     void FrameUF3btnAdr1Click();
     void FrameUF3btnAdr2Click();
     void FrameUF3btnAdr3Click();

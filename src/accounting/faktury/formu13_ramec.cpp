@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTextCursor>
 #include "accounting/faktury/formu13.h"
+#include "addresses/vypisregistru.h"
 #include "accounting/faktury/sluzbafv.h"
 #include "accounting/faktury/frameuf3.h"
 #include "accounting/faktury/radkyfaktury.h"
@@ -66,7 +67,7 @@ void TFormU13::NavazRamec()
     TFrameUF3* f = FrameUF3;
     if (!f) return;
     connect(f->CheckBoxOpravnyDD, &QCheckBox::clicked, this, [this] { FrameUF3CheckBoxOpravnyDDClick(); });
-    pozdeji(f->btnAres, "Načtení údajů z registru ARES přijde s dalším vydáním");
+    connect(f->btnAres, &QPushButton::clicked, this, [this] { FrameUF3btnAresClick(); });
     connect(f->btnAdr1, &QPushButton::clicked, this, [this] { FrameUF3btnAdr1Click(); });
     connect(f->btnAdr2, &QPushButton::clicked, this, [this] { FrameUF3btnAdr2Click(); });
     connect(f->btnAdr3, &QPushButton::clicked, this, [this] { FrameUF3btnAdr3Click(); });
@@ -76,7 +77,7 @@ void TFormU13::NavazRamec()
     connect(f->btnB4, &QPushButton::clicked, this, [this] { FrameUF3btnB4Click(); });
     connect(f->btnB5, &QPushButton::clicked, this, [this] { FrameUF3btnB5Click(); });
     f->DBEditA16B->installEventFilter(new DvojklikKurzu(f->DBEditA16B, [this] { FrameUF3DBEditA16BDblClick(); }));
-    pozdeji(f->btnB1, "Kontrola DIČ v registru VIES přijde s dalším vydáním");
+    connect(f->btnB1, &QPushButton::clicked, this, [this] { FrameUF3btnB1Click(); });
     pozdeji(f->btnB2, "Fakturace dodacích listů přijde s dalším vydáním");
     pozdeji(f->btnB3, "Odečet plateb z faktury přijde s dalším vydáním");
     connect(f->btnPrepocetDPH, &QPushButton::clicked, this, [this] { PrepoctiDPHRadku(); });
@@ -129,10 +130,39 @@ void TFormU13::FrameUF3CheckBoxOpravnyDDClick()
     FrameUF3->DBMemoA1->setTextCursor(c);
 }
 
-// The look-up in the business register comes with the addresses module's
-// register window; until then its button is off and Shift+F7 does what the
-// button does: nothing.
-void TFormU13::FrameUF3btnAresClick() {}
+// The partner from the business register: name, seat, IDs and the postal
+// address taken over into the invoice being entered or corrected.
+void TFormU13::FrameUF3btnAresClick()
+{
+    if (!U223.isActive() || (U223.IsEmpty() && U223.state() != MemTable::State::Insert)) return;
+    const QString ico = hodnota(U223, "ICO").trimmed();
+    if (ico.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Není zadáno IČO subjektu !"));
+        return;
+    }
+    const bool upravy = hlavaOtevrena();
+    registr::VypisRegistru v;
+    if (!UkazVypisRegistru(this, ico, hodnota(U223, "ZEME"), hodnota(U223, "KODZEME"), upravy, v) || !upravy) return;
+    if (U223.state() == MemTable::State::Browse) U223.Edit();
+    auto nastav = [&](const char* pole, const QString& h) {
+        const MemField f = U223.FieldByName(QLatin1String(pole));
+        if (h.isEmpty()) f.Clear();
+        else f.setAsString(f.def().size > 0 ? h.left(f.def().size) : h);
+    };
+    for (const auto& [pole, h] : std::initializer_list<std::pair<const char*, QString>>{
+             {"NAZEV", v.Nazev1}, {"NAZEV1", v.Nazev1}, {"NAZEV2", QString()}, {"ULICE", v.Ulice}, {"MISTO", v.Misto},
+             {"PSC", v.PSC}, {"ZEME", v.Zeme.trimmed().toUpper()}, {"ICO", v.ICO}, {"DIC", v.DIC}})
+        nastav(pole, h);
+    adresaDoHlavy({v.Nazev1, QString(), v.Ulice, v.Misto, v.PSC, v.Zeme.trimmed().toUpper()});
+}
+
+// "Kontrola VIES": the invoice's DIČ checked, the result into the head being edited.
+void TFormU13::FrameUF3btnB1Click()
+{
+    if (!U223.isActive() || (U223.IsEmpty() && U223.state() != MemTable::State::Insert)) return;
+    KontrolaVIESZaznamu(U223, true);
+    if (FrameUF3) FrameUF3->UkazHlavickuVse();
+}
 
 void TFormU13::adresaDoHlavy(const QStringList& hodnoty)
 {

@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include "addresses/vypisregistru.h"
+#include "stock/pohyb/polehlavy.h"
 #include "books/formc01.h"
 #include "books/vyber.h"
 #include "documents/obchod/hlavickadokladu.h"
@@ -163,11 +165,9 @@ void TFormS21::PostavTlacitkaOkna()
     connect(btnOdecet, &QPushButton::clicked, this, [this] { btnOdecetClick(); });
     btnOdecet->setEnabled(true);
 
-    // "ARES" on the invoice and customer pages: the register look-up dialog
-    // is not there yet, so the buttons stay disabled.
+    // "ARES" on the invoice and customer pages: the partner from the business register.
     for (int i = 0; i < 2; ++i) {
         btnAres[i] = tlacitkoT(i == 0 ? "btnAres" : "btnAres2", "ARES");
-        btnAres[i]->setEnabled(false);
         connect(btnAres[i], &QPushButton::clicked, this, [this] { btnAresClick(); });
         if (auto* l = qobject_cast<QGridLayout*>(PageControl1->widget(i == 0 ? 3 : 6)->layout()))
             l->addWidget(btnAres[i], l->rowCount(), 0);
@@ -735,7 +735,29 @@ void TFormS21::btnOdecetClick()
 
 void TFormS21::btnAresClick()
 {
-    // The register look-up dialog is not there yet: the buttons stay disabled.
+    MemTable& h = pamet.S091;
+    if (!h.isActive() || (h.IsEmpty() && h.state() != MemTable::State::Insert)) return;
+    const QString ico = TextHlavy(h, QStringLiteral("ICO"));
+    if (ico.isEmpty()) {
+        dotazy.Oznameni(txtS21t("Není zadáno IČO subjektu !"));
+        return;
+    }
+    const bool upravy = h.state() == MemTable::State::Edit || h.state() == MemTable::State::Insert;
+    registr::VypisRegistru v;
+    if (!UkazVypisRegistru(this, ico, TextHlavy(h, QStringLiteral("ZEME")), TextHlavy(h, QStringLiteral("KODZEME")), true, v) ||
+        !upravy)
+        return;
+    const QString zeme = v.Zeme.trimmed().toUpper();
+    for (const auto& [pole, hodnota] : std::initializer_list<std::pair<const char*, QString>>{
+             {"NAZEVDO", v.Nazev1}, {"NAZEV1", v.Nazev1}, {"NAZEV2", QString()}, {"ULICE", v.Ulice}, {"MISTO", v.Misto},
+             {"PSC", v.PSC}, {"ZEME", zeme}, {"ICO", v.ICO}, {"DIC", v.DIC}, {"ADRNAZEV1", v.Nazev1},
+             {"ADRNAZEV2", QString()}, {"ADRULICE", v.Ulice}, {"ADRMISTO", v.Misto}, {"ADRPSC", v.PSC}, {"ADRZEME", zeme}}) {
+        const QString n = QString::fromLatin1(pole);
+        if (!h.hasField(n)) continue;
+        const int sirka = h.FieldByName(n).def().size;
+        ZapisHlavy(h, n, sirka > 0 ? hodnota.left(sirka) : hodnota);
+    }
+    ZobrazHlavu();
 }
 
 void TFormS21::btnFirmaInfoClick()

@@ -13,6 +13,9 @@
 #include <QTest>
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/frameuf3.h"
+#include "addresses/registr.h"
+#include "addresses/registrmock.h"
+#include "platform/net.h"
 #include "support/fakturytest.h"
 #include "documents/obchod/forms03.h"
 #include "documents/ts003.h"
@@ -303,8 +306,6 @@ TEST_F(RamecKnihyTest, CommandsOfLaterWorkAreOffAndSayWhatComes)
     TFormU13* k = novaFaktura();
     ASSERT_TRUE(k);
     const std::pair<QPushButton*, const char*> tlacitka[] = {
-        {ramec()->btnAres, "Načtení údajů z registru ARES přijde s dalším vydáním"},
-        {ramec()->btnB1, "Kontrola DIČ v registru VIES přijde s dalším vydáním"},
         {ramec()->btnB2, "Fakturace dodacích listů přijde s dalším vydáním"},
         {ramec()->btnB3, "Odečet plateb z faktury přijde s dalším vydáním"},
         {ramec()->btnB6, "Odečet záloh z faktury přijde s dalším vydáním"},
@@ -318,12 +319,69 @@ TEST_F(RamecKnihyTest, CommandsOfLaterWorkAreOffAndSayWhatComes)
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
         EXPECT_EQ(a->toolTip(), QString::fromUtf8(coPrijde));
     }
-    // Shift+F7 does what the register's button does until it comes: nothing
+    // the register's look-up and the VIES check are there: without a company ID Shift+F7 says so
+    EXPECT_TRUE(ramec()->btnAres->isEnabled());
+    EXPECT_TRUE(ramec()->btnB1->isEnabled());
     program->odpovedi().clear();
     klavesa(Qt::Key_F7, Qt::ShiftModifier);
     zpracuj();
-    EXPECT_TRUE(program->odpovedi().texts().isEmpty()) << zpravy().join(" | ").toStdString();
+    EXPECT_EQ(program->odpovedi().texts(), QStringList{QString::fromUtf8("Není zadáno IČO subjektu !")})
+        << zpravy().join(" | ").toStdString();
     EXPECT_TRUE(k->bF2);
+}
+
+
+// "ARES" fills the invoice's partner and postal address from the business
+// register (stood in for on 127.0.0.1); "Kontrola VIES" writes the check's
+// result into the head.
+TEST_F(RamecKnihyTest, AresAndViesFillTheHead)
+{
+    netservers::Certificates tls;
+    net::setCaFile(tls.ca());
+    registrmock::Sluzba sluzba(tls);
+    registr::NastavAdresy(sluzba.url("/ares"), {}, sluzba.url("/vies"));
+    sluzba.odpovidej("<are:Ares_odpovedi xmlns:are=\"urn:are\" xmlns:D=\"urn:d\"><are:Odpoved><D:VBAS>"
+                     "<D:ICO>27082440</D:ICO><D:DIC>CZ27082440</D:DIC><D:OF>Husa s.r.o.</D:OF>"
+                     "<D:AA><D:NS>Česká republika</D:NS><D:N>Brno</D:N><D:NU>Husova</D:NU><D:CD>12</D:CD>"
+                     "<D:PSC>60200</D:PSC></D:AA></D:VBAS></are:Odpoved></are:Ares_odpovedi>");
+    TFormU13* k = novaFaktura();
+    ASSERT_TRUE(k);
+    napis("ICO", QStringLiteral("27082440"));
+    ASSERT_EQ(k->U223.FieldByName(QStringLiteral("ICO")).AsString(), QStringLiteral("27082440"));
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([](QWidget* w) {
+            auto* d = qobject_cast<QDialog*>(w);
+            ASSERT_TRUE(d);
+            auto* b = d->findChild<QPushButton*>(QStringLiteral("btnPrevzit"));
+            ASSERT_TRUE(b && b->isEnabled());
+            QTest::mouseClick(b, Qt::LeftButton);
+        });
+        klikni(ramec()->btnAres);
+        zpracuj();
+    }
+    EXPECT_TRUE(sluzba.prijato(1).startsWith("GET /ares?ico=27082440\n"));
+    for (const auto& [pole, hodnota] : std::vector<std::pair<const char*, const char*>>{
+             {"NAZEV", "Husa s.r.o."}, {"NAZEV1", "Husa s.r.o."}, {"ULICE", "Husova 12"}, {"MISTO", "Brno"},
+             {"PSC", "60200"}, {"DIC", "CZ27082440"}, {"ADRNAZEV1", "Husa s.r.o."}, {"ADRULICE", "Husova 12"}})
+        EXPECT_EQ(k->U223.FieldByName(QLatin1String(pole)).AsString(), QString::fromUtf8(hodnota)) << pole;
+
+    sluzba.odpovidej("<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body>"
+                     "<v:checkVatApproxResponse xmlns:v=\"urn:ec.europa.eu:taxud:vies:services:checkVat:types\">"
+                     "<v:countryCode>CZ</v:countryCode><v:vatNumber>27082440</v:vatNumber>"
+                     "<v:requestDate>2026-03-05+01:00</v:requestDate><v:valid>true</v:valid>"
+                     "<v:traderName>HUSA</v:traderName><v:requestIdentifier>WAPI1</v:requestIdentifier>"
+                     "</v:checkVatApproxResponse></e:Body></e:Envelope>");
+    program->odpovedi().clear();
+    klikni(ramec()->btnB1);
+    zpracuj();
+    ASSERT_EQ(program->odpovedi().texts().size(), 1);
+    EXPECT_TRUE(program->odpovedi().texts()[0].startsWith(QString::fromUtf8("VIES - kontrola DIČ firmy CZ27082440:\rANO")));
+    EXPECT_EQ(k->U223.FieldByName(QStringLiteral("VIES_DIC")).AsString(), QStringLiteral("CZ27082440"));
+    EXPECT_EQ(k->U223.FieldByName(QStringLiteral("VIES_IDENT")).AsString(), QStringLiteral("WAPI1"));
+    EXPECT_EQ(k->U223.FieldByName(QStringLiteral("VIES_NAZEV")).AsString(), QStringLiteral("HUSA"));
+    registr::NastavAdresy({}, {}, {});
+    net::setCaFile(QString());
 }
 
 } // namespace

@@ -14,7 +14,11 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
+#include "addresses/registr.h"
+#include "addresses/registrmock.h"
 #include "books/formc01.h"
+#include "platform/net.h"
 #include "documents/obchod/hlavickadokladu.h"
 #include "documents/ts003.h"
 #include "platform/db/database.h"
@@ -280,8 +284,46 @@ TEST(UzivatelPohybTlacitka, ThePostalAddressButtonsFillAndClearThePostalAddress)
     EXPECT_EQ(hlavaT(o, "ADRNAZEV1"), u("Sklad odběratele"));
     EXPECT_EQ(edit(o, "DBEdit74")->text(), u("Jihlava"));
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
-    // The register look-up dialog is not there: "ARES" cannot be used.
-    EXPECT_FALSE(o->btnAres[0]->isEnabled());
+    // "ARES" looks the partner up in the business register.
+    EXPECT_TRUE(o->btnAres[0]->isEnabled());
+}
+
+TEST(UzivatelPohybTlacitka, AresFillsThePartnerAndItsPostalAddress)
+{
+    UzivatelskyProgram p;
+    odberatelSDluhem();
+    sqlT("update H031 set ZALOHAKC = 0, ICO = '27082440' where CISLO = 1");
+    netservers::Certificates tls;
+    net::setCaFile(tls.ca());
+    registrmock::Sluzba sluzba(tls);
+    registr::NastavAdresy(sluzba.url("/ares"), {}, {});
+    sluzba.odpovidej(u("<are:Ares_odpovedi xmlns:are=\"urn:are\" xmlns:D=\"urn:d\"><are:Odpoved><D:VBAS>"
+                       "<D:ICO>27082440</D:ICO><D:DIC>CZ27082440</D:DIC><D:OF>Husa s.r.o.</D:OF>"
+                       "<D:AA><D:N>Brno</D:N><D:NU>Husova</D:NU><D:CD>12</D:CD><D:PSC>60200</D:PSC></D:AA>"
+                       "</D:VBAS></are:Odpoved></are:Ares_odpovedi>")
+                         .toUtf8());
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    TFormS21* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    zadejOdberatele(o);
+    ASSERT_EQ(hlavaT(o, "ICO"), QStringLiteral("27082440"));
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* b = w->findChild<QPushButton*>(QStringLiteral("btnPrevzit"));
+            ASSERT_TRUE(b && b->isEnabled());
+            QTest::mouseClick(b, Qt::LeftButton);
+        });
+        klikni(o->btnAres[0]);
+    }
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    for (const auto& [pole, hodnota] : std::vector<std::pair<const char*, const char*>>{
+             {"NAZEV1", "Husa s.r.o."}, {"ULICE", "Husova 12"}, {"MISTO", "Brno"}, {"DIC", "CZ27082440"},
+             {"ADRNAZEV1", "Husa s.r.o."}, {"ADRULICE", "Husova 12"}, {"ADRPSC", "60200"}})
+        EXPECT_EQ(hlavaT(o, pole), u(hodnota)) << pole;
+    registr::NastavAdresy({}, {}, {});
+    net::setCaFile(QString());
 }
 
 TEST(UzivatelPohybTlacitka, TheCardAndItemButtonsNeedAnItemAndAUserOfCode3SeesNeither)
