@@ -1,8 +1,8 @@
 #include "shared/context/th002.h"
 
 const char* const VerzeProgramu = "2.1.60.9";
-const int VerzeDatDB = 576;
-const int VerzeSysDB = 605;
+const int VerzeDatDB = 577;
+const int VerzeSysDB = 606;
 
 TH002Rec TH002;
 InstallOptions Volby;
