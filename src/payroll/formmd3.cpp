@@ -134,6 +134,8 @@ TFormMD3::TFormMD3(QWidget* parent) : QDialog(parent)
     auto* dole = new QHBoxLayout;
     btnZapsat = new QPushButton(Tmd3("Zapsat do příkazu"), this);
     btnZapsat->setObjectName(QStringLiteral("btnZapsat"));
+    // Offered once there are lines to hand over.
+    btnZapsat->setEnabled(false);
     btnKonec = new QPushButton(Tmd3("Konec"), this);
     btnKonec->setObjectName(QStringLiteral("btnKonec"));
     dole->addStretch();
@@ -284,6 +286,7 @@ void TFormMD3::prevezmi()
             if (!text->isEmpty()) M056.FieldByName(QLatin1String(pole)).setAsString(*text);
         M056.Post();
     }
+    btnZapsat->setEnabled(!M056.IsEmpty());
     // the last line becomes the current one
     if (!M056.IsEmpty()) {
         M056.Last();

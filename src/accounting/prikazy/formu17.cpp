@@ -63,6 +63,15 @@ TFormU17::TFormU17(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     }
     postavDetail();
     postavBocniPanel();
+    // A line without an amount, or without an account and an IBAN, is not a
+    // payment: it goes without a word when it is stored.
+    P056.BeforePost = [this](MemTable& t) {
+        if (porizuje() && !prikaz::RadekPlatny(prikazy::RadekZBufferu(t))) t.Cancel();
+    };
+    P056.AfterPost = [this](MemTable&) {
+        if (porizuje()) QMetaObject::invokeMethod(this, [this] { PoZmeneRadku(); }, Qt::QueuedConnection);
+    };
+    P056.AfterDelete = P056.AfterPost;
     connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
         if (porizuje()) return;
         nastavTypPrikazu();

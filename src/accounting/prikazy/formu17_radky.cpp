@@ -54,24 +54,35 @@ void TFormU17::posliRadek()
     if (!P056.isActive() || P056.state() == MemTable::State::Browse) return;
     if (QWidget* ed = DBGrid21->indexWidget(DBGrid21->currentIndex())) ui::UkonciEditorBunky(ed);
     if (P056.state() == MemTable::State::Browse) return;
-    // A line without an amount, or without an account and an IBAN, is not a
-    // payment: it goes without a word.
-    if (!prikaz::RadekPlatny(prikazy::RadekZBufferu(P056))) {
+    try {
+        if (!P056.Post()) P056.Cancel();
+    } catch (const MemTableError&) {
         P056.Cancel();
-    } else {
-        try {
-            P056.Post();
-        } catch (const MemTableError&) {
-            P056.Cancel();
-        }
     }
     PoZmeneRadku();
 }
 
 void TFormU17::PoZmeneRadku()
 {
-    if (nacitam_) return;
-    const std::vector<prikaz::Radek> r = prikazy::RadkyZBufferu(P056);
+    if (nacitam_ || !P056.isActive()) return;
+    // The line being typed counts with what it holds now; it stays in entry.
+    std::vector<prikaz::Radek> r;
+    if (P056.state() == MemTable::State::Browse) {
+        r = prikazy::RadkyZBufferu(P056);
+    } else {
+        const int edit = P056.shownCurrentRow();
+        for (int i = 0; i < ModelP056->rowCount(); ++i) {
+            if (i == edit) continue;
+            prikaz::Radek x;
+            x.faktura = P056.shownValueAt(i, P056.fieldIndex(QStringLiteral("FAKTURA"))).toLongLong();
+            const QString kn = P056.shownValueAt(i, P056.fieldIndex(QStringLiteral("KNIHA"))).toString().trimmed();
+            x.kniha = kn.isEmpty() ? prikaz::KnihaPrijate : kn.at(0);
+            const QVariant c = P056.shownValueAt(i, P056.fieldIndex(QStringLiteral("CASTKA")));
+            if (c.isValid()) x.castka = c.value<Currency>();
+            r.push_back(x);
+        }
+        r.push_back(prikazy::RadekZBufferu(P056));
+    }
     EditCelkem->setText(format::formatN(prikaz::Celkem(r), 0).trimmed());
     seznamFa = prikaz::FakturyVPrikazu(r);
     CRDBGrid31->viewport()->update();
