@@ -6,21 +6,21 @@ namespace prikaz {
 
 namespace {
 
-QString T(const char* s) { return QString::fromUtf8(s); }
+QString tPu(const char* s) { return QString::fromUtf8(s); }
 
-QString cut(const QString& s, int n) { return s.size() > n ? s.left(n) : s; }
+QString orizniPu(const QString& s, int n) { return s.size() > n ? s.left(n) : s; }
 
 // The largest amount an order line takes: the bank files carry twelve digits
 // of crowns at most.
-const Currency kMaxCastka = Currency::fromInt(1000000000000LL);
+const Currency kMaxCastkaPu = Currency::fromInt(1000000000000LL);
 
-std::function<bool(int)>& knihaPrikazu()
+std::function<bool(int)>& knihaPrikazuPu()
 {
     static std::function<bool(int)> f;
     return f;
 }
 
-std::function<std::optional<RadkyZMezd>()>& oknoMezd()
+std::function<std::optional<RadkyZMezd>()>& oknoMezdPu()
 {
     static std::function<std::optional<RadkyZMezd>()> f;
     return f;
@@ -85,11 +85,11 @@ std::vector<Radek> SectiPlatby(const std::vector<Radek>& radky)
         bool zapsano = false;
         for (int i = 0; i < 3 && !zapsano; ++i)
             if (cil->ucelPlat[size_t(i)].size() + vs.size() <= DelkaTextu) {
-                cil->ucelPlat[size_t(i)] = cut(cil->ucelPlat[size_t(i)] + vs + QLatin1Char(','), DelkaTextu);
+                cil->ucelPlat[size_t(i)] = orizniPu(cil->ucelPlat[size_t(i)] + vs + QLatin1Char(','), DelkaTextu);
                 zapsano = true;
             }
         if (!zapsano && cil->ucelPlat[3].size() + vs.size() < DelkaTextu + 1)
-            cil->ucelPlat[3] = cut(cil->ucelPlat[3] + vs + QLatin1Char(','), DelkaTextu);
+            cil->ucelPlat[3] = orizniPu(cil->ucelPlat[3] + vs + QLatin1Char(','), DelkaTextu);
     }
     return out;
 }
@@ -97,29 +97,29 @@ std::vector<Radek> SectiPlatby(const std::vector<Radek>& radky)
 QString TextZapisuPrijate(bool oprava, const QString& klic, Currency castka, const QDate& splatnost, int typ,
                           const QDate& datSplatRadku)
 {
-    QString t = (oprava ? T("oprava") : T("zápis")) + T(" příkazu k úhradě č. ") + klic + T(" - částka ")
-                + format::formatN(castka, 12) + T(" - splatnost ") + format::dateToStr(splatnost);
-    if (typ == 1) t += T(" - alt.splat. ") + format::dateToStr(datSplatRadku);
-    else if (typ == 2) t += T(" - splátka k ") + format::dateToStr(datSplatRadku);
-    return cut(t, 100);
+    QString t = (oprava ? tPu("oprava") : tPu("zápis")) + tPu(" příkazu k úhradě č. ") + klic + tPu(" - částka ")
+                + format::formatN(castka, 12) + tPu(" - splatnost ") + format::dateToStr(splatnost);
+    if (typ == 1) t += tPu(" - alt.splat. ") + format::dateToStr(datSplatRadku);
+    else if (typ == 2) t += tPu(" - splátka k ") + format::dateToStr(datSplatRadku);
+    return orizniPu(t, 100);
 }
 
 QString TextZapisuVydane(bool oprava, const QString& klic, Currency castka, const QDate& splatnost)
 {
-    return cut((oprava ? T("oprava") : T("zápis")) + T(" příkazu k úhradě číslo ") + klic + T(" - částka ")
-                   + format::formatN(castka, 12) + T(" - splatnost ") + format::dateToStr(splatnost),
+    return orizniPu((oprava ? tPu("oprava") : tPu("zápis")) + tPu(" příkazu k úhradě číslo ") + klic + tPu(" - částka ")
+                   + format::formatN(castka, 12) + tPu(" - splatnost ") + format::dateToStr(splatnost),
                100);
 }
 
 QString TextVyrazeni(const QString& klic)
 {
-    return T("oprava příkazu k úhradě číslo ") + klic + T(" - faktura byla z příkazu vyřazena");
+    return tPu("oprava příkazu k úhradě číslo ") + klic + tPu(" - faktura byla z příkazu vyřazena");
 }
 
 QString TextStorna(const QString& klic, Currency castka, const QDate& splatnost)
 {
-    return cut(T("STORNO příkazu k úhradě číslo ") + klic + T(" - částka ") + format::formatN(castka, 12)
-                   + T(" - splatnost ") + format::dateToStr(splatnost),
+    return orizniPu(tPu("STORNO příkazu k úhradě číslo ") + klic + tPu(" - částka ") + format::formatN(castka, 12)
+                   + tPu(" - splatnost ") + format::dateToStr(splatnost),
                100);
 }
 
@@ -128,14 +128,14 @@ std::optional<Currency> CastkaZTextu(const QString& text)
     const std::optional<Currency> c = Currency::parse(text);
     if (!c) return std::nullopt;
     if (c->raw() % 100 != 0) return std::nullopt;   // hellers at most
-    if (*c >= kMaxCastka || *c <= -kMaxCastka) return std::nullopt;
+    if (*c >= kMaxCastkaPu || *c <= -kMaxCastkaPu) return std::nullopt;
     return c;
 }
 
 std::optional<QString> ChybaCastky(const QString& text)
 {
     if (CastkaZTextu(text)) return std::nullopt;
-    return T("Částka \"") + text.trimmed() + T("\" není platná částka !\rZadejte číslo s nejvýše dvěma desetinnými "
+    return tPu("Částka \"") + text.trimmed() + tPu("\" není platná částka !\rZadejte číslo s nejvýše dvěma desetinnými "
                                                   "místy menší než 1 000 000 000 000.");
 }
 
@@ -145,7 +145,7 @@ std::optional<QString> ChybaSymbolu(const QString& text, const QString& nazev)
     bool cislice = true;
     for (QChar c : s) cislice = cislice && c.isDigit() && c.unicode() < 128;
     if (cislice && s.size() <= 10) return std::nullopt;
-    return nazev + T(" \"") + s + T("\" může mít nejvýše 10 číslic !");
+    return nazev + tPu(" \"") + s + tPu("\" může mít nejvýše 10 číslic !");
 }
 
 std::optional<QDate> DatumZTextu(const QString& text)
@@ -164,19 +164,19 @@ std::optional<QDate> DatumZTextu(const QString& text)
 std::optional<QString> ChybaPrikazu(const Prikaz& p)
 {
     const Hlava& h = p.hlava;
-    if (h.kod <= 0) return T("Nebyl zadán kód účtu !\rPříkaz nelze zapsat !");
-    if (!h.datVyst.isValid()) return T("Nebyl zadán datum vystavení !\rPříkaz nelze zapsat !");
-    if (!h.datSplat.isValid()) return T("Nebyl zadán datum splatnosti !\rPříkaz nelze zapsat !");
-    if (p.radky.empty()) return T("Nebyly zadány žádné položky !\rPříkaz nelze zapsat !");
+    if (h.kod <= 0) return tPu("Nebyl zadán kód účtu !\rPříkaz nelze zapsat !");
+    if (!h.datVyst.isValid()) return tPu("Nebyl zadán datum vystavení !\rPříkaz nelze zapsat !");
+    if (!h.datSplat.isValid()) return tPu("Nebyl zadán datum splatnosti !\rPříkaz nelze zapsat !");
+    if (p.radky.empty()) return tPu("Nebyly zadány žádné položky !\rPříkaz nelze zapsat !");
     for (const std::vector<Radek>* v : {&p.radky, &p.upravene})
         for (const Radek& r : *v) {
             const Currency c = r.castka.value_or(Currency());
-            if (c >= kMaxCastka || c <= -kMaxCastka || c.raw() % 100 != 0)
-                return T("Částka řádku \"") + r.text + T("\" není platná částka !\rPříkaz nelze zapsat !");
-            if (auto ch = ChybaSymbolu(r.varSym, T("Variabilní symbol"))) return *ch + T("\rPříkaz nelze zapsat !");
-            if (auto ch = ChybaSymbolu(r.specSym, T("Specifický symbol"))) return *ch + T("\rPříkaz nelze zapsat !");
+            if (c >= kMaxCastkaPu || c <= -kMaxCastkaPu || c.raw() % 100 != 0)
+                return tPu("Částka řádku \"") + r.text + tPu("\" není platná částka !\rPříkaz nelze zapsat !");
+            if (auto ch = ChybaSymbolu(r.varSym, tPu("Variabilní symbol"))) return *ch + tPu("\rPříkaz nelze zapsat !");
+            if (auto ch = ChybaSymbolu(r.specSym, tPu("Specifický symbol"))) return *ch + tPu("\rPříkaz nelze zapsat !");
         }
-    if (Celkem(p.radky) >= kMaxCastka) return T("Celková částka příkazu je příliš velká !\rPříkaz nelze zapsat !");
+    if (Celkem(p.radky) >= kMaxCastkaPu) return tPu("Celková částka příkazu je příliš velká !\rPříkaz nelze zapsat !");
     return std::nullopt;
 }
 
@@ -194,16 +194,16 @@ std::optional<QList<int64_t>> SeznamCisel(const QString& text)
     return out;
 }
 
-void RegistrujKnihuPrikazu(std::function<bool(int)> prikazZMezd) { knihaPrikazu() = std::move(prikazZMezd); }
+void RegistrujKnihuPrikazu(std::function<bool(int)> prikazZMezd) { knihaPrikazuPu() = std::move(prikazZMezd); }
 
-bool PrikazZMezd(int kodUctu) { return knihaPrikazu() && knihaPrikazu()(kodUctu); }
+bool PrikazZMezd(int kodUctu) { return knihaPrikazuPu() && knihaPrikazuPu()(kodUctu); }
 
-void RegistrujRadkyZMezd(std::function<std::optional<RadkyZMezd>()> okno) { oknoMezd() = std::move(okno); }
+void RegistrujRadkyZMezd(std::function<std::optional<RadkyZMezd>()> okno) { oknoMezdPu() = std::move(okno); }
 
 std::optional<RadkyZMezd> VyberRadkyZMezd()
 {
-    if (!oknoMezd()) return std::nullopt;
-    return oknoMezd()();
+    if (!oknoMezdPu()) return std::nullopt;
+    return oknoMezdPu()();
 }
 
 } // namespace prikaz

@@ -36,22 +36,22 @@
 
 namespace {
 
-QString T(const char* s) { return QString::fromUtf8(s); }
+QString txtU17(const char* s) { return QString::fromUtf8(s); }
 
-QString castka(Currency c) { return format::formatN(c, 0).trimmed(); }
+QString castkaU17(Currency c) { return format::formatN(c, 0).trimmed(); }
 
-QString datumText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); }
+QString datumTextU17(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); }
 
 } // namespace
 
-TFormU17* OtevriKnihuPrikazu() { return OtevriKnihu<TFormU17>(T("Příkazy k úhradě")); }
+TFormU17* OtevriKnihuPrikazu() { return OtevriKnihu<TFormU17>(txtU17("Příkazy k úhradě")); }
 
 TFormU17::TFormU17(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, parent)
 {
     setObjectName(QStringLiteral("FormU17"));
-    setWindowTitle(T("Příkazy k úhradě"));
+    setWindowTitle(txtU17("Příkazy k úhradě"));
     Tabulka = "H055";
-    textZap = T("příkaz k úhradě");
+    textZap = txtU17("příkaz k úhradě");
     opakujF2 = false;
     try {
         prikazy::DefinujRadky(DataModule1->pFIBDBData, P056);
@@ -81,8 +81,12 @@ TFormU17::TFormU17(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
         if (s == 1 && !porizuje()) NactiPrikaz();
     });
     // The book opens on the order written last.
-    klic1 = VratParam(0, QStringLiteral("H055F2KOD"));
-    klic2 = VratParam(0, QStringLiteral("H055F2CIS"));
+    try {
+        klic1 = VratParam(0, QStringLiteral("H055F2KOD"));
+        klic2 = VratParam(0, QStringLiteral("H055F2CIS"));
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
     StartProhlizeni();
 }
 
@@ -101,7 +105,7 @@ void TFormU17::postavDetail()
     auto* g = new QGridLayout;
     l->addLayout(g);
     const auto edit = [&](QLineEdit*& e, const char* jmeno, const char* popis, int r, int c, bool jenCteni = false) {
-        auto* lb = new QLabel(T(popis), TabList2);
+        auto* lb = new QLabel(txtU17(popis), TabList2);
         g->addWidget(lb, r, c);
         e = new QLineEdit(TabList2);
         e->setObjectName(QLatin1String(jmeno));
@@ -122,7 +126,7 @@ void TFormU17::postavDetail()
     edit(EditCelkem, "Celkem", "Celkem", 3, 2, true);
     EditCelkem->setStyleSheet(QStringLiteral("color: red"));
     EditCelkem->setAlignment(Qt::AlignRight);
-    CheckBoxZahrPlatba = new QCheckBox(T("zahraniční platba"), TabList2);
+    CheckBoxZahrPlatba = new QCheckBox(txtU17("zahraniční platba"), TabList2);
     CheckBoxZahrPlatba->setObjectName(QStringLiteral("CheckBoxZahrPlatba"));
     g->addWidget(CheckBoxZahrPlatba, 3, 4, 1, 2);
     connect(CheckBoxZahrPlatba, &QCheckBox::clicked, this, [this] {
@@ -138,8 +142,8 @@ void TFormU17::postavDetail()
     hl->setContentsMargins(0, 0, 0, 0);
     TabControlD2 = new QTabBar(horni);
     TabControlD2->setObjectName(QStringLiteral("TabControlD2"));
-    TabControlD2->addTab(T("Základní"));
-    TabControlD2->addTab(T("Upravený"));
+    TabControlD2->addTab(txtU17("Základní"));
+    TabControlD2->addTab(txtU17("Upravený"));
     hl->addWidget(TabControlD2);
     DBGrid21 = new QTableView(horni);
     DBGrid21->setObjectName(QStringLiteral("DBGrid21"));
@@ -164,11 +168,11 @@ void TFormU17::postavDetail()
     auto* dolni = new QWidget(Splitter1);
     auto* dl = new QVBoxLayout(dolni);
     dl->setContentsMargins(0, 0, 0, 0);
-    RadioGroupF = new QGroupBox(T("Ukaž faktury"), dolni);
+    RadioGroupF = new QGroupBox(txtU17("Ukaž faktury"), dolni);
     RadioGroupF->setObjectName(QStringLiteral("RadioGroupF"));
     auto* rl = new QHBoxLayout(RadioGroupF);
-    rbVsechnyF = new QRadioButton(T("Všechny"), RadioGroupF);
-    rbPodleMeny = new QRadioButton(T("Podle měny"), RadioGroupF);
+    rbVsechnyF = new QRadioButton(txtU17("Všechny"), RadioGroupF);
+    rbPodleMeny = new QRadioButton(txtU17("Podle měny"), RadioGroupF);
     rbVsechnyF->setChecked(true);
     rl->addWidget(rbVsechnyF);
     rl->addWidget(rbPodleMeny);
@@ -198,32 +202,32 @@ void TFormU17::postavDetail()
 void TFormU17::postavBocniPanel()
 {
     QLayout* p2 = Panel2->layout();
-    GroupExport = new QGroupBox(T("Export příkazu"), Panel2);
+    GroupExport = new QGroupBox(txtU17("Export příkazu"), Panel2);
     GroupExport->setObjectName(QStringLiteral("GroupExport"));
     auto* el = new QVBoxLayout(GroupExport);
     // The bank files come with their own window.
-    const QString pozdeji = T("Export příkazů do souborů pro banku bude doplněn s exportem bankovních souborů.");
-    btnNeodeslane = ui::Tlacitko(GroupExport, el, QStringLiteral("btnNeodeslane"), T("Neodeslané"));
-    btnOznacene = ui::Tlacitko(GroupExport, el, QStringLiteral("btnOznacene"), T("Označené"));
-    btnPrikazC = ui::Tlacitko(GroupExport, el, QStringLiteral("btnPrikazC"), T("Příkaz č. ..."));
+    const QString pozdeji = txtU17("Export příkazů do souborů pro banku bude doplněn s exportem bankovních souborů.");
+    btnNeodeslane = ui::Tlacitko(GroupExport, el, QStringLiteral("btnNeodeslane"), txtU17("Neodeslané"));
+    btnOznacene = ui::Tlacitko(GroupExport, el, QStringLiteral("btnOznacene"), txtU17("Označené"));
+    btnPrikazC = ui::Tlacitko(GroupExport, el, QStringLiteral("btnPrikazC"), txtU17("Příkaz č. ..."));
     for (QPushButton* b : {btnNeodeslane, btnOznacene, btnPrikazC}) {
         b->setEnabled(false);
         b->setToolTip(pozdeji);
     }
-    RadioGroupTyp = new QGroupBox(T("Typ příkazu"), GroupExport);
+    RadioGroupTyp = new QGroupBox(txtU17("Typ příkazu"), GroupExport);
     RadioGroupTyp->setObjectName(QStringLiteral("RadioGroupTyp"));
     auto* tl = new QVBoxLayout(RadioGroupTyp);
-    rbTuzemsky = new QRadioButton(T("Tuzemský"), RadioGroupTyp);
-    rbZahranicni = new QRadioButton(T("Zahraniční"), RadioGroupTyp);
+    rbTuzemsky = new QRadioButton(txtU17("Tuzemský"), RadioGroupTyp);
+    rbZahranicni = new QRadioButton(txtU17("Zahraniční"), RadioGroupTyp);
     rbTuzemsky->setChecked(true);
     tl->addWidget(rbTuzemsky);
     tl->addWidget(rbZahranicni);
     el->addWidget(RadioGroupTyp);
     p2->addWidget(GroupExport);
-    btnMzdy = ui::Tlacitko(Panel2, p2, QStringLiteral("btnMzdy"), T("Příkaz z mezd"));
-    btnStalePlatby = ui::Tlacitko(Panel2, p2, QStringLiteral("btnStalePlatby"), T("Stálé platby"));
-    btnFirma = ui::Tlacitko(Panel2, p2, QStringLiteral("btnFirma"), T("Adresář firem"));
-    btnUprav = ui::Tlacitko(Panel2, p2, QStringLiteral("btnUprav"), T("Sečíst platby"));
+    btnMzdy = ui::Tlacitko(Panel2, p2, QStringLiteral("btnMzdy"), txtU17("Příkaz z mezd"));
+    btnStalePlatby = ui::Tlacitko(Panel2, p2, QStringLiteral("btnStalePlatby"), txtU17("Stálé platby"));
+    btnFirma = ui::Tlacitko(Panel2, p2, QStringLiteral("btnFirma"), txtU17("Adresář firem"));
+    btnUprav = ui::Tlacitko(Panel2, p2, QStringLiteral("btnUprav"), txtU17("Sečíst platby"));
     connect(btnMzdy, &QPushButton::clicked, this, [this] { btnMzdyClick(); });
     connect(btnStalePlatby, &QPushButton::clicked, this, [this] { btnStalePlatbyClick(); });
     connect(btnFirma, &QPushButton::clicked, this, [this] { btnFirmaClick(); });
@@ -275,10 +279,10 @@ void TFormU17::zobrazHlavu(const prikaz::Hlava& h, const prikazy::Ucet* u)
     EditSmer->setText(u ? u->smer : QString());
     EditNazevUctu->setText(u ? u->nazevUctu : QString());
     EditMena->setText(h.mena);
-    EditDatVyst->setText(datumText(h.datVyst));
-    EditDatSplat->setText(datumText(h.datSplat));
+    EditDatVyst->setText(datumTextU17(h.datVyst));
+    EditDatSplat->setText(datumTextU17(h.datSplat));
     EditCislo->setText(h.cislo > 0 ? QString::number(h.cislo) : QString());
-    EditCelkem->setText(castka(h.celkem));
+    EditCelkem->setText(castkaU17(h.celkem));
     CheckBoxZahrPlatba->setChecked(h.zahranicni);
 }
 
@@ -323,7 +327,7 @@ void TFormU17::btnNovaClick(QObject* sender)
 {
     const int rok = TU001.Rok;
     if (FormH02 && rok > 0 && FormH02->ArchivniRok(rok)
-        && !ui::QuestionDefaultNo(T("Jste v archivu ! Příkazy vytvářejte v aktuálním roce !\rOpravdu chcete pokračovat v zápisu ?")))
+        && !ui::QuestionDefaultNo(txtU17("Jste v archivu ! Příkazy vytvářejte v aktuálním roce !\rOpravdu chcete pokračovat v zápisu ?")))
         return;
     TFormH90::btnNovaClick(sender);
 }
@@ -332,9 +336,13 @@ void TFormU17::btnOpravitClick(QObject* sender)
 {
     if (!porizuje() && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0) {
         prikaz::Hlava h;
-        h.kod = pFIBDataSet1->FieldText(QStringLiteral("KOD")).toInt();
-        h.cislo = pFIBDataSet1->FieldText(QStringLiteral("CISLO")).toLongLong();
-        h.celkem = Currency::parse(pFIBDataSet1->FieldText(QStringLiteral("CELKEM"))).value_or(Currency::fromInt(1));
+        try {
+            h = prikazy::NactiPrikaz(DataModule1->pFIBDBData, pFIBDataSet1->FieldText(QStringLiteral("KOD")).toInt(),
+                                     pFIBDataSet1->FieldText(QStringLiteral("CISLO")).toLongLong())
+                    .hlava;
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
         // A cancelled order took back what it booked; a correction would take it back twice.
         if (const QString o = prikazy::OdmitnutiOpravy(h); !o.isEmpty()) {
             ui::ShowMessage(o);
@@ -368,7 +376,11 @@ void TFormU17::StartPorizeni()
     if (bF2) {
         prikaz::Hlava h;
         bool ok = false;
-        h.kod = VratParam(0, QStringLiteral("H055F2KOD")).toInt(&ok);
+        try {
+            h.kod = VratParam(0, QStringLiteral("H055F2KOD")).toInt(&ok);
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
         if (!ok || h.kod <= 0) h.kod = 1;
         h.datVyst = h.datSplat = dnes;
         zobrazHlavu(h, nullptr);
@@ -400,7 +412,7 @@ void TFormU17::ucetDoHlavy(bool novy)
         EditCislo->setText(QString::number(u->prikaz));   // only a preview: the write takes the number
         splat1 = u->splatnost;
         if (const std::optional<QDate> d = prikaz::DatumZTextu(EditDatVyst->text()))
-            EditDatSplat->setText(datumText(PosunNaPracovniDen(d->addDays(splat1))));
+            EditDatSplat->setText(datumTextU17(PosunNaPracovniDen(d->addDays(splat1))));
     }
 }
 
@@ -416,7 +428,7 @@ bool TFormU17::PoleOpusteno(QLineEdit* e)
         std::optional<prikazy::Ucet> u;
         if (ok) u = prikazy::NactiUcet(DataModule1->pFIBDBData, kod);
         if (!u) {
-            ui::ShowMessage(T("Účet \"") + e->text().trimmed() + T("\" není v číselníku bankovních účtů !"));
+            ui::ShowMessage(txtU17("Účet \"") + e->text().trimmed() + txtU17("\" není v číselníku bankovních účtů !"));
             hodnotaPole_ = QStringLiteral("\x01");
             return false;
         }
@@ -430,13 +442,13 @@ bool TFormU17::PoleOpusteno(QLineEdit* e)
     } else if (e == EditDatVyst || e == EditDatSplat) {
         const std::optional<QDate> d = prikaz::DatumZTextu(e->text());
         if (!d) {
-            ui::ShowMessage(T("\"") + e->text().trimmed() + T("\" není platné datum !"));
+            ui::ShowMessage(txtU17("\"") + e->text().trimmed() + txtU17("\" není platné datum !"));
             hodnotaPole_ = QStringLiteral("\x01");
             return false;
         }
-        e->setText(datumText(*d));
-        if (e == EditDatVyst) EditDatSplat->setText(datumText(PosunNaPracovniDen(d->addDays(splat1))));
-        else e->setText(datumText(PosunNaPracovniDen(*d)));
+        e->setText(datumTextU17(*d));
+        if (e == EditDatVyst) EditDatSplat->setText(datumTextU17(PosunNaPracovniDen(d->addDays(splat1))));
+        else e->setText(datumTextU17(PosunNaPracovniDen(*d)));
         hodnotaPole_ = e->text();
     }
     return true;

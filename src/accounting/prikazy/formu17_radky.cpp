@@ -18,21 +18,21 @@
 
 namespace {
 
-QString T(const char* s) { return QString::fromUtf8(s); }
+QString txtU17r(const char* s) { return QString::fromUtf8(s); }
 
 // The texts typed into the cells of the lines checked before they go into the
 // line: an amount, the symbols; a refused text is said why and left out.
-class KontrolaBunek : public QStyledItemDelegate {
+class KontrolaBunekU17 : public QStyledItemDelegate {
 public:
-    KontrolaBunek(MemTableModel* model, QObject* rodic) : QStyledItemDelegate(rodic), model_(model) {}
+    KontrolaBunekU17(MemTableModel* model, QObject* rodic) : QStyledItemDelegate(rodic), model_(model) {}
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
         if (auto* e = qobject_cast<QLineEdit*>(editor); e && model == model_) {
             const QString pole = model_->fieldName(index.column());
             std::optional<QString> chyba;
             if (pole == QLatin1String("CASTKA")) chyba = prikaz::ChybaCastky(e->text());
-            else if (pole == QLatin1String("VARSYM")) chyba = prikaz::ChybaSymbolu(e->text(), T("Variabilní symbol"));
-            else if (pole == QLatin1String("SPECSYM")) chyba = prikaz::ChybaSymbolu(e->text(), T("Specifický symbol"));
+            else if (pole == QLatin1String("VARSYM")) chyba = prikaz::ChybaSymbolu(e->text(), txtU17r("Variabilní symbol"));
+            else if (pole == QLatin1String("SPECSYM")) chyba = prikaz::ChybaSymbolu(e->text(), txtU17r("Specifický symbol"));
             if (chyba && !e->text().trimmed().isEmpty()) {
                 ui::ShowMessage(*chyba);
                 return;
@@ -47,7 +47,7 @@ private:
 
 } // namespace
 
-void TFormU17::postavKontroluBunek() { DBGrid21->setItemDelegate(new KontrolaBunek(ModelP056, DBGrid21)); }
+void TFormU17::postavKontroluBunek() { DBGrid21->setItemDelegate(new KontrolaBunekU17(ModelP056, DBGrid21)); }
 
 void TFormU17::posliRadek()
 {
@@ -168,7 +168,7 @@ void TFormU17::HledejFakturu(const QString& pole)
     bool ok = false;
     const qlonglong hledane = text.toLongLong(&ok);
     if (!ok) {
-        ui::ShowMessage(T("\"") + text + T("\" není celé číslo !"));
+        ui::ShowMessage(txtU17r("\"") + text + txtU17r("\" není celé číslo !"));
         return;
     }
     if (knihaF == prikaz::KnihaVydane) klic11 = QStringLiteral("FAKTURA");

@@ -24,9 +24,9 @@
 
 namespace {
 
-QString T(const char* s) { return QString::fromUtf8(s); }
+QString txtU17z(const char* s) { return QString::fromUtf8(s); }
 
-prikazy::Nastaveni nastaveni()
+prikazy::Nastaveni nastaveniU17()
 {
     prikazy::Nastaveni n;
     n.platTitul = TU001.PRPlatTitul.str().trimmed();
@@ -65,7 +65,7 @@ void TFormU17::KontrolaPredZap()
         if (!PoleOpusteno(e)) return;
     for (QLineEdit* e : {EditDatVyst, EditDatSplat})
         if (!e->text().trimmed().isEmpty() && !prikaz::DatumZTextu(e->text())) {
-            ui::ShowMessage(T("\"") + e->text().trimmed() + T("\" není platné datum !\rPříkaz nelze zapsat !"));
+            ui::ShowMessage(txtU17z("\"") + e->text().trimmed() + txtU17z("\" není platné datum !\rPříkaz nelze zapsat !"));
             e->setFocus();
             return;
         }
@@ -112,7 +112,7 @@ void TFormU17::btnZapsatClick(QObject*)
         ++PocetVet1;
     }
     TFormH90::btnZrusitClick(nullptr);
-    ui::ShowMessage(T("Byl zapsán příkaz k úhradě ") + QString::number(zapsano.cislo) + T(" !"));
+    ui::ShowMessage(txtU17z("Byl zapsán příkaz k úhradě ") + QString::number(zapsano.cislo) + txtU17z(" !"));
 }
 
 void TFormU17::TestZrusit(bool& zrusit)
@@ -120,17 +120,22 @@ void TFormU17::TestZrusit(bool& zrusit)
     zrusit = false;
     if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
     prikaz::Hlava h;
-    h.kod = pFIBDataSet1->FieldText(QStringLiteral("KOD")).toInt();
-    h.cislo = pFIBDataSet1->FieldText(QStringLiteral("CISLO")).toLongLong();
-    h.celkem = Currency::parse(pFIBDataSet1->FieldText(QStringLiteral("CELKEM"))).value_or(Currency());
-    h.bp = pFIBDataSet1->FieldText(QStringLiteral("BP")).trimmed();
+    try {
+        h = prikazy::NactiPrikaz(DataModule1->pFIBDBData, pFIBDataSet1->FieldText(QStringLiteral("KOD")).toInt(),
+                                 pFIBDataSet1->FieldText(QStringLiteral("CISLO")).toLongLong())
+                .hlava;
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (h.kod <= 0) return;
     const QString klic = prikaz::KlicText(h.kod, h.cislo);
     if (const QString o = prikazy::OdmitnutiStorna(h); !o.isEmpty()) {
         ui::ShowMessage(o);
         return;
     }
-    if (h.bp == QLatin1String("A")) ui::ShowMessage(T("Příkaz již byl exportován !"));
-    if (!ui::QuestionDefaultNo(T("Opravdu chcete příkaz číslo ") + klic + T(" vystornovat ?"))) return;
+    if (h.bp == QLatin1String("A")) ui::ShowMessage(txtU17z("Příkaz již byl exportován !"));
+    if (!ui::QuestionDefaultNo(txtU17z("Opravdu chcete příkaz číslo ") + klic + txtU17z(" vystornovat ?"))) return;
     if (!ProvedUkon(prikazy::UkonStorna(h.kod, h.cislo, TH002.CU))) return;
     klic1 = QString::number(h.kod);
     klic2 = QString::number(h.cislo);
@@ -148,14 +153,14 @@ void TFormU17::ZapisPrikazFP()
 {
     bool nova = false;
     if (porizuje()) {
-        if (!ui::Question(T("V knize příkazů právě probíhá zápis !\rPřidat označené faktury do příkazu ?"))) return;
+        if (!ui::Question(txtU17z("V knize příkazů právě probíhá zápis !\rPřidat označené faktury do příkazu ?"))) return;
     } else {
         zacniNovy();
         if (!porizuje()) return;   // no right to write, or the archive year's warning answered No
         nova = true;
     }
     const QString mena = UpravMenu(MenaFP);
-    if (mena != QLatin1String("CZK")) sumFP = ui::Question(T("Sečíst úhrady podle dodavatelů ?"));
+    if (mena != QLatin1String("CZK")) sumFP = ui::Question(txtU17z("Sečíst úhrady podle dodavatelů ?"));
     posliRadek();
     prikazy::Predani pr;
     if (nova) {
@@ -171,12 +176,12 @@ void TFormU17::ZapisPrikazFP()
     // The numbers come as a text; only a list of whole numbers is read.
     const std::optional<QList<int64_t>> cisla = prikaz::SeznamCisel(SeznamFP);
     if (!cisla) {
-        ui::ShowMessage(T("Seznam faktur pro příkaz není platný !"));
+        ui::ShowMessage(txtU17z("Seznam faktur pro příkaz není platný !"));
         return;
     }
     try {
         pr = prikazy::RadkyPrijatych(DataModule1->pFIBDBData, *cisla, mena,
-                                     prikaz::DatumZTextu(EditDatSplat->text()).value_or(QDate()), nastaveni());
+                                     prikaz::DatumZTextu(EditDatSplat->text()).value_or(QDate()), nastaveniU17());
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
         ui::ShowMessage(QString::fromUtf8(e.what()));
@@ -202,14 +207,14 @@ void TFormU17::ZapisPrikazFV()
 {
     bool nova = false;
     if (porizuje()) {
-        if (!ui::Question(T("V knize příkazů právě probíhá zápis !\rPřidat označené faktury do příkazu ?"))) return;
+        if (!ui::Question(txtU17z("V knize příkazů právě probíhá zápis !\rPřidat označené faktury do příkazu ?"))) return;
     } else {
         zacniNovy();
         if (!porizuje()) return;
         nova = true;
     }
     const QString mena = UpravMenu(MenaFP);
-    if (mena != QLatin1String("CZK")) sumFP = ui::Question(T("Sečíst úhrady podle firem ?"));
+    if (mena != QLatin1String("CZK")) sumFP = ui::Question(txtU17z("Sečíst úhrady podle firem ?"));
     posliRadek();
     if (nova) {
         EditKod->setText(QString::number(mena == QLatin1String("CZK") ? TU001.PRKnihaT : TU001.PRKnihaZ));
@@ -223,12 +228,12 @@ void TFormU17::ZapisPrikazFV()
     }
     const std::optional<QList<int64_t>> cisla = prikaz::SeznamCisel(SeznamFP);
     if (!cisla) {
-        ui::ShowMessage(T("Seznam faktur pro příkaz není platný !"));
+        ui::ShowMessage(txtU17z("Seznam faktur pro příkaz není platný !"));
         return;
     }
     prikazy::Predani pr;
     try {
-        pr = prikazy::RadkyVydanych(DataModule1->pFIBDBData, *cisla, mena, nastaveni());
+        pr = prikazy::RadkyVydanych(DataModule1->pFIBDBData, *cisla, mena, nastaveniU17());
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
         ui::ShowMessage(QString::fromUtf8(e.what()));
@@ -253,7 +258,7 @@ void TFormU17::ZapisPrikazFV()
 void TFormU17::ZapisPrikazMZ(int kodUctu)
 {
     if (porizuje()) {
-        ui::ShowMessage(T("V knize příkazů právě probíhá zápis !"));
+        ui::ShowMessage(txtU17z("V knize příkazů právě probíhá zápis !"));
     } else {
         zacniNovy();
         if (!porizuje()) return;
@@ -295,7 +300,7 @@ void TFormU17::btnMzdyClick()
 void TFormU17::btnUpravClick()
 {
     if (!porizuje()) return;
-    if (!ui::Question(T("Opravdu sečíst platby dle firem ?"))) return;
+    if (!ui::Question(txtU17z("Opravdu sečíst platby dle firem ?"))) return;
     SectiPlatby();
     TabControlD2->setCurrentIndex(1);
 }
@@ -318,7 +323,7 @@ void TFormU17::btnFirmaClick()
     }
     const std::optional<prikazy::UcetFirmy> u = d.VybranyUcet();
     if (!u) {
-        ui::ShowMessage(T("Vybraná firma nemá zadaný bankovní účet !"));
+        ui::ShowMessage(txtU17z("Vybraná firma nemá zadaný bankovní účet !"));
         DBGrid21->setFocus();
         return;
     }
@@ -336,12 +341,12 @@ void TFormU17::btnFirmaClick()
 void PredejDoPrikazu(TFormH90& kniha, bool prijate, const QString& mena)
 {
     if (kniha.f5key.isEmpty()) {
-        ui::ShowMessage(T("Nejsou označeny žádné faktury pro příkaz !"));
+        ui::ShowMessage(txtU17z("Nejsou označeny žádné faktury pro příkaz !"));
         return;
     }
     TFormU17* p = OtevriKnihuPrikazu();
     if (!p) {
-        ui::ShowMessage(T("Nepodařilo se otevřít knihu příkazů !"));
+        ui::ShowMessage(txtU17z("Nepodařilo se otevřít knihu příkazů !"));
         return;
     }
     p->SeznamFP = kniha.f5key.join(QLatin1Char(','));

@@ -13,24 +13,24 @@
 #include "shared/journal/log.h"
 
 namespace {
-QString T(const char* s) { return QString::fromUtf8(s); }
+QString txtUDR(const char* s) { return QString::fromUtf8(s); }
 } // namespace
 
 TFormUDR::TFormUDR(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormUDR"));
-    setWindowTitle(T("Výběr účtu z adresáře firem"));
+    setWindowTitle(txtUDR("Výběr účtu z adresáře firem"));
     auto* l = new QVBoxLayout(this);
     auto* horni = new QHBoxLayout;
     l->addLayout(horni);
-    horni->addWidget(new QLabel(T("Název"), this));
+    horni->addWidget(new QLabel(txtUDR("Název"), this));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->installEventFilter(this);
     horni->addWidget(Edit1, 1);
-    btnPrevzit = new QPushButton(T("Převzít účet"), this);
+    btnPrevzit = new QPushButton(txtUDR("Převzít účet"), this);
     btnPrevzit->setObjectName(QStringLiteral("btnPrevzit"));
-    btnKonec = new QPushButton(T("Konec (Esc)"), this);
+    btnKonec = new QPushButton(txtUDR("Konec (Esc)"), this);
     btnKonec->setObjectName(QStringLiteral("btnKonec"));
     horni->addWidget(btnPrevzit);
     horni->addWidget(btnKonec);
@@ -95,7 +95,7 @@ void TFormUDR::ukazUcty()
         }
     }
     auto* m = new QStandardItemModel(int(ucty_.size()), 4, DBGridUcty);
-    m->setHorizontalHeaderLabels({T("Číslo účtu"), T("Banka"), T("IBAN"), T("BIC")});
+    m->setHorizontalHeaderLabels({txtUDR("Číslo účtu"), txtUDR("Banka"), txtUDR("IBAN"), txtUDR("BIC")});
     for (int r = 0; r < int(ucty_.size()); ++r) {
         const prikazy::UcetFirmy& u = ucty_[size_t(r)];
         const QString sloupce[] = {u.cisloUctu, u.smer, u.iban, u.bic};

@@ -12,91 +12,91 @@ using prikaz::Radek;
 
 namespace {
 
-QString T(const char* s) { return QString::fromUtf8(s); }
-QString cut(const QString& s, int n) { return s.size() > n ? s.left(n) : s; }
+QString tPr(const char* s) { return QString::fromUtf8(s); }
+QString orizniPr(const QString& s, int n) { return s.size() > n ? s.left(n) : s; }
 
-QString S(const db::Query& q, const char* pole)
+QString textPr(const db::Query& q, const char* pole)
 {
     const int i = q.fieldIndex(QLatin1String(pole));
     return i < 0 ? QString() : q.field(i).AsString().trimmed();
 }
-Currency K(const db::Query& q, const char* pole)
+Currency castkaPr(const db::Query& q, const char* pole)
 {
     const int i = q.fieldIndex(QLatin1String(pole));
     return i < 0 || q.field(i).isNull() ? Currency() : q.field(i).AsCurrency();
 }
-int64_t I(const db::Query& q, const char* pole)
+int64_t cisloPr(const db::Query& q, const char* pole)
 {
     const int i = q.fieldIndex(QLatin1String(pole));
     return i < 0 || q.field(i).isNull() ? 0 : q.field(i).AsInt64();
 }
-QDate D(const db::Query& q, const char* pole)
+QDate datumPr(const db::Query& q, const char* pole)
 {
     const int i = q.fieldIndex(QLatin1String(pole));
     return i < 0 || q.field(i).isNull() ? QDate() : q.field(i).AsDate();
 }
 
-void text(db::Query& q, const char* p, const QString& v)
+void parametrTextPr(db::Query& q, const char* p, const QString& v)
 {
     if (v.trimmed().isEmpty()) q.ParamByName(QLatin1String(p)).setNull();
     else q.ParamByName(QLatin1String(p)).setString(v);
 }
-void datum(db::Query& q, const char* p, const QDate& v)
+void parametrDatumPr(db::Query& q, const char* p, const QDate& v)
 {
     if (v.isValid()) q.ParamByName(QLatin1String(p)).setDate(v);
     else q.ParamByName(QLatin1String(p)).setNull();
 }
 
 // A whole number from a symbol's text; 0 for a text that is not one.
-int64_t celeCislo(const QString& s)
+int64_t celeCisloPr(const QString& s)
 {
     bool ok = false;
     const qlonglong n = s.trimmed().toLongLong(&ok);
     return ok ? n : 0;
 }
 
-Radek radekZDotazu(const db::Query& q)
+Radek radekZDotazuPr(const db::Query& q)
 {
     Radek r;
-    r.faktura = I(q, "FAKTURA");
-    const QString k = S(q, "KNIHA");
+    r.faktura = cisloPr(q, "FAKTURA");
+    const QString k = textPr(q, "KNIHA");
     r.kniha = k.isEmpty() ? prikaz::KnihaPrijate : k.at(0);
-    r.text = S(q, "TEXT");
-    r.cisloUctu = S(q, "CISLOUCTU");
-    r.smer = S(q, "SMER");
-    r.iban = S(q, "IBAN");
-    r.bic = S(q, "BIC");
-    r.varSym = S(q, "VARSYM");
-    r.kSym = S(q, "KSYM");
-    r.specSym = S(q, "SPECSYM");
+    r.text = textPr(q, "TEXT");
+    r.cisloUctu = textPr(q, "CISLOUCTU");
+    r.smer = textPr(q, "SMER");
+    r.iban = textPr(q, "IBAN");
+    r.bic = textPr(q, "BIC");
+    r.varSym = textPr(q, "VARSYM");
+    r.kSym = textPr(q, "KSYM");
+    r.specSym = textPr(q, "SPECSYM");
     if (q.fieldIndex(QStringLiteral("VARSYM")) >= 0 && r.varSym == QLatin1String("0")) r.varSym.clear();
     if (r.specSym == QLatin1String("0")) r.specSym.clear();
-    r.castka = K(q, "CASTKA");
-    r.typ = int(I(q, "TYP"));
-    r.datSplat = D(q, "DATSPLAT");
-    r.priNazev = S(q, "PRINAZEV");
-    r.kodZeme = S(q, "KODZEME");
-    r.banNazev = S(q, "BANNAZEV");
-    r.banUlice = S(q, "BANULICE");
-    r.banMisto = S(q, "BANMISTO");
-    r.platTitul = S(q, "PLATTITUL");
-    r.zuctPopl = S(q, "ZUCTPOPL");
-    r.ucelPlat = {S(q, "UCELPLAT1"), S(q, "UCELPLAT2"), S(q, "UCELPLAT3"), S(q, "UCELPLAT4")};
+    r.castka = castkaPr(q, "CASTKA");
+    r.typ = int(cisloPr(q, "TYP"));
+    r.datSplat = datumPr(q, "DATSPLAT");
+    r.priNazev = textPr(q, "PRINAZEV");
+    r.kodZeme = textPr(q, "KODZEME");
+    r.banNazev = textPr(q, "BANNAZEV");
+    r.banUlice = textPr(q, "BANULICE");
+    r.banMisto = textPr(q, "BANMISTO");
+    r.platTitul = textPr(q, "PLATTITUL");
+    r.zuctPopl = textPr(q, "ZUCTPOPL");
+    r.ucelPlat = {textPr(q, "UCELPLAT1"), textPr(q, "UCELPLAT2"), textPr(q, "UCELPLAT3"), textPr(q, "UCELPLAT4")};
     return r;
 }
 
-const char* const kSloupceRadku =
+const char* const kSloupceRadkuPr =
     "KOD,CISLO,RADEK,FAKTURA,KNIHA,TEXT,CISLOUCTU,SMER,IBAN,BIC,VARSYM,KSYM,SPECSYM,CASTKA,TYP,DATSPLAT,PRINAZEV,"
     "KODZEME,BANNAZEV,BANULICE,BANMISTO,PLATTITUL,ZUCTPOPL,UCELPLAT1,UCELPLAT2,UCELPLAT3,UCELPLAT4";
 
-QString vlozeniRadku(const char* tabulka)
+QString vlozeniRadkuPr(const char* tabulka)
 {
-    QString c = QLatin1String(kSloupceRadku);
+    QString c = QLatin1String(kSloupceRadkuPr);
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (:%3)").arg(QLatin1String(tabulka), c, c.replace(QLatin1Char(','), QStringLiteral(",:")));
 }
 
 // A line's values into the insert of H056 (`cisla`: H058, whose symbols are whole numbers).
-void parametryRadku(db::Query& q, const prikaz::Hlava& h, int n, const Radek& r, bool cisla)
+void parametryRadkuPr(db::Query& q, const prikaz::Hlava& h, int n, const Radek& r, bool cisla)
 {
     q.ParamByName(QStringLiteral("KOD")).setInteger(h.kod);
     q.ParamByName(QStringLiteral("CISLO")).setInteger(h.cislo);
@@ -104,35 +104,35 @@ void parametryRadku(db::Query& q, const prikaz::Hlava& h, int n, const Radek& r,
     if (r.faktura > 0) q.ParamByName(QStringLiteral("FAKTURA")).setInteger(r.faktura);
     else q.ParamByName(QStringLiteral("FAKTURA")).setNull();
     q.ParamByName(QStringLiteral("KNIHA")).setString(QString(r.kniha));
-    text(q, "TEXT", cut(r.text, prikaz::DelkaTextu));
-    text(q, "CISLOUCTU", r.cisloUctu);
-    text(q, "SMER", r.smer);
-    text(q, "IBAN", r.iban);
-    text(q, "BIC", r.bic);
+    parametrTextPr(q, "TEXT", orizniPr(r.text, prikaz::DelkaTextu));
+    parametrTextPr(q, "CISLOUCTU", r.cisloUctu);
+    parametrTextPr(q, "SMER", r.smer);
+    parametrTextPr(q, "IBAN", r.iban);
+    parametrTextPr(q, "BIC", r.bic);
     if (cisla) {
-        q.ParamByName(QStringLiteral("VARSYM")).setInteger(celeCislo(r.varSym));
-        q.ParamByName(QStringLiteral("SPECSYM")).setInteger(celeCislo(r.specSym));
+        q.ParamByName(QStringLiteral("VARSYM")).setInteger(celeCisloPr(r.varSym));
+        q.ParamByName(QStringLiteral("SPECSYM")).setInteger(celeCisloPr(r.specSym));
     } else {
-        text(q, "VARSYM", r.varSym);
-        text(q, "SPECSYM", r.specSym);
+        parametrTextPr(q, "VARSYM", r.varSym);
+        parametrTextPr(q, "SPECSYM", r.specSym);
     }
-    text(q, "KSYM", r.kSym);
+    parametrTextPr(q, "KSYM", r.kSym);
     q.ParamByName(QStringLiteral("CASTKA")).setCurrency(r.castka.value_or(Currency()));
     q.ParamByName(QStringLiteral("TYP")).setInteger(r.typ);
-    datum(q, "DATSPLAT", r.datSplat);
-    text(q, "PRINAZEV", cut(r.priNazev, prikaz::DelkaTextu));
-    text(q, "KODZEME", r.kodZeme);
-    text(q, "BANNAZEV", r.banNazev);
-    text(q, "BANULICE", r.banUlice);
-    text(q, "BANMISTO", r.banMisto);
-    text(q, "PLATTITUL", r.platTitul);
-    text(q, "ZUCTPOPL", r.zuctPopl);
+    parametrDatumPr(q, "DATSPLAT", r.datSplat);
+    parametrTextPr(q, "PRINAZEV", orizniPr(r.priNazev, prikaz::DelkaTextu));
+    parametrTextPr(q, "KODZEME", r.kodZeme);
+    parametrTextPr(q, "BANNAZEV", r.banNazev);
+    parametrTextPr(q, "BANULICE", r.banUlice);
+    parametrTextPr(q, "BANMISTO", r.banMisto);
+    parametrTextPr(q, "PLATTITUL", r.platTitul);
+    parametrTextPr(q, "ZUCTPOPL", r.zuctPopl);
     const char* ucel[] = {"UCELPLAT1", "UCELPLAT2", "UCELPLAT3", "UCELPLAT4"};
-    for (int i = 0; i < 4; ++i) text(q, ucel[i], cut(r.ucelPlat[size_t(i)], prikaz::DelkaTextu));
+    for (int i = 0; i < 4; ++i) parametrTextPr(q, ucel[i], orizniPr(r.ucelPlat[size_t(i)], prikaz::DelkaTextu));
 }
 
 // The history text of a received invoice, cut to what its column holds.
-void historie(db::Query& q, const char* tabulka, int64_t faktura, const QString& t, int cu)
+void historiePr(db::Query& q, const char* tabulka, int64_t faktura, const QString& t, int cu)
 {
     (void)tabulka;
     q.ParamByName(QStringLiteral("FAKTURA")).setInteger(faktura);
@@ -142,7 +142,7 @@ void historie(db::Query& q, const char* tabulka, int64_t faktura, const QString&
     q.ExecQuery();
 }
 
-int delkaSloupce(db::Transaction& tr, const QString& tabulka, const QString& sloupec)
+int delkaSloupcePr(db::Transaction& tr, const QString& tabulka, const QString& sloupec)
 {
     db::Query q(tr, QStringLiteral("select first 1 %1 from %2").arg(sloupec, tabulka));
     q.prepare();
@@ -151,7 +151,7 @@ int delkaSloupce(db::Transaction& tr, const QString& tabulka, const QString& slo
 
 // The invoices of a list in bound statements of at most 500 numbers each.
 template <class Radky>
-void poFakturach(db::Database& d, const QString& dotaz, const QString& razeni, const QList<int64_t>& faktury, Radky radky)
+void poFakturachPr(db::Database& d, const QString& dotaz, const QString& razeni, const QList<int64_t>& faktury, Radky radky)
 {
     db::Transaction tr(d, db::Transaction::ReadOnly);
     tr.start();
@@ -169,7 +169,7 @@ void poFakturach(db::Database& d, const QString& dotaz, const QString& razeni, c
 
 // The partner's accounts in the address book: the line takes the firm's
 // name, and from the account that matches its number (or IBAN) the bank data.
-void ucetPartnera(db::Database& d, const QString& nazevDO, Radek& r)
+void ucetPartneraPr(db::Database& d, const QString& nazevDO, Radek& r)
 {
     db::Transaction tr(d, db::Transaction::ReadOnly);
     tr.start();
@@ -177,29 +177,29 @@ void ucetPartnera(db::Database& d, const QString& nazevDO, Radek& r)
                                    "WHERE H031.NAZEV = :NAZEV order by H032.RADEK"));
     q.ParamByName(QStringLiteral("NAZEV")).setString(nazevDO);
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
-        r.priNazev = cut(S(q, "NAZEV1"), prikaz::DelkaTextu);
-        const QString ucet = S(q, "CISLOUCTU"), iban = S(q, "IBAN");
+        r.priNazev = orizniPr(textPr(q, "NAZEV1"), prikaz::DelkaTextu);
+        const QString ucet = textPr(q, "CISLOUCTU"), iban = textPr(q, "IBAN");
         if ((!ucet.isEmpty() && ucet == r.cisloUctu) || (!iban.isEmpty() && iban == r.cisloUctu)) {
-            r.kodZeme = S(q, "KODZEME");
+            r.kodZeme = textPr(q, "KODZEME");
             r.iban = iban;
-            r.bic = S(q, "BIC");
-            r.banNazev = S(q, "BANNAZEV");
-            r.banUlice = S(q, "BANULICE");
-            r.banMisto = S(q, "BANMISTO");
+            r.bic = textPr(q, "BIC");
+            r.banNazev = textPr(q, "BANNAZEV");
+            r.banUlice = textPr(q, "BANULICE");
+            r.banMisto = textPr(q, "BANMISTO");
             break;
         }
     }
     tr.commit();
 }
 
-void ibanZUctu(Radek& r)
+void ibanZUctuPr(Radek& r)
 {
     if (r.iban.trimmed().isEmpty() && !r.cisloUctu.isEmpty()) r.iban = r.cisloUctu + QLatin1Char('/') + r.smer;
 }
 
 // The first schedule row of a received invoice an order can take: an
 // alternative due date not before the order's, or any instalment.
-bool splatkaFaktury(db::Database& d, int64_t faktura, const QDate& splatnost, Radek& r)
+bool splatkaFakturyPr(db::Database& d, int64_t faktura, const QDate& splatnost, Radek& r)
 {
     db::Transaction tr(d, db::Transaction::ReadOnly);
     tr.start();
@@ -207,11 +207,11 @@ bool splatkaFaktury(db::Database& d, int64_t faktura, const QDate& splatnost, Ra
     q.ParamByName(QStringLiteral("Faktura")).setInteger(faktura);
     bool nalezeno = false;
     for (q.ExecQuery(); !q.Eof() && !nalezeno; q.Next()) {
-        const int typ = int(I(q, "TYP"));
-        const QDate ds = D(q, "DATSPLAT");
+        const int typ = int(cisloPr(q, "TYP"));
+        const QDate ds = datumPr(q, "DATSPLAT");
         if ((typ == 1 && ds.isValid() && splatnost.isValid() && ds >= splatnost) || typ == 2) {
             r.typ = typ;
-            r.castka = K(q, "CASTKA");
+            r.castka = castkaPr(q, "CASTKA");
             r.datSplat = ds;
             nalezeno = true;
         }
@@ -220,18 +220,18 @@ bool splatkaFaktury(db::Database& d, int64_t faktura, const QDate& splatnost, Ra
     return nalezeno;
 }
 
-prikaz::StavFaktury stavFaktury(const db::Query& q)
+prikaz::StavFaktury stavFakturyPr(const db::Query& q)
 {
     prikaz::StavFaktury f;
-    f.celkemKc = K(q, "KCCELC") + K(q, "KRCM");
-    f.celkemCm = K(q, "FAKTCELK");
-    f.zaplacenoKc = K(q, "KCZAPL");
-    f.zaplacenoCm = K(q, "CMZAPL");
-    f.vPrikazech = K(q, "KCPP");
+    f.celkemKc = castkaPr(q, "KCCELC") + castkaPr(q, "KRCM");
+    f.celkemCm = castkaPr(q, "FAKTCELK");
+    f.zaplacenoKc = castkaPr(q, "KCZAPL");
+    f.zaplacenoCm = castkaPr(q, "CMZAPL");
+    f.vPrikazech = castkaPr(q, "KCPP");
     return f;
 }
 
-bool korunova(const QString& mena) { return UpravMenu(mena) == QLatin1String("CZK"); }
+bool korunovaPr(const QString& mena) { return UpravMenu(mena) == QLatin1String("CZK"); }
 
 } // namespace
 
@@ -247,14 +247,14 @@ std::optional<Ucet> NactiUcet(db::Database& d, int kod)
     std::optional<Ucet> u;
     if (!q.Eof()) {
         u = Ucet{};
-        u->kod = int(I(q, "KOD"));
-        u->nazevUctu = S(q, "NAZEVUCTU");
-        u->cisloUctu = S(q, "CISLOUCTU");
-        u->smer = S(q, "SMER");
-        u->mena = S(q, "MENA");
-        u->cisPob = S(q, "CISPOB");
-        u->prikaz = I(q, "PRIKAZ");
-        u->splatnost = int(I(q, "SPLATNOST"));
+        u->kod = int(cisloPr(q, "KOD"));
+        u->nazevUctu = textPr(q, "NAZEVUCTU");
+        u->cisloUctu = textPr(q, "CISLOUCTU");
+        u->smer = textPr(q, "SMER");
+        u->mena = textPr(q, "MENA");
+        u->cisPob = textPr(q, "CISPOB");
+        u->prikaz = cisloPr(q, "PRIKAZ");
+        u->splatnost = int(cisloPr(q, "SPLATNOST"));
     }
     tr.commit();
     return u;
@@ -268,9 +268,9 @@ std::vector<Ucet> NactiUcty(db::Database& d)
     db::Query q(tr, QStringLiteral("select Kod,Mena,CisPob from HC03 where Kod < 99 order by Kod"));
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
         Ucet u;
-        u.kod = int(I(q, "KOD"));
-        u.mena = S(q, "MENA");
-        u.cisPob = S(q, "CISPOB");
+        u.kod = int(cisloPr(q, "KOD"));
+        u.mena = textPr(q, "MENA");
+        u.cisPob = textPr(q, "CISPOB");
         out.push_back(u);
     }
     tr.commit();
@@ -306,14 +306,14 @@ prikaz::Prikaz NactiPrikaz(db::Database& d, int kod, int64_t cislo)
             return p;
         }
         prikaz::Hlava& h = p.hlava;
-        h.kod = int(I(q, "KOD"));
-        h.cislo = I(q, "CISLO");
-        h.datVyst = D(q, "DATVYST");
-        h.datSplat = D(q, "DATSPLAT");
-        h.mena = S(q, "MENA");
-        h.celkem = K(q, "CELKEM");
-        h.bp = S(q, "BP");
-        h.zahranicni = I(q, "ZAHRPRIK") == 1;
+        h.kod = int(cisloPr(q, "KOD"));
+        h.cislo = cisloPr(q, "CISLO");
+        h.datVyst = datumPr(q, "DATVYST");
+        h.datSplat = datumPr(q, "DATSPLAT");
+        h.mena = textPr(q, "MENA");
+        h.celkem = castkaPr(q, "CELKEM");
+        h.bp = textPr(q, "BP");
+        h.zahranicni = cisloPr(q, "ZAHRPRIK") == 1;
     }
     {
         db::Query q(tr, QStringLiteral("select A.*, F.Nazev1 as NAZEVFA from H056 A left join H021 F on F.Faktura = A.Faktura "
@@ -321,8 +321,8 @@ prikaz::Prikaz NactiPrikaz(db::Database& d, int kod, int64_t cislo)
         q.ParamByName(QStringLiteral("KOD")).setInteger(kod);
         q.ParamByName(QStringLiteral("CISLO")).setInteger(cislo);
         for (q.ExecQuery(); !q.Eof(); q.Next()) {
-            Radek r = radekZDotazu(q);
-            if (r.priNazev.isEmpty()) r.priNazev = cut(S(q, "NAZEVFA"), prikaz::DelkaTextu);
+            Radek r = radekZDotazuPr(q);
+            if (r.priNazev.isEmpty()) r.priNazev = orizniPr(textPr(q, "NAZEVFA"), prikaz::DelkaTextu);
             p.radky.push_back(r);
         }
     }
@@ -330,7 +330,7 @@ prikaz::Prikaz NactiPrikaz(db::Database& d, int kod, int64_t cislo)
         db::Query q(tr, QStringLiteral("SELECT * FROM H058 WHERE (KOD = :KOD) AND (CISLO = :CISLO) ORDER BY RADEK"));
         q.ParamByName(QStringLiteral("KOD")).setInteger(kod);
         q.ParamByName(QStringLiteral("CISLO")).setInteger(cislo);
-        for (q.ExecQuery(); !q.Eof(); q.Next()) p.upravene.push_back(radekZDotazu(q));
+        for (q.ExecQuery(); !q.Eof(); q.Next()) p.upravene.push_back(radekZDotazuPr(q));
     }
     tr.commit();
     return p;
@@ -348,7 +348,7 @@ void DefinujRadky(db::Database& d, MemTable& t)
 Radek RadekZBufferu(const MemTable& t)
 {
     Radek r;
-    r.faktura = celeCislo(t.TextPole(QStringLiteral("FAKTURA")));
+    r.faktura = celeCisloPr(t.TextPole(QStringLiteral("FAKTURA")));
     const QString k = t.TextPole(QStringLiteral("KNIHA")).trimmed().toUpper();
     r.kniha = k.isEmpty() ? prikaz::KnihaPrijate : k.at(0);
     r.text = t.TextPole(QStringLiteral("TEXT")).trimmed();
@@ -380,7 +380,7 @@ void RadekDoBufferu(const Radek& r, MemTable& t)
     };
     t.NastavPole(QStringLiteral("FAKTURA"), r.faktura > 0 ? QVariant(qlonglong(r.faktura)) : QVariant());
     s("KNIHA", QString(r.kniha));
-    s("TEXT", cut(r.text, prikaz::DelkaTextu));
+    s("TEXT", orizniPr(r.text, prikaz::DelkaTextu));
     s("CISLOUCTU", r.cisloUctu);
     s("SMER", r.smer);
     s("IBAN", r.iban);
@@ -392,7 +392,7 @@ void RadekDoBufferu(const Radek& r, MemTable& t)
     else t.FieldByName(QStringLiteral("CASTKA")).Clear();
     t.NastavPole(QStringLiteral("TYP"), r.typ);
     t.NastavPole(QStringLiteral("DATSPLAT"), r.datSplat.isValid() ? QVariant(r.datSplat) : QVariant());
-    s("PRINAZEV", cut(r.priNazev, prikaz::DelkaTextu));
+    s("PRINAZEV", orizniPr(r.priNazev, prikaz::DelkaTextu));
     s("KODZEME", r.kodZeme);
     s("BANNAZEV", r.banNazev);
     s("BANULICE", r.banUlice);
@@ -401,7 +401,7 @@ void RadekDoBufferu(const Radek& r, MemTable& t)
     s("ZUCTPOPL", r.zuctPopl);
     for (int i = 0; i < 4; ++i)
         t.NastavPole(QStringLiteral("UCELPLAT%1").arg(i + 1),
-                     r.ucelPlat[size_t(i)].isEmpty() ? QVariant() : QVariant(cut(r.ucelPlat[size_t(i)], prikaz::DelkaTextu)));
+                     r.ucelPlat[size_t(i)].isEmpty() ? QVariant() : QVariant(orizniPr(r.ucelPlat[size_t(i)], prikaz::DelkaTextu)));
 }
 
 std::vector<Radek> RadkyZBufferu(MemTable& t)
@@ -441,11 +441,11 @@ TPokusyUkonu PokusyZapisu()
 TUkonKnihy UkonZapisu(const prikaz::Prikaz& vstup, bool nova, int cu, Zapis& vysledek)
 {
     TUkonKnihy u;
-    u.zmena = nova ? T("Nová položka") : T("Oprava položky");
-    u.popis = T("příkaz k úhradě");
-    u.rutina = T("TFormU17.ZapisData");
+    u.zmena = nova ? tPr("Nová položka") : tPr("Oprava položky");
+    u.popis = tPr("příkaz k úhradě");
+    u.rutina = tPr("TFormU17.ZapisData");
     u.tabulkaChyby = QStringLiteral("H055");
-    u.zprava = T("Při zápisu došlo k chybě !");
+    u.zprava = tPr("Při zápisu došlo k chybě !");
     u.klice = nova ? QString::number(vstup.hlava.kod) : QString::number(vstup.hlava.kod) + QLatin1Char(',') + QString::number(vstup.hlava.cislo);
     u.klicePoPraci = [&vysledek, kod = vstup.hlava.kod] { return QString::number(kod) + QLatin1Char(',') + QString::number(vysledek.cislo); };
     u.prace = [p = vstup, nova, cu, &vysledek](TTransakceKnihy& t) mutable {
@@ -459,8 +459,8 @@ TUkonKnihy UkonZapisu(const prikaz::Prikaz& vstup, bool nova, int cu, Zapis& vys
             q.ParamByName(QStringLiteral("Kod")).setInteger(h.kod);
             q.ExecQuery();
             if (q.Eof())
-                throw TOdmitnutiUkonu(T("Účet ") + QString::number(h.kod)
-                                          + T(" není v číselníku bankovních účtů !\rPříkaz nelze zapsat !"),
+                throw TOdmitnutiUkonu(tPr("Účet ") + QString::number(h.kod)
+                                          + tPr(" není v číselníku bankovních účtů !\rPříkaz nelze zapsat !"),
                                       false);
             if (nova) h.cislo = q.field(0).isNull() ? 1 : q.field(0).AsInt64();
         }
@@ -471,11 +471,11 @@ TUkonKnihy UkonZapisu(const prikaz::Prikaz& vstup, bool nova, int cu, Zapis& vys
             q.ParamByName(QStringLiteral("CISLO")).setInteger(h.cislo);
             q.ExecQuery();
             if (nova && !q.Eof())
-                throw TOdmitnutiUkonu(T("Příkaz k úhradě číslo ") + klic
-                                      + T(" již existuje !\rČíslo příkazů účtu je nutno opravit v číselníku bankovních účtů."));
-            if (!nova && q.Eof()) throw TOdmitnutiUkonu(T("Příkaz k úhradě číslo ") + klic + T(" nebyl nalezen !"));
+                throw TOdmitnutiUkonu(tPr("Příkaz k úhradě číslo ") + klic
+                                      + tPr(" již existuje !\rČíslo příkazů účtu je nutno opravit v číselníku bankovních účtů."));
+            if (!nova && q.Eof()) throw TOdmitnutiUkonu(tPr("Příkaz k úhradě číslo ") + klic + tPr(" nebyl nalezen !"));
             if (!nova && q.field(0).AsCurrency().isZero())
-                throw TOdmitnutiUkonu(T("Příkaz číslo ") + klic + T(" byl vystornován, nelze jej opravit !"), false);
+                throw TOdmitnutiUkonu(tPr("Příkaz číslo ") + klic + tPr(" byl vystornován, nelze jej opravit !"), false);
         }
         QSet<int64_t> vyrazene;   // invoices of the previous version not in this one
         db::Query vratH021(tr, QStringLiteral("UPDATE H021 SET DATPP = CASE WHEN ((coalesce(KCPP,0) - :CASTKA) <> 0) THEN DATPP END, "
@@ -487,14 +487,14 @@ TUkonKnihy UkonZapisu(const prikaz::Prikaz& vstup, bool nova, int cu, Zapis& vys
             q.ParamByName(QStringLiteral("KOD")).setInteger(h.kod);
             q.ParamByName(QStringLiteral("CISLO")).setInteger(h.cislo);
             for (q.ExecQuery(); !q.Eof(); q.Next()) {
-                const int64_t f = I(q, "FAKTURA");
-                vratH021.ParamByName(QStringLiteral("CASTKA")).setCurrency(K(q, "CASTKA"));
+                const int64_t f = cisloPr(q, "FAKTURA");
+                vratH021.ParamByName(QStringLiteral("CASTKA")).setCurrency(castkaPr(q, "CASTKA"));
                 vratH021.ParamByName(QStringLiteral("FAKTURA")).setInteger(f);
                 vratH021.ExecQuery();
                 vyrazene.insert(f);
-                if (I(q, "TYP") > 0) {
+                if (cisloPr(q, "TYP") > 0) {
                     vratH047.ParamByName(QStringLiteral("FAKTURA")).setInteger(f);
-                    datum(vratH047, "DatSplat", D(q, "DATSPLAT"));
+                    parametrDatumPr(vratH047, "DatSplat", datumPr(q, "DATSPLAT"));
                     vratH047.ExecQuery();
                 }
             }
@@ -511,55 +511,55 @@ TUkonKnihy UkonZapisu(const prikaz::Prikaz& vstup, bool nova, int cu, Zapis& vys
                                            "VALUES (:KOD,:CISLO,:DATVYST,:DATSPLAT,:MENA,1,:CELKEM,'N',:ZAHRPRIK)"));
             q.ParamByName(QStringLiteral("KOD")).setInteger(h.kod);
             q.ParamByName(QStringLiteral("CISLO")).setInteger(h.cislo);
-            datum(q, "DATVYST", h.datVyst);
-            datum(q, "DATSPLAT", h.datSplat);
-            text(q, "MENA", UpravMenu(h.mena));
+            parametrDatumPr(q, "DATVYST", h.datVyst);
+            parametrDatumPr(q, "DATSPLAT", h.datSplat);
+            parametrTextPr(q, "MENA", UpravMenu(h.mena));
             q.ParamByName(QStringLiteral("CELKEM")).setCurrency(h.celkem);
             q.ParamByName(QStringLiteral("ZAHRPRIK")).setInteger(h.zahranicni ? 1 : 0);
             q.ExecQuery();
         }
-        const int delkaH072 = std::min(100, delkaSloupce(tr, QStringLiteral("H072"), QStringLiteral("TEXT")));
-        const int delkaH074 = std::min(100, delkaSloupce(tr, QStringLiteral("H074"), QStringLiteral("TEXT")));
-        db::Query vloz(tr, vlozeniRadku("H056"));
+        const int delkaH072 = std::min(100, delkaSloupcePr(tr, QStringLiteral("H072"), QStringLiteral("TEXT")));
+        const int delkaH074 = std::min(100, delkaSloupcePr(tr, QStringLiteral("H074"), QStringLiteral("TEXT")));
+        db::Query vloz(tr, vlozeniRadkuPr("H056"));
         db::Query zapisH021(tr, QStringLiteral("UPDATE H021 SET DATPP = :DATSPLAT, KCPP = coalesce(KCPP,0) + :CASTKA WHERE FAKTURA = :FAKTURA"));
         db::Query zapisH047(tr, QStringLiteral("update H047 set DATPP = :DatSplatP where FAKTURA = :FAKTURA and DatSplat = :DatSplat"));
         db::Query h072(tr, QStringLiteral("INSERT INTO H072 (FAKTURA,TEXT,CU) VALUES (:FAKTURA,:TEXT,:CU)"));
         db::Query h074(tr, QStringLiteral("INSERT INTO H074 (FAKTURA,TEXT,CU) VALUES (:FAKTURA,:TEXT,:CU)"));
         int n = 0;
         for (const Radek& r : p.radky) {
-            parametryRadku(vloz, h, ++n, r, false);
+            parametryRadkuPr(vloz, h, ++n, r, false);
             vloz.ExecQuery();
             const Currency c = r.castka.value_or(Currency());
             if (r.kniha == prikaz::KnihaPrijate && r.faktura > 0) {
-                datum(zapisH021, "DATSPLAT", h.datSplat);
+                parametrDatumPr(zapisH021, "DATSPLAT", h.datSplat);
                 zapisH021.ParamByName(QStringLiteral("CASTKA")).setCurrency(c);
                 zapisH021.ParamByName(QStringLiteral("FAKTURA")).setInteger(r.faktura);
                 zapisH021.ExecQuery();
-                historie(h072, "H072", r.faktura,
-                         cut(prikaz::TextZapisuPrijate(!nova, klic, c, h.datSplat, r.typ, r.datSplat), delkaH072), cu);
+                historiePr(h072, "H072", r.faktura,
+                         orizniPr(prikaz::TextZapisuPrijate(!nova, klic, c, h.datSplat, r.typ, r.datSplat), delkaH072), cu);
                 vyrazene.remove(r.faktura);
                 // Only a received invoice has a schedule.
                 if (r.typ > 0) {
-                    datum(zapisH047, "DatSplatP", h.datSplat);
+                    parametrDatumPr(zapisH047, "DatSplatP", h.datSplat);
                     zapisH047.ParamByName(QStringLiteral("FAKTURA")).setInteger(r.faktura);
-                    datum(zapisH047, "DatSplat", r.datSplat);
+                    parametrDatumPr(zapisH047, "DatSplat", r.datSplat);
                     zapisH047.ExecQuery();
                 }
             } else if (r.kniha == prikaz::KnihaVydane && r.faktura > 0) {
-                historie(h074, "H074", r.faktura, cut(prikaz::TextZapisuVydane(!nova, klic, c, h.datSplat), delkaH074), cu);
+                historiePr(h074, "H074", r.faktura, orizniPr(prikaz::TextZapisuVydane(!nova, klic, c, h.datSplat), delkaH074), cu);
             }
         }
         if (!p.upravene.empty()) {
-            db::Query vloz58(tr, vlozeniRadku("H058"));
+            db::Query vloz58(tr, vlozeniRadkuPr("H058"));
             int m = 0;
             for (const Radek& r : p.upravene) {
-                parametryRadku(vloz58, h, ++m, r, true);
+                parametryRadkuPr(vloz58, h, ++m, r, true);
                 vloz58.ExecQuery();
             }
         }
         QList<int64_t> zbyle(vyrazene.begin(), vyrazene.end());
         std::sort(zbyle.begin(), zbyle.end());
-        for (int64_t f : zbyle) historie(h072, "H072", f, cut(prikaz::TextVyrazeni(klic), delkaH072), cu);
+        for (int64_t f : zbyle) historiePr(h072, "H072", f, orizniPr(prikaz::TextVyrazeni(klic), delkaH072), cu);
         if (nova) {
             db::Query q(tr, QStringLiteral("UPDATE HC03 SET PRIKAZ = :PRIKAZ WHERE KOD = :KOD"));
             q.ParamByName(QStringLiteral("PRIKAZ")).setInteger(h.cislo + 1);
@@ -575,32 +575,32 @@ QString OdmitnutiStorna(const prikaz::Hlava& h)
 {
     if (h.kod <= 0) return QString();
     if (h.celkem.isZero())
-        return T("Příkaz číslo ") + prikaz::KlicText(h.kod, h.cislo) + T(" již byla vystornován !");
+        return tPr("Příkaz číslo ") + prikaz::KlicText(h.kod, h.cislo) + tPr(" již byla vystornován !");
     return QString();
 }
 
 QString OdmitnutiOpravy(const prikaz::Hlava& h)
 {
     if (h.kod > 0 && h.celkem.isZero())
-        return T("Příkaz číslo ") + prikaz::KlicText(h.kod, h.cislo) + T(" byl vystornován, nelze jej opravit !");
+        return tPr("Příkaz číslo ") + prikaz::KlicText(h.kod, h.cislo) + tPr(" byl vystornován, nelze jej opravit !");
     return QString();
 }
 
 QString TextStornovano(int kod, int64_t cislo)
 {
-    return T("Příkaz číslo ") + prikaz::KlicText(kod, cislo) + T(" byl vystornován !");
+    return tPr("Příkaz číslo ") + prikaz::KlicText(kod, cislo) + tPr(" byl vystornován !");
 }
 
 TUkonKnihy UkonStorna(int kod, int64_t cislo, int cu)
 {
     TUkonKnihy u;
     const QString klic = prikaz::KlicText(kod, cislo);
-    u.zmena = T("STORNO příkazu");
-    u.popis = T("příkaz k úhradě");
+    u.zmena = tPr("STORNO příkazu");
+    u.popis = tPr("příkaz k úhradě");
     u.klice = klic;
-    u.rutina = T("TFormU17.btnZrusitClick");
+    u.rutina = tPr("TFormU17.btnZrusitClick");
     u.tabulkaChyby = QStringLiteral("H055");
-    u.zprava = T("STORNO příkazu se nepovedlo zapsat !");
+    u.zprava = tPr("STORNO příkazu se nepovedlo zapsat !");
     u.prace = [kod, cislo, cu, klic](TTransakceKnihy& t) {
         db::Transaction& tr = t.rok;
         QDate splatnost;
@@ -609,10 +609,10 @@ TUkonKnihy UkonStorna(int kod, int64_t cislo, int cu)
             q.ParamByName(QStringLiteral("KOD")).setInteger(kod);
             q.ParamByName(QStringLiteral("CISLO")).setInteger(cislo);
             q.ExecQuery();
-            if (q.Eof()) throw TOdmitnutiUkonu(T("Příkaz k úhradě číslo ") + klic + T(" nebyl nalezen !"), false);
+            if (q.Eof()) throw TOdmitnutiUkonu(tPr("Příkaz k úhradě číslo ") + klic + tPr(" nebyl nalezen !"), false);
             if (q.field(0).AsCurrency().isZero())
-                throw TOdmitnutiUkonu(T("Příkaz číslo ") + klic + T(" již byla vystornován !"), false);
-            splatnost = D(q, "DATSPLAT");
+                throw TOdmitnutiUkonu(tPr("Příkaz číslo ") + klic + tPr(" již byla vystornován !"), false);
+            splatnost = datumPr(q, "DATSPLAT");
         }
         {
             db::Query q(tr, QStringLiteral("UPDATE H055 SET CELKEM = 0 WHERE (KOD = :KOD) AND (CISLO = :CISLO)"));
@@ -620,7 +620,7 @@ TUkonKnihy UkonStorna(int kod, int64_t cislo, int cu)
             q.ParamByName(QStringLiteral("CISLO")).setInteger(cislo);
             q.ExecQuery();
         }
-        const int delkaH072 = std::min(100, delkaSloupce(tr, QStringLiteral("H072"), QStringLiteral("TEXT")));
+        const int delkaH072 = std::min(100, delkaSloupcePr(tr, QStringLiteral("H072"), QStringLiteral("TEXT")));
         db::Query vratH021(tr, QStringLiteral("UPDATE H021 SET DATPP = CASE WHEN ((coalesce(KCPP,0) - :CASTKA) <> 0) THEN DATPP END, "
                                               "KCPP = coalesce(KCPP,0) - :CASTKA WHERE (FAKTURA = :FAKTURA)"));
         db::Query vratH047(tr, QStringLiteral("update H047 set DATPP = null where (FAKTURA = :FAKTURA) and (DatSplat = :DatSplat)"));
@@ -631,15 +631,15 @@ TUkonKnihy UkonStorna(int kod, int64_t cislo, int cu)
         q.ParamByName(QStringLiteral("CISLO")).setInteger(cislo);
         q.ParamByName(QStringLiteral("KNIHA")).setString(QStringLiteral("Z"));
         for (q.ExecQuery(); !q.Eof(); q.Next()) {
-            const int64_t f = I(q, "FAKTURA");
-            const Currency c = K(q, "CASTKA");
+            const int64_t f = cisloPr(q, "FAKTURA");
+            const Currency c = castkaPr(q, "CASTKA");
             vratH021.ParamByName(QStringLiteral("CASTKA")).setCurrency(c);
             vratH021.ParamByName(QStringLiteral("FAKTURA")).setInteger(f);
             vratH021.ExecQuery();
-            historie(h072, "H072", f, cut(prikaz::TextStorna(klic, c, splatnost), delkaH072), cu);
-            if (I(q, "TYP") > 0) {
+            historiePr(h072, "H072", f, orizniPr(prikaz::TextStorna(klic, c, splatnost), delkaH072), cu);
+            if (cisloPr(q, "TYP") > 0) {
                 vratH047.ParamByName(QStringLiteral("FAKTURA")).setInteger(f);
-                datum(vratH047, "DatSplat", D(q, "DATSPLAT"));
+                parametrDatumPr(vratH047, "DatSplat", datumPr(q, "DATSPLAT"));
                 vratH047.ExecQuery();
             }
         }
@@ -719,11 +719,11 @@ Prevzeti PrevezmiZeSeznamu(db::Database& d, const MemTable& s, bool stalaPlatba,
     const bool vydana = !s.hasField(QStringLiteral("KCPP"));
     const int64_t f = s.TextPole(QStringLiteral("FAKTURA")).toLongLong();
     if (vPrikazu.contains(f)) {
-        v.zprava = T("Faktura ") + QString::number(f) + T(" již byla vložena do příkazu !");
+        v.zprava = tPr("Faktura ") + QString::number(f) + tPr(" již byla vložena do příkazu !");
         return v;
     }
     const QString nazev = s.TextPole(QStringLiteral("NAZEV")).trimmed();
-    const bool kc = korunova(menaPrikazu);
+    const bool kc = korunovaPr(menaPrikazu);
     prikaz::StavFaktury st;
     st.celkemKc = s.CastkaPole(QStringLiteral("KCCELK"));
     st.celkemCm = s.CastkaPole(QStringLiteral("FAKTCELK"));
@@ -731,7 +731,7 @@ Prevzeti PrevezmiZeSeznamu(db::Database& d, const MemTable& s, bool stalaPlatba,
     st.zaplacenoCm = s.CastkaPole(QStringLiteral("CMZAPL"));
     if (!vydana) st.vPrikazech = s.CastkaPole(QStringLiteral("KCPP"));
     r.faktura = f;
-    r.text = cut(QString::number(f) + QLatin1Char(' ') + nazev, prikaz::DelkaTextu);
+    r.text = orizniPr(QString::number(f) + QLatin1Char(' ') + nazev, prikaz::DelkaTextu);
     r.datSplat = s.FieldByName(QStringLiteral("DATSPLAT")).AsDate();
     r.kSym = s.TextPole(QStringLiteral("KSYM")).trimmed();
     const QString vs = s.TextPole(QStringLiteral("VARSYM")).trimmed();
@@ -746,21 +746,21 @@ Prevzeti PrevezmiZeSeznamu(db::Database& d, const MemTable& s, bool stalaPlatba,
         r.cisloUctu = s.TextPole(QStringLiteral("BAUCET2")).trimmed();
         r.smer = s.TextPole(QStringLiteral("BASMER2")).trimmed();
         r.kodZeme = s.TextPole(QStringLiteral("KODZEME")).trimmed();
-        r.priNazev = cut(nazev, prikaz::DelkaTextu);
-        if (r.cisloUctu.isEmpty()) ucetPartnera(d, s.TextPole(QStringLiteral("NAZEVDO")), r);
+        r.priNazev = orizniPr(nazev, prikaz::DelkaTextu);
+        if (r.cisloUctu.isEmpty()) ucetPartneraPr(d, s.TextPole(QStringLiteral("NAZEVDO")), r);
     } else {
         r.kniha = prikaz::KnihaPrijate;
         r.cisloUctu = s.TextPole(QStringLiteral("CISLOUCTU")).trimmed();
         r.smer = s.TextPole(QStringLiteral("SMER")).trimmed();
-        if (!splatkaFaktury(d, f, splatnost, r)) {
+        if (!splatkaFakturyPr(d, f, splatnost, r)) {
             r.castka = prikaz::ZbyvaUhradit(st, kc);
-            ucetPartnera(d, s.TextPole(QStringLiteral("NAZEVDO")).trimmed(), r);
+            ucetPartneraPr(d, s.TextPole(QStringLiteral("NAZEVDO")).trimmed(), r);
         }
     }
-    ibanZUctu(r);
+    ibanZUctuPr(r);
     v.prevzato = true;
     if (UpravMenu(s.TextPole(QStringLiteral("MENA"))) != UpravMenu(menaPrikazu))
-        v.zprava = T("POZOR !! Měna faktury nesouhlasí s měnou příkazu !");
+        v.zprava = tPr("POZOR !! Měna faktury nesouhlasí s měnou příkazu !");
     return v;
 }
 
@@ -769,9 +769,9 @@ Prevzeti PrevezmiZeSeznamu(db::Database& d, const MemTable& s, bool stalaPlatba,
 QStringList Predani::zpravy() const
 {
     QStringList z;
-    if (jinaMena > 0) z << T("Byly zapsány faktury (") + QString::number(jinaMena) + T(") s odlišnou měnou !");
-    if (nulove > 0) z << T("Byly vynechány faktury (") + QString::number(nulove) + T(") s nulovou částkou úhrady !");
-    if (neprevodem > 0) z << T("Byly vynechány faktury s formou úhrady,\rkterá není určena pro platbu převodem !");
+    if (jinaMena > 0) z << tPr("Byly zapsány faktury (") + QString::number(jinaMena) + tPr(") s odlišnou měnou !");
+    if (nulove > 0) z << tPr("Byly vynechány faktury (") + QString::number(nulove) + tPr(") s nulovou částkou úhrady !");
+    if (neprevodem > 0) z << tPr("Byly vynechány faktury s formou úhrady,\rkterá není určena pro platbu převodem !");
     return z;
 }
 
@@ -782,45 +782,45 @@ Predani RadkyPrijatych(db::Database& d, const QList<int64_t>& faktury, const QSt
     const QString m = UpravMenu(mena);
     const bool kc = m == QLatin1String("CZK");
     std::vector<std::pair<Radek, QString>> nacteno;   // the line, the partner's key
-    poFakturach(
+    poFakturachPr(
         d,
         QStringLiteral("select A.VARSYM, A.FAKTURA, case when A.NAZEV1 <> '' then A.NAZEV1 else A.NAZEV end as Nazev, "
                        "A.FAKTCELK, A.KCCELC, A.KRCM, A.MENA, A.KURZ, A.KOEFKURZU, A.KCZAPL, A.DATZAPL, A.CMZAPL, A.KCPP, "
                        "A.DATPP, A.DATSPLAT, A.CISLOUCTU, A.SMER, A.KSYM, A.SPECSYM, A.FORMAUHR, C.Prikaz, A.Nazev as NazevDO "
                        "from H021 A left join HC07 C on C.FormaUhr = A.FormaUhr"),
         n.podleNazvu ? QStringLiteral(" order by 3, 2") : QStringLiteral(" order by 2"), faktury, [&](const db::Query& q) {
-            if (S(q, "PRIKAZ") != QLatin1String("A")) {
+            if (textPr(q, "PRIKAZ") != QLatin1String("A")) {
                 ++out.neprevodem;
                 return;
             }
             Radek r;
-            r.faktura = I(q, "FAKTURA");
-            const int64_t vs = I(q, "VARSYM");
+            r.faktura = cisloPr(q, "FAKTURA");
+            const int64_t vs = cisloPr(q, "VARSYM");
             if (vs > 0) r.varSym = QString::number(vs);
-            r.cisloUctu = S(q, "CISLOUCTU");
-            r.smer = S(q, "SMER");
-            r.kSym = S(q, "KSYM");
-            r.specSym = S(q, "SPECSYM");
+            r.cisloUctu = textPr(q, "CISLOUCTU");
+            r.smer = textPr(q, "SMER");
+            r.kSym = textPr(q, "KSYM");
+            r.specSym = textPr(q, "SPECSYM");
             r.kniha = prikaz::KnihaPrijate;
-            const QString nazev = S(q, "NAZEV");
-            r.text = cut(QString::number(r.faktura) + QLatin1Char(' ') + nazev, prikaz::DelkaTextu);
-            r.priNazev = cut(nazev, prikaz::DelkaTextu);
-            r.datSplat = D(q, "DATSPLAT");
+            const QString nazev = textPr(q, "NAZEV");
+            r.text = orizniPr(QString::number(r.faktura) + QLatin1Char(' ') + nazev, prikaz::DelkaTextu);
+            r.priNazev = orizniPr(nazev, prikaz::DelkaTextu);
+            r.datSplat = datumPr(q, "DATSPLAT");
             r.ucelPlat[0] = n.ucelPlatby;
-            if (UpravMenu(S(q, "MENA")) != m) ++out.jinaMena;
-            nacteno.emplace_back(r, S(q, "NAZEVDO"));
+            if (UpravMenu(textPr(q, "MENA")) != m) ++out.jinaMena;
+            nacteno.emplace_back(r, textPr(q, "NAZEVDO"));
             // the amount when the schedule gives none
-            nacteno.back().first.castka = prikaz::ZbyvaUhradit(stavFaktury(q), kc);
+            nacteno.back().first.castka = prikaz::ZbyvaUhradit(stavFakturyPr(q), kc);
         });
     for (auto& [r, nazevDO] : nacteno) {
         const Currency zbyva = r.castka.value_or(Currency());
-        if (splatkaFaktury(d, r.faktura, splatnost, r)) {
+        if (splatkaFakturyPr(d, r.faktura, splatnost, r)) {
             r.ucelPlat[0] = n.ucelPlatby;
         } else {
             r.typ = 0;
             r.castka = zbyva;
-            ucetPartnera(d, nazevDO, r);
-            ibanZUctu(r);
+            ucetPartneraPr(d, nazevDO, r);
+            ibanZUctuPr(r);
             r.platTitul = n.platTitul;
             r.zuctPopl = n.zuctPopl;
         }
@@ -840,32 +840,32 @@ Predani RadkyVydanych(db::Database& d, const QList<int64_t>& faktury, const QStr
     const QString m = UpravMenu(mena);
     const bool kc = m == QLatin1String("CZK");
     std::vector<std::pair<Radek, QString>> nacteno;
-    poFakturach(d,
+    poFakturachPr(d,
                 QStringLiteral("select A.VARSYM, A.FAKTURA, case when A.Nazev1 <> '' then A.Nazev1 else A.Nazev end as Nazev, "
                                "A.FAKTCELK, A.KCCELC, A.KRCM, A.MENA, A.KURZ, A.KOEFKURZU, A.BaUcet2, A.BaSmer2, A.KodZeme, "
                                "A.KCZAPL, A.DATZAPL, A.CMZAPL, A.KSYM, A.SPECSYM, A.FORMAUHR, A.Nazev as NazevDO from H023 A"),
                 n.podleNazvu ? QStringLiteral(" order by A.NAZEV, A.FAKTURA") : QStringLiteral(" order by A.FAKTURA"), faktury,
                 [&](const db::Query& q) {
                     Radek r;
-                    r.faktura = I(q, "FAKTURA");
-                    const int64_t vs = I(q, "VARSYM");
+                    r.faktura = cisloPr(q, "FAKTURA");
+                    const int64_t vs = cisloPr(q, "VARSYM");
                     if (vs > 0) r.varSym = QString::number(vs);
-                    r.kSym = S(q, "KSYM");
-                    r.specSym = S(q, "SPECSYM");
+                    r.kSym = textPr(q, "KSYM");
+                    r.specSym = textPr(q, "SPECSYM");
                     r.kniha = prikaz::KnihaVydane;
-                    const QString nazev = S(q, "NAZEV");
-                    r.text = cut(QString::number(r.faktura) + QLatin1Char(' ') + nazev, prikaz::DelkaTextu);
-                    r.castka = prikaz::Preplatek(stavFaktury(q), kc);
-                    if (UpravMenu(S(q, "MENA")) != m) ++out.jinaMena;
-                    const QString ucet = S(q, "BAUCET2");
+                    const QString nazev = textPr(q, "NAZEV");
+                    r.text = orizniPr(QString::number(r.faktura) + QLatin1Char(' ') + nazev, prikaz::DelkaTextu);
+                    r.castka = prikaz::Preplatek(stavFakturyPr(q), kc);
+                    if (UpravMenu(textPr(q, "MENA")) != m) ++out.jinaMena;
+                    const QString ucet = textPr(q, "BAUCET2");
                     if (!ucet.isEmpty()) {
                         r.cisloUctu = ucet;
-                        r.smer = S(q, "BASMER2");
-                        r.priNazev = cut(nazev, prikaz::DelkaTextu);
-                        r.kodZeme = S(q, "KODZEME");
+                        r.smer = textPr(q, "BASMER2");
+                        r.priNazev = orizniPr(nazev, prikaz::DelkaTextu);
+                        r.kodZeme = textPr(q, "KODZEME");
                         if (r.smer.isEmpty()) r.iban = ucet;
                     }
-                    nacteno.emplace_back(r, ucet.isEmpty() ? S(q, "NAZEVDO") : QString());
+                    nacteno.emplace_back(r, ucet.isEmpty() ? textPr(q, "NAZEVDO") : QString());
                 });
     for (auto& [r, nazevDO] : nacteno) {
         if (!nazevDO.isEmpty()) {
@@ -876,19 +876,19 @@ Predani RadkyVydanych(db::Database& d, const QList<int64_t>& faktury, const QStr
             q.ParamByName(QStringLiteral("NAZEV")).setString(nazevDO);
             q.ExecQuery();
             if (!q.Eof()) {
-                r.cisloUctu = S(q, "CISLOUCTU");
-                r.smer = S(q, "SMER");
-                r.priNazev = cut(S(q, "NAZEV1"), prikaz::DelkaTextu);
-                r.kodZeme = S(q, "KODZEME");
-                r.iban = S(q, "IBAN");
-                r.bic = S(q, "BIC");
-                r.banNazev = S(q, "BANNAZEV");
-                r.banUlice = S(q, "BANULICE");
-                r.banMisto = S(q, "BANMISTO");
+                r.cisloUctu = textPr(q, "CISLOUCTU");
+                r.smer = textPr(q, "SMER");
+                r.priNazev = orizniPr(textPr(q, "NAZEV1"), prikaz::DelkaTextu);
+                r.kodZeme = textPr(q, "KODZEME");
+                r.iban = textPr(q, "IBAN");
+                r.bic = textPr(q, "BIC");
+                r.banNazev = textPr(q, "BANNAZEV");
+                r.banUlice = textPr(q, "BANULICE");
+                r.banMisto = textPr(q, "BANMISTO");
             }
             tr.commit();
         }
-        ibanZUctu(r);
+        ibanZUctuPr(r);
         r.platTitul = n.platTitul;
         r.zuctPopl = n.zuctPopl;
         if (r.castka.value_or(Currency()).isZero()) {
@@ -909,7 +909,7 @@ void RadekZFirmy(const UcetFirmy& u, Radek& r)
     }
     r.iban = u.iban;
     r.bic = u.bic;
-    r.text = cut(u.nazev1, prikaz::DelkaTextu);
+    r.text = orizniPr(u.nazev1, prikaz::DelkaTextu);
     bool ok = false;
     const qlonglong ico = u.ico.trimmed().toLongLong(&ok);
     const int64_t vs = u.varSym > 0 ? u.varSym : (ok && ico > 0 ? ico : 0);
@@ -920,7 +920,7 @@ void RadekZFirmy(const UcetFirmy& u, Radek& r)
     r.banNazev = u.banNazev;
     r.banUlice = u.banUlice;
     r.banMisto = u.banMisto;
-    r.priNazev = cut(u.nazev1, prikaz::DelkaTextu);
+    r.priNazev = orizniPr(u.nazev1, prikaz::DelkaTextu);
 }
 
 std::vector<UcetFirmy> UctyFirmy(db::Database& d, int cisloFirmy)
@@ -933,19 +933,19 @@ std::vector<UcetFirmy> UctyFirmy(db::Database& d, int cisloFirmy)
     q.ParamByName(QStringLiteral("CISLO")).setInteger(cisloFirmy);
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
         UcetFirmy u;
-        u.nazev1 = S(q, "NAZEV1");
-        u.ico = S(q, "ICO");
-        u.varSym = celeCislo(S(q, "VSFIRMY"));
-        u.kSym = S(q, "KSFIRMY");
-        u.cisloUctu = S(q, "CISLOUCTU");
-        u.smer = S(q, "SMER");
-        u.iban = S(q, "IBAN");
-        u.bic = S(q, "BIC");
-        u.specSym = S(q, "SPECSYM");
-        u.kodZeme = S(q, "KODZEME");
-        u.banNazev = S(q, "BANNAZEV");
-        u.banUlice = S(q, "BANULICE");
-        u.banMisto = S(q, "BANMISTO");
+        u.nazev1 = textPr(q, "NAZEV1");
+        u.ico = textPr(q, "ICO");
+        u.varSym = celeCisloPr(textPr(q, "VSFIRMY"));
+        u.kSym = textPr(q, "KSFIRMY");
+        u.cisloUctu = textPr(q, "CISLOUCTU");
+        u.smer = textPr(q, "SMER");
+        u.iban = textPr(q, "IBAN");
+        u.bic = textPr(q, "BIC");
+        u.specSym = textPr(q, "SPECSYM");
+        u.kodZeme = textPr(q, "KODZEME");
+        u.banNazev = textPr(q, "BANNAZEV");
+        u.banUlice = textPr(q, "BANULICE");
+        u.banMisto = textPr(q, "BANMISTO");
         out.push_back(u);
     }
     tr.commit();

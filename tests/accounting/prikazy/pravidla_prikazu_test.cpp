@@ -6,8 +6,8 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-Currency k(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
+QString uP(const char* s) { return QString::fromUtf8(s); }
+Currency kP(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
 
 TEST(PravidlaPrikazu, WhatIsStillToPayTakesTheLargerOfPaidAndInOrders)
 {
@@ -28,23 +28,23 @@ TEST(PravidlaPrikazu, WhatIsStillToPayTakesTheLargerOfPaidAndInOrders)
         {"overpaid gives nothing", "100", "0", "150", "0", "0", true, "0"},
     };
     for (const Pripad& p : pripady) {
-        prikaz::StavFaktury f{k(p.celkemKc), k(p.celkemCm), k(p.zaplKc), k(p.zaplCm), k(p.vPrikazech)};
-        EXPECT_EQ(prikaz::ZbyvaUhradit(f, p.kc), k(p.ocekavano)) << p.nazev;
+        prikaz::StavFaktury f{kP(p.celkemKc), kP(p.celkemCm), kP(p.zaplKc), kP(p.zaplCm), kP(p.vPrikazech)};
+        EXPECT_EQ(prikaz::ZbyvaUhradit(f, p.kc), kP(p.ocekavano)) << p.nazev;
     }
-    prikaz::StavFaktury vydana{k("1000"), k("1000"), k("1200"), k("1200"), k("0")};
-    EXPECT_EQ(prikaz::Preplatek(vydana, true), k("200"));
-    vydana.zaplacenoKc = k("1000");
-    EXPECT_EQ(prikaz::Preplatek(vydana, true), k("0"));
+    prikaz::StavFaktury vydana{kP("1000"), kP("1000"), kP("1200"), kP("1200"), kP("0")};
+    EXPECT_EQ(prikaz::Preplatek(vydana, true), kP("200"));
+    vydana.zaplacenoKc = kP("1000");
+    EXPECT_EQ(prikaz::Preplatek(vydana, true), kP("0"));
 }
 
 TEST(PravidlaPrikazu, LinesOfOneRecipientAreSummedWithTheirSymbolsInThePurpose)
 {
     const auto radek = [](const char* nazev, const char* ucet, const char* vs, const char* castka) {
         prikaz::Radek r;
-        r.priNazev = u(nazev);
+        r.priNazev = uP(nazev);
         r.cisloUctu = QString::fromLatin1(ucet);
         r.varSym = QString::fromLatin1(vs);
-        r.castka = k(castka);
+        r.castka = kP(castka);
         return r;
     };
     const std::vector<prikaz::Radek> radky = {radek("Alfa s.r.o.", "19-2000145399", "111", "100.10"),
@@ -52,19 +52,19 @@ TEST(PravidlaPrikazu, LinesOfOneRecipientAreSummedWithTheirSymbolsInThePurpose)
                                               radek("ALFA S.R.O.", "19-2000145399", "222", "200.20")};
     const std::vector<prikaz::Radek> s = prikaz::SectiPlatby(radky);
     ASSERT_EQ(s.size(), 2u);
-    EXPECT_EQ(s[0].castka, k("300.30"));
-    EXPECT_EQ(s[0].ucelPlat[0], u("111,222,"));
-    EXPECT_EQ(s[1].ucelPlat[0], u("333,"));
+    EXPECT_EQ(s[0].castka, kP("300.30"));
+    EXPECT_EQ(s[0].ucelPlat[0], uP("111,222,"));
+    EXPECT_EQ(s[1].ucelPlat[0], uP("333,"));
 
     // A symbol without room in any purpose line is left out; its amount is summed.
     std::vector<prikaz::Radek> mnoho;
     for (int i = 0; i < 20; ++i) mnoho.push_back(radek("Gama", "1", "1234567890", "1"));
     const std::vector<prikaz::Radek> g = prikaz::SectiPlatby(mnoho);
     ASSERT_EQ(g.size(), 1u);
-    EXPECT_EQ(g[0].castka, k("20"));
+    EXPECT_EQ(g[0].castka, kP("20"));
     for (const QString& ucel : g[0].ucelPlat) EXPECT_LE(ucel.size(), 40);
-    EXPECT_EQ(g[0].ucelPlat[0], u("1234567890,1234567890,1234567890,"));
-    EXPECT_EQ(g[0].ucelPlat[3], u("1234567890,1234567890,1234567890,"));
+    EXPECT_EQ(g[0].ucelPlat[0], uP("1234567890,1234567890,1234567890,"));
+    EXPECT_EQ(g[0].ucelPlat[3], uP("1234567890,1234567890,1234567890,"));
 }
 
 TEST(PravidlaPrikazu, AnInvoiceIsInTheOrderByItsWholeNumber)
@@ -83,36 +83,36 @@ TEST(PravidlaPrikazu, BadInputIsRefusedWithAMessage)
         EXPECT_TRUE(prikaz::ChybaCastky(QString::fromLatin1(zle)).has_value()) << zle;
     for (const char* dobre : {"7 100,50", "7100.5", "999999999999.99", "-5", "0"})
         EXPECT_FALSE(prikaz::ChybaCastky(QString::fromUtf8(dobre)).has_value()) << dobre;
-    EXPECT_EQ(prikaz::CastkaZTextu(u("7 100,50")), k("7100.50"));
-    EXPECT_TRUE(prikaz::ChybaSymbolu(u("12345678901"), u("Variabilní symbol")).has_value());
-    EXPECT_TRUE(prikaz::ChybaSymbolu(u("12a"), u("Variabilní symbol")).has_value());
-    EXPECT_FALSE(prikaz::ChybaSymbolu(u("1234567890"), u("Variabilní symbol")).has_value());
-    EXPECT_FALSE(prikaz::DatumZTextu(u("31.02.2026")).has_value());
-    EXPECT_FALSE(prikaz::DatumZTextu(u("31.02.")).has_value());
-    EXPECT_EQ(prikaz::DatumZTextu(u("28.2.2026")), QDate(2026, 2, 28));
+    EXPECT_EQ(prikaz::CastkaZTextu(uP("7 100,50")), kP("7100.50"));
+    EXPECT_TRUE(prikaz::ChybaSymbolu(uP("12345678901"), uP("Variabilní symbol")).has_value());
+    EXPECT_TRUE(prikaz::ChybaSymbolu(uP("12a"), uP("Variabilní symbol")).has_value());
+    EXPECT_FALSE(prikaz::ChybaSymbolu(uP("1234567890"), uP("Variabilní symbol")).has_value());
+    EXPECT_FALSE(prikaz::DatumZTextu(uP("31.02.2026")).has_value());
+    EXPECT_FALSE(prikaz::DatumZTextu(uP("31.02.")).has_value());
+    EXPECT_EQ(prikaz::DatumZTextu(uP("28.2.2026")), QDate(2026, 2, 28));
 
     prikaz::Prikaz p;
     p.hlava.kod = 1;
     p.hlava.datVyst = p.hlava.datSplat = QDate(2026, 3, 2);
-    EXPECT_EQ(prikaz::ChybaPrikazu(p), u("Nebyly zadány žádné položky !\rPříkaz nelze zapsat !"));
+    EXPECT_EQ(prikaz::ChybaPrikazu(p), uP("Nebyly zadány žádné položky !\rPříkaz nelze zapsat !"));
     prikaz::Radek r;
-    r.cisloUctu = u("1");
-    r.castka = k("1");
-    r.varSym = u("12345678901");
+    r.cisloUctu = uP("1");
+    r.castka = kP("1");
+    r.varSym = uP("12345678901");
     p.radky = {r};
     EXPECT_TRUE(prikaz::ChybaPrikazu(p).has_value());
-    p.radky[0].varSym = u("1");
+    p.radky[0].varSym = uP("1");
     EXPECT_FALSE(prikaz::ChybaPrikazu(p).has_value());
     p.radky[0].castka = Currency::fromInt(10000000000000LL);
     EXPECT_TRUE(prikaz::ChybaPrikazu(p).has_value());
     p.hlava.kod = 0;
-    EXPECT_EQ(prikaz::ChybaPrikazu(p), u("Nebyl zadán kód účtu !\rPříkaz nelze zapsat !"));
+    EXPECT_EQ(prikaz::ChybaPrikazu(p), uP("Nebyl zadán kód účtu !\rPříkaz nelze zapsat !"));
 }
 
 TEST(PravidlaPrikazu, AListHandedInAsTextIsReadAsWholeNumbersOnly)
 {
-    EXPECT_EQ(prikaz::SeznamCisel(u("12,2012, 7")), (QList<int64_t>{12, 2012, 7}));
-    EXPECT_EQ(prikaz::SeznamCisel(u("5,5")), (QList<int64_t>{5}));
+    EXPECT_EQ(prikaz::SeznamCisel(uP("12,2012, 7")), (QList<int64_t>{12, 2012, 7}));
+    EXPECT_EQ(prikaz::SeznamCisel(uP("5,5")), (QList<int64_t>{5}));
     for (const char* zle : {"1) or (1=1", "1;delete from H021", "1,abc", "-1"})
         EXPECT_FALSE(prikaz::SeznamCisel(QString::fromLatin1(zle)).has_value()) << zle;
 }

@@ -34,7 +34,7 @@ namespace {
 
 using testsupport::UzivatelskyProgram;
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString uU(const char* s) { return QString::fromUtf8(s); }
 
 // The lines grid as the typing helper of the roads knows a frame's grid.
 struct MrizkaRadku {
@@ -56,7 +56,7 @@ protected:
         tu001 = TU001;
         th002 = TH002;
         // The firm's account (its next order is number 7) and what it owes, as the user keeps them.
-        proved(u("insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, MENA, PRIKAZ, SPLATNOST) "
+        proved(uU("insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, MENA, PRIKAZ, SPLATNOST) "
                  "values (1, 'Běžný účet', '2000145399', '0800', 'CZK', 7, 0)"));
         faktura(2026001, "Dodavatel Alfa", "12100", "0.50", "5000", "111");
         faktura(2026002, "Dodavatel Beta", "300", "0", "0", "222");
@@ -74,10 +74,10 @@ protected:
     void faktura(int64_t cislo, const char* nazev, const char* kc, const char* krcm, const char* kcpp, const char* vs)
     {
         testsupport::vloz(data(), "H021",
-                          {{"FAKTURA", qlonglong(cislo)}, {"NAZEV", u(nazev)}, {"NAZEV1", u(nazev)}, {"KCCELC", u(kc)},
-                           {"FAKTCELK", u(kc)}, {"KRCM", u(krcm)}, {"KCPP", u(kcpp)}, {"MENA", u("CZK")},
-                           {"FORMAUHR", u("P")}, {"DATVYST", QDate::currentDate()}, {"DATSPLAT", QDate::currentDate().addDays(14)},
-                           {"CISLOUCTU", u("19-2000145399")}, {"SMER", u("0800")}, {"VARSYM", QString::fromLatin1(vs)}});
+                          {{"FAKTURA", qlonglong(cislo)}, {"NAZEV", uU(nazev)}, {"NAZEV1", uU(nazev)}, {"KCCELC", uU(kc)},
+                           {"FAKTCELK", uU(kc)}, {"KRCM", uU(krcm)}, {"KCPP", uU(kcpp)}, {"MENA", uU("CZK")},
+                           {"FORMAUHR", uU("P")}, {"DATVYST", QDate::currentDate()}, {"DATSPLAT", QDate::currentDate().addDays(14)},
+                           {"CISLOUCTU", uU("19-2000145399")}, {"SMER", uU("0800")}, {"VARSYM", QString::fromLatin1(vs)}});
     }
     QStringList radky(const QString& sql) { return testsupport::orezaneRadky(data(), sql); }
     QString hodnota(const QString& sql) { return testsupport::hodnota(data(), sql); }
@@ -88,7 +88,7 @@ protected:
 
     TFormU17* otevri()
     {
-        EXPECT_TRUE(program->menu({u("Účetnictví"), u("Příkazy")}));
+        EXPECT_TRUE(program->menu({uU("Účetnictví"), uU("Příkazy")}));
         zpracuj();
         kniha = program->okno<TFormU17>();
         EXPECT_TRUE(kniha) << "the book did not open";
@@ -146,33 +146,33 @@ TEST_F(PrikazyTest, AnOrderOfAPickedInvoiceIsWrittenPrintedAndCancelled)
         EXPECT_FALSE(b->toolTip().isEmpty());
     }
     ASSERT_TRUE(klavesaNaSeznamu(Qt::Key_F2)) << vse();
-    napis(kniha->EditKod, u("1"));
-    EXPECT_EQ(kniha->EditCisloUctu->text(), u("2000145399"));
-    EXPECT_EQ(kniha->EditCislo->text(), u("7"));
-    EXPECT_EQ(kniha->EditMena->text(), u("CZK"));
+    napis(kniha->EditKod, uU("1"));
+    EXPECT_EQ(kniha->EditCisloUctu->text(), uU("2000145399"));
+    EXPECT_EQ(kniha->EditCislo->text(), uU("7"));
+    EXPECT_EQ(kniha->EditMena->text(), uU("CZK"));
     const QString splatnost = kniha->EditDatSplat->text();
 
-    fakturaDoRadku(u("2026001"));
+    fakturaDoRadku(uU("2026001"));
     // 12 100.00 and 0.50 of rate difference, 5 000.00 in orders already
-    EXPECT_EQ(kniha->P056.CastkaPole(u("CASTKA")), *Currency::parse(u("7100.50"))) << vse();
-    EXPECT_EQ(kniha->P056.TextPole(u("TEXT")).trimmed(), u("2026001 Dodavatel Alfa"));
-    EXPECT_EQ(kniha->EditCelkem->text().replace(QChar(0xA0), ' '), u("7 100,50"));
+    EXPECT_EQ(kniha->P056.CastkaPole(uU("CASTKA")), *Currency::parse(uU("7100.50"))) << vse();
+    EXPECT_EQ(kniha->P056.TextPole(uU("TEXT")).trimmed(), uU("2026001 Dodavatel Alfa"));
+    EXPECT_EQ(kniha->EditCelkem->text().replace(QChar(0xA0), ' '), uU("7 100,50"));
     zapsat();
-    EXPECT_TRUE(zpravy().contains(u("Byl zapsán příkaz k úhradě 7 !"))) << vse();
+    EXPECT_TRUE(zpravy().contains(uU("Byl zapsán příkaz k úhradě 7 !"))) << vse();
     EXPECT_FALSE(kniha->bF2 || kniha->bF9);
-    EXPECT_EQ(radky(u("select KOD, CISLO, CELKEM, BP from H055")), QStringList{u("1|7|7100.5|N")});
-    EXPECT_EQ(hodnota(u("select PRIKAZ from HC03 where KOD = 1")), u("8"));
-    EXPECT_EQ(radky(u("select KCPP, DATPP from H021 where FAKTURA = 2026001")), QStringList{u("12100.5|") + splatnost});
-    EXPECT_TRUE(hodnota(u("select TEXT from H072 where FAKTURA = 2026001")).startsWith(u("zápis příkazu k úhradě č. 1/7")));
+    EXPECT_EQ(radky(uU("select KOD, CISLO, CELKEM, BP from H055")), QStringList{uU("1|7|7100.5|N")});
+    EXPECT_EQ(hodnota(uU("select PRIKAZ from HC03 where KOD = 1")), uU("8"));
+    EXPECT_EQ(radky(uU("select KCPP, DATPP from H021 where FAKTURA = 2026001")), QStringList{uU("12100.5|") + splatnost});
+    EXPECT_TRUE(hodnota(uU("select TEXT from H072 where FAKTURA = 2026001")).startsWith(uU("zápis příkazu k úhradě č. 1/7")));
 
     // F6: the order's print shows its amount.
-    if (testsupport::maProgram(u("pdftotext"))) {
+    if (testsupport::maProgram(uU("pdftotext"))) {
         fakturytest::NahledyPdf tisk(false);
         testsupport::ModalniSkript skript;
         skript.pak([](QWidget* w) {
             auto* d = qobject_cast<TFormTD1*>(w);
             ASSERT_TRUE(d);
-            const QList<QListWidgetItem*> p = d->ListBox1->findItems(u("Příkaz k úhradě"), Qt::MatchExactly);
+            const QList<QListWidgetItem*> p = d->ListBox1->findItems(uU("Příkaz k úhradě"), Qt::MatchExactly);
             ASSERT_EQ(p.size(), 1);
             d->ListBox1->setCurrentItem(p.first());
             d->btnPreview->click();
@@ -180,7 +180,7 @@ TEST_F(PrikazyTest, AnOrderOfAPickedInvoiceIsWrittenPrintedAndCancelled)
         klavesaNaSeznamu(Qt::Key_F6);
         ASSERT_EQ(tisk.pdf.size(), 1) << vse();
         const QString text = testsupport::textPdf(tisk.pdf.first());
-        for (const QString& co : {u("Příkaz k úhradě"), u("7 100,50"), u("2026001 Dodavatel Alfa"), u("2000145399")})
+        for (const QString& co : {uU("Příkaz k úhradě"), uU("7 100,50"), uU("2026001 Dodavatel Alfa"), uU("2000145399")})
             EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
     }
 
@@ -188,46 +188,46 @@ TEST_F(PrikazyTest, AnOrderOfAPickedInvoiceIsWrittenPrintedAndCancelled)
     program->odpovedi().answer(ui::Yes);
     UzivatelskyProgram::klikni(kniha->btnZrusit);
     zpracuj();
-    EXPECT_TRUE(zpravy().contains(u("Příkaz číslo 1/7 byl vystornován !"))) << vse();
-    EXPECT_EQ(hodnota(u("select CELKEM from H055")), u("0"));
-    EXPECT_EQ(hodnota(u("select KCPP from H021 where FAKTURA = 2026001")), u("5000"));
+    EXPECT_TRUE(zpravy().contains(uU("Příkaz číslo 1/7 byl vystornován !"))) << vse();
+    EXPECT_EQ(hodnota(uU("select CELKEM from H055")), uU("0"));
+    EXPECT_EQ(hodnota(uU("select KCPP from H021 where FAKTURA = 2026001")), uU("5000"));
     UzivatelskyProgram::klikni(kniha->btnZrusit);
     zpracuj();
-    EXPECT_TRUE(zpravy().contains(u("Příkaz číslo 1/7 již byla vystornován !"))) << vse();
+    EXPECT_TRUE(zpravy().contains(uU("Příkaz číslo 1/7 již byla vystornován !"))) << vse();
     EXPECT_FALSE(klavesaNaSeznamu(Qt::Key_F9));
-    EXPECT_TRUE(zpravy().contains(u("Příkaz číslo 1/7 byl vystornován, nelze jej opravit !"))) << vse();
-    EXPECT_EQ(hodnota(u("select KCPP from H021 where FAKTURA = 2026001")), u("5000"));
+    EXPECT_TRUE(zpravy().contains(uU("Příkaz číslo 1/7 byl vystornován, nelze jej opravit !"))) << vse();
+    EXPECT_EQ(hodnota(uU("select KCPP from H021 where FAKTURA = 2026001")), uU("5000"));
 }
 
 TEST_F(PrikazyTest, BadTextsAreRefusedAndNothingIsWritten)
 {
     ASSERT_TRUE(otevri());
     ASSERT_TRUE(klavesaNaSeznamu(Qt::Key_F2)) << vse();
-    napis(kniha->EditKod, u("9"));
-    EXPECT_TRUE(zpravy().contains(u("Účet \"9\" není v číselníku bankovních účtů !"))) << vse();
-    napis(kniha->EditKod, u("1"));
-    napis(kniha->EditDatSplat, u("31.02."));
-    EXPECT_TRUE(zpravy().contains(u("\"31.02.\" není platné datum !"))) << vse();
-    napis(kniha->EditDatSplat, QDate::currentDate().toString(u("d.M.yyyy")));
-    fakturaDoRadku(u("2026002"));
-    const Currency predtim = kniha->P056.CastkaPole(u("CASTKA"));
-    bunka("CASTKA", u("abc"));
-    bunka("CASTKA", u("10000000000000"));
-    bunka("VARSYM", u("12345678901"));
-    EXPECT_EQ(zpravy().filter(u("není platná částka")).size(), 2) << vse();
-    EXPECT_EQ(zpravy().filter(u("může mít nejvýše 10 číslic")).size(), 1) << vse();
-    EXPECT_EQ(kniha->P056.CastkaPole(u("CASTKA")), predtim);
-    EXPECT_EQ(hodnota(u("select count(*) from H055")), u("0"));
+    napis(kniha->EditKod, uU("9"));
+    EXPECT_TRUE(zpravy().contains(uU("Účet \"9\" není v číselníku bankovních účtů !"))) << vse();
+    napis(kniha->EditKod, uU("1"));
+    napis(kniha->EditDatSplat, uU("31.02."));
+    EXPECT_TRUE(zpravy().contains(uU("\"31.02.\" není platné datum !"))) << vse();
+    napis(kniha->EditDatSplat, QDate::currentDate().toString(uU("d.M.yyyy")));
+    fakturaDoRadku(uU("2026002"));
+    const Currency predtim = kniha->P056.CastkaPole(uU("CASTKA"));
+    bunka("CASTKA", uU("abc"));
+    bunka("CASTKA", uU("10000000000000"));
+    bunka("VARSYM", uU("12345678901"));
+    EXPECT_EQ(zpravy().filter(uU("není platná částka")).size(), 2) << vse();
+    EXPECT_EQ(zpravy().filter(uU("může mít nejvýše 10 číslic")).size(), 1) << vse();
+    EXPECT_EQ(kniha->P056.CastkaPole(uU("CASTKA")), predtim);
+    EXPECT_EQ(hodnota(uU("select count(*) from H055")), uU("0"));
     UzivatelskyProgram::klikni(kniha->btnZrusit);
     zpracuj();
-    EXPECT_EQ(hodnota(u("select count(*) from H055")), u("0"));
-    EXPECT_EQ(hodnota(u("select PRIKAZ from HC03")), u("7"));
+    EXPECT_EQ(hodnota(uU("select count(*) from H055")), uU("0"));
+    EXPECT_EQ(hodnota(uU("select PRIKAZ from HC03")), uU("7"));
 }
 
 TEST_F(PrikazyTest, TheReceivedInvoiceBookHandsItsMarkedInvoicesToANewOrderThatIsSummed)
 {
     TU001.PRKnihaT = 1;
-    ASSERT_TRUE(program->menu({u("Účetnictví"), u("Faktury přijaté")}));
+    ASSERT_TRUE(program->menu({uU("Účetnictví"), uU("Faktury přijaté")}));
     zpracuj();
     TFormU12* fp = program->okno<TFormU12>();
     ASSERT_TRUE(fp);
@@ -235,12 +235,12 @@ TEST_F(PrikazyTest, TheReceivedInvoiceBookHandsItsMarkedInvoicesToANewOrderThatI
     // none marked
     UzivatelskyProgram::klikni(fp->btnPrikaz);
     zpracuj();
-    EXPECT_TRUE(zpravy().contains(u("Nejsou označeny žádné faktury pro příkaz !"))) << vse();
+    EXPECT_TRUE(zpravy().contains(uU("Nejsou označeny žádné faktury pro příkaz !"))) << vse();
     EXPECT_FALSE(program->okno<TFormU17>());
     fp->OpenDS1();
     zpracuj();
     for (const char* f : {"2026002", "2026003"}) {
-        ASSERT_TRUE(fp->pFIBDataSet1->Locate(u("FAKTURA"), {u(f)})) << f;
+        ASSERT_TRUE(fp->pFIBDataSet1->Locate(uU("FAKTURA"), {uU(f)})) << f;
         fp->window()->activateWindow();
         fp->DBGrid1->setFocus();
         zpracuj();
@@ -253,26 +253,26 @@ TEST_F(PrikazyTest, TheReceivedInvoiceBookHandsItsMarkedInvoicesToANewOrderThatI
     kniha = program->okno<TFormU17>();
     ASSERT_TRUE(kniha);
     ASSERT_TRUE(kniha->bF2) << vse();
-    EXPECT_EQ(kniha->EditKod->text(), u("1"));
+    EXPECT_EQ(kniha->EditKod->text(), uU("1"));
     ASSERT_EQ(kniha->P056.RecordCount(), 2) << vse();
     QStringList faktury;
-    for (kniha->P056.First(); !kniha->P056.Eof(); kniha->P056.Next()) faktury << kniha->P056.TextPole(u("FAKTURA"));
-    EXPECT_EQ(faktury, (QStringList{u("2026002"), u("2026003")}));
+    for (kniha->P056.First(); !kniha->P056.Eof(); kniha->P056.Next()) faktury << kniha->P056.TextPole(uU("FAKTURA"));
+    EXPECT_EQ(faktury, (QStringList{uU("2026002"), uU("2026003")}));
 
     // "Sečíst platby": the two lines of one recipient become one with both symbols.
     program->odpovedi().answer(ui::Yes);
     UzivatelskyProgram::klikni(kniha->btnUprav);
     zpracuj();
-    EXPECT_TRUE(zpravy().contains(u("Opravdu sečíst platby dle firem ?"))) << vse();
+    EXPECT_TRUE(zpravy().contains(uU("Opravdu sečíst platby dle firem ?"))) << vse();
     EXPECT_EQ(kniha->TabControlD2->currentIndex(), 1);
     EXPECT_EQ(kniha->P058.RecordCount(), 1);
     zapsat();
-    EXPECT_TRUE(zpravy().contains(u("Byl zapsán příkaz k úhradě 7 !"))) << vse();
-    EXPECT_EQ(radky(u("select FAKTURA, CASTKA from H056 order by RADEK")), (QStringList{u("2026002|300"), u("2026003|200")}));
-    EXPECT_EQ(radky(u("select VARSYM, CASTKA, UCELPLAT1 from H058 order by RADEK")),
-              QStringList{u("222|500|platba faktury222,333,")});
-    EXPECT_EQ(radky(u("select FAKTURA, KCPP from H021 order by FAKTURA")),
-              (QStringList{u("2026001|5000"), u("2026002|300"), u("2026003|200")}));
+    EXPECT_TRUE(zpravy().contains(uU("Byl zapsán příkaz k úhradě 7 !"))) << vse();
+    EXPECT_EQ(radky(uU("select FAKTURA, CASTKA from H056 order by RADEK")), (QStringList{uU("2026002|300"), uU("2026003|200")}));
+    EXPECT_EQ(radky(uU("select VARSYM, CASTKA, UCELPLAT1 from H058 order by RADEK")),
+              QStringList{uU("222|500|platba faktury222,333,")});
+    EXPECT_EQ(radky(uU("select FAKTURA, KCPP from H021 order by FAKTURA")),
+              (QStringList{uU("2026001|5000"), uU("2026002|300"), uU("2026003|200")}));
 }
 
 } // namespace

@@ -14,8 +14,8 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-Currency k(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
+QString uZ(const char* s) { return QString::fromUtf8(s); }
+Currency kZ(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
 
 class ZapisPrikazu : public firmatest::FirmaTest {
 protected:
@@ -31,12 +31,12 @@ protected:
                  const char* mena, const char* forma, const char* faktcelk = nullptr, const char* cmzapl = "0")
     {
         testsupport::vloz(dm.pFIBDBData, "H021",
-                          {{"FAKTURA", qlonglong(cislo)}, {"NAZEV", u(nazev)}, {"NAZEV1", u(nazev)},
+                          {{"FAKTURA", qlonglong(cislo)}, {"NAZEV", uZ(nazev)}, {"NAZEV1", uZ(nazev)},
                            {"KCCELC", QString::fromLatin1(kc)}, {"KRCM", QString::fromLatin1(krcm)},
                            {"FAKTCELK", QString::fromLatin1(faktcelk ? faktcelk : kc)}, {"KCPP", QString::fromLatin1(kcpp)},
                            {"KCZAPL", QString::fromLatin1(kczapl)}, {"CMZAPL", QString::fromLatin1(cmzapl)},
                            {"MENA", QString::fromLatin1(mena)}, {"FORMAUHR", QString::fromLatin1(forma)},
-                           {"DATSPLAT", QDate(2026, 3, 20)}, {"CISLOUCTU", u("19-2000145399")}, {"SMER", u("0800")},
+                           {"DATSPLAT", QDate(2026, 3, 20)}, {"CISLOUCTU", uZ("19-2000145399")}, {"SMER", uZ("0800")},
                            {"VARSYM", qlonglong(cislo)}});
     }
     QString h(const QString& sql, const QVariantList& p = {}) { return testsupport::hodnota(dm.pFIBDBData, sql, p); }
@@ -47,11 +47,11 @@ protected:
         prikaz::Radek x;
         x.faktura = f;
         x.kniha = prikaz::KnihaPrijate;
-        x.text = QString::number(f) + u(" Dodavatel");
-        x.cisloUctu = u("19-2000145399");
-        x.smer = u("0800");
+        x.text = QString::number(f) + uZ(" Dodavatel");
+        x.cisloUctu = uZ("19-2000145399");
+        x.smer = uZ("0800");
         x.varSym = QString::number(f);
-        x.castka = k(castka);
+        x.castka = kZ(castka);
         x.typ = typ;
         x.datSplat = datSplat;
         return x;
@@ -63,7 +63,7 @@ protected:
         p.hlava.cislo = cislo;
         p.hlava.datVyst = QDate(2026, 3, 2);
         p.hlava.datSplat = QDate(2026, 3, 4);
-        p.hlava.mena = u("CZK");
+        p.hlava.mena = uZ("CZK");
         p.radky = std::move(radky);
         return p;
     }
@@ -74,14 +74,14 @@ protected:
         provadec.pokusy = prikazy::PokusyZapisu();
         provadec.poPraci = std::move(poPraci);
         const TUkonKnihy ukon = prikazy::UkonZapisu(p, nova, 3, z);
-        return provadec.Proved(ukon, u("H055"), ukon.klice);
+        return provadec.Proved(ukon, uZ("H055"), ukon.klice);
     }
     TVysledekUkonu storno(int kod, int64_t cislo)
     {
         db::Transaction t(dm.pFIBDBData);
         TProvadecUkonu provadec(t);
         const TUkonKnihy ukon = prikazy::UkonStorna(kod, cislo, 3);
-        return provadec.Proved(ukon, u("H055"), ukon.klice);
+        return provadec.Proved(ukon, uZ("H055"), ukon.klice);
     }
 };
 
@@ -90,23 +90,23 @@ TEST_F(ZapisPrikazu, ANewOrderTakesTheAccountsNumberAndCommitsItsAmountOnTheInvo
     prikazy::Zapis z;
     ASSERT_TRUE(zapis(prikazNa(1, {radekFaktury(2026001, "7100.50")}), true, z).hotovo());
     EXPECT_EQ(z.cislo, 7);
-    EXPECT_EQ(r(u("select KOD, CISLO, CELKEM, BP, KURZ, MENA from H055")), QStringList{u("1|7|7100.5|N|1|CZK")});
-    EXPECT_EQ(h(u("select PRIKAZ from HC03 where KOD = 1")), u("8"));
-    EXPECT_EQ(r(u("select KCPP, DATPP from H021")), QStringList{u("12100.5|4.3.2026")});
-    EXPECT_EQ(r(u("select RADEK, FAKTURA, KNIHA, CASTKA, VARSYM from H056")), QStringList{u("1|2026001|Z|7100.5|2026001")});
-    const QStringList hist = r(u("select TEXT, CU from H072"));
+    EXPECT_EQ(r(uZ("select KOD, CISLO, CELKEM, BP, KURZ, MENA from H055")), QStringList{uZ("1|7|7100.5|N|1|CZK")});
+    EXPECT_EQ(h(uZ("select PRIKAZ from HC03 where KOD = 1")), uZ("8"));
+    EXPECT_EQ(r(uZ("select KCPP, DATPP from H021")), QStringList{uZ("12100.5|4.3.2026")});
+    EXPECT_EQ(r(uZ("select RADEK, FAKTURA, KNIHA, CASTKA, VARSYM from H056")), QStringList{uZ("1|2026001|Z|7100.5|2026001")});
+    const QStringList hist = r(uZ("select TEXT, CU from H072"));
     ASSERT_EQ(hist.size(), 1);
-    EXPECT_TRUE(hist[0].startsWith(u("zápis příkazu k úhradě č. 1/7 - částka "))) << hist[0].toStdString();
-    EXPECT_TRUE(hist[0].contains(u("7 100,50 - splatnost "))) << hist[0].toStdString();
-    EXPECT_TRUE(hist[0].endsWith(u("|3"))) << hist[0].toStdString();
+    EXPECT_TRUE(hist[0].startsWith(uZ("zápis příkazu k úhradě č. 1/7 - částka "))) << hist[0].toStdString();
+    EXPECT_TRUE(hist[0].contains(uZ("7 100,50 - splatnost "))) << hist[0].toStdString();
+    EXPECT_TRUE(hist[0].endsWith(uZ("|3"))) << hist[0].toStdString();
 
     // The same number again (the account's counter set back by hand) is refused; nothing changes.
     proved("update HC03 set PRIKAZ = 7 where KOD = 1");
     const TVysledekUkonu v = zapis(prikazNa(1, {radekFaktury(2026001, "1")}), true, z);
     EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto);
-    EXPECT_TRUE(v.zprava.startsWith(u("Příkaz k úhradě číslo 1/7 již existuje !"))) << v.zprava.toStdString();
-    EXPECT_EQ(h(u("select count(*) from H056")), u("1"));
-    EXPECT_EQ(h(u("select KCPP from H021")), u("12100.5"));
+    EXPECT_TRUE(v.zprava.startsWith(uZ("Příkaz k úhradě číslo 1/7 již existuje !"))) << v.zprava.toStdString();
+    EXPECT_EQ(h(uZ("select count(*) from H056")), uZ("1"));
+    EXPECT_EQ(h(uZ("select KCPP from H021")), uZ("12100.5"));
 }
 
 TEST_F(ZapisPrikazu, ACorrectionTakesBackWhatThePreviousVersionCommitted)
@@ -117,26 +117,26 @@ TEST_F(ZapisPrikazu, ACorrectionTakesBackWhatThePreviousVersionCommitted)
     prikazy::Zapis z;
     ASSERT_TRUE(zapis(prikazNa(1, {radekFaktury(2026001, "7100.50"), radekFaktury(2026002, "400", 2, QDate(2026, 3, 10))}), true, z)
                     .hotovo());
-    EXPECT_EQ(r(u("select DATSPLAT, DATPP from H047 order by DATSPLAT")), (QStringList{u("10.3.2026|4.3.2026"), u("10.4.2026|")}));
-    EXPECT_EQ(h(u("select KCPP from H021 where FAKTURA = 2026002")), u("400"));
+    EXPECT_EQ(r(uZ("select DATSPLAT, DATPP from H047 order by DATSPLAT")), (QStringList{uZ("10.3.2026|4.3.2026"), uZ("10.4.2026|")}));
+    EXPECT_EQ(h(uZ("select KCPP from H021 where FAKTURA = 2026002")), uZ("400"));
 
     // F9: the first invoice kept with a new due date, the instalment dropped.
     prikaz::Prikaz p = prikazNa(1, {radekFaktury(2026001, "7100.50")}, 7);
     p.hlava.datSplat = QDate(2026, 3, 5);
     ASSERT_TRUE(zapis(p, false, z).hotovo());
-    EXPECT_EQ(r(u("select KCPP, DATPP from H021 order by FAKTURA")), (QStringList{u("12100.5|5.3.2026"), u("0|")}));
-    EXPECT_EQ(r(u("select DATSPLAT, DATPP from H047 order by DATSPLAT")), (QStringList{u("10.3.2026|"), u("10.4.2026|")}));
-    EXPECT_EQ(h(u("select count(*) from H072 where FAKTURA = 2026001 and TEXT containing 'vyřazena'")), u("0"));
-    EXPECT_EQ(r(u("select TEXT from H072 where FAKTURA = 2026002 order by ID desc")).value(0),
-              u("oprava příkazu k úhradě číslo 1/7 - faktura byla z příkazu vyřazena"));
-    EXPECT_TRUE(r(u("select TEXT from H072 where FAKTURA = 2026001 order by ID desc")).value(0).startsWith(u("oprava příkazu k úhradě č. 1/7")));
-    EXPECT_EQ(h(u("select PRIKAZ from HC03 where KOD = 1")), u("8"));
+    EXPECT_EQ(r(uZ("select KCPP, DATPP from H021 order by FAKTURA")), (QStringList{uZ("12100.5|5.3.2026"), uZ("0|")}));
+    EXPECT_EQ(r(uZ("select DATSPLAT, DATPP from H047 order by DATSPLAT")), (QStringList{uZ("10.3.2026|"), uZ("10.4.2026|")}));
+    EXPECT_EQ(h(uZ("select count(*) from H072 where FAKTURA = 2026001 and TEXT containing 'vyřazena'")), uZ("0"));
+    EXPECT_EQ(r(uZ("select TEXT from H072 where FAKTURA = 2026002 order by ID desc")).value(0),
+              uZ("oprava příkazu k úhradě číslo 1/7 - faktura byla z příkazu vyřazena"));
+    EXPECT_TRUE(r(uZ("select TEXT from H072 where FAKTURA = 2026001 order by ID desc")).value(0).startsWith(uZ("oprava příkazu k úhradě č. 1/7")));
+    EXPECT_EQ(h(uZ("select PRIKAZ from HC03 where KOD = 1")), uZ("8"));
 
     // F9 dropping the invoice: what other orders hold stays, its date too.
     ASSERT_TRUE(zapis(prikazNa(1, {radekFaktury(2026002, "100")}, 7), false, z).hotovo());
-    EXPECT_EQ(r(u("select KCPP, DATPP from H021 where FAKTURA = 2026001")), QStringList{u("5000|5.3.2026")});
-    EXPECT_EQ(r(u("select TEXT from H072 where FAKTURA = 2026001 order by ID desc")).value(0),
-              u("oprava příkazu k úhradě číslo 1/7 - faktura byla z příkazu vyřazena"));
+    EXPECT_EQ(r(uZ("select KCPP, DATPP from H021 where FAKTURA = 2026001")), QStringList{uZ("5000|5.3.2026")});
+    EXPECT_EQ(r(uZ("select TEXT from H072 where FAKTURA = 2026001 order by ID desc")).value(0),
+              uZ("oprava příkazu k úhradě číslo 1/7 - faktura byla z příkazu vyřazena"));
 }
 
 TEST_F(ZapisPrikazu, StornoTakesBackTheAmountsOnceAndACancelledOrderIsNotCorrected)
@@ -144,23 +144,23 @@ TEST_F(ZapisPrikazu, StornoTakesBackTheAmountsOnceAndACancelledOrderIsNotCorrect
     prikazy::Zapis z;
     ASSERT_TRUE(zapis(prikazNa(1, {radekFaktury(2026001, "7100.50")}), true, z).hotovo());
     ASSERT_TRUE(storno(1, 7).hotovo());
-    EXPECT_EQ(h(u("select CELKEM from H055")), u("0"));
-    EXPECT_EQ(h(u("select count(*) from H056")), u("1"));   // the lines stay
-    EXPECT_EQ(r(u("select KCPP, DATPP from H021")), QStringList{u("5000|4.3.2026")});
-    EXPECT_TRUE(r(u("select TEXT from H072 order by ID desc")).value(0).startsWith(u("STORNO příkazu k úhradě číslo 1/7 - částka ")));
-    EXPECT_EQ(h(u("select count(*) from H005 where ZMENA = 'STORNO příkazu'")), u("1"));
+    EXPECT_EQ(h(uZ("select CELKEM from H055")), uZ("0"));
+    EXPECT_EQ(h(uZ("select count(*) from H056")), uZ("1"));   // the lines stay
+    EXPECT_EQ(r(uZ("select KCPP, DATPP from H021")), QStringList{uZ("5000|4.3.2026")});
+    EXPECT_TRUE(r(uZ("select TEXT from H072 order by ID desc")).value(0).startsWith(uZ("STORNO příkazu k úhradě číslo 1/7 - částka ")));
+    EXPECT_EQ(h(uZ("select count(*) from H005 where ZMENA = 'STORNO příkazu'")), uZ("1"));
 
     const TVysledekUkonu znovu = storno(1, 7);
     EXPECT_EQ(znovu.stav, TVysledekUkonu::Stav::Odmitnuto);
-    EXPECT_EQ(znovu.zprava, u("Příkaz číslo 1/7 již byla vystornován !"));
-    EXPECT_EQ(h(u("select KCPP from H021")), u("5000"));
+    EXPECT_EQ(znovu.zprava, uZ("Příkaz číslo 1/7 již byla vystornován !"));
+    EXPECT_EQ(h(uZ("select KCPP from H021")), uZ("5000"));
 
     const TVysledekUkonu oprava = zapis(prikazNa(1, {radekFaktury(2026001, "1")}, 7), false, z);
     EXPECT_EQ(oprava.stav, TVysledekUkonu::Stav::Odmitnuto);
-    EXPECT_EQ(oprava.zprava, u("Příkaz číslo 1/7 byl vystornován, nelze jej opravit !"));
-    EXPECT_EQ(h(u("select KCPP from H021")), u("5000"));
+    EXPECT_EQ(oprava.zprava, uZ("Příkaz číslo 1/7 byl vystornován, nelze jej opravit !"));
+    EXPECT_EQ(h(uZ("select KCPP from H021")), uZ("5000"));
     prikaz::Hlava hl = prikazy::NactiPrikaz(dm.pFIBDBData, 1, 7).hlava;
-    EXPECT_EQ(prikazy::OdmitnutiStorna(hl), u("Příkaz číslo 1/7 již byla vystornován !"));
+    EXPECT_EQ(prikazy::OdmitnutiStorna(hl), uZ("Příkaz číslo 1/7 již byla vystornován !"));
 }
 
 TEST_F(ZapisPrikazu, BadInputWritesNothing)
@@ -173,7 +173,7 @@ TEST_F(ZapisPrikazu, BadInputWritesNothing)
     const Pripad pripady[] = {
         {"account not in the list", [](prikaz::Prikaz& p) { p.hlava.kod = 5; }, "Účet 5 není v číselníku bankovních účtů !"},
         {"amount of 10^13", [](prikaz::Prikaz& p) { p.radky[0].castka = Currency::fromInt(10000000000000LL); }, "Částka řádku"},
-        {"variable symbol of 11 digits", [](prikaz::Prikaz& p) { p.radky[0].varSym = u("12345678901"); }, "Variabilní symbol"},
+        {"variable symbol of 11 digits", [](prikaz::Prikaz& p) { p.radky[0].varSym = uZ("12345678901"); }, "Variabilní symbol"},
         {"no due date", [](prikaz::Prikaz& p) { p.hlava.datSplat = {}; }, "Nebyl zadán datum splatnosti !"},
     };
     for (const Pripad& c : pripady) {
@@ -182,24 +182,24 @@ TEST_F(ZapisPrikazu, BadInputWritesNothing)
         prikazy::Zapis z;
         const TVysledekUkonu v = zapis(p, true, z);
         EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto) << c.nazev;
-        EXPECT_TRUE(v.zprava.startsWith(u(c.zprava))) << c.nazev << ": " << v.zprava.toStdString();
+        EXPECT_TRUE(v.zprava.startsWith(uZ(c.zprava))) << c.nazev << ": " << v.zprava.toStdString();
     }
-    EXPECT_EQ(h(u("select count(*) from H055")), u("0"));
-    EXPECT_EQ(h(u("select KCPP from H021")), u("5000"));
-    EXPECT_EQ(h(u("select PRIKAZ from HC03 where KOD = 1")), u("7"));
+    EXPECT_EQ(h(uZ("select count(*) from H055")), uZ("0"));
+    EXPECT_EQ(h(uZ("select KCPP from H021")), uZ("5000"));
+    EXPECT_EQ(h(uZ("select PRIKAZ from HC03 where KOD = 1")), uZ("7"));
 }
 
 TEST_F(ZapisPrikazu, AdjustedLinesKeepTheirSymbolsAsWholeNumbers)
 {
     prikaz::Prikaz p = prikazNa(1, {radekFaktury(2026001, "100")});
     prikaz::Radek a = p.radky[0];
-    a.varSym = u("0012");
+    a.varSym = uZ("0012");
     prikaz::Radek b = p.radky[0];
-    b.varSym = u("AB");
+    b.varSym = uZ("AB");
     p.upravene = {a, b};
     prikazy::Zapis z;
     ASSERT_TRUE(zapis(p, true, z).hotovo());
-    EXPECT_EQ(r(u("select RADEK, VARSYM from H058 order by RADEK")), (QStringList{u("1|12"), u("2|0")}));
+    EXPECT_EQ(r(uZ("select RADEK, VARSYM from H058 order by RADEK")), (QStringList{uZ("1|12"), uZ("2|0")}));
 }
 
 // Picking from the invoice list and the lines the received-invoice book hands over.
@@ -208,29 +208,29 @@ TEST_F(ZapisPrikazu, TheListGivesWhatIsStillDueInTheOrdersCurrency)
     faktura(12, "Dodavatel Eur", "25000", "0", "0", "0", "EUR", "P", "1000", "400");
     faktura(2012, "Dodavatel Gama", "500", "0", "0", "0", "CZK", "H");
     MemTable seznam;
-    prikazy::NactiFaktury(dm.pFIBDBData, prikaz::KnihaPrijate, u("FAKTURA"), QString(), seznam);
+    prikazy::NactiFaktury(dm.pFIBDBData, prikaz::KnihaPrijate, uZ("FAKTURA"), QString(), seznam);
     // paid in cash is not offered
     QStringList cisla;
-    for (seznam.First(); !seznam.Eof(); seznam.Next()) cisla << seznam.TextPole(u("FAKTURA"));
-    EXPECT_EQ(cisla, (QStringList{u("12"), u("2026001")}));
+    for (seznam.First(); !seznam.Eof(); seznam.Next()) cisla << seznam.TextPole(uZ("FAKTURA"));
+    EXPECT_EQ(cisla, (QStringList{uZ("12"), uZ("2026001")}));
 
-    seznam.Locate(u("FAKTURA"), 2026001);
+    seznam.Locate(uZ("FAKTURA"), 2026001);
     prikaz::Radek r1;
-    prikazy::Prevzeti v = prikazy::PrevezmiZeSeznamu(dm.pFIBDBData, seznam, false, u("CZK"), QDate(2026, 3, 4), {}, r1);
+    prikazy::Prevzeti v = prikazy::PrevezmiZeSeznamu(dm.pFIBDBData, seznam, false, uZ("CZK"), QDate(2026, 3, 4), {}, r1);
     ASSERT_TRUE(v.prevzato);
-    EXPECT_EQ(r1.castka, k("7100.50"));
-    EXPECT_EQ(r1.text, u("2026001 Dodavatel Alfa"));
-    EXPECT_EQ(r1.iban, u("19-2000145399/0800"));
+    EXPECT_EQ(r1.castka, kZ("7100.50"));
+    EXPECT_EQ(r1.text, uZ("2026001 Dodavatel Alfa"));
+    EXPECT_EQ(r1.iban, uZ("19-2000145399/0800"));
 
     // invoice 12 is taken while the order holds 2012
-    seznam.Locate(u("FAKTURA"), 12);
+    seznam.Locate(uZ("FAKTURA"), 12);
     prikaz::Radek r2;
-    v = prikazy::PrevezmiZeSeznamu(dm.pFIBDBData, seznam, false, u("EUR"), QDate(2026, 3, 4), {2012}, r2);
+    v = prikazy::PrevezmiZeSeznamu(dm.pFIBDBData, seznam, false, uZ("EUR"), QDate(2026, 3, 4), {2012}, r2);
     ASSERT_TRUE(v.prevzato) << v.zprava.toStdString();
-    EXPECT_EQ(r2.castka, k("600"));
-    v = prikazy::PrevezmiZeSeznamu(dm.pFIBDBData, seznam, false, u("EUR"), QDate(2026, 3, 4), {12}, r2);
+    EXPECT_EQ(r2.castka, kZ("600"));
+    v = prikazy::PrevezmiZeSeznamu(dm.pFIBDBData, seznam, false, uZ("EUR"), QDate(2026, 3, 4), {12}, r2);
     EXPECT_FALSE(v.prevzato);
-    EXPECT_EQ(v.zprava, u("Faktura 12 již byla vložena do příkazu !"));
+    EXPECT_EQ(v.zprava, uZ("Faktura 12 již byla vložena do příkazu !"));
 }
 
 TEST_F(ZapisPrikazu, TheReceivedInvoiceBooksInvoicesBecomeLinesWithWhatTheySkipped)
@@ -239,15 +239,15 @@ TEST_F(ZapisPrikazu, TheReceivedInvoiceBooksInvoicesBecomeLinesWithWhatTheySkipp
     faktura(2026003, "Dodavatel Hotově", "300", "0", "0", "0", "CZK", "H");
     faktura(2026004, "Dodavatel Zaplaceno", "300", "0", "300", "0", "CZK", "P");
     prikazy::Nastaveni n;
-    n.ucelPlatby = u("platba faktury");
+    n.ucelPlatby = uZ("platba faktury");
     const prikazy::Predani p =
-        prikazy::RadkyPrijatych(dm.pFIBDBData, {2026001, 2026002, 2026003, 2026004}, u("CZK"), QDate(2026, 3, 4), n);
+        prikazy::RadkyPrijatych(dm.pFIBDBData, {2026001, 2026002, 2026003, 2026004}, uZ("CZK"), QDate(2026, 3, 4), n);
     ASSERT_EQ(p.radky.size(), 2u);
-    EXPECT_EQ(p.radky[0].castka, k("7100.50"));
-    EXPECT_EQ(p.radky[1].castka, k("300"));
-    EXPECT_EQ(p.radky[1].ucelPlat[0], u("platba faktury"));
-    EXPECT_EQ(p.zpravy(), (QStringList{u("Byly vynechány faktury (1) s nulovou částkou úhrady !"),
-                                       u("Byly vynechány faktury s formou úhrady,\rkterá není určena pro platbu převodem !")}));
+    EXPECT_EQ(p.radky[0].castka, kZ("7100.50"));
+    EXPECT_EQ(p.radky[1].castka, kZ("300"));
+    EXPECT_EQ(p.radky[1].ucelPlat[0], uZ("platba faktury"));
+    EXPECT_EQ(p.zpravy(), (QStringList{uZ("Byly vynechány faktury (1) s nulovou částkou úhrady !"),
+                                       uZ("Byly vynechány faktury s formou úhrady,\rkterá není určena pro platbu převodem !")}));
 }
 
 // Two processes write a new order on one account at once: the second waits
@@ -267,17 +267,17 @@ TEST_F(ZapisPrikazu, TwoProcessesWritingOnOneAccountGetTwoNumbers)
         provadec.pokusy = prikazy::PokusyZapisu();
         prikazy::Zapis z;
         const TUkonKnihy ukon = prikazy::UkonZapisu(prikazNa(1, {radekFaktury(2026001, "100")}), true, 4, z);
-        const TVysledekUkonu v = provadec.Proved(ukon, u("H055"), ukon.klice);
+        const TVysledekUkonu v = provadec.Proved(ukon, uZ("H055"), ukon.klice);
         printf("VYSLEDEK %d %lld %s\n", int(v.stav), (long long)z.cislo, v.zprava.toUtf8().constData());
         fflush(stdout);
         return;
     }
-    const QString znacka = inst.programDir() + u("soubeh.zacni");
+    const QString znacka = inst.programDir() + uZ("soubeh.zacni");
     QProcess druhy;
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.insert(u("KORVAN_TEST_PRIKAZ_SOUBEH"), dm.pFIBDBData.path() + u("|") + znacka);
+    e.insert(uZ("KORVAN_TEST_PRIKAZ_SOUBEH"), dm.pFIBDBData.path() + uZ("|") + znacka);
     druhy.setProcessEnvironment(e);
-    druhy.start(QCoreApplication::applicationFilePath(), {u("--gtest_filter=ZapisPrikazu.TwoProcessesWritingOnOneAccountGetTwoNumbers")});
+    druhy.start(QCoreApplication::applicationFilePath(), {uZ("--gtest_filter=ZapisPrikazu.TwoProcessesWritingOnOneAccountGetTwoNumbers")});
     ASSERT_TRUE(druhy.waitForStarted(30000));
     // This write holds the account while the other process starts its own.
     prikazy::Zapis z;
@@ -292,18 +292,18 @@ TEST_F(ZapisPrikazu, TwoProcessesWritingOnOneAccountGetTwoNumbers)
     ASSERT_TRUE(druhy.waitForFinished(120000));
     const QString vystup = QString::fromUtf8(druhy.readAllStandardOutput());
     ASSERT_EQ(druhy.exitCode(), 0) << vystup.toStdString();
-    const int i = vystup.indexOf(u("VYSLEDEK "));
+    const int i = vystup.indexOf(uZ("VYSLEDEK "));
     ASSERT_GE(i, 0) << vystup.toStdString();
     const QStringList druhyVysledek = vystup.mid(i + 9).section('\n', 0, 0).split(' ');
-    if (druhyVysledek.value(0) == u("0")) {
-        EXPECT_EQ(druhyVysledek.value(1), u("8"));
-        EXPECT_EQ(r(u("select CISLO, CELKEM from H055 order by CISLO")), (QStringList{u("7|200"), u("8|100")}));
-        EXPECT_EQ(h(u("select PRIKAZ from HC03 where KOD = 1")), u("9"));
-        EXPECT_EQ(h(u("select KCPP from H021")), u("5300"));
+    if (druhyVysledek.value(0) == uZ("0")) {
+        EXPECT_EQ(druhyVysledek.value(1), uZ("8"));
+        EXPECT_EQ(r(uZ("select CISLO, CELKEM from H055 order by CISLO")), (QStringList{uZ("7|200"), uZ("8|100")}));
+        EXPECT_EQ(h(uZ("select PRIKAZ from HC03 where KOD = 1")), uZ("9"));
+        EXPECT_EQ(h(uZ("select KCPP from H021")), uZ("5300"));
     } else {
         // refused cleanly: nothing of it in the database
-        EXPECT_EQ(r(u("select CISLO from H055")), QStringList{u("7")}) << vystup.toStdString();
-        EXPECT_EQ(h(u("select KCPP from H021")), u("5200"));
+        EXPECT_EQ(r(uZ("select CISLO from H055")), QStringList{uZ("7")}) << vystup.toStdString();
+        EXPECT_EQ(h(uZ("select KCPP from H021")), uZ("5200"));
     }
 }
 
