@@ -209,7 +209,7 @@ void TFormU17::btnStalePlatbyClick()
         ZapisLog(QString::fromUtf8(e.what()));
         return;
     }
-    if (RozvrhniMrizku(CRDBGrid31, ModelDatF, DatF, QStringLiteral("H057"), QString(), QStringLiteral("A")).isEmpty())
+    if (RozvrhniMrizku(CRDBGrid31, ModelDatF, DatF, QStringLiteral("H057"), QStringLiteral("H057"), QStringLiteral("A")).isEmpty())
         ModelDatF->setColumns({QStringLiteral("TEXT"), QStringLiteral("CISLOUCTU"), QStringLiteral("SMER"),
                                QStringLiteral("VARSYM"), QStringLiteral("CASTKA")});
     CRDBGrid31->setFocus();
