@@ -161,7 +161,9 @@ void TFormU17::postavDetail()
     connect(ModelP056, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& a, const QModelIndex&) {
         if (nacitam_ || !porizuje()) return;
         const QString pole = ModelP056->fieldName(a.column());
-        if (pole == QLatin1String("FAKTURA") || pole == QLatin1String("VARSYM")) HledejFakturu(pole);
+        // The list opens once the cell's editor has closed.
+        if (pole == QLatin1String("FAKTURA") || pole == QLatin1String("VARSYM"))
+            QMetaObject::invokeMethod(this, [this, pole] { HledejFakturu(pole); }, Qt::QueuedConnection);
         else if (P056.state() == MemTable::State::Browse) PoZmeneRadku();
     });
 

@@ -220,7 +220,7 @@ bool TFormU17::PrevezmiFakturu(bool dalsi)
     if (!porizuje() || !DatF.isActive() || DatF.IsEmpty()) return false;
     const QModelIndex i = CRDBGrid31->currentIndex();
     if (i.isValid()) DatF.setRecNo(i.row() + 1);
-    if (P056.IsEmpty() || P056.state() == MemTable::State::Browse) {
+    if (P056.state() == MemTable::State::Browse) {
         if (P056.IsEmpty()) novyRadek();
         else P056.Edit();
     }
