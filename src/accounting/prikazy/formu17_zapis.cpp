@@ -327,7 +327,7 @@ void TFormU17::btnFirmaClick()
         DBGrid21->setFocus();
         return;
     }
-    if (P056.IsEmpty() || P056.state() == MemTable::State::Browse) novyRadek();
+    if (P056.state() == MemTable::State::Browse) novyRadek();
     prikaz::Radek r = prikazy::RadekZBufferu(P056);
     prikazy::RadekZFirmy(*u, r);
     nacitam_ = true;
