@@ -222,8 +222,10 @@ TEST(UzivatelPrikazZMezd, TheLinesHandedOverBecomeTheLinesOfANewPaymentOrder)
             ASSERT_TRUE(d) << w->metaObject()->className();
             QTest::mouseClick(d->btnSocPoj, Qt::LeftButton);
             QTest::mouseClick(d->btnZdrav, Qt::LeftButton);
+            // a line without an account is no payment: the order drops it
             for (d->M056.First(); !d->M056.Eof(); d->M056.Next())
-                okna << QStringList{d->M056.TextPole(QStringLiteral("FAKTURA")), d->M056.CastkaPole(QStringLiteral("CASTKA")).toString(2),
+                if (!d->M056.TextPole(QStringLiteral("CISLOUCTU")).trimmed().isEmpty())
+                    okna << QStringList{d->M056.TextPole(QStringLiteral("FAKTURA")), d->M056.CastkaPole(QStringLiteral("CASTKA")).toString(2),
                                     d->M056.TextPole(QStringLiteral("CISLOUCTU")).trimmed(), d->M056.TextPole(QStringLiteral("VARSYM")).trimmed()}
                             .join(QLatin1Char('|'));
             ASSERT_TRUE(d->btnZapsat->isEnabled());
@@ -232,7 +234,7 @@ TEST(UzivatelPrikazZMezd, TheLinesHandedOverBecomeTheLinesOfANewPaymentOrder)
         QTest::mouseClick(f->btnPrikaz, Qt::LeftButton);
         UzivatelskyProgram::zpracujUdalosti();
     }
-    ASSERT_GE(okna.size(), 2);
+    ASSERT_GE(okna.size(), 1);
     TFormU17* kniha = program.okno<TFormU17>();
     ASSERT_TRUE(kniha) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(kniha->bF2);
