@@ -978,3 +978,30 @@ bool FirmaOdpovida(const QString& hledane, const QString& nazev, const QString& 
 }
 
 } // namespace prikazy
+
+namespace prikazy {
+
+OznaceneKExportu OznacenePrikazy(const QStringList& klice)
+{
+    OznaceneKExportu o;
+    if (klice.isEmpty()) {
+        o.odmitnuti = QString::fromUtf8("Není označen žádný příkaz k úhradě");
+        return o;
+    }
+    QList<int> ucty;
+    for (const QString& k : klice) {
+        const int kod = k.section(QStringLiteral("++"), 0, 0).toInt();
+        if (!ucty.contains(kod)) ucty << kod;
+        o.cisla << k.section(QStringLiteral("++"), 1).toLongLong();
+    }
+    o.kod = ucty.first();
+    if (ucty.size() > 1) {
+        QStringList t;
+        for (int u : ucty) t << QString::number(u);
+        o.odmitnuti = QString::fromUtf8("Označené příkazy jsou z různých účtů (") + t.join(QStringLiteral(", "))
+                      + QString::fromUtf8(") !\rExportovat lze najednou jen příkazy jednoho účtu.");
+    }
+    return o;
+}
+
+} // namespace prikazy

@@ -126,3 +126,15 @@ void NactiFirmy(db::Database& d, MemTable& t);
 // a shorter number shows every firm.
 bool FirmaOdpovida(const QString& hledane, const QString& nazev, const QString& ico);
 } // namespace prikazy
+
+namespace prikazy {
+// The marked orders of the book ("KOD++CISLO" each) as the export of marked
+// orders takes them: one account and its order numbers. Orders of several
+// accounts are refused (each account has its own bank file), as is no mark.
+struct OznaceneKExportu {
+    int kod = 0;
+    QList<int64_t> cisla;
+    QString odmitnuti;   // empty when the export may go on
+};
+OznaceneKExportu OznacenePrikazy(const QStringList& klice);
+} // namespace prikazy

@@ -324,3 +324,20 @@ TEST_F(ZapisPrikazu, TheUpgradeBringsTheTablesAsTheTemplateHasThem)
 }
 
 } // namespace
+
+namespace {
+
+// The export of marked orders takes one account's orders; orders of two
+// accounts are refused instead of going out under the first one's file.
+TEST(OznacenePrikazy, OrdersOfTwoAccountsAreRefused)
+{
+    const prikazy::OznaceneKExportu jeden = prikazy::OznacenePrikazy({QStringLiteral("1++7"), QStringLiteral("1++9")});
+    EXPECT_TRUE(jeden.odmitnuti.isEmpty());
+    EXPECT_EQ(jeden.kod, 1);
+    EXPECT_EQ(jeden.cisla, (QList<int64_t>{7, 9}));
+    const prikazy::OznaceneKExportu dva = prikazy::OznacenePrikazy({QStringLiteral("1++7"), QStringLiteral("2++3")});
+    EXPECT_TRUE(dva.odmitnuti.startsWith(QString::fromUtf8("Označené příkazy jsou z různých účtů (1, 2) !"))) << dva.odmitnuti.toStdString();
+    EXPECT_EQ(prikazy::OznacenePrikazy({}).odmitnuti, QString::fromUtf8("Není označen žádný příkaz k úhradě"));
+}
+
+} // namespace
