@@ -341,3 +341,46 @@ TEST(OznacenePrikazy, OrdersOfTwoAccountsAreRefused)
 }
 
 } // namespace
+
+namespace {
+
+// The system database attached beside the firm's.
+struct DefinicePrikazu : firmatest::FirmaTest {
+    DefinicePrikazu() { sSystemem = true; }
+};
+
+// A system database of an earlier version gets the payment-order book's
+// definition from the upgrade as the template has it; a second run changes
+// nothing, and a definition the installation has is kept.
+TEST_F(DefinicePrikazu, TheUpgradeBringsTheBooksDefinition)
+{
+    db::Database& s = dm.pFIBDBSys;
+    const QString definice = QStringLiteral(
+        "select 'Q1', TABULKA, DOTAZ, TRIDENI, POPIS from HCQ1 where TABULKA = 'H055' union all "
+        "select 'Q2', TABULKA, TABLENAME, DOTAZ, POPIS from HCQ2 where TABULKA = 'H055' union all "
+        "select 'F3', TABULKA, PORADI, NAZEV, POPIS from HCF3 where TABULKA = 'H055' union all "
+        "select 'F4', TABULKA, PORADI, NAZEV, POPIS from HCF4 where TABULKA = 'H055' union all "
+        "select 'F6', TABULKA, PORADI, NAZEV, POPIS from HCF6 where TABULKA = 'H055' union all "
+        "select 'D1', TABULKA, PORADI, FIELDNAME, TITLECAPTION from HCD1 where TABULKA = 'H055' and CISLOPC = 0 union all "
+        "select 'D2', TABULKA || TABULKA2 || VARIANTA, PORADI, FIELDNAME, TITLECAPTION from HCD2 "
+        "where TABULKA in ('H055', 'H057') and CISLOPC = 0 order by 1, 2, 3, 4");
+    const QStringList ocekavane = testsupport::radky(s, definice);
+    ASSERT_FALSE(ocekavane.filter(QStringLiteral("TKPRIK01")).isEmpty());
+    const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
+    // the system version of the round before the book's definition
+    const int pred = 604;
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 's', pred));
+    for (const char* t : {"HCQ1", "HCQ2", "HCF3", "HCF4", "HCF5", "HCF6"})
+        proved(s, QStringLiteral("delete from %1 where TABULKA = 'H055'").arg(QLatin1String(t)));
+    proved(s, "delete from HCD1 where TABULKA = 'H055'");
+    proved(s, "delete from HCD2 where TABULKA in ('H055', 'H057')");
+    for (int beh = 1; beh <= 2; ++beh) {
+        proved(s, QStringLiteral("update HVER set VERZE = %1").arg(pred));
+        inst.h02().UpgradeSysDB();
+        EXPECT_EQ(inst.h02().verzeSys, VerzeSysDB) << beh;
+        EXPECT_EQ(testsupport::radky(s, definice), ocekavane) << beh;
+    }
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
+}
+
+} // namespace
