@@ -355,16 +355,20 @@ struct DefinicePrikazu : firmatest::FirmaTest {
 TEST_F(DefinicePrikazu, TheUpgradeBringsTheBooksDefinition)
 {
     db::Database& s = dm.pFIBDBSys;
-    const QString definice = QStringLiteral(
-        "select 'Q1', TABULKA, DOTAZ, TRIDENI, POPIS from HCQ1 where TABULKA = 'H055' union all "
-        "select 'Q2', TABULKA, TABLENAME, DOTAZ, POPIS from HCQ2 where TABULKA = 'H055' union all "
-        "select 'F3', TABULKA, PORADI, NAZEV, POPIS from HCF3 where TABULKA = 'H055' union all "
-        "select 'F4', TABULKA, PORADI, NAZEV, POPIS from HCF4 where TABULKA = 'H055' union all "
-        "select 'F6', TABULKA, PORADI, NAZEV, POPIS from HCF6 where TABULKA = 'H055' union all "
-        "select 'D1', TABULKA, PORADI, FIELDNAME, TITLECAPTION from HCD1 where TABULKA = 'H055' and CISLOPC = 0 union all "
-        "select 'D2', TABULKA || TABULKA2 || VARIANTA, PORADI, FIELDNAME, TITLECAPTION from HCD2 "
-        "where TABULKA in ('H055', 'H057') and CISLOPC = 0 order by 1, 2, 3, 4");
-    const QStringList ocekavane = testsupport::radky(s, definice);
+    const auto definice = [&s] {
+        QStringList r;
+        for (const char* q : {"select TABULKA, DOTAZ, TRIDENI, POPIS from HCQ1 where TABULKA = 'H055'",
+                              "select TABLENAME, DOTAZ, POPIS from HCQ2 where TABULKA = 'H055'",
+                              "select PORADI, NAZEV, POPIS from HCF3 where TABULKA = 'H055' order by PORADI",
+                              "select PORADI, NAZEV, POPIS from HCF4 where TABULKA = 'H055' order by PORADI",
+                              "select PORADI, NAZEV, POPIS from HCF6 where TABULKA = 'H055' order by PORADI",
+                              "select PORADI, FIELDNAME, TITLECAPTION from HCD1 where TABULKA = 'H055' and CISLOPC = 0 order by PORADI",
+                              "select TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION from HCD2 "
+                              "where TABULKA in ('H055', 'H057') and CISLOPC = 0 order by 1, 2, 3, 4"})
+            r << testsupport::radky(s, QString::fromLatin1(q));
+        return r;
+    };
+    const QStringList ocekavane = definice();
     ASSERT_FALSE(ocekavane.filter(QStringLiteral("TKPRIK01")).isEmpty());
     const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
     // the system version of the round before the book's definition
@@ -378,7 +382,7 @@ TEST_F(DefinicePrikazu, TheUpgradeBringsTheBooksDefinition)
         proved(s, QStringLiteral("update HVER set VERZE = %1").arg(pred));
         inst.h02().UpgradeSysDB();
         EXPECT_EQ(inst.h02().verzeSys, VerzeSysDB) << beh;
-        EXPECT_EQ(testsupport::radky(s, definice), ocekavane) << beh;
+        EXPECT_EQ(definice(), ocekavane) << beh;
     }
     EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
 }
