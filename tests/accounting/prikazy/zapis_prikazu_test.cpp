@@ -250,6 +250,37 @@ TEST_F(ZapisPrikazu, TheReceivedInvoiceBooksInvoicesBecomeLinesWithWhatTheySkipp
                                        uZ("Byly vynechány faktury s formou úhrady,\rkterá není určena pro platbu převodem !")}));
 }
 
+// The issued-invoice book's invoices become refunds of what was paid beyond
+// their totals; one paid exactly gives nothing; a customer's account without
+// a bank code goes as the IBAN.
+TEST_F(ZapisPrikazu, TheIssuedInvoicesBecomeRefundsOfTheirOverpayments)
+{
+    const auto vydana = [this](int64_t f, const char* zaplaceno, const char* ucet, const char* smer) {
+        testsupport::vloz(dm.pFIBDBData, "H023",
+                          {{"FAKTURA", qlonglong(f)}, {"NAZEV", uZ("Odběratel")}, {"NAZEV1", uZ("Odběratel a.s.")},
+                           {"KCCELC", uZ("1000")}, {"FAKTCELK", uZ("1000")}, {"KCZAPL", QString::fromLatin1(zaplaceno)},
+                           {"CMZAPL", QString::fromLatin1(zaplaceno)}, {"MENA", uZ("CZK")}, {"BAUCET2", QString::fromLatin1(ucet)},
+                           {"BASMER2", QString::fromLatin1(smer)}, {"VARSYM", qlonglong(f)}});
+    };
+    vydana(3001, "1200", "19-2000145399", "0800");
+    vydana(3002, "1000", "19-2000145399", "0800");
+    vydana(3003, "1500", "CZ6508000000192000145399", "");
+    const prikazy::Predani p = prikazy::RadkyVydanych(dm.pFIBDBData, {3001, 3002, 3003}, uZ("CZK"), {});
+    ASSERT_EQ(p.radky.size(), 2u);
+    EXPECT_EQ(p.radky[0].kniha, prikaz::KnihaVydane);
+    EXPECT_EQ(p.radky[0].castka, kZ("200"));
+    EXPECT_EQ(p.radky[0].iban, uZ("19-2000145399/0800"));
+    EXPECT_EQ(p.radky[1].castka, kZ("500"));
+    EXPECT_EQ(p.radky[1].iban, uZ("CZ6508000000192000145399"));
+    EXPECT_EQ(p.zpravy(), QStringList{uZ("Byly vynechány faktury (1) s nulovou částkou úhrady !")});
+    // a refund line leaves its history on the issued invoice, not a commitment
+    prikazy::Zapis z;
+    prikaz::Prikaz o = prikazNa(1, {p.radky[0]});
+    ASSERT_TRUE(zapis(o, true, z).hotovo());
+    EXPECT_TRUE(h(uZ("select TEXT from H074 where FAKTURA = 3001")).startsWith(uZ("zápis příkazu k úhradě číslo 1/7")));
+    EXPECT_EQ(h(uZ("select KCPP from H021")), uZ("5000"));
+}
+
 // Two processes write a new order on one account at once: the second waits
 // for the first's commit and takes the next number, or is refused; never the
 // same number twice.
