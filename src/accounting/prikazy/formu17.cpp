@@ -160,11 +160,8 @@ void TFormU17::postavDetail()
     });
     connect(ModelP056, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& a, const QModelIndex&) {
         if (nacitam_ || !porizuje()) return;
-        const QString pole = ModelP056->fieldName(a.column());
-        // The list opens once the cell's editor has closed.
-        if (pole == QLatin1String("FAKTURA") || pole == QLatin1String("VARSYM"))
-            QMetaObject::invokeMethod(this, [this, pole] { HledejFakturu(pole); }, Qt::QueuedConnection);
-        else if (P056.state() == MemTable::State::Browse) PoZmeneRadku();
+        (void)a;
+        if (P056.state() == MemTable::State::Browse) PoZmeneRadku();
     });
 
     auto* dolni = new QWidget(Splitter1);
@@ -494,6 +491,12 @@ bool TFormU17::eventFilter(QObject* o, QEvent* e)
                 return true;
             }
         }
+    }
+    // F2 in the lines edits the cell (the book's F2 starts an order only from the list).
+    if (o == DBGrid21 && e->type() == QEvent::ShortcutOverride && porizuje()
+        && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F2) {
+        e->accept();
+        return true;
     }
     if (o == DBGrid21 && e->type() == QEvent::KeyPress) return klavesaRadku(static_cast<QKeyEvent*>(e));
     if (o == CRDBGrid31 && e->type() == QEvent::KeyPress) return klavesaSeznamu(static_cast<QKeyEvent*>(e));

@@ -83,6 +83,8 @@ public:
     void NastavVzhledPolozek();
     // Lines: the total and the invoices in the order after a change of the lines.
     void PoZmeneRadku();
+    // The lines as the grid shows them, the one being typed included (its row in `radekVEditaci`).
+    std::vector<prikaz::Radek> zobrazeneRadky(int* radekVEditaci = nullptr);
     // The list for the current line's column `pole` ("FAKTURA" or "VARSYM").
     void HledejFakturu(const QString& pole);
     void OtevriFaktury();
@@ -116,7 +118,6 @@ private:
     void zacniNovy();
     bool nacitam_ = false;
     QString hodnotaPole_;   // the head field's text when it was entered
-    int zahajeniF2_ = 0;    // new orders started by the hand-over
 };
 
 // Opens the book from the main menu ("Příkazy").

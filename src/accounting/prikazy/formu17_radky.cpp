@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
+#include <functional>
 #include <QTableView>
 #include "accounting/prikazy/formu17.h"
 #include "books/sloupce.h"
@@ -24,7 +25,10 @@ QString txtU17r(const char* s) { return QString::fromUtf8(s); }
 // line: an amount, the symbols; a refused text is said why and left out.
 class KontrolaBunekU17 : public QStyledItemDelegate {
 public:
-    KontrolaBunekU17(MemTableModel* model, QObject* rodic) : QStyledItemDelegate(rodic), model_(model) {}
+    KontrolaBunekU17(MemTableModel* model, QObject* rodic, std::function<void(const QString&)> zmena)
+        : QStyledItemDelegate(rodic), model_(model), zmena_(std::move(zmena))
+    {
+    }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
         if (auto* e = qobject_cast<QLineEdit*>(editor); e && model == model_) {
@@ -38,16 +42,28 @@ public:
                 return;
             }
         }
+        const QString pred = model->data(index, Qt::EditRole).toString();
         QStyledItemDelegate::setModelData(editor, model, index);
+        // A changed invoice number or symbol opens the list of invoices.
+        if (model == model_ && zmena_ && model->data(index, Qt::EditRole).toString() != pred)
+            zmena_(model_->fieldName(index.column()));
     }
 
 private:
     MemTableModel* model_;
+    std::function<void(const QString&)> zmena_;
 };
 
 } // namespace
 
-void TFormU17::postavKontroluBunek() { DBGrid21->setItemDelegate(new KontrolaBunekU17(ModelP056, DBGrid21)); }
+void TFormU17::postavKontroluBunek()
+{
+    DBGrid21->setItemDelegate(new KontrolaBunekU17(ModelP056, DBGrid21, [this](const QString& pole) {
+        if (!porizuje() || (pole != QLatin1String("FAKTURA") && pole != QLatin1String("VARSYM"))) return;
+        // once the cell's editor has closed
+        QMetaObject::invokeMethod(this, [this, pole] { HledejFakturu(pole); }, Qt::QueuedConnection);
+    }));
+}
 
 void TFormU17::posliRadek()
 {
@@ -62,27 +78,36 @@ void TFormU17::posliRadek()
     PoZmeneRadku();
 }
 
+std::vector<prikaz::Radek> TFormU17::zobrazeneRadky(int* radekVEditaci)
+{
+    // The line being typed counts with what it holds now; it stays in entry
+    // (moving through the lines would store it).
+    std::vector<prikaz::Radek> r;
+    if (radekVEditaci) *radekVEditaci = -1;
+    if (!P056.isActive()) return r;
+    if (P056.state() == MemTable::State::Browse) return prikazy::RadkyZBufferu(P056);
+    const int edit = P056.shownCurrentRow();
+    for (int i = 0; i < ModelP056->rowCount(); ++i) {
+        if (i == edit) {
+            if (radekVEditaci) *radekVEditaci = i;
+            r.push_back(prikazy::RadekZBufferu(P056));
+            continue;
+        }
+        prikaz::Radek x;
+        x.faktura = P056.shownValueAt(i, P056.fieldIndex(QStringLiteral("FAKTURA"))).toLongLong();
+        const QString kn = P056.shownValueAt(i, P056.fieldIndex(QStringLiteral("KNIHA"))).toString().trimmed();
+        x.kniha = kn.isEmpty() ? prikaz::KnihaPrijate : kn.at(0);
+        const QVariant c = P056.shownValueAt(i, P056.fieldIndex(QStringLiteral("CASTKA")));
+        if (c.isValid()) x.castka = c.value<Currency>();
+        r.push_back(x);
+    }
+    return r;
+}
+
 void TFormU17::PoZmeneRadku()
 {
     if (nacitam_ || !P056.isActive()) return;
-    // The line being typed counts with what it holds now; it stays in entry.
-    std::vector<prikaz::Radek> r;
-    if (P056.state() == MemTable::State::Browse) {
-        r = prikazy::RadkyZBufferu(P056);
-    } else {
-        const int edit = P056.shownCurrentRow();
-        for (int i = 0; i < ModelP056->rowCount(); ++i) {
-            if (i == edit) continue;
-            prikaz::Radek x;
-            x.faktura = P056.shownValueAt(i, P056.fieldIndex(QStringLiteral("FAKTURA"))).toLongLong();
-            const QString kn = P056.shownValueAt(i, P056.fieldIndex(QStringLiteral("KNIHA"))).toString().trimmed();
-            x.kniha = kn.isEmpty() ? prikaz::KnihaPrijate : kn.at(0);
-            const QVariant c = P056.shownValueAt(i, P056.fieldIndex(QStringLiteral("CASTKA")));
-            if (c.isValid()) x.castka = c.value<Currency>();
-            r.push_back(x);
-        }
-        r.push_back(prikazy::RadekZBufferu(P056));
-    }
+    const std::vector<prikaz::Radek> r = zobrazeneRadky();
     EditCelkem->setText(format::formatN(prikaz::Celkem(r), 0).trimmed());
     seznamFa = prikaz::FakturyVPrikazu(r);
     CRDBGrid31->viewport()->update();
@@ -102,9 +127,13 @@ bool TFormU17::klavesaRadku(QKeyEvent* k)
     if (!porizuje() || DBGrid21->model() != ModelP056) return false;
     const QModelIndex i = DBGrid21->currentIndex();
     switch (k->key()) {
+    case Qt::Key_F2:
+        if (k->modifiers() & Qt::ShiftModifier) return false;
+        DBGrid21->edit(i);
+        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter: {
-        if (P056.IsEmpty()) {
+        if (P056.IsEmpty() && P056.state() == MemTable::State::Browse) {
             novyRadek();
             return true;
         }
@@ -227,9 +256,10 @@ bool TFormU17::PrevezmiFakturu(bool dalsi)
     prikaz::Radek r = prikazy::RadekZBufferu(P056);
     // The line's own invoice does not count as one already in the order.
     QSet<int64_t> jinde;
-    const std::vector<prikaz::Radek> vse = prikazy::RadkyZBufferu(P056);
+    int vlastni = -1;
+    const std::vector<prikaz::Radek> vse = zobrazeneRadky(&vlastni);
     for (int n = 0; n < int(vse.size()); ++n)
-        if (n != P056.RecNo() - 1 && vse[size_t(n)].faktura > 0
+        if (n != vlastni && vse[size_t(n)].faktura > 0
             && (vse[size_t(n)].kniha == prikaz::KnihaPrijate || vse[size_t(n)].kniha == prikaz::KnihaVydane))
             jinde.insert(vse[size_t(n)].faktura);
     prikazy::Prevzeti v;

@@ -91,8 +91,9 @@ const char* const kSloupceRadkuPr =
 
 QString vlozeniRadkuPr(const char* tabulka)
 {
-    QString c = QLatin1String(kSloupceRadkuPr);
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (:%3)").arg(QLatin1String(tabulka), c, c.replace(QLatin1Char(','), QStringLiteral(",:")));
+    const QString sloupce = QLatin1String(kSloupceRadkuPr);
+    const QString hodnoty = QString(sloupce).replace(QLatin1Char(','), QStringLiteral(",:"));
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (:%3)").arg(QLatin1String(tabulka), sloupce, hodnoty);
 }
 
 // A line's values into the insert of H056 (`cisla`: H058, whose symbols are whole numbers).

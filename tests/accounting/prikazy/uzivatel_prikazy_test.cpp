@@ -216,7 +216,13 @@ TEST_F(PrikazyTest, BadTextsAreRefusedAndNothingIsWritten)
     bunka("VARSYM", uU("12345678901"));
     EXPECT_EQ(zpravy().filter(uU("není platná částka")).size(), 2) << vse();
     EXPECT_EQ(zpravy().filter(uU("může mít nejvýše 10 číslic")).size(), 1) << vse();
-    EXPECT_EQ(kniha->P056.CastkaPole(uU("CASTKA")), predtim);
+    // the line keeps what the list gave it
+    QStringList linky;
+    for (kniha->P056.First(); !kniha->P056.Eof(); kniha->P056.Next())
+        linky << kniha->P056.TextPole(uU("FAKTURA")) + uU("|") + kniha->P056.CastkaPole(uU("CASTKA")).toString(2) + uU("|")
+                     + kniha->P056.TextPole(uU("VARSYM")).trimmed();
+    EXPECT_EQ(linky, QStringList{uU("2026002|") + predtim.toString(2) + uU("|222")});
+    EXPECT_EQ(predtim, *Currency::parse(uU("300")));
     EXPECT_EQ(hodnota(uU("select count(*) from H055")), uU("0"));
     UzivatelskyProgram::klikni(kniha->btnZrusit);
     zpracuj();

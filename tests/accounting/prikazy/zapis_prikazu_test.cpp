@@ -74,7 +74,9 @@ protected:
         provadec.pokusy = prikazy::PokusyZapisu();
         provadec.poPraci = std::move(poPraci);
         const TUkonKnihy ukon = prikazy::UkonZapisu(p, nova, 3, z);
-        return provadec.Proved(ukon, uZ("H055"), ukon.klice);
+        const TVysledekUkonu v = provadec.Proved(ukon, uZ("H055"), ukon.klice);
+        if (v.stav == TVysledekUkonu::Stav::Selhalo) ADD_FAILURE() << (v.zprava + uZ(" | ") + v.chyba).toStdString();
+        return v;
     }
     TVysledekUkonu storno(int kod, int64_t cislo)
     {
@@ -97,7 +99,8 @@ TEST_F(ZapisPrikazu, ANewOrderTakesTheAccountsNumberAndCommitsItsAmountOnTheInvo
     const QStringList hist = r(uZ("select TEXT, CU from H072"));
     ASSERT_EQ(hist.size(), 1);
     EXPECT_TRUE(hist[0].startsWith(uZ("zápis příkazu k úhradě č. 1/7 - částka "))) << hist[0].toStdString();
-    EXPECT_TRUE(hist[0].contains(uZ("7 100,50 - splatnost "))) << hist[0].toStdString();
+    // thousands grouped as the workstation's locale groups them
+    EXPECT_TRUE(QString(hist[0]).replace(QChar(0xA0), QLatin1Char(' ')).contains(uZ("7 100,50 - splatnost "))) << hist[0].toStdString();
     EXPECT_TRUE(hist[0].endsWith(uZ("|3"))) << hist[0].toStdString();
 
     // The same number again (the account's counter set back by hand) is refused; nothing changes.
@@ -189,13 +192,14 @@ TEST_F(ZapisPrikazu, BadInputWritesNothing)
     EXPECT_EQ(h(uZ("select PRIKAZ from HC03 where KOD = 1")), uZ("7"));
 }
 
+// (A symbol of letters never reaches them: the order's check refuses it.)
 TEST_F(ZapisPrikazu, AdjustedLinesKeepTheirSymbolsAsWholeNumbers)
 {
     prikaz::Prikaz p = prikazNa(1, {radekFaktury(2026001, "100")});
     prikaz::Radek a = p.radky[0];
     a.varSym = uZ("0012");
     prikaz::Radek b = p.radky[0];
-    b.varSym = uZ("AB");
+    b.varSym.clear();
     p.upravene = {a, b};
     prikazy::Zapis z;
     ASSERT_TRUE(zapis(p, true, z).hotovo());
