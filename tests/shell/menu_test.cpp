@@ -154,7 +154,7 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
 TEST_F(MenuTest, ARefusedRightDisablesItsItem)
 {
     QAction* poh = h01->polozkaMenu("mnuPoh");
-    QAction* prik = h01->polozkaMenu("mnuPrik");
+    QAction* prik = h01->polozkaMenu("mnuFinPlan");
 
     // The window arrives: enabled unless a right refuses it.
     prikaz("mnuPoh");
@@ -169,11 +169,11 @@ TEST_F(MenuTest, ARefusedRightDisablesItsItem)
     EXPECT_EQ(spustene, QStringList({"mnuPoh"}));
 
     // An allowed item whose window does not exist yet stays disabled, whoever enables it.
-    h01->NastavPravoPolozky("UCTO", 17, true);
+    h01->NastavPravoPolozky("UCTO", 24, true);
     EXPECT_FALSE(prik->isEnabled());
     prik->setEnabled(true);
     EXPECT_FALSE(prik->isEnabled());
-    prikaz("mnuPrik");
+    prikaz("mnuFinPlan");
     EXPECT_TRUE(prik->isEnabled());
 
     // A refusal set on the item directly holds when the window arrives later.
@@ -185,7 +185,7 @@ TEST_F(MenuTest, ARefusedRightDisablesItsItem)
     EXPECT_TRUE(pokl->isEnabled());
 
     // A command taken away disables the item again.
-    h01->NastavPrikaz("mnuPrik", {});
+    h01->NastavPrikaz("mnuFinPlan", {});
     EXPECT_FALSE(prik->isEnabled());
 }
 
