@@ -51,6 +51,8 @@ TFormUDR::TFormUDR(QWidget* parent) : QDialog(parent)
     modelFirem_ = new MemTableModel(&H031, this);
     modelFirem_->setReadOnly(true);
     DBGridFirmy->setModel(modelFirem_);
+    // The accounts follow the firm the grid stands on.
+    connect(DBGridFirmy->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ukazUcty(); });
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
 }
 
@@ -64,8 +66,6 @@ void TFormUDR::Otevri()
         ZapisLog(QString::fromUtf8(e.what()));
     }
     modelFirem_->setColumns({QStringLiteral("NAZEV"), QStringLiteral("NAZEV1"), QStringLiteral("ICO"), QStringLiteral("MISTO")});
-    connect(DBGridFirmy->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ukazUcty(); },
-            Qt::UniqueConnection);
     Edit1Change();
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include "accounting/fakturyp/formu12.h"
 #include "accounting/prikazy/formu17.h"
+#include "accounting/prikazy/formudr.h"
 #include "books/seznamknihy.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
@@ -281,4 +282,47 @@ TEST_F(PrikazyTest, TheReceivedInvoiceBookHandsItsMarkedInvoicesToANewOrderThatI
               (QStringList{uU("2026001|5000"), uU("2026002|300"), uU("2026003|200")}));
 }
 
+// "Adresář firem": the firm found by a part of its name, its account taken
+// into a new line with its registration number as the variable symbol; the
+// amount typed; a firm without an account is refused.
+TEST_F(PrikazyTest, TheAccountPickerFillsALineFromTheAddressBook)
+{
+    proved(uU("insert into H031 (CISLO, NAZEV, NAZEV1, ICO) values (5, 'BETA', 'Beta s.r.o.', '12345678')"));
+    proved(uU("insert into H031 (CISLO, NAZEV, NAZEV1, ICO) values (6, 'GAMA', 'Gama a.s.', '87654321')"));
+    proved(uU("insert into H032 (CISLO, RADEK, CISLOUCTU, SMER, SPECSYM) values (5, 1, '123456789', '0100', '77')"));
+    ASSERT_TRUE(otevri());
+    ASSERT_TRUE(klavesaNaSeznamu(Qt::Key_F2)) << vse();
+    napis(kniha->EditKod, uU("1"));
+    const auto vyber = [this](const char* hledat, int viditelnych) {
+        testsupport::ModalniSkript skript;
+        skript.pak([hledat, viditelnych](QWidget* w) {
+            auto* d = qobject_cast<TFormUDR*>(w);
+            ASSERT_TRUE(d);
+            d->Edit1->selectAll();
+            testsupport::pis(d->Edit1, QString::fromUtf8(hledat));
+            int n = 0;
+            for (int r = 0; r < d->DBGridFirmy->model()->rowCount(); ++r) n += d->DBGridFirmy->isRowHidden(r) ? 0 : 1;
+            EXPECT_EQ(n, viditelnych) << hledat;
+            QTest::mouseClick(d->btnPrevzit, Qt::LeftButton);
+        });
+        UzivatelskyProgram::klikni(kniha->btnFirma);
+        zpracuj();
+    };
+    vyber("gam", 1);
+    EXPECT_TRUE(zpravy().contains(uU("Vybraná firma nemá zadaný bankovní účet !"))) << vse();
+    EXPECT_TRUE(kniha->P056.IsEmpty() && kniha->P056.state() == MemTable::State::Browse);
+    vyber("12", 2);   // a short number shows every firm: the first one is taken
+    vyber("bet", 1);
+    EXPECT_EQ(kniha->P056.TextPole(uU("TEXT")).trimmed(), uU("Beta s.r.o."));
+    EXPECT_EQ(kniha->P056.TextPole(uU("CISLOUCTU")).trimmed(), uU("123456789"));
+    EXPECT_EQ(kniha->P056.TextPole(uU("VARSYM")).trimmed(), uU("12345678"));
+    EXPECT_EQ(kniha->P056.TextPole(uU("SPECSYM")).trimmed(), uU("77"));
+    bunka("CASTKA", uU("150"));
+    zapsat();
+    EXPECT_TRUE(zpravy().contains(uU("Byl zapsán příkaz k úhradě 7 !"))) << vse();
+    EXPECT_EQ(radky(uU("select TEXT, CISLOUCTU, SMER, VARSYM, CASTKA from H056")),
+              QStringList{uU("Beta s.r.o.|123456789|0100|12345678|150")});
+}
+
 } // namespace
+
