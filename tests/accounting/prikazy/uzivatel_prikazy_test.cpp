@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -322,6 +323,30 @@ TEST_F(PrikazyTest, TheAccountPickerFillsALineFromTheAddressBook)
     EXPECT_TRUE(zpravy().contains(uU("Byl zapsán příkaz k úhradě 7 !"))) << vse();
     EXPECT_EQ(radky(uU("select TEXT, CISLOUCTU, SMER, VARSYM, CASTKA from H056")),
               QStringList{uU("Beta s.r.o.|123456789|0100|12345678|150")});
+}
+
+// "Stálé platby": the prepared payments listed; Enter takes one into the
+// line as a standing payment with its account and amount.
+TEST_F(PrikazyTest, AStandingPaymentIsTakenIntoALine)
+{
+    proved(uU("insert into H057 (TEXT, CISLOUCTU, SMER, VARSYM, KSYM, CASTKA) values ('Nájem kanceláře', '2400123456', '2010', '2026', '0308', 12500)"));
+    ASSERT_TRUE(otevri());
+    ASSERT_TRUE(klavesaNaSeznamu(Qt::Key_F2)) << vse();
+    napis(kniha->EditKod, uU("1"));
+    EXPECT_TRUE(kniha->btnStalePlatby->isVisible());
+    EXPECT_FALSE(kniha->GroupExport->isVisible());
+    UzivatelskyProgram::klikni(kniha->btnStalePlatby);
+    zpracuj();
+    ASSERT_EQ(QApplication::focusWidget(), kniha->CRDBGrid31);
+    ASSERT_EQ(kniha->DatF.RecordCount(), 1);
+    klavesa(Qt::Key_Return);
+    zpracuj();
+    EXPECT_EQ(kniha->P056.TextPole(uU("KNIHA")).trimmed(), uU("S"));
+    zapsat();
+    EXPECT_TRUE(zpravy().contains(uU("Byl zapsán příkaz k úhradě 7 !"))) << vse();
+    EXPECT_EQ(radky(uU("select KNIHA, TEXT, CISLOUCTU, SMER, VARSYM, KSYM, CASTKA from H056")),
+              QStringList{uU("S|Nájem kanceláře|2400123456|2010|2026|0308|12500")});
+    EXPECT_EQ(hodnota(uU("select CELKEM from H055")), uU("12500"));
 }
 
 } // namespace
