@@ -10,6 +10,7 @@
 #include "accounting/fakturyp/formu12.h"
 #include "accounting/pokladny/formu14.h"
 #include "accounting/banky/formu15.h"
+#include "accounting/prikazy/formu17.h"
 #include "books/formhc0.h"
 #include "books/popisknihy.h"
 #include "shared/records/tu001.h"
@@ -97,6 +98,23 @@ void RegistrujKnihyUcetnictvi()
             [](const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3) {
                 OtevriKnihu<TFormU15>(aText, aKlic1, aKlic2, aKlic3);
             },
+    });
+    // The payment orders; payroll reaches the book through the documents' hand-over.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormU17"),
+        .tabulka = QStringLiteral("H055"),
+        .prikaz = QStringLiteral("mnuPrik"),
+        .titulek = QStringLiteral("Příkazy k úhradě"),
+        .otevri =
+            [](const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3) {
+                OtevriKnihu<TFormU17>(aText, aKlic1, aKlic2, aKlic3);
+            },
+    });
+    prikaz::RegistrujKnihuPrikazu([](int kodUctu) {
+        TFormU17* p = OtevriKnihuPrikazu();
+        if (!p) return false;
+        p->ZapisPrikazMZ(kodUctu);
+        return true;
     });
     // The EET book: every registration attempt and the queue of unconfirmed sales.
     RegistrujPopisKnihy({

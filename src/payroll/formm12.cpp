@@ -1,4 +1,5 @@
 #include "payroll/formm12.h"
+#include "documents/prikazuhrady.h"
 #include "payroll/formm12_p.h"
 #include "payroll/srazkymzdy.h"
 #include <QAction>
@@ -438,13 +439,17 @@ void TFormM12::postavPanel()
     btnStaleZalohy = new QPushButton(Tm12("Stálé zálohy"), g);
     btnStaleZalohy->setObjectName(QStringLiteral("btnStaleZalohy"));
     connect(btnStaleZalohy, &QPushButton::clicked, this, [this] { btnStaleZalohyClick(); });
-    // the averages dialog and the payment-order book are not part of the payroll yet
+    // the averages dialog is not part of the payroll yet
     btnPrumery = new QPushButton(Tm12("Průměry"), g);
     btnPrumery->setObjectName(QStringLiteral("btnPrumery"));
     btnPrumery->setEnabled(false);
     btnPrikaz = new QPushButton(Tm12("Příkaz k úhradě"), g);
     btnPrikaz->setObjectName(QStringLiteral("btnPrikaz"));
-    btnPrikaz->setEnabled(false);
+    // The payment-order book starts an order on the payroll's account and
+    // takes the month's payment lines.
+    connect(btnPrikaz, &QPushButton::clicked, this, [] {
+        if (!prikaz::PrikazZMezd(TM001.UcetTisk)) ui::ShowMessage(QString::fromUtf8("Nepodařilo se otevřít knihu příkazů !"));
+    });
     // the payroll statistics come with the payroll closing's windows
     btnStatistika = new QPushButton(Tm12("Statistika"), g);
     btnStatistika->setObjectName(QStringLiteral("btnStatistika"));

@@ -1,4 +1,5 @@
 #include "payroll/formmd3.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -133,8 +134,8 @@ TFormMD3::TFormMD3(QWidget* parent) : QDialog(parent)
     auto* dole = new QHBoxLayout;
     btnZapsat = new QPushButton(Tmd3("Zapsat do příkazu"), this);
     btnZapsat->setObjectName(QStringLiteral("btnZapsat"));
+    // Offered once there are lines to hand over.
     btnZapsat->setEnabled(false);
-    btnZapsat->setToolTip(Tmd3("Předání řádků do příkazu k úhradě zatím není k dispozici."));
     btnKonec = new QPushButton(Tmd3("Konec"), this);
     btnKonec->setObjectName(QStringLiteral("btnKonec"));
     dole->addStretch();
@@ -144,6 +145,7 @@ TFormMD3::TFormMD3(QWidget* parent) : QDialog(parent)
     resize(900, 520);
 
     connect(btnKonec, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnZapsat, &QPushButton::clicked, this, &QDialog::accept);
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
     connect(btnZalohy, &QPushButton::clicked, this, [this] { btnZalohyClick(); });
@@ -284,6 +286,7 @@ void TFormMD3::prevezmi()
             if (!text->isEmpty()) M056.FieldByName(QLatin1String(pole)).setAsString(*text);
         M056.Post();
     }
+    btnZapsat->setEnabled(!M056.IsEmpty());
     // the last line becomes the current one
     if (!M056.IsEmpty()) {
         M056.Last();
@@ -352,5 +355,49 @@ void TFormMD3::btnZakPojClick()
         // a quarter or year refused made no line: the user corrects it and fills again
         if (!zprava.isEmpty() && prikaz_->radky().size() == size_t(prevzato_)) btnZakPoj->setEnabled(true);
         return zprava;
+    });
+}
+
+std::vector<prikaz::Radek> TFormMD3::RadkyPrikazu()
+{
+    std::vector<prikaz::Radek> out;
+    if (M056.state() != MemTable::State::Browse) M056.Post();
+    for (M056.First(); !M056.Eof(); M056.Next()) {
+        prikaz::Radek r;
+        r.kniha = prikaz::KnihaMzdy;
+        r.typ = M056.TextPole(QStringLiteral("TYP")).toInt();
+        r.faktura = M056.TextPole(QStringLiteral("FAKTURA")).trimmed().toLongLong();
+        if (!M056.FieldByName(QStringLiteral("CASTKA")).isNull()) r.castka = M056.CastkaPole(QStringLiteral("CASTKA"));
+        const auto t = [this](const char* p) { return M056.TextPole(QLatin1String(p)).trimmed(); };
+        r.cisloUctu = t("CISLOUCTU");
+        r.smer = t("SMER");
+        r.varSym = t("VARSYM");
+        r.kSym = t("KSYM");
+        r.specSym = t("SPECSYM");
+        r.text = t("TEXT");
+        r.iban = t("IBAN");
+        r.bic = t("BIC");
+        r.kodZeme = t("KODZEME");
+        r.priNazev = t("PRINAZEV");
+        r.banNazev = t("BANNAZEV");
+        r.banUlice = t("BANULICE");
+        r.banMisto = t("BANMISTO");
+        r.platTitul = t("PLATTITUL");
+        r.zuctPopl = t("ZUCTPOPL");
+        r.ucelPlat[0] = t("UCELPLAT1");
+        out.push_back(r);
+    }
+    return out;
+}
+
+void RegistrujPrikazZMezd()
+{
+    prikaz::RegistrujRadkyZMezd([]() -> std::optional<prikaz::RadkyZMezd> {
+        TFormMD3 d(QApplication::activeWindow());
+        if (SpustDialog(d) != QDialog::Accepted) return std::nullopt;
+        prikaz::RadkyZMezd m;
+        m.radky = d.RadkyPrikazu();
+        m.zahranicni = d.CheckBox2->isChecked();
+        return m;
     });
 }

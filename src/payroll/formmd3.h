@@ -4,6 +4,8 @@
 // come from payroll/prikazzmezd.h; the window only reads and shows them.
 #include <QDialog>
 #include <memory>
+#include <vector>
+#include "documents/prikazuhrady.h"
 #include "platform/memtable/memtable.h"
 
 class QCheckBox;
@@ -28,14 +30,15 @@ public:
     QCheckBox* CheckBox2 = nullptr;                // "zahraniční platby"
     QPushButton *btnZalohy = nullptr, *btnDoplatky = nullptr, *btnSrazky = nullptr, *btnSocPoj = nullptr,
                 *btnDan = nullptr, *btnZdrav = nullptr, *btnPripoj = nullptr, *btnZakPoj = nullptr;
-    // Handing the lines to the payment order being entered waits for the
-    // payment-order book: disabled until it exists.
+    // "Zapsat do příkazu": the lines handed to the payment order being entered.
     QPushButton* btnZapsat = nullptr;
     QPushButton* btnKonec = nullptr;
     QTableView* CRDBGrid1 = nullptr;
     // The lines made, with the columns of a payment-order line that payroll fills.
     MemTable M056{QStringLiteral("M056")};
 
+    // The lines made, as lines of a payment order.
+    std::vector<prikaz::Radek> RadkyPrikazu();
     void CheckBox1Click();
     void CheckBox2Click();
     void btnZalohyClick();
@@ -64,3 +67,6 @@ private:
     void prevezmi();
     void povolSkupiny(bool povolit);   // the seven groups besides the top-ups
 };
+
+// The payment-order book reaches this window through the documents' hand-over.
+void RegistrujPrikazZMezd();

@@ -7,6 +7,7 @@
 #include "payroll/formm14.h"
 #include "payroll/formm15.h"
 #include "payroll/formm61.h"
+#include "payroll/formmd3.h"
 #include <QDate>
 #include "books/pravidlaknih.h"
 #include "payroll/tm001.h"
@@ -40,6 +41,8 @@ void RegistrujKnihyMezd()
     RegistrujPravidlaMezd();
     // "Nastavení parametrů" and "Číselníky → Mzdy".
     RegistrujOknaParametruMezd();
+    // The payment-order book takes the month's payment lines from "Příkaz k úhradě z mezd".
+    RegistrujPrikazZMezd();
     // "Personalistika".
     RegistrujPersonalistiku();
     // "Absence".

@@ -1,7 +1,7 @@
 // Payment orders, a customer's unpaid invoices and the parcel dispatch list:
 // the rows chosen by bound values, the template's lines, the not-found
-// messages. The invoice and order tables come with their books; the test
-// makes the columns these prints read.
+// messages. The invoice table comes with its book; the test makes the
+// columns these prints read. The payment orders are the template's.
 #include "accounting/formu01.h"
 #include "shared/firmatest.h"
 #include "shared/context/th002.h"
@@ -39,9 +39,6 @@ struct TiskDokladuTest : firmatest::FirmaTest {
     void SetUp() override
     {
         FirmaTest::SetUp();
-        proved("create table H055 (KOD smallint, CISLO bigint, DATVYST date, DATSPLAT date, MENA varchar(3), KURZ numeric(18,4),"
-               " CELKEM numeric(18,4))");
-        proved("create table H056 (KOD smallint, CISLO bigint, RADEK integer, CASTKA numeric(18,4))");
         for (const char* r : {"1, 25", "12, 1234", "1, 26"}) {
             proved(QStringLiteral("insert into H055 (KOD, CISLO, MENA) values (%1, 'CZK')").arg(QLatin1String(r)));
             proved(QStringLiteral("insert into H056 (KOD, CISLO, RADEK, CASTKA) values (%1, 1, 100)").arg(QLatin1String(r)));

@@ -118,7 +118,7 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
         // commands, the accounting and stock code lists, the journal, the received and issued invoices, the stock settings, the
         // items and stock-card books, the cash books, the stock-movement window, the received and issued orders, the firms, the books'
         // number series, the accounting settings, the data backup, the supplier price lists, the payroll settings and
-        // code lists, the personnel, absence, wage entry, wage calculation and attendance books, the payroll closing, the asset settings, code lists and register, the VAT window and the items that do nothing.
+        // code lists, the personnel, absence, wage entry, wage calculation and attendance books, the payroll closing, the asset settings, code lists and register, the VAT window, the payment orders and the items that do nothing.
         static const QStringList spustitelne{"mnuZmenaUziv", "mnuZmenaCislaPC", "mnuVolbaFirmy", "mnuArchivFirmy",
                                              "mnuCUcto",     "mnuCSklady",      "mnuCObnov",     "mnuPosta",
                                              "mnuKalendar",  "mnuUkoly",        "mnuUcDenik",    "mnuAdresar",
@@ -130,7 +130,7 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
                                               "mnuEET",       "mnuPracov",       "mnuParamI",     "mnuCMajetek",
                                               "mnuIM",        "mnuDPH",          "mnuAbsence",
                                               "mnuPorizeniMezd", "mnuVypocetMezd", "mnuDochazka",
-                                              "mnuUzavMzdy"};
+                                              "mnuUzavMzdy",  "mnuPrik"};
         EXPECT_EQ(a->isEnabled(), spustitelne.contains(p.nazev)) << p.nazev;
     }
     EXPECT_EQ(h01->polozkaPodlePrava(111)->objectName(), "mnuUzivatele");
@@ -154,7 +154,7 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
 TEST_F(MenuTest, ARefusedRightDisablesItsItem)
 {
     QAction* poh = h01->polozkaMenu("mnuPoh");
-    QAction* prik = h01->polozkaMenu("mnuPrik");
+    QAction* prik = h01->polozkaMenu("mnuFinPlan");
 
     // The window arrives: enabled unless a right refuses it.
     prikaz("mnuPoh");
@@ -169,11 +169,11 @@ TEST_F(MenuTest, ARefusedRightDisablesItsItem)
     EXPECT_EQ(spustene, QStringList({"mnuPoh"}));
 
     // An allowed item whose window does not exist yet stays disabled, whoever enables it.
-    h01->NastavPravoPolozky("UCTO", 17, true);
+    h01->NastavPravoPolozky("UCTO", 24, true);
     EXPECT_FALSE(prik->isEnabled());
     prik->setEnabled(true);
     EXPECT_FALSE(prik->isEnabled());
-    prikaz("mnuPrik");
+    prikaz("mnuFinPlan");
     EXPECT_TRUE(prik->isEnabled());
 
     // A refusal set on the item directly holds when the window arrives later.
@@ -185,7 +185,7 @@ TEST_F(MenuTest, ARefusedRightDisablesItsItem)
     EXPECT_TRUE(pokl->isEnabled());
 
     // A command taken away disables the item again.
-    h01->NastavPrikaz("mnuPrik", {});
+    h01->NastavPrikaz("mnuFinPlan", {});
     EXPECT_FALSE(prik->isEnabled());
 }
 

@@ -1,4 +1,7 @@
 #include "accounting/faktury/formu13.h"
+#include <QAction>
+#include <QMenu>
+#include "accounting/prikazy/formu17.h"
 #include "accounting/uhrady.h"
 #include "accounting/zauctovanifaktury.h"
 #include "books/sloupce.h"
@@ -135,6 +138,10 @@ void TFormU13::postavTlacitka()
         b->setToolTip(QString::fromUtf8(coPrijde));
     };
     pozdeji(btnUhrady, "btnUhrady", "Úhrady faktur", "Přehled úhrad faktur přijde s dalším vydáním");
+    // The marked invoices' overpayments go to a payment order as refunds.
+    mnuF8_9 = MenuF8->addAction(QStringLiteral("Zapsat označené do příkazu k úhradě"));
+    mnuF8_9->setObjectName(QStringLiteral("mnuF8_9"));
+    connect(mnuF8_9, &QAction::triggered, this, [this] { PredejDoPrikazu(*this, false, menaZn); });
     // The current invoice goes to the journal's invoice entry, as the offer
     // after a write does; the posting of the marked invoices in one run comes
     // with its own dialog and stands disabled until then.

@@ -1,4 +1,5 @@
 #pragma once
+class QAction;
 // The book of issued invoices "Faktury vystavené": the list of invoice heads
 // (H023) with its payment and currency filters, colours of unpaid and overdue
 // invoices and the totals of marked invoices; the detail page carries the
@@ -79,6 +80,7 @@ public:
                 *btnImport = nullptr, *btnZalohyNajmu = nullptr, *btnVyuctNajmu = nullptr, *btnFakturaceDL = nullptr;
     // "Zaúčtovat označené": the marked invoices in one run, disabled until its dialog comes.
     QPushButton* btnZauctOznacene = nullptr;
+    QAction* mnuF8_9 = nullptr;   // "Zapsat označené do příkazu k úhradě"
 
     // ---- the send log tab "Odesílání faktur"
     QWidget* TabSheet5 = nullptr;

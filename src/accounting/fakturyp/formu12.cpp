@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include "accounting/faktury/sluzbafv.h"
 #include "accounting/fakturyp/frameuf2.h"
+#include "accounting/prikazy/formu17.h"
 #include "accounting/zauctovanifaktury.h"
 #include "documents/bufferdokladu.h"
 #include "books/sloupce.h"
@@ -86,6 +87,9 @@ void TFormU12::postavTlacitka()
     // parts of the book: their buttons stand disabled until then. The current
     // invoice goes to the journal's invoice entry, as the offer after a write does.
     btnUhrady = ui::Tlacitko(Panel2, p2, QStringLiteral("btnUhrady"), QStringLiteral("Úhrady faktur"));
+    // The marked invoices go to a payment order.
+    btnPrikaz = ui::Tlacitko(Panel2, p2, QStringLiteral("btnPrikaz"), QStringLiteral("Příkaz k úhradě"));
+    connect(btnPrikaz, &QPushButton::clicked, this, [this] { PredejDoPrikazu(*this, true, menaZn); });
     btnZauctFP = ui::Tlacitko(Panel2, p2, QStringLiteral("btnZauctFP"), QStringLiteral("Zaúčtovat"));
     btnZauctFP->setToolTip(QStringLiteral("Zaúčtuje aktuální fakturu v účetním deníku"));
     connect(btnZauctFP, &QPushButton::clicked, this, [this] { btnZauctFPClick(); });

@@ -56,6 +56,7 @@ public:
     void UkazSoucetZnacek();
     void AfterOznac(bool zn1) override;
 
+    QPushButton* btnPrikaz = nullptr;   // "Příkaz k úhradě": the marked invoices into a payment order
     QPushButton *btnUhrady = nullptr, *btnZauctFP = nullptr, *btnSchvalit = nullptr, *btnZamitnout = nullptr;
     // "Zaúčtovat označené": the marked invoices in one run, disabled until its dialog comes.
     QPushButton* btnZauctOznacene = nullptr;

@@ -1,8 +1,8 @@
 #include "shared/context/th002.h"
 
 const char* const VerzeProgramu = "2.1.60.9";
-const int VerzeDatDB = 578;
-const int VerzeSysDB = 607;
+const int VerzeDatDB = 579;
+const int VerzeSysDB = 608;
 
 TH002Rec TH002;
 InstallOptions Volby;

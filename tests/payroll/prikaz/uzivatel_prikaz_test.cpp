@@ -11,6 +11,8 @@
 #include <QTableView>
 #include <QTest>
 #include <functional>
+#include <QLineEdit>
+#include "accounting/prikazy/formu17.h"
 #include "payroll/formm12.h"
 #include "payroll/formmd3.h"
 #include "payroll/pracovnicitest.h"
@@ -71,8 +73,7 @@ TEST(UzivatelPrikazZMezd, TheLinesOfTheMonthAreFilledGroupByGroup)
     ASSERT_EQ(radkyP(QStringLiteral("select CPRACOV, cast(POJSOC as integer), cast(POJZDRPRAC as integer), "
                                     "cast(POJZDRFIRMA as integer) from M030 where OBDOBI = 202601 order by CPRACOV")),
               (QStringList{QStringLiteral("1|2130|1350|2700"), QStringLiteral("2|2130|1350|2700")}));
-    // handing the lines to a payment order waits for the payment-order book
-    EXPECT_FALSE(f->btnPrikaz->isEnabled());
+    EXPECT_TRUE(f->btnPrikaz->isEnabled());
 
     QString obrazovka;
     QStringList zpravy;
@@ -189,4 +190,66 @@ TEST(UzivatelPrikazZMezd, WithoutEmployeesTheLinesComeFromLastYearsArchive)
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
     // 2 130 withheld + 24.8 % of 30 000 by the employer
     EXPECT_EQ(obrazovka.toStdString(), Tp("4|1010%1|9 570,00|Sociální pojištění za: 12/%2").arg(rokArchivu * 100 + 12).arg(rokArchivu).toStdString());
+}
+
+// "Příkaz k úhradě" of the payroll window starts a payment order on the
+// payroll's account and takes the lines "Zapsat do příkazu" hands over: the
+// order's lines are the window's, as "M" lines.
+TEST(UzivatelPrikazZMezd, TheLinesHandedOverBecomeTheLinesOfANewPaymentOrder)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    pracovnicitest::Pracovnik p1;
+    p1.mzda = {{"MESMZDA", QStringLiteral("30000")}, {"ZSD", QStringLiteral("A")}, {"ZDRAVPOJ", QStringLiteral("111")}};
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p1));
+    pracovnicitest::Pracovnik p2 = p1;
+    p2.prijmeni = Tp("Dvořák");
+    p2.jmeno = QStringLiteral("Petr");
+    p2.rodneCislo = QStringLiteral("8001010006");
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p2));
+    TFormM12* f = nullptr;
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejDveMzdy(program, f));
+    testsupport::proved(DataModule1->pFIBDBData,
+                        QStringLiteral("insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, MENA, PRIKAZ) "
+                                       "values (3, 'Mzdový účet', '2000145399', '0800', 'CZK', 1)"));
+    TM001.UcetTisk = 3;
+    program.odpovedi().clear();
+    QStringList okna;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormMD3*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            QTest::mouseClick(d->btnSocPoj, Qt::LeftButton);
+            QTest::mouseClick(d->btnZdrav, Qt::LeftButton);
+            // a line without an account is no payment: the order drops it
+            for (d->M056.First(); !d->M056.Eof(); d->M056.Next())
+                if (!d->M056.TextPole(QStringLiteral("CISLOUCTU")).trimmed().isEmpty())
+                    okna << QStringList{d->M056.TextPole(QStringLiteral("FAKTURA")), d->M056.CastkaPole(QStringLiteral("CASTKA")).toString(2),
+                                    d->M056.TextPole(QStringLiteral("CISLOUCTU")).trimmed(), d->M056.TextPole(QStringLiteral("VARSYM")).trimmed()}
+                            .join(QLatin1Char('|'));
+            ASSERT_TRUE(d->btnZapsat->isEnabled());
+            QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+        });
+        QTest::mouseClick(f->btnPrikaz, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    ASSERT_GE(okna.size(), 1);
+    TFormU17* kniha = program.okno<TFormU17>();
+    ASSERT_TRUE(kniha) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(kniha->bF2);
+    EXPECT_EQ(kniha->EditKod->text(), QStringLiteral("3"));
+    QStringList prikaz;
+    for (kniha->P056.First(); !kniha->P056.Eof(); kniha->P056.Next()) {
+        EXPECT_EQ(kniha->P056.TextPole(QStringLiteral("KNIHA")).trimmed(), QStringLiteral("M"));
+        prikaz << QStringList{kniha->P056.TextPole(QStringLiteral("FAKTURA")), kniha->P056.CastkaPole(QStringLiteral("CASTKA")).toString(2),
+                              kniha->P056.TextPole(QStringLiteral("CISLOUCTU")).trimmed(), kniha->P056.TextPole(QStringLiteral("VARSYM")).trimmed()}
+                      .join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(prikaz, okna);
+    UzivatelskyProgram::klikni(kniha->btnZapsat);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(program.odpovedi().texts().contains(Tp("Byl zapsán příkaz k úhradě 1 !")))
+        << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(radkyP(QStringLiteral("select count(*) from H056 where KOD = 3 and KNIHA = 'M'")), QStringList{QString::number(okna.size())});
 }

@@ -1,0 +1,313 @@
+// The lines of an order in entry: the keys of the lines grid, a line's check,
+// the total, and the list of unpaid invoices or standing payments a line is
+// taken from.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <functional>
+#include <QTableView>
+#include "accounting/prikazy/formu17.h"
+#include "books/sloupce.h"
+#include "platform/format.h"
+#include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "shared/journal/log.h"
+#include "shared/text/texts.h"
+
+namespace {
+
+QString txtU17r(const char* s) { return QString::fromUtf8(s); }
+
+// The texts typed into the cells of the lines checked before they go into the
+// line: an amount, the symbols; a refused text is said why and left out.
+class KontrolaBunekU17 : public QStyledItemDelegate {
+public:
+    KontrolaBunekU17(MemTableModel* model, QObject* rodic, std::function<void(const QString&)> zmena)
+        : QStyledItemDelegate(rodic), model_(model), zmena_(std::move(zmena))
+    {
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* e = qobject_cast<QLineEdit*>(editor); e && model == model_) {
+            const QString pole = model_->fieldName(index.column());
+            std::optional<QString> chyba;
+            if (pole == QLatin1String("CASTKA")) chyba = prikaz::ChybaCastky(e->text());
+            else if (pole == QLatin1String("VARSYM")) chyba = prikaz::ChybaSymbolu(e->text(), txtU17r("Variabilní symbol"));
+            else if (pole == QLatin1String("SPECSYM")) chyba = prikaz::ChybaSymbolu(e->text(), txtU17r("Specifický symbol"));
+            if (chyba && !e->text().trimmed().isEmpty()) {
+                ui::ShowMessage(*chyba);
+                return;
+            }
+        }
+        const QString pred = model->data(index, Qt::EditRole).toString();
+        QStyledItemDelegate::setModelData(editor, model, index);
+        // A changed invoice number or symbol opens the list of invoices.
+        if (model == model_ && zmena_ && model->data(index, Qt::EditRole).toString() != pred)
+            zmena_(model_->fieldName(index.column()));
+    }
+
+private:
+    MemTableModel* model_;
+    std::function<void(const QString&)> zmena_;
+};
+
+} // namespace
+
+void TFormU17::postavKontroluBunek()
+{
+    DBGrid21->setItemDelegate(new KontrolaBunekU17(ModelP056, DBGrid21, [this](const QString& pole) {
+        if (!porizuje() || (pole != QLatin1String("FAKTURA") && pole != QLatin1String("VARSYM"))) return;
+        // once the cell's editor has closed
+        QMetaObject::invokeMethod(this, [this, pole] { HledejFakturu(pole); }, Qt::QueuedConnection);
+    }));
+}
+
+void TFormU17::posliRadek()
+{
+    if (!P056.isActive() || P056.state() == MemTable::State::Browse) return;
+    if (QWidget* ed = DBGrid21->indexWidget(DBGrid21->currentIndex())) ui::UkonciEditorBunky(ed);
+    if (P056.state() == MemTable::State::Browse) return;
+    try {
+        if (!P056.Post()) P056.Cancel();
+    } catch (const MemTableError&) {
+        P056.Cancel();
+    }
+    PoZmeneRadku();
+}
+
+std::vector<prikaz::Radek> TFormU17::zobrazeneRadky(int* radekVEditaci)
+{
+    // The line being typed counts with what it holds now; it stays in entry
+    // (moving through the lines would store it).
+    std::vector<prikaz::Radek> r;
+    if (radekVEditaci) *radekVEditaci = -1;
+    if (!P056.isActive()) return r;
+    if (P056.state() == MemTable::State::Browse) return prikazy::RadkyZBufferu(P056);
+    const int edit = P056.shownCurrentRow();
+    for (int i = 0; i < ModelP056->rowCount(); ++i) {
+        if (i == edit) {
+            if (radekVEditaci) *radekVEditaci = i;
+            r.push_back(prikazy::RadekZBufferu(P056));
+            continue;
+        }
+        prikaz::Radek x;
+        x.faktura = P056.shownValueAt(i, P056.fieldIndex(QStringLiteral("FAKTURA"))).toLongLong();
+        const QString kn = P056.shownValueAt(i, P056.fieldIndex(QStringLiteral("KNIHA"))).toString().trimmed();
+        x.kniha = kn.isEmpty() ? prikaz::KnihaPrijate : kn.at(0);
+        const QVariant c = P056.shownValueAt(i, P056.fieldIndex(QStringLiteral("CASTKA")));
+        if (c.isValid()) x.castka = c.value<Currency>();
+        r.push_back(x);
+    }
+    return r;
+}
+
+void TFormU17::PoZmeneRadku()
+{
+    if (nacitam_ || !P056.isActive()) return;
+    const std::vector<prikaz::Radek> r = zobrazeneRadky();
+    EditCelkem->setText(format::formatN(prikaz::Celkem(r), 0).trimmed());
+    seznamFa = prikaz::FakturyVPrikazu(r);
+    CRDBGrid31->viewport()->update();
+}
+
+void TFormU17::novyRadek()
+{
+    posliRadek();
+    P056.Append();
+    P056.FieldByName(QStringLiteral("KNIHA")).setAsString(QStringLiteral("Z"));
+    P056.FieldByName(QStringLiteral("TYP")).setAsInteger(0);
+    DBGrid21->setCurrentIndex(ModelP056->index(P056.RecNo() - 1, 0));
+}
+
+bool TFormU17::klavesaRadku(QKeyEvent* k)
+{
+    if (!porizuje() || DBGrid21->model() != ModelP056) return false;
+    const QModelIndex i = DBGrid21->currentIndex();
+    switch (k->key()) {
+    case Qt::Key_F2:
+        if (k->modifiers() & Qt::ShiftModifier) return false;
+        DBGrid21->edit(i);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        if (P056.IsEmpty() && P056.state() == MemTable::State::Browse) {
+            novyRadek();
+            return true;
+        }
+        if (i.column() + 1 < ModelP056->columnCount()) {
+            DBGrid21->setCurrentIndex(ModelP056->index(i.row(), i.column() + 1));
+        } else {
+            const bool posledni = i.row() + 1 >= P056.RecordCount();
+            posliRadek();
+            if (posledni) novyRadek();
+            else DBGrid21->setCurrentIndex(ModelP056->index(std::min(i.row() + 1, P056.RecordCount() - 1), 0));
+        }
+        return true;
+    }
+    case Qt::Key_Insert:
+        novyRadek();
+        return true;
+    case Qt::Key_Delete:
+        if (k->modifiers() & Qt::ControlModifier) {
+            if (P056.state() != MemTable::State::Browse) P056.Cancel();
+            else if (!P056.IsEmpty()) P056.Delete();
+            PoZmeneRadku();
+            return true;
+        }
+        return false;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        posliRadek();
+        return false;
+    default:
+        return false;
+    }
+}
+
+// ============================================================================ the list
+
+void TFormU17::OtevriFaktury()
+{
+    const QString mena = rbPodleMeny->isChecked() ? UpravMenu(EditMena->text()) : QString();
+    try {
+        prikazy::NactiFaktury(DataModule1->pFIBDBData, knihaF, sortFaFname, mena, DatF);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    const QString druha = knihaF == prikaz::KnihaVydane ? QStringLiteral("H023") : QStringLiteral("H021");
+    if (RozvrhniMrizku(CRDBGrid31, ModelDatF, DatF, QStringLiteral("U052"), druha, QStringLiteral("B")).isEmpty())
+        ModelDatF->setColumns({QStringLiteral("FAKTURA"), QStringLiteral("VARSYM"), QStringLiteral("NAZEV"),
+                               QStringLiteral("DATSPLAT"), QStringLiteral("KCCELK"), QStringLiteral("MENA")});
+}
+
+void TFormU17::HledejFakturu(const QString& pole)
+{
+    stalePlatby = false;
+    klic11 = pole;
+    const QString k = P056.TextPole(QStringLiteral("KNIHA")).trimmed().toUpper();
+    knihaF = k.isEmpty() ? prikaz::KnihaPrijate : k.at(0);
+    if (knihaF == prikaz::KnihaStala || knihaF == prikaz::KnihaMzdy) return;
+    const QString text = P056.TextPole(pole).trimmed();
+    if (text.isEmpty()) return;
+    bool ok = false;
+    const qlonglong hledane = text.toLongLong(&ok);
+    if (!ok) {
+        ui::ShowMessage(txtU17r("\"") + text + txtU17r("\" není celé číslo !"));
+        return;
+    }
+    if (knihaF == prikaz::KnihaVydane) klic11 = QStringLiteral("FAKTURA");
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    OtevriFaktury();
+    QApplication::restoreOverrideCursor();
+    // The row of that number, else the nearest one in the list's order.
+    int radek = -1;
+    int blizky = -1;
+    int64_t nejmensi = -1;
+    for (int r = 0; r < DatF.RecordCount(); ++r) {
+        const int64_t v = DatF.shownValueAt(r, DatF.fieldIndex(klic11)).toLongLong();
+        if (v == hledane) {
+            radek = r;
+            break;
+        }
+        const int64_t rozdil = v > hledane ? v - hledane : hledane - v;
+        if (nejmensi < 0 || rozdil < nejmensi) {
+            nejmensi = rozdil;
+            blizky = r;
+        }
+    }
+    if (radek < 0) radek = blizky;
+    if (radek >= 0) {
+        DatF.setRecNo(radek + 1);
+        CRDBGrid31->setCurrentIndex(ModelDatF->index(radek, 0));
+    }
+    CRDBGrid31->setFocus();
+}
+
+void TFormU17::btnStalePlatbyClick()
+{
+    if (!porizuje()) return;
+    stalePlatby = true;
+    try {
+        prikazy::NactiStalePlatby(DataModule1->pFIBDBData, DatF);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (RozvrhniMrizku(CRDBGrid31, ModelDatF, DatF, QStringLiteral("H057"), QStringLiteral("H057"), QStringLiteral("A")).isEmpty())
+        ModelDatF->setColumns({QStringLiteral("TEXT"), QStringLiteral("CISLOUCTU"), QStringLiteral("SMER"),
+                               QStringLiteral("VARSYM"), QStringLiteral("CASTKA")});
+    CRDBGrid31->setFocus();
+}
+
+bool TFormU17::PrevezmiFakturu(bool dalsi)
+{
+    if (!porizuje() || !DatF.isActive() || DatF.IsEmpty()) return false;
+    const QModelIndex i = CRDBGrid31->currentIndex();
+    if (i.isValid()) DatF.setRecNo(i.row() + 1);
+    if (P056.state() == MemTable::State::Browse) {
+        if (P056.IsEmpty()) novyRadek();
+        else P056.Edit();
+    }
+    prikaz::Radek r = prikazy::RadekZBufferu(P056);
+    // The line's own invoice does not count as one already in the order.
+    QSet<int64_t> jinde;
+    int vlastni = -1;
+    const std::vector<prikaz::Radek> vse = zobrazeneRadky(&vlastni);
+    for (int n = 0; n < int(vse.size()); ++n)
+        if (n != vlastni && vse[size_t(n)].faktura > 0
+            && (vse[size_t(n)].kniha == prikaz::KnihaPrijate || vse[size_t(n)].kniha == prikaz::KnihaVydane))
+            jinde.insert(vse[size_t(n)].faktura);
+    prikazy::Prevzeti v;
+    try {
+        v = prikazy::PrevezmiZeSeznamu(DataModule1->pFIBDBData, DatF, stalePlatby, UpravMenu(EditMena->text()),
+                                       prikaz::DatumZTextu(EditDatSplat->text()).value_or(QDate()), jinde, r);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (v.prevzato) {
+        nacitam_ = true;
+        prikazy::RadekDoBufferu(r, P056);
+        nacitam_ = false;
+    }
+    if (!v.zprava.isEmpty()) ui::ShowMessage(v.zprava);
+    if (!v.prevzato) return false;
+    if (dalsi) {
+        novyRadek();
+        if (DatF.RecNo() < DatF.RecordCount()) {
+            DatF.Next();
+            CRDBGrid31->setCurrentIndex(ModelDatF->index(DatF.RecNo() - 1, 0));
+        }
+        CRDBGrid31->setFocus();
+    } else {
+        const int c = ModelP056->columnOf(QStringLiteral("CASTKA"));
+        DBGrid21->setFocus();
+        DBGrid21->setCurrentIndex(ModelP056->index(P056.RecNo() - 1, c >= 0 ? c : 0));
+    }
+    PoZmeneRadku();
+    return true;
+}
+
+bool TFormU17::klavesaSeznamu(QKeyEvent* k)
+{
+    if (!porizuje()) return false;
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        PrevezmiFakturu(false);
+        return true;
+    }
+    if (k->text() == QLatin1String("+")) {
+        PrevezmiFakturu(true);
+        return true;
+    }
+    if (k->key() == Qt::Key_Escape) {
+        DBGrid21->setFocus();
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,353 @@
+// The payment-order book as its user works it on a fresh first start: the
+// firm's account and a received invoice, "Účetnictví → Příkazy", F2, the
+// account typed, the invoice picked from the list by its number, "Zapsat";
+// the order printed; STORNO twice and F9 on the cancelled order; the
+// received-invoice book handing its marked invoices over; "Sečíst platby";
+// a bad amount and a bad date typed.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+#include "accounting/fakturyp/formu12.h"
+#include "accounting/prikazy/formu17.h"
+#include "accounting/prikazy/formudr.h"
+#include "books/seznamknihy.h"
+#include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/dialogs/formtd1.h"
+#include "shared/records/tu001.h"
+#include "support/fakturytest.h"
+#include "support/modalni.h"
+#include "support/pdftext.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+
+namespace {
+
+using testsupport::UzivatelskyProgram;
+
+QString uU(const char* s) { return QString::fromUtf8(s); }
+
+// The lines grid as the typing helper of the roads knows a frame's grid.
+struct MrizkaRadku {
+    QTableView* DBGridA2;
+    MemTableModel* DataSourceA2;
+};
+
+class PrikazyTest : public ::testing::Test {
+protected:
+    std::unique_ptr<UzivatelskyProgram> program;
+    TFormU17* kniha = nullptr;
+    TU001Rec tu001;
+    TH002Rec th002;
+
+    void SetUp() override
+    {
+        program = std::make_unique<UzivatelskyProgram>();
+        program->odpovedi().clear();
+        tu001 = TU001;
+        th002 = TH002;
+        // The firm's account (its next order is number 7) and what it owes, as the user keeps them.
+        proved(uU("insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, MENA, PRIKAZ, SPLATNOST) "
+                 "values (1, 'Běžný účet', '2000145399', '0800', 'CZK', 7, 0)"));
+        faktura(2026001, "Dodavatel Alfa", "12100", "0.50", "5000", "111");
+        faktura(2026002, "Dodavatel Beta", "300", "0", "0", "222");
+        faktura(2026003, "Dodavatel Beta", "200", "0", "0", "333");
+    }
+    void TearDown() override
+    {
+        kniha = nullptr;
+        program.reset();
+        TU001 = tu001;
+        TH002 = th002;
+    }
+    db::Database& data() { return DataModule1->pFIBDBData; }
+    void proved(const QString& sql) { testsupport::proved(data(), sql); }
+    void faktura(int64_t cislo, const char* nazev, const char* kc, const char* krcm, const char* kcpp, const char* vs)
+    {
+        testsupport::vloz(data(), "H021",
+                          {{"FAKTURA", qlonglong(cislo)}, {"NAZEV", uU(nazev)}, {"NAZEV1", uU(nazev)}, {"KCCELC", uU(kc)},
+                           {"FAKTCELK", uU(kc)}, {"KRCM", uU(krcm)}, {"KCPP", uU(kcpp)}, {"MENA", uU("CZK")},
+                           {"FORMAUHR", uU("P")}, {"DATVYST", QDate::currentDate()}, {"DATSPLAT", QDate::currentDate().addDays(14)},
+                           {"CISLOUCTU", uU("19-2000145399")}, {"SMER", uU("0800")}, {"VARSYM", QString::fromLatin1(vs)}});
+    }
+    QStringList radky(const QString& sql) { return testsupport::orezaneRadky(data(), sql); }
+    QString hodnota(const QString& sql) { return testsupport::hodnota(data(), sql); }
+    QStringList zpravy() const { return program->odpovedi().texts(); }
+    std::string vse() const { return zpravy().join('\n').toStdString(); }
+    static void zpracuj() { UzivatelskyProgram::zpracujUdalosti(); }
+    static void klavesa(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { UzivatelskyProgram::klavesa(k, m); }
+
+    TFormU17* otevri()
+    {
+        EXPECT_TRUE(program->menu({uU("Účetnictví"), uU("Příkazy")}));
+        zpracuj();
+        kniha = program->okno<TFormU17>();
+        EXPECT_TRUE(kniha) << "the book did not open";
+        return kniha;
+    }
+    bool klavesaNaSeznamu(Qt::Key k)
+    {
+        kniha->window()->activateWindow();
+        kniha->DBGrid1->setFocus();
+        zpracuj();
+        klavesa(k);
+        zpracuj();
+        return kniha->bF2 || kniha->bF9;
+    }
+    void napis(QLineEdit* e, const QString& text)
+    {
+        e->setFocus();
+        zpracuj();
+        e->selectAll();
+        testsupport::pis(e, text);
+        QTest::keyClick(e, Qt::Key_Tab);
+        zpracuj();
+    }
+    void bunka(const char* pole, const QString& text)
+    {
+        MrizkaRadku m{kniha->DBGrid21, kniha->ModelP056};
+        cesta::napisDoBunky(&m, kniha->P056, QLatin1String(pole), text);
+    }
+    // A new line whose invoice is typed by its number and taken from the list with Enter.
+    void fakturaDoRadku(const QString& cislo)
+    {
+        kniha->DBGrid21->setFocus();
+        zpracuj();
+        if (kniha->P056.IsEmpty()) klavesa(Qt::Key_Return);
+        else klavesa(Qt::Key_Insert);
+        zpracuj();
+        bunka("FAKTURA", cislo);
+        ASSERT_EQ(QApplication::focusWidget(), kniha->CRDBGrid31) << vse();
+        klavesa(Qt::Key_Return);
+        zpracuj();
+    }
+    void zapsat()
+    {
+        ASSERT_TRUE(kniha->btnZapsat->isEnabled());
+        UzivatelskyProgram::klikni(kniha->btnZapsat);
+        zpracuj();
+    }
+};
+
+TEST_F(PrikazyTest, AnOrderOfAPickedInvoiceIsWrittenPrintedAndCancelled)
+{
+    ASSERT_TRUE(otevri());
+    for (QPushButton* b : {kniha->btnNeodeslane, kniha->btnOznacene, kniha->btnPrikazC}) {
+        EXPECT_FALSE(b->isEnabled());
+        EXPECT_FALSE(b->toolTip().isEmpty());
+    }
+    ASSERT_TRUE(klavesaNaSeznamu(Qt::Key_F2)) << vse();
+    napis(kniha->EditKod, uU("1"));
+    EXPECT_EQ(kniha->EditCisloUctu->text(), uU("2000145399"));
+    EXPECT_EQ(kniha->EditCislo->text(), uU("7"));
+    EXPECT_EQ(kniha->EditMena->text(), uU("CZK"));
+    const QString splatnost = kniha->EditDatSplat->text();
+
+    fakturaDoRadku(uU("2026001"));
+    // 12 100.00 and 0.50 of rate difference, 5 000.00 in orders already
+    EXPECT_EQ(kniha->P056.CastkaPole(uU("CASTKA")), *Currency::parse(uU("7100.50"))) << vse();
+    EXPECT_EQ(kniha->P056.TextPole(uU("TEXT")).trimmed(), uU("2026001 Dodavatel Alfa"));
+    EXPECT_EQ(kniha->EditCelkem->text().replace(QChar(0xA0), ' '), uU("7 100,50"));
+    zapsat();
+    EXPECT_TRUE(zpravy().contains(uU("Byl zapsán příkaz k úhradě 7 !"))) << vse();
+    EXPECT_FALSE(kniha->bF2 || kniha->bF9);
+    EXPECT_EQ(radky(uU("select KOD, CISLO, CELKEM, BP from H055")), QStringList{uU("1|7|7100.5|N")});
+    EXPECT_EQ(hodnota(uU("select PRIKAZ from HC03 where KOD = 1")), uU("8"));
+    EXPECT_EQ(radky(uU("select KCPP, DATPP from H021 where FAKTURA = 2026001")), QStringList{uU("12100.5|") + splatnost});
+    EXPECT_TRUE(hodnota(uU("select TEXT from H072 where FAKTURA = 2026001")).startsWith(uU("zápis příkazu k úhradě č. 1/7")));
+
+    // F6: the order's print shows its amount.
+    if (testsupport::maProgram(uU("pdftotext"))) {
+        fakturytest::NahledyPdf tisk(false);
+        testsupport::ModalniSkript skript;
+        skript.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d);
+            const QList<QListWidgetItem*> p = d->ListBox1->findItems(uU("Příkaz k úhradě"), Qt::MatchExactly);
+            ASSERT_EQ(p.size(), 1);
+            d->ListBox1->setCurrentItem(p.first());
+            d->btnPreview->click();
+        });
+        klavesaNaSeznamu(Qt::Key_F6);
+        ASSERT_EQ(tisk.pdf.size(), 1) << vse();
+        const QString text = testsupport::textPdf(tisk.pdf.first());
+        for (const QString& co : {uU("Příkaz k úhradě"), uU("7 100,50"), uU("2026001 Dodavatel Alfa"), uU("2000145399")})
+            EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+    }
+
+    // STORNO, STORNO again, F9 on the cancelled order.
+    program->odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klikni(kniha->btnZrusit);
+    zpracuj();
+    EXPECT_TRUE(zpravy().contains(uU("Příkaz číslo 1/7 byl vystornován !"))) << vse();
+    EXPECT_EQ(hodnota(uU("select CELKEM from H055")), uU("0"));
+    EXPECT_EQ(hodnota(uU("select KCPP from H021 where FAKTURA = 2026001")), uU("5000"));
+    UzivatelskyProgram::klikni(kniha->btnZrusit);
+    zpracuj();
+    EXPECT_TRUE(zpravy().contains(uU("Příkaz číslo 1/7 již byla vystornován !"))) << vse();
+    EXPECT_FALSE(klavesaNaSeznamu(Qt::Key_F9));
+    EXPECT_TRUE(zpravy().contains(uU("Příkaz číslo 1/7 byl vystornován, nelze jej opravit !"))) << vse();
+    EXPECT_EQ(hodnota(uU("select KCPP from H021 where FAKTURA = 2026001")), uU("5000"));
+}
+
+TEST_F(PrikazyTest, BadTextsAreRefusedAndNothingIsWritten)
+{
+    ASSERT_TRUE(otevri());
+    ASSERT_TRUE(klavesaNaSeznamu(Qt::Key_F2)) << vse();
+    napis(kniha->EditKod, uU("9"));
+    EXPECT_TRUE(zpravy().contains(uU("Účet \"9\" není v číselníku bankovních účtů !"))) << vse();
+    napis(kniha->EditKod, uU("1"));
+    napis(kniha->EditDatSplat, uU("31.02."));
+    EXPECT_TRUE(zpravy().contains(uU("\"31.02.\" není platné datum !"))) << vse();
+    napis(kniha->EditDatSplat, QDate::currentDate().toString(uU("d.M.yyyy")));
+    fakturaDoRadku(uU("2026002"));
+    const Currency predtim = kniha->P056.CastkaPole(uU("CASTKA"));
+    bunka("CASTKA", uU("abc"));
+    bunka("CASTKA", uU("10000000000000"));
+    bunka("VARSYM", uU("12345678901"));
+    EXPECT_EQ(zpravy().filter(uU("není platná částka")).size(), 2) << vse();
+    EXPECT_EQ(zpravy().filter(uU("může mít nejvýše 10 číslic")).size(), 1) << vse();
+    // the line keeps what the list gave it
+    QStringList linky;
+    for (kniha->P056.First(); !kniha->P056.Eof(); kniha->P056.Next())
+        linky << kniha->P056.TextPole(uU("FAKTURA")) + uU("|") + kniha->P056.CastkaPole(uU("CASTKA")).toString(2) + uU("|")
+                     + kniha->P056.TextPole(uU("VARSYM")).trimmed();
+    EXPECT_EQ(linky, QStringList{uU("2026002|") + predtim.toString(2) + uU("|222")});
+    EXPECT_EQ(predtim, *Currency::parse(uU("300")));
+    EXPECT_EQ(hodnota(uU("select count(*) from H055")), uU("0"));
+    UzivatelskyProgram::klikni(kniha->btnZrusit);
+    zpracuj();
+    EXPECT_EQ(hodnota(uU("select count(*) from H055")), uU("0"));
+    EXPECT_EQ(hodnota(uU("select PRIKAZ from HC03")), uU("7"));
+}
+
+TEST_F(PrikazyTest, TheReceivedInvoiceBookHandsItsMarkedInvoicesToANewOrderThatIsSummed)
+{
+    TU001.PRKnihaT = 1;
+    ASSERT_TRUE(program->menu({uU("Účetnictví"), uU("Faktury přijaté")}));
+    zpracuj();
+    TFormU12* fp = program->okno<TFormU12>();
+    ASSERT_TRUE(fp);
+    ASSERT_TRUE(fp->btnPrikaz);
+    // none marked
+    UzivatelskyProgram::klikni(fp->btnPrikaz);
+    zpracuj();
+    EXPECT_TRUE(zpravy().contains(uU("Nejsou označeny žádné faktury pro příkaz !"))) << vse();
+    EXPECT_FALSE(program->okno<TFormU17>());
+    fp->OpenDS1();
+    zpracuj();
+    for (const char* f : {"2026002", "2026003"}) {
+        ASSERT_TRUE(fp->pFIBDataSet1->Locate(uU("FAKTURA"), {uU(f)})) << f;
+        fp->window()->activateWindow();
+        fp->DBGrid1->setFocus();
+        zpracuj();
+        klavesa(Qt::Key_Space);
+        zpracuj();
+    }
+    ASSERT_EQ(fp->f5key.size(), 2) << fp->f5key.join(',').toStdString();
+    UzivatelskyProgram::klikni(fp->btnPrikaz);
+    zpracuj();
+    kniha = program->okno<TFormU17>();
+    ASSERT_TRUE(kniha);
+    ASSERT_TRUE(kniha->bF2) << vse();
+    EXPECT_EQ(kniha->EditKod->text(), uU("1"));
+    ASSERT_EQ(kniha->P056.RecordCount(), 2) << vse();
+    QStringList faktury;
+    for (kniha->P056.First(); !kniha->P056.Eof(); kniha->P056.Next()) faktury << kniha->P056.TextPole(uU("FAKTURA"));
+    EXPECT_EQ(faktury, (QStringList{uU("2026002"), uU("2026003")}));
+
+    // "Sečíst platby": the two lines of one recipient become one with both symbols.
+    program->odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klikni(kniha->btnUprav);
+    zpracuj();
+    EXPECT_TRUE(zpravy().contains(uU("Opravdu sečíst platby dle firem ?"))) << vse();
+    EXPECT_EQ(kniha->TabControlD2->currentIndex(), 1);
+    EXPECT_EQ(kniha->P058.RecordCount(), 1);
+    zapsat();
+    EXPECT_TRUE(zpravy().contains(uU("Byl zapsán příkaz k úhradě 7 !"))) << vse();
+    EXPECT_EQ(radky(uU("select FAKTURA, CASTKA from H056 order by RADEK")), (QStringList{uU("2026002|300"), uU("2026003|200")}));
+    EXPECT_EQ(radky(uU("select VARSYM, CASTKA, UCELPLAT1 from H058 order by RADEK")),
+              QStringList{uU("222|500|platba faktury222,333,")});
+    EXPECT_EQ(radky(uU("select FAKTURA, KCPP from H021 order by FAKTURA")),
+              (QStringList{uU("2026001|5000"), uU("2026002|300"), uU("2026003|200")}));
+}
+
+// "Adresář firem": the firm found by a part of its name, its account taken
+// into a new line with its registration number as the variable symbol; the
+// amount typed; a firm without an account is refused.
+TEST_F(PrikazyTest, TheAccountPickerFillsALineFromTheAddressBook)
+{
+    proved(uU("insert into H031 (CISLO, NAZEV, NAZEV1, ICO) values (5, 'BETA', 'Beta s.r.o.', '12345678')"));
+    proved(uU("insert into H031 (CISLO, NAZEV, NAZEV1, ICO) values (6, 'GAMA', 'Gama a.s.', '87654321')"));
+    proved(uU("insert into H032 (CISLO, RADEK, CISLOUCTU, SMER, SPECSYM) values (5, 1, '123456789', '0100', '77')"));
+    ASSERT_TRUE(otevri());
+    ASSERT_TRUE(klavesaNaSeznamu(Qt::Key_F2)) << vse();
+    napis(kniha->EditKod, uU("1"));
+    const auto vyber = [this](const char* hledat, int viditelnych) {
+        testsupport::ModalniSkript skript;
+        skript.pak([hledat, viditelnych](QWidget* w) {
+            auto* d = qobject_cast<TFormUDR*>(w);
+            ASSERT_TRUE(d);
+            d->Edit1->selectAll();
+            testsupport::pis(d->Edit1, QString::fromUtf8(hledat));
+            int n = 0;
+            for (int r = 0; r < d->DBGridFirmy->model()->rowCount(); ++r) n += d->DBGridFirmy->isRowHidden(r) ? 0 : 1;
+            EXPECT_EQ(n, viditelnych) << hledat;
+            QTest::mouseClick(d->btnPrevzit, Qt::LeftButton);
+        });
+        UzivatelskyProgram::klikni(kniha->btnFirma);
+        zpracuj();
+    };
+    vyber("gam", 1);
+    EXPECT_TRUE(zpravy().contains(uU("Vybraná firma nemá zadaný bankovní účet !"))) << vse();
+    EXPECT_TRUE(kniha->P056.IsEmpty() && kniha->P056.state() == MemTable::State::Browse);
+    vyber("12", 2);   // a short number shows every firm: the first one is taken
+    vyber("bet", 1);
+    EXPECT_EQ(kniha->P056.TextPole(uU("TEXT")).trimmed(), uU("Beta s.r.o."));
+    EXPECT_EQ(kniha->P056.TextPole(uU("CISLOUCTU")).trimmed(), uU("123456789"));
+    EXPECT_EQ(kniha->P056.TextPole(uU("VARSYM")).trimmed(), uU("12345678"));
+    EXPECT_EQ(kniha->P056.TextPole(uU("SPECSYM")).trimmed(), uU("77"));
+    bunka("CASTKA", uU("150"));
+    zapsat();
+    EXPECT_TRUE(zpravy().contains(uU("Byl zapsán příkaz k úhradě 7 !"))) << vse();
+    EXPECT_EQ(radky(uU("select TEXT, CISLOUCTU, SMER, VARSYM, CASTKA from H056")),
+              QStringList{uU("Beta s.r.o.|123456789|0100|12345678|150")});
+}
+
+// "Stálé platby": the prepared payments listed; Enter takes one into the
+// line as a standing payment with its account and amount.
+TEST_F(PrikazyTest, AStandingPaymentIsTakenIntoALine)
+{
+    proved(uU("insert into H057 (TEXT, CISLOUCTU, SMER, VARSYM, KSYM, CASTKA) values ('Nájem kanceláře', '2400123456', '2010', '2026', '0308', 12500)"));
+    ASSERT_TRUE(otevri());
+    ASSERT_TRUE(klavesaNaSeznamu(Qt::Key_F2)) << vse();
+    napis(kniha->EditKod, uU("1"));
+    EXPECT_TRUE(kniha->btnStalePlatby->isVisible());
+    EXPECT_FALSE(kniha->GroupExport->isVisible());
+    UzivatelskyProgram::klikni(kniha->btnStalePlatby);
+    zpracuj();
+    ASSERT_EQ(QApplication::focusWidget(), kniha->CRDBGrid31);
+    ASSERT_EQ(kniha->DatF.RecordCount(), 1);
+    klavesa(Qt::Key_Return);
+    zpracuj();
+    EXPECT_EQ(kniha->P056.TextPole(uU("KNIHA")).trimmed(), uU("S"));
+    zapsat();
+    EXPECT_TRUE(zpravy().contains(uU("Byl zapsán příkaz k úhradě 7 !"))) << vse();
+    EXPECT_EQ(radky(uU("select KNIHA, TEXT, CISLOUCTU, SMER, VARSYM, KSYM, CASTKA from H056")),
+              QStringList{uU("S|Nájem kanceláře|2400123456|2010|2026|0308|12500")});
+    EXPECT_EQ(hodnota(uU("select CELKEM from H055")), uU("12500"));
+}
+
+} // namespace
+
