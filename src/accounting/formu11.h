@@ -220,6 +220,7 @@ public:
     // takes one), then the lines of the document taken.
     QTableWidget* DBGrid52 = nullptr;
     TStrankaVykazu* StrankaVykazu = nullptr;   // the page "Účetní výkazy"
+    void postavVykazy();
     void NactiPokladniDoklady();
     void NactiPolozkyPokladny();
     // The document into the header, then its posting.
@@ -379,4 +380,5 @@ private:
     bool rusimPolozku_ = false;
     bool opoustimRadek_ = false;
     bool zahlaviCeka_ = false;
+    bool vykazyNaplanovany_ = false;
 };
