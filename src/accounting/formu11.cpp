@@ -174,6 +174,8 @@ TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
 
 void TFormU11::postavVykazy()
 {
+    // The window makes the page before anything shows it (its first screen
+    // or the switch to it): the page's own tabs are tied to the window here.
     if (!StrankaVykazu || !StrankaVykazu->postav()) return;
     // On the statements page the correction types last years' values: only on their sub-page.
     connect(StrankaVykazu->PageControlA91, &QTabWidget::currentChanged, this, [this](int i) {

@@ -305,7 +305,8 @@ bool TStrankaVykazu::postav()
 
 void TStrankaVykazu::TabSheet9Show()
 {
-    if (pripraveno_ || !PageControlA91) return;
+    postav();
+    if (pripraveno_) return;
     pripraveno_ = true;
     const QString rok = TH002.Rok.str().trimmed();
     const QString o1 = VratParam(TH002.CU, QStringLiteral("VY") + rok + QStringLiteral("OB1"));
