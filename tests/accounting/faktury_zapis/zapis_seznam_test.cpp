@@ -115,7 +115,14 @@ TEST_F(ZapisSeznamTest, RepeatedEntryShowsEachNewInvoiceSelectedWithoutReadingTh
         const Faktura faktury[] = {{"Alfa s.r.o.", "1000", "1\u00a0210,00"}, {"Beta a.s.", "200", "242,00"}};
         for (int i = 0; i < 2; ++i) {
             SCOPED_TRACE(faktury[i].nazev);
-            napisAZapis(QString::fromUtf8(faktury[i].nazev), QString::fromLatin1(faktury[i].cena));
+            napisDoHlavy(QStringLiteral("NAZEV"), QString::fromUtf8(faktury[i].nazev));
+            pridejRadek(QStringLiteral("Práce"), QStringLiteral("1"), QString::fromLatin1(faktury[i].cena), QStringLiteral("210"));
+            // "Zapsat" and the next entry start the write's transaction alone
+            // (the very first may start the attachment's kept read as well).
+            const uint64_t transakci = db::Database::startedTransactionCount();
+            zapsat();
+            if (precteno && i == 0) EXPECT_LE(db::Database::startedTransactionCount() - transakci, 2u);
+            else EXPECT_EQ(db::Database::startedTransactionCount() - transakci, 1u);
             ASSERT_TRUE(k->bF2) << "repeated entry goes on: " << zpravy().join('\n').toStdString();
             const QString cislo = QString::number(prvni + i);
             ASSERT_EQ(hodnota(data(), "select count(*) from H023 where FAKTURA = :P1", {prvni + i}), "1");
