@@ -1,5 +1,6 @@
 // The journal window: making, list modes, caption, detail tabs by type, the row's document shown.
 #include "accounting/formu11.h"
+#include <QTimer>
 #include "accounting/formu11_rozbory.h"
 #include "accounting/formu11_vykazy.h"
 #include "accounting/hlavnikniha.h"
@@ -155,15 +156,14 @@ TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     StrankaSalda->zauctuj = [this](const saldokonto::DokladZauctovani& d) { ZauctujSaldo(d); };
 
     nastavUdalosti();
-    // On the statements page the correction types last years' values: only on their sub-page.
-    connect(StrankaVykazu->PageControlA91, &QTabWidget::currentChanged, this, [this](int i) {
-        if (PageControl1->currentWidget() == StrankaVykazu && !porizuje()) btnOpravit->setEnabled(i == 2);
-    });
     connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
         if (PageControl1->currentIndex() == 1 && !porizuje() && !hledam) DetailSetFocus();
     });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int p) {
-        if (PageControl1->widget(p) == StrankaVykazu) StrankaVykazu->TabSheet9Show();
+        if (PageControl1->widget(p) == StrankaVykazu) {
+            postavVykazy();
+            StrankaVykazu->TabSheet9Show();
+        }
         if (PageControl1->widget(p) == StrankaObratu) StrankaObratu->TabSheet7Show();
         if (PageControl1->widget(p) == StrankaSalda) StrankaSalda->TabSheet8Show();
         if (PageControl1->widget(p) == StrankaPS) StrankaPS->TabSheet10Show();
@@ -171,7 +171,8 @@ TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
         if (porizuje()) return;
         btnNova->setEnabled(p == 0 || p == 1);
         btnOpravit->setEnabled(p == 0 || p == 1 || p == 5 || p == 6 ||
-                               (PageControl1->widget(p) == StrankaVykazu && StrankaVykazu->PageControlA91->currentIndex() == 2));
+                               (PageControl1->widget(p) == StrankaVykazu && StrankaVykazu->PageControlA91
+                                && StrankaVykazu->PageControlA91->currentIndex() == 2));
         btnZrusit->setEnabled(p == 0 || p == 1);
         if (p == 1 && !rezimDoklady() && U052.isActive() && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0) {
             const QString r = pFIBDataSet1->FieldText(QStringLiteral("RADEK"));
@@ -181,6 +182,17 @@ TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     // The caption follows the accounting period.
     QCoreApplication::postEvent(this, new ZpravaOkna(ZpravaUzivatele, 0));
     StartProhlizeni();
+}
+
+void TFormU11::postavVykazy()
+{
+    // The window makes the page before anything shows it (its first screen
+    // or the switch to it): the page's own tabs are tied to the window here.
+    if (!StrankaVykazu || !StrankaVykazu->postav()) return;
+    // On the statements page the correction types last years' values: only on their sub-page.
+    connect(StrankaVykazu->PageControlA91, &QTabWidget::currentChanged, this, [this](int i) {
+        if (PageControl1->currentWidget() == StrankaVykazu && !porizuje()) btnOpravit->setEnabled(i == 2);
+    });
 }
 
 TFormU11::~TFormU11()
@@ -651,6 +663,12 @@ bool TFormU11::event(QEvent* e)
 {
     // A window about to show has its list's header, whatever its opening did.
     if (e->type() == QEvent::Polish) ukazZahlavi();
+    // The statements page is made behind the window's first screen, after
+    // what that screen queues (or when the page is shown first).
+    if (e->type() == QEvent::Paint && !vykazyNaplanovany_) {
+        vykazyNaplanovany_ = true;
+        QTimer::singleShot(0, this, [this] { postavVykazy(); });
+    }
     if (e->type() == ZpravaOkna::typ()) {
         auto* z = static_cast<ZpravaOkna*>(e);
         if (z->cislo == ZpravaUzivatele) {
@@ -674,7 +692,8 @@ void TFormU11::StartProhlizeni()
     const int p = PageControl1->currentIndex();
     btnNova->setEnabled(p == 0 || p == 1);
     btnOpravit->setEnabled(p == 0 || p == 1 || p == 5 || p == 6 ||
-                           (PageControl1->widget(p) == StrankaVykazu && StrankaVykazu->PageControlA91->currentIndex() == 2));
+                           (PageControl1->widget(p) == StrankaVykazu && StrankaVykazu->PageControlA91
+                                && StrankaVykazu->PageControlA91->currentIndex() == 2));
     btnZrusit->setEnabled(p == 0 || p == 1);
     btnZrusit->setText(QStringLiteral("Storno dokladu"));
     btnZapsat->setEnabled(false);

@@ -259,6 +259,7 @@ public:
     void TiskInventuraUctu(class TFormU01& f, int zpus);
     // The journal list on a row of the journal (by document when it shows documents).
     void NajdiRadekDeniku(const QString& zdroj, int64_t doklad, int radek);
+    void postavVykazy();
     void NactiPokladniDoklady();
     void NactiPolozkyPokladny();
     // The document into the header, then its posting.
@@ -440,4 +441,5 @@ private:
     bool rusimPolozku_ = false;
     bool opoustimRadek_ = false;
     bool zahlaviCeka_ = false;
+    bool vykazyNaplanovany_ = false;
 };

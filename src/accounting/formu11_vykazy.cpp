@@ -46,6 +46,11 @@ QTableWidget* mrizka(const QStringList& hlavicka, const QString& jmeno)
 TStrankaVykazu::TStrankaVykazu(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet9"));
+}
+
+bool TStrankaVykazu::postav()
+{
+    if (PageControlA91) return false;
     auto* l = new QVBoxLayout(this);
     auto* horni = new QGridLayout;
     const auto edit = [&](const QString& jmeno) {
@@ -295,10 +300,12 @@ TStrankaVykazu::TStrankaVykazu(QWidget* parent) : QWidget(parent)
     });
     connect(CheckBoxA92, &QCheckBox::toggled, this, [this] { CheckBoxA92Click(); });
     connect(CheckBoxA93, &QCheckBox::toggled, this, [this] { CheckBoxA92Click(); });
+    return true;
 }
 
 void TStrankaVykazu::TabSheet9Show()
 {
+    postav();
     if (pripraveno_) return;
     pripraveno_ = true;
     const QString rok = TH002.Rok.str().trimmed();

@@ -21,6 +21,11 @@ class TStrankaVykazu : public QWidget {
     Q_OBJECT
 public:
     explicit TStrankaVykazu(QWidget* parent = nullptr);
+    // The page's widgets are made once, after the journal window's first
+    // screen or when the page is first shown (TabSheet9Show), whichever comes
+    // first: a journal opened for its list does not wait for the statement
+    // grids. True when this call made them.
+    bool postav();
 
     // Prepares the page once, when it is first shown.
     void TabSheet9Show();

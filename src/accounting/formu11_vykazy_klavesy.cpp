@@ -15,7 +15,7 @@
 void TStrankaVykazu::keyPressEvent(QKeyEvent* e)
 {
     const auto m = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (PageControlA91->currentIndex() == 2) {
+    if (PageControlA91 && PageControlA91->currentIndex() == 2) {
         if (e->key() == Qt::Key_F9 && m == Qt::NoModifier) {
             OpravitMinule();
             return;

@@ -62,7 +62,7 @@ void TStrankaVykazu::nactiMinule()
 
 void TStrankaVykazu::OpravitMinule()
 {
-    if (opravaMinulych_ || PageControlA91->currentIndex() != 2) return;
+    if (opravaMinulych_ || !PageControlA91 || PageControlA91->currentIndex() != 2) return;
     if (!pravoOprav()) {
         ui::ShowMessage(QString::fromUtf8(vykazy::ZpravaBezPrava));
         return;

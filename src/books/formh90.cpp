@@ -2,6 +2,7 @@
 // its pages, its activation and its keys.
 #include "books/formh90.h"
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -308,6 +309,17 @@ void TFormH90::NastavAktivni()
 void TFormH90::NactiVse1()
 {
     if (pFIBDataSet1->nacita.load()) return;   // this list is being fetched already
+    if (pFIBDataSet1->cekajicichRadku() > 0) {
+        // Rows written since the list was read wait at its end for their
+        // place among the rows read on: that merge belongs to this thread.
+        pFIBDataSet1->FetchAll();
+        UkazPrubeh(QStringLiteral("Načteno vše"));
+        if (f3handle) {
+            ZpravaOkna z(ZpravaNacteno);
+            QCoreApplication::sendEvent(f3handle.data(), &z);
+        }
+        return;
+    }
     NastavNacitani(false);
     auto* w = new TNactiTabulku(pFIBDataSet1, &f3handle);
     UkazPrubeh(QStringLiteral("Načítám data..."));

@@ -238,6 +238,10 @@ public:
     QString klic1t() const;      // key columns joined by ","
     QString klic123() const;     // key text of the remembered values
     void NastKlice();
+    // The row of the remembered keys just written, read again by its key
+    // alone and put into the list where it belongs, current. False when the
+    // list could not place it (the caller reopens the list as before).
+    bool UkazZapsany();
     bool JsouKlice() const;
     void OznacVetu();
     // The marks become exactly these keys (as the list's keys read).
@@ -518,6 +522,8 @@ private:
     bool nastavujiZobrazeni_ = false;
 
     bool rusime_ = false;
+    // The list shows the row just written already: going back to it needs no reopening.
+    bool zapsanyUkazan_ = false;
     int predchoziStranka_ = 0;
     bool vracimStranku_ = false;
     bool vytvoreno_ = false;

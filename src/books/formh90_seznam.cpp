@@ -93,9 +93,22 @@ void TFormH90::OpenDS1()
         if (!Q1uzivp.isEmpty() && !Q1uzivp.startsWith(QLatin1Char('#'))) pridej(Q1uzivp);
         // "Zobrazit" the marked or found rows: their keys are in ZNACKY.
         if (!podminkaZobrazeni_.isEmpty()) pridej(podminkaZobrazeni_);
+        // One row of the list by its key: the same statement, the key's
+        // conditions added (a written row is read again by it alone).
+        QStringList klicova = sql;
+        const QStringList klice = TabKeyF.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        bool klicOk = !klice.isEmpty();
+        for (int i = 0; i < klice.size() && klicOk; ++i) {
+            klicOk = JeIdentifikator(klice[i].trimmed());
+            PridejPodminku(klicova, spojka + QStringLiteral("(%1 = :KLIC_RADKU_%2)").arg(klice[i].trimmed()).arg(i + 1));
+            spojka = QStringLiteral("   and ");
+        }
+        pFIBDataSet1->KlicSQL = klicOk ? klicova : QStringList();
+        pFIBDataSet1->Poradi.clear();
         if (!Q1orderX.isEmpty()) {
             const QString o = pravidla && pravidla->poradiSeznamu ? pravidla->poradiSeznamu(Q1orderX) : Q1orderX;
             sql << QStringLiteral(" ORDER BY ") + o;
+            pFIBDataSet1->Poradi = o;
         }
         pFIBDataSet1->SelectSQL = sql;
         // Values of the basic filter's and of "Zobrazit"'s parameters.

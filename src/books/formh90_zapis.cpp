@@ -292,16 +292,24 @@ bool TFormH90::ZapisVlastnimUkonem(const std::function<bool()>& zapis)
         return false;
     }
     if (nova) ++PocetVet1;
+    // The list behind takes the document just written in place, read by its
+    // key: a book of many documents is not read again to find it. A list
+    // that cannot place it is reopened on it as before.
+    const bool ukazan = UkazZapsany();
     if (nova && opakujF2 && !f2shift) {
         // The next document is entered at once; the list behind it already
         // holds the one just written, on its row.
-        OpenDS1();
-        NastKlice();
+        if (!ukazan) {
+            OpenDS1();
+            NastKlice();
+        }
         btnZapsat->setEnabled(true);
         StartPorizeni();
     } else {
         // Back to the list, on the written document.
+        zapsanyUkazan_ = ukazan;
         TFormH90::btnZrusitClick(nullptr);
+        zapsanyUkazan_ = false;
     }
     return true;
 }
@@ -356,7 +364,7 @@ void TFormH90::btnZrusitClick(QObject*)
         }
         stavKnihy = QStringLiteral("Prohlížení");
         pFIBTransactionU1->rollbackQuietly();
-        if (!rusime_) {
+        if (!rusime_ && !zapsanyUkazan_) {
             otevriNaRadku();
             NastKlice();
         }

@@ -2,6 +2,7 @@
 #include "books/radkyseznamu.h"
 #include <QDate>
 #include <QTime>
+#include <algorithm>
 #include <cstring>
 #include "platform/currency.h"
 #include "platform/db/query.h"
@@ -103,11 +104,8 @@ void TRadkySeznamu::nacti(const db::Query& q, Blok& b)
     ++b.radku;
 }
 
-void TRadkySeznamu::predej(Blok& b)
+void TRadkySeznamu::prevezmiHodnoty(Blok& b)
 {
-    if (b.radku == 0) return;
-    bunky_.insert(bunky_.end(), b.bunky.begin(), b.bunky.end());
-    pocet_ += size_t(b.radku);
     for (int i = 0; i < nf_ && size_t(i) < b.texty.size(); ++i) {
         Sloupec& c = sloupce_[size_t(i)];
         for (QString& s : b.texty[size_t(i)]) c.texty.push_back(std::move(s));
@@ -117,6 +115,49 @@ void TRadkySeznamu::predej(Blok& b)
     }
     b.bunky.clear();
     b.radku = 0;
+}
+
+void TRadkySeznamu::predej(Blok& b)
+{
+    if (b.radku == 0) return;
+    bunky_.insert(bunky_.end(), b.bunky.begin(), b.bunky.end());
+    pocet_ += size_t(b.radku);
+    prevezmiHodnoty(b);
+}
+
+void TRadkySeznamu::predej(Blok& b, int pozice)
+{
+    if (b.radku == 0) return;
+    const size_t p = std::min(size_t(std::max(pozice, 0)), pocet_);
+    bunky_.insert(bunky_.begin() + std::ptrdiff_t(p * size_t(krok_)), b.bunky.begin(), b.bunky.end());
+    pocet_ += size_t(b.radku);
+    prevezmiHodnoty(b);
+}
+
+void TRadkySeznamu::nahrad(int radek, Blok& b)
+{
+    if (b.radku != 1 || radek < 0 || size_t(radek) >= pocet_) return;
+    std::copy(b.bunky.begin(), b.bunky.end(), bunky_.begin() + std::ptrdiff_t(size_t(radek) * size_t(krok_)));
+    prevezmiHodnoty(b);
+}
+
+QVariant TRadkySeznamu::hodnotaDotazu(const db::Query& q, int pole) const
+{
+    if (pole < 0 || pole >= nf_) return {};
+    const db::Field f = q.field(pole);
+    if (f.isNull()) return {};
+    switch (sloupce_[size_t(pole)].druh) {
+    case Druh::Cislo: return f.AsInteger();
+    case Druh::Velke: return qlonglong(f.AsInt64());
+    case Druh::Castka: return QVariant::fromValue(f.AsCurrency());
+    case Druh::Realne: return f.AsDouble();
+    case Druh::Datum: return f.AsDate();
+    case Druh::Cas: return QTime::fromMSecsSinceStartOfDay(f.AsTime().msecsSinceStartOfDay());
+    case Druh::Logicke: return f.AsBoolean();
+    case Druh::Text: return f.AsString();
+    case Druh::Jine: return f.AsVariant();
+    }
+    return {};
 }
 
 QVariant TRadkySeznamu::hodnota(int radek, int pole) const

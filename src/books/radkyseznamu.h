@@ -37,8 +37,14 @@ public:
 
     // Writer side, outside the lock: the query's current row into the block.
     void nacti(const db::Query& q, Blok& b);
-    // Under the lock: the block's rows become the list's.
+    // Under the lock: the block's rows become the list's, at the end or
+    // before the row `pozice`.
     void predej(Blok& b);
+    void predej(Blok& b, int pozice);
+    // Under the lock: the block's one row takes the place of the row `radek`.
+    void nahrad(int radek, Blok& b);
+    // The current row's value of the query as hodnota() gives it from the list.
+    QVariant hodnotaDotazu(const db::Query& q, int pole) const;
 
     // Under the lock.
     QVariant hodnota(int radek, int pole) const;
@@ -54,6 +60,7 @@ private:
         bool sdilet = true;
     };
     uint32_t ulozText(int pole, const QString& s, Blok& b);
+    void prevezmiHodnoty(Blok& b);
 
     int nf_ = 0, masky_ = 0, krok_ = 0;
     std::deque<uint64_t> bunky_;

@@ -2,7 +2,9 @@
 #include "shared/records/typpole.h"
 #include <QBrush>
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QThread>
+#include "platform/currency.h"
 #include <stdexcept>
 #include "books/nactitabulku.h"
 #include "platform/db/database.h"
@@ -11,6 +13,49 @@
 
 namespace {
 
+// Two values of one field of the list, of its type: <0, 0, >0. Texts are not
+// compared here (their order is the database's collation).
+int porovnejHodnoty(const QVariant& a, const QVariant& b, MemFieldType t)
+{
+    switch (t) {
+    case MemFieldType::Currency: {
+        const int64_t x = qvariant_cast<Currency>(a).raw(), y = qvariant_cast<Currency>(b).raw();
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    case MemFieldType::SmallInt: case MemFieldType::Integer: case MemFieldType::LargeInt: case MemFieldType::Boolean: {
+        const qlonglong x = a.toLongLong(), y = b.toLongLong();
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    case MemFieldType::Float: {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    case MemFieldType::Date: {
+        const QDate x = a.toDate(), y = b.toDate();
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    case MemFieldType::Time: {
+        const QTime x = a.toTime(), y = b.toTime();
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    case MemFieldType::DateTime: {
+        const QDateTime x = a.toDateTime(), y = b.toDateTime();
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    default: return 0;
+    }
+}
+
+bool porovnatelny(MemFieldType t)
+{
+    switch (t) {
+    case MemFieldType::Currency: case MemFieldType::SmallInt: case MemFieldType::Integer: case MemFieldType::LargeInt:
+    case MemFieldType::Boolean: case MemFieldType::Float: case MemFieldType::Date: case MemFieldType::Time:
+    case MemFieldType::DateTime:
+        return true;
+    default: return false;
+    }
+}
 
 }   // namespace
 
@@ -24,6 +69,7 @@ TSeznamKnihy::~TSeznamKnihy()
 void TSeznamKnihy::setDatabase(db::Database* database)
 {
     Close();
+    klicQ_.reset();
     q_.reset();
     tr_.reset();
     db_ = database;
@@ -76,6 +122,8 @@ void TSeznamKnihy::Close()
     active_ = false;
     allFetched_ = true;
     cur_ = -1;
+    ocas_ = 0;
+    if (klicQ_ && klicQ_->isOpen()) klicQ_->Close();
     if (was) emit opened();
 }
 
@@ -88,6 +136,7 @@ int TSeznamKnihy::RecordCount() const
 int TSeznamKnihy::fetchInto(int n)
 {
     if (allFetched_ || !q_) return 0;
+    if (ocas_ > 0) return fetchPredCekajici(n);
     // Rows are gathered outside the lock and handed over in blocks, so that the
     // user-interface thread never waits long for a row it draws.
     constexpr int blok = 2048;
@@ -226,6 +275,7 @@ void TSeznamKnihy::removeRow(int row)
     {
         std::lock_guard<std::mutex> l(mx_);
         if (row < 0 || row >= rows_.pocet()) return;
+        if (row >= rows_.pocet() - ocas_) --ocas_;
         rows_.odeber(row);
     }
     emit rowRemoved(row);
@@ -236,6 +286,208 @@ void TSeznamKnihy::removeRow(int row)
     setCurrent(row < n ? row : n - 1);
 }
 
+// ---------------------------------------------------------------- a row by its key
+
+bool TSeznamKnihy::nastavPoradi()
+{
+    poradi_.clear();
+    klicPole_.clear();
+    for (const QString& n : KeyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int i = fieldIndex(n);
+        if (i < 0) return false;
+        klicPole_.push_back(i);
+    }
+    if (klicPole_.empty()) return false;
+    // Only plain fields of the list, by values whose order is their own: an
+    // item "A.FAKTURA DESC NULLS LAST" names FAKTURA.
+    static const QRegularExpression polozka(
+        QStringLiteral(R"(^\s*(?:[A-Za-z_][A-Za-z0-9_$]*\.)?("?)([A-Za-z_][A-Za-z0-9_$]*)\1(?:\s+(ASC|ASCENDING|DESC|DESCENDING))?(?:\s+NULLS\s+(FIRST|LAST))?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QStringList casti = Poradi.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (casti.isEmpty()) return false;
+    for (const QString& c : casti) {
+        const QRegularExpressionMatch m = polozka.match(c);
+        if (!m.hasMatch()) return false;
+        PolozkaPoradi p;
+        p.pole = fieldIndex(m.captured(2));
+        if (p.pole < 0 || !porovnatelny(fieldType(p.pole))) return false;
+        p.sestupne = m.captured(3).toUpper().startsWith(QLatin1String("DESC"));
+        // The database puts nulls first going up, last going down, unless told.
+        p.nullPrvni = m.captured(4).isEmpty() ? !p.sestupne : m.captured(4).toUpper() == QLatin1String("FIRST");
+        poradi_.push_back(p);
+    }
+    return true;
+}
+
+int TSeznamKnihy::porovnejSRadkem(const db::Query& q, int row) const
+{
+    for (const PolozkaPoradi& p : poradi_) {
+        const QVariant a = rows_.hodnotaDotazu(q, p.pole), b = value(row, p.pole);
+        int c = 0;
+        if (a.isNull() || b.isNull()) {
+            if (a.isNull() != b.isNull()) c = a.isNull() == p.nullPrvni ? -1 : 1;
+        } else {
+            c = porovnejHodnoty(a, b, types_[size_t(p.pole)]);
+            if (p.sestupne) c = -c;
+        }
+        if (c != 0) return c;
+    }
+    return 0;
+}
+
+bool TSeznamKnihy::stejnyKlic(const db::Query& q, int row) const
+{
+    for (int f : klicPole_)
+        if (memtable::toText(rows_.hodnotaDotazu(q, f), types_[size_t(f)]).compare(text(row, f), Qt::CaseInsensitive) != 0)
+            return false;
+    return true;
+}
+
+void TSeznamKnihy::vlozBlok(TRadkySeznamu::Blok& b, int pozice)
+{
+    if (b.prazdny()) return;
+    const int pocet = b.radku;
+    emit radkyVkladany(pozice, pocet);
+    {
+        std::lock_guard<std::mutex> l(mx_);
+        rows_.predej(b, pozice);
+    }
+    // The current row stays the same row, further down.
+    if (cur_ >= pozice) cur_ += pocet;
+    emit radkyVlozeny();
+}
+
+int TSeznamKnihy::fetchPredCekajici(int n)
+{
+    // Rows written after the list was read wait at its end: the rows read on
+    // go before them, until the list reaches a waiting row's place; its own
+    // copy read from the list's statement is not taken twice.
+    int pocet = 0;
+    TRadkySeznamu::Blok cast;
+    const auto predej = [&] { vlozBlok(cast, RecordCount() - ocas_); };
+    while (pocet < n && !q_->Eof()) {
+        if (ocas_ > 0) {
+            const int cekajici = RecordCount() - ocas_;
+            if (stejnyKlic(*q_, cekajici)) {
+                predej();
+                --ocas_;
+                ++pocet;
+                ++nactenoRadku_;
+                q_->Next();
+                continue;
+            }
+            if (porovnejSRadkem(*q_, cekajici) > 0) {
+                predej();
+                --ocas_;
+                continue;
+            }
+        }
+        rows_.nacti(*q_, cast);
+        ++pocet;
+        ++nactenoRadku_;
+        q_->Next();
+    }
+    predej();
+    if (q_->Eof()) {
+        allFetched_ = true;
+        ocas_ = 0;
+    }
+    return pocet;
+}
+
+TSeznamKnihy::Zapsany TSeznamKnihy::UkazRadek(const QStringList& hodnoty)
+{
+    if (!active_ || KlicSQL.isEmpty() || !tr_ || !db_) return Zapsany::Nelze;
+    if (nacita.load()) cekejNaNacteni();
+    if (!nastavPoradi() || int(klicPole_.size()) != hodnoty.size()) return Zapsany::Nelze;
+    try {
+        if (!tr_->active()) tr_->start();
+        db::Query q(*tr_, KlicSQL.join(QLatin1Char('\n')));
+        for (const QString& n : q.paramNames()) {
+            const QString jmeno = n.toUpper();
+            if (jmeno.startsWith(QLatin1String("KLIC_RADKU_"))) {
+                const int i = jmeno.mid(11).toInt() - 1;
+                if (i < 0 || i >= hodnoty.size()) return Zapsany::Nelze;
+                q.ParamByName(n).setString(hodnoty[i]);
+            } else {
+                q.ParamByName(n).setValue(Params.value(jmeno));
+            }
+        }
+        q.ExecQuery();
+        ++klicovychDotazu_;
+        if (q.fieldCount() != fieldCount()) return Zapsany::Nelze;
+        // The list's old copy of the row: mostly the current row (a correction).
+        const auto najdiKopii = [&]() -> int {
+            const auto shoda = [&](int r) {
+                for (size_t k = 0; k < klicPole_.size(); ++k)
+                    if (text(r, klicPole_[k]).compare(hodnoty[int(k)], Qt::CaseInsensitive) != 0) return false;
+                return true;
+            };
+            if (cur_ >= 0 && cur_ < RecordCount() && shoda(cur_)) return cur_;
+            for (int r = 0, n = RecordCount(); r < n; ++r)
+                if (shoda(r)) return r;
+            return -1;
+        };
+        const int kopie = najdiKopii();
+        if (q.Eof()) {
+            q.Close();
+            if (kopie >= 0) removeRow(kopie);
+            return Zapsany::MimoSeznam;
+        }
+        TRadkySeznamu::Blok radek;
+        rows_.nacti(q, radek);
+        const int n = RecordCount();
+        // Where the row stands: after every row not after it (the rows held
+        // are in the list's order), its old copy aside.
+        const auto poradiProti = [&](int r) { return porovnejSRadkem(q, r); };
+        // The corrected row stays where it was while its neighbours keep it
+        // there; the last row read stays only while the rows not read yet,
+        // which come after its old values, still come after it.
+        const int konecCteni = n - ocas_;
+        bool naMiste = kopie >= 0;
+        if (naMiste && kopie > 0) naMiste = poradiProti(kopie - 1) >= 0;
+        if (naMiste && kopie + 1 < n) naMiste = poradiProti(kopie + 1) <= 0;
+        if (naMiste && kopie == konecCteni - 1 && !AllFetched()) naMiste = poradiProti(kopie) <= 0;
+        int pozice = -1;
+        if (!naMiste) {
+            // The rows without the old copy: the first one after the row.
+            const int pocet = kopie >= 0 ? n - 1 : n;
+            int od = 0, po = pocet;
+            while (od < po) {
+                const int m = (od + po) / 2;
+                const int r = kopie >= 0 && m >= kopie ? m + 1 : m;
+                if (poradiProti(r) < 0) po = m;
+                else od = m + 1;
+            }
+            pozice = od;
+        }
+        q.Next();
+        const bool dva = !q.Eof();
+        q.Close();
+        // A key the list's statement gives twice names no row: found as before.
+        if (dva) return Zapsany::Nelze;
+        if (naMiste) {
+            {
+                std::lock_guard<std::mutex> l(mx_);
+                rows_.nahrad(kopie, radek);
+            }
+            emit radekZmenen(kopie);
+            cur_ = -2;
+            setCurrent(kopie);
+            return Zapsany::Ukazan;
+        }
+        if (kopie >= 0) removeRow(kopie);
+        const bool ceka = !AllFetched() && pozice >= RecordCount() - ocas_;
+        vlozBlok(radek, pozice);
+        if (ceka) ++ocas_;
+        cur_ = -2;
+        setCurrent(pozice);
+        return Zapsany::Ukazan;
+    } catch (const std::exception&) {
+        return Zapsany::Nelze;
+    }
+}
+
 // ---------------------------------------------------------------- model
 
 TSeznamKnihyModel::TSeznamKnihyModel(TSeznamKnihy* ds, QObject* parent) : QAbstractTableModel(parent), ds_(ds)
@@ -243,6 +495,21 @@ TSeznamKnihyModel::TSeznamKnihyModel(TSeznamKnihy* ds, QObject* parent) : QAbstr
     connect(ds_, &TSeznamKnihy::opened, this, &TSeznamKnihyModel::reset);
     // Queued also within the user-interface thread: the model grows between events.
     connect(ds_, &TSeznamKnihy::rowsFetched, this, &TSeznamKnihyModel::pridejRadky, Qt::QueuedConnection);
+    // Rows put between others come on the user-interface thread, as they go in.
+    connect(ds_, &TSeznamKnihy::radkyVkladany, this, [this](int pozice, int pocet) {
+        pridejRadky();
+        pozice = std::clamp(pozice, 0, shown_);
+        beginInsertRows({}, pozice, pozice + pocet - 1);
+        vkladano_ = pocet;
+    }, Qt::DirectConnection);
+    connect(ds_, &TSeznamKnihy::radkyVlozeny, this, [this] {
+        shown_ += vkladano_;
+        vkladano_ = 0;
+        endInsertRows();
+    }, Qt::DirectConnection);
+    connect(ds_, &TSeznamKnihy::radekZmenen, this, [this](int row) {
+        if (row < shown_) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    });
     connect(ds_, &TSeznamKnihy::rowRemoved, this, [this](int row) {
         if (row >= shown_) return;
         beginRemoveRows({}, row, row);

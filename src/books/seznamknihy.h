@@ -38,6 +38,12 @@ public:
     QString UpdateTableName;
     QString KeyFields;   // "A;B;C"
     QString RefreshSQL;  // kept for the descendants; rows are re-read by reopening
+    // The list's statement with every condition and without its order, the
+    // key fields' conditions added with the parameters :KLIC_RADKU_1.. (one a
+    // field of KeyFields), and the items of the list's ORDER BY: one row of the
+    // list is read again by its key alone (UkazRadek).
+    QStringList KlicSQL;
+    QString Poradi;
     // Values of the statement's :NAME parameters by upper-case name (a missing one is null).
     QVariantMap Params;
 
@@ -91,6 +97,27 @@ public:
     // Removes a fetched row from the list (after it was deleted in the database).
     void removeRow(int row);
 
+    // A row just written or corrected, read by its key (KeyFields, the values
+    // as texts) with one statement (KlicSQL) and put into the list in place:
+    // a corrected row replaces its old one, a row belongs where the list's
+    // order puts it, and it becomes the current row. A row that sorts past the
+    // rows read so far waits at the end of the list; the rows read on later
+    // come before it until the list reaches its place. Nothing of the list is
+    // read again.
+    //   Ukazan      the row is in the list, current;
+    //   MimoSeznam  no row of the key passes the list's conditions (any old
+    //               copy of it is gone from the list);
+    //   Nelze       the list cannot place it (no key statement, an order by
+    //               texts, whose collation is the database's, or by an
+    //               expression, a key found twice, a failed read): the caller
+    //               reopens the list as before.
+    enum class Zapsany { Ukazan, MimoSeznam, Nelze };
+    Zapsany UkazRadek(const QStringList& hodnoty);
+    // Rows written after the list read them, waiting at its end for their place.
+    int cekajicichRadku() const { return ocas_; }
+    // Statements UkazRadek ran since the list was created.
+    qint64 klicovychDotazu() const { return klicovychDotazu_; }
+
     // Rows read from the statement since the list was created, every opening
     // counted: what finding, scrolling and reopening cost in rows.
     qint64 nactenoRadku() const { return nactenoRadku_.load(); }
@@ -103,9 +130,31 @@ signals:
     void rowsFetched();            // more rows are there (queued from the loader)
     void currentChanged(int row);
     void rowRemoved(int row);
+    // Rows go into the list before the row `pozice` (the user-interface
+    // thread only), then they are there.
+    void radkyVkladany(int pozice, int pocet);
+    void radkyVlozeny();
+    void radekZmenen(int row);
 
 private:
     int fetchInto(int n);
+    int fetchPredCekajici(int n);
+    struct PolozkaPoradi {
+        int pole = -1;
+        bool sestupne = false;
+        bool nullPrvni = true;
+    };
+    bool nastavPoradi();
+    // The query's current row against the list's row in the list's order (<0 before).
+    int porovnejSRadkem(const db::Query& q, int row) const;
+    int porovnejRadky(int a, int b) const;
+    bool stejnyKlic(const db::Query& q, int row) const;
+    void vlozBlok(TRadkySeznamu::Blok& b, int pozice);
+    std::vector<PolozkaPoradi> poradi_;
+    std::vector<int> klicPole_;
+    std::unique_ptr<db::Query> klicQ_;
+    qint64 klicovychDotazu_ = 0;
+    int ocas_ = 0;
     db::Database* db_ = nullptr;
     std::unique_ptr<db::Transaction> tr_;
     std::unique_ptr<db::Query> q_;
@@ -164,6 +213,7 @@ private:
     TSeznamKnihy* ds_;
     std::vector<Sloupec> cols_;
     int shown_ = 0;
+    int vkladano_ = 0;
     // The list's field of each column, looked up by its name once per opening
     // of the list (and again when the column's field changes), not per cell.
     struct PoleSloupce {

@@ -21,6 +21,7 @@
 #include "accounting/faktury/radkyfaktury.h"
 #include "accounting/faktury/sluzbafv.h"
 #include "accounting/formu01.h"
+#include "books/sdilenecteni.h"
 #include "books/seznamknihy.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
@@ -129,6 +130,10 @@ void TFormU13::OznacOpravnyDD()
 
 void TFormU13::StartPorizeni()
 {
+    // The layouts of the lines and the entry's code lists read in the
+    // transactions the databases keep for such reads: repeated entry starts
+    // none of its own for them.
+    SdileneCteni cteni;
     // Any entry started stands for no written invoice until a write says so.
     zapsanaPredDalsi_ = 0;
     PripravDetail();

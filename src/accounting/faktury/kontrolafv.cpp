@@ -129,8 +129,9 @@ VysledekHledani HledejPredZapisem(db::Database& d, bool zapisPS, int64_t faktura
                                   const QString& nazev)
 {
     VysledekHledani v;
-    db::Transaction t(d, db::Transaction::ReadOnly);
-    t.start();
+    // Asked before every write: the attachment's kept read sees what is
+    // committed as one started for it would, without starting one.
+    db::Transaction& t = d.keptReads();
     if (zapisPS) {
         db::Query q(t, QStringLiteral("select count(*) as Pocet"
                                       "  from H023"
@@ -156,7 +157,6 @@ VysledekHledani HledejPredZapisem(db::Database& d, bool zapisPS, int64_t faktura
         q.ParamByName(QStringLiteral("Nazev")).setString(n);
         v.vAdresari = pocetKontroly(q) > 0;
     }
-    t.commit();
     return v;
 }
 

@@ -48,9 +48,8 @@ PodminkyPartnera NactiPodminkyPartnera(db::Database& d, const QString& nazev)
 UcetBanky NactiUcetBanky(db::Database& d, int kod)
 {
     UcetBanky u;
-    db::Transaction t(d, db::Transaction::ReadOnly);
-    t.start();
-    db::Query q(t, QStringLiteral("select CisloUctu,Smer from HC03 where Kod = :Kod"));
+    // Read at every new entry: in the attachment's kept read transaction.
+    db::Query q(d.keptReads(), QStringLiteral("select CisloUctu,Smer from HC03 where Kod = :Kod"));
     q.ParamByName(QStringLiteral("Kod")).setInteger(kod);
     q.ExecQuery();
     if (q.Eof()) return u;

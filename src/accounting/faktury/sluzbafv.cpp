@@ -105,8 +105,9 @@ int64_t PosledniCisloKnihy(db::Database& d, const QString& typ, const QString& t
 
 int64_t PouziteDalsiCislo(db::Database& d, int kniha)
 {
-    db::Transaction t(d, db::Transaction::ReadOnly);
-    t.start();
+    // Asked at every new entry: the attachment's kept read sees what is
+    // committed as one started for it would, without starting one.
+    db::Transaction& t = d.keptReads();
     db::Query q(t);
     const int64_t cislo = DalsiCislo(QStringLiteral("FV"), kniha, false, q);
     db::Query p(t, QStringLiteral("select count(*) as Pocet from H023"
@@ -115,7 +116,6 @@ int64_t PouziteDalsiCislo(db::Database& d, int kniha)
     p.ExecQuery();
     const bool pouzito = cislo > 0 && p.FieldByName(QStringLiteral("Pocet")).AsInteger() > 0;
     p.Close();
-    t.commit();
     return pouzito ? cislo : 0;
 }
 

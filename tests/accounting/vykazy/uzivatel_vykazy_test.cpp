@@ -185,3 +185,38 @@ TEST(UzivatelVykazy, PriorYearThousandsAreFilledFromTheirPage)
         if (s->CRDBGridA93->item(r, 0)->text() == QLatin1String("9")) videt = s->CRDBGridA93->item(r, 5)->text() == QLatin1String("2,00");
     EXPECT_TRUE(videt);
 }
+
+// The journal opened from the menu paints its list without the statement
+// grids: the page "Účetní výkazy" makes them right behind the first screen,
+// and shown it has them with the year's periods.
+TEST(UzivatelVykazy, TheJournalsFirstScreenComesBeforeTheStatementGrids)
+{
+    struct PrvniObrazovka : QObject {
+        bool namalovano = false, mrizkyPred = false;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (!namalovano && e->type() == QEvent::Paint) {
+                if (auto* j = qobject_cast<TFormU11*>(o)) {
+                    namalovano = true;
+                    mrizkyPred = j->StrankaVykazu && j->StrankaVykazu->CRDBGridA91;
+                }
+            }
+            return false;
+        }
+    } hlidac;
+    qApp->installEventFilter(&hlidac);
+    UzivatelskyProgram program;
+    TFormU11* okno = nullptr;
+    ASSERT_NO_FATAL_FAILURE(vykazytest::otevriDenik(program, okno));
+    UzivatelskyProgram::zpracujUdalosti();
+    qApp->removeEventFilter(&hlidac);
+    ASSERT_TRUE(hlidac.namalovano);
+    EXPECT_FALSE(hlidac.mrizkyPred) << "the statement grids were made before the journal's first screen";
+    TStrankaVykazu* s = okno->findChild<TStrankaVykazu*>();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->CRDBGridA91 && s->PageControlA91) << "the page is made behind the first screen";
+    okno->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentWidget(s);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(s->DBEditA91 && s->CRDBGridA91->isVisible());
+    EXPECT_FALSE(s->DBEditA91->text().isEmpty()) << "the page shown has the year's first period";
+}
