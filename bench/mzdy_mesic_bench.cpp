@@ -3,8 +3,10 @@
 // passes of the calculation), all employees in one read-only transaction.
 //   run       the employees of the month in one computation run, sharing the
 //             run's table of statutory values;
-//   separate  each employee in a computation of his own, as the wage window
-//             starts one for the employee on its row.
+//   separate  each employee in a computation of his own with a table of its
+//             own, as the wage window started one for the employee on its row;
+//   window    each employee in a computation and a read-only transaction of
+//             his own, the table kept over them, as the wage window does now.
 // KORVAN_BENCH_PRACOVNIKU sets the employees (100), KORVAN_BENCH_KOL the
 // rounds (7). The summary prints the time per employee of each side (best and
 // median of the rounds) and the reads of the statutory table per round.
@@ -29,8 +31,8 @@ const TKalendarMzdy kKalendar{31, 21, 9, 1, 22};
 
 struct Env : bench::FirmDatabases {
     TM001Rec par;
-    std::vector<double> behMs, samostatneMs;
-    long long behCteni = 0, samostatneCteni = 0;
+    std::vector<double> behMs, samostatneMs, oknoMs;
+    long long behCteni = 0, samostatneCteni = 0, oknoCteni = 0;
 
     void setUp()
     {
@@ -71,6 +73,30 @@ struct Env : bench::FirmDatabases {
         cteni = TabulkaZakonnychHodnot::PocetCteni() - pred;
         return ms;
     }
+
+    // One round as the wage window computes: a transaction per employee, the
+    // table of statutory values handed from one to the next.
+    double koloOkna(long long& cteni)
+    {
+        TDotazyBezObsluhy dotazy;
+        const long long pred = TabulkaZakonnychHodnot::PocetCteni();
+        QElapsedTimer clock;
+        clock.start();
+        std::shared_ptr<TabulkaZakonnychHodnot> tabulka;
+        for (int c = 1; c <= kPracovniku; ++c) {
+            db::Transaction tr(dm->pFIBDBData, db::Transaction::ReadOnly);
+            if (tabulka) tabulka->NastavTransakci(tr);
+            else tabulka = std::make_shared<TabulkaZakonnychHodnot>(tr);
+            VypocetMzdy v(tr, par, dotazy, tabulka);
+            TInfoMzdy info;
+            if (!VypocetMzdySluzba::ZalozMzdu(tr, v, c, kObdobi, kKalendar, par, dotazy, info))
+                throw std::runtime_error("an employee's month was refused");
+            if (v.zaznam.CiMzda <= Currency()) throw std::runtime_error("an employee's month gave no net wage");
+        }
+        const double ms = clock.nsecsElapsed() / 1e6;
+        cteni = TabulkaZakonnychHodnot::PocetCteni() - pred;
+        return ms;
+    }
 };
 
 Env* env = nullptr;
@@ -82,9 +108,11 @@ void alternating(benchmark::State& state)
         for (int k = 0; k < kRounds; ++k) {
             const double b = env->kolo(true, env->behCteni);
             const double s = env->kolo(false, env->samostatneCteni);
+            const double o = env->koloOkna(env->oknoCteni);
             env->behMs.push_back(b);
             env->samostatneMs.push_back(s);
-            celkem += b + s;
+            env->oknoMs.push_back(o);
+            celkem += b + s + o;
         }
         state.SetIterationTime(celkem / 1000);
     }
@@ -92,7 +120,7 @@ void alternating(benchmark::State& state)
 
 void registerBenchmarks()
 {
-    benchmark::RegisterBenchmark("payroll_month/run_and_separate", alternating)
+    benchmark::RegisterBenchmark("payroll_month/run_separate_window", alternating)
         ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 }
 
@@ -107,8 +135,10 @@ int summary(Env& e)
     };
     radek("run", e.behMs, e.behCteni);
     radek("separate", e.samostatneMs, e.samostatneCteni);
-    // A run reads the statutory values once, whatever its employees.
-    return e.behCteni == 1 ? 0 : 1;
+    radek("window", e.oknoMs, e.oknoCteni);
+    // A run reads the statutory values once, whatever its employees; so do
+    // the wage window's computations.
+    return e.behCteni == 1 && e.oknoCteni == 1 ? 0 : 1;
 }
 
 } // namespace

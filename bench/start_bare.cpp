@@ -3,13 +3,22 @@
 // engine, both in one engine, as the program's own account), builds a main
 // window with the program's menu bar from the same menu table and a status
 // bar, shows it, lets the event loop run once, prints "okno" and ends.
+// Given the statements the program's start prepared (the file its
+// KORVAN_PRIKAZY_DO wrote), it prepares each of them in its database before
+// it builds the window, as the program does by its first paint, and prints
+// "prikazy" and how many it prepared.
 //
-//   bench_start_bare <system database> <firm database>
+//   bench_start_bare <system database> <firm database> [<statements file>]
 #include <firebird/Interface.h>
 #include <ibase.h>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -17,6 +26,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <cstdio>
+#include <stdexcept>
+#include <vector>
 #include "shell/menuh01.h"
 
 using namespace Firebird;
@@ -68,6 +79,39 @@ void buildMenus(QMainWindow& w)
     }
 }
 
+// Prepares every statement of `soubor` whose database is one of the two in
+// its attachment, each attachment in one transaction of its own; gives how
+// many were prepared. The statements are freed at the end, as the program
+// frees its kept ones when it detaches.
+int pripravPrikazy(IMaster* master, const QString& soubor, const char* sysPath, IAttachment* sys,
+                   const char* firmPath, IAttachment* firm, std::vector<IStatement*>& pripravene)
+{
+    QFile f(soubor);
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + soubor.toStdString());
+    const QJsonArray a = QJsonDocument::fromJson(f.readAll()).array();
+    const QString sysCesta = QFileInfo(QString::fromLocal8Bit(sysPath)).canonicalFilePath();
+    const QString firmCesta = QFileInfo(QString::fromLocal8Bit(firmPath)).canonicalFilePath();
+    ThrowStatusWrapper st(master->getStatus());
+    ITransaction* trSys = nullptr;
+    ITransaction* trFirm = nullptr;
+    int n = 0;
+    for (const QJsonValue& v : a) {
+        const QString db = QFileInfo(v.toObject().value(QStringLiteral("db")).toString()).canonicalFilePath();
+        IAttachment* att = db == sysCesta ? sys : db == firmCesta ? firm : nullptr;
+        if (!att) continue;
+        ITransaction*& tr = att == sys ? trSys : trFirm;
+        if (!tr) tr = att->startTransaction(&st, 0, nullptr);
+        const QByteArray sql = v.toObject().value(QStringLiteral("sql")).toString().toUtf8();
+        pripravene.push_back(att->prepare(&st, tr, unsigned(sql.size()), sql.constData(), SQL_DIALECT_V6,
+                                          IStatement::PREPARE_PREFETCH_METADATA));
+        ++n;
+    }
+    for (ITransaction* tr : {trSys, trFirm})
+        if (tr) tr->commit(&st);
+    st.dispose();
+    return n;
+}
+
 class KonecPoVykresleni : public QObject {
 public:
     explicit KonecPoVykresleni(QWidget& okno) : okno_(okno) { okno.installEventFilter(this); }
@@ -115,6 +159,23 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    std::vector<IStatement*> pripravene;
+    int pocetPrikazu = -1;
+    if (argc > 3) {
+        try {
+            pocetPrikazu = pripravPrikazy(master, QString::fromLocal8Bit(argv[3]), argv[1], sys, argv[2], firm,
+                                          pripravene);
+        } catch (const FbException& e) {
+            char text[512];
+            master->getUtilInterface()->formatStatus(text, sizeof text, e.getStatus());
+            std::fprintf(stderr, "prepare: %s\n", text);
+            return 3;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "prepare: %s\n", e.what());
+            return 3;
+        }
+    }
+
     QMainWindow w;
     w.setWindowTitle(QStringLiteral("Korvantis"));
     w.setCentralWidget(new QLabel(QStringLiteral("Korvantis")));
@@ -126,6 +187,21 @@ int main(int argc, char** argv)
     KonecPoVykresleni konec(w);
     w.show();
     const int rc = app.exec();
+    if (pocetPrikazu >= 0) {
+        std::printf("prikazy %d\n", pocetPrikazu);
+        std::fflush(stdout);
+    }
+    {
+        ThrowStatusWrapper st(master->getStatus());
+        for (IStatement* s : pripravene) {
+            try {
+                s->free(&st);
+            } catch (const FbException&) {
+                s->release();
+            }
+        }
+        st.dispose();
+    }
 
     detach(master, firm);
     detach(master, sys);

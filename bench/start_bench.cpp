@@ -7,8 +7,11 @@
 //     KORVAN_KONEC_PO_STARTU=1: it prints "okno" once its main window has
 //     painted itself after the start-up, and ends;
 // (b) bench_start_bare: attaches the same two databases through the raw
-//     Firebird API in the same embedded engine, builds a main window with the
-//     program's menu table, prints "okno" after the same first paint, ends.
+//     Firebird API in the same embedded engine, prepares in them the
+//     statements the program's start prepares by its first paint (a start of
+//     the program in the set-up writes them down, KORVAN_PRIKAZY_DO), builds a
+//     main window with the program's menu table, prints "okno" after the same
+//     first paint, ends.
 //
 // Both get the same environment (the engine's configuration and lock folder, a
 // private settings store, the offscreen platform). Reported: the medians and
@@ -17,7 +20,8 @@
 // "okno". KORVAN_BENCH_KOL sets the number of rounds (15); KORVAN_BENCH_PROGRAM
 // names another build of korvan to start instead of the build's own, and
 // KORVAN_BENCH_SROVNANI one more build that runs in each round too, on the
-// same installation (an earlier one, to compare against).
+// same installation (an earlier one, to compare against); KORVAN_BENCH_PRIKAZY
+// a file to keep the statements the program's start prepared in.
 #include "benchprostredi.h"
 #include <QDate>
 #include <QFileInfo>
@@ -40,12 +44,16 @@ struct Times {
 
 struct Env {
     QTemporaryDir dir;
-    QString programDir, korvan, other, bare, sysDb, firmDb;
+    QString programDir, korvan, other, bare, sysDb, firmDb, statementsFile;
     QProcessEnvironment environment;
     Times program, comparison, baseline;
     // Statements the measured program's last start prepared and transactions
     // it started (it prints both).
     int statements = -1, transactions = -1;
+    // Statements the bare window prepared in its last run.
+    int bareStatements = -1;
+
+    QStringList bareArgs() const { return {sysDb, firmDb, statementsFile}; }
 
     void copy(const QString& from, const QString& to) const
     {
@@ -105,14 +113,24 @@ struct Env {
             throw std::runtime_error("the first start made no databases at " + data.toStdString());
         start(korvan, {});
         if (!other.isEmpty()) start(other, {});
-        start(bare, {sysDb, firmDb});
+        // The statements of a later start, for the bare window to prepare.
+        statementsFile = dir.path() + QStringLiteral("/prikazy.json");
+        QProcessEnvironment zaznam = environment;
+        zaznam.insert(QStringLiteral("KORVAN_PRIKAZY_DO"), statementsFile);
+        start(korvan, {}, &zaznam);
+        if (!QFileInfo::exists(statementsFile)) throw std::runtime_error("the program wrote down no statements");
+        // KORVAN_BENCH_PRIKAZY keeps a copy of them (to see what the start prepares).
+        if (const QString kopie = qEnvironmentVariable("KORVAN_BENCH_PRIKAZY"); !kopie.isEmpty())
+            copy(statementsFile, kopie);
+        start(bare, bareArgs());
     }
 
     // Runs one process to its end; gives the ms to "okno" and to the end.
-    std::pair<double, double> start(const QString& program, const QStringList& args)
+    std::pair<double, double> start(const QString& program, const QStringList& args,
+                                    const QProcessEnvironment* env = nullptr)
     {
         QProcess p;
-        p.setProcessEnvironment(environment);
+        p.setProcessEnvironment(env ? *env : environment);
         p.setProcessChannelMode(QProcess::SeparateChannels);
         QElapsedTimer clock;
         clock.start();
@@ -133,15 +151,16 @@ struct Env {
         const double end = clock.nsecsElapsed() / 1e6;
         out += p.readAllStandardOutput();
         if (window < 0 && out.contains("okno\n")) window = end;
+        const auto pocet = [&out](const QByteArray& slovo) {
+            const int i = out.indexOf(slovo + ' ');
+            return i < 0 ? -1 : out.mid(i + slovo.size() + 1, out.indexOf('\n', i) - i - slovo.size() - 1).toInt();
+        };
         // the measured build's count, not the compared one's
         if (program == korvan) {
-            const auto pocet = [&out](const QByteArray& slovo) {
-                const int i = out.indexOf(slovo + ' ');
-                return i < 0 ? -1 : out.mid(i + slovo.size() + 1, out.indexOf('\n', i) - i - slovo.size() - 1).toInt();
-            };
             statements = pocet("prikazy");
             transactions = pocet("transakce");
         }
+        if (program == bare) bareStatements = pocet("prikazy");
         if (window < 0 || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
             throw std::runtime_error(QFileInfo(program).fileName().toStdString() + " did not show its window: exit "
                                      + std::to_string(p.exitCode()) + " "
@@ -167,7 +186,7 @@ void paired(benchmark::State& state)
                     env->comparison.window.push_back(ow);
                     env->comparison.end.push_back(oe);
                 }
-                const auto [bw, be] = env->start(env->bare, {env->sysDb, env->firmDb});
+                const auto [bw, be] = env->start(env->bare, env->bareArgs());
                 env->baseline.window.push_back(bw);
                 env->baseline.end.push_back(be);
             }
@@ -194,14 +213,16 @@ int summary(Env& e)
     const bench::BestMedian pe = bench::bestMedian(e.program.end), be = bench::bestMedian(e.baseline.end);
     const double ratio = pw.median / bw.median;
     std::printf("\nstart to main window, %zu rounds, program and bare window alternating (stored-key login,"
-                " embedded engine, both databases):\n"
+                " embedded engine, both databases, the same statements prepared):\n"
                 "  to the painted window: program %.0f ms median (best %.0f), bare %.0f ms (best %.0f);"
                 " ratio of the medians %.2f (goal at most %.1f)\n"
                 "  to the process end:    program %.0f ms median (best %.0f), bare %.0f ms (best %.0f);"
                 " ratio %.2f\n",
                 e.program.window.size(), pw.median, pw.best, bw.median, bw.best, ratio, kGoal, pe.median, pe.best,
                 be.median, be.best, pe.median / be.median);
-    if (e.statements >= 0) std::printf("  statements prepared by the last start: %d\n", e.statements);
+    if (e.statements >= 0)
+        std::printf("  statements prepared by the last start: %d (the bare window: %d)\n", e.statements,
+                    e.bareStatements);
     if (e.transactions >= 0)
         std::printf("  transactions started by the last start: %d (the bare window: none)\n", e.transactions);
     if (!e.comparison.window.empty()) {

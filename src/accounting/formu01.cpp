@@ -26,6 +26,8 @@ TFormU01::TFormU01(QObject* parent)
     : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (U)"), QStringLiteral("účetnictví"), true, QStringLiteral("U")}, parent)
 {
     if (!FormU01) FormU01 = this;
+    pridejRadekParametru("U001");
+    pridejRadekParametru("U002", "CU");
     // The accounting lists the firm database holds, in the order of their loading.
     pridejCiselnik(H014, QStringLiteral("UZEL"), true);
     pridejCiselnik(H015, QStringLiteral("TYPKNIHY;KOD"), true);

@@ -15,6 +15,7 @@ TFormK01::TFormK01(QObject* parent)
     : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (K)"), QStringLiteral("kancelář"), false, QStringLiteral("K")}, parent)
 {
     if (!FormK01) FormK01 = this;
+    pridejRadekParametru("K001");
 }
 
 TFormK01::~TFormK01()

@@ -22,6 +22,8 @@ TFormI01::TFormI01(QObject* parent)
     : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (I,D)"), QStringLiteral("majetek"), false, QStringLiteral("ID")}, parent)
 {
     if (!FormI01) FormI01 = this;
+    pridejRadekParametru("I001");
+    pridejRadekParametru("D001");
     pridejCiselnik(IC01, QStringLiteral("DRUH"), false);
     pridejCiselnik(IC02, QStringLiteral("DP"), false);
     pridejCiselnik(IC03, QStringLiteral("DP;DRUH"), false);

@@ -25,11 +25,53 @@ Currency castka(const char* text) { return Currency::parse(QString::fromLatin1(t
 
 } // namespace
 
+namespace {
+
+// The two columns of M001 the payroll menu's rule needs. The rule is asked
+// when the rights are set, at the start too, where loading the whole payroll
+// for them would cost the start what the user may never open: before the
+// parameters are loaded it reads those two columns alone, once per
+// attachment of the firm database (a table without its row has the defaults
+// of a new one).
+struct PravaMezdM001 {
+    int spravceMzdy = 0;
+    QString vypVyk = QStringLiteral("N");
+};
+
+// The columns read, for the payroll form and the attachment they were read in.
+struct {
+    const TFormM01* forma = nullptr;
+    unsigned generace = 0;
+    PravaMezdM001 prava;
+} g_pravaMezd;
+
+PravaMezdM001 pravaMezdM001()
+{
+    if (!FormM01 || !FormM01->ParametryCekaji() || !DataModule1 || !DataModule1->pFIBDBData.connected())
+        return {TM001.SpravceMzdy, TM001.VypVyk};
+    db::Database& d = DataModule1->pFIBDBData;
+    if (g_pravaMezd.forma == FormM01 && g_pravaMezd.generace == d.generation()) return g_pravaMezd.prava;
+    PravaMezdM001 prava;
+    try {
+        db::Query q(d.keptReads(), QStringLiteral("select SPRAVCEMZDY, VYPVYK from M001"));
+        q.ExecQuery();
+        if (!q.Eof()) prava = {int(q.field(0).AsInteger()), q.field(1).AsString()};
+    } catch (const std::exception&) {
+        // Read with the whole payroll instead, which reports what fails.
+        return {TM001.SpravceMzdy, TM001.VypVyk};
+    }
+    g_pravaMezd = {FormM01, d.generation(), prava};
+    return prava;
+}
+
+} // namespace
+
 void RegistrujPravaMezd()
 {
     RegistrujPravidloMenu(QStringLiteral("MZDY"), [](int polozka, bool povoleno) {
-        if (TH002.CU == 0 && TM001.SpravceMzdy == 1) return false;
-        if (polozka == 13) return povoleno && TM001.VypVyk == QLatin1String("A");
+        const PravaMezdM001 p = pravaMezdM001();
+        if (TH002.CU == 0 && p.spravceMzdy == 1) return false;
+        if (polozka == 13) return povoleno && p.vypVyk == QLatin1String("A");
         return povoleno;
     });
 }
@@ -37,7 +79,14 @@ void RegistrujPravaMezd()
 TFormM01::TFormM01(QObject* parent)
     : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (M)"), QStringLiteral("mzdy"), true, QStringLiteral("M")}, parent)
 {
-    if (!FormM01) FormM01 = this;
+    if (!FormM01) {
+        FormM01 = this;
+        NastavNacitaniMezd([] {
+            if (FormM01) FormM01->ZajistiParametry();
+        });
+    }
+    pridejRadekParametru("M001");
+    pridejRadekParametru("M002", "CU");
     RegistrujPravaMezd();
     // The payroll code lists of a new firm follow this workstation's payroll year.
     RokMzdovehoObdobi = [] { return int(TM002.RokP); };
@@ -66,7 +115,11 @@ TFormM01::TFormM01(QObject* parent)
 TFormM01::~TFormM01()
 {
     NastavCiselnikSvatku(nullptr);
-    if (FormM01 == this) FormM01 = nullptr;
+    if (FormM01 == this) {
+        FormM01 = nullptr;
+        NastavNacitaniMezd(nullptr);
+    }
+    if (g_pravaMezd.forma == this) g_pravaMezd = {};
 }
 
 
@@ -272,6 +325,9 @@ bool TFormM01::NactiParametry()
     const ParamLoad m002 = nacteniM002();
     ParamRow radekM001, radekM002;
     int chybny = -1;
+    // Whoever asks for the reading, the records count as loaded: their readers
+    // do not load them again (and a reader within the reading does not start one).
+    OznacParametry(true);
     if (!nactiRadky({{m001, radekM001}, {m002, radekM002}}, chybny)) return false;
     // TM001 took the row as it was read (above).
     DatM001 = std::move(radekM001);

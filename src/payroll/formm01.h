@@ -40,6 +40,8 @@ public:
 
     // Both rows, reread.
     bool NactiParametry() override;
+    // Loaded at their first use (TM001, TM002), not by the opening of a firm.
+    bool NacitatPriOtevreni() const override { return false; }
 
     // The payroll password (HESLOM) is kept as the digest of what was typed,
     // upper-cased as at login; a clear value left by older data becomes its

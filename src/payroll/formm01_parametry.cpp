@@ -117,6 +117,8 @@ QWidget* TNastaveniMezd::vytvorZalozku(const char* zalozka)
 
 void TNastaveniMezd::Nacti()
 {
+    // The rows shown are those of the loaded payroll.
+    if (FormM01) FormM01->ZajistiParametry();
     setWindowTitle(titulekOkna());
     naplnEdity();
     zmenaTlacitek(false);

@@ -175,7 +175,11 @@ TFormM12::TFormM12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
         if (!bF2 && !bF9 && PageControl1->currentWidget() == TabList2 && vypocet_) nactiMzdu();
     });
     RadioGroupArchivClick();
-    if (FormM01) connect(FormM01, &TFormM01::ParametryZmeneny, this, [this] { NastavObdobi(); });
+    if (FormM01)
+        connect(FormM01, &TFormM01::ParametryZmeneny, this, [this] {
+            zakonne_.reset();
+            NastavObdobi();
+        });
     povolEditaci(false);
     // once the book is made: its update transaction and its list are there then
     QTimer::singleShot(0, this, [this] { PrepocetSlevDeti(); });

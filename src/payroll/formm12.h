@@ -117,6 +117,11 @@ private:
     TDotazyOknem dotazy_;
     std::unique_ptr<db::Transaction> trVypoctu_;
     std::unique_ptr<VypocetMzdy> vypocet_;
+    // The statutory values of the window's computations: read once while the
+    // window is open, again after the values or the payroll parameters were
+    // saved or the firm database was attached anew.
+    std::shared_ptr<TabulkaZakonnychHodnot> zakonne_;
+    unsigned zakonneZmeny_ = 0, zakonneGenerace_ = 0;
     ZaznamMzdy prazdny_;
     int cPracov_ = 0;
     int obdobiZobrazene_ = 0;

@@ -49,6 +49,8 @@
 #include "payroll/tm001.h"
 #include "payroll/vypocet/souctyporizeni.h"
 #include "payroll/vypocet/zalohy.h"
+#include "payroll/zakonnehodnoty.h"
+#include "shared/codelists/zmenycis.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
@@ -111,7 +113,19 @@ VypocetMzdy& TFormM12::novyVypocet()
 {
     vypocet_.reset();
     trVypoctu_ = std::make_unique<db::Transaction>(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    vypocet_ = std::make_unique<VypocetMzdy>(*trVypoctu_, TM001, dotazy_);
+    // Each employee's computation looks the law's values up in the window's
+    // table: the whole of MS05 read for every row moved to would cost more
+    // than the computation.
+    const unsigned zmeny = ZmenyCis(QStringLiteral("MS05"));
+    const unsigned generace = DataModule1->pFIBDBData.generation();
+    if (!zakonne_ || zmeny != zakonneZmeny_ || generace != zakonneGenerace_) {
+        zakonne_ = std::make_shared<TabulkaZakonnychHodnot>(*trVypoctu_);
+        zakonneZmeny_ = zmeny;
+        zakonneGenerace_ = generace;
+    } else {
+        zakonne_->NastavTransakci(*trVypoctu_);
+    }
+    vypocet_ = std::make_unique<VypocetMzdy>(*trVypoctu_, TM001, dotazy_, zakonne_);
     vypocet_->kontext.TypOrg = QString(TH002.TypOrg);
     return *vypocet_;
 }

@@ -1,8 +1,28 @@
 #include "payroll/tm001.h"
 #include "shared/context/th002.h"
 
-TM001Rec TM001;
-TM002Rec TM002;
+namespace {
+
+// The records themselves; readers reach them through TM001 and TM002.
+TM001Rec g_m001;
+TM002Rec g_m002;
+void (*g_nacti)() = nullptr;
+
+} // namespace
+
+void NastavNacitaniMezd(void (*nacti)()) { g_nacti = nacti; }
+
+TM001Rec& ParametryMezdM001()
+{
+    if (g_nacti) g_nacti();
+    return g_m001;
+}
+
+TM002Rec& ParametryMezdM002()
+{
+    if (g_nacti) g_nacti();
+    return g_m002;
+}
 
 PARAM_RECORD(TM001Rec, TM001_SLOUPCE)
 

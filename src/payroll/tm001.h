@@ -309,3 +309,14 @@ struct TM002Rec {
     PARAM_RECORD_FUNCTIONS(TM002Rec)
 };
 
+
+// The payroll records are loaded at their first use since the firm was opened,
+// not by the start: every reader names them `TM001` and `TM002`, which go
+// through the loading the payroll form registers (NastavNacitaniMezd). While
+// none is registered (no payroll form) they are the records as they stand.
+TM001Rec& ParametryMezdM001();
+TM002Rec& ParametryMezdM002();
+#define TM001 (ParametryMezdM001())
+#define TM002 (ParametryMezdM002())
+// What loads the records when they are not loaded; empty: nothing.
+void NastavNacitaniMezd(void (*nacti)());

@@ -74,7 +74,7 @@ long long TabulkaZakonnychHodnot::PocetCteni() { return pocetCteni.load(); }
 void TabulkaZakonnychHodnot::nacti()
 {
     ++pocetCteni;
-    db::Query q(tr_, QStringLiteral("select OBDOBIOD, OBDOBIDO, NAZEV, HODNOTA from MS05 order by OBDOBIOD"));
+    db::Query q(*tr_, QStringLiteral("select OBDOBIOD, OBDOBIDO, NAZEV, HODNOTA from MS05 order by OBDOBIOD"));
     q.ExecQuery();
     for (; !q.Eof(); q.Next()) {
         const auto od = q.FieldByName(QStringLiteral("OBDOBIOD"));

@@ -26,10 +26,14 @@ QStringList NaplnZakonneHodnoty(db::Transaction& tr, int obdobi, TM001Rec& cil);
 // on the first period asked for, held sorted by the first period of each row
 // and looked up by period. A run passes over every employee of a month several
 // times; a re-read per pass would cost more than the pass itself. The run's
-// transaction must outlive the table.
+// transaction must outlive the table, or the table is handed the next one
+// (the wage window keeps it over the computations of its employees).
 class TabulkaZakonnychHodnot {
 public:
-    explicit TabulkaZakonnychHodnot(db::Transaction& tr) : tr_(tr) {}
+    explicit TabulkaZakonnychHodnot(db::Transaction& tr) : tr_(&tr) {}
+
+    // The transaction a first read is made in from now on.
+    void NastavTransakci(db::Transaction& tr) { tr_ = &tr; }
 
     // As NaplnZakonneHodnoty, from the rows read for the run.
     QStringList Napln(int obdobi, TM001Rec& cil);
@@ -46,7 +50,7 @@ private:
     using Hodnoty = std::vector<std::optional<Currency>>;   // in the order of the values' list
     void nacti();
     const Hodnoty& hodnotyObdobi(int obdobi);
-    db::Transaction& tr_;
+    db::Transaction* tr_;
     bool nacteno_ = false;
     std::vector<Radek> radky_;            // sorted by `od`, rows of one `od` in the order read
     QHash<int, Hodnoty> obdobi_;          // the periods already looked up

@@ -10,6 +10,7 @@ TFormV01::TFormV01(QObject* parent)
     : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (V)"), QStringLiteral("výroba"), false}, parent)
 {
     if (!FormV01) FormV01 = this;
+    pridejRadekParametru("V001");
 }
 
 TFormV01::~TFormV01()

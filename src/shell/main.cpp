@@ -2,6 +2,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTimer>
 #include <cstdio>
 #include "shared/startup/formh02.h"
@@ -9,6 +13,7 @@
 #include "shell/nastaveni.h"
 #include "platform/db/database.h"
 #include "platform/db/localzone.h"
+#include "platform/db/preparedlog.h"
 #include "shell/program.h"
 #include "shell/ukonceni.h"
 
@@ -18,7 +23,19 @@ namespace {
 // start-up has finished and the main window has painted itself, "okno" goes to
 // standard output (then "prikazy" and the number of statements prepared
 // since the program started, and "transakce" and the transactions started) and the program ends with 0 as at any end (the log closed,
-// the databases detached).
+// the databases detached). With KORVAN_PRIKAZY_DO naming a file as well, the
+// statements prepared by then go into that file (a JSON array of objects with
+// the database and the statement's text), for the bare counterpart of the
+// start benchmark to prepare the same ones.
+void zapisPripravenePrikazy(const QString& soubor)
+{
+    QJsonArray a;
+    for (const db::PreparedText& p : db::preparedTexts())
+        a.append(QJsonObject{{QStringLiteral("db"), p.database}, {QStringLiteral("sql"), QString::fromUtf8(p.text)}});
+    QFile f(soubor);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(QJsonDocument(a).toJson(QJsonDocument::Compact));
+}
+
 class KonecPoStartu : public QObject {
 public:
     explicit KonecPoStartu(TFormH01& okno) : QObject(&okno), okno_(okno)
@@ -43,6 +60,8 @@ protected:
             // it started: the start benchmark reports both.
             std::printf("prikazy %llu\n", static_cast<unsigned long long>(db::Database::preparedCount()));
             std::printf("transakce %llu\n", static_cast<unsigned long long>(db::Database::startedTransactionCount()));
+            if (const QString soubor = qEnvironmentVariable("KORVAN_PRIKAZY_DO"); !soubor.isEmpty())
+                zapisPripravenePrikazy(soubor);
             std::fflush(stdout);
             QCoreApplication::exit(0);
             return true;
@@ -62,6 +81,8 @@ int main(int argc, char** argv)
     // Before any thread: reading timestamps must not look at /etc/localtime per value.
     db::pinLocalTimeZone();
     ZablokujSignalyKonce();
+    if (qEnvironmentVariableIntValue("KORVAN_KONEC_PO_STARTU") == 1 && qEnvironmentVariableIsSet("KORVAN_PRIKAZY_DO"))
+        db::recordPrepared(true);
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setApplicationName(QStringLiteral("Korvantis"));

@@ -24,6 +24,8 @@ TFormS01::TFormS01(QObject* parent)
     : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (S)"), QStringLiteral("sklady"), true, QStringLiteral("S")}, parent)
 {
     if (!FormS01) FormS01 = this;
+    pridejRadekParametru("S001");
+    pridejRadekParametru("S002", "CU");
     pridejCiselnikySkladu();
 }
 

@@ -146,6 +146,8 @@ TEST(ParametryMezd, BadInputIsRefusedAndTheRowStays)
 {
     UzivatelskyProgram program;
     program.odpovedi().clear();
+    // the payroll's first use makes its row, as the window's opening would
+    ASSERT_GT(TM001.Rok, 0);
     const QString m001 = celyRadek(QStringLiteral("select * from M001"));
     ASSERT_FALSE(m001.isEmpty());
     program.odpovedi().answer(ui::No);   // "Uložit změny v nastavení ?"

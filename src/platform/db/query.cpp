@@ -3,6 +3,8 @@
 #include "platform/db/query_p.h"
 #include "platform/db/sharedreads.h"
 #include "platform/db/columns.h"
+#include "platform/db/preparedlog.h"
+#include <mutex>
 #include <atomic>
 #include <utility>
 
@@ -116,9 +118,25 @@ bool Query::prepared() const
 
 namespace {
 std::atomic<uint64_t> g_pripraveno{0};
+std::atomic<bool> g_zaznamenat{false};
+std::mutex g_zaznamZamek;
+std::vector<PreparedText> g_zaznam;
 }
 
 uint64_t Database::preparedCount() { return g_pripraveno.load(); }
+
+void recordPrepared(bool on)
+{
+    std::lock_guard<std::mutex> z(g_zaznamZamek);
+    g_zaznamenat = on;
+    if (!on) g_zaznam.clear();
+}
+
+std::vector<PreparedText> preparedTexts()
+{
+    std::lock_guard<std::mutex> z(g_zaznamZamek);
+    return g_zaznam;
+}
 
 void Query::setKept(bool kept) { d_->kept = kept; }
 
@@ -145,6 +163,10 @@ void Query::prepare()
     if (!tr_->active()) tr_->start();
     fb::Status& st = d_->st;
     g_pripraveno.fetch_add(1, std::memory_order_relaxed);
+    if (g_zaznamenat.load(std::memory_order_relaxed)) {
+        std::lock_guard<std::mutex> z(g_zaznamZamek);
+        g_zaznam.push_back({database().databaseName(), d_->text});
+    }
     try {
         d_->stmt = database().handle()->prepare(&st, tr_->handle(), unsigned(d_->text.size()), d_->text.constData(),
                                                 SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);

@@ -1,4 +1,5 @@
 #include "shared/codelists/ciselniky.h"
+#include "shared/codelists/zmenycis.h"
 #include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
@@ -106,8 +107,21 @@ int VratPocetCis(const QString& kod)
     return t->isActive() ? t->RecordCount() : 0;
 }
 
+namespace {
+
+QHash<QString, unsigned>& zmenyCiselniku()
+{
+    static QHash<QString, unsigned> zmeny;
+    return zmeny;
+}
+
+} // namespace
+
+unsigned ZmenyCis(const QString& kod) { return zmenyCiselniku().value(kod.trimmed().toUpper()); }
+
 void ObnovCis(const QString& kod)
 {
+    ++zmenyCiselniku()[kod.trimmed().toUpper()];
     MemTable* t = nullptr;
     QString klice;
     nastavCis(kod, t, klice);

@@ -9,6 +9,8 @@
 #include "shared/records/paramrow.h"
 #include "shared/records/paramload.h"
 #include "shared/text/sluzby.h"
+#include "shared/journal/log.h"
+#include "platform/ui.h"
 
 namespace {
 
@@ -91,6 +93,33 @@ void TModulForma::NactiCiselniky(bool nactiCis1)
 }
 void TModulForma::PoNacteniCiselniku() {}
 bool TModulForma::NacitatNastaveni() const { return true; }
+bool TModulForma::NacitatPriOtevreni() const { return true; }
+
+bool TModulForma::ZajistiParametry()
+{
+    if (!cekaji_ || nacita_ || !transakce_->database().connected()) return false;
+    nacita_ = true;
+    struct Konec {
+        bool& b;
+        ~Konec() { b = false; }
+    } konec{nacita_};
+    // Tried once per opening: a failure has been reported and ends the program.
+    cekaji_ = false;
+    try {
+        if (!NactiParametry()) return false;
+        ResetCis();
+        NactiCiselniky(false);
+        PoNacteniCiselniku();
+        return true;
+    } catch (const std::exception& e) {
+        const QString popis = QStringLiteral("Chyba inicializace parametrů - ") + popis_.slovoModulu;
+        const QString chyba = QString::fromUtf8(e.what());
+        if (DataModule1) DataModule1->ZapisDenik1(QString(), QString(), QStringLiteral("NactiCisNast"), popis, chyba);
+        ZapisLog(chyba);
+        ui::ShowMessage(popis + QLatin1Char('\r') + chyba);
+        return false;
+    }
+}
 void TModulForma::NastavCis(const QString& kod, MemTable*& tabulka, QString& klice)
 {
     const Ciselnik* c = ciselnik(kod);

@@ -47,12 +47,40 @@ public:
     virtual void PoNacteniCiselniku();
     // Whether the loading takes this form now; by default always.
     virtual bool NacitatNastaveni() const;
+    // Whether the opening of a firm loads the form's parameters at once (by
+    // default); a form that answers false has them loaded at their first use
+    // since (ZajistiParametry), so the start spends nothing on a module the
+    // user does not open. Its records' readers load them through it.
+    virtual bool NacitatPriOtevreni() const;
+    // Loads the parameters as the opening of a firm does (NactiParametry, the
+    // code lists emptied, PoNacteniCiselniku) when the opening of a firm left
+    // them to their first use and nothing has loaded them since; not while
+    // they are being loaded, nor without an attached database. A failure is
+    // reported as at the start (and ends the program); it is not tried again
+    // before the next opening. False when nothing was loaded.
+    bool ZajistiParametry();
+    // Whether the opening of a firm left the parameters to their first use
+    // and they have not been loaded since.
+    bool ParametryCekaji() const { return cekaji_; }
+    // The opening of a firm (false): the parameters of a form loaded at first
+    // use wait for it; a loading of them, whoever ran it (true), ends the wait.
+    void OznacParametry(bool nacteno) { cekaji_ = !nacteno; }
     // The in-memory table that holds the cached code list `kod` and its key
     // fields (one, or two joined by ";"), loading the list first when it is not
     // open. A list the form does not hold leaves both values as they were.
     virtual void NastavCis(const QString& kod, MemTable*& tabulka, QString& klice);
 
     const Popis& popis() const { return popis_; }
+
+    // The parameter rows NactiParametry reads from the firm database: a
+    // one-row table ("U001"), or this workstation's row of a table keyed by
+    // its number (`klic` "CU"). The opening of a firm reads those of every
+    // form it loads in one query.
+    struct RadekParametru {
+        const char* tabulka;
+        const char* klic;
+    };
+    const std::vector<RadekParametru>& radkyParametru() const { return radkyParametru_; }
 
 protected:
     // Needs the data module (DataModule1): throws std::logic_error without it.
@@ -67,6 +95,8 @@ protected:
     // (otherwise it loads at its first use). Declared in the constructor, in
     // the order of loading; the table must outlive the form's use of it.
     void pridejCiselnik(MemTable& tabulka, const QString& klice, bool priStartu);
+    // Declares a parameter row (radkyParametru), in the constructor.
+    void pridejRadekParametru(const char* tabulka, const char* klic = nullptr) { radkyParametru_.push_back({tabulka, klic}); }
     // The declared list `kod` (upper case), or null.
     struct Ciselnik {
         QString kod;
@@ -93,6 +123,8 @@ protected:
 private:
     Popis popis_;
     std::vector<Ciselnik> ciselniky_;
+    std::vector<RadekParametru> radkyParametru_;
+    bool cekaji_ = false, nacita_ = false;
 };
 
 // Adds a form at the end of the registry. A form already there, or a second

@@ -18,18 +18,33 @@
 
 // ---------------------------------------------------------------- ParamRow
 
+namespace {
+void readColumns(ParamRow& row, const db::Query& q, int from, int to);
+ParamRow emptyRowOf(const db::Query& q, int from, int to);
+}
+
 void ParamRow::read(const db::Query& q)
 {
     clear();
-    for (int i = 0; i < q.fieldCount(); ++i) {
+    readColumns(*this, q, 0, q.fieldCount());
+}
+
+namespace {
+
+// The columns `from` to `to` (excluded) of the query's current row.
+void readColumns(ParamRow& row, const db::Query& q, int from, int to)
+{
+    for (int i = from; i < to; ++i) {
         const auto type = q.fieldType(i);
         const bool text = type == db::Query::Type::Char || type == db::Query::Type::VarChar;
         QVariant v = q.field(i).AsVariant();
         // a coefficient finer than money keeps its decimals
         if (type == db::Query::Type::Numeric && q.fieldScale(i) > 4 && !q.field(i).isNull()) v = q.field(i).AsDouble();
-        addColumn(q.fieldName(i), v, text ? q.fieldSize(i) : 0);
+        row.addColumn(q.fieldName(i), v, text ? q.fieldSize(i) : 0);
     }
 }
+
+} // namespace
 
 void ParamRow::addColumn(const QString& column, const QVariant& v, int width)
 {
@@ -163,12 +178,13 @@ QString dateText(const QDate& d) { return d.isValid() ? d.toString(QStringLitera
 
 namespace {
 
-// Every column of the (empty) result: empty, zero or null by its type.
-ParamRow emptyRowOf(const db::Query& q)
+// Every column of the (empty) result, or those from `from` to `to`
+// (excluded): empty, zero or null by its type.
+ParamRow emptyRowOf(const db::Query& q, int from, int to)
 {
     using T = db::Query::Type;
     ParamRow row;
-    for (int i = 0; i < q.fieldCount(); ++i) {
+    for (int i = from; i < to; ++i) {
         QVariant v;
         switch (q.fieldType(i)) {
         case T::Char: case T::VarChar: v = QString(QLatin1String("")); break;
@@ -232,6 +248,13 @@ void updateRow(db::Transaction& tr, const char* table, const char* key, const QV
         throw db::DbError(QStringLiteral("Řádek %1 nebyl nalezen").arg(QLatin1String(table)), 0, 0, q.sql());
 }
 
+struct JointParamLoad::Prefetched {
+    QString table, key;
+    int keyValue = 0;
+    bool found = false;
+    ParamRow row;   // the row found; else its columns empty, zero or null by type
+};
+
 // The table and the key come from the loaders' own constants.
 ParamRow readOrInsertRow(db::Transaction& tr, const ParamLoad& load)
 {
@@ -239,19 +262,29 @@ ParamRow readOrInsertRow(db::Transaction& tr, const ParamLoad& load)
     if (load.key) sql += QStringLiteral(" WHERE %1 = :%1").arg(QLatin1String(load.key));
     db::Query q(tr, sql);
     if (load.key) q.ParamByName(QLatin1String(load.key)).setInteger(load.keyValue);
-    q.ExecQuery();
-    ParamRow row;
-    if (!q.Eof()) {
-        row.read(q);
-        return row;
+    ParamRow fresh;
+    JointParamLoad* joint = JointParamLoad::of(tr.database());
+    std::unique_ptr<JointParamLoad::Prefetched> p =
+        joint && &joint->transaction() == &tr ? joint->take(load) : nullptr;
+    if (p && p->found) return std::move(p->row);
+    if (p) {
+        fresh = std::move(p->row);
+    } else {
+        q.ExecQuery();
+        if (!q.Eof()) {
+            ParamRow row;
+            row.read(q);
+            return row;
+        }
+        fresh = emptyRowOf(q, 0, q.fieldCount());
+        q.Close();
     }
-    ParamRow fresh = emptyRowOf(q);
-    q.Close();
     if (load.defaults) load.defaults(fresh);
     insertRow(tr, load.table, fresh, load.newRow);
     q.ExecQuery();
     if (q.Eof())
         throw db::DbError(QStringLiteral("Řádek %1 se po zápisu nenačetl").arg(QLatin1String(load.table)), 0, 0, sql);
+    ParamRow row;
     row.read(q);
     return row;
 }
@@ -286,6 +319,72 @@ JointParamLoad::~JointParamLoad()
 }
 
 void JointParamLoad::finish() { tr_->commit(); }
+
+// One query over a row of the system table that always has one, each table
+// joined to it: a table without the row gives nulls, told apart by the mark
+// before its columns (the row's key there or not).
+void JointParamLoad::prefetch(const std::vector<Row>& rows)
+{
+    prefetched_.clear();
+    if (rows.empty()) return;
+    const QString mark = QStringLiteral("PARAM_LOAD_ROW_%1");
+    QStringList columns, joins;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QString table = QLatin1String(rows[i].table), t = QStringLiteral("T%1").arg(i);
+        checkPlainName(table);
+        columns << QStringLiteral("CASE WHEN %1.RDB$DB_KEY IS NULL THEN 0 ELSE 1 END AS %2").arg(t, mark.arg(i))
+                << t + QStringLiteral(".*");
+        if (rows[i].key) {
+            checkPlainName(QLatin1String(rows[i].key));
+            joins << QStringLiteral("LEFT JOIN %1 %2 ON %2.%3 = :K%4").arg(table, t, QLatin1String(rows[i].key)).arg(i);
+        } else {
+            joins << QStringLiteral("LEFT JOIN %1 %2 ON 1 = 1").arg(table, t);
+        }
+    }
+    std::vector<std::unique_ptr<Prefetched>> read;
+    try {
+        if (!tr_->active()) tr_->start();
+        db::Query q(*tr_, QStringLiteral("SELECT %1 FROM RDB$DATABASE %2").arg(columns.join(QStringLiteral(", ")),
+                                                                                joins.join(QLatin1Char(' '))));
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].key) q.ParamByName(QStringLiteral("K%1").arg(i)).setInteger(rows[i].keyValue);
+        q.ExecQuery();
+        // The marks' places split the columns by table.
+        std::vector<int> marks;
+        for (int c = 0; c < q.fieldCount(); ++c)
+            if (q.fieldName(c) == mark.arg(marks.size())) marks.push_back(c);
+        if (marks.size() != rows.size() || q.Eof()) return;
+        marks.push_back(q.fieldCount());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            auto p = std::make_unique<Prefetched>();
+            p->table = QLatin1String(rows[i].table);
+            p->key = rows[i].key ? QString(QLatin1String(rows[i].key)) : QString();
+            p->keyValue = rows[i].keyValue;
+            p->found = q.field(marks[i]).AsInteger() == 1;
+            if (p->found) readColumns(p->row, q, marks[i] + 1, marks[i + 1]);
+            else p->row = emptyRowOf(q, marks[i] + 1, marks[i + 1]);
+            read.push_back(std::move(p));
+        }
+    } catch (const std::exception&) {
+        // Each load reads its row itself and reports what fails.
+        return;
+    }
+    prefetched_ = std::move(read);
+}
+
+std::unique_ptr<JointParamLoad::Prefetched> JointParamLoad::take(const ParamLoad& load)
+{
+    const QString table = QLatin1String(load.table), key = load.key ? QString(QLatin1String(load.key)) : QString();
+    for (auto it = prefetched_.begin(); it != prefetched_.end(); ++it) {
+        Prefetched& p = **it;
+        if (p.table == table && p.key == key && (key.isEmpty() || p.keyValue == load.keyValue)) {
+            std::unique_ptr<Prefetched> r = std::move(*it);
+            prefetched_.erase(it);
+            return r;
+        }
+    }
+    return nullptr;
+}
 
 JointParamLoad* JointParamLoad::of(const db::Database& database)
 {

@@ -384,10 +384,24 @@ void TFormH02::NactiCisNast(bool nactiCis1)
     bool prekresleno = false;
     try {
         JointParamLoad spolecne(DataModule1->pFIBDBData);
+        // The rows of all the forms loaded now, read in one query.
+        std::vector<JointParamLoad::Row> radky;
+        for (const TModulForma* forma : ModuloveFormy())
+            if (forma->NacitatNastaveni() && (nactiCis1 || forma->NacitatPriOtevreni()))
+                for (const TModulForma::RadekParametru& r : forma->radkyParametru())
+                    radky.push_back({r.tabulka, r.klic, r.klic ? int(TH002.LanCisloPC) : 0});
+        spolecne.prefetch(radky);
         // By index: a form destroyed meanwhile leaves the registry, never dangles in it.
         for (size_t i = 0; i < ModuloveFormy().size(); ++i) {
             TModulForma* forma = ModuloveFormy()[i];
             if (!forma->NacitatNastaveni()) continue;
+            // A module loaded at its first use starts the firm with nothing
+            // read; the command that reloads the code lists loads it now.
+            forma->OznacParametry(false);
+            if (!nactiCis1 && !forma->NacitatPriOtevreni()) {
+                forma->ResetCis();
+                continue;
+            }
             const TModulForma::Popis& popis = forma->popis();
             slovo = popis.slovoModulu;
             UkazPrubeh(popis.textNacitani);
@@ -395,6 +409,7 @@ void TFormH02::NactiCisNast(bool nactiCis1)
                 PrekresliStart(*this);
                 prekresleno = true;
             }
+            forma->OznacParametry(true);
             if (!forma->NactiParametry()) return;
             forma->ResetCis();
             forma->NactiCiselniky(nactiCis1);

@@ -1,7 +1,8 @@
 // The wage calculation window's side work: the archive view of an earlier
 // month (and the refusal of an archive month that is not earlier), the move
 // of the archive month when the payroll period changes, the question about
-// the quarter's averages before a new wage, and the standing advances.
+// the quarter's averages before a new wage, and the standing advances; the
+// statutory values read once while the window is open.
 #include <gtest/gtest.h>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +17,8 @@
 #include "payroll/formm01.h"
 #include "payroll/formm12.h"
 #include "payroll/tm001.h"
+#include "payroll/zakonnehodnoty.h"
+#include "shared/codelists/ciselniky.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -418,4 +421,59 @@ TEST(OknoVypoctuMezd, OpenedAtTheStartOf2018ItMovesTheChildrenToTheNewRatesOnce)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     TM001.ObdobiMzdy = puvodni;
+}
+
+// Starting the wages of one employee after another, the window looks the
+// law's values up in the table it read once; after the values were saved in
+// the payroll code lists, or the payroll parameters in their window, it
+// reads them again, once. Every employee's figures stay those of his own.
+TEST(OknoVypoctuMezd, TheStatutoryValuesAreReadOnceWhileTheWindowIsOpen)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    for (int c = 1; c <= 3; ++c)
+        testsupport::proved(firma12o(), QStringLiteral("insert into M020 (CPRACOV, PRIJMENI, JMENO, DRPRACPOM, UVAZEK, MESMZDA, ZSD)"
+                                                       " values (:P1, 'Nováková', 'Jana', '101', 8, :P2, 'A')"),
+                            {c, 28000 + 1000 * c});
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T12o("Výpočet mezd")}));
+    TFormM12* f = program.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->pFIBDataSet1->RecordCount(), 3);
+
+    // F2 on the row, the wage's net amount, and the wage cancelled
+    const auto mzda = [&](int radek) {
+        f->pFIBDataSet1->First();
+        for (int i = 0; i < radek; ++i) f->pFIBDataSet1->Next();
+        f->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        UzivatelskyProgram::zpracujUdalosti();
+        EXPECT_TRUE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+        const ZaznamMzdy z = f->Zaznam();
+        UzivatelskyProgram::klikni(f->btnZrusit);
+        UzivatelskyProgram::zpracujUdalosti();
+        EXPECT_FALSE(f->bF2);
+        EXPECT_EQ(z.CPracov, radek + 1);
+        return z.CiMzda;
+    };
+    const long long pred = TabulkaZakonnychHodnot::PocetCteni();
+    std::vector<Currency> cista;
+    for (int radek = 0; radek < 3; ++radek) cista.push_back(mzda(radek));
+    for (int radek = 0; radek < 3; ++radek) EXPECT_EQ(mzda(radek), cista[size_t(radek)]);
+    EXPECT_EQ(TabulkaZakonnychHodnot::PocetCteni() - pred, 1);
+    // each employee's own figures: three wages, three net amounts
+    EXPECT_LT(cista[0], cista[1]);
+    EXPECT_LT(cista[1], cista[2]);
+    EXPECT_GT(cista[0], Currency());
+
+    // the code-list window saved MS05 (its save reloads the list it wrote)
+    ObnovCis(QStringLiteral("MS05"));
+    EXPECT_EQ(mzda(0), cista[0]);
+    EXPECT_EQ(mzda(1), cista[1]);
+    EXPECT_EQ(TabulkaZakonnychHodnot::PocetCteni() - pred, 2);
+    // the payroll parameters saved in their window
+    emit FormM01->ParametryZmeneny();
+    EXPECT_EQ(mzda(2), cista[2]);
+    EXPECT_EQ(mzda(0), cista[0]);
+    EXPECT_EQ(TabulkaZakonnychHodnot::PocetCteni() - pred, 3);
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
 }
