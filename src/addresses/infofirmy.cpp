@@ -24,12 +24,24 @@ const MemFieldSpec kObchod[] = {{"Text", MemFieldType::String, 30},     {"Doklad
                                 {"FormaUhr", MemFieldType::String, 1},  {"KcMes", MemFieldType::Currency, 0},
                                 {"KcRok", MemFieldType::Currency, 0}};
 
+// What the user reads over the grids' columns.
+const std::pair<const char*, const char*> kTitulky[] = {
+    {"Nazev", "Název"},          {"Misto", "Místo"},           {"ZavCelkem", "Závazky celkem"},
+    {"PohCelkem", "Pohledávky celkem"}, {"Faktura", "Faktura"}, {"DatVyst", "Vystaveno"},
+    {"DatSplat", "Splatnost"},   {"KcCelC", "Celkem Kč"},      {"DatZapl", "Zaplaceno dne"},
+    {"KcZapl", "Zaplaceno Kč"},  {"KcNeZapl", "Nezaplaceno Kč"}, {"FormaUhr", "Forma úhrady"},
+    {"Znak", "Znak"},            {"VarSym", "Var. symbol"},     {"Text", "Text"},
+    {"Doklad", "Doklad"},        {"Datum", "Datum"},           {"Dp", "Druh"},
+    {"KcMes", "Kč za měsíc"},    {"KcRok", "Kč za rok"}};
+
 template <size_t N>
 void definuj(MemTable& t, const MemFieldSpec (&pole)[N])
 {
     t.Close();
     t.clearFields();
     t.addFields(pole);
+    for (const auto& [jmeno, titulek] : kTitulky)
+        if (const int i = t.fieldIndex(QLatin1String(jmeno)); i >= 0) t.fieldDef(i).displayLabel = QString::fromUtf8(titulek);
     NastavFormatyPoli(t);
     t.Open();
 }

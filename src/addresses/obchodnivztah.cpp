@@ -184,9 +184,26 @@ QString Dotaz(const Kriteria& k) { return firemni(k) ? dotazFirem(k) : dotazPolo
 
 void DefinujVysledek(MemTable& t)
 {
+    // What the user reads over the grid's columns.
+    static const std::pair<const char*, const char*> titulky[] = {
+        {"NazevDO", "Firma"},        {"CastkaKc", "Částka Kč"},     {"Castka", "Částka"},
+        {"Mena", "Měna"},            {"Misto", "Místo"},            {"ICO", "IČ"},
+        {"DIC", "DIČ"},              {"PocetDok", "Počet dokladů"}, {"MinDatum", "První doklad"},
+        {"MaxDatum", "Poslední doklad"}, {"Datum", "Datum"},        {"Obdobi", "Období"},
+        {"Doklad", "Doklad"},        {"Radek", "Řádek"},            {"DP", "Druh"},
+        {"Faktura", "Faktura"},      {"DodList", "Dodací list"},    {"Objednavka", "Objednávka"},
+        {"CisloObj", "Číslo objednávky"}, {"Sklad", "Sklad"},       {"Cislo", "Číslo položky"},
+        {"Nazev", "Název"},          {"Popis", "Popis"},            {"MJ", "MJ"},
+        {"Mnoz", "Množství"},        {"Cena", "Nák. cena"},         {"Kc", "Kč"},
+        {"PCena", "Prod. cena"},     {"PCenaD", "Prod. cena s DPH"}, {"PKc", "Prodej Kč"},
+        {"PKcD", "Prodej Kč s DPH"}, {"CenaMin", "Nák. cena min."}, {"PCenaMin", "Prod. cena min."},
+        {"PCenaDMin", "Prod. cena s DPH min."}, {"CenaMax", "Nák. cena max."}, {"PCenaMax", "Prod. cena max."},
+        {"PCenaDMax", "Prod. cena s DPH max."}};
     t.Close();
     t.clearFields();
     t.addFields(kVysledek);
+    for (const auto& [jmeno, titulek] : titulky)
+        if (const int i = t.fieldIndex(QLatin1String(jmeno)); i >= 0) t.fieldDef(i).displayLabel = QString::fromUtf8(titulek);
     NastavFormatyPoli(t);
     t.Open();
 }

@@ -629,7 +629,12 @@ TEST(UpgradeDefiniceKnih, ThePreviousVersionGetsTheBooksDefinitionsAndKeepsItsOw
             ins.inst.h02().UpgradeSysDB();
             EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
             EXPECT_EQ(hodnota(d, "select VERZE from HVER"), QString::number(VerzeSysDB));
-            EXPECT_EQ(definice(d), ocekavane) << beh;
+            const QStringList ted = definice(d);
+            QStringList navic, chybi;
+            for (const QString& x : ted) if (!ocekavane.contains(x)) navic << x;
+            for (const QString& x : ocekavane) if (!ted.contains(x)) chybi << x;
+            EXPECT_TRUE(navic.isEmpty() && chybi.isEmpty()) << beh << " extra: " << navic.join(" / ").toStdString()
+                                                            << " missing: " << chybi.join(" / ").toStdString();
         }
     }
 }

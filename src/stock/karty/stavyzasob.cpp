@@ -805,6 +805,30 @@ QString spoj(const QStringList& podminky)
     return out;
 }
 
+// A range of a text column, on the cards (`karta`, the item's columns) and on
+// the lines (`radek`, their own): the first bound alone is a prefix
+// (`predpona`, compared in upper case by the Czech collation) or the one value,
+// both bound the range, the second alone is its top. Values are bound as
+// :<jmeno>1 and :<jmeno>2.
+void rozsahTextu(PodminkyKaret& p, const QString& karta, const QString& radek, const QString& jmeno, const QString& od,
+                 const QString& do_, bool predpona)
+{
+    const QString a = jmeno + QLatin1Char('1'), b = jmeno + QLatin1Char('2');
+    p.par.insert(a, od);
+    p.par.insert(b, do_);
+    const auto obe = [&](const QString& podminka) {
+        p.karty << podminka.arg(karta);
+        p.radky << podminka.arg(radek);
+    };
+    if (!od.isEmpty() && do_.isEmpty()) {
+        obe(predpona ? QStringLiteral("(UPPER(%1 COLLATE PXW_CSY) STARTING WITH :") + a + QLatin1Char(')')
+                     : QStringLiteral("(%1 = :") + a + QLatin1Char(')'));
+        return;
+    }
+    if (!od.isEmpty()) obe(QStringLiteral("(%1 >= :") + a + QLatin1Char(')'));
+    if (!do_.isEmpty()) obe(QStringLiteral("(%1 <= :") + b + QLatin1Char(')'));
+}
+
 // A statistical group's condition: "#" the items without the group, else the codes.
 bool podminkaSkupiny(const QString& seznam, const QString& sloupec, const QString& predpona, PodminkyKaret& p, QString& chyba)
 {
@@ -842,41 +866,13 @@ QString VypocetStavuKeDni(db::Transaction& tr, const ZadaniStavuKeDni& z, const 
     }
     p.par.insert(QStringLiteral("SKLAD1"), z.sklad1);
     p.par.insert(QStringLiteral("SKLAD2"), z.sklad2);
-    if (!z.cislo1.isEmpty() && z.cislo2.isEmpty()) {
-        p.karty << QStringLiteral("(UPPER(S011.CISLO COLLATE PXW_CSY) STARTING WITH :CISLO1)");
-        p.radky << QStringLiteral("(UPPER(CISLO COLLATE PXW_CSY) STARTING WITH :CISLO1)");
-    } else {
-        if (!z.cislo1.isEmpty()) {
-            p.karty << QStringLiteral("(S011.CISLO >= :CISLO1)");
-            p.radky << QStringLiteral("(CISLO >= :CISLO1)");
-        }
-        if (!z.cislo2.isEmpty()) {
-            p.karty << QStringLiteral("(S011.CISLO <= :CISLO2)");
-            p.radky << QStringLiteral("(CISLO <= :CISLO2)");
-        }
-    }
-    p.par.insert(QStringLiteral("CISLO1"), z.cislo1);
-    p.par.insert(QStringLiteral("CISLO2"), z.cislo2);
+    rozsahTextu(p, QStringLiteral("S011.CISLO"), QStringLiteral("CISLO"), QStringLiteral("CISLO"), z.cislo1, z.cislo2, true);
     if (!z.nazev.isEmpty()) {
         p.karty << QStringLiteral("(UPPER(S010.NAZEV COLLATE PXW_CSY) STARTING WITH :NAZEV)");
         p.radky << QStringLiteral("(UPPER(NAZEV COLLATE PXW_CSY) STARTING WITH :NAZEV)");
         p.par.insert(QStringLiteral("NAZEV"), z.nazev);
     }
-    if (!z.sk1.isEmpty() && z.sk2.isEmpty()) {
-        p.karty << QStringLiteral("(S010.SK = :SK1)");
-        p.radky << QStringLiteral("(SK = :SK1)");
-    } else {
-        if (!z.sk1.isEmpty()) {
-            p.karty << QStringLiteral("(S010.SK >= :SK1)");
-            p.radky << QStringLiteral("(SK >= :SK1)");
-        }
-        if (!z.sk2.isEmpty()) {
-            p.karty << QStringLiteral("(S010.SK <= :SK2)");
-            p.radky << QStringLiteral("(SK <= :SK2)");
-        }
-    }
-    p.par.insert(QStringLiteral("SK1"), z.sk1);
-    p.par.insert(QStringLiteral("SK2"), z.sk2);
+    rozsahTextu(p, QStringLiteral("S010.SK"), QStringLiteral("SK"), QStringLiteral("SK"), z.sk1, z.sk2, false);
     const QStringList radkovePodminky = p.radky;   // the lines carry no statistical groups nor supplier
     QString chyba;
     if (!podminkaSkupiny(z.stat1, QStringLiteral("S010.STAT1"), QStringLiteral("ST1_"), p, chyba)

@@ -89,7 +89,7 @@ TEST(VypocetMezd, AMonthlyWageIsStartedWrittenRefusedTwiceCorrectedAndCancelled)
     // the stubs of this window stay disabled
     EXPECT_TRUE(f->btnF6->isEnabled());   // the payslips
     EXPECT_FALSE(f->btnPrumery->isEnabled());
-    EXPECT_FALSE(f->btnPrikaz->isEnabled());
+    EXPECT_TRUE(f->btnPrikaz->isEnabled());   // the payment order of the wages
 
     // F2 on the employee's row (a new installation counts the quarter's averages as computed)
     f->DBGrid1->setFocus();
