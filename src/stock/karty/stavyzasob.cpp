@@ -59,13 +59,33 @@ bool celeCislo(const QString& text, int& cislo)
     return ok;
 }
 
+// The two warehouses as typed (an empty one reads 0); the message when one is no number.
+QString ctiSklady(const ZadaniObratu& z, int& s1, int& s2)
+{
+    s1 = s2 = 0;
+    if (!z.sklad1.trimmed().isEmpty() && !celeCislo(z.sklad1, s1)) return tr_("Chybně zadané číslo skladu !");
+    if (!z.sklad2.trimmed().isEmpty() && !celeCislo(z.sklad2, s2)) return tr_("Chybně zadané číslo skladu !");
+    return {};
+}
+
+// Holds a table's grid updates back while it fills, in every way out.
+class PozdrzeniTabulky {
+public:
+    explicit PozdrzeniTabulky(MemTable& t) : t_(t) { t_.DisableControls(); }
+    ~PozdrzeniTabulky() { t_.EnableControls(); }
+    PozdrzeniTabulky(const PozdrzeniTabulky&) = delete;
+    PozdrzeniTabulky& operator=(const PozdrzeniTabulky&) = delete;
+
+private:
+    MemTable& t_;
+};
+
 // The warehouse range of "Skladů": below 1 all warehouses, otherwise from the
 // first to the second (the first alone when the second is empty).
 QString rozsahSkladu(const ZadaniObratu& z, int& s1, int& s2)
 {
     int a = 0, b = 0;
-    if (!z.sklad1.trimmed().isEmpty() && !celeCislo(z.sklad1, a)) return tr_("Chybně zadané číslo skladu !");
-    if (!z.sklad2.trimmed().isEmpty() && !celeCislo(z.sklad2, b)) return tr_("Chybně zadané číslo skladu !");
+    if (QString e = ctiSklady(z, a, b); !e.isEmpty()) return e;
     if (a < 1) {
         s1 = 1;
         s2 = 999;
@@ -264,12 +284,7 @@ QString VypocetObratuSkladu(db::Transaction& tr, ZadaniObratu& z, const RokZasob
 
     DefinujSouhrnObratu(a61);
     DefinujObratyObdobi(a62);
-    a61.DisableControls();
-    a62.DisableControls();
-    struct Obnova {
-        MemTable &a, &b;
-        ~Obnova() { a.EnableControls(); b.EnableControls(); }
-    } obnova{a61, a62};
+    PozdrzeniTabulky pozdrzeni61(a61), pozdrzeni62(a62);
     pripravTabulku(a61);
     pripravTabulku(a62);
 
@@ -486,8 +501,7 @@ QString VypocetObratuSkupin(db::Transaction& tr, ZadaniObratu& z, const RokZasob
 {
     const auto krok = [&](const QString& t) { if (prubeh) prubeh(t); };
     int s1 = 0, s2 = 999, a = 0, b = 0;
-    if (!z.sklad1.trimmed().isEmpty() && !celeCislo(z.sklad1, a)) return tr_("Chybně zadané číslo skladu !");
-    if (!z.sklad2.trimmed().isEmpty() && !celeCislo(z.sklad2, b)) return tr_("Chybně zadané číslo skladu !");
+    if (QString e = ctiSklady(z, a, b); !e.isEmpty()) return e;
     if (a > 0 || b > 0) {
         s1 = a;
         s2 = std::max(a, b);
@@ -504,11 +518,7 @@ QString VypocetObratuSkupin(db::Transaction& tr, ZadaniObratu& z, const RokZasob
     const QString sk2 = sk ? (z.sk2.trimmed().isEmpty() ? sk1 : z.sk2.trimmed()) : QStringLiteral("99");
 
     DefinujObratySkupin(a65);
-    a65.DisableControls();
-    struct Obnova {
-        MemTable& a;
-        ~Obnova() { a.EnableControls(); }
-    } obnova{a65};
+    PozdrzeniTabulky pozdrzeni(a65);
     pripravTabulku(a65);
 
     // period, group, price type -> PocS, Prir, Ubyt
@@ -617,17 +627,12 @@ QString VypocetObratuPolozek(db::Transaction& tr, const ZadaniObratu& z, const R
                              const HlaseniPrubehu& prubeh)
 {
     int s1 = 0, s2 = 0;
-    if (!z.sklad1.trimmed().isEmpty() && !celeCislo(z.sklad1, s1)) return tr_("Chybně zadané číslo skladu !");
-    if (!z.sklad2.trimmed().isEmpty() && !celeCislo(z.sklad2, s2)) return tr_("Chybně zadané číslo skladu !");
+    if (QString e = ctiSklady(z, s1, s2); !e.isEmpty()) return e;
     const QDate datum1 = z.datum1.isValid() ? z.datum1 : rok.prvniDen;
     const QDate datum2 = z.datum2.isValid() ? z.datum2 : QDate::currentDate();
     if (datum2 < datum1) return tr_("Chybně zadaný rozsah datumu !");
     DefinujObratyPolozek(a63);
-    a63.DisableControls();
-    struct Obnova {
-        MemTable& a;
-        ~Obnova() { a.EnableControls(); }
-    } obnova{a63};
+    PozdrzeniTabulky pozdrzeni(a63);
     pripravTabulku(a63);
     if (prubeh) prubeh(tr_("Výpočet obratů položek"));
     // The lines of the year summed per card once, joined to the cards, rather
@@ -701,8 +706,7 @@ QString VypocetStavuStat1(db::Transaction& tr, const ZadaniObratu& z, bool pneu,
                           const HlaseniPrubehu& prubeh)
 {
     int s1 = 0, s2 = 0;
-    if (!z.sklad1.trimmed().isEmpty() && !celeCislo(z.sklad1, s1)) return tr_("Chybně zadané číslo skladu !");
-    if (!z.sklad2.trimmed().isEmpty() && !celeCislo(z.sklad2, s2)) return tr_("Chybně zadané číslo skladu !");
+    if (QString e = ctiSklady(z, s1, s2); !e.isEmpty()) return e;
     QStringList kody;
     QString chyba;
     if (!RozeberSkupiny(z.stat1, kody, chyba)) return chyba;
@@ -714,11 +718,7 @@ QString VypocetStavuStat1(db::Transaction& tr, const ZadaniObratu& z, bool pneu,
                            QStringLiteral("NVZ"), QStringLiteral("NXX"), QStringLiteral("NZ"),  QStringLiteral("NZN"),
                            QStringLiteral("NZX")};
     DefinujObratyPolozek(a63);
-    a63.DisableControls();
-    struct Obnova {
-        MemTable& a;
-        ~Obnova() { a.EnableControls(); }
-    } obnova{a63};
+    PozdrzeniTabulky pozdrzeni(a63);
     pripravTabulku(a63);
     if (prubeh) prubeh(tr_("Výpočet stavu podle stat.skupin 1"));
     QVariantMap par;
@@ -885,11 +885,7 @@ QString VypocetStavuKeDni(db::Transaction& tr, const ZadaniStavuKeDni& z, const 
     }
 
     DefinujTiskStavu(tr, a11);
-    a11.DisableControls();
-    struct Obnova {
-        MemTable& a;
-        ~Obnova() { a.EnableControls(); }
-    } obnova{a11};
+    PozdrzeniTabulky pozdrzeni(a11);
     pripravTabulku(a11);
     a11.setIndexFieldNames(QStringLiteral("SKLAD;CISLO"));
 
