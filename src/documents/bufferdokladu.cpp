@@ -33,6 +33,16 @@ Cteni aktualni(const MemTable& t)
     };
 }
 
+// Every column of the current row (`r` < 0) or of row `r` under its name in
+// upper case; the map is filled in its own order, so no name is looked for.
+QVariantMap vsechnaPole(const MemTable& t, int r)
+{
+    QVariantMap m;
+    for (const auto& [jmeno, i] : t.fieldsByUpperName())
+        m.insert(m.cend(), jmeno, r < 0 ? t.field(i).AsVariant() : t.valueAt(r, i));
+    return m;
+}
+
 Cteni radkem(const MemTable& t, int r)
 {
     return [&t, r](const QString& jmeno) {
@@ -102,8 +112,9 @@ SouctyHlavy souctyZ(const Cteni& c)
     return s;
 }
 
-HlavaDokladu hlavaZ(const Cteni& c, const QStringList& pole)
+HlavaDokladu hlavaZ(const MemTable& t)
 {
+    const Cteni c = aktualni(t);
     HlavaDokladu h;
     h.mena = c(QStringLiteral("MENA")).toString();
     h.kurz = castka(c(QStringLiteral("KURZ")));
@@ -112,20 +123,13 @@ HlavaDokladu hlavaZ(const Cteni& c, const QStringList& pole)
     h.vyvozTyp = c(QStringLiteral("VYVOZ_TYP")).toString();
     h.kcCelc = castka(c(QStringLiteral("KCCELC")));
     h.soucty = souctyZ(c);
-    for (const QString& j : pole) h.ostatni.insert(j.toUpper(), c(j));
+    h.ostatni = vsechnaPole(t, -1);
     return h;
 }
 
-// The column of a line's unit price: a recapitulation line of a received
-// invoice keeps it as CENA and has no PCENA.
-QString cenaRadku(const QStringList& pole)
+RadekDokladu radekZ(const MemTable& t, int radek, const QString& sloupecCeny)
 {
-    const auto ma = [&pole](const char* j) { return pole.contains(QLatin1String(j), Qt::CaseInsensitive); };
-    return !ma("PCENA") && ma("CENA") ? QStringLiteral("CENA") : QStringLiteral("PCENA");
-}
-
-RadekDokladu radekZ(const Cteni& c, const QStringList& pole)
-{
+    const Cteni c = radek < 0 ? aktualni(t) : radkem(t, radek);
     RadekDokladu r;
     r.radek = c(QStringLiteral("RADEK")).toInt();
     r.cislo = c(QStringLiteral("CISLO")).toString();
@@ -135,13 +139,13 @@ RadekDokladu radekZ(const Cteni& c, const QStringList& pole)
     r.druh = c(QStringLiteral("DRUH")).toString();
     r.poznamka2 = c(QStringLiteral("POZNAMKA2")).toString();
     r.mnoz = castka(c(QStringLiteral("MNOZ")));
-    r.pcena = castka(c(cenaRadku(pole)));
+    r.pcena = castka(c(sloupecCeny));
     r.pcenad = castka(c(QStringLiteral("PCENAD")));
     r.kcbd = castka(c(QStringLiteral("KCBD")));
     r.kcdph = castka(c(QStringLiteral("KCDPH")));
     r.sazbaDPH = castka(c(QStringLiteral("SAZBADPH")));
     r.vypKoef = c(QStringLiteral("VYPKOEF")).toInt();
-    for (const QString& j : pole) r.ostatni.insert(j.toUpper(), c(j));
+    r.ostatni = vsechnaPole(t, radek);
     return r;
 }
 
@@ -155,7 +159,13 @@ Currency CastkaZBufferu(const QVariant& v)
     return Currency::fromDouble(v.toDouble());
 }
 
-QString SloupecCenyRadku(const MemTable& tRadku) { return cenaRadku(tRadku.fieldNames()); }
+// The column of a line's unit price: a recapitulation line of a received
+// invoice keeps it as CENA and has no PCENA.
+QString SloupecCenyRadku(const MemTable& tRadku)
+{
+    return !tRadku.hasField(QStringLiteral("PCENA")) && tRadku.hasField(QStringLiteral("CENA")) ? QStringLiteral("CENA")
+                                                                                                  : QStringLiteral("PCENA");
+}
 
 SouctyHlavy CtiSoucty(const MemTable& tHlavy) { return souctyZ(aktualni(tHlavy)); }
 
@@ -165,7 +175,7 @@ void ZapisSoucty(MemTable& tHlavy, const SouctyHlavy& s)
     for (const PoleSouctu& p : kSoucty) zapisKc(tHlavy, p.jmeno, s.*p.clen);
 }
 
-HlavaDokladu HlavaZBufferu(const MemTable& tHlavy) { return hlavaZ(aktualni(tHlavy), tHlavy.fieldNames()); }
+HlavaDokladu HlavaZBufferu(const MemTable& tHlavy) { return hlavaZ(tHlavy); }
 
 void HlavaDoBufferu(const HlavaDokladu& h, MemTable& tHlavy)
 {
@@ -184,17 +194,17 @@ void HlavaDoBufferu(const HlavaDokladu& h, MemTable& tHlavy)
     for (const PoleSouctu& p : kSoucty) zapisZmenu(tHlavy, p.jmeno, h.soucty.*p.clen, o);
 }
 
-RadekDokladu RadekZBufferu(const MemTable& tRadku) { return radekZ(aktualni(tRadku), tRadku.fieldNames()); }
+RadekDokladu RadekZBufferu(const MemTable& tRadku) { return radekZ(tRadku, -1, SloupecCenyRadku(tRadku)); }
 
-RadekDokladu RadekZBufferu(const MemTable& tRadku, int r) { return radekZ(radkem(tRadku, r), tRadku.fieldNames()); }
+RadekDokladu RadekZBufferu(const MemTable& tRadku, int r) { return radekZ(tRadku, r, SloupecCenyRadku(tRadku)); }
 
 std::vector<RadekDokladu> RadkyZBufferu(const MemTable& tRadku)
 {
     std::vector<RadekDokladu> radky;
     const int n = tRadku.isActive() ? tRadku.RecordCount() : 0;
-    const QStringList pole = tRadku.fieldNames();
+    const QString cena = SloupecCenyRadku(tRadku);
     radky.reserve(size_t(n));
-    for (int r = 0; r < n; ++r) radky.push_back(radekZ(radkem(tRadku, r), pole));
+    for (int r = 0; r < n; ++r) radky.push_back(radekZ(tRadku, r, cena));
     return radky;
 }
 
@@ -211,7 +221,7 @@ void RadekDoBufferu(const RadekDokladu& r, MemTable& tRadku)
     zapisZmenu(tRadku, "DRUH", r.druh, o);
     zapisZmenu(tRadku, "POZNAMKA2", r.poznamka2, o);
     zapisZmenu(tRadku, "MNOZ", r.mnoz, o);
-    if (cenaRadku(tRadku.fieldNames()) == QLatin1String("CENA")) zapisZmenu(tRadku, "CENA", r.pcena, o);
+    if (SloupecCenyRadku(tRadku) == QLatin1String("CENA")) zapisZmenu(tRadku, "CENA", r.pcena, o);
     else zapisZmenu(tRadku, "PCENA", r.pcena, o);
     zapisZmenu(tRadku, "PCENAD", r.pcenad, o);
     zapisZmenu(tRadku, "KCBD", r.kcbd, o);

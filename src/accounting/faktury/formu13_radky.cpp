@@ -85,9 +85,10 @@ void TFormU13::NavazRadky()
         if (FrameUF3) FrameUF3->NaplnSazbuDPH(t);
     };
     radkyFV->porizeni = [this] { return bF2 || bF9; };
-    // The model signals once per change; the frame shows the head's totals again.
+    // The model signals once per change; the frame shows the head's totals
+    // again once the change is complete (a posted line changes many of them).
     radkyFV->poPrepoctu = [this] {
-        if (FrameUF3) FrameUF3->UkazHlavicku();
+        if (FrameUF3) FrameUF3->naplanujObnovu();
     };
     radkyFV->hlaseni = [](const QString& text) { ui::ShowMessage(text); };
     // The frame's line cells compute through the invoice's model.

@@ -55,7 +55,7 @@ QLineEdit* TFrameUF3::registruj(QLineEdit* e, const char* pole)
 {
     const QString p = QString::fromLatin1(pole).toUpper();
     if (!editPole_.contains(p)) editPole_.insert(p, e);
-    zobrazeni_.append(e);
+    zobrazeni_.append({e, p});
     return e;
 }
 

@@ -24,6 +24,10 @@ public:
     explicit TFrameUF3(QWidget* parent = nullptr);
     ~TFrameUF3() override;
 
+    // The head's displays follow once, when the event loop next turns:
+    // many changes at once (a line posted, a recomputation) show together.
+    void naplanujObnovu();
+
     // The head edit (or display) of head field `pole` (upper case), nullptr when none.
     QLineEdit* EditPole(const QString& pole) const;
     // Every edit and display bound to the head shows its field again; the
@@ -116,7 +120,8 @@ protected:
 
 private:
     QHash<QString, QLineEdit*> editPole_;   // the first edit (or display) of each head field
-    QList<QLineEdit*> zobrazeni_;           // every widget showing a head field
+    // Every widget showing a head field, with that field's name.
+    QList<std::pair<QLineEdit*, QString>> zobrazeni_;
     QLabel *lblSazba2_[2] = {}, *lblSazba1_[2] = {}, *lblSazba3_ = nullptr;
     QLineEdit *edZbyvaKc_ = nullptr, *edZbyvaCM_ = nullptr;
     bool obnovaNaplanovana_ = false;
@@ -146,6 +151,5 @@ private:
     // After the payment form was left: the head's account as the form gives
     // it, or (a form without one) as it was before (`predtim`).
     void uctemFormyUhrady(const QVariant& predtim);
-    void naplanujObnovu();
     void textPole(QLineEdit* e, const QString& pole);
 };

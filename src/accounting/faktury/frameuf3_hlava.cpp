@@ -129,15 +129,12 @@ void TFrameUF3::UkazHlavicku()
     if ((bF2a || bF9a) && SouctyKZapisu && DSA1 && maRadek(DSA1))
         if (const std::optional<doklad::SouctyHlavy> s = SouctyKZapisu())
             for (const auto& [pole, clen] : kSoucty) ukazaneSoucty_.insert(QLatin1String(pole), (*s).*clen);
-    for (QLineEdit* e : std::as_const(zobrazeni_)) {
+    for (const auto& [e, pole] : std::as_const(zobrazeni_)) {
         // What the user is typing stays until the edit is left.
         if (!vse_ && e->hasFocus() && !e->isReadOnly()) continue;
         // A refused rate stays as typed, so the user sees what to correct.
         if (kurzOdmitnut_ && e == DBEditA16B) continue;
-        QString pole = e->property("pole").toString();
-        if (pole.isEmpty()) pole = e->property("zobraz").toString();
-        if (e == DBEditA01) pole = QStringLiteral("KNIHA");
-        textPole(e, pole.toUpper());
+        textPole(e, pole);
     }
     for (QPlainTextEdit* m : {DBMemoA1, DBMemoA2}) {
         if (!vse_ && m->hasFocus()) continue;

@@ -15,6 +15,8 @@ void MemTable::clearFields()
 {
     Close();
     defs_.clear();
+    names_.clear();
+    upperNames_.clear();
     index_.clear();
     indexText_.clear();
     collator_.reset();
@@ -33,15 +35,28 @@ int MemTable::addField(const QString& name, MemFieldType type, int size)
     d.type = type;
     d.size = type == MemFieldType::String ? qMax(size, 0) : 0;
     defs_.push_back(d);
+    names_.insert(name, int(defs_.size()) - 1);
+    upperNames_.clear();
     return int(defs_.size()) - 1;
+}
+
+const std::vector<std::pair<QString, int>>& MemTable::fieldsByUpperName() const
+{
+    if (upperNames_.size() != defs_.size()) {
+        upperNames_.clear();
+        upperNames_.reserve(defs_.size());
+        for (size_t i = 0; i < defs_.size(); ++i) upperNames_.emplace_back(defs_[i].name.toUpper(), int(i));
+        std::sort(upperNames_.begin(), upperNames_.end());
+    }
+    return upperNames_;
 }
 
 int MemTable::fieldIndex(const QString& name) const
 {
-    // Names are unique whatever their case, so a name spelt exactly as defined
-    // is the answer. Callers mostly ask in the fields' order (a record copied
-    // field by field, a row written): the field after the last one found is
-    // tried first, then every field spelt exactly, then in any case.
+    // Names are unique whatever their case. Callers mostly ask in the fields'
+    // order (a record copied field by field, a row written): the field after
+    // the last one found is tried first, then every spelling met so far
+    // (each field's own, and any other case a caller used once).
     const size_t n = defs_.size();
     if (n == 0) return -1;
     const size_t dalsi = fieldHint_ + 1 < n ? fieldHint_ + 1 : 0;
@@ -49,14 +64,15 @@ int MemTable::fieldIndex(const QString& name) const
         fieldHint_ = dalsi;
         return int(dalsi);
     }
-    for (size_t i = 0; i < n; ++i)
-        if (defs_[i].name == name) {
-            fieldHint_ = i;
-            return int(i);
-        }
+    const auto it = names_.constFind(name);
+    if (it != names_.cend()) {
+        fieldHint_ = size_t(*it);
+        return *it;
+    }
     for (size_t i = 0; i < n; ++i)
         if (defs_[i].name.compare(name, Qt::CaseInsensitive) == 0) {
             fieldHint_ = i;
+            names_.insert(name, int(i));
             return int(i);
         }
     return -1;

@@ -20,6 +20,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -189,6 +190,8 @@ public:
     // A field set by name (a null value clears it); nothing when the table has no such field.
     void NastavPole(const QString& name, const QVariant& hodnota);
     QStringList fieldNames() const;
+    // Each field's index under its name in upper case, ordered by that name.
+    const std::vector<std::pair<QString, int>>& fieldsByUpperName() const;
     MemField field(int i) const;
     MemField FieldByName(const QString& name) const;   // throws when absent
 
@@ -315,6 +318,10 @@ private:
     std::vector<MemFieldDef> defs_;
     // The field fieldIndex() found last (see there).
     mutable size_t fieldHint_ = 0;
+    // Each spelling of a field's name asked for so far and its field: the
+    // fields' own names, and other cases learnt by fieldIndex().
+    mutable QHash<QString, int> names_;
+    mutable std::vector<std::pair<QString, int>> upperNames_;   // see fieldsByUpperName(), built when first asked
     // The last saved definition and the names, types and sizes it was made
     // from: a table saved again and again with the same fields (a working copy
     // after every document) builds the text once.

@@ -26,6 +26,7 @@ void MemTable::setValue(int field, const QVariant& v)
         throw MemTableError(QStringLiteral("%1: Dataset not in edit or insert mode").arg(tableName));
     QVariant& slot = buf_.at(size_t(field));
     const MemFieldDef& d = defs_.at(size_t(field));
+    bool zmena = true;
     if (d.OnValidate) {
         // The handler reads the new value through the field; a refusal puts the old one back.
         QVariant old = std::exchange(slot, v);
@@ -37,10 +38,12 @@ void MemTable::setValue(int field, const QVariant& v)
             throw;
         }
     } else {
-        slot = v;
+        // The same value again changes nothing the views show.
+        zmena = slot.typeId() != v.typeId() || slot.isNull() != v.isNull() || slot != v;
+        if (zmena) slot = v;
     }
     modified_ = true;
-    notifyRow(shownEditRow());
+    if (zmena) notifyRow(shownEditRow());
     if (d.OnChange) {
         const auto change = d.OnChange;
         change(MemField(this, field));
