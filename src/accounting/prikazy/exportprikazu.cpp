@@ -42,37 +42,48 @@ QString dotazRadkuEx(const char* tabulka)
     return s.replace(QStringLiteral("H056"), QLatin1String(tabulka));
 }
 
-souborybanky::Radek radekEx(const db::Query& q)
+// The columns of the lines' statement, in its order.
+enum SloupecEx {
+    sKod, sCislo, sRadek, sFaktura, sKniha, sNazev, sNazev1, sNazev2, sUlice, sMisto, sPsc, sCisloUctu, sSmer, sVarSym,
+    sKSym, sSpecSym, sCastka, sText, sKodZeme, sIban, sBic, sPlatTitul, sZuctPopl, sBanNazev, sBanUlice, sBanMisto,
+    sPriNazev, sUcel1
+};
+
+// A line as the layout needs it: the ABO file writes only the account,
+// amount and symbols, the other layouts names, addresses and purposes too.
+souborybanky::Radek radekEx(const db::Query& q, bool vse)
 {
+    const auto t = [&q](int i) {
+        const db::Field f = q.field(i);
+        return f.isNull() ? QString() : f.AsString();
+    };
     souborybanky::Radek r;
-    r.radek = q.FieldByName(QStringLiteral("RADEK")).AsInteger();
-    r.kniha = textEx(q, "KNIHA");
-    r.cisloUctu = textEx(q, "CISLOUCTU");
-    r.smer = textEx(q, "SMER");
-    r.varSym = textEx(q, "VARSYM");
-    r.kSym = textEx(q, "KSYM");
-    r.specSym = textEx(q, "SPECSYM");
-    r.text = textEx(q, "TEXT");
-    r.castka = q.FieldByName(QStringLiteral("CASTKA")).AsCurrency();
-    r.kodZeme = textEx(q, "KODZEME");
-    r.iban = textEx(q, "IBAN");
-    r.bic = textEx(q, "BIC");
-    r.platTitul = textEx(q, "PLATTITUL");
-    r.zuctPopl = textEx(q, "ZUCTPOPL");
-    r.banNazev = textEx(q, "BANNAZEV");
-    r.banUlice = textEx(q, "BANULICE");
-    r.banMisto = textEx(q, "BANMISTO");
-    r.priNazev = textEx(q, "PRINAZEV");
-    r.ucel[0] = textEx(q, "UCELPLAT1");
-    r.ucel[1] = textEx(q, "UCELPLAT2");
-    r.ucel[2] = textEx(q, "UCELPLAT3");
-    r.ucel[3] = textEx(q, "UCELPLAT4");
-    r.nazev = textEx(q, "NAZEV");
-    r.nazev1 = textEx(q, "NAZEV1");
-    r.nazev2 = textEx(q, "NAZEV2");
-    r.ulice = textEx(q, "ULICE");
-    r.misto = textEx(q, "MISTO");
-    r.psc = textEx(q, "PSC");
+    r.radek = q.field(sRadek).AsInteger();
+    r.cisloUctu = t(sCisloUctu);
+    r.smer = t(sSmer);
+    r.varSym = t(sVarSym);
+    r.kSym = t(sKSym);
+    r.specSym = t(sSpecSym);
+    r.castka = q.field(sCastka).AsCurrency();
+    if (!vse) return r;
+    r.kniha = t(sKniha);
+    r.text = t(sText);
+    r.kodZeme = t(sKodZeme);
+    r.iban = t(sIban);
+    r.bic = t(sBic);
+    r.platTitul = t(sPlatTitul);
+    r.zuctPopl = t(sZuctPopl);
+    r.banNazev = t(sBanNazev);
+    r.banUlice = t(sBanUlice);
+    r.banMisto = t(sBanMisto);
+    r.priNazev = t(sPriNazev);
+    for (int i = 0; i < 4; ++i) r.ucel[i] = t(sUcel1 + i);
+    r.nazev = t(sNazev);
+    r.nazev1 = t(sNazev1);
+    r.nazev2 = t(sNazev2);
+    r.ulice = t(sUlice);
+    r.misto = t(sMisto);
+    r.psc = t(sPsc);
     return r;
 }
 
@@ -186,13 +197,14 @@ void praceEx(db::Transaction& tr, const ZadaniExportu& z, TDotazyUkonu& dotazy, 
 
     // The lines: an order's adjusted ones when it has them.
     {
+        const bool vse = format != 1 && format != 2;
         db::Query q58(tr, dotazRadkuEx("H058"));
         db::Query q56(tr, dotazRadkuEx("H056"));
         for (souborybanky::Prikaz& o : prikazy) {
             for (db::Query* q : {&q58, &q56}) {
                 q->ParamByName(QStringLiteral("KOD")).setInteger(o.kod);
                 q->ParamByName(QStringLiteral("CISLO")).setInt64(o.cislo);
-                for (q->ExecQuery(); !q->Eof(); q->Next()) o.radky.push_back(radekEx(*q));
+                for (q->ExecQuery(); !q->Eof(); q->Next()) o.radky.push_back(radekEx(*q, vse));
                 q->Close();
                 if (!o.radky.empty()) break;
             }
