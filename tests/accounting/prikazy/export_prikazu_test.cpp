@@ -58,6 +58,7 @@ protected:
     QTemporaryDir slozka;
     OdpovediExportu dotazy;
     QDate dnes{2026, 3, 5};
+    bool smiSelhat = false;   // a failure of the work is what the test looks for
 
     void SetUp() override
     {
@@ -133,7 +134,7 @@ protected:
         z.dnes = dnes;
         db::Transaction t(dm.pFIBDBData);
         const prikazy::VysledekExportu v = prikazy::ExportujPrikazy(t, z, dotazy);
-        EXPECT_NE(v.ukon.stav, TVysledekUkonu::Stav::Selhalo) << (v.zprava + uE(" | ") + v.ukon.chyba).toStdString();
+        if (!smiSelhat) EXPECT_NE(v.ukon.stav, TVysledekUkonu::Stav::Selhalo) << (v.zprava + uE(" | ") + v.ukon.chyba).toStdString();
         return v;
     }
     // The account set to a format, its folder (or whole file name), the orders unsent.
@@ -555,6 +556,25 @@ TEST_F(ExportPrikazu, AnAccountThatDoesNotExistIsLeftSilently)
     EXPECT_TRUE(v.bezUctu);
     EXPECT_FALSE(v.zapsano);
     EXPECT_TRUE(dotazy.texty.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// A file that cannot be made (a folder where nothing may be written): the
+// failure is told and recorded, and nothing stays marked.
+TEST_F(ExportPrikazu, AFileThatCannotBeWrittenRollsTheMarksBackAndIsRecorded)
+{
+    format("18", uE("/proc/prikazy.txt"));
+    smiSelhat = true;
+    const prikazy::VysledekExportu v = exportuj();
+    EXPECT_FALSE(v.zapsano);
+    EXPECT_EQ(v.zprava, uE("Chyba exportu příkazu k úhradě !"));
+    EXPECT_EQ(h(uE("select count(*) from H055 where BP = 'A'")), uE("0"));
+    EXPECT_EQ(r(uE("select coalesce(DATPRIK, ''), RADPRIK from HC03")), QStringList{uE("|0")});
+    EXPECT_EQ(r(uE("select TABULKA, KLICE, ZMENA, POPISZMENY from H005 where ZMENA = 'TFormU17.ExportPrik'")),
+              QStringList{uE("H055|1|TFormU17.ExportPrik|Chyba exportu příkazu k úhradě !")});
 }
 
 } // namespace
