@@ -21,6 +21,8 @@
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "books/formc01.h"
+#include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
@@ -196,6 +198,79 @@ TEST_F(UzivatelExportu, AnOrderTypedOnAFreshStartGoesToTheAboFileAndIsMarkedSent
     zpracuj();
     EXPECT_EQ(zpravy(), QStringList{uX("Příkaz nelze exportovat - byl vystornován !!")});
     EXPECT_EQ(QDir(banka.path()).entryList(QDir::Files).size(), 2);
+}
+
+// "Neodeslané" asks for the account and exports its unsent orders;
+// "Označené" takes the marked orders of one account and refuses a mix.
+TEST_F(UzivatelExportu, UnsentOrdersOfAPickedAccountAndMarkedOrdersGoToTheMultiCashFile)
+{
+    const auto sql = [this](const QString& s) { testsupport::proved(data(), s); };
+    sql(uX("insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, MENA, NAZKLIENTA, ADRESO, JMENSO, PRIPSO, ZPUSSO) "
+           "values (1, 'Běžný účet', '19-2000145399', '0800', 'CZK', 'Firma', '") + banka.path() + uX("', 'PRIK', 'KPC', '15')"));
+    sql(uX("insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, MENA, ADRESO, JMENSO, PRIPSO, ZPUSSO) "
+           "values (2, 'Druhý účet', '2000145400', '0800', 'CZK', '") + banka.path() + uX("', 'DRUH', 'KPC', '2')"));
+    for (const char* p : {"1, 1, 100", "1, 2, 200", "2, 1, 300"}) {
+        sql(uX("insert into H055 (KOD, CISLO, CELKEM, DATVYST, DATSPLAT, MENA, BP) values (") + uX(p)
+            + uX(", current_date, current_date, 'CZK', 'N')"));
+        sql(uX("insert into H056 (KOD, CISLO, RADEK, KNIHA, TEXT, CISLOUCTU, SMER, VARSYM, CASTKA) values (")
+            + QString::fromLatin1(p).section(',', 0, 1) + uX(", 1, 'S', 'Platba', '2400123456', '2010', '11', ")
+            + QString::fromLatin1(p).section(',', 2) + uX(")"));
+    }
+    ASSERT_TRUE(program->menu({uX("Účetnictví"), uX("Příkazy")}));
+    zpracuj();
+    TFormU17* kniha = program->okno<TFormU17>();
+    ASSERT_TRUE(kniha);
+    const QString soubor = banka.filePath(uX("PRIK") + QDate::currentDate().toString(uX("ddMM")) + uX(".KPC"));
+    const auto bp = [this] { return testsupport::orezaneRadky(data(), uX("select KOD, CISLO, BP from H055 order by KOD, CISLO")); };
+
+    // the account picked in the list of accounts
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01);
+            QTest::keyClick(c01->DBGridC, Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+        });
+        program->odpovedi().clear();
+        UzivatelskyProgram::klikni(kniha->btnNeodeslane);
+        zpracuj();
+    }
+    EXPECT_EQ(zpravy(), QStringList{uX("Byl zapsán příkaz k úhradě do: \r") + soubor});
+    EXPECT_EQ(bp(), (QStringList{uX("1|1|A"), uX("1|2|A"), uX("2|1|N")}));
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().endsWith("S1:000000002 30000\r\nS3:000000000 000\x1A\r\n"));
+    f.close();
+
+    // marks over two accounts are refused, nothing changes
+    const auto oznac = [&](const char* kod, const char* cislo) {
+        ASSERT_TRUE(kniha->pFIBDataSet1->Locate(uX("KOD;CISLO"), {uX(kod), uX(cislo)}));
+        kniha->window()->activateWindow();
+        kniha->DBGrid1->setFocus();
+        zpracuj();
+        klavesa(Qt::Key_Space);
+        zpracuj();
+    };
+    oznac("1", "2");
+    oznac("2", "1");
+    ASSERT_EQ(kniha->f5key.size(), 2);
+    program->odpovedi().clear();
+    UzivatelskyProgram::klikni(kniha->btnOznacene);
+    zpracuj();
+    ASSERT_EQ(zpravy().size(), 1);
+    EXPECT_TRUE(zpravy().first().startsWith(uX("Označené příkazy jsou z různých účtů"))) << vse();
+    EXPECT_EQ(bp(), (QStringList{uX("1|1|A"), uX("1|2|A"), uX("2|1|N")}));
+
+    // the second account's order alone
+    oznac("1", "2");
+    ASSERT_EQ(kniha->f5key.size(), 1);
+    program->odpovedi().clear();
+    UzivatelskyProgram::klikni(kniha->btnOznacene);
+    zpracuj();
+    const QString druhy = banka.filePath(QDate::currentDate().toString(uX("ddMM")) + uX("DRUH1.KPC"));
+    EXPECT_EQ(zpravy(), QStringList{uX("Byl zapsán příkaz k úhradě do: \r") + druhy});
+    EXPECT_EQ(bp(), (QStringList{uX("1|1|A"), uX("1|2|A"), uX("2|1|A")}));
 }
 
 } // namespace
