@@ -219,9 +219,18 @@ TEST_F(ExportPrikazu, AboRecordsFollowTheLayoutAndTheDayCounterNamesTheFiles)
     EXPECT_EQ(z[8], uE("5 +"));
     EXPECT_EQ(r(uE("select DATPRIK, RADPRIK from HC03")), QStringList{uE("5.3.2026|2")});
 
+    // an order without lines beside others: its group alone, and it is marked
+    prikaz(1, 3, "99", QDate(2026, 3, 10));
+    proved(uE("update H055 set BP = 'N'"));
+    const QStringList z3 = zaznamySouboru(prectiSoubor(exportuj().soubor));
+    ASSERT_EQ(z3.size(), 11);
+    EXPECT_EQ(z3.mid(8, 2), (QStringList{uE("2 000019-0123456789 000000009900 100326"), uE("3 +")}));
+    EXPECT_EQ(h(uE("select BP from H055 where CISLO = 3")), uE("A"));
+    proved(uE("delete from H055 where CISLO = 3"));
+
     // the second file of the day, then the next day
     proved(uE("update H055 set BP = 'N'"));
-    EXPECT_EQ(QFileInfo(exportuj().soubor).fileName(), uE("0503PRIK2.KPC"));
+    EXPECT_EQ(QFileInfo(exportuj().soubor).fileName(), uE("0503PRIK3.KPC"));
     dnes = dnes.addDays(1);
     proved(uE("update H055 set BP = 'N'"));
     dotazy.ano = {true};   // the first day's first file replaced
@@ -405,6 +414,14 @@ TEST_F(ExportPrikazu, CsvLinesOfCitfinAndBph)
                        "\"Najem kancelare\",\"Najem brezen\",\"kancelar 12\",\"\""));
     QFile::remove(v.soubor);
 
+    // an own account without prefix leaves the first field empty
+    proved(uE("update HC03 set CISLOUCTU = '0123456789'"));
+    proved(uE("update H055 set BP = 'N'"));
+    dotazy.ano = {true};
+    EXPECT_TRUE(zaznamySouboru(prectiSoubor(exportuj().soubor))[0].startsWith(uE(",123456789,\"CZK\",0,19,")));
+    proved(uE("update HC03 set CISLOUCTU = '19-0123456789'"));
+    QFile::remove(v.soubor);
+
     // foreign: the account's foreign layout whatever the order's currency
     proved(uE("update HC03 set ZPUSSOZ = '27'"));
     proved(uE("update H055 set BP = 'N'"));
@@ -424,7 +441,7 @@ TEST_F(ExportPrikazu, CsvLinesOfCitfinAndBph)
 
     // BPH: code page 852, "ž" is byte 0xA7
     format("31");
-    proved(uE("update H056 set TEXT = 'Záloha že' where CISLO = 2"));
+    proved(uE("update H056 set TEXT = 'Záloha že', CISLOUCTU = '24 0012 3456' where CISLO = 2"));
     v = exportuj();
     ASSERT_TRUE(v.zapsano) << v.zprava.toStdString();
     EXPECT_EQ(QFileInfo(v.soubor).fileName(), uE("PRIK0503.KPC"));
@@ -436,6 +453,7 @@ TEST_F(ExportPrikazu, CsvLinesOfCitfinAndBph)
                        "\"Stavební huť Žďár s.r.o.|provozovna Jihlava|Dlouhá 12|59101 Žďár nad Sázavou\","
                        "\"Žluťoučký kůň s.r.o.|Provozovna Brno|Dlouhá 5|60200 Brno\",0,-2000145,"
                        "\"Faktura 2026001|||\",\"\",\"\",\"51\",\"2026001||Faktura 2026001\""));
+    EXPECT_TRUE(z[1].contains(uE(",\"2400123456\",")));   // the blanks between digit groups dropped
     EXPECT_TRUE(z[1].contains(uE(",\"|||\",0,00123456,\"Nájem březen|kancelář 12||\","))) << z[1].toStdString();
 }
 
