@@ -1,7 +1,7 @@
 #include "accounting/prikazy/souborybanky.h"
 #include <QDir>
-#include <cstdlib>
 #include "platform/codepage.h"
+#include "platform/format.h"
 #include "shared/text/rounding.h"
 #include "shared/text/texts.h"
 
@@ -45,8 +45,8 @@ QString castkaPole(const QString& kdo, int64_t h, int sirka, bool zarovnatNulami
 {
     QString t = QString::number(h);
     if (t.size() > sirka || (zarovnatNulami && h < 0))
-        throw ChybaDat(kdo + u8("částka ") + QString::number(h / 100) + QLatin1Char(',')
-                       + nuly(std::abs(h % 100), 2) + u8(" se do souboru pro banku nevejde !"));
+        throw ChybaDat(kdo + u8("částka ") + format::formatCurrency(QStringLiteral("#,##0.00"), Currency::fromRaw(h * 100))
+                       + u8(" se do souboru pro banku nevejde !"));
     return zarovnatNulami ? t.rightJustified(sirka, QLatin1Char('0')) : t;
 }
 

@@ -509,7 +509,7 @@ TEST_F(ExportPrikazu, RefusalsWriteNoFileAndMarkNothing)
         {"recipient account of 11 digits", [this] { proved(uE("update H058 set CISLOUCTU = '12345678901'")); },
          prikazy::RezimExportu::Neodeslane, {}, uE("Příkaz 1/1, řádek 1: číslo účtu příjemce \"12345678901\" není platné číslo účtu !"), {}},
         {"an amount wider than its field", [this] { proved(uE("update H056 set CASTKA = 12345678901 where CISLO = 2")); },
-         prikazy::RezimExportu::Neodeslane, {}, uE("Příkaz 1/2, řádek 1: částka 12345678901,00 se do souboru pro banku nevejde !"), {}},
+         prikazy::RezimExportu::Neodeslane, {}, uE("Příkaz 1/2, řádek 1: částka 12 345 678 901,00 se do souboru pro banku nevejde !"), {}},
         {"a quote in a CITFIN value", [this] {
              proved(uE("update HC03 set ZPUSSO = '26'"));
              proved(uE("update H056 set TEXT = 'Nájem \"A\"' where CISLO = 2"));
@@ -525,7 +525,7 @@ TEST_F(ExportPrikazu, RefusalsWriteNoFileAndMarkNothing)
         c.priprava();
         const prikazy::VysledekExportu v = exportuj(c.rezim, c.cisla);
         EXPECT_FALSE(v.zapsano);
-        EXPECT_EQ(v.zprava, c.zprava);
+        EXPECT_EQ(QString(v.zprava).replace(QChar(0xA0), QLatin1Char(' ')), c.zprava);
         if (!c.oznameni.isEmpty()) EXPECT_EQ(dotazy.texty, QStringList{c.oznameni});
         EXPECT_TRUE(soubory().isEmpty()) << soubory().join(' ').toStdString();
         EXPECT_EQ(h(uE("select count(*) from H055 where BP = 'A'")), uE("0"));
