@@ -44,7 +44,10 @@ QString dveDesetiny(Currency c) { return Zaokrouhli(-2, c).toString(2, QLatin1Ch
 QString castkaPole(const QString& kdo, int64_t h, int sirka, bool zarovnatNulami)
 {
     QString t = QString::number(h);
-    if (t.size() > sirka || (zarovnatNulami && h < 0))
+    if (zarovnatNulami && h < 0)
+        throw ChybaDat(kdo + u8("částka ") + format::formatCurrency(QStringLiteral("#,##0.00"), Currency::fromRaw(h * 100))
+                       + u8(" je záporná, soubor pro banku ji nepřipouští !"));
+    if (t.size() > sirka)
         throw ChybaDat(kdo + u8("částka ") + format::formatCurrency(QStringLiteral("#,##0.00"), Currency::fromRaw(h * 100))
                        + u8(" se do souboru pro banku nevejde !"));
     return zarovnatNulami ? t.rightJustified(sirka, QLatin1Char('0')) : t;

@@ -510,6 +510,8 @@ TEST_F(ExportPrikazu, RefusalsWriteNoFileAndMarkNothing)
          prikazy::RezimExportu::Neodeslane, {}, uE("Příkaz 1/1, řádek 1: číslo účtu příjemce \"12345678901\" není platné číslo účtu !"), {}},
         {"an amount wider than its field", [this] { proved(uE("update H056 set CASTKA = 12345678901 where CISLO = 2")); },
          prikazy::RezimExportu::Neodeslane, {}, uE("Příkaz 1/2, řádek 1: částka 12 345 678 901,00 se do souboru pro banku nevejde !"), {}},
+        {"a negative amount in a zero-padded field", [this] { proved(uE("update H056 set CASTKA = -5 where CISLO = 2")); },
+         prikazy::RezimExportu::Neodeslane, {}, uE("Příkaz 1/2, řádek 1: částka -5,00 je záporná, soubor pro banku ji nepřipouští !"), {}},
         {"a quote in a CITFIN value", [this] {
              proved(uE("update HC03 set ZPUSSO = '26'"));
              proved(uE("update H056 set TEXT = 'Nájem \"A\"' where CISLO = 2"));
