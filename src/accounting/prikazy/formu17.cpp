@@ -204,15 +204,12 @@ void TFormU17::postavBocniPanel()
     GroupExport = new QGroupBox(txtU17("Export příkazu"), Panel2);
     GroupExport->setObjectName(QStringLiteral("GroupExport"));
     auto* el = new QVBoxLayout(GroupExport);
-    // The bank files come with their own window.
-    const QString pozdeji = txtU17("Export příkazů do souborů pro banku bude doplněn s exportem bankovních souborů.");
     btnNeodeslane = ui::Tlacitko(GroupExport, el, QStringLiteral("btnNeodeslane"), txtU17("Neodeslané"));
     btnOznacene = ui::Tlacitko(GroupExport, el, QStringLiteral("btnOznacene"), txtU17("Označené"));
     btnPrikazC = ui::Tlacitko(GroupExport, el, QStringLiteral("btnPrikazC"), txtU17("Příkaz č. ..."));
-    for (QPushButton* b : {btnNeodeslane, btnOznacene, btnPrikazC}) {
-        b->setEnabled(false);
-        b->setToolTip(pozdeji);
-    }
+    connect(btnNeodeslane, &QPushButton::clicked, this, [this] { btnExport1Click(); });
+    connect(btnOznacene, &QPushButton::clicked, this, [this] { btnExport2Click(); });
+    connect(btnPrikazC, &QPushButton::clicked, this, [this] { btnExport3Click(); });
     RadioGroupTyp = new QGroupBox(txtU17("Typ příkazu"), GroupExport);
     RadioGroupTyp->setObjectName(QStringLiteral("RadioGroupTyp"));
     auto* tl = new QVBoxLayout(RadioGroupTyp);

@@ -63,6 +63,11 @@ public:
     void SectiPlatby();
     void btnStalePlatbyClick();
     void btnFirmaClick();
+    // ---- the bank file (exportprikazu.h)
+    void btnExport1Click();   // "Neodeslané": every order of a picked account not sent yet
+    void btnExport2Click();   // "Označené"
+    void btnExport3Click();   // "Příkaz č. ...": the current order
+    void ExportPrik(int kod, const QList<int64_t>& cisla, int rezim);
 
     // ---- the book
     void DetailSetFocus() override;

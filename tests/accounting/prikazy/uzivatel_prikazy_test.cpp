@@ -143,10 +143,7 @@ protected:
 TEST_F(PrikazyTest, AnOrderOfAPickedInvoiceIsWrittenPrintedAndCancelled)
 {
     ASSERT_TRUE(otevri());
-    for (QPushButton* b : {kniha->btnNeodeslane, kniha->btnOznacene, kniha->btnPrikazC}) {
-        EXPECT_FALSE(b->isEnabled());
-        EXPECT_FALSE(b->toolTip().isEmpty());
-    }
+    for (QPushButton* b : {kniha->btnNeodeslane, kniha->btnOznacene, kniha->btnPrikazC}) EXPECT_TRUE(b->isEnabled());
     ASSERT_TRUE(klavesaNaSeznamu(Qt::Key_F2)) << vse();
     napis(kniha->EditKod, uU("1"));
     EXPECT_EQ(kniha->EditCisloUctu->text(), uU("2000145399"));

@@ -1,0 +1,308 @@
+#include "accounting/prikazy/exportprikazu.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/safefile.h"
+#include "shared/context/th002.h"
+
+namespace prikazy {
+
+namespace {
+
+QString tEx(const char* s) { return QString::fromUtf8(s); }
+
+const char* const ChybaExportuEx = "Při exportu příkazu došlo k chybě !";
+// The order numbers of the export of marked orders, kept per connection.
+const char* const ZnackyExportuEx = "H055EXP";
+
+QString textEx(const db::Query& q, const char* pole)
+{
+    const db::Field f = q.FieldByName(QLatin1String(pole));
+    return f.isNull() ? QString() : f.AsString();
+}
+
+// The lines of one order, with the received invoice each pays.
+QString dotazRadkuEx(const char* tabulka)
+{
+    QString s = QStringLiteral(
+        "SELECT H056.KOD, H056.CISLO, H056.RADEK, H056.FAKTURA, H056.KNIHA,"
+        "       H021.NAZEV, H021.NAZEV1, H021.NAZEV2, H021.ULICE, H021.MISTO, H021.PSC,"
+        "       H056.CISLOUCTU, H056.SMER, H056.VARSYM, H056.KSYM, H056.SPECSYM,"
+        "       H056.CASTKA, H056.TEXT,"
+        "       H056.KODZEME, H056.IBAN, H056.BIC, H056.PLATTITUL, H056.ZUCTPOPL,"
+        "       H056.BANNAZEV, H056.BANULICE, H056.BANMISTO, H056.PRINAZEV,"
+        "       H056.UCELPLAT1, H056.UCELPLAT2, H056.UCELPLAT3, H056.UCELPLAT4"
+        "  FROM H056 LEFT JOIN H021"
+        "    ON H021.FAKTURA = H056.FAKTURA"
+        " WHERE (H056.KOD = :KOD) AND (H056.CISLO = :CISLO)"
+        " ORDER BY H056.RADEK");
+    return s.replace(QStringLiteral("H056"), QLatin1String(tabulka));
+}
+
+// The columns of the lines' statement, in its order.
+enum SloupecEx {
+    sKod, sCislo, sRadek, sFaktura, sKniha, sNazev, sNazev1, sNazev2, sUlice, sMisto, sPsc, sCisloUctu, sSmer, sVarSym,
+    sKSym, sSpecSym, sCastka, sText, sKodZeme, sIban, sBic, sPlatTitul, sZuctPopl, sBanNazev, sBanUlice, sBanMisto,
+    sPriNazev, sUcel1
+};
+
+// A line as the layout needs it: the ABO file writes only the account,
+// amount and symbols, the other layouts names, addresses and purposes too.
+souborybanky::Radek radekEx(const db::Query& q, bool vse)
+{
+    const auto t = [&q](int i) {
+        const db::Field f = q.field(i);
+        return f.isNull() ? QString() : f.AsString();
+    };
+    souborybanky::Radek r;
+    r.radek = q.field(sRadek).AsInteger();
+    r.cisloUctu = t(sCisloUctu);
+    r.smer = t(sSmer);
+    r.varSym = t(sVarSym);
+    r.kSym = t(sKSym);
+    r.specSym = t(sSpecSym);
+    r.castka = q.field(sCastka).AsCurrency();
+    if (!vse) return r;
+    r.kniha = t(sKniha);
+    r.text = t(sText);
+    r.kodZeme = t(sKodZeme);
+    r.iban = t(sIban);
+    r.bic = t(sBic);
+    r.platTitul = t(sPlatTitul);
+    r.zuctPopl = t(sZuctPopl);
+    r.banNazev = t(sBanNazev);
+    r.banUlice = t(sBanUlice);
+    r.banMisto = t(sBanMisto);
+    r.priNazev = t(sPriNazev);
+    for (int i = 0; i < 4; ++i) r.ucel[i] = t(sUcel1 + i);
+    r.nazev = t(sNazev);
+    r.nazev1 = t(sNazev1);
+    r.nazev2 = t(sNazev2);
+    r.ulice = t(sUlice);
+    r.misto = t(sMisto);
+    r.psc = t(sPsc);
+    return r;
+}
+
+// What the piece of work leaves for the caller.
+struct PrubehEx {
+    bool bezUctu = false;
+    QString docasny, soubor;
+};
+
+void zapisDocasnyEx(const QString& docasny, const QByteArray& obsah)
+{
+    QFile f(docasny);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(obsah) != obsah.size() || !f.flush()) {
+        const QString chyba = f.errorString();
+        f.close();
+        QFile::remove(docasny);
+        throw std::runtime_error(("Soubor " + docasny + " nelze zapsat: " + chyba).toStdString());
+    }
+    f.close();
+    safefile::sync(docasny);
+}
+
+void praceEx(db::Transaction& tr, const ZadaniExportu& z, TDotazyUkonu& dotazy, PrubehEx& p)
+{
+    // The account and its layout.
+    souborybanky::Ucet u;
+    QDate datPrik;
+    int radPrik = 0;
+    {
+        db::Query q(tr, QStringLiteral("SELECT NAZEVUCTU,CISLOUCTU,SMER,NAZKLIENTA,DATPRIK,RADPRIK,ADRESO,JMENSO,PRIPSO,"
+                                       "ZPUSSO,ZPUSSOZ FROM HC03 WHERE KOD = :KOD"));
+        q.ParamByName(QStringLiteral("KOD")).setInteger(z.kod);
+        q.ExecQuery();
+        if (q.Eof()) {
+            p.bezUctu = true;
+            throw TOdmitnutiUkonu(QString(), false);
+        }
+        u.kod = z.kod;
+        u.nazevUctu = textEx(q, "NAZEVUCTU");
+        u.cisloUctu = textEx(q, "CISLOUCTU");
+        u.smer = textEx(q, "SMER");
+        u.nazKlienta = textEx(q, "NAZKLIENTA").toUpper();
+        u.adresO = textEx(q, "ADRESO");
+        u.jmensO = textEx(q, "JMENSO");
+        u.pripsO = textEx(q, "PRIPSO");
+        u.zpusSO = textEx(q, "ZPUSSO").trimmed();
+        u.zpusSOZ = textEx(q, "ZPUSSOZ").trimmed();
+        datPrik = q.FieldByName(QStringLiteral("DATPRIK")).isNull() ? QDate() : q.FieldByName(QStringLiteral("DATPRIK")).AsDate();
+        radPrik = q.FieldByName(QStringLiteral("RADPRIK")).AsInteger();
+    }
+    const bool novyDen = datPrik != z.dnes;
+    if (novyDen) {
+        radPrik = 1;
+        db::Query q(tr, QStringLiteral("UPDATE HC03 SET PORPRIK = 0, RADPRIK = 0 WHERE (KOD = :KOD)"));
+        q.ParamByName(QStringLiteral("KOD")).setInteger(z.kod);
+        q.ExecQuery();
+    }
+
+    // The orders: of this account only, whatever numbers were given.
+    QString vyber = QStringLiteral("SELECT KOD, CISLO, DATVYST, DATSPLAT, CELKEM, MENA, BP FROM H055 WHERE (KOD = :KOD)");
+    switch (z.rezim) {
+    case RezimExportu::Neodeslane: vyber += QStringLiteral(" AND (BP = 'N')"); break;
+    case RezimExportu::Jeden: vyber += QStringLiteral(" AND (CISLO = :CISLO)"); break;
+    case RezimExportu::Oznacene: {
+        // However many are marked, they go as rows, never pasted into the text.
+        db::Query smaz(tr, QStringLiteral("DELETE FROM ZNACKY WHERE TABULKA = :T"));
+        smaz.ParamByName(QStringLiteral("T")).setString(QLatin1String(ZnackyExportuEx));
+        smaz.ExecQuery();
+        db::Query vloz(tr, QStringLiteral("INSERT INTO ZNACKY (TABULKA, DRUH, KLIC, KLIC1) VALUES (:T, 'Z', :K, :K)"));
+        for (int64_t c : z.cisla) {
+            vloz.ParamByName(QStringLiteral("T")).setString(QLatin1String(ZnackyExportuEx));
+            vloz.ParamByName(QStringLiteral("K")).setString(QString::number(c));
+            vloz.ExecQuery();
+        }
+        vyber += QStringLiteral(" AND (CISLO IN (SELECT CAST(KLIC1 AS BIGINT) FROM ZNACKY WHERE TABULKA = :T AND DRUH = 'Z'))");
+        break;
+    }
+    }
+    vyber += QStringLiteral(" ORDER BY CISLO");
+    std::vector<souborybanky::Prikaz> prikazy;
+    {
+        db::Query q(tr, vyber);
+        q.ParamByName(QStringLiteral("KOD")).setInteger(z.kod);
+        if (z.rezim == RezimExportu::Jeden)
+            q.ParamByName(QStringLiteral("CISLO")).setInt64(z.cisla.isEmpty() ? 0 : z.cisla.first());
+        if (z.rezim == RezimExportu::Oznacene) q.ParamByName(QStringLiteral("T")).setString(QLatin1String(ZnackyExportuEx));
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            souborybanky::Prikaz o;
+            o.kod = z.kod;
+            o.cislo = q.FieldByName(QStringLiteral("CISLO")).AsInt64();
+            o.datVyst = q.FieldByName(QStringLiteral("DATVYST")).AsDate();
+            o.datSplat = q.FieldByName(QStringLiteral("DATSPLAT")).AsDate();
+            o.celkem = q.FieldByName(QStringLiteral("CELKEM")).AsCurrency();
+            o.mena = textEx(q, "MENA");
+            if (z.rezim == RezimExportu::Jeden) {
+                if (o.celkem == Currency())
+                    throw TOdmitnutiUkonu(tEx("Příkaz nelze exportovat - byl vystornován !!"), false);
+                if (textEx(q, "BP") == QLatin1String("A")
+                    && !dotazy.Otazka(tEx("Pozor ! Příkaz již byl exportován !\rPokračovat v exportu příkazu ?"), false))
+                    throw TOdmitnutiUkonu(QString(), false);
+            }
+            prikazy.push_back(o);
+        }
+    }
+
+    const int format = souborybanky::CisloFormatu(z.zahranicni ? u.zpusSOZ : u.zpusSO);
+    if (!souborybanky::ZnamyFormat(format)) {
+        dotazy.Oznameni(tEx("Pro zvolený účet není zadán známý způsob exportu dat"));
+        throw TOdmitnutiUkonu(tEx(ChybaExportuEx), false);
+    }
+
+    // The lines: an order's adjusted ones when it has them.
+    {
+        const bool vse = format != 1 && format != 2;
+        db::Query q58(tr, dotazRadkuEx("H058"));
+        db::Query q56(tr, dotazRadkuEx("H056"));
+        for (souborybanky::Prikaz& o : prikazy) {
+            for (db::Query* q : {&q58, &q56}) {
+                q->ParamByName(QStringLiteral("KOD")).setInteger(o.kod);
+                q->ParamByName(QStringLiteral("CISLO")).setInt64(o.cislo);
+                for (q->ExecQuery(); !q->Eof(); q->Next()) o.radky.push_back(radekEx(*q, vse));
+                q->Close();
+                if (!o.radky.empty()) break;
+            }
+        }
+    }
+
+    souborybanky::Soubor s;
+    try {
+        s = souborybanky::Zapis(format, u, z.firma, prikazy, z.dnes, radPrik);
+    } catch (const souborybanky::ChybaDat& e) {
+        throw TOdmitnutiUkonu(e.text, false);
+    }
+    if (s.radku == 0) throw TOdmitnutiUkonu(tEx(ChybaExportuEx), false);
+
+    // Every selected order is sent now, one without lines too.
+    {
+        db::Query q(tr, QStringLiteral("UPDATE H055 SET BP = 'A' WHERE (KOD = :KOD) AND (CISLO = :CISLO)"));
+        for (const souborybanky::Prikaz& o : prikazy) {
+            q.ParamByName(QStringLiteral("KOD")).setInteger(o.kod);
+            q.ParamByName(QStringLiteral("CISLO")).setInt64(o.cislo);
+            q.ExecQuery();
+        }
+    }
+    if (format == 2 || format == 18) {
+        db::Query q(tr, QStringLiteral("UPDATE HC03 SET DATPRIK = :DNES, RADPRIK = :RADPRIK WHERE (KOD = :KOD)"));
+        q.ParamByName(QStringLiteral("DNES")).setDate(z.dnes);
+        q.ParamByName(QStringLiteral("RADPRIK")).setInteger(radPrik);
+        q.ParamByName(QStringLiteral("KOD")).setInteger(z.kod);
+        q.ExecQuery();
+    }
+    if (z.rezim == RezimExportu::Oznacene) {
+        db::Query smaz(tr, QStringLiteral("DELETE FROM ZNACKY WHERE TABULKA = :T"));
+        smaz.ParamByName(QStringLiteral("T")).setString(QLatin1String(ZnackyExportuEx));
+        smaz.ExecQuery();
+    }
+
+    // The file: its folder, a file of the same name, the bytes under a
+    // temporary name until the marks are committed.
+    if (u.adresO.trimmed().isEmpty())
+        throw TOdmitnutiUkonu(tEx("Pro zvolený účet není zadána složka pro export příkazů !"), false);
+    const QFileInfo cil(s.jmeno);
+    const QString slozka = cil.absolutePath();
+    if (!QFileInfo(slozka).isDir()) {
+        if (!dotazy.Otazka(tEx("Složka pro export neexistuje ! Chcete ji vytvořit ?"), true) || !QDir().mkpath(slozka))
+            throw TOdmitnutiUkonu(tEx(ChybaExportuEx), false);
+    }
+    if (cil.exists()
+        && !dotazy.Otazka(tEx("Soubor ") + s.jmeno + tEx(" již existuje !\rPřepsat jej ?"), false))
+        throw TOdmitnutiUkonu(tEx("Soubor ") + s.jmeno + tEx(" zůstal beze změny, příkazy nebyly exportovány."), false);
+    p.docasny = safefile::siblingTempName(s.jmeno);
+    p.soubor = s.jmeno;
+    zapisDocasnyEx(p.docasny, s.obsah);
+}
+
+} // namespace
+
+VysledekExportu ExportujPrikazy(db::Transaction& rok, const ZadaniExportu& z, TDotazyUkonu& dotazy)
+{
+    VysledekExportu v;
+    PrubehEx p;
+    TUkonKnihy ukon;
+    ukon.prace = [&](TTransakceKnihy& t) { praceEx(t.rok, z, dotazy, p); };
+    ukon.rutina = QStringLiteral("TFormU17.ExportPrik");
+    ukon.tabulkaChyby = QStringLiteral("H055");
+    ukon.kliceChyby = [&z] { return QString::number(z.kod); };
+    ukon.zprava = tEx("Chyba exportu příkazu k úhradě !");
+    TProvadecUkonu provadec(rok);
+    v.ukon = provadec.Proved(ukon, QStringLiteral("H055"), QString::number(z.kod));
+    v.bezUctu = p.bezUctu;
+    if (!v.ukon.hotovo()) {
+        if (!p.docasny.isEmpty()) QFile::remove(p.docasny);
+        v.zprava = v.ukon.zprava;
+        return v;
+    }
+    QString chyba;
+    if (!safefile::publishReplace(p.docasny, p.soubor, &chyba)) {
+        QFile::remove(p.docasny);
+        v.zprava = tEx("Příkazy byly označeny jako exportované, ale soubor ") + p.soubor
+                   + tEx(" se nepodařilo uložit: ") + chyba;
+        return v;
+    }
+    v.zapsano = true;
+    v.soubor = p.soubor;
+    v.zprava = tEx("Byl zapsán příkaz k úhradě do: \r") + p.soubor;
+    return v;
+}
+
+souborybanky::Firma FirmaZKontextu()
+{
+    souborybanky::Firma f;
+    f.cisloFirmy = TH002.CisloFirmy;
+    f.nazev = TH002.Nazev.str();
+    f.jmeno = TH002.Jmeno.str();
+    f.ulice = TH002.Ulice.str();
+    f.misto = TH002.Misto.str();
+    f.psc = TH002.PSC.str();
+    f.uzivatel = TH002.Uzivatel.str();
+    return f;
+}
+
+} // namespace prikazy
