@@ -26,6 +26,7 @@
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
+#include "shared/dialogs/statusbar.h"
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
 #include "shared/records/fields.h"
@@ -41,6 +42,7 @@ TFormU12::TFormU12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     Tabulka = "H021";
     postavTlacitka();
     postavSchvalovani();
+    postavKlavesy();
     UkazSoucetZnacek();
     // The detail shows the list's invoice while browsing.
     connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
@@ -197,6 +199,7 @@ void TFormU12::postavRamec()
     connect(f->btnPrepocetDPH, &QPushButton::clicked, this, [this] { RozdelDPHRadku(); });
     connect(f->btnKurz, &QPushButton::clicked, this, [this] { btnKurzClick(); });
     connect(f->btnStatus, &QPushButton::clicked, this, [this] { btnStatusPlatceClick(); });
+    hlidejRamec();
     // F5 in the lines grid during entry splits the line's amount as one with VAT.
     f5DPH_ = new QShortcut(QKeySequence(Qt::Key_F5), f->DBGridA2, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     f5DPH_->setEnabled(false);
@@ -340,7 +343,10 @@ void TFormU12::NaplnU221()
         }
     }
     // The invoice shown is the document, as it was stored.
-    if (!U221.IsEmpty()) doklad::ModelZBufferu(Doklad, U221, U222);
+    if (!U221.IsEmpty()) {
+        doklad::ModelZBufferu(Doklad, U221, U222);
+        UkazPrubeh(QStringLiteral("Načtena faktura ") + QString::number(U221.FieldByName(QStringLiteral("FAKTURA")).AsInt64()));
+    }
     if (FrameUF2) {
         const bool b2 = !U221.IsEmpty() && U221.FieldByName(QStringLiteral("KHRADEK")).AsInteger() == 1;
         const bool pomer = !U221.IsEmpty() && U221.FieldByName(QStringLiteral("KHPOMER")).AsInteger() == 1;

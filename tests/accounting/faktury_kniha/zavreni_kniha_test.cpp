@@ -1,0 +1,67 @@
+// The issued-invoice book closed by "Zavřít knihu" with the detail shown and
+// the focus in a head edit, then opened again from its menu: the new book's
+// head edits are entered and left (each exit reads the head buffer) and an
+// invoice is begun and dropped, as after a first opening.
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include "accounting/faktury/formu13.h"
+#include "accounting/faktury/frameuf3.h"
+#include "platform/memtable/memtable.h"
+#include "platform/ui.h"
+#include "support/fakturytest.h"
+
+namespace {
+
+class ZavreniKnihyTest : public fakturytest::FakturyTest {};
+
+TEST_F(ZavreniKnihyTest, TheBookClosedFromItsDetailOpensAgainAndItsHeadIsLeftSafely)
+{
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        SCOPED_TRACE(kolo);
+        ASSERT_TRUE(otevriKnihu());
+        TFormU13* k = zacniNovou();
+        ASSERT_TRUE(k);
+        QPointer<TFormU13> stara(k);
+        napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("ALFA"));
+        QLineEdit* e = ramec()->EditPole(QStringLiteral("NAZEV"));
+        ASSERT_TRUE(e);
+        e->setFocus();
+        zpracuj();
+        // the entry dropped, the detail still shown with the focus in its head
+        program->odpovedi().answer(ui::Yes);
+        klikni(k->btnZrusit);
+        zpracuj();
+        ASSERT_FALSE(k->bF2) << zpravy().join(QLatin1Char('|')).toStdString();
+        k->PageControl1->setCurrentIndex(1);
+        zpracuj();
+        if (QLineEdit* d = ramec()->EditPole(QStringLiteral("DATVYST"))) d->setFocus();
+        zpracuj();
+        klikni(k->btnZavrit);
+        zpracuj();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        zpracuj();
+        ASSERT_TRUE(stara.isNull()) << "the book was not closed";
+        // opened again: its head entered and left with the keys
+        TFormU13* n = otevriKnihu();
+        ASSERT_TRUE(n);
+        n->PageControl1->setCurrentIndex(1);
+        zpracuj();
+        TFormU13* nova = zacniNovou();
+        ASSERT_TRUE(nova);
+        napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("BETA"));
+        napisDoHlavy(QStringLiteral("DATVYST"), QStringLiteral("1.2.2026"));
+        EXPECT_EQ(nova->U223.FieldByName(QStringLiteral("NAZEV")).AsString(), QStringLiteral("BETA"));
+        program->odpovedi().answer(ui::Yes);
+        klikni(nova->btnZrusit);
+        zpracuj();
+        klikni(nova->btnZavrit);
+        zpracuj();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        zpracuj();
+    }
+}
+
+} // namespace
