@@ -192,6 +192,7 @@ void TFormU12::postavRamec()
     f->DBGridSplatky->setModel(modelH047_);
     modelH046_ = new MemTableModel(&H046);
     f->DBGridSchval->setModel(modelH046_);
+    rozvrhniMrizkyRamce();
     f->NastavSloupceSchvaleni(true, true);
     connect(f->btnPridejKontrola, &QPushButton::clicked, this, [this] { PridejSchvalovatele(1); });
     connect(f->btnPridejVedouci, &QPushButton::clicked, this, [this] { PridejSchvalovatele(2); });

@@ -180,6 +180,8 @@ private:
     QList<int64_t> vybraneFaktury(QString& cil);
     void oznacFaktury(const QStringList& klice);
     void postavKlavesy();
+    // The schedule's and the steps' grids: their columns with Czech titles.
+    void rozvrhniMrizkyRamce();
     // The detail's grids and issue date watched for their keys and entering.
     void hlidejRamec();
     void prevezmiUzivatele();

@@ -102,6 +102,25 @@ void TFormU12::keyPressEvent(QKeyEvent* e)
     TFormH90::keyPressEvent(e);
 }
 
+void TFormU12::rozvrhniMrizkyRamce()
+{
+    auto rozvrhni = [](MemTable& t, MemTableModel* m, std::initializer_list<std::pair<const char*, const char*>> sloupce) {
+        QStringList pole;
+        for (const auto& [p, titulek] : sloupce) {
+            const int i = t.fieldIndex(QLatin1String(p));
+            if (i < 0) continue;
+            t.fieldDef(i).displayLabel = QString::fromUtf8(titulek);
+            pole << QLatin1String(p);
+        }
+        m->setColumns(pole);
+    };
+    rozvrhni(H047, modelH047_, {{"TYP", "Typ"}, {"DATSPLAT", "Splatnost"}, {"CASTKA", "Částka"}, {"JISTINA", "Jistina"},
+                                {"UROKY", "Úroky"}, {"POJISTNE", "Pojistné"}, {"MENA", "Měna"}, {"TEXT", "Poznámka"},
+                                {"DATPP", "Příkaz"}, {"DATZAPL", "Uhrazeno"}});
+    rozvrhni(H046, modelH046_, {{"POR", "Poř."}, {"JMENO", "Jméno"}, {"TYP", "Typ"}, {"STAVTEXT", "Stav"},
+                                {"POZNAMKA", "Důvod zamítnutí"}, {"DATZMENY", "Změněno"}});
+}
+
 void TFormU12::hlidejRamec()
 {
     TFrameUF2* f = FrameUF2;

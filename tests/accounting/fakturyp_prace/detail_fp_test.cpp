@@ -47,6 +47,15 @@ testsupport::ModalniSkript::Krok zvol(const char* sloupec, const QString& hodnot
     };
 }
 
+// The titles of a grid's shown columns.
+QStringList titulky(QTableView* g)
+{
+    QStringList t;
+    for (int c = 0; c < g->model()->columnCount(); ++c)
+        if (!g->isColumnHidden(c)) t << g->model()->headerData(c, Qt::Horizontal).toString();
+    return t;
+}
+
 class DetailFPTest : public FakturyPTest {
 protected:
     // The head of a new invoice typed, with one line.
@@ -106,6 +115,7 @@ TEST_F(DetailFPTest, ApprovalStepsArePickedByTheirButtonsAndTypedIntoTheGrid)
     ASSERT_TRUE(m);
     const int jmeno = m->columnOf(u("JMENO"));
     ASSERT_GE(jmeno, 0);
+    EXPECT_EQ(titulky(g), (QStringList{u("Jméno"), u("Typ"), u("Stav"), u("Důvod zamítnutí"), u("Změněno")}));
     g->setFocus();
     g->setCurrentIndex(m->index(1, jmeno));
     zpracuj();
@@ -152,6 +162,8 @@ TEST_F(DetailFPTest, AnEmptyScheduleGetsItsFirstInstalmentWhenEntered)
     UzivatelskyProgram::klikni(f->DBGridSplatky);
     zpracuj();
     EXPECT_EQ(f->DBGridSplatky->model()->rowCount(), 0);
+    EXPECT_EQ(titulky(f->DBGridSplatky), (QStringList{u("Typ"), u("Splatnost"), u("Částka"), u("Jistina"), u("Úroky"),
+                                                      u("Pojistné"), u("Měna"), u("Poznámka")}));
     napis("SP_CASTKA", u("2500"));
     napis("SP_MENA", u("CZK"));
     UzivatelskyProgram::klikni(f->DBGridSplatky);
