@@ -4,7 +4,9 @@
 // invoice is begun and dropped, as after a first opening.
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTableView>
 #include <QPushButton>
 #include <QTabWidget>
 #include "accounting/faktury/formu13.h"
@@ -58,6 +60,48 @@ TEST_F(ZavreniKnihyTest, TheBookClosedFromItsDetailOpensAgainAndItsHeadIsLeftSaf
         klikni(nova->btnZrusit);
         zpracuj();
         klikni(nova->btnZavrit);
+        zpracuj();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        zpracuj();
+    }
+}
+
+// Closed while browsing a stored invoice with the focus in the detail (a
+// head edit, the lines, the invoice text), opened again and its head entered.
+TEST_F(ZavreniKnihyTest, TheBookClosedWhileBrowsingItsDetailOpensAgain)
+{
+    vlozFakturu({41, {{"FAKTCELK", 12100}, {"KCCELC", 12100}, {"KCBD2", 10000}, {"KCDPH2", 2100}}},
+                {{{"POPIS", QStringLiteral("Montáž")}, {"TYPDPH", QStringLiteral("210")}, {"MNOZ", 1}, {"PCENA", 10000}, {"KCBD", 10000}}});
+    for (int kde = 0; kde < 3; ++kde) {
+        SCOPED_TRACE(kde);
+        TFormU13* k = otevriKnihu();
+        ASSERT_TRUE(k);
+        QPointer<TFormU13> stara(k);
+        ASSERT_TRUE(naFakturu(41));
+        k->PageControl1->setCurrentIndex(1);
+        zpracuj();
+        QWidget* w = kde == 0 ? static_cast<QWidget*>(ramec()->EditPole(QStringLiteral("NAZEV")))
+                     : kde == 1 ? static_cast<QWidget*>(ramec()->DBGridA2)
+                                : static_cast<QWidget*>(ramec()->DBMemoA1);
+        ASSERT_TRUE(w);
+        klikni(w);
+        zpracuj();
+        klikni(k->btnZavrit);
+        zpracuj();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        zpracuj();
+        ASSERT_TRUE(stara.isNull()) << "the book was not closed";
+        TFormU13* n = otevriKnihu();
+        ASSERT_TRUE(n);
+        ASSERT_TRUE(naFakturu(41));
+        n->PageControl1->setCurrentIndex(1);
+        zpracuj();
+        klikni(ramec()->EditPole(QStringLiteral("NAZEV")));
+        klavesa(Qt::Key_Tab);
+        klavesa(Qt::Key_Tab);
+        zpracuj();
+        EXPECT_EQ(ramec()->EditPole(QStringLiteral("NAZEV"))->text().trimmed(), QStringLiteral("ALFA"));
+        klikni(n->btnZavrit);
         zpracuj();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         zpracuj();
