@@ -8,6 +8,7 @@
 // lines variant under the list laid out as the detail's lines.
 #include "accounting/fakturyp/fakturyptest.h"
 #include <QButtonGroup>
+#include <QDialog>
 #include <QTabBar>
 #include <QTabWidget>
 #include "addresses/registr.h"
@@ -266,6 +267,7 @@ TEST_F(DetailFPTest, FrameKeysTurnPagesLookUpTheSupplierAndEscEndsAnEmptyEntry)
 TEST_F(DetailFPTest, ABrowsedInvoiceIsToldAndItsLinesVariantIsLaidOutAsTheDetail)
 {
     ASSERT_NO_FATAL_FAILURE(hlava("Dodavatel Varianta"));
+    napis("ICO", u("27082440"));
     const QString n = zapisFakturu();
     ASSERT_FALSE(n.isEmpty()) << vse();
     kniha->PageControl1->setCurrentIndex(0);
@@ -274,6 +276,30 @@ TEST_F(DetailFPTest, ABrowsedInvoiceIsToldAndItsLinesVariantIsLaidOutAsTheDetail
     kniha->PageControl1->setCurrentIndex(1);
     zpracuj();
     EXPECT_EQ(TextPanelu(6), u("Načtena faktura ") + n);
+    // the register's extract of a browsed invoice's supplier: shown, not taken over
+    {
+        netservers::Certificates tls;
+        net::setCaFile(tls.ca());
+        registrmock::Sluzba sluzba(tls);
+        registr::NastavAdresy(sluzba.url("/ares"), {}, sluzba.url("/vies"));
+        sluzba.odpovidej("<are:Ares_odpovedi xmlns:are=\"urn:are\" xmlns:D=\"urn:d\"><are:Odpoved><D:VBAS>"
+                         "<D:ICO>27082440</D:ICO><D:OF>Husa s.r.o.</D:OF></D:VBAS></are:Odpoved></are:Ares_odpovedi>");
+        bool prevzit = true;
+        testsupport::ModalniSkript s;
+        s.pak([&prevzit](QWidget* w) {
+            auto* b = w->findChild<QPushButton*>(u("btnPrevzit"));
+            ASSERT_TRUE(b);
+            prevzit = b->isEnabled();
+            static_cast<QDialog*>(w)->reject();
+        });
+        klavesa(Qt::Key_F7, Qt::ShiftModifier);
+        zpracuj();
+        EXPECT_FALSE(prevzit);
+        EXPECT_EQ(sluzba.pocetPrijatych(), 1);
+        EXPECT_EQ(hodnota(u("select NAZEV from H021 where FAKTURA = :P1"), {n}), u("Dodavatel Varianta"));
+        registr::NastavAdresy({}, {}, {});
+        net::setCaFile(QString());
+    }
     // The lines under the list: quantities and prices only as the detail shows them.
     kniha->PageControl1->setCurrentIndex(0);
     zpracuj();
