@@ -62,6 +62,8 @@ TFormU12::~TFormU12()
 {
     U222.ZrusUdalosti();
     U221.ZrusUdalosti();
+    // The detail's keys and entries are watched no more while it goes.
+    delete findChild<QObject*>(QStringLiteral("HlidacRamceU12"), Qt::FindDirectChildrenOnly);
     delete FrameUF2;
     FrameUF2 = nullptr;
     delete modelH047_;
