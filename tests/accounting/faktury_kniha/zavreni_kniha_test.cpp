@@ -2,6 +2,7 @@
 // the focus in a head edit, then opened again from its menu: the new book's
 // head edits are entered and left (each exit reads the head buffer) and an
 // invoice is begun and dropped, as after a first opening.
+#include <QAction>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +14,7 @@
 #include "accounting/faktury/frameuf3.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
+#include "shell/formh01.h"
 #include "support/fakturytest.h"
 
 namespace {
@@ -106,6 +108,31 @@ TEST_F(ZavreniKnihyTest, TheBookClosedWhileBrowsingItsDetailOpensAgain)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         zpracuj();
     }
+}
+
+// "Zavřít všechna okna" of the main window during an entry whose supplier is
+// being typed: the book goes with its entry, opens again and takes a new one.
+TEST_F(ZavreniKnihyTest, AllWindowsClosedDuringAnEntryAndTheBookOpenedAgain)
+{
+    ASSERT_TRUE(otevriKnihu());
+    TFormU13* k = zacniNovou();
+    ASSERT_TRUE(k);
+    QPointer<TFormU13> stara(k);
+    QLineEdit* e = ramec()->EditPole(QStringLiteral("NAZEV"));
+    klikni(e);
+    testsupport::UzivatelskyProgram::pis(QStringLiteral("GAMA"));
+    auto* zavrit = program->h01().findChild<QAction*>(QStringLiteral("mnuOknoZ"));
+    ASSERT_TRUE(zavrit);
+    zavrit->trigger();
+    zpracuj();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zpracuj();
+    ASSERT_TRUE(stara.isNull());
+    ASSERT_TRUE(otevriKnihu());
+    TFormU13* n = zacniNovou();
+    ASSERT_TRUE(n);
+    napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("DELTA"));
+    EXPECT_EQ(n->U223.FieldByName(QStringLiteral("NAZEV")).AsString(), QStringLiteral("DELTA"));
 }
 
 } // namespace
