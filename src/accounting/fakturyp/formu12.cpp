@@ -26,6 +26,7 @@
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
+#include "shared/dialogs/statusbar.h"
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
 #include "shared/records/fields.h"
@@ -41,6 +42,7 @@ TFormU12::TFormU12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     Tabulka = "H021";
     postavTlacitka();
     postavSchvalovani();
+    postavKlavesy();
     UkazSoucetZnacek();
     // The detail shows the list's invoice while browsing.
     connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
@@ -60,6 +62,8 @@ TFormU12::~TFormU12()
 {
     U222.ZrusUdalosti();
     U221.ZrusUdalosti();
+    // The detail's keys and entries are watched no more while it goes.
+    delete findChild<QObject*>(QStringLiteral("HlidacRamceU12"), Qt::FindDirectChildrenOnly);
     delete FrameUF2;
     FrameUF2 = nullptr;
     delete modelH047_;
@@ -190,6 +194,7 @@ void TFormU12::postavRamec()
     f->DBGridSplatky->setModel(modelH047_);
     modelH046_ = new MemTableModel(&H046);
     f->DBGridSchval->setModel(modelH046_);
+    rozvrhniMrizkyRamce();
     f->NastavSloupceSchvaleni(true, true);
     connect(f->btnPridejKontrola, &QPushButton::clicked, this, [this] { PridejSchvalovatele(1); });
     connect(f->btnPridejVedouci, &QPushButton::clicked, this, [this] { PridejSchvalovatele(2); });
@@ -197,6 +202,7 @@ void TFormU12::postavRamec()
     connect(f->btnPrepocetDPH, &QPushButton::clicked, this, [this] { RozdelDPHRadku(); });
     connect(f->btnKurz, &QPushButton::clicked, this, [this] { btnKurzClick(); });
     connect(f->btnStatus, &QPushButton::clicked, this, [this] { btnStatusPlatceClick(); });
+    hlidejRamec();
     // F5 in the lines grid during entry splits the line's amount as one with VAT.
     f5DPH_ = new QShortcut(QKeySequence(Qt::Key_F5), f->DBGridA2, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     f5DPH_->setEnabled(false);
@@ -340,7 +346,10 @@ void TFormU12::NaplnU221()
         }
     }
     // The invoice shown is the document, as it was stored.
-    if (!U221.IsEmpty()) doklad::ModelZBufferu(Doklad, U221, U222);
+    if (!U221.IsEmpty()) {
+        doklad::ModelZBufferu(Doklad, U221, U222);
+        UkazPrubeh(QStringLiteral("Načtena faktura ") + QString::number(U221.FieldByName(QStringLiteral("FAKTURA")).AsInt64()));
+    }
     if (FrameUF2) {
         const bool b2 = !U221.IsEmpty() && U221.FieldByName(QStringLiteral("KHRADEK")).AsInteger() == 1;
         const bool pomer = !U221.IsEmpty() && U221.FieldByName(QStringLiteral("KHPOMER")).AsInteger() == 1;

@@ -20,6 +20,7 @@ class QPushButton;
 class MemTableModel;
 class QAction;
 class QShortcut;
+class QModelIndex;
 class TDotazyUkonu;
 
 class TFormU12 : public TFormH90 {
@@ -102,6 +103,12 @@ public:
     // After a new invoice was written in approval mode 2: the mail to its
     // controllers; the users who got none are told to the writer.
     void PosliMailSchvalovatelum(const QString& dodavatel, int64_t faktura);
+    // Leaving the user's column of a step during entry or correction: the
+    // user picked from those of the step's level (either level when it has none).
+    void DBGridSchvalColExit(const QModelIndex& opusteny);
+    // Enter in the steps' grid: the next column, then the next row's first,
+    // past the last row a new step during entry or correction.
+    void DBGridSchvalEnter();
 
     // ---- due dates and frame functions (formu12_splatky.cpp)
     void btnVytvorSplatkyClick();
@@ -110,10 +117,21 @@ public:
     void UkazSouctySplatek();
     // The schedule's payment-order and payment dates are hidden during a new entry.
     void NastavSloupceSplatek();
+    // The schedule's grid entered: an empty schedule of an entry gets its
+    // first instalment when an instalment amount is given.
+    void DBGridSplatkyEnter();
     // "Přepočet DPH (F5)": the current line's amount taken as one with VAT.
     void RozdelDPHRadku();
     // "Načíst kurz": the rate of the invoice's currency on its issue date.
     void btnKurzClick();
+
+    // ---- keys of the book and its detail (formu12_klavesy.cpp)
+    // Ctrl+F12 (with Shift back) the detail's pages, Alt+F2 a partner's
+    // documents during entry, Shift+F7 the register look-up; true when used.
+    bool KlavesaU12(int k, Qt::KeyboardModifiers m);
+    // "ARES": the supplier of the IČO from the business register, taken over
+    // into the head during entry or correction.
+    void btnAresClick();
 
     // ---- an invoice from a stock receipt (formu12_prijemka.cpp)
     bool zapisPrijemky = false;
@@ -161,6 +179,16 @@ private:
     void navratDoPrijemky();
     QList<int64_t> vybraneFaktury(QString& cil);
     void oznacFaktury(const QStringList& klice);
+    void postavKlavesy();
+    // The schedule's and the steps' grids: their columns with Czech titles.
+    void rozvrhniMrizkyRamce();
+    // The detail's grids and issue date watched for their keys and entering.
+    void hlidejRamec();
+    void prevezmiUzivatele();
+    bool vMrizceKroku() const;
+    void rozvrhniVariantu(int n);
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // Hands the start of a received invoice from a stock receipt to the stock

@@ -3,6 +3,7 @@
 // invoices waiting for control or approval, the steps of the detail's page
 // "Schvalovatelé", and the mail to the controllers of a new invoice.
 #include <QAction>
+#include <QApplication>
 #include <QInputDialog>
 #include <QMenu>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "books/vyber.h"
 #include "books/formc01.h"
 #include "platform/memtable/memtable.h"
+#include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -121,22 +123,96 @@ void TFormU12::PridejSchvalovatele(int stupen)
     if (H046.state() == MemTable::State::Browse) H046.Append();
     uint8_t stav = 0;
     VyberZCiselniku(H046, QStringLiteral("JMENO"), QStringLiteral("UZIVATEL"), QStringLiteral("H011"),
-                    fp::DotazUzivatelu(QString::number(stupen)),
-                    true, stav);
-    if (stav == 1 || stav == 0) {
-        const MemTable& q = FormC01().pFIBDataSetC;
-        fp::UzivatelFP u;
-        u.jmeno = H046.TextPole(QStringLiteral("JMENO")).trimmed();
-        u.cu = q.FieldByName(QStringLiteral("CU")).AsInteger();
-        u.stupen = q.FieldByName(QStringLiteral("STUPEN")).AsString().trimmed();
-        fp::NastavKrok(H046, u);
-    }
+                    fp::DotazUzivatelu(QString::number(stupen)), true, stav);
+    if (stav == 1 || stav == 0) prevezmiUzivatele();
     try {
         H046.Post();
     } catch (const std::exception&) {
         // A step without a name simply disappears.
         if (H046.state() != MemTable::State::Browse) H046.Cancel();
     }
+}
+
+// The user the picker stands on as the edited step's user, level and number.
+void TFormU12::prevezmiUzivatele()
+{
+    const MemTable& q = FormC01().pFIBDataSetC;
+    if (q.IsEmpty()) return;
+    fp::UzivatelFP u;
+    u.jmeno = H046.TextPole(QStringLiteral("JMENO")).trimmed();
+    u.cu = q.FieldByName(QStringLiteral("CU")).AsInteger();
+    u.stupen = q.FieldByName(QStringLiteral("STUPEN")).AsString().trimmed();
+    fp::NastavKrok(H046, u);
+}
+
+bool TFormU12::vMrizceKroku() const
+{
+    if (!FrameUF2) return false;
+    QWidget* f = QApplication::focusWidget();
+    return f && (f == FrameUF2->DBGridSchval || FrameUF2->DBGridSchval->isAncestorOf(f));
+}
+
+void TFormU12::DBGridSchvalColExit(const QModelIndex& opusteny)
+{
+    if (!porizuje() || !modelH046_ || H046.ControlsDisabled() || !opusteny.isValid()) return;
+    if (H046.IsEmpty() && H046.state() == MemTable::State::Browse) return;
+    if (modelH046_->fieldName(opusteny.column()).toUpper() != QLatin1String("JMENO")) return;
+    // The step of the cell left: a step being entered on another row is stored first.
+    try {
+        if (H046.state() != MemTable::State::Browse && H046.shownEditRow() != opusteny.row()) H046.Post();
+    } catch (const MemTableError&) {
+    }
+    if (H046.state() == MemTable::State::Browse) {
+        if (opusteny.row() >= modelH046_->rowCount()) return;
+        H046.moveToShownRow(opusteny.row());
+    }
+    // A row the grid stored at once is opened again for its user, and stored again.
+    const bool otevreno = H046.state() == MemTable::State::Browse;
+    if (otevreno) H046.Edit();
+    const QString typ = H046.FieldByName(QStringLiteral("TYP")).isNull() ? QString()
+                                                                          : H046.FieldByName(QStringLiteral("TYP")).AsString().trimmed();
+    uint8_t stav = 0;
+    VyberZCiselniku(H046, QStringLiteral("JMENO"), QStringLiteral("UZIVATEL"), QStringLiteral("H011"),
+                    fp::DotazUzivatelu(typ.isEmpty() || typ == QLatin1String("0") ? QStringLiteral("1,2") : typ), true, stav);
+    if (stav == 1 || stav == 0) prevezmiUzivatele();
+    if (!otevreno) return;
+    try {
+        H046.Post();
+    } catch (const MemTableError&) {
+        // a step left without a user is dropped by its own check
+    }
+}
+
+void TFormU12::DBGridSchvalEnter()
+{
+    if (!FrameUF2 || !modelH046_) return;
+    QTableView* g = FrameUF2->DBGridSchval;
+    const QModelIndex i = g->currentIndex();
+    const int sloupcu = modelH046_->columnCount();
+    const int r = i.isValid() ? i.row() : 0;
+    int c = i.isValid() ? i.column() + 1 : 0;
+    while (c < sloupcu && g->isColumnHidden(c)) ++c;
+    if (c < sloupcu) {
+        g->setCurrentIndex(modelH046_->index(r, c));
+        return;
+    }
+    int prvni = 0;
+    while (prvni < sloupcu && g->isColumnHidden(prvni)) ++prvni;
+    // Leaving the last column is leaving it: the user's column handled
+    // first, the step stored before the next row (one without a user is
+    // dropped by its own check).
+    DBGridSchvalColExit(i);
+    try {
+        if (H046.state() != MemTable::State::Browse) H046.Post();
+    } catch (const MemTableError&) {
+    }
+    if (r + 1 < modelH046_->rowCount()) {
+        g->setCurrentIndex(modelH046_->index(r + 1, prvni));
+        return;
+    }
+    if (!porizuje()) return;
+    H046.Append();
+    g->setCurrentIndex(modelH046_->index(modelH046_->rowCount() - 1, prvni));
 }
 
 void TFormU12::oznacFaktury(const QStringList& klice)

@@ -148,3 +148,18 @@ void TFormU12::NastavSloupceSplatek()
         if (c >= 0) FrameUF2->DBGridSplatky->setColumnHidden(c, bF2);
     }
 }
+
+void TFormU12::DBGridSplatkyEnter()
+{
+    if (!porizuje() || !FrameUF2 || U221.IsEmpty() || H047.ControlsDisabled()) return;
+    if (!H047.IsEmpty() || H047.state() != MemTable::State::Browse) return;
+    // The instalment amount typed last is in the head before the grid sees it.
+    if (U221.state() != MemTable::State::Browse) U221.Post();
+    if (U221.CastkaPole(QStringLiteral("SP_CASTKA")) <= Currency()) return;
+    H047.Append();
+    if (modelH047_) {
+        int c = 0;
+        while (c < modelH047_->columnCount() && FrameUF2->DBGridSplatky->isColumnHidden(c)) ++c;
+        FrameUF2->DBGridSplatky->setCurrentIndex(modelH047_->index(0, c));
+    }
+}

@@ -91,9 +91,9 @@ TFrameUF2::TFrameUF2(QWidget* parent) : TFrameSF0(parent)
     // Reading a template comes with the templates of received invoices.
     btnB21->setEnabled(false);
     if (RadioGroupABox) RadioGroupABox->setTitle(QStringLiteral("Výběr položek"));
-    // The entry commands of an invoice from outside: the document reading,
-    // the rate of the day, the cost allocation and the register look-up come
-    // with their own parts of the book and stand disabled until then.
+    // The entry commands of an invoice from outside: the document reading and
+    // the cost allocation come with their own parts of the book and stand
+    // disabled until then.
     auto* l = static_cast<QVBoxLayout*>(PanelB2->layout());
     const std::pair<QPushButton**, const char*> prikazy[] = {
         {&btnPrepocetDPH, "Přepočet DPH (F5)"}, {&btnKurz, "Načíst kurz"}, {&btnStatus, "Status"},
@@ -108,8 +108,7 @@ TFrameUF2::TFrameUF2(QWidget* parent) : TFrameSF0(parent)
     btnStatus->setObjectName(QStringLiteral("btnStatus"));
     btnIsdoc->setEnabled(false);
     btnIsdoc->setToolTip(QStringLiteral("Načtení faktury ze souboru ISDOC přijde s elektronickými doklady"));
-    btnAres->setEnabled(false);
-    btnAres->setToolTip(QStringLiteral("Výpis z registru ARES přijde s adresářem a registry"));
+    btnAres->setObjectName(QStringLiteral("btnAres"));
     btnNaklady->setEnabled(false);
     btnNaklady->setToolTip(QStringLiteral("Rozúčtování nákladů přijde s rozúčtováním"));
     btnNaklady->setVisible(false);
