@@ -284,7 +284,8 @@ void TFormU13::FrameUF3btnB4Click()
 
 void TFormU13::FrameUF3DataSourceA1DataChange()
 {
-    if (FrameUF3) FrameUF3->UkazBarvyDatumu();
+    // The dates' colours follow with the head's displays, once for many changes.
+    if (FrameUF3) FrameUF3->naplanujObnovu();
 }
 
 bool TFormU13::RozpracovanaFaktura() const
