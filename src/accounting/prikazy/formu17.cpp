@@ -458,9 +458,8 @@ bool TFormU17::PoleOpusteno(QLineEdit* e)
     if (!zmena) return true;
     if (e == EditKod) {
         // An account not among the firm's (or none) is chosen from them.
-        const TVybranaHodnota v = VyberHodnotu(e->text().trimmed(), QStringLiteral("KOD"), QStringLiteral("HC03"),
-                                               QStringLiteral("SELECT KOD,CISLOUCTU,SMER,NAZEVUCTU,MENA,PRIKAZ,SPLATNOST FROM HC03"),
-                                               true);
+        const TVybranaHodnota v =
+            VyberHodnotu(e->text().trimmed(), QStringLiteral("KOD"), QStringLiteral("HC03"), prikazy::DotazVyberuUctu(), true);
         bool ok = false;
         const int kod = v.hodnota.toInt(&ok);
         std::optional<prikazy::Ucet> u;
