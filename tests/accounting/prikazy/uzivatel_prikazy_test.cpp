@@ -640,4 +640,37 @@ TEST_F(PrikazyTest, ACorrectionDroppingALineTakesItsInvoiceBack)
               uU("1"));
 }
 
+// An instalment taken from the list, written, then dropped in a correction:
+// the instalment is offered again (its schedule row free) and nothing of the
+// invoice is left in orders.
+TEST_F(PrikazyTest, ACorrectionDroppingAnInstalmentFreesItsScheduleRow)
+{
+    const QDate d1 = QDate::currentDate().addDays(20), d2 = QDate::currentDate().addDays(50);
+    testsupport::vloz(data(), "H047", {{"FAKTURA", qlonglong(2026003)}, {"TYP", 2}, {"DATSPLAT", d1}, {"CASTKA", uU("120")}});
+    testsupport::vloz(data(), "H047", {{"FAKTURA", qlonglong(2026003)}, {"TYP", 2}, {"DATSPLAT", d2}, {"CASTKA", uU("80")}});
+    ASSERT_TRUE(otevri());
+    ASSERT_TRUE(klavesaNaSeznamu(Qt::Key_F2)) << vse();
+    napis(kniha->EditKod, uU("1"));
+    fakturaDoRadku(uU("2026002"));
+    fakturaDoRadku(uU("2026003"));
+    zapsat();
+    EXPECT_TRUE(zpravy().contains(uU("Byl zapsán příkaz k úhradě 7 !"))) << vse();
+    ASSERT_EQ(radky(uU("select RADEK, FAKTURA, TYP, CASTKA from H056 order by RADEK")),
+              (QStringList{uU("1|2026002|0|300"), uU("2|2026003|2|120")}));
+    EXPECT_EQ(hodnota(uU("select count(*) from H047 where DATPP is not null")), uU("1"));
+    EXPECT_EQ(hodnota(uU("select KCPP from H021 where FAKTURA = 2026003")), uU("120"));
+
+    ASSERT_TRUE(klavesaNaSeznamu(Qt::Key_F9)) << vse();
+    kniha->DBGrid21->setFocus();
+    kniha->DBGrid21->setCurrentIndex(kniha->ModelP056->index(1, 0));
+    zpracuj();
+    klavesa(Qt::Key_Delete, Qt::ControlModifier);
+    zpracuj();
+    zapsat();
+    EXPECT_FALSE(kniha->bF9) << vse();
+    EXPECT_EQ(radky(uU("select FAKTURA from H056")), QStringList{uU("2026002")});
+    EXPECT_EQ(hodnota(uU("select count(*) from H047 where DATPP is not null")), uU("0"));
+    EXPECT_EQ(radky(uU("select coalesce(KCPP, 0), DATPP from H021 where FAKTURA = 2026003")), QStringList{uU("0|")});
+}
+
 } // namespace
