@@ -513,6 +513,13 @@ TEST_F(PrikazyTest, CodesTheListsLackArePickedFromThem)
         EXPECT_TRUE(nabidka.contains(uU("CZK")));
     }
     EXPECT_EQ(kniha->EditMena->text(), uU("CZK"));
+    // given up, the currency the order had
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak(zrus());
+        napis(kniha->EditMena, uU("abc"));
+    }
+    EXPECT_EQ(kniha->EditMena->text(), uU("CZK"));
     fakturaDoRadku(uU("2026002"));
     {
         QStringList nabidka;
