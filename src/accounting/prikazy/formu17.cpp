@@ -20,6 +20,7 @@
 #include "accounting/formu01.h"
 #include "books/seznamknihy.h"
 #include "books/sloupce.h"
+#include "books/vyber.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/format.h"
 #include "platform/ui.h"
@@ -57,6 +58,8 @@ TFormU17::TFormU17(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
         prikazy::DefinujRadky(DataModule1->pFIBDBData, P056);
         KopirujFieldDefs(P058, P056);
         P058.Open();
+        KopirujFieldDefs(P056F4, P056);
+        P056F4.Open();
         ucty = prikazy::NactiUcty(DataModule1->pFIBDBData);
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
@@ -72,6 +75,21 @@ TFormU17::TFormU17(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
         if (porizuje()) QMetaObject::invokeMethod(this, [this] { PoZmeneRadku(); }, Qt::QueuedConnection);
     };
     P056.AfterDelete = P056.AfterPost;
+    // F4 takes a value from the line above the one being entered: it is held
+    // when a line goes into edit or a new one starts.
+    const auto predchozi = [this](MemTable& t) {
+        if (nacitam_ || !porizuje()) return;
+        // the first line keeps what was held before, also from an earlier order
+        const int r = t.shownCurrentRow() - 1;
+        if (r < 0 || r >= t.shownRowCount()) return;
+        VyprazdniTabulku(P056F4);
+        P056F4.Append();
+        // left unposted: the take-over reads the pending row
+        for (int i = 0; i < t.fieldCount(); ++i) P056F4.field(i).setValue(t.shownValueAt(r, i));
+    };
+    P056.BeforeEdit = predchozi;
+    P056.AfterInsert = predchozi;
+    P056.AfterScroll = [this](MemTable&) { UkazPanelZahr(); };
     connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
         if (porizuje()) return;
         nastavTypPrikazu();
@@ -94,6 +112,7 @@ TFormU17::~TFormU17()
 {
     P056.ZrusUdalosti();
     P058.ZrusUdalosti();
+    P056F4.ZrusUdalosti();
     DatF.ZrusUdalosti();
 }
 
@@ -155,10 +174,18 @@ void TFormU17::postavDetail()
     ModelP058->setReadOnly(true);
     DBGrid21->setModel(ModelP056);
     postavKontroluBunek();
+    postavPanelZahr(horni, hl);
     connect(TabControlD2, &QTabBar::currentChanged, this, [this](int i) {
         DBGrid21->setModel(i == 1 ? static_cast<QAbstractItemModel*>(ModelP058) : ModelP056);
+        connect(DBGrid21->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { UkazPanelZahr(); });
+        UkazPanelZahr();
     });
+    connect(DBGrid21->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { UkazPanelZahr(); });
+    connect(ModelP056, &QAbstractItemModel::modelReset, this, [this] { UkazPanelZahr(); });
+    connect(ModelP056, &QAbstractItemModel::rowsInserted, this, [this] { UkazPanelZahr(); });
+    connect(ModelP056, &QAbstractItemModel::rowsRemoved, this, [this] { UkazPanelZahr(); });
     connect(ModelP056, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& a, const QModelIndex&) {
+        UkazPanelZahr();
         if (nacitam_ || !porizuje()) return;
         (void)a;
         if (P056.state() == MemTable::State::Browse) PoZmeneRadku();
@@ -196,6 +223,11 @@ void TFormU17::postavDetail()
     });
     CRDBGrid31->setModel(ModelDatF);
     dl->addWidget(CRDBGrid31);
+    CRDBGrid31->horizontalHeader()->setSectionsClickable(true);
+    CRDBGrid31->horizontalHeader()->setCursor(Qt::PointingHandCursor);
+    connect(CRDBGrid31->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
+        SeradFaktury(c, QApplication::keyboardModifiers() & Qt::ShiftModifier);
+    });
 }
 
 void TFormU17::postavBocniPanel()
@@ -249,6 +281,7 @@ void TFormU17::StartProhlizeni()
     GroupExport->setVisible(true);
     TabControlD2->setCurrentIndex(0);
     for (QLineEdit* e : {EditKod, EditMena, EditDatVyst, EditDatSplat}) e->setReadOnly(true);
+    for (QLineEdit* e : PanelZahr->findChildren<QLineEdit*>()) e->setReadOnly(true);
     CheckBoxZahrPlatba->setEnabled(false);
     ModelP056->setReadOnly(true);
     DBGrid21->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -352,6 +385,7 @@ void TFormU17::StartPorizeni()
 {
     nacitam_ = true;
     for (QLineEdit* e : {EditDatVyst, EditDatSplat, EditMena}) e->setReadOnly(false);
+    for (QLineEdit* e : PanelZahr->findChildren<QLineEdit*>()) e->setReadOnly(false);
     EditKod->setReadOnly(bF9);
     CheckBoxZahrPlatba->setEnabled(true);
     TabControlD2->setCurrentIndex(0);
@@ -415,24 +449,34 @@ void TFormU17::ucetDoHlavy(bool novy)
 bool TFormU17::PoleOpusteno(QLineEdit* e)
 {
     if (!porizuje() || e->isReadOnly()) return true;
+    const QString predtim = hodnotaPole_ == QStringLiteral("\x01") ? QString() : hodnotaPole_;
     const bool zmena = hodnotaPole_ != e->text();
     hodnotaPole_ = e->text();
     if (!zmena) return true;
     if (e == EditKod) {
+        // An account not among the firm's (or none) is chosen from them.
+        const TVybranaHodnota v =
+            VyberHodnotu(e->text().trimmed(), QStringLiteral("KOD"), QStringLiteral("HC03"), prikazy::DotazVyberuUctu(), true);
         bool ok = false;
-        const int kod = e->text().trimmed().toInt(&ok);
+        const int kod = v.hodnota.toInt(&ok);
         std::optional<prikazy::Ucet> u;
-        if (ok) u = prikazy::NactiUcet(DataModule1->pFIBDBData, kod);
+        if (v.prijato && ok) u = prikazy::NactiUcet(DataModule1->pFIBDBData, kod);
         if (!u) {
-            ui::ShowMessage(txtU17("Účet \"") + e->text().trimmed() + txtU17("\" není v číselníku bankovních účtů !"));
             hodnotaPole_ = QStringLiteral("\x01");
             return false;
         }
+        e->setText(QString::number(kod));
+        hodnotaPole_ = e->text();
         ucetDoHlavy(true);
         vzhledPol.clear();
         NastavVzhledPolozek();
     } else if (e == EditMena) {
         e->setText(e->text().trimmed().toUpper());
+        if (!e->text().isEmpty()) {
+            const TVybranaHodnota v = VyberHodnotu(e->text(), QStringLiteral("KOD"), QStringLiteral("HS03"), QString(), false);
+            // a pick given up leaves the currency the order had
+            e->setText(v.prijato ? v.hodnota.toUpper() : predtim);
+        }
         hodnotaPole_ = e->text();
         NastavVzhledPolozek();
     } else if (e == EditDatVyst || e == EditDatSplat) {
@@ -468,7 +512,9 @@ void TFormU17::NastavVzhledPolozek()
     }()
                                                         : QStringList{});
     (zahr ? rbPodleMeny : rbVsechnyF)->setChecked(true);
+    PanelZahr->setVisible(zahr);
     vzhledPol = m;
+    UkazPanelZahr();
 }
 
 bool TFormU17::eventFilter(QObject* o, QEvent* e)
@@ -476,9 +522,28 @@ bool TFormU17::eventFilter(QObject* o, QEvent* e)
     if (auto* le = qobject_cast<QLineEdit*>(o); le && le->parentWidget() == TabList2) {
         if (e->type() == QEvent::FocusIn) {
             // A field refused or not yet acted on keeps its mark: its rule runs at the next exit.
-            if (hodnotaPole_ != QStringLiteral("\x01")) hodnotaPole_ = le->text();
+            if (le == vraceni_) {
+                vraceni_ = nullptr;
+                hodnotaPole_ = QStringLiteral("\x01");
+            } else if (hodnotaPole_ != QStringLiteral("\x01")) {
+                hodnotaPole_ = le->text();
+            }
         } else if (e->type() == QEvent::FocusOut) {
-            if (!PoleOpusteno(le)) QMetaObject::invokeMethod(le, [le] { le->setFocus(); }, Qt::QueuedConnection);
+            if (vraceni_ && vraceni_ != le) return TFormH90::eventFilter(o, e);
+            if (!PoleOpusteno(le)) {
+                vraceni_ = le;
+                QMetaObject::invokeMethod(
+                    le,
+                    [this, le] {
+                        if (!le->hasFocus()) {
+                            le->setFocus();
+                        } else if (vraceni_ == le) {   // it has the cursor already: no entry to wait for
+                            vraceni_ = nullptr;
+                            hodnotaPole_ = QStringLiteral("\x01");
+                        }
+                    },
+                    Qt::QueuedConnection);
+            }
         } else if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
@@ -489,9 +554,24 @@ bool TFormU17::eventFilter(QObject* o, QEvent* e)
             }
         }
     }
-    // F2 in the lines edits the cell (the book's F2 starts an order only from the list).
+    // The foreign payment's fields write the current line when they are left;
+    // Enter goes on to the next one.
+    if (auto* le = qobject_cast<QLineEdit*>(o); le && PanelZahr && le->parentWidget() == PanelZahr) {
+        if (e->type() == QEvent::FocusOut) {
+            PolePaneluOpusteno(le);
+        } else if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                PolePaneluOpusteno(le);
+                focusNextChild();
+                return true;
+            }
+        }
+    }
+    // F2 and F4 in the lines act on the cell (the book's F2 starts an order
+    // only from the list, its F4 sorts the list).
     if (o == DBGrid21 && e->type() == QEvent::ShortcutOverride && porizuje()
-        && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F2) {
+        && (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F2 || static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4)) {
         e->accept();
         return true;
     }

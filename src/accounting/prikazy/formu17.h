@@ -37,6 +37,13 @@ public:
     MemTable P056{QStringLiteral("P056")};
     MemTable P058{QStringLiteral("P058")};
     MemTableModel *ModelP056 = nullptr, *ModelP058 = nullptr;
+    // The line above the one being entered, the source of F4.
+    MemTable P056F4{QStringLiteral("P056F4")};
+    // ---- the foreign payment's panel over the current line
+    QGroupBox* PanelZahr = nullptr;
+    QLineEdit *EditPriNazev = nullptr, *EditKodZeme = nullptr, *EditBanNazev = nullptr, *EditBanUlice = nullptr,
+              *EditBanMisto = nullptr, *EditUcelPlat1 = nullptr, *EditUcelPlat2 = nullptr, *EditUcelPlat3 = nullptr,
+              *EditUcelPlat4 = nullptr, *EditCisloUctuR = nullptr, *EditSmerR = nullptr;
     // ---- the list lines are taken from
     QSplitter* Splitter1 = nullptr;
     QTableView* CRDBGrid31 = nullptr;
@@ -90,6 +97,15 @@ public:
     void PoZmeneRadku();
     // The lines as the grid shows them, the one being typed included (its row in `radekVEditaci`).
     std::vector<prikaz::Radek> zobrazeneRadky(int* radekVEditaci = nullptr);
+    // A bank code or constant symbol typed into the current line checked
+    // against its list (the picker offers it when it is not there); a pick
+    // given up puts back `predtim`.
+    void OverRadekVCiselniku(const QString& pole, const QString& predtim);
+    // The panel shows the current line; a field of it left writes the line.
+    void UkazPanelZahr();
+    bool PolePaneluOpusteno(QLineEdit* e);
+    // A click on a title of the list: its sort by that column (with Shift added to it).
+    void SeradFaktury(int sloupec, bool pridat);
     // The list for the current line's column `pole` ("FAKTURA" or "VARSYM").
     void HledejFakturu(const QString& pole);
     void OtevriFaktury();
@@ -102,6 +118,7 @@ public:
     QChar knihaF = prikaz::KnihaPrijate;
     QString klic11 = QStringLiteral("FAKTURA");
     QString sortFaFname = QStringLiteral("FAKTURA");
+    QString sortFaTable = QStringLiteral("H021");
     int splat1 = 0;
     QSet<int64_t> seznamFa;            // the invoices the order's lines pay
 
@@ -112,6 +129,8 @@ private:
     void postavDetail();
     void postavBocniPanel();
     void postavKontroluBunek();
+    void postavPanelZahr(class QWidget* rodic, class QLayout* l);
+    int radekPanelu() const;
     void zobrazHlavu(const prikaz::Hlava& h, const prikazy::Ucet* u);
     void ucetDoHlavy(bool novy);
     void nastavTypPrikazu();
@@ -123,6 +142,9 @@ private:
     void zacniNovy();
     bool nacitam_ = false;
     QString hodnotaPole_;   // the head field's text when it was entered
+    // The head field a refusal sends the cursor back to: the fields it passes
+    // on its way there are not acted on.
+    QLineEdit* vraceni_ = nullptr;
 };
 
 // Opens the book from the main menu ("Příkazy").

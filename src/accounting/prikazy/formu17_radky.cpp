@@ -5,16 +5,21 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QStyledItemDelegate>
 #include <functional>
 #include <QTableView>
 #include "accounting/prikazy/formu17.h"
 #include "books/sloupce.h"
+#include "books/vyber.h"
 #include "platform/format.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/journal/log.h"
+#include "shared/records/fields.h"
 #include "shared/text/texts.h"
 
 namespace {
@@ -25,7 +30,7 @@ QString txtU17r(const char* s) { return QString::fromUtf8(s); }
 // line: an amount, the symbols; a refused text is said why and left out.
 class KontrolaBunekU17 : public QStyledItemDelegate {
 public:
-    KontrolaBunekU17(MemTableModel* model, QObject* rodic, std::function<void(const QString&)> zmena)
+    KontrolaBunekU17(MemTableModel* model, QObject* rodic, std::function<void(const QString&, const QString&)> zmena)
         : QStyledItemDelegate(rodic), model_(model), zmena_(std::move(zmena))
     {
     }
@@ -46,23 +51,139 @@ public:
         QStyledItemDelegate::setModelData(editor, model, index);
         // A changed invoice number or symbol opens the list of invoices.
         if (model == model_ && zmena_ && model->data(index, Qt::EditRole).toString() != pred)
-            zmena_(model_->fieldName(index.column()));
+            zmena_(model_->fieldName(index.column()), pred);
     }
 
 private:
     MemTableModel* model_;
-    std::function<void(const QString&)> zmena_;
+    std::function<void(const QString&, const QString&)> zmena_;
 };
 
 } // namespace
 
 void TFormU17::postavKontroluBunek()
 {
-    DBGrid21->setItemDelegate(new KontrolaBunekU17(ModelP056, DBGrid21, [this](const QString& pole) {
-        if (!porizuje() || (pole != QLatin1String("FAKTURA") && pole != QLatin1String("VARSYM"))) return;
+    DBGrid21->setItemDelegate(new KontrolaBunekU17(ModelP056, DBGrid21, [this](const QString& pole, const QString& pred) {
+        if (!porizuje()) return;
         // once the cell's editor has closed
-        QMetaObject::invokeMethod(this, [this, pole] { HledejFakturu(pole); }, Qt::QueuedConnection);
+        if (pole == QLatin1String("FAKTURA") || pole == QLatin1String("VARSYM"))
+            QMetaObject::invokeMethod(this, [this, pole] { HledejFakturu(pole); }, Qt::QueuedConnection);
+        else if (pole == QLatin1String("SMER") || pole == QLatin1String("KSYM"))
+            QMetaObject::invokeMethod(this, [this, pole, pred] { OverRadekVCiselniku(pole, pred); }, Qt::QueuedConnection);
     }));
+}
+
+void TFormU17::OverRadekVCiselniku(const QString& pole, const QString& predtim)
+{
+    if (!porizuje() || !P056.isActive() || P056.shownRowCount() == 0) return;
+    const bool smer = pole == QLatin1String("SMER");
+    if (P056.state() == MemTable::State::Browse) {
+        const int r = radekPanelu();
+        if (r < 0) return;
+        P056.moveToShownRow(r);
+        P056.Edit();
+    }
+    // An empty code passes; one the list lacks is chosen from it.
+    uint8_t stav = 9;
+    VyberZCiselniku(P056, pole, smer ? QStringLiteral("KOD") : QStringLiteral("KSYM"),
+                    smer ? QStringLiteral("HS01") : QStringLiteral("HS02"), QString(), false, stav);
+    if (stav == 2) P056.FieldByName(pole).setAsString(predtim);
+    UkazPanelZahr();
+}
+
+// ============================================================================ the foreign payment's panel
+
+void TFormU17::postavPanelZahr(QWidget* rodic, QLayout* l)
+{
+    PanelZahr = new QGroupBox(rodic);
+    PanelZahr->setObjectName(QStringLiteral("PanelZahr"));
+    auto* g = new QGridLayout(PanelZahr);
+    g->setContentsMargins(4, 4, 4, 4);
+    const auto edit = [&](QLineEdit*& e, const char* pole, int r, int c, int sirka = 1) {
+        e = new QLineEdit(PanelZahr);
+        e->setObjectName(QLatin1String(pole));
+        e->setProperty("pole", QLatin1String(pole));
+        // a text longer than its column would be cut when it is stored
+        const int i = P056.fieldIndex(QLatin1String(pole));
+        if (i >= 0 && P056.fieldDef(i).size > 0) e->setMaxLength(P056.fieldDef(i).size);
+        e->installEventFilter(this);
+        g->addWidget(e, r, c, 1, sirka);
+    };
+    const auto popis = [&](const char* text, int r, int c) {
+        auto* lb = new QLabel(txtU17r(text), PanelZahr);
+        g->addWidget(lb, r, c);
+        return lb;
+    };
+    popis("Název příjemce / země", 0, 0);
+    edit(EditPriNazev, "PRINAZEV", 0, 1);
+    edit(EditKodZeme, "KODZEME", 0, 2);
+    popis("Adresa banky - název", 1, 0);
+    edit(EditBanNazev, "BANNAZEV", 1, 1, 2);
+    popis("Adresa banky - ulice", 2, 0);
+    edit(EditBanUlice, "BANULICE", 2, 1, 2);
+    popis("Adresa banky - místo", 3, 0);
+    edit(EditBanMisto, "BANMISTO", 3, 1, 2);
+    popis("Číslo účtu / směrový kód", 4, 0);
+    edit(EditCisloUctuR, "CISLOUCTU", 4, 1);
+    edit(EditSmerR, "SMER", 4, 2);
+    popis("Účel platby 1", 0, 3);
+    edit(EditUcelPlat1, "UCELPLAT1", 0, 4);
+    popis("Účel platby 2", 1, 3);
+    edit(EditUcelPlat2, "UCELPLAT2", 1, 4);
+    popis("Účel platby 3", 2, 3);
+    edit(EditUcelPlat3, "UCELPLAT3", 2, 4);
+    popis("Účel platby 4", 3, 3);
+    edit(EditUcelPlat4, "UCELPLAT4", 3, 4);
+    g->setColumnStretch(1, 3);
+    g->setColumnStretch(4, 3);
+    PanelZahr->setVisible(false);
+    l->addWidget(PanelZahr);
+}
+
+int TFormU17::radekPanelu() const
+{
+    if (!P056.isActive() || P056.shownRowCount() == 0) return -1;
+    if (P056.state() != MemTable::State::Browse) return P056.shownEditRow();
+    const QModelIndex i = DBGrid21->currentIndex();
+    if (DBGrid21->model() == ModelP056 && i.isValid() && i.row() < P056.shownRowCount()) return i.row();
+    return P056.shownCurrentRow();
+}
+
+void TFormU17::UkazPanelZahr()
+{
+    if (!PanelZahr) return;
+    const int r = radekPanelu();
+    for (QLineEdit* e : PanelZahr->findChildren<QLineEdit*>()) {
+        // what the user is typing stays until the field is left
+        if (e->hasFocus() && e->isModified()) continue;
+        const int i = P056.fieldIndex(e->property("pole").toString());
+        const QVariant v = r >= 0 && i >= 0 ? P056.shownValueAt(r, i) : QVariant();
+        const QString t = v.isValid() && !v.isNull() ? v.toString().trimmed() : QString();
+        if (e->text() != t) e->setText(t);
+        e->setModified(false);
+    }
+}
+
+bool TFormU17::PolePaneluOpusteno(QLineEdit* e)
+{
+    if (!porizuje() || e->isReadOnly() || !e->isModified() || !P056.isActive()) return true;
+    const QString pole = e->property("pole").toString();
+    QString text = e->text().trimmed();
+    if (pole == QLatin1String("KODZEME") || pole == QLatin1String("SMER")) text = text.toUpper();
+    e->setModified(false);
+    const int r = radekPanelu();
+    QString predtim;
+    if (r < 0) {
+        novyRadek();
+    } else if (P056.state() == MemTable::State::Browse) {
+        P056.moveToShownRow(r);
+        P056.Edit();
+    }
+    predtim = P056.TextPole(pole).trimmed();
+    P056.FieldByName(pole).setAsString(text);
+    if (pole == QLatin1String("SMER") && text != predtim) OverRadekVCiselniku(pole, predtim);
+    UkazPanelZahr();
+    return true;
 }
 
 void TFormU17::posliRadek()
@@ -150,10 +271,25 @@ bool TFormU17::klavesaRadku(QKeyEvent* k)
     case Qt::Key_Insert:
         novyRadek();
         return true;
+    case Qt::Key_F4:
+        if (k->modifiers() & Qt::ShiftModifier) return false;
+        // the cell takes the value of the line above
+        if (P056.state() == MemTable::State::Browse) {
+            if (P056.IsEmpty() || !i.isValid()) return true;
+            P056.moveToShownRow(i.row());
+            P056.Edit();
+        }
+        if (P056F4.isActive() && P056F4.state() != MemTable::State::Browse) PrevezmiHodnotu(P056, P056F4, DBGrid21);
+        return true;
     case Qt::Key_Delete:
         if (k->modifiers() & Qt::ControlModifier) {
-            if (P056.state() != MemTable::State::Browse) P056.Cancel();
-            else if (!P056.IsEmpty()) P056.Delete();
+            if (P056.state() != MemTable::State::Browse) {
+                P056.Cancel();
+            } else if (!P056.IsEmpty()) {
+                // the line the grid stands on, wherever the buffer's cursor was left
+                if (i.isValid() && i.row() < P056.shownRowCount()) P056.moveToShownRow(i.row());
+                P056.Delete();
+            }
             PoZmeneRadku();
             return true;
         }
@@ -171,6 +307,10 @@ bool TFormU17::klavesaRadku(QKeyEvent* k)
 
 void TFormU17::OtevriFaktury()
 {
+    sortFaTable = knihaF == prikaz::KnihaVydane ? QStringLiteral("H023") : QStringLiteral("H021");
+    // a sort made in the other book's list does not name this one's columns
+    if (sortFaFname.contains(QLatin1Char('.')) && !sortFaFname.startsWith(sortFaTable + QLatin1Char('.')))
+        sortFaFname = QStringLiteral("FAKTURA");
     const QString mena = rbPodleMeny->isChecked() ? UpravMenu(EditMena->text()) : QString();
     try {
         prikazy::NactiFaktury(DataModule1->pFIBDBData, knihaF, sortFaFname, mena, DatF);
@@ -183,6 +323,32 @@ void TFormU17::OtevriFaktury()
     if (RozvrhniMrizku(CRDBGrid31, ModelDatF, DatF, QStringLiteral("U052"), druha, QStringLiteral("B")).isEmpty())
         ModelDatF->setColumns({QStringLiteral("FAKTURA"), QStringLiteral("VARSYM"), QStringLiteral("NAZEV"),
                                QStringLiteral("DATSPLAT"), QStringLiteral("KCCELK"), QStringLiteral("MENA")});
+    ObarviTitulky(*ModelDatF, QString(sortFaFname).remove(sortFaTable + QLatin1Char('.')));
+}
+
+void TFormU17::SeradFaktury(int sloupec, bool pridat)
+{
+    if (!porizuje() || stalePlatby || !DatF.isActive()) return;
+    QString pole = ModelDatF->fieldName(sloupec).toUpper();
+    if (pole.isEmpty()) return;
+    // the select's own names stand for the table's columns
+    if (pole == QLatin1String("NAZEVDO")) pole = QStringLiteral("NAZEV");
+    if (!DatF.hasField(pole)) return;
+    const QString sl = sortFaTable + QLatin1Char('.') + pole;
+    if (pridat && !sortFaFname.toUpper().contains(pole)) sortFaFname += QLatin1Char(',') + sl;
+    else sortFaFname = sl;
+    int64_t faktura = 0;
+    const QModelIndex i = CRDBGrid31->currentIndex();
+    if (i.isValid() && DatF.hasField(QStringLiteral("FAKTURA")))
+        faktura = DatF.shownValueAt(i.row(), DatF.fieldIndex(QStringLiteral("FAKTURA"))).toLongLong();
+    OtevriFaktury();
+    // back on the invoice that was current
+    for (int r = 0; r < DatF.RecordCount(); ++r)
+        if (DatF.shownValueAt(r, DatF.fieldIndex(QStringLiteral("FAKTURA"))).toLongLong() == faktura) {
+            DatF.setRecNo(r + 1);
+            CRDBGrid31->setCurrentIndex(ModelDatF->index(r, 0));
+            break;
+        }
 }
 
 void TFormU17::HledejFakturu(const QString& pole)

@@ -261,6 +261,8 @@ std::optional<Ucet> NactiUcet(db::Database& d, int kod)
     return u;
 }
 
+QString DotazVyberuUctu() { return QStringLiteral("SELECT KOD,CISLOUCTU,SMER,NAZEVUCTU,MENA,PRIKAZ,SPLATNOST FROM HC03"); }
+
 std::vector<Ucet> NactiUcty(db::Database& d)
 {
     std::vector<Ucet> out;

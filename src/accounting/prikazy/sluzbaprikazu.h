@@ -31,6 +31,8 @@ struct Ucet {
     int splatnost = 0;    // days from the issue to the due date
 };
 std::optional<Ucet> NactiUcet(db::Database& d, int kod);
+// The firm's accounts as the account of an order is chosen from them.
+QString DotazVyberuUctu();
 // The accounts below 99 (99 and above are settlement accounts).
 std::vector<Ucet> NactiUcty(db::Database& d);
 // The currency of the domestic orders of account `kod` ("CZK" unless the list

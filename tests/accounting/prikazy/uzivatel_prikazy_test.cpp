@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,12 +19,14 @@
 #include "accounting/fakturyp/formu12.h"
 #include "accounting/prikazy/formu17.h"
 #include "accounting/prikazy/formudr.h"
+#include "books/formc01.h"
 #include "books/seznamknihy.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/dialogs/formtd1.h"
+#include "shared/records/parametry.h"
 #include "shared/records/tu001.h"
 #include "support/fakturytest.h"
 #include "support/modalni.h"
@@ -37,6 +40,37 @@ namespace {
 using testsupport::UzivatelskyProgram;
 
 QString uU(const char* s) { return QString::fromUtf8(s); }
+
+// The picker's answer: the row whose column `sloupec` holds `hodnota` is
+// chosen with the arrow keys and Enter; what it offered is kept in `nabidka`.
+testsupport::ModalniSkript::Krok zvol(const char* sloupec, const QString& hodnota, QStringList* nabidka = nullptr)
+{
+    return [=](QWidget* w) {
+        auto* c01 = qobject_cast<TFormC01*>(w);
+        ASSERT_TRUE(c01);
+        MemTable& s = c01->pFIBDataSetC;
+        const int sl = s.fieldIndex(QLatin1String(sloupec));
+        ASSERT_GE(sl, 0) << sloupec;
+        int radek = -1;
+        for (int r = 0; r < s.RecordCount(); ++r) {
+            const QString v = s.valueAt(r, sl).toString().trimmed();
+            if (nabidka) *nabidka << v;
+            if (v == hodnota && radek < 0) radek = r;
+        }
+        ASSERT_GE(radek, 0) << hodnota.toStdString();
+        QTest::keyClick(c01->DBGridC, Qt::Key_Home, Qt::ControlModifier);
+        for (int i = 0; i < radek; ++i) QTest::keyClick(c01->DBGridC, Qt::Key_Down);
+        QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+    };
+}
+testsupport::ModalniSkript::Krok zrus()
+{
+    return [](QWidget* w) {
+        auto* c01 = qobject_cast<TFormC01*>(w);
+        ASSERT_TRUE(c01);
+        QTest::keyClick(c01->DBGridC, Qt::Key_Escape);
+    };
+}
 
 // The lines grid as the typing helper of the roads knows a frame's grid.
 struct MrizkaRadku {
@@ -124,7 +158,8 @@ protected:
     {
         kniha->DBGrid21->setFocus();
         zpracuj();
-        if (kniha->P056.IsEmpty()) klavesa(Qt::Key_Return);
+        // the line being entered counts: the buffer holds it only once it is stored
+        if (kniha->ModelP056->rowCount() == 0) klavesa(Qt::Key_Return);
         else klavesa(Qt::Key_Insert);
         zpracuj();
         bunka("FAKTURA", cislo);
@@ -202,9 +237,26 @@ TEST_F(PrikazyTest, BadTextsAreRefusedAndNothingIsWritten)
 {
     ASSERT_TRUE(otevri());
     ASSERT_TRUE(klavesaNaSeznamu(Qt::Key_F2)) << vse();
-    napis(kniha->EditKod, uU("9"));
-    EXPECT_TRUE(zpravy().contains(uU("Účet \"9\" není v číselníku bankovních účtů !"))) << vse();
-    napis(kniha->EditKod, uU("1"));
+    // An account the firm has not: the firm's accounts are offered; given up,
+    // nothing of an account is filled and the field keeps the cursor.
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak(zrus());
+        napis(kniha->EditKod, uU("9"));
+    }
+    EXPECT_EQ(QApplication::focusWidget(), kniha->EditKod);
+    EXPECT_TRUE(kniha->EditCisloUctu->text().isEmpty());
+    EXPECT_TRUE(kniha->EditCislo->text().isEmpty());
+    {
+        QStringList nabidka;
+        testsupport::ModalniSkript skript;
+        skript.pak(zvol("KOD", uU("1"), &nabidka));
+        napis(kniha->EditKod, uU("9"));
+        EXPECT_EQ(nabidka, QStringList{uU("1")});
+    }
+    EXPECT_EQ(kniha->EditKod->text(), uU("1"));
+    EXPECT_EQ(kniha->EditCisloUctu->text(), uU("2000145399"));
+    EXPECT_EQ(kniha->EditCislo->text(), uU("7"));
     napis(kniha->EditDatSplat, uU("31.02."));
     EXPECT_TRUE(zpravy().contains(uU("\"31.02.\" není platné datum !"))) << vse();
     napis(kniha->EditDatSplat, QDate::currentDate().toString(uU("d.M.yyyy")));
@@ -346,5 +398,283 @@ TEST_F(PrikazyTest, AStandingPaymentIsTakenIntoALine)
     EXPECT_EQ(hodnota(uU("select CELKEM from H055")), uU("12500"));
 }
 
-} // namespace
+// A foreign order: ticking "zahraniční platba" shows the panel of the current
+// line; what is typed there goes into that line and is written with it; a
+// bank code the list lacks is chosen from it; browsing shows it read-only.
+TEST_F(PrikazyTest, TheForeignPaymentPanelWritesTheCurrentLine)
+{
+    ASSERT_TRUE(otevri());
+    ASSERT_TRUE(klavesaNaSeznamu(Qt::Key_F2)) << vse();
+    napis(kniha->EditKod, uU("1"));
+    EXPECT_FALSE(kniha->PanelZahr->isVisible());
+    UzivatelskyProgram::klikni(kniha->CheckBoxZahrPlatba);
+    zpracuj();
+    ASSERT_TRUE(kniha->PanelZahr->isVisible());
+    fakturaDoRadku(uU("2026002"));
+    // the panel stands on the line the invoice went into
+    EXPECT_EQ(kniha->EditCisloUctuR->text(), uU("19-2000145399"));
+    EXPECT_EQ(kniha->EditSmerR->text(), uU("0800"));
+    EXPECT_EQ(kniha->EditPriNazev->text(), QString());   // the partner is not in the address book
+    napis(kniha->EditPriNazev, uU("Beta GmbH"));
+    napis(kniha->EditKodZeme, uU("de"));
+    napis(kniha->EditBanNazev, uU("Sparkasse Dresden"));
+    napis(kniha->EditBanUlice, uU("Güntzplatz 5"));
+    napis(kniha->EditBanMisto, uU("Dresden"));
+    napis(kniha->EditUcelPlat1, uU("faktura 222"));
+    napis(kniha->EditUcelPlat4, QString(45, QLatin1Char('x')));
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak(zvol("KOD", uU("2010")));
+        napis(kniha->EditSmerR, uU("9999"));
+    }
+    EXPECT_EQ(kniha->EditSmerR->text(), uU("2010"));
+    EXPECT_EQ(kniha->EditKodZeme->text(), uU("DE"));
+    ASSERT_EQ(kniha->ModelP056->rowCount(), 1);
+    zapsat();
+    EXPECT_TRUE(zpravy().contains(uU("Byl zapsán příkaz k úhradě 7 !"))) << vse();
+    EXPECT_EQ(radky(uU("select FAKTURA, PRINAZEV, KODZEME, BANNAZEV, BANULICE, BANMISTO, CISLOUCTU, SMER, UCELPLAT1, "
+                      "char_length(UCELPLAT4), CASTKA from H056")),
+              QStringList{uU("2026002|Beta GmbH|DE|Sparkasse Dresden|Güntzplatz 5|Dresden|19-2000145399|2010|faktura 222|40|300")});
+    EXPECT_EQ(hodnota(uU("select ZAHRPRIK from H055")), uU("1"));
+    // browsing: the written order's line shown, nothing editable
+    kniha->PageControl1->setCurrentIndex(1);
+    zpracuj();
+    EXPECT_TRUE(kniha->PanelZahr->isVisible());
+    EXPECT_EQ(kniha->EditPriNazev->text(), uU("Beta GmbH"));
+    EXPECT_TRUE(kniha->EditPriNazev->isReadOnly());
+}
 
+// F4 in a cell of a new line takes the value of the line above and moves on
+// as Enter does; a cell that holds a value is overwritten only when the user agrees.
+TEST_F(PrikazyTest, F4TakesTheValueOfTheLineAbove)
+{
+    ASSERT_TRUE(otevri());
+    ASSERT_TRUE(klavesaNaSeznamu(Qt::Key_F2)) << vse();
+    napis(kniha->EditKod, uU("1"));
+    kniha->DBGrid21->setFocus();
+    zpracuj();
+    klavesa(Qt::Key_Return);
+    zpracuj();
+    bunka("TEXT", uU("Nájem"));
+    bunka("CISLOUCTU", uU("2400123456"));
+    bunka("SMER", uU("2010"));
+    bunka("KSYM", uU("0308"));
+    bunka("CASTKA", uU("1000"));
+    kniha->DBGrid21->setFocus();
+    zpracuj();
+    klavesa(Qt::Key_Insert);
+    zpracuj();
+    ASSERT_EQ(kniha->ModelP056->rowCount(), 2);
+    bunka("TEXT", uU("Záloha"));
+    const int c = kniha->ModelP056->columnOf(uU("CISLOUCTU"));
+    ASSERT_GE(c, 0);
+    kniha->DBGrid21->setFocus();
+    kniha->DBGrid21->setCurrentIndex(kniha->ModelP056->index(1, c));
+    zpracuj();
+    klavesa(Qt::Key_F4);
+    zpracuj();
+    EXPECT_EQ(kniha->P056.TextPole(uU("CISLOUCTU")).trimmed(), uU("2400123456"));
+    // moved on to the next column, the bank code
+    EXPECT_EQ(kniha->ModelP056->fieldName(kniha->DBGrid21->currentIndex().column()), uU("SMER"));
+    klavesa(Qt::Key_F4);
+    zpracuj();
+    EXPECT_EQ(kniha->P056.TextPole(uU("SMER")).trimmed(), uU("2010"));
+    // the text holds a value: kept when the user says No
+    kniha->DBGrid21->setCurrentIndex(kniha->ModelP056->index(1, kniha->ModelP056->columnOf(uU("TEXT"))));
+    zpracuj();
+    program->odpovedi().answer(ui::No);
+    klavesa(Qt::Key_F4);
+    zpracuj();
+    EXPECT_TRUE(zpravy().contains(uU("Přepsat hodnotu \"Záloha\" ?"))) << vse();
+    EXPECT_EQ(kniha->P056.TextPole(uU("TEXT")).trimmed(), uU("Záloha"));
+    bunka("CASTKA", uU("250"));
+    zapsat();
+    EXPECT_TRUE(zpravy().contains(uU("Byl zapsán příkaz k úhradě 7 !"))) << vse();
+    EXPECT_EQ(radky(uU("select RADEK, TEXT, CISLOUCTU, SMER, KSYM, CASTKA from H056 order by RADEK")),
+              (QStringList{uU("1|Nájem|2400123456|2010|0308|1000"), uU("2|Záloha|2400123456|2010||250")}));
+}
+
+// A bank code or constant symbol typed into a line that its list lacks is
+// chosen from the list; given up, the cell gets back what it held. A currency
+// the list lacks is chosen from the currencies.
+TEST_F(PrikazyTest, CodesTheListsLackArePickedFromThem)
+{
+    ASSERT_TRUE(otevri());
+    ASSERT_TRUE(klavesaNaSeznamu(Qt::Key_F2)) << vse();
+    napis(kniha->EditKod, uU("1"));
+    {
+        QStringList nabidka;
+        testsupport::ModalniSkript skript;
+        skript.pak(zvol("KOD", uU("CZK"), &nabidka));
+        napis(kniha->EditMena, uU("xyz"));
+        EXPECT_TRUE(nabidka.contains(uU("CZK")));
+    }
+    EXPECT_EQ(kniha->EditMena->text(), uU("CZK"));
+    // given up, the currency the order had
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak(zrus());
+        napis(kniha->EditMena, uU("abc"));
+    }
+    EXPECT_EQ(kniha->EditMena->text(), uU("CZK"));
+    fakturaDoRadku(uU("2026002"));
+    {
+        QStringList nabidka;
+        testsupport::ModalniSkript skript;
+        skript.pak(zvol("KOD", uU("0100"), &nabidka));
+        bunka("SMER", uU("9999"));
+        EXPECT_TRUE(nabidka.contains(uU("0800")) && nabidka.contains(uU("5500")));
+    }
+    EXPECT_EQ(kniha->P056.TextPole(uU("SMER")).trimmed(), uU("0100"));
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak(zrus());
+        bunka("KSYM", uU("9876"));
+    }
+    EXPECT_EQ(kniha->P056.TextPole(uU("KSYM")).trimmed(), QString());
+    // a code the list has passes without a word
+    bunka("KSYM", uU("0008"));
+    zapsat();
+    EXPECT_TRUE(zpravy().contains(uU("Byl zapsán příkaz k úhradě 7 !"))) << vse();
+    EXPECT_EQ(radky(uU("select FAKTURA, SMER, KSYM from H056")), QStringList{uU("2026002|0100|0008")});
+    EXPECT_EQ(hodnota(uU("select MENA from H055")), uU("CZK"));
+}
+
+// A click on a title of the invoice list sorts it by that column, with Shift
+// by one more; the invoice that was current stays current.
+TEST_F(PrikazyTest, TheInvoiceListSortsByAClickedTitle)
+{
+    ASSERT_TRUE(otevri());
+    ASSERT_TRUE(klavesaNaSeznamu(Qt::Key_F2)) << vse();
+    napis(kniha->EditKod, uU("1"));
+    kniha->DBGrid21->setFocus();
+    zpracuj();
+    klavesa(Qt::Key_Return);
+    zpracuj();
+    bunka("FAKTURA", uU("2026002"));
+    ASSERT_EQ(QApplication::focusWidget(), kniha->CRDBGrid31) << vse();
+    const auto poradi = [this] {
+        QStringList r;
+        const int f = kniha->DatF.fieldIndex(uU("FAKTURA"));
+        for (int i = 0; i < kniha->ModelDatF->rowCount(); ++i) r << kniha->DatF.shownValueAt(i, f).toString();
+        return r;
+    };
+    const auto aktualni = [this] {
+        return kniha->DatF.shownValueAt(kniha->CRDBGrid31->currentIndex().row(), kniha->DatF.fieldIndex(uU("FAKTURA"))).toString();
+    };
+    const auto klikniTitul = [this](const char* pole, Qt::KeyboardModifiers m) {
+        QHeaderView* h = kniha->CRDBGrid31->horizontalHeader();
+        const int c = kniha->ModelDatF->columnOf(QString::fromLatin1(pole));
+        ASSERT_GE(c, 0) << pole;
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, m, QPoint(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, h->height() / 2));
+        zpracuj();
+    };
+    EXPECT_EQ(poradi(), (QStringList{uU("2026001"), uU("2026002"), uU("2026003")}));
+    EXPECT_EQ(aktualni(), uU("2026002"));
+    klikniTitul("KCCELK", Qt::NoModifier);
+    EXPECT_EQ(poradi(), (QStringList{uU("2026003"), uU("2026002"), uU("2026001")}));
+    EXPECT_EQ(aktualni(), uU("2026002"));
+    EXPECT_EQ(kniha->sortFaFname, uU("H021.KCCELK"));
+    klikniTitul("VARSYM", Qt::ShiftModifier);
+    EXPECT_EQ(kniha->sortFaFname, uU("H021.KCCELK,H021.VARSYM"));
+    EXPECT_EQ(poradi(), (QStringList{uU("2026003"), uU("2026002"), uU("2026001")}));
+    klikniTitul("FAKTURA", Qt::NoModifier);
+    EXPECT_EQ(poradi(), (QStringList{uU("2026001"), uU("2026002"), uU("2026003")}));
+    EXPECT_EQ(aktualni(), uU("2026002"));
+    // Enter still takes the current invoice
+    kniha->CRDBGrid31->setFocus();
+    zpracuj();
+    klavesa(Qt::Key_Return);
+    zpracuj();
+    EXPECT_EQ(kniha->P056.TextPole(uU("FAKTURA")), uU("2026002"));
+}
+
+// The book opens on the order written last: its account and its number.
+TEST_F(PrikazyTest, TheBookOpensOnTheOrderWrittenLast)
+{
+    for (int c : {7, 8, 9})
+        proved(uU("insert into H055 (KOD, CISLO, DATVYST, DATSPLAT, MENA, CELKEM) values (1, %1, current_date, current_date, 'CZK', 100)")
+                   .arg(c));
+    ZapisParam(0, uU("H055F2KOD"), uU("1"));
+    ZapisParam(0, uU("H055F2CIS"), uU("8"));
+    ASSERT_TRUE(otevri());
+    zpracuj();
+    ASSERT_TRUE(kniha->pFIBDataSet1->Active());
+    EXPECT_EQ(kniha->pFIBDataSet1->FieldText(uU("CISLO")), uU("8"));
+}
+
+// F9 on a written order, one of its two invoices dropped with Ctrl+Delete,
+// "Zapsat": the dropped invoice is taken back and told so, the kept one stays.
+TEST_F(PrikazyTest, ACorrectionDroppingALineTakesItsInvoiceBack)
+{
+    ASSERT_TRUE(otevri());
+    ASSERT_TRUE(klavesaNaSeznamu(Qt::Key_F2)) << vse();
+    napis(kniha->EditKod, uU("1"));
+    const QString splatnost = kniha->EditDatSplat->text();
+    fakturaDoRadku(uU("2026002"));
+    fakturaDoRadku(uU("2026001"));
+    zapsat();
+    EXPECT_TRUE(zpravy().contains(uU("Byl zapsán příkaz k úhradě 7 !"))) << vse();
+    ASSERT_EQ(radky(uU("select FAKTURA, KCPP from H021 where FAKTURA in (2026001, 2026002) order by FAKTURA")),
+              (QStringList{uU("2026001|12100.5"), uU("2026002|300")}))
+        << radky(uU("select RADEK, FAKTURA, CASTKA from H056 order by RADEK")).join(' ').toStdString() << vse();
+
+    ASSERT_TRUE(klavesaNaSeznamu(Qt::Key_F9)) << vse();
+    ASSERT_TRUE(kniha->bF9);
+    ASSERT_EQ(kniha->ModelP056->rowCount(), 2);
+    kniha->DBGrid21->setFocus();
+    // the second line, the one of 2026001
+    kniha->DBGrid21->setCurrentIndex(kniha->ModelP056->index(1, 0));
+    zpracuj();
+    klavesa(Qt::Key_Delete, Qt::ControlModifier);
+    zpracuj();
+    ASSERT_EQ(kniha->ModelP056->rowCount(), 1);
+    EXPECT_EQ(kniha->EditCelkem->text().replace(QChar(0xA0), ' '), uU("300,00"));
+    zapsat();
+    EXPECT_FALSE(kniha->bF9) << vse();
+    EXPECT_EQ(radky(uU("select FAKTURA, CASTKA from H056")), QStringList{uU("2026002|300")});
+    EXPECT_EQ(hodnota(uU("select CELKEM from H055")), uU("300"));
+    // the dropped invoice: what it had in orders before, its due date kept (something is still in orders)
+    EXPECT_EQ(radky(uU("select KCPP, DATPP from H021 where FAKTURA = 2026001")), QStringList{uU("5000|") + splatnost});
+    EXPECT_EQ(hodnota(uU("select KCPP from H021 where FAKTURA = 2026002")), uU("300"));
+    EXPECT_EQ(radky(uU("select TEXT from H072 where FAKTURA = 2026001 and TEXT like '%vyřazena'")),
+              QStringList{uU("oprava příkazu k úhradě číslo 1/7 - faktura byla z příkazu vyřazena")});
+    EXPECT_EQ(hodnota(uU("select count(*) from H072 where FAKTURA = 2026002 and TEXT like '%vyřazena'")), uU("0"));
+    EXPECT_EQ(hodnota(uU("select count(*) from H072 where FAKTURA = 2026002 and TEXT starting with 'oprava příkazu k úhradě č. 1/7'")),
+              uU("1"));
+}
+
+// An instalment taken from the list, written, then dropped in a correction:
+// the instalment is offered again (its schedule row free) and nothing of the
+// invoice is left in orders.
+TEST_F(PrikazyTest, ACorrectionDroppingAnInstalmentFreesItsScheduleRow)
+{
+    const QDate d1 = QDate::currentDate().addDays(20), d2 = QDate::currentDate().addDays(50);
+    testsupport::vloz(data(), "H047", {{"FAKTURA", qlonglong(2026003)}, {"TYP", 2}, {"DATSPLAT", d1}, {"CASTKA", uU("120")}});
+    testsupport::vloz(data(), "H047", {{"FAKTURA", qlonglong(2026003)}, {"TYP", 2}, {"DATSPLAT", d2}, {"CASTKA", uU("80")}});
+    ASSERT_TRUE(otevri());
+    ASSERT_TRUE(klavesaNaSeznamu(Qt::Key_F2)) << vse();
+    napis(kniha->EditKod, uU("1"));
+    fakturaDoRadku(uU("2026002"));
+    fakturaDoRadku(uU("2026003"));
+    zapsat();
+    EXPECT_TRUE(zpravy().contains(uU("Byl zapsán příkaz k úhradě 7 !"))) << vse();
+    ASSERT_EQ(radky(uU("select RADEK, FAKTURA, TYP, CASTKA from H056 order by RADEK")),
+              (QStringList{uU("1|2026002|0|300"), uU("2|2026003|2|120")}));
+    EXPECT_EQ(hodnota(uU("select count(*) from H047 where DATPP is not null")), uU("1"));
+    EXPECT_EQ(hodnota(uU("select KCPP from H021 where FAKTURA = 2026003")), uU("120"));
+
+    ASSERT_TRUE(klavesaNaSeznamu(Qt::Key_F9)) << vse();
+    kniha->DBGrid21->setFocus();
+    kniha->DBGrid21->setCurrentIndex(kniha->ModelP056->index(1, 0));
+    zpracuj();
+    klavesa(Qt::Key_Delete, Qt::ControlModifier);
+    zpracuj();
+    zapsat();
+    EXPECT_FALSE(kniha->bF9) << vse();
+    EXPECT_EQ(radky(uU("select FAKTURA from H056")), QStringList{uU("2026002")});
+    EXPECT_EQ(hodnota(uU("select count(*) from H047 where DATPP is not null")), uU("0"));
+    EXPECT_EQ(radky(uU("select coalesce(KCPP, 0), DATPP from H021 where FAKTURA = 2026003")), QStringList{uU("0|")});
+}
+
+} // namespace
