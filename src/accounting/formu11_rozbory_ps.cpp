@@ -128,7 +128,11 @@ void TStrankaPocStavu::Opravit()
     if (CRDBGridH053->rowCount() == 0) CRDBGridH053->setRowCount(1);
     btnZapsatPS->setEnabled(true);
     btnZrusitPS->setEnabled(true);
-    CRDBGridH053->setCurrentCell(0, 0);
+    {
+        // The program's move, no column left by the user: nothing is checked.
+        QSignalBlocker b(CRDBGridH053);
+        CRDBGridH053->setCurrentCell(0, 0);
+    }
     CRDBGridH053->setFocus();
 }
 
@@ -450,7 +454,10 @@ void TStrankaRozpoctu::Opravit()
     novy_ = false;
     upravy(true);
     if (CRDBGridU172->rowCount() == 0) CRDBGridU172->setRowCount(1);
-    CRDBGridU172->setCurrentCell(0, 0);
+    {
+        QSignalBlocker b(CRDBGridU172);
+        CRDBGridU172->setCurrentCell(0, 0);
+    }
     CRDBGridU172->setFocus();
 }
 

@@ -95,8 +95,6 @@ void KontrolaSloupce(QTableWidget* g, int radek, int sloupec, const QStringList&
     uint8_t stav = 0;
     const char* pole = nullptr;
     if (nazev.startsWith(QLatin1String("UCET"))) {
-        // A budget head's account range is checked by its own edits; a grid's account here.
-        r.nastav("UCET", bunka(nazvy[sloupec]));
         ucetZOsnovy(r);
         pole = "UCET";
     } else if (nazev.startsWith(QLatin1String("STRED"))) {

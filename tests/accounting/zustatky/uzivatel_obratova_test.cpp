@@ -384,4 +384,17 @@ TEST(UzivatelHKnihaObratova, TheProfitAnalysesPrintByMonthsAndByAccount)
                               QStringLiteral("600,00"), QStringLiteral("1 000,00")})
         EXPECT_TRUE(ucetne.contains(QRegularExpression(co))) << co.toStdString() << " in\n" << ucetne.toStdString();
     EXPECT_FALSE(ucetne.contains(QStringLiteral("po měsících"))) << ucetne.toStdString();
+
+    // A first period after the last: said, nothing printed.
+    d.program.odpovedi().clear();
+    d.tiskniSestavu(QStringLiteral("Hlavní kniha - rozbory"), [](QWidget* dlg) {
+        auto* u = qobject_cast<TFormUDU*>(dlg);
+        ASSERT_TRUE(u);
+        u->DBEditObdobi1->setFocus();
+        u->DBEditObdobi1->selectAll();
+        QTest::keyClicks(u->DBEditObdobi1, QString::number(TU001.Rok * 100 + 90));
+        QTest::mouseClick(u->CheckBox2, Qt::LeftButton, {}, QPoint(4, u->CheckBox2->height() / 2));
+        QTest::mouseClick(u->btnOK, Qt::LeftButton);
+    }, {});
+    EXPECT_EQ(d.program.odpovedi().texts(), QStringList{QStringLiteral("Chybně zadané období !")});
 }
