@@ -5,6 +5,7 @@
 #include "accounting/formu11_vykazy.h"
 #include "accounting/hlavnikniha.h"
 #include "accounting/hlavniknihapol.h"
+#include "accounting/rozboryhosp.h"
 #include "accounting/stavfin.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -140,7 +141,8 @@ TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
 
     postavDetail();
 
-    // The ledger's analysis pages.
+    // The ledger's analysis pages: empty until they are made behind the
+    // window's first screen (or when first shown or printed from).
     StrankaObratu = new TStrankaObratu;
     PageControl1->addTab(StrankaObratu, QStringLiteral("Obraty účtů"));
     StrankaSalda = new TStrankaSalda;
@@ -169,7 +171,7 @@ TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
         if (PageControl1->widget(p) == StrankaPS) StrankaPS->TabSheet10Show();
         if (PageControl1->widget(p) == StrankaRozpoctu) StrankaRozpoctu->TabSheet11Show();
         if (porizuje()) return;
-        btnNova->setEnabled(p == 0 || p == 1);
+        btnNova->setEnabled(p == 0 || p == 1 || PageControl1->widget(p) == StrankaRozpoctu);
         btnOpravit->setEnabled(p == 0 || p == 1 || p == 5 || p == 6 ||
                                (PageControl1->widget(p) == StrankaVykazu && StrankaVykazu->PageControlA91
                                 && StrankaVykazu->PageControlA91->currentIndex() == 2));
@@ -182,6 +184,14 @@ TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     // The caption follows the accounting period.
     QCoreApplication::postEvent(this, new ZpravaOkna(ZpravaUzivatele, 0));
     StartProhlizeni();
+}
+
+void TFormU11::postavRozbory()
+{
+    if (StrankaObratu) StrankaObratu->postav();
+    if (StrankaSalda) StrankaSalda->postav();
+    if (StrankaPS) StrankaPS->postav();
+    if (StrankaRozpoctu) StrankaRozpoctu->postav();
 }
 
 void TFormU11::postavVykazy()
@@ -663,11 +673,15 @@ bool TFormU11::event(QEvent* e)
 {
     // A window about to show has its list's header, whatever its opening did.
     if (e->type() == QEvent::Polish) ukazZahlavi();
-    // The statements page is made behind the window's first screen, after
-    // what that screen queues (or when the page is shown first).
+    // The statements and analysis pages are made behind the window's first
+    // screen, after what that screen queues (or when a page is shown first),
+    // each in a turn of its own so that the list answers in between.
     if (e->type() == QEvent::Paint && !vykazyNaplanovany_) {
         vykazyNaplanovany_ = true;
-        QTimer::singleShot(0, this, [this] { postavVykazy(); });
+        QTimer::singleShot(0, this, [this] {
+            postavVykazy();
+            QTimer::singleShot(0, this, [this] { postavRozbory(); });
+        });
     }
     if (e->type() == ZpravaOkna::typ()) {
         auto* z = static_cast<ZpravaOkna*>(e);
@@ -690,7 +704,7 @@ void TFormU11::StartProhlizeni()
     if (U051.isActive() && U051.state() != MemTable::State::Browse) U051.Cancel();
     startPor = false;
     const int p = PageControl1->currentIndex();
-    btnNova->setEnabled(p == 0 || p == 1);
+    btnNova->setEnabled(p == 0 || p == 1 || PageControl1->widget(p) == StrankaRozpoctu);
     btnOpravit->setEnabled(p == 0 || p == 1 || p == 5 || p == 6 ||
                            (PageControl1->widget(p) == StrankaVykazu && StrankaVykazu->PageControlA91
                                 && StrankaVykazu->PageControlA91->currentIndex() == 2));
@@ -798,6 +812,11 @@ void TFormU11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     if (nazev.startsWith(QLatin1String("TUCHKP")) && FormU01) {
         // The general ledger by items, for the selection made in its dialog.
         TiskHKnihaPol(*FormU01, zpus);
+        return;
+    }
+    if (nazev.startsWith(QLatin1String("TUCROZ")) && FormU01) {
+        // The cost and revenue analyses, for the selection made in their dialog.
+        TiskHKnihaRoz(*FormU01, zpus);
         return;
     }
     if (nazev.startsWith(QLatin1String("TUCFIN")) && FormU01) {

@@ -260,6 +260,8 @@ public:
     // The journal list on a row of the journal (by document when it shows documents).
     void NajdiRadekDeniku(const QString& zdroj, int64_t doklad, int radek);
     void postavVykazy();
+    // The analysis pages' widgets, made when not yet.
+    void postavRozbory();
     void NactiPokladniDoklady();
     void NactiPolozkyPokladny();
     // The document into the header, then its posting.

@@ -181,6 +181,11 @@ bool TFormU11::tiskPoOdchodu() const
 
 void TFormU11::btnNovaClick(QObject* sender)
 {
+    // On the budgets a new budget.
+    if (StrankaRozpoctu && PageControl1->currentWidget() == StrankaRozpoctu) {
+        StrankaRozpoctu->Novy();
+        return;
+    }
     druhZapisu = 0;
     // A new entry asks for its type unless a caller preset one; only the
     // repeated entry after a write keeps the type.

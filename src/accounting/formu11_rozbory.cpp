@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include "accounting/filtryrozboru.h"
+#include "accounting/kodyrozboru.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/format.h"
@@ -80,6 +81,11 @@ int rzUzivatel() { return TH002.CU; }
 TStrankaObratu::TStrankaObratu(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet7"));
+}
+
+bool TStrankaObratu::postav()
+{
+    if (btnVypObraty) return false;
     auto* l = new QVBoxLayout(this);
     auto* f = new QGridLayout;
     DBEditA71 = rzEdit(this, QStringLiteral("DBEditA71"));
@@ -123,10 +129,12 @@ TStrankaObratu::TStrankaObratu(QWidget* parent) : QWidget(parent)
         najdiRadek(CRDBGridA72->item(r, 0)->text(), CRDBGridA72->item(r, 1)->text().toLongLong(),
                    CRDBGridA72->item(r, 2)->text().toInt());
     });
+    return true;
 }
 
 void TStrankaObratu::TabSheet7Show()
 {
+    postav();
     if (pripraveno_) return;
     pripraveno_ = true;
     try {
@@ -227,11 +235,14 @@ bool TStrankaObratu::eventFilter(QObject* o, QEvent* e)
             focusNextChild();
             return true;
         }
-        // Typing a new first account empties the last.
-        if (ed == DBEditA71 && !k->text().isEmpty()) DBEditA72->clear();
+        // Typing a new first account empties the last (as the program, not the
+        // user: the emptied bound is not taken for one typed).
+        if (ed == DBEditA71 && !k->text().isEmpty()) DBEditA72->setText(QString());
     }
     if (ed && e->type() == QEvent::FocusOut && (ed == DBEditA71 || ed == DBEditA72)) {
-        ed->setText(rzNaSest(ed->text()));
+        // A typed account is one of the chart's (the picker offers them).
+        if (ed->isModified() && isVisible()) kodyrozboru::UcetEditu(ed);
+        else ed->setText(rzNaSest(ed->text()));
         if (ed == DBEditA71 && !ed->text().isEmpty()) DBEditA72->setText(ed->text());
     }
     return QWidget::eventFilter(o, e);
@@ -242,6 +253,11 @@ bool TStrankaObratu::eventFilter(QObject* o, QEvent* e)
 TStrankaSalda::TStrankaSalda(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet8"));
+}
+
+bool TStrankaSalda::postav()
+{
+    if (btnVypocet) return false;
     auto* l = new QVBoxLayout(this);
     auto* f = new QGridLayout;
     DBEditA81 = rzEdit(this, QStringLiteral("DBEditA81"));
@@ -331,10 +347,12 @@ TStrankaSalda::TStrankaSalda(QWidget* parent) : QWidget(parent)
         najdiRadek(CRDBGridA82->item(r, 0)->text(), CRDBGridA82->item(r, 1)->text().toLongLong(),
                    CRDBGridA82->item(r, 2)->text().toInt());
     });
+    return true;
 }
 
 void TStrankaSalda::TabSheet8Show()
 {
+    postav();
     if (pripraveno_) return;
     pripraveno_ = true;
     QString obd;
@@ -596,10 +614,11 @@ bool TStrankaSalda::eventFilter(QObject* o, QEvent* e)
             focusNextChild();
             return true;
         }
-        if (ed == DBEditA81 && !k->text().isEmpty()) DBEditA82->clear();
+        if (ed == DBEditA81 && !k->text().isEmpty()) DBEditA82->setText(QString());
     }
     if (ed && e->type() == QEvent::FocusOut && (ed == DBEditA81 || ed == DBEditA82)) {
-        ed->setText(rzNaSest(ed->text()));
+        if (ed->isModified() && isVisible()) kodyrozboru::UcetEditu(ed);
+        else ed->setText(rzNaSest(ed->text()));
         if (ed == DBEditA81 && !ed->text().isEmpty()) DBEditA82->setText(ed->text());
     }
     return QWidget::eventFilter(o, e);

@@ -2,7 +2,8 @@
 // The journal window's analysis pages "Obraty účtů", "Saldokonto", "Počáteční
 // stav" and "Rozpočet": views of the turnovers and open-items services
 // (obraty.h, saldokonto.h). Their filters are kept per user; what they write
-// goes through the piece-of-work runner.
+// goes through the piece-of-work runner. A page is an empty widget until its
+// window makes it (postav), behind the window's first screen.
 #include <QWidget>
 #include <functional>
 #include <set>
@@ -24,6 +25,9 @@ class TStrankaObratu : public QWidget {
     Q_OBJECT
 public:
     explicit TStrankaObratu(QWidget* parent = nullptr);
+    // Makes the page's widgets (null before); false when they are made already.
+    bool postav();
+    // Shown: made when not yet, the user's filter and data read the first time.
     void TabSheet7Show();
     void btnVypObratyClick();
     QLineEdit *DBEditA71 = nullptr, *DBEditA72 = nullptr;   // accounts
@@ -53,6 +57,9 @@ class TStrankaSalda : public QWidget {
     Q_OBJECT
 public:
     explicit TStrankaSalda(QWidget* parent = nullptr);
+    // Makes the page's widgets (null before); false when they are made already.
+    bool postav();
+    // Shown: made when not yet, the user's filter and data read the first time.
     void TabSheet8Show();
     void btnVypocetClick();
     void btnPorovnaniFakturClick();
@@ -106,6 +113,9 @@ class TStrankaPocStavu : public QWidget {
     Q_OBJECT
 public:
     explicit TStrankaPocStavu(QWidget* parent = nullptr);
+    // Makes the page's widgets (null before); false when they are made already.
+    bool postav();
+    // Shown: made when not yet, the user's filter and data read the first time.
     void TabSheet10Show();
     void Opravit();
     void Zapsat();
@@ -131,16 +141,25 @@ class TStrankaRozpoctu : public QWidget {
     Q_OBJECT
 public:
     explicit TStrankaRozpoctu(QWidget* parent = nullptr);
+    // Makes the page's widgets (null before); false when they are made already.
+    bool postav();
+    // Shown: made when not yet, the user's filter and data read the first time.
     void TabSheet11Show();
     void btnNovyClick();
     void btnTvorbaRozpoctuClick();
     QTableWidget* CRDBGridU171 = nullptr;
     QTableWidget* CRDBGridU172 = nullptr;
-    QLineEdit *EditNazev = nullptr, *EditObdobi1 = nullptr, *EditObdobi2 = nullptr, *EditKoef = nullptr;
+    // The head: year, name, the ranges of accounts, centres and job orders.
+    QLineEdit *EditRok = nullptr, *EditNazev = nullptr, *EditUcet1 = nullptr, *EditUcet2 = nullptr;
+    QLineEdit *EditStred1 = nullptr, *EditStred2 = nullptr, *EditZakazka1 = nullptr, *EditZakazka2 = nullptr;
+    QLineEdit *EditObdobi1 = nullptr, *EditObdobi2 = nullptr, *EditKoef = nullptr;
     QPushButton *btnNovy = nullptr, *btnTvorbaRozpoctu = nullptr;
     QPushButton *btnZapsatU172 = nullptr, *btnZrusitU172 = nullptr;
     int cisR() const;
-    // F9: the lines of the budget typed in their grid; "Zapsat" (Ctrl+Enter) writes them, "Zrušit opravu" (Esc) drops them.
+    // F2 (also the window's): a new budget, its head typed in the panel and
+    // its lines in their grid. F9: the head and the lines of the budget shown
+    // typed. "Zapsat" (Ctrl+Enter) writes them, "Zrušit opravu" (Esc) drops them.
+    void Novy();
     void Opravit();
     void Zapsat();
     void Zrusit();
@@ -148,10 +167,15 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     bool oprava_ = false;
+    bool novy_ = false;
     void nactiHlavicky();
     void nactiRadky();
+    std::vector<QLineEdit*> hlavicka() const;
+    void ukazHlavicku(const obraty::HlavickaRozpoctu& h);
+    void upravy(bool ano);
     bool pripraveno_ = false;
 };

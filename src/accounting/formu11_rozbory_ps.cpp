@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include "accounting/formu11_rozbory.h"
+#include "accounting/kodyrozboru.h"
 #include "platform/db/database.h"
 #include "platform/format.h"
 #include "platform/ui.h"
@@ -33,6 +34,11 @@ QString psText(const QTableWidget* g, int r, int s)
 TStrankaPocStavu::TStrankaPocStavu(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet10"));
+}
+
+bool TStrankaPocStavu::postav()
+{
+    if (CRDBGridH053) return false;
     auto* l = new QVBoxLayout(this);
     CRDBGridH053 = new QTableWidget(this);
     CRDBGridH053->setObjectName(QStringLiteral("CRDBGridH053"));
@@ -62,10 +68,19 @@ TStrankaPocStavu::TStrankaPocStavu(QWidget* parent) : QWidget(parent)
     connect(btnZapsatPS, &QPushButton::clicked, this, [this] { Zapsat(); });
     connect(btnZrusitPS, &QPushButton::clicked, this, [this] { Zrusit(); });
     connect(CRDBGridH053, &QTableWidget::itemChanged, this, [this](QTableWidgetItem*) { soucty(); });
+    // A code is checked as its column is left.
+    connect(CRDBGridH053, &QTableWidget::currentCellChanged, this, [this](int r, int s, int pr, int ps) {
+        if (oprava_ && pr >= 0 && (r != pr || s != ps))
+            kodyrozboru::KontrolaSloupce(CRDBGridH053, pr, ps, {QStringLiteral("UCET"), QStringLiteral("STRED"), QStringLiteral("ANAL"),
+                                                              QStringLiteral("VYKON"), QStringLiteral("ZAKAZKA"), QStringLiteral("PSMD"),
+                                                              QStringLiteral("PSDAL")});
+    });
+    return true;
 }
 
 void TStrankaPocStavu::TabSheet10Show()
 {
+    postav();
     if (!pripraveno_) {
         pripraveno_ = true;
         nacti();
@@ -113,7 +128,11 @@ void TStrankaPocStavu::Opravit()
     if (CRDBGridH053->rowCount() == 0) CRDBGridH053->setRowCount(1);
     btnZapsatPS->setEnabled(true);
     btnZrusitPS->setEnabled(true);
-    CRDBGridH053->setCurrentCell(0, 0);
+    {
+        // The program's move, no column left by the user: nothing is checked.
+        QSignalBlocker b(CRDBGridH053);
+        CRDBGridH053->setCurrentCell(0, 0);
+    }
     CRDBGridH053->setFocus();
 }
 
@@ -203,15 +222,43 @@ bool TStrankaPocStavu::eventFilter(QObject* o, QEvent* e)
 TStrankaRozpoctu::TStrankaRozpoctu(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet11"));
+}
+
+bool TStrankaRozpoctu::postav()
+{
+    if (CRDBGridU171) return false;
     auto* l = new QVBoxLayout(this);
     auto* f = new QGridLayout;
-    EditNazev = new QLineEdit(this);
-    EditNazev->setObjectName(QStringLiteral("EditNazevRozpoctu"));
-    btnNovy = new QPushButton(QStringLiteral("Nový rozpočet"), this);
+    const auto edit = [this](const char* jmeno, int delka) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(jmeno));
+        e->setMaxLength(delka);
+        e->setReadOnly(true);
+        return e;
+    };
+    // The head of the budget shown: typed after F2 (a new one) or F9.
+    EditRok = edit("DBEditRokRozpoctu", 4);
+    EditNazev = edit("EditNazevRozpoctu", 80);
+    EditUcet1 = edit("DBEditUcet1Rozpoctu", 6), EditUcet2 = edit("DBEditUcet2Rozpoctu", 6);
+    EditStred1 = edit("DBEditStred1Rozpoctu", 4), EditStred2 = edit("DBEditStred2Rozpoctu", 4);
+    EditZakazka1 = edit("DBEditZakazka1Rozpoctu", 18), EditZakazka2 = edit("DBEditZakazka2Rozpoctu", 18);
+    btnNovy = new QPushButton(QStringLiteral("Nový rozpočet (F2)"), this);
     btnNovy->setObjectName(QStringLiteral("btnNovyRozpocet"));
-    f->addWidget(new QLabel(QStringLiteral("Název rozpočtu"), this), 0, 0);
-    f->addWidget(EditNazev, 0, 1, 1, 2);
-    f->addWidget(btnNovy, 0, 3);
+    f->addWidget(new QLabel(QStringLiteral("Účetní rok"), this), 0, 0);
+    f->addWidget(EditRok, 0, 1);
+    f->addWidget(new QLabel(QStringLiteral("Název rozpočtu"), this), 0, 2);
+    f->addWidget(EditNazev, 0, 3, 1, 2);
+    f->addWidget(btnNovy, 0, 5);
+    f->addWidget(new QLabel(QStringLiteral("Rozsah účtů"), this), 1, 0);
+    f->addWidget(EditUcet1, 1, 1);
+    f->addWidget(EditUcet2, 1, 2);
+    f->addWidget(new QLabel(QStringLiteral("Rozsah středisek"), this), 2, 0);
+    f->addWidget(EditStred1, 2, 1);
+    f->addWidget(EditStred2, 2, 2);
+    f->addWidget(new QLabel(QStringLiteral("Rozsah zakázek"), this), 3, 0);
+    f->addWidget(EditZakazka1, 3, 1);
+    f->addWidget(EditZakazka2, 3, 2);
+    for (QLineEdit* e : hlavicka()) e->installEventFilter(this);
     const int y = TU001.Rok;
     EditObdobi1 = new QLineEdit(QString::number(y * 100 - 99), this);
     EditObdobi1->setObjectName(QStringLiteral("DBEditU1701"));
@@ -219,14 +266,14 @@ TStrankaRozpoctu::TStrankaRozpoctu(QWidget* parent) : QWidget(parent)
     EditObdobi2->setObjectName(QStringLiteral("DBEditU1702"));
     EditKoef = new QLineEdit(QStringLiteral("1"), this);
     EditKoef->setObjectName(QStringLiteral("DBEditU1703"));
-    f->addWidget(new QLabel(QStringLiteral("Období pro tvorbu rozpočtu"), this), 1, 0);
-    f->addWidget(EditObdobi1, 1, 1);
-    f->addWidget(EditObdobi2, 1, 2);
-    f->addWidget(new QLabel(QStringLiteral("Koeficient"), this), 2, 0);
-    f->addWidget(EditKoef, 2, 1);
+    f->addWidget(new QLabel(QStringLiteral("Období pro tvorbu rozpočtu"), this), 1, 3);
+    f->addWidget(EditObdobi1, 1, 4);
+    f->addWidget(EditObdobi2, 1, 5);
+    f->addWidget(new QLabel(QStringLiteral("Koeficient"), this), 2, 3);
+    f->addWidget(EditKoef, 2, 4);
     btnTvorbaRozpoctu = new QPushButton(QStringLiteral("Tvorba rozpočtu"), this);
     btnTvorbaRozpoctu->setObjectName(QStringLiteral("btnTvorbaRozpoctu"));
-    f->addWidget(btnTvorbaRozpoctu, 1, 3);
+    f->addWidget(btnTvorbaRozpoctu, 2, 5);
     l->addLayout(f);
     CRDBGridU171 = new QTableWidget(this);
     CRDBGridU171->setObjectName(QStringLiteral("CRDBGridU171"));
@@ -261,10 +308,19 @@ TStrankaRozpoctu::TStrankaRozpoctu(QWidget* parent) : QWidget(parent)
     connect(btnNovy, &QPushButton::clicked, this, [this] { btnNovyClick(); });
     connect(btnTvorbaRozpoctu, &QPushButton::clicked, this, [this] { btnTvorbaRozpoctuClick(); });
     connect(CRDBGridU171, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) { nactiRadky(); });
+    // A code is checked as its column is left.
+    connect(CRDBGridU172, &QTableWidget::currentCellChanged, this, [this](int r, int s, int pr, int ps) {
+        if (oprava_ && pr >= 0 && (r != pr || s != ps))
+            kodyrozboru::KontrolaSloupce(CRDBGridU172, pr, ps, {QStringLiteral("UCET"), QStringLiteral("STRED"), QStringLiteral("ANAL"),
+                                                              QStringLiteral("VYKON"), QStringLiteral("ZAKAZKA"), QStringLiteral("ROZPOCETS"),
+                                                              QStringLiteral("ROZPOCETU")});
+    });
+    return true;
 }
 
 void TStrankaRozpoctu::TabSheet11Show()
 {
+    postav();
     if (!pripraveno_) {
         pripraveno_ = true;
         nactiHlavicky();
@@ -274,6 +330,7 @@ void TStrankaRozpoctu::TabSheet11Show()
 
 int TStrankaRozpoctu::cisR() const
 {
+    if (!CRDBGridU171) return 0;
     const int r = CRDBGridU171->currentRow();
     return r >= 0 && CRDBGridU171->item(r, 0) ? CRDBGridU171->item(r, 0)->text().toInt() : 0;
 }
@@ -299,12 +356,28 @@ void TStrankaRozpoctu::nactiHlavicky()
     nactiRadky();
 }
 
+std::vector<QLineEdit*> TStrankaRozpoctu::hlavicka() const
+{
+    return {EditRok, EditNazev, EditUcet1, EditUcet2, EditStred1, EditStred2, EditZakazka1, EditZakazka2};
+}
+
+void TStrankaRozpoctu::ukazHlavicku(const obraty::HlavickaRozpoctu& h)
+{
+    EditRok->setText(h.rok), EditNazev->setText(h.nazev);
+    EditUcet1->setText(h.ucet1), EditUcet2->setText(h.ucet2);
+    EditStred1->setText(h.stred1), EditStred2->setText(h.stred2);
+    EditZakazka1->setText(h.zakazka1), EditZakazka2->setText(h.zakazka2);
+}
+
 void TStrankaRozpoctu::nactiRadky()
 {
     CRDBGridU172->setRowCount(0);
+    if (!oprava_) ukazHlavicku({});
     if (cisR() <= 0) return;
     try {
         db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        if (!oprava_)
+            if (const auto h = obraty::NactiHlavickuRozpoctu(t, cisR())) ukazHlavicku(*h);
         const auto v = obraty::RadkyRozpoctu(t, cisR());
         CRDBGridU172->setRowCount(int(v.size()));
         for (int i = 0; i < int(v.size()); ++i) {
@@ -318,17 +391,30 @@ void TStrankaRozpoctu::nactiRadky()
     }
 }
 
-void TStrankaRozpoctu::btnNovyClick()
+void TStrankaRozpoctu::btnNovyClick() { Novy(); }
+
+void TStrankaRozpoctu::upravy(bool ano)
 {
-    int cis = 0;
-    const TVysledekUkonu v = obraty::NovyRozpocet(DataModule1->pFIBDBData, TU001.Rok, EditNazev->text().trimmed(), cis);
-    if (!v.hotovo()) {
-        ui::ShowMessage(v.zprava);
-        return;
-    }
-    nactiHlavicky();
-    for (int i = 0; i < CRDBGridU171->rowCount(); ++i)
-        if (CRDBGridU171->item(i, 0)->text().toInt() == cis) CRDBGridU171->setCurrentCell(i, 0);
+    oprava_ = ano;
+    CRDBGridU171->setEnabled(!ano);
+    for (QLineEdit* e : hlavicka()) e->setReadOnly(!ano);
+    btnNovy->setEnabled(!ano);
+    CRDBGridU172->setEditTriggers(ano ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    CRDBGridU172->setSelectionBehavior(ano ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+    btnZapsatU172->setEnabled(ano);
+    btnZrusitU172->setEnabled(ano);
+}
+
+void TStrankaRozpoctu::Novy()
+{
+    if (oprava_) return;
+    postav();
+    novy_ = true;
+    upravy(true);
+    ukazHlavicku(obraty::NovaHlavickaRozpoctu(TU001.Rok));
+    CRDBGridU172->setRowCount(1);
+    EditRok->setFocus();
+    EditRok->selectAll();
 }
 
 void TStrankaRozpoctu::btnTvorbaRozpoctuClick()
@@ -365,14 +451,13 @@ void TStrankaRozpoctu::btnTvorbaRozpoctuClick()
 void TStrankaRozpoctu::Opravit()
 {
     if (oprava_ || cisR() <= 0) return;
-    oprava_ = true;
-    CRDBGridU171->setEnabled(false);
-    CRDBGridU172->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    CRDBGridU172->setSelectionBehavior(QAbstractItemView::SelectItems);
+    novy_ = false;
+    upravy(true);
     if (CRDBGridU172->rowCount() == 0) CRDBGridU172->setRowCount(1);
-    btnZapsatU172->setEnabled(true);
-    btnZrusitU172->setEnabled(true);
-    CRDBGridU172->setCurrentCell(0, 0);
+    {
+        QSignalBlocker b(CRDBGridU172);
+        CRDBGridU172->setCurrentCell(0, 0);
+    }
     CRDBGridU172->setFocus();
 }
 
@@ -400,22 +485,30 @@ void TStrankaRozpoctu::Zapsat()
         }
         v.push_back(p);
     }
-    const TVysledekUkonu u = obraty::ZapisRadkyRozpoctu(DataModule1->pFIBDBData, cisR(), v);
+    obraty::HlavickaRozpoctu h;
+    h.cisR = novy_ ? 0 : cisR();
+    h.rok = EditRok->text(), h.nazev = EditNazev->text();
+    h.ucet1 = EditUcet1->text(), h.ucet2 = EditUcet2->text();
+    h.stred1 = EditStred1->text(), h.stred2 = EditStred2->text();
+    h.zakazka1 = EditZakazka1->text(), h.zakazka2 = EditZakazka2->text();
+    const TVysledekUkonu u = obraty::ZapisRozpocet(DataModule1->pFIBDBData, h, v);
     if (!u.hotovo()) {
         ui::ShowMessage(u.zprava);
         return;
     }
-    Zrusit();
+    novy_ = false;
+    upravy(false);
+    // The budget written is the one shown.
+    nactiHlavicky();
+    for (int i = 0; i < CRDBGridU171->rowCount(); ++i)
+        if (CRDBGridU171->item(i, 0)->text().toInt() == h.cisR) CRDBGridU171->setCurrentCell(i, 0);
+    CRDBGridU171->setFocus();
 }
 
 void TStrankaRozpoctu::Zrusit()
 {
-    oprava_ = false;
-    CRDBGridU171->setEnabled(true);
-    CRDBGridU172->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    CRDBGridU172->setSelectionBehavior(QAbstractItemView::SelectRows);
-    btnZapsatU172->setEnabled(false);
-    btnZrusitU172->setEnabled(false);
+    novy_ = false;
+    upravy(false);
     nactiRadky();
     CRDBGridU171->setFocus();
 }
@@ -423,8 +516,25 @@ void TStrankaRozpoctu::Zrusit()
 void TStrankaRozpoctu::keyPressEvent(QKeyEvent* e)
 {
     const auto m = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (e->key() == Qt::Key_F2 && m == Qt::NoModifier) return Novy();
     if (e->key() == Qt::Key_F9 && m == Qt::NoModifier) return Opravit();
     if (oprava_ && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && m == Qt::ControlModifier) return Zapsat();
     if (oprava_ && e->key() == Qt::Key_Escape && m == Qt::NoModifier) return Zrusit();
     QWidget::keyPressEvent(e);
+}
+
+bool TStrankaRozpoctu::eventFilter(QObject* o, QEvent* e)
+{
+    auto* ed = qobject_cast<QLineEdit*>(o);
+    if (ed && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
+            focusNextChild();
+            return true;
+        }
+    }
+    // The head's account range is the chart's (the picker offers its accounts).
+    if (ed && oprava_ && e->type() == QEvent::FocusOut && (ed == EditUcet1 || ed == EditUcet2) && ed->isModified() && isVisible())
+        kodyrozboru::UcetEditu(ed);
+    return QWidget::eventFilter(o, e);
 }

@@ -142,6 +142,8 @@ void TFormU11::ZauctujSaldo(const saldokonto::DokladZauctovani& d)
 bool TFormU11::TiskRozboru(int zpus, const QString& nazev)
 {
     if (!FormU01) return false;
+    // A print may come before the pages were made behind the first screen.
+    postavRozbory();
     TFormU01& f = *FormU01;
     if (nazev.startsWith(QLatin1String("TUCOBR"))) {
         const auto& m = StrankaObratu->mesice();

@@ -66,6 +66,8 @@ TFormUDU::TFormUDU(QWidget* parent) : QDialog(parent)
         c->setObjectName(QLatin1String(jmeno));
         hlavni->addWidget(c);
     };
+    zaskrt(CheckBox2, QStringLiteral("Rozbor po měsících"), "CheckBox2");
+    zaskrt(CheckBox3, QStringLiteral("Rozbor v tisících Kč"), "CheckBox3");
     zaskrt(CheckBox4, QStringLiteral("Inventura účtů"), "CheckBox4");
     zaskrt(CheckBox1, QStringLiteral("Uložit do Excelu"), "CheckBox1");
     zaskrt(CheckBox7, QStringLiteral("Porovnat minulé roky"), "CheckBox7");
@@ -155,7 +157,20 @@ void TFormUDU::showEvent(QShowEvent* e)
     DBEditDatum2->clear();
     RadioGroup1->setItemIndex(0);
     CheckBox1->setChecked(false);
-    CheckBox4->setVisible(typZadani == ZadaniObratova);
-    CheckBox4->setText(QStringLiteral("Měsíční obraty"));
+    CheckBox2->setVisible(rozbory);
+    CheckBox3->setVisible(rozbory);
+    CheckBox4->setVisible(typZadani == ZadaniObratova || rozbory);
+    CheckBox4->setText(rozbory ? QStringLiteral("Náklady a výnosy") : QStringLiteral("Měsíční obraty"));
+    // The profit analyses' workbooks come with their own writers later; until
+    // then the analyses print only.
+    CheckBox1->setEnabled(!rozbory);
+    CheckBox1->setToolTip(rozbory ? QStringLiteral("Sešit rozborů hospodaření bude doplněn později.") : QString());
+    if (rozbory) {
+        // The costs and revenues of the whole chart.
+        DBEditUcet1->setText(QStringLiteral("500000"));
+        DBEditUcet2->setText(QStringLiteral("699999"));
+        CheckBox4->setChecked(false);
+        CheckBox7->setChecked(false);
+    }
     DBEditObdobi1->setFocus();
 }

@@ -29,7 +29,9 @@ public:
               *DBEditZakazka1 = nullptr, *DBEditZakazka2 = nullptr;
     TRadioGroup* RadioGroup1 = nullptr;   // grouping: firm, centres, orders, outputs
     QCheckBox *CheckBox1 = nullptr;       // "Uložit do Excelu"
-    QCheckBox *CheckBox4 = nullptr;       // "Měsíční obraty" in mode 3
+    QCheckBox *CheckBox2 = nullptr;       // "Rozbor po měsících" (mode 4)
+    QCheckBox *CheckBox3 = nullptr;       // "Rozbor v tisících Kč" (mode 4)
+    QCheckBox *CheckBox4 = nullptr;       // "Měsíční obraty" in mode 3, "Náklady a výnosy" in mode 4
     QCheckBox *CheckBox7 = nullptr;       // "Porovnat minulé roky"
     QCheckBox *CheckBox8 = nullptr;       // "Porovnat stejné období"
     QSpinBox* SpinEdit1 = nullptr;        // number of earlier years

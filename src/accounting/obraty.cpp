@@ -293,6 +293,112 @@ int NoveCisloRozpoctu(db::Transaction& t, int rok)
     return max > 0 ? max + 1 : rok * 1000 + 1;
 }
 
+std::optional<HlavickaRozpoctu> NactiHlavickuRozpoctu(db::Transaction& t, int cisR)
+{
+    if (!t.active()) t.start();
+    db::Query q(t, S("select CisR, Rok, Nazev, Ucet1, Ucet2, Stred1, Stred2, Zakazka1, Zakazka2 from U171 where CisR = :CisR"));
+    q.ParamByName(QStringLiteral("CisR")).setInteger(cisR);
+    q.ExecQuery();
+    if (q.Eof()) return std::nullopt;
+    const auto text = [&q](int i) { return q.field(i).isNull() ? QString() : q.field(i).AsString().trimmed(); };
+    HlavickaRozpoctu h;
+    h.cisR = q.field(0).AsInteger();
+    h.rok = text(1), h.nazev = text(2), h.ucet1 = text(3), h.ucet2 = text(4), h.stred1 = text(5), h.stred2 = text(6);
+    h.zakazka1 = text(7), h.zakazka2 = text(8);
+    return h;
+}
+
+HlavickaRozpoctu NovaHlavickaRozpoctu(int rok)
+{
+    HlavickaRozpoctu h;
+    h.rok = QString::number(rok);
+    h.ucet1 = S("500000");
+    h.ucet2 = S("598999");
+    return h;
+}
+
+QString ChybaHlavickyRozpoctu(const HlavickaRozpoctu& h)
+{
+    bool ok = false;
+    const int rok = h.rok.trimmed().toInt(&ok);
+    if (!ok || rok < 1900 || rok > 2999) return S("Chybně zadaný účetní rok rozpočtu !");
+    if (const QString c = ChybaUctu(h.ucet1, h.ucet2); !c.isEmpty()) return c;
+    if (h.stred1.trimmed().size() > 4 || h.stred2.trimmed().size() > 4) return S("Středisko má nejvýše 4 znaky !");
+    for (const QString& z : {h.zakazka1.trimmed(), h.zakazka2.trimmed()}) {
+        if (z.isEmpty()) continue;
+        bool cislo = false;
+        const qlonglong n = z.toLongLong(&cislo);
+        if (!cislo || n < 0 || z.size() > 18) return S("Zakázka musí být zadána číslem !");
+    }
+    return {};
+}
+
+TVysledekUkonu ZapisRozpocet(db::Database& d, HlavickaRozpoctu& h, const std::vector<RadekRozpoctu>& radky)
+{
+    const auto odmitni = [](const QString& zprava) {
+        TVysledekUkonu v;
+        v.stav = TVysledekUkonu::Stav::Odmitnuto;
+        v.zprava = zprava;
+        return v;
+    };
+    if (const QString c = ChybaHlavickyRozpoctu(h); !c.isEmpty()) return odmitni(c);
+    for (const RadekRozpoctu& r : radky)
+        if (!r.ucet.isEmpty() && (!ChybaUctu(r.ucet, {}).isEmpty() || r.ucet.size() != 6))
+            return odmitni(S("Chybně zadaný účet ") + r.ucet + S(" - účet tvoří šest číslic !"));
+    const bool novy = h.cisR <= 0;
+    int cisR = h.cisR;
+    TUkonKnihy u;
+    u.zmena = novy ? S("Nový záznam") : S("Oprava");
+    u.popis = novy ? S("Nový rozpočet") : S("Rozpočet ") + QString::number(cisR);
+    u.rutina = S("TFormU11.ZapisRozpocet");
+    u.klicePoPraci = [&cisR] { return QString::number(cisR); };
+    u.prace = [&](TTransakceKnihy& t) {
+        const int rok = h.rok.trimmed().toInt();
+        if (novy) cisR = NoveCisloRozpoctu(t.rok, rok);
+        db::Query q(t.rok, novy ? S("insert into U171 (CisR,Rok,Nazev,Ucet1,Ucet2,Stred1,Stred2,Zakazka1,Zakazka2)"
+                                    " values (:CisR,:Rok,:Nazev,:Ucet1,:Ucet2,:Stred1,:Stred2,:Zakazka1,:Zakazka2)")
+                                 : S("update U171 set Rok = :Rok, Nazev = :Nazev, Ucet1 = :Ucet1, Ucet2 = :Ucet2, Stred1 = :Stred1,"
+                                     " Stred2 = :Stred2, Zakazka1 = :Zakazka1, Zakazka2 = :Zakazka2 where CisR = :CisR"));
+        q.ParamByName(QStringLiteral("CisR")).setInteger(cisR);
+        q.ParamByName(QStringLiteral("Rok")).setInteger(rok);
+        const auto text = [&q](const char* p, const QString& v) {
+            if (v.trimmed().isEmpty()) q.ParamByName(QLatin1String(p)).setNull();
+            else q.ParamByName(QLatin1String(p)).setString(v.trimmed());
+        };
+        q.ParamByName(QStringLiteral("Nazev")).setString(h.nazev.trimmed().left(80));
+        text("Ucet1", h.ucet1), text("Ucet2", h.ucet2), text("Stred1", h.stred1), text("Stred2", h.stred2);
+        for (const auto& [p, v] : {std::pair{"Zakazka1", &h.zakazka1}, std::pair{"Zakazka2", &h.zakazka2}}) {
+            if (v->trimmed().isEmpty()) q.ParamByName(QLatin1String(p)).setNull();
+            else q.ParamByName(QLatin1String(p)).setInt64(v->trimmed().toLongLong());
+        }
+        q.ExecQuery();
+        db::Query del(t.rok, S("delete from U172 where CisR = :CisR"));
+        del.ParamByName(QStringLiteral("CisR")).setInteger(cisR);
+        del.ExecQuery();
+        db::Query ins(t.rok, S("insert into U172 (CisR,Ucet,Stred,Anal,Vykon,Zakazka,RozpocetS,RozpocetU)"
+                               " values (:CisR,:Ucet,:Stred,:Anal,:Vykon,:Zakazka,:RozpocetS,:RozpocetU)"));
+        for (const RadekRozpoctu& r : radky) {
+            if (r.ucet.isEmpty() || r.ucet == QLatin1String("000000")) continue;
+            ins.ParamByName(QStringLiteral("CisR")).setInteger(cisR);
+            ins.ParamByName(QStringLiteral("Ucet")).setString(r.ucet);
+            for (const auto& [p, v] : {std::pair{"Stred", r.stred}, std::pair{"Anal", r.anal}, std::pair{"Vykon", r.vykon}}) {
+                if (v.isEmpty()) ins.ParamByName(QLatin1String(p)).setNull();
+                else ins.ParamByName(QLatin1String(p)).setString(v);
+            }
+            if (r.zakazka) ins.ParamByName(QStringLiteral("Zakazka")).setInt64(r.zakazka);
+            else ins.ParamByName(QStringLiteral("Zakazka")).setNull();
+            ins.ParamByName(QStringLiteral("RozpocetS")).setCurrency(r.rozpocetS);
+            ins.ParamByName(QStringLiteral("RozpocetU")).setCurrency(r.rozpocetU);
+            ins.ExecQuery();
+        }
+    };
+    db::Transaction t(d);
+    TProvadecUkonu p(t);
+    const TVysledekUkonu v = p.Proved(u, S("U171"));
+    if (v.hotovo()) h.cisR = cisR;
+    return v;
+}
+
 QString ChybaTvorby(const ZadaniTvorby& z, double& koef)
 {
     for (int o : {z.obdobi1, z.obdobi2})

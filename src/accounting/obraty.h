@@ -78,6 +78,21 @@ TVysledekUkonu ZapisRadkyRozpoctu(db::Database& d, int cisR, const std::vector<R
 // The number a new budget of year `rok` gets: year * 1000 + the next sequence.
 int NoveCisloRozpoctu(db::Transaction& t, int rok);
 
+// A budget head as its panel shows and takes it (texts as typed).
+struct HlavickaRozpoctu {
+    int cisR = 0;   // 0: a new budget, numbered by its year when written
+    QString rok, nazev, ucet1, ucet2, stred1, stred2, zakazka1, zakazka2;
+};
+// The head of budget `cisR`; nothing when there is none.
+std::optional<HlavickaRozpoctu> NactiHlavickuRozpoctu(db::Transaction& t, int cisR);
+// A new head: the open year, the cost accounts.
+HlavickaRozpoctu NovaHlavickaRozpoctu(int rok);
+// What is wrong with a head as typed; empty when it is right.
+QString ChybaHlavickyRozpoctu(const HlavickaRozpoctu& h);
+// The head (a new one numbered then, `h.cisR` set) and its lines replacing
+// the old ones, as one piece of work; a wrong head or line refuses it all.
+TVysledekUkonu ZapisRozpocet(db::Database& d, HlavickaRozpoctu& h, const std::vector<RadekRozpoctu>& radky);
+
 struct ZadaniTvorby {
     int cisR = 0;
     int obdobi1 = 0, obdobi2 = 0;

@@ -400,3 +400,47 @@ TEST_F(Rozbory, NoPostingReachesTheJournalWhileTheRebuildHoldsIt)
 }
 
 }  // namespace
+
+// A budget head as typed: a new one numbered by its year with its lines in
+// one piece of work, a correction keeping its number; a head that is wrong
+// anywhere writes nothing, neither head nor lines.
+TEST_F(Rozbory, ABudgetHeadIsWrittenWithItsLinesOrNotAtAll)
+{
+    obraty::HlavickaRozpoctu h = obraty::NovaHlavickaRozpoctu(2024);
+    h.nazev = QStringLiteral("Režie");
+    const std::vector<obraty::RadekRozpoctu> radky = {{QStringLiteral("501000"), {}, {}, {}, 0, K("100"), {}}};
+    ASSERT_TRUE(obraty::ZapisRozpocet(d(), h, radky).hotovo());
+    EXPECT_EQ(h.cisR, 2024001);
+    h.zakazka1 = QStringLiteral("100");
+    h.stred1 = QStringLiteral("S1");
+    ASSERT_TRUE(obraty::ZapisRozpocet(d(), h, radky).hotovo());
+    EXPECT_EQ(hodnota(d(), "select CISR || '/' || ROK || '/' || NAZEV || '/' || UCET1 || '-' || UCET2 || '/' || STRED1 || '/' || ZAKAZKA1 from U171"),
+              QStringLiteral("2024001/2024/Režie/500000-598999/S1/100"));
+    struct Pripad {
+        const char* popis;
+        std::function<void(obraty::HlavickaRozpoctu&)> zmena;
+        std::vector<obraty::RadekRozpoctu> radky;
+    };
+    const Pripad pripady[] = {
+        {"a year of letters", [](auto& x) { x.rok = QStringLiteral("20x4"); }, radky},
+        {"an absurd year", [](auto& x) { x.rok = QStringLiteral("99999"); }, radky},
+        {"an account of seven digits", [](auto& x) { x.ucet2 = QStringLiteral("5989990"); }, radky},
+        {"an order of letters", [](auto& x) { x.zakazka2 = QStringLiteral("12a"); }, radky},
+        {"an order of twenty digits", [](auto& x) { x.zakazka1 = QStringLiteral("12345678901234567890"); }, radky},
+        {"a line of letters", [](auto&) {}, {{QStringLiteral("ABC"), {}, {}, {}, 0, K("5"), {}}}},
+    };
+    for (const Pripad& c : pripady) {
+        obraty::HlavickaRozpoctu x = h;
+        x.nazev = QStringLiteral("Jiný");
+        c.zmena(x);
+        const TVysledekUkonu v = obraty::ZapisRozpocet(d(), x, c.radky);
+        EXPECT_FALSE(v.hotovo()) << c.popis;
+        EXPECT_FALSE(v.zprava.isEmpty()) << c.popis;
+        EXPECT_EQ(hodnota(d(), "select NAZEV from U171"), QStringLiteral("Režie")) << c.popis;
+        EXPECT_EQ(hodnota(d(), "select list(UCET || '=' || cast(ROZPOCETS as integer)) from U172"), QStringLiteral("501000=100")) << c.popis;
+    }
+    // The next budget of the year takes the next number.
+    obraty::HlavickaRozpoctu dalsi = obraty::NovaHlavickaRozpoctu(2024);
+    ASSERT_TRUE(obraty::ZapisRozpocet(d(), dalsi, {}).hotovo());
+    EXPECT_EQ(dalsi.cisR, 2024002);
+}

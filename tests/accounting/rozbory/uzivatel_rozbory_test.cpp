@@ -19,6 +19,7 @@
 #include <QtTest/QTest>
 #include "accounting/formu11.h"
 #include "accounting/formu11_rozbory.h"
+#include "books/formc01.h"
 #include "books/seznamknihy.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -140,6 +141,20 @@ struct Denik {
 };
 
 QString bunka(QTableWidget* g, int r, int s) { return g->item(r, s) ? g->item(r, s)->text().replace(QChar(0x00A0), QLatin1Char(' ')) : QString(); }
+
+// The picker of the chart of accounts answered with the account it offers; that account.
+struct VyberUctu {
+    QString nabidnuto;
+    testsupport::ModalniSkript::Krok krok()
+    {
+        return [this](QWidget* w) {
+            auto* c = qobject_cast<TFormC01*>(w);
+            ASSERT_NE(c, nullptr);
+            nabidnuto = c->pFIBDataSetC.FieldByName(QStringLiteral("UCET")).AsString().trimmed();
+            c->accept();
+        };
+    }
+};
 
 }  // namespace
 
@@ -313,8 +328,9 @@ TEST(UzivatelRozbory, ABudgetIsNumberedByItsYearRefusesACoefficientOfLettersAndP
     Denik d;
     ASSERT_TRUE(d.otevri());
     d.stranka(QStringLiteral("Rozpočet"));
-    testsupport::prepis(d.najdi("EditNazevRozpoctu"), QStringLiteral("Rezie"));
     UzivatelskyProgram::klikni(d.najdi<QPushButton>("btnNovyRozpocet"));
+    testsupport::prepis(d.najdi("EditNazevRozpoctu"), QStringLiteral("Rezie"));
+    UzivatelskyProgram::klikni(d.najdi<QPushButton>("btnZapsatU172"));
     auto* hlavicky = d.najdi<QTableWidget>("CRDBGridU171");
     ASSERT_EQ(hlavicky->rowCount(), 1) << d.program.odpovedi().texts().join(" | ").toStdString();
     EXPECT_EQ(bunka(hlavicky, 0, 0), QString::number(TU001.Rok * 1000 + 1));
@@ -357,4 +373,174 @@ TEST(UzivatelRozbory, ABudgetIsNumberedByItsYearRefusesACoefficientOfLettersAndP
     for (const QString& co : {QStringLiteral("Čerpání rozpočtu za podnik"), QString::number(TU001.Rok * 1000 + 1), QStringLiteral("Rezie"),
                               QStringLiteral("501000"), QStringLiteral("2 500,00")})
         EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+}
+
+// An account typed into a range of the turnovers or the open items is the
+// chart's: one it holds is completed and copied into the last bound, one it
+// does not hold is chosen in the chart's picker.
+TEST(UzivatelRozbory, AnAccountTypedIntoARangeIsOneOfTheChart)
+{
+    Denik d;
+    ASSERT_TRUE(d.otevri());
+    const std::tuple<const char*, const char*, const char*> stranky[] = {{"Obraty účtů", "DBEditA71", "DBEditA72"},
+                                                                        {"Saldokonto", "DBEditA81", "DBEditA82"}};
+    for (const auto& [stranka, prvni, posledni] : stranky) {
+        d.stranka(QString::fromUtf8(stranka));
+        auto* od = d.najdi<QLineEdit>(prvni);
+        auto* po = d.najdi<QLineEdit>(posledni);
+        ASSERT_TRUE(od && po);
+        testsupport::prepis(od, QStringLiteral("311"));
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        EXPECT_EQ(od->text(), QStringLiteral("311000")) << stranka;
+        EXPECT_EQ(po->text(), QStringLiteral("311000")) << stranka;
+        VyberUctu v;
+        {
+            testsupport::ModalniSkript s;
+            s.pak(v.krok());
+            testsupport::prepis(od, QStringLiteral("3119"));
+            UzivatelskyProgram::klavesa(Qt::Key_Tab);
+        }
+        EXPECT_FALSE(v.nabidnuto.isEmpty()) << stranka;
+        EXPECT_NE(v.nabidnuto, QStringLiteral("311900")) << stranka;
+        EXPECT_EQ(od->text(), v.nabidnuto) << stranka;
+        EXPECT_EQ(po->text(), v.nabidnuto) << stranka;
+    }
+}
+
+// A code of the opening balances is checked as its column is left: an
+// account the chart does not hold is chosen in its picker before anything is written.
+TEST(UzivatelRozbory, AnOpeningBalancesAccountIsCheckedAsItsColumnIsLeft)
+{
+    Denik d;
+    ASSERT_TRUE(d.otevri());
+    d.stranka(QStringLiteral("Počáteční stav"));
+    auto* ps = d.najdi<QTableWidget>("CRDBGridH053");
+    UzivatelskyProgram::klikni(ps->viewport(), QPoint(5, 5));
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    VyberUctu v;
+    {
+        testsupport::ModalniSkript s;
+        s.pak(v.krok());
+        UzivatelskyProgram::pis(QStringLiteral("3119"));
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    }
+    ASSERT_FALSE(v.nabidnuto.isEmpty());
+    EXPECT_EQ(bunka(ps, 0, 0), v.nabidnuto);
+    EXPECT_EQ(testsupport::pocet(DataModule1->pFIBDBData, QStringLiteral("select count(*) from H053")), 0);
+    for (int i = 0; i < 4; ++i) UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::pis(QStringLiteral("500"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::klikni(d.najdi<QPushButton>("btnZapsatPS"));
+    EXPECT_EQ(testsupport::hodnota(DataModule1->pFIBDBData, QStringLiteral("select UCET || '/' || cast(PSMD as integer) from H053")),
+              v.nabidnuto + QStringLiteral("/500"))
+        << d.program.odpovedi().texts().join(" | ").toStdString();
+}
+
+// F2 of the window on the budgets starts a new budget: its head typed in the
+// panel (the open year and the cost accounts offered), a line whose account
+// the chart does not hold chosen as its column is left, all written together
+// under the year's first number. F9 corrects the head of the budget shown; a
+// year of letters is told and nothing changes.
+TEST(UzivatelRozbory, ABudgetIsStartedByF2AndItsHeadCorrectedByF9)
+{
+    Denik d;
+    ASSERT_TRUE(d.otevri());
+    d.stranka(QStringLiteral("Rozpočet"));
+    auto* hlavicky = d.najdi<QTableWidget>("CRDBGridU171");
+    UzivatelskyProgram::klikni(hlavicky->viewport(), QPoint(5, 5));
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    auto* rok = d.najdi<QLineEdit>("DBEditRokRozpoctu");
+    ASSERT_TRUE(rok);
+    EXPECT_EQ(rok->text(), QString::number(TU001.Rok));
+    EXPECT_TRUE(rok->hasFocus());
+    EXPECT_FALSE(rok->isReadOnly());
+    EXPECT_EQ(d.najdi<QLineEdit>("DBEditUcet1Rozpoctu")->text(), QStringLiteral("500000"));
+    EXPECT_EQ(d.najdi<QLineEdit>("DBEditUcet2Rozpoctu")->text(), QStringLiteral("598999"));
+    testsupport::prepis(d.najdi("EditNazevRozpoctu"), QStringLiteral("Provoz"));
+    auto* radky = d.najdi<QTableWidget>("CRDBGridU172");
+    ASSERT_EQ(radky->rowCount(), 1);
+    UzivatelskyProgram::klikni(radky->viewport(), radky->visualRect(radky->model()->index(0, 0)).center());
+    VyberUctu v;
+    {
+        testsupport::ModalniSkript s;
+        s.pak(v.krok());
+        UzivatelskyProgram::pis(QStringLiteral("5019"));
+        UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    }
+    ASSERT_FALSE(v.nabidnuto.isEmpty());
+    EXPECT_EQ(bunka(radky, 0, 0), v.nabidnuto);
+    for (int i = 0; i < 4; ++i) UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::pis(QStringLiteral("1000"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    EXPECT_EQ(testsupport::pocet(DataModule1->pFIBDBData, QStringLiteral("select count(*) from U171")), 0) << "nothing before the write";
+    UzivatelskyProgram::klikni(d.najdi<QPushButton>("btnZapsatU172"));
+    const QString cisR = QString::number(TU001.Rok * 1000 + 1);
+    EXPECT_EQ(testsupport::hodnota(DataModule1->pFIBDBData, QStringLiteral("select CISR || '/' || ROK || '/' || NAZEV || '/' || UCET1 || '/' || UCET2 from U171")),
+              cisR + QLatin1Char('/') + QString::number(TU001.Rok) + QStringLiteral("/Provoz/500000/598999"))
+        << d.program.odpovedi().texts().join(" | ").toStdString();
+    EXPECT_EQ(testsupport::hodnota(DataModule1->pFIBDBData, QStringLiteral("select list(CISR || '=' || UCET || '=' || cast(ROZPOCETS as integer)) from U172")),
+              cisR + QLatin1Char('=') + v.nabidnuto + QStringLiteral("=1000"));
+    ASSERT_EQ(hlavicky->rowCount(), 1);
+    EXPECT_EQ(d.najdi<QLineEdit>("EditNazevRozpoctu")->text(), QStringLiteral("Provoz"));
+    EXPECT_TRUE(d.najdi<QLineEdit>("EditNazevRozpoctu")->isReadOnly());
+
+    // F9: the head corrected, the lines kept.
+    UzivatelskyProgram::klikni(hlavicky->viewport(), hlavicky->visualItemRect(hlavicky->item(0, 0)).center());
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    testsupport::prepis(d.najdi("EditNazevRozpoctu"), QStringLiteral("Provoz 2"));
+    testsupport::prepis(d.najdi("DBEditZakazka1Rozpoctu"), QStringLiteral("100"));
+    UzivatelskyProgram::klikni(d.najdi<QPushButton>("btnZapsatU172"));
+    EXPECT_EQ(testsupport::hodnota(DataModule1->pFIBDBData, QStringLiteral("select NAZEV || '/' || ZAKAZKA1 from U171")),
+              QStringLiteral("Provoz 2/100"))
+        << d.program.odpovedi().texts().join(" | ").toStdString();
+    EXPECT_EQ(testsupport::pocet(DataModule1->pFIBDBData, QStringLiteral("select count(*) from U172")), 1);
+
+    // A year of letters: told, nothing written.
+    d.program.odpovedi().clear();
+    UzivatelskyProgram::klikni(hlavicky->viewport(), hlavicky->visualItemRect(hlavicky->item(0, 0)).center());
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    testsupport::prepis(d.najdi("DBEditRokRozpoctu"), QStringLiteral("20x4"));
+    testsupport::prepis(d.najdi("EditNazevRozpoctu"), QStringLiteral("Jiny"));
+    UzivatelskyProgram::klikni(d.najdi<QPushButton>("btnZapsatU172"));
+    EXPECT_TRUE(d.program.odpovedi().saw(QStringLiteral("Chybně zadaný účetní rok rozpočtu !"))) << d.program.odpovedi().texts().join(" | ").toStdString();
+    EXPECT_EQ(testsupport::hodnota(DataModule1->pFIBDBData, QStringLiteral("select NAZEV || '/' || ROK from U171")),
+              QStringLiteral("Provoz 2/") + QString::number(TU001.Rok));
+    UzivatelskyProgram::klikni(d.najdi<QPushButton>("btnZrusitU172"));
+    EXPECT_EQ(d.najdi<QLineEdit>("EditNazevRozpoctu")->text(), QStringLiteral("Provoz 2"));
+}
+
+// The journal opened from the menu paints its list before its analysis pages
+// make their grids; they are made right behind the first screen.
+TEST(UzivatelRozbory, TheJournalsFirstScreenComesBeforeTheAnalysisPages)
+{
+    struct PrvniObrazovka : QObject {
+        bool namalovano = false, strankyPred = true;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (!namalovano && e->type() == QEvent::Paint) {
+                if (auto* j = qobject_cast<TFormU11*>(o)) {
+                    namalovano = true;
+                    strankyPred = j->StrankaObratu->CRDBGridA71 || j->StrankaSalda->CRDBGridA81 || j->StrankaPS->CRDBGridH053
+                                  || j->StrankaRozpoctu->CRDBGridU171;
+                }
+            }
+            return false;
+        }
+    } hlidac;
+    qApp->installEventFilter(&hlidac);
+    Denik d;
+    const bool otevreno = d.otevri();
+    UzivatelskyProgram::zpracujUdalosti();
+    qApp->removeEventFilter(&hlidac);
+    ASSERT_TRUE(otevreno);
+    ASSERT_TRUE(hlidac.namalovano);
+    EXPECT_FALSE(hlidac.strankyPred) << "the analysis grids were made before the journal's first screen";
+    EXPECT_TRUE(d.okno->StrankaObratu->CRDBGridA71 && d.okno->StrankaSalda->CRDBGridA81 && d.okno->StrankaPS->CRDBGridH053
+                && d.okno->StrankaRozpoctu->CRDBGridU171)
+        << "the pages are made behind the first screen";
+    // The tabs stand in their order, each page under its own title.
+    QStringList tituly;
+    for (int i = 0; i < d.okno->PageControl1->count(); ++i) tituly << d.okno->PageControl1->tabText(i);
+    EXPECT_EQ(tituly.mid(2), (QStringList{QStringLiteral("Obraty účtů"), QStringLiteral("Saldokonto"), QStringLiteral("Účetní výkazy"),
+                                          QStringLiteral("Počáteční stav"), QStringLiteral("Rozpočet")}));
 }

@@ -3,6 +3,7 @@
 // and F6 prints the ledger through its selection dialog into a PDF.
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -329,4 +330,71 @@ TEST(UzivatelHKnihaObratova, TheStateOfMoneyPrintsAsOfADate)
         QTest::mouseClick(f->btnOK, Qt::LeftButton);
     }, {});
     EXPECT_EQ(d.program.odpovedi().texts(), QStringList{QStringLiteral("Kód účtu musí být celé číslo !")});
+}
+
+// The cost and revenue analyses from the same print list: month by month
+// (the cost negative, the revenue positive, in the document's month and in
+// the total; in thousands with whole crowns), and by account from the
+// balance computation.
+TEST(UzivatelHKnihaObratova, TheProfitAnalysesPrintByMonthsAndByAccount)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    Denik d;
+    ASSERT_TRUE(d.otevri());
+    d.zapisDoklad();
+    ASSERT_EQ(testsupport::pocet(DataModule1->pFIBDBData, QStringLiteral("select count(*) from H052")), 2)
+        << d.program.odpovedi().texts().join(" | ").toStdString();
+    const int obdobi = testsupport::hodnota(DataModule1->pFIBDBData, QStringLiteral("select max(OBDOBI) from H052")).toInt();
+    const auto tisk = [&](bool mesicne, bool tisice, QStringList& ucty) {
+        QTemporaryDir cil;
+        d.tiskniSestavu(QStringLiteral("Hlavní kniha - rozbory"), [&](QWidget* dlg) {
+            auto* u = qobject_cast<TFormUDU*>(dlg);
+            ASSERT_TRUE(u);
+            EXPECT_EQ(u->windowTitle(), QStringLiteral("Rozbory hospodaření"));
+            ucty = {u->DBEditUcet1->text(), u->DBEditUcet2->text()};
+            EXPECT_FALSE(u->CheckBox1->isEnabled()) << "the workbook of the analyses is not there yet";
+            u->DBEditObdobi2->setFocus();
+            u->DBEditObdobi2->selectAll();
+            QTest::keyClicks(u->DBEditObdobi2, QString::number(obdobi));
+            if (mesicne) QTest::mouseClick(u->CheckBox2, Qt::LeftButton, {}, QPoint(4, u->CheckBox2->height() / 2));
+            if (tisice) QTest::mouseClick(u->CheckBox3, Qt::LeftButton, {}, QPoint(4, u->CheckBox3->height() / 2));
+            QTest::mouseClick(u->btnOK, Qt::LeftButton);
+        }, cil.path());
+        const QStringList pdf = QDir(cil.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        if (pdf.size() != 1) return QString();
+        return testsupport::textPdf(cil.filePath(pdf.first()), true).replace(QChar(0x00A0), QLatin1Char(' '));
+    };
+    QStringList ucty;
+    const QString mesice = tisk(true, false, ucty);
+    EXPECT_EQ(ucty, (QStringList{QStringLiteral("500000"), QStringLiteral("699999")}));
+    ASSERT_FALSE(mesice.isEmpty()) << d.program.odpovedi().texts().join(" | ").toStdString();
+    // The month's and the total column both hold each account's result.
+    for (const QString& co : {QStringLiteral("Rozbor hospodaření po měsících"), QStringLiteral("501000"), QStringLiteral("511000"),
+                              QStringLiteral("602000"), QStringLiteral("-600,00[^\\n]*-600,00"), QStringLiteral("-400,00[^\\n]*-400,00"),
+                              QStringLiteral("1 000,00[^\\n]*1 000,00")})
+        EXPECT_TRUE(mesice.contains(QRegularExpression(co))) << co.toStdString() << " in\n" << mesice.toStdString();
+
+    const QString tisice = tisk(true, true, ucty);
+    for (const QString& co : {QStringLiteral("Rozbor hospodaření po měsících v tisících Kč"), QStringLiteral("-0,600"),
+                              QStringLiteral("1,000")})
+        EXPECT_TRUE(tisice.contains(QRegularExpression(co))) << co.toStdString() << " in\n" << tisice.toStdString();
+
+    const QString ucetne = tisk(false, false, ucty);
+    for (const QString& co : {QStringLiteral("Rozbor hospodaření"), QStringLiteral("501000"), QStringLiteral("602000"),
+                              QStringLiteral("600,00"), QStringLiteral("1 000,00")})
+        EXPECT_TRUE(ucetne.contains(QRegularExpression(co))) << co.toStdString() << " in\n" << ucetne.toStdString();
+    EXPECT_FALSE(ucetne.contains(QStringLiteral("po měsících"))) << ucetne.toStdString();
+
+    // A first period after the last: said, nothing printed.
+    d.program.odpovedi().clear();
+    d.tiskniSestavu(QStringLiteral("Hlavní kniha - rozbory"), [](QWidget* dlg) {
+        auto* u = qobject_cast<TFormUDU*>(dlg);
+        ASSERT_TRUE(u);
+        u->DBEditObdobi1->setFocus();
+        u->DBEditObdobi1->selectAll();
+        QTest::keyClicks(u->DBEditObdobi1, QString::number(TU001.Rok * 100 + 90));
+        QTest::mouseClick(u->CheckBox2, Qt::LeftButton, {}, QPoint(4, u->CheckBox2->height() / 2));
+        QTest::mouseClick(u->btnOK, Qt::LeftButton);
+    }, {});
+    EXPECT_EQ(d.program.odpovedi().texts(), QStringList{QStringLiteral("Chybně zadané období !")});
 }

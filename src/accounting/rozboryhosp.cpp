@@ -1,0 +1,214 @@
+// The cost and revenue analyses: the monthly sums of the journal, their
+// table, the template and parameter lines, and the print.
+#include "accounting/rozboryhosp.h"
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <algorithm>
+#include <map>
+#include "accounting/formu01.h"
+#include "accounting/formudu.h"
+#include "accounting/hlavnikniha.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/dialogs/formhd0.h"
+#include "shared/dialogs/statusbar.h"
+#include "shared/records/parametry.h"
+#include "shared/records/tu001.h"
+#include "shared/text/rounding.h"
+
+namespace {
+
+// One side of the journal: the account on it, the month part of the period
+// and the sum, with the account's name. The debit side counts negative.
+QString sqlStrany(const ParametryU053& p, QChar strana)
+{
+    const QString s(strana);
+    QString sql = QStringLiteral("select A.UCET%1, mod(A.OBDOBI, 100), sum(A.KC), max(C.NAZEVUCTU) from H052 A"
+                                 " left join HC01 C on C.UCET = A.UCET%1"
+                                 " where (A.OBDOBI >= :OBDOBI1) and (A.OBDOBI <= :OBDOBI2)"
+                                 " and (A.UCET%1 >= :UCET1) and (A.UCET%1 <= :UCET2)")
+                      .arg(s);
+    if (!p.stred1.isEmpty()) sql += QStringLiteral(" and (A.STRED%1 >= :STRED1) and (A.STRED%1 <= :STRED2)").arg(s);
+    if (!p.anal1.isEmpty()) sql += QStringLiteral(" and (A.ANAL%1 >= :ANAL1) and (A.ANAL%1 <= :ANAL2)").arg(s);
+    if (!p.vykon1.isEmpty()) sql += QStringLiteral(" and (A.VYKON%1 >= :VYKON1) and (A.VYKON%1 <= :VYKON2)").arg(s);
+    if (p.zakazka1 >= 0) {
+        sql += p.zakazka2 > 0 ? QStringLiteral(" and (A.ZAKAZKA%1 >= :ZAKAZKA1) and (A.ZAKAZKA%1 <= :ZAKAZKA2)").arg(s)
+                              : QStringLiteral(" and (A.ZAKAZKA%1 = :ZAKAZKA1)").arg(s);
+    }
+    return sql + QStringLiteral(" group by 1, 2");
+}
+
+void nastav(db::Query& q, const ParametryU053& p)
+{
+    const auto text = [&q](const char* jmeno, const QString& h) {
+        if (q.hasParam(QLatin1String(jmeno))) q.ParamByName(QLatin1String(jmeno)).setString(h);
+    };
+    q.ParamByName(QStringLiteral("OBDOBI1")).setInteger(p.obdobi1);
+    q.ParamByName(QStringLiteral("OBDOBI2")).setInteger(p.obdobi2);
+    // The bounds are compared as the texts of their numbers: "0" and "999999" take in every account.
+    text("UCET1", QString::number(p.ucet1));
+    text("UCET2", QString::number(p.ucet2));
+    text("STRED1", p.stred1), text("STRED2", p.stred2);
+    text("ANAL1", p.anal1), text("ANAL2", p.anal2);
+    text("VYKON1", p.vykon1), text("VYKON2", p.vykon2);
+    if (q.hasParam(QStringLiteral("ZAKAZKA1"))) q.ParamByName(QStringLiteral("ZAKAZKA1")).setInt64(p.zakazka1);
+    if (q.hasParam(QStringLiteral("ZAKAZKA2"))) q.ParamByName(QStringLiteral("ZAKAZKA2")).setInt64(p.zakazka2);
+}
+
+const char* const kMesice[18] = {"MES01", "MES02", "MES03", "MES04", "MES05", "MES06", "MES07", "MES08", "MES09",
+                                 "MES10", "MES11", "MES12", "MES13", "MES14", "MES15", "MES16", "MES17", "MES18"};
+
+}  // namespace
+
+std::vector<RadekRozboruMes> RozborPoMesicich(db::Transaction& t, const ParametryU053& p)
+{
+    std::map<QString, RadekRozboruMes> ucty;
+    for (const QChar strana : {QLatin1Char('M'), QLatin1Char('D')}) {
+        db::Query q(t, sqlStrany(p, strana));
+        nastav(q, p);
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            const QString ucet = q.field(0).AsString().trimmed();
+            RadekRozboruMes& r = ucty[ucet];
+            r.ucet = ucet;
+            if (r.nazevUctu.isEmpty()) r.nazevUctu = q.field(3).AsString().trimmed();
+            const Currency kc = strana == QLatin1Char('M') ? -q.field(2).AsCurrency() : q.field(2).AsCurrency();
+            const int mesic = q.field(1).AsInteger();
+            if (mesic >= 1 && mesic <= 18) r.mes[size_t(mesic - 1)] += kc;
+            r.celk += kc;
+        }
+    }
+    std::vector<RadekRozboruMes> v;
+    v.reserve(ucty.size());
+    for (auto& [ucet, r] : ucty) v.push_back(std::move(r));
+    return v;
+}
+
+Currency NaTisice(Currency c)
+{
+    const int64_t raw = c.raw();
+    int64_t q = raw / 1000;
+    const int64_t zbytek = raw % 1000;
+    const int64_t absZ = zbytek < 0 ? -zbytek : zbytek;
+    if (absZ > 500 || (absZ == 500 && q % 2 != 0)) q += raw < 0 ? -1 : 1;
+    return Zaokrouhli(-3, Currency::fromRaw(q));
+}
+
+QString SablonaRozboru(bool mesicne, bool tisice, int typ, bool nakladyVynosy, int pocetRoku)
+{
+    QString s;
+    if (mesicne) s = tisice ? QStringLiteral("TUCROZ31") : QStringLiteral("TUCROZ21");
+    else s = (nakladyVynosy ? QStringLiteral("TUCNAVY") : QStringLiteral("TUCROZ1")) + QString::number(qBound(0, typ, 3) + 1);
+    return pocetRoku > 0 ? s + QString::number(pocetRoku) : s;
+}
+
+void DefinujU054(MemTable& t)
+{
+    t.clearFields();
+    t.addField(QStringLiteral("UCET"), MemFieldType::String, 6);
+    t.addField(QStringLiteral("NAZEVUCTU"), MemFieldType::String, 30);
+    t.addField(QStringLiteral("TRIDA"), MemFieldType::String, 1);
+    for (const char* m : kMesice) t.addField(QLatin1String(m), MemFieldType::Currency);
+    t.addField(QStringLiteral("CELK1"), MemFieldType::Currency);
+    t.setIndexFieldNames(QStringLiteral("UCET"));
+    t.Open();
+}
+
+void NaplnU054(MemTable& t, const std::vector<RadekRozboruMes>& radky)
+{
+    for (const RadekRozboruMes& r : radky) {
+        t.Append();
+        t.FieldByName(QStringLiteral("UCET")).setAsString(r.ucet.left(6));
+        t.FieldByName(QStringLiteral("NAZEVUCTU")).setAsString(r.nazevUctu.left(30));
+        t.FieldByName(QStringLiteral("TRIDA")).setAsString(r.ucet.left(1));
+        for (size_t i = 0; i < r.mes.size(); ++i) t.FieldByName(QLatin1String(kMesice[i])).setAsCurrency(r.mes[i]);
+        t.FieldByName(QStringLiteral("CELK1")).setAsCurrency(r.celk);
+        t.Post();
+    }
+    t.First();
+}
+
+int TiskHKnihaRoz(TFormU01& f, int zpus)
+{
+    f.SestavaInit();
+    VolbyHKObr v;
+    bool mesicne = false, tisice = false, nakladyVynosy = false;
+    {
+        TFormUDU d;
+        d.typZadani = TFormUDU::ZadaniRozbory;
+        if (SpustDialog(d) != QDialog::Accepted) return 0;
+        v.typ = d.RadioGroup1->itemIndex();
+        v.obdobi1 = d.DBEditObdobi1->text();
+        v.obdobi2 = d.DBEditObdobi2->text();
+        v.datum1 = d.DBEditDatum1->text();
+        v.datum2 = d.DBEditDatum2->text();
+        v.ucet1 = TFormUDU::DoplnenyUcet(d.DBEditUcet1->text());
+        v.ucet2 = TFormUDU::DoplnenyUcet(d.DBEditUcet2->text());
+        v.stred1 = d.DBEditStred1->text();
+        v.stred2 = d.DBEditStred2->text();
+        v.anal1 = d.DBEditAnal1->text();
+        v.anal2 = d.DBEditAnal2->text();
+        v.vykon1 = d.DBEditVykon1->text();
+        v.vykon2 = d.DBEditVykon2->text();
+        v.zakazka1 = d.DBEditZakazka1->text();
+        v.zakazka2 = d.DBEditZakazka2->text();
+        v.pocetRoku = d.CheckBox7->isChecked() ? d.SpinEdit1->value() : 0;
+        v.stejne = d.CheckBox8->isChecked();
+        mesicne = d.CheckBox2->isChecked();
+        tisice = d.CheckBox3->isChecked();
+        nakladyVynosy = d.CheckBox4->isChecked();
+    }
+    const QString rok = QString::number(TU001.Rok);
+    ZapisParam(TH002.CU, QStringLiteral("HK") + rok + QStringLiteral("OBD2"), v.obdobi2.trimmed());
+    QString seznam, chyba;
+    const std::optional<ParametryU053> p = ParametryHKObr(v, seznam, chyba);
+    if (!p) {
+        f.Dotazy->Oznameni(chyba);
+        return 0;
+    }
+    const TFormU01::KonecTransTisk konec{f};
+    VysledekU053 vysledek;
+    if (mesicne) {
+        std::vector<RadekRozboruMes> radky;
+        {
+            db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            radky = RozborPoMesicich(t, *p);
+        }
+        if (tisice)
+            for (RadekRozboruMes& r : radky) {
+                for (Currency& c : r.mes) c = NaTisice(c);
+                r.celk = NaTisice(r.celk);
+            }
+        DefinujU054(f.DatTisk);
+        NaplnU054(f.DatTisk, radky);
+    } else {
+        const KontextU053 k = KontextHK();
+        {
+            db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            vysledek = VypocetU053(f.DatTisk, *p, t, k);
+        }
+        UkazPrubeh(QString());
+        if (!vysledek.nezapsane.isEmpty()) {
+            f.Dotazy->Oznameni(QStringLiteral("Tyto řádky nelze uložit do tabulky zůstatků, sestava se netiskne:\n") +
+                               vysledek.nezapsane.join(QLatin1Char('\n')));
+            return 0;
+        }
+        if (f.DatTisk.IsEmpty()) {
+            f.Dotazy->Oznameni(QStringLiteral("Podle zadaných parametrů nebyly nalezeny žádné údaje !"));
+            return 0;
+        }
+        static const char* const poradi[4] = {"Ucet", "Stred;Ucet", "Zakazka;Ucet", "Vykon;Ucet"};
+        f.DatTisk.setIndexFieldNames(QLatin1String(poradi[qBound(0, p->typ, 3)]));
+    }
+    const QString sablona = SablonaRozboru(mesicne, tisice, p->typ, nakladyVynosy, p->pocetRoku);
+    // The lines are those of the general ledger's print; the monthly analysis
+    // says its thousands on the line after the orders.
+    QStringList radky = RadkyHKObr(*p, seznam, vysledek);
+    if (mesicne) radky.insert(10, tisice ? QStringLiteral("v tisících Kč") : QString());
+    const int pocet = f.DatTisk.RecordCount();
+    TiskniHK(f, f.DatTisk, QStringList{sablona, TH002.Nazev.str()} + radky, zpus);
+    return pocet;
+}
