@@ -12,6 +12,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
+#include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/dialogs/formhd0.h"
