@@ -13,7 +13,7 @@
 #include "shared/text/rounding.h"
 #include "shared/text/sluzby.h"
 
-namespace {
+namespace davkazauct {
 
 Currency naSetiny(Currency c) { return Zaokrouhli(-2, c); }
 
@@ -445,7 +445,7 @@ void Beh::ZauctujFakturu(int64_t faktura)
     ++v_.zauctovano;
 }
 
-}   // namespace
+}   // namespace davkazauct
 
 QString TextNicKZauctovani() { return QStringLiteral("Nebyla nalezena žádná faktura k zaúčtování"); }
 
@@ -524,7 +524,7 @@ VysledekDavkyZauct ZauctujDavkuFaktur(db::Database& d, const ZadaniDavkyZauct& z
             for (q.ExecQuery(); !q.Eof(); q.Next()) v.faktury << q.field(0).AsInt64();
         }
         if (v.faktury.isEmpty()) throw TOdmitnutiUkonu(TextNicKZauctovani(), false);
-        Beh beh(t, z, n, v);
+        davkazauct::Beh beh(t, z, n, v);
         for (const int64_t f : v.faktury) beh.ZauctujFakturu(f);
     };
     db::Transaction rok(d);

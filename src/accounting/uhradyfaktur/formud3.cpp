@@ -20,36 +20,36 @@
 #include "shared/records/tu001.h"
 #include "shared/text/filtryklaves.h"
 
-using uhrady::RadekUhrady;
+using uhradyfa::RadekUhrady;
 
 namespace {
 
-struct Sloupec {
+struct SloupecUD3 {
     const char* pole;
     const char* titulek;
     bool upravitelny;
 };
-const Sloupec sloupceZapisu[] = {
+const SloupecUD3 sloupceZapisuUD3[] = {
     {"FAKTURA", "Faktura", true},     {"NAZEV", "Název firmy", false}, {"DATSPLAT", "Splatnost", false},
     {"MENA", "Měna", false},          {"FAKTCELK", "Celkem", false},   {"NEZAPL", "Nezaplaceno", false},
     {"CASTKA", "Částka", true},       {"MENAUHR", "Měna úhr.", true},  {"KURZUHR", "Kurz úhr.", true},
     {"DATUM", "Datum", true},         {"TEXT", "Text", true},
 };
-const Sloupec sloupceOpravy[] = {
+const SloupecUD3 sloupceOpravyUD3[] = {
     {"DATUM", "Datum", true}, {"ZDROJ", "Zdroj", true}, {"DOKLAD", "Doklad", true}, {"RADEK", "Řádek", true},
     {"KC", "Kč", true},       {"CM", "CM", true},       {"MENA", "Měna", true},     {"KURZ", "Kurz", true},
     {"KOEFKURZU", "Koef.", true}, {"TEXT", "Text", true},
 };
 
-QString penize(Currency c) { return format::formatN(c, 1).trimmed(); }
-QString kurzText(Currency c) { return format::currToStrF(c, format::FloatFormat::Number, 15, 4).trimmed(); }
+QString penizeUD3(Currency c) { return format::formatN(c, 1).trimmed(); }
+QString kurzTextUD3(Currency c) { return format::currToStrF(c, format::FloatFormat::Number, 15, 4).trimmed(); }
 
-std::optional<Currency> castkaZTextu(const QString& t) { return uhrady::CastkaZTextu(t); }
+std::optional<Currency> castkaZTextuUD3(const QString& t) { return uhradyfa::CastkaZTextu(t); }
 
 }   // namespace
 
 TFormUD3::TFormUD3(int druhFa, bool oprava, QWidget* parent)
-    : QDialog(parent), kniha_(druhFa == 1 ? uhrady::Kniha::Prijate : uhrady::Kniha::Vydane), oprava_(oprava)
+    : QDialog(parent), kniha_(druhFa == 1 ? uhradyfa::Kniha::Prijate : uhradyfa::Kniha::Vydane), oprava_(oprava)
 {
     setObjectName(QStringLiteral("FormUD3"));
     setWindowTitle(oprava ? QStringLiteral("Oprava úhrad faktury") : QStringLiteral("Úhrady faktur"));
@@ -84,7 +84,7 @@ TFormUD3::TFormUD3(int druhFa, bool oprava, QWidget* parent)
     }
     v->addLayout(dolni);
     // The order's payments are the received book's; a correction loads none.
-    btnPrikaz->setVisible(kniha_ == uhrady::Kniha::Prijate && !oprava_);
+    btnPrikaz->setVisible(kniha_ == uhradyfa::Kniha::Prijate && !oprava_);
     DBEdit12->setEnabled(!oprava_);
     connect(btnPrikaz, &QPushButton::clicked, this, [this] { btnPrikazClick(); });
     connect(btnZapsat, &QPushButton::clicked, this, [this] { btnZapsatClick(); });
@@ -98,9 +98,9 @@ QStringList TFormUD3::Sloupce() const
 {
     QStringList s;
     if (oprava_)
-        for (const Sloupec& c : sloupceOpravy) s << QLatin1String(c.pole);
+        for (const SloupecUD3& c : sloupceOpravyUD3) s << QLatin1String(c.pole);
     else
-        for (const Sloupec& c : sloupceZapisu) s << QLatin1String(c.pole);
+        for (const SloupecUD3& c : sloupceZapisuUD3) s << QLatin1String(c.pole);
     return s;
 }
 
@@ -125,8 +125,8 @@ void TFormUD3::ukaz()
 {
     doplnPrazdnyRadek();
     plnim_ = true;
-    const Sloupec* sl = oprava_ ? sloupceOpravy : sloupceZapisu;
-    const int n = oprava_ ? int(std::size(sloupceOpravy)) : int(std::size(sloupceZapisu));
+    const SloupecUD3* sl = oprava_ ? sloupceOpravyUD3 : sloupceZapisuUD3;
+    const int n = oprava_ ? int(std::size(sloupceOpravyUD3)) : int(std::size(sloupceZapisuUD3));
     DBGrid1->setColumnCount(n);
     DBGrid1->setRowCount(int(radky.size()));
     for (int c = 0; c < n; ++c)
@@ -141,21 +141,21 @@ void TFormUD3::ukaz()
             else if (pole == QLatin1String("NAZEV")) t = x.nazev;
             else if (pole == QLatin1String("DATSPLAT")) t = format::dateToStr(x.datSplat);
             else if (pole == QLatin1String("MENA")) t = x.mena;
-            else if (pole == QLatin1String("FAKTCELK")) t = prazdny ? QString() : penize(x.faktCelk);
+            else if (pole == QLatin1String("FAKTCELK")) t = prazdny ? QString() : penizeUD3(x.faktCelk);
             else if (pole == QLatin1String("NEZAPL"))
-                t = prazdny ? QString() : x.uhrazena ? QStringLiteral("*** Faktura je již uhrazena ! ***") : penize(x.neZapl);
-            else if (pole == QLatin1String("CASTKA")) t = prazdny ? QString() : penize(x.castka);
+                t = prazdny ? QString() : x.uhrazena ? QStringLiteral("*** Faktura je již uhrazena ! ***") : penizeUD3(x.neZapl);
+            else if (pole == QLatin1String("CASTKA")) t = prazdny ? QString() : penizeUD3(x.castka);
             else if (pole == QLatin1String("MENAUHR")) t = x.menaUhr;
-            else if (pole == QLatin1String("KURZUHR")) t = prazdny ? QString() : kurzText(x.kurzUhr);
+            else if (pole == QLatin1String("KURZUHR")) t = prazdny ? QString() : kurzTextUD3(x.kurzUhr);
             else if (pole == QLatin1String("DATUM")) t = format::dateToStr(x.datum);
             else if (pole == QLatin1String("TEXT")) t = x.text;
             else if (pole == QLatin1String("ZDROJ")) t = x.zdroj;
             else if (pole == QLatin1String("DOKLAD")) t = QString::number(x.doklad);
             else if (pole == QLatin1String("RADEK")) t = QString::number(x.radek);
-            else if (pole == QLatin1String("KC")) t = penize(x.kc);
-            else if (pole == QLatin1String("CM")) t = penize(x.cm);
-            else if (pole == QLatin1String("KURZ")) t = kurzText(x.kurz);
-            else if (pole == QLatin1String("KOEFKURZU")) t = kurzText(x.koefKurzu);
+            else if (pole == QLatin1String("KC")) t = penizeUD3(x.kc);
+            else if (pole == QLatin1String("CM")) t = penizeUD3(x.cm);
+            else if (pole == QLatin1String("KURZ")) t = kurzTextUD3(x.kurz);
+            else if (pole == QLatin1String("KOEFKURZU")) t = kurzTextUD3(x.koefKurzu);
             auto* it = new QTableWidgetItem(t);
             it->setData(Qt::UserRole, pole);
             if (!sl[c].upravitelny) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
@@ -167,7 +167,7 @@ void TFormUD3::ukaz()
 
 bool TFormUD3::PridejFakturu(int64_t faktura)
 {
-    const auto r = uhrady::NactiFakturu(DataModule1->pFIBDBData, kniha_, faktura, datumUhrady(), textZap);
+    const auto r = uhradyfa::NactiFakturu(DataModule1->pFIBDBData, kniha_, faktura, datumUhrady(), textZap);
     if (!r) return false;
     if (!radky.empty() && radky.back().faktura == 0) radky.pop_back();
     radky.push_back(*r);
@@ -178,7 +178,7 @@ bool TFormUD3::PridejFakturu(int64_t faktura)
 void TFormUD3::NactiUhrady(int64_t faktura)
 {
     cisFa = faktura;
-    radky = uhrady::NactiUhrady(DataModule1->pFIBDBData, kniha_, faktura);
+    radky = uhradyfa::NactiUhrady(DataModule1->pFIBDBData, kniha_, faktura);
     ukaz();
 }
 
@@ -195,15 +195,15 @@ void TFormUD3::bunkaZmenena(QTableWidgetItem* it)
         QMetaObject::invokeMethod(this, [this] { ukaz(); }, Qt::QueuedConnection);
     };
     auto castka = [&](Currency& cil) {
-        const auto c = castkaZTextu(t);
+        const auto c = castkaZTextuUD3(t);
         if (!c) return chyba(QStringLiteral("Chybně zadaná částka !"));
-        if (*c > uhrady::NejvyssiCastka() || -*c > uhrady::NejvyssiCastka())
+        if (*c > uhradyfa::NejvyssiCastka() || -*c > uhradyfa::NejvyssiCastka())
             return chyba(QStringLiteral("Částka úhrady je příliš velká !"));
         cil = *c;
         ukaz();
     };
     auto kurz = [&](Currency& cil) {
-        const auto c = castkaZTextu(t);
+        const auto c = castkaZTextuUD3(t);
         if (!c || *c <= Currency() || *c > Currency::fromInt(1000000)) return chyba(QStringLiteral("Chybně zadaný kurz !"));
         cil = *c;
         ukaz();
@@ -213,7 +213,7 @@ void TFormUD3::bunkaZmenena(QTableWidgetItem* it)
         const qlonglong f = t.toLongLong(&ok);
         if (t.isEmpty() || (ok && f == x.faktura)) return;
         if (!ok || f <= 0) return chyba(QStringLiteral("Faktura ") + t + QStringLiteral(" nenalezena !"));
-        const auto n = uhrady::NactiFakturu(DataModule1->pFIBDBData, kniha_, f, datumUhrady(), x.text.isEmpty() ? textZap : x.text);
+        const auto n = uhradyfa::NactiFakturu(DataModule1->pFIBDBData, kniha_, f, datumUhrady(), x.text.isEmpty() ? textZap : x.text);
         if (!n) {
             x = RadekUhrady();
             x.text = textZap;
@@ -298,7 +298,7 @@ void TFormUD3::btnPrikazClick()
     QString chyba;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        nove = uhrady::NactiPrikaz(DataModule1->pFIBDBData, den);
+        nove = uhradyfa::NactiPrikaz(DataModule1->pFIBDBData, den);
     } catch (const std::exception& e) {
         chyba = QString::fromUtf8(e.what());
     }
@@ -320,19 +320,19 @@ void TFormUD3::btnPrikazClick()
 void TFormUD3::btnZapsatClick()
 {
     if (!ui::Question(QStringLiteral("Opravdu chcete zapsat úhrady faktur ?"))) return;
-    uhrady::ZadaniZapisuUhrad z;
+    uhradyfa::ZadaniZapisuUhrad z;
     z.kniha = kniha_;
     z.oprava = oprava_;
     z.cisFa = cisFa;
     z.cu = TH002.CU;
-    const QString zak = kniha_ == uhrady::Kniha::Prijate ? TU001.FPStred.str().trimmed() : TU001.FVZak.str().trimmed();
+    const QString zak = kniha_ == uhradyfa::Kniha::Prijate ? TU001.FPStred.str().trimmed() : TU001.FVZak.str().trimmed();
     bool ok = false;
     z.zpusZapZak = zak.toInt(&ok);
     if (!ok) z.zpusZapZak = 0;
     for (const RadekUhrady& r : radky)
         if (oprava_ || (r.faktura != 0 && r.stav > 0)) z.radky.push_back(r);
     TDotazyOknem dotazy;
-    const TVysledekUkonu v = uhrady::ZapisUhrady(DataModule1->pFIBDBData, z, dotazy);
+    const TVysledekUkonu v = uhradyfa::ZapisUhrady(DataModule1->pFIBDBData, z, dotazy);
     if (!v.hotovo()) {
         // The rows stay as typed for another try.
         ui::ShowMessage(v.zprava.isEmpty() ? QStringLiteral("Úhrady faktur se nepodařilo zapsat !") : v.zprava);
@@ -351,7 +351,7 @@ void UhradyFakturKnihy(TFormH90& kniha, bool oprava)
         if (cislo <= 0) return;
         d.NactiUhrady(cislo);
     } else {
-        d.DBEdit12->setText(format::dateToStr(uhrady::VychoziDatumUhrady(QDate::currentDate(), TH002.DatumZapis)));
+        d.DBEdit12->setText(format::dateToStr(uhradyfa::VychoziDatumUhrady(QDate::currentDate(), TH002.DatumZapis)));
         if (cislo > 0) d.PridejFakturu(cislo);
     }
     if (SpustDialog(d) == QDialog::Accepted) kniha.btnObnovitClick();

@@ -22,7 +22,7 @@ public:
 
     QString textZap;
     int64_t cisFa = 0;
-    std::vector<uhrady::RadekUhrady> radky;
+    std::vector<uhradyfa::RadekUhrady> radky;
 
     // The payments of invoice `faktura` loaded for their correction.
     void NactiUhrady(int64_t faktura);
@@ -46,7 +46,7 @@ private:
     void bunkaZmenena(QTableWidgetItem* it);
     QDate datumUhrady() const;
     void doplnPrazdnyRadek();
-    uhrady::Kniha kniha_;
+    uhradyfa::Kniha kniha_;
     bool oprava_;
     bool plnim_ = false;
 };

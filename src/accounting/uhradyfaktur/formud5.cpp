@@ -17,7 +17,7 @@
 #include "shared/text/texts.h"
 
 namespace {
-QLineEdit* pole(QWidget* rodic, const char* jmeno, int delka)
+QLineEdit* poleUD5(QWidget* rodic, const char* jmeno, int delka)
 {
     auto* e = new QLineEdit(rodic);
     e->setObjectName(QLatin1String(jmeno));
@@ -25,7 +25,7 @@ QLineEdit* pole(QWidget* rodic, const char* jmeno, int delka)
     return e;
 }
 // A period typed as yyyymm with a month 1..12.
-bool obdobiPlatne(const QString& s, int32_t& obdobi)
+bool obdobiPlatneUD5(const QString& s, int32_t& obdobi)
 {
     bool ok = false;
     const int v = s.trimmed().toInt(&ok);
@@ -41,8 +41,8 @@ TFormUD5::TFormUD5(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Zaúčtování faktur"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* f = new QFormLayout(this);
-    FAKTURA1 = pole(this, "FAKTURA1", 18);
-    FAKTURA2 = pole(this, "FAKTURA2", 18);
+    FAKTURA1 = poleUD5(this, "FAKTURA1", 18);
+    FAKTURA2 = poleUD5(this, "FAKTURA2", 18);
     auto* rozsah = new QHBoxLayout;
     rozsah->addWidget(FAKTURA1);
     rozsah->addWidget(new QLabel(QStringLiteral("-"), this));
@@ -51,23 +51,23 @@ TFormUD5::TFormUD5(QWidget* parent) : QDialog(parent)
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     rozsah->addWidget(CheckBox1);
     f->addRow(QStringLiteral("Rozsah faktur"), rozsah);
-    DatZauct = pole(this, "DatZauct", 10);
+    DatZauct = poleUD5(this, "DatZauct", 10);
     PoznamkaDatum = new QLabel(this);
     auto* rd = new QHBoxLayout;
     rd->addWidget(DatZauct);
     rd->addWidget(PoznamkaDatum);
     f->addRow(QStringLiteral("Datum zaúčtování"), rd);
-    ObdZauct = pole(this, "ObdZauct", 6);
+    ObdZauct = poleUD5(this, "ObdZauct", 6);
     PoznamkaObdobi = new QLabel(this);
     auto* ro = new QHBoxLayout;
     ro->addWidget(ObdZauct);
     ro->addWidget(PoznamkaObdobi);
     f->addRow(QStringLiteral("Období zaúčtování"), ro);
-    UcetNV = pole(this, "UcetNV", 6);
+    UcetNV = poleUD5(this, "UcetNV", 6);
     Label5 = new QLabel(QStringLiteral("Účet výnosů - tržeb"), this);
     f->addRow(Label5, UcetNV);
-    Stred = pole(this, "Stred", 4);
-    Anal = pole(this, "Anal", 4);
+    Stred = poleUD5(this, "Stred", 4);
+    Anal = poleUD5(this, "Anal", 4);
     auto* sa = new QHBoxLayout;
     sa->addWidget(Stred);
     sa->addWidget(Anal);
@@ -110,13 +110,13 @@ void TFormUD5::showEvent(QShowEvent* e)
     setWindowTitle(windowTitle() + QStringLiteral(" (označeny faktury: ") + QString::number(seznamFa.size()) + QLatin1Char(')'));
     if (nastaveni.zpusZauc == 0) UcetNV->setText(nastaveni.ucetBD);
     Label5->setText(vydane ? QStringLiteral("Účet výnosů - tržeb") : QStringLiteral("Účet nákladů"));
-    auto mod = [](int m, QLineEdit* pole, QLabel* poznamka, const QString& dnes, const QString& zadane) {
+    auto mod = [](int m, QLineEdit* poleUD5, QLabel* poznamka, const QString& dnes, const QString& zadane) {
         if (m == 1 || m == 2) {
-            pole->setEnabled(false);
+            poleUD5->setEnabled(false);
             poznamka->setText(m == 1 ? QStringLiteral("( podle datumu vystavení faktury )") : QStringLiteral("( podle datumu DPH faktury )"));
         } else {
-            pole->setText(dnes);
-            pole->setEnabled(true);
+            poleUD5->setText(dnes);
+            poleUD5->setEnabled(true);
             poznamka->setText(zadane);
         }
     };
@@ -188,7 +188,7 @@ void TFormUD5::btnZauctClick()
         }
         z.datum = *d;
     }
-    if (ObdZauct->isEnabled() && !obdobiPlatne(ObdZauct->text(), z.obdobi)) {
+    if (ObdZauct->isEnabled() && !obdobiPlatneUD5(ObdZauct->text(), z.obdobi)) {
         ui::ShowMessage(QStringLiteral("Chybně zadané období zaúčtování !"));
         ObdZauct->setFocus();
         return;

@@ -24,9 +24,9 @@
 #include "stock/pokladna/uhrady.h"
 
 namespace {
-QString penize(Currency c) { return format::formatN(c, 1).trimmed(); }
-QString kurzText(Currency c) { return format::currToStrF(c, format::FloatFormat::Fixed, 15, 4).trimmed(); }
-QLineEdit* pole(QWidget* rodic, const char* jmeno, bool jenCteni)
+QString penizeUD6(Currency c) { return format::formatN(c, 1).trimmed(); }
+QString kurzTextUD6(Currency c) { return format::currToStrF(c, format::FloatFormat::Fixed, 15, 4).trimmed(); }
+QLineEdit* poleUD6(QWidget* rodic, const char* jmeno, bool jenCteni)
 {
     auto* e = new QLineEdit(rodic);
     e->setObjectName(QLatin1String(jmeno));
@@ -48,20 +48,20 @@ TFormUD6::TFormUD6(const FakturaKUhradeHotove& f, const QDate& den, QWidget* par
     setWindowTitle(QStringLiteral("Úhrada faktury hotově - sklad"));
     auto* v = new QVBoxLayout(this);
     auto* fl = new QFormLayout;
-    Nazev = pole(this, "Nazev", true);
+    Nazev = poleUD6(this, "Nazev", true);
     fl->addRow(QStringLiteral("Název firmy"), Nazev);
-    KcCelC = pole(this, "KcCelC", true);
-    FaktCelk = pole(this, "FaktCelk", true);
-    KcZapl = pole(this, "KcZapl", true);
-    CMZapl = pole(this, "CMZapl", true);
-    KcNezapl = pole(this, "KcNezapl", true);
-    CMNezapl = pole(this, "CMNezapl", true);
-    Datum = pole(this, "Datum", false);
-    Castka = pole(this, "Castka", false);
-    CastkaCM = pole(this, "CastkaCM", false);
-    Kurz = pole(this, "Kurz", false);
-    Prijato = pole(this, "Prijato", true);
-    Mena = pole(this, "Mena", true);
+    KcCelC = poleUD6(this, "KcCelC", true);
+    FaktCelk = poleUD6(this, "FaktCelk", true);
+    KcZapl = poleUD6(this, "KcZapl", true);
+    CMZapl = poleUD6(this, "CMZapl", true);
+    KcNezapl = poleUD6(this, "KcNezapl", true);
+    CMNezapl = poleUD6(this, "CMNezapl", true);
+    Datum = poleUD6(this, "Datum", false);
+    Castka = poleUD6(this, "Castka", false);
+    CastkaCM = poleUD6(this, "CastkaCM", false);
+    Kurz = poleUD6(this, "Kurz", false);
+    Prijato = poleUD6(this, "Prijato", true);
+    Mena = poleUD6(this, "Mena", true);
     const bool cizi = f.cizi();
     auto dvojice = [&](const QString& popis, QLineEdit* kc, QLineEdit* cm) {
         auto* h = new QHBoxLayout;
@@ -123,19 +123,19 @@ TFormUD6::TFormUD6(const FakturaKUhradeHotove& f, const QDate& den, QWidget* par
     const Currency kcNezapl = f.kcCelC + f.krCM - f.kcZapl;
     const Currency cmNezapl = f.faktCelk - f.cmZapl;
     Nazev->setText(f.nazev);
-    KcCelC->setText(penize(f.kcCelC));
-    KcZapl->setText(penize(f.kcZapl));
-    KcNezapl->setText(penize(kcNezapl));
-    FaktCelk->setText(penize(f.faktCelk));
-    CMZapl->setText(penize(f.cmZapl));
-    CMNezapl->setText(penize(cmNezapl));
+    KcCelC->setText(penizeUD6(f.kcCelC));
+    KcZapl->setText(penizeUD6(f.kcZapl));
+    KcNezapl->setText(penizeUD6(kcNezapl));
+    FaktCelk->setText(penizeUD6(f.faktCelk));
+    CMZapl->setText(penizeUD6(f.cmZapl));
+    CMNezapl->setText(penizeUD6(cmNezapl));
     Datum->setText(format::dateToStr(den));
     castkaKc_ = kcNezapl;
     castkaCM_ = cmNezapl;
     kurz_ = f.kurz;
-    Castka->setText(penize(castkaKc_));
-    CastkaCM->setText(penize(castkaCM_));
-    Kurz->setText(kurzText(kurz_));
+    Castka->setText(penizeUD6(castkaKc_));
+    CastkaCM->setText(penizeUD6(castkaCM_));
+    Kurz->setText(kurzTextUD6(kurz_));
     rbHotove->setChecked(true);
     (cizi ? rbMena : rbCZK)->setChecked(true);
     for (QRadioButton* b : {rbHotove, rbKartou, rbCZK, rbMena}) connect(b, &QRadioButton::clicked, this, [this] { MenaPlatby(); });
@@ -159,7 +159,7 @@ void TFormUD6::MenaPlatby()
         Mena->setText(QStringLiteral("CZK"));
         Castka->setFocus();
     }
-    Prijato->setText(penize(prijato_));
+    Prijato->setText(penizeUD6(prijato_));
 }
 
 bool TFormUD6::eventFilter(QObject* o, QEvent* e)
@@ -176,13 +176,13 @@ bool TFormUD6::eventFilter(QObject* o, QEvent* e)
     }
     if (ed && e->type() == QEvent::FocusOut) {
         // The amount left is taken at once: the received amount follows it.
-        const auto c = uhrady::CastkaZTextu(ed->text());
+        const auto c = uhradyfa::CastkaZTextu(ed->text());
         if (ed == Castka && c) castkaKc_ = *c;
         if (ed == CastkaCM && c) castkaCM_ = *c;
         if (ed == Kurz && c) kurz_ = *c;
         if ((ed == Castka || ed == CastkaCM) && c) {
             prijato_ = rbMena->isChecked() && f_.cizi() ? castkaCM_ : rbKartou->isChecked() ? castkaKc_ : Zaokrouhli(0, castkaKc_);
-            Prijato->setText(penize(prijato_));
+            Prijato->setText(penizeUD6(prijato_));
         }
     }
     if (ui::EnterNaDalsiPole(this, o, e)) return true;
@@ -200,8 +200,8 @@ void TFormUD6::btnZapsatClick()
     // What was typed last counts, whether or not its field was left.
     for (QLineEdit* e : {Castka, CastkaCM, Kurz}) {
         if (!e->isEnabled() || !e->isVisible()) continue;
-        const auto c = uhrady::CastkaZTextu(e->text());
-        if (!c || *c > uhrady::NejvyssiCastka() || -*c > uhrady::NejvyssiCastka()) {
+        const auto c = uhradyfa::CastkaZTextu(e->text());
+        if (!c || *c > uhradyfa::NejvyssiCastka() || -*c > uhradyfa::NejvyssiCastka()) {
             ui::ShowMessage(e == Kurz ? QStringLiteral("Chybně zadaný kurz !") : QStringLiteral("Chybně zadaná částka úhrady !"));
             e->setFocus();
             return;

@@ -9,7 +9,7 @@
 #include "shared/records/tu001.h"
 #include "shared/text/rounding.h"
 
-namespace uhrady {
+namespace uhradyfa {
 
 namespace {
 
@@ -356,4 +356,4 @@ TVysledekUkonu ZapisUhrady(db::Database& d, const ZadaniZapisuUhrad& z, TDotazyU
     return provadec.Proved(u, tab1(k));
 }
 
-} // namespace uhrady
+} // namespace uhradyfa

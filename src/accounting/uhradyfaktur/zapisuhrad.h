@@ -17,7 +17,7 @@
 
 namespace db { class Database; }
 
-namespace uhrady {
+namespace uhradyfa {
 
 // One row of the payments grid.
 struct RadekUhrady {
@@ -82,4 +82,4 @@ Currency NejvyssiCastka();
 // number or beyond any amount the tables hold.
 std::optional<Currency> CastkaZTextu(QString t);
 
-} // namespace uhrady
+} // namespace uhradyfa

@@ -26,6 +26,10 @@ protected:
             krok(d);
             if (d->isVisible()) klikni(d->btnZrusit);
         });
+        // The receipt's print dialog, when the desk prints one, is left unprinted.
+        skript.jinak([](QWidget* w) {
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        });
         klikni(b);
         zpracuj();
         EXPECT_TRUE(bylo);
@@ -49,7 +53,9 @@ TEST_F(UhradaHotoveTest, CashIsReceivedInWholeCrownsAndACardAsItIs)
         klikni(d->btnZapsat);
     });
     zaplat(260302, [&](TFormUD6* d) {
-        klikni(d->rbKartou);
+        // On its round mark, as a user clicks it.
+        klikni(d->rbKartou, QPoint(6, d->rbKartou->height() / 2));
+        EXPECT_TRUE(d->rbKartou->isChecked());
         EXPECT_EQ(text(d->Prijato), u("1 234,56"));
         klikni(d->btnZapsat);
     });

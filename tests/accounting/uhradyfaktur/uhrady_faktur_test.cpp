@@ -164,20 +164,23 @@ TEST_F(UhradyFakturTest, PaymentsAreLoadedFromTheOrderDueOnThePaymentDate)
         napis(d->DBEdit12, den.toString(u("dd.MM.yyyy")));
         klikni(d->btnPrikaz);
         EXPECT_TRUE(program->odpovedi().saw(u("Při zpracování příkazu byly nalezeny již uhrazené faktury !"))) << vse();
+        // The book's current invoice the dialog opened with, then the order's lines.
         QStringList faktury;
         for (int r = 0; r < d->DBGrid1->rowCount(); ++r)
             if (!bunka(d->DBGrid1, r, sloupec(d, "FAKTURA")).isEmpty()) faktury << bunka(d->DBGrid1, r, sloupec(d, "FAKTURA"));
-        EXPECT_EQ(faktury, (QStringList{u("6001"), u("6002")}));
-        EXPECT_EQ(bunka(d->DBGrid1, 1, sloupec(d, "NEZAPL")), u("*** Faktura je již uhrazena ! ***"));
-        EXPECT_EQ(bunka(d->DBGrid1, 0, sloupec(d, "TEXT")), u("Úhrada dle příkazu č.1-7"));
+        EXPECT_EQ(faktury, (QStringList{u("6003"), u("6001"), u("6002")}));
+        EXPECT_EQ(bunka(d->DBGrid1, 2, sloupec(d, "NEZAPL")), u("*** Faktura je již uhrazena ! ***"));
+        EXPECT_EQ(bunka(d->DBGrid1, 1, sloupec(d, "TEXT")), u("Úhrada dle příkazu č.1-7"));
+        EXPECT_EQ(bunka(d->DBGrid1, 0, sloupec(d, "TEXT")), u("Ruční zápis úhrad"));
         klikni(d->btnZapsat);
         EXPECT_FALSE(d->isVisible()) << vse();
     });
     EXPECT_TRUE(program->odpovedi().saw(u("Faktura 6002 je již uhrazena !\rZapsat přesto úhradu ?"))) << vse();
     EXPECT_EQ(radky(u("select FAKTURA || '|' || ZDROJ || '|' || cast(KC as numeric(18,2)) || '|' || DATUM from H071"
-                      " where ZDROJ = 'RZ' order by FAKTURA")),
+                      " where ZDROJ = 'RZ' and FAKTURA <> 6003 order by FAKTURA")),
               QStringList{u("6001|RZ|1210.00|") + den.toString(Qt::ISODate)});
-    EXPECT_EQ(hodnota(u("select cast(KCZAPL as numeric(18,2)) from H021 where FAKTURA = 6001")), u("1210.00"));
+    EXPECT_EQ(hodnota(u("select '' || cast(KCZAPL as numeric(18,2)) from H021 where FAKTURA = 6001")), u("1210.00"));
+    EXPECT_EQ(hodnota(u("select count(*) from H071 where FAKTURA = 6002")), u("1"));
 }
 
 } // namespace uhradyfaktur

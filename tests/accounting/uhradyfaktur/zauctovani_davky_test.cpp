@@ -69,7 +69,7 @@ TEST_F(ZauctovaniDavkyTest, AnIssuedInvoiceIsPostedByTotalsOnAFreshFirstStart)
     EXPECT_EQ(hodnota(u("select ZAUCT || '|' || trim(UCETUC) from H023 where FAKTURA = 260101")), u("A|311000"));
     EXPECT_EQ(radky(u("select ZDROJ || '|' || TEXT || '|' || cast(KC as numeric(18,2)) from H079 where DOKLAD = 260101")),
               QStringList{u("FV|zápis zaúčtování faktury (2)|1210.00")});
-    EXPECT_EQ(radky(u("select TEXT from H074 where FAKTURA = 260101")),
+    EXPECT_EQ(radky(u("select replace(TEXT, ascii_char(160), ' ') from H074 where FAKTURA = 260101")),
               QStringList{u("Automatické zaúčtování předpisu faktury - částka     1 210,00")});
 
     // Posted: a second run finds nothing and the dialog stays open.
