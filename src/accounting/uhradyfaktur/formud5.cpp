@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include "accounting/formu01.h"
 #include "books/formh90.h"
 #include "books/seznamknihy.h"
 #include "platform/format.h"
@@ -203,6 +204,12 @@ void TFormUD5::btnZauctClick()
         return;
     }
     for (const QString& s : vysledek.Zpravy()) ui::ShowMessage(s);
+    // The received invoices' accounting vouchers, the skipped ones included, in a preview.
+    if (!z.vydane && FormU01 && !vysledek.faktury.isEmpty()) {
+        FormU01->seznamDok.clear();
+        for (const int64_t f : vysledek.faktury) FormU01->seznamDok << QStringLiteral("FP") + QString::number(f);
+        FormU01->TiskUcDokl(QStringLiteral("FP"), 0, 0, 21, QStringLiteral("01"));
+    }
     accept();
 }
 

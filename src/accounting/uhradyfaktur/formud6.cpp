@@ -193,6 +193,11 @@ QDate TFormUD6::datum() const { return format::strToDate(Datum->text().trimmed()
 Currency TFormUD6::castka() const { return rbMena->isChecked() && f_.cizi() ? castkaCM_ : castkaKc_; }
 Currency TFormUD6::kurz() const { return rbMena->isChecked() && f_.cizi() ? kurz_ : Currency::fromInt(1); }
 QString TFormUD6::mena() const { return rbMena->isChecked() && f_.cizi() ? f_.mena.trimmed().toUpper() : QStringLiteral("CZK"); }
+Currency TFormUD6::kurzJednotky() const
+{
+    const Currency k = kurz();
+    return rbMena->isChecked() && f_.cizi() && f_.koefKurzu > Currency() ? k / f_.koefKurzu : k;
+}
 int TFormUD6::zpusob() const { return rbKartou->isChecked() ? 1 : 0; }
 
 void TFormUD6::btnZapsatClick()
@@ -232,7 +237,7 @@ void UhradaHotoveKnihy(TFormH90& kniha)
     f.faktura = kniha.pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).toLongLong();
     {
         db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        db::Query q(t, QStringLiteral("select NAZEV, MENA, KURZ, KCCELC, KRCM, KCZAPL, FAKTCELK, CMZAPL, DATZAPL, ZNAK from H023"
+        db::Query q(t, QStringLiteral("select NAZEV, MENA, KURZ, KOEFKURZU, KCCELC, KRCM, KCZAPL, FAKTCELK, CMZAPL, DATZAPL, ZNAK from H023"
                                       " where FAKTURA = :FAKTURA"));
         q.ParamByName(QStringLiteral("FAKTURA")).setInt64(f.faktura);
         q.ExecQuery();
@@ -245,6 +250,8 @@ void UhradaHotoveKnihy(TFormH90& kniha)
         f.mena = q.FieldByName(QStringLiteral("MENA")).AsString().trimmed();
         f.kurz = c("KURZ");
         if (f.kurz.isZero()) f.kurz = Currency::fromInt(1);
+        f.koefKurzu = c("KOEFKURZU");
+        if (f.koefKurzu <= Currency()) f.koefKurzu = Currency::fromInt(1);
         f.kcCelC = c("KCCELC");
         f.krCM = c("KRCM");
         f.kcZapl = c("KCZAPL");
@@ -266,7 +273,7 @@ void UhradaHotoveKnihy(TFormH90& kniha)
     TFormUD6 d(f, den, &kniha);
     if (SpustDialog(d) != QDialog::Accepted) return;
     QDateTime kdy(d.datum(), QTime::currentTime());
-    const TVysledekUkonu v = stock::ZapisUhraduFV(f.faktura, kdy, d.castka(), d.prijato(), d.kurz(), d.mena(), d.zpusob());
+    const TVysledekUkonu v = stock::ZapisUhraduFV(f.faktura, kdy, d.castka(), d.prijato(), d.kurzJednotky(), d.mena(), d.zpusob());
     if (!v.zprava.isEmpty()) ui::ShowMessage(v.zprava);
     kniha.btnObnovitClick();
     kniha.pFIBDataSet1->Locate(QStringLiteral("FAKTURA"), {QString::number(f.faktura)});

@@ -17,7 +17,7 @@ class QRadioButton;
 struct FakturaKUhradeHotove {
     int64_t faktura = 0;
     QString nazev, mena;
-    Currency kcCelC, krCM, kcZapl, faktCelk, cmZapl, kurz = Currency::fromInt(1);
+    Currency kcCelC, krCM, kcZapl, faktCelk, cmZapl, kurz = Currency::fromInt(1), koefKurzu = Currency::fromInt(1);
     bool zaplaceno = false;     // a payment was recorded already
     QString znak;
     bool cizi() const;          // the invoice is in a foreign currency
@@ -40,6 +40,8 @@ public:
     Currency prijato() const { return prijato_; }
     Currency kurz() const;
     QString mena() const;
+    // The rate per one unit of the currency (a rate quoted per 100 divided).
+    Currency kurzJednotky() const;
     int zpusob() const;
     void MenaPlatby();
 

@@ -102,3 +102,24 @@ TEST_F(UhradaHotoveTest, BadInputIsRefusedAndAPaidInvoiceIsWarnedAbout)
 }
 
 } // namespace uhradahotove
+
+namespace uhradahotove {
+
+// An invoice in a currency quoted per 100 units paid in that currency: the
+// desk gets the rate of one unit.
+TEST_F(UhradaHotoveTest, ARateQuotedPerHundredIsDividedByItsUnit)
+{
+    vlozFakturu({260304, {{"MENA", "HUF"}, {"KURZ", 6.5}, {"KOEFKURZU", 100}, {"FAKTCELK", 10000}, {"KCCELC", 650}}});
+    ASSERT_TRUE(otevriKnihu());
+    zaplat(260304, [&](TFormUD6* d) {
+        EXPECT_TRUE(d->rbMena->isChecked());
+        EXPECT_EQ(text(d->CastkaCM), u("10 000,00"));
+        EXPECT_EQ(d->Mena->text(), u("HUF"));
+        klikni(d->btnZapsat);
+    });
+    EXPECT_EQ(radky(u("select cast(CASTKACM as numeric(18,2)) || '|' || cast(KURZ as numeric(18,4)) || '|' || MENA from S017")),
+              QStringList{u("10000.00|0.0650|HUF")})
+        << vse();
+}
+
+} // namespace uhradahotove

@@ -139,6 +139,28 @@ TEST_F(UhradyFakturTest, ImpossibleValuesAreRefusedWithAMessage)
     EXPECT_EQ(hodnota(u("select count(*) from H074")), u("0"));
 }
 
+// A write the database refuses: the message, nothing written, and the dialog
+// stays open with the rows as typed for another try.
+TEST_F(UhradyFakturTest, AFailedWriteKeepsTheDialogOpenWithItsRows)
+{
+    vlozFakturu({260203, {{"FAKTCELK", 1210}, {"KCCELC", 1210}, {"KCBD2", 1000}, {"KCDPH2", 210}}});
+    testsupport::proved(data(), u("create exception E_TEST_UHRADY 'platby zamčeny'"));
+    testsupport::proved(data(), u("create trigger T_TEST_UHRADY for H073 before insert as begin exception E_TEST_UHRADY; end"));
+    ASSERT_TRUE(otevriKnihu());
+    ASSERT_TRUE(naFakturu(260203));
+    program->odpovedi().answer(ui::Yes);   // "Opravdu chcete zapsat úhrady faktur ?"
+    uhrady(kniha(), [&](TFormUD3* d) {
+        doBunky(d->DBGrid1, 0, sloupec(d, "CASTKA"), u("400"));
+        klikni(d->btnZapsat);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_TRUE(program->odpovedi().saw(u("Úhrady faktur se nepodařilo zapsat !"))) << vse();
+        EXPECT_EQ(bunka(d->DBGrid1, 0, sloupec(d, "CASTKA")), u("400,00"));
+        klikni(d->btnZrusit);
+    });
+    EXPECT_EQ(hodnota(u("select count(*) from H073")), u("0"));
+    EXPECT_EQ(hodnota(u("select count(*) from H074")), u("0"));
+}
+
 // The received book's payments from the payment order due on the payment
 // date: one row per line; an invoice paid meanwhile is listed with its note
 // and written only when the user says so.

@@ -22,7 +22,7 @@ protected:
                      {QString::fromLatin1(zdroj), n});
     }
     // The dialog from the book's button, worked by `krok`.
-    void zauctuj(QWidget* kniha, const std::function<void(TFormUD5*)>& krok)
+    void zauctuj(QWidget* kniha, const std::function<void(TFormUD5*)>& krok, QStringList* dalsiOkna = nullptr)
     {
         QPushButton* b = tlacitkoV(kniha, u("Zaúčtovat označené"));
         ASSERT_TRUE(b && b->isEnabled());
@@ -35,6 +35,11 @@ protected:
             krok(d);
             if (d->isVisible()) klikni(d->btnZrusit);
         });
+        if (dalsiOkna)
+            skript.jinak([dalsiOkna](QWidget* w) {
+                *dalsiOkna << w->windowTitle();
+                if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+            });
         klikni(b);
         zpracuj();
         EXPECT_TRUE(bylo);
@@ -114,6 +119,7 @@ TEST_F(ZauctovaniDavkyTest, MarkedReceivedInvoicesArePostedInAGivenPeriodAndABad
     ASSERT_TRUE(k);
     k->f5key = QStringList{u("5001"), u("5002")};
     const int rok = QDate::currentDate().year();
+    QStringList okna;
     zauctuj(k, [&](TFormUD5* d) {
         EXPECT_TRUE(d->CheckBox1->isChecked());
         EXPECT_FALSE(d->FAKTURA1->isEnabled());
@@ -125,7 +131,9 @@ TEST_F(ZauctovaniDavkyTest, MarkedReceivedInvoicesArePostedInAGivenPeriodAndABad
         EXPECT_EQ(hodnota(u("select count(*) from H052")), u("0"));
         napis(d->ObdZauct, QString::number(rok) + u("03"));
         klikni(d->btnZauct);
-    });
+    }, &okna);
+    // The posted invoices' accounting vouchers are previewed.
+    EXPECT_EQ(okna, QStringList{u("Prohlížení sestavy před tiskem")});
     EXPECT_TRUE(program->odpovedi().saw(u("Bylo zaúčtováno 2 faktur !"))) << vse();
     EXPECT_EQ(denik("FP", 5001), (QStringList{u("343021|321000|210.00|DPH - Dodavatel a.s."), u("131000|321000|1000.00|Dodavatel a.s.")}));
     EXPECT_EQ(denik("FP", 5002).size(), 2);
