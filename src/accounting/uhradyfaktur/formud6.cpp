@@ -13,8 +13,6 @@
 #include "accounting/uhradyfaktur/zapisuhrad.h"
 #include "books/formh90.h"
 #include "books/seznamknihy.h"
-#include "platform/db/database.h"
-#include "platform/db/query.h"
 #include "platform/format.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -35,12 +33,6 @@ QLineEdit* poleUD6(QWidget* rodic, const char* jmeno, bool jenCteni)
     return e;
 }
 }   // namespace
-
-bool FakturaKUhradeHotove::cizi() const
-{
-    static const QStringList domaci{QStringLiteral("CZK"), QStringLiteral("KČ"), QStringLiteral("KC")};
-    return !mena.trimmed().isEmpty() && !domaci.contains(mena.trimmed().toUpper());
-}
 
 TFormUD6::TFormUD6(const FakturaKUhradeHotove& f, const QDate& den, QWidget* parent) : QDialog(parent), f_(f)
 {
@@ -233,33 +225,10 @@ void UhradaHotoveKnihy(TFormH90& kniha)
 {
     const bool naRadku = kniha.pFIBDataSet1 && kniha.pFIBDataSet1->Active() && kniha.pFIBDataSet1->current() >= 0;
     if (!naRadku) return;
-    FakturaKUhradeHotove f;
-    f.faktura = kniha.pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).toLongLong();
-    {
-        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        db::Query q(t, QStringLiteral("select NAZEV, MENA, KURZ, KOEFKURZU, KCCELC, KRCM, KCZAPL, FAKTCELK, CMZAPL, DATZAPL, ZNAK from H023"
-                                      " where FAKTURA = :FAKTURA"));
-        q.ParamByName(QStringLiteral("FAKTURA")).setInt64(f.faktura);
-        q.ExecQuery();
-        if (q.Eof()) return;
-        auto c = [&](const char* p) {
-            const db::Field x = q.FieldByName(QLatin1String(p));
-            return x.isNull() ? Currency() : x.AsCurrency();
-        };
-        f.nazev = q.FieldByName(QStringLiteral("NAZEV")).AsString().trimmed();
-        f.mena = q.FieldByName(QStringLiteral("MENA")).AsString().trimmed();
-        f.kurz = c("KURZ");
-        if (f.kurz.isZero()) f.kurz = Currency::fromInt(1);
-        f.koefKurzu = c("KOEFKURZU");
-        if (f.koefKurzu <= Currency()) f.koefKurzu = Currency::fromInt(1);
-        f.kcCelC = c("KCCELC");
-        f.krCM = c("KRCM");
-        f.kcZapl = c("KCZAPL");
-        f.faktCelk = c("FAKTCELK");
-        f.cmZapl = c("CMZAPL");
-        f.zaplaceno = !q.FieldByName(QStringLiteral("DATZAPL")).isNull();
-        f.znak = q.FieldByName(QStringLiteral("ZNAK")).AsString().trimmed();
-    }
+    const auto nactena = uhradyfa::NactiFakturuKUhradeHotove(
+        DataModule1->pFIBDBData, kniha.pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).toLongLong());
+    if (!nactena) return;
+    const FakturaKUhradeHotove& f = *nactena;
     if ((f.kcCelC + f.krCM - f.kcZapl).isZero()) {
         ui::ShowMessage(QStringLiteral("POZOR !! Faktura je již uhrazena !"));
     } else {

@@ -6,6 +6,7 @@
 // written by the stock cash desk's invoice payment.
 #include <QDate>
 #include <QDialog>
+#include "accounting/uhradyfaktur/zapisuhrad.h"
 #include "platform/currency.h"
 
 class QButtonGroup;
@@ -13,15 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// What the dialog shows of the invoice.
-struct FakturaKUhradeHotove {
-    int64_t faktura = 0;
-    QString nazev, mena;
-    Currency kcCelC, krCM, kcZapl, faktCelk, cmZapl, kurz = Currency::fromInt(1), koefKurzu = Currency::fromInt(1);
-    bool zaplaceno = false;     // a payment was recorded already
-    QString znak;
-    bool cizi() const;          // the invoice is in a foreign currency
-};
+using uhradyfa::FakturaKUhradeHotove;
 
 class TFormUD6 : public QDialog {
     Q_OBJECT

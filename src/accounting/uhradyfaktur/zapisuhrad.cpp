@@ -1,6 +1,7 @@
 #include "accounting/uhradyfaktur/zapisuhrad.h"
 #include <algorithm>
 #include <cmath>
+#include "documents/pravidladph.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/format.h"
@@ -267,7 +268,10 @@ TVysledekUkonu ZapisUhrady(db::Database& d, const ZadaniZapisuUhrad& z, TDotazyU
                 }
                 const Currency koef = r.koefUhr > Currency() ? r.koefUhr : jedna;
                 if (r.kurzUhr != jedna) {
-                    kc = r.castka == r.faktCelk ? r.kcCelC : Zaokrouhli(-2, r.castka * r.kurzUhr / koef);
+                    const std::optional<Currency> vKc = doklad::CastkaVKc(r.castka, r.kurzUhr, koef);
+                    if (!vKc) throw TOdmitnutiUkonu(QStringLiteral("Částka úhrady faktury ") + QString::number(faktura) +
+                                                    QStringLiteral(" je příliš velká !"));
+                    kc = r.castka == r.faktCelk ? r.kcCelC : *vKc;
                     ins.ParamByName(QStringLiteral("CM")).setCurrency(r.castka);
                 } else {
                     kc = r.castka;
@@ -319,7 +323,7 @@ TVysledekUkonu ZapisUhrady(db::Database& d, const ZadaniZapisuUhrad& z, TDotazyU
                 for (l.ExecQuery(); !l.Eof(); l.Next()) {
                     const int64_t zk = l.FieldByName(QStringLiteral("ZAKAZKA")).isNull() ? 0 : l.FieldByName(QStringLiteral("ZAKAZKA")).AsInt64();
                     const Currency bd = castka(l, "KCBD");
-                    const Currency celk = Zaokrouhli(-2, bd * (Currency::fromInt(100) + castka(l, "SAZBADPH")) / Currency::fromInt(100));
+                    const Currency celk = doklad::CenaSDani(bd, castka(l, "SAZBADPH")).value_or(bd);
                     auto it = std::find_if(zakazky.begin(), zakazky.end(), [zk](const Zak& x) { return x.zakazka == zk; });
                     if (it == zakazky.end()) zakazky.push_back({zk, bd, celk});
                     else {
@@ -354,6 +358,38 @@ TVysledekUkonu ZapisUhrady(db::Database& d, const ZadaniZapisuUhrad& z, TDotazyU
     db::Transaction rok(d);
     TProvadecUkonu provadec(rok, DataModule1 ? &DataModule1->TransDalsiRok : nullptr);
     return provadec.Proved(u, tab1(k));
+}
+
+bool FakturaKUhradeHotove::cizi() const
+{
+    static const QStringList domaci{QStringLiteral("CZK"), QStringLiteral("KČ"), QStringLiteral("KC")};
+    return !mena.trimmed().isEmpty() && !domaci.contains(mena.trimmed().toUpper());
+}
+
+std::optional<FakturaKUhradeHotove> NactiFakturuKUhradeHotove(db::Database& d, int64_t faktura)
+{
+    FakturaKUhradeHotove f;
+    f.faktura = faktura;
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    db::Query q(t, QStringLiteral("select NAZEV, MENA, KURZ, KOEFKURZU, KCCELC, KRCM, KCZAPL, FAKTCELK, CMZAPL, DATZAPL, ZNAK"
+                                  " from H023 where FAKTURA = :FAKTURA"));
+    q.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
+    q.ExecQuery();
+    if (q.Eof()) return std::nullopt;
+    f.nazev = text(q, "NAZEV");
+    f.mena = text(q, "MENA");
+    f.kurz = castka(q, "KURZ");
+    if (f.kurz.isZero()) f.kurz = jedna;
+    f.koefKurzu = castka(q, "KOEFKURZU");
+    if (f.koefKurzu <= Currency()) f.koefKurzu = jedna;
+    f.kcCelC = castka(q, "KCCELC");
+    f.krCM = castka(q, "KRCM");
+    f.kcZapl = castka(q, "KCZAPL");
+    f.faktCelk = castka(q, "FAKTCELK");
+    f.cmZapl = castka(q, "CMZAPL");
+    f.zaplaceno = !q.FieldByName(QStringLiteral("DATZAPL")).isNull();
+    f.znak = text(q, "ZNAK");
+    return f;
 }
 
 } // namespace uhradyfa

@@ -76,6 +76,17 @@ TVysledekUkonu ZapisUhrady(db::Database& d, const ZadaniZapisuUhrad& z, TDotazyU
 // than the working date.
 QDate VychoziDatumUhrady(const QDate& dnes, const QDate& datumZapis);
 
+// An issued invoice as the cash payment shows it.
+struct FakturaKUhradeHotove {
+    int64_t faktura = 0;
+    QString nazev, mena;
+    Currency kcCelC, krCM, kcZapl, faktCelk, cmZapl, kurz = Currency::fromInt(1), koefKurzu = Currency::fromInt(1);
+    bool zaplaceno = false;     // a payment was recorded already
+    QString znak;
+    bool cizi() const;          // the invoice is in a foreign currency
+};
+std::optional<FakturaKUhradeHotove> NactiFakturuKUhradeHotove(db::Database& d, int64_t faktura);
+
 // The largest amount a payment may have.
 Currency NejvyssiCastka();
 // An amount as a user types it ("1 234,56", empty is 0); none when it is no
