@@ -143,4 +143,47 @@ TEST_F(ZauctovaniDavkyTest, MarkedReceivedInvoicesArePostedInAGivenPeriodAndABad
     EXPECT_EQ(hodnota(u("select count(*) from H072 where TEXT starting with 'Automatické zaúčtování'")), u("2"));
 }
 
+// By lines: a line's own account, else its VAT type's (exempt "410" to the
+// exempt-base account, "716" to the non-taxable one); an invoice issued before
+// the year's first day is left out and said so; a run the database refuses
+// writes nothing and leaves the dialog open.
+TEST_F(ZauctovaniDavkyTest, LinesGoToTheirAccountsOldInvoicesAreLeftOutAndAFailedRunWritesNothing)
+{
+    TU001.FVZpusZauc = 1;
+    vlozFakturu({260111, {{"KCBD2", 100}, {"KCDPH2", 21}, {"KCBD11", 50}, {"KCND", 30}, {"KCCELC", 201}, {"FAKTCELK", 201}}},
+                {{{"POPIS", "Práce"}, {"TYPDPH", "210"}, {"SAZBADPH", 21}, {"KCBD", 100}, {"UCET", "602100"}},
+                 {{"POPIS", "Školení"}, {"TYPDPH", "410"}, {"SAZBADPH", 0}, {"KCBD", 50}},
+                 {{"POPIS", "Poplatek"}, {"TYPDPH", "716"}, {"SAZBADPH", 0}, {"KCBD", 30}}});
+    const QDate stary = QDate(QDate::currentDate().year() - 1, 12, 30);
+    vlozFakturu({260112, {{"DATVYST", stary}, {"DATDPH", stary}, {"KCBD2", 100}, {"KCDPH2", 21}, {"KCCELC", 121}, {"FAKTCELK", 121}}});
+    testsupport::proved(data(), u("create exception E_TEST_DENIK 'deník zamčen'"));
+    testsupport::proved(data(), u("create trigger T_TEST_DENIK for H052 before insert as begin"
+                                  " if (new.KC = 50) then exception E_TEST_DENIK; end"));
+    ASSERT_TRUE(otevriKnihu());
+    ASSERT_TRUE(naFakturu(260111));
+    zauctuj(kniha(), [&](TFormUD5* d) {
+        EXPECT_TRUE(d->UcetNV->text().isEmpty());
+        napis(d->FAKTURA1, u("260111"));
+        napis(d->FAKTURA2, u("260112"));
+        klikni(d->btnZauct);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_TRUE(zpravy().join('\n').contains(u("Při zaúčtování faktur došlo k chybě !"))) << vse();
+        EXPECT_EQ(hodnota(u("select count(*) from H052")), u("0"));
+        EXPECT_EQ(hodnota(u("select count(*) from H079")), u("0"));
+        EXPECT_EQ(radky(u("select ZAUCT from H023 order by FAKTURA")), (QStringList{u("N"), u("N")}));
+        testsupport::proved(data(), u("drop trigger T_TEST_DENIK"));
+        program->odpovedi().clear();
+        klikni(d->btnZauct);
+        EXPECT_FALSE(d->isVisible());
+    });
+    EXPECT_EQ(zpravy(), (QStringList{u("Byly vynechány faktury (1) z minulých let !"), u("Bylo zaúčtováno 1 faktur !")}));
+    EXPECT_EQ(denik("FV", 260111), (QStringList{u("311000|") + hodnota(u("select trim(UCETDPH) from HC06 where TYPDPH = '210'")) +
+                                                    u("|21.00|DPH - ALFA s.r.o."),
+                                                u("311000|602100|100.00|ALFA s.r.o."), u("311000|604000|50.00|ALFA s.r.o."),
+                                                u("311000|324000|30.00|ALFA s.r.o.")}))
+        << vse();
+    EXPECT_TRUE(denik("FV", 260112).isEmpty());
+    EXPECT_EQ(radky(u("select ZAUCT from H023 order by FAKTURA")), (QStringList{u("A"), u("N")}));
+}
+
 } // namespace zauctovanidavky
