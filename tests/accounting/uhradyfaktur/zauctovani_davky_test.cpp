@@ -143,7 +143,7 @@ TEST_F(ZauctovaniDavkyTest, MarkedReceivedInvoicesArePostedInAGivenPeriodAndABad
     EXPECT_EQ(hodnota(u("select count(*) from H072 where TEXT starting with 'Automatické zaúčtování'")), u("2"));
 }
 
-// By lines: a line's own account, else its VAT type's (exempt "410" to the
+// By lines, in the order of their groups: a line's own account, else its VAT type's (exempt "410" to the
 // exempt-base account, "716" to the non-taxable one); an invoice issued before
 // the year's first day is left out and said so; a run the database refuses
 // writes nothing and leaves the dialog open.
@@ -179,8 +179,8 @@ TEST_F(ZauctovaniDavkyTest, LinesGoToTheirAccountsOldInvoicesAreLeftOutAndAFaile
     EXPECT_EQ(zpravy(), (QStringList{u("Byly vynechány faktury (1) z minulých let !"), u("Bylo zaúčtováno 1 faktur !")}));
     EXPECT_EQ(denik("FV", 260111), (QStringList{u("311000|") + hodnota(u("select trim(UCETDPH) from HC06 where TYPDPH = '210'")) +
                                                     u("|21.00|DPH - ALFA s.r.o."),
-                                                u("311000|602100|100.00|ALFA s.r.o."), u("311000|604000|50.00|ALFA s.r.o."),
-                                                u("311000|324000|30.00|ALFA s.r.o.")}))
+                                                u("311000|604000|50.00|ALFA s.r.o."), u("311000|324000|30.00|ALFA s.r.o."),
+                                                u("311000|602100|100.00|ALFA s.r.o.")}))
         << vse();
     EXPECT_TRUE(denik("FV", 260112).isEmpty());
     EXPECT_EQ(radky(u("select ZAUCT from H023 order by FAKTURA")), (QStringList{u("A"), u("N")}));
