@@ -139,6 +139,46 @@ TEST_F(UhradyFakturTest, ImpossibleValuesAreRefusedWithAMessage)
     EXPECT_EQ(hodnota(u("select count(*) from H074")), u("0"));
 }
 
+// The received book's payments corrected on its payments view by the
+// administrator: the payment rows replaced, the totals follow, the history says so.
+TEST_F(UhradyFakturTest, TheReceivedBooksPaymentsAreCorrectedOnItsPaymentsView)
+{
+    vlozPrijatou(6101, {{"KCBD2", 1000}, {"KCDPH2", 210}, {"KCCELC", 1210}, {"FAKTCELK", 1210}});
+    testsupport::vloz(data(), "H071", {{"FAKTURA", 6101}, {"ZDROJ", "RZ"}, {"DOKLAD", 6101}, {"RADEK", 1},
+                                       {"DATUM", QDate::currentDate()}, {"KC", 1210}, {"KURZ", 1}, {"KOEFKURZU", 1}});
+    TH002.Kod = 0;
+    TFormU12* k = otevriPrijate();
+    ASSERT_TRUE(k && k->TabControlH1);
+    int uhr = -1;
+    for (int i = 0; i < k->TabControlH1->count(); ++i)
+        if (k->TabControlH1->tabText(i).toUpper() == u("ÚHRADY")) uhr = i;
+    ASSERT_GT(uhr, 0);
+    k->TabControlH1->setCurrentIndex(uhr);
+    zpracuj();
+    ASSERT_TRUE(k->pFIBDataSet1->Locate(u("FAKTURA"), {u("6101")}));
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);   // "Opravit úhrady faktury ?"
+    program->odpovedi().answer(ui::Yes);   // "Opravdu chcete zapsat úhrady faktur ?"
+    uhrady(
+        k,
+        [&](TFormUD3* d) {
+            ASSERT_EQ(d->DBGrid1->rowCount(), 1);
+            EXPECT_FALSE(d->btnPrikaz->isVisible());
+            doBunky(d->DBGrid1, 0, sloupec(d, "KC"), u("1000"));
+            klikni(d->btnZapsat);
+            EXPECT_FALSE(d->isVisible()) << vse();
+        },
+        [&] {
+            k->DBGrid1->setFocus();
+            klavesa(Qt::Key_F9);
+        });
+    EXPECT_TRUE(program->odpovedi().saw(u("Opravit úhrady faktury ?"))) << vse();
+    EXPECT_EQ(hodnota(u("select '' || cast(KCZAPL as numeric(18,2)) from H021 where FAKTURA = 6101")), u("1000.00"));
+    EXPECT_EQ(radky(u("select TEXT from H072 where TEXT starting with 'Oprava úhrad'")),
+              QStringList{u("Oprava úhrad - Kč: 1210 -> 1000, CM: 0 -> 0, Počet: 1 -> 1")});
+    EXPECT_FALSE(k->bF9);
+}
+
 // A write the database refuses: the message, nothing written, and the dialog
 // stays open with the rows as typed for another try.
 TEST_F(UhradyFakturTest, AFailedWriteKeepsTheDialogOpenWithItsRows)
