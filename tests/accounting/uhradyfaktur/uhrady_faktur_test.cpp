@@ -8,6 +8,7 @@
 #include "accounting/faktury/formu13.h"
 #include "accounting/uhradyfaktur/formud3.h"
 #include "shared/context/th002.h"
+#include "shared/records/tu001.h"
 
 namespace uhradyfaktur {
 
@@ -102,6 +103,27 @@ TEST_F(UhradyFakturTest, AForeignPaymentIsEnteredAndThenCorrected)
     EXPECT_EQ(radky(u("select TEXT from H074 where TEXT starting with 'Oprava úhrad'")),
               QStringList{u("Oprava úhrad - Kč: 10200 -> 12750, CM: 400 -> 500, Počet: 1 -> 1")});
     EXPECT_FALSE(kniha()->bF9);
+}
+
+// A firm that keeps job revenue by the invoice lines' jobs: half a payment
+// gives each job half of its base and half of its total.
+TEST_F(UhradyFakturTest, APaymentSharesItsRevenueAmongTheJobsOfTheLines)
+{
+    TU001.FVZak = "2";
+    vlozFakturu({260204, {{"FAKTCELK", 1210}, {"KCCELC", 1210}, {"KCBD2", 1000}, {"KCDPH2", 210}}},
+                {{{"POPIS", "Montáž"}, {"TYPDPH", "210"}, {"SAZBADPH", 21}, {"KCBD", 600}, {"ZAKAZKA", 11}},
+                 {{"POPIS", "Revize"}, {"TYPDPH", "210"}, {"SAZBADPH", 21}, {"KCBD", 400}, {"ZAKAZKA", 12}}});
+    ASSERT_TRUE(otevriKnihu());
+    ASSERT_TRUE(naFakturu(260204));
+    program->odpovedi().answer(ui::Yes);   // "Opravdu chcete zapsat úhrady faktur ?"
+    uhrady(kniha(), [&](TFormUD3* d) {
+        doBunky(d->DBGrid1, 0, sloupec(d, "CASTKA"), u("605"));
+        klikni(d->btnZapsat);
+        EXPECT_FALSE(d->isVisible()) << vse();
+    });
+    EXPECT_EQ(radky(u("select ZAKAZKA || '|' || TYPPOL || '|' || ZDROJ || '|' || DOKLAD || '|' || cast(PCENA as numeric(18,2)) || '|'"
+                      " || cast(PCENAD as numeric(18,2)) || '|' || MJ from V022 order by ZAKAZKA")),
+              (QStringList{u("11|6|RZ|260204|300.00|363.00|Kč"), u("12|6|RZ|260204|200.00|242.00|Kč")}));
 }
 
 // Values no user could mean: each gets its message, the grid keeps what it
