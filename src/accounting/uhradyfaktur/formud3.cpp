@@ -71,6 +71,7 @@ TFormUD3::TFormUD3(int druhFa, bool oprava, QWidget* parent)
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     DBGrid1->verticalHeader()->setVisible(false);
+    DBGrid1->installEventFilter(this);
     v->addWidget(DBGrid1);
     auto* dolni = new QHBoxLayout;
     dolni->addStretch();
@@ -266,6 +267,18 @@ void TFormUD3::bunkaZmenena(QTableWidgetItem* it)
 
 bool TFormUD3::eventFilter(QObject* o, QEvent* e)
 {
+    // Ctrl+Delete removes the current row: its payment is not written (a
+    // correction writes only the rows left).
+    if (o == DBGrid1 && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const int r = DBGrid1->currentRow();
+        if (k->key() == Qt::Key_Delete && (k->modifiers() & Qt::ControlModifier) && r >= 0 && r < int(radky.size())
+            && (oprava_ || radky[size_t(r)].faktura != 0)) {
+            radky.erase(radky.begin() + r);
+            ukaz();
+            return true;
+        }
+    }
     if (o == DBEdit12 && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

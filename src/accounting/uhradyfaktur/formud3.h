@@ -3,8 +3,8 @@
 // grid (the invoice number brings the invoice's unpaid rest as the amount),
 // or the recorded payments of one invoice corrected; for the received book
 // the payments of the orders due on the payment date are loaded by "Načíst
-// příkaz". The write goes through the payments service; a failed write
-// leaves the dialog open with its rows.
+// příkaz". Ctrl+Delete removes a row. The write goes through the payments
+// service; a failed write leaves the dialog open with its rows.
 #include <QDialog>
 #include <vector>
 #include "accounting/uhradyfaktur/zapisuhrad.h"

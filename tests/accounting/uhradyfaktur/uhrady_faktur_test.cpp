@@ -103,6 +103,31 @@ TEST_F(UhradyFakturTest, AForeignPaymentIsEnteredAndThenCorrected)
     EXPECT_EQ(radky(u("select TEXT from H074 where TEXT starting with 'Oprava úhrad'")),
               QStringList{u("Oprava úhrad - Kč: 10200 -> 12750, CM: 400 -> 500, Počet: 1 -> 1")});
     EXPECT_FALSE(kniha()->bF9);
+    // The payment removed by Ctrl+Delete: the invoice is unpaid again.
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);   // "Opravit úhrady faktury ?"
+    program->odpovedi().answer(ui::Yes);   // "Opravdu chcete zapsat úhrady faktur ?"
+    ASSERT_TRUE(naFakturu(260201));
+    uhrady(
+        kniha(),
+        [&](TFormUD3* d) {
+            ASSERT_EQ(d->DBGrid1->rowCount(), 1);
+            d->DBGrid1->setFocus();
+            d->DBGrid1->setCurrentCell(0, 0);
+            QTest::keyClick(d->DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
+            zpracuj();
+            EXPECT_EQ(d->DBGrid1->rowCount(), 0);
+            klikni(d->btnZapsat);
+        },
+        [&] {
+            kniha()->DBGrid1->setFocus();
+            klavesa(Qt::Key_F9);
+        });
+    EXPECT_EQ(hodnota(u("select count(*) from H073 where FAKTURA = 260201")), u("0"));
+    EXPECT_EQ(hodnota(u("select '' || cast(KCZAPL as numeric(18,2)) || '|' || cast(CMZAPL as numeric(18,2)) from H023 where FAKTURA = 260201")),
+              u("0.00|0.00"));
+    EXPECT_EQ(hodnota(u("select count(*) from H074 where TEXT = 'Oprava úhrad - Kč: 12750 -> 0, CM: 500 -> 0, Počet: 1 -> 0'")), u("1"))
+        << radky(u("select TEXT from H074")).join('\n').toStdString();
 }
 
 // A firm that keeps job revenue by the invoice lines' jobs: half a payment
