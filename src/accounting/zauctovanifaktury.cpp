@@ -475,9 +475,3 @@ bool FakturaCekaNaZauctovani(bool vydana, int64_t faktura)
     q.ExecQuery();
     return !q.Eof() && text(q, "ZAUCT") != QLatin1String("A");
 }
-
-QString TextZauctovaniOznacenych()
-{
-    return QStringLiteral("Zaúčtování označených faktur najednou (rozsah faktur, datum, období a účty zaúčtování) "
-                          "přijde s dialogem Zaúčtování faktur. Jednu fakturu zaúčtuje tlačítko Zaúčtovat.");
-}

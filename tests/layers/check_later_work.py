@@ -68,9 +68,8 @@ NOT_DISABLED_YET = {
     # prints of the ledger analyses
     ("src/accounting/formu11.cpp", "Peněžní deník zatím není k dispozici."),
     ("src/accounting/formu11.cpp", " zatím není k dispozici."),
-    # the issued invoices: the seller's code of invoiced delivery notes, the payments' correction
+    # the issued invoices: the seller's code of invoiced delivery notes
     ("src/accounting/faktury/formu13_kontrola.cpp", "Zadání kódu prodávajícího zatím není k dispozici."),
-    ("src/accounting/faktury/formu13_oprava.cpp", "Oprava úhrad faktury zatím není k dispozici."),
     # after writing an invoice of a customer order
     ("src/accounting/faktury/formu13_zapis.cpp", "Označení objednávky fakturou zatím není k dispozici."),
     # the line grid of trade documents: the keys / and * of a quantity, the duplicate check

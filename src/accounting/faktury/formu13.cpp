@@ -3,6 +3,9 @@
 #include <QMenu>
 #include "accounting/prikazy/formu17.h"
 #include "accounting/uhrady.h"
+#include "accounting/uhradyfaktur/formud3.h"
+#include "accounting/uhradyfaktur/formud5.h"
+#include "accounting/uhradyfaktur/formud6.h"
 #include "accounting/zauctovanifaktury.h"
 #include "books/sloupce.h"
 #include <QApplication>
@@ -137,7 +140,8 @@ void TFormU13::postavTlacitka()
         b->setEnabled(false);
         b->setToolTip(QString::fromUtf8(coPrijde));
     };
-    pozdeji(btnUhrady, "btnUhrady", "Úhrady faktur", "Přehled úhrad faktur přijde s dalším vydáním");
+    btnUhrady = ui::Tlacitko(Panel2, p2, QStringLiteral("btnUhrady"), QStringLiteral("Úhrady faktur"));
+    connect(btnUhrady, &QPushButton::clicked, this, [this] { UhradyFakturKnihy(*this, false); });
     // The marked invoices' overpayments go to a payment order as refunds.
     mnuF8_9 = MenuF8->addAction(QStringLiteral("Zapsat označené do příkazu k úhradě"));
     mnuF8_9->setObjectName(QStringLiteral("mnuF8_9"));
@@ -149,9 +153,10 @@ void TFormU13::postavTlacitka()
     btnZauctovat->setToolTip(QStringLiteral("Zaúčtuje aktuální fakturu v účetním deníku"));
     connect(btnZauctovat, &QPushButton::clicked, this, [this] { btnZauctovatClick(); });
     btnZauctOznacene = ui::Tlacitko(Panel2, p2, QStringLiteral("btnZauctOznacene"), QStringLiteral("Zaúčtovat označené"));
-    btnZauctOznacene->setEnabled(false);
-    btnZauctOznacene->setToolTip(TextZauctovaniOznacenych());
-    pozdeji(btnHotove, "btnHotove", "Úhrada hotově", "Úhrada faktury hotově do pokladny přijde s dalším vydáním");
+    btnZauctOznacene->setToolTip(QStringLiteral("Zaúčtuje nezaúčtované faktury rozsahu nebo označené faktury"));
+    connect(btnZauctOznacene, &QPushButton::clicked, this, [this] { ZauctovaniFakturKnihy(*this); });
+    btnHotove = ui::Tlacitko(Panel2, p2, QStringLiteral("btnHotove"), QStringLiteral("Úhrada hotově"));
+    connect(btnHotove, &QPushButton::clicked, this, [this] { UhradaHotoveKnihy(*this); });
     pozdeji(btnUpominky, "btnUpominky", "Upomínky", "Upomínky neuhrazených faktur přijdou s dalším vydáním");
     pozdeji(btnImport, "btnImport", "Import faktur", "Import faktur ze souboru přijde s dalším vydáním");
     pozdeji(btnZalohyNajmu, "btnZalohyNajmu", "Zálohy nájmu", "Zálohy nájmu přijdou s dalším vydáním");

@@ -3,6 +3,7 @@
 #include <QTabBar>
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/porizenifv.h"
+#include "accounting/uhradyfaktur/formud3.h"
 #include "books/seznamknihy.h"
 #include "platform/ui.h"
 #include "shared/context/globaly.h"
@@ -18,7 +19,7 @@ void TFormU13::btnOpravitClick(QObject* s)
     if (TabControlH1 && TabControlH1->currentIndex() > 0
         && TabControlH1->tabText(TabControlH1->currentIndex()).toUpper() == QStringLiteral("ÚHRADY") && TH002.Kod == 0
         && ui::Question(QStringLiteral("Opravit úhrady faktury ?"))) {
-        ui::ShowMessage(QStringLiteral("Oprava úhrad faktury zatím není k dispozici."));
+        UhradyFakturKnihy(*this, true);
         return;
     }
     if (!strazeOpravy()) return;

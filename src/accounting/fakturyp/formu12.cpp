@@ -17,6 +17,8 @@
 #include "accounting/faktury/sluzbafv.h"
 #include "accounting/fakturyp/frameuf2.h"
 #include "accounting/prikazy/formu17.h"
+#include "accounting/uhradyfaktur/formud3.h"
+#include "accounting/uhradyfaktur/formud5.h"
 #include "accounting/zauctovanifaktury.h"
 #include "documents/bufferdokladu.h"
 #include "books/sloupce.h"
@@ -87,9 +89,8 @@ void TFormU12::postavTlacitka()
     soucet(Edit2, "Edit2", "K příkazu Kč");
     soucet(Edit3, "Edit3", "Označeno v měně");
     soucet(Edit4, "Edit4", "K příkazu v měně");
-    // The payments, approval and batch posting dialogs come with their own
-    // parts of the book: their buttons stand disabled until then. The current
-    // invoice goes to the journal's invoice entry, as the offer after a write does.
+    // The current invoice goes to the journal's invoice entry, as the offer
+    // after a write does; the payments and the batch posting have dialogs of their own.
     btnUhrady = ui::Tlacitko(Panel2, p2, QStringLiteral("btnUhrady"), QStringLiteral("Úhrady faktur"));
     // The marked invoices go to a payment order.
     btnPrikaz = ui::Tlacitko(Panel2, p2, QStringLiteral("btnPrikaz"), QStringLiteral("Příkaz k úhradě"));
@@ -98,11 +99,12 @@ void TFormU12::postavTlacitka()
     btnZauctFP->setToolTip(QStringLiteral("Zaúčtuje aktuální fakturu v účetním deníku"));
     connect(btnZauctFP, &QPushButton::clicked, this, [this] { btnZauctFPClick(); });
     btnZauctOznacene = ui::Tlacitko(Panel2, p2, QStringLiteral("btnZauctOznacene"), QStringLiteral("Zaúčtovat označené"));
-    btnZauctOznacene->setToolTip(TextZauctovaniOznacenych());
+    btnZauctOznacene->setToolTip(QStringLiteral("Zaúčtuje nezaúčtované faktury rozsahu nebo označené faktury"));
+    connect(btnZauctOznacene, &QPushButton::clicked, this, [this] { ZauctovaniFakturKnihy(*this); });
     btnSchvalit = ui::Tlacitko(Panel2, p2, QStringLiteral("btnSchvalit"),
                                TH002.Stupen.str() == QLatin1String("2") ? QStringLiteral("Schváleno") : QStringLiteral("Zkontrolováno"));
     btnZamitnout = ui::Tlacitko(Panel2, p2, QStringLiteral("btnZamitnout"), QStringLiteral("Zamítnout"));
-    for (QPushButton* b : {btnUhrady, btnZauctOznacene}) b->setEnabled(false);
+    connect(btnUhrady, &QPushButton::clicked, this, [this] { UhradyFakturKnihy(*this, false); });
     btnZauctFP->setVisible(!TH002.JU);
     btnZauctOznacene->setVisible(!TH002.JU);
     btnSchvalit->setVisible(TU001.FPSchvalZp > 0);

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QTabBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -13,6 +14,7 @@
 #include "accounting/fakturyp/formu12.h"
 #include "accounting/fakturyp/frameuf2.h"
 #include "accounting/fakturyp/kontrolafp.h"
+#include "accounting/uhradyfaktur/formud3.h"
 #include "addresses/formudk.h"
 #include "addresses/stavplatce.h"
 #include "books/dotazyoknem.h"
@@ -150,6 +152,13 @@ bool TFormU12::KontrolujDuplVarSym(int64_t varSym)
 void TFormU12::btnOpravitClick(QObject* sender)
 {
     PripravDetail();
+    // On the payments view the administrator means the payments.
+    if (!porizuje() && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0 && TabControlH1 && TabControlH1->currentIndex() > 0
+        && TabControlH1->tabText(TabControlH1->currentIndex()).toUpper() == QStringLiteral("ÚHRADY") && TH002.Kod == 0
+        && ui::Question(QStringLiteral("Opravit úhrady faktury ?"))) {
+        UhradyFakturKnihy(*this, true);
+        return;
+    }
     if (!porizuje() && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0) {
         NaplnU221();
         const QString varovani = fp::VarovaniJinehoRoku(U221.IsEmpty() ? QDate() : U221.FieldByName(QStringLiteral("DATVYST")).AsDate(),

@@ -345,8 +345,7 @@ TEST_F(UzivatelZauctovaniTest, DeclinedPostingIsDoneLaterFromTheBook)
 
     QPushButton* oznacene = tlacitko(QStringLiteral("Zaúčtovat označené"));
     ASSERT_TRUE(oznacene);
-    EXPECT_FALSE(oznacene->isEnabled());
-    EXPECT_TRUE(oznacene->toolTip().contains(QStringLiteral("přijde s dialogem"))) << oznacene->toolTip().toStdString();
+    EXPECT_TRUE(oznacene->isEnabled());
 }
 
 // A correction of an invoice whose posting was declined offers it again after

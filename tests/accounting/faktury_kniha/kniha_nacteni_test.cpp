@@ -139,8 +139,6 @@ TEST_F(FakturyTest, BookButtonsOfLaterWorkAreOffAndSayWhatComes)
     EXPECT_FALSE(k->btnZalohyNajmu->isVisible());
     EXPECT_FALSE(k->btnVyuctNajmu->isVisible());
     const std::pair<const char*, const char*> pozdeji[] = {
-        {"Úhrady faktur", "Přehled úhrad faktur přijde s dalším vydáním"},
-        {"Úhrada hotově", "Úhrada faktury hotově do pokladny přijde s dalším vydáním"},
         {"Upomínky", "Upomínky neuhrazených faktur přijdou s dalším vydáním"},
         {"Import faktur", "Import faktur ze souboru přijde s dalším vydáním"},
         {"Fakturace DL", "Fakturace dodacích listů přijde s dalším vydáním"},
@@ -150,6 +148,12 @@ TEST_F(FakturyTest, BookButtonsOfLaterWorkAreOffAndSayWhatComes)
         ASSERT_TRUE(b) << t;
         EXPECT_FALSE(b->isEnabled()) << t;
         EXPECT_EQ(b->toolTip(), QString::fromUtf8(coPrijde)) << t;
+    }
+    // The payments and the cash payment have their dialogs.
+    for (const char* t : {"Úhrady faktur", "Úhrada hotově"}) {
+        QPushButton* b = tlacitko(QString::fromUtf8(t));
+        ASSERT_TRUE(b) << t;
+        EXPECT_TRUE(b->isEnabled()) << t;
     }
     // browsing again leaves the rent's advances off
     k->StartProhlizeni();

@@ -1,6 +1,7 @@
 // Opening an issued invoice for correction with F9: each risk is asked in its
 // order, any "No" leaves the book browsing with nothing changed, a stock
 // invoice of a closed stock period is refused.
+#include "support/modalni.h"
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -160,8 +161,17 @@ TEST_F(OpravaFakturyTest, OnThePaymentsViewTheAdministratorIsOfferedThePaymentsC
     ASSERT_GT(uhrady, 0);
     k->TabControlH1->setCurrentIndex(uhrady);
     zpracuj();
-    EXPECT_EQ(opravit(95, {ui::Yes}),
-              (QStringList{QStringLiteral("Opravit úhrady faktury ?"), QStringLiteral("Oprava úhrad faktury zatím není k dispozici.")}));
+    // "Yes" opens the correction of the invoice's payments; closed unchanged here.
+    bool oprava = false;
+    {
+        testsupport::ModalniSkript skript;
+        skript.pak([&](QWidget* w) {
+            oprava = w->objectName() == QStringLiteral("FormUD3") && w->windowTitle() == QStringLiteral("Oprava úhrad faktury");
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        });
+        EXPECT_EQ(opravit(95, {ui::Yes}), QStringList{QStringLiteral("Opravit úhrady faktury ?")});
+    }
+    EXPECT_TRUE(oprava);
     EXPECT_FALSE(k->bF9);
     // "No" corrects the invoice itself.
     EXPECT_EQ(opravit(95, {ui::No}), QStringList{QStringLiteral("Opravit úhrady faktury ?")});

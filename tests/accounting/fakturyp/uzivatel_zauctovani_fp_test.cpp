@@ -102,8 +102,7 @@ TEST_F(ZauctovaniFPTest, DeclinedPostingIsDoneLaterFromTheBook)
 
     QPushButton* oznacene = tlacitko(u("Zaúčtovat označené"));
     ASSERT_TRUE(oznacene);
-    EXPECT_FALSE(oznacene->isEnabled());
-    EXPECT_TRUE(oznacene->toolTip().contains(u("přijde s dialogem"))) << oznacene->toolTip().toStdString();
+    EXPECT_TRUE(oznacene->isEnabled());
 }
 
 TEST_F(ZauctovaniFPTest, CorrectionOfAnUnpostedInvoiceOffersThePostingAgain)

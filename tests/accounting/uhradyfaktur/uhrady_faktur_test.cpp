@@ -1,0 +1,295 @@
+// "Úhrady faktur" of the invoice books: a payment typed into the grid of the
+// dialog becomes a payment row whose CZK and currency amounts the invoice's
+// paid totals follow; the payments of an invoice are corrected from the book's
+// payments view; values no user could mean are refused with nothing written;
+// "Načíst příkaz" takes the order lines due on the payment date.
+#include "uhradytest.h"
+#include <QTabBar>
+#include "accounting/faktury/formu13.h"
+#include "accounting/uhradyfaktur/formud3.h"
+#include "shared/context/th002.h"
+#include "shared/records/tu001.h"
+
+namespace uhradyfaktur {
+
+using namespace uhradytest;
+
+class UhradyFakturTest : public UhradyTest {
+protected:
+    // The dialog from the book's button (or the correction), worked by `krok`.
+    void uhrady(QWidget* kniha, const std::function<void(TFormUD3*)>& krok, const std::function<void()>& otevri = {})
+    {
+        bool bylo = false;
+        testsupport::ModalniSkript skript;
+        skript.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormUD3*>(w);
+            ASSERT_TRUE(d);
+            bylo = true;
+            krok(d);
+            if (d->isVisible()) klikni(d->btnZrusit);
+        });
+        if (otevri) {
+            otevri();
+        } else {
+            QPushButton* b = tlacitkoV(kniha, u("Úhrady faktur"));
+            ASSERT_TRUE(b && b->isEnabled());
+            klikni(b);
+        }
+        zpracuj();
+        EXPECT_TRUE(bylo);
+    }
+    static int sloupec(TFormUD3* d, const char* pole) { return d->Sloupce().indexOf(QLatin1String(pole)); }
+};
+
+TEST_F(UhradyFakturTest, AForeignPaymentIsEnteredAndThenCorrected)
+{
+    vlozFakturu({260201, {{"MENA", "EUR"}, {"KURZ", 25.5}, {"FAKTCELK", 1000}, {"KCCELC", 25500}, {"KCBD2", 21074.38},
+                          {"KCDPH2", 4425.62}}});
+    ASSERT_TRUE(otevriKnihu());
+    ASSERT_TRUE(naFakturu(260201));
+    program->odpovedi().answer(ui::Yes);   // "Opravdu chcete zapsat úhrady faktur ?"
+    uhrady(kniha(), [&](TFormUD3* d) {
+        ASSERT_GE(d->DBGrid1->rowCount(), 1);
+        EXPECT_FALSE(d->btnPrikaz->isVisible());
+        EXPECT_EQ(bunka(d->DBGrid1, 0, sloupec(d, "FAKTURA")), u("260201"));
+        EXPECT_EQ(bunka(d->DBGrid1, 0, sloupec(d, "NEZAPL")), u("1 000,00"));
+        EXPECT_EQ(bunka(d->DBGrid1, 0, sloupec(d, "CASTKA")), u("1 000,00"));
+        doBunky(d->DBGrid1, 0, sloupec(d, "CASTKA"), u("400"));
+        EXPECT_EQ(bunka(d->DBGrid1, 0, sloupec(d, "CASTKA")), u("400,00"));
+        klikni(d->btnZapsat);
+        EXPECT_FALSE(d->isVisible()) << vse();
+    });
+    EXPECT_EQ(radky(u("select ZDROJ || '|' || DOKLAD || '|' || RADEK || '|' || cast(KC as numeric(18,2)) || '|'"
+                      " || cast(CM as numeric(18,2)) || '|' || MENA || '|' || TEXT from H073 where FAKTURA = 260201")),
+              QStringList{u("RZ|260201|1|10200.00|400.00|EUR|Ruční zápis úhrad")});
+    EXPECT_EQ(hodnota(u("select cast(KCZAPL as numeric(18,2)) || '|' || cast(CMZAPL as numeric(18,2)) from H023 where FAKTURA = 260201")),
+              u("10200.00|400.00"));
+    EXPECT_EQ(hodnota(u("select count(*) from H074 where FAKTURA = 260201 and TEXT starting with 'Ruční zápis úhrad - 400 EUR'")), u("1"))
+        << radky(u("select TEXT from H074")).join('\n').toStdString();
+
+    // The administrator corrects the payment on the payments view to 500 EUR.
+    TH002.Kod = 0;
+    ASSERT_TRUE(kniha()->TabControlH1);
+    int uhr = -1;
+    for (int i = 0; i < kniha()->TabControlH1->count(); ++i)
+        if (kniha()->TabControlH1->tabText(i).toUpper() == u("ÚHRADY")) uhr = i;
+    ASSERT_GT(uhr, 0);
+    kniha()->TabControlH1->setCurrentIndex(uhr);
+    zpracuj();
+    ASSERT_TRUE(naFakturu(260201));
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);   // "Opravit úhrady faktury ?"
+    program->odpovedi().answer(ui::Yes);   // "Opravdu chcete zapsat úhrady faktur ?"
+    uhrady(
+        kniha(),
+        [&](TFormUD3* d) {
+            EXPECT_EQ(d->windowTitle(), u("Oprava úhrad faktury"));
+            ASSERT_EQ(d->DBGrid1->rowCount(), 1);
+            EXPECT_EQ(bunka(d->DBGrid1, 0, sloupec(d, "KC")), u("10 200,00"));
+            doBunky(d->DBGrid1, 0, sloupec(d, "CM"), u("500"));
+            doBunky(d->DBGrid1, 0, sloupec(d, "KC"), u("12750"));
+            klikni(d->btnZapsat);
+            EXPECT_FALSE(d->isVisible()) << vse();
+        },
+        [&] {
+            kniha()->DBGrid1->setFocus();
+            klavesa(Qt::Key_F9);
+        });
+    EXPECT_EQ(radky(u("select ZDROJ || '|' || cast(KC as numeric(18,2)) || '|' || cast(CM as numeric(18,2)) from H073"
+                      " where FAKTURA = 260201")),
+              QStringList{u("RZ|12750.00|500.00")});
+    EXPECT_EQ(hodnota(u("select cast(KCZAPL as numeric(18,2)) || '|' || cast(CMZAPL as numeric(18,2)) from H023 where FAKTURA = 260201")),
+              u("12750.00|500.00"));
+    EXPECT_EQ(radky(u("select TEXT from H074 where TEXT starting with 'Oprava úhrad'")),
+              QStringList{u("Oprava úhrad - Kč: 10200 -> 12750, CM: 400 -> 500, Počet: 1 -> 1")});
+    EXPECT_FALSE(kniha()->bF9);
+    // The payment removed by Ctrl+Delete: the invoice is unpaid again.
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);   // "Opravit úhrady faktury ?"
+    program->odpovedi().answer(ui::Yes);   // "Opravdu chcete zapsat úhrady faktur ?"
+    ASSERT_TRUE(naFakturu(260201));
+    uhrady(
+        kniha(),
+        [&](TFormUD3* d) {
+            ASSERT_EQ(d->DBGrid1->rowCount(), 1);
+            d->DBGrid1->setFocus();
+            d->DBGrid1->setCurrentCell(0, 0);
+            QTest::keyClick(d->DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
+            zpracuj();
+            EXPECT_EQ(d->DBGrid1->rowCount(), 0);
+            klikni(d->btnZapsat);
+        },
+        [&] {
+            kniha()->DBGrid1->setFocus();
+            klavesa(Qt::Key_F9);
+        });
+    EXPECT_EQ(hodnota(u("select count(*) from H073 where FAKTURA = 260201")), u("0"));
+    EXPECT_EQ(hodnota(u("select '' || cast(KCZAPL as numeric(18,2)) || '|' || cast(CMZAPL as numeric(18,2)) from H023 where FAKTURA = 260201")),
+              u("0.00|0.00"));
+    EXPECT_EQ(hodnota(u("select count(*) from H074 where TEXT = 'Oprava úhrad - Kč: 12750 -> 0, CM: 500 -> 0, Počet: 1 -> 0'")), u("1"))
+        << radky(u("select TEXT from H074")).join('\n').toStdString();
+}
+
+// A firm that keeps job revenue by the invoice lines' jobs: half a payment
+// gives each job half of its base and half of its total.
+TEST_F(UhradyFakturTest, APaymentSharesItsRevenueAmongTheJobsOfTheLines)
+{
+    TU001.FVZak = "2";
+    vlozFakturu({260204, {{"FAKTCELK", 1210}, {"KCCELC", 1210}, {"KCBD2", 1000}, {"KCDPH2", 210}}},
+                {{{"POPIS", "Montáž"}, {"TYPDPH", "210"}, {"SAZBADPH", 21}, {"KCBD", 600}, {"ZAKAZKA", 11}},
+                 {{"POPIS", "Revize"}, {"TYPDPH", "210"}, {"SAZBADPH", 21}, {"KCBD", 400}, {"ZAKAZKA", 12}}});
+    ASSERT_TRUE(otevriKnihu());
+    ASSERT_TRUE(naFakturu(260204));
+    program->odpovedi().answer(ui::Yes);   // "Opravdu chcete zapsat úhrady faktur ?"
+    uhrady(kniha(), [&](TFormUD3* d) {
+        doBunky(d->DBGrid1, 0, sloupec(d, "CASTKA"), u("605"));
+        klikni(d->btnZapsat);
+        EXPECT_FALSE(d->isVisible()) << vse();
+    });
+    EXPECT_EQ(radky(u("select ZAKAZKA || '|' || TYPPOL || '|' || ZDROJ || '|' || DOKLAD || '|' || cast(PCENA as numeric(18,2)) || '|'"
+                      " || cast(PCENAD as numeric(18,2)) || '|' || MJ from V022 order by ZAKAZKA")),
+              (QStringList{u("11|6|RZ|260204|300.00|363.00|Kč"), u("12|6|RZ|260204|200.00|242.00|Kč")}));
+}
+
+// Values no user could mean: each gets its message, the grid keeps what it
+// had, and nothing is written.
+TEST_F(UhradyFakturTest, ImpossibleValuesAreRefusedWithAMessage)
+{
+    vlozFakturu({260202, {{"FAKTCELK", 1210}, {"KCCELC", 1210}, {"KCBD2", 1000}, {"KCDPH2", 210}}});
+    ASSERT_TRUE(otevriKnihu());
+    ASSERT_TRUE(naFakturu(260202));
+    struct Pripad {
+        const char* pole;
+        const char* text;
+        const char* zprava;
+    };
+    const Pripad pripady[] = {
+        {"CASTKA", "abc", "Chybně zadaná částka !"},
+        {"CASTKA", "10000000000000", "Částka úhrady je příliš velká !"},
+        {"DATUM", "31.02.2026", "Chybně zadané datum !"},
+        {"KURZUHR", "0", "Chybně zadaný kurz !"},
+        {"FAKTURA", "999999", "Faktura 999999 nenalezena !"},
+    };
+    uhrady(kniha(), [&](TFormUD3* d) {
+        for (const Pripad& p : pripady) {
+            SCOPED_TRACE(p.text);
+            const int s = sloupec(d, p.pole);
+            const QString pred = bunka(d->DBGrid1, 0, s);
+            program->odpovedi().clear();
+            doBunky(d->DBGrid1, 0, s, u(p.text));
+            EXPECT_TRUE(program->odpovedi().saw(u(p.zprava))) << vse();
+            if (QLatin1String(p.pole) != QLatin1String("FAKTURA")) EXPECT_EQ(bunka(d->DBGrid1, 0, s), pred);
+        }
+        klikni(d->btnZrusit);
+    });
+    EXPECT_EQ(hodnota(u("select count(*) from H073")), u("0"));
+    EXPECT_EQ(hodnota(u("select count(*) from H074")), u("0"));
+}
+
+// The received book's payments corrected on its payments view by the
+// administrator: the payment rows replaced, the totals follow, the history says so.
+TEST_F(UhradyFakturTest, TheReceivedBooksPaymentsAreCorrectedOnItsPaymentsView)
+{
+    vlozPrijatou(6101, {{"KCBD2", 1000}, {"KCDPH2", 210}, {"KCCELC", 1210}, {"FAKTCELK", 1210}});
+    testsupport::vloz(data(), "H071", {{"FAKTURA", 6101}, {"ZDROJ", "RZ"}, {"DOKLAD", 6101}, {"RADEK", 1},
+                                       {"DATUM", QDate::currentDate()}, {"KC", 1210}, {"KURZ", 1}, {"KOEFKURZU", 1}});
+    TH002.Kod = 0;
+    TFormU12* k = otevriPrijate();
+    ASSERT_TRUE(k && k->TabControlH1);
+    int uhr = -1;
+    for (int i = 0; i < k->TabControlH1->count(); ++i)
+        if (k->TabControlH1->tabText(i).toUpper() == u("ÚHRADY")) uhr = i;
+    ASSERT_GT(uhr, 0);
+    k->TabControlH1->setCurrentIndex(uhr);
+    zpracuj();
+    ASSERT_TRUE(k->pFIBDataSet1->Locate(u("FAKTURA"), {u("6101")}));
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);   // "Opravit úhrady faktury ?"
+    program->odpovedi().answer(ui::Yes);   // "Opravdu chcete zapsat úhrady faktur ?"
+    uhrady(
+        k,
+        [&](TFormUD3* d) {
+            ASSERT_EQ(d->DBGrid1->rowCount(), 1);
+            EXPECT_FALSE(d->btnPrikaz->isVisible());
+            doBunky(d->DBGrid1, 0, sloupec(d, "KC"), u("1000"));
+            klikni(d->btnZapsat);
+            EXPECT_FALSE(d->isVisible()) << vse();
+        },
+        [&] {
+            k->DBGrid1->setFocus();
+            klavesa(Qt::Key_F9);
+        });
+    EXPECT_TRUE(program->odpovedi().saw(u("Opravit úhrady faktury ?"))) << vse();
+    EXPECT_EQ(hodnota(u("select '' || cast(KCZAPL as numeric(18,2)) from H021 where FAKTURA = 6101")), u("1000.00"));
+    EXPECT_EQ(radky(u("select TEXT from H072 where TEXT starting with 'Oprava úhrad'")),
+              QStringList{u("Oprava úhrad - Kč: 1210 -> 1000, CM: 0 -> 0, Počet: 1 -> 1")});
+    EXPECT_FALSE(k->bF9);
+}
+
+// A write the database refuses: the message, nothing written, and the dialog
+// stays open with the rows as typed for another try.
+TEST_F(UhradyFakturTest, AFailedWriteKeepsTheDialogOpenWithItsRows)
+{
+    vlozFakturu({260203, {{"FAKTCELK", 1210}, {"KCCELC", 1210}, {"KCBD2", 1000}, {"KCDPH2", 210}}});
+    testsupport::proved(data(), u("create exception E_TEST_UHRADY 'platby zamčeny'"));
+    testsupport::proved(data(), u("create trigger T_TEST_UHRADY for H073 before insert as begin exception E_TEST_UHRADY; end"));
+    ASSERT_TRUE(otevriKnihu());
+    ASSERT_TRUE(naFakturu(260203));
+    program->odpovedi().answer(ui::Yes);   // "Opravdu chcete zapsat úhrady faktur ?"
+    uhrady(kniha(), [&](TFormUD3* d) {
+        doBunky(d->DBGrid1, 0, sloupec(d, "CASTKA"), u("400"));
+        klikni(d->btnZapsat);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_TRUE(program->odpovedi().saw(u("Úhrady faktur se nepodařilo zapsat !"))) << vse();
+        EXPECT_EQ(bunka(d->DBGrid1, 0, sloupec(d, "CASTKA")), u("400,00"));
+        klikni(d->btnZrusit);
+    });
+    EXPECT_EQ(hodnota(u("select count(*) from H073")), u("0"));
+    EXPECT_EQ(hodnota(u("select count(*) from H074")), u("0"));
+}
+
+// The received book's payments from the payment order due on the payment
+// date: one row per line; an invoice paid meanwhile is listed with its note
+// and written only when the user says so.
+TEST_F(UhradyFakturTest, PaymentsAreLoadedFromTheOrderDueOnThePaymentDate)
+{
+    const QDate den = QDate::currentDate().addDays(-1);
+    vlozPrijatou(6001, {{"KCBD2", 1000}, {"KCDPH2", 210}, {"KCCELC", 1210}, {"FAKTCELK", 1210}});
+    vlozPrijatou(6002, {{"KCBD2", 100}, {"KCDPH2", 21}, {"KCCELC", 121}, {"FAKTCELK", 121}});
+    vlozPrijatou(6003, {{"KCBD2", 100}, {"KCDPH2", 21}, {"KCCELC", 121}, {"FAKTCELK", 121}});
+    testsupport::vloz(data(), "H071", {{"FAKTURA", 6002}, {"ZDROJ", "BV"}, {"DOKLAD", 1}, {"RADEK", 1}, {"DATUM", den}, {"KC", 121}});
+    testsupport::vloz(data(), "H055", {{"KOD", 1}, {"CISLO", 7}, {"DATVYST", den}, {"DATSPLAT", den}, {"MENA", "CZK"}});
+    testsupport::vloz(data(), "H055", {{"KOD", 1}, {"CISLO", 8}, {"DATVYST", den}, {"DATSPLAT", den.addDays(5)}, {"MENA", "CZK"}});
+    testsupport::vloz(data(), "H056", {{"KOD", 1}, {"CISLO", 7}, {"RADEK", 1}, {"FAKTURA", 6001}, {"KNIHA", "Z"}, {"CASTKA", 1210}});
+    testsupport::vloz(data(), "H056", {{"KOD", 1}, {"CISLO", 7}, {"RADEK", 2}, {"FAKTURA", 6002}, {"KNIHA", "Z"}, {"CASTKA", 121}});
+    testsupport::vloz(data(), "H056", {{"KOD", 1}, {"CISLO", 8}, {"RADEK", 1}, {"FAKTURA", 6003}, {"KNIHA", "Z"}, {"CASTKA", 121}});
+    TFormU12* k = otevriPrijate();
+    ASSERT_TRUE(k);
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);   // "Opravdu chcete zapsat úhrady faktur ?"
+    program->odpovedi().answer(ui::No);    // "Faktura 6002 je již uhrazena ! Zapsat přesto úhradu ?"
+    uhrady(k, [&](TFormUD3* d) {
+        EXPECT_TRUE(d->btnPrikaz->isVisible());
+        napis(d->DBEdit12, den.toString(u("dd.MM.yyyy")));
+        klikni(d->btnPrikaz);
+        EXPECT_TRUE(program->odpovedi().saw(u("Při zpracování příkazu byly nalezeny již uhrazené faktury !"))) << vse();
+        // The book's current invoice the dialog opened with, then the order's lines.
+        QStringList faktury;
+        for (int r = 0; r < d->DBGrid1->rowCount(); ++r)
+            if (!bunka(d->DBGrid1, r, sloupec(d, "FAKTURA")).isEmpty()) faktury << bunka(d->DBGrid1, r, sloupec(d, "FAKTURA"));
+        EXPECT_EQ(faktury, (QStringList{u("6003"), u("6001"), u("6002")}));
+        EXPECT_EQ(bunka(d->DBGrid1, 2, sloupec(d, "NEZAPL")), u("*** Faktura je již uhrazena ! ***"));
+        EXPECT_EQ(bunka(d->DBGrid1, 1, sloupec(d, "TEXT")), u("Úhrada dle příkazu č.1-7"));
+        EXPECT_EQ(bunka(d->DBGrid1, 0, sloupec(d, "TEXT")), u("Ruční zápis úhrad"));
+        klikni(d->btnZapsat);
+        EXPECT_FALSE(d->isVisible()) << vse();
+    });
+    EXPECT_TRUE(program->odpovedi().saw(u("Faktura 6002 je již uhrazena !\rZapsat přesto úhradu ?"))) << vse();
+    EXPECT_EQ(radky(u("select FAKTURA || '|' || ZDROJ || '|' || cast(KC as numeric(18,2)) || '|' || DATUM from H071"
+                      " where ZDROJ = 'RZ' and FAKTURA <> 6003 order by FAKTURA")),
+              QStringList{u("6001|RZ|1210.00|") + den.toString(Qt::ISODate)});
+    EXPECT_EQ(hodnota(u("select '' || cast(KCZAPL as numeric(18,2)) from H021 where FAKTURA = 6001")), u("1210.00"));
+    EXPECT_EQ(hodnota(u("select count(*) from H071 where FAKTURA = 6002")), u("1"));
+}
+
+} // namespace uhradyfaktur
