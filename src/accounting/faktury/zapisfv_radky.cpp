@@ -232,6 +232,8 @@ void ZapisRadky(TTransakceKnihy& t, MemTable& u224, const Hlava& h, const Parame
         }
     } povolit{u224, pozice};
     int64_t cekajiciDodak = 0;   // a billed delivery note whose bands wait to move (0 none)
+    // A note billed by a line per VAT band is marked and logged once.
+    QList<int64_t> oznacene;
     bool poDodaku = false;
     int radek = 0;
     for (u224.First(); !u224.Eof(); u224.Next()) {
@@ -245,7 +247,10 @@ void ZapisRadky(TTransakceKnihy& t, MemTable& u224, const Hlava& h, const Parame
         const std::optional<int64_t> dodak = cisloDodaku(u224);
         if (dodak) {
             cekajiciDodak = *dodak;
-            oznacDodak(t, *dodak, h, p);
+            if (!oznacene.contains(*dodak)) {
+                oznacene << *dodak;
+                oznacDodak(t, *dodak, h, p);
+            }
             if (u224.CastkaPole(QStringLiteral("MNOZ")) == Currency()) {
                 if (tiskParam.size() < 2) tiskParam = tiskParam.leftJustified(10, QLatin1Char('0'));
                 tiskParam[1] = QLatin1Char('1');
