@@ -138,8 +138,36 @@ QVariantMap FirmaAdresare(db::Database& d, const QString& nazev)
     return q.Eof() ? QVariantMap() : radekDotazuDL(q);
 }
 
+QMap<QString, QString> OznaceniOdberatele(db::Database& d, const QString& nazev, const std::vector<RadekDL>& radky)
+{
+    QMap<QString, QString> out;
+    if (nazev.trimmed().isEmpty()) return out;
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    db::TransactionGuard g(t);
+    db::Query f(t, QStringLiteral("select CISLO from H031 where (upper(NAZEV collate PXW_CSY) = :NAZEV)"));
+    f.ParamByName(QStringLiteral("NAZEV")).setString(nazev.trimmed().toUpper());
+    f.ExecQuery();
+    if (f.Eof()) return out;
+    const int cisDod = f.field(0).AsInteger();
+    f.Close();
+    if (cisDod <= 0) return out;
+    db::Query q(t, QStringLiteral("select TypOzn from S013 where (CISLO = :CISLO) and (CISDOD = :CISDOD)"));
+    for (const RadekDL& r : radky) {
+        const QString cislo = textDL(r.pole, "CISLO");
+        if (cislo.isEmpty() || out.contains(cislo)) continue;
+        q.Close();
+        q.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+        q.ParamByName(QStringLiteral("CISDOD")).setInteger(cisDod);
+        q.ExecQuery();
+        const QString typ = q.Eof() ? QString() : q.field(0).AsString().trimmed();
+        if (!typ.isEmpty()) out.insert(cislo, typ);
+    }
+    return out;
+}
+
 std::vector<QVariantMap> RadkyFakturyZDL(const HlavaDL& h, const std::vector<RadekDL>& radky, int zpusob,
-                                         const doklad::Sazby& sazby, const doklad::Sazby& sazbyHlavy)
+                                         const doklad::Sazby& sazby, const doklad::Sazby& sazbyHlavy,
+                                         const QMap<QString, QString>* oznaceni)
 {
     std::vector<QVariantMap> out;
     if (zpusob == 0) {
@@ -200,6 +228,12 @@ std::vector<QVariantMap> RadkyFakturyZDL(const HlavaDL& h, const std::vector<Rad
         else typ = QStringLiteral("009");
         r.insert(QStringLiteral("TYPDPH"), typ);
         if (typ == QLatin1String("410") || typ == QLatin1String("430")) r.insert(QStringLiteral("SAZBADPH"), hodnotaDL(Currency()));
+        if (oznaceni) {
+            const QString typ = oznaceni->value(textDL(l.pole, "CISLO"));
+            if (!typ.isEmpty()) r.insert(QStringLiteral("CISLO"), typ);
+            r.insert(QStringLiteral("PCENAP"), l.pole.value(QStringLiteral("PCENA")));
+            r.insert(QStringLiteral("PCENAPD"), l.pole.value(QStringLiteral("PCENAD")));
+        }
         r.insert(QStringLiteral("DCENA"), r.value(QStringLiteral("PCENAP")));
         r.insert(QStringLiteral("UCET"), l.pole.value(QStringLiteral("UCETPOL")));
         out.push_back(r);

@@ -8,6 +8,7 @@
 // invoiced; nothing here writes to the database.
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QVariantMap>
 #include <cstdint>
@@ -55,11 +56,19 @@ std::vector<RadekDL> RadkyDL(db::Database& d, int64_t doklad);
 // The address-book row of the customer (its columns by name), empty when none.
 QVariantMap FirmaAdresare(db::Database& d, const QString& nazev);
 
+// The customer's own designations of items (S013.TYPOZN by the customer's
+// address-book number), for the items of `radky`; empty when the customer
+// `nazev` is not in the address book (matched in upper case).
+QMap<QString, QString> OznaceniOdberatele(db::Database& d, const QString& nazev, const std::vector<RadekDL>& radky);
+
 // The invoice lines of one note as U224 field values. `zpusob` 0: one line
 // per VAT band by the firm's rates `sazby`; 1: a heading line, then the
 // note's lines (VAT type by the invoice's rates `sazbyHlavy`) each followed
 // by its serial numbers.
+// With `oznaceni` (the customer's designations, mode 1) an item the customer
+// designates takes its designation as the number, and the list prices are the prices.
 std::vector<QVariantMap> RadkyFakturyZDL(const HlavaDL& h, const std::vector<RadekDL>& radky, int zpusob,
-                                         const doklad::Sazby& sazby, const doklad::Sazby& sazbyHlavy);
+                                         const doklad::Sazby& sazby, const doklad::Sazby& sazbyHlavy,
+                                         const QMap<QString, QString>* oznaceni = nullptr);
 
 } // namespace fv

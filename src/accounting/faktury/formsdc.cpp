@@ -303,7 +303,18 @@ void TFormSDC::Prevzit(int zpus)
             ui::ShowMessage(QString::fromUtf8(e.what()));
             return;
         }
-        for (const QVariantMap& r : fv::RadkyFakturyZDL(h, radky, zpusobF, sazby, hlavy)) {
+        QMap<QString, QString> oznaceni;
+        const bool sOznacenim = zpusobF == 1 && objPOdbCis == 3;
+        if (sOznacenim && DatH) {
+            QString nazev = DatH->TextPole(QStringLiteral("NAZEV")).trimmed();
+            if (!prazdneSDC(*DatH, "ADRNAZEV1")) nazev = DatH->TextPole(QStringLiteral("ADRNAZEV1")).trimmed();
+            try {
+                oznaceni = fv::OznaceniOdberatele(DataModule1->pFIBDBData, nazev, radky);
+            } catch (const std::exception& e) {
+                ZapisLog(QString::fromUtf8(e.what()));
+            }
+        }
+        for (const QVariantMap& r : fv::RadkyFakturyZDL(h, radky, zpusobF, sazby, hlavy, sOznacenim ? &oznaceni : nullptr)) {
             // A line the buffer refuses is left out, the others go in.
             try {
                 DatP->Append();

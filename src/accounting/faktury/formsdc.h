@@ -36,6 +36,7 @@ public:
     QList<int64_t> SeznamDok;   // notes the invoice's lines carry already
     doklad::Sazby sazby;        // the firm's current rates
     int uzel = 0;               // this site's node when only its notes are offered, else 0
+    int objPOdbCis = 0;         // 3: items take the customer's designations and list prices
 
     QSet<int64_t> Seznam;       // the marked notes
     int cel = 0;                // notes listed

@@ -49,6 +49,7 @@ void TFormU13::FrameUF3btnB2Click()
     d.DatH = &U223;
     d.DatP = &U224;
     d.uzel = TS001.FaktDLUzel == 1 ? TH002.Uzel : 0;
+    d.objPOdbCis = TS001.ObjPOdbCis;
     d.sazby = {Currency::fromDouble(TH002.DPH1), Currency::fromDouble(TH002.DPH2), Currency::fromDouble(TH002.DPH3)};
     if (U224.state() != MemTable::State::Browse) U224.Post();
     QStringList poznamky;

@@ -17,6 +17,7 @@
 #include "accounting/faktury/preceneni.h"
 #include "accounting/faktury/sluzbafv.h"
 #include "books/dotazyoknem.h"
+#include "documents/pravidladph.h"
 #include "books/sluzbaknihy.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -77,7 +78,8 @@ public:
             return false;
         }
         fv::RadekPreceneni& r = radky[size_t(i.row())];
-        const Currency zaokr = fv::RozdilPreceneni(*c, Currency(), Currency::fromInt(1), Currency::fromInt(1));
+        // A typed amount is kept to hellers, halves away from zero.
+        const Currency zaokr = doklad::CastkaVKc(*c, Currency::fromInt(1), Currency::fromInt(1), 2).value_or(Currency());
         switch (Sloupec(i.column())) {
         case FAKTCELK: r.faktCelk = zaokr; break;
         case CMNEZAPL: r.cmNezapl = zaokr; break;

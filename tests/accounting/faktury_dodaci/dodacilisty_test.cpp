@@ -132,6 +132,30 @@ TEST_F(DodaciListyTest, ChosenNotesGoIntoTheInvoiceAndAreMarkedWhenItIsWritten)
               (QStringList{QStringLiteral("1001|1"), QStringLiteral("1002|1")}));
 }
 
+// A note another workstation invoiced after it was taken into this invoice:
+// "Zapsat" is refused with a message naming the note and its invoice,
+// nothing is written and the entry stays open.
+TEST_F(DodaciListyTest, ANoteInvoicedElsewhereMeanwhileRefusesTheWrite)
+{
+    dodak(1001, "Beta s.r.o.", QStringLiteral("DL1"), {{"A1", 1, 10, 21}});
+    TFormU13* k = zacniNovou();
+    ASSERT_TRUE(k);
+    napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("Beta s.r.o."));
+    shiftF4(k, [&](TFormSDC* d) { klikni(d->btnDL2); });
+    ASSERT_EQ(bufferRadku(k), QStringList{QStringLiteral("DL-DL1|210|10,00|##1001")});
+    testsupport::proved(data(), QStringLiteral("update S021 set BF = '0', FAKTURA = 999 where DOKLAD = 1001"));
+    program->odpovedi().clear();
+    program->odpovedi().fallback = ui::Yes;
+    zapsat();
+    program->odpovedi().fallback = ui::No;
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Dodací list DL1 již byl vyfakturován fakturou 999 !\rOdeberte jeho řádky z faktury.")))
+        << zpravy().join(" | ").toStdString();
+    EXPECT_TRUE(k->bF2);
+    EXPECT_EQ(pocet(data(), "select count(*) from H023"), 0);
+    EXPECT_EQ(radky(data(), "select DOKLAD, BF, FAKTURA from S021"), QStringList{QStringLiteral("1001|0|999")});
+    EXPECT_EQ(pocet(data(), "select count(*) from S071"), 0);
+}
+
 // Esc closes the dialog: nothing taken into the invoice.
 TEST_F(DodaciListyTest, EscapeTakesNothing)
 {
@@ -180,6 +204,10 @@ TEST(RadkyZDodaku, TheLinesOfANoteByMode)
     EXPECT_EQ(popis(fv::RadkyFakturyZDL(h, {s, radek("P", 10, 500, 21, "%")}, 1, sazby, sazby)),
               (QStringList{QStringLiteral("DL-D77|009|0,00"), QStringLiteral("A|210|100,00"), QStringLiteral("**|009|0,00"),
                            QStringLiteral("P|210|50,00")}));
+    // the customer's own designation of an item replaces its number
+    const QMap<QString, QString> oznaceni{{QStringLiteral("A"), QStringLiteral("ZAK-A")}};
+    EXPECT_EQ(popis(fv::RadkyFakturyZDL(h, {radek("A", 1, 100, 21), radek("B", 1, 20, 21)}, 1, sazby, sazby, &oznaceni)),
+              (QStringList{QStringLiteral("DL-D77|009|0,00"), QStringLiteral("ZAK-A|210|100,00"), QStringLiteral("B|210|20,00")}));
     EXPECT_EQ(fv::DokladyVRadcich({QStringLiteral("##77"), QStringLiteral("x"), QStringLiteral("##77"), QStringLiteral("##abc"),
                                    QStringLiteral("##0"), QStringLiteral("##1002")}),
               (QList<int64_t>{77, 1002}));

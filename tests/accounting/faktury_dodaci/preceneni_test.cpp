@@ -149,6 +149,49 @@ TEST_F(PreceneniTest, AHalfPaidEuroInvoiceIsRevaluedPostedAndReplacedOnARerun)
     EXPECT_EQ(dalsi[0].kcRozdil, -Currency::fromInt(500));
 }
 
+// "Opravit" reloads the saved revaluation and lets the difference be typed:
+// written, the corrected amount is kept and posted; letters in the cell are refused.
+TEST_F(PreceneniTest, ACorrectedDifferenceIsKeptAndPosted)
+{
+    eurovaFaktura(101, "EUR", 1000, "25", 1, 500);
+    TFormU13* k = stranka();
+    ASSERT_TRUE(k);
+    zadej(k, QStringLiteral("EUR"), QStringLiteral("24"));
+    klikni(k->btnVypocetKR);
+    program->odpovedi().fallback = ui::Yes;
+    klikni(k->btnZapisKR);
+    ASSERT_TRUE(k->btnOpravKR->isEnabled());
+    klikni(k->btnOpravKR);
+    EXPECT_FALSE(k->btnOpravKR->isEnabled());
+    ASSERT_TRUE(k->btnZapisKR->isEnabled());
+    QAbstractItemModel* m = k->CRDBGridA41->model();
+    int c = -1;
+    for (int i = 0; i < m->columnCount(); ++i)
+        if (m->headerData(i, Qt::Horizontal, Qt::UserRole).toString() == QLatin1String("KCROZDIL")) c = i;
+    ASSERT_GE(c, 0);
+    const auto napis = [&](const QString& text) {
+        k->CRDBGridA41->setFocus();
+        k->CRDBGridA41->setCurrentIndex(m->index(0, c));
+        QTest::keyClick(k->CRDBGridA41, Qt::Key_F2);
+        zpracuj();
+        auto* e = k->CRDBGridA41->findChild<QLineEdit*>();
+        ASSERT_TRUE(e);
+        e->selectAll();
+        testsupport::napisAOdesli(e, text);
+        zpracuj();
+    };
+    program->odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(napis(QStringLiteral("abc")));
+    EXPECT_EQ(zpravy(), QStringList{QStringLiteral("Chybně zadaná částka !")});
+    ASSERT_NO_FATAL_FAILURE(napis(QStringLiteral("-450")));
+    EXPECT_EQ(sloupec(k->CRDBGridA41, QStringLiteral("KCROZDIL")), QStringList{kc("-450")});
+    klikni(k->btnZapisKR);
+    program->odpovedi().fallback = ui::No;
+    EXPECT_EQ(radky(data(), "select cast(KCROZDIL as numeric(18,2)) from H078"), QStringList{QStringLiteral("-450")});
+    EXPECT_EQ(radky(data(), "select UCETM, UCETD, cast(KC as numeric(18,2)) from H052 where ZDROJ = 'KV'"),
+              QStringList{QStringLiteral("563000|311000|450")});
+}
+
 // A rate typed as letters, 0, an absurd number, or no currency: the message,
 // nothing computed, nothing written.
 TEST_F(PreceneniTest, BadRatesAreRefusedWithAMessage)
