@@ -204,6 +204,24 @@ TEST_F(FakturaceDLTest, APercentLineIsAHundredthOfQuantityTimesPrice)
     EXPECT_EQ(polozky(f), QStringList{QStringLiteral("SL|10|500|50|210")});
 }
 
+// The invoice of a period of December 2023 takes the rates in force on its
+// VAT date (the period's end: 15 % and 10 % reduced then), not today's.
+TEST_F(FakturaceDLTest, TheInvoiceTakesTheRatesOfItsVatDate)
+{
+    const QDate d1(2023, 12, 1), d2(2023, 12, 10);
+    dodak(1001, "Beta s.r.o.", QStringLiteral("DL1"), QDate(2023, 12, 5), {{"A1", "Šroub", "ks", 1, "100", "215", 15}});
+    fakturytest::NahledyPdf tisk(true);
+    fakturace([&](TFormUDP* d) {
+        obdobi(d, dt(d1), dt(d2));
+        klikni(d->btnNactiDL);
+        klikni(d->btnZapis);
+    });
+    EXPECT_EQ(radky(data(), "select DATDPH, cast(DPH1 as numeric(18,0)), cast(DPH2 as numeric(18,0)), cast(DPH3 as numeric(18,0)), "
+                            "cast(KCBD1 as numeric(18,2)), cast(KCDPH1 as numeric(18,2)) from H023"),
+              QStringList{QStringLiteral("10.12.2023|15|21|10|100|15")})
+        << zpravy().join('|').toStdString();
+}
+
 // A note another workstation invoiced between the load and the write is not
 // invoiced again: the invoice takes the other note only, the user is told.
 TEST_F(FakturaceDLTest, ANoteInvoicedElsewhereMeanwhileIsNotInvoicedTwice)
@@ -236,7 +254,7 @@ TEST_F(FakturaceDLTest, AFailedWriteLeavesNothingAndTheDialogOpen)
     fakturytest::NahledyPdf tisk(true);
     db::Transaction cizi(data());
     fakturace([&](TFormUDP* d) {
-        for (const char* spatne : {"31.02.2026", "202613", "abc"}) {
+        for (const char* spatne : {"31.02.", "31.02.2026", "202613", "abc"}) {
             program->odpovedi().clear();
             obdobi(d, QString::fromLatin1(spatne), dt(do_));
             klikni(d->btnNactiDL);
