@@ -156,6 +156,27 @@ TEST_F(DodaciListyTest, ANoteInvoicedElsewhereMeanwhileRefusesTheWrite)
     EXPECT_EQ(pocet(data(), "select count(*) from S071"), 0);
 }
 
+// The order filter: "Převzít označené DL" takes only the marked notes the
+// chosen order shows.
+TEST_F(DodaciListyTest, TheOrderFilterLimitsTheMarkedNotesTaken)
+{
+    dodak(1001, "Beta s.r.o.", QStringLiteral("DL1"), {{"A1", 1, 10, 21}});
+    dodak(1002, "Beta s.r.o.", QStringLiteral("DL2"), {{"A1", 2, 10, 21}});
+    testsupport::proved(data(), QStringLiteral("update S021 set OBJEDNAVKA = 'obj-7' where DOKLAD = 1002"));
+    TFormU13* k = zacniNovou();
+    ASSERT_TRUE(k);
+    napisDoHlavy(QStringLiteral("NAZEV"), QStringLiteral("Beta s.r.o."));
+    shiftF4(k, [&](TFormSDC* d) {
+        ASSERT_EQ(d->ComboBox1->count(), 2);
+        EXPECT_EQ(d->ComboBox1->itemText(0), QStringLiteral("Všechny DL"));
+        d->ComboBox1->setCurrentIndex(1);
+        EXPECT_EQ(d->ComboBox1->currentText(), QStringLiteral("OBJ-7"));
+        EXPECT_TRUE(d->DBGrid1->isRowHidden(0));
+        klikni(d->btnDL2);
+    });
+    EXPECT_EQ(bufferRadku(k), QStringList{QStringLiteral("DL-DL2|210|20,00|##1002")});
+}
+
 // Esc closes the dialog: nothing taken into the invoice.
 TEST_F(DodaciListyTest, EscapeTakesNothing)
 {
