@@ -192,6 +192,30 @@ TEST_F(PreceneniTest, ACorrectedDifferenceIsKeptAndPosted)
               QStringList{QStringLiteral("563000|311000|450")});
 }
 
+// "Zrušit zápis" answered Yes drops a calculation not written: the page shows
+// what is saved (nothing), "Zapsat" is off, nothing is written.
+TEST_F(PreceneniTest, CancellingDropsAnUnwrittenCalculation)
+{
+    eurovaFaktura(101, "EUR", 1000, "25", 1, 0);
+    TFormU13* k = stranka();
+    ASSERT_TRUE(k);
+    zadej(k, QStringLiteral("EUR"), QStringLiteral("26"));
+    klikni(k->btnVypocetKR);
+    EXPECT_EQ(sloupec(k->CRDBGridA41, QStringLiteral("KCROZDIL")), QStringList{kc("1000")});
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::No);
+    klikni(k->btnZrusitZapisKR);
+    EXPECT_EQ(k->CRDBGridA41->model()->rowCount(), 1);
+    program->odpovedi().answer(ui::Yes);
+    klikni(k->btnZrusitZapisKR);
+    EXPECT_EQ(zpravy(), (QStringList{QStringLiteral("Opravdu zrušit zápis kurzových rozdílů ?"),
+                                     QStringLiteral("Opravdu zrušit zápis kurzových rozdílů ?")}));
+    EXPECT_EQ(k->CRDBGridA41->model()->rowCount(), 0);
+    EXPECT_FALSE(k->btnZapisKR->isEnabled());
+    EXPECT_EQ(h078(), QStringList{});
+    EXPECT_EQ(kv(), QStringList{});
+}
+
 // A rate typed as letters, 0, an absurd number, or no currency: the message,
 // nothing computed, nothing written.
 TEST_F(PreceneniTest, BadRatesAreRefusedWithAMessage)
