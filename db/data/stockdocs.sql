@@ -110,6 +110,7 @@ CREATE TABLE S021 (
   TEXT1       VARCHAR(2000) COLLATE PXW_CSY,
   TEXT2       VARCHAR(2000) COLLATE PXW_CSY,
   KU1         SMALLINT,                         -- own bank account printed (HC03.KOD)
+  JMENO1      VARCHAR(20) COLLATE PXW_CSY,      -- contact person of the customer
   CONSTRAINT PK_S021 PRIMARY KEY (DOKLAD)
 );
 CREATE INDEX S021_DATUM ON S021 (DATUM);

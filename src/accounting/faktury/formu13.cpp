@@ -49,6 +49,7 @@ TFormU13::TFormU13(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     postavKlavesy();
     UkazSouctyOznacenych();
     postavZapocty();
+    postavKurzoveRozdily();
     // The send-log tab is filled when it is first shown.
     TabSheet5 = new QWidget;
     TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
@@ -161,7 +162,8 @@ void TFormU13::postavTlacitka()
     pozdeji(btnImport, "btnImport", "Import faktur", "Import faktur ze souboru přijde s dalším vydáním");
     pozdeji(btnZalohyNajmu, "btnZalohyNajmu", "Zálohy nájmu", "Zálohy nájmu přijdou s dalším vydáním");
     pozdeji(btnVyuctNajmu, "btnVyuctNajmu", "Vyúčtování náj.", "Vyúčtování nájmu přijde s dalším vydáním");
-    pozdeji(btnFakturaceDL, "btnFakturaceDL", "Fakturace DL", "Fakturace dodacích listů přijde s dalším vydáním");
+    btnFakturaceDL = ui::Tlacitko(Panel2, p2, QStringLiteral("btnFakturaceDL"), QStringLiteral("Fakturace DL"));
+    connect(btnFakturaceDL, &QPushButton::clicked, this, [this] { btnFakturaceDLClick(); });
     // The carried-over paid state from the previous year, until the book's action menu holds it.
     QPushButton* opravaPS = ui::Tlacitko(Panel2, p2, QStringLiteral("btnOpravaPSuhrad"), QStringLiteral("Opravit poč.stav úhrad podle archivu"));
     connect(opravaPS, &QPushButton::clicked, this, [this] { OpravaPSuhradKnihy(*this); });

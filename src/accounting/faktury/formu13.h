@@ -350,4 +350,38 @@ private:
     std::shared_ptr<struct StrankaZapoctu> zapocty_;
 public:
     // ==== end of offsets section ====
+
+    // ==== the page "Kurzové rozdíly": the year-end revaluation of receivables ====
+    // A view over the revaluation service (preceneni.h): the year, the
+    // currency and its year-end rate, the invoices revalued with their CZK
+    // differences (the differences may be corrected before "Zapsat").
+    QWidget* TabSheet4 = nullptr;
+    QLabel* LabelRokKR = nullptr;
+    QLineEdit *EditMenaKR = nullptr, *EditKurzKR = nullptr;
+    QPushButton *btnVypocetKR = nullptr, *btnOpravKR = nullptr, *btnZapisKR = nullptr, *btnZrusitZapisKR = nullptr;
+    QTableView* CRDBGridA41 = nullptr;
+    QLabel* LabelSoucetA41 = nullptr;
+    void TabSheet4Show();
+    void btnVypocetKRClick();
+    void btnOpravKRClick();
+    void btnZapisKRClick();
+    void btnZrusitZapisKRClick();
+private:
+    void postavKurzoveRozdily();
+    void NactiKurzoveRozdily();
+    std::shared_ptr<struct StrankaPreceneni> preceneni_;
+public:
+    // ==== end of revaluation section ====
+
+    // ==== delivery notes and deductions (formu13_dodaci.cpp) ====
+    // "Fakturace DL": the period's delivery notes invoiced per customer
+    // (TFormUDP); the written invoices are listed and previewed.
+    void btnFakturaceDLClick();
+    // "Fakturace DL (SF4)" during entry: chosen delivery notes of the
+    // customer into the invoice's lines (TFormSDC).
+    void FrameUF3btnB2Click();
+    // "Odečet plateb (SF5)" during entry: the current line marked as a
+    // deduction of a received payment, its price with VAT asked.
+    void FrameUF3btnB3Click();
+    // ==== end of delivery notes section ====
 };

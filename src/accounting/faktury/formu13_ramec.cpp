@@ -78,8 +78,8 @@ void TFormU13::NavazRamec()
     connect(f->btnB5, &QPushButton::clicked, this, [this] { FrameUF3btnB5Click(); });
     f->DBEditA16B->installEventFilter(new DvojklikKurzu(f->DBEditA16B, [this] { FrameUF3DBEditA16BDblClick(); }));
     connect(f->btnB1, &QPushButton::clicked, this, [this] { FrameUF3btnB1Click(); });
-    pozdeji(f->btnB2, "Fakturace dodacích listů přijde s dalším vydáním");
-    pozdeji(f->btnB3, "Odečet plateb z faktury přijde s dalším vydáním");
+    connect(f->btnB2, &QPushButton::clicked, this, [this] { FrameUF3btnB2Click(); });
+    connect(f->btnB3, &QPushButton::clicked, this, [this] { FrameUF3btnB3Click(); });
     connect(f->btnPrepocetDPH, &QPushButton::clicked, this, [this] { PrepoctiDPHRadku(); });
     pozdeji(f->mnuOdecetZalohy, "Odečet záloh z faktury přijde s dalším vydáním");
     pozdeji(f->mnuU224_A2, "Import položek faktury z CSV souboru přijde s dalším vydáním");

@@ -181,10 +181,15 @@ bool TFormU13::klavesaU13(int k, Qt::KeyboardModifiers m)
     if (k == Qt::Key_F9 && !shift && !ctrl && !(m & Qt::AltModifier) && zapsanaPredDalsi_ > 0 && bF2) {
         if (OpravZapsanou()) return true;
     }
-    // The keys of the invoicing of delivery notes and of the payment deduction
-    // do what their disabled buttons do until those come: nothing.
-    if (k == Qt::Key_F4 && shift && !ctrl) return true;
-    if (k == Qt::Key_F5 && shift && !ctrl && porizuje()) return true;
+    // The invoicing of delivery notes and the payment deduction, during entry.
+    if (k == Qt::Key_F4 && shift && !ctrl) {
+        if (porizuje()) FrameUF3btnB2Click();
+        return true;
+    }
+    if (k == Qt::Key_F5 && shift && !ctrl && porizuje()) {
+        FrameUF3btnB3Click();
+        return true;
+    }
     if (k == Qt::Key_F7 && shift && !ctrl) {
         // The typed IČO is taken before the look-up.
         if (porizuje() && FrameUF3) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include "accounting/faktury/zapisfv_p.h"
+#include "books/provadecukonu.h"
 #include "documents/doklad.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -82,6 +83,21 @@ bool pasmaCekaji(db::Transaction& tr, int64_t doklad)
 // kind its lines) marked invoiced, and its log row.
 void oznacDodak(TTransakceKnihy& t, int64_t doklad, const Hlava& h, const ParametryZapisu& p)
 {
+    // A note another workstation invoiced since it was taken into this
+    // invoice is not invoiced twice: the write is refused, the entry stays.
+    {
+        db::Query s(t.rok, QStringLiteral("select BF, coalesce(FAKTURA, 0), DODLIST from S021\n where DOKLAD = :DOKLAD"));
+        s.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+        s.ExecQuery();
+        if (!s.Eof() && s.field(0).AsString().trimmed() != QLatin1String("1") && s.field(1).AsInt64() != h.faktura) {
+            const QString dodList = s.field(2).AsString().trimmed();
+            const int64_t jina = s.field(1).AsInt64();
+            throw TOdmitnutiUkonu(QStringLiteral("Dodací list ") + (dodList.isEmpty() ? QString::number(doklad) : dodList)
+                                  + QStringLiteral(" již byl vyfakturován")
+                                  + (jina > 0 ? QStringLiteral(" fakturou ") + QString::number(jina) : QString())
+                                  + QStringLiteral(" !\rOdeberte jeho řádky z faktury."));
+        }
+    }
     if (p.dpOK) {
         db::Query r(t.rok, QStringLiteral("UPDATE S022 SET\n  DruhDp = 3,\n  DP = :DP\n WHERE DOKLAD = :DOKLAD"));
         r.ParamByName(QStringLiteral("DP")).setString(p.faktDLDP);
@@ -232,6 +248,8 @@ void ZapisRadky(TTransakceKnihy& t, MemTable& u224, const Hlava& h, const Parame
         }
     } povolit{u224, pozice};
     int64_t cekajiciDodak = 0;   // a billed delivery note whose bands wait to move (0 none)
+    // A note billed by a line per VAT band is marked and logged once.
+    QList<int64_t> oznacene;
     bool poDodaku = false;
     int radek = 0;
     for (u224.First(); !u224.Eof(); u224.Next()) {
@@ -245,7 +263,10 @@ void ZapisRadky(TTransakceKnihy& t, MemTable& u224, const Hlava& h, const Parame
         const std::optional<int64_t> dodak = cisloDodaku(u224);
         if (dodak) {
             cekajiciDodak = *dodak;
-            oznacDodak(t, *dodak, h, p);
+            if (!oznacene.contains(*dodak)) {
+                oznacene << *dodak;
+                oznacDodak(t, *dodak, h, p);
+            }
             if (u224.CastkaPole(QStringLiteral("MNOZ")) == Currency()) {
                 if (tiskParam.size() < 2) tiskParam = tiskParam.leftJustified(10, QLatin1Char('0'));
                 tiskParam[1] = QLatin1Char('1');

@@ -141,7 +141,6 @@ TEST_F(FakturyTest, BookButtonsOfLaterWorkAreOffAndSayWhatComes)
     const std::pair<const char*, const char*> pozdeji[] = {
         {"Upomínky", "Upomínky neuhrazených faktur přijdou s dalším vydáním"},
         {"Import faktur", "Import faktur ze souboru přijde s dalším vydáním"},
-        {"Fakturace DL", "Fakturace dodacích listů přijde s dalším vydáním"},
     };
     for (const auto& [t, coPrijde] : pozdeji) {
         QPushButton* b = tlacitko(QString::fromUtf8(t));
@@ -158,7 +157,7 @@ TEST_F(FakturyTest, BookButtonsOfLaterWorkAreOffAndSayWhatComes)
     // browsing again leaves the rent's advances off
     k->StartProhlizeni();
     EXPECT_FALSE(k->btnZalohyNajmu->isEnabled());
-    // Shift+F4 answers nothing while the invoicing of delivery notes is off
+    // Shift+F4 takes delivery notes into an invoice being entered only: while browsing it does nothing
     program->odpovedi().clear();
     k->DBGrid1->setFocus();
     klavesa(Qt::Key_F4, Qt::ShiftModifier);

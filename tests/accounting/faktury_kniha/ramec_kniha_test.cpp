@@ -306,8 +306,6 @@ TEST_F(RamecKnihyTest, CommandsOfLaterWorkAreOffAndSayWhatComes)
     TFormU13* k = novaFaktura();
     ASSERT_TRUE(k);
     const std::pair<QPushButton*, const char*> tlacitka[] = {
-        {ramec()->btnB2, "Fakturace dodacích listů přijde s dalším vydáním"},
-        {ramec()->btnB3, "Odečet plateb z faktury přijde s dalším vydáním"},
         {ramec()->btnB6, "Odečet záloh z faktury přijde s dalším vydáním"},
     };
     for (const auto& [b, coPrijde] : tlacitka) {

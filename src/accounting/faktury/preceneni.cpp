@@ -1,0 +1,210 @@
+#include "accounting/faktury/preceneni.h"
+#include "accounting/zauctovani.h"
+#include "documents/pravidladph.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/format.h"
+#include "shared/context/datamodule1.h"
+#include "shared/startup/formh02.h"
+#include "shared/text/dates.h"
+
+namespace fv {
+
+namespace {
+
+const Currency jednaKR = Currency::fromInt(1);
+
+Currency vKcKR(Currency castka, Currency kurz, Currency koef)
+{
+    return doklad::CastkaVKc(castka, kurz, koef, 2).value_or(Currency());
+}
+
+} // namespace
+
+QString ChybaZadaniPreceneni(const QString& mena, const QString& kurzText, Currency& kurz)
+{
+    if (mena.trimmed().isEmpty()) return QStringLiteral("Není zadána měna !");
+    const QString t = kurzText.trimmed();
+    if (t.isEmpty()) return QStringLiteral("Není zadán kurz !");
+    const std::optional<Currency> k = Currency::parse(t);
+    if (!k) return QStringLiteral("Chybně zadaný kurz !");
+    if (k->isZero()) return QStringLiteral("Není zadán kurz !");
+    // A rate is a positive number of four decimals at most, and far below what an amount can hold.
+    if (*k < Currency() || *k > Currency::fromInt(1000000))
+        return QStringLiteral("Chybně zadaný kurz !");
+    kurz = *k;
+    return {};
+}
+
+Currency RozdilPreceneni(Currency cmNezapl, Currency kurz1, Currency kurz2, Currency koef)
+{
+    return vKcKR(cmNezapl, kurz2, koef) - vKcKR(cmNezapl, kurz1, koef);
+}
+
+std::vector<RadekPreceneni> NactiPreceneni(db::Database& d, int rok, const QString& mena)
+{
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    db::TransactionGuard g(t);
+    QString sql = QStringLiteral(
+        "select A.ROK, A.FAKTURA, A.MENA, A.FAKTCELK, A.CMNEZAPL, A.KURZ1, A.KURZ2, A.KCROZDIL, A.CU, "
+        "B.NAZEV, coalesce(B.KOEFKURZU, 1) as KOEFKURZU "
+        "from H078 A left join H023 B on B.FAKTURA = A.FAKTURA where A.ROK = :ROK ");
+    if (!mena.trimmed().isEmpty()) sql += QStringLiteral("and A.MENA = :MENA ");
+    sql += QStringLiteral("order by A.FAKTURA");
+    db::Query q(t, sql);
+    q.ParamByName(QStringLiteral("ROK")).setInteger(rok);
+    if (!mena.trimmed().isEmpty()) q.ParamByName(QStringLiteral("MENA")).setString(mena.trimmed().toUpper());
+    q.ExecQuery();
+    std::vector<RadekPreceneni> out;
+    for (; !q.Eof(); q.Next()) {
+        RadekPreceneni r;
+        r.rok = q.FieldByName(QStringLiteral("ROK")).AsInteger();
+        r.faktura = q.FieldByName(QStringLiteral("FAKTURA")).AsInt64();
+        r.mena = q.FieldByName(QStringLiteral("MENA")).AsString().trimmed();
+        r.nazev = q.FieldByName(QStringLiteral("NAZEV")).AsString().trimmed();
+        r.faktCelk = q.FieldByName(QStringLiteral("FAKTCELK")).AsCurrency();
+        r.cmNezapl = q.FieldByName(QStringLiteral("CMNEZAPL")).AsCurrency();
+        r.kurz1 = q.FieldByName(QStringLiteral("KURZ1")).AsCurrency();
+        r.kurz2 = q.FieldByName(QStringLiteral("KURZ2")).AsCurrency();
+        r.kcRozdil = q.FieldByName(QStringLiteral("KCROZDIL")).AsCurrency();
+        r.koefKurzu = q.FieldByName(QStringLiteral("KOEFKURZU")).AsCurrency();
+        if (r.koefKurzu.isZero()) r.koefKurzu = jednaKR;
+        r.cu = q.FieldByName(QStringLiteral("CU")).AsInteger();
+        out.push_back(r);
+    }
+    return out;
+}
+
+std::vector<RadekPreceneni> SpocitejPreceneni(db::Database& d, int rok, const QString& mena, Currency kurz)
+{
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    db::TransactionGuard g(t);
+    db::Query q(t, QStringLiteral(
+                       "select A.FAKTURA, A.NAZEV, A.MENA, coalesce(A.FAKTCELK, 0) as FAKTCELK, A.KURZ, "
+                       "coalesce(A.KOEFKURZU, 1) as KOEFKURZU, "
+                       "coalesce(A.FAKTCELK, 0) - coalesce((select sum(U.CM) from H073 U where U.FAKTURA = A.FAKTURA), 0) as CMNEZAPL, "
+                       "(select max(P.KURZ2) from H078 P where P.FAKTURA = A.FAKTURA and P.ROK = :ROKPRED and P.MENA = A.MENA) as KURZPRED "
+                       "from H023 A where A.MENA = :MENA "
+                       "and coalesce(A.KCCELC, 0) + coalesce(A.KRCM, 0) <> coalesce(A.KCZAPL, 0) "
+                       "order by A.FAKTURA"));
+    q.ParamByName(QStringLiteral("ROKPRED")).setInteger(rok - 1);
+    q.ParamByName(QStringLiteral("MENA")).setString(mena.trimmed().toUpper());
+    q.ExecQuery();
+    std::vector<RadekPreceneni> out;
+    for (; !q.Eof(); q.Next()) {
+        RadekPreceneni r;
+        r.cmNezapl = q.FieldByName(QStringLiteral("CMNEZAPL")).AsCurrency();
+        if (r.cmNezapl.isZero()) continue;
+        r.rok = rok;
+        r.faktura = q.FieldByName(QStringLiteral("FAKTURA")).AsInt64();
+        r.nazev = q.FieldByName(QStringLiteral("NAZEV")).AsString().trimmed();
+        r.mena = q.FieldByName(QStringLiteral("MENA")).AsString().trimmed();
+        r.faktCelk = q.FieldByName(QStringLiteral("FAKTCELK")).AsCurrency();
+        r.koefKurzu = q.FieldByName(QStringLiteral("KOEFKURZU")).AsCurrency();
+        if (r.koefKurzu.isZero()) r.koefKurzu = jednaKR;
+        const db::Field& pred = q.FieldByName(QStringLiteral("KURZPRED"));
+        r.kurz1 = pred.isNull() ? q.FieldByName(QStringLiteral("KURZ")).AsCurrency() : pred.AsCurrency();
+        r.kurz2 = kurz;
+        r.kcRozdil = RozdilPreceneni(r.cmNezapl, r.kurz1, r.kurz2, r.koefKurzu);
+        out.push_back(r);
+    }
+    return out;
+}
+
+QString TextHistoriePreceneni(Currency kcRozdil, const QDate& datum)
+{
+    return (QStringLiteral("zaúčtování kurzového rozdílu ") + format::formatN(kcRozdil, 15) + QStringLiteral(" Kč, ke dni ")
+            + datum.toString(QStringLiteral("d.M.yyyy")))
+        .left(100);
+}
+
+TVysledekUkonu ZapisPreceneni(db::Database& d, const ZadaniZapisuPreceneni& z, TDotazyUkonu& dotazy)
+{
+    TVysledekUkonu v;
+    if (FormH02) {
+        for (const char* tab : {"H023", "H052"})
+            for (const char* pravo : {"F2", "F9"})
+                if (!FormH02->PravoTab(QLatin1String(tab), QLatin1String(pravo))) {
+                    v.stav = TVysledekUkonu::Stav::Odmitnuto;
+                    v.zprava = QStringLiteral("Nemáte oprávnění pro zápis (opravy) !");
+                    return v;
+                }
+    }
+    if (!dotazy.Otazka(QStringLiteral("Opravdu chcete zapsat a zaúčtovat kurzové rozdíly ?"), true)) {
+        v.stav = TVysledekUkonu::Stav::Odmitnuto;
+        return v;
+    }
+    auto faktura = std::make_shared<int64_t>(0);
+    TUkonKnihy u;
+    u.dalsiRok = z.dalsiRok;
+    u.rutina = QStringLiteral("TFormU13.btnZapisKRClick");
+    u.tabulkaChyby = QStringLiteral("H023");
+    u.kliceChyby = [faktura] { return QString::number(*faktura); };
+    u.zprava = QStringLiteral("Přecenění kurzem se nepodařilo zapsat !");
+    u.prace = [&z, faktura](TTransakceKnihy& t) {
+        db::Query smaz(t.rok, QStringLiteral("delete from H078 where ROK = :ROK and MENA = :MENA"));
+        smaz.ParamByName(QStringLiteral("ROK")).setInteger(z.rok);
+        smaz.ParamByName(QStringLiteral("MENA")).setString(z.mena.trimmed().toUpper());
+        t.Proved(smaz);
+        const int obdobi = VratObdobiUc(z.datum3112);
+        int radek = 0;
+        for (const RadekPreceneni& r : z.radky) {
+            *faktura = r.faktura;
+            db::Query h078(t.rok, QStringLiteral(
+                                      "insert into H078 (ROK, FAKTURA, MENA, FAKTCELK, CMNEZAPL, KURZ1, KURZ2, KCROZDIL, CU) "
+                                      "values (:ROK, :FAKTURA, :MENA, :FAKTCELK, :CMNEZAPL, :KURZ1, :KURZ2, :KCROZDIL, :CU)"));
+            h078.ParamByName(QStringLiteral("ROK")).setInteger(z.rok);
+            h078.ParamByName(QStringLiteral("FAKTURA")).setInt64(r.faktura);
+            h078.ParamByName(QStringLiteral("MENA")).setString(z.mena.trimmed().toUpper());
+            h078.ParamByName(QStringLiteral("FAKTCELK")).setCurrency(r.faktCelk);
+            h078.ParamByName(QStringLiteral("CMNEZAPL")).setCurrency(r.cmNezapl);
+            h078.ParamByName(QStringLiteral("KURZ1")).setCurrency(r.kurz1);
+            h078.ParamByName(QStringLiteral("KURZ2")).setCurrency(r.kurz2);
+            h078.ParamByName(QStringLiteral("KCROZDIL")).setCurrency(r.kcRozdil);
+            h078.ParamByName(QStringLiteral("CU")).setInteger(z.cu);
+            t.Proved(h078);
+
+            db::Query ucet(t.rok, QStringLiteral("select UCETUC from H023 where FAKTURA = :FAKTURA"));
+            ucet.ParamByName(QStringLiteral("FAKTURA")).setInt64(r.faktura);
+            ucet.ExecQuery();
+            QString ucetFa = ucet.Eof() ? QString() : ucet.field(0).AsString().trimmed();
+            ucet.Close();
+            if (ucetFa.isEmpty() || ucetFa == QLatin1String("000000")) ucetFa = QStringLiteral("311000");
+
+            // The journal is this year's only.
+            db::Query kv(t.rok, QStringLiteral("delete from H052 where ZDROJ = 'KV' and DOKLAD = :DOKLAD"));
+            kv.ParamByName(QStringLiteral("DOKLAD")).setInt64(r.faktura);
+            kv.ExecQuery();
+            db::Query h052(t.rok, QStringLiteral(
+                                      "insert into H052 (ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, DP, UCETM, UCETD, KC, CM, KURZ, "
+                                      "KOEFKURZU, CU, STREDM, STREDD, POZNAMKA, FAKTURAM, FAKTURAD, GUID) "
+                                      "values ('KV', :DOKLAD, :RADEK, :DATUM, :OBDOBI, '01', :UCETM, :UCETD, :KC, 0, 1, 1, :CU, "
+                                      ":STRED, :STRED, :POZNAMKA, :DOKLAD, :DOKLAD, :GUID)"));
+            const bool zisk = r.kcRozdil > Currency();
+            h052.ParamByName(QStringLiteral("DOKLAD")).setInt64(r.faktura);
+            h052.ParamByName(QStringLiteral("RADEK")).setInteger(++radek);
+            h052.ParamByName(QStringLiteral("DATUM")).setDate(z.datum3112);
+            h052.ParamByName(QStringLiteral("OBDOBI")).setInteger(obdobi);
+            h052.ParamByName(QStringLiteral("UCETM")).setString(zisk ? ucetFa : QStringLiteral("563000"));
+            h052.ParamByName(QStringLiteral("UCETD")).setString(zisk ? QStringLiteral("663000") : ucetFa);
+            h052.ParamByName(QStringLiteral("KC")).setCurrency(zisk ? r.kcRozdil : -r.kcRozdil);
+            h052.ParamByName(QStringLiteral("CU")).setInteger(z.cu);
+            h052.ParamByName(QStringLiteral("STRED")).setString(z.stred.trimmed());
+            h052.ParamByName(QStringLiteral("POZNAMKA")).setString(
+                (QStringLiteral("kurz.rozdíl - ") + QString::number(r.faktura)).left(30));
+            h052.ParamByName(QStringLiteral("GUID")).setString(NovyGuidRadku());
+            h052.ExecQuery();
+
+            db::Query h074(t.rok, QStringLiteral("insert into H074 (FAKTURA, TEXT, CU) values (:FAKTURA, :TEXT, :CU)"));
+            h074.ParamByName(QStringLiteral("FAKTURA")).setInt64(r.faktura);
+            h074.ParamByName(QStringLiteral("TEXT")).setString(TextHistoriePreceneni(r.kcRozdil, z.datum3112));
+            h074.ParamByName(QStringLiteral("CU")).setInteger(z.cu);
+            t.Proved(h074);
+        }
+    };
+    db::Transaction rok(d);
+    TProvadecUkonu provadec(rok, DataModule1 ? &DataModule1->TransDalsiRok : nullptr);
+    return provadec.Proved(u, QStringLiteral("H023"));
+}
+
+} // namespace fv
