@@ -13,6 +13,7 @@
 #include "accounting/formu11_vykazy_p.h"
 #include "accounting/formudl.h"
 #include "accounting/vykazyepo.h"
+#include "accounting/vykazyminule.h"
 #include "platform/ui.h"
 #include "shared/context/th002.h"
 #include "shared/records/parametry.h"

@@ -64,10 +64,15 @@ int MemTable::fieldIndex(const QString& name) const
         fieldHint_ = dalsi;
         return int(dalsi);
     }
+    // A field renamed in place (fieldDef()) leaves its old spelling behind:
+    // a spelling is taken only while it still names its field.
     const auto it = names_.constFind(name);
     if (it != names_.cend()) {
-        fieldHint_ = size_t(*it);
-        return *it;
+        if (size_t(*it) < n && defs_[size_t(*it)].name.compare(name, Qt::CaseInsensitive) == 0) {
+            fieldHint_ = size_t(*it);
+            return *it;
+        }
+        names_.erase(it);
     }
     for (size_t i = 0; i < n; ++i)
         if (defs_[i].name.compare(name, Qt::CaseInsensitive) == 0) {

@@ -179,7 +179,11 @@ public:
     void addFields(std::span<const MemFieldSpec> fields);
     int fieldCount() const { return int(defs_.size()); }
     const MemFieldDef& fieldDef(int i) const { return defs_.at(size_t(i)); }
-    MemFieldDef& fieldDef(int i) { return defs_.at(size_t(i)); }
+    MemFieldDef& fieldDef(int i)
+    {
+        upperNames_.clear();   // the caller may rename the field
+        return defs_.at(size_t(i));
+    }
     int fieldIndex(const QString& name) const;   // without regard to case; -1 when absent
     bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
     // A field's value by name, 0 or an empty text when the table has no field
