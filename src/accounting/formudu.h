@@ -6,6 +6,7 @@
 // it is shown.
 #include <QDialog>
 #include <QString>
+#include "accounting/hlavnikniha.h"
 #include "platform/memtable/memtable.h"
 
 class QCheckBox;
@@ -55,3 +56,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 };
+
+// The ranges and options the dialog was accepted with, as the general-ledger
+// prints take them (the options of one print only are read by that print).
+VolbyHKObr VolbyZDialogu(const TFormUDU& d);

@@ -243,24 +243,8 @@ int TiskHKnihaObr(TFormU01& f, int zpus)
         TFormUDU d;
         d.typZadani = TFormUDU::ZadaniObratova;
         if (SpustDialog(d) != QDialog::Accepted) return 0;
-        v.typ = d.RadioGroup1->itemIndex();
-        v.obdobi1 = d.DBEditObdobi1->text();
-        v.obdobi2 = d.DBEditObdobi2->text();
-        v.datum1 = d.DBEditDatum1->text();
-        v.datum2 = d.DBEditDatum2->text();
-        v.ucet1 = TFormUDU::DoplnenyUcet(d.DBEditUcet1->text());
-        v.ucet2 = TFormUDU::DoplnenyUcet(d.DBEditUcet2->text());
-        v.stred1 = d.DBEditStred1->text();
-        v.stred2 = d.DBEditStred2->text();
-        v.anal1 = d.DBEditAnal1->text();
-        v.anal2 = d.DBEditAnal2->text();
-        v.vykon1 = d.DBEditVykon1->text();
-        v.vykon2 = d.DBEditVykon2->text();
-        v.zakazka1 = d.DBEditZakazka1->text();
-        v.zakazka2 = d.DBEditZakazka2->text();
+        v = VolbyZDialogu(d);
         v.mesicniObraty = d.CheckBox4->isVisible() && d.CheckBox4->isChecked();
-        v.pocetRoku = d.CheckBox7->isChecked() ? d.SpinEdit1->value() : 0;
-        v.stejne = d.CheckBox8->isChecked();
         v.excel = d.CheckBox1->isChecked();
     }
     const QString rok = QString::number(TU001.Rok);

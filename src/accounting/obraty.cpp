@@ -12,6 +12,31 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
+// The budget's lines replace those it had; a line without an account (or
+// "000000") is left out.
+void zapisRadkyRozpoctu(db::Transaction& rok, int cisR, const std::vector<RadekRozpoctu>& radky)
+{
+    db::Query del(rok, S("delete from U172 where CisR = :CisR"));
+    del.ParamByName(QStringLiteral("CisR")).setInteger(cisR);
+    del.ExecQuery();
+    db::Query ins(rok, S("insert into U172 (CisR,Ucet,Stred,Anal,Vykon,Zakazka,RozpocetS,RozpocetU)"
+                           " values (:CisR,:Ucet,:Stred,:Anal,:Vykon,:Zakazka,:RozpocetS,:RozpocetU)"));
+    for (const RadekRozpoctu& r : radky) {
+        if (r.ucet.isEmpty() || r.ucet == QLatin1String("000000")) continue;
+        ins.ParamByName(QStringLiteral("CisR")).setInteger(cisR);
+        ins.ParamByName(QStringLiteral("Ucet")).setString(r.ucet);
+        for (const auto& [p, v] : {std::pair{"Stred", r.stred}, std::pair{"Anal", r.anal}, std::pair{"Vykon", r.vykon}}) {
+            if (v.isEmpty()) ins.ParamByName(QLatin1String(p)).setNull();
+            else ins.ParamByName(QLatin1String(p)).setString(v);
+        }
+        if (r.zakazka) ins.ParamByName(QStringLiteral("Zakazka")).setInt64(r.zakazka);
+        else ins.ParamByName(QStringLiteral("Zakazka")).setNull();
+        ins.ParamByName(QStringLiteral("RozpocetS")).setCurrency(r.rozpocetS);
+        ins.ParamByName(QStringLiteral("RozpocetU")).setCurrency(r.rozpocetU);
+        ins.ExecQuery();
+    }
+}
+
 QString naSest(QString u)
 {
     u = u.trimmed();
@@ -372,25 +397,7 @@ TVysledekUkonu ZapisRozpocet(db::Database& d, HlavickaRozpoctu& h, const std::ve
             else q.ParamByName(QLatin1String(p)).setInt64(v->trimmed().toLongLong());
         }
         q.ExecQuery();
-        db::Query del(t.rok, S("delete from U172 where CisR = :CisR"));
-        del.ParamByName(QStringLiteral("CisR")).setInteger(cisR);
-        del.ExecQuery();
-        db::Query ins(t.rok, S("insert into U172 (CisR,Ucet,Stred,Anal,Vykon,Zakazka,RozpocetS,RozpocetU)"
-                               " values (:CisR,:Ucet,:Stred,:Anal,:Vykon,:Zakazka,:RozpocetS,:RozpocetU)"));
-        for (const RadekRozpoctu& r : radky) {
-            if (r.ucet.isEmpty() || r.ucet == QLatin1String("000000")) continue;
-            ins.ParamByName(QStringLiteral("CisR")).setInteger(cisR);
-            ins.ParamByName(QStringLiteral("Ucet")).setString(r.ucet);
-            for (const auto& [p, v] : {std::pair{"Stred", r.stred}, std::pair{"Anal", r.anal}, std::pair{"Vykon", r.vykon}}) {
-                if (v.isEmpty()) ins.ParamByName(QLatin1String(p)).setNull();
-                else ins.ParamByName(QLatin1String(p)).setString(v);
-            }
-            if (r.zakazka) ins.ParamByName(QStringLiteral("Zakazka")).setInt64(r.zakazka);
-            else ins.ParamByName(QStringLiteral("Zakazka")).setNull();
-            ins.ParamByName(QStringLiteral("RozpocetS")).setCurrency(r.rozpocetS);
-            ins.ParamByName(QStringLiteral("RozpocetU")).setCurrency(r.rozpocetU);
-            ins.ExecQuery();
-        }
+        zapisRadkyRozpoctu(t.rok, cisR, radky);
     };
     db::Transaction t(d);
     TProvadecUkonu p(t);
@@ -484,25 +491,7 @@ TVysledekUkonu ZapisRadkyRozpoctu(db::Database& d, int cisR, const std::vector<R
         for (const RadekRozpoctu& r : radky)
             if (!r.ucet.isEmpty() && (!ChybaUctu(r.ucet, {}).isEmpty() || r.ucet.size() != 6))
                 throw TOdmitnutiUkonu(S("Chybně zadaný účet ") + r.ucet + S(" - účet tvoří šest číslic !"), false);
-        db::Query del(t.rok, S("delete from U172 where CisR = :CisR"));
-        del.ParamByName(QStringLiteral("CisR")).setInteger(cisR);
-        del.ExecQuery();
-        db::Query ins(t.rok, S("insert into U172 (CisR,Ucet,Stred,Anal,Vykon,Zakazka,RozpocetS,RozpocetU)"
-                               " values (:CisR,:Ucet,:Stred,:Anal,:Vykon,:Zakazka,:RozpocetS,:RozpocetU)"));
-        for (const RadekRozpoctu& r : radky) {
-            if (r.ucet.isEmpty() || r.ucet == QLatin1String("000000")) continue;
-            ins.ParamByName(QStringLiteral("CisR")).setInteger(cisR);
-            ins.ParamByName(QStringLiteral("Ucet")).setString(r.ucet);
-            for (const auto& [p, v] : {std::pair{"Stred", r.stred}, std::pair{"Anal", r.anal}, std::pair{"Vykon", r.vykon}}) {
-                if (v.isEmpty()) ins.ParamByName(QLatin1String(p)).setNull();
-                else ins.ParamByName(QLatin1String(p)).setString(v);
-            }
-            if (r.zakazka) ins.ParamByName(QStringLiteral("Zakazka")).setInt64(r.zakazka);
-            else ins.ParamByName(QStringLiteral("Zakazka")).setNull();
-            ins.ParamByName(QStringLiteral("RozpocetS")).setCurrency(r.rozpocetS);
-            ins.ParamByName(QStringLiteral("RozpocetU")).setCurrency(r.rozpocetU);
-            ins.ExecQuery();
-        }
+        zapisRadkyRozpoctu(t.rok, cisR, radky);
     };
     db::Transaction t(d);
     TProvadecUkonu p(t);
