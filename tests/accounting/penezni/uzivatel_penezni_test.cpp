@@ -1,0 +1,121 @@
+// The cash journal of a single-entry firm as a bookkeeper works it from a
+// fresh first start: "Daňová evidence" set in "Správce → Firmy", a bank
+// account whose next statement is 17, the journal opened from its menu item,
+// F2, the account typed, two lines typed (one paying a received invoice
+// picked from the list), "Zapsat".
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest/QTest>
+#include "accounting/penezni/formu21.h"
+#include "platform/memtable/memtablemodel.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/records/tu001.h"
+#include "support/modalni.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+
+namespace penezni_uzivatel_test {
+
+using testsupport::UzivatelskyProgram;
+using namespace cesta;
+
+// An amount as the screen shows it, without its thousands separators.
+QString bezMezer(QString t)
+{
+    t.remove(QLatin1Char(' '));
+    t.remove(QChar(0x00A0));
+    return t;
+}
+
+TEST(UzivatelPenezniDenik, ABankDocumentTypedFromAFreshStartIsWrittenWithItsPaymentsAndTheAccountsTurnovers)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    // ---- the firm keeps single-entry books
+    ASSERT_NO_FATAL_FAILURE(identitaFirmy(p, {{"JU", "A"}}));
+    ASSERT_TRUE(TH002.JU);
+    // ---- its bank account, the next statement 17
+    ASSERT_NO_FATAL_FAILURE(novyBankovniUcet(p, {{"CISLOUCTU", QStringLiteral("2000145399")},
+                                                 {"SMER", QStringLiteral("0800")},
+                                                 {"MENA", QStringLiteral("CZK")},
+                                                 {"VYPIS", QStringLiteral("17")}}));
+    ASSERT_EQ(radky(u("select KOD, VYPIS from HC03")), QStringList{u("1|17")});
+    // ---- a received invoice of 1 210 Kč not paid yet, as its book writes it
+    const QDate dnes = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
+    testsupport::proved(DataModule1->pFIBDBData,
+                        "insert into H021 (FAKTURA, KNIHA, NAZEV, VARSYM, KCCELC, FAKTCELK, KCZAPL, MENA, KURZ, DATVYST) "
+                        "values (260001, 1, 'Beta s.r.o.', 7788, 1210, 1210, 0, 'CZK', 1, :P1)",
+                        {dnes});
+
+    // ---- the journal from its menu item
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Peněžní deník")}));
+    TFormU21* k = p.okno<TFormU21>();
+    ASSERT_TRUE(k);
+    zpracuj();
+    EXPECT_EQ(k->windowTitle(), u("Peněžní deník - ") + QString::number(TU001.Mes) + u("/") + QString::number(TU001.Rok));
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    ASSERT_TRUE(k->bF2);
+    ASSERT_EQ(UzivatelskyProgram::fokus(), k->EditKod);
+    ASSERT_NO_FATAL_FAILURE(napis(k->EditKod, u("1")));
+    EXPECT_EQ(k->EditVypis->text(), u("17"));
+    EXPECT_EQ(k->EditDoklad->text(), u("10017"));
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+
+    // ---- line 1: an expense paying the invoice, picked from the list by its number
+    k->DBGrid41->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_Return);   // the first line
+    zpracuj();
+    ASSERT_EQ(k->ModelU042->rowCount(), 1);
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "ZNAK", u("v")));
+    EXPECT_EQ(k->U042.TextPole(u("ZNAK")), u("V"));
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "FAKTURA", u("260001")));
+    ASSERT_EQ(UzivatelskyProgram::fokus(), k->DBGrid42) << zpravy(p).toStdString();
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    EXPECT_EQ(k->U042.CastkaPole(u("CASTKA")), Currency::fromInt(1210));
+    EXPECT_EQ(k->U042.TextPole(u("KNIHA")), u("FP"));
+    EXPECT_EQ(k->U042.TextPole(u("VARSYM")).trimmed(), u("7788"));
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "DP", u("52")));
+    // ---- line 2: a receipt of 100 typed by hand
+    k->DBGrid41->setCurrentIndex(k->ModelU042->index(0, k->ModelU042->columnCount() - 1));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);   // from the last column: the next line
+    zpracuj();
+    ASSERT_EQ(k->ModelU042->rowCount(), 2);
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 1, "DP", u("13")));
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 1, "POZNAMKA", u("Úrok")));
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 1, "CASTKA", u("100")));
+    EXPECT_EQ(bezMezer(k->LabelCR->text()), u("100,00"));
+    EXPECT_EQ(bezMezer(k->LabelDB->text()), u("1210,00"));
+
+    // ---- "Zapsat": the final balance misses the control balance left at 0
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnZapsat);
+    EXPECT_TRUE(p.odpovedi().saw(u("Nesouhlasí konečný stav účtu s kontrolním stavem !\rRozdíl = 1110,00 Kč !  Zapsat doklad ?")))
+        << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select TYP, KOD, DOKLAD, RADEK, ZNAK, DP, KNIHA, FAKTURA, CASTKA from H042 order by RADEK")),
+              (QStringList{u("B|1|17|1|V|52|FP|260001|1210"), u("B|1|17|2|P|13|||100")}));
+    EXPECT_EQ(radky(u("select VYPIS, CR, DB from HC03 where KOD = 1")), QStringList{u("18|100|1210")});
+    EXPECT_EQ(radky(u("select count(*) from H071 A join H042 B on B.GUID = A.GUID "
+                      "where A.FAKTURA = 260001 and A.ZDROJ = 'B' and A.DOKLAD = 10017 and A.KC = 1210")),
+              QStringList{u("1")});
+    EXPECT_EQ(radky(u("select KCZAPL from H021 where FAKTURA = 260001")), QStringList{u("1210")});
+    const QStringList historie = radky(u("select TEXT from H072 where FAKTURA = 260001"));
+    ASSERT_EQ(historie.size(), 1);
+    EXPECT_TRUE(historie[0].startsWith(u("zápis úhrady - bankovní výpis 17/1 částka "))) << historie[0].toStdString();
+    EXPECT_TRUE(bezMezer(historie[0]).endsWith(u("částka1210,00"))) << historie[0].toStdString();
+    // The next document starts at once, on the account of this one.
+    EXPECT_TRUE(k->bF2);
+    EXPECT_EQ(k->EditKod->text(), u("1"));
+}
+
+} // namespace penezni_uzivatel_test
