@@ -118,4 +118,58 @@ TEST(UzivatelPenezniDenik, ABankDocumentTypedFromAFreshStartIsWrittenWithItsPaym
     EXPECT_EQ(k->EditKod->text(), u("1"));
 }
 
+// A statement imported and waiting: the account's code typed into a new bank
+// document takes its lines over; a line whose posting kind is missing stops
+// the write at that line; typed, the document is written and the statement
+// posted on its date.
+TEST(UzivatelPenezniDenik, AWaitingStatementIsTakenOverByTheAccountCodeAndPostedByTheWrite)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(identitaFirmy(p, {{"JU", "A"}}));
+    ASSERT_NO_FATAL_FAILURE(novyBankovniUcet(p, {{"CISLOUCTU", QStringLiteral("2000145399")},
+                                                 {"SMER", QStringLiteral("0800")},
+                                                 {"MENA", QStringLiteral("CZK")},
+                                                 {"VYPIS", QStringLiteral("17")}}));
+    const QDate dnes = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
+    // The statement as the statement import leaves it: 2 000 in, 300 out.
+    testsupport::proved(DataModule1->pFIBDBData,
+                        "insert into H043 (KNIHA, VYPIS, DOKLADUC, DATUM, KURZ, KONSTAV) values (1, 17, 10017, :P1, 0, 1700)", {dnes});
+    for (const char* hodnoty : {"1, :P1, 2000, 'Vklad majitele'", "2, :P1, -300, 'Nájem kanceláře'"})
+        testsupport::proved(DataModule1->pFIBDBData,
+                            QStringLiteral("insert into H044 (KNIHA, VYPIS, RADEK, VALUTA, OBRAT, NAZEVPUCTU, MENA) values (1, 17, %1, 'CZK')")
+                                .arg(QString::fromUtf8(hodnoty)),
+                            {dnes});
+
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Peněžní deník")}));
+    TFormU21* k = p.okno<TFormU21>();
+    ASSERT_TRUE(k);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    ASSERT_NO_FATAL_FAILURE(napis(k->EditKod, u("1"), Qt::Key_Tab));
+    ASSERT_EQ(k->ModelU042->rowCount(), 2) << zpravy(p).toStdString();
+    EXPECT_EQ(bezMezer(k->EditKontrStav->text()), u("1700,00"));
+    EXPECT_EQ(bezMezer(k->LabelKS->text()), u("1700,00"));
+    EXPECT_EQ(bezMezer(k->LabelRozdil->text()), u("0,00"));
+    EXPECT_EQ(UzivatelskyProgram::fokus(), k->DBGrid41);
+
+    // No posting kind guessed: the write stops at the first line.
+    p.odpovedi().clear();
+    klikni(k->btnZapsat);
+    EXPECT_EQ(zpravy(p), u("Znak na řádku neodpovídá druhu zaúčtování - opravte !"));
+    EXPECT_TRUE(k->bF2);
+    EXPECT_EQ(radky(u("select count(*) from H042")), QStringList{u("0")});
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "DP", u("21")));
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 1, "DP", u("55")));
+    p.odpovedi().clear();
+    klikni(k->btnZapsat);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select RADEK, ZNAK, DP, CASTKA, POZNAMKA, coalesce(ZAKAZKA, 0) from H042 order by RADEK")),
+              (QStringList{u("1|P|21|2000|Vklad majitele|0"), u("2|V|55|300|Nájem kanceláře|0")}));
+    EXPECT_EQ(radky(u("select count(*) from H043 where DOKLADUC = 10017 and DATUMUC = '") + dnes.toString(Qt::ISODate) + u("'")),
+              QStringList{u("1")});
+    EXPECT_EQ(radky(u("select VYPIS, CR, DB from HC03 where KOD = 1")), QStringList{u("18|2000|300")});
+}
+
 } // namespace penezni_uzivatel_test
