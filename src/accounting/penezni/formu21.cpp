@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -239,6 +240,10 @@ void TFormU21::postavDetail()
     });
     DBGrid41->setModel(ModelU042);
     DBGrid41->setItemDelegate(new KontrolaBunekU21(ModelU042, DBGrid41));
+    // Leaving the line being typed for another one stores it.
+    connect(DBGrid41->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& c, const QModelIndex&) {
+        if (porizuje() && !nacitam_ && U042.state() != MemTable::State::Browse && U042.shownCurrentRow() != c.row()) posliRadek();
+    });
     l->addWidget(DBGrid41, 2);
 
     PanelFaktury = new QWidget(TabList2);
@@ -917,8 +922,17 @@ bool TFormU21::klavesaRadku(QKeyEvent* k)
         return true;
     case Qt::Key_Delete:
         if (k->modifiers() & Qt::ControlModifier) {
-            if (U042.state() != MemTable::State::Browse) U042.Cancel();
-            else if (!U042.IsEmpty()) U042.Delete();
+            // The line being typed is dropped; a stored line is deleted.
+            const int radek = i.row();
+            if (U042.state() != MemTable::State::Browse && U042.shownCurrentRow() == radek) {
+                U042.Cancel();
+            } else {
+                posliRadek();
+                if (radek >= 0 && radek < U042.RecordCount()) {
+                    U042.setRecNo(radek + 1);
+                    U042.Delete();
+                }
+            }
             Soucty();
             return true;
         }

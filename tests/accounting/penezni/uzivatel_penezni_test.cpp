@@ -170,6 +170,27 @@ TEST(UzivatelPenezniDenik, AWaitingStatementIsTakenOverByTheAccountCodeAndPosted
     EXPECT_EQ(radky(u("select count(*) from H043 where DOKLADUC = 10017 and DATUMUC = '") + dnes.toString(Qt::ISODate) + u("'")),
               QStringList{u("1")});
     EXPECT_EQ(radky(u("select VYPIS, CR, DB from HC03 where KOD = 1")), QStringList{u("18|2000|300")});
+
+    // ---- the document corrected from the list: the receipt raised by 500, the expense deleted
+    klikni(k->btnZrusit);   // the next new document is not wanted
+    ASSERT_FALSE(k->bF2);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    zpracuj();
+    ASSERT_TRUE(k->bF9) << zpravy(p).toStdString();
+    ASSERT_EQ(k->ModelU042->rowCount(), 2);
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "CASTKA", u("2500")));
+    k->DBGrid41->setCurrentIndex(k->ModelU042->index(1, 0));
+    zpracuj();
+    QTest::keyClick(k->DBGrid41, Qt::Key_Delete, Qt::ControlModifier);
+    zpracuj();
+    ASSERT_EQ(k->ModelU042->rowCount(), 1);
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);   // the control balance of the statement no longer holds
+    klikni(k->btnZapsat);
+    EXPECT_FALSE(k->bF9) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select RADEK, ZNAK, CASTKA from H042 order by RADEK")), QStringList{u("1|P|2500")});
+    EXPECT_EQ(radky(u("select VYPIS, CR, DB from HC03 where KOD = 1")), QStringList{u("18|2500|0")});
 }
 
 } // namespace penezni_uzivatel_test
