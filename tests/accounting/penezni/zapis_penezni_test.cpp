@@ -2,10 +2,13 @@
 // corrections of a bank document and what they change on the account, the
 // invoices and the line numbers; the check before a write; the take-over of
 // imported statements; the exchange difference of a foreign payment.
+#include <QScopeGuard>
 #include "accounting/penezni/sluzbapd.h"
 #include "books/provadecukonu.h"
 #include "platform/memtable/memtable.h"
 #include "shared/firmatest.h"
+#include "support/fixtures.h"
+#include "support/prostredi.h"
 
 namespace {
 
@@ -230,6 +233,51 @@ TEST_F(PenezniDenik, AnOtherDocumentTakesItsNumberOnlyAtTheWriteAndAnExhaustedSe
     const TVysledekUkonu v = zapis(d, true);
     EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto) << v.zprava.toStdString();
     EXPECT_EQ(r(uP("select count(*) from H042 where TYP = 'O'")), QStringList{uP("2")});
+}
+
+// A statement written in an archive year while the next year is open: the
+// invoices' payments, their histories and the account's opening balance are
+// repeated there in the same commit; a next year that refuses its commit
+// leaves neither year changed.
+TEST_F(PenezniDenik, InAnArchiveYearThePaymentsAndTheOpeningBalanceGoToTheNextYearInTheSameCommit)
+{
+    testsupport::TempDatabase dalsi("DATA.FDB", "dalsi.fdb");
+    db::Database& d2 = dm.DBDalsiRok;
+    d2.connect({}, dalsi.path(), testsupport::dbUser(), testsupport::dbPassword());
+    const auto odpoj = qScopeGuard([&] { d2.disconnect(); });
+    testsupport::proved(d2, "insert into HC03 (KOD, NAZEVUCTU, MENA, VYPIS, POCSTAV) values (1, 'Běžný účet', 'CZK', 1, 0)");
+    testsupport::proved(d2, "CREATE EXCEPTION E_ODMITNUTO 'odmítnuto'");
+    testsupport::proved(d2, "CREATE TRIGGER T_COMMIT ON TRANSACTION COMMIT AS BEGIN "
+                            "IF (EXISTS (SELECT 1 FROM H071 WHERE TEXT = 'ODMITNOUT')) THEN EXCEPTION E_ODMITNUTO; END");
+    faktura(260020, 901, "400");
+    const auto zapisArchiv = [&](const penez::Doklad& d) {
+        db::Transaction t(dm.pFIBDBData);
+        TProvadecUkonu provadec(t, &dm.TransDalsiRok);
+        penezd::VysledekZapisu v;
+        return provadec.Proved(penezd::UkonZapisu(d, true, 3, true, v), uP("H042"));
+    };
+    ASSERT_TRUE(zapisArchiv(doklad({radek(penez::ZnakVydej, "52", "400", 260020), radek(penez::ZnakPrijem, "13", "1000")})));
+    const QStringList guid = r(uP("select GUID from H042 where RADEK = 1"));
+    ASSERT_EQ(guid.size(), 1);
+    EXPECT_EQ(testsupport::orezaneRadky(d2, "select FAKTURA, ZDROJ, DOKLAD, RADEK, KC, GUID from H071"),
+              QStringList{uP("260020|B|10017|1|400|") + guid[0]});
+    EXPECT_EQ(testsupport::orezaneRadky(d2, "select count(*) from H072 where TEXT starting 'zápis úhrady - bankovní výpis 17/1 '"),
+              QStringList{uP("1")});
+    EXPECT_EQ(testsupport::orezaneRadky(d2, "select POCSTAV from HC03 where KOD = 1"), QStringList{uP("600")});
+    EXPECT_FALSE(dm.TransDalsiRok.active());
+
+    // The next year refuses at its commit: nothing of the document stays in either year.
+    penez::Doklad odmitnuty = doklad({radek(penez::ZnakVydej, "52", "400", 260020)}, 1, 18);
+    odmitnuty.radky[0].poznamka = uP("ODMITNOUT");
+    faktura(260021, 902, "400");
+    odmitnuty.radky[0].faktura = 260021;
+    testsupport::vloz(d2, "H021", {{"FAKTURA", qlonglong(260021)}, {"KNIHA", 1}, {"NAZEV", uP("Beta")}, {"KCCELC", 400}, {"KRCM", 0}});
+    const TVysledekUkonu v = zapisArchiv(odmitnuty);
+    EXPECT_FALSE(v.hotovo());
+    EXPECT_EQ(r(uP("select count(*) from H042 where DOKLAD = 18")), QStringList{uP("0")});
+    EXPECT_EQ(r(uP("select VYPIS, CR, DB from HC03 where KOD = 1")), QStringList{uP("18|1000|400")});
+    EXPECT_EQ(testsupport::orezaneRadky(d2, "select count(*) from H071"), QStringList{uP("1")});
+    EXPECT_FALSE(dm.TransDalsiRok.active());
 }
 
 TEST(PenezniDenikPravidla, AForeignPaymentAboveTheOpenAmountLeavesAnExchangeDifferenceLine)
