@@ -3,6 +3,8 @@
 // write through the book's runner.
 #include "accounting/penezni/formu21.h"
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -140,8 +142,12 @@ TFormU21::TFormU21(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
         if (t.TextPole(QStringLiteral("GUID")).trimmed().isEmpty())
             t.FieldByName(QStringLiteral("GUID")).setAsString(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
     };
-    U042.AfterPost = [this](MemTable&) {
-        if (porizuje() && !nacitam_) QMetaObject::invokeMethod(this, [this] { Soucty(); }, Qt::QueuedConnection);
+    U042.AfterPost = [this](MemTable& t) {
+        if (!porizuje() || nacitam_) return;
+        QMetaObject::invokeMethod(this, [this] { Soucty(); }, Qt::QueuedConnection);
+        // The lines typed so far survive a crash of the entry.
+        if (autoSavePol && t.RecordCount() > 0 && !t.saveToFile(autoSaveFName))
+            ZapisLog(QStringLiteral("TFormU21: nelze uložit ") + autoSaveFName);
     };
     U042.AfterDelete = U042.AfterPost;
     connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
@@ -306,8 +312,21 @@ void TFormU21::DetailSetFocus()
     if (PageControl1->currentIndex() == 1) NactiDoklad();
 }
 
+void TFormU21::odlozAutoSave()
+{
+    // Written: the auto-saved lines are kept aside as ".bak".
+    if (!zapsanoDoklad_) return;
+    zapsanoDoklad_ = false;
+    if (!QFile::exists(autoSaveFName)) return;
+    const QFileInfo f(autoSaveFName);
+    const QString bak = f.path() + QLatin1Char('/') + f.completeBaseName() + QStringLiteral(".bak");
+    QFile::remove(bak);
+    QFile::rename(autoSaveFName, bak);
+}
+
 void TFormU21::StartProhlizeni()
 {
+    odlozAutoSave();
     // After a written document the next one starts at once (the base's
     // creation, which follows the constructor, turns it off).
     opakujF2 = true;
@@ -408,6 +427,8 @@ void TFormU21::btnOpravitClick(QObject* sender)
 void TFormU21::StartPorizeni()
 {
     opakujF2 = true;
+    odlozAutoSave();
+    autoSavePol = true;
     nacitam_ = true;
     PanelFaktury->setVisible(true);
     EditKontrStav->setVisible(true);
@@ -444,7 +465,15 @@ void TFormU21::StartPorizeni()
         zobrazHlavu();
         EditKod->setReadOnly(false);
         hodnotaPole_ = QStringLiteral("\x01");   // the account's data fill at the first exit
+        // The lines of an entry that ended without a write are offered.
+        if (QFile::exists(autoSaveFName)
+            && ui::QuestionDefaultNo(tU21("Byl nalezen nedokončený doklad !\rNačíst položky dokladu ?"))) {
+            if (!U042.loadFromFile(autoSaveFName)) ZapisLog(QStringLiteral("TFormU21: nelze načíst ") + autoSaveFName);
+            popisyPoli(U042);
+            nastavSloupce();
+        }
         nacitam_ = false;
+        Soucty();
         EditKod->setFocus();
         EditKod->selectAll();
         return;
@@ -1065,9 +1094,13 @@ void TFormU21::PripravZapis(TUkonKnihy& u, bool& dokoncit)
     TUkonKnihy zapis = penezd::UkonZapisu(d, nova, TH002.CU, TSluzbaKnihy::DalsiRokOtevren(TU001.Rok), zapsano_);
     zapis.popis = u.popis.isEmpty() ? zapis.popis : u.popis;
     zapis.seznam = u.seznam;
+    // The lines about to be written are kept as the last document's copy.
+    if (!U042.saveToFile(QFileInfo(autoSaveFName).path() + QStringLiteral("/U042A.DAT")))
+        ZapisLog(QStringLiteral("TFormU21: nelze uložit U042A.DAT"));
     zapis.prace = [this, prace = std::move(zapis.prace), &dokoncit, kod = d.hlava.kod, typ = d.hlava.typ](TTransakceKnihy& t) {
         prace(t);
         dokoncit = true;
+        zapsanoDoklad_ = true;
         klic1 = QString(typ);
         klic2 = QString::number(kod);
         klic3 = QString::number(zapsano_.vypis);

@@ -94,6 +94,8 @@ private:
     bool klavesaSeznamu(QKeyEvent* k);
     void nastavSloupce();
     bool porizuje() const { return bF2 || bF9; }
+    void odlozAutoSave();
+    bool zapsanoDoklad_ = false;   // a write succeeded: its auto-saved lines go aside
     bool nacitam_ = false;
     QString hodnotaPole_;
     QString fa1_, vs1_;

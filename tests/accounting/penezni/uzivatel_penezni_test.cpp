@@ -193,4 +193,42 @@ TEST(UzivatelPenezniDenik, AWaitingStatementIsTakenOverByTheAccountCodeAndPosted
     EXPECT_EQ(radky(u("select VYPIS, CR, DB from HC03 where KOD = 1")), QStringList{u("18|2500|0")});
 }
 
+// An entry left without a write keeps its lines: the next new document offers them.
+TEST(UzivatelPenezniDenik, TheLinesOfAnEntryLeftUnwrittenAreOfferedToTheNextNewDocument)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(identitaFirmy(p, {{"JU", "A"}}));
+    ASSERT_NO_FATAL_FAILURE(novyBankovniUcet(p, {{"CISLOUCTU", QStringLiteral("2000145399")}, {"SMER", QStringLiteral("0800")}}));
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Peněžní deník")}));
+    TFormU21* k = p.okno<TFormU21>();
+    ASSERT_TRUE(k);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    ASSERT_NO_FATAL_FAILURE(napis(k->EditKod, u("1")));
+    k->DBGrid41->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "DP", u("21")));
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "CASTKA", u("750")));
+    k->DBGrid41->setCurrentIndex(k->ModelU042->index(0, k->ModelU042->columnCount() - 1));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);   // the line stored, the next one begun
+    zpracuj();
+    klikni(k->btnZrusit);
+    ASSERT_FALSE(k->bF2);
+
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    EXPECT_EQ(zpravy(p), u("Byl nalezen nedokončený doklad !\rNačíst položky dokladu ?"));
+    ASSERT_EQ(k->ModelU042->rowCount(), 1);
+    k->U042.First();
+    EXPECT_EQ(k->U042.CastkaPole(u("CASTKA")), Currency::fromInt(750));
+    EXPECT_EQ(bezMezer(k->LabelCR->text()), u("750,00"));
+}
+
 } // namespace penezni_uzivatel_test
