@@ -23,10 +23,13 @@
 #include <QUuid>
 #include <QVBoxLayout>
 #include "books/dotazyoknem.h"
+#include "accounting/pokladny/bufferypokladny.h"
 #include "books/seznamknihy.h"
+#include "books/vyber.h"
 #include "platform/format.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
+#include "shared/codelists/ciselniky.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
@@ -299,6 +302,10 @@ void TFormU21::nastavSloupce()
                   QStringLiteral("VARSYM"), QStringLiteral("FAKTURA"), QStringLiteral("CASTKA")};
     if (TH002.PlatceDPH.str() != QLatin1String("N")) c << QStringLiteral("DPH");
     if (CheckBoxCM->isChecked()) c << QStringLiteral("CM") << QStringLiteral("MENA") << QStringLiteral("KURZ");
+    // The analytic keys where the firm keeps their lists.
+    for (const auto& [sloupec, seznam] : {std::pair{"STRED", "HC51"}, std::pair{"ANAL", "HC52"}, std::pair{"VYKON", "HC53"},
+                                         std::pair{"ZAKAZKA", "V021"}})
+        if (VratPocetCis(QLatin1String(seznam)) > 0) c << QLatin1String(sloupec);
     c << QStringLiteral("ZAP");
     ModelU042->setColumns(c);
     DBGrid41->horizontalHeader()->resizeSection(ModelU042->columnOf(QStringLiteral("POZNAMKA")), 200);
@@ -703,8 +710,28 @@ void TFormU21::SloupecOpusten(const QString& pole, bool shift)
     }
     penez::Radek r = penezd::RadekZBufferu(U042);
     const bool banka = hlava.typ == penez::TypBanka;
+    uint8_t stav = 0;
+    const auto maRadky = [](const char* kod) { return VratPocetCis(QLatin1String(kod)) > 0; };
     if (pole == QLatin1String("ZNAK")) {
         if (U042.TextPole(QStringLiteral("ZNAK")).trimmed().isEmpty()) U042.FieldByName(QStringLiteral("ZNAK")).setAsString(QStringLiteral("P"));
+    } else if (pole == QLatin1String("DP")) {
+        // Only the posting kinds of the line's sign are offered.
+        VyberZCiselniku(U042, pole, QStringLiteral("DP"), QStringLiteral("UC11"), QStringLiteral("#") + QString(r.znak), false, stav);
+    } else if (pole == QLatin1String("STRED")) {
+        if (maRadky("HC51")) VyberZCiselniku(U042, pole, QStringLiteral("STRED"), QStringLiteral("HC51"), QString(), false, stav);
+    } else if (pole == QLatin1String("ANAL")) {
+        if (maRadky("HC51") && maRadky("HC52"))
+            VyberZCiselniku(U042, pole, QStringLiteral("ANAL"), QStringLiteral("HC52"), pokl::DotazAnalytikStrediska(),
+                            false, stav, QVariantMap{{QStringLiteral("STRED"), r.stred}});
+    } else if (pole == QLatin1String("VYKON")) {
+        if (maRadky("HC53")) {
+            VyberZCiselniku(U042, pole, QStringLiteral("VYKON"), QStringLiteral("HC53"), QString(), false, stav);
+            if (maRadky("HC54") && !r.stred.isEmpty())
+                VyberZCiselniku(U042, pole, QStringLiteral("VYKON"), QStringLiteral("HC54"), pokl::DotazVykonuStrediska(),
+                                false, stav, QVariantMap{{QStringLiteral("STRED"), r.stred}});
+        }
+    } else if (pole == QLatin1String("ZAKAZKA")) {
+        if (maRadky("V021")) VyberZCiselniku(U042, pole, QStringLiteral("ZAKAZKA"), QStringLiteral("V021"), QString(), false, stav);
     } else if (pole == QLatin1String("FAKTURA") && banka) {
         const QString f = U042.TextPole(QStringLiteral("FAKTURA")).trimmed();
         if (f != fa1_ && !f.isEmpty())
