@@ -231,4 +231,47 @@ TEST(UzivatelPenezniDenik, TheLinesOfAnEntryLeftUnwrittenAreOfferedToTheNextNewD
     EXPECT_EQ(bezMezer(k->LabelCR->text()), u("750,00"));
 }
 
+// A euro invoice paid at a rate above its own: the CZK amount follows the
+// rate typed, and the difference is booked on a line of its own when asked.
+TEST(UzivatelPenezniDenik, AEuroPaymentAtAHigherRateBooksItsExchangeDifferenceOnANewLine)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(identitaFirmy(p, {{"JU", "A"}}));
+    ASSERT_NO_FATAL_FAILURE(novyBankovniUcet(p, {{"CISLOUCTU", QStringLiteral("2000145399")}, {"SMER", QStringLiteral("0800")}}));
+    const QDate dnes = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
+    testsupport::proved(DataModule1->pFIBDBData,
+                        "insert into H023 (FAKTURA, KNIHA, NAZEV, KCCELC, FAKTCELK, KCZAPL, CMZAPL, MENA, KURZ, DATVYST) "
+                        "values (260500, 1, 'Gamma GmbH', 25000, 1000, 0, 0, 'EUR', 25, :P1)",
+                        {dnes});
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Peněžní deník")}));
+    TFormU21* k = p.okno<TFormU21>();
+    ASSERT_TRUE(k);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    ASSERT_NO_FATAL_FAILURE(napis(k->EditKod, u("1")));
+    k->DBGrid41->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "FAKTURA", u("260500")));
+    ASSERT_EQ(UzivatelskyProgram::fokus(), k->DBGrid42) << zpravy(p).toStdString();
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    EXPECT_TRUE(k->CheckBoxCM->isChecked());
+    EXPECT_EQ(k->U042.CastkaPole(u("CM")), Currency::fromInt(1000));
+    EXPECT_EQ(k->U042.CastkaPole(u("CASTKA")), Currency::fromInt(25000));
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "KURZ", u("25,10")));
+    EXPECT_EQ(zpravy(p), u("Zaúčtovat kurzový rozdíl ?"));
+    ASSERT_EQ(k->ModelU042->rowCount(), 2);
+    const auto h = [&](int r, const char* f) { return k->U042.shownValueAt(r, k->U042.fieldIndex(QLatin1String(f))); };
+    EXPECT_EQ(h(0, "CASTKA").value<Currency>(), Currency::fromInt(25100));
+    EXPECT_EQ(h(0, "KROZDIL").value<Currency>(), Currency::fromInt(100));
+    EXPECT_EQ(h(1, "POZNAMKA").toString(), u("260500 - kurzový rozdíl"));
+    EXPECT_EQ(h(1, "CASTKA").value<Currency>(), Currency::fromInt(100));
+}
+
 } // namespace penezni_uzivatel_test
