@@ -805,29 +805,15 @@ void TFormU21::EditFakturaExit(QLineEdit* e)
         else U042.Edit();
     }
     // The text typed is a bound value, never part of the statement.
-    if (e == EditFaktura || e == EditVarSym) {
-        bool ok = false;
-        t.toLongLong(&ok);
-        if (!ok) {
-            ui::ShowMessage(QLatin1Char('"') + t + tU21("\" není celé číslo !"));
-            return;
-        }
-        setProperty("hledane", t);
-        NactiSeznamFaktur(e == EditFaktura ? 1 : 2,
-                          (e == EditFaktura ? QStringLiteral("(FAKTURA = cast(:HLEDANE as bigint))") : QStringLiteral("(VARSYM = cast(:HLEDANE as bigint))")));
-    } else if (e == EditFirma) {
-        setProperty("hledane", t.toUpper());
-        NactiSeznamFaktur(3, t.size() > 2 ? QStringLiteral("(UPPER(NAZEV COLLATE PXW_CSY) CONTAINING :HLEDANE)")
-                                          : QStringLiteral("(UPPER(NAZEV COLLATE PXW_CSY) STARTING :HLEDANE)"));
-    } else {
-        const std::optional<Currency> c = penez::CastkaZTextu(t);
-        if (!c) {
-            ui::ShowMessage(QLatin1Char('"') + t + tU21("\" není platná částka !"));
-            return;
-        }
-        setProperty("hledane", c->toString(2));
-        NactiSeznamFaktur(4, QStringLiteral("((KCCELC - KCZAPL) = cast(:HLEDANE as numeric(18,2)))"));
+    const int rezim = e == EditFaktura ? 1 : e == EditVarSym ? 2 : e == EditFirma ? 3 : 4;
+    const std::optional<penezd::HledaniFaktur> h = penezd::HledaniZTextu(rezim, t);
+    if (!h) {
+        ui::ShowMessage(QLatin1Char('"') + t + (rezim == 4 ? tU21("\" není platná částka !") : tU21("\" není celé číslo !")));
+        return;
     }
+    setProperty("hledane", h->hledane);
+    NactiSeznamFaktur(rezim, h->podminka);
+    setProperty("hledane", QVariant());
 }
 
 void TFormU21::VyberFakturu()

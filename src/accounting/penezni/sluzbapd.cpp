@@ -402,6 +402,26 @@ QString NactiSeznamFaktur(db::Database& d, bool vydej, int rezim, const QString&
     return sloupec;
 }
 
+std::optional<HledaniFaktur> HledaniZTextu(int rezim, const QString& text)
+{
+    const QString t = text.trimmed();
+    if (rezim == 1 || rezim == 2) {
+        bool ok = false;
+        t.toLongLong(&ok);
+        if (!ok) return std::nullopt;
+        return HledaniFaktur{rezim == 1 ? QStringLiteral("(FAKTURA = cast(:HLEDANE as bigint))")
+                                        : QStringLiteral("(VARSYM = cast(:HLEDANE as bigint))"),
+                             t};
+    }
+    if (rezim == 3)
+        return HledaniFaktur{t.size() > 2 ? QStringLiteral("(UPPER(NAZEV COLLATE PXW_CSY) CONTAINING :HLEDANE)")
+                                          : QStringLiteral("(UPPER(NAZEV COLLATE PXW_CSY) STARTING :HLEDANE)"),
+                             t.toUpper()};
+    const std::optional<Currency> c = penez::CastkaZTextu(t);
+    if (!c) return std::nullopt;
+    return HledaniFaktur{QStringLiteral("((KCCELC - KCZAPL) = cast(:HLEDANE as numeric(18,2)))"), c->toString(2)};
+}
+
 // ============================================================================ the check
 
 ChybaKontroly Kontrola(db::Database& d, const penez::Doklad& dok, int rok, TDotazyUkonu& dotazy)

@@ -54,6 +54,13 @@ penez::Doklad NactiDoklad(db::Database& d, QChar typ, int kod, int64_t doklad);
 // 2 symbol, 3 name, 4 amount), which is returned.
 QString NactiSeznamFaktur(db::Database& d, bool vydej, int rezim, const QString& podminka, const QString& hledane,
                           MemTable& datF);
+// The search bar's text of field `rezim` (1 invoice, 2 symbol, 3 firm, 4 open
+// amount) as the list's condition with the text bound as :HLEDANE; nothing
+// when the text is no number where a number is wanted.
+struct HledaniFaktur {
+    QString podminka, hledane;
+};
+std::optional<HledaniFaktur> HledaniZTextu(int rezim, const QString& text);
 
 // ---- the check before a write
 struct ChybaKontroly {

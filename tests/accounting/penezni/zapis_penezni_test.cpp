@@ -280,6 +280,35 @@ TEST_F(PenezniDenik, InAnArchiveYearThePaymentsAndTheOpeningBalanceGoToTheNextYe
     EXPECT_FALSE(dm.TransDalsiRok.active());
 }
 
+// What the search bar is given is looked for as a value: a name with an
+// apostrophe, an amount with a comma; a symbol that is no number is refused.
+TEST_F(PenezniDenik, TheSearchBarLooksForWhatIsTypedAsAValue)
+{
+    faktura(260030, 930, "1210", "O'Brien s.r.o.");
+    faktura(260031, 931, "500", "Alfa a.s.");
+    struct Pripad {
+        int rezim;
+        const char* text;
+        QStringList faktury;
+    };
+    const Pripad pripady[] = {
+        {3, "o'brien", {uP("260030")}}, {3, "al", {uP("260031")}}, {4, "1 210,00", {uP("260030")}},
+        {1, "260031", {uP("260031")}},  {2, "930", {uP("260030")}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.text);
+        const std::optional<penezd::HledaniFaktur> h = penezd::HledaniZTextu(p.rezim, uP(p.text));
+        ASSERT_TRUE(h);
+        MemTable datF;
+        penezd::NactiSeznamFaktur(dm.pFIBDBData, true, p.rezim, h->podminka, h->hledane, datF);
+        QStringList f;
+        for (datF.First(); !datF.Eof(); datF.Next()) f << datF.TextPole(uP("FAKTURA"));
+        EXPECT_EQ(f, p.faktury);
+    }
+    EXPECT_FALSE(penezd::HledaniZTextu(2, uP("930 or 1=1")));
+    EXPECT_FALSE(penezd::HledaniZTextu(4, uP("abc")));
+}
+
 TEST(PenezniDenikPravidla, AForeignPaymentAboveTheOpenAmountLeavesAnExchangeDifferenceLine)
 {
     penez::Radek r;
