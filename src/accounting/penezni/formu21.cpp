@@ -251,7 +251,11 @@ void TFormU21::postavDetail()
     DBGrid41->setItemDelegate(new KontrolaBunekU21(ModelU042, DBGrid41));
     // Leaving the line being typed for another one stores it.
     connect(DBGrid41->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& c, const QModelIndex&) {
-        if (porizuje() && !nacitam_ && U042.state() != MemTable::State::Browse && U042.shownCurrentRow() != c.row()) posliRadek();
+        if (nacitam_ || !c.isValid()) return;
+        if (porizuje() && U042.state() != MemTable::State::Browse && U042.shownCurrentRow() != c.row()) posliRadek();
+        // The line the grid stands on is the line worked on.
+        if (U042.state() == MemTable::State::Browse && U042.shownCurrentRow() != c.row() && c.row() < U042.RecordCount())
+            U042.moveToShownRow(c.row());
     });
     l->addWidget(DBGrid41, 2);
 
@@ -962,6 +966,19 @@ bool TFormU21::klavesaRadku(QKeyEvent* k)
     case Qt::Key_Insert:
         novyRadek();
         return true;
+    case Qt::Key_F4: {
+        // The value of the line above taken over into this line's column.
+        if (k->modifiers() != Qt::NoModifier || !i.isValid() || i.row() == 0) return true;
+        if (pole == QLatin1String("RADEK") || pole == QLatin1String("GUID")) return true;
+        const QVariant nad = U042.shownValueAt(i.row() - 1, U042.fieldIndex(pole));
+        if (U042.state() == MemTable::State::Browse) U042.Edit();
+        const QString ted = U042.TextPole(pole).trimmed();
+        if (!ted.isEmpty() && !ui::Question(tU21("Přepsat hodnotu \"") + ted + tU21("\" ?"))) return true;
+        U042.NastavPole(pole, nad);
+        SloupecOpusten(pole, false);
+        Soucty();
+        return true;
+    }
     case Qt::Key_Delete:
         if (k->modifiers() & Qt::ControlModifier) {
             // The line being typed is dropped; a stored line is deleted.

@@ -272,6 +272,23 @@ TEST(UzivatelPenezniDenik, AEuroPaymentAtAHigherRateBooksItsExchangeDifferenceOn
     EXPECT_EQ(h(0, "KROZDIL").value<Currency>(), Currency::fromInt(100));
     EXPECT_EQ(h(1, "POZNAMKA").toString(), u("260500 - kurzový rozdíl"));
     EXPECT_EQ(h(1, "CASTKA").value<Currency>(), Currency::fromInt(100));
+
+    // F4 takes the posting kind of the line above; over a value only when confirmed.
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "DP", u("12")));
+    k->DBGrid41->setCurrentIndex(k->ModelU042->index(1, k->ModelU042->columnOf(u("DP"))));
+    zpracuj();
+    p.odpovedi().clear();
+    UzivatelskyProgram::klavesa(Qt::Key_F4);
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();   // it was empty: nothing asked
+    EXPECT_EQ(k->U042.TextPole(u("DP")).trimmed(), u("12"));
+    k->DBGrid41->setCurrentIndex(k->ModelU042->index(1, k->ModelU042->columnOf(u("CASTKA"))));
+    zpracuj();
+    p.odpovedi().answer(ui::No);
+    UzivatelskyProgram::klavesa(Qt::Key_F4);
+    zpracuj();
+    EXPECT_EQ(zpravy(p), u("Přepsat hodnotu \"100\" ?"));
+    EXPECT_EQ(k->U042.CastkaPole(u("CASTKA")), Currency::fromInt(100));
 }
 
 } // namespace penezni_uzivatel_test
