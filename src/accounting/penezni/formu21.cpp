@@ -325,9 +325,15 @@ void TFormU21::DetailSetFocus()
 
 void TFormU21::odlozAutoSave()
 {
-    // Written: the auto-saved lines are kept aside as ".bak".
+    // Written: the account or book starts the user's next document, and the
+    // auto-saved lines are kept aside as ".bak".
     if (!zapsanoDoklad_) return;
     zapsanoDoklad_ = false;
+    try {
+        ZapisParam(TH002.CU, QStringLiteral("H042F2KOD"), QString::number(hlava.kod));
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
     if (!QFile::exists(autoSaveFName)) return;
     const QFileInfo f(autoSaveFName);
     const QString bak = f.path() + QLatin1Char('/') + f.completeBaseName() + QStringLiteral(".bak");
@@ -1136,6 +1142,4 @@ void TFormU21::PripravZapis(TUkonKnihy& u, bool& dokoncit)
         klic3 = QString::number(zapsano_.vypis);
     };
     u = std::move(zapis);
-    // The account or book of this document starts the user's next one.
-    ZapisParam(TH002.CU, QStringLiteral("H042F2KOD"), QString::number(d.hlava.kod));
 }
