@@ -75,6 +75,8 @@ TEST(UzivatelPenezniDenik, ABankDocumentTypedFromAFreshStartIsWrittenWithItsPaym
     UzivatelskyProgram::klavesa(Qt::Key_Return);   // the first line
     zpracuj();
     ASSERT_EQ(k->ModelU042->rowCount(), 1);
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "ZNAK", u("x")));   // only P and V are signs
+    EXPECT_EQ(k->U042.TextPole(u("ZNAK")), u("P"));
     ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "ZNAK", u("v")));
     EXPECT_EQ(k->U042.TextPole(u("ZNAK")), u("V"));
     ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "FAKTURA", u("260001")));
@@ -191,6 +193,16 @@ TEST(UzivatelPenezniDenik, AWaitingStatementIsTakenOverByTheAccountCodeAndPosted
     EXPECT_FALSE(k->bF9) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select RADEK, ZNAK, CASTKA from H042 order by RADEK")), QStringList{u("1|P|2500")});
     EXPECT_EQ(radky(u("select VYPIS, CR, DB from HC03 where KOD = 1")), QStringList{u("18|2500|0")});
+
+    // ---- a document that cannot be read whole is not corrected
+    testsupport::proved(DataModule1->pFIBDBData, "alter table H042 add CHYBA computed by (1 / (RADEK - RADEK))");
+    p.odpovedi().clear();
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    zpracuj();
+    EXPECT_FALSE(k->bF9);
+    EXPECT_TRUE(zpravy(p).startsWith(u("Doklad se nepodařilo načíst !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select RADEK, ZNAK, CASTKA from H042 order by RADEK")), QStringList{u("1|P|2500")});
 }
 
 // An entry left without a write keeps its lines: the next new document offers them.
