@@ -309,6 +309,36 @@ TEST_F(PenezniDenik, TheSearchBarLooksForWhatIsTypedAsAValue)
     EXPECT_FALSE(penezd::HledaniZTextu(4, uP("abc")));
 }
 
+// Two workstations correct one document: the first correction stands, the
+// second, read before it, is refused and writes nothing.
+TEST_F(PenezniDenik, OfTwoCorrectionsOfOneDocumentTheFirstStandsAndTheSecondIsRefused)
+{
+    ASSERT_TRUE(zapis(doklad({radek(penez::ZnakPrijem, "13", "100")}), true));
+    const auto stav = [&] {
+        db::Transaction t(dm.pFIBDBData, db::Transaction::ReadOnly);
+        TStavRadku s = PrectiStavRadku(t, uP("H042"), {uP("TYP"), uP("KOD"), uP("DOKLAD")}, {uP("B"), 1, qlonglong(17)});
+        t.commit();
+        return s;
+    };
+    const TStavRadku prvni = stav(), druhy = stav();
+    const auto oprava = [&](const TStavRadku& s, const char* castka) {
+        penez::Doklad d = nacti();
+        d.radky[0].castka = kP(castka);
+        db::Transaction t(dm.pFIBDBData);
+        TProvadecUkonu provadec(t);
+        penezd::VysledekZapisu v;
+        TUkonKnihy u = penezd::UkonZapisu(d, false, 3, false, v);
+        u.hlidaneRadky = {s};
+        return provadec.Proved(u, uP("H042"));
+    };
+    ASSERT_TRUE(oprava(prvni, "150"));
+    const TVysledekUkonu v = oprava(druhy, "900");
+    EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto);
+    EXPECT_TRUE(v.zmenenoJinde);
+    EXPECT_EQ(r(uP("select CASTKA from H042")), QStringList{uP("150")});
+    EXPECT_EQ(r(uP("select CR from HC03 where KOD = 1")), QStringList{uP("150")});
+}
+
 TEST(PenezniDenikPravidla, AForeignPaymentAboveTheOpenAmountLeavesAnExchangeDifferenceLine)
 {
     penez::Radek r;
