@@ -561,6 +561,7 @@ void TFormU21::PrevezmiVypis()
     p.poznUhrF = TU001.JUPoznUhrF;
     p.dpFVU = TU001.JUDPuhrFVU.str().trimmed();
     p.dpFVS = TU001.JUDPuhrFVS.str().trimmed();
+    if (TU001.JURozuctDP == 1) p.rozuctovani = parametryDp();
     penezd::Prevzeti v;
     try {
         v = penezd::PrevezmiVypis(DataModule1->pFIBDBData, hlava, p, [this](const QString& titulek) -> std::optional<QString> {
@@ -894,6 +895,50 @@ void TFormU21::VyberFakturu()
     Soucty();
 }
 
+ParametryDp TFormU21::parametryDp()
+{
+    ParametryDp p;
+    p.zaokRoz = TU001.JUZaokRoz;
+    p.rozuctDph = TU001.JURozuctDPH == 1;
+    p.poznUhrF = TU001.JUPoznUhrF;
+    p.platce = TH002.PlatceDPH.str() != QLatin1String("N");
+    return p;
+}
+
+bool TFormU21::RozuctujRadek()
+{
+    if (U042.state() == MemTable::State::Browse) return false;
+    const penez::Radek r = penezd::RadekZBufferu(U042);
+    std::vector<penez::Radek> dily;
+    try {
+        dily = penezd::RozuctujUhradu(DataModule1->pFIBDBData, r, parametryDp());
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (dily.empty()) return false;
+    // The payment line becomes the first part, the others follow; the entry
+    // goes on with a new line.
+    nacitam_ = true;
+    penezd::RadekDoBufferu(dily.front(), U042);
+    nacitam_ = false;
+    posliRadek();
+    for (size_t n = 1; n < dily.size(); ++n) {
+        U042.Append();
+        U042.FieldByName(QStringLiteral("RADEK")).setAsInteger(U042.RecordCount());
+        penezd::RadekDoBufferu(dily[n], U042);
+        try {
+            if (!U042.Post()) U042.Cancel();
+        } catch (const MemTableError&) {
+            U042.Cancel();
+        }
+    }
+    novyRadek();
+    DBGrid41->setCurrentIndex(ModelU042->index(U042.shownCurrentRow(), std::max(0, ModelU042->columnOf(QStringLiteral("DATUM")))));
+    Soucty();
+    return true;
+}
+
 void TFormU21::ZauctujKurzovyRozdil()
 {
     if (U042.state() == MemTable::State::Browse) return;
@@ -947,6 +992,7 @@ bool TFormU21::klavesaRadku(QKeyEvent* k)
         }
         if (U042.state() == MemTable::State::Browse) U042.Edit();
         SloupecOpusten(pole, k->modifiers() & Qt::ShiftModifier);
+        if (pole == QLatin1String("CASTKA") && TU001.JURozuctDP == 1 && RozuctujRadek()) return true;
         Soucty();
         if (QApplication::focusWidget() == DBGrid42) return true;
         if (pole == QLatin1String("CASTKA") || pole == QLatin1String("CM") || pole == QLatin1String("KURZ")) {

@@ -82,6 +82,9 @@ public:
     void EditFakturaExit(QLineEdit* e);
     void VyberFakturu();
     void ZauctujKurzovyRozdil();
+    // The payment line split by the posting kinds of the invoice it pays; false when it is not split.
+    bool RozuctujRadek();
+    static ParametryDp parametryDp();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -649,6 +649,45 @@ TUkonKnihy UkonZapisu(const penez::Doklad& vstup, bool nova, int cu, bool dalsiR
     return u;
 }
 
+// ============================================================================ the split
+
+namespace {
+
+std::vector<penez::Radek> rozuctuj(db::Transaction& tr, const penez::Radek& r, const ParametryDp& p)
+{
+    std::vector<penez::Radek> out;
+    if (!r.platiFakturu() || r.rozuctDp || r.kniha.isEmpty()) return out;
+    ParametryDp pp = p;
+    pp.vydana = r.kniha != QLatin1String("FP");
+    const FakturaDp f = NactiFakturuDp(tr, !pp.vydana, *r.faktura);
+    for (const RadekDp& x : RozdelUhraduDp(r.castka, r.dph, f, pp)) {
+        penez::Radek n = r;
+        n.dp = x.dp;
+        n.stred = x.skupina.stred;
+        n.anal = x.skupina.anal;
+        n.vykon = x.skupina.vykon;
+        n.zakazka = x.skupina.zakazka;
+        n.castka = x.castka;
+        n.dph = x.dph;
+        if (x.text) n.poznamka = x.text->left(50);
+        n.rozuctDp = true;
+        n.guid.clear();
+        out.push_back(n);
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<penez::Radek> RozuctujUhradu(db::Database& d, const penez::Radek& r, const ParametryDp& p)
+{
+    db::Transaction tr(d, db::Transaction::ReadOnly);
+    tr.start();
+    std::vector<penez::Radek> out = rozuctuj(tr, r, p);
+    tr.commit();
+    return out;
+}
+
 // ============================================================================ the take-over
 
 Prevzeti PrevezmiVypis(db::Database& d, const penez::Hlava& h, const ParametryPrevzeti& p,
@@ -772,7 +811,15 @@ Prevzeti PrevezmiVypis(db::Database& d, const penez::Hlava& h, const ParametryPr
             }
             r.novyRadek = true;
             // A line without an amount is no line.
-            if (!r.castka.isZero()) out.radky.push_back(r);
+            if (r.castka.isZero()) continue;
+            if (p.rozuctovani && r.kniha == QLatin1String("FP")) {
+                const std::vector<penez::Radek> dily = rozuctuj(tr, r, *p.rozuctovani);
+                if (!dily.empty()) {
+                    out.radky.insert(out.radky.end(), dily.begin(), dily.end());
+                    continue;
+                }
+            }
+            out.radky.push_back(r);
         }
         radky.Close();
     }

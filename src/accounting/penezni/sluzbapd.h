@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 #include "books/sluzbaknihy.h"
+#include "accounting/rozuctovanidp.h"
 #include "documents/penezni.h"
 
 class MemTable;
@@ -86,11 +87,19 @@ TUkonKnihy UkonZapisu(const penez::Doklad& dok, bool nova, int cu, bool dalsiRok
 // The keys of a document in the change log: type++code++number.
 QString KliceDokladu(QChar typ, int kod, int64_t doklad);
 
+// ---- the split of an invoice payment by the invoice's posting kinds
+// The lines that replace payment line `r` (paying invoice r.faktura of book
+// r.kniha), one per posting kind and analytic keys of the invoice's lines;
+// none when the invoice gives no split.
+std::vector<penez::Radek> RozuctujUhradu(db::Database& d, const penez::Radek& r, const ParametryDp& p);
+
 // ---- the take-over of a bank statement
 struct ParametryPrevzeti {
     bool textOstatni = false;   // the line's text from the statement's description
     int poznUhrF = 0;
     QString dpFVU, dpFVS;       // posting kinds of payments of issued invoices
+    // Payments of received invoices split by their posting kinds (the firm's JURozuctDP).
+    std::optional<ParametryDp> rozuctovani;
 };
 struct Prevzeti {
     bool nalezeno = false;

@@ -339,6 +339,33 @@ TEST_F(PenezniDenik, OfTwoCorrectionsOfOneDocumentTheFirstStandsAndTheSecondIsRe
     EXPECT_EQ(r(uP("select CR from HC03 where KOD = 1")), QStringList{uP("150")});
 }
 
+// A firm that splits invoice payments: a statement's payment of a received
+// invoice becomes one line per posting kind of the invoice's lines, in the
+// proportion of their base amounts.
+TEST_F(PenezniDenik, ATakenOverPaymentOfAReceivedInvoiceIsSplitByItsPostingKinds)
+{
+    faktura(260040, 940, "1210");
+    int id = 0;
+    for (const auto& [dp, kcbd] : {std::pair{"51", 600}, std::pair{"52", 400}})
+        testsupport::vloz(dm.pFIBDBData, "H022",
+                          {{"ID", ++id}, {"FAKTURA", qlonglong(260040)}, {"RADEK", id}, {"POPIS", uP("Zboží")}, {"SAZBADPH", 21},
+                           {"KCBD", kcbd}, {"DP", uP(dp)}});
+    proved("insert into H043 (KNIHA, VYPIS, DOKLADUC, DATUM, KURZ, KONSTAV) values (1, 17, 10017, '2026-03-09', 0, -1210)");
+    proved("insert into H044 (KNIHA, VYPIS, RADEK, VALUTA, OBRAT, MENA, VARSYM) values (1, 17, 1, '2026-03-09', -1210, 'CZK', 940)");
+    penezd::ParametryPrevzeti p;
+    ParametryDp dp;
+    dp.zaokRoz = 2;
+    p.rozuctovani = dp;
+    const penezd::Prevzeti v = penezd::PrevezmiVypis(dm.pFIBDBData, doklad({}).hlava, p, {});
+    QStringList radky;
+    for (const penez::Radek& x : v.radky)
+        radky << x.dp + QLatin1Char('|') + x.castka.toString(2) + QLatin1Char('|') + QString::number(x.faktura.value_or(0)) + QLatin1Char('|')
+                     + (x.rozuctDp ? uP("1") : uP("0"));
+    EXPECT_EQ(radky, (QStringList{uP("51|726.00|260040|1"), uP("52|484.00|260040|1")}));
+    // Without the setting the payment stays one line.
+    EXPECT_EQ(penezd::PrevezmiVypis(dm.pFIBDBData, doklad({}).hlava, {}, {}).radky.size(), 1u);
+}
+
 TEST(PenezniDenikPravidla, AForeignPaymentAboveTheOpenAmountLeavesAnExchangeDifferenceLine)
 {
     penez::Radek r;
