@@ -660,14 +660,15 @@ std::vector<penez::Radek> rozuctuj(db::Transaction& tr, const penez::Radek& r, c
     ParametryDp pp = p;
     pp.vydana = r.kniha != QLatin1String("FP");
     const FakturaDp f = NactiFakturuDp(tr, !pp.vydana, *r.faktura);
-    for (const RadekDp& x : RozdelUhraduDp(r.castka, r.dph, f, pp)) {
+    // A journal line's amount holds its VAT: the base is split, each part keeps its VAT.
+    for (const RadekDp& x : RozdelUhraduDp(r.castka - r.dph, r.dph, f, pp)) {
         penez::Radek n = r;
         n.dp = x.dp;
         n.stred = x.skupina.stred;
         n.anal = x.skupina.anal;
         n.vykon = x.skupina.vykon;
         n.zakazka = x.skupina.zakazka;
-        n.castka = x.castka;
+        n.castka = x.castka + x.dph;
         n.dph = x.dph;
         if (x.text) n.poznamka = x.text->left(50);
         n.rozuctDp = true;
