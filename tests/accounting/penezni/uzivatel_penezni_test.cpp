@@ -5,6 +5,7 @@
 // picked from the list), "Zapsat".
 #include <gtest/gtest.h>
 #include <QCheckBox>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -301,6 +302,58 @@ TEST(UzivatelPenezniDenik, AEuroPaymentAtAHigherRateBooksItsExchangeDifferenceOn
     zpracuj();
     EXPECT_EQ(zpravy(p), u("Přepsat hodnotu \"100\" ?"));
     EXPECT_EQ(k->U042.CastkaPole(u("CASTKA")), Currency::fromInt(100));
+}
+
+// A firm that splits invoice payments by posting kinds (not a VAT payer, as a
+// fresh firm is): the amount of a line paying a received invoice, left with
+// Enter, becomes one line per posting kind of the invoice's lines, each at its
+// base amount, the last one taking the rest of the payment.
+TEST(UzivatelPenezniDenik, APaymentLineIsSplitByThePostingKindsOfItsInvoice)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(identitaFirmy(p, {{"JU", "A"}}));
+    ASSERT_NO_FATAL_FAILURE(novyBankovniUcet(p, {{"CISLOUCTU", QStringLiteral("2000145399")}, {"SMER", QStringLiteral("0800")}}));
+    ASSERT_EQ(TH002.PlatceDPH.str(), u("N"));
+    // The firm's setting as its parameters window stores it.
+    testsupport::proved(DataModule1->pFIBDBData, "update U001 set JUROZUCTDP = 1, JUZAOKROZ = 2");
+    TU001.JURozuctDP = 1;
+    TU001.JUZaokRoz = 2;
+    const auto zpet = qScopeGuard([] { TU001.JURozuctDP = 0; TU001.JUZaokRoz = 0; });
+    const QDate dnes = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
+    testsupport::proved(DataModule1->pFIBDBData,
+                        "insert into H021 (FAKTURA, KNIHA, NAZEV, VARSYM, KCCELC, FAKTCELK, KCZAPL, MENA, KURZ, DATVYST) "
+                        "values (260600, 1, 'Beta s.r.o.', 600, 1210, 1210, 0, 'CZK', 1, :P1)",
+                        {dnes});
+    int id = 0;
+    for (const auto& [dp, kcbd] : {std::pair{"51", 600}, std::pair{"52", 400}})
+        testsupport::vloz(DataModule1->pFIBDBData, "H022",
+                          {{"ID", ++id}, {"FAKTURA", qlonglong(260600)}, {"RADEK", id}, {"POPIS", u("Zboží")}, {"SAZBADPH", 21},
+                           {"KCBD", kcbd}, {"DP", u(dp)}});
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Peněžní deník")}));
+    TFormU21* k = p.okno<TFormU21>();
+    ASSERT_TRUE(k);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    ASSERT_NO_FATAL_FAILURE(napis(k->EditKod, u("1")));
+    k->DBGrid41->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "ZNAK", u("v")));
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "FAKTURA", u("260600")));
+    ASSERT_EQ(UzivatelskyProgram::fokus(), k->DBGrid42) << zpravy(p).toStdString();
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "CASTKA", u("1210")));
+    QStringList v;
+    for (int r = 0; r < k->U042.shownRowCount(); ++r) {
+        const auto h = [&](const char* n) { return k->U042.shownValueAt(r, k->U042.fieldIndex(QLatin1String(n))); };
+        if (!h("CASTKA").isValid() || h("CASTKA").value<Currency>().isZero()) continue;
+        v << h("DP").toString() + u("|") + h("CASTKA").value<Currency>().toString(2) + u("|") + h("FAKTURA").toString();
+    }
+    EXPECT_EQ(v, (QStringList{u("51|600.00|260600"), u("52|610.00|260600")})) << zpravy(p).toStdString();
 }
 
 } // namespace penezni_uzivatel_test
