@@ -353,6 +353,35 @@ CREATE TABLE UC11 (
   CONSTRAINT PK_UC11 PRIMARY KEY (DP)
 );
 
+-- The usual posting kinds of a new firm: taxable income by the rows of the
+-- statement, the non-taxable movements and the transit items.
+INSERT INTO UC11 (DP, NAZEVDP, ZNAK, DAN, PRUB, SL1, RA1) VALUES ('11', 'Prodej zboží', 'P', 'A', 'N', 1, 1);
+INSERT INTO UC11 (DP, NAZEVDP, ZNAK, DAN, PRUB, SL1, RA1) VALUES ('12', 'Prodej výrobků', 'P', 'A', 'N', 2, 2);
+INSERT INTO UC11 (DP, NAZEVDP, ZNAK, DAN, PRUB, SL1, RA1) VALUES ('13', 'Ostatní zdanitelné příjmy', 'P', 'A', 'N', 3, 3);
+INSERT INTO UC11 (DP, NAZEVDP, ZNAK, DAN, PRUB, SL1, RA1) VALUES ('15', 'Prodej služeb', 'P', 'A', 'N', 17, 2);
+INSERT INTO UC11 (DP, NAZEVDP, ZNAK, DAN, PRUB, SL1, RA1) VALUES ('21', 'Vklad do podnikání', 'P', 'N', 'N', 4, NULL);
+INSERT INTO UC11 (DP, NAZEVDP, ZNAK, DAN, PRUB, SL1, RA1) VALUES ('22', 'Přijatý úvěr a půjčka', 'P', 'N', 'N', 5, NULL);
+INSERT INTO UC11 (DP, NAZEVDP, ZNAK, DAN, PRUB, SL1, RA1) VALUES ('23', 'Přijatá DPH', 'P', 'N', 'N', 6, NULL);
+INSERT INTO UC11 (DP, NAZEVDP, ZNAK, DAN, PRUB, SL1, RA1) VALUES ('31', 'Převod mezi účty a pokladnou - příjem', 'P', 'N', 'A', 7, NULL);
+INSERT INTO UC11 (DP, NAZEVDP, ZNAK, DAN, PRUB, SL1, RA1) VALUES ('51', 'Nákup materiálu', 'V', 'A', 'N', 8, 6);
+INSERT INTO UC11 (DP, NAZEVDP, ZNAK, DAN, PRUB, SL1, RA1) VALUES ('52', 'Nákup zboží', 'V', 'A', 'N', 9, 7);
+INSERT INTO UC11 (DP, NAZEVDP, ZNAK, DAN, PRUB, SL1, RA1) VALUES ('53', 'Mzdy', 'V', 'A', 'N', 10, 8);
+INSERT INTO UC11 (DP, NAZEVDP, ZNAK, DAN, PRUB, SL1, RA1) VALUES ('54', 'Pojistné', 'V', 'A', 'N', 11, 9);
+INSERT INTO UC11 (DP, NAZEVDP, ZNAK, DAN, PRUB, SL1, RA1) VALUES ('55', 'Provozní režie', 'V', 'A', 'N', 12, 10);
+INSERT INTO UC11 (DP, NAZEVDP, ZNAK, DAN, PRUB, SL1, RA1) VALUES ('61', 'Osobní spotřeba podnikatele', 'V', 'N', 'N', 13, NULL);
+INSERT INTO UC11 (DP, NAZEVDP, ZNAK, DAN, PRUB, SL1, RA1) VALUES ('62', 'Splátka úvěru a půjčky', 'V', 'N', 'N', 14, NULL);
+INSERT INTO UC11 (DP, NAZEVDP, ZNAK, DAN, PRUB, SL1, RA1) VALUES ('63', 'Zaplacená DPH', 'V', 'N', 'N', 15, NULL);
+INSERT INTO UC11 (DP, NAZEVDP, ZNAK, DAN, PRUB, SL1, RA1) VALUES ('71', 'Převod mezi účty a pokladnou - výdej', 'V', 'N', 'A', 16, NULL);
+
+-- Texts by which the cash journal guesses the posting kind of a bank
+-- statement's line: a line whose counter-party name or description (upper
+-- case) equals or contains TEXT takes the kind DP.
+CREATE TABLE UC24 (
+  TEXT  VARCHAR(40) NOT NULL COLLATE PXW_CSY,
+  DP    VARCHAR(2) COLLATE PXW_CSY,
+  CONSTRAINT PK_UC24 PRIMARY KEY (TEXT)
+);
+
 -- Standard texts of cash documents, offered by sign ("P" receipts, "V"
 -- expenditures) in the order PORADI, which also keys the list.
 CREATE TABLE UC23 (

@@ -99,8 +99,7 @@ void OtevriUcetniDenik(const QString& aText, const QString& aKlic1, const QStrin
 void OtevriDenikZMenu()
 {
     if (!TH002.JU) OtevriKnihuTridy(QStringLiteral("TFormU11"), QStringLiteral("Účetní deník"));
-    else if (!OtevriKnihuTridy(QStringLiteral("TFormU21"), QStringLiteral("Peněžní deník")))
-        ui::ShowMessage(QStringLiteral("Peněžní deník zatím není k dispozici."));
+    else OtevriKnihuTridy(QStringLiteral("TFormU21"), QStringLiteral("Peněžní deník"));
 }
 
 TFormU11::TFormU11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, parent)

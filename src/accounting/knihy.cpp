@@ -9,6 +9,7 @@
 #include "accounting/faktury/zalohaobjednavky.h"
 #include "accounting/fakturyp/formu12.h"
 #include "accounting/pokladny/formu14.h"
+#include "accounting/penezni/formu21.h"
 #include "accounting/banky/formu15.h"
 #include "accounting/prikazy/formu17.h"
 #include "books/formhc0.h"
@@ -43,7 +44,7 @@ void RegistrujKnihyUcetnictvi()
     // document layer, while it exists.
     RegistrujSluzbyUcetnictvi([]() -> TSluzbyUcetnictvi* { return FormU01; });
     // The journal. Its menu item opens the cash journal instead for a
-    // single-entry firm; that one comes with the cash books.
+    // single-entry firm.
     RegistrujPopisKnihy({
         .trida = QStringLiteral("TFormU11"),
         .tabulka = QStringLiteral("H052"),
@@ -57,6 +58,14 @@ void RegistrujKnihyUcetnictvi()
                           .zapisNaStrance = true,
                       }}},
         .zMenu = OtevriDenikZMenu,
+    });
+    // The cash journal of a single-entry firm, opened by the journal's menu item.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormU21"),
+        .tabulka = QStringLiteral("H042"),
+        .prikaz = QString(),
+        .titulek = QStringLiteral("Peněžní deník"),
+        .otevri = OtevriPenezniDenik,
     });
     // The issued invoices.
     RegistrujPopisKnihy({

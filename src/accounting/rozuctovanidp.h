@@ -53,5 +53,5 @@ class MemTable;
 // the others inserted after it as copies of the payment line. Lines already
 // split (ROZUCTDP 1) are not split again. False when a line could not be
 // stored: the lines added are taken out again and the payment line is as it
-// was. The cash journal's row table ("U042") has no window to split it yet.
+// was. The cash journal splits its lines through RozdelUhraduDp itself.
 bool ZauctujDp(MemTable& ds1, const QString& typFa, const QString& cisFa);

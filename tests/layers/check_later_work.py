@@ -66,7 +66,6 @@ NOT_DISABLED_YET = {
     ("src/accounting/formu01_hub.cpp", " zatím není k dispozici."),
     # the journal: the cash journal of a single-entry firm, the analysis pages, the
     # prints of the ledger analyses
-    ("src/accounting/formu11.cpp", "Peněžní deník zatím není k dispozici."),
     ("src/accounting/formu11.cpp", " zatím není k dispozici."),
     # the issued invoices: the seller's code of invoiced delivery notes
     ("src/accounting/faktury/formu13_kontrola.cpp", "Zadání kódu prodávajícího zatím není k dispozici."),

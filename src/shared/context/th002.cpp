@@ -1,8 +1,8 @@
 #include "shared/context/th002.h"
 
 const char* const VerzeProgramu = "2.1.60.9";
-const int VerzeDatDB = 580;
-const int VerzeSysDB = 609;
+const int VerzeDatDB = 581;
+const int VerzeSysDB = 610;
 
 TH002Rec TH002;
 InstallOptions Volby;

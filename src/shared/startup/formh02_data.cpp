@@ -189,6 +189,9 @@ bool TFormH02::ObnovFirmu()
     const QByteArray razitko = q.FieldByName(QStringLiteral("Razitko")).AsBytes();
     n.BarvaPanelu = q.FieldByName(QStringLiteral("BarvaPanelu")).AsInteger();
     TH002 = n;
+    // The kind of bookkeeping changed for the open firm renames the journal's item at once.
+    if (QAction* a = polozkaMenu("mnuUcDenik"))
+        a->setText(TH002.JU ? QStringLiteral("Peněžní deník") : QStringLiteral("Účetní deník"));
     ImageLogo = QImage();
     ImageRazitko = QImage();
     if (!logo.isEmpty()) ImageLogo.loadFromData(logo);

@@ -1,0 +1,106 @@
+#pragma once
+// The cash journal "Peněžní deník" of a single-entry firm: the list of its
+// rows (H042) and, on the detail page, one document: its head in the edits
+// and its lines in the buffer U042, with the balances of the account, and
+// while a bank document is entered the list of unpaid invoices its lines pay.
+// The window shows and edits; loading, the check, the write and the take-over
+// of a bank statement are the service's (sluzbapd.h), the write run by the
+// book's runner.
+#include "accounting/penezni/sluzbapd.h"
+#include "books/formh90.h"
+#include "documents/penezni.h"
+#include "platform/memtable/memtable.h"
+
+class QCheckBox;
+class QComboBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QTableView;
+class MemTableModel;
+
+// The journal's menu item of a single-entry firm.
+void OtevriPenezniDenik(const QString& aText = QStringLiteral("Peněžní deník"), const QString& aKlic1 = {},
+                        const QString& aKlic2 = {}, const QString& aKlic3 = {});
+
+class TFormU21 : public TFormH90 {
+    Q_OBJECT
+public:
+    TFormU21(TFormH90::Vznik vznik, QWidget* parent);
+    ~TFormU21() override;
+
+    // ---- head
+    QComboBox* DBComboBox401 = nullptr;    // the document type
+    QLineEdit *EditKod = nullptr, *EditVypis = nullptr, *EditDoklad = nullptr, *EditDatum = nullptr,
+              *EditObdobi = nullptr, *EditKontrStav = nullptr;
+    QLabel *LabelNazevUctu = nullptr, *LabelVypis = nullptr, *LabelKontrStav = nullptr, *LabelPS = nullptr,
+           *LabelCR = nullptr, *LabelDB = nullptr, *LabelKS = nullptr, *LabelRozdil = nullptr, *LabelRozdilText = nullptr;
+    QCheckBox* CheckBoxCM = nullptr;       // "Cizí měna"
+    // ---- lines
+    QTableView* DBGrid41 = nullptr;
+    MemTable U042{QStringLiteral("U042")};
+    MemTableModel* ModelU042 = nullptr;
+    // ---- the invoices a bank document's lines pay
+    QWidget* PanelFaktury = nullptr;
+    QLineEdit *EditFaktura = nullptr, *EditVarSym = nullptr, *EditFirma = nullptr, *EditCastka = nullptr;
+    QCheckBox* CheckBox41 = nullptr;       // "Neuhrazené"
+    QTableView* DBGrid42 = nullptr;
+    MemTable DatF{QStringLiteral("DatF")};
+    MemTableModel* ModelDatF = nullptr;
+
+    // ---- the document shown
+    penez::Hlava hlava;
+    QChar typDok = penez::TypBanka;
+    int kodDok = 0;
+    int64_t cisDok = 0;
+    bool chybaNacteni = false;   // the shown document was not read whole
+
+    // ---- the book
+    void DetailSetFocus() override;
+    void StartProhlizeni() override;
+    void StartPorizeni() override;
+    void btnOpravitClick(QObject* sender = nullptr) override;
+    void KontrolaPredZap() override;
+    void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
+    void TestZrusit(bool& zrusit) override;
+    void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+
+    void NastavCaption();
+    void NactiDoklad();
+    // The account or book typed into the head chosen (false when refused).
+    bool NastavUcetDokladu();
+    void PrevezmiVypis();
+    void Soucty();
+    // The lines as the screen holds them, the one being typed included.
+    std::vector<penez::Radek> zobrazeneRadky();
+    penez::Doklad Doklad();
+    // ---- lines
+    void posliRadek();
+    void novyRadek();
+    void SloupecOpusten(const QString& pole, bool shift);
+    void NactiSeznamFaktur(int rezim, const QString& podminka);
+    void EditFakturaExit(QLineEdit* e);
+    void VyberFakturu();
+    void ZauctujKurzovyRozdil();
+    // The payment line split by the posting kinds of the invoice it pays; false when it is not split.
+    bool RozuctujRadek();
+    static ParametryDp parametryDp();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void postavDetail();
+    void zobrazHlavu();
+    bool hlavaOpustena(QLineEdit* e);
+    bool klavesaRadku(QKeyEvent* k);
+    bool klavesaSeznamu(QKeyEvent* k);
+    void nastavSloupce();
+    bool porizuje() const { return bF2 || bF9; }
+    void odlozAutoSave();
+    bool zapsanoDoklad_ = false;   // a write succeeded: its auto-saved lines go aside
+    bool nacitam_ = false;
+    QString hodnotaPole_;
+    QString fa1_, vs1_;
+    penezd::VysledekZapisu zapsano_;
+};
