@@ -81,7 +81,14 @@ void SluzbyStromuSkladu::NactiStrom(const QString& tab, QTreeWidget* tv, int str
 {
     tv->setUpdatesEnabled(false);
     tv->clear();
-    const QList<stromy::Uzel> uzly = VCteniFirmy([&](db::Transaction& tr) { return stromy::NactiUzly(tr, tab, strom); });
+    QList<stromy::Uzel> uzly;
+    try {
+        uzly = VCteniFirmy([&](db::Transaction& tr) { return stromy::NactiUzly(tr, tab, strom); });
+    } catch (const std::exception& e) {
+        // A list that keeps no tree (no tree columns) shows an empty panel; the log says why.
+        ZapisLog(QStringLiteral("Strom ") + QString::number(strom) + QStringLiteral(" tabulky ") + tab
+                 + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+    }
     // The nodes come in tree order: the last node of each level is the parent of the next level.
     QList<QTreeWidgetItem*> posledni;
     for (const stromy::Uzel& u : uzly) {

@@ -65,6 +65,9 @@ TEST_F(StromyPolozek, ATreeOfThreeLevelsLoadsUnderItsParentsInOrder)
     EXPECT_EQ(stock::SeznamUzlu(&tv), QString());
     s.NactiStrom(QStringLiteral("SC15"), &tv, 3);
     EXPECT_EQ(tv.topLevelItemCount(), 0);
+    // a list without tree columns loads no tree and breaks nothing
+    s.NactiStrom(QStringLiteral("SC14"), &tv, 1);
+    EXPECT_EQ(tv.topLevelItemCount(), 0);
 }
 
 TEST_F(StromyPolozek, WritingRenumbersOrKeepsTheOrderNumbers)
