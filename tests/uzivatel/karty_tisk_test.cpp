@@ -328,6 +328,27 @@ TEST(UzivatelKartyTisk, TheTranscriptOfTheCardCarriesTheBalanceAfterEachMovement
     EXPECT_TRUE(znovu.isEmpty());
 }
 
+TEST(UzivatelKartyTisk, TheTranscriptOfManyCardsSaysWhenNoCardIsChosen)
+{
+    UzivatelskyProgram p;
+    ASSERT_NO_FATAL_FAILURE(prijataKarta(p));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Skladové karty")}));
+    auto* k = p.okno<TFormS12>();
+    ASSERT_TRUE(k);
+    const QString text = opisZeSeznamu(p, k, u("TSKARK11"), [&](QWidget* w) {
+        auto* d = qobject_cast<TFormSD8*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        EXPECT_EQ(d->objectName(), u("FormSG4"));
+        // no card is marked: the box is off; the card range names an item without a card
+        EXPECT_FALSE(d->CheckBoxOznacene->isEnabled());
+        EXPECT_EQ(d->EditCislo1->text(), u("KLA"));
+        testsupport::prepis(d->EditCislo1, u("NENI"));
+        klikni(d->btnOK);
+    }, false);
+    EXPECT_TRUE(text.isEmpty());
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Nebyla vybrána žádná položka pro opis skladové karty !")});
+}
+
 TEST(UzivatelKartyTisk, ShiftF6PreviewsTheTranscriptAtOnce)
 {
     if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
