@@ -178,6 +178,27 @@ QString najdiTiskarnu(const QString& nazev)
     return {};
 }
 
+bool frontaZastavena(const QString& fronta)
+{
+    const QString lpstat = QStandardPaths::findExecutable(QStringLiteral("lpstat"));
+    if (lpstat.isEmpty()) return false;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));   // the state word is read, not shown
+    p.setProcessEnvironment(env);
+    p.start(lpstat, {QStringLiteral("-p"), fronta});
+    if (!p.waitForFinished(5000) || p.exitStatus() != QProcess::NormalExit) {
+        p.kill();
+        p.waitForFinished(1000);
+        return false;
+    }
+    for (const QString& r : QString::fromLocal8Bit(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QStringList slova = r.simplified().split(QLatin1Char(' '));
+        if (slova.size() >= 2 && slova.at(1) == fronta && r.contains(QLatin1String("disabled"))) return true;
+    }
+    return false;
+}
+
 QString tiskniSurove(const QString& fronta, const QByteArray& data, const QString& uloha, int casMs)
 {
     const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));

@@ -45,6 +45,9 @@ QStringList tiskarny();
 // The installed name equal to `nazev` ignoring letter case (the first in the
 // list's order), or an empty text.
 QString najdiTiskarnu(const QString& nazev);
+// A queue that lpstat reports as disabled (stopped): it would keep a job without
+// printing it. False when lpstat is missing or says nothing of the queue.
+bool frontaZastavena(const QString& fronta);
 // One raw job: `lp -d <fronta> -o raw -t <uloha>` with the bytes on its input.
 QString tiskniSurove(const QString& fronta, const QByteArray& data, const QString& uloha = QStringLiteral("POS"),
                      int casMs = 30000);

@@ -15,6 +15,7 @@
 #include "stock/polozky/precislovani.h"
 #include "stock/pohyb/otevreni.h"
 #include "stock/sluzby/polozky.h"
+#include "stock/sluzby/stromyokno.h"
 #include "stock/tisk/tiskdokl.h"
 #include "stock/tisk/tiskfakt.h"
 #include "shared/records/ts001.h"
@@ -43,6 +44,8 @@ void RegistrujKnihySkladu()
     // The trade frame reaches the item and card dialogs, the prices and the
     // reservations through the document layer.
     RegistrujSluzbyObchodu();
+    // The item search trees of the books' tree panels.
+    stock::RegistrujSluzbyStromu();
     // The books' search formats a typed tyre size in the "Název+popis" field.
     ::UpravNazevPol = stock::UpravNazevHledani;
     // The stock documents' print list prints tax documents through the stock

@@ -7,6 +7,8 @@
 #include "stock/sluzby/polozky.h"
 #include "stock/sluzby/rezervace.h"
 #include "stock/sluzby/sklady.h"
+#include "shared/printing/tisk.h"
+#include "stock/karty/opiskarty_okno.h"
 
 void RegistrujSluzbyObchodu()
 {
@@ -27,6 +29,9 @@ void RegistrujSluzbyObchodu()
     };
     s.ukazSkladovouKartu = [](int sklad, const QString& cislo, const QString& nazevDO, int zpus) {
         if (FormS01) FormS01->UkazSklKar(sklad, cislo, QStringLiteral("CZK"), Currency::fromInt(1), nazevDO, zpus);
+    };
+    s.opisSkladoveKarty = [](int sklad, const QString& cislo, const QString& nazev, const QString& popis, const QString& mj) {
+        stock::OpisSklKarty(nullptr, TiskNahled, false, sklad, cislo, nazev, popis, mj);
     };
     s.zapisPolozku = [](quint8 zpusob, const QString& cislo, int sklad, int cisDod, const obchod::VzorPolozky* vzor) {
         obchod::ZapsanaPolozka z;

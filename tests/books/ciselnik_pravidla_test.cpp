@@ -580,7 +580,8 @@ TEST_F(PravidlaCiselnikuTest, TheItemTreeShowsForSC15AndIsSavedWithTheGrid)
     const QList<bool> zapnuta{true, true, true}, vypnuta{false, false, false};
     EXPECT_TRUE(f->PanelStrom->isHidden());
 
-    // Nobody has given the tree routines.
+    // Nobody has given the tree routines (the stock module's taken away).
+    NastavSluzbyStromu(nullptr);
     f->PrepniCis("SC15", QStringLiteral("Vyhledávací strom"), "STROM;UZEL");
     EXPECT_FALSE(f->PanelStrom->isHidden());
     EXPECT_EQ(f->TreeView1->topLevelItemCount(), 0);

@@ -114,6 +114,8 @@ public:
     void btnB6Click();
     void btnB7Click();
     void btnB8Click();
+    // Shift+F6: the transcript of the current line's stock card, previewed.
+    void opisKartyRadku();
     void btnB9Click();
     void UkazStavVObj(MemTable& ds1);
 

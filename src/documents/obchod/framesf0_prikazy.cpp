@@ -208,6 +208,18 @@ void TFrameSF0::btnB8Click()
     grid->setFocus(Qt::OtherFocusReason);
 }
 
+void TFrameSF0::opisKartyRadku()
+{
+    QWidget* grid = aktivniGrid();
+    const auto& opis = obchod::SluzbySkladu().opisSkladoveKarty;
+    if (opis && DSA2 && DSA2->isActive() && !textPoleRamce(DSA2, "CISLO").isEmpty()) {
+        const int sklad = DSA2->hasField(QStringLiteral("SKLAD")) ? DSA2->FieldByName(QStringLiteral("SKLAD")).AsInteger() : 0;
+        opis(sklad, textPoleRamce(DSA2, "CISLO"), textPoleRamce(DSA2, "NAZEV"), textPoleRamce(DSA2, "POPIS"),
+             textPoleRamce(DSA2, "MJ"));
+    }
+    grid->setFocus(Qt::OtherFocusReason);
+}
+
 void TFrameSF0::btnB9Click()
 {
     QWidget* grid = aktivniGrid();

@@ -285,7 +285,7 @@ void TFrameSF0::DBGridKeyUp(int key, Qt::KeyboardModifiers mod)
         if (nic) DalsiDruhVyberu();
         break;
     case Qt::Key_F6:
-        // Shift+F6 (the copy of the line's stock card) comes with the card's copy window.
+        if (shift) opisKartyRadku();
         break;
     case Qt::Key_F7:
         if (nic && btnB7->isEnabled()) btnB7Click();

@@ -51,6 +51,9 @@ struct TSluzbySkladu {
         rezervaceZbozi;
     // The stock card dialog of an item; `zpus` 1 the supplier side.
     std::function<void(int sklad, const QString& cislo, const QString& nazevDO, int zpus)> ukazSkladovouKartu;
+    // The transcript of an item's stock card, previewed at once.
+    std::function<void(int sklad, const QString& cislo, const QString& nazev, const QString& popis, const QString& mj)>
+        opisSkladoveKarty;
     // The item entry dialog: `zpusob` 1 new, 3 view, 4 new from `vzor`.
     std::function<ZapsanaPolozka(quint8 zpusob, const QString& cislo, int sklad, int cisDod, const VzorPolozky* vzor)>
         zapisPolozku;

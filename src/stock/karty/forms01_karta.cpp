@@ -31,7 +31,8 @@ void NaplnDatObjZKarty(TFrameSF2& f, const QString& cislo)
         return f.DatS11C.isActive() && !f.DatS11C.IsEmpty() ? f.DatS11C.FieldByName(QLatin1String(n)).AsString() : QString();
     };
     dod.First();
-    for (int i = 1; i <= 8 && !dod.Eof(); ++i, dod.Next()) {
+    // Every offer row that has a quantity column of the price row, not only the first eight.
+    for (int i = 1; !dod.Eof() && f.Ceny.hasField(QStringLiteral("MNOZ%1").arg(i)); ++i, dod.Next()) {
         const Currency mnoz = f.Ceny.FieldByName(QStringLiteral("MNOZ%1").arg(i)).AsCurrency();
         if (mnoz <= Currency()) continue;
         obj.Append();

@@ -32,6 +32,7 @@
 #include "stock/sluzby/ceny.h"
 #include "stock/sluzby/rezervace.h"
 #include "stock/tisk/tiskdokl.h"
+#include "stock/karty/opiskarty_okno.h"
 
 namespace {
 constexpr int MinVyska = 750, MinSirka = 1024;
@@ -192,7 +193,24 @@ void TFormS04::btnFirmaClick()
 void TFormS04::btnTiskKartyClick()
 {
     if (sluzbyKartyS04().opisKarty) sluzbyKartyS04().opisKarty(TiskNahled, FrameSF2->Sklad(), FrameSF2->Cislo(), true);
-    else pozdeji(QStringLiteral("Opis skladové karty"));
+    else opisKarty(true);
+}
+
+void TFormS04::opisKarty(bool sMoznostmi)
+{
+    const QString cislo = FrameSF2->Cislo();
+    if (cislo.isEmpty()) return;
+    // The print button takes the options of the many-card transcript; the key previews the card at once.
+    if (sMoznostmi) {
+        stock::OpisSklKarty1(this, TiskNahled, true, FrameSF2->Sklad(), cislo, {});
+        return;
+    }
+    const auto t = [this](const char* n) {
+        return FrameSF2->DatS11C.isActive() && !FrameSF2->DatS11C.IsEmpty()
+                   ? FrameSF2->DatS11C.FieldByName(QLatin1String(n)).AsString()
+                   : QString();
+    };
+    stock::OpisSklKarty(this, TiskNahled, false, FrameSF2->Sklad(), cislo, t("NAZEV"), t("POPIS"), t("MJ"));
 }
 
 void TFormS04::btnTiskDokClick()

@@ -33,8 +33,7 @@ SluzbyKartyS04& sluzbyKartyS04();
 // supplier, quantity, price in CZK and in the currency, EAN, JK).
 MemTable& DatObjKarty();
 // DatObjKarty emptied and filled from the supplier offers of the card frame
-// that have an order quantity (the first eight offers at most, as the panel
-// has eight quantity fields), for item `cislo`.
+// that have an order quantity (every offer row of the panel), for item `cislo`.
 void NaplnDatObjZKarty(TFrameSF2& f, const QString& cislo);
 
 class TFormS04 : public QDialog {
@@ -61,6 +60,8 @@ public:
     void btnProdejClick();
     void btnFirmaClick();
     void btnTiskKartyClick();
+    // The card's transcript: with the options of the many-card transcript, or previewed at once.
+    void opisKarty(bool sMoznostmi);
     void btnTiskDokClick();
     void btnStavClick();
     void btnUkazPolClick();

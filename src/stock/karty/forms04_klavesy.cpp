@@ -73,7 +73,7 @@ bool TFormS04::klavesa(QKeyEvent* e)
         switch (k) {
         case Qt::Key_F6:
             if (sluzbyKartyS04().opisKarty) sluzbyKartyS04().opisKarty(TiskNahled, FrameSF2->Sklad(), cislo, false);
-            else pozdeji(QStringLiteral("Opis skladové karty"));
+            else opisKarty(false);
             return true;
         case Qt::Key_F8: {
             const auto t = [this](const char* n) {

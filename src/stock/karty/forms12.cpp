@@ -37,6 +37,9 @@
 #include "stock/polozky/forms11.h"
 #include "stock/sluzby/ceny.h"
 #include "stock/sluzby/rezervace.h"
+#include "stock/tisk/etiketyokno.h"
+#include "shared/printing/tisk.h"
+#include "stock/karty/opiskarty_okno.h"
 
 void OtevriKarty(const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3)
 {
@@ -258,7 +261,12 @@ void TFormS12::postavPrikazy()
     btnGrafy->setVisible(Volby.ObchodPneu || (Volby.ZmenyPolozekDoHP21 && TH002.Tablet == 0));
     h->addStretch();
     if (auto* l = qobject_cast<QVBoxLayout*>(TabList1->layout())) l->addWidget(panel);
-    if (btnUkazStrom) btnUkazStrom->show();
+    if (btnUkazStrom) {
+        btnUkazStrom->show();
+        // The book's own tree: the item trees are loaded, not only the panel shown.
+        disconnect(btnUkazStrom, &QPushButton::clicked, this, nullptr);
+        connect(btnUkazStrom, &QPushButton::clicked, this, [this] { btnUkazStromClick(); });
+    }
 
     connect(btnSF1, &QPushButton::clicked, this, [this] {
         // Under the tyre trade the quick price offer of the card.
@@ -299,9 +307,20 @@ void TFormS12::postavPrikazy()
                              castka("PCENA"), castka("PCENAD"), Currency(), dotazy);
         SetFocus1();
     });
+    // Shelf labels of the current item on the label printer; the labels on
+    // sheets through the label dialog come later.
+    if (stock::EtiketyNaTiskarnuEtiket()) {
+        connect(btnTiskEtiket, &QPushButton::clicked, this, [this] {
+            if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+            stock::TiskEtiketPolozky(this, pFIBDataSet1->FieldText(QStringLiteral("CISLO")));
+            SetFocus1();
+        });
+    } else {
+        btnTiskEtiket->setEnabled(false);
+        btnTiskEtiket->setToolTip(QStringLiteral("Tisk etiket skladových karet na archy přijde s dalším vydáním"));
+    }
     // The commands of later work are off and their tooltips say what comes.
     const std::pair<QPushButton*, const char*> pozdeji[] = {
-        {btnTiskEtiket, "Tisk etiket skladových karet přijde s dalším vydáním"},
         {btnGrafy, "Grafy prodeje a stavu zásob přijdou s dalším vydáním"},
     };
     for (const auto& [b, coPrijde] : pozdeji) {
@@ -443,11 +462,26 @@ void TFormS12::NastavCisloSest(int& c)
     }
 }
 
-void TFormS12::PripravDataTisk(int, const QString&, bool& konecTisk)
+void TFormS12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 {
-    // The card printouts come with later work.
-    stock::NeniKDispozici(QStringLiteral("Tisk skladových karet"));
     konecTisk = true;
+    const QString r = rname.trimmed().toUpper();
+    if (r.startsWith(QLatin1String("TSKARSK"))) return opisKarty(zpus, true);
+    if (r.startsWith(QLatin1String("TSKARK1"))) {
+        if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+        stock::OpisSklKarty1(this, zpus, true, pFIBDataSet1->FieldText(QStringLiteral("SKLAD")).toInt(),
+                             pFIBDataSet1->FieldText(QStringLiteral("CISLO")), f5key);
+        return;
+    }
+    // The other card printouts come with later work.
+    stock::NeniKDispozici(QStringLiteral("Tisk skladových karet"));
+}
+
+void TFormS12::opisKarty(int zpus, bool zadani)
+{
+    if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+    const auto t = [this](const char* n) { return pFIBDataSet1->FieldText(QLatin1String(n)); };
+    stock::OpisSklKarty(this, zpus, zadani, t("SKLAD").toInt(), t("CISLO"), t("NAZEV"), t("POPIS"), t("MJ"));
 }
 
 void TFormS12::ZapniFiltr1()
@@ -621,7 +655,7 @@ void TFormS12::keyPressEvent(QKeyEvent* e)
         }
         break;
     case Qt::Key_F6:
-        if (shift) return prikazPozdeji(QStringLiteral("Opis skladové karty"));
+        if (shift) return opisKarty(TiskNahled, false);
         break;
     case Qt::Key_F7:
         if (alt) return btnGrafy->click();

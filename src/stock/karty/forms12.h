@@ -85,6 +85,8 @@ public:
     void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
     void TestZrusit(bool& zrusit) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+    // The current card's transcript in output mode `zpus`, with its options dialog when `zadani`.
+    void opisKarty(int zpus, bool zadani);
     void NastavCisloSest(int& c) override;
     void ZapniFiltr1() override;
     void NastavTablet() override;

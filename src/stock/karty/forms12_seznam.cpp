@@ -29,6 +29,7 @@
 #include "shared/records/ts002.h"
 #include "shared/text/rounding.h"
 #include <QSet>
+#include "stock/sluzby/stromyokno.h"
 #include "stock/forms01.h"
 #include "stock/karty/forms12.h"
 #include "stock/karty/framesf2.h"
@@ -401,8 +402,8 @@ void TFormS12::btnUkazStromClick()
 void TFormS12::TreeView1Zmena(QTreeWidgetItem* uzel)
 {
     if (!uzel || !CheckBoxVyhledavat || !CheckBoxVyhledavat->isChecked()) return;
-    // Each node carries its upper node × 10000 + its own number.
-    const auto cislo = [](QTreeWidgetItem* i) { return int(i->data(0, Qt::UserRole).toLongLong() % 10000); };
+    // Each node carries its own number.
+    const auto cislo = [](QTreeWidgetItem* i) { return i->data(0, stock::UzelRole).toInt(); };
     QList<int> seznam;
     std::function<void(QTreeWidgetItem*)> pridej = [&](QTreeWidgetItem* i) {
         seznam << cislo(i);

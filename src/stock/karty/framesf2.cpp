@@ -166,7 +166,7 @@ TFrameSF2::TFrameSF2(QWidget* parent) : QWidget(parent), d(std::make_unique<Priv
 
 void TFrameSF2::postavDodavatele()
 {
-    // the supplier panel (tyre trade): ten rows of offers, order quantities for eight
+    // the supplier panel (tyre trade): ten rows of offers, each with its order quantity
     PanelDodavatele = new QWidget(this);
     PanelDodavatele->setObjectName(QStringLiteral("PanelDodavatele"));
     auto* dg = new QGridLayout(PanelDodavatele);
@@ -177,7 +177,7 @@ void TFrameSF2::postavDodavatele()
             d->dodRadky[i][j]->setObjectName(QStringLiteral("LabelDod%1_%2").arg(i + 1).arg(j + 1));
             dg->addWidget(d->dodRadky[i][j], i, j);
         }
-        if (i < 8) {
+        {
             d->mnoz[i] = new QLineEdit;
             d->mnoz[i]->setObjectName(QStringLiteral("DBEdit50%1").arg(i + 1));
             d->mnoz[i]->setMaximumWidth(60);
@@ -270,7 +270,7 @@ TFrameSF2::~TFrameSF2()
 
 QLineEdit* TFrameSF2::pole(const QString& jmeno) const { return d->pole.value(jmeno.toUpper()); }
 QLabel* TFrameSF2::popisek(const QString& jmeno) const { return d->popisky.value(jmeno.toUpper()); }
-QLineEdit* TFrameSF2::poleMnoz(int i) const { return i >= 1 && i <= 8 ? d->mnoz[i - 1] : nullptr; }
+QLineEdit* TFrameSF2::poleMnoz(int i) const { return i >= 1 && i <= 10 ? d->mnoz[i - 1] : nullptr; }
 
 QTableView* TFrameSF2::AktivniMrizka() const
 {
@@ -294,10 +294,10 @@ bool TFrameSF2::eventFilter(QObject* o, QEvent* e)
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         // Enter in an order quantity moves on and orders (the last one orders at once).
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 10; ++i) {
             if (o != d->mnoz[i]) continue;
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                if (i < 7 && d->mnoz[i + 1]->isVisible()) d->mnoz[i + 1]->setFocus();
+                if (i < 9 && d->mnoz[i + 1]->isVisible()) d->mnoz[i + 1]->setFocus();
                 btnObjednat->click();
                 return true;
             }

@@ -100,7 +100,7 @@ public:
     QLineEdit* pole(const QString& jmeno) const;
     // The caption beside a header field (PCENA1 … PCENA5, SPCENA …), null when none.
     QLabel* popisek(const QString& jmeno) const;
-    // The order quantity fields Mnoz1 … Mnoz8 of the supplier panel (1-based).
+    // The order quantity fields Mnoz1 … Mnoz10 of the supplier panel (1-based), one an offer row.
     QLineEdit* poleMnoz(int i) const;
 
     int zpusob = 0;       // frame mode: 1 ordering from the supplier panel

@@ -86,7 +86,7 @@ void TFrameSF2::DatInit(int aZpusob)
         DodCeny.addFields(kDodCenySF2);
         DodCeny.Open();
     }
-    for (int i = 0; i < 8; ++i) d->mnoz[i]->setVisible(pneu && zpusob == 1);
+    for (int i = 0; i < 10; ++i) d->mnoz[i]->setVisible(pneu && zpusob == 1);
     btnObjednat->setVisible(pneu && zpusob == 1);
     // the movements of this warehouse only, on the first tab
     jenSklad_ = true;
@@ -179,7 +179,7 @@ void TFrameSF2::naplnPneu(db::Transaction& tr)
     const stock::SouhrnPolozky p = stock::NactiSouhrnPolozky(tr, cislo_, QDate::currentDate());
     Ceny.Edit();
     Ceny.FieldByName(QStringLiteral("STAVPOL")).setAsString(stock::TextSouhrnu(p));
-    for (int i = 1; i <= 8; ++i) Ceny.FieldByName(QStringLiteral("MNOZ%1").arg(i)).Clear();
+    for (int i = 1; i <= 10; ++i) Ceny.FieldByName(QStringLiteral("MNOZ%1").arg(i)).Clear();
     // the recycling fee of a tyre by its weight
     Ceny.FieldByName(QStringLiteral("RECPOPL"))
         .setAsCurrency(stock::RecyklacniPoplatek(DatS11C.FieldByName(QStringLiteral("STAT1")).AsString(),

@@ -13,7 +13,7 @@ class QGridLayout;
 struct TFrameSF2::Private {
     QHash<QString, QLineEdit*> pole;      // header fields by upper-case name
     QHash<QString, QLabel*> popisky;      // their captions
-    QLineEdit* mnoz[8] = {};              // order quantities of the supplier panel
+    QLineEdit* mnoz[10] = {};             // order quantities of the supplier panel, one an offer row
     QLabel* dodRadky[10][6] = {};         // supplier panel: date, name, price, price in CZK, stock, first row's extra
     MemTableModel *mPohyby = nullptr, *mArchiv = nullptr, *mDodCeny = nullptr, *mObjP = nullptr, *mObjV = nullptr;
     MemTable soucetObjP{QStringLiteral("SoucetS42A")};   // one row: the sums of the customer orders

@@ -170,7 +170,10 @@ bool NactiLihoviny(db::Transaction& tr, const QList<int64_t>& doklady, bool zaSk
     const QString obchNazev = P("case when substring(B.Cislo from 1 for 1) = 'V' then B.Popis else B.Nazev end");
     db::Query skupiny(tr, P("select B.Doklad as EvidCis, C.Stat1, ") + obchNazev
                               + P(" as ObchNazev, B.Poznamka2, C.Objem as PCena,"
-                                  " sum(B.Mnoz) as Mnoz, max(cast(C.KoefSD / C.Objem * 100 as numeric(10,2))) as Proc,"
+                                  " sum(B.Mnoz) as Mnoz,"
+                                  // an item without its volume has no percentage to show, and the print goes on
+                                  " max(case when C.Objem <> 0 then cast(C.KoefSD / C.Objem * 100 as numeric(10,2)) else 0 end)"
+                                  " as Proc,"
                                   " max(A.Datum) as Datum,"
                                   " max(C.Objem) as Objem, max(C.KoefMJ) as KoefMJ, max(C.KoefSD) as KoefSD,"
                                   " max(D.Nazev) as NazevStat1"

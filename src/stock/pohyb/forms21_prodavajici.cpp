@@ -3,6 +3,7 @@
 // switch "Účtenky" (Ctrl+U), which asks the chosen seller's password. The
 // list and the receipts' figures are prodavajici.h's.
 #include <QFile>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include "platform/memtable/memtable.h"

@@ -31,6 +31,13 @@
 #include "stock/polozky/framesf1.h"
 #include "stock/sluzby/rezervace.h"
 #include "stock/polozky/sluzbaokenpolozek.h"
+#include "stock/tisk/etiketyokno.h"
+#include "stock/karty/opiskarty_okno.h"
+#include "stock/tisk/altpolozky.h"
+#include "shared/context/cteni.h"
+#include "shared/printing/tisk.h"
+#include "shared/journal/log.h"
+#include "platform/memtable/memtable.h"
 
 void OtevriPolozky(const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3)
 {
@@ -275,11 +282,22 @@ void TFormS11::postavPrikazy()
         SetFocus1();
     });
     connect(btnStavPol, &QPushButton::clicked, this, [this] { StavPolozky(); });
+    // Shelf labels of the current item on the label printer; the labels on
+    // sheets through the label dialog come later.
+    if (stock::EtiketyNaTiskarnuEtiket()) {
+        connect(btnTiskEtiket, &QPushButton::clicked, this, [this] {
+            if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+            stock::TiskEtiketPolozky(this, pFIBDataSet1->FieldText(QStringLiteral("CISLO")));
+            SetFocus1();
+        });
+    } else {
+        btnTiskEtiket->setEnabled(false);
+        btnTiskEtiket->setToolTip(QStringLiteral("Tisk etiket položek na archy přijde s dalším vydáním"));
+    }
     // The commands of later work are off and their tooltips say what comes.
     const std::pair<QPushButton*, const char*> pozdeji[] = {
         {btnDodC, "Okno dodavatelských cen přijde s dalším vydáním"},
         {btnExpWeb, "Export položek pro internetový obchod přijde s dalším vydáním"},
-        {btnTiskEtiket, "Tisk etiket položek přijde s dalším vydáním"},
     };
     for (const auto& [b, coPrijde] : pozdeji) {
         b->setEnabled(false);
@@ -459,11 +477,52 @@ int TFormS11::vybranaVarianta() const
     return n > 0 && n <= PocTbl2 ? n : 0;
 }
 
-void TFormS11::PripravDataTisk(int, const QString&, bool& konecTisk)
+void TFormS11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 {
-    // The printouts of the items come with their report templates.
-    stock::NeniKDispozici(QStringLiteral("Tisk položek"));
     konecTisk = true;
+    const QString r = rname.trimmed().toUpper();
+    const bool radek = pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0;
+    const auto t = [this](const char* n) { return pFIBDataSet1->FieldText(QLatin1String(n)); };
+    // The transcripts of the item's cards over all warehouses.
+    if (r.startsWith(QLatin1String("TSKARSK"))) {
+        if (radek) stock::OpisSklKarty(this, zpus, true, 0, t("CISLO"), t("NAZEV"), t("POPIS"), t("MJ"));
+        return;
+    }
+    if (r.startsWith(QLatin1String("TSKARK1"))) {
+        if (radek) stock::OpisSklKarty1(this, zpus, true, 0, t("CISLO"), f5key);
+        return;
+    }
+    // The alternatives of the marked items, or of the current one.
+    if (r == QLatin1String("TPOLALTP")) {
+        const QStringList cisla = !f5key.isEmpty() ? f5key : radek ? QStringList{t("CISLO")} : QStringList{};
+        if (!cisla.isEmpty()) tiskAlternativ(zpus, cisla);
+        return;
+    }
+    // The other printouts of the items come with their report templates.
+    stock::NeniKDispozici(QStringLiteral("Tisk položek"));
+}
+
+void TFormS11::tiskAlternativ(int zpus, const QStringList& cisla)
+{
+    MemTable radky(QStringLiteral("ALTPOL"));
+    QString chybi;
+    try {
+        chybi = VCteniFirmy([&](db::Transaction& tr) { return stock::NactiAlternativniPolozky(tr, cisla, radky); });
+    } catch (const std::exception& e) {
+        ZapisLog(QStringLiteral("Rozpis alternativních položek: ") + QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!chybi.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Položka ") + chybi + QStringLiteral(" nenalezena !"));
+        return;
+    }
+    TiskovaUloha uloha;
+    uloha.nazev = QStringLiteral("TPOLALTP");
+    uloha.parametry = {QStringLiteral("TPOLALTP"), TH002.Nazev.str()};
+    uloha.radky = &radky;
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, zpus);
 }
 
 bool TFormS11::eventFilter(QObject* o, QEvent* e)

@@ -72,6 +72,8 @@ public:
     void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
     void TestZrusit(bool& zrusit) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+    // "Rozpis alternativních položek" of items `cisla` in output mode `zpus`.
+    void tiskAlternativ(int zpus, const QStringList& cisla);
     void btnNovaClick(QObject* sender = nullptr) override;
     void btnOpravitClick(QObject* sender = nullptr) override;
 

@@ -2,6 +2,7 @@
 // invoice total, the picker height by document table, entering the lines,
 // the picker kinds, sorting the lines by their titles, copying the previous
 // line, and the item card of the current line.
+#include "reports/nahled.h"
 #include <QButtonGroup>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -233,13 +234,21 @@ TEST_F(RamecTest, CommandsOpenTheCardsOfTheCurrentLine)
     QTest::keyClick(o.frame->DBGridA2, Qt::Key_F2, Qt::ControlModifier);
     EXPECT_EQ(o.radky.FieldByName(QStringLiteral("VYKON")).AsString(), QStringLiteral("N"));
     EXPECT_TRUE(o.frame->cisloNovePol.isEmpty());
-    // the firm's information card is off and says what comes; F7 and Shift+F6 answer nothing
+    // the firm's information card is off and says what comes; F7 answers nothing
     EXPECT_FALSE(o.frame->btnB7->isEnabled());
     EXPECT_EQ(o.frame->btnB7->toolTip(), QStringLiteral("Informační karta firmy přijde s dalším vydáním"));
     program->odpovedi().clear();
     QTest::keyClick(o.frame->DBGridA2, Qt::Key_F7);
     QTest::keyClick(o.frame->DBEditA01, Qt::Key_F7);
+    // Shift+F6: the transcript of the line's stock card in the preview
+    bool nahled = false;
+    skript.pak([&](QWidget* w) {
+        nahled = qobject_cast<TFormSestP*>(w) != nullptr;
+        EXPECT_TRUE(nahled) << w->metaObject()->className();
+        static_cast<QDialog*>(w)->reject();
+    });
     QTest::keyClick(o.frame->DBGridA2, Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_TRUE(nahled);
     EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join(" | ").toStdString();
 }
 

@@ -4,6 +4,7 @@
 // Esc, the size kept for the workstation; a card that does not exist; the
 // item opened from the card; and ordering from the supplier panel of the tyre
 // trade, which leaves the order rows for the caller.
+#include <QTest>
 #include <gtest/gtest.h>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include "shared/records/ts001.h"
 #include "stock/forms01.h"
 #include "stock/karty/forms04.h"
+#include "stock/karty/formsd8.h"
 #include "stock/karty/framesf2.h"
 #include "stock/polozky/forms02.h"
 #include "stock/tisk/ramec.h"
@@ -259,6 +261,13 @@ TEST_F(KartaS04, ShiftF9ShowsTheItemAndStubsSayTheyAreNotAvailable)
             EXPECT_EQ(FormS01->SklPolCislo, QStringLiteral("A1"));
             UzivatelskyProgram::klavesa(Qt::Key_Escape);
         });
+        // F6: the options of the card's transcript, left without printing
+        vnitrni.pak([](QWidget* p) {
+            auto* sd8 = qobject_cast<TFormSD8*>(p);
+            ASSERT_TRUE(sd8);
+            EXPECT_EQ(sd8->windowTitle(), QStringLiteral("Opis skladové karty 1 A1"));
+            QTest::mouseClick(sd8->btnKonec, Qt::LeftButton);
+        });
         UzivatelskyProgram::klavesa(Qt::Key_F9, Qt::ShiftModifier);
         for (auto k : {Qt::Key_F6, Qt::Key_F12}) UzivatelskyProgram::klavesa(k);
         UzivatelskyProgram::klavesa(Qt::Key_F5, Qt::ControlModifier);
@@ -266,7 +275,7 @@ TEST_F(KartaS04, ShiftF9ShowsTheItemAndStubsSayTheyAreNotAvailable)
     });
     EXPECT_EQ(FormS01->UkazSklKar(1, QStringLiteral("A1"), QStringLiteral("CZK"), Currency::fromInt(1), QString(), 0), 2);
     EXPECT_EQ(program.odpovedi().texts(),
-              QStringList({"Opis skladové karty zatím není k dispozici.", "Dostupnost u dodavatelů zatím není k dispozici.",
+              QStringList({"Dostupnost u dodavatelů zatím není k dispozici.",
                            "Kalkulačka zatím není k dispozici."}));
 }
 
@@ -319,6 +328,47 @@ TEST_F(KartaS04, OrderingFromTheSupplierPanelLeavesTheRowsForTheCaller)
     EXPECT_EQ(obj.FieldByName("MNOZ").AsCurrency(), Currency::fromInt(6));
     EXPECT_EQ(obj.FieldByName("CENAKC").AsCurrency(), Currency::fromInt(1450));
     EXPECT_EQ(obj.FieldByName("EAN").AsString(), QStringLiteral("8590000000028"));
+}
+
+// Ten offers with a quantity each become ten order rows: the ninth and tenth
+// offer are examined as the first eight are.
+TEST_F(KartaS04, EveryOfferWithAQuantityBecomesAnOrderRow)
+{
+    Volby.ObchodPneu = true;
+    sluzbyKartySF2().naplnDodCeny = [](const QString& cislo, MemTable& t) {
+        for (int i = 1; i <= 10; ++i) {
+            t.Append();
+            t.FieldByName("NAZEV").setAsString(QStringLiteral("Dodavatel %1").arg(i));
+            t.FieldByName("NAZEVZ").setAsString(QStringLiteral("Dodavatel %1").arg(i));
+            t.FieldByName("CENA").setAsCurrency(Currency::fromInt(1000 + i));
+            t.FieldByName("CENAKC").setAsCurrency(Currency::fromInt(1000 + i));
+            t.FieldByName("STAV").setAsInteger(4);
+            t.FieldByName("JK").setAsString(cislo);
+            t.Post();
+        }
+    };
+    ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TFormS04*>(w);
+        ASSERT_TRUE(d);
+        TFrameSF2* f = d->FrameSF2;
+        for (int i = 1; i <= 10; ++i) {
+            ASSERT_TRUE(f->poleMnoz(i) && f->poleMnoz(i)->isVisible()) << i;
+            f->poleMnoz(i)->setText(QString::number(i));
+        }
+        UzivatelskyProgram::klikni(f->poleMnoz(10));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+    });
+    const int v = FormS01->UkazSklKar(1, QStringLiteral("A1"), QStringLiteral("CZK"), Currency::fromInt(1), QString(), 1);
+    sluzbyKartySF2().naplnDodCeny = {};
+    Volby.ObchodPneu = false;
+    EXPECT_EQ(v, 1);
+    MemTable& obj = DatObjKarty();
+    ASSERT_EQ(obj.RecordCount(), 10);
+    obj.Last();
+    EXPECT_EQ(obj.FieldByName("NAZEVDO").AsString(), QStringLiteral("Dodavatel 10"));
+    EXPECT_EQ(obj.FieldByName("MNOZ").AsCurrency(), Currency::fromInt(10));
+    EXPECT_EQ(obj.FieldByName("CENAKC").AsCurrency(), Currency::fromInt(1010));
 }
 
 // In the tyre trade "Dostupnost" (and Alt+F7) asks the suppliers for every

@@ -128,6 +128,17 @@ TEST_F(SestavyKnihy, ASpiritsDeclarationCountsTheLitresOfItsGroupOrDocument)
     }
 }
 
+// An item with alcohol but no volume per unit prints without a percentage
+// instead of failing the whole declaration.
+TEST_F(SestavyKnihy, ASpiritWithoutItsVolumeStillPrints)
+{
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, OBJEM, KOEFSD, STAT1) values ('RUM', 'Rum', 'ks', '1', 0, 0.28, 'L')");
+    radek(240003, 1, "RUM", "3");
+    MemTable t;
+    ASSERT_TRUE(cti([&](db::Transaction& tr) { return sk::NactiLihoviny(tr, {240003}, true, t); }));
+    EXPECT_EQ(sloupce(t, {"OBCHNAZEV", "SUMMNOZ", "PROC", "MNOZLIH"}), QStringList{"Rum|3|0|0.84"});
+}
+
 TEST_F(SestavyKnihy, TheIssuesBelowZeroEndWithTheStockMonthAndNotesAreFoundInAnyCase)
 {
     EXPECT_EQ(sk::KonecObdobi(202602), QDate(2026, 2, 28));

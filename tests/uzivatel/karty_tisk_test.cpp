@@ -1,0 +1,415 @@
+// The stock-card book's prints as a user works them from a fresh first start:
+// shelf labels of a received card sent raw to a label queue (a stand-in `lp`
+// keeps the job's bytes), and the stock card transcript from the book's print
+// list (F6) and from Shift+F6, read back from the PDF of the preview.
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include "platform/codepage.h"
+#include "platform/format.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
+#include "shared/dialogs/formtd1.h"
+#include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
+#include "stock/karty/forms12.h"
+#include "stock/polozky/forms11.h"
+#include "stock/karty/formsd8.h"
+#include "stock/pohyb/forms21.h"
+#include "support/modalni.h"
+#include "support/pdftext.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+#include "uzivatel/radkypohybu.h"
+
+namespace karty_tisk_test {
+
+using testsupport::UzivatelskyProgram;
+using Krok = testsupport::ModalniSkript::Krok;
+using namespace cesta;
+
+QString castka(Currency kc)
+{
+    return format::formatCurrency(QStringLiteral("#,##0.00"), kc).replace(QChar(0xa0), QLatin1Char(' '));
+}
+QString castka(int kc) { return castka(Currency::fromInt(kc)); }
+
+QString datum(int mesic, int den) { return QDate(TS001.Rok, mesic, den).toString(QStringLiteral("d.M.yyyy")); }
+
+// One document through "Pohyb zásob": its type, its date, the item with its quantity, "Zapsat".
+void doklad(UzivatelskyProgram& p, const QString& dp, const QString& den, const QString& mnoz)
+{
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    auto* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    napis(o->pole.value(QStringLiteral("DP")), dp);
+    napis(o->pole.value(QStringLiteral("DATUM")), den);
+    radkypohybu::vezmiPolozku(o, u("kla"), mnoz);
+    p.odpovedi().clear();
+    klikni(o->btnZapsat);
+    zpracuj();
+    o->close();
+    zpracuj();
+}
+
+// The hammer with an opening state of 10 pieces worth 1 000.00, as the items
+// book and the cards left it, and a receipt of 5 at 120.00 through "Pohyb zásob".
+void prijataKarta(UzivatelskyProgram& p, const char* popis = "Ocel \"kovaná\"")
+{
+    proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, SK, TYPD, CENA, PCENA, PCENAD)"
+             " values ('KLA', 'KLADIVO', '%1', 'ks', '1', '01', '2', 120, 150, 181.5)")
+               .arg(u(popis).replace(QLatin1Char('\''), QLatin1String("''"))));
+    proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD, POLOHA)"
+             " values (1, 'KLA', 'KLADIVO', 'ks', 10, 1000, 120, 150, 181.5, 'R3-P2')"));
+    ASSERT_NO_FATAL_FAILURE(doklad(p, u("10"), datum(3, 10), u("5")));
+    ASSERT_EQ(radky(u("select DRUHDP, MNOZ from S022 where CISLO = 'KLA'")), QStringList{u("1|5")}) << zpravy(p).toStdString();
+}
+
+// A label queue of its own: `lp` keeps each job as a file, `lpstat` lists the
+// queues and says "Stoji" is disabled.
+struct FrontaEtiket {
+    QTemporaryDir dir;
+    QByteArray path = qgetenv("PATH");
+    FrontaEtiket()
+    {
+        const QString bin = dir.filePath(QStringLiteral("bin"));
+        QDir().mkpath(bin);
+        QDir().mkpath(dir.filePath(QStringLiteral("ulohy")));
+        skript(bin + QStringLiteral("/lp"), "#!/bin/sh\nn=$(ls '" + QFile::encodeName(dir.filePath(QStringLiteral("ulohy")))
+                                                + "' | wc -l)\ncat > '" + QFile::encodeName(dir.filePath(QStringLiteral("ulohy")))
+                                                + "/job'$n\n");
+        skript(bin + QStringLiteral("/lpstat"),
+               "#!/bin/sh\ncase \"$1\" in\n-p) case \"$2\" in Stoji) echo 'printer Stoji disabled since today -';;"
+               " *) echo \"printer $2 is idle.  enabled since today\";; esac;;\n*) echo Zebra; echo LPT1; echo Stoji;;\nesac\n");
+        qputenv("PATH", QFile::encodeName(bin) + ":" + path);
+    }
+    ~FrontaEtiket() { qputenv("PATH", path); }
+    static void skript(const QString& cesta, const QByteArray& obsah)
+    {
+        QFile f(cesta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QList<QByteArray> ulohy() const
+    {
+        QList<QByteArray> r;
+        QDir d(dir.filePath(QStringLiteral("ulohy")));
+        for (const QString& f : d.entryList(QDir::Files, QDir::Name)) {
+            QFile s(d.filePath(f));
+            if (s.open(QIODevice::ReadOnly)) r << s.readAll();
+        }
+        return r;
+    }
+};
+
+struct Volby136 {
+    FixedText<40> zebra = TH002.ZebraPrN1;
+    int16_t port = TS002.PortTiskCK;
+    Volby136() { Volby.EtiketyZebra = true; }
+    ~Volby136()
+    {
+        TH002.ZebraPrN1 = zebra;
+        TS002.PortTiskCK = port;
+        Volby.EtiketyZebra = false;
+        Volby.EtiketaText.clear();
+        Volby.EtiketaDodavatele.clear();
+    }
+};
+
+// "Tisk etiket" on the current card: Yes to the Zebra question, the count typed into its box.
+void tiskEtiket(UzivatelskyProgram& p, TFormS12* k, const QString& pocet)
+{
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    testsupport::ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* d = qobject_cast<QInputDialog*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        EXPECT_EQ(d->windowTitle(), u("Zadání počtu vytištěných etiket"));
+        EXPECT_EQ(d->labelText(), u("Zadej počet: "));
+        auto* e = d->findChild<QLineEdit*>();
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->text(), u("1"));
+        e->selectAll();
+        testsupport::pis(e, pocet);
+        d->accept();
+    });
+    klikni(k->btnTiskEtiket);
+    zpracuj();
+}
+
+TEST(UzivatelKartyTisk, TiskEtiketSendsTheShelfLabelOfTheCardToTheLabelQueue)
+{
+    UzivatelskyProgram p;
+    Volby136 volby;
+    FrontaEtiket fronta;
+    Volby.EtiketaText = u("Železářství Novák, Brno");
+    Volby.EtiketaDodavatele = u("101,102,103,104");
+    ASSERT_NO_FATAL_FAILURE(prijataKarta(p, "Ocel \"kovaná\" ^XZ_~"));
+    // the type marks of two of the four suppliers the installation names
+    proved(u("insert into S013 (CISLO, CISDOD, TYPOZN) values ('KLA', 101, 'BX-1')"));
+    proved(u("insert into S013 (CISLO, CISDOD, TYPOZN) values ('KLA', 103, 'Éčko')"));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Skladové karty")}));
+    auto* k = p.okno<TFormS12>();
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->btnTiskEtiket->isEnabled());
+    TH002.ZebraPrN1 = "Zebra";
+    TS002.PortTiskCK = 80;
+
+    ASSERT_NO_FATAL_FAILURE(tiskEtiket(p, k, u("2")));
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Tisknout štítky Zebra ?")});
+    QList<QByteArray> ulohy = fronta.ulohy();
+    ASSERT_EQ(ulohy.size(), 1);
+    const QStringList zpl = codepage::decode(ulohy.at(0), "CP1250").split(QStringLiteral("\r\n"));
+    ASSERT_EQ(zpl.size(), 20) << ulohy.at(0).toStdString();
+    EXPECT_EQ(zpl.at(0), u("^XA"));
+    EXPECT_EQ(zpl.at(1), u("^CI31"));
+    // the description keeps its letters; the quote gets its backslash, the printer's command characters their hex escapes
+    EXPECT_EQ(zpl.at(2), u("^FO64,40^A0N,35^FH^FDOcel \\\"kovaná\\\" _5EXZ_5F_7E^FS"));
+    EXPECT_EQ(zpl.at(3), u("^FO64,100^BY3^B3N,N,80,Y,N^FDKLA^FS"));
+    EXPECT_EQ(zpl.at(5), u("^FO64,236^A0N,35^FDBX-1^FS"));
+    EXPECT_EQ(zpl.at(7), u("^FO64,276^A0N,35^FD^FS"));
+    EXPECT_EQ(zpl.at(9), u("^FO432,236^A0N,35^FDEcko^FS"));
+    EXPECT_EQ(zpl.at(12), u("^FO120,364^A0N,35^FDŽelezářství Novák, Brno^FS"));
+    EXPECT_EQ(zpl.at(13), u("^FO640,40^A0N,35^FDR3-P2^FS"));
+    EXPECT_EQ(zpl.at(15), u("^FO176,316^A0N,35^FD150,00^FS"));
+    EXPECT_EQ(zpl.at(17), u("^FO544,316^A0N,35^FD181,50^FS"));
+    EXPECT_EQ(zpl.at(18), u("^PQ2"));
+    EXPECT_EQ(zpl.at(19), u("^XZ"));
+    EXPECT_TRUE(ulohy.at(0).contains("kovan\xe1")) << "Windows-1250";
+
+    // The count as typed: cut to 100 labels, none for 0, refused when it is no number or absurd.
+    struct Pripad {
+        const char* pocet;
+        const char* radek;    // the count line of the job, or none
+        const char* zprava;   // the message after the question, or none
+    };
+    const Pripad pripady[] = {
+        {"3", "^PQ3", nullptr},
+        {"150", "^PQ100", nullptr},
+        {"0", nullptr, nullptr},
+        {"tři", nullptr, "Chybně zadaný počet etiket \"tři\" ! Zadejte celé číslo, nejvýše 100 etiket."},
+        {"1000000000", nullptr, "Chybně zadaný počet etiket \"1000000000\" ! Zadejte celé číslo, nejvýše 100 etiket."},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.pocet);
+        const qsizetype pred = fronta.ulohy().size();
+        ASSERT_NO_FATAL_FAILURE(tiskEtiket(p, k, u(c.pocet)));
+        const QList<QByteArray> po = fronta.ulohy();
+        ASSERT_EQ(po.size(), pred + (c.radek ? 1 : 0));
+        if (c.radek) EXPECT_EQ(codepage::decode(po.last(), "CP1250").split(QStringLiteral("\r\n")).value(18), u(c.radek));
+        QStringList zpravy{u("Tisknout štítky Zebra ?")};
+        if (c.zprava) zpravy << u(c.zprava);
+        EXPECT_EQ(p.odpovedi().texts(), zpravy);
+    }
+
+    // A stopped label queue: said, and nothing printed.
+    TH002.ZebraPrN1 = "Stoji";
+    const qsizetype pred = fronta.ulohy().size();
+    ASSERT_NO_FATAL_FAILURE(tiskEtiket(p, k, u("2")));
+    EXPECT_EQ(fronta.ulohy().size(), pred);
+    EXPECT_EQ(p.odpovedi().texts().value(1), u("Tiskárna etiket \"Stoji\" je zastavena, etikety nebyly vytištěny."));
+
+    // Without a Zebra printer the label goes in EPL to the port's queue.
+    TH002.ZebraPrN1 = "";
+    TS002.PortTiskCK = 1;
+    ASSERT_NO_FATAL_FAILURE(tiskEtiket(p, k, u("3")));
+    ulohy = fronta.ulohy();
+    ASSERT_EQ(ulohy.size(), pred + 1);
+    const QByteArray epl = ulohy.last();
+    ASSERT_TRUE(epl.endsWith("\r\n"));
+    const QStringList r = codepage::decode(epl.chopped(2), "CP1250").split(QStringLiteral("\r\n"));
+    ASSERT_EQ(r.size(), 19);
+    EXPECT_EQ(r.at(0), QString());
+    EXPECT_EQ(r.at(1), u("N"));
+    // EPL prints no Czech letters: they lose their marks
+    EXPECT_EQ(r.at(2), u("A64,24,0,2,2,2,N,\"Ocel \\\"kovana\\\" ^XZ_~\""));
+    EXPECT_EQ(r.at(3), u("B64,80,0,3,3,8,80,B,\"KLA\""));
+    EXPECT_EQ(r.at(13), u("A640,24,0,4,1,1,N,\"R3-P2\""));
+    EXPECT_EQ(r.at(18), u("P1,3"));
+}
+
+TEST(UzivatelKartyTisk, TiskEtiketIsOffWhereTheInstallationPrintsNoShelfLabels)
+{
+    UzivatelskyProgram p;
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Skladové karty")}));
+    auto* k = p.okno<TFormS12>();
+    ASSERT_TRUE(k);
+    EXPECT_FALSE(k->btnTiskEtiket->isEnabled());
+    EXPECT_FALSE(k->btnTiskEtiket->toolTip().isEmpty());
+}
+
+// F6 with the print chosen in the list, its options dialog (if any) answered
+// by `volby`, the preview saved as a PDF: its text.
+QString opisZeSeznamu(UzivatelskyProgram& p, TFormH90* k, const QString& sablona, const Krok& volby, bool nahled = true)
+{
+    QTemporaryDir vystup;
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            int i = 0;
+            for (; i < d->ListBox1->count(); ++i)
+                if (d->f6param[size_t(i)].NAZEV.str().trimmed() == sablona) break;
+            ASSERT_LT(i, d->ListBox1->count()) << "no " << sablona.toStdString() << " among the prints of the book";
+            d->ListBox1->setCurrentRow(i);
+            QTest::mouseClick(d->btnPreview, Qt::LeftButton);
+        });
+        if (volby) s.pak(volby);
+        if (nahled) s.pak(ulozNahled(vystup.path(), QStringLiteral("opis")));
+        klikni(k->btnF6);
+        zpracuj();
+    }
+    const QString pdf = vystup.filePath(QStringLiteral("opis.pdf"));
+    // the amounts' thousands are set apart by a space the PDF may keep as a plain one
+    return QFileInfo::exists(pdf) ? testsupport::textPdf(pdf).replace(QChar(0xa0), QLatin1Char(' ')) : QString();
+}
+
+TEST(UzivatelKartyTisk, TheTranscriptOfTheCardCarriesTheBalanceAfterEachMovement)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    ASSERT_NO_FATAL_FAILURE(prijataKarta(p));
+    ASSERT_NO_FATAL_FAILURE(doklad(p, u("51"), datum(3, 20), u("3")));
+    const QStringList vydej = radky(u("select KC + PORIZNAK from S022 where CISLO = 'KLA' and DRUHDP > 1"));
+    ASSERT_EQ(vydej.size(), 1);
+    const Currency kcVydeje = *Currency::parse(vydej.at(0));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Skladové karty")}));
+    auto* k = p.okno<TFormS12>();
+    ASSERT_TRUE(k);
+
+    const QString text = opisZeSeznamu(p, k, u("TSKARSK1"), [&](QWidget* w) {
+        auto* d = qobject_cast<TFormSD8*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        EXPECT_EQ(d->windowTitle(), u("Opis skladové karty 1 KLA"));
+        testsupport::prepis(d->EditDat1, datum(1, 1));
+        testsupport::prepis(d->EditDat2, datum(12, 31));
+        d->CheckBoxZustatky->setChecked(true);
+        klikni(d->btnOK);
+    });
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    ASSERT_FALSE(text.isEmpty()) << "no PDF";
+    // the opening state, then 15 / 1 600,00 / 106,67 after the receipt and 12 after the issue
+    const Currency zustKc = Currency::fromInt(1600) - kcVydeje;
+    for (const QString& co : {u("Opis skladové karty včetně zůstatků"), u("KLADIVO"), u("10,00"), castka(1000), u("100,00"),
+                              u("15,00"), castka(1600), u("106,67"), u("12,00"),
+                              castka(zustKc)})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+    // the entries come back next time
+    const QString znovu = opisZeSeznamu(p, k, u("TSKARSK1"), [&](QWidget* w) {
+        auto* d = qobject_cast<TFormSD8*>(w);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->EditDat1->text(), datum(1, 1));
+        EXPECT_TRUE(d->CheckBoxZustatky->isChecked());
+        // a period that ends before it starts is refused and nothing prints
+        testsupport::prepis(d->EditDat2, datum(1, 1).replace(QString::number(TS001.Rok), QString::number(TS001.Rok - 1)));
+        p.odpovedi().clear();
+        klikni(d->btnOK);
+        EXPECT_EQ(p.odpovedi().texts().size(), 1);
+        EXPECT_TRUE(p.odpovedi().texts().value(0).startsWith(u("Konec období"))) << zpravy(p).toStdString();
+        EXPECT_TRUE(d->isVisible());
+        klikni(d->btnKonec);
+    }, false);
+    EXPECT_TRUE(znovu.isEmpty());
+}
+
+TEST(UzivatelKartyTisk, TheTranscriptOfManyCardsSaysWhenNoCardIsChosen)
+{
+    UzivatelskyProgram p;
+    ASSERT_NO_FATAL_FAILURE(prijataKarta(p));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Skladové karty")}));
+    auto* k = p.okno<TFormS12>();
+    ASSERT_TRUE(k);
+    const QString text = opisZeSeznamu(p, k, u("TSKARK11"), [&](QWidget* w) {
+        auto* d = qobject_cast<TFormSD8*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        EXPECT_EQ(d->objectName(), u("FormSG4"));
+        // no card is marked: the box is off; the card range names an item without a card
+        EXPECT_FALSE(d->CheckBoxOznacene->isEnabled());
+        EXPECT_EQ(d->EditCislo1->text(), u("KLA"));
+        testsupport::prepis(d->EditCislo1, u("NENI"));
+        klikni(d->btnOK);
+    }, false);
+    EXPECT_TRUE(text.isEmpty());
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Nebyla vybrána žádná položka pro opis skladové karty !")});
+}
+
+TEST(UzivatelKartyTisk, ShiftF6PreviewsTheTranscriptAtOnce)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    ASSERT_NO_FATAL_FAILURE(prijataKarta(p));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Skladové karty")}));
+    auto* k = p.okno<TFormS12>();
+    ASSERT_TRUE(k);
+    QTemporaryDir vystup;
+    {
+        testsupport::ModalniSkript s;
+        s.pak(ulozNahled(vystup.path(), QStringLiteral("opis")));
+        QTest::keyClick(k->DBGrid1, Qt::Key_F6, Qt::ShiftModifier);
+        zpracuj();
+    }
+    const QString text = testsupport::textPdf(vystup.filePath(QStringLiteral("opis.pdf")));
+    for (const QString& co : {u("Opis skladové karty"), u("KLA"), u("Ocel"), u("5,00"), u("600,00")})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+}
+
+TEST(UzivatelKartyTisk, TheItemsBookPrintsTheAlternativesOfTheItem)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('KLA', 'Kladivo', 'ks', '1')"));
+    proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH) values ('PAL', 'Palice', 'Dřevěná', 'ks', '1')"));
+    proved(u("insert into S012 (ID, CISLO, POLOZKA, TYP, KOEF) values (1, 'KLA', 'PAL', 'A', 2.5)"));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Položky")}));
+    auto* k = p.okno<TFormS11>();
+    ASSERT_TRUE(k);
+    const QString text = opisZeSeznamu(p, k, u("TPOLALTP"), {});
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    for (const QString& co : {u("Rozpis alternativních položek"), u("KLA"), u("Kladivo"), u("PAL"), u("Palice"), u("Dřevěná"),
+                              u("2,5000")})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+}
+
+TEST(UzivatelKartyTisk, TheCardBookShowsTheItemTreeUnderItsParents)
+{
+    UzivatelskyProgram p;
+    proved(u("insert into SC14 (STROM, NAZEV, TABULKA) values (1, 'Sortiment', 'S010')"));
+    for (const char* r : {"0, 0, 1, 'Nářadí', 10", "1, 1, 3, 'Kladiva', 10", "2, 3, 5, 'Palice', 10", "1, 1, 4, 'Klíče', 5",
+                          "0, 0, 2, 'Spojovací materiál', 20"})
+        proved(u("insert into SC15 (STROM, UROVEN, UZELNAD, UZEL, NAZEVUZLU, PORADI) values (1, %1)").arg(u(r)));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Skladové karty")}));
+    auto* k = p.okno<TFormS12>();
+    ASSERT_TRUE(k);
+    p.odpovedi().clear();
+    klikni(k->btnUkazStrom);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    QTreeWidget* t = k->TreeView1;
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->topLevelItemCount(), 2);
+    QTreeWidgetItem* naradi = t->topLevelItem(0);
+    EXPECT_EQ(naradi->text(0), u("Nářadí"));
+    ASSERT_EQ(naradi->childCount(), 2);
+    EXPECT_EQ(naradi->child(0)->text(0), u("Klíče"));
+    EXPECT_EQ(naradi->child(1)->text(0), u("Kladiva"));
+    ASSERT_EQ(naradi->child(1)->childCount(), 1);
+    EXPECT_EQ(naradi->child(1)->child(0)->text(0), u("Palice"));
+    EXPECT_EQ(t->topLevelItem(1)->text(0), u("Spojovací materiál"));
+}
+
+} // namespace karty_tisk_test
