@@ -121,6 +121,13 @@ public:
     void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
     void TestZrusit(bool& zrusit) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+    void NastavCisloSest(int& c) override;
+
+    // ---- the book's own prints (F6)
+    MemTable H091{QStringLiteral("H091")}, H093{QStringLiteral("H093")};   // labels: one a row, three a row
+    MemTable DatTisk{QStringLiteral("DatTisk")};                            // the events overview
+    void TiskStitku(int zpus, const QString& rname, bool& konecTisk);
+    void TiskPrehleduUdalosti(int zpus, const QString& rname, bool& konecTisk);
 
     // Loads the list's current firm into the working copy and the page.
     void NactiFirmu();
