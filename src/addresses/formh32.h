@@ -67,6 +67,20 @@ public:
     // list's current firm, the button the firm being entered or the current one.
     QAction* mnuSpolehlivost = nullptr;
     void mnuSpolehlivostClick();
+    // The exports and the import of the action menu: the address labels as a
+    // CSV file, the marked (else the current) firms as three XML files, and
+    // those files imported into this address book.
+    QAction *mnuExportStitku = nullptr, *mnuExportDat = nullptr, *mnuImportDat = nullptr;
+    // The commands over many firms: columns set at once, the firms with a note,
+    // the GDPR record or restriction of the marked firms, the search column rebuilt.
+    QAction *mnuAktualizace = nullptr, *mnuPoznamka = nullptr, *mnuGDPR = nullptr, *mnuKorekce = nullptr;
+    void mnuAktualizaceClick();
+    void mnuPoznamkaClick();
+    void mnuGDPRClick();
+    void mnuKorekceClick();
+    void mnuExportStitkuClick();
+    void ExportAdresare1();
+    void ImportAdresare1();
     void btnStatusClick();
     // The register's extract of the current firm, taken over into the firm
     // being entered or corrected; the VIES check of its VAT number.

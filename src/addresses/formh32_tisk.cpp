@@ -7,6 +7,7 @@
 #include "addresses/tiskyadresare.h"
 #include <QTabWidget>
 #include "accounting/formu01.h"
+#include "books/seznamknihy.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -96,11 +97,7 @@ void TFormH32::TiskPrehleduUdalosti(int zpus, const QString& rname, bool& konecT
         return;
     }
     try {
-        // The marks go into the connection's marks table only for this read.
-        db::Transaction tr(DataModule1->pFIBDBData);
-        tr.start();
-        tiskyadresare::NactiPrehledUdalosti(tr, z, DatTisk);
-        tr.rollback();
+        tiskyadresare::NactiPrehledUdalosti(DataModule1->pFIBDBData, z, DatTisk);
     } catch (const std::exception& e) {
         ZapisLog(QStringLiteral("TFormH32.TiskPrehleduUdalosti: ") + QString::fromUtf8(e.what()));
         ui::ShowMessage(QString::fromUtf8(e.what()));

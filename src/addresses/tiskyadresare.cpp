@@ -233,4 +233,12 @@ void NactiPrehledUdalosti(db::Transaction& tr, const ZadaniUdalosti& z, MemTable
     NaplnZDotazu(dat, q);
 }
 
+void NactiPrehledUdalosti(db::Database& data, const ZadaniUdalosti& z, MemTable& dat)
+{
+    db::Transaction tr(data);
+    tr.start();
+    NactiPrehledUdalosti(tr, z, dat);
+    tr.rollback();
+}
+
 }   // namespace tiskyadresare

@@ -59,5 +59,8 @@ QStringList TypyUdalosti(const QString& typ);
 // values bound. The marked events are put into the connection's marks table
 // within `tr`, which the caller rolls back afterwards. Throws db::DbError.
 void NactiPrehledUdalosti(db::Transaction& tr, const ZadaniUdalosti& z, MemTable& dat);
+// The same in a transaction of its own on the firm database, rolled back after
+// the read so that the marks put there go with it.
+void NactiPrehledUdalosti(db::Database& data, const ZadaniUdalosti& z, MemTable& dat);
 
 }   // namespace tiskyadresare

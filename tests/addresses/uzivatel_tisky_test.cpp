@@ -3,14 +3,25 @@
 // preview saved as PDF and its text read back.
 #include <gtest/gtest.h>
 #include <QCheckBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include "addresses/formh30.h"
 #include "addresses/formh32.h"
+#include "documents/obchod/hlavickadokladu.h"
+#include "documents/ts003.h"
+#include <QDate>
+#include <QTableWidget>
+#include "addresses/formhdg.h"
 #include "addresses/formhdn.h"
+#include "addresses/formhdq.h"
+#include <QGroupBox>
+#include <QRadioButton>
 #include "addresses/tiskyadresare.h"
+#include "platform/codepage.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
@@ -191,4 +202,280 @@ TEST(UzivatelTiskyAdresare, ListOfTheMarkedFirms)
     int pocet = 0;
     for (const char* c : {"Alfa", "Beta", "Gama", "Delta"}) pocet += jen.contains(uTs(c)) ? 1 : 0;
     EXPECT_EQ(pocet, 3) << jen.toStdString();
+}
+
+namespace {
+
+int pocetTs(const QString& sql)
+{
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    tr.start();
+    db::Query q(tr, sql);
+    q.ExecQuery();
+    return q.field(0).AsInteger();
+}
+
+void oznacPrvniTs(TFormH32* k, int n)
+{
+    UzivatelskyProgram::klikni(k->DBGrid1->viewport(), QPoint(20, 10));
+    for (int i = 0; i < n; ++i) {
+        QTest::keyClick(k->DBGrid1, Qt::Key_Insert);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+}
+
+QByteArray obsahTs(const QString& soubor)
+{
+    QFile f(soubor);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}   // namespace
+
+// The address labels as a CSV file from the action menu: the header in
+// Windows-1250, a branch's line instead of its firm's, the postal address,
+// post codes of five digits.
+TEST(UzivatelExportyAdresare, AddressLabelFileInWindows1250)
+{
+    UzivatelskyProgram p;
+    ulozVeFirmeTs({firma(1, "Alfa", "Praha"), firma(2, "Beta", "Brno"), firma(3, "Gama", "Ostrava", "Gama Pošta"),
+                   kontakt(2, 100, "Pobočka Jih", "X", "Znojmo"), kontakt(1, 1, "Jan Vodák", "VOD", "Praha 4"),
+                   QStringLiteral("update H031 set PSC = '110 00' where CISLO = 1"),
+                   QStringLiteral("update H031 set ADRPSC = '7021' where CISLO = 3")});
+    TFormH32* k = otevriAdresarTs(p);
+    ASSERT_TRUE(k);
+    QTemporaryDir d;
+    const QString soubor = d.filePath(QStringLiteral("stitky.csv"));
+    p.odpovedi().answerFile(soubor);
+    k->mnuExportStitku->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    const QByteArray b = obsahTs(soubor);
+    ASSERT_FALSE(b.isEmpty()) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_TRUE(b.startsWith(QByteArray("\"FIRMA\";\"FIRMA2\";\"ULICE\";\"OBEC\";\"PS\xC8\";\"ST\xC1T\"\r\n")));
+    EXPECT_TRUE(b.endsWith("\r\n"));
+    const QString t = codepage::decode(b, "CP1250");
+    EXPECT_TRUE(t.contains(uTs("\"Alfa s.r.o.\";\"\";\"Hlavní 1\";\"Praha\";\"00000\";\"Česko\""))) << t.toStdString();
+    EXPECT_TRUE(t.contains(uTs("\"Pobočka Jih\";\"\";\"\";\"Znojmo\";\"00000\";\"Česko\""))) << t.toStdString();
+    EXPECT_TRUE(t.contains(uTs("\"Gama Pošta\";\"\";\"\";\"Poštovní Lhota\";\"07021\";\"Česko\""))) << t.toStdString();
+    EXPECT_FALSE(t.contains(uTs("Beta s.r.o."))) << t.toStdString();
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Byl zapsán soubor štítků (2, 1, 1) !"))) << p.odpovedi().texts().join(" / ").toStdString();
+}
+
+// Two marked firms exported into three files, deleted, imported back with
+// their contacts; the same files again import nothing; a file cut short is
+// refused and writes nothing.
+TEST(UzivatelExportyAdresare, DataExportAndImportOfTwoFirms)
+{
+    UzivatelskyProgram p;
+    ulozVeFirmeTs({firma(1, "Alfa", "Praha"), firma(2, "Beta", "Brno"), firma(3, "Gama", "Ostrava"),
+                   kontakt(1, 1, "Jan Vodák", "VOD", "Praha 4"), QStringLiteral("set generator H031_ID to 100")});
+    TFormH32* k = otevriAdresarTs(p);
+    ASSERT_TRUE(k);
+    oznacPrvniTs(k, 2);
+    ASSERT_EQ(k->f5key.size(), 2);
+    QTemporaryDir d;
+    p.odpovedi().answerFile(d.filePath(QStringLiteral("adresar.xml")));
+    k->mnuExportDat->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    for (const char* f : {"adresar_1.xml", "adresar_2.xml", "adresar_3.xml"})
+        ASSERT_TRUE(QFileInfo::exists(d.filePath(QLatin1String(f)))) << f << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_TRUE(p.odpovedi().texts().join(" ").contains(uTs("Data vybraných firem adresáře byly uloženy do souborů")));
+
+    ulozVeFirmeTs({QStringLiteral("delete from H033 where CISLO in (1, 2)"), QStringLiteral("delete from H031 where CISLO in (1, 2)")});
+    // a first file cut short: told, nothing written
+    const QString kratky = d.filePath(QStringLiteral("kratky_1.xml"));
+    {
+        const QByteArray cely = obsahTs(d.filePath(QStringLiteral("adresar_1.xml")));
+        QFile f(kratky);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(cely.left(cely.size() * 2 / 3));
+        for (const char* c : {"_2", "_3"}) QFile::copy(d.filePath(QStringLiteral("adresar%1.xml").arg(QLatin1String(c))),
+                                                       d.filePath(QStringLiteral("kratky%1.xml").arg(QLatin1String(c))));
+    }
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(kratky);
+    k->mnuImportDat->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Soubor importu dat adresáře je poškozený nebo neúplný !"))) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(pocetTs(QStringLiteral("select count(*) from H031")), 1);
+
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(d.filePath(QStringLiteral("adresar_1.xml")));
+    k->mnuImportDat->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Byl proveden import dat do adresáře firem (2) !"))) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(pocetTs(QStringLiteral("select count(*) from H031")), 3);
+    EXPECT_EQ(pocetTs(uTs("select count(*) from H033 K join H031 A on A.CISLO = K.CISLO where A.NAZEV = 'Alfa' and K.JMENO = 'Jan Vodák'")), 1);
+    EXPECT_EQ(pocetTs(QStringLiteral("select count(*) from H031 where NAZEV = 'Beta' and NAZEVASCII = 'BETA' and CISLO > 100")), 1);
+
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(d.filePath(QStringLiteral("adresar_1.xml")));
+    k->mnuImportDat->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Při importu dat nebyla do adresáře zapsána žádná položka !"))) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(pocetTs(QStringLiteral("select count(*) from H031")), 3);
+}
+
+// "Aktualizace údajů": the due days of two marked firms set, each with its
+// history row; letters as due days refused without a write; all firms only
+// after the question, each with its history row too.
+TEST(UzivatelPrikazyAdresare, BulkUpdateOfMarkedFirms)
+{
+    UzivatelskyProgram p;
+    ulozVeFirmeTs({firma(1, "Alfa", "Praha"), firma(2, "Beta", "Brno"), firma(3, "Gama", "Ostrava")});
+    TFormH32* k = otevriAdresarTs(p);
+    ASSERT_TRUE(k);
+    oznacPrvniTs(k, 2);
+    ASSERT_EQ(k->f5key.size(), 2);
+    auto splatnost = [](const char* hodnota, bool vsechny) {
+        return [hodnota, vsechny](QWidget* w) {
+            auto* d = qobject_cast<TFormHDG*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_TRUE(d->rbOznacene->isChecked());
+            if (vsechny) d->rbVsechny->setChecked(true);
+            testsupport::pis(d->edit(QStringLiteral("SPLATNOST")), QLatin1String(hodnota));
+            EXPECT_TRUE(d->zaskrtnuti(QStringLiteral("SPLATNOST"))->isChecked());
+            QTest::mouseClick(d->btnOK, Qt::LeftButton);
+        };
+    };
+    {
+        testsupport::ModalniSkript s;
+        s.pak(splatnost("abc", false));
+        p.odpovedi().clear();
+        k->mnuAktualizace->trigger();
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Chybně zadaná hodnota: abc"))) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(pocetTs(QStringLiteral("select count(*) from H076")), 0);
+    {
+        testsupport::ModalniSkript s;
+        s.pak(splatnost("14", false));
+        p.odpovedi().clear();
+        k->mnuAktualizace->trigger();
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Aktualizace údajů byla úspěšně provedena !"))) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(pocetTs(QStringLiteral("select count(*) from H031 where SPLATNOST = 14")), 2);
+    EXPECT_EQ(pocetTs(uTs("select count(*) from H076 where ZMENA = 1 and RADEK = 1 and TEXT = 'aktualizace údajů - SPLATNOST'")), 2);
+
+    // all firms: refused at the question, then confirmed
+    {
+        testsupport::ModalniSkript s;
+        s.pak(splatnost("30", true));
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::No);
+        k->mnuAktualizace->trigger();
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_EQ(pocetTs(QStringLiteral("select count(*) from H031 where SPLATNOST = 30")), 0);
+    {
+        testsupport::ModalniSkript s;
+        s.pak(splatnost("30", true));
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        k->mnuAktualizace->trigger();
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_EQ(pocetTs(QStringLiteral("select count(*) from H031 where SPLATNOST = 30")), 3);
+    EXPECT_EQ(pocetTs(QStringLiteral("select count(*) from H076 where ZMENA = 1")), 5);
+}
+
+// "Korekce vyhledávání firem" rebuilds the search column of every firm.
+TEST(UzivatelPrikazyAdresare, SearchColumnRebuilt)
+{
+    UzivatelskyProgram p;
+    ulozVeFirmeTs({firma(1, "Žluťoučký kůň", "Praha"), QStringLiteral("update H031 set NAZEVASCII = 'X'")});
+    TFormH32* k = otevriAdresarTs(p);
+    ASSERT_TRUE(k);
+    p.odpovedi().answer(ui::Yes);
+    k->mnuKorekce->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Korekce vyhledávání byla provedena !"))) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(pocetTs(QStringLiteral("select count(*) from H031 where NAZEVASCII = 'ZLUTOUCKY KUN'")), 1);
+}
+
+// The GDPR restriction set for three marked firms, one of them restricted
+// already: the other two are restricted, each with its history row; a
+// processing record with a day that does not exist is refused.
+TEST(UzivatelPrikazyAdresare, GdprRestrictionOfMarkedFirms)
+{
+    UzivatelskyProgram p;
+    ulozVeFirmeTs({firma(1, "Alfa", "Praha"), firma(2, "Beta", "Brno"), firma(3, "Gama", "Ostrava"),
+                   QStringLiteral("update H031 set OMEZENIZPRAC = 1 where CISLO = 2")});
+    TFormH32* k = otevriAdresarTs(p);
+    ASSERT_TRUE(k);
+    oznacPrvniTs(k, 3);
+    ASSERT_EQ(k->f5key.size(), 3);
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormHDQ*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->GroupBox1->title(), uTs("Počet označených firem: 3"));
+            QTest::mouseClick(d->CheckBox1, Qt::LeftButton);
+            EXPECT_FALSE(d->EditNazev->isEnabled());
+            QTest::mouseClick(d->btnOK, Qt::LeftButton);
+        });
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        k->mnuGDPR->trigger();
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Bylo provedeno požadované nastavení GDPR !"))) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(pocetTs(QStringLiteral("select count(*) from H031 where OMEZENIZPRAC = 1")), 3);
+    EXPECT_EQ(pocetTs(uTs("select count(*) from H076 where ZMENA = 31 and TEXT = 'nastaveno omezení zpracování údajů GDPR'")), 2);
+
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormHDQ*>(w);
+            ASSERT_TRUE(d);
+            d->EditNazev->setText(uTs("Smlouva"));
+            d->EditDatPlat->setText(QStringLiteral("31.02."));
+            QTest::mouseClick(d->btnOK, Qt::LeftButton);
+        });
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        k->mnuGDPR->trigger();
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Chybně zadaný důvod nebo platnost zpracování údajů !"))) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(pocetTs(QStringLiteral("select count(*) from H131")), 0);
+}
+
+// The partner card a document opens: 1 000,00 unpaid and overdue since
+// yesterday, 500,00 paid in cash left out; Enter on the branch hands its
+// address to the document and closes the card with 21.
+TEST(UzivatelKartaFirmy, BalancesAndTheDeliveryAddressOfABranch)
+{
+    UzivatelskyProgram p;
+    const QString vcera = QDate::currentDate().addDays(-1).toString(QStringLiteral("dd.MM.yyyy"));
+    ulozVeFirmeTs({firma(1, "Alfa", "Praha"), kontakt(1, 100, "Sklad Jih", "X", "Znojmo"),
+                   QStringLiteral("update H033 set TELEFON2 = '777 111 222' where CKP = 100"),
+                   QStringLiteral("insert into H023 (FAKTURA, NAZEV, DATVYST, DATSPLAT, FORMAUHR, KCCELC, KRCM, KCZAPL, FAKTCELK, KURZ) "
+                                  "values (1, 'Alfa', '%1', '%1', 'P', 1000, 0, 0, 1000, 1)").arg(vcera),
+                   QStringLiteral("insert into H023 (FAKTURA, NAZEV, DATVYST, DATSPLAT, FORMAUHR, KCCELC, KRCM, KCZAPL, FAKTCELK, KURZ) "
+                                  "values (2, 'Alfa', '%1', '%1', 'D', 500, 0, 0, 500, 1)").arg(vcera)});
+    TS003Rec s003;
+    s003.NazevDO = QStringLiteral("Alfa");
+    std::optional<int> vysledek;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormH30*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->EditKcNezapl->text(), uTs("1 000,00"));
+            EXPECT_EQ(d->EditKcPoSplat->text(), uTs("1 000,00"));
+            EXPECT_TRUE(d->btnAdresa->isEnabled());
+            QTest::keyClick(d->GridPobocky, Qt::Key_Return);
+        });
+        vysledek = obchod::UkazInfoFirmyDokladu(s003, 1);
+    }
+    ASSERT_TRUE(vysledek.has_value());
+    EXPECT_EQ(*vysledek, 21);
+    EXPECT_EQ(s003.DodNazev1.str(), uTs("Sklad Jih"));
+    EXPECT_EQ(s003.DodMisto.str(), uTs("Znojmo"));
+    EXPECT_EQ(s003.Telefon, QStringLiteral("777 111 222"));
+    EXPECT_EQ(s003.KcNezapl.raw(), int64_t(1000) * 10000);
+    EXPECT_EQ(s003.KcPoSplat.raw(), int64_t(1000) * 10000);
 }
