@@ -78,6 +78,9 @@ public:
     void mnuPoznamkaClick();
     void mnuGDPRClick();
     void mnuKorekceClick();
+    // The events grid's context menu: the completion date of the current event.
+    QAction* mnuH034_1 = nullptr;
+    void mnuH034_1Click();
     void mnuExportStitkuClick();
     void ExportAdresare1();
     void ImportAdresare1();
@@ -192,6 +195,7 @@ private:
     bool detailPripraven_ = false;
     QWidget* strUdalosti_ = nullptr;   // the events page, filled by pripravDetail
     void postavDetailFirmy(QVBoxLayout* hlavni);
+    void postavMenuF8();
     void postavUdalosti();
     void postavInfo();
     void postavObchod();

@@ -6,6 +6,8 @@
 #include "addresses/formhdq.h"
 #include "addresses/prikazyadresare.h"
 #include <QCheckBox>
+#include <QDate>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QRadioButton>
 #include "books/znacky.h"
@@ -138,4 +140,31 @@ void TFormH32::mnuKorekceClick()
     u.prace = [](TTransakceKnihy& t) { prikazyadresare::KorekceVyhledavani(t); };
     if (!ProvedUkon(u)) return;
     ui::ShowMessage(S("Korekce vyhledávání byla provedena !"));
+}
+
+void TFormH32::mnuH034_1Click()
+{
+    if (DatH034.IsEmpty() || !DatH034.hasField(QStringLiteral("ID"))) return;
+    const qint64 id = DatH034.FieldByName(QStringLiteral("ID")).AsInt64();
+    QInputDialog d(this);
+    d.setObjectName(QStringLiteral("DotazSplneno"));
+    d.setWindowTitle(S("Nastavení datumu splněno"));
+    d.setLabelText(S("Zadej datum splnění"));
+    d.setTextValue(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    // A day that does not exist is refused rather than taken as today.
+    const QDate datum = prikazyadresare::CtiDatum(d.textValue(), QDate::currentDate());
+    if (!datum.isValid()) {
+        ui::ShowMessage(S("Chybně zadané datum !"));
+        return;
+    }
+    TUkonKnihy u;
+    u.rutina = S("TFormH32.mnuH034_1Click");
+    u.tabulkaChyby = QStringLiteral("H034");
+    u.kliceChyby = [id] { return QString::number(id); };
+    u.zprava = S("Datum splnění události se nepodařilo zapsat !");
+    u.prace = [&](TTransakceKnihy& t) { prikazyadresare::NastavSplneno(t, id, datum); };
+    if (!ProvedUkon(u)) return;
+    idH034 = id;
+    OtevriUdalosti();
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QFile>
+#include <QInputDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -464,8 +465,8 @@ TEST(UzivatelKartaFirmy, BalancesAndTheDeliveryAddressOfABranch)
         s.pak([](QWidget* w) {
             auto* d = qobject_cast<TFormH30*>(w);
             ASSERT_TRUE(d) << w->metaObject()->className();
-            EXPECT_EQ(d->EditKcNezapl->text(), uTs("1 000,00"));
-            EXPECT_EQ(d->EditKcPoSplat->text(), uTs("1 000,00"));
+            EXPECT_EQ(d->EditKcNezapl->text().replace(QChar(0xA0), QLatin1Char(' ')), uTs("1 000,00"));
+            EXPECT_EQ(d->EditKcPoSplat->text().replace(QChar(0xA0), QLatin1Char(' ')), uTs("1 000,00"));
             EXPECT_TRUE(d->btnAdresa->isEnabled());
             QTest::keyClick(d->GridPobocky, Qt::Key_Return);
         });
@@ -478,4 +479,43 @@ TEST(UzivatelKartaFirmy, BalancesAndTheDeliveryAddressOfABranch)
     EXPECT_EQ(s003.Telefon, QStringLiteral("777 111 222"));
     EXPECT_EQ(s003.KcNezapl.raw(), int64_t(1000) * 10000);
     EXPECT_EQ(s003.KcPoSplat.raw(), int64_t(1000) * 10000);
+}
+
+// "Nastavit datum "Splněno"" of the events grid: a day that does not exist is
+// refused and nothing is written; a real day is stored.
+TEST(UzivatelPrikazyAdresare, CompletionDateOfAnEvent)
+{
+    UzivatelskyProgram p;
+    const QString rok = TH002.Rok.str().trimmed();
+    ulozVeFirmeTs({firma(1, "Alfa", "Praha"),
+                   QStringLiteral("insert into H034 (ID, ID2, CISLO, CKP, TYP, DATUM, TEXT) values (7, 7, 1, 0, 'A', '15.03.%1', 'Schůzka')").arg(rok)});
+    TFormH32* k = otevriAdresarTs(p);
+    ASSERT_TRUE(k);
+    testsupport::zalozka(k->PageControl1, uTs("Události"));
+    ASSERT_EQ(k->DatH034.RecordCount(), 1);
+    auto datum = [](const QString& text) {
+        return [text](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->textValue(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+            d->setTextValue(text);
+            d->accept();
+        };
+    };
+    {
+        testsupport::ModalniSkript s;
+        s.pak(datum(QStringLiteral("31.02.")));
+        p.odpovedi().clear();
+        k->mnuH034_1->trigger();
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Chybně zadané datum !"))) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(pocetTs(QStringLiteral("select count(*) from H034 where SPLNENO is not null")), 0);
+    {
+        testsupport::ModalniSkript s;
+        s.pak(datum(QStringLiteral("20.3.") + rok));
+        k->mnuH034_1->trigger();
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_EQ(pocetTs(QStringLiteral("select count(*) from H034 where SPLNENO = '20.03.%1'").arg(rok)), 1);
 }
