@@ -6,12 +6,10 @@
 #include "addresses/formhdn.h"
 #include "addresses/tiskyadresare.h"
 #include <QTabWidget>
-#include "accounting/formu01.h"
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
-#include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
 #include "shared/printing/tisk.h"
@@ -51,8 +49,8 @@ void TFormH32::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     if (zacina(rname, "TKNPOH1")) {
         // The customer's unpaid invoices are always previewed.
         konecTisk = true;
-        if (FormU01 && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0)
-            FormU01->TiskSaldo1(pFIBDataSet1->FieldText(QStringLiteral("NAZEV")).trimmed(), QString(), TiskNahled);
+        if (tiskyadresare::TiskNeuhrazenych() && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0)
+            tiskyadresare::TiskNeuhrazenych()(pFIBDataSet1->FieldText(QStringLiteral("NAZEV")).trimmed());
         return;
     }
 }

@@ -36,6 +36,12 @@ QString text(const db::Query& q, const char* pole) { return q.FieldByName(QLatin
 
 }   // namespace
 
+std::function<void(const QString& nazev)>& TiskNeuhrazenych()
+{
+    static std::function<void(const QString&)> tisk;
+    return tisk;
+}
+
 bool StitkyBezPobocek()
 {
     return settings::read(QString::fromLatin1(kKlicAdresare), QStringLiteral("StitkyBezPobocek"), false).toBool();

@@ -3,6 +3,7 @@
 // labels three to a row and the overview of events with its conditions. The
 // window asks its questions and runs the report; this reads and lays out.
 #include <QDate>
+#include <functional>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,10 @@ class MemTable;
 namespace db { class Database; class Transaction; }
 
 namespace tiskyadresare {
+
+// The print of a customer's unpaid issued invoices (by the firm's name), in
+// preview; the accounting module fills it at start-up. Empty until then.
+std::function<void(const QString& nazev)>& TiskNeuhrazenych();
 
 // Branches get no labels of their own: labels go to the persons whose function
 // asks for one only (an installation's option, off unless set).
