@@ -190,7 +190,7 @@ void TFormH32::postavMenuF8()
     pozdeji("mnuF8A12", "Vybrat podle pohybu zboží", "Výběr firem podle dokladů přibude v další verzi.");
     prikaz(&mnuExportStitku, "mnuExportStitku", "Export adres do CSV", &TFormH32::mnuExportStitkuClick);
     prikaz(&mnuAktualizace, "mnuAktualizace", "Aktualizace údajů", &TFormH32::mnuAktualizaceClick);
-    pozdeji("mnuF8A15", "Vytvořit objednávky na další rok", "Objednávky na další rok přibudou v další verzi.");
+    prikaz(&mnuObjednavky, "mnuObjednavky", "Vytvořit objednávky na další rok", &TFormH32::mnuObjednavkyClick);
     prikaz(&mnuPoznamka, "mnuPoznamka", "Vybrat firmy s poznámkou", &TFormH32::mnuPoznamkaClick);
     prikaz(&mnuSpolehlivost, "mnuSpolehlivost", "Spolehlivost plátce DPH", &TFormH32::mnuSpolehlivostClick);
     MenuF8->addSeparator();

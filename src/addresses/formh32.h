@@ -78,6 +78,9 @@ public:
     void mnuPoznamkaClick();
     void mnuGDPRClick();
     void mnuKorekceClick();
+    // Next year's received orders of the marked (else the current) firms.
+    QAction* mnuObjednavky = nullptr;
+    void mnuObjednavkyClick();
     // The events grid's context menu: the completion date of the current event.
     QAction* mnuH034_1 = nullptr;
     void mnuH034_1Click();

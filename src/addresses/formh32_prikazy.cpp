@@ -3,6 +3,8 @@
 #include "addresses/formh32.h"
 #include "addresses/formh32_p.h"
 #include "addresses/formhdg.h"
+#include "addresses/formhdj.h"
+#include "addresses/objednavkydalsirok.h"
 #include "addresses/formhdq.h"
 #include "addresses/prikazyadresare.h"
 #include <QCheckBox>
@@ -11,11 +13,13 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include "books/znacky.h"
+#include "books/seznamknihy.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
+#include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
 
 namespace {
@@ -167,4 +171,44 @@ void TFormH32::mnuH034_1Click()
     if (!ProvedUkon(u)) return;
     idH034 = id;
     OtevriUdalosti();
+}
+
+void TFormH32::mnuObjednavkyClick()
+{
+    QStringList nazvy = f5key;
+    if (nazvy.isEmpty() && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0)
+        nazvy << pFIBDataSet1->FieldText(QStringLiteral("NAZEV")).trimmed();
+    if (nazvy.isEmpty()) return;
+    TFormHDJ d(this);
+    d.NactiParametry(TS002.KnihaPObj, TH002.DPH1, TH002.DPH2, TH002.Rok.str().trimmed().toInt());
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    d.UlozParametry();
+    const objednavkydalsirok::Zadani z = d.Zadani();
+    if (const QString c = objednavkydalsirok::ChybaZadani(z); !c.isEmpty()) {
+        ui::ShowMessage(c);
+        return;
+    }
+    int pocet = 0;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        pocet = objednavkydalsirok::PocetNovych(tr, nazvy, z);
+    } catch (const std::exception& e) {
+        ZapisLog(QStringLiteral("TFormH32.mnuF8A15Click: ") + QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (pocet == 0) {
+        ui::ShowMessage(S("Podle zadání nebyly vytvořeny žádné nové objednávky !"));
+        return;
+    }
+    QList<qint64> nova;
+    TUkonKnihy u;
+    u.rutina = S("TFormH32.mnuF8A15Click");
+    u.tabulkaChyby = QStringLiteral("S041");
+    u.zprava = S("Objednávky na další rok se nepodařilo zapsat !");
+    const QDate dnes = QDate::currentDate();
+    u.prace = [&](TTransakceKnihy& t) { nova = objednavkydalsirok::Vytvor(t, nazvy, z, TH002.CU, dnes); };
+    if (!ProvedUkon(u)) return;
+    ui::ShowMessage(S("Byly zapsány objednávky (") + QString::number(nova.size()) + S(") podle zadání !"));
 }

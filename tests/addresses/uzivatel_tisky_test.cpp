@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QTableWidget>
 #include "addresses/formhdg.h"
+#include "addresses/formhdj.h"
 #include "addresses/formhdn.h"
 #include "addresses/formhdq.h"
 #include <QGroupBox>
@@ -518,4 +519,63 @@ TEST(UzivatelPrikazyAdresare, CompletionDateOfAnEvent)
         UzivatelskyProgram::zpracujUdalosti();
     }
     EXPECT_EQ(pocetTs(QStringLiteral("select count(*) from H034 where SPLNENO = '20.03.%1'").arg(rok)), 1);
+}
+
+// "Vytvořit objednávky na další rok": the order due 29.02.2024 gives one due
+// 28.02.2025 numbered from the book's series, its line at the item's current
+// prices and the reduced rate typed, a line in the order log; run again it
+// creates nothing and says so; a reversed range writes nothing either.
+TEST(UzivatelPrikazyAdresare, NextYearsOrdersFromATemplate)
+{
+    UzivatelskyProgram p;
+    ulozVeFirmeTs({firma(1, "Alfa", "Praha"),
+                   uTs("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK, TYPD, PCENA, PCENAD) values ('CHL', 'Chléb', 'ks', '1', '01', '1', 40, 44.8)"),
+                   uTs("insert into S041 (EVIDCIS, KNIHA, DATUM, NAZEVDO, TERMIN) values (501, 1, '2024-01-10', 'Alfa', '2024-02-29')"),
+                   uTs("insert into S042 (EVIDCIS, RADEK, CISLO, NAZEV, MNOZOBJ, MNOZDOD, PCENA, PCENAD, SAZBADPH) "
+                       "values (501, 1, 'CHL', 'Chléb', 10, 10, 30, 33.6, 12)")});
+    TFormH32* k = otevriAdresarTs(p);
+    ASSERT_TRUE(k);
+    auto zadej = [](const char* od, const char* do_) {
+        return [od, do_](QWidget* w) {
+            auto* d = qobject_cast<TFormHDJ*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_FALSE(d->AktCislo->text().isEmpty());
+            d->Termin1->setText(QLatin1String(od));
+            d->Termin2->setText(QLatin1String(do_));
+            d->DPH1->setText(QStringLiteral("15"));
+            QTest::mouseClick(d->btnOK, Qt::LeftButton);
+        };
+    };
+    const int pred = pocetTs(QStringLiteral("select count(*) from S041"));
+    {
+        testsupport::ModalniSkript s;
+        s.pak(zadej("31.12.2024", "1.1.2024"));
+        p.odpovedi().clear();
+        k->mnuObjednavky->trigger();
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Chybně zadaný termín vzorových objednávek !"))) << p.odpovedi().texts().join(" / ").toStdString();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(zadej("1.1.2024", "31.12.2024"));
+        p.odpovedi().clear();
+        k->mnuObjednavky->trigger();
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Byly zapsány objednávky (1) podle zadání !"))) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(pocetTs(QStringLiteral("select count(*) from S041")), pred + 1);
+    EXPECT_EQ(pocetTs(QStringLiteral("select count(*) from S041 where NAZEVDO = 'Alfa' and cast(TERMIN as date) = '2025-02-28' "
+                                     "and EVIDCIS <> 501 and DATVYRIZ is null and BP = 'N'")), 1);
+    EXPECT_EQ(pocetTs(QStringLiteral("select count(*) from S042 B join S041 A on A.EVIDCIS = B.EVIDCIS where A.EVIDCIS <> 501 "
+                                     "and B.PCENA = 40 and B.PCENAD = 44.8 and B.SAZBADPH = 15 and B.MNOZDOD = 0 and B.TERMINB = '2025-02-28'")), 1);
+    EXPECT_EQ(pocetTs(uTs("select count(*) from S072 where TEXT = 'Zápis objednávky podle vzoru 501 / 29.02.2024'")), 1);
+    {
+        testsupport::ModalniSkript s;
+        s.pak(zadej("1.1.2024", "31.12.2024"));
+        p.odpovedi().clear();
+        k->mnuObjednavky->trigger();
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Podle zadání nebyly vytvořeny žádné nové objednávky !"))) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(pocetTs(QStringLiteral("select count(*) from S041")), pred + 1);
 }
