@@ -47,6 +47,121 @@ QString PscStitku(const QString& psc)
     return QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
 }
 
+QString PoleCsv(const QString& hodnota, QChar oddelovac, bool vzdy)
+{
+    const bool uvozovky = vzdy || hodnota.contains(oddelovac) || hodnota.contains(QLatin1Char('"')) || hodnota.contains(QLatin1Char('\n'))
+                          || hodnota.contains(QLatin1Char('\r'));
+    if (!uvozovky) return hodnota;
+    QString v = hodnota;
+    v.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + v + QLatin1Char('"');
+}
+
+QByteArray CsvKontaktu(db::Transaction& tr, const QStringList& nazvy, bool iOmezene)
+{
+    static const char* const hlavicka[] = {"Název", "Jméno", "Název 2", "Ulice (zam.)", "Město (zam.)", "PSČ (zam.)",
+                                           "Země (zaměstnání)", "IČO", "E-mail", "Telefon (zam.)", "Telefon 2 (zam.)",
+                                           "Fax (zam.)", "Telefon domů", "Funkce", "Vztah", "Stav", "Zdroj"};
+    auto radek = [](const QStringList& pole) {
+        QStringList r;
+        for (const QString& p : pole) r << PoleCsv(p, QLatin1Char(','), true);
+        return r.join(QLatin1Char(','));
+    };
+    QStringList h;
+    for (const char* c : hlavicka) h << QString::fromUtf8(c);
+    QStringList radky{radek(h)};
+    db::Query f(tr, QStringLiteral("select * from H031\n where Nazev = :Nazev"));
+    db::Query k(tr, QStringLiteral("select * from H033\n where Cislo = :Cislo\n order by CKP"));
+    for (const QString& n : nazvy) {
+        f.ParamByName(QStringLiteral("Nazev")).setString(n);
+        f.ExecQuery();
+        if (f.Eof() || (!iOmezene && f.FieldByName(QStringLiteral("OMEZENIZPRAC")).AsInteger() == 1)) {
+            f.Close();
+            continue;
+        }
+        auto F = [&](const char* c) { return textPole(f, c); };
+        if (!F("ADRESAEMAIL").isEmpty())
+            radky << radek({F("NAZEV"), F("NAZEV1"), F("NAZEV2"), F("ULICE"), F("MISTO"), F("PSC"), F("ZEME"), F("ICO"),
+                            F("ADRESAEMAIL"), F("TELEFON1"), F("TELEFON2"), F("TELEFAX"), QString(), QStringLiteral("info"),
+                            F("VZTAH"), F("STAV"), QStringLiteral("MERVAL")});
+        k.ParamByName(QStringLiteral("Cislo")).setInteger(f.FieldByName(QStringLiteral("CISLO")).AsInteger());
+        k.ExecQuery();
+        while (!k.Eof()) {
+            auto K = [&](const char* c) { return textPole(k, c); };
+            if (!K("EMAIL").isEmpty())
+                radky << radek({F("NAZEV"), K("JMENO"), K("NAZEV2"), K("ULICE"), K("MISTO"), K("PSC"), K("ZEME"), F("ICO"),
+                                K("EMAIL"), K("TELEFON"), K("TELEFON2"), F("TELEFAX"), K("TELDOMU"), K("FUNKCE"), F("VZTAH"),
+                                F("STAV"), QStringLiteral("MERVAL")});
+            k.Next();
+        }
+        k.Close();
+        f.Close();
+    }
+    return codepage::encode(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), "CP1250");
+}
+
+QByteArray CsvFirem(db::Transaction& tr, const QStringList* nazvy, bool iOmezene)
+{
+    QSet<QString> vybrane;
+    if (nazvy)
+        for (const QString& n : *nazvy) vybrane.insert(n.trimmed().toUpper());
+    db::Query q(tr, QStringLiteral("select A.*,\n"
+                                   "       B.CKP as K_CISLO, B.JMENO as K_JMENO, B.TITUL as K_TITUL, B.FUNKCE as K_FUNKCE, B.OSLOVENI as K_OSLOVENI,\n"
+                                   "       B.NAZEV2 as K_NAZEV2, B.ULICE as K_ULICE, B.MISTO as K_MISTO, B.PSC as K_PSC, B.ZEME as K_ZEME,\n"
+                                   "       B.TELEFON as K_TELEFON, B.TELEFON2 as K_TELEFON2, B.TELDOMU as K_TELDOMU, B.EMAIL as K_EMAIL, B.GPS as K_GPS,\n"
+                                   "       B.POZNAMKA as K_POZNAMKA\n"
+                                   "  from H031 A left join H033 B on B.Cislo = A.Cislo\n"
+                                   " order by A.Nazev, B.Jmeno"));
+    q.ExecQuery();
+    QStringList radky;
+    {
+        QString h;
+        for (int i = 0; i < q.fieldCount(); ++i) h += q.fieldName(i).toUpper() + QLatin1Char(';');
+        radky << h;
+    }
+    const int iNazev = q.fieldIndex(QStringLiteral("NAZEV")), iOmez = q.fieldIndex(QStringLiteral("OMEZENIZPRAC"));
+    while (!q.Eof()) {
+        if ((nazvy && !vybrane.contains(q.field(iNazev).AsString().trimmed().toUpper()))
+            || (!iOmezene && q.field(iOmez).AsInteger() == 1)) {
+            q.Next();
+            continue;
+        }
+        QString r;
+        for (int i = 0; i < q.fieldCount(); ++i) {
+            const QString v = q.field(i).isNull() ? QString() : q.field(i).AsString();
+            r += PoleCsv(v, QLatin1Char(';')) + QLatin1Char(';');
+        }
+        radky << r;
+        q.Next();
+    }
+    return codepage::encode(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), "CP1250");
+}
+
+QByteArray XmlProdejen(db::Transaction& tr)
+{
+    db::Query q(tr, QString::fromUtf8("select A.Nazev, K.Jmeno, K.Ulice, K.Misto, K.PSC,\n"
+                                      "       upper(coalesce(K.Zeme, A.Zeme, 'Česká Republika') collate PXW_CSY) as Zeme,\n"
+                                      "       coalesce(K.Telefon, A.Telefon1) as Telefon,\n"
+                                      "       coalesce(K.Email, A.AdresaEmail) as Email,\n"
+                                      "       K.GPS\n"
+                                      "  from H033 K left join H031 A on A.Cislo = K.Cislo\n"
+                                      " where (K.GPS is not null) and (K.GPS <> '')\n"
+                                      "   and upper(coalesce(K.Zeme, A.Zeme, 'Česká Republika') collate PXW_CSY) <> 'SLOVENSKO'"));
+    q.ExecQuery();
+    auto esc = [](const QString& t) { return t.toHtmlEscaped(); };
+    QStringList r{QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"), QStringLiteral("<PRODEJNY>")};
+    while (!q.Eof()) {
+        r << QStringLiteral("  <PRODEJNA>");
+        for (const char* c : {"NAZEV", "JMENO", "ULICE", "MISTO", "PSC", "ZEME", "TELEFON", "EMAIL"})
+            r << QStringLiteral("    <%1>%2</%1>").arg(QLatin1String(c), esc(q.FieldByName(QLatin1String(c)).AsString()));
+        r << QStringLiteral("    <GPS>\"%1\"</GPS>").arg(esc(q.FieldByName(QStringLiteral("GPS")).AsString()));
+        r << QStringLiteral("  </PRODEJNA>");
+        q.Next();
+    }
+    r << QStringLiteral("</PRODEJNY>");
+    return QByteArray("\xEF\xBB\xBF") + (r.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
 QByteArray CsvStitku(db::Transaction& tr, const QStringList* nazvy, bool bezPobocek, bool iOmezene, PoctyRadku& pocty)
 {
     pocty = {};

@@ -58,4 +58,22 @@ bool NactiImport(const QList<QByteArray>& soubory, DataImportu& data, QString& c
 // runner then rolls everything back).
 int ZapisImport(TTransakceKnihy& t, const DataImportu& data);
 
+// A field of an RFC 4180 file: quoted when it holds the separator, a quote or a
+// line break (or always with `vzdy`), its quotes doubled.
+QString PoleCsv(const QString& hodnota, QChar oddelovac, bool vzdy = false);
+
+// The contacts of the firms named for a mail client (CSV separated by commas,
+// Windows-1250, CR LF): a line of the firm when it has an e-mail address, a line
+// of each contact with one. Restricted firms only with `iOmezene`. Throws db::DbError.
+QByteArray CsvKontaktu(db::Transaction& tr, const QStringList& nazvy, bool iOmezene);
+
+// Every column of the firms (the firms named, all when null) with their contacts,
+// one line per contact (or one for a firm without), separated by semicolons,
+// Windows-1250, CR LF. Throws db::DbError.
+QByteArray CsvFirem(db::Transaction& tr, const QStringList* nazvy, bool iOmezene);
+
+// The outlets (contacts with a GPS position outside Slovakia) as XML, UTF-8
+// with a byte-order mark. Throws db::DbError.
+QByteArray XmlProdejen(db::Transaction& tr);
+
 }   // namespace exportyadresare

@@ -200,9 +200,9 @@ void TFormH32::postavMenuF8()
     prikaz(&mnuExportDat, "mnuExportDat", "Export dat adresáře", &TFormH32::ExportAdresare1);
     prikaz(&mnuImportDat, "mnuImportDat", "Import dat adresáře", &TFormH32::ImportAdresare1);
     MenuF8->addSeparator();
-    pozdeji("mnuF8A31", "Export dat pro Outlook", "Export kontaktů pro poštovního klienta přibude v další verzi.");
-    pozdeji("mnuF8A32", "Export dat do CSV", "Export firem s kontakty do CSV přibude v další verzi.");
-    pozdeji("mnuF8A33", "Export dat do XML", "Export prodejen do XML přibude v další verzi.");
+    prikaz(&mnuOutlook, "mnuOutlook", "Export dat pro Outlook", &TFormH32::ExportKontakty1);
+    prikaz(&mnuExportCsv, "mnuExportCsv", "Export dat do CSV", &TFormH32::mnuExportCsvClick);
+    prikaz(&mnuExportXml, "mnuExportXml", "Export dat do XML", &TFormH32::mnuExportXmlClick);
     MenuF8->addSeparator();
     prikaz(&mnuKorekce, "mnuKorekce", "Korekce vyhledávání firem", &TFormH32::mnuKorekceClick);
 }

@@ -87,6 +87,11 @@ public:
     void mnuExportStitkuClick();
     void ExportAdresare1();
     void ImportAdresare1();
+    // The contacts for a mail client, the firms with their contacts as CSV and the outlets as XML.
+    QAction *mnuOutlook = nullptr, *mnuExportCsv = nullptr, *mnuExportXml = nullptr;
+    void ExportKontakty1();
+    void mnuExportCsvClick();
+    void mnuExportXmlClick();
     void btnStatusClick();
     // The register's extract of the current firm, taken over into the firm
     // being entered or corrected; the VIES check of its VAT number.

@@ -129,3 +129,68 @@ void TFormH32::ImportAdresare1()
     else
         ui::ShowMessage(S("Byl proveden import dat do adresáře firem (") + QString::number(pocet) + S(") !"));
 }
+
+namespace {
+
+// Runs a read of an export in a read-only transaction; false after the failure was told.
+template <class Prace>
+bool ctiExport(const char* rutina, Prace prace)
+{
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        prace(tr);
+        return true;
+    } catch (const std::exception& e) {
+        ZapisLog(QLatin1String(rutina) + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+bool zapisSoubor(const QByteArray& obsah, const QString& soubor)
+{
+    QString chyba;
+    if (safefile::writeReplace(obsah, soubor, &chyba)) return true;
+    ui::ShowMessage(S("Soubor nelze zapsat: ") + soubor);
+    return false;
+}
+
+}   // namespace
+
+void TFormH32::ExportKontakty1()
+{
+    QStringList nazvy = f5key;
+    if (nazvy.isEmpty() && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0)
+        nazvy << pFIBDataSet1->FieldText(QStringLiteral("NAZEV")).trimmed();
+    if (nazvy.isEmpty()) return;
+    QByteArray csv;
+    if (!ctiExport("TFormH32.ExportKontakty1", [&](db::Transaction& tr) { csv = exportyadresare::CsvKontaktu(tr, nazvy, smiOmezene()); }))
+        return;
+    const QString soubor = ui::ChooseFile(S("Export kontaktů z adresáře firem"), slozkaExportu() + QStringLiteral("/kontakty.csv"),
+                                          S("CSV oddělené čárkou (*.csv)"), true);
+    if (soubor.isEmpty() || !zapisSoubor(csv, soubor)) return;
+    ui::ShowMessage(S("Kontakty vybraných firem adresáře byly uloženy do soubor\r") + QDir::toNativeSeparators(soubor));
+}
+
+void TFormH32::mnuExportCsvClick()
+{
+    QByteArray csv;
+    if (!ctiExport("TFormH32.mnuF8A32Click",
+                   [&](db::Transaction& tr) { csv = exportyadresare::CsvFirem(tr, f5key.isEmpty() ? nullptr : &f5key, smiOmezene()); }))
+        return;
+    const QString soubor = ui::ChooseFile(S("Export dat do CSV"), slozkaExportu(), S("CSV soubory (*.csv)"), true);
+    if (soubor.isEmpty() || !zapisSoubor(csv, soubor)) return;
+    ui::ShowMessage(S("Export dat byl uložen do souboru:\r") + QDir::toNativeSeparators(soubor));
+}
+
+void TFormH32::mnuExportXmlClick()
+{
+    QByteArray xml;
+    if (!ctiExport("TFormH32.mnuF8A33Click", [&](db::Transaction& tr) { xml = exportyadresare::XmlProdejen(tr); })) return;
+    // The file goes where the user says, by default into the user's documents.
+    const QString soubor = ui::ChooseFile(S("Export dat do XML"), slozkaExportu() + QStringLiteral("/prodejny.xml"),
+                                          S("XML soubory (*.xml)"), true);
+    if (soubor.isEmpty() || !zapisSoubor(xml, soubor)) return;
+    ui::ShowMessage(S("Byl proveden export do souboru:\r") + QDir::toNativeSeparators(soubor));
+}

@@ -579,3 +579,54 @@ TEST(UzivatelPrikazyAdresare, NextYearsOrdersFromATemplate)
     EXPECT_TRUE(p.odpovedi().saw(uTs("Podle zadání nebyly vytvořeny žádné nové objednávky !"))) << p.odpovedi().texts().join(" / ").toStdString();
     EXPECT_EQ(pocetTs(QStringLiteral("select count(*) from S041")), pred + 1);
 }
+
+// The contacts for a mail client, the flat CSV and the outlets as XML: a name
+// with a double quote stays one field in both CSV files; a firm with three
+// contacts gives three lines repeating its columns; an outlet in Slovakia is
+// left out, one without a country is "ČESKÁ REPUBLIKA".
+TEST(UzivatelExportyAdresare, ContactsFlatCsvAndOutlets)
+{
+    UzivatelskyProgram p;
+    ulozVeFirmeTs({firma(1, "Alfa", "Praha"), firma(2, "Beta", "Brno"),
+                   uTs("update H031 set NAZEV1 = 'Alfa \"Nová\"', ADRESAEMAIL = 'alfa@example.cz', ZEME = null where CISLO = 1"),
+                   kontakt(1, 1, "Jan Vodák", "VOD", "Praha 4"), kontakt(1, 2, "Eva Vodová", "VOD", "Praha 5"),
+                   kontakt(1, 100, "Prodejna Jih", "X", "Tábor"), kontakt(2, 100, "Prodejna SK", "X", "Nitra"),
+                   QStringLiteral("update H033 set EMAIL = 'jan@example.cz' where CISLO = 1 and CKP = 1"),
+                   QStringLiteral("update H033 set GPS = '49.41N 14.67E' where CKP = 100"),
+                   QStringLiteral("update H033 set ZEME = 'Slovensko' where CISLO = 2")});
+    TFormH32* k = otevriAdresarTs(p);
+    ASSERT_TRUE(k);
+    QTemporaryDir d;
+    // the current firm (the first of the list) for the mail client
+    p.odpovedi().answerFile(d.filePath(QStringLiteral("kontakty.csv")));
+    k->mnuOutlook->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    const QString o = codepage::decode(obsahTs(d.filePath(QStringLiteral("kontakty.csv"))), "CP1250");
+    const QStringList ro = o.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(ro.size(), 3) << o.toStdString();
+    EXPECT_TRUE(ro[0].startsWith(uTs("\"Název\",\"Jméno\",\"Název 2\""))) << o.toStdString();
+    EXPECT_TRUE(ro[1].startsWith(uTs("\"Alfa\",\"Alfa \"\"Nová\"\"\","))) << o.toStdString();
+    EXPECT_TRUE(ro[1].endsWith(uTs(",\"info\",\"\",\"\",\"MERVAL\""))) << o.toStdString();
+    EXPECT_TRUE(ro[2].contains(uTs("\"Jan Vodák\"")) && ro[2].contains(QStringLiteral("\"jan@example.cz\""))) << o.toStdString();
+
+    p.odpovedi().answerFile(d.filePath(QStringLiteral("firmy.csv")));
+    k->mnuExportCsv->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    const QString c = codepage::decode(obsahTs(d.filePath(QStringLiteral("firmy.csv"))), "CP1250");
+    const QStringList rc = c.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(rc.size(), 5) << c.toStdString();   // the header, Alfa three times, Beta once
+    EXPECT_TRUE(rc[0].startsWith(QStringLiteral("CISLO;NAZEV;"))) << c.toStdString();
+    EXPECT_TRUE(rc[0].endsWith(QStringLiteral("K_GPS;K_POZNAMKA;"))) << c.toStdString();
+    EXPECT_EQ(rc.filter(uTs("Alfa \"\"Nová\"\"")).size(), 3) << c.toStdString();
+
+    p.odpovedi().answerFile(d.filePath(QStringLiteral("prodejny.xml")));
+    k->mnuExportXml->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    const QByteArray x = obsahTs(d.filePath(QStringLiteral("prodejny.xml")));
+    ASSERT_TRUE(x.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<PRODEJNY>\r\n")) << x.constData();
+    const QString xt = QString::fromUtf8(x);
+    EXPECT_TRUE(xt.contains(uTs("    <JMENO>Prodejna Jih</JMENO>"))) << x.constData();
+    EXPECT_TRUE(xt.contains(uTs("    <ZEME>ČESKÁ REPUBLIKA</ZEME>"))) << x.constData();
+    EXPECT_TRUE(xt.contains(QStringLiteral("    <GPS>\"49.41N 14.67E\"</GPS>"))) << x.constData();
+    EXPECT_FALSE(xt.contains(QStringLiteral("Prodejna SK"))) << x.constData();
+}
