@@ -195,7 +195,7 @@ void TFormH32::postavMenuF8()
     prikaz(&mnuSpolehlivost, "mnuSpolehlivost", "Spolehlivost plátce DPH", &TFormH32::mnuSpolehlivostClick);
     MenuF8->addSeparator();
     prikaz(&mnuGDPR, "mnuGDPR", "Nastavit důvod zprac. údajů GDPR", &TFormH32::mnuGDPRClick);
-    pozdeji("mnuF8A182", "Výběr firem podle nastavení GDPR", "Výběr firem podle nastavení GDPR přibude v další verzi.");
+    prikaz(&mnuVyberGDPR, "mnuVyberGDPR", "Výběr firem podle nastavení GDPR", &TFormH32::mnuVyberGDPRClick);
     MenuF8->addSeparator();
     prikaz(&mnuExportDat, "mnuExportDat", "Export dat adresáře", &TFormH32::ExportAdresare1);
     prikaz(&mnuImportDat, "mnuImportDat", "Import dat adresáře", &TFormH32::ImportAdresare1);

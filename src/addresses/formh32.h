@@ -81,6 +81,9 @@ public:
     // Next year's received orders of the marked (else the current) firms.
     QAction* mnuObjednavky = nullptr;
     void mnuObjednavkyClick();
+    // Marks the firms by their GDPR records.
+    QAction* mnuVyberGDPR = nullptr;
+    void mnuVyberGDPRClick();
     // The events grid's context menu: the completion date of the current event.
     QAction* mnuH034_1 = nullptr;
     void mnuH034_1Click();

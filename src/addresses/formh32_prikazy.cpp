@@ -6,6 +6,9 @@
 #include "addresses/formhdj.h"
 #include "addresses/objednavkydalsirok.h"
 #include "addresses/formhdq.h"
+#include "addresses/formhdr.h"
+#include "shared/dialogs/formhd0.h"
+#include <QComboBox>
 #include "addresses/prikazyadresare.h"
 #include <QCheckBox>
 #include <QDate>
@@ -211,4 +214,30 @@ void TFormH32::mnuObjednavkyClick()
     u.prace = [&](TTransakceKnihy& t) { nova = objednavkydalsirok::Vytvor(t, nazvy, z, TH002.CU, dnes); };
     if (!ProvedUkon(u)) return;
     ui::ShowMessage(S("Byly zapsány objednávky (") + QString::number(nova.size()) + S(") podle zadání !"));
+}
+
+void TFormH32::mnuVyberGDPRClick()
+{
+    TFormHDR d(sluzba.TypyGDPR(), this);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    QStringList nalezene;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        nalezene = prikazyadresare::FirmyPodleGDPR(tr, d.RadioGroup1->itemIndex(), d.ComboTyp->currentText(), d.EditDuvod->text(),
+                                                   QDate::currentDate());
+    } catch (const std::exception& e) {
+        ZapisLog(QStringLiteral("TFormH32.mnuF8A182Click: ") + QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (d.CheckPrepsat->isChecked()) f5key.clear();
+    f5key += nalezene;
+    SeradZnacky(f5key);
+    if (!f5key.isEmpty()) RadioGroup1Click(1);
+    else btnObnovitClick(nullptr);
+    if (f5key.isEmpty())
+        ui::ShowMessage(S("Podle zadání nebyla vybrána žádná firma !"));
+    else
+        ui::ShowMessage(S("Byly vybrány a označeny firmy (") + QString::number(f5key.size()) + S(") podle zadání !"));
 }

@@ -165,6 +165,36 @@ int ZapisZpracovani(TTransakceKnihy& t, const QStringList& nazvy, const ZaznamGD
     return int(firmy.size());
 }
 
+QStringList FirmyPodleGDPR(db::Transaction& tr, int volba, const QString& typ, const QString& duvod, const QDate& dnes)
+{
+    static const char* const podminky[] = {
+        " where (select count(*) from H131 where Cislo = A.Cislo) = 0",
+        " where (select count(*) from H131\n         where (Cislo = A.Cislo) and (:Datum >= DatPlat)\n"
+        "           and ((DatUkon is null) or (:Datum <= DatUkon))\n           and ((DatOdv is null) or (:Datum <= DatOdv))) = 0",
+        " where (select count(*) from H131\n         where (Cislo = A.Cislo)\n           and (Typ = :Typ)) > 0",
+        " where (select count(*) from H131\n         where (Cislo = A.Cislo)\n           and (Typ = :Typ)) = 0",
+        " where (select count(*) from H131\n         where (Cislo = A.Cislo)\n           and (DatUkon is not null) and (DatUkon <= :Datum)\n"
+        "           and (Typ = :Typ)) > 0",
+        " where (select count(*) from H131\n         where (Cislo = A.Cislo)\n           and (DatOdv is not null) and (DatOdv <= :Datum)\n"
+        "           and (Typ = :Typ)) > 0",
+        " where (select count(*) from H131\n         where (Cislo = A.Cislo)\n           and (upper(Nazev collate PXW_CSY) = :Nazev)) > 0",
+        " where OmezeniZprac = 1",
+    };
+    if (volba < 0 || volba > 7) return {};
+    db::Query q(tr, QStringLiteral("select A.Cislo, A.Nazev\n  from H031 A\n") + QLatin1String(podminky[volba]));
+    if (volba == 1 || volba == 4 || volba == 5) q.ParamByName(QStringLiteral("Datum")).setDate(dnes);
+    if (volba == 2 || volba == 3) q.ParamByName(QStringLiteral("Typ")).setString(typ);
+    if (volba == 4 || volba == 5) q.ParamByName(QStringLiteral("Typ")).setString(QStringLiteral("Souhlas"));
+    if (volba == 6) q.ParamByName(QStringLiteral("Nazev")).setString(duvod.trimmed().toUpper());
+    q.ExecQuery();
+    QStringList r;
+    while (!q.Eof()) {
+        r << q.field(1).AsString().trimmed();
+        q.Next();
+    }
+    return r;
+}
+
 QDate CtiDatum(const QString& text, const QDate& dnes)
 {
     static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2})\\.\\s*(\\d{1,2})\\.\\s*(\\d{4})?\\s*$"));

@@ -44,6 +44,11 @@ struct ZaznamGDPR {
 };
 int ZapisZpracovani(TTransakceKnihy& t, const QStringList& nazvy, const ZaznamGDPR& z, int cu);
 
+// The names of the firms that meet option `volba` of the selection by GDPR
+// records (0 none, 1 no valid reason at `dnes`, 2 with type `typ`, 3 without it,
+// 4 consent ended, 5 consent revoked, 6 with reason `duvod`, 7 restricted).
+QStringList FirmyPodleGDPR(db::Transaction& tr, int volba, const QString& typ, const QString& duvod, const QDate& dnes);
+
 // A date typed as "d.M.yyyy" (the year may be left out: the current one); an
 // invalid date when the text names no day (31.02. included).
 QDate CtiDatum(const QString& text, const QDate& dnes);

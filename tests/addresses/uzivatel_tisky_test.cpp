@@ -20,6 +20,8 @@
 #include "addresses/formhdj.h"
 #include "addresses/formhdn.h"
 #include "addresses/formhdq.h"
+#include "addresses/formhdr.h"
+#include "shared/dialogs/formhd0.h"
 #include <QGroupBox>
 #include <QRadioButton>
 #include "addresses/tiskyadresare.h"
@@ -443,6 +445,37 @@ TEST(UzivatelPrikazyAdresare, GdprRestrictionOfMarkedFirms)
     }
     EXPECT_TRUE(p.odpovedi().saw(uTs("Chybně zadaný důvod nebo platnost zpracování údajů !"))) << p.odpovedi().texts().join(" / ").toStdString();
     EXPECT_EQ(pocetTs(QStringLiteral("select count(*) from H131")), 0);
+
+    // the selection by the records: the restricted firms, then a reason none has
+    auto vyber = [](int volba, const char* duvod) {
+        return [volba, duvod](QWidget* w) {
+            auto* d = qobject_cast<TFormHDR*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_TRUE(d->CheckPrepsat->isChecked());
+            d->RadioGroup1->setItemIndex(volba);
+            d->EditDuvod->setText(uTs(duvod));
+            QTest::mouseClick(d->btnOK, Qt::LeftButton);
+        };
+    };
+    k->f5key.clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(vyber(7, ""));
+        p.odpovedi().clear();
+        k->mnuVyberGDPR->trigger();
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Byly vybrány a označeny firmy (3) podle zadání !"))) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(k->f5key.size(), 3);
+    {
+        testsupport::ModalniSkript s;
+        s.pak(vyber(6, "Smlouva"));
+        p.odpovedi().clear();
+        k->mnuVyberGDPR->trigger();
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Podle zadání nebyla vybrána žádná firma !"))) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_TRUE(k->f5key.isEmpty());
 }
 
 // The partner card a document opens: 1 000,00 unpaid and overdue since
