@@ -126,6 +126,14 @@ bool TFormH30::eventFilter(QObject* o, QEvent* e)
 void RegistrujKartuFirmy()
 {
     obchod::InfoFirmyDokladu() = [](TS003Rec& s003, int) {
+        // The card comes up by itself only where the partner has branches to
+        // choose the delivery address from; otherwise the pick goes on.
+        try {
+            if (!DataModule1 || kartafirmy::Pobocky(DataModule1->pFIBDBData, s003.NazevDO.str().trimmed()).isEmpty()) return 0;
+        } catch (const std::exception& e) {
+            ZapisLog(QStringLiteral("TFormH30: ") + QString::fromUtf8(e.what()));
+            return 0;
+        }
         TFormH30 d(s003);
         return SpustDialog(d);
     };

@@ -34,5 +34,6 @@ private:
     QList<kartafirmy::Pobocka> pobocky_;
 };
 
-// Hands the card to the documents as their partner card (at start-up).
+// Hands the card to the documents as their partner card (at start-up); it is
+// shown for a partner with branches.
 void RegistrujKartuFirmy();
