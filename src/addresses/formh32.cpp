@@ -129,6 +129,7 @@ TFormH32::TFormH32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     TabObchod->setObjectName(QStringLiteral("TabObchod"));
     PageControl1->addTab(TabObchod, S("Obchodní vztah"));
     postavPanel();
+    postavMenuF8();
     nastavKresleni();
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int s) {
         if (s == 2 && !upravy()) {
@@ -170,6 +171,42 @@ void TFormH32::pripravDetail()
 }
 
 // The sub-pages of the firm's detail page and the register look-ups under them.
+void TFormH32::postavMenuF8()
+{
+    // The action menu, in its groups; a command whose work comes later stands disabled.
+    auto prikaz = [this](QAction** akce, const char* jmeno, const char* text, void (TFormH32::*prace)()) {
+        QAction* a = MenuF8->addAction(S(text));
+        a->setObjectName(QLatin1String(jmeno));
+        connect(a, &QAction::triggered, this, [this, prace] { (this->*prace)(); });
+        if (akce) *akce = a;
+    };
+    auto pozdeji = [this](const char* jmeno, const char* text, const char* proc) {
+        QAction* a = MenuF8->addAction(S(text));
+        a->setObjectName(QLatin1String(jmeno));
+        a->setEnabled(false);
+        a->setToolTip(S(proc));
+    };
+    pozdeji("mnuF8A11", "Připojit dokument", "Dokumenty firem přibudou s tabulkou dokumentů adresáře.");
+    pozdeji("mnuF8A12", "Vybrat podle pohybu zboží", "Výběr firem podle dokladů přibude v další verzi.");
+    prikaz(&mnuExportStitku, "mnuExportStitku", "Export adres do CSV", &TFormH32::mnuExportStitkuClick);
+    prikaz(&mnuAktualizace, "mnuAktualizace", "Aktualizace údajů", &TFormH32::mnuAktualizaceClick);
+    prikaz(&mnuObjednavky, "mnuObjednavky", "Vytvořit objednávky na další rok", &TFormH32::mnuObjednavkyClick);
+    prikaz(&mnuPoznamka, "mnuPoznamka", "Vybrat firmy s poznámkou", &TFormH32::mnuPoznamkaClick);
+    prikaz(&mnuSpolehlivost, "mnuSpolehlivost", "Spolehlivost plátce DPH", &TFormH32::mnuSpolehlivostClick);
+    MenuF8->addSeparator();
+    prikaz(&mnuGDPR, "mnuGDPR", "Nastavit důvod zprac. údajů GDPR", &TFormH32::mnuGDPRClick);
+    prikaz(&mnuVyberGDPR, "mnuVyberGDPR", "Výběr firem podle nastavení GDPR", &TFormH32::mnuVyberGDPRClick);
+    MenuF8->addSeparator();
+    prikaz(&mnuExportDat, "mnuExportDat", "Export dat adresáře", &TFormH32::ExportAdresare1);
+    prikaz(&mnuImportDat, "mnuImportDat", "Import dat adresáře", &TFormH32::ImportAdresare1);
+    MenuF8->addSeparator();
+    prikaz(&mnuOutlook, "mnuOutlook", "Export dat pro Outlook", &TFormH32::ExportKontakty1);
+    prikaz(&mnuExportCsv, "mnuExportCsv", "Export dat do CSV", &TFormH32::mnuExportCsvClick);
+    prikaz(&mnuExportXml, "mnuExportXml", "Export dat do XML", &TFormH32::mnuExportXmlClick);
+    MenuF8->addSeparator();
+    prikaz(&mnuKorekce, "mnuKorekce", "Korekce vyhledávání firem", &TFormH32::mnuKorekceClick);
+}
+
 void TFormH32::postavDetailFirmy(QVBoxLayout* hlavni)
 {
     // "Základní": name, seat, contacts of the firm, its contact persons.
@@ -274,9 +311,6 @@ void TFormH32::postavDetailFirmy(QVBoxLayout* hlavni)
     connect(btnVIES, &QPushButton::clicked, this, [this] { btnVIESClick(); });
     btnStatus->setObjectName(QStringLiteral("btnStatus"));
     connect(btnStatus, &QPushButton::clicked, this, [this] { btnStatusClick(); });
-    mnuSpolehlivost = MenuF8->addAction(S("Spolehlivost plátce DPH"));
-    mnuSpolehlivost->setObjectName(QStringLiteral("mnuSpolehlivost"));
-    connect(mnuSpolehlivost, &QAction::triggered, this, [this] { mnuSpolehlivostClick(); });
     tlacitka->addStretch();
     hlavni->addLayout(tlacitka);
 }
@@ -300,6 +334,11 @@ void TFormH32::postavUdalosti()
     GridUdalosti = new QTableView(strUdalosti);
     GridUdalosti->setObjectName(QStringLiteral("GridUdalosti"));
     GridUdalosti->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridUdalosti->setContextMenuPolicy(Qt::ActionsContextMenu);
+    mnuH034_1 = new QAction(S("Nastavit datum \"Splněno\""), GridUdalosti);
+    mnuH034_1->setObjectName(QStringLiteral("mnuH034_1"));
+    GridUdalosti->addAction(mnuH034_1);
+    connect(mnuH034_1, &QAction::triggered, this, [this] { mnuH034_1Click(); });
     auto* mu = new MemTableModel(&DatH034, GridUdalosti);
     mu->setReadOnly(true);
     GridUdalosti->setModel(mu);

@@ -67,6 +67,34 @@ public:
     // list's current firm, the button the firm being entered or the current one.
     QAction* mnuSpolehlivost = nullptr;
     void mnuSpolehlivostClick();
+    // The exports and the import of the action menu: the address labels as a
+    // CSV file, the marked (else the current) firms as three XML files, and
+    // those files imported into this address book.
+    QAction *mnuExportStitku = nullptr, *mnuExportDat = nullptr, *mnuImportDat = nullptr;
+    // The commands over many firms: columns set at once, the firms with a note,
+    // the GDPR record or restriction of the marked firms, the search column rebuilt.
+    QAction *mnuAktualizace = nullptr, *mnuPoznamka = nullptr, *mnuGDPR = nullptr, *mnuKorekce = nullptr;
+    void mnuAktualizaceClick();
+    void mnuPoznamkaClick();
+    void mnuGDPRClick();
+    void mnuKorekceClick();
+    // Next year's received orders of the marked (else the current) firms.
+    QAction* mnuObjednavky = nullptr;
+    void mnuObjednavkyClick();
+    // Marks the firms by their GDPR records.
+    QAction* mnuVyberGDPR = nullptr;
+    void mnuVyberGDPRClick();
+    // The events grid's context menu: the completion date of the current event.
+    QAction* mnuH034_1 = nullptr;
+    void mnuH034_1Click();
+    void mnuExportStitkuClick();
+    void ExportAdresare1();
+    void ImportAdresare1();
+    // The contacts for a mail client, the firms with their contacts as CSV and the outlets as XML.
+    QAction *mnuOutlook = nullptr, *mnuExportCsv = nullptr, *mnuExportXml = nullptr;
+    void ExportKontakty1();
+    void mnuExportCsvClick();
+    void mnuExportXmlClick();
     void btnStatusClick();
     // The register's extract of the current firm, taken over into the firm
     // being entered or corrected; the VIES check of its VAT number.
@@ -121,6 +149,13 @@ public:
     void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
     void TestZrusit(bool& zrusit) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+    void NastavCisloSest(int& c) override;
+
+    // ---- the book's own prints (F6)
+    MemTable H091{QStringLiteral("H091")}, H093{QStringLiteral("H093")};   // labels: one a row, three a row
+    MemTable DatTisk{QStringLiteral("DatTisk")};                            // the events overview
+    void TiskStitku(int zpus, const QString& rname, bool& konecTisk);
+    void TiskPrehleduUdalosti(int zpus, const QString& rname, bool& konecTisk);
 
     // Loads the list's current firm into the working copy and the page.
     void NactiFirmu();
@@ -171,6 +206,7 @@ private:
     bool detailPripraven_ = false;
     QWidget* strUdalosti_ = nullptr;   // the events page, filled by pripravDetail
     void postavDetailFirmy(QVBoxLayout* hlavni);
+    void postavMenuF8();
     void postavUdalosti();
     void postavInfo();
     void postavObchod();

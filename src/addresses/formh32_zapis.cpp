@@ -578,11 +578,3 @@ void TFormH32::TestZrusit(bool& zrusit)
     }
 }
 
-void TFormH32::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
-{
-    (void)zpus;
-    (void)rname;
-    // The printouts of the address book come with its report templates.
-    ui::ShowMessage(S("Tisky adresáře budou doplněny v příští verzi programu."));
-    konecTisk = true;
-}

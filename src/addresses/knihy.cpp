@@ -1,4 +1,5 @@
 #include "addresses/knihy.h"
+#include "addresses/formh30.h"
 #include "addresses/pravidla.h"
 #include "addresses/formh32.h"
 #include "books/popisknihy.h"
@@ -26,6 +27,7 @@ namespace {
 
 void RegistrujKnihyAdresare()
 {
+    RegistrujKartuFirmy();
     RegistrujPravidlaAdresare();
     // The address book opens from the menu and from the rows that name a firm.
     RegistrujPopisKnihy({

@@ -1,6 +1,7 @@
 #include "shell/modulovyformy.h"
 #include <QPointer>
 #include "accounting/formu01.h"
+#include "addresses/tiskyadresare.h"
 #include "admin/formk01.h"
 #include "admin/formr01.h"
 #include "assets/formi01.h"
@@ -21,6 +22,7 @@ void VytvorModuloveFormy(QObject* vlastnik)
     RegistrujModulovouFormu(new TFormS01(vlastnik));
     PropojZarizeniSkladu(*u01);
     PropojTiskFakturSkladu(*u01);
+    PropojTiskyAdresare(*u01);
     RegistrujModulovouFormu(new TFormV01(vlastnik));
     RegistrujModulovouFormu(new TFormM01(vlastnik));
     RegistrujModulovouFormu(new TFormI01(vlastnik));
@@ -44,5 +46,13 @@ void PropojTiskFakturSkladu(TFormU01& u01)
 {
     u01.tiskFaktSkladu = [](const QString& doklad, int zpus, int pocet, const QString& jazyk) {
         stock::TiskFakt(doklad, zpus, pocet, false, false, jazyk);
+    };
+}
+
+void PropojTiskyAdresare(TFormU01& u01)
+{
+    // The address book prints a customer's unpaid invoices through the accounting form.
+    tiskyadresare::TiskNeuhrazenych() = [u = QPointer<TFormU01>(&u01)](const QString& nazev) {
+        if (u) u->TiskSaldo1(nazev, QString(), TiskNahled);
     };
 }

@@ -19,3 +19,5 @@ void PropojZarizeniSkladu(TFormU01& u01);
 // The accounting invoice print hands an invoice made from a stock sale to the
 // stock's tax document printout.
 void PropojTiskFakturSkladu(TFormU01& u01);
+// The address book's print of a customer's unpaid invoices, run by the accounting form.
+void PropojTiskyAdresare(TFormU01& u01);
