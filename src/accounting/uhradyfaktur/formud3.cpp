@@ -278,6 +278,18 @@ bool TFormUD3::eventFilter(QObject* o, QEvent* e)
             ukaz();
             return true;
         }
+        // Enter walks the row's columns, from the last one to the next row; the
+        // row being typed needs its payment date before it can be left.
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && r >= 0 && r < int(radky.size())) {
+            const int c = DBGrid1->currentColumn();
+            if (!oprava_ && Sloupce().value(c) == QLatin1String("DATUM") && !radky[size_t(r)].datum.isValid()) {
+                ui::ShowMessage(QStringLiteral("Datum úhrady musíte zadat !"));
+                return true;
+            }
+            if (c + 1 < DBGrid1->columnCount()) DBGrid1->setCurrentCell(r, c + 1);
+            else if (r + 1 < DBGrid1->rowCount()) DBGrid1->setCurrentCell(r + 1, 0);
+            return true;
+        }
     }
     if (o == DBEdit12 && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);

@@ -186,6 +186,44 @@ TEST_F(UhradyFakturTest, ImpossibleValuesAreRefusedWithAMessage)
     EXPECT_EQ(hodnota(u("select count(*) from H074")), u("0"));
 }
 
+// Enter walks the grid's columns and on to the next row; the row being typed
+// is not left from its date column while it has no payment date.
+TEST_F(UhradyFakturTest, EnterWalksTheGridAndARowWithoutItsDateStops)
+{
+    vlozFakturu({260203, {{"FAKTCELK", 1210}, {"KCCELC", 1210}, {"KCBD2", 1000}, {"KCDPH2", 210}}});
+    ASSERT_TRUE(otevriKnihu());
+    ASSERT_TRUE(naFakturu(260203));
+    uhrady(kniha(), [&](TFormUD3* d) {
+        const int faktura = sloupec(d, "FAKTURA"), datum = sloupec(d, "DATUM");
+        ASSERT_GE(faktura, 0);
+        ASSERT_GE(datum, 0);
+        d->DBGrid1->setFocus();
+        d->DBGrid1->setCurrentCell(0, faktura);
+        QTest::keyClick(d->DBGrid1, Qt::Key_Return);
+        zpracuj();
+        EXPECT_EQ(d->DBGrid1->currentColumn(), faktura + 1);
+        d->DBGrid1->setCurrentCell(0, d->DBGrid1->columnCount() - 1);
+        QTest::keyClick(d->DBGrid1, Qt::Key_Return);
+        zpracuj();
+        EXPECT_EQ(d->DBGrid1->currentRow(), 1);
+        EXPECT_EQ(d->DBGrid1->currentColumn(), 0);
+        // The payment date emptied: the new row takes none and cannot be left.
+        d->DBEdit12->setFocus();
+        d->DBEdit12->clear();
+        d->DBGrid1->setFocus();
+        zpracuj();
+        const int posledni = d->DBGrid1->rowCount() - 1;
+        d->DBGrid1->setCurrentCell(posledni, datum);
+        program->odpovedi().clear();
+        QTest::keyClick(d->DBGrid1, Qt::Key_Return);
+        zpracuj();
+        EXPECT_TRUE(program->odpovedi().saw(u("Datum úhrady musíte zadat !"))) << vse();
+        EXPECT_EQ(d->DBGrid1->currentColumn(), datum);
+        klikni(d->btnZrusit);
+    });
+    EXPECT_EQ(hodnota(u("select count(*) from H073")), u("0"));
+}
+
 // The received book's payments corrected on its payments view by the
 // administrator: the payment rows replaced, the totals follow, the history says so.
 TEST_F(UhradyFakturTest, TheReceivedBooksPaymentsAreCorrectedOnItsPaymentsView)
