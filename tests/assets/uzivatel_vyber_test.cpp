@@ -16,6 +16,7 @@
 #include "assets/formi11.h"
 #include "assets/formic1.h"
 #include "books/formc01.h"
+#include "support/vyber.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/datamodule1.h"
@@ -31,29 +32,6 @@ namespace {
 
 QString uV(const char* t) { return QString::fromUtf8(t); }
 QStringList radkyV(const QString& sql) { return testsupport::orezaneRadky(DataModule1->pFIBDBData, sql); }
-
-// The picker's answer: what it offers in column `sloupec` is kept, and the row
-// whose column holds `hodnota` is chosen with the arrow keys and Enter.
-testsupport::ModalniSkript::Krok zvolV(const char* sloupec, const QString& hodnota, QStringList* nabidka = nullptr)
-{
-    return [=](QWidget* w) {
-        auto* c01 = qobject_cast<TFormC01*>(w);
-        ASSERT_TRUE(c01);
-        MemTable& s = c01->pFIBDataSetC;
-        const int sl = s.fieldIndex(QLatin1String(sloupec));
-        ASSERT_GE(sl, 0) << sloupec;
-        int radek = -1;
-        for (int r = 0; r < s.RecordCount(); ++r) {
-            const QString v = s.valueAt(r, sl).toString().trimmed();
-            if (nabidka) *nabidka << v;
-            if (v == hodnota && radek < 0) radek = r;
-        }
-        ASSERT_GE(radek, 0) << hodnota.toStdString();
-        QTest::keyClick(c01->DBGridC, Qt::Key_Home, Qt::ControlModifier);
-        for (int i = 0; i < radek; ++i) QTest::keyClick(c01->DBGridC, Qt::Key_Down);
-        QTest::keyClick(c01->DBGridC, Qt::Key_Return);
-    };
-}
 
 void zacniZarazeniV(TFormI11* k)
 {
@@ -89,7 +67,7 @@ TEST(UzivatelVyberMajetku, UnknownCodesOpenTheirListsAndTheSkpItemBringsItsGroup
     QStringList pohyby;
     {
         testsupport::ModalniSkript skript;
-        skript.pak(zvolV("DP", QStringLiteral("10"), &pohyby));
+        skript.pak(testsupport::zvolVeVyberu("DP", QStringLiteral("10"), &pohyby));
         testim::napis(k, "DPZAPIS", QString());
     }
     // the movements a user enters, without the monthly run's
@@ -104,7 +82,7 @@ TEST(UzivatelVyberMajetku, UnknownCodesOpenTheirListsAndTheSkpItemBringsItsGroup
     testim::napis(k, "NAZEV", uV("Dodávkový automobil"));
     {
         testsupport::ModalniSkript skript;
-        skript.pak(zvolV("DRUH", QStringLiteral("22")));
+        skript.pak(testsupport::zvolVeVyberu("DRUH", QStringLiteral("22")));
         testim::napis(k, "DRUH", QStringLiteral("9"));
     }
     EXPECT_EQ(testim::edit(k, "DRUH")->text(), QStringLiteral("22"));
@@ -114,7 +92,7 @@ TEST(UzivatelVyberMajetku, UnknownCodesOpenTheirListsAndTheSkpItemBringsItsGroup
     QStringList polozky;
     {
         testsupport::ModalniSkript skript;
-        skript.pak(zvolV("SKP", QStringLiteral("CZ-CPA 29.10.2"), &polozky));
+        skript.pak(testsupport::zvolVeVyberu("SKP", QStringLiteral("CZ-CPA 29.10.2"), &polozky));
         testim::napis(k, "PORCISLO", QStringLiteral("1"));
     }
     EXPECT_EQ(polozky.size(), 7) << "the items of 2008";
@@ -193,7 +171,7 @@ TEST(UzivatelVyberMajetku, TheOtherDataOfTheCardArePickedFromTheirLists)
     QStringList firmy;
     {
         testsupport::ModalniSkript skript;
-        skript.pak(zvolV("NAZEV", uV("AUTODÍLY BRNO"), &firmy));
+        skript.pak(testsupport::zvolVeVyberu("NAZEV", uV("AUTODÍLY BRNO"), &firmy));
         testim::napis(k, "DODAVATEL", QStringLiteral("auto"));
     }
     EXPECT_EQ(firmy, (QStringList{uV("AUTO PRAHA"), uV("AUTODÍLY BRNO")}));
@@ -201,7 +179,7 @@ TEST(UzivatelVyberMajetku, TheOtherDataOfTheCardArePickedFromTheirLists)
     testim::napis(k, "ODPSKUP", QStringLiteral("2"));
     {
         testsupport::ModalniSkript skript;
-        skript.pak(zvolV("VYKON", QStringLiteral("V2")));
+        skript.pak(testsupport::zvolVeVyberu("VYKON", QStringLiteral("V2")));
         testim::napis(k, "VYKON", QStringLiteral("X"));
     }
     EXPECT_EQ(testim::edit(k, "VYKON")->text(), QStringLiteral("V2"));
@@ -210,7 +188,7 @@ TEST(UzivatelVyberMajetku, TheOtherDataOfTheCardArePickedFromTheirLists)
     EXPECT_EQ(k->NazevZak->text(), uV("Stavba haly"));
     {
         testsupport::ModalniSkript skript;
-        skript.pak(zvolV("CISODP", QStringLiteral("3")));
+        skript.pak(testsupport::zvolVeVyberu("CISODP", QStringLiteral("3")));
         testim::napis(k, "ODPMISTO", QString());
     }
     EXPECT_EQ(testim::edit(k, "ODPMISTO")->text(), QStringLiteral("3"));

@@ -10,6 +10,7 @@
 #include "accounting/formu01.h"
 #include "books/formh90.h"
 #include "books/seznamknihy.h"
+#include "books/vyber.h"
 #include "platform/format.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -152,7 +153,12 @@ bool TFormUD5::eventFilter(QObject* o, QEvent* e)
 
 void TFormUD5::poleOpusteno(QLineEdit* e)
 {
-    if (e == UcetNV && !e->text().trimmed().isEmpty()) e->setText(DoplnUcet(e->text().trimmed()));
+    if (e == UcetNV && !e->text().trimmed().isEmpty()) {
+        // The account is one of the chart's: another opens the chart to choose from.
+        e->setText(DoplnUcet(e->text().trimmed()));
+        const TVybranaHodnota v = VyberHodnotu(e->text(), QStringLiteral("UCET"), QStringLiteral("HC01"), QString(), false);
+        if (v.prijato && !v.hodnota.isEmpty()) e->setText(v.hodnota.trimmed());
+    }
     if (e == DatZauct) {
         if (const auto d = format::strToDate(e->text().trimmed()); d && d->isValid())
             ObdZauct->setText(QString::number(VratObdobiUc(*d)));

@@ -14,6 +14,7 @@
 #include "addresses/registr.h"
 #include "addresses/registrmock.h"
 #include "books/formc01.h"
+#include "support/vyber.h"
 #include "books/seznamknihy.h"
 #include "platform/net.h"
 #include "platform/ui.h"
@@ -24,29 +25,6 @@
 namespace detailfp {
 
 using namespace fakturyptest;
-
-// The picker's answer: what it offers in column `sloupec` is kept, and the
-// row whose column holds `hodnota` is chosen with the arrow keys and Enter.
-testsupport::ModalniSkript::Krok zvol(const char* sloupec, const QString& hodnota, QStringList* nabidka)
-{
-    return [=](QWidget* w) {
-        auto* c01 = qobject_cast<TFormC01*>(w);
-        ASSERT_TRUE(c01);
-        MemTable& s = c01->pFIBDataSetC;
-        const int sl = s.fieldIndex(QLatin1String(sloupec));
-        ASSERT_GE(sl, 0) << sloupec;
-        int radek = -1;
-        for (int r = 0; r < s.RecordCount(); ++r) {
-            const QString v = s.valueAt(r, sl).toString().trimmed();
-            *nabidka << v;
-            if (v == hodnota && radek < 0) radek = r;
-        }
-        ASSERT_GE(radek, 0) << hodnota.toStdString();
-        QTest::keyClick(c01->DBGridC, Qt::Key_Home, Qt::ControlModifier);
-        for (int i = 0; i < radek; ++i) QTest::keyClick(c01->DBGridC, Qt::Key_Down);
-        QTest::keyClick(c01->DBGridC, Qt::Key_Return);
-    };
-}
 
 // The titles of a grid's shown columns.
 QStringList titulky(QTableView* g)
@@ -96,13 +74,13 @@ TEST_F(DetailFPTest, ApprovalStepsArePickedByTheirButtonsAndTypedIntoTheGrid)
     QStringList kontrolori, vedouci;
     {
         testsupport::ModalniSkript s;
-        s.pak(zvol("UZIVATEL", u("Cyril"), &kontrolori));
+        s.pak(testsupport::zvolVeVyberu("UZIVATEL", u("Cyril"), &kontrolori));
         UzivatelskyProgram::klikni(f->btnPridejKontrola);
         zpracuj();
     }
     {
         testsupport::ModalniSkript s;
-        s.pak(zvol("UZIVATEL", u("Bára"), &vedouci));
+        s.pak(testsupport::zvolVeVyberu("UZIVATEL", u("Bára"), &vedouci));
         UzivatelskyProgram::klikni(f->btnPridejVedouci);
         zpracuj();
     }
@@ -140,7 +118,7 @@ TEST_F(DetailFPTest, ApprovalStepsArePickedByTheirButtonsAndTypedIntoTheGrid)
         zpracuj();
         UzivatelskyProgram::pis(u("Xaver"));
         testsupport::ModalniSkript s;
-        s.pak(zvol("UZIVATEL", u("Adam"), &kdokoli));
+        s.pak(testsupport::zvolVeVyberu("UZIVATEL", u("Adam"), &kdokoli));
         QTest::keyClick(UzivatelskyProgram::fokus(), Qt::Key_Return);
         zpracuj();
     }

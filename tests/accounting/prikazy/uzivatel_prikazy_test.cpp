@@ -20,6 +20,7 @@
 #include "accounting/prikazy/formu17.h"
 #include "accounting/prikazy/formudr.h"
 #include "books/formc01.h"
+#include "support/vyber.h"
 #include "books/seznamknihy.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
@@ -40,37 +41,6 @@ namespace {
 using testsupport::UzivatelskyProgram;
 
 QString uU(const char* s) { return QString::fromUtf8(s); }
-
-// The picker's answer: the row whose column `sloupec` holds `hodnota` is
-// chosen with the arrow keys and Enter; what it offered is kept in `nabidka`.
-testsupport::ModalniSkript::Krok zvol(const char* sloupec, const QString& hodnota, QStringList* nabidka = nullptr)
-{
-    return [=](QWidget* w) {
-        auto* c01 = qobject_cast<TFormC01*>(w);
-        ASSERT_TRUE(c01);
-        MemTable& s = c01->pFIBDataSetC;
-        const int sl = s.fieldIndex(QLatin1String(sloupec));
-        ASSERT_GE(sl, 0) << sloupec;
-        int radek = -1;
-        for (int r = 0; r < s.RecordCount(); ++r) {
-            const QString v = s.valueAt(r, sl).toString().trimmed();
-            if (nabidka) *nabidka << v;
-            if (v == hodnota && radek < 0) radek = r;
-        }
-        ASSERT_GE(radek, 0) << hodnota.toStdString();
-        QTest::keyClick(c01->DBGridC, Qt::Key_Home, Qt::ControlModifier);
-        for (int i = 0; i < radek; ++i) QTest::keyClick(c01->DBGridC, Qt::Key_Down);
-        QTest::keyClick(c01->DBGridC, Qt::Key_Return);
-    };
-}
-testsupport::ModalniSkript::Krok zrus()
-{
-    return [](QWidget* w) {
-        auto* c01 = qobject_cast<TFormC01*>(w);
-        ASSERT_TRUE(c01);
-        QTest::keyClick(c01->DBGridC, Qt::Key_Escape);
-    };
-}
 
 // The lines grid as the typing helper of the roads knows a frame's grid.
 struct MrizkaRadku {
@@ -241,7 +211,7 @@ TEST_F(PrikazyTest, BadTextsAreRefusedAndNothingIsWritten)
     // nothing of an account is filled and the field keeps the cursor.
     {
         testsupport::ModalniSkript skript;
-        skript.pak(zrus());
+        skript.pak(testsupport::zrusVyber());
         napis(kniha->EditKod, uU("9"));
     }
     EXPECT_EQ(QApplication::focusWidget(), kniha->EditKod);
@@ -250,7 +220,7 @@ TEST_F(PrikazyTest, BadTextsAreRefusedAndNothingIsWritten)
     {
         QStringList nabidka;
         testsupport::ModalniSkript skript;
-        skript.pak(zvol("KOD", uU("1"), &nabidka));
+        skript.pak(testsupport::zvolVeVyberu("KOD", uU("1"), &nabidka));
         napis(kniha->EditKod, uU("9"));
         EXPECT_EQ(nabidka, QStringList{uU("1")});
     }
@@ -424,7 +394,7 @@ TEST_F(PrikazyTest, TheForeignPaymentPanelWritesTheCurrentLine)
     napis(kniha->EditUcelPlat4, QString(45, QLatin1Char('x')));
     {
         testsupport::ModalniSkript skript;
-        skript.pak(zvol("KOD", uU("2010")));
+        skript.pak(testsupport::zvolVeVyberu("KOD", uU("2010")));
         napis(kniha->EditSmerR, uU("9999"));
     }
     EXPECT_EQ(kniha->EditSmerR->text(), uU("2010"));
@@ -505,7 +475,7 @@ TEST_F(PrikazyTest, CodesTheListsLackArePickedFromThem)
     {
         QStringList nabidka;
         testsupport::ModalniSkript skript;
-        skript.pak(zvol("KOD", uU("CZK"), &nabidka));
+        skript.pak(testsupport::zvolVeVyberu("KOD", uU("CZK"), &nabidka));
         napis(kniha->EditMena, uU("xyz"));
         EXPECT_TRUE(nabidka.contains(uU("CZK")));
     }
@@ -513,7 +483,7 @@ TEST_F(PrikazyTest, CodesTheListsLackArePickedFromThem)
     // given up, the currency the order had
     {
         testsupport::ModalniSkript skript;
-        skript.pak(zrus());
+        skript.pak(testsupport::zrusVyber());
         napis(kniha->EditMena, uU("abc"));
     }
     EXPECT_EQ(kniha->EditMena->text(), uU("CZK"));
@@ -521,14 +491,14 @@ TEST_F(PrikazyTest, CodesTheListsLackArePickedFromThem)
     {
         QStringList nabidka;
         testsupport::ModalniSkript skript;
-        skript.pak(zvol("KOD", uU("0100"), &nabidka));
+        skript.pak(testsupport::zvolVeVyberu("KOD", uU("0100"), &nabidka));
         bunka("SMER", uU("9999"));
         EXPECT_TRUE(nabidka.contains(uU("0800")) && nabidka.contains(uU("5500")));
     }
     EXPECT_EQ(kniha->P056.TextPole(uU("SMER")).trimmed(), uU("0100"));
     {
         testsupport::ModalniSkript skript;
-        skript.pak(zrus());
+        skript.pak(testsupport::zrusVyber());
         bunka("KSYM", uU("9876"));
     }
     EXPECT_EQ(kniha->P056.TextPole(uU("KSYM")).trimmed(), QString());

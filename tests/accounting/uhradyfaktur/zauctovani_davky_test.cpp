@@ -3,6 +3,7 @@
 // marks it posted, and writes its history and posting-history lines; a bad
 // period or an empty selection writes nothing and leaves the dialog open.
 #include "uhradytest.h"
+#include "support/vyber.h"
 #include <QCheckBox>
 #include "accounting/faktury/formu13.h"
 #include "accounting/uhradyfaktur/formud5.h"
@@ -88,6 +89,38 @@ TEST_F(ZauctovaniDavkyTest, AnIssuedInvoiceIsPostedByTotalsOnAFreshFirstStart)
     EXPECT_TRUE(program->odpovedi().saw(u("Nebyla nalezena žádná faktura k zaúčtování"))) << vse();
     EXPECT_EQ(denik("FV", 260101).size(), 2);
     EXPECT_EQ(hodnota(u("select count(*) from H079")), u("1"));
+}
+
+// The revenue account typed is one of the chart's: a number the chart lacks
+// opens the chart, and the account chosen there is the one posted to.
+TEST_F(ZauctovaniDavkyTest, AnAccountTheChartLacksIsChosenFromTheChart)
+{
+    vlozFakturu({260103, {{"KCBD2", 1000}, {"KCDPH2", 210}, {"KCCELC", 1210}, {"FAKTCELK", 1210}}});
+    ASSERT_TRUE(otevriKnihu());
+    ASSERT_TRUE(naFakturu(260103));
+    QStringList nabidka;
+    zauctuj(kniha(), [&](TFormUD5* d) {
+        {
+            testsupport::ModalniSkript vyber;
+            vyber.pak(testsupport::zvolVeVyberu("UCET", u("604000"), &nabidka));
+            d->UcetNV->setFocus();
+            d->UcetNV->selectAll();
+            testsupport::pis(d->UcetNV, u("999"));
+            QTest::keyClick(d->UcetNV, Qt::Key_Tab);
+            zpracuj();
+        }
+        EXPECT_EQ(d->UcetNV->text(), u("604000"));
+        // An account of the chart passes without the chart.
+        d->UcetNV->setFocus();
+        d->UcetNV->selectAll();
+        testsupport::pis(d->UcetNV, u("6040"));
+        QTest::keyClick(d->UcetNV, Qt::Key_Tab);
+        zpracuj();
+        EXPECT_EQ(d->UcetNV->text(), u("604000"));
+        klikni(d->btnZauct);
+    });
+    EXPECT_TRUE(nabidka.contains(u("602000")));
+    EXPECT_EQ(denik("FV", 260103).value(1), u("311000|604000|1000.00|ALFA s.r.o."));
 }
 
 // A foreign-currency invoice: the VAT row is the difference of the rounded
