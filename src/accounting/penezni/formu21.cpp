@@ -22,6 +22,7 @@
 #include <QTableView>
 #include <QUuid>
 #include <QVBoxLayout>
+#include "accounting/formu01_parametry.h"
 #include "books/dotazyoknem.h"
 #include "accounting/pokladny/bufferypokladny.h"
 #include "books/seznamknihy.h"
@@ -969,8 +970,22 @@ void TFormU21::ZauctujKurzovyRozdil()
     Soucty();
 }
 
+// The invoice of the current line in its book ("FP" or "FV"); another book or
+// none shows nothing.
+void TFormU21::ukazFakturuRadku()
+{
+    if (!U042.isActive() || U042.IsEmpty()) return;
+    const QString kniha = U042.TextPole(QStringLiteral("KNIHA")).trimmed().toUpper();
+    const int64_t fa = U042.TextPole(QStringLiteral("FAKTURA")).trimmed().toLongLong();
+    if ((kniha == QLatin1String("FP") || kniha == QLatin1String("FV")) && fa > 0) UkazFakturu(kniha, fa);
+}
+
 bool TFormU21::klavesaRadku(QKeyEvent* k)
 {
+    if (k->key() == Qt::Key_F7 && k->modifiers() == Qt::NoModifier) {
+        ukazFakturuRadku();
+        return true;
+    }
     if (!porizuje()) return false;
     const QModelIndex i = DBGrid41->currentIndex();
     const QString pole = i.isValid() ? ModelU042->fieldName(i.column()) : QString();
@@ -1064,6 +1079,15 @@ bool TFormU21::klavesaRadku(QKeyEvent* k)
 
 bool TFormU21::klavesaSeznamu(QKeyEvent* k)
 {
+    if (k->key() == Qt::Key_F7 && k->modifiers() == Qt::NoModifier) {
+        // The listed invoice: an issued one for a receipt line, a received one otherwise.
+        if (DatF.isActive() && !DatF.IsEmpty()) {
+            const bool prijem = U042.isActive() && !U042.IsEmpty()
+                                && U042.TextPole(QStringLiteral("ZNAK")).trimmed() == QLatin1String("P");
+            UkazFakturu(prijem ? QStringLiteral("FV") : QStringLiteral("FP"), DatF.FieldByName(QStringLiteral("FAKTURA")).AsInt64());
+        }
+        return true;
+    }
     if (!porizuje()) return false;
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
         VyberFakturu();

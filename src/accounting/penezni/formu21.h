@@ -93,6 +93,7 @@ private:
     void postavDetail();
     void zobrazHlavu();
     bool hlavaOpustena(QLineEdit* e);
+    void ukazFakturuRadku();
     bool klavesaRadku(QKeyEvent* k);
     bool klavesaSeznamu(QKeyEvent* k);
     void nastavSloupce();

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest/QTest>
+#include "accounting/fakturyp/formu12.h"
 #include "accounting/penezni/formu21.h"
 #include "platform/memtable/memtablemodel.h"
 #include "shared/context/datamodule1.h"
@@ -119,6 +120,21 @@ TEST(UzivatelPenezniDenik, ABankDocumentTypedFromAFreshStartIsWrittenWithItsPaym
     // The next document starts at once, on the account of this one.
     EXPECT_TRUE(k->bF2);
     EXPECT_EQ(k->EditKod->text(), u("1"));
+
+    // ---- Browsing the written document: F7 on its line shows the paid invoice in its book.
+    klikni(k->btnZrusit);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_FALSE(k->bF2);
+    k->PageControl1->setCurrentIndex(1);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(k->ModelU042->rowCount(), 2);
+    k->DBGrid41->setFocus();
+    k->DBGrid41->setCurrentIndex(k->ModelU042->index(0, 0));
+    QTest::keyClick(k->DBGrid41, Qt::Key_F7);
+    UzivatelskyProgram::zpracujUdalosti();
+    auto* fp = p.okno<TFormU12>();
+    ASSERT_TRUE(fp) << zpravy(p).toStdString();
+    EXPECT_EQ(fp->klic1v(), u("260001"));
 }
 
 // A statement imported and waiting: the account's code typed into a new bank
