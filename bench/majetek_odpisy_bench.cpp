@@ -116,7 +116,6 @@ double runRound()
     b.uctovat = true;
     b.datumZauct = 1;
     b.cu = 1;
-    b.dnes = QDate(2024, 3, 31);
     QElapsedTimer clock;
     clock.start();
     {

@@ -601,7 +601,9 @@ void TFormI11::OdchodPole(const QString& n)
         if (!sluzba.Pohyb(QString::number(dp), nazev) || dp >= 70) return chyba(txt("Nepovolený druh pohybu !"), "DPZAPIS");
         karta.nastav("DPZAPIS", QStringLiteral("%1").arg(dp, 2, 10, QLatin1Char('0')));
         karta.nastav("NAZEVDPZAR", nazev);
-        if (dp != DpPohybu) {
+        // The entry starts at movement 1 (browsing's), so the opening state
+        // chosen first still gets its offered inventory number.
+        if (dp != DpPohybu || (dp < 30 && karta.velke("INVCIS") == 0)) {
             DpPohybu = dp;
             if (dp < 30) {
                 invCisF2_ = sluzba.NabidniCislo(TI001.KnihaInv);
@@ -875,6 +877,16 @@ void TFormI11::KontrolaPredZap()
 
 void TFormI11::PripravZapis(TUkonKnihy& u, bool& dokoncit) { pripravZapisPohybu(u, dokoncit); }
 
+void TFormI11::btnZapsatClick(QObject* sender)
+{
+    nezauctovano_.clear();
+    TFormH90::btnZapsatClick(sender);
+    // A movement the posting rules do not cover is written but not posted:
+    // the user is told which, once the write stands (a failed one said why).
+    const QString zprava = std::exchange(nezauctovano_, QString());
+    if (!zprava.isEmpty() && msgText.isEmpty()) ui::ShowMessage(zprava);
+}
+
 void TFormI11::pripravZapisPohybu(TUkonKnihy& u, bool& dokoncit)
 {
     dokoncit = false;
@@ -891,7 +903,9 @@ void TFormI11::pripravZapisPohybu(TUkonKnihy& u, bool& dokoncit)
     const bool uctovat = TI001.VystupUcta && !TH002.JU;
     u.prace = [this, zapsana, dp, cu, uctovat, &dokoncit](TTransakceKnihy& t) {
         *zapsana = karta;
-        sluzba.Zapis(t, *zapsana, danovy, ucetni, dp, invCisF2_, cu, uctovat);
+        std::vector<PohybBezPravidla> bezPravidla;
+        sluzba.Zapis(t, *zapsana, danovy, ucetni, dp, invCisF2_, cu, uctovat, &bezPravidla);
+        nezauctovano_ = ZpravaBezPravidla(bezPravidla);
         dokladyNacteny_ = false;
         karta = *zapsana;
         klic1 = QString::number(karta.velke("INVCIS"));

@@ -102,6 +102,7 @@ public:
     void StartProhlizeni() override;
     void StartPorizeni() override;
     void KontrolaPredZap() override;
+    void btnZapsatClick(QObject* sender = nullptr) override;
     // The write of the movement (card, plans, documents) as the book's one piece of work.
     void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
     void TestZrusit(bool& zrusit) override;
@@ -138,6 +139,8 @@ private:
     bool vPravidle_ = false;
     bool pravidloOdmitlo_ = false;   // the last field rule refused its value
     void pripravZapisPohybu(TUkonKnihy& u, bool& dokoncit);
+    // What the last write left out of the journal, told once it is written.
+    QString nezauctovano_;
     // The value checked against a code list through the value picker (an
     // unknown value, or an empty one when `vynutit`, opens it); `radek` gets the
     // columns of the row found or chosen. Gives 0 found, 1 chosen, 2 left

@@ -180,7 +180,6 @@ bool TFormI11::MesOdpisy(int obdobi)
     b.uctovat = TI001.VystupUcta && !TH002.JU;
     b.datumZauct = TI001.DatumZauct;
     b.cu = TH002.CU;
-    b.dnes = QDate::currentDate();
     auto log = std::make_shared<QStringList>();
     TUkonKnihy u;
     u.rutina = QStringLiteral("TFormI11.MesOdpisy");
@@ -190,15 +189,17 @@ bool TFormI11::MesOdpisy(int obdobi)
     u.zmena = QStringLiteral("odpisy");
     u.popis = txtUz("Měsíční odpisy ") + QString::number(obdobi);
     u.klice = QString::number(obdobi);
-    u.prace = [b, log](TTransakceKnihy& t) {
+    auto bezPravidla = std::make_shared<QString>();
+    u.prace = [b, log, bezPravidla](TTransakceKnihy& t) {
         log->clear();
-        uzaverkaim::MesOdpisy(t.rok, b, *log);
+        *bezPravidla = ZpravaBezPravidla(uzaverkaim::MesOdpisy(t.rok, b, *log).bezPravidla);
     };
     const bool ok = ProvedUkon(u);
     if (!ok) return false;
     pridejLog(*log);
     dokladyNacteny_ = false;
     nactiAktualni();
+    if (!bezPravidla->isEmpty()) ui::ShowMessage(*bezPravidla);
     ui::ShowMessage(txtUz("Byly zaúčtovány odpisy za období %1 !").arg(obdobi));
     return true;
 }
@@ -347,11 +348,19 @@ void TFormI11::ZauctujDoklady(int mode)
     u.zmena = txtUz("zaúčtování");
     u.popis = klic;
     u.klice = klic;
-    u.prace = [mode, doklad, obdobi, datumZauct, cu](TTransakceKnihy& t) {
-        std::vector<DokladDeniku> d = uzaverkaim::PripravZauctovani(t.rok, mode == 1 ? 0 : obdobi, mode == 1 ? doklad : 0, datumZauct, cu);
-        uzaverkaim::ZapisZauctovani(t.rok, d);
+    auto bezPravidla = std::make_shared<QString>();
+    auto radku = std::make_shared<int>(0);
+    u.prace = [mode, doklad, obdobi, datumZauct, cu, bezPravidla, radku](TTransakceKnihy& t) {
+        const int obd = mode == 1 ? 0 : obdobi;
+        const qint64 dok = mode == 1 ? doklad : 0;
+        std::vector<DokladDeniku> d = uzaverkaim::PripravZauctovani(t.rok, obd, dok, datumZauct, cu);
+        *radku = uzaverkaim::ZapisZauctovani(t.rok, d);
+        *bezPravidla = ZpravaBezPravidla(uzaverkaim::PohybyBezPravidla(t.rok, obd, dok));
     };
     if (!ProvedUkon(u)) return;
+    // what no rule covers is named; nothing posted is no posting to confirm
+    if (!bezPravidla->isEmpty()) ui::ShowMessage(*bezPravidla);
+    if (*radku == 0 && !bezPravidla->isEmpty()) return;
     ui::ShowMessage(mode == 1 ? txtUz("Doklad %1 byl zaúčtován a zapsán do účetního deníku !").arg(doklad)
                               : txtUz("Doklady za období %1 byly zaúčtovány a zapsány do účetního deníku !").arg(obdobi));
 }

@@ -467,3 +467,16 @@ Currency PrepocetUOdpisuOdObdobi(UcetniPlan& p, const VstupOdpisu& v, const Dano
     }
     return rocni;
 }
+
+void ZustatkyUPlanu(UcetniPlan& p, Currency vstupCenaU, const std::vector<ZmenaCenyObdobi>& zmeny)
+{
+    std::sort(p.mesice.begin(), p.mesice.end(), [](const auto& a, const auto& b) { return a.obdobi < b.obdobi; });
+    Currency odepsano;
+    for (RadekUPlanu& m : p.mesice) {
+        Currency cena = vstupCenaU;
+        for (const ZmenaCenyObdobi& z : zmeny)
+            if (z.obdobi <= m.obdobi) cena += z.zmena;
+        odepsano += m.odpisy + m.opravkyUKor;
+        m.zustCena = cena - odepsano;
+    }
+}

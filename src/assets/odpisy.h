@@ -128,3 +128,14 @@ UcetniPlan PrepocetUOdpisu(const VstupOdpisu& v, const DanovyPlan& danovy, const
 // `ulozeny` is the stored plan (rule "2": only the periods before the current one).
 // Returns the amount planned for the register year.
 Currency PrepocetUOdpisuOdObdobi(UcetniPlan& p, const VstupOdpisu& v, const DanovyPlan& danovy, const ObdobiRegistru& r);
+
+// A change of the accounting price in a period: + an increase (31, 32),
+// − a decrease (30, 33).
+struct ZmenaCenyObdobi {
+    int32_t obdobi = 0;
+    Currency zmena;
+};
+// The remaining accounting value after each month of the plan: the initial
+// entry price with every price change up to the month, less the depreciation
+// and its corrections up to it.
+void ZustatkyUPlanu(UcetniPlan& p, Currency vstupCenaU, const std::vector<ZmenaCenyObdobi>& zmeny);

@@ -102,6 +102,21 @@ VstupOdpisu vstup(const KartaIM& k)
     return v;
 }
 
+// The card's written price changes (movements 30-33) by period, each with its sign.
+std::vector<ZmenaCenyObdobi> zmenyCenyKarty(db::Transaction& tr, qint64 invCis)
+{
+    std::vector<ZmenaCenyObdobi> out;
+    db::Query q(tr, QStringLiteral("select Obdobi, Dp, PorizCena from I042\n"
+                                   " where (InvCis = :INVCIS) and (Dp in ('30','31','32','33'))"));
+    q.ParamByName(QStringLiteral("INVCIS")).setInteger(invCis);
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        const int dp = q.field(1).AsString().trimmed().toInt();
+        const Currency c = q.field(2).AsCurrency();
+        out.push_back({q.field(0).AsInteger(), (dp == 31 || dp == 32) ? c : -c});
+    }
+    return out;
+}
+
 void souctyDanovych(KartaIM& k, const DanovyPlan& p)
 {
     k.nastav("OPRAVKYDPS", p.opravkyDPS);
@@ -202,10 +217,10 @@ UcetniPlan TSluzbaMajetku::NactiUcetniPlan(qint64 invCis) const
                                        "  from I023 B left join I020 A on A.InvCis = B.InvCis\n"
                                        " where (B.INVCIS = :INVCIS)\n order by Obdobi"));
         q.ParamByName(QStringLiteral("INVCIS")).setInteger(invCis);
-        Currency v;
+        Currency vstupCena;
         bool prvniRadek = true;
         for (q.ExecQuery(); !q.Eof(); q.Next()) {
-            if (prvniRadek) v = q.FieldByName(QStringLiteral("VSTUPCENAU")).AsCurrency();
+            if (prvniRadek) vstupCena = q.FieldByName(QStringLiteral("VSTUPCENAU")).AsCurrency();
             prvniRadek = false;
             RadekUPlanu r;
             r.obdobi = q.FieldByName(QStringLiteral("OBDOBI")).AsInteger();
@@ -214,10 +229,10 @@ UcetniPlan TSluzbaMajetku::NactiUcetniPlan(qint64 invCis) const
             r.obdobiUc = q.FieldByName(QStringLiteral("OBDOBIUC")).AsInteger();
             r.dokladUc = q.FieldByName(QStringLiteral("DOKLADUC")).AsInteger();
             r.opravkyUKor = q.FieldByName(QStringLiteral("OPRAVKYUKOR")).AsCurrency();
-            v -= r.odpisy;
-            r.zustCena = v;
             p.mesice.push_back(r);
         }
+        q.Close();
+        ZustatkyUPlanu(p, vstupCena, zmenyCenyKarty(tr, invCis));
     });
     return p;
 }
@@ -523,6 +538,11 @@ bool TSluzbaMajetku::ZmenaCeny(KartaIM& k, int dp, DanovyPlan& danovy, UcetniPla
         if (k.text("ZPUSUODP") == QLatin1String("2"))
             std::erase_if(ucetni.mesice, [&](const RadekUPlanu& m) { return m.obdobi >= r.obdobi(); });
         k.nastav("ROCUODPIS", PrepocetUOdpisuOdObdobi(ucetni, vstup(k), danovy, r));
+        // the remaining values with the change being entered, as they will stand once it is written
+        std::vector<ZmenaCenyObdobi> zmeny;
+        cteni([&](db::Transaction& tr) { zmeny = zmenyCenyKarty(tr, invCis); });
+        zmeny.push_back({r.obdobi(), zmena});
+        ZustatkyUPlanu(ucetni, k.castka("VSTUPCENAU"), zmeny);
     }
     PrepoctiKartu(k, dp, false, k.castka("PORIZCENA"));
     return true;
@@ -576,8 +596,9 @@ QString TSluzbaMajetku::Kontrola(const KartaIM& k, int dp) const
 }
 
 void TSluzbaMajetku::Zapis(TTransakceKnihy& t, KartaIM& k, const DanovyPlan& danovy, const UcetniPlan& ucetni, int dp,
-                           qint64 invCisNabidnute, int cu, bool uctovat) const
+                           qint64 invCisNabidnute, int cu, bool uctovat, std::vector<PohybBezPravidla>* bezPravidla) const
 {
+    if (bezPravidla) bezPravidla->clear();
     // A period the card cannot keep is never written, whoever asks.
     if (const QString z = ChybaDobyOdpisovani(k); !z.isEmpty()) throw TChybaKnihy(z, QString());
     const ObdobiRegistru r = Registr();
@@ -675,6 +696,7 @@ void TSluzbaMajetku::Zapis(TTransakceKnihy& t, KartaIM& k, const DanovyPlan& dan
         if (uctovat) {
             std::vector<DokladDeniku> d = uzaverkaim::PripravZauctovani(t.rok, 0, doklad, TI001.DatumZauct, cu);
             uzaverkaim::ZapisZauctovani(t.rok, d);
+            if (bezPravidla) *bezPravidla = uzaverkaim::PohybyBezPravidla(t.rok, 0, doklad);
         }
     }
 }

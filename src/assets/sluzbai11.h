@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 #include "assets/odpisy.h"
+#include "assets/uzaverkaim.h"
 #include "books/sluzbaknihy.h"
 #include "platform/currency.h"
 
@@ -117,9 +118,11 @@ public:
     // the given transactions: reserves the document number (and the inventory
     // number when the offered one `invCisNabidnute` is kept), writes the card,
     // its plans, the price change and the movement row. Throws on failure.
-    // With `uctovat` the movement's document is posted to the journal as well.
+    // With `uctovat` the movement's document is posted to the journal as well;
+    // `bezPravidla` then gets its lines that no posting rule covers.
     void Zapis(TTransakceKnihy& t, KartaIM& k, const DanovyPlan& danovy, const UcetniPlan& ucetni, int dp,
-               qint64 invCisNabidnute, int cu, bool uctovat = false) const;
+               qint64 invCisNabidnute, int cu, bool uctovat = false,
+               std::vector<PohybBezPravidla>* bezPravidla = nullptr) const;
 
 private:
     mutable std::optional<ZdrojSazeb> sazby_;

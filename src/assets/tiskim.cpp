@@ -7,11 +7,18 @@
 #include <QVariant>
 #include <utility>
 #include <QHash>
+#include <memory>
 #include "platform/currency.h"
 
 namespace {
 
 QString txtTi(const char* t) { return QString::fromUtf8(t); }
+
+// A year of the tax plan as the card prints it.
+struct RadekDPlanuTisk {
+    int odpRok = 0;
+    Currency odpisy, uplatneno;
+};
 
 } // namespace
 
@@ -256,6 +263,96 @@ int PlatneObdobiKarty(int obdobi, const StavRegistruIM& r)
     return obdobi;
 }
 
+namespace {
+
+QString zpusobDOdpisu(const QString& z)
+{
+    if (z == QLatin1String("R")) return txtTi("Rovnoměrný");
+    if (z == QLatin1String("Z")) return txtTi("Zrychlený");
+    if (z == QLatin1String("M")) return txtTi("Mimořádný");
+    if (z == QLatin1String("N")) return txtTi("Nehmotný");
+    return txtTi("Neodpisuje se");
+}
+
+QString zpusobUOdpisu(const QString& z)
+{
+    if (z == QLatin1String("1")) return txtTi("Odpisový plán");
+    if (z == QLatin1String("2")) return txtTi("Podle daňových");
+    return txtTi("Neodpisuje se");
+}
+
+QString kc(Currency c) { return c.toString(2, QLatin1Char(',')); }
+
+// One line of a section of the card print: the section and its column captions, the six texts.
+struct RadekKarty {
+    int poradi = 0;
+    QString oddil;
+    QStringList hlavy, texty;
+};
+
+// The plan and movement lines of one card as at the end of the period: from
+// the register, or from the snapshot (ObdobiA, mark 1) of an earlier month.
+std::vector<RadekKarty> oddilyKarty(db::Transaction& t, qint64 invCis, bool archiv, int obdobiA)
+{
+    const auto tab = [archiv](const char* t) { return archiv ? QStringLiteral("IA") + QLatin1String(t + 2) : QString::fromLatin1(t); };
+    const QString snimek = archiv ? QStringLiteral(" and (ObdobiA = :OBDOBIA) and (ZnakA = 1)") : QString();
+    const auto dotaz = [&](const QString& sql) {
+        auto q = std::make_unique<db::Query>(t, sql);
+        q->ParamByName(QStringLiteral("INVCIS")).setInt64(invCis);
+        if (archiv) q->ParamByName(QStringLiteral("OBDOBIA")).setInteger(obdobiA);
+        q->ExecQuery();
+        return q;
+    };
+    // the tax plan's years first, then those only the accounting plan has
+    QList<int> roky;
+    QHash<int, RadekDPlanuTisk> danove;
+    {
+        auto q = dotaz(QStringLiteral("select Rok, OdpRok, Odpisy, Uplatneno from %1 where (InvCis = :INVCIS)%2 order by Rok")
+                           .arg(tab("I021"), snimek));
+        for (; !q->Eof(); q->Next()) {
+            const int r = q->field(0).AsInteger();
+            roky << r;
+            danove.insert(r, {q->field(1).AsInteger(), q->field(2).AsCurrency(), q->field(3).AsCurrency()});
+        }
+    }
+    QHash<int, Currency> ucetni;
+    {
+        auto q = dotaz(QStringLiteral("select cast(Obdobi / 100 as integer), sum(Odpisy) from %1 where (InvCis = :INVCIS)%2 group by 1 order by 1")
+                           .arg(tab("I023"), snimek));
+        for (; !q->Eof(); q->Next()) {
+            const int r = q->field(0).AsInteger();
+            if (!roky.contains(r)) roky << r;
+            ucetni.insert(r, q->field(1).AsCurrency());
+        }
+    }
+    std::vector<RadekKarty> out;
+    const QStringList hlavyPlanu = {txtTi("Rok"), txtTi("Rok odp."), txtTi("Daňový odpis"), txtTi("Uplatněno"),
+                                    txtTi("Účetní odpis"), QString()};
+    for (int r : roky) {
+        const RadekDPlanuTisk d = danove.value(r);
+        out.push_back({1, txtTi("Odpisový plán"), hlavyPlanu,
+                       {QString::number(r), d.odpRok > 0 ? QString::number(d.odpRok) : QString(), kc(d.odpisy), kc(d.uplatneno),
+                        kc(ucetni.value(r)), QString()}});
+    }
+    const QStringList hlavyPohybu = {txtTi("Doklad"), txtTi("Období"), txtTi("Pohyb"), txtTi("Datum"), txtTi("Cena / změna"),
+                                     txtTi("Odpisy")};
+    auto q = dotaz(QStringLiteral("select B.Doklad, B.Obdobi, B.Dp, D.NazevPohybu, B.DatZapis, B.PorizCena, B.Odpisy\n"
+                                  "  from %1 B left join IC02 D on D.DP = B.DP\n where (B.InvCis = :INVCIS)%2\n order by B.Obdobi, B.Doklad, B.Radek")
+                       .arg(tab("I042"), archiv ? QStringLiteral(" and (B.ObdobiA = :OBDOBIA) and (B.ZnakA = 1)") : QString()));
+    for (; !q->Eof(); q->Next()) {
+        const QDate datum = q->field(4).AsDate();
+        out.push_back({2, txtTi("Pohyby"), hlavyPohybu,
+                       {QString::number(q->field(0).AsInt64()), QString::number(q->field(1).AsInteger()),
+                        q->field(2).AsString().trimmed() + QLatin1Char(' ') + q->field(3).AsString().trimmed(),
+                        datum.isValid() ? datum.toString(QStringLiteral("d.M.yyyy")) : QString(),
+                        q->field(5).isNull() ? QString() : kc(q->field(5).AsCurrency()),
+                        q->field(6).isNull() ? QString() : kc(q->field(6).AsCurrency())}});
+    }
+    return out;
+}
+
+} // namespace
+
 void NactiKartyIM(db::Transaction& t, const std::vector<qint64>& karty, int obdobi, const StavRegistruIM& r, MemTable& radky)
 {
     const bool archiv = obdobi != r.obdobi();
@@ -273,5 +370,39 @@ void NactiKartyIM(db::Transaction& t, const std::vector<qint64>& karty, int obdo
     for (size_t i = 0; i < karty.size(); ++i) q.ParamByName(QStringLiteral("K%1").arg(i)).setInt64(karty[i]);
     if (archiv) q.ParamByName(QStringLiteral("OBDOBIA")).setInteger(obdobi + 1);
     q.ExecQuery();
-    NaplnZDotazu(radky, q);
+    MemTable karta;
+    NaplnZDotazu(karta, q);
+
+    // One row per line of the print: the card's columns repeated (its head
+    // prints once per card), the section with its column captions, the texts.
+    radky.Close();
+    radky.clearFields();
+    for (int i = 0; i < karta.fieldCount(); ++i) radky.addField(karta.fieldDef(i).name, karta.fieldDef(i).type, karta.fieldDef(i).size);
+    radky.addField(QStringLiteral("ZPUSDODPTEXT"), MemFieldType::String);
+    radky.addField(QStringLiteral("ZPUSUODPTEXT"), MemFieldType::String);
+    radky.addField(QStringLiteral("PORADI"), MemFieldType::Integer);
+    radky.addField(QStringLiteral("ODDIL"), MemFieldType::String);
+    for (int i = 1; i <= 6; ++i) {
+        radky.addField(QStringLiteral("H%1").arg(i), MemFieldType::String);
+        radky.addField(QStringLiteral("S%1").arg(i), MemFieldType::String);
+    }
+    radky.Open();
+    for (karta.First(); !karta.Eof(); karta.Next()) {
+        std::vector<RadekKarty> oddily = oddilyKarty(t, karta.FieldByName(QStringLiteral("INVCIS")).AsInt64(), archiv, obdobi + 1);
+        if (oddily.empty()) oddily.push_back({});
+        for (const RadekKarty& o : oddily) {
+            radky.Append();
+            for (int i = 0; i < karta.fieldCount(); ++i) radky.field(i).setValue(karta.field(i).AsVariant());
+            radky.FieldByName(QStringLiteral("ZPUSDODPTEXT")).setAsString(zpusobDOdpisu(karta.FieldByName(QStringLiteral("ZPUSDODP")).AsString().trimmed()));
+            radky.FieldByName(QStringLiteral("ZPUSUODPTEXT")).setAsString(zpusobUOdpisu(karta.FieldByName(QStringLiteral("ZPUSUODP")).AsString().trimmed()));
+            radky.FieldByName(QStringLiteral("PORADI")).setAsInteger(o.poradi);
+            radky.FieldByName(QStringLiteral("ODDIL")).setAsString(o.oddil);
+            for (int i = 1; i <= 6; ++i) {
+                radky.FieldByName(QStringLiteral("H%1").arg(i)).setAsString(o.hlavy.value(i - 1));
+                radky.FieldByName(QStringLiteral("S%1").arg(i)).setAsString(o.texty.value(i - 1));
+            }
+            radky.Post();
+        }
+    }
+    radky.First();
 }

@@ -9,6 +9,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/codelists/cisrady.h"
+#include "shared/text/dates.h"
 
 namespace {
 
@@ -30,11 +31,8 @@ QStringList sloupceArchivu(db::Transaction& t, const QString& tabulka)
 
 QString obdobiMesice(int obdobi) { return QString::number(obdobi); }
 
-QDate posledniDenObdobi(int obdobi)
-{
-    const QDate prvni(obdobi / 100, qBound(1, obdobi % 100, 12), 1);
-    return prvni.addMonths(1).addDays(-1);
-}
+// A month beyond the twelfth of a longer accounting year rolls into the next year.
+QDate posledniDenObdobi(int obdobi) { return VratKonecObdobi(obdobi); }
 
 // The register's parameter row locked for this transaction: a second
 // workstation running or closing the same month waits here and then sees
@@ -74,7 +72,44 @@ QString TextPohybuIM(int dp)
     }
 }
 
+QString ZpravaBezPravidla(const std::vector<PohybBezPravidla>& pohyby)
+{
+    if (pohyby.empty()) return {};
+    QStringList r{txtMes("Pro tyto pohyby IM není v číselníku \"Účtování pohybu IM\" předpis zaúčtování,\r"
+                         "do účetního deníku nebyly zaúčtovány:")};
+    for (const PohybBezPravidla& p : pohyby)
+        r << txtMes("doklad %1, řádek %2: pohyb %3 %4, účetní druh %5, inv.číslo %6")
+                 .arg(p.doklad)
+                 .arg(p.radek)
+                 .arg(p.dp, p.nazevPohybu, p.druh)
+                 .arg(p.invCis);
+    return r.join(QLatin1Char('\r'));
+}
+
 namespace uzaverkaim {
+
+std::vector<PohybBezPravidla> PohybyBezPravidla(db::Transaction& t, int obdobi, qint64 doklad)
+{
+    db::Query q(t, QStringLiteral("select A.Doklad, A.Radek, A.Dp, A.Druh, A.InvCis, C.NazevPohybu\n"
+                                  "  from I042 A\n  left join IC03 B on B.DP = A.DP and B.Druh = A.Druh\n"
+                                  "  left join IC02 C on C.DP = A.DP\n")
+                       + (doklad > 0 ? QStringLiteral(" where (A.Doklad = :KLIC)") : QStringLiteral(" where (A.Obdobi = :KLIC)"))
+                       + QStringLiteral("\n   and ((B.DP is null) or (coalesce(B.TypKc1, '') not between '1' and '8'"
+                                        " and coalesce(B.TypKc2, '') not between '1' and '8'))\n order by A.Doklad, A.Radek"));
+    q.ParamByName(QStringLiteral("KLIC")).setInt64(doklad > 0 ? doklad : obdobi);
+    std::vector<PohybBezPravidla> out;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        PohybBezPravidla p;
+        p.doklad = q.FieldByName(QStringLiteral("DOKLAD")).AsInt64();
+        p.radek = q.FieldByName(QStringLiteral("RADEK")).AsInteger();
+        p.dp = textPole(q, "DP");
+        p.druh = textPole(q, "DRUH");
+        p.invCis = q.FieldByName(QStringLiteral("INVCIS")).AsInt64();
+        p.nazevPohybu = textPole(q, "NAZEVPOHYBU");
+        out.push_back(p);
+    }
+    return out;
+}
 
 int PocetUplatnenych(db::Transaction& t, int obdobi)
 {
@@ -218,6 +253,8 @@ VysledekOdpisu MesOdpisy(db::Transaction& t, const BehOdpisu& b, QStringList& lo
         db::Query karty(t, QStringLiteral("update I020 set RUOdpis = coalesce(RUOdpis,0) + :ODPISY\n where (InvCis = :INVCIS)"));
         db::Query plan(t, QStringLiteral("update I023 set Uplatneno = :ODPISY, ObdobiUc = :OBDOBI, DokladUc = :DOKLAD\n"
                                          " where (InvCis = :INVCIS) and (Obdobi = :OBDOBI)"));
+        // The month's depreciation belongs to the month, whenever it is run.
+        const QDate datum = posledniDenObdobi(b.obdobi);
         int radek = 0;
         for (const RadekOdpisu& r : v.radky) {
             karty.ParamByName(QStringLiteral("ODPISY")).setCurrency(r.odpisy);
@@ -230,7 +267,7 @@ VysledekOdpisu MesOdpisy(db::Transaction& t, const BehOdpisu& b, QStringList& lo
             plan.ExecQuery();
             ins.ParamByName(QStringLiteral("DOKLAD")).setInt64(v.doklad);
             ins.ParamByName(QStringLiteral("RADEK")).setInteger(++radek);
-            ins.ParamByName(QStringLiteral("DATZAPIS")).setDate(b.dnes);
+            ins.ParamByName(QStringLiteral("DATZAPIS")).setDate(datum);
             ins.ParamByName(QStringLiteral("OBDOBI")).setInteger(b.obdobi);
             ins.ParamByName(QStringLiteral("CU")).setInteger(b.cu);
             ins.ParamByName(QStringLiteral("ODPISY")).setCurrency(r.odpisy);
@@ -243,6 +280,7 @@ VysledekOdpisu MesOdpisy(db::Transaction& t, const BehOdpisu& b, QStringList& lo
         log << txtMes("Zápis zaúčtování odpisů do účetního deníku");
         std::vector<DokladDeniku> d = PripravZauctovani(t, 0, v.doklad, b.datumZauct, b.cu);
         v.zauctovano = ZapisZauctovani(t, d);
+        v.bezPravidla = PohybyBezPravidla(t, 0, v.doklad);
     }
     log << QString(40, QLatin1Char('-'));
     return v;

@@ -32,8 +32,19 @@ struct BehOdpisu {
     bool uctovat = false;    // post the run's document to the journal now
     int datumZauct = 0;      // 1: journal rows dated on the period's last day
     int cu = 0;              // the user
-    QDate dnes;              // the movement lines' record date
 };
+
+// A movement line that no posting rule covers: IC03 has no rule for its
+// movement and accounting kind, or a rule without an amount type. It is not
+// posted, and the user is told which it is.
+struct PohybBezPravidla {
+    qint64 doklad = 0;
+    int radek = 0;
+    QString dp, nazevPohybu, druh;
+    qint64 invCis = 0;
+};
+// What the user is told of such lines; empty when there are none.
+QString ZpravaBezPravidla(const std::vector<PohybBezPravidla>& pohyby);
 
 struct RadekOdpisu {
     qint64 invCis = 0;
@@ -44,6 +55,7 @@ struct VysledekOdpisu {
     qint64 doklad = 0;                // the document number (reserved only when it has lines)
     std::vector<RadekOdpisu> radky;   // one per depreciated card
     int zauctovano = 0;               // journal rows written
+    std::vector<PohybBezPravidla> bezPravidla;   // lines of the document posting left out
 };
 
 // The archived tables and their snapshot tables, in the order they are written.
@@ -66,12 +78,15 @@ void ZapisArchivu(db::Transaction& t, int obdobi, int znak, QStringList& log);
 // without a rule for its kind and accounting kind gives no row, a row of
 // amount 0 is left out, and a document without rows is not among them.
 std::vector<DokladDeniku> PripravZauctovani(db::Transaction& t, int obdobi, qint64 doklad, int datumZauct, int cu);
+// The movement lines of the document or period that no posting rule covers.
+std::vector<PohybBezPravidla> PohybyBezPravidla(db::Transaction& t, int obdobi, qint64 doklad);
 // Writes them, each replacing the document's earlier asset postings with its
 // history row "Zápis/Oprava zaúčtování IM"; the number of rows written.
 int ZapisZauctovani(db::Transaction& t, std::vector<DokladDeniku>& doklady);
 
 // The monthly run (the mark-2 snapshot first, then one document of kind 70
-// with a line per card whose planned amount of the period is not zero, the
+// with a line per card whose planned amount of the period is not zero, dated
+// on the period's last day, the
 // plan rows claimed, and the posting when asked). A month already run, a
 // series without numbers left, or any failing row throws: nothing of the run
 // stays.

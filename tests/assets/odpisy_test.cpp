@@ -295,6 +295,46 @@ TEST_F(Odpisy, TheUpgradeBringsTheAssetTablesAsTheTemplateHasThem)
                    popisMajetku, ocekavane);
 }
 
+// A firm of the previous version had rules for four movements only: the
+// upgrade gives every other movement its rule, keeps the rules the firm has
+// (its own accounts too), and a second run changes nothing.
+TEST_F(Odpisy, TheUpgradeGivesEveryMovementItsRuleAndKeepsTheFirmsOwn)
+{
+    const QString pravidla = QStringLiteral("select DP, DRUH, MD1, DAL1, TYPKC1, MD2, DAL2, TYPKC2 from IC03 order by DP, DRUH");
+    QStringList ocekavane = testsupport::radky(dm.pFIBDBData, pravidla);
+    ASSERT_EQ(ocekavane.size(), 163);
+    const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
+    QDir().mkpath(updatedb);
+    QFile::remove(updatedb + QStringLiteral("d581.isq"));
+    ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/d581.isq")), updatedb + QStringLiteral("d581.isq")));
+    proved("delete from IC03 where DP not in ('10','32','50','70') and not (DP = '31' and DRUH = '22')");
+    // the firm's own accounts of a rule it had, and of the one rule it added itself
+    proved("update IC03 set MD1 = '022100' where DP in ('10','31') and DRUH = '22'");
+    for (QString& r : ocekavane)
+        if (r.startsWith(QStringLiteral("10|22|")) || r.startsWith(QStringLiteral("31|22|")))
+            r.replace(QStringLiteral("|022000|"), QStringLiteral("|022100|"));
+    for (int beh = 1; beh <= 2; ++beh) {
+        proved("update HVER set VERZE = 581");
+        inst.h02().UpgradeDatDB();
+        EXPECT_EQ(inst.h02().verzeDat, VerzeDatDB) << beh;
+        EXPECT_EQ(testsupport::radky(dm.pFIBDBData, pravidla), ocekavane) << beh;
+    }
+    EXPECT_TRUE(zpravy().isEmpty()) << zpravy().join('\n').toStdString();
+}
+
+// Every movement of the template has its rule for every accounting kind, but
+// the depreciation of a kind that is never depreciated.
+TEST_F(Odpisy, TheTemplateHasARuleForEveryMovementAndKind)
+{
+    EXPECT_TRUE(testsupport::radky(dm.pFIBDBData,
+                                   QStringLiteral("select B.DP, A.DRUH from IC01 A cross join IC02 B where not exists "
+                                                  "(select 1 from IC03 C where C.DP = B.DP and C.DRUH = A.DRUH)"
+                                                  " and not (B.DP = '70' and coalesce(A.ODP, '') = '') order by 1, 2"))
+                    .isEmpty());
+    // and each rule posts an amount
+    EXPECT_TRUE(testsupport::radky(dm.pFIBDBData, QStringLiteral("select DP, DRUH from IC03 where TYPKC1 not between '1' and '8'")).isEmpty());
+}
+
 // A rate of a depreciation group typed as text is refused when the row is
 // posted in the code list; a decimal comma or point is a number.
 TEST_F(Odpisy, ATextInARateOfTheGroupsIsRefused)

@@ -53,7 +53,6 @@ struct MesicMajetku : firmatest::FirmaTest {
         b.kniha = 1;
         b.uctovat = true;
         b.cu = 3;
-        b.dnes = QDate(obdobi / 100, obdobi % 100, 12);
         return b;
     }
     // The run as the window's piece of work does it: committed, or rolled back on a throw.
@@ -107,7 +106,7 @@ TEST_F(MesicMajetku, TheMonthlyRunWritesOneDocumentClaimsThePlanAndPostsIt)
     EXPECT_EQ(v.doklad, 1);
     ASSERT_EQ(v.radky.size(), 1u);
     EXPECT_EQ(radkyM("select DOKLAD, RADEK, DP, INVCIS, OBDOBI, DATZAPIS, cast(ODPISY as integer), NAZEV, DRUH, STRED, BS, CU, OPRAVKYU from I042"),
-              QStringList{uM("1|1|70|1|202601|12.1.2026|84|Lis 1|22|S1|N|3|")});
+              QStringList{uM("1|1|70|1|202601|31.1.2026|84|Lis 1|22|S1|N|3|")});
     EXPECT_EQ(radkyM("select INVCIS, cast(UPLATNENO as integer), OBDOBIUC, DOKLADUC from I023 order by INVCIS"),
               (QStringList{"1|84|202601|1", "2|0|0|0", "3|0|0|0", "4|0|0|0"}));
     EXPECT_EQ(radkyM("select INVCIS, cast(RUODPIS as integer) from I020 order by INVCIS"), (QStringList{"1|84", "2|0", "3|0", "4|0"}));
@@ -117,7 +116,7 @@ TEST_F(MesicMajetku, TheMonthlyRunWritesOneDocumentClaimsThePlanAndPostsIt)
     EXPECT_EQ(radkyM("select CISDOK from H016 where TYP = 'IM' and KOD = 1"), QStringList{"1"});
     EXPECT_EQ(radkyM("select ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, DP, UCETM, UCETD, cast(KC as integer), POZNAMKA, FAKTURAM, FAKTURAD, "
                     "STREDM, STREDD, MENA, CU from H052"),
-              QStringList{uM("IM|1|1|12.1.2026|202601|70|551000|082000|84|Odpisy Lis 1|1|1|S1|S1|CZK|3")});
+              QStringList{uM("IM|1|1|31.1.2026|202601|70|551000|082000|84|Odpisy Lis 1|1|1|S1|S1|CZK|3")});
     EXPECT_EQ(radkyM("select ZDROJ, DOKLAD, TEXT, OBDOBI, cast(KC as integer), CU from H079"),
               QStringList{uM("IM|1|Zápis zaúčtování IM|202601|84|3")});
 
@@ -187,10 +186,26 @@ TEST_F(MesicMajetku, PostingByTheRulesReplacesADocumentsRows)
     EXPECT_EQ(radkyM("select TEXT, cast(KC as integer), DATUM from H079 order by ID"),
               (QStringList{uM("Zápis zaúčtování IM|-200|31.3.2024"), uM("Oprava zaúčtování IM|-200|12.3.2024")}));
 
+    const auto bezPravidla = [this](int obdobi, qint64 doklad) {
+        QStringList out;
+        vTransakci([&](db::Transaction& t) {
+            for (const PohybBezPravidla& p : uzaverkaim::PohybyBezPravidla(t, obdobi, doklad))
+                out << QStringLiteral("%1|%2|%3|%4|%5").arg(p.doklad).arg(p.radek).arg(p.dp, p.druh).arg(p.invCis);
+        });
+        return out;
+    };
+    EXPECT_TRUE(bezPravidla(0, 7).isEmpty());
+    // a rule without an amount type covers nothing
+    proved("update IC03 set TYPKC1 = '0', TYPKC2 = '' where DP = '55' and DRUH = '22'");
+    EXPECT_EQ(bezPravidla(0, 7), QStringList{"7|1|55|22|5"});
     proved("delete from IC03 where DP = '55' and DRUH = '22'");
     EXPECT_EQ(zauctuj(0, 7, 0), 0);
     EXPECT_EQ(radkyM("select count(*) from H052"), QStringList{"2"});
     EXPECT_EQ(radkyM("select count(*) from H079"), QStringList{"2"});
+    // named, by the document and by its period
+    EXPECT_EQ(bezPravidla(0, 7), QStringList{"7|1|55|22|5"});
+    EXPECT_EQ(bezPravidla(202403, 0), QStringList{"7|1|55|22|5"});
+    EXPECT_TRUE(bezPravidla(202404, 0).isEmpty());
 }
 
 // A journal row the database refuses fails the whole run: no line, no claim,

@@ -173,7 +173,7 @@ TEST(OknoCiselnikuMajetku, EachListOpensFromItsButton)
         int radku;
     };
     // IC04 and IC05 show the tab of the latest law: 6 groups of 2008, 7 classification items
-    for (const Seznam& s : {Seznam{"btn12", "IC02", 15}, Seznam{"btn13", "IC03", 42}, Seznam{"btn14", "IC04", 6},
+    for (const Seznam& s : {Seznam{"btn12", "IC02", 15}, Seznam{"btn13", "IC03", 163}, Seznam{"btn14", "IC04", 6},
                             Seznam{"btn15", "IC05", 7}}) {
         SCOPED_TRACE(s.tabulka);
         auto* b = okno->findChild<QPushButton*>(QLatin1String(s.tlacitko));

@@ -174,4 +174,14 @@ TEST(UzivatelTiskMajetku, TheProtocolTheChangesAndTheCard)
     EXPECT_TRUE(karta.contains(uT("Karta investičního majetku"))) << karta.toStdString();
     EXPECT_TRUE(karta.contains(uT("Samostatné movité věci"))) << karta.toStdString();
     EXPECT_TRUE(karta.contains(QStringLiteral("%1 / 1").arg(rok))) << karta.toStdString();
+    // the card's head: its group and both methods, its prices
+    for (const char* t : {"Osobní automobil", "Odpisová skupina:", "Daňové odpisování:", "Rovnoměrný", "Účetní odpisování:",
+                          "Pořizovací cena:", "100000"})
+        EXPECT_TRUE(karta.contains(uT(t))) << t << "\n" << karta.toStdString();
+    // its plans: the years with the tax depreciation and the accounting one
+    // (11 months of 1 667 in the first year), and its movements
+    for (const char* t : {"Odpisový plán", "Daňový odpis", "Účetní odpis", "11000,00", "22250,00", "18337,00", "Pohyby",
+                          "10 Zařazení - nákup"})
+        EXPECT_TRUE(karta.contains(uT(t))) << t << "\n" << karta.toStdString();
+    EXPECT_TRUE(karta.contains(QString::number(rok + 4))) << karta.toStdString();
 }

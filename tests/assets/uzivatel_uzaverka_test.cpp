@@ -147,6 +147,10 @@ TEST(UzivatelUzaverkaMajetku, TheMonthIsRunPostedClosedAndReturnedFromThePageUza
               QStringList{uU("551000|082000|1667|%1|Odpisy Osobní automobil").arg(unor)});
     EXPECT_EQ(radkyU(QStringLiteral("select TEXT, cast(KC as integer) from H079 where ZDROJ = 'IM' and DOKLAD = %1").arg(odpisy)),
               QStringList{uU("Zápis zaúčtování IM|1667")});
+    // the month's depreciation is dated on the month's last day, whenever it is run
+    const QString konecUnora = QDate(rok, 3, 1).addDays(-1).toString(QStringLiteral("d.M.yyyy"));
+    EXPECT_EQ(radkyU("select DATZAPIS from I042 where DP = '70'"), QStringList{konecUnora});
+    EXPECT_EQ(radkyU(QStringLiteral("select DATUM from H052 where DOKLAD = %1").arg(odpisy)), QStringList{konecUnora});
     EXPECT_TRUE(k->MemoLog->toPlainText().contains(uU("Zaúčtování měsíčních odpisů za období %1").arg(unor)));
     EXPECT_EQ(radkyU(QStringLiteral("select count(*) from IA20 where OBDOBIA = %1 and ZNAKA = 2").arg(unor)), QStringList{"1"});
 
@@ -161,6 +165,7 @@ TEST(UzivatelUzaverkaMajetku, TheMonthIsRunPostedClosedAndReturnedFromThePageUza
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_EQ(k->GridDoklady->rowCount(), 2);
     k->GridDoklady->setCurrentCell(1, 0);
+    EXPECT_EQ(k->GridDoklady->item(1, 3)->text(), konecUnora);
     emit k->MenuF8->aboutToShow();
     ASSERT_TRUE(k->mnuF8_21->isEnabled());
     EXPECT_EQ(k->mnuF8_21->text(), uU("Zaúčtovat doklad %1").arg(odpisy));
