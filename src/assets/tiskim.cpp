@@ -326,13 +326,14 @@ std::vector<RadekKarty> oddilyKarty(db::Transaction& t, qint64 invCis, bool arch
         }
     }
     std::vector<RadekKarty> out;
-    const QStringList hlavyPlanu = {txtTi("Rok"), txtTi("Rok odp."), txtTi("Daňový odpis"), txtTi("Uplatněno"),
-                                    txtTi("Účetní odpis"), QString()};
+    // the amounts stand in the last three columns, as those of the movements
+    const QStringList hlavyPlanu = {txtTi("Rok"), txtTi("Rok odp."), QString(), txtTi("Daňový odpis"), txtTi("Uplatněno"),
+                                    txtTi("Účetní odpis")};
     for (int r : roky) {
         const RadekDPlanuTisk d = danove.value(r);
         out.push_back({1, txtTi("Odpisový plán"), hlavyPlanu,
-                       {QString::number(r), d.odpRok > 0 ? QString::number(d.odpRok) : QString(), kc(d.odpisy), kc(d.uplatneno),
-                        kc(ucetni.value(r)), QString()}});
+                       {QString::number(r), d.odpRok > 0 ? QString::number(d.odpRok) : QString(), QString(), kc(d.odpisy),
+                        kc(d.uplatneno), kc(ucetni.value(r))}});
     }
     const QStringList hlavyPohybu = {txtTi("Doklad"), txtTi("Období"), txtTi("Pohyb"), txtTi("Datum"), txtTi("Cena / změna"),
                                      txtTi("Odpisy")};
