@@ -133,6 +133,12 @@ TEST(UzivatelZauctovaniMajetku, EveryMovementCodeOfAFreshFirmPostsAsItIsWritten)
     EXPECT_EQ(radkyZ("select sum(KC) from H052 where ZDROJ = 'IM' and DOKLAD = (select DOKLAD from I042 where DP = '50')"),
               radkyZ("select PORIZCENA from I020 where INVCIS = 1"));
 
+    // on accounts of the firm's chart, so that the statements show them
+    EXPECT_EQ(radkyZ("select distinct A.UCET from (select UCETM as UCET from H052 where ZDROJ = 'IM' union "
+                     "select UCETD from H052 where ZDROJ = 'IM') A where not exists (select 1 from HC01 B where B.UCET = A.UCET)")
+                  .join(QLatin1Char(' ')),
+              QString());
+    EXPECT_FALSE(radkyZ("select UCET from HC01").isEmpty());
     // every movement code of the template was written, and every movement line reached the journal
     EXPECT_EQ(radkyZ("select distinct DP from I042 order by DP"), radkyZ("select DP from IC02 order by DP"));
     EXPECT_TRUE(radkyZ("select DOKLAD, DP from I042 A where not exists "
