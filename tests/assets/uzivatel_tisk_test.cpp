@@ -133,6 +133,20 @@ TEST(UzivatelTiskMajetku, TheInventoryListAndTheStateOfAnEarlierMonth)
     EXPECT_TRUE(brezen.contains(QStringLiteral("%1 / 3").arg(rok))) << brezen.toStdString();
     const QString cerven = vytiskni(p, k, "TIMSEZ11", [](TFormID1*) {});
     EXPECT_TRUE(cerven.contains(uT("Odpis k 05"))) << cerven.toStdString();
+
+    // the card shown (the lathe disposed in January) as at the end of March,
+    // from the April snapshot: its plan with half the year claimed, its movements
+    k->PageControl1->setCurrentIndex(0);
+    UzivatelskyProgram::zpracujUdalosti();
+    const QString karta = vytiskniKroky(p, k, "TIMKAR11", {[rok](QWidget* w) {
+        auto* d = qobject_cast<QInputDialog*>(w);
+        ASSERT_TRUE(d);
+        d->setTextValue(QString::number(rok * 100 + 3));
+        d->accept();
+    }});
+    for (const QString& t : {QStringLiteral("%1 / 3").arg(rok), uT("Soustruh"), uT("Odpisový plán"), uT("8800,00"), uT("4400,00"),
+                             uT("Pohyby"), uT("10 Zařazení - nákup"), uT("51 Vyřazení - likvidace")})
+        EXPECT_TRUE(karta.contains(t)) << t.toStdString() << "\n" << karta.toStdString();
 }
 
 // The protocol of the inclusion with the card's years, the overview of changes
