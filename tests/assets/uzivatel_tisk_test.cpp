@@ -198,4 +198,15 @@ TEST(UzivatelTiskMajetku, TheProtocolTheChangesAndTheCard)
                           "10 Zařazení - nákup"})
         EXPECT_TRUE(karta.contains(uT(t))) << t << "\n" << karta.toStdString();
     EXPECT_TRUE(karta.contains(QString::number(rok + 4))) << karta.toStdString();
+    // a period of letters or of an absurd year prints the card as it stands now
+    for (const char* spatne : {"abc", "99999999999"}) {
+        const QString ted = vytiskniKroky(p, k, "TIMKAR11", {[spatne](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d);
+            d->setTextValue(QLatin1String(spatne));
+            d->accept();
+        }});
+        EXPECT_TRUE(ted.contains(QStringLiteral("%1 / 1").arg(rok))) << spatne << "\n" << ted.toStdString();
+        EXPECT_TRUE(ted.contains(uT("10 Zařazení - nákup"))) << spatne << "\n" << ted.toStdString();
+    }
 }
