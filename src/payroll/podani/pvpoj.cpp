@@ -28,7 +28,7 @@ const QString pismena = QString::fromUtf8(
 
 // What a value of the 2025 layout may hold.
 enum class Znaky {
-    Vse,          // any text on one line
+    Vse,          // any text on one line, without control characters
     BezMezer,     // letters, digits and the signs - , . + ' / and backslash
     SMezerami,    // the same, words parted by blanks
     Jmeno,        // letters, - , . ', words parted by blanks
@@ -41,12 +41,13 @@ const QRegularExpression& vzorZnaku(Znaky z)
     static const QString zz = pismena + QStringLiteral("0-9\\-,.+'/\\\\");
     static const QString zx = pismena + QStringLiteral("\\-,.'");
     static const QRegularExpression vzory[] = {
-        QRegularExpression(QStringLiteral("^[^\\r\\n]*$")),
+        // a control character other than the tab is no character of an XML file
+        QRegularExpression(QStringLiteral("^[^\\x{00}-\\x{08}\\x{0A}-\\x{1F}]*$")),
         QRegularExpression(QStringLiteral("^[%1]*$").arg(zz)),
         QRegularExpression(QStringLiteral("^([%1]+( +[%1]+)*)?$").arg(zz)),
         QRegularExpression(QStringLiteral("^([%1]+( +[%1]+)*)?$").arg(zx)),
         QRegularExpression(QStringLiteral("^[0-9]*$")),
-        QRegularExpression(QStringLiteral("^([^@\\r\\n]+@[^.\\r\\n]+\\.[^\\r\\n]+)?$")),
+        QRegularExpression(QStringLiteral("^([^@\\x{00}-\\x{1F}]+@[^.\\x{00}-\\x{1F}]+\\.[^\\x{00}-\\x{1F}]+)?$")),
     };
     return vzory[int(z)];
 }
@@ -54,7 +55,7 @@ const QRegularExpression& vzorZnaku(Znaky z)
 QString popisZnaku(Znaky z)
 {
     switch (z) {
-    case Znaky::Vse: return QString::fromUtf8("musí být na jednom řádku");
+    case Znaky::Vse: return QString::fromUtf8("musí být na jednom řádku bez řídicích znaků");
     case Znaky::BezMezer: return QString::fromUtf8("smí obsahovat jen písmena, číslice a znaky - , . + ' / \\ (bez mezer)");
     case Znaky::SMezerami:
         return QString::fromUtf8("smí obsahovat jen písmena, číslice, mezery mezi slovy a znaky - , . + ' / \\");

@@ -104,6 +104,27 @@ TEST(SouhrnSocialnihoPojisteni, PremiumsOfTheMonthRoundUpAtTheRatesOfThatMonth)
     EXPECT_EQ(pvpoj::JmenoAPrijmeni(QString::fromUtf8("Novák")), (std::pair{QString(), QString::fromUtf8("Novák")}));
 }
 
+// The codes the 2025 layout takes, as the settings check them, and the birth
+// date a birth number holds.
+TEST(SouhrnSocialnihoPojisteni, TheCodesOfThe2025LayoutAndTheBirthDateOfABirthNumber)
+{
+    for (const char* k : {"100", "741", "999", " 741 "}) EXPECT_EQ(pvpoj::ProcNeniKodOSSZ(QLatin1String(k)), QString()) << k;
+    for (const char* k : {"", "99", "099", "1000", "74a", "7 4", "-741", "+741"})
+        EXPECT_NE(pvpoj::ProcNeniKodOSSZ(QLatin1String(k)), QString()) << k;
+    for (const char* v : {"1234567890", "9999999999", " 1000000000 "}) EXPECT_EQ(pvpoj::ProcNeniSymbol(QLatin1String(v)), QString()) << v;
+    for (const char* v : {"", "123456789", "0123456789", "12345678901", "123456789a", "12345 67890", "1234567890.0"})
+        EXPECT_NE(pvpoj::ProcNeniSymbol(QLatin1String(v)), QString()) << v;
+
+    const std::pair<const char*, QDate> rodna[] = {
+        {"8001010006", QDate(1980, 1, 1)}, {"855612/0001", QDate(1985, 6, 12)}, {"536231123", QDate(1953, 12, 31)},
+        {"0472150001", QDate(2004, 2, 15)}, {"0422150001", QDate(2004, 2, 15)},
+        {"5401010001", QDate(1954, 1, 1)},
+    };
+    for (const auto& [rc, datum] : rodna) EXPECT_EQ(pvpoj::DatumZRodnehoCisla(QLatin1String(rc)), datum) << rc;
+    for (const char* rc : {"", "abc", "80010", "8013010006", "8002300006", "80010100061"})
+        EXPECT_FALSE(pvpoj::DatumZRodnehoCisla(QLatin1String(rc)).has_value()) << rc;
+}
+
 struct SouhrnZDatabaze : firmatest::FirmaTest {
     SouhrnZDatabaze() { sSystemem = true; }
     db::Database& data() { return dm.pFIBDBData; }
@@ -205,8 +226,10 @@ TEST_F(SouhrnZDatabaze, TheCountedRecordsOfTheMonth)
     EXPECT_EQ(prazdny.PIzol, 0);
 }
 
-// The files of a 2023 and a 2021 month equal the stored ones and are valid
-// under their layouts' schemas; the layout follows the month reported on.
+// The files of a 2026, a 2023 and a 2021 month equal the stored ones; the
+// 2026 one is valid under the authority's schema, which refuses it spoilt,
+// the older ones under their layouts' schemas; the layout follows the month
+// reported on.
 TEST_F(SouhrnZDatabaze, TheFilesOfTheLayoutsEqualTheStoredOnesAndValidate)
 {
     pracovnik(1, "Nováková", "Jana", "8556120001");
@@ -414,6 +437,8 @@ TEST_F(SouhrnZDatabaze, AwkwardInputsOfA2025MonthPassTheOfficialSchemaOrAreRefus
          "variabilní symbol „0123456789“"},
         {"a name of 145 characters", [&](Z& z, S&, V&) { z.nazev = (dlouhy + dlouhy + dlouhy).left(144) + QLatin1Char('X'); }, nullptr,
          "„Název organizace:“ (Nastavení parametrů mezd, Sociální pojištění) „Ústřední stavební a montážní družstvo \"Ž…“ smí mít nejvýše 144 znaků"},
+        {"a name on two lines", [](Z& z, S&, V&) { z.nazev = QStringLiteral("Firma\r\ns.r.o."); }, nullptr,
+         "„Název organizace:“ (Nastavení parametrů mezd, Sociální pojištění) „Firma\r\ns.r.o.“ musí být na jednom řádku"},
         {"a street of 51 characters", [](Z& z, S&, V&) { z.ulice = QString(51, QLatin1Char('U')); }, nullptr,
          "„Adresa - ulice“ (Nastavení parametrů mezd, Sociální pojištění)"},
         {"a street with an ampersand", [](Z& z, S&, V&) { z.ulice = QStringLiteral("Na Rynku & spol"); }, nullptr,
