@@ -22,10 +22,6 @@ const char* const podminkaZapoctenych =
     "   and coalesce(A.DrPracPom, '') <> '191'\n";
 
 
-// The character sets of the authority's base types, as their patterns read.
-const QString pismena = QString::fromUtf8(
-    "A-Za-zŠŚŤŽŹšśťžźŁĄŞŻłąşĽľżŔÁÂĂÄĹĆÇČÉĘËĚÍÎĎĐŃŇÓÔŐÖŘŮÚŰÜÝŢßŕáâăäĺćçčéęëěíîďđńňóôőöřůúűüýţ");
-
 // What a value of the 2025 layout may hold.
 enum class Znaky {
     Vse,          // any text on one line, without control characters
@@ -38,6 +34,9 @@ enum class Znaky {
 
 const QRegularExpression& vzorZnaku(Znaky z)
 {
+    // the letters of the authority's base types, as their patterns list them
+    static const QString pismena = QString::fromUtf8(
+        "A-Za-zŠŚŤŽŹšśťžźŁĄŞŻłąşĽľżŔÁÂĂÄĹĆÇČÉĘËĚÍÎĎĐŃŇÓÔŐÖŘŮÚŰÜÝŢßŕáâăäĺćçčéęëěíîďđńňóôőöřůúűüýţ");
     static const QString zz = pismena + QStringLiteral("0-9\\-,.+'/\\\\");
     static const QString zx = pismena + QStringLiteral("\\-,.'");
     static const QRegularExpression vzory[] = {
@@ -86,7 +85,7 @@ public:
     QString castka(const QString& pole, Currency c)
     {
         const Currency k = mzdy::Zaokrouhli(c, 0);
-        if (k < Currency()) odmitni(QString::fromUtf8("%1 je záporné (%2), přehled záporné částky nepřijímá").arg(pole, podani::Castka(c)));
+        if (k < Currency()) odmitni(QString::fromUtf8("%1 je záporná částka (%2), přehled záporné částky nepřijímá").arg(pole, podani::Castka(c)));
         else if (podani::Castka(k).size() > 12) odmitni(QString::fromUtf8("%1 (%2) má víc než 12 číslic").arg(pole, podani::Castka(c)));
         return podani::Castka(k);
     }
@@ -354,7 +353,7 @@ std::optional<podani::XmlZapisovac> dokument2025(const podani::Rozvrzeni& r, int
     const QString pracovnik = nastaveni("Pověřený pracovník ( Jméno, příjmení ) (pro AlisPVS)");
     k.text(pracovnik, jmeno, 0, 100, Jmeno);
     k.text(pracovnik, prijmeni, 0, 100, Jmeno);
-    k.text(Tx("Telefon firmy"), telefon, 0, 33, SMezerami);
+    k.text(z.telefonU.trimmed().isEmpty() ? Tx("Telefon firmy") : Tx("Telefon uživatele"), telefon, 0, 33, SMezerami);
     k.text(Tx("E-mail uživatele"), email, 0, 250, Email);
 
     // The amounts as the form takes them: each rounded once; the totals are

@@ -447,10 +447,12 @@ TEST_F(SouhrnZDatabaze, AwkwardInputsOfA2025MonthPassTheOfficialSchemaOrAreRefus
         {"a house number of 13 characters", [](Z& z, S&, V&) { z.cisloDomu = QStringLiteral("1234/56a-7b89"); }, nullptr,
          "„Adresa - číslo popisné“"},
         {"a town outside the letters", [](Z& z, S&, V&) { z.obec = QString::fromUtf8("Østrava"); }, nullptr, "„Adresa - město“"},
+        {"a phone with brackets", [](Z& z, S&, V&) { z.telefon1 = QStringLiteral("(+420) 777 123 456"); }, nullptr,
+         "Telefon firmy „(+420) 777 123 456“ smí obsahovat jen písmena, číslice, mezery mezi slovy a znaky"},
         {"an e-mail without a domain", [](Z& z, S&, V&) { z.email = QStringLiteral("mzdy@"); }, nullptr,
          "E-mail uživatele „mzdy@“ není platná e-mailová adresa"},
         {"a negative base", [](Z&, S& s, V&) { s.ZPS_B3N = K("-1000"); }, nullptr,
-         "Úhrn vyměřovacích základů (běžní zaměstnanci) je záporné"},
+         "Úhrn vyměřovacích základů (běžní zaměstnanci) je záporná částka (-1000)"},
         {"a discounted employee's surname with digits", [](Z&, S&, V& v) { v.at(0).prijmeni = QStringLiteral("Dvorak2"); }, nullptr,
          "Příjmení (pracovník Dvorak2 Jan)"},
         {"a discounted employee without a birth date", [](Z&, S&, V& v) {
