@@ -151,11 +151,11 @@ bool TNastaveniMezd::barevnyVstup(const PoleNastaveni& p) const { return p.druh 
 
 bool TNastaveniMezd::klavesa(QLineEdit* edit, const PoleNastaveni& p, QKeyEvent* k)
 {
-    // a code the authorities give is refused at its edit, before it is left
+    // a value the authorities' forms cannot take is refused at its edit, before it is left
     // by Enter or Tab, with the reason; the focus stays in it
     const bool dal = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Tab
                      || k->key() == Qt::Key_Backtab;
-    if (dal && DelkaKodu(p) > 0 && !edit->isReadOnly()) {
+    if (dal && OmezenePole(p) && !edit->isReadOnly()) {
         if (const QString chyba = ChybaKodu(p, edit->text()); !chyba.isEmpty()) {
             ui::ShowMessage(chyba);
             edit->setFocus();

@@ -61,7 +61,7 @@ constexpr PoleNastaveni pole[] = {
     {SOC, "Organizace", "Stát, který vydal registraci", F, "CNI", Velka},
     {SOC, "Organizace", "Název organizace:", F, "NAM", Text},
     {SOC, "Organizace", "Adresa - ulice", F, "STR", Text},
-    {SOC, "Organizace", "Adresa - číslo popisné", F, "NUM", Text},
+    {SOC, "Organizace", "Adresa - číslo popisné", F, "NUM", Text, CisloDomu},
     {SOC, "Organizace", "Adresa - město", F, "CIT", Text},
     {SOC, "Organizace", "Adresa - PSČ", F, "PNU", Text},
     {SOC, "Organizace", "Typ organizace (1,2)", F, "TYP", Text},
@@ -239,9 +239,13 @@ QString ChybaKodu(const PoleNastaveni& p, const QString& text)
     } else if (p.priznaky & SymbolPojistneho) {
         if (const QString proc = pvpoj::ProcNeniSymbol(t); !proc.isEmpty())
             return QStringLiteral("Variabilní symbol „%1“ v poli „%2“ %3 !").arg(t.left(20), popisPole(p), proc);
+    } else if ((p.priznaky & CisloDomu) && t.size() > 12) {
+        return QStringLiteral("Číslo domu „%1“ v poli „%2“ smí mít nejvýše 12 znaků !").arg(t.left(20), popisPole(p));
     }
     return {};
 }
+
+bool OmezenePole(const PoleNastaveni& p) { return p.priznaky & (KodOSSZ | SymbolPojistneho | CisloDomu); }
 
 int DelkaKodu(const PoleNastaveni& p)
 {
@@ -266,7 +270,7 @@ ChybaHodnoty PrevezmiZmeny(const QList<Zmena>& zmeny, ParamRow& m001, ParamRow& 
         if (!radek.has(sloupec) || (p.priznaky & JenCteni)) continue;
         const QString nazev = popisPole(p);
         QString text = z.text;
-        if (DelkaKodu(p) > 0) text = text.trimmed();
+        if (OmezenePole(p)) text = text.trimmed();
         if (p.priznaky & AnoNe) {
             text = text.trimmed().toUpper();
             if (!text.isEmpty() && text != QLatin1String("A") && text != QLatin1String("N"))

@@ -146,8 +146,9 @@ QString chybySchematu(const QString& soubor)
 
 // "Mzdy → Nastavení parametrů", page "Sociální pojištění": an OSSZ code of
 // letters and one of two digits refused at the edit by Tab and Enter (the
-// focus kept there), a variable symbol too short refused, then the right
-// ones typed and saved.
+// focus kept there), a variable symbol too short refused, one from a nought
+// refused by the save, a house number of 13 characters refused, then the
+// right ones typed and saved.
 void zadejKodyOSSZ(UzivatelskyProgram& program)
 {
     program.odpovedi().clear();
@@ -194,6 +195,17 @@ void zadejKodyOSSZ(UzivatelskyProgram& program)
         EXPECT_EQ(UzivatelskyProgram::fokus(), vs);
         EXPECT_EQ(radkySo(QStringLiteral("select DEP, VS1 from M001")), QStringList{QStringLiteral("|")});
         testsupport::prepis(vs, QStringLiteral("1234567890"));
+        // the house number as long as the overview takes it, no longer
+        auto* cislo = qobject_cast<QLineEdit*>(d->editSloupce('1', QStringLiteral("NUM")));
+        ASSERT_TRUE(cislo);
+        const QString puvodni = cislo->text();
+        program.odpovedi().clear();
+        testsupport::prepis(cislo, QStringLiteral("1234/56a-7b89"));
+        QTest::keyClick(cislo, Qt::Key_Tab);
+        EXPECT_EQ(program.odpovedi().texts().join(QLatin1Char('|')).toStdString(),
+                  std::string("Číslo domu „1234/56a-7b89“ v poli „Adresa - číslo popisné“ smí mít nejvýše 12 znaků !"));
+        EXPECT_EQ(UzivatelskyProgram::fokus(), cislo);
+        testsupport::prepis(cislo, puvodni);
         program.odpovedi().clear();
         QTest::mouseClick(d->btnUlozit, Qt::LeftButton);
         EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
