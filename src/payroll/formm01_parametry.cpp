@@ -72,6 +72,7 @@ QWidget* TNastaveniMezd::vytvorZalozku(const char* zalozka)
             sloupec->addWidget(box);
         }
         QWidget* w = vytvorEdit(p, QStringLiteral("DBEdit_M00"));
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && DelkaKodu(p) > 0) e->setMaxLength(DelkaKodu(p));
         auto* popis = new QLabel(QString::fromUtf8(p.popis), w->parentWidget());
         popis->setBuddy(w);
         const QString sl = QString::fromLatin1(p.sloupec);
@@ -150,6 +151,18 @@ bool TNastaveniMezd::barevnyVstup(const PoleNastaveni& p) const { return p.druh 
 
 bool TNastaveniMezd::klavesa(QLineEdit* edit, const PoleNastaveni& p, QKeyEvent* k)
 {
+    // a value the authorities' forms cannot take is refused at its edit, before it is left
+    // by Enter or Tab, with the reason; the focus stays in it
+    const bool dal = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Tab
+                     || k->key() == Qt::Key_Backtab;
+    if (dal && OmezenePole(p) && !edit->isReadOnly()) {
+        if (const QString chyba = ChybaKodu(p, edit->text()); !chyba.isEmpty()) {
+            ui::ShowMessage(chyba);
+            edit->setFocus();
+            edit->selectAll();
+            return true;
+        }
+    }
     // a yes/no edit takes A or N and the editing keys, nothing else
     if ((p.priznaky & AnoNe) && k->text().size() == 1 && !(k->modifiers() & Qt::ControlModifier)
         && !KlavesaAnoNe(k->text().at(0)))

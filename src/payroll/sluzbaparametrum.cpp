@@ -1,6 +1,7 @@
 // The payroll parameter window's data work: its edits, the reading of typed
 // values and the write of the rows.
 #include "payroll/sluzbaparametrum.h"
+#include "payroll/podani/pvpoj.h"
 #include "platform/currency.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -49,18 +50,18 @@ constexpr PoleNastaveni pole[] = {
     {ZAKL, "Třídění seznamu pracovníků ( 0 - podle čísel,  1 - podle jmen )", W, "TRIDENI", Male},
     {SOC, "Odvod sociálního pojištění", "Účet", F, "CUCTU1", Text},
     {SOC, "Odvod sociálního pojištění", "Směr", F, "SMER1", Text},
-    {SOC, "Odvod sociálního pojištění", "Variabilní symbol", F, "VS1", Text},
+    {SOC, "Odvod sociálního pojištění", "Variabilní symbol", F, "VS1", Text, SymbolPojistneho},
     {SOC, "Odvod sociálního pojištění", "Konstantní symbol", F, "KS1", Text},
     {SOC, "Důchodové spoření", "Účet", F, "CUCTU5", Text},
     {SOC, "Důchodové spoření", "Směr", F, "SMER5", Text},
     {SOC, "Důchodové spoření", "Variabilní symbol", F, "VS5", Text},
     {SOC, "Důchodové spoření", "Konstantní symbol", F, "KS5", Text},
     {SOC, "Organizace", "Okresní správa v (město):", F, "SPRAVA", Text},
-    {SOC, "Organizace", "Okres (podle číselníku)", F, "DEP", Text},
+    {SOC, "Organizace", "Okres (podle číselníku)", F, "DEP", Text, KodOSSZ},
     {SOC, "Organizace", "Stát, který vydal registraci", F, "CNI", Velka},
     {SOC, "Organizace", "Název organizace:", F, "NAM", Text},
     {SOC, "Organizace", "Adresa - ulice", F, "STR", Text},
-    {SOC, "Organizace", "Adresa - číslo popisné", F, "NUM", Text},
+    {SOC, "Organizace", "Adresa - číslo popisné", F, "NUM", Text, CisloDomu},
     {SOC, "Organizace", "Adresa - město", F, "CIT", Text},
     {SOC, "Organizace", "Adresa - PSČ", F, "PNU", Text},
     {SOC, "Organizace", "Typ organizace (1,2)", F, "TYP", Text},
@@ -210,8 +211,8 @@ QString popisPole(const PoleNastaveni& p)
     const QString s = QString::fromUtf8(p.popis);
     const QString skupina = QString::fromUtf8(p.skupina);
     // the payment lines repeat their captions group by group
-    if (s == QLatin1String("Účet") || s == QLatin1String("Směr") || s.startsWith(QLatin1String("Variabilní"))
-        || s.startsWith(QLatin1String("Konstantní")) || (s.size() <= 14 && s.at(0).isDigit()))
+    if (s == QStringLiteral("Účet") || s == QStringLiteral("Směr") || s.startsWith(QStringLiteral("Variabilní"))
+        || s.startsWith(QStringLiteral("Konstantní")) || (s.size() <= 14 && s.at(0).isDigit()))
         return skupina + QStringLiteral(" - ") + s;
     return s;
 }
@@ -226,6 +227,31 @@ const PoleNastaveni* NajdiPole(char tabulka, const QString& sloupec)
     for (const PoleNastaveni& p : pole)
         if (p.tabulka == tabulka && sloupec.compare(QLatin1String(p.sloupec), Qt::CaseInsensitive) == 0) return &p;
     return nullptr;
+}
+
+QString ChybaKodu(const PoleNastaveni& p, const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return {};
+    if (p.priznaky & KodOSSZ) {
+        if (const QString proc = pvpoj::ProcNeniKodOSSZ(t); !proc.isEmpty())
+            return QStringLiteral("Kód OSSZ „%1“ v poli „%2“ %3 !").arg(t.left(20), popisPole(p), proc);
+    } else if (p.priznaky & SymbolPojistneho) {
+        if (const QString proc = pvpoj::ProcNeniSymbol(t); !proc.isEmpty())
+            return QStringLiteral("Variabilní symbol „%1“ v poli „%2“ %3 !").arg(t.left(20), popisPole(p), proc);
+    } else if ((p.priznaky & CisloDomu) && t.size() > 12) {
+        return QStringLiteral("Číslo domu „%1“ v poli „%2“ smí mít nejvýše 12 znaků !").arg(t.left(20), popisPole(p));
+    }
+    return {};
+}
+
+bool OmezenePole(const PoleNastaveni& p) { return p.priznaky & (KodOSSZ | SymbolPojistneho | CisloDomu); }
+
+int DelkaKodu(const PoleNastaveni& p)
+{
+    if (p.priznaky & KodOSSZ) return 3;
+    if (p.priznaky & SymbolPojistneho) return 10;
+    return 0;
 }
 
 bool KlavesaAnoNe(QChar c)
@@ -244,11 +270,13 @@ ChybaHodnoty PrevezmiZmeny(const QList<Zmena>& zmeny, ParamRow& m001, ParamRow& 
         if (!radek.has(sloupec) || (p.priznaky & JenCteni)) continue;
         const QString nazev = popisPole(p);
         QString text = z.text;
+        if (OmezenePole(p)) text = text.trimmed();
         if (p.priznaky & AnoNe) {
             text = text.trimmed().toUpper();
             if (!text.isEmpty() && text != QLatin1String("A") && text != QLatin1String("N"))
                 return {QStringLiteral("V poli „%1“ může být jen A nebo N !").arg(nazev), &p};
         }
+        if (const QString chyba = ChybaKodu(p, text); !chyba.isEmpty()) return {chyba, &p};
         auto [v, chyba] = PrectiHodnotu(p, text, nazev);
         if (chyba.isEmpty() && (p.priznaky & Mesic) && !v.isNull() && (v.toLongLong() < 1 || v.toLongLong() > 12))
             chyba = QStringLiteral("Měsíc %1 v poli „%2“ musí být 1 až 12 !").arg(text.trimmed().left(20), nazev);

@@ -21,6 +21,9 @@ enum PriznakParametru : uint16_t {
     AnoNe = PrvniPriznakTabulky,   // takes only A or N (a and n become capitals)
     DruhaSazba = AnoNe << 1,       // shown only under the installation option of the second rate set
     Mesic = AnoNe << 2,            // a month: 1 to 12
+    KodOSSZ = AnoNe << 3,          // the OSSZ code of the premium overview: 100 to 999
+    SymbolPojistneho = AnoNe << 4, // the variable symbol of the premium payment: ten digits
+    CisloDomu = AnoNe << 5,        // the house number of the filings: 12 characters at most
 };
 
 // The pages in their order.
@@ -38,6 +41,18 @@ struct Zmena {
     const PoleNastaveni* pole = nullptr;
     QString text;
 };
+// Why a text typed into an edit the authorities' forms limit (the OSSZ code,
+// the variable symbol of the premium payment, the house number) cannot be
+// taken, naming the edit; empty when it fits or is empty (a missing code is
+// refused where it is needed, by the premium overview).
+QString ChybaKodu(const PoleNastaveni& p, const QString& text);
+// The characters an edit of a code holds at most, typed no further; 0 for any
+// other edit (a longer house number already kept is shown whole, refused
+// only when changed).
+int DelkaKodu(const PoleNastaveni& p);
+// Whether the edit is one of those ChybaKodu checks.
+bool OmezenePole(const PoleNastaveni& p);
+
 // The first text that does not fit its column and its edit.
 struct ChybaHodnoty {
     QString zprava;

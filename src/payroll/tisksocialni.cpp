@@ -87,14 +87,16 @@ Podklady nactiPodklady(int obdobi, int ucetKod)
 std::optional<podani::XmlZapisovac> dokumentMesice(int obdobi, int ucetKod)
 {
     std::optional<podani::XmlZapisovac> dokument;
+    QString chyba;
     try {
         const Podklady p = nactiPodklady(obdobi, ucetKod);
-        dokument = pvpoj::Dokument(obdobi, p.soucty, p.odvody, p.slevy, p.zamestnavatel);
+        dokument = pvpoj::Dokument(obdobi, p.soucty, p.odvody, p.slevy, p.zamestnavatel, &chyba);
     } catch (const std::exception& e) {
         ui::ErrorBox(QString::fromUtf8(e.what()));
         return std::nullopt;
     }
-    if (!dokument) ui::ShowMessage(podani::ZpravaNeznameRozvrzeni(QStringLiteral("PVPOJ"), obdobi));
+    // a value the month's layout cannot take is named, and nothing is written
+    if (!dokument) ui::ShowMessage(!chyba.isEmpty() ? chyba : podani::ZpravaNeznameRozvrzeni(QStringLiteral("PVPOJ"), obdobi));
     return dokument;
 }
 

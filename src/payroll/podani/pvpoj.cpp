@@ -1,6 +1,7 @@
 #include "payroll/podani/pvpoj.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include "payroll/vypocet/zaokrouhleni.h"
 #include "shared/records/parametry.h"
 #include "platform/db/query.h"
@@ -19,6 +20,90 @@ const char* const podminkaZapoctenych =
     " where A.Obdobi = :Obd1\n"
     "   and not (coalesce(A.DrPracPom, '') = '708' and coalesce(A.ZPS, 0) = 0)\n"
     "   and coalesce(A.DrPracPom, '') <> '191'\n";
+
+
+// What a value of the 2025 layout may hold.
+enum class Znaky {
+    Vse,          // any text on one line, without control characters
+    BezMezer,     // letters, digits and the signs - , . + ' / and backslash
+    SMezerami,    // the same, words parted by blanks
+    Jmeno,        // letters, - , . ', words parted by blanks
+    Cislice,
+    Email,
+};
+
+const QRegularExpression& vzorZnaku(Znaky z)
+{
+    // the letters of the authority's base types, as their patterns list them
+    static const QString pismena = QString::fromUtf8(
+        "A-Za-zŠŚŤŽŹšśťžźŁĄŞŻłąşĽľżŔÁÂĂÄĹĆÇČÉĘËĚÍÎĎĐŃŇÓÔŐÖŘŮÚŰÜÝŢßŕáâăäĺćçčéęëěíîďđńňóôőöřůúűüýţ");
+    static const QString zz = pismena + QStringLiteral("0-9\\-,.+'/\\\\");
+    static const QString zx = pismena + QStringLiteral("\\-,.'");
+    static const QRegularExpression vzory[] = {
+        // a control character other than the tab is no character of an XML file
+        QRegularExpression(QStringLiteral("^[^\\x{00}-\\x{08}\\x{0A}-\\x{1F}]*$")),
+        QRegularExpression(QStringLiteral("^[%1]*$").arg(zz)),
+        QRegularExpression(QStringLiteral("^([%1]+( +[%1]+)*)?$").arg(zz)),
+        QRegularExpression(QStringLiteral("^([%1]+( +[%1]+)*)?$").arg(zx)),
+        QRegularExpression(QStringLiteral("^[0-9]*$")),
+        QRegularExpression(QStringLiteral("^([^@\\x{00}-\\x{1F}]+@[^.\\x{00}-\\x{1F}]+\\.[^\\x{00}-\\x{1F}]+)?$")),
+    };
+    return vzory[int(z)];
+}
+
+QString popisZnaku(Znaky z)
+{
+    switch (z) {
+    case Znaky::Vse: return QString::fromUtf8("musí být na jednom řádku bez řídicích znaků");
+    case Znaky::BezMezer: return QString::fromUtf8("smí obsahovat jen písmena, číslice a znaky - , . + ' / \\ (bez mezer)");
+    case Znaky::SMezerami:
+        return QString::fromUtf8("smí obsahovat jen písmena, číslice, mezery mezi slovy a znaky - , . + ' / \\");
+    case Znaky::Jmeno: return QString::fromUtf8("smí obsahovat jen písmena, mezery mezi slovy a znaky - , . '");
+    case Znaky::Cislice: return QString::fromUtf8("smí obsahovat jen číslice");
+    case Znaky::Email: return QString::fromUtf8("není platná e-mailová adresa");
+    }
+    return {};
+}
+
+QString ukazka(const QString& h) { return h.size() > 40 ? h.left(40) + QChar(0x2026) : h; }
+
+// The first value of a 2025 summary its element cannot take, named by the
+// setting or the field it came from.
+class Kontrola {
+public:
+    // false (and the reason kept) when the value does not fit
+    bool text(const QString& pole, const QString& h, int od, int po, Znaky z)
+    {
+        if (!chyba_.isEmpty()) return false;
+        if (h.isEmpty() && od > 0) return odmitni(QString::fromUtf8("%1 chybí").arg(pole));
+        if (h.size() > po)
+            return odmitni(QString::fromUtf8("%1 „%2“ smí mít nejvýše %3 znaků").arg(pole, ukazka(h)).arg(po));
+        if (!vzorZnaku(z).match(h).hasMatch()) return odmitni(QStringLiteral("%1 „%2“ %3").arg(pole, ukazka(h), popisZnaku(z)));
+        return true;
+    }
+    // an amount in whole crowns, from 0 to twelve digits; its text
+    QString castka(const QString& pole, Currency c)
+    {
+        const Currency k = mzdy::Zaokrouhli(c, 0);
+        if (k < Currency()) odmitni(QString::fromUtf8("%1 je záporná částka (%2), přehled záporné částky nepřijímá").arg(pole, podani::Castka(c)));
+        else if (podani::Castka(k).size() > 12) odmitni(QString::fromUtf8("%1 (%2) má víc než 12 číslic").arg(pole, podani::Castka(c)));
+        return podani::Castka(k);
+    }
+    bool odmitni(const QString& proc)
+    {
+        if (chyba_.isEmpty()) chyba_ = proc;
+        return false;
+    }
+    const QString& chyba() const { return chyba_; }
+
+private:
+    QString chyba_;
+};
+
+QString Tx(const char* t) { return QString::fromUtf8(t); }
+
+// The caption of a payroll setting, as the settings window shows it, with its page.
+QString nastaveni(const char* popis) { return Tx("„%1“ (Nastavení parametrů mezd, Sociální pojištění)").arg(Tx(popis)); }
 
 }   // namespace
 
@@ -97,19 +182,25 @@ Soucty NactiSoucty(db::Transaction& t, int obdobi)
 
 std::vector<ZamestnanecSleva> NactiSlevy(db::Transaction& t, int obdobi)
 {
-    db::Query q(t, QStringLiteral("select A.Prijmeni, A.Jmeno, A.ZPS, A.Uvazek, A.SlevaSPDuvod, B.RodCis\n"
+    db::Query q(t, QStringLiteral("select A.Prijmeni, A.Jmeno, A.ZPS, A.Uvazek, A.SlevaSPDuvod, B.RodCis, B.DatNar\n"
                                   "  from M030 A left join M020 B on B.CPracov = A.CPracov\n")
                        + QLatin1String(podminkaZapoctenych)
                        + QStringLiteral("   and A.SlevaSP = 'A'\n order by A.Prijmeni, A.Jmeno, A.CPracov"));
     q.ParamByName(QStringLiteral("Obd1")).setInteger(obdobi);
     q.ExecQuery();
     std::vector<ZamestnanecSleva> v;
-    for (; !q.Eof(); q.Next())
-        v.push_back({q.FieldByName(QStringLiteral("JMENO")).AsString().trimmed(),
-                     q.FieldByName(QStringLiteral("PRIJMENI")).AsString().trimmed(),
-                     q.FieldByName(QStringLiteral("RODCIS")).AsString().trimmed(),
-                     q.FieldByName(QStringLiteral("SLEVASPDUVOD")).AsString().trimmed(),
-                     q.FieldByName(QStringLiteral("ZPS")).AsCurrency(), q.FieldByName(QStringLiteral("UVAZEK")).AsCurrency()});
+    for (; !q.Eof(); q.Next()) {
+        ZamestnanecSleva z{q.FieldByName(QStringLiteral("JMENO")).AsString().trimmed(),
+                           q.FieldByName(QStringLiteral("PRIJMENI")).AsString().trimmed(),
+                           q.FieldByName(QStringLiteral("RODCIS")).AsString().trimmed(),
+                           q.FieldByName(QStringLiteral("SLEVASPDUVOD")).AsString().trimmed(),
+                           q.FieldByName(QStringLiteral("ZPS")).AsCurrency(), q.FieldByName(QStringLiteral("UVAZEK")).AsCurrency(),
+                           {}};
+        const auto narozen = q.FieldByName(QStringLiteral("DATNAR"));
+        if (!narozen.isNull()) z.datumNarozeni = narozen.AsDate();
+        else z.datumNarozeni = DatumZRodnehoCisla(z.rodneCislo).value_or(QDate());
+        v.push_back(z);
+    }
     return v;
 }
 
@@ -185,11 +276,224 @@ std::pair<QString, QString> JmenoAPrijmeni(const QString& poverenyPracovnik)
     return {p.left(mezera), p.mid(mezera + 1).trimmed().left(30)};
 }
 
-std::optional<podani::XmlZapisovac> Dokument(int obdobi, const Soucty& s, const Odvody& o,
-                                             const std::vector<ZamestnanecSleva>& slevy, const Zamestnavatel& z)
+QString ProcNeniKodOSSZ(const QString& kod)
 {
+    const QString k = kod.trimmed();
+    static const QRegularExpression tri(QStringLiteral("^[1-9][0-9][0-9]$"));
+    return tri.match(k).hasMatch() ? QString() : Tx("musí být číslo 100 až 999");
+}
+
+QString ProcNeniSymbol(const QString& vs)
+{
+    static const QRegularExpression deset(QStringLiteral("^[1-9][0-9]{9}$"));
+    return deset.match(vs.trimmed()).hasMatch() ? QString() : Tx("musí mít deset číslic a nezačínat nulou");
+}
+
+std::optional<QDate> DatumZRodnehoCisla(const QString& rodneCislo)
+{
+    QString rc = rodneCislo.trimmed();
+    rc.remove(QLatin1Char('/'));
+    static const QRegularExpression cislo(QStringLiteral("^[0-9]{9,10}$"));
+    if (!cislo.match(rc).hasMatch()) return std::nullopt;
+    const int rr = rc.left(2).toInt();
+    int mm = rc.mid(2, 2).toInt();
+    const int dd = rc.mid(4, 2).toInt();
+    if (mm > 70) mm -= 70;
+    else if (mm > 50) mm -= 50;
+    else if (mm > 20) mm -= 20;
+    // nine digits were given before 1954; ten-digit numbers from then on
+    const int rok = rc.size() == 9 ? 1900 + rr : (rr < 54 ? 2000 + rr : 1900 + rr);
+    const QDate d(rok, mm, dd);
+    if (!d.isValid()) return std::nullopt;
+    return d;
+}
+
+namespace {
+
+// The summary of a month from 2025 (namespace PVPOJ2025): the employer's
+// bases split by § 5a (ordinary employees, rescue services; the third group,
+// the risky works, is not kept by the payroll and left out), whole crowns
+// only, the optional values without content left out. Nothing is written
+// while a value does not fit.
+std::optional<podani::XmlZapisovac> dokument2025(const podani::Rozvrzeni& r, int obdobi, const Soucty& s, const Odvody& o,
+                                                 const std::vector<ZamestnanecSleva>& slevy, const Zamestnavatel& z,
+                                                 QString* chyba)
+{
+    const auto odmitni = [chyba](const QString& proc) {
+        if (chyba) *chyba = Tx("Přehled o výši pojistného nebyl zapsán: %1 !").arg(proc);
+        return std::nullopt;
+    };
+    const QString kod = z.kodOSSZ.trimmed(), vs = z.vs.trimmed();
+    const QString popisKodu = nastaveni("Okres (podle číselníku)");
+    const QString popisVS = nastaveni("Odvod sociálního pojištění - Variabilní symbol");
+    if (kod.isEmpty()) return odmitni(Tx("v nastavení chybí kód OSSZ %1").arg(popisKodu));
+    if (const QString p = ProcNeniKodOSSZ(kod); !p.isEmpty()) return odmitni(Tx("kód OSSZ „%1“ %2 %3").arg(ukazka(kod), popisKodu, p));
+    if (vs.isEmpty()) return odmitni(Tx("v nastavení chybí variabilní symbol odvodu pojistného %1").arg(popisVS));
+    if (const QString p = ProcNeniSymbol(vs); !p.isEmpty())
+        return odmitni(Tx("variabilní symbol „%1“ %2 %3").arg(ukazka(vs), popisVS, p));
+
+    const auto [jmeno, prijmeni] = JmenoAPrijmeni(z.poverenyPracovnik);
+    const QString telefon = z.telefonU.trimmed().isEmpty() ? z.telefon1.trimmed() : z.telefonU.trimmed();
+    const QString email = z.email.trimmed();
+    QString psc = z.psc.trimmed();
+    psc.remove(QLatin1Char(' '));   // "591 01" is the same code; the element takes no blanks
+    QString ucet = z.ucet.trimmed();
+    if (ucet == QLatin1String("/")) ucet.clear();
+
+    Kontrola k;
+    using enum Znaky;
+    k.text(nastaveni("Okresní správa v (město):"), z.nazevOSSZ.trimmed(), 0, 200, Vse);
+    k.text(Tx("IČO firmy"), z.ico.trimmed(), 0, 35, BezMezer);
+    k.text(nastaveni("Název organizace:"), z.nazev.trimmed(), 1, 144, Vse);
+    k.text(nastaveni("Adresa - ulice"), z.ulice.trimmed(), 0, 50, SMezerami);
+    k.text(nastaveni("Adresa - číslo popisné"), z.cisloDomu.trimmed(), 0, 12, Vse);
+    k.text(nastaveni("Adresa - město"), z.obec.trimmed(), 1, 50, SMezerami);
+    k.text(nastaveni("Adresa - PSČ"), psc, 1, 11, BezMezer);
+    k.text(Tx("Účet pro tisk"), ucet, 0, 34, BezMezer);
+    const QString pracovnik = nastaveni("Pověřený pracovník ( Jméno, příjmení ) (pro AlisPVS)");
+    k.text(pracovnik, jmeno, 0, 100, Jmeno);
+    k.text(pracovnik, prijmeni, 0, 100, Jmeno);
+    k.text(z.telefonU.trimmed().isEmpty() ? Tx("Telefon firmy") : Tx("Telefon uživatele"), telefon, 0, 33, SMezerami);
+    k.text(Tx("E-mail uživatele"), email, 0, 250, Email);
+
+    // The amounts as the form takes them: each rounded once; the totals are
+    // the sums of what the file states, so that they add up on the form.
+    const QString zakladA = k.castka(Tx("Úhrn vyměřovacích základů (běžní zaměstnanci)"), s.ZPS_B3N);
+    const QString pojistneA = k.castka(Tx("Pojistné zaměstnavatele (běžní zaměstnanci)"), o.pojistneBezni);
+    const QString zakladB = k.castka(Tx("Úhrn vyměřovacích základů (záchranáři)"), s.ZPS_B3A);
+    const QString pojistneB = k.castka(Tx("Pojistné zaměstnavatele (záchranáři)"), o.pojistneZachranari);
+    const Currency zamestnavatel = mzdy::Zaokrouhli(o.pojistneBezni, 0) + mzdy::Zaokrouhli(o.pojistneZachranari, 0);
+    const Currency zamestnanci = mzdy::Zaokrouhli(s.PojSoc_A + s.PojSoc_B, 0);
+    const QString pojistneZamestnance = k.castka(Tx("Pojistné zaměstnanců"), zamestnanci);
+    const QString celkem = k.castka(Tx("Pojistné celkem"), zamestnavatel + zamestnanci);
+    const bool sleva = o.pojistneSleva > Currency();
+    const Currency slevaKc = mzdy::Zaokrouhli(o.pojistneSleva, 0);
+    const QString zakladSlevy = sleva ? k.castka(Tx("Úhrn vyměřovacích základů zaměstnanců se slevou"), s.ZPS_SlevaSP) : QString();
+    const QString pojistneSleva = sleva ? k.castka(Tx("Sleva na pojistném"), slevaKc) : QString();
+    if (sleva && QString::number(s.ZPS_SlevaSPPocZam).size() > 6) k.odmitni(Tx("počet zaměstnanců se slevou má víc než 6 číslic"));
+
+    struct RadekSlevy {
+        QString rc, narozen, zaklad, doba;
+    };
+    std::vector<RadekSlevy> radky;
+    if (sleva)
+        for (const ZamestnanecSleva& zs : slevy) {
+            const QString kdo = Tx("pracovník %1 %2").arg(zs.prijmeni, zs.jmeno).trimmed();
+            RadekSlevy rs;
+            k.text(Tx("Jméno (%1)").arg(kdo), zs.jmeno, 0, 100, Jmeno);
+            k.text(Tx("Příjmení (%1)").arg(kdo), zs.prijmeni, 0, 100, Jmeno);
+            rs.rc = zs.rodneCislo;
+            rs.rc.remove(QLatin1Char('/'));
+            static const QRegularExpression rc(QStringLiteral("^[0-9]{9,10}$"));
+            if (!rs.rc.isEmpty() && !rc.match(rs.rc).hasMatch())
+                k.odmitni(Tx("Rodné číslo (%1) „%2“ musí mít 9 nebo 10 číslic").arg(kdo, ukazka(zs.rodneCislo)));
+            if (!zs.datumNarozeni.isValid()) k.odmitni(Tx("Datum narození (%1) chybí").arg(kdo));
+            rs.narozen = zs.datumNarozeni.toString(QStringLiteral("yyyy-MM-dd"));
+            rs.zaklad = k.castka(Tx("Vyměřovací základ (%1)").arg(kdo), zs.zaklad);
+            if (zs.duvod.size() != 1) k.odmitni(Tx("Důvod slevy (%1) „%2“ musí být jeden znak").arg(kdo, ukazka(zs.duvod)));
+            // hours of the shorter working time: up to 99.99
+            const Currency doba = mzdy::Zaokrouhli(zs.uvazek, 2);
+            if (doba < Currency() || doba >= Currency::fromInt(100))
+                k.odmitni(Tx("Kratší pracovní doba (%1) %2 musí být 0 až 99,99 hodin").arg(kdo, podani::Castka(zs.uvazek)));
+            if (doba > Currency()) rs.doba = podani::Castka(doba);
+            radky.push_back(rs);
+        }
+    if (!k.chyba().isEmpty()) return odmitni(k.chyba());
+
+    podani::XmlZapisovac x(r);
+    const auto nepovinny = [&x](const char* nazev, int odsazeni, const QString& h) {
+        if (!h.isEmpty()) x.text(QLatin1String(nazev), odsazeni, h);
+    };
+    x.zacni(QStringLiteral("pvpoj"), 0, {{QStringLiteral("xmlns"), r.jmennyProstor}});
+    x.prazdny(QStringLiteral("VENDOR"), 0,
+              {{QStringLiteral("productName"), z.produkt}, {QStringLiteral("productVersion"), z.verzeProduktu}});
+    podani::Atributy sender;
+    if (!email.isEmpty()) sender.push_back({QStringLiteral("EmailNotifikace"), email});
+    sender.push_back({QStringLiteral("ISDSreport"), QStringLiteral("XML+HTML")});
+    x.prazdny(QStringLiteral("SENDER"), 0, sender);
+    x.zacni(QStringLiteral("prehled"), 0, {{QStringLiteral("typPrehledu"), QStringLiteral("N")}, {QStringLiteral("verze"), r.verze}});
+    x.zacni(QStringLiteral("okres"), 2);
+    x.text(QStringLiteral("kodOSSZ"), 4, kod);
+    nepovinny("nazevOSSZ", 4, z.nazevOSSZ.trimmed());
+    x.konec(QStringLiteral("okres"), 2);
+    x.zacni(QStringLiteral("obdobi"), 2);
+    x.text(QStringLiteral("mesic"), 4, QStringLiteral("%1").arg(obdobi % 100, 2, 10, QLatin1Char('0')));
+    x.cislo(QStringLiteral("rok"), 4, obdobi / 100);
+    x.konec(QStringLiteral("obdobi"), 2);
+    x.zacni(QStringLiteral("zamestnavatel"), 2);
+    x.text(QStringLiteral("vs"), 4, vs);
+    nepovinny("IC", 4, z.ico.trimmed());
+    x.text(QStringLiteral("nazev"), 4, z.nazev.trimmed());
+    x.zacni(QStringLiteral("adresa"), 4);
+    nepovinny("ulice", 6, z.ulice.trimmed());
+    nepovinny("cisloDomu", 6, z.cisloDomu.trimmed());
+    x.text(QStringLiteral("obec"), 6, z.obec.trimmed());
+    x.text(QStringLiteral("PSC"), 6, psc);
+    x.text(QStringLiteral("stat"), 6, QStringLiteral("CZ"));
+    x.konec(QStringLiteral("adresa"), 4);
+    x.konec(QStringLiteral("zamestnavatel"), 2);
+    x.zacni(QStringLiteral("pojistne"), 2);
+    x.text(QStringLiteral("zakladZamestnavateleA"), 4, zakladA);
+    x.text(QStringLiteral("pojistneZamestnavateleA"), 4, pojistneA);
+    x.text(QStringLiteral("zakladZamestnavateleB"), 4, zakladB);
+    x.text(QStringLiteral("pojistneZamestnavateleB"), 4, pojistneB);
+    x.text(QStringLiteral("pojistneZamestnavateleCelkem"), 4, podani::Castka(zamestnavatel));
+    x.text(QStringLiteral("pojistneZamestnance"), 4, pojistneZamestnance);
+    x.text(QStringLiteral("pojistneCelkem"), 4, celkem);
+    x.konec(QStringLiteral("pojistne"), 2);
+    if (sleva) {
+        x.zacni(QStringLiteral("slevaZamestnavatele"), 2);
+        x.cislo(QStringLiteral("pocetZamestnancu"), 4, s.ZPS_SlevaSPPocZam);
+        x.text(QStringLiteral("uhrnVymerovacichZakladu"), 4, zakladSlevy);
+        x.text(QStringLiteral("pojistneSleva"), 4, pojistneSleva);
+        x.konec(QStringLiteral("slevaZamestnavatele"), 2);
+    }
+    // payable: the total less the discount (the form's own arithmetic, it may be negative)
+    x.text(QStringLiteral("pojistneUhrada"), 2, podani::Castka(zamestnavatel + zamestnanci - (sleva ? slevaKc : Currency())));
+    if (!ucet.isEmpty()) {
+        x.zacni(QStringLiteral("platebniUdaje"), 2);
+        x.text(QStringLiteral("bankaCisloUctu"), 4, ucet);
+        x.konec(QStringLiteral("platebniUdaje"), 2);
+    }
+    if (!jmeno.isEmpty() || !prijmeni.isEmpty() || !telefon.isEmpty() || !email.isEmpty()) {
+        x.zacni(QStringLiteral("pracovnik"), 2);
+        nepovinny("jmeno", 4, jmeno);
+        nepovinny("prijmeni", 4, prijmeni);
+        nepovinny("telefon", 4, telefon);
+        nepovinny("email", 4, email);
+        x.konec(QStringLiteral("pracovnik"), 2);
+    }
+    x.text(QStringLiteral("datumVyplneni"), 2, z.datum.toString(QStringLiteral("yyyy-MM-dd")));
+    if (sleva && !slevy.empty()) {
+        x.zacni(QStringLiteral("slevaZamestnanci"), 2);
+        for (size_t i = 0; i < slevy.size(); ++i) {
+            x.zacni(QStringLiteral("zamestnanec"), 4);
+            x.text(QStringLiteral("jmeno"), 6, slevy[i].jmeno);
+            x.text(QStringLiteral("prijmeni"), 6, slevy[i].prijmeni);
+            nepovinny("rodneCislo", 6, radky[i].rc);
+            x.text(QStringLiteral("datumNarozeni"), 6, radky[i].narozen);
+            x.text(QStringLiteral("vymerovaciZaklad"), 6, radky[i].zaklad);
+            x.text(QStringLiteral("duvodSlevy"), 6, slevy[i].duvod);
+            nepovinny("kratsiPracovniDoba", 6, radky[i].doba);
+            x.konec(QStringLiteral("zamestnanec"), 4);
+        }
+        x.konec(QStringLiteral("slevaZamestnanci"), 2);
+    }
+    x.konec(QStringLiteral("prehled"), 0);
+    x.konec(QStringLiteral("pvpoj"), 0);
+    return x;
+}
+
+}   // namespace
+
+std::optional<podani::XmlZapisovac> Dokument(int obdobi, const Soucty& s, const Odvody& o,
+                                             const std::vector<ZamestnanecSleva>& slevy, const Zamestnavatel& z,
+                                             QString* chyba)
+{
+    if (chyba) chyba->clear();
     const auto r = podani::RozvrzeniProObdobi(QStringLiteral("PVPOJ"), obdobi);
     if (!r) return std::nullopt;
+    if (r->rocnik >= 2025) return dokument2025(*r, obdobi, s, o, slevy, z, chyba);
     podani::XmlZapisovac x(*r);
     const int rok = obdobi / 100, mesic = obdobi % 100;
     const auto [jmeno, prijmeni] = JmenoAPrijmeni(z.poverenyPracovnik);

@@ -50,6 +50,7 @@ Soucty NactiSoucty(db::Transaction& t, int obdobi);
 struct ZamestnanecSleva {
     QString jmeno, prijmeni, rodneCislo, duvod;
     Currency zaklad, uvazek;
+    QDate datumNarozeni;   // the employee's card's, or read from the birth number when the card has none
 };
 std::vector<ZamestnanecSleva> NactiSlevy(db::Transaction& t, int obdobi);
 
@@ -82,9 +83,24 @@ QString PopisUctu(db::Transaction& t, int kod);
 // The given name and the surname of the person in charge ("Jan Novák").
 std::pair<QString, QString> JmenoAPrijmeni(const QString& poverenyPracovnik);
 
-// The summary of the month in its layout; none when no known layout covers it.
+// The summary of the month in its layout; none when no known layout covers
+// it, or, with the reason in `chyba`, when the layout of the month cannot take
+// what it would hold: from 2025 the OSSZ code and the variable symbol of the
+// payroll settings must be there, and every value must fit its element's
+// length and characters (the message names the setting or the field it came
+// from). The amounts of that layout are whole crowns, rounded once.
 std::optional<podani::XmlZapisovac> Dokument(int obdobi, const Soucty& s, const Odvody& o,
-                                             const std::vector<ZamestnanecSleva>& slevy, const Zamestnavatel& z);
+                                             const std::vector<ZamestnanecSleva>& slevy, const Zamestnavatel& z,
+                                             QString* chyba = nullptr);
+
+// Why an OSSZ code cannot go into the summary (the form takes a number from
+// 100 to 999), and why a variable symbol of the premium payment cannot (ten
+// digits, the first not a nought); empty when it can.
+QString ProcNeniKodOSSZ(const QString& kod);
+QString ProcNeniSymbol(const QString& vs);
+// The birth date a birth number holds (women's months raised by 50, or by 20
+// and 70 from 2004); none for a text that is no birth number.
+std::optional<QDate> DatumZRodnehoCisla(const QString& rodneCislo);
 
 // The setting (user 0) that remembers the file last written for the portal.
 inline constexpr const char* ParametrCesty = "PVPOJ_2015";

@@ -21,7 +21,8 @@ const std::vector<Rozvrzeni>& ZnameRozvrzeni()
         {QStringLiteral("PVPOJ"), 202006, 202008, 2020, ns("2020"), QStringLiteral("2016.0")},
         {QStringLiteral("PVPOJ"), 202009, 202102, 2016, ns("2016"), QStringLiteral("2016.0")},
         {QStringLiteral("PVPOJ"), 202103, 202212, 2021, ns("2021"), QStringLiteral("2021.0")},
-        {QStringLiteral("PVPOJ"), 202301, 202612, 2023, ns("2023"), QStringLiteral("2023.0")},
+        {QStringLiteral("PVPOJ"), 202301, 202412, 2023, ns("2023"), QStringLiteral("2023.0")},
+        {QStringLiteral("PVPOJ"), 202501, 202612, 2025, ns("2025"), QStringLiteral("2025.0")},
     };
     return t;
 }

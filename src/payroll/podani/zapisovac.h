@@ -19,7 +19,7 @@ namespace podani {
 struct Rozvrzeni {
     QString druh;           // "PVPOJ"
     int od = 0, po = 0;
-    int rocnik = 0;         // the year that names the layout (2013, 2015, 2016, 2020, 2021, 2023)
+    int rocnik = 0;         // the year that names the layout (2013, 2015, 2016, 2020, 2021, 2023, 2025)
     QString jmennyProstor;  // the root element's namespace
     QString verze;          // the version the document states
     QByteArray kodovaStranka = "CP1250";

@@ -1,11 +1,14 @@
 // The month's social-insurance summary: the counted wage records of a real
 // firm database, the premiums the law rounds up, the rates of the month
-// reported on, and the PVPOJ files of a 2023 and a 2021 month byte for byte
-// against stored files and valid under the layouts' schemas.
+// reported on, and the PVPOJ files of a 2026, a 2023 and a 2021 month byte
+// for byte against stored files; the files from 2025 valid under the
+// authority's own schema (read from where it is kept beside the checkout),
+// the older ones under the layouts' schemas written from their descriptions.
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 #include "payroll/podani/pvpoj.h"
 #include "platform/codepage.h"
 #include "platform/memtable/memtable.h"
@@ -17,6 +20,8 @@ namespace {
 Currency K(const char* text) { return *Currency::parse(QString::fromLatin1(text)); }
 
 QString vzor(const QString& jmeno) { return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(jmeno); }
+// The authority's schema of the summary from 2025, where it is kept; never a copy.
+QString uradniSchema() { return QDir(QStringLiteral(KORVAN_URADNI_SCHEMATA)).filePath(QStringLiteral("PVPOJ25.xsd")); }
 
 QByteArray obsah(const QString& cesta)
 {
@@ -97,6 +102,27 @@ TEST(SouhrnSocialnihoPojisteni, PremiumsOfTheMonthRoundUpAtTheRatesOfThatMonth)
 
     EXPECT_EQ(pvpoj::JmenoAPrijmeni(QString::fromUtf8("Jan Novák")), (std::pair{QStringLiteral("Jan"), QString::fromUtf8("Novák")}));
     EXPECT_EQ(pvpoj::JmenoAPrijmeni(QString::fromUtf8("Novák")), (std::pair{QString(), QString::fromUtf8("Novák")}));
+}
+
+// The codes the 2025 layout takes, as the settings check them, and the birth
+// date a birth number holds.
+TEST(SouhrnSocialnihoPojisteni, TheCodesOfThe2025LayoutAndTheBirthDateOfABirthNumber)
+{
+    for (const char* k : {"100", "741", "999", " 741 "}) EXPECT_EQ(pvpoj::ProcNeniKodOSSZ(QLatin1String(k)), QString()) << k;
+    for (const char* k : {"", "99", "099", "1000", "74a", "7 4", "-741", "+741"})
+        EXPECT_NE(pvpoj::ProcNeniKodOSSZ(QLatin1String(k)), QString()) << k;
+    for (const char* v : {"1234567890", "9999999999", " 1000000000 "}) EXPECT_EQ(pvpoj::ProcNeniSymbol(QLatin1String(v)), QString()) << v;
+    for (const char* v : {"", "123456789", "0123456789", "12345678901", "123456789a", "12345 67890", "1234567890.0"})
+        EXPECT_NE(pvpoj::ProcNeniSymbol(QLatin1String(v)), QString()) << v;
+
+    const std::pair<const char*, QDate> rodna[] = {
+        {"8001010006", QDate(1980, 1, 1)}, {"855612/0001", QDate(1985, 6, 12)}, {"536231123", QDate(1953, 12, 31)},
+        {"0472150001", QDate(2004, 2, 15)}, {"0422150001", QDate(2004, 2, 15)},
+        {"5401010001", QDate(1954, 1, 1)},
+    };
+    for (const auto& [rc, datum] : rodna) EXPECT_EQ(pvpoj::DatumZRodnehoCisla(QLatin1String(rc)), datum) << rc;
+    for (const char* rc : {"", "abc", "80010", "8013010006", "8002300006", "80010100061"})
+        EXPECT_FALSE(pvpoj::DatumZRodnehoCisla(QLatin1String(rc)).has_value()) << rc;
 }
 
 struct SouhrnZDatabaze : firmatest::FirmaTest {
@@ -200,18 +226,24 @@ TEST_F(SouhrnZDatabaze, TheCountedRecordsOfTheMonth)
     EXPECT_EQ(prazdny.PIzol, 0);
 }
 
-// The files of a 2023 and a 2021 month equal the stored ones and are valid
-// under their layouts' schemas; the layout follows the month reported on.
+// The files of a 2026, a 2023 and a 2021 month equal the stored ones; the
+// 2026 one is valid under the authority's schema, which refuses it spoilt,
+// the older ones under their layouts' schemas; the layout follows the month
+// reported on.
 TEST_F(SouhrnZDatabaze, TheFilesOfTheLayoutsEqualTheStoredOnesAndValidate)
 {
     pracovnik(1, "Nováková", "Jana", "8556120001");
     pracovnik(2, "Dvořák", "Jan", "8001010006");
     pracovnik(5, "Dohodář", "Jan", "7001010007");
-    for (int obdobi : {202301, 202101, 202103, 202007}) naplnMesic(obdobi);
+    for (int obdobi : {202601, 202301, 202101, 202103, 202007}) naplnMesic(obdobi);
     QTemporaryDir slozka;
-    const struct { int obdobi; const char* soubor; const char* schema; } pripady[] = {
-        {202301, "PVPOJ_202301.XML", "pvpoj2023.xsd"},
-        {202103, "PVPOJ_202103.XML", "pvpoj2021.xsd"},
+    // the discounted employee as the 2025 layout takes names: letters only
+    testsupport::proved(data(), QString::fromUtf8("update M030 set PRIJMENI = 'Dvořák' where CPRACOV = 2 and OBDOBI = 202601"));
+    ASSERT_TRUE(QFileInfo::exists(uradniSchema())) << uradniSchema().toStdString();
+    const struct { int obdobi; const char* soubor; QString schema; } pripady[] = {
+        {202601, "PVPOJ_202601.XML", uradniSchema()},
+        {202301, "PVPOJ_202301.XML", vzor(QStringLiteral("pvpoj2023.xsd"))},
+        {202103, "PVPOJ_202103.XML", vzor(QStringLiteral("pvpoj2021.xsd"))},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.obdobi);
@@ -222,7 +254,27 @@ TEST_F(SouhrnZDatabaze, TheFilesOfTheLayoutsEqualTheStoredOnesAndValidate)
         if (qEnvironmentVariableIsSet("KORVAN_ZAPIS_VZORY")) QFile::copy(cesta, vzor(QLatin1String(p.soubor)));
         EXPECT_EQ(obsah(cesta), obsah(vzor(QLatin1String(p.soubor))));
         EXPECT_FALSE(obsah(cesta).startsWith("\xEF\xBB\xBF"));
-        EXPECT_EQ(chybySchematu(cesta, vzor(QLatin1String(p.schema))), QString());
+        EXPECT_EQ(chybySchematu(cesta, p.schema), QString());
+    }
+    // the schema is not taken lightly: the 2023 elements, an empty OSSZ code
+    // and an amount with hellers each fail it
+    const QByteArray dobry = obsah(slozka.filePath(QStringLiteral("PVPOJ_202601.XML")));
+    const std::pair<const char*, const char*> zkazy[] = {
+        {"zakladZamestnavateleA>", "uhrnVymerovacichZakladuBezni>"},
+        {"<kodOSSZ>741</kodOSSZ>", "<kodOSSZ></kodOSSZ>"},
+        {"<pojistneZamestnance>2868<", "<pojistneZamestnance>2867.87<"},
+        {"<vs>1234567890</vs>", "<vs>123456789</vs>"},
+    };
+    for (const auto& [co, cim] : zkazy) {
+        QByteArray zkazeny = dobry;
+        ASSERT_TRUE(zkazeny.contains(co)) << co;
+        zkazeny.replace(co, cim);
+        const QString cesta = slozka.filePath(QStringLiteral("zkazeny.xml"));
+        QFile f(cesta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(zkazeny);
+        f.close();
+        EXPECT_NE(chybySchematu(cesta, uradniSchema()), QString()) << cim;
     }
 
     // the month, not today's payroll period, chooses the layout: January 2021
@@ -260,20 +312,20 @@ TEST_F(SouhrnZDatabaze, TheOlderLayoutOfAMonthOf2014)
     EXPECT_FALSE(text.contains(QStringLiteral("VENDOR")));
 }
 
-// Texts that would break the file are escaped wherever they stand; a long
-// street is written whole; a file that cannot be written is reported, leaves
+// Texts that would break the file are escaped wherever they stand; in the
+// 2023 layout a long street is written whole (the 2025 one refuses it, below); a file that cannot be written is reported, leaves
 // nothing behind and the path remembered before stays.
 TEST_F(SouhrnZDatabaze, BadInputIsEscapedOrRefusedWithoutAHalfFile)
 {
     pracovnik(2, "Dvořák", "Jan", "8001010006");
-    mzda(2, 202601, "101", "10121", "657.87", 0, "N", "A", "0", "O'Brien \"& <syn>");
+    mzda(2, 202412, "101", "10121", "657.87", 0, "N", "A", "0", "O'Brien \"& <syn>");
     db::Transaction tr(data(), db::Transaction::ReadOnly);
-    const pvpoj::Soucty s = pvpoj::NactiSoucty(tr, 202601);
+    const pvpoj::Soucty s = pvpoj::NactiSoucty(tr, 202412);
     pvpoj::Zamestnavatel z = firma();
     z.ulice = QString(200, QLatin1Char('U')) + QStringLiteral("&<>");
     z.poverenyPracovnik = QStringLiteral("Jan \"Bo<b>\"");
     z.obec = QString::fromUtf8("Østrava");   // outside the code page: kept as a reference and named to the user
-    const auto d = pvpoj::Dokument(202601, s, pvpoj::SpocitejOdvody(s, 202601, QStringLiteral("1")), pvpoj::NactiSlevy(tr, 202601), z);
+    const auto d = pvpoj::Dokument(202412, s, pvpoj::SpocitejOdvody(s, 202412, QStringLiteral("1")), pvpoj::NactiSlevy(tr, 202412), z);
     ASSERT_TRUE(d.has_value());
     const QString text = codepage::decode(d->bajty(), codepage::CP1250);
     EXPECT_TRUE(text.contains(QStringLiteral("<ulice>") + QString(200, QLatin1Char('U')) + QStringLiteral("&amp;&lt;&gt;</ulice>")));
@@ -306,3 +358,139 @@ TEST_F(SouhrnZDatabaze, BadInputIsEscapedOrRefusedWithoutAHalfFile)
 }
 
 }   // namespace
+
+namespace {
+
+// A case of the awkward inputs of a 2025 month: what it changes, then either
+// a line the valid file holds or the words of the refusal (the field named).
+struct Nesnaz {
+    const char* popis;
+    std::function<void(pvpoj::Zamestnavatel&, pvpoj::Soucty&, std::vector<pvpoj::ZamestnanecSleva>&)> zmena;
+    const char* radek;        // in the file, when it is written
+    const char* odmitnuti;    // in the message, when it is not
+};
+
+}   // namespace
+
+// Longest names, missing optional data, amounts with hellers: each file that
+// is written passes the authority's schema; a value the schema would refuse
+// stops the file, and the message names the setting or the field it came from.
+TEST_F(SouhrnZDatabaze, AwkwardInputsOfA2025MonthPassTheOfficialSchemaOrAreRefusedByName)
+{
+    ASSERT_TRUE(QFileInfo::exists(uradniSchema())) << uradniSchema().toStdString();
+    pracovnik(1, "Nováková", "Jana", "8556120001");
+    pracovnik(2, "Dvořák", "Jan", "8001010006");
+    pracovnik(5, "Dohodář", "Jan", "7001010007");
+    naplnMesic(202501);
+    testsupport::proved(data(), QString::fromUtf8("update M030 set PRIJMENI = 'Dvořák' where CPRACOV = 2"));
+    using Z = pvpoj::Zamestnavatel;
+    using S = pvpoj::Soucty;
+    using V = std::vector<pvpoj::ZamestnanecSleva>;
+    const QString dlouhy = QString::fromUtf8("Ústřední stavební a montážní družstvo \"Žďár\" & synové <v likvidaci> ");
+    const Nesnaz pripady[] = {
+        {"as the firm stands", [](Z&, S&, V&) {}, "    <zakladZamestnavateleB>10121</zakladZamestnavateleB>", nullptr},
+        {"the longest name, street and town",
+         [&](Z& z, S&, V&) {
+             z.nazev = (dlouhy + dlouhy + dlouhy).left(144);
+             z.ulice = QString::fromUtf8("Třída Tomáše Garrigua Masaryka a Karla Havlíčka B.");   // 50
+             z.obec = QString::fromUtf8("Brandýs nad Labem-Stará Boleslav, Stará Boleslav 1");   // 50
+             z.cisloDomu = QStringLiteral("1234/56a-7b8");   // 12
+         },
+         "      <cisloDomu>1234/56a-7b8</cisloDomu>", nullptr},
+        {"no optional data at all",
+         [](Z& z, S&, V&) {
+             z.nazevOSSZ.clear();
+             z.ico.clear();
+             z.ulice.clear();
+             z.cisloDomu.clear();
+             z.ucet = QStringLiteral("/");
+             z.poverenyPracovnik.clear();
+             z.telefonU.clear();
+             z.telefon1.clear();
+             z.email.clear();
+         },
+         "<SENDER ISDSreport=\"XML+HTML\" />", nullptr},
+        {"a post code with a blank", [](Z& z, S&, V&) { z.psc = QStringLiteral("591 01"); }, "      <PSC>59101</PSC>", nullptr},
+        {"amounts with hellers, halves away from zero",
+         [](Z&, S& s, V&) {
+             s.ZPS_B3N = K("33999.5");
+             s.PojSoc_A = K("2607.49");
+         },
+         "    <zakladZamestnavateleA>34000</zakladZamestnavateleA>", nullptr},
+        {"a birth date read from a woman's birth number",
+         [](Z&, S&, V& v) {
+             v.at(0).rodneCislo = QStringLiteral("855612/0001");
+             v.at(0).datumNarozeni = *pvpoj::DatumZRodnehoCisla(v.at(0).rodneCislo);
+         },
+         "      <datumNarozeni>1985-06-12</datumNarozeni>", nullptr},
+        {"no discount", [](Z&, S& s, V&) { s.ZPS_SlevaSP = Currency(); }, "  </pojistne>\r\n  <pojistneUhrada>", nullptr},
+        {"no OSSZ code", [](Z& z, S&, V&) { z.kodOSSZ = QStringLiteral(" "); }, nullptr,
+         "v nastavení chybí kód OSSZ „Okres (podle číselníku)“ (Nastavení parametrů mezd, Sociální pojištění)"},
+        {"an OSSZ code of two digits", [](Z& z, S&, V&) { z.kodOSSZ = QStringLiteral("99"); }, nullptr,
+         "kód OSSZ „99“ „Okres (podle číselníku)“ (Nastavení parametrů mezd, Sociální pojištění) musí být číslo 100 až 999"},
+        {"an OSSZ code of letters", [](Z& z, S&, V&) { z.kodOSSZ = QStringLiteral("abc"); }, nullptr, "kód OSSZ „abc“"},
+        {"no variable symbol", [](Z& z, S&, V&) { z.vs.clear(); }, nullptr,
+         "v nastavení chybí variabilní symbol odvodu pojistného „Odvod sociálního pojištění - Variabilní symbol“"},
+        {"a variable symbol of nine digits", [](Z& z, S&, V&) { z.vs = QStringLiteral("123456789"); }, nullptr,
+         "musí mít deset číslic a nezačínat nulou"},
+        {"a variable symbol from a nought", [](Z& z, S&, V&) { z.vs = QStringLiteral("0123456789"); }, nullptr,
+         "variabilní symbol „0123456789“"},
+        {"a name of 145 characters", [&](Z& z, S&, V&) { z.nazev = (dlouhy + dlouhy + dlouhy).left(144) + QLatin1Char('X'); }, nullptr,
+         "„Název organizace:“ (Nastavení parametrů mezd, Sociální pojištění) „Ústřední stavební a montážní družstvo \"Ž…“ smí mít nejvýše 144 znaků"},
+        {"a name on two lines", [](Z& z, S&, V&) { z.nazev = QStringLiteral("Firma\r\ns.r.o."); }, nullptr,
+         "„Název organizace:“ (Nastavení parametrů mezd, Sociální pojištění) „Firma\r\ns.r.o.“ musí být na jednom řádku"},
+        {"a street of 51 characters", [](Z& z, S&, V&) { z.ulice = QString(51, QLatin1Char('U')); }, nullptr,
+         "„Adresa - ulice“ (Nastavení parametrů mezd, Sociální pojištění)"},
+        {"a street with an ampersand", [](Z& z, S&, V&) { z.ulice = QStringLiteral("Na Rynku & spol"); }, nullptr,
+         "smí obsahovat jen písmena, číslice, mezery mezi slovy a znaky"},
+        {"no town", [](Z& z, S&, V&) { z.obec.clear(); }, nullptr, "„Adresa - město“ (Nastavení parametrů mezd, Sociální pojištění) chybí"},
+        {"a house number of 13 characters", [](Z& z, S&, V&) { z.cisloDomu = QStringLiteral("1234/56a-7b89"); }, nullptr,
+         "„Adresa - číslo popisné“"},
+        {"a town outside the letters", [](Z& z, S&, V&) { z.obec = QString::fromUtf8("Østrava"); }, nullptr, "„Adresa - město“"},
+        {"a phone with brackets", [](Z& z, S&, V&) { z.telefon1 = QStringLiteral("(+420) 777 123 456"); }, nullptr,
+         "Telefon firmy „(+420) 777 123 456“ smí obsahovat jen písmena, číslice, mezery mezi slovy a znaky"},
+        {"an e-mail without a domain", [](Z& z, S&, V&) { z.email = QStringLiteral("mzdy@"); }, nullptr,
+         "E-mail uživatele „mzdy@“ není platná e-mailová adresa"},
+        {"a negative base", [](Z&, S& s, V&) { s.ZPS_B3N = K("-1000"); }, nullptr,
+         "Úhrn vyměřovacích základů (běžní zaměstnanci) je záporná částka (-1000)"},
+        {"a discounted employee's surname with digits", [](Z&, S&, V& v) { v.at(0).prijmeni = QStringLiteral("Dvorak2"); }, nullptr,
+         "Příjmení (pracovník Dvorak2 Jan)"},
+        {"a discounted employee without a birth date", [](Z&, S&, V& v) {
+             v.at(0).rodneCislo.clear();
+             v.at(0).datumNarozeni = QDate();
+         }, nullptr, "Datum narození (pracovník Dvořák Jan) chybí"},
+        {"a birth number of eight digits", [](Z&, S&, V& v) { v.at(0).rodneCislo = QStringLiteral("12345678"); }, nullptr,
+         "Rodné číslo (pracovník Dvořák Jan) „12345678“ musí mít 9 nebo 10 číslic"},
+        {"a shorter working time of 100 hours", [](Z&, S&, V& v) { v.at(0).uvazek = K("100"); }, nullptr,
+         "Kratší pracovní doba (pracovník Dvořák Jan) 100 musí být 0 až 99,99 hodin"},
+    };
+    QTemporaryDir slozka;
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    const pvpoj::Soucty soucty = pvpoj::NactiSoucty(tr, 202501);
+    const V slevy = pvpoj::NactiSlevy(tr, 202501);
+    ASSERT_EQ(slevy.size(), 1u);
+    EXPECT_EQ(slevy[0].datumNarozeni, QDate(1980, 1, 1));   // the card has none: read from the birth number
+    for (const Nesnaz& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        Z z = firma();
+        S s = soucty;
+        V v = slevy;
+        p.zmena(z, s, v);
+        QString chyba = QStringLiteral("-");
+        const auto d = pvpoj::Dokument(202501, s, pvpoj::SpocitejOdvody(s, 202501, QStringLiteral("1")), v, z, &chyba);
+        if (p.odmitnuti) {
+            EXPECT_FALSE(d.has_value());
+            EXPECT_TRUE(chyba.startsWith(QString::fromUtf8("Přehled o výši pojistného nebyl zapsán: "))) << chyba.toStdString();
+            EXPECT_TRUE(chyba.contains(QString::fromUtf8(p.odmitnuti))) << chyba.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(d.has_value()) << chyba.toStdString();
+        EXPECT_EQ(chyba, QString());
+        const QString cesta = slozka.filePath(QStringLiteral("PVPOJ.XML"));
+        ASSERT_TRUE(d->zapis(cesta));
+        EXPECT_EQ(chybySchematu(cesta, uradniSchema()), QString());
+        const QString text = codepage::decode(d->bajty(), codepage::CP1250);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(p.radek))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("></"))) << text.toStdString();   // nothing written empty
+    }
+}

@@ -1,7 +1,10 @@
 // "Mzdy → Výpočet mezd", F6 "Sociální pojištění" as a user works it on a
 // fresh installation: two employees written through "Mzdy → Personalistika",
-// their wages of January 2026 computed, then the month's summary saved for the
-// e-portal where the save dialog says (the portal page opened), a cancelled
+// their wages of January 2026 computed, the summary refused while the payroll
+// settings lack the OSSZ code, the codes typed in the settings window (wrong
+// ones refused at the edit), then the month's summary saved for the e-portal
+// where the save dialog says, valid under the authority's schema (the portal
+// page opened), a cancelled
 // save that writes nothing, a month no known layout covers, and the report of
 // the premiums per employee read back from the PDF.
 #include <gtest/gtest.h>
@@ -18,6 +21,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include "payroll/formm01_parametry.h"
 #include "payroll/formm12.h"
 #include "payroll/formmd2.h"
 #include "payroll/podani/portal.h"
@@ -127,6 +131,91 @@ QString textSouboru(const QString& cesta)
     return codepage::decode(f.readAll(), codepage::CP1250);
 }
 
+// xmllint's verdict on the file under the authority's schema of the summary
+// from 2025, where it is kept beside the checkout: empty when valid.
+QString chybySchematu(const QString& soubor)
+{
+    const QString schema = QDir(QStringLiteral(KORVAN_URADNI_SCHEMATA)).filePath(QStringLiteral("PVPOJ25.xsd"));
+    if (!QFileInfo::exists(schema)) return QStringLiteral("no schema at ") + schema;
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), schema, soubor});
+    if (!p.waitForFinished(60000)) return QStringLiteral("xmllint did not finish");
+    return p.exitCode() == 0 ? QString() : QString::fromLocal8Bit(p.readAll());
+}
+
+// "Mzdy → Nastavení parametrů", page "Sociální pojištění": an OSSZ code of
+// letters and one of two digits refused at the edit by Tab and Enter (the
+// focus kept there), a variable symbol too short refused, one from a nought
+// refused by the save, a house number of 13 characters refused, then the
+// right ones typed and saved.
+void zadejKodyOSSZ(UzivatelskyProgram& program)
+{
+    program.odpovedi().clear();
+    testsupport::ModalniSkript skript;
+    skript.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TNastaveniMezd*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        testsupport::zalozka(d->PageControl1, Tso("Sociální pojištění"));
+        auto* kod = qobject_cast<QLineEdit*>(d->editSloupce('1', QStringLiteral("DEP")));
+        auto* vs = qobject_cast<QLineEdit*>(d->editSloupce('1', QStringLiteral("VS1")));
+        ASSERT_TRUE(kod && vs);
+        EXPECT_EQ(kod->text(), QString());
+        EXPECT_EQ(vs->text(), QString());
+        const struct { const char* text; Qt::Key klavesa; const char* zprava; } spatne[] = {
+            {"abc", Qt::Key_Tab, "Kód OSSZ „abc“ v poli „Okres (podle číselníku)“ musí být číslo 100 až 999 !"},
+            {"99", Qt::Key_Return, "Kód OSSZ „99“ v poli „Okres (podle číselníku)“ musí být číslo 100 až 999 !"},
+        };
+        for (const auto& p : spatne) {
+            program.odpovedi().clear();
+            testsupport::prepis(kod, QLatin1String(p.text));
+            QTest::keyClick(kod, p.klavesa);
+            EXPECT_EQ(program.odpovedi().texts().join(QLatin1Char('|')).toStdString(), std::string(p.zprava));
+            EXPECT_EQ(UzivatelskyProgram::fokus(), kod) << p.text;
+        }
+        // three digits at most: a fourth is not taken
+        testsupport::prepis(kod, QStringLiteral("7410"));
+        EXPECT_EQ(kod->text(), QStringLiteral("741"));
+        program.odpovedi().clear();
+        QTest::keyClick(kod, Qt::Key_Tab);
+        EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+        testsupport::prepis(vs, QStringLiteral("12345"));
+        QTest::keyClick(vs, Qt::Key_Return);
+        EXPECT_EQ(program.odpovedi().texts().join(QLatin1Char('|')).toStdString(),
+                  std::string("Variabilní symbol „12345“ v poli „Odvod sociálního pojištění - Variabilní symbol“ "
+                              "musí mít deset číslic a nezačínat nulou !"));
+        EXPECT_EQ(UzivatelskyProgram::fokus(), vs);
+        // left by the mouse for the save: the save refuses it, nothing written
+        testsupport::prepis(vs, QStringLiteral("0123456789"));
+        program.odpovedi().clear();
+        QTest::mouseClick(d->btnUlozit, Qt::LeftButton);
+        EXPECT_EQ(program.odpovedi().texts().join(QLatin1Char('|')).toStdString(),
+                  std::string("Variabilní symbol „0123456789“ v poli „Odvod sociálního pojištění - Variabilní symbol“ "
+                              "musí mít deset číslic a nezačínat nulou !"));
+        EXPECT_EQ(UzivatelskyProgram::fokus(), vs);
+        EXPECT_EQ(radkySo(QStringLiteral("select DEP, VS1 from M001")), QStringList{QStringLiteral("|")});
+        testsupport::prepis(vs, QStringLiteral("1234567890"));
+        // the house number as long as the overview takes it, no longer
+        auto* cislo = qobject_cast<QLineEdit*>(d->editSloupce('1', QStringLiteral("NUM")));
+        ASSERT_TRUE(cislo);
+        const QString puvodni = cislo->text();
+        program.odpovedi().clear();
+        testsupport::prepis(cislo, QStringLiteral("1234/56a-7b89"));
+        QTest::keyClick(cislo, Qt::Key_Tab);
+        EXPECT_EQ(program.odpovedi().texts().join(QLatin1Char('|')).toStdString(),
+                  std::string("Číslo domu „1234/56a-7b89“ v poli „Adresa - číslo popisné“ smí mít nejvýše 12 znaků !"));
+        EXPECT_EQ(UzivatelskyProgram::fokus(), cislo);
+        testsupport::prepis(cislo, puvodni);
+        program.odpovedi().clear();
+        QTest::mouseClick(d->btnUlozit, Qt::LeftButton);
+        EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(d->btnUlozit->isEnabled());
+        QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
+    });
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), Tso("Nastavení parametrů")}));
+    program.odpovedi().clear();
+}
+
 }   // namespace
 
 TEST(UzivatelSocialni, TheMonthsSummaryIsSavedForTheEPortalAndItsPremiumsPrintedPerEmployee)
@@ -156,9 +245,27 @@ TEST(UzivatelSocialni, TheMonthsSummaryIsSavedForTheEPortalAndItsPremiumsPrinted
     const QString zps = soucty[0].section(QLatin1Char('|'), 0, 0), pojSoc = soucty[0].section(QLatin1Char('|'), 1, 1);
     ASSERT_EQ(zps, QStringLiteral("60000"));
 
+    // a fresh firm has no OSSZ code nor variable symbol yet: the overview is
+    // refused naming the setting, before any file is asked for
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TMZSOC01")));
+        s.pak(dialog(TiskSocialni::EPortal));
+        QTest::mouseClick(f->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_EQ(program.odpovedi().texts(),
+              QStringList{Tso("Přehled o výši pojistného nebyl zapsán: v nastavení chybí kód OSSZ „Okres (podle číselníku)“ "
+                              "(Nastavení parametrů mezd, Sociální pojištění) !")});
+    EXPECT_TRUE(stranky.isEmpty());
+    // the codes typed in the payroll settings, a wrong one refused at its edit
+    ASSERT_NO_FATAL_FAILURE(zadejKodyOSSZ(program));
+    EXPECT_EQ(radkySo(QStringLiteral("select DEP, VS1 from M001")), QStringList{QStringLiteral("741|1234567890")});
+
     QTemporaryDir slozka;
     const QString cesta = slozka.filePath(QStringLiteral("PVPOJ_leden.XML"));
     // the e-portal: the file where the save dialog says, remembered, the portal page opened
+    program.odpovedi().clear();
     {
         testsupport::ModalniSkript s;
         s.pak(testsupport::nahledSestavy(QStringLiteral("TMZSOC01")));
@@ -169,16 +276,19 @@ TEST(UzivatelSocialni, TheMonthsSummaryIsSavedForTheEPortalAndItsPremiumsPrinted
     }
     EXPECT_EQ(program.odpovedi().texts(),
               QStringList{Tso("Byl zapsán soubor ") + cesta + Tso("\rPokračujte ve zpracování souboru na portále ČSSZ")});
-    EXPECT_EQ(stranky, QStringList{QStringLiteral("https://eportal.cssz.cz/web/portal/tiskopisy-pvpoj-2023")});
+    EXPECT_EQ(stranky, QStringList{QStringLiteral("https://eportal.cssz.cz/web/portal/tiskopisy-pvpoj-2025")});
     EXPECT_EQ(VratParam(VlastnikInstalace, QLatin1String(pvpoj::ParametrCesty)), cesta);
     const QString text = textSouboru(cesta);
-    EXPECT_TRUE(text.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n<pvpoj xmlns=\"http://schemas.cssz.cz/POJ/PVPOJ2023\">")))
+    EXPECT_TRUE(text.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n<pvpoj xmlns=\"http://schemas.cssz.cz/POJ/PVPOJ2025\">")))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("verze=\"2023.0\""))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("verze=\"2025.0\""))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("    <kodOSSZ>741</kodOSSZ>"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("    <vs>1234567890</vs>"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("    <mesic>01</mesic>\r\n    <rok>2026</rok>"))) << text.toStdString();
     // 60 000 at 24.8 % is 14 880 for the employer; no rescue services
-    EXPECT_TRUE(text.contains(QStringLiteral("<uhrnVymerovacichZakladuBezni>60000</uhrnVymerovacichZakladuBezni>"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("<pojistneZamestnavateleBezni>14880</pojistneZamestnavateleBezni>"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("<zakladZamestnavateleA>60000</zakladZamestnavateleA>"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("<pojistneZamestnavateleA>14880</pojistneZamestnavateleA>"))) << text.toStdString();
+    EXPECT_EQ(chybySchematu(cesta), QString());
     EXPECT_TRUE(text.contains(QStringLiteral("<pojistneZamestnance>%1</pojistneZamestnance>").arg(pojSoc))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("<pojistneCelkem>%1</pojistneCelkem>").arg(pojSoc.toInt() + 14880))) << text.toStdString();
 
@@ -311,9 +421,10 @@ TEST(UzivatelSocialni, TheMonthsSummaryIsSavedForTheEPortalAndItsPremiumsPrinted
     const QString pvpojKlienta = alis.filePath(QStringLiteral("PVPOJ.XML"));
     EXPECT_EQ(pockejNaSoubor(alis.filePath(QStringLiteral("args.txt"))), pvpojKlienta.toUtf8() + "\n-o\n0\n");
     const QString klientovi = textSouboru(pvpojKlienta);
-    EXPECT_TRUE(klientovi.contains(QStringLiteral("<pvpoj xmlns=\"http://schemas.cssz.cz/POJ/PVPOJ2023\">"))) << klientovi.toStdString();
-    EXPECT_TRUE(klientovi.contains(QStringLiteral("<pojistneZamestnavateleBezni>14880</pojistneZamestnavateleBezni>")))
+    EXPECT_TRUE(klientovi.contains(QStringLiteral("<pvpoj xmlns=\"http://schemas.cssz.cz/POJ/PVPOJ2025\">"))) << klientovi.toStdString();
+    EXPECT_TRUE(klientovi.contains(QStringLiteral("<pojistneZamestnavateleA>14880</pojistneZamestnavateleA>")))
         << klientovi.toStdString();
+    EXPECT_EQ(chybySchematu(pvpojKlienta), QString());
     // a client folder that cannot be written: the message names the file, the
     // client is not started, the earlier file stays as it was
     const QString args = alis.filePath(QStringLiteral("args.txt"));

@@ -19,7 +19,7 @@ TEST(ZapisovacPodani, RozvrzeniPodleMesiceSouhrnu)
         {201301, 2013, "2013.0"}, {201412, 2013, "2013.0"}, {201501, 2015, "2015.0"}, {201601, 2016, "2016.0"},
         {202005, 2016, "2016.0"}, {202006, 2020, "2016.0"}, {202008, 2020, "2016.0"}, {202009, 2016, "2016.0"},
         {202102, 2016, "2016.0"}, {202103, 2021, "2021.0"}, {202212, 2021, "2021.0"}, {202301, 2023, "2023.0"},
-        {202601, 2023, "2023.0"}, {202612, 2023, "2023.0"},
+        {202412, 2023, "2023.0"}, {202501, 2025, "2025.0"}, {202601, 2025, "2025.0"}, {202612, 2025, "2025.0"},
     };
     for (const Pripad& p : pripady) {
         const auto r = podani::RozvrzeniProObdobi(QStringLiteral("PVPOJ"), p.obdobi);
@@ -40,7 +40,7 @@ TEST(ZapisovacPodani, StrankaPortaluPodleMesiceSouhrnu)
     const std::pair<int, const char*> pripady[] = {
         {201412, ""}, {201512, "/web/portal/tiskopisy-pvpoj-2015"}, {201601, "/web/portal/tiskopisy-pvpoj-2016"},
         {202007, "/web/portal/tiskopisy-pvpoj-2020"}, {202101, "/web/portal/tiskopisy-pvpoj-2016"},
-        {202212, "/web/portal/tiskopisy-pvpoj-2021"}, {202601, "/web/portal/tiskopisy-pvpoj-2023"}, {202701, ""},
+        {202212, "/web/portal/tiskopisy-pvpoj-2021"}, {202412, "/web/portal/tiskopisy-pvpoj-2023"}, {202601, "/web/portal/tiskopisy-pvpoj-2025"}, {202701, ""},
     };
     for (const auto& [obdobi, cesta] : pripady) EXPECT_EQ(podani::CestaTiskopisuPvPoj(obdobi), QLatin1String(cesta)) << obdobi;
     EXPECT_EQ(podani::StrankaPortaluCSSZ(QStringLiteral("/web/portal/tiskopisy-pvpoj-2023")).toString(),
