@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include "books/provadecukonu.h"
+#include "documents/obchod/eet.h"
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -9,6 +10,7 @@
 #include "shared/records/parametry.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
+#include "shared/records/tu001.h"
 #include "shared/startup/formh02.h"
 #include "shared/text/dates.h"
 #include "stock/pohyb/hlavadruh.h"
@@ -486,6 +488,16 @@ bool KontrolaZapisu::doklad(VysledekKontroly& r, const VstupKontroly& v)
             return false;
         // The receiver's name, the EU supply's VIES check and the card
         // terminal come with their dialogs and services.
+
+        // A cash receipt of a day before today, while EET runs: its time of
+        // sale is not the time it is registered at.
+        const QDate od = TU002.EET_DatumOd;
+        if (danDokl == QLatin1String("2") && od.isValid() && !EETZrusena(datum) && datum >= od
+            && datum < QDate::currentDate()
+            && !dotazy_.Otazka(txt("Prodej za hotové (na kartu) - datum není aktuální !\r"
+                                   "Pokračovat v zápisu prodejního dokladu ? (EET !!!)"),
+                               false))
+            return false;
     }
 
     h.Edit();
@@ -503,6 +515,21 @@ bool KontrolaZapisu::doklad(VysledekKontroly& r, const VstupKontroly& v)
     h.Post();
     z.sklad = pole("SKLAD").AsInteger();
     z.pSkl = pole("PSKL").AsInteger();
+    s_.zapisDokladu.registrovatEET = registrovatEET(typ, danDokl);
+    return true;
+}
+
+bool KontrolaZapisu::registrovatEET(const QString& typ, const QString& danDokl)
+{
+    // A new cash receipt of a day the registration runs on; the workstation
+    // says whether the desk's sales go (1 never, 2 asked, else always) and
+    // whether a card sale does (1 never).
+    if (typ != QLatin1String("PR") || danDokl != QLatin1String("2") || s_.DruhZap != RezimZapis) return false;
+    const QDate datum = p_.S091.FieldByName(QStringLiteral("DATUM")).AsDate();
+    if (!EvidovatTrzbu(datum, TU002.EET_DatumOd, TU002.EET_Rezim)) return false;
+    if (TU002.EET_ZapisPH == 1) return false;
+    if (p_.S091.FieldByName(QStringLiteral("KODOZ")).AsInteger() == KodOZKartou && TU002.EET_ZapisPK == 1) return false;
+    if (TU002.EET_ZapisPH == 2) return dotazy_.Otazka(txt("Odeslat prodejku do EET ?"), false);
     return true;
 }
 
