@@ -25,6 +25,7 @@
 #include "stock/pohyb/kontrolazapisu.h"
 #include "stock/pohyb/obsluhahlavy.h"
 #include "stock/pohyb/protidoklad.h"
+#include "stock/pohyb/volnyradek.h"
 #include "stock/pohyb/zapispokusy.h"
 #include "stock/pokladna/uhrady.h"
 #include "stock/tisk/dodl.h"
@@ -59,7 +60,8 @@ void TFormS21::PrevezmiRozepsanyRadek()
     }
     MemTable& r = pamet.S092;
     if (!r.isActive() || (r.state() != MemTable::State::Insert && r.state() != MemTable::State::Edit)) return;
-    if (r.TextPole(QStringLiteral("CISLO")).trimmed().isEmpty()) return;   // an empty new line is no line
+    // An empty new line is no line; one with a name typed is a free-text line at the desk.
+    if (r.TextPole(QStringLiteral("CISLO")).trimmed().isEmpty() && !(stav.pprodej && JeVolnyTextRadku(r))) return;
     try {
         r.Post();
     } catch (const MemTableAbort&) {

@@ -19,6 +19,7 @@
 #include "stock/pohyb/obsluhahlavy.h"
 #include "stock/pohyb/souctypohybu.h"
 #include "stock/pohyb/zapisdokladu.h"
+#include "stock/pohyb/volnyradek.h"
 #include "stock/pohyb/zaokrouhleni.h"
 
 namespace stock::pohyb {
@@ -232,9 +233,11 @@ bool KontrolaZapisu::radky()
         ~Zapnout() { t.EnableControls(); }
     } zapnout{t};
     t.First();
+    bool volnyText = false;
     while (!t.Eof()) {
         const QString sklad = t.FieldByName(QStringLiteral("SKLAD")).AsString().trimmed();
         const QString cislo = t.FieldByName(QStringLiteral("CISLO")).AsString().trimmed();
+        if (cislo == PolozkaVolnyText()) volnyText = true;
         if (t.FieldByName(QStringLiteral("RADEVCIS")).AsInteger() == -901) {
             dotazy_.Oznameni(txt("Skladová karta ") + sklad + QStringLiteral("-") + cislo + txt(" neexistuje,\r")
                              + txt("nemáte oprávnění pro vytváření skladových karet !\r")
@@ -278,6 +281,19 @@ bool KontrolaZapisu::radky()
             nuloveRadky_ = true;
         }
         t.Next();
+    }
+    // The free-text lines are sold as the firm's free-text item, made now
+    // when the firm has none, before the write needs it.
+    if (volnyText) {
+        try {
+            ZajistiPolozkuVolnyText();
+        } catch (const std::exception& e) {
+            if (DataModule1)
+                DataModule1->ZapisDenik1(QStringLiteral("S010"), PolozkaVolnyText(), QStringLiteral("KontrolaZapisu.radky"),
+                                         txt("Položku volného textu se nepodařilo založit !"), QString::fromUtf8(e.what()));
+            dotazy_.Oznameni(txt("Položku volného textu se nepodařilo založit !\rDoklad není možné zapsat !"));
+            return false;
+        }
     }
     if (druha) {
         if (p_.S091.state() == MemTable::State::Browse) p_.S091.Edit();
