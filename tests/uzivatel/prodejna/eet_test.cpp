@@ -4,7 +4,8 @@
 // settings (a verification mode, 91), and a cash sale of 121 Kč at "Sklady →
 // Pokladní prodej": the sale goes to the stand-in service on 127.0.0.1 and
 // its FIK is in the EET book and on the receipt; with the service away the
-// next sale waits in the queue and is listed there. In a year from 2023 on,
+// next sale waits in the queue and is listed there; a sale the cashier is
+// asked about and answers no is written without EET. In a year from 2023 on,
 // when the law no longer asks for it, the settings say so and the switch is
 // not offered.
 #include <gtest/gtest.h>
@@ -92,11 +93,14 @@ protected:
 
     // One coffee sold for cash: Ctrl+Enter, the sale of the year's last day
     // confirmed, 121 paid, the receipt's preview saved as `pdf`.
-    static void prodej(UzivatelskyProgram& p, TFormS22* o, const QString& slozka, const QString& pdf)
+    // `dalsi` answers the questions after that one.
+    static void prodej(UzivatelskyProgram& p, TFormS22* o, const QString& slozka, const QString& pdf,
+                       std::initializer_list<ui::Answer> dalsi = {})
     {
         radkypohybu::vezmiPolozku(o, u("kava"), QStringLiteral("1"));
         p.odpovedi().clear();
         p.odpovedi().answer(ui::Yes);   // "Prodej za hotové (na kartu) - datum není aktuální ! …"
+        for (ui::Answer a : dalsi) p.odpovedi().answer(a);
         testsupport::ModalniSkript s;
         s.pak([&](QWidget* w) {
             auto* d = dynamic_cast<TFormSD7*>(w);
@@ -190,6 +194,17 @@ TEST_F(ProdejnaEET, ACashSaleWithEetOnIsRegisteredOrQueuedAndTheEetBookListsIt)
         EXPECT_TRUE(druha.contains(QRegularExpression(u("BKP:\\s+[0-9A-F]{8}-")))) << druha.toStdString();
         EXPECT_FALSE(druha.contains(u("FIK:"))) << druha.toStdString();
     }
+
+    // ---- the desk's sales asked about, and the cashier says no: written, not sent
+    ASSERT_NO_FATAL_FAILURE(
+        strankaEET(p, [&](TNastaveniUcetnictvi* d) { testsupport::prepis(editEET(d, "EET_ZAPISPH"), u("2")); }));
+    eetmock::nasmeruj(sluzba.url());
+    ASSERT_NO_FATAL_FAILURE(prodej(p, o, vystup.path(), u("treti"), {ui::No}));
+    ASSERT_EQ(radky(u("select count(*) from S021")), QStringList{u("3")}) << zpravy(p).toStdString();
+    EXPECT_TRUE(p.odpovedi().saw(u("Odeslat prodejku do EET ?"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from U161")), QStringList{u("2")});
+    EXPECT_EQ(radky(u("select count(*) from U162")), QStringList{u("1")});
+    EXPECT_EQ(sluzba.pocetPrijatych(), 1);
 
     // ---- "Účetnictví → EET": both attempts, the one waiting on the queue's page
     ASSERT_TRUE(p.menu({u("Účetnictví"), u("EET")}));
