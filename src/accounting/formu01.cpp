@@ -1,6 +1,7 @@
 #include "accounting/formu01.h"
 #include <QCoreApplication>
 #include "accounting/formu11.h"
+#include "documents/obchod/eet.h"
 #include "shared/context/seznamoken.h"
 #include "shared/context/zpravy.h"
 #include "platform/secrets.h"
@@ -198,7 +199,7 @@ void TFormU01::naplnTU001()
     // The EET menu serves the years before its end.
     if (HlavniOkno* h = hlavniOkno())
         if (QWidget* okno = h->okno())
-            if (auto* eet = okno->findChild<QAction*>(QStringLiteral("mnuEET"))) eet->setVisible(TU001.Rok < 2023);
+            if (auto* eet = okno->findChild<QAction*>(QStringLiteral("mnuEET"))) eet->setVisible(!EETZrusenaVRoce(TU001.Rok));
     // The captions of the open journal and cash-journal windows follow the period once those windows are built.
 }
 

@@ -24,6 +24,7 @@
 #include "books/popisknihy.h"
 #include "books/provadecukonu.h"
 #include "books/vyber.h"
+#include "documents/obchod/eet.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -31,6 +32,7 @@
 #include "shared/context/seznamoken.h"
 #include "shared/context/th002.h"
 #include "shared/context/zpravy.h"
+#include "shared/records/tu001.h"
 #include "shared/journal/log.h"
 #include "shared/startup/formh02.h"
 
@@ -200,6 +202,20 @@ void TNastaveniUcetnictvi::pridejOvladaniEET(QVBoxLayout* sloupec, QWidget* obsa
     }
     l->addStretch(1);
     sloupec->addWidget(box);
+    if (EETZrusenaVRoce(TU001.Rok)) {
+        // The registration ended by law before this year: said on the page,
+        // and its start date and mode, which switch it on, are not offered.
+        auto* zruseno = new QLabel(TextZruseniEET(), obsah);
+        zruseno->setObjectName(QStringLiteral("LabelZruseniEET"));
+        zruseno->setWordWrap(true);
+        zruseno->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
+        sloupec->insertWidget(0, zruseno);
+        for (const char* s : {"EET_DATUMOD", "EET_REZIM"})
+            if (QWidget* w = editSloupce('2', QLatin1String(s))) {
+                w->setEnabled(false);
+                w->setToolTip(TextZruseniEET());
+            }
+    }
     connect(btnNactiCU1, &QPushButton::clicked, this, [this] { nactiZPC1(); });
     connect(CheckBoxHeslo, &QCheckBox::toggled, this, [this](bool ukaz) {
         if (auto* e = qobject_cast<QLineEdit*>(editSloupce('2', QStringLiteral("EET_HESLO"))))

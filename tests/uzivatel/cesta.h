@@ -25,6 +25,7 @@
 #include "reports/nahled.h"
 #include "shared/context/datamodule1.h"
 #include "shared/dialogs/formhdl.h"
+#include "shared/records/tu001.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
@@ -145,6 +146,23 @@ inline void identitaFirmy(UzivatelskyProgram& p, std::initializer_list<std::pair
         EXPECT_EQ(f->rezim(), TFormF01::Rezim::Prohlizeni) << zpravy(p).toStdString();
     }));
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+}
+
+// The open firm's year typed over in "Správce → Firmy" (the firm a monthly
+// VAT payer, as the window asks it to be said) and the firm chosen again in
+// "Správce → Výběr firmy": its data of that year are opened (made from the
+// template at their first opening).
+inline void rokFirmy(UzivatelskyProgram& p, const char* rok)
+{
+    ASSERT_NO_FATAL_FAILURE(identitaFirmy(p, {{"ROK", rok}, {"PLATCEDPH", "M"}}));
+    testsupport::ModalniSkript s;
+    s.pak([](QWidget* d) {
+        auto* hledani = d->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        ASSERT_TRUE(hledani);
+        QTest::keyClick(hledani, Qt::Key_Return);
+    });
+    ASSERT_TRUE(p.menu({u("Správce"), u("Výběr firmy")}));
+    ASSERT_EQ(QString::number(TU001.Rok), u(rok)) << zpravy(p).toStdString();
 }
 
 // What the VAT filings say of the firm, as the bookkeeper sets it before the

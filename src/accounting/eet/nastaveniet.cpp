@@ -151,8 +151,8 @@ void KontrolaRootCertEET(int rok, TDotazyUkonu& dotazy)
     }
     if (!od.isValid()) return;
     const QString novy = QDir(slozkaCert()).filePath(QStringLiteral("DigiCertGlobalRootG2.cer"));
-    if (rok < 2023 && !root.toUpper().contains(QLatin1String("GEOTRUST"))) return;
-    if (rok < 2023 && !QFileInfo::exists(novy)) {
+    if (!EETZrusenaVRoce(rok) && !root.toUpper().contains(QLatin1String("GEOTRUST"))) return;
+    if (!EETZrusenaVRoce(rok) && !QFileInfo::exists(novy)) {
         dotazy.Oznameni(QStringLiteral("POZOR ! Nutná výměna root certifikátu pro EET !\nPožadovaný certifikát nebyl nalezen !"));
         return;
     }
@@ -163,7 +163,7 @@ void KontrolaRootCertEET(int rok, TDotazyUkonu& dotazy)
     u.tabulkaChyby = QStringLiteral("U002");
     u.zprava = QStringLiteral("Při změně root certifikátu pro EET došlo k chybě !");
     u.prace = [&](TTransakceKnihy& t) {
-        if (rok >= 2023) {
+        if (EETZrusenaVRoce(rok)) {
             // The registration ended: every workstation stops sending and checking the queue.
             db::Query q(t.rok, QStringLiteral("update U002 set\n  EET_DatumOd = null"));
             q.ExecQuery();
@@ -176,7 +176,7 @@ void KontrolaRootCertEET(int rok, TDotazyUkonu& dotazy)
     };
     const TVysledekUkonu v = p.Proved(u, QStringLiteral("U002"), QString::number(TH002.LanCisloPC));
     if (!v.hotovo()) dotazy.Oznameni(v.zprava);
-    else if (rok < 2023) dotazy.Oznameni(QStringLiteral("Byla provedena změna nastavení SSL certifikátu pro EET !"));
+    else if (!EETZrusenaVRoce(rok)) dotazy.Oznameni(QStringLiteral("Byla provedena změna nastavení SSL certifikátu pro EET !"));
     if (v.hotovo() && FormU01) FormU01->NactiU002(true);
 }
 
@@ -184,7 +184,7 @@ namespace {
 
 // The queue is checked while the registration runs: a start date is set and
 // the year is one it ran in.
-bool kontrolovatFrontu(int16_t prepinac) { return prepinac == 1 && TU002.EET_DatumOd.isValid() && TU001.Rok < 2023; }
+bool kontrolovatFrontu(int16_t prepinac) { return prepinac == 1 && TU002.EET_DatumOd.isValid() && !EETZrusenaVRoce(TU001.Rok); }
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "accounting/pokladny/eetpokladny.h"
 #include "accounting/pokladny/formu14.h"
 #include "books/seznamknihy.h"
+#include "documents/obchod/eet.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/dialogs/statusbar.h"
@@ -14,7 +15,8 @@ bool TFormU14::eetZapnuto() { return TU002.EET_DatumOd.isValid() && TU002.EET_Za
 
 bool TFormU14::eetPlatiPro(const QDate& datum)
 {
-    return eetZapnuto() && (!datum.isValid() || datum >= TU002.EET_DatumOd);
+    // No receipt of a day after the law ended the registration goes.
+    return eetZapnuto() && (!datum.isValid() || datum >= TU002.EET_DatumOd) && !EETZrusena(datum);
 }
 
 void TFormU14::ZmenaParametru()

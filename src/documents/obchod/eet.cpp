@@ -14,6 +14,18 @@ OdesilacEET& odesilac()
 
 } // namespace
 
+QString TextZruseniEET()
+{
+    return QStringLiteral("Evidence tržeb (EET) byla zrušena zákonem od 1. 1. 2023 (zákon č. 112/2016 Sb., o evidenci "
+                          "tržeb, byl zrušen). V účetním roce 2023 a dalších se tržby neevidují a EET nelze zapnout.");
+}
+
+bool EvidovatTrzbu(const QDate& den, const QDate& od, int rezim)
+{
+    if (!den.isValid() || EETZrusena(den)) return false;
+    return (od.isValid() && den >= od) || rezim >= 2;
+}
+
 void NastavOdesilacEET(OdesilacEET o) { odesilac() = std::move(o); }
 
 bool OdesilacEETNastaven()

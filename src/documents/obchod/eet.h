@@ -8,11 +8,26 @@
 // The record is an in-memory table with the columns of U161 (NaplnFieldDefs)
 // plus EET_PlatCert (the certificate's expiry, date and time), see
 // NovyZaznamEET.
+#include <QDate>
 #include <QString>
 #include <cstdint>
 #include <functional>
 
 class MemTable;
+
+// The registration of sales ended by law: the act on the registration of
+// sales (112/2016 Sb.) was repealed from 1 January 2023. No sale of that day
+// or later is registered, and the settings of a firm's year from 2023 on
+// cannot switch the registration on.
+inline constexpr int kPrvniRokBezEET = 2023;
+inline bool EETZrusenaVRoce(int rok) { return rok >= kPrvniRokBezEET; }
+inline bool EETZrusena(const QDate& den) { return den.isValid() && EETZrusenaVRoce(den.year()); }
+// What the settings say of it in such a year.
+QString TextZruseniEET();
+// Whether a sale of `den` is registered at all: the workstation's start date
+// `od` is reached, or a verification mode (2 and above) is set, and the day
+// is one the registration ran in.
+bool EvidovatTrzbu(const QDate& den, const QDate& od, int rezim);
 
 struct OdesilacEET {
     // The message fields of the record: FIK cleared, EET_Datum now, the firm's

@@ -22,7 +22,9 @@
 #include "shared/records/ts002.h"
 #include "shared/text/systemove.h"
 #include "stock/forms01.h"
+#include "stock/pohyb/menuradku.h"
 #include "stock/pohyb/radekpohybu.h"
+#include "stock/pohyb/volnyradek.h"
 #include "stock/pohyb/vyberpohybu.h"
 
 namespace {
@@ -212,7 +214,13 @@ void TFormS21::S092BeforePost()
     MemTable& r = pamet.S092;
     if (r.hasField(QStringLiteral("PUVPCENA")) && r.FieldByName(QStringLiteral("PUVPCENA")).isNull())
         r.FieldByName(QStringLiteral("PUVPCENA")).setAsCurrency(r.CastkaPole(QStringLiteral("PCENA")));
-    const QString cislo = r.TextPole(QStringLiteral("CISLO")).trimmed();
+    QString cislo = r.TextPole(QStringLiteral("CISLO")).trimmed();
+    if (cislo.isEmpty() && stav.pprodej && JeVolnyTextRadku(r)) {
+        // What the cashier typed with no item is sold as a free-text line.
+        DoplnVolnyTextRadku(r, DphRadkuVPasmu(PasmoDphRadku::Zakladni, Currency::fromDouble(stav.S003.DPH2),
+                                              Currency::fromDouble(stav.S003.DPH1), Currency::fromDouble(stav.S003.DPH3)));
+        cislo = r.TextPole(QStringLiteral("CISLO")).trimmed();
+    }
     if (cislo.isEmpty()) {
         r.Cancel();
         MemTable::Abort();
@@ -244,6 +252,19 @@ bool TFormS21::FiltrRadku(QObject* o, QEvent* e)
         && ((k->key() == Qt::Key_Insert && r.IsEmpty())
             || (k->key() == Qt::Key_Down && (r.IsEmpty() || r.shownCurrentRow() >= r.shownRowCount() - 1)))) {
         r.Append();
+        return true;
+    }
+    // Down below the line being typed: the line is stored and the next one
+    // started, as Enter at its end does; a line that is no line stays.
+    if (bezModifikatoru && k->key() == Qt::Key_Down && r.isActive()
+        && (r.state() == MemTable::State::Insert || r.state() == MemTable::State::Edit) && !oznacovaniRadku
+        && r.shownCurrentRow() >= r.shownRowCount() - 1
+        && (!r.TextPole(QStringLiteral("CISLO")).trimmed().isEmpty() || (stav.pprodej && JeVolnyTextRadku(r)))) {
+        try {
+            r.Post();
+        } catch (const MemTableError&) {
+        }
+        if (r.state() == MemTable::State::Browse) r.Append();
         return true;
     }
     // Keyboard and barcode entry of the lines grid come with their own rules.

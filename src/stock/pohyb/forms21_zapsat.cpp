@@ -25,7 +25,9 @@
 #include "stock/pohyb/kontrolazapisu.h"
 #include "stock/pohyb/obsluhahlavy.h"
 #include "stock/pohyb/protidoklad.h"
+#include "stock/pohyb/volnyradek.h"
 #include "stock/pohyb/zapispokusy.h"
+#include "stock/pokladna/uhrady.h"
 #include "stock/tisk/dodl.h"
 #include "stock/tisk/tiskdokl.h"
 #include "stock/tisk/tiskfakt.h"
@@ -58,7 +60,8 @@ void TFormS21::PrevezmiRozepsanyRadek()
     }
     MemTable& r = pamet.S092;
     if (!r.isActive() || (r.state() != MemTable::State::Insert && r.state() != MemTable::State::Edit)) return;
-    if (r.TextPole(QStringLiteral("CISLO")).trimmed().isEmpty()) return;   // an empty new line is no line
+    // An empty new line is no line; one with a name typed is a free-text line at the desk.
+    if (r.TextPole(QStringLiteral("CISLO")).trimmed().isEmpty() && !(stav.pprodej && JeVolnyTextRadku(r))) return;
     try {
         r.Post();
     } catch (const MemTableAbort&) {
@@ -181,14 +184,20 @@ void TFormS21::btnZapsatClick()
     UkazInfo1(2, txtZ("Doklad zapsán"));
     if (!z.ukazTxt.isEmpty()) dotazy.Oznameni(z.ukazTxt);
     for (const QString& t : z.hlaseniPoZapisu) dotazy.Oznameni(t);
+    // The written cash receipt goes to EET before its receipt is printed, so
+    // that the receipt carries its codes; a sale the service did not confirm
+    // waits in the queue, and the document stays written whatever came back.
+    if (z.registrovatEET && typ == QLatin1String("PR") && z.doklad > 0) {
+        const TVysledekUkonu eet = stock::ZapisProdejeEET(z.doklad);
+        if (!eet.hotovo() && !eet.zprava.isEmpty()) dotazy.Oznameni(eet.zprava);
+    }
     // A cash sale at the desk is paid now; the document keeps what was paid.
     if (pprodej && typ == QLatin1String("PR") && v.typProdeje == ProdejHotove) ZadejTrzbu(kZaplaceni, z.doklad);
 
     PoZapisu(z, typ, danDokl, pprodej, oprava);
 
-    // The registration of the sale in EET stays off until the register is
-    // switched on for the firm; the payment entry of a cash receipt and the
-    // exports come with their dialogs and options.
+    // The payment entry of a cash receipt and the exports come with their
+    // dialogs and options.
     const int druh = stav.DruhZap;
     // A new document whose movement type names a counter type: written at
     // once under the installation's option, else entered next (mode 12).

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include "books/provadecukonu.h"
+#include "documents/obchod/eet.h"
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -9,6 +10,7 @@
 #include "shared/records/parametry.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
+#include "shared/records/tu001.h"
 #include "shared/startup/formh02.h"
 #include "shared/text/dates.h"
 #include "stock/pohyb/hlavadruh.h"
@@ -17,6 +19,7 @@
 #include "stock/pohyb/obsluhahlavy.h"
 #include "stock/pohyb/souctypohybu.h"
 #include "stock/pohyb/zapisdokladu.h"
+#include "stock/pohyb/volnyradek.h"
 #include "stock/pohyb/zaokrouhleni.h"
 
 namespace stock::pohyb {
@@ -230,9 +233,11 @@ bool KontrolaZapisu::radky()
         ~Zapnout() { t.EnableControls(); }
     } zapnout{t};
     t.First();
+    bool volnyText = false;
     while (!t.Eof()) {
         const QString sklad = t.FieldByName(QStringLiteral("SKLAD")).AsString().trimmed();
         const QString cislo = t.FieldByName(QStringLiteral("CISLO")).AsString().trimmed();
+        if (cislo == PolozkaVolnyText()) volnyText = true;
         if (t.FieldByName(QStringLiteral("RADEVCIS")).AsInteger() == -901) {
             dotazy_.Oznameni(txt("Skladová karta ") + sklad + QStringLiteral("-") + cislo + txt(" neexistuje,\r")
                              + txt("nemáte oprávnění pro vytváření skladových karet !\r")
@@ -276,6 +281,19 @@ bool KontrolaZapisu::radky()
             nuloveRadky_ = true;
         }
         t.Next();
+    }
+    // The free-text lines are sold as the firm's free-text item, made now
+    // when the firm has none, before the write needs it.
+    if (volnyText) {
+        try {
+            ZajistiPolozkuVolnyText();
+        } catch (const std::exception& e) {
+            if (DataModule1)
+                DataModule1->ZapisDenik1(QStringLiteral("S010"), PolozkaVolnyText(), QStringLiteral("KontrolaZapisu.radky"),
+                                         txt("Položku volného textu se nepodařilo založit !"), QString::fromUtf8(e.what()));
+            dotazy_.Oznameni(txt("Položku volného textu se nepodařilo založit !\rDoklad není možné zapsat !"));
+            return false;
+        }
     }
     if (druha) {
         if (p_.S091.state() == MemTable::State::Browse) p_.S091.Edit();
@@ -486,6 +504,16 @@ bool KontrolaZapisu::doklad(VysledekKontroly& r, const VstupKontroly& v)
             return false;
         // The receiver's name, the EU supply's VIES check and the card
         // terminal come with their dialogs and services.
+
+        // A cash receipt of a day before today, while EET runs: its time of
+        // sale is not the time it is registered at.
+        const QDate od = TU002.EET_DatumOd;
+        if (danDokl == QLatin1String("2") && od.isValid() && !EETZrusena(datum) && datum >= od
+            && datum < QDate::currentDate()
+            && !dotazy_.Otazka(txt("Prodej za hotové (na kartu) - datum není aktuální !\r"
+                                   "Pokračovat v zápisu prodejního dokladu ? (EET !!!)"),
+                               false))
+            return false;
     }
 
     h.Edit();
@@ -503,6 +531,21 @@ bool KontrolaZapisu::doklad(VysledekKontroly& r, const VstupKontroly& v)
     h.Post();
     z.sklad = pole("SKLAD").AsInteger();
     z.pSkl = pole("PSKL").AsInteger();
+    s_.zapisDokladu.registrovatEET = registrovatEET(typ, danDokl);
+    return true;
+}
+
+bool KontrolaZapisu::registrovatEET(const QString& typ, const QString& danDokl)
+{
+    // A new cash receipt of a day the registration runs on; the workstation
+    // says whether the desk's sales go (1 never, 2 asked, else always) and
+    // whether a card sale does (1 never).
+    if (typ != QLatin1String("PR") || danDokl != QLatin1String("2") || s_.DruhZap != RezimZapis) return false;
+    const QDate datum = p_.S091.FieldByName(QStringLiteral("DATUM")).AsDate();
+    if (!EvidovatTrzbu(datum, TU002.EET_DatumOd, TU002.EET_Rezim)) return false;
+    if (TU002.EET_ZapisPH == 1) return false;
+    if (p_.S091.FieldByName(QStringLiteral("KODOZ")).AsInteger() == KodOZKartou && TU002.EET_ZapisPK == 1) return false;
+    if (TU002.EET_ZapisPH == 2) return dotazy_.Otazka(txt("Odeslat prodejku do EET ?"), false);
     return true;
 }
 

@@ -76,6 +76,8 @@ private:
     bool doklad(VysledekKontroly& r, const VstupKontroly& v);
     bool prodej(const VstupKontroly& v);
     bool znamySklad(int sklad);
+    // The EET decision of a sale about to be written, its question asked.
+    bool registrovatEET(const QString& typ, const QString& danDokl);
     QString sc02(const QString& dp, const QString& pole);
 
     PametOkna& p_;

@@ -107,6 +107,10 @@ struct StavZapisu {
     int64_t cisDokAko = 0;    // cash document of a cash advance
     // (the cash-desk entries' fields go above this line)
 
+    // ---- the EET registration (kontrolazapisu.cpp decides, forms21_zapsat.cpp sends)
+    bool registrovatEET = false;   // the written cash receipt goes to EET
+    // (the EET registration's fields go above this line)
+
     // ---- the write command (forms21_zapsat.cpp, zapispokusy.cpp)
     int pokus = 0;            // the attempt under way, 1 to 10
     // The answers gathered before the first attempt, kept for every attempt

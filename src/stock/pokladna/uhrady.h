@@ -27,6 +27,9 @@ TVysledekUkonu ZapisUhraduEET(int64_t cisDok, int64_t cisFa, int prvni, int typU
 // send (refused when the sale has its confirmation already), 0 a verification
 // send that writes nothing. Refused or failed with the message in the outcome.
 TVysledekUkonu ZapisDokEET(int zpus, int64_t cisDok);
+// The first send of a cash receipt written at the desk a moment ago: the
+// same record, the time the service took in the status bar.
+TVysledekUkonu ZapisProdejeEET(int64_t cisDok);
 
 // The word of the status line for a number of days: "den", "dny", "dnů".
 QString JednotkaDnu(int64_t dnu);

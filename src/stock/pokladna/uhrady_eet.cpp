@@ -111,9 +111,26 @@ TVysledekUkonu ZapisUhraduEET(int64_t cisDok, int64_t cisFa, int prvni, int typU
     return v;
 }
 
-TVysledekUkonu ZapisDokEET(int zpus, int64_t cisDok)
+namespace uhradyeet {
+namespace {
+
+// The sale of stock document `cisDok` sent to EET (zpus 1 registers it, 0
+// only verifies it) and the attempt written into the EET book; `pult`: the
+// desk's first send right after the write, which shows its own status text.
+TVysledekUkonu registrujDoklad(int zpus, int64_t cisDok, bool pult);
+
+} // namespace
+} // namespace uhradyeet
+
+TVysledekUkonu ZapisDokEET(int zpus, int64_t cisDok) { return uhradyeet::registrujDoklad(zpus, cisDok, false); }
+
+TVysledekUkonu ZapisProdejeEET(int64_t cisDok) { return uhradyeet::registrujDoklad(1, cisDok, true); }
+
+namespace uhradyeet {
+namespace {
+
+TVysledekUkonu registrujDoklad(int zpus, int64_t cisDok, bool pult)
 {
-    using namespace uhradyeet;
     if (!DataModule1) return TVysledekUkonu{TVysledekUkonu::Stav::Selhalo, {}, {}};
     MemTable z;
     TUkonKnihy ukon;
@@ -181,7 +198,9 @@ TVysledekUkonu ZapisDokEET(int zpus, int64_t cisDok)
         if (zpus == 1) ZapisU161(z);
     };
     const TVysledekUkonu v = ProvedUkonSluzby(DataModule1->pFIBDBData, ukon, QStringLiteral("S021"), QString::number(cisDok));
-    if (v.hotovo()) {
+    if (v.hotovo() && pult) {
+        UkazPanel(2, QStringLiteral("Komunikace EET: čas zpracování ") + casZpracovani(z));
+    } else if (v.hotovo()) {
         const QDateTime platnost = z.FieldByName(QStringLiteral("EET_PLATCERT")).AsDateTime();
         const int64_t dnu = platnost.isValid() ? QDate::currentDate().daysTo(platnost.date()) : 0;
         UkazPanel(2, QStringLiteral("Cert.platný do ") + platnost.toString(QStringLiteral("d.M.yyyy h:mm:ss")) +
@@ -190,5 +209,8 @@ TVysledekUkonu ZapisDokEET(int zpus, int64_t cisDok)
     }
     return v;
 }
+
+} // namespace
+} // namespace uhradyeet
 
 } // namespace stock

@@ -1,7 +1,7 @@
-// EET registration of cash receipts: the user switches EET on for the
-// workstation in the accounting settings, writes a receipt in the cash
-// book, and the stand-in service on 127.0.0.1 confirms it; the EET book
-// lists it. Then the sale record of a document (its bands, the share of a
+// EET registration of cash receipts: in the firm's data of 2022 the user
+// switches EET on for the workstation in the accounting settings, writes a
+// receipt in the cash book, and the stand-in service on 127.0.0.1 confirms
+// it; the EET book lists it. Then the sale record of a document (its bands, the share of a
 // paid invoice, its number for EET) and the action menu's question.
 #include <QCheckBox>
 #include <QLabel>
@@ -19,6 +19,7 @@
 #include "platform/memtable/memtable.h"
 #include "shared/records/tu001.h"
 #include "support/modalni.h"
+#include "uzivatel/cesta.h"
 
 namespace {
 
@@ -65,6 +66,12 @@ TEST_F(PokladnaEET, UzivatelZapneEETZapiseDokladAKnihaEETHoUkaze)
 {
     eetmock::Sluzba sluzba(*tls, *c);
     eetmock::nasmeruj(sluzba.url());
+    // The registration ran until 2022: the firm's data of that year.
+    ASSERT_NO_FATAL_FAILURE(cesta::rokFirmy(p, "2022"));
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Pokladny")}));
+    k = p.okno<TFormU14>();
+    ASSERT_TRUE(k);
+    p.odpovedi().clear();
     // Off on a fresh workstation: the box is neither ticked nor enabled.
     nova();
     EXPECT_FALSE(k->CheckBoxEET->isEnabled());
@@ -125,9 +132,9 @@ TEST_F(PokladnaEET, UzivatelZapneEETZapiseDokladAKnihaEETHoUkaze)
     EXPECT_TRUE(x.contains("porad_cis=\"PP-" + cast[0].toLatin1() + "-" + cast[1].toLatin1() + "\"")) << x.toStdString();
     EXPECT_TRUE(x.contains("zakl_dan1=\"100.00\" ") || x.contains("zakl_dan1=\"100.00\"")) << x.toStdString();
 
-    // "Účetnictví → EET" lists the attempt with its FIK. The menu serves the
-    // years the registration ran; the firm of a fresh start is of this year.
-    p.h01().polozkaMenu(u("mnuEET"))->setVisible(true);
+    // "Účetnictví → EET" lists the attempt with its FIK; the menu serves the
+    // years the registration ran.
+    ASSERT_TRUE(p.h01().polozkaMenu(u("mnuEET"))->isVisible());
     ASSERT_TRUE(p.menu({u("Účetnictví"), u("EET")}));
     auto* kniha = p.okno<TFormU52>();
     ASSERT_TRUE(kniha);
