@@ -3,6 +3,9 @@
 // shipped calendar of that year has them.
 #include <gtest/gtest.h>
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
 #include "payroll/svatky.h"
 
@@ -89,4 +92,42 @@ TEST(SvatkyMezd, TheMonthsOfTheYearCountTheirDays)
     EXPECT_EQ(duben.svatku, 1);
     EXPECT_EQ(duben.pracDnu, 21);
     EXPECT_EQ(SvatkyMezd::KalendarMesice(2026, 13).dnu, 0);
+}
+
+// Every shipped calendar of a year (the months' counts and the holidays'
+// dates a new firm of that year takes) agrees with the holidays of the law.
+TEST(SvatkyMezd, TheShippedCalendarsOfEveryYearAgree)
+{
+    const QDir vzory(QStringLiteral(KORVAN_SOURCE_DIR "/db/vzory"));
+    const QRegularExpression mesic(QStringLiteral("VALUES \\((\\d+), (\\d+), (\\d+), (\\d+), (\\d+)\\)"));
+    const QRegularExpression datum(QStringLiteral("'(\\d{4}-\\d\\d-\\d\\d)'"));
+    const auto obsah = [&vzory](const QString& jmeno) {
+        QFile f(vzory.filePath(jmeno));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    const QStringList soubory = vzory.entryList({QStringLiteral("MC01????.sql")});
+    ASSERT_FALSE(soubory.isEmpty());
+    for (int rok = 2015; rok <= 2027; ++rok) {
+        SCOPED_TRACE(rok);
+        const QString kalendar = obsah(QStringLiteral("MC01%1.sql").arg(rok));
+        ASSERT_FALSE(kalendar.isEmpty());
+        int mesicu = 0;
+        for (auto it = mesic.globalMatch(kalendar); it.hasNext();) {
+            const auto m = it.next();
+            const SvatkyMezd::Mesic k = SvatkyMezd::KalendarMesice(rok, m.captured(1).toInt());
+            SCOPED_TRACE(m.captured(0).toStdString());
+            EXPECT_EQ(k.dnu, m.captured(2).toInt());
+            EXPECT_EQ(k.pracDnu, m.captured(3).toInt());
+            EXPECT_EQ(k.svatku, m.captured(4).toInt());
+            EXPECT_EQ(k.volnych, m.captured(5).toInt());
+            ++mesicu;
+        }
+        EXPECT_EQ(mesicu, 12);
+        QList<QDate> ulozene, zakon;
+        for (auto it = datum.globalMatch(obsah(QStringLiteral("MC02%1.sql").arg(rok))); it.hasNext();)
+            ulozene << QDate::fromString(it.next().captured(1), Qt::ISODate);
+        for (const auto& s : SvatkyMezd::StatniSvatky(rok)) zakon << s.datum;
+        std::sort(ulozene.begin(), ulozene.end());
+        EXPECT_EQ(ulozene, zakon);
+    }
 }
