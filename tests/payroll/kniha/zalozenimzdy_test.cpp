@@ -279,6 +279,24 @@ TEST_F(ZalozeniMzdy, TheMonthsSicknessTakesItsDaysOffTheDaysWorked)
     }
 }
 
+// An absence of the whole month paid by the sickness insurance: no day
+// worked, and its holiday (1 January) no holiday the monthly wage pays.
+TEST_F(ZalozeniMzdy, AWholeMonthsAbsenceLeavesNoHolidayPaid)
+{
+    mesicni(1);
+    proved(QStringLiteral("insert into M061 (CPRACOV, OBDOBI, DRUH, NEMOCOD, NEMOCDO, SAZBA, DNUKAL, DNUVOL, DNUNEMOC, HOD)"
+                          " values (1, 202601, 'A', '2026-01-01', '2026-01-31', 0, 31, 9, 22, 0)"));
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    auto v = zaloz(tr, 1, 202601, leden2026());
+    const ZaznamMzdy& z = v->zaznam;
+    EXPECT_EQ(z.NemPojSocDny, Kc(31));
+    EXPECT_TRUE(z.OdpracDny.isZero());
+    EXPECT_TRUE(z.SvatkyDny.isZero());
+    EXPECT_TRUE(z.OdpracKc.isZero());
+    EXPECT_TRUE(z.SvatkyKc.isZero());
+    EXPECT_TRUE(z.HrMzda.isZero());
+}
+
 // The standing deductions fill the record's slots in their order, with the
 // kind's name and the bank flag; an eleventh has no slot and the clerk is told.
 TEST_F(ZalozeniMzdy, TheStandingDeductionsFillTheSlotsAndAnEleventhIsToldOf)
