@@ -81,7 +81,9 @@ public:
     void TiskZdravotni(int zpus);
     // the insurer's payment overview filled into his PDF form
     void TiskPPZ(int obdobi);
-    void VystupKlientovi(const TiskZdravotni::Zadani& z);
+    // sKlientem: the dialog offered the hand-off to the filing client; else
+    // the file is saved where the user chooses.
+    void VystupKlientovi(const TiskZdravotni::Zadani& z, bool sKlientem);
     QString textPojistovny_;   // the insurer as the health-insurance dialog showed it
     // The book as its payroll prints see it: the month shown, the current and marked employees.
     TiskyMezdOkna::KnihaTisku knihaTisku();

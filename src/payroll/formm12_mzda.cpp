@@ -4,6 +4,7 @@
 #include "payroll/formm12.h"
 #include "payroll/formm12_p.h"
 #include "payroll/srazkymzdy.h"
+#include "payroll/svatky.h"
 #include <QAction>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -27,6 +28,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTableWidget>
+#include <QTextCharFormat>
 #include <QVBoxLayout>
 #include "books/formc01.h"
 #include "books/popisknihy.h"
@@ -147,7 +149,13 @@ void TFormM12::ukazZaznam()
     ukazuje_ = true;
     ZaznamMzdy& z = Zaznam();
     // the calendar shows the payroll month
-    if (Kalendar && TM001.Rok > 0 && TM001.Mes >= 1 && TM001.Mes <= 12) Kalendar->setCurrentPage(TM001.Rok, TM001.Mes);
+    if (Kalendar && TM001.Rok > 0 && TM001.Mes >= 1 && TM001.Mes <= 12) {
+        Kalendar->setCurrentPage(TM001.Rok, TM001.Mes);
+        // the public holidays in red, as the weekend days
+        QTextCharFormat svatek;
+        svatek.setForeground(Qt::red);
+        for (const SvatkyMezd::Svatek& s : SvatkyMezd::StatniSvatky(TM001.Rok)) Kalendar->setDateTextFormat(s.datum, svatek);
+    }
     for (auto it = pole_.cbegin(); it != pole_.cend(); ++it) {
         const TPoleMzdy p = VypocetMzdySluzba::PoleMzdy(z, it.key());
         QString t;

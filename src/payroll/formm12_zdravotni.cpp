@@ -2,6 +2,7 @@
 // reports, the insurer's form data and the filing client's file.
 #include <QDateTime>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/printing/tisk.h"
+#include "shared/text/systemove.h"
 
 namespace {
 QString Tm12z(const char* t) { return QString::fromUtf8(t); }
@@ -51,7 +53,7 @@ void TFormM12::TiskZdravotni(int zpus)
         return;
     }
     if (z.volba == TiskZdravotni::Klient) {
-        VystupKlientovi(z);
+        VystupKlientovi(z, sKlientem);
         return;
     }
     if (!datTisk_) datTisk_ = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
@@ -93,31 +95,55 @@ void TFormM12::TiskPPZ(int obdobi)
             db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
             pole = TiskZdravotni::PoleFormulare(tr, obdobi, kod, d.CheckBox1->isChecked(), zam, QDate::currentDate());
         }
-        const QString slozka = PredaniPodani::SlozkaFormularu();
+        const QString slozka = PredaniPodani::PripravSlozkuFormularu();
         const QString formular = TiskZdravotni::FormularPojistovny(kod);
         const QString data = QDir(slozka).filePath(QStringLiteral("PPZ.XPD"));
         PredaniPodani::ZapisSoubor(data, TiskZdravotni::FormularXdp(pole, formular));
-        QString otevrit = data;
-        if (const QString vzor = QDir(slozka).filePath(formular); QFileInfo::exists(vzor)) {
-            // the official form the user placed in the folder, filled in
-            otevrit = QDir(slozka).filePath(QStringLiteral("PPZ_%1_vyplneno.pdf").arg(kod));
-            PredaniPodani::VyplnFormular(vzor, pole, otevrit);
+        const QString vzor = QDir(slozka).filePath(formular);
+        if (!QFileInfo::exists(vzor)) {
+            // the data name a form no reader could open: said so, the data kept
+            ui::ShowMessage(TiskZdravotni::ZpravaChybiFormular(formular, slozka, data));
+            return;
         }
-        PredaniPodani::OtevriVProhlizeci(otevrit);
+        // the official form the user placed in the folder, filled in
+        const QString vyplneny = QDir(slozka).filePath(QStringLiteral("PPZ_%1_vyplneno.pdf").arg(kod));
+        PredaniPodani::VyplnFormular(vzor, pole, vyplneny);
+        PredaniPodani::OtevriVProhlizeci(vyplneny);
     } catch (const std::exception& e) {
         ui::ErrorBox(QString::fromUtf8(e.what()));
     }
 }
 
-void TFormM12::VystupKlientovi(const TiskZdravotni::Zadani& z)
+void TFormM12::VystupKlientovi(const TiskZdravotni::Zadani& z, bool sKlientem)
 {
     // the client may have gone since the dialog offered it
     const auto klient = PredaniPodani::NastavenyKlient();
-    if (!klient) {
+    if (sKlientem && !klient) {
         ui::ShowMessage(PredaniPodani::ZpravaBezKlienta());
         return;
     }
-    ui::ShowMessage(TiskZdravotni::ZpravaKlienta(z, textPojistovny_));
+    QString soubor;
+    if (!klient) {
+        // no client on this workstation: the file where the user saves it
+        QFileDialog d(this, TiskZdravotni::Popis(TiskZdravotni::Klient, false));
+        d.setObjectName(QStringLiteral("SaveDialogZP"));
+        d.setOption(QFileDialog::DontUseNativeDialog);
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setFileMode(QFileDialog::AnyFile);
+        d.setDefaultSuffix(QStringLiteral("XML"));
+        d.setNameFilters({Tm12z("Soubory XML (*.xml *.XML)")});
+        try {
+            if (const QString dokumenty = VratSlozkuDokumentu(); QDir(dokumenty).exists()) d.setDirectory(dokumenty);
+        } catch (const std::exception&) {
+            // no documents folder: the dialog's own start
+        }
+        d.selectFile(QLatin1String(TiskZdravotni::kSouborPrehledu));
+        if (SpustDialog(d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
+        soubor = d.selectedFiles().constFirst();
+    } else {
+        ui::ShowMessage(TiskZdravotni::ZpravaKlienta(z, textPojistovny_));
+        soubor = QDir(klient->slozka).filePath(QStringLiteral("ZP.XML"));
+    }
     try {
         std::vector<TiskZdravotni::SouhrnPojistovny> souhrny;
         {
@@ -129,10 +155,13 @@ void TFormM12::VystupKlientovi(const TiskZdravotni::Zadani& z)
                                                TM001.NUM.trimmed(), TM001.PNU.trimmed(), TM001.CIT.trimmed(),
                                                telefonU.isEmpty() ? TH002.Telefon1.str().trimmed() : telefonU};
         const podani::XmlZapisovac x = TiskZdravotni::SouborKlienta(souhrny, z, zam, QDate::currentDate());
-        const QString soubor = QDir(klient->slozka).filePath(QStringLiteral("ZP.XML"));
         QString chyba;
         if (!x.zapis(soubor, &chyba)) {
             ui::ErrorBox(Tm12z("Soubor %1 nelze zapsat: %2").arg(QDir::toNativeSeparators(soubor), chyba));
+            return;
+        }
+        if (!klient) {
+            ui::ShowMessage(TiskZdravotni::ZpravaUlozeni(soubor, x.mimoKodovouStranku()));
             return;
         }
         if (!x.mimoKodovouStranku().isEmpty())

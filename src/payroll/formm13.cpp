@@ -1,4 +1,5 @@
 #include "payroll/formm13.h"
+#include "payroll/svatky.h"
 #include "payroll/zamestnanecsluzba.h"
 #include "payroll/cislamezd.h"
 #include <algorithm>
@@ -271,8 +272,8 @@ void TFormM13::ukazDovolenou()
     ukaz(EditPrumPP, hlavicka_.PrumPP);
 }
 
-// The firm's calendar of the entry month, its holidays counted apart, over
-// the weekday counts; without the calendar the weekdays stand.
+// The firm's calendar of the entry month, its holidays counted apart; without
+// it the month as the public holidays of its year make it.
 void TFormM13::nastavKalendar()
 {
     PorizeniSluzba::Kalendar(hlavicka_);
@@ -312,7 +313,7 @@ void TFormM13::spoctiNapocet()
         pracMes = TM001.PracDnuMes;
     }
     const TFondMesice f = PorizeniSluzba::Fond(TM001.ObdobiMzdy, dnuMes, pracMes, hlavicka_.DatNast, hlavicka_.DatUkon,
-                                               [](const QDate& d) { return SpoctiDny(0, d, d) == 1; });
+                                               [](const QDate& d) { return SvatkyMezd::PracovniDen(d); });
     const Currency hodFond = hlavicka_.Uvazek * Currency::fromInt(f.PracDnu);
     // the days left of the fund after the items and the absences begun in the month
     const Currency zbyva = Currency::fromInt(f.Dnu - hlavicka_.DnyNemoc) - dny;

@@ -43,8 +43,7 @@ TFormMD2Zdravotni::TFormMD2Zdravotni(int obdobi, bool podleJmena, bool sKlientem
     auto* gl = new QVBoxLayout(g);
     Volby = new QButtonGroup(this);
     for (int i = 0; i < TiskZdravotni::PocetVoleb; ++i) {
-        if (i == TiskZdravotni::Klient && !sKlientem) continue;
-        auto* b = new QRadioButton(TiskZdravotni::Popis(i), g);
+        auto* b = new QRadioButton(TiskZdravotni::Popis(i, sKlientem), g);
         b->setObjectName(QStringLiteral("rbVolba%1").arg(i));
         Volby->addButton(b, i);
         gl->addWidget(b);

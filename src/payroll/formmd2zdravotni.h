@@ -15,7 +15,8 @@ class QTableWidget;
 class TFormMD2Zdravotni : public TFormMD2 {
     Q_OBJECT
 public:
-    // sKlientem: the filing client is set up, so its choice is offered.
+    // sKlientem: the filing client is set up, so the insurers' file goes to
+    // it; without it the file is saved where the user chooses.
     TFormMD2Zdravotni(int obdobi, bool podleJmena, bool sKlientem, QWidget* parent = nullptr);
     QLineEdit *Mes2 = nullptr, *Sklad1 = nullptr;
     QLabel *Label4 = nullptr, *TextSklad1 = nullptr;

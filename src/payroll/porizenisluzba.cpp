@@ -1,4 +1,5 @@
 #include "payroll/porizenisluzba.h"
+#include "payroll/svatky.h"
 #include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
 #include "payroll/vypocet/zaokrouhleni.h"
@@ -143,16 +144,18 @@ qint64 Zapis(TTransakceKnihy& t, const THlavickaPorizeni& h, const std::vector<T
     return doklad;
 }
 
-// The entry month's calendar: its days, the weekdays and the weekend days.
+// The entry month's calendar: its days, the working days, the public
+// holidays on working days and the weekend days.
 void Kalendar(THlavickaPorizeni& h)
 {
     const QDate prvni(h.Obdobi / 100, h.Obdobi % 100, 1);
     h.PracDnu = h.Svatku = h.Volnych = h.Dnu = 0;
     if (!prvni.isValid()) return;
-    h.Dnu = prvni.daysInMonth();
-    for (QDate d = prvni; d.month() == prvni.month(); d = d.addDays(1))
-        if (d.dayOfWeek() <= 5) ++h.PracDnu;
-    h.Volnych = h.Dnu - h.PracDnu;
+    const SvatkyMezd::Mesic m = SvatkyMezd::KalendarMesice(prvni.year(), prvni.month());
+    h.Dnu = m.dnu;
+    h.PracDnu = m.pracDnu;
+    h.Svatku = m.svatku;
+    h.Volnych = m.volnych;
     if (!h.Datum.isValid()) h.Datum = prvni.addDays(h.Dnu - 1);
 }
 

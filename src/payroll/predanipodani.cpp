@@ -78,6 +78,15 @@ QString SlozkaFormularu()
     return s.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/form") : s;
 }
 
+QString PripravSlozkuFormularu()
+{
+    const QString s = SlozkaFormularu();
+    if (!QDir().mkpath(s))
+        throw std::runtime_error(
+            QString::fromUtf8("Složku formulářů %1 nelze vytvořit !").arg(QDir::toNativeSeparators(s)).toStdString());
+    return s;
+}
+
 bool OtevriVProhlizeci(const QString& soubor)
 {
     const QString program = nastaveniPrd(kProhlizecProgram);

@@ -47,6 +47,9 @@ bool PredejKlientovi(const Klient& k, const QString& soubor, const QString& corg
 
 // The folder of the official PDF forms.
 QString SlozkaFormularu();
+// The folder of the official PDF forms, made when it is not there yet (a
+// fresh installation has none); throws naming it when it cannot be made.
+QString PripravSlozkuFormularu();
 // Opens a file in the PDF viewer set up, else the desktop's program for PDF.
 bool OtevriVProhlizeci(const QString& soubor);
 

@@ -1,4 +1,5 @@
 #include "payroll/tiskzdravotni.h"
+#include <QDir>
 #include <QSet>
 #include <map>
 #include <stdexcept>
@@ -63,7 +64,11 @@ QString KodPojistovny(const QString& kod)
     return ok ? QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')) : kod.trimmed();
 }
 
-QString Popis(int volba) { return volba >= 0 && volba < PocetVoleb ? Tzdr(kVolbyZdr[volba].popis) : QString(); }
+QString Popis(int volba, bool sKlientem)
+{
+    if (volba == Klient && !sKlientem) return Tzdr("Přehled o platbě pojistného - soubor XML");
+    return volba >= 0 && volba < PocetVoleb ? Tzdr(kVolbyZdr[volba].popis) : QString();
+}
 
 QString Sestava(int volba, bool soucetVsech)
 {
@@ -278,6 +283,24 @@ QString ZpravaKlienta(const Zadani& z, const QString& textPojistovny)
                                              QStringLiteral(" - ") + textPojistovny;
     if (z.opravny) m += QLatin1Char('\r') + Tzdr("Opravný přehled !");
     return m;
+}
+
+QString ZpravaUlozeni(const QString& soubor, const QStringList& mimoKodovouStranku)
+{
+    QString m = Tzdr("Byl zapsán soubor ") + QDir::toNativeSeparators(soubor) + QLatin1Char('\r') +
+                Tzdr("Přehledy o platbě pojistného předejte zdravotním pojišťovnám");
+    if (!mimoKodovouStranku.isEmpty())
+        m += Tzdr("\rZnaky, které kódování windows-1250 nemá, jsou zapsány jako odkazy:\r") +
+             mimoKodovouStranku.join(QLatin1Char('\r'));
+    return m;
+}
+
+QString ZpravaChybiFormular(const QString& formular, const QString& slozka, const QString& data)
+{
+    return Tzdr("Formulář pojišťovny %1 není ve složce formulářů %2 !\r"
+                "Data přehledu jsou zapsána v souboru %3.\r"
+                "Vložte do složky formulář pojišťovny a výstup opakujte.")
+        .arg(formular, QDir::toNativeSeparators(slozka), QDir::toNativeSeparators(data));
 }
 
 }   // namespace TiskZdravotni

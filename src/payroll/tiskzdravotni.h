@@ -30,7 +30,10 @@ enum Volba {
     PocetVoleb
 };
 
-QString Popis(int volba);
+// The caption of a choice; the file of the insurers' payment overviews is
+// handed to the filing client when one is set up, else saved where the user
+// chooses.
+QString Popis(int volba, bool sKlientem = true);
 // An insurer's code as the wage records hold it: three digits ("111").
 QString KodPojistovny(const QString& kod);
 // The report of a printed choice; the clearing takes "TMZZDR01" with the sum
@@ -114,5 +117,13 @@ podani::XmlZapisovac SouborKlienta(const std::vector<SouhrnPojistovny>& souhrny,
                                    const QDate& dnes);
 // The message before the client's file is written.
 QString ZpravaKlienta(const Zadani& z, const QString& textPojistovny);
+// The file name proposed for the payment overviews saved without the client.
+inline constexpr char kSouborPrehledu[] = "ZP.XML";
+// The message after the file of the payment overviews was saved: its path and
+// the characters written as references.
+QString ZpravaUlozeni(const QString& soubor, const QStringList& mimoKodovouStranku);
+// The message when the insurer's PDF form is not in the forms folder: the
+// form data are written, the form to fill is missing.
+QString ZpravaChybiFormular(const QString& formular, const QString& slozka, const QString& data);
 
 }   // namespace TiskZdravotni

@@ -296,14 +296,17 @@ bool ZalozMzdu(db::Transaction& tr, VypocetMzdy& v, int cPracov, int obdobi, con
     if (!zPorizeni) {
         if (!k.DPP) {
             if (!k.mesMzda.isZero()) {
-                z.OdpracDny = Currency::fromInt(k.pocetDnuMM);
+                // the public holidays on working days are not worked: they are
+                // the holidays' days, which the monthly wage pays uncut
+                z.OdpracDny = Currency::fromInt(k.pocetPracDnu);
                 z.Odprac_Hod = z.OdpracDny * k.uvazek;
+                z.SvatkyDny = Currency::fromInt(k.pocetSvatku);
                 const Currency fond = Currency::fromInt(k.pocetDnuMM) * k.uvazek;
                 if (fond.isZero())
                     // no hours a day (or no days): the wage cannot be shared out
                     dotazy.Oznameni(Tv("Pracovník nemá zadaný úvazek (hodin denně) !\rMzdu za odpracovanou dobu zadejte ručně."));
                 else
-                    z.OdpracKc = mzdy::NahoruOdSetiny(z.Odprac_Hod * k.mesMzda / fond);
+                    z.OdpracKc = mzdy::NahoruOdSetiny(HodinyMesicniMzdy(z, k) * k.mesMzda / fond);
             } else {
                 z.OdpracDny = Currency::fromInt(k.pocetPracDnu);
                 z.Odprac_Hod = z.OdpracDny * k.uvazek;
@@ -403,11 +406,11 @@ bool ZalozMzdu(db::Transaction& tr, VypocetMzdy& v, int cPracov, int obdobi, con
     k.svatkyDnyDPN = {};
     SectiAbsence(tr, z, k);
     if (!zPorizeni) {
-        if (k.mesMzda > Currency()) k.svatkyDnyDPN = {};
+        // the holidays inside an absence are the absence's, not holidays paid
         const Currency d = z.NemPojSocDny + z.NahrDny0 + z.NahrDny1 - k.volneDnyDPN - k.svatkyDnyDPN;
         z.OdpracDny -= d;
         z.VolneDny -= k.volneDnyDPN;
-        if (k.mesMzda.isZero()) z.SvatkyDny -= k.svatkyDnyDPN;
+        z.SvatkyDny -= k.svatkyDnyDPN;
         for (Currency* c : {&z.OdpracDny, &z.VolneDny, &z.SvatkyDny})
             if (*c < Currency()) *c = {};
         if (k.mesMzda > Currency()) z.Odprac_Hod = z.OdpracDny * k.uvazek;

@@ -234,7 +234,7 @@ bool VypocetMzdy::PrepocetMzdy(const QString& pole0)
                 "PRIPL7SAZ", "PRIPL7MN", "PRIPL8SAZ", "PRIPL8MN", "PRIPLSAZ", "PRIPL1KC", "PRIPL2KC", "PRIPL3KC",
                 "PRIPL4KC", "PRIPL5KC", "PRIPL6KC", "PRIPL7KC", "PRIPL8KC", "PRIPLCKC", "PRIPL9KC"};
         // 5. the worked share
-        p.podil = nasobDel(z.Odprac_Hod, K(1), kontext.uvazek * kontext.pocetDnuMM);
+        p.podil = nasobDel(HodinyMesicniMzdy(z, kontext), K(1), kontext.uvazek * kontext.pocetDnuMM);
         // 6.–11.
         pravidlaPoli(p, pole);
         panely(p);
@@ -253,6 +253,11 @@ bool VypocetMzdy::PrepocetMzdy(const QString& pole0)
     return true;
 }
 
+Currency HodinyMesicniMzdy(const ZaznamMzdy& z, const KontextMzdy& k)
+{
+    return k.mesMzda.isZero() ? z.Odprac_Hod : z.Odprac_Hod + z.SvatkyDny * k.uvazek;
+}
+
 void VypocetMzdy::osobniZDnu(ZaznamMzdy& z, int dny)
 {
     if (dny <= 0) return;
@@ -260,7 +265,8 @@ void VypocetMzdy::osobniZDnu(ZaznamMzdy& z, int dny)
     q.ParamByName(QStringLiteral("CPracov")).setInteger(z.CPracov);
     q.ExecQuery();
     if (q.Eof() || q.FieldByName(QStringLiteral("TRIDAISP")).AsString().trimmed() != QLatin1String("2")) return;
-    z.Osobni = mzdy::Zaokrouhli(nasobDel(z.OdpracDny, q.FieldByName(QStringLiteral("OSOBNI1")).AsCurrency(), K(dny)), 0);
+    // the holidays are days the monthly wage pays, as the worked ones
+    z.Osobni = mzdy::Zaokrouhli(nasobDel(z.OdpracDny + z.SvatkyDny, q.FieldByName(QStringLiteral("OSOBNI1")).AsCurrency(), K(dny)), 0);
 }
 
 void VypocetMzdy::PrepocetOsobniho(int dny)
@@ -314,7 +320,7 @@ void VypocetMzdy::pravidlaPoli(Pruchod& p, const QString& pole)
         if (pole == QLatin1String("ODPRACDNY") && !k.mesMzda.isZero()) {
             if (z.OdpracDny != k.pocetOdpracDnu) {
                 z.Odprac_Hod = z.OdpracDny * k.uvazek;
-                z.OdpracKc = NahoruOdSetiny(nasobDel(z.Odprac_Hod, k.mesMzda, fondHodin));
+                z.OdpracKc = NahoruOdSetiny(nasobDel(HodinyMesicniMzdy(z, k), k.mesMzda, fondHodin));
                 k.pocetOdpracDnu = z.OdpracDny;
                 k.pocetOdpracHod = z.Odprac_Hod;
                 popisky.panel4Cerveny = true;
@@ -322,7 +328,7 @@ void VypocetMzdy::pravidlaPoli(Pruchod& p, const QString& pole)
             if (k.druhaSazba) osobniZDnu(z, k.pocetDnuMM);
         }
         if (pole == QLatin1String("ODPRAC_HOD") && (!k.mesMzda.isZero() || !k.HodSazba.isZero())) {
-            z.OdpracKc = !k.mesMzda.isZero() ? NahoruOdSetiny(nasobDel(z.Odprac_Hod, k.mesMzda, fondHodin))
+            z.OdpracKc = !k.mesMzda.isZero() ? NahoruOdSetiny(nasobDel(HodinyMesicniMzdy(z, k), k.mesMzda, fondHodin))
                                              : NahoruOdSetiny(z.Odprac_Hod * k.HodSazba);
             odmenyZProcent();
             if (z.Odprac_Hod != k.pocetOdpracHod) {
@@ -406,7 +412,15 @@ void VypocetMzdy::pravidlaPoli(Pruchod& p, const QString& pole)
             || pole == QLatin1String("DOVOLHODP"))
             z.DovolKc = NahoruOdSetiny((z.DovolHod + z.DovolHodP) * prum);
     }
-    if (pole == QLatin1String("SVATKYDNY")) z.SvatkyKc = NahoruOdSetiny(z.SvatkyDny * prum * k.uvazek);
+    if (pole == QLatin1String("SVATKYDNY")) {
+        if (!zVykazu && !k.mesMzda.isZero()) {
+            // the monthly wage is not cut for a holiday: it pays the holiday's hours itself
+            z.SvatkyKc = {};
+            z.OdpracKc = NahoruOdSetiny(nasobDel(HodinyMesicniMzdy(z, k), k.mesMzda, fondHodin));
+        } else {
+            z.SvatkyKc = NahoruOdSetiny(z.SvatkyDny * prum * k.uvazek);
+        }
+    }
     if (pole == QLatin1String("PREKDNY")) {
         if (z.PrekHod.isZero()) z.PrekHod = mzdy::Zaokrouhli(z.PrekDny * k.uvazek, 0);
         z.PrekKc = NahoruOdSetiny(z.PrekHod * prum);

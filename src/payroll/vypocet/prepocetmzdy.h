@@ -39,6 +39,11 @@ struct KontextMzdy {
     bool druhaSazba = false;  // the installation's second rate set
 };
 
+// The hours the monthly wage pays: those worked and the public holidays on
+// working days, for which it is not cut (no compensation is due for them).
+// An hourly paid employee: the hours worked.
+Currency HodinyMesicniMzdy(const ZaznamMzdy& z, const KontextMzdy& k);
+
 // The window's captions, colours and panels as the last pass left them.
 struct PopiskyMzdy {
     QString druhPomeru;                   // the employment kind's name

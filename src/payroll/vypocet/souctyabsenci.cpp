@@ -1,4 +1,5 @@
 #include "payroll/vypocet/souctyabsenci.h"
+#include "payroll/svatky.h"
 #include "payroll/vypocet/prepocetmzdy.h"
 #include "payroll/vypocet/zaznammzdy.h"
 #include "platform/db/query.h"
@@ -65,7 +66,9 @@ std::vector<RadekM080> PrevedAbsenceM080(db::Transaction& tr, int cPracov, const
         if (d == QLatin1Char('X')) r.OprNahr = kc;
         // a quarantine keeps the free days of the month the employee's own
         if (d != QLatin1Char('L')) r.VolneDny = Currency::fromInt(SpoctiDny(5, od, doDne));
-        if (eazk) r.SvatkyDny = Currency::fromInt(SpoctiDny(3, od, doDne));
+        // the holidays inside the absences taken off the days worked: not worked, not paid as holidays
+        if (eazk || mezi(d, 'A', 'D') || mezi(d, 'O', 'P'))
+            r.SvatkyDny = Currency::fromInt(SvatkyMezd::SvatkuVPracovnichDnech(od, doDne));
         v.push_back(r);
     }
     return v;

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextCharFormat>
 #include "books/formc01.h"
 #include "books/seznamknihy.h"
 #include "books/sluzbaknihy.h"
@@ -133,7 +134,7 @@ TEST(VypocetMezd, AMonthlyWageIsStartedWrittenRefusedTwiceCorrectedAndCancelled)
     EXPECT_EQ(radky12(QStringLiteral("select CPRACOV, OBDOBI, cast(ODPRACDNY as integer), cast(ODPRAC_HOD as integer),"
                                      " cast(ODPRACKC as integer), cast(HRMZDA as integer), cast(POJSOC as integer),"
                                      " cast(POJZDRPRAC as integer), cast(ZALOHADAN as integer), cast(CIMZDA as integer) from M030")),
-              QStringList{QStringLiteral("1|202601|22|176|30000|30000|2130|1350|1930|24590")});
+              QStringList{QStringLiteral("1|202601|21|168|30000|30000|2130|1350|1930|24590")});
     EXPECT_EQ(prazdneCastky12(), QStringList{});
     EXPECT_EQ(radky12(QStringLiteral("select CPRACOV, OBDOBI, TEXT from M071 where TEXT containing 'mzdy'")),
               QStringList{T12("1|202601|Zápis výpočtu mzdy pracovníka Nováková Jana za období 1/2026")});
@@ -232,27 +233,27 @@ TEST(VypocetMezd, TheVouchersDeductionIsTakenFromItsDialogAndWrittenWithTheWage)
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_TRUE(f->bF2);
     const Currency doplatek = f->Zaznam().Doplatek;
-    ASSERT_EQ(f->Zaznam().OdpracDny, Kc12(22));
+    ASSERT_EQ(f->Zaznam().OdpracDny, Kc12(21));
     testsupport::zalozka(f->PageControlMzda, T12("Čistá mzda"));
-    // 22 days worked give 22 vouchers at 55
+    // 21 days worked give 21 vouchers at 55: none for 1 January, a public holiday
     skript.pak([&](QWidget* w) {
         auto* d = qobject_cast<TFormMDD*>(w);
         ASSERT_TRUE(d);
-        EXPECT_EQ(d->DBEditPocStrav->text(), QStringLiteral("22"));
+        EXPECT_EQ(d->DBEditPocStrav->text(), QStringLiteral("21"));
         UzivatelskyProgram::klikni(d->btnPrevzit);
     });
     UzivatelskyProgram::klikni(f->btnStravenky);
     UzivatelskyProgram::zpracujUdalosti();
-    EXPECT_EQ(f->Zaznam().Srazka1, Kc12(1210));
-    EXPECT_EQ(f->Zaznam().Doplatek, doplatek - Kc12(1210));
-    EXPECT_EQ(f->Pole(QStringLiteral("SRAZKA1"))->text(), TextCastkyMezd(Kc12(1210), 2));
+    EXPECT_EQ(f->Zaznam().Srazka1, Kc12(1155));
+    EXPECT_EQ(f->Zaznam().Doplatek, doplatek - Kc12(1155));
+    EXPECT_EQ(f->Pole(QStringLiteral("SRAZKA1"))->text(), TextCastkyMezd(Kc12(1155), 2));
 
     program.odpovedi().answer(ui::Yes);
     UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_FALSE(f->bF2);
     EXPECT_EQ(radky12(QStringLiteral("select DRUHSRAZ1, cast(SRAZKA1 as integer), cast(CIMZDA as integer) from M030")),
-              QStringList{QStringLiteral("31|1210|24590")});
+              QStringList{QStringLiteral("31|1155|24590")});
 }
 
 // On the "Čistá mzda" tab of a new wage: a deduction kind on the deduction
@@ -518,7 +519,7 @@ TEST(VypocetMezd, TheWageShowsCzechCaptionsAndTheCalculationsPanels)
     ASSERT_TRUE(panel4 && panel5);
     EXPECT_FALSE(cerveny12(panel4));
     EXPECT_FALSE(cerveny12(panel5));
-    EXPECT_TRUE(panel12(f, "LabelHodiny")->text().startsWith(T12("Hodiny celkem: 176,00"))) << panel12(f, "LabelHodiny")->text().toStdString();
+    EXPECT_TRUE(panel12(f, "LabelHodiny")->text().startsWith(T12("Hodiny celkem: 168,00"))) << panel12(f, "LabelHodiny")->text().toStdString();
     EXPECT_TRUE(panel12(f, "LabelDovolena")->text().contains(T12("Zbývá"))) << panel12(f, "LabelDovolena")->text().toStdString();
 
     // fewer days worked: the hours and the money follow, the time-worked panel turns red
@@ -532,8 +533,8 @@ TEST(VypocetMezd, TheWageShowsCzechCaptionsAndTheCalculationsPanels)
     napis(f->Pole(QStringLiteral("ODMENYPR")), QStringLiteral("10"));
     napis(f->Pole(QStringLiteral("ODPRAC_HOD")), QStringLiteral("150"));
     EXPECT_TRUE(cerveny12(panel5));
-    EXPECT_EQ(f->Zaznam().OdpracKc, Kc12(25569));   // 150 h × 30 000 / 176 h, rounded up
-    EXPECT_EQ(f->Zaznam().OdmenyKc, Kc12(2557));    // 10 %, rounded up
+    EXPECT_EQ(f->Zaznam().OdpracKc, Kc12(26932));   // (150 h + the holiday's 8 h) × 30 000 / 176 h, rounded up
+    EXPECT_EQ(f->Zaznam().OdmenyKc, Kc12(2694));    // 10 %, rounded up
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
 }
 
@@ -554,4 +555,47 @@ TEST(VypocetMezd, FieldsSummedFromTheWageEntryAreReadOnly)
         EXPECT_TRUE(f->Pole(QLatin1String(s))->isReadOnly()) << s;
     // what the wage entry does not sum stays open
     for (const char* s : {"ODMENYMIM1", "UZ1", "KORZP"}) EXPECT_FALSE(f->Pole(QLatin1String(s))->isReadOnly()) << s;
+}
+
+// January 2026 from a fresh first start: 1 January is a public holiday, not a
+// day worked. The new monthly wage works the 21 working days (168 hours),
+// keeps the holiday apart as a holiday the wage pays uncut (no compensation
+// on top), and the month's calendar shows the day in red.
+TEST(VypocetMezd, JanuaryTheFirstIsAHolidayNotADayWorked)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    zalozPracovnika12(program);
+    ASSERT_EQ(TM001.ObdobiMzdy, 202601);
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T12("Výpočet mezd")}));
+    TFormM12* f = program.okno<TFormM12>();
+    ASSERT_TRUE(f);
+    f->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(f->bF2) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    testsupport::zalozka(f->PageControlMzda, T12("Hrubá mzda"));
+    const struct { const char* pole; int hodnota; } pripady[] = {
+        {"ODPRACDNY", 21}, {"ODPRAC_HOD", 168}, {"ODPRACKC", 30000}, {"SVATKYDNY", 1}, {"SVATKYKC", 0},
+        {"DNYCELKEM", 31}, {"HODCELKEM", 168}, {"FOND", 31}, {"ROZDIL", 0}, {"HRMZDA", 30000},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.pole);
+        ASSERT_TRUE(f->Pole(QLatin1String(c.pole)));
+        EXPECT_EQ(f->Pole(QLatin1String(c.pole))->text(), TextCastkyMezd(Kc12(c.hodnota), 2));
+    }
+    EXPECT_EQ(f->Pole(QStringLiteral("PRACDNU"))->text(), QStringLiteral("21"));
+    EXPECT_EQ(f->Pole(QStringLiteral("SVATKU"))->text(), QStringLiteral("1"));
+    EXPECT_TRUE(panel12(f, "LabelHodiny")->text().startsWith(T12("Hodiny celkem: 168,00"))) << panel12(f, "LabelHodiny")->text().toStdString();
+    ASSERT_TRUE(f->Kalendar);
+    EXPECT_EQ(f->Kalendar->dateTextFormat(QDate(2026, 1, 1)).foreground().color(), QColor(Qt::red));
+    EXPECT_NE(f->Kalendar->dateTextFormat(QDate(2026, 1, 2)).foreground().color(), QColor(Qt::red));
+
+    program.odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(f->bF2);
+    EXPECT_EQ(radky12(QStringLiteral("select cast(ODPRACDNY as integer), cast(ODPRAC_HOD as integer), cast(SVATKYDNY as integer),"
+                                     " cast(SVATKYKC as integer), cast(HRMZDA as integer) from M030")),
+              QStringList{QStringLiteral("21|168|1|0|30000")});
 }

@@ -71,17 +71,22 @@ struct ZalozeniMzdy : firmatest::FirmaTest {
 
 }   // namespace
 
-// A monthly employee employed the whole month gets the month's days less the
-// weekends, their hours and the whole wage; the calculation then gives the
-// published figures of January 2026 (net 24 590).
+// A monthly employee employed the whole month gets the month's working days
+// worked, 1 January apart as the holiday the wage pays uncut (no compensation),
+// their hours and the whole wage; the calculation then gives the published
+// figures of January 2026 (net 24 590).
 TEST_F(ZalozeniMzdy, AWholeMonthOfAMonthlyEmployeeGivesTheWageAndTheLawsFigures)
 {
     mesicni(1);
     db::Transaction tr(data(), db::Transaction::ReadOnly);
     auto v = zaloz(tr, 1, 202601, leden2026());
     const ZaznamMzdy& z = v->zaznam;
-    EXPECT_EQ(z.OdpracDny, Kc(22));
-    EXPECT_EQ(z.Odprac_Hod, Kc(176));
+    EXPECT_EQ(z.OdpracDny, Kc(21));
+    EXPECT_EQ(z.Odprac_Hod, Kc(168));
+    EXPECT_EQ(z.SvatkyDny, Kc(1));
+    EXPECT_TRUE(z.SvatkyKc.isZero());
+    EXPECT_EQ(z.HodCelkem, Kc(168));
+    EXPECT_EQ(z.DnyCelkem, Kc(31));
     EXPECT_EQ(z.OdpracKc, Kc(30000));
     EXPECT_EQ(z.VolneDny, Kc(9));
     EXPECT_EQ(z.ZSD1, Kc(2570));
@@ -127,7 +132,7 @@ TEST_F(ZalozeniMzdy, AnEmployeeWithoutHoursADayIsToldAndGetsNoAmount)
     mesicni(1, "0");
     db::Transaction tr(data(), db::Transaction::ReadOnly);
     auto v = zaloz(tr, 1, 202601, leden2026());
-    EXPECT_EQ(v->zaznam.OdpracDny, Kc(22));
+    EXPECT_EQ(v->zaznam.OdpracDny, Kc(21));
     EXPECT_TRUE(v->zaznam.OdpracKc.isZero());
     ASSERT_FALSE(dotazy.texty.isEmpty());
     EXPECT_TRUE(dotazy.texty.front().startsWith(QString::fromUtf8("Pracovník nemá zadaný úvazek"))) << dotazy.texty.front().toStdString();
@@ -236,13 +241,14 @@ TEST_F(ZalozeniMzdy, TheWriteTheCorrectionAndTheCancelWithTheirHistoryRows)
 }
 
 // A sickness of the month takes its working days off the days worked and its
-// weekend off the free days; the hours follow the days.
+// weekend off the free days; the hours follow the days, and the wage for them
+// and the holiday is the share of the month's working days and holidays.
 TEST_F(ZalozeniMzdy, TheMonthsSicknessTakesItsDaysOffTheDaysWorked)
 {
     mesicni(1);
     const struct { const char* od; const char* doDne; int kal, vol, nemoc; int odpracDny, volneDny; } pripady[] = {
-        {"2026-01-12", "2026-01-16", 5, 0, 5, 17, 9},
-        {"2026-01-12", "2026-01-18", 7, 2, 5, 17, 7},
+        {"2026-01-12", "2026-01-16", 5, 0, 5, 16, 9},
+        {"2026-01-12", "2026-01-18", 7, 2, 5, 16, 7},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.doDne);
@@ -264,10 +270,31 @@ TEST_F(ZalozeniMzdy, TheMonthsSicknessTakesItsDaysOffTheDaysWorked)
         EXPECT_EQ(z.OdpracDny, Kc(p.odpracDny));
         EXPECT_EQ(z.Odprac_Hod, Kc(8 * p.odpracDny));
         EXPECT_EQ(z.VolneDny, Kc(p.volneDny));
+        EXPECT_EQ(z.SvatkyDny, Kc(1));
+        EXPECT_TRUE(z.SvatkyKc.isZero());
+        EXPECT_EQ(z.OdpracKc, Kc(23182));   // (16 + 1) of 22 days of 30 000 (23 181,82), rounded up
         const auto absence = VypocetMzdySluzba::AbsenceObdobi(tr, 1, 202601);
         ASSERT_EQ(absence.size(), 1u);
         EXPECT_EQ(absence.front().dnuKal, Kc(p.kal));
     }
+}
+
+// An absence of the whole month paid by the sickness insurance: no day
+// worked, and its holiday (1 January) no holiday the monthly wage pays.
+TEST_F(ZalozeniMzdy, AWholeMonthsAbsenceLeavesNoHolidayPaid)
+{
+    mesicni(1);
+    proved(QStringLiteral("insert into M061 (CPRACOV, OBDOBI, DRUH, NEMOCOD, NEMOCDO, SAZBA, DNUKAL, DNUVOL, DNUNEMOC, HOD)"
+                          " values (1, 202601, 'A', '2026-01-01', '2026-01-31', 0, 31, 9, 22, 0)"));
+    db::Transaction tr(data(), db::Transaction::ReadOnly);
+    auto v = zaloz(tr, 1, 202601, leden2026());
+    const ZaznamMzdy& z = v->zaznam;
+    EXPECT_EQ(z.NemPojSocDny, Kc(31));
+    EXPECT_TRUE(z.OdpracDny.isZero());
+    EXPECT_TRUE(z.SvatkyDny.isZero());
+    EXPECT_TRUE(z.OdpracKc.isZero());
+    EXPECT_TRUE(z.SvatkyKc.isZero());
+    EXPECT_TRUE(z.HrMzda.isZero());
 }
 
 // The standing deductions fill the record's slots in their order, with the

@@ -397,3 +397,34 @@ TEST(PorizeniMezd, AMonthlyWageIsTypedRefusedWithoutItsTypeWrittenAndCorrected)
     EXPECT_EQ(f->LabelObdobiP->text(), T13("Období pořízení 7/") + sRok);
     testyDruheCasti13(program, f, rok);
 }
+
+// An employee who starts on 1 January 2026, the payroll month: the fund of
+// the month counts his working days from his start, and 1 January, a public
+// holiday, is none of them (21 days of 8 hours, 168 hours).
+TEST(PorizeniMezd, TheFundOfJanuaryLeavesOutNewYearsDay)
+{
+    UzivatelskyProgram program;
+    ASSERT_EQ(TM001.ObdobiMzdy, 202601);
+    pracovnicitest::Pracovnik p;
+    p.uvazek.clear();
+    p.dalsi = {{"DATNAST", QStringLiteral("01.01.2026")}};
+    p.mzda = {{"MESMZDA", QStringLiteral("32000")}};
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p));
+    nastavPorizeni(program);
+    program.odpovedi().clear();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T13("Pořízení mezd")}));
+    TFormM13* f = program.okno<TFormM13>();
+    ASSERT_TRUE(f);
+    UzivatelskyProgram::klikni(f->btnNova);
+    UzivatelskyProgram::zpracujUdalosti();
+    testsupport::prepis(f->EditCPracov, QStringLiteral("1"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(f->EditPrijmeni->text(), T13("Nováková"));
+    EXPECT_EQ(f->LabelNastup->text(), T13("Nástup    :01.01.2026"));
+    bunka13(f, 0, "DRUHMZD", QStringLiteral("100"));
+    bunka13(f, 0, "DNYVP", QStringLiteral("21"));
+    EXPECT_TRUE(f->LabelNapocet->text().contains(T13("Fond dní 31   Fond hodin 168,00"))) << f->LabelNapocet->text().toStdString();
+    EXPECT_FALSE(f->LabelNapocet->text().contains(T13("Rozdíl"))) << f->LabelNapocet->text().toStdString();
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+}

@@ -706,6 +706,8 @@ TEST_F(Vypocet, TheRulesOfTheFieldLeft)
     ASSERT_TRUE(s->PrepocetMzdy(QStringLiteral("DOVOLDNY")));
     EXPECT_EQ(s->zaznam.DovolHod, Kc(16));
     EXPECT_EQ(s->zaznam.DovolKc, Kc(3208));
+    // a holiday of an hourly paid employee is paid from his average earnings
+    s->kontext.mesMzda = Currency();
     s->zaznam.SvatkyDny = Kc(1);
     s->zaznam.Pripl9Kc = Kc("1000.001");
     ASSERT_TRUE(s->PrepocetMzdy(QStringLiteral("SVATKYDNY")));
@@ -719,6 +721,17 @@ TEST_F(Vypocet, TheRulesOfTheFieldLeft)
     EXPECT_EQ(s->zaznam.DnyCelkem, Kc(31 + 2 + 1));
     EXPECT_EQ(s->zaznam.Rozdil, Kc(3));
     EXPECT_EQ(s->popisky.rozdil, QStringLiteral("Rozdíl:"));
+    // the monthly wage is not cut for a holiday: it pays the holiday's hours
+    // with those worked, and no compensation is due
+    auto m = novy(202601);
+    m->zaznam.OdpracDny = Kc(10);
+    ASSERT_TRUE(m->PrepocetMzdy(QStringLiteral("ODPRACDNY")));
+    EXPECT_EQ(m->zaznam.OdpracKc, Kc(15000));   // 80 h of the 176 h of 33 000
+    m->zaznam.SvatkyDny = Kc(1);
+    ASSERT_TRUE(m->PrepocetMzdy(QStringLiteral("SVATKYDNY")));
+    EXPECT_TRUE(m->zaznam.SvatkyKc.isZero());
+    EXPECT_EQ(m->zaznam.OdpracKc, Kc(16500));   // 80 h and the holiday's 8 h
+    EXPECT_EQ(m->zaznam.HrMzda, Kc(16500));
     // summed from the wage entry: the worked fields stay, the holidays still follow
     parametry.VypVyk = QStringLiteral("A");
     auto e = novy(202601);
