@@ -31,6 +31,7 @@ enum PriznakParametru : uint16_t {
     Heslo = Reality << 1,            // masked; kept in the secrets store, never in the row
     Ucet = Reality << 2,             // an account number completed to six characters when left
     Procento = Reality << 3,         // a percentage: 0 to 100
+    Cislice = Reality << 4,          // a code of digits only (the tax office, the house number)
 };
 
 // The tabs in their order.

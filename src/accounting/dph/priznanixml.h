@@ -6,6 +6,7 @@
 // parameters at the time of writing. No widgets.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include "accounting/dph/pisemnost.h"
 
 class MemTable;
@@ -36,6 +37,11 @@ void VytvorU004(MemTable& u004);
 // The envelope of each document; it names this program and its version.
 pisemnost::Obalka ObalkaDP3();
 pisemnost::Obalka ObalkaDP2();
+
+// The reasons of a supplementary return as the records of its attachment take
+// them: each line of the text cut at blanks into pieces of at most 72
+// characters, blank lines left out.
+QStringList RadkyDuvodu(const QString& duvod);
 
 // The form of the return as the portal codes it from the record's marks:
 // "B" regular, "O" corrective, "D" supplementary, "E" supplementary corrective.
