@@ -165,6 +165,15 @@ QString TSluzbaFirem::Kontrola(const TFirma& f, bool nova, const QList<int>& obs
     if (!dic.isEmpty() && !PlatneDic(dic))
         return u(QStringLiteral("DIC"),
                  QStringLiteral("Chybné DIČ ") + dic + QStringLiteral(" - DIČ firmy má tvar CZ a 8 až 10 číslic !"));
+    // The tax filings carry the first phone without blanks and the Czech
+    // prefix, in at most 14 characters.
+    QString telefon = f.text("TELEFON1");
+    telefon.remove(QLatin1Char(' '));
+    if (telefon.startsWith(QLatin1String("+420"))) telefon.remove(0, 4);
+    if (telefon.size() > 14)
+        return u(QStringLiteral("TELEFON1"), QStringLiteral("Telefon 1 \"") + f.text("TELEFON1").trimmed()
+                                                 + QStringLiteral("\" má bez mezer a předvolby +420 více než 14 znaků - "
+                                                                  "podání na finanční úřad ho nepřijme !"));
     for (const char* n : {"DPH1", "DPH2", "DPH3"}) {
         const auto d = sazba(f.text(n));
         if (!d || *d < 0 || *d >= 100)

@@ -141,10 +141,15 @@ QString PoruseniStruktury(const QByteArray& bajty)
             for (const PravidloUdaje& u : v.udaje)
                 if (nazev == QLatin1String(u.nazev)) p = &u;
             if (!p) return zprava(QStringLiteral("%1 ve struktuře není").arg(pole(veta, nazev)));
+            // A record of a document names it, for the user to find it.
+            const QString doklad = xml::attribute(n, "c_evid_dd");
+            const QString kde = doklad.isEmpty() || nazev == QLatin1String("c_evid_dd")
+                                    ? QString()
+                                    : QStringLiteral(" v řádku dokladu „%1“").arg(ukazka(doklad));
             if (p->povinny && hodnota.trimmed().isEmpty())
-                return zprava(pole(veta, nazev) + QStringLiteral(" není vyplněn, portál ho vyžaduje"));
+                return zprava(pole(veta, nazev) + kde + QStringLiteral(" není vyplněn, portál ho vyžaduje"));
             const QString proc = porus(*p, hodnota);
-            if (!proc.isEmpty()) return zprava(pole(veta, nazev) + QLatin1Char(' ') + proc);
+            if (!proc.isEmpty()) return zprava(pole(veta, nazev) + kde + QLatin1Char(' ') + proc);
         }
         for (const PravidloUdaje& u : v.udaje) {
             if (!u.povinny) continue;
