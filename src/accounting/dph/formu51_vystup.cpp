@@ -60,6 +60,11 @@ bool TFormU51::ZapisDPHDP3(const QString& soubor)
         ui::ShowMessage(QStringLiteral("Nejprve proveďte výpočet přiznání k DPH !"));
         return false;
     }
+    const QString mimo = dph::RadkyMimoDP3(U004);
+    if (!mimo.isEmpty()) {
+        ui::ShowMessage(mimo);
+        return false;
+    }
     const pisemnost::Pisemnost p = dph::ZapisDPHDP3(zdrojPisemnosti(U004));
     const QString obdobi = QString::number(U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger());
     return UlozPisemnost(p, QStringLiteral("DPHDP3FILE"), QStringLiteral("DPHDP3.XML"),

@@ -337,6 +337,15 @@ QString FormaPriznani(const QString& p2, const QString& p3)
     return opravne ? QStringLiteral("O") : QStringLiteral("B");
 }
 
+QString RadkyMimoDP3(const MemTable& u004)
+{
+    if (nenulove(u004, "R580D"))
+        return QStringLiteral("Řádek „Vypořádání odpočtu daně“ (%1) současné přiznání k DPH nemá - "
+                              "částku uveďte v úpravě odpočtu daně !")
+            .arg(pisemnost::CastkaKc(c(u004, "R580D")));
+    return {};
+}
+
 Pisemnost ZapisDPHDP3(const ZdrojPisemnosti& z)
 {
     const MemTable& u = *z.u004;

@@ -53,6 +53,11 @@ QString FormaPriznani(const QString& p2, const QString& p3);
 enum class DruhVetyP { DP3, DP2, KH1 };
 void ZapisVetuP(pisemnost::Pisemnost& p, const MemTable& u004, const UdajeFirmy& firma, DruhVetyP druh);
 
+// Why the return record cannot go out in the layout from 2011: an amount in
+// a line that layout no longer has (the settlement of the deduction), which
+// would otherwise be left out of the file unseen; empty when it can.
+QString RadkyMimoDP3(const MemTable& u004);
+
 pisemnost::Pisemnost ZapisDPHDP3(const ZdrojPisemnosti& z);
 pisemnost::Pisemnost ZapisDPHDP2(const ZdrojPisemnosti& z);
 

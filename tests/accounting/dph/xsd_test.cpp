@@ -313,6 +313,21 @@ TEST(PodaniProtiSchematu, NezvyklaZadaniProjdou)
     }
 }
 
+// The settlement of the deduction is no line of the return from 2011: the
+// file never carries it, and the window refuses the return while the line
+// holds an amount rather than drop it unseen; the older return keeps it.
+TEST(PodaniProtiSchematu, VyrovnaniOdpoctuJenVeStarsimPriznani)
+{
+    Priznani p;
+    EXPECT_EQ(dph::RadkyMimoDP3(p.u).toStdString(), "");
+    p.castka("R580D", "12.4");
+    EXPECT_EQ(dph::RadkyMimoDP3(p.u).toStdString(),
+              "Řádek „Vypořádání odpočtu daně“ (12) současné přiznání k DPH nemá - částku uveďte v úpravě odpočtu daně !");
+    EXPECT_FALSE(dph::ZapisDPHDP3(p.z).bajty().contains("vyrov_odp"));
+    p.text("ZOrok", "2010");
+    EXPECT_TRUE(dph::ZapisDPHDP2(p.z).bajty().contains("vyrov_odp=\"12.4\""));
+}
+
 // What the program's check says of a filing it refuses: the field by the
 // name the user knows, its record, and what is wrong.
 TEST(PodaniProtiSchematu, KontrolaJmenujePole)
