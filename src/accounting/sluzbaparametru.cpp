@@ -299,6 +299,16 @@ QString UcetPoOpusteni(const QString& text)
     return cislo ? DoplnUcet(t) : QStringLiteral("000000");
 }
 
+QString ChybaCislic(const PoleParametru& p, const QString& text)
+{
+    if (!(p.priznaky & Cislice)) return {};
+    const QString t = text.trimmed();
+    for (QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return QStringLiteral("„%1“ v poli „%2“ není číslo - kód se zadává jen číslicemi !").arg(t.left(40), popisPole(p));
+    return {};
+}
+
 ChybaHodnoty PrevezmiZmeny(const QList<Zmena>& zmeny, ParamRow& u001, ParamRow& u002)
 {
     ParamRow r1 = u001, r2 = u002;
@@ -311,13 +321,7 @@ ChybaHodnoty PrevezmiZmeny(const QList<Zmena>& zmeny, ParamRow& u001, ParamRow& 
         const QString nazev = popisPole(p);
         const QString text = p.druh == Text && (p.priznaky & Ucet) ? UcetPoOpusteni(z.text) : z.text;
         auto [v, chyba] = PrectiHodnotu(p, text, nazev);
-        if (chyba.isEmpty() && (p.priznaky & Cislice) && !text.trimmed().isEmpty()) {
-            for (QChar c : text.trimmed())
-                if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
-                    chyba = QStringLiteral("„%1“ v poli „%2“ není číslo - kód se zadává jen číslicemi !").arg(text.trimmed().left(40), nazev);
-                    break;
-                }
-        }
+        if (chyba.isEmpty()) chyba = ChybaCislic(p, text);
         if (chyba.isEmpty() && (p.priznaky & Procento) && !v.isNull()) {
             const Currency c = v.value<Currency>();
             if (c < Currency::fromInt(0) || c > Currency::fromInt(100))

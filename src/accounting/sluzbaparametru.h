@@ -48,6 +48,10 @@ using ::TextHodnoty;
 // shorter than six characters → padded with "0" on the right; longer stays.
 QString UcetPoOpusteni(const QString& text);
 
+// Why the text of a code edit of digits only (the flag Cislice) is refused;
+// empty when it is all digits or empty.
+QString ChybaCislic(const PoleParametru& p, const QString& text);
+
 // One edit's typed text that differs from what was loaded.
 struct Zmena {
     const PoleParametru* pole = nullptr;

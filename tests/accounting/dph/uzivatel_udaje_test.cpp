@@ -62,7 +62,14 @@ TEST(UzivatelUdajePodani, ParametryBerouDelkyADruhyPodani)
         QLineEdit* cori = editDPH(d, "CORI");
         ASSERT_NO_FATAL_FAILURE(napis(cori, u("12345678")));
         EXPECT_EQ(cori->text().toStdString(), "1234");
-        ASSERT_NO_FATAL_FAILURE(napis(editDPH(d, "KODFU"), u("451")));
+        // text in the tax office's code: told as the field is left, the cursor back in it
+        QLineEdit* kodFU = editDPH(d, "KODFU");
+        p.odpovedi().clear();
+        ASSERT_NO_FATAL_FAILURE(napis(kodFU, u("abc"), Qt::Key_Tab));
+        EXPECT_EQ(p.odpovedi().texts(),
+                  QStringList{u("„abc“ v poli „Kód finančního úřadu“ není číslo - kód se zadává jen číslicemi !")});
+        EXPECT_EQ(QApplication::focusWidget(), kodFU);
+        ASSERT_NO_FATAL_FAILURE(napis(kodFU, u("451")));
 
         // text in the activity code: the message, the cursor in that field, nothing saved
         QLineEdit* okec = editDPH(d, "OKEC");
