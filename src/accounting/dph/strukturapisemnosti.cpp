@@ -63,6 +63,12 @@ QString pole(const QString& veta, const QString& nazev)
     return QStringLiteral("„%1“ (%2 %3)").arg(popis, veta, nazev);
 }
 
+// A count with its noun in the Czech plural the count takes.
+QString pocet(int n, const char* jeden, const char* dva, const char* pet)
+{
+    return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? jeden : n >= 2 && n <= 4 ? dva : pet);
+}
+
 QString ukazka(const QString& h) { return h.size() > 60 ? h.left(57) + QStringLiteral("...") : h; }
 
 // Why the value breaks the rule; empty when it keeps it.
@@ -71,13 +77,13 @@ QString porus(const PravidloUdaje& p, const QString& h)
     switch (p.druh) {
     case DruhUdaje::Text:
         if (p.delka > 0 && h.size() > p.delka)
-            return QStringLiteral("smí mít nejvýše %1 znaků, má jich %2 („%3“)").arg(p.delka).arg(h.size()).arg(ukazka(h));
+            return QStringLiteral("smí mít nejvýše %1, má jich %2 („%3“)").arg(pocet(p.delka, "znak", "znaky", "znaků")).arg(h.size()).arg(ukazka(h));
         return {};
     case DruhUdaje::Cislice: {
         static const QRegularExpression cislice(QStringLiteral("^[0-9]+$"));
         if (h.isEmpty()) return QStringLiteral("je prázdný; údaj bez hodnoty se vynechává");
         if (!cislice.match(h).hasMatch() || h.size() > p.delka)
-            return QStringLiteral("musí být 1 až %1 číslic, je „%2“").arg(p.delka).arg(ukazka(h));
+            return QStringLiteral("musí mít 1 až %1, je „%2“").arg(pocet(p.delka, "číslici", "číslice", "číslic"), ukazka(h));
         return {};
     }
     case DruhUdaje::Datum: {
@@ -98,10 +104,10 @@ QString porus(const PravidloUdaje& p, const QString& h)
         while (des.endsWith(QLatin1Char('0'))) des.chop(1);
         if (des.size() > p.desetinna) {
             if (p.desetinna == 0) return QStringLiteral("musí být celé číslo (celé koruny), je „%1“").arg(h);
-            return QStringLiteral("smí mít nejvýše %1 desetinná místa, je „%2“").arg(p.desetinna).arg(h);
+            return QStringLiteral("smí mít nejvýše %1, je „%2“").arg(pocet(p.desetinna, "desetinné místo", "desetinná místa", "desetinných míst"), h);
         }
         if (cele.size() + des.size() > p.delka)
-            return QStringLiteral("smí mít nejvýše %1 číslic, je „%2“").arg(p.delka).arg(ukazka(h));
+            return QStringLiteral("smí mít nejvýše %1, je „%2“").arg(pocet(p.delka, "číslici", "číslice", "číslic"), ukazka(h));
         return {};
     }
     }

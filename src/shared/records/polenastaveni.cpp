@@ -70,7 +70,10 @@ HodnotaPole PrectiHodnotu(const PoleNastaveni& p, const QString& text, const QSt
     default:
         // a text the filing it feeds takes shorter than its column holds
         if (p.delka > 0 && text.trimmed().size() > p.delka)
-            h.chyba = QStringLiteral("Text v poli „%1“ smí mít nejvýše %2 znaků !").arg(nazev).arg(p.delka);
+            h.chyba = QStringLiteral("Text v poli „%1“ smí mít nejvýše %2 %3 !")
+                          .arg(nazev)
+                          .arg(p.delka)
+                          .arg(p.delka >= 2 && p.delka <= 4 ? QStringLiteral("znaky") : QStringLiteral("znaků"));
         else h.hodnota = text;
         break;
     }

@@ -163,7 +163,7 @@ TEST(UzivatelUdajePodani, HodnotaMimoStrukturuNezapiseSoubor)
     p.odpovedi().answerFile(soubor);
     klikni(w->btnVystup);
     EXPECT_TRUE(p.odpovedi().saw(u("Písemnost DPHDP3 nelze zapsat: „Číslo orientační“ (VetaP c_orient) smí mít nejvýše 4 "
-                                   "znaků, má jich 8 („12345678“) !")))
+                                   "znaky, má jich 8 („12345678“) !")))
         << zpravy(p).toStdString();
     EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Files).isEmpty());
 }

@@ -338,13 +338,13 @@ TEST(PodaniProtiSchematu, KontrolaJmenujePole)
         const char* zprava;
     } pripady[] = {
         {"číslo orientační o osmi znacích", [](Priznani& p) { p.text("COri", "12345678"); },
-         "Písemnost DPHDP3 nelze zapsat: „Číslo orientační“ (VetaP c_orient) smí mít nejvýše 4 znaků, má jich 8 („12345678“) !"},
+         "Písemnost DPHDP3 nelze zapsat: „Číslo orientační“ (VetaP c_orient) smí mít nejvýše 4 znaky, má jich 8 („12345678“) !"},
         {"text v kódu finančního úřadu", [](Priznani& p) { p.text("KodFU", "abc"); },
          "Písemnost DPHDP3 nelze zapsat: „Kód finančního úřadu“ (VetaP c_ufo) musí být číslo, je „abc“ !"},
         {"bez kódu finančního úřadu", [](Priznani& p) { p.text("KodFU", ""); },
          "Písemnost DPHDP3 nelze zapsat: „Kód finančního úřadu“ (VetaP c_ufo) není vyplněn, portál ho vyžaduje !"},
         {"DIČ s písmeny", [](Priznani& p) { p.text("DIC", "CZ1234567A"); },
-         "Písemnost DPHDP3 nelze zapsat: „DIČ“ (VetaP dic) musí být 1 až 10 číslic, je „1234567A“ !"},
+         "Písemnost DPHDP3 nelze zapsat: „DIČ“ (VetaP dic) musí mít 1 až 10 číslic, je „1234567A“ !"},
         {"název o 300 znacích", [](Priznani& p) { p.u.NastavPole(QStringLiteral("NazevPO1"), QString(300, QLatin1Char('x'))); },
          nullptr},
     };

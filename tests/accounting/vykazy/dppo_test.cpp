@@ -191,9 +191,9 @@ TEST(DPPO, AwkwardFirmDataPassOrAreRefusedByName)
         {"text as the tax office", [](UdajeDPPO& u) { u.kodFU = QStringLiteral("abc"); },
          "Písemnost DPPDP9 nelze zapsat: „Kód finančního úřadu“ (VetaD c_ufo_cil) musí být číslo, je „abc“ !"},
         {"an eight-character house-number suffix", [](UdajeDPPO& u) { u.cOri = QStringLiteral("12345678"); },
-         "Písemnost DPPDP9 nelze zapsat: „Číslo orientační“ (VetaP c_orient) smí mít nejvýše 4 znaků, má jich 8 („12345678“) !"},
+         "Písemnost DPPDP9 nelze zapsat: „Číslo orientační“ (VetaP c_orient) smí mít nejvýše 4 znaky, má jich 8 („12345678“) !"},
         {"a VAT number with letters", [](UdajeDPPO& u) { u.dic = QStringLiteral("CZ1234567X"); },
-         "Písemnost DPPDP9 nelze zapsat: „DIČ“ (VetaP dic) musí být 1 až 10 číslic, je „1234567X“ !"},
+         "Písemnost DPPDP9 nelze zapsat: „DIČ“ (VetaP dic) musí mít 1 až 10 číslic, je „1234567X“ !"},
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.popis);
