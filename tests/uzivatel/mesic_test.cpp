@@ -545,6 +545,8 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
         ASSERT_TRUE(QFileInfo::exists(xsd)) << xsd.toStdString();
         EXPECT_EQ(xsdChyby(xsd, soubor).toStdString(), "") << xsd.toStdString();
         const QString zlaty = QDir(slozkaTestu()).filePath(QLatin1String(vzor));
+        // the golden file is a filing the portal takes as well
+        EXPECT_EQ(xsdChyby(xsd, zlaty).toStdString(), "") << zlaty.toStdString();
         EXPECT_EQ(maskovane(obsah(soubor)).toStdString(), maskovane(obsah(zlaty)).toStdString()) << zlaty.toStdString();
     }
 
