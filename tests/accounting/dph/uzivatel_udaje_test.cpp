@@ -168,5 +168,34 @@ TEST(UzivatelUdajePodani, HodnotaMimoStrukturuNezapiseSoubor)
     EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Files).isEmpty());
 }
 
+// A VAT number with letters typed into the return's own header box: the
+// return is refused naming the VAT number, no file written.
+TEST(UzivatelUdajePodani, DICSPismenyVPriznaniNezapiseSoubor)
+{
+    UzivatelskyProgram p;
+    ASSERT_NO_FATAL_FAILURE(udajePodaniDPH(p, {{"KODFU", "451"}}));
+    p.odpovedi().clear();
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("DPH")}));
+    auto* w = p.okno<TFormU51>();
+    ASSERT_TRUE(w);
+    UzivatelskyProgram::klavesa(Qt::Key_F8);
+    zpracuj();
+    ASSERT_TRUE(w->vypPriznani);
+    QLineEdit* dic = w->box(u("DIC"));
+    ASSERT_TRUE(dic);
+    for (int i = 0; i < w->PageControl11->count(); ++i)
+        if (w->PageControl11->widget(i)->isAncestorOf(dic)) w->PageControl11->setCurrentIndex(i);
+    zpracuj();
+    ASSERT_NO_FATAL_FAILURE(napis(dic, u("CZ1234567A"), Qt::Key_Tab));
+    ASSERT_EQ(w->U004.FieldByName(u("DIC")).AsString().toStdString(), "CZ1234567A");
+    QTemporaryDir tmp;
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(tmp.filePath(u("DPHDP3.XML")));
+    klikni(w->btnVystup);
+    EXPECT_TRUE(p.odpovedi().saw(u("Písemnost DPHDP3 nelze zapsat: „DIČ“ (VetaP dic) musí mít 1 až 10 číslic, je „1234567A“ !")))
+        << zpravy(p).toStdString();
+    EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Files).isEmpty());
+}
+
 } // namespace
 } // namespace udajepodani
