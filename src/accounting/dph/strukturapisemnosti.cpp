@@ -75,10 +75,16 @@ QString ukazka(const QString& h) { return h.size() > 60 ? h.left(57) + QStringLi
 QString porus(const PravidloUdaje& p, const QString& h)
 {
     switch (p.druh) {
-    case DruhUdaje::Text:
-        if (p.delka > 0 && h.size() > p.delka)
-            return QStringLiteral("smí mít nejvýše %1, má jich %2 („%3“)").arg(pocet(p.delka, "znak", "znaky", "znaků")).arg(h.size()).arg(ukazka(h));
+    case DruhUdaje::Text: {
+        // counted in characters as the schema counts them, a character outside the 16-bit range as one
+        const qsizetype znaku = h.toUcs4().size();
+        if (p.delka > 0 && znaku > p.delka)
+            return QStringLiteral("smí mít nejvýše %1, má jich %2 („%3“)")
+                .arg(pocet(p.delka, "znak", "znaky", "znaků"))
+                .arg(znaku)
+                .arg(ukazka(h));
         return {};
+    }
     case DruhUdaje::Cislice: {
         static const QRegularExpression cislice(QStringLiteral("^[0-9]+$"));
         if (h.isEmpty()) return QStringLiteral("je prázdný; údaj bez hodnoty se vynechává");
@@ -139,8 +145,9 @@ QString PoruseniStruktury(const QByteArray& bajty)
         if (i < posledni) return zprava(QStringLiteral("věta %1 stojí mimo pořadí struktury").arg(veta));
         posledni = i;
         const PravidloVety& v = vety[i];
-        if (v.nejvice > 0 && ++pocty[i] > v.nejvice) return zprava(QStringLiteral("věta %1 smí být jen %2krát").arg(veta).arg(v.nejvice));
-        if (v.nejvice == 0) ++pocty[i];
+        ++pocty[i];
+        if (v.nejvice > 0 && pocty[i] > v.nejvice)
+            return zprava(QStringLiteral("věta %1 smí být jen %2krát").arg(veta).arg(v.nejvice));
         const auto atributy = xml::attributes(n);
         for (const auto& [nazev, hodnota] : atributy) {
             const PravidloUdaje* p = nullptr;
@@ -161,7 +168,8 @@ QString PoruseniStruktury(const QByteArray& bajty)
             if (!u.povinny) continue;
             bool je = false;
             for (const auto& a : atributy) je = je || a.first == QLatin1String(u.nazev);
-            if (!je) return zprava(pole(veta, QString::fromLatin1(u.nazev)) + QStringLiteral(" není vyplněn, portál ho vyžaduje"));
+            if (!je)
+                return zprava(pole(veta, QString::fromLatin1(u.nazev)) + QStringLiteral(" není vyplněn, portál ho vyžaduje"));
         }
     }
     for (size_t i = 0; i < vety.size(); ++i)
