@@ -283,6 +283,13 @@ void TNastaveniUcetnictvi::odchod(QLineEdit* edit, const PoleParametru& p)
     }
     if (p.tabulka == '1' && sloupec.startsWith(QLatin1String("KNIHAU"))) obnovCislo(sloupec.right(1).toInt());
     if (!zmeneno || !DataModule1) return;
+    // A code of digits is told at its field as it is left, before any list is offered for it.
+    const QString cislice = ChybaCislic(p, edit->text());
+    if (!cislice.isEmpty()) {
+        ui::ShowMessage(cislice);
+        ukazEdit(edit);
+        return;
+    }
     auto nastav = [this](const char* sl, const QString& text) {
         if (auto* e = qobject_cast<QLineEdit*>(editSloupce('1', QLatin1String(sl)))) e->setText(text);
     };

@@ -9,6 +9,7 @@
 #include "accounting/dph/formu51.h"
 #include "accounting/dph/pisemnost.h"
 #include "accounting/dph/portalepo.h"
+#include "accounting/dph/radkydph.h"
 #include "accounting/formu11_vykazy.h"
 #include "accounting/formu11_vykazy_p.h"
 #include "accounting/formudl.h"
@@ -46,7 +47,7 @@ void TStrankaVykazu::btnVystupDatClick()
     u.cOri = TU001.COri.str();
     u.misto = TH002.Misto.str();
     u.psc = TH002.PSC.str();
-    u.telefon = TH002.Telefon1.str();
+    u.telefon = dph::CistyTelefon(TH002.Telefon1.str());
     u.jmenoPO = TU001.JmenoPO.str();
     u.prijmPO = TU001.PrijmPO.str();
     u.postaveni = TU001.Postaveni.str();

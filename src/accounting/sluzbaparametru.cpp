@@ -152,12 +152,12 @@ constexpr PoleParametru pole[] = {
     {"Příkazy", "Společné parametry", "Poplatky zahraničních příkazů (0 BN, 1 OUR, 2 BN2)", F, "PRZUCTPOPL", Text, 0},
     {"Příkazy", "Společné parametry", "Účel platby zahraničních příkazů", F, "PRUCELPLATBY", Text, 0},
     {"Příkazy", "Společné parametry", "Pořadí plateb z faktur (0 číslo faktury, 1 dodavatel a číslo faktury)", F, "PRTRIDFA", Male, 0},
-    {"DPH", "A. Oddíl", "Kód finančního úřadu", F, "KODFU", Text, 0},
+    {"DPH", "A. Oddíl", "Kód finančního úřadu", F, "KODFU", Text, Cislice, nullptr, 3},
     {"DPH", "A. Oddíl", "Finanční úřad", F, "KRAJFU", Text, 0},
-    {"DPH", "A. Oddíl", "Kód územního pracoviště", F, "KODUZPRAC", Text, 0},
+    {"DPH", "A. Oddíl", "Kód územního pracoviště", F, "KODUZPRAC", Text, Cislice, nullptr, 4},
     {"DPH", "A. Oddíl", "Územní pracoviště", F, "MESTOFU", Text, 0},
     {"DPH", "A. Oddíl", "Kód následujícího období", F, "KODZDOBD", Text, 0},
-    {"DPH", "A. Oddíl", "Kód ekonomické činnosti", F, "OKEC", Text, 0},
+    {"DPH", "A. Oddíl", "Kód ekonomické činnosti", F, "OKEC", Text, Cislice, nullptr, 6},
     {"DPH", "A. Oddíl", "Koeficient DPH (%)", F, "DPH_KOEF", Desetinne, Procento},
     {"DPH", "A. Oddíl", "Identifikovaná osoba (X)", F, "OSOBAIDENT", Text, 0},
     {"DPH", "A. Oddíl", "Název právnické osoby - 1. řádek", F, "NAZEVPO1", Text, 0},
@@ -167,8 +167,8 @@ constexpr PoleParametru pole[] = {
     {"DPH", "A. Oddíl", "Jméno fyzické osoby", F, "JMENOFO", Text, 0},
     {"DPH", "A. Oddíl", "Titul fyzické osoby", F, "TITULFO", Text, 0},
     {"DPH", "A. Oddíl", "Ulice", F, "ULICE", Text, 0},
-    {"DPH", "A. Oddíl", "Číslo popisné", F, "CPOP", Text, 0},
-    {"DPH", "A. Oddíl", "Číslo orientační", F, "CORI", Text, 0},
+    {"DPH", "A. Oddíl", "Číslo popisné", F, "CPOP", Text, Cislice, nullptr, 6},
+    {"DPH", "A. Oddíl", "Číslo orientační", F, "CORI", Text, 0, nullptr, 4},
     {"DPH", "A. Oddíl", "Kraj", F, "KRAJ", Text, 0},
     {"DPH", "A. Oddíl", "Stát", F, "STAT", Text, 0},
     {"DPH", "A. Oddíl", "Hlavní ekonomická činnost - 1. řádek", F, "CINNOST1", Text, 0},
@@ -178,15 +178,15 @@ constexpr PoleParametru pole[] = {
     {"DPH", "B. Oddíl", "Postavení osoby oprávněné za právnickou osobu", F, "POSTAVENI", Text, 0},
     {"DPH", "B. Oddíl", "Typ zástupce (P právnická, F fyzická osoba)", F, "ZAST_TYP", Text, 0},
     {"DPH", "B. Oddíl", "Kód zástupce", F, "ZAST_KOD", Text, 0},
-    {"DPH", "B. Oddíl", "IČ zástupce", F, "ZAST_IC", Text, 0},
-    {"DPH", "B. Oddíl", "Jméno zástupce", F, "ZAST_JMENO", Text, 0},
-    {"DPH", "B. Oddíl", "Příjmení zástupce", F, "ZAST_PRIJM", Text, 0},
+    {"DPH", "B. Oddíl", "IČ zástupce", F, "ZAST_IC", Text, Cislice, nullptr, 10},
+    {"DPH", "B. Oddíl", "Jméno zástupce", F, "ZAST_JMENO", Text, 0, nullptr, 20},
+    {"DPH", "B. Oddíl", "Příjmení zástupce", F, "ZAST_PRIJM", Text, 0, nullptr, 36},
     {"DPH", "B. Oddíl", "Datum narození zástupce", F, "ZAST_DATNAR", Datum, 0},
     {"DPH", "B. Oddíl", "Název zástupce - právnické osoby", F, "ZAST_NAZEV", Text, 0},
     {"DPH", "B. Oddíl", "Evidenční číslo zástupce", F, "ZAST_EVCISLO", Text, 0},
     {"DPH", "B. Oddíl", "Příjmení osoby, která přiznání sestavila", F, "SEST_PRIJM", Text, 0},
     {"DPH", "B. Oddíl", "Jméno osoby, která přiznání sestavila", F, "SEST_JMENO", Text, 0},
-    {"DPH", "B. Oddíl", "Telefon osoby, která přiznání sestavila", F, "SEST_TEL", Text, 0},
+    {"DPH", "B. Oddíl", "Telefon osoby, která přiznání sestavila", F, "SEST_TEL", Text, 0, nullptr, 14},
     {"DPH", "Kontrola zaúčtování DPH", "Analytika účtu 343 - základní sazba", F, "AUDPH2", Text, 0},
     {"DPH", "Kontrola zaúčtování DPH", "Analytika účtu 343 - snížená sazba", F, "AUDPH1", Text, 0},
     {"EET", "Základní nastavení", "Evidovat tržby od", W, "EET_DATUMOD", Datum, 0},
@@ -299,6 +299,16 @@ QString UcetPoOpusteni(const QString& text)
     return cislo ? DoplnUcet(t) : QStringLiteral("000000");
 }
 
+QString ChybaCislic(const PoleParametru& p, const QString& text)
+{
+    if (!(p.priznaky & Cislice)) return {};
+    const QString t = text.trimmed();
+    for (QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return QStringLiteral("„%1“ v poli „%2“ není číslo - kód se zadává jen číslicemi !").arg(t.left(40), popisPole(p));
+    return {};
+}
+
 ChybaHodnoty PrevezmiZmeny(const QList<Zmena>& zmeny, ParamRow& u001, ParamRow& u002)
 {
     ParamRow r1 = u001, r2 = u002;
@@ -311,6 +321,7 @@ ChybaHodnoty PrevezmiZmeny(const QList<Zmena>& zmeny, ParamRow& u001, ParamRow& 
         const QString nazev = popisPole(p);
         const QString text = p.druh == Text && (p.priznaky & Ucet) ? UcetPoOpusteni(z.text) : z.text;
         auto [v, chyba] = PrectiHodnotu(p, text, nazev);
+        if (chyba.isEmpty()) chyba = ChybaCislic(p, text);
         if (chyba.isEmpty() && (p.priznaky & Procento) && !v.isNull()) {
             const Currency c = v.value<Currency>();
             if (c < Currency::fromInt(0) || c > Currency::fromInt(100))

@@ -31,6 +31,7 @@ enum PriznakParametru : uint16_t {
     Heslo = Reality << 1,            // masked; kept in the secrets store, never in the row
     Ucet = Reality << 2,             // an account number completed to six characters when left
     Procento = Reality << 3,         // a percentage: 0 to 100
+    Cislice = Reality << 4,          // a code of digits only (the tax office, the house number)
 };
 
 // The tabs in their order.
@@ -46,6 +47,10 @@ using ::TextHodnoty;
 // An account number as it is left: not a non-negative number → "000000";
 // shorter than six characters → padded with "0" on the right; longer stays.
 QString UcetPoOpusteni(const QString& text);
+
+// Why the text of a code edit of digits only (the flag Cislice) is refused;
+// empty when it is all digits or empty.
+QString ChybaCislic(const PoleParametru& p, const QString& text);
 
 // One edit's typed text that differs from what was loaded.
 struct Zmena {

@@ -1,6 +1,7 @@
 #include "accounting/vykazyepo.h"
 #include <algorithm>
 #include "accounting/dph/pisemnost.h"
+#include "accounting/dph/strukturapisemnosti.h"
 #include "shared/text/rounding.h"
 
 namespace vykazy {
@@ -53,8 +54,15 @@ VystupDPPO SestavDPPO(const UdajeDPPO& u, const Vysledek& v)
         out.chyba = QStringLiteral("Kategorie účetní jednotky musí být jedno z písmen M, L, S, V !");
         return out;
     }
-    // The envelope names this program, as every filing of the firm does.
-    pisemnost::Pisemnost p({QStringLiteral("DPPDP%1").arg(verze), verze == 7 ? QStringLiteral("06.02") : QStringLiteral("01.01"),
+    // The tax office the return goes to is a field the portal requires.
+    if (verze == 9 && u.kodFU.trimmed().isEmpty()) {
+        out.chyba = QStringLiteral("Není zadán kód finančního úřadu (nastavení parametrů účetnictví, záložka DPH) !");
+        return out;
+    }
+    // The envelope names this program, as every filing of the firm does; the
+    // version 9 is written in its current structure.
+    const QString verzePis = verze == 7 ? QStringLiteral("06.02") : verze == 8 ? QStringLiteral("01.01") : QStringLiteral("05.01");
+    pisemnost::Pisemnost p({QStringLiteral("DPPDP%1").arg(verze), verzePis,
                             pisemnost::NazevSW(), pisemnost::VerzeSW(), true});
     using A = QList<std::pair<QString, QString>>;
     const auto U = [](const QString& s) { return pisemnost::Pisemnost::Unik(s.trimmed()); };
@@ -66,8 +74,9 @@ VystupDPPO SestavDPPO(const UdajeDPPO& u, const Vysledek& v)
         dUv = prvni.addMonths(1).addDays(-1);
     }
     A d{{"k_uladis", "DPP"}, {"c_ufo_cil", U(u.kodFU)},
-        {"typ_popldpp", verze != 7 && u.typ.trimmed() == QLatin1String("2") ? "3" : "1"}, {"c_nace", U(u.okec)},
-        {"dapdpp_forma", "B"}, {"typ_dapdpp", "A"}, {"typ_zo", "A"}, {"zdobd_od", datum(u.datum0101)},
+        {"typ_popldpp", verze != 7 && u.typ.trimmed() == QLatin1String("2") ? "3" : "1"}};
+    if (!u.okec.trimmed().isEmpty()) d << std::pair<QString, QString>{"c_nace", U(u.okec)};
+    d << A{{"dapdpp_forma", "B"}, {"typ_dapdpp", "A"}, {"typ_zo", "A"}, {"zdobd_od", datum(u.datum0101)},
         {"zdobd_do", datum(u.datum3112)}, {"p_pr_2od", "1"}, {"uc_zav", "A"},
         {"uv_vyhl", u.typOrg == QLatin1String("2") ? "504" : "500"}, {"d_uv", datum(dUv)},
         {"uv_rozsah", u.zkracena ? "Z" : "P"}};
@@ -76,11 +85,15 @@ VystupDPPO SestavDPPO(const UdajeDPPO& u, const Vysledek& v)
     if (verze == 9) d << std::pair<QString, QString>{"kat_uj", kat};
     p.vetaNaRadku(QStringLiteral("VetaD"), d);
 
-    p.vetaNaRadku(QStringLiteral("VetaP"),
-                  A{{"c_pracufo", U(u.kodUzPrac)}, {"dic", U(pisemnost::DicBezStatu(u.dic))}, {"zkrobchjm", U(u.nazev)},
-                    {"ulice", U(u.ulice)}, {"c_pop", U(u.cPop)}, {"c_orient", U(u.cOri)}, {"naz_obce", U(u.misto)},
-                    {"psc", U(u.psc)}, {"c_telef", U(u.telefon)}, {"opr_jmeno", U(u.jmenoPO)},
-                    {"opr_prijmeni", U(u.prijmPO)}, {"opr_postaveni", U(u.postaveni)}});
+    // A field the firm left blank is left out: the portal takes no empty text for a number.
+    A vetaP;
+    const std::pair<const char*, QString> udajeP[] = {
+        {"c_pracufo", u.kodUzPrac}, {"dic", pisemnost::DicBezStatu(u.dic)}, {"zkrobchjm", u.nazev},
+        {"ulice", u.ulice}, {"c_pop", u.cPop}, {"c_orient", u.cOri}, {"naz_obce", u.misto}, {"psc", u.psc},
+        {"c_telef", u.telefon}, {"opr_jmeno", u.jmenoPO}, {"opr_prijmeni", u.prijmPO}, {"opr_postaveni", u.postaveni}};
+    for (const auto& [n, h] : udajeP)
+        if (!h.trimmed().isEmpty()) vetaP << std::pair<QString, QString>{QString::fromLatin1(n), U(h)};
+    p.vetaNaRadku(QStringLiteral("VetaP"), vetaP);
 
     Vykaz vys = v.vysledovka;
     const Radek* hv = vys.najdi(verze != 7 && u.rok >= 2016 ? 49 : 61);
@@ -97,18 +110,23 @@ VystupDPPO SestavDPPO(const UdajeDPPO& u, const Vysledek& v)
     const bool typ1 = verze == 7 || u.typOrg == QLatin1String("1");
     const bool typ2 = verze != 7 && u.typOrg == QLatin1String("2");
     const auto nula = [](Currency c) { return c == Currency(); };
-    const auto t = [](Currency c) { return pisemnost::Castka(c); };
+    const auto t = [](Currency c) { return pisemnost::CastkaKc(c); };
     const auto epo = [](const Radek* r) { return QString::number(r->radekEpo); };
     const auto roz = zobrazene(v.rozvaha, u), vyk = zobrazene(v.vysledovka, u);
+    // The structure takes every VetaUR before the first VetaUS.
+    std::vector<A> vetyUS;
     for (const Radek* r : roz) {
         const bool a = r->vyp3.trimmed() == QLatin1String("A");
         if (typ1 && a && !(nula(r->ct[0]) && nula(r->ct[1]) && nula(r->ct[2]) && nula(r->mt1)))
             p.vetaNaRadku(QStringLiteral("VetaUA"), A{{"c_radku", epo(r)}, {"kc_brutto", t(r->ct[0])}, {"kc_korekce", t(r->ct[1])},
                                                       {"kc_netto", t(r->ct[2])}, {"kc_netto_min", t(r->mt1)}});
-        if (typ2 && !(nula(r->ct[0]) && nula(r->mt1)))
-            p.vetaNaRadku(r->uroven.trimmed().toInt() <= 3 ? QStringLiteral("VetaUR") : QStringLiteral("VetaUS"),
-                          A{{"c_radku", epo(r)}, {"kc_posledni", t(r->ct[0])}, {"kc_prvni", t(r->mt1)}});
+        if (typ2 && !(nula(r->ct[0]) && nula(r->mt1))) {
+            A a2{{"c_radku", epo(r)}, {"kc_posledni", t(r->ct[0])}, {"kc_prvni", t(r->mt1)}};
+            if (r->uroven.trimmed().toInt() <= 3) p.vetaNaRadku(QStringLiteral("VetaUR"), a2);
+            else vetyUS.push_back(a2);
+        }
     }
+    for (const A& a2 : vetyUS) p.vetaNaRadku(QStringLiteral("VetaUS"), a2);
     for (const Radek* r : vyk) {
         if (typ1 && !(nula(r->ct[0]) && nula(r->mt1))) {
             A a{{"c_radku", epo(r)}};
@@ -128,6 +146,12 @@ VystupDPPO SestavDPPO(const UdajeDPPO& u, const Vysledek& v)
         if (typ1 && r->vyp3.trimmed() != QLatin1String("A") && !(nula(r->ct[0]) && nula(r->mt1)))
             p.vetaNaRadku(QStringLiteral("VetaUD"), A{{"c_radku", epo(r)}, {"kc_sled", t(r->ct[0])}, {"kc_min", t(r->mt1)}});
     p.dokonci();
+    // What the portal's structure refuses is not written at all.
+    const QString poruseni = pisemnost::PoruseniStruktury(p.bajty());
+    if (!poruseni.isEmpty()) {
+        out.chyba = poruseni;
+        return out;
+    }
     out.radky = p.radky();
     out.bajty = QByteArray("\xEF\xBB\xBF") + p.bajty();
     out.souborVychozi = QStringLiteral("DPP%1_%2_%3.xml").arg(verze).arg(u.rok).arg(u.ico.trimmed());

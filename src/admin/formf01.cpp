@@ -426,6 +426,21 @@ void TFormF01::btnUlozitClick()
     TFirma f = upravovana_;
     prevezmi(f);
     const bool nova = rezim_ == Rezim::Nova;
+    // What was typed wrong is shown at its field, before any write.
+    QList<int> obsazena;
+    if (nova)
+        for (const TFirma& x : std::as_const(firmy_)) obsazena << x.cislo;
+    QString sloupec;
+    const QString zprava = TSluzbaFirem::Kontrola(f, nova, obsazena, &sloupec);
+    if (!zprava.isEmpty()) {
+        if (QLineEdit* e = pole.value(sloupec)) {
+            PageControl1->setCurrentIndex(1);
+            e->setFocus();
+            e->selectAll();
+        }
+        ui::ShowMessage(zprava);
+        return;
+    }
     const TVysledekUkonu v = sluzba_.Zapis(f, nova);
     if (!v) {
         // The entry stays open for the user to put right.

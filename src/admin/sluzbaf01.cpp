@@ -141,35 +141,51 @@ bool TSluzbaFirem::PlatneDic(const QString& dic)
     return cislo.size() != 8 || KontrolaICO(cislo);
 }
 
-QString TSluzbaFirem::Kontrola(const TFirma& f, bool nova, const QList<int>& obsazena)
+QString TSluzbaFirem::Kontrola(const TFirma& f, bool nova, const QList<int>& obsazena, QString* sloupec)
 {
+    // The message, with the column it is about for the window.
+    const auto u = [sloupec](const QString& s, const QString& zprava) {
+        if (sloupec) *sloupec = s;
+        return zprava;
+    };
     if (f.cislo < 0 || f.cislo > 999) return QStringLiteral("Číslo firmy musí být v rozsahu 0 - 999 !");
     if (nova && obsazena.contains(f.cislo))
         return QStringLiteral("Firma číslo ") + QString::number(f.cislo) + QStringLiteral(" již existuje !");
-    if (f.text("NAZEV").trimmed().isEmpty()) return QStringLiteral("Není zadán název firmy !");
+    if (f.text("NAZEV").trimmed().isEmpty()) return u(QStringLiteral("NAZEV"), QStringLiteral("Není zadán název firmy !"));
     for (const Sloupec& s : sloupce) {
         const QString n = QLatin1String(s.nazev);
         if (f.pole.value(n).trimmed().size() > s.delka)
-            return QStringLiteral("Údaj ") + n + QStringLiteral(" je delší než ") + QString::number(s.delka)
-                   + QStringLiteral(" znaků !");
+            return u(n, QStringLiteral("Údaj ") + n + QStringLiteral(" je delší než ") + QString::number(s.delka)
+                            + QStringLiteral(" znaků !"));
     }
     const QString ico = f.text("ICO").trimmed();
     if (!ico.isEmpty() && !KontrolaICO(ico))
-        return QStringLiteral("Chybné IČO ") + ico + QStringLiteral(" - nesouhlasí kontrolní číslice !");
+        return u(QStringLiteral("ICO"), QStringLiteral("Chybné IČO ") + ico + QStringLiteral(" - nesouhlasí kontrolní číslice !"));
     const QString dic = f.text("DIC").trimmed();
     if (!dic.isEmpty() && !PlatneDic(dic))
-        return QStringLiteral("Chybné DIČ ") + dic + QStringLiteral(" - DIČ firmy má tvar CZ a 8 až 10 číslic !");
+        return u(QStringLiteral("DIC"),
+                 QStringLiteral("Chybné DIČ ") + dic + QStringLiteral(" - DIČ firmy má tvar CZ a 8 až 10 číslic !"));
+    // The tax filings carry the first phone without blanks and the Czech
+    // prefix, in at most 14 characters.
+    QString telefon = f.text("TELEFON1");
+    telefon.remove(QLatin1Char(' '));
+    if (telefon.startsWith(QLatin1String("+420"))) telefon.remove(0, 4);
+    if (telefon.size() > 14)
+        return u(QStringLiteral("TELEFON1"), QStringLiteral("Telefon 1 \"") + f.text("TELEFON1").trimmed()
+                                                 + QStringLiteral("\" má bez mezer a předvolby +420 více než 14 znaků - "
+                                                                  "podání na finanční úřad ho nepřijme !"));
     for (const char* n : {"DPH1", "DPH2", "DPH3"}) {
         const auto d = sazba(f.text(n));
         if (!d || *d < 0 || *d >= 100)
-            return QStringLiteral("Sazba DPH \"") + f.text(n).trimmed() + QStringLiteral("\" není číslo od 0 do 99 !");
+            return u(QString::fromLatin1(n),
+                     QStringLiteral("Sazba DPH \"") + f.text(n).trimmed() + QStringLiteral("\" není číslo od 0 do 99 !"));
     }
     const QString rok = f.text("ROK").trimmed();
     if (rok.size() != 4 || !jenCislice(rok) || rok.toInt() < 1990)
-        return QStringLiteral("Účetní rok \"") + rok + QStringLiteral("\" není čtyřmístný rok !");
+        return u(QStringLiteral("ROK"), QStringLiteral("Účetní rok \"") + rok + QStringLiteral("\" není čtyřmístný rok !"));
     const QString kh = f.text("PERIODAKH").trimmed().toUpper();
     if (!kh.isEmpty() && kh != QLatin1String("N") && kh != QLatin1String("M") && kh != QLatin1String("Q"))
-        return QStringLiteral("Perioda kontrolního hlášení je N, M nebo Q !");
+        return u(QStringLiteral("PERIODAKH"), QStringLiteral("Perioda kontrolního hlášení je N, M nebo Q !"));
     return {};
 }
 

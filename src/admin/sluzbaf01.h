@@ -48,7 +48,9 @@ public:
     // The checks of a firm before it is written: empty when it passes,
     // otherwise the message the user is shown. The number of a new firm must
     // not be one of `obsazena`.
-    static QString Kontrola(const TFirma& f, bool nova, const QList<int>& obsazena);
+    // `sloupec` (when given) names the column the message is about, for the
+    // window to put the cursor there.
+    static QString Kontrola(const TFirma& f, bool nova, const QList<int>& obsazena, QString* sloupec = nullptr);
     // A Czech VAT number: "CZ" and 8 to 10 digits; eight digits are a company
     // number with its check digit.
     static bool PlatneDic(const QString& dic);

@@ -189,6 +189,17 @@ bool hasAttribute(const _xmlNode* node, const char* name)
     return node && xmlHasProp(node, reinterpret_cast<const xmlChar*>(name));
 }
 
+std::vector<std::pair<QString, QString>> attributes(const _xmlNode* node)
+{
+    std::vector<std::pair<QString, QString>> r;
+    if (!node || node->type != XML_ELEMENT_NODE) return r;
+    for (xmlAttrPtr a = node->properties; a; a = a->next) {
+        const QString n = QString::fromUtf8(reinterpret_cast<const char*>(a->name));
+        r.emplace_back(n, attribute(node, reinterpret_cast<const char*>(a->name)));
+    }
+    return r;
+}
+
 std::vector<_xmlNode*> children(const _xmlNode* node, const char* localName)
 {
     std::vector<_xmlNode*> r;

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 struct _xmlDoc;
@@ -53,6 +54,8 @@ QString name(const _xmlNode* node);            // local name, without prefix
 QString text(const _xmlNode* node);            // the text content of the node and its descendants
 QString attribute(const _xmlNode* node, const char* name);   // empty when absent
 bool hasAttribute(const _xmlNode* node, const char* name);
+// Every attribute of the element, name and value, in document order.
+std::vector<std::pair<QString, QString>> attributes(const _xmlNode* node);
 // Element children, all of them or those of one local name, in document order.
 std::vector<_xmlNode*> children(const _xmlNode* node, const char* localName = nullptr);
 _xmlNode* child(const _xmlNode* node, const char* localName);   // the first, or nullptr

@@ -77,11 +77,18 @@ TEST_F(SluzbaFirem, BadInputIsRefusedWithItsMessageAndNothingIsWritten)
         {"ROK", "26", "Účetní rok \"26\" není čtyřmístný rok !"},
         {"NAZEV", "  ", "Není zadán název firmy !"},
         {"PERIODAKH", "X", "Perioda kontrolního hlášení je N, M nebo Q !"},
+        {"TELEFON1", "00420 377123456789",
+         "Telefon 1 \"00420 377123456789\" má bez mezer a předvolby +420 více než 14 znaků - podání na finanční "
+         "úřad ho nepřijme !"},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.hodnota);
         TFirma f = firma(1, "Nová firma s.r.o.");
         f.pole[QLatin1String(p.pole)] = sf(p.hodnota);
+        // the check names the field its message is about, for the window to show it
+        QString sloupec;
+        EXPECT_FALSE(TSluzbaFirem::Kontrola(f, true, {0}, &sloupec).isEmpty());
+        EXPECT_EQ(sloupec, QLatin1String(p.pole));
         const TVysledekUkonu v = sluzba.Zapis(f, true);
         EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto);
         EXPECT_EQ(v.zprava, sf(p.zprava));
@@ -96,6 +103,13 @@ TEST_F(SluzbaFirem, BadInputIsRefusedWithItsMessageAndNothingIsWritten)
     EXPECT_EQ(firmy(), pred);
 
     // Good Czech forms pass: a ten-digit DIČ of a person, a lower-case prefix.
+    EXPECT_TRUE(TSluzbaFirem::Kontrola([&] {
+                    TFirma f = firma(5, "Dobrá");
+                    f.pole[QStringLiteral("TELEFON1")] = sf("+420 377 123 456");
+                    return f;
+                }(),
+                                       true, {0})
+                    .isEmpty());
     for (const char* dic : {"CZ7103192745", "cz27082440", ""}) {
         SCOPED_TRACE(dic);
         EXPECT_TRUE(TSluzbaFirem::Kontrola([&] {

@@ -5,8 +5,8 @@
 // invoices (one priced with VAT) and two received ones, each posted; the
 // bank's statement file read in and posted, paying the first invoice; the
 // offset of the second against a received invoice of the same firm; the VAT
-// return and the control statement filed as XML (checked against the
-// schemas and against the files kept beside this test); the balance sheet
+// return and the control statement filed as XML (checked against the tax
+// portal's official schemas and against the files kept beside this test); the balance sheet
 // and the profit and loss of the month. The figures were worked by hand
 // from the law: a change that moves one is a change of the month's books.
 // This is the project's road test: a later road extends it rather than copy it.
@@ -40,6 +40,7 @@
 #include "shared/context/th002.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
+#include "support/schemata.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 
@@ -265,17 +266,6 @@ std::string sekceKH(QTableWidget* g, const QString& veta)
 
 // The folder of this test's files: the golden filings.
 QString slozkaTestu() { return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("mesic")); }
-
-// The schemas: the project's own copies beside the VAT tests, and the tax
-// portal's official ones kept beside the checkout where there are any.
-QStringList schemata(const char* vlastni, const char* uradni)
-{
-    const QDir testy = QFileInfo(QString::fromUtf8(__FILE__)).dir();
-    QStringList s{testy.filePath(QStringLiteral("../accounting/dph/xsd/")) + QLatin1String(vlastni)};
-    const QString portal = testy.filePath(QStringLiteral("../../../shared/xsd/")) + QLatin1String(uradni);
-    if (QFileInfo::exists(portal)) s << portal;
-    return s;
-}
 
 // xmllint's verdict on a file: empty when the schema takes it.
 QString xsdChyby(const QString& xsd, const QString& soubor)
@@ -548,11 +538,15 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
     EXPECT_EQ(atribut(hlaseni, "VetaB2", "dic_dod").toStdString(), "26030110");
 
     // ---- both filings: the schemas take them, the golden files hold them
-    for (const auto& [soubor, vlastni, uradni, vzor] :
-         {std::tuple{dp3, "dphdp3.xsd", "dphdp3_epo2.xsd", "DPHDP3.xml"}, {kh1, "dphkh1.xsd", "dphkh1_epo2.xsd", "DPHKH1.xml"}}) {
+    for (const auto& [soubor, uradni, vzor] :
+         {std::tuple{dp3, "dphdp3_epo2.xsd", "DPHDP3.xml"}, {kh1, "dphkh1_epo2.xsd", "DPHKH1.xml"}}) {
         SCOPED_TRACE(vzor);
-        for (const QString& xsd : schemata(vlastni, uradni)) EXPECT_EQ(xsdChyby(xsd, soubor).toStdString(), "") << xsd.toStdString();
+        const QString xsd = testsupport::UradniSchema(uradni);
+        ASSERT_TRUE(QFileInfo::exists(xsd)) << xsd.toStdString();
+        EXPECT_EQ(xsdChyby(xsd, soubor).toStdString(), "") << xsd.toStdString();
         const QString zlaty = QDir(slozkaTestu()).filePath(QLatin1String(vzor));
+        // the golden file is a filing the portal takes as well
+        EXPECT_EQ(xsdChyby(xsd, zlaty).toStdString(), "") << zlaty.toStdString();
         EXPECT_EQ(maskovane(obsah(soubor)).toStdString(), maskovane(obsah(zlaty)).toStdString()) << zlaty.toStdString();
     }
 

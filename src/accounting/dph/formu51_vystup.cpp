@@ -9,6 +9,7 @@
 #include "accounting/dph/formu51.h"
 #include "accounting/dph/portalepo.h"
 #include "accounting/dph/priznanixml.h"
+#include "accounting/dph/strukturapisemnosti.h"
 #include "platform/db/dberror.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -59,6 +60,11 @@ bool TFormU51::ZapisDPHDP3(const QString& soubor)
         ui::ShowMessage(QStringLiteral("Nejprve proveďte výpočet přiznání k DPH !"));
         return false;
     }
+    const QString mimo = dph::RadkyMimoDP3(U004);
+    if (!mimo.isEmpty()) {
+        ui::ShowMessage(mimo);
+        return false;
+    }
     const pisemnost::Pisemnost p = dph::ZapisDPHDP3(zdrojPisemnosti(U004));
     const QString obdobi = QString::number(U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger());
     return UlozPisemnost(p, QStringLiteral("DPHDP3FILE"), QStringLiteral("DPHDP3.XML"),
@@ -81,6 +87,13 @@ bool TFormU51::UlozPisemnost(const pisemnost::Pisemnost& p, const QString& klic,
                              const QString& navrh, const QString& soubor, bool portal, const QString& hostitel)
 {
     const QByteArray bajty = p.bajty();
+    // A filing the portal's structure refuses is not written: the message
+    // names the field to put right.
+    const QString poruseni = pisemnost::PoruseniStruktury(bajty);
+    if (!poruseni.isEmpty()) {
+        ui::ShowMessage(poruseni);
+        return false;
+    }
     QString chyba;
     if (!soubor.isEmpty()) {
         if (pisemnost::ZapisSoubor(bajty, soubor, &chyba)) return true;

@@ -730,7 +730,7 @@ std::vector<PolozkaKH> TKontrolniHlaseni::Polozky(const QString& veta) const
 
 pisemnost::Obalka ObalkaKH1()
 {
-    return {QStringLiteral("DPHKH1"), QStringLiteral("01.02"), pisemnost::NazevSW(), pisemnost::VerzeSW()};
+    return {QStringLiteral("DPHKH1"), QStringLiteral("03.01"), pisemnost::NazevSW(), pisemnost::VerzeSW()};
 }
 
 pisemnost::Pisemnost ZapisDPHKH1(const ZdrojKH& z)

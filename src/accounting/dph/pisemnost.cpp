@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 #include "platform/safefile.h"
 #include "shared/context/th002.h"
+#include "shared/text/rounding.h"
 #include "shared/text/texts.h"
 
 namespace pisemnost {
@@ -93,6 +94,8 @@ QString Castka(Currency c)
     if (s == QLatin1String("-0")) s = QStringLiteral("0");
     return s;
 }
+
+QString CastkaKc(Currency c) { return Castka(Zaokrouhli(0, c)); }
 
 QString Castka(const QVariant& v)
 {

@@ -64,6 +64,9 @@ private:
 // no separators, no point for a whole amount, a leading minus; empty for null.
 QString Castka(const QVariant& v);
 QString Castka(Currency c);
+// An amount of a layout that takes whole crowns: rounded to them once, halves
+// away from zero, by the program's one rule of rounding.
+QString CastkaKc(Currency c);
 // A date as "dd.mm.yyyy"; empty for none.
 QString Datum(const QDate& d);
 // A coefficient in percent with a fixed number of decimals (halves away from

@@ -33,14 +33,32 @@ bool nenulove(const MemTable& u, const char* pole)
     return !f.isNull() && f.AsCurrency() != Currency();
 }
 
-void zapisVety(Pisemnost& p, const MemTable& u, const std::vector<Veta>& vety)
+// An amount of the return's record as the layout takes it: in whole crowns
+// (halves away from zero) where the layout takes whole crowns only, as it
+// stands otherwise; empty for a line never computed.
+QString castka(const MemTable& u, const char* pole, bool celeKoruny)
+{
+    const QVariant v = u.FieldByName(QString::fromLatin1(pole)).AsVariant();
+    if (!celeKoruny || !v.isValid() || v.isNull()) return pisemnost::Castka(v);
+    return pisemnost::CastkaKc(u.FieldByName(QString::fromLatin1(pole)).AsCurrency());
+}
+
+// An amount attribute; in the layout from 2011 a line never computed is left
+// out, since the portal takes no empty text for a number.
+void kodCastky(Pisemnost& p, const char* nazev, const MemTable& u, const char* pole, bool dp3)
+{
+    const QString h = castka(u, pole, dp3);
+    if (!dp3 || !h.isEmpty()) p.kod(QString::fromLatin1(nazev), h);
+}
+
+void zapisVety(Pisemnost& p, const MemTable& u, const std::vector<Veta>& vety, bool celeKoruny)
 {
     for (const Veta& v : vety) {
         p.veta(QString::fromLatin1(v.nazev));
         for (const Atribut& a : v.atributy) {
             if (a.kdy == Kdy::NenuloveZ && !nenulove(u, a.podminka)) continue;
             if (a.kdy == Kdy::NenulovePole && !nenulove(u, a.pole)) continue;
-            p.kod(QString::fromLatin1(a.nazev), pisemnost::Castka(u.FieldByName(QString::fromLatin1(a.pole)).AsVariant()));
+            kodCastky(p, a.nazev, u, a.pole, celeKoruny);
         }
         if (v.zavrenaRadkem) p.zavriRadkem();
         else p.zavri();
@@ -65,40 +83,46 @@ void ZapisVetuP(Pisemnost& p, const MemTable& u, const UdajeFirmy& f, DruhVetyP 
 {
     const bool dp2 = druh == DruhVetyP::DP2;
     const bool kh1 = druh == DruhVetyP::KH1;
+    // The current layouts take no empty text for a field left blank: such a
+    // field is left out. The older return keeps its every field.
+    const auto udaj = [&](const char* nazev, const QString& text) {
+        if (dp2 || !text.trimmed().isEmpty()) p.udaj(QString::fromLatin1(nazev), dp2 ? text : text.trimmed());
+    };
     p.veta(QStringLiteral("VetaP"));
-    p.kod(QStringLiteral("c_ufo"), Pisemnost::Unik(t(u, "KodFU")));
+    p.kod(QStringLiteral("c_ufo"), Pisemnost::Unik(t(u, "KodFU").trimmed()));
     if (!dp2) cisloJeLiJake(p, "c_pracufo", t(u, "KodUzPrac"));
     p.kod(QStringLiteral("dic"), Pisemnost::Unik(pisemnost::DicBezStatu(t(u, "DIC"))));
     p.kod(QStringLiteral("typ_ds"), t(u, "NazevPO1").trimmed().isEmpty() ? QStringLiteral("F") : QStringLiteral("P"));
-    p.udaj(QStringLiteral("zkrobchjm"), t(u, "NazevPO1"));
+    udaj("zkrobchjm", t(u, "NazevPO1"));
     if (dp2) p.udaj(QStringLiteral("dodobchjm"), t(u, "NazevPO2"));
     const std::pair<const char*, const char*> osoba[] = {
         {"prijmeni", "PrijmFO"}, {"jmeno", "JmenoFO"}, {"titul", "TitulFO"}, {"naz_obce", "Misto"},
         {"ulice", "Ulice"}, {"c_pop", "CPop"}, {"c_orient", "COri"}, {"psc", "PSC"}};
     for (const auto& [a, pole] : osoba) {
         if (qstrcmp(a, "c_pop") == 0) cisloJeLiJake(p, a, t(u, pole));
-        else p.udaj(QString::fromLatin1(a), t(u, pole));
+        else udaj(a, t(u, pole));
     }
-    if (!kh1) p.udaj(QStringLiteral("stat"), QStringLiteral("ČESKÁ REPUBLIKA"));
-    p.udaj(QStringLiteral("email"), t(u, "Email"));
-    if (!kh1) p.udaj(QStringLiteral("c_telef"), t(u, "Telefon1"));
-    if (kh1 && !f.idds.trimmed().isEmpty()) p.udaj(QStringLiteral("id_dats"), f.idds.trimmed());
+    if (!kh1) udaj("stat", QStringLiteral("ČESKÁ REPUBLIKA"));
+    udaj("email", t(u, "Email"));
+    if (!kh1) udaj("c_telef", t(u, "Telefon1"));
+    // The firm's data box is no field of the control statement's layout: the
+    // portal knows it from the filer's registration.
     if (!f.zastTyp.trimmed().isEmpty()) {
         p.kod(QStringLiteral("zast_typ"), Pisemnost::Unik(f.zastTyp));
         p.kod(QStringLiteral("zast_kod"), Pisemnost::Unik(f.zastKod));
         if (!f.zastNazev.isEmpty()) p.udaj(QStringLiteral("zast_nazev"), f.zastNazev);
         if (!f.zastIC.isEmpty()) p.udaj(QStringLiteral("zast_ic"), f.zastIC);
         if (!f.zastDatNar.isEmpty()) p.udaj(QStringLiteral("zast_dat_nar"), f.zastDatNar);
-        p.udaj(QStringLiteral("zast_prijmeni"), f.zastPrijmeni);
-        p.udaj(QStringLiteral("zast_jmeno"), f.zastJmeno);
-        p.udaj(QStringLiteral("zast_ev_cislo"), f.zastEvCislo);
+        udaj("zast_prijmeni", f.zastPrijmeni);
+        udaj("zast_jmeno", f.zastJmeno);
+        udaj("zast_ev_cislo", f.zastEvCislo);
     }
-    p.udaj(QStringLiteral("opr_jmeno"), t(u, "JmenoPO"));
-    p.udaj(QStringLiteral("opr_prijmeni"), t(u, "PrijmPO"));
-    p.udaj(QStringLiteral("opr_postaveni"), t(u, "Postaveni"));
-    p.udaj(QStringLiteral("sest_jmeno"), t(u, "Sest_Jmeno"));
-    p.udaj(QStringLiteral("sest_prijmeni"), t(u, "Sest_Prijm"));
-    p.udaj(QStringLiteral("sest_telef"), t(u, "Telefon2"));
+    udaj("opr_jmeno", t(u, "JmenoPO"));
+    udaj("opr_prijmeni", t(u, "PrijmPO"));
+    udaj("opr_postaveni", t(u, "Postaveni"));
+    udaj("sest_jmeno", t(u, "Sest_Jmeno"));
+    udaj("sest_prijmeni", t(u, "Sest_Prijm"));
+    udaj("sest_telef", t(u, "Telefon2"));
     p.zavri();
 }
 
@@ -176,25 +200,31 @@ const std::vector<Veta>& vetyDP2()
 }
 
 // Veta5 and Veta6, the same in both layouts but for the new coefficient's decimals.
-void zapisVety56(Pisemnost& p, const MemTable& u, int desetinnaKoef)
+// In the layout from 2011 the amounts are whole crowns and the settlement of
+// the deduction (line 61 of the older form) is no field any more.
+void zapisVety56(Pisemnost& p, const MemTable& u, int desetinnaKoef, bool dp3)
 {
     p.veta(QStringLiteral("Veta5"));
-    p.kod(QStringLiteral("plnosv_kf"), pisemnost::Castka(u.FieldByName(QStringLiteral("R530Z")).AsVariant()));
-    p.kod(QStringLiteral("pln_nkf"), pisemnost::Castka(u.FieldByName(QStringLiteral("R520Z")).AsVariant()));
-    p.kod(QStringLiteral("plnosv_nkf"), pisemnost::Castka(u.FieldByName(QStringLiteral("R540Z")).AsVariant()));
+    kodCastky(p, "plnosv_kf", u, "R530Z", dp3);
+    kodCastky(p, "pln_nkf", u, "R520Z", dp3);
+    kodCastky(p, "plnosv_nkf", u, "R540Z", dp3);
     p.kod(QStringLiteral("koef_p20_nov"), pisemnost::Koeficient(c(u, "R550K"), desetinnaKoef));
-    p.kod(QStringLiteral("odp_uprav_kf"), pisemnost::Castka(u.FieldByName(QStringLiteral("R52D")).AsVariant()));
+    kodCastky(p, "odp_uprav_kf", u, "R52D", dp3);
     if (nenulove(u, "R560K")) {
         p.kod(QStringLiteral("koef_p20_vypor"), pisemnost::Koeficient(c(u, "R560K"), 2));
-        p.kod(QStringLiteral("vypor_odp"), pisemnost::Castka(u.FieldByName(QStringLiteral("R560D")).AsVariant()));
+        kodCastky(p, "vypor_odp", u, "R560D", dp3);
     }
     p.zavriRadkem();
-    static const std::vector<Veta> veta6 = {
+    static const std::vector<Veta> veta6DP3 = {
+        {"Veta6",
+         {{"uprav_odp", "R570D", Kdy::NenulovePole}, {"dan_vrac", "R600D"}, {"dan_zocelk", "R63D"},
+          {"odp_zocelk", "R64D"}, {"dano_da", "R65D"}, {"dano_no", "R66D"}, {"dano", "R710D"}}}};
+    static const std::vector<Veta> veta6DP2 = {
         {"Veta6",
          {{"uprav_odp", "R570D", Kdy::NenulovePole}, {"vyrov_odp", "R580D", Kdy::NenulovePole},
           {"dan_vrac", "R600D"}, {"dan_zocelk", "R63D"}, {"odp_zocelk", "R64D"}, {"dano_da", "R65D"},
           {"dano_no", "R66D"}, {"dano", "R710D"}}}};
-    zapisVety(p, u, veta6);
+    zapisVety(p, u, dp3 ? veta6DP3 : veta6DP2, dp3);
 }
 
 struct PoleU004 {
@@ -269,12 +299,34 @@ UdajeFirmy NactiUdajeFirmy()
 
 pisemnost::Obalka ObalkaDP3()
 {
-    return {QStringLiteral("DPHDP3"), QStringLiteral("01.01"), pisemnost::NazevSW(), pisemnost::VerzeSW()};
+    return {QStringLiteral("DPHDP3"), QStringLiteral("03.01"), pisemnost::NazevSW(), pisemnost::VerzeSW()};
 }
 
 pisemnost::Obalka ObalkaDP2()
 {
     return {QStringLiteral("DPHDP2"), QStringLiteral("01.01"), pisemnost::NazevSW(), pisemnost::VerzeSW()};
+}
+
+QStringList RadkyDuvodu(const QString& duvod)
+{
+    constexpr int delka = 72;
+    QStringList r;
+    QString text = duvod;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    for (const QString& radek : text.split(QLatin1Char('\n'))) {
+        QString zbytek = radek.simplified();
+        while (!zbytek.isEmpty()) {
+            int i = int(std::min<qsizetype>(zbytek.size(), delka));
+            if (i < zbytek.size()) {
+                // broken at the last blank within the record, unless one word fills it
+                const int mezera = int(zbytek.lastIndexOf(QLatin1Char(' '), i));
+                if (mezera > 0) i = mezera;
+            }
+            r << zbytek.left(i).trimmed();
+            zbytek = zbytek.mid(i).trimmed();
+        }
+    }
+    return r;
 }
 
 QString FormaPriznani(const QString& p2, const QString& p3)
@@ -283,6 +335,15 @@ QString FormaPriznani(const QString& p2, const QString& p3)
     const bool dodatecne = p3 == QLatin1String("X");
     if (dodatecne) return opravne ? QStringLiteral("E") : QStringLiteral("D");
     return opravne ? QStringLiteral("O") : QStringLiteral("B");
+}
+
+QString RadkyMimoDP3(const MemTable& u004)
+{
+    if (nenulove(u004, "R580D"))
+        return QStringLiteral("Řádek „Vypořádání odpočtu daně“ (%1) současné přiznání k DPH nemá - "
+                              "částku uveďte v úpravě odpočtu daně !")
+            .arg(pisemnost::CastkaKc(c(u004, "R580D")));
+    return {};
 }
 
 Pisemnost ZapisDPHDP3(const ZdrojPisemnosti& z)
@@ -304,15 +365,18 @@ Pisemnost ZapisDPHDP3(const ZdrojPisemnosti& z)
     p.kod(QStringLiteral("dokument"), QStringLiteral("DP3"));
     p.zavri();
     ZapisVetuP(p, u, z.firma, DruhVetyP::DP3);
-    zapisVety(p, u, vetyDP3());
-    zapisVety56(p, u, 0);
-    const QString duvod = t(u, "Duvod");
-    if (dodatecne && !duvod.trimmed().isEmpty()) {
-        p.veta(QStringLiteral("VetaR"));
-        p.kod(QStringLiteral("kod_sekce"), QStringLiteral("D"));
-        p.udaj(QStringLiteral("t_prilohy"), duvod);
-        p.kod(QStringLiteral("poradi"), QStringLiteral("1"));
-        p.zavri(true);
+    zapisVety(p, u, vetyDP3(), true);
+    zapisVety56(p, u, 0, true);
+    // The reasons go in records of 72 characters each, numbered in order.
+    const QStringList duvody = RadkyDuvodu(t(u, "Duvod"));
+    if (dodatecne) {
+        for (qsizetype i = 0; i < duvody.size(); ++i) {
+            p.veta(QStringLiteral("VetaR"));
+            p.kod(QStringLiteral("kod_sekce"), QStringLiteral("D"));
+            p.udaj(QStringLiteral("t_prilohy"), duvody.at(i));
+            p.kod(QStringLiteral("poradi"), QString::number(i + 1));
+            p.zavri(true);
+        }
     }
     p.dokonci();
     return p;
@@ -330,8 +394,8 @@ Pisemnost ZapisDPHDP2(const ZdrojPisemnosti& z)
     p.kod(QStringLiteral("dapdph_forma"), FormaPriznani(t(u, "P2"), t(u, "P3")));
     p.zavri();
     ZapisVetuP(p, u, z.firma, DruhVetyP::DP2);
-    zapisVety(p, u, vetyDP2());
-    zapisVety56(p, u, 2);
+    zapisVety(p, u, vetyDP2(), false);
+    zapisVety56(p, u, 2, false);
     p.dokonci();
     return p;
 }

@@ -6,6 +6,7 @@
 // parameters at the time of writing. No widgets.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include "accounting/dph/pisemnost.h"
 
 class MemTable;
@@ -37,6 +38,11 @@ void VytvorU004(MemTable& u004);
 pisemnost::Obalka ObalkaDP3();
 pisemnost::Obalka ObalkaDP2();
 
+// The reasons of a supplementary return as the records of its attachment take
+// them: each line of the text cut at blanks into pieces of at most 72
+// characters, blank lines left out.
+QStringList RadkyDuvodu(const QString& duvod);
+
 // The form of the return as the portal codes it from the record's marks:
 // "B" regular, "O" corrective, "D" supplementary, "E" supplementary corrective.
 QString FormaPriznani(const QString& p2, const QString& p3);
@@ -46,6 +52,11 @@ QString FormaPriznani(const QString& p2, const QString& p3);
 // country and phone, the data box).
 enum class DruhVetyP { DP3, DP2, KH1 };
 void ZapisVetuP(pisemnost::Pisemnost& p, const MemTable& u004, const UdajeFirmy& firma, DruhVetyP druh);
+
+// Why the return record cannot go out in the layout from 2011: an amount in
+// a line that layout no longer has (the settlement of the deduction), which
+// would otherwise be left out of the file unseen; empty when it can.
+QString RadkyMimoDP3(const MemTable& u004);
 
 pisemnost::Pisemnost ZapisDPHDP3(const ZdrojPisemnosti& z);
 pisemnost::Pisemnost ZapisDPHDP2(const ZdrojPisemnosti& z);

@@ -86,6 +86,7 @@ QWidget* TDialogNastaveni::vytvorEdit(const PoleNastaveni& p, const QString& pre
     } else {
         auto* e = new QLineEdit;
         if (p.priznaky & (Zamcene | JenCteni)) e->setReadOnly(true);
+        if (p.delka > 0) e->setMaxLength(p.delka);
         connect(e, &QLineEdit::textChanged, this, [this, pp = &p] { zmena(pp); });
         w = e;
     }

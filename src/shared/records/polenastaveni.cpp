@@ -67,7 +67,15 @@ HodnotaPole PrectiHodnotu(const PoleNastaveni& p, const QString& text, const QSt
         break;
     case DruhPole::Memo: h.hodnota = QString(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n")); break;
     case DruhPole::Zaskrtnuti: h.hodnota = text == QLatin1String("A") ? QStringLiteral("A") : QStringLiteral("N"); break;
-    default: h.hodnota = text; break;
+    default:
+        // a text the filing it feeds takes shorter than its column holds
+        if (p.delka > 0 && text.trimmed().size() > p.delka)
+            h.chyba = QStringLiteral("Text v poli „%1“ smí mít nejvýše %2 %3 !")
+                          .arg(nazev)
+                          .arg(p.delka)
+                          .arg(p.delka >= 2 && p.delka <= 4 ? QStringLiteral("znaky") : QStringLiteral("znaků"));
+        else h.hodnota = text;
+        break;
     }
     return h;
 }

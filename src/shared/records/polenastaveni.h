@@ -44,6 +44,7 @@ struct PoleNastaveni {
     DruhPole druh;
     uint16_t priznaky = 0;
     const char* jmeno = nullptr;   // object name of the edit when the window's behaviour refers to it
+    uint16_t delka = 0;            // the most characters a text takes when fewer than its column holds (0: the column's)
 };
 
 // The text an edit shows for the row's value.

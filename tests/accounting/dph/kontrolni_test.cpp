@@ -259,8 +259,9 @@ TEST_F(KontrolniHlaseni, PodaniOdpovidaVzoru)
     ASSERT_FALSE(x.isNull()) << chyba.toStdString();
     _xmlNode* dok = xml::child(x.root(), "DPHKH1");
     ASSERT_TRUE(dok);
-    EXPECT_EQ(xml::attribute(dok, "verzePis"), QStringLiteral("01.02"));
-    EXPECT_EQ(xml::attribute(xml::child(dok, "VetaP"), "id_dats"), QStringLiteral("abc1234"));
+    EXPECT_EQ(xml::attribute(dok, "verzePis"), QStringLiteral("03.01"));
+    // The data box is no field of the statement's structure, however the firm has one.
+    EXPECT_FALSE(xml::hasAttribute(xml::child(dok, "VetaP"), "id_dats"));
     EXPECT_FALSE(xml::hasAttribute(xml::child(dok, "VetaP"), "stat"));
     EXPECT_EQ(xml::attribute(xml::child(dok, "VetaA4"), "dic_odb"), QStringLiteral("12345678"));
     EXPECT_EQ(xml::attribute(xml::child(dok, "VetaA2"), "k_stat"), QStringLiteral("DE"));

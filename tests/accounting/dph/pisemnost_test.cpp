@@ -244,7 +244,7 @@ TEST(Pisemnost, PrazdnaVolitelnaCislaSeNepisou)
             EXPECT_EQ(x.a("VetaP", "c_pop"), QStringLiteral("12"));
             EXPECT_EQ(x.a("VetaD", "c_okec"), QStringLiteral("620000"));
         }
-        // the text attributes beside them stay, empty or not
+        // the filled text attributes beside them stay
         EXPECT_TRUE(x.ma("VetaP", "c_orient"));
         EXPECT_TRUE(x.ma("VetaP", "ulice"));
     }
@@ -294,8 +294,8 @@ TEST(Pisemnost, ZavislostiVetDPHDP3)
          },
          [](const Precteno& x) {
              EXPECT_EQ(x.a("VetaP", "typ_ds"), QStringLiteral("F"));
-             EXPECT_TRUE(x.ma("VetaP", "zkrobchjm"));
-             EXPECT_EQ(x.a("VetaP", "zkrobchjm"), QString());
+             // a field left blank is left out, never written empty
+             EXPECT_FALSE(x.ma("VetaP", "zkrobchjm"));
              EXPECT_EQ(x.a("VetaP", "prijmeni"), QStringLiteral("Nováková"));
          }},
         {"zástupce bez názvu, IČ a data narození",
@@ -307,8 +307,8 @@ TEST(Pisemnost, ZavislostiVetDPHDP3)
          [](const Precteno& x) {
              EXPECT_EQ(x.a("VetaP", "zast_typ"), QStringLiteral("F"));
              EXPECT_EQ(x.a("VetaP", "zast_prijmeni"), QStringLiteral("Poradce"));
-             EXPECT_TRUE(x.ma("VetaP", "zast_ev_cislo"));
-             for (const char* a : {"zast_nazev", "zast_ic", "zast_dat_nar"}) EXPECT_FALSE(x.ma("VetaP", a)) << a;
+             for (const char* a : {"zast_nazev", "zast_ic", "zast_dat_nar", "zast_ev_cislo", "zast_jmeno"})
+                 EXPECT_FALSE(x.ma("VetaP", a)) << a;
          }},
         {"přenesení daňové povinnosti a vypořádání",
          [](Priznani& p) {
@@ -340,8 +340,13 @@ TEST(Pisemnost, ZavislostiVetDPHDP3)
          },
          [](const Precteno& x) {
              EXPECT_EQ(x.a("VetaD", "d_zjist"), QStringLiteral("02.04.2021"));
-             EXPECT_EQ(x.a("VetaR", "t_prilohy"), QStringLiteral("opravený doklad <12>\r\nnový řádek"));
+             // each line of the reasons a record of its own, in order
+             EXPECT_EQ(x.a("VetaR", "t_prilohy"), QStringLiteral("opravený doklad <12>"));
              EXPECT_EQ(x.a("VetaR", "poradi"), QStringLiteral("1"));
+             const auto vetyR = xml::children(xml::children(x.d.root()).front(), "VetaR");
+             ASSERT_EQ(vetyR.size(), 2u);
+             EXPECT_EQ(xml::attribute(vetyR[1], "t_prilohy"), QStringLiteral("nový řádek"));
+             EXPECT_EQ(xml::attribute(vetyR[1], "poradi"), QStringLiteral("2"));
          }},
     };
     for (const auto& c : pripady) {

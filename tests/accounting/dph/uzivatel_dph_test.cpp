@@ -28,7 +28,10 @@
 #include "platform/xml.h"
 #include "shared/printing/soubory.h"
 #include "shared/records/parametry.h"
+#include "support/schemata.h"
 #include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -43,8 +46,14 @@ protected:
     UzivatelskyProgram p;
     TFormU51* w = nullptr;
 
+    // The tax office the filings go to, typed as the bookkeeper sets it
+    // before the first return; the portal takes no filing without it.
+    virtual bool sKodemUradu() const { return true; }
+
     void SetUp() override
     {
+        if (sKodemUradu()) ASSERT_NO_FATAL_FAILURE(cesta::udajePodaniDPH(p, {{"KODFU", "451"}}));
+        p.odpovedi().clear();
         ASSERT_TRUE(p.menu({QStringLiteral("Účetnictví"), QStringLiteral("DPH")}));
         UzivatelskyProgram::zpracujUdalosti();
         w = p.okno<TFormU51>();
@@ -326,12 +335,20 @@ TEST_F(UzivatelDPH, KontrolniHlaseniVypocetPorovnaniAVystup)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << p.odpovedi().texts().join('|').toStdString();
     const QByteArray b = f.readAll();
     EXPECT_EQ(VratParam(VlastnikInstalace, QStringLiteral("DPHKH1FILE")), cesta);
+    // A firm with no local office of the tax office (and no house number):
+    // the statement the portal's own schema takes, the empty fields left out.
+    {
+        const testsupport::OvereniSchematem o = testsupport::OverSchematem(testsupport::UradniSchema("dphkh1_epo2.xsd"), b);
+        EXPECT_EQ(o.kod, 0) << o.hlaseni;
+        EXPECT_FALSE(b.contains("c_pracufo")) << b.toStdString();
+        EXPECT_FALSE(b.contains("=\"\"")) << b.toStdString();
+    }
     QString chyba;
     const xml::Document d = xml::parse(b, &chyba);
     ASSERT_FALSE(d.isNull()) << chyba.toStdString();
     _xmlNode* dok = xml::child(d.root(), "DPHKH1");
     ASSERT_TRUE(dok);
-    EXPECT_EQ(xml::attribute(dok, "verzePis"), QStringLiteral("01.02"));
+    EXPECT_EQ(xml::attribute(dok, "verzePis"), QStringLiteral("03.01"));
     EXPECT_EQ(xml::attribute(d.root(), "nazevSW"), QStringLiteral("Korvantis"));
     EXPECT_EQ(xml::attribute(d.root(), "verzeSW"), QString::fromLatin1(VerzeProgramu));
     const int obdobi = w->U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger();
@@ -399,7 +416,7 @@ TEST_F(UzivatelDPH, VystupPriznaniProPortal)
         EXPECT_EQ(xml::attribute(d.root(), "verzeSW"), QString::fromLatin1(VerzeProgramu));
         _xmlNode* dok = xml::child(d.root(), "DPHDP3");
         ASSERT_TRUE(dok);
-        EXPECT_EQ(xml::attribute(dok, "verzePis"), QStringLiteral("01.01"));
+        EXPECT_EQ(xml::attribute(dok, "verzePis"), QStringLiteral("03.01"));
         _xmlNode* vetaD = xml::child(dok, "VetaD");
         ASSERT_TRUE(vetaD);
         const QString obdobi = QString::number(w->U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger());
@@ -412,6 +429,8 @@ TEST_F(UzivatelDPH, VystupPriznaniProPortal)
         EXPECT_EQ(xml::attribute(xml::child(dok, "Veta1"), "dan23"), QStringLiteral("10000"));
         EXPECT_EQ(xml::attribute(xml::child(dok, "Veta6"), "dano_da"), QStringLiteral("10000"));
         EXPECT_EQ(xml::attribute(xml::child(dok, "VetaP"), "stat"), QStringLiteral("ČESKÁ REPUBLIKA"));
+        const testsupport::OvereniSchematem o = testsupport::OverSchematem(testsupport::UradniSchema("dphdp3_epo2.xsd"), prvni);
+        EXPECT_EQ(o.kod, 0) << o.hlaseni;
     }
 
     // The same file again: the user is asked, and "No" leaves it as it was.
@@ -452,6 +471,47 @@ TEST_F(UzivatelDPH, VystupPriznaniProPortal)
     EXPECT_TRUE(p.odpovedi().texts().join('|').isEmpty() ||
                 !p.odpovedi().texts().join('|').contains(QStringLiteral("Byl zapsán")));
     EXPECT_EQ(VratParam(VlastnikInstalace, QStringLiteral("DPHDP3FILE")), cesta);
+}
+
+// A fresh firm that has not set its tax office: the return and the control
+// statement are computed, but "Výstup dat" writes neither file — the message
+// names the field the portal requires.
+class UzivatelDPHBezUradu : public UzivatelDPH {
+protected:
+    bool sKodemUradu() const override { return false; }
+};
+
+TEST_F(UzivatelDPHBezUradu, PodaniBezKoduUraduOdmitnuto)
+{
+    QTemporaryDir tmp;
+    const QString dp3 = tmp.filePath(QStringLiteral("DPHDP3.XML"));
+    const QString kh1 = tmp.filePath(QStringLiteral("DPHKH1.XML"));
+    const QString zprava = QStringLiteral("„Kód finančního úřadu“ (VetaP c_ufo) není vyplněn, portál ho vyžaduje !");
+    UzivatelskyProgram::klavesa(Qt::Key_F8);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(w->vypPriznani);
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(dp3);
+    UzivatelskyProgram::klikni(w->btnVystup);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Písemnost DPHDP3 nelze zapsat: ") + zprava))
+        << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_FALSE(QFile::exists(dp3));
+
+    QTabBar* zalozky = w->PageControl1->tabBar();
+    QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(5).center());
+    UzivatelskyProgram::zpracujUdalosti();
+    UzivatelskyProgram::klavesa(Qt::Key_F8);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(w->vypKH);
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(kh1);
+    UzivatelskyProgram::klikni(w->btnVystup);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Písemnost DPHKH1 nelze zapsat: ") + zprava))
+        << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_FALSE(QFile::exists(kh1));
+    EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Files).isEmpty());
 }
 
 } // namespace

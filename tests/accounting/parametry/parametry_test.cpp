@@ -123,6 +123,16 @@ TEST(ParametryUcetnictvi, AValueThatDoesNotFitIsRefusedWithItsMessage)
         {'1', "ZAST_DATNAR", "31.2.2025", "„31.2.2025“ v poli „Datum narození zástupce“ není platné datum !"},
         {'1', "PRNAZEVZN", "1234567890123456789012345678901234567890X", "Text v poli „Předpona názvu souboru značek“ je delší než 40 znaků !"},
         {'2', "EET_IDPROV", "12345678901", "Text v poli „Označení provozovny“ je delší než 10 znaků !"},
+        // the fields of the tax filings: the portal's lengths and kinds
+        {'1', "KODFU", "45a", "„45a“ v poli „Kód finančního úřadu“ není číslo - kód se zadává jen číslicemi !"},
+        {'1', "KODUZPRAC", "x", "„x“ v poli „Kód územního pracoviště“ není číslo - kód se zadává jen číslicemi !"},
+        {'1', "OKEC", "62.01", "„62.01“ v poli „Kód ekonomické činnosti“ není číslo - kód se zadává jen číslicemi !"},
+        {'1', "CPOP", "12/3", "„12/3“ v poli „Číslo popisné“ není číslo - kód se zadává jen číslicemi !"},
+        {'1', "ZAST_IC", "1234567A", "„1234567A“ v poli „IČ zástupce“ není číslo - kód se zadává jen číslicemi !"},
+        {'1', "CORI", "12345", "Text v poli „Číslo orientační“ smí mít nejvýše 4 znaky !"},
+        {'1', "KODFU", "4510", "Text v poli „Kód finančního úřadu“ smí mít nejvýše 3 znaky !"},
+        {'1', "SEST_TEL", "+420 377 123 456", "Text v poli „Telefon osoby, která přiznání sestavila“ smí mít nejvýše 14 znaků !"},
+        {'1', "ZAST_PRIJM", "Příjmení-zástupce-delší-než-třicet-šest", "Text v poli „Příjmení zástupce“ smí mít nejvýše 36 znaků !"},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(std::string(p.sloupec) + " " + p.text);

@@ -1,14 +1,17 @@
 // The corporate income-tax return written from computed statements: the tax
 // computation, the firm's identity, the statement records, the golden file
-// and the schema of the format checked by xmllint.
+// and the portal's official schema checked by xmllint; awkward firm data, and
+// what the portal would refuse refused before anything is written.
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 #include "accounting/vykazyepo.h"
 #include "shared/context/th002.h"
+#include "support/schemata.h"
 
 namespace dppo {
 namespace {
@@ -17,19 +20,12 @@ using namespace vykazy;
 
 QString slozka(const QString& p) { return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(p); }
 
+// xmllint's verdict against the portal's official schema of the return.
 int xmllint(const QByteArray& bajty, std::string& hlaseni)
 {
-    QTemporaryDir dir;
-    const QString cesta = dir.filePath(QStringLiteral("dppo.xml"));
-    QFile f(cesta);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bajty) != bajty.size()) return -1;
-    f.close();
-    QProcess p;
-    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"),
-                                        slozka(QStringLiteral("xsd/dppdp9.xsd")), cesta});
-    if (!p.waitForFinished(60000)) return -1;
-    hlaseni = p.readAllStandardError().toStdString();
-    return p.exitCode();
+    const testsupport::OvereniSchematem o = testsupport::OverSchematem(testsupport::UradniSchema("dppdp9_epo2.xsd"), bajty);
+    hlaseni = o.hlaseni;
+    return o.kod;
 }
 
 Radek radek(int cislo, int epo, int64_t ck1, const char* vyp3 = "", int64_t ck2 = 0)
@@ -153,13 +149,67 @@ TEST(DPPO, VersionsOfTheYears)
 {
     struct Pripad { int rok; const char* dokument; bool katUj; bool vetaS; };
     for (const Pripad& p : {Pripad{2014, "<DPPDP7 verzePis=\"06.02\">", false, false}, Pripad{2018, "<DPPDP8 verzePis=\"01.01\">", false, true},
-                            Pripad{2022, "<DPPDP9 verzePis=\"01.01\">", true, true}}) {
+                            Pripad{2022, "<DPPDP9 verzePis=\"05.01\">", true, true}}) {
         UdajeDPPO u = firma2021();
         u.rok = p.rok;
         const VystupDPPO v = SestavDPPO(u, vykazy2021(1000000));
         EXPECT_TRUE(v.radky.join('\n').contains(QLatin1String(p.dokument))) << p.rok;
         EXPECT_EQ(v.radky.join('\n').contains(QStringLiteral("kat_uj")), p.katUj) << p.rok;
         EXPECT_EQ(v.radky.join('\n').contains(QStringLiteral("<VetaS")), p.vetaS) << p.rok;
+    }
+}
+
+// What a firm may leave blank is left out and the return still passes; what
+// the portal requires or cannot take is refused naming the field, no bytes.
+TEST(DPPO, AwkwardFirmDataPassOrAreRefusedByName)
+{
+    const struct {
+        const char* popis;
+        std::function<void(UdajeDPPO&)> uprav;
+        const char* chyba;   // nullptr: written and the schema takes it
+    } pripady[] = {
+        {"no local office, house numbers, activity or phone",
+         [](UdajeDPPO& u) {
+             u.kodUzPrac.clear();
+             u.cPop.clear();
+             u.cOri.clear();
+             u.okec.clear();
+             u.telefon.clear();
+             u.ulice.clear();
+         },
+         nullptr},
+        {"longest names", [](UdajeDPPO& u) {
+             u.nazev = QString(40, QChar(u'Ž'));
+             u.ulice = QString(30, QLatin1Char('U'));
+             u.misto = QString(30, QLatin1Char('M'));
+             u.postaveni = QString(40, QLatin1Char('p'));
+             u.cOri = QStringLiteral("12ab");
+         }, nullptr},
+        {"a loss", [](UdajeDPPO&) {}, nullptr},
+        {"no tax office", [](UdajeDPPO& u) { u.kodFU = QStringLiteral(" "); },
+         "Není zadán kód finančního úřadu (nastavení parametrů účetnictví, záložka DPH) !"},
+        {"text as the tax office", [](UdajeDPPO& u) { u.kodFU = QStringLiteral("abc"); },
+         "Písemnost DPPDP9 nelze zapsat: „Kód finančního úřadu“ (VetaD c_ufo_cil) musí být číslo, je „abc“ !"},
+        {"an eight-character house-number suffix", [](UdajeDPPO& u) { u.cOri = QStringLiteral("12345678"); },
+         "Písemnost DPPDP9 nelze zapsat: „Číslo orientační“ (VetaP c_orient) smí mít nejvýše 4 znaky, má jich 8 („12345678“) !"},
+        {"a VAT number with letters", [](UdajeDPPO& u) { u.dic = QStringLiteral("CZ1234567X"); },
+         "Písemnost DPPDP9 nelze zapsat: „DIČ“ (VetaP dic) musí mít 1 až 10 číslic, je „1234567X“ !"},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.popis);
+        UdajeDPPO u = firma2021();
+        c.uprav(u);
+        const VystupDPPO v = SestavDPPO(u, vykazy2021(qstrcmp(c.popis, "a loss") == 0 ? -15000000LL : 12345674000LL));
+        if (c.chyba) {
+            EXPECT_EQ(v.chyba.toStdString(), c.chyba);
+            EXPECT_TRUE(v.bajty.isEmpty());
+            continue;
+        }
+        ASSERT_TRUE(v.chyba.isEmpty()) << v.chyba.toStdString();
+        std::string hlaseni;
+        EXPECT_EQ(xmllint(v.bajty, hlaseni), 0) << hlaseni;
+        EXPECT_FALSE(v.bajty.contains("=\"\"")) << v.bajty.toStdString();
+        EXPECT_TRUE(v.radky.filter(QStringLiteral("<VetaD")).value(0).contains(QStringLiteral("typ_zo=\"A\"")));
     }
 }
 

@@ -33,6 +33,7 @@
 #include "support/pripojeni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
 
 namespace {
 
@@ -409,6 +410,8 @@ TEST(UzivatelVykazyNabidka, TablesBehindTheFiguresAccountsUnderTheBalanceSheetAn
 TEST(UzivatelVykazyNabidka, TheSavedReturnOffersThePortalsUploadPage)
 {
     UzivatelskyProgram program;
+    // The tax office the return goes to, as the bookkeeper sets it first.
+    ASSERT_NO_FATAL_FAILURE(cesta::udajePodaniDPH(program, {{"KODFU", "451"}}));
     TStrankaVykazu* s = stranka(program, true);
     ASSERT_TRUE(s) << program.odpovedi().texts().join(" | ").toStdString();
     spocti(program, s);

@@ -23,7 +23,9 @@
 #include "support/modalni.h"
 #include "support/pripojeni.h"
 #include "support/prostredi.h"
+#include "support/schemata.h"
 #include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
 
 namespace {
 
@@ -47,6 +49,8 @@ QString radekMrizky(QTableWidget* g, int radek)
 TEST(UzivatelVykazy, StatementsOfThePostedYearAreComputedFromTheMenu)
 {
     UzivatelskyProgram program;
+    // The tax office the return goes to, as the bookkeeper sets it first.
+    ASSERT_NO_FATAL_FAILURE(cesta::udajePodaniDPH(program, {{"KODFU", "451"}}));
     TFormU11* okno = nullptr;
     ASSERT_NO_FATAL_FAILURE(vykazytest::otevriDenik(program, okno));
     // One general document typed into the journal as a bookkeeper does: the
@@ -114,7 +118,11 @@ TEST(UzivatelVykazy, StatementsOfThePostedYearAreComputedFromTheMenu)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << program.odpovedi().texts().join(" | ").toStdString();
     const QByteArray obsah = f.readAll();
     EXPECT_TRUE(obsah.startsWith("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"));
-    EXPECT_TRUE(obsah.contains("<DPPDP9 verzePis=\"01.01\">"));
+    EXPECT_TRUE(obsah.contains("<DPPDP9 verzePis=\"05.01\">"));
+    // the portal's own schema takes it: a fresh firm without a local office, a house number or a phone
+    const testsupport::OvereniSchematem o = testsupport::OverSchematem(testsupport::UradniSchema("dppdp9_epo2.xsd"), obsah);
+    EXPECT_EQ(o.kod, 0) << o.hlaseni;
+    EXPECT_FALSE(obsah.contains("=\"\"")) << obsah.toStdString();
     EXPECT_TRUE(obsah.contains("<VetaS kc_dpp_i1=\"1500\" />")) << obsah.toStdString();
     EXPECT_EQ(VratParam(TH002.CU, QStringLiteral("EXPVYKEPO1")).trimmed(), soubor);
 
