@@ -23,20 +23,34 @@ struct OvereniSchematem {
     std::string hlaseni;   // what xmllint said
 };
 
+// xmllint's verdict on a filing file.
+inline OvereniSchematem OverSouborSchematem(const QString& xsd, const QString& cesta)
+{
+    if (!QFileInfo::exists(xsd)) return {-1, "schéma " + xsd.toStdString() + " chybí"};
+    QProcess p;
+    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, cesta});
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) return {-1, "xmllint neskončil"};
+    return {p.exitCode(), p.readAllStandardError().toStdString()};
+}
+
 // xmllint's verdict on the bytes of a filing, written as they are (the file's
 // own declaration names its encoding).
 inline OvereniSchematem OverSchematem(const QString& xsd, const QByteArray& bajty)
 {
-    if (!QFileInfo::exists(xsd)) return {-1, "schéma " + xsd.toStdString() + " chybí"};
     QTemporaryDir dir;
     const QString cesta = dir.filePath(QStringLiteral("podani.xml"));
     QFile f(cesta);
     if (!f.open(QIODevice::WriteOnly) || f.write(bajty) != bajty.size()) return {-1, "nelze zapsat soubor"};
     f.close();
-    QProcess p;
-    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, cesta});
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) return {-1, "xmllint neskončil"};
-    return {p.exitCode(), p.readAllStandardError().toStdString()};
+    return OverSouborSchematem(xsd, cesta);
+}
+
+// What the schema finds wrong with a filing file: empty when it takes it.
+inline QString ChybySchematu(const QString& cesta, const QString& xsd)
+{
+    const OvereniSchematem v = OverSouborSchematem(xsd, cesta);
+    if (v.kod == 0) return QString();
+    return v.hlaseni.empty() ? QStringLiteral("xmllint: %1").arg(v.kod) : QString::fromStdString(v.hlaseni);
 }
 
 } // namespace testsupport

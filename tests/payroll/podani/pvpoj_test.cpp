@@ -14,6 +14,7 @@
 #include "platform/memtable/memtable.h"
 #include "shared/records/parametry.h"
 #include "shared/firmatest.h"
+#include "support/schemata.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ Currency K(const char* text) { return *Currency::parse(QString::fromLatin1(text)
 
 QString vzor(const QString& jmeno) { return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(jmeno); }
 // The authority's schema of the summary from 2025, where it is kept; never a copy.
-QString uradniSchema() { return QDir(QStringLiteral(KORVAN_URADNI_SCHEMATA)).filePath(QStringLiteral("PVPOJ25.xsd")); }
+QString uradniSchema() { return testsupport::UradniSchema("PVPOJ25.xsd"); }
 
 QByteArray obsah(const QString& cesta)
 {
@@ -30,16 +31,7 @@ QByteArray obsah(const QString& cesta)
     return f.readAll();
 }
 
-// xmllint's verdict on the file under the schema: empty when valid.
-QString chybySchematu(const QString& soubor, const QString& schema)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), schema, soubor});
-    if (!p.waitForFinished(60000)) return QStringLiteral("xmllint did not finish");
-    const QString vystup = QString::fromLocal8Bit(p.readAll());
-    return p.exitCode() == 0 ? QString() : vystup;
-}
+QString chybySchematu(const QString& soubor, const QString& schema) { return testsupport::ChybySchematu(soubor, schema); }
 
 // The premiums of the month from given sums.
 TEST(SouhrnSocialnihoPojisteni, PremiumsOfTheMonthRoundUpAtTheRatesOfThatMonth)

@@ -39,6 +39,7 @@
 #include "support/modalni.h"
 #include "support/pdftext.h"
 #include "support/prostredi.h"
+#include "support/schemata.h"
 #include "support/tiskovyseznam.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
@@ -131,17 +132,11 @@ QString textSouboru(const QString& cesta)
     return codepage::decode(f.readAll(), codepage::CP1250);
 }
 
-// xmllint's verdict on the file under the authority's schema of the summary
-// from 2025, where it is kept beside the checkout: empty when valid.
+// What the authority's schema of the summary from 2025 finds wrong with the
+// file: empty when it takes it.
 QString chybySchematu(const QString& soubor)
 {
-    const QString schema = QDir(QStringLiteral(KORVAN_URADNI_SCHEMATA)).filePath(QStringLiteral("PVPOJ25.xsd"));
-    if (!QFileInfo::exists(schema)) return QStringLiteral("no schema at ") + schema;
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), schema, soubor});
-    if (!p.waitForFinished(60000)) return QStringLiteral("xmllint did not finish");
-    return p.exitCode() == 0 ? QString() : QString::fromLocal8Bit(p.readAll());
+    return testsupport::ChybySchematu(soubor, testsupport::UradniSchema("PVPOJ25.xsd"));
 }
 
 // "Mzdy → Nastavení parametrů", page "Sociální pojištění": an OSSZ code of
