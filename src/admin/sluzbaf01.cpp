@@ -129,6 +129,9 @@ TFirma TSluzbaFirem::NovaFirma(const QList<int>& obsazena, const QDate& dnes)
 QString TSluzbaFirem::PlatceDph(const QString& text)
 {
     const QString t = text.trimmed().toUpper();
+    // A firm without a status (the test firm is made so) is worked as a monthly
+    // payer everywhere; saving it must not quietly make it a non-payer.
+    if (t.isEmpty()) return QStringLiteral("M");
     return t == QLatin1String("N") || t == QLatin1String("M") || t == QLatin1String("Q") ? t : QStringLiteral("N");
 }
 

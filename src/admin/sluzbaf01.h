@@ -43,7 +43,8 @@ public:
     // leave the user no way to save).
     static TFirma NovaFirma(const QList<int>& obsazena, const QDate& dnes);
 
-    // The VAT payer status as stored: "N" unless it is "N", "M" or "Q".
+    // The VAT payer status as stored: "N", "M" or "Q"; none (how a firm without
+    // one is worked) is "M", anything else "N".
     static QString PlatceDph(const QString& text);
     // The checks of a firm before it is written: empty when it passes,
     // otherwise the message the user is shown. The number of a new firm must

@@ -65,6 +65,27 @@ class UzivatelFiremTest : public fakturytest::FakturyTest {};
 
 } // namespace
 
+// The test firm is made without a payer status, which the program works as a
+// monthly payer; correcting only its phone keeps it a payer.
+TEST_F(UzivatelFiremTest, TheTestFirmSavedWithoutItsPayerStatusTypedStaysAPayer)
+{
+    UzivatelskyProgram& p = *program;
+    ASSERT_EQ(testsupport::hodnota(DataModule1->pFIBDBSys, "select coalesce(PLATCEDPH, '-') from H003 where CISLOFIRMY = 0"),
+              QStringLiteral("-"));
+    ASSERT_NE(TH002.PlatceDPH.str(), QStringLiteral("N"));
+    ASSERT_NO_FATAL_FAILURE(firmyZMenu(p, [&](TFormF01* f) {
+        cesta::klikni(f->btnOpravit);
+        ASSERT_EQ(f->rezim(), TFormF01::Rezim::Oprava);
+        ASSERT_NO_FATAL_FAILURE(napisPoleF01(f, {{"TELEFON1", "777 123 456"}}));
+        cesta::klikni(f->btnUlozit);
+        EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << cesta::zpravy(p).toStdString();
+        EXPECT_EQ(f->rezim(), TFormF01::Rezim::Prohlizeni);
+    }));
+    EXPECT_EQ(testsupport::hodnota(DataModule1->pFIBDBSys, "select PLATCEDPH from H003 where CISLOFIRMY = 0"),
+              QStringLiteral("M"));
+    EXPECT_EQ(TH002.PlatceDPH.str(), QStringLiteral("M"));
+}
+
 TEST_F(UzivatelFiremTest, TheOpenFirmsIdentitySavedInFirmyIsPrintedOnTheNextInvoiceWithoutAPlaceholder)
 {
     if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
