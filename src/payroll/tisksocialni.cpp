@@ -113,7 +113,7 @@ void vystupFormular(int obdobi, int ucetKod)
     try {
         const Podklady p = nactiPodklady(obdobi, ucetKod);
         const auto pole = pvpoj::PoleFormulare(obdobi, p.soucty, p.odvody, p.zamestnavatel);
-        const QString slozka = PredaniPodani::SlozkaFormularu();
+        const QString slozka = PredaniPodani::PripravSlozkuFormularu();
         const QString data = QDir(slozka).filePath(formular->data);
         PredaniPodani::ZapisSoubor(data, PredaniPodani::Xfdf(pole, formular->pdf));
         QString otevrit = data;

@@ -387,6 +387,20 @@ TEST(UzivatelSocialni, TheMonthsSummaryIsSavedForTheEPortalAndItsPremiumsPrinted
     EXPECT_EQ(hodnoty.value(QStringLiteral("Rok")), QStringLiteral("2022"));
     EXPECT_EQ(hodnoty.value(QStringLiteral("Text17")), QStringLiteral("0"));
 
+    // a forms folder not made yet: made, the form data written into it
+    const QString nova = formulare.filePath(QStringLiteral("nove/formulare"));
+    ZapisParam(TH002.LanCisloPC, QLatin1String(PredaniPodani::kSlozkaFormularu), nova);
+    program.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TMZSOC01")));
+        s.pak(dialog(TiskSocialni::PdfFormular, QStringLiteral("12"), QStringLiteral("2022")));
+        QTest::mouseClick(f->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir(nova).filePath(QStringLiteral("M8954211.XFD"))));
+
     // the outside filing client not set up: a message, nothing written
     QTemporaryDir alis;
     ZapisParam(TH002.LanCisloPC, QLatin1String(PredaniPodani::kKlientSlozka), alis.path());
