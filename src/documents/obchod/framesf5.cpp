@@ -303,6 +303,21 @@ bool TFrameSF5::eventFilter(QObject* obj, QEvent* ev)
     // The notes are no head edits: Esc in the text is swallowed, nothing else is handled.
     if (obj == DBMemoA1)
         return ev->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ev)->key() == Qt::Key_Escape;
+    // The keys that open a further line, in the lines grid and its open cell.
+    if (ev->type() == QEvent::KeyPress) {
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (obj == DBGridA2 || (w && w->parentWidget() == DBGridA2->viewport())) {
+            const auto* k = static_cast<QKeyEvent*>(ev);
+            if (klavesaNovehoRadku(k->key(), k->modifiers())) return true;
+            // Enter in the open cell of a stored line puts the line into editing
+            // first: what was typed goes into it without posting it (and
+            // recounting the order under the cursor), as in a line being typed.
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && obj != DBGridA2 && (bF2a || bF9a) && DSA2
+                && DSA2->isActive() && DSA2->state() == MemTable::State::Browse && !DSA2->IsEmpty()
+                && DBGridA2->currentIndex().row() == DSA2->shownCurrentRow())
+                DSA2->Edit();
+        }
+    }
     return TFrameSF0::eventFilter(obj, ev);
 }
 

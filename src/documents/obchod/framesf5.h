@@ -50,8 +50,33 @@ public:
     // The item-state edits from DSA3.
     void UkazStav();
 
+    // ---- further lines of an order being entered
+    // A further line opened from the keyboard of the lines: Down on the last
+    // line, Insert (above the line the user stands on), Ctrl+Insert (below
+    // the last) or Tab from the last column of the last line; the line being
+    // typed is finished first, and a line its checks refuse stays with what
+    // they said. True when the key was used up.
+    bool NovyRadekKlavesou(int key, Qt::KeyboardModifiers mod);
+    // Set while a line opened for a row of the item picker is filled and
+    // posted: the owner's recalculation after the post keeps the grid on it.
+    bool radekZVyberu = false;
+    // After the owner's recalculation of the lines, which redraws the grid
+    // from scratch (`sloupec` the column the grid stood in before it): a
+    // line just filled from the picker keeps the grid on it, so that the
+    // quantity typed next lands on that line and not on the first one; no
+    // cell editor opens for it. (Moving in the grid places the grid itself.)
+    void PoPrepoctuRadku(int sloupec);
+
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
+    // A row of the picker taken while the line already holds its item: that
+    // line is finished and the row goes into a new one.
+    bool PredVzetimZVyberu() override;
+    bool KlavesaEditoruRadku(int key, Qt::KeyboardModifiers mod) override;
+
+private:
+    // NovyRadekKlavesou with what the line's checks refuse told, and used up.
+    bool klavesaNovehoRadku(int key, Qt::KeyboardModifiers mod);
 
 private:
     void vytvorHlavu();

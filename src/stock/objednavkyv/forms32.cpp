@@ -568,6 +568,8 @@ void TFormS32::nactiProZobrazeni()
     ukazDruhObjednavky();
     ukazPoznamky();
     if (FrameSF5) FrameSF5->ObnovEditHlavicky();
+    // The order shown has its lines' totals and its own in the status bar, as while it was typed.
+    PrepoctiRadky();
 }
 
 void TFormS32::ukazPoznamky()

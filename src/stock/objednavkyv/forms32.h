@@ -14,6 +14,7 @@
 #include <cstdint>
 #include "books/formh90.h"
 #include "documents/ts003.h"
+#include "stock/objednavkyv/radkyobjednavkyv.h"
 #include "stock/objednavkyv/zaznamobjednavkyv.h"
 
 class TDotazyUkonu;
@@ -113,6 +114,7 @@ private:
     // The head's notes in the frame's two memos.
     void ukazPoznamky();
     void ulozRozpracovane();
+    void ukazSoucty(const stock::objednavkyv::SouctyRadkuV& s);
     void nabidniRozpracovane();
     int64_t zdrojovaObjednavka_ = 0;
     int rad2_ = 0;                 // lines numbered so far
