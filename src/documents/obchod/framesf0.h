@@ -271,6 +271,13 @@ protected:
     // in the picker): what a frame of its own does first. True when the row
     // is not to be taken.
     virtual bool PredVzetimZVyberu() { return false; }
+    // An item just written through "Nová položka" (`cislo`): what a frame of
+    // its own does with it. True when it took the item and placed the focus.
+    virtual bool NovaPolozkaDoRadku(const QString& cislo)
+    {
+        Q_UNUSED(cislo);
+        return false;
+    }
     // Tab in the open cell of a line, before the cell editor moves on with
     // it: what a frame of its own does with it. True when the key was used up.
     virtual bool KlavesaEditoruRadku(int key, Qt::KeyboardModifiers mod)

@@ -73,6 +73,10 @@ protected:
     // line is finished and the row goes into a new one.
     bool PredVzetimZVyberu() override;
     bool KlavesaEditoruRadku(int key, Qt::KeyboardModifiers mod) override;
+    // An item made through "Nová položka (SF2)" while an order is entered
+    // is ordered: the picker finds it and it goes into a line (a new one
+    // when the line holds its item), the cursor on the quantity.
+    bool NovaPolozkaDoRadku(const QString& cislo) override;
 
 private:
     // NovyRadekKlavesou with what the line's checks refuse told, and used up.

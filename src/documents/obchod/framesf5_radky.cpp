@@ -138,3 +138,19 @@ void TFrameSF5::PoPrepoctuRadku(int sloupec)
     g->setCurrentIndex(g->model()->index(DSA2->shownCurrentRow(), naSloupec));
     g->setEditTriggers(spoustece);
 }
+
+bool TFrameSF5::NovaPolozkaDoRadku(const QString& cislo)
+{
+    const QString c = cislo.trimmed();
+    if (!(bF2a || bF9a) || !DSA2 || !DSA2->isActive() || c.isEmpty()) return false;
+    if (DruhVyberu() == obchod::TextovePolozky) NastavDruhVyberu(obchod::SkladoveKarty);
+    EditClear();
+    EditCislo->setText(c);
+    hledej = obchod::HledPresne;
+    OpenPol();
+    if (!DatPol || !DatPol->isActive() || !DatPol->Locate(QStringLiteral("CISLO"), c, MemTable::CaseInsensitive)) return false;
+    if (DBGridA3->model() && DatPol->shownCurrentRow() >= 0)
+        DBGridA3->setCurrentIndex(DBGridA3->model()->index(DatPol->shownCurrentRow(), 0));
+    NaplnPol1();
+    return true;
+}

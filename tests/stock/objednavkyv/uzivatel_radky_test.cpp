@@ -2,7 +2,8 @@
 // objednávky": a further line opened with Down, Insert, Ctrl+Insert, Tab
 // from the last column or Enter past it; an item taken from the picker while
 // the line already holds its item goes into a new line and leaves that one
-// as it was; every line shows its total and the order its total, on the
+// as it was; an item made with "Nová položka (SF2)" is ordered on a line of
+// its own, the quantity and price typed next landing there; every line shows its total and the order its total, on the
 // screen while it is typed and once it is written, and in its print.
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "stock/objednavkyv/forms32.h"
+#include "stock/polozky/forms02.h"
+#include "stock/polozky/framesf1.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
 #include "support/prostredi.h"
@@ -261,6 +264,62 @@ TEST(UzivatelRadkyObjednavkyV, DownInsertTabAndEnterOpenAFurtherLine)
         p.odpovedi().fallback = ui::Yes;
         klikni(k->btnZrusit);
     }
+}
+
+// "Nová položka (SF2)" during the entry: the item dialog writes the item,
+// and the item goes into a new line of the order, the cursor on its
+// quantity, so that the quantity and the price typed next are the line's.
+TEST(UzivatelRadkyObjednavkyV, AnItemMadeWithNewItemIsOrderedOnALineOfItsOwn)
+{
+    UzivatelskyProgram p;
+    udaje();
+    TFormS32* k = novaObjednavka(p);
+    ASSERT_TRUE(k);
+    TFrameSF5* f = k->FrameSF5;
+    QTableView* g = f->DBGridA2;
+    ASSERT_NO_FATAL_FAILURE(napisRadek(k, "SROUB", "3", "12"));
+    p.odpovedi().clear();
+    ASSERT_TRUE(f->btnAF2->isVisible() && f->btnAF2->isEnabled());
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormS02*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            for (const auto& [sloupec, text] : {std::pair{"CISLO", "HREBIK"}, {"NAZEV", "Hřebík"}, {"MJ", "ks"}, {"TYPD", "2"}}) {
+                QLineEdit* e = d->FrameSF1->pole(QLatin1String(sloupec));
+                ASSERT_TRUE(e) << sloupec;
+                e->setFocus();
+                zpracuj();
+                QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+                UzivatelskyProgram::pis(u(text));
+                UzivatelskyProgram::klavesa(Qt::Key_Tab);
+                zpracuj();
+            }
+            QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+            if (d->isVisible()) QTest::mouseClick(d->btnZrusit, Qt::LeftButton);
+        });
+        klikni(f->btnAF2);
+        zpracuj();
+    }
+    ASSERT_EQ(radky(u("select CISLO, NAZEV from S010 where CISLO = 'HREBIK'")), QStringList{u("HREBIK|Hřebík")})
+        << zpravy(p).toStdString();
+    ASSERT_EQ(sloupec(g), QStringLiteral("MNOZ")) << zpravy(p).toStdString();
+    UzivatelskyProgram::pis(u("5"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    ASSERT_EQ(sloupec(g), QStringLiteral("CENA"));
+    UzivatelskyProgram::pis(u("2"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    EXPECT_EQ(radkyMrizky(k), (QStringList{u("SROUB|3,00|12,00|36,00"), u("HREBIK|5,00|2,00|10,00")}));
+    p.odpovedi().fallback = ui::Yes;
+    {
+        testsupport::ModalniSkript s;
+        s.jinak([](QWidget* w) { w->close(); });   // the preview of the order written
+        klikni(k->btnZapsat);
+        zpracuj();
+    }
+    EXPECT_EQ(radky(u("select CISLO, MNOZOBJ, CENA from S044 order by RADEK")), (QStringList{u("SROUB|3|12"), u("HREBIK|5|2")}))
+        << zpravy(p).toStdString();
 }
 
 } // namespace objednavkyv_uzivatel_radky_test
