@@ -19,6 +19,7 @@
 #include "shared/context/datamodule1.h"
 #include "platform/memtable/memtablemodel.h"
 #include "shared/records/ts001.h"
+#include "documents/obchod/sluzbyskladu.h"
 #include "documents/obchod/vyberpolozek.h"
 
 namespace {
@@ -56,10 +57,11 @@ TFrameSF5::TFrameSF5(QWidget* parent) : TFrameSF0(parent)
     l3->addWidget(DBMemoA2);
     PageControlA1->addTab(TabSheetA31, QStringLiteral("Poznámky"));
     connect(PageControlA1, &QTabWidget::currentChanged, this, [this](int i) { PageControlA1Change(i); });
-    // The owner gives the button its action.
+    // The item state of the current line's item (Alt+F8 too).
     btnB10->disconnect();
     btnB10->setText(QStringLiteral("Stav položky (AF8)"));
     btnB10->setVisible(true);
+    connect(btnB10, &QPushButton::clicked, this, [this] { StavPolozky(); });
     StatusPanel(4)->setText(QStringLiteral("Celkem Kč"));
     auto* styl = new QGroupBox(QStringLiteral("Zobrazení položek"), PanelB2);
     styl->setObjectName(QStringLiteral("RadioGroupDBGridA2Style"));
@@ -262,7 +264,27 @@ void TFrameSF5::DBGridKeyUp(int key, Qt::KeyboardModifiers mod)
         HledejAlternativy();
         return;
     }
+    if (key == Qt::Key_F8 && (mod & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::AltModifier) {
+        StavPolozky();
+        return;
+    }
     TFrameSF0::DBGridKeyUp(key, mod);
+}
+
+void TFrameSF5::StavPolozky()
+{
+    const auto& stav = obchod::SluzbySkladu().stavPolozky;
+    if (!stav) return;
+    // The picker's row when the picker was the last grid entered, else the line's item.
+    QWidget* zpet = ukazPolx == 2 ? static_cast<QWidget*>(DBGridA3) : static_cast<QWidget*>(DBGridA2);
+    QString cislo;
+    if (ukazPolx == 2 && MaVyberPole(QStringLiteral("CISLO"))) cislo = HodnotaVyberu(QStringLiteral("CISLO")).toString().trimmed();
+    if (cislo.isEmpty() && ukazPolx != 2 && DSA2 && DSA2->isActive() && DSA2->hasField(QStringLiteral("CISLO"))
+        && !(DSA2->IsEmpty() && DSA2->state() == MemTable::State::Browse))
+        cislo = DSA2->FieldByName(QStringLiteral("CISLO")).AsString().trimmed();
+    if (cislo.isEmpty()) return;
+    stav(cislo);
+    if (zpet && zpet->isVisible()) zpet->setFocus();
 }
 
 void TFrameSF5::NastavProhlizeni()

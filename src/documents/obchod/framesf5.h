@@ -49,6 +49,10 @@ public:
     void RadioGroupDBGridA2StyleClick();
     // The item-state edits from DSA3.
     void UkazStav();
+    // "Stav položky (AF8)": the item state window for the item of the
+    // current line (of the picker's row when the picker was entered last);
+    // nothing without an item. The focus returns to the grid it came from.
+    void StavPolozky();
 
     // ---- further lines of an order being entered
     // A further line opened from the keyboard of the lines: Down on the last
