@@ -266,6 +266,80 @@ TEST(UzivatelRadkyObjednavkyV, DownInsertTabAndEnterOpenAFurtherLine)
     }
 }
 
+// An item made through "Nová položka (SF2)" of the order: the dialog's
+// number, name, unit and rate class typed, "Zapsat".
+void novaPolozka(TFrameSF5* f, const char* cislo, const char* nazev)
+{
+    testsupport::ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TFormS02*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        for (const auto& [sloupec, text] : {std::pair{"CISLO", cislo}, {"NAZEV", nazev}, {"MJ", "ks"}, {"TYPD", "2"}}) {
+            QLineEdit* e = d->FrameSF1->pole(QLatin1String(sloupec));
+            ASSERT_TRUE(e) << sloupec;
+            e->setFocus();
+            zpracuj();
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            UzivatelskyProgram::pis(u(text));
+            UzivatelskyProgram::klavesa(Qt::Key_Tab);
+            zpracuj();
+        }
+        QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+        if (d->isVisible()) QTest::mouseClick(d->btnZrusit, Qt::LeftButton);
+    });
+    klikni(f->btnAF2);
+    zpracuj();
+}
+
+// The first supplier order of a new firm, nothing written beforehand: the
+// supplier from the address book, the three items made from the order with
+// "Nová položka (SF2)", each ordered with the quantity and price typed next;
+// written and printed with the lines' totals and the order's.
+TEST(UzivatelRadkyObjednavkyV, TheFirstSupplierOrderOfANewFirmIsTypedWrittenAndPrinted)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    ASSERT_NO_FATAL_FAILURE(novaFirmaAdresare(p, {"Delta s.r.o.", "Krátká 3", "Olomouc", "77900", "25596641", "CZ25596641"}));
+    TFormS32* k = novaObjednavka(p);
+    ASSERT_TRUE(k);
+    TFrameSF5* f = k->FrameSF5;
+    QTableView* g = f->DBGridA2;
+    ASSERT_EQ(k->pamet.S243.TextPole(QStringLiteral("NAZEVDO")).trimmed(), u("Delta s.r.o."));
+    struct Radek {
+        const char *cislo, *nazev, *mnoz, *cena;
+    };
+    p.odpovedi().clear();
+    for (const Radek& r : {Radek{"SROUB", "Šroub", "3", "12"}, Radek{"MATICE", "Matice", "4", "2,5"}, Radek{"PODLOZKA", "Podložka", "10", "1,5"}}) {
+        SCOPED_TRACE(r.cislo);
+        ASSERT_NO_FATAL_FAILURE(novaPolozka(f, r.cislo, r.nazev));
+        ASSERT_EQ(sloupec(g), QStringLiteral("MNOZ")) << zpravy(p).toStdString();
+        UzivatelskyProgram::pis(u(r.mnoz));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        ASSERT_EQ(sloupec(g), QStringLiteral("CENA"));
+        UzivatelskyProgram::pis(u(r.cena));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        zpracuj();
+    }
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    EXPECT_EQ(radkyMrizky(k), (QStringList{u("SROUB|3,00|12,00|36,00"), u("MATICE|4,00|2,50|10,00"), u("PODLOZKA|10,00|1,50|15,00")}));
+    EXPECT_EQ(f->StatusPanel(5)->text(), u("61,00"));
+
+    p.odpovedi().fallback = ui::Yes;
+    QTemporaryDir vystup;
+    {
+        testsupport::ModalniSkript s;
+        s.pak(ulozNahled(vystup.path(), QStringLiteral("prvni")));
+        klikni(k->btnZapsat);
+        zpracuj();
+    }
+    ASSERT_FALSE(k->bF2) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select A.NAZEVDO, B.RADEK, B.CISLO, B.MNOZOBJ, B.CENA from S044 B join S043 A on A.EVIDCIS = B.EVIDCIS order by B.RADEK")),
+              (QStringList{u("Delta s.r.o.|1|SROUB|3|12"), u("Delta s.r.o.|2|MATICE|4|2.5"), u("Delta s.r.o.|3|PODLOZKA|10|1.5")}));
+    const QString text = testsupport::textPdf(vystup.filePath(QStringLiteral("prvni.pdf")));
+    for (const char* s : {"Delta s.r.o.", "Šroub", "Matice", "Podložka", "36,00", "10,00", "15,00", "Celkem:", "61,00"})
+        EXPECT_TRUE(text.contains(u(s))) << s << "\n" << text.toStdString();
+}
+
 // "Nová položka (SF2)" during the entry: the item dialog writes the item,
 // and the item goes into a new line of the order, the cursor on its
 // quantity, so that the quantity and the price typed next are the line's.
