@@ -75,6 +75,9 @@ void TFrameSF0::prepocitejRadek()
         // A supplier order's line: quantity × purchase price, exact to four decimals.
         const std::optional<Currency> c = doklad::HodnotaMnozstvi(castkaDph(t, "MNOZ"), castkaDph(t, "CENA"));
         if (!c) {
+            // No total rather than the one of the quantity or price before.
+            if (t.state() == MemTable::State::Browse) t.Edit();
+            t.FieldByName(QStringLiteral("CENACELK")).Clear();
             ui::WarningBox(QStringLiteral("Množství krát cena je příliš velká částka !"));
             return;
         }

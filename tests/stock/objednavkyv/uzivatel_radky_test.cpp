@@ -340,6 +340,40 @@ TEST(UzivatelRadkyObjednavkyV, TheFirstSupplierOrderOfANewFirmIsTypedWrittenAndP
         EXPECT_TRUE(text.contains(u(s))) << s << "\n" << text.toStdString();
 }
 
+// A quantity and a price whose product no amount holds: the user is told
+// at the line, the line shows no total and the order's total leaves it out.
+// Letters in the price are refused at the cell.
+TEST(UzivatelRadkyObjednavkyV, AnAbsurdLineIsToldAndLeftOutOfTheTotal)
+{
+    UzivatelskyProgram p;
+    udaje();
+    TFormS32* k = novaObjednavka(p);
+    ASSERT_TRUE(k);
+    TFrameSF5* f = k->FrameSF5;
+    ASSERT_NO_FATAL_FAILURE(napisRadek(k, "SROUB", "3", "12"));
+    UzivatelskyProgram::klavesa(Qt::Key_Down);
+    zpracuj();
+    p.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(napisRadek(k, "MATICE", "999999999", "abc"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    EXPECT_FALSE(p.odpovedi().texts().isEmpty());
+    EXPECT_EQ(k->pamet.S244.CastkaPole(QStringLiteral("CENA")), Currency::fromInt(4)) << zpravy(p).toStdString();
+    p.odpovedi().clear();
+    QTest::keyClick(UzivatelskyProgram::fokus(), Qt::Key_A, Qt::ControlModifier);
+    UzivatelskyProgram::pis(u("999999999"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().saw(u("Množství krát cena je příliš velká částka !"))) << zpravy(p).toStdString();
+    const QStringList r = radkyMrizky(k);
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r.at(0), u("SROUB|3,00|12,00|36,00"));
+    EXPECT_TRUE(r.at(1).endsWith(u("|"))) << r.at(1).toStdString();
+    EXPECT_EQ(f->StatusPanel(5)->text(), u("36,00"));
+    p.odpovedi().fallback = ui::Yes;
+    klikni(k->btnZrusit);
+}
+
 // "Nová položka (SF2)" during the entry: the item dialog writes the item,
 // and the item goes into a new line of the order, the cursor on its
 // quantity, so that the quantity and the price typed next are the line's.
