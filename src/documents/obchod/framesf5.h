@@ -2,7 +2,9 @@
 // The frame of orders, quotations and inquiries: the trade document frame
 // with the order head (customer and delivery address, order number, dates,
 // terms), a notes page, an item-state display for supplier orders, a drawing
-// style of the lines and the keyword search of alternative items (Alt+F3).
+// style of the lines, the keyword search of alternative items (Alt+F3), the
+// item state (Alt+F8) and the further lines of an order being entered (by
+// key, from the picker and from a new item).
 #include "documents/obchod/framesf0.h"
 
 class QCheckBox;

@@ -604,9 +604,9 @@ bool TFormS31::eventFilter(QObject* o, QEvent* e)
     QTableView* g = FrameSF5->DBGridA2;
     QTableView* vyber = FrameSF5->DBGridA3;
     const QEvent::Type t = e->type();
-    // An open cell of the lines hands the keys that open a line to the window
-    // before the frame's handling of them: the window's filter goes on the
-    // editor after the frame's, and so is asked first.
+    // An open cell of the lines hands Ctrl+Del to the window before the
+    // frame's handling of it: the window's filter goes on the editor after
+    // the frame's, and so is asked first.
     if (t == QEvent::ChildAdded && o == g->viewport()) {
         if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child())) {
             const QPointer<QWidget> editor(w);
