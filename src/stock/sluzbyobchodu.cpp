@@ -33,6 +33,9 @@ void RegistrujSluzbyObchodu()
     s.opisSkladoveKarty = [](int sklad, const QString& cislo, const QString& nazev, const QString& popis, const QString& mj) {
         stock::OpisSklKarty(nullptr, TiskNahled, false, sklad, cislo, nazev, popis, mj);
     };
+    s.stavPolozky = [](const QString& cislo) {
+        if (FormS01) FormS01->StavPolozky(cislo, Currency());
+    };
     s.zapisPolozku = [](quint8 zpusob, const QString& cislo, int sklad, int cisDod, const obchod::VzorPolozky* vzor) {
         obchod::ZapsanaPolozka z;
         if (!FormS01) return z;

@@ -175,6 +175,8 @@ public:
     void DBGridA2KeyPress(QChar key);
     void NaplnPol();
     void NaplnPol1();
+    // The column a new line starts in, as Enter past the last column gives it.
+    int SloupecNovehoRadku() const;
     void NaplnTxt();
     void ZapisCarKod(const QString& cisPol1);
     void VypoctiDPH();
@@ -265,6 +267,25 @@ protected:
     // Removes marker `znacka` from the line's description and opens the
     // description for the user to complete; false when it was not there.
     bool UpravPopisPol(const QString& znacka);
+    // Before a row of the item picker becomes a line (Enter or a double click
+    // in the picker): what a frame of its own does first. True when the row
+    // is not to be taken.
+    virtual bool PredVzetimZVyberu() { return false; }
+    // An item just written through "Nová položka" (`cislo`): what a frame of
+    // its own does with it. True when it took the item and placed the focus.
+    virtual bool NovaPolozkaDoRadku(const QString& cislo)
+    {
+        Q_UNUSED(cislo);
+        return false;
+    }
+    // Tab in the open cell of a line, before the cell editor moves on with
+    // it: what a frame of its own does with it. True when the key was used up.
+    virtual bool KlavesaEditoruRadku(int key, Qt::KeyboardModifiers mod)
+    {
+        Q_UNUSED(key);
+        Q_UNUSED(mod);
+        return false;
+    }
 private:
     QString sloupecA2_;              // field of the lines grid's column entered last
     QObject* pripojenyVyberA2_ = nullptr;   // the selection model whose column changes reach the handlers

@@ -16,6 +16,7 @@
 #include "documents/obchod/framesf0.h"
 #include "documents/bufferdokladu.h"
 #include "documents/doklad.h"
+#include "documents/pravidladph.h"
 #include "documents/ts003.h"
 
 namespace {
@@ -65,11 +66,24 @@ void TFrameSF0::NaplnSazbuDPH(MemTable& ds)
     ds.FieldByName(QStringLiteral("SAZBADPH")).setAsCurrency(sazba);
 }
 
-// The base (invoices) or line total (customer orders) after a quantity or price changed.
+// The base (invoices) or line total (orders) after a quantity or price changed.
 void TFrameSF0::prepocitejRadek()
 {
     if (!DSA2) return;
     MemTable& t = *DSA2;
+    if (tabA2 == QLatin1String("S044") && t.hasField(QStringLiteral("CENACELK"))) {
+        // A supplier order's line: quantity × purchase price, exact to four decimals.
+        const std::optional<Currency> c = doklad::HodnotaMnozstvi(castkaDph(t, "MNOZ"), castkaDph(t, "CENA"));
+        if (!c) {
+            // No total rather than the one of the quantity or price before.
+            if (t.state() == MemTable::State::Browse) t.Edit();
+            t.FieldByName(QStringLiteral("CENACELK")).Clear();
+            ui::WarningBox(QStringLiteral("Množství krát cena je příliš velká částka !"));
+            return;
+        }
+        zapisDph(t, "CENACELK", *c);
+        return;
+    }
     const QString mj = t.hasField(QStringLiteral("MJ")) ? t.FieldByName(QStringLiteral("MJ")).AsString() : QString();
     const char* cil = nullptr;
     Currency cena;

@@ -337,6 +337,7 @@ void TFrameSF0::NaplnPol1()
         NastavText();
         return;
     }
+    if (PredVzetimZVyberu()) return;
     // An empty document gets its first line for the row.
     if (DSA2->state() == MemTable::State::Browse && DSA2->IsEmpty()) DSA2->Append();
     NaplnPol();

@@ -31,6 +31,9 @@
 // the line keeps its value (and is not posted by the Enter that follows).
 // Marks the editor of a numeric cell.
 constexpr const char* kCiselnaBunka = "ciselnaBunka";
+// Marks an editor typed into since it opened, and one whose typing is watched.
+constexpr const char* kPsano = "psanoDoBunky";
+constexpr const char* kPripojeno = "sledovanoPsani";
 
 class EditorRadkuSF0 : public QStyledItemDelegate {
 public:
@@ -46,7 +49,14 @@ public:
         QStyledItemDelegate::setEditorData(editor, index);
         auto* e = qobject_cast<QLineEdit*>(editor);
         auto* m = qobject_cast<const MemTableModel*>(index.model());
-        if (!e || !m || e->hasFocus()) return;
+        if (!e || !m) return;
+        // A refresh of an editor nothing was typed into yet (the line's
+        // other columns recomputed as the cell was entered) selects it again.
+        if (!e->property(kPripojeno).toBool()) {
+            e->setProperty(kPripojeno, true);
+            QObject::connect(e, &QLineEdit::textEdited, e, [e] { e->setProperty(kPsano, true); });
+        }
+        if (e->hasFocus() && e->property(kPsano).toBool()) return;
         const MemTable* t = m->table();
         const int f = t->fieldIndex(m->fieldName(index.column()));
         if (f < 0) return;
@@ -80,8 +90,11 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent*>(e)->key();
+            const auto* ke = static_cast<QKeyEvent*>(e);
+            const int k = ke->key();
             if (k == Qt::Key_Return || k == Qt::Key_Enter) return false;
+            // Tab, which the editor would take for the next cell, may open a further line first.
+            if (k == Qt::Key_Tab && ramec_->KlavesaEditoruRadku(k, ke->modifiers())) return true;
         }
         if (e->type() == QEvent::MouseButtonRelease) {
             auto* le = qobject_cast<QLineEdit*>(o);
@@ -153,13 +166,7 @@ void TFrameSF0::dalsiSloupecA2()
     if (sloupecVpravoA2()) return;
     MemTableModel* m = modelRadku(DBGridA2);
     if (!m || !DSA2) return;
-    int prvni = -1, druhy = -1;
-    for (int c = 0; c < m->columnCount(); ++c)
-        if (!DBGridA2->isColumnHidden(c)) {
-            if (prvni < 0) prvni = c;
-            else if (druhy < 0) druhy = c;
-        }
-    const int sloupec = (tabA2 == QLatin1String("S042") && TS001.UkazPos == 0 && druhy >= 0) ? druhy : prvni;
+    const int sloupec = SloupecNovehoRadku();
     // The last column is left on its own line, before the line is posted.
     DBGridA2ColExit(poleA2());
     preskocColExit_ = true;
@@ -176,6 +183,20 @@ void TFrameSF0::dalsiSloupecA2()
         return;
     }
     DBGridA2->setCurrentIndex(m->index(std::max(0, DSA2->shownCurrentRow()), sloupec));
+}
+
+int TFrameSF0::SloupecNovehoRadku() const
+{
+    MemTableModel* m = modelRadku(DBGridA2);
+    if (!m) return -1;
+    int prvni = -1, druhy = -1;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (!DBGridA2->isColumnHidden(c)) {
+            if (prvni < 0) prvni = c;
+            else if (druhy < 0) druhy = c;
+        }
+    // Without positions a customer order's line starts past the warehouse it gets preset.
+    return (tabA2 == QLatin1String("S042") && TS001.UkazPos == 0 && druhy >= 0) ? druhy : prvni;
 }
 
 void TFrameSF0::pripojRadky()

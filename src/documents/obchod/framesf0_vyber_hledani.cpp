@@ -222,6 +222,7 @@ void TFrameSF0::btnAF2Click()
             ukazPolx = 2;
         }
     }
+    if (vysledek == 1 && NovaPolozkaDoRadku(zapsana.cislo)) return;
     if (ukazPolx == 1 && DBGridA2) DBGridA2->setFocus();
     else if (DBGridA3) DBGridA3->setFocus();
 }

@@ -19,6 +19,7 @@
 #include "shared/context/datamodule1.h"
 #include "platform/memtable/memtablemodel.h"
 #include "shared/records/ts001.h"
+#include "documents/obchod/sluzbyskladu.h"
 #include "documents/obchod/vyberpolozek.h"
 
 namespace {
@@ -56,10 +57,11 @@ TFrameSF5::TFrameSF5(QWidget* parent) : TFrameSF0(parent)
     l3->addWidget(DBMemoA2);
     PageControlA1->addTab(TabSheetA31, QStringLiteral("Poznámky"));
     connect(PageControlA1, &QTabWidget::currentChanged, this, [this](int i) { PageControlA1Change(i); });
-    // The owner gives the button its action.
+    // The item state of the current line's item (Alt+F8 too).
     btnB10->disconnect();
     btnB10->setText(QStringLiteral("Stav položky (AF8)"));
     btnB10->setVisible(true);
+    connect(btnB10, &QPushButton::clicked, this, [this] { StavPolozky(); });
     StatusPanel(4)->setText(QStringLiteral("Celkem Kč"));
     auto* styl = new QGroupBox(QStringLiteral("Zobrazení položek"), PanelB2);
     styl->setObjectName(QStringLiteral("RadioGroupDBGridA2Style"));
@@ -262,7 +264,27 @@ void TFrameSF5::DBGridKeyUp(int key, Qt::KeyboardModifiers mod)
         HledejAlternativy();
         return;
     }
+    if (key == Qt::Key_F8 && (mod & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::AltModifier) {
+        StavPolozky();
+        return;
+    }
     TFrameSF0::DBGridKeyUp(key, mod);
+}
+
+void TFrameSF5::StavPolozky()
+{
+    const auto& stav = obchod::SluzbySkladu().stavPolozky;
+    if (!stav) return;
+    // The picker's row when the picker was the last grid entered, else the line's item.
+    QWidget* zpet = ukazPolx == 2 ? static_cast<QWidget*>(DBGridA3) : static_cast<QWidget*>(DBGridA2);
+    QString cislo;
+    if (ukazPolx == 2 && MaVyberPole(QStringLiteral("CISLO"))) cislo = HodnotaVyberu(QStringLiteral("CISLO")).toString().trimmed();
+    if (cislo.isEmpty() && ukazPolx != 2 && DSA2 && DSA2->isActive() && DSA2->hasField(QStringLiteral("CISLO"))
+        && !(DSA2->IsEmpty() && DSA2->state() == MemTable::State::Browse))
+        cislo = DSA2->FieldByName(QStringLiteral("CISLO")).AsString().trimmed();
+    if (cislo.isEmpty()) return;
+    stav(cislo);
+    if (zpet && zpet->isVisible()) zpet->setFocus();
 }
 
 void TFrameSF5::NastavProhlizeni()
@@ -303,6 +325,21 @@ bool TFrameSF5::eventFilter(QObject* obj, QEvent* ev)
     // The notes are no head edits: Esc in the text is swallowed, nothing else is handled.
     if (obj == DBMemoA1)
         return ev->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ev)->key() == Qt::Key_Escape;
+    // The keys that open a further line, in the lines grid and its open cell.
+    if (ev->type() == QEvent::KeyPress) {
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (obj == DBGridA2 || (w && w->parentWidget() == DBGridA2->viewport())) {
+            const auto* k = static_cast<QKeyEvent*>(ev);
+            if (klavesaNovehoRadku(k->key(), k->modifiers())) return true;
+            // Enter in the open cell of a stored line puts the line into editing
+            // first: what was typed goes into it without posting it (and
+            // recounting the order under the cursor), as in a line being typed.
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && obj != DBGridA2 && (bF2a || bF9a) && DSA2
+                && DSA2->isActive() && DSA2->state() == MemTable::State::Browse && !DSA2->IsEmpty()
+                && DBGridA2->currentIndex().row() == DSA2->shownCurrentRow())
+                DSA2->Edit();
+        }
+    }
     return TFrameSF0::eventFilter(obj, ev);
 }
 

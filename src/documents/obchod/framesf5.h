@@ -2,7 +2,9 @@
 // The frame of orders, quotations and inquiries: the trade document frame
 // with the order head (customer and delivery address, order number, dates,
 // terms), a notes page, an item-state display for supplier orders, a drawing
-// style of the lines and the keyword search of alternative items (Alt+F3).
+// style of the lines, the keyword search of alternative items (Alt+F3), the
+// item state (Alt+F8) and the further lines of an order being entered (by
+// key, from the picker and from a new item).
 #include "documents/obchod/framesf0.h"
 
 class QCheckBox;
@@ -49,9 +51,42 @@ public:
     void RadioGroupDBGridA2StyleClick();
     // The item-state edits from DSA3.
     void UkazStav();
+    // "Stav položky (AF8)": the item state window for the item of the
+    // current line (of the picker's row when the picker was entered last);
+    // nothing without an item. The focus returns to the grid it came from.
+    void StavPolozky();
+
+    // ---- further lines of an order being entered
+    // A further line opened from the keyboard of the lines: Down on the last
+    // line, Insert (above the line the user stands on), Ctrl+Insert (below
+    // the last) or Tab from the last column of the last line; the line being
+    // typed is finished first, and a line its checks refuse stays with what
+    // they said. True when the key was used up.
+    bool NovyRadekKlavesou(int key, Qt::KeyboardModifiers mod);
+    // Set while a line opened for a row of the item picker is filled and
+    // posted: the owner's recalculation after the post keeps the grid on it.
+    bool radekZVyberu = false;
+    // After the owner's recalculation of the lines, which redraws the grid
+    // from scratch (`sloupec` the column the grid stood in before it): a
+    // line just filled from the picker keeps the grid on it, so that the
+    // quantity typed next lands on that line and not on the first one; no
+    // cell editor opens for it. (Moving in the grid places the grid itself.)
+    void PoPrepoctuRadku(int sloupec);
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
+    // A row of the picker taken while the line already holds its item: that
+    // line is finished and the row goes into a new one.
+    bool PredVzetimZVyberu() override;
+    bool KlavesaEditoruRadku(int key, Qt::KeyboardModifiers mod) override;
+    // An item made through "Nová položka (SF2)" while an order is entered
+    // is ordered: the picker finds it and it goes into a line (a new one
+    // when the line holds its item), the cursor on the quantity.
+    bool NovaPolozkaDoRadku(const QString& cislo) override;
+
+private:
+    // NovyRadekKlavesou with what the line's checks refuse told, and used up.
+    bool klavesaNovehoRadku(int key, Qt::KeyboardModifiers mod);
 
 private:
     void vytvorHlavu();

@@ -244,6 +244,15 @@ QVariantMap NactiPolozku(const QString& cislo)
     return out;
 }
 
+bool PrazdnyRadekDokladu(const MemTable& radky)
+{
+    for (const char* pole : {"CISLO", "NAZEV", "POPIS", "POZNAMKA2"}) {
+        const QString jmeno = QLatin1String(pole);
+        if (radky.hasField(jmeno) && !radky.FieldByName(jmeno).AsString().trimmed().isEmpty()) return false;
+    }
+    return true;
+}
+
 VysledekRadku NaplnRadek(MemTable& radky, const CteniPole& radek, KontextRadku& k, TDotazyUkonu& dotazy)
 {
     VysledekRadku v;

@@ -52,6 +52,10 @@ QString TextSkladu(const QList<int>& sklady);
 // returnable containers of internal customer orders.
 QString PovoleneSklady(const QString& tabA2, bool navratka);
 
+// A line without item, name, description and note: no line at all, dropped
+// unsaid when it is posted.
+bool PrazdnyRadekDokladu(const MemTable& radky);
+
 // Fills the current line of `radky` from the picker row `radek`. The line's
 // columns that the table lacks are skipped. What the item's marks require the
 // user to confirm or read goes through `dotazy`.

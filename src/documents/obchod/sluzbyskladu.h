@@ -1,8 +1,8 @@
 #pragma once
 // What the trade frame and its line services ask of the stock module: the
 // tyre-size typing help, warehouse lists, the price levels with VAT, the
-// dealer price, the reservation dialog, the stock card and the item entry
-// dialog. The stock module fills these at start-up (its registration); until
+// dealer price, the reservation dialog, the stock card, the item state and
+// the item entry dialog. The stock module fills these at start-up (its registration); until
 // then, or where it leaves one empty, the frame goes without that step.
 #include <QList>
 #include <QString>
@@ -54,6 +54,8 @@ struct TSluzbySkladu {
     // The transcript of an item's stock card, previewed at once.
     std::function<void(int sklad, const QString& cislo, const QString& nazev, const QString& popis, const QString& mj)>
         opisSkladoveKarty;
+    // The item state window of an item: stock, orders both ways, turnover.
+    std::function<void(const QString& cislo)> stavPolozky;
     // The item entry dialog: `zpusob` 1 new, 3 view, 4 new from `vzor`.
     std::function<ZapsanaPolozka(quint8 zpusob, const QString& cislo, int sklad, int cisDod, const VzorPolozky* vzor)>
         zapisPolozku;

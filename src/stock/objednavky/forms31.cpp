@@ -584,20 +584,7 @@ void TFormS31::S242AfterPost()
     if (pamet.S242F4.isActive() && !t.IsEmpty() && t.state() == MemTable::State::Browse) PridejVetu(t, pamet.S242F4);
     t.EnableControls();
     prepocitavam_ = false;
-    // The recalculation redraws the grid from scratch. A line just filled
-    // from the item list keeps the grid on it, so that the quantity typed
-    // next lands on that line and not on the first one; no cell editor opens
-    // for it. (Moving in the grid places the grid itself.)
-    QTableView* g = FrameSF5 ? FrameSF5->DBGridA2 : nullptr;
-    const bool zVyberu = radekZVyberu_;
-    radekZVyberu_ = false;
-    const int naSloupec = sloupec >= 0 ? sloupec : zVyberu ? sloupecNovehoRadku() : -1;
-    if (zVyberu && g && g->model() && naSloupec >= 0 && !g->currentIndex().isValid() && t.shownCurrentRow() >= 0) {
-        const QAbstractItemView::EditTriggers spoustece = g->editTriggers();
-        g->setEditTriggers(spoustece & ~QAbstractItemView::CurrentChanged);
-        g->setCurrentIndex(g->model()->index(t.shownCurrentRow(), naSloupec));
-        g->setEditTriggers(spoustece);
-    }
+    if (FrameSF5) FrameSF5->PoPrepoctuRadku(sloupec);
 }
 
 void TFormS31::S242AfterScroll()
@@ -617,9 +604,9 @@ bool TFormS31::eventFilter(QObject* o, QEvent* e)
     QTableView* g = FrameSF5->DBGridA2;
     QTableView* vyber = FrameSF5->DBGridA3;
     const QEvent::Type t = e->type();
-    // An open cell of the lines hands the keys that open a line to the window
-    // before the frame's handling of them: the window's filter goes on the
-    // editor after the frame's, and so is asked first.
+    // An open cell of the lines hands Ctrl+Del to the window before the
+    // frame's handling of it: the window's filter goes on the editor after
+    // the frame's, and so is asked first.
     if (t == QEvent::ChildAdded && o == g->viewport()) {
         if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child())) {
             const QPointer<QWidget> editor(w);
@@ -638,15 +625,16 @@ bool TFormS31::eventFilter(QObject* o, QEvent* e)
             vymazRadek();
             return true;
         }
-        if (novyRadekKlavesou(k->key(), k->modifiers())) return true;
         return TFormH90::eventFilter(o, e);
     }
+    // A row of the item list taken into a new line (the frame opens it)
+    // takes the order's warehouse, whatever was last typed into the lines.
     const bool enterVyberu = t == QEvent::KeyPress && o == vyber
                              && (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return
                                  || static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter);
     const bool dvojklik = t == QEvent::MouseButtonDblClick && o == vyber->viewport()
                           && vyber->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint()).isValid();
-    if ((enterVyberu || dvojklik) && radekProVyber()) return true;
+    if (enterVyberu || dvojklik) klavesaNoveRadky_ = 0;
     return TFormH90::eventFilter(o, e);
 }
 
@@ -674,104 +662,6 @@ void TFormS31::vymazRadek()
     if (!t.IsEmpty() && FrameSF5->DataSourceA2 && sloupec >= 0)
         g->setCurrentIndex(FrameSF5->DataSourceA2->index(std::max(0, t.shownCurrentRow()), sloupec));
     g->setFocus();
-}
-
-int TFormS31::sloupecNovehoRadku() const
-{
-    QTableView* g = FrameSF5->DBGridA2;
-    int prvni = -1, druhy = -1;
-    for (int c = 0; g->model() && c < g->model()->columnCount(); ++c)
-        if (!g->isColumnHidden(c)) {
-            if (prvni < 0) prvni = c;
-            else if (druhy < 0) druhy = c;
-        }
-    // Without positions the line starts past the warehouse the line gets preset.
-    return TS001.UkazPos == 0 && druhy >= 0 ? druhy : prvni;
-}
-
-bool TFormS31::novyRadekKlavesou(int key, Qt::KeyboardModifiers mod)
-{
-    const Qt::KeyboardModifiers m = mod & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    const bool dolu = key == Qt::Key_Down && m == Qt::NoModifier;
-    const bool nad = key == Qt::Key_Insert && m == Qt::NoModifier;
-    const bool naKonec = key == Qt::Key_Insert && m == Qt::ControlModifier;
-    if ((!dolu && !nad && !naKonec) || !porizuje() || !FrameSF5) return false;
-    MemTable& t = pamet.S242;
-    QTableView* g = FrameSF5->DBGridA2;
-    MemTableModel* model = FrameSF5->DataSourceA2;
-    if (!t.isActive() || !model || g->model() != model) return false;
-    // Down among the lines moves to the next one, as in any grid.
-    const QModelIndex i = g->currentIndex();
-    if (dolu && i.isValid() && i.row() + 1 < model->rowCount()) return false;
-    // What was typed into the open cell belongs to the line being left.
-    FrameSF5->ZapisEditorA2();
-    // A new line nothing was typed into is already the line asked for.
-    if (t.state() == MemTable::State::Insert && objp::PrazdnyRadekObjednavky(t)) return true;
-    const int sloupec = sloupecNovehoRadku();
-    try {
-        // The column is left on its own line, as Enter leaves it.
-        if (sloupec >= 0 && i.isValid() && i.column() != sloupec) g->setCurrentIndex(model->index(i.row(), sloupec));
-        // A line its checks refuse stays, with what the check said.
-        if (t.state() != MemTable::State::Browse && !t.Post()) return true;
-        if (nad) {
-            // The line above the new one is what Insert and F4 take values from.
-            FrameSF5->DBGridA2KeyDown(Qt::Key_Insert, Qt::NoModifier);
-            t.Insert();
-        } else {
-            t.Append();
-        }
-    } catch (const MemTableError& x) {
-        ui::WarningBox(QString::fromUtf8(x.what()));
-        return true;
-    }
-    if (sloupec >= 0) g->setCurrentIndex(model->index(std::max(0, t.shownCurrentRow()), sloupec));
-    g->setFocus();
-    FrameSF5->DBGridA2ColEnter();
-    return true;
-}
-
-bool TFormS31::radekProVyber()
-{
-    if (!porizuje() || !FrameSF5 || FrameSF5->DruhVyberu() == obchod::TextovePolozky) return false;
-    const MemTable* radkyVyberu = FrameSF5->DatPol;
-    if (!radkyVyberu || !radkyVyberu->isActive() || radkyVyberu->IsEmpty()) return false;
-    MemTable& t = pamet.S242;
-    if (!t.isActive() || !t.hasField(QStringLiteral("CISLO"))) return false;
-    // The frame fills and posts the line next; the grid is kept on it (a row
-    // the frame refuses leaves the mark to no later post).
-    radekZVyberu_ = true;
-    QTimer::singleShot(0, this, [this] { radekZVyberu_ = false; });
-    if (t.state() != MemTable::State::Insert && t.IsEmpty()) return false;
-    const QString cislo = t.TextPole(QStringLiteral("CISLO")).trimmed();
-    if (cislo.isEmpty()) return false;
-    // The line holds its item unless the user is typing a number to search
-    // for the item that replaces it (the number column changed since it was
-    // entered), or a new line has only the number typed, not yet the item's
-    // name: the row picked then takes that line, as the frame fills it.
-    if (t.state() != MemTable::State::Browse) {
-        const QModelIndex i = FrameSF5->DBGridA2->currentIndex();
-        const QString pole = i.isValid() && FrameSF5->DataSourceA2 ? FrameSF5->DataSourceA2->fieldName(i.column()).toUpper() : QString();
-        if (pole == QLatin1String("CISLO") && FrameSF5->cisE1.trimmed() != cislo) return false;
-        if (t.state() == MemTable::State::Insert
-            && (!t.hasField(QStringLiteral("NAZEV")) || t.TextPole(QStringLiteral("NAZEV")).trimmed().isEmpty()))
-            return false;
-    }
-    // Otherwise the line is finished and the row goes into a new one.
-    try {
-        if (t.state() != MemTable::State::Browse && !t.Post()) {
-            radekZVyberu_ = false;
-            return true;
-        }
-        klavesaNoveRadky_ = 0;
-        t.Append();
-    } catch (const MemTableError& x) {
-        radekZVyberu_ = false;
-        ui::WarningBox(QString::fromUtf8(x.what()));
-        return true;
-    }
-    // The new line is posted by the frame, not before.
-    radekZVyberu_ = true;
-    return false;
 }
 
 // ---------------------------------------------------------------- write and cancel

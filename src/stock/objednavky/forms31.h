@@ -143,21 +143,9 @@ private:
     void prevezmiObjednavku();
     void nactiProZobrazeni();
     bool porizuje() const { return bF2 || bF9; }
-    // A further line opened from the keyboard of the lines: Down on the last
-    // line, Insert (above the line the user stands on) or Ctrl+Insert (below
-    // the last); the line being typed is finished first. True when the key
-    // was used up.
-    bool novyRadekKlavesou(int key, Qt::KeyboardModifiers mod);
-    // Before a row of the item list becomes a line: a line that already holds
-    // its item is finished and a new line opened for the row. True when that
-    // line cannot be finished (the row is then not taken).
-    bool radekProVyber();
-    // The column a new line starts in, as Enter past the last column gives it.
-    int sloupecNovehoRadku() const;
     // Ctrl+Del in the lines: the line the user stands on goes (a new one is given up).
     void vymazRadek();
     bool prepocitavam_ = false;
     int klavesaNoveRadky_ = 0;
-    bool radekZVyberu_ = false;   // the line being posted was opened for a row of the item list
     int64_t zdrojovaObjednavka_ = 0;
 };

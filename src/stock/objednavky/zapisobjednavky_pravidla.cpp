@@ -1,6 +1,7 @@
 // The rules of the order write that need no database: the issue term of an
 // internal order, the prices and VAT band of a line, the WMS key.
 #include "stock/objednavky/zapisobjednavky.h"
+#include "documents/obchod/radekpolozky.h"
 #include "documents/pravidladph.h"
 
 namespace stock::objednavky {
@@ -102,13 +103,6 @@ QString ZpravaMnozstviObjednavky(int radek, const QString& cislo, Currency mnoz)
     return kde + co + QStringLiteral("\rObjednávku nelze zapsat !");
 }
 
-bool PrazdnyRadekObjednavky(const MemTable& s242)
-{
-    for (const char* pole : {"CISLO", "NAZEV", "POPIS", "POZNAMKA2"}) {
-        const QString jmeno = QLatin1String(pole);
-        if (s242.hasField(jmeno) && !s242.FieldByName(jmeno).AsString().trimmed().isEmpty()) return false;
-    }
-    return true;
-}
+bool PrazdnyRadekObjednavky(const MemTable& s242) { return obchod::PrazdnyRadekDokladu(s242); }
 
 } // namespace stock::objednavky

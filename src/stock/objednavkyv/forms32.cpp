@@ -210,8 +210,8 @@ void TFormS32::postavTlacitka()
     auto* p2 = qobject_cast<QVBoxLayout*>(Panel2->layout());
     // The commands of the book that come with work of their own are shown
     // disabled: the delivered-quantity correction, the cards and items, the
-    // line state, the availability inquiry, the e-mail send and the
-    // replenishment.
+    // availability inquiry, the e-mail send and the replenishment. The item
+    // state of a line is there.
     auto tlacitko = [&](QPushButton*& b, const char* jmeno, const QString& text) {
         b = ui::Tlacitko(Panel2, p2, QLatin1String(jmeno), text);
         b->setEnabled(false);
@@ -220,6 +220,8 @@ void TFormS32::postavTlacitka()
     tlacitko(btnSF8, "btnSF8", QStringLiteral("Karta      (SF8)"));
     tlacitko(btnSF9, "btnSF9", QStringLiteral("Položka (SF9)"));
     tlacitko(btnStavPol, "btnStavPol", QStringLiteral("Stav položky"));
+    btnStavPol->setEnabled(true);
+    connect(btnStavPol, &QPushButton::clicked, this, [this] { btnStavPolClick(); });
     tlacitko(btnDostupnost, "btnDostupnost", QStringLiteral("Dostupnost"));
     btnDostupnost->setVisible(Volby.NavrhZasob);
     tlacitko(btnEmail, "btnEmail", QStringLiteral("Odeslat e-mail"));
@@ -568,6 +570,8 @@ void TFormS32::nactiProZobrazeni()
     ukazDruhObjednavky();
     ukazPoznamky();
     if (FrameSF5) FrameSF5->ObnovEditHlavicky();
+    // The order shown has its lines' totals and its own in the status bar, as while it was typed.
+    PrepoctiRadky();
 }
 
 void TFormS32::ukazPoznamky()
@@ -615,6 +619,27 @@ void TFormS32::NaplnDatObj()
     UkonciUpravuBunky();
     objv::NaplnZDatObjV(pamet.S244, DatObjKarty(), S003.Sklad1);
     if (FrameSF5) FrameSF5->DBGridA2->setFocus();
+}
+
+// ============================================================================ item state
+
+void TFormS32::btnStavPolClick()
+{
+    if (!FormS01) return;
+    // The line of the order shown (or being entered), else the line the list's lines stand on.
+    QString cislo;
+    QWidget* zpet = nullptr;
+    if ((bF2 || bF9 || PageControl1->currentIndex() == 1) && pamet.S244.isActive()
+        && !(pamet.S244.IsEmpty() && pamet.S244.state() == MemTable::State::Browse)) {
+        cislo = pamet.S244.TextPole(QStringLiteral("CISLO")).trimmed();
+        if (FrameSF5) zpet = FrameSF5->DBGridA2;
+    } else if (pFIBDataSet2 && pFIBDataSet2->Active() && pFIBDataSet2->current() >= 0) {
+        cislo = pFIBDataSet2->FieldText(QStringLiteral("CISLO")).trimmed();
+        zpet = DBGrid2;
+    }
+    if (cislo.isEmpty()) return;
+    FormS01->StavPolozky(cislo, Currency());
+    if (zpet && zpet->isVisible()) zpet->setFocus();
 }
 
 // ============================================================================ prints

@@ -8,12 +8,14 @@
 // (zaznamobjednavkyv.h), the write the write service's (zapisobjednavkyv.h),
 // cancelling and settling the state service's (stavobjednavkyv.h), the
 // overviews the overview dialog's (formsed.h), the order document the print
-// helpers' (tiskknihyv.h), the delivery data the update dialog's (formsgi.h). The commands that come with work of their own are
-// shown disabled (the availability inquiry, the e-mail send, the
-// confirmations, the replenishment).
+// helpers' (tiskknihyv.h), the delivery data the update dialog's (formsgi.h),
+// the item state the stock service's. The commands that come with work of
+// their own are shown disabled (the availability inquiry, the e-mail send,
+// the confirmations, the replenishment).
 #include <cstdint>
 #include "books/formh90.h"
 #include "documents/ts003.h"
+#include "stock/objednavkyv/radkyobjednavkyv.h"
 #include "stock/objednavkyv/zaznamobjednavkyv.h"
 
 class TDotazyUkonu;
@@ -67,6 +69,11 @@ public:
     void OznacitJakoVyrizenou();
     QAction* mnuF8A1 = nullptr;    // "Označit jako vyřízenou" of the action menu
 
+    // "Stav položky": the item state window for the item of the current line
+    // of the order shown or entered, on the list of the line the order's
+    // lines stand on; the focus returns to that grid.
+    void btnStavPolClick();
+
     // The newest order of the user's book: where the list opens.
     int64_t PosledniCisloObjednavky();
 
@@ -113,6 +120,7 @@ private:
     // The head's notes in the frame's two memos.
     void ukazPoznamky();
     void ulozRozpracovane();
+    void ukazSoucty(const stock::objednavkyv::SouctyRadkuV& s);
     void nabidniRozpracovane();
     int64_t zdrojovaObjednavka_ = 0;
     int rad2_ = 0;                 // lines numbered so far

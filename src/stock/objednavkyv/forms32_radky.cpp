@@ -30,6 +30,10 @@ void TFormS32::navazRadky()
     r.AfterPost = [this](MemTable&) { S244AfterPost(); };
     r.AfterDelete = [this](MemTable&) { S244AfterPost(); };
     if (FrameSF5) {
+        // A quantity or price typed shows in the order's total at once, the line still being typed.
+        FrameSF5->PoZmeneRadku = [this] {
+            if ((bF2 || bF9) && !prepocitavam_) ukazSoucty(objv::SectiZobrazeneRadkyV(pamet.S244));
+        };
         FrameSF5->DBGridA2->installEventFilter(this);
         if (FrameSF5->DBGridA2->viewport()) FrameSF5->DBGridA2->viewport()->installEventFilter(this);
     }
@@ -84,12 +88,23 @@ void TFormS32::S244AfterPost()
     PrepoctiRadky();
 }
 
+void TFormS32::ukazSoucty(const objv::SouctyRadkuV& s)
+{
+    if (!FrameSF5) return;
+    FrameSF5->StatusPanel(0)->setText(textCislaS32(s.mnoz) + QStringLiteral(" [MJ]"));
+    FrameSF5->StatusPanel(1)->setText(QStringLiteral("Váha: ") + textCislaS32(s.vaha) + QStringLiteral(" kg"));
+    FrameSF5->StatusPanel(2)->setText(QStringLiteral("Objem: ") + textCislaS32(s.objem));
+    // Supplier orders are valued at purchase prices.
+    FrameSF5->StatusPanel(5)->setText(castkaS32(s.cena));
+}
+
 void TFormS32::PrepoctiRadky()
 {
     MemTable& r = pamet.S244;
     if (!r.isActive() || prepocitavam_) return;
     prepocitavam_ = true;
     const int pozice = r.RecNo();
+    const int sloupec = FrameSF5 ? FrameSF5->DBGridA2->currentIndex().column() : -1;
     r.DisableControls();
     objv::SouctyRadkuV s;
     try {
@@ -99,13 +114,7 @@ void TFormS32::PrepoctiRadky()
     } catch (const std::exception& e) {
         ZapisLog(QStringLiteral("TFormS32.PrepoctiRadky: ") + QString::fromUtf8(e.what()));
     }
-    if (FrameSF5) {
-        FrameSF5->StatusPanel(0)->setText(textCislaS32(s.mnoz) + QStringLiteral(" [MJ]"));
-        FrameSF5->StatusPanel(1)->setText(QStringLiteral("Váha: ") + textCislaS32(s.vaha) + QStringLiteral(" kg"));
-        FrameSF5->StatusPanel(2)->setText(QStringLiteral("Objem: ") + textCislaS32(s.objem));
-        // Supplier orders are valued at purchase prices.
-        FrameSF5->StatusPanel(5)->setText(castkaS32(s.cena));
-    }
+    ukazSoucty(s);
     // The lines being entered survive the program's end in the book's work file.
     ulozRozpracovane();
     if (pozice > 0 && !r.IsEmpty()) r.setRecNo(pozice);
@@ -113,4 +122,5 @@ void TFormS32::PrepoctiRadky()
     if (pamet.S244F4.isActive() && !r.IsEmpty() && r.state() == MemTable::State::Browse) PridejVetu(r, pamet.S244F4);
     r.EnableControls();
     prepocitavam_ = false;
+    if (FrameSF5) FrameSF5->PoPrepoctuRadku(sloupec);
 }

@@ -1,5 +1,6 @@
 #include "stock/objednavkyv/radkyobjednavkyv.h"
 #include <QVariant>
+#include "documents/obchod/radekpolozky.h"
 #include "documents/pravidladph.h"
 #include "platform/memtable/memtable.h"
 
@@ -34,16 +35,34 @@ void ZacniRadekV(MemTable& r, const NovyRadekV& n)
     if (n.termin.isValid()) nastavRV(r, "TERMINB", n.termin);
 }
 
-bool PrazdnyRadekV(const MemTable& r)
-{
-    for (const char* pole : {"CISLO", "NAZEV", "POPIS", "POZNAMKA2"}) {
-        const QString jmeno = QLatin1String(pole);
-        if (r.hasField(jmeno) && !r.FieldByName(jmeno).AsString().trimmed().isEmpty()) return false;
-    }
-    return true;
-}
+bool PrazdnyRadekV(const MemTable& r) { return obchod::PrazdnyRadekDokladu(r); }
 
 std::optional<Currency> CelkemRadkuV(Currency mnoz, Currency cena) { return doklad::HodnotaMnozstvi(mnoz, cena); }
+
+namespace {
+
+// One line into the sums: its quantity, the values at its prices, weight and volume.
+void prictiRadekV(SouctyRadkuV& s, Currency m, const std::optional<Currency>& celkem, Currency pcena, Currency pcenad,
+                  Currency vaha, Currency objem)
+{
+    bool vse = doklad::PrictiKSouctu(s.cena, celkem);
+    vse = doklad::PrictiKSouctu(s.pcena, doklad::HodnotaMnozstvi(m, pcena)) && vse;
+    vse = doklad::PrictiKSouctu(s.pcenad, doklad::HodnotaMnozstvi(m, pcenad)) && vse;
+    if (!vse) ++s.mimoRozsah;
+    s.mnoz = s.mnoz + m;
+    s.vaha = s.vaha + m * vaha;
+    s.objem = s.objem + m * objem;
+}
+
+Currency zobrazenaCastkaRV(const MemTable& t, int radek, const char* pole)
+{
+    const int f = t.fieldIndex(QLatin1String(pole));
+    if (f < 0) return Currency();
+    const QVariant v = t.shownValueAt(radek, f);
+    return v.userType() == qMetaTypeId<Currency>() ? v.value<Currency>() : Currency();
+}
+
+} // namespace
 
 SouctyRadkuV SectiRadkyV(MemTable& r)
 {
@@ -56,13 +75,18 @@ SouctyRadkuV SectiRadkyV(MemTable& r)
             nastavRV(r, "CENACELK", QVariant::fromValue(*celkem));
             r.Post();
         }
-        bool vse = doklad::PrictiKSouctu(s.cena, celkem);
-        vse = doklad::PrictiKSouctu(s.pcena, doklad::HodnotaMnozstvi(m, castkaRV(r, "PCENA"))) && vse;
-        vse = doklad::PrictiKSouctu(s.pcenad, doklad::HodnotaMnozstvi(m, castkaRV(r, "PCENAD"))) && vse;
-        if (!vse) ++s.mimoRozsah;
-        s.mnoz = s.mnoz + m;
-        s.vaha = s.vaha + m * castkaRV(r, "VAHA");
-        s.objem = s.objem + m * castkaRV(r, "OBJEM");
+        prictiRadekV(s, m, celkem, castkaRV(r, "PCENA"), castkaRV(r, "PCENAD"), castkaRV(r, "VAHA"), castkaRV(r, "OBJEM"));
+    }
+    return s;
+}
+
+SouctyRadkuV SectiZobrazeneRadkyV(const MemTable& r)
+{
+    SouctyRadkuV s;
+    for (int i = 0; i < r.shownRowCount(); ++i) {
+        const Currency m = zobrazenaCastkaRV(r, i, "MNOZ");
+        prictiRadekV(s, m, CelkemRadkuV(m, zobrazenaCastkaRV(r, i, "CENA")), zobrazenaCastkaRV(r, i, "PCENA"),
+                     zobrazenaCastkaRV(r, i, "PCENAD"), zobrazenaCastkaRV(r, i, "VAHA"), zobrazenaCastkaRV(r, i, "OBJEM"));
     }
     return s;
 }

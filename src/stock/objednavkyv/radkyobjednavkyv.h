@@ -38,5 +38,8 @@ struct SouctyRadkuV {
 // Walks every line from the first, posting each with its total CENACELK;
 // the position and the controls of the table are the caller's.
 SouctyRadkuV SectiRadkyV(MemTable& s244);
+// The same sums over the lines as the grid shows them, the line being typed
+// with what was typed into it, without posting it or moving in the lines.
+SouctyRadkuV SectiZobrazeneRadkyV(const MemTable& s244);
 
 } // namespace stock::objednavkyv

@@ -1,5 +1,6 @@
 // The printout of orders issued.
 #include "stock/objednavkyv/tiskobjv.h"
+#include "documents/pravidladph.h"
 #include "books/provadecukonu.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -8,6 +9,7 @@
 #include "shared/records/fields.h"
 #include "shared/records/ts001.h"
 #include "stock/tisk/dodl_p.h"
+#include "stock/objednavkyv/radkyobjednavkyv.h"
 #include "stock/tisk/ramec.h"
 
 namespace stock::objednavkyv {
@@ -21,6 +23,7 @@ QString radkySql()
     QString sql = QStringLiteral(
         "SELECT distinct S044.EVIDCIS, S044.RADEK, S044.SKLAD, S044.CISLO, S044.NAZEV, S044.POPIS, S044.MJ, S044.KATALOG,"
         " S044.MNOZOBJ, S044.MNOZDOD, CASE :TISKCEN WHEN 1 THEN S044.CENA END AS CENA, S044.CenaCM, S044.POZNAMKA2, S044.TERMINB,"
+        " CAST(NULL AS NUMERIC(18,4)) AS CENACELK,"
         " CASE :DRUHTISKU WHEN 1 THEN S013.KATALOG"
         " WHEN 2 THEN S044.CISLO"
         " WHEN 3 THEN S010.JK"
@@ -54,6 +57,7 @@ private:
     MemTable& hlava() const { return r_.pFIBDataSet1; }
     QString pole(const char* n) const { return td::Text(hlava(), QLatin1String(n)); }
     void radky();
+    void sectiRadky(MemTable& radky, int od);
     bool nactiHlavy(const QString& select, const td::CislaDokladu& c);
 
     RamecTisku& r_;
@@ -68,8 +72,11 @@ bool TiskObjednavky::naplnData()
         r_.Dotazy->Oznameni(cisla.chyba);
         return false;
     }
+    // The order's total is summed from its lines below; the prices and the
+    // totals print only when the prices were asked for.
     const QString sql = QStringLiteral("select distinct A.*, D.TELEFON1, D.TELEFON2, D.TELEFAX, D.Cislo as CisDod,"
-                                       " D.HesloPDF, D.ZapisPDF"
+                                       " D.HesloPDF, D.ZapisPDF, CAST(:TISKCEN AS SMALLINT) AS TISKCEN,"
+                                       " CAST(NULL AS NUMERIC(18,4)) AS CELKEM"
                                        " from S043 A left join H031 D on D.NAZEV = A.NAZEVDO");
     if (!nactiHlavy(sql, cisla)) {
         r_.Dotazy->Oznameni(QStringLiteral("Objednávka ") + cis_ + QStringLiteral(" nenalezena !"));
@@ -103,6 +110,7 @@ bool TiskObjednavky::nactiHlavy(const QString& select, const td::CislaDokladu& c
     else sql += QStringLiteral(" where A.EVIDCIS = :C0");
     sql += QStringLiteral(" order by A.EVIDCIS");
     db::Query q(r_.pFIBTransaction(), sql);
+    q.ParamByName(QStringLiteral("TISKCEN")).setInteger(tiskCen_ == 1 ? 1 : 0);
     for (size_t i = 0; i < (c.seznam ? c.cisla.size() : size_t(1)) && i < c.cisla.size(); ++i)
         q.ParamByName(QStringLiteral("C%1").arg(i)).setInt64(c.cisla[i]);
     q.ExecQuery();
@@ -111,6 +119,26 @@ bool TiskObjednavky::nactiHlavy(const QString& select, const td::CislaDokladu& c
     NaplnZDotazu(h, q);
     r_.pFIBDataSet1AfterOpen(h);
     return !h.IsEmpty();
+}
+
+// Each line of the order from row `od` on its total, quantity × price, and
+// the order's head the sum of them, as the entry of the order sums them.
+void TiskObjednavky::sectiRadky(MemTable& radky, int od)
+{
+    Currency celkem;
+    int i = 0;
+    for (radky.First(); !radky.Eof(); radky.Next(), ++i) {
+        if (i < od) continue;
+        const std::optional<Currency> radek = CelkemRadkuV(radky.CastkaPole(QStringLiteral("MNOZOBJ")), radky.CastkaPole(QStringLiteral("CENA")));
+        if (!radek) continue;   // out of the range of an amount: neither the line nor the sum shows it
+        radky.Edit();
+        radky.FieldByName(QStringLiteral("CENACELK")).setAsCurrency(*radek);
+        radky.Post();
+        doklad::PrictiKSouctu(celkem, radek);
+    }
+    hlava().Edit();
+    hlava().FieldByName(QStringLiteral("CELKEM")).setAsCurrency(celkem);
+    hlava().Post();
 }
 
 void TiskObjednavky::radky()
@@ -132,6 +160,7 @@ void TiskObjednavky::radky()
         else q.ParamByName(QStringLiteral("CISDOD")).setInteger(cisDod.toLongLong());
         q.ParamByName(QStringLiteral("EVIDCIS")).setInt64(pole("EVIDCIS").toLongLong());
         q.ExecQuery();
+        const int odRadku = prvni ? 0 : cil.RecordCount();
         if (prvni) {
             NaplnZDotazu(cil, q);
             prvni = false;
@@ -143,8 +172,11 @@ void TiskObjednavky::radky()
             }
             q.Close();
         }
+        if (tiskCen_ == 1) sectiRadky(cil, odRadku);
     }
     r_.pFIBDataSet2AfterOpen(cil);
+    if (hlava().hasField(QStringLiteral("CELKEM")))
+        hlava().fieldDef(hlava().fieldIndex(QStringLiteral("CELKEM"))).displayFormat = QStringLiteral("#,##0.00");
     cil.First();
     r_.DataSourceQ2 = &cil;
     r_.vazbaDetailu1 = QStringLiteral("EVIDCIS");

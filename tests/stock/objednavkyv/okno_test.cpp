@@ -67,9 +67,11 @@ TEST(OknoObjednavekV, AFreshFirmOpensTheBookFromTheMenu)
         EXPECT_EQ(kniha->RadioGroupKniha->button(1)->text(), u("Knihu ") + QString::number(TS002.KnihaVObj));
     }
 
-    // a new order can be started; the commands of later work cannot
+    // a new order can be started and an item's state shown (uzivatel_prikazy_test.cpp);
+    // the commands of later work cannot
     EXPECT_TRUE(kniha->btnNova->isEnabled());
-    for (QPushButton* b : {kniha->btnZapsat, kniha->btnMnozDod, kniha->btnSF8, kniha->btnSF9, kniha->btnStavPol,
+    EXPECT_TRUE(kniha->btnStavPol->isEnabled());
+    for (QPushButton* b : {kniha->btnZapsat, kniha->btnMnozDod, kniha->btnSF8, kniha->btnSF9,
                            kniha->btnDostupnost, kniha->btnEmail, kniha->btnDodavky})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     // the book prints (its prints: tisk_test.cpp); without an order the order
