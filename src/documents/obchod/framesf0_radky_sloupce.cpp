@@ -66,9 +66,11 @@ public:
         if (f < 0) return QStyledItemDelegate::setModelData(editor, model, index);
         const QString titulek = model->headerData(index.column(), Qt::Horizontal).toString();
         const obchod::VstupBunky v = obchod::ZkontrolujVstup(t->fieldDef(f), titulek, e->text());
-        if (!v.chyba.isEmpty()) {
+        const QString odmitnuti =
+            v.chyba.isEmpty() && ramec_->KontrolaBunky ? ramec_->KontrolaBunky(m->fieldName(index.column()).toUpper(), v.hodnota) : v.chyba;
+        if (!odmitnuti.isEmpty()) {
             ramec_->vstupOdmitnut_ = true;
-            ui::WarningBox(v.chyba);
+            ui::WarningBox(odmitnuti);
             return;
         }
         model->setData(index, v.hodnota, Qt::EditRole);

@@ -280,22 +280,77 @@ TEST_F(KnihaFPTest, ACopyAsOneLineOutsideVatTakesTheCzkTotal)
 TEST_F(KnihaFPTest, TheRateCaptionsFollowTheVatDateAcross2013)
 {
     ASSERT_TRUE(zacni()) << vse();
+    // the rows of the totals box shown, by their captions; a second reduced
+    // rate only from 2015 to 2023
     const auto popisky = [this] {
         QStringList l;
         for (QLabel* p : ramec()->GroupSoucty->findChildren<QLabel*>())
-            if (p->text().contains(u("sazba"))) l << p->text();
+            if (p->text().contains(u("sazba")) && p->isVisibleTo(ramec()->GroupSoucty)) l << p->text();
         l.sort();
         return l.join('|').toStdString();
     };
     napis("DATDPH", u("31.12.2012"));
-    EXPECT_EQ(popisky(), "2.snížená sazba 12%|Snížená sazba 14%|Základní sazba 20%");
+    EXPECT_EQ(popisky(), "Snížená sazba 14%|Základní sazba 20%");
     napis("DATDPH", u("1.1.2013"));
-    EXPECT_EQ(popisky(), "2.snížená sazba 12%|Snížená sazba 15%|Základní sazba 21%");
+    EXPECT_EQ(popisky(), "Snížená sazba 15%|Základní sazba 21%");
     napis("DATDPH", u("31.2.2013"));
     // a date the calendar has not is refused where it is typed, and the head keeps its date
     EXPECT_TRUE(zpravy().contains(u("Chybné zadání datumu !"))) << vse();
     EXPECT_EQ(UzivatelskyProgram::fokus(), ramec()->EditPole(u("DATDPH")));
     EXPECT_EQ(kniha->U221.FieldByName(u("DATDPH")).AsDate(), QDate(2013, 1, 1));
+    napis("DATDPH", u("1.1.2015"));
+    EXPECT_EQ(popisky(), "2.snížená sazba 10%|Snížená sazba 15%|Základní sazba 21%");
+    EXPECT_TRUE(ramec()->EditPole(u("KCBD3"))->isVisibleTo(ramec()->GroupSoucty));
+    napis("DATDPH", u("1.1.2026"));
+    EXPECT_EQ(popisky(), "Snížená sazba 12%|Základní sazba 21%");
+    EXPECT_FALSE(ramec()->EditPole(u("KCBD3"))->isVisibleTo(ramec()->GroupSoucty));
+    EXPECT_FALSE(ramec()->EditPole(u("KCDPH3"))->isVisibleTo(ramec()->GroupSoucty));
+}
+
+// A new invoice of today (2026) has one reduced rate: the totals box shows
+// the basic and the reduced row, never a second 12 % row.
+TEST_F(KnihaFPTest, AnInvoiceOfTodayShowsOneReducedRate)
+{
+    ASSERT_TRUE(zacni()) << vse();
+    ASSERT_GE(kniha->U221.FieldByName(u("DATDPH")).AsDate().year(), 2024);
+    QStringList l;
+    for (QLabel* p : ramec()->GroupSoucty->findChildren<QLabel*>())
+        if (p->text().contains(u("sazba")) && p->isVisibleTo(ramec()->GroupSoucty)) l << p->text();
+    l.sort();
+    EXPECT_EQ(l, (QStringList{u("Snížená sazba 12%"), u("Základní sazba 21%")}));
+}
+
+// What is typed into a line's rate cell: a rate of the invoice's VAT date or
+// none is taken; an account that landed there, a rate of another year or an
+// absurd number is refused with a message, and the line keeps its rate and VAT.
+TEST_F(KnihaFPTest, ALinesRateIsOneOfTheInvoicesRatesOrRefused)
+{
+    struct Pripad {
+        const char* napsano;
+        bool prijato;
+        const char* sazba;   // the line's rate afterwards
+    };
+    const Pripad pripady[] = {
+        {"21501000", false, "21"}, {"501000", false, "21"}, {"15", false, "21"}, {"10", false, "21"},
+        {"-21", false, "21"},      {"12", true, "12"},      {"21", true, "21"},
+    };
+    ASSERT_NO_FATAL_FAILURE(napisFakturu());
+    MemTable& t = kniha->U222;
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.napsano);
+        t.Last();
+        program->odpovedi().clear();
+        bunka(u("SAZBADPH"), u(p.napsano));
+        const bool odmitnuto = zpravy().size() == 1 && zpravy().constFirst().startsWith(u("Chybná sazba DPH \"")) &&
+                               zpravy().constFirst().contains(u("0 %, 12 %, 21 %"));
+        EXPECT_EQ(odmitnuto, !p.prijato) << vse();
+        if (p.prijato) EXPECT_TRUE(zpravy().isEmpty()) << vse();
+        EXPECT_EQ(t.CastkaPole(u("SAZBADPH")), Currency::parse(QLatin1String(p.sazba)).value_or(Currency())) << vse();
+        if (!p.prijato) EXPECT_EQ(t.CastkaPole(u("KCDPH")).toString(2), u("210.00"));
+        // the rate of the line's own type again for the next case
+        if (t.CastkaPole(u("SAZBADPH")) != Currency::fromInt(21)) bunka(u("SAZBADPH"), u("21"));
+    }
+    EXPECT_EQ(naObrazovce("KCDPH2"), u("210,00")) << vse();
 }
 
 TEST_F(KnihaFPTest, MarkingWarnsOfAnotherCurrencyOnceAndCountsOnlyWhatMayBeOrdered)
