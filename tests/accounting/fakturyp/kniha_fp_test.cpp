@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 #include "books/seznamknihy.h"
 #include "fakturyptest.h"
 #include "platform/db/query.h"
@@ -182,6 +184,42 @@ TEST_F(KnihaFPTest, TheListAndTheLinesShowCzechTitlesAndAmounts)
     const QStringList prohlizeni = titulky(ramec()->DBGridA2);
     EXPECT_TRUE(prohlizeni.contains(u("Základ"))) << prohlizeni.join(u(", ")).toStdString();
     EXPECT_EQ(jakoSloupce(prohlizeni), QStringList());
+}
+
+// Every grid of the book as its user meets it, each titled in Czech, none by
+// a column's name: the list, the tabs of the detail under it (the lines, the
+// payments, the history), the detail's lines while browsing and while the
+// invoice is corrected, its schedule and its approvers.
+TEST_F(KnihaFPTest, EveryGridOfTheBookTitlesItsColumnsInCzech)
+{
+    const QString n = novaFaktura();
+    ASSERT_FALSE(n.isEmpty()) << vse();
+    ASSERT_TRUE(naFakturu(n));
+    const auto zkontroluj = [](const QTableView* g, const char* kde) {
+        SCOPED_TRACE(kde);
+        const QStringList t = titulky(g);
+        EXPECT_FALSE(t.isEmpty()) << g->objectName().toStdString();
+        EXPECT_LE(t.size(), 20) << g->objectName().toStdString() << ": " << t.join(u(", ")).toStdString();
+        EXPECT_TRUE(jakoSloupce(t).isEmpty()) << g->objectName().toStdString() << ": " << jakoSloupce(t).join(u(", ")).toStdString();
+    };
+    zkontroluj(kniha->DBGrid1, "the list");
+    ASSERT_TRUE(kniha->TabControlH1);
+    QStringList zalozky;
+    for (int i = 1; i < kniha->TabControlH1->count(); ++i) {
+        zalozky << kniha->TabControlH1->tabText(i);
+        QTest::mouseClick(kniha->TabControlH1, Qt::LeftButton, {}, kniha->TabControlH1->tabRect(i).center());
+        zpracuj();
+        const std::string kde = "the list's tab " + kniha->TabControlH1->tabText(i).toStdString();
+        zkontroluj(kniha->DBGrid2, kde.c_str());
+    }
+    EXPECT_EQ(zalozky, (QStringList{u("Položky"), u("Úhrady"), u("Historie")}));
+    testsupport::zalozka(kniha->PageControl1, u("Detail"));
+    zpracuj();
+    zkontroluj(ramec()->DBGridA2, "the detail's lines");
+    zkontroluj(ramec()->DBGridSplatky, "the schedule");
+    zkontroluj(ramec()->DBGridSchval, "the approvers");
+    ASSERT_TRUE(zacni(Qt::NoModifier, Qt::Key_F9)) << vse();
+    zkontroluj(ramec()->DBGridA2, "the lines being corrected");
 }
 
 TEST_F(KnihaFPTest, QuantitiesAreKeptWhenTheFirmKeepsThem)
