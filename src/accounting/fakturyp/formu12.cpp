@@ -46,6 +46,7 @@ TFormU12::TFormU12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     Tabulka = "H021";
     postavTlacitka();
     postavSchvalovani();
+    postavAkce();
     postavKlavesy();
     UkazSoucetZnacek();
     // The detail shows the list's invoice while browsing.

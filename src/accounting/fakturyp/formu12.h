@@ -7,6 +7,8 @@
 // the services beside it (sluzbafp.h, zapisfp.h, stornofp.h).
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <vector>
 #include "books/formh90.h"
 #include "documents/ts003.h"
 #include "platform/currency.h"
@@ -22,6 +24,7 @@ class QAction;
 class QShortcut;
 class QModelIndex;
 class TDotazyUkonu;
+struct TTransakceKnihy;
 
 class TFormU12 : public TFormH90 {
     Q_OBJECT
@@ -94,6 +97,17 @@ public:
 
     // ---- control and approval (formu12_schvaleni.cpp)
     QAction *mnuF8_Kontrola = nullptr, *mnuF8_Schvaleni = nullptr;
+
+    // ---- the action menu (formu12_akce.cpp)
+    QAction *mnuF8A1 = nullptr, *mnuF8A2 = nullptr, *mnuF8A4 = nullptr, *mnuF8A5 = nullptr, *mnuF8A6 = nullptr;
+    // Before the menu opens: the posting state's caption by the current
+    // invoice, the ledger's commands of a double-entry firm, the delete's caption.
+    void MenuF8Popup();
+    // "Nastavit zaúčtování", "Nastavit znak", "Oprava účtu (321) zaúčtování
+    // faktury": the marked invoices, or the current one.
+    void mnuF8A1Click();
+    void mnuF8A2Click();
+    void mnuF8A5Click();
     void SchvalitZav(int stav);
     void ZamitnoutZav(int stav);
     // Adds steps: 1 a controller, 2 an approver (both picked), 9 the default approvers.
@@ -176,6 +190,12 @@ private:
     int rozdelenyRadek_ = -1;      // the line last split, and its base after the split
     Currency rozdelenyZaklad_;
     void postavSchvalovani();
+    void postavAkce();
+    std::vector<int64_t> cilAkce() const;
+    // One command's work through the runner, the list refreshed after it;
+    // false when it was refused or failed (the user was told).
+    bool provedAkci(const std::vector<int64_t>& faktury, const char* rutina, const QString& zprava,
+                    std::function<void(TTransakceKnihy&)> prace);
     void navratDoPrijemky();
     QList<int64_t> vybraneFaktury(QString& cil);
     void oznacFaktury(const QStringList& klice);

@@ -1,0 +1,78 @@
+#include "accounting/fakturyp/akcefp.h"
+#include <QRegularExpression>
+#include "books/sluzbaknihy.h"
+#include "platform/db/query.h"
+
+namespace fp {
+
+namespace {
+
+void historie(TTransakceKnihy& t, int64_t faktura, const QString& text, int cu)
+{
+    db::Query h(t.rok, QStringLiteral("insert into H072 (Faktura,Text,CU) values (:Faktura,:Text,:CU)"));
+    h.ParamByName(QStringLiteral("Faktura")).setInt64(faktura);
+    h.ParamByName(QStringLiteral("Text")).setString(text.left(80));
+    h.ParamByName(QStringLiteral("CU")).setInteger(cu);
+    t.Proved(h);
+}
+
+void nastav(TTransakceKnihy& t, const QString& sql, const QString& hodnota, int64_t faktura)
+{
+    db::Query q(t.rok, sql);
+    q.ParamByName(QStringLiteral("Hodnota")).setString(hodnota);
+    q.ParamByName(QStringLiteral("Faktura")).setInt64(faktura);
+    t.Proved(q);
+}
+
+} // namespace
+
+QString TextCileAkce(const std::vector<int64_t>& faktury, bool oznacene)
+{
+    if (oznacene) return QStringLiteral("označených (") + QString::number(faktury.size()) + QStringLiteral(") faktur");
+    return QStringLiteral("faktury ") + (faktury.empty() ? QString() : QString::number(faktury.front()));
+}
+
+QString TextCileZauctovani(const std::vector<int64_t>& faktury, bool oznacene)
+{
+    if (oznacene) return QStringLiteral("označených faktur (") + QString::number(faktury.size()) + QStringLiteral(")");
+    return QStringLiteral("faktury č. ") + (faktury.empty() ? QString() : QString::number(faktury.front()));
+}
+
+QString TextPolozkyZauctovani(const QString& zauct)
+{
+    return zauct.trimmed() == QLatin1String("A") ? QStringLiteral("Nastavit \"nezaúčtováno\"")
+                                                 : QStringLiteral("Nastavit \"zaúčtováno\"");
+}
+
+void ZapisStavZauctovani(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& zauct, int cu)
+{
+    for (const int64_t f : faktury) {
+        nastav(t, QStringLiteral("update H021 set Zauct = :Hodnota where Faktura = :Faktura"), zauct, f);
+        historie(t, f, QStringLiteral("Oprava stavu zaúčtování faktury -> ") + zauct, cu);
+    }
+}
+
+void ZapisZnak(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& znak)
+{
+    for (const int64_t f : faktury) nastav(t, QStringLiteral("update H021 set Znak = :Hodnota where Faktura = :Faktura"), znak.left(3), f);
+}
+
+bool JeUcetZauctovaniFP(const QString& ucet)
+{
+    const QString u = ucet.trimmed();
+    if (u == QLatin1String("000000")) return true;
+    static const QRegularExpression sest(QStringLiteral("^\\d{6}$"));
+    if (!sest.match(u).hasMatch()) return false;
+    const int n = u.toInt();
+    return n > 310000 && n < 400000;
+}
+
+void ZapisUcetZauctovani(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& ucet, int cu)
+{
+    for (const int64_t f : faktury) {
+        nastav(t, QStringLiteral("update H021 set UcetUc = :Hodnota where Faktura = :Faktura"), ucet.trimmed(), f);
+        historie(t, f, QStringLiteral("Oprava účtu zaúčtování faktury -> ") + ucet.trimmed(), cu);
+    }
+}
+
+} // namespace fp

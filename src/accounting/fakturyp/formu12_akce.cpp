@@ -1,0 +1,177 @@
+// The book's action menu "Akce (Ctrl-F8)": the posting state, the user's
+// mark and the posting account of the marked invoices (or of the current
+// one), the paid state carried over from the archive, the approval
+// selections; the commands whose work comes later stand there disabled and
+// say what comes.
+#include <QAction>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <optional>
+#include "accounting/fakturyp/akcefp.h"
+#include "accounting/fakturyp/formu12.h"
+#include "accounting/uhrady.h"
+#include "books/seznamknihy.h"
+#include "books/sluzbaknihy.h"
+#include "platform/ui.h"
+#include "shared/context/th002.h"
+#include "shared/startup/formh02.h"
+
+namespace {
+
+// An input dialog of the menu: its title and prompt, empty, its text no
+// longer than `delka`; the text typed, or nothing when cancelled.
+std::optional<QString> zadej(QWidget* rodic, const char* jmeno, const QString& titulek, const QString& vyzva, int delka)
+{
+    QInputDialog d(rodic);
+    d.setObjectName(QLatin1String(jmeno));
+    d.setWindowTitle(titulek);
+    d.setLabelText(vyzva);
+    d.setTextValue(QString());
+    if (auto* e = d.findChild<QLineEdit*>()) e->setMaxLength(delka);
+    if (SpustDialog(d) != QDialog::Accepted) return std::nullopt;
+    return d.textValue().trimmed();
+}
+
+} // namespace
+
+void TFormU12::postavAkce()
+{
+    MenuF8->setToolTipsVisible(true);
+    // A command whose work comes with a later release stays off and says what comes.
+    auto pozdeji = [this](const char* jmeno, const char* text, const char* coPrijde) {
+        QAction* a = MenuF8->addAction(QString::fromUtf8(text));
+        a->setObjectName(QLatin1String(jmeno));
+        a->setEnabled(false);
+        a->setToolTip(QString::fromUtf8(coPrijde));
+        return a;
+    };
+    auto akce = [this](const char* jmeno, const QString& text, void (TFormU12::*prace)()) {
+        QAction* a = MenuF8->addAction(text, this, [this, prace] { (this->*prace)(); });
+        a->setObjectName(QLatin1String(jmeno));
+        return a;
+    };
+    mnuF8A1 = akce("mnuF8A1", fp::TextPolozkyZauctovani(QString()), &TFormU12::mnuF8A1Click);
+    mnuF8A2 = akce("mnuF8A2", QStringLiteral("Nastavit znak"), &TFormU12::mnuF8A2Click);
+    pozdeji("mnuF8A3", "Zápis počátečního stavu", "Zápis faktury počátečního stavu přijde s dalším vydáním");
+    mnuF8A4 = pozdeji("mnuF8A4", "Vytvořit poč.stav saldokonta (321)",
+                      "Počáteční stav saldokonta závazků přijde s dalším vydáním");
+    mnuF8A5 = akce("mnuF8A5", QStringLiteral("Oprava účtu (321) zaúčtování faktury"), &TFormU12::mnuF8A5Click);
+    QAction* ps = MenuF8->addAction(QStringLiteral("Opravit poč.stav úhrad podle archivu"), this, [this] {
+        if (!porizuje()) OpravaPSuhradKnihy(*this);
+    });
+    ps->setObjectName(QStringLiteral("mnuF8_A51"));
+    mnuF8A6 = pozdeji("mnuF8A6", "Zrušit (vymazat) fakturu", "Výmaz faktur přijde s dalším vydáním");
+    pozdeji("mnuF8_PripojDok", "Připojit dokument", "Připojení dokumentu k faktuře přijde s dalším vydáním");
+    pozdeji("mnuF8_Bonusy", "Vytvořit opravné faktury - bonusy", "Opravné faktury - bonusy přijdou s dalším vydáním");
+    mnuF8_Kontrola = akce("mnuF8_Kontrola", QStringLiteral("Vybrat faktury ke kontrole"), &TFormU12::mnuF8_KontrolaClick);
+    mnuF8_Schvaleni = akce("mnuF8_Schvaleni", QStringLiteral("Vybrat faktury ke schválení"), &TFormU12::mnuF8_SchvaleniClick);
+    pozdeji("mnuF8_EDI", "Import faktur z EDI", "Import faktur z EDI přijde s dalším vydáním");
+    pozdeji("mnuF8_RozdilObdobiKH", "Označit faktury s rozdílným období KH",
+            "Označení faktur s rozdílným obdobím kontrolního hlášení přijde s dalším vydáním");
+    pozdeji("mnuF8_OpravaObdobiKH", "Opravit období KH podle období DPH",
+            "Oprava období kontrolního hlášení podle období DPH přijde s dalším vydáním");
+    connect(MenuF8, &QMenu::aboutToShow, this, [this] { MenuF8Popup(); });
+    MenuF8Popup();
+}
+
+void TFormU12::MenuF8Popup()
+{
+    const bool radek = pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0;
+    mnuF8A1->setText(fp::TextPolozkyZauctovani(radek ? pFIBDataSet1->FieldText(QStringLiteral("ZAUCT")) : QString()));
+    // The supplier ledger's commands belong to double-entry books.
+    mnuF8A4->setVisible(!TH002.JU);
+    mnuF8A5->setVisible(!TH002.JU);
+    mnuF8A6->setVisible(TH002.Kod == 0);
+    mnuF8A6->setText(!f5key.isEmpty()
+                         ? QStringLiteral("Zrušit (vymazat) označené (") + QString::number(f5key.size()) + QStringLiteral(") faktury")
+                         : QStringLiteral("Zrušit (vymazat) fakturu č. ")
+                               + (radek ? pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).trimmed() : QString()));
+}
+
+std::vector<int64_t> TFormU12::cilAkce() const
+{
+    std::vector<int64_t> v;
+    if (!f5key.isEmpty()) {
+        for (const QString& k : std::as_const(f5key)) v.push_back(k.toLongLong());
+    } else if (pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0) {
+        v.push_back(pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).toLongLong());
+    }
+    return v;
+}
+
+bool TFormU12::provedAkci(const std::vector<int64_t>& faktury, const char* rutina, const QString& zprava,
+                          std::function<void(TTransakceKnihy&)> prace)
+{
+    TUkonKnihy u;
+    u.klice = QString::number(faktury.front());
+    u.rutina = QLatin1String(rutina);
+    u.tabulkaChyby = QStringLiteral("H021");
+    u.zprava = zprava;
+    u.prace = std::move(prace);
+    if (!ProvedUkon(u)) return false;
+    // The list again, on the invoice that was current.
+    btnObnovitClick(nullptr);
+    return true;
+}
+
+void TFormU12::mnuF8A1Click()
+{
+    if (porizuje()) return;
+    if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F9"))) {
+        ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro opravy !"));
+        return;
+    }
+    const std::vector<int64_t> faktury = cilAkce();
+    if (faktury.empty()) return;
+    const QString cil = fp::TextCileZauctovani(faktury, !f5key.isEmpty());
+    if (!ui::Question(QStringLiteral("Opravdu změnit stav zaúčtování ") + cil + QStringLiteral(" ?"))) return;
+    // The state opposite to the first marked invoice's, or to the current one's.
+    if (!f5key.isEmpty() && !f5key.contains(pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).trimmed()))
+        pFIBDataSet1->Locate(QStringLiteral("FAKTURA"), {QString::number(faktury.front())});
+    const QString stav = pFIBDataSet1->FieldText(QStringLiteral("ZAUCT")).trimmed() == QLatin1String("A") ? QStringLiteral("N")
+                                                                                                        : QStringLiteral("A");
+    const int cu = TH002.CU;
+    provedAkci(faktury, "TFormU12.mnuF8A1Click",
+               QStringLiteral("Nepodařilo se změnit stav zaúčtování faktury -> ") + stav + QStringLiteral(" !"),
+               [faktury, stav, cu](TTransakceKnihy& t) { fp::ZapisStavZauctovani(t, faktury, stav, cu); });
+}
+
+void TFormU12::mnuF8A2Click()
+{
+    if (porizuje()) return;
+    const std::vector<int64_t> faktury = cilAkce();
+    if (faktury.empty()) return;
+    const QString cil = fp::TextCileAkce(faktury, !f5key.isEmpty());
+    const std::optional<QString> znak =
+        zadej(this, "NastaveniZnaku", QStringLiteral("Nastavení znaku ") + cil, QStringLiteral("Zadej znak:"), 3);
+    if (!znak) return;
+    if (!provedAkci(faktury, "TFormU12.mnuF8A2Click", QStringLiteral("Nepodařilo se zapsat znak ") + cil + QStringLiteral(" !"),
+                    [faktury, z = *znak](TTransakceKnihy& t) { fp::ZapisZnak(t, faktury, z); }))
+        return;
+    ui::ShowMessage(QStringLiteral("Znak ") + cil + QStringLiteral(" byl nastaven !"));
+}
+
+void TFormU12::mnuF8A5Click()
+{
+    if (porizuje()) return;
+    if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F9"))) {
+        ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro opravy !"));
+        return;
+    }
+    const std::vector<int64_t> faktury = cilAkce();
+    if (faktury.empty()) return;
+    const QString cil = fp::TextCileAkce(faktury, !f5key.isEmpty());
+    const std::optional<QString> ucet =
+        zadej(this, "NastaveniUctu", QStringLiteral("Nastavení účtu ") + cil, QStringLiteral("Zadej účet:"), 6);
+    if (!ucet) return;
+    if (!fp::JeUcetZauctovaniFP(*ucet)) {
+        ui::ShowMessage(fp::textChybnyUcetFP);
+        return;
+    }
+    const int cu = TH002.CU;
+    if (!provedAkci(faktury, "TFormU12.mnuF8A5Click", QStringLiteral("Nepodařilo se zapsat ucet ") + cil + QStringLiteral(" !"),
+                    [faktury, u = *ucet, cu](TTransakceKnihy& t) { fp::ZapisUcetZauctovani(t, faktury, u, cu); }))
+        return;
+    ui::ShowMessage(QStringLiteral("Účet zaúčtování ") + cil + QStringLiteral(" byl nastaven na ") + *ucet + QStringLiteral(" !"));
+}

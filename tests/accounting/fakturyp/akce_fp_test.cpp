@@ -1,0 +1,188 @@
+// The received-invoice book's side bar as its user meets it: "Akce
+// (Ctrl-F8)" opens the book's action menu, whose commands change the
+// posting state, the mark and the posting account of the current or the
+// marked invoices and write their history, and whose later commands stand
+// disabled saying what comes; "Nastavení" stands disabled saying what comes.
+#include <QAction>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include "books/seznamknihy.h"
+#include "fakturyptest.h"
+#include "platform/ui.h"
+
+namespace akcefp {
+
+using namespace fakturyptest;
+
+class AkceFPTest : public FakturyPTest {
+protected:
+    void SetUp() override
+    {
+        FakturyPTest::SetUp();
+        TU001.FPUctPoZap = 0;   // no posting offered after "Zapsat"
+        program->odpovedi().fallback = ui::Yes;
+    }
+    QString novaFaktura(const QString& nazev)
+    {
+        EXPECT_TRUE(zacni()) << vse();
+        napis("NAZEV", nazev);
+        napis("VARSYM", u("1001"));
+        radek(u("310"), u("1000"), u("Práce"));
+        zapsat();
+        return hodnota(u("select max(FAKTURA) from H021"));
+    }
+    // Ctrl+F8 on the list: the menu shows; its item of `nazev` (object name).
+    QAction* polozka(const char* nazev)
+    {
+        kniha->DBGrid1->setFocus();
+        klavesa(Qt::Key_F8, Qt::ControlModifier);
+        zpracuj();
+        EXPECT_TRUE(kniha->MenuF8->isVisible()) << "the action menu did not open";
+        QAction* a = nullptr;
+        for (QAction* x : kniha->MenuF8->actions())
+            if (x->objectName() == QLatin1String(nazev)) a = x;
+        kniha->MenuF8->close();
+        zpracuj();
+        EXPECT_TRUE(a) << nazev;
+        return a;
+    }
+    // The text typed into the input dialog the command opens, then OK.
+    static testsupport::ModalniSkript::Krok napisDoDialogu(const QString& titulek, const QString& text)
+    {
+        return [=](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->windowTitle(), titulek);
+            auto* e = d->findChild<QLineEdit*>();
+            ASSERT_TRUE(e);
+            testsupport::pis(e, text);
+            d->accept();
+        };
+    }
+};
+
+TEST_F(AkceFPTest, TheActionMenuChangesThePostingStateOfTheCurrentInvoiceBothWays)
+{
+    const QString n = novaFaktura(u("Dodavatel Alfa"));
+    ASSERT_FALSE(n.isEmpty()) << vse();
+    ASSERT_EQ(hodnota(u("select ZAUCT from H021")), u("N"));
+    QAction* a = polozka("mnuF8A1");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->text(), u("Nastavit \"zaúčtováno\""));
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);
+    a->trigger();
+    zpracuj();
+    EXPECT_EQ(zpravy(), QStringList{u("Opravdu změnit stav zaúčtování faktury č. ") + n + u(" ?")});
+    EXPECT_EQ(hodnota(u("select ZAUCT from H021 where FAKTURA = :P1"), {n}), u("A"));
+    EXPECT_EQ(radky(u("select TEXT from H072 where FAKTURA = :P1 order by ID"), {n}),
+              (QStringList{u("Zápis faktury "), u("Oprava stavu zaúčtování faktury -> A")}));
+    // The list shows it; the item now offers the way back, and "No" changes nothing.
+    EXPECT_EQ(kniha->pFIBDataSet1->FieldText(u("ZAUCT")).trimmed(), u("A"));
+    a = polozka("mnuF8A1");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->text(), u("Nastavit \"nezaúčtováno\""));
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::No);
+    a->trigger();
+    zpracuj();
+    EXPECT_EQ(hodnota(u("select ZAUCT from H021")), u("A"));
+    program->odpovedi().answer(ui::Yes);
+    a->trigger();
+    zpracuj();
+    EXPECT_EQ(hodnota(u("select ZAUCT from H021")), u("N"));
+    EXPECT_EQ(hodnota(u("select count(*) from H072 where FAKTURA = :P1"), {n}), u("3"));
+}
+
+TEST_F(AkceFPTest, TheMarkOfTheMarkedInvoicesIsSetAndACancelledDialogSetsNothing)
+{
+    const QString n1 = novaFaktura(u("Dodavatel Alfa"));
+    const QString n2 = novaFaktura(u("Dodavatel Beta"));
+    const QString n3 = novaFaktura(u("Dodavatel Gama"));
+    ASSERT_EQ(hodnota(u("select count(*) from H021")), u("3")) << vse();
+    // the first and the third marked by Space on their rows
+    for (const QString& n : {n1, n3}) {
+        ASSERT_TRUE(kniha->pFIBDataSet1->Locate(u("FAKTURA"), {n}));
+        zpracuj();
+        kniha->DBGrid1->setFocus();
+        klavesa(Qt::Key_Space);
+    }
+    ASSERT_EQ(kniha->f5key.size(), 2) << vse();
+    QAction* a = polozka("mnuF8A2");
+    ASSERT_TRUE(a);
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        a->trigger();
+        zpracuj();
+    }
+    EXPECT_EQ(hodnota(u("select count(*) from H021 where ZNAK is not null and ZNAK <> ''")), u("0"));
+    program->odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        // longer than the column: the dialog takes what the mark keeps
+        s.pak(napisDoDialogu(u("Nastavení znaku označených (2) faktur"), u("KONTROLA")));
+        a->trigger();
+        zpracuj();
+    }
+    EXPECT_EQ(zpravy(), QStringList{u("Znak označených (2) faktur byl nastaven !")}) << vse();
+    EXPECT_EQ(radky(u("select FAKTURA, ZNAK from H021 order by FAKTURA")),
+              (QStringList{n1 + u("|KON"), n2 + u("|"), n3 + u("|KON")}));
+}
+
+TEST_F(AkceFPTest, ThePostingAccountIsALiabilityAccountOrRefused)
+{
+    const QString n = novaFaktura(u("Dodavatel Alfa"));
+    ASSERT_FALSE(n.isEmpty()) << vse();
+    const QString puvodni = hodnota(u("select UCETUC from H021"));
+    struct Pripad {
+        const char* ucet;
+        bool prijato;
+    };
+    for (const Pripad& p : {Pripad{"abc", false}, Pripad{"310000", false}, Pripad{"400000", false}, Pripad{"32100", false},
+                            Pripad{"518000", false}, Pripad{"321001", true}, Pripad{"000000", true}}) {
+        SCOPED_TRACE(p.ucet);
+        QAction* a = polozka("mnuF8A5");
+        ASSERT_TRUE(a);
+        program->odpovedi().clear();
+        testsupport::ModalniSkript s;
+        s.pak(napisDoDialogu(u("Nastavení účtu faktury ") + n, u(p.ucet)));
+        a->trigger();
+        zpracuj();
+        if (p.prijato) {
+            EXPECT_EQ(zpravy(), QStringList{u("Účet zaúčtování faktury ") + n + u(" byl nastaven na ") + u(p.ucet) + u(" !")});
+            EXPECT_EQ(hodnota(u("select UCETUC from H021")), u(p.ucet));
+            EXPECT_EQ(hodnota(u("select count(*) from H072 where TEXT = :P1"), {u("Oprava účtu zaúčtování faktury -> ") + u(p.ucet)}),
+                      u("1"));
+        } else {
+            EXPECT_EQ(zpravy(), QStringList{u("Chybné zadání účtu !")});
+            EXPECT_EQ(hodnota(u("select UCETUC from H021")), puvodni);
+        }
+    }
+}
+
+// Every command of the menu does its work or stands disabled saying what
+// comes; the book's settings button stands disabled saying what comes.
+TEST_F(AkceFPTest, EveryCommandOfTheMenuWorksOrSaysWhatComes)
+{
+    ASSERT_TRUE(otevri());
+    EXPECT_TRUE(kniha->btnCF8->isEnabled());
+    UzivatelskyProgram::klikni(kniha->btnCF8);
+    zpracuj();
+    EXPECT_TRUE(kniha->MenuF8->isVisible());
+    kniha->MenuF8->close();
+    zpracuj();
+    QStringList zapnute;
+    for (QAction* a : kniha->MenuF8->actions()) {
+        if (a->isSeparator() || !a->isVisible()) continue;
+        if (a->isEnabled()) zapnute << a->objectName();
+        else EXPECT_TRUE(a->toolTip().contains(u("přijde")) || a->toolTip().contains(u("přijdou"))) << a->text().toStdString();
+    }
+    EXPECT_EQ(zapnute, (QStringList{u("mnuF8A1"), u("mnuF8A2"), u("mnuF8A5"), u("mnuF8_A51"), u("mnuF8_Kontrola"),
+                                    u("mnuF8_Schvaleni")}));
+    EXPECT_FALSE(kniha->btnCF10->isEnabled());
+    EXPECT_TRUE(kniha->btnCF10->toolTip().contains(u("přijde"))) << kniha->btnCF10->toolTip().toStdString();
+}
+
+} // namespace akcefp
