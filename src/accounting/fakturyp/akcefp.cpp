@@ -1,6 +1,7 @@
 #include "accounting/fakturyp/akcefp.h"
 #include <QRegularExpression>
 #include "books/sluzbaknihy.h"
+#include "platform/db/database.h"
 #include "platform/db/query.h"
 
 namespace fp {
@@ -72,6 +73,41 @@ void ZapisUcetZauctovani(TTransakceKnihy& t, const std::vector<int64_t>& faktury
     for (const int64_t f : faktury) {
         nastav(t, QStringLiteral("update H021 set UcetUc = :Hodnota where Faktura = :Faktura"), ucet.trimmed(), f);
         historie(t, f, QStringLiteral("Oprava účtu zaúčtování faktury -> ") + ucet.trimmed(), cu);
+    }
+}
+
+QStringList FakturyRozdilnehoObdobiKH(db::Database& d, int obdobiDPH)
+{
+    QStringList v;
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    t.start();
+    db::Query q(t, QStringLiteral("select Faktura from H021 where ObdobiDPH = :ObdobiDPH and coalesce(ObdobiKH,0) <> ObdobiDPH "
+                                  "order by Faktura"));
+    q.ParamByName(QStringLiteral("ObdobiDPH")).setInteger(obdobiDPH);
+    for (q.ExecQuery(); !q.Eof(); q.Next()) v << QString::number(q.field(0).AsInt64());
+    q.Close();
+    t.commit();
+    return v;
+}
+
+std::optional<int> ObdobiVyberuKH(const QString& text)
+{
+    static const QRegularExpression obdobi(QStringLiteral("^\\d{6}$"));
+    const QString t = text.trimmed();
+    if (!obdobi.match(t).hasMatch()) return std::nullopt;
+    const int n = t.toInt();
+    if (n <= 201600 || n % 100 < 1 || n % 100 > 12) return std::nullopt;
+    return n;
+}
+
+void OpravObdobiKH(TTransakceKnihy& t, int obdobiDPH, const std::vector<int64_t>& faktury)
+{
+    for (const int64_t f : faktury) {
+        db::Query q(t.rok, QStringLiteral("update H021 set ObdobiKH = ObdobiDPH where ObdobiDPH = :ObdobiDPH and "
+                                          "coalesce(ObdobiKH,0) <> ObdobiDPH and Faktura = :Faktura"));
+        q.ParamByName(QStringLiteral("ObdobiDPH")).setInteger(obdobiDPH);
+        q.ParamByName(QStringLiteral("Faktura")).setInt64(f);
+        t.Proved(q);
     }
 }
 

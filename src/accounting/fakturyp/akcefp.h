@@ -2,12 +2,16 @@
 // The batch commands of the received-invoice book's action menu, without
 // widgets: the posting state, the user's mark and the posting account of
 // the marked invoices (or of the current one), each with its history row
-// where the book keeps one, in the runner's transactions.
+// where the book keeps one, and the control-statement period set to the VAT
+// period, in the runner's transactions; the invoices whose two periods differ.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct TTransakceKnihy;
+namespace db { class Database; }
 
 namespace fp {
 
@@ -33,5 +37,15 @@ inline const QString textChybnyUcetFP = QStringLiteral("Chybné zadání účtu 
 // The posting account of every invoice, with the history
 // "Oprava účtu zaúčtování faktury -> " + account written by user `cu`.
 void ZapisUcetZauctovani(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& ucet, int cu);
+
+// The invoices of VAT period `obdobiDPH` whose control-statement period
+// differs from it, in number order. Throws on a database failure.
+QStringList FakturyRozdilnehoObdobiKH(db::Database& d, int obdobiDPH);
+// A VAT period as typed into the selection: a period after 2016 (yyyymm), or nothing.
+std::optional<int> ObdobiVyberuKH(const QString& text);
+inline const QString textChybneObdobiKH = QStringLiteral("Chybně zadané období DPH !");
+// The control-statement period of every invoice of `faktury` that belongs to
+// VAT period `obdobiDPH` and differs from it becomes the VAT period.
+void OpravObdobiKH(TTransakceKnihy& t, int obdobiDPH, const std::vector<int64_t>& faktury);
 
 } // namespace fp

@@ -108,6 +108,10 @@ public:
     void mnuF8A1Click();
     void mnuF8A2Click();
     void mnuF8A5Click();
+    // "Označit faktury s rozdílným období KH" of a VAT period typed, and
+    // "Opravit období KH podle období DPH" of the marked invoices.
+    void mnuF8_RozdilObdobiKHClick();
+    void mnuF8_OpravaObdobiKHClick();
     void SchvalitZav(int stav);
     void ZamitnoutZav(int stav);
     // Adds steps: 1 a controller, 2 an approver (both picked), 9 the default approvers.
@@ -191,6 +195,7 @@ private:
     Currency rozdelenyZaklad_;
     void postavSchvalovani();
     void postavAkce();
+    int rozdilyObdobiDPH_ = 0;   // the VAT period of the last selection of differing control-statement periods
     std::vector<int64_t> cilAkce() const;
     // One command's work through the runner, the list refreshed after it;
     // false when it was refused or failed (the user was told).

@@ -1,8 +1,9 @@
 // The book's action menu "Akce (Ctrl-F8)": the posting state, the user's
 // mark and the posting account of the marked invoices (or of the current
 // one), the paid state carried over from the archive, the approval
-// selections; the commands whose work comes later stand there disabled and
-// say what comes.
+// selections, the invoices whose control-statement period differs from
+// their VAT period marked and corrected; the commands whose work comes later
+// stand there disabled and say what comes.
 #include <QAction>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -13,6 +14,9 @@
 #include "accounting/uhrady.h"
 #include "books/seznamknihy.h"
 #include "books/sluzbaknihy.h"
+#include "shared/context/datamodule1.h"
+#include "shared/journal/denik.h"
+#include "shared/records/tu001.h"
 #include "platform/ui.h"
 #include "shared/context/th002.h"
 #include "shared/startup/formh02.h"
@@ -67,10 +71,8 @@ void TFormU12::postavAkce()
     mnuF8_Kontrola = akce("mnuF8_Kontrola", QStringLiteral("Vybrat faktury ke kontrole"), &TFormU12::mnuF8_KontrolaClick);
     mnuF8_Schvaleni = akce("mnuF8_Schvaleni", QStringLiteral("Vybrat faktury ke schválení"), &TFormU12::mnuF8_SchvaleniClick);
     pozdeji("mnuF8_EDI", "Import faktur z EDI", "Import faktur z EDI přijde s dalším vydáním");
-    pozdeji("mnuF8_RozdilObdobiKH", "Označit faktury s rozdílným období KH",
-            "Označení faktur s rozdílným obdobím kontrolního hlášení přijde s dalším vydáním");
-    pozdeji("mnuF8_OpravaObdobiKH", "Opravit období KH podle období DPH",
-            "Oprava období kontrolního hlášení podle období DPH přijde s dalším vydáním");
+    akce("mnuF8_RozdilObdobiKH", QStringLiteral("Označit faktury s rozdílným období KH"), &TFormU12::mnuF8_RozdilObdobiKHClick);
+    akce("mnuF8_OpravaObdobiKH", QStringLiteral("Opravit období KH podle období DPH"), &TFormU12::mnuF8_OpravaObdobiKHClick);
     connect(MenuF8, &QMenu::aboutToShow, this, [this] { MenuF8Popup(); });
     MenuF8Popup();
 }
@@ -174,4 +176,56 @@ void TFormU12::mnuF8A5Click()
                     [faktury, u = *ucet, cu](TTransakceKnihy& t) { fp::ZapisUcetZauctovani(t, faktury, u, cu); }))
         return;
     ui::ShowMessage(QStringLiteral("Účet zaúčtování ") + cil + QStringLiteral(" byl nastaven na ") + *ucet + QStringLiteral(" !"));
+}
+
+void TFormU12::mnuF8_RozdilObdobiKHClick()
+{
+    if (porizuje()) return;
+    QInputDialog d(this);
+    d.setObjectName(QStringLiteral("VyberRozdilnehoObdobiKH"));
+    d.setWindowTitle(QStringLiteral("Výběr faktur s rozdílným obdobím KH"));
+    d.setLabelText(QStringLiteral("Zadej období DPH"));
+    d.setTextValue(QString::number(TU001.Obdobi));
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const std::optional<int> obdobi = fp::ObdobiVyberuKH(d.textValue());
+    if (!obdobi) {
+        ui::ShowMessage(fp::textChybneObdobiKH);
+        return;
+    }
+    rozdilyObdobiDPH_ = *obdobi;
+    QStringList klice;
+    try {
+        klice = fp::FakturyRozdilnehoObdobiKH(DataModule1->pFIBDBData, *obdobi);
+    } catch (const std::exception& e) {
+        HlasChybu(QStringLiteral("H021"), klic123(), QStringLiteral("TFormU12.mnuF8_RozdilObdobiKHClick"),
+                  QStringLiteral("Výběr faktur se nepodařilo provést !"), QString::fromUtf8(e.what()));
+        return;
+    }
+    oznacFaktury(klice);
+    if (klice.isEmpty()) {
+        DBGrid1->viewport()->update();
+        ui::ShowMessage(QStringLiteral("Nebyla nalezena žádná faktura s rozdílným obdobím KH !"));
+    } else {
+        ui::ShowMessage(QStringLiteral("Byly označeny faktury (") + QString::number(klice.size())
+                        + QStringLiteral(") s rozdílným obdobím KH !"));
+    }
+}
+
+void TFormU12::mnuF8_OpravaObdobiKHClick()
+{
+    if (porizuje()) return;
+    if (f5key.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Nejsou označeny žádné faktury !"));
+        return;
+    }
+    // The VAT period of the last selection; without one, the current period.
+    const int obdobi = rozdilyObdobiDPH_ > 0 ? rozdilyObdobiDPH_ : TU001.Obdobi;
+    if (!ui::Question(QStringLiteral("Opravit období KH označených faktur\rpodle období DPH (") + QString::number(obdobi)
+                      + QStringLiteral(") !")))
+        return;
+    const std::vector<int64_t> faktury = cilAkce();
+    if (!provedAkci(faktury, "TFormU12.mnu_OpravaObdobiKHClick", QStringLiteral("Při opravě období KH došlo k chybě !"),
+                    [faktury, obdobi](TTransakceKnihy& t) { fp::OpravObdobiKH(t, obdobi, faktury); }))
+        return;
+    ui::ShowMessage(QStringLiteral("Bylo opraveno období KH označených faktur !"));
 }

@@ -10,6 +10,7 @@
 #include "books/seznamknihy.h"
 #include "fakturyptest.h"
 #include "platform/ui.h"
+#include "shared/text/dates.h"
 
 namespace akcefp {
 
@@ -162,6 +163,78 @@ TEST_F(AkceFPTest, ThePostingAccountIsALiabilityAccountOrRefused)
     }
 }
 
+// An invoice whose control-statement period the user moved to the next
+// month: the selection of the VAT period marks it alone, the correction
+// gives it its VAT period; a period typed wrong is refused.
+TEST_F(AkceFPTest, TheInvoicesWithADifferingControlStatementPeriodAreMarkedAndCorrected)
+{
+    const int obdobi = VratObdobiDPH(TH002.DatumZapis);
+    const int dalsi = VratObdobiKH(TH002.DatumZapis.addMonths(1));
+    ASSERT_TRUE(zacni()) << vse();
+    napis("NAZEV", u("Dodavatel Delta"));
+    napis("VARSYM", u("7"));
+    radek(u("310"), u("2000"), u("Služby"));
+    program->odpovedi().answer(ui::No);   // "Nastavit období DPH na … ?"
+    napis("OBDOBIKH", QString::number(dalsi));
+    zapsat();
+    const QString jine = hodnota(u("select max(FAKTURA) from H021"));
+    const QString stejne = novaFaktura(u("Dodavatel Omega"));
+    ASSERT_EQ(radky(u("select FAKTURA, OBDOBIDPH, OBDOBIKH from H021 order by FAKTURA")),
+              (QStringList{u("%1|%2|%3").arg(jine).arg(obdobi).arg(dalsi), u("%1|%2|%2").arg(stejne).arg(obdobi)}))
+        << vse();
+
+    QAction* oprava = polozka("mnuF8_OpravaObdobiKH");
+    ASSERT_TRUE(oprava);
+    program->odpovedi().clear();
+    oprava->trigger();
+    zpracuj();
+    EXPECT_EQ(zpravy(), QStringList{u("Nejsou označeny žádné faktury !")});
+
+    QAction* vyber = polozka("mnuF8_RozdilObdobiKH");
+    ASSERT_TRUE(vyber);
+    for (const char* spatne : {"2015", "201512", "202613", "abc"}) {
+        SCOPED_TRACE(spatne);
+        program->odpovedi().clear();
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d);
+            d->findChild<QLineEdit*>()->selectAll();
+            testsupport::pis(d->findChild<QLineEdit*>(), u(spatne));
+            d->accept();
+        });
+        vyber->trigger();
+        zpracuj();
+        EXPECT_EQ(zpravy(), QStringList{u("Chybně zadané období DPH !")});
+        EXPECT_TRUE(kniha->f5key.isEmpty());
+    }
+    program->odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->windowTitle(), u("Výběr faktur s rozdílným obdobím KH"));
+            d->findChild<QLineEdit*>()->selectAll();
+            testsupport::pis(d->findChild<QLineEdit*>(), QString::number(obdobi));
+            d->accept();
+        });
+        vyber->trigger();
+        zpracuj();
+    }
+    EXPECT_EQ(zpravy(), QStringList{u("Byly označeny faktury (1) s rozdílným obdobím KH !")});
+    EXPECT_EQ(kniha->f5key, QStringList{jine});
+
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);
+    oprava->trigger();
+    zpracuj();
+    EXPECT_EQ(zpravy(), (QStringList{u("Opravit období KH označených faktur\rpodle období DPH (%1) !").arg(obdobi),
+                                    u("Bylo opraveno období KH označených faktur !")}));
+    EXPECT_EQ(radky(u("select FAKTURA, OBDOBIKH from H021 order by FAKTURA")),
+              (QStringList{u("%1|%2").arg(jine).arg(obdobi), u("%1|%2").arg(stejne).arg(obdobi)}));
+}
+
 // Every command of the menu does its work or stands disabled saying what
 // comes; the book's settings button stands disabled saying what comes.
 TEST_F(AkceFPTest, EveryCommandOfTheMenuWorksOrSaysWhatComes)
@@ -180,7 +253,7 @@ TEST_F(AkceFPTest, EveryCommandOfTheMenuWorksOrSaysWhatComes)
         else EXPECT_TRUE(a->toolTip().contains(u("přijde")) || a->toolTip().contains(u("přijdou"))) << a->text().toStdString();
     }
     EXPECT_EQ(zapnute, (QStringList{u("mnuF8A1"), u("mnuF8A2"), u("mnuF8A5"), u("mnuF8_A51"), u("mnuF8_Kontrola"),
-                                    u("mnuF8_Schvaleni")}));
+                                    u("mnuF8_Schvaleni"), u("mnuF8_RozdilObdobiKH"), u("mnuF8_OpravaObdobiKH")}));
     EXPECT_FALSE(kniha->btnCF10->isEnabled());
     EXPECT_TRUE(kniha->btnCF10->toolTip().contains(u("přijde"))) << kniha->btnCF10->toolTip().toStdString();
 }
