@@ -43,9 +43,14 @@ public:
     // cursor where it is.
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::setEditorData(editor, index);
         auto* e = qobject_cast<QLineEdit*>(editor);
+        // An editor the walk opened and the line's refresh then filled again
+        // (the VAT of the base just left) is still untouched: its number is
+        // selected again, so that what is typed next replaces it.
+        const bool nedotceny = e && e->hasFocus() && !e->isModified() && e->property(kCiselnaBunka).toBool();
+        QStyledItemDelegate::setEditorData(editor, index);
         auto* m = qobject_cast<const MemTableModel*>(index.model());
+        if (nedotceny) e->selectAll();
         if (!e || !m || e->hasFocus()) return;
         const MemTable* t = m->table();
         const int f = t->fieldIndex(m->fieldName(index.column()));

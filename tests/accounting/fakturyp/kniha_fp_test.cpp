@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
@@ -389,6 +390,36 @@ TEST_F(KnihaFPTest, ALinesRateIsOneOfTheInvoicesRatesOrRefused)
         if (t.CastkaPole(u("SAZBADPH")) != Currency::fromInt(21)) bunka(u("SAZBADPH"), u("21"));
     }
     EXPECT_EQ(naObrazovce("KCDPH2"), u("210,00")) << vse();
+}
+
+// The user's way into the rate cell: Enter after the base walks on to the
+// rate, whose cell opens with its rate selected; an account typed there
+// (meant for the account column) replaces the rate in the editor, is refused
+// with a message and never reaches the line: no "21501000".
+TEST_F(KnihaFPTest, AnAccountTypedWhereEnterLeftTheCursorIsRefusedByTheRateCell)
+{
+    ASSERT_TRUE(zacni()) << vse();
+    napis("NAZEV", u("Dodavatel Gama"));
+    napis("VARSYM", u("1001"));
+    QTableView* grid = ramec()->DBGridA2;
+    grid->setFocus();
+    zpracuj();
+    if (kniha->U222.state() == MemTable::State::Browse) kniha->U222.Append();
+    zpracuj();
+    bunka(u("TYPDPH"), u("310"));
+    bunka(u("POPIS"), u("Práce"));
+    bunka(u("KCBD"), u("1000"));
+    ASSERT_EQ(ramec()->DataSourceA2->fieldName(grid->currentIndex().column()).toUpper(), u("SAZBADPH"));
+    auto* editor = qobject_cast<QLineEdit*>(UzivatelskyProgram::fokus());
+    ASSERT_TRUE(editor && editor->parentWidget() == grid->viewport());
+    EXPECT_EQ(editor->selectedText(), editor->text());
+    program->odpovedi().clear();
+    UzivatelskyProgram::pis(u("501000"));
+    EXPECT_EQ(editor->text(), u("501000"));
+    klavesa(Qt::Key_Return);
+    EXPECT_EQ(zpravy(), QStringList{u("Chybná sazba DPH \"501000\" !\rSazby DPH faktury: 0 %, 12 %, 21 %.")});
+    EXPECT_EQ(kniha->U222.CastkaPole(u("SAZBADPH")), Currency::fromInt(21));
+    EXPECT_EQ(kniha->U222.CastkaPole(u("KCDPH")), Currency::fromInt(210));
 }
 
 TEST_F(KnihaFPTest, MarkingWarnsOfAnotherCurrencyOnceAndCountsOnlyWhatMayBeOrdered)
