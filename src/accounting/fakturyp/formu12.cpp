@@ -292,6 +292,7 @@ void TFormU12::DetailSetFocus()
 
 void TFormU12::StartProhlizeni()
 {
+    KonecZapisuPS();
     btnZrusit->setText(QStringLiteral("STORNO"));
     Panel2->setVisible(true);
     if (FrameUF2) {

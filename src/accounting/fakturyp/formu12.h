@@ -5,6 +5,7 @@
 // VAT recapitulation), in which an invoice is shown, entered, copied and
 // corrected. The window is thin: what it reads, computes and writes lives in
 // the services beside it (sluzbafp.h, zapisfp.h, stornofp.h).
+#include <QPalette>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -108,6 +109,10 @@ public:
     void mnuF8A1Click();
     void mnuF8A2Click();
     void mnuF8A5Click();
+    // "Zápis počátečního stavu": a new entry of an invoice of an earlier year,
+    // its number typed; KonecZapisuPS ends what it changed on the detail.
+    void mnuF8A3Click();
+    void KonecZapisuPS();
     // "Označit faktury s rozdílným období KH" of a VAT period typed, and
     // "Opravit období KH podle období DPH" of the marked invoices.
     void mnuF8_RozdilObdobiKHClick();
@@ -195,7 +200,10 @@ private:
     Currency rozdelenyZaklad_;
     void postavSchvalovani();
     void postavAkce();
-    int rozdilyObdobiDPH_ = 0;   // the VAT period of the last selection of differing control-statement periods
+    int rozdilyObdobiDPH_ = 0;
+    // The number's and the account's look before an opening-balance entry changed it.
+    bool paletyPS_ = false;
+    QPalette paletaCislaPS_, paletaUctuPS_;   // the VAT period of the last selection of differing control-statement periods
     std::vector<int64_t> cilAkce() const;
     // One command's work through the runner, the list refreshed after it;
     // false when it was refused or failed (the user was told).

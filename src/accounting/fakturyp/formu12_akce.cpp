@@ -1,4 +1,5 @@
-// The book's action menu "Akce (Ctrl-F8)": the posting state, the user's
+// The book's action menu "Akce (Ctrl-F8)": the entry of an opening-balance
+// invoice (the number of the old invoice typed, written as posted), the posting state, the user's
 // mark and the posting account of the marked invoices (or of the current
 // one), the paid state carried over from the archive, the approval
 // selections, the invoices whose control-statement period differs from
@@ -8,9 +9,12 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTabWidget>
 #include <optional>
 #include "accounting/fakturyp/akcefp.h"
 #include "accounting/fakturyp/formu12.h"
+#include "accounting/fakturyp/frameuf2.h"
+#include "platform/memtable/memtable.h"
 #include "accounting/uhrady.h"
 #include "books/seznamknihy.h"
 #include "books/sluzbaknihy.h"
@@ -57,7 +61,7 @@ void TFormU12::postavAkce()
     };
     mnuF8A1 = akce("mnuF8A1", fp::TextPolozkyZauctovani(QString()), &TFormU12::mnuF8A1Click);
     mnuF8A2 = akce("mnuF8A2", QStringLiteral("Nastavit znak"), &TFormU12::mnuF8A2Click);
-    pozdeji("mnuF8A3", "Zápis počátečního stavu", "Zápis faktury počátečního stavu přijde s dalším vydáním");
+    akce("mnuF8A3", QStringLiteral("Zápis počátečního stavu"), &TFormU12::mnuF8A3Click);
     mnuF8A4 = pozdeji("mnuF8A4", "Vytvořit poč.stav saldokonta (321)",
                       "Počáteční stav saldokonta závazků přijde s dalším vydáním");
     mnuF8A5 = akce("mnuF8A5", QStringLiteral("Oprava účtu (321) zaúčtování faktury"), &TFormU12::mnuF8A5Click);
@@ -228,4 +232,56 @@ void TFormU12::mnuF8_OpravaObdobiKHClick()
                     [faktury, obdobi](TTransakceKnihy& t) { fp::OpravObdobiKH(t, obdobi, faktury); }))
         return;
     ui::ShowMessage(QStringLiteral("Bylo opraveno období KH označených faktur !"));
+}
+
+void TFormU12::mnuF8A3Click()
+{
+    if (porizuje()) return;
+    if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F2"))) {
+        ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro zápis !"));
+        return;
+    }
+    btnNovaClick(nullptr);
+    if (!bF2 || !FrameUF2 || U221.IsEmpty()) return;
+    // The invoice of an earlier year keeps its own number and date: both typed.
+    zapisPS = true;
+    TFrameUF2* f = FrameUF2;
+    f->zapisPSFa = true;
+    PageControl1->setTabText(1, QStringLiteral("Zápis PS"));
+    if (U221.state() == MemTable::State::Browse) U221.Edit();
+    U221.FieldByName(QStringLiteral("FAKTURA")).Clear();
+    U221.FieldByName(QStringLiteral("DATVYST")).Clear();
+    U221.Post();
+    f->ObnovEditHlavicky();
+    f->UkazHlavicku();
+    if (!paletyPS_) {
+        paletyPS_ = true;
+        paletaCislaPS_ = f->DBEditA01B->palette();
+        paletaUctuPS_ = f->DBEditUcetUc->palette();
+    }
+    QPalette cervene = f->DBEditA01B->palette();
+    cervene.setColor(QPalette::Base, Qt::white);
+    cervene.setColor(QPalette::Text, Qt::red);
+    f->DBEditA01B->setPalette(cervene);
+    f->DBEditA01B->setReadOnly(false);
+    f->DBEditA01B->setFocusPolicy(Qt::StrongFocus);
+    QPalette ucet = f->DBEditUcetUc->palette();
+    ucet.setColor(QPalette::Text, Qt::red);
+    f->DBEditUcetUc->setPalette(ucet);
+    f->DBEditUcetUc->setFocusPolicy(Qt::StrongFocus);
+    f->DBEditA01B->setFocus();
+}
+
+void TFormU12::KonecZapisuPS()
+{
+    zapisPS = false;
+    if (PageControl1) PageControl1->setTabText(1, QStringLiteral("Detail"));
+    if (!FrameUF2) return;
+    FrameUF2->zapisPSFa = false;
+    // The number and the account look as the frame made them.
+    if (!paletyPS_) return;
+    FrameUF2->DBEditA01B->setPalette(paletaCislaPS_);
+    FrameUF2->DBEditA01B->setReadOnly(true);
+    FrameUF2->DBEditA01B->setFocusPolicy(Qt::NoFocus);
+    FrameUF2->DBEditUcetUc->setPalette(paletaUctuPS_);
 }

@@ -169,6 +169,8 @@ void TFrameUF2::vytvorHlavu()
     DBEditA01B->setGeometry(e1 + 45, 8, 100, 22);
     registruj(DBEditA01, "KNIHA");
     registruj(DBEditA01B, "FAKTURA");
+    // The number is typed only for an invoice of the opening balance; what is typed then goes into the head.
+    NavazEditHlavicky(DBEditA01B);
     auto* datum = new QLabel(QStringLiteral("Datum\nvystavení"), PanelA1);
     datum->setGeometry(e1 + 150, 2, 70, 30);
     edit(PanelA1, "DBEditA01C", "DATVYST", e1 + 220, 8, 85);

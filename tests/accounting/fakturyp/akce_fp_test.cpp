@@ -235,6 +235,51 @@ TEST_F(AkceFPTest, TheInvoicesWithADifferingControlStatementPeriodAreMarkedAndCo
               (QStringList{u("%1|%2").arg(jine).arg(obdobi), u("%1|%2").arg(stejne).arg(obdobi)}));
 }
 
+// An invoice of an earlier year entered with its own number: "Zápis
+// počátečního stavu" opens the entry on the number, the invoice is written
+// posted to 321000 with no posting offered, and its number a second time is
+// refused.
+TEST_F(AkceFPTest, AnOpeningBalanceInvoiceKeepsItsOwnNumberAndIsWrittenPosted)
+{
+    ASSERT_TRUE(otevri());
+    for (int pokus = 1; pokus <= 2; ++pokus) {
+        SCOPED_TRACE(pokus);
+        QAction* a = polozka("mnuF8A3");
+        ASSERT_TRUE(a);
+        program->odpovedi().clear();
+        a->trigger();
+        zpracuj();
+        ASSERT_TRUE(kniha->bF2) << vse();
+        EXPECT_EQ(kniha->PageControl1->tabText(1), u("Zápis PS"));
+        EXPECT_EQ(UzivatelskyProgram::fokus(), ramec()->DBEditA01B);
+        EXPECT_EQ(naObrazovce("FAKTURA"), QString());
+        EXPECT_EQ(naObrazovce("DATVYST"), QString());
+        napis("FAKTURA", u("20250099"));
+        napis("DATVYST", u("15.12.2025"));
+        napis("NAZEV", u("Dodavatel Loňský"));
+        napis("VARSYM", u("99"));
+        radek(u("310"), u("1000"), u("Služby"));
+        program->odpovedi().clear();
+        UzivatelskyProgram::klikni(kniha->btnZapsat);
+        zpracuj();
+        if (pokus == 2) break;
+        EXPECT_FALSE(zpravy().contains(u("Zaúčtovat fakturu ?"))) << vse();
+        EXPECT_EQ(radky(u("select FAKTURA, DATVYST, ZAUCT, UCETUC, NAZEV from H021")),
+                  QStringList{u("20250099|15.12.2025|A|321000|Dodavatel Loňský")})
+            << vse();
+        EXPECT_EQ(radky(u("select TEXT from H072 where FAKTURA = 20250099")), QStringList{u("Zápis poč.stavu faktury ")});
+        // the next invoice the book starts is an ordinary one again
+        if (kniha->bF2) {
+            EXPECT_EQ(kniha->PageControl1->tabText(1), u("Detail"));
+            UzivatelskyProgram::klikni(kniha->btnZrusit);
+            zpracuj();
+        }
+    }
+    EXPECT_TRUE(zpravy().contains(u("Faktura číslo 20250099 již existuje !\rOpravte číslo faktury !"))) << vse();
+    EXPECT_EQ(hodnota(u("select count(*) from H021")), u("1"));
+    EXPECT_TRUE(kniha->bF2);
+}
+
 // Every command of the menu does its work or stands disabled saying what
 // comes; the book's settings button stands disabled saying what comes.
 TEST_F(AkceFPTest, EveryCommandOfTheMenuWorksOrSaysWhatComes)
@@ -252,7 +297,7 @@ TEST_F(AkceFPTest, EveryCommandOfTheMenuWorksOrSaysWhatComes)
         if (a->isEnabled()) zapnute << a->objectName();
         else EXPECT_TRUE(a->toolTip().contains(u("přijde")) || a->toolTip().contains(u("přijdou"))) << a->text().toStdString();
     }
-    EXPECT_EQ(zapnute, (QStringList{u("mnuF8A1"), u("mnuF8A2"), u("mnuF8A5"), u("mnuF8_A51"), u("mnuF8_Kontrola"),
+    EXPECT_EQ(zapnute, (QStringList{u("mnuF8A1"), u("mnuF8A2"), u("mnuF8A3"), u("mnuF8A5"), u("mnuF8_A51"), u("mnuF8_Kontrola"),
                                     u("mnuF8_Schvaleni"), u("mnuF8_RozdilObdobiKH"), u("mnuF8_OpravaObdobiKH")}));
     EXPECT_FALSE(kniha->btnCF10->isEnabled());
     EXPECT_TRUE(kniha->btnCF10->toolTip().contains(u("přijde"))) << kniha->btnCF10->toolTip().toStdString();
