@@ -76,6 +76,22 @@ void ZapisUcetZauctovani(TTransakceKnihy& t, const std::vector<int64_t>& faktury
     }
 }
 
+void VymazFaktury(TTransakceKnihy& t, const std::vector<int64_t>& faktury)
+{
+    for (const int64_t f : faktury)
+        for (const char* sql : {"delete from H022 where Faktura = :Faktura", "delete from H021 where Faktura = :Faktura"}) {
+            db::Query q(t.rok, QLatin1String(sql));
+            q.ParamByName(QStringLiteral("Faktura")).setInt64(f);
+            t.Proved(q);
+        }
+}
+
+QString OtazkaVymazu(const QString& cil)
+{
+    return QStringLiteral("Opravdu chcete provést výmaz ") + cil + QStringLiteral(" ?\r")
+           + QStringLiteral("Tato akce je nevratná ! Vymazané faktury nelze obnovit !");
+}
+
 QStringList FakturyRozdilnehoObdobiKH(db::Database& d, int obdobiDPH)
 {
     QStringList v;

@@ -38,6 +38,11 @@ inline const QString textChybnyUcetFP = QStringLiteral("Chybné zadání účtu 
 // "Oprava účtu zaúčtování faktury -> " + account written by user `cu`.
 void ZapisUcetZauctovani(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& ucet, int cu);
 
+// Every invoice of `faktury` deleted with its lines (nothing else of it is touched).
+void VymazFaktury(TTransakceKnihy& t, const std::vector<int64_t>& faktury);
+// The question before it.
+QString OtazkaVymazu(const QString& cil);
+
 // The invoices of VAT period `obdobiDPH` whose control-statement period
 // differs from it, in number order. Throws on a database failure.
 QStringList FakturyRozdilnehoObdobiKH(db::Database& d, int obdobiDPH);

@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSet>
 #include <QTabWidget>
 #include <optional>
 #include "accounting/fakturyp/akcefp.h"
@@ -69,7 +70,7 @@ void TFormU12::postavAkce()
         if (!porizuje()) OpravaPSuhradKnihy(*this);
     });
     ps->setObjectName(QStringLiteral("mnuF8_A51"));
-    mnuF8A6 = pozdeji("mnuF8A6", "Zrušit (vymazat) fakturu", "Výmaz faktur přijde s dalším vydáním");
+    mnuF8A6 = akce("mnuF8A6", QStringLiteral("Zrušit (vymazat) fakturu"), &TFormU12::mnuF8A6Click);
     pozdeji("mnuF8_PripojDok", "Připojit dokument", "Připojení dokumentu k faktuře přijde s dalším vydáním");
     pozdeji("mnuF8_Bonusy", "Vytvořit opravné faktury - bonusy", "Opravné faktury - bonusy přijdou s dalším vydáním");
     mnuF8_Kontrola = akce("mnuF8_Kontrola", QStringLiteral("Vybrat faktury ke kontrole"), &TFormU12::mnuF8_KontrolaClick);
@@ -284,4 +285,56 @@ void TFormU12::KonecZapisuPS()
     FrameUF2->DBEditA01B->setReadOnly(true);
     FrameUF2->DBEditA01B->setFocusPolicy(Qt::NoFocus);
     FrameUF2->DBEditUcetUc->setPalette(paletaUctuPS_);
+}
+
+void TFormU12::mnuF8A6Click()
+{
+    if (porizuje()) return;
+    if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("FX"))) {
+        ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro výmaz faktur !"));
+        return;
+    }
+    const std::vector<int64_t> faktury = cilAkce();
+    if (faktury.empty()) return;
+    const QString cil = fp::TextCileAkce(faktury, !f5key.isEmpty());
+    if (!ui::QuestionDefaultNo(fp::OtazkaVymazu(cil))) return;
+    // Where the list stands afterwards: the row after the last invoice
+    // deleted, or the one before the first when that was the list's end.
+    QString naRadek;
+    pFIBDataSet1->FetchAll();
+    const QSet<QString> mazane = [&] {
+        QSet<QString> m;
+        for (const int64_t f : faktury) m.insert(QString::number(f));
+        return m;
+    }();
+    int posledni = -1, prvni = -1;
+    QStringList cisla;
+    for (int i = 0; i < pFIBDataSet1->RecordCount(); ++i) {
+        pFIBDataSet1->setCurrent(i);
+        cisla << pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).trimmed();
+        if (mazane.contains(cisla.last())) {
+            if (prvni < 0) prvni = i;
+            posledni = i;
+        }
+    }
+    for (int i = posledni + 1; i < cisla.size() && naRadek.isEmpty(); ++i)
+        if (!mazane.contains(cisla.at(i))) naRadek = cisla.at(i);
+    for (int i = prvni - 1; i >= 0 && naRadek.isEmpty(); --i)
+        if (!mazane.contains(cisla.at(i))) naRadek = cisla.at(i);
+    QStringList seznam;
+    for (const int64_t f : faktury) seznam << QString::number(f);
+    TUkonKnihy u;
+    u.zmena = QStringLiteral("TFormU12.mnuF8A6Click");
+    u.popis = QStringLiteral("Výmaz faktur");
+    u.seznam = seznam.join(QLatin1Char(','));
+    u.rutina = QStringLiteral("TFormU12.mnuF8A6Click");
+    u.tabulkaChyby = QStringLiteral("H021");
+    u.zprava = QStringLiteral("Nepodařilo se provést výmaz ") + cil + QStringLiteral(" !");
+    u.prace = [faktury](TTransakceKnihy& t) { fp::VymazFaktury(t, faktury); };
+    if (!ProvedUkon(u)) return;
+    OznacKlice({});
+    AfterOznac(false);
+    btnObnovitClick(nullptr);
+    if (!naRadek.isEmpty()) pFIBDataSet1->Locate(QStringLiteral("FAKTURA"), {naRadek});
+    ui::ShowMessage(QStringLiteral("Výmaz ") + cil + QStringLiteral(" byl proveden !"));
 }

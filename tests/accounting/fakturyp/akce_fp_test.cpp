@@ -280,6 +280,46 @@ TEST_F(AkceFPTest, AnOpeningBalanceInvoiceKeepsItsOwnNumberAndIsWrittenPosted)
     EXPECT_TRUE(kniha->bF2);
 }
 
+// The marked invoices deleted with their lines after a warning whose Enter
+// says No; the list stands on the invoice after them; the change log names
+// what went.
+TEST_F(AkceFPTest, TheMarkedInvoicesAreDeletedWithTheirLinesOnlyAfterAYes)
+{
+    const QString n1 = novaFaktura(u("Dodavatel Alfa"));
+    const QString n2 = novaFaktura(u("Dodavatel Beta"));
+    const QString n3 = novaFaktura(u("Dodavatel Gama"));
+    ASSERT_EQ(hodnota(u("select count(*) from H022")), u("3")) << vse();
+    for (const QString& n : {n1, n2}) {
+        ASSERT_TRUE(kniha->pFIBDataSet1->Locate(u("FAKTURA"), {n}));
+        zpracuj();
+        kniha->DBGrid1->setFocus();
+        klavesa(Qt::Key_Space);
+    }
+    ASSERT_EQ(kniha->f5key.size(), 2);
+    QAction* a = polozka("mnuF8A6");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->text(), u("Zrušit (vymazat) označené (2) faktury"));
+    const QString otazka =
+        u("Opravdu chcete provést výmaz označených (2) faktur ?\rTato akce je nevratná ! Vymazané faktury nelze obnovit !");
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Ok);   // Enter: the warning's No
+    a->trigger();
+    zpracuj();
+    EXPECT_EQ(zpravy(), QStringList{otazka});
+    EXPECT_EQ(hodnota(u("select count(*) from H021")), u("3"));
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);
+    a->trigger();
+    zpracuj();
+    EXPECT_EQ(zpravy(), (QStringList{otazka, u("Výmaz označených (2) faktur byl proveden !")}));
+    EXPECT_EQ(radky(u("select FAKTURA from H021")), QStringList{n3});
+    EXPECT_EQ(radky(u("select distinct FAKTURA from H022")), QStringList{n3});
+    EXPECT_TRUE(kniha->f5key.isEmpty());
+    EXPECT_EQ(kniha->pFIBDataSet1->FieldText(u("FAKTURA")).trimmed(), n3);
+    EXPECT_EQ(hodnota(u("select SEZNAMZMEN from H005 where ZMENA = 'TFormU12.mnuF8A6Click' and POPISZMENY = 'Výmaz faktur'")),
+              n1 + u(",") + n2);
+}
+
 // Every command of the menu does its work or stands disabled saying what
 // comes; the book's settings button stands disabled saying what comes.
 TEST_F(AkceFPTest, EveryCommandOfTheMenuWorksOrSaysWhatComes)
@@ -297,7 +337,7 @@ TEST_F(AkceFPTest, EveryCommandOfTheMenuWorksOrSaysWhatComes)
         if (a->isEnabled()) zapnute << a->objectName();
         else EXPECT_TRUE(a->toolTip().contains(u("přijde")) || a->toolTip().contains(u("přijdou"))) << a->text().toStdString();
     }
-    EXPECT_EQ(zapnute, (QStringList{u("mnuF8A1"), u("mnuF8A2"), u("mnuF8A3"), u("mnuF8A5"), u("mnuF8_A51"), u("mnuF8_Kontrola"),
+    EXPECT_EQ(zapnute, (QStringList{u("mnuF8A1"), u("mnuF8A2"), u("mnuF8A3"), u("mnuF8A5"), u("mnuF8_A51"), u("mnuF8A6"), u("mnuF8_Kontrola"),
                                     u("mnuF8_Schvaleni"), u("mnuF8_RozdilObdobiKH"), u("mnuF8_OpravaObdobiKH")}));
     EXPECT_FALSE(kniha->btnCF10->isEnabled());
     EXPECT_TRUE(kniha->btnCF10->toolTip().contains(u("přijde"))) << kniha->btnCF10->toolTip().toStdString();
