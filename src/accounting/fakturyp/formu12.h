@@ -113,6 +113,8 @@ public:
     // its number typed; KonecZapisuPS ends what it changed on the detail.
     void mnuF8A3Click();
     void KonecZapisuPS();
+    // "Vytvořit poč.stav saldokonta (321)": the supplier ledger's opening items anew.
+    void mnuF8A4Click();
     // "Zrušit (vymazat) fakturu": the marked invoices, or the current one, deleted with their lines.
     void mnuF8A6Click();
     // "Označit faktury s rozdílným období KH" of a VAT period typed, and

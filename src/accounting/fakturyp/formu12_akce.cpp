@@ -16,12 +16,14 @@
 #include "accounting/fakturyp/formu12.h"
 #include "accounting/fakturyp/frameuf2.h"
 #include "platform/memtable/memtable.h"
+#include "accounting/saldokonto.h"
 #include "accounting/uhrady.h"
 #include "books/seznamknihy.h"
 #include "books/sluzbaknihy.h"
 #include "shared/context/datamodule1.h"
 #include "shared/journal/denik.h"
 #include "shared/records/tu001.h"
+#include "shared/text/dates.h"
 #include "platform/ui.h"
 #include "shared/context/th002.h"
 #include "shared/startup/formh02.h"
@@ -63,8 +65,7 @@ void TFormU12::postavAkce()
     mnuF8A1 = akce("mnuF8A1", fp::TextPolozkyZauctovani(QString()), &TFormU12::mnuF8A1Click);
     mnuF8A2 = akce("mnuF8A2", QStringLiteral("Nastavit znak"), &TFormU12::mnuF8A2Click);
     akce("mnuF8A3", QStringLiteral("Zápis počátečního stavu"), &TFormU12::mnuF8A3Click);
-    mnuF8A4 = pozdeji("mnuF8A4", "Vytvořit poč.stav saldokonta (321)",
-                      "Počáteční stav saldokonta závazků přijde s dalším vydáním");
+    mnuF8A4 = akce("mnuF8A4", QStringLiteral("Vytvořit poč.stav saldokonta (321)"), &TFormU12::mnuF8A4Click);
     mnuF8A5 = akce("mnuF8A5", QStringLiteral("Oprava účtu (321) zaúčtování faktury"), &TFormU12::mnuF8A5Click);
     QAction* ps = MenuF8->addAction(QStringLiteral("Opravit poč.stav úhrad podle archivu"), this, [this] {
         if (!porizuje()) OpravaPSuhradKnihy(*this);
@@ -337,4 +338,21 @@ void TFormU12::mnuF8A6Click()
     btnObnovitClick(nullptr);
     if (!naRadek.isEmpty()) pFIBDataSet1->Locate(QStringLiteral("FAKTURA"), {naRadek});
     ui::ShowMessage(QStringLiteral("Výmaz ") + cil + QStringLiteral(" byl proveden !"));
+}
+
+void TFormU12::mnuF8A4Click()
+{
+    if (porizuje() || TH002.JU) return;
+    if (FormH02 && !FormH02->PravoTab(QStringLiteral("H052"), QStringLiteral("FX"))) {
+        ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro zápis do účetního deníku !"));
+        return;
+    }
+    if (!ui::QuestionDefaultNo(QStringLiteral("Opravdu chcete přepsat poč.stav saldokonta ?"))) return;
+    // The supplier ledger's rows of earlier years made anew from the invoices
+    // not settled on 1 January, as the journal's ledger page makes them.
+    const int rok = TU001.Rok;
+    const TVysledekUkonu v = saldokonto::PocatecniStav(DataModule1->pFIBDBData, QStringLiteral("321"), rok, QDate(rok, 1, 1),
+                                                       [](const QDate& d) { return int(VratObdobiUc(d)); });
+    ui::ShowMessage(v.hotovo() ? QStringLiteral("Byl vytvořen počáteční stav saldokonta závazků !")
+                    : v.zprava.isEmpty() ? QStringLiteral("Poč.stav saldokonta se nepodařilo zapsat !") : v.zprava);
 }

@@ -278,6 +278,23 @@ TEST_F(AkceFPTest, AnOpeningBalanceInvoiceKeepsItsOwnNumberAndIsWrittenPosted)
     EXPECT_TRUE(zpravy().contains(u("Faktura číslo 20250099 již existuje !\rOpravte číslo faktury !"))) << vse();
     EXPECT_EQ(hodnota(u("select count(*) from H021")), u("1"));
     EXPECT_TRUE(kniha->bF2);
+    UzivatelskyProgram::klikni(kniha->btnZrusit);
+    zpracuj();
+    program->odpovedi().clear();
+
+    // The supplier ledger's opening items: the old invoice unpaid on 1 January, in its year.
+    ASSERT_FALSE(kniha->bF2 || kniha->bF9);
+    QAction* saldo = polozka("mnuF8A4");
+    ASSERT_TRUE(saldo);
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);
+    saldo->trigger();
+    zpracuj();
+    EXPECT_EQ(zpravy(), (QStringList{u("Opravdu chcete přepsat poč.stav saldokonta ?"),
+                                    u("Byl vytvořen počáteční stav saldokonta závazků !")}));
+    EXPECT_EQ(radky(u("select UCET, FAKTURA, ZDROJ, DOKLAD, ROK, OBDOBI, MD, DAL from H054")),
+              QStringList{u("321000|20250099|FP|20250099|2025|202512|0|1210")})
+        << radky(u("select UCET, FAKTURA, ZDROJ, DOKLAD, ROK, OBDOBI, MD, DAL from H054")).join(u("; ")).toStdString();
 }
 
 // The marked invoices deleted with their lines after a warning whose Enter
@@ -337,7 +354,7 @@ TEST_F(AkceFPTest, EveryCommandOfTheMenuWorksOrSaysWhatComes)
         if (a->isEnabled()) zapnute << a->objectName();
         else EXPECT_TRUE(a->toolTip().contains(u("přijde")) || a->toolTip().contains(u("přijdou"))) << a->text().toStdString();
     }
-    EXPECT_EQ(zapnute, (QStringList{u("mnuF8A1"), u("mnuF8A2"), u("mnuF8A3"), u("mnuF8A5"), u("mnuF8_A51"), u("mnuF8A6"), u("mnuF8_Kontrola"),
+    EXPECT_EQ(zapnute, (QStringList{u("mnuF8A1"), u("mnuF8A2"), u("mnuF8A3"), u("mnuF8A4"), u("mnuF8A5"), u("mnuF8_A51"), u("mnuF8A6"), u("mnuF8_Kontrola"),
                                     u("mnuF8_Schvaleni"), u("mnuF8_RozdilObdobiKH"), u("mnuF8_OpravaObdobiKH")}));
     EXPECT_FALSE(kniha->btnCF10->isEnabled());
     EXPECT_TRUE(kniha->btnCF10->toolTip().contains(u("přijde"))) << kniha->btnCF10->toolTip().toStdString();
