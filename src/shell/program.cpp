@@ -15,10 +15,30 @@
 #include "platform/zip.h"
 #include "reports/spoustectisku.h"
 #include "reports/vystupy_instalace.h"
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QStandardPaths>
+#include <QTranslator>
+
+namespace {
+
+// Qt's Czech catalogue: the program folder's own "translations" first (an
+// installation that brings its Qt along), then the system's Qt translations.
+// Without it Qt's own buttons and dialogs stay in English.
+std::unique_ptr<QTranslator> nactiPrekladQt(const QString& programDir)
+{
+    auto t = std::make_unique<QTranslator>();
+    for (const QString& slozka : {programDir + QStringLiteral("translations"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)})
+        if (t->load(QStringLiteral("qtbase_cs"), slozka) && QCoreApplication::installTranslator(t.get())) return t;
+    return nullptr;
+}
+
+} // namespace
 
 Program::Program(const QString& programDir, const QString& parametr)
 {
+    // Before any window: the texts Qt itself writes are Czech from the first one on.
+    prekladQt_ = nactiPrekladQt(programDir);
     // The modules' rules for their books' tables are in place before any book opens.
     RegistrujKnihyModulu();
     // The print-input dialogs check typed values through the value picker.

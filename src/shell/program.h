@@ -12,6 +12,7 @@ class TDataModule2;
 class TDataModule3;
 class TFormH01;
 class TFormH02;
+class QTranslator;
 
 class Program {
 public:
@@ -25,6 +26,8 @@ public:
     TFormH02& h02() const { return *h02_; }
 
 private:
+    // Qt's own texts (the standard buttons, the file dialogs, the edits' menus) in Czech.
+    std::unique_ptr<QTranslator> prekladQt_;
     std::unique_ptr<TDataModule1> dm_;
     std::unique_ptr<TDataModule2> dm2_;   // the zip component
     std::unique_ptr<TDataModule3> dm3_;   // the SFTP client

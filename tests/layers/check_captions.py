@@ -90,8 +90,26 @@ OWN_TITLES = {
 
 
 def template_files(root):
+    """The template scripts the build applies: those a folder's order.txt
+    lists (a script it does not list makes nothing, so its layouts and
+    captions count for no grid), each once; a folder without a list gives
+    every script it holds."""
+    seen = set()
     for folder in TEMPLATE_FOLDERS:
-        for path in sorted(glob.glob(os.path.join(root, folder, "*.sql"))):
+        base = os.path.join(root, folder)
+        order = os.path.join(base, "order.txt")
+        if os.path.isfile(order):
+            paths = []
+            for line in read(order).splitlines():
+                name = line.split("#", 1)[0].strip()
+                if name:
+                    paths.append(os.path.normpath(os.path.join(base, name)))
+        else:
+            paths = sorted(glob.glob(os.path.join(base, "*.sql")))
+        for path in paths:
+            if path in seen or not os.path.isfile(path):
+                continue
+            seen.add(path)
             yield os.path.relpath(path, root).replace(os.sep, "/"), path
 
 
@@ -300,6 +318,11 @@ SAMPLE = {
     "db/data/kniha.sql":
         "CREATE TABLE X001 (\n  KCBD NUMERIC(18,2),\n  MJ VARCHAR(5),\n  ZBYVACM NUMERIC(18,2), -- what is left\n"
         "  NAZEV VARCHAR(40)\n);\nALTER TABLE X001 ADD OBRATCM NUMERIC(18,2);\n",
+    "db/syst/order.txt": "# applied in this order\nshell.sql\n../data/kniha.sql\nkniha.sql\n",
+    "db/data/order.txt": "kniha.sql\n",
+    # written but applied by no order: its layout makes no grid
+    "db/syst/stara.sql":
+        "INSERT INTO HCD1 (TABULKA, PORADI, FIELDNAME, TITLECAPTION) VALUES ('X005', 10, 'KCBD', 'Základ');\n",
     "db/syst/kniha.sql":
         "INSERT INTO HCD1 (TABULKA, PORADI, FIELDNAME, TITLECAPTION) VALUES ('X001', 10, 'KCBD', 'Základ');\n"
         "INSERT INTO HCD1 (TABULKA, PORADI, FIELDNAME, TITLECAPTION) VALUES ('X001', 20, 'MJ', 'MJ');\n"

@@ -192,5 +192,20 @@ TEST_F(FakturaVydana, PrepocetDphOnTheFirstLineBeingTypedSplitsItAndAddsNoLine)
     EXPECT_EQ(naObrazovce("FAKTCELK"), u("3630,00"));
 }
 
+// A new invoice of today (2026) has one reduced rate: the totals under the
+// lines show the basic and the reduced row, never a second 12 % row.
+TEST_F(FakturaVydana, AnInvoiceOfTodayShowsOneReducedRate)
+{
+    ASSERT_NO_FATAL_FAILURE(novaFaktura());
+    ASSERT_GE(kniha->U223.FieldByName(u("DATDPH")).AsDate().year(), 2024);
+    auto* s1 = f->findChild<QLabel*>(u("LabelSazba1"));
+    auto* s3 = f->findChild<QLabel*>(u("LabelSazba3"));
+    ASSERT_TRUE(s1 && s3);
+    EXPECT_EQ(s1->text(), u("Snížená sazba 12%"));
+    EXPECT_TRUE(s1->isVisibleTo(f));
+    EXPECT_FALSE(s3->isVisibleTo(f)) << s3->text().toStdString();
+    for (const char* pole : {"KCBD3", "KCDPH3", "KCCEL3"}) EXPECT_FALSE(f->EditPole(u(pole))->isVisibleTo(f)) << pole;
+}
+
 } // namespace fakturavydana
 

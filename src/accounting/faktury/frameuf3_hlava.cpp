@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTimer>
 #include "accounting/faktury/frameuf3.h"
+#include "accounting/fakturyp/kontrolafp.h"
 #include "accounting/faktury/porizenifv.h"
 #include "documents/pravidladph.h"
 #include "platform/format.h"
@@ -179,6 +180,14 @@ void TFrameUF3::NastavPopiskySazeb()
         if (lblSazba1_[i]) lblSazba1_[i]->setText(QStringLiteral("Snížená sazba ") + sazba(dph1) + QStringLiteral("%"));
     }
     if (lblSazba3_) lblSazba3_->setText(QStringLiteral("2.snížená sazba ") + sazba(dph3) + QStringLiteral("%"));
+    // The second reduced row only where the VAT date has a second reduced
+    // rate of its own (from 2015 to 2023); an invoice whose band holds
+    // amounts shows them whatever its date.
+    const bool pasmo3 = DSA1 && maRadek(DSA1) && (!castka(*DSA1, "KCBD3").isZero() || !castka(*DSA1, "KCDPH3").isZero());
+    const bool ukazat = fp::MaDruhouSnizenouSazbu(dph1, dph3) || pasmo3;
+    if (lblSazba3_) lblSazba3_->setVisible(ukazat);
+    for (const char* p : {"KCBD3", "KCDPH3", "KCCEL3"})
+        if (QLineEdit* e = EditPole(QLatin1String(p))) e->setVisible(ukazat);
 }
 
 void TFrameUF3::UkazStavUhrad()

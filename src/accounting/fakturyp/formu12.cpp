@@ -21,6 +21,8 @@
 #include "accounting/uhradyfaktur/formud5.h"
 #include "accounting/zauctovanifaktury.h"
 #include "documents/bufferdokladu.h"
+#include "documents/obchod/dphradku.h"
+#include "accounting/fakturyp/kontrolafp.h"
 #include "books/sloupce.h"
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
@@ -44,6 +46,7 @@ TFormU12::TFormU12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     Tabulka = "H021";
     postavTlacitka();
     postavSchvalovani();
+    postavAkce();
     postavKlavesy();
     UkazSoucetZnacek();
     // The detail shows the list's invoice while browsing.
@@ -216,6 +219,20 @@ void TFormU12::postavRamec()
                 upravovanySloupecSplatek_ = i.isValid() ? i.column() : -1;
                 UkazSouctySplatek();
             });
+    // A line's rate is one the invoice's VAT date knows: an account typed
+    // into the rate's cell ("21501000") is refused, the line keeps its rate.
+    f->KontrolaBunky = [this](const QString& pole, const QVariant& hodnota) -> QString {
+        if (pole != QLatin1String("SAZBADPH") || U221.IsEmpty()) return {};
+        const QString typ = U222.isActive() && !U222.IsEmpty() ? U222.TextPole(QStringLiteral("TYPDPH")).trimmed() : QString();
+        fp::SazbyFaktury s;
+        s.zakladni = U221.CastkaPole(QStringLiteral("DPH2"));
+        s.snizena = U221.CastkaPole(QStringLiteral("DPH1"));
+        s.druhaSnizena = U221.CastkaPole(QStringLiteral("DPH3"));
+        s.sazbaTypu = obchod::SazbaTypuDPH(typ, obchod::TridaTypuDPH(typ), S003);
+        const Currency sazba =
+            hodnota.metaType() == QMetaType::fromType<Currency>() ? hodnota.value<Currency>() : Currency::fromDouble(hodnota.toDouble());
+        return fp::KontrolaSazbyRadku(sazba, s);
+    };
     f->PredOdchodemKlavesou = [this](const QString& pole, const QString& text) {
         return pole != QLatin1String("VARSYM") || KontrolujVarSym(text);
     };
@@ -275,6 +292,7 @@ void TFormU12::DetailSetFocus()
 
 void TFormU12::StartProhlizeni()
 {
+    KonecZapisuPS();
     btnZrusit->setText(QStringLiteral("STORNO"));
     Panel2->setVisible(true);
     if (FrameUF2) {

@@ -5,8 +5,11 @@
 // VAT recapitulation), in which an invoice is shown, entered, copied and
 // corrected. The window is thin: what it reads, computes and writes lives in
 // the services beside it (sluzbafp.h, zapisfp.h, stornofp.h).
+#include <QPalette>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <vector>
 #include "books/formh90.h"
 #include "documents/ts003.h"
 #include "platform/currency.h"
@@ -22,6 +25,7 @@ class QAction;
 class QShortcut;
 class QModelIndex;
 class TDotazyUkonu;
+struct TTransakceKnihy;
 
 class TFormU12 : public TFormH90 {
     Q_OBJECT
@@ -94,6 +98,29 @@ public:
 
     // ---- control and approval (formu12_schvaleni.cpp)
     QAction *mnuF8_Kontrola = nullptr, *mnuF8_Schvaleni = nullptr;
+
+    // ---- the action menu (formu12_akce.cpp)
+    QAction *mnuF8A1 = nullptr, *mnuF8A2 = nullptr, *mnuF8A4 = nullptr, *mnuF8A5 = nullptr, *mnuF8A6 = nullptr;
+    // Before the menu opens: the posting state's caption by the current
+    // invoice, the ledger's commands of a double-entry firm, the delete's caption.
+    void MenuF8Popup();
+    // "Nastavit zaúčtování", "Nastavit znak", "Oprava účtu (321) zaúčtování
+    // faktury": the marked invoices, or the current one.
+    void mnuF8A1Click();
+    void mnuF8A2Click();
+    void mnuF8A5Click();
+    // "Zápis počátečního stavu": a new entry of an invoice of an earlier year,
+    // its number typed; KonecZapisuPS ends what it changed on the detail.
+    void mnuF8A3Click();
+    void KonecZapisuPS();
+    // "Vytvořit poč.stav saldokonta (321)": the supplier ledger's opening items anew.
+    void mnuF8A4Click();
+    // "Zrušit (vymazat) fakturu": the marked invoices, or the current one, deleted with their lines.
+    void mnuF8A6Click();
+    // "Označit faktury s rozdílným období KH" of a VAT period typed, and
+    // "Opravit období KH podle období DPH" of the marked invoices.
+    void mnuF8_RozdilObdobiKHClick();
+    void mnuF8_OpravaObdobiKHClick();
     void SchvalitZav(int stav);
     void ZamitnoutZav(int stav);
     // Adds steps: 1 a controller, 2 an approver (both picked), 9 the default approvers.
@@ -176,6 +203,16 @@ private:
     int rozdelenyRadek_ = -1;      // the line last split, and its base after the split
     Currency rozdelenyZaklad_;
     void postavSchvalovani();
+    void postavAkce();
+    int rozdilyObdobiDPH_ = 0;
+    // The number's and the account's look before an opening-balance entry changed it.
+    bool paletyPS_ = false;
+    QPalette paletaCislaPS_, paletaUctuPS_;   // the VAT period of the last selection of differing control-statement periods
+    std::vector<int64_t> cilAkce() const;
+    // One command's work through the runner, the list refreshed after it;
+    // false when it was refused or failed (the user was told).
+    bool provedAkci(const std::vector<int64_t>& faktury, const char* rutina, const QString& zprava,
+                    std::function<void(TTransakceKnihy&)> prace);
     void navratDoPrijemky();
     QList<int64_t> vybraneFaktury(QString& cil);
     void oznacFaktury(const QStringList& klice);

@@ -47,7 +47,7 @@ bool platce() { return TH002.PlatceDPH.str() != QLatin1String("N"); }
 void TFormU12::btnNovaClick(QObject* s)
 {
     PripravDetail();
-    zapisPS = false;
+    KonecZapisuPS();
     TFormH90::btnNovaClick(s);
 }
 
@@ -66,6 +66,9 @@ fp::Nacteni TFormU12::druhNacteni() const
 void TFormU12::StartPorizeni()
 {
     PripravDetail();
+    // Every entry, the one repeated after a write too, is an ordinary one
+    // until "Zápis počátečního stavu" makes it an opening-balance entry.
+    KonecZapisuPS();
     textZap = QStringLiteral("fakturu");
     opakujF2 = true;
     zapisAdr = false;

@@ -47,10 +47,7 @@ void TFormU12::postavSchvalovani()
     btnZamitnout->setToolTip(QStringLiteral("Nastaví u faktury příznak \"zamítnuto\""));
     connect(btnSchvalit, &QPushButton::clicked, this, [this] { SchvalitZav(1); });
     connect(btnZamitnout, &QPushButton::clicked, this, [this] { ZamitnoutZav(2); });
-    if (MenuF8) {
-        mnuF8_Kontrola = MenuF8->addAction(QStringLiteral("Vybrat faktury ke kontrole"), this, [this] { mnuF8_KontrolaClick(); });
-        mnuF8_Schvaleni = MenuF8->addAction(QStringLiteral("Vybrat faktury ke schválení"), this, [this] { mnuF8_SchvaleniClick(); });
-    }
+    // The selections of the invoices waiting for control or approval stand in the action menu (formu12_akce.cpp).
 }
 
 QList<int64_t> TFormU12::vybraneFaktury(QString& cil)

@@ -169,6 +169,8 @@ void TFrameUF2::vytvorHlavu()
     DBEditA01B->setGeometry(e1 + 45, 8, 100, 22);
     registruj(DBEditA01, "KNIHA");
     registruj(DBEditA01B, "FAKTURA");
+    // The number is typed only for an invoice of the opening balance; what is typed then goes into the head.
+    NavazEditHlavicky(DBEditA01B);
     auto* datum = new QLabel(QStringLiteral("Datum\nvystavení"), PanelA1);
     datum->setGeometry(e1 + 150, 2, 70, 30);
     edit(PanelA1, "DBEditA01C", "DATVYST", e1 + 220, 8, 85);
@@ -470,6 +472,15 @@ void TFrameUF2::NastavPopiskySazeb()
     lblSazba2_->setText(QStringLiteral("Základní sazba ") + sazba(dph2) + QStringLiteral("%"));
     lblSazba1_->setText(QStringLiteral("Snížená sazba ") + sazba(dph1) + QStringLiteral("%"));
     lblSazba3_->setText(QStringLiteral("2.snížená sazba ") + sazba(dph3) + QStringLiteral("%"));
+    // The second reduced row only where the VAT date has a second reduced
+    // rate of its own (from 2015 to 2023); an invoice whose band holds
+    // amounts shows them whatever its date.
+    const bool pasmo3 = DSA1 && maRadek(DSA1)
+                        && (!DSA1->CastkaPole(QStringLiteral("KCBD3")).isZero() || !DSA1->CastkaPole(QStringLiteral("KCDPH3")).isZero());
+    const bool ukazat = fp::MaDruhouSnizenouSazbu(dph1, dph3) || pasmo3;
+    lblSazba3_->setVisible(ukazat);
+    for (const char* p : {"KCBD3", "KCDPH3", "KCCEL3"})
+        if (QLineEdit* e = EditPole(QLatin1String(p))) e->setVisible(ukazat);
 }
 
 void TFrameUF2::ZamkniPolozky(bool zamknout)
@@ -521,10 +532,12 @@ void TFrameUF2::OdchodZHlavicky(QWidget* edit)
             if (ulozit) DSA1->Edit();
             DSA1->FieldByName(QStringLiteral("DPH2")).setAsCurrency(Currency::fromDouble(VratSazbuDPH1(d)));
             DSA1->FieldByName(QStringLiteral("DPH1")).setAsCurrency(Currency::fromDouble(VratSazbuDPH2(d)));
+            DSA1->FieldByName(QStringLiteral("DPH3")).setAsCurrency(Currency::fromDouble(VratSazbuDPH3(d)));
             if (ulozit) DSA1->Post();
             if (S003) {
                 S003->DPH2 = float(VratSazbuDPH1(d));
                 S003->DPH1 = float(VratSazbuDPH2(d));
+                S003->DPH3 = float(VratSazbuDPH3(d));
             }
         }
     }

@@ -1,4 +1,7 @@
 #include "accounting/fakturyp/kontrolafp.h"
+#include <QList>
+#include <QStringList>
+#include <algorithm>
 #include "books/provadecukonu.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -189,6 +192,24 @@ QString VarovaniJinehoRoku(const QDate& datVyst, int rok, const std::function<in
     return QStringLiteral("Faktura nebyla vystavena v roce ") + QString::number(rok) + QStringLiteral(" !\r")
            + QStringLiteral("Měla by se opravit v archivu a pak provést přenos faktur a úhrad !\r")
            + QStringLiteral("Opravdu chcete fakturu opravit ?");
+}
+
+bool MaDruhouSnizenouSazbu(Currency snizena, Currency druhaSnizena)
+{
+    return druhaSnizena > Currency() && druhaSnizena != snizena;
+}
+
+QString KontrolaSazbyRadku(Currency sazba, const SazbyFaktury& s)
+{
+    QList<Currency> sazby{Currency(), s.snizena, s.zakladni};
+    if (MaDruhouSnizenouSazbu(s.snizena, s.druhaSnizena)) sazby << s.druhaSnizena;
+    if (sazby.contains(sazba) || sazba == s.sazbaTypu) return {};
+    std::sort(sazby.begin(), sazby.end());
+    sazby.erase(std::unique(sazby.begin(), sazby.end()), sazby.end());
+    QStringList texty;
+    for (const Currency& c : std::as_const(sazby)) texty << format::formatCurrency(QStringLiteral("0.##"), c) + QStringLiteral(" %");
+    return QStringLiteral("Chybná sazba DPH \"") + format::formatCurrency(QStringLiteral("0.##"), sazba)
+           + QStringLiteral("\" !\rSazby DPH faktury: ") + texty.join(QStringLiteral(", ")) + QStringLiteral(".");
 }
 
 } // namespace fp

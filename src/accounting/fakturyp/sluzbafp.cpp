@@ -36,6 +36,18 @@ const MemFieldSpec kRamecRadku[] = {
     {"KOEFMJ", T::Currency, 0},   {"SKRYTA", T::SmallInt, 0},
 };
 
+// The lines' columns titled as the books' layouts title them: a grid of the
+// lines that no layout reached (a system database without it) still speaks
+// Czech, never the columns' names.
+const struct {
+    const char* pole;
+    const char* titulek;
+} kTitulkyRadku[] = {
+    {"RADEK", "Ř."},         {"TYPDPH", "Typ DPH"}, {"POPIS", "Popis"}, {"MNOZ", "Množství"},  {"MJ", "MJ"},
+    {"CENA", "Cena"},        {"KCBD", "Základ"},    {"SAZBADPH", "Sazba"}, {"KCDPH", "DPH"},   {"UCET", "Účet"},
+    {"STRED", "Středisko"},  {"ANAL", "Analytika"}, {"VYKON", "Výkon"}, {"ZAKAZKA", "Zakázka"}, {"KODPP", "Kód PDP"},
+};
+
 void kc(MemTable& t, const char* pole, Currency c) { t.FieldByName(QLatin1String(pole)).setAsCurrency(c); }
 Currency castka(const MemTable& t, const char* pole) { return doklad::CastkaZBufferu(t.FieldByName(QLatin1String(pole)).AsVariant()); }
 
@@ -73,6 +85,9 @@ bool DefinujU222(MemTable& u222)
     }
     for (const MemFieldSpec& p : kRamecRadku)
         if (!u222.hasField(QLatin1String(p.name))) u222.addField(QLatin1String(p.name), p.type, p.size);
+    for (const auto& t : kTitulkyRadku)
+        if (u222.hasField(QLatin1String(t.pole)))
+            u222.fieldDef(u222.fieldIndex(QLatin1String(t.pole))).displayLabel = QString::fromUtf8(t.titulek);
     // the amounts as the user reads and types them: "1 234,50", the rate "21"
     NastavFormatyPoli(u222);
     return true;

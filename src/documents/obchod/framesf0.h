@@ -97,6 +97,10 @@ public:
     // Called after a cell of the line being typed that its amounts depend on
     // was left (the owner shows the document's totals with it).
     std::function<void()> PoZmeneRadku;
+    // A value typed into a cell of the lines (its field in capitals, the
+    // value in the field's type), after the value was found one of its kind:
+    // the owner's message refusing it, empty when the line takes it.
+    std::function<QString(const QString& pole, const QVariant& hodnota)> KontrolaBunky;
 
     // ---- state read by owners
     int ukazPolx = 0, eb1 = 0;

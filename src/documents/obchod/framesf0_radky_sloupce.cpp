@@ -46,8 +46,8 @@ public:
     // cursor where it is.
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::setEditorData(editor, index);
         auto* e = qobject_cast<QLineEdit*>(editor);
+        QStyledItemDelegate::setEditorData(editor, index);
         auto* m = qobject_cast<const MemTableModel*>(index.model());
         if (!e || !m) return;
         // A refresh of an editor nothing was typed into yet (the line's
@@ -76,9 +76,11 @@ public:
         if (f < 0) return QStyledItemDelegate::setModelData(editor, model, index);
         const QString titulek = model->headerData(index.column(), Qt::Horizontal).toString();
         const obchod::VstupBunky v = obchod::ZkontrolujVstup(t->fieldDef(f), titulek, e->text());
-        if (!v.chyba.isEmpty()) {
+        const QString odmitnuti =
+            v.chyba.isEmpty() && ramec_->KontrolaBunky ? ramec_->KontrolaBunky(m->fieldName(index.column()).toUpper(), v.hodnota) : v.chyba;
+        if (!odmitnuti.isEmpty()) {
             ramec_->vstupOdmitnut_ = true;
-            ui::WarningBox(v.chyba);
+            ui::WarningBox(odmitnuti);
             return;
         }
         model->setData(index, v.hodnota, Qt::EditRole);

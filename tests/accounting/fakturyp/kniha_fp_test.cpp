@@ -6,7 +6,10 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 #include "books/seznamknihy.h"
 #include "fakturyptest.h"
 #include "platform/db/query.h"
@@ -184,6 +187,42 @@ TEST_F(KnihaFPTest, TheListAndTheLinesShowCzechTitlesAndAmounts)
     EXPECT_EQ(jakoSloupce(prohlizeni), QStringList());
 }
 
+// Every grid of the book as its user meets it, each titled in Czech, none by
+// a column's name: the list, the tabs of the detail under it (the lines, the
+// payments, the history), the detail's lines while browsing and while the
+// invoice is corrected, its schedule and its approvers.
+TEST_F(KnihaFPTest, EveryGridOfTheBookTitlesItsColumnsInCzech)
+{
+    const QString n = novaFaktura();
+    ASSERT_FALSE(n.isEmpty()) << vse();
+    ASSERT_TRUE(naFakturu(n));
+    const auto zkontroluj = [](const QTableView* g, const char* kde) {
+        SCOPED_TRACE(kde);
+        const QStringList t = titulky(g);
+        EXPECT_FALSE(t.isEmpty()) << g->objectName().toStdString();
+        EXPECT_LE(t.size(), 20) << g->objectName().toStdString() << ": " << t.join(u(", ")).toStdString();
+        EXPECT_TRUE(jakoSloupce(t).isEmpty()) << g->objectName().toStdString() << ": " << jakoSloupce(t).join(u(", ")).toStdString();
+    };
+    zkontroluj(kniha->DBGrid1, "the list");
+    ASSERT_TRUE(kniha->TabControlH1);
+    QStringList zalozky;
+    for (int i = 1; i < kniha->TabControlH1->count(); ++i) {
+        zalozky << kniha->TabControlH1->tabText(i);
+        QTest::mouseClick(kniha->TabControlH1, Qt::LeftButton, {}, kniha->TabControlH1->tabRect(i).center());
+        zpracuj();
+        const std::string kde = "the list's tab " + kniha->TabControlH1->tabText(i).toStdString();
+        zkontroluj(kniha->DBGrid2, kde.c_str());
+    }
+    EXPECT_EQ(zalozky, (QStringList{u("Položky"), u("Úhrady"), u("Historie")}));
+    testsupport::zalozka(kniha->PageControl1, u("Detail"));
+    zpracuj();
+    zkontroluj(ramec()->DBGridA2, "the detail's lines");
+    zkontroluj(ramec()->DBGridSplatky, "the schedule");
+    zkontroluj(ramec()->DBGridSchval, "the approvers");
+    ASSERT_TRUE(zacni(Qt::NoModifier, Qt::Key_F9)) << vse();
+    zkontroluj(ramec()->DBGridA2, "the lines being corrected");
+}
+
 TEST_F(KnihaFPTest, QuantitiesAreKeptWhenTheFirmKeepsThem)
 {
     TU001.FPZapisMnoz = 1;
@@ -280,22 +319,107 @@ TEST_F(KnihaFPTest, ACopyAsOneLineOutsideVatTakesTheCzkTotal)
 TEST_F(KnihaFPTest, TheRateCaptionsFollowTheVatDateAcross2013)
 {
     ASSERT_TRUE(zacni()) << vse();
+    // the rows of the totals box shown, by their captions; a second reduced
+    // rate only from 2015 to 2023
     const auto popisky = [this] {
         QStringList l;
         for (QLabel* p : ramec()->GroupSoucty->findChildren<QLabel*>())
-            if (p->text().contains(u("sazba"))) l << p->text();
+            if (p->text().contains(u("sazba")) && p->isVisibleTo(ramec()->GroupSoucty)) l << p->text();
         l.sort();
         return l.join('|').toStdString();
     };
     napis("DATDPH", u("31.12.2012"));
-    EXPECT_EQ(popisky(), "2.snížená sazba 12%|Snížená sazba 14%|Základní sazba 20%");
+    EXPECT_EQ(popisky(), "Snížená sazba 14%|Základní sazba 20%");
     napis("DATDPH", u("1.1.2013"));
-    EXPECT_EQ(popisky(), "2.snížená sazba 12%|Snížená sazba 15%|Základní sazba 21%");
+    EXPECT_EQ(popisky(), "Snížená sazba 15%|Základní sazba 21%");
     napis("DATDPH", u("31.2.2013"));
     // a date the calendar has not is refused where it is typed, and the head keeps its date
     EXPECT_TRUE(zpravy().contains(u("Chybné zadání datumu !"))) << vse();
     EXPECT_EQ(UzivatelskyProgram::fokus(), ramec()->EditPole(u("DATDPH")));
     EXPECT_EQ(kniha->U221.FieldByName(u("DATDPH")).AsDate(), QDate(2013, 1, 1));
+    napis("DATDPH", u("1.1.2015"));
+    EXPECT_EQ(popisky(), "2.snížená sazba 10%|Snížená sazba 15%|Základní sazba 21%");
+    EXPECT_TRUE(ramec()->EditPole(u("KCBD3"))->isVisibleTo(ramec()->GroupSoucty));
+    napis("DATDPH", u("1.1.2026"));
+    EXPECT_EQ(popisky(), "Snížená sazba 12%|Základní sazba 21%");
+    EXPECT_FALSE(ramec()->EditPole(u("KCBD3"))->isVisibleTo(ramec()->GroupSoucty));
+    EXPECT_FALSE(ramec()->EditPole(u("KCDPH3"))->isVisibleTo(ramec()->GroupSoucty));
+}
+
+// A new invoice of today (2026) has one reduced rate: the totals box shows
+// the basic and the reduced row, never a second 12 % row.
+TEST_F(KnihaFPTest, AnInvoiceOfTodayShowsOneReducedRate)
+{
+    ASSERT_TRUE(zacni()) << vse();
+    ASSERT_GE(kniha->U221.FieldByName(u("DATDPH")).AsDate().year(), 2024);
+    QStringList l;
+    for (QLabel* p : ramec()->GroupSoucty->findChildren<QLabel*>())
+        if (p->text().contains(u("sazba")) && p->isVisibleTo(ramec()->GroupSoucty)) l << p->text();
+    l.sort();
+    EXPECT_EQ(l, (QStringList{u("Snížená sazba 12%"), u("Základní sazba 21%")}));
+}
+
+// What is typed into a line's rate cell: a rate of the invoice's VAT date or
+// none is taken; an account that landed there, a rate of another year or an
+// absurd number is refused with a message, and the line keeps its rate and VAT.
+TEST_F(KnihaFPTest, ALinesRateIsOneOfTheInvoicesRatesOrRefused)
+{
+    struct Pripad {
+        const char* napsano;
+        bool prijato;
+        const char* sazba;   // the line's rate afterwards
+    };
+    const Pripad pripady[] = {
+        {"21501000", false, "21"}, {"501000", false, "21"}, {"15", false, "21"}, {"10", false, "21"},
+        {"-21", false, "21"},      {"12", true, "12"},      {"21", true, "21"},
+    };
+    ASSERT_NO_FATAL_FAILURE(napisFakturu());
+    MemTable& t = kniha->U222;
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.napsano);
+        t.Last();
+        program->odpovedi().clear();
+        bunka(u("SAZBADPH"), u(p.napsano));
+        const bool odmitnuto = zpravy().size() == 1 && zpravy().constFirst().startsWith(u("Chybná sazba DPH \"")) &&
+                               zpravy().constFirst().contains(u("0 %, 12 %, 21 %"));
+        EXPECT_EQ(odmitnuto, !p.prijato) << vse();
+        if (p.prijato) EXPECT_TRUE(zpravy().isEmpty()) << vse();
+        EXPECT_EQ(t.CastkaPole(u("SAZBADPH")), Currency::parse(QLatin1String(p.sazba)).value_or(Currency())) << vse();
+        if (!p.prijato) EXPECT_EQ(t.CastkaPole(u("KCDPH")).toString(2), u("210.00"));
+        // the rate of the line's own type again for the next case
+        if (t.CastkaPole(u("SAZBADPH")) != Currency::fromInt(21)) bunka(u("SAZBADPH"), u("21"));
+    }
+    EXPECT_EQ(naObrazovce("KCDPH2"), u("210,00")) << vse();
+}
+
+// The user's way into the rate cell: Enter after the base walks on to the
+// rate, whose cell opens with its rate selected; an account typed there
+// (meant for the account column) replaces the rate in the editor, is refused
+// with a message and never reaches the line: no "21501000".
+TEST_F(KnihaFPTest, AnAccountTypedWhereEnterLeftTheCursorIsRefusedByTheRateCell)
+{
+    ASSERT_TRUE(zacni()) << vse();
+    napis("NAZEV", u("Dodavatel Gama"));
+    napis("VARSYM", u("1001"));
+    QTableView* grid = ramec()->DBGridA2;
+    grid->setFocus();
+    zpracuj();
+    if (kniha->U222.state() == MemTable::State::Browse) kniha->U222.Append();
+    zpracuj();
+    bunka(u("TYPDPH"), u("310"));
+    bunka(u("POPIS"), u("Práce"));
+    bunka(u("KCBD"), u("1000"));
+    ASSERT_EQ(ramec()->DataSourceA2->fieldName(grid->currentIndex().column()).toUpper(), u("SAZBADPH"));
+    auto* editor = qobject_cast<QLineEdit*>(UzivatelskyProgram::fokus());
+    ASSERT_TRUE(editor && editor->parentWidget() == grid->viewport());
+    EXPECT_EQ(editor->selectedText(), editor->text());
+    program->odpovedi().clear();
+    UzivatelskyProgram::pis(u("501000"));
+    EXPECT_EQ(editor->text(), u("501000"));
+    klavesa(Qt::Key_Return);
+    EXPECT_EQ(zpravy(), QStringList{u("Chybná sazba DPH \"501000\" !\rSazby DPH faktury: 0 %, 12 %, 21 %.")});
+    EXPECT_EQ(kniha->U222.CastkaPole(u("SAZBADPH")), Currency::fromInt(21));
+    EXPECT_EQ(kniha->U222.CastkaPole(u("KCDPH")), Currency::fromInt(210));
 }
 
 TEST_F(KnihaFPTest, MarkingWarnsOfAnotherCurrencyOnceAndCountsOnlyWhatMayBeOrdered)

@@ -1,0 +1,56 @@
+#pragma once
+// The batch commands of the received-invoice book's action menu, without
+// widgets: the posting state, the user's mark and the posting account of
+// the marked invoices (or of the current one), each with its history row
+// where the book keeps one, and the control-statement period set to the VAT
+// period, in the runner's transactions; the invoices whose two periods differ.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct TTransakceKnihy;
+namespace db { class Database; }
+
+namespace fp {
+
+// The target's text in the questions and messages: "faktury 12" or
+// "označených (3) faktur"; for the posting state "faktury č. 12" or
+// "označených faktur (3)".
+QString TextCileAkce(const std::vector<int64_t>& faktury, bool oznacene);
+QString TextCileZauctovani(const std::vector<int64_t>& faktury, bool oznacene);
+
+// The posting state "A" or "N" of every invoice, with the history
+// "Oprava stavu zaúčtování faktury -> " + state written by user `cu`.
+void ZapisStavZauctovani(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& zauct, int cu);
+// The caption of the menu item by the current invoice's state.
+QString TextPolozkyZauctovani(const QString& zauct);
+
+// The user's mark of every invoice (the column keeps three characters).
+void ZapisZnak(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& znak);
+
+// A posting account of a received invoice: "000000" (none) or a six-digit
+// liability account above 310000 and below 400000.
+bool JeUcetZauctovaniFP(const QString& ucet);
+inline const QString textChybnyUcetFP = QStringLiteral("Chybné zadání účtu !");
+// The posting account of every invoice, with the history
+// "Oprava účtu zaúčtování faktury -> " + account written by user `cu`.
+void ZapisUcetZauctovani(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& ucet, int cu);
+
+// Every invoice of `faktury` deleted with its lines (nothing else of it is touched).
+void VymazFaktury(TTransakceKnihy& t, const std::vector<int64_t>& faktury);
+// The question before it.
+QString OtazkaVymazu(const QString& cil);
+
+// The invoices of VAT period `obdobiDPH` whose control-statement period
+// differs from it, in number order. Throws on a database failure.
+QStringList FakturyRozdilnehoObdobiKH(db::Database& d, int obdobiDPH);
+// A VAT period as typed into the selection: a period after 2016 (yyyymm), or nothing.
+std::optional<int> ObdobiVyberuKH(const QString& text);
+inline const QString textChybneObdobiKH = QStringLiteral("Chybně zadané období DPH !");
+// The control-statement period of every invoice of `faktury` that belongs to
+// VAT period `obdobiDPH` and differs from it becomes the VAT period.
+void OpravObdobiKH(TTransakceKnihy& t, int obdobiDPH, const std::vector<int64_t>& faktury);
+
+} // namespace fp
