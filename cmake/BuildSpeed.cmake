@@ -120,6 +120,14 @@ foreach(_ld mold lld gold)
   endif()
 endforeach()
 
+# Each of the hundred test and benchmark programs carries the line tables of
+# the whole library: kept compressed, a build tree needs a third of the disk
+# (debuggers read them so as they are).
+check_linker_flag(CXX "-Wl,--compress-debug-sections=zlib" KORVAN_HAVE_LD_COMPRESS)
+if(KORVAN_HAVE_LD_COMPRESS)
+  add_link_options($<$<CONFIG:RelWithDebInfo,Debug>:-Wl,--compress-debug-sections=zlib>)
+endif()
+
 # A program that borrows a precompiled header (REUSE_FROM) compiles its
 # AUTOMOC collection file with it too, and loading the header costs seconds
 # even when the file is empty, as it is for every test and benchmark program

@@ -320,15 +320,15 @@ TEST(UzivatelPenezniDenik, AEuroPaymentAtAHigherRateBooksItsExchangeDifferenceOn
     EXPECT_EQ(k->U042.CastkaPole(u("CASTKA")), Currency::fromInt(100));
 }
 
-// A firm that splits invoice payments by posting kinds (not a VAT payer, as a
-// fresh firm is): the amount of a line paying a received invoice, left with
+// A firm that splits invoice payments by posting kinds (not a VAT payer, as
+// typed in "Firmy"): the amount of a line paying a received invoice, left with
 // Enter, becomes one line per posting kind of the invoice's lines, each at its
 // base amount, the last one taking the rest of the payment.
 TEST(UzivatelPenezniDenik, APaymentLineIsSplitByThePostingKindsOfItsInvoice)
 {
     UzivatelskyProgram p;
     p.odpovedi().clear();
-    ASSERT_NO_FATAL_FAILURE(identitaFirmy(p, {{"JU", "A"}}));
+    ASSERT_NO_FATAL_FAILURE(identitaFirmy(p, {{"JU", "A"}, {"PLATCEDPH", "N"}}));
     ASSERT_NO_FATAL_FAILURE(novyBankovniUcet(p, {{"CISLOUCTU", QStringLiteral("2000145399")}, {"SMER", QStringLiteral("0800")}}));
     ASSERT_EQ(TH002.PlatceDPH.str(), u("N"));
     // The firm's setting as its parameters window stores it.
