@@ -108,6 +108,14 @@ std::optional<Currency> CastkaVKc(Currency castka, Currency kurz, Currency jedno
 // as 1). Nothing when it leaves an amount's range.
 std::optional<Currency> DPHZakladuVKc(Currency zaklad, Currency sazba, Currency kurz, Currency jednotky);
 
+// Whether a VAT date with these reduced rates has a second reduced rate of
+// its own: none before 2015, and from 2024 one reduced rate only, which the
+// second no longer repeats.
+inline bool MaDruhouSnizenouSazbu(Currency snizena, Currency druhaSnizena)
+{
+    return druhaSnizena > Currency() && druhaSnizena != snizena;
+}
+
 // ---- the bands
 // The head columns a line's base can go into.
 enum class Sloupec { KCND, KCBD10, KCBD11, KCBD12, KCBD13, KCBD14, KCBD1, KCBD2, KCBD3 };

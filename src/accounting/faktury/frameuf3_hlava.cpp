@@ -11,7 +11,6 @@
 #include <QTableView>
 #include <QTimer>
 #include "accounting/faktury/frameuf3.h"
-#include "accounting/fakturyp/kontrolafp.h"
 #include "accounting/faktury/porizenifv.h"
 #include "documents/pravidladph.h"
 #include "platform/format.h"
@@ -184,7 +183,7 @@ void TFrameUF3::NastavPopiskySazeb()
     // rate of its own (from 2015 to 2023); an invoice whose band holds
     // amounts shows them whatever its date.
     const bool pasmo3 = DSA1 && maRadek(DSA1) && (!castka(*DSA1, "KCBD3").isZero() || !castka(*DSA1, "KCDPH3").isZero());
-    const bool ukazat = fp::MaDruhouSnizenouSazbu(dph1, dph3) || pasmo3;
+    const bool ukazat = doklad::MaDruhouSnizenouSazbu(dph1, dph3) || pasmo3;
     if (lblSazba3_) lblSazba3_->setVisible(ukazat);
     for (const char* p : {"KCBD3", "KCDPH3", "KCCEL3"})
         if (QLineEdit* e = EditPole(QLatin1String(p))) e->setVisible(ukazat);

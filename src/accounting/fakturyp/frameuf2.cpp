@@ -477,7 +477,7 @@ void TFrameUF2::NastavPopiskySazeb()
     // amounts shows them whatever its date.
     const bool pasmo3 = DSA1 && maRadek(DSA1)
                         && (!DSA1->CastkaPole(QStringLiteral("KCBD3")).isZero() || !DSA1->CastkaPole(QStringLiteral("KCDPH3")).isZero());
-    const bool ukazat = fp::MaDruhouSnizenouSazbu(dph1, dph3) || pasmo3;
+    const bool ukazat = doklad::MaDruhouSnizenouSazbu(dph1, dph3) || pasmo3;
     lblSazba3_->setVisible(ukazat);
     for (const char* p : {"KCBD3", "KCDPH3", "KCCEL3"})
         if (QLineEdit* e = EditPole(QLatin1String(p))) e->setVisible(ukazat);

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 #include "books/provadecukonu.h"
+#include "documents/pravidladph.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/format.h"
@@ -194,15 +195,10 @@ QString VarovaniJinehoRoku(const QDate& datVyst, int rok, const std::function<in
            + QStringLiteral("Opravdu chcete fakturu opravit ?");
 }
 
-bool MaDruhouSnizenouSazbu(Currency snizena, Currency druhaSnizena)
-{
-    return druhaSnizena > Currency() && druhaSnizena != snizena;
-}
-
 QString KontrolaSazbyRadku(Currency sazba, const SazbyFaktury& s)
 {
     QList<Currency> sazby{Currency(), s.snizena, s.zakladni};
-    if (MaDruhouSnizenouSazbu(s.snizena, s.druhaSnizena)) sazby << s.druhaSnizena;
+    if (doklad::MaDruhouSnizenouSazbu(s.snizena, s.druhaSnizena)) sazby << s.druhaSnizena;
     if (sazby.contains(sazba) || sazba == s.sazbaTypu) return {};
     std::sort(sazby.begin(), sazby.end());
     sazby.erase(std::unique(sazby.begin(), sazby.end()), sazby.end());

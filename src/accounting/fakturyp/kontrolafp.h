@@ -76,11 +76,6 @@ HledaniDodavatele HledejDodavatele(db::Database& d, bool zapisPS, int64_t faktur
 inline const QString textDodavatelNenalezen =
     QStringLiteral("Dodavatel nenalezen v adresáři !\rZapsat dodavatele do adresáře ?");
 
-// Whether the VAT date of the head has a second reduced rate of its own
-// (`snizena` and `druhaSnizena` its reduced rates): none before 2015, and
-// from 2024 one reduced rate only, which the second no longer repeats.
-bool MaDruhouSnizenouSazbu(Currency snizena, Currency druhaSnizena);
-
 // A VAT rate typed into a line: none, or one of the rates the invoice's VAT
 // date knows (the basic, the reduced and a second reduced rate of its own),
 // or the rate the line's own VAT type gives. The message refusing any other,

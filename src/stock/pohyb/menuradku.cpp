@@ -1,4 +1,5 @@
 #include "stock/pohyb/menuradku.h"
+#include "documents/pravidladph.h"
 #include "platform/memtable/memtable.h"
 #include "shared/text/rounding.h"
 
@@ -50,7 +51,8 @@ std::vector<PolozkaNabidky> NabidkaRadku(const VstupNabidkyRadku& v)
     dej("mnuS092_4", txtMR("Vyhledat a pokrýt objednávku"));
     dej("mnuS092_42", TextSazbyRadku(v.zakladni));
     dej("mnuS092_43", TextSazbyRadku(v.snizena));
-    dej("mnuS092_43a", TextSazbyRadku(v.druhaSnizena));
+    // from 2024 the second reduced rate is the reduced rate itself: offered once
+    dej("mnuS092_43a", TextSazbyRadku(v.druhaSnizena)).viditelna = doklad::MaDruhouSnizenouSazbu(v.snizena, v.druhaSnizena);
     dej("mnuS092_44", txtMR("Položku vyúčtovat v režimu §92"));
     {
         PolozkaNabidky& p = dej("mnuS092_45", txtMR("Odečet zálohy, daň.dokladu k přijaté platbě"));

@@ -49,6 +49,18 @@ TEST(MenuRadku, VatPerLineTakesTheDocumentsRatesAndShowsThemInTheCaptions)
     EXPECT_EQ(texty.value("mnuS092_43"), u("Položku vyúčtovat se sazbou 12% DPH"));
     EXPECT_EQ(texty.value("mnuS092_43a"), u("Položku vyúčtovat se sazbou 10.5% DPH"));
     EXPECT_EQ(TextSazbyRadku(Currency()), u("Položku vyúčtovat se sazbou 0% DPH"));
+
+    // the second reduced rate is offered only where it is a rate of its own
+    const struct { const char* sniz; const char* druha; bool nabizena; } pripady[] = {
+        {"15", "10", true}, {"12", "12", false}, {"10", "0", false}};
+    for (const auto& c : pripady) {
+        VstupNabidkyRadku w;
+        w.zakladni = zakl;
+        w.snizena = kc(c.sniz);
+        w.druhaSnizena = kc(c.druha);
+        for (const PolozkaNabidky& p : NabidkaRadku(w))
+            if (p.jmeno == QLatin1String("mnuS092_43a")) EXPECT_EQ(p.viditelna, c.nabizena) << c.sniz << "/" << c.druha;
+    }
 }
 
 TEST(MenuRadku, HidingOnTheSalesDocumentFlipsPositionFiveOfPaddedFlags)

@@ -83,6 +83,17 @@ TEST(UzivatelProdejnaVolnyText, AFreeTextLineTakesItsVatRateAndIsSold)
     bunka(o->DBGrid1, r.shownCurrentRow(), "NAZEV", u("Oprava bot"));
     bunka(o->DBGrid1, r.shownCurrentRow(), "PCENA", u("100"));
     ASSERT_NO_FATAL_FAILURE(prikazRadku(o, "mnuS092_43"));
+    // a sale of today knows one reduced rate: the line's menu offers 12 % once
+    {
+        emit o->DBGrid1->customContextMenuRequested(o->DBGrid1->visualRect(o->DBGrid1->currentIndex()).center());
+        zpracuj();
+        QStringList sazby;
+        for (QAction* a : o->mnuS092->actions())
+            if (a->isVisible() && a->text().contains(u("% DPH"))) sazby << a->text();
+        o->mnuS092->hide();
+        zpracuj();
+        EXPECT_EQ(sazby.filter(u("12% DPH")).size(), 1) << sazby.join(u(" | ")).toStdString();
+    }
     // Down to the next line; the sharpening left at the basic rate
     o->DBGrid1->setFocus();
     UzivatelskyProgram::klavesa(Qt::Key_Down);
