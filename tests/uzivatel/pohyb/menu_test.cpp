@@ -120,8 +120,8 @@ TEST(UzivatelPohybMenu, TheLineMenuChargesReverseChargeHidesTheLineKeepingItsPri
     QMenu* m = otevriMenu(o);
     ASSERT_TRUE(m);
     const QDate dnes = QDate::currentDate();
-    EXPECT_EQ(textyMenu(m),
-              (QStringList{u("Naplnit do dokladu označené karty"), u("Naplnit položky pro vyrovnání výdeje do mínusu"),
+    // the second reduced rate only where it is a rate of its own (not from 2024)
+    QStringList ocekavane{u("Naplnit do dokladu označené karty"), u("Naplnit položky pro vyrovnání výdeje do mínusu"),
                            u("Naplnit položky pro vyrovnání záporných stavů"), u("Načíst seznam výrobků"), u("-"),
                            u("Vyhledat a pokrýt objednávku"), sazba(VratSazbuDPH1(dnes)), sazba(VratSazbuDPH2(dnes)),
                            sazba(VratSazbuDPH3(dnes)), u("Položku vyúčtovat v režimu §92"),
@@ -130,7 +130,9 @@ TEST(UzivatelPohybMenu, TheLineMenuChargesReverseChargeHidesTheLineKeepingItsPri
                            u("Zobrazit (skrýt) alternativní množství"), u("Povolit označení více řádků"),
                            u("Povolit třídění položek"), u("Skrýt položku na prodejním dokladu"),
                            u("Zapnout označování řádků (Insert)"), u("Označit všechny položky"),
-                           u("Zrušit všechny značky")}));
+                           u("Zrušit všechny značky")};
+    if (VratSazbuDPH3(dnes) == VratSazbuDPH2(dnes)) ocekavane.removeAt(8);
+    EXPECT_EQ(textyMenu(m), ocekavane);
     EXPECT_EQ(sazba(VratSazbuDPH1(dnes)), u("Položku vyúčtovat se sazbou 21% DPH"));
     for (const char* t : {"Načíst seznam výrobků", "Odečet zálohy, daň.dokladu k přijaté platbě"})
         EXPECT_FALSE(akce(m, u(t))->isEnabled()) << t;
