@@ -1,11 +1,7 @@
 #include "stock/pohyb/volnyradek.h"
 
-#include <stdexcept>
-#include "books/provadecukonu.h"
-#include "platform/db/database.h"
-#include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
-#include "shared/context/datamodule1.h"
+#include "stock/pohyb/pomocnapolozka.h"
 
 namespace stock::pohyb {
 
@@ -49,34 +45,9 @@ void DoplnVolnyTextRadku(MemTable& r, const DphZPasma& zakladni)
 
 void ZajistiPolozkuVolnyText()
 {
-    if (!DataModule1 || !DataModule1->pFIBDBData.connected()) throw std::runtime_error("the firm database is not attached");
-    TUkonKnihy u;
-    u.rutina = QStringLiteral("ZajistiPolozkuVolnyText");
-    u.klice = PolozkaVolnyText();
-    u.prace = [](TTransakceKnihy& t) {
-        {
-            db::Query q(t.rok, QStringLiteral("select count(*) as Pocet\n  from S010\n where Cislo = :Cislo"));
-            q.ParamByName(QStringLiteral("Cislo")).setString(PolozkaVolnyText());
-            q.ExecQuery();
-            if (q.FieldByName(QStringLiteral("POCET")).AsInteger() > 0) return;
-        }
-        db::Query q(t.rok, QStringLiteral("insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPC, TYP1, TYP2, TYPD, UCETPOL, UCETNAK, UCETVYN)\n"
-                                          "  values (:CISLO, :NAZEV, :POPIS, :MJ, :SK, :DRUH, :TYPC, :TYP1, :TYP2, :TYPD, :UCETPOL, :UCETNAK, :UCETVYN)"));
-        const std::pair<const char*, QString> hodnoty[] = {
-            {"CISLO", PolozkaVolnyText()}, {"NAZEV", QStringLiteral("Volný text")}, {"POPIS", QString()},
-            {"MJ", QStringLiteral("ks")},  {"SK", kSkupinaVolnyText},                          {"DRUH", kDruhVolnyText},
-            {"TYPC", QStringLiteral("1")}, {"TYP1", QStringLiteral("1")},             {"TYP2", QStringLiteral("1")},
-            {"TYPD", QStringLiteral("2")}, {"UCETPOL", QStringLiteral("000000")},     {"UCETNAK", QStringLiteral("000000")},
-            {"UCETVYN", QStringLiteral("000000")},
-        };
-        for (const auto& [pole, hodnota] : hodnoty) q.ParamByName(QLatin1String(pole)).setString(hodnota);
-        q.ExecQuery();
-    };
-    db::Transaction tr(DataModule1->pFIBDBData);
-    TProvadecUkonu provadec(tr);
-    provadec.pokusy.zaznamChyby = [](const TVysledekUkonu&) {};
-    const TVysledekUkonu v = provadec.Proved(u, QStringLiteral("S010"));
-    if (!v) throw std::runtime_error(v.chyba.toStdString());
+    ZajistiPomocnouPolozku({PolozkaVolnyText(), QStringLiteral("Volný text"), QString(), kSkupinaVolnyText, kDruhVolnyText,
+                            QStringLiteral("000000")},
+                           QStringLiteral("ZajistiPolozkuVolnyText"));
 }
 
 } // namespace stock::pohyb

@@ -16,6 +16,7 @@
 #include "shared/journal/log.h"
 #include "shared/records/tu001.h"
 #include "stock/pohyb/hlavadruh.h"
+#include "stock/pohyb/pomocnapolozka.h"
 
 namespace stock::pohyb {
 
@@ -39,35 +40,8 @@ int cislo(const QString& t)
 // firm has none. Throws the runner's report when the write failed.
 void zajistiPolozkuZaok()
 {
-    if (!DataModule1 || !DataModule1->pFIBDBData.connected()) throw std::runtime_error("the firm database is not attached");
-    TUkonKnihy u;
-    u.rutina = QStringLiteral("zajistiPolozkuZaok");
-    u.klice = kPolozkaZaok;
-    u.prace = [](TTransakceKnihy& t) {
-        {
-            db::Query q(t.rok, QStringLiteral("select count(*) as Pocet\n  from S010\n where Cislo = :Cislo"));
-            q.ParamByName(QStringLiteral("Cislo")).setString(kPolozkaZaok);
-            q.ExecQuery();
-            if (q.FieldByName(QStringLiteral("POCET")).AsInteger() > 0) return;
-        }
-        db::Query q(t.rok, QStringLiteral("insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPC, TYP1, TYP2, TYPD, UCETPOL, UCETNAK, UCETVYN)\n"
-                                          "  values (:CISLO, :NAZEV, :POPIS, :MJ, :SK, :DRUH, :TYPC, :TYP1, :TYP2, :TYPD, :UCETPOL, :UCETNAK, :UCETVYN)"));
-        const std::pair<const char*, QString> hodnoty[] = {
-            {"CISLO", kPolozkaZaok}, {"NAZEV", QString()},  {"POPIS", kPopisZaok},
-            {"MJ", QStringLiteral("ks")}, {"SK", QStringLiteral("01")}, {"DRUH", QStringLiteral("9")},
-            {"TYPC", QStringLiteral("1")}, {"TYP1", QStringLiteral("1")}, {"TYP2", QStringLiteral("1")},
-            {"TYPD", QStringLiteral("2")}, {"UCETPOL", kUcetZaok}, {"UCETNAK", QStringLiteral("000000")},
-            {"UCETVYN", QStringLiteral("000000")},
-        };
-        for (const auto& [pole, hodnota] : hodnoty) q.ParamByName(QLatin1String(pole)).setString(hodnota);
-        q.ExecQuery();
-    };
-    db::Transaction tr(DataModule1->pFIBDBData);
-    TProvadecUkonu provadec(tr);
-    // The caller records the failure in its own words, once.
-    provadec.pokusy.zaznamChyby = [](const TVysledekUkonu&) {};
-    const TVysledekUkonu v = provadec.Proved(u, QStringLiteral("S010"));
-    if (!v) throw std::runtime_error(v.chyba.toStdString());
+    ZajistiPomocnouPolozku({kPolozkaZaok, QString(), kPopisZaok, QStringLiteral("01"), QStringLiteral("9"), kUcetZaok},
+                           QStringLiteral("zajistiPolozkuZaok"));
 }
 
 // Posts the table's row being edited or inserted; a refused or failing post
