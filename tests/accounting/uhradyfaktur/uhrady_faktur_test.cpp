@@ -12,6 +12,7 @@
 #include "platform/db/database.h"
 #include "shared/context/th002.h"
 #include "shared/records/tu001.h"
+#include "shared/startup/skripty.h"
 #include "support/fixtures.h"
 
 namespace uhradyfaktur {
@@ -382,6 +383,29 @@ TEST_F(UhradyFakturTest, TheGridShowsTheStoredLayoutOfTheWorkstation)
     });
     EXPECT_EQ(radky(u("select ZDROJ || '|' || cast(KC as numeric(18,2)) from H073 where FAKTURA = 260205")),
               QStringList{u("RZ|605.00")});
+}
+
+// A system database from before the layouts gets them from the upgrade
+// script; run again it adds nothing, and a workstation's own layout stays.
+TEST_F(UhradyFakturTest, TheUpgradeAddsTheLayoutsToAnOlderSystemDatabase)
+{
+    db::Database& sys = DataModule1->pFIBDBSys;
+    testsupport::proved(sys, "delete from HCD2 where TABULKA = 'P073' or (TABULKA = 'H023' and TABULKA2 = 'H078')");
+    testsupport::proved(sys, "insert into HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
+                             " values (1, 'P073', 'P073', 'A', 10, 'CASTKA', 'Placeno', 90)");
+    const QString pocty = u("select CISLOPC || '|' || TABULKA2 || '|' || VARIANTA || '|' || count(*) from HCD2"
+                            " where TABULKA = 'P073' or (TABULKA = 'H023' and TABULKA2 = 'H078')"
+                            " group by CISLOPC, TABULKA2, VARIANTA order by 1");
+    for (int beh = 1; beh <= 2; ++beh) {
+        SCOPED_TRACE(beh);
+        ASSERT_TRUE(ProvedSkriptIsql(testsupport::templatePath(u("updatedb/s613.isq")), false));
+        EXPECT_EQ(testsupport::radky(sys, pocty),
+                  (QStringList{u("0|H078|B|10"), u("0|P073|A|11"), u("0|P073|B|10"), u("1|P073|A|1")}));
+    }
+    EXPECT_EQ(testsupport::radky(sys, "select TITLECAPTION from HCD2 where TABULKA = 'P073' and VARIANTA = 'B' and CISLOPC = 0"
+                                      " order by PORADI"),
+              (QStringList{u("Datum"), u("Zdroj"), u("Doklad"), u("Řádek"), u("Kč"), u("V měně"), u("Měna"), u("Kurz"), u("Koef."),
+                           u("Text")}));
 }
 
 // In an archive year the payments go into this year's and the next year's
