@@ -466,12 +466,3 @@ int PocetRadkuFakturyVDeniku(bool vydana, int64_t faktura)
     return q.Eof() ? 0 : int(q.field(0).AsInteger());
 }
 
-bool FakturaCekaNaZauctovani(bool vydana, int64_t faktura)
-{
-    db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    db::Query q(t, vydana ? QStringLiteral("select ZAUCT from H023 where FAKTURA = :FAKTURA")
-                          : QStringLiteral("select ZAUCT from H021 where FAKTURA = :FAKTURA"));
-    q.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
-    q.ExecQuery();
-    return !q.Eof() && text(q, "ZAUCT") != QLatin1String("A");
-}

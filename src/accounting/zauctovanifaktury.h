@@ -128,6 +128,3 @@ CiselnikyZauctovani NactiCiselnikyZauctovani(const FakturaKZauctovani& f);
 QString UcetHlavickyFaktury(const FakturaKZauctovani& f);
 // How many journal rows the invoice's source and number already has.
 int PocetRadkuFakturyVDeniku(bool vydana, int64_t faktura);
-// Whether the invoice of the issued (H023) or received (H021) book waits for
-// its posting: it is there and its mark ZAUCT is not 'A'.
-bool FakturaCekaNaZauctovani(bool vydana, int64_t faktura);

@@ -36,6 +36,7 @@
 #include "accounting/fakturyp/frameuf2.h"
 #include "accounting/formu11.h"
 #include "accounting/formu11_vykazy.h"
+#include "accounting/uhradyfaktur/formud5.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/th002.h"
 #include "support/modalni.h"
@@ -222,7 +223,7 @@ QString fakturaPrijata(UzivatelskyProgram& p, const char* dodavatel, const char*
             return;
         }
         // "Ne" to the posting: the invoice waits unposted; later the book's
-        // "Zaúčtovat" on it opens the journal with its lines.
+        // "Zaúčtovat" on it opens the posting dialog on it.
         EXPECT_FALSE(p.okno<TFormU11>() && p.okno<TFormU11>()->bF2) << zpravy(p).toStdString();
         ASSERT_NO_FATAL_FAILURE(zpetNaSeznam(p, kniha));
         EXPECT_EQ(vypis(u("select ZAUCT from H021 where FAKTURA = ") + n), "N");
@@ -230,10 +231,28 @@ QString fakturaPrijata(UzivatelskyProgram& p, const char* dodavatel, const char*
         zpracuj();
         ASSERT_EQ(kniha->pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")), n);
         p.odpovedi().clear();
-        // posting a chosen unposted invoice from its book
+        // posting a chosen unposted invoice from its book: the dialog offers
+        // the current invoice as its range, the cost account of the line is
+        // typed for the bases, "Zaúčtovat"; the vouchers' preview is closed
         ASSERT_TRUE(kniha->btnZauctFP->isVisible() && kniha->btnZauctFP->isEnabled()) << "\"Zaúčtovat\" is not offered";
-        odpovidej(p, ui::Yes, [&] { klikni(kniha->btnZauctFP); });
-        ASSERT_NO_FATAL_FAILURE(zapisZauctovani(p));
+        bool dialog = false;
+        {
+            testsupport::ModalniSkript s;
+            s.pak([&](QWidget* w) {
+                auto* d = qobject_cast<TFormUD5*>(w);
+                ASSERT_TRUE(d) << w->metaObject()->className();
+                dialog = true;
+                EXPECT_EQ(d->FAKTURA1->text(), n);
+                EXPECT_EQ(d->FAKTURA2->text(), n);
+                ASSERT_NO_FATAL_FAILURE(napis(d->UcetNV, u("518000"), Qt::Key_Tab));
+                klikni(d->btnZauct);
+                EXPECT_FALSE(d->isVisible()) << zpravy(p).toStdString();
+            });
+            s.jinak(enterNeboZavri);
+            klikni(kniha->btnZauctFP);
+        }
+        ASSERT_TRUE(dialog) << "\"Zaúčtovat\" opened no posting dialog";
+        EXPECT_TRUE(p.odpovedi().saw(u("Bylo zaúčtováno 1 faktur !"))) << zpravy(p).toStdString();
     }();
     return n;
 }

@@ -147,15 +147,11 @@ void TFormU13::postavTlacitka()
     mnuF8_9 = MenuF8->addAction(QStringLiteral("Zapsat označené do příkazu k úhradě"));
     mnuF8_9->setObjectName(QStringLiteral("mnuF8_9"));
     connect(mnuF8_9, &QAction::triggered, this, [this] { PredejDoPrikazu(*this, false, menaZn); });
-    // The current invoice goes to the journal's invoice entry, as the offer
-    // after a write does; the posting of the marked invoices in one run comes
-    // with its own dialog and stands disabled until then.
+    // The unposted invoices of a range (the current one offered) or the marked
+    // ones, posted in one run; the offer after a write posts one in the journal.
     btnZauctovat = ui::Tlacitko(Panel2, p2, QStringLiteral("btnZauctovat"), QStringLiteral("Zaúčtovat"));
-    btnZauctovat->setToolTip(QStringLiteral("Zaúčtuje aktuální fakturu v účetním deníku"));
-    connect(btnZauctovat, &QPushButton::clicked, this, [this] { btnZauctovatClick(); });
-    btnZauctOznacene = ui::Tlacitko(Panel2, p2, QStringLiteral("btnZauctOznacene"), QStringLiteral("Zaúčtovat označené"));
-    btnZauctOznacene->setToolTip(QStringLiteral("Zaúčtuje nezaúčtované faktury rozsahu nebo označené faktury"));
-    connect(btnZauctOznacene, &QPushButton::clicked, this, [this] { ZauctovaniFakturKnihy(*this); });
+    btnZauctovat->setToolTip(QStringLiteral("Zaúčtuje nezaúčtované faktury rozsahu nebo označené faktury"));
+    connect(btnZauctovat, &QPushButton::clicked, this, [this] { ZauctovaniFakturKnihy(*this); });
     btnHotove = ui::Tlacitko(Panel2, p2, QStringLiteral("btnHotove"), QStringLiteral("Úhrada hotově"));
     connect(btnHotove, &QPushButton::clicked, this, [this] { UhradaHotoveKnihy(*this); });
     pozdeji(btnUpominky, "btnUpominky", "Upomínky", "Upomínky neuhrazených faktur přijdou s dalším vydáním");
@@ -169,7 +165,6 @@ void TFormU13::postavTlacitka()
     connect(opravaPS, &QPushButton::clicked, this, [this] { OpravaPSuhradKnihy(*this); });
     // Posting belongs to double-entry books; the rent buttons to the real-estate database.
     btnZauctovat->setVisible(!TH002.JU);
-    btnZauctOznacene->setVisible(!TH002.JU);
     const bool reality = DataModule1 && DataModule1->DBReal.connected();
     btnZalohyNajmu->setVisible(reality);
     btnVyuctNajmu->setVisible(reality);

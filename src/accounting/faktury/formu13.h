@@ -78,8 +78,6 @@ public:
     // ---- book buttons of Panel2
     QPushButton *btnUhrady = nullptr, *btnZauctovat = nullptr, *btnHotove = nullptr, *btnUpominky = nullptr,
                 *btnImport = nullptr, *btnZalohyNajmu = nullptr, *btnVyuctNajmu = nullptr, *btnFakturaceDL = nullptr;
-    // "Zaúčtovat označené": the marked invoices in one run, disabled until its dialog comes.
-    QPushButton* btnZauctOznacene = nullptr;
     QAction* mnuF8_9 = nullptr;   // "Zapsat označené do příkazu k úhradě"
 
     // ---- the send log tab "Odesílání faktur"
@@ -242,9 +240,6 @@ public:
     // the next entry or the list on the written invoice, then the posting offer.
     // A write that fails leaves the entry open with its data.
     void btnZapsatClick(QObject* sender = nullptr) override;
-    // "Zaúčtovat": the list's current invoice, when it waits for its posting,
-    // into the journal's invoice entry; an invoice posted already is refused.
-    void btnZauctovatClick();
     // The whole write of the entry: dokoncit true once it was committed.
     void ZapisData(bool& dokoncit) override;
     // The write as one piece of work for the base (TFormH90::ProvedUkon).
@@ -369,6 +364,8 @@ public:
 private:
     void postavKurzoveRozdily();
     void NactiKurzoveRozdily();
+    // The current row of the grid and the count in the status bar.
+    void ukazPoziciKR();
     std::shared_ptr<struct StrankaPreceneni> preceneni_;
 public:
     // ==== end of revaluation section ====

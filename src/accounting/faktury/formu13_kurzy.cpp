@@ -17,11 +17,13 @@
 #include "accounting/faktury/preceneni.h"
 #include "accounting/faktury/sluzbafv.h"
 #include "books/dotazyoknem.h"
+#include "books/sloupce.h"
 #include "documents/pravidladph.h"
 #include "books/sluzbaknihy.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/dialogs/statusbar.h"
 #include "shared/journal/log.h"
 #include "shared/records/ts001.h"
 #include "shared/records/tu001.h"
@@ -30,25 +32,52 @@ namespace {
 
 QString castkaKR(Currency c) { return fv::Castka(c).trimmed(); }
 
+const char* const polePreceneni[] = {"FAKTURA", "NAZEV", "ROK", "MENA", "FAKTCELK", "CMNEZAPL", "KURZ1", "KURZ2", "KCROZDIL", "CU"};
+const char* const titulyPreceneni[] = {"Faktura", "Odběratel", "Rok", "Měna", "Celkem v měně", "Neuhrazeno v měně",
+                                       "Kurz původní", "Kurz nový", "Kurzový rozdíl Kč", "Uživatel"};
+
 // The revalued invoices. The field name of a column is its header's UserRole.
 class ModelPreceneni : public QAbstractTableModel {
 public:
     enum Sloupec { FAKTURA, NAZEV, ROK, MENA, FAKTCELK, CMNEZAPL, KURZ1, KURZ2, KCROZDIL, CU, POCET };
-    explicit ModelPreceneni(QObject* rodic) : QAbstractTableModel(rodic) {}
+    explicit ModelPreceneni(QObject* rodic) : QAbstractTableModel(rodic)
+    {
+        for (int i = 0; i < POCET; ++i) sloupce.push_back({Sloupec(i), QString::fromUtf8(titulyPreceneni[i])});
+    }
     std::vector<fv::RadekPreceneni> radky;
     bool upravy = false;   // "Opravit": the amounts may be corrected cell by cell
+    // The columns shown, in their order, with their titles.
+    struct Zobrazeny {
+        Sloupec pole;
+        QString titulek;
+    };
+    std::vector<Zobrazeny> sloupce;
+    // The columns of a stored layout; a layout without any known field leaves them.
+    void rozvrhni(const TSloupce& s)
+    {
+        std::vector<Zobrazeny> v;
+        for (const TSeznamKnihyModel::Sloupec& c : s)
+            for (int i = 0; i < POCET; ++i)
+                if (c.field.trimmed().compare(QLatin1String(polePreceneni[i]), Qt::CaseInsensitive) == 0)
+                    v.push_back({Sloupec(i), c.title.isEmpty() ? QString::fromUtf8(titulyPreceneni[i]) : c.title});
+        if (v.empty()) return;
+        beginResetModel();
+        sloupce = std::move(v);
+        endResetModel();
+    }
+    Sloupec pole(int sloupec) const { return sloupec >= 0 && sloupec < int(sloupce.size()) ? sloupce[size_t(sloupec)].pole : POCET; }
 
     void obnov() { beginResetModel(); endResetModel(); }
     int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(radky.size()); }
-    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : POCET; }
+    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(sloupce.size()); }
     QVariant data(const QModelIndex& i, int role) const override
     {
         if (!i.isValid() || i.row() >= rowCount()) return {};
         const fv::RadekPreceneni& r = radky[size_t(i.row())];
-        if (role == Qt::TextAlignmentRole && i.column() >= FAKTCELK && i.column() <= KCROZDIL)
-            return int(Qt::AlignRight | Qt::AlignVCenter);
+        const Sloupec p = pole(i.column());
+        if (role == Qt::TextAlignmentRole && p >= FAKTCELK && p <= KCROZDIL) return int(Qt::AlignRight | Qt::AlignVCenter);
         if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-        switch (Sloupec(i.column())) {
+        switch (p) {
         case FAKTURA: return QString::number(r.faktura);
         case NAZEV: return r.nazev;
         case ROK: return QString::number(r.rok);
@@ -65,7 +94,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& i) const override
     {
         Qt::ItemFlags f = QAbstractTableModel::flags(i);
-        if (upravy && (i.column() == FAKTCELK || i.column() == CMNEZAPL || i.column() == KCROZDIL)) f |= Qt::ItemIsEditable;
+        const Sloupec p = pole(i.column());
+        if (upravy && (p == FAKTCELK || p == CMNEZAPL || p == KCROZDIL)) f |= Qt::ItemIsEditable;
         return f;
     }
     bool setData(const QModelIndex& i, const QVariant& v, int role) override
@@ -80,7 +110,7 @@ public:
         fv::RadekPreceneni& r = radky[size_t(i.row())];
         // A typed amount is kept to hellers, halves away from zero.
         const Currency zaokr = doklad::CastkaVKc(*c, Currency::fromInt(1), Currency::fromInt(1), 2).value_or(Currency());
-        switch (Sloupec(i.column())) {
+        switch (pole(i.column())) {
         case FAKTCELK: r.faktCelk = zaokr; break;
         case CMNEZAPL: r.cmNezapl = zaokr; break;
         case KCROZDIL: r.kcRozdil = zaokr; break;
@@ -91,12 +121,9 @@ public:
     }
     QVariant headerData(int s, Qt::Orientation o, int role) const override
     {
-        if (o != Qt::Horizontal) return QAbstractTableModel::headerData(s, o, role);
-        static const char* pole[] = {"FAKTURA", "NAZEV", "ROK", "MENA", "FAKTCELK", "CMNEZAPL", "KURZ1", "KURZ2", "KCROZDIL", "CU"};
-        static const char* titul[] = {"Faktura", "Odběratel", "Rok", "Měna", "Celkem v měně", "Neuhrazeno v měně",
-                                      "Kurz původní", "Kurz nový", "Kurzový rozdíl Kč", "Uživatel"};
-        if (role == Qt::UserRole) return QString::fromLatin1(pole[s]);
-        if (role == Qt::DisplayRole) return QString::fromUtf8(titul[s]);
+        if (o != Qt::Horizontal || s < 0 || s >= int(sloupce.size())) return QAbstractTableModel::headerData(s, o, role);
+        if (role == Qt::UserRole) return QString::fromLatin1(polePreceneni[sloupce[size_t(s)].pole]);
+        if (role == Qt::DisplayRole) return sloupce[size_t(s)].titulek;
         return {};
     }
 };
@@ -161,6 +188,13 @@ void TFormU13::postavKurzoveRozdily()
     CRDBGridA41->setSelectionMode(QAbstractItemView::SingleSelection);
     CRDBGridA41->setEditTriggers(QAbstractItemView::NoEditTriggers);
     l->addWidget(CRDBGridA41, 1);
+    // The row position in the status bar as the current row moves, while the page is usable.
+    connect(CRDBGridA41->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (btnVypocetKR->isEnabled() || btnOpravKR->isEnabled() || btnZapisKR->isEnabled()) ukazPoziciKR();
+    });
+    connect(preceneni_->model, &QAbstractItemModel::modelReset, this, [this] {
+        if (PageControl1->currentWidget() == TabSheet4) ukazPoziciKR();
+    });
     LabelSoucetA41 = new QLabel;
     LabelSoucetA41->setObjectName(QStringLiteral("LabelSoucetA41"));
     l->addWidget(LabelSoucetA41);
@@ -198,6 +232,15 @@ void TFormU13::TabSheet4Show()
     if (!s.ukazana) {
         s.ukazana = true;
         LabelRokKR->setText(QString::number(TU001.Rok));
+        // The columns of the stored layout of the book's revaluation grid.
+        TSloupce sl;
+        ColumnsInit(sl, QStringLiteral("H023"), QStringLiteral("H078"), QStringLiteral("B"), 2, QStringLiteral("FAKTURA"));
+        s.model->rozvrhni(sl);
+        for (int c = 0; c < int(sl.size()) && c < s.model->columnCount(); ++c)
+            for (int k = 0; k < s.model->columnCount(); ++k)
+                if (sl[size_t(c)].width > 0
+                    && s.model->headerData(k, Qt::Horizontal, Qt::UserRole).toString().compare(sl[size_t(c)].field.trimmed(), Qt::CaseInsensitive) == 0)
+                    CRDBGridA41->setColumnWidth(k, sl[size_t(c)].width);
         NactiKurzoveRozdily();
         if (s.model->radky.empty()) EditMenaKR->setText(QStringLiteral("EUR"));
         else EditMenaKR->setText(s.model->radky.front().mena);
@@ -205,8 +248,20 @@ void TFormU13::TabSheet4Show()
         btnZrusitZapisKR->setEnabled(false);
     }
     btnOpravKR->setEnabled(!s.model->radky.empty());
+    ukazPoziciKR();
     if (!s.model->radky.empty()) CRDBGridA41->setFocus();
     else EditKurzKR->setFocus();
+}
+
+void TFormU13::ukazPoziciKR()
+{
+    const int pocet = preceneni_->model->rowCount();
+    if (pocet == 0) {
+        UkazPanel(1, QStringLiteral("0/0"));
+        return;
+    }
+    const QModelIndex i = CRDBGridA41->currentIndex();
+    UkazPoziciDetailu(i.isValid() ? i.row() + 1 : 1, pocet);
 }
 
 void TFormU13::btnVypocetKRClick()

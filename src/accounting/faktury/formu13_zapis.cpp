@@ -47,24 +47,6 @@ void TFormU13::btnZapsatClick(QObject*)
     ZauctujDoklad(QStringLiteral("FV"), cislo);
 }
 
-void TFormU13::btnZauctovatClick()
-{
-    if (porizuje() || !pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
-    const int64_t faktura = pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).toLongLong();
-    bool ceka = false;
-    try {
-        ceka = faktura > 0 && FakturaCekaNaZauctovani(true, faktura);
-    } catch (const std::exception& e) {
-        ZapisLog(QString::fromUtf8(e.what()));
-    }
-    // A posted invoice is posted again only after its mark is reset.
-    if (!ceka) {
-        ui::ShowMessage(QStringLiteral("Nebyla nalezena žádná faktura k zaúčtování"));
-        return;
-    }
-    ZauctujDoklad(QStringLiteral("FV"), faktura);
-}
-
 bool TFormU13::OpravZapsanou()
 {
     const int64_t cislo = zapsanaPredDalsi_;

@@ -92,24 +92,20 @@ void TFormU12::postavTlacitka()
     soucet(Edit2, "Edit2", "K příkazu Kč");
     soucet(Edit3, "Edit3", "Označeno v měně");
     soucet(Edit4, "Edit4", "K příkazu v měně");
-    // The current invoice goes to the journal's invoice entry, as the offer
-    // after a write does; the payments and the batch posting have dialogs of their own.
+    // The payments and the posting of the unposted invoices (a range with the
+    // current one offered, or the marked ones) have dialogs of their own.
     btnUhrady = ui::Tlacitko(Panel2, p2, QStringLiteral("btnUhrady"), QStringLiteral("Úhrady faktur"));
     // The marked invoices go to a payment order.
     btnPrikaz = ui::Tlacitko(Panel2, p2, QStringLiteral("btnPrikaz"), QStringLiteral("Příkaz k úhradě"));
     connect(btnPrikaz, &QPushButton::clicked, this, [this] { PredejDoPrikazu(*this, true, menaZn); });
     btnZauctFP = ui::Tlacitko(Panel2, p2, QStringLiteral("btnZauctFP"), QStringLiteral("Zaúčtovat"));
-    btnZauctFP->setToolTip(QStringLiteral("Zaúčtuje aktuální fakturu v účetním deníku"));
-    connect(btnZauctFP, &QPushButton::clicked, this, [this] { btnZauctFPClick(); });
-    btnZauctOznacene = ui::Tlacitko(Panel2, p2, QStringLiteral("btnZauctOznacene"), QStringLiteral("Zaúčtovat označené"));
-    btnZauctOznacene->setToolTip(QStringLiteral("Zaúčtuje nezaúčtované faktury rozsahu nebo označené faktury"));
-    connect(btnZauctOznacene, &QPushButton::clicked, this, [this] { ZauctovaniFakturKnihy(*this); });
+    btnZauctFP->setToolTip(QStringLiteral("Zaúčtuje nezaúčtované faktury rozsahu nebo označené faktury"));
+    connect(btnZauctFP, &QPushButton::clicked, this, [this] { ZauctovaniFakturKnihy(*this); });
     btnSchvalit = ui::Tlacitko(Panel2, p2, QStringLiteral("btnSchvalit"),
                                TH002.Stupen.str() == QLatin1String("2") ? QStringLiteral("Schváleno") : QStringLiteral("Zkontrolováno"));
     btnZamitnout = ui::Tlacitko(Panel2, p2, QStringLiteral("btnZamitnout"), QStringLiteral("Zamítnout"));
     connect(btnUhrady, &QPushButton::clicked, this, [this] { UhradyFakturKnihy(*this, false); });
     btnZauctFP->setVisible(!TH002.JU);
-    btnZauctOznacene->setVisible(!TH002.JU);
     btnSchvalit->setVisible(TU001.FPSchvalZp > 0);
     btnZamitnout->setVisible(TU001.FPSchvalZp > 0);
 }

@@ -63,11 +63,6 @@ public:
 
     QPushButton* btnPrikaz = nullptr;   // "Příkaz k úhradě": the marked invoices into a payment order
     QPushButton *btnUhrady = nullptr, *btnZauctFP = nullptr, *btnSchvalit = nullptr, *btnZamitnout = nullptr;
-    // "Zaúčtovat označené": the marked invoices in one run, disabled until its dialog comes.
-    QPushButton* btnZauctOznacene = nullptr;
-    // "Zaúčtovat": the list's current invoice, when it waits for its posting,
-    // into the journal's invoice entry; an invoice posted already is refused.
-    void btnZauctFPClick();
 
     // ---- the book
     void DetailSetFocus() override;

@@ -45,24 +45,6 @@ void TFormU12::btnZapsatClick(QObject*)
     navratDoPrijemky();
 }
 
-void TFormU12::btnZauctFPClick()
-{
-    if (porizuje() || !pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
-    const int64_t faktura = pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).toLongLong();
-    bool ceka = false;
-    try {
-        ceka = faktura > 0 && FakturaCekaNaZauctovani(false, faktura);
-    } catch (const std::exception& e) {
-        ZapisLog(QString::fromUtf8(e.what()));
-    }
-    // A posted invoice is posted again only after its mark is reset.
-    if (!ceka) {
-        ui::ShowMessage(QStringLiteral("Nebyla nalezena žádná faktura k zaúčtování"));
-        return;
-    }
-    ZauctujDoklad(QStringLiteral("FP"), faktura);
-}
-
 void TFormU12::ZapisData(bool& dokoncit)
 {
     dokoncit = false;

@@ -13,6 +13,7 @@
 #include "books/dotazyoknem.h"
 #include "books/formh90.h"
 #include "books/seznamknihy.h"
+#include "books/sloupce.h"
 #include "platform/format.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -24,22 +25,40 @@ using uhradyfa::RadekUhrady;
 
 namespace {
 
-struct SloupecUD3 {
-    const char* pole;
-    const char* titulek;
-    bool upravitelny;
+// The grid's columns when the workstation and the shared layouts hold none.
+const TFormUD3::Sloupec sloupceZapisuUD3[] = {
+    {"FAKTURA", "Faktura"},   {"NAZEV", "Název firmy"}, {"DATSPLAT", "Splatnost"}, {"MENA", "Měna"},
+    {"FAKTCELK", "Celkem"},   {"NEZAPL", "Nezaplaceno"}, {"CASTKA", "Částka"},     {"MENAUHR", "Měna úhr."},
+    {"KURZUHR", "Kurz úhr."}, {"DATUM", "Datum"},        {"TEXT", "Text"},
 };
-const SloupecUD3 sloupceZapisuUD3[] = {
-    {"FAKTURA", "Faktura", true},     {"NAZEV", "Název firmy", false}, {"DATSPLAT", "Splatnost", false},
-    {"MENA", "Měna", false},          {"FAKTCELK", "Celkem", false},   {"NEZAPL", "Nezaplaceno", false},
-    {"CASTKA", "Částka", true},       {"MENAUHR", "Měna úhr.", true},  {"KURZUHR", "Kurz úhr.", true},
-    {"DATUM", "Datum", true},         {"TEXT", "Text", true},
+const TFormUD3::Sloupec sloupceOpravyUD3[] = {
+    {"DATUM", "Datum"}, {"ZDROJ", "Zdroj"}, {"DOKLAD", "Doklad"}, {"RADEK", "Řádek"}, {"KC", "Kč"},
+    {"CM", "V měně"},   {"MENA", "Měna"},   {"KURZ", "Kurz"},     {"KOEFKURZU", "Koef."}, {"TEXT", "Text"},
 };
-const SloupecUD3 sloupceOpravyUD3[] = {
-    {"DATUM", "Datum", true}, {"ZDROJ", "Zdroj", true}, {"DOKLAD", "Doklad", true}, {"RADEK", "Řádek", true},
-    {"KC", "Kč", true},       {"CM", "CM", true},       {"MENA", "Měna", true},     {"KURZ", "Kurz", true},
-    {"KOEFKURZU", "Koef.", true}, {"TEXT", "Text", true},
-};
+// The fields a row shows; a layout's column of another name is left out.
+const QStringList& znamaPoleUD3()
+{
+    static const QStringList p{QStringLiteral("FAKTURA"),  QStringLiteral("NAZEV"),     QStringLiteral("DATVYST"),
+                               QStringLiteral("DATSPLAT"), QStringLiteral("MENA"),      QStringLiteral("KURZ"),
+                               QStringLiteral("KOEFKURZU"), QStringLiteral("FAKTCELK"), QStringLiteral("KCCELC"),
+                               QStringLiteral("NEZAPL"),   QStringLiteral("DATZAPL"),   QStringLiteral("KCZAPL"),
+                               QStringLiteral("CMZAPL"),   QStringLiteral("MENAUHR"),   QStringLiteral("KURZUHR"),
+                               QStringLiteral("KOEFUHR"),  QStringLiteral("CASTKA"),    QStringLiteral("DATUM"),
+                               QStringLiteral("TEXT"),     QStringLiteral("KC"),        QStringLiteral("CM"),
+                               QStringLiteral("ZDROJ"),    QStringLiteral("DOKLAD"),    QStringLiteral("RADEK")};
+    return p;
+}
+// What the user may type into: the payment of an entry, or every recorded value of a correction.
+bool upravitelnyUD3(const QString& pole, bool oprava)
+{
+    static const QStringList zapis{QStringLiteral("FAKTURA"), QStringLiteral("CASTKA"), QStringLiteral("MENAUHR"),
+                                   QStringLiteral("KURZUHR"), QStringLiteral("DATUM"),  QStringLiteral("TEXT")};
+    static const QStringList opravy{QStringLiteral("DATUM"), QStringLiteral("ZDROJ"), QStringLiteral("DOKLAD"),
+                                    QStringLiteral("RADEK"), QStringLiteral("KC"),    QStringLiteral("CM"),
+                                    QStringLiteral("MENA"),  QStringLiteral("KURZ"),  QStringLiteral("KOEFKURZU"),
+                                    QStringLiteral("TEXT")};
+    return (oprava ? opravy : zapis).contains(pole);
+}
 
 QString penizeUD3(Currency c) { return format::formatN(c, 1).trimmed(); }
 QString kurzTextUD3(Currency c) { return format::currToStrF(c, format::FloatFormat::Number, 15, 4).trimmed(); }
@@ -92,16 +111,39 @@ TFormUD3::TFormUD3(int druhFa, bool oprava, QWidget* parent)
     connect(btnZrusit, &QPushButton::clicked, this, &QDialog::reject);
     connect(DBGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) { bunkaZmenena(it); });
     resize(900, 420);
+    nactiSloupce();
     ukaz();
+}
+
+void TFormUD3::nactiSloupce()
+{
+    // The layout of this workstation or the shared one: an entry's columns
+    // (variant "A") or a correction's (variant "B").
+    sloupce_.clear();
+    TSloupce s;
+    ColumnsInit(s, QStringLiteral("P073"), QStringLiteral("P073"), oprava_ ? QStringLiteral("B") : QStringLiteral("A"), 2, QString());
+    for (const TSeznamKnihyModel::Sloupec& c : s) {
+        const QString pole = c.field.trimmed().toUpper();
+        if (!znamaPoleUD3().contains(pole)) continue;
+        sloupce_.push_back({pole, c.title.isEmpty() ? pole : c.title, c.width});
+    }
+    if (sloupce_.empty()) {
+        if (oprava_)
+            for (const Sloupec& c : sloupceOpravyUD3) sloupce_.push_back(c);
+        else
+            for (const Sloupec& c : sloupceZapisuUD3) sloupce_.push_back(c);
+    }
+    DBGrid1->setColumnCount(int(sloupce_.size()));
+    for (int c = 0; c < int(sloupce_.size()); ++c) {
+        DBGrid1->setHorizontalHeaderItem(c, new QTableWidgetItem(sloupce_[size_t(c)].titulek));
+        if (sloupce_[size_t(c)].sirka > 0) DBGrid1->setColumnWidth(c, sloupce_[size_t(c)].sirka);
+    }
 }
 
 QStringList TFormUD3::Sloupce() const
 {
     QStringList s;
-    if (oprava_)
-        for (const SloupecUD3& c : sloupceOpravyUD3) s << QLatin1String(c.pole);
-    else
-        for (const SloupecUD3& c : sloupceZapisuUD3) s << QLatin1String(c.pole);
+    for (const Sloupec& c : sloupce_) s << c.pole;
     return s;
 }
 
@@ -126,21 +168,23 @@ void TFormUD3::ukaz()
 {
     doplnPrazdnyRadek();
     plnim_ = true;
-    const SloupecUD3* sl = oprava_ ? sloupceOpravyUD3 : sloupceZapisuUD3;
-    const int n = oprava_ ? int(std::size(sloupceOpravyUD3)) : int(std::size(sloupceZapisuUD3));
-    DBGrid1->setColumnCount(n);
+    const int n = int(sloupce_.size());
     DBGrid1->setRowCount(int(radky.size()));
-    for (int c = 0; c < n; ++c)
-        DBGrid1->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(sl[c].titulek)));
     for (int r = 0; r < int(radky.size()); ++r) {
         const RadekUhrady& x = radky[size_t(r)];
         for (int c = 0; c < n; ++c) {
-            const QString pole = QLatin1String(sl[c].pole);
+            const QString& pole = sloupce_[size_t(c)].pole;
             QString t;
             const bool prazdny = x.faktura == 0 && !oprava_;
             if (pole == QLatin1String("FAKTURA")) t = prazdny ? QString() : QString::number(x.faktura);
             else if (pole == QLatin1String("NAZEV")) t = x.nazev;
             else if (pole == QLatin1String("DATSPLAT")) t = format::dateToStr(x.datSplat);
+            else if (pole == QLatin1String("DATVYST")) t = format::dateToStr(x.datVyst);
+            else if (pole == QLatin1String("KCCELC")) t = prazdny ? QString() : penizeUD3(x.kcCelC);
+            else if (pole == QLatin1String("DATZAPL")) t = x.datZapl.isValid() ? format::dateToStr(x.datZapl.date()) : QString();
+            else if (pole == QLatin1String("KCZAPL")) t = prazdny ? QString() : penizeUD3(x.kcZapl);
+            else if (pole == QLatin1String("CMZAPL")) t = prazdny ? QString() : penizeUD3(x.cmZapl);
+            else if (pole == QLatin1String("KOEFUHR")) t = prazdny ? QString() : kurzTextUD3(x.koefUhr);
             else if (pole == QLatin1String("MENA")) t = x.mena;
             else if (pole == QLatin1String("FAKTCELK")) t = prazdny ? QString() : penizeUD3(x.faktCelk);
             else if (pole == QLatin1String("NEZAPL"))
@@ -159,7 +203,7 @@ void TFormUD3::ukaz()
             else if (pole == QLatin1String("KOEFKURZU")) t = kurzTextUD3(x.koefKurzu);
             auto* it = new QTableWidgetItem(t);
             it->setData(Qt::UserRole, pole);
-            if (!sl[c].upravitelny) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+            if (!upravitelnyUD3(pole, oprava_)) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
             DBGrid1->setItem(r, c, it);
         }
     }

@@ -37,12 +37,22 @@ public:
     void btnZapsatClick();
     // The columns of the grid, by the table's field names.
     QStringList Sloupce() const;
+    // A column of the grid: its field, title and width (0 the grid's own).
+    struct Sloupec {
+        QString pole, titulek;
+        int sirka = 0;
+        Sloupec(const char* p, const char* t) : pole(QLatin1String(p)), titulek(QString::fromUtf8(t)) {}
+        Sloupec(QString p, QString t, int s) : pole(std::move(p)), titulek(std::move(t)), sirka(s) {}
+    };
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void ukaz();
+    // The columns from the stored layout of the grid, else the dialog's own.
+    void nactiSloupce();
+    std::vector<Sloupec> sloupce_;
     void bunkaZmenena(QTableWidgetItem* it);
     QDate datumUhrady() const;
     void doplnPrazdnyRadek();

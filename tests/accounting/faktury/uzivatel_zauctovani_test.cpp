@@ -4,6 +4,8 @@
 // journal rows and marks the invoice posted, and the invoice book comes back
 // to the front. A request while the journal is busy with another document is
 // refused.
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -12,6 +14,7 @@
 #include "support/fakturytest.h"
 #include "accounting/faktury/formu13.h"
 #include "accounting/formu11.h"
+#include "accounting/uhradyfaktur/formud5.h"
 #include "platform/ui.h"
 #include "shared/context/seznamoken.h"
 #include "shared/startup/formh02.h"
@@ -274,9 +277,9 @@ TEST_F(UzivatelZauctovaniTest, TypedInvoiceAnsweredYesOpensItsPosting)
 }
 
 // The posting declined after "Zapsat" is done later from the book: its
-// "Zaúčtovat" opens the journal with the invoice's entry, the journal's
-// "Zapsat" writes it and marks the invoice posted; a posted invoice is refused
-// there. Posting the marked invoices in one run stands disabled and says why.
+// "Zaúčtovat" opens the posting dialog on the current invoice, whose
+// "Zaúčtovat" writes the journal rows the journal's entry would and marks the
+// invoice posted; a posted invoice is found no more and the dialog stays open.
 TEST_F(UzivatelZauctovaniTest, DeclinedPostingIsDoneLaterFromTheBook)
 {
     TFormU13* k = zacniNovou();
@@ -299,30 +302,39 @@ TEST_F(UzivatelZauctovaniTest, DeclinedPostingIsDoneLaterFromTheBook)
         zpracuj();
     }
     ASSERT_FALSE(k->bF2 || k->bF9);
+    // One command posts: there is no second one for the marked invoices.
+    for (QPushButton* b : k->findChildren<QPushButton*>())
+        EXPECT_NE(b->text().remove(QLatin1Char('&')).trimmed(), QStringLiteral("Zaúčtovat označené"));
 
     ASSERT_TRUE(naFakturu(n.toLongLong()));
     QPushButton* zauctovat = tlacitko(QStringLiteral("Zaúčtovat"));
     ASSERT_TRUE(zauctovat);
     ASSERT_TRUE(zauctovat->isEnabled());
-    program->odpovedi().clear();
-    klikni(zauctovat);
-    zpracuj();
-    EXPECT_FALSE(program->odpovedi().saw(QStringLiteral("Zaúčtovat zatím není k dispozici."))) << zpravy().join('\n').toStdString();
-    TFormU11* d = program->okno<TFormU11>();
-    ASSERT_TRUE(d && d->bF2) << zpravy().join('\n').toStdString();
-    EXPECT_EQ(PoziceOkna(d), PoziceHornihoOkna());
-    EXPECT_EQ(d->typDok, 27);
-    EXPECT_EQ(d->U051.FieldByName(QStringLiteral("FAKTURAD")).AsInt64(), n.toLongLong());
-    QStringList naObrazovce;
-    for (d->U052.First(); !d->U052.Eof(); d->U052.Next())
-        naObrazovce << d->U052.FieldByName(QStringLiteral("UCETM")).AsString().trimmed() + QLatin1Char('|')
-                           + d->U052.FieldByName(QStringLiteral("KC")).AsCurrency().toString(2);
-    EXPECT_EQ(naObrazovce, (QStringList{QStringLiteral("343021|210.00"), QStringLiteral("602000|1000.00")}));
-    EXPECT_EQ(d->celkMD, d->celkDAL);
-
-    program->odpovedi().clear();
-    klikni(d->btnZapsat);
-    zpracuj();
+    // The dialog on the current invoice, "Zaúčtovat" in it.
+    const auto vDialogu = [&](const std::function<void(TFormUD5*)>& krok) {
+        bool bylo = false;
+        testsupport::ModalniSkript skript;
+        skript.pak([&](QWidget* w) {
+            auto* dlg = qobject_cast<TFormUD5*>(w);
+            ASSERT_TRUE(dlg) << w->metaObject()->className();
+            bylo = true;
+            EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Zaúčtování vystavených faktur (označeny faktury: 0)"));
+            EXPECT_EQ(dlg->FAKTURA1->text(), n);
+            EXPECT_EQ(dlg->FAKTURA2->text(), n);
+            EXPECT_FALSE(dlg->CheckBox1->isChecked());
+            krok(dlg);
+        });
+        program->odpovedi().clear();
+        klikni(zauctovat);
+        zpracuj();
+        EXPECT_TRUE(bylo) << "\"Zaúčtovat\" opened no posting dialog";
+    };
+    vDialogu([&](TFormUD5* dlg) {
+        klikni(dlg->btnZauct);
+        EXPECT_FALSE(dlg->isVisible());
+    });
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Bylo zaúčtováno 1 faktur !"))) << zpravy().join('\n').toStdString();
+    EXPECT_FALSE(program->okno<TFormU11>() && program->okno<TFormU11>()->bF2);
     EXPECT_EQ(radkyDeniku(n), (QStringList{QStringLiteral("311000|343021|210.00"), QStringLiteral("311000|602000|1000.00")}))
         << zpravy().join('\n').toStdString();
     // Every account of the posting is one of the fresh chart's.
@@ -331,21 +343,21 @@ TEST_F(UzivatelZauctovaniTest, DeclinedPostingIsDoneLaterFromTheBook)
                   .toStdString(),
               "0");
     EXPECT_EQ(hodnota(data(), "select ZAUCT from H023 where FAKTURA = " + n).toStdString(), "A");
-    EXPECT_FALSE(d->bF2);
+    // The list was read again: its row shows the invoice posted.
+    ASSERT_TRUE(naFakturu(n.toLongLong()));
+    EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("ZAUCT")).trimmed(), QStringLiteral("A"));
     EXPECT_EQ(PoziceOkna(k), PoziceHornihoOkna());
 
-    // Posted now: the book refuses it, the journal begins nothing.
-    ASSERT_TRUE(naFakturu(n.toLongLong()));
-    program->odpovedi().clear();
-    klikni(zauctovat);
-    zpracuj();
-    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Nebyla nalezena žádná faktura k zaúčtování"))) << zpravy().join('\n').toStdString();
-    EXPECT_FALSE(d->bF2);
+    // Posted now: nothing found, the dialog stays open, nothing more written.
+    vDialogu([&](TFormUD5* dlg) {
+        klikni(dlg->btnZauct);
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Nebyla nalezena žádná faktura k zaúčtování")))
+            << zpravy().join('\n').toStdString();
+        klikni(dlg->btnZrusit);
+    });
     EXPECT_EQ(radkyDeniku(n).size(), 2);
-
-    QPushButton* oznacene = tlacitko(QStringLiteral("Zaúčtovat označené"));
-    ASSERT_TRUE(oznacene);
-    EXPECT_TRUE(oznacene->isEnabled());
+    EXPECT_EQ(hodnota(data(), "select count(*) from H079 where ZDROJ = 'FV' and DOKLAD = " + n).toStdString(), "1");
 }
 
 // A correction of an invoice whose posting was declined offers it again after

@@ -15,6 +15,8 @@
 #include "platform/db/database.h"
 #include "platform/format.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/dialogs/statusbar.h"
 #include "shared/records/ts001.h"
 #include "shared/records/tu001.h"
 #include "support/modalni.h"
@@ -74,6 +76,12 @@ protected:
         for (int r = 0; c >= 0 && r < m->rowCount(); ++r) out << m->index(r, c).data().toString();
         return out;
     }
+    static QStringList titulky(QTableView* g)
+    {
+        QStringList t;
+        for (int i = 0; i < g->model()->columnCount(); ++i) t << g->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        return t;
+    }
     static QString kc(const char* c) { return format::formatN(*Currency::parse(QLatin1String(c)), 12).trimmed(); }
     QStringList h078()
     {
@@ -86,6 +94,56 @@ protected:
                              "FAKTURAM, FAKTURAD, char_length(GUID) from H052 where ZDROJ = 'KV' order by DOKLAD, RADEK");
     }
 };
+
+// The grid shows the stored layout's columns with their Czech titles and
+// the status bar the current row among the rows, following the row moved.
+TEST_F(PreceneniTest, TheGridHasItsStoredTitlesAndTheStatusBarTheRowPosition)
+{
+    eurovaFaktura(101, "EUR", 1000, "25", 1, 500);
+    eurovaFaktura(103, "EUR", 200, "25", 1, 0);
+    TFormU13* k = stranka();
+    ASSERT_TRUE(k);
+    EXPECT_EQ(TextPanelu(1), QStringLiteral("0/0"));
+    EXPECT_EQ(titulky(k->CRDBGridA41),
+              (QStringList{QStringLiteral("Faktura"), QStringLiteral("Odběratel"), QStringLiteral("Rok"), QStringLiteral("Měna"),
+                           QStringLiteral("Celkem v měně"), QStringLiteral("Neuhrazeno v měně"), QStringLiteral("Kurz původní"),
+                           QStringLiteral("Kurz nový"), QStringLiteral("Kurzový rozdíl Kč"), QStringLiteral("Uživatel")}));
+    zadej(k, QStringLiteral("EUR"), QStringLiteral("24"));
+    klikni(k->btnVypocetKR);
+    ASSERT_EQ(sloupec(k->CRDBGridA41, QStringLiteral("FAKTURA")), (QStringList{QStringLiteral("101"), QStringLiteral("103")}));
+    EXPECT_EQ(TextPanelu(1), QStringLiteral("1/2"));
+    k->CRDBGridA41->setFocus();
+    klavesa(Qt::Key_Down);
+    zpracuj();
+    EXPECT_EQ(TextPanelu(1), QStringLiteral("2/2"));
+    // Back from another page: the position is shown again.
+    QTabBar* tb = k->PageControl1->tabBar();
+    klikni(tb, tb->tabRect(0).center());
+    UkazPoziciDetailu(7, 9);
+    klikni(tb, tb->tabRect(k->PageControl1->indexOf(k->TabSheet4)).center());
+    EXPECT_EQ(TextPanelu(1), QStringLiteral("2/2"));
+}
+
+// A layout of this workstation's own: its columns in its order with its titles.
+TEST_F(PreceneniTest, TheWorkstationsOwnLayoutIsShown)
+{
+    eurovaFaktura(101, "EUR", 1000, "25", 1, 500);
+    testsupport::proved(DataModule1->pFIBDBSys,
+                        "insert into HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
+                        " values (:P1, 'H023', 'H078', 'B', 10, 'KCROZDIL', 'Rozdíl', 90)",
+                        {TH002.LanCisloPC});
+    testsupport::proved(DataModule1->pFIBDBSys,
+                        "insert into HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
+                        " values (:P1, 'H023', 'H078', 'B', 20, 'FAKTURA', 'Číslo faktury', 80)",
+                        {TH002.LanCisloPC});
+    TFormU13* k = stranka();
+    ASSERT_TRUE(k);
+    EXPECT_EQ(titulky(k->CRDBGridA41), (QStringList{QStringLiteral("Rozdíl"), QStringLiteral("Číslo faktury")}));
+    zadej(k, QStringLiteral("EUR"), QStringLiteral("24"));
+    klikni(k->btnVypocetKR);
+    EXPECT_EQ(sloupec(k->CRDBGridA41, QStringLiteral("KCROZDIL")), QStringList{kc("-500")});
+    EXPECT_EQ(k->CRDBGridA41->model()->index(0, 1).data().toString(), QStringLiteral("101"));
+}
 
 // 1 000 EUR at 25,00, half paid, revalued at 24,00 at the year's end: open
 // 500 EUR, a loss of 500,00 posted 563000 against the receivable (the

@@ -148,7 +148,6 @@ TEST_F(FakturyTest, ASingleEntryFirmHasNoPostingButtonNorReceivableAccount)
     TFormU13* k = otevriKnihu();
     ASSERT_TRUE(k);
     EXPECT_FALSE(k->btnZauctovat->isVisible());
-    EXPECT_FALSE(k->btnZauctOznacene->isVisible());
     k->PageControl1->setCurrentIndex(1);
     zpracuj();
     EXPECT_FALSE(ramec()->DBEditA12B->isVisible());

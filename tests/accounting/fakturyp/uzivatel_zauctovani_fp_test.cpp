@@ -1,13 +1,17 @@
 // A received invoice posted later, as its user meets it on a fresh first
 // start: typed, "Zapsat", the posting declined; then the book's "Zaúčtovat"
-// on it opens the journal with its lines (cost, input VAT, supplier), the
-// journal's "Zapsat" writes them and marks the invoice posted. A correction
-// of an invoice not posted yet offers its posting again; a posted one is
-// refused by "Zaúčtovat" and offered no more.
+// on it opens the posting dialog on the current invoice, whose "Zaúčtovat"
+// with the cost account typed writes its rows (cost, input VAT, supplier)
+// and marks the invoice posted. A correction of an invoice not posted yet
+// offers its posting again; a posted one is found no more by "Zaúčtovat" and
+// offered no more.
 #include "fakturyptest.h"
+#include <QCheckBox>
 #include "accounting/formu11.h"
+#include "accounting/uhradyfaktur/formud5.h"
 #include "platform/ui.h"
 #include "shared/context/seznamoken.h"
+#include "shared/startup/formh02.h"
 #include "shared/startup/skripty.h"
 #include "support/fixtures.h"
 
@@ -63,22 +67,53 @@ TEST_F(ZauctovaniFPTest, DeclinedPostingIsDoneLaterFromTheBook)
     EXPECT_FALSE(program->okno<TFormU11>());
     ASSERT_FALSE(kniha->bF2 || kniha->bF9);
 
+    // One command posts: there is no second one for the marked invoices.
+    EXPECT_FALSE(tlacitko(u("Zaúčtovat označené")));
+
     ASSERT_TRUE(naFakturu(n));
     QPushButton* zauctovat = tlacitko(u("Zaúčtovat"));
     ASSERT_TRUE(zauctovat);
     ASSERT_TRUE(zauctovat->isEnabled());
-    program->odpovedi().clear();
-    UzivatelskyProgram::klikni(zauctovat);
-    zpracuj();
-    TFormU11* d = program->okno<TFormU11>();
-    ASSERT_TRUE(d && d->bF2) << vse();
-    EXPECT_EQ(PoziceOkna(d), PoziceHornihoOkna());
-    EXPECT_EQ(d->typDok, 26);
-    EXPECT_EQ(d->U051.FieldByName(u("FAKTURAD")).AsInt64(), n.toLongLong());
-    EXPECT_EQ(d->celkMD, d->celkDAL);
-    program->odpovedi().clear();
-    UzivatelskyProgram::klikni(d->btnZapsat);
-    zpracuj();
+    // The dialog on the current invoice worked by `krok`; the vouchers'
+    // preview a run opens, closed.
+    QStringList okna;
+    const auto vDialogu = [&](const std::function<void(TFormUD5*)>& krok) {
+        bool bylo = false;
+        testsupport::ModalniSkript skript;
+        skript.pak([&](QWidget* w) {
+            auto* dlg = qobject_cast<TFormUD5*>(w);
+            ASSERT_TRUE(dlg) << w->metaObject()->className();
+            bylo = true;
+            EXPECT_EQ(dlg->windowTitle(), u("Zaúčtování přijatých faktur (označeny faktury: 0)"));
+            EXPECT_EQ(dlg->FAKTURA1->text(), n);
+            EXPECT_EQ(dlg->FAKTURA2->text(), n);
+            EXPECT_FALSE(dlg->CheckBox1->isChecked());
+            EXPECT_EQ(dlg->Label5->text(), u("Účet nákladů"));
+            krok(dlg);
+        });
+        skript.jinak([&](QWidget* w) {
+            okna << w->windowTitle();
+            if (auto* x = qobject_cast<QDialog*>(w)) x->reject();
+        });
+        program->odpovedi().clear();
+        UzivatelskyProgram::klikni(zauctovat);
+        zpracuj();
+        EXPECT_TRUE(bylo) << "\"Zaúčtovat\" opened no posting dialog";
+    };
+    // The cost account of the line typed for the taxable bases.
+    vDialogu([&](TFormUD5* dlg) {
+        dlg->UcetNV->setFocus();
+        dlg->UcetNV->selectAll();
+        testsupport::pis(dlg->UcetNV, u("501000"));
+        QTest::keyClick(dlg->UcetNV, Qt::Key_Tab);
+        zpracuj();
+        ASSERT_EQ(dlg->UcetNV->text(), u("501000"));
+        UzivatelskyProgram::klikni(dlg->btnZauct);
+        EXPECT_FALSE(dlg->isVisible());
+    });
+    EXPECT_TRUE(zpravy().contains(u("Bylo zaúčtováno 1 faktur !"))) << vse();
+    EXPECT_EQ(okna, QStringList{u("Prohlížení sestavy před tiskem")});
+    EXPECT_FALSE(program->okno<TFormU11>() && program->okno<TFormU11>()->bF2);
     // Input VAT to the basic-rate analytic of the fresh chart, the cost to its
     // line's account, both against the supplier account.
     const QStringList h052 = radkyDeniku(n);
@@ -88,21 +123,19 @@ TEST_F(ZauctovaniFPTest, DeclinedPostingIsDoneLaterFromTheBook)
                       {n}),
               u("0"));
     EXPECT_EQ(hodnota(u("select ZAUCT from H021 where FAKTURA = :P1"), {n}), u("A")) << vse();
-    EXPECT_FALSE(d->bF2);
     EXPECT_EQ(PoziceOkna(kniha), PoziceHornihoOkna());
 
-    // Posted now: the book refuses it, the journal begins nothing.
+    // Posted now: nothing found, the dialog stays open, nothing more written.
     ASSERT_TRUE(naFakturu(n));
-    program->odpovedi().clear();
-    UzivatelskyProgram::klikni(zauctovat);
-    zpracuj();
-    EXPECT_TRUE(zpravy().contains(u("Nebyla nalezena žádná faktura k zaúčtování"))) << vse();
-    EXPECT_FALSE(d->bF2);
+    okna.clear();
+    vDialogu([&](TFormUD5* dlg) {
+        UzivatelskyProgram::klikni(dlg->btnZauct);
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_TRUE(zpravy().contains(u("Nebyla nalezena žádná faktura k zaúčtování"))) << vse();
+        UzivatelskyProgram::klikni(dlg->btnZrusit);
+    });
+    EXPECT_TRUE(okna.isEmpty());
     EXPECT_EQ(radkyDeniku(n).size(), 2);
-
-    QPushButton* oznacene = tlacitko(u("Zaúčtovat označené"));
-    ASSERT_TRUE(oznacene);
-    EXPECT_TRUE(oznacene->isEnabled());
 }
 
 TEST_F(ZauctovaniFPTest, CorrectionOfAnUnpostedInvoiceOffersThePostingAgain)
@@ -154,7 +187,8 @@ TEST_F(ZauctovaniFPTest, CorrectionOfAnUnpostedInvoiceOffersThePostingAgain)
 }
 
 // A received invoice whose deduction is claimed in a later VAT period posts
-// its VAT to the deferral account of its rate, which the fresh chart holds.
+// its VAT in the journal's entry to the deferral account of its rate, which
+// the fresh chart holds.
 TEST_F(ZauctovaniFPTest, VatClaimedLaterGoesToADeferralAccountOfTheFreshChart)
 {
     const QDate dnes = QDate::currentDate();
@@ -166,11 +200,9 @@ TEST_F(ZauctovaniFPTest, VatClaimedLaterGoesToADeferralAccountOfTheFreshChart)
     testsupport::proved(data(), "insert into H022 (ID, FAKTURA, RADEK, TYPDPH, SAZBADPH, KCBD, UCET, POPIS)"
                                 " values (1, 260901, 1, '310', 21, 1000, '501000', 'Materiál')");
     ASSERT_TRUE(otevri());
-    ASSERT_TRUE(naFakturu(u("260901")));
-    QPushButton* zauctovat = tlacitko(u("Zaúčtovat"));
-    ASSERT_TRUE(zauctovat);
+    // What the book does after "Zaúčtovat fakturu ?" is answered Yes.
     program->odpovedi().clear();
-    UzivatelskyProgram::klikni(zauctovat);
+    ZauctujDoklad(u("FP"), 260901);
     zpracuj();
     TFormU11* d = program->okno<TFormU11>();
     ASSERT_TRUE(d && d->bF2) << vse();

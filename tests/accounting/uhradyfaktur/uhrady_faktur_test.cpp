@@ -6,9 +6,14 @@
 #include "uhradytest.h"
 #include <QTabBar>
 #include "accounting/faktury/formu13.h"
+#include <QHeaderView>
+#include <tuple>
 #include "accounting/uhradyfaktur/formud3.h"
+#include "platform/db/database.h"
 #include "shared/context/th002.h"
 #include "shared/records/tu001.h"
+#include "shared/startup/skripty.h"
+#include "support/fixtures.h"
 
 namespace uhradyfaktur {
 
@@ -39,6 +44,14 @@ protected:
         EXPECT_TRUE(bylo);
     }
     static int sloupec(TFormUD3* d, const char* pole) { return d->Sloupce().indexOf(QLatin1String(pole)); }
+    // The grid's column titles as the user reads them.
+    static QStringList titulky(TFormUD3* d)
+    {
+        QStringList t;
+        for (int c = 0; c < d->DBGrid1->columnCount(); ++c)
+            t << (d->DBGrid1->horizontalHeaderItem(c) ? d->DBGrid1->horizontalHeaderItem(c)->text() : QString());
+        return t;
+    }
 };
 
 TEST_F(UhradyFakturTest, AForeignPaymentIsEnteredAndThenCorrected)
@@ -84,6 +97,9 @@ TEST_F(UhradyFakturTest, AForeignPaymentIsEnteredAndThenCorrected)
         kniha(),
         [&](TFormUD3* d) {
             EXPECT_EQ(d->windowTitle(), u("Oprava úhrad faktury"));
+            // The correction's columns: the recorded payment's values, by the stored layout.
+            EXPECT_EQ(titulky(d), (QStringList{u("Datum"), u("Zdroj"), u("Doklad"), u("Řádek"), u("Kč"), u("V měně"), u("Měna"),
+                                               u("Kurz"), u("Koef."), u("Text")}));
             ASSERT_EQ(d->DBGrid1->rowCount(), 1);
             EXPECT_EQ(bunka(d->DBGrid1, 0, sloupec(d, "KC")), u("10 200,00"));
             doBunky(d->DBGrid1, 0, sloupec(d, "CM"), u("500"));
@@ -328,6 +344,140 @@ TEST_F(UhradyFakturTest, PaymentsAreLoadedFromTheOrderDueOnThePaymentDate)
               QStringList{u("6001|RZ|1210.00|") + den.toString(Qt::ISODate)});
     EXPECT_EQ(hodnota(u("select '' || cast(KCZAPL as numeric(18,2)) from H021 where FAKTURA = 6001")), u("1210.00"));
     EXPECT_EQ(hodnota(u("select count(*) from H071 where FAKTURA = 6002")), u("1"));
+}
+
+// The grid of the payments takes its columns from the stored layouts: on a
+// fresh first start the shared one with its Czech titles; a layout this
+// workstation keeps of its own (other columns, other order, its titles) is
+// shown instead, and a payment typed into it is written as ever.
+TEST_F(UhradyFakturTest, TheGridShowsTheStoredLayoutOfTheWorkstation)
+{
+    vlozFakturu({260205, {{"FAKTCELK", 1210}, {"KCCELC", 1210}, {"KCBD2", 1000}, {"KCDPH2", 210}}});
+    ASSERT_TRUE(otevriKnihu());
+    ASSERT_TRUE(naFakturu(260205));
+    uhrady(kniha(), [&](TFormUD3* d) {
+        EXPECT_EQ(d->Sloupce(), (QStringList{u("FAKTURA"), u("NAZEV"), u("DATSPLAT"), u("MENA"), u("FAKTCELK"), u("NEZAPL"),
+                                             u("CASTKA"), u("MENAUHR"), u("KURZUHR"), u("DATUM"), u("TEXT")}));
+        EXPECT_EQ(titulky(d), (QStringList{u("Faktura"), u("Název firmy"), u("Splatnost"), u("Měna"), u("Celkem"), u("Nezaplaceno"),
+                                           u("Částka"), u("Měna úhr."), u("Kurz úhr."), u("Datum"), u("Text")}));
+    });
+
+    // This workstation's own layout, with a column the dialog does not know.
+    for (const auto& [poradi, pole, titulek] : std::vector<std::tuple<int, const char*, const char*>>{
+             {10, "CASTKA", "Placeno"}, {20, "FAKTURA", "Číslo faktury"}, {30, "NECO", "Nic"}, {40, "DATUM", "Den úhrady"}})
+        testsupport::proved(DataModule1->pFIBDBSys,
+                            "insert into HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
+                            " values (:P1, 'P073', 'P073', 'A', :P2, :P3, :P4, 77)",
+                            {TH002.LanCisloPC, poradi, u(pole), u(titulek)});
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);   // "Opravdu chcete zapsat úhrady faktur ?"
+    uhrady(kniha(), [&](TFormUD3* d) {
+        EXPECT_EQ(d->Sloupce(), (QStringList{u("CASTKA"), u("FAKTURA"), u("DATUM")}));
+        EXPECT_EQ(titulky(d), (QStringList{u("Placeno"), u("Číslo faktury"), u("Den úhrady")}));
+        ASSERT_GE(d->DBGrid1->rowCount(), 1);
+        EXPECT_EQ(bunka(d->DBGrid1, 0, 1), u("260205"));
+        EXPECT_EQ(bunka(d->DBGrid1, 0, 0), u("1 210,00"));
+        doBunky(d->DBGrid1, 0, 0, u("605"));
+        klikni(d->btnZapsat);
+        EXPECT_FALSE(d->isVisible()) << vse();
+    });
+    EXPECT_EQ(radky(u("select ZDROJ || '|' || cast(KC as numeric(18,2)) from H073 where FAKTURA = 260205")),
+              QStringList{u("RZ|605.00")});
+}
+
+// A system database from before the layouts gets them from the upgrade
+// script; run again it adds nothing, and a workstation's own layout stays.
+TEST_F(UhradyFakturTest, TheUpgradeAddsTheLayoutsToAnOlderSystemDatabase)
+{
+    db::Database& sys = DataModule1->pFIBDBSys;
+    testsupport::proved(sys, "delete from HCD2 where TABULKA = 'P073' or (TABULKA = 'H023' and TABULKA2 = 'H078')");
+    testsupport::proved(sys, "insert into HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
+                             " values (1, 'P073', 'P073', 'A', 10, 'CASTKA', 'Placeno', 90)");
+    const QString pocty = u("select CISLOPC || '|' || TABULKA2 || '|' || VARIANTA || '|' || count(*) from HCD2"
+                            " where TABULKA = 'P073' or (TABULKA = 'H023' and TABULKA2 = 'H078')"
+                            " group by CISLOPC, TABULKA2, VARIANTA order by 1");
+    for (int beh = 1; beh <= 2; ++beh) {
+        SCOPED_TRACE(beh);
+        ASSERT_TRUE(ProvedSkriptIsql(testsupport::templatePath(u("updatedb/s613.isq")), false));
+        EXPECT_EQ(testsupport::radky(sys, pocty),
+                  (QStringList{u("0|H078|B|10"), u("0|P073|A|11"), u("0|P073|B|10"), u("1|P073|A|1")}));
+    }
+    EXPECT_EQ(testsupport::radky(sys, "select TITLECAPTION from HCD2 where TABULKA = 'P073' and VARIANTA = 'B' and CISLOPC = 0"
+                                      " order by PORADI"),
+              (QStringList{u("Datum"), u("Zdroj"), u("Doklad"), u("Řádek"), u("Kč"), u("V měně"), u("Měna"), u("Kurz"), u("Koef."),
+                           u("Text")}));
+}
+
+// In an archive year the payments go into this year's and the next year's
+// database together: a next year that refuses its commit leaves both without
+// them, with the message and the dialog open with its row; then both get them.
+struct UhradyDalsiRokTest : UhradyFakturTest {
+    std::unique_ptr<testsupport::TempDatabase> dalsi;
+    db::Database& d2() { return DataModule1->DBDalsiRok; }
+    void SetUp() override
+    {
+        UhradyFakturTest::SetUp();
+        dalsi = std::make_unique<testsupport::TempDatabase>("DATA.FDB", "dalsi.fdb");
+        d2().connect({}, dalsi->path(), testsupport::dbUser(), testsupport::dbPassword());
+        const int aktualni = testsupport::hodnota(DataModule1->pFIBDBSys, "select ROK from H003 where CISLOFIRMY = :P1",
+                                                  {TH002.CisloFirmy}).trimmed().toInt();
+        ASSERT_GT(aktualni, 0);
+        TU001.Rok = int16_t(aktualni - 1);
+    }
+    void TearDown() override
+    {
+        if (DataModule1) d2().disconnect();
+        UhradyFakturTest::TearDown();
+        dalsi.reset();
+    }
+    // The invoice's payments, its paid total and its payment history lines in a database.
+    QStringList stav(db::Database& d)
+    {
+        return testsupport::radky(d, "select 'U', cast(ZDROJ || '|' || cast(KC as numeric(18,2)) as varchar(40)) from H073"
+                                     " where FAKTURA = 260301"
+                                     " union all select 'F', cast(cast(coalesce(KCZAPL, 0) as numeric(18,2)) as varchar(40))"
+                                     " from H023 where FAKTURA = 260301"
+                                     " union all select 'H', cast(count(*) as varchar(40)) from H074 where FAKTURA = 260301"
+                                     " and TEXT starting with 'Ruční zápis úhrad' order by 1");
+    }
+};
+
+TEST_F(UhradyDalsiRokTest, BothYearsOrNeither)
+{
+    vlozFakturu({260301, {{"FAKTCELK", 1210}, {"KCCELC", 1210}, {"KCBD2", 1000}, {"KCDPH2", 210}}});
+    // The invoice carried into the next year.
+    testsupport::proved(d2(), "insert into H023 (FAKTURA, NAZEV, DATVYST, DATSPLAT, MENA, KURZ, KOEFKURZU, FAKTCELK, KCCELC,"
+                              " KCBD2, KCDPH2) values (260301, 'Odběratel s.r.o.', :P1, :P1, 'CZK', 1, 1, 1210, 1210, 1000, 210)",
+                        {QDate::currentDate()});
+    testsupport::proved(d2(), "CREATE EXCEPTION E_ODMITNUTO 'odmítnuto'");
+    testsupport::proved(d2(), "CREATE TRIGGER T_COMMIT ON TRANSACTION COMMIT AS BEGIN "
+                              "IF (EXISTS (SELECT 1 FROM H073)) THEN EXCEPTION E_ODMITNUTO; END");
+    const QStringList nic{u("F|0.00"), u("H|0")};
+    ASSERT_EQ(stav(data()), nic);
+    ASSERT_EQ(stav(d2()), nic);
+    ASSERT_TRUE(otevriKnihu());
+    ASSERT_TRUE(naFakturu(260301));
+    program->odpovedi().clear();
+    program->odpovedi().fallback = ui::Yes;   // "Opravdu chcete zapsat úhrady faktur ?"
+    uhrady(kniha(), [&](TFormUD3* d) {
+        ASSERT_GE(d->DBGrid1->rowCount(), 1);
+        doBunky(d->DBGrid1, 0, sloupec(d, "CASTKA"), u("500"));
+        klikni(d->btnZapsat);
+        EXPECT_TRUE(program->odpovedi().saw(u("Úhrady faktur se nepodařilo zapsat !"))) << vse();
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(stav(data()), nic);
+        EXPECT_EQ(stav(d2()), nic);
+        EXPECT_EQ(bunka(d->DBGrid1, 0, sloupec(d, "CASTKA")), u("500,00"));
+        // The next year takes it now: the same row written into both.
+        testsupport::proved(d2(), "DROP TRIGGER T_COMMIT");
+        program->odpovedi().clear();
+        klikni(d->btnZapsat);
+        EXPECT_FALSE(d->isVisible()) << vse();
+    });
+    program->odpovedi().fallback = ui::No;
+    const QStringList zapsano{u("F|500.00"), u("H|1"), u("U|RZ|500.00")};
+    EXPECT_EQ(stav(data()), zapsano);
+    EXPECT_EQ(stav(d2()), zapsano);
 }
 
 } // namespace uhradyfaktur

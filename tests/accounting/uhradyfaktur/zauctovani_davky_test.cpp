@@ -1,4 +1,4 @@
-// "Zaúčtovat označené" of both invoice books: the posting dialog over a range
+// "Zaúčtovat" of both invoice books: the posting dialog over a range
 // or the marked invoices writes the journal rows of each unposted invoice,
 // marks it posted, and writes its history and posting-history lines; a bad
 // period or an empty selection writes nothing and leaves the dialog open.
@@ -25,7 +25,7 @@ protected:
     // The dialog from the book's button, worked by `krok`.
     void zauctuj(QWidget* kniha, const std::function<void(TFormUD5*)>& krok, QStringList* dalsiOkna = nullptr)
     {
-        QPushButton* b = tlacitkoV(kniha, u("Zaúčtovat označené"));
+        QPushButton* b = tlacitkoV(kniha, u("Zaúčtovat"));
         ASSERT_TRUE(b && b->isEnabled());
         bool bylo = false;
         testsupport::ModalniSkript skript;
