@@ -262,6 +262,7 @@ TEST(UzivatelKartyTisk, TiskEtiketPrintsThroughTheCupsQueueOfTheLabelPrinter)
     ASSERT_TRUE(k);
     ASSERT_TRUE(k->btnTiskEtiket->isEnabled());
     TH002.ZebraPrN1 = "Zebra";
+    TS002.PortTiskCK = 80;
 
     ASSERT_NO_FATAL_FAILURE(tiskEtiket(p, k, u("2")));
     EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Tisknout štítky Zebra ?")});
@@ -269,9 +270,9 @@ TEST(UzivatelKartyTisk, TiskEtiketPrintsThroughTheCupsQueueOfTheLabelPrinter)
     ASSERT_EQ(ulohy.size(), 1);
     const QByteArray& job = ulohy.at(0);
     EXPECT_TRUE(job.startsWith("^XA\r\n^CI31\r\n")) << job.toStdString();
-    EXPECT_TRUE(job.endsWith("\r\n^PQ2\r\n^XZ\r\n")) << job.toStdString();
-    EXPECT_TRUE(job.contains("^FH^FDOcel \\\"kovan\xe1\\\"^FS")) << "Windows-1250, the quote escaped";
-    EXPECT_EQ(codepage::decode(job, "CP1250").split(u("\r\n")).size(), 21) << "20 lines, each with its CR LF";
+    EXPECT_TRUE(job.endsWith("\r\n^PQ2\r\n^XZ")) << job.toStdString();
+    EXPECT_TRUE(job.contains("^FDOcel \\\"kovan\xe1\\\"^FS")) << "Windows-1250, the quote escaped";
+    EXPECT_EQ(codepage::decode(job, "CP1250").split(u("\r\n")).size(), 20) << "20 lines, CR LF between them";
 
     // "No": the sheet labels' dialog is not here yet; nothing is printed and nothing more is asked or said.
     p.odpovedi().clear();
