@@ -4,6 +4,7 @@
 // kind in words, the rental's rate by days, hours or pieces, the inventory
 // lines each list keeps, the protocol's warning, and a number not found.
 #include <gtest/gtest.h>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
@@ -181,6 +182,68 @@ TEST(TiskProtokolu, EachInventoryListKeepsItsLinesAndTheProtocolWarnsOfUncounted
     p.odpovedi().clear();
     EXPECT_TRUE(pdf([&] { stock::TiskInvSeznam(r, u("9"), 21, 1, stock::VolbyInventury{}); }, false).isEmpty());
     EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Inventura č.9 nenalezena !")});
+}
+
+} // namespace protokoly_test
+
+#include "platform/db/database.h"
+#include "shared/context/datamodule1.h"
+#include "shared/firmatest.h"
+#include "shared/startup/formh02.h"
+#include "support/fixtures.h"
+
+namespace protokoly_upgrade_test {
+
+struct UpgradProtokolu : firmatest::FirmaTest {};
+
+// A firm database of an earlier version gets the tables of the complaints,
+// the rentals and the inventories as the template has them; a second run,
+// and a database that has some of them, end the same.
+TEST_F(UpgradProtokolu, TheFirmUpgradeBringsTheTablesAsTheTemplateHasThem)
+{
+    const auto popis = [](db::Database& d) {
+        return firmatest::popisTabulek(d, QStringLiteral("in ('S025', 'S026', 'S027', 'S028', 'S371', 'S372')"));
+    };
+    const QStringList ocekavane = popis(dm.pFIBDBData);
+    ASSERT_GT(ocekavane.filter(QStringLiteral("S372")).size(), 20) << ocekavane.join('\n').toStdString();
+    QStringList vsechny;
+    for (const char* t : {"S025", "S026", "S027", "S028", "S371", "S372"}) vsechny << QStringLiteral("DROP TABLE ") + QLatin1String(t);
+    overUpgradZ533({{"none of the tables", vsechny}, {"some of them", {"DROP TABLE S028", "DROP TABLE S371"}}, {"all of them", {}}},
+                   popis, ocekavane);
+}
+
+} // namespace protokoly_upgrade_test
+
+namespace protokoly_test {
+
+// A system database of the previous version gets the print lists of the three
+// books; an installation's own list of a book stays, and a second run adds nothing.
+TEST(TiskProtokolu, TheSystemUpgradeGivesTheBooksTheirPrintsAndKeepsAnInstallationsOwn)
+{
+    UzivatelskyProgram p;
+    db::Database& s = DataModule1->pFIBDBSys;
+    const QString seznam = QStringLiteral("select TABULKA, PORADI, NAZEV, POPIS from HCF6"
+                                          " where TABULKA in ('S025', 'S027', 'S371') order by 1, 2");
+    const QStringList ocekavane = testsupport::radky(s, seznam);
+    ASSERT_EQ(ocekavane.size(), 5) << ocekavane.join('\n').toStdString();
+    testsupport::proved(s, QStringLiteral("delete from HCF6 where TABULKA in ('S025', 'S027', 'S371')"));
+    testsupport::proved(s, QStringLiteral("insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('S027', 1, 'MOJESML', 'Naše smlouva')"));
+    const QString updatedb = FormH02->programDir + QStringLiteral("updatedb/");
+    QDir().mkpath(updatedb);
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 's', 613));
+    QStringList cekane = ocekavane.filter(QRegularExpression(QStringLiteral("^S025|^S371")));
+    cekane << u("S027|1|MOJESML|Naše smlouva");
+    cekane.sort();
+    p.odpovedi().clear();
+    for (int beh = 1; beh <= 2; ++beh) {
+        testsupport::proved(s, QStringLiteral("update HVER set VERZE = 613"));
+        FormH02->UpgradeSysDB();
+        EXPECT_EQ(FormH02->verzeSys, VerzeSysDB) << beh;
+        QStringList r = testsupport::radky(s, seznam);
+        r.sort();
+        EXPECT_EQ(r, cekane) << beh;
+    }
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
 }
 
 } // namespace protokoly_test
