@@ -305,8 +305,7 @@ TEST_F(Odpisy, TheUpgradeGivesEveryMovementItsRuleAndKeepsTheFirmsOwn)
     ASSERT_EQ(ocekavane.size(), 163);
     const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
     QDir().mkpath(updatedb);
-    QFile::remove(updatedb + QStringLiteral("d581.isq"));
-    ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/d581.isq")), updatedb + QStringLiteral("d581.isq")));
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 'd', 581));
     proved("delete from IC03 where DP not in ('10','32','50','70') and not (DP = '31' and DRUH = '22')");
     // the firm's own accounts of a rule it had, and of the one rule it added itself
     proved("update IC03 set MD1 = '022100' where DP in ('10','31') and DRUH = '22'");

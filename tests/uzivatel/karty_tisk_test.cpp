@@ -26,6 +26,7 @@
 #include "stock/polozky/forms11.h"
 #include "stock/karty/formsd8.h"
 #include "stock/pohyb/forms21.h"
+#include "support/cupsserver.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
 #include "support/prostredi.h"
@@ -240,6 +241,57 @@ TEST(UzivatelKartyTisk, TiskEtiketSendsTheShelfLabelOfTheCardToTheLabelQueue)
     EXPECT_EQ(r.at(3), u("B64,80,0,3,3,8,80,B,\"KLA\""));
     EXPECT_EQ(r.at(13), u("A640,24,0,4,1,1,N,\"R3-P2\""));
     EXPECT_EQ(r.at(18), u("P1,3"));
+}
+
+// The same command through a print server the test runs: the job's bytes as
+// the label printer gets them from its raw queue; "No" to the Zebra question
+// prints nothing and asks nothing more; a queue the operator stopped is told.
+TEST(UzivatelKartyTisk, TiskEtiketPrintsThroughTheCupsQueueOfTheLabelPrinter)
+{
+    testsupport::CupsServer cups;
+    const QString proc = cups.spust();
+    if (!proc.isEmpty()) GTEST_SKIP() << proc.toStdString();
+    ASSERT_EQ(cups.pridejFrontu(u("Zebra")), QString());
+    ASSERT_EQ(cups.pridejFrontu(u("Stoji")), QString());
+    ASSERT_TRUE(cups.zastav(u("Stoji")));
+    UzivatelskyProgram p;
+    Volby136 volby;
+    ASSERT_NO_FATAL_FAILURE(prijataKarta(p, "Ocel \"kovaná\""));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Skladové karty")}));
+    auto* k = p.okno<TFormS12>();
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->btnTiskEtiket->isEnabled());
+    TH002.ZebraPrN1 = "Zebra";
+    TS002.PortTiskCK = 80;
+
+    ASSERT_NO_FATAL_FAILURE(tiskEtiket(p, k, u("2")));
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Tisknout štítky Zebra ?")});
+    const QList<QByteArray> ulohy = cups.ulohy(u("Zebra"));
+    ASSERT_EQ(ulohy.size(), 1);
+    const QByteArray& job = ulohy.at(0);
+    EXPECT_TRUE(job.startsWith("^XA\r\n^CI31\r\n")) << job.toStdString();
+    EXPECT_TRUE(job.endsWith("\r\n^PQ2\r\n^XZ")) << job.toStdString();
+    EXPECT_TRUE(job.contains("^FDOcel \\\"kovan\xe1\\\"^FS")) << "Windows-1250, the quote escaped";
+    EXPECT_EQ(codepage::decode(job, "CP1250").split(u("\r\n")).size(), 20) << "20 lines, CR LF between them";
+
+    // "No": the sheet labels' dialog is not here yet; nothing is printed and nothing more is asked or said.
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);
+    {
+        testsupport::ModalniSkript s;
+        s.jinak([](QWidget* w) { ADD_FAILURE() << "no dialog after No: " << w->metaObject()->className(); });
+        klikni(k->btnTiskEtiket);
+        zpracuj();
+    }
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Tisknout štítky Zebra ?")});
+    EXPECT_EQ(cups.ulohy(u("Zebra")).size(), 1);
+
+    // The stopped queue: said, no job handed to it.
+    TH002.ZebraPrN1 = "Stoji";
+    ASSERT_NO_FATAL_FAILURE(tiskEtiket(p, k, u("2")));
+    EXPECT_EQ(p.odpovedi().texts().value(1), u("Tiskárna etiket \"Stoji\" je zastavena, etikety nebyly vytištěny."));
+    EXPECT_TRUE(cups.cekajici(u("Stoji")).trimmed().isEmpty()) << cups.cekajici(u("Stoji")).toStdString();
+    EXPECT_TRUE(cups.ulohy(u("Stoji")).isEmpty());
 }
 
 TEST(UzivatelKartyTisk, TiskEtiketIsOffWhereTheInstallationPrintsNoShelfLabels)

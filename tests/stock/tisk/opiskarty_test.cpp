@@ -102,6 +102,26 @@ TEST_F(OpisKarty, TheRunningBalanceFollowsReceiptsAndIssuesAndOtherKindsLeaveIt)
     EXPECT_EQ(p.value(15), QString::fromUtf8("160\u00a0000,00"));
 }
 
+// A movement row the table will not take is left out and counted, and the
+// balance of the rows after it goes on from the rows that print.
+TEST_F(OpisKarty, ARowTheTableRefusesIsCountedAndTheBalanceStaysWithThePrintedRows)
+{
+    radek(1, "2024-03-10", 1, "KLA", "5", "600");
+    radek(2, "2024-03-20", 2, "KLA", "3", "300");
+    db::Transaction tr(dm.pFIBDBData);
+    tr.start();
+    MemTable t(QStringLiteral("DATP1"));
+    t.BeforePost = [](MemTable& m) {
+        if (m.FieldByName(QStringLiteral("DRUHDP")).AsInteger() == 1) MemTable::Abort();
+    };
+    StavKarty s;
+    EXPECT_EQ(NactiOpisKarty(tr, 1, QStringLiteral("KLA"), obdobi(QDate(2024, 1, 1)), n, t, s), 1);
+    EXPECT_EQ(zustatky(t), QStringList{QStringLiteral("3.00/7.00/700.00/100.00")});
+    MemTable k(QStringLiteral("DATP1"));
+    k.BeforePost = t.BeforePost;
+    EXPECT_EQ(NactiOpisKaret(tr, 1, {KlicKarty(1, QStringLiteral("KLA"))}, obdobi(QDate(2024, 1, 1)), n, k), 1);
+}
+
 TEST_F(OpisKarty, ManyCardsListReceiptsAndIssuesAndACardWithoutMovementsOnce)
 {
     radek(1, "2024-03-10", 1, "KLA", "5", "2500", "25");
