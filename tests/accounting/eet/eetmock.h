@@ -141,3 +141,28 @@ inline void nastavPracoviste(db::Database& data, const eettest::Certifikaty& c, 
 inline void nasmeruj(const QString& url) { eetreg::NastavAdresy({url, url}); }
 
 } // namespace eetmock
+
+namespace eettest {
+
+// A suite that registers sales: the signer's certificates and the TLS ones of
+// the test service, made once when the suite starts.
+template <class Zaklad>
+class SCertifikaty : public Zaklad {
+protected:
+    inline static Certifikaty* c = nullptr;
+    inline static netservers::Certificates* tls = nullptr;
+    static void SetUpTestSuite()
+    {
+        c = new Certifikaty;
+        tls = new netservers::Certificates;
+    }
+    static void TearDownTestSuite()
+    {
+        delete c;
+        delete tls;
+        c = nullptr;
+        tls = nullptr;
+    }
+};
+
+} // namespace eettest

@@ -23,20 +23,8 @@ using testsupport::UzivatelskyProgram;
 
 QString u(const char* t) { return QString::fromUtf8(t); }
 
-class SluzbaEET : public ::testing::Test {
+class SluzbaEET : public eettest::SCertifikaty<::testing::Test> {
 protected:
-    inline static eettest::Certifikaty* c = nullptr;
-    inline static netservers::Certificates* tls = nullptr;
-    static void SetUpTestSuite()
-    {
-        c = new eettest::Certifikaty;
-        tls = new netservers::Certificates;
-    }
-    static void TearDownTestSuite()
-    {
-        delete c;
-        delete tls;
-    }
 
     UzivatelskyProgram p;
     TDotazyBezObsluhy dotazy;

@@ -27,20 +27,8 @@ using namespace formu14_test;
 using testsupport::ModalniSkript;
 using testsupport::UzivatelskyProgram;
 
-class PokladnaEET : public OknoPokladny {
+class PokladnaEET : public eettest::SCertifikaty<OknoPokladny> {
 protected:
-    inline static eettest::Certifikaty* c = nullptr;
-    inline static netservers::Certificates* tls = nullptr;
-    static void SetUpTestSuite()
-    {
-        c = new eettest::Certifikaty;
-        tls = new netservers::Certificates;
-    }
-    static void TearDownTestSuite()
-    {
-        delete c;
-        delete tls;
-    }
     void SetUp() override
     {
         net::setCaFile(tls->ca());

@@ -60,20 +60,8 @@ QLineEdit* editEET(TNastaveniUcetnictvi* d, const char* sloupec)
     return e;
 }
 
-class ProdejnaEET : public ::testing::Test {
+class ProdejnaEET : public eettest::SCertifikaty<::testing::Test> {
 protected:
-    inline static eettest::Certifikaty* c = nullptr;
-    inline static netservers::Certificates* tls = nullptr;
-    static void SetUpTestSuite()
-    {
-        c = new eettest::Certifikaty;
-        tls = new netservers::Certificates;
-    }
-    static void TearDownTestSuite()
-    {
-        delete c;
-        delete tls;
-    }
     void SetUp() override { net::setCaFile(tls->ca()); }
     void TearDown() override
     {
