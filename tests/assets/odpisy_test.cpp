@@ -305,8 +305,12 @@ TEST_F(Odpisy, TheUpgradeGivesEveryMovementItsRuleAndKeepsTheFirmsOwn)
     ASSERT_EQ(ocekavane.size(), 163);
     const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
     QDir().mkpath(updatedb);
-    QFile::remove(updatedb + QStringLiteral("d581.isq"));
-    ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/d581.isq")), updatedb + QStringLiteral("d581.isq")));
+    // the scripts from that version up to the program's
+    for (int v = 581; v < VerzeDatDB; ++v) {
+        const QString skript = QStringLiteral("d%1.isq").arg(v);
+        QFile::remove(updatedb + skript);
+        ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/") + skript), updatedb + skript)) << v;
+    }
     proved("delete from IC03 where DP not in ('10','32','50','70') and not (DP = '31' and DRUH = '22')");
     // the firm's own accounts of a rule it had, and of the one rule it added itself
     proved("update IC03 set MD1 = '022100' where DP in ('10','31') and DRUH = '22'");
