@@ -1,6 +1,7 @@
 // The general ledger's selection dialog: its controls, the defaults shown and
 // the completion of the account edits when they are left.
 #include "accounting/formudu.h"
+#include "accounting/hlavnikniha.h"
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -171,6 +172,19 @@ void TFormUDU::showEvent(QShowEvent* e)
         DBEditUcet2->setText(QStringLiteral("699999"));
         CheckBox4->setChecked(false);
         CheckBox7->setChecked(false);
+    }
+    // The keys of the analytic ledgers take part in the Tab order only when
+    // their code lists have rows: an unused one is not walked through.
+    const std::pair<const char*, std::pair<QLineEdit*, QLineEdit*>> klice[] = {
+        {"HC51", {DBEditStred1, DBEditStred2}},
+        {"HC52", {DBEditAnal1, DBEditAnal2}},
+        {"HC53", {DBEditVykon1, DBEditVykon2}},
+        {"V021", {DBEditZakazka1, DBEditZakazka2}},
+    };
+    for (const auto& [cis, edity] : klice) {
+        const Qt::FocusPolicy f = MaKlicoveRadky(QLatin1String(cis)) ? Qt::StrongFocus : Qt::ClickFocus;
+        edity.first->setFocusPolicy(f);
+        edity.second->setFocusPolicy(f);
     }
     DBEditObdobi1->setFocus();
 }

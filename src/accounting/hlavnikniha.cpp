@@ -3,13 +3,16 @@
 #include "accounting/hlavnikniha.h"
 #include <xlsxwriter.h>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSpinBox>
 #include "accounting/formu01.h"
 #include "accounting/formudu.h"
 #include "platform/db/database.h"
+#include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -217,12 +220,39 @@ KontextU053 KontextHK()
 
 QString SouborXLS_HK(const QString& klic, const QString& vychozi)
 {
-    QString minule = VratParam(TH002.CU, klic);
-    if (minule.isEmpty()) minule = vychozi;
-    const QString soubor = ui::ChooseFile(QStringLiteral("Uložit do Excelu"), QFileInfo(minule).absolutePath(),
-                                          QStringLiteral("Sešit Excel (*.xlsx)"), true);
-    if (!soubor.isEmpty()) ZapisParam(TH002.CU, klic, soubor);
+    // The workbook is offered under its own name (the report and the year) in
+    // the folder the user saved the last one to.
+    const QString minule = VratParam(TH002.CU, klic);
+    QFileDialog d(nullptr, QStringLiteral("Uložit do Excelu"));
+    d.setObjectName(QStringLiteral("SaveDialog1"));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setDefaultSuffix(QStringLiteral("xlsx"));
+    d.setNameFilters({QStringLiteral("Sešit Excel (*.xlsx)")});
+    const QString slozka = minule.isEmpty() ? QString() : QFileInfo(minule).absolutePath();
+    if (!slozka.isEmpty() && QDir(slozka).exists()) d.setDirectory(slozka);
+    d.selectFile(QFileInfo(vychozi).fileName());
+    if (SpustDialog(d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    const QString soubor = d.selectedFiles().constFirst();
+    ZapisParam(TH002.CU, klic, soubor);
     return soubor;
+}
+
+bool MaKlicoveRadky(const QString& tabulka)
+{
+    static const QStringList zname = {QStringLiteral("HC51"), QStringLiteral("HC52"), QStringLiteral("HC53"), QStringLiteral("V021")};
+    if (!zname.contains(tabulka) || !DataModule1 || !DataModule1->pFIBDBData.connected()) return false;
+    try {
+        db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        t.start();
+        // One of the four names above: no outside text reaches the statement.
+        db::Query q(t, QStringLiteral("select first 1 1 from ") + tabulka);
+        q.ExecQuery();
+        return !q.Eof();
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void TiskniHK(TFormU01& f, MemTable& data, const QStringList& parametry, int zpus)

@@ -73,9 +73,15 @@ bool ZapisXLS_HKobr(const QString& soubor, MemTable& u053, QString& chyba);
 // The open year's firm and its earlier years' databases for the balance computation.
 KontextU053 KontextHK();
 
-// The workbook's file chosen in the save dialog, starting in the folder of the
-// one remembered under the user's `klic` (remembered anew); empty when cancelled.
+// The workbook's file chosen in the save dialog, offered under the file name
+// of `vychozi` in the folder of the one remembered under the user's `klic`
+// (remembered anew); empty when cancelled.
 QString SouborXLS_HK(const QString& klic, const QString& vychozi);
+
+// Whether the firm has rows in the code list of an analytic key of the
+// ledger: "HC51" centres, "HC52" their analytics, "HC53" outputs, "V021"
+// orders (any other name: none). A database error counts as none.
+bool MaKlicoveRadky(const QString& tabulka);
 
 // Hands `data` with the template and parameter lines to the print hub.
 void TiskniHK(TFormU01& f, MemTable& data, const QStringList& parametry, int zpus);

@@ -390,6 +390,12 @@ bool TFormH08::btnObnovaClick()
         u.soubor = slozka + QLatin1Char('/') + p.nazev;
         u.zip = CheckBoxZip2->isChecked();
         v = zaloha::Obnov(nastaveni_, u, prubeh);
+        // In the running order a restore moves the restored data set's
+        // generation on, as a backup does.
+        if (v && nastaveni_.cislovani == zaloha::Cislovani::Poradi) {
+            zaloha::DalsiGenerace(klic_, spolecna ? QStringLiteral("sys") : klicDat_, nastaveni_.pocetGeneraci);
+            obnovSouborZalohy();
+        }
     } else {
         v.zprava = QStringLiteral("Bezpečnostní kopii aktuálních dat se nepodařilo vytvořit, obnova dat neproběhla !\r") + v.zprava;
     }
@@ -402,7 +408,8 @@ bool TFormH08::btnObnovaClick()
 void TFormH08::NactiSeznamZaloh()
 {
     btnObnova->setEnabled(false);
-    seznam_ = zaloha::SeznamZaloh(EditSouborZal2->text(), CheckBoxZip2->isChecked());
+    const zaloha::SeznamZalohSlozky z = zaloha::SeznamZaloh(EditSouborZal2->text(), CheckBoxZip2->isChecked());
+    seznam_ = z.polozky;
     DBGrid2->setRowCount(int(seznam_.size()));
     for (int r = 0; r < int(seznam_.size()); ++r) {
         const zaloha::Polozka& p = seznam_[size_t(r)];
@@ -412,6 +419,7 @@ void TFormH08::NactiSeznamZaloh()
     }
     if (!seznam_.empty()) DBGrid2->setCurrentCell(0, 0);
     btnObnova->setEnabled(!seznam_.empty());
+    if (!z.chyba.isEmpty()) ui::ShowMessage(z.chyba);
 }
 
 bool TFormH08::btnUlozParClick()

@@ -10,6 +10,7 @@
 #include <QTemporaryFile>
 #include <QTextStream>
 #include <memory>
+#include <optional>
 #include "platform/codepage.h"
 #include "platform/db/dberror.h"
 #include "platform/net.h"
@@ -90,12 +91,13 @@ QString casBehu(const QElapsedTimer& t)
         .arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
-QStringList radkyPopisu(const QString& soubor)
+// The description file's lines; nothing when it is missing or unreadable.
+std::optional<QStringList> radkyPopisu(const QString& soubor)
 {
     QFile f(popisSouboru(soubor));
     if (!f.exists()) f.setFileName(QFileInfo(soubor).path() + QLatin1Char('/') + QFileInfo(soubor).completeBaseName()
                                    + QStringLiteral(".txt"));
-    if (!f.open(QIODevice::ReadOnly)) return {};
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray obsah = f.readAll();
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(obsah);
@@ -388,15 +390,22 @@ Vysledek Obnov(const Nastaveni& n, const Ukol& u, const Prubeh& prubeh)
     return {true, {}, {}};
 }
 
-std::vector<Polozka> SeznamZaloh(const QString& slozka, bool zip)
+SeznamZalohSlozky SeznamZaloh(const QString& slozka, bool zip)
 {
-    std::vector<Polozka> seznam;
+    SeznamZalohSlozky seznam;
     const QFileInfoList soubory = QDir(slozka).entryInfoList({zip ? QStringLiteral("kopie*.zip") : QStringLiteral("kopie*.fbk")},
                                                               QDir::Files, QDir::Name);
     int id = 0;
     for (const QFileInfo& f : soubory) {
-        const QStringList r = radkyPopisu(f.absoluteFilePath());
-        auto radek = [&](int i) { return i < r.size() ? r.at(i).trimmed() : QString(); };
+        const std::optional<QStringList> r = radkyPopisu(f.absoluteFilePath());
+        if (!r) {
+            // A backup without its description is no backup the list can
+            // name; the listing ends there and says which one it is.
+            seznam.chyba = QStringLiteral("Nelze otevřít popis zálohy ") + f.fileName() + QStringLiteral(" (")
+                           + popisSouboru(f.absoluteFilePath()) + QStringLiteral(") !");
+            break;
+        }
+        auto radek = [&](int i) { return i < r->size() ? r->at(i).trimmed() : QString(); };
         Polozka p;
         p.id = ++id;
         p.firma = radek(0).left(40);
@@ -406,7 +415,7 @@ std::vector<Polozka> SeznamZaloh(const QString& slozka, bool zip)
         p.jmeno = radek(4).left(30);
         p.nazev = f.fileName().left(30);
         p.delka = f.size();
-        seznam.push_back(p);
+        seznam.polozky.push_back(p);
     }
     return seznam;
 }

@@ -107,7 +107,13 @@ struct Polozka {
     QString firma, obdobi, nazev, datum, jmeno, soubor;
     qint64 delka = 0;
 };
-// The backups "kopie*.zip" (or "*.fbk") of the folder with their description files.
-std::vector<Polozka> SeznamZaloh(const QString& slozka, bool zip);
+// The backups "kopie*.zip" (or "*.fbk") of the folder with their description
+// files, in the order of their names. A backup without its description file
+// ends the list: the ones before it are listed and `chyba` names it.
+struct SeznamZalohSlozky {
+    std::vector<Polozka> polozky;
+    QString chyba;
+};
+SeznamZalohSlozky SeznamZaloh(const QString& slozka, bool zip);
 
 } // namespace zaloha

@@ -107,7 +107,7 @@ QByteArray VeWindows1250(const QString& text)
     return b;
 }
 
-QByteArray Xfdf(const PoleFormulare& pole, const QString& href, bool utf8)
+QByteArray Xfdf(const PoleFormulare& pole, const QString& href, bool utf8, const IdentifikaceFormulare& ids)
 {
     const auto x = [](const QString& t) { return podani::Unik(t); };
     QString s = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\r\n")
@@ -117,7 +117,7 @@ QByteArray Xfdf(const PoleFormulare& pole, const QString& href, bool utf8)
                     .arg(x(href));
     for (const auto& [jmeno, hodnota] : pole)
         s += QStringLiteral("<field name=\"%1\"><value>%2</value></field>\r\n").arg(x(jmeno), x(hodnota));
-    s += QStringLiteral("</fields>\r\n<ids original=\"\" modified=\"\"/>\r\n</xfdf>\r\n");
+    s += QStringLiteral("</fields>\r\n<ids original=\"%1\" modified=\"%2\"/>\r\n</xfdf>\r\n").arg(x(ids.original), x(ids.modified));
     return utf8 ? s.toUtf8() : VeWindows1250(s);
 }
 

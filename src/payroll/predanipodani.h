@@ -62,7 +62,13 @@ using PoleFormulare = std::vector<std::pair<QString, QString>>;
 // folder), every text escaped; in Windows-1250 (`utf8` false, as the PDF
 // readers take it) or UTF-8. Throws when a text has a character the
 // Windows-1250 code page lacks.
-QByteArray Xfdf(const PoleFormulare& pole, const QString& href, bool utf8 = false);
+// The document identifiers of the form the data belong to (the `ids` of
+// XFDF): a reader matches the data to its form by them; empty for a form
+// that has none to give.
+struct IdentifikaceFormulare {
+    QString original, modified;
+};
+QByteArray Xfdf(const PoleFormulare& pole, const QString& href, bool utf8 = false, const IdentifikaceFormulare& ids = {});
 // The official form `vzor` written to `cil` with the fields filled in
 // (through a temporary name); throws with the reason.
 void VyplnFormular(const QString& vzor, const PoleFormulare& pole, const QString& cil);

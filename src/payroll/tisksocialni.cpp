@@ -115,7 +115,7 @@ void vystupFormular(int obdobi, int ucetKod)
         const auto pole = pvpoj::PoleFormulare(obdobi, p.soucty, p.odvody, p.zamestnavatel);
         const QString slozka = PredaniPodani::PripravSlozkuFormularu();
         const QString data = QDir(slozka).filePath(formular->data);
-        PredaniPodani::ZapisSoubor(data, PredaniPodani::Xfdf(pole, formular->pdf));
+        PredaniPodani::ZapisSoubor(data, PredaniPodani::Xfdf(pole, formular->pdf, false, formular->ids));
         QString otevrit = data;
         if (const QString vzor = QDir(slozka).filePath(formular->pdf); QFileInfo::exists(vzor)) {
             otevrit = QDir(slozka).filePath(QFileInfo(formular->pdf).completeBaseName() + QStringLiteral("_vyplneno.pdf"));
@@ -187,7 +187,9 @@ void vystupPoPracovnicich(int obdobi, bool podleJmena, int zpus, MemTable& datTi
     }
     const auto [jmeno, prijmeni] = pvpoj::JmenoAPrijmeni(TM001.PoverPrac);
     TiskovaUloha uloha;
-    uloha.nazev = QStringLiteral("TMZSOC01");
+    // The premiums per employee are a report of their own; TMZSOC01 is the
+    // entry of this print in the wage book's list.
+    uloha.nazev = QStringLiteral("TMZSOC02");
     uloha.parametry = QStringList{uloha.nazev,
                                   TH002.Nazev.str().trimmed(),
                                   QString::number(obdobi % 100),

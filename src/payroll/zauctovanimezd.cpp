@@ -88,7 +88,8 @@ struct Vypocet {
 
     bool partner(const QString& spol) const { return spol.trimmed() == QLatin1String("A"); }
 
-    UctyPracovnika ucty(const QString& spol, const QString& drPracPom, const QString& analZP) const
+    UctyPracovnika ucty(const QString& spol, const QString& drPracPom, const QString& analZP,
+                        const QString& ucetStrediska = {}) const
     {
         const bool s = partner(spol);
         UctyPracovnika u;
@@ -103,8 +104,11 @@ struct Vypocet {
         u.spe = s ? p.ucet2s : p.ucet2;
         u.spf = s ? p.ucet2s : nastaven(p.UcetSocFi) ? p.UcetSocFi : p.ucet2;
         if (drPracPom >= QLatin1String("900") && nastaven(p.UcetMzdyStO)) u.wc = u.bc = p.UcetMzdyStO;
-        // A cost centre's own wage account would override here; cost centres
-        // keep no wage account yet, so the firm's accounts stand.
+        // The wage account of the record's cost centre and analytic charges
+        // the wages and bonuses of employees (the statutory body keeps its own).
+        bool ok = false;
+        if (ucetStrediska.trimmed().toLongLong(&ok) > 0 && ok && drPracPom < QLatin1String("900"))
+            u.wc = u.bc = ucetStrediska.trimmed();
         return u;
     }
 
@@ -224,9 +228,10 @@ VysledekZauctovani VypocetZauctovani(db::Transaction& t, const ZadaniZauctovani&
                                         " order by A.DruhMzd, A.ID"));
 
     stav("Zaúčtování mezd za jednotlivé pracovníky");
-    db::Query m(t, QStringLiteral("select A.*, B.Spol, B.ZdravPoj as ZdravPojB, C.Anal as AnalUcetZP\n"
+    db::Query m(t, QStringLiteral("select A.*, B.Spol, B.ZdravPoj as ZdravPojB, C.Anal as AnalUcetZP, P.UcetMzdy as UcetMzdyStA\n"
                                   "  from M030 A left join M020 B on B.CPracov = A.CPracov\n"
                                   "    left join MC03 C on C.ZdravPoj = B.ZdravPoj\n"
+                                  "    left join HC52 P on P.Stred = A.Stred and P.Anal = A.Anal\n"
                                   " where A.Obdobi = :Obdobi\n"
                                   " order by A.CPracov"));
     m.ParamByName(QStringLiteral("Obdobi")).setInteger(z.obdobi);
@@ -251,7 +256,7 @@ VysledekZauctovani VypocetZauctovani(db::Transaction& t, const ZadaniZauctovani&
         const QString drPracPom = text(m, "DRPRACPOM");
         const QString zdravPoj = text(m, "ZDRAVPOJ");
         const QString analZP = text(m, "ANALUCETZP");
-        const UctyPracovnika u = c.ucty(spol, drPracPom, analZP);
+        const UctyPracovnika u = c.ucty(spol, drPracPom, analZP, text(m, "UCETMZDYSTA"));
         posledni = u;
         const QString jmeno = text(m, "PRIJMENI") + QLatin1Char(' ') + text(m, "JMENO");
         const int typZP = zdravA ? zdravPoj.toInt() : 111;

@@ -152,6 +152,9 @@ TEST(ZalohaDat, ABackupRestoredTakesTheDataBackAndTheSafetyBackupKeepsTheNewer)
         EXPECT_EQ(d->DBGrid2->item(0, 1)->text(), TH002.Nazev.str().trimmed());
         ASSERT_TRUE(d->btnObnova->isEnabled());
         QTest::mouseClick(d->btnObnova, Qt::LeftButton);
+        // In the running order the restore moves the generation on, as a backup does.
+        zalozka(d->PageControl1, QStringLiteral("Zálohování dat"));
+        EXPECT_EQ(d->EditSouborZal1->text(), zalohy.path() + QLatin1Char('/') + klicDat() + QStringLiteral("/kopie3.zip"));
         QTest::mouseClick(d->btnKonec, Qt::LeftButton);
     });
     ASSERT_TRUE(program.menu(Menu));
@@ -288,6 +291,42 @@ TEST(ZalohaDat, ADamagedBackupIsRefusedAndTheDatabaseIsUntouched)
         ASSERT_TRUE(firma().connected());
         EXPECT_EQ(faktur(firma()), pred);
     }
+}
+
+// A backup whose description file is missing ends the restore list: the
+// backups before it are listed, the user is told which one it is, and the
+// ones after it are not offered.
+TEST(ZalohaDat, ABackupWithoutItsDescriptionEndsTheRestoreListNamingIt)
+{
+    UzivatelskyProgram program;
+    QTemporaryDir zalohy;
+    const zaloha::Nastaveni n = nastaveni(zalohy.path());
+    const QString slozka = zalohy.filePath(QStringLiteral("bezpopisu"));
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    ASSERT_TRUE(zaloha::Zalohuj(n, ukolFirmy(slozka + QStringLiteral("/kopie1.zip"), true), {}));
+    ASSERT_TRUE(QFile::copy(slozka + QStringLiteral("/kopie1.zip"), slozka + QStringLiteral("/kopie2.zip")));
+    ASSERT_TRUE(QFile::copy(slozka + QStringLiteral("/kopie1.zip"), slozka + QStringLiteral("/kopie3.zip")));
+    ASSERT_TRUE(QFile::copy(slozka + QStringLiteral("/kopie1.TXT"), slozka + QStringLiteral("/kopie3.TXT")));
+    program.odpovedi().clear();
+    ModalniSkript skript;
+    skript.pak([&](QWidget* w) {
+        TFormH08* d = okno(w);
+        ASSERT_TRUE(d);
+        zalozka(d->PageControl1, QStringLiteral("Obnova dat"));
+        prepis(d->EditSouborZal2, slozka);
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        ASSERT_EQ(d->DBGrid2->rowCount(), 1);
+        EXPECT_EQ(d->DBGrid2->item(0, 3)->text(), QStringLiteral("kopie1.zip"));
+        EXPECT_EQ(d->DBGrid2->item(0, 1)->text(), TH002.Nazev.str().trimmed());
+        EXPECT_TRUE(d->btnObnova->isEnabled());
+        QTest::mouseClick(d->btnKonec, Qt::LeftButton);
+    });
+    ASSERT_TRUE(program.menu(Menu));
+    EXPECT_TRUE(program.odpovedi().saw(QStringLiteral("Nelze otevřít popis zálohy kopie2.zip (") + slozka
+                                       + QStringLiteral("/kopie2.TXT) !")))
+        << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    // The list offered nothing to restore beyond it, and nothing was restored.
+    EXPECT_FALSE(program.odpovedi().saw(QStringLiteral("Byla provedena obnova dat !")));
 }
 
 // A restore while another attachment uses the database is refused: the

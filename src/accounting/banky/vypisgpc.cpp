@@ -1,5 +1,6 @@
 #include "accounting/banky/vypisgpc.h"
 #include "accounting/banky/parovani.h"
+#include "accounting/banky/hlavavypisu.h"
 #include "platform/codepage.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -143,7 +144,12 @@ QDate Importer::datum(const QString& pole, const QString& format) const
 {
     const QString s = pole.trimmed();
     if (!s.isEmpty() && !JenCislice(s)) chyba(QStringLiteral("datum \"%1\" není datum").arg(s));
-    return PrevedDatum(pole, format);
+    if (s.isEmpty()) return PrevedDatum(pole, format);
+    // A day the calendar does not have (31 February, month 13) is a broken
+    // line, never the day of the import.
+    const QDate d = DatumZeSouboru(s, format);
+    if (!d.isValid()) chyba(QStringLiteral("datum \"%1\" není platné datum").arg(s));
+    return d;
 }
 
 Currency Importer::desetinne(const QString& pole) const

@@ -365,7 +365,7 @@ void Importer::zaznamy5152(const QStringList& radky)
             if (r.size() < 74) chyba(QStringLiteral("záznam je zkrácený (%1 znaků místo nejméně 74)").arg(r.size()));
             HlavaVypisu h;
             h.kniha = k_.ucet.kod;
-            h.datum = PrevedDatum(Pole(r, 19, 26), QStringLiteral("YYYYMMDD"));
+            h.datum = datum(Pole(r, 19, 26), QStringLiteral("YYYYMMDD"));
             h.vypis = Cislo(Pole(r, 27, 29)) + k_.ucet.posunVypis;
             if (h.vypis <= 0) chyba(QStringLiteral("výpis nemá číslo"));
             h.pocStav = setiny(Pole(r, 43, 57));
@@ -399,8 +399,9 @@ void Importer::zaznamy5152(const QStringList& radky)
             l.varsym = Cislo(Pole(r, 118, 127));
             l.ksym = Pole(r, 144, 147).trimmed();
             l.specsym = Cislo(Pole(r, 148, 157));
-            l.datum = l.valuta = PrevedDatum(Pole(r, 176, 183), QStringLiteral("YYYYMMDD"));
-            l.datodUct = PrevedDatum(Pole(r, 184, 191), QStringLiteral("YYYYMMDD"));
+            l.datum = l.valuta = datum(Pole(r, 176, 183), QStringLiteral("YYYYMMDD"));
+            // A line without its entry date was entered on its value date.
+            l.datodUct = Pole(r, 184, 191).trimmed().isEmpty() ? l.datum : datum(Pole(r, 184, 191), QStringLiteral("YYYYMMDD"));
             l.nazevPuctu = Pole(r, 210, 239).trimmed();
             l.poznamka = Pole(r, 240, 269).trimmed();
             l.popis = Pole(r, 410, 439).trimmed();

@@ -1,5 +1,6 @@
 #include "accounting/fakturyp/zapisfp.h"
 #include <QDateTime>
+#include <algorithm>
 #include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
 #include "documents/bufferdokladu.h"
@@ -20,12 +21,12 @@ namespace {
 const char* const kVlozHlavu =
     "INSERT INTO H021 (FAKTURA,KNIHA,DRUH,CISLO,NAZEV,NAZEV1,NAZEV2,ULICE,MISTO,PSC,ZEME,ICO,DIC,CISLOUCTU,SMER,"
     "VARSYM,KSYM,SPECSYM,PUVDOKLAD,DRUHDOD,CISLOOBJ,KODOZ,STRED,ANAL,ZAKAZKA,ZNAK,TEXTFA,DATDPH,DATVYST,DATSPLAT,"
-    "FORMAUHR,KCND,KCBD0,KCBD1,KCDPH1,KCBD2,KCDPH2,KCBD3,KCDPH3,FAKTCELK,KCCELC,KRCM,DPH1,DPH2,DPH3,OBDOBIDPH,"
+    "FORMAUHR,KCND,KCND1,KCBD0,KCBD1,KCDPH1,KCBD2,KCDPH2,KCBD3,KCDPH3,FAKTCELK,KCCELC,KRCM,DPH1,DPH2,DPH3,OBDOBIDPH,"
     "OBDOBIKH,KHRADEK,KHPOMER,HLASENIDPH,HLASITFU,UCETUC,ZAUCT,DATZAPL,KCZAPL,CMZAPL,KCPP,DATPP,TEXT1,BP,CU,MENA,"
     "KURZ,KOEFKURZU,POZNAMKAFU,KONTROLA,SCHVALIL,UCETJISTINA,UCETUROKY,UCETPOJISTNE)\n"
     "  VALUES (:FAKTURA,:KNIHA,:DRUH,:CISLO,:NAZEV,:NAZEV1,:NAZEV2,:ULICE,:MISTO,:PSC,:ZEME,:ICO,:DIC,:CISLOUCTU,:SMER,"
     ":VARSYM,:KSYM,:SPECSYM,:PUVDOKLAD,:DRUHDOD,:CISLOOBJ,:KODOZ,:STRED,:ANAL,:ZAKAZKA,:ZNAK,:TEXTFA,:DATDPH,:DATVYST,"
-    ":DATSPLAT,:FORMAUHR,:KCND,:KCBD0,:KCBD1,:KCDPH1,:KCBD2,:KCDPH2,:KCBD3,:KCDPH3,:FAKTCELK,:KCCELC,:KRCM,:DPH1,:DPH2,"
+    ":DATSPLAT,:FORMAUHR,:KCND,:KCND1,:KCBD0,:KCBD1,:KCDPH1,:KCBD2,:KCDPH2,:KCBD3,:KCDPH3,:FAKTCELK,:KCCELC,:KRCM,:DPH1,:DPH2,"
     ":DPH3,:OBDOBIDPH,:OBDOBIKH,:KHRADEK,:KHPOMER,:HLASENIDPH,:HLASITFU,:UCETUC,:ZAUCT,:DATZAPL,:KCZAPL,:CMZAPL,:KCPP,"
     ":DATPP,:TEXT1,:BP,:CU,:MENA,:KURZ,:KOEFKURZU,:POZNAMKAFU,:KONTROLA,:SCHVALIL,:UCETJISTINA,:UCETUROKY,:UCETPOJISTNE)";
 
@@ -73,25 +74,75 @@ void kontrolaSouctu(const Hlava& h, const MemTable& u222, const TridySazeb& trid
     if (!d.KontrolaZapisu(zprava)) throw TOdmitnutiUkonu(zprava);
 }
 
-void novyDodavatel(db::Transaction& tr, const Hlava& h, int cu)
+void novyDodavatel(TTransakceKnihy& t, const Hlava& h, int cu)
 {
-    // The new row's number comes back from the insert itself: a second firm
-    // of the same name can never give the invoice the wrong supplier.
-    db::Query q(tr, QStringLiteral(
-                        "insert into H031 (Nazev,Nazev1,Nazev2,Ulice,Misto,PSC,Zeme,ICO,DIC,Dan,Ksym,DatumZap,UcetDod,"
-                        "UcetOdb,NazevASCII,CU)\n"
-                        "  values (:Nazev,:Nazev1,:Nazev2,:Ulice,:Misto,:PSC,:Zeme,:ICO,:DIC,:Dan,:KSym,current_timestamp,"
-                        "'000000','000000',:NazevASCII,:CU)\n"
-                        "  returning Cislo"));
-    for (const char* c : {"Nazev", "Nazev1", "Nazev2", "Ulice", "Misto", "PSC", "Zeme", "ICO", "DIC"})
-        q.ParamByName(QLatin1String(c)).setString(h.t.TextPole(QLatin1String(c)));
-    q.ParamByName(QStringLiteral("KSym")).setString(h.t.TextPole(QStringLiteral("KSYM")));
-    q.ParamByName(QStringLiteral("Dan")).setString(h.text("DIC").isEmpty() ? QStringLiteral("N") : QStringLiteral("A"));
-    q.ParamByName(QStringLiteral("NazevASCII")).setString(OdstranDiakritiku(h.t.TextPole(QStringLiteral("NAZEV"))).toUpper().left(40));
-    q.ParamByName(QStringLiteral("CU")).setInteger(cu);
-    q.ExecQuery();
-    h.nastav("CISLO", q.field(0).AsInteger());
-    q.Close();
+    const QString sloupce = QStringLiteral(
+        "Nazev,Nazev1,Nazev2,Ulice,Misto,PSC,Zeme,ICO,DIC,Dan,Ksym,DatumZap,UcetDod,UcetOdb,NazevASCII,CU");
+    const QString hodnoty = QStringLiteral(
+        ":Nazev,:Nazev1,:Nazev2,:Ulice,:Misto,:PSC,:Zeme,:ICO,:DIC,:Dan,:KSym,current_timestamp,'000000','000000',:NazevASCII,:CU");
+    const auto parametry = [&](db::Query& q) {
+        for (const char* c : {"Nazev", "Nazev1", "Nazev2", "Ulice", "Misto", "PSC", "Zeme", "ICO", "DIC"})
+            q.ParamByName(QLatin1String(c)).setString(h.t.TextPole(QLatin1String(c)));
+        q.ParamByName(QStringLiteral("KSym")).setString(h.t.TextPole(QStringLiteral("KSYM")));
+        q.ParamByName(QStringLiteral("Dan")).setString(h.text("DIC").isEmpty() ? QStringLiteral("N") : QStringLiteral("A"));
+        q.ParamByName(QStringLiteral("NazevASCII")).setString(OdstranDiakritiku(h.t.TextPole(QStringLiteral("NAZEV"))).toUpper().left(40));
+        q.ParamByName(QStringLiteral("CU")).setInteger(cu);
+    };
+    int cislo = 0;
+    if (t.dalsiRok) {
+        // The invoice is written into the next year too: its supplier must be
+        // in that year's address book under the same number. The number is
+        // one free in both years; each year's generator is moved past it, so
+        // that neither gives it again.
+        const auto generator = [](db::Transaction& tr, int64_t krok) {
+            db::Query g(tr, QStringLiteral("select gen_id(H031_ID, cast(:KROK as bigint)) from RDB$DATABASE"));
+            g.ParamByName(QStringLiteral("KROK")).setInt64(krok);
+            g.ExecQuery();
+            const int64_t v = g.field(0).AsInt64();
+            g.Close();
+            return v;
+        };
+        const auto pocet = [](db::Transaction& tr, const QString& sql, const QVariant& v) {
+            db::Query q(tr, sql);
+            q.ParamByName(QStringLiteral("P")).setValue(v);
+            q.ExecQuery();
+            const int n = q.field(0).AsInteger();
+            q.Close();
+            return n;
+        };
+        const QString cisloPouzito = QStringLiteral("select count(*) from H031 where CISLO = :P");
+        int64_t n = std::max(generator(t.rok, 1), generator(*t.dalsiRok, 1));
+        while (pocet(t.rok, cisloPouzito, QVariant::fromValue<qlonglong>(n)) > 0
+               || pocet(*t.dalsiRok, cisloPouzito, QVariant::fromValue<qlonglong>(n)) > 0)
+            ++n;
+        for (db::Transaction* tr : {&t.rok, t.dalsiRok}) {
+            const int64_t g = generator(*tr, 0);
+            if (g < n) generator(*tr, n - g);
+        }
+        cislo = int(n);
+        // A firm of that name the next year has already stays as it is there:
+        // documents name their firm by its name.
+        const bool vDalsimRoce = pocet(*t.dalsiRok, QStringLiteral("select count(*) from H031 where NAZEV = :P"),
+                                       h.t.TextPole(QStringLiteral("NAZEV"))) > 0;
+        for (db::Transaction* tr : {&t.rok, t.dalsiRok}) {
+            if (tr == t.dalsiRok && vDalsimRoce) continue;
+            db::Query q(*tr, QStringLiteral("insert into H031 (Cislo,") + sloupce + QStringLiteral(")\n  values (:Cislo,") + hodnoty +
+                                 QStringLiteral(")"));
+            parametry(q);
+            q.ParamByName(QStringLiteral("Cislo")).setInteger(cislo);
+            q.ExecQuery();
+        }
+    } else {
+        // The new row's number comes back from the insert itself: a second firm
+        // of the same name can never give the invoice the wrong supplier.
+        db::Query q(t.rok, QStringLiteral("insert into H031 (") + sloupce + QStringLiteral(")\n  values (") + hodnoty +
+                               QStringLiteral(")\n  returning Cislo"));
+        parametry(q);
+        q.ExecQuery();
+        cislo = q.field(0).AsInteger();
+        q.Close();
+    }
+    h.nastav("CISLO", cislo);
 }
 
 void zapisSplatky(TTransakceKnihy& t, const Hlava& h, MemTable* h047, int64_t faktura)
@@ -160,7 +211,11 @@ void zapisHlavu(TTransakceKnihy& t, const Hlava& h, int64_t faktura, const StavZ
 
 const char* const kVlozZakazku =
     "insert into V022 (ZAKAZKA,TYPPOL,SKLAD,CISLO,NAZEV,POPIS,MJ,MNOZ,PCENA,PCENAD,TYPD,ZDROJ,DOKLAD,RADEK,DATUM)\n"
-    "  values (:ZAKAZKA,'4',0,:CISLO,:NAZEV,:POPIS,'Kč',1,:PCENA,:PCENAD,:TYPD,'FP',:DOKLAD,:RADEK,:DATUM)";
+    "  values (:ZAKAZKA,'4',0,:CISLO,:NAZEV,:POPIS,:MJ,1,:PCENA,:PCENAD,:TYPD,'FP',:DOKLAD,:RADEK,:DATUM)";
+
+// The unit of a cost row, bound: the statement's text above is taken as
+// Latin-1, which has no "č".
+void jednotkaKc(db::Query& q) { q.ParamByName(QStringLiteral("MJ")).setString(QStringLiteral("Kč")); }
 
 void zakazkaHlavy(TTransakceKnihy& t, const Hlava& h, const MemTable& u222, int64_t faktura, const ParametryZapisu& p)
 {
@@ -179,6 +234,7 @@ void zakazkaHlavy(TTransakceKnihy& t, const Hlava& h, const MemTable& u222, int6
         {"KCBD3", h.castka("KCBD3"), h.castka("KCBD3") + h.castka("KCDPH3"), "3"},
     };
     db::Query q(t.rok, QLatin1String(kVlozZakazku));
+    jednotkaKc(q);
     int radek = 0;
     for (const Castka& k : c) {
         if (h.castka(k.test).isZero()) continue;
@@ -206,6 +262,7 @@ void zapisRadky(TTransakceKnihy& t, MemTable& u222, const Hlava& h, int64_t fakt
     VratSeznamPoliTab(t.rok, QStringLiteral("H022"), pole, parametry, vynechat);
     db::Query q(t.rok, QStringLiteral("INSERT INTO H022 (") + pole + QStringLiteral(")\n  VALUES (") + parametry + QStringLiteral(")"));
     db::Query z(t.rok, QLatin1String(kVlozZakazku));
+    jednotkaKc(z);
     int radek = 0;
     for (int i = 0; i < u222.RecordCount(); ++i) {
         u222.setRecNo(i + 1);
@@ -334,6 +391,10 @@ VysledekZapisu ZapisFakturu(TTransakceKnihy& t, MemTable& u221, MemTable& u222, 
     if (h.prazdne("KURZ") || h.castka("KURZ").isZero()) h.nastavCastku("KURZ", Currency::fromInt(1));
     if (h.prazdne("KOEFKURZU")) h.nastavCastku("KOEFKURZU", Currency::fromInt(1));
     if (h.prazdne("KCCELC")) h.nastavCastku("KCCELC", h.castka("FAKTCELK"));
+    // The job-order cost of the amount outside VAT is the CZK amount outside
+    // VAT of the invoice; stored beside it, the cost rows and later readers
+    // take it from the head.
+    if (u221.hasField(QStringLiteral("KCND1"))) h.nastavCastku("KCND1", h.castka("KCND"));
     for (const char* c : {"KCZAPL", "CMZAPL", "KCPP", "KRCM"})
         if (h.prazdne(c)) h.nastavCastku(c, Currency());
     const QDate datDPH = u221.FieldByName(QStringLiteral("DATDPH")).AsDate();
@@ -348,7 +409,7 @@ VysledekZapisu ZapisFakturu(TTransakceKnihy& t, MemTable& u221, MemTable& u222, 
         u222.First();
         for (const char* c : {"STRED", "ANAL", "ZAKAZKA"}) h.nastav(c, u222.FieldByName(QLatin1String(c)).AsVariant());
     }
-    if (s.zapisAdr) novyDodavatel(t.rok, h, p.cu);
+    if (s.zapisAdr) novyDodavatel(t, h, p.cu);
     zapisSplatky(t, h, h047, faktura);
     zapisSchvalovatele(t, h046, faktura);
     zapisHlavu(t, h, faktura, s);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 #include "payroll/podani/zapisovac.h"
+#include "payroll/predanipodani.h"
 #include "platform/currency.h"
 
 class MemTable;
@@ -123,6 +124,9 @@ Ulozeni UlozProPortal(const podani::XmlZapisovac& dokument, const QString& cesta
 struct FormularPrehledu {
     QString pdf;    // the form's file in the forms folder
     QString data;   // the form data's file beside it
+    // the form's document identifiers, which the form data name
+    PredaniPodani::IdentifikaceFormulare ids{QStringLiteral("3E27BB80E4CEBE15E9D7FB70CBE4659C"),
+                                             QStringLiteral("D621A7DEE8473944961E0D2A7084DDA5")};
 };
 // The form for the month; none from 2023 on, when the form was withdrawn.
 std::optional<FormularPrehledu> FormularProObdobi(int obdobi);

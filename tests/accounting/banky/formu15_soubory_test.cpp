@@ -72,6 +72,10 @@ TEST_F(SouboryVypisu, AFileWithoutAStatementToTakeIsRefusedWithItsReasonAndKept)
     pismena.replace(61, 10, QStringLiteral("000020240A"));
     QString datum = prijem();
     datum.replace(122, 6, QStringLiteral("16O326"));           // a letter O for a zero
+    QString unor = prijem();
+    unor.replace(122, 6, QStringLiteral("310226"));            // 31 February
+    QString mesic13 = hlavaVypisu();
+    mesic13.replace(108, 6, QStringLiteral("161326"));         // the statement's date in month 13
     const QByteArray nuly(1000, '0');                          // one record of zeros, longer than any
     QByteArray radkyNul;                                       // records of zeros of no known type
     for (int i = 0; i < 20; ++i) radkyNul += QByteArray(80, '0') + "\r\n";
@@ -91,6 +95,10 @@ TEST_F(SouboryVypisu, AFileWithoutAStatementToTakeIsRefusedWithItsReasonAndKept)
         {"symbol se znamenkem", souborVypisu(slozka, QStringLiteral("g.gpc"), {hlavaVypisu(), symbol}), u("řádek 2")},
         {"symbol s pismenem", souborVypisu(slozka, QStringLiteral("h.gpc"), {hlavaVypisu(), pismena}), u("řádek 2")},
         {"datum s pismenem", souborVypisu(slozka, QStringLiteral("h2.gpc"), {hlavaVypisu(), datum}), u("řádek 2")},
+        {"31. unor", souborVypisu(slozka, QStringLiteral("h3.gpc"), {hlavaVypisu(), unor}),
+         u("řádek 2: datum \"310226\" není platné datum")},
+        {"mesic 13 hlavy", souborVypisu(slozka, QStringLiteral("h4.gpc"), {mesic13, prijem()}),
+         u("řádek 1: datum \"161326\" není platné datum")},
         {"prazdny soubor", soubor(slozka, QStringLiteral("i.gpc"), {}), u("nebyl nalezen žádný výpis")},
         {"prazdne radky", soubor(slozka, QStringLiteral("j.gpc"), "\r\n\r\n   \r\n"), u("nebyl nalezen žádný výpis")},
         {"soubor nul", soubor(slozka, QStringLiteral("k.gpc"), nuly), u("řádek 1")},

@@ -55,6 +55,31 @@ QString radek5(const QString& popis, const QString& datum, const QString& castka
            u(";CZK;Odběratel;0308;;;;;;");
 }
 
+// A text put at its 1-based position of a fixed record, padded with blanks.
+void na(QString& r, int od, const QString& s)
+{
+    if (r.size() < od - 1 + s.size()) r = r.leftJustified(od - 1 + int(s.size()), QLatin1Char(' '));
+    r.replace(od - 1, s.size(), s);
+}
+
+// A file of kind 18: a "51" head of statement 4 on `den` (balances 0 → 12,34)
+// and one "52" receipt of 12,34 valued on `valuta`, entered on `zauctovani`.
+QByteArray zaznamy5152(const QString& den, const QString& valuta, const QString& zauctovani)
+{
+    QString h = QStringLiteral("51");
+    na(h, 19, den);
+    na(h, 27, QStringLiteral("004"));
+    na(h, 43, QString(15, QLatin1Char('0')) + QStringLiteral("+") + QStringLiteral("000000000001234+"));
+    QString l = QStringLiteral("52");
+    na(l, 24, QStringLiteral("0000000001234567"));
+    na(l, 43, QStringLiteral("01001CZK000000000001234"));
+    na(l, 118, QStringLiteral("0000000001"));
+    na(l, 176, valuta);
+    na(l, 184, zauctovani);
+    na(l, 210, u("Odběratel"));
+    return codepage::encode(h + QStringLiteral("\r\n") + l + QStringLiteral("\r\n"), codepage::CP1250);
+}
+
 } // namespace
 
 class VstupyVypisu : public OknoVypisu {
@@ -131,6 +156,15 @@ TEST_F(VstupyVypisu, AnImpossibleDateRefusesTheFileNamingItsLine)
         {"CSV datum s pismenem", 5,
          soubor(slozka, QStringLiteral("e.txt"), csv({radek5(u("Příjem"), QStringLiteral("2026-O3-16"), QStringLiteral("10,00"), u("1"))})),
          u("řádek 2: datum \"2026-O3-16\" není platné datum")},
+        {"51 s 30. unorem", 18,
+         soubor(slozka, QStringLiteral("f.txt"), zaznamy5152(QStringLiteral("20260230"), QStringLiteral("20260316"), QStringLiteral("20260316"))),
+         u("řádek 1: datum \"20260230\" není platné datum")},
+        {"52 s valutou v mesici 13", 18,
+         soubor(slozka, QStringLiteral("g.txt"), zaznamy5152(QStringLiteral("20260316"), QStringLiteral("20261316"), QStringLiteral("20260316"))),
+         u("řádek 2: datum \"20261316\" není platné datum")},
+        {"52 s 31. dubnem zauctovani", 18,
+         soubor(slozka, QStringLiteral("h.txt"), zaznamy5152(QStringLiteral("20260316"), QStringLiteral("20260316"), QStringLiteral("20260431"))),
+         u("řádek 2: datum \"20260431\" není platné datum")},
     };
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.popis);

@@ -1,6 +1,7 @@
 // A received invoice written in an archive year while the next year's
 // database is connected goes into both databases or into neither; its
 // storno is mirrored the same way.
+#include "accounting/fakturyp/kontrolafp.h"
 #include "books/seznamknihy.h"
 #include "fakturyptest.h"
 #include "platform/db/database.h"
@@ -90,6 +91,33 @@ TEST_F(DalsiRokFPTest, TheInvoiceAndItsStornoGoIntoBothYearsOrIntoNeither)
     zpracuj();
     EXPECT_EQ(testsupport::hodnota(data(), "select NAZEV || '|' || BP from H021"), u("*STORNO* Gama s.r.o.|A")) << vse();
     EXPECT_EQ(popis(d2()), popis(data()));
+}
+
+// A supplier typed by hand and taken into the address book at the write is
+// written into the next year's address book too, under the number the
+// invoice carries in both years: the next year's address book gives it,
+// since a firm of that year alone runs its numbers ahead.
+TEST_F(DalsiRokFPTest, ASupplierTypedByHandJoinsBothYearsAddressBooksUnderOneNumber)
+{
+    testsupport::proved(d2(), u("insert into H031 (NAZEV, NAZEVASCII) values ('Jen v dalším roce', 'JEN V DALSIM ROCE')"));
+    ASSERT_TRUE(zacni()) << vse();
+    napis("NAZEV", u("Omega Dodávky s.r.o."));
+    napis("VARSYM", u("2002"));
+    radek(u("310"), u("800"), u("Materiál"));
+    program->odpovedi().answer(ui::Yes);
+    zapsat();
+    EXPECT_TRUE(program->odpovedi().saw(fp::textDodavatelNenalezen)) << vse();
+    const QString cislo = testsupport::hodnota(d2(), u("select CISLO from H031 where NAZEV = 'Omega Dodávky s.r.o.'"));
+    ASSERT_FALSE(cislo.isEmpty()) << vse();
+    EXPECT_EQ(testsupport::hodnota(d2(), u("select NAZEVASCII || '|' || DAN from H031 where CISLO = :P1"), {cislo}),
+              u("OMEGA DODAVKY S.R.O.|N"));
+    EXPECT_EQ(hodnota(u("select NAZEV from H031 where CISLO = :P1"), {cislo}), u("Omega Dodávky s.r.o."));
+    EXPECT_EQ(hodnota(u("select CISLO from H021")), cislo);
+    EXPECT_EQ(testsupport::hodnota(d2(), u("select CISLO from H021")), cislo);
+
+    // This year's numbers followed: the next firm of this year takes none of them again.
+    testsupport::proved(data(), u("insert into H031 (NAZEV, NAZEVASCII) values ('Další firma', 'DALSI FIRMA')"));
+    EXPECT_GT(hodnota(u("select CISLO from H031 where NAZEV = 'Další firma'")).toInt(), cislo.toInt());
 }
 
 } // namespace dalsirokfp

@@ -96,7 +96,8 @@ protected:
     // A text typed into cell `pole` of the lines grid's current line, ended by Enter.
     void bunka(const QString& pole, const QString& text) { cesta::napisDoBunky(ramec(), kniha->U222, pole, text); }
     // One recapitulation line: VAT type and base (and a text when given), stored.
-    void radek(const QString& typ, const QString& zaklad, const QString& popis = {}, const QString& ucet = {})
+    void radek(const QString& typ, const QString& zaklad, const QString& popis = {}, const QString& ucet = {},
+               const QString& zakazka = {})
     {
         QTableView* grid = ramec()->DBGridA2;
         MemTable& t = kniha->U222;
@@ -104,7 +105,8 @@ protected:
         zpracuj();
         if (t.state() == MemTable::State::Browse) t.Append();
         zpracuj();
-        for (const auto& [pole, text] : {std::pair{u("TYPDPH"), typ}, {u("KCBD"), zaklad}, {u("POPIS"), popis}, {u("UCET"), ucet}}) {
+        for (const auto& [pole, text] : {std::pair{u("TYPDPH"), typ}, {u("KCBD"), zaklad}, {u("POPIS"), popis}, {u("UCET"), ucet},
+                                  {u("ZAKAZKA"), zakazka}}) {
             if (text.isEmpty()) continue;
             bunka(pole, text);
             if (::testing::Test::HasFatalFailure()) return;

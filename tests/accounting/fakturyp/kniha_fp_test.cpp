@@ -275,6 +275,24 @@ TEST_F(KnihaFPTest, ANonPayersLinesAreOutsideVat)
     EXPECT_EQ(radky(u("select KCND, KCBD2, FAKTCELK, KCCELC from H021")), QStringList{u("500|0|500|500")});
 }
 
+// With the job-order costs taken from the head ("FPStred" 1) the amount
+// outside VAT is the job order's cost at its CZK amount, as the bases are.
+TEST_F(KnihaFPTest, TheAmountOutsideVatIsTheJobOrdersCostAtItsAmount)
+{
+    TU001.FPStred = QStringLiteral("1");
+    testsupport::proved(data(), u("insert into V021 (ZAKAZKA, KNIHA, NAZEV) values (7, 1, 'Stavba Brno')"));
+    ASSERT_TRUE(zacni()) << vse();
+    napis("NAZEV", u("Dodavatel Zeta"));
+    napis("VARSYM", u("1001"));
+    radek(u("009"), u("500"), u("Nájem lešení"), QString(), u("7"));
+    radek(u("310"), u("1000"), u("Montáž"), QString(), u("7"));
+    ASSERT_EQ(naObrazovce("KCND"), u("500,00")) << vse();
+    zapsat();
+    EXPECT_EQ(radky(u("select ZAKAZKA, KCND, KCND1, KCBD2 from H021")), QStringList{u("7|500|500|1000")}) << vse();
+    EXPECT_EQ(radky(u("select ZAKAZKA, RADEK, PCENA, PCENAD, TYPD, POPIS from V022 where ZDROJ = 'FP' order by RADEK")),
+              (QStringList{u("7|1|500|500|0|Nájem lešení"), u("7|2|1000|1210|2|Nájem lešení")}));
+}
+
 TEST_F(KnihaFPTest, ALineWithoutTextOrBaseIsDroppedAndItsNumberReused)
 {
     ASSERT_TRUE(zacni()) << vse();

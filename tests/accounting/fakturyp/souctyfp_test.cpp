@@ -47,6 +47,9 @@ TEST(SouctyFakturyPrijate, ClassesRatesAndTotalsFollowTheRecapitulation)
         {"a rate per 100 units, each band rounded once to hellers",
          {{2, "310", kc("1.11"), kc("0.23")}, {1, "311", kc("3.33"), kc("0.5")}}, "26.125", "100",
          "0.00|0.00|0.87|0.13|0.29|0.06|0.00|0.00|5.17|1.35|0.00"},
+        {"HUF 6.523 per 100: converted at the full rate, not at a factor cut to four places (0.0652 would give 6 520)",
+         {{0, "009", kc("100000"), kc("0")}}, "6.523", "100",
+         "6523.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|100000.00|6523.00|0.00"},
         {"no lines: all at 0", {}, "1", "1", "0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00"},
     };
     for (const Pripad& p : pripady) {

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -397,4 +399,77 @@ TEST(UzivatelHKnihaObratova, TheProfitAnalysesPrintByMonthsAndByAccount)
         QTest::mouseClick(u->btnOK, Qt::LeftButton);
     }, {});
     EXPECT_EQ(d.program.odpovedi().texts(), QStringList{QStringLiteral("Chybně zadané období !")});
+}
+
+// The ledger by turnovers saved to Excel as well: the save dialog offers
+// "HK_Obrat" + the year, the next time in the folder saved to before; the
+// keys of centres, analytics, outputs and orders are walked by Tab only once
+// their code lists have rows.
+TEST(UzivatelHKnihaObratova, TheWorkbookIsOfferedUnderItsNameAndUnusedKeysAreNotTabbedThrough)
+{
+    Denik d;
+    ASSERT_TRUE(d.otevri());
+    d.zapisDoklad();
+    const int obdobi = testsupport::hodnota(DataModule1->pFIBDBData, QStringLiteral("select max(OBDOBI) from H052")).toInt();
+    const QString navrh = QStringLiteral("HK_Obrat") + QString::number(TU001.Rok) + QStringLiteral(".xlsx");
+    QTemporaryDir cil;
+    const auto tisk = [&](const QString& ulozit, std::vector<Qt::FocusPolicy>& klavesnice, QString& slozkaDialogu) {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* dlg) {
+            auto* seznam = dlg->findChild<QListWidget*>();
+            ASSERT_TRUE(seznam);
+            const auto polozky = seznam->findItems(QStringLiteral("Hlavní kniha obratová"), Qt::MatchExactly);
+            ASSERT_FALSE(polozky.isEmpty());
+            seznam->setCurrentItem(polozky.first());
+            for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                if (b->text().contains(QStringLiteral("Náhled"))) QTest::mouseClick(b, Qt::LeftButton);
+        });
+        s.pak([&](QWidget* dlg) {
+            auto* u = qobject_cast<TFormUDU*>(dlg);
+            ASSERT_TRUE(u);
+            klavesnice.clear();
+            for (QLineEdit* e : {u->DBEditStred1, u->DBEditAnal2, u->DBEditVykon1, u->DBEditZakazka2, u->DBEditUcet1})
+                klavesnice.push_back(e->focusPolicy());
+            u->DBEditObdobi2->setText(QString::number(obdobi));
+            QTest::mouseClick(u->CheckBox1, Qt::LeftButton, {}, QPoint(6, u->CheckBox1->height() / 2));
+            ASSERT_TRUE(u->CheckBox1->isChecked());
+            QTest::mouseClick(u->btnOK, Qt::LeftButton);
+        });
+        s.pak([&](QWidget* w) {
+            auto* fd = qobject_cast<QFileDialog*>(w);
+            ASSERT_TRUE(fd) << w->metaObject()->className();
+            EXPECT_EQ(fd->windowTitle(), QStringLiteral("Uložit do Excelu"));
+            auto* jmeno = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(jmeno);
+            EXPECT_EQ(jmeno->text(), navrh);
+            slozkaDialogu = fd->directory().absolutePath();
+            jmeno->setFocus();
+            jmeno->selectAll();
+            QTest::keyClicks(jmeno, ulozit);
+            QTest::keyClick(jmeno, Qt::Key_Return);
+        });
+        s.pak([](QWidget* nahled) {
+            for (QAction* a : nahled->findChildren<QAction*>())
+                if (a->text() == QStringLiteral("Zavřít náhled")) a->trigger();
+        });
+        QTest::keyClick(d.okno, Qt::Key_F6);
+        UzivatelskyProgram::zpracujUdalosti();
+    };
+
+    std::vector<Qt::FocusPolicy> klavesnice;
+    QString slozka;
+    ASSERT_NO_FATAL_FAILURE(tisk(cil.filePath(QStringLiteral("obraty.xlsx")), klavesnice, slozka));
+    EXPECT_TRUE(QFileInfo::exists(cil.filePath(QStringLiteral("obraty.xlsx")))) << d.program.odpovedi().texts().join(" | ").toStdString();
+    EXPECT_EQ(klavesnice, (std::vector<Qt::FocusPolicy>{Qt::ClickFocus, Qt::ClickFocus, Qt::ClickFocus, Qt::ClickFocus,
+                                                        Qt::StrongFocus}));
+
+    // a centre and its analytic: their keys join the Tab order; the workbook
+    // is offered under its name again, in the folder saved to
+    testsupport::proved(DataModule1->pFIBDBData, "insert into HC51 (STRED, NAZEV) values ('01', 'Správa')");
+    testsupport::proved(DataModule1->pFIBDBData, "insert into HC52 (STRED, ANAL, NAZEV) values ('01', '0001', 'Kancelář')");
+    ASSERT_NO_FATAL_FAILURE(tisk(cil.filePath(navrh), klavesnice, slozka));
+    EXPECT_EQ(klavesnice, (std::vector<Qt::FocusPolicy>{Qt::StrongFocus, Qt::StrongFocus, Qt::ClickFocus, Qt::ClickFocus,
+                                                        Qt::StrongFocus}));
+    EXPECT_EQ(QDir(slozka), QDir(cil.path()));
+    EXPECT_TRUE(QFileInfo::exists(cil.filePath(navrh)));
 }

@@ -360,6 +360,10 @@ TEST(UzivatelSocialni, TheMonthsSummaryIsSavedForTheEPortalAndItsPremiumsPrinted
                                   QStringLiteral("Text26"), QStringLiteral("Text27"), QStringLiteral("Text28"),
                                   QStringLiteral("Text29"), QStringLiteral("Text30")}));
     // no wages in that month: the figures are nought, the form data still written
+    // the form's identifiers, by which a reader knows the data are of this form
+    EXPECT_TRUE(data.contains(QStringLiteral("</fields>\r\n<ids original=\"3E27BB80E4CEBE15E9D7FB70CBE4659C\" "
+                                             "modified=\"D621A7DEE8473944961E0D2A7084DDA5\"/>\r\n</xfdf>")))
+        << data.toStdString();
     for (const char* r : {"<field name=\"Mesic\"><value>12</value></field>\r\n<field name=\"Rok\"><value>2022</value></field>",
                           "<field name=\"Text17\"><value>0</value></field>", "<field name=\"Text13\"><value>CZ</value></field>"})
         EXPECT_TRUE(data.contains(QString::fromUtf8(r))) << r << "\n" << data.toStdString();
@@ -475,4 +479,9 @@ TEST(UzivatelSocialni, TheMonthsSummaryIsSavedForTheEPortalAndItsPremiumsPrinted
     EXPECT_TRUE(pdf.contains(Tso("Nováková"))) << pdf.toStdString();
     EXPECT_TRUE(pdf.contains(Tso("Dvořák"))) << pdf.toStdString();
     EXPECT_TRUE(pdf.contains(QStringLiteral("60 000,00"))) << pdf.toStdString();
+    // it is the report of the premiums per employee that printed, not the print's entry
+    EXPECT_EQ(testsupport::radky(DataModule1->pFIBDBSys,
+                                 QStringLiteral("select NAZEVSESTAVY from HS07 where NAZEVSESTAVY = 'TMZSOC02' "
+                                                "and PREDLOHA is not null")),
+              QStringList{QStringLiteral("TMZSOC02")});
 }

@@ -29,6 +29,7 @@
 #include "shell/formh01.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
+#include "shared/codelists/ciselniky.h"
 #include "shared/context/th002.h"
 #include "support/fixtures.h"
 #include "support/modalni.h"
@@ -425,4 +426,43 @@ TEST(UzivatelUzaverkaMezd, TheClosingIsReachedFromTheKeyboard)
     QTest::keyClick(nabidka, Qt::Key_U);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_TRUE(otevreno);
+}
+
+// A cost centre's analytic that keeps its own wage account: the wages of the
+// employee charged to it are posted to that account, the other employee's
+// to the firm's; the posting period is the payroll year's month typed.
+TEST(UzivatelUzaverkaMezd, TheWagesOfACentreWithItsOwnWageAccountArePostedToIt)
+{
+    UzivatelskyProgram program;
+    program.odpovedi().clear();
+    db::Database& d = DataModule1->pFIBDBData;
+    testsupport::proved(d, "insert into HC01 (UCET, NAZEVUCTU, TYP, DAN) values ('521300', 'Mzdové náklady - výroba', '1', 'A')");
+    testsupport::proved(d, "insert into HC51 (STRED, NAZEV) values ('02', 'Výroba')");
+    testsupport::proved(d, "insert into HC52 (STRED, ANAL, NAZEV, UCETMZDY) values ('02', '0001', 'Dílna', '521300')");
+    ObnovCis(QStringLiteral("HC51"));
+    ObnovCis(QStringLiteral("HC52"));
+    pracovnicitest::Pracovnik p1;
+    p1.mzda = {{"MESMZDA", QStringLiteral("30000")}, {"ZSD", QStringLiteral("A")}};
+    p1.dalsi = {{"STRED", QStringLiteral("02")}, {"ANAL", QStringLiteral("0001")}};
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p1));
+    pracovnicitest::Pracovnik p2;
+    p2.mzda = p1.mzda;
+    p2.prijmeni = tu("Dvořák");
+    p2.jmeno = QStringLiteral("Petr");
+    p2.rodneCislo = QStringLiteral("8001010006");
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::zalozPracovnika(program, p2));
+    ASSERT_EQ(radkyU("select CPRACOV, STRED, ANAL from M020 order by 1"), (QStringList{"1|02|0001", "2||"}));
+    TFormM12* m12 = nullptr;
+    ASSERT_NO_FATAL_FAILURE(pracovnicitest::spocitejDveMzdy(program, m12));
+    program.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(uzaverka(program, [&](TFormM61* f) {
+        UzivatelskyProgram::klikni(f->btnMUcVypocet);
+        ASSERT_TRUE(f->btnMUcZapis->isEnabled()) << f->Memo1->toPlainText().toStdString();
+        program.odpovedi().answer(ui::Yes);
+        UzivatelskyProgram::klikni(f->btnMUcZapis);
+        UzivatelskyProgram::klikni(f->btnKonec);
+    }));
+    EXPECT_EQ(radkyU("select UCETM, STREDM, ANALM, KC from H052 where ZDROJ = 'MZ' and DP = '11' order by UCETM"),
+              (QStringList{"521000|||30000", "521300|02|0001|30000"}));
+    EXPECT_EQ(radkyU("select distinct OBDOBI from H052 where ZDROJ = 'MZ'"), QStringList{"202601"});
 }
