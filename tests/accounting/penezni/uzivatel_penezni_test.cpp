@@ -320,15 +320,14 @@ TEST(UzivatelPenezniDenik, AEuroPaymentAtAHigherRateBooksItsExchangeDifferenceOn
     EXPECT_EQ(k->U042.CastkaPole(u("CASTKA")), Currency::fromInt(100));
 }
 
-// A firm that splits invoice payments by posting kinds (not a VAT payer, as a
-// fresh firm is): the amount of a line paying a received invoice, left with
+// A firm that splits invoice payments by posting kinds (not a VAT payer): the amount of a line paying a received invoice, left with
 // Enter, becomes one line per posting kind of the invoice's lines, each at its
 // base amount, the last one taking the rest of the payment.
 TEST(UzivatelPenezniDenik, APaymentLineIsSplitByThePostingKindsOfItsInvoice)
 {
     UzivatelskyProgram p;
     p.odpovedi().clear();
-    ASSERT_NO_FATAL_FAILURE(identitaFirmy(p, {{"JU", "A"}}));
+    ASSERT_NO_FATAL_FAILURE(identitaFirmy(p, {{"JU", "A"}, {"PLATCEDPH", "N"}}));
     ASSERT_NO_FATAL_FAILURE(novyBankovniUcet(p, {{"CISLOUCTU", QStringLiteral("2000145399")}, {"SMER", QStringLiteral("0800")}}));
     ASSERT_EQ(TH002.PlatceDPH.str(), u("N"));
     // The firm's setting as its parameters window stores it.
@@ -370,6 +369,19 @@ TEST(UzivatelPenezniDenik, APaymentLineIsSplitByThePostingKindsOfItsInvoice)
         v << h("DP").toString() + u("|") + h("CASTKA").value<Currency>().toString(2) + u("|") + h("FAKTURA").toString();
     }
     EXPECT_EQ(v, (QStringList{u("51|600.00|260600"), u("52|610.00|260600")})) << zpravy(p).toStdString();
+    // The entry goes on in a new empty line, at its date.
+    EXPECT_EQ(k->ModelU042->rowCount(), 3);
+    EXPECT_NE(k->U042.state(), MemTable::State::Browse);
+    EXPECT_EQ(k->DBGrid41->currentIndex().row(), 2);
+    EXPECT_EQ(k->ModelU042->fieldName(k->DBGrid41->currentIndex().column()), u("DATUM"));
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 2, "DP", u("21")));
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 2, "CASTKA", u("50")));
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);   // the control balance left at 0
+    klikni(k->btnZapsat);
+    EXPECT_EQ(radky(u("select RADEK, ZNAK, DP, CASTKA, coalesce(FAKTURA, 0) from H042 order by RADEK")),
+              (QStringList{u("1|V|51|600|260600"), u("2|V|52|610|260600"), u("3|P|21|50|0")}))
+        << zpravy(p).toStdString();
 }
 
 } // namespace penezni_uzivatel_test
