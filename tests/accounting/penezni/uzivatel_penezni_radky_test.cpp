@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QtTest/QTest>
 #include "accounting/formu01.h"
+#include "accounting/formuc1.h"
 #include "accounting/fakturyp/formu12.h"
 #include "accounting/penezni/formu21.h"
 #include "books/formc01.h"
@@ -339,6 +340,62 @@ TEST(UzivatelPenezniRadky, TheCaptionFollowsTheAccountingPeriod)
     ASSERT_TRUE(FormU01->NactiU001(true));
     zpracuj();
     EXPECT_EQ(k->windowTitle(), u("Peněžní deník - %1/").arg(jiny) + rok);
+}
+
+// The texts of bank operations typed in "Číselníky → Účetnictví": a waiting
+// statement's line whose counter-party name holds such a text is taken over
+// with its posting kind.
+TEST(UzivatelPenezniRadky, ABankOperationTextTypedInTheCodeListGivesATakenOverLineItsPostingKind)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(identitaFirmy(p, {{"JU", "A"}}));
+    ASSERT_NO_FATAL_FAILURE(novyBankovniUcet(p, {{"CISLOUCTU", QStringLiteral("2000145399")},
+                                                 {"SMER", QStringLiteral("0800")},
+                                                 {"VYPIS", QStringLiteral("17")}}));
+    ASSERT_TRUE(p.menu({u("Číselníky"), u("Účetnictví")}));
+    auto* c = p.okno<TFormUC1>();
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->windowTitle(), u("Číselníky - účetnictví"));
+    ASSERT_TRUE(c->btn22 && c->btn31 && c->btn32);
+    // The posting kinds and the cash texts a new firm has.
+    p.klikni(c->btn22);
+    EXPECT_EQ(c->Tabulka, u("UC11"));
+    EXPECT_GT(c->CRDBGrid1->model()->rowCount(), 10);
+    p.klikni(c->btn31);
+    EXPECT_EQ(c->Tabulka, u("UC23"));
+    EXPECT_GT(c->CRDBGrid1->model()->rowCount(), 0);
+    p.klikni(c->btn32);
+    ASSERT_EQ(c->Tabulka, u("UC24"));
+    EXPECT_EQ(c->CRDBGrid1->model()->rowCount(), 0);
+    EXPECT_EQ(c->CRDBGrid1->model()->headerData(0, Qt::Horizontal).toString(), u("Text bankovní operace"));
+    p.klikni(c->CRDBGrid1);
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    UzivatelskyProgram::pis(u("NÁJEM"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::pis(u("55"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    p.klikni(c->btnUloz);
+    zpracuj();
+    EXPECT_EQ(radky(u("select TEXT, DP from UC24")), QStringList{u("NÁJEM|55")}) << zpravy(p).toStdString();
+
+    // A statement waiting, as the statement import leaves it.
+    testsupport::proved(DataModule1->pFIBDBData,
+                        "insert into H043 (KNIHA, VYPIS, DOKLADUC, DATUM, KURZ, KONSTAV) values (1, 17, 10017, :P1, 0, -300)", {dnes()});
+    testsupport::proved(DataModule1->pFIBDBData,
+                        "insert into H044 (KNIHA, VYPIS, RADEK, VALUTA, OBRAT, NAZEVPUCTU, MENA) values (1, 17, 1, :P1, -300, 'Nájem kanceláře', 'CZK')",
+                        {dnes()});
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Peněžní deník")}));
+    TFormU21* k = p.okno<TFormU21>();
+    ASSERT_TRUE(k);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    ASSERT_NO_FATAL_FAILURE(napis(k->EditKod, u("1"), Qt::Key_Tab));
+    ASSERT_EQ(k->ModelU042->rowCount(), 1) << zpravy(p).toStdString();
+    k->U042.First();
+    EXPECT_EQ(k->U042.TextPole(u("DP")).trimmed(), u("55"));
+    EXPECT_EQ(k->U042.TextPole(u("ZNAK")).trimmed(), u("V"));
 }
 
 } // namespace penezni_radky_test
