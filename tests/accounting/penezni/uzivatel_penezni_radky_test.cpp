@@ -398,4 +398,47 @@ TEST(UzivatelPenezniRadky, ABankOperationTextTypedInTheCodeListGivesATakenOverLi
     EXPECT_EQ(k->U042.TextPole(u("ZNAK")).trimmed(), u("V"));
 }
 
+// What a user may type wrong into the window: an amount with letters or one
+// the journal cannot hold is told and left out of the line, a rate that is
+// no rate is told, a date of another year is warned of and the write refused
+// with nothing stored.
+TEST(UzivatelPenezniRadky, BadInputTypedIntoTheWindowIsToldAndNothingWrongIsWritten)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    TFormU21* k = novyDoklad(p);
+    ASSERT_TRUE(k);
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "DP", u("13")));
+    for (const char* castka : {"abc", "10000000000000", "1e5"}) {
+        SCOPED_TRACE(castka);
+        p.odpovedi().clear();
+        ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "CASTKA", u(castka)));
+        EXPECT_EQ(zpravy(p), u("\"") + u(castka) + u("\" není platná částka !"));
+        EXPECT_TRUE(k->U042.CastkaPole(u("CASTKA")).isZero());
+    }
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "CASTKA", u("99999999999")));   // the most a line holds
+    EXPECT_EQ(k->U042.CastkaPole(u("CASTKA")), Currency::fromInt(99999999999LL));
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "CASTKA", u("250")));
+    for (const char* kurz : {"abc", "-1", "0"}) {
+        SCOPED_TRACE(kurz);
+        p.odpovedi().clear();
+        k->EditKurz->setVisible(true);   // the rate of the head, as a foreign document shows it
+        ASSERT_NO_FATAL_FAILURE(napis(k->EditKurz, u(kurz)));
+        EXPECT_EQ(zpravy(p), u("\"") + u(kurz) + u("\" není platný kurz !"));
+        EXPECT_EQ(k->hlava.kurz, Currency::fromInt(1));
+    }
+    // A date of next year: warned at once, refused at the write.
+    p.odpovedi().clear();
+    const QString jinyRok = QDate(TU001.Rok + 1, 1, 15).toString(u("d.M.yyyy"));
+    ASSERT_NO_FATAL_FAILURE(napis(k->EditDatum, jinyRok));
+    EXPECT_EQ(zpravy(p), u("Chybný datum - špatný rok !\rDoklad nebude možné zapsat !"));
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);   // the control balance, should it be asked
+    klikni(k->btnZapsat);
+    EXPECT_TRUE(zpravy(p).contains(u("špatný rok"))) << zpravy(p).toStdString();
+    EXPECT_TRUE(k->bF2);
+    EXPECT_EQ(radky(u("select count(*) from H042")), QStringList{u("0")});
+    EXPECT_EQ(radky(u("select VYPIS, CR, DB from HC03 where KOD = 1")).value(0).section(u("|"), 1), u("0|0"));
+}
+
 } // namespace penezni_radky_test

@@ -318,6 +318,17 @@ TEST(UzivatelPenezniDenik, AEuroPaymentAtAHigherRateBooksItsExchangeDifferenceOn
     zpracuj();
     EXPECT_EQ(zpravy(p), u("Přepsat hodnotu \"100\" ?"));
     EXPECT_EQ(k->U042.CastkaPole(u("CASTKA")), Currency::fromInt(100));
+
+    // Written: the payment of the issued invoice carries its line's GUID.
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);   // the control balance left at 0
+    klikni(k->btnZapsat);
+    EXPECT_FALSE(k->bF2 && k->ModelU042->rowCount() > 1) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select RADEK, ZNAK, DP, KNIHA, coalesce(FAKTURA, 0), CASTKA, CM from H042 order by RADEK")),
+              (QStringList{u("1|P|12|FV|260500|25100|1000"), u("2|P|12||0|100|0")}))
+        << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from H073 A join H042 B on B.GUID = A.GUID where A.FAKTURA = 260500 and A.ZDROJ = 'B'")),
+              QStringList{u("1")});
 }
 
 // A firm that splits invoice payments by posting kinds (not a VAT payer): the amount of a line paying a received invoice, left with
