@@ -441,4 +441,57 @@ TEST(UzivatelPenezniRadky, BadInputTypedIntoTheWindowIsToldAndNothingWrongIsWrit
     EXPECT_EQ(radky(u("select VYPIS, CR, DB from HC03 where KOD = 1")).value(0).section(u("|"), 1), u("0|0"));
 }
 
+// A firm that splits invoice payments by posting kinds (not a VAT payer): a
+// waiting statement's payment of a received invoice is taken over as one
+// line per posting kind of the invoice, each at its base amount and the last
+// one taking the rest, written as such, and the invoice paid.
+TEST(UzivatelPenezniRadky, ATakenOverPaymentIsSplitByThePostingKindsOfItsInvoiceAndWritten)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(identitaFirmy(p, {{"JU", "A"}, {"PLATCEDPH", "N"}}));
+    ASSERT_NO_FATAL_FAILURE(novyBankovniUcet(p, {{"CISLOUCTU", QStringLiteral("2000145399")},
+                                                 {"SMER", QStringLiteral("0800")},
+                                                 {"VYPIS", QStringLiteral("17")}}));
+    testsupport::proved(DataModule1->pFIBDBData, "update U001 set JUROZUCTDP = 1, JUZAOKROZ = 2");
+    TU001.JURozuctDP = 1;
+    TU001.JUZaokRoz = 2;
+    const auto zpet = qScopeGuard([] { TU001.JURozuctDP = 0; TU001.JUZaokRoz = 0; });
+    testsupport::proved(DataModule1->pFIBDBData,
+                        "insert into H021 (FAKTURA, KNIHA, NAZEV, VARSYM, KCCELC, FAKTCELK, KCZAPL, MENA, KURZ, DATVYST) "
+                        "values (260040, 1, 'Beta s.r.o.', 940, 1210, 1210, 0, 'CZK', 1, :P1)",
+                        {dnes()});
+    int id = 0;
+    for (const auto& [dp, kcbd] : {std::pair{"51", 600}, std::pair{"52", 400}})
+        testsupport::vloz(DataModule1->pFIBDBData, "H022",
+                          {{"ID", ++id}, {"FAKTURA", qlonglong(260040)}, {"RADEK", id}, {"POPIS", u("Zboží")}, {"SAZBADPH", 21},
+                           {"KCBD", kcbd}, {"DP", u(dp)}});
+    testsupport::proved(DataModule1->pFIBDBData,
+                        "insert into H043 (KNIHA, VYPIS, DOKLADUC, DATUM, KURZ, KONSTAV) values (1, 17, 10017, :P1, 0, -1210)", {dnes()});
+    testsupport::proved(DataModule1->pFIBDBData,
+                        "insert into H044 (KNIHA, VYPIS, RADEK, VALUTA, OBRAT, MENA, VARSYM) values (1, 17, 1, :P1, -1210, 'CZK', 940)",
+                        {dnes()});
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Peněžní deník")}));
+    TFormU21* k = p.okno<TFormU21>();
+    ASSERT_TRUE(k);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    ASSERT_NO_FATAL_FAILURE(napis(k->EditKod, u("1"), Qt::Key_Tab));
+    QStringList v;
+    for (int r = 0; r < k->U042.shownRowCount(); ++r) {
+        const auto h = [&](const char* n) { return k->U042.shownValueAt(r, k->U042.fieldIndex(QLatin1String(n))); };
+        v << h("DP").toString() + u("|") + h("CASTKA").value<Currency>().toString(2) + u("|") + h("FAKTURA").toString();
+    }
+    EXPECT_EQ(v, (QStringList{u("51|600.00|260040"), u("52|610.00|260040")})) << zpravy(p).toStdString();
+    EXPECT_EQ(k->LabelRozdil->text().remove(QChar(0x00A0)).remove(QLatin1Char(' ')), u("0,00"));
+    p.odpovedi().clear();
+    klikni(k->btnZapsat);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select RADEK, ZNAK, DP, KNIHA, FAKTURA, CASTKA from H042 order by RADEK")),
+              (QStringList{u("1|V|51|FP|260040|600"), u("2|V|52|FP|260040|610")}));
+    EXPECT_EQ(radky(u("select KCZAPL from H021 where FAKTURA = 260040")), QStringList{u("1210")});
+    EXPECT_EQ(radky(u("select count(*) from H043 where DOKLADUC = 10017 and DATUMUC is not null")), QStringList{u("1")});
+}
+
 } // namespace penezni_radky_test
