@@ -1,6 +1,7 @@
 #include "accounting/formu01.h"
 #include <QCoreApplication>
 #include "accounting/formu11.h"
+#include "accounting/penezni/formu21.h"
 #include "documents/obchod/eet.h"
 #include "shared/context/seznamoken.h"
 #include "shared/context/zpravy.h"
@@ -177,10 +178,12 @@ bool TFormU01::NactiU001(bool otevrit)
 
 void TFormU01::NastavNadpisDeniku()
 {
-    // Stub: the cash journal of single-entry books shows the period too; it is
-    // told here once that window exists.
+    // Both journals show the period in their captions: the general one and
+    // the cash journal of single-entry books.
     if (const int i = PoziceOkna(QStringLiteral("FormU11")); i > 0 && SeznamOken[i].Okno)
         QCoreApplication::postEvent(SeznamOken[i].Okno.data(), new ZpravaOkna(TFormU11::ZpravaUzivatele, 0));
+    if (const int i = PoziceOkna(QStringLiteral("FormU21")); i > 0 && SeznamOken[i].Okno)
+        QCoreApplication::postEvent(SeznamOken[i].Okno.data(), new ZpravaOkna(TFormU21::ZpravaUzivatele, 0));
 }
 
 void TFormU01::prevezmiU001(const ParamRow& radek)

@@ -472,8 +472,8 @@ void TFormUD2::pravidlaPole(const QString& pole)
         VyberZCiselniku(Par, pole, QStringLiteral("UCET"), QStringLiteral("HC01"), QString(), true, stav);
     } else if (pole.startsWith(QLatin1String("DP"))) {
         const QString dp = hodnota(pole);
-        // Stub: the posting kinds of single-entry books (UC11) come with the cash
-        // journal; until the firm database has that table nothing is looked up.
+        // The posting kinds of single-entry books (UC11); a firm database made
+        // before they were there has no such table, and nothing is looked up.
         if (dp != QLatin1String("00") && dp != QLatin1String("99") && maTabulku(QStringLiteral("UC11")))
             VyberZCiselniku(Par, pole, QStringLiteral("DP"), QStringLiteral("UC11"),
                             TSluzbaDeniku::DotazDruhuPohybu(), false, stav);

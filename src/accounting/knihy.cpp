@@ -1,4 +1,5 @@
 #include "accounting/knihy.h"
+#include "accounting/formuc1.h"
 #include "accounting/pravidla.h"
 #include "accounting/formu01.h"
 #include "accounting/eet/formu52.h"
@@ -137,10 +138,10 @@ void RegistrujKnihyUcetnictvi()
     RegistrujOknoDPH();
     // The accounting code lists, starting with the chart of accounts.
     RegistrujPopisKnihy({
-        .trida = QStringLiteral("TFormHC0"),
+        .trida = QStringLiteral("TFormUC1"),
         .prikaz = QStringLiteral("mnuCUcto"),
         .titulek = QStringLiteral("Číselníky - účetnictví"),
-        .otevri = OtevreniOknaTridy<TFormHC0>(),
+        .otevri = OtevreniOknaTridy<TFormUC1>(),
     });
     RegistrujKnihu(QStringLiteral("H021"), {
         // A cancelled invoice stays listed under its "*STORNO* " name, as an issued one does.

@@ -147,7 +147,7 @@ TEST(UzivatelKnihy, TheChartOfAccountsSearchesAndFiltersRightAfterOpening)
 {
     UzivatelskyProgram program;
     ASSERT_TRUE(program.menu({"Číselníky", "Účetnictví"}));
-    QWidget* hc0 = okno(program, "FormHC0");
+    QWidget* hc0 = okno(program, "FormUC1");
     ASSERT_TRUE(hc0);
     struct Pripad {
         Qt::Key klavesa;
@@ -184,7 +184,7 @@ TEST(UzivatelKnihy, GridsWindowsAndThePrintDialogShowCaptionsNotFieldNames)
         {{"Účetnictví", "Účetní deník"}, "FormU11", "DBGrid1",
          {"Zdroj", "Doklad", "Období", "Datum", "Částka Kč", "Počet řádků"}, nullptr},
         {{"Číselníky", "Adresář firem"}, "FormH32", "DBGrid1", {"Název firmy", "Místo", "Ulice", "PSČ", "IČ"}, "Adresář firem"},
-        {{"Číselníky", "Účetnictví"}, "FormHC0", "CRDBGrid1", {"Účet", "Název účtu", "Typ", "Saldo"}, nullptr},
+        {{"Číselníky", "Účetnictví"}, "FormUC1", "CRDBGrid1", {"Účet", "Název účtu", "Typ", "Saldo"}, nullptr},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.okno);

@@ -15,7 +15,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include "books/formhc0.h"
+#include "accounting/formuc1.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/format.h"
@@ -86,7 +86,7 @@ TEST(CiselnikyUcetnictvi, TheFirstStartFillsTheChartOfAccountsAndTheVatTypesFrom
     ASSERT_GT(typuDph, 5);
 
     ASSERT_TRUE(program.menu({"Číselníky", "Účetnictví"}));
-    auto* okno = program.okno<TFormHC0>();
+    auto* okno = program.okno<TFormUC1>();
     ASSERT_TRUE(okno);
     ASSERT_TRUE(okno->CRDBGrid1->isVisible());
     EXPECT_EQ(okno->CRDBGrid1->model()->rowCount(), uctu);
@@ -102,7 +102,7 @@ TEST(CiselnikyUcetnictvi, TheChartOfAccountsPrintedToPdfIsNamedAfterTheReportAnd
     JinyDomov domov;
     testsupport::UzivatelskyProgram program;
     ASSERT_TRUE(program.menu({"Číselníky", "Účetnictví"}));
-    auto* okno = program.okno<TFormHC0>();
+    auto* okno = program.okno<TFormUC1>();
     ASSERT_TRUE(okno);
     const QString prace = program.instalace().programDir() + QStringLiteral("work/");
     const QStringList predTiskem = QDir(prace).entryList(QDir::Files);

@@ -24,6 +24,11 @@
 #include <QVBoxLayout>
 #include "accounting/formu01_parametry.h"
 #include "books/dotazyoknem.h"
+#include "books/formc01.h"
+#include "accounting/formu01.h"
+#include "shared/context/zpravy.h"
+#include "shared/context/hlavniokno.h"
+#include "shared/dialogs/statusbar.h"
 #include "accounting/pokladny/bufferypokladny.h"
 #include "books/seznamknihy.h"
 #include "books/vyber.h"
@@ -101,6 +106,8 @@ public:
                     return;
                 }
             }
+            // Currencies and template numbers are codes in capitals.
+            if (pole == QLatin1String("MENA") || pole == QLatin1String("CISLO")) e->setText(t.toUpper());
             if (pole == QLatin1String("ZNAK")) {
                 const QString z = t.toUpper();
                 if (!z.isEmpty() && z != QLatin1String("P") && z != QLatin1String("V")) return;
@@ -172,7 +179,48 @@ TFormU21::~TFormU21()
 
 void TFormU21::NastavCaption()
 {
-    setWindowTitle(tU21("Peněžní deník - ") + QString::number(TU001.Mes) + QLatin1Char('/') + QString::number(TU001.Rok));
+    const QString titulek = tU21("Peněžní deník - ") + QString::number(TU001.Mes) + QLatin1Char('/') + QString::number(TU001.Rok);
+    setWindowTitle(titulek);
+    if (HlavniOkno* h = hlavniOkno(); h && isVisible()) h->NastavTitulek(titulek);
+}
+
+bool TFormU21::event(QEvent* e)
+{
+    if (e->type() == ZpravaOkna::typ() && static_cast<ZpravaOkna*>(e)->cislo == ZpravaUzivatele) {
+        NastavCaption();
+        return true;
+    }
+    return TFormH90::event(e);
+}
+
+void TFormU21::btnKurzClick()
+{
+    if (!porizuje()) return;
+    if (hlava.ciziMena()) NastavKurzDokladu();
+    else UkazPrubeh(tU21("Pro CZK nelze načíst kurz !"));
+    DBGrid41->setFocus();
+}
+
+void TFormU21::NastavKurzDokladu()
+{
+    EditKurz->setStyleSheet(QString());
+    if (!FormU01) return;
+    QDate d = hlava.datum.isValid() ? hlava.datum : QDate::currentDate();
+    Currency kurz;
+    try {
+        FormU01->NactiKurz(d, hlava.mena, kurz);
+    } catch (const std::exception& ex) {
+        ZapisLog(QString::fromUtf8(ex.what()));
+        ui::ShowMessage(QString::fromUtf8(ex.what()));
+        return;
+    }
+    if (kurz <= Currency()) return;
+    hlava.kurz = kurz;
+    // The line being typed takes it too.
+    if (U042.isActive() && U042.state() != MemTable::State::Browse)
+        U042.FieldByName(QStringLiteral("KURZ")).setAsCurrency(kurz);
+    EditKurz->setText(format::formatN(kurz, 0, 3).trimmed());
+    EditKurz->setStyleSheet(QStringLiteral("QLineEdit { color: red; }"));
 }
 
 // ============================================================================ the detail page
@@ -219,6 +267,17 @@ void TFormU21::postavDetail()
     CheckBoxCM->setObjectName(QStringLiteral("CheckBoxCM"));
     g->addWidget(CheckBoxCM, 3, 2);
     connect(CheckBoxCM, &QCheckBox::toggled, this, [this] { nastavSloupce(); });
+    LabelKurz = popis(tU21("Kurz"), 3, 3);
+    EditKurz = new QLineEdit(TabList2);
+    EditKurz->setObjectName(QStringLiteral("EditKurz"));
+    EditKurz->installEventFilter(this);
+    LabelKurz->setBuddy(EditKurz);
+    g->addWidget(EditKurz, 3, 4);
+    btnKurz = new QPushButton(tU21("Kurz"), TabList2);
+    btnKurz->setObjectName(QStringLiteral("btnKurz"));
+    btnKurz->setFocusPolicy(Qt::NoFocus);
+    g->addWidget(btnKurz, 3, 5);
+    connect(btnKurz, &QPushButton::clicked, this, [this] { btnKurzClick(); });
     const auto stav = [&](QLabel*& lb, const char* jmeno, const QString& text, int r, int c) {
         popis(text, r, c);
         lb = new QLabel(TabList2);
@@ -241,17 +300,31 @@ void TFormU21::postavDetail()
     DBGrid41->verticalHeader()->hide();
     DBGrid41->installEventFilter(this);
     ModelU042 = new MemTableModel(&U042, this);
-    // Expense lines in red.
-    ModelU042->setCellStyle([this](int row, const QString&, int role) -> QVariant {
-        if (role != Qt::ForegroundRole) return {};
-        return U042.shownValueAt(row, U042.fieldIndex(QStringLiteral("ZNAK"))).toString() == QLatin1String("V")
-                   ? QVariant(QColor(Qt::red))
-                   : QVariant();
+    // Expense lines in red, the line worked on in light yellow, the amount
+    // of a partial payment of an invoice on lime.
+    ModelU042->setCellStyle([this](int row, const QString& pole, int role) -> QVariant {
+        const auto h = [&](const char* n) { return U042.shownValueAt(row, U042.fieldIndex(QLatin1String(n))); };
+        const bool castecna = [&] {
+            if (pole != QLatin1String("CASTKA") || h("FAKTURA").toLongLong() == 0) return false;
+            const QVariant c = h("CASTKA"), n = h("KCNEZAPL");
+            return (c.isValid() ? c.value<Currency>() : Currency()) != (n.isValid() ? n.value<Currency>() : Currency());
+        }();
+        if (role == Qt::ForegroundRole) {
+            if (castecna) return QColor(Qt::black);
+            return h("ZNAK").toString() == QLatin1String("V") ? QVariant(QColor(Qt::red)) : QVariant();
+        }
+        if (role == Qt::BackgroundRole) {
+            if (castecna) return QColor(0x00, 0xFF, 0x00);
+            if (DBGrid41 && DBGrid41->currentIndex().isValid() && DBGrid41->currentIndex().row() == row)
+                return QColor(0xCE, 0xFF, 0xFF);
+        }
+        return {};
     });
     DBGrid41->setModel(ModelU042);
     DBGrid41->setItemDelegate(new KontrolaBunekU21(ModelU042, DBGrid41));
     // Leaving the line being typed for another one stores it.
     connect(DBGrid41->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& c, const QModelIndex&) {
+        DBGrid41->viewport()->update();
         if (nacitam_ || !c.isValid()) return;
         if (porizuje() && U042.state() != MemTable::State::Browse && U042.shownCurrentRow() != c.row()) posliRadek();
         // The line the grid stands on is the line worked on.
@@ -303,7 +376,10 @@ void TFormU21::postavDetail()
 
 void TFormU21::nastavSloupce()
 {
-    QStringList c{QStringLiteral("DATUM"), QStringLiteral("ZNAK"), QStringLiteral("DP"), QStringLiteral("POZNAMKA"),
+    QStringList c;
+    // The posting templates where the firm offers them.
+    if (TU001.BaPredkontace > 0) c << QStringLiteral("CISLO");
+    c << QStringList{QStringLiteral("DATUM"), QStringLiteral("ZNAK"), QStringLiteral("DP"), QStringLiteral("POZNAMKA"),
                   QStringLiteral("VARSYM"), QStringLiteral("FAKTURA"), QStringLiteral("CASTKA")};
     if (TH002.PlatceDPH.str() != QLatin1String("N")) c << QStringLiteral("DPH");
     if (CheckBoxCM->isChecked()) c << QStringLiteral("CM") << QStringLiteral("MENA") << QStringLiteral("KURZ");
@@ -359,7 +435,9 @@ void TFormU21::StartProhlizeni()
         DBComboBox401->addItems({QStringLiteral("B"), QStringLiteral("P"), QStringLiteral("V"), QStringLiteral("O")});
     }
     DBComboBox401->setEnabled(false);
-    for (QLineEdit* e : {EditKod, EditDatum, EditObdobi, EditKontrStav}) e->setReadOnly(true);
+    for (QLineEdit* e : {EditKod, EditDatum, EditObdobi, EditKontrStav, EditKurz}) e->setReadOnly(true);
+    EditKurz->setStyleSheet(QString());
+    btnKurz->setEnabled(false);
     CheckBoxCM->setEnabled(false);
     PanelFaktury->setVisible(false);
     EditKontrStav->setVisible(false);
@@ -395,6 +473,9 @@ void TFormU21::zobrazHlavu()
     LabelKontrStav->setText(cizi ? tU21("Konečný stav účtu ") + hlava.mena + tU21(" (kontrolní):")
                                  : tU21("Konečný stav účtu (kontrolní):"));
     EditKontrStav->setText(castkaU21(cizi ? hlava.kontrStavCM : hlava.kontrStav));
+    EditKurz->setText(format::formatN(hlava.kurz, 0, 3).trimmed());
+    EditKurz->setVisible(cizi);
+    LabelKurz->setVisible(cizi);
     nastavSloupce();
     nacitam_ = puv;
     Soucty();
@@ -453,7 +534,10 @@ void TFormU21::StartPorizeni()
     LabelKontrStav->setVisible(true);
     LabelRozdil->setVisible(true);
     LabelRozdilText->setVisible(true);
-    for (QLineEdit* e : {EditDatum, EditObdobi, EditKontrStav, EditFaktura, EditVarSym, EditFirma, EditCastka}) e->setReadOnly(false);
+    for (QLineEdit* e : {EditDatum, EditObdobi, EditKontrStav, EditKurz, EditFaktura, EditVarSym, EditFirma, EditCastka})
+        e->setReadOnly(false);
+    EditKurz->setStyleSheet(QString());
+    btnKurz->setEnabled(true);
     for (QLineEdit* e : {EditFaktura, EditVarSym, EditFirma, EditCastka}) e->clear();
     CheckBoxCM->setEnabled(true);
     ModelU042->setReadOnly(false);
@@ -634,6 +718,16 @@ bool TFormU21::hlavaOpustena(QLineEdit* e)
         if (o / 100 != TU001.Rok) ui::ShowMessage(tU21("Chybné období - špatný rok !\rDoklad nebude možné zapsat !"));
         return true;
     }
+    if (e == EditKurz) {
+        const QString t = e->text().trimmed();
+        const std::optional<Currency> c = penez::CastkaZTextu(t);
+        if (!c || *c <= Currency()) {
+            ui::ShowMessage(QLatin1Char('"') + t + tU21("\" není platný kurz !"));
+            return false;
+        }
+        hlava.kurz = *c;
+        return true;
+    }
     if (e == EditKontrStav) {
         const QString t = e->text().trimmed();
         const std::optional<Currency> c = t.isEmpty() ? std::optional<Currency>(Currency()) : penez::CastkaZTextu(t);
@@ -709,7 +803,11 @@ void TFormU21::novyRadek()
     r.kurz = hlava.kurz > Currency() ? hlava.kurz : Currency::fromInt(1);
     U042.FieldByName(QStringLiteral("RADEK")).setAsInteger(U042.RecordCount());
     penezd::RadekDoBufferu(r, U042);
-    DBGrid41->setCurrentIndex(ModelU042->index(U042.RecNo() - 1, 0));
+    // The grid goes to the new line; moving there stores nothing.
+    const bool puv = nacitam_;
+    nacitam_ = true;
+    DBGrid41->setCurrentIndex(ModelU042->index(U042.shownCurrentRow(), 0));
+    nacitam_ = puv;
 }
 
 void TFormU21::SloupecOpusten(const QString& pole, bool shift)
@@ -724,7 +822,9 @@ void TFormU21::SloupecOpusten(const QString& pole, bool shift)
     const bool banka = hlava.typ == penez::TypBanka;
     uint8_t stav = 0;
     const auto maRadky = [](const char* kod) { return VratPocetCis(QLatin1String(kod)) > 0; };
-    if (pole == QLatin1String("ZNAK")) {
+    if (pole == QLatin1String("CISLO")) {
+        if (TU001.BaPredkontace > 0) predkontace();
+    } else if (pole == QLatin1String("ZNAK")) {
         if (U042.TextPole(QStringLiteral("ZNAK")).trimmed().isEmpty()) U042.FieldByName(QStringLiteral("ZNAK")).setAsString(QStringLiteral("P"));
     } else if (pole == QLatin1String("DP")) {
         // Only the posting kinds of the line's sign are offered.
@@ -762,6 +862,24 @@ void TFormU21::SloupecOpusten(const QString& pole, bool shift)
             U042.FieldByName(QStringLiteral("PREPOCET")).setAsInteger(r.prepocet ? 1 : 0);
         }
     }
+}
+
+// The line filled from the posting template typed or picked: its posting
+// kind with its sign, text and analytic keys; the entry goes on at the symbol
+// when the template has a unit, else at the amount.
+void TFormU21::predkontace()
+{
+    uint8_t stav = 9;
+    VyberZCiselniku(U042, QStringLiteral("CISLO"), QStringLiteral("CISLO"), QStringLiteral("S010B"), penezd::DotazPredkontaci(),
+                    false, stav);
+    const MemTable& v = FormC01().pFIBDataSetC;
+    if ((stav != 0 && stav != 1) || !v.isActive() || v.IsEmpty()) return;
+    const auto text = [&](const char* n) { return v.hasField(QLatin1String(n)) ? v.FieldByName(QLatin1String(n)).AsString().trimmed() : QString(); };
+    U042.FieldByName(QStringLiteral("DP")).setAsString(text("DP"));
+    if (!text("ZNAK").isEmpty()) U042.FieldByName(QStringLiteral("ZNAK")).setAsString(text("ZNAK"));
+    U042.FieldByName(QStringLiteral("POZNAMKA")).setAsString(text("POPIS").left(50));
+    for (const char* n : {"STRED", "ANAL", "VYKON"}) U042.FieldByName(QLatin1String(n)).setAsString(text(n));
+    skokNa_ = text("MJ").isEmpty() ? QStringLiteral("CASTKA") : QStringLiteral("VARSYM");
 }
 
 void TFormU21::NactiSeznamFaktur(int rezim, const QString& podminka)
@@ -1006,7 +1124,15 @@ bool TFormU21::klavesaRadku(QKeyEvent* k)
             fa1_.clear();
         }
         if (U042.state() == MemTable::State::Browse) U042.Edit();
+        skokNa_.clear();
         SloupecOpusten(pole, k->modifiers() & Qt::ShiftModifier);
+        if (const int skok = skokNa_.isEmpty() ? -1 : ModelU042->columnOf(skokNa_); skok >= 0) {
+            skokNa_.clear();
+            DBGrid41->setCurrentIndex(ModelU042->index(i.row(), skok));
+            if (ModelU042->fieldName(skok) == QLatin1String("VARSYM")) vs1_ = U042.TextPole(QStringLiteral("VARSYM")).trimmed();
+            Soucty();
+            return true;
+        }
         if (pole == QLatin1String("CASTKA") && TU001.JURozuctDP == 1 && RozuctujRadek()) return true;
         Soucty();
         if (QApplication::focusWidget() == DBGrid42) return true;

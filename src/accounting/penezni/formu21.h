@@ -16,6 +16,7 @@ class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTableView;
 class MemTableModel;
 
@@ -28,13 +29,17 @@ class TFormU21 : public TFormH90 {
 public:
     TFormU21(TFormH90::Vznik vznik, QWidget* parent);
     ~TFormU21() override;
+    // The window's own message: the caption again (the accounting parameters were read anew).
+    static constexpr int ZpravaUzivatele = 1024;
 
     // ---- head
     QComboBox* DBComboBox401 = nullptr;    // the document type
     QLineEdit *EditKod = nullptr, *EditVypis = nullptr, *EditDoklad = nullptr, *EditDatum = nullptr,
-              *EditObdobi = nullptr, *EditKontrStav = nullptr;
+              *EditObdobi = nullptr, *EditKontrStav = nullptr, *EditKurz = nullptr;
+    QPushButton* btnKurz = nullptr;        // "Kurz": the document's rate for its date
     QLabel *LabelNazevUctu = nullptr, *LabelVypis = nullptr, *LabelKontrStav = nullptr, *LabelPS = nullptr,
-           *LabelCR = nullptr, *LabelDB = nullptr, *LabelKS = nullptr, *LabelRozdil = nullptr, *LabelRozdilText = nullptr;
+           *LabelCR = nullptr, *LabelDB = nullptr, *LabelKS = nullptr, *LabelRozdil = nullptr, *LabelRozdilText = nullptr,
+           *LabelKurz = nullptr;
     QCheckBox* CheckBoxCM = nullptr;       // "Cizí měna"
     // ---- lines
     QTableView* DBGrid41 = nullptr;
@@ -66,6 +71,9 @@ public:
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
 
     void NastavCaption();
+    // "Kurz": the rate of a foreign-currency document for its date and currency.
+    void btnKurzClick();
+    void NastavKurzDokladu();
     void NactiDoklad();
     // The account or book typed into the head chosen (false when refused).
     bool NastavUcetDokladu();
@@ -88,12 +96,14 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     void postavDetail();
     void zobrazHlavu();
     bool hlavaOpustena(QLineEdit* e);
     void ukazFakturuRadku();
+    void predkontace();
     bool klavesaRadku(QKeyEvent* k);
     bool klavesaSeznamu(QKeyEvent* k);
     void nastavSloupce();
@@ -103,5 +113,6 @@ private:
     bool nacitam_ = false;
     QString hodnotaPole_;
     QString fa1_, vs1_;
+    QString skokNa_;   // the column a left column sends the entry to (a posting template's)
     penezd::VysledekZapisu zapsano_;
 };

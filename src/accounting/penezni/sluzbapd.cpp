@@ -402,6 +402,12 @@ QString NactiSeznamFaktur(db::Database& d, bool vydej, int rezim, const QString&
     return sloupec;
 }
 
+QString DotazPredkontaci()
+{
+    return QStringLiteral("select A.Cislo, A.Popis, A.MJ, A.Dp, A.Stred, A.Anal, A.Vykon, C.Znak  from S010 A "
+                          "left join UC11 C on C.Dp = A.Dp where A.Druh = '4' order by A.Cislo");
+}
+
 std::optional<HledaniFaktur> HledaniZTextu(int rezim, const QString& text)
 {
     const QString t = text.trimmed();

@@ -63,6 +63,10 @@ struct HledaniFaktur {
 };
 std::optional<HledaniFaktur> HledaniZTextu(int rezim, const QString& text);
 
+// The posting templates a line may be filled from (stock items of kind "4")
+// with the sign of their posting kind, for the picker of list "S010B".
+QString DotazPredkontaci();
+
 // ---- the check before a write
 struct ChybaKontroly {
     QString zprava;

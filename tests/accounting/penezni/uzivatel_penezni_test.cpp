@@ -318,6 +318,17 @@ TEST(UzivatelPenezniDenik, AEuroPaymentAtAHigherRateBooksItsExchangeDifferenceOn
     zpracuj();
     EXPECT_EQ(zpravy(p), u("Přepsat hodnotu \"100\" ?"));
     EXPECT_EQ(k->U042.CastkaPole(u("CASTKA")), Currency::fromInt(100));
+
+    // Written: the payment of the issued invoice carries its line's GUID.
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);   // the control balance left at 0
+    klikni(k->btnZapsat);
+    EXPECT_FALSE(k->bF2 && k->ModelU042->rowCount() > 1) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select RADEK, ZNAK, DP, KNIHA, coalesce(FAKTURA, 0), CASTKA, CM from H042 order by RADEK")),
+              (QStringList{u("1|P|12|FV|260500|25100|1000"), u("2|P|12||0|100|0")}))
+        << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from H073 A join H042 B on B.GUID = A.GUID where A.FAKTURA = 260500 and A.ZDROJ = 'B'")),
+              QStringList{u("1")});
 }
 
 // A firm that splits invoice payments by posting kinds (not a VAT payer, as
@@ -370,6 +381,19 @@ TEST(UzivatelPenezniDenik, APaymentLineIsSplitByThePostingKindsOfItsInvoice)
         v << h("DP").toString() + u("|") + h("CASTKA").value<Currency>().toString(2) + u("|") + h("FAKTURA").toString();
     }
     EXPECT_EQ(v, (QStringList{u("51|600.00|260600"), u("52|610.00|260600")})) << zpravy(p).toStdString();
+    // The entry goes on in a new empty line, at its date.
+    EXPECT_EQ(k->ModelU042->rowCount(), 3);
+    EXPECT_NE(k->U042.state(), MemTable::State::Browse);
+    EXPECT_EQ(k->DBGrid41->currentIndex().row(), 2);
+    EXPECT_EQ(k->ModelU042->fieldName(k->DBGrid41->currentIndex().column()), u("DATUM"));
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 2, "DP", u("21")));
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 2, "CASTKA", u("50")));
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);   // the control balance left at 0
+    klikni(k->btnZapsat);
+    EXPECT_EQ(radky(u("select RADEK, ZNAK, DP, CASTKA, coalesce(FAKTURA, 0) from H042 order by RADEK")),
+              (QStringList{u("1|V|51|600|260600"), u("2|V|52|610|260600"), u("3|P|21|50|0")}))
+        << zpravy(p).toStdString();
 }
 
 } // namespace penezni_uzivatel_test

@@ -1,0 +1,42 @@
+// The accounting code-list window: its list buttons.
+#include "accounting/formuc1.h"
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The lists by button: object name, table, caption of the button, title of the
+// list and the key columns the list is sorted and searched by.
+struct SeznamUcetnictvi {
+    const char* jmeno;
+    const char* tabulka;
+    const char* tlacitko;
+    const char* nazev;
+    const char* trideni;
+};
+
+const SeznamUcetnictvi kSeznamy[] = {
+    {"btn22", "UC11", "Druhy pohybu PD", "Druhy pohybu - daňová evidence", "DP"},
+    {"btn31", "UC23", "Texty pokl.dokladů", "Texty pokl.dokladů", "PORADI"},
+    {"btn32", "UC24", "Texty bank. operací", "Texty bank.operací", "TEXT"},
+};
+
+} // namespace
+
+// Module number 3: the code-list window of the accounting.
+TFormUC1::TFormUC1(QWidget* parent) : TFormHC0(3, parent)
+{
+    setObjectName(QStringLiteral("FormUC1"));
+    setWindowTitle(QStringLiteral("Číselníky - účetnictví"));
+    int poradi = panelSeznamu->indexOf(btn11) + 1;
+    for (const SeznamUcetnictvi& s : kSeznamy) {
+        auto* b = new QPushButton(QString::fromUtf8(s.tlacitko), this);
+        b->setObjectName(QLatin1String(s.jmeno));
+        b->setFocusPolicy(Qt::NoFocus);
+        panelSeznamu->insertWidget(poradi++, b);
+        connect(b, &QPushButton::clicked, this, [this, s] {
+            PrepniCis(QLatin1String(s.tabulka), QString::fromUtf8(s.nazev), QLatin1String(s.trideni));
+        });
+        (s.tabulka == QLatin1String("UC11") ? btn22 : s.tabulka == QLatin1String("UC23") ? btn31 : btn32) = b;
+    }
+}
