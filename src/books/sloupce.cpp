@@ -273,10 +273,12 @@ QStringList RozvrhniMrizku(QTableView* grid, MemTableModel* model, MemTable& t, 
     }
     if (pole.isEmpty() || !model) return {};
     model->setColumns(pole);
-    if (grid)
-        for (const auto& c : sloupce) {
-            const int i = model->columnOf(c.field.toUpper());
-            if (i >= 0 && c.width > 0) grid->setColumnWidth(i, c.width);
-        }
+    for (const auto& c : sloupce) {
+        const int i = model->columnOf(c.field.toUpper());
+        if (i < 0) continue;
+        if (grid && c.width > 0) grid->setColumnWidth(i, c.width);
+        // With an order given, its columns' titles are marked as the book's are.
+        if (!q1order.isEmpty() && c.titleColor.isValid()) model->setHeaderData(i, Qt::Horizontal, c.titleColor, Qt::BackgroundRole);
+    }
     return pole;
 }

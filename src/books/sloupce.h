@@ -45,7 +45,8 @@ class MemTableModel;
 class QTableView;
 // Shows an in-memory table in a grid by the layout of the system database
 // (tabulka, tabulka2, varianta, workstation x): the layout's fields the table
-// has, in its order, with its titles and widths. Returns the fields shown;
+// has, in its order, with its titles and widths; with `q1order` the titles
+// coloured as the book colours its sort columns. Returns the fields shown;
 // empty (and the grid as it was) when there is no such layout or it cannot be
 // read, so that the caller keeps its own columns.
 QStringList RozvrhniMrizku(QTableView* grid, MemTableModel* model, MemTable& t, const QString& tabulka,

@@ -23,6 +23,7 @@
 #include "accounting/eet/sluzbaeet.h"
 #include "books/dotazyoknem.h"
 #include "books/seznamknihy.h"
+#include "books/sloupce.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/dialogs/statusbar.h"
@@ -209,6 +210,10 @@ void TFormU52::TabSheet1Show()
 {
     if (frontaOtevrena_) return;
     eetreg::NactiFrontu(Fronta, CheckBox1->isChecked());
+    // The queue's columns are those of the book's layout for it, with the
+    // time of processing marked as its order.
+    RozvrhniMrizku(GridFronta, modelFronty_, Fronta, QStringLiteral("U161"), QStringLiteral("U162"), QStringLiteral("A"), 2,
+                   QStringLiteral("DATZPRAC"));
     frontaOtevrena_ = true;
 }
 

@@ -546,6 +546,9 @@ void NactiFrontu(MemTable& fronta, bool jenNezpracovane)
     q.Close();
     t.rollbackQuietly();
     NastavFormatyPoli(fronta);
+    // The times of the queue to the minute.
+    for (int i = 0; i < fronta.fieldCount(); ++i)
+        if (fronta.fieldDef(i).type == MemFieldType::DateTime) fronta.fieldDef(i).displayFormat = QStringLiteral("dd.mm.yyyy hh:nn");
     fronta.First();
 }
 

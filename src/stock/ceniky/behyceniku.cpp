@@ -256,6 +256,29 @@ QString ChybiDruhSouboru(const TDefiniceCeniku& d)
     return S("V nastavení ceníku není vyplněn typ souboru (Typ) !\r") + co;
 }
 
+QString ChybiMapovani(const TDefiniceCeniku& d)
+{
+    if (!d.JePrip("CSV") && !d.JePrip("TXT")) return {};
+    QStringList chybi;
+    bool sloupec = false;
+    for (const TUdajDefinice& u : d.mapa)
+        if (!u.UdajC.trimmed().isEmpty() && !u.UdajD.trimmed().isEmpty()) sloupec = true;
+    if (!sloupec) chybi << S("v mapování údajů sloupec souboru alespoň u jednoho údaje");
+    if (d.CSV_Data < 1) chybi << S("1. řádek dat (řádek souboru, kde začínají data)");
+    if (d.CSV_Head < 1 && sloupec) {
+        // Without a line of titles the columns are named by their numbers.
+        for (const TUdajDefinice& u : d.mapa) {
+            bool cislo = false;
+            if (!u.UdajD.trimmed().isEmpty() && (u.UdajD.trimmed().toInt(&cislo), !cislo)) {
+                chybi << S("řádek záhlaví (sloupce jsou v mapování zadány názvem)");
+                break;
+            }
+        }
+    }
+    if (chybi.isEmpty()) return {};
+    return S("Před načtením ceníku vyplňte v nastavení ceníku:\r") + chybi.join(S(",\r")) + S(" !");
+}
+
 QString TitulekVyberuSouboru(const TDefiniceCeniku& d)
 {
     switch (d.Typ) {

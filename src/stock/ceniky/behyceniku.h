@@ -77,6 +77,10 @@ QString ChybaCtenare(TCtenar c);
 // choose its reader: the message saying so, empty when the kind is there or
 // the purpose reads nothing here.
 QString ChybiDruhSouboru(const TDefiniceCeniku& d);
+// For a delimited file: what the definition still lacks before a run can
+// read it (no column of the file in the map, no first data line, column
+// names without a line of titles), said in one message; empty when complete.
+QString ChybiMapovani(const TDefiniceCeniku& d);
 // The title of the dialog in which the user picks the file of a run.
 QString TitulekVyberuSouboru(const TDefiniceCeniku& d);
 

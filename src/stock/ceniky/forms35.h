@@ -79,7 +79,9 @@ public:
     // On "Nastavení" the selected definition is deleted here; price-list
     // documents are never deleted in this window.
     void TestZrusit(bool& zrusit) override;
+    // "TSKCEN3" prints the protocol of the run chosen in the history here.
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+    void TiskProtokolu(int zpus);
 
     // "Vymaž ceník" and "Vymaž nabídku" of the selected definition's supplier.
     void btnVymazCenClick();

@@ -42,6 +42,11 @@ void TFormS35::NactiSoubor(const cen::TDefiniceCeniku& d)
         ui::ShowMessage(bezDruhu);
         return;
     }
+    const QString bezMapy = cen::ChybiMapovani(d);
+    if (!bezMapy.isEmpty()) {
+        ui::ShowMessage(bezMapy);
+        return;
+    }
     cen::TOdpovediBehu o;
     o.vyberSoubor = [](const cen::TDefiniceCeniku& def) {
         // The definition's own kind is offered first.

@@ -36,9 +36,19 @@ void TFormS35::NastavTlacitka()
     // A definition whose source is EDI is run by the EDI exchange, which does
     // not come with this window yet: its runs stay disabled.
     const bool edi = definice && s35::cislo(S125L, "ZDROJ") == 2;
-    for (QPushButton* b : {btnNactiCenik, btnNactiNabidku, btnNactiStavy}) {
-        b->setEnabled(definice && !edi);
-        b->setToolTip(edi ? QStringLiteral("Načtení z EDI bude doplněno v další verzi programu.") : QString());
+    // Each run belongs to the purposes it reads: the price list (and the
+    // item feed), the offer, the stock levels.
+    const int typ = definice ? s35::cislo(S125L, "TYP") : -1;
+    const std::pair<QPushButton*, bool> behy[] = {
+        {btnNactiCenik, typ == 0 || typ == 11}, {btnNactiNabidku, typ == 1}, {btnNactiStavy, typ == 2}};
+    for (const auto& [b, typSedi] : behy) {
+        b->setEnabled(definice && !edi && typSedi);
+        // Off the settings page no definition is chosen, and a run without
+        // one would only offer a file it never reads: said, not offered.
+        b->setToolTip(edi ? QStringLiteral("Načtení z EDI bude doplněno v další verzi programu.")
+                      : (prohlizi && stranka != StrankaNastaveni)
+                          ? QStringLiteral("Načtení spouští vybrané nastavení ceníku na stránce Nastavení.")
+                          : QString());
     }
     btnVymazNab->setEnabled(definice);
     btnImpCenik->setEnabled(!prohlizi && stranka == StrankaCenik);

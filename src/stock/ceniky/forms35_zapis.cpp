@@ -12,7 +12,9 @@
 #include "platform/memtable/memtablemodel.h"
 #include "platform/secrets.h"
 #include "platform/ui.h"
+#include "shared/context/th002.h"
 #include "shared/dialogs/statusbar.h"
+#include "shared/printing/tisk.h"
 #include "shared/journal/log.h"
 #include "shared/records/ts001.h"
 #include "stock/ceniky/definiceceniku.h"
@@ -213,7 +215,42 @@ void TFormS35::btnObnovitClick(QObject* sender)
     if (PageControl1->currentIndex() == StrankaHistorie) otevriHistorii();
 }
 
-void TFormS35::PripravDataTisk(int, const QString&, bool& konecTisk)
+void TFormS35::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 {
     konecTisk = false;
+    if (rname.left(7).toUpper() != QLatin1String("TSKCEN3")) return;
+    // The run protocol is printed here, of the run chosen in the history.
+    konecTisk = true;
+    TiskProtokolu(zpus);
+}
+
+void TFormS35::TiskProtokolu(int zpus)
+{
+    const int cisProt = S127.isActive() && !S127.IsEmpty() ? s35::cislo(S127, "CISPROT") : 0;
+    if (cisProt <= 0) {
+        ui::ShowMessage(QStringLiteral("Vyberte na stránce Historie zpracování, jehož protokol se má vytisknout !"));
+        return;
+    }
+    MemTable data(QStringLiteral("DATSESTAVY"));
+    bool nulove = false;
+    try {
+        db::Transaction tr(s35::databaze());
+        db::TransactionGuard g(tr);
+        nulove = cen::NactiProtokolTisku(tr, cisProt, data);
+    } catch (const std::exception& e) {
+        const QString text = QString::fromUtf8(e.what());
+        ZapisLog(QStringLiteral("Protokol zpracování ceníku: ") + text);
+        ui::ShowMessage(text);
+        return;
+    }
+    if (data.IsEmpty()) {
+        ui::ShowMessage(QStringLiteral("Zpracování nemá žádné řádky protokolu !"));
+        return;
+    }
+    TiskovaUloha uloha;
+    uloha.nazev = nulove ? QStringLiteral("TSKCEN3A") : QStringLiteral("TSKCEN3");
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed()} + cen::ParametryProtokolu(data);
+    uloha.radky = &data;
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, zpus);
 }

@@ -1,4 +1,5 @@
 #include "stock/ceniky/formse3.h"
+#include "stock/ceniky/pripravaceniku.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -21,6 +22,8 @@
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/journal/log.h"
+#include "platform/db/database.h"
 
 namespace cen = stock::ceniky;
 
@@ -211,15 +214,37 @@ void TFormSE3::postavAktualizaci()
     CheckBoxVynechat->setObjectName(QStringLiteral("CheckBoxVynechat"));
     g->addWidget(CheckBoxVynechat, r++, 1);
     auto* tl = new QHBoxLayout();
-    btnPriprav = stub(TabSheet2, "btnPriprav", QStringLiteral("Připrav data"));
+    btnPriprav = new QPushButton(QStringLiteral("Připrav data"), TabSheet2);
+    btnPriprav->setObjectName(QStringLiteral("btnPriprav"));
+    // Enabled by the first preparation; the write into the items comes with
+    // its own step, the take-over of the price-lists window works now.
     btnZapisCen = stub(TabSheet2, "btnZapisCen", QStringLiteral("Aktualizace"));
     btnPorovnani = stub(TabSheet2, "btnPorovnani", QStringLiteral("Porovnání cen"));
     tl->addWidget(btnPriprav);
     tl->addWidget(btnZapisCen);
     tl->addWidget(btnPorovnani);
     g->addLayout(tl, r++, 0, 1, 3);
-    g->setRowStretch(r, 1);
+    DBGridCen2 = new QTableView(TabSheet2);
+    DBGridCen2->setObjectName(QStringLiteral("DBGridCen2"));
+    cen::DefinujCen2(Cen2);
+    const std::pair<const char*, const char*> titulky[] = {
+        {"KOD", "Kód položky"}, {"CISLO", "Číslo položky"}, {"NAZEV", "Název položky"}, {"POPIS", "Popis položky"},
+        {"CENA1", "Ceníková cena"}, {"CENA2", "Upravená cena"}, {"ACENA", "Aktuální "}, {"CARKOD", "EAN kód"},
+        {"VAHA", "Váha"}, {"STITEKEU", "Štítek EU"}, {"EPREL", "Číslo EPREL"}, {"ZAPIS", "Zápis"},
+        {"TEXT1", "Text ceníkové položky 1"}, {"TEXT2", "Text ceníkové položky 2"}};
+    QStringList sloupce;
+    for (const auto& [pole, titulek] : titulky) {
+        Cen2.fieldDef(Cen2.fieldIndex(QLatin1String(pole))).displayLabel = QString::fromUtf8(titulek);
+        sloupce << QLatin1String(pole);
+    }
+    modelCen2_ = new MemTableModel(&Cen2, DBGridCen2);
+    modelCen2_->setColumns(sloupce);
+    DBGridCen2->setModel(modelCen2_);
+    g->addWidget(DBGridCen2, r++, 0, 1, 4);
+    g->setRowStretch(r - 1, 1);
     PageControl1->addTab(TabSheet2, QStringLiteral("Aktualizace"));
+    connect(btnPriprav, &QPushButton::clicked, this, [this] { btnPripravClick(); });
+    connect(btnZapisCen, &QPushButton::clicked, this, [this] { btnZapisCenClick(); });
     connect(EditDodavatel, &QLineEdit::editingFinished, this, [this] { DBEdit1Exit(); });
     for (QComboBox* c : {cbKod, cbCena, cbText1, cbText2, cbMnoz, cbEU1, cbEU2, cbEU3, cbEU4, cbEU5}) pevne_.insert(c, {});
     klicePickeru_.insert(cbKod, QStringLiteral("IMPCENPAR1"));
@@ -351,6 +376,67 @@ void TFormSE3::NastavPrevzeti()
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet4), false);
     ceniky1 = true;
     btnZapisCen->setText(QStringLiteral("Převzít"));
+    btnZapisCen->setToolTip(QStringLiteral("Připravené řádky převezme ceník."));
+}
+
+void TFormSE3::btnPripravClick()
+{
+    cen::TPripravaCeniku p;
+    p.nacteno = !EditSoubor->text().isEmpty();
+    p.sloupecKodu = cbKod->currentIndex();
+    p.sloupecCeny = cbCena->currentIndex();
+    p.sloupecText1 = cbText1->currentIndex();
+    p.sloupecText2 = cbText2->currentIndex();
+    const QComboBox* eu[] = {cbEU1, cbEU2, cbEU3, cbEU4};
+    for (int i = 0; i < 4; ++i) p.sloupceEU[i] = eu[i]->currentIndex();
+    p.vazba = cbVazba->currentIndex();
+    p.cil = cbAktualizovat->currentIndex();
+    p.podleStavu = cbPodleStavu->currentIndex();
+    p.predcisli = EditPredcisli->text();
+    p.pocetZnaku = EditPocetC->text();
+    p.stat1 = EditStat1->text();
+    p.koeficient = EditKoef->text();
+    p.zaokrouhlit = CheckBoxZaokr->isChecked();
+    p.odRadku = EditOdRadku->text();
+    p.cisDod = Par1.FieldByName(QStringLiteral("CISDOD")).AsInteger();
+    if (EditDodavatel->text().trimmed().isEmpty()) p.cisDod = 0;
+    btnPriprav->setEnabled(false);
+    ProgressBar1->setVisible(true);
+    cen::TVysledekPripravy v;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData);
+        db::TransactionGuard g(tr);
+        v = cen::PripravDataCeniku(tr, Cen1, p, Cen2, [this](int i, int celkem) {
+            ProgressBar1->setMaximum(celkem);
+            ProgressBar1->setValue(i);
+            QCoreApplication::processEvents();
+        });
+    } catch (const std::exception& e) {
+        v.zprava = QString::fromUtf8(e.what());
+        ZapisLog(v.zprava);
+    }
+    ProgressBar1->setVisible(false);
+    btnPriprav->setEnabled(true);
+    if (!v.zprava.isEmpty()) {
+        ui::ShowMessage(v.zprava);
+        return;
+    }
+    UlozMapovaniAktualizace(false);
+    // The prepared lines go on to the price list; the write into the items
+    // themselves stays with its own step.
+    if (ceniky1) btnZapisCen->setEnabled(true);
+    Cen2.First();
+    DBGridCen2->setFocus();
+    if (Cen2.RecordCount() > 0) DBGridCen2->setCurrentIndex(modelCen2_->index(0, 0));
+}
+
+void TFormSE3::btnZapisCenClick()
+{
+    // Opened from the price lists: the prepared lines are handed back, nothing written here.
+    if (ceniky1) {
+        if (Cen2.state() != MemTable::State::Browse) Cen2.Post();
+        accept();
+    }
 }
 
 void TFormSE3::NastavObjednavku()

@@ -4,10 +4,11 @@
 // the data items by the pickers of its pages, the mapping kept per user, the
 // supplier picked from the address book.
 //
-// The work on the items that the pages start (the price update and the
-// take-over of its lines, the comparison with purchase prices, the item
-// import and the order-line import) comes with those steps: their buttons
-// are shown disabled until then.
+// "Připrav data" matches the lines to the items into Cen2, which the
+// price-lists window takes over ("Převzít"). The work on the items that the
+// pages start (the price update itself, the comparison with purchase
+// prices, the item import and the order-line import) comes with those
+// steps: their buttons are shown disabled until then.
 #include <QDate>
 #include <QDialog>
 #include <QMap>
@@ -54,7 +55,7 @@ public:
     QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr;
     QPushButton *btnImport = nullptr, *btnKonec = nullptr;
     QLineEdit *EditSoubor = nullptr, *EditOdRadku = nullptr;
-    QTableView* DBGridCen1 = nullptr;
+    QTableView *DBGridCen1 = nullptr, *DBGridCen2 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     // "Aktualizace"
     QComboBox *cbKod = nullptr, *cbVazba = nullptr, *cbCena = nullptr, *cbAktualizovat = nullptr, *cbText1 = nullptr,
@@ -93,6 +94,10 @@ public:
     void UlozMapovaniAktualizace(bool sDaty);
     void UlozMapovaniPolozek();
     void UlozMapovaniObjednavky();
+    // "Připrav data": the lines of the price list matched to the items into Cen2.
+    void btnPripravClick();
+    // "Převzít" (opened from the price lists): the window closes with OK.
+    void btnZapisCenClick();
     // Leaving the supplier box: the supplier picked from the address book.
     void DBEdit1Exit();
 
@@ -104,7 +109,7 @@ private:
     void naplnPickery(int n);
     QList<QComboBox*> pickeryBezPevnych() const;
     bool eventFilter(QObject* o, QEvent* e) override;
-    MemTableModel* modelCen1_ = nullptr;
+    MemTableModel *modelCen1_ = nullptr, *modelCen2_ = nullptr;
     QMap<QComboBox*, QString> klicePickeru_;
     QMap<QComboBox*, QStringList> pevne_;
 };

@@ -228,6 +228,45 @@ void NactiProtokol(db::Transaction& tr, int cisProt, MemTable& cil)
     NaplnZDotazu(cil, q);
 }
 
+bool NactiProtokolTisku(db::Transaction& tr, int cisProt, MemTable& cil)
+{
+    db::Query q(tr, QStringLiteral("select B.*, A.DATZAPIS, A.NAZEVCENIKU, A.POCETCEL, A.POCETZPR, "
+                                   "coalesce(A.POCETCEL, 0) - coalesce(A.POCETZPR, 0) as POCETNEZ from S128 B "
+                                   "join S127 A on A.CISPROT = B.CISPROT where B.CISPROT = :CisProt order by B.RADEK"));
+    q.ParamByName(QStringLiteral("CisProt")).setInteger(cisProt);
+    q.ExecQuery();
+    KopirujFieldDefs(cil, q);
+    bool nulove = false;
+    if (!q.Eof()) nulove = q.FieldByName(QStringLiteral("NAZEVCENIKU")).AsString() == QString::fromUtf8(kBehNulovychPolozek);
+    if (nulove) cil.addField(QStringLiteral("ROZDIL"), MemFieldType::Currency);
+    cil.Open();
+    auto cislo = [](QString t) {
+        t = t.trimmed().replace(QLatin1Char('.'), QLatin1Char(','));
+        return Currency::parse(t).value_or(Currency());
+    };
+    for (; !q.Eof(); q.Next()) {
+        cil.Append();
+        KopirujVetu(cil, q);
+        if (nulove)
+            cil.FieldByName(QStringLiteral("ROZDIL")).setAsCurrency(cislo(q.FieldByName(QStringLiteral("STAV")).AsString()) -
+                                                                     cislo(q.FieldByName(QStringLiteral("CENA")).AsString()));
+        cil.Post();
+    }
+    q.Close();
+    if (nulove) cil.setIndexFieldNames(QStringLiteral("ROZDIL DESC"));
+    cil.First();
+    return nulove;
+}
+
+QStringList ParametryProtokolu(const MemTable& data)
+{
+    if (data.IsEmpty()) return {};
+    auto t = [&data](const char* n) { return data.TextPole(QLatin1String(n)); };
+    const QDateTime kdy = data.FieldByName(QStringLiteral("DATZAPIS")).AsDateTime();
+    return {t("NAZEVCENIKU"), kdy.toString(QStringLiteral("dd.MM.yyyy hh:mm")),
+            QStringLiteral("Řádků celkem: %1, zpracováno: %2, nezpracováno: %3").arg(t("POCETCEL"), t("POCETZPR"), t("POCETNEZ"))};
+}
+
 QStringList NazvyCenikuHistorie(db::Transaction& tr)
 {
     QStringList r;

@@ -58,6 +58,17 @@ void NactiSeznamDefinic(db::Transaction& tr, MemTable& cil);
 // "Historie": the runs newest first, all or of one name, with the derived texts.
 void NactiHistorii(db::Transaction& tr, const QString& nazevCeniku, MemTable& cil);
 void NactiProtokol(db::Transaction& tr, int cisProt, MemTable& cil);
+// The run protocol's print ("TSKCEN3"): the protocol lines of the run in
+// their order with the run's DATZAPIS, NAZEVCENIKU, POCETCEL, POCETZPR and
+// POCETNEZ (lines not processed). The run "Aktualizace cen nulových
+// položek" gets ROZDIL = STAV - CENA (texts read as numbers, unreadable as
+// 0) and its lines ordered by it, largest first: then true, and the report's
+// variant with that column is printed.
+bool NactiProtokolTisku(db::Transaction& tr, int cisProt, MemTable& cil);
+inline const char* const kBehNulovychPolozek = "Aktualizace cen nulových položek";
+// The header texts of the protocol's print: run, time, counts.
+QStringList ParametryProtokolu(const MemTable& data);
+
 // The names of the definitions that ran, for the history's filter.
 QStringList NazvyCenikuHistorie(db::Transaction& tr);
 

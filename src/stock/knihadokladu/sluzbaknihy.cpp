@@ -111,7 +111,10 @@ bool BylVEET(db::Database& data, int64_t doklad)
 {
     db::Transaction tr(data, db::Transaction::ReadOnly);
     db::TransactionGuard g(tr);
-    db::Query q(tr, QStringLiteral("select first 1 ID from U161 where (ZDROJ = 'PH') and (DOKLAD = :DOKLAD)"));
+    // Only a real registration counts: an attempt of a verification mode
+    // registered nothing, so the sale may still be corrected.
+    db::Query q(tr, QStringLiteral("select first 1 ID from U161 where (ZDROJ = 'PH') and (DOKLAD = :DOKLAD) "
+                                   "and (EET_REZIM in (0, 1))"));
     q.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
     q.ExecQuery();
     return !q.Eof();

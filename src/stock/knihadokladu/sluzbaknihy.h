@@ -57,7 +57,9 @@ std::optional<FakturaProdeje> NactiFakturu(db::Database& data, int64_t faktura);
 bool VypisUzavren(db::Database& data, int64_t vypis);
 
 // Whether the cash sale `doklad` was registered in the sales registration
-// book (source "PH"); a registration attempted without its receipt code counts.
+// book (source "PH") in the ordinary or simplified mode; a registration
+// attempted without its receipt code counts, an attempt of a verification
+// mode does not.
 bool BylVEET(db::Database& data, int64_t doklad);
 
 // The user holding the correction lock of a document, when someone does.

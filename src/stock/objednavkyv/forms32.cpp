@@ -295,6 +295,15 @@ void TFormS32::postavRamec()
         if (f->DBEditA15B) f->DBEditA15B->setVisible(false);
     }
     ComboBoxDruhObj->setEnabled(false);
+    // Which item number the order's print shows, under the kind of the order.
+    ComboBoxDruhTisku = new QComboBox(f->PanelA1);
+    ComboBoxDruhTisku->setObjectName(QStringLiteral("ComboBoxDruhTisku"));
+    ComboBoxDruhTisku->addItems({QStringLiteral("0 - Netiskne čísla položek"), QStringLiteral("1 - Katalogové číslo"),
+                                 QStringLiteral("2 - Běžné číslo položky"), QStringLiteral("3 - JK"),
+                                 QStringLiteral("4 - Typové označení"), QStringLiteral("5 - Čárový kód")});
+    ComboBoxDruhTisku->setToolTip(QStringLiteral("Druh tisku: které číslo položky objednávka tiskne"));
+    ComboBoxDruhTisku->setGeometry(ComboBoxDruhObj->x(), ComboBoxDruhObj->y() + ComboBoxDruhObj->height() + 2, 165, 22);
+    ComboBoxDruhTisku->setEnabled(false);
     // The order's partner is its supplier.
     for (QLabel* l : f->PanelA1->findChildren<QLabel*>()) {
         if (l->text().startsWith(QStringLiteral("Forma úhr"))) l->setText(QStringLiteral("Druh objednávky"));
@@ -334,6 +343,7 @@ void TFormS32::StartProhlizeni()
     btnOpravit->setEnabled(true);
     btnZapsat->setEnabled(false);
     if (ComboBoxDruhObj) ComboBoxDruhObj->setEnabled(false);
+    if (ComboBoxDruhTisku) ComboBoxDruhTisku->setEnabled(false);
     dotazNacist = true;
 }
 
@@ -411,6 +421,27 @@ void TFormS32::StartPorizeni()
         // The firm's text of its supplier orders.
         if (h.FieldByName(QStringLiteral("POZNAMKA")).AsString().trimmed().isEmpty() && !TS001.ObjVText.trimmed().isEmpty())
             h.FieldByName(QStringLiteral("POZNAMKA")).setAsString(TS001.ObjVText);
+        // Delivered to the own firm when the firm orders so.
+        if (TS001.ObjVMistoDod == 1) {
+            const std::pair<const char*, QString> misto[] = {
+                {"DODNAZEV1", TH002.Nazev.str().trimmed()}, {"DODNAZEV2", TH002.Jmeno.str().trimmed()},
+                {"DODULICE", TH002.Ulice.str().trimmed()},  {"DODMISTO", TH002.Misto.str().trimmed()},
+                {"DODPSC", TH002.PSC.str().trimmed()},      {"DODZEME", QString()}};
+            for (const auto& [pole, hodnota] : misto)
+                if (h.hasField(QLatin1String(pole))) h.FieldByName(QLatin1String(pole)).setAsString(hodnota);
+        }
+    }
+    // The print kind: the order's own on a correction, else the firm's (a
+    // kind beyond the list prints the item numbers).
+    {
+        bool cislo = false;
+        const int ulozeny = bF9 ? h.FieldByName(QStringLiteral("DRUHTISKU")).AsString().trimmed().toInt(&cislo) : -1;
+        const int druh = (cislo && ulozeny >= 0 && ulozeny <= 5) ? ulozeny
+                         : (TS001.ObjVTiskPol >= 0 && TS001.ObjVTiskPol <= 5) ? int(TS001.ObjVTiskPol) : 2;
+        h.FieldByName(QStringLiteral("DRUHTISKU")).setAsString(QString::number(druh));
+        const QSignalBlocker b(ComboBoxDruhTisku);
+        ComboBoxDruhTisku->setCurrentIndex(druh);
+        ComboBoxDruhTisku->setEnabled(true);
     }
     h.Post();
     if (bF2) nabidniRozpracovane();
@@ -456,6 +487,7 @@ void TFormS32::btnZapsatClick(QObject*)
     if (druh == 1) h.FieldByName(QStringLiteral("DRUHOBJ")).setAsString(QStringLiteral("R"));
     else if (druh == 2) h.FieldByName(QStringLiteral("DRUHOBJ")).setAsString(QStringLiteral("D"));
     else h.FieldByName(QStringLiteral("DRUHOBJ")).Clear();
+    if (ComboBoxDruhTisku) h.FieldByName(QStringLiteral("DRUHTISKU")).setAsString(QString::number(qMax(0, ComboBoxDruhTisku->currentIndex())));
     h.Post();
 
     TDotazyOknem dotazy;

@@ -42,6 +42,7 @@ public:
     QGroupBox *RadioGroupKnihaBox = nullptr, *RadioGroupS32ABox = nullptr, *RadioGroupDruhObjBox = nullptr;
     QButtonGroup *RadioGroupKniha = nullptr, *RadioGroupS32A = nullptr, *RadioGroupDruhObj = nullptr;
     QComboBox* ComboBoxDruhObj = nullptr;   // "Druh objednávky" of the head
+    QComboBox* ComboBoxDruhTisku = nullptr; // the print kind: which item number the print shows
 
     // The three radio groups of the list: the list narrowed and read again,
     // on the row it stood on when that row is still in it.

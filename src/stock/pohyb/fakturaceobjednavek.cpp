@@ -98,6 +98,7 @@ PrvniObjednavka NaplnHlavuFakturace(MemTable& h, const MemTable& o, const QDate&
     p.zpusPlatby = text(o, "ZPUSPLATBY");
     p.zpusOdberu = text(o, "ZPUSODBERU");
     p.zpusDopr = text(o, "ZPUSDOPR");
+    p.zakazka = text(o, "ZAKAZKA").toLongLong();
     if (h.state() == MemTable::State::Browse) h.Edit();
     fo::kopirujNenulove(h, o, {QStringLiteral("KNIHAFA")});
     const QString nazevDO = p.nazevDO;
@@ -311,6 +312,8 @@ void NaplnRadekFakturace(MemTable& r, const MemTable& b, int64_t evidcis, const 
         fo::nastavKc(r, "MPCENA", castka(b, "S010PCENA"));
         fo::nastavKc(r, "MPCENAD", castka(b, "S010PCENAD"));
     }
+    if (v.spotreba)
+        fo::nastavKc(r, "CENA", castka(b, v.typCeny.trimmed() == u"7" ? "MPRUMCENA" : "CENA"));
     const QString typD = text(b, "S010TYPD");
     fo::nastav(r, "TYPD", typD);
     Currency sazba;
@@ -333,6 +336,23 @@ void NaplnRadekFakturace(MemTable& r, const MemTable& b, int64_t evidcis, const 
         fo::nastav(r, "TISKPARAM", t);
     }
     if (text(b, "TYP2") == u"4") fo::nastav(r, "POZNAMKA2", text(b, "INFOA"));
+}
+
+bool NaplnHlavuSpotreby(db::Transaction& tr, MemTable& h, int64_t zakazka, QString& nazevZakazky)
+{
+    if (zakazka <= 0) return false;
+    db::Query q(tr, QStringLiteral("select Nazev, NazevZak from V021 where Zakazka = :Zakazka"));
+    q.ParamByName(QStringLiteral("Zakazka")).setInt64(zakazka);
+    q.ExecQuery();
+    if (q.Eof()) return false;
+    nazevZakazky = q.field(0).AsString().trimmed();
+    const QString plny = q.field(1).AsString().trimmed();
+    q.Close();
+    if (h.state() == MemTable::State::Browse) h.Edit();
+    fo::nastav(h, "ZAKAZKA", qlonglong(zakazka));
+    fo::nastav(h, "NAZEVDO", (QStringLiteral("Zak.") + QString::number(zakazka) + QLatin1Char(' ') + nazevZakazky).left(40));
+    fo::nastav(h, "POZNAMKA", plny);
+    return true;
 }
 
 std::pair<QString, QString> SkupinaADruhPolozky(db::Transaction& tr, const QString& cislo)

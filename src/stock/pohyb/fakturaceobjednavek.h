@@ -35,6 +35,7 @@ void NactiHlavuFakturace(db::Transaction& tr, const QList<int64_t>& cisla, MemTa
 struct PrvniObjednavka {
     QString nazevDO, dodNazev1, dodNazev2, dodUlice, dodMisto, zpusPlatby, zpusOdberu, zpusDopr;
     int64_t evidcis = 0;
+    int64_t zakazka = 0;   // the order's job
 };
 
 // The head S091 (in edit) from the first order's row `o` (steps of the head
@@ -83,9 +84,18 @@ struct VolbyFakturace {
     QString typDph;                  // the document's VAT type
     Currency dph1, dph2, dph3;
     int ukazCenaJedn = 0, ukazPos = 0, tiskAltP00 = 0, tiskAltP12 = 0;
+    // A consumption ("SP") prices its lines at cost: by the card's average
+    // price under the price type "7", else by the item's purchase price.
+    bool spotreba = false;
+    QString typCeny;
 };
 void NaplnRadekFakturace(MemTable& r, const MemTable& b, int64_t evidcis, const QString& cisloObj,
                          const VolbyFakturace& v);
+
+// The head of a consumption for the job `zakazka`: ZAKAZKA, NAZEVDO "Zak."
+// + the job's number + its name (40 characters), POZNAMKA the job's full
+// name. False (the head as it was) when there is no such job.
+bool NaplnHlavuSpotreby(db::Transaction& tr, MemTable& S091, int64_t zakazka, QString& nazevZakazky);
 
 // The item's accounting group and kind (empty when there is no such item).
 std::pair<QString, QString> SkupinaADruhPolozky(db::Transaction& tr, const QString& cislo);

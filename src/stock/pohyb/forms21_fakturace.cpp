@@ -135,6 +135,11 @@ void TFormS21::NaplnObjF8()
     if (h.state() == MemTable::State::Browse) h.Edit();
     if (s3.Typ.str().trimmed() == u"SP") {
         f21f::nastav(h, "FORMAUHR", QString());
+        // A consumption for the order's job is the job's.
+        QString nazevZakazky;
+        if (TS001.ObjPVnitro != 9 && NaplnHlavuSpotreby(tr, h, prvni.zakazka, nazevZakazky)) {
+            if (QLineEdit* e = pole.value(QStringLiteral("ZAKAZKA"))) e->setText(QString::number(prvni.zakazka));
+        }
     } else {
         if (f21f::txt(h, "FORMAUHR").isEmpty()) f21f::nastav(h, "FORMAUHR", TS002.ForUhrF.str());
         if (prvni.zpusDopr.toUpper().startsWith(QStringLiteral("OSOBN")) && f21f::txt(h, "FORMAUHR") == u"D")
@@ -163,6 +168,8 @@ void TFormS21::NaplnObjF8()
     volby.ukazPos = TS001.UkazPos;
     volby.tiskAltP00 = TS001.TiskAltP00;
     volby.tiskAltP12 = TS001.TiskAltP12;
+    volby.spotreba = s3.Typ.str().trimmed() == u"SP";
+    volby.typCeny = s3.TypCeny.str();
     const QString sleva = TS001.PolSlevaCelk.trimmed();
     QStringList neskladem;
     int jineMisto = 0;

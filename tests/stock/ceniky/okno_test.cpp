@@ -119,8 +119,9 @@ TEST(CenikyOkno, APriceListDocumentTypedAndWritten)
         s.pak([](QWidget* w) {
             auto* d = qobject_cast<TFormTD1*>(w);
             ASSERT_TRUE(d) << w->metaObject()->className();
-            ASSERT_EQ(d->ListBox1->count(), 1);
+            ASSERT_EQ(d->ListBox1->count(), 2);
             EXPECT_EQ(d->ListBox1->item(0)->text().trimmed(), u("Přehled ceníků"));
+            EXPECT_EQ(d->ListBox1->item(1)->text().trimmed(), u("Protokol zpracování ceníku"));
             d->ListBox1->setCurrentRow(0);
             QTest::mouseClick(d->btnPreview, Qt::LeftButton);
         });
@@ -339,7 +340,8 @@ TEST(CenikyOkno, AFailedWriteKeepsTheDocumentOnScreen)
 // "Import ceníku" of the item book: a supplier's CSV file in the Windows code
 // page with Czech names read into the work table, its columns offered by the
 // pickers; with nothing stored the coefficient is 1 and the dates today; the
-// actions that work on the items wait for their own steps.
+// lines may be prepared, the actions that write into the items wait for their
+// own steps.
 TEST(CenikyOkno, ThePriceListImportOfTheItemBookReadsAFile)
 {
     UzivatelskyProgram p;
@@ -388,8 +390,12 @@ TEST(CenikyOkno, ThePriceListImportOfTheItemBookReadsAFile)
         EXPECT_EQ(dlg->EditKoef->text(), u("1"));
         EXPECT_EQ(dlg->EditDatum1->text(), QDate::currentDate().toString(u("d.M.yyyy")));
         EXPECT_EQ(dlg->EditDatum2->text(), QDate::currentDate().toString(u("d.M.yyyy")));
-        for (QPushButton* b : {dlg->btnPriprav, dlg->btnZapisCen, dlg->btnPorovnani, dlg->btnPripravPol, dlg->btnImportPol})
+        // The lines can be prepared and reviewed; what writes into the items waits.
+        EXPECT_TRUE(dlg->btnPriprav->isEnabled());
+        for (QPushButton* b : {dlg->btnZapisCen, dlg->btnPorovnani, dlg->btnPripravPol, dlg->btnImportPol}) {
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+            EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
+        }
         // A supplier's Excel workbook is no delimited price list: refused with
         // a message, the file read before stays.
         p.odpovedi().answerFile(xlsx);

@@ -93,7 +93,7 @@ TEST(CenikySablony, TheSystemHasTheBookOfPriceListsAndAnOlderOneGetsIt)
             for (const QString& s : pole.split(QLatin1Char(',')))
                 EXPECT_TRUE(sloupce.contains(s.trimmed().toUpper())) << t << " " << s.toStdString();
     EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBSys, QStringLiteral("select NAZEV from HCF6 where TABULKA = 'S121' order by PORADI")),
-              QStringList{"TSKCEN1"});
+              (QStringList{"TSKCEN1", "TSKCEN3"}));
 
     const int od = 578;  // the system version before the book of price lists
     for (const QString& s : testsupport::skriptyOd('s', od)) knihytest::kopirujSkript(p, s);
@@ -102,7 +102,7 @@ TEST(CenikySablony, TheSystemHasTheBookOfPriceListsAndAnOlderOneGetsIt)
         {"without the book", {}, {}},
         {"with a report of its own",
          QStringLiteral("insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('S121', 1, 'MUJCEN', 'Můj ceník')"),
-         QStringLiteral("^S121\\|\\d+\\|TSKCEN")},
+         QStringLiteral("^S121\\|\\d+\\|TSKCEN1")},
     });
 }
 

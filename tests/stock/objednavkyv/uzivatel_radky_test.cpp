@@ -17,6 +17,8 @@
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "stock/objednavkyv/forms32.h"
+#include "shared/records/ts001.h"
+#include "shared/context/th002.h"
 #include "stock/polozky/forms02.h"
 #include "stock/polozky/framesf1.h"
 #include "support/modalni.h"
@@ -428,6 +430,52 @@ TEST(UzivatelRadkyObjednavkyV, AnItemMadeWithNewItemIsOrderedOnALineOfItsOwn)
     }
     EXPECT_EQ(radky(u("select CISLO, MNOZOBJ, CENA from S044 order by RADEK")), (QStringList{u("SROUB|3|12"), u("HREBIK|5|2")}))
         << zpravy(p).toStdString();
+}
+
+// A firm that has its orders delivered to itself and a print kind beyond the
+// list: a new order's delivery place is the firm's own and its print kind
+// "2 - Běžné číslo položky"; the user picks "3 - JK", the order keeps it
+// and its print shows the items' JK.
+TEST(UzivatelRadkyObjednavkyV, ANewOrderIsDeliveredToTheFirmAndPrintsTheNumbersOfItsKind)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    udaje();
+    proved(u("update S010 set JK = 'JK-' || CISLO"));
+    // The stock parameters as the firm saved them.
+    proved(u("update S001 set OBJVMISTODOD = 1, OBJVTISKPOL = 7"));
+    TS001.ObjVMistoDod = 1;
+    TS001.ObjVTiskPol = 7;
+    TFormS32* k = novaObjednavka(p);
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->ComboBoxDruhTisku);
+    EXPECT_TRUE(k->ComboBoxDruhTisku->isEnabled());
+    EXPECT_EQ(k->ComboBoxDruhTisku->currentText(), u("2 - Běžné číslo položky"));
+    const MemTable& h = k->pamet.S243;
+    EXPECT_EQ(h.TextPole(QStringLiteral("DODNAZEV1")).trimmed(), TH002.Nazev.str().trimmed());
+    EXPECT_EQ(h.TextPole(QStringLiteral("DODMISTO")).trimmed(), TH002.Misto.str().trimmed());
+    EXPECT_EQ(h.TextPole(QStringLiteral("DODPSC")).trimmed(), TH002.PSC.str().trimmed());
+    EXPECT_TRUE(h.TextPole(QStringLiteral("DODZEME")).trimmed().isEmpty());
+    ASSERT_NO_FATAL_FAILURE(napisRadek(k, "SROUB", "3", "12"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    k->ComboBoxDruhTisku->setFocus();
+    QTest::keyClick(k->ComboBoxDruhTisku, Qt::Key_Down);
+    EXPECT_EQ(k->ComboBoxDruhTisku->currentText(), u("3 - JK"));
+
+    p.odpovedi().fallback = ui::Yes;
+    QTemporaryDir vystup;
+    {
+        testsupport::ModalniSkript s;
+        s.pak(ulozNahled(vystup.path(), QStringLiteral("jk")));
+        klikni(k->btnZapsat);
+        zpracuj();
+    }
+    ASSERT_FALSE(k->bF2) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select DRUHTISKU, DODNAZEV1, DODMISTO from S043")),
+              QStringList{u("3|") + TH002.Nazev.str().trimmed() + u("|") + TH002.Misto.str().trimmed()});
+    const QString text = testsupport::textPdf(vystup.filePath(QStringLiteral("jk.pdf")));
+    EXPECT_TRUE(text.contains(u("JK-SROUB"))) << text.toStdString();
 }
 
 } // namespace objednavkyv_uzivatel_radky_test

@@ -151,6 +151,40 @@ TEST(FakturaceObjednavek, TheChosenOrdersOfOneDeliveryPlaceFillTheInvoiceAndStay
     TS001.ObjPDpFakt = u("51");
 }
 
+// An internal order of a job filled into a consumption (movement type 60,
+// priced by the card's average): the head is the job's, "Zak." with its
+// number and name, the note its full name; the line costs the card's
+// average price, not the item's purchase price.
+TEST(FakturaceObjednavek, AConsumptionForAJobTakesTheJobAndTheCardsAveragePrice)
+{
+    UzivatelskyProgram p;
+    proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, SK, TYP1, TYPD, CENA, PCENA, PCENAD)"
+             " values ('ZBOZI', 'Zboží', 'A', 'ks', '1', '30', '1', '2', 50, 100, 121)"));
+    // Ten pieces worth 800 on the card: 80 apiece.
+    proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD)"
+             " values (1, 'ZBOZI', 'Zboží', 'ks', 10, 800, 50, 100, 121)"));
+    proved(u("insert into V021 (ZAKAZKA, KNIHA, NAZEV, NAZEVZAK) values (7, 1, 'Oprava střechy', 'Oprava střechy domu Hlavní 1')"));
+    proved(u("insert into S041 (EVIDCIS, KNIHA, DATUM, NAZEVDO, NAZEV1, MISTO, CISLOOBJ, ZAKAZKA)"
+             " values (301, 1, '2026-03-01', 'Dílna', 'Dílna', 'Brno', 'V-301', 7)"));
+    proved(u("insert into S042 (EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, POPIS, MJ, MNOZOBJ, MNOZDOD, PCENA, PCENAD)"
+             " values (301, 1, 1, 'ZBOZI', 'Zboží', 'A', 'ks', 2, 0, 100, 121)"));
+    p.odpovedi().fallback = ui::Yes;
+    TS001.ObjPDpFakt = u("60");
+    TFormS21* o = OtevriFakturaciObjednavky(0, 0, {u("301")});
+    ASSERT_TRUE(o) << zpravy(p).toStdString();
+    MemTable& h = o->pamet.S091;
+    EXPECT_EQ(h.TextPole(QStringLiteral("DP")).trimmed(), u("60"));
+    EXPECT_EQ(h.TextPole(QStringLiteral("NAZEVDO")).trimmed(), u("Zak.7 Oprava střechy"));
+    EXPECT_EQ(h.TextPole(QStringLiteral("POZNAMKA")).trimmed(), u("Oprava střechy domu Hlavní 1"));
+    EXPECT_EQ(h.TextPole(QStringLiteral("ZAKAZKA")).trimmed(), u("7"));
+    MemTable& r = o->pamet.S092;
+    ASSERT_EQ(r.RecordCount(), 1) << zpravy(p).toStdString();
+    r.First();
+    EXPECT_EQ(r.TextPole(QStringLiteral("CISLO")).trimmed(), u("ZBOZI"));
+    EXPECT_EQ(r.FieldByName(QStringLiteral("CENA")).AsCurrency(), kc("80"));
+    TS001.ObjPDpFakt = u("51");
+}
+
 // A recycling fee of 3.10 on 4 pieces: the fee line's value 12.40 and its
 // price with the fee item's VAT band (21 %) 3.75; an item of no VAT band
 // gives a line without VAT.

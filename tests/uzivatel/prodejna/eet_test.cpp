@@ -18,11 +18,13 @@
 #include "accounting/eet/formu52.h"
 #include "accounting/formu01_parametry.h"
 #include "books/seznamknihy.h"
+#include "platform/memtable/memtablemodel.h"
 #include "documents/obchod/eet.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "shared/records/tu001.h"
 #include "shell/formh01.h"
+#include "stock/knihadokladu/forms13.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/formsd7.h"
 #include "support/modalni.h"
@@ -31,6 +33,7 @@
 #include "support/soubory.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "uzivatel/knihadokladu.h"
 #include "uzivatel/radkypohybu.h"
 
 namespace prodejna_eet_test {
@@ -213,6 +216,87 @@ TEST_F(ProdejnaEET, ACashSaleWithEetOnIsRegisteredOrQueuedAndTheEetBookListsIt)
     ASSERT_EQ(kniha->Fronta.RecordCount(), 1);
     kniha->Fronta.First();
     EXPECT_EQ(QString::number(kniha->Fronta.FieldByName(u("DOKLAD")).AsInt64()), druhy);
+    // The queue's grid by the book's layout: its titles, the time of
+    // processing marked as its order, the times to the minute.
+    auto* m = qobject_cast<MemTableModel*>(kniha->GridFronta->model());
+    ASSERT_TRUE(m);
+    QStringList titulky;
+    for (int i = 0; i < m->columnCount(); ++i) titulky << m->headerData(i, Qt::Horizontal).toString();
+    EXPECT_EQ(titulky, (QStringList{u("ID"), u("Zdroj"), u("Doklad"), u("Číslo dokladu EET"), u("Zařazeno"), u("Částka Kč"),
+                                    u("Zpracováno"), u("Datum zpracování")}));
+    const QVariant barva = m->headerData(m->columnOf(u("DATZPRAC")), Qt::Horizontal, Qt::BackgroundRole);
+    EXPECT_TRUE(barva.isValid());
+    EXPECT_NE(barva, m->headerData(m->columnOf(u("DOKLAD")), Qt::Horizontal, Qt::BackgroundRole));
+    EXPECT_TRUE(QRegularExpression(u("^\\d{2}\\.\\d{2}\\.\\d{4} \\d{2}:\\d{2}$"))
+                    .match(m->data(m->index(0, m->columnOf(u("DATZAPIS")))).toString())
+                    .hasMatch())
+        << m->data(m->index(0, m->columnOf(u("DATZAPIS")))).toString().toStdString();
+}
+
+// A cash sale written in "Sklady → Pohyb zásob" (movement type 56, "Prodej
+// za hotové") with EET on goes to EET as the desk's does; the stock document
+// book then refuses its correction once a real registration stands in the EET
+// book, and lets a sale that only went through a verification pass. The EET
+// book's queue shows its columns by the layout, its times to the minute.
+TEST_F(ProdejnaEET, ACashSaleOfTheMovementWindowIsRegisteredAndGuardsItsCorrection)
+{
+    eetmock::Sluzba sluzba(*tls, *c);
+    eetmock::nasmeruj(sluzba.url());
+    UzivatelskyProgram p;
+    ASSERT_NO_FATAL_FAILURE(rokFirmy(p, "2022"));
+    ASSERT_NO_FATAL_FAILURE(strankaEET(p, [&](TNastaveniUcetnictvi* d) {
+        const std::pair<const char*, QString> pole[] = {
+            {"EET_DATUMOD", u("1.12.2022")}, {"EET_REZIM", u("91")}, {"EET_IDPROV", u("11")},
+            {"EET_IDPOKL", u("POK1")}, {"EET_CERTPOPL", c->cesta(u("popl.p12"))},
+            {"EET_HESLO", QString::fromUtf8(eettest::kHeslo)}, {"EET_CERTGFR", c->cesta(u("sluzba.der"))},
+            {"EET_ZAPISPH", u("0")},
+        };
+        for (const auto& [sloupec, text] : pole) {
+            QLineEdit* e = editEET(d, sloupec);
+            ASSERT_TRUE(e && e->isEnabled()) << sloupec;
+            testsupport::prepis(e, text);
+        }
+    }));
+    ProdejnaEET::kava();
+
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    auto* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    napis(o->pole.value(QStringLiteral("DP")), QStringLiteral("56"));
+    zpracuj();
+    ASSERT_EQ(o->stav.S003.Typ.str(), QStringLiteral("PR")) << zpravy(p).toStdString();
+    radkypohybu::vezmiPolozku(o, u("kava"), QStringLiteral("1"));
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);   // the sale's day is not today
+    klikni(o->btnZapsat);
+    zpracuj();
+    ASSERT_EQ(radky(u("select count(*) from S021")), QStringList{u("1")}) << zpravy(p).toStdString();
+    const QString doklad = radky(u("select DOKLAD from S021")).value(0);
+    EXPECT_EQ(radky(u("select ZDROJ, DOKLAD, KCCELK, EET_FIK from U161")),
+              QStringList{u("PH|") + doklad + u("|121|") + QString::fromLatin1(eetmock::kFIK)})
+        << zpravy(p).toStdString();
+    EXPECT_EQ(sluzba.pocetPrijatych(), 1);
+    o->close();
+    zpracuj();
+
+    // The book's correction: refused while a real registration (mode 0 or 1)
+    // stands, with or without its FIK; a verification attempt registers nothing.
+    TFormS13* k = knihadokladu::kniha(p);
+    ASSERT_TRUE(k);
+    const QString odmitnuti = u("Doklad byl zapsán do EET, opravu nelze provést !");
+    for (const auto& [rezim, fik, odmitnuto] : {std::tuple{0, true, true}, {1, false, true}, {91, true, false}}) {
+        SCOPED_TRACE(rezim);
+        proved(u("update U161 set EET_REZIM = %1, EET_FIK = %2").arg(rezim).arg(fik ? u("EET_FIK") : u("null")));
+        ASSERT_NO_FATAL_FAILURE(knihadokladu::naDoklad(k, doklad.toLongLong()));
+        p.odpovedi().clear();
+        klikni(k->btnOpravit);
+        zpracuj();
+        EXPECT_EQ(p.odpovedi().saw(odmitnuti), odmitnuto) << zpravy(p).toStdString();
+        if (auto* okno = p.okno<TFormS21>()) {
+            okno->close();
+            zpracuj();
+        }
+    }
 }
 
 // From 2023 on the law asks for no registration: a fresh firm of this year

@@ -1,0 +1,56 @@
+#pragma once
+// "Připrav data" of the price-list import: every data line of the read price
+// list (Cen1) matched to an item of the item master and put, with the price
+// taken from it, into the work table Cen2 that the user reviews, edits and
+// then hands on ("Převzít") or writes. Reads only, in the transaction given;
+// shows nothing.
+#include <QString>
+#include <functional>
+
+class MemTable;
+namespace db { class Transaction; }
+
+namespace stock::ceniky {
+
+// The update targets of "Aktualizovat cenu", in the list's order.
+enum TCilAktualizace {
+    CilCena = 0, CilPCena = 1, CilPCenaD = 2, CilPCena1 = 3, CilPCena5 = 7, CilCena3 = 8, CilCena2 = 9,
+    CilStitekEU = 10, CilCarKod = 11, CilJK = 12, CilVaha = 13, CilPopis = 14, CilEprel = 15
+};
+// The links of "Vazba na údaj", in the list's order.
+enum TVazbaKodu {
+    VazbaCislo = 0, VazbaCastCisla = 1, VazbaJK = 2, VazbaKatalog = 3, VazbaEAN = 4, VazbaVariantyEAN = 5, VazbaVariantyJK = 6
+};
+
+// The target's name: the column it writes, passed to the prints.
+QString CilovySloupec(int cil);
+
+struct TPripravaCeniku {
+    // Columns of Cen1 counted from 0 (A1 is 0); -1 when none is chosen.
+    int sloupecKodu = -1, sloupecCeny = -1, sloupecText1 = -1, sloupecText2 = -1;
+    int sloupceEU[4] = {-1, -1, -1, -1};
+    int vazba = VazbaCislo;
+    int cil = CilCena;
+    int podleStavu = 0;   // 0 all, 1 with zero stock only, 2 with stock only
+    QString predcisli, stat1, koeficient, odRadku;
+    QString pocetZnaku;
+    bool zaokrouhlit = false;
+    int cisDod = 0;
+    bool nacteno = false;   // a file was read into Cen1
+};
+
+struct TVysledekPripravy {
+    QString zprava;   // the refusal, empty when prepared
+    int radku = 0;    // rows of Cen2
+    int nalezeno = 0; // of them matched to an item
+};
+
+// The columns of Cen2 (defined once, the table opened and emptied).
+void DefinujCen2(MemTable& cen2);
+// Refuses before anything changes (no file, too few lines, a supplier
+// missing where the link or the target needs one); otherwise fills `cen2`
+// afresh. `prubeh` is called every 10 lines.
+TVysledekPripravy PripravDataCeniku(db::Transaction& tr, MemTable& cen1, const TPripravaCeniku& p, MemTable& cen2,
+                                    const std::function<void(int, int)>& prubeh = {});
+
+} // namespace stock::ceniky
