@@ -2,6 +2,7 @@
 // and tells, the service writes through the book's runner.
 #include "addresses/formh32.h"
 #include "addresses/formh32_p.h"
+#include "addresses/formhdf.h"
 #include "addresses/formhdg.h"
 #include "addresses/formhdj.h"
 #include "addresses/objednavkydalsirok.h"
@@ -89,6 +90,52 @@ void TFormH32::mnuPoznamkaClick()
     SeradZnacky(f5key);
     RadioGroup1Click(1);
     ui::ShowMessage(S("Byly označeny firmy se zadanou poznámkou (") + QString::number(f5key.size()) + S(") !"));
+}
+
+void TFormH32::mnuPohybClick()
+{
+    TFormHDF d(this);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const prikazyadresare::ZadaniPohybu z = d.Zadani();
+    if (const QString chyba = prikazyadresare::ChybaZadaniPohybu(z); !chyba.isEmpty()) {
+        ui::ShowMessage(chyba);
+        return;
+    }
+    const int rezim = d.Znacky();
+    QStringList nalezene;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        nalezene = prikazyadresare::FirmyPodlePohybu(tr, z);
+    } catch (const std::exception& e) {
+        ZapisLog(QStringLiteral("TFormH32.mnuF8A12Click: ") + QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    QStringList znacky = rezim == 1 ? QStringList() : f5key;
+    int zmeneno = 0;
+    for (const QString& n : nalezene) {
+        const bool oznacena = znacky.contains(n, Qt::CaseInsensitive);
+        if (oznacena && rezim == 2) {
+            znacky.removeAll(n);
+            ++zmeneno;
+        } else if (!oznacena && rezim != 2) {
+            znacky << n;
+            ++zmeneno;
+        }
+    }
+    if (rezim == 1 || zmeneno > 0) {
+        f5key = znacky;
+        SeradZnacky(f5key);
+        RadioGroup1Click(zobrazit());
+    }
+    if (zmeneno == 0)
+        ui::ShowMessage(nalezene.isEmpty() ? S("Podle zadání nebyly nalezeny žádné firmy !")
+                                           : S("Podle zadání nebyly nalezeny žádné nové firmy !"));
+    else if (rezim == 2)
+        ui::ShowMessage(S("Byly zrušeny značky (") + QString::number(zmeneno) + S(") !"));
+    else
+        ui::ShowMessage(S("Byly přidány značky (") + QString::number(zmeneno) + S(") !"));
 }
 
 void TFormH32::mnuGDPRClick()

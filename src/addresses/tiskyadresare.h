@@ -40,6 +40,15 @@ struct PoctyStitku {
 PoctyStitku NactiStitky(db::Transaction& tr, const QStringList* oznacene, bool bezPobocek, MemTable& h091,
                         MemTable& h093);
 
+// The firm card of firm `cislo` into `radky`: the firm's columns with the names
+// of its sales representative, relation, state and abbreviation, repeated on
+// every line; PORADI and ODDIL name the section (bank accounts, contacts,
+// events, unpaid received and issued invoices, sales documents and items sold
+// in the last 365 days), H1..H6 its column captions, S1..S6 the texts. A firm
+// with nothing in any section gets one line with its head only. False when no
+// such firm exists (the table then has no fields). Throws db::DbError.
+bool NactiKartuFirmy(db::Transaction& tr, int cislo, MemTable& radky);
+
 // The entries of the events overview dialog.
 struct ZadaniUdalosti {
     QDate datum1, datum2;       // date of the event, from-to

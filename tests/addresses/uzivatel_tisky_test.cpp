@@ -16,6 +16,9 @@
 #include "documents/ts003.h"
 #include <QDate>
 #include <QTableWidget>
+#include <QTabWidget>
+#include <QComboBox>
+#include "addresses/formhdf.h"
 #include "addresses/formhdg.h"
 #include "addresses/formhdj.h"
 #include "addresses/formhdn.h"
@@ -662,4 +665,154 @@ TEST(UzivatelExportyAdresare, ContactsFlatCsvAndOutlets)
     EXPECT_TRUE(xt.contains(uTs("    <ZEME>ČESKÁ REPUBLIKA</ZEME>"))) << x.constData();
     EXPECT_TRUE(xt.contains(QStringLiteral("    <GPS>\"49.41N 14.67E\"</GPS>"))) << x.constData();
     EXPECT_FALSE(xt.contains(QStringLiteral("Prodejna SK"))) << x.constData();
+}
+
+// The firm card of the list's current firm: its head with the names of its
+// codes once, then every section that has rows under its caption: the bank
+// account, the contact, the event, the unpaid received and issued invoices
+// (a paid one and another firm's left out) and a sales document of this year.
+TEST(UzivatelTiskyAdresare, FirmCardWithItsSections)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    const QString dnes = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    auto fakt = [&](const char* tab, int f, const char* nazev, const char* celkem, const char* zapl) {
+        return QStringLiteral("insert into %1 (FAKTURA, NAZEV, DATVYST, DATSPLAT, KCCELC, KRCM, KCZAPL, FAKTCELK, KURZ) "
+                              "values (%2, '%3', '%4', '%4', %5, 0, %6, %5, 1)")
+            .arg(QLatin1String(tab)).arg(f).arg(QLatin1String(nazev), dnes, QLatin1String(celkem), QLatin1String(zapl));
+    };
+    ulozVeFirmeTs({firma(1, "Alfa", "Praha"), firma(2, "Beta", "Brno"),
+                   QStringLiteral("insert into H032 (CISLO, RADEK, CISLOUCTU, SMER, SIDLOBANKY) values (1, 1, '123457', '0100', 'Komerční banka')"),
+                   kontakt(1, 1, "Jan Vodák", "VOD", "Praha 4"),
+                   QStringLiteral("insert into H034 (ID, ID2, CISLO, CKP, TYP, DATUM, TEXT) values (1, 1, 1, 0, 'A', '%1', '%2')")
+                       .arg(dnes, uTs("Schůzka s jednatelem")),
+                   fakt("H021", 71, "Alfa", "2345.5", "0"), fakt("H021", 72, "Alfa", "800", "800"),
+                   fakt("H023", 81, "Alfa", "1234.56", "234.56"), fakt("H023", 82, "Beta", "999", "0"),
+                   QStringLiteral("insert into S021 (DOKLAD, DP, TYPDP, DATUM, NAZEVDO, BS, FAKTCELK, KCCELC, MENA, KURZ) "
+                                  "values (5501, 'PR', 'PR', '%1', 'Alfa', 'N', 1500, 1500, '', 1)").arg(dnes)});
+    TFormH32* k = otevriAdresarTs(p);
+    ASSERT_TRUE(k);
+    // the detail page offers the card first
+    testsupport::zalozka(k->PageControl1, k->PageControl1->tabText(1));
+    int c = -1;
+    k->NastavCisloSest(c);
+    ASSERT_GE(c, 0);
+    EXPECT_EQ(k->f6param[size_t(c)].NAZEV.str().trimmed(), QStringLiteral("TADRINF"));
+    testsupport::zalozka(k->PageControl1, k->PageControl1->tabText(0));
+    const QString t = vytiskniTs(p, k, "TADRINF");
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join(" / ").toStdString();
+    for (const char* s : {"Karta firmy", "Alfa s.r.o.", "Bankovní účty", "123457", "Komerční banka", "Kontakty", "Jan Vodák",
+                          "Události", "Schůzka s jednatelem", "Závazky", "71", "2 345,50", "Pohledávky", "81", "1 000,00",
+                          "Prodejní doklady", "5501", "1 500,00"})
+        EXPECT_TRUE(t.contains(uTs(s))) << s << "\n" << t.toStdString();
+    EXPECT_EQ(t.count(uTs("Alfa s.r.o.")), 1) << t.toStdString();   // the head once
+    EXPECT_FALSE(t.contains(QStringLiteral("72"))) << t.toStdString();   // paid
+    EXPECT_FALSE(t.contains(QStringLiteral("82"))) << t.toStdString();   // another firm's
+    EXPECT_FALSE(t.contains(uTs("Prodané zboží"))) << t.toStdString();   // a section without rows
+}
+
+// The trade evaluation prints the result of "Výpočet" with its inputs; before
+// any evaluation ran it is told and nothing is printed.
+TEST(UzivatelTiskyAdresare, TradeEvaluationAfterItsComputation)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    const QString dnes = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    auto fakt = [&](int f, const char* nazev, const char* celkem) {
+        return QStringLiteral("insert into H023 (FAKTURA, NAZEV, DATVYST, DATSPLAT, KCCELC, KRCM, KCZAPL, FAKTCELK, KURZ, MENA) "
+                              "values (%1, '%2', '%3', '%3', %4, 0, 0, %4, 1, '%5')")
+            .arg(f).arg(QLatin1String(nazev), dnes, QLatin1String(celkem), uTs("Kč"));
+    };
+    ulozVeFirmeTs({firma(1, "Alfa", "Praha"), firma(2, "Beta", "Brno"), fakt(1, "Alfa", "3000"), fakt(2, "Alfa", "2000"),
+                   fakt(3, "Beta", "1500")});
+    TFormH32* k = otevriAdresarTs(p);
+    ASSERT_TRUE(k);
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TADROVZ")));
+        QTest::mouseClick(k->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Na záložce \"Obchodní vztah\" proveďte výpočet !")))
+        << p.odpovedi().texts().join(" / ").toStdString();
+
+    testsupport::zalozka(k->PageControl1, uTs("Obchodní vztah"));
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->btnVypocetA51);
+    k->ComboVyhodnotit->setCurrentIndex(1);
+    const QString rok = QString::number(QDate::currentDate().year());
+    auto pole = [&](const char* j) { return k->poleVztahu.value(QString::fromLatin1(j)); };
+    for (const auto& [j, text] : std::vector<std::pair<const char*, QString>>{
+             {"Datum1", QStringLiteral("1.1.") + rok}, {"Datum2", QStringLiteral("31.12.") + rok}, {"Castka", QStringLiteral("0")},
+             {"Pocet", QStringLiteral("0")}}) {
+        pole(j)->selectAll();
+        testsupport::pis(pole(j), text);
+    }
+    UzivatelskyProgram::klikni(k->btnVypocetA51);
+    UzivatelskyProgram::zpracujUdalosti();
+    int c = -1;
+    k->NastavCisloSest(c);
+    ASSERT_GE(c, 0);
+    EXPECT_EQ(k->f6param[size_t(c)].NAZEV.str().trimmed(), QStringLiteral("TADROVZ"));
+    p.odpovedi().clear();
+    const QString t = vytiskniTs(p, k, "TADROVZ");
+    for (const char* s : {"Vyhodnocení obchodu", "odběratelé", "Alfa", "5 000,00", "Beta", "1 500,00"})
+        EXPECT_TRUE(t.contains(uTs(s))) << s << "\n" << t.toStdString();
+    EXPECT_TRUE(t.indexOf(QStringLiteral("Alfa")) < t.indexOf(QStringLiteral("Beta"))) << t.toStdString();
+}
+
+// "Vybrat podle pohybu zboží": the firms whose issued invoices of the year hold
+// an item are marked, a second run finds no new ones, "Zrušit" takes the mark
+// off again; a reversed item range is refused and changes no mark.
+TEST(UzivatelPrikazyAdresare, SelectionByTheItemsOfInvoices)
+{
+    UzivatelskyProgram p;
+    const QString dnes = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    auto fakt = [&](int f, const char* nazev, const char* cislo) {
+        return QStringList{QStringLiteral("insert into H023 (FAKTURA, NAZEV, DATVYST, DATSPLAT, KCCELC, KRCM, KCZAPL, FAKTCELK, KURZ) "
+                                          "values (%1, '%2', '%3', '%3', 100, 0, 0, 100, 1)")
+                               .arg(f).arg(QLatin1String(nazev), dnes),
+                           QStringLiteral("insert into H024 (FAKTURA, RADEK, CISLO, NAZEV) values (%1, 1, '%2', 'ZBOZI')")
+                               .arg(f).arg(QLatin1String(cislo))};
+    };
+    ulozVeFirmeTs(QStringList{firma(1, "Alfa", "Praha"), firma(2, "Beta", "Brno"), firma(3, "Gama", "Ostrava")}
+                  + fakt(1, "Alfa", "ZB1") + fakt(2, "Beta", "ZB2") + fakt(3, "Gama", "ZB1"));
+    TFormH32* k = otevriAdresarTs(p);
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->mnuPohyb && k->mnuPohyb->isEnabled());
+    auto vyber = [](const char* znacky, const char* cislo1, const char* cislo2 = "") {
+        return [=](QWidget* w) {
+            auto* d = qobject_cast<TFormHDF*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->btnTisk->text(), uTs("Vybrat podle zadání"));
+            for (QRadioButton* r : d->findChildren<QRadioButton*>())
+                if (r->text() == uTs("Vystavených faktur") || r->text() == uTs(znacky)) r->click();
+            EXPECT_FALSE(d->DP1->isEnabled());   // the movement type is of the stock documents only
+            testsupport::pis(d->Cislo1, QLatin1String(cislo1));
+            if (*cislo2) testsupport::pis(d->Cislo2, QLatin1String(cislo2));
+            QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+        };
+    };
+    auto spust = [&](auto krok) {
+        testsupport::ModalniSkript s;
+        s.pak(krok);
+        p.odpovedi().clear();
+        k->mnuPohyb->trigger();
+        UzivatelskyProgram::zpracujUdalosti();
+    };
+    spust(vyber("Přidat", "ZB1"));
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Byly přidány značky (2) !"))) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(k->f5key, (QStringList{QStringLiteral("Alfa"), QStringLiteral("Gama")}));
+    spust(vyber("Přidat", "ZB1"));
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Podle zadání nebyly nalezeny žádné nové firmy !"))) << p.odpovedi().texts().join(" / ").toStdString();
+    spust(vyber("Přidat", "ZB9"));
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Podle zadání nebyly nalezeny žádné firmy !"))) << p.odpovedi().texts().join(" / ").toStdString();
+    spust(vyber("Přepsat", "ZB2"));
+    EXPECT_EQ(k->f5key, QStringList{QStringLiteral("Beta")});
+    spust(vyber("Zrušit", "ZB2"));
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Byly zrušeny značky (1) !"))) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_TRUE(k->f5key.isEmpty());
+    spust(vyber("Přidat", "ZB2", "ZB1"));
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Chybně zadaný rozsah !"))) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_TRUE(k->f5key.isEmpty());
 }

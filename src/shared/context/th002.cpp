@@ -2,7 +2,7 @@
 
 const char* const VerzeProgramu = "2.1.60.9";
 const int VerzeDatDB = 582;
-const int VerzeSysDB = 613;
+const int VerzeSysDB = 614;
 
 TH002Rec TH002;
 InstallOptions Volby;
