@@ -17,6 +17,9 @@
 #include <QDate>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QTabBar>
+#include <QPlainTextEdit>
+#include <array>
 #include <QComboBox>
 #include "addresses/formhdf.h"
 #include "addresses/formhdg.h"
@@ -815,4 +818,75 @@ TEST(UzivatelPrikazyAdresare, SelectionByTheItemsOfInvoices)
     spust(vyber("Přidat", "ZB2", "ZB1"));
     EXPECT_TRUE(p.odpovedi().saw(uTs("Chybně zadaný rozsah !"))) << p.odpovedi().texts().join(" / ").toStdString();
     EXPECT_TRUE(k->f5key.isEmpty());
+}
+
+// The card of a partner with a note opens on the note's query tab; another tab
+// lists the partner's invoices by its name; a stored statement that would
+// delete is refused by the read-only run ("Nelze otevřít tabulku …") and
+// deletes nothing; the postal address and the note are on their pages.
+TEST(UzivatelKartaFirmy, QueryTabsNotePostalAddressAndAccounts)
+{
+    UzivatelskyProgram p;
+    const QString vcera = QDate::currentDate().addDays(-1).toString(QStringLiteral("dd.MM.yyyy"));
+    ulozVeFirmeTs({firma(1, "Alfa", "Praha", "Alfa Pošta"), kontakt(1, 100, "Sklad Jih", "X", "Znojmo"),
+                   uTs("update H031 set POZNAMKA = 'Volat jen dopoledne' where CISLO = 1"),
+                   QStringLiteral("insert into H032 (CISLO, RADEK, CISLOUCTU, SMER) values (1, 1, '123457', '0100')"),
+                   QStringLiteral("insert into H023 (FAKTURA, NAZEV, DATVYST, DATSPLAT, FORMAUHR, KCCELC, KRCM, KCZAPL, FAKTCELK, KURZ) "
+                                  "values (2024001, 'Alfa', '%1', '%1', 'P', 1000, 0, 0, 1000, 1)").arg(vcera)});
+    {
+        // the query tabs an administrator defined for the address book
+        db::Transaction tr(DataModule1->pFIBDBSys);
+        tr.start();
+        db::Query q(tr, QStringLiteral("insert into HCQ2 (TABULKA, PORADI, POPIS, TABLENAME, VARIANTA, DOTAZ) "
+                                       "values ('H031', :PORADI, :POPIS, :TAB, :VAR, :DOTAZ)"));
+        const std::vector<std::array<QString, 4>> v = {
+            {uTs("Faktury"), QStringLiteral("H023"), QStringLiteral("A"), QStringLiteral("select Faktura, KcCelC from H023 where Nazev = :NAZEV")},
+            {uTs("Poznámky"), QStringLiteral("H031"), QStringLiteral("T"), QStringLiteral("select Poznamka from H031 where Cislo = :CISLO")},
+            {uTs("Úklid"), QStringLiteral("H023"), QStringLiteral("A"), QStringLiteral("delete from H023 where Nazev = :NAZEV")}};
+        for (size_t i = 0; i < v.size(); ++i) {
+            q.ParamByName(QStringLiteral("PORADI")).setInteger(int(i) + 1);
+            q.ParamByName(QStringLiteral("POPIS")).setString(v[i][0]);
+            q.ParamByName(QStringLiteral("TAB")).setString(v[i][1]);
+            q.ParamByName(QStringLiteral("VAR")).setString(v[i][2]);
+            q.ParamByName(QStringLiteral("DOTAZ")).setString(v[i][3]);
+            q.ExecQuery();
+        }
+        tr.commit();
+    }
+    TS003Rec s003;
+    s003.NazevDO = QStringLiteral("Alfa");
+    std::optional<int> vysledek;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormH30*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->TabControl3->count(), 4);
+            EXPECT_EQ(d->TabControl3->currentIndex(), 2);
+            EXPECT_EQ(d->MemoDotaz->toPlainText(), QStringLiteral("Volat jen dopoledne"));
+            EXPECT_EQ(d->MemoPoznamka->toPlainText(), QStringLiteral("Volat jen dopoledne"));
+            EXPECT_EQ(d->pole(QStringLiteral("ADRNAZEV1"))->text(), uTs("Alfa Pošta"));
+            EXPECT_EQ(d->pole(QStringLiteral("MISTO"))->text(), uTs("Praha"));
+            EXPECT_EQ(d->GridUcty->rowCount(), 1);
+            EXPECT_EQ(d->GridUcty->item(0, 0)->text(), QStringLiteral("123457"));
+            EXPECT_FALSE(d->btnTiskFakt->isEnabled());
+            EXPECT_FALSE(d->btnTiskFakt->toolTip().isEmpty());
+            EXPECT_FALSE(d->TabObaly);   // the firm database keeps no returnable packaging
+            QTest::mouseClick(d->TabControl3, Qt::LeftButton, {}, d->TabControl3->tabRect(1).center());
+            ASSERT_EQ(d->GridDotaz->rowCount(), 1);
+            EXPECT_EQ(d->GridDotaz->item(0, 0)->text(), QStringLiteral("2024001"));
+            QTest::mouseClick(d->TabControl3, Qt::LeftButton, {}, d->TabControl3->tabRect(3).center());
+            EXPECT_EQ(d->GridDotaz->rowCount(), 0);
+            QTest::keyClick(d->GridPobocky, Qt::Key_Return);
+        });
+        vysledek = obchod::UkazInfoFirmyDokladu(s003, 1);
+    }
+    ASSERT_TRUE(vysledek.has_value());
+    EXPECT_EQ(*vysledek, 21);
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Nelze otevřít tabulku H023"))) << p.odpovedi().texts().join(" / ").toStdString();
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    tr.start();
+    db::Query q(tr, QStringLiteral("select count(*) from H023 where Nazev = 'Alfa'"));
+    q.ExecQuery();
+    EXPECT_EQ(q.field(0).AsInteger(), 1);
 }
