@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTabBar>
+#include <QTableView>
 #include <QPlainTextEdit>
 #include <array>
 #include <QComboBox>
@@ -889,4 +890,48 @@ TEST(UzivatelKartaFirmy, QueryTabsNotePostalAddressAndAccounts)
     db::Query q(tr, QStringLiteral("select count(*) from H023 where Nazev = 'Alfa'"));
     q.ExecQuery();
     EXPECT_EQ(q.field(0).AsInteger(), 1);
+}
+
+// A processing record for two marked firms: the type the user chooses has two
+// reasons, so the list of its reasons opens and the one taken there goes into
+// both firms' records.
+TEST(UzivatelPrikazyAdresare, GdprReasonPickedAmongTheTypesReasons)
+{
+    UzivatelskyProgram p;
+    ulozVeFirmeTs({firma(1, "Alfa", "Praha"), firma(2, "Beta", "Brno"),
+                   uTs("insert into HS31 (POR, TYP) values (1, 'Smlouva')"), uTs("insert into HS31 (POR, TYP) values (2, 'Souhlas')"),
+                   uTs("insert into HS32 (POR, TYP, NAZEV) values (1, 'Souhlas', 'Marketing')"),
+                   uTs("insert into HS32 (POR, TYP, NAZEV) values (2, 'Souhlas', 'Newsletter')"),
+                   uTs("insert into HS32 (POR, TYP, NAZEV) values (3, 'Smlouva', 'Plnění smlouvy')")});
+    TFormH32* k = otevriAdresarTs(p);
+    ASSERT_TRUE(k);
+    oznacPrvniTs(k, 2);
+    ASSERT_EQ(k->f5key.size(), 2);
+    QStringList duvody;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormHDQ*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->EditNazev->text(), uTs("Plnění smlouvy"));   // the first type's only reason
+            d->DBComboBox1->setFocus();
+            QTest::keyClick(d->DBComboBox1, Qt::Key_Down);
+            EXPECT_EQ(d->DBComboBox1->currentText(), uTs("Souhlas"));
+            EXPECT_EQ(d->EditNazev->text(), uTs("Newsletter"));
+            QTest::mouseClick(d->btnOK, Qt::LeftButton);
+        });
+        s.pak([&](QWidget* w) {
+            auto* g = w->findChild<QTableView*>();
+            ASSERT_TRUE(g);
+            for (int r = 0; r < g->model()->rowCount(); ++r) duvody << g->model()->index(r, 0).data().toString().trimmed();
+            g->setCurrentIndex(g->model()->index(1, 0));
+            static_cast<QDialog*>(w)->accept();
+        });
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        k->mnuGDPR->trigger();
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_EQ(duvody, (QStringList{uTs("Marketing"), uTs("Newsletter")}));
+    EXPECT_EQ(pocetTs(uTs("select count(*) from H131 where TYP = 'Souhlas' and NAZEV = 'Newsletter'")), 2);
 }
