@@ -81,6 +81,8 @@ public:
     // Next year's received orders of the marked (else the current) firms.
     QAction* mnuObjednavky = nullptr;
     void mnuObjednavkyClick();
+    // The received-orders book opened on the orders just written, marked.
+    void UkazNoveObjednavky(const QList<qint64>& cisla);
     // Marks, re-marks or unmarks the firms by their stock documents or invoices.
     QAction* mnuPohyb = nullptr;
     void mnuPohybClick();

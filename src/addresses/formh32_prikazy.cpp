@@ -18,6 +18,9 @@
 #include <QRadioButton>
 #include "books/znacky.h"
 #include "books/seznamknihy.h"
+#include "books/popisknihy.h"
+#include "shared/context/globaly.h"
+#include "shared/context/seznamoken.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -260,7 +263,23 @@ void TFormH32::mnuObjednavkyClick()
     const QDate dnes = QDate::currentDate();
     u.prace = [&](TTransakceKnihy& t) { nova = objednavkydalsirok::Vytvor(t, nazvy, z, TH002.CU, dnes); };
     if (!ProvedUkon(u)) return;
+    UkazNoveObjednavky(nova);
     ui::ShowMessage(S("Byly zapsány objednávky (") + QString::number(nova.size()) + S(") podle zadání !"));
+}
+
+void TFormH32::UkazNoveObjednavky(const QList<qint64>& cisla)
+{
+    // The book of received orders, opened or brought to the front by its menu
+    // command, shows the new orders marked, the first of them current.
+    if (cisla.isEmpty() || !SpustPrikazKnihy(QStringLiteral("mnuObjP"))) return;
+    const int i = PoziceHornihoOkna();
+    auto* kniha = i > 0 ? qobject_cast<TFormH90*>(SeznamOken[i].Okno.data()) : nullptr;
+    if (!kniha || kniha == this || kniha->Tabulka.str().trimmed() != QLatin1String("S041")) return;
+    QStringList klice;
+    for (qint64 c : cisla) klice << QString::number(c);
+    kniha->OznacKlice(klice);
+    if (!kniha->bF2 && !kniha->bF9 && kniha->pFIBDataSet1 && kniha->pFIBDataSet1->Active())
+        kniha->pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {QString::number(cisla.first())});
 }
 
 void TFormH32::mnuVyberGDPRClick()

@@ -37,6 +37,10 @@
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/context/globaly.h"
+#include "shared/context/seznamoken.h"
+#include "books/formh90.h"
+#include "books/seznamknihy.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
 #include "support/soubory.h"
@@ -604,6 +608,17 @@ TEST(UzivatelPrikazyAdresare, NextYearsOrdersFromATemplate)
     }
     EXPECT_TRUE(p.odpovedi().saw(uTs("Byly zapsány objednávky (1) podle zadání !"))) << p.odpovedi().texts().join(" / ").toStdString();
     EXPECT_EQ(pocetTs(QStringLiteral("select count(*) from S041")), pred + 1);
+    // the received-orders book comes up with the new order marked and current
+    {
+        const int nova = pocetTs(QStringLiteral("select max(EVIDCIS) from S041 where EVIDCIS <> 501"));
+        const int i = PoziceHornihoOkna();
+        auto* kniha = i > 0 ? qobject_cast<TFormH90*>(SeznamOken[i].Okno.data()) : nullptr;
+        ASSERT_TRUE(kniha);
+        EXPECT_EQ(kniha->Tabulka.str().trimmed(), QStringLiteral("S041"));
+        EXPECT_EQ(kniha->f5key, QStringList{QString::number(nova)});
+        ASSERT_TRUE(kniha->pFIBDataSet1->Active());
+        EXPECT_EQ(kniha->pFIBDataSet1->FieldText(QStringLiteral("EVIDCIS")).trimmed(), QString::number(nova));
+    }
     EXPECT_EQ(pocetTs(QStringLiteral("select count(*) from S041 where NAZEVDO = 'Alfa' and cast(TERMIN as date) = '2025-02-28' "
                                      "and EVIDCIS <> 501 and DATVYRIZ is null and BP = 'N'")), 1);
     EXPECT_EQ(pocetTs(QStringLiteral("select count(*) from S042 B join S041 A on A.EVIDCIS = B.EVIDCIS where A.EVIDCIS <> 501 "
