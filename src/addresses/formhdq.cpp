@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "addresses/sluzbaadresare.h"
 #include "books/vyber.h"
 #include "platform/memtable/memtable.h"
 #include "shared/journal/log.h"
@@ -99,7 +100,7 @@ void TFormHDQ::TypZmenen(bool vybrat)
     uint8_t stav = 9;
     try {
         VyberZCiselniku(t, QStringLiteral("NAZEV"), QStringLiteral("NAZEV"), QStringLiteral("HS32"),
-                        QStringLiteral("select Nazev from HS32 where (Typ = :TYP) order by Por"), true, stav,
+                        TSluzbaAdresare::DotazDuvoduGDPR(), true, stav,
                         QVariantMap{{QStringLiteral("TYP"), typ}});
     } catch (const std::exception& e) {
         ZapisLog(QStringLiteral("TFormHDQ: ") + QString::fromUtf8(e.what()));
