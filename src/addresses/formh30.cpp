@@ -16,6 +16,8 @@
 #include "documents/obchod/hlavickadokladu.h"
 #include "addresses/tiskyadresare.h"
 #include "documents/ts003.h"
+#include "documents/obchod/sluzbyucetnictvi.h"
+#include "shared/printing/tisk.h"
 #include "platform/format.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -177,9 +179,9 @@ TFormH30::TFormH30(TS003Rec& s003, QWidget* parent) : QDialog(parent), s003_(s00
     connect(btnKonec, &QPushButton::clicked, this, [this] { done(Konec); });
     btnTiskNeuhr->setEnabled(bool(tiskyadresare::TiskNeuhrazenych()));
     if (!btnTiskNeuhr->isEnabled()) btnTiskNeuhr->setToolTip(K("Tisk neuhrazených faktur přibude s účetnictvím."));
-    // An invoice of a query tab's row is printed by the invoice books themselves.
+    // "Tisk faktury" prints the invoice of a row of a tab over the issued invoices.
     btnTiskFakt->setEnabled(false);
-    btnTiskFakt->setToolTip(K("Fakturu vytisknete v knize vystavených faktur."));
+    connect(btnTiskFakt, &QPushButton::clicked, this, [this] { btnTiskFaktClick(); });
 
     // The address book's query tabs under the rest: "-x-" shows nothing.
     TabControl3 = new QTabBar(this);
@@ -239,8 +241,26 @@ TFormH30::TFormH30(TS003Rec& s003, QWidget* parent) : QDialog(parent), s003_(s00
     GridPobocky->setFocus();
 }
 
+void TFormH30::btnTiskFaktClick()
+{
+    const int r = GridDotaz->currentRow();
+    if (r < 0 || r >= dotaz_.RecordCount()) return;
+    dotaz_.First();
+    for (int i = 0; i < r; ++i) dotaz_.Next();
+    auto sloupec = [this](const char* jmeno) {
+        const int i = dotaz_.fieldIndex(QLatin1String(jmeno));
+        return i < 0 ? QString() : dotaz_.field(i).AsString().trimmed();
+    };
+    if (const QString doklad = sloupec("DOKLAD"); !doklad.isEmpty()) {
+        if (tiskyadresare::TiskFakturySkladu()) tiskyadresare::TiskFakturySkladu()(doklad);
+    } else if (const QString faktura = sloupec("FAKTURA"); !faktura.isEmpty()) {
+        if (TSluzbyUcetnictvi* u = SluzbyUcetnictvi()) u->TiskFakt(faktura, TiskNahled, QString(), 1);
+    }
+}
+
 void TFormH30::TabControl3Change(int tab)
 {
+    btnTiskFakt->setEnabled(false);
     GridDotaz->clear();
     GridDotaz->setColumnCount(0);
     GridDotaz->setRowCount(0);
@@ -258,6 +278,7 @@ void TFormH30::TabControl3Change(int tab)
         ui::ShowMessage(zprava);
         return;
     }
+    btnTiskFakt->setEnabled(v.tableName.toUpper() == QLatin1String("H023"));
     if (v.jakoText()) {
         QStringList radky;
         if (dotaz_.fieldCount() > 0)

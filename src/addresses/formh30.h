@@ -44,6 +44,9 @@ public:
     void btnAdresaClick();
     // "Tisk neuhrazených faktur": the firm's unpaid issued invoices previewed.
     void btnTiskNeuhrClick();
+    // "Tisk faktury": the invoice of the query tab's row (its stock sale
+    // document's, else the issued invoice), previewed; on tabs over H023 only.
+    void btnTiskFaktClick();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -15,6 +15,9 @@ namespace tiskyadresare {
 // The print of a customer's unpaid issued invoices (by the firm's name), in
 // preview; the accounting module fills it at start-up. Empty until then.
 std::function<void(const QString& nazev)>& TiskNeuhrazenych();
+// The invoice of a stock sale document (by its number), in preview; the stock
+// module's print, filled at start-up. Empty until then.
+std::function<void(const QString& doklad)>& TiskFakturySkladu();
 
 // Branches get no labels of their own: labels go to the persons whose function
 // asks for one only (an installation's option, off unless set).

@@ -872,6 +872,7 @@ TEST(UzivatelKartaFirmy, QueryTabsNotePostalAddressAndAccounts)
     TS003Rec s003;
     s003.NazevDO = QStringLiteral("Alfa");
     std::optional<int> vysledek;
+    QTemporaryDir vystup;
     {
         testsupport::ModalniSkript s;
         s.pak([&](QWidget* w) {
@@ -885,12 +886,19 @@ TEST(UzivatelKartaFirmy, QueryTabsNotePostalAddressAndAccounts)
             EXPECT_EQ(d->pole(QStringLiteral("MISTO"))->text(), uTs("Praha"));
             EXPECT_EQ(d->GridUcty->rowCount(), 1);
             EXPECT_EQ(d->GridUcty->item(0, 0)->text(), QStringLiteral("123457"));
-            EXPECT_FALSE(d->btnTiskFakt->isEnabled());
-            EXPECT_FALSE(d->btnTiskFakt->toolTip().isEmpty());
+            EXPECT_FALSE(d->btnTiskFakt->isEnabled());   // a tab over the firms
             EXPECT_FALSE(d->TabObaly);   // the firm database keeps no returnable packaging
             QTest::mouseClick(d->TabControl3, Qt::LeftButton, {}, d->TabControl3->tabRect(1).center());
             ASSERT_EQ(d->GridDotaz->rowCount(), 1);
             EXPECT_EQ(d->GridDotaz->item(0, 0)->text(), QStringLiteral("2024001"));
+            ASSERT_TRUE(d->btnTiskFakt->isEnabled());
+            d->GridDotaz->setCurrentCell(0, 0);
+            {
+                testsupport::ModalniSkript n;
+                n.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("faktura")));
+                QTest::mouseClick(d->btnTiskFakt, Qt::LeftButton);
+                UzivatelskyProgram::zpracujUdalosti();
+            }
             QTest::mouseClick(d->TabControl3, Qt::LeftButton, {}, d->TabControl3->tabRect(3).center());
             EXPECT_EQ(d->GridDotaz->rowCount(), 0);
             QTest::keyClick(d->GridPobocky, Qt::Key_Return);
@@ -900,6 +908,11 @@ TEST(UzivatelKartaFirmy, QueryTabsNotePostalAddressAndAccounts)
     ASSERT_TRUE(vysledek.has_value());
     EXPECT_EQ(*vysledek, 21);
     EXPECT_TRUE(p.odpovedi().saw(uTs("Nelze otevřít tabulku H023"))) << p.odpovedi().texts().join(" / ").toStdString();
+    // "Tisk faktury" previewed the invoice of the tab's row
+    const QString pdf = vystup.filePath(QStringLiteral("faktura.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    if (testsupport::maProgram(QStringLiteral("pdftotext")))
+        EXPECT_TRUE(testsupport::textPdf(pdf).contains(QStringLiteral("2024001"))) << testsupport::textPdf(pdf).toStdString();
     db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
     tr.start();
     db::Query q(tr, QStringLiteral("select count(*) from H023 where Nazev = 'Alfa'"));
