@@ -689,7 +689,8 @@ TEST(UzivatelExportyAdresare, ContactsFlatCsvAndOutlets)
 // The firm card of the list's current firm: its head with the names of its
 // codes once, then every section that has rows under its caption: the bank
 // account, the contact, the event, the unpaid received and issued invoices
-// (a paid one and another firm's left out) and a sales document of this year.
+// (a paid one and another firm's left out), a sales document of this year and
+// the item sold on it (3 × 40,50 at the rate 1).
 TEST(UzivatelTiskyAdresare, FirmCardWithItsSections)
 {
     if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
@@ -708,7 +709,10 @@ TEST(UzivatelTiskyAdresare, FirmCardWithItsSections)
                    fakt("H021", 71, "Alfa", "2345.5", "0"), fakt("H021", 72, "Alfa", "800", "800"),
                    fakt("H023", 81, "Alfa", "1234.56", "234.56"), fakt("H023", 82, "Beta", "999", "0"),
                    QStringLiteral("insert into S021 (DOKLAD, DP, TYPDP, DATUM, NAZEVDO, BS, FAKTCELK, KCCELC, MENA, KURZ) "
-                                  "values (5501, 'PR', 'PR', '%1', 'Alfa', 'N', 1500, 1500, '', 1)").arg(dnes)});
+                                  "values (5501, 'PR', 'PR', '%1', 'Alfa', 'N', 1500, 1500, '', 1)").arg(dnes),
+                   uTs("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK, TYPD, PCENA, PCENAD) values ('CHL', 'Chléb', 'ks', '1', '01', '1', 40, 44.8)"),
+                   uTs("insert into S022 (DOKLAD, RADEK, DATUM, DP, TYPDP, DRUHDP, BS, BZ, DRUH, SKLAD, CISLO, NAZEV, POPIS, MJ, MNOZ, CENA, PCENA) "
+                       "values (5501, 1, '%1', 'PR', 'PR', 2, 'N', 'N', '1', 1, 'CHL', 'Chléb', 'Chléb kmínový', 'ks', 3, 20, 40.5)").arg(dnes)});
     TFormH32* k = otevriAdresarTs(p);
     ASSERT_TRUE(k);
     // the detail page offers the card first
@@ -722,12 +726,11 @@ TEST(UzivatelTiskyAdresare, FirmCardWithItsSections)
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join(" / ").toStdString();
     for (const char* s : {"Karta firmy", "Alfa s.r.o.", "Bankovní účty", "123457", "Komerční banka", "Kontakty", "Jan Vodák",
                           "Události", "Schůzka s jednatelem", "Závazky", "71", "2 345,50", "Pohledávky", "81", "1 000,00",
-                          "Prodejní doklady", "5501", "1 500,00"})
+                          "Prodejní doklady", "5501", "1 500,00", "Prodané zboží", "Chléb kmínový", "121,50"})
         EXPECT_TRUE(t.contains(uTs(s))) << s << "\n" << t.toStdString();
     EXPECT_EQ(t.count(uTs("Alfa s.r.o.")), 1) << t.toStdString();   // the head once
     EXPECT_FALSE(t.contains(QStringLiteral("72"))) << t.toStdString();   // paid
     EXPECT_FALSE(t.contains(QStringLiteral("82"))) << t.toStdString();   // another firm's
-    EXPECT_FALSE(t.contains(uTs("Prodané zboží"))) << t.toStdString();   // a section without rows
 }
 
 // The trade evaluation prints the result of "Výpočet" with its inputs; before
