@@ -44,10 +44,13 @@ INSERT INTO H012 (CU, TABULKA, KOD, PRAVO) VALUES (0, 'H031', 'OZ', 'N');
 COMMIT;
 
 -- The address book's prints (F6): the lists of firms, the address labels, the
--- overview of events and the customer's unpaid invoices.
+-- overview of events, the firm card, the customer's unpaid invoices and the
+-- trade evaluation.
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H031', 1, 'TADRSEZ', 'Seznam firem');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H031', 2, 'TADRTEL', 'Telefonní seznam firem');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H031', 3, 'TADRPOZ', 'Seznam firem s poznámkami');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H031', 4, 'TADRINF', 'Karta firmy');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H031', 5, 'TADRSTI', 'Adresní štítky');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H031', 6, 'TADRUDA1', 'Přehled událostí');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H031', 7, 'TKNPOH11', 'Neuhrazené faktury odběratele');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H031', 8, 'TADROVZ', 'Vyhodnocení obchodu');

@@ -1,14 +1,21 @@
 #pragma once
 // "Informace o firmě": the partner of the document being entered at a glance,
-// its address and terms, unpaid and overdue invoices, its branches; a branch
-// hands its address to the document as the delivery address (result 21).
+// its address and terms, its note and postal address, unpaid and overdue
+// invoices, its branches and bank accounts, the balance of returnable
+// packaging where the firm keeps one, and the address book's query tabs; a
+// branch hands its address to the document as the delivery address (result 21).
 #include <QDialog>
 #include <QList>
+#include <QVariantMap>
 #include "addresses/kartafirmy.h"
+#include "platform/memtable/memtable.h"
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
+class QStackedWidget;
+class QTabBar;
 class QTableWidget;
 class QTabWidget;
 struct TS003Rec;
@@ -22,9 +29,24 @@ public:
     QTabWidget* PageControl1 = nullptr;
     QLineEdit *EditKcNezapl = nullptr, *EditKcPoSplat = nullptr, *EditCMNezapl = nullptr, *EditCMPoSplat = nullptr;
     QTableWidget* GridPobocky = nullptr;
-    QPushButton *btnAdresa = nullptr, *btnKonec = nullptr;
+    QTableWidget *GridUcty = nullptr, *GridObaly = nullptr;
+    QPlainTextEdit* MemoPoznamka = nullptr;
+    QWidget* TabObaly = nullptr;   // "Saldo vratných obalů", only where the firm database has S051
+    QPushButton *btnAdresa = nullptr, *btnKonec = nullptr, *btnTiskNeuhr = nullptr, *btnTiskFakt = nullptr;
+    // The firm's fields shown, by their column names.
+    QLineEdit* pole(const QString& sloupec) const { return pole_.value(sloupec); }
+    // The lower tabs: "-x-" and one per query variant; its grid and its memo.
+    QTabBar* TabControl3 = nullptr;
+    QTableWidget* GridDotaz = nullptr;
+    QPlainTextEdit* MemoDotaz = nullptr;
+    void TabControl3Change(int tab);
     // "Adresa dodání podle kontaktu", a double click or Enter in the branches.
     void btnAdresaClick();
+    // "Tisk neuhrazených faktur": the firm's unpaid issued invoices previewed.
+    void btnTiskNeuhrClick();
+    // "Tisk faktury": the invoice of the query tab's row (its stock sale
+    // document's, else the issued invoice), previewed; on tabs over H023 only.
+    void btnTiskFaktClick();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -32,6 +54,11 @@ protected:
 private:
     TS003Rec& s003_;
     QList<kartafirmy::Pobocka> pobocky_;
+    QVariantMap firma_;
+    QList<kartafirmy::VariantaDotazu> varianty_;
+    QHash<QString, QLineEdit*> pole_;
+    QStackedWidget* misto3_ = nullptr;
+    MemTable dotaz_{QStringLiteral("Dotaz3")};
 };
 
 // Hands the card to the documents as their partner card (at start-up); it is

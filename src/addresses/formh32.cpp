@@ -187,7 +187,7 @@ void TFormH32::postavMenuF8()
         a->setToolTip(S(proc));
     };
     pozdeji("mnuF8A11", "Připojit dokument", "Dokumenty firem přibudou s tabulkou dokumentů adresáře.");
-    pozdeji("mnuF8A12", "Vybrat podle pohybu zboží", "Výběr firem podle dokladů přibude v další verzi.");
+    prikaz(&mnuPohyb, "mnuF8A12", "Vybrat podle pohybu zboží", &TFormH32::mnuPohybClick);
     prikaz(&mnuExportStitku, "mnuExportStitku", "Export adres do CSV", &TFormH32::mnuExportStitkuClick);
     prikaz(&mnuAktualizace, "mnuAktualizace", "Aktualizace údajů", &TFormH32::mnuAktualizaceClick);
     prikaz(&mnuObjednavky, "mnuObjednavky", "Vytvořit objednávky na další rok", &TFormH32::mnuObjednavkyClick);

@@ -81,6 +81,11 @@ public:
     // Next year's received orders of the marked (else the current) firms.
     QAction* mnuObjednavky = nullptr;
     void mnuObjednavkyClick();
+    // The received-orders book opened on the orders just written, marked.
+    void UkazNoveObjednavky(const QList<qint64>& cisla);
+    // Marks, re-marks or unmarks the firms by their stock documents or invoices.
+    QAction* mnuPohyb = nullptr;
+    void mnuPohybClick();
     // Marks the firms by their GDPR records.
     QAction* mnuVyberGDPR = nullptr;
     void mnuVyberGDPRClick();
@@ -156,6 +161,13 @@ public:
     MemTable DatTisk{QStringLiteral("DatTisk")};                            // the events overview
     void TiskStitku(int zpus, const QString& rname, bool& konecTisk);
     void TiskPrehleduUdalosti(int zpus, const QString& rname, bool& konecTisk);
+    // The card of the list's current firm (TADRINF) and the trade evaluation's result (TADROVZ).
+    MemTable DatKarta{QStringLiteral("DatKarta")};
+    void TiskInfoFirmy(int zpus, const QString& rname, bool& konecTisk);
+    void TiskVyhodnoceni(int zpus, const QString& rname, bool& konecTisk);
+    // The inputs of the last evaluation that ran ("Výpočet"), as the print names
+    // them: the kind and Datum1, Datum2, Castka, Mena, Pocet; empty until one ran.
+    QStringList parametryA51_;
 
     // Loads the list's current firm into the working copy and the page.
     void NactiFirmu();

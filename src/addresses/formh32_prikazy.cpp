@@ -2,6 +2,7 @@
 // and tells, the service writes through the book's runner.
 #include "addresses/formh32.h"
 #include "addresses/formh32_p.h"
+#include "addresses/formhdf.h"
 #include "addresses/formhdg.h"
 #include "addresses/formhdj.h"
 #include "addresses/objednavkydalsirok.h"
@@ -17,6 +18,9 @@
 #include <QRadioButton>
 #include "books/znacky.h"
 #include "books/seznamknihy.h"
+#include "books/popisknihy.h"
+#include "shared/context/globaly.h"
+#include "shared/context/seznamoken.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -89,6 +93,52 @@ void TFormH32::mnuPoznamkaClick()
     SeradZnacky(f5key);
     RadioGroup1Click(1);
     ui::ShowMessage(S("Byly označeny firmy se zadanou poznámkou (") + QString::number(f5key.size()) + S(") !"));
+}
+
+void TFormH32::mnuPohybClick()
+{
+    TFormHDF d(this);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const prikazyadresare::ZadaniPohybu z = d.Zadani();
+    if (const QString chyba = prikazyadresare::ChybaZadaniPohybu(z); !chyba.isEmpty()) {
+        ui::ShowMessage(chyba);
+        return;
+    }
+    const int rezim = d.Znacky();
+    QStringList nalezene;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        nalezene = prikazyadresare::FirmyPodlePohybu(tr, z);
+    } catch (const std::exception& e) {
+        ZapisLog(QStringLiteral("TFormH32.mnuF8A12Click: ") + QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    QStringList znacky = rezim == 1 ? QStringList() : f5key;
+    int zmeneno = 0;
+    for (const QString& n : nalezene) {
+        const bool oznacena = znacky.contains(n, Qt::CaseInsensitive);
+        if (oznacena && rezim == 2) {
+            znacky.removeAll(n);
+            ++zmeneno;
+        } else if (!oznacena && rezim != 2) {
+            znacky << n;
+            ++zmeneno;
+        }
+    }
+    if (rezim == 1 || zmeneno > 0) {
+        f5key = znacky;
+        SeradZnacky(f5key);
+        RadioGroup1Click(zobrazit());
+    }
+    if (zmeneno == 0)
+        ui::ShowMessage(nalezene.isEmpty() ? S("Podle zadání nebyly nalezeny žádné firmy !")
+                                           : S("Podle zadání nebyly nalezeny žádné nové firmy !"));
+    else if (rezim == 2)
+        ui::ShowMessage(S("Byly zrušeny značky (") + QString::number(zmeneno) + S(") !"));
+    else
+        ui::ShowMessage(S("Byly přidány značky (") + QString::number(zmeneno) + S(") !"));
 }
 
 void TFormH32::mnuGDPRClick()
@@ -213,7 +263,23 @@ void TFormH32::mnuObjednavkyClick()
     const QDate dnes = QDate::currentDate();
     u.prace = [&](TTransakceKnihy& t) { nova = objednavkydalsirok::Vytvor(t, nazvy, z, TH002.CU, dnes); };
     if (!ProvedUkon(u)) return;
+    UkazNoveObjednavky(nova);
     ui::ShowMessage(S("Byly zapsány objednávky (") + QString::number(nova.size()) + S(") podle zadání !"));
+}
+
+void TFormH32::UkazNoveObjednavky(const QList<qint64>& cisla)
+{
+    // The book of received orders, opened or brought to the front by its menu
+    // command, shows the new orders marked, the first of them current.
+    if (cisla.isEmpty() || !SpustPrikazKnihy(QStringLiteral("mnuObjP"))) return;
+    const int i = PoziceHornihoOkna();
+    auto* kniha = i > 0 ? qobject_cast<TFormH90*>(SeznamOken[i].Okno.data()) : nullptr;
+    if (!kniha || kniha == this || kniha->Tabulka.str().trimmed() != QLatin1String("S041")) return;
+    QStringList klice;
+    for (qint64 c : cisla) klice << QString::number(c);
+    kniha->OznacKlice(klice);
+    if (!kniha->bF2 && !kniha->bF9 && kniha->pFIBDataSet1 && kniha->pFIBDataSet1->Active())
+        kniha->pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {QString::number(cisla.first())});
 }
 
 void TFormH32::mnuVyberGDPRClick()

@@ -333,8 +333,12 @@ void TFormH32::btnVypocetA51Click()
     k.vynechatOznacene = CheckVynechat->isChecked();
     CRDBGridA51->setUpdatesEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    parametryA51_.clear();
     try {
         obchodnivztah::Vyhodnot(DataModule1->pFIBDBData, k, f5key, DatA51);
+        parametryA51_ = {k.vyhodnotit == obchodnivztah::Vyhodnotit::Dodavatele ? S("dodavatelé") : S("odběratelé"),
+                         t("Datum1").trimmed(), t("Datum2").trimmed(), t("Castka").trimmed(), t("Mena").trimmed(),
+                         t("Pocet").trimmed()};
     } catch (const db::DbError& e) {
         ui::ErrorBox(e.text());
     }

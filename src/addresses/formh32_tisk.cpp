@@ -23,10 +23,16 @@ bool zacina(const QString& rname, const char* predpona) { return rname.trimmed()
 void TFormH32::NastavCisloSest(int& c)
 {
     c = 0;
-    // On the events page the overview of events is offered first.
-    if (PageControl1 && strUdalosti_ && PageControl1->currentWidget() == strUdalosti_)
-        for (int i = 0; i < f6pocet; ++i)
-            if (zacina(f6param[size_t(i)].NAZEV.str(), "TADRUDA1")) c = i;
+    // The detail page offers the firm card first, the events page the overview
+    // of events, the trade evaluation's page the evaluation.
+    if (!PageControl1) return;
+    const char* prvni = nullptr;
+    if (PageControl1->currentIndex() == 1) prvni = "TADRINF";
+    else if (strUdalosti_ && PageControl1->currentWidget() == strUdalosti_) prvni = "TADRUDA1";
+    else if (TabObchod && PageControl1->currentWidget() == TabObchod) prvni = "TADROVZ";
+    if (!prvni) return;
+    for (int i = 0; i < f6pocet; ++i)
+        if (zacina(f6param[size_t(i)].NAZEV.str(), prvni)) c = i;
 }
 
 void TFormH32::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
@@ -36,6 +42,14 @@ void TFormH32::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         if (!f5key.isEmpty() && zobrazit() == 0
             && ui::Question(S("Tisk seznamu jen z označených (") + QString::number(f5key.size()) + S(") firem ?")))
             RadioGroup1Click(1);
+        return;
+    }
+    if (zacina(rname, "TADRINF")) {
+        TiskInfoFirmy(zpus, rname, konecTisk);
+        return;
+    }
+    if (zacina(rname, "TADROVZ")) {
+        TiskVyhodnoceni(zpus, rname, konecTisk);
         return;
     }
     if (zacina(rname, "TADRSTI")) {
@@ -108,6 +122,44 @@ void TFormH32::TiskPrehleduUdalosti(int zpus, const QString& rname, bool& konecT
                        datum(z.termin1),   datum(z.termin2),  z.typ,           d.TextZadani("OdpMisto1"),
                        d.TextZadani("OdpMisto2"), z.nazevDO};
     uloha.radky = &DatTisk;
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, zpus);
+}
+
+void TFormH32::TiskInfoFirmy(int zpus, const QString& rname, bool& konecTisk)
+{
+    konecTisk = true;
+    if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+    const int cislo = pFIBDataSet1->FieldValue(QStringLiteral("CISLO")).toInt();
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        if (!tiskyadresare::NactiKartuFirmy(tr, cislo, DatKarta)) return;
+    } catch (const std::exception& e) {
+        ZapisLog(QStringLiteral("TFormH32.TiskInfoFirmy: ") + QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    TiskovaUloha uloha;
+    uloha.nazev = rname.trimmed();
+    uloha.parametry = {uloha.nazev, TH002.Nazev.str()};
+    uloha.radky = &DatKarta;
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, zpus);
+}
+
+void TFormH32::TiskVyhodnoceni(int zpus, const QString& rname, bool& konecTisk)
+{
+    konecTisk = true;
+    if (parametryA51_.isEmpty() || !DatA51.isActive()) {
+        ui::ShowMessage(S("Na záložce \"Obchodní vztah\" proveďte výpočet !"));
+        return;
+    }
+    TiskovaUloha uloha;
+    uloha.nazev = rname.trimmed();
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str()} + parametryA51_;
+    DatA51.First();
+    uloha.radky = &DatA51;
     uloha.tiskarna = AktualniTiskarna();
     SpustSestavu(uloha, zpus);
 }

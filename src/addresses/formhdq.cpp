@@ -9,6 +9,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "addresses/sluzbaadresare.h"
+#include "books/vyber.h"
+#include "platform/memtable/memtable.h"
+#include "shared/journal/log.h"
 
 namespace {
 QString Q(const char* t) { return QString::fromUtf8(t); }
@@ -66,8 +70,9 @@ TFormHDQ::TFormHDQ(int oznaceno, const QStringList& typy, std::function<QStringL
         if (z) CheckBox1->setChecked(false);
         NastavPristupnost();
     });
-    connect(DBComboBox1, &QComboBox::currentTextChanged, this, [this] { TypZmenen(); });
-    TypZmenen();
+    connect(DBComboBox1, &QComboBox::currentTextChanged, this, [this] { TypZmenen(false); });
+    connect(DBComboBox1, &QComboBox::activated, this, [this] { TypZmenen(true); });
+    TypZmenen(false);
 }
 
 void TFormHDQ::NastavPristupnost()
@@ -77,12 +82,33 @@ void TFormHDQ::NastavPristupnost()
         w->setEnabled(zaznam);
 }
 
-void TFormHDQ::TypZmenen()
+void TFormHDQ::TypZmenen(bool vybrat)
 {
-    // One reason of the type is taken; a type without reasons is its own reason.
+    // One reason of the type is taken; a type without reasons is its own
+    // reason; of several the user picks one when he chose the type.
     const QString typ = DBComboBox1->currentText();
     const QStringList d = duvody_ ? duvody_(typ) : QStringList();
-    EditNazev->setText(d.isEmpty() ? typ : d.first());
+    if (d.size() <= 1 || !vybrat) {
+        EditNazev->setText(d.isEmpty() ? typ : d.first());
+        return;
+    }
+    MemTable t{QStringLiteral("P131")};
+    t.addField(QStringLiteral("NAZEV"), MemFieldType::String, 100);
+    t.Open();
+    t.Append();
+    t.FieldByName(QStringLiteral("NAZEV")).setAsString(QStringLiteral("*"));
+    uint8_t stav = 9;
+    try {
+        VyberZCiselniku(t, QStringLiteral("NAZEV"), QStringLiteral("NAZEV"), QStringLiteral("HS32"),
+                        TSluzbaAdresare::DotazDuvoduGDPR(), true, stav,
+                        QVariantMap{{QStringLiteral("TYP"), typ}});
+    } catch (const std::exception& e) {
+        ZapisLog(QStringLiteral("TFormHDQ: ") + QString::fromUtf8(e.what()));
+    }
+    const QString vybrany = t.FieldByName(QStringLiteral("NAZEV")).AsString().trimmed();
+    // left without a choice: the field waits for the user's reason
+    EditNazev->setText((stav == 0 || stav == 1) && vybrany != QLatin1String("*") ? vybrany : QString());
+    EditNazev->setFocus();
 }
 
 prikazyadresare::ZaznamGDPR TFormHDQ::Zaznam() const

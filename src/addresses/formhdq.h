@@ -25,7 +25,8 @@ public:
     QPushButton *btnOK = nullptr, *btnKonec = nullptr;
     prikazyadresare::ZaznamGDPR Zaznam() const;
     void NastavPristupnost();
-    void TypZmenen();
+    // The type chosen (`vybrat`: by the user, who then picks among several reasons).
+    void TypZmenen(bool vybrat);
 
 private:
     std::function<QStringList(const QString&)> duvody_;

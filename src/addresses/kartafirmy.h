@@ -5,8 +5,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include "platform/currency.h"
 
+class MemTable;
 struct TS003Rec;
 namespace db { class Database; }
 
@@ -32,5 +34,38 @@ QList<Pobocka> Pobocky(db::Database& data, const QString& nazev);
 // A branch as the delivery address of the document (texts cut to their fields;
 // the second phone when the first is empty).
 void AdresaDodani(const Pobocka& p, TS003Rec& s003);
+
+// The firm's row (H031) by its name, its columns by their upper-case names;
+// empty when no firm has the name. Throws db::DbError.
+QVariantMap Firma(db::Database& data, const QString& nazev);
+
+struct Ucet {
+    QString cisloUctu, smer, banka, iban, bic, mena;
+};
+// The firm's bank accounts in their order. Throws db::DbError.
+QList<Ucet> Ucty(db::Database& data, int cislo);
+
+// A query tab of the card, defined for the address book in the system
+// database (HCQ2 of H031, PORADI above 0, in that order; at most 20).
+struct VariantaDotazu {
+    QString popis, tableName, varianta, dotaz;
+    // The variants "T" to "Z" show the first column of the result as a text.
+    bool jakoText() const { return varianta >= QLatin1String("T") && varianta <= QLatin1String("Z"); }
+};
+QList<VariantaDotazu> VariantyDotazu(db::Database& sys);
+// The tab of the note and of the unpaid invoices (from 1): the variants so
+// captioned, else 3 and 4.
+int TabPoznamek(const QList<VariantaDotazu>& v);
+int TabNeuhrazenych(const QList<VariantaDotazu>& v);
+// Runs a variant's stored statement in a read-only transaction of its own, so
+// that a statement that would change data is refused by the server; each
+// parameter named like a column of the firm takes the firm's value, any other
+// stays null. The rows go into `vysledek` (emptied first). Throws db::DbError.
+void SpustVariantu(db::Database& data, const QString& dotaz, const QVariantMap& firma, MemTable& vysledek);
+
+// Whether the firm database holds the returnable packaging (S051); its balance
+// per item of the firm. Throw db::DbError.
+bool JsouObaly(db::Database& data);
+void SaldoObalu(db::Database& data, const QString& nazev, MemTable& vysledek);
 
 }   // namespace kartafirmy

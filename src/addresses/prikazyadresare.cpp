@@ -130,6 +130,70 @@ QStringList FirmySPoznamkou(db::Transaction& tr)
     return r;
 }
 
+QString ChybaZadaniPohybu(const ZadaniPohybu& z)
+{
+    if (!z.datum1.isValid() || !z.datum2.isValid() || z.datum1 > z.datum2) return P("Chybně zadané datum !");
+    if (z.bezPohybu1.isValid() && z.bezPohybu2.isValid() && z.bezPohybu1 > z.bezPohybu2) return P("Chybně zadané datum !");
+    if (!z.bezPohybu1.isValid() && z.bezPohybu2.isValid()) return P("Chybně zadané datum !");
+    const bool obraceny = (!z.dp2.isEmpty() && z.dp1 > z.dp2) || (z.sklad2 > 0 && z.sklad1 > z.sklad2)
+                          || (!z.cislo2.isEmpty() && z.cislo1 > z.cislo2);
+    if (obraceny) return P("Chybně zadaný rozsah !");
+    return {};
+}
+
+QStringList FirmyPodlePohybu(db::Transaction& tr, const ZadaniPohybu& z)
+{
+    const bool sklad = z.zdroj == 0;
+    QString sql;
+    if (sklad)
+        sql = QStringLiteral("select A.NazevDO\n  from S022 B join S021 A on A.Doklad = B.Doklad\n"
+                             "              join H031 C on C.Nazev = A.NazevDO\n"
+                             " where (B.Datum >= :Datum1) and (B.Datum <= :Datum2)\n");
+    else
+        sql = QStringLiteral("select A.Nazev as NazevDo\n  from %1 B join %2 A on A.Faktura = B.Faktura\n"
+                             "              join H031 C on C.Nazev = A.Nazev\n"
+                             " where (A.DatVyst >= :Datum1) and (A.DatVyst <= :Datum2)\n")
+                  .arg(z.zdroj == 1 ? QStringLiteral("H022") : QStringLiteral("H024"),
+                       z.zdroj == 1 ? QStringLiteral("H021") : QStringLiteral("H023"));
+    auto rozsah = [&sql](const QString& sloupec, const QString& p, bool oba) {
+        sql += oba ? QStringLiteral("   and (%1 >= :%2A) and (%1 <= :%2B)\n").arg(sloupec, p)
+                   : QStringLiteral("   and (%1 = :%2A)\n").arg(sloupec, p);
+    };
+    if (sklad && !z.dp1.isEmpty()) rozsah(QStringLiteral("B.Dp"), QStringLiteral("DP"), !z.dp2.isEmpty());
+    if (sklad && z.sklad1 > 0) rozsah(QStringLiteral("B.Sklad"), QStringLiteral("SKLAD"), z.sklad2 > 0);
+    if (!z.cislo1.isEmpty()) rozsah(QStringLiteral("B.Cislo"), QStringLiteral("CISLO"), !z.cislo2.isEmpty());
+    if (!z.nazev.isEmpty()) sql += QStringLiteral("   and (upper(B.Nazev collate PXW_CSY) starting :NAZEV)\n");
+    const bool bezPohybu = sklad && z.bezPohybu1.isValid();
+    if (bezPohybu)
+        sql += QStringLiteral("   and (select count(*) from S021 P\n         where P.Datum >= :DatBezPoh1 and P.Datum <= :DatBezPoh2\n"
+                              "           and P.NazevDO = A.NazevDO\n        ) = 0\n");
+    sql += QStringLiteral(" group by 1");
+    db::Query q(tr, sql);
+    q.ParamByName(QStringLiteral("DATUM1")).setDate(z.datum1);
+    q.ParamByName(QStringLiteral("DATUM2")).setDate(z.datum2);
+    if (sklad && !z.dp1.isEmpty()) {
+        q.ParamByName(QStringLiteral("DPA")).setString(z.dp1);
+        if (!z.dp2.isEmpty()) q.ParamByName(QStringLiteral("DPB")).setString(z.dp2);
+    }
+    if (sklad && z.sklad1 > 0) {
+        q.ParamByName(QStringLiteral("SKLADA")).setInteger(z.sklad1);
+        if (z.sklad2 > 0) q.ParamByName(QStringLiteral("SKLADB")).setInteger(z.sklad2);
+    }
+    if (!z.cislo1.isEmpty()) {
+        q.ParamByName(QStringLiteral("CISLOA")).setString(z.cislo1);
+        if (!z.cislo2.isEmpty()) q.ParamByName(QStringLiteral("CISLOB")).setString(z.cislo2);
+    }
+    if (!z.nazev.isEmpty()) q.ParamByName(QStringLiteral("NAZEV")).setString(z.nazev.toUpper());
+    if (bezPohybu) {
+        q.ParamByName(QStringLiteral("DATBEZPOH1")).setDate(z.bezPohybu1);
+        q.ParamByName(QStringLiteral("DATBEZPOH2")).setDate(z.bezPohybu2.isValid() ? z.bezPohybu2 : QDate::currentDate());
+    }
+    q.ExecQuery();
+    QStringList r;
+    for (; !q.Eof(); q.Next()) r << q.field(0).AsString().trimmed();
+    return r;
+}
+
 int NastavOmezeni(TTransakceKnihy& t, const QStringList& nazvy, bool omezit, int cu)
 {
     const QList<QPair<int, QString>> firmy =

@@ -33,6 +33,26 @@ int KorekceVyhledavani(TTransakceKnihy& t);
 // The names of the firms with a note, in their order.
 QStringList FirmySPoznamkou(db::Transaction& tr);
 
+// The selection of firms by their documents: stock document lines (source 0),
+// received (1) or issued (2) invoice lines in a period, narrowed by the
+// movement type and warehouse (stock documents only), the item number and the
+// start of the item's name; of the stock documents optionally only firms with
+// no stock document at all in another period ("Období bez pohybu"). A range
+// with only its first bound given is that one value.
+struct ZadaniPohybu {
+    int zdroj = 0;
+    QDate datum1, datum2;
+    QString dp1, dp2;
+    int sklad1 = 0, sklad2 = 0;   // 0: not given
+    QString cislo1, cislo2;
+    QString nazev;
+    QDate bezPohybu1, bezPohybu2; // bezPohybu2 empty: today
+};
+// A reversed range or a missing period refused (the message); empty when the entries are fine.
+QString ChybaZadaniPohybu(const ZadaniPohybu& z);
+// The names of the firms found (each once), all values bound.
+QStringList FirmyPodlePohybu(db::Transaction& tr, const ZadaniPohybu& z);
+
 // Sets (`omezit`) or clears the restriction of processing of the firms named
 // whose state changes, with a history row (change 31) each; their number.
 int NastavOmezeni(TTransakceKnihy& t, const QStringList& nazvy, bool omezit, int cu);

@@ -42,6 +42,12 @@ std::function<void(const QString& nazev)>& TiskNeuhrazenych()
     return tisk;
 }
 
+std::function<void(const QString& doklad)>& TiskFakturySkladu()
+{
+    static std::function<void(const QString&)> tisk;
+    return tisk;
+}
+
 bool StitkyBezPobocek()
 {
     return settings::read(QString::fromLatin1(kKlicAdresare), QStringLiteral("StitkyBezPobocek"), false).toBool();

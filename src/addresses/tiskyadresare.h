@@ -15,6 +15,9 @@ namespace tiskyadresare {
 // The print of a customer's unpaid issued invoices (by the firm's name), in
 // preview; the accounting module fills it at start-up. Empty until then.
 std::function<void(const QString& nazev)>& TiskNeuhrazenych();
+// The invoice of a stock sale document (by its number), in preview; the stock
+// module's print, filled at start-up. Empty until then.
+std::function<void(const QString& doklad)>& TiskFakturySkladu();
 
 // Branches get no labels of their own: labels go to the persons whose function
 // asks for one only (an installation's option, off unless set).
@@ -39,6 +42,15 @@ struct PoctyStitku {
 // Both tables are filled afresh; H093 stands on its first row. Throws db::DbError.
 PoctyStitku NactiStitky(db::Transaction& tr, const QStringList* oznacene, bool bezPobocek, MemTable& h091,
                         MemTable& h093);
+
+// The firm card of firm `cislo` into `radky`: the firm's columns with the names
+// of its sales representative, relation, state and abbreviation, repeated on
+// every line; PORADI and ODDIL name the section (bank accounts, contacts,
+// events, unpaid received and issued invoices, sales documents and items sold
+// in the last 365 days), H1..H6 its column captions, S1..S6 the texts. A firm
+// with nothing in any section gets one line with its head only. False when no
+// such firm exists (the table then has no fields). Throws db::DbError.
+bool NactiKartuFirmy(db::Transaction& tr, int cislo, MemTable& radky);
 
 // The entries of the events overview dialog.
 struct ZadaniUdalosti {

@@ -55,4 +55,6 @@ void PropojTiskyAdresare(TFormU01& u01)
     tiskyadresare::TiskNeuhrazenych() = [u = QPointer<TFormU01>(&u01)](const QString& nazev) {
         if (u) u->TiskSaldo1(nazev, QString(), TiskNahled);
     };
+    // The information card prints the invoice of a stock sale through the stock module.
+    tiskyadresare::TiskFakturySkladu() = [](const QString& doklad) { stock::TiskFakt(doklad, TiskNahled, 1, false, false, QString()); };
 }

@@ -16,6 +16,13 @@
 #include "documents/ts003.h"
 #include <QDate>
 #include <QTableWidget>
+#include <QTabWidget>
+#include <QTabBar>
+#include <QTableView>
+#include <QPlainTextEdit>
+#include <array>
+#include <QComboBox>
+#include "addresses/formhdf.h"
 #include "addresses/formhdg.h"
 #include "addresses/formhdj.h"
 #include "addresses/formhdn.h"
@@ -30,6 +37,10 @@
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/context/globaly.h"
+#include "shared/context/seznamoken.h"
+#include "books/formh90.h"
+#include "books/seznamknihy.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
 #include "support/soubory.h"
@@ -597,6 +608,17 @@ TEST(UzivatelPrikazyAdresare, NextYearsOrdersFromATemplate)
     }
     EXPECT_TRUE(p.odpovedi().saw(uTs("Byly zapsány objednávky (1) podle zadání !"))) << p.odpovedi().texts().join(" / ").toStdString();
     EXPECT_EQ(pocetTs(QStringLiteral("select count(*) from S041")), pred + 1);
+    // the received-orders book comes up with the new order marked and current
+    {
+        const int nova = pocetTs(QStringLiteral("select max(EVIDCIS) from S041 where EVIDCIS <> 501"));
+        const int i = PoziceHornihoOkna();
+        auto* kniha = i > 0 ? qobject_cast<TFormH90*>(SeznamOken[i].Okno.data()) : nullptr;
+        ASSERT_TRUE(kniha);
+        EXPECT_EQ(kniha->Tabulka.str().trimmed(), QStringLiteral("S041"));
+        EXPECT_EQ(kniha->f5key, QStringList{QString::number(nova)});
+        ASSERT_TRUE(kniha->pFIBDataSet1->Active());
+        EXPECT_EQ(kniha->pFIBDataSet1->FieldText(QStringLiteral("EVIDCIS")).trimmed(), QString::number(nova));
+    }
     EXPECT_EQ(pocetTs(QStringLiteral("select count(*) from S041 where NAZEVDO = 'Alfa' and cast(TERMIN as date) = '2025-02-28' "
                                      "and EVIDCIS <> 501 and DATVYRIZ is null and BP = 'N'")), 1);
     EXPECT_EQ(pocetTs(QStringLiteral("select count(*) from S042 B join S041 A on A.EVIDCIS = B.EVIDCIS where A.EVIDCIS <> 501 "
@@ -662,4 +684,285 @@ TEST(UzivatelExportyAdresare, ContactsFlatCsvAndOutlets)
     EXPECT_TRUE(xt.contains(uTs("    <ZEME>ČESKÁ REPUBLIKA</ZEME>"))) << x.constData();
     EXPECT_TRUE(xt.contains(QStringLiteral("    <GPS>\"49.41N 14.67E\"</GPS>"))) << x.constData();
     EXPECT_FALSE(xt.contains(QStringLiteral("Prodejna SK"))) << x.constData();
+}
+
+// The firm card of the list's current firm: its head with the names of its
+// codes once, then every section that has rows under its caption: the bank
+// account, the contact, the event, the unpaid received and issued invoices
+// (a paid one and another firm's left out), a sales document of this year and
+// the item sold on it (3 × 40,50 at the rate 1).
+TEST(UzivatelTiskyAdresare, FirmCardWithItsSections)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    const QString dnes = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    auto fakt = [&](const char* tab, int f, const char* nazev, const char* celkem, const char* zapl) {
+        return QStringLiteral("insert into %1 (FAKTURA, NAZEV, DATVYST, DATSPLAT, KCCELC, KRCM, KCZAPL, FAKTCELK, KURZ) "
+                              "values (%2, '%3', '%4', '%4', %5, 0, %6, %5, 1)")
+            .arg(QLatin1String(tab)).arg(f).arg(QLatin1String(nazev), dnes, QLatin1String(celkem), QLatin1String(zapl));
+    };
+    ulozVeFirmeTs({firma(1, "Alfa", "Praha"), firma(2, "Beta", "Brno"),
+                   QStringLiteral("insert into H032 (CISLO, RADEK, CISLOUCTU, SMER, SIDLOBANKY) values (1, 1, '123457', '0100', 'Komerční banka')"),
+                   kontakt(1, 1, "Jan Vodák", "VOD", "Praha 4"),
+                   QStringLiteral("insert into H034 (ID, ID2, CISLO, CKP, TYP, DATUM, TEXT) values (1, 1, 1, 0, 'A', '%1', '%2')")
+                       .arg(dnes, uTs("Schůzka s jednatelem")),
+                   fakt("H021", 71, "Alfa", "2345.5", "0"), fakt("H021", 72, "Alfa", "800", "800"),
+                   fakt("H023", 81, "Alfa", "1234.56", "234.56"), fakt("H023", 82, "Beta", "999", "0"),
+                   QStringLiteral("insert into S021 (DOKLAD, DP, TYPDP, DATUM, NAZEVDO, BS, FAKTCELK, KCCELC, MENA, KURZ) "
+                                  "values (5501, 'PR', 'PR', '%1', 'Alfa', 'N', 1500, 1500, '', 1)").arg(dnes),
+                   uTs("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK, TYPD, PCENA, PCENAD) values ('CHL', 'Chléb', 'ks', '1', '01', '1', 40, 44.8)"),
+                   uTs("insert into S022 (DOKLAD, RADEK, DATUM, DP, TYPDP, DRUHDP, BS, BZ, DRUH, SKLAD, CISLO, NAZEV, POPIS, MJ, MNOZ, CENA, PCENA) "
+                       "values (5501, 1, '%1', 'PR', 'PR', 2, 'N', 'N', '1', 1, 'CHL', 'Chléb', 'Chléb kmínový', 'ks', 3, 20, 40.5)").arg(dnes)});
+    TFormH32* k = otevriAdresarTs(p);
+    ASSERT_TRUE(k);
+    // the detail page offers the card first
+    testsupport::zalozka(k->PageControl1, k->PageControl1->tabText(1));
+    int c = -1;
+    k->NastavCisloSest(c);
+    ASSERT_GE(c, 0);
+    EXPECT_EQ(k->f6param[size_t(c)].NAZEV.str().trimmed(), QStringLiteral("TADRINF"));
+    testsupport::zalozka(k->PageControl1, k->PageControl1->tabText(0));
+    const QString t = vytiskniTs(p, k, "TADRINF");
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join(" / ").toStdString();
+    for (const char* s : {"Karta firmy", "Alfa s.r.o.", "Bankovní účty", "123457", "Komerční banka", "Kontakty", "Jan Vodák",
+                          "Události", "Schůzka s jednatelem", "Závazky", "71", "2 345,50", "Pohledávky", "81", "1 000,00",
+                          "Prodejní doklady", "5501", "1 500,00", "Prodané zboží", "Chléb kmínový", "121,50"})
+        EXPECT_TRUE(t.contains(uTs(s))) << s << "\n" << t.toStdString();
+    EXPECT_EQ(t.count(uTs("Alfa s.r.o.")), 1) << t.toStdString();   // the head once
+    EXPECT_FALSE(t.contains(QStringLiteral("72"))) << t.toStdString();   // paid
+    EXPECT_FALSE(t.contains(QStringLiteral("82"))) << t.toStdString();   // another firm's
+}
+
+// The trade evaluation prints the result of "Výpočet" with its inputs; before
+// any evaluation ran it is told and nothing is printed.
+TEST(UzivatelTiskyAdresare, TradeEvaluationAfterItsComputation)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    const QString dnes = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    auto fakt = [&](int f, const char* nazev, const char* celkem) {
+        return QStringLiteral("insert into H023 (FAKTURA, NAZEV, DATVYST, DATSPLAT, KCCELC, KRCM, KCZAPL, FAKTCELK, KURZ, MENA) "
+                              "values (%1, '%2', '%3', '%3', %4, 0, 0, %4, 1, '%5')")
+            .arg(f).arg(QLatin1String(nazev), dnes, QLatin1String(celkem), uTs("Kč"));
+    };
+    ulozVeFirmeTs({firma(1, "Alfa", "Praha"), firma(2, "Beta", "Brno"), fakt(1, "Alfa", "3000"), fakt(2, "Alfa", "2000"),
+                   fakt(3, "Beta", "1500")});
+    TFormH32* k = otevriAdresarTs(p);
+    ASSERT_TRUE(k);
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TADROVZ")));
+        QTest::mouseClick(k->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Na záložce \"Obchodní vztah\" proveďte výpočet !")))
+        << p.odpovedi().texts().join(" / ").toStdString();
+
+    testsupport::zalozka(k->PageControl1, uTs("Obchodní vztah"));
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->btnVypocetA51);
+    k->ComboVyhodnotit->setCurrentIndex(1);
+    const QString rok = QString::number(QDate::currentDate().year());
+    auto pole = [&](const char* j) { return k->poleVztahu.value(QString::fromLatin1(j)); };
+    for (const auto& [j, text] : std::vector<std::pair<const char*, QString>>{
+             {"Datum1", QStringLiteral("1.1.") + rok}, {"Datum2", QStringLiteral("31.12.") + rok}, {"Castka", QStringLiteral("0")},
+             {"Pocet", QStringLiteral("0")}}) {
+        pole(j)->selectAll();
+        testsupport::pis(pole(j), text);
+    }
+    UzivatelskyProgram::klikni(k->btnVypocetA51);
+    UzivatelskyProgram::zpracujUdalosti();
+    int c = -1;
+    k->NastavCisloSest(c);
+    ASSERT_GE(c, 0);
+    EXPECT_EQ(k->f6param[size_t(c)].NAZEV.str().trimmed(), QStringLiteral("TADROVZ"));
+    p.odpovedi().clear();
+    const QString t = vytiskniTs(p, k, "TADROVZ");
+    for (const char* s : {"Vyhodnocení obchodu", "odběratelé", "Alfa", "5 000,00", "Beta", "1 500,00"})
+        EXPECT_TRUE(t.contains(uTs(s))) << s << "\n" << t.toStdString();
+    EXPECT_TRUE(t.indexOf(QStringLiteral("Alfa")) < t.indexOf(QStringLiteral("Beta"))) << t.toStdString();
+}
+
+// "Vybrat podle pohybu zboží": the firms whose issued invoices of the year hold
+// an item are marked, a second run finds no new ones, "Zrušit" takes the mark
+// off again; a reversed item range is refused and changes no mark.
+TEST(UzivatelPrikazyAdresare, SelectionByTheItemsOfInvoices)
+{
+    UzivatelskyProgram p;
+    const QString dnes = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    auto fakt = [&](int f, const char* nazev, const char* cislo) {
+        return QStringList{QStringLiteral("insert into H023 (FAKTURA, NAZEV, DATVYST, DATSPLAT, KCCELC, KRCM, KCZAPL, FAKTCELK, KURZ) "
+                                          "values (%1, '%2', '%3', '%3', 100, 0, 0, 100, 1)")
+                               .arg(f).arg(QLatin1String(nazev), dnes),
+                           QStringLiteral("insert into H024 (FAKTURA, RADEK, CISLO, NAZEV) values (%1, 1, '%2', 'ZBOZI')")
+                               .arg(f).arg(QLatin1String(cislo))};
+    };
+    ulozVeFirmeTs(QStringList{firma(1, "Alfa", "Praha"), firma(2, "Beta", "Brno"), firma(3, "Gama", "Ostrava")}
+                  + fakt(1, "Alfa", "ZB1") + fakt(2, "Beta", "ZB2") + fakt(3, "Gama", "ZB1"));
+    TFormH32* k = otevriAdresarTs(p);
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->mnuPohyb && k->mnuPohyb->isEnabled());
+    auto vyber = [](const char* znacky, const char* cislo1, const char* cislo2 = "") {
+        return [=](QWidget* w) {
+            auto* d = qobject_cast<TFormHDF*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->btnTisk->text(), uTs("Vybrat podle zadání"));
+            for (QRadioButton* r : d->findChildren<QRadioButton*>())
+                if (r->text() == uTs("Vystavených faktur") || r->text() == uTs(znacky)) r->click();
+            EXPECT_FALSE(d->DP1->isEnabled());   // the movement type is of the stock documents only
+            testsupport::pis(d->Cislo1, QLatin1String(cislo1));
+            if (*cislo2) testsupport::pis(d->Cislo2, QLatin1String(cislo2));
+            QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+        };
+    };
+    auto spust = [&](auto krok) {
+        testsupport::ModalniSkript s;
+        s.pak(krok);
+        p.odpovedi().clear();
+        k->mnuPohyb->trigger();
+        UzivatelskyProgram::zpracujUdalosti();
+    };
+    spust(vyber("Přidat", "ZB1"));
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Byly přidány značky (2) !"))) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(k->f5key, (QStringList{QStringLiteral("Alfa"), QStringLiteral("Gama")}));
+    spust(vyber("Přidat", "ZB1"));
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Podle zadání nebyly nalezeny žádné nové firmy !"))) << p.odpovedi().texts().join(" / ").toStdString();
+    spust(vyber("Přidat", "ZB9"));
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Podle zadání nebyly nalezeny žádné firmy !"))) << p.odpovedi().texts().join(" / ").toStdString();
+    spust(vyber("Přepsat", "ZB2"));
+    EXPECT_EQ(k->f5key, QStringList{QStringLiteral("Beta")});
+    spust(vyber("Zrušit", "ZB2"));
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Byly zrušeny značky (1) !"))) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_TRUE(k->f5key.isEmpty());
+    spust(vyber("Přidat", "ZB2", "ZB1"));
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Chybně zadaný rozsah !"))) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_TRUE(k->f5key.isEmpty());
+}
+
+// The card of a partner with a note opens on the note's query tab; another tab
+// lists the partner's invoices by its name; a stored statement that would
+// delete is refused by the read-only run ("Nelze otevřít tabulku …") and
+// deletes nothing; the postal address and the note are on their pages.
+TEST(UzivatelKartaFirmy, QueryTabsNotePostalAddressAndAccounts)
+{
+    UzivatelskyProgram p;
+    const QString vcera = QDate::currentDate().addDays(-1).toString(QStringLiteral("dd.MM.yyyy"));
+    ulozVeFirmeTs({firma(1, "Alfa", "Praha", "Alfa Pošta"), kontakt(1, 100, "Sklad Jih", "X", "Znojmo"),
+                   uTs("update H031 set POZNAMKA = 'Volat jen dopoledne' where CISLO = 1"),
+                   QStringLiteral("insert into H032 (CISLO, RADEK, CISLOUCTU, SMER) values (1, 1, '123457', '0100')"),
+                   QStringLiteral("insert into H023 (FAKTURA, NAZEV, DATVYST, DATSPLAT, FORMAUHR, KCCELC, KRCM, KCZAPL, FAKTCELK, KURZ) "
+                                  "values (2024001, 'Alfa', '%1', '%1', 'P', 1000, 0, 0, 1000, 1)").arg(vcera)});
+    {
+        // the query tabs an administrator defined for the address book
+        db::Transaction tr(DataModule1->pFIBDBSys);
+        tr.start();
+        db::Query q(tr, QStringLiteral("insert into HCQ2 (TABULKA, PORADI, POPIS, TABLENAME, VARIANTA, DOTAZ) "
+                                       "values ('H031', :PORADI, :POPIS, :TAB, :VAR, :DOTAZ)"));
+        const std::vector<std::array<QString, 4>> v = {
+            {uTs("Faktury"), QStringLiteral("H023"), QStringLiteral("A"), QStringLiteral("select Faktura, KcCelC from H023 where Nazev = :NAZEV")},
+            {uTs("Poznámky"), QStringLiteral("H031"), QStringLiteral("T"), QStringLiteral("select Poznamka from H031 where Cislo = :CISLO")},
+            {uTs("Úklid"), QStringLiteral("H023"), QStringLiteral("A"), QStringLiteral("delete from H023 where Nazev = :NAZEV")}};
+        for (size_t i = 0; i < v.size(); ++i) {
+            q.ParamByName(QStringLiteral("PORADI")).setInteger(int(i) + 1);
+            q.ParamByName(QStringLiteral("POPIS")).setString(v[i][0]);
+            q.ParamByName(QStringLiteral("TAB")).setString(v[i][1]);
+            q.ParamByName(QStringLiteral("VAR")).setString(v[i][2]);
+            q.ParamByName(QStringLiteral("DOTAZ")).setString(v[i][3]);
+            q.ExecQuery();
+        }
+        tr.commit();
+    }
+    TS003Rec s003;
+    s003.NazevDO = QStringLiteral("Alfa");
+    std::optional<int> vysledek;
+    QTemporaryDir vystup;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormH30*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->TabControl3->count(), 4);
+            EXPECT_EQ(d->TabControl3->currentIndex(), 2);
+            EXPECT_EQ(d->MemoDotaz->toPlainText(), QStringLiteral("Volat jen dopoledne"));
+            EXPECT_EQ(d->MemoPoznamka->toPlainText(), QStringLiteral("Volat jen dopoledne"));
+            EXPECT_EQ(d->pole(QStringLiteral("ADRNAZEV1"))->text(), uTs("Alfa Pošta"));
+            EXPECT_EQ(d->pole(QStringLiteral("MISTO"))->text(), uTs("Praha"));
+            EXPECT_EQ(d->GridUcty->rowCount(), 1);
+            EXPECT_EQ(d->GridUcty->item(0, 0)->text(), QStringLiteral("123457"));
+            EXPECT_FALSE(d->btnTiskFakt->isEnabled());   // a tab over the firms
+            EXPECT_FALSE(d->TabObaly);   // the firm database keeps no returnable packaging
+            QTest::mouseClick(d->TabControl3, Qt::LeftButton, {}, d->TabControl3->tabRect(1).center());
+            ASSERT_EQ(d->GridDotaz->rowCount(), 1);
+            EXPECT_EQ(d->GridDotaz->item(0, 0)->text(), QStringLiteral("2024001"));
+            ASSERT_TRUE(d->btnTiskFakt->isEnabled());
+            d->GridDotaz->setCurrentCell(0, 0);
+            {
+                testsupport::ModalniSkript n;
+                n.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("faktura")));
+                QTest::mouseClick(d->btnTiskFakt, Qt::LeftButton);
+                UzivatelskyProgram::zpracujUdalosti();
+            }
+            QTest::mouseClick(d->TabControl3, Qt::LeftButton, {}, d->TabControl3->tabRect(3).center());
+            EXPECT_EQ(d->GridDotaz->rowCount(), 0);
+            QTest::keyClick(d->GridPobocky, Qt::Key_Return);
+        });
+        vysledek = obchod::UkazInfoFirmyDokladu(s003, 1);
+    }
+    ASSERT_TRUE(vysledek.has_value());
+    EXPECT_EQ(*vysledek, 21);
+    EXPECT_TRUE(p.odpovedi().saw(uTs("Nelze otevřít tabulku H023"))) << p.odpovedi().texts().join(" / ").toStdString();
+    // "Tisk faktury" previewed the invoice of the tab's row
+    const QString pdf = vystup.filePath(QStringLiteral("faktura.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    if (testsupport::maProgram(QStringLiteral("pdftotext")))
+        EXPECT_TRUE(testsupport::textPdf(pdf).contains(QStringLiteral("2024001"))) << testsupport::textPdf(pdf).toStdString();
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    tr.start();
+    db::Query q(tr, QStringLiteral("select count(*) from H023 where Nazev = 'Alfa'"));
+    q.ExecQuery();
+    EXPECT_EQ(q.field(0).AsInteger(), 1);
+}
+
+// A processing record for two marked firms: the type the user chooses has two
+// reasons, so the list of its reasons opens and the one taken there goes into
+// both firms' records.
+TEST(UzivatelPrikazyAdresare, GdprReasonPickedAmongTheTypesReasons)
+{
+    UzivatelskyProgram p;
+    ulozVeFirmeTs({firma(1, "Alfa", "Praha"), firma(2, "Beta", "Brno"),
+                   uTs("insert into HS31 (POR, TYP) values (1, 'Smlouva')"), uTs("insert into HS31 (POR, TYP) values (2, 'Souhlas')"),
+                   uTs("insert into HS32 (POR, TYP, NAZEV) values (1, 'Souhlas', 'Marketing')"),
+                   uTs("insert into HS32 (POR, TYP, NAZEV) values (2, 'Souhlas', 'Newsletter')"),
+                   uTs("insert into HS32 (POR, TYP, NAZEV) values (3, 'Smlouva', 'Plnění smlouvy')")});
+    TFormH32* k = otevriAdresarTs(p);
+    ASSERT_TRUE(k);
+    oznacPrvniTs(k, 2);
+    ASSERT_EQ(k->f5key.size(), 2);
+    QStringList duvody;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormHDQ*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->EditNazev->text(), uTs("Plnění smlouvy"));   // the first type's only reason
+            d->DBComboBox1->setFocus();
+            QTest::keyClick(d->DBComboBox1, Qt::Key_Down);
+            EXPECT_EQ(d->DBComboBox1->currentText(), uTs("Souhlas"));
+            EXPECT_EQ(d->EditNazev->text(), uTs("Newsletter"));
+            QTest::mouseClick(d->btnOK, Qt::LeftButton);
+        });
+        s.pak([&](QWidget* w) {
+            auto* g = w->findChild<QTableView*>();
+            ASSERT_TRUE(g);
+            for (int r = 0; r < g->model()->rowCount(); ++r) duvody << g->model()->index(r, 0).data().toString().trimmed();
+            g->setCurrentIndex(g->model()->index(1, 0));
+            static_cast<QDialog*>(w)->accept();
+        });
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        k->mnuGDPR->trigger();
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_EQ(duvody, (QStringList{uTs("Marketing"), uTs("Newsletter")}));
+    EXPECT_EQ(pocetTs(uTs("select count(*) from H131 where TYP = 'Souhlas' and NAZEV = 'Newsletter'")), 2);
 }
