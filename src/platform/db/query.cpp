@@ -172,11 +172,16 @@ void Query::prepare()
                                                 SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
         d_->generation = database().generation();
         d_->stmtType = d_->stmt->getType(&st);
-        d_->inMeta = d_->stmt->getInputMetadata(&st);
+        // A statement without parameters is run without an input message:
+        // asking the engine to describe the empty one builds a metadata
+        // object all the same (about a seventh of preparing a small query).
+        // A '?' anywhere in the text (a parameter not named) still asks.
+        const bool bezParametru = d_->posNames.isEmpty() && !d_->text.contains('?');
+        d_->inMeta = bezParametru ? nullptr : d_->stmt->getInputMetadata(&st);
         d_->outMeta = d_->stmt->getOutputMetadata(&st);
-        d_->in = Impl::describe(d_->inMeta, st);
+        d_->in = bezParametru ? std::vector<Impl::Column>() : Impl::describe(d_->inMeta, st);
         d_->out = Impl::describe(d_->outMeta, st);
-        d_->inBuf.assign(d_->inMeta->getMessageLength(&st), 0);
+        d_->inBuf.assign(bezParametru ? 0u : d_->inMeta->getMessageLength(&st), 0);
         d_->outBuf.assign(d_->outMeta->getMessageLength(&st), 0);
     } catch (const FbException& e) {
         d_->cache.reset();

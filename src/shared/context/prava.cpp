@@ -115,18 +115,32 @@ void TFormH02::NactiVzorPrav()
     if (!Prava) Prava = std::make_shared<MemTable>(QStringLiteral("Prava"));
     if (Prava->fieldCount() == 0) PripravTabulkuPrav(*Prava);
     db::TransactionGuard cteni(*TransS3, db::TransactionGuard::Fresh);
-    QString sql = QStringLiteral("select * FROM H012\n where CU = 0");
-    if (TH002.QXRealOpen == 0) sql += QStringLiteral("\n   and not ((Tabulka = 'CISL') and (Kod = '47'))");
-    sql += QStringLiteral("\n   and not ((Tabulka = 'CISL') and (Kod = '48'))");
-    QryS3->setSql(sql);
+    // The items of code lists 47 (real estate, without its database) and 48
+    // are left out here rather than by the query: compared in the server, the
+    // two conditions went through the collation for every row of the template.
+    QryS3->setSql(QStringLiteral("select TABULKA, KOD, PRAVO FROM H012\n where CU = 0"));
     QryS3->ExecQuery();
     Prava->Open();
     Prava->EmptyTable();
+    const int poleTabulka = Prava->fieldIndex(QStringLiteral("Tabulka"));
+    const int poleKod = Prava->fieldIndex(QStringLiteral("Kod"));
+    const int polePravo = Prava->fieldIndex(QStringLiteral("Pravo"));
+    // Texts compare as the server compares them: trailing blanks do not count.
+    const auto bezKoncovychMezer = [](QString t) {
+        while (!t.isEmpty() && t.back() == QLatin1Char(' ')) t.chop(1);
+        return t;
+    };
     for (; !QryS3->Eof(); QryS3->Next()) {
+        const QString tabulka = QryS3->field(0).AsString();
+        const QString kod = QryS3->field(1).AsString();
+        if (bezKoncovychMezer(tabulka) == QLatin1String("CISL")) {
+            const QString k = bezKoncovychMezer(kod);
+            if (k == QLatin1String("48") || (k == QLatin1String("47") && TH002.QXRealOpen == 0)) continue;
+        }
         Prava->Append();
-        Prava->FieldByName(QStringLiteral("Tabulka")).setAsString(QryS3->FieldByName(QStringLiteral("TABULKA")).AsString());
-        Prava->FieldByName(QStringLiteral("Kod")).setAsString(QryS3->FieldByName(QStringLiteral("KOD")).AsString());
-        Prava->FieldByName(QStringLiteral("Pravo")).setAsString(QryS3->FieldByName(QStringLiteral("PRAVO")).AsString());
+        Prava->field(poleTabulka).setAsString(tabulka);
+        Prava->field(poleKod).setAsString(kod);
+        Prava->field(polePravo).setAsString(QryS3->field(2).AsString());
         Prava->Post();
     }
     QryS3->Close();

@@ -303,10 +303,14 @@ void TFormH02::NastavData(int firma, const QString& rokIn)
         }
         const QString file = dir + RozDir + QStringLiteral("data") + TH002.Rok.str() + QStringLiteral(".fdb");
         const QString vzor = programDir + QStringLiteral("DATA.FDB");
-        ZamekDat zamek(serverPath);
+        // The copy appears whole under its name: an existing database needs
+        // no lock; a missing one is looked for again under it.
         if (!QFileInfo::exists(file) && QFileInfo::exists(vzor)) {
-            ZapisKrok(QStringLiteral("Založení datové databáze - kopie vzoru DATA.FDB"));
-            zeVzoru = KopirujVzorDatabaze(vzor, file);
+            ZamekDat zamek(serverPath);
+            if (!QFileInfo::exists(file)) {
+                ZapisKrok(QStringLiteral("Založení datové databáze - kopie vzoru DATA.FDB"));
+                zeVzoru = KopirujVzorDatabaze(vzor, file);
+            }
         }
     }
 

@@ -1,5 +1,6 @@
 // Opening the system database; schema versions; preparing new databases.
 #include "shared/startup/formh02.h"
+#include <vector>
 #include "shared/printing/predlohy.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/startup/skripty.h"
@@ -39,17 +40,28 @@ void TFormH02::H02_OpenSys()
         }
         const QString sysFile = sysDir + RozDir + QStringLiteral("syst.fdb");
         const QString vzor = programDir + QStringLiteral("SYST.FDB");
-        ZamekDat zamek(serverPath);
-        if (!QFileInfo::exists(sysFile) && QFileInfo::exists(vzor)) {
-            ZapisKrok(QStringLiteral("Založení SYS databáze - kopie vzoru SYST.FDB"));
-            KopirujVzorDatabaze(vzor, sysFile);
-        }
         // The template backups belong in the database folder; a local
         // installation gets them from the program folder when they are missing.
-        for (const char* fbk : {"syst.fbk", "data.fbk", "real.fbk"}) {
-            const QString target = serverPath + QString::fromLatin1(fbk);
-            const QString source = programDir + QString::fromLatin1(fbk);
-            if (!QFileInfo::exists(target) && QFileInfo::exists(source)) KopirujVzorDatabaze(source, target);
+        const auto kopieVzoru = [&] {
+            std::vector<std::pair<QString, QString>> k;
+            if (!QFileInfo::exists(sysFile) && QFileInfo::exists(vzor)) k.emplace_back(vzor, sysFile);
+            for (const char* fbk : {"syst.fbk", "data.fbk", "real.fbk"}) {
+                const QString target = serverPath + QString::fromLatin1(fbk);
+                const QString source = programDir + QString::fromLatin1(fbk);
+                if (!QFileInfo::exists(target) && QFileInfo::exists(source)) k.emplace_back(source, target);
+            }
+            return k;
+        };
+        // Every copy appears whole under its name (written beside it, then
+        // moved into place), so files already there need no lock: the lock
+        // (written through to the disk) is taken only when one is missing,
+        // and what is missing is looked at again under it.
+        if (!kopieVzoru().empty()) {
+            ZamekDat zamek(serverPath);
+            for (const auto& [source, target] : kopieVzoru()) {
+                if (target == sysFile) ZapisKrok(QStringLiteral("Založení SYS databáze - kopie vzoru SYST.FDB"));
+                KopirujVzorDatabaze(source, target);
+            }
         }
     }
     const QString server = TH002.ServerName.str().trimmed();
