@@ -101,29 +101,7 @@ double surove()
 
 void paired(benchmark::State& state)
 {
-    for (auto _ : state) {
-        double celkem = 0;
-        try {
-            for (int kolo = 0; kolo < 6; ++kolo) {
-                double a = 0, b = 0;
-                if (kolo % 2 == 0) {
-                    a = nas();
-                    b = surove();
-                } else {
-                    b = surove();
-                    a = nas();
-                }
-                env->nasMs.push_back(a);
-                env->rawMs.push_back(b);
-                celkem += a;
-            }
-        } catch (const FbException& e) {
-            state.SkipWithError(rawapi::TextChyby(env->master, e).c_str());
-        } catch (const std::exception& e) {
-            state.SkipWithError(e.what());
-        }
-        state.SetIterationTime(celkem / 1000.0);
-    }
+    rawapi::alternatingPairs(state, env->master, 6, nas, surove, env->nasMs, env->rawMs);
 }
 
 void registerBenchmarks()

@@ -194,6 +194,39 @@ inline std::string TextChyby(IMaster* master, const FbException& e)
     return text;
 }
 
+// One manually timed run of `rounds` pairs of the program's work (`nas`) and
+// the same work on the raw API (`surove`), each giving its milliseconds; the
+// side that starts alternates, so neither always meets a warmer cache. The
+// times go to their lists and the program's time is the iteration's.
+template <class Nas, class Surove>
+void alternatingPairs(benchmark::State& state, IMaster* master, int rounds, Nas nas, Surove surove,
+                      std::vector<double>& nasMs, std::vector<double>& rawMs)
+{
+    for (auto _ : state) {
+        double celkem = 0;
+        try {
+            for (int kolo = 0; kolo < rounds; ++kolo) {
+                double a = 0, b = 0;
+                if (kolo % 2 == 0) {
+                    a = nas();
+                    b = surove();
+                } else {
+                    b = surove();
+                    a = nas();
+                }
+                nasMs.push_back(a);
+                rawMs.push_back(b);
+                celkem += a;
+            }
+        } catch (const FbException& e) {
+            state.SkipWithError(TextChyby(master, e).c_str());
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+        }
+        state.SetIterationTime(celkem / 1000.0);
+    }
+}
+
 // One manually timed run of rounds of a write path (`write`) against the raw
 // API (`raw`), each giving its rate (documents a second) for a round of
 // `perRound` documents; the side that starts alternates, so neither always
