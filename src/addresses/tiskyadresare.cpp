@@ -85,17 +85,22 @@ PoctyStitku NactiStitky(db::Transaction& tr, const QStringList* oznacene, bool b
                                        "  from H033\n"
                                        " order by Cislo, CKP"));
         q.ExecQuery();
+        // the columns found once, not by name for every contact
+        const auto pole = [&q](const char* n) { return q.fieldIndex(QLatin1String(n)); };
+        const int cislo = pole("CISLO"), ckp = pole("CKP"), jmeno = pole("JMENO"), nazev2 = pole("NAZEV2"),
+                  ulice = pole("ULICE"), misto = pole("MISTO"), psc = pole("PSC"), zeme = pole("ZEME"), funkce = pole("FUNKCE");
+        const auto t = [&q](int i) { return q.field(i).AsString().trimmed(); };
         while (!q.Eof()) {
             Kontakt k;
-            k.ckp = q.FieldByName(QStringLiteral("CKP")).AsInteger();
-            k.jmeno = text(q, "JMENO");
-            k.nazev2 = text(q, "NAZEV2");
-            k.ulice = text(q, "ULICE");
-            k.misto = text(q, "MISTO");
-            k.psc = text(q, "PSC");
-            k.zeme = text(q, "ZEME");
-            k.funkce = text(q, "FUNKCE").toUpper();
-            kontakty[q.FieldByName(QStringLiteral("CISLO")).AsInteger()].push_back(std::move(k));
+            k.ckp = q.field(ckp).AsInteger();
+            k.jmeno = t(jmeno);
+            k.nazev2 = t(nazev2);
+            k.ulice = t(ulice);
+            k.misto = t(misto);
+            k.psc = t(psc);
+            k.zeme = t(zeme);
+            k.funkce = t(funkce).toUpper();
+            kontakty[q.field(cislo).AsInteger()].push_back(std::move(k));
             q.Next();
         }
     }
@@ -107,15 +112,21 @@ PoctyStitku NactiStitky(db::Transaction& tr, const QStringList* oznacene, bool b
                                    "  from H031\n"
                                    " order by Nazev"));
     q.ExecQuery();
+    const auto pole = [&q](const char* n) { return q.fieldIndex(QLatin1String(n)); };
+    const auto t = [&q](int i) { return q.field(i).AsString().trimmed(); };
+    const int fCislo = pole("CISLO"), fNazev = pole("NAZEV"), fZeme = pole("ZEME"), fAdrNazev1 = pole("ADRNAZEV1");
+    const std::vector<Kontakt> bezKontaktu;
     while (!q.Eof()) {
-        const QString nazev = text(q, "NAZEV");
+        const QString nazev = t(fNazev);
         if (oznacene && !vybrane.contains(nazev.toUpper())) {
             q.Next();
             continue;
         }
-        const QString zemeFirmy = text(q, "ZEME");
+        const QString zemeFirmy = t(fZeme);
         bool maKontakt = false;
-        for (const Kontakt& k : kontakty.value(q.FieldByName(QStringLiteral("CISLO")).AsInteger())) {
+        const auto kf = kontakty.constFind(q.field(fCislo).AsInteger());
+        const std::vector<Kontakt>& kontaktyFirmy = kf == kontakty.cend() ? bezKontaktu : *kf;
+        for (const Kontakt& k : kontaktyFirmy) {
             const bool osoba = k.funkce == QLatin1String("VOD") || k.funkce == QLatin1String("VSK")
                                || k.funkce == QLatin1String("VPL");
             if (!osoba && (bezPobocek || k.ckp < 100)) continue;
@@ -124,7 +135,7 @@ PoctyStitku NactiStitky(db::Transaction& tr, const QStringList* oznacene, bool b
             maKontakt = true;
         }
         if (!maKontakt) {
-            if (!text(q, "ADRNAZEV1").isEmpty()) {
+            if (!t(fAdrNazev1).isEmpty()) {
                 const QString zeme = text(q, "ADRZEME");
                 stitky.push_back({{nazev, text(q, "ADRNAZEV1"), text(q, "ADRNAZEV2"), text(q, "ADRULICE"),
                                    text(q, "ADRMISTO"), text(q, "ADRPSC"), zeme.isEmpty() ? zemeFirmy : zeme}});
@@ -138,20 +149,26 @@ PoctyStitku NactiStitky(db::Transaction& tr, const QStringList* oznacene, bool b
         q.Next();
     }
 
+    // The work tables' fields found once, not by name for every cell.
+    static const char* const predpony[] = {"A", "B", "C"};
+    int p091[7], p093[3][7];
+    for (int j = 0; j < 7; ++j) {
+        p091[j] = h091.FieldByName(QLatin1String(poleStitku[j].nazev)).index();
+        for (int r = 0; r < 3; ++r)
+            p093[r][j] = h093.FieldByName(QLatin1String(predpony[r]) + QLatin1String(poleStitku[j].nazev)).index();
+    }
     VyprazdniTabulku(h091);
     for (const Stitek& s : stitky) {
         h091.Append();
-        for (int i = 0; i < 7; ++i) h091.FieldByName(QLatin1String(poleStitku[i].nazev)).setAsString(s.hodnoty[i]);
+        for (int i = 0; i < 7; ++i) h091.field(p091[i]).setAsString(s.hodnoty[i]);
         h091.Post();
     }
     // Three labels a row: label i into row i div 3, prefix A, B or C by i mod 3.
     VyprazdniTabulku(h093);
-    static const char* const predpony[] = {"A", "B", "C"};
     for (size_t i = 0; i < stitky.size(); ++i) {
         if (i % 3 == 0) h093.Append();
         else h093.Edit();
-        for (int j = 0; j < 7; ++j)
-            h093.FieldByName(QLatin1String(predpony[i % 3]) + QLatin1String(poleStitku[j].nazev)).setAsString(stitky[i].hodnoty[j]);
+        for (int j = 0; j < 7; ++j) h093.field(p093[i % 3][j]).setAsString(stitky[i].hodnoty[j]);
         h093.Post();
     }
     h091.First();
