@@ -116,7 +116,11 @@ int64_t PouziteDalsiCislo(db::Database& d, int kniha)
     p.ExecQuery();
     const bool pouzito = cislo > 0 && p.FieldByName(QStringLiteral("Pocet")).AsInteger() > 0;
     p.Close();
-    return pouzito ? cislo : 0;
+    if (!pouzito) return 0;
+    // Another workstation may have written that very number between the two
+    // reads: the series has moved on then, and nothing is wrong with it.
+    db::Query znovu(t);
+    return DalsiCislo(QStringLiteral("FV"), kniha, false, znovu) == cislo ? cislo : 0;
 }
 
 const char* const kPostovniAdresa[6] = {"ADRNAZEV1", "ADRNAZEV2", "ADRULICE", "ADRMISTO", "ADRPSC", "ADRZEME"};
