@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include "accounting/formu01.h"
+#include "accounting/hlavnikniha.h"
 #include "accounting/sluzbadeniku.h"
 #include "books/vyber.h"
 #include "platform/db/database.h"
@@ -215,18 +216,8 @@ TFormUD2::TFormUD2(QWidget* parent) : QDialog(parent)
     CheckBoxOznacene->setVisible(false);
     CheckBoxKomplex->setVisible(false);
     ukazRadek(QStringLiteral("JAZYK"), false);
-    // The analytic keys take part in the Tab order only when their code lists have rows.
-    const std::pair<const char*, std::pair<QLineEdit*, QLineEdit*>> klice[] = {
-        {"HC51", {DBEditStred1, DBEditStred2}},
-        {"HC52", {DBEditAnal1, DBEditAnal2}},
-        {"HC53", {DBEditVykon1, DBEditVykon2}},
-        {"V021", {DBEditZakazka1, DBEditZakazka2}},
-    };
-    for (const auto& [cis, edity] : klice) {
-        const Qt::FocusPolicy f = maRadky(cis) ? Qt::StrongFocus : Qt::ClickFocus;
-        edity.first->setFocusPolicy(f);
-        edity.second->setFocusPolicy(f);
-    }
+    ZaradKliceDoPoradi(DBEditStred1, DBEditStred2, DBEditAnal1, DBEditAnal2, DBEditVykon1, DBEditVykon2, DBEditZakazka1,
+                       DBEditZakazka2);
     nastavZdroje({QString(), QStringLiteral("BV"), QStringLiteral("FP"), QStringLiteral("FV"), QStringLiteral("PP"),
                   QStringLiteral("PV"), QStringLiteral("U1"), QStringLiteral("U2"), QStringLiteral("U3"),
                   QStringLiteral("SK"), QStringLiteral("MZ"), QStringLiteral("IM"), QStringLiteral("DM")});

@@ -173,19 +173,8 @@ void TFormUDU::showEvent(QShowEvent* e)
         CheckBox4->setChecked(false);
         CheckBox7->setChecked(false);
     }
-    // The keys of the analytic ledgers take part in the Tab order only when
-    // their code lists have rows: an unused one is not walked through.
-    const std::pair<const char*, std::pair<QLineEdit*, QLineEdit*>> klice[] = {
-        {"HC51", {DBEditStred1, DBEditStred2}},
-        {"HC52", {DBEditAnal1, DBEditAnal2}},
-        {"HC53", {DBEditVykon1, DBEditVykon2}},
-        {"V021", {DBEditZakazka1, DBEditZakazka2}},
-    };
-    for (const auto& [cis, edity] : klice) {
-        const Qt::FocusPolicy f = MaKlicoveRadky(QLatin1String(cis)) ? Qt::StrongFocus : Qt::ClickFocus;
-        edity.first->setFocusPolicy(f);
-        edity.second->setFocusPolicy(f);
-    }
+    ZaradKliceDoPoradi(DBEditStred1, DBEditStred2, DBEditAnal1, DBEditAnal2, DBEditVykon1, DBEditVykon2, DBEditZakazka1,
+                       DBEditZakazka2);
     DBEditObdobi1->setFocus();
 }
 

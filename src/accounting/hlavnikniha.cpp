@@ -255,6 +255,22 @@ bool MaKlicoveRadky(const QString& tabulka)
     }
 }
 
+void ZaradKliceDoPoradi(QLineEdit* stred1, QLineEdit* stred2, QLineEdit* anal1, QLineEdit* anal2,
+                        QLineEdit* vykon1, QLineEdit* vykon2, QLineEdit* zakazka1, QLineEdit* zakazka2)
+{
+    const std::pair<const char*, std::pair<QLineEdit*, QLineEdit*>> klice[] = {
+        {"HC51", {stred1, stred2}},
+        {"HC52", {anal1, anal2}},
+        {"HC53", {vykon1, vykon2}},
+        {"V021", {zakazka1, zakazka2}},
+    };
+    for (const auto& [cis, edity] : klice) {
+        const Qt::FocusPolicy f = MaKlicoveRadky(QLatin1String(cis)) ? Qt::StrongFocus : Qt::ClickFocus;
+        edity.first->setFocusPolicy(f);
+        edity.second->setFocusPolicy(f);
+    }
+}
+
 void TiskniHK(TFormU01& f, MemTable& data, const QStringList& parametry, int zpus)
 {
     f.Sestava.nazev = parametry.value(0);

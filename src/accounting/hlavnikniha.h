@@ -10,6 +10,7 @@
 #include "accounting/zustatky.h"
 
 class MemTable;
+class QLineEdit;
 class TFormU01;
 struct lxw_workbook;
 struct lxw_worksheet;
@@ -82,6 +83,12 @@ QString SouborXLS_HK(const QString& klic, const QString& vychozi);
 // ledger: "HC51" centres, "HC52" their analytics, "HC53" outputs, "V021"
 // orders (any other name: none). A database error counts as none.
 bool MaKlicoveRadky(const QString& tabulka);
+
+// The range edits (from, to) of the analytic keys — centre, analytic, output,
+// order — take part in the Tab order only when their code lists have rows:
+// an unused key is not walked through.
+void ZaradKliceDoPoradi(QLineEdit* stred1, QLineEdit* stred2, QLineEdit* anal1, QLineEdit* anal2,
+                        QLineEdit* vykon1, QLineEdit* vykon2, QLineEdit* zakazka1, QLineEdit* zakazka2);
 
 // Hands `data` with the template and parameter lines to the print hub.
 void TiskniHK(TFormU01& f, MemTable& data, const QStringList& parametry, int zpus);
