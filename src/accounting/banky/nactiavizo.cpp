@@ -366,7 +366,8 @@ private:
             kontrolaSouctu(celk - poplatky, r_.obrat);
             return;
         }
-        kontrolaSouctu(celk, ro->sMenou ? r_.obratCM : r_.obrat);
+        // A line in the home currency has no currency amount: its crowns are the amount.
+        kontrolaSouctu(celk, ro->sMenou && !r_.obratCM.isZero() ? r_.obratCM : r_.obrat);
     }
 
     // The postal service's fixed-width file: "2" records are the paid parcels.

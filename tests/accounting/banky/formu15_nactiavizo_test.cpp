@@ -45,7 +45,7 @@ protected:
     }
 
     // "Načíst avízo", the source `zdroj` taken from the list by the arrow keys, file `cesta`.
-    void nactiAvizo(const QString& zdroj, const QString& cesta)
+    void nactiAvizo(const QString& zdroj, const QString& cesta, testsupport::ModalniSkript::Krok dalsi = {})
     {
         ASSERT_TRUE(k->btnNactiAvizo->isEnabled());
         if (!cesta.isEmpty()) p.odpovedi().answerFile(cesta);
@@ -62,6 +62,7 @@ protected:
             ASSERT_EQ(l->currentItem()->text(), zdroj);
             QTest::mouseClick(d->btnPoslat, Qt::LeftButton);
         });
+        if (dalsi) s.pak(dalsi);
         QTest::mouseClick(k->btnNactiAvizo, Qt::LeftButton);
         zpracuj();
     }
@@ -141,6 +142,61 @@ TEST_F(NacteniAvizaOknem, AGoPayReportSplitsTheLineAndIsWrittenWithTheStatement)
     EXPECT_TRUE(t.at(2).startsWith(u("Soubor avíza není platný XML dokument"))) << t.at(2).toStdString();
     EXPECT_EQ(mrizka(sloupce), QStringList({u("5001|100,50|100,50|2,50"), u("5002|200,00|200,00|3,50")}));
     EXPECT_TRUE(QFile::exists(vadny));
+}
+
+// Polish GLS on a line without a rate: the rate asked in its input box is
+// written to the line with the currency amount at it, the carrier's
+// difference lands on its own account, and all of it is written.
+TEST_F(NacteniAvizaOknem, GlsPlWritesTheRateAskedForAndBalancesOnItsOwnAccount)
+{
+    const QString f = souborVypisu(slozka, QStringLiteral("gls.gpc"),
+                                   {zaznam074(QStringLiteral("2900145399"), 29450, -38550, 2, kDenGp.addDays(1)),
+                                    zaznam075(QStringLiteral("2900145399"), QStringLiteral("7654321"), -68000, 0,
+                                              u("GLS Poland"), kDenGp.addDays(1))});
+    const bv::VysledekImportu v = importuj(3, {f});
+    ASSERT_EQ(v.pocetVypisu, 1) << v.zpravy.join(QStringLiteral(" / ")).toStdString();
+    k->PageControl1->setCurrentWidget(k->TabList1);
+    zpracuj();
+    k->OpenDS1();
+    ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("KNIHA;VYPIS"), {QStringLiteral("3"), QStringLiteral("2")}));
+    detail();
+    ASSERT_EQ(radky(u("select OBRAT, OBRATCM, KURZ from H044 where VYPIS = 2")), QStringList{u("-680|0|0")});
+    const QString gls = slozka.filePath(QStringLiteral("gls.csv"));
+    {
+        QFile x(gls);
+        ASSERT_TRUE(x.open(QIODevice::WriteOnly));
+        x.write("hlavicka\r\nsouhrn;;;-151.11;\r\n1;a;b;100.00;c; 5001/2026\r\n2;a;b;50.00;c;5002\r\n");
+    }
+    k->CRDBGrid21->setFocus();
+    zpracuj();
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_F8);
+    zpracuj();
+    ASSERT_TRUE(k->opravaAviza);
+    p.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(nactiAvizo(QStringLiteral("GLS PL"), gls, [](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), u("Rozúčtování avíza"));
+        auto* e = w->findChild<QLineEdit*>(QStringLiteral("EditZadani"));
+        ASSERT_TRUE(e);
+        e->setText(QStringLiteral("4.5"));
+        QTest::keyClick(e, Qt::Key_Return);
+    }));
+    EXPECT_EQ(radky(u("select OBRAT, OBRATCM, KURZ from H044 where VYPIS = 2")), QStringList{u("-680|-151.11|4.5")})
+        << zpravy().toStdString();
+    const QStringList sloupce = {QStringLiteral("TYPFAKT"), QStringLiteral("FAKTURA"), QStringLiteral("OBRATCM"),
+                                 QStringLiteral("OBRAT"), QStringLiteral("UCET")};
+    EXPECT_EQ(mrizka(sloupce), QStringList({u("FV|5001|-100,00|-450,00|311000"), u("FV|5002|-50,00|-225,00|311000"),
+                                            u("AA||0,00|5,00|568005")}))
+        << zpravy().toStdString();
+    p.odpovedi().clear();
+    p.odpovedi().fallback = ui::Yes;
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    zpracuj();
+    p.odpovedi().fallback = ui::No;
+    EXPECT_FALSE(k->bF9) << zpravy().toStdString();
+    EXPECT_EQ(radky(u("select TYPFAKT, FAKTURA, OBRATCM, OBRAT, UCET from H045 where VYPIS = 2 order by POR")),
+              QStringList({u("FV|5001|-100|-450|311000"), u("FV|5002|-50|-225|311000"), u("AA||0|5|568005")}))
+        << zpravy().toStdString();
+    EXPECT_TRUE(QFile::exists(gls));
 }
 
 } // namespace formu15_test

@@ -26,9 +26,9 @@ Currency kc(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
 avizo::RadekVypisuAviza radekKc(const char* obrat, const QDate& datum = QDate(2026, 3, 16))
 {
     avizo::RadekVypisuAviza r;
+    // As the statement import leaves a home-currency line: no currency amount, no rate.
     r.obrat = kc(obrat);
-    r.obratCM = kc(obrat);
-    r.kurz = Currency::fromInt(1);
+    r.kurz = Currency();
     r.mena = QStringLiteral("CZK");
     r.datum = datum;
     return r;
@@ -73,6 +73,14 @@ protected:
                  "current_date, current_date + 14)"),
                {qlonglong(faktura), qlonglong(vs), QVariant::fromValue(kc(celkem)), QVariant::fromValue(kc(zaplaceno)),
                 objednavka.isEmpty() ? QVariant() : QVariant(objednavka)});
+    }
+    void vydanaVMene(int64_t faktura, const char* mena, const char* kurz, const char* faktCelk, const char* kcCelc)
+    {
+        proved(u("insert into H023 (FAKTURA, VARSYM, NAZEV, MENA, KURZ, FAKTCELK, KCCELC, KRCM, KCZAPL, CMZAPL, UCETUC, "
+                 "DATVYST, DATSPLAT) values (:P1, :P1, 'Kunde GmbH', :P2, :P3, :P4, :P5, 0, 0, 0, '311100', current_date, "
+                 "current_date + 14)"),
+               {qlonglong(faktura), QLatin1String(mena), QVariant::fromValue(kc(kurz)), QVariant::fromValue(kc(faktCelk)),
+                QVariant::fromValue(kc(kcCelc))});
     }
     void prijata(int64_t faktura, int64_t vs, const char* celkem)
     {
@@ -151,6 +159,27 @@ TEST_F(NacteniAviza, GoPayXmlInCrownsCarriesTheFeesAndPassesWithoutAQuestion)
                                           u("FV|5002|5002|200.00|200.00|200.00|0.00|3.50|3.50|311000")}));
     EXPECT_EQ(v.radky.at(0).datumPlatby, QDate(2026, 3, 14));
     EXPECT_EQ(v.celkem, kc("294.50"));
+    EXPECT_TRUE(dotazy.texty.isEmpty()) << dotazy.texty.join(u(" / ")).toStdString();
+}
+
+TEST_F(NacteniAviza, GoPayXmlInACurrencyCountsInItAndTakesTheExternalBatchFee)
+{
+    vydanaVMene(5101, "EUR", "25", "40", "1000");
+    avizo::RadekVypisuAviza r;
+    r.obrat = kc("975");
+    r.obratCM = kc("39");
+    r.kurz = kc("25");
+    r.mena = QStringLiteral("EUR");
+    r.datum = QDate(2026, 3, 16);
+    const QByteArray x = "<report><clearing amountFee=\"5.00\" amountFeeExternal=\"0.40\"/>"
+                         "<movement amount=\"40\" orderId=\"5101\" fee=\"0.60\"/></report>";
+    const avizo::VysledekAviza v = nacti("GOPAY XML", x, r, true);
+    ASSERT_TRUE(v.prijato) << v.chyba.toStdString();
+    EXPECT_EQ(text(v.radky), QStringList{u("FV|5101|5101|40.00|1000.00|1000.00|0.00|1.00|25.00|311100")});
+    ASSERT_EQ(v.radky.size(), 1u);
+    EXPECT_EQ(v.radky.at(0).cmPlatby, kc("40"));
+    EXPECT_EQ(v.radky.at(0).menaPlatby, QStringLiteral("EUR"));
+    EXPECT_EQ(v.celkem, kc("39"));
     EXPECT_TRUE(dotazy.texty.isEmpty()) << dotazy.texty.join(u(" / ")).toStdString();
 }
 
@@ -318,6 +347,8 @@ TEST_F(NacteniAviza, TheDelimitedCarriersReadTheirOwnFieldsAndLookUpInTheirOrder
          {u("FV|1001|1001|150.00|150.00|150.00|0.00|0.00|0.00|311000")}},
         {"PPL CZ", "1;90;x;1002\r\n", "90", {u("FV|1003|1002|90.00|90.00|90.00|0.00|0.00|0.00|311000")}},
         {"GOPAY CSV", "a;b;c;d;1001;150.00\r\n", "150", {u("FV|1001|1001|0.00|150.00|150.00|0.00|0.00|0.00|311000")}},
+        {"ZASILKOVNA 2", "1;x;14.3.2026;1001;f;g;h;i;0;j;k;150,00\r\n", "150",
+         {u("FV|1001|1001|0.00|150.00|150.00|0.00|0.00|0.00|311000")}},
     };
     for (const Pripad& p : pripady) {
         dotazy.texty.clear();
