@@ -144,6 +144,35 @@ TEST_F(NacteniAvizaOknem, AGoPayReportSplitsTheLineAndIsWrittenWithTheStatement)
     EXPECT_TRUE(QFile::exists(vadny));
 }
 
+// The tyre maker's advice is offered instead of the gateways' under the
+// workstation's setting; "Konec (Esc)" ends the command before any file.
+TEST_F(NacteniAvizaOknem, TheSettingOffersTheTyreMakerAndEscapeEndsTheCommand)
+{
+    settings::write(QStringLiteral("\\Software\\Korvantis\\Aviza"), QStringLiteral("AvizaMichelin"), true);
+    k->CRDBGrid21->setFocus();
+    zpracuj();
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_F8);
+    zpracuj();
+    ASSERT_TRUE(k->opravaAviza);
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormSE4*>(w);
+            ASSERT_TRUE(d);
+            QStringList polozky;
+            for (int i = 0; i < d->ListBox1->count(); ++i) polozky << d->ListBox1->item(i)->text();
+            EXPECT_EQ(polozky, QStringList{QStringLiteral("MICHELIN")});
+            QTest::keyClick(d->ListBox1, Qt::Key_Escape);
+        });
+        QTest::mouseClick(k->btnNactiAvizo, Qt::LeftButton);
+        zpracuj();
+    }
+    settings::remove(QStringLiteral("\\Software\\Korvantis\\Aviza"), QStringLiteral("AvizaMichelin"));
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy().toStdString();
+    EXPECT_TRUE(k->opravaAviza);
+}
+
 // Polish GLS on a line without a rate: the rate asked in its input box is
 // written to the line with the currency amount at it, the carrier's
 // difference lands on its own account, and all of it is written.
