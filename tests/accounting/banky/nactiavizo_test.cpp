@@ -183,6 +183,23 @@ TEST_F(NacteniAviza, GoPayXmlInACurrencyCountsInItAndTakesTheExternalBatchFee)
     EXPECT_TRUE(dotazy.texty.isEmpty()) << dotazy.texty.join(u(" / ")).toStdString();
 }
 
+TEST_F(NacteniAviza, GoPayXmlInACurrencySpreadsThePaymentByTheInvoicesCurrencyAmounts)
+{
+    vydanaVMene(9001, "EUR", "25", "60", "1500");
+    vydanaVMene(9002, "EUR", "25", "40", "1000");
+    proved(u("update H023 set VARSYM = 900 where FAKTURA in (9001, 9002)"));
+    avizo::RadekVypisuAviza r;
+    r.obrat = kc("2500");
+    r.obratCM = kc("100");
+    r.kurz = kc("25");
+    r.mena = QStringLiteral("EUR");
+    const avizo::VysledekAviza v = nacti("GOPAY XML", "<r><movement amount=\"100\" orderId=\"900\"/></r>", r, true);
+    ASSERT_TRUE(v.prijato) << v.chyba.toStdString();
+    EXPECT_EQ(text(v.radky), QStringList({u("FV|9001|900|60.00|1500.00|1500.00|0.00|0.00|0.00|311100"),
+                                          u("FV|9002|900|40.00|1000.00|1000.00|0.00|0.00|0.00|311100")}));
+    EXPECT_TRUE(dotazy.texty.isEmpty()) << dotazy.texty.join(u(" / ")).toStdString();
+}
+
 TEST_F(NacteniAviza, GoPayXmlSpreadsAPaymentOverTheInvoicesOfItsSymbol)
 {
     struct Pripad {
