@@ -1,4 +1,6 @@
-// Advice files of gateways, carriers and the tyre maker (see nactiavizo.h).
+// Advice files of gateways, carriers and the tyre maker read into advice
+// lines (see nactiavizo.h); the sources and the field readers are in
+// nactiavizo_pole.cpp.
 #include "accounting/banky/nactiavizo.h"
 #include <QFileInfo>
 #include <QFile>
@@ -9,7 +11,6 @@
 #include "platform/codepage.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "platform/format.h"
 #include "platform/xml.h"
 #include "shared/text/dates.h"
 #include "shared/text/rounding.h"
@@ -25,18 +26,9 @@ const Currency kJedna = Currency::fromInt(1);
 bool ciziKurz(Currency k) { return !k.isZero() && k != kJedna; }
 Currency naHalere(Currency c) { return Zaokrouhli(-2, c); }
 
-QString castkaTextem(Currency c)
-{
-    QString t = format::formatCurrency(QStringLiteral("#,##0.00"), c);
-    t.replace(QChar(0xA0), QLatin1Char(' '));
-    return t;
-}
-
 // ---- the sources and their layouts
 
 // The carriers in the order the dispatch module offers them for all countries.
-const char* const kDopravci[] = {"GLS PL", "GLS SK", "DPD CZ", "WE|DO", "POST CZ", "PPL CZ", "GLS CZ", "123 KURYR", "GOPAY"};
-const char* const kBrany[] = {"GOPAY CSV", "GOPAY XML", "ZASILKOVNA", "ZASILKOVNA 2", "COMGATE CSV", "GLS PL"};
 
 enum class Hledej { Cislo, VarSym, Objednavka };
 
@@ -87,11 +79,6 @@ const Rozvrh* rozvrhZdroje(const QString& zdroj)
     return nullptr;
 }
 
-bool ctenyZdroj(const QString& z)
-{
-    return rozvrhZdroje(z) || z == QLatin1String("GLS PL") || z == QLatin1String("POST CZ") || z == QLatin1String("GOPAY")
-           || z == QLatin1String("GOPAY XML") || z == QLatin1String("MICHELIN");
-}
 
 // ---- the invoices
 
@@ -254,7 +241,7 @@ private:
         const Currency a = c < Currency() ? -c : c;
         if (a > MaxCastkaAviza())
             throw Odmitnuti{txt("Částka %1 na řádku %2 avíza je mimo rozsah, avízo nebylo načteno !")
-                                .arg(castkaTextem(c)).arg(radek)};
+                                .arg(CastkaAvizaTextem(c)).arg(radek)};
         return c;
     }
     Currency pole(const QString& radek, int n, int cislo, bool bezMezer = true)
@@ -269,7 +256,7 @@ private:
     void zapis(RadekAviza l, int radek, bool bezFaktury = false)
     {
         if (!bezFaktury && (!l.faktura || *l.faktura == 0)) {
-            v_.upozorneni << txt("Řádek %1 avíza (%2) nenese číslo faktury a nebyl převzat.").arg(radek).arg(castkaTextem(
+            v_.upozorneni << txt("Řádek %1 avíza (%2) nenese číslo faktury a nebyl převzat.").arg(radek).arg(CastkaAvizaTextem(
                                  l.obratCM.isZero() ? l.obrat : l.obratCM));
             return;
         }
@@ -420,7 +407,7 @@ private:
             } else {
                 // No invoice of that symbol and amount: the user pairs the line by hand.
                 nenalezena(l);
-                v_.upozorneni << txt("Platbě %1 se symbolem %2 neodpovídá žádná přijatá faktura.").arg(castkaTextem(c)).arg(vs);
+                v_.upozorneni << txt("Platbě %1 se symbolem %2 neodpovídá žádná přijatá faktura.").arg(CastkaAvizaTextem(c)).arg(vs);
             }
             zapis(std::move(l), i + 1, true);
             celk += c;
@@ -505,7 +492,7 @@ private:
             otevreny_->poplatekCM += mena_ ? extPopl_ : celkPopl_;
             dopln();
         } else if (!(mena_ ? extPopl_ : celkPopl_).isZero()) {
-            v_.upozorneni << txt("Poplatek dávky %1 nenese žádný řádek avíza.").arg(castkaTextem(mena_ ? extPopl_ : celkPopl_));
+            v_.upozorneni << txt("Poplatek dávky %1 nenese žádný řádek avíza.").arg(CastkaAvizaTextem(mena_ ? extPopl_ : celkPopl_));
         }
         kontrolaSouctu(celk_ - celk3_, mena_ ? r_.obratCM : r_.obrat);
     }
@@ -624,7 +611,7 @@ private:
             z.ucet.clear();
             z.menaPlatby.clear();
             v_.upozorneni << txt("Z platby objednávky %1 zbývá %2, které nepřipadá žádné faktuře.")
-                                 .arg(vzor.varsym.value_or(0)).arg(castkaTextem(zbytek));
+                                 .arg(vzor.varsym.value_or(0)).arg(CastkaAvizaTextem(zbytek));
             uzavri(std::move(z), true);
         }
     }
@@ -668,105 +655,10 @@ bool textovy(const QByteArray& b)
 
 } // namespace nacteni
 
-// ---- the sources
-
-QStringList ZdrojeAviza(db::Transaction& tr, bool michelin)
+bool ZdrojCteny(const QString& z)
 {
-    QStringList firmy;
-    db::Query q(tr, QStringLiteral("select ZpusDopr from HC12 where coalesce(CisDavky,0) >= 0"));
-    for (q.ExecQuery(); !q.Eof(); q.Next()) firmy << q.FieldByName(QStringLiteral("ZPUSDOPR")).AsString().trimmed().toUpper();
-    QStringList z;
-    for (const char* d : nacteni::kDopravci) {
-        const QString s = QLatin1String(d);
-        if (firmy.contains(s) && nacteni::ctenyZdroj(s) && !z.contains(s)) z << s;
-    }
-    if (michelin) {
-        z << QStringLiteral("MICHELIN");
-    } else {
-        for (const char* b : nacteni::kBrany)
-            if (!z.contains(QLatin1String(b))) z << QLatin1String(b);
-    }
-    return z;
-}
-
-DruhSouboru DruhSouboruZdroje(const QString& zdroj)
-{
-    if (zdroj == QLatin1String("POST CZ")) return DruhSouboru::Sbd;
-    if (zdroj == QLatin1String("GOPAY")) return DruhSouboru::Xml;
-    return DruhSouboru::Csv;
-}
-
-QString FiltrSouboruAviza(const QString& zdroj)
-{
-    switch (DruhSouboruZdroje(zdroj)) {
-    case DruhSouboru::Sbd: return nacteni::txt("SBD textové soubory (SBDT*);;Všechny soubory (*)");
-    case DruhSouboru::Xml: return nacteni::txt("XML soubory (*.xml);;Všechny soubory (*)");
-    case DruhSouboru::Csv: break;
-    }
-    return nacteni::txt("CSV soubory (*.csv);;XML soubory (*.xml);;Všechny soubory (*)");
-}
-
-QString TitulekSouboruAviza(const QString& zdroj) { return nacteni::txt("Import avíza ") + zdroj; }
-
-QString KlicSlozkyAviza(const QString& zdroj)
-{
-    QString k;
-    for (const QChar c : zdroj)
-        if (c.isLetterOrNumber()) k += c;
-    return k.isEmpty() ? QStringLiteral("Avizo") : k;
-}
-
-// ---- the fields
-
-QString VratPoleAviza(const QString& radek, int n)
-{
-    if (n < 1) return {};
-    int od = 0;
-    for (int i = 1; i < n; ++i) {
-        const int st = radek.indexOf(QLatin1Char(';'), od);
-        if (st < 0) {
-            // Fewer fields: the last one stands for every further field.
-            const int posledni = radek.lastIndexOf(QLatin1Char(';'));
-            od = posledni < 0 ? 0 : posledni + 1;
-            break;
-        }
-        od = st + 1;
-    }
-    const int konec = radek.indexOf(QLatin1Char(';'), od);
-    QString p = konec < 0 ? radek.mid(od) : radek.mid(od, konec - od);
-    if (p.endsWith(QLatin1Char('\r'))) p.chop(1);
-    if (p.startsWith(QLatin1Char('"'))) p.remove(QLatin1Char('"'));
-    return p;
-}
-
-int64_t CisloAviza(const QString& text)
-{
-    bool ok = false;
-    const int64_t c = text.trimmed().toLongLong(&ok);
-    return ok ? c : 0;
-}
-
-Currency CastkaAviza(const QString& text, bool bezMezer)
-{
-    QString t = text;
-    if (bezMezer) {
-        t.remove(QLatin1Char(' '));
-        t.remove(QChar(0xA0));
-    }
-    t = t.trimmed();
-    // A decimal point is taken as the decimal comma it stands for.
-    if (!t.contains(QLatin1Char(','))) t.replace(QLatin1Char('.'), QLatin1Char(','));
-    if (t.isEmpty() || t.contains(QLatin1Char('.'))) return {};
-    return Currency::parse(t).value_or(Currency());
-}
-
-Currency MaxCastkaAviza() { return Currency::fromInt(int64_t(10000000000)); }
-
-QString TextNesouhlasuAviza(Currency celkem, Currency castkaRadku)
-{
-    return nacteni::txt("Nesouhlasí celková částka avíza ") + nacteni::castkaTextem(celkem) + QLatin1Char('\r')
-           + nacteni::txt("s částkou na řádku bank.výpisu  ") + nacteni::castkaTextem(castkaRadku) + QLatin1Char('\r')
-           + nacteni::txt("Pokračovat ve zpracování avíza ?");
+    return nacteni::rozvrhZdroje(z) || z == QLatin1String("GLS PL") || z == QLatin1String("POST CZ") || z == QLatin1String("GOPAY")
+           || z == QLatin1String("GOPAY XML") || z == QLatin1String("MICHELIN");
 }
 
 // ---- the import

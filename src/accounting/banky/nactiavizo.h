@@ -41,6 +41,8 @@ DruhSouboru DruhSouboruZdroje(const QString& zdroj);
 // The file dialog's filter (Qt's ";;" form) and title of a source.
 QString FiltrSouboruAviza(const QString& zdroj);
 QString TitulekSouboruAviza(const QString& zdroj);
+// Whether the import reads the files of a source.
+bool ZdrojCteny(const QString& zdroj);
 // The name under which the last folder of a source is remembered.
 QString KlicSlozkyAviza(const QString& zdroj);
 
@@ -97,6 +99,8 @@ VysledekAviza NactiAvizo(db::Transaction& tr, const QString& zdroj, const QStrin
 VysledekAviza NactiAvizo(db::Transaction& tr, const QString& zdroj, const QByteArray& obsah, bool xml,
                          const RadekVypisuAviza& r, bv::TDotazyImportu& dotazy);
 
+// An amount as the messages of the import show it ("1 234,50").
+QString CastkaAvizaTextem(Currency c);
 // The question of a total that differs from the statement line, as the user reads it.
 QString TextNesouhlasuAviza(Currency celkem, Currency castkaRadku);
 
