@@ -222,12 +222,13 @@ void TFormU15::postavPrikazy()
     }
     Panel2->layout()->addWidget(RadioGroupUhrady);
     btnZapisUhrad = ui::Tlacitko(Panel2, Panel2->layout(), QStringLiteral("btnZapisUhrad"), txtU15("Zápis úhrad"));
-    // The advice-file import comes with later work: shown, not offered. The
-    // payment check has no work of its own and is never shown.
+    // The advice file is read into the line being split: offered in the advice mode only.
+    // The payment check has no work of its own and is never shown.
     btnNactiAvizo->setEnabled(false);
     btnKontrolaUhrad->setVisible(false);
     btnZapisUhrad->setEnabled(TU001.BaZapisUhrad == 1);
     connect(btnImport, &QPushButton::clicked, this, [this] { btnImportClick(); });
+    connect(btnNactiAvizo, &QPushButton::clicked, this, [this] { btnNactiAvizoClick(); });
     connect(btnZapisUhrad, &QPushButton::clicked, this, [this] { btnZapisUhradClick(); });
 }
 

@@ -102,6 +102,9 @@ public:
 
     // ---- the commands (formu15_prikazy.cpp)
     void btnImportClick();
+    // "Načíst avízo": the advice file of a gateway, carrier or the tyre maker
+    // read into the advice lines of the line being split.
+    void btnNactiAvizoClick();
     void btnZapisUhradClick();
     void ZapisUhradyZVypisu(int kniha, int64_t vypis);
 

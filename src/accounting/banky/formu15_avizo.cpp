@@ -154,6 +154,7 @@ void TFormU15::btnAvizoClick()
     if (!H044.Locate(QStringLiteral("RADEK"), radek)) return;
     opravaAviza = true;
     radekH044 = radek;
+    btnNactiAvizo->setEnabled(true);
     nastavMrizkuFaktur();
     const Currency cm = H044.CastkaPole(QStringLiteral("OBRATCM"));
     const Currency castka = cm.isZero() ? H044.CastkaPole(QStringLiteral("OBRAT")) : cm;

@@ -2,6 +2,8 @@
 // chosen here, the import service does the rest) and "Zápis úhrad" (the
 // payment writer run as one piece of work).
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -9,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include "accounting/banky/formu15.h"
+#include "accounting/banky/formse4.h"
+#include "accounting/banky/nactiavizo.h"
 #include "accounting/banky/hlavavypisu.h"
 #include "accounting/banky/importvypisu.h"
 #include "accounting/banky/sluzbavypisu.h"
@@ -19,10 +23,12 @@
 #include "books/sluzbaknihy.h"
 #include "books/vyber.h"
 #include "platform/db/database.h"
+#include "platform/settings.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
+#include "shared/records/fields.h"
 #include "shared/records/tu001.h"
 
 namespace {
@@ -148,6 +154,117 @@ void TFormU15::btnImportClick()
     OpenDS1();
     if (vypis > 0) pFIBDataSet1->Locate(QStringLiteral("KNIHA;VYPIS"), {QString::number(kniha), QString::number(vypis)});
     SetFocus1();
+}
+
+// ============================================================================ "Načíst avízo"
+
+void TFormU15::btnNactiAvizoClick()
+{
+    if ((!bF2 && !bF9) || !opravaAviza || !H044.isActive() || H044.IsEmpty() || H044.RecNo() <= 0) return;
+    // The source: the firm's carriers and the gateways (or the tyre maker).
+    // The tyre maker's advice instead of the gateways' is a setting of the workstation.
+    const QString klic = QStringLiteral("\\Software\\Korvantis\\Aviza");
+    const bool michelin = settings::read(klic, QStringLiteral("AvizaMichelin"), false).toBool();
+    QStringList zdroje;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        zdroje = avizo::ZdrojeAviza(tr, michelin);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    TFormSE4 volba(this);
+    volba.btnPoslat->setText(txtPr("Načíst avízo"));
+    volba.btnKonec->setText(txtPr("Konec (Esc)"));
+    volba.NastavListBox1(zdroje);
+    if (SpustDialog(volba) != QDialog::Accepted) return;
+    const QString zdroj = volba.vybrano();
+    if (zdroj.isEmpty()) return;
+    // Lines already split are replaced only when the user says so.
+    if (H045.state() == MemTable::State::Edit || H045.state() == MemTable::State::Insert) H045.Cancel();
+    bool maRadky = false;
+    for (int r = 0; r < H045.RecordCount() && !maRadky; ++r)
+        maRadky = !H045.valueAt(r, H045.fieldIndex(QStringLiteral("FAKTURA"))).isNull()
+                  || !H045.valueAt(r, H045.fieldIndex(QStringLiteral("OBRAT"))).value<Currency>().isZero();
+    if (maRadky && !ui::QuestionDefaultNo(txtPr("Avízo je již naplněno !\rChcete avízo přepsat ?"))) return;
+    // The file, from the folder last used for this source.
+    const QString slozka = settings::read(klic, avizo::KlicSlozkyAviza(zdroj), QDir::homePath()).toString();
+    const QString soubor = ui::ChooseFile(avizo::TitulekSouboruAviza(zdroj), slozka, avizo::FiltrSouboruAviza(zdroj));
+    if (soubor.isEmpty()) return;
+    settings::write(klic, avizo::KlicSlozkyAviza(zdroj), QFileInfo(soubor).absolutePath());
+    avizo::RadekVypisuAviza r;
+    r.obrat = H044.CastkaPole(QStringLiteral("OBRAT"));
+    r.obratCM = H044.CastkaPole(QStringLiteral("OBRATCM"));
+    r.kurz = H044.CastkaPole(QStringLiteral("KURZ"));
+    r.mena = H044.TextPole(QStringLiteral("MENA"));
+    r.datum = H044.FieldByName(QStringLiteral("DATUM")).AsDate();
+    avizo::VysledekAviza v;
+    TDotazyImportuOknem dotazy;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        v = avizo::NactiAvizo(tr, zdroj, soubor, r, dotazy);
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ErrorBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    // The rate and currency amount the advice needed are the line's from now on.
+    if (v.novyKurz || v.noveObratCM) {
+        const int kn = kniha;
+        const int64_t vy = vypis;
+        const int64_t id = H044.FieldByName(QStringLiteral("ID")).AsInt64();
+        const int radek = H044.FieldByName(QStringLiteral("RADEK")).AsInteger();
+        TUkonKnihy u;
+        u.zmena = txtPr("Oprava kurzu řádku");
+        u.klice = QString::number(kn) + QLatin1Char(',') + QString::number(vy) + QLatin1Char(',') + QString::number(radek);
+        u.rutina = QStringLiteral("TFormU15.ZapisH044");
+        u.zprava = txtPr("Nelze zapsat změnu H044 !");
+        u.tabulkaChyby = QStringLiteral("H043");
+        u.kliceChyby = [k = u.klice] { return k; };
+        const std::optional<Currency> kurz = v.novyKurz, obratCM = v.noveObratCM;
+        u.prace = [kn, vy, id, kurz, obratCM](TTransakceKnihy& t) {
+            if (kurz) banky::ZapisKurzRadku(t, kn, vy, id, *kurz);
+            if (obratCM) banky::ZapisObratCMRadku(t, kn, vy, id, *obratCM);
+        };
+        if (ProvedUkon(u)) {
+            const bool byl = nacitam_;
+            nacitam_ = true;
+            H044.Edit();
+            if (kurz) H044.FieldByName(QStringLiteral("KURZ")).setAsCurrency(*kurz);
+            if (obratCM) H044.FieldByName(QStringLiteral("OBRATCM")).setAsCurrency(*obratCM);
+            H044.Post();
+            nacitam_ = byl;
+            ZobrazRozuctovani();
+        }
+    }
+    if (!v.chyba.isEmpty()) {
+        // A refused file builds nothing; the lines stay as they were.
+        ui::ShowMessage(v.chyba);
+        CRDBGrid22->setFocus();
+        return;
+    }
+    if (!v.prijato) {
+        CRDBGrid22->setFocus();
+        return;
+    }
+    const bool byl = nacitam_;
+    nacitam_ = true;
+    avizo::DoMemTable(v.radky, H045);
+    nacitam_ = byl;
+    NastavFormatyPoli(H045);
+    spoctiSumCM();
+    if (!H045.IsEmpty()) {
+        H045.First();
+        CRDBGrid22->setCurrentIndex(ModelH045->index(0, 0));
+    }
+    if (!v.upozorneni.isEmpty()) ui::ShowMessage(v.upozorneni.join(QLatin1Char('\r')));
+    CRDBGrid22->setFocus();
 }
 
 // ============================================================================ the line's rate

@@ -188,6 +188,18 @@ void ZapisKurzRadku(TTransakceKnihy& t, int kniha, int64_t vypis, int64_t id, Cu
     t.Proved(q);
 }
 
+void ZapisObratCMRadku(TTransakceKnihy& t, int kniha, int64_t vypis, int64_t id, Currency obratCM)
+{
+    const StavVypisu s = ZjistiStav(t.rok, kniha, vypis);
+    if (s.existuje && !s.lzeSmazat())
+        throw TChybaKnihy(QStringLiteral("Výpis %1-%2 je zaúčtován nebo má zapsané úhrady, řádek nelze změnit !").arg(kniha).arg(vypis),
+                          QStringLiteral("statement posted or paid"));
+    db::Query q(t.rok, QStringLiteral("update H044 set  ObratCM = :OBRATCM where ID = :ID"));
+    q.ParamByName(QStringLiteral("OBRATCM")).setCurrency(obratCM);
+    q.ParamByName(QStringLiteral("ID")).setInt64(id);
+    t.Proved(q);
+}
+
 QString DotazUctu() { return QStringLiteral("select Kod, NazevUctu, CisloUctu, Smer, MENA, IBAN from HC03"); }
 
 void FakturyDoTabulky(const std::vector<avizo::FakturaAviza>& faktury, MemTable& datF)

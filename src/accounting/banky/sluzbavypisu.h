@@ -78,5 +78,7 @@ QString SqlZauctovani();
 // Writes the rate of one line (by its ID); a posted statement, or one whose
 // payments were written, is refused.
 void ZapisKurzRadku(TTransakceKnihy& t, int kniha, int64_t vypis, int64_t id, Currency kurz);
+// Writes the currency amount of one line (by its ID), refused as the rate is.
+void ZapisObratCMRadku(TTransakceKnihy& t, int kniha, int64_t vypis, int64_t id, Currency obratCM);
 
 } // namespace banky
