@@ -127,7 +127,7 @@ HlavaDokladu hlavaZ(const MemTable& t)
     return h;
 }
 
-RadekDokladu radekZ(const MemTable& t, int radek, const QString& sloupecCeny)
+RadekDokladu radekZ(const MemTable& t, int radek, const QString& sloupecCeny, bool sOstatnimi = true)
 {
     const Cteni c = radek < 0 ? aktualni(t) : radkem(t, radek);
     RadekDokladu r;
@@ -145,7 +145,7 @@ RadekDokladu radekZ(const MemTable& t, int radek, const QString& sloupecCeny)
     r.kcdph = castka(c(QStringLiteral("KCDPH")));
     r.sazbaDPH = castka(c(QStringLiteral("SAZBADPH")));
     r.vypKoef = c(QStringLiteral("VYPKOEF")).toInt();
-    r.ostatni = vsechnaPole(t, radek);
+    if (sOstatnimi) r.ostatni = vsechnaPole(t, radek);
     return r;
 }
 
@@ -196,7 +196,10 @@ void HlavaDoBufferu(const HlavaDokladu& h, MemTable& tHlavy)
 
 RadekDokladu RadekZBufferu(const MemTable& tRadku) { return radekZ(tRadku, -1, SloupecCenyRadku(tRadku)); }
 
-RadekDokladu RadekZBufferu(const MemTable& tRadku, int r) { return radekZ(tRadku, r, SloupecCenyRadku(tRadku)); }
+RadekDokladu RadekZBufferu(const MemTable& tRadku, int r, bool sOstatnimi)
+{
+    return radekZ(tRadku, r, SloupecCenyRadku(tRadku), sOstatnimi);
+}
 
 std::vector<RadekDokladu> RadkyZBufferu(const MemTable& tRadku)
 {

@@ -28,9 +28,11 @@ void HlavaDoBufferu(const HlavaDokladu& h, MemTable& tHlavy);
 // invoice's recapitulation, else PCENA).
 QString SloupecCenyRadku(const MemTable& tRadku);
 
-// The line buffer's current row, or row `r` (0-based) without moving its cursor.
+// The line buffer's current row, or row `r` (0-based) without moving its cursor;
+// without `sOstatnimi` the columns the model does not type are left out (a
+// comparison of the typed values only need not read them).
 RadekDokladu RadekZBufferu(const MemTable& tRadku);
-RadekDokladu RadekZBufferu(const MemTable& tRadku, int r);
+RadekDokladu RadekZBufferu(const MemTable& tRadku, int r, bool sOstatnimi = true);
 std::vector<RadekDokladu> RadkyZBufferu(const MemTable& tRadku);
 // A typed line into the line buffer's current row (in Edit or Insert).
 void RadekDoBufferu(const RadekDokladu& r, MemTable& tRadku);

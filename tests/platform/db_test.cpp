@@ -721,6 +721,54 @@ TEST_F(DbTest, SharedReadsShareOneTransactionUntilOneWrites)
     EXPECT_NO_THROW(exec("drop table T"));
 }
 
+// Within a shared-reads scope reads of both modes in turn (the start-up's mix)
+// keep one engine transaction of each mode, and savepoints set and released
+// around reads (the parameter loads') do not count as writes: the reads that
+// follow go on in the transaction of their mode.
+TEST_F(DbTest, SharedReadsKeepOneTransactionOfEachModeAndSavepointsDoNotWrite)
+{
+    const auto cislo = [](Transaction& t) {
+        Query q(t, "select CURRENT_TRANSACTION from RDB$DATABASE");
+        q.ExecQuery();
+        return q.field(0).AsInt64();
+    };
+    SharedReads sdilene(*d);
+    const uint64_t zahajeno = Database::startedTransactionCount();
+    int64_t rw = 0, ro = 0;
+    for (int i = 0; i < 3; ++i) {
+        {
+            Transaction a(*d);
+            a.start();
+            Query(a, "SAVEPOINT CTENI").ExecQuery();
+            const int64_t c = cislo(a);
+            Query(a, "RELEASE SAVEPOINT CTENI ONLY").ExecQuery();
+            if (i == 0) rw = c;
+            EXPECT_EQ(c, rw) << "read-write round " << i;
+            a.commit();
+        }
+        {
+            Transaction b(*d, Transaction::ReadOnly);
+            b.start();
+            const int64_t c = cislo(b);
+            if (i == 0) ro = c;
+            EXPECT_EQ(c, ro) << "read-only round " << i;
+            b.rollback();
+        }
+    }
+    EXPECT_NE(rw, ro);
+    EXPECT_EQ(Database::startedTransactionCount() - zahajeno, 2u);
+    // A write still ends its transaction as asked.
+    {
+        Transaction a(*d);
+        a.start();
+        Query(a, "insert into T (ID) values (7)").ExecQuery();
+        a.rollback();
+        a.start();
+        EXPECT_NE(cislo(a), rw);
+        a.rollback();
+    }
+}
+
 // The read-only transaction an attachment keeps for short reads: one engine
 // transaction for every read, each read seeing what is committed when it runs;
 // it holds back neither the oldest active transaction nor a change of the

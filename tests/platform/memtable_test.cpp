@@ -362,6 +362,34 @@ TEST(MemTable, FieldsAreFoundByNameInAnyOrderAndCaseWhateverWasAskedBefore)
     }
 }
 
+// The fields by upper-case name (what a document's head travels by) follow
+// every change of the fields: a look at a definition changes nothing, a
+// rename in place, a field added and the fields made anew each show.
+TEST(MemTable, FieldsByUpperNameFollowRenamesAndNewFields)
+{
+    MemTable t;
+    for (const char* jmeno : {"ID", "Nazev", "kc"}) t.addField(QLatin1String(jmeno), MemFieldType::String, 10);
+    const auto serazene = [](const MemTable& m) {
+        std::vector<std::pair<QString, int>> v;
+        for (int i = 0; i < m.fieldCount(); ++i) v.emplace_back(m.fieldDef(i).name.toUpper(), i);
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    struct Krok { const char* co; std::function<void(MemTable&)> zmena; };
+    const std::vector<Krok> kroky{
+        {"as built", [](MemTable&) {}},
+        {"a definition looked at", [](MemTable& m) { (void)m.fieldDef(1).size; }},
+        {"renamed in place", [](MemTable& m) { m.fieldDef(1).name = QStringLiteral("ADRESA"); }},
+        {"renamed letter by letter", [](MemTable& m) { m.fieldDef(0).name[0] = QLatin1Char('Z'); }},
+        {"a field added", [](MemTable& m) { m.addField(QStringLiteral("Bod"), MemFieldType::Integer); }},
+        {"made anew", [](MemTable& m) { m.clearFields(); m.addField(QStringLiteral("x"), MemFieldType::Date); }},
+    };
+    for (const Krok& k : kroky) {
+        k.zmena(t);
+        EXPECT_EQ(t.fieldsByUpperName(), serazene(t)) << k.co;
+    }
+}
+
 TEST(MemTableModel, ShowsFormattedRowsAndPostsEdits)
 {
     Items it;

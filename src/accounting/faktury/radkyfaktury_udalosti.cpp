@@ -116,15 +116,19 @@ bool RadkyFaktury::shodne(bool uplne) const
 {
     const int n = u224_.isActive() ? u224_.RecordCount() : 0;
     if (n != model_->pocetRadku()) return false;
-    const QStringList pole = u224_.fieldNames();
     for (int r = 0; r < n; ++r) {
-        const doklad::RadekDokladu b = doklad::RadekZBufferu(u224_, r);
+        const doklad::RadekDokladu b = doklad::RadekZBufferu(u224_, r, uplne);
         if (!(uplne ? stejnyUplne(b, model_->radek(r)) : stejnyProPasma(b, model_->radek(r)))) return false;
     }
-    const doklad::HlavaDokladu h = doklad::HlavaZBufferu(u223_);
+    // Of the head only the rate and the VAT rates count here: the other
+    // columns are not read for it (this runs at every line's post).
+    const auto castka = [this](const QString& j) {
+        return u223_.hasField(j) ? doklad::CastkaZBufferu(u223_.FieldByName(j).AsVariant()) : Currency();
+    };
     const doklad::HlavaDokladu& m = model_->hlava();
-    return h.kurz == m.kurz && h.koefKurzu == m.koefKurzu && h.sazby.dph1 == m.sazby.dph1 &&
-           h.sazby.dph2 == m.sazby.dph2 && h.sazby.dph3 == m.sazby.dph3;
+    return castka(QStringLiteral("KURZ")) == m.kurz && castka(QStringLiteral("KOEFKURZU")) == m.koefKurzu &&
+           castka(QStringLiteral("DPH1")) == m.sazby.dph1 && castka(QStringLiteral("DPH2")) == m.sazby.dph2 &&
+           castka(QStringLiteral("DPH3")) == m.sazby.dph3;
 }
 
 void RadkyFaktury::radekZModelu(int i)
@@ -255,9 +259,9 @@ void RadkyFaktury::PoSmazani()
     const int n = u224_.RecordCount();
     if (!mimoModel_ && n + 1 == model_->pocetRadku()) {
         int i = 0;
-        while (i < n && stejnyProPasma(doklad::RadekZBufferu(u224_, i), model_->radek(i))) ++i;
+        while (i < n && stejnyProPasma(doklad::RadekZBufferu(u224_, i, false), model_->radek(i))) ++i;
         bool zbytek = true;
-        for (int j = i; j < n && zbytek; ++j) zbytek = stejnyProPasma(doklad::RadekZBufferu(u224_, j), model_->radek(j + 1));
+        for (int j = i; j < n && zbytek; ++j) zbytek = stejnyProPasma(doklad::RadekZBufferu(u224_, j, false), model_->radek(j + 1));
         if (zbytek) {
             nastaveni();
             model_->SmazRadek(i);

@@ -22,9 +22,11 @@ namespace db {
 
 namespace {
 
+// One engine transaction kept for each mode (read-write, read-only): the
+// start-up reads in both, and a read-only one waiting for its next start must
+// not keep a read-write one from being kept, nor the other way round.
 struct Kept {
-    ITransaction* tra = nullptr;
-    int mode = 0;
+    ITransaction* tra[2] = {nullptr, nullptr};
     int scopes = 0;
     std::thread::id thread;   // the thread of the scopes: only its transactions share
 };
@@ -67,14 +69,14 @@ void rollbackKept(ITransaction* t) noexcept
 
 void releaseParked(const Database* d) noexcept
 {
-    ITransaction* t = nullptr;
+    ITransaction* t[2] = {nullptr, nullptr};
     {
         std::lock_guard<std::mutex> l(sharedMutex());
         const auto it = kept().find(d);
         if (it == kept().end()) return;
-        t = std::exchange(it->second.tra, nullptr);
+        for (int m = 0; m < 2; ++m) t[m] = std::exchange(it->second.tra[m], nullptr);
     }
-    rollbackKept(t);
+    for (ITransaction* k : t) rollbackKept(k);
 }
 
 void forgetDatabase(const Database* d) noexcept
@@ -88,10 +90,10 @@ ITransaction* takeParked(const Database* d, int mode) noexcept
 {
     std::lock_guard<std::mutex> l(sharedMutex());
     const auto it = kept().find(d);
-    if (it == kept().end() || !it->second.tra || it->second.mode != mode
+    if (it == kept().end() || mode < 0 || mode > 1 || !it->second.tra[mode]
         || it->second.thread != std::this_thread::get_id())
         return nullptr;
-    return std::exchange(it->second.tra, nullptr);
+    return std::exchange(it->second.tra[mode], nullptr);
 }
 
 // A transaction of a database with shared reads that has run only plain selects.
@@ -111,11 +113,10 @@ bool parkIfOnlyRead(const Transaction& t, int mode, ITransaction*& tra) noexcept
     if (!t.database().connected()) return false;
     std::lock_guard<std::mutex> l(sharedMutex());
     const auto it = kept().find(&t.database());
-    if (it == kept().end() || it->second.scopes <= 0 || it->second.tra || wrote().contains(&t)
+    if (it == kept().end() || it->second.scopes <= 0 || mode < 0 || mode > 1 || it->second.tra[mode] || wrote().contains(&t)
         || it->second.thread != std::this_thread::get_id())
         return false;
-    it->second.tra = std::exchange(tra, nullptr);
-    it->second.mode = mode;
+    it->second.tra[mode] = std::exchange(tra, nullptr);
     return true;
 }
 
@@ -138,15 +139,16 @@ SharedReads::SharedReads(Database& db) : db_(db)
 
 SharedReads::~SharedReads()
 {
-    ITransaction* t = nullptr;
+    ITransaction* t[2] = {nullptr, nullptr};
     {
         std::lock_guard<std::mutex> l(sharedMutex());
         Kept& k = kept()[&db_];
         if (--k.scopes > 0) return;
-        t = k.tra;
+        t[0] = k.tra[0];
+        t[1] = k.tra[1];
         kept().erase(&db_);
     }
-    rollbackKept(t);
+    for (ITransaction* k : t) rollbackKept(k);
 }
 
 QString Database::connectString(const QString& server, const QString& path)

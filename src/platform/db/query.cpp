@@ -231,7 +231,9 @@ void Query::ExecQuery()
             eof_ = false;
             Next();
         } else {
-            detail::noteWrite(*tr_);
+            // A savepoint set, released or returned to changes no data: what
+            // ran under it is noted by its own statements.
+            if (d_->stmtType != isc_info_sql_stmt_savepoint) detail::noteWrite(*tr_);
             d_->stmt->execute(&st, tr_->handle(), d_->inMeta, buf, om, om ? d_->outBuf.data() : nullptr);
             d_->countPending = true;
             d_->countGeneration = d_->generation;

@@ -6,8 +6,8 @@ namespace db {
 
 // While one lives, a transaction of the database that has only read since it
 // started is not ended by its commit, rollback or restart: the engine's
-// transaction is kept, and the next start of a transaction of the same mode
-// on the database takes it over. A sequence of short reads (the start-up's)
+// transaction is kept (one of each mode, read-write and read-only), and the
+// next start of a transaction of the same mode on the database takes it over. A sequence of short reads (the start-up's)
 // thus shares one engine transaction instead of starting one each; under read
 // committed every statement sees what is committed either way. Whatever is
 // kept is rolled back when the last scope of the database ends, and at a

@@ -17,6 +17,7 @@ void MemTable::clearFields()
     defs_.clear();
     names_.clear();
     upperNames_.clear();
+    upperNamesFrom_.clear();
     index_.clear();
     indexText_.clear();
     collator_.reset();
@@ -36,16 +37,28 @@ int MemTable::addField(const QString& name, MemFieldType type, int size)
     d.size = type == MemFieldType::String ? qMax(size, 0) : 0;
     defs_.push_back(d);
     names_.insert(name, int(defs_.size()) - 1);
-    upperNames_.clear();
     return int(defs_.size()) - 1;
 }
 
 const std::vector<std::pair<QString, int>>& MemTable::fieldsByUpperName() const
 {
-    if (upperNames_.size() != defs_.size()) {
+    // A name not renamed is still the very text it was built from: the check
+    // compares the texts' data, not their letters, unless one was replaced.
+    bool platne = upperNamesFrom_.size() == defs_.size();
+    for (size_t i = 0; platne && i < defs_.size(); ++i) {
+        const QString& a = defs_[i].name;
+        const QString& b = upperNamesFrom_[i];
+        platne = (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+    }
+    if (!platne) {
         upperNames_.clear();
+        upperNamesFrom_.clear();
         upperNames_.reserve(defs_.size());
-        for (size_t i = 0; i < defs_.size(); ++i) upperNames_.emplace_back(defs_[i].name.toUpper(), int(i));
+        upperNamesFrom_.reserve(defs_.size());
+        for (size_t i = 0; i < defs_.size(); ++i) {
+            upperNames_.emplace_back(defs_[i].name.toUpper(), int(i));
+            upperNamesFrom_.push_back(defs_[i].name);
+        }
         std::sort(upperNames_.begin(), upperNames_.end());
     }
     return upperNames_;

@@ -179,11 +179,8 @@ public:
     void addFields(std::span<const MemFieldSpec> fields);
     int fieldCount() const { return int(defs_.size()); }
     const MemFieldDef& fieldDef(int i) const { return defs_.at(size_t(i)); }
-    MemFieldDef& fieldDef(int i)
-    {
-        upperNames_.clear();   // the caller may rename the field
-        return defs_.at(size_t(i));
-    }
+    // The caller may rename the field: fieldsByUpperName() sees it by the names it was built from.
+    MemFieldDef& fieldDef(int i) { return defs_.at(size_t(i)); }
     int fieldIndex(const QString& name) const;   // without regard to case; -1 when absent
     bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
     // A field's value by name, 0 or an empty text when the table has no field
@@ -326,6 +323,9 @@ private:
     // fields' own names, and other cases learnt by fieldIndex().
     mutable QHash<QString, int> names_;
     mutable std::vector<std::pair<QString, int>> upperNames_;   // see fieldsByUpperName(), built when first asked
+    // The fields' names upperNames_ was built from, in the fields' order: a
+    // field renamed since (fieldDef()) makes it be built again.
+    mutable std::vector<QString> upperNamesFrom_;
     // The last saved definition and the names, types and sizes it was made
     // from: a table saved again and again with the same fields (a working copy
     // after every document) builds the text once.
