@@ -130,7 +130,8 @@ void enterNeboZavri(QWidget* w)
 // follows it), the customer from the address book, the lines by `napisRadky`; "Zapsat" with
 // its preview closed and "Zaúčtovat fakturu ?" answered Yes, the journal's
 // lines written. The invoice's number.
-QString fakturaVydana(UzivatelskyProgram& p, const std::function<void(TFormU13*)>& napisRadky, const char* celkem)
+QString fakturaVydana(UzivatelskyProgram& p, const std::function<void(TFormU13*)>& napisRadky, const char* celkem,
+                      const QString& den = kDenFaktur)
 {
     [&] {
         ASSERT_TRUE(p.menu({u("Účetnictví"), u("Faktury vystavené")}));
@@ -144,7 +145,7 @@ QString fakturaVydana(UzivatelskyProgram& p, const std::function<void(TFormU13*)
         UzivatelskyProgram::klavesa(Qt::Key_F2);
         ASSERT_TRUE(kniha->bF2);
         ASSERT_EQ(UzivatelskyProgram::fokus(), f->EditPole(QStringLiteral("DATVYST")));
-        ASSERT_NO_FATAL_FAILURE(napisDatum(f->EditPole(QStringLiteral("DATVYST")), kDenFaktur));
+        ASSERT_NO_FATAL_FAILURE(napisDatum(f->EditPole(QStringLiteral("DATVYST")), den));
         ASSERT_EQ(UzivatelskyProgram::fokus(), f->EditPole(QStringLiteral("NAZEV")));
         {
             testsupport::ModalniSkript s;
@@ -154,7 +155,7 @@ QString fakturaVydana(UzivatelskyProgram& p, const std::function<void(TFormU13*)
         }
         ASSERT_EQ(f->EditPole(QStringLiteral("ICO"))->text(), u("27082440")) << zpravy(p).toStdString();
         // the tax date follows the issue date
-        EXPECT_EQ(f->EditPole(QStringLiteral("DATDPH"))->text().toStdString(), kDenFaktur.toStdString());
+        EXPECT_EQ(f->EditPole(QStringLiteral("DATDPH"))->text().toStdString(), den.toStdString());
         ASSERT_NO_FATAL_FAILURE(napisRadky(kniha));
         EXPECT_EQ(bezMezer(f->EditPole(QStringLiteral("FAKTCELK"))->text()).toStdString(), celkem) << "the total on screen";
         p.odpovedi().clear();
@@ -174,8 +175,19 @@ QString fakturaVydana(UzivatelskyProgram& p, const std::function<void(TFormU13*)
 // and the periods follow it), the supplier (from the address book's list),
 // the supplier's number of it, the payable's account, one line of the basic rate on the cost account;
 // "Zapsat", "Zaúčtovat fakturu ?" Yes, the journal's lines written.
+// What a received invoice's line and periods are where the month is not December's
+// ordinary purchase: its VAT type and the code of the supply (reverse charge), its
+// date and the periods that follow it.
+struct PrijataJinak {
+    const char* typDPH = "310";
+    const char* kodPP = nullptr;
+    QString den = kDenPrijatych;
+    const char* obdobiDPH = "202612";
+    const char* obdobiKH = "202612";
+};
+
 QString fakturaPrijata(UzivatelskyProgram& p, const char* dodavatel, const char* doklad, const char* zaklad,
-                       const char* celkem, bool zauctovatHned)
+                       const char* celkem, bool zauctovatHned, const PrijataJinak& jinak = {})
 {
     QString n;
     [&] {
@@ -188,7 +200,7 @@ QString fakturaPrijata(UzivatelskyProgram& p, const char* dodavatel, const char*
         zpracuj();
         UzivatelskyProgram::klavesa(Qt::Key_F2);
         ASSERT_TRUE(kniha->bF2);
-        ASSERT_NO_FATAL_FAILURE(napisDatum(f->EditPole(QStringLiteral("DATVYST")), kDenPrijatych, Qt::Key_Tab));
+        ASSERT_NO_FATAL_FAILURE(napisDatum(f->EditPole(QStringLiteral("DATVYST")), jinak.den, Qt::Key_Tab));
         {
             testsupport::ModalniSkript s;
             s.jinak(enterNeboZavri);
@@ -202,12 +214,16 @@ QString fakturaPrijata(UzivatelskyProgram& p, const char* dodavatel, const char*
             if (c.isDigit()) vs += c;
         ASSERT_NO_FATAL_FAILURE(napis(f->EditPole(QStringLiteral("VARSYM")), vs, Qt::Key_Tab));
         // the tax date follows the issue date, the periods of the return and the control statement follow it
-        EXPECT_EQ(f->EditPole(QStringLiteral("DATDPH"))->text().toStdString(), kDenPrijatych.toStdString());
-        EXPECT_EQ(f->EditPole(QStringLiteral("OBDOBIDPH"))->text().toStdString(), "202612");
-        EXPECT_EQ(f->EditPole(QStringLiteral("OBDOBIKH"))->text().toStdString(), "202612");
+        EXPECT_EQ(f->EditPole(QStringLiteral("DATDPH"))->text().toStdString(), jinak.den.toStdString());
+        EXPECT_EQ(f->EditPole(QStringLiteral("OBDOBIDPH"))->text().toStdString(), jinak.obdobiDPH);
+        EXPECT_EQ(f->EditPole(QStringLiteral("OBDOBIKH"))->text().toStdString(), jinak.obdobiKH);
         ASSERT_NO_FATAL_FAILURE(napis(f->EditPole(QStringLiteral("UCETUC")), u("321000"), Qt::Key_Tab));
-        ASSERT_NO_FATAL_FAILURE(radekFaktury(f, kniha->U222, {{"TYPDPH", "310"}, {"KCBD", zaklad}, {"POPIS", "Služby"},
-                                                             {"UCET", "518000"}}));
+        if (jinak.kodPP)
+            ASSERT_NO_FATAL_FAILURE(radekFaktury(f, kniha->U222, {{"TYPDPH", jinak.typDPH}, {"KCBD", zaklad}, {"POPIS", "Stavební práce"},
+                                                                 {"UCET", "518000"}, {"KODPP", jinak.kodPP}}));
+        else
+            ASSERT_NO_FATAL_FAILURE(radekFaktury(f, kniha->U222, {{"TYPDPH", jinak.typDPH}, {"KCBD", zaklad}, {"POPIS", "Služby"},
+                                                                 {"UCET", "518000"}}));
         EXPECT_EQ(bezMezer(f->EditPole(QStringLiteral("FAKTCELK"))->text()).toStdString(), celkem) << "the total on screen";
         p.odpovedi().clear();
         {

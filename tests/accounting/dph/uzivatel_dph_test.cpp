@@ -46,13 +46,19 @@ protected:
     UzivatelskyProgram p;
     TFormU51* w = nullptr;
 
-    // The tax office the filings go to, typed as the bookkeeper sets it
-    // before the first return; the portal takes no filing without it.
+    // The tax office the filings go to and the firm's economic activity,
+    // typed as the bookkeeper sets them before the first return; the portal
+    // takes no filing without the office, the return names the activity.
     virtual bool sKodemUradu() const { return true; }
+    virtual bool sCinnosti() const { return true; }
 
     void SetUp() override
     {
-        if (sKodemUradu()) ASSERT_NO_FATAL_FAILURE(cesta::udajePodaniDPH(p, {{"KODFU", "451"}}));
+        if (sKodemUradu() && sCinnosti()) {
+            ASSERT_NO_FATAL_FAILURE(cesta::udajePodaniDPH(p, {{"KODFU", "451"}, {"OKEC", "620000"}}));
+        } else if (sKodemUradu()) {
+            ASSERT_NO_FATAL_FAILURE(cesta::udajePodaniDPH(p, {{"KODFU", "451"}}));
+        }
         p.odpovedi().clear();
         ASSERT_TRUE(p.menu({QStringLiteral("Účetnictví"), QStringLiteral("DPH")}));
         UzivatelskyProgram::zpracujUdalosti();
@@ -511,6 +517,31 @@ TEST_F(UzivatelDPHBezUradu, PodaniBezKoduUraduOdmitnuto)
     EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Písemnost DPHKH1 nelze zapsat: ") + zprava))
         << p.odpovedi().texts().join('|').toStdString();
     EXPECT_FALSE(QFile::exists(kh1));
+    EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Files).isEmpty());
+}
+
+// A firm with its tax office but without its economic activity: the return
+// is computed, "Výstup dat" names the setting to fill and writes no file.
+class UzivatelDPHBezCinnosti : public UzivatelDPH {
+protected:
+    bool sCinnosti() const override { return false; }
+};
+
+TEST_F(UzivatelDPHBezCinnosti, PriznaniBezKoduCinnostiOdmitnuto)
+{
+    QTemporaryDir tmp;
+    const QString dp3 = tmp.filePath(QStringLiteral("DPHDP3.XML"));
+    UzivatelskyProgram::klavesa(Qt::Key_F8);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(w->vypPriznani);
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(dp3);
+    UzivatelskyProgram::klikni(w->btnVystup);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Není zadán kód ekonomické činnosti (OKEC) - vyplňte ho v Nastavení "
+                                                "parametrů účetnictví, záložka DPH, „Kód ekonomické činnosti“ !")))
+        << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_FALSE(QFile::exists(dp3));
     EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Files).isEmpty());
 }
 
