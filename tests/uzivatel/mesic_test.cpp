@@ -636,19 +636,24 @@ TEST(UzivatelMesic, DecemberOfAMonthlyVatPayerClosesFromTheFirstStart)
 // the activity only: the filer's name and street come from the firm. A sale
 // over 10 000 Kč (A.4) and a small credit note to it, a purchase of building
 // work under domestic reverse charge (§ 92a: the supplier is owed the base,
-// the company self-assesses the VAT as output and claims it as input), a cash
+// the company self-assesses the VAT as output and claims it as input), building
+// work sold under the same regime (the customer owes the base), a cash
 // receipt. The return is the fourth quarter's; the control statement, which a
 // legal person files monthly (§ 101e (1)), November's. Worked by hand:
 //
 //   document           date        base       VAT    owed / paid   return rows       statement
 //   FV  sale 100 × 120  10.11.2026  12 000,00  2 520   14 520,00    1                  A.4
+//   FV  building work   10.11.2026  10 000,00      —   10 000,00    25                 A.1, code 4
 //   FV  credit −5 × 120 20.11.2026    −600,00   −126     −726,00    1                  A.4 (its original's)
 //   FP  360 building    12.11.2026  10 000,00  2 100   10 000,00    10/11, 43/44       B.1, code 4
 //   PP  cash receipt    15.11.2026   1 000,00    210    1 210,00    1                  A.5
+//   FP  310 services    20.10.2026   5 000,00  1 050    6 050,00    40                 October's B.3
 //
-//   row 1: 12 400 / 2 604; row 10: 10 000 / 2 100; row 43: 10 000 / 2 100;
-//   row 62 (output) 2 604 + 2 100 = 4 704; row 63 (input) 2 100; row 64 (due) 2 604,
-//   the same as without the reverse-charge purchase.
+//   row 1: 12 400 / 2 604; row 10: 10 000 / 2 100; row 25: 10 000; row 40: 5 000 / 1 050;
+//   row 43: 10 000 / 2 100; row 62 (output) 2 604 + 2 100 = 4 704; row 63 (input)
+//   1 050 + 2 100 = 3 150; row 64 (due) 4 704 − 3 150 = 1 554, the same as
+//   without the reverse-charge purchase (2 604 − 1 050).
+// November's statement holds November's documents only; October's holds FP 310.
 TEST(UzivatelMesic, NovemberOfAQuarterlyLegalPersonFilesItsMonthsStatement)
 {
     if (!testsupport::maProgram(QStringLiteral("xmllint"))) GTEST_SKIP() << "no xmllint";
@@ -685,6 +690,19 @@ TEST(UzivatelMesic, NovemberOfAQuarterlyLegalPersonFilesItsMonthsStatement)
     ASSERT_FALSE(fv1.isEmpty()) << zpravy(p).toStdString();
     // the return's period is the quarter, the statement's the month
     EXPECT_EQ(vypis(u("select KCBD2, KCDPH2, FAKTCELK, OBDOBIDPH, OBDOBIKH from H023 where FAKTURA = ") + fv1), "12000|2520|14520|202604|202611");
+
+    // ---- FV3: building work under domestic reverse charge: the customer is owed the base only
+    const QString fv3 = fakturaVydana(
+        p,
+        [](TFormU13* k) {
+            ASSERT_NO_FATAL_FAILURE(radekFaktury(k->FrameUF3, k->U224, {{"POPIS", "Montáž"}, {"MNOZ", "1"},
+                                                                         {"PCENA", "10000"}, {"TYPDPH", "420"},
+                                                                         {"KODPP", "4"}}));
+        },
+        "10000,00", denFV);
+    ASSERT_FALSE(fv3.isEmpty()) << zpravy(p).toStdString();
+    EXPECT_EQ(vypis(u("select KCBD12, KCBD2, KCDPH2, FAKTCELK from H023 where FAKTURA = ") + fv3), "10000|0|0|10000");
+    EXPECT_EQ(vypis(u("select TYPDPH, KCBD, KODPP from H024 where FAKTURA = ") + fv3 + u(" and TYPDPH = '420'")), "420|10000|4");
 
     // ---- the credit note to FV1 from the book's action menu (Ctrl+F8): 5 pieces back
     ASSERT_TRUE(p.menu({u("Účetnictví"), u("Faktury vystavené")}));
@@ -748,6 +766,16 @@ TEST(UzivatelMesic, NovemberOfAQuarterlyLegalPersonFilesItsMonthsStatement)
     // the VAT accounts debited and credited by the same 2 100,00, the payable the base
     EXPECT_EQ(zauctovani("FP", fp1), "343021|321000|2100 / 343321|321000|-2100 / 518000|321000|10000");
     EXPECT_EQ(vypis(u("select sum(KC) from H052 where ZDROJ = 'FP' and DOKLAD = ") + fp1), "10000");
+
+    // ---- FP2 of October from the same supplier, 5 000,00 + 1 050,00: the quarter's, October's statement's
+    PrijataJinak rijen;
+    rijen.den = QStringLiteral("20.10.2026");
+    rijen.obdobiDPH = "202604";
+    rijen.obdobiKH = "202610";
+    const QString fp2 = fakturaPrijata(p, "Stavby a.s.", "S-2026-097", "5000", "6050,00", true, rijen);
+    ASSERT_FALSE(fp2.isEmpty()) << zpravy(p).toStdString();
+    ASSERT_NE(fp2, fp1);
+    EXPECT_EQ(zauctovani("FP", fp2), "343021|321000|1050 / 518000|321000|5000");
 
     // ---- the cash receipt: 1 000,00 + 210,00, left unposted
     ASSERT_TRUE(p.menu({u("Účetnictví"), u("Pokladny")}));
@@ -814,13 +842,15 @@ TEST(UzivatelMesic, NovemberOfAQuarterlyLegalPersonFilesItsMonthsStatement)
         EXPECT_EQ(atribut(xml, "VetaP", "c_pop").toStdString(), "12");
         EXPECT_EQ(atribut(xml, "VetaP", "c_orient").toStdString(), "3");
     }
-    // rows 1, 10, 43, 62, 63, 64
+    // rows 1, 10, 40, 43, 62, 63, 64
     const QStringList radkyPriznani{
         atribut(priznani, "Veta1", "obrat23"), atribut(priznani, "Veta1", "dan23"),
         atribut(priznani, "Veta1", "rez_pren23"), atribut(priznani, "Veta1", "dan_rpren23"),
+        atribut(priznani, "Veta4", "pln23"), atribut(priznani, "Veta4", "odp_tuz23_nar"),
         atribut(priznani, "Veta4", "nar_zdp23"), atribut(priznani, "Veta4", "od_zdp23"),
         atribut(priznani, "Veta6", "dan_zocelk"), atribut(priznani, "Veta6", "odp_zocelk"), atribut(priznani, "Veta6", "dano_da")};
-    EXPECT_EQ(radkyPriznani.join(QLatin1Char('|')).toStdString(), "12400|2604|10000|2100|10000|2100|4704|2100|2604");
+    EXPECT_EQ(radkyPriznani.join(QLatin1Char('|')).toStdString(), "12400|2604|10000|2100|5000|1050|10000|2100|4704|3150|1554");
+    EXPECT_EQ(atribut(priznani, "Veta2", "pln_rez_pren").toStdString(), "10000");
 
     // ---- the control statement of November
     {
@@ -850,6 +880,7 @@ TEST(UzivatelMesic, NovemberOfAQuarterlyLegalPersonFilesItsMonthsStatement)
     EXPECT_EQ(sekceKH(dph->DBGridKH1, u("A4")), "2|0,00|0,00|11400,00|0,00|0,00|2394,00|0,00");
     EXPECT_EQ(sekceKH(dph->DBGridKH1, u("A5")), "1|0,00|0,00|1000,00|0,00|0,00|210,00|0,00");
     EXPECT_EQ(sekceKH(dph->DBGridKH1, u("B1")), "1|0,00|0,00|10000,00|0,00|0,00|2100,00|0,00");
+    EXPECT_EQ(sekceKH(dph->DBGridKH1, u("A1")), "1|10000,00|0,00|0,00|0,00|0,00|0,00|0,00");
     const QString kh1 = prace.filePath(QStringLiteral("DPHKH1.xml"));
     p.odpovedi().clear();
     p.odpovedi().answerFile(kh1);
@@ -862,6 +893,19 @@ TEST(UzivatelMesic, NovemberOfAQuarterlyLegalPersonFilesItsMonthsStatement)
     EXPECT_EQ(atribut(hlaseni, "VetaP", "zkrobchjm"), u("Korvan Kvartál s.r.o."));
     EXPECT_EQ(atribut(hlaseni, "VetaP", "ulice"), u("Palackého"));
     EXPECT_EQ(atribut(hlaseni, "VetaB1", "kod_pred_pl").toStdString(), "4");
+    EXPECT_EQ(atribut(hlaseni, "VetaA1", "kod_pred_pl").toStdString(), "4");
+    EXPECT_EQ(atribut(hlaseni, "VetaA1", "zakl_dane1").toStdString(), "10000");
+
+    // ---- October's statement holds October's purchase and nothing of November
+    ASSERT_NO_FATAL_FAILURE(napis(dph->EditObdobiKH, QStringLiteral("202610"), Qt::Key_Tab));
+    EXPECT_FALSE(dph->vypKH) << "the statement shown was November's";
+    p.odpovedi().clear();
+    dph->DBGridKH1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F8);
+    zpracuj();
+    ASSERT_TRUE(dph->vypKH) << zpravy(p).toStdString();
+    EXPECT_EQ(sekceKH(dph->DBGridKH1, u("B3")), "1|0,00|0,00|5000,00|0,00|0,00|1050,00|0,00");
+    for (const char* veta : {"A1", "A4", "A5", "B1", "B2"}) EXPECT_EQ(sekceKH(dph->DBGridKH1, u(veta)).substr(0, 2), "0|") << veta;
 
     // ---- both filings: the schemas take them, the golden files hold them
     for (const auto& [soubor, uradni, vzor] :

@@ -212,8 +212,9 @@ QList<int> ObdobiKHPriznani(int obdobiDPH, QChar platce, QChar druhKH)
 
 Ulice RozdelUlici(const QString& ulice)
 {
-    static const QRegularExpression re(QStringLiteral("^(.*\\S)\\s+(\\d{1,6})(?:\\s*/\\s*(\\d{1,3}[A-Za-z]?))?$"));
-    const QString t = ulice.simplified();
+    static const QRegularExpression re(QStringLiteral("^(.*\\S)\\s+(\\d{1,6})(?:/(\\d{1,3}[A-Za-z]?))?$"));
+    static const QRegularExpression lomitko(QStringLiteral("\\s*/\\s*"));
+    const QString t = ulice.simplified().replace(lomitko, QStringLiteral("/"));
     const QRegularExpressionMatch m = re.match(t);
     if (!m.hasMatch()) return {t, {}, {}};
     return {m.captured(1), m.captured(2), m.captured(3)};
