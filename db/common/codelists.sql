@@ -123,6 +123,25 @@ CREATE TABLE HC09 (
   NAZEV  VARCHAR(100) COLLATE PXW_CSY,
   CONSTRAINT PK_HC09 PRIMARY KEY (KOD)
 );
+-- The codes of supplies under domestic reverse charge the control statement
+-- names (sections A.1 and B.1): a received or issued line of such a type takes one.
+INSERT INTO HC09 (KOD, NAZEV) VALUES (1, 'Dodání zlata (§ 92b)');
+INSERT INTO HC09 (KOD, NAZEV) VALUES (3, 'Dodání zboží uvedeného v příloze č. 5 zákona - odpad a šrot (§ 92c)');
+INSERT INTO HC09 (KOD, NAZEV) VALUES (4, 'Poskytnutí stavebních nebo montážních prací (§ 92e)');
+INSERT INTO HC09 (KOD, NAZEV) VALUES (5, 'Dodání zboží uvedeného v příloze č. 6 zákona (§ 92f)');
+INSERT INTO HC09 (KOD, NAZEV) VALUES (6, 'Dodání zboží poskytnutého jako záruka (§ 92f)');
+INSERT INTO HC09 (KOD, NAZEV) VALUES (7, 'Dodání zboží po postoupení výhrady vlastnictví (§ 92f)');
+INSERT INTO HC09 (KOD, NAZEV) VALUES (11, 'Převod povolenek na emise skleníkových plynů (§ 92d)');
+INSERT INTO HC09 (KOD, NAZEV) VALUES (12, 'Obiloviny a technické plodiny (§ 92f)');
+INSERT INTO HC09 (KOD, NAZEV) VALUES (13, 'Kovy (§ 92f)');
+INSERT INTO HC09 (KOD, NAZEV) VALUES (14, 'Mobilní telefony (§ 92f)');
+INSERT INTO HC09 (KOD, NAZEV) VALUES (15, 'Integrované obvody (§ 92f)');
+INSERT INTO HC09 (KOD, NAZEV) VALUES (16, 'Přenosná zařízení pro automatizované zpracování dat (§ 92f)');
+INSERT INTO HC09 (KOD, NAZEV) VALUES (17, 'Videoherní konzole (§ 92f)');
+INSERT INTO HC09 (KOD, NAZEV) VALUES (18, 'Certifikáty elektřiny (§ 92g)');
+INSERT INTO HC09 (KOD, NAZEV) VALUES (19, 'Elektřina obchodníkovi (§ 92g)');
+INSERT INTO HC09 (KOD, NAZEV) VALUES (20, 'Plyn obchodníkovi (§ 92g)');
+INSERT INTO HC09 (KOD, NAZEV) VALUES (21, 'Vymezené telekomunikační služby (§ 92h)');
 
 -- Delivery routes.
 CREATE TABLE HC11 (

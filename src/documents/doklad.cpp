@@ -386,6 +386,15 @@ bool TDoklad::DoplnRadek(RadekDokladu& r, PoleRadku pole, QString& zprava) const
     for (const RadekDokladu& u : radky_)
         if (!bylaSDani && u.radek == r.radek) bylaSDani = u.pcenad == r.pcenad && CastkaSDaniRadku(u).has_value();
     if (sazbaRadku) n.sazbaDPH = sazbaRadku(n);
+    // A price with VAT typed before the quantity: the line has no amount yet
+    // and its unit price is the one that price gave, so the quantity splits
+    // quantity × price with VAT, whatever the rate (a unit price rounded to
+    // hellers times the quantity would move the base by a heller or more).
+    if (!bylaSDani && pole == PoleRadku::MNOZ && r.kcbd.isZero() && !r.pcenad.isZero() && n.sazbaDPH > Currency()) {
+        const std::optional<Currency> c =
+            CenaBezDane(r.pcenad, n.sazbaDPH, NaDesetinna(std::clamp(nastaveni_.desetinnychCena, 0, 4)));
+        bylaSDani = c && *c == r.pcena;
+    }
     const RadekSDani sDani = RadekPoZmene(r, n, pole, bylaSDani);
     if (sDani == RadekSDani::Rozdelit) {
         // The amount with VAT (quantity × price with VAT) is what the line

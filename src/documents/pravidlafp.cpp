@@ -5,6 +5,9 @@ namespace doklad {
 
 TridaFP TridaRadkuFP(int trida, int typ)
 {
+    // Under domestic reverse charge the recipient self-assesses the VAT: the
+    // supplier is owed the base only, whatever the type's rate class.
+    if (typ >= 360 && typ <= 369) return TridaFP::Zaklad0;
     switch (trida) {
     case 1: case 5: case 6: case 7: return TridaFP::Snizena;
     case 2: case 4: case 8: return TridaFP::Zakladni;

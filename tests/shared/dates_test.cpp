@@ -86,6 +86,40 @@ TEST_F(DatesTest, Periods)
     EXPECT_EQ(VratObdobiKH(d(2017, 5, 15)), 0);
 }
 
+// The control statement's period by the filer: a legal person files monthly
+// even when its return is quarterly (and when the firm says quarterly); a
+// natural person files for its return's period unless the firm names one.
+TEST_F(DatesTest, TheControlStatementsPeriodFollowsTheFiler)
+{
+    struct Case {
+        const char *platce, *periodaKH, *nazevPO, *prijmeni;
+        char druh;
+        int32_t listopad;
+    };
+    const Case cases[] = {
+        {"Q", "", "Korvan s.r.o.", "", 'M', 201711},
+        {"Q", "Q", "Korvan s.r.o.", "", 'M', 201711},
+        {"Q", "", "", "Novák", 'Q', 201704},
+        {"Q", "M", "", "Novák", 'M', 201711},
+        {"M", "", "", "Novák", 'M', 201711},
+        {"Q", "", "", "", 'M', 201711},    // nothing said of the filer: the firm's period, monthly by default
+        {"Q", "Q", "", "", 'Q', 201704},
+        {"Q", "N", "Korvan s.r.o.", "", 'N', 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.platce) + "/" + c.periodaKH + "/" + c.nazevPO + "/" + c.prijmeni);
+        TH002.PlatceDPH = c.platce;
+        TH002.PeriodaKH = c.periodaKH;
+        TU001.NazevPO1 = QString::fromUtf8(c.nazevPO);
+        TU001.PrijmFO = QString::fromUtf8(c.prijmeni);
+        EXPECT_EQ(DruhObdobiKH(), QChar(QLatin1Char(c.druh)));
+        EXPECT_EQ(VratObdobiKH(d(2017, 11, 15)), c.listopad);
+        EXPECT_EQ(PodatelJePravnickaOsoba(), QString::fromUtf8(c.prijmeni).isEmpty() || !QString::fromUtf8(c.nazevPO).isEmpty());
+    }
+    TU001.NazevPO1 = QString();
+    TU001.PrijmFO = QString();
+}
+
 TEST_F(DatesTest, AccountingPeriodsOfAFiscalYear)
 {
     MemTable uc31;

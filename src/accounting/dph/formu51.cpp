@@ -25,6 +25,7 @@
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
 #include "shared/records/tu001.h"
+#include "shared/text/dates.h"
 #include "shared/text/filtryklaves.h"
 
 namespace {
@@ -129,6 +130,7 @@ TFormU51::TFormU51(QWidget* parent) : OknoModulu(parent)
     // The proposed period is the period in force until another is typed: the
     // filing's period fields follow it from the start.
     nastavZO(v.obdobiDPH);
+    nastavObdobiKH(v.obdobiDPH);
     NactiZahlavi();
     zobrazU004();
     btnObdobiClick();
@@ -327,21 +329,31 @@ void TFormU51::NactiZahlavi()
     nastav(QStringLiteral("KodFU"), t(TU001.KodFU));
     nastav(QStringLiteral("KodUzPrac"), t(TU001.KodUzPrac));
     nastav(QStringLiteral("DIC"), t(TH002.DIC));
-    nastav(QStringLiteral("NazevPO1"), t(TU001.NazevPO1));
+    // The filer's name and street from the firm where the VAT settings name
+    // none: a firm whose settings name no natural person files as the legal
+    // person it is registered as.
+    const bool fyzicka = !PodatelJePravnickaOsoba();
+    const QString nazevPO = t(TU001.NazevPO1).trimmed();
+    nastav(QStringLiteral("NazevPO1"), !nazevPO.isEmpty() || fyzicka ? nazevPO : t(TH002.Nazev).trimmed());
     nastav(QStringLiteral("NazevPO2"), t(TU001.NazevPO2));
     nastav(QStringLiteral("NazevPO3"), t(TU001.NazevPO3));
     nastav(QStringLiteral("PrijmFO"), t(TU001.PrijmFO));
     nastav(QStringLiteral("JmenoFO"), t(TU001.JmenoFO));
     nastav(QStringLiteral("TitulFO"), t(TU001.TitulFO));
     nastav(QStringLiteral("Misto"), t(TH002.Misto));
-    nastav(QStringLiteral("PSC"), t(TH002.PSC));
-    nastav(QStringLiteral("Ulice"), t(TU001.Ulice));
-    nastav(QStringLiteral("CPop"), t(TU001.CPop));
-    nastav(QStringLiteral("COri"), t(TU001.COri));
-    QString cp = t(TU001.CPop);
-    if (!t(TU001.COri).isEmpty()) {
+    nastav(QStringLiteral("PSC"), t(TH002.PSC).remove(QLatin1Char(' ')));
+    const dph::Ulice sidlo = dph::RozdelUlici(t(TH002.Ulice));
+    // The settings' address stands once any part of it is typed.
+    const bool uliceNastaveni = !(t(TU001.Ulice) + t(TU001.CPop) + t(TU001.COri)).trimmed().isEmpty();
+    const QString cPop = uliceNastaveni ? t(TU001.CPop) : sidlo.cisloPopisne;
+    const QString cOri = uliceNastaveni ? t(TU001.COri) : sidlo.cisloOrientacni;
+    nastav(QStringLiteral("Ulice"), uliceNastaveni ? t(TU001.Ulice) : sidlo.nazev);
+    nastav(QStringLiteral("CPop"), cPop);
+    nastav(QStringLiteral("COri"), cOri);
+    QString cp = cPop;
+    if (!cOri.isEmpty()) {
         if (!cp.isEmpty()) cp += QLatin1Char('/');
-        cp += t(TU001.COri);
+        cp += cOri;
     }
     nastav(QStringLiteral("CP"), cp);
     nastav(QStringLiteral("Telefon1"), dph::CistyTelefon(t(TH002.Telefon1)));
@@ -516,6 +528,7 @@ void TFormU51::DBEdit1Exit(QLineEdit* pole)
     nastav(QStringLiteral("P3"), QString());
     U004.FieldByName(QStringLiteral("DatDuvodu")).Clear();
     nastavZO(obdobi);
+    nastavObdobiKH(obdobi);
     const bool identifikovana = TU001.OsobaIdent.str() == QLatin1String("X");
     nastav(QStringLiteral("A1"), identifikovana ? QString() : QStringLiteral("X"));
     nastav(QStringLiteral("A2"), identifikovana ? QStringLiteral("X") : QString());

@@ -83,6 +83,13 @@ public:
     QTabWidget* PageControl61 = nullptr;
     QCheckBox* CheckBox61 = nullptr;
     QPushButton* btnPorovKH = nullptr;
+    // The statement's own period (yyyymm, or yyyy0q for a quarterly one): a
+    // month of the return's quarter where the return is quarterly and the
+    // statement monthly, else the return's period.
+    QLineEdit* EditObdobiKH = nullptr;
+    // The period typed there, checked against the return's; 0 (and told) when
+    // it is none of them.
+    int ObdobiKH();
     // The box of a control line ("KcR01", "R210" …).
     QLineEdit* boxKHC1(const QString& pole) const;
 
@@ -133,11 +140,13 @@ private:
     void zapisRadky(const dph::Radky& r);
     void uzamkniObdobi(bool zamek);
     void nastavZO(int obdobi);
+    void nastavObdobiKH(int obdobiDPH);
     QWidget* strankaKH();
     void zobrazKH();
     void zobrazPolozkyKH();
     void zobrazKHC1();
     QHash<QString, QLineEdit*> boxyKHC1_;
+    int obdobiKH_ = 0;   // the period of the statement computed
     std::vector<dph::SoucetSekce> souctyKH_;
     QChar platce() const;
     QString text(const QString& pole) const;

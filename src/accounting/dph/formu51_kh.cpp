@@ -17,6 +17,7 @@
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/text/dates.h"
 
 namespace {
 
@@ -89,6 +90,15 @@ QWidget* TFormU51::strankaKH()
     btnPorovKH->setObjectName(QStringLiteral("btnPorovKH"));
     btnPorovKH->setEnabled(false);
     horni->addWidget(CheckBox61);
+    horni->addSpacing(20);
+    auto* popisObdobi = new QLabel(QStringLiteral("Období KH"), stranka);
+    EditObdobiKH = new QLineEdit(stranka);
+    EditObdobiKH->setObjectName(QStringLiteral("EditObdobiKH"));
+    EditObdobiKH->setMaxLength(6);
+    EditObdobiKH->setMaximumWidth(80);
+    popisObdobi->setBuddy(EditObdobiKH);
+    horni->addWidget(popisObdobi);
+    horni->addWidget(EditObdobiKH);
     horni->addStretch();
     horni->addWidget(btnPorovKH);
     l->addLayout(horni);
@@ -136,6 +146,14 @@ QWidget* TFormU51::strankaKH()
     l->addWidget(PageControl61, 2);
 
     connect(btnPorovKH, &QPushButton::clicked, this, [this] { btnPorovKHClick(); });
+    // Another month typed: the statement shown belongs to the one before.
+    connect(EditObdobiKH, &QLineEdit::textEdited, this, [this] {
+        vypKH = false;
+        KHC1 = {};
+        souctyKH_.clear();
+        zobrazKH();
+        btnPorovKH->setEnabled(false);
+    });
     connect(DBGridKH1, &QTableWidget::currentCellChanged, this, [this](int radek, int, int, int) {
         if (radek >= 0 && DBGridKH1->isEnabled()) zobrazPolozkyKH();
     });
@@ -196,16 +214,47 @@ void TFormU51::zobrazKH()
     zobrazKHC1();
 }
 
+void TFormU51::nastavObdobiKH(int obdobiDPH)
+{
+    if (!EditObdobiKH) return;
+    const QList<int> k = dph::ObdobiKHPriznani(obdobiDPH, platce(), DruhObdobiKH());
+    EditObdobiKH->setText(QString::number(k.last()));
+    // Only a quarterly return with monthly statements has a choice.
+    EditObdobiKH->setReadOnly(k.size() < 2);
+}
+
+int TFormU51::ObdobiKH()
+{
+    const int obdobiDPH = U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger();
+    const QList<int> k = dph::ObdobiKHPriznani(obdobiDPH, platce(), DruhObdobiKH());
+    bool ok = false;
+    const int o = EditObdobiKH ? EditObdobiKH->text().trimmed().toInt(&ok) : k.last();
+    if (EditObdobiKH && (!ok || !k.contains(o))) {
+        QStringList s;
+        for (int p : k) s << QString::number(p);
+        ui::ShowMessage(QStringLiteral("Období kontrolního hlášení \"%1\" nepatří k přiznání za období %2 !\r"
+                                       "Zadejte jedno z období: %3")
+                            .arg(EditObdobiKH->text().trimmed())
+                            .arg(obdobiDPH)
+                            .arg(s.join(QStringLiteral(", "))));
+        if (EditObdobiKH) EditObdobiKH->setFocus();
+        return 0;
+    }
+    return o;
+}
+
 void TFormU51::VypocetKontrHlaseni()
 {
+    const int obdobiDPH = U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger();
+    const int obdobi = ObdobiKH();
+    if (obdobi == 0) return;
     DBGridKH1->setEnabled(false);
     CRDBGridKH2->setEnabled(false);
     UkazStav1(QStringLiteral("Výpočet kontrolního hlášení - FP"));
-    const int obdobi = U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger();
     dph::TKontrolniHlaseni kh(DataModule1->pFIBDBData, TH002.LanCisloPC);
     dph::VysledekKH v;
     try {
-        v = kh.Vypocet(obdobi, S003);
+        v = kh.Vypocet(obdobi, S003, obdobiDPH, dph::ObdobiKHPriznani(obdobiDPH, platce(), DruhObdobiKH()));
         if (v.ok) souctyKH_ = kh.Soucty();
     } catch (const db::DbError& e) {
         v.ok = false;
@@ -213,6 +262,7 @@ void TFormU51::VypocetKontrHlaseni()
     }
     KHC1 = v.kontrolni;
     vypKH = v.ok;
+    obdobiKH_ = v.ok ? obdobi : 0;
     if (!v.ok) souctyKH_.clear();
     DBGridKH1->setEnabled(true);
     CRDBGridKH2->setEnabled(true);
@@ -228,7 +278,7 @@ void TFormU51::VypocetKontrHlaseni()
         }
         // A VAT document of the period that the statement leaves out is named,
         // never dropped in silence.
-        const QString vynechane = dph::ZpravaVynechanych(obdobi, v.vynechane);
+        const QString vynechane = dph::ZpravaVynechanych(obdobiDPH, v.vynechane);
         if (!vynechane.isEmpty()) ui::WarningBox(vynechane);
     }
     btnVystup->setEnabled(true);

@@ -19,6 +19,7 @@
 #include "shared/printing/soubory.h"
 #include "shared/records/parametry.h"
 #include "shared/records/tu001.h"
+#include "shared/text/dates.h"
 #include "shared/text/systemove.h"
 
 namespace {
@@ -66,6 +67,14 @@ bool TFormU51::ZapisDPHDP3(const QString& soubor)
         return false;
     }
     const pisemnost::Pisemnost p = dph::ZapisDPHDP3(zdrojPisemnosti(U004));
+    // The return names the filer's economic activity: a firm that has not set
+    // it is told where, and no file is written (a filing the structure refuses
+    // is named by its own field first).
+    if (pisemnost::PoruseniStruktury(p.bajty()).isEmpty() && TU001.OKEC.str().trimmed().isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Není zadán kód ekonomické činnosti (OKEC) - vyplňte ho v Nastavení parametrů "
+                                       "účetnictví, záložka DPH, „Kód ekonomické činnosti“ !"));
+        return false;
+    }
     const QString obdobi = QString::number(U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger());
     return UlozPisemnost(p, QStringLiteral("DPHDP3FILE"), QStringLiteral("DPHDP3.XML"),
                          QStringLiteral("DPHDP3_") + obdobi + QStringLiteral(".XML"), soubor, true,
@@ -130,12 +139,14 @@ bool TFormU51::ZapisDPHKH1()
         ui::ShowMessage(QStringLiteral("Nejprve proveďte výpočet kontrolního hlášení !"));
         return false;
     }
-    const int obdobi = U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger();
+    // The statement's own period, which for a quarterly return of a legal
+    // person is one of its months.
+    const int obdobi = obdobiKH_;
     dph::ZdrojKH z;
     z.u004 = &U004;
     z.firma = dph::NactiUdajeFirmy();
     z.obdobi = obdobi;
-    z.ctvrtletne = TH002.PeriodaKH.str() == QLatin1String("Q");
+    z.ctvrtletne = DruhObdobiKH() == u'Q';
     z.nasledne = CheckBox61->isChecked();
     z.dnes = QDate::currentDate();
     z.kontrolni = KHC1;

@@ -347,9 +347,9 @@ void obecne(db::Transaction& t, int obdobi, std::vector<Surovy>& out)
 }
 
 // The VAT documents of the VAT period `obdobi` whose control-statement
-// period is another (or none): each once, when one of its lines is of a type
-// the statement takes from its source.
-std::vector<VynechanyDokladKH> vynechaneDoklady(db::Transaction& t, int obdobi)
+// period is none of the return's statements (`obdobiKH`): each once, when one
+// of its lines is of a type the statement takes from its source.
+std::vector<VynechanyDokladKH> vynechaneDoklady(db::Transaction& t, int obdobi, const QList<int>& obdobiKH)
 {
     struct Zdroj {
         const char* zdroj;
@@ -359,29 +359,29 @@ std::vector<VynechanyDokladKH> vynechaneDoklady(db::Transaction& t, int obdobi)
     static const Zdroj zdroje[] = {
         {"FP",
          "select h.Faktura as Cislo, coalesce(h.ObdobiKH, 0) as KH, l.TypDPH from H021 h join H022 l on l.Faktura = h.Faktura\n"
-         " where h.ObdobiDPH = :Obdobi and coalesce(h.ObdobiKH, 0) <> :Obdobi and h.DatVyst is not null\n"
+         " where h.ObdobiDPH = :Obdobi and h.DatVyst is not null\n"
          " order by h.Faktura",
          typPrijatych},
         {"FV",
          "select h.Faktura as Cislo, coalesce(h.ObdobiKH, 0) as KH, l.TypDPH from H023 h join H024 l on l.Faktura = h.Faktura\n"
-         " where h.ObdobiDPH = :Obdobi and coalesce(h.ObdobiKH, 0) <> :Obdobi and h.DatVyst is not null\n"
+         " where h.ObdobiDPH = :Obdobi and h.DatVyst is not null\n"
          " order by h.Faktura",
          typVystavenych},
         {"PP",
          "select h.Kniha || '/' || h.Doklad as Cislo, coalesce(h.ObdobiKH, 0) as KH, l.TypDPH\n"
          " from H025 h join H026 l on l.Kniha = h.Kniha and l.Znak = h.Znak and l.Doklad = h.Doklad\n"
-         " where h.ObdobiDPH = :Obdobi and coalesce(h.ObdobiKH, 0) <> :Obdobi and l.Znak = 'P'\n"
+         " where h.ObdobiDPH = :Obdobi and l.Znak = 'P'\n"
          " order by h.Kniha, h.Doklad",
          typVystavenych},
         {"PV",
          "select h.Kniha || '/' || h.Doklad as Cislo, coalesce(h.ObdobiKH, 0) as KH, l.TypDPH\n"
          " from H025 h join H026 l on l.Kniha = h.Kniha and l.Znak = h.Znak and l.Doklad = h.Doklad\n"
-         " where h.ObdobiDPH = :Obdobi and coalesce(h.ObdobiKH, 0) <> :Obdobi and l.Znak = 'V'\n"
+         " where h.ObdobiDPH = :Obdobi and l.Znak = 'V'\n"
          " order by h.Kniha, h.Doklad",
          typPrijatych},
         {"OD",
          "select Doklad as Cislo, coalesce(ObdobiKH, 0) as KH, TypDPH from H027\n"
-         " where ObdobiDPH = :Obdobi and coalesce(ObdobiKH, 0) <> :Obdobi order by Doklad",
+         " where ObdobiDPH = :Obdobi order by Doklad",
          [](const QString& typ) { return typPrijatych(typ) || typVystavenych(typ); }},
     };
     std::vector<VynechanyDokladKH> out;
@@ -390,7 +390,7 @@ std::vector<VynechanyDokladKH> vynechaneDoklady(db::Transaction& t, int obdobi)
         q.ParamByName(QStringLiteral("Obdobi")).setInteger(obdobi);
         q.ExecQuery();
         for (; !q.Eof(); q.Next()) {
-            if (!z.typ(txt(q, "TypDPH"))) continue;
+            if (!z.typ(txt(q, "TypDPH")) || obdobiKH.contains(cele(q, "KH"))) continue;
             const QString cislo = txt(q, "Cislo");
             if (!out.empty() && out.back().zdroj == QLatin1String(z.zdroj) && out.back().doklad == cislo) continue;
             out.push_back({QString::fromLatin1(z.zdroj), cislo, cele(q, "KH")});
@@ -522,7 +522,7 @@ void PorovnejSPriznanim(KontrolniRadkyKH& c, const Radky& u)
     c.R22X = h("R220Z") + h("R225Z") + h("R230Z") + h("R235Z") + h("R250Z") + h("R270Z") + h("R275Z");
 }
 
-VysledekKH TKontrolniHlaseni::Vypocet(int obdobi, const SazbyObdobi& sazby)
+VysledekKH TKontrolniHlaseni::Vypocet(int obdobi, const SazbyObdobi& sazby, int obdobiDPH, const QList<int>& obdobiKH)
 {
     VysledekKH v;
     db::Transaction tr(db_);
@@ -667,7 +667,7 @@ VysledekKH TKontrolniHlaseni::Vypocet(int obdobi, const SazbyObdobi& sazby)
     }
     {
         db::Transaction t(db_, db::Transaction::ReadOnly);
-        v.vynechane = vynechaneDoklady(t, obdobi);
+        v.vynechane = vynechaneDoklady(t, obdobiDPH ? obdobiDPH : obdobi, obdobiKH.isEmpty() ? QList<int>{obdobi} : obdobiKH);
     }
     v.ok = true;
     return v;

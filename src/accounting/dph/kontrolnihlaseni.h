@@ -94,7 +94,10 @@ public:
     // expenditures are those in force on the period's first day). The work
     // tables are replaced in one piece of work; on a failure they stay as
     // they were.
-    VysledekKH Vypocet(int obdobi, const SazbyObdobi& sazby);
+    // `obdobiDPH` is the return's period where it differs from the
+    // statement's, `obdobiKH` the return's statements (each of its months): a
+    // document of the return in none of them is named as left out.
+    VysledekKH Vypocet(int obdobi, const SazbyObdobi& sazby, int obdobiDPH = 0, const QList<int>& obdobiKH = {});
 
     // The section totals of this workstation, by section.
     std::vector<SoucetSekce> Soucty() const;

@@ -201,6 +201,25 @@ QDate PrvniDenObdobi(int obdobiDPH, QChar platce)
     return QDate(obdobiDPH / 100, m, 1);
 }
 
+QList<int> ObdobiKHPriznani(int obdobiDPH, QChar platce, QChar druhKH)
+{
+    const int rok = obdobiDPH / 100, m = obdobiDPH % 100;
+    const bool ctvrtletni = platce == u'Q', khCtvrtletni = druhKH == u'Q';
+    if (ctvrtletni && !khCtvrtletni) return {rok * 100 + (m - 1) * 3 + 1, rok * 100 + (m - 1) * 3 + 2, rok * 100 + m * 3};
+    if (!ctvrtletni && khCtvrtletni) return {rok * 100 + (m - 1) / 3 + 1};
+    return {obdobiDPH};
+}
+
+Ulice RozdelUlici(const QString& ulice)
+{
+    static const QRegularExpression re(QStringLiteral("^(.*\\S)\\s+(\\d{1,6})(?:/(\\d{1,3}[A-Za-z]?))?$"));
+    static const QRegularExpression lomitko(QStringLiteral("\\s*/\\s*"));
+    const QString t = ulice.simplified().replace(lomitko, QStringLiteral("/"));
+    const QRegularExpressionMatch m = re.match(t);
+    if (!m.hasMatch()) return {t, {}, {}};
+    return {m.captured(1), m.captured(2), m.captured(3)};
+}
+
 SazbyObdobi SazbyProObdobi(int obdobiDPH, QChar platce)
 {
     const QDate d = PrvniDenObdobi(obdobiDPH, platce);

@@ -69,6 +69,19 @@ VychoziObdobi VychoziObdobiDPH(const QDate& dnes, int rokDPH, QChar platce);
 std::optional<int> PlatneObdobi(const QString& text, QChar platce);
 // The first day of the period: a quarter's first month for a quarterly payer.
 QDate PrvniDenObdobi(int obdobiDPH, QChar platce);
+// The control statements that belong to a return (`platce` its period kind,
+// `druhKH` the statement's, 'M' or 'Q'): the quarter's three months where the
+// return is quarterly and the statement monthly, the month's quarter where it
+// is the other way round, else the return's own period.
+QList<int> ObdobiKHPriznani(int obdobiDPH, QChar platce, QChar druhKH);
+// A street as the firm keeps it ("Hlavní 1", "Na Příkopě 12/3a") split into
+// the street's name, the house number and the orientation number, as the
+// filer's record takes them; the whole text as the street when it ends in no
+// house number.
+struct Ulice {
+    QString nazev, cisloPopisne, cisloOrientacni;
+};
+Ulice RozdelUlici(const QString& ulice);
 // The rates in force on the period's first day.
 struct SazbyObdobi {
     Currency dph1, dph2, dph3;   // reduced, basic, second reduced

@@ -143,6 +143,14 @@ void TFormU13::postavTlacitka()
     };
     btnUhrady = ui::Tlacitko(Panel2, p2, QStringLiteral("btnUhrady"), QStringLiteral("Úhrady faktur"));
     connect(btnUhrady, &QPushButton::clicked, this, [this] { UhradyFakturKnihy(*this, false); });
+    // A corrective tax document to the current invoice: its lines negated,
+    // its original named in the text, its section of the control statement
+    // that of the original.
+    mnuF8_6 = MenuF8->addAction(QStringLiteral("Vytvořit opravný daňový doklad"));
+    mnuF8_6->setObjectName(QStringLiteral("mnuF8_6"));
+    connect(mnuF8_6, &QAction::triggered, this, [this] {
+        if (!pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).isEmpty()) VytvoritOpravnyDD();
+    });
     // The marked invoices' overpayments go to a payment order as refunds.
     mnuF8_9 = MenuF8->addAction(QStringLiteral("Zapsat označené do příkazu k úhradě"));
     mnuF8_9->setObjectName(QStringLiteral("mnuF8_9"));

@@ -78,6 +78,7 @@ public:
     // ---- book buttons of Panel2
     QPushButton *btnUhrady = nullptr, *btnZauctovat = nullptr, *btnHotove = nullptr, *btnUpominky = nullptr,
                 *btnImport = nullptr, *btnZalohyNajmu = nullptr, *btnVyuctNajmu = nullptr, *btnFakturaceDL = nullptr;
+    QAction* mnuF8_6 = nullptr;   // "Vytvořit opravný daňový doklad"
     QAction* mnuF8_9 = nullptr;   // "Zapsat označené do příkazu k úhradě"
 
     // ---- the send log tab "Odesílání faktur"

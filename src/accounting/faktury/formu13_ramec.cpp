@@ -126,7 +126,9 @@ void TFormU13::FrameUF3CheckBoxOpravnyDDClick()
     ui::ShowMessage(QStringLiteral("Nezapomeňte vyplnit číslo původního daňového dokladu\ra důvod opravného daňového doklad !"));
     FrameUF3->DBMemoA1->setFocus(Qt::OtherFocusReason);
     QTextCursor c = FrameUF3->DBMemoA1->textCursor();
-    c.setPosition(f2opravnyDD ? int(novy.size()) : std::min(23, int(novy.size())));
+    // The memo keeps its own line breaks: positions are counted in its text.
+    const int delka = int(FrameUF3->DBMemoA1->toPlainText().size());
+    c.setPosition(f2opravnyDD ? delka : std::min(23, delka));
     FrameUF3->DBMemoA1->setTextCursor(c);
 }
 

@@ -250,6 +250,20 @@ VysledekNacteni NactiFakturu(db::Transaction& t, int64_t faktura, Nacteni jak, M
     v.nalezena = true;
     u223.Append();
     KopirujZDotazu(u223, h);
+    if (jak == Nacteni::OpravnyDD) {
+        // A corrective document goes into the control statement's section of
+        // its original: an original in A.4 (a Czech partner and a total over
+        // 10 000 Kč, or marked for A.4) takes its correction into A.4 however
+        // small the correction is.
+        const Currency kurz = pole(u223, "KURZ"), jedn = pole(u223, "KOEFKURZU");
+        const Currency nd = kurz == Currency::fromInt(1) || jedn.isZero() ? pole(u223, "KCND")
+                                                                           : pole(u223, "KCND") * kurz / jedn;
+        const Currency celkem = pole(u223, "KCCELC") - nd;
+        const bool ceskeDIC = u223.FieldByName(QStringLiteral("DIC")).AsString().trimmed().startsWith(QLatin1String("CZ"));
+        const Currency mez = Currency::fromInt(10000);
+        if (u223.FieldByName(QStringLiteral("KHRADEK")).AsInteger() == 1 || (ceskeDIC && (celkem > mez || celkem < -mez)))
+            nastav(u223, "KHRADEK", 1);
+    }
     u223.Post();
     h.Close();
 

@@ -112,10 +112,28 @@ int32_t VratObdobiDPH(const QDate& datum)
     return datum.year() * 100 + datum.month();
 }
 
+bool PodatelJePravnickaOsoba()
+{
+    return !TU001.NazevPO1.str().trimmed().isEmpty() || TU001.PrijmFO.str().trimmed().isEmpty();
+}
+
+QChar DruhObdobiKH()
+{
+    const QString kh = TH002.PeriodaKH.str().trimmed().toUpper();
+    if (kh == QLatin1String("N")) return u'N';
+    const bool pravnicka = !TU001.NazevPO1.str().trimmed().isEmpty();
+    const bool fyzicka = !pravnicka && !TU001.PrijmFO.str().trimmed().isEmpty();
+    if (pravnicka) return u'M';
+    if (fyzicka && kh != QLatin1String("M") && kh != QLatin1String("Q"))
+        return TH002.PlatceDPH.str() == QLatin1String("Q") ? u'Q' : u'M';
+    return kh == QLatin1String("Q") ? u'Q' : u'M';
+}
+
 int32_t VratObdobiKH(const QDate& datum)
 {
-    if (TH002.PeriodaKH.str() == QLatin1String("N") || !datum.isValid() || datum.year() < 2016) return 0;
-    if (TH002.PeriodaKH.str() == QLatin1String("Q")) return datum.year() * 100 + (datum.month() - 1) / 3 + 1;
+    const QChar druh = DruhObdobiKH();
+    if (druh == u'N' || !datum.isValid() || datum.year() < 2016) return 0;
+    if (druh == u'Q') return datum.year() * 100 + (datum.month() - 1) / 3 + 1;
     return datum.year() * 100 + datum.month();
 }
 

@@ -31,8 +31,19 @@ int32_t VratObdobiUc(const QDate& datum);
 // VAT period: 0 for a non-payer (TH002.PlatceDPH "N") or an empty date; year * 100 +
 // quarter for a quarterly payer ("Q"), else year * 100 + month.
 int32_t VratObdobiDPH(const QDate& datum);
-// Control-statement period: as VratObdobiDPH by TH002.PeriodaKH; 0 before 2016.
+// Control-statement period: year * 100 + month, or + quarter where the
+// statement is quarterly (DruhObdobiKH); 0 for none or before 2016.
 int32_t VratObdobiKH(const QDate& datum);
+// How often the firm files its control statement: 'N' never (TH002.PeriodaKH
+// "N"), 'M' monthly, 'Q' quarterly. A legal person files monthly even when its
+// return is quarterly; a natural person files for its return's period unless
+// the firm names a period of its own. The filer is told by its VAT settings:
+// a name of a legal person (TU001.NazevPO1) makes it one, a surname alone
+// (TU001.PrijmFO) a natural person; with neither the firm's period stands.
+QChar DruhObdobiKH();
+// The filer of the tax filings is a legal person: its VAT settings name no
+// natural person (a surname without a name of a legal person).
+bool PodatelJePravnickaOsoba();
 // The last day of the month of a period; a period outside 190001..209912 means the
 // accounting parameters' current period.
 QDate VratKonecObdobi(int32_t obdobi);

@@ -202,4 +202,40 @@ TEST(RadkyDPH, TelefonACastkaVBoxu)
     }
 }
 
+// The control statements of a return: a quarter's three months for a
+// quarterly return with monthly statements, the month's quarter the other way
+// round, else the return's own period.
+TEST(ObdobiDPH, KontrolniHlaseniPriznani)
+{
+    EXPECT_EQ(dph::ObdobiKHPriznani(202604, u'Q', u'M'), (QList<int>{202610, 202611, 202612}));
+    EXPECT_EQ(dph::ObdobiKHPriznani(202601, u'Q', u'M'), (QList<int>{202601, 202602, 202603}));
+    EXPECT_EQ(dph::ObdobiKHPriznani(202604, u'Q', u'Q'), (QList<int>{202604}));
+    EXPECT_EQ(dph::ObdobiKHPriznani(202611, u'M', u'M'), (QList<int>{202611}));
+    EXPECT_EQ(dph::ObdobiKHPriznani(202611, u'M', u'Q'), (QList<int>{202604}));
+}
+
+// The firm's street as the filer's record takes it.
+TEST(ObdobiDPH, UliceFirmyNaUliciACisla)
+{
+    struct Pripad {
+        const char *ulice, *nazev, *cp, *co;
+    } const pripady[] = {
+        {"Hlavní 1", "Hlavní", "1", ""},
+        {"Palackého 12/3", "Palackého", "12", "3"},
+        {"Na Příkopě 1047/17a", "Na Příkopě", "1047", "17a"},
+        {"  Dlouhá   12 / 4 ", "Dlouhá", "12", "4"},
+        {"Lhota", "Lhota", "", ""},
+        {"28. října", "28. října", "", ""},
+        {"Náměstí 1234567", "Náměstí 1234567", "", ""},
+        {"", "", "", ""},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.ulice);
+        const dph::Ulice u = dph::RozdelUlici(QString::fromUtf8(p.ulice));
+        EXPECT_EQ(u.nazev, QString::fromUtf8(p.nazev));
+        EXPECT_EQ(u.cisloPopisne, QString::fromUtf8(p.cp));
+        EXPECT_EQ(u.cisloOrientacni, QString::fromUtf8(p.co));
+    }
+}
+
 } // namespace

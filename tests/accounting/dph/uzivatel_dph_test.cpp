@@ -46,13 +46,19 @@ protected:
     UzivatelskyProgram p;
     TFormU51* w = nullptr;
 
-    // The tax office the filings go to, typed as the bookkeeper sets it
-    // before the first return; the portal takes no filing without it.
+    // The tax office the filings go to and the firm's economic activity,
+    // typed as the bookkeeper sets them before the first return; the portal
+    // takes no filing without the office, the return names the activity.
     virtual bool sKodemUradu() const { return true; }
+    virtual bool sCinnosti() const { return true; }
 
     void SetUp() override
     {
-        if (sKodemUradu()) ASSERT_NO_FATAL_FAILURE(cesta::udajePodaniDPH(p, {{"KODFU", "451"}}));
+        if (sKodemUradu() && sCinnosti()) {
+            ASSERT_NO_FATAL_FAILURE(cesta::udajePodaniDPH(p, {{"KODFU", "451"}, {"OKEC", "620000"}}));
+        } else if (sKodemUradu()) {
+            ASSERT_NO_FATAL_FAILURE(cesta::udajePodaniDPH(p, {{"KODFU", "451"}}));
+        }
         p.odpovedi().clear();
         ASSERT_TRUE(p.menu({QStringLiteral("Účetnictví"), QStringLiteral("DPH")}));
         UzivatelskyProgram::zpracujUdalosti();
@@ -512,6 +518,86 @@ TEST_F(UzivatelDPHBezUradu, PodaniBezKoduUraduOdmitnuto)
         << p.odpovedi().texts().join('|').toStdString();
     EXPECT_FALSE(QFile::exists(kh1));
     EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Files).isEmpty());
+}
+
+// A firm with its tax office but without its economic activity: the return
+// is computed, "Výstup dat" names the setting to fill and writes no file.
+class UzivatelDPHBezCinnosti : public UzivatelDPH {
+protected:
+    bool sCinnosti() const override { return false; }
+};
+
+TEST_F(UzivatelDPHBezCinnosti, PriznaniBezKoduCinnostiOdmitnuto)
+{
+    QTemporaryDir tmp;
+    const QString dp3 = tmp.filePath(QStringLiteral("DPHDP3.XML"));
+    UzivatelskyProgram::klavesa(Qt::Key_F8);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(w->vypPriznani);
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(dp3);
+    UzivatelskyProgram::klikni(w->btnVystup);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Není zadán kód ekonomické činnosti (OKEC) - vyplňte ho v Nastavení "
+                                                "parametrů účetnictví, záložka DPH, „Kód ekonomické činnosti“ !")))
+        << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_FALSE(QFile::exists(dp3));
+    EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Files).isEmpty());
+}
+
+
+// A natural person paying VAT quarterly files its control statement for the
+// quarter of its return (§ 101e (1)): the statement's period is the return's,
+// not to be changed, and the filing names the quarter and the person.
+TEST(UzivatelDPHFyzickaOsoba, ANaturalPersonPayingQuarterlyFilesItsStatementForTheQuarter)
+{
+    if (!testsupport::maProgram(QStringLiteral("xmllint"))) GTEST_SKIP() << "no xmllint";
+    UzivatelskyProgram p;
+    ASSERT_NO_FATAL_FAILURE(cesta::identitaFirmy(p, {{"PLATCEDPH", "Q"}}));
+    ASSERT_NO_FATAL_FAILURE(cesta::udajePodaniDPH(
+        p, {{"KODFU", "451"}, {"OKEC", "620000"}, {"PRIJMFO", "Novák"}, {"JMENOFO", "Jan"}}));
+    p.odpovedi().clear();
+    ASSERT_TRUE(p.menu({QStringLiteral("Účetnictví"), QStringLiteral("DPH")}));
+    auto* w = p.okno<TFormU51>();
+    ASSERT_TRUE(w);
+    UzivatelskyProgram::klikni(w->DBEdit1);
+    testsupport::prepis(w->DBEdit1, QStringLiteral("202603"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(w->U004.FieldByName(QStringLiteral("ObdobiDPH")).AsInteger(), 202603);
+    QTabBar* zalozky = w->PageControl1->tabBar();
+    QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(5).center());
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(w->EditObdobiKH);
+    EXPECT_EQ(w->EditObdobiKH->text(), QStringLiteral("202603"));
+    EXPECT_TRUE(w->EditObdobiKH->isReadOnly());
+    w->DBGridKH1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F8);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(w->vypKH) << p.odpovedi().texts().join('|').toStdString();
+    QTemporaryDir tmp;
+    const QString kh1 = tmp.filePath(QStringLiteral("DPHKH1.XML"));
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(kh1);
+    UzivatelskyProgram::klikni(w->btnVystup);
+    UzivatelskyProgram::zpracujUdalosti();
+    QFile f(kh1);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << p.odpovedi().texts().join('|').toStdString();
+    const QByteArray b = f.readAll();
+    const testsupport::OvereniSchematem o = testsupport::OverSchematem(testsupport::UradniSchema("dphkh1_epo2.xsd"), b);
+    EXPECT_EQ(o.kod, 0) << o.hlaseni;
+    QString chyba;
+    const xml::Document d = xml::parse(b, &chyba);
+    ASSERT_FALSE(d.isNull()) << chyba.toStdString();
+    _xmlNode* dok = xml::child(d.root(), "DPHKH1");
+    ASSERT_TRUE(dok);
+    EXPECT_EQ(xml::attribute(xml::child(dok, "VetaD"), "ctvrt"), QStringLiteral("3"));
+    EXPECT_EQ(xml::attribute(xml::child(dok, "VetaD"), "mesic"), QString());
+    EXPECT_EQ(xml::attribute(xml::child(dok, "VetaD"), "rok"), QStringLiteral("2026"));
+    EXPECT_EQ(xml::attribute(xml::child(dok, "VetaP"), "typ_ds"), QStringLiteral("F"));
+    EXPECT_EQ(xml::attribute(xml::child(dok, "VetaP"), "prijmeni"), QStringLiteral("Novák"));
+    EXPECT_EQ(xml::attribute(xml::child(dok, "VetaP"), "jmeno"), QStringLiteral("Jan"));
+    EXPECT_EQ(xml::attribute(xml::child(dok, "VetaP"), "zkrobchjm"), QString());
 }
 
 } // namespace

@@ -233,4 +233,27 @@ TEST_F(ZauctovaniFPTest, TheUpgradeAddsTheDeferralAccountsToAnOlderChart)
     }
 }
 
+
+// The counter accounts of self-assessed VAT reach a fresh chart from its
+// template, and a chart from before them from the upgrade script, with the
+// settings and statement rows of 343021; run again, it adds nothing.
+TEST_F(ZauctovaniFPTest, TheReverseChargeCounterAccountsAreInTheChartAndTheUpgradeAddsThem)
+{
+    const QString ucty = u("select UCET, NAZEVUCTU from HC01 where UCET in ('343310', '343315', '343321') order by UCET");
+    const QStringList ocekavane{u("343310|DPH přenesená povinnost - druhá snížená"), u("343315|DPH přenesená povinnost - snížená sazba"),
+                                u("343321|DPH přenesená povinnost - základní sazba")};
+    EXPECT_EQ(radky(ucty), ocekavane);
+    testsupport::proved(data(), "delete from HC01 where UCET in ('343310', '343315', '343321')");
+    const QString zaklad = u("select TYP, ROAK, ROPAK, ROS from HC01 where UCET = '343021'");
+    const QStringList nastaveni = radky(zaklad);
+    ASSERT_EQ(nastaveni.size(), 1);
+    for (int beh = 1; beh <= 2; ++beh) {
+        SCOPED_TRACE(beh);
+        ASSERT_TRUE(ProvedSkriptIsql(testsupport::templatePath(u("updatedb/d584.isq")), true));
+        EXPECT_EQ(radky(ucty), ocekavane);
+        for (const char* ucet : {"343310", "343315", "343321"})
+            EXPECT_EQ(radky(zaklad.left(zaklad.indexOf(u("'343021'"))) + u("'") + QLatin1String(ucet) + u("'")), nastaveni) << ucet;
+    }
+}
+
 } // namespace uzivatelzauctovanifp
