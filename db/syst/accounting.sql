@@ -386,8 +386,16 @@ INSERT INTO HCQ2 (TABULKA, PORADI, POPIS, TABLENAME, VARIANTA, DOTAZ, TRIDENI) V
 INSERT INTO HCQ2 (TABULKA, PORADI, POPIS, TABLENAME, VARIANTA, DOTAZ, TRIDENI) VALUES ('H025', 2, 'Historie', 'H080', 'A', 'select H080.*, H011.UZIVATEL from H080 left join H011 on H011.CU = H080.CU where (H080.KNIHA = :KNIHA) and (H080.ZNAK = :ZNAK) and (H080.DOKLAD = :DOKLAD)', 'H080.DATZAPIS');
 
 -- The cash book's print list: the cash documents of a range (their template by
--- the sign and the accounting parameters, TKNPOKP1-3 and TKNPOKV1-3).
+-- the sign and the accounting parameters, TKNPOKP1-3 and TKNPOKV1-3); the cash
+-- book of a period (TKNPOK02 and TKNPOK12 with their running balances TKNPOK05
+-- and TKNPOK15, the overviews TKNPOK21 and TKNPOK31 chosen in its dialog); the
+-- inventory (TKNPOK03, in a foreign currency TKNPOK04, with the count of notes
+-- and coins TKNPOK13 and TKNPOK14); the journal rows of documents (TKNPOK51).
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H025', 1, 'TKNPOK01', 'Pokladní doklady');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H025', 2, 'TKNPOK02', 'Pokladní kniha');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H025', 3, 'TKNPOK12', 'Pokladní kniha v cizí měně');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H025', 4, 'TKNPOK03', 'Inventura pokladny');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H025', 5, 'TKNPOK51', 'Zaúčtování pokladních dokladů');
 
 INSERT INTO HCF3 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H025', 1, 'KNIHA;ZNAK;DOKLAD', 'Kniha+Znak+Doklad');
 INSERT INTO HCF3 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H025', 2, 'DOKLAD', 'Číslo dokladu');
