@@ -1,0 +1,370 @@
+// The evaluations of the cash journal (see vypoctypd.h).
+#include "accounting/penezni/vypoctypd.h"
+#include <algorithm>
+#include <vector>
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
+#include "shared/records/fields.h"
+
+namespace penezd {
+
+namespace {
+
+const MemFieldSpec PoleDeniku[] = {
+    {"NAZEVDP", MemFieldType::String, 40}, {"DAN", MemFieldType::String, 1},    {"PRUB", MemFieldType::String, 1},
+    {"SL1", MemFieldType::Integer, 0},     {"RADEKPD", MemFieldType::Integer, 0}, {"STRANKA", MemFieldType::Integer, 0},
+    {"DOKLAD1", MemFieldType::String, 3},  {"PRIJMYH", MemFieldType::Currency, 0}, {"VYDAJEH", MemFieldType::Currency, 0},
+    {"PRIJMYB", MemFieldType::Currency, 0}, {"VYDAJEB", MemFieldType::Currency, 0}, {"PRIJMYP", MemFieldType::Currency, 0},
+    {"VYDAJEP", MemFieldType::Currency, 0}, {"PRIJMYC", MemFieldType::Currency, 0}, {"VYDAJEC", MemFieldType::Currency, 0},
+    {"PRIJMYD", MemFieldType::Currency, 0}, {"VYDAJED", MemFieldType::Currency, 0}, {"CASTKA01", MemFieldType::Currency, 0},
+    {"CASTKA02", MemFieldType::Currency, 0}, {"CASTKA03", MemFieldType::Currency, 0}, {"CASTKA04", MemFieldType::Currency, 0},
+    {"CASTKA05", MemFieldType::Currency, 0}, {"CASTKA06", MemFieldType::Currency, 0}, {"CASTKA07", MemFieldType::Currency, 0},
+    {"CASTKA08", MemFieldType::Currency, 0}, {"CASTKA09", MemFieldType::Currency, 0}, {"CASTKA10", MemFieldType::Currency, 0},
+    {"CASTKA11", MemFieldType::Currency, 0}, {"CASTKA12", MemFieldType::Currency, 0}, {"CASTKA13", MemFieldType::Currency, 0},
+    {"CASTKA14", MemFieldType::Currency, 0}, {"CASTKA15", MemFieldType::Currency, 0}, {"CASTKA16", MemFieldType::Currency, 0},
+    {"CASTKA17", MemFieldType::Currency, 0}, {"CASTKA18", MemFieldType::Currency, 0}, {"CASTKA19", MemFieldType::Currency, 0},
+    {"CASTKA20", MemFieldType::Currency, 0},
+};
+
+void formatCastek(MemTable& t)
+{
+    for (int i = 0; i < t.fieldCount(); ++i)
+        if (t.fieldDef(i).type == MemFieldType::Currency) t.fieldDef(i).displayFormat = QStringLiteral("#,##0.00");
+}
+
+// The range's conditions; `zakazky` adds the job orders.
+QString podminky(const RozsahPD& r, bool zakazky)
+{
+    QString s = QStringLiteral(" where (Obdobi >= :OBDOBI1) and (Obdobi <= :OBDOBI2)\n"
+                               "   and (Datum >= :DATUM1) and (Datum <= :DATUM2)\n");
+    if (!r.stred1.trimmed().isEmpty())
+        s += r.stred2.trimmed().isEmpty() ? QStringLiteral("   and (Stred = :STRED1)\n")
+                                          : QStringLiteral("   and (Stred >= :STRED1) and (Stred <= :STRED2)\n");
+    // A range with an empty end is the one job order it begins with.
+    if (zakazky && r.zakazka1 != 0) s += QStringLiteral("   and (ZAKAZKA >= :ZAKAZKA1) and (ZAKAZKA <= :ZAKAZKA2)\n");
+    return s;
+}
+
+void navaz(db::Query& q, const RozsahPD& r)
+{
+    q.ParamByName(QStringLiteral("OBDOBI1")).setInteger(r.obdobi1);
+    q.ParamByName(QStringLiteral("OBDOBI2")).setInteger(r.obdobi2);
+    q.ParamByName(QStringLiteral("DATUM1")).setDate(r.datum1);
+    q.ParamByName(QStringLiteral("DATUM2")).setDate(r.datum2);
+    if (q.hasParam(QStringLiteral("STRED1"))) q.ParamByName(QStringLiteral("STRED1")).setString(r.stred1.trimmed());
+    if (q.hasParam(QStringLiteral("STRED2"))) q.ParamByName(QStringLiteral("STRED2")).setString(r.stred2.trimmed());
+    if (q.hasParam(QStringLiteral("ZAKAZKA1"))) q.ParamByName(QStringLiteral("ZAKAZKA1")).setInt64(r.zakazka1);
+    if (q.hasParam(QStringLiteral("ZAKAZKA2")))
+        q.ParamByName(QStringLiteral("ZAKAZKA2")).setInt64(r.zakazka2 != 0 ? r.zakazka2 : r.zakazka1);
+}
+
+QString text(const db::Query& q, const char* n) { return q.FieldByName(QLatin1String(n)).AsString().trimmed().toUpper(); }
+Currency castka(const db::Query& q, const char* n) { return q.FieldByName(QLatin1String(n)).AsCurrency(); }
+
+} // namespace
+
+QDate KonecObdobi(int obdobi)
+{
+    const QDate d(obdobi / 100, obdobi % 100, 1);
+    return d.isValid() ? d.addMonths(1).addDays(-1) : QDate();
+}
+
+RozsahPD VychoziRozsah(int rok, int obdobi2)
+{
+    RozsahPD r;
+    r.obdobi1 = rok * 100 + 1;
+    r.obdobi2 = obdobi2;
+    r.datum1 = QDate(rok, 1, 1);
+    r.datum2 = KonecObdobi(obdobi2);
+    return r;
+}
+
+StavyPD VypoctiPenezniDenik(db::Transaction& tr, const RozsahPD& r, MemTable& t, const std::function<void(int)>& pocet,
+                            const std::function<void()>& krok)
+{
+    t.Close();
+    DefinujPodleTabulky(tr, t, QStringLiteral("H042"), PoleDeniku);
+    formatCastek(t);
+    t.Open();
+    StavyPD s;
+    {
+        db::Query q(tr, QStringLiteral("select sum(POCSTAV) as POCSTAV from H015 where (TYPKNIHY = 'PP')"));
+        q.ExecQuery();
+        s.pocStavH = castka(q, "POCSTAV");
+        q.Close();
+        db::Query b(tr, QStringLiteral("select sum(POCSTAV) as POCSTAV from HC03"));
+        b.ExecQuery();
+        s.pocStavB = castka(b, "POCSTAV");
+        b.Close();
+    }
+    // The year's movements before the range carry the states on to its start.
+    {
+        db::Query q(tr, QStringLiteral(
+                            "select sum(case when H042.TYP = 'P' then CASTKA when H042.TYP = 'V' then -CASTKA else 0 end) as H,\n"
+                            "       sum(case when H042.TYP = 'B' then (case when H042.ZNAK = 'P' then CASTKA else -CASTKA end)"
+                            " else 0 end) as B,\n"
+                            "       sum(case when UC11.PRUB = 'A' then (case when H042.ZNAK = 'V' then CASTKA else -CASTKA end)"
+                            " else 0 end) as P\n"
+                            "  from H042 left join UC11 on UC11.DP = H042.DP\n"
+                            " where (H042.Obdobi < :OBDOBI1) or (H042.Datum < :DATUM1)"));
+        q.ParamByName(QStringLiteral("OBDOBI1")).setInteger(r.obdobi1);
+        q.ParamByName(QStringLiteral("DATUM1")).setDate(r.datum1);
+        q.ExecQuery();
+        s.pocStavH += castka(q, "H");
+        s.pocStavB += castka(q, "B");
+        s.pocStavP += castka(q, "P");
+        q.Close();
+    }
+    const QString kde = podminky(r, false);
+    if (pocet) {
+        db::Query q(tr, QStringLiteral("select count(*) as POCET from H042\n") + kde);
+        navaz(q, r);
+        q.ExecQuery();
+        pocet(q.FieldByName(QStringLiteral("POCET")).AsInteger());
+        q.Close();
+    }
+    s.zustH = s.pocStavH;
+    s.zustB = s.pocStavB;
+    s.zustP = s.pocStavP;
+    t.Append();
+    t.FieldByName(QStringLiteral("RADEKPD")).setAsInteger(1);
+    t.FieldByName(QStringLiteral("STRANKA")).setAsInteger(1);
+    t.FieldByName(QStringLiteral("TYP")).setAsString(QString());
+    t.FieldByName(QStringLiteral("DATUM")).setAsDate(r.datum1);
+    t.FieldByName(QStringLiteral("POZNAMKA")).setAsString(QStringLiteral("** Počáteční stavy **"));
+    t.FieldByName(QStringLiteral("PRIJMYH")).setAsCurrency(s.pocStavH);
+    t.FieldByName(QStringLiteral("PRIJMYB")).setAsCurrency(s.pocStavB);
+    if (s.pocStavP > Currency()) t.FieldByName(QStringLiteral("PRIJMYP")).setAsCurrency(s.pocStavP);
+    if (s.pocStavP < Currency()) t.FieldByName(QStringLiteral("VYDAJEP")).setAsCurrency(-s.pocStavP);
+    t.Post();
+
+    db::Query q(tr, QStringLiteral("select H042.*, UC11.NAZEVDP, UC11.DAN, UC11.PRUB, UC11.SL1\n"
+                                   "  from H042 left join UC11 on UC11.DP = H042.DP\n")
+                        + QString(kde).replace(QStringLiteral("(Stred"), QStringLiteral("(H042.Stred"))
+                                       .replace(QStringLiteral("(Obdobi"), QStringLiteral("(H042.Obdobi"))
+                                       .replace(QStringLiteral("(Datum"), QStringLiteral("(H042.Datum"))
+                        + QStringLiteral(" order by DATUM, TYP, H042.ZNAK, KOD, DOKLAD, RADEK"));
+    navaz(q, r);
+    q.ExecQuery();
+    int radek = 1, stranka = 1;
+    for (; !q.Eof(); q.Next()) {
+        if (radek % RadkuNaStranku == 0) ++stranka;
+        ++radek;
+        t.Append();
+        KopirujZDotazu(t, q);
+        const QString typ = text(q, "TYP"), znak = text(q, "ZNAK");
+        const Currency c = castka(q, "CASTKA"), dph = castka(q, "DPH"), bezDph = c - dph;
+        t.FieldByName(QStringLiteral("RADEKPD")).setAsInteger(radek);
+        t.FieldByName(QStringLiteral("STRANKA")).setAsInteger(stranka);
+        t.FieldByName(QStringLiteral("DOKLAD1"))
+            .setAsString(typ + QStringLiteral("%1").arg(q.FieldByName(QStringLiteral("KOD")).AsInteger(), 2, 10, QLatin1Char('0')));
+        const auto dej = [&t](const char* n, Currency v) { t.FieldByName(QLatin1String(n)).setAsCurrency(v); };
+        if (typ == QLatin1String("P")) {
+            dej("PRIJMYH", c);
+            s.zustH += c;
+        } else if (typ == QLatin1String("V")) {
+            dej("VYDAJEH", c);
+            s.zustH -= c;
+        } else if (typ == QLatin1String("B")) {
+            if (znak == QLatin1String("P")) {
+                dej("PRIJMYB", c);
+                s.zustB += c;
+            } else {
+                dej("VYDAJEB", c);
+                s.zustB -= c;
+            }
+        }
+        // Money leaving into transit is the transit's income, and the other way round.
+        if (text(q, "PRUB") == QLatin1String("A")) {
+            if (znak == QLatin1String("V")) {
+                dej("PRIJMYP", c);
+                s.zustP += c;
+            } else {
+                dej("VYDAJEP", c);
+                s.zustP -= c;
+            }
+        }
+        if (text(q, "DAN") == QLatin1String("A")) {
+            if (znak == QLatin1String("P")) {
+                dej("PRIJMYC", bezDph);
+                s.zustC += bezDph;
+            } else {
+                dej("VYDAJEC", bezDph);
+                s.zustC -= bezDph;
+            }
+        }
+        dej(znak == QLatin1String("P") ? "PRIJMYD" : "VYDAJED", dph);
+        const int sl = q.FieldByName(QStringLiteral("SL1")).isNull() ? 0 : q.FieldByName(QStringLiteral("SL1")).AsInteger();
+        if (sl >= 1 && sl <= 20) t.FieldByName(QStringLiteral("CASTKA%1").arg(sl, 2, 10, QLatin1Char('0'))).setAsCurrency(bezDph);
+        t.Post();
+        if (krok) krok();
+    }
+    q.Close();
+    t.First();
+    return s;
+}
+
+RozborPD VypoctiRozbor(db::Transaction& tr, const RozsahPD& r, MemTable& druhy, MemTable& prehled)
+{
+    druhy.Close();
+    druhy.clearFields();
+    prehled.Close();
+    prehled.clearFields();
+    druhy.addField(QStringLiteral("DP"), MemFieldType::String, 2);
+    druhy.addField(QStringLiteral("NAZEVDP"), MemFieldType::String, 40);
+    druhy.addField(QStringLiteral("ZNAK"), MemFieldType::String, 1);
+    druhy.addField(QStringLiteral("DAN"), MemFieldType::String, 1);
+    for (const char* n : {"OBRATCELKMES", "OBRATBEZDMES", "OBRATVYSLMES", "OBRATCELKROK", "OBRATBEZDROK", "OBRATVYSLROK"})
+        druhy.addField(QLatin1String(n), MemFieldType::Currency);
+    prehled.addField(QStringLiteral("DP"), MemFieldType::String, 2);
+    prehled.addField(QStringLiteral("NAZEVDP"), MemFieldType::String, 40);
+    prehled.addField(QStringLiteral("ZNAK"), MemFieldType::String, 1);
+    prehled.addField(QStringLiteral("DAN"), MemFieldType::String, 1);
+    prehled.addField(QStringLiteral("TYP"), MemFieldType::String, 1);
+    prehled.addField(QStringLiteral("NAZEVTYP"), MemFieldType::String, 30);
+    for (const char* n : {"OBRATCELKROK", "OBRATBEZDROK", "PRIJMYBEZD", "VYDAJEBEZD"}) prehled.addField(QLatin1String(n), MemFieldType::Currency);
+    formatCastek(druhy);
+    formatCastek(prehled);
+    druhy.Open();
+    prehled.Open();
+
+    struct RadekPrehledu {
+        QString typ, dp, nazevDp, nazevTyp, znak, dan;
+        Currency celk, bezD;
+        bool hlavicka = false;
+    };
+    std::vector<RadekPrehledu> skupiny = {
+        {QStringLiteral("1"), {}, QString::fromUtf8("Zdanitelné příjmy a výdaje"), QString::fromUtf8("Zdanitelné příjmy a výdaje"), {}, {}, {}, {}, true},
+        {QStringLiteral("2"), {}, QString::fromUtf8("Nezdanitelné příjmy a výdaje"), QString::fromUtf8("Nezdanitelné příjmy a výdaje"), {}, {}, {}, {}, true},
+        {QStringLiteral("3"), {}, QString::fromUtf8("Průběžné příjmy a výdaje"), QString::fromUtf8("Průběžné příjmy a výdaje"), {}, {}, {}, {}, true},
+    };
+    RozborPD v;
+    QString kde = podminky(r, false);
+    kde.replace(QStringLiteral("(Stred"), QStringLiteral("(H042.Stred"));
+    db::Query q(tr, QStringLiteral(
+                        "select H042.DP, max(UC11.NazevDP) as NazevDP, max(UC11.Znak) as Znak, max(UC11.Dan) as Dan,"
+                        " max(UC11.Prub) as Prub,\n"
+                        "       sum(case when extract(month from DATUM) = :MES then CASTKA else 0 end) as ObratCelkMes,\n"
+                        "       sum(case when extract(month from DATUM) = :MES then CASTKA - DPH else 0 end) as ObratBezDMes,\n"
+                        "       sum(CASTKA) as ObratCelkRok,\n"
+                        "       sum(CASTKA - DPH) as ObratBezDRok\n"
+                        "  from H042 left join UC11 on UC11.DP = H042.DP\n")
+                        + kde + QStringLiteral(" group by 1"));
+    navaz(q, r);
+    q.ParamByName(QStringLiteral("MES")).setInteger(r.obdobi2 % 100);
+    q.ExecQuery();
+    for (; !q.Eof(); q.Next()) {
+        const QString znak = text(q, "ZNAK"), dan = text(q, "DAN");
+        const bool prijem = znak == QLatin1String("P"), zdanitelny = dan == QLatin1String("A");
+        const Currency celkMes = castka(q, "OBRATCELKMES"), bezDMes = castka(q, "OBRATBEZDMES"),
+                       celkRok = castka(q, "OBRATCELKROK"), bezDRok = castka(q, "OBRATBEZDROK");
+        const Currency vyslMes = !zdanitelny ? Currency() : prijem ? bezDMes : -bezDMes,
+                       vyslRok = !zdanitelny ? Currency() : prijem ? bezDRok : -bezDRok;
+        druhy.Append();
+        KopirujZDotazu(druhy, q);
+        druhy.FieldByName(QStringLiteral("OBRATVYSLMES")).setAsCurrency(vyslMes);
+        druhy.FieldByName(QStringLiteral("OBRATVYSLROK")).setAsCurrency(vyslRok);
+        druhy.Post();
+        if (prijem) {
+            v.celkPMes += celkMes;
+            v.celkPRok += celkRok;
+            v.vyslPMes += vyslMes;
+            v.vyslPRok += vyslRok;
+        } else {
+            v.celkVMes += celkMes;
+            v.celkVRok += celkRok;
+            v.vyslVMes -= vyslMes;
+            v.vyslVRok -= vyslRok;
+        }
+        RadekPrehledu p;
+        p.dp = q.FieldByName(QStringLiteral("DP")).AsString().trimmed();
+        p.nazevDp = q.FieldByName(QStringLiteral("NAZEVDP")).AsString();
+        p.znak = znak;
+        p.dan = dan;
+        p.celk = celkRok;
+        p.bezD = bezDRok;
+        Currency *pr = nullptr, *vy = nullptr;
+        if (text(q, "PRUB") == QLatin1String("A")) {
+            p.typ = QStringLiteral("3");
+            p.nazevTyp = QString::fromUtf8("Průběžné položky");
+            pr = &v.prubPrijmy;
+            vy = &v.prubVydaje;
+        } else if (zdanitelny) {
+            p.typ = QStringLiteral("1");
+            p.nazevTyp = QString::fromUtf8("Zdanitelné příjmy a výdaje");
+            pr = &v.zdanPrijmy;
+            vy = &v.zdanVydaje;
+        } else {
+            p.typ = QStringLiteral("2");
+            p.nazevTyp = QString::fromUtf8("Nezdanitelné příjmy a výdaje");
+            pr = &v.nezdPrijmy;
+            vy = &v.nezdVydaje;
+        }
+        *(prijem ? pr : vy) += bezDRok;
+        skupiny.push_back(p);
+    }
+    q.Close();
+    v.vyslMes = v.vyslPMes - v.vyslVMes;
+    v.vyslRok = v.vyslPRok - v.vyslVRok;
+    v.zdanRozdil = v.zdanPrijmy - v.zdanVydaje;
+    v.nezdRozdil = v.nezdPrijmy - v.nezdVydaje;
+    v.prubRozdil = v.prubPrijmy - v.prubVydaje;
+    std::stable_sort(skupiny.begin(), skupiny.end(), [](const RadekPrehledu& a, const RadekPrehledu& b) {
+        return a.typ != b.typ ? a.typ < b.typ : a.dp < b.dp;
+    });
+    for (const RadekPrehledu& p : skupiny) {
+        prehled.Append();
+        prehled.FieldByName(QStringLiteral("DP")).setAsString(p.dp);
+        prehled.FieldByName(QStringLiteral("NAZEVDP")).setAsString(p.nazevDp);
+        prehled.FieldByName(QStringLiteral("TYP")).setAsString(p.typ);
+        prehled.FieldByName(QStringLiteral("NAZEVTYP")).setAsString(p.nazevTyp);
+        if (!p.hlavicka) {
+            prehled.FieldByName(QStringLiteral("ZNAK")).setAsString(p.znak);
+            prehled.FieldByName(QStringLiteral("DAN")).setAsString(p.dan);
+            prehled.FieldByName(QStringLiteral("OBRATCELKROK")).setAsCurrency(p.celk);
+            prehled.FieldByName(QStringLiteral("OBRATBEZDROK")).setAsCurrency(p.bezD);
+            prehled.FieldByName(p.znak == QLatin1String("P") ? QStringLiteral("PRIJMYBEZD") : QStringLiteral("VYDAJEBEZD"))
+                .setAsCurrency(p.bezD);
+        }
+        prehled.Post();
+    }
+    druhy.First();
+    prehled.First();
+    return v;
+}
+
+VykazPV VypoctiVykazPV(db::Transaction& tr, const RozsahPD& r)
+{
+    QString kde = podminky(r, true);
+    kde.replace(QStringLiteral("(Stred"), QStringLiteral("(H042.Stred"));
+    db::Query q(tr, QStringLiteral("select UC11.RA1,\n"
+                                   "       sum(CASTKA) as ObratCelkRok,\n"
+                                   "       sum(CASTKA - DPH) as ObratBezDRok\n"
+                                   "  from H042 left join UC11 on UC11.DP = H042.DP\n")
+                        + kde + QStringLiteral("   and (UC11.Dan = 'A')\n group by 1"));
+    navaz(q, r);
+    q.ExecQuery();
+    VykazPV v;
+    for (; !q.Eof(); q.Next()) {
+        const db::Field f = q.FieldByName(QStringLiteral("RA1"));
+        const int ra = f.isNull() ? 0 : f.AsInteger();
+        const Currency c = castka(q, "OBRATBEZDROK");
+        if (ra >= 1 && ra <= 5) v[10 + ra] += c;
+        else if (ra >= 6 && ra <= 11) v[15 + ra] += c;
+    }
+    q.Close();
+    SectiVykazPV(v);
+    return v;
+}
+
+void SectiVykazPV(VykazPV& v)
+{
+    v[16] = v[11] + v[12] + v[13] + v[15];
+    v[19] = v[16] + v[14];
+    v[31] = v[21] + v[22] + v[23] + v[24] + v[25] + v[26];
+    v[32] = v[16] - v[31];
+    v[39] = v[27] + v[28] + v[29] + v[31] + v[32];
+}
+
+} // namespace penezd

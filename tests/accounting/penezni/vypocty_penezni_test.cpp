@@ -1,0 +1,174 @@
+// The evaluations of the cash journal over documents written by the journal's
+// own write in a firm database made from the template: the journal's lines,
+// pages, columns and states, the analysis by posting kind and the statement
+// of income and expenses.
+#include "accounting/penezni/sluzbapd.h"
+#include "accounting/penezni/vypoctypd.h"
+#include "books/provadecukonu.h"
+#include "platform/memtable/memtable.h"
+#include "shared/firmatest.h"
+#include "support/fixtures.h"
+#include "support/prostredi.h"
+
+namespace {
+
+QString uV(const char* s) { return QString::fromUtf8(s); }
+Currency kV(const char* s) { return *Currency::parse(QString::fromLatin1(s)); }
+
+class VypoctyPD : public firmatest::FirmaTest {
+protected:
+    void SetUp() override
+    {
+        FirmaTest::SetUp();
+        proved("insert into HC03 (KOD, NAZEVUCTU, CISLOUCTU, SMER, MENA, VYPIS, POCSTAV) values (1, 'Běžný účet', '2000145399', '0800', 'CZK', 1, 20000)");
+        proved("insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, POCSTAV) values ('PP', 1, 'Pokladna', 1000)");
+        proved("insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, POCSTAV) values ('PP', 2, 'Pokladna 2', 2000)");
+        proved("insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, POCSTAV) values ('FV', 1, 'Faktury', 9000)");
+    }
+    struct R {
+        char znak;
+        const char* dp;
+        const char* castka;
+        const char* dph = "0";
+        const char* stred = "";
+    };
+    // A bank document of account 1 numbered `vypis`, dated `den`, of lines `radky`.
+    void banka(int64_t vypis, const QDate& den, const std::vector<R>& radky)
+    {
+        penez::Doklad d;
+        d.hlava.typ = penez::TypBanka;
+        d.hlava.kod = 1;
+        d.hlava.vypis = vypis;
+        d.hlava.datum = den;
+        d.hlava.obdobi = den.year() * 100 + den.month();
+        for (const R& x : radky) {
+            penez::Radek r;
+            r.znak = QLatin1Char(x.znak);
+            r.dp = QString::fromLatin1(x.dp);
+            r.castka = kV(x.castka);
+            r.dph = kV(x.dph);
+            r.stred = QString::fromLatin1(x.stred);
+            r.datum = den;
+            d.radky.push_back(r);
+        }
+        db::Transaction t(dm.pFIBDBData);
+        TProvadecUkonu provadec(t);
+        penezd::VysledekZapisu v;
+        const TUkonKnihy ukon = penezd::UkonZapisu(d, true, 3, false, v);
+        const TVysledekUkonu x = provadec.Proved(ukon, uV("H042"), ukon.klice);
+        ASSERT_NE(x.stav, TVysledekUkonu::Stav::Selhalo) << (x.zprava + uV(" | ") + x.chyba).toStdString();
+    }
+    penezd::StavyPD denik(const penezd::RozsahPD& r, MemTable& t)
+    {
+        db::Transaction tr(dm.pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        return penezd::VypoctiPenezniDenik(tr, r, t);
+    }
+    static QString pole(MemTable& t, const char* n) { return t.FieldByName(QLatin1String(n)).AsString(); }
+};
+
+TEST_F(VypoctyPD, AnEmptyPeriodIsTheOpeningLineAlone)
+{
+    MemTable t(QStringLiteral("DatA31"));
+    const penezd::StavyPD s = denik(penezd::VychoziRozsah(2026, 202603), t);
+    ASSERT_EQ(t.RecordCount(), 1);
+    t.First();
+    EXPECT_EQ(pole(t, "POZNAMKA"), uV("** Počáteční stavy **"));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("RADEKPD")).AsInteger(), 1);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("STRANKA")).AsInteger(), 1);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("PRIJMYH")).AsCurrency(), kV("3000"));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("PRIJMYB")).AsCurrency(), kV("20000"));
+    EXPECT_EQ(s.zustH, kV("3000"));
+    EXPECT_EQ(s.zustB, kV("20000"));
+    EXPECT_EQ(s.zustP, Currency());
+}
+
+// Line 40 closes page 1, line 41 opens page 2; one taxable bank row of the
+// kind of column 3 fills the bank, taxable, VAT and analytic columns at once.
+TEST_F(VypoctyPD, LinesArePagedByFortyAndOneRowFillsEveryColumnItBelongsTo)
+{
+    std::vector<R> radky;
+    radky.push_back({'P', "13", "1210", "210"});
+    for (int i = 0; i < 39; ++i) radky.push_back({'V', "55", "10"});
+    banka(1, QDate(2026, 3, 10), radky);
+    MemTable t(QStringLiteral("DatA31"));
+    const penezd::StavyPD s = denik(penezd::VychoziRozsah(2026, 202603), t);
+    ASSERT_EQ(t.RecordCount(), 41);
+    t.First();
+    t.Next();
+    EXPECT_EQ(pole(t, "DOKLAD1"), uV("B01"));
+    for (const auto& [n, c] : {std::pair{"PRIJMYB", "1210"}, {"PRIJMYC", "1000"}, {"PRIJMYD", "210"}, {"CASTKA03", "1000"},
+                               {"PRIJMYH", "0"}, {"VYDAJEB", "0"}, {"CASTKA12", "0"}})
+        EXPECT_EQ(t.FieldByName(QLatin1String(n)).AsCurrency(), kV(c)) << n;
+    std::vector<std::pair<int, int>> strany;
+    for (t.First(); !t.Eof(); t.Next())
+        strany.emplace_back(t.FieldByName(QStringLiteral("RADEKPD")).AsInteger(), t.FieldByName(QStringLiteral("STRANKA")).AsInteger());
+    EXPECT_EQ(strany[39], std::make_pair(40, 1));
+    EXPECT_EQ(strany[40], std::make_pair(41, 2));
+    EXPECT_EQ(s.zustB, kV("20820"));
+    EXPECT_EQ(s.zustC, kV("610"));
+    EXPECT_EQ(s.zustH, kV("3000"));
+}
+
+// A journal from March continues the year: January's movements join the
+// opening states; the centre typed alone selects exactly that centre; a
+// transit kind books the other way on the transit columns.
+TEST_F(VypoctyPD, AJournalFromMarchOpensWithTheMovementsBeforeIt)
+{
+    banka(1, QDate(2026, 1, 15), {{'P', "13", "500"}, {'V', "63", "100"}});
+    banka(2, QDate(2026, 3, 5), {{'P', "13", "70", "0", "S1"}, {'P', "13", "30", "0", "S10"}, {'V', "31", "40", "0", "S1"}});
+    MemTable t(QStringLiteral("DatA31"));
+    penezd::RozsahPD r = penezd::VychoziRozsah(2026, 202603);
+    r.obdobi1 = 202603;
+    r.datum1 = QDate(2026, 3, 1);
+    penezd::StavyPD s = denik(r, t);
+    EXPECT_EQ(s.pocStavB, kV("20400"));
+    EXPECT_EQ(s.zustB, kV("20460"));
+    ASSERT_EQ(t.RecordCount(), 4);
+    t.First();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("PRIJMYB")).AsCurrency(), kV("20400"));
+    t.Last();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("PRIJMYP")).AsCurrency(), kV("40"));
+    EXPECT_EQ(s.zustP, kV("40"));
+    r.stred1 = QStringLiteral("S1");
+    s = denik(r, t);
+    EXPECT_EQ(t.RecordCount(), 3) << "S10 is not S1";
+    EXPECT_EQ(s.zustB, kV("20430"));
+}
+
+TEST_F(VypoctyPD, TheStatementTakesTheTaxableKindsByTheirRowsAndAddsTheUsersRows)
+{
+    banka(1, QDate(2026, 3, 10), {{'P', "11", "10000"}, {'V', "51", "4000"}, {'V', "61", "900"}, {'P', "21", "5000"}});
+    db::Transaction tr(dm.pFIBDBData, db::Transaction::ReadOnly);
+    tr.start();
+    penezd::VykazPV v = penezd::VypoctiVykazPV(tr, penezd::VychoziRozsah(2026, 202612));
+    EXPECT_EQ(v[11], kV("10000"));
+    EXPECT_EQ(v[16], kV("10000"));
+    EXPECT_EQ(v[21], kV("4000"));
+    EXPECT_EQ(v[31], kV("4000"));
+    EXPECT_EQ(v[32], kV("6000"));
+    EXPECT_EQ(v[39], kV("10000"));
+    v[27] = kV("1000");
+    penezd::SectiVykazPV(v);
+    EXPECT_EQ(v[39], kV("11000"));
+    EXPECT_EQ(v[31], kV("4000"));
+    EXPECT_EQ(v[32], kV("6000"));
+
+    // The analysis: the non-taxable kinds count in the totals only.
+    MemTable druhy(QStringLiteral("DatA41")), prehled(QStringLiteral("DatA42"));
+    const penezd::RozborPD a = penezd::VypoctiRozbor(tr, penezd::VychoziRozsah(2026, 202603), druhy, prehled);
+    EXPECT_EQ(druhy.RecordCount(), 4);
+    EXPECT_EQ(a.celkPRok, kV("15000"));
+    EXPECT_EQ(a.celkVRok, kV("4900"));
+    EXPECT_EQ(a.vyslPRok, kV("10000"));
+    EXPECT_EQ(a.vyslVRok, kV("4000"));
+    EXPECT_EQ(a.vyslRok, kV("6000"));
+    EXPECT_EQ(a.vyslMes, kV("6000"));
+    EXPECT_EQ(a.nezdPrijmy, kV("5000"));
+    EXPECT_EQ(a.nezdVydaje, kV("900"));
+    QStringList skupiny;
+    for (prehled.First(); !prehled.Eof(); prehled.Next()) skupiny << pole(prehled, "TYP") + pole(prehled, "DP");
+    EXPECT_EQ(skupiny, (QStringList{uV("1"), uV("111"), uV("151"), uV("2"), uV("221"), uV("261"), uV("3")}));
+}
+
+} // namespace
