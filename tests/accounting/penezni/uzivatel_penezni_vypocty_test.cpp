@@ -1,0 +1,193 @@
+// The cash journal's evaluation tabs as a bookkeeper works them from a fresh
+// first start: a single-entry firm, its bank account, one bank document typed
+// and written (income of row 1 of the statement, a material purchase of row 6),
+// then "Peněžní deník", "Rozbor hospodaření" and "Výkazy" computed; a row of
+// the statement typed changes its check number at once; bad ranges are told.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include "accounting/penezni/formu21.h"
+#include "platform/memtable/memtablemodel.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/dialogs/formhd0.h"
+#include "shared/records/tu001.h"
+#include "support/modalni.h"
+#include "support/pdftext.h"
+#include "support/prostredi.h"
+#include "support/soubory.h"
+#include "support/tiskovyseznam.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+
+namespace penezni_vypocty_test {
+
+using testsupport::UzivatelskyProgram;
+using namespace cesta;
+
+QString bezMezer(QString t)
+{
+    t.remove(QLatin1Char(' '));
+    t.remove(QChar(0x00A0));
+    return t;
+}
+
+class VypoctyOkna : public ::testing::Test {
+protected:
+    UzivatelskyProgram p;
+    TFormU21* k = nullptr;
+
+    void SetUp() override
+    {
+        p.odpovedi().clear();
+        ASSERT_NO_FATAL_FAILURE(identitaFirmy(p, {{"JU", "A"}}));
+        ASSERT_NO_FATAL_FAILURE(novyBankovniUcet(p, {{"CISLOUCTU", QStringLiteral("2000145399")},
+                                                     {"SMER", QStringLiteral("0800")},
+                                                     {"MENA", QStringLiteral("CZK")},
+                                                     {"VYPIS", QStringLiteral("1")}}));
+        ASSERT_TRUE(p.menu({u("Účetnictví"), u("Peněžní deník")}));
+        k = p.okno<TFormU21>();
+        ASSERT_TRUE(k);
+        zpracuj();
+    }
+
+    // One bank document of account 1: its lines as (sign, kind, amount).
+    void doklad(const std::vector<std::tuple<const char*, const char*, const char*>>& radkyDokladu)
+    {
+        k->PageControl1->setCurrentIndex(0);
+        k->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        zpracuj();
+        ASSERT_TRUE(k->bF2);
+        ASSERT_NO_FATAL_FAILURE(napis(k->EditKod, u("1")));
+        k->DBGrid41->setFocus();
+        zpracuj();
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        zpracuj();
+        int r = 0;
+        for (const auto& [znak, dp, castka] : radkyDokladu) {
+            if (r > 0) {
+                k->DBGrid41->setCurrentIndex(k->ModelU042->index(r - 1, k->ModelU042->columnCount() - 1));
+                UzivatelskyProgram::klavesa(Qt::Key_Return);
+                zpracuj();
+            }
+            ASSERT_EQ(k->ModelU042->rowCount(), r + 1);
+            ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, r, "ZNAK", u(znak)));
+            ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, r, "DP", u(dp)));
+            ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, r, "CASTKA", u(castka)));
+            ++r;
+        }
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);   // the control balance left at 0
+        klikni(k->btnZapsat);
+        klikni(k->btnZrusit);
+        zpracuj();
+        ASSERT_FALSE(k->bF2) << zpravy(p).toStdString();
+        p.odpovedi().clear();
+    }
+
+    static void prepis(QLineEdit* e, const QString& text)
+    {
+        e->setFocus();
+        zpracuj();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Tab);
+        zpracuj();
+    }
+};
+
+TEST_F(VypoctyOkna, TheJournalAnalysisAndStatementAreComputedFromTheWrittenDocuments)
+{
+    ASSERT_NO_FATAL_FAILURE(doklad({{"p", "11", "10000"}, {"v", "51", "4000"}}));
+    ASSERT_EQ(radky(u("select ZNAK, DP, CASTKA from H042 order by RADEK")), (QStringList{u("P|11|10000"), u("V|51|4000")}));
+    const int rok = TU001.Rok;
+
+    // ---- "Peněžní deník"
+    k->PageControl1->setCurrentWidget(k->TabSheet3);
+    zpracuj();
+    EXPECT_EQ(k->PageControl1->tabText(2), u("Peněžní deník"));
+    EXPECT_EQ(UzivatelskyProgram::fokus(), k->rozsahPD.obdobi2) << "nothing computed yet";
+    prepis(k->rozsahPD.obdobi2, QString::number(rok * 100 + 2));
+    EXPECT_EQ(k->rozsahPD.datum2->text(), QDate(rok, 2, rok % 4 == 0 ? 29 : 28).toString(u("d.M.yyyy")))
+        << "leaving the end period ends the dates with its month";
+    prepis(k->rozsahPD.obdobi2, QString::number(rok * 100 + 12));
+    klikni(k->btnVypocetPD);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    ASSERT_EQ(k->DatA31.RecordCount(), 3);
+    k->DatA31.First();
+    EXPECT_EQ(k->DatA31.TextPole(u("POZNAMKA")), u("** Počáteční stavy **"));
+    k->DatA31.Last();
+    EXPECT_EQ(k->DatA31.CastkaPole(u("VYDAJEB")), Currency::fromInt(4000));
+    EXPECT_EQ(k->DatA31.CastkaPole(u("CASTKA08")), Currency::fromInt(4000));
+    EXPECT_EQ(bezMezer(k->vysledky.at(u("ZustB"))->text()), u("6000,00"));
+    EXPECT_EQ(bezMezer(k->vysledky.at(u("ZustC"))->text()), u("6000,00"));
+    EXPECT_EQ(k->DBGridA31->model()->rowCount(), 3);
+    // "Zápočty": none of the lines is a set-off; the opening line stays.
+    k->RadioGroupA31->setItemIndex(2);
+    k->RadioGroupA31Click();
+    EXPECT_EQ(k->DBGridA31->model()->rowCount(), 1);
+    k->RadioGroupA31->setItemIndex(0);
+    k->RadioGroupA31Click();
+
+    // ---- "Rozbor hospodaření"
+    k->PageControl1->setCurrentWidget(k->TabSheet4);
+    zpracuj();
+    prepis(k->rozsahRH.obdobi2, QString::number(rok * 100 + 12));
+    klikni(k->btnVypocetRH);
+    EXPECT_EQ(k->DatA41.RecordCount(), 2);
+    EXPECT_EQ(bezMezer(k->vysledky.at(u("VyslPRok"))->text()), u("10000,00"));
+    EXPECT_EQ(bezMezer(k->vysledky.at(u("VyslVRok"))->text()), u("4000,00"));
+    EXPECT_EQ(bezMezer(k->vysledky.at(u("VyslRok"))->text()), u("6000,00"));
+    EXPECT_EQ(k->DatA42.RecordCount(), 5) << "three headings and two kinds";
+
+    // ---- "Výkazy"
+    k->PageControl1->setCurrentWidget(k->TabSheet5);
+    zpracuj();
+    klikni(k->btnVypocetV1);
+    const auto r = [&](int n) { return bezMezer(k->EditR.at(n)->text()); };
+    EXPECT_EQ(r(11), u("10000,00"));
+    EXPECT_EQ(r(16), u("10000,00"));
+    EXPECT_EQ(r(21), u("4000,00"));
+    EXPECT_EQ(r(31), u("4000,00"));
+    EXPECT_EQ(r(32), u("6000,00"));
+    EXPECT_EQ(r(39), u("10000,00"));
+    EXPECT_TRUE(k->EditR.at(39)->isReadOnly());
+    // 1 000 of depreciation typed: the check number at once, the totals stay.
+    prepis(k->EditR.at(27), u("1000"));
+    EXPECT_EQ(r(39), u("11000,00"));
+    EXPECT_EQ(r(31), u("4000,00"));
+    EXPECT_EQ(r(32), u("6000,00"));
+    // Letters are no amount: the row keeps its value.
+    prepis(k->EditR.at(28), u("abc"));
+    EXPECT_EQ(r(28), u("0,00"));
+    EXPECT_EQ(r(39), u("11000,00"));
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+}
+
+TEST_F(VypoctyOkna, ARangeThatIsNoRangeIsToldAndNothingIsComputed)
+{
+    k->PageControl1->setCurrentWidget(k->TabSheet3);
+    zpracuj();
+    for (const auto& [e, text, zprava] :
+         {std::tuple{k->rozsahPD.obdobi1, u("abc"), u("Chybně zadané období (RRRRMM) !")},
+          std::tuple{k->rozsahPD.obdobi1, u("202613"), u("Chybně zadané období (RRRRMM) !")},
+          std::tuple{k->rozsahPD.obdobi1, u("99999999999999"), u("Chybně zadané období (RRRRMM) !")},
+          std::tuple{k->rozsahPD.datum1, u("32.13.2026"), u("Chybné zadání datumu !")}}) {
+        const QString puvodni = e->text();
+        e->setText(text);
+        p.odpovedi().clear();
+        klikni(k->btnVypocetPD);
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{zprava}) << text.toStdString();
+        EXPECT_FALSE(k->DatA31.isActive() && k->DatA31.RecordCount() > 0) << text.toStdString();
+        e->setText(puvodni);
+    }
+}
+
+} // namespace penezni_vypocty_test
