@@ -901,6 +901,22 @@ INSERT INTO HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLE
 -- The cash journal of single-entry firms (H042): its list, the search fields
 -- (F3), the sort orders (F4), the filter conditions (F5) and the list's layout.
 INSERT INTO HCQ1 (TABULKA, KODNAZ, DOTAZ, PODMINKA, TRIDENI, KLIC1A, KLIC1B, KLIC1C, POPIS, PORADI) VALUES ('H042', '', 'select * from H042', '', 'DATUM,TYP,KOD,DOKLAD,RADEK', 'TYP', 'KOD', 'DOKLAD', 'Peněžní deník', 1);
+-- The cash journal's print list: the journal, the vouchers, the state of the
+-- financial means, the control against both invoice books (both printed by
+-- TPDKONF1), the listings, the analysis, its grouped overview and the two
+-- statements; the window preselects the analysis and statement prints by the
+-- page shown, by their places 8 to 11 here.
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H042', 1, 'TPDDEN', 'Peněžní deník');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H042', 2, 'TPDDOK11', 'Účetní doklady daňové evidence');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H042', 3, 'TPDFIN0', 'Stav finančních prostředků');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H042', 4, 'TPDKONFFP', 'Kontrola peněžní deník - faktury přijaté');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H042', 5, 'TPDKONFFV', 'Kontrola peněžní deník - faktury vystavené');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H042', 6, 'TPDDOK01', 'Výpis dokladů podle druhů pohybu');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H042', 7, 'TPDDOK21', 'Výpis příjmů a výdajů');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H042', 8, 'TPDROZ', 'Rozbor hospodaření');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H042', 9, 'TPDROZ1', 'Komplexní přehled');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H042', 10, 'TPDVYK', 'Výkaz příjmů a výdajů');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H042', 11, 'TPDVYK2', 'Výkaz o majetku a závazcích');
 INSERT INTO HCF3 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H042', 1, 'DOKLAD', 'Doklad');
 INSERT INTO HCF3 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H042', 2, 'DATUM', 'Datum');
 INSERT INTO HCF3 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H042', 3, 'FAKTURA', 'Faktura');

@@ -509,7 +509,6 @@ void TFormU21::NactiDoklad()
     nacitam_ = false;
 }
 
-void TFormU21::PripravDataTisk(int, const QString&, bool& konecTisk) { konecTisk = true; }
 
 void TFormU21::TestZrusit(bool& zrusit) { zrusit = false; }
 

@@ -124,6 +124,10 @@ public:
     void SectiVykazPV();
     void RadioGroupA31Click();
     void NastavCisloSest(int& c) override;
+    // ---- the prints (formu21_tisk.cpp)
+    MemTable DatA50{QStringLiteral("DatA50")}, DatA91{QStringLiteral("DatA91")};
+    void PripravKontroluFaktur(const QString& kniha, int zpus);
+    void TiskDokladuPD(int zpus);
     // The range typed on a tab; nothing (said, the edit focused) when a field is no value.
     std::optional<penezd::RozsahPD> ctiRozsah(const EditsRozsahu& e);
 

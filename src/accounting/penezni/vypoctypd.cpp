@@ -367,4 +367,85 @@ void SectiVykazPV(VykazPV& v)
     v[39] = v[27] + v[28] + v[29] + v[31] + v[32];
 }
 
+QStringList HlavickySloupcu(db::Transaction& tr)
+{
+    QStringList h;
+    db::Query q(tr, QStringLiteral("select Nazev1, Nazev2 from UC01 order by SL"));
+    q.ExecQuery();
+    for (; !q.Eof(); q.Next())
+        h << q.FieldByName(QStringLiteral("NAZEV1")).AsString().trimmed() << q.FieldByName(QStringLiteral("NAZEV2")).AsString().trimmed();
+    q.Close();
+    return h;
+}
+
+void NactiKontroluFaktur(db::Transaction& tr, bool prijate, const QDate& zacatekRoku, MemTable& t)
+{
+    // The table names are ours, never the user's.
+    const QString faktury = prijate ? QStringLiteral("H021") : QStringLiteral("H023");
+    const QString platby = prijate ? QStringLiteral("H071") : QStringLiteral("H073");
+    db::Query q(tr, QStringLiteral(
+                        "select A.Faktura, sum(A.Castka) as Castka, sum(A.DPH) as DPH,\n"
+                        "       coalesce(max(B.KcCelC),0) as KcCelC,\n"
+                        "       coalesce(max(case when B.Kurz = 1 then B.KcDPH1 + B.KcDPH2 + B.KcDPH3\n"
+                        "                         else cast((B.KcDPH1 + B.KcDPH2 + B.KcDPH3) * B.Kurz as numeric(15,2))\n"
+                        "                     end),0) as KcDPH,\n"
+                        "       max(B.DatVyst) as DatVyst, max(B.DatDPH) as DatDPH, max(B.Nazev) as NazevDO,\n"
+                        "       (select sum(Kc) from %2 where Faktura = A.Faktura) as ZaplCelk,\n"
+                        "       (select sum(Kc) from %2 where Faktura = A.Faktura and Datum < :Datum) as ZaplPred11\n"
+                        "  from H042 A left join %1 B on B.Faktura = A.Faktura\n"
+                        " where (A.Faktura > 0)\n"
+                        "   and (A.Znak = :Znak)\n"
+                        "   and ((select count(*) from %1 where Faktura = A.Faktura) > 0)\n"
+                        " group by 1")
+                        .arg(faktury, platby));
+    q.ParamByName(QStringLiteral("Datum")).setDate(zacatekRoku);
+    q.ParamByName(QStringLiteral("Znak")).setString(prijate ? QStringLiteral("V") : QStringLiteral("P"));
+    q.ExecQuery();
+    t.Close();
+    t.clearFields();
+    t.addField(QStringLiteral("FAKTURA"), MemFieldType::LargeInt);
+    for (const char* n : {"CASTKA", "DPH", "KCCELC", "KCDPH"}) t.addField(QLatin1String(n), MemFieldType::Currency);
+    t.addField(QStringLiteral("DATVYST"), MemFieldType::Date);
+    t.addField(QStringLiteral("DATDPH"), MemFieldType::Date);
+    t.addField(QStringLiteral("NAZEVDO"), MemFieldType::String, 40);
+    t.addField(QStringLiteral("ZAPLCELK"), MemFieldType::Currency);
+    t.addField(QStringLiteral("ZAPLPRED11"), MemFieldType::Currency);
+    formatCastek(t);
+    t.Open();
+    for (; !q.Eof(); q.Next()) {
+        if (castka(q, "CASTKA") == castka(q, "KCCELC") && castka(q, "DPH") == castka(q, "KCDPH")) continue;
+        t.Append();
+        KopirujZDotazu(t, q);
+        t.Post();
+    }
+    q.Close();
+    t.First();
+}
+
+void VykazDoTabulky(const RozsahPD& r, const VykazPV& v, MemTable& t)
+{
+    t.Close();
+    t.clearFields();
+    for (const char* n : {"OBDOBI1", "OBDOBI2"}) t.addField(QLatin1String(n), MemFieldType::Integer);
+    for (const char* n : {"DATUM1", "DATUM2"}) t.addField(QLatin1String(n), MemFieldType::Date);
+    for (const char* n : {"STRED1", "STRED2"}) t.addField(QLatin1String(n), MemFieldType::String, 4);
+    for (const char* n : {"ZAKAZKA1", "ZAKAZKA2"}) t.addField(QLatin1String(n), MemFieldType::LargeInt);
+    const int radky[] = {11, 12, 13, 14, 15, 16, 19, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 32, 39};
+    for (int c : radky) t.addField(QStringLiteral("R%1").arg(c), MemFieldType::Currency);
+    formatCastek(t);
+    t.Open();
+    t.Append();
+    t.FieldByName(QStringLiteral("OBDOBI1")).setAsInteger(r.obdobi1);
+    t.FieldByName(QStringLiteral("OBDOBI2")).setAsInteger(r.obdobi2);
+    t.FieldByName(QStringLiteral("DATUM1")).setAsDate(r.datum1);
+    t.FieldByName(QStringLiteral("DATUM2")).setAsDate(r.datum2);
+    t.FieldByName(QStringLiteral("STRED1")).setAsString(r.stred1);
+    t.FieldByName(QStringLiteral("STRED2")).setAsString(r.stred2);
+    if (r.zakazka1 != 0) t.FieldByName(QStringLiteral("ZAKAZKA1")).setAsInteger(r.zakazka1);
+    if (r.zakazka2 != 0) t.FieldByName(QStringLiteral("ZAKAZKA2")).setAsInteger(r.zakazka2);
+    for (int c : radky) t.FieldByName(QStringLiteral("R%1").arg(c)).setAsCurrency(v[c]);
+    t.Post();
+    t.First();
+}
+
 } // namespace penezd

@@ -8,6 +8,7 @@
 // of the taxable kinds. They read only; nothing is written.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -79,5 +80,21 @@ struct VykazPV {
 VykazPV VypoctiVykazPV(db::Transaction& tr, const RozsahPD& r);
 // R16, R19, R31, R32 and R39 from the rows.
 void SectiVykazPV(VykazPV& v);
+
+// ---- the prints
+// The headings of the printed journal's analytic columns: NAZEV1 and NAZEV2 of
+// every row of UC01 in the order of its columns.
+QStringList HlavickySloupcu(db::Transaction& tr);
+
+// The control of the journal against an invoice book: the received invoices
+// (`prijate`, paid by expense lines) or the issued ones (paid by income
+// lines) that some journal line pays and whose journal total or VAT differs
+// from the invoice's (a foreign invoice's VAT at its rate), into `t`
+// (FAKTURA, CASTKA, DPH, KCCELC, KCDPH, DATVYST, DATDPH, NAZEVDO, ZAPLCELK and
+// ZAPLPRED11, the payments before `zacatekRoku`).
+void NactiKontroluFaktur(db::Transaction& tr, bool prijate, const QDate& zacatekRoku, MemTable& t);
+
+// The statement as one printed row: the range and R11 … R39.
+void VykazDoTabulky(const RozsahPD& r, const VykazPV& v, MemTable& t);
 
 } // namespace penezd

@@ -17,6 +17,8 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/dialogs/formhd0.h"
+#include "shared/dialogs/formtd1.h"
+#include <QListWidget>
 #include "shared/records/tu001.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
@@ -90,6 +92,27 @@ protected:
         zpracuj();
         ASSERT_FALSE(k->bF2) << zpravy(p).toStdString();
         p.odpovedi().clear();
+    }
+
+    // F6, report `nazev` (the dialog preselecting the place `predvybrano`) saved as a PDF; its text.
+    QString tisk(const QString& nazev, int predvybrano)
+    {
+        QTemporaryDir vystup;
+        k->activateWindow();
+        zpracuj();
+        testsupport::ModalniSkript s;
+        s.pak([=](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->ListBox1->currentRow(), predvybrano) << nazev.toStdString();
+            testsupport::nahledSestavy(nazev)(w);
+        });
+        s.pak(ulozNahled(vystup.path(), QStringLiteral("tisk")));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(k), Qt::Key_F6);
+        zpracuj();
+        const QString pdf = QDir(vystup.path()).filePath(QStringLiteral("tisk.pdf"));
+        EXPECT_TRUE(QFileInfo::exists(pdf)) << nazev.toStdString() << " " << zpravy(p).toStdString();
+        return QFileInfo::exists(pdf) ? testsupport::textPdf(pdf) : QString();
     }
 
     static void prepis(QLineEdit* e, const QString& text)
@@ -169,6 +192,30 @@ TEST_F(VypoctyOkna, TheJournalAnalysisAndStatementAreComputedFromTheWrittenDocum
     EXPECT_EQ(r(28), u("0,00"));
     EXPECT_EQ(r(39), u("11000,00"));
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+
+    // ---- F6: the statement as it stands on the screen, the user's row with it
+    const QString vykazPdf = tisk(u("TPDVYK"), 9);
+    for (const QString& co : {u("Výkaz příjmů a výdajů"), u("Příjmy celkem"), u("10 000,00"), u("6 000,00"), u("11 000,00"),
+                              u("1 000,00")})
+        EXPECT_TRUE(vykazPdf.contains(co)) << co.toStdString() << " in\n" << vykazPdf.toStdString();
+    // The grouped overview is preselected from its page.
+    k->PageControl1->setCurrentWidget(k->TabSheet4);
+    k->PageControlA4->setCurrentIndex(1);
+    zpracuj();
+    const QString prehledPdf = tisk(u("TPDROZ1"), 8);
+    for (const QString& co : {u("Komplexní přehled"), u("Zdanitelné příjmy a výdaje"), u("Nákup materiálu"), u("4 000,00")})
+        EXPECT_TRUE(prehledPdf.contains(co)) << co.toStdString() << " in\n" << prehledPdf.toStdString();
+    k->PageControlA4->setCurrentIndex(0);
+    const QString rozborPdf = tisk(u("TPDROZ"), 7);
+    EXPECT_TRUE(rozborPdf.contains(u("10 000,00"))) << rozborPdf.toStdString();
+    // The journal with the headings of its analytic columns.
+    k->PageControl1->setCurrentWidget(k->TabSheet3);
+    zpracuj();
+    const QString denikPdf = tisk(u("TPDDEN"), 0);
+    for (const QString& co : {u("Peněžní deník"), u("** Počáteční stavy **"), u("Prodej"), u("zboží"), u("10 000,00"), u("4 000,00"),
+                              u("B01")})
+        EXPECT_TRUE(denikPdf.contains(co)) << co.toStdString() << " in\n" << denikPdf.toStdString();
 }
 
 TEST_F(VypoctyOkna, ARangeThatIsNoRangeIsToldAndNothingIsComputed)

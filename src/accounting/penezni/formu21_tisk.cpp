@@ -1,0 +1,160 @@
+// The prints of the cash journal (F6): the journal, the analysis and its
+// grouped overview, the statements, the control against the invoice books,
+// the state of financial means and the vouchers of documents. A print of a
+// tab not computed yet computes it first.
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+#include "accounting/formu01.h"
+#include "accounting/penezni/formu21.h"
+#include "accounting/stavfin.h"
+#include "platform/db/database.h"
+#include "platform/format.h"
+#include "platform/memtable/memtable.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/dialogs/formhd0.h"
+#include "shared/dialogs/formtd1.h"
+#include "shared/journal/log.h"
+#include "shared/printing/tisk.h"
+#include "shared/records/ts001.h"
+#include "shared/records/tu001.h"
+
+namespace {
+
+QString tT(const char* t) { return QString::fromUtf8(t); }
+QString datumT(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); }
+QString zakazkaT(int64_t z) { return z != 0 ? QString::number(z) : QString(); }
+
+// The range of a tab as the report's parameters: periods, dates, centres (and job orders).
+QStringList parametryRozsahu(const penezd::RozsahPD& r, bool zakazky)
+{
+    QStringList p = {QString::number(r.obdobi1), QString::number(r.obdobi2), datumT(r.datum1), datumT(r.datum2), r.stred1, r.stred2};
+    if (zakazky) p << zakazkaT(r.zakazka1) << zakazkaT(r.zakazka2);
+    return p;
+}
+
+void spustTisk(const QString& nazev, const QStringList& parametry, MemTable& radky, int zpus)
+{
+    TiskovaUloha u;
+    u.nazev = nazev;
+    u.parametry = parametry;
+    u.radky = &radky;
+    if (TFormTD1* d = VratFormTD1()) {
+        u.kopie = std::max(1, d->SpinEditKopie->value());
+        u.mailAdresa = d->Edit2->text();
+        u.mailPredmet = d->Edit3->text();
+    }
+    SpustSestavu(u, zpus);
+}
+
+} // namespace
+
+void TFormU21::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
+{
+    konecTisk = false;
+    const QString n = rname.trimmed().toUpper();
+    const QStringList zaklad = {n, TH002.Nazev.str()};
+    if (n.startsWith(QLatin1String("TPDDEN"))) {
+        konecTisk = true;
+        if (!spoctenPD) {
+            PageControl1->setCurrentWidget(TabSheet3);
+            VypoctiPenezniDenik();
+        }
+        if (!spoctenPD || !rozsahDeniku) return;
+        QStringList hlavicky;
+        try {
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            tr.start();
+            hlavicky = penezd::HlavickySloupcu(tr);
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+        spustTisk(n,
+                  zaklad + QStringList{TH002.ICO.str(), TH002.DIC.str(),
+                                       RadioGroupA31->itemIndex() == 2 ? tT("Kniha zápočtů") : tT("Peněžní deník")}
+                      + parametryRozsahu(*rozsahDeniku, false) + hlavicky,
+                  DatA31, zpus);
+    } else if (n.startsWith(QLatin1String("TPDDOK1"))) {
+        konecTisk = true;
+        TiskDokladuPD(zpus);
+    } else if (n.startsWith(QLatin1String("TPDROZ"))) {
+        konecTisk = true;
+        if (!spoctenRH) {
+            PageControl1->setCurrentWidget(TabSheet4);
+            VypoctiRozbor();
+        }
+        if (!spoctenRH || !rozsahRozboru) return;
+        const QStringList p = zaklad + parametryRozsahu(*rozsahRozboru, true);
+        if (n.mid(6, 1) == QLatin1String("1")) {
+            spustTisk(n, p, DatA42, zpus);
+        } else {
+            QStringList v;
+            for (Currency c : {rozbor.vyslPMes, rozbor.vyslVMes, rozbor.vyslPRok, rozbor.vyslVRok})
+                v << QStringLiteral("%1").arg(format::formatCurrency(QStringLiteral("#,##0.00"), c), 15);
+            spustTisk(n, p + v, DatA41, zpus);
+        }
+    } else if (n.startsWith(QLatin1String("TPDVYK"))) {
+        konecTisk = true;
+        if (!spoctenV) {
+            PageControl1->setCurrentWidget(TabSheet5);
+            PageControlA5->setCurrentIndex(0);
+            VypoctiVykazPV();
+            VypoctiVykazMZ();
+        }
+        if (!spoctenV || !rozsahVykazu) return;
+        penezd::VykazDoTabulky(*rozsahVykazu, vykaz, DatA50);
+        spustTisk(n, zaklad + QStringList{TH002.ICO.str(), TH002.DIC.str()} + parametryRozsahu(*rozsahVykazu, true), DatA50,
+                  zpus);
+    } else if (n.startsWith(QLatin1String("TPDFIN0"))) {
+        konecTisk = true;
+        if (FormU01) StavFin(*FormU01, zpus);
+    } else if (n.startsWith(QLatin1String("TPDKONF"))) {
+        konecTisk = true;
+        PripravKontroluFaktur(n.mid(7, 2), zpus);
+    }
+    // Any other report prints as the base prepared it.
+}
+
+void TFormU21::PripravKontroluFaktur(const QString& kniha, int zpus)
+{
+    const bool prijate = kniha == QLatin1String("FP");
+    const QDate zacatek = TS001.Datum0101.isValid() ? TS001.Datum0101 : QDate(TU001.Rok, 1, 1);
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        penezd::NactiKontroluFaktur(tr, prijate, zacatek, DatA91);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(tT("Kontrolu peněžního deníku se nepodařilo načíst !\r") + QString::fromUtf8(e.what()));
+        return;
+    }
+    // Both books print with the one template.
+    spustTisk(QStringLiteral("TPDKONF1"),
+              {QStringLiteral("TPDKONF1"), TH002.Nazev.str(),
+               prijate ? tT("Kontrola peněžní deník - faktury přijaté") : tT("Kontrola peněžní deník - faktury vystavené"),
+               prijate ? tT("Název dodavatele") : tT("Název odběratele"), TH002.Rok.str()},
+              DatA91, zpus);
+}
+
+void TFormU21::TiskDokladuPD(int zpus)
+{
+    if (!FormU01) return;
+    // The marks are documents' keys (type++code++number): rows of one document are one mark.
+    if (!f5key.isEmpty()
+        && ui::Question(tT("Tisknout označené (") + QString::number(f5key.size()) + tT(") doklady ?"))) {
+        FormU01->seznamDok = f5key;
+        FormU01->TiskDoklPD(QString(), 0, 0, 0, zpus);
+        return;
+    }
+    if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) {
+        FormU01->seznamDok.clear();
+        FormU01->TiskDoklPD(QString(), 0, 0, 0, zpus);
+        return;
+    }
+    const QString typ = pFIBDataSet1->FieldValue(QStringLiteral("TYP")).toString().trimmed();
+    const int kod = pFIBDataSet1->FieldValue(QStringLiteral("KOD")).toInt();
+    const int64_t doklad = pFIBDataSet1->FieldValue(QStringLiteral("DOKLAD")).toLongLong();
+    FormU01->TiskDoklPD(typ, kod, doklad, doklad, zpus);
+}
