@@ -31,6 +31,7 @@ protected:
         const char* castka;
         const char* dph = "0";
         const char* stred = "";
+        int64_t faktura = 0;
     };
     // A bank document of account 1 numbered `vypis`, dated `den`, of lines `radky`.
     void banka(int64_t vypis, const QDate& den, const std::vector<R>& radky)
@@ -48,6 +49,10 @@ protected:
             r.castka = kV(x.castka);
             r.dph = kV(x.dph);
             r.stred = QString::fromLatin1(x.stred);
+            if (x.faktura) {
+                r.faktura = x.faktura;
+                r.kniha = r.znak == penez::ZnakVydej ? uV("FP") : uV("FV");
+            }
             r.datum = den;
             d.radky.push_back(r);
         }
@@ -169,6 +174,32 @@ TEST_F(VypoctyPD, TheStatementTakesTheTaxableKindsByTheirRowsAndAddsTheUsersRows
     QStringList skupiny;
     for (prehled.First(); !prehled.Eof(); prehled.Next()) skupiny << pole(prehled, "TYP") + pole(prehled, "DP");
     EXPECT_EQ(skupiny, (QStringList{uV("1"), uV("111"), uV("151"), uV("2"), uV("221"), uV("261"), uV("3")}));
+}
+
+// The control against the received invoices: an invoice of 12 100 paid by
+// two lines of 6 050 with their VAT agrees and is left out; one paid by
+// 12 000 differs and is listed; an invoice no line pays is not there at all.
+TEST_F(VypoctyPD, TheControlListsTheInvoicesTheJournalPaysOtherwise)
+{
+    for (int64_t f : {260001, 260002, 260003})
+        testsupport::vloz(dm.pFIBDBData, "H021",
+                          {{"FAKTURA", qlonglong(f)}, {"KNIHA", 1}, {"NAZEV", uV("Beta s.r.o.")}, {"VARSYM", qlonglong(f)},
+                           {"KCCELC", 12100}, {"FAKTCELK", 12100}, {"KCDPH1", 2100}, {"KRCM", 0}, {"KCZAPL", 0},
+                           {"MENA", uV("CZK")}, {"KURZ", 1}, {"DATVYST", QDate(2026, 3, 1)}});
+    banka(1, QDate(2026, 3, 10),
+          {{'V', "51", "6050", "1050", "", 260001}, {'V', "51", "6050", "1050", "", 260001}, {'V', "51", "12000", "2100", "", 260002}});
+    db::Transaction tr(dm.pFIBDBData, db::Transaction::ReadOnly);
+    tr.start();
+    MemTable t(QStringLiteral("DatA91"));
+    penezd::NactiKontroluFaktur(tr, true, QDate(2026, 1, 1), t);
+    QStringList r;
+    for (t.First(); !t.Eof(); t.Next())
+        r << pole(t, "FAKTURA") + QLatin1Char('|') + t.FieldByName(QStringLiteral("CASTKA")).AsCurrency().toString(2) + QLatin1Char('|')
+                 + t.FieldByName(QStringLiteral("KCCELC")).AsCurrency().toString(2) + QLatin1Char('|') + pole(t, "NAZEVDO");
+    EXPECT_EQ(r, QStringList{uV("260002|12000.00|12100.00|Beta s.r.o.")});
+    // The issued invoices' control sees none of the expense lines.
+    penezd::NactiKontroluFaktur(tr, false, QDate(2026, 1, 1), t);
+    EXPECT_TRUE(t.IsEmpty());
 }
 
 } // namespace
