@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QCheckBox>
 #include "accounting/formu01.h"
+#include "accounting/formud2.h"
 #include "accounting/penezni/formu21.h"
 #include "accounting/stavfin.h"
 #include "platform/db/database.h"
@@ -18,6 +20,7 @@
 #include "shared/dialogs/formtd1.h"
 #include "shared/journal/log.h"
 #include "shared/printing/tisk.h"
+#include "shared/records/parametry.h"
 #include "shared/records/ts001.h"
 #include "shared/records/tu001.h"
 
@@ -76,6 +79,9 @@ void TFormU21::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
                                        RadioGroupA31->itemIndex() == 2 ? tT("Kniha zápočtů") : tT("Peněžní deník")}
                       + parametryRozsahu(*rozsahDeniku, false) + hlavicky,
                   DatA31, zpus);
+    } else if (n.startsWith(QLatin1String("TPDDOK0"))) {
+        konecTisk = true;
+        PripravVypisDokladu(n, zpus);
     } else if (n.startsWith(QLatin1String("TPDDOK1"))) {
         konecTisk = true;
         TiskDokladuPD(zpus);
@@ -157,4 +163,65 @@ void TFormU21::TiskDokladuPD(int zpus)
     const int kod = pFIBDataSet1->FieldValue(QStringLiteral("KOD")).toInt();
     const int64_t doklad = pFIBDataSet1->FieldValue(QStringLiteral("DOKLAD")).toLongLong();
     FormU01->TiskDoklPD(typ, kod, doklad, doklad, zpus);
+}
+
+void TFormU21::PripravVypisDokladu(const QString& nazev, int zpus)
+{
+    TFormUD2 d(this);
+    d.typZadani = TFormUD2::ZadaniPenezniDenik;
+    d.CheckBoxOznacene->setVisible(!f5key.isEmpty());
+    d.CheckBoxOznacene->setEnabled(!f5key.isEmpty());
+    d.CheckBoxOznacene->setChecked(!f5key.isEmpty());
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    MemTable& par = d.Par;
+    par.First();
+    const auto cislo = [&par](const char* pole) -> std::optional<int64_t> {
+        const MemField f = par.FieldByName(QLatin1String(pole));
+        if (f.isNull()) return std::nullopt;
+        return f.AsInt64();
+    };
+    const auto text = [&par](const char* pole) { return par.FieldByName(QLatin1String(pole)).AsString().trimmed(); };
+    penezd::VyberVypisu v;
+    v.obdobi1 = par.FieldByName(QStringLiteral("Obdobi1")).AsInteger();
+    v.obdobi2 = par.FieldByName(QStringLiteral("Obdobi2")).AsInteger();
+    v.datum1 = par.FieldByName(QStringLiteral("Datum1")).isNull() ? QDate(1900, 1, 1) : par.FieldByName(QStringLiteral("Datum1")).AsDate();
+    v.datum2 = par.FieldByName(QStringLiteral("Datum2")).isNull() ? QDate(2999, 12, 31) : par.FieldByName(QStringLiteral("Datum2")).AsDate();
+    v.zdroj = text("Zdroj");
+    v.doklad1 = cislo("Doklad1");
+    v.doklad2 = cislo("Doklad2");
+    v.kod1 = cislo("Kod1");
+    v.kod2 = cislo("Kod2");
+    v.faktura1 = cislo("Faktura1");
+    v.faktura2 = cislo("Faktura2");
+    v.zakazka1 = cislo("Zakazka1");
+    v.zakazka2 = cislo("Zakazka2");
+    v.dp1 = text("DP1");
+    v.dp2 = text("DP2");
+    v.stred1 = text("Stred1");
+    v.stred2 = text("Stred2");
+    v.anal1 = text("Anal1");
+    v.anal2 = text("Anal2");
+    v.vykon1 = text("Vykon1");
+    v.vykon2 = text("Vykon2");
+    v.text = text("Text1");
+    v.jenOznacene = d.CheckBoxOznacene->isVisible() && d.CheckBoxOznacene->isChecked();
+    v.oznacene = f5key;
+    ZapisParam(TH002.CU, TFormUD2::KlicObdobi2(TFormUD2::ZadaniPenezniDenik, TU001.Rok), QString::number(v.obdobi2));
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        penezd::NactiVypisDokladu(tr, v, DatA92);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(tT("Výpis dokladů se nepodařilo načíst !\r") + QString::fromUtf8(e.what()));
+        return;
+    }
+    // A payer of VAT prints the listing with its VAT.
+    const QString sablona = TH002.PlatceDPH.str().trimmed() != QLatin1String("N") ? QStringLiteral("TPDDOK02") : nazev;
+    const auto c = [](const std::optional<int64_t>& x) { return x ? QString::number(*x) : QString(); };
+    spustTisk(sablona,
+              {sablona, TH002.Nazev.str(), QString::number(v.obdobi1), QString::number(v.obdobi2), datumT(v.datum1),
+               datumT(v.datum2), v.zdroj, v.doklad1 ? c(v.doklad1) : QString(), v.doklad1 ? c(v.doklad2) : QString(), v.dp1,
+               v.dp2, v.stred1, v.stred2, c(v.zakazka1), v.zakazka1 ? c(v.zakazka2) : QString(), v.text},
+              DatA92, zpus);
 }

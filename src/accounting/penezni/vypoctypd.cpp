@@ -1,5 +1,6 @@
 // The evaluations of the cash journal (see vypoctypd.h).
 #include "accounting/penezni/vypoctypd.h"
+#include <QSet>
 #include <algorithm>
 #include <vector>
 #include "platform/db/database.h"
@@ -445,6 +446,96 @@ void VykazDoTabulky(const RozsahPD& r, const VykazPV& v, MemTable& t)
     if (r.zakazka2 != 0) t.FieldByName(QStringLiteral("ZAKAZKA2")).setAsInteger(r.zakazka2);
     for (int c : radky) t.FieldByName(QStringLiteral("R%1").arg(c)).setAsCurrency(v[c]);
     t.Post();
+    t.First();
+}
+
+void NactiVypisDokladu(db::Transaction& tr, const VyberVypisu& v, MemTable& t)
+{
+    QString sql = QStringLiteral("select H042.*, (Castka - DPH) as KcBD\n  from H042\n"
+                                 " where (Obdobi >= :OBDOBI1) and (Obdobi <= :OBDOBI2)\n"
+                                 "   and (Datum >= :DATUM1) and (Datum <= :DATUM2)\n");
+    std::vector<std::function<void(db::Query&)>> vazby;
+    const auto vazText = [&](const QString& jmeno, const QString& hodnota) {
+        vazby.push_back([jmeno, hodnota](db::Query& q) { q.ParamByName(jmeno).setString(hodnota); });
+    };
+    const auto cislo = [&](const QString& jmeno, int64_t hodnota) {
+        vazby.push_back([jmeno, hodnota](db::Query& q) { q.ParamByName(jmeno).setInt64(hodnota); });
+    };
+    if (!v.zdroj.trimmed().isEmpty()) {
+        sql += QStringLiteral("   and (TYP = :TYP)\n");
+        vazText(QStringLiteral("TYP"), v.zdroj.trimmed().toUpper());
+    }
+    if (v.kod1.value_or(0) > 0) {
+        if (v.kod2.value_or(0) < 1) {
+            sql += QStringLiteral("   and (KOD = :KOD1)\n");
+        } else {
+            sql += QStringLiteral("   and (KOD >= :KOD1) and (KOD <= :KOD2)\n");
+            cislo(QStringLiteral("KOD2"), *v.kod2);
+        }
+        cislo(QStringLiteral("KOD1"), *v.kod1);
+    }
+    if (v.doklad1 && *v.doklad1 >= 0) {
+        const int64_t d2 = v.doklad2 ? *v.doklad2 : *v.doklad1 > 0 ? *v.doklad1 : int64_t(9999999999LL);
+        sql += QStringLiteral("   and (DOKLAD >= :DOKLAD1) and (DOKLAD <= :DOKLAD2)\n");
+        cislo(QStringLiteral("DOKLAD1"), *v.doklad1);
+        cislo(QStringLiteral("DOKLAD2"), d2);
+    }
+    const auto rozsahTextu = [&](const char* sloupec, const QString& a, const QString& b, const char* n1, const char* n2) {
+        if (a.trimmed().isEmpty()) return;
+        sql += QStringLiteral("   and (%1 >= :%2) and (%1 <= :%3)\n").arg(QLatin1String(sloupec), QLatin1String(n1), QLatin1String(n2));
+        vazText(QLatin1String(n1), a.trimmed().toUpper());
+        vazText(QLatin1String(n2), (b.trimmed().isEmpty() ? a : b).trimmed().toUpper());
+    };
+    rozsahTextu("DP", v.dp1, v.dp2, "DP1", "DP2");
+    if (v.faktura1) {
+        if (!v.faktura2) {
+            sql += QStringLiteral("   and (Faktura = :FAKTURA1)\n");
+        } else {
+            sql += QStringLiteral("   and (Faktura >= :FAKTURA1) and (Faktura <= :FAKTURA2)\n");
+            cislo(QStringLiteral("FAKTURA2"), *v.faktura2);
+        }
+        cislo(QStringLiteral("FAKTURA1"), *v.faktura1);
+    }
+    rozsahTextu("Stred", v.stred1, v.stred2, "STRED1", "STRED2");
+    rozsahTextu("Anal", v.anal1, v.anal2, "ANAL1", "ANAL2");
+    rozsahTextu("Vykon", v.vykon1, v.vykon2, "VYKON1", "VYKON2");
+    // A job-order range without its end is the job order it begins with.
+    if (v.zakazka1 && *v.zakazka1 >= 0) {
+        sql += QStringLiteral("   and (Zakazka >= :ZAKAZKA1) and (Zakazka <= :ZAKAZKA2)\n");
+        cislo(QStringLiteral("ZAKAZKA1"), *v.zakazka1);
+        cislo(QStringLiteral("ZAKAZKA2"), v.zakazka2.value_or(*v.zakazka1));
+    }
+    if (!v.text.trimmed().isEmpty()) {
+        sql += QStringLiteral("   and (upper(Poznamka collate PXW_CSY) containing :TEXT1)\n");
+        vazText(QStringLiteral("TEXT1"), v.text.trimmed().toUpper());
+    }
+    sql += QStringLiteral(" order by DP,DATUM,TYP,KOD,DOKLAD,RADEK");
+    db::Query q(tr, sql);
+    q.ParamByName(QStringLiteral("OBDOBI1")).setInteger(v.obdobi1);
+    q.ParamByName(QStringLiteral("OBDOBI2")).setInteger(v.obdobi2);
+    q.ParamByName(QStringLiteral("DATUM1")).setDate(v.datum1);
+    q.ParamByName(QStringLiteral("DATUM2")).setDate(v.datum2);
+    for (const auto& b : vazby) b(q);
+    q.ExecQuery();
+    t.Close();
+    t.clearFields();
+    KopirujFieldDefs(t, q);
+    formatCastek(t);
+    t.Open();
+    // The marked documents are sorted out here, not spelt into the statement:
+    // their number has no limit.
+    QSet<QString> oznacene;
+    for (const QString& o : v.oznacene) oznacene.insert(o.trimmed().toUpper());
+    for (; !q.Eof(); q.Next()) {
+        if (v.jenOznacene
+            && !oznacene.contains(text(q, "TYP") + QStringLiteral("++") + QString::number(q.FieldByName(QStringLiteral("KOD")).AsInteger())
+                                  + QStringLiteral("++") + QString::number(q.FieldByName(QStringLiteral("DOKLAD")).AsInt64())))
+            continue;
+        t.Append();
+        KopirujVetu(t, q);
+        t.Post();
+    }
+    q.Close();
     t.First();
 }
 

@@ -94,6 +94,25 @@ QStringList HlavickySloupcu(db::Transaction& tr);
 // ZAPLPRED11, the payments before `zacatekRoku`).
 void NactiKontroluFaktur(db::Transaction& tr, bool prijate, const QDate& zacatekRoku, MemTable& t);
 
+// The listing of journal rows by posting kind: the selection as typed (an
+// empty number is none). A document range 120 to none is document 120 alone,
+// 0 to none every document; a posting kind, centre or job-order range without
+// its end is its start alone; a book, invoice, analytics or output without
+// its end is that one. With `jenOznacene` only the documents among `oznacene`
+// (type++code++number) are listed.
+struct VyberVypisu {
+    int obdobi1 = 0, obdobi2 = 0;
+    QDate datum1, datum2;
+    QString zdroj;
+    std::optional<int64_t> doklad1, doklad2, kod1, kod2, faktura1, faktura2, zakazka1, zakazka2;
+    QString dp1, dp2, stred1, stred2, anal1, anal2, vykon1, vykon2, text;
+    bool jenOznacene = false;
+    QStringList oznacene;
+};
+// The rows into `t` (every column of H042 and KCBD, the amount without VAT),
+// ordered by posting kind, date and document.
+void NactiVypisDokladu(db::Transaction& tr, const VyberVypisu& v, MemTable& t);
+
 // The statement as one printed row: the range and R11 … R39.
 void VykazDoTabulky(const RozsahPD& r, const VykazPV& v, MemTable& t);
 

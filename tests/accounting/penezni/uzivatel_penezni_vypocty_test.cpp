@@ -16,6 +16,9 @@
 #include "platform/memtable/memtablemodel.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "accounting/formud2.h"
+#include <QCheckBox>
+#include "books/seznamknihy.h"
 #include "shared/dialogs/formhd0.h"
 #include "shared/dialogs/formtd1.h"
 #include <QListWidget>
@@ -216,6 +219,84 @@ TEST_F(VypoctyOkna, TheJournalAnalysisAndStatementAreComputedFromTheWrittenDocum
     for (const QString& co : {u("Peněžní deník"), u("** Počáteční stavy **"), u("Prodej"), u("zboží"), u("10 000,00"), u("4 000,00"),
                               u("B01")})
         EXPECT_TRUE(denikPdf.contains(co)) << co.toStdString() << " in\n" << denikPdf.toStdString();
+}
+
+// The vouchers of the marked documents, one each, or of the document under
+// the cursor; the listing of one posting kind chosen in its dialog.
+TEST_F(VypoctyOkna, VouchersOfTheMarkedDocumentsAndTheListingOfAPostingKind)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    ASSERT_NO_FATAL_FAILURE(doklad({{"p", "11", "10000"}, {"v", "51", "4000"}}));
+    ASSERT_NO_FATAL_FAILURE(doklad({{"p", "13", "500"}}));
+    ASSERT_EQ(radky(u("select DOKLAD, RADEK from H042 order by DOKLAD, RADEK")), (QStringList{u("1|1"), u("1|2"), u("2|1")}));
+    k->PageControl1->setCurrentIndex(0);
+    k->OpenDS1();
+    zpracuj();
+    ASSERT_EQ(k->pFIBDataSet1->RecordCount(), 3);
+    // Both documents marked from the list: their first rows, by the space bar.
+    QStringList oznacene;
+    for (int r = 0; r < k->pFIBDataSet1->RecordCount(); ++r) {
+        k->pFIBDataSet1->setCurrent(r);
+        if (k->pFIBDataSet1->FieldValue(u("RADEK")).toInt() != 1) continue;
+        k->DBGrid1->setFocus();
+        zpracuj();
+        UzivatelskyProgram::klavesa(Qt::Key_Space);
+        zpracuj();
+    }
+    ASSERT_EQ(k->f5key.size(), 2) << k->f5key.join(u(" ")).toStdString();
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    k->DBGrid1->setFocus();
+    QString text = tisk(u("TPDDOK11"), 0);
+    EXPECT_TRUE(p.odpovedi().saw(u("Tisknout označené (2) doklady ?"))) << zpravy(p).toStdString();
+    EXPECT_EQ(text.count(u("Účetní doklad daňové evidence")), 2) << text.toStdString();
+    for (const QString& co : {u("10 000,00"), u("4 000,00"), u("500,00")})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+    // No: the document under the cursor alone.
+    k->pFIBDataSet1->setCurrent(0);
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);
+    text = tisk(u("TPDDOK11"), 0);
+    EXPECT_EQ(text.count(u("Účetní doklad daňové evidence")), 1) << text.toStdString();
+
+    // ---- the listing of the material purchases
+    p.odpovedi().clear();
+    QTemporaryDir vystup;
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(u("TPDDOK01")));
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormUD2*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_TRUE(d->CheckBoxOznacene->isVisible());
+            d->CheckBoxOznacene->setChecked(false);
+            d->DBEditObdobi2->setFocus();
+            d->DBEditObdobi2->selectAll();
+            QTest::keyClicks(d->DBEditObdobi2, QString::number(TU001.Rok * 100 + 12));
+            QTest::keyClick(d->DBEditObdobi2, Qt::Key_Tab);
+            QApplication::processEvents();
+            d->DBEditDatum2->setFocus();
+            d->DBEditDatum2->selectAll();
+            QTest::keyClicks(d->DBEditDatum2, QDate(TU001.Rok, 12, 31).toString(u("d.M.yyyy")));
+            QTest::keyClick(d->DBEditDatum2, Qt::Key_Tab);
+            QApplication::processEvents();
+            d->DBEditUcet1->setFocus();
+            QTest::keyClicks(d->DBEditUcet1, u("51"));
+            QTest::keyClick(d->DBEditUcet1, Qt::Key_Tab);
+            QApplication::processEvents();
+            klikni(d->btnOK);
+        });
+        s.pak(ulozNahled(vystup.path(), QStringLiteral("vypis")));
+        k->DBGrid1->setFocus();
+        QTest::keyClick(k->DBGrid1, Qt::Key_F6);
+        zpracuj();
+    }
+    const QString pdf = QDir(vystup.path()).filePath(QStringLiteral("vypis.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << zpravy(p).toStdString();
+    text = testsupport::textPdf(pdf);
+    EXPECT_TRUE(text.contains(u("Výpis dokladů podle druhů pohybu"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(u("4 000,00"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(u("10 000,00"))) << "only kind 51: " << text.toStdString();
 }
 
 TEST_F(VypoctyOkna, ARangeThatIsNoRangeIsToldAndNothingIsComputed)

@@ -32,6 +32,7 @@ protected:
         const char* dph = "0";
         const char* stred = "";
         int64_t faktura = 0;
+        int64_t zakazka = 0;
     };
     // A bank document of account 1 numbered `vypis`, dated `den`, of lines `radky`.
     void banka(int64_t vypis, const QDate& den, const std::vector<R>& radky)
@@ -54,6 +55,7 @@ protected:
                 r.kniha = r.znak == penez::ZnakVydej ? uV("FP") : uV("FV");
             }
             r.datum = den;
+            r.zakazka = x.zakazka;
             d.radky.push_back(r);
         }
         db::Transaction t(dm.pFIBDBData);
@@ -200,6 +202,48 @@ TEST_F(VypoctyPD, TheControlListsTheInvoicesTheJournalPaysOtherwise)
     // The issued invoices' control sees none of the expense lines.
     penezd::NactiKontroluFaktur(tr, false, QDate(2026, 1, 1), t);
     EXPECT_TRUE(t.IsEmpty());
+}
+
+// The listing's ranges: a document range 120 to none is 120 alone, 0 to none
+// every document, none to 120 no condition; a posting kind without its end
+// is that kind; a job-order range without its end is that job order.
+TEST_F(VypoctyPD, TheListingsRangesWithoutTheirEnds)
+{
+    banka(119, QDate(2026, 3, 10), {{'P', "13", "1", "0", "", 0, 7}});
+    banka(120, QDate(2026, 3, 10), {{'P', "13", "2", "0", "", 0, 7}, {'V', "51", "3", "0", "", 0, 8}});
+    banka(121, QDate(2026, 3, 10), {{'V', "51", "4"}});
+    db::Transaction tr(dm.pFIBDBData, db::Transaction::ReadOnly);
+    tr.start();
+    const auto vypis = [&](const std::function<void(penezd::VyberVypisu&)>& nastav) {
+        penezd::VyberVypisu v;
+        v.obdobi1 = 202601;
+        v.obdobi2 = 202612;
+        v.datum1 = QDate(2026, 1, 1);
+        v.datum2 = QDate(2026, 12, 31);
+        nastav(v);
+        MemTable t(QStringLiteral("DatTisk"));
+        penezd::NactiVypisDokladu(tr, v, t);
+        QStringList r;
+        for (t.First(); !t.Eof(); t.Next()) r << pole(t, "DOKLAD") + QLatin1Char('/') + pole(t, "RADEK");
+        r.sort();
+        return r;
+    };
+    EXPECT_EQ(vypis([](auto& v) { v.doklad1 = 120; }), (QStringList{uV("120/1"), uV("120/2")}));
+    EXPECT_EQ(vypis([](auto& v) { v.doklad1 = 0; }).size(), 4);
+    EXPECT_EQ(vypis([](auto& v) { v.doklad2 = 120; }).size(), 4);
+    EXPECT_EQ(vypis([](auto& v) { v.dp1 = uV("51"); }), (QStringList{uV("120/2"), uV("121/1")}));
+    EXPECT_EQ(vypis([](auto& v) { v.zakazka1 = 7; }), (QStringList{uV("119/1"), uV("120/1")}));
+    EXPECT_EQ(vypis([](auto& v) { v.zakazka1 = 7; v.zakazka2 = 8; }).size(), 3);
+    EXPECT_EQ(vypis([](auto& v) {
+                  v.jenOznacene = true;
+                  v.oznacene = {uV("B++1++121"), uV("B++1++119")};
+              }),
+              (QStringList{uV("119/1"), uV("121/1")}));
+    // The statement takes a job order alone the same way.
+    penezd::RozsahPD r = penezd::VychoziRozsah(2026, 202612);
+    r.zakazka1 = 7;
+    const penezd::VykazPV vy = penezd::VypoctiVykazPV(tr, r);
+    EXPECT_EQ(vy[13], kV("3"));
 }
 
 } // namespace
