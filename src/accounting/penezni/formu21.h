@@ -127,6 +127,7 @@ public:
     // ---- the prints (formu21_tisk.cpp)
     MemTable DatA50{QStringLiteral("DatA50")}, DatA91{QStringLiteral("DatA91")}, DatA92{QStringLiteral("DatA92")};
     void PripravVypisDokladu(const QString& nazev, int zpus);
+    void PripravVypisPrijmuVydaju(const QString& nazev, int zpus);
     void PripravKontroluFaktur(const QString& kniha, int zpus);
     void TiskDokladuPD(int zpus);
     // The range typed on a tab; nothing (said, the edit focused) when a field is no value.

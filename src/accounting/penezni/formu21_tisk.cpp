@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include "accounting/formu01.h"
 #include "accounting/formud2.h"
+#include "accounting/penezni/formudc.h"
 #include "accounting/penezni/formu21.h"
 #include "accounting/stavfin.h"
 #include "platform/db/database.h"
@@ -85,6 +86,9 @@ void TFormU21::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     } else if (n.startsWith(QLatin1String("TPDDOK1"))) {
         konecTisk = true;
         TiskDokladuPD(zpus);
+    } else if (n.startsWith(QLatin1String("TPDDOK2"))) {
+        konecTisk = true;
+        PripravVypisPrijmuVydaju(n, zpus);
     } else if (n.startsWith(QLatin1String("TPDROZ"))) {
         konecTisk = true;
         if (!spoctenRH) {
@@ -224,4 +228,77 @@ void TFormU21::PripravVypisDokladu(const QString& nazev, int zpus)
                datumT(v.datum2), v.zdroj, v.doklad1 ? c(v.doklad1) : QString(), v.doklad1 ? c(v.doklad2) : QString(), v.dp1,
                v.dp2, v.stred1, v.stred2, c(v.zakazka1), v.zakazka1 ? c(v.zakazka2) : QString(), v.text},
               DatA92, zpus);
+}
+
+void TFormU21::PripravVypisPrijmuVydaju(const QString& nazev, int zpus)
+{
+    TFormUDC d(this);
+    const int rok = TU001.Rok > 0 ? TU001.Rok : QDate::currentDate().year();
+    bool ok = false;
+    int obdobi2 = VratParam(TH002.CU, TFormUD2::KlicObdobi2(TFormUD2::ZadaniPenezniDenik, rok)).trimmed().toInt(&ok);
+    if (!ok || obdobi2 / 100 != rok) obdobi2 = TU001.Obdobi > 0 ? TU001.Obdobi : rok * 100 + 12;
+    MemTable& z = *d.HD01;
+    z.Edit();
+    z.FieldByName(QStringLiteral("Obdobi1")).setAsString(QString::number(rok * 100 + 1));
+    z.FieldByName(QStringLiteral("Obdobi2")).setAsString(QString::number(obdobi2));
+    z.FieldByName(QStringLiteral("Datum1")).setAsDate(QDate(rok, 1, 1));
+    z.FieldByName(QStringLiteral("Datum2")).setAsDate(penezd::KonecObdobi(obdobi2).isValid() ? penezd::KonecObdobi(obdobi2) : QDate(rok, 12, 31));
+    z.Post();
+    d.ObnovEdity();
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const auto cislo = [](const QString& t) -> std::optional<int64_t> {
+        bool je = false;
+        const qlonglong n = t.trimmed().toLongLong(&je);
+        if (!je) return std::nullopt;
+        return n;
+    };
+    penezd::VyberVypisu v;
+    bool okO1 = false, okO2 = false;
+    v.obdobi1 = d.TextZadani("Obdobi1").toInt(&okO1);
+    v.obdobi2 = d.TextZadani("Obdobi2").toInt(&okO2);
+    if (!okO1 || !okO2 || v.obdobi1 % 100 < 1 || v.obdobi1 % 100 > 12 || v.obdobi2 % 100 < 1 || v.obdobi2 % 100 > 12) {
+        ui::ShowMessage(tT("Chybně zadané období (RRRRMM) !"));
+        return;
+    }
+    v.datum1 = d.DatumZadani("Datum1").isValid() ? d.DatumZadani("Datum1") : QDate(1900, 1, 1);
+    v.datum2 = d.DatumZadani("Datum2").isValid() ? d.DatumZadani("Datum2") : QDate(2999, 12, 31);
+    v.zdroj = d.EditZdroj->text().trimmed().toUpper();
+    v.kod1 = cislo(d.TextZadani("Kniha1"));
+    v.kod2 = cislo(d.TextZadani("Kniha2"));
+    v.doklad1 = cislo(d.TextZadani("Doklad1"));
+    v.doklad2 = cislo(d.TextZadani("Doklad2"));
+    v.faktura1 = cislo(d.TextZadani("Faktura1"));
+    v.faktura2 = cislo(d.TextZadani("Faktura2"));
+    v.zakazka1 = cislo(d.TextZadani("Zakazka1"));
+    v.zakazka2 = cislo(d.TextZadani("Zakazka2"));
+    v.stred1 = d.TextZadani("Stred1");
+    v.stred2 = d.TextZadani("Stred2");
+    v.anal1 = d.TextZadani("Anal1");
+    v.anal2 = d.TextZadani("Anal2");
+    v.vykon1 = d.TextZadani("Vykon1");
+    v.vykon2 = d.TextZadani("Vykon2");
+    v.text = d.TextZadani("Popis");
+    const QString znak = d.EditZnak->text().trimmed().toUpper();
+    ZapisParam(TH002.CU, TFormUD2::KlicObdobi2(TFormUD2::ZadaniPenezniDenik, rok), QString::number(v.obdobi2));
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        penezd::NactiVypisPrijmuVydaju(tr, v, d.podleData(), DatA92);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(tT("Výpis příjmů a výdajů se nepodařilo načíst !\r") + QString::fromUtf8(e.what()));
+        return;
+    }
+    // The sign chosen keeps the rows of that direction.
+    if (znak == QLatin1String("P") || znak == QLatin1String("V")) {
+        DatA92.setFilter([znak](const MemTable& t) { return t.TextPole(QStringLiteral("ZNAK")).trimmed().toUpper() == znak; });
+        DatA92.First();
+    }
+    const auto c = [](const std::optional<int64_t>& x) { return x ? QString::number(*x) : QString(); };
+    spustTisk(nazev,
+              {nazev, TH002.Nazev.str(), QString::number(v.obdobi1), QString::number(v.obdobi2), datumT(v.datum1),
+               datumT(v.datum2), v.zdroj, v.doklad1 ? c(v.doklad1) : QString(), v.doklad1 ? c(v.doklad2) : QString(), QString(),
+               QString(), v.stred1, v.stred2, c(v.zakazka1), v.zakazka1 ? c(v.zakazka2) : QString(), v.text},
+              DatA92, zpus);
+    DatA92.clearFilter();
 }

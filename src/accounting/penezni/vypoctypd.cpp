@@ -449,12 +449,15 @@ void VykazDoTabulky(const RozsahPD& r, const VykazPV& v, MemTable& t)
     t.First();
 }
 
-void NactiVypisDokladu(db::Transaction& tr, const VyberVypisu& v, MemTable& t)
+namespace {
+
+using Vazby = std::vector<std::function<void(db::Query&)>>;
+
+// The selection's conditions on the columns of `a` (an alias and a dot, or nothing).
+void podminkyVyberu(const VyberVypisu& v, const QString& a, QString& sql, Vazby& vazby)
 {
-    QString sql = QStringLiteral("select H042.*, (Castka - DPH) as KcBD\n  from H042\n"
-                                 " where (Obdobi >= :OBDOBI1) and (Obdobi <= :OBDOBI2)\n"
-                                 "   and (Datum >= :DATUM1) and (Datum <= :DATUM2)\n");
-    std::vector<std::function<void(db::Query&)>> vazby;
+    sql += QStringLiteral(" where (%1Obdobi >= :OBDOBI1) and (%1Obdobi <= :OBDOBI2)\n"
+                          "   and (%1Datum >= :DATUM1) and (%1Datum <= :DATUM2)\n").arg(a);
     const auto vazText = [&](const QString& jmeno, const QString& hodnota) {
         vazby.push_back([jmeno, hodnota](db::Query& q) { q.ParamByName(jmeno).setString(hodnota); });
     };
@@ -462,36 +465,36 @@ void NactiVypisDokladu(db::Transaction& tr, const VyberVypisu& v, MemTable& t)
         vazby.push_back([jmeno, hodnota](db::Query& q) { q.ParamByName(jmeno).setInt64(hodnota); });
     };
     if (!v.zdroj.trimmed().isEmpty()) {
-        sql += QStringLiteral("   and (TYP = :TYP)\n");
+        sql += (QStringLiteral("   and (") + a + QStringLiteral("TYP = :TYP)\n"));
         vazText(QStringLiteral("TYP"), v.zdroj.trimmed().toUpper());
     }
     if (v.kod1.value_or(0) > 0) {
         if (v.kod2.value_or(0) < 1) {
-            sql += QStringLiteral("   and (KOD = :KOD1)\n");
+            sql += (QStringLiteral("   and (") + a + QStringLiteral("KOD = :KOD1)\n"));
         } else {
-            sql += QStringLiteral("   and (KOD >= :KOD1) and (KOD <= :KOD2)\n");
+            sql += (QStringLiteral("   and (") + a + QStringLiteral("KOD >= :KOD1) and (") + a + QStringLiteral("KOD <= :KOD2)\n"));
             cislo(QStringLiteral("KOD2"), *v.kod2);
         }
         cislo(QStringLiteral("KOD1"), *v.kod1);
     }
     if (v.doklad1 && *v.doklad1 >= 0) {
         const int64_t d2 = v.doklad2 ? *v.doklad2 : *v.doklad1 > 0 ? *v.doklad1 : int64_t(9999999999LL);
-        sql += QStringLiteral("   and (DOKLAD >= :DOKLAD1) and (DOKLAD <= :DOKLAD2)\n");
+        sql += (QStringLiteral("   and (") + a + QStringLiteral("DOKLAD >= :DOKLAD1) and (") + a + QStringLiteral("DOKLAD <= :DOKLAD2)\n"));
         cislo(QStringLiteral("DOKLAD1"), *v.doklad1);
         cislo(QStringLiteral("DOKLAD2"), d2);
     }
-    const auto rozsahTextu = [&](const char* sloupec, const QString& a, const QString& b, const char* n1, const char* n2) {
-        if (a.trimmed().isEmpty()) return;
-        sql += QStringLiteral("   and (%1 >= :%2) and (%1 <= :%3)\n").arg(QLatin1String(sloupec), QLatin1String(n1), QLatin1String(n2));
-        vazText(QLatin1String(n1), a.trimmed().toUpper());
-        vazText(QLatin1String(n2), (b.trimmed().isEmpty() ? a : b).trimmed().toUpper());
+    const auto rozsahTextu = [&](const char* sloupec, const QString& od, const QString& do_, const char* n1, const char* n2) {
+        if (od.trimmed().isEmpty()) return;
+        sql += QStringLiteral("   and (%1 >= :%2) and (%1 <= :%3)\n").arg(a + QLatin1String(sloupec), QLatin1String(n1), QLatin1String(n2));
+        vazText(QLatin1String(n1), od.trimmed().toUpper());
+        vazText(QLatin1String(n2), (do_.trimmed().isEmpty() ? od : do_).trimmed().toUpper());
     };
     rozsahTextu("DP", v.dp1, v.dp2, "DP1", "DP2");
     if (v.faktura1) {
         if (!v.faktura2) {
-            sql += QStringLiteral("   and (Faktura = :FAKTURA1)\n");
+            sql += (QStringLiteral("   and (") + a + QStringLiteral("Faktura = :FAKTURA1)\n"));
         } else {
-            sql += QStringLiteral("   and (Faktura >= :FAKTURA1) and (Faktura <= :FAKTURA2)\n");
+            sql += (QStringLiteral("   and (") + a + QStringLiteral("Faktura >= :FAKTURA1) and (") + a + QStringLiteral("Faktura <= :FAKTURA2)\n"));
             cislo(QStringLiteral("FAKTURA2"), *v.faktura2);
         }
         cislo(QStringLiteral("FAKTURA1"), *v.faktura1);
@@ -501,15 +504,22 @@ void NactiVypisDokladu(db::Transaction& tr, const VyberVypisu& v, MemTable& t)
     rozsahTextu("Vykon", v.vykon1, v.vykon2, "VYKON1", "VYKON2");
     // A job-order range without its end is the job order it begins with.
     if (v.zakazka1 && *v.zakazka1 >= 0) {
-        sql += QStringLiteral("   and (Zakazka >= :ZAKAZKA1) and (Zakazka <= :ZAKAZKA2)\n");
+        sql += (QStringLiteral("   and (") + a + QStringLiteral("Zakazka >= :ZAKAZKA1) and (") + a + QStringLiteral("Zakazka <= :ZAKAZKA2)\n"));
         cislo(QStringLiteral("ZAKAZKA1"), *v.zakazka1);
         cislo(QStringLiteral("ZAKAZKA2"), v.zakazka2.value_or(*v.zakazka1));
     }
     if (!v.text.trimmed().isEmpty()) {
-        sql += QStringLiteral("   and (upper(Poznamka collate PXW_CSY) containing :TEXT1)\n");
+        sql += QStringLiteral("   and (upper(") + a + QStringLiteral("Poznamka collate PXW_CSY) containing :TEXT1)\n");
         vazText(QStringLiteral("TEXT1"), v.text.trimmed().toUpper());
     }
-    sql += QStringLiteral(" order by DP,DATUM,TYP,KOD,DOKLAD,RADEK");
+}
+
+} // namespace
+
+// Reads the rows of `sql` into `t`, the marked documents sorted out here, not
+// spelt into the statement: their number has no limit.
+void nactiVyber(db::Transaction& tr, const VyberVypisu& v, const QString& sql, const Vazby& vazby, MemTable& t)
+{
     db::Query q(tr, sql);
     q.ParamByName(QStringLiteral("OBDOBI1")).setInteger(v.obdobi1);
     q.ParamByName(QStringLiteral("OBDOBI2")).setInteger(v.obdobi2);
@@ -522,8 +532,6 @@ void NactiVypisDokladu(db::Transaction& tr, const VyberVypisu& v, MemTable& t)
     KopirujFieldDefs(t, q);
     formatCastek(t);
     t.Open();
-    // The marked documents are sorted out here, not spelt into the statement:
-    // their number has no limit.
     QSet<QString> oznacene;
     for (const QString& o : v.oznacene) oznacene.insert(o.trimmed().toUpper());
     for (; !q.Eof(); q.Next()) {
@@ -537,6 +545,29 @@ void NactiVypisDokladu(db::Transaction& tr, const VyberVypisu& v, MemTable& t)
     }
     q.Close();
     t.First();
+}
+
+void NactiVypisDokladu(db::Transaction& tr, const VyberVypisu& v, MemTable& t)
+{
+    QString sql = QStringLiteral("select H042.*, (Castka - DPH) as KcBD\n  from H042\n");
+    Vazby vazby;
+    podminkyVyberu(v, QString(), sql, vazby);
+    sql += QStringLiteral(" order by DP,DATUM,TYP,KOD,DOKLAD,RADEK");
+    nactiVyber(tr, v, sql, vazby, t);
+}
+
+void NactiVypisPrijmuVydaju(db::Transaction& tr, const VyberVypisu& v, bool podleData, MemTable& t)
+{
+    QString sql = QStringLiteral("select A.*,\n"
+                                 "       case when A.Znak = 'P' then A.Castka else 0 end as Prijmy,\n"
+                                 "       case when A.Znak = 'V' then A.Castka else 0 end as Vydaje,\n"
+                                 "       case when (A.Znak = 'P') and (C.Dan = 'A') then A.Castka - A.DPH else 0 end as DanPrijmy,\n"
+                                 "       case when (A.Znak = 'V') and (C.Dan = 'A') then A.Castka - A.DPH else 0 end as DanVydaje\n"
+                                 "  from H042 A left join UC11 C on C.Dp = A.Dp\n");
+    Vazby vazby;
+    podminkyVyberu(v, QStringLiteral("A."), sql, vazby);
+    sql += podleData ? QStringLiteral(" order by A.Datum, A.Doklad, A.Znak, A.Radek") : QStringLiteral(" order by A.Typ, A.Kod, A.Doklad, A.Radek");
+    nactiVyber(tr, v, sql, vazby, t);
 }
 
 } // namespace penezd

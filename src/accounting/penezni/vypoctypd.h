@@ -112,6 +112,9 @@ struct VyberVypisu {
 // The rows into `t` (every column of H042 and KCBD, the amount without VAT),
 // ordered by posting kind, date and document.
 void NactiVypisDokladu(db::Transaction& tr, const VyberVypisu& v, MemTable& t);
+// The listing of journal rows with their income, expense and taxable income and
+// expense without VAT (PRIJMY, VYDAJE, DANPRIJMY, DANVYDAJE), by date or by document.
+void NactiVypisPrijmuVydaju(db::Transaction& tr, const VyberVypisu& v, bool podleData, MemTable& t);
 
 // The statement as one printed row: the range and R11 … R39.
 void VykazDoTabulky(const RozsahPD& r, const VykazPV& v, MemTable& t);

@@ -17,6 +17,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "accounting/formud2.h"
+#include "accounting/penezni/formudc.h"
 #include <QCheckBox>
 #include "books/seznamknihy.h"
 #include "shared/dialogs/formhd0.h"
@@ -297,6 +298,44 @@ TEST_F(VypoctyOkna, VouchersOfTheMarkedDocumentsAndTheListingOfAPostingKind)
     EXPECT_TRUE(text.contains(u("Výpis dokladů podle druhů pohybu"))) << text.toStdString();
     EXPECT_TRUE(text.contains(u("4 000,00"))) << text.toStdString();
     EXPECT_FALSE(text.contains(u("10 000,00"))) << "only kind 51: " << text.toStdString();
+
+    // ---- the income and expenses of the expense sign, by date
+    const auto prijmyVydaje = [&](const QString& obdobi2, const QString& znak, const QString& jmeno) {
+        QTemporaryDir slozka;
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(u("TPDDOK21")));
+        s.pak([=](QWidget* w) {
+            auto* d = qobject_cast<TFormUDC*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->DBEditObdobi1->text(), QString::number(TU001.Rok * 100 + 1));
+            d->DBEditObdobi2->setFocus();
+            d->DBEditObdobi2->selectAll();
+            QTest::keyClicks(d->DBEditObdobi2, obdobi2);
+            d->DBEdit2->setFocus();
+            d->DBEdit2->selectAll();
+            QTest::keyClicks(d->DBEdit2, QDate(TU001.Rok, 12, 31).toString(u("d.M.yyyy")));
+            d->EditZnak->setFocus();
+            QTest::keyClicks(d->EditZnak, znak);
+            QApplication::processEvents();
+            EXPECT_EQ(d->EditZnak->text(), znak.toUpper());
+            klikni(d->btnTisk);
+        });
+        if (!jmeno.isEmpty()) s.pak(ulozNahled(slozka.path(), jmeno));
+        k->DBGrid1->setFocus();
+        QTest::keyClick(k->DBGrid1, Qt::Key_F6);
+        zpracuj();
+        const QString soubor = QDir(slozka.path()).filePath(jmeno + u(".pdf"));
+        return QFileInfo::exists(soubor) ? testsupport::textPdf(soubor) : QString();
+    };
+    p.odpovedi().clear();
+    text = prijmyVydaje(QString::number(TU001.Rok * 100 + 12), u("v"), u("pv"));
+    EXPECT_TRUE(text.contains(u("Výpis příjmů a výdajů"))) << zpravy(p).toStdString() << text.toStdString();
+    EXPECT_TRUE(text.contains(u("4 000,00"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(u("10 000,00"))) << "only expenses: " << text.toStdString();
+    // A period that is no period: told, nothing printed.
+    p.odpovedi().clear();
+    text = prijmyVydaje(u("abc"), u("p"), QString());
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybně zadané období (RRRRMM) !")});
 }
 
 TEST_F(VypoctyOkna, ARangeThatIsNoRangeIsToldAndNothingIsComputed)
