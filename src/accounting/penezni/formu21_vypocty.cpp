@@ -410,7 +410,6 @@ void TFormU21::VypoctiPenezniDenik()
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
         stavyPD = penezd::VypoctiPenezniDenik(tr, *r, DatA31);
-        tr.rollback();
         spoctenPD = true;
         rozsahDeniku = r;
         ZapisParam(TH002.CU, klicObdobi2(), QString::number(r->obdobi2));
@@ -467,7 +466,6 @@ void TFormU21::VypoctiRozbor()
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
         rozbor = penezd::VypoctiRozbor(tr, *r, DatA41, DatA42);
-        tr.rollback();
         spoctenRH = true;
         rozsahRozboru = r;
     } catch (const std::exception& e) {
@@ -498,7 +496,6 @@ void TFormU21::VypoctiVykazPV()
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
         vykaz = penezd::VypoctiVykazPV(tr, *r);
-        tr.rollback();
         spoctenV = true;
         rozsahVykazu = r;
     } catch (const std::exception& e) {
