@@ -338,6 +338,48 @@ TEST_F(VypoctyOkna, VouchersOfTheMarkedDocumentsAndTheListingOfAPostingKind)
     EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybně zadané období (RRRRMM) !")});
 }
 
+// The control against the received invoices from F6: an invoice of 12 100
+// paid by a line of 12 000 is listed, its amounts side by side.
+TEST_F(VypoctyOkna, TheControlPrintsTheInvoicePaidOtherwise)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    const QDate dnes = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
+    testsupport::proved(DataModule1->pFIBDBData,
+                        "insert into H021 (FAKTURA, KNIHA, NAZEV, VARSYM, KCCELC, FAKTCELK, KCDPH1, KCZAPL, MENA, KURZ, DATVYST) "
+                        "values (260002, 1, 'Beta s.r.o.', 7788, 12100, 12100, 2100, 0, 'CZK', 1, :P1)",
+                        {dnes});
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    ASSERT_TRUE(k->bF2);
+    ASSERT_NO_FATAL_FAILURE(napis(k->EditKod, u("1")));
+    k->DBGrid41->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "ZNAK", u("v")));
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "FAKTURA", u("260002")));
+    ASSERT_EQ(UzivatelskyProgram::fokus(), k->DBGrid42) << zpravy(p).toStdString();
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "DP", u("51")));
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "CASTKA", u("12000")));
+    p.odpovedi().clear();
+    p.odpovedi().fallback = ui::Yes;
+    klikni(k->btnZapsat);
+    klikni(k->btnZrusit);
+    zpracuj();
+    p.odpovedi().fallback = ui::No;
+    ASSERT_EQ(radky(u("select FAKTURA, CASTKA from H042")), QStringList{u("260002|12000")}) << zpravy(p).toStdString();
+    p.odpovedi().clear();
+    k->DBGrid1->setFocus();
+    const QString text = tisk(u("TPDKONFFP"), 0);
+    for (const QString& co : {u("Kontrola peněžní deník - faktury přijaté"), u("Název dodavatele"), u("260002"), u("Beta s.r.o."),
+                              u("12 000,00"), u("12 100,00"), TH002.Rok.str()})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+}
+
 TEST_F(VypoctyOkna, ARangeThatIsNoRangeIsToldAndNothingIsComputed)
 {
     k->PageControl1->setCurrentWidget(k->TabSheet3);

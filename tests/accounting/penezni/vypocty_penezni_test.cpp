@@ -204,6 +204,26 @@ TEST_F(VypoctyPD, TheControlListsTheInvoicesTheJournalPaysOtherwise)
     EXPECT_TRUE(t.IsEmpty());
 }
 
+// An issued invoice in euros at 25 with 210 EUR of VAT: the journal's VAT is
+// compared with 5 250 CZK.
+TEST_F(VypoctyPD, TheControlTakesAForeignInvoicesVatAtItsRate)
+{
+    testsupport::vloz(dm.pFIBDBData, "H023",
+                      {{"FAKTURA", qlonglong(270001)}, {"KNIHA", 1}, {"NAZEV", uV("Gamma GmbH")}, {"VARSYM", qlonglong(270001)},
+                       {"KCCELC", 30250}, {"FAKTCELK", 1210}, {"KCDPH1", 210}, {"KCZAPL", 0}, {"MENA", uV("EUR")}, {"KURZ", 25},
+                       {"DATVYST", QDate(2026, 3, 1)}});
+    banka(1, QDate(2026, 3, 10), {{'P', "11", "30250", "5250", "", 270001}});
+    db::Transaction tr(dm.pFIBDBData, db::Transaction::ReadOnly);
+    tr.start();
+    MemTable t(QStringLiteral("DatA91"));
+    penezd::NactiKontroluFaktur(tr, false, QDate(2026, 1, 1), t);
+    EXPECT_TRUE(t.IsEmpty()) << "5 250 CZK of VAT agree";
+    proved("update H042 set DPH = 5000");
+    penezd::NactiKontroluFaktur(tr, false, QDate(2026, 1, 1), t);
+    ASSERT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("KCDPH")).AsCurrency(), kV("5250"));
+}
+
 // The listing's ranges: a document range 120 to none is 120 alone, 0 to none
 // every document, none to 120 no condition; a posting kind without its end
 // is that kind; a job-order range without its end is that job order.
