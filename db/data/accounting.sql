@@ -373,6 +373,32 @@ INSERT INTO UC11 (DP, NAZEVDP, ZNAK, DAN, PRUB, SL1, RA1) VALUES ('62', 'Splátk
 INSERT INTO UC11 (DP, NAZEVDP, ZNAK, DAN, PRUB, SL1, RA1) VALUES ('63', 'Zaplacená DPH', 'V', 'N', 'N', 15, NULL);
 INSERT INTO UC11 (DP, NAZEVDP, ZNAK, DAN, PRUB, SL1, RA1) VALUES ('71', 'Převod mezi účty a pokladnou - výdej', 'V', 'N', 'A', 16, NULL);
 
+-- The headings of the printed cash journal's analytic columns: column SL
+-- (UC11.SL1) headed by two lines NAZEV1 and NAZEV2.
+CREATE TABLE UC01 (
+  SL      SMALLINT NOT NULL,
+  NAZEV1  VARCHAR(15) COLLATE PXW_CSY,
+  NAZEV2  VARCHAR(15) COLLATE PXW_CSY,
+  CONSTRAINT PK_UC01 PRIMARY KEY (SL)
+);
+INSERT INTO UC01 (SL, NAZEV1, NAZEV2) VALUES (1, 'Prodej', 'zboží');
+INSERT INTO UC01 (SL, NAZEV1, NAZEV2) VALUES (2, 'Prodej', 'výrobků');
+INSERT INTO UC01 (SL, NAZEV1, NAZEV2) VALUES (3, 'Ostatní', 'zdanitelné');
+INSERT INTO UC01 (SL, NAZEV1, NAZEV2) VALUES (4, 'Vklad do', 'podnikání');
+INSERT INTO UC01 (SL, NAZEV1, NAZEV2) VALUES (5, 'Přijatý úvěr', 'a půjčka');
+INSERT INTO UC01 (SL, NAZEV1, NAZEV2) VALUES (6, 'Přijatá', 'DPH');
+INSERT INTO UC01 (SL, NAZEV1, NAZEV2) VALUES (7, 'Převod', 'příjem');
+INSERT INTO UC01 (SL, NAZEV1, NAZEV2) VALUES (8, 'Nákup', 'materiálu');
+INSERT INTO UC01 (SL, NAZEV1, NAZEV2) VALUES (9, 'Nákup', 'zboží');
+INSERT INTO UC01 (SL, NAZEV1, NAZEV2) VALUES (10, 'Mzdy', '');
+INSERT INTO UC01 (SL, NAZEV1, NAZEV2) VALUES (11, 'Pojistné', '');
+INSERT INTO UC01 (SL, NAZEV1, NAZEV2) VALUES (12, 'Provozní', 'režie');
+INSERT INTO UC01 (SL, NAZEV1, NAZEV2) VALUES (13, 'Osobní', 'spotřeba');
+INSERT INTO UC01 (SL, NAZEV1, NAZEV2) VALUES (14, 'Splátka úvěru', 'a půjčky');
+INSERT INTO UC01 (SL, NAZEV1, NAZEV2) VALUES (15, 'Zaplacená', 'DPH');
+INSERT INTO UC01 (SL, NAZEV1, NAZEV2) VALUES (16, 'Převod', 'výdej');
+INSERT INTO UC01 (SL, NAZEV1, NAZEV2) VALUES (17, 'Prodej', 'služeb');
+
 -- Texts by which the cash journal guesses the posting kind of a bank
 -- statement's line: a line whose counter-party name or description (upper
 -- case) equals or contains TEXT takes the kind DP.

@@ -388,8 +388,16 @@ INSERT INTO HCQ2 (TABULKA, PORADI, POPIS, TABLENAME, VARIANTA, DOTAZ, TRIDENI) V
 INSERT INTO HCQ2 (TABULKA, PORADI, POPIS, TABLENAME, VARIANTA, DOTAZ, TRIDENI) VALUES ('H025', 2, 'Historie', 'H080', 'A', 'select H080.*, H011.UZIVATEL from H080 left join H011 on H011.CU = H080.CU where (H080.KNIHA = :KNIHA) and (H080.ZNAK = :ZNAK) and (H080.DOKLAD = :DOKLAD)', 'H080.DATZAPIS');
 
 -- The cash book's print list: the cash documents of a range (their template by
--- the sign and the accounting parameters, TKNPOKP1-3 and TKNPOKV1-3).
+-- the sign and the accounting parameters, TKNPOKP1-3 and TKNPOKV1-3); the cash
+-- book of a period (TKNPOK02 and TKNPOK12 with their running balances TKNPOK05
+-- and TKNPOK15, the overviews TKNPOK21 and TKNPOK31 chosen in its dialog); the
+-- inventory (TKNPOK03, in a foreign currency TKNPOK04, with the count of notes
+-- and coins TKNPOK13 and TKNPOK14); the journal rows of documents (TKNPOK51).
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H025', 1, 'TKNPOK01', 'Pokladní doklady');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H025', 2, 'TKNPOK02', 'Pokladní kniha');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H025', 3, 'TKNPOK12', 'Pokladní kniha v cizí měně');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H025', 4, 'TKNPOK03', 'Inventura pokladny');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H025', 5, 'TKNPOK51', 'Zaúčtování pokladních dokladů');
 
 INSERT INTO HCF3 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H025', 1, 'KNIHA;ZNAK;DOKLAD', 'Kniha+Znak+Doklad');
 INSERT INTO HCF3 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H025', 2, 'DOKLAD', 'Číslo dokladu');
@@ -897,6 +905,22 @@ INSERT INTO HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLE
 -- The cash journal of single-entry firms (H042): its list, the search fields
 -- (F3), the sort orders (F4), the filter conditions (F5) and the list's layout.
 INSERT INTO HCQ1 (TABULKA, KODNAZ, DOTAZ, PODMINKA, TRIDENI, KLIC1A, KLIC1B, KLIC1C, POPIS, PORADI) VALUES ('H042', '', 'select * from H042', '', 'DATUM,TYP,KOD,DOKLAD,RADEK', 'TYP', 'KOD', 'DOKLAD', 'Peněžní deník', 1);
+-- The cash journal's print list: the journal, the vouchers, the state of the
+-- financial means, the control against both invoice books (both printed by
+-- TPDKONF1), the listings, the analysis, its grouped overview and the two
+-- statements; the window preselects the analysis and statement prints by the
+-- page shown, by their places 8 to 11 here.
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H042', 1, 'TPDDEN', 'Peněžní deník');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H042', 2, 'TPDDOK11', 'Účetní doklady daňové evidence');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H042', 3, 'TPDFIN0', 'Stav finančních prostředků');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H042', 4, 'TPDKONFFP', 'Kontrola peněžní deník - faktury přijaté');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H042', 5, 'TPDKONFFV', 'Kontrola peněžní deník - faktury vystavené');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H042', 6, 'TPDDOK01', 'Výpis dokladů podle druhů pohybu');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H042', 7, 'TPDDOK21', 'Výpis příjmů a výdajů');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H042', 8, 'TPDROZ', 'Rozbor hospodaření');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H042', 9, 'TPDROZ1', 'Komplexní přehled');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H042', 10, 'TPDVYK', 'Výkaz příjmů a výdajů');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H042', 11, 'TPDVYK2', 'Výkaz o majetku a závazcích');
 INSERT INTO HCF3 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H042', 1, 'DOKLAD', 'Doklad');
 INSERT INTO HCF3 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H042', 2, 'DATUM', 'Datum');
 INSERT INTO HCF3 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H042', 3, 'FAKTURA', 'Faktura');

@@ -98,8 +98,9 @@ TEST(PokladniKnihy, TheSystemTemplateDefinesTheCashBookOverColumnsItReads)
     EXPECT_EQ(d.f4param[1].Nazev.str(), QStringLiteral("KNIHA,ZNAK,DOKLAD"));
     EXPECT_GE(d.f5poc, 10);
     EXPECT_EQ(testsupport::orezaneRadky(sys(), "select NAZEV from HCF6 where TABULKA = 'H025' order by PORADI"),
-              QStringList{QStringLiteral("TKNPOK01")})
-        << "the cash documents' print";
+              (QStringList{QStringLiteral("TKNPOK01"), QStringLiteral("TKNPOK02"), QStringLiteral("TKNPOK12"),
+                           QStringLiteral("TKNPOK03"), QStringLiteral("TKNPOK51")}))
+        << "the cash documents, the book, the book in a currency, the inventory, the postings";
 
     const QSet<QString> h025 = sloupceTabulky("H025"), h026 = sloupceTabulky("H026");
     for (int i = 1; i <= d.f3pocet; ++i)

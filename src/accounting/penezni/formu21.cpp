@@ -140,6 +140,7 @@ TFormU21::TFormU21(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
         ZapisLog(QString::fromUtf8(e.what()));
     }
     postavDetail();
+    postavVypocty();
     // A line without an amount is no line: it goes without a word.
     U042.BeforePost = [this](MemTable& t) {
         if (!porizuje()) return;
@@ -508,7 +509,6 @@ void TFormU21::NactiDoklad()
     nacitam_ = false;
 }
 
-void TFormU21::PripravDataTisk(int, const QString&, bool& konecTisk) { konecTisk = true; }
 
 void TFormU21::TestZrusit(bool& zrusit) { zrusit = false; }
 
@@ -1228,6 +1228,7 @@ bool TFormU21::klavesaSeznamu(QKeyEvent* k)
 
 bool TFormU21::eventFilter(QObject* o, QEvent* e)
 {
+    if (klavesaVykazu(o, e)) return true;
     if (auto* le = qobject_cast<QLineEdit*>(o); le && le->parentWidget() == TabList2) {
         if (e->type() == QEvent::FocusIn) {
             if (hodnotaPole_ != QStringLiteral("\x01") || le != EditKod) hodnotaPole_ = le->text();

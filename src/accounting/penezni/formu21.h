@@ -6,7 +6,9 @@
 // The window shows and edits; loading, the check, the write and the take-over
 // of a bank statement are the service's (sluzbapd.h), the write run by the
 // book's runner.
+#include <map>
 #include "accounting/penezni/sluzbapd.h"
+#include "accounting/penezni/vypoctypd.h"
 #include "books/formh90.h"
 #include "documents/penezni.h"
 #include "platform/memtable/memtable.h"
@@ -19,6 +21,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class MemTableModel;
+class TRadioGroup;
 
 // The journal's menu item of a single-entry firm.
 void OtevriPenezniDenik(const QString& aText = QStringLiteral("Peněžní deník"), const QString& aKlic1 = {},
@@ -94,12 +97,52 @@ public:
     bool RozuctujRadek();
     static ParametryDp parametryDp();
 
+    // ---- the evaluations: the journal, the analysis, the statements (formu21_vypocty.cpp)
+    struct EditsRozsahu {
+        QLineEdit *obdobi1 = nullptr, *obdobi2 = nullptr, *datum1 = nullptr, *datum2 = nullptr, *stred1 = nullptr,
+                  *stred2 = nullptr, *zakazka1 = nullptr, *zakazka2 = nullptr;
+    };
+    QWidget *TabSheet3 = nullptr, *TabSheet4 = nullptr, *TabSheet5 = nullptr;
+    EditsRozsahu rozsahPD, rozsahRH, rozsahV;
+    QPushButton *btnVypocetPD = nullptr, *btnVypocetRH = nullptr, *btnVypocetV1 = nullptr;
+    TRadioGroup* RadioGroupA31 = nullptr;   // "Zobrazit"
+    QTableView *DBGridA31 = nullptr, *DBGridA41 = nullptr, *CRDBGridA42 = nullptr;
+    MemTable DatA31{QStringLiteral("DatA31")}, DatA41{QStringLiteral("DatA41")}, DatA42{QStringLiteral("DatA42")};
+    MemTableModel *ModelA31 = nullptr, *ModelA41 = nullptr, *ModelA42 = nullptr;
+    QTabWidget *PageControlA4 = nullptr, *PageControlA5 = nullptr;
+    std::map<QString, QLineEdit*> vysledky;   // the shown states and totals by name
+    std::map<int, QLineEdit*> EditR;          // the statement's rows R11 … R39
+    penezd::StavyPD stavyPD;
+    penezd::RozborPD rozbor;
+    penezd::VykazPV vykaz;
+    std::optional<penezd::RozsahPD> rozsahDeniku, rozsahRozboru, rozsahVykazu;   // as last computed
+    bool spoctenPD = false, spoctenRH = false, spoctenV = false;
+    void VypoctiPenezniDenik();
+    void VypoctiRozbor();
+    void VypoctiVykazPV();
+    void VypoctiVykazMZ() {}   // the statement of assets and liabilities has no content yet
+    void SectiVykazPV();
+    void RadioGroupA31Click();
+    void NastavCisloSest(int& c) override;
+    // ---- the prints (formu21_tisk.cpp)
+    MemTable DatA50{QStringLiteral("DatA50")}, DatA91{QStringLiteral("DatA91")}, DatA92{QStringLiteral("DatA92")};
+    void PripravVypisDokladu(const QString& nazev, int zpus);
+    void PripravVypisPrijmuVydaju(const QString& nazev, int zpus);
+    void PripravKontroluFaktur(const QString& kniha, int zpus);
+    void TiskDokladuPD(int zpus);
+    // The range typed on a tab; nothing (said, the edit focused) when a field is no value.
+    std::optional<penezd::RozsahPD> ctiRozsah(const EditsRozsahu& e);
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
     void postavDetail();
+    void postavVypocty();
+    QWidget* postavRozsah(QWidget* rodic, EditsRozsahu& e, bool zakazky, int obdobi2);
+    void zobrazVysledky();
+    bool klavesaVykazu(QObject* o, QEvent* e);
     void zobrazHlavu();
     bool hlavaOpustena(QLineEdit* e);
     void ukazFakturuRadku();

@@ -138,6 +138,13 @@ public:
     // dated `dat1` to `dat2`, numbered `dok1` to `dok2` (`dok1` 0: the marked ones).
     void TiskPokDokl(int kniha, const QString& znak, int64_t dok1, int64_t dok2, const QDate& dat1, const QDate& dat2,
                      int zpus);
+    // The cash book and the overviews of documents (TKNPOK02, TKNPOK12 and their variants).
+    MemTable DatA1{QStringLiteral("DatA1")};
+    void TiskPokKnihy(int zpus, const QString& rname);
+    // The cash inventory of a book to a day (TKNPOK03 and its variants).
+    void TiskInventury(int zpus, const QString& rname);
+    // The journal rows of the marked documents or of the one under the cursor (TKNPOK51).
+    void TiskZauctovaniPokDokl(int zpus);
 
     // ---- "Stav pokladny" (formu14_stav.cpp)
     void btnStavClick();

@@ -20,8 +20,13 @@ TFormUD7::TFormUD7(QWidget* parent) : TFormHD0(parent)
     const auto edit = [&](QLineEdit*& e, const char* jmeno, const char* popis, const char* pole, int sloupec = 1) {
         e = new QLineEdit(Panel1);
         e->setObjectName(QLatin1String(jmeno));
-        if (sloupec == 1) g->addWidget(new QLabel(QString::fromUtf8(popis), Panel1), radek, 0);
+        if (sloupec == 1) {
+            auto* l = new QLabel(QString::fromUtf8(popis), Panel1);
+            g->addWidget(l, radek, 0);
+            if (radek > 3) mimoInventuru_ << l;
+        }
         g->addWidget(e, radek, sloupec);
+        if (radek > 3) mimoInventuru_ << e;
         NavazEdit(e, QLatin1String(pole));
     };
     edit(DBEdit3, "DBEdit3", "Pokladní kniha", "Kniha1");
@@ -69,6 +74,19 @@ bool TFormUD7::eventFilter(QObject* o, QEvent* e)
         return false;
     }
     return TFormHD0::eventFilter(o, e);
+}
+
+void TFormUD7::RezimInventury()
+{
+    setWindowTitle(QString::fromUtf8("Inventura pokladny"));
+    if (Label1) Label1->setText(QString::fromUtf8("Inventura ke dni"));
+    for (QWidget* w : mimoInventuru_) w->setVisible(false);
+    DBEdit2->setVisible(false);
+    RadioGroup1->setVisible(false);
+    RadioGroup2->setVisible(false);
+    CheckBoxOzn->setVisible(false);
+    CheckBox1->setText(QString::fromUtf8("Tisk včetně výčetky platidel"));
+    CheckBox1->setChecked(true);
 }
 
 void TFormUD7::RadioGroup1Click()

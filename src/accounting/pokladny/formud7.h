@@ -3,6 +3,7 @@
 // sign, numbers, the marked documents only) and the kind and order of a book
 // print, which the cash document print shares. The entries of the last print
 // are kept by the print-input base and come back with "Načti zadání".
+#include <QList>
 #include "shared/dialogs/formhd0.h"
 
 class QCheckBox;
@@ -23,7 +24,12 @@ public:
     QDate Datum1() const;
     QDate Datum2() const;
     void RadioGroup1Click();
+    // The cash inventory: one date "Inventura ke dni" and the book; the rest hidden.
+    void RezimInventury();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QList<QWidget*> mimoInventuru_;   // the rows an inventory does not ask
 };

@@ -1,0 +1,402 @@
+// The cash journal's evaluation tabs as a bookkeeper works them from a fresh
+// first start: a single-entry firm, its bank account, one bank document typed
+// and written (income of row 1 of the statement, a material purchase of row 6),
+// then "Peněžní deník", "Rozbor hospodaření" and "Výkazy" computed; a row of
+// the statement typed changes its check number at once; bad ranges are told.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include "accounting/penezni/formu21.h"
+#include "platform/memtable/memtablemodel.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "accounting/formud2.h"
+#include "accounting/penezni/formudc.h"
+#include <QCheckBox>
+#include "books/seznamknihy.h"
+#include "shared/dialogs/formhd0.h"
+#include "shared/dialogs/formtd1.h"
+#include <QListWidget>
+#include "shared/records/tu001.h"
+#include "support/modalni.h"
+#include "support/pdftext.h"
+#include "support/prostredi.h"
+#include "support/soubory.h"
+#include "support/tiskovyseznam.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+
+namespace penezni_vypocty_test {
+
+using testsupport::UzivatelskyProgram;
+using namespace cesta;
+
+QString bezMezer(QString t)
+{
+    t.remove(QLatin1Char(' '));
+    t.remove(QChar(0x00A0));
+    return t;
+}
+
+class VypoctyOkna : public ::testing::Test {
+protected:
+    UzivatelskyProgram p;
+    TFormU21* k = nullptr;
+
+    void SetUp() override
+    {
+        p.odpovedi().clear();
+        ASSERT_NO_FATAL_FAILURE(identitaFirmy(p, {{"JU", "A"}}));
+        ASSERT_NO_FATAL_FAILURE(novyBankovniUcet(p, {{"CISLOUCTU", QStringLiteral("2000145399")},
+                                                     {"SMER", QStringLiteral("0800")},
+                                                     {"MENA", QStringLiteral("CZK")},
+                                                     {"VYPIS", QStringLiteral("1")}}));
+        ASSERT_TRUE(p.menu({u("Účetnictví"), u("Peněžní deník")}));
+        k = p.okno<TFormU21>();
+        ASSERT_TRUE(k);
+        zpracuj();
+    }
+
+    // One bank document of account 1: its lines as (sign, kind, amount).
+    void doklad(const std::vector<std::tuple<const char*, const char*, const char*>>& radkyDokladu)
+    {
+        k->PageControl1->setCurrentIndex(0);
+        k->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        zpracuj();
+        ASSERT_TRUE(k->bF2);
+        ASSERT_NO_FATAL_FAILURE(napis(k->EditKod, u("1")));
+        k->DBGrid41->setFocus();
+        zpracuj();
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        zpracuj();
+        int r = 0;
+        for (const auto& [znak, dp, castka] : radkyDokladu) {
+            if (r > 0) {
+                k->DBGrid41->setCurrentIndex(k->ModelU042->index(r - 1, k->ModelU042->columnCount() - 1));
+                UzivatelskyProgram::klavesa(Qt::Key_Return);
+                zpracuj();
+            }
+            ASSERT_EQ(k->ModelU042->rowCount(), r + 1);
+            ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, r, "ZNAK", u(znak)));
+            ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, r, "DP", u(dp)));
+            ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, r, "CASTKA", u(castka)));
+            ++r;
+        }
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);   // the control balance left at 0
+        klikni(k->btnZapsat);
+        klikni(k->btnZrusit);
+        zpracuj();
+        ASSERT_FALSE(k->bF2) << zpravy(p).toStdString();
+        p.odpovedi().clear();
+    }
+
+    // F6, report `nazev` (the dialog preselecting the place `predvybrano`) saved as a PDF; its text.
+    QString tisk(const QString& nazev, int predvybrano)
+    {
+        QTemporaryDir vystup;
+        k->activateWindow();
+        zpracuj();
+        testsupport::ModalniSkript s;
+        s.pak([=](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->ListBox1->currentRow(), predvybrano) << nazev.toStdString();
+            testsupport::nahledSestavy(nazev)(w);
+        });
+        s.pak(ulozNahled(vystup.path(), QStringLiteral("tisk")));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(k), Qt::Key_F6);
+        zpracuj();
+        const QString pdf = QDir(vystup.path()).filePath(QStringLiteral("tisk.pdf"));
+        EXPECT_TRUE(QFileInfo::exists(pdf)) << nazev.toStdString() << " " << zpravy(p).toStdString();
+        return QFileInfo::exists(pdf) ? testsupport::textPdf(pdf) : QString();
+    }
+
+    static void prepis(QLineEdit* e, const QString& text)
+    {
+        e->setFocus();
+        zpracuj();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Tab);
+        zpracuj();
+    }
+};
+
+TEST_F(VypoctyOkna, TheJournalAnalysisAndStatementAreComputedFromTheWrittenDocuments)
+{
+    ASSERT_NO_FATAL_FAILURE(doklad({{"p", "11", "10000"}, {"v", "51", "4000"}}));
+    ASSERT_EQ(radky(u("select ZNAK, DP, CASTKA from H042 order by RADEK")), (QStringList{u("P|11|10000"), u("V|51|4000")}));
+    const int rok = TU001.Rok;
+
+    // ---- "Peněžní deník"
+    k->PageControl1->setCurrentWidget(k->TabSheet3);
+    zpracuj();
+    EXPECT_EQ(k->PageControl1->tabText(2), u("Peněžní deník"));
+    EXPECT_EQ(UzivatelskyProgram::fokus(), k->rozsahPD.obdobi2) << "nothing computed yet";
+    prepis(k->rozsahPD.obdobi2, QString::number(rok * 100 + 2));
+    EXPECT_EQ(k->rozsahPD.datum2->text(), QDate(rok, 2, rok % 4 == 0 ? 29 : 28).toString(u("d.M.yyyy")))
+        << "leaving the end period ends the dates with its month";
+    prepis(k->rozsahPD.obdobi2, QString::number(rok * 100 + 12));
+    klikni(k->btnVypocetPD);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    ASSERT_EQ(k->DatA31.RecordCount(), 3);
+    k->DatA31.First();
+    EXPECT_EQ(k->DatA31.TextPole(u("POZNAMKA")), u("** Počáteční stavy **"));
+    k->DatA31.Last();
+    EXPECT_EQ(k->DatA31.CastkaPole(u("VYDAJEB")), Currency::fromInt(4000));
+    EXPECT_EQ(k->DatA31.CastkaPole(u("CASTKA08")), Currency::fromInt(4000));
+    EXPECT_EQ(bezMezer(k->vysledky.at(u("ZustB"))->text()), u("6000,00"));
+    EXPECT_EQ(bezMezer(k->vysledky.at(u("ZustC"))->text()), u("6000,00"));
+    EXPECT_EQ(k->DBGridA31->model()->rowCount(), 3);
+    // "Zápočty": none of the lines is a set-off; the opening line stays.
+    k->RadioGroupA31->setItemIndex(2);
+    k->RadioGroupA31Click();
+    EXPECT_EQ(k->DBGridA31->model()->rowCount(), 1);
+    k->RadioGroupA31->setItemIndex(0);
+    k->RadioGroupA31Click();
+
+    // ---- "Rozbor hospodaření"
+    k->PageControl1->setCurrentWidget(k->TabSheet4);
+    zpracuj();
+    prepis(k->rozsahRH.obdobi2, QString::number(rok * 100 + 12));
+    klikni(k->btnVypocetRH);
+    EXPECT_EQ(k->DatA41.RecordCount(), 2);
+    EXPECT_EQ(bezMezer(k->vysledky.at(u("VyslPRok"))->text()), u("10000,00"));
+    EXPECT_EQ(bezMezer(k->vysledky.at(u("VyslVRok"))->text()), u("4000,00"));
+    EXPECT_EQ(bezMezer(k->vysledky.at(u("VyslRok"))->text()), u("6000,00"));
+    EXPECT_EQ(k->DatA42.RecordCount(), 5) << "three headings and two kinds";
+
+    // ---- "Výkazy"
+    k->PageControl1->setCurrentWidget(k->TabSheet5);
+    zpracuj();
+    klikni(k->btnVypocetV1);
+    const auto r = [&](int n) { return bezMezer(k->EditR.at(n)->text()); };
+    EXPECT_EQ(r(11), u("10000,00"));
+    EXPECT_EQ(r(16), u("10000,00"));
+    EXPECT_EQ(r(21), u("4000,00"));
+    EXPECT_EQ(r(31), u("4000,00"));
+    EXPECT_EQ(r(32), u("6000,00"));
+    EXPECT_EQ(r(39), u("10000,00"));
+    EXPECT_TRUE(k->EditR.at(39)->isReadOnly());
+    // 1 000 of depreciation typed: the check number at once, the totals stay.
+    prepis(k->EditR.at(27), u("1000"));
+    EXPECT_EQ(r(39), u("11000,00"));
+    EXPECT_EQ(r(31), u("4000,00"));
+    EXPECT_EQ(r(32), u("6000,00"));
+    // Letters are no amount: the row keeps its value.
+    prepis(k->EditR.at(28), u("abc"));
+    EXPECT_EQ(r(28), u("0,00"));
+    EXPECT_EQ(r(39), u("11000,00"));
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+
+    // ---- F6: the statement as it stands on the screen, the user's row with it
+    const QString vykazPdf = tisk(u("TPDVYK"), 9);
+    for (const QString& co : {u("Výkaz příjmů a výdajů"), u("Příjmy celkem"), u("10 000,00"), u("6 000,00"), u("11 000,00"),
+                              u("1 000,00")})
+        EXPECT_TRUE(vykazPdf.contains(co)) << co.toStdString() << " in\n" << vykazPdf.toStdString();
+    // The grouped overview is preselected from its page.
+    k->PageControl1->setCurrentWidget(k->TabSheet4);
+    k->PageControlA4->setCurrentIndex(1);
+    zpracuj();
+    const QString prehledPdf = tisk(u("TPDROZ1"), 8);
+    for (const QString& co : {u("Komplexní přehled"), u("Zdanitelné příjmy a výdaje"), u("Nákup materiálu"), u("4 000,00")})
+        EXPECT_TRUE(prehledPdf.contains(co)) << co.toStdString() << " in\n" << prehledPdf.toStdString();
+    k->PageControlA4->setCurrentIndex(0);
+    const QString rozborPdf = tisk(u("TPDROZ"), 7);
+    EXPECT_TRUE(rozborPdf.contains(u("10 000,00"))) << rozborPdf.toStdString();
+    // The journal with the headings of its analytic columns.
+    k->PageControl1->setCurrentWidget(k->TabSheet3);
+    zpracuj();
+    const QString denikPdf = tisk(u("TPDDEN"), 0);
+    for (const QString& co : {u("Peněžní deník"), u("** Počáteční stavy **"), u("Prodej"), u("zboží"), u("10 000,00"), u("4 000,00"),
+                              u("B01")})
+        EXPECT_TRUE(denikPdf.contains(co)) << co.toStdString() << " in\n" << denikPdf.toStdString();
+}
+
+// The vouchers of the marked documents, one each, or of the document under
+// the cursor; the listing of one posting kind chosen in its dialog.
+TEST_F(VypoctyOkna, VouchersOfTheMarkedDocumentsAndTheListingOfAPostingKind)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    ASSERT_NO_FATAL_FAILURE(doklad({{"p", "11", "10000"}, {"v", "51", "4000"}}));
+    ASSERT_NO_FATAL_FAILURE(doklad({{"p", "13", "500"}}));
+    ASSERT_EQ(radky(u("select DOKLAD, RADEK from H042 order by DOKLAD, RADEK")), (QStringList{u("1|1"), u("1|2"), u("2|1")}));
+    k->PageControl1->setCurrentIndex(0);
+    k->OpenDS1();
+    zpracuj();
+    ASSERT_EQ(k->pFIBDataSet1->RecordCount(), 3);
+    // Both documents marked from the list: their first rows, by the space bar.
+    QStringList oznacene;
+    for (int r = 0; r < k->pFIBDataSet1->RecordCount(); ++r) {
+        k->pFIBDataSet1->setCurrent(r);
+        if (k->pFIBDataSet1->FieldValue(u("RADEK")).toInt() != 1) continue;
+        k->DBGrid1->setFocus();
+        zpracuj();
+        UzivatelskyProgram::klavesa(Qt::Key_Space);
+        zpracuj();
+    }
+    ASSERT_EQ(k->f5key.size(), 2) << k->f5key.join(u(" ")).toStdString();
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    k->DBGrid1->setFocus();
+    QString text = tisk(u("TPDDOK11"), 0);
+    EXPECT_TRUE(p.odpovedi().saw(u("Tisknout označené (2) doklady ?"))) << zpravy(p).toStdString();
+    EXPECT_EQ(text.count(u("Účetní doklad daňové evidence")), 2) << text.toStdString();
+    for (const QString& co : {u("10 000,00"), u("4 000,00"), u("500,00")})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+    // No: the document under the cursor alone.
+    k->pFIBDataSet1->setCurrent(0);
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);
+    text = tisk(u("TPDDOK11"), 0);
+    EXPECT_EQ(text.count(u("Účetní doklad daňové evidence")), 1) << text.toStdString();
+
+    // ---- the listing of the material purchases
+    p.odpovedi().clear();
+    QTemporaryDir vystup;
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(u("TPDDOK01")));
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormUD2*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_TRUE(d->CheckBoxOznacene->isVisible());
+            d->CheckBoxOznacene->setChecked(false);
+            d->DBEditObdobi2->setFocus();
+            d->DBEditObdobi2->selectAll();
+            QTest::keyClicks(d->DBEditObdobi2, QString::number(TU001.Rok * 100 + 12));
+            QTest::keyClick(d->DBEditObdobi2, Qt::Key_Tab);
+            QApplication::processEvents();
+            d->DBEditDatum2->setFocus();
+            d->DBEditDatum2->selectAll();
+            QTest::keyClicks(d->DBEditDatum2, QDate(TU001.Rok, 12, 31).toString(u("d.M.yyyy")));
+            QTest::keyClick(d->DBEditDatum2, Qt::Key_Tab);
+            QApplication::processEvents();
+            d->DBEditUcet1->setFocus();
+            QTest::keyClicks(d->DBEditUcet1, u("51"));
+            QTest::keyClick(d->DBEditUcet1, Qt::Key_Tab);
+            QApplication::processEvents();
+            klikni(d->btnOK);
+        });
+        s.pak(ulozNahled(vystup.path(), QStringLiteral("vypis")));
+        k->DBGrid1->setFocus();
+        QTest::keyClick(k->DBGrid1, Qt::Key_F6);
+        zpracuj();
+    }
+    const QString pdf = QDir(vystup.path()).filePath(QStringLiteral("vypis.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << zpravy(p).toStdString();
+    text = testsupport::textPdf(pdf);
+    EXPECT_TRUE(text.contains(u("Výpis dokladů podle druhů pohybu"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(u("4 000,00"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(u("10 000,00"))) << "only kind 51: " << text.toStdString();
+
+    // ---- the income and expenses of the expense sign, by date
+    const auto prijmyVydaje = [&](const QString& obdobi2, const QString& znak, const QString& jmeno) {
+        QTemporaryDir slozka;
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(u("TPDDOK21")));
+        s.pak([=](QWidget* w) {
+            auto* d = qobject_cast<TFormUDC*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->DBEditObdobi1->text(), QString::number(TU001.Rok * 100 + 1));
+            d->DBEditObdobi2->setFocus();
+            d->DBEditObdobi2->selectAll();
+            QTest::keyClicks(d->DBEditObdobi2, obdobi2);
+            d->DBEdit2->setFocus();
+            d->DBEdit2->selectAll();
+            QTest::keyClicks(d->DBEdit2, QDate(TU001.Rok, 12, 31).toString(u("d.M.yyyy")));
+            d->EditZnak->setFocus();
+            QTest::keyClicks(d->EditZnak, znak);
+            QApplication::processEvents();
+            EXPECT_EQ(d->EditZnak->text(), znak.toUpper());
+            klikni(d->btnTisk);
+        });
+        if (!jmeno.isEmpty()) s.pak(ulozNahled(slozka.path(), jmeno));
+        k->DBGrid1->setFocus();
+        QTest::keyClick(k->DBGrid1, Qt::Key_F6);
+        zpracuj();
+        const QString soubor = QDir(slozka.path()).filePath(jmeno + u(".pdf"));
+        return QFileInfo::exists(soubor) ? testsupport::textPdf(soubor) : QString();
+    };
+    p.odpovedi().clear();
+    text = prijmyVydaje(QString::number(TU001.Rok * 100 + 12), u("v"), u("pv"));
+    EXPECT_TRUE(text.contains(u("Výpis příjmů a výdajů"))) << zpravy(p).toStdString() << text.toStdString();
+    EXPECT_TRUE(text.contains(u("4 000,00"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(u("10 000,00"))) << "only expenses: " << text.toStdString();
+    // A period that is no period: told, nothing printed.
+    p.odpovedi().clear();
+    text = prijmyVydaje(u("abc"), u("p"), QString());
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybně zadané období (RRRRMM) !")});
+}
+
+// The control against the received invoices from F6: an invoice of 12 100
+// paid by a line of 12 000 is listed, its amounts side by side.
+TEST_F(VypoctyOkna, TheControlPrintsTheInvoicePaidOtherwise)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    const QDate dnes = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
+    testsupport::proved(DataModule1->pFIBDBData,
+                        "insert into H021 (FAKTURA, KNIHA, NAZEV, VARSYM, KCCELC, FAKTCELK, KCDPH1, KCZAPL, MENA, KURZ, DATVYST) "
+                        "values (260002, 1, 'Beta s.r.o.', 7788, 12100, 12100, 2100, 0, 'CZK', 1, :P1)",
+                        {dnes});
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    ASSERT_TRUE(k->bF2);
+    ASSERT_NO_FATAL_FAILURE(napis(k->EditKod, u("1")));
+    k->DBGrid41->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "ZNAK", u("v")));
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "FAKTURA", u("260002")));
+    ASSERT_EQ(UzivatelskyProgram::fokus(), k->DBGrid42) << zpravy(p).toStdString();
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "DP", u("51")));
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "CASTKA", u("12000")));
+    p.odpovedi().clear();
+    p.odpovedi().fallback = ui::Yes;
+    klikni(k->btnZapsat);
+    klikni(k->btnZrusit);
+    zpracuj();
+    p.odpovedi().fallback = ui::No;
+    ASSERT_EQ(radky(u("select FAKTURA, CASTKA from H042")), QStringList{u("260002|12000")}) << zpravy(p).toStdString();
+    p.odpovedi().clear();
+    k->DBGrid1->setFocus();
+    const QString text = tisk(u("TPDKONFFP"), 0);
+    for (const QString& co : {u("Kontrola peněžní deník - faktury přijaté"), u("Název dodavatele"), u("260002"), u("Beta s.r.o."),
+                              u("12 000,00"), u("12 100,00"), TH002.Rok.str()})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+}
+
+TEST_F(VypoctyOkna, ARangeThatIsNoRangeIsToldAndNothingIsComputed)
+{
+    k->PageControl1->setCurrentWidget(k->TabSheet3);
+    zpracuj();
+    for (const auto& [e, text, zprava] :
+         {std::tuple{k->rozsahPD.obdobi1, u("abc"), u("Chybně zadané období (RRRRMM) !")},
+          std::tuple{k->rozsahPD.obdobi1, u("202613"), u("Chybně zadané období (RRRRMM) !")},
+          std::tuple{k->rozsahPD.obdobi1, u("99999999999999"), u("Chybně zadané období (RRRRMM) !")},
+          std::tuple{k->rozsahPD.datum1, u("32.13.2026"), u("Chybné zadání datumu !")}}) {
+        const QString puvodni = e->text();
+        e->setText(text);
+        p.odpovedi().clear();
+        klikni(k->btnVypocetPD);
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{zprava}) << text.toStdString();
+        EXPECT_FALSE(k->DatA31.isActive() && k->DatA31.RecordCount() > 0) << text.toStdString();
+        e->setText(puvodni);
+    }
+}
+
+} // namespace penezni_vypocty_test
