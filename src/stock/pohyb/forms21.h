@@ -339,6 +339,10 @@ public:
     // serial tags RADEVCIS renumbered 1, 2, ... in it (order lines sorted by
     // location, S001 ObjPTridPol 3).
     void SeradRadkyPodlePolohy();
+    // A list of items left out or to be looked at after a fill (the items not
+    // in stock, those of another price) in the info window, read-only, laid
+    // out by `rozvrh` and printable.
+    void UkazSeznamPolozek(MemTable& t, const QString& titulek, const QString& rozvrh);
     // The transfer into the invoicing warehouse (mode 9) copying the goods
     // lines of the written transfer `OprDoklad`.
     void NaplnPrevodkuFakt();
