@@ -141,6 +141,7 @@ struct InstallOptions {
     QString EtiketaText, EtiketaDodavatele;
     int CisloVolby = 0;           // the installation's number: menu commands tagged with it are shown
     QString PolozkaVyrovnani;     // the item of VyrovnaniMaleCastky: a foreign-currency total below 1 with it becomes 0
+    QString FirmaOsobnihoOdberu;  // the web orders' pick-up place: an order delivered to it is paid in cash
 };
 #undef INSTALL_OPTION_MEMBER
 

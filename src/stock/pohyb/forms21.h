@@ -335,6 +335,11 @@ public:
     // `seznObj` (or `CisFaObj`), the open lines of the partner's chosen orders
     // of one delivery place (forms21_fakturace.cpp).
     void NaplnObjF8();
+    // The fill from a web order (`CisFaObj`, a free reservation by `idRez`):
+    // the customer of the shop's data or the address book, the VAT regime, the
+    // customer's open orders of one delivery place at the web prices
+    // (forms21_webobjednavka.cpp).
+    void NaplnObjW();
     // The lines in storage-location order (kind, location, item), their
     // serial tags RADEVCIS renumbered 1, 2, ... in it (order lines sorted by
     // location, S001 ObjPTridPol 3).
