@@ -309,6 +309,32 @@ void TFormS21::NaplnObjW()
             Memo1->appendPlainText(VetaPoskytnuteSlevy(mena, slevaRadku, CastkaSlevyWeb(f21w::kc(h, "FAKTCELK"), slevaRadku)));
         value1.clear();
         DBEditExit(QStringLiteral("SKLAD"), QStringLiteral("DBEdit4"));
+        // paid by card in the shop: a deduction line brings the amount to pay to nought
+        if (f21w::txt(h, "FORMAUHR") == u"K") {
+            const Currency celkem = f21w::kc(h, "FAKTCELK");
+            MemTable srazka{QStringLiteral("WEBSRAZKA")};
+            NactiPolozkuSrazkyWeb(tr, QLatin1String(kPolozkaUhradyKartou), srazka);
+            r.Last();
+            r.Append();
+            f21w::nastav(r, "SKLAD", f21w::txt(h, "SKLAD").toInt());
+            f21w::nastav(r, "CISLO", QLatin1String(kPolozkaUhradyKartou));
+            for (const char* f : {"NAZEV", "POPIS", "MJ", "SK", "DRUH", "TYPD"})
+                if (!f21w::txt(srazka, f).isEmpty()) f21w::nastav(r, f, f21w::txt(srazka, f));
+            f21w::nastav(r, "MNOZ", QVariant::fromValue(Currency::fromInt(-1)));
+            for (const char* f : {"PCENA", "PCENAD", "PCENAP", "PCENAPD", "DCENA"}) f21w::nastav(r, f, QVariant::fromValue(celkem));
+            f21w::nastav(r, "SAZBADPH", QVariant::fromValue(Currency()));
+            bool vlozen = false;
+            try {
+                vlozen = r.Post();
+            } catch (const std::exception&) {
+            }
+            if (!vlozen && r.state() != MemTable::State::Browse) r.Cancel();
+            f21w::upravuj(h);
+            f21w::nastav(h, "KCND", QVariant::fromValue(Currency() - celkem));
+            f21w::nastav(h, "KCCELC", QVariant::fromValue(Currency()));
+            f21w::nastav(h, "FAKTCELK", QVariant::fromValue(Currency()));
+            h.Post();
+        }
     }
     if (!neskladem.IsEmpty()) UkazSeznamPolozek(neskladem, f21w::t8("Seznam položek, které nejsou skladem"), QStringLiteral("S099"));
     if (jineMisto > 0) dotazy.Oznameni(f21w::t8("Odběratel má další objednávky s jiným místem dodání !"));

@@ -191,4 +191,12 @@ void NactiPolozkuWeb(db::Transaction& tr, const QString& cislo, MemTable& t)
     NaplnZDotazu(t, q);
 }
 
+void NactiPolozkuSrazkyWeb(db::Transaction& tr, const QString& cislo, MemTable& t)
+{
+    db::Query q(tr, QStringLiteral("select CISLO, NAZEV, POPIS, MJ, SK, DRUH, TYPD from S010 where CISLO = :CISLO"));
+    q.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+    q.ExecQuery();
+    NaplnZDotazu(t, q);
+}
+
 } // namespace stock::pohyb

@@ -72,5 +72,10 @@ QList<int64_t> ObjednavkyWebZakaznika(db::Transaction& tr, const QString& nazevD
 void NactiRadkyWeb(db::Transaction& tr, int64_t evidCis, int64_t idRez, MemTable& t);
 // The item's values a line takes (kind, VAT band, list prices, ...).
 void NactiPolozkuWeb(db::Transaction& tr, const QString& cislo, MemTable& t);
+// The deduction item of an order paid by card in the shop.
+inline constexpr const char* kPolozkaUhradyKartou = "991";
+// An item's own texts and groups (number, name, description, unit, group,
+// kind, VAT band); empty when there is no such item.
+void NactiPolozkuSrazkyWeb(db::Transaction& tr, const QString& cislo, MemTable& t);
 
 } // namespace stock::pohyb

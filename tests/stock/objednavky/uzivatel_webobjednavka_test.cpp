@@ -158,4 +158,47 @@ TEST(UzivatelWebObjednavka, TheCustomersOrdersOfOneDeliveryPlaceBecomeOneDocumen
     zpracuj();
 }
 
+// An order paid by card in the shop: a line of the deduction item of one
+// piece less at the document's total, the amount to pay nought.
+TEST(UzivatelWebObjednavka, AnOrderPaidByCardInTheShopEndsWithNothingToPay)
+{
+    UzivatelskyProgram p;
+    udaje();
+    proved(u("update S041 set FORMAUHR = 'K' where EVIDCIS = 7001"));
+    proved(u("update S041 set DODMISTO = 'Zlín' where EVIDCIS = 7002"));
+    proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, TYPD, SK, DRUH) values ('991', 'Uhrazeno kartou', '', 'ks', '9', '39', '9')"));
+    struct Volba {
+        ~Volba() { Volby.ProdejPLN = false; }
+    } volba;
+    Volby.ProdejPLN = true;
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Přijaté objednávky")}));
+    auto* k = p.okno<TFormS31>();
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {QStringLiteral("7001")}));
+    p.odpovedi().clear();
+    p.odpovedi().fallback = ui::Yes;
+    k->DBGrid1->setFocus();
+    TFormS24* o = nullptr;
+    {
+        testsupport::ModalniSkript s;
+        s.jinak([](QWidget* w) { w->close(); });
+        klikni(k->btnF8);
+        zpracuj();
+        o = p.okno<TFormS24>();
+    }
+    ASSERT_TRUE(o) << zpravy(p).toStdString();
+    MemTable& h = o->pamet.S091;
+    EXPECT_EQ(h.TextPole(QStringLiteral("FORMAUHR")).trimmed(), u("K"));
+    QStringList r;
+    MemTable& rad = o->pamet.S092;
+    for (rad.First(); !rad.Eof(); rad.Next())
+        r << rad.TextPole(QStringLiteral("CISLO")).trimmed() + u("|") + rad.TextPole(QStringLiteral("MNOZ")).trimmed() + u("|")
+                 + rad.TextPole(QStringLiteral("PCENA")).trimmed();
+    // the document's total: 358 and its VAT at 21 %, rounded to crowns
+    EXPECT_EQ(r, (QStringList{u("SROUB|2|179"), u("991|-1|433")})) << zpravy(p).toStdString();
+    EXPECT_EQ(h.FieldByName(QStringLiteral("FAKTCELK")).AsCurrency(), Currency());
+    klikni(o->btnZrusit);
+    zpracuj();
+}
+
 } // namespace objednavky_uzivatel_webobjednavka_test
