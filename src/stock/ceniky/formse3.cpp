@@ -1,4 +1,5 @@
 #include "stock/ceniky/formse3.h"
+#include "stock/ceniky/aktualizaceceniku.h"
 #include "stock/ceniky/pripravaceniku.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,8 +22,10 @@
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
+#include "stock/sluzby/chyba.h"
 #include "platform/db/database.h"
 
 namespace cen = stock::ceniky;
@@ -216,9 +219,12 @@ void TFormSE3::postavAktualizaci()
     auto* tl = new QHBoxLayout();
     btnPriprav = new QPushButton(QStringLiteral("Připrav data"), TabSheet2);
     btnPriprav->setObjectName(QStringLiteral("btnPriprav"));
-    // Enabled by the first preparation; the write into the items comes with
-    // its own step, the take-over of the price-lists window works now.
-    btnZapisCen = stub(TabSheet2, "btnZapisCen", QStringLiteral("Aktualizace"));
+    // Enabled by the first preparation: it writes into the items, or opened
+    // from the price lists hands the prepared lines over.
+    btnZapisCen = new QPushButton(QStringLiteral("Aktualizace"), TabSheet2);
+    btnZapisCen->setObjectName(QStringLiteral("btnZapisCen"));
+    btnZapisCen->setEnabled(false);
+    btnZapisCen->setToolTip(QStringLiteral("Zapíše připravené řádky označené k zápisu; povolí se po přípravě dat."));
     btnPorovnani = stub(TabSheet2, "btnPorovnani", QStringLiteral("Porovnání cen"));
     tl->addWidget(btnPriprav);
     tl->addWidget(btnZapisCen);
@@ -422,9 +428,7 @@ void TFormSE3::btnPripravClick()
         return;
     }
     UlozMapovaniAktualizace(false);
-    // The prepared lines go on to the price list; the write into the items
-    // themselves stays with its own step.
-    if (ceniky1) btnZapisCen->setEnabled(true);
+    btnZapisCen->setEnabled(true);
     Cen2.First();
     DBGridCen2->setFocus();
     if (Cen2.RecordCount() > 0) DBGridCen2->setCurrentIndex(modelCen2_->index(0, 0));
@@ -436,7 +440,25 @@ void TFormSE3::btnZapisCenClick()
     if (ceniky1) {
         if (Cen2.state() != MemTable::State::Browse) Cen2.Post();
         accept();
+        return;
     }
+    if (!ui::Question(QStringLiteral("Opravdu chcete provést aktualizaci ceníku ?"))) return;
+    const std::vector<cen::TRadekAktualizace> radky = cen::RadkyKAktualizaci(Cen2);
+    cen::TNastaveniAktualizace n;
+    n.cil = cbAktualizovat->currentIndex();
+    n.cisDod = EditDodavatel->text().trimmed().isEmpty() ? 0 : Par1.FieldByName(QStringLiteral("CISDOD")).AsInteger();
+    n.sazba = Currency::fromDouble(TH002.DPH2);
+    n.pneu = Volby.ObchodPneu;
+    n.dnes = QDate::currentDate();
+    btnZapisCen->setEnabled(false);
+    auto pocet = std::make_shared<int>(0);
+    const TVysledekUkonu v =
+        stock::ProvedUkonSluzby(DataModule1->pFIBDBData, cen::UkonAktualizaceCeniku(radky, n, pocet), QStringLiteral("S010"));
+    btnZapisCen->setEnabled(true);
+    if (v.hotovo()) ui::ShowMessage(cen::ZpravaAktualizace(n.cil, *pocet));
+    else if (!v.zprava.isEmpty()) ui::ErrorBox(v.zprava);
+    Cen2.First();
+    DBGridCen2->setFocus();
 }
 
 void TFormSE3::NastavObjednavku()

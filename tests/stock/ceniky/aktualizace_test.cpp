@@ -1,0 +1,155 @@
+// "Import ceníku" of "Sklady → Položky" written into the items: a supplier's
+// price list read, the lines prepared for "Prodejní cena bez DPH", one line
+// struck out in the grid, "Aktualizace" answered yes; the item of the line
+// left gets the price, its price with VAT by the basic rate and the stock
+// rounding, and the day of the change; the other item stays as it was.
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include "books/provadecukonu.h"
+#include "platform/codepage.h"
+#include "platform/db/database.h"
+#include "platform/memtable/memtable.h"
+#include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "stock/ceniky/aktualizaceceniku.h"
+#include "stock/ceniky/formse3.h"
+#include "stock/ceniky/pripravaceniku.h"
+#include "stock/polozky/forms11.h"
+#include "support/modalni.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+
+using testsupport::UzivatelskyProgram;
+
+namespace ceniky_aktualizace_test {
+
+using namespace cesta;
+
+TEST(CenikyAktualizace, ThePreparedLinesMarkedForWritingPriceTheItems)
+{
+    UzivatelskyProgram p;
+    // the items as the items book writes them
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, TYPD, CENA, PCENA, PCENAD, SK, DRUH, TYP1, INFOA) values "
+             "('MONT', 'Montáž', 'ks', '2', 60, 100, 121, '30', '1', '1', 'původní')"));
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, TYPD, CENA, PCENA, PCENAD, SK, DRUH, TYP1, INFOA) values "
+             "('LANO', 'Lano', 'ks', '2', 4, 7, 8.47, '30', '1', '1', 'původní')"));
+    QTemporaryDir d;
+    const QString soubor = d.filePath(u("dodavatel.csv"));
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(codepage::encode(u("Kód;Název;Cena\r\nMONT;Montáž rychlá;120,50\r\nLANO;Lano ocelové;8\r\n"), "windows-1250"));
+    }
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Položky")}));
+    auto* polozky = p.okno<TFormS11>();
+    ASSERT_TRUE(polozky);
+    auto* akce = polozky->findChild<QAction*>(u("mnuImpCenik"));
+    ASSERT_TRUE(akce && akce->isEnabled());
+    bool videno = false;
+    QStringList zpravyOkna;
+    testsupport::ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* dlg = qobject_cast<TFormSE3*>(w);
+        ASSERT_TRUE(dlg);
+        p.odpovedi().answerFile(soubor);
+        QTest::mouseClick(dlg->btnImport, Qt::LeftButton);
+        ASSERT_EQ(dlg->DBGridCen1->model()->rowCount(), 3);
+        dlg->PageControl1->setCurrentWidget(dlg->TabSheet2);
+        zpracuj();
+        EXPECT_FALSE(dlg->btnZapisCen->isEnabled()) << "nothing prepared yet";
+        dlg->cbVazba->setCurrentIndex(0);          // "Číslo položky"
+        dlg->cbCena->setCurrentIndex(2);           // the third column
+        dlg->cbAktualizovat->setCurrentIndex(1);   // "Prodejní cena bez DPH"
+        QTest::mouseClick(dlg->btnPriprav, Qt::LeftButton);
+        zpracuj();
+        ASSERT_TRUE(dlg->btnZapisCen->isEnabled()) << zpravy(p).toStdString();
+        EXPECT_EQ(dlg->btnZapisCen->text(), u("Aktualizace"));
+        MemTable& c = dlg->Cen2;
+        ASSERT_EQ(c.RecordCount(), 2) << zpravy(p).toStdString();
+        // the rope's line struck out in the grid
+        int lano = -1;
+        int i = 0;
+        for (c.First(); !c.Eof(); c.Next(), ++i)
+            if (c.TextPole(u("CISLO")).trimmed() == u("LANO")) lano = i;
+        ASSERT_GE(lano, 0);
+        bunka(dlg->DBGridCen2, lano, "ZAPIS", u("N"));
+        p.odpovedi().clear();
+        p.odpovedi().fallback = ui::Yes;
+        QTest::mouseClick(dlg->btnZapisCen, Qt::LeftButton);
+        zpracuj();
+        zpravyOkna = p.odpovedi().texts();
+        videno = true;
+        QTest::mouseClick(dlg->btnKonec, Qt::LeftButton);
+    });
+    akce->trigger();
+    zpracuj();
+    ASSERT_TRUE(videno);
+    EXPECT_EQ(zpravyOkna, (QStringList{u("Opravdu chcete provést aktualizaci ceníku ?"), u("Byly aktualizovány ceny položek (1)")}));
+    // 120,50 and 21 %: 145,805, above 10 kept to tenths
+    EXPECT_EQ(radky(u("select CISLO, PCENA, PCENAD, INFOA from S010 order by CISLO")),
+              (QStringList{u("LANO|7|8.47|původní"), u("MONT|120.5|145.8|") + QDate::currentDate().toString(u("dd.MM.yyyy"))}));
+}
+
+// The writers of the other targets, as the update runs them.
+TEST(CenikyAktualizace, EachTargetWritesItsColumn)
+{
+    UzivatelskyProgram p;
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, TYPD, CENA, PCENA, PCENAD, CARKOD, JK, VAHA, POPIS) values "
+             "('MONT', 'Montáž', 'ks', '2', 60, 100, 121, '8590000000017', 'M1', 1, 'stará')"));
+    namespace cen = stock::ceniky;
+    cen::TRadekAktualizace r;
+    r.cislo = u("MONT");
+    r.kod = u("8590000000017");
+    r.cena2 = *Currency::parse(u("242"));
+    r.carKod = u("8590000000024");
+    r.jk = u("M2");
+    r.vaha = *Currency::parse(u("2.5"));
+    r.popis = u("nová");
+    r.stitekEU = u("C/B/70");
+    struct Pripad {
+        int cil;
+        const char *dotaz, *ocekavano;
+    };
+    for (const Pripad& c : {Pripad{cen::CilPCenaD, "select PCENA, PCENAD from S010", "200|242"},
+                            Pripad{cen::CilCena, "select CENA from S010", "242"},
+                            Pripad{cen::CilCena3, "select CISDOD, CENA3 from S013", "31|242"},
+                            Pripad{cen::CilCarKod, "select CARKOD from S010", "8590000000024"},
+                            Pripad{cen::CilJK, "select JK from S010", "M2"},
+                            Pripad{cen::CilVaha, "select VAHA from S010", "2.5"},
+                            Pripad{cen::CilPopis, "select POPIS from S010", "nová"}}) {
+        cen::TNastaveniAktualizace n;
+        n.cil = c.cil;
+        n.cisDod = 31;
+        n.sazba = Currency::fromInt(21);
+        n.dnes = QDate::currentDate();
+        auto pocet = std::make_shared<int>(0);
+        db::Transaction tr(DataModule1->pFIBDBData);
+        TProvadecUkonu prov(tr);
+        ASSERT_TRUE(prov.Proved(cen::UkonAktualizaceCeniku({r}, n, pocet), u("S010")).hotovo()) << c.cil;
+        EXPECT_EQ(*pocet, 1);
+        EXPECT_EQ(radky(QLatin1String(c.dotaz)), QStringList{QString::fromUtf8(c.ocekavano)}) << c.cil;
+    }
+    // the EU label: the item of that EAN and its variant row
+    cen::TNastaveniAktualizace n;
+    n.cil = cen::CilStitekEU;
+    auto pocet = std::make_shared<int>(0);
+    r.kod = u("8590000000024");
+    db::Transaction tr(DataModule1->pFIBDBData);
+    TProvadecUkonu prov(tr);
+    ASSERT_TRUE(prov.Proved(cen::UkonAktualizaceCeniku({r}, n, pocet), u("S010")).hotovo());
+    EXPECT_EQ(radky(u("select INFO8 from S010")), QStringList{u("C/B/70")});
+    EXPECT_EQ(radky(u("select CISLO, POR, JK, CARKOD, EUSTITEK from S112")), QStringList{u("MONT|1|M2|8590000000024|C/B/70")});
+    EXPECT_EQ(cen::ZpravaAktualizace(cen::CilStitekEU, 1), u("Byly aktualizovány údaje štítku EU u položek (1)"));
+}
+
+} // namespace ceniky_aktualizace_test
