@@ -225,7 +225,8 @@ void TFormSE3::postavAktualizaci()
     btnZapisCen->setObjectName(QStringLiteral("btnZapisCen"));
     btnZapisCen->setEnabled(false);
     btnZapisCen->setToolTip(QStringLiteral("Zapíše připravené řádky označené k zápisu; povolí se po přípravě dat."));
-    btnPorovnani = stub(TabSheet2, "btnPorovnani", QStringLiteral("Porovnání cen"));
+    btnPorovnani = new QPushButton(QStringLiteral("Porovnání cen"), TabSheet2);
+    btnPorovnani->setObjectName(QStringLiteral("btnPorovnani"));
     tl->addWidget(btnPriprav);
     tl->addWidget(btnZapisCen);
     tl->addWidget(btnPorovnani);
@@ -251,6 +252,7 @@ void TFormSE3::postavAktualizaci()
     PageControl1->addTab(TabSheet2, QStringLiteral("Aktualizace"));
     connect(btnPriprav, &QPushButton::clicked, this, [this] { btnPripravClick(); });
     connect(btnZapisCen, &QPushButton::clicked, this, [this] { btnZapisCenClick(); });
+    connect(btnPorovnani, &QPushButton::clicked, this, [this] { btnPorovnaniClick(); });
     connect(EditDodavatel, &QLineEdit::editingFinished, this, [this] { DBEdit1Exit(); });
     for (QComboBox* c : {cbKod, cbCena, cbText1, cbText2, cbMnoz, cbEU1, cbEU2, cbEU3, cbEU4, cbEU5}) pevne_.insert(c, {});
     klicePickeru_.insert(cbKod, QStringLiteral("IMPCENPAR1"));
@@ -457,6 +459,67 @@ void TFormSE3::btnZapisCenClick()
     btnZapisCen->setEnabled(true);
     if (v.hotovo()) ui::ShowMessage(cen::ZpravaAktualizace(n.cil, *pocet));
     else if (!v.zprava.isEmpty()) ui::ErrorBox(v.zprava);
+    Cen2.First();
+    DBGridCen2->setFocus();
+}
+
+void TFormSE3::btnPorovnaniClick()
+{
+    cen::TPripravaCeniku p;
+    p.nacteno = !EditSoubor->text().isEmpty();
+    p.sloupecKodu = cbKod->currentIndex();
+    p.sloupecCeny = cbCena->currentIndex();
+    p.sloupecText1 = cbText1->currentIndex();
+    p.sloupecText2 = cbText2->currentIndex();
+    p.sloupecMnoz = cbMnoz->currentIndex();
+    p.dk1 = dk1;
+    p.vazba = cbVazba->currentIndex();
+    p.cil = cbAktualizovat->currentIndex();
+    p.predcisli = EditPredcisli->text();
+    p.koeficient = EditKoef->text();
+    p.zaokrouhlit = CheckBoxZaokr->isChecked();
+    p.odRadku = EditOdRadku->text();
+    const auto datum = [](const QLineEdit* e) {
+        const QString t = e->text().trimmed();
+        for (const char* f : {"d.M.yyyy", "dd.MM.yyyy"}) {
+            const QDate d = QDate::fromString(t, QLatin1String(f));
+            if (d.isValid()) return d;
+        }
+        return QDate();
+    };
+    porovnaniCen = true;
+    btnPriprav->setEnabled(false);
+    btnZapisCen->setEnabled(false);
+    btnPorovnani->setEnabled(false);
+    cen::TVysledekPripravy v;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        db::TransactionGuard g(tr);
+        v = cen::PorovnejCeny(tr, Cen1, p, datum(EditDatum1), datum(EditDatum2), Cen2);
+    } catch (const std::exception& e) {
+        v.zprava = QString::fromUtf8(e.what());
+        ZapisLog(v.zprava);
+    }
+    // the preparation and the update wait for the window opened again
+    btnPorovnani->setEnabled(true);
+    if (!v.zprava.isEmpty()) {
+        ui::ShowMessage(v.zprava);
+        return;
+    }
+    UlozMapovaniAktualizace(false);
+    QStringList sloupce;
+    for (int c = 0; c < modelCen2_->columnCount(); ++c) sloupce << modelCen2_->fieldName(c).toUpper();
+    const std::pair<const char*, const char*> porovnani[] = {
+        {"CENANAK", "Posl.nákup"}, {"CENAPRUM", "Prům.nákup"}, {"MNOZ", "Dost.množ."}, {"ZUST", "Stav skladu"},
+        {"CENAMIN", "Minim.nákup"}, {"CENAMAX", "Maxim.nákup"}, {"POCETNAK", "Počet nákupů"}, {"MNOZCELK", "Nak.množství"}};
+    int kam = sloupce.indexOf(QStringLiteral("ZAPIS"));
+    if (kam < 0) kam = int(sloupce.size());
+    for (const auto& [pole, titulek] : porovnani) {
+        const QString n = QLatin1String(pole);
+        Cen2.fieldDef(Cen2.fieldIndex(n)).displayLabel = QString::fromUtf8(titulek);
+        if (!sloupce.contains(n)) sloupce.insert(kam++, n);
+    }
+    modelCen2_->setColumns(sloupce);
     Cen2.First();
     DBGridCen2->setFocus();
 }

@@ -98,6 +98,9 @@ public:
     void btnPripravClick();
     // "Převzít" (opened from the price lists): the window closes with OK.
     void btnZapisCenClick();
+    // "Porovnání cen": the price list beside the period's purchases of its
+    // items, the good prices marked; nothing written.
+    void btnPorovnaniClick();
     // Leaving the supplier box: the supplier picked from the address book.
     void DBEdit1Exit();
 

@@ -152,4 +152,82 @@ TEST(CenikyAktualizace, EachTargetWritesItsColumn)
     EXPECT_EQ(cen::ZpravaAktualizace(cen::CilStitekEU, 1), u("Byly aktualizovány údaje štítku EU u položek (1)"));
 }
 
+// "Porovnání cen": the price list beside the period's receipts of its items.
+// Receipts at 100 (10 pieces, the newest) and at 80 (30 pieces) give the last
+// price 100, the average 85; 90 is a good price, 101 is not; a receipt a day
+// after the period and one cancelled do not count.
+TEST(CenikyAktualizace, ThePriceComparisonMarksTheGoodPrices)
+{
+    UzivatelskyProgram p;
+    for (const char* c : {"MONT", "LANO"})
+        proved(u("insert into S010 (CISLO, NAZEV, MJ, TYPD, CENA, PCENA, PCENAD, SK, DRUH, TYP1) values "
+                 "('%1', '%1', 'ks', '2', 60, 100, 121, '30', '1', '1')").arg(QLatin1String(c)));
+    struct Nakup {
+        int doklad;
+        const char *cislo, *datum, *mnoz, *cena, *bs;
+    };
+    for (const Nakup& n : {Nakup{1, "MONT", "2026-03-10", "10", "100", "N"}, Nakup{2, "MONT", "2026-02-01", "30", "80", "N"},
+                           Nakup{3, "MONT", "2026-03-11", "5", "50", "N"}, Nakup{4, "MONT", "2026-03-05", "5", "10", "A"},
+                           Nakup{5, "LANO", "2026-03-01", "2", "100", "N"}})
+        proved(u("insert into S022 (DOKLAD, RADEK, SKLAD, CISLO, DATUM, DP, TYPDP, MNOZ, CENA, KC, BS) values "
+                 "(%1, 1, 1, '%2', '%3', '10', 'NA', %4, %5, %4 * %5, '%6')")
+                   .arg(n.doklad)
+                   .arg(QLatin1String(n.cislo), QLatin1String(n.datum), QLatin1String(n.mnoz), QLatin1String(n.cena),
+                        QLatin1String(n.bs)));
+    QTemporaryDir d;
+    const QString soubor = d.filePath(u("dodavatel.csv"));
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(codepage::encode(u("Kód;Název;Cena;Množství\r\nMONT;Montáž;90;12\r\nLANO;Lano;101;3\r\nNIC;Nic;5;1\r\n"), "windows-1250"));
+    }
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Položky")}));
+    auto* polozky = p.okno<TFormS11>();
+    ASSERT_TRUE(polozky);
+    auto* akce = polozky->findChild<QAction*>(u("mnuImpCenik"));
+    ASSERT_TRUE(akce);
+    QStringList radkyCen2, zpravyOkna;
+    bool pripravaVypnuta = false;
+    testsupport::ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* dlg = qobject_cast<TFormSE3*>(w);
+        ASSERT_TRUE(dlg);
+        p.odpovedi().answerFile(soubor);
+        QTest::mouseClick(dlg->btnImport, Qt::LeftButton);
+        dlg->PageControl1->setCurrentWidget(dlg->TabSheet2);
+        zpracuj();
+        ASSERT_TRUE(dlg->btnPorovnani->isEnabled());
+        dlg->cbCena->setCurrentIndex(2);
+        dlg->cbMnoz->setCurrentIndex(3);
+        // no first date: refused
+        p.odpovedi().clear();
+        dlg->EditDatum1->setText(QString());
+        QTest::mouseClick(dlg->btnPorovnani, Qt::LeftButton);
+        zpravyOkna = p.odpovedi().texts();
+        dlg->EditDatum1->setText(u("1.2.2026"));
+        dlg->EditDatum2->setText(u("10.3.2026"));
+        QTest::mouseClick(dlg->btnPorovnani, Qt::LeftButton);
+        zpracuj();
+        MemTable& c = dlg->Cen2;
+        for (c.First(); !c.Eof(); c.Next()) {
+            QStringList b;
+            for (const char* f : {"KOD", "CISLO", "CENA2", "MNOZ", "CENANAK", "CENAPRUM", "CENAMIN", "CENAMAX", "POCETNAK", "MNOZCELK",
+                                  "POROVCEN"})
+                b << c.TextPole(QLatin1String(f)).trimmed();
+            radkyCen2 << b.join(u("|"));
+        }
+        pripravaVypnuta = !dlg->btnPriprav->isEnabled() && !dlg->btnZapisCen->isEnabled();
+        EXPECT_GE(qobject_cast<MemTableModel*>(dlg->DBGridCen2->model())->columnOf(u("CENAPRUM")), 0);
+        QTest::mouseClick(dlg->btnKonec, Qt::LeftButton);
+    });
+    akce->trigger();
+    zpracuj();
+    EXPECT_EQ(zpravyOkna, QStringList{u("Není zadán datum pro vyhodnocení nákupu !")});
+    EXPECT_EQ(radkyCen2, (QStringList{u("MONT|MONT|90|12|100|85|80|100|2|40|2"), u("LANO|LANO|101|3|100|100|100|100|1|2|1"),
+                                      u("NIC|-|5|1|||||||0")}))
+        << radkyCen2.join(u("\n")).toStdString();
+    EXPECT_TRUE(pripravaVypnuta);
+    EXPECT_EQ(radky(u("select count(*) from S013")), QStringList{u("0")});
+}
+
 } // namespace ceniky_aktualizace_test

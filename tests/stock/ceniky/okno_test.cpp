@@ -389,10 +389,11 @@ TEST(CenikyOkno, ThePriceListImportOfTheItemBookReadsAFile)
         EXPECT_EQ(dlg->EditKoef->text(), u("1"));
         EXPECT_EQ(dlg->EditDatum1->text(), QDate::currentDate().toString(u("d.M.yyyy")));
         EXPECT_EQ(dlg->EditDatum2->text(), QDate::currentDate().toString(u("d.M.yyyy")));
-        // The lines can be prepared; the update waits for them, the comparison
-        // and the item imports for their own steps.
+        // The lines can be prepared and compared; the update waits for them,
+        // the item imports for their own steps.
         EXPECT_TRUE(dlg->btnPriprav->isEnabled());
-        for (QPushButton* b : {dlg->btnZapisCen, dlg->btnPorovnani, dlg->btnPripravPol, dlg->btnImportPol}) {
+        EXPECT_TRUE(dlg->btnPorovnani->isEnabled());
+        for (QPushButton* b : {dlg->btnZapisCen, dlg->btnPripravPol, dlg->btnImportPol}) {
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
             EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
         }
