@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include "books/provadecukonu.h"
+#include "platform/db/database.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/records/ts001.h"
@@ -127,6 +129,32 @@ TEST(UzivatelHromadnaFakturace, TheConfirmedOrdersBecomeInvoicesAndTheirIssuesSe
     zpracuj();
     EXPECT_TRUE(p.odpovedi().saw(u("Pro fakturaci nebyla vybrána žádná objednávka !"))) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select count(*) from H023")), QStringList{u("2")});
+
+    // invoiced again (the order 101 paid meanwhile): the same number, its
+    // payment and its issue kept, the issue rewritten under its number
+    proved(u("update H023 set KCZAPL = 419, DATZAPL = current_date where FAKTURA = ") + fa1);
+    const QString doklad1 = radky(u("select DOKLAD from H023 where FAKTURA = ") + fa1).value(0);
+    stock::objednavky::NastaveniHromadneFakturace n;
+    n.knihaFaCZ = 1;
+    n.dph1 = *Currency::parse(u("12"));
+    n.dph2 = *Currency::parse(u("21"));
+    auto faktury = std::make_shared<QList<int64_t>>();
+    {
+        db::Transaction tr(DataModule1->pFIBDBData);
+        TProvadecUkonu prov(tr);
+        ASSERT_TRUE(prov.Proved(stock::objednavky::UkonFakturaceObjednavek({101}, n, faktury), u("S041")).hotovo());
+    }
+    EXPECT_EQ(*faktury, QList<int64_t>{fa1.toLongLong()});
+    EXPECT_EQ(radky(u("select FAKTURA, KCZAPL, DOKLAD, FAKTCELK from H023 order by FAKTURA")).value(0),
+              fa1 + u("|419|") + doklad1 + u("|419"));
+    EXPECT_EQ(radky(u("select count(*) from H024 where FAKTURA = ") + fa1), QStringList{u("2")});
+    {
+        db::Transaction tr(DataModule1->pFIBDBData);
+        TProvadecUkonu prov(tr);
+        ASSERT_TRUE(prov.Proved(stock::objednavky::UkonVydejekFaktur(*faktury, n, {}), u("H023")).hotovo());
+    }
+    EXPECT_EQ(radky(u("select count(*) from S021")), QStringList{u("2")});
+    EXPECT_EQ(radky(u("select count(*) from S022 where DOKLAD = ") + doklad1), QStringList{u("2")});
 }
 
 TEST(UzivatelHromadnaFakturace, TheMarkedOrdersAreInvoicedAndAnAnswerNoInvoicesNothing)
