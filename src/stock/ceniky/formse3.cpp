@@ -6,13 +6,16 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QButtonGroup>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -247,6 +250,21 @@ void TFormSE3::postavAktualizaci()
     modelCen2_ = new MemTableModel(&Cen2, DBGridCen2);
     modelCen2_->setColumns(sloupce);
     DBGridCen2->setModel(modelCen2_);
+    // "Zobrazit": which lines of the work table the grid shows
+    RadioGroup21 = new QGroupBox(QStringLiteral("Zobrazit"), TabSheet2);
+    RadioGroup21->setObjectName(QStringLiteral("RadioGroup21"));
+    auto* rz = new QHBoxLayout(RadioGroup21);
+    pohledy_ = new QButtonGroup(RadioGroup21);
+    const char* const pohledy[] = {"Původní ceník", "Příprava dat", "Nalezené", "Nové položky", "Staré položky", "Skryté položky"};
+    for (int i = 0; i < 6; ++i) {
+        auto* b = new QRadioButton(QString::fromUtf8(pohledy[i]), RadioGroup21);
+        b->setObjectName(QStringLiteral("RadioPohled%1").arg(i));
+        pohledy_->addButton(b, i);
+        rz->addWidget(b);
+    }
+    pohledy_->button(PohledPriprava)->setChecked(true);
+    connect(pohledy_, &QButtonGroup::idClicked, this, [this](int i) { RadioGroup21Click(i); });
+    g->addWidget(RadioGroup21, r++, 0, 1, 4);
     g->addWidget(DBGridCen2, r++, 0, 1, 4);
     g->setRowStretch(r - 1, 1);
     PageControl1->addTab(TabSheet2, QStringLiteral("Aktualizace"));
@@ -431,7 +449,7 @@ void TFormSE3::btnPripravClick()
     }
     UlozMapovaniAktualizace(false);
     btnZapisCen->setEnabled(true);
-    Cen2.First();
+    RadioGroup21Click(PohledPriprava);
     DBGridCen2->setFocus();
     if (Cen2.RecordCount() > 0) DBGridCen2->setCurrentIndex(modelCen2_->index(0, 0));
 }
@@ -520,8 +538,43 @@ void TFormSE3::btnPorovnaniClick()
         if (!sloupce.contains(n)) sloupce.insert(kam++, n);
     }
     modelCen2_->setColumns(sloupce);
-    Cen2.First();
+    pohledy_->button(PohledNove)->setText(QStringLiteral("Dobrá cena"));
+    RadioGroup21Click(PohledPriprava);
     DBGridCen2->setFocus();
+}
+
+void TFormSE3::RadioGroup21Click(int pohled)
+{
+    if (pohledy_ && pohledy_->button(pohled) && !pohledy_->button(pohled)->isChecked()) pohledy_->button(pohled)->setChecked(true);
+    if (Cen2.isActive() && Cen2.state() != MemTable::State::Browse) Cen2.Post();
+    if (pohled == PohledPuvodni) {
+        DBGridCen2->setModel(modelCen1_);
+        return;
+    }
+    DBGridCen2->setModel(modelCen2_);
+    if (!Cen2.isActive()) return;
+    const auto text = [](const MemTable& t, const char* f) { return t.TextPole(QLatin1String(f)).trimmed(); };
+    switch (pohled) {
+    case PohledNalezene:
+        Cen2.setFilter([text](const MemTable& t) { return text(t, "CISLO") != u"-" && text(t, "KOD") != u"0"; });
+        break;
+    case PohledNove:
+        // in the comparison the good prices
+        if (porovnaniCen) Cen2.setFilter([](const MemTable& t) { return t.FieldByName(QStringLiteral("POROVCEN")).AsInteger() == 2; });
+        else Cen2.setFilter([text](const MemTable& t) { return text(t, "CISLO") == u"-" && text(t, "KOD") != u"0"; });
+        break;
+    case PohledStare:
+        if (porovnaniCen) Cen2.setFilter([](const MemTable& t) { return t.FieldByName(QStringLiteral("POROVCEN")).AsInteger() == 0; });
+        else Cen2.setFilter([text](const MemTable& t) { return text(t, "KOD") == u"0"; });
+        break;
+    case PohledSkryte:
+        Cen2.setFilter([](const MemTable& t) { return t.CastkaPole(QStringLiteral("KOEFMJ")) < Currency(); });
+        break;
+    default:
+        Cen2.clearFilter();
+        break;
+    }
+    Cen2.First();
 }
 
 void TFormSE3::NastavObjednavku()

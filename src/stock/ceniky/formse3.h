@@ -15,8 +15,10 @@
 #include "platform/memtable/memtable.h"
 #include "stock/ceniky/nacteniceniku.h"
 
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -101,6 +103,12 @@ public:
     // "Porovnání cen": the price list beside the period's purchases of its
     // items, the good prices marked; nothing written.
     void btnPorovnaniClick();
+    // "Zobrazit": the views of the work table (the read file, all prepared
+    // lines, the matched, the new ones or in the comparison the good prices,
+    // the old items, the hidden items).
+    enum { PohledPuvodni = 0, PohledPriprava, PohledNalezene, PohledNove, PohledStare, PohledSkryte };
+    void RadioGroup21Click(int pohled);
+    QGroupBox* RadioGroup21 = nullptr;
     // Leaving the supplier box: the supplier picked from the address book.
     void DBEdit1Exit();
 
@@ -113,6 +121,7 @@ private:
     QList<QComboBox*> pickeryBezPevnych() const;
     bool eventFilter(QObject* o, QEvent* e) override;
     MemTableModel *modelCen1_ = nullptr, *modelCen2_ = nullptr;
+    QButtonGroup* pohledy_ = nullptr;
     QMap<QComboBox*, QString> klicePickeru_;
     QMap<QComboBox*, QStringList> pevne_;
 };

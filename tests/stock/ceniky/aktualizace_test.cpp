@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QFile>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -217,6 +218,20 @@ TEST(CenikyAktualizace, ThePriceComparisonMarksTheGoodPrices)
             radkyCen2 << b.join(u("|"));
         }
         pripravaVypnuta = !dlg->btnPriprav->isEnabled() && !dlg->btnZapisCen->isEnabled();
+        // the views: the good prices, the lines without an item, the file itself
+        auto* dobra = dlg->findChild<QRadioButton*>(u("RadioPohled3"));
+        ASSERT_TRUE(dobra);
+        EXPECT_EQ(dobra->text(), u("Dobrá cena"));
+        QTest::mouseClick(dobra, Qt::LeftButton);
+        EXPECT_EQ(dlg->DBGridCen2->model()->rowCount(), 1);
+        EXPECT_EQ(c.TextPole(u("CISLO")).trimmed(), u("MONT"));
+        QTest::mouseClick(dlg->findChild<QRadioButton*>(u("RadioPohled4")), Qt::LeftButton);
+        EXPECT_EQ(dlg->DBGridCen2->model()->rowCount(), 1);
+        EXPECT_EQ(c.TextPole(u("KOD")).trimmed(), u("NIC"));
+        QTest::mouseClick(dlg->findChild<QRadioButton*>(u("RadioPohled0")), Qt::LeftButton);
+        EXPECT_EQ(dlg->DBGridCen2->model()->rowCount(), 4);
+        QTest::mouseClick(dlg->findChild<QRadioButton*>(u("RadioPohled1")), Qt::LeftButton);
+        EXPECT_EQ(dlg->DBGridCen2->model()->rowCount(), 3);
         EXPECT_GE(qobject_cast<MemTableModel*>(dlg->DBGridCen2->model())->columnOf(u("CENAPRUM")), 0);
         QTest::mouseClick(dlg->btnKonec, Qt::LeftButton);
     });
