@@ -28,6 +28,7 @@
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
+#include "shared/printing/tisk.h"
 #include "stock/sluzby/chyba.h"
 #include "platform/db/database.h"
 
@@ -230,9 +231,23 @@ void TFormSE3::postavAktualizaci()
     btnZapisCen->setToolTip(QStringLiteral("Zapíše připravené řádky označené k zápisu; povolí se po přípravě dat."));
     btnPorovnani = new QPushButton(QStringLiteral("Porovnání cen"), TabSheet2);
     btnPorovnani->setObjectName(QStringLiteral("btnPorovnani"));
+    // the prints of the prepared lines, once there are some
+    btnProtokol = new QPushButton(QStringLiteral("Protokol ..."), TabSheet2);
+    btnProtokol->setObjectName(QStringLiteral("btnProtokol"));
+    btnNovePol = new QPushButton(QStringLiteral("Nové položky"), TabSheet2);
+    btnNovePol->setObjectName(QStringLiteral("btnNovePol"));
+    btnStarePol = new QPushButton(QStringLiteral("Staré položky"), TabSheet2);
+    btnStarePol->setObjectName(QStringLiteral("btnStarePol"));
+    for (QPushButton* b : {btnProtokol, btnNovePol, btnStarePol}) {
+        b->setEnabled(false);
+        b->setToolTip(QStringLiteral("Tisk připravených řádků; povolí se po přípravě dat."));
+    }
     tl->addWidget(btnPriprav);
     tl->addWidget(btnZapisCen);
     tl->addWidget(btnPorovnani);
+    tl->addWidget(btnProtokol);
+    tl->addWidget(btnNovePol);
+    tl->addWidget(btnStarePol);
     g->addLayout(tl, r++, 0, 1, 3);
     DBGridCen2 = new QTableView(TabSheet2);
     DBGridCen2->setObjectName(QStringLiteral("DBGridCen2"));
@@ -271,6 +286,9 @@ void TFormSE3::postavAktualizaci()
     connect(btnPriprav, &QPushButton::clicked, this, [this] { btnPripravClick(); });
     connect(btnZapisCen, &QPushButton::clicked, this, [this] { btnZapisCenClick(); });
     connect(btnPorovnani, &QPushButton::clicked, this, [this] { btnPorovnaniClick(); });
+    connect(btnProtokol, &QPushButton::clicked, this, [this] { TiskPrehledu(1); });
+    connect(btnNovePol, &QPushButton::clicked, this, [this] { TiskPrehledu(2); });
+    connect(btnStarePol, &QPushButton::clicked, this, [this] { TiskPrehledu(3); });
     connect(EditDodavatel, &QLineEdit::editingFinished, this, [this] { DBEdit1Exit(); });
     for (QComboBox* c : {cbKod, cbCena, cbText1, cbText2, cbMnoz, cbEU1, cbEU2, cbEU3, cbEU4, cbEU5}) pevne_.insert(c, {});
     klicePickeru_.insert(cbKod, QStringLiteral("IMPCENPAR1"));
@@ -449,6 +467,7 @@ void TFormSE3::btnPripravClick()
     }
     UlozMapovaniAktualizace(false);
     btnZapisCen->setEnabled(true);
+    for (QPushButton* b : {btnProtokol, btnNovePol, btnStarePol}) b->setEnabled(true);
     RadioGroup21Click(PohledPriprava);
     DBGridCen2->setFocus();
     if (Cen2.RecordCount() > 0) DBGridCen2->setCurrentIndex(modelCen2_->index(0, 0));
@@ -539,6 +558,9 @@ void TFormSE3::btnPorovnaniClick()
     }
     modelCen2_->setColumns(sloupce);
     pohledy_->button(PohledNove)->setText(QStringLiteral("Dobrá cena"));
+    btnProtokol->setEnabled(true);
+    btnStarePol->setEnabled(true);
+    btnNovePol->setEnabled(false);
     RadioGroup21Click(PohledPriprava);
     DBGridCen2->setFocus();
 }
@@ -575,6 +597,62 @@ void TFormSE3::RadioGroup21Click(int pohled)
         break;
     }
     Cen2.First();
+}
+
+void TFormSE3::TiskPrehledu(int druh)
+{
+    if (!Cen2.isActive()) return;
+    if (Cen2.state() != MemTable::State::Browse) Cen2.Post();
+    const bool skryte = pohledy_->checkedId() == PohledSkryte;
+    const auto text = [](const MemTable& t, const char* f) { return t.TextPole(QLatin1String(f)).trimmed(); };
+    const auto porovnani = [](const MemTable& t) { return t.FieldByName(QStringLiteral("POROVCEN")).AsInteger(); };
+    QString nazev, titulek;
+    if (druh == 1) {
+        Cen2.setIndexFieldNames(QStringLiteral("CISLO"));
+        if (porovnaniCen) {
+            nazev = QStringLiteral("TPOLIMP3");
+            titulek = QStringLiteral("Porovnání ceníku s nákupníma cenama");
+            Cen2.setFilter([porovnani](const MemTable& t) { return porovnani(t) == 2; });
+        } else if (skryte) {
+            nazev = QStringLiteral("TPOLIMP1");
+            titulek = QStringLiteral("Protokol o aktualizaci cen - skryté položky");
+            Cen2.setFilter([](const MemTable& t) { return t.CastkaPole(QStringLiteral("KOEFMJ")) < Currency(); });
+        } else {
+            nazev = QStringLiteral("TPOLIMP1");
+            titulek = QStringLiteral("Protokol o aktualizaci cen podle ceníku");
+            Cen2.setFilter([text](const MemTable& t) { return text(t, "ZAPIS").toUpper() == u"A"; });
+        }
+    } else {
+        Cen2.setIndexFieldNames(QStringLiteral("KOD"));
+        if (porovnaniCen) {
+            nazev = QStringLiteral("TPOLIMP2");
+            titulek = QStringLiteral("Přehled nových položek ceníku");
+            Cen2.setFilter([porovnani](const MemTable& t) { return porovnani(t) == 0; });
+        } else if (druh == 2) {
+            nazev = QStringLiteral("TPOLIMP2");
+            titulek = QStringLiteral("Přehled nových položek ceníku");
+            Cen2.setFilter([text](const MemTable& t) {
+                return (text(t, "CISLO") == u"-" && text(t, "KOD") != u"0") || t.CastkaPole(QStringLiteral("KOEFMJ")) < Currency();
+            });
+        } else {
+            nazev = QStringLiteral("TPOLIMP5");
+            titulek = QStringLiteral("Přehled starých položek ceníku");
+            Cen2.setFilter([text](const MemTable& t) { return text(t, "KOD") == u"0"; });
+        }
+    }
+    Cen2.First();
+    TiskovaUloha uloha;
+    uloha.nazev = nazev;
+    uloha.parametry = QStringList{nazev, TH002.Nazev.str().trimmed(), titulek, QFileInfo(EditSoubor->text()).fileName(),
+                                  cen::CilovySloupec(cbAktualizovat->currentIndex()), EditKoef->text()};
+    uloha.radky = &Cen2;
+    uloha.odStranky = 1;
+    uloha.doStranky = 9999;
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, TiskNahled);
+    // the print's order and rows given up, the view as it was
+    Cen2.setIndexFieldNames(QString());
+    RadioGroup21Click(pohledy_->checkedId());
 }
 
 void TFormSE3::NastavObjednavku()

@@ -108,6 +108,10 @@ public:
     // the old items, the hidden items).
     enum { PohledPuvodni = 0, PohledPriprava, PohledNalezene, PohledNove, PohledStare, PohledSkryte };
     void RadioGroup21Click(int pohled);
+    // "Protokol ..." (1), "Nové položky" (2), "Staré položky" (3): the lines
+    // of the print sorted and picked out, printed into the preview.
+    void TiskPrehledu(int druh);
+    QPushButton *btnProtokol = nullptr, *btnNovePol = nullptr, *btnStarePol = nullptr;
     QGroupBox* RadioGroup21 = nullptr;
     // Leaving the supplier box: the supplier picked from the address book.
     void DBEdit1Exit();

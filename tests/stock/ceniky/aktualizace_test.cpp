@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -26,6 +27,7 @@
 #include "stock/ceniky/pripravaceniku.h"
 #include "stock/polozky/forms11.h"
 #include "support/modalni.h"
+#include "support/pdftext.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
@@ -58,6 +60,7 @@ TEST(CenikyAktualizace, ThePreparedLinesMarkedForWritingPriceTheItems)
     ASSERT_TRUE(akce && akce->isEnabled());
     bool videno = false;
     QStringList zpravyOkna;
+    QTemporaryDir vystup;
     testsupport::ModalniSkript s;
     s.pak([&](QWidget* w) {
         auto* dlg = qobject_cast<TFormSE3*>(w);
@@ -89,12 +92,29 @@ TEST(CenikyAktualizace, ThePreparedLinesMarkedForWritingPriceTheItems)
         QTest::mouseClick(dlg->btnZapisCen, Qt::LeftButton);
         zpracuj();
         zpravyOkna = p.odpovedi().texts();
+        // the protocol of the lines written, from the preview as PDF
+        ASSERT_TRUE(dlg->btnProtokol->isEnabled());
+        if (testsupport::maProgram(u("pdftotext"))) {
+            testsupport::ModalniSkript tisk;
+            tisk.pak(ulozNahled(vystup.path(), u("protokol")));
+            QTest::mouseClick(dlg->btnProtokol, Qt::LeftButton);
+            zpracuj();
+        }
+        EXPECT_EQ(dlg->DBGridCen2->model()->rowCount(), 2) << "the print gives its rows back";
         videno = true;
         QTest::mouseClick(dlg->btnKonec, Qt::LeftButton);
     });
     akce->trigger();
     zpracuj();
     ASSERT_TRUE(videno);
+    if (testsupport::maProgram(u("pdftotext"))) {
+        const QString pdf = vystup.filePath(u("protokol.pdf"));
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << zpravy(p).toStdString();
+        const QString text = testsupport::textPdf(pdf);
+        for (const char* co : {"Protokol o aktualizaci cen podle ceníku", "dodavatel.csv", "PCENA", "MONT", "120,50"})
+            EXPECT_TRUE(text.contains(u(co))) << co << " in\n" << text.toStdString();
+        EXPECT_FALSE(text.contains(u("LANO"))) << text.toStdString();
+    }
     EXPECT_EQ(zpravyOkna, (QStringList{u("Opravdu chcete provést aktualizaci ceníku ?"), u("Byly aktualizovány ceny položek (1)")}));
     // 120,50 and 21 %: 145,805, above 10 kept to tenths
     EXPECT_EQ(radky(u("select CISLO, PCENA, PCENAD, INFOA from S010 order by CISLO")),
