@@ -71,6 +71,8 @@ CREATE TABLE S041 (
   SLEVA3       NUMERIC(18,4) DEFAULT 0,
   DRUHTISKU    VARCHAR(2) COLLATE PXW_CSY,
   KCZAL1       NUMERIC(18,4) DEFAULT 0,
+  CELKEM       NUMERIC(18,4) DEFAULT 0,         -- the web shop's total of the order
+  UHRAZENO     NUMERIC(18,4) DEFAULT 0,         -- paid in the web shop
   HISTORY      BLOB SUB_TYPE TEXT COLLATE PXW_CSY,
   DATZAPIS     TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
   DOKVLIST     BIGINT,                          -- the issue list that picks the order

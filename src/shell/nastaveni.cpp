@@ -207,6 +207,7 @@ VysledekNastaveni NactiNastaveni(const QString& programDirIn, const QString& suf
     stock::PrikazTiskuDOS() = ini.hodnota(QStringLiteral("TiskDosPrikaz")).trimmed();
     Volby.CisloVolby = ini.cislo(QStringLiteral("CisloVolby"), 0);
     Volby.PolozkaVyrovnani = ini.hodnota(QStringLiteral("PolozkaVyrovnani")).trimmed().toUpper();
+    Volby.FirmaOsobnihoOdberu = ini.hodnota(QStringLiteral("FirmaOsobnihoOdberu")).trimmed();
 
     const QString srv = t.ServerName.str();
     const bool local = srv.isEmpty() || srv.toUpper() == QLatin1String("LOCALHOST") || srv == QLatin1String("127.0.0.1");

@@ -120,6 +120,7 @@ struct TH002Rec {
     /* the stock-movement window */                                                                    \
     X(ProdejPLN) X(ProdejHadic) X(RezervacePP) X(AutoProtidoklad) X(CenyVOMO) X(HledaniBezCeny)          \
     X(TextSlevyPLEUR) X(VyrovnaniMaleCastky) X(MinimalniFaktura) X(BezTextuPLN) X(EmailZPoznamky)     \
+    X(RozdilneCeny)                                                                                     \
     /* items and stock cards */                                                                         \
     X(ObchodPneu) X(CenikyZahranici) X(ZmenyPolozekDoHP21) X(KopieBezCen) X(WebExportXML)               \
     X(EtiketyZebra) X(EtiketyPrikazy) X(PrirazkyDleNazvu) X(ParagonBezCiselPolozek)                     \
@@ -140,6 +141,7 @@ struct InstallOptions {
     QString EtiketaText, EtiketaDodavatele;
     int CisloVolby = 0;           // the installation's number: menu commands tagged with it are shown
     QString PolozkaVyrovnani;     // the item of VyrovnaniMaleCastky: a foreign-currency total below 1 with it becomes 0
+    QString FirmaOsobnihoOdberu;  // the web orders' pick-up place: an order delivered to it is paid in cash
 };
 #undef INSTALL_OPTION_MEMBER
 

@@ -1,17 +1,21 @@
 #include "stock/ceniky/formse3.h"
+#include "stock/ceniky/aktualizaceceniku.h"
 #include "stock/ceniky/pripravaceniku.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QButtonGroup>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -21,8 +25,11 @@
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
+#include "shared/printing/tisk.h"
+#include "stock/sluzby/chyba.h"
 #include "platform/db/database.h"
 
 namespace cen = stock::ceniky;
@@ -216,13 +223,31 @@ void TFormSE3::postavAktualizaci()
     auto* tl = new QHBoxLayout();
     btnPriprav = new QPushButton(QStringLiteral("Připrav data"), TabSheet2);
     btnPriprav->setObjectName(QStringLiteral("btnPriprav"));
-    // Enabled by the first preparation; the write into the items comes with
-    // its own step, the take-over of the price-lists window works now.
-    btnZapisCen = stub(TabSheet2, "btnZapisCen", QStringLiteral("Aktualizace"));
-    btnPorovnani = stub(TabSheet2, "btnPorovnani", QStringLiteral("Porovnání cen"));
+    // Enabled by the first preparation: it writes into the items, or opened
+    // from the price lists hands the prepared lines over.
+    btnZapisCen = new QPushButton(QStringLiteral("Aktualizace"), TabSheet2);
+    btnZapisCen->setObjectName(QStringLiteral("btnZapisCen"));
+    btnZapisCen->setEnabled(false);
+    btnZapisCen->setToolTip(QStringLiteral("Zapíše připravené řádky označené k zápisu; povolí se po přípravě dat."));
+    btnPorovnani = new QPushButton(QStringLiteral("Porovnání cen"), TabSheet2);
+    btnPorovnani->setObjectName(QStringLiteral("btnPorovnani"));
+    // the prints of the prepared lines, once there are some
+    btnProtokol = new QPushButton(QStringLiteral("Protokol ..."), TabSheet2);
+    btnProtokol->setObjectName(QStringLiteral("btnProtokol"));
+    btnNovePol = new QPushButton(QStringLiteral("Nové položky"), TabSheet2);
+    btnNovePol->setObjectName(QStringLiteral("btnNovePol"));
+    btnStarePol = new QPushButton(QStringLiteral("Staré položky"), TabSheet2);
+    btnStarePol->setObjectName(QStringLiteral("btnStarePol"));
+    for (QPushButton* b : {btnProtokol, btnNovePol, btnStarePol}) {
+        b->setEnabled(false);
+        b->setToolTip(QStringLiteral("Tisk připravených řádků; povolí se po přípravě dat."));
+    }
     tl->addWidget(btnPriprav);
     tl->addWidget(btnZapisCen);
     tl->addWidget(btnPorovnani);
+    tl->addWidget(btnProtokol);
+    tl->addWidget(btnNovePol);
+    tl->addWidget(btnStarePol);
     g->addLayout(tl, r++, 0, 1, 3);
     DBGridCen2 = new QTableView(TabSheet2);
     DBGridCen2->setObjectName(QStringLiteral("DBGridCen2"));
@@ -240,11 +265,30 @@ void TFormSE3::postavAktualizaci()
     modelCen2_ = new MemTableModel(&Cen2, DBGridCen2);
     modelCen2_->setColumns(sloupce);
     DBGridCen2->setModel(modelCen2_);
+    // "Zobrazit": which lines of the work table the grid shows
+    RadioGroup21 = new QGroupBox(QStringLiteral("Zobrazit"), TabSheet2);
+    RadioGroup21->setObjectName(QStringLiteral("RadioGroup21"));
+    auto* rz = new QHBoxLayout(RadioGroup21);
+    pohledy_ = new QButtonGroup(RadioGroup21);
+    const char* const pohledy[] = {"Původní ceník", "Příprava dat", "Nalezené", "Nové položky", "Staré položky", "Skryté položky"};
+    for (int i = 0; i < 6; ++i) {
+        auto* b = new QRadioButton(QString::fromUtf8(pohledy[i]), RadioGroup21);
+        b->setObjectName(QStringLiteral("RadioPohled%1").arg(i));
+        pohledy_->addButton(b, i);
+        rz->addWidget(b);
+    }
+    pohledy_->button(PohledPriprava)->setChecked(true);
+    connect(pohledy_, &QButtonGroup::idClicked, this, [this](int i) { RadioGroup21Click(i); });
+    g->addWidget(RadioGroup21, r++, 0, 1, 4);
     g->addWidget(DBGridCen2, r++, 0, 1, 4);
     g->setRowStretch(r - 1, 1);
     PageControl1->addTab(TabSheet2, QStringLiteral("Aktualizace"));
     connect(btnPriprav, &QPushButton::clicked, this, [this] { btnPripravClick(); });
     connect(btnZapisCen, &QPushButton::clicked, this, [this] { btnZapisCenClick(); });
+    connect(btnPorovnani, &QPushButton::clicked, this, [this] { btnPorovnaniClick(); });
+    connect(btnProtokol, &QPushButton::clicked, this, [this] { TiskPrehledu(1); });
+    connect(btnNovePol, &QPushButton::clicked, this, [this] { TiskPrehledu(2); });
+    connect(btnStarePol, &QPushButton::clicked, this, [this] { TiskPrehledu(3); });
     connect(EditDodavatel, &QLineEdit::editingFinished, this, [this] { DBEdit1Exit(); });
     for (QComboBox* c : {cbKod, cbCena, cbText1, cbText2, cbMnoz, cbEU1, cbEU2, cbEU3, cbEU4, cbEU5}) pevne_.insert(c, {});
     klicePickeru_.insert(cbKod, QStringLiteral("IMPCENPAR1"));
@@ -422,10 +466,9 @@ void TFormSE3::btnPripravClick()
         return;
     }
     UlozMapovaniAktualizace(false);
-    // The prepared lines go on to the price list; the write into the items
-    // themselves stays with its own step.
-    if (ceniky1) btnZapisCen->setEnabled(true);
-    Cen2.First();
+    btnZapisCen->setEnabled(true);
+    for (QPushButton* b : {btnProtokol, btnNovePol, btnStarePol}) b->setEnabled(true);
+    RadioGroup21Click(PohledPriprava);
     DBGridCen2->setFocus();
     if (Cen2.RecordCount() > 0) DBGridCen2->setCurrentIndex(modelCen2_->index(0, 0));
 }
@@ -436,7 +479,180 @@ void TFormSE3::btnZapisCenClick()
     if (ceniky1) {
         if (Cen2.state() != MemTable::State::Browse) Cen2.Post();
         accept();
+        return;
     }
+    if (!ui::Question(QStringLiteral("Opravdu chcete provést aktualizaci ceníku ?"))) return;
+    const std::vector<cen::TRadekAktualizace> radky = cen::RadkyKAktualizaci(Cen2);
+    cen::TNastaveniAktualizace n;
+    n.cil = cbAktualizovat->currentIndex();
+    n.cisDod = EditDodavatel->text().trimmed().isEmpty() ? 0 : Par1.FieldByName(QStringLiteral("CISDOD")).AsInteger();
+    n.sazba = Currency::fromDouble(TH002.DPH2);
+    n.pneu = Volby.ObchodPneu;
+    n.dnes = QDate::currentDate();
+    btnZapisCen->setEnabled(false);
+    auto pocet = std::make_shared<int>(0);
+    const TVysledekUkonu v =
+        stock::ProvedUkonSluzby(DataModule1->pFIBDBData, cen::UkonAktualizaceCeniku(radky, n, pocet), QStringLiteral("S010"));
+    btnZapisCen->setEnabled(true);
+    if (v.hotovo()) ui::ShowMessage(cen::ZpravaAktualizace(n.cil, *pocet));
+    else if (!v.zprava.isEmpty()) ui::ErrorBox(v.zprava);
+    Cen2.First();
+    DBGridCen2->setFocus();
+}
+
+void TFormSE3::btnPorovnaniClick()
+{
+    cen::TPripravaCeniku p;
+    p.nacteno = !EditSoubor->text().isEmpty();
+    p.sloupecKodu = cbKod->currentIndex();
+    p.sloupecCeny = cbCena->currentIndex();
+    p.sloupecText1 = cbText1->currentIndex();
+    p.sloupecText2 = cbText2->currentIndex();
+    p.sloupecMnoz = cbMnoz->currentIndex();
+    p.dk1 = dk1;
+    p.vazba = cbVazba->currentIndex();
+    p.cil = cbAktualizovat->currentIndex();
+    p.predcisli = EditPredcisli->text();
+    p.koeficient = EditKoef->text();
+    p.zaokrouhlit = CheckBoxZaokr->isChecked();
+    p.odRadku = EditOdRadku->text();
+    const auto datum = [](const QLineEdit* e) {
+        const QString t = e->text().trimmed();
+        for (const char* f : {"d.M.yyyy", "dd.MM.yyyy"}) {
+            const QDate d = QDate::fromString(t, QLatin1String(f));
+            if (d.isValid()) return d;
+        }
+        return QDate();
+    };
+    porovnaniCen = true;
+    btnPriprav->setEnabled(false);
+    btnZapisCen->setEnabled(false);
+    btnPorovnani->setEnabled(false);
+    cen::TVysledekPripravy v;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        db::TransactionGuard g(tr);
+        v = cen::PorovnejCeny(tr, Cen1, p, datum(EditDatum1), datum(EditDatum2), Cen2);
+    } catch (const std::exception& e) {
+        v.zprava = QString::fromUtf8(e.what());
+        ZapisLog(v.zprava);
+    }
+    // the preparation and the update wait for the window opened again
+    btnPorovnani->setEnabled(true);
+    if (!v.zprava.isEmpty()) {
+        ui::ShowMessage(v.zprava);
+        return;
+    }
+    UlozMapovaniAktualizace(false);
+    QStringList sloupce;
+    for (int c = 0; c < modelCen2_->columnCount(); ++c) sloupce << modelCen2_->fieldName(c).toUpper();
+    const std::pair<const char*, const char*> porovnani[] = {
+        {"CENANAK", "Posl.nákup"}, {"CENAPRUM", "Prům.nákup"}, {"MNOZ", "Dost.množ."}, {"ZUST", "Stav skladu"},
+        {"CENAMIN", "Minim.nákup"}, {"CENAMAX", "Maxim.nákup"}, {"POCETNAK", "Počet nákupů"}, {"MNOZCELK", "Nak.množství"}};
+    int kam = sloupce.indexOf(QStringLiteral("ZAPIS"));
+    if (kam < 0) kam = int(sloupce.size());
+    for (const auto& [pole, titulek] : porovnani) {
+        const QString n = QLatin1String(pole);
+        Cen2.fieldDef(Cen2.fieldIndex(n)).displayLabel = QString::fromUtf8(titulek);
+        if (!sloupce.contains(n)) sloupce.insert(kam++, n);
+    }
+    modelCen2_->setColumns(sloupce);
+    pohledy_->button(PohledNove)->setText(QStringLiteral("Dobrá cena"));
+    btnProtokol->setEnabled(true);
+    btnStarePol->setEnabled(true);
+    btnNovePol->setEnabled(false);
+    RadioGroup21Click(PohledPriprava);
+    DBGridCen2->setFocus();
+}
+
+void TFormSE3::RadioGroup21Click(int pohled)
+{
+    if (pohledy_ && pohledy_->button(pohled) && !pohledy_->button(pohled)->isChecked()) pohledy_->button(pohled)->setChecked(true);
+    if (Cen2.isActive() && Cen2.state() != MemTable::State::Browse) Cen2.Post();
+    if (pohled == PohledPuvodni) {
+        DBGridCen2->setModel(modelCen1_);
+        return;
+    }
+    DBGridCen2->setModel(modelCen2_);
+    if (!Cen2.isActive()) return;
+    const auto text = [](const MemTable& t, const char* f) { return t.TextPole(QLatin1String(f)).trimmed(); };
+    switch (pohled) {
+    case PohledNalezene:
+        Cen2.setFilter([text](const MemTable& t) { return text(t, "CISLO") != u"-" && text(t, "KOD") != u"0"; });
+        break;
+    case PohledNove:
+        // in the comparison the good prices
+        if (porovnaniCen) Cen2.setFilter([](const MemTable& t) { return t.FieldByName(QStringLiteral("POROVCEN")).AsInteger() == 2; });
+        else Cen2.setFilter([text](const MemTable& t) { return text(t, "CISLO") == u"-" && text(t, "KOD") != u"0"; });
+        break;
+    case PohledStare:
+        if (porovnaniCen) Cen2.setFilter([](const MemTable& t) { return t.FieldByName(QStringLiteral("POROVCEN")).AsInteger() == 0; });
+        else Cen2.setFilter([text](const MemTable& t) { return text(t, "KOD") == u"0"; });
+        break;
+    case PohledSkryte:
+        Cen2.setFilter([](const MemTable& t) { return t.CastkaPole(QStringLiteral("KOEFMJ")) < Currency(); });
+        break;
+    default:
+        Cen2.clearFilter();
+        break;
+    }
+    Cen2.First();
+}
+
+void TFormSE3::TiskPrehledu(int druh)
+{
+    if (!Cen2.isActive()) return;
+    if (Cen2.state() != MemTable::State::Browse) Cen2.Post();
+    const bool skryte = pohledy_->checkedId() == PohledSkryte;
+    const auto text = [](const MemTable& t, const char* f) { return t.TextPole(QLatin1String(f)).trimmed(); };
+    const auto porovnani = [](const MemTable& t) { return t.FieldByName(QStringLiteral("POROVCEN")).AsInteger(); };
+    QString nazev, titulek;
+    if (druh == 1) {
+        Cen2.setIndexFieldNames(QStringLiteral("CISLO"));
+        if (porovnaniCen) {
+            nazev = QStringLiteral("TPOLIMP3");
+            titulek = QStringLiteral("Porovnání ceníku s nákupníma cenama");
+            Cen2.setFilter([porovnani](const MemTable& t) { return porovnani(t) == 2; });
+        } else if (skryte) {
+            nazev = QStringLiteral("TPOLIMP1");
+            titulek = QStringLiteral("Protokol o aktualizaci cen - skryté položky");
+            Cen2.setFilter([](const MemTable& t) { return t.CastkaPole(QStringLiteral("KOEFMJ")) < Currency(); });
+        } else {
+            nazev = QStringLiteral("TPOLIMP1");
+            titulek = QStringLiteral("Protokol o aktualizaci cen podle ceníku");
+            Cen2.setFilter([text](const MemTable& t) { return text(t, "ZAPIS").toUpper() == u"A"; });
+        }
+    } else {
+        Cen2.setIndexFieldNames(QStringLiteral("KOD"));
+        if (porovnaniCen) {
+            nazev = QStringLiteral("TPOLIMP2");
+            titulek = QStringLiteral("Přehled nových položek ceníku");
+            Cen2.setFilter([porovnani](const MemTable& t) { return porovnani(t) == 0; });
+        } else if (druh == 2) {
+            nazev = QStringLiteral("TPOLIMP2");
+            titulek = QStringLiteral("Přehled nových položek ceníku");
+            Cen2.setFilter([text](const MemTable& t) {
+                return (text(t, "CISLO") == u"-" && text(t, "KOD") != u"0") || t.CastkaPole(QStringLiteral("KOEFMJ")) < Currency();
+            });
+        } else {
+            nazev = QStringLiteral("TPOLIMP5");
+            titulek = QStringLiteral("Přehled starých položek ceníku");
+            Cen2.setFilter([text](const MemTable& t) { return text(t, "KOD") == u"0"; });
+        }
+    }
+    Cen2.First();
+    TiskovaUloha uloha;
+    uloha.nazev = nazev;
+    uloha.parametry = QStringList{nazev, TH002.Nazev.str().trimmed(), titulek, QFileInfo(EditSoubor->text()).fileName(),
+                                  cen::CilovySloupec(cbAktualizovat->currentIndex()), EditKoef->text()};
+    uloha.radky = &Cen2;
+    uloha.odStranky = 1;
+    uloha.doStranky = 9999;
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, TiskNahled);
+    // the print's order and rows given up, the view as it was
+    Cen2.setIndexFieldNames(QString());
+    RadioGroup21Click(pohledy_->checkedId());
 }
 
 void TFormSE3::NastavObjednavku()

@@ -15,8 +15,10 @@
 #include "platform/memtable/memtable.h"
 #include "stock/ceniky/nacteniceniku.h"
 
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -98,6 +100,19 @@ public:
     void btnPripravClick();
     // "Převzít" (opened from the price lists): the window closes with OK.
     void btnZapisCenClick();
+    // "Porovnání cen": the price list beside the period's purchases of its
+    // items, the good prices marked; nothing written.
+    void btnPorovnaniClick();
+    // "Zobrazit": the views of the work table (the read file, all prepared
+    // lines, the matched, the new ones or in the comparison the good prices,
+    // the old items, the hidden items).
+    enum { PohledPuvodni = 0, PohledPriprava, PohledNalezene, PohledNove, PohledStare, PohledSkryte };
+    void RadioGroup21Click(int pohled);
+    // "Protokol ..." (1), "Nové položky" (2), "Staré položky" (3): the lines
+    // of the print sorted and picked out, printed into the preview.
+    void TiskPrehledu(int druh);
+    QPushButton *btnProtokol = nullptr, *btnNovePol = nullptr, *btnStarePol = nullptr;
+    QGroupBox* RadioGroup21 = nullptr;
     // Leaving the supplier box: the supplier picked from the address book.
     void DBEdit1Exit();
 
@@ -110,6 +125,7 @@ private:
     QList<QComboBox*> pickeryBezPevnych() const;
     bool eventFilter(QObject* o, QEvent* e) override;
     MemTableModel *modelCen1_ = nullptr, *modelCen2_ = nullptr;
+    QButtonGroup* pohledy_ = nullptr;
     QMap<QComboBox*, QString> klicePickeru_;
     QMap<QComboBox*, QStringList> pevne_;
 };

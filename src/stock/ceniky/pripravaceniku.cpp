@@ -20,6 +20,10 @@ const MemFieldSpec kCen2[] = {
     {"ZAPIS", MemFieldType::String, 1},       {"STITEKEU", MemFieldType::String, 10},  {"CARKOD", MemFieldType::String, 15},
     {"JK", MemFieldType::String, 30},         {"VAHA", MemFieldType::Currency, 0},     {"KOEFMJ", MemFieldType::Currency, 0},
     {"POZNAMKA1", MemFieldType::String, 300}, {"EPREL", MemFieldType::String, 30},
+    // the comparison with the period's purchases
+    {"DATUMNAK", MemFieldType::Date, 0},      {"CENANAK", MemFieldType::Currency, 0},  {"CENAPRUM", MemFieldType::Currency, 0},
+    {"CENAMIN", MemFieldType::Currency, 0},   {"CENAMAX", MemFieldType::Currency, 0},  {"POCETNAK", MemFieldType::Integer, 0},
+    {"MNOZCELK", MemFieldType::Currency, 0},  {"POROVCEN", MemFieldType::SmallInt, 0},
 };
 
 // The item's columns the match reads; S013's Cena2 is renamed so that it
@@ -252,6 +256,135 @@ TVysledekPripravy PripravDataCeniku(db::Transaction& tr, MemTable& cen1, const T
             cen2.Post();
             ++v.radku;
         }
+    }
+    cen2.First();
+    return v;
+}
+
+NakupyObdobi NakupyPolozky(db::Transaction& tr, const QString& cislo, const QDate& od, const QDate& do_)
+{
+    NakupyObdobi n;
+    db::Query q(tr, QStringLiteral("select B.Datum, B.Cena, B.Mnoz, B.Kc from S022 B"
+                                   " where (B.Cislo = :Cislo) and (B.Datum >= :D1) and (B.Datum <= :D2)"
+                                   "   and (B.BS = 'N') and (B.TypDp = 'NA')"
+                                   " order by B.Datum desc"));
+    q.ParamByName(QStringLiteral("Cislo")).setString(cislo);
+    q.ParamByName(QStringLiteral("D1")).setDate(od);
+    q.ParamByName(QStringLiteral("D2")).setDate(do_);
+    Currency kc;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        const Currency cena = q.field(1).AsCurrency();
+        if (n.pocet == 0) {
+            n.datum = q.field(0).AsDate();
+            n.posledni = n.minimum = n.maximum = cena;
+        } else {
+            if (cena < n.minimum) n.minimum = cena;
+            if (cena > n.maximum) n.maximum = cena;
+        }
+        n.mnozstvi += q.field(2).AsCurrency();
+        kc += q.field(3).AsCurrency();
+        ++n.pocet;
+    }
+    n.prumer = n.mnozstvi > Currency() && n.pocet > 1 ? Zaokrouhli(-2, kc / n.mnozstvi) : n.posledni;
+    return n;
+}
+
+int DobraCena(Currency cena2, const NakupyObdobi& n)
+{
+    return cena2 < n.posledni || cena2 < n.prumer ? 2 : 1;
+}
+
+TVysledekPripravy PorovnejCeny(db::Transaction& tr, MemTable& cen1, const TPripravaCeniku& p, const QDate& od, const QDate& do_,
+                               MemTable& cen2)
+{
+    TVysledekPripravy v;
+    bool ok = false;
+    int odRadku = p.odRadku.trimmed().toInt(&ok);
+    if (!ok) odRadku = 2;
+    if (!p.nacteno || !cen1.isActive()) {
+        v.zprava = QStringLiteral("Ceník nebyl načten !");
+        return v;
+    }
+    if (cen1.RecordCount() < odRadku) {
+        v.zprava = QStringLiteral("Ceník je prázdný !");
+        return v;
+    }
+    if (!od.isValid()) {
+        v.zprava = QStringLiteral("Není zadán datum pro vyhodnocení nákupu !");
+        return v;
+    }
+    const QDate konec = do_.isValid() ? do_ : QDate::currentDate();
+    QString kt = p.koeficient.trimmed();
+    kt.replace(QLatin1Char('.'), QLatin1Char(','));
+    const Currency jedna = Currency::fromInt(1);
+    Currency koef = Currency::parse(kt).value_or(jedna);
+    if (kt.isEmpty()) koef = jedna;
+    DefinujCen2(cen2);
+    const int dk1 = p.dk1 > 0 ? p.dk1 : 15;
+    const QString predcisli = p.predcisli.trimmed().toUpper();
+    const bool jednoPredcisli = !predcisli.isEmpty() && !predcisli.contains(QLatin1Char(','));
+    QString sql = QStringLiteral("select A.CISLO, A.NAZEV, A.POPIS, A.MJ, A.CENA, A.PCENA, A.PCENAD, A.JK, A.PCENA1, A.PCENA2,"
+                                 " A.PCENA3, A.PCENA4, A.PCENA5, A.POZNAMKA1, A.VAHA,"
+                                 " (select coalesce(sum(K.ZUSTSKUT), 0) from S011 K where K.CISLO = A.CISLO) as ZUST"
+                                 " from S010 A where ");
+    switch (p.vazba) {
+    case VazbaCastCisla: sql += QStringLiteral("upper(A.CISLO) containing :Kod"); break;
+    case VazbaJK: sql += QStringLiteral("upper(A.JK) = :Kod"); break;
+    default: sql += QStringLiteral("upper(A.CISLO) = :Kod"); break;
+    }
+    if (jednoPredcisli) sql += QStringLiteral(" and upper(A.CISLO) starting with :Pred");
+    db::Query q(tr, sql);
+    int i = 0;
+    for (cen1.First(); !cen1.Eof(); cen1.Next()) {
+        ++i;
+        if (i < odRadku) continue;
+        const QString kod = sloupecCen1(cen1, p.sloupecKodu);
+        if (kod.trimmed().isEmpty()) continue;
+        const Currency cena1 = cenaZTextu(sloupecCen1(cen1, p.sloupecCeny));
+        Currency cena2 = cena1;
+        if (koef != jedna) cena2 = Zaokrouhli(-3, cena1 * koef);
+        if (p.zaokrouhlit) cena2 = ZaokrouhliCenu(cena2, TS001.ZaokPC0, TS001.ZaokPC1, TS001.ZaokPC2);
+        cen2.Append();
+        cen2.FieldByName(QStringLiteral("KOD")).setAsString(kod.left(dk1));
+        cen2.FieldByName(QStringLiteral("TEXT1")).setAsString(sloupecCen1(cen1, p.sloupecText1).left(60));
+        cen2.FieldByName(QStringLiteral("TEXT2")).setAsString(sloupecCen1(cen1, p.sloupecText2).left(60));
+        cen2.FieldByName(QStringLiteral("CENA1")).setAsCurrency(cena1);
+        cen2.FieldByName(QStringLiteral("CENA2")).setAsCurrency(cena2);
+        cen2.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(cenaZTextu(sloupecCen1(cen1, p.sloupecMnoz)));
+        cen2.FieldByName(QStringLiteral("CISLO")).setAsString(QStringLiteral("-"));
+        cen2.FieldByName(QStringLiteral("ZAPIS")).setAsString(QStringLiteral("N"));
+        cen2.FieldByName(QStringLiteral("POROVCEN")).setAsInteger(0);
+        q.ParamByName(QStringLiteral("Kod")).setString(QString(kod).remove(QLatin1Char(' ')).left(dk1));
+        if (jednoPredcisli) q.ParamByName(QStringLiteral("Pred")).setString(predcisli);
+        q.ExecQuery();
+        bool nalezena = false;
+        if (!q.Eof()) {
+            kopirujPolozku(q, cen2);
+            // a target the comparison does not read shows nought
+            const bool cenaPolozky = p.cil <= CilPCena5 || p.cil == CilVaha;
+            cen2.FieldByName(QStringLiteral("ACENA")).setAsCurrency(cenaPolozky ? aktualniHodnota(q, p.cil) : Currency());
+            cen2.FieldByName(QStringLiteral("ZAPIS")).setAsString(QStringLiteral("A"));
+            nalezena = true;
+        }
+        q.Close();
+        if (nalezena) {
+            const NakupyObdobi n = NakupyPolozky(tr, cen2.TextPole(QStringLiteral("CISLO")).trimmed(), od, konec);
+            if (n.pocet > 0) cen2.FieldByName(QStringLiteral("DATUMNAK")).setAsDate(n.datum);
+            cen2.FieldByName(QStringLiteral("CENANAK")).setAsCurrency(n.posledni);
+            cen2.FieldByName(QStringLiteral("CENAPRUM")).setAsCurrency(n.prumer);
+            cen2.FieldByName(QStringLiteral("CENAMIN")).setAsCurrency(n.minimum);
+            cen2.FieldByName(QStringLiteral("CENAMAX")).setAsCurrency(n.maximum);
+            cen2.FieldByName(QStringLiteral("POCETNAK")).setAsInteger(n.pocet);
+            cen2.FieldByName(QStringLiteral("MNOZCELK")).setAsCurrency(n.mnozstvi);
+            cen2.FieldByName(QStringLiteral("POROVCEN")).setAsInteger(DobraCena(cena2, n));
+        }
+        if (!nalezena && cena1.isZero()) {
+            cen2.Cancel();
+            continue;
+        }
+        cen2.Post();
+        ++v.radku;
+        if (nalezena) ++v.nalezeno;
     }
     cen2.First();
     return v;

@@ -4,7 +4,9 @@
 // taken from it, into the work table Cen2 that the user reviews, edits and
 // then hands on ("Převzít") or writes. Reads only, in the transaction given;
 // shows nothing.
+#include <QDate>
 #include <QString>
+#include "platform/currency.h"
 #include <functional>
 
 class MemTable;
@@ -37,6 +39,8 @@ struct TPripravaCeniku {
     bool zaokrouhlit = false;
     int cisDod = 0;
     bool nacteno = false;   // a file was read into Cen1
+    int sloupecMnoz = -1;   // the quantity column of the comparison
+    int dk1 = 0;            // the code's length of the last preparation (0: none yet)
 };
 
 struct TVysledekPripravy {
@@ -52,5 +56,22 @@ void DefinujCen2(MemTable& cen2);
 // afresh. `prubeh` is called every 10 lines.
 TVysledekPripravy PripravDataCeniku(db::Transaction& tr, MemTable& cen1, const TPripravaCeniku& p, MemTable& cen2,
                                     const std::function<void(int, int)>& prubeh = {});
+
+// The purchases of an item in a period (receipts of the item, newest first).
+struct NakupyObdobi {
+    QDate datum;                                     // the newest
+    Currency posledni, prumer, minimum, maximum, mnozstvi;
+    int pocet = 0;
+};
+NakupyObdobi NakupyPolozky(db::Transaction& tr, const QString& cislo, const QDate& od, const QDate& do_);
+// 2 when the price-list price is below the last or the average purchase, else 1.
+int DobraCena(Currency cena2, const NakupyObdobi& n);
+
+// "Porovnání cen": every price-list line with a code into `cen2`, a matched
+// item's purchases of the period beside it and the mark of a good price
+// (POROVCEN 0 no item, 1 not better, 2 better). Refuses (no file, too few
+// lines, no first date) before anything changes; an empty second date is today.
+TVysledekPripravy PorovnejCeny(db::Transaction& tr, MemTable& cen1, const TPripravaCeniku& p, const QDate& od, const QDate& do_,
+                               MemTable& cen2);
 
 } // namespace stock::ceniky

@@ -90,9 +90,8 @@ public:
     // "Fakturace (F8)": the stock window in its order-invoicing mode, or the
     // delivery notes of one term, as the stock parameters decide.
     void btnF8Click();
-    // "Fakturace objednávky" of the action menu: as the button; the invoicing
-    // of several orders at once (ObjPZpusFakt 3) is not part of the program
-    // yet, and its road is shown disabled.
+    // "Fakturace objednávky" of the action menu: as the button, or under
+    // ObjPZpusFakt 3 the invoicing of several orders at once.
     void mnuF8A1Click();
     // The delivery notes of every open order due on `termin`, then their preview.
     void VytvorDL(const QDate& termin);
@@ -110,8 +109,9 @@ public:
     void ZapisMnozDod();
     QAction *mnuF8A1 = nullptr, *mnuF8A2 = nullptr, *mnuF8A15 = nullptr, *mnuF8A16 = nullptr, *mnuF8A17 = nullptr,
             *mnuF8A18 = nullptr, *mnuF8Web = nullptr, *mnuF8Hromadne = nullptr;
-    // The invoicing of several orders at once comes later (its menu road stays disabled).
-    void FakturujObjednavky() {}
+    // The marked orders, or every confirmed one not settled, invoiced at
+    // once: their invoices, then the invoices' issues, which settle them.
+    void FakturujObjednavky();
     // The internal orders of the other sites come with the transfer of
     // internal orders between sites; the activation takes none until then.
     void NactiVnitroObj() {}

@@ -25,6 +25,7 @@
 #include "stock/forms01.h"
 #include "stock/objednavky/dodacilisty.h"
 #include "stock/objednavky/forms31.h"
+#include "stock/objednavky/hromadnafakturace.h"
 #include "stock/objednavky/stavobjednavky.h"
 #include "stock/objednavky/zalohovafaktura.h"
 #include "platform/db/database.h"
@@ -55,10 +56,10 @@ void TFormS31::postavAkce()
     akce(mnuF8A15, "mnuF8A15", txtA("Zadat termín naskladnění"));
     akce(mnuF8A17, "mnuF8A17", txtA("Označit jako přečtené"));
     akce(mnuF8A18, "mnuF8A18", txtA("Označit jako čekající na platbu"));
-    // The invoicing of several orders at once and the e-shop state reports
-    // come later: shown, not offered.
+    // The e-shop state reports come later: shown, not offered.
     akce(mnuF8Hromadne, "mnuF8Hromadne", txtA("Fakturace označených objednávek"));
     mnuF8Hromadne->setEnabled(false);
+    mnuF8Hromadne->setToolTip(txtA("Fakturaci více objednávek najednou nabízí „Fakturace objednávky“ (způsob fakturace 3)."));
     akce(mnuF8Web, "mnuF8Web", txtA("Odeslat stav objednávky na e-shop"));
     mnuF8Web->setEnabled(false);
     connect(mnuF8A1, &QAction::triggered, this, [this] { mnuF8A1Click(); });
@@ -70,8 +71,6 @@ void TFormS31::postavAkce()
     connect(MenuF8, &QMenu::aboutToShow, this, [this] {
         // The free reservations are no order to settle.
         mnuF8A2->setEnabled(aktualniObjednavka() != objp::kVolneRezervace);
-        // Under invoicing of several orders at once the item is that road, which comes later.
-        mnuF8A1->setEnabled(TS001.ObjPZpusFakt != 3);
     });
     btnF8->setEnabled(true);
     connect(btnF8, &QPushButton::clicked, this, [this] { btnF8Click(); });
@@ -171,9 +170,60 @@ void TFormS31::btnF8Click()
 
 void TFormS31::mnuF8A1Click()
 {
-    // Under invoicing of several orders at once (ObjPZpusFakt 3) the item is
-    // shown disabled until that road is part of the program.
-    if (TS001.ObjPZpusFakt != 3) btnF8Click();
+    // Under invoicing of several orders at once (ObjPZpusFakt 3) the item
+    // invoices them here; the button keeps the stock window's road.
+    if (TS001.ObjPZpusFakt == 3) FakturujObjednavky();
+    else btnF8Click();
+}
+
+void TFormS31::FakturujObjednavky()
+{
+    if (porizuje()) return;
+    TDotazyOknem dotazy;
+    const bool oznacene = !f5key.isEmpty();
+    if (!dotazy.Otazka(oznacene ? txtA("Provést fakturaci označených objednávek ?")
+                                : txtA("Provést fakturaci nevyřízených objednávek ?"),
+                       false))
+        return;
+    QList<int64_t> cisla;
+    if (oznacene) {
+        cisla = objp::CislaObjednavek(f5key);
+    } else if (DataModule1) {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        cisla = objp::NevyrizeneObjednavky(tr);
+    }
+    if (cisla.isEmpty()) {
+        dotazy.Oznameni(txtA("Pro fakturaci nebyla vybrána žádná objednávka !"));
+        return;
+    }
+    objp::NastaveniHromadneFakturace n;
+    // An installation that names no invoice book invoices into the user's book
+    // of the stock window's tax documents.
+    n.knihaFaCZ = TH002.KnihaFaCZ > 0 ? TH002.KnihaFaCZ : TS002.KnihaPohl;
+    n.knihaFaSKN = TH002.KnihaFaSKN > 0 ? TH002.KnihaFaSKN : TS002.KnihaFVSK;
+    n.knihaFaSKP = TH002.KnihaFaSKP > 0 ? TH002.KnihaFaSKP : TS002.KnihaFVSK;
+    n.dph1 = Currency::fromDouble(TH002.DPH1);
+    n.dph2 = Currency::fromDouble(TH002.DPH2);
+    n.dph3 = Currency::fromDouble(TH002.DPH3);
+    n.cu = TH002.CU;
+    n.uzel = TH002.Uzel;
+    n.knihaSDok = TS002.KnihaSDok;
+    n.prodDpFakt = TS002.ProdDpFakt.str();
+    n.prodSklad = TS002.ProdSklad;
+    n.skladDlePrefixu = Volby.SkladDlePrefixuCisla;
+    auto faktury = std::make_shared<QList<int64_t>>();
+    const bool zapsano = ProvedUkon(objp::UkonFakturaceObjednavek(cisla, n, faktury));
+    f5key.clear();
+    obnovSeznam();
+    if (!zapsano) return;
+    if (faktury->isEmpty()) {
+        dotazy.Oznameni(txtA("Nebyly vyfakturovány žádné objednávky !"));
+        return;
+    }
+    // A failed issue leaves the invoices written; the count is told still.
+    ProvedUkon(objp::UkonVydejekFaktur(*faktury, n, std::make_shared<QList<int64_t>>()));
+    obnovSeznam();
+    dotazy.Oznameni(txtA("Objednávky (") + QString::number(faktury->size()) + txtA(") byly vyfakturovány !"));
 }
 
 void TFormS31::VytvorDL(const QDate& termin)

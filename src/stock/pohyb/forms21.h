@@ -335,10 +335,19 @@ public:
     // `seznObj` (or `CisFaObj`), the open lines of the partner's chosen orders
     // of one delivery place (forms21_fakturace.cpp).
     void NaplnObjF8();
+    // The fill from a web order (`CisFaObj`, a free reservation by `idRez`):
+    // the customer of the shop's data or the address book, the VAT regime, the
+    // customer's open orders of one delivery place at the web prices
+    // (forms21_webobjednavka.cpp).
+    void NaplnObjW();
     // The lines in storage-location order (kind, location, item), their
     // serial tags RADEVCIS renumbered 1, 2, ... in it (order lines sorted by
     // location, S001 ObjPTridPol 3).
     void SeradRadkyPodlePolohy();
+    // A list of items left out or to be looked at after a fill (the items not
+    // in stock, those of another price) in the info window, read-only, laid
+    // out by `rozvrh` and printable.
+    void UkazSeznamPolozek(MemTable& t, const QString& titulek, const QString& rozvrh);
     // The transfer into the invoicing warehouse (mode 9) copying the goods
     // lines of the written transfer `OprDoklad`.
     void NaplnPrevodkuFakt();

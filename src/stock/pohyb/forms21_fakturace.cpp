@@ -4,13 +4,19 @@
 // orders of one delivery place, the discount, the paid advance.
 #include <QTableView>
 #include <algorithm>
+#include "books/sloupce.h"
 #include "books/vyber.h"
 #include "documents/pravidladph.h"
 #include "platform/db/database.h"
 #include "platform/format.h"
 #include "platform/memtable/memtable.h"
+#include "platform/memtable/memtablemodel.h"
+#include "platform/ui.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/globaly.h"
 #include "shared/context/th002.h"
+#include "shared/dialogs/formhdi.h"
+#include "shared/records/fields.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "stock/pohyb/fakturaceobjednavek.h"
@@ -41,6 +47,25 @@ void nastav(MemTable& t, const char* pole, const QVariant& h)
 {
     const int i = t.fieldIndex(QLatin1String(pole));
     if (i >= 0) t.field(i).setValue(h);
+}
+
+// A new row of `t` with every non-null field of the line `r` of the same name.
+void pridejKopii(MemTable& t, const MemTable& r)
+{
+    t.Append();
+    for (int i = 0; i < t.fieldCount(); ++i) {
+        const int j = r.fieldIndex(t.fieldDef(i).name);
+        if (j >= 0 && !r.field(j).isNull()) t.field(i).setValue(r.field(j).AsVariant());
+    }
+}
+
+void vloz(MemTable& t)
+{
+    try {
+        if (t.Post()) return;
+    } catch (const std::exception&) {
+    }
+    if (t.state() != MemTable::State::Browse) t.Cancel();
 }
 
 } // namespace forms21_fakturace_p
@@ -151,11 +176,27 @@ void TFormS21::NaplnObjF8()
         DBEditExit(QStringLiteral("KODOZ"));
         if (h.state() == MemTable::State::Browse) h.Edit();
         f21f::nastav(h, "KSYM", QStringLiteral("0008"));
+        // A foreign currency is checked as if typed: the list's rate for it.
+        const QString mena = f21f::txt(h, "MENA").toUpper();
+        if (!mena.isEmpty() && mena != u"CZK") {
+            value1.clear();
+            DBEditExit(QStringLiteral("MENA"), QStringLiteral("DBEdit16"));
+            if (h.state() == MemTable::State::Browse) h.Edit();
+        }
+        // an issue list: the customer may have one already
+        if (s3.DanDokl.str() == u"4") KontrolaVydejnihoListu();
     }
 
     // ---- the orders and their lines
     r.EmptyTable();
     if (pamet.S096.isActive()) pamet.S096.EmptyTable();
+    MemTable& neskladem = pamet.S099;
+    if (neskladem.isActive()) neskladem.EmptyTable();
+    // the lines sold at a price other than the list's, for this run only
+    MemTable rozdilne{QStringLiteral("S098")};
+    rozdilne.loadDefinition(pamet.S099.saveDefinition());
+    rozdilne.Open();
+    NastavFormatyPoli(rozdilne);
     const QList<int64_t> objednavky =
         ObjednavkyKFakturaci(tr, cisla, zadanka ? QString() : prvni.nazevDO, TS001.ObjPZpusFakt % 10 == 1, TS002.VydejNul);
     VolbyFakturace volby;
@@ -171,7 +212,6 @@ void TFormS21::NaplnObjF8()
     volby.spotreba = s3.Typ.str().trimmed() == u"SP";
     volby.typCeny = s3.TypCeny.str();
     const QString sleva = TS001.PolSlevaCelk.trimmed();
-    QStringList neskladem;
     int jineMisto = 0;
     bool doprava = false, platba = false;
     stav.rad2 = 0;
@@ -252,9 +292,10 @@ void TFormS21::NaplnObjF8()
             }
             const bool mimoSklad = zadanka && (f21f::kc(radky, "MNOZOBJ").isZero() || navratka || f21f::txt(radky, "CISKV") == u"21");
             if (mnoz > skladem && !TS002.VydejNul && zbozniRadek && !mimoSklad) {
-                neskladem << QString::number(sklad) + QLatin1Char('-') + polozka + QLatin1Char(' ') + f21f::txt(r, "NAZEV")
-                                 + f21f::t8(": množství ") + format::currToStr(mnoz) + f21f::t8(", skladem ")
-                                 + format::currToStr(skladem);
+                f21f::pridejKopii(neskladem, r);
+                f21f::nastav(neskladem, "EVIDCIS", qlonglong(cislo));
+                f21f::nastav(neskladem, "ZUSTSKUT", QVariant::fromValue(skladem));
+                f21f::vloz(neskladem);
                 r.Cancel();
                 continue;
             }
@@ -267,6 +308,15 @@ void TFormS21::NaplnObjF8()
             if (!vlozen) {
                 if (r.state() != MemTable::State::Browse) r.Cancel();
                 continue;
+            }
+            if (Volby.RozdilneCeny) {
+                const Currency cenik = f21f::kc(r, volby.cenaSDph ? "MPCENAD" : "MPCENA");
+                if (f21f::kc(r, "PCENA") != cenik) {
+                    f21f::pridejKopii(rozdilne, r);
+                    f21f::nastav(rozdilne, "EVIDCIS", qlonglong(cislo));
+                    f21f::nastav(rozdilne, "MPCENA", QVariant::fromValue(cenik));
+                    f21f::vloz(rozdilne);
+                }
             }
             doprava = doprava || jeDoprava;
             platba = platba || jePlatba;
@@ -306,14 +356,31 @@ void TFormS21::NaplnObjF8()
         value1.clear();
         DBEditExit(QStringLiteral("SKLAD"), QStringLiteral("DBEdit4"));
     }
-    if (!neskladem.isEmpty())
-        dotazy.Oznameni(f21f::t8("Seznam položek, které nejsou skladem") + QLatin1Char('\r') + neskladem.join(QLatin1Char('\r')));
+    if (!neskladem.IsEmpty()) UkazSeznamPolozek(neskladem, f21f::t8("Seznam položek, které nejsou skladem"), QStringLiteral("S099"));
+    if (!rozdilne.IsEmpty())
+        UkazSeznamPolozek(rozdilne, f21f::t8("Seznam položek s rozdílnou prodejní cenou"), QStringLiteral("S098"));
     if (jineMisto > 0) dotazy.Oznameni(f21f::t8("Odběratel má další objednávky s jiným místem dodání !"));
     // the customer's unpaid invoices, as when the customer is typed
     if (TS002.NeuhrFa > 0) {
         int druhy = 1;
         KontrolaUveru(1, druhy);
     }
+}
+
+void TFormS21::UkazSeznamPolozek(MemTable& t, const QString& titulek, const QString& rozvrh)
+{
+    t.First();
+    TFormHD4 info(this);
+    info.setObjectName(QStringLiteral("SeznamPolozek") + rozvrh);
+    info.setWindowTitle(titulek);
+    info.btnOK->hide();
+    info.NastavPolozky(&t);
+    RozvrhniMrizku(info.DBGrid1, qobject_cast<MemTableModel*>(info.DBGrid1->model()), t, rozvrh, rozvrh, QString(), 1);
+    info.TiskInit(QStringLiteral("TPROBJ31"), titulek);
+    info.PageControl1->setCurrentWidget(info.DBGrid1);
+    info.PageControl1->setTabVisible(0, false);
+    SpustDialog(info);
+    info.NastavPolozky(nullptr);
 }
 
 void TFormS21::NaplnPrevodkuFakt()

@@ -185,7 +185,11 @@ void TFormS21::StartPorizeni(bool nacist)
         if (!typy.isEmpty() && !typy.first()->isChecked()) typy.first()->setChecked(true);
     }
     // the invoicing of orders fills the new document from them
-    if (rezim == RezimFakturaceObjednavky) NaplnObjF8();
+    if (rezim == RezimFakturaceObjednavky) {
+        // an installation invoicing web orders fills from the shop's data
+        if (Volby.ProdejPLN) NaplnObjW();
+        else NaplnObjF8();
+    }
     // the invoicing transfer copies the written transfer's goods
     if (rezim == RezimPrevodkaFakturace) NaplnPrevodkuFakt();
 

@@ -7,6 +7,7 @@
 #include "stock/rezervace/formsd9.h"
 #include "books/popisknihy.h"
 #include "shared/context/globaly.h"
+#include "shared/context/th002.h"
 #include "shared/records/ts002.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/sluzby/rezervace.h"
@@ -163,7 +164,8 @@ TFormS21* FakturujObjednavkuZKnihy(int64_t evidC, const QStringList& seznObj, TD
             h.Post();
         }
         if (o->pamet.S092.isActive()) o->pamet.S092.EmptyTable();
-        o->NaplnObjF8();
+        if (Volby.ObjCeleKusy) o->NaplnObjW();
+        else o->NaplnObjF8();
         doPopredi(o);
         return o;
     }

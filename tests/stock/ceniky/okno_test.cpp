@@ -340,8 +340,7 @@ TEST(CenikyOkno, AFailedWriteKeepsTheDocumentOnScreen)
 // "Import ceníku" of the item book: a supplier's CSV file in the Windows code
 // page with Czech names read into the work table, its columns offered by the
 // pickers; with nothing stored the coefficient is 1 and the dates today; the
-// lines may be prepared, the actions that write into the items wait for their
-// own steps.
+// lines may be prepared, the update of the items waits for them.
 TEST(CenikyOkno, ThePriceListImportOfTheItemBookReadsAFile)
 {
     UzivatelskyProgram p;
@@ -390,9 +389,11 @@ TEST(CenikyOkno, ThePriceListImportOfTheItemBookReadsAFile)
         EXPECT_EQ(dlg->EditKoef->text(), u("1"));
         EXPECT_EQ(dlg->EditDatum1->text(), QDate::currentDate().toString(u("d.M.yyyy")));
         EXPECT_EQ(dlg->EditDatum2->text(), QDate::currentDate().toString(u("d.M.yyyy")));
-        // The lines can be prepared and reviewed; what writes into the items waits.
+        // The lines can be prepared and compared; the update waits for them,
+        // the item imports for their own steps.
         EXPECT_TRUE(dlg->btnPriprav->isEnabled());
-        for (QPushButton* b : {dlg->btnZapisCen, dlg->btnPorovnani, dlg->btnPripravPol, dlg->btnImportPol}) {
+        EXPECT_TRUE(dlg->btnPorovnani->isEnabled());
+        for (QPushButton* b : {dlg->btnZapisCen, dlg->btnPripravPol, dlg->btnImportPol}) {
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
             EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
         }
