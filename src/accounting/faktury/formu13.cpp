@@ -154,7 +154,10 @@ void TFormU13::postavTlacitka()
     connect(btnZauctovat, &QPushButton::clicked, this, [this] { ZauctovaniFakturKnihy(*this); });
     btnHotove = ui::Tlacitko(Panel2, p2, QStringLiteral("btnHotove"), QStringLiteral("Úhrada hotově"));
     connect(btnHotove, &QPushButton::clicked, this, [this] { UhradaHotoveKnihy(*this); });
-    pozdeji(btnUpominky, "btnUpominky", "Upomínky", "Upomínky neuhrazených faktur přijdou s dalším vydáním");
+    // Overdue invoices that deserve a reminder, marked (and written into the reminder book when asked).
+    btnUpominky = ui::Tlacitko(Panel2, p2, QStringLiteral("btnUpominky"), QStringLiteral("Upomínky"));
+    btnUpominky->setToolTip(QStringLiteral("Vybere a označí faktury po splatnosti pro tisk upomínek"));
+    connect(btnUpominky, &QPushButton::clicked, this, [this] { btnUpominkyClick(); });
     pozdeji(btnImport, "btnImport", "Import faktur", "Import faktur ze souboru přijde s dalším vydáním");
     pozdeji(btnZalohyNajmu, "btnZalohyNajmu", "Zálohy nájmu", "Zálohy nájmu přijdou s dalším vydáním");
     pozdeji(btnVyuctNajmu, "btnVyuctNajmu", "Vyúčtování náj.", "Vyúčtování nájmu přijde s dalším vydáním");

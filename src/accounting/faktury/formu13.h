@@ -10,6 +10,7 @@ class QAction;
 // The window is thin: what it reads and computes without widgets lives in
 // the services beside it (radkyfaktury.h for lines and VAT totals,
 // sluzbafv.h for the list, loading and the send log).
+#include <QDate>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,7 @@ class QAction;
 #include "platform/currency.h"
 #include "platform/memtable/memtable.h"
 #include "documents/ts003.h"
+#include "accounting/faktury/upominky.h"
 
 class TFrameUF3;
 class QButtonGroup;
@@ -292,7 +294,20 @@ public:
     void SestavaTiskOddilu(QStringList& parametry, int index, bool& tisknout);
     bool tiskHlavaStrUpom = false;   // the continuation head of a letter may print
     int cisloStrUpom = 0;            // the page within the current letter
+
+    // ---- reminders: "Upomínky" selects and marks, F6 "Upomínky" prints the
+    // letters; the level, bank account and term chosen last carry over.
+    void btnUpominkyClick();
+    void TiskUpominek(int zpus, bool& konecTisk);
+    int poradiUpom = 1;
+    int kodBanUctu = 1;
+    QDate terminUpom;
+    int pocetUpom = 0;               // reminders the last write put into the reminder book
 private:
+    // The reminder book's write of the invoices as one piece of work; false when it was refused or failed (said).
+    bool zapisUpominek(const QList<qint64>& faktury);
+    void tiskDopisuUpominek(const std::vector<upominky::Zakaznik>& zakaznici, const QList<qint64>& oznacene,
+                            bool jenNeuhrazene, int zpus, const upominky::UcetBanky& ucet);
     // The invoice print: the marked invoices, or the current one in its language.
     void tiskFaktury(int zpus);
     // The exchange-rate revaluation list of the year, printed by the print service.
