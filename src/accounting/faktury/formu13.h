@@ -299,6 +299,8 @@ public:
     // letters; the level, bank account and term chosen last carry over.
     void btnUpominkyClick();
     void TiskUpominek(int zpus, bool& konecTisk);
+    // F6 "Inventarizace pohledávek": a letter per customer of the invoices open on the date asked.
+    void TiskInventury(int zpus, bool& konecTisk);
     int poradiUpom = 1;
     int kodBanUctu = 1;
     QDate terminUpom;

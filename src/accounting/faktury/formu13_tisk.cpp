@@ -67,6 +67,8 @@ void TFormU13::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         TiskUpominek(zpus, konecTisk);
         break;
     case fv::TiskKnihyFV::InventuraDopisy:
+        TiskInventury(zpus, konecTisk);
+        break;
     case fv::TiskKnihyFV::KontrolaRad:
         // Their jobs are not offered yet: a template of that name prints over the list.
         ZapisLog(QStringLiteral("Tisk ") + rname + QStringLiteral(" (") + fv::PopisVarianty(v) +

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QRegularExpression>
 #include <QTableView>
 #include "accounting/faktury/formu13.h"
@@ -277,4 +278,87 @@ void TFormU13::tiskDopisuUpominek(const std::vector<upominky::Zakaznik>& zakazni
         QFile::remove(pdf);
     }
     if (mailem) ui::ShowMessage(QStringLiteral("Rozeslány upomínky mailem\r") + rozeslano.join(QLatin1Char('\r')));
+}
+
+void TFormU13::TiskInventury(int zpus, bool& konecTisk)
+{
+    konecTisk = true;
+    QInputDialog dotaz(this);
+    dotaz.setObjectName(QStringLiteral("DatumInventury"));
+    dotaz.setWindowTitle(QStringLiteral("Zadání datumu inventury"));
+    dotaz.setLabelText(QStringLiteral("Inventura ke dni: "));
+    const QDate pracovni = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
+    dotaz.setTextValue(pracovni.toString(QStringLiteral("dd.MM.yyyy")));
+    if (SpustDialog(dotaz) != QDialog::Accepted) return;
+    // a text that is no date takes the working date
+    const QDate datum = format::strToDate(dotaz.textValue().trimmed()).value_or(pracovni);
+
+    QList<qint64> faktury = cislaFaktur(f5key);
+    QString nazev;
+    if (faktury.isEmpty()) {
+        if (pFIBDataSet1->current() < 0) return;
+        faktury << pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).trimmed().toLongLong();
+        const QString n = pFIBDataSet1->FieldText(QStringLiteral("NAZEV"));
+        if (!n.trimmed().isEmpty() && ui::Question(n.trimmed() + QStringLiteral("\rVybrat neuhrazené faktury zvolené firmy ?")))
+            nazev = n;
+    }
+    MemTable vse(QStringLiteral("DatTisk"));
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        db::TransactionGuard g(tr);
+        upominky::NactiInventuru(tr, faktury, nazev, datum, vse);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (vse.IsEmpty()) {
+        ui::ShowMessage(QStringLiteral("K datu ") + format::dateToStr(datum) + QStringLiteral(" nebyla nalezena žádná neuhrazená faktura !"));
+        return;
+    }
+    // one letter per customer
+    QStringList zakaznici;
+    for (vse.First(); !vse.Eof(); vse.Next()) {
+        const QString n = vse.FieldByName(QStringLiteral("NAZEV")).AsString();
+        if (!zakaznici.contains(n)) zakaznici << n;
+    }
+    const QString den = datum.toString(QStringLiteral("dd.MM.yyyy"));
+    for (const QString& z : zakaznici) {
+        MemTable radky(QStringLiteral("DatTisk"));
+        QString adresa;
+        try {
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            db::TransactionGuard g(tr);
+            QList<qint64> jeho;
+            for (vse.First(); !vse.Eof(); vse.Next())
+                if (vse.FieldByName(QStringLiteral("NAZEV")).AsString() == z) jeho << vse.FieldByName(QStringLiteral("FAKTURA")).AsInteger();
+            upominky::NactiInventuru(tr, jeho, QString(), datum, radky);
+            adresa = upominky::AdresaOdberatele(tr, z);
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+            ui::ShowMessage(QString::fromUtf8(e.what()));
+            return;
+        }
+        if (adresa.isEmpty()) adresa = radky.FieldByName(QStringLiteral("EMAIL")).AsString().trimmed();
+        NastavFormatyPoli(radky);
+        TiskovaUloha uloha;
+        uloha.nazev = QStringLiteral("TKNPOH35");
+        uloha.parametry = {QStringLiteral("TKNPOH35"), TH002.Nazev.str(), TH002.Jmeno.str(), TH002.Ulice.str(),
+                           TH002.Misto.str(), TH002.PSC.str(), TH002.ICO.str(), TH002.DIC.str(),
+                           TH002.Telefon1.str(), TH002.Telefax.str(), TH002.ZapisOR1.str(),
+                           QStringLiteral("Inventarizace pohledávek"), TU001.Upominka1, QString(), QString(), QString(),
+                           QString(), QString(), QString(), TH002.Uzivatel.str(), TH002.TelefonU.str(), TH002.EmailU.str(),
+                           QStringLiteral("1"), den};
+        uloha.radky = &radky;
+        uloha.kopie = KopieTisku();
+        uloha.mailAdresa = adresa;
+        uloha.mailPredmet = QStringLiteral("Inventarizace pohledávek k datu ") + den;
+        try {
+            if (FormU01) FormU01->TiskSestavy(uloha, zpus);
+        } catch (const std::exception& e) {
+            ZapisLog(QStringLiteral("Tisk TKNPOH35: ") + QString::fromUtf8(e.what()));
+            ui::ShowMessage(QString::fromUtf8(e.what()));
+            return;
+        }
+    }
 }

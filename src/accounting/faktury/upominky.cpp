@@ -296,59 +296,55 @@ std::vector<Zakaznik> Zakaznici(db::Transaction& tr, const QList<qint64>& faktur
     return v;
 }
 
-void NactiDopis(db::Transaction& tr, const QList<qint64>& faktury, const QString& nazev, bool jenNeuhrazene,
-                MemTable& radky)
+namespace {
+
+// The letters' rows: the invoice columns the templates print, the unpaid amount KCNEZAPL.
+const char* const textyDopisu[] = {"NAZEV", "NAZEV1", "NAZEV2", "ULICE", "MISTO", "PSC", "ZEME", "ICO", "DIC",
+                                   "ZNAK", "FORMAUHR", "ADRNAZEV1", "ADRNAZEV2", "ADRULICE", "ADRMISTO", "ADRPSC",
+                                   "ADRZEME", "MENA", "VARSYM", "EMAIL"};
+const char* const castkyDopisu[] = {"FAKTCELK", "KCCELC", "KRCM", "KCZAPL", "CMZAPL", "KCNEZAPL", "KURZ", "KOEFKURZU"};
+
+void definujDopis(MemTable& radky)
 {
-    static const char* const texty[] = {"NAZEV", "NAZEV1", "NAZEV2", "ULICE", "MISTO", "PSC", "ZEME", "ICO", "DIC",
-                                        "ZNAK", "FORMAUHR", "ADRNAZEV1", "ADRNAZEV2", "ADRULICE", "ADRMISTO", "ADRPSC",
-                                        "ADRZEME", "MENA", "VARSYM"};
-    static const char* const castky[] = {"FAKTCELK", "KCCELC", "KRCM", "KCZAPL", "CMZAPL", "KCNEZAPL", "KURZ", "KOEFKURZU"};
     radky.Close();
     radky.clearFields();
     radky.addField(QStringLiteral("FAKTURA"), MemFieldType::LargeInt);
-    for (const char* p : texty) radky.addField(QLatin1String(p), MemFieldType::String, 100);
+    for (const char* p : textyDopisu) radky.addField(QLatin1String(p), MemFieldType::String, 100);
     for (const char* p : {"DATVYST", "DATSPLAT", "DATZAPL"}) radky.addField(QLatin1String(p), MemFieldType::Date);
-    for (const char* p : castky) radky.addField(QLatin1String(p), MemFieldType::Currency);
+    for (const char* p : castkyDopisu) radky.addField(QLatin1String(p), MemFieldType::Currency);
     radky.Open();
+}
 
-    db::Query q(tr, QStringLiteral("select FAKTURA, NAZEV, NAZEV1, NAZEV2, ULICE, MISTO, PSC, ZEME, ICO, DIC, ZNAK, FORMAUHR,"
-                                   "       ADRNAZEV1, ADRNAZEV2, ADRULICE, ADRMISTO, ADRPSC, ADRZEME, MENA, VARSYM,"
-                                   "       DATVYST, DATSPLAT, DATZAPL, FAKTCELK, KCCELC, KRCM, KCZAPL, CMZAPL,"
-                                   "       (KCCELC + KRCM - KCZAPL) as KCNEZAPL, KURZ, KOEFKURZU"
-                                   "  from H023"
-                                   " where FAKTURA = :FAKTURA and ((KCCELC + KRCM) > KCZAPL) and (DATVYST > '1900-01-01')"));
-    struct Radek {
-        QString nazev;
-        QDate splat;
-        qint64 faktura;
-        QVariantList hodnoty;
-    };
-    std::vector<Radek> r;
-    for (qint64 f : faktury) {
-        q.ParamByName(QStringLiteral("FAKTURA")).setInteger(f);
-        q.ExecQuery();
-        const bool bere = !q.Eof() && (nazev.isEmpty() || q.FieldByName(QStringLiteral("NAZEV")).AsString() == nazev) &&
-                          (!jenNeuhrazene || (q.FieldByName(QStringLiteral("KCCELC")).AsCurrency() > Currency() &&
-                                              q.FieldByName(QStringLiteral("KCZAPL")).AsCurrency().isZero()));
-        if (bere) {
-            Radek x{q.FieldByName(QStringLiteral("NAZEV")).AsString(), q.FieldByName(QStringLiteral("DATSPLAT")).AsDate(), f, {}};
-            for (int i = 0; i < q.fieldCount(); ++i) {
-                const QString jm = q.fieldName(i).toUpper();
-                const db::Field fl = q.field(i);
-                x.hodnoty << (fl.isNull() ? QVariant() : radky.FieldByName(jm).type() == MemFieldType::Currency
-                                                             ? QVariant::fromValue(fl.AsCurrency())
-                                                             : fl.AsVariant());
-            }
-            r.push_back(std::move(x));
-        }
-        q.Close();
+// One row of a letter as read, to be put in order before it goes into the rows.
+struct RadekDopisu {
+    QString nazev;
+    QDate splat;
+    qint64 faktura = 0;
+    QVariantList hodnoty;
+};
+
+RadekDopisu prectiRadek(const db::Query& q, const MemTable& radky)
+{
+    RadekDopisu x{q.FieldByName(QStringLiteral("NAZEV")).AsString(), q.FieldByName(QStringLiteral("DATSPLAT")).AsDate(),
+                  q.FieldByName(QStringLiteral("FAKTURA")).AsInt64(), {}};
+    for (int i = 0; i < q.fieldCount(); ++i) {
+        const db::Field f = q.field(i);
+        x.hodnoty << (f.isNull() ? QVariant()
+                      : radky.FieldByName(q.fieldName(i).toUpper()).type() == MemFieldType::Currency
+                          ? QVariant::fromValue(f.AsCurrency())
+                          : f.AsVariant());
     }
-    std::sort(r.begin(), r.end(), [](const Radek& a, const Radek& b) {
+    return x;
+}
+
+void zapisRadky(std::vector<RadekDopisu>& r, const db::Query& q, MemTable& radky)
+{
+    std::sort(r.begin(), r.end(), [](const RadekDopisu& a, const RadekDopisu& b) {
         if (a.nazev != b.nazev) return a.nazev < b.nazev;
         if (a.splat != b.splat) return a.splat < b.splat;
         return a.faktura < b.faktura;
     });
-    for (const Radek& x : r) {
+    for (const RadekDopisu& x : r) {
         radky.Append();
         for (int i = 0; i < q.fieldCount(); ++i) {
             const MemField f = radky.FieldByName(q.fieldName(i).toUpper());
@@ -360,6 +356,77 @@ void NactiDopis(db::Transaction& tr, const QList<qint64>& faktury, const QString
         radky.Post();
     }
     radky.First();
+}
+
+const QString kSloupceDopisu = QStringLiteral(
+    "FAKTURA, NAZEV, NAZEV1, NAZEV2, ULICE, MISTO, PSC, ZEME, ICO, DIC, ZNAK, FORMAUHR,"
+    " ADRNAZEV1, ADRNAZEV2, ADRULICE, ADRMISTO, ADRPSC, ADRZEME, MENA, VARSYM, EMAIL,"
+    " DATVYST, DATSPLAT, FAKTCELK, KCCELC, KRCM, KURZ, KOEFKURZU");
+
+} // namespace
+
+void NactiDopis(db::Transaction& tr, const QList<qint64>& faktury, const QString& nazev, bool jenNeuhrazene,
+                MemTable& radky)
+{
+    definujDopis(radky);
+    db::Query q(tr, QStringLiteral("select ") + kSloupceDopisu +
+                        QStringLiteral(", DATZAPL, KCZAPL, CMZAPL, (KCCELC + KRCM - KCZAPL) as KCNEZAPL"
+                                       "  from H023"
+                                       " where FAKTURA = :FAKTURA and ((KCCELC + KRCM) > KCZAPL) and (DATVYST > '1900-01-01')"));
+    std::vector<RadekDopisu> r;
+    for (qint64 f : faktury) {
+        q.ParamByName(QStringLiteral("FAKTURA")).setInteger(f);
+        q.ExecQuery();
+        const bool bere = !q.Eof() && (nazev.isEmpty() || q.FieldByName(QStringLiteral("NAZEV")).AsString() == nazev) &&
+                          (!jenNeuhrazene || (q.FieldByName(QStringLiteral("KCCELC")).AsCurrency() > Currency() &&
+                                              q.FieldByName(QStringLiteral("KCZAPL")).AsCurrency().isZero()));
+        if (bere) r.push_back(prectiRadek(q, radky));
+        q.Close();
+    }
+    zapisRadky(r, q, radky);
+}
+
+void NactiInventuru(db::Transaction& tr, const QList<qint64>& faktury, const QString& nazev, const QDate& datum,
+                    MemTable& radky)
+{
+    definujDopis(radky);
+    // what was paid by the inventory date, payments after it left out
+    const QString zaplaceno = QStringLiteral("coalesce((select sum(P.KC) from H073 P where P.FAKTURA = H023.FAKTURA and P.DATUM <= :DATUHRAD), 0)");
+    QString sql = QStringLiteral("select ") + kSloupceDopisu +
+                  QStringLiteral(", (select max(P.DATUM) from H073 P where P.FAKTURA = H023.FAKTURA and P.DATUM <= :DATUHRAD) as DATZAPL, ") +
+                  zaplaceno + QStringLiteral(" as KCZAPL,"
+                                             " coalesce((select sum(P.CM) from H073 P where P.FAKTURA = H023.FAKTURA and P.DATUM <= :DATUHRAD), 0) as CMZAPL,"
+                                             " (KCCELC + KRCM - ") + zaplaceno + QStringLiteral(") as KCNEZAPL"
+                                                                                 "  from H023");
+    sql += nazev.isEmpty() ? QStringLiteral(" where FAKTURA = :FAKTURA")
+                           : QStringLiteral(" where upper(NAZEV) = :NAZEV");
+    sql += QStringLiteral(" and (DATVYST <= :DATUHRAD) and ") + zaplaceno + QStringLiteral(" <> KCCELC");
+    db::Query q(tr, sql);
+    q.ParamByName(QStringLiteral("DATUHRAD")).setDate(datum);
+    std::vector<RadekDopisu> r;
+    const auto cti = [&] {
+        q.ExecQuery();
+        for (; !q.Eof(); q.Next()) r.push_back(prectiRadek(q, radky));
+        q.Close();
+    };
+    if (nazev.isEmpty()) {
+        for (qint64 f : faktury) {
+            q.ParamByName(QStringLiteral("FAKTURA")).setInteger(f);
+            cti();
+        }
+    } else {
+        q.ParamByName(QStringLiteral("NAZEV")).setString(nazev.toUpper());
+        cti();
+    }
+    zapisRadky(r, q, radky);
+}
+
+QString AdresaOdberatele(db::Transaction& tr, const QString& nazev)
+{
+    db::Query q(tr, QStringLiteral("select ADRESAEMAIL from H031 where NAZEV = :NAZEV"));
+    q.ParamByName(QStringLiteral("NAZEV")).setString(nazev);
+    q.ExecQuery();
+    return q.Eof() ? QString() : q.field(0).AsString().trimmed();
 }
 
 QString TitulUrovne(int poradi)

@@ -83,6 +83,16 @@ std::vector<Zakaznik> Zakaznici(db::Transaction& tr, const QList<qint64>& faktur
 void NactiDopis(db::Transaction& tr, const QList<qint64>& faktury, const QString& nazev, bool jenNeuhrazene,
                 MemTable& radky);
 
+// The inventory letters' rows: the invoices open on `datum` — issued on or
+// before it and not paid in full by the payments up to it — with what was
+// paid by then (KCZAPL, CMZAPL, DATZAPL) and the rest (KCNEZAPL): every open
+// invoice of the customer `nazev` (letter case ignored) when it is given,
+// else those of the list. In the order of name, due date and number.
+void NactiInventuru(db::Transaction& tr, const QList<qint64>& faktury, const QString& nazev, const QDate& datum,
+                    MemTable& radky);
+// The customer's address-book e-mail (empty when none).
+QString AdresaOdberatele(db::Transaction& tr, const QString& nazev);
+
 // The letter's title of a level: "První upomínka", "Druhá upomínka", "Předžalobní upomínka".
 QString TitulUrovne(int poradi);
 

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -307,6 +308,62 @@ TEST_F(UzivatelUpominkyTest, MailedLettersGoOnePerCustomerWithThePdfAndAnEscaped
     // the level is written only when asked; the letters' files are gone
     EXPECT_EQ(pocet(data(), "select count(*) from H023 where UPOMINKA > ''"), 0);
     EXPECT_TRUE(zpravy().join('\n').contains(QStringLiteral("Rozeslány upomínky mailem"))) << zpravy().join('\n').toStdString();
+}
+
+TEST_F(UzivatelUpominkyTest, TheInventoryLetterListsWhatWasOpenOnTheDate)
+{
+    const int rok = TH002.Rok.trimmed().toInt();
+    const QDate den(rok, 3, 31);
+    odberatel("ALFA", "alfa@example.cz");
+    const auto fa = [&](qint64 cislo, QDate vyst) {
+        vlozFakturu({cislo, {{"NAZEV", "ALFA"}, {"NAZEV1", "ALFA s.r.o."}, {"DATVYST", vyst}, {"DATSPLAT", vyst.addDays(14)},
+                             {"FAKTCELK", 1210}, {"KCCELC", 1210}}});
+    };
+    const auto platba = [&](qint64 cislo, QDate kdy) {
+        testsupport::vloz(data(), "H073", {{"FAKTURA", cislo}, {"ZDROJ", "BV"}, {"DATUM", kdy}, {"KC", 1210}, {"CM", 1210}});
+        testsupport::proved(data(), QStringLiteral("update H023 set KCZAPL = 1210, DATZAPL = :P1 where FAKTURA = :P2"), {kdy, cislo});
+    };
+    fa(401, QDate(rok, 4, 1));    // issued after the date
+    fa(402, QDate(rok, 3, 1));    // paid before it
+    platba(402, QDate(rok, 3, 20));
+    fa(403, QDate(rok, 3, 1));    // paid after it: open on the date
+    platba(403, QDate(rok, 4, 5));
+    fa(404, QDate(rok, 3, 2));    // unpaid
+    ASSERT_TRUE(otevriKnihu());
+    fakturytest::NahledyPdf nahledy(false);
+    ASSERT_TRUE(naFakturu(404));
+    program->odpovedi().answer(ui::Yes);   // all open invoices of the customer
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d);
+            const QList<QListWidgetItem*> p = d->ListBox1->findItems(QStringLiteral("Inventarizace pohledávek"), Qt::MatchExactly);
+            ASSERT_EQ(p.size(), 1);
+            d->ListBox1->setCurrentItem(p.first());
+            d->btnPreview->click();
+        });
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Zadání datumu inventury"));
+            d->setTextValue(den.toString(QStringLiteral("d.M.yyyy")));
+            d->accept();
+        });
+        kniha()->window()->activateWindow();
+        zpracuj();
+        kniha()->DBGrid1->setFocus();
+        klavesa(Qt::Key_F6);
+        zpracuj();
+    }
+    ASSERT_EQ(nahledy.pdf.size(), 1) << zpravy().join('\n').toStdString();
+    const QString t = testsupport::textPdf(nahledy.pdf[0]);
+    EXPECT_TRUE(t.contains(QStringLiteral("Inventarizace pohledávek"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(den.toString(QStringLiteral("dd.MM.yyyy")))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("403")) && t.contains(QStringLiteral("404"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("401")) || t.contains(QStringLiteral("402"))) << t.toStdString();
+    // 403 as it stood: nothing paid, the whole amount open
+    EXPECT_TRUE(t.contains(QStringLiteral("2 420,00"))) << t.toStdString();
 }
 
 } // namespace uzivatelupominky
