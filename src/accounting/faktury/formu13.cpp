@@ -143,10 +143,7 @@ void TFormU13::postavTlacitka()
     };
     btnUhrady = ui::Tlacitko(Panel2, p2, QStringLiteral("btnUhrady"), QStringLiteral("Úhrady faktur"));
     connect(btnUhrady, &QPushButton::clicked, this, [this] { UhradyFakturKnihy(*this, false); });
-    // The marked invoices' overpayments go to a payment order as refunds.
-    mnuF8_9 = MenuF8->addAction(QStringLiteral("Zapsat označené do příkazu k úhradě"));
-    mnuF8_9->setObjectName(QStringLiteral("mnuF8_9"));
-    connect(mnuF8_9, &QAction::triggered, this, [this] { PredejDoPrikazu(*this, false, menaZn); });
+    postavAkce();
     // The unposted invoices of a range (the current one offered) or the marked
     // ones, posted in one run; the offer after a write posts one in the journal.
     btnZauctovat = ui::Tlacitko(Panel2, p2, QStringLiteral("btnZauctovat"), QStringLiteral("Zaúčtovat"));

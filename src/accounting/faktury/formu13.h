@@ -13,6 +13,8 @@ class QAction;
 #include <QDate>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <vector>
 #include <memory>
 #include "books/formh90.h"
 #include "platform/currency.h"
@@ -81,6 +83,17 @@ public:
     QPushButton *btnUhrady = nullptr, *btnZauctovat = nullptr, *btnHotove = nullptr, *btnUpominky = nullptr,
                 *btnImport = nullptr, *btnZalohyNajmu = nullptr, *btnVyuctNajmu = nullptr, *btnFakturaceDL = nullptr;
     QAction* mnuF8_9 = nullptr;   // "Zapsat označené do příkazu k úhradě"
+    // ---- the action menu (F8): its items adapt to the current row and the user each time it opens
+    QAction *mnuF8A1 = nullptr, *mnuF8A4 = nullptr, *mnuF8A5 = nullptr, *mnuF8A51 = nullptr, *mnuF8A52 = nullptr,
+            *mnuF8A6 = nullptr, *mnuF8_33 = nullptr, *mnuF8_6B = nullptr;
+    void postavAkce();
+    void MenuF8Popup();
+    void mnuF8A1Click();
+    void mnuF8A2Click();
+    void mnuF8A4Click();
+    void mnuF8A5Click();
+    void mnuF8A52Click();
+    void mnuF8A6Click();
 
     // ---- the send log tab "Odesílání faktur"
     QWidget* TabSheet5 = nullptr;
@@ -306,6 +319,11 @@ public:
     QDate terminUpom;
     int pocetUpom = 0;               // reminders the last write put into the reminder book
 private:
+    // The marked invoices, or the current one.
+    std::vector<int64_t> cilAkceFV() const;
+    // A menu command's work on `faktury` as one piece of work, the list refreshed after it.
+    bool provedAkciFV(const std::vector<int64_t>& faktury, const char* rutina, const QString& zprava,
+                      std::function<void(TTransakceKnihy&)> prace, bool dalsiRok = false);
     // The reminder book's write of the invoices as one piece of work; false when it was refused or failed (said).
     bool zapisUpominek(const QList<qint64>& faktury);
     void tiskDopisuUpominek(const std::vector<upominky::Zakaznik>& zakaznici, const QList<qint64>& oznacene,

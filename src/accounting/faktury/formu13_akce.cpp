@@ -1,0 +1,266 @@
+// The book's action menu "Akce (Ctrl-F8)": the posting state, the user's mark
+// and the posting account of the marked invoices (or of the current one), an
+// opening-balance invoice, the receivables ledger's opening balance, the paid
+// state carried over from the archive, the marked invoices moved into the next
+// year, the delete of invoices with nothing paid, the corrective tax document
+// and the tax document of a received payment; the commands whose work comes
+// later stand there disabled and say what comes.
+#include <QAction>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <optional>
+#include "accounting/faktury/akcefv.h"
+#include "accounting/faktury/formu13.h"
+#include "accounting/saldokonto.h"
+#include "accounting/uhrady.h"
+#include "books/seznamknihy.h"
+#include "books/sluzbaknihy.h"
+#include "platform/ui.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/records/tu001.h"
+#include "shared/startup/formh02.h"
+#include "shared/text/dates.h"
+
+namespace {
+
+std::optional<QString> zadej(QWidget* rodic, const char* jmeno, const QString& titulek, const QString& vyzva,
+                             const QString& text, int delka)
+{
+    QInputDialog d(rodic);
+    d.setObjectName(QLatin1String(jmeno));
+    d.setWindowTitle(titulek);
+    d.setLabelText(vyzva);
+    d.setTextValue(text);
+    if (auto* e = d.findChild<QLineEdit*>()) e->setMaxLength(delka);
+    if (SpustDialog(d) != QDialog::Accepted) return std::nullopt;
+    return d.textValue().trimmed();
+}
+
+QString cilAkce(const std::vector<int64_t>& f, bool oznacene)
+{
+    if (oznacene) return QStringLiteral("označených (") + QString::number(f.size()) + QStringLiteral(") faktur");
+    return QStringLiteral("faktury ") + (f.empty() ? QString() : QString::number(f.front()));
+}
+
+} // namespace
+
+void TFormU13::postavAkce()
+{
+    MenuF8->setToolTipsVisible(true);
+    // A command whose work comes with a later release stays off and says what comes.
+    const auto pozdeji = [this](const char* jmeno, const char* text, const char* coPrijde) {
+        QAction* a = MenuF8->addAction(QString::fromUtf8(text));
+        a->setObjectName(QLatin1String(jmeno));
+        a->setEnabled(false);
+        a->setToolTip(QString::fromUtf8(coPrijde));
+        return a;
+    };
+    const auto akce = [this](const char* jmeno, const QString& text, std::function<void()> prace) {
+        QAction* a = MenuF8->addAction(text, this, [this, prace] {
+            if (!porizuje()) prace();
+        });
+        a->setObjectName(QLatin1String(jmeno));
+        return a;
+    };
+    mnuF8A1 = akce("mnuF8A1", QStringLiteral("Nastavit zaúčtování"), [this] { mnuF8A1Click(); });
+    akce("mnuF8A2", QStringLiteral("Naplnit znak"), [this] { mnuF8A2Click(); });
+    akce("mnuF8A3", QStringLiteral("Zápis počátečního stavu"), [this] {
+        if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F2"))) {
+            ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro zápis !"));
+            return;
+        }
+        ZapisPocatecnihoStavu();
+    });
+    mnuF8A4 = akce("mnuF8A4", QStringLiteral("Vytvořit poč.stav saldokonta (311)"), [this] { mnuF8A4Click(); });
+    mnuF8A5 = akce("mnuF8A5", QStringLiteral("Nastavit účet zaúčtování faktury (311)"), [this] { mnuF8A5Click(); });
+    mnuF8A51 = akce("mnuF8A51", QStringLiteral("Opravit poč.stav úhrad podle archivu"), [this] { OpravaPSuhradKnihy(*this); });
+    mnuF8A52 = akce("mnuF8A52", QStringLiteral("Převod označených faktur do dalšího roku"), [this] { mnuF8A52Click(); });
+    mnuF8A6 = akce("mnuF8A6", QStringLiteral("Zrušit (vymazat) fakturu"), [this] { mnuF8A6Click(); });
+    MenuF8->addSeparator();
+    pozdeji("mnuF8_PripojDok", "Připojit dokument", "Připojení dokumentu k faktuře přijde s dalším vydáním");
+    pozdeji("mnuF8_2", "Export pohledávek - CKM", "Export pohledávek přijde s dalším vydáním");
+    pozdeji("mnuF8_31", "Přenos označených faktur", "Přenos faktur mezi pobočkami přijde s dalším vydáním");
+    pozdeji("mnuF8_32", "Přenos úhrad označených faktur", "Přenos úhrad mezi pobočkami přijde s dalším vydáním");
+    mnuF8_33 = pozdeji("mnuF8_33", "Dodatečné odeslání dokladu úhrady do EET",
+                       "Dodatečné odeslání úhrady do EET přijde s dalším vydáním");
+    pozdeji("mnuF8_ExportQX1", "Export označených faktur pro Korvantis", "Výměna faktur mezi instalacemi přijde s dalším vydáním");
+    pozdeji("mnuF8_ImportQX1", "Import faktur z Korvantis", "Výměna faktur mezi instalacemi přijde s dalším vydáním");
+    pozdeji("mnuF8_41", "Export zásilek pro dopravce", "Soubory zásilek pro dopravce přijdou s dalším vydáním");
+    pozdeji("mnuF8_41a", "Import zásilek PPL", "Import zásilek PPL přijde s dalším vydáním");
+    pozdeji("mnuF8_43a", "Import zásilek České pošty", "Import zásilek České pošty přijde s dalším vydáním");
+    pozdeji("mnuF8_5", "Export faktur pro EDI", "Export faktur pro EDI přijde s dalším vydáním");
+    pozdeji("mnuF8_XML", "Export faktur do XML", "Export faktur do XML přijde s dalším vydáním");
+    pozdeji("mnuF8_isdoc", "Export faktur do ISDOC", "Export faktur do ISDOC přijde s dalším vydáním");
+    pozdeji("mnuF8_TrackAndTrace", "Export dat pro Track && Trace", "Export dat pro Track & Trace přijde s dalším vydáním");
+    pozdeji("mnuF8_PDF", "Archivace faktur do PDF", "Archivace faktur do PDF přijde s dalším vydáním");
+    akce("mnuF8_6", QStringLiteral("Vytvořit opravný daňový doklad"), [this] { VytvoritOpravnyDD(); });
+    akce("mnuF8_6A", QStringLiteral("Vytvořit daňový doklad k přijaté platbě"), [this] { VytvoritDanDokladPP(); });
+    mnuF8_6B = pozdeji("mnuF8_6B", "Vytvořit výdejku k faktuře", "Výdejka k faktuře přijde s dalším vydáním");
+    pozdeji("mnuF8_7", "Poslat doklad partnerské firmě", "Posílání dokladů partnerským firmám přijde s dalším vydáním");
+    // The marked invoices' overpayments go to a payment order as refunds.
+    mnuF8_9 = MenuF8->addAction(QStringLiteral("Zapsat označené do příkazu k úhradě"));
+    mnuF8_9->setObjectName(QStringLiteral("mnuF8_9"));
+    connect(mnuF8_9, &QAction::triggered, this, [this] { PredejDoPrikazu(*this, false, menaZn); });
+    pozdeji("mnuF8_RozdilObdobiKH", "Označit faktury s rozdílným obdobím KH",
+            "Označení faktur s rozdílným obdobím KH přijde s dalším vydáním");
+    pozdeji("mnuF8_OpravaObdobiKH", "Opravit období KH podle období DPH", "Oprava období KH přijde s dalším vydáním");
+    connect(MenuF8, &QMenu::aboutToShow, this, [this] { MenuF8Popup(); });
+    MenuF8Popup();
+}
+
+void TFormU13::MenuF8Popup()
+{
+    const bool radek = pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0;
+    const bool zauct = radek && pFIBDataSet1->FieldText(QStringLiteral("ZAUCT")).trimmed() == QLatin1String("A");
+    mnuF8A1->setText(zauct ? QStringLiteral("Nastavit \"nezaúčtováno\"") : QStringLiteral("Nastavit \"zaúčtováno\""));
+    mnuF8A4->setVisible(!TH002.JU);
+    mnuF8A5->setVisible(!TH002.JU);
+    mnuF8A51->setVisible(TH002.Kod < 2);
+    mnuF8A52->setVisible(!f5key.isEmpty() && TH002.Kod < 2 && !TH002.Archiv.str().trimmed().isEmpty());
+    mnuF8A6->setVisible(TH002.Kod == 0);
+    mnuF8A6->setText(!f5key.isEmpty()
+                         ? QStringLiteral("Zrušit (vymazat) označené (") + QString::number(f5key.size()) + QStringLiteral(") faktury")
+                         : QStringLiteral("Zrušit (vymazat) fakturu č. ") +
+                               (radek ? pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).trimmed() : QString()));
+    mnuF8_6B->setVisible(TH002.Kod == 0);
+}
+
+std::vector<int64_t> TFormU13::cilAkceFV() const
+{
+    std::vector<int64_t> v;
+    if (!f5key.isEmpty()) {
+        for (const QString& k : std::as_const(f5key)) v.push_back(k.toLongLong());
+    } else if (pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0) {
+        v.push_back(pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).toLongLong());
+    }
+    return v;
+}
+
+bool TFormU13::provedAkciFV(const std::vector<int64_t>& faktury, const char* rutina, const QString& zprava,
+                            std::function<void(TTransakceKnihy&)> prace, bool dalsiRok)
+{
+    TUkonKnihy u;
+    u.klice = QString::number(faktury.front());
+    u.rutina = QLatin1String(rutina);
+    u.tabulkaChyby = QStringLiteral("H023");
+    u.zprava = zprava;
+    u.dalsiRok = dalsiRok;
+    u.prace = std::move(prace);
+    if (!ProvedUkon(u)) return false;
+    btnObnovitClick(nullptr);
+    return true;
+}
+
+void TFormU13::mnuF8A1Click()
+{
+    if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F9"))) {
+        ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro opravy !"));
+        return;
+    }
+    const std::vector<int64_t> f = cilAkceFV();
+    if (f.empty()) return;
+    const bool oznacene = !f5key.isEmpty();
+    const QString cil = oznacene ? QStringLiteral("označených faktur (") + QString::number(f.size()) + QLatin1Char(')')
+                                 : QStringLiteral("faktury č. ") + QString::number(f.front());
+    if (!ui::Question(QStringLiteral("Opravdu změnit stav zaúčtování ") + cil + QStringLiteral(" ?"))) return;
+    // the state of the first marked invoice when the current one is not marked
+    if (oznacene && !JeOznacena(klic1v())) pFIBDataSet1->Locate(QStringLiteral("FAKTURA"), {f5key.first()});
+    const QString stav = pFIBDataSet1->FieldText(QStringLiteral("ZAUCT")).trimmed() == QLatin1String("A") ? QStringLiteral("N")
+                                                                                                         : QStringLiteral("A");
+    provedAkciFV(f, "TFormU13.mnuF8A1Click", QStringLiteral("Nepodařilo se změnit stav zaúčtování faktury -> ") + stav + QStringLiteral(" !"),
+                 [&](TTransakceKnihy& t) { fv::ZapisStavZauctovaniFV(t, f, stav, TH002.CU); });
+}
+
+void TFormU13::mnuF8A2Click()
+{
+    const std::vector<int64_t> f = cilAkceFV();
+    if (f.empty()) return;
+    const QString titulek = f5key.isEmpty() ? QStringLiteral("Nastavit ZNAK na faktuře ") + QString::number(f.front())
+                                            : QStringLiteral("Nastavit ZNAK označeným fakturám");
+    const std::optional<QString> znak = zadej(this, "ZnakFaktur", titulek, QStringLiteral("Zadej ZNAK (max 3 znaky)"),
+                                              pFIBDataSet1->FieldText(QStringLiteral("ZNAK")).trimmed(), 3);
+    if (!znak) return;
+    if (provedAkciFV(f, "TFormU13.mnuF8_1Click", QStringLiteral("Znak se nepovedlo zapsat !"),
+                     [&](TTransakceKnihy& t) { fv::ZapisZnakFV(t, f, *znak); }))
+        ui::ShowMessage(QStringLiteral("Znak byl nastaven !"));
+}
+
+void TFormU13::mnuF8A4Click()
+{
+    if (TH002.JU) return;
+    if (FormH02 && !FormH02->PravoTab(QStringLiteral("H052"), QStringLiteral("FX"))) {
+        ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro zápis do účetního deníku !"));
+        return;
+    }
+    if (!ui::QuestionDefaultNo(QStringLiteral("Opravdu chcete přepsat poč.stav saldokonta ?"))) return;
+    const int rok = TU001.Rok;
+    const TVysledekUkonu v = saldokonto::PocatecniStav(DataModule1->pFIBDBData, QStringLiteral("311"), rok, QDate(rok, 1, 1),
+                                                       [](const QDate& d) { return int(VratObdobiUc(d)); });
+    ui::ShowMessage(v.hotovo() ? QStringLiteral("Byl vytvořen počáteční stav saldokonta pohledávek !")
+                    : v.zprava.isEmpty() ? QStringLiteral("Poč.stav saldokonta se nepodařilo zapsat !") : v.zprava);
+}
+
+void TFormU13::mnuF8A5Click()
+{
+    if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F9"))) {
+        ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro opravy !"));
+        return;
+    }
+    const std::vector<int64_t> f = cilAkceFV();
+    if (f.empty()) return;
+    const QString cil = cilAkce(f, !f5key.isEmpty());
+    const std::optional<QString> ucet = zadej(this, "UcetZauctovani", QStringLiteral("Nastavení účtu ") + cil,
+                                              QStringLiteral("Zadej účet:"), QString(), 6);
+    if (!ucet) return;
+    if (!fv::JeUcetZauctovaniFV(*ucet)) {
+        ui::ShowMessage(QStringLiteral("Chybné zadání účtu !"));
+        return;
+    }
+    if (provedAkciFV(f, "TFormU13.mnuF8A5Click", QStringLiteral("Nepodařilo se zapsat ucet ") + cil + QStringLiteral(" !"),
+                     [&](TTransakceKnihy& t) { fv::ZapisUcetZauctovaniFV(t, f, *ucet, TH002.CU); }))
+        ui::ShowMessage(QStringLiteral("Účet zaúčtování ") + cil + QStringLiteral(" byl nastaven na ") + *ucet + QStringLiteral(" !"));
+}
+
+void TFormU13::mnuF8A52Click()
+{
+    const std::vector<int64_t> f = cilAkceFV();
+    if (f5key.isEmpty() || f.empty()) return;
+    if (!ui::QuestionDefaultNo(QStringLiteral("Opravdu provést převod označených faktur (") + QString::number(f.size()) +
+                               QStringLiteral(")\rdo dalšího roku ?")))
+        return;
+    int pocet = 0;
+    if (provedAkciFV(f, "TFormU13.mnuF8A52Click", QStringLiteral("Při převodu faktur do dalšího roku došlo k chybě !"),
+                     [&](TTransakceKnihy& t) { pocet = fv::PrevodDoDalsihoRoku(t, f); }, true))
+        ui::ShowMessage(QStringLiteral("Označené faktury (") + QString::number(pocet) + QStringLiteral(") byly převedeny do dalšího roku !"));
+}
+
+void TFormU13::mnuF8A6Click()
+{
+    if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("FX"))) {
+        ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro výmaz faktur !"));
+        return;
+    }
+    const std::vector<int64_t> f = cilAkceFV();
+    if (f.empty()) return;
+    const QString cil = cilAkce(f, !f5key.isEmpty());
+    if (!ui::QuestionDefaultNo(QStringLiteral("Opravdu chcete provést výmaz ") + cil +
+                               QStringLiteral(" ?\rTato akce je nevratná ! Vymazané faktury nelze obnovit !")))
+        return;
+    QStringList cisla;
+    for (int64_t c : f) cisla << QString::number(c);
+    TUkonKnihy u;
+    u.zmena = QStringLiteral("TFormU13.mnuF8A6Click");
+    u.popis = QStringLiteral("Výmaz faktur");
+    u.seznam = cisla.join(QLatin1Char(','));
+    u.klice = cisla.value(0);
+    u.rutina = QStringLiteral("TFormU13.mnuF8A6Click");
+    u.tabulkaChyby = QStringLiteral("H023");
+    u.zprava = QStringLiteral("Nepodařilo se provést výmaz ") + cil + QStringLiteral(" !");
+    u.prace = [&](TTransakceKnihy& t) { fv::VymazFakturyFV(t, f); };
+    if (!ProvedUkon(u)) return;
+    f5key.clear();
+    btnObnovitClick(nullptr);
+    ui::ShowMessage(QStringLiteral("Výmaz ") + cil + QStringLiteral(" byl proveden !"));
+}
