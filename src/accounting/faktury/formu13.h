@@ -94,6 +94,8 @@ public:
     void mnuF8A5Click();
     void mnuF8A52Click();
     void mnuF8A6Click();
+    // The line grid's "Import položek faktury z CSV souboru": the file's lines appended to the invoice being edited.
+    void ImportPolozekCSV();
 
     // ---- the send log tab "Odesílání faktur"
     QWidget* TabSheet5 = nullptr;

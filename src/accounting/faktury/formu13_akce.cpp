@@ -6,11 +6,14 @@
 // and the tax document of a received payment; the commands whose work comes
 // later stand there disabled and say what comes.
 #include <QAction>
+#include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <optional>
 #include "accounting/faktury/akcefv.h"
+#include "accounting/faktury/csvradky.h"
 #include "accounting/faktury/formu13.h"
 #include "accounting/saldokonto.h"
 #include "accounting/uhrady.h"
@@ -19,6 +22,8 @@
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/journal/log.h"
+#include "shared/records/parametry.h"
 #include "shared/records/tu001.h"
 #include "shared/startup/formh02.h"
 #include "shared/text/dates.h"
@@ -263,4 +268,65 @@ void TFormU13::mnuF8A6Click()
     f5key.clear();
     btnObnovitClick(nullptr);
     ui::ShowMessage(QStringLiteral("Výmaz ") + cil + QStringLiteral(" byl proveden !"));
+}
+
+void TFormU13::ImportPolozekCSV()
+{
+    if (!porizuje()) return;
+    const QString kod = QStringLiteral("FVIMPOLDIR");
+    QString slozka;
+    try {
+        slozka = VratParam(TH002.LanCisloPC, kod);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+    if (slozka.trimmed().isEmpty() && FormH02) slozka = FormH02->programDir;
+    const QString soubor = ui::ChooseFile(QStringLiteral("Import položek faktury"), slozka,
+                                          QStringLiteral("CSV soubory (*.csv)|*.csv|Všechny soubory (*.*)|*.*"));
+    if (soubor.isEmpty()) return;
+    ZapisParam(TH002.LanCisloPC, kod, QFileInfo(soubor).absolutePath());
+    QFile f(soubor);
+    // a text of lines is far below this; anything larger is no such file
+    constexpr qint64 MaxVelikost = 16 * 1024 * 1024;
+    if (!f.open(QIODevice::ReadOnly) || f.size() > MaxVelikost) {
+        ui::ShowMessage(QStringLiteral("Soubor ") + soubor + QStringLiteral(" nelze načíst !"));
+        return;
+    }
+    const fv::ImportCSV imp = fv::CtiRadkyCSV(fv::RadkySouboruCSV(f.readAll()));
+    if (!imp.chyba.isEmpty()) {
+        ui::ShowMessage(imp.chyba + QStringLiteral("\rPoložky faktury nebyly načteny."));
+        return;
+    }
+    if (U224.state() == MemTable::State::Edit || U224.state() == MemTable::State::Insert) U224.Post();
+    // the invoice's currency and rate first: the lines are computed in them
+    if ((!imp.mena.isEmpty() || imp.kurz) && U223.isActive() && !U223.IsEmpty()) {
+        U223.Edit();
+        if (!imp.mena.isEmpty()) U223.FieldByName(QStringLiteral("MENA")).setAsString(imp.mena);
+        if (imp.kurz) U223.FieldByName(QStringLiteral("KURZ")).setAsCurrency(*imp.kurz);
+        U223.Post();
+    }
+    int pridano = 0;
+    for (const fv::RadekCSV& r : imp.radky) {
+        U224.Append();
+        const auto text = [this](const char* pole, const QString& v) {
+            if (!v.isEmpty()) U224.FieldByName(QLatin1String(pole)).setAsString(v);
+        };
+        const auto castka = [this](const char* pole, const std::optional<Currency>& v) {
+            if (v) U224.FieldByName(QLatin1String(pole)).setAsCurrency(*v);
+        };
+        text("CISLO", r.cislo);
+        text("NAZEV", r.nazev);
+        // a line named only keeps its name as its description
+        text("POPIS", r.popis.isEmpty() ? r.nazev : r.popis);
+        text("MJ", r.mj);
+        text("TYPDPH", r.typDPH);
+        if (r.sazba && !r.sazba->isZero()) castka("SAZBADPH", r.sazba);
+        castka("MNOZ", r.mnoz);
+        castka("PCENA", r.cena);
+        if (r.kcbd && !r.kcbd->isZero()) castka("KCBD", r.kcbd);
+        if (U224.Post()) ++pridano;
+        else U224.Cancel();
+    }
+    U224.First();
+    ui::ShowMessage(QStringLiteral("Byly načteny položky faktury (") + QString::number(pridano) + QLatin1Char(')'));
 }
