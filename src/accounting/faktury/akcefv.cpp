@@ -142,4 +142,27 @@ int PrevodDoDalsihoRoku(TTransakceKnihy& t, const std::vector<int64_t>& faktury)
     return pocet;
 }
 
+QStringList FakturyRozdilnehoObdobiKHFV(db::Database& d, int obdobiDPH)
+{
+    QStringList v;
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    db::TransactionGuard g(t);
+    db::Query q(t, QStringLiteral("select Faktura from H023 where ObdobiDPH = :ObdobiDPH and coalesce(ObdobiKH,0) <> ObdobiDPH "
+                                  "order by Faktura"));
+    q.ParamByName(QStringLiteral("ObdobiDPH")).setInteger(obdobiDPH);
+    for (q.ExecQuery(); !q.Eof(); q.Next()) v << QString::number(q.field(0).AsInt64());
+    return v;
+}
+
+void OpravObdobiKHFV(TTransakceKnihy& t, int obdobiDPH, const std::vector<int64_t>& faktury)
+{
+    db::Query q(t.rok, QStringLiteral("update H023 set ObdobiKH = ObdobiDPH where ObdobiDPH = :ObdobiDPH and "
+                                      "coalesce(ObdobiKH,0) <> ObdobiDPH and Faktura = :Faktura"));
+    for (const int64_t f : faktury) {
+        q.ParamByName(QStringLiteral("ObdobiDPH")).setInteger(obdobiDPH);
+        q.ParamByName(QStringLiteral("Faktura")).setInt64(f);
+        t.Proved(q);
+    }
+}
+
 } // namespace fv

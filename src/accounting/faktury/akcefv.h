@@ -5,10 +5,12 @@
 // the book keeps one, the delete of invoices with nothing paid, and the marked
 // invoices copied into the next year's database; in the runner's transactions.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
 struct TTransakceKnihy;
+namespace db { class Database; }
 
 namespace fv {
 
@@ -35,5 +37,13 @@ void VymazFakturyFV(TTransakceKnihy& t, const std::vector<int64_t>& faktury);
 // next year's database (t.dalsiRok), those it has already left alone; the
 // number copied.
 int PrevodDoDalsihoRoku(TTransakceKnihy& t, const std::vector<int64_t>& faktury);
+
+// The invoices of VAT period `obdobiDPH` whose control-statement period
+// differs from it, in number order. Throws on a database failure.
+QStringList FakturyRozdilnehoObdobiKHFV(db::Database& d, int obdobiDPH);
+// The control-statement period of every invoice of `faktury` (each by its own
+// key: any number of them) that belongs to VAT period `obdobiDPH` and differs
+// from it becomes the VAT period.
+void OpravObdobiKHFV(TTransakceKnihy& t, int obdobiDPH, const std::vector<int64_t>& faktury);
 
 } // namespace fv

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <optional>
 #include "accounting/faktury/akcefv.h"
+#include "accounting/fakturyp/akcefp.h"
 #include "accounting/faktury/csvradky.h"
 #include "accounting/faktury/formu13.h"
 #include "accounting/saldokonto.h"
@@ -108,9 +109,8 @@ void TFormU13::postavAkce()
     mnuF8_9 = MenuF8->addAction(QStringLiteral("Zapsat označené do příkazu k úhradě"));
     mnuF8_9->setObjectName(QStringLiteral("mnuF8_9"));
     connect(mnuF8_9, &QAction::triggered, this, [this] { PredejDoPrikazu(*this, false, menaZn); });
-    pozdeji("mnuF8_RozdilObdobiKH", "Označit faktury s rozdílným obdobím KH",
-            "Označení faktur s rozdílným obdobím KH přijde s dalším vydáním");
-    pozdeji("mnuF8_OpravaObdobiKH", "Opravit období KH podle období DPH", "Oprava období KH přijde s dalším vydáním");
+    akce("mnuF8_RozdilObdobiKH", QStringLiteral("Označit faktury s rozdílným obdobím KH"), [this] { mnuF8_RozdilObdobiKHClick(); });
+    akce("mnuF8_OpravaObdobiKH", QStringLiteral("Opravit období KH podle období DPH"), [this] { mnuF8_OpravaObdobiKHClick(); });
     connect(MenuF8, &QMenu::aboutToShow, this, [this] { MenuF8Popup(); });
     MenuF8Popup();
 }
@@ -329,4 +329,55 @@ void TFormU13::ImportPolozekCSV()
     }
     U224.First();
     ui::ShowMessage(QStringLiteral("Byly načteny položky faktury (") + QString::number(pridano) + QLatin1Char(')'));
+}
+
+void TFormU13::mnuF8_RozdilObdobiKHClick()
+{
+    QInputDialog d(this);
+    d.setObjectName(QStringLiteral("VyberRozdilnehoObdobiKH"));
+    d.setWindowTitle(QStringLiteral("Výběr faktur s rozdílným obdobím KH"));
+    d.setLabelText(QStringLiteral("Zadej období DPH"));
+    d.setTextValue(QString::number(TU001.Obdobi));
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const std::optional<int> obdobi = fp::ObdobiVyberuKH(d.textValue());
+    if (!obdobi) {
+        ui::ShowMessage(fp::textChybneObdobiKH);
+        return;
+    }
+    rozdilyObdobiDPH_ = *obdobi;
+    QStringList klice;
+    try {
+        klice = fv::FakturyRozdilnehoObdobiKHFV(DataModule1->pFIBDBData, *obdobi);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(QStringLiteral("Výběr faktur se nepodařilo provést !"));
+        return;
+    }
+    RadioGroup1Click(0);
+    OznacKlice(klice);
+    AfterOznac(false);
+    if (klice.isEmpty()) {
+        DBGrid1->viewport()->update();
+        ui::ShowMessage(QStringLiteral("Nebyla nalezena žádná faktura s rozdílným obdobím KH !"));
+        return;
+    }
+    RadioGroup1Click(1);
+    ui::ShowMessage(QStringLiteral("Byly označeny faktury (") + QString::number(klice.size()) + QStringLiteral(") s rozdílným obdobím KH !"));
+}
+
+void TFormU13::mnuF8_OpravaObdobiKHClick()
+{
+    if (f5key.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Nejsou označeny žádné faktury !"));
+        return;
+    }
+    // The VAT period of the last selection; without one, the current period.
+    const int obdobi = rozdilyObdobiDPH_ > 0 ? rozdilyObdobiDPH_ : TU001.Obdobi;
+    if (!ui::Question(QStringLiteral("Opravit období KH označených faktur\rpodle období DPH (") + QString::number(obdobi) +
+                      QStringLiteral(") !")))
+        return;
+    const std::vector<int64_t> faktury = cilAkceFV();
+    if (provedAkciFV(faktury, "TFormU13.mnu_OpravaObdobiKHClick", QStringLiteral("Při opravě období KH došlo k chybě !"),
+                     [&](TTransakceKnihy& t) { fv::OpravObdobiKHFV(t, obdobi, faktury); }))
+        ui::ShowMessage(QStringLiteral("Bylo opraveno období KH označených faktur !"));
 }

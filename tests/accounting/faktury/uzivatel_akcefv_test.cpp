@@ -91,7 +91,7 @@ TEST_F(AkceFVTest, EveryCommandOfTheMenuWorksOrSaysWhatComes)
             << a->text().toStdString();
     }
     EXPECT_EQ(zapnute, (QStringList{"mnuF8A1", "mnuF8A2", "mnuF8A3", "mnuF8A4", "mnuF8A5", "mnuF8A51", "mnuF8A6", "mnuF8_6",
-                                    "mnuF8_6A", "mnuF8_9"}));
+                                    "mnuF8_6A", "mnuF8_9", "mnuF8_RozdilObdobiKH", "mnuF8_OpravaObdobiKH"}));
     // the caption follows the current invoice's state
     ASSERT_TRUE(naFakturu(102));
     EXPECT_EQ(polozka("mnuF8A1")->text(), QStringLiteral("Nastavit \"nezaúčtováno\""));
@@ -178,6 +178,33 @@ TEST_F(AkceFVTest, TheMarkedInvoicesOfAnArchiveYearGoIntoTheNextYearOnce)
               (QStringList{"101|Práce", "103|Práce"}));
     EXPECT_EQ(testsupport::orezaneRadky(d2, "select FAKTURA, KC from H073"), QStringList{"101|100"});
     EXPECT_EQ(pocet(d2, "select count(*) from H074 where FAKTURA in (101, 103)"), 2);
+}
+
+TEST_F(AkceFVTest, SixteenHundredInvoicesOfADifferingControlStatementPeriodAreMarkedAndAllCorrected)
+{
+    {
+        db::Transaction t(data());
+        db::Query q(t, QStringLiteral("insert into H023 (FAKTURA, KNIHA, NAZEV, DATVYST, DATDPH, MENA, KURZ, KCCELC, OBDOBIDPH, OBDOBIKH)"
+                                      " values (:F, 1, 'ALFA', :D, :D, 'CZK', 1, 100, 202611, :KH)"));
+        for (int i = 1; i <= 1601; ++i) {
+            q.ParamByName(QStringLiteral("F")).setInteger(700000 + i);
+            q.ParamByName(QStringLiteral("D")).setDate(QDate(2026, 11, 5));
+            q.ParamByName(QStringLiteral("KH")).setInteger(i == 1601 ? 202611 : 202612);   // the last one agrees
+            q.ExecQuery();
+        }
+        t.commit();
+    }
+    ASSERT_TRUE(otevriKnihu());
+    spust("mnuF8_RozdilObdobiKH", {napis(QStringLiteral("Výběr faktur s rozdílným obdobím KH"), QStringLiteral("202611"))});
+    EXPECT_TRUE(zpravy().contains(QStringLiteral("Byly označeny faktury (1600) s rozdílným obdobím KH !"))) << zpravy().join('\n').toStdString();
+    ASSERT_EQ(kniha()->f5key.size(), 1600);
+    spust("mnuF8_OpravaObdobiKH");
+    EXPECT_TRUE(zpravy().contains(QStringLiteral("Bylo opraveno období KH označených faktur !"))) << zpravy().join('\n').toStdString();
+    EXPECT_EQ(pocet(data(), "select count(*) from H023 where OBDOBIDPH = 202611 and OBDOBIKH = 202611"), 1601);
+    // a period that is none is refused
+    program->odpovedi().clear();
+    spust("mnuF8_RozdilObdobiKH", {napis(QStringLiteral("Výběr faktur s rozdílným obdobím KH"), QStringLiteral("20261x"))});
+    EXPECT_TRUE(zpravy().contains(QStringLiteral("Chybně zadané období DPH !"))) << zpravy().join('\n').toStdString();
 }
 
 } // namespace uzivatelakcefv
