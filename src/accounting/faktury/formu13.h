@@ -95,6 +95,9 @@ public:
     void mnuF8A52Click();
     void mnuF8A6Click();
     void mnuF8_RozdilObdobiKHClick();
+    // The marked invoices (or the current one) into a pair of files for another installation, and such a pair read in.
+    void ExportFaktur1();
+    void ImportFaktur1();
     void mnuF8_OpravaObdobiKHClick();
     int rozdilyObdobiDPH_ = 0;   // the VAT period of the last selection of differing control-statement periods
     // The line grid's "Import položek faktury z CSV souboru": the file's lines appended to the invoice being edited.

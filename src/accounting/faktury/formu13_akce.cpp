@@ -7,7 +7,9 @@
 // later stand there disabled and say what comes.
 #include <QAction>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,6 +17,7 @@
 #include "accounting/faktury/akcefv.h"
 #include "accounting/fakturyp/akcefp.h"
 #include "accounting/faktury/csvradky.h"
+#include "accounting/faktury/vymenafv.h"
 #include "accounting/faktury/formu13.h"
 #include "accounting/saldokonto.h"
 #include "accounting/uhrady.h"
@@ -91,8 +94,8 @@ void TFormU13::postavAkce()
     pozdeji("mnuF8_32", "Přenos úhrad označených faktur", "Přenos úhrad mezi pobočkami přijde s dalším vydáním");
     mnuF8_33 = pozdeji("mnuF8_33", "Dodatečné odeslání dokladu úhrady do EET",
                        "Dodatečné odeslání úhrady do EET přijde s dalším vydáním");
-    pozdeji("mnuF8_ExportQX1", "Export označených faktur pro Korvantis", "Výměna faktur mezi instalacemi přijde s dalším vydáním");
-    pozdeji("mnuF8_ImportQX1", "Import faktur z Korvantis", "Výměna faktur mezi instalacemi přijde s dalším vydáním");
+    akce("mnuF8_ExportQX1", QStringLiteral("Export označených faktur pro Korvantis"), [this] { ExportFaktur1(); });
+    akce("mnuF8_ImportQX1", QStringLiteral("Import faktur z Korvantis"), [this] { ImportFaktur1(); });
     pozdeji("mnuF8_41", "Export zásilek pro dopravce", "Soubory zásilek pro dopravce přijdou s dalším vydáním");
     pozdeji("mnuF8_41a", "Import zásilek PPL", "Import zásilek PPL přijde s dalším vydáním");
     pozdeji("mnuF8_43a", "Import zásilek České pošty", "Import zásilek České pošty přijde s dalším vydáním");
@@ -380,4 +383,91 @@ void TFormU13::mnuF8_OpravaObdobiKHClick()
     if (provedAkciFV(faktury, "TFormU13.mnu_OpravaObdobiKHClick", QStringLiteral("Při opravě období KH došlo k chybě !"),
                      [&](TTransakceKnihy& t) { fv::OpravObdobiKHFV(t, obdobi, faktury); }))
         ui::ShowMessage(QStringLiteral("Bylo opraveno období KH označených faktur !"));
+}
+
+void TFormU13::ExportFaktur1()
+{
+    const std::vector<int64_t> f = cilAkceFV();
+    if (f.empty()) return;
+    fv::PaketFV hlavy, radky;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        db::TransactionGuard g(tr);
+        fv::NactiKExportu(tr, f, hlavy, radky);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    const QString slozka = FormH02 ? QDir(FormH02->programDir).filePath(QStringLiteral("work")) : QString();
+    const QString soubor = ui::ChooseFile(QStringLiteral("Export dat vystavených faktur"), QDir(slozka).filePath(QStringLiteral("faktury.xml")),
+                                          QStringLiteral("XML datové soubory (*.xml)|*.xml"), true);
+    if (soubor.isEmpty()) return;
+    for (int cast : {1, 2}) {
+        QSaveFile out(fv::SouborExportu(soubor, cast));
+        if (!out.open(QIODevice::WriteOnly) || out.write(fv::ZapisPaket(cast == 1 ? hlavy : radky)) < 0 || !out.commit()) {
+            ui::ShowMessage(QStringLiteral("Soubor ") + out.fileName() + QStringLiteral(" nelze zapsat !"));
+            return;
+        }
+    }
+    const QFileInfo i(soubor);
+    ui::ShowMessage(QStringLiteral("Data vybraných vystavených faktur byly uloženy do souborů\r") +
+                    QDir(i.absolutePath()).filePath(i.completeBaseName()) + QStringLiteral("_1(2)") +
+                    (i.suffix().isEmpty() ? QString() : QLatin1Char('.') + i.suffix()));
+}
+
+void TFormU13::ImportFaktur1()
+{
+    if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F2"))) {
+        ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro zápis !"));
+        return;
+    }
+    const QString slozka = FormH02 ? QDir(FormH02->programDir).filePath(QStringLiteral("work")) : QString();
+    const QString soubor = ui::ChooseFile(QStringLiteral("Import dat vystavených faktur"), QDir(slozka).filePath(QStringLiteral("faktury_1.xml")),
+                                          QStringLiteral("XML datové soubory (*.xml)|*.xml"));
+    if (soubor.isEmpty()) return;
+    // both files read whole before anything is written
+    fv::PaketFV hlavy, radky;
+    for (const QString& s : {soubor, fv::SouborRadek(soubor)}) {
+        QFile in(s);
+        constexpr qint64 MaxVelikost = 256 * 1024 * 1024;
+        QString chyba;
+        if (!in.open(QIODevice::ReadOnly) || in.size() > MaxVelikost) chyba = QStringLiteral("soubor nelze načíst");
+        else if (!fv::CtiPaket(in.readAll(), s == soubor ? hlavy : radky, chyba)) {}
+        else continue;
+        ui::ShowMessage(QStringLiteral("Import dat vystavených faktur nebyl proveden:\r") + s + QStringLiteral("\r") + chyba);
+        return;
+    }
+    std::vector<int64_t> nove;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        db::TransactionGuard g(tr);
+        nove = fv::NoveFaktury(tr, hlavy);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (nove.empty()) {
+        ui::ShowMessage(QStringLiteral("Při importu dat nebyla do knihy faktur zapsána žádná faktura !"));
+        return;
+    }
+    // what goes in is said before it goes
+    if (!ui::Question(QStringLiteral("Import dat vystavených faktur: nových faktur ") + QString::number(nove.size()) +
+                      QStringLiteral(", v knize již jsou ") + QString::number(int(hlavy.radky.size() - nove.size())) +
+                      QStringLiteral(".\rZapsat nové faktury do knihy ?")))
+        return;
+    int pocet = 0;
+    TUkonKnihy u;
+    u.zmena = QStringLiteral("TFormU13.ImportFaktur1");
+    u.popis = QStringLiteral("Import faktur ze souboru ") + QFileInfo(soubor).fileName();
+    u.klice = QString::number(nove.front());
+    u.rutina = QStringLiteral("TFormU13.ImportFaktur1");
+    u.tabulkaChyby = QStringLiteral("H023");
+    u.zprava = QStringLiteral("Import dat vystavených faktur se nepodařilo zapsat !");
+    u.prace = [&](TTransakceKnihy& t) { pocet = fv::ZapisImport(t, hlavy, radky, TH002.CU); };
+    if (!ProvedUkon(u)) return;
+    btnObnovitClick(nullptr);
+    ui::ShowMessage(pocet > 0 ? QStringLiteral("Byl proveden import dat vystavených faktur (") + QString::number(pocet) + QStringLiteral(") !")
+                              : QStringLiteral("Při importu dat nebyla do knihy faktur zapsána žádná faktura !"));
 }

@@ -6,6 +6,8 @@
 // archive year moved into the next year's database, those it has left alone;
 // every item works or is disabled and says what comes.
 #include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -90,7 +92,7 @@ TEST_F(AkceFVTest, EveryCommandOfTheMenuWorksOrSaysWhatComes)
         else EXPECT_TRUE(a->toolTip().contains(QStringLiteral("přijde")) || a->toolTip().contains(QStringLiteral("přijdou")))
             << a->text().toStdString();
     }
-    EXPECT_EQ(zapnute, (QStringList{"mnuF8A1", "mnuF8A2", "mnuF8A3", "mnuF8A4", "mnuF8A5", "mnuF8A51", "mnuF8A6", "mnuF8_6",
+    EXPECT_EQ(zapnute, (QStringList{"mnuF8A1", "mnuF8A2", "mnuF8A3", "mnuF8A4", "mnuF8A5", "mnuF8A51", "mnuF8A6", "mnuF8_ExportQX1", "mnuF8_ImportQX1", "mnuF8_6",
                                     "mnuF8_6A", "mnuF8_9", "mnuF8_RozdilObdobiKH", "mnuF8_OpravaObdobiKH"}));
     // the caption follows the current invoice's state
     ASSERT_TRUE(naFakturu(102));
@@ -205,6 +207,58 @@ TEST_F(AkceFVTest, SixteenHundredInvoicesOfADifferingControlStatementPeriodAreMa
     program->odpovedi().clear();
     spust("mnuF8_RozdilObdobiKH", {napis(QStringLiteral("Výběr faktur s rozdílným obdobím KH"), QStringLiteral("20261x"))});
     EXPECT_TRUE(zpravy().contains(QStringLiteral("Chybně zadané období DPH !"))) << zpravy().join('\n').toStdString();
+}
+
+TEST_F(AkceFVTest, InvoicesExportedForAnotherInstallationAreImportedOnceWithTheirLinesAndAFreshState)
+{
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(QStringLiteral("faktury.xml"));
+    testsupport::proved(data(), QStringLiteral("update H023 set ZAUCT = 'A', UCETUC = '311000', KCZAPL = 1210 where FAKTURA = 101"));
+    ASSERT_TRUE(otevriKnihu());
+    kniha()->OznacKlice({QStringLiteral("101"), QStringLiteral("102")});
+    program->odpovedi().answerFile(soubor);
+    spust("mnuF8_ExportQX1");
+    ASSERT_TRUE(QFile::exists(dir.filePath(QStringLiteral("faktury_1.xml")))) << zpravy().join('\n').toStdString();
+    ASSERT_TRUE(QFile::exists(dir.filePath(QStringLiteral("faktury_2.xml"))));
+    // the other installation: a book without the two invoices
+    for (const char* sql : {"delete from H024 where FAKTURA in (101, 102)", "delete from H074 where FAKTURA in (101, 102)",
+                            "delete from H023 where FAKTURA in (101, 102)"})
+        testsupport::proved(data(), QLatin1String(sql));
+    // a truncated head file writes nothing
+    {
+        QFile f(dir.filePath(QStringLiteral("faktury_1.xml")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray cely = f.readAll();
+        f.close();
+        QFile kratky(dir.filePath(QStringLiteral("kratky_1.xml")));
+        ASSERT_TRUE(kratky.open(QIODevice::WriteOnly));
+        kratky.write(cely.left(cely.size() / 2));
+        kratky.close();
+        QFile::copy(dir.filePath(QStringLiteral("faktury_2.xml")), dir.filePath(QStringLiteral("kratky_2.xml")));
+    }
+    program->odpovedi().clear();
+    program->odpovedi().answerFile(dir.filePath(QStringLiteral("kratky_1.xml")));
+    spust("mnuF8_ImportQX1");
+    EXPECT_TRUE(zpravy().join('\n').contains(QStringLiteral("Import dat vystavených faktur nebyl proveden"))) << zpravy().join('\n').toStdString();
+    EXPECT_EQ(pocet(data(), "select count(*) from H023"), 1);
+    // the whole pair: both invoices with their lines, posted and paid afresh
+    program->odpovedi().clear();
+    program->odpovedi().answerFile(dir.filePath(QStringLiteral("faktury_1.xml")));
+    spust("mnuF8_ImportQX1");
+    EXPECT_TRUE(zpravy().contains(QStringLiteral("Byl proveden import dat vystavených faktur (2) !"))) << zpravy().join('\n').toStdString();
+    EXPECT_TRUE(zpravy().join('\n').contains(QStringLiteral("nových faktur 2, v knize již jsou 0"))) << zpravy().join('\n').toStdString();
+    EXPECT_EQ(testsupport::orezaneRadky(data(), "select FAKTURA, NAZEV, KCCELC, ZAUCT, UCETUC, KCZAPL from H023 where FAKTURA in (101, 102) order by FAKTURA"),
+              (QStringList{"101|ALFA|1210|N|000000|0", "102|ALFA|1210|N|000000|0"}));
+    EXPECT_EQ(testsupport::orezaneRadky(data(), "select FAKTURA, RADEK, POPIS, KCBD from H024 where FAKTURA in (101, 102) order by FAKTURA"),
+              (QStringList{"101|1|Práce|1000", "102|1|Práce|1000"}));
+    EXPECT_EQ(pocet(data(), "select count(*) from H074 where TEXT = 'Zápis faktury - import ze souboru'"), 2);
+    // again: nothing new
+    program->odpovedi().clear();
+    program->odpovedi().answerFile(dir.filePath(QStringLiteral("faktury_1.xml")));
+    spust("mnuF8_ImportQX1");
+    EXPECT_TRUE(zpravy().contains(QStringLiteral("Při importu dat nebyla do knihy faktur zapsána žádná faktura !")))
+        << zpravy().join('\n').toStdString();
+    EXPECT_EQ(pocet(data(), "select count(*) from H023"), 3);
 }
 
 } // namespace uzivatelakcefv
