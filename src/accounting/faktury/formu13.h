@@ -97,6 +97,8 @@ public:
     void mnuF8_RozdilObdobiKHClick();
     // The marked invoices (or the current one) into a pair of files for another installation, and such a pair read in.
     void ExportFaktur1();
+    // The marked invoices each printed into its own PDF file "Faktura_<number>.pdf" of a folder chosen.
+    void ArchivujFakturyPDF();
     void ImportFaktur1();
     void mnuF8_OpravaObdobiKHClick();
     int rozdilyObdobiDPH_ = 0;   // the VAT period of the last selection of differing control-statement periods

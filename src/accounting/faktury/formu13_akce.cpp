@@ -31,6 +31,8 @@
 #include "shared/records/tu001.h"
 #include "shared/startup/formh02.h"
 #include "shared/text/dates.h"
+#include "shared/text/systemove.h"
+#include "accounting/formu01.h"
 
 namespace {
 
@@ -103,7 +105,7 @@ void TFormU13::postavAkce()
     pozdeji("mnuF8_XML", "Export faktur do XML", "Export faktur do XML přijde s dalším vydáním");
     pozdeji("mnuF8_isdoc", "Export faktur do ISDOC", "Export faktur do ISDOC přijde s dalším vydáním");
     pozdeji("mnuF8_TrackAndTrace", "Export dat pro Track && Trace", "Export dat pro Track & Trace přijde s dalším vydáním");
-    pozdeji("mnuF8_PDF", "Archivace faktur do PDF", "Archivace faktur do PDF přijde s dalším vydáním");
+    akce("mnuF8_PDF", QStringLiteral("Archivace faktur do PDF"), [this] { ArchivujFakturyPDF(); });
     akce("mnuF8_6", QStringLiteral("Vytvořit opravný daňový doklad"), [this] { VytvoritOpravnyDD(); });
     akce("mnuF8_6A", QStringLiteral("Vytvořit daňový doklad k přijaté platbě"), [this] { VytvoritDanDokladPP(); });
     mnuF8_6B = pozdeji("mnuF8_6B", "Vytvořit výdejku k faktuře", "Výdejka k faktuře přijde s dalším vydáním");
@@ -470,4 +472,44 @@ void TFormU13::ImportFaktur1()
     btnObnovitClick(nullptr);
     ui::ShowMessage(pocet > 0 ? QStringLiteral("Byl proveden import dat vystavených faktur (") + QString::number(pocet) + QStringLiteral(") !")
                               : QStringLiteral("Při importu dat nebyla do knihy faktur zapsána žádná faktura !"));
+}
+
+void TFormU13::ArchivujFakturyPDF()
+{
+    if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F6"))) {
+        ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro tisk !"));
+        return;
+    }
+    if (f5key.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Nejsou označeny žádné faktury pro archivaci !"));
+        return;
+    }
+    if (!FormU01) return;
+    const QString kod = QStringLiteral("FVARCHPDF1");
+    QString slozka;
+    try {
+        slozka = VratParam(TH002.CU, kod);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+    }
+    if (slozka.trimmed().isEmpty()) slozka = VratSlozkuDokumentu();
+    const QString soubor = ui::ChooseFile(QStringLiteral("Archivace faktur do PDF - zadání cílové složky"),
+                                          QDir(slozka).filePath(QStringLiteral("Faktura_xxx.pdf")),
+                                          QStringLiteral("PDF soubory (*.PDF)|*.pdf"), true);
+    if (soubor.isEmpty()) return;
+    const QString cil = QFileInfo(soubor).absolutePath();
+    ZapisParam(TH002.CU, kod, cil);
+    const std::vector<int64_t> f = cilAkceFV();
+    for (int64_t c : f) {
+        FormU01->mailPredmet = QStringLiteral("#") + QDir(cil).filePath(QStringLiteral("Faktura_") + QString::number(c) + QStringLiteral(".pdf"));
+        try {
+            FormU01->TiskFakt(QString::number(c), 44, QString(), 1);
+        } catch (const std::exception& e) {
+            ZapisLog(QStringLiteral("Archivace faktury ") + QString::number(c) + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+            ui::ShowMessage(QString::fromUtf8(e.what()));
+            break;
+        }
+    }
+    FormU01->mailPredmet.clear();
+    ui::ShowMessage(QStringLiteral("Označené faktury (") + QString::number(f.size()) + QStringLiteral(") byly uloženy do složky:\r") + cil);
 }

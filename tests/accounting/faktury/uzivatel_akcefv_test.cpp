@@ -22,6 +22,8 @@
 #include "support/fixtures.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
+#include "support/pdftext.h"
+#include "support/soubory.h"
 
 using testsupport::hodnota;
 using testsupport::pocet;
@@ -92,7 +94,7 @@ TEST_F(AkceFVTest, EveryCommandOfTheMenuWorksOrSaysWhatComes)
         else EXPECT_TRUE(a->toolTip().contains(QStringLiteral("přijde")) || a->toolTip().contains(QStringLiteral("přijdou")))
             << a->text().toStdString();
     }
-    EXPECT_EQ(zapnute, (QStringList{"mnuF8A1", "mnuF8A2", "mnuF8A3", "mnuF8A4", "mnuF8A5", "mnuF8A51", "mnuF8A6", "mnuF8_ExportQX1", "mnuF8_ImportQX1", "mnuF8_6",
+    EXPECT_EQ(zapnute, (QStringList{"mnuF8A1", "mnuF8A2", "mnuF8A3", "mnuF8A4", "mnuF8A5", "mnuF8A51", "mnuF8A6", "mnuF8_ExportQX1", "mnuF8_ImportQX1", "mnuF8_PDF", "mnuF8_6",
                                     "mnuF8_6A", "mnuF8_9", "mnuF8_RozdilObdobiKH", "mnuF8_OpravaObdobiKH"}));
     // the caption follows the current invoice's state
     ASSERT_TRUE(naFakturu(102));
@@ -259,6 +261,26 @@ TEST_F(AkceFVTest, InvoicesExportedForAnotherInstallationAreImportedOnceWithThei
     EXPECT_TRUE(zpravy().contains(QStringLiteral("Při importu dat nebyla do knihy faktur zapsána žádná faktura !")))
         << zpravy().join('\n').toStdString();
     EXPECT_EQ(pocet(data(), "select count(*) from H023"), 3);
+}
+
+TEST_F(AkceFVTest, TheMarkedInvoicesAreArchivedEachIntoItsOwnPdf)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    QTemporaryDir dir;
+    ASSERT_TRUE(otevriKnihu());
+    spust("mnuF8_PDF");
+    EXPECT_TRUE(zpravy().contains(QStringLiteral("Nejsou označeny žádné faktury pro archivaci !"))) << zpravy().join('\n').toStdString();
+    program->odpovedi().clear();
+    kniha()->OznacKlice({QStringLiteral("101"), QStringLiteral("103")});
+    program->odpovedi().answerFile(dir.filePath(QStringLiteral("Faktura_xxx.pdf")));
+    spust("mnuF8_PDF");
+    EXPECT_TRUE(zpravy().join('\n').contains(QStringLiteral("Označené faktury (2) byly uloženy do složky:"))) << zpravy().join('\n').toStdString();
+    for (const char* c : {"101", "103"}) {
+        const QString pdf = dir.filePath(QStringLiteral("Faktura_") + QLatin1String(c) + QStringLiteral(".pdf"));
+        ASSERT_TRUE(QFile::exists(pdf)) << c << " " << zpravy().join('\n').toStdString();
+        EXPECT_TRUE(testsupport::textPdf(pdf).contains(QLatin1String(c))) << c;
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Faktura_102.pdf"))));
 }
 
 } // namespace uzivatelakcefv
