@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -405,12 +404,10 @@ void TFormU13::ExportFaktur1()
     const QString soubor = ui::ChooseFile(QStringLiteral("Export dat vystavených faktur"), QDir(slozka).filePath(QStringLiteral("faktury.xml")),
                                           QStringLiteral("XML datové soubory (*.xml)|*.xml"), true);
     if (soubor.isEmpty()) return;
-    for (int cast : {1, 2}) {
-        QSaveFile out(fv::SouborExportu(soubor, cast));
-        if (!out.open(QIODevice::WriteOnly) || out.write(fv::ZapisPaket(cast == 1 ? hlavy : radky)) < 0 || !out.commit()) {
-            ui::ShowMessage(QStringLiteral("Soubor ") + out.fileName() + QStringLiteral(" nelze zapsat !"));
-            return;
-        }
+    QString chyba;
+    if (!fv::ZapisSouboryVymeny(soubor, hlavy, radky, chyba)) {
+        ui::ShowMessage(QStringLiteral("Soubor ") + chyba + QStringLiteral(" nelze zapsat !"));
+        return;
     }
     const QFileInfo i(soubor);
     ui::ShowMessage(QStringLiteral("Data vybraných vystavených faktur byly uloženy do souborů\r") +

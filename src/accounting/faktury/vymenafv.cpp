@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -210,6 +211,18 @@ bool CtiPaket(const QByteArray& xml, PaketFV& p, QString& chyba)
     if (!p.sloupce.contains(QStringLiteral("FAKTURA"))) {
         chyba = QStringLiteral("soubor nemá sloupec FAKTURA");
         return false;
+    }
+    return true;
+}
+
+bool ZapisSouboryVymeny(const QString& zvoleny, const PaketFV& hlavy, const PaketFV& radky, QString& chyba)
+{
+    for (int cast : {1, 2}) {
+        QSaveFile out(SouborExportu(zvoleny, cast));
+        if (!out.open(QIODevice::WriteOnly) || out.write(ZapisPaket(cast == 1 ? hlavy : radky)) < 0 || !out.commit()) {
+            chyba = out.fileName();
+            return false;
+        }
     }
     return true;
 }

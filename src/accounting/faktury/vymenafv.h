@@ -36,6 +36,9 @@ void NactiKExportu(db::Transaction& tr, const std::vector<int64_t>& faktury, Pak
 // A packet as XML text, and back; the reading fails with `chyba` set.
 QByteArray ZapisPaket(const PaketFV& p);
 bool CtiPaket(const QByteArray& xml, PaketFV& p, QString& chyba);
+// The pair written beside the chosen name (each file whole or not at all);
+// false with the file that could not be written in `chyba`.
+bool ZapisSouboryVymeny(const QString& zvoleny, const PaketFV& hlavy, const PaketFV& radky, QString& chyba);
 
 // The heads of the packet whose number the book does not hold yet.
 std::vector<int64_t> NoveFaktury(db::Transaction& tr, const PaketFV& hlavy);
