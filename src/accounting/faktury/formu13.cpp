@@ -143,18 +143,7 @@ void TFormU13::postavTlacitka()
     };
     btnUhrady = ui::Tlacitko(Panel2, p2, QStringLiteral("btnUhrady"), QStringLiteral("Úhrady faktur"));
     connect(btnUhrady, &QPushButton::clicked, this, [this] { UhradyFakturKnihy(*this, false); });
-    // A corrective tax document to the current invoice: its lines negated,
-    // its original named in the text, its section of the control statement
-    // that of the original.
-    mnuF8_6 = MenuF8->addAction(QStringLiteral("Vytvořit opravný daňový doklad"));
-    mnuF8_6->setObjectName(QStringLiteral("mnuF8_6"));
-    connect(mnuF8_6, &QAction::triggered, this, [this] {
-        if (!pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).isEmpty()) VytvoritOpravnyDD();
-    });
-    // The marked invoices' overpayments go to a payment order as refunds.
-    mnuF8_9 = MenuF8->addAction(QStringLiteral("Zapsat označené do příkazu k úhradě"));
-    mnuF8_9->setObjectName(QStringLiteral("mnuF8_9"));
-    connect(mnuF8_9, &QAction::triggered, this, [this] { PredejDoPrikazu(*this, false, menaZn); });
+    postavAkce();
     // The unposted invoices of a range (the current one offered) or the marked
     // ones, posted in one run; the offer after a write posts one in the journal.
     btnZauctovat = ui::Tlacitko(Panel2, p2, QStringLiteral("btnZauctovat"), QStringLiteral("Zaúčtovat"));
@@ -162,7 +151,10 @@ void TFormU13::postavTlacitka()
     connect(btnZauctovat, &QPushButton::clicked, this, [this] { ZauctovaniFakturKnihy(*this); });
     btnHotove = ui::Tlacitko(Panel2, p2, QStringLiteral("btnHotove"), QStringLiteral("Úhrada hotově"));
     connect(btnHotove, &QPushButton::clicked, this, [this] { UhradaHotoveKnihy(*this); });
-    pozdeji(btnUpominky, "btnUpominky", "Upomínky", "Upomínky neuhrazených faktur přijdou s dalším vydáním");
+    // Overdue invoices that deserve a reminder, marked (and written into the reminder book when asked).
+    btnUpominky = ui::Tlacitko(Panel2, p2, QStringLiteral("btnUpominky"), QStringLiteral("Upomínky"));
+    btnUpominky->setToolTip(QStringLiteral("Vybere a označí faktury po splatnosti pro tisk upomínek"));
+    connect(btnUpominky, &QPushButton::clicked, this, [this] { btnUpominkyClick(); });
     pozdeji(btnImport, "btnImport", "Import faktur", "Import faktur ze souboru přijde s dalším vydáním");
     pozdeji(btnZalohyNajmu, "btnZalohyNajmu", "Zálohy nájmu", "Zálohy nájmu přijdou s dalším vydáním");
     pozdeji(btnVyuctNajmu, "btnVyuctNajmu", "Vyúčtování náj.", "Vyúčtování nájmu přijde s dalším vydáním");

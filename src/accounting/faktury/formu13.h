@@ -10,13 +10,17 @@ class QAction;
 // The window is thin: what it reads and computes without widgets lives in
 // the services beside it (radkyfaktury.h for lines and VAT totals,
 // sluzbafv.h for the list, loading and the send log).
+#include <QDate>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <vector>
 #include <memory>
 #include "books/formh90.h"
 #include "platform/currency.h"
 #include "platform/memtable/memtable.h"
 #include "documents/ts003.h"
+#include "accounting/faktury/upominky.h"
 
 class TFrameUF3;
 class QButtonGroup;
@@ -80,6 +84,27 @@ public:
                 *btnImport = nullptr, *btnZalohyNajmu = nullptr, *btnVyuctNajmu = nullptr, *btnFakturaceDL = nullptr;
     QAction* mnuF8_6 = nullptr;   // "Vytvořit opravný daňový doklad"
     QAction* mnuF8_9 = nullptr;   // "Zapsat označené do příkazu k úhradě"
+    // ---- the action menu (F8): its items adapt to the current row and the user each time it opens
+    QAction *mnuF8A1 = nullptr, *mnuF8A4 = nullptr, *mnuF8A5 = nullptr, *mnuF8A51 = nullptr, *mnuF8A52 = nullptr,
+            *mnuF8A6 = nullptr, *mnuF8_33 = nullptr, *mnuF8_6B = nullptr;
+    void postavAkce();
+    void MenuF8Popup();
+    void mnuF8A1Click();
+    void mnuF8A2Click();
+    void mnuF8A4Click();
+    void mnuF8A5Click();
+    void mnuF8A52Click();
+    void mnuF8A6Click();
+    void mnuF8_RozdilObdobiKHClick();
+    // The marked invoices (or the current one) into a pair of files for another installation, and such a pair read in.
+    void ExportFaktur1();
+    // The marked invoices each printed into its own PDF file "Faktura_<number>.pdf" of a folder chosen.
+    void ArchivujFakturyPDF();
+    void ImportFaktur1();
+    void mnuF8_OpravaObdobiKHClick();
+    int rozdilyObdobiDPH_ = 0;   // the VAT period of the last selection of differing control-statement periods
+    // The line grid's "Import položek faktury z CSV souboru": the file's lines appended to the invoice being edited.
+    void ImportPolozekCSV();
 
     // ---- the send log tab "Odesílání faktur"
     QWidget* TabSheet5 = nullptr;
@@ -293,7 +318,27 @@ public:
     void SestavaTiskOddilu(QStringList& parametry, int index, bool& tisknout);
     bool tiskHlavaStrUpom = false;   // the continuation head of a letter may print
     int cisloStrUpom = 0;            // the page within the current letter
+
+    // ---- reminders: "Upomínky" selects and marks, F6 "Upomínky" prints the
+    // letters; the level, bank account and term chosen last carry over.
+    void btnUpominkyClick();
+    void TiskUpominek(int zpus, bool& konecTisk);
+    // F6 "Inventarizace pohledávek": a letter per customer of the invoices open on the date asked.
+    void TiskInventury(int zpus, bool& konecTisk);
+    int poradiUpom = 1;
+    int kodBanUctu = 1;
+    QDate terminUpom;
+    int pocetUpom = 0;               // reminders the last write put into the reminder book
 private:
+    // The marked invoices, or the current one.
+    std::vector<int64_t> cilAkceFV() const;
+    // A menu command's work on `faktury` as one piece of work, the list refreshed after it.
+    bool provedAkciFV(const std::vector<int64_t>& faktury, const char* rutina, const QString& zprava,
+                      std::function<void(TTransakceKnihy&)> prace, bool dalsiRok = false);
+    // The reminder book's write of the invoices as one piece of work; false when it was refused or failed (said).
+    bool zapisUpominek(const QList<qint64>& faktury);
+    void tiskDopisuUpominek(const std::vector<upominky::Zakaznik>& zakaznici, const QList<qint64>& oznacene,
+                            bool jenNeuhrazene, int zpus, const upominky::UcetBanky& ucet);
     // The invoice print: the marked invoices, or the current one in its language.
     void tiskFaktury(int zpus);
     // The exchange-rate revaluation list of the year, printed by the print service.

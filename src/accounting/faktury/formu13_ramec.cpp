@@ -82,7 +82,7 @@ void TFormU13::NavazRamec()
     connect(f->btnB3, &QPushButton::clicked, this, [this] { FrameUF3btnB3Click(); });
     connect(f->btnPrepocetDPH, &QPushButton::clicked, this, [this] { PrepoctiDPHRadku(); });
     pozdeji(f->mnuOdecetZalohy, "Odečet záloh z faktury přijde s dalším vydáním");
-    pozdeji(f->mnuU224_A2, "Import položek faktury z CSV souboru přijde s dalším vydáním");
+    connect(f->mnuU224_A2, &QAction::triggered, this, [this] { ImportPolozekCSV(); });
     connect(f, &TFrameUF3::DataSourceA1DataChange, this, [this] { FrameUF3DataSourceA1DataChange(); });
     connect(f->PageControlA1, &QTabWidget::currentChanged, this, [this](int i) { FrameUF3PageControlA1Change(i); });
     f->KlavesaDatumuVystaveni = [this](int key) { return FrameUF3DBEditA01CKeyPress(key); };

@@ -63,9 +63,13 @@ void TFormU13::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         tiskNavrhuZapoctu(zpus, rname);
         konecTisk = true;
         break;
-    case fv::TiskKnihyFV::InventuraDopisy:
-    case fv::TiskKnihyFV::KontrolaRad:
     case fv::TiskKnihyFV::Upominky:
+        TiskUpominek(zpus, konecTisk);
+        break;
+    case fv::TiskKnihyFV::InventuraDopisy:
+        TiskInventury(zpus, konecTisk);
+        break;
+    case fv::TiskKnihyFV::KontrolaRad:
         // Their jobs are not offered yet: a template of that name prints over the list.
         ZapisLog(QStringLiteral("Tisk ") + rname + QStringLiteral(" (") + fv::PopisVarianty(v) +
                  QStringLiteral("): tiskne se seznam knihy"));

@@ -1,5 +1,6 @@
 // Writing an invoice from the buffers, and what follows a write.
 #include "accounting/faktury/formu13.h"
+#include <QTabWidget>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSignalBlocker>

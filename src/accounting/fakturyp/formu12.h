@@ -121,6 +121,8 @@ public:
     // Adds steps: 1 a controller, 2 an approver (both picked), 9 the default approvers.
     void PridejSchvalovatele(int stupen);
     void mnuF8_KontrolaClick();
+    // "Vytvořit opravné faktury - bonusy": the marked invoices' remainders as corrective invoices.
+    void mnuF8_BonusyClick();
     void mnuF8_SchvaleniClick();
     // After a new invoice was written in approval mode 2: the mail to its
     // controllers; the users who got none are told to the writer.

@@ -14,6 +14,7 @@
 #include <optional>
 #include "accounting/fakturyp/akcefp.h"
 #include "accounting/fakturyp/formu12.h"
+#include "accounting/fakturyp/formudd.h"
 #include "accounting/fakturyp/frameuf2.h"
 #include "platform/memtable/memtable.h"
 #include "accounting/saldokonto.h"
@@ -73,7 +74,7 @@ void TFormU12::postavAkce()
     ps->setObjectName(QStringLiteral("mnuF8_A51"));
     mnuF8A6 = akce("mnuF8A6", QStringLiteral("Zrušit (vymazat) fakturu"), &TFormU12::mnuF8A6Click);
     pozdeji("mnuF8_PripojDok", "Připojit dokument", "Připojení dokumentu k faktuře přijde s dalším vydáním");
-    pozdeji("mnuF8_Bonusy", "Vytvořit opravné faktury - bonusy", "Opravné faktury - bonusy přijdou s dalším vydáním");
+    akce("mnuF8_Bonusy", QStringLiteral("Vytvořit opravné faktury - bonusy"), &TFormU12::mnuF8_BonusyClick);
     mnuF8_Kontrola = akce("mnuF8_Kontrola", QStringLiteral("Vybrat faktury ke kontrole"), &TFormU12::mnuF8_KontrolaClick);
     mnuF8_Schvaleni = akce("mnuF8_Schvaleni", QStringLiteral("Vybrat faktury ke schválení"), &TFormU12::mnuF8_SchvaleniClick);
     pozdeji("mnuF8_EDI", "Import faktur z EDI", "Import faktur z EDI přijde s dalším vydáním");
@@ -355,4 +356,20 @@ void TFormU12::mnuF8A4Click()
                                                        [](const QDate& d) { return int(VratObdobiUc(d)); });
     ui::ShowMessage(v.hotovo() ? QStringLiteral("Byl vytvořen počáteční stav saldokonta závazků !")
                     : v.zprava.isEmpty() ? QStringLiteral("Poč.stav saldokonta se nepodařilo zapsat !") : v.zprava);
+}
+
+void TFormU12::mnuF8_BonusyClick()
+{
+    if (porizuje()) return;
+    // new invoices and their postings: the rights of both
+    if (FormH02 && (!FormH02->PravoTab(Tabulka, QStringLiteral("F9")) || !FormH02->PravoTab(QStringLiteral("H052"), QStringLiteral("FX")))) {
+        ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro zápis opravných faktur a jejich zaúčtování !"));
+        return;
+    }
+    const std::vector<int64_t> c = cilAkce();
+    if (c.empty()) return;
+    QList<qint64> faktury;
+    for (int64_t f : c) faktury << f;
+    TFormUDD d(faktury, [this](const TUkonKnihy& u) { return ProvedUkon(u); }, this);
+    if (SpustDialog(d) == QDialog::Accepted) btnObnovitClick(nullptr);
 }

@@ -3,6 +3,7 @@
 // correction (F9) and a correction with one line outside VAT (Ctrl+F9); and
 // the line buffer's events that keep the head's sums in step with the lines.
 #include "accounting/fakturyp/formu12.h"
+#include <QShortcut>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QButtonGroup>

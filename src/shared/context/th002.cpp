@@ -1,8 +1,8 @@
 #include "shared/context/th002.h"
 
 const char* const VerzeProgramu = "2.1.60.9";
-const int VerzeDatDB = 587;
-const int VerzeSysDB = 622;
+const int VerzeDatDB = 588;
+const int VerzeSysDB = 623;
 
 TH002Rec TH002;
 InstallOptions Volby;

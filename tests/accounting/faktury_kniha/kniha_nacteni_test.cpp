@@ -139,7 +139,6 @@ TEST_F(FakturyTest, BookButtonsOfLaterWorkAreOffAndSayWhatComes)
     EXPECT_FALSE(k->btnZalohyNajmu->isVisible());
     EXPECT_FALSE(k->btnVyuctNajmu->isVisible());
     const std::pair<const char*, const char*> pozdeji[] = {
-        {"Upomínky", "Upomínky neuhrazených faktur přijdou s dalším vydáním"},
         {"Import faktur", "Import faktur ze souboru přijde s dalším vydáním"},
     };
     for (const auto& [t, coPrijde] : pozdeji) {
@@ -148,8 +147,8 @@ TEST_F(FakturyTest, BookButtonsOfLaterWorkAreOffAndSayWhatComes)
         EXPECT_FALSE(b->isEnabled()) << t;
         EXPECT_EQ(b->toolTip(), QString::fromUtf8(coPrijde)) << t;
     }
-    // The payments and the cash payment have their dialogs.
-    for (const char* t : {"Úhrady faktur", "Úhrada hotově"}) {
+    // The payments, the cash payment and the reminders have their dialogs.
+    for (const char* t : {"Úhrady faktur", "Úhrada hotově", "Upomínky"}) {
         QPushButton* b = tlacitko(QString::fromUtf8(t));
         ASSERT_TRUE(b) << t;
         EXPECT_TRUE(b->isEnabled()) << t;

@@ -312,11 +312,12 @@ TEST_F(RamecKnihyTest, CommandsOfLaterWorkAreOffAndSayWhatComes)
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
         EXPECT_EQ(b->toolTip(), QString::fromUtf8(coPrijde));
     }
-    for (auto [a, coPrijde] : {std::pair{ramec()->mnuOdecetZalohy, "Odečet záloh z faktury přijde s dalším vydáním"},
-                               {ramec()->mnuU224_A2, "Import položek faktury z CSV souboru přijde s dalším vydáním"}}) {
+    for (auto [a, coPrijde] : {std::pair{ramec()->mnuOdecetZalohy, "Odečet záloh z faktury přijde s dalším vydáním"}}) {
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
         EXPECT_EQ(a->toolTip(), QString::fromUtf8(coPrijde));
     }
+    // the lines from a CSV file are there
+    EXPECT_TRUE(ramec()->mnuU224_A2->isEnabled());
     // the register's look-up and the VIES check are there: without a company ID Shift+F7 says so
     EXPECT_TRUE(ramec()->btnAres->isEnabled());
     EXPECT_TRUE(ramec()->btnB1->isEnabled());

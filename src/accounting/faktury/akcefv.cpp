@@ -1,0 +1,168 @@
+#include "accounting/faktury/akcefv.h"
+#include <QRegularExpression>
+#include <QStringList>
+#include "books/provadecukonu.h"
+#include "books/sluzbaknihy.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "shared/records/fields.h"
+
+namespace fv {
+
+namespace {
+
+void historie(TTransakceKnihy& t, int64_t faktura, const QString& text, int cu)
+{
+    db::Query h(t.rok, QStringLiteral("insert into H074 (Faktura,Text,CU) values (:Faktura,:Text,:CU)"));
+    h.ParamByName(QStringLiteral("Faktura")).setInt64(faktura);
+    h.ParamByName(QStringLiteral("Text")).setString(text.left(120));
+    h.ParamByName(QStringLiteral("CU")).setInteger(cu);
+    h.ExecQuery();
+}
+
+void nastav(TTransakceKnihy& t, const QString& sql, const QString& hodnota, int64_t faktura)
+{
+    db::Query q(t.rok, sql);
+    q.ParamByName(QStringLiteral("Hodnota")).setString(hodnota);
+    q.ParamByName(QStringLiteral("Faktura")).setInt64(faktura);
+    q.ExecQuery();
+}
+
+// The columns of a table a copy writes (computed ones left out), upper case.
+QStringList sloupceZapisu(db::Transaction& tr, const QString& tabulka)
+{
+    db::Query q(tr, QStringLiteral("select trim(R.RDB$FIELD_NAME) from RDB$RELATION_FIELDS R"
+                                   " join RDB$FIELDS F on F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
+                                   " where R.RDB$RELATION_NAME = :T and F.RDB$COMPUTED_BLR is null"
+                                   " order by R.RDB$FIELD_POSITION"));
+    q.ParamByName(QStringLiteral("T")).setString(tabulka);
+    QStringList r;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) r << q.field(0).AsString().trimmed().toUpper();
+    return r;
+}
+
+// The rows of `tabulka` of one invoice copied into the next year, column by column.
+void kopiruj(db::Transaction& z, db::Transaction& do_, const QString& tabulka, int64_t faktura, const QString& poradi)
+{
+    // the history's and payments' own keys come from the next year's generators
+    QStringList s = sloupceZapisu(z, tabulka);
+    s.removeAll(QStringLiteral("ID"));
+    QStringList par;
+    for (const QString& c : s) par << QLatin1Char(':') + c;
+    db::Query ins(do_, QStringLiteral("insert into ") + tabulka + QStringLiteral(" (") + s.join(QLatin1Char(',')) +
+                           QStringLiteral(") values (") + par.join(QLatin1Char(',')) + QLatin1Char(')'));
+    db::Query q(z, QStringLiteral("select * from ") + tabulka + QStringLiteral(" where FAKTURA = :FAKTURA order by ") + poradi);
+    q.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        for (const QString& c : s) {
+            const int i = q.fieldIndex(c);
+            if (i >= 0) ins.ParamByName(c).setValue(q.field(i).AsVariant());
+            else ins.ParamByName(c).setNull();
+        }
+        ins.ExecQuery();
+    }
+}
+
+} // namespace
+
+void ZapisStavZauctovaniFV(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& zauct, int cu)
+{
+    for (const int64_t f : faktury) {
+        nastav(t, QStringLiteral("update H023 set Zauct = :Hodnota where Faktura = :Faktura"), zauct, f);
+        historie(t, f, QStringLiteral("Oprava stavu zaúčtování faktury -> ") + zauct, cu);
+    }
+}
+
+void ZapisZnakFV(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& znak)
+{
+    for (const int64_t f : faktury) nastav(t, QStringLiteral("update H023 set Znak = :Hodnota where Faktura = :Faktura"), znak.left(3), f);
+}
+
+bool JeUcetZauctovaniFV(const QString& ucet)
+{
+    const QString u = ucet.trimmed();
+    if (u == QLatin1String("000000")) return true;
+    static const QRegularExpression sest(QStringLiteral("^\\d{6}$"));
+    if (!sest.match(u).hasMatch()) return false;
+    const int n = u.toInt();
+    return n > 310000 && n < 400000;
+}
+
+void ZapisUcetZauctovaniFV(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& ucet, int cu)
+{
+    for (const int64_t f : faktury) {
+        nastav(t, QStringLiteral("update H023 set UcetUc = :Hodnota where Faktura = :Faktura"), ucet, f);
+        historie(t, f, QStringLiteral("Oprava účtu zaúčtování faktury -> ") + ucet, cu);
+    }
+}
+
+QString TextVymazuSUhradou(int64_t faktura)
+{
+    return QStringLiteral("Faktura ") + QString::number(faktura) +
+           QStringLiteral(" má zapsané úhrady, nelze ji vymazat ! Nejprve zrušte její úhrady.");
+}
+
+void VymazFakturyFV(TTransakceKnihy& t, const std::vector<int64_t>& faktury)
+{
+    db::Query u(t.rok, QStringLiteral("select count(*) from H073 where Faktura = :Faktura"));
+    for (const int64_t f : faktury) {
+        u.ParamByName(QStringLiteral("Faktura")).setInt64(f);
+        u.ExecQuery();
+        const bool placena = u.field(0).AsInteger() > 0;
+        u.Close();
+        if (placena) throw TOdmitnutiUkonu(TextVymazuSUhradou(f), false);
+    }
+    for (const int64_t f : faktury)
+        for (const char* tab : {"H024", "H074", "H023"}) {
+            db::Query d(t.rok, QStringLiteral("delete from ") + QLatin1String(tab) + QStringLiteral(" where Faktura = :Faktura"));
+            d.ParamByName(QStringLiteral("Faktura")).setInt64(f);
+            d.ExecQuery();
+        }
+}
+
+int PrevodDoDalsihoRoku(TTransakceKnihy& t, const std::vector<int64_t>& faktury)
+{
+    if (!t.dalsiRok) throw TOdmitnutiUkonu(QStringLiteral("Databáze dalšího roku není připojena !"), false);
+    db::Query je(*t.dalsiRok, QStringLiteral("select count(*) from H023 where Faktura = :Faktura"));
+    int pocet = 0;
+    std::vector<int64_t> serazene = faktury;
+    std::sort(serazene.begin(), serazene.end());
+    for (const int64_t f : serazene) {
+        je.ParamByName(QStringLiteral("Faktura")).setInt64(f);
+        je.ExecQuery();
+        const bool tam = je.field(0).AsInteger() > 0;
+        je.Close();
+        if (tam) continue;
+        kopiruj(t.rok, *t.dalsiRok, QStringLiteral("H023"), f, QStringLiteral("FAKTURA"));
+        kopiruj(t.rok, *t.dalsiRok, QStringLiteral("H024"), f, QStringLiteral("RADEK"));
+        kopiruj(t.rok, *t.dalsiRok, QStringLiteral("H073"), f, QStringLiteral("ID"));
+        kopiruj(t.rok, *t.dalsiRok, QStringLiteral("H074"), f, QStringLiteral("ID"));
+        ++pocet;
+    }
+    return pocet;
+}
+
+QStringList FakturyRozdilnehoObdobiKHFV(db::Database& d, int obdobiDPH)
+{
+    QStringList v;
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    db::TransactionGuard g(t);
+    db::Query q(t, QStringLiteral("select Faktura from H023 where ObdobiDPH = :ObdobiDPH and coalesce(ObdobiKH,0) <> ObdobiDPH "
+                                  "order by Faktura"));
+    q.ParamByName(QStringLiteral("ObdobiDPH")).setInteger(obdobiDPH);
+    for (q.ExecQuery(); !q.Eof(); q.Next()) v << QString::number(q.field(0).AsInt64());
+    return v;
+}
+
+void OpravObdobiKHFV(TTransakceKnihy& t, int obdobiDPH, const std::vector<int64_t>& faktury)
+{
+    db::Query q(t.rok, QStringLiteral("update H023 set ObdobiKH = ObdobiDPH where ObdobiDPH = :ObdobiDPH and "
+                                      "coalesce(ObdobiKH,0) <> ObdobiDPH and Faktura = :Faktura"));
+    for (const int64_t f : faktury) {
+        q.ParamByName(QStringLiteral("ObdobiDPH")).setInteger(obdobiDPH);
+        q.ParamByName(QStringLiteral("Faktura")).setInt64(f);
+        t.Proved(q);
+    }
+}
+
+} // namespace fv
