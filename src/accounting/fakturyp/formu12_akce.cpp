@@ -5,6 +5,7 @@
 // selections, the invoices whose control-statement period differs from
 // their VAT period marked and corrected; the commands whose work comes later
 // stand there disabled and say what comes.
+#include <QTableView>
 #include <QAction>
 #include <QInputDialog>
 #include <QLineEdit>

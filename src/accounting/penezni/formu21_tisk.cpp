@@ -11,6 +11,7 @@
 #include "accounting/penezni/formudc.h"
 #include "accounting/penezni/formu21.h"
 #include "accounting/stavfin.h"
+#include "books/seznamknihy.h"
 #include "platform/db/database.h"
 #include "platform/format.h"
 #include "platform/memtable/memtable.h"

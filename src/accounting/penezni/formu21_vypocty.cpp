@@ -23,6 +23,7 @@
 #include "shared/codelists/ciselniky.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/dialogs/statusbar.h"
 #include "shared/dialogs/formhd0.h"
 #include "shared/journal/log.h"
 #include "shared/records/parametry.h"
