@@ -2,7 +2,7 @@
 
 const char* const VerzeProgramu = "2.1.60.9";
 const int VerzeDatDB = 584;
-const int VerzeSysDB = 619;
+const int VerzeSysDB = 620;
 
 TH002Rec TH002;
 InstallOptions Volby;

@@ -93,7 +93,8 @@ TFormS12::TFormS12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     }
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int s) {
         NastavOpravit();
-        if (s >= StrCeny && s <= StrPoloha && !bF9) NactiStranku(s);
+        if (s == StrLimity && !bF9) TabSheet4Show();
+        else if (s >= StrCeny && s <= StrPoloha && !bF9) NactiStranku(s);
     });
 }
 
@@ -473,8 +474,9 @@ void TFormS12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
                              pFIBDataSet1->FieldText(QStringLiteral("CISLO")), f5key);
         return;
     }
-    // The other card printouts come with later work.
-    stock::NeniKDispozici(QStringLiteral("Tisk skladových karet"));
+    if (r.startsWith(QLatin1String("TSKLIM"))) return TiskLimitu(zpus, konecTisk);
+    // Any other template prints over the list of cards as shown.
+    konecTisk = false;
 }
 
 void TFormS12::opisKarty(int zpus, bool zadani)
