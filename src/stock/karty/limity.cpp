@@ -245,6 +245,7 @@ void NactiTiskLimitu(db::Transaction& tr, const VolbyTiskuLimitu& v, const QSet<
     q.ParamByName(P("Datum1")).setDate(v.dnes.addDays(-v.pocetDnu));
     q.ExecQuery();
     NaplnZDotazu(cil, q);
+    AfterOpenKc(cil);
     if (oznacene.isEmpty()) return;
     // Only the marked cards: the others go.
     for (cil.First(); !cil.Eof();) {
