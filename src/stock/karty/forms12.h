@@ -83,6 +83,7 @@ public:
     TSeznamKnihy *DatPCeny = nullptr, *DatLimity = nullptr, *DatPoloha = nullptr;
     MemTable DatA42{QStringLiteral("DatA42")};
     MemTable DatTiskLimitu{QStringLiteral("DatTiskLimitu")};   // the rows of the limits printout
+    MemTable DatA81{QStringLiteral("DatA81")};   // the rows of the turnover-rate evaluation
     stock::NastaveniLimitu DatA40;   // the page's settings, from the stored ones when first shown
 
     // ---- state
@@ -155,6 +156,9 @@ public:
     void btnLimVymazClick();
     // The limits printout with its dialog "Tisk limitů"; `konecTisk` stays set (it prints itself).
     void TiskLimitu(int zpus, bool& konecTisk);
+    // The turnover-rate evaluation with its dialog "Obrátkovost zásob", printed
+    // with template `sablona`; the chosen items marked in the items book when asked.
+    void NaplnObratkovost(int zpus, const QString& sablona, bool& konecTisk);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
