@@ -2,7 +2,9 @@
 // receipts and a sale through "Pohyb zásob", then in "Sklady → Skladové
 // karty" the page "Limity", F9, "Výpočet limitů" from the sales of the last
 // days, "Zapsat" (or "Zrušit", which keeps the old limits), "Smazat limity",
-// and the printout "Limity zásob" from F6 read back from the PDF of the preview.
+// and the printout "Limity zásob" from F6 read back from the PDF of the preview;
+// the turnover rate "Obrátkovost zásob" of the same sales from F6, its chosen
+// items marked in the items book.
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QFileInfo>
@@ -18,7 +20,9 @@
 #include "shared/records/parametry.h"
 #include "shared/records/ts001.h"
 #include "stock/karty/forms12.h"
+#include "stock/karty/formsen.h"
 #include "stock/karty/formsex.h"
+#include "stock/polozky/forms11.h"
 #include "stock/polozky/forms11_p.h"
 #include "stock/pohyb/forms21.h"
 #include "support/modalni.h"
@@ -196,8 +200,10 @@ TEST(UzivatelKartyLimity, AWarehouseNotInTheListPutsTheOldOneBack)
     EXPECT_EQ(k->DBGridLimity->model()->rowCount(), 1);
 }
 
-// F6 with "Limity zásob" chosen in the list, the dialog answered by `volby`, the preview saved as a PDF: its text.
-QString tiskLimitu(UzivatelskyProgram& p, TFormS12* k, const testsupport::ModalniSkript::Krok& volby, bool nahled = true)
+// F6 with `sablona` chosen in the list, the dialog answered by `volby`, the preview saved as a PDF: its text.
+QString tiskLimitu(UzivatelskyProgram& p, TFormS12* k, const testsupport::ModalniSkript::Krok& volby, bool nahled = true,
+                   const QString& sablona = QStringLiteral("TSKLIM01"), const QString& popis = QStringLiteral("Limity zásob"),
+                   const testsupport::ModalniSkript::Krok& potom = {})
 {
     QTemporaryDir vystup;
     p.odpovedi().clear();
@@ -208,13 +214,14 @@ QString tiskLimitu(UzivatelskyProgram& p, TFormS12* k, const testsupport::Modaln
             ASSERT_TRUE(d) << w->metaObject()->className();
             int i = 0;
             for (; i < d->ListBox1->count(); ++i)
-                if (d->f6param[size_t(i)].NAZEV.str().trimmed() == u("TSKLIM01")) break;
-            ASSERT_LT(i, d->ListBox1->count()) << "no limits among the prints of the book";
-            EXPECT_EQ(d->f6param[size_t(i)].POPIS.str().trimmed(), u("Limity zásob"));
+                if (d->f6param[size_t(i)].NAZEV.str().trimmed() == sablona) break;
+            ASSERT_LT(i, d->ListBox1->count()) << "no " << sablona.toStdString() << " among the prints of the book";
+            EXPECT_EQ(d->f6param[size_t(i)].POPIS.str().trimmed(), popis);
             d->ListBox1->setCurrentRow(i);
             QTest::mouseClick(d->btnPreview, Qt::LeftButton);
         });
         s.pak(volby);
+        if (potom) s.pak(potom);
         if (nahled) s.pak(ulozNahled(vystup.path(), QStringLiteral("limity")));
         klikni(k->btnF6);
         zpracuj();
@@ -263,6 +270,54 @@ TEST(UzivatelKartyLimity, TheLimitsPrintoutShowsTheCardsBelowTheirMinimum)
     }, false);
     EXPECT_TRUE(nic.isEmpty());
     EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Rozsah skladů 2 - 1 končí dřív, než začíná !")});
+}
+
+TEST(UzivatelKartyLimity, TheTurnoverRateIsTheSalesOfThePeriodAsAPercentageOfTheStock)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    ASSERT_NO_FATAL_FAILURE(prodanaKarta(p));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Skladové karty")}));
+    auto* k = p.okno<TFormS12>();
+    ASSERT_TRUE(k);
+    // A band that is none first: said, the dialog again; then a band that keeps the hammer.
+    int kolikrat = 0;
+    const QString text = tiskLimitu(p, k, [&](QWidget* w) {
+        auto* d = qobject_cast<TFormSEN*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        EXPECT_EQ(d->EditPocetDnu->text(), u("30"));
+        EXPECT_EQ(d->EditTypDP2->text(), u("PR"));
+        EXPECT_FALSE(d->CheckBox2->isEnabled());
+        napis(d->EditObratPmin, u("-5"));
+        ++kolikrat;
+        klikni(d->btnTisk);
+    }, false, u("TSKOBRZ1"), u("Obrátkovost zásob"), [&](QWidget* w) {
+        // shown again with what was typed: "Konec" prints nothing
+        auto* d = qobject_cast<TFormSEN*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        EXPECT_EQ(d->EditObratPmin->text(), u("-5"));
+        ++kolikrat;
+        klikni(d->btnKonec);
+    });
+    EXPECT_EQ(kolikrat, 2);
+    EXPECT_TRUE(text.isEmpty());
+    EXPECT_TRUE(p.odpovedi().saw(u("Minimální a maximální obrat % nesmí být záporný !"))) << zpravy(p).toStdString();
+
+    const QString pdf = tiskLimitu(p, k, [&](QWidget* w) {
+        auto* d = qobject_cast<TFormSEN*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        napis(d->EditObratPmin, u("300"));
+        d->CheckBox1->setChecked(true);
+        klikni(d->btnTisk);
+    }, true, u("TSKOBRZ1"), u("Obrátkovost zásob"));
+    ASSERT_FALSE(pdf.isEmpty()) << zpravy(p).toStdString();
+    // 31 sold of 9 left: 344.44 %.
+    for (const QString& co : {u("Obrátkovost zásob"), u("KLA"), u("KLADIVO"), u("9,00"), u("40,00"), u("31,00"), u("344,44")})
+        EXPECT_TRUE(pdf.contains(co)) << co.toStdString() << " in\n" << pdf.toStdString();
+    // The chosen item is marked in the items book, which shows the marked ones.
+    TFormS11* s11 = p.okno<TFormS11>();
+    ASSERT_TRUE(s11);
+    EXPECT_EQ(s11->f5key, QStringList{u("KLA")});
 }
 
 }   // namespace karty_limity_test
