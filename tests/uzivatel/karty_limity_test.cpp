@@ -180,6 +180,38 @@ TEST(UzivatelKartyLimity, TheLimitsComeFromTheSalesOfTheLastDaysAndAreWrittenWit
     EXPECT_EQ(limity(), u("0/0"));
 }
 
+TEST(UzivatelKartyLimity, WithMarkedCardsOnlyTheirLimitsAreComputedOrCleared)
+{
+    UzivatelskyProgram p;
+    ASSERT_NO_FATAL_FAILURE(prodanaKarta(p));
+    proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, SK, TYPD) values ('PIL', 'PILA', 'Ruční', 'ks', '1', '01', '2')"));
+    proved(u("insert into S011 (SKLAD, CISLO, NAZEV, POPIS, MJ, MNOZ, MIN_1, MAX_1) values (1, 'PIL', 'PILA', 'Ruční', 'ks', 5, 5, 9)"));
+    TFormS12* k = stranaLimitu(p);
+    ASSERT_TRUE(k);
+    QTableView* g = k->DBGridLimity;
+    ASSERT_EQ(g->model()->rowCount(), 2);
+    // Space on the saw's row marks its card.
+    const int pila = g->model()->index(0, 1).data().toString().trimmed() == u("PIL") ? 0 : 1;
+    UzivatelskyProgram::klikni(g->viewport(), g->visualRect(g->model()->index(pila, 0)).center());
+    UzivatelskyProgram::klavesa(Qt::Key_Space);
+    ASSERT_EQ(k->f5key, QStringList{u("1++PIL")});
+    const auto pilaLimity = [] {
+        return radky(u("select cast(MIN_1 as integer) || '/' || cast(MAX_1 as integer) from S011 where CISLO = 'PIL'")).value(0);
+    };
+    // The saw sold nothing: no card is computed, and the hammer's sales are not its.
+    ASSERT_NO_FATAL_FAILURE(opravy(k));
+    p.odpovedi().clear();
+    klikni(k->btnVypocetLimitu);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Byly aktualizovány limity na skladových kartách (0) podle obratu")});
+    // Clearing asks nothing and clears the saw alone.
+    p.odpovedi().clear();
+    klikni(k->btnSmazatLimity);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Limity označených karet byly vynulovány !")});
+    klikni(k->btnZapsat);
+    EXPECT_EQ(pilaLimity(), u("0/0"));
+    EXPECT_EQ(limity(), u("3/7"));
+}
+
 TEST(UzivatelKartyLimity, AWarehouseNotInTheListPutsTheOldOneBack)
 {
     UzivatelskyProgram p;
