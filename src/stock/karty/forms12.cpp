@@ -93,7 +93,8 @@ TFormS12::TFormS12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     }
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int s) {
         NastavOpravit();
-        if (s >= StrCeny && s <= StrPoloha && !bF9) NactiStranku(s);
+        if (s == StrLimity && !bF9) TabSheet4Show();
+        else if (s >= StrCeny && s <= StrPoloha && !bF9) NactiStranku(s);
     });
 }
 
@@ -344,8 +345,14 @@ void TFormS12::postavPrikazy()
         OtevriPolozky();
         if (TFormS11* s11 = OtevreneOkno<TFormS11>()) s11->OznacPodleKaret(karty);
     });
+    QAction* obrat = MenuS12->addAction(QStringLiteral("Obrátkovost zásob"));
+    connect(obrat, &QAction::triggered, this, [this] {
+        bool konec = true;
+        NaplnObratkovost(TiskNahled, QStringLiteral("TSKOBRZ1"), konec);
+        SetFocus1();
+    });
     for (const char* t : {"Stavy polotovarů a výrobků", "Hromadné opravy karet", "Synchronizace karet a položek",
-                          "Export skladových karet", "Obrátkovost zásob", "Objednávka z karet"}) {
+                          "Export skladových karet", "Objednávka z karet"}) {
         const QString titulek = QString::fromUtf8(t);
         QAction* a = MenuS12->addAction(titulek);
         a->setEnabled(false);
@@ -473,8 +480,10 @@ void TFormS12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
                              pFIBDataSet1->FieldText(QStringLiteral("CISLO")), f5key);
         return;
     }
-    // The other card printouts come with later work.
-    stock::NeniKDispozici(QStringLiteral("Tisk skladových karet"));
+    if (r.startsWith(QLatin1String("TSKLIM"))) return TiskLimitu(zpus, konecTisk);
+    if (r.startsWith(QLatin1String("TSKOBRZ"))) return NaplnObratkovost(zpus, r, konecTisk);
+    // Any other template prints over the list of cards as shown.
+    konecTisk = false;
 }
 
 void TFormS12::opisKarty(int zpus, bool zadani)

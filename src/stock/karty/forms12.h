@@ -13,11 +13,16 @@
 #include "books/formh90.h"
 #include "platform/currency.h"
 #include "platform/memtable/memtable.h"
+#include "stock/karty/limity.h"
 #include "stock/karty/sluzbas12.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
+class QProgressBar;
 class QRadioButton;
+class QVBoxLayout;
 class QTableView;
 class QTreeWidgetItem;
 class MemTableModel;
@@ -61,6 +66,12 @@ public:
     TStrankaStavu* StrankaStavu = nullptr;   // "Stavy a obraty zásob"
     stock::TMrizkaOprav *DBGridPCeny = nullptr, *DBGridLimity = nullptr, *DBGridPoloha = nullptr;
     QTableView* DBGridA42 = nullptr;   // the movements of the current limits row
+    // The settings of the limits' computation on the page "Limity": days of
+    // turnover, minimum and maximum stock in days, the warehouse evaluated.
+    QLineEdit *DBEditA41 = nullptr, *DBEditA42 = nullptr, *DBEditA43 = nullptr, *DBEditA44 = nullptr;
+    QCheckBox* CheckBoxPV = nullptr;     // "Započíst převodky"
+    QCheckBox* CheckBoxMax0 = nullptr;   // "Vybrat karty  max = 0" (the printout)
+    QProgressBar* ProgressBarLim = nullptr;
     QLabel* LabelTabelator = nullptr;
     QPushButton *btnSF1 = nullptr, *btnSF8 = nullptr, *btnSF9 = nullptr, *btnStavPol = nullptr,
                 *btnVypSlev = nullptr, *btnTiskEtiket = nullptr, *btnF5S = nullptr, *btnGrafy = nullptr,
@@ -71,6 +82,9 @@ public:
     // movements of the current limits row.
     TSeznamKnihy *DatPCeny = nullptr, *DatLimity = nullptr, *DatPoloha = nullptr;
     MemTable DatA42{QStringLiteral("DatA42")};
+    MemTable DatTiskLimitu{QStringLiteral("DatTiskLimitu")};   // the rows of the limits printout
+    MemTable DatA81{QStringLiteral("DatA81")};   // the rows of the turnover-rate evaluation
+    stock::NastaveniLimitu DatA40;   // the page's settings, from the stored ones when first shown
 
     // ---- state
     QString menaCen = QStringLiteral("CZK");
@@ -132,6 +146,20 @@ public:
     // Loads the page's rows afresh, on the list's current card.
     void NactiStranku(int stranka);
 
+    // ---- the limits (forms12_limity.cpp)
+    // The page "Limity" shown: the settings read once, the grid loaded.
+    void TabSheet4Show();
+    // The limits grid for the page's warehouse, on the list's current card.
+    void NactiLimity();
+    // "Výpočet limitů" and "Smazat limity": into the page's edit, written by "Zapsat".
+    void btnLimVypocetClick();
+    void btnLimVymazClick();
+    // The limits printout with its dialog "Tisk limitů"; `konecTisk` stays set (it prints itself).
+    void TiskLimitu(int zpus, bool& konecTisk);
+    // The turnover-rate evaluation with its dialog "Obrátkovost zásob", printed
+    // with template `sablona`; the chosen items marked in the items book when asked.
+    void NaplnObratkovost(int zpus, const QString& sablona, bool& konecTisk);
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -147,6 +175,15 @@ private:
     void prikazPozdeji(const QString& titulek);
     // "Objednat" of the card frame: the offers with a quantity as a new order issued.
     void objednatZKarty();
+    // the limits page (forms12_limity.cpp)
+    void postavPanelLimitu(QWidget* stranka, QVBoxLayout* rozvrh);
+    void nactiNastaveniLimitu();
+    void ulozNastaveniLimitu();
+    void ukazNastaveniLimitu();
+    bool prevezmiNastaveniLimitu();
+    void skladLimituZmenen();
+    bool nastaveniLimituNactena_ = false;
+    QString puvodniSkladLimitu_;
     // the grids of the pages (forms12_stranky.cpp)
     void postavMrizky();
     stock::TMrizkaOprav* novaMrizka(QWidget* rodic, int stranka, const char* jmeno);

@@ -182,10 +182,12 @@ void TFormS12::postavMrizky()
         b->setEnabled(false);
         b->setFocusPolicy(Qt::NoFocus);
         panel->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, b] { prikazPozdeji(b->text()); });
     }
+    connect(btnVypocetLimitu, &QPushButton::clicked, this, [this] { btnLimVypocetClick(); });
+    connect(btnSmazatLimity, &QPushButton::clicked, this, [this] { btnLimVymazClick(); });
     panel->addStretch();
     ll->addLayout(panel);
+    postavPanelLimitu(limity, ll);
     DBGridLimity = novaMrizka(limity, StrLimity, "DBGridLimity");
     ll->addWidget(DBGridLimity, 3);
     DBGridA42 = new QTableView(limity);
@@ -237,7 +239,10 @@ void TFormS12::NactiStranku(int stranka)
     }
     opravy_[indexStranky(stranka)].clear();
     QVariantMap parametry;
-    QStringList podminky{podminkaSkladu(parametry, true), Q1uzivp};
+    // The limits grid keeps to the page's warehouse when one is set.
+    const bool skladLimitu = stranka == StrLimity && DatA40.sklad >= 1;
+    if (skladLimitu) parametry.insert(QStringLiteral("SKLAD_LIM"), DatA40.sklad);
+    QStringList podminky{skladLimitu ? QStringLiteral("(SKLAD = :SKLAD_LIM)") : podminkaSkladu(parametry, true), Q1uzivp};
     try {
         // "Zobrazit": only the marked or the found cards.
         const int z = zobrazit();

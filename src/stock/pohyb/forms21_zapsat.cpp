@@ -61,7 +61,7 @@ void TFormS21::PrevezmiRozepsanyRadek()
     MemTable& r = pamet.S092;
     if (!r.isActive() || (r.state() != MemTable::State::Insert && r.state() != MemTable::State::Edit)) return;
     // An empty new line is no line; one with a name typed is a free-text line at the desk.
-    if (r.TextPole(QStringLiteral("CISLO")).trimmed().isEmpty() && !(stav.pprodej && JeVolnyTextRadku(r))) return;
+    if (r.TextPole(QStringLiteral("CISLO")).trimmed().isEmpty() && !(stav.pprodej && stock::pohyb::JeVolnyTextRadku(r))) return;
     try {
         r.Post();
     } catch (const MemTableAbort&) {

@@ -135,11 +135,25 @@ TEST(UzivatelKaret, TheMenuOpensTheBookWithItsPagesAndLeavesHiddenCardsOut)
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         EXPECT_TRUE(b->toolTip().endsWith(u("s dalším vydáním"))) << b->toolTip().toStdString();
     }
+    // The turnover rate is there: its dialog, which "Konec" closes with nothing printed.
+    int obratkovost = 0;
     for (QAction* a : k->MenuS12->actions())
         if (a->text() == u("Obrátkovost zásob")) {
-            EXPECT_FALSE(a->isEnabled());
-            EXPECT_EQ(a->toolTip(), u("Obrátkovost zásob přijde s dalším vydáním"));
+            ++obratkovost;
+            EXPECT_TRUE(a->isEnabled());
+            testsupport::ModalniSkript s;
+            s.pak([](QWidget* w) {
+                ASSERT_EQ(w->windowTitle(), u("Obrátkovost zásob"));
+                auto* konec = w->findChild<QPushButton*>();
+                for (QPushButton* b : w->findChildren<QPushButton*>())
+                    if (b->text() == u("Konec")) konec = b;
+                ASSERT_TRUE(konec);
+                QTest::mouseClick(konec, Qt::LeftButton);
+            });
+            a->trigger();
+            UzivatelskyProgram::zpracujUdalosti();
         }
+    EXPECT_EQ(obratkovost, 1);
     // The titles come from the book's definition.
     QStringList titulky;
     for (int c = 0; c < k->DBGrid1->model()->columnCount(); ++c)
