@@ -21,6 +21,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class MemTableModel;
+class PatickaMrizky;
 class TRadioGroup;
 
 // The journal's menu item of a single-entry firm.
@@ -109,6 +110,7 @@ public:
     QTableView *DBGridA31 = nullptr, *DBGridA41 = nullptr, *CRDBGridA42 = nullptr;
     MemTable DatA31{QStringLiteral("DatA31")}, DatA41{QStringLiteral("DatA41")}, DatA42{QStringLiteral("DatA42")};
     MemTableModel *ModelA31 = nullptr, *ModelA41 = nullptr, *ModelA42 = nullptr;
+    PatickaMrizky *PatickaA31 = nullptr, *PatickaA41 = nullptr;   // the sums under the journal and the analysis
     QTabWidget *PageControlA4 = nullptr, *PageControlA5 = nullptr;
     std::map<QString, QLineEdit*> vysledky;   // the shown states and totals by name
     std::map<int, QLineEdit*> EditR;          // the statement's rows R11 … R39
@@ -136,6 +138,7 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void postavDetail();
@@ -146,6 +149,12 @@ private:
     void zobrazHlavu();
     bool hlavaOpustena(QLineEdit* e);
     void ukazFakturuRadku();
+public:
+    QPushButton* btnUkazFa = nullptr;   // "Faktura (F7)"
+    // The invoice of the row under the cursor: on the detail as F7 on the grid
+    // it serves, on the list and the journal the row's own book and invoice.
+    void btnUkazFaClick();
+private:
     void predkontace();
     bool klavesaRadku(QKeyEvent* k);
     bool klavesaSeznamu(QKeyEvent* k);

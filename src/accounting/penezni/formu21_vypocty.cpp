@@ -5,6 +5,8 @@
 // the computations are the service's (vypoctypd.h).
 #include <QApplication>
 #include <QGridLayout>
+#include "books/sloupce.h"
+#include "platform/memtable/patickamrizky.h"
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -226,6 +228,12 @@ void TFormU21::postavVypocty()
         ModelA31 = new MemTableModel(&DatA31, this);
         ModelA31->setReadOnly(true);
         l->addWidget(DBGridA31, 1);
+        PatickaA31 = new PatickaMrizky(DBGridA31, ModelA31, [](const QString& pole) {
+            const QString z = pole.left(6);
+            return z == QLatin1String("PRIJMY") || z == QLatin1String("VYDAJE") || z == QLatin1String("CASTKA");
+        }, TabSheet3);
+        PatickaA31->setObjectName(QStringLiteral("PatickaA31"));
+        l->addWidget(PatickaA31);
         auto* s = new QGridLayout;
         const char* sloupce[] = {"Pokladna", "Banka", "Průběžné položky", "Výsledek"};
         for (int i = 0; i < 4; ++i) s->addWidget(new QLabel(QString::fromUtf8(sloupce[i]), TabSheet3), 0, i + 1);
@@ -264,6 +272,9 @@ void TFormU21::postavVypocty()
         ModelA41 = new MemTableModel(&DatA41, this);
         ModelA41->setReadOnly(true);
         al->addWidget(DBGridA41, 1);
+        PatickaA41 = new PatickaMrizky(DBGridA41, ModelA41, [](const QString& pole) { return pole.startsWith(QLatin1String("OBRATV")); }, a);
+        PatickaA41->setObjectName(QStringLiteral("PatickaA41"));
+        al->addWidget(PatickaA41);
         auto* s = new QGridLayout;
         s->addWidget(new QLabel(tV("Měsíc"), a), 0, 1);
         s->addWidget(new QLabel(tV("Období"), a), 0, 3);
@@ -429,8 +440,9 @@ void TFormU21::VypoctiPenezniDenik()
                            QStringLiteral("VYDAJED")};
     for (int i = 1; i <= 20; ++i) sloupce << QStringLiteral("CASTKA%1").arg(i, 2, 10, QLatin1Char('0'));
     if (DatA31.isActive()) {
-        ModelA31->setColumns(sloupce);
         if (DBGridA31->model() != ModelA31) DBGridA31->setModel(ModelA31);
+        if (RozvrhniMrizku(DBGridA31, ModelA31, DatA31, QStringLiteral("H042"), QStringLiteral("H042"), QStringLiteral("DA31")).isEmpty())
+            ModelA31->setColumns(sloupce);
     }
     RadioGroupA31Click();
     zobrazVysledky();
@@ -477,11 +489,16 @@ void TFormU21::VypoctiRozbor()
                      {"OBRATBEZDROK", "Bez DPH období"}, {"OBRATVYSLROK", "Výsledek období"}});
     titulky(DatA42, {{"DP", "DP"}, {"NAZEVDP", "Druh pohybu"}, {"ZNAK", "P/V"}, {"OBRATCELKROK", "Obrat"},
                      {"OBRATBEZDROK", "Bez DPH"}, {"PRIJMYBEZD", "Příjmy bez DPH"}, {"VYDAJEBEZD", "Výdaje bez DPH"}});
-    if (DatA41.isActive() && DBGridA41->model() != ModelA41) DBGridA41->setModel(ModelA41);
+    // The grids by the stored layouts of the journal's evaluations, else every field / the built-in columns.
+    if (DatA41.isActive()) {
+        if (DBGridA41->model() != ModelA41) DBGridA41->setModel(ModelA41);
+        RozvrhniMrizku(DBGridA41, ModelA41, DatA41, QStringLiteral("H042"), QStringLiteral("H042"), QStringLiteral("DA41"));
+    }
     if (DatA42.isActive()) {
-        ModelA42->setColumns({QStringLiteral("DP"), QStringLiteral("NAZEVDP"), QStringLiteral("ZNAK"), QStringLiteral("OBRATCELKROK"),
-                              QStringLiteral("OBRATBEZDROK"), QStringLiteral("PRIJMYBEZD"), QStringLiteral("VYDAJEBEZD")});
         if (CRDBGridA42->model() != ModelA42) CRDBGridA42->setModel(ModelA42);
+        if (RozvrhniMrizku(CRDBGridA42, ModelA42, DatA42, QStringLiteral("H042"), QStringLiteral("H042"), QStringLiteral("DA42")).isEmpty())
+            ModelA42->setColumns({QStringLiteral("DP"), QStringLiteral("NAZEVDP"), QStringLiteral("ZNAK"), QStringLiteral("OBRATCELKROK"),
+                                  QStringLiteral("OBRATBEZDROK"), QStringLiteral("PRIJMYBEZD"), QStringLiteral("VYDAJEBEZD")});
     }
     zobrazVysledky();
     DBGridA41->setUpdatesEnabled(true);

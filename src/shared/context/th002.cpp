@@ -2,7 +2,7 @@
 
 const char* const VerzeProgramu = "2.1.60.9";
 const int VerzeDatDB = 586;
-const int VerzeSysDB = 621;
+const int VerzeSysDB = 622;
 
 TH002Rec TH002;
 InstallOptions Volby;
