@@ -18,6 +18,7 @@ class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTableView;
 class MemTableModel;
@@ -110,7 +111,8 @@ public:
     QTableView *DBGridA31 = nullptr, *DBGridA41 = nullptr, *CRDBGridA42 = nullptr;
     MemTable DatA31{QStringLiteral("DatA31")}, DatA41{QStringLiteral("DatA41")}, DatA42{QStringLiteral("DatA42")};
     MemTableModel *ModelA31 = nullptr, *ModelA41 = nullptr, *ModelA42 = nullptr;
-    PatickaMrizky *PatickaA31 = nullptr, *PatickaA41 = nullptr;   // the sums under the journal and the analysis
+    PatickaMrizky *PatickaA31 = nullptr, *PatickaA41 = nullptr;
+    QProgressBar* ProgressBarA31 = nullptr;   // the journal's rows while it is computed   // the sums under the journal and the analysis
     QTabWidget *PageControlA4 = nullptr, *PageControlA5 = nullptr;
     std::map<QString, QLineEdit*> vysledky;   // the shown states and totals by name
     std::map<int, QLineEdit*> EditR;          // the statement's rows R11 … R39

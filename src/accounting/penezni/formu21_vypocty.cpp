@@ -5,6 +5,7 @@
 // the computations are the service's (vypoctypd.h).
 #include <QApplication>
 #include <QGridLayout>
+#include <QProgressBar>
 #include "books/sloupce.h"
 #include "platform/memtable/patickamrizky.h"
 #include <QHBoxLayout>
@@ -244,6 +245,10 @@ void TFormU21::postavVypocty()
         i = 1;
         for (const char* n : {"ZustH", "ZustB", "ZustP", "ZustC"}) s->addWidget(vysledky[QLatin1String(n)] = vysledekV(TabSheet3, QLatin1String(n)), 2, i++);
         l->addLayout(s);
+        ProgressBarA31 = new QProgressBar(TabSheet3);
+        ProgressBarA31->setObjectName(QStringLiteral("ProgressBarA31"));
+        ProgressBarA31->setVisible(false);
+        l->addWidget(ProgressBarA31);
         connect(btnVypocetPD, &QPushButton::clicked, this, [this] {
             VypoctiPenezniDenik();
             DBGridA31->setFocus();
@@ -420,7 +425,19 @@ void TFormU21::VypoctiPenezniDenik()
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
-        stavyPD = penezd::VypoctiPenezniDenik(tr, *r, DatA31);
+        // The bar steps once per row after one count; the grid does not repaint meanwhile.
+        stavyPD = penezd::VypoctiPenezniDenik(
+            tr, *r, DatA31,
+            [this](int pocet) {
+                ProgressBarA31->setRange(0, std::max(1, pocet));
+                ProgressBarA31->setValue(0);
+                ProgressBarA31->setVisible(true);
+            },
+            [this] {
+                const int v = ProgressBarA31->value() + 1;
+                ProgressBarA31->setValue(v);
+                if (v % 512 == 0) ProgressBarA31->repaint();
+            });
         spoctenPD = true;
         rozsahDeniku = r;
         ZapisParam(TH002.CU, klicObdobi2(), QString::number(r->obdobi2));
@@ -444,6 +461,7 @@ void TFormU21::VypoctiPenezniDenik()
         if (RozvrhniMrizku(DBGridA31, ModelA31, DatA31, QStringLiteral("H042"), QStringLiteral("H042"), QStringLiteral("DA31")).isEmpty())
             ModelA31->setColumns(sloupce);
     }
+    ProgressBarA31->setVisible(false);
     RadioGroupA31Click();
     zobrazVysledky();
     DBGridA31->setUpdatesEnabled(true);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -15,6 +16,8 @@
 #include "accounting/fakturyp/formu12.h"
 #include "accounting/penezni/formu21.h"
 #include "platform/memtable/patickamrizky.h"
+#include "shared/startup/skripty.h"
+#include "support/fixtures.h"
 #include "platform/memtable/memtablemodel.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -429,6 +432,10 @@ TEST_F(VypoctyOkna, TheJournalPrintsEveryColumnAndTheGridsSumWhatTheyShow)
     prepis(k->rozsahPD.obdobi2, QString::number(rok * 100 + 12));
     klikni(k->btnVypocetPD);
     ASSERT_EQ(k->DatA31.RecordCount(), 5) << zpravy(p).toStdString();
+    ASSERT_TRUE(k->ProgressBarA31);
+    EXPECT_FALSE(k->ProgressBarA31->isVisible()) << "hidden when done";
+    EXPECT_EQ(k->ProgressBarA31->maximum(), 4);
+    EXPECT_EQ(k->ProgressBarA31->value(), 4) << "a step per row of the journal";
     auto* model = qobject_cast<MemTableModel*>(k->DBGridA31->model());
     ASSERT_TRUE(model);
     const int text = model->columnOf(u("POZNAMKA"));
@@ -510,6 +517,26 @@ TEST_F(VypoctyOkna, TheJournalPrintsEveryColumnAndTheGridsSumWhatTheyShow)
     auto* fp = p.okno<TFormU12>();
     ASSERT_TRUE(fp) << zpravy(p).toStdString();
     EXPECT_EQ(fp->pFIBDataSet1->FieldText(u("FAKTURA")).trimmed(), u("260003"));
+}
+
+// A system database from before the evaluation grids' layouts gets them from
+// the upgrade; run again it adds nothing, and a workstation's own layout stays.
+TEST_F(VypoctyOkna, TheUpgradeGivesAnOlderSystemDatabaseTheEvaluationLayouts)
+{
+    db::Database& sys = DataModule1->pFIBDBSys;
+    testsupport::proved(sys, "delete from HCD2 where TABULKA = 'H042' and TABULKA2 = 'H042'");
+    testsupport::proved(sys, "insert into HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
+                             " values (1, 'H042', 'H042', 'DA31', 10, 'POZNAMKA', 'Popis', 300)");
+    const QString pocty = u("select CISLOPC || '|' || VARIANTA || '|' || count(*) from HCD2"
+                            " where TABULKA = 'H042' and TABULKA2 = 'H042' group by CISLOPC, VARIANTA order by 1");
+    for (int beh = 1; beh <= 2; ++beh) {
+        SCOPED_TRACE(beh);
+        ASSERT_TRUE(ProvedSkriptIsql(testsupport::templatePath(u("updatedb/s621.isq")), false));
+        EXPECT_EQ(testsupport::radky(sys, pocty), (QStringList{u("0|DA31|37"), u("0|DA41|10"), u("0|DA42|7"), u("1|DA31|1")}));
+    }
+    EXPECT_EQ(testsupport::radky(sys, "select FIELDNAME from HCD2 where TABULKA = 'H042' and VARIANTA = 'DA42' and CISLOPC = 0"
+                                      " order by PORADI"),
+              (QStringList{u("DP"), u("NAZEVDP"), u("ZNAK"), u("OBRATCELKROK"), u("OBRATBEZDROK"), u("PRIJMYBEZD"), u("VYDAJEBEZD")}));
 }
 
 TEST_F(VypoctyOkna, ARangeThatIsNoRangeIsToldAndNothingIsComputed)
