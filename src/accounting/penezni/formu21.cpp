@@ -1278,7 +1278,7 @@ bool TFormU21::klavesaSeznamu(QKeyEvent* k)
 
 bool TFormU21::eventFilter(QObject* o, QEvent* e)
 {
-    if (klavesaVykazu(o, e)) return true;
+    if (klavesaVykazu(o, e) || klavesaRozsahu(o, e)) return true;
     if (auto* le = qobject_cast<QLineEdit*>(o); le && le->parentWidget() == TabList2) {
         if (e->type() == QEvent::FocusIn) {
             if (hodnotaPole_ != QStringLiteral("\x01") || le != EditKod) hodnotaPole_ = le->text();

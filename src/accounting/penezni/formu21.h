@@ -148,6 +148,7 @@ private:
     QWidget* postavRozsah(QWidget* rodic, EditsRozsahu& e, bool zakazky, int obdobi2);
     void zobrazVysledky();
     bool klavesaVykazu(QObject* o, QEvent* e);
+    bool klavesaRozsahu(QObject* o, QEvent* e);
     void zobrazHlavu();
     bool hlavaOpustena(QLineEdit* e);
     void ukazFakturuRadku();

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QProgressBar>
 #include "books/sloupce.h"
+#include "shared/text/filtryklaves.h"
 #include "platform/memtable/patickamrizky.h"
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -157,8 +158,10 @@ QWidget* TFormU21::postavRozsah(QWidget* rodic, EditsRozsahu& e, bool zakazky, i
         const QDate d = ok ? penezd::KonecObdobi(o) : QDate();
         if (d.isValid()) datum2->setText(datumV(d));
     });
-    for (QLineEdit* x : {e.obdobi1, e.obdobi2, e.datum1, e.datum2, e.stred1, e.stred2, e.zakazka1, e.zakazka2})
-        if (x) connect(x, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    // The periods, dates and job orders check what was typed as Enter or Tab leaves them (klavesaRozsahu).
+    for (QLineEdit* x : {e.obdobi1, e.obdobi2, e.datum1, e.datum2, e.zakazka1, e.zakazka2})
+        if (x) x->installEventFilter(this);
+    for (QLineEdit* x : {e.stred1, e.stred2}) connect(x, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     g->setColumnStretch(sloupec, 1);
     return w;
 }
@@ -563,6 +566,25 @@ void TFormU21::zobrazVysledky()
         if (auto it = vysledky.find(QLatin1String(n)); it != vysledky.end()) it->second->setText(castkaV(c));
     for (const auto& [cislo, e] : EditR)
         if (!e->hasFocus() || vypocitany(cislo)) e->setText(castkaV(vykaz[cislo]));
+}
+
+bool TFormU21::klavesaRozsahu(QObject* o, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* le = qobject_cast<QLineEdit*>(o);
+    if (!le) return false;
+    const QString n = le->objectName();
+    const bool datum = n.endsWith(QLatin1String("Datum1")) || n.endsWith(QLatin1String("Datum2"));
+    const bool cislo = n.endsWith(QLatin1String("Obdobi1")) || n.endsWith(QLatin1String("Obdobi2"))
+                       || n.endsWith(QLatin1String("Zakazka1")) || n.endsWith(QLatin1String("Zakazka2"));
+    if ((!datum && !cislo) || !n.startsWith(QLatin1String("TabSheet"))) return false;
+    const KlavesaEditu v = ZpracujKlavesu(le, static_cast<QKeyEvent*>(e), [&](QChar& c) {
+        // A period fits an integer, a job order a 64-bit one.
+        if (datum) FiltrujDatum(le, c);
+        else FiltrujPodleTypu(le, n.contains(QLatin1String("Zakazka")) ? MemFieldType::LargeInt : MemFieldType::Integer, c);
+    });
+    if (v == KlavesaEditu::Dalsi) focusNextChild();
+    return v != KlavesaEditu::Nezpracovana;
 }
 
 bool TFormU21::klavesaVykazu(QObject* o, QEvent* e)

@@ -539,6 +539,42 @@ TEST_F(VypoctyOkna, TheUpgradeGivesAnOlderSystemDatabaseTheEvaluationLayouts)
               (QStringList{u("DP"), u("NAZEVDP"), u("ZNAK"), u("OBRATCELKROK"), u("OBRATBEZDROK"), u("PRIJMYBEZD"), u("VYDAJEBEZD")}));
 }
 
+// What is typed into a range is checked as Enter leaves its edit: a period
+// with a letter or a date that is none is refused there and keeps the focus;
+// a good one moves on.
+TEST_F(VypoctyOkna, ARangeEditRefusesWhatIsNoValueAsItIsLeft)
+{
+    k->PageControl1->setCurrentWidget(k->TabSheet3);
+    zpracuj();
+    for (const auto& [e, text] : {std::pair{k->rozsahPD.obdobi2, u("20a6")}, std::pair{k->rozsahPD.datum1, u("32.13.2026")},
+                                  std::pair{k->rozsahRH.obdobi1, u("99999999999999")}}) {
+        k->PageControl1->setCurrentWidget(e == k->rozsahRH.obdobi1 ? k->TabSheet4 : k->TabSheet3);
+        zpracuj();
+        e->setFocus();
+        zpracuj();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        p.odpovedi().clear();
+        QTest::keyClick(e, Qt::Key_Return);
+        zpracuj();
+        EXPECT_EQ(p.odpovedi().texts().size(), 1) << text.toStdString();
+        EXPECT_EQ(UzivatelskyProgram::fokus(), e) << text.toStdString();
+        EXPECT_EQ(e->text(), text) << "what was typed stays to be mended";
+    }
+    const QString rok = QString::number(TU001.Rok);
+    k->PageControl1->setCurrentWidget(k->TabSheet3);
+    zpracuj();
+    k->rozsahPD.obdobi2->setFocus();
+    zpracuj();
+    k->rozsahPD.obdobi2->selectAll();
+    QTest::keyClicks(k->rozsahPD.obdobi2, rok + u("02"));
+    p.odpovedi().clear();
+    QTest::keyClick(k->rozsahPD.obdobi2, Qt::Key_Return);
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    EXPECT_NE(UzivatelskyProgram::fokus(), k->rozsahPD.obdobi2);
+}
+
 TEST_F(VypoctyOkna, ARangeThatIsNoRangeIsToldAndNothingIsComputed)
 {
     k->PageControl1->setCurrentWidget(k->TabSheet3);
