@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 #include "accounting/fakturyp/formu12.h"
+#include "accounting/formuc1.h"
 #include "accounting/penezni/formu21.h"
 #include "platform/memtable/patickamrizky.h"
 #include "shared/startup/skripty.h"
@@ -573,6 +574,43 @@ TEST_F(VypoctyOkna, ARangeEditRefusesWhatIsNoValueAsItIsLeft)
     zpracuj();
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
     EXPECT_NE(UzivatelskyProgram::fokus(), k->rozsahPD.obdobi2);
+}
+
+// The headings of the journal's analytic columns are a code list of the
+// accounting's code lists: a heading typed there for column 18 is printed
+// over that column.
+TEST_F(VypoctyOkna, AColumnHeadingTypedInTheCodeListIsPrintedOverItsColumn)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    ASSERT_TRUE(p.menu({u("Číselníky"), u("Účetnictví")}));
+    auto* c = p.okno<TFormUC1>();
+    ASSERT_TRUE(c && c->btn23);
+    EXPECT_EQ(c->btn23->text(), u("Sloupce PD"));
+    p.klikni(c->btn23);
+    ASSERT_EQ(c->Tabulka, u("UC01"));
+    EXPECT_EQ(c->CRDBGrid1->model()->rowCount(), 17);
+    EXPECT_EQ(c->CRDBGrid1->model()->headerData(0, Qt::Horizontal).toString(), u("Sloupec"));
+    p.klikni(c->CRDBGrid1);
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    UzivatelskyProgram::pis(u("18"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::pis(u("Cestovné"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::pis(u("náhrady"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    p.klikni(c->btnUloz);
+    zpracuj();
+    ASSERT_EQ(radky(u("select NAZEV1, NAZEV2 from UC01 where SL = 18")), QStringList{u("Cestovné|náhrady")}) << zpravy(p).toStdString();
+    c->close();
+    zpracuj();
+    k->activateWindow();
+    k->PageControl1->setCurrentWidget(k->TabSheet3);
+    zpracuj();
+    k->DBGridA31->setFocus();
+    zpracuj();
+    const QString pdf = tisk(u("TPDDEN"), 0);
+    for (const QString& co : {u("Cestovné"), u("náhrady"), u("** Počáteční stavy **")})
+        EXPECT_TRUE(pdf.contains(co)) << co.toStdString() << " in\n" << pdf.toStdString();
 }
 
 TEST_F(VypoctyOkna, ARangeThatIsNoRangeIsToldAndNothingIsComputed)
