@@ -525,15 +525,16 @@ TEST_F(VypoctyOkna, TheJournalPrintsEveryColumnAndTheGridsSumWhatTheyShow)
 TEST_F(VypoctyOkna, TheUpgradeGivesAnOlderSystemDatabaseTheEvaluationLayouts)
 {
     db::Database& sys = DataModule1->pFIBDBSys;
-    testsupport::proved(sys, "delete from HCD2 where TABULKA = 'H042' and TABULKA2 = 'H042'");
+    testsupport::proved(sys, "delete from HCD2 where (TABULKA = 'H042' and TABULKA2 = 'H042') or TABULKA = 'UC01'");
     testsupport::proved(sys, "insert into HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
                              " values (1, 'H042', 'H042', 'DA31', 10, 'POZNAMKA', 'Popis', 300)");
-    const QString pocty = u("select CISLOPC || '|' || VARIANTA || '|' || count(*) from HCD2"
-                            " where TABULKA = 'H042' and TABULKA2 = 'H042' group by CISLOPC, VARIANTA order by 1");
+    const QString pocty = u("select CISLOPC || '|' || TABULKA || '|' || VARIANTA || '|' || count(*) from HCD2"
+                            " where (TABULKA = 'H042' and TABULKA2 = 'H042') or TABULKA = 'UC01'"
+                            " group by CISLOPC, TABULKA, VARIANTA order by 1");
     for (int beh = 1; beh <= 2; ++beh) {
         SCOPED_TRACE(beh);
         ASSERT_TRUE(ProvedSkriptIsql(testsupport::templatePath(u("updatedb/s621.isq")), false));
-        EXPECT_EQ(testsupport::radky(sys, pocty), (QStringList{u("0|DA31|37"), u("0|DA41|10"), u("0|DA42|7"), u("1|DA31|1")}));
+        EXPECT_EQ(testsupport::radky(sys, pocty), (QStringList{u("0|H042|DA31|37"), u("0|H042|DA41|10"), u("0|H042|DA42|7"), u("0|UC01|A|3"), u("1|H042|DA31|1")}));
     }
     EXPECT_EQ(testsupport::radky(sys, "select FIELDNAME from HCD2 where TABULKA = 'H042' and VARIANTA = 'DA42' and CISLOPC = 0"
                                       " order by PORADI"),
