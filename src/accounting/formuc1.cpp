@@ -17,6 +17,7 @@ struct SeznamUcetnictvi {
 
 const SeznamUcetnictvi kSeznamy[] = {
     {"btn22", "UC11", "Druhy pohybu PD", "Druhy pohybu - daňová evidence", "DP"},
+    {"btn23", "UC01", "Sloupce PD", "Sloupce peněžního deníku", "SL"},
     {"btn31", "UC23", "Texty pokl.dokladů", "Texty pokl.dokladů", "PORADI"},
     {"btn32", "UC24", "Texty bank. operací", "Texty bank.operací", "TEXT"},
 };
@@ -37,6 +38,7 @@ TFormUC1::TFormUC1(QWidget* parent) : TFormHC0(3, parent)
         connect(b, &QPushButton::clicked, this, [this, s] {
             PrepniCis(QLatin1String(s.tabulka), QString::fromUtf8(s.nazev), QLatin1String(s.trideni));
         });
-        (s.tabulka == QLatin1String("UC11") ? btn22 : s.tabulka == QLatin1String("UC23") ? btn31 : btn32) = b;
+        const QString t = QLatin1String(s.tabulka);
+        (t == QLatin1String("UC11") ? btn22 : t == QLatin1String("UC01") ? btn23 : t == QLatin1String("UC23") ? btn31 : btn32) = b;
     }
 }

@@ -15,5 +15,5 @@ class TFormUC1 : public TFormHC0 {
 public:
     explicit TFormUC1(QWidget* parent);
 
-    QPushButton *btn22 = nullptr, *btn31 = nullptr, *btn32 = nullptr;
+    QPushButton *btn22 = nullptr, *btn23 = nullptr, *btn31 = nullptr, *btn32 = nullptr;
 };

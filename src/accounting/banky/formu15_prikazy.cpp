@@ -165,11 +165,13 @@ void TFormU15::btnNactiAvizoClick()
     // The tyre maker's advice instead of the gateways' is a setting of the workstation.
     const QString klic = QStringLiteral("\\Software\\Korvantis\\Aviza");
     const bool michelin = settings::read(klic, QStringLiteral("AvizaMichelin"), false).toBool();
+    // The installation may show its GLS depot under its own label (the dispatch module's setting).
+    const QString depoGLS = settings::read(QStringLiteral("\\Software\\Korvantis\\Doprava"), QStringLiteral("DepoGLS"), QString()).toString();
     QStringList zdroje;
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
-        zdroje = avizo::ZdrojeAviza(tr, michelin);
+        zdroje = avizo::ZdrojeAviza(tr, michelin, depoGLS);
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
         ui::ErrorBox(QString::fromUtf8(e.what()));
@@ -180,7 +182,7 @@ void TFormU15::btnNactiAvizoClick()
     volba.btnKonec->setText(txtPr("Konec (Esc)"));
     volba.NastavListBox1(zdroje);
     if (SpustDialog(volba) != QDialog::Accepted) return;
-    const QString zdroj = volba.vybrano();
+    const QString zdroj = avizo::ZdrojPolozky(volba.vybrano(), depoGLS);
     if (zdroj.isEmpty()) return;
     // Lines already split are replaced only when the user says so.
     if (H045.state() == MemTable::State::Edit || H045.state() == MemTable::State::Insert) H045.Cancel();

@@ -32,8 +32,12 @@ namespace avizo {
 // The sources offered for the choice: the carriers the firm's shipping
 // methods name (HC12, hidden ones left out) in the dispatch module's order,
 // then the gateways; under the installation option AvizaMichelin only the
-// tyre maker instead of the gateways.
-QStringList ZdrojeAviza(db::Transaction& tr, bool michelin);
+// tyre maker instead of the gateways. With the installation's GLS depot label
+// (`depoGLS`, empty when the installation has none) the carrier GLS CZ is
+// offered under that label.
+QStringList ZdrojeAviza(db::Transaction& tr, bool michelin, const QString& depoGLS = QString());
+// The source an offered item stands for: the depot label is GLS CZ.
+QString ZdrojPolozky(const QString& polozka, const QString& depoGLS);
 
 // What kind of file a source delivers, for the file dialog.
 enum class DruhSouboru { Csv, Xml, Sbd };

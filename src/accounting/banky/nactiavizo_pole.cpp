@@ -15,6 +15,18 @@ const char* const kBrany[] = {"GOPAY CSV", "GOPAY XML", "ZASILKOVNA", "ZASILKOVN
 
 QString txtPole(const char* t) { return QString::fromUtf8(t); }
 
+// The depot label as offered: none when it is empty or the name of another source.
+QString stitekDepa(const QString& depoGLS)
+{
+    const QString d = depoGLS.trimmed();
+    if (d.isEmpty() || d.toUpper() == QLatin1String("MICHELIN")) return QString();
+    for (const char* z : kDopravci)
+        if (d.toUpper() == QLatin1String(z)) return QString();
+    for (const char* z : kBrany)
+        if (d.toUpper() == QLatin1String(z)) return QString();
+    return d;
+}
+
 } // namespace pole_aviza
 
 QString CastkaAvizaTextem(Currency c)
@@ -26,7 +38,7 @@ QString CastkaAvizaTextem(Currency c)
 
 // ---- the sources
 
-QStringList ZdrojeAviza(db::Transaction& tr, bool michelin)
+QStringList ZdrojeAviza(db::Transaction& tr, bool michelin, const QString& depoGLS)
 {
     QStringList firmy;
     db::Query q(tr, QStringLiteral("select ZpusDopr from HC12 where coalesce(CisDavky,0) >= 0"));
@@ -34,7 +46,10 @@ QStringList ZdrojeAviza(db::Transaction& tr, bool michelin)
     QStringList z;
     for (const char* d : pole_aviza::kDopravci) {
         const QString s = QLatin1String(d);
-        if (firmy.contains(s) && ZdrojCteny(s) && !z.contains(s)) z << s;
+        if (!firmy.contains(s) || !ZdrojCteny(s)) continue;
+        const QString depo = pole_aviza::stitekDepa(depoGLS);
+        const QString polozka = s == QLatin1String("GLS CZ") && !depo.isEmpty() ? depo : s;
+        if (!z.contains(polozka)) z << polozka;
     }
     if (michelin) {
         z << QStringLiteral("MICHELIN");
@@ -43,6 +58,13 @@ QStringList ZdrojeAviza(db::Transaction& tr, bool michelin)
             if (!z.contains(QLatin1String(b))) z << QLatin1String(b);
     }
     return z;
+}
+
+QString ZdrojPolozky(const QString& polozka, const QString& depoGLS)
+{
+    const QString depo = pole_aviza::stitekDepa(depoGLS);
+    if (!depo.isEmpty() && polozka == depo) return QStringLiteral("GLS CZ");
+    return polozka;
 }
 
 DruhSouboru DruhSouboruZdroje(const QString& zdroj)

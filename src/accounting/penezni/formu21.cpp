@@ -141,6 +141,14 @@ TFormU21::TFormU21(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     }
     postavDetail();
     postavVypocty();
+    // The invoice a row pays, in its invoice book.
+    btnUkazFa = new QPushButton(tU21("Faktura (F7)"), Panel2);
+    btnUkazFa->setObjectName(QStringLiteral("btnUkazFa"));
+    // A click leaves the focus where it is: on the detail the button serves
+    // the grid that F7 serves.
+    btnUkazFa->setFocusPolicy(Qt::NoFocus);
+    if (auto* p2 = qobject_cast<QVBoxLayout*>(Panel2->layout())) p2->addWidget(btnUkazFa);
+    connect(btnUkazFa, &QPushButton::clicked, this, [this] { btnUkazFaClick(); });
     // A line without an amount is no line: it goes without a word.
     U042.BeforePost = [this](MemTable& t) {
         if (!porizuje()) return;
@@ -1098,6 +1106,48 @@ void TFormU21::ukazFakturuRadku()
     if ((kniha == QLatin1String("FP") || kniha == QLatin1String("FV")) && fa > 0) UkazFakturu(kniha, fa);
 }
 
+void TFormU21::btnUkazFaClick()
+{
+    QString kniha;
+    int64_t fa = 0;
+    switch (PageControl1->currentIndex()) {
+    case 1:
+        if (DBGrid42 && DBGrid42->hasFocus()) {
+            QKeyEvent f7(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier);
+            klavesaSeznamu(&f7);
+        } else {
+            ukazFakturuRadku();
+        }
+        return;
+    case 0:
+        if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+        kniha = pFIBDataSet1->FieldText(QStringLiteral("KNIHA"));
+        fa = pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).trimmed().toLongLong();
+        break;
+    case 2:
+        // The journal's line: its opening line pays nothing.
+        if (!DatA31.isActive() || DatA31.IsEmpty() || DatA31.fieldIndex(QStringLiteral("KNIHA")) < 0) return;
+        kniha = DatA31.TextPole(QStringLiteral("KNIHA"));
+        fa = DatA31.TextPole(QStringLiteral("FAKTURA")).trimmed().toLongLong();
+        break;
+    default: return;
+    }
+    kniha = kniha.trimmed().toUpper();
+    if ((kniha == QLatin1String("FP") || kniha == QLatin1String("FV")) && fa > 0) UkazFakturu(kniha, fa);
+}
+
+void TFormU21::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F7 && e->modifiers() == Qt::NoModifier && !porizuje()) {
+        const int p = PageControl1->currentIndex();
+        if (p == 0 || p == 2) {
+            btnUkazFaClick();
+            return;
+        }
+    }
+    TFormH90::keyPressEvent(e);
+}
+
 bool TFormU21::klavesaRadku(QKeyEvent* k)
 {
     if (k->key() == Qt::Key_F7 && k->modifiers() == Qt::NoModifier) {
@@ -1228,7 +1278,7 @@ bool TFormU21::klavesaSeznamu(QKeyEvent* k)
 
 bool TFormU21::eventFilter(QObject* o, QEvent* e)
 {
-    if (klavesaVykazu(o, e)) return true;
+    if (klavesaVykazu(o, e) || klavesaRozsahu(o, e)) return true;
     if (auto* le = qobject_cast<QLineEdit*>(o); le && le->parentWidget() == TabList2) {
         if (e->type() == QEvent::FocusIn) {
             if (hodnotaPole_ != QStringLiteral("\x01") || le != EditKod) hodnotaPole_ = le->text();

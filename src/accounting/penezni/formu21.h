@@ -18,9 +18,11 @@ class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTableView;
 class MemTableModel;
+class PatickaMrizky;
 class TRadioGroup;
 
 // The journal's menu item of a single-entry firm.
@@ -109,6 +111,8 @@ public:
     QTableView *DBGridA31 = nullptr, *DBGridA41 = nullptr, *CRDBGridA42 = nullptr;
     MemTable DatA31{QStringLiteral("DatA31")}, DatA41{QStringLiteral("DatA41")}, DatA42{QStringLiteral("DatA42")};
     MemTableModel *ModelA31 = nullptr, *ModelA41 = nullptr, *ModelA42 = nullptr;
+    PatickaMrizky *PatickaA31 = nullptr, *PatickaA41 = nullptr;
+    QProgressBar* ProgressBarA31 = nullptr;   // the journal's rows while it is computed   // the sums under the journal and the analysis
     QTabWidget *PageControlA4 = nullptr, *PageControlA5 = nullptr;
     std::map<QString, QLineEdit*> vysledky;   // the shown states and totals by name
     std::map<int, QLineEdit*> EditR;          // the statement's rows R11 … R39
@@ -136,6 +140,7 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void postavDetail();
@@ -143,9 +148,16 @@ private:
     QWidget* postavRozsah(QWidget* rodic, EditsRozsahu& e, bool zakazky, int obdobi2);
     void zobrazVysledky();
     bool klavesaVykazu(QObject* o, QEvent* e);
+    bool klavesaRozsahu(QObject* o, QEvent* e);
     void zobrazHlavu();
     bool hlavaOpustena(QLineEdit* e);
     void ukazFakturuRadku();
+public:
+    QPushButton* btnUkazFa = nullptr;   // "Faktura (F7)"
+    // The invoice of the row under the cursor: on the detail as F7 on the grid
+    // it serves, on the list and the journal the row's own book and invoice.
+    void btnUkazFaClick();
+private:
     void predkontace();
     bool klavesaRadku(QKeyEvent* k);
     bool klavesaSeznamu(QKeyEvent* k);

@@ -5,6 +5,10 @@
 // the computations are the service's (vypoctypd.h).
 #include <QApplication>
 #include <QGridLayout>
+#include <QProgressBar>
+#include "books/sloupce.h"
+#include "shared/text/filtryklaves.h"
+#include "platform/memtable/patickamrizky.h"
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -155,8 +159,10 @@ QWidget* TFormU21::postavRozsah(QWidget* rodic, EditsRozsahu& e, bool zakazky, i
         const QDate d = ok ? penezd::KonecObdobi(o) : QDate();
         if (d.isValid()) datum2->setText(datumV(d));
     });
-    for (QLineEdit* x : {e.obdobi1, e.obdobi2, e.datum1, e.datum2, e.stred1, e.stred2, e.zakazka1, e.zakazka2})
-        if (x) connect(x, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    // The periods, dates and job orders check what was typed as Enter or Tab leaves them (klavesaRozsahu).
+    for (QLineEdit* x : {e.obdobi1, e.obdobi2, e.datum1, e.datum2, e.zakazka1, e.zakazka2})
+        if (x) x->installEventFilter(this);
+    for (QLineEdit* x : {e.stred1, e.stred2}) connect(x, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     g->setColumnStretch(sloupec, 1);
     return w;
 }
@@ -227,6 +233,12 @@ void TFormU21::postavVypocty()
         ModelA31 = new MemTableModel(&DatA31, this);
         ModelA31->setReadOnly(true);
         l->addWidget(DBGridA31, 1);
+        PatickaA31 = new PatickaMrizky(DBGridA31, ModelA31, [](const QString& pole) {
+            const QString z = pole.left(6);
+            return z == QLatin1String("PRIJMY") || z == QLatin1String("VYDAJE") || z == QLatin1String("CASTKA");
+        }, TabSheet3);
+        PatickaA31->setObjectName(QStringLiteral("PatickaA31"));
+        l->addWidget(PatickaA31);
         auto* s = new QGridLayout;
         const char* sloupce[] = {"Pokladna", "Banka", "Průběžné položky", "Výsledek"};
         for (int i = 0; i < 4; ++i) s->addWidget(new QLabel(QString::fromUtf8(sloupce[i]), TabSheet3), 0, i + 1);
@@ -237,6 +249,10 @@ void TFormU21::postavVypocty()
         i = 1;
         for (const char* n : {"ZustH", "ZustB", "ZustP", "ZustC"}) s->addWidget(vysledky[QLatin1String(n)] = vysledekV(TabSheet3, QLatin1String(n)), 2, i++);
         l->addLayout(s);
+        ProgressBarA31 = new QProgressBar(TabSheet3);
+        ProgressBarA31->setObjectName(QStringLiteral("ProgressBarA31"));
+        ProgressBarA31->setVisible(false);
+        l->addWidget(ProgressBarA31);
         connect(btnVypocetPD, &QPushButton::clicked, this, [this] {
             VypoctiPenezniDenik();
             DBGridA31->setFocus();
@@ -265,6 +281,9 @@ void TFormU21::postavVypocty()
         ModelA41 = new MemTableModel(&DatA41, this);
         ModelA41->setReadOnly(true);
         al->addWidget(DBGridA41, 1);
+        PatickaA41 = new PatickaMrizky(DBGridA41, ModelA41, [](const QString& pole) { return pole.startsWith(QLatin1String("OBRATV")); }, a);
+        PatickaA41->setObjectName(QStringLiteral("PatickaA41"));
+        al->addWidget(PatickaA41);
         auto* s = new QGridLayout;
         s->addWidget(new QLabel(tV("Měsíc"), a), 0, 1);
         s->addWidget(new QLabel(tV("Období"), a), 0, 3);
@@ -410,7 +429,19 @@ void TFormU21::VypoctiPenezniDenik()
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
-        stavyPD = penezd::VypoctiPenezniDenik(tr, *r, DatA31);
+        // The bar steps once per row after one count; the grid does not repaint meanwhile.
+        stavyPD = penezd::VypoctiPenezniDenik(
+            tr, *r, DatA31,
+            [this](int pocet) {
+                ProgressBarA31->setRange(0, std::max(1, pocet));
+                ProgressBarA31->setValue(0);
+                ProgressBarA31->setVisible(true);
+            },
+            [this] {
+                const int v = ProgressBarA31->value() + 1;
+                ProgressBarA31->setValue(v);
+                if (v % 512 == 0) ProgressBarA31->repaint();
+            });
         spoctenPD = true;
         rozsahDeniku = r;
         ZapisParam(TH002.CU, klicObdobi2(), QString::number(r->obdobi2));
@@ -430,9 +461,11 @@ void TFormU21::VypoctiPenezniDenik()
                            QStringLiteral("VYDAJED")};
     for (int i = 1; i <= 20; ++i) sloupce << QStringLiteral("CASTKA%1").arg(i, 2, 10, QLatin1Char('0'));
     if (DatA31.isActive()) {
-        ModelA31->setColumns(sloupce);
         if (DBGridA31->model() != ModelA31) DBGridA31->setModel(ModelA31);
+        if (RozvrhniMrizku(DBGridA31, ModelA31, DatA31, QStringLiteral("H042"), QStringLiteral("H042"), QStringLiteral("DA31")).isEmpty())
+            ModelA31->setColumns(sloupce);
     }
+    ProgressBarA31->setVisible(false);
     RadioGroupA31Click();
     zobrazVysledky();
     DBGridA31->setUpdatesEnabled(true);
@@ -478,11 +511,16 @@ void TFormU21::VypoctiRozbor()
                      {"OBRATBEZDROK", "Bez DPH období"}, {"OBRATVYSLROK", "Výsledek období"}});
     titulky(DatA42, {{"DP", "DP"}, {"NAZEVDP", "Druh pohybu"}, {"ZNAK", "P/V"}, {"OBRATCELKROK", "Obrat"},
                      {"OBRATBEZDROK", "Bez DPH"}, {"PRIJMYBEZD", "Příjmy bez DPH"}, {"VYDAJEBEZD", "Výdaje bez DPH"}});
-    if (DatA41.isActive() && DBGridA41->model() != ModelA41) DBGridA41->setModel(ModelA41);
+    // The grids by the stored layouts of the journal's evaluations, else every field / the built-in columns.
+    if (DatA41.isActive()) {
+        if (DBGridA41->model() != ModelA41) DBGridA41->setModel(ModelA41);
+        RozvrhniMrizku(DBGridA41, ModelA41, DatA41, QStringLiteral("H042"), QStringLiteral("H042"), QStringLiteral("DA41"));
+    }
     if (DatA42.isActive()) {
-        ModelA42->setColumns({QStringLiteral("DP"), QStringLiteral("NAZEVDP"), QStringLiteral("ZNAK"), QStringLiteral("OBRATCELKROK"),
-                              QStringLiteral("OBRATBEZDROK"), QStringLiteral("PRIJMYBEZD"), QStringLiteral("VYDAJEBEZD")});
         if (CRDBGridA42->model() != ModelA42) CRDBGridA42->setModel(ModelA42);
+        if (RozvrhniMrizku(CRDBGridA42, ModelA42, DatA42, QStringLiteral("H042"), QStringLiteral("H042"), QStringLiteral("DA42")).isEmpty())
+            ModelA42->setColumns({QStringLiteral("DP"), QStringLiteral("NAZEVDP"), QStringLiteral("ZNAK"), QStringLiteral("OBRATCELKROK"),
+                                  QStringLiteral("OBRATBEZDROK"), QStringLiteral("PRIJMYBEZD"), QStringLiteral("VYDAJEBEZD")});
     }
     zobrazVysledky();
     DBGridA41->setUpdatesEnabled(true);
@@ -529,6 +567,25 @@ void TFormU21::zobrazVysledky()
         if (auto it = vysledky.find(QLatin1String(n)); it != vysledky.end()) it->second->setText(castkaV(c));
     for (const auto& [cislo, e] : EditR)
         if (!e->hasFocus() || vypocitany(cislo)) e->setText(castkaV(vykaz[cislo]));
+}
+
+bool TFormU21::klavesaRozsahu(QObject* o, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* le = qobject_cast<QLineEdit*>(o);
+    if (!le) return false;
+    const QString n = le->objectName();
+    const bool datum = n.endsWith(QLatin1String("Datum1")) || n.endsWith(QLatin1String("Datum2"));
+    const bool cislo = n.endsWith(QLatin1String("Obdobi1")) || n.endsWith(QLatin1String("Obdobi2"))
+                       || n.endsWith(QLatin1String("Zakazka1")) || n.endsWith(QLatin1String("Zakazka2"));
+    if ((!datum && !cislo) || !n.startsWith(QLatin1String("TabSheet"))) return false;
+    const KlavesaEditu v = ZpracujKlavesu(le, static_cast<QKeyEvent*>(e), [&](QChar& c) {
+        // A period fits an integer, a job order a 64-bit one.
+        if (datum) FiltrujDatum(le, c);
+        else FiltrujPodleTypu(le, n.contains(QLatin1String("Zakazka")) ? MemFieldType::LargeInt : MemFieldType::Integer, c);
+    });
+    if (v == KlavesaEditu::Dalsi) focusNextChild();
+    return v != KlavesaEditu::Nezpracovana;
 }
 
 bool TFormU21::klavesaVykazu(QObject* o, QEvent* e)

@@ -197,7 +197,7 @@ StavyPD VypoctiPenezniDenik(db::Transaction& tr, const RozsahPD& r, MemTable& t,
         }
         dej(znak == QLatin1String("P") ? "PRIJMYD" : "VYDAJED", dph);
         const int sl = q.FieldByName(QStringLiteral("SL1")).isNull() ? 0 : q.FieldByName(QStringLiteral("SL1")).AsInteger();
-        if (sl >= 1 && sl <= 20) t.FieldByName(QStringLiteral("CASTKA%1").arg(sl, 2, 10, QLatin1Char('0'))).setAsCurrency(bezDph);
+        if (sl >= 1 && sl <= PocetSloupcuPD) t.FieldByName(QStringLiteral("CASTKA%1").arg(sl, 2, 10, QLatin1Char('0'))).setAsCurrency(bezDph);
         t.Post();
         if (krok) krok();
     }
@@ -370,11 +370,15 @@ void SectiVykazPV(VykazPV& v)
 
 QStringList HlavickySloupcu(db::Transaction& tr)
 {
-    QStringList h;
-    db::Query q(tr, QStringLiteral("select Nazev1, Nazev2 from UC01 order by SL"));
+    QStringList h(2 * PocetSloupcuPD);
+    db::Query q(tr, QStringLiteral("select SL, Nazev1, Nazev2 from UC01 order by SL"));
     q.ExecQuery();
-    for (; !q.Eof(); q.Next())
-        h << q.FieldByName(QStringLiteral("NAZEV1")).AsString().trimmed() << q.FieldByName(QStringLiteral("NAZEV2")).AsString().trimmed();
+    for (; !q.Eof(); q.Next()) {
+        const int sl = q.FieldByName(QStringLiteral("SL")).AsInteger();
+        if (sl < 1 || sl > PocetSloupcuPD) continue;
+        h[2 * (sl - 1)] = q.FieldByName(QStringLiteral("NAZEV1")).AsString().trimmed();
+        h[2 * (sl - 1) + 1] = q.FieldByName(QStringLiteral("NAZEV2")).AsString().trimmed();
+    }
     q.Close();
     return h;
 }

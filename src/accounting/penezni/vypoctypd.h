@@ -40,6 +40,7 @@ struct StavyPD {
     Currency zustC;                          // taxable income minus taxable expenses, without VAT
 };
 inline constexpr int RadkuNaStranku = 40;
+inline constexpr int PocetSloupcuPD = 20;   // the analytic columns CASTKA01 … CASTKA20
 
 // The lines of the journal into `t` (every column of H042 with the posting
 // kind's name, taxability, transit flag and column, then RADEKPD, STRANKA,
@@ -82,8 +83,9 @@ VykazPV VypoctiVykazPV(db::Transaction& tr, const RozsahPD& r);
 void SectiVykazPV(VykazPV& v);
 
 // ---- the prints
-// The headings of the printed journal's analytic columns: NAZEV1 and NAZEV2 of
-// every row of UC01 in the order of its columns.
+// The headings of the printed journal's twenty analytic columns: NAZEV1 and
+// NAZEV2 of the UC01 row of each column in turn, empty for a column the list
+// has no row for (so that a missing row does not shift the later headings).
 QStringList HlavickySloupcu(db::Transaction& tr);
 
 // The control of the journal against an invoice book: the received invoices

@@ -228,4 +228,55 @@ TEST_F(NacteniAvizaOknem, GlsPlWritesTheRateAskedForAndBalancesOnItsOwnAccount)
     EXPECT_TRUE(QFile::exists(gls));
 }
 
+// An installation that shows its GLS depot under its own label: the label
+// stands in the list where GLS CZ would, and the file chosen under it is read
+// as GLS CZ's. A label that names another source is not taken.
+TEST_F(NacteniAvizaOknem, TheGlsDepotLabelStandsForGlsCzInTheSources)
+{
+    // The carriers' list has no window of its own yet: the firm's carrier as the dispatch module stores it.
+    proved(u("insert into HC12 (ZPUSDOPR, CISDAVKY) values ('GLS CZ', 0)"));
+    const QString skupina = QStringLiteral("\\Software\\Korvantis\\Doprava");
+    settings::write(skupina, QStringLiteral("DepoGLS"), u("GLS Ostrava"));
+    const QString gls = slozka.filePath(QStringLiteral("glscz.csv"));
+    {
+        QFile x(gls);
+        ASSERT_TRUE(x.open(QIODevice::WriteOnly));
+        x.write("datum;x;cislo;y;dobirka\r\n1;a;5001;b;100,50\r\n2;a;5002;b;194,00\r\n");
+    }
+    k->CRDBGrid21->setFocus();
+    zpracuj();
+    testsupport::UzivatelskyProgram::klavesa(Qt::Key_F8);
+    zpracuj();
+    ASSERT_TRUE(k->opravaAviza);
+    const auto polozky = [this] {
+        QStringList v;
+        testsupport::ModalniSkript s;
+        s.pak([&v](QWidget* w) {
+            auto* d = qobject_cast<TFormSE4*>(w);
+            ASSERT_TRUE(d);
+            for (int i = 0; i < d->ListBox1->count(); ++i) v << d->ListBox1->item(i)->text();
+            QTest::keyClick(d->ListBox1, Qt::Key_Escape);
+        });
+        QTest::mouseClick(k->btnNactiAvizo, Qt::LeftButton);
+        zpracuj();
+        return v;
+    };
+    const QStringList brany = {QStringLiteral("GOPAY CSV"), QStringLiteral("GOPAY XML"), QStringLiteral("ZASILKOVNA"),
+                               QStringLiteral("ZASILKOVNA 2"), QStringLiteral("COMGATE CSV"), QStringLiteral("GLS PL")};
+    EXPECT_EQ(polozky(), QStringList{u("GLS Ostrava")} + brany);
+    p.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(nactiAvizo(u("GLS Ostrava"), gls));
+    ASSERT_FALSE(p.odpovedi().messages().empty());
+    EXPECT_EQ(p.odpovedi().messages().front().caption, u("Import avíza GLS CZ"));
+    EXPECT_EQ(p.odpovedi().messages().size(), 1u) << zpravy().toStdString();
+    EXPECT_EQ(mrizka({QStringLiteral("FAKTURA"), QStringLiteral("OBRAT")}), QStringList({u("5001|100,50"), u("5002|194,00")}));
+    EXPECT_EQ(settings::read(QStringLiteral("\\Software\\Korvantis\\Aviza"), QStringLiteral("GLSCZ")).toString(),
+              QFileInfo(gls).absolutePath());
+    // A label that is another source's name would take that source's place: the carrier keeps its own name.
+    settings::write(skupina, QStringLiteral("DepoGLS"), QStringLiteral("GOPAY XML"));
+    EXPECT_EQ(polozky(), QStringList{QStringLiteral("GLS CZ")} + brany);
+    settings::remove(skupina, QStringLiteral("DepoGLS"));
+    EXPECT_EQ(polozky(), QStringList{QStringLiteral("GLS CZ")} + brany);
+}
+
 } // namespace formu15_test

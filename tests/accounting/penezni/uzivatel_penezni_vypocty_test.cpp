@@ -7,12 +7,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
+#include "accounting/fakturyp/formu12.h"
+#include "accounting/formuc1.h"
 #include "accounting/penezni/formu21.h"
+#include "platform/memtable/patickamrizky.h"
+#include "shared/startup/skripty.h"
+#include "support/fixtures.h"
 #include "platform/memtable/memtablemodel.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -378,6 +384,234 @@ TEST_F(VypoctyOkna, TheControlPrintsTheInvoicePaidOtherwise)
     for (const QString& co : {u("Kontrola peněžní deník - faktury přijaté"), u("Název dodavatele"), u("260002"), u("Beta s.r.o."),
                               u("12 000,00"), u("12 100,00"), TH002.Rok.str()})
         EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+}
+
+// The journal prints every column it computes: the transit items and all
+// twenty analytic columns under the headings of their code list. The grids of
+// the tabs take their stored layouts and sum their money columns in their
+// footers over the lines shown; "Faktura (F7)" on the journal and on the list
+// opens the invoice a line pays.
+TEST_F(VypoctyOkna, TheJournalPrintsEveryColumnAndTheGridsSumWhatTheyShow)
+{
+    const QDate dnes = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
+    testsupport::proved(DataModule1->pFIBDBData,
+                        "insert into H021 (FAKTURA, KNIHA, NAZEV, VARSYM, KCCELC, FAKTCELK, KCDPH1, KCZAPL, MENA, KURZ, DATVYST) "
+                        "values (260003, 1, 'Gama s.r.o.', 7789, 500, 500, 0, 0, 'CZK', 1, :P1)",
+                        {dnes});
+    // Paid VAT (column 15), a transfer out (transit, column 16), an income of services (column 17).
+    ASSERT_NO_FATAL_FAILURE(doklad({{"v", "63", "777"}, {"v", "71", "333"}, {"p", "15", "1234"}}));
+    // A payment of the received invoice typed in a document of its own.
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    ASSERT_TRUE(k->bF2);
+    ASSERT_NO_FATAL_FAILURE(napis(k->EditKod, u("1")));
+    k->DBGrid41->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "ZNAK", u("v")));
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "FAKTURA", u("260003")));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "DP", u("51")));
+    ASSERT_NO_FATAL_FAILURE(bunka(k->DBGrid41, 0, "CASTKA", u("500")));
+    p.odpovedi().clear();
+    p.odpovedi().fallback = ui::Yes;
+    klikni(k->btnZapsat);
+    klikni(k->btnZrusit);
+    zpracuj();
+    p.odpovedi().fallback = ui::No;
+    ASSERT_EQ(radky(u("select count(*) from H042 where FAKTURA = 260003")), QStringList{u("1")}) << zpravy(p).toStdString();
+    p.odpovedi().clear();
+
+    // ---- the journal's grid by its stored layout, its footer summing the money columns
+    const int rok = TU001.Rok;
+    k->PageControl1->setCurrentWidget(k->TabSheet3);
+    zpracuj();
+    prepis(k->rozsahPD.obdobi2, QString::number(rok * 100 + 12));
+    klikni(k->btnVypocetPD);
+    ASSERT_EQ(k->DatA31.RecordCount(), 5) << zpravy(p).toStdString();
+    ASSERT_TRUE(k->ProgressBarA31);
+    EXPECT_FALSE(k->ProgressBarA31->isVisible()) << "hidden when done";
+    EXPECT_EQ(k->ProgressBarA31->maximum(), 4);
+    EXPECT_EQ(k->ProgressBarA31->value(), 4) << "a step per row of the journal";
+    auto* model = qobject_cast<MemTableModel*>(k->DBGridA31->model());
+    ASSERT_TRUE(model);
+    const int text = model->columnOf(u("POZNAMKA"));
+    ASSERT_GE(text, 0);
+    EXPECT_EQ(k->DBGridA31->columnWidth(text), 180) << "the width of the stored layout";
+    EXPECT_EQ(model->headerData(model->columnOf(u("PRIJMYP")), Qt::Horizontal).toString(), u("Průběžné příjmy"));
+    EXPECT_EQ(model->columnOf(u("CASTKA20")), model->columnCount() - 1);
+    ASSERT_TRUE(k->PatickaA31);
+    EXPECT_EQ(bezMezer(k->PatickaA31->soucet(u("VYDAJEB"))), u("1610,00"));
+    EXPECT_EQ(bezMezer(k->PatickaA31->soucet(u("PRIJMYP"))), u("333,00"));
+    EXPECT_EQ(bezMezer(k->PatickaA31->soucet(u("CASTKA15"))), u("777,00"));
+    EXPECT_EQ(bezMezer(k->PatickaA31->soucet(u("CASTKA16"))), u("333,00"));
+    EXPECT_TRUE(k->PatickaA31->soucet(u("POZNAMKA")).isEmpty()) << "a text is no sum";
+    EXPECT_EQ(k->PatickaA31->columnWidth(text), 180) << "the footer stands under its columns";
+    // The lines hidden are out of the sums: no line is a set-off.
+    k->RadioGroupA31->setItemIndex(2);
+    k->RadioGroupA31Click();
+    zpracuj();
+    EXPECT_EQ(bezMezer(k->PatickaA31->soucet(u("VYDAJEB"))), u("0,00"));
+    k->RadioGroupA31->setItemIndex(0);
+    k->RadioGroupA31Click();
+    zpracuj();
+    EXPECT_EQ(bezMezer(k->PatickaA31->soucet(u("VYDAJEB"))), u("1610,00"));
+
+    // ---- the journal printed: every column, the headings of its analytic columns
+    if (testsupport::maProgram(QStringLiteral("pdftotext"))) {
+        const QString pdf = tisk(u("TPDDEN"), 0);
+        for (const QString& co : {u("Průb. příjem"), u("Průb. výdej"), u("Zaplacená"), u("Převod"), u("výdej"), u("služeb"),
+                                  u("Splátka úvěru"), u("777,00"), u("333,00"), u("1 610,00")})
+            EXPECT_TRUE(pdf.contains(co)) << co.toStdString() << " in\n" << pdf.toStdString();
+    }
+
+    // F7 on the journal's line of the payment: the received invoice in its book.
+    ASSERT_TRUE(k->DatA31.Locate(u("FAKTURA"), QVariant(qlonglong(260003))));
+    k->activateWindow();
+    k->DBGridA31->setFocus();
+    zpracuj();
+    ASSERT_TRUE(k->btnUkazFa && k->btnUkazFa->isVisible());
+    UzivatelskyProgram::klavesa(Qt::Key_F7);
+    zpracuj();
+    {
+        auto* fp = p.okno<TFormU12>();
+        ASSERT_TRUE(fp) << zpravy(p).toStdString();
+        EXPECT_EQ(fp->pFIBDataSet1->FieldText(u("FAKTURA")).trimmed(), u("260003"));
+        fp->close();
+        zpracuj();
+    }
+    k->activateWindow();
+    k->DBGridA31->setFocus();
+    zpracuj();
+
+    // ---- the analysis by its layout, its footer summing the results
+    k->PageControl1->setCurrentWidget(k->TabSheet4);
+    zpracuj();
+    prepis(k->rozsahRH.obdobi2, QString::number(rok * 100 + 12));
+    klikni(k->btnVypocetRH);
+    auto* m41 = qobject_cast<MemTableModel*>(k->DBGridA41->model());
+    ASSERT_TRUE(m41);
+    QStringList pole41;
+    for (int c = 0; c < m41->columnCount(); ++c) pole41 << m41->fieldName(c).toUpper();
+    EXPECT_EQ(pole41, (QStringList{u("DP"), u("NAZEVDP"), u("ZNAK"), u("DAN"), u("OBRATCELKMES"), u("OBRATBEZDMES"), u("OBRATVYSLMES"),
+                                   u("OBRATCELKROK"), u("OBRATBEZDROK"), u("OBRATVYSLROK")}));
+    ASSERT_TRUE(k->PatickaA41);
+    EXPECT_EQ(bezMezer(k->PatickaA41->soucet(u("OBRATVYSLROK"))), bezMezer(k->vysledky.at(u("VyslRok"))->text()));
+    EXPECT_TRUE(k->PatickaA41->soucet(u("OBRATCELKROK")).isEmpty()) << "only the results are summed";
+    auto* m42 = qobject_cast<MemTableModel*>(k->CRDBGridA42->model());
+    ASSERT_TRUE(m42);
+    EXPECT_EQ(k->CRDBGridA42->columnWidth(m42->columnOf(u("NAZEVDP"))), 240);
+
+    // ---- F7 on the list: the invoice of the list's row
+    k->PageControl1->setCurrentIndex(0);
+    k->OpenDS1();
+    zpracuj();
+    ASSERT_TRUE(k->pFIBDataSet1->Locate(u("FAKTURA"), {u("260003")}));
+    k->DBGrid1->setFocus();
+    zpracuj();
+    QTest::mouseClick(k->btnUkazFa, Qt::LeftButton);
+    zpracuj();
+    auto* fp = p.okno<TFormU12>();
+    ASSERT_TRUE(fp) << zpravy(p).toStdString();
+    EXPECT_EQ(fp->pFIBDataSet1->FieldText(u("FAKTURA")).trimmed(), u("260003"));
+}
+
+// A system database from before the evaluation grids' layouts gets them from
+// the upgrade; run again it adds nothing, and a workstation's own layout stays.
+TEST_F(VypoctyOkna, TheUpgradeGivesAnOlderSystemDatabaseTheEvaluationLayouts)
+{
+    db::Database& sys = DataModule1->pFIBDBSys;
+    testsupport::proved(sys, "delete from HCD2 where (TABULKA = 'H042' and TABULKA2 = 'H042') or TABULKA = 'UC01'");
+    testsupport::proved(sys, "insert into HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH)"
+                             " values (1, 'H042', 'H042', 'DA31', 10, 'POZNAMKA', 'Popis', 300)");
+    const QString pocty = u("select CISLOPC || '|' || TABULKA || '|' || VARIANTA || '|' || count(*) from HCD2"
+                            " where (TABULKA = 'H042' and TABULKA2 = 'H042') or TABULKA = 'UC01'"
+                            " group by CISLOPC, TABULKA, VARIANTA order by 1");
+    for (int beh = 1; beh <= 2; ++beh) {
+        SCOPED_TRACE(beh);
+        ASSERT_TRUE(ProvedSkriptIsql(testsupport::templatePath(u("updatedb/s624.isq")), false));
+        EXPECT_EQ(testsupport::radky(sys, pocty), (QStringList{u("0|H042|DA31|37"), u("0|H042|DA41|10"), u("0|H042|DA42|7"), u("0|UC01|A|3"), u("1|H042|DA31|1")}));
+    }
+    EXPECT_EQ(testsupport::radky(sys, "select FIELDNAME from HCD2 where TABULKA = 'H042' and VARIANTA = 'DA42' and CISLOPC = 0"
+                                      " order by PORADI"),
+              (QStringList{u("DP"), u("NAZEVDP"), u("ZNAK"), u("OBRATCELKROK"), u("OBRATBEZDROK"), u("PRIJMYBEZD"), u("VYDAJEBEZD")}));
+}
+
+// What is typed into a range is checked as Enter leaves its edit: a period
+// with a letter or a date that is none is refused there and keeps the focus;
+// a good one moves on.
+TEST_F(VypoctyOkna, ARangeEditRefusesWhatIsNoValueAsItIsLeft)
+{
+    k->PageControl1->setCurrentWidget(k->TabSheet3);
+    zpracuj();
+    for (const auto& [e, text] : {std::pair{k->rozsahPD.obdobi2, u("20a6")}, std::pair{k->rozsahPD.datum1, u("32.13.2026")},
+                                  std::pair{k->rozsahRH.obdobi1, u("99999999999999")}}) {
+        k->PageControl1->setCurrentWidget(e == k->rozsahRH.obdobi1 ? k->TabSheet4 : k->TabSheet3);
+        zpracuj();
+        e->setFocus();
+        zpracuj();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        p.odpovedi().clear();
+        QTest::keyClick(e, Qt::Key_Return);
+        zpracuj();
+        EXPECT_EQ(p.odpovedi().texts().size(), 1) << text.toStdString();
+        EXPECT_EQ(UzivatelskyProgram::fokus(), e) << text.toStdString();
+        EXPECT_EQ(e->text(), text) << "what was typed stays to be mended";
+    }
+    const QString rok = QString::number(TU001.Rok);
+    k->PageControl1->setCurrentWidget(k->TabSheet3);
+    zpracuj();
+    k->rozsahPD.obdobi2->setFocus();
+    zpracuj();
+    k->rozsahPD.obdobi2->selectAll();
+    QTest::keyClicks(k->rozsahPD.obdobi2, rok + u("02"));
+    p.odpovedi().clear();
+    QTest::keyClick(k->rozsahPD.obdobi2, Qt::Key_Return);
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    EXPECT_NE(UzivatelskyProgram::fokus(), k->rozsahPD.obdobi2);
+}
+
+// The headings of the journal's analytic columns are a code list of the
+// accounting's code lists: a heading typed there for column 18 is printed
+// over that column.
+TEST_F(VypoctyOkna, AColumnHeadingTypedInTheCodeListIsPrintedOverItsColumn)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    ASSERT_TRUE(p.menu({u("Číselníky"), u("Účetnictví")}));
+    auto* c = p.okno<TFormUC1>();
+    ASSERT_TRUE(c && c->btn23);
+    EXPECT_EQ(c->btn23->text(), u("Sloupce PD"));
+    p.klikni(c->btn23);
+    ASSERT_EQ(c->Tabulka, u("UC01"));
+    EXPECT_EQ(c->CRDBGrid1->model()->rowCount(), 17);
+    EXPECT_EQ(c->CRDBGrid1->model()->headerData(0, Qt::Horizontal).toString(), u("Sloupec"));
+    p.klikni(c->CRDBGrid1);
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    UzivatelskyProgram::pis(u("18"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::pis(u("Cestovné"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::pis(u("náhrady"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    p.klikni(c->btnUloz);
+    zpracuj();
+    ASSERT_EQ(radky(u("select NAZEV1, NAZEV2 from UC01 where SL = 18")), QStringList{u("Cestovné|náhrady")}) << zpravy(p).toStdString();
+    c->close();
+    zpracuj();
+    k->activateWindow();
+    k->PageControl1->setCurrentWidget(k->TabSheet3);
+    zpracuj();
+    k->DBGridA31->setFocus();
+    zpracuj();
+    const QString pdf = tisk(u("TPDDEN"), 0);
+    for (const QString& co : {u("Cestovné"), u("náhrady"), u("** Počáteční stavy **")})
+        EXPECT_TRUE(pdf.contains(co)) << co.toStdString() << " in\n" << pdf.toStdString();
 }
 
 TEST_F(VypoctyOkna, ARangeThatIsNoRangeIsToldAndNothingIsComputed)
