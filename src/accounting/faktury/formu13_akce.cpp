@@ -15,6 +15,7 @@
 #include <optional>
 #include "accounting/faktury/akcefv.h"
 #include "accounting/fakturyp/akcefp.h"
+#include "accounting/fakturyp/formu12.h"
 #include "accounting/faktury/csvradky.h"
 #include "accounting/faktury/vymenafv.h"
 #include "accounting/faktury/formu13.h"
@@ -342,17 +343,8 @@ void TFormU13::ImportPolozekCSV()
 
 void TFormU13::mnuF8_RozdilObdobiKHClick()
 {
-    QInputDialog d(this);
-    d.setObjectName(QStringLiteral("VyberRozdilnehoObdobiKH"));
-    d.setWindowTitle(QStringLiteral("Výběr faktur s rozdílným obdobím KH"));
-    d.setLabelText(QStringLiteral("Zadej období DPH"));
-    d.setTextValue(QString::number(TU001.Obdobi));
-    if (SpustDialog(d) != QDialog::Accepted) return;
-    const std::optional<int> obdobi = fp::ObdobiVyberuKH(d.textValue());
-    if (!obdobi) {
-        ui::ShowMessage(fp::textChybneObdobiKH);
-        return;
-    }
+    const std::optional<int> obdobi = ZadejObdobiRozdiluKH(this);
+    if (!obdobi) return;
     rozdilyObdobiDPH_ = *obdobi;
     QStringList klice;
     try {

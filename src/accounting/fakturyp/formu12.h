@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 #include "books/formh90.h"
 #include "documents/ts003.h"
@@ -228,3 +229,8 @@ protected:
 // Hands the start of a received invoice from a stock receipt to the stock
 // window (called when the accounting books register).
 void RegistrujFakturuPrijemky();
+
+// The VAT period whose invoices with another control-statement period are
+// marked, asked of the user in both invoice books (the current period
+// offered); nothing when cancelled or when the period is refused, told.
+std::optional<int> ZadejObdobiRozdiluKH(QWidget* rodic);

@@ -48,6 +48,19 @@ std::optional<QString> zadej(QWidget* rodic, const char* jmeno, const QString& t
 
 } // namespace
 
+std::optional<int> ZadejObdobiRozdiluKH(QWidget* rodic)
+{
+    QInputDialog d(rodic);
+    d.setObjectName(QStringLiteral("VyberRozdilnehoObdobiKH"));
+    d.setWindowTitle(QStringLiteral("Výběr faktur s rozdílným obdobím KH"));
+    d.setLabelText(QStringLiteral("Zadej období DPH"));
+    d.setTextValue(QString::number(TU001.Obdobi));
+    if (SpustDialog(d) != QDialog::Accepted) return std::nullopt;
+    const std::optional<int> obdobi = fp::ObdobiVyberuKH(d.textValue());
+    if (!obdobi) ui::ShowMessage(fp::textChybneObdobiKH);
+    return obdobi;
+}
+
 void TFormU12::postavAkce()
 {
     MenuF8->setToolTipsVisible(true);
@@ -189,17 +202,8 @@ void TFormU12::mnuF8A5Click()
 void TFormU12::mnuF8_RozdilObdobiKHClick()
 {
     if (porizuje()) return;
-    QInputDialog d(this);
-    d.setObjectName(QStringLiteral("VyberRozdilnehoObdobiKH"));
-    d.setWindowTitle(QStringLiteral("Výběr faktur s rozdílným obdobím KH"));
-    d.setLabelText(QStringLiteral("Zadej období DPH"));
-    d.setTextValue(QString::number(TU001.Obdobi));
-    if (SpustDialog(d) != QDialog::Accepted) return;
-    const std::optional<int> obdobi = fp::ObdobiVyberuKH(d.textValue());
-    if (!obdobi) {
-        ui::ShowMessage(fp::textChybneObdobiKH);
-        return;
-    }
+    const std::optional<int> obdobi = ZadejObdobiRozdiluKH(this);
+    if (!obdobi) return;
     rozdilyObdobiDPH_ = *obdobi;
     QStringList klice;
     try {

@@ -20,11 +20,7 @@ namespace forms21_objednavky_p {
 
 QString t8(const char* t) { return QString::fromUtf8(t); }
 
-QString txt(const MemTable& t, const char* pole)
-{
-    const int i = t.fieldIndex(QLatin1String(pole));
-    return i < 0 || t.field(i).isNull() ? QString() : t.field(i).AsString().trimmed();
-}
+QString txt(const MemTable& t, const char* pole) { return t.TextPole(QLatin1String(pole)).trimmed(); }
 
 void nastavCisloObj(MemTable& h)
 {

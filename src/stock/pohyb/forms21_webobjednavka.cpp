@@ -23,23 +23,11 @@ namespace forms21_web_p {
 
 QString t8(const char* t) { return QString::fromUtf8(t); }
 
-QString txt(const MemTable& t, const char* pole)
-{
-    const int i = t.fieldIndex(QLatin1String(pole));
-    return i < 0 || t.field(i).isNull() ? QString() : t.field(i).AsString().trimmed();
-}
+QString txt(const MemTable& t, const char* pole) { return t.TextPole(QLatin1String(pole)).trimmed(); }
 
-Currency kc(const MemTable& t, const char* pole)
-{
-    const int i = t.fieldIndex(QLatin1String(pole));
-    return i < 0 || t.field(i).isNull() ? Currency() : t.field(i).AsCurrency();
-}
+Currency kc(const MemTable& t, const char* pole) { return t.CastkaPole(QLatin1String(pole)); }
 
-void nastav(MemTable& t, const char* pole, const QVariant& h)
-{
-    const int i = t.fieldIndex(QLatin1String(pole));
-    if (i >= 0) t.field(i).setValue(h);
-}
+void nastav(MemTable& t, const char* pole, const QVariant& h) { t.NastavPole(QLatin1String(pole), h); }
 
 void upravuj(MemTable& t)
 {
