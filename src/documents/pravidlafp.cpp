@@ -3,16 +3,20 @@
 
 namespace doklad {
 
+bool DanPriznavaPrijemce(int typ) { return typ >= 320 && typ <= 379; }
+
 TridaFP TridaRadkuFP(int trida, int typ)
 {
-    // Under domestic reverse charge the recipient self-assesses the VAT: the
+    // Where the recipient self-assesses the VAT — an acquisition or a service
+    // from another member state, an import whose VAT the payer declares, a new
+    // vehicle, domestic reverse charge and the other supplies of 370s — the
     // supplier is owed the base only, whatever the type's rate class.
-    if (typ >= 360 && typ <= 369) return TridaFP::Zaklad0;
+    if (DanPriznavaPrijemce(typ)) return TridaFP::Zaklad0;
     switch (trida) {
     case 1: case 5: case 6: case 7: return TridaFP::Snizena;
     case 2: case 4: case 8: return TridaFP::Zakladni;
     case 3: return TridaFP::Druha;
-    default: return typ >= 360 && typ <= 369 ? TridaFP::Zaklad0 : TridaFP::Mimo;
+    default: return TridaFP::Mimo;
     }
 }
 

@@ -13,10 +13,13 @@ namespace doklad {
 // Where a line of a received invoice counts, by the rate class of its VAT
 // type (column S_1 of the VAT-type list) and the type's code.
 enum class TridaFP { Snizena, Zakladni, Druha, Zaklad0, Mimo };
-// The domestic reverse-charge types 360 to 369 are the base KCBD0 whatever
-// their class (their VAT is the recipient's own, not owed to the supplier);
-// else 1, 5, 6, 7 reduced; 2, 4, 8 basic; 3 second reduced; any other class
-// outside VAT (KCND).
+// The types whose VAT the recipient declares itself (320 to 379: acquisitions
+// and services from other member states, imports declared by the payer, new
+// vehicles, domestic reverse charge, the other supplies of 37x) are the base
+// KCBD0 whatever their class (their VAT is the recipient's own, not owed to the
+// supplier); else 1, 5, 6, 7 reduced; 2, 4, 8 basic; 3 second reduced; any
+// other class outside VAT (KCND).
+bool DanPriznavaPrijemce(int typ);
 TridaFP TridaRadkuFP(int trida, int typ);
 
 // What the sums read of one line.

@@ -47,6 +47,13 @@ TEST(SouctyFakturyPrijate, ClassesRatesAndTotalsFollowTheRecapitulation)
         {"domestic reverse charge of the basic class: the supplier is owed the base, the self-assessed VAT is no band",
          {{2, "360", kc("10000"), kc("2100")}, {1, "365", kc("100"), kc("12")}, {2, "310", kc("1000"), kc("210")}}, "1", "1",
          "0.00|10100.00|0.00|0.00|1000.00|210.00|0.00|0.00|11310.00|11310.00|0.00"},
+        {"an acquisition of goods (320) and a service (335) from another member state, an import declared by the payer "
+         "(340) and another supply (370): the supplier is owed the base, the VAT the firm declares itself is no band",
+         {{2, "320", kc("10000"), kc("2100")}, {1, "335", kc("1000"), kc("120")}, {2, "340", kc("500"), kc("105")},
+          {2, "370", kc("200"), kc("42")}, {2, "310", kc("1000"), kc("210")}},
+         "1", "1", "0.00|11700.00|0.00|0.00|1000.00|210.00|0.00|0.00|12910.00|12910.00|0.00"},
+        {"an import whose VAT the customs office levied (390) stays a band", {{2, "390", kc("1000"), kc("210")}}, "1", "1",
+         "0.00|0.00|0.00|0.00|1000.00|210.00|0.00|0.00|1210.00|1210.00|0.00"},
         {"a rate per 100 units, each band rounded once to hellers",
          {{2, "310", kc("1.11"), kc("0.23")}, {1, "311", kc("3.33"), kc("0.5")}}, "26.125", "100",
          "0.00|0.00|0.87|0.13|0.29|0.06|0.00|0.00|5.17|1.35|0.00"},

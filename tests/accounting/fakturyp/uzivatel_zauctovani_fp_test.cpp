@@ -234,25 +234,85 @@ TEST_F(ZauctovaniFPTest, TheUpgradeAddsTheDeferralAccountsToAnOlderChart)
 }
 
 
+// A supplier from another member state delivers goods (320) and a service
+// (335): the firm declares their VAT itself, so the supplier is owed the
+// bases only, and the posting debits the VAT claimed and credits the VAT owed
+// by the same amounts, to the counter accounts the fresh chart holds.
+TEST_F(ZauctovaniFPTest, AnAcquisitionFromAnotherMemberStateOwesTheSupplierItsBase)
+{
+    program->odpovedi().clear();
+    ASSERT_TRUE(zacni());
+    napis("NAZEV", u("Lieferant GmbH"));
+    napis("VARSYM", u("2001"));
+    napis("DIC", u("DE123456789"));
+    napis("PUVDOKLAD", u("R-7"));
+    napis("TEXTFA", u("Zboží a služba"));
+    radek(u("320"), u("10000"), QString(), u("504000"));
+    ASSERT_NO_FATAL_FAILURE();
+    radek(u("335"), u("1000"), QString(), u("518000"));
+    ASSERT_NO_FATAL_FAILURE();
+    EXPECT_EQ(ramec()->EditPole(QStringLiteral("FAKTCELK"))->text().remove(QChar(0xA0)).remove(QLatin1Char(' ')), u("11000,00"));
+    program->odpovedi().fallback = ui::No;   // "Zaúčtovat fakturu ?"
+    zapsat();
+    const QString n = hodnota(u("select max(FAKTURA) from H021"));
+    ASSERT_FALSE(n.isEmpty()) << vse();
+    EXPECT_EQ(radky(u("select KCBD0, KCBD1, KCDPH1, KCBD2, KCDPH2, FAKTCELK, KCCELC from H021 where FAKTURA = :P1"), {n}),
+              QStringList{u("11000|0|0|0|0|11000|11000")})
+        << vse();
+    EXPECT_EQ(radky(u("select TYPDPH, KCBD, KCDPH from H022 where FAKTURA = :P1 order by RADEK"), {n}),
+              (QStringList{u("320|10000|2100"), u("335|1000|120")}));
+
+    program->odpovedi().clear();
+    ZauctujDoklad(u("FP"), n.toLongLong());
+    zpracuj();
+    TFormU11* d = program->okno<TFormU11>();
+    ASSERT_TRUE(d && d->bF2) << vse();
+    UzivatelskyProgram::klikni(d->btnZapsat);
+    zpracuj();
+    EXPECT_EQ(radkyDeniku(n), (QStringList{u("343021|321000|2100.00"), u("343421|321000|-2100.00"), u("504000|321000|10000.00"),
+                                           u("343015|321000|120.00"), u("343415|321000|-120.00"), u("518000|321000|1000.00")}))
+        << vse();
+    EXPECT_EQ(hodnota(u("select count(*) from H052 where ZDROJ = 'FP' and DOKLAD = :P1"
+                        " and (UCETM not in (select UCET from HC01) or UCETD not in (select UCET from HC01))"),
+                      {n}),
+              u("0"));
+    EXPECT_EQ(hodnota(u("select ZAUCT from H021 where FAKTURA = :P1"), {n}), u("A")) << vse();
+}
+
 // The counter accounts of self-assessed VAT reach a fresh chart from its
 // template, and a chart from before them from the upgrade script, with the
-// settings and statement rows of 343021; run again, it adds nothing.
-TEST_F(ZauctovaniFPTest, TheReverseChargeCounterAccountsAreInTheChartAndTheUpgradeAddsThem)
+// settings and statement rows of 343021; run again, it adds nothing: those of
+// domestic reverse charge and those of acquisitions, services and imports.
+TEST_F(ZauctovaniFPTest, TheSelfAssessmentCounterAccountsAreInTheChartAndTheUpgradeAddsThem)
 {
-    const QString ucty = u("select UCET, NAZEVUCTU from HC01 where UCET in ('343310', '343315', '343321') order by UCET");
-    const QStringList ocekavane{u("343310|DPH přenesená povinnost - druhá snížená"), u("343315|DPH přenesená povinnost - snížená sazba"),
-                                u("343321|DPH přenesená povinnost - základní sazba")};
-    EXPECT_EQ(radky(ucty), ocekavane);
-    testsupport::proved(data(), "delete from HC01 where UCET in ('343310', '343315', '343321')");
+    struct Sada {
+        const char* skript;
+        QStringList ucty, nazvy;
+    };
+    const Sada sady[] = {
+        {"updatedb/d584.isq", {u("343310"), u("343315"), u("343321")},
+         {u("343310|DPH přenesená povinnost - druhá snížená"), u("343315|DPH přenesená povinnost - snížená sazba"),
+          u("343321|DPH přenesená povinnost - základní sazba")}},
+        {"updatedb/d588.isq", {u("343410"), u("343415"), u("343421")},
+         {u("343410|DPH z pořízení - druhá snížená"), u("343415|DPH z pořízení - snížená sazba"),
+          u("343421|DPH z pořízení - základní sazba")}},
+    };
     const QString zaklad = u("select TYP, ROAK, ROPAK, ROS from HC01 where UCET = '343021'");
-    const QStringList nastaveni = radky(zaklad);
-    ASSERT_EQ(nastaveni.size(), 1);
-    for (int beh = 1; beh <= 2; ++beh) {
-        SCOPED_TRACE(beh);
-        ASSERT_TRUE(ProvedSkriptIsql(testsupport::templatePath(u("updatedb/d584.isq")), true));
-        EXPECT_EQ(radky(ucty), ocekavane);
-        for (const char* ucet : {"343310", "343315", "343321"})
-            EXPECT_EQ(radky(zaklad.left(zaklad.indexOf(u("'343021'"))) + u("'") + QLatin1String(ucet) + u("'")), nastaveni) << ucet;
+    for (const Sada& s : sady) {
+        SCOPED_TRACE(s.skript);
+        const QString seznam = u("('") + s.ucty.join(u("', '")) + u("')");
+        const QString ucty = u("select UCET, NAZEVUCTU from HC01 where UCET in ") + seznam + u(" order by UCET");
+        EXPECT_EQ(radky(ucty), s.nazvy);
+        const QStringList nastaveni = radky(zaklad);
+        ASSERT_EQ(nastaveni.size(), 1);
+        testsupport::proved(data(), u("delete from HC01 where UCET in ") + seznam);
+        for (int beh = 1; beh <= 2; ++beh) {
+            SCOPED_TRACE(beh);
+            ASSERT_TRUE(ProvedSkriptIsql(testsupport::templatePath(QLatin1String(s.skript)), true));
+            EXPECT_EQ(radky(ucty), s.nazvy);
+            for (const QString& ucet : s.ucty)
+                EXPECT_EQ(radky(zaklad.left(zaklad.indexOf(u("'343021'"))) + u("'") + ucet + u("'")), nastaveni) << ucet.toStdString();
+        }
     }
 }
 

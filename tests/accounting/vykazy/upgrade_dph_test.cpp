@@ -82,8 +82,9 @@ TEST_F(UpgradeUctuDPH, AFirmsOwnChartTakesTheLinksOfItsVatAnalytics)
         {"the firm's own 343000",
          {"insert into HC01 (UCET, NAZEVUCTU, TYP, ROAK, ROPAK, ROS) values ('343000', 'Naše DPH', '5', 70, '2', '1')",
           "insert into HC01 (UCET, NAZEVUCTU, TYP, ROAK, ROPAK, ROS, ROPA, ROPPA) values ('343021', 'DPH 21', '5', 64, '5', '1', 138, '6')"},
-         // the later scripts add the reverse-charge counter accounts beside its 343021
-         {"343000|Naše DPH|5||||70|2|1|||||"}, 3},
+         // the later scripts add the self-assessment counter accounts beside its
+         // 343021: three of domestic reverse charge, three of acquisitions
+         {"343000|Naše DPH|5||||70|2|1|||||"}, 6},
         {"no VAT account", {"insert into HC01 (UCET, NAZEVUCTU, TYP) values ('221000', 'Banka', '5')"}, {}, 0},
     };
     for (const Pripad& p : pripady) {
