@@ -2,6 +2,8 @@
 // orders: the head from the first order, the movement type and the head's
 // checks as after the user's entry, the open lines of the partner's chosen
 // orders of one delivery place, the discount, the paid advance.
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <algorithm>
 #include "books/sloupce.h"
@@ -381,6 +383,18 @@ void TFormS21::UkazSeznamPolozek(MemTable& t, const QString& titulek, const QStr
     info.PageControl1->setTabVisible(0, false);
     SpustDialog(info);
     info.NastavPolozky(nullptr);
+}
+
+void TFormS21::PridejNeskladem(const MemTable& radek, const Currency& skladem)
+{
+    MemTable& s = pamet.S099;
+    if (!s.isActive()) s.Open();
+    f21f::pridejKopii(s, radek);
+    bool cislo = false;
+    const qlonglong obj = f21f::txt(radek, "CISLOOBJ").toLongLong(&cislo);
+    if (cislo && obj > 0) f21f::nastav(s, "EVIDCIS", obj);
+    f21f::nastav(s, "ZUSTSKUT", QVariant::fromValue(skladem));
+    f21f::vloz(s);
 }
 
 void TFormS21::NaplnPrevodkuFakt()
