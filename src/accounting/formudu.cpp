@@ -27,31 +27,30 @@ TFormUDU::TFormUDU(QWidget* parent) : QDialog(parent)
     auto* mrizka = new QGridLayout;
     hlavni->addLayout(mrizka);
     int r = 0;
-    const auto radek = [&](const QString& popis, QLineEdit*& a, const char* jmenoA, QLineEdit*& b, const char* jmenoB) {
+    // each edit keeps its value in the field of its own name, as long as the edit takes
+    const auto radek = [&](const QString& popis, QLineEdit*& a, const char* poleA, QLineEdit*& b, const char* poleB,
+                           int delka) {
         mrizka->addWidget(new QLabel(popis, this), r, 0);
-        a = new QLineEdit(this);
-        a->setObjectName(QLatin1String(jmenoA));
-        b = new QLineEdit(this);
-        b->setObjectName(QLatin1String(jmenoB));
-        mrizka->addWidget(a, r, 1);
-        mrizka->addWidget(b, r, 2);
+        int sloupec = 1;
+        for (auto [e, pole] : {std::pair{&a, poleA}, std::pair{&b, poleB}}) {
+            *e = new QLineEdit(this);
+            (*e)->setObjectName(QStringLiteral("DBEdit") + QLatin1String(pole));
+            (*e)->setMaxLength(delka);
+            mrizka->addWidget(*e, r, sloupec++);
+            HD01.addField(QLatin1String(pole), MemFieldType::String, delka);
+            vazby_.emplace_back(*e, QLatin1String(pole));
+        }
         ++r;
     };
-    radek(QStringLiteral("Období od - do"), DBEditObdobi1, "DBEditObdobi1", DBEditObdobi2, "DBEditObdobi2");
-    radek(QStringLiteral("Datum od - do"), DBEditDatum1, "DBEditDatum1", DBEditDatum2, "DBEditDatum2");
-    radek(QStringLiteral("Účet od-do"), DBEditUcet1, "DBEditUcet1", DBEditUcet2, "DBEditUcet2");
-    radek(QStringLiteral("Středisko od-do"), DBEditStred1, "DBEditStred1", DBEditStred2, "DBEditStred2");
-    radek(QStringLiteral("Analytika od-do"), DBEditAnal1, "DBEditAnal1", DBEditAnal2, "DBEditAnal2");
-    radek(QStringLiteral("Výkon od-do"), DBEditVykon1, "DBEditVykon1", DBEditVykon2, "DBEditVykon2");
-    radek(QStringLiteral("Zakázka od-do"), DBEditZakazka1, "DBEditZakazka1", DBEditZakazka2, "DBEditZakazka2");
-    for (QLineEdit* e : {DBEditObdobi1, DBEditObdobi2}) e->setMaxLength(6);
-    DBEditUcet1->setMaxLength(100);
+    radek(QStringLiteral("Období od - do"), DBEditObdobi1, "Obdobi1", DBEditObdobi2, "Obdobi2", 6);
+    radek(QStringLiteral("Datum od - do"), DBEditDatum1, "Datum1", DBEditDatum2, "Datum2", 10);
+    radek(QStringLiteral("Účet od-do"), DBEditUcet1, "Ucet1", DBEditUcet2, "Ucet2", 100);
+    radek(QStringLiteral("Středisko od-do"), DBEditStred1, "Stred1", DBEditStred2, "Stred2", 4);
+    radek(QStringLiteral("Analytika od-do"), DBEditAnal1, "Anal1", DBEditAnal2, "Anal2", 4);
+    radek(QStringLiteral("Výkon od-do"), DBEditVykon1, "Vykon1", DBEditVykon2, "Vykon2", 4);
+    radek(QStringLiteral("Zakázka od-do"), DBEditZakazka1, "Zakazka1", DBEditZakazka2, "Zakazka2", 10);
     DBEditUcet2->setMaxLength(6);
-    for (QLineEdit* e : {DBEditStred1, DBEditStred2, DBEditAnal1, DBEditAnal2, DBEditVykon1, DBEditVykon2}) e->setMaxLength(4);
-    for (QLineEdit* e : {DBEditZakazka1, DBEditZakazka2}) e->setMaxLength(10);
     for (QLineEdit* e : {DBEditUcet1, DBEditUcet2}) e->installEventFilter(this);
-    HD01.addField(QStringLiteral("Ucet1"), MemFieldType::String, 100);
-    HD01.addField(QStringLiteral("Ucet2"), MemFieldType::String, 6);
     HD01.Open();
     HD01.Append();
     HD01.Post();
@@ -88,15 +87,50 @@ TFormUDU::TFormUDU(QWidget* parent) : QDialog(parent)
     auto* spodni = new QHBoxLayout;
     btnOK = new QPushButton(QStringLiteral("Pokračovat ..."), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnNacti = new QPushButton(QStringLiteral("Načti zadání"), this);
+    btnNacti->setObjectName(QStringLiteral("btnNacti"));
     btnKonec = new QPushButton(QStringLiteral("Konec ( Esc )"), this);
     btnKonec->setObjectName(QStringLiteral("btnKonec"));
-    for (QPushButton* b : {btnOK, btnKonec}) {
+    for (QPushButton* b : {btnOK, btnNacti, btnKonec}) {
         b->setAutoDefault(false);
         spodni->addWidget(b);
     }
     hlavni->addLayout(spodni);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnKonec, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnNacti, &QPushButton::clicked, this, &TFormUDU::btnNactiClick);
+}
+
+std::vector<QWidget*> TFormUDU::ovladace() const
+{
+    return {RadioGroup1, CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox7, SpinEdit1, CheckBox8};
+}
+
+void TFormUDU::done(int r)
+{
+    if (r == QDialog::Accepted) {
+        HD01.First();
+        HD01.Edit();
+        for (const auto& [e, pole] : vazby_) HD01.FieldByName(pole).setAsString(e->text().trimmed());
+        HD01.Post();
+        // a disk that refuses the file is told, and the print goes on
+        UlozZadani(objectName(), HD01, ovladace());
+    }
+    QDialog::done(r);
+}
+
+void TFormUDU::btnNactiClick()
+{
+    bool nacteno = false;
+    if (!NactiZadani(objectName(), HD01, ovladace(), &nacteno) || !nacteno) return;
+    HD01.First();
+    for (const auto& [e, pole] : vazby_) e->setText(HD01.FieldByName(pole).AsString().trimmed());
+    // what this mode does not offer stays off
+    if (!CheckBox1->isEnabled()) CheckBox1->setChecked(false);
+    if (typZadani != ZadaniRozbory) {
+        CheckBox2->setChecked(false);
+        CheckBox3->setChecked(false);
+    }
 }
 
 QString TFormUDU::DoplnenyUcet(const QString& text)

@@ -3,9 +3,12 @@
 // 3) and of the profit analyses (mode 4). The caller creates it, sets
 // typZadani, shows it modally, reads the edits and boxes after an OK result
 // and frees it. Periods and the last period's remembered value are set when
-// it is shown.
+// it is shown. The entries accepted last are kept in the work folder as the
+// print-input dialogs keep theirs; "Načti zadání" brings them back.
 #include <QDialog>
 #include <QString>
+#include <utility>
+#include <vector>
 #include "accounting/hlavnikniha.h"
 #include "platform/memtable/memtable.h"
 
@@ -36,7 +39,7 @@ public:
     QCheckBox *CheckBox7 = nullptr;       // "Porovnat minulé roky"
     QCheckBox *CheckBox8 = nullptr;       // "Porovnat stejné období"
     QSpinBox* SpinEdit1 = nullptr;        // number of earlier years
-    QPushButton *btnOK = nullptr, *btnKonec = nullptr;
+    QPushButton *btnOK = nullptr, *btnKonec = nullptr, *btnNacti = nullptr;
 
     // An account typed into an account edit, completed to six digits; "000000" clears it.
     static QString DoplnenyUcet(const QString& text);
@@ -46,10 +49,16 @@ public:
     // Leaving an account edit whose value changed (or was empty when entered):
     // completed, and a bound the chart does not hold chosen in the picker.
     void UcetOpusten(QLineEdit* e);
+    // "Načti zadání": the entries accepted last, when there are any.
+    void btnNactiClick();
+    void done(int r) override;
 
 protected:
-    // The account bounds as the picker edits them.
+    // The entries as they are kept between prints; the account bounds also
+    // as the picker edits them.
     MemTable HD01{QStringLiteral("HD01")};
+    std::vector<std::pair<QLineEdit*, QString>> vazby_;   // edit, its field of HD01
+    std::vector<QWidget*> ovladace() const;               // the boxes kept with the entries
     QString priVstupu_;
     bool prazdnyPriVstupu_ = true;
 

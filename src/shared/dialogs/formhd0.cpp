@@ -399,24 +399,22 @@ std::vector<QWidget*> TFormHD0::ovladaceNaPanelu() const
     return r;
 }
 
-QString TFormHD0::souborZadani() const
+QString SouborZadani(const QString& dialog)
 {
     QString d = FormH02 ? FormH02->workDir : QString();
     if (d.isEmpty() && FormH02) d = FormH02->programDir + TH002.WrkDirName;
     if (d.isEmpty()) d = QDir::currentPath();
-    return QDir(d).filePath(objectName() + QStringLiteral(".dat"));
+    return QDir(d).filePath(dialog + QStringLiteral(".dat"));
 }
 
-bool TFormHD0::ZapisHD01()
+bool UlozZadani(const QString& dialog, const MemTable& zaznam, const std::vector<QWidget*>& ovladace)
 {
-    for (const Vazba& v : vazby_) zapisEditDoPole(v.edit);
     MemTable t(QStringLiteral("HD01"));
-    for (int i = 0; i < HD01->fieldCount(); ++i) {
-        const MemFieldDef& d = HD01->fieldDef(i);
+    for (int i = 0; i < zaznam.fieldCount(); ++i) {
+        const MemFieldDef& d = zaznam.fieldDef(i);
         t.addField(d.name, d.type, d.size);
     }
     t.addField(PoleDialogu, MemFieldType::String, 100);
-    const auto ovladace = ovladaceNaPanelu();
     for (QWidget* w : ovladace) {
         if (t.hasField(w->objectName())) continue;
         if (qobject_cast<QCheckBox*>(w)) t.addField(w->objectName(), MemFieldType::String, 1);
@@ -424,8 +422,8 @@ bool TFormHD0::ZapisHD01()
     }
     t.Open();
     t.Append();
-    KopirujVetu(t, *HD01);
-    t.FieldByName(PoleDialogu).setAsString(objectName());
+    KopirujVetu(t, zaznam);
+    t.FieldByName(PoleDialogu).setAsString(dialog);
     for (QWidget* w : ovladace) {
         const MemField f = t.FieldByName(w->objectName());
         if (auto* r = qobject_cast<TRadioGroup*>(w)) f.setAsInteger(r->itemIndex());
@@ -434,7 +432,7 @@ bool TFormHD0::ZapisHD01()
     }
     t.Post();
     // Written beside the file and then given its name: a failing disk leaves the last file whole.
-    const QString cil = souborZadani();
+    const QString cil = SouborZadani(dialog);
     const QString tmp = safefile::siblingTempName(cil);
     QString chyba;
     {
@@ -453,9 +451,10 @@ bool TFormHD0::ZapisHD01()
     return true;
 }
 
-bool TFormHD0::NactiHD01()
+bool NactiZadani(const QString& dialog, MemTable& zaznam, const std::vector<QWidget*>& ovladace, bool* nacteno)
 {
-    const QString cesta = souborZadani();
+    if (nacteno) *nacteno = false;
+    const QString cesta = SouborZadani(dialog);
     if (!QFileInfo::exists(cesta)) return true;
     auto chyba = [&](const QString& proc) {
         ZapisLog(QStringLiteral("Zadání pro tisk ") + cesta + QStringLiteral(": ") + proc);
@@ -467,39 +466,57 @@ bool TFormHD0::NactiHD01()
     if (!f.open(QIODevice::ReadOnly)) return chyba(f.errorString());
     MemTable t(QStringLiteral("HD01"));
     if (!t.loadData(f.readAll()) || t.RecordCount() < 1) return chyba(QStringLiteral("Soubor je poškozený."));
-    if (!t.hasField(PoleDialogu) || t.FieldByName(PoleDialogu).AsString() != objectName())
+    if (!t.hasField(PoleDialogu) || t.FieldByName(PoleDialogu).AsString() != dialog)
         return chyba(QStringLiteral("Soubor patří jinému zadání."));
-    cteniParam = true;
     t.First();
     // Every value is taken, or none: the record returns to its values when one fails.
-    HD01->Edit();
+    zaznam.Edit();
     try {
-        for (int i = 0; i < HD01->fieldCount(); ++i) {
-            const QString n = HD01->fieldDef(i).name;
-            if (t.hasField(n)) HD01->field(i).setValue(t.FieldByName(n).AsVariant());
+        for (int i = 0; i < zaznam.fieldCount(); ++i) {
+            const QString n = zaznam.fieldDef(i).name;
+            if (t.hasField(n)) zaznam.field(i).setValue(t.FieldByName(n).AsVariant());
         }
-        for (QWidget* w : ovladaceNaPanelu()) {
+        for (QWidget* w : ovladace) {
             if (!t.hasField(w->objectName())) continue;
             const MemField v = t.FieldByName(w->objectName());
             if (qobject_cast<QCheckBox*>(w)) (void)v.AsString();
             else (void)v.AsInteger();
         }
     } catch (const MemTableError& e) {
-        HD01->Cancel();
-        cteniParam = false;
+        zaznam.Cancel();
         return chyba(QString::fromUtf8(e.what()));
     }
-    HD01->Post();
-    for (QWidget* w : ovladaceNaPanelu()) {
+    zaznam.Post();
+    for (QWidget* w : ovladace) {
         if (!t.hasField(w->objectName())) continue;
         const MemField v = t.FieldByName(w->objectName());
         if (auto* r = qobject_cast<TRadioGroup*>(w)) r->setItemIndex(v.AsInteger());
         else if (auto* c = qobject_cast<QCheckBox*>(w)) c->setChecked(v.AsString() == QLatin1String("A"));
         else if (auto* s = qobject_cast<QSpinBox*>(w)) s->setValue(v.AsInteger());
     }
-    ObnovEdity();
-    cteniParam = false;
+    if (nacteno) *nacteno = true;
     return true;
+}
+
+QString TFormHD0::souborZadani() const
+{
+    return SouborZadani(objectName());
+}
+
+bool TFormHD0::ZapisHD01()
+{
+    for (const Vazba& v : vazby_) zapisEditDoPole(v.edit);
+    return UlozZadani(objectName(), *HD01, ovladaceNaPanelu());
+}
+
+bool TFormHD0::NactiHD01()
+{
+    cteniParam = true;
+    bool nacteno = false;
+    const bool ok = NactiZadani(objectName(), *HD01, ovladaceNaPanelu(), &nacteno);
+    if (nacteno) ObnovEdity();
+    cteniParam = false;
+    return ok;
 }
 
 void TFormHD0::btnNactiClick()

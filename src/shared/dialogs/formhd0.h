@@ -122,6 +122,17 @@ private:
     void zapisEditDoPole(QLineEdit* e);
 };
 
+// The last accepted entries of a print-input dialog named `dialog`, kept in
+// "<dialog>.dat" of the work folder: the fields of `zaznam` (its one row) and
+// the named check boxes, radio groups and spin edits `ovladace`. Saving is
+// whole or not at all, false with a message when it cannot. Loading takes
+// every value or none, false with a message when the file is damaged or
+// belongs to another dialog; a missing file loads nothing (`nacteno` false).
+QString SouborZadani(const QString& dialog);
+bool UlozZadani(const QString& dialog, const MemTable& zaznam, const std::vector<QWidget*>& ovladace);
+bool NactiZadani(const QString& dialog, MemTable& zaznam, const std::vector<QWidget*>& ovladace,
+                 bool* nacteno = nullptr);
+
 // A module's code list that checks the entry fields whose upper-cased name
 // begins with `predpona` (is `predpona` with `celyNazev`): the list's key
 // column and code, and the picker's query kind made of the typed value (no

@@ -348,6 +348,9 @@ public:
     // in stock, those of another price) in the info window, read-only, laid
     // out by `rozvrh` and printable.
     void UkazSeznamPolozek(MemTable& t, const QString& titulek, const QString& rozvrh);
+    // The line `radek` into the not-in-stock list S099 with `skladem` the
+    // quantity there is; its order (CISLOOBJ) shown as the list's order number.
+    void PridejNeskladem(const MemTable& radek, const Currency& skladem);
     // The transfer into the invoicing warehouse (mode 9) copying the goods
     // lines of the written transfer `OprDoklad`.
     void NaplnPrevodkuFakt();

@@ -373,6 +373,18 @@ void TFormS21::UkazSeznamPolozek(MemTable& t, const QString& titulek, const QStr
     info.NastavPolozky(nullptr);
 }
 
+void TFormS21::PridejNeskladem(const MemTable& radek, const Currency& skladem)
+{
+    MemTable& s = pamet.S099;
+    if (!s.isActive()) s.Open();
+    f21f::pridejKopii(s, radek);
+    bool cislo = false;
+    const qlonglong obj = f21f::txt(radek, "CISLOOBJ").toLongLong(&cislo);
+    if (cislo && obj > 0) f21f::nastav(s, "EVIDCIS", obj);
+    f21f::nastav(s, "ZUSTSKUT", QVariant::fromValue(skladem));
+    f21f::vloz(s);
+}
+
 void TFormS21::NaplnPrevodkuFakt()
 {
     MemTable& h = pamet.S091;

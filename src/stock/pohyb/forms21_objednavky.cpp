@@ -2,7 +2,6 @@
 // open orders and the fill of the head and the lines from the chosen ones.
 #include <QLineEdit>
 #include <QTableView>
-#include "platform/format.h"
 #include "platform/ui.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/globaly.h"
@@ -87,85 +86,87 @@ void TFormS21::NaplnVybraneObj(TFormSD2& d)
     volby.textyRadku = Volby.ProdejHadic;
 
     // restored whatever happens
-    struct Obnova {
-        TFormS21* o;
-        int f3;
-        ~Obnova()
-        {
-            o->DBGrid1->setUpdatesEnabled(true);
-            o->stav.vyber.f3 = f3;
-            o->stav.ukazNulDC = true;
-            o->pamet.S092.First();
-            o->S092AfterPost();
-        }
-    } obnova{this, stav.vyber.f3};
-    stav.vyber.f3 = 9;
-    DBGrid1->setUpdatesEnabled(false);
-    stav.ukazNulDC = false;
+    {
+        struct Obnova {
+            TFormS21* o;
+            int f3;
+            ~Obnova()
+            {
+                o->DBGrid1->setUpdatesEnabled(true);
+                o->stav.vyber.f3 = f3;
+                o->stav.ukazNulDC = true;
+                o->pamet.S092.First();
+                o->S092AfterPost();
+            }
+        } obnova{this, stav.vyber.f3};
+        stav.vyber.f3 = 9;
+        DBGrid1->setUpdatesEnabled(false);
+        stav.ukazNulDC = false;
 
-    QStringList neskladem;
-    bool doprava = false, platba = false;
-    int pocet = 0;
-    MemTable radky{QStringLiteral("OBJRADKY")};
-    MemTable& obj = d.Objednavky;
-    for (obj.First(); !obj.Eof(); obj.Next()) {
-        const int64_t evidcis = obj.FieldByName(QStringLiteral("EVIDCIS")).AsInt64();
-        if (!stav.seznObj.contains(KlicObjednavky(evidcis))) continue;
-        ++pocet;
-        if (NaplnHlavuZObjednavky(h, obj, typ, danDokl, pocet == 1)) {
-            value1.clear();
-            DBEditExit(QStringLiteral("FORMAUHR"));
-        }
-        d.NactiRadky(evidcis, radky);
-        for (radky.First(); !radky.Eof(); radky.Next()) {
-            const QString sklad = f21o::txt(radky, "SKLAD");
-            const QString cislo = f21o::txt(radky, "CISLO");
-            r.Append();
-            r.FieldByName(QStringLiteral("SKLAD")).setAsInteger(sklad.toInt());
-            if (PolozkaExistuje(cislo)) NaplnPol2(sklad, cislo, 0);
-            else dotazy.Oznameni(f21o::t8("POZOR ! Položka ") + cislo + f21o::t8(" neexistuje !"));
-            if (r.state() == MemTable::State::Browse) r.Edit();
-            const PoplatekRadku poplatek = NaplnRadekZObjednavky(r, radky, obj, volby);
-            // goods beyond stock are listed, and cut to the stock unless the
-            // workstation may issue below zero or the document is an issue list
-            const QString druh = f21o::txt(r, "DRUH");
-            if (vydej && (druh == u"1" || druh == u"2")) {
-                const int skl = sklad.toInt();
-                const Currency dokladem = sluzba->VratMnozDok(skl, cislo);
-                const Currency puvodne = sluzba->VratMnozPuv(skl, cislo);
-                const Currency zustatek = ZjistiZustatek(skl, cislo);
-                const Currency mnoz = r.CastkaPole(QStringLiteral("MNOZ"));
-                if (mnoz + dokladem > zustatek + puvodne) {
-                    const Currency skladem = zustatek + puvodne - dokladem;
-                    neskladem << sklad + QLatin1Char('-') + cislo + QLatin1Char(' ') + f21o::txt(r, "NAZEV")
-                                     + f21o::t8(": množství ") + format::currToStr(mnoz) + f21o::t8(", skladem ")
-                                     + format::currToStr(skladem);
-                    if (!TS002.VydejNul && danDokl != u"4") r.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(skladem);
+        MemTable& neskladem = pamet.S099;
+        if (neskladem.isActive()) neskladem.EmptyTable();
+        bool doprava = false, platba = false;
+        int pocet = 0;
+        MemTable radky{QStringLiteral("OBJRADKY")};
+        MemTable& obj = d.Objednavky;
+        for (obj.First(); !obj.Eof(); obj.Next()) {
+            const int64_t evidcis = obj.FieldByName(QStringLiteral("EVIDCIS")).AsInt64();
+            if (!stav.seznObj.contains(KlicObjednavky(evidcis))) continue;
+            ++pocet;
+            if (NaplnHlavuZObjednavky(h, obj, typ, danDokl, pocet == 1)) {
+                value1.clear();
+                DBEditExit(QStringLiteral("FORMAUHR"));
+            }
+            d.NactiRadky(evidcis, radky);
+            for (radky.First(); !radky.Eof(); radky.Next()) {
+                const QString sklad = f21o::txt(radky, "SKLAD");
+                const QString cislo = f21o::txt(radky, "CISLO");
+                r.Append();
+                r.FieldByName(QStringLiteral("SKLAD")).setAsInteger(sklad.toInt());
+                if (PolozkaExistuje(cislo)) NaplnPol2(sklad, cislo, 0);
+                else dotazy.Oznameni(f21o::t8("POZOR ! Položka ") + cislo + f21o::t8(" neexistuje !"));
+                if (r.state() == MemTable::State::Browse) r.Edit();
+                const PoplatekRadku poplatek = NaplnRadekZObjednavky(r, radky, obj, volby);
+                // goods beyond stock are listed, and cut to the stock unless the
+                // workstation may issue below zero or the document is an issue list
+                const QString druh = f21o::txt(r, "DRUH");
+                if (vydej && (druh == u"1" || druh == u"2")) {
+                    const int skl = sklad.toInt();
+                    const Currency dokladem = sluzba->VratMnozDok(skl, cislo);
+                    const Currency puvodne = sluzba->VratMnozPuv(skl, cislo);
+                    const Currency zustatek = ZjistiZustatek(skl, cislo);
+                    const Currency mnoz = r.CastkaPole(QStringLiteral("MNOZ"));
+                    if (mnoz + dokladem > zustatek + puvodne) {
+                        const Currency skladem = zustatek + puvodne - dokladem;
+                        PridejNeskladem(r, skladem);
+                        if (!TS002.VydejNul && danDokl != u"4") r.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(skladem);
+                    }
                 }
+                // the charges of the first order only
+                if ((poplatek.doprava && doprava) || (poplatek.platba && platba))
+                    r.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(Currency());
+                if (r.CastkaPole(QStringLiteral("MNOZ")).isZero()) {
+                    r.Cancel();
+                    continue;
+                }
+                // a line that does not go in is left out, the fill goes on
+                bool vlozen = false;
+                try {
+                    vlozen = r.Post();
+                } catch (const std::exception&) {
+                }
+                if (!vlozen) {
+                    if (r.state() != MemTable::State::Browse) r.Cancel();
+                    continue;
+                }
+                doprava = doprava || poplatek.doprava;
+                platba = platba || poplatek.platba;
             }
-            // the charges of the first order only
-            if ((poplatek.doprava && doprava) || (poplatek.platba && platba))
-                r.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(Currency());
-            if (r.CastkaPole(QStringLiteral("MNOZ")).isZero()) {
-                r.Cancel();
-                continue;
-            }
-            // a line that does not go in is left out, the fill goes on
-            bool vlozen = false;
-            try {
-                vlozen = r.Post();
-            } catch (const std::exception&) {
-            }
-            if (!vlozen) {
-                if (r.state() != MemTable::State::Browse) r.Cancel();
-                continue;
-            }
-            doprava = doprava || poplatek.doprava;
-            platba = platba || poplatek.platba;
         }
+        NastavSloupcePol();
+        if (TS001.ObjPTridPol == 3) SeradRadkyPodlePolohy();
     }
-    NastavSloupcePol();
-    if (TS001.ObjPTridPol == 3) SeradRadkyPodlePolohy();
-    if (!neskladem.isEmpty())
-        dotazy.Oznameni(f21o::t8("Seznam položek, které nejsou skladem") + QLatin1Char('\r') + neskladem.join(QLatin1Char('\r')));
+    // shown once the lines stand again, their totals recomputed
+    if (!pamet.S099.IsEmpty())
+        UkazSeznamPolozek(pamet.S099, f21o::t8("Seznam položek, které nejsou skladem"), QStringLiteral("S099"));
 }

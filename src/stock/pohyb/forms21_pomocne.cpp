@@ -635,7 +635,8 @@ void TFormS21::UkazPolNeskladem()
     const QString typ = stav.S003.Typ.str().trimmed();
     const bool vydej = typ == u"PR" || typ == u"SP" || typ == u"SM" || typ == u"PV";
     if (!r.isActive() || !vydej) return;
-    QStringList seznam;
+    MemTable& seznam = pamet.S099;
+    if (seznam.isActive()) seznam.EmptyTable();
     zmenKazdyRadek(r, [&](MemTable& t) {
         const QString druh = t.TextPole(QStringLiteral("DRUH")).trimmed();
         if (druh != u"1" && druh != u"2") return;
@@ -648,16 +649,13 @@ void TFormS21::UkazPolNeskladem()
         const Currency zustatek = ZjistiZustatek(sklad, cislo);
         const Currency skladem = zustatek + puvodne - dokladem;
         if (mnoz + dokladem <= zustatek + puvodne) return;
-        seznam << QString::number(sklad) + QLatin1Char('-') + cislo + QLatin1Char(' ')
-                      + t.TextPole(QStringLiteral("NAZEV")).trimmed() + t8Pom(": množství ") + format::currToStr(mnoz)
-                      + t8Pom(", skladem ") + format::currToStr(skladem);
+        PridejNeskladem(t, skladem);
         // Unless the user may issue below zero, the line takes only what is there.
         if (!TS002.VydejNul) t.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(skladem);
     });
     r.First();
     S092AfterPost();
-    if (!seznam.isEmpty())
-        dotazy.Oznameni(t8Pom("Seznam položek, které nejsou skladem") + QLatin1Char('\r') + seznam.join(QLatin1Char('\r')));
+    if (!seznam.IsEmpty()) UkazSeznamPolozek(seznam, t8Pom("Seznam položek, které nejsou skladem"), QStringLiteral("S099"));
 }
 
 void TFormS21::VymazVazbyObj()

@@ -6,12 +6,14 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
@@ -186,6 +188,105 @@ TEST(UzivatelHKnihaObratova, TheLedgerOfAWrittenDocumentPrintsFromTheJournalsPri
     ASSERT_EQ(texty.size(), 1);
     EXPECT_TRUE(texty[0].startsWith(QStringLiteral("Tyto řádky nelze uložit do tabulky zůstatků, sestava se netiskne:")));
     EXPECT_TRUE(texty[0].contains(QStringLiteral("501000"))) << texty[0].toStdString();
+}
+
+// The ledger's entries kept between prints as the print-input dialogs keep
+// theirs: a new dialog starts from the defaults, "Načti zadání" brings back
+// the account range, the centre, the grouping and the comparison accepted last.
+TEST(UzivatelHKnihaObratova, TheEntriesAcceptedLastComeBackWithNactiZadani)
+{
+    Denik d;
+    ASSERT_TRUE(d.otevri());
+    d.zapisDoklad();
+    testsupport::proved(DataModule1->pFIBDBData, "insert into HC51 (STRED, NAZEV) values ('01', 'Správa')");
+    const int obdobi = testsupport::hodnota(DataModule1->pFIBDBData, QStringLiteral("select max(OBDOBI) from H052")).toInt();
+    const auto zadej = [](QLineEdit* e, const QString& text) {
+        QTest::mouseClick(e, Qt::LeftButton);
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Tab);
+    };
+    const auto zaNahledem = [](testsupport::ModalniSkript& s) {
+        s.jinak([](QWidget* nahled) {
+            for (QAction* a : nahled->findChildren<QAction*>())
+                if (a->text() == QStringLiteral("Zavřít náhled")) a->trigger();
+        });
+    };
+    {
+        testsupport::ModalniSkript s;
+        zaNahledem(s);
+        d.tiskniSestavu(QStringLiteral("Hlavní kniha obratová"), [&](QWidget* dlg) {
+            auto* u = qobject_cast<TFormUDU*>(dlg);
+            ASSERT_TRUE(u);
+            zadej(u->DBEditObdobi2, QString::number(obdobi));
+            zadej(u->DBEditUcet1, QStringLiteral("501000"));
+            zadej(u->DBEditUcet2, QStringLiteral("511999"));
+            zadej(u->DBEditStred1, QStringLiteral("01"));
+            zadej(u->DBEditStred2, QStringLiteral("01"));
+            u->RadioGroup1->setItemIndex(1);
+            QTest::mouseClick(u->CheckBox7, Qt::LeftButton, {}, QPoint(4, u->CheckBox7->height() / 2));
+            ASSERT_TRUE(u->CheckBox7->isChecked());
+            u->SpinEdit1->setValue(2);
+            QTest::mouseClick(u->btnOK, Qt::LeftButton);
+        }, {});
+    }
+    QStringList pred, po;
+    const auto stav = [](const TFormUDU* u) {
+        return QStringList{u->DBEditObdobi2->text(), u->DBEditUcet1->text(), u->DBEditUcet2->text(), u->DBEditStred1->text(),
+                           u->DBEditStred2->text(), QString::number(u->RadioGroup1->itemIndex()),
+                           u->CheckBox7->isChecked() ? QStringLiteral("A") : QStringLiteral("N"),
+                           QString::number(u->SpinEdit1->value()), u->SpinEdit1->isEnabled() ? QStringLiteral("A") : QStringLiteral("N")};
+    };
+    d.tiskniSestavu(QStringLiteral("Hlavní kniha obratová"), [&](QWidget* dlg) {
+        auto* u = qobject_cast<TFormUDU*>(dlg);
+        ASSERT_TRUE(u);
+        pred = stav(u);
+        QTest::mouseClick(u->btnNacti, Qt::LeftButton);
+        po = stav(u);
+        QTest::mouseClick(u->btnKonec, Qt::LeftButton);
+    }, {});
+    const QString o = QString::number(obdobi);
+    EXPECT_EQ(pred, (QStringList{o, {}, {}, {}, {}, QStringLiteral("0"), QStringLiteral("N"), QStringLiteral("1"), QStringLiteral("N")}));
+    EXPECT_EQ(po, (QStringList{o, QStringLiteral("501000"), QStringLiteral("511999"), QStringLiteral("01"), QStringLiteral("01"),
+                               QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("2"), QStringLiteral("A")}))
+        << d.program.odpovedi().texts().join(" | ").toStdString();
+}
+
+// A kept entries file that is damaged or another dialog's is said and loads
+// nothing: the entries stay as typed.
+TEST(UzivatelHKnihaObratova, ADamagedEntriesFileIsSaidAndLoadsNothing)
+{
+    Denik d;
+    ASSERT_TRUE(d.otevri());
+    struct Pripad {
+        const char* nazev;
+        QByteArray obsah;
+        const char* proc;
+    };
+    const Pripad pripady[] = {
+        {"garbage", QByteArray("ne zadani\n\x01\x02"), "Soubor je poškozený."},
+        {"empty", QByteArray(), "Soubor je poškozený."},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        TFormUDU u;
+        u.typZadani = TFormUDU::ZadaniObratova;
+        QFile f(SouborZadani(u.objectName()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << f.fileName().toStdString();
+        f.write(c.obsah);
+        f.close();
+        u.show();
+        UzivatelskyProgram::zpracujUdalosti();
+        u.DBEditUcet1->setText(QStringLiteral("501000"));
+        d.program.odpovedi().clear();
+        QTest::mouseClick(u.btnNacti, Qt::LeftButton);
+        const QStringList texty = d.program.odpovedi().texts();
+        ASSERT_EQ(texty.size(), 1);
+        EXPECT_TRUE(texty[0].startsWith(QStringLiteral("Uložené zadání "))) << texty[0].toStdString();
+        EXPECT_TRUE(texty[0].endsWith(QString::fromUtf8(c.proc))) << texty[0].toStdString();
+        EXPECT_EQ(u.DBEditUcet1->text(), QStringLiteral("501000"));
+        u.close();
+    }
 }
 
 // The general ledger by items from the same print list: every line of the

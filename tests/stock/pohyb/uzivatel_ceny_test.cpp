@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <string>
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
+#include "shared/dialogs/formhdi.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "stock/pohyb/forms21.h"
@@ -19,6 +21,7 @@
 #include "stock/pohyb/stavpohybu.h"
 #include "stock/pohyb/souctypohybu.h"
 #include "support/castky.h"
+#include "support/modalni.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 #include "uzivatel/radkypohybu.h"
@@ -172,9 +175,29 @@ TEST(UzivatelCenyPohybu, ACorrectedIssueListTurnedIntoADeliveryNoteListsWhatTheS
     ASSERT_TRUE(oprava);
     zpracuj();
     p.odpovedi().clear();
-    napis(oprava->pole.value(QStringLiteral("DP")), u("52"));
-    EXPECT_TRUE(p.odpovedi().saw(u("Seznam položek, které nejsou skladem\r1-KLIC KLÍČ 13: množství 60, skladem 50")))
-        << zpravy(p).toStdString();
+    QString titulek;
+    QStringList seznam;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormHD4*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            titulek = d->windowTitle();
+            EXPECT_FALSE(d->btnTisk->isHidden());
+            const QAbstractItemModel* m = d->DBGrid1->model();
+            for (int r = 0; r < m->rowCount(); ++r) {
+                QStringList b;
+                for (int c = 0; c < m->columnCount(); ++c) b << m->index(r, c).data().toString().trimmed();
+                seznam << b.join(QLatin1Char('|'));
+            }
+            d->btnKonec->click();
+        });
+        napis(oprava->pole.value(QStringLiteral("DP")), u("52"));
+    }
+    EXPECT_EQ(titulek, u("Seznam položek, které nejsou skladem")) << zpravy(p).toStdString();
+    // the line as it was asked for, the stock there is, no order
+    EXPECT_EQ(seznam, QStringList{u("1|KLIC|KLÍČ 13|Očkoplochý|ks|60,00|50,00|")}) << seznam.join(u(" / ")).toStdString();
+    EXPECT_FALSE(zpravy(p).contains(u("nejsou skladem"))) << zpravy(p).toStdString();
     EXPECT_EQ(radku(oprava, "MNOZ"), kc("50"));
 }
 

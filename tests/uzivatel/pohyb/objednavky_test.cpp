@@ -9,11 +9,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTableView>
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
+#include "shared/dialogs/formhdi.h"
 #include "shared/records/ts001.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/formsd2.h"
@@ -267,6 +269,65 @@ TEST(UzivatelPohybObjednavky, TheChoiceTitlesItsColumnsInCzech)
         napis(o->pole.value(QStringLiteral("OBJEDNAVKA")), u("1"));
     }
     EXPECT_TRUE(videno);
+}
+
+// The rows of a list's grid as shown: the titles, then each row's texts.
+QStringList mrizka(QTableView* g)
+{
+    QStringList s;
+    QAbstractItemModel* m = g->model();
+    QStringList titulky;
+    for (int c = 0; c < m->columnCount(); ++c) titulky << m->headerData(c, Qt::Horizontal).toString();
+    s << titulky.join(QLatin1Char('|'));
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QStringList b;
+        for (int c = 0; c < m->columnCount(); ++c) b << m->index(r, c).data().toString().trimmed();
+        s << b.join(QLatin1Char('|'));
+    }
+    return s;
+}
+
+// An order of more screws than the stock holds: the sale takes the three
+// there are, and the screws are listed in the grid of the items not in
+// stock, with the order they came from, printable — no message.
+TEST(UzivatelPohybObjednavky, TheItemsTheStockDoesNotCoverAreListedInAGrid)
+{
+    UzivatelskyProgram p;
+    udaje();
+    proved(u("update S011 set MNOZ = 3, KMNOZ = 6 where CISLO = 'SROUB'"));
+    TFormS21* o = prodej(p);
+    ASSERT_TRUE(o);
+    QString titulek;
+    QStringList seznamRadku;
+    bool tisk = false, videno = false;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormSD2*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            QTest::keyClick(d->DBGrid1, Qt::Key_F8);
+        });
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormHD4*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            videno = true;
+            titulek = d->windowTitle();
+            EXPECT_EQ(d->PageControl1->currentWidget(), d->DBGrid1);
+            EXPECT_TRUE(d->btnOK->isHidden());
+            tisk = !d->btnTisk->isHidden() && d->btnTisk->isEnabled();
+            seznamRadku = mrizka(d->DBGrid1);
+            QTest::keyClick(d->DBGrid1, Qt::Key_Escape);
+        });
+        napis(o->pole.value(QStringLiteral("OBJEDNAVKA")), u("1"));
+    }
+    ASSERT_TRUE(videno) << zpravy(p).toStdString();
+    EXPECT_EQ(titulek, u("Seznam položek, které nejsou skladem"));
+    EXPECT_TRUE(tisk);
+    EXPECT_EQ(seznamRadku, (QStringList{u("Sklad|Číslo položky|Název|Popis|MJ|Požadováno|Skladem|Objednávka"),
+                                        u("1|SROUB|Šroub|M6|ks|5,00|3,00|101")}))
+        << seznamRadku.join(u("\n")).toStdString();
+    EXPECT_FALSE(zpravy(p).contains(u("nejsou skladem"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radkyDokladu(o), (QStringList{u("SROUB|3|101|") + id(101, 1), u("DOPRAVA|1|101|") + id(101, 2)}));
 }
 
 // Where orders are invoiced by choice (the order-invoicing setting 10 to 19)
