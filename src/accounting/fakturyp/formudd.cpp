@@ -42,7 +42,7 @@ constexpr Sloupec sloupce[] = {{"FAKTURA", "Faktura", Druh::Cislo, false},
                                {"VARSYM", "Var. symbol", Druh::Cislo, true}};
 
 // Far above any invoice, yet well inside the columns' range.
-const Currency kMezCastky = Currency::fromInt(1000000000000LL);
+constexpr Currency kMezCastky = Currency::fromInt(1000000000000LL);
 
 // A typed amount: at most two decimals, below the limit; nullopt otherwise.
 std::optional<Currency> castkaZTextu(const QString& t)
