@@ -13,6 +13,7 @@
 #include <tuple>
 #include "accounting/formu11_vykazy.h"
 #include "accounting/formu11_vykazy_p.h"
+#include "accounting/vykazyminule.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"

@@ -86,7 +86,7 @@ public:
     QAction* mnuF8_9 = nullptr;   // "Zapsat označené do příkazu k úhradě"
     // ---- the action menu (F8): its items adapt to the current row and the user each time it opens
     QAction *mnuF8A1 = nullptr, *mnuF8A4 = nullptr, *mnuF8A5 = nullptr, *mnuF8A51 = nullptr, *mnuF8A52 = nullptr,
-            *mnuF8A6 = nullptr, *mnuF8_33 = nullptr, *mnuF8_6B = nullptr;
+            *mnuF8A6 = nullptr, *mnuF8_33 = nullptr, *mnuF8_6B = nullptr, *mnuF8_XML = nullptr;
     void postavAkce();
     void MenuF8Popup();
     void mnuF8A1Click();
@@ -101,6 +101,8 @@ public:
     // The marked invoices each printed into its own PDF file "Faktura_<number>.pdf" of a folder chosen.
     void ArchivujFakturyPDF();
     void ImportFaktur1();
+    // The marked invoices (or the current one) into one file for the Money accounting program.
+    void ExportMoneyData();
     void mnuF8_OpravaObdobiKHClick();
     int rozdilyObdobiDPH_ = 0;   // the VAT period of the last selection of differing control-statement periods
     // The line grid's "Import položek faktury z CSV souboru": the file's lines appended to the invoice being edited.

@@ -17,6 +17,7 @@
 #include "accounting/fakturyp/akcefp.h"
 #include "accounting/fakturyp/formu12.h"
 #include "accounting/faktury/csvradky.h"
+#include "accounting/faktury/moneydata.h"
 #include "accounting/faktury/vymenafv.h"
 #include "accounting/faktury/formu13.h"
 #include "accounting/saldokonto.h"
@@ -26,7 +27,11 @@
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/journal/denik.h"
 #include "shared/journal/log.h"
+#include "shared/context/globaly.h"
+#include "shared/records/ts001.h"
+#include "shared/text/sluzby.h"
 #include "shared/records/parametry.h"
 #include "shared/records/tu001.h"
 #include "shared/startup/formh02.h"
@@ -102,7 +107,11 @@ void TFormU13::postavAkce()
     pozdeji("mnuF8_41a", "Import zásilek PPL", "Import zásilek PPL přijde s dalším vydáním");
     pozdeji("mnuF8_43a", "Import zásilek České pošty", "Import zásilek České pošty přijde s dalším vydáním");
     pozdeji("mnuF8_5", "Export faktur pro EDI", "Export faktur pro EDI přijde s dalším vydáním");
-    pozdeji("mnuF8_XML", "Export faktur do XML", "Export faktur do XML přijde s dalším vydáním");
+    // the variant of the accounting parameters chooses the format: the file for
+    // the Money program is built, the general XML export comes later
+    mnuF8_XML = akce("mnuF8_XML", QStringLiteral("Export faktur do XML"), [this] {
+        if (TU001.FVExportXML == 11) ExportMoneyData();
+    });
     pozdeji("mnuF8_isdoc", "Export faktur do ISDOC", "Export faktur do ISDOC přijde s dalším vydáním");
     pozdeji("mnuF8_TrackAndTrace", "Export dat pro Track && Trace", "Export dat pro Track & Trace přijde s dalším vydáním");
     akce("mnuF8_PDF", QStringLiteral("Archivace faktur do PDF"), [this] { ArchivujFakturyPDF(); });
@@ -140,6 +149,11 @@ void TFormU13::MenuF8Popup()
                          : QStringLiteral("Zrušit (vymazat) fakturu č. ") +
                                (radek ? pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).trimmed() : QString()));
     mnuF8_6B->setVisible(TH002.Kod == 0);
+    const bool money = TU001.FVExportXML == 11;
+    mnuF8_XML->setEnabled(money);
+    mnuF8_XML->setToolTip(money ? QString()
+                                : QStringLiteral("Obecný export faktur do XML přijde s dalším vydáním; soubor pro program Money "
+                                                 "vytvoří varianta exportu 11 v parametrech účetnictví"));
 }
 
 std::vector<int64_t> TFormU13::cilAkceFV() const
@@ -410,6 +424,42 @@ void TFormU13::ExportFaktur1()
     ui::ShowMessage(QStringLiteral("Data vybraných vystavených faktur byly uloženy do souborů\r") +
                     QDir(i.absolutePath()).filePath(i.completeBaseName()) + QStringLiteral("_1(2)") +
                     (i.suffix().isEmpty() ? QString() : QLatin1Char('.') + i.suffix()));
+}
+
+void TFormU13::ExportMoneyData()
+{
+    const std::vector<int64_t> f = cilAkceFV();
+    if (f.empty()) return;
+    const QString soubor = ui::ChooseFile(QStringLiteral("Export faktur do XML souboru"),
+                                          QDir(VratSlozkuDokumentu()).filePath(QStringLiteral("export_faktur.XML")),
+                                          QStringLiteral("XML soubory (*.xml)|*.xml|Všechny soubory (*.*)|*.*"), true);
+    if (soubor.isEmpty()) return;
+    moneydata::Firma firma{TH002.Nazev.str(), TH002.Ulice.str(), TH002.Misto.str(), TH002.PSC.str(), TH002.Telefon1.str(),
+                           TH002.Telefon2.str(), TH002.Telefax.str(), TH002.AdresaEmail.str(), TH002.AdresaWWW.str(),
+                           TH002.ICO.str(), TH002.DIC.str(), TS001.Datum0101, TS001.Datum3112};
+    QByteArray xml;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        db::TransactionGuard g(tr);
+        xml = moneydata::ExportFaktur(tr, f, firma, QDateTime::currentDateTime(), [] {
+            QString g = VratGUID();
+            return g.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
+        });
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    QFile out(soubor);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(xml) != xml.size() || !out.flush()) {
+        ui::ShowMessage(QStringLiteral("Soubor ") + soubor + QStringLiteral(" nelze zapsat !"));
+        return;
+    }
+    out.close();
+    QStringList cisla;
+    for (int64_t c : f) cisla << QString::number(c);
+    ZapisDenikQry(nullptr, QStringLiteral("H023"), QString(), QStringLiteral("Export faktur do XML"),
+                  QStringLiteral("označené faktury (") + QString::number(f.size()) + QLatin1Char(')'), cisla.join(QLatin1Char('\n')));
 }
 
 void TFormU13::ImportFaktur1()

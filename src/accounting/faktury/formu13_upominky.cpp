@@ -164,6 +164,9 @@ void TFormU13::TiskUpominek(int zpus, bool& konecTisk)
             upominky::NactiDopis(tr, oznacene, z.nazev, jenNeuhrazene, radky);
             for (radky.First(); !radky.Eof(); radky.Next()) tisk << radky.FieldByName(QStringLiteral("FAKTURA")).AsInteger();
         }
+        // printed, not mailed: every customer's letter in one print, the
+        // report starting each customer on its own page
+        if (!proFirmu && !mailem) zakaznici = {upominky::Zakaznik{}};
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
         ui::ShowMessage(QString::fromUtf8(e.what()));

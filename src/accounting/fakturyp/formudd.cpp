@@ -1,9 +1,12 @@
 #include "accounting/fakturyp/formudd.h"
+#include <algorithm>
+#include <optional>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include "accounting/formu01.h"
@@ -21,13 +24,37 @@
 
 namespace {
 
+// What a column holds and whether the user may retype it before the write.
+enum class Druh { Text, Cislo, Datum, Castka };
 struct Sloupec {
     const char* pole;
     const char* titulek;
+    Druh druh;
+    bool zmena;
 };
-constexpr Sloupec sloupce[] = {{"FAKTURA", "Faktura"}, {"CISLOOBJ", "K faktuře"}, {"NAZEV", "Dodavatel"},
-                               {"DATVYST", "Vystaveno"}, {"KCCELC", "Celkem"}, {"KCBD2", "Základ"},
-                               {"KCDPH2", "DPH"}};
+constexpr Sloupec sloupce[] = {{"FAKTURA", "Faktura", Druh::Cislo, false},
+                               {"CISLOOBJ", "K faktuře", Druh::Text, false},
+                               {"NAZEV", "Dodavatel", Druh::Text, false},
+                               {"DATVYST", "Vystaveno", Druh::Datum, true},
+                               {"KCCELC", "Celkem", Druh::Castka, true},
+                               {"KCBD2", "Základ", Druh::Castka, true},
+                               {"KCDPH2", "DPH", Druh::Castka, true},
+                               {"VARSYM", "Var. symbol", Druh::Cislo, true}};
+
+// Far above any invoice, yet well inside the columns' range.
+constexpr Currency kMezCastky = Currency::fromInt(1000000000000LL);
+
+// A typed amount: at most two decimals, below the limit; nullopt otherwise.
+std::optional<Currency> castkaZTextu(const QString& t)
+{
+    const QString s = t.trimmed();
+    const std::optional<Currency> c = Currency::parse(s);
+    if (!c) return std::nullopt;
+    const qsizetype carka = std::max(s.lastIndexOf(QLatin1Char(',')), s.lastIndexOf(QLatin1Char('.')));
+    if (carka >= 0 && s.size() - carka - 1 > 2) return std::nullopt;
+    if (*c >= kMezCastky || *c <= Currency() - kMezCastky) return std::nullopt;
+    return c;
+}
 
 } // namespace
 
@@ -50,7 +77,9 @@ TFormUDD::TFormUDD(const QList<qint64>& faktury, std::function<bool(const TUkonK
     QStringList t;
     for (const Sloupec& s : sloupce) t << QString::fromUtf8(s.titulek);
     GridA2->setHorizontalHeaderLabels(t);
-    GridA2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridA2->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    connect(GridA2, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) { prevezmi(i); });
     l->addWidget(GridA2, 1);
     auto* b = new QHBoxLayout;
     btnVytvorit = new QPushButton(QStringLiteral("Vytvořit"), this);
@@ -108,15 +137,64 @@ void TFormUDD::btnVytvoritClick()
 
 void TFormUDD::ukaz()
 {
+    const QSignalBlocker b(GridA2);
     GridA2->setRowCount(int(radky_.size()));
     for (int r = 0; r < int(radky_.size()); ++r)
         for (int c = 0; c < int(std::size(sloupce)); ++c) {
-            const QVariant v = radky_[size_t(r)].value(QLatin1String(sloupce[c].pole));
-            QString t = v.toString();
-            if (v.metaType() == QMetaType::fromType<Currency>()) t = format::formatCurrency(QStringLiteral("#,##0.00"), v.value<Currency>());
-            else if (v.metaType().id() == QMetaType::QDate) t = format::dateToStr(v.toDate());
-            GridA2->setItem(r, c, new QTableWidgetItem(t));
+            auto* i = new QTableWidgetItem(textBunky(r, c));
+            if (!sloupce[c].zmena) i->setFlags(i->flags() & ~Qt::ItemIsEditable);
+            if (sloupce[c].druh == Druh::Castka) i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            GridA2->setItem(r, c, i);
         }
+}
+
+QString TFormUDD::textBunky(int r, int c) const
+{
+    const QVariant v = radky_[size_t(r)].value(QLatin1String(sloupce[c].pole));
+    if (v.isNull() || !v.isValid()) return QString();
+    if (v.metaType() == QMetaType::fromType<Currency>()) return format::formatCurrency(QStringLiteral("#,##0.00"), v.value<Currency>());
+    if (v.metaType().id() == QMetaType::QDate) return format::dateToStr(v.toDate());
+    return v.toString();
+}
+
+// A retyped cell goes into its prepared invoice as it stands; what is no
+// value of its column is said and the cell shows the prepared value again.
+void TFormUDD::prevezmi(QTableWidgetItem* i)
+{
+    const int r = i->row(), c = i->column();
+    if (r < 0 || r >= int(radky_.size()) || c < 0 || c >= int(std::size(sloupce)) || !sloupce[c].zmena) return;
+    bonusyfp::Priprava& p = radky_[size_t(r)];
+    const QString pole = QLatin1String(sloupce[c].pole);
+    const QString t = i->text().trimmed();
+    QString chyba;
+    switch (sloupce[c].druh) {
+    case Druh::Datum:
+        if (const std::optional<QDate> d = format::strToDate(t); d && d->isValid() && d->year() >= 1900 && d->year() <= 9999)
+            p[pole] = *d;
+        else
+            chyba = QStringLiteral("Chybně zadané datum vystavení !");
+        break;
+    case Druh::Castka:
+        if (const std::optional<Currency> k = castkaZTextu(t)) {
+            p[pole] = QVariant::fromValue(*k);
+            // the corrective invoice is in crowns: its total in the currency is the same
+            if (pole == QLatin1String("KCCELC")) p[QStringLiteral("FAKTCELK")] = QVariant::fromValue(*k);
+        } else {
+            chyba = QStringLiteral("Chybně zadaná částka !");
+        }
+        break;
+    case Druh::Cislo: {
+        const bool cislice = t.size() <= 10 && std::all_of(t.begin(), t.end(), [](QChar z) { return z >= QLatin1Char('0') && z <= QLatin1Char('9'); });
+        if (t.isEmpty()) p[pole] = QVariant();
+        else if (cislice) p[pole] = t.toLongLong();
+        else chyba = QStringLiteral("Variabilní symbol smí mít nejvýše 10 číslic !");
+        break;
+    }
+    case Druh::Text: break;
+    }
+    if (!chyba.isEmpty()) ui::ShowMessage(chyba);
+    const QSignalBlocker b(GridA2);
+    i->setText(textBunky(r, c));
 }
 
 void TFormUDD::btnZapsatClick()

@@ -12,6 +12,7 @@
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 struct TUkonKnihy;
 
 class TFormUDD : public QDialog {
@@ -35,6 +36,8 @@ private:
     int kniha() const;
     QDate datum() const;
     void ukaz();
+    QString textBunky(int r, int c) const;
+    void prevezmi(QTableWidgetItem* i);
     QList<qint64> faktury_;
     std::function<bool(const TUkonKnihy&)> proved_;
     std::vector<bonusyfp::Priprava> radky_;

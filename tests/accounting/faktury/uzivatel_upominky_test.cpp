@@ -225,15 +225,22 @@ TEST_F(UzivatelUpominkyTest, ThirdLevelLettersPrintAndMarkTheInvoices)
     EXPECT_EQ(testsupport::orezaneRadky(data(), "select FAKTURA, UPOMINKA from H023 where UPOMINKA > '' order by FAKTURA"),
               QStringList({"101|3", "102|3", "103|3", "201|3", "202|3"}));
     EXPECT_EQ(pocet(data(), "select count(*) from H074 where TEXT = 'Zaslána 3. upomínka'"), 5);
-    // one letter per customer, the printed invoices unmarked
-    ASSERT_EQ(nahledy.pdf.size(), 2) << zpravy().join('\n').toStdString();
-    const QString alfa = testsupport::textPdf(nahledy.pdf[0]);
-    const QString beta = testsupport::textPdf(nahledy.pdf[1]);
+    // printed, not mailed: one print of every customer's letter, each on its
+    // own page with its own total; the printed invoices unmarked
+    ASSERT_EQ(nahledy.pdf.size(), 1) << zpravy().join('\n').toStdString();
+    QStringList strany = testsupport::textPdf(nahledy.pdf[0]).split(QLatin1Char('\f'));
+    strany.removeIf([](const QString& t) { return t.trimmed().isEmpty(); });
+    ASSERT_EQ(strany.size(), 2) << strany.join(QStringLiteral("\n----\n")).toStdString();
+    const QString alfa = strany[0];
+    const QString beta = strany[1];
     EXPECT_TRUE(alfa.contains(QStringLiteral("Předžalobní upomínka"))) << alfa.toStdString();
     for (const char* c : {"101", "102", "103", "ALFA s.r.o.", "3 630,00"})
         EXPECT_TRUE(alfa.contains(QString::fromUtf8(c))) << c << "\n" << alfa.toStdString();
     EXPECT_FALSE(alfa.contains(QStringLiteral("201")));
-    EXPECT_TRUE(beta.contains(QStringLiteral("202"))) << beta.toStdString();
+    for (const char* c : {"201", "202", "BETA s.r.o.", "2 420,00", "Předžalobní upomínka"})
+        EXPECT_TRUE(beta.contains(QString::fromUtf8(c))) << c << "\n" << beta.toStdString();
+    EXPECT_FALSE(beta.contains(QStringLiteral("ALFA"))) << beta.toStdString();
+    EXPECT_FALSE(beta.contains(QStringLiteral("3 630,00"))) << beta.toStdString();
     EXPECT_TRUE(oznacene().isEmpty());
 }
 

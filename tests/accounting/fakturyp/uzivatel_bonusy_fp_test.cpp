@@ -8,8 +8,10 @@
 #include <QAction>
 #include <QMenu>
 #include <QTableWidget>
+#include <QTest>
 #include "accounting/fakturyp/bonusyfp.h"
 #include "accounting/fakturyp/formudd.h"
+#include "platform/format.h"
 #include "platform/ui.h"
 
 namespace bonusyfptest {
@@ -57,6 +59,39 @@ protected:
         a->trigger();
         zpracuj();
     }
+    // The grid's column titled `titulek`.
+    static int sloupec(TFormUDD* d, const char* titulek)
+    {
+        for (int c = 0; c < d->GridA2->columnCount(); ++c)
+            if (d->GridA2->horizontalHeaderItem(c)->text() == u(titulek)) return c;
+        ADD_FAILURE() << titulek;
+        return 0;
+    }
+    static QString bunka(TFormUDD* d, int r, const char* titulek) { return d->GridA2->item(r, sloupec(d, titulek))->text(); }
+    // A cell retyped as a user does: the cell chosen, typing starts its
+    // editor, the old text selected and replaced, Enter.
+    static void prepisBunku(TFormUDD* d, int r, const char* titulek, const QString& text)
+    {
+        QTableWidget* g = d->GridA2;
+        g->setFocus();
+        g->setCurrentCell(r, sloupec(d, titulek));
+        zpracuj();
+        QTest::keyClick(g, Qt::Key_F2);
+        zpracuj();
+        auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!e || e->parentWidget() != g->viewport()) {
+            // a column that cannot be edited opens no editor; the keys go to the grid
+            testsupport::pis(g, text);
+            QTest::keyClick(g, Qt::Key_Return);
+            zpracuj();
+            return;
+        }
+        QTest::keyClick(e, Qt::Key_Home);
+        QTest::keyClick(e, Qt::Key_End, Qt::ShiftModifier);
+        testsupport::pis(e, text);
+        QTest::keyClick(e, Qt::Key_Return);
+        zpracuj();
+    }
 };
 
 TEST_F(BonusyFPTest, TwoShortPaidInvoicesBecomeCorrectiveInvoicesPostedAndSetOffInOneDocument)
@@ -98,6 +133,81 @@ TEST_F(BonusyFPTest, TwoShortPaidInvoicesBecomeCorrectiveInvoicesPostedAndSetOff
               QStringList{u("Zápočet 990001 částka 121,00 CZK - tvorba bonusu")});
     EXPECT_EQ(radky(u("select TEXT from H072 where FAKTURA = :P1 order by ID"), {f1}),
               (QStringList{u("Zápis a zaúčtování faktury - tvorba bonusu"), u("Zápočet 990001 částka -121,00 CZK - tvorba bonusu")}));
+}
+
+TEST_F(BonusyFPTest, TheFiveRetypedColumnsAreWrittenAsTyped)
+{
+    faktura(20260301, "Dodavatel D", 1210, 1089);   // 121.00 short
+    ASSERT_TRUE(otevri());
+    const QDate den = QDate::currentDate().addDays(-3);
+    bonusy({u("20260301")}, [&](TFormUDD* d) {
+        d->btnVytvorit->click();
+        ASSERT_EQ(d->GridA2->rowCount(), 1);
+        EXPECT_EQ(bunka(d, 0, "Var. symbol"), QString());
+        prepisBunku(d, 0, "Var. symbol", u("7788"));
+        prepisBunku(d, 0, "Vystaveno", den.toString(u("dd.MM.yyyy")));
+        prepisBunku(d, 0, "Celkem", u("-242,00"));
+        prepisBunku(d, 0, "Základ", u("-200"));
+        prepisBunku(d, 0, "DPH", u("-42.00"));
+        // the supplier and the source invoice are not the user's to change
+        prepisBunku(d, 0, "Dodavatel", u("Jiný"));
+        prepisBunku(d, 0, "K faktuře", u("1"));
+        EXPECT_EQ(bunka(d, 0, "Dodavatel"), u("Dodavatel D"));
+        EXPECT_EQ(bunka(d, 0, "K faktuře"), u("20260301"));
+        EXPECT_EQ(bunka(d, 0, "Celkem"), u("-242,00"));
+        EXPECT_EQ(bunka(d, 0, "Základ"), u("-200,00"));
+        EXPECT_EQ(bunka(d, 0, "Vystaveno"), format::dateToStr(den));
+        d->btnZapsatClick();
+    });
+    EXPECT_TRUE(zpravy().contains(u("Byly zapsány opravné faktury (1) !"))) << vse();
+    const QString f = hodnota(u("select FAKTURA from H021 where KNIHA = 5"));
+    ASSERT_FALSE(f.isEmpty()) << vse();
+    EXPECT_EQ(radky(u("select VARSYM, DATVYST, KCCELC, KCBD2, KCDPH2, FAKTCELK, NAZEV, CISLOOBJ from H021 where FAKTURA = :P1"), {f}),
+              QStringList{u("7788|") + den.toString(u("dd.MM.yyyy")) + u("|-242|-200|-42|-242|Dodavatel D|20260301")});
+    EXPECT_EQ(radky(u("select KCBD, KCDPH from H022 where FAKTURA = :P1"), {f}), QStringList{u("-200|-42")});
+    EXPECT_EQ(radky(u("select RADEK, KC from H052 where DOKLAD = :P1 order by RADEK"), {f}), (QStringList{u("1|-42"), u("2|-200")}));
+    EXPECT_EQ(radky(u("select RADEK, KC, DATPLATBY from H052 where ZDROJ = 'BV' order by RADEK")),
+              (QStringList{u("1|242|") + den.toString(u("dd.MM.yyyy")), u("2|-242|") + den.toString(u("dd.MM.yyyy"))}));
+    EXPECT_EQ(radky(u("select TEXT from H072 where FAKTURA = 20260301")),
+              QStringList{u("Zápočet 990001 částka 242,00 CZK - tvorba bonusu")});
+}
+
+TEST_F(BonusyFPTest, WhatIsNoValueOfItsColumnIsSaidAndChangesNothing)
+{
+    faktura(20260401, "Dodavatel E", 1210, 1089);
+    ASSERT_TRUE(otevri());
+    struct Pripad {
+        const char* sloupec;
+        const char* text;
+        const char* zprava;
+    };
+    const Pripad pripady[] = {
+        {"Celkem", "abc", "Chybně zadaná částka !"},
+        {"Celkem", "10000000000000", "Chybně zadaná částka !"},
+        {"Základ", "-1,234", "Chybně zadaná částka !"},
+        {"DPH", "1e5", "Chybně zadaná částka !"},
+        {"Vystaveno", "32.13.2026", "Chybně zadané datum vystavení !"},
+        {"Vystaveno", "zítra", "Chybně zadané datum vystavení !"},
+        {"Var. symbol", "12345678901", "Variabilní symbol smí mít nejvýše 10 číslic !"},
+        {"Var. symbol", "12a", "Variabilní symbol smí mít nejvýše 10 číslic !"},
+        {"Var. symbol", "-5", "Variabilní symbol smí mít nejvýše 10 číslic !"},
+    };
+    bonusy({u("20260401")}, [&](TFormUDD* d) {
+        d->btnVytvorit->click();
+        ASSERT_EQ(d->GridA2->rowCount(), 1);
+        const bonusyfp::Priprava pred = d->pripravene().at(0);
+        for (const Pripad& p : pripady) {
+            const QString bylo = bunka(d, 0, p.sloupec);
+            program->odpovedi().clear();
+            program->odpovedi().fallback = ui::Yes;
+            prepisBunku(d, 0, p.sloupec, u(p.text));
+            EXPECT_TRUE(zpravy().contains(u(p.zprava))) << p.sloupec << " " << p.text << "\n" << vse();
+            EXPECT_EQ(bunka(d, 0, p.sloupec), bylo) << p.sloupec << " " << p.text;
+            EXPECT_EQ(d->pripravene().at(0), pred) << p.sloupec << " " << p.text;
+        }
+        d->reject();
+    });
+    EXPECT_EQ(hodnota(u("select count(*) from H021")), u("1"));
 }
 
 TEST_F(BonusyFPTest, AForeignInvoiceIsRefusedByItsNumberAndNothingIsPrepared)
