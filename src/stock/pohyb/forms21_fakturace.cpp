@@ -2,6 +2,8 @@
 // orders: the head from the first order, the movement type and the head's
 // checks as after the user's entry, the open lines of the partner's chosen
 // orders of one delivery place, the discount, the paid advance.
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <algorithm>
 #include "books/sloupce.h"
