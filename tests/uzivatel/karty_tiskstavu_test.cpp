@@ -236,6 +236,42 @@ TEST(UzivatelKartyTiskStavu, EntriesThatCannotBePrintedAreSaidAndTheDialogComesA
     }
 }
 
+TEST(UzivatelKartyTiskStavu, TheInventoryListLeavesTheBalancesEmptyUnlessAskedFor)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    karty();
+    TFormS12* k = knihaKaret(p);
+    ASSERT_TRUE(k);
+    const QString text = tiskStavu(p, k, [&](QWidget* w) {
+        TFormSDD* d = dialog(w);
+        ASSERT_TRUE(d);
+        EXPECT_FALSE(d->CheckBoxZustatky->isEnabled());
+        // The excise duty fixes the purchase prices and is no inventory list.
+        d->RadioGroup2->setItemIndex(1);
+        d->CheckBoxSpotrebniDan->setChecked(true);
+        EXPECT_EQ(d->RadioGroup2->itemIndex(), 0);
+        EXPECT_FALSE(d->RadioGroup2->isEnabled());
+        EXPECT_FALSE(d->CheckBoxInventura->isEnabled());
+        d->CheckBoxSpotrebniDan->setChecked(false);
+        EXPECT_TRUE(d->RadioGroup2->isEnabled());
+        // The inventory list with its prices, without the balances.
+        d->CheckBoxInventura->setChecked(true);
+        EXPECT_TRUE(d->CheckBoxZustatky->isChecked());
+        EXPECT_TRUE(d->CheckBoxCeny->isChecked());
+        d->CheckBoxZustatky->setChecked(false);
+        d->RadioGroup2->setItemIndex(2);
+        klikni(d->btnTisk);
+    });
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    ASSERT_FALSE(text.isEmpty()) << "no PDF";
+    for (const QString& co : {u("Inventurní seznam"), u("Skutečný stav"), u("KLADIVO"), u("181,50"), u("100,00")})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+    // 10, 4 and 2 pieces are for the counters to find
+    for (const QString& co : {u("10,00"), u("4,00"), u("2,00")})
+        EXPECT_FALSE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+}
+
 // One document through "Pohyb zásob" dated today: its type, the hammer with its quantity, "Zapsat".
 void doklad(UzivatelskyProgram& p, const QString& dp, const QString& mnoz)
 {

@@ -91,12 +91,8 @@ TFormSDD::TFormSDD(QWidget* parent) : TFormHD0(parent)
     HD01->Post();
     ObnovEdity();
     for (QCheckBox* c : findChildren<QCheckBox*>()) c->setChecked(false);
-    // Listings whose layouts come later: shown, not offered.
-    for (QCheckBox* c : {CheckBoxInventura, CheckBoxZustatky, CheckBoxCeny, CheckBoxSpotrebniDan, CheckBoxPrirazka,
-                         CheckBoxPoznamka, CheckBoxHmotnost}) {
-        c->setEnabled(false);
-        c->setToolTip(QStringLiteral("Tato varianta tisku stavu zásob bude doplněna později."));
-    }
+    CheckBoxZustatky->setEnabled(false);
+    CheckBoxCeny->setEnabled(false);
     CheckBoxEvidCisla->setEnabled(false);
     CheckBoxEvidCisla->setToolTip(QStringLiteral("Tisk s výrobními - evidenčními čísly bude doplněn později."));
     CheckBoxExportCSV->setEnabled(false);
@@ -105,10 +101,39 @@ TFormSDD::TFormSDD(QWidget* parent) : TFormHD0(parent)
     // The non-zero and the negative cards exclude each other.
     connect(CheckBoxNenulove, &QCheckBox::toggled, this, [this](bool b) { if (b) CheckBoxMinusove->setChecked(false); });
     connect(CheckBoxMinusove, &QCheckBox::toggled, this, [this](bool b) { if (b) CheckBoxNenulove->setChecked(false); });
+    // The inventory list offers its balances and prices, both as the list itself.
+    connect(CheckBoxInventura, &QCheckBox::toggled, this, [this](bool b) {
+        for (QCheckBox* c : {CheckBoxZustatky, CheckBoxCeny}) {
+            c->setEnabled(b);
+            c->setChecked(b);
+        }
+    });
+    // The excise duty is of the stock at purchase prices, never an inventory list.
+    connect(CheckBoxSpotrebniDan, &QCheckBox::toggled, this, [this](bool b) {
+        if (b) RadioGroup2->setItemIndex(0);
+        urciCeny();
+        CheckBoxInventura->setEnabled(!b);
+        if (b) CheckBoxInventura->setChecked(false);
+    });
+    // The mark-up is computed as of a day over the average purchase price, and ordered by itself.
+    connect(CheckBoxPrirazka, &QCheckBox::toggled, this, [this](bool b) {
+        if (b) {
+            if (EditDatum->text().trimmed().isEmpty())
+                EditDatum->setText(QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+            RadioGroup1->setItemIndex(-1);
+            RadioGroup2->setItemIndex(0);
+        }
+        urciCeny();
+    });
     connect(CheckBoxDodavatele, &QCheckBox::toggled, this, [this](bool b) {
         CheckBoxJenSoucty->setEnabled(b);
         if (!b) CheckBoxJenSoucty->setChecked(false);
     });
+}
+
+void TFormSDD::urciCeny()
+{
+    RadioGroup2->setEnabled(!CheckBoxSpotrebniDan->isChecked() && !CheckBoxPrirazka->isChecked());
 }
 
 void TFormSDD::volby(stock::VolbyTiskuStavu& v) const

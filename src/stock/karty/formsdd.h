@@ -27,5 +27,7 @@ public:
     void volby(stock::VolbyTiskuStavu& v) const;
 
 protected:
+    // The price choice is fixed while the excise duty or the mark-up is checked.
+    void urciCeny();
     void showEvent(QShowEvent* e) override;
 };

@@ -196,6 +196,16 @@ QString NactiTiskStavu(db::Transaction& tr, const VolbyTiskuStavu& v, const QStr
         a11.EnableControls();
     }
     if (v.podleDodavatelu && v.jenSouctyDodavatelu) SouctyDodavatelu(tr, a11);
+    // An inventory list leaves empty what it is not to show: the user writes the count there.
+    if (v.inventura && (!v.zustatky || !v.tiskCen)) {
+        const char* cena = v.ceny == 1 ? "PCENA" : v.ceny == 2 ? "PCENAD" : "CENA";
+        for (a11.First(); !a11.Eof(); a11.Next()) {
+            a11.Edit();
+            if (!v.zustatky) a11.FieldByName(QStringLiteral("ZUSTSKUT")).Clear();
+            if (!v.tiskCen) a11.FieldByName(QLatin1String(cena)).Clear();
+            a11.Post();
+        }
+    }
     // The stock's number formats, four decimals for the negative states; amounts in two.
     NastavPocDM(a11, v.z.jenMinusove);
     for (int i = 0; i < a11.fieldCount(); ++i) {
