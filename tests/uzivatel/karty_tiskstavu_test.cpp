@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +19,7 @@
 #include "shared/dialogs/formtd1.h"
 #include "stock/karty/forms12.h"
 #include "stock/karty/formsdd.h"
+#include "stock/karty/strankastavu.h"
 #include "stock/pohyb/forms21.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
@@ -53,7 +56,8 @@ void karty()
 // F6, "Stav zásob" chosen in the list, the dialog answered by `volby` (and `potom`
 // when it comes again), the preview saved as a PDF: its text.
 QString tiskStavu(UzivatelskyProgram& p, TFormS12* k, const testsupport::ModalniSkript::Krok& volby, bool nahled = true,
-                  const testsupport::ModalniSkript::Krok& potom = {})
+                  const testsupport::ModalniSkript::Krok& potom = {}, const QString& sablona = QStringLiteral("TSKARST1"),
+                  const QString& popis = QStringLiteral("Stav zásob"))
 {
     QTemporaryDir vystup;
     p.odpovedi().clear();
@@ -64,13 +68,13 @@ QString tiskStavu(UzivatelskyProgram& p, TFormS12* k, const testsupport::Modalni
             ASSERT_TRUE(d) << w->metaObject()->className();
             int i = 0;
             for (; i < d->ListBox1->count(); ++i)
-                if (d->f6param[size_t(i)].NAZEV.str().trimmed() == u("TSKARST1")) break;
-            ASSERT_LT(i, d->ListBox1->count()) << "no TSKARST1 among the prints of the book";
-            EXPECT_EQ(d->f6param[size_t(i)].POPIS.str().trimmed(), u("Stav zásob"));
+                if (d->f6param[size_t(i)].NAZEV.str().trimmed() == sablona) break;
+            ASSERT_LT(i, d->ListBox1->count()) << "no " << sablona.toStdString() << " among the prints of the book";
+            EXPECT_EQ(d->f6param[size_t(i)].POPIS.str().trimmed(), popis);
             d->ListBox1->setCurrentRow(i);
             QTest::mouseClick(d->btnPreview, Qt::LeftButton);
         });
-        s.pak(volby);
+        if (volby) s.pak(volby);
         if (potom) s.pak(potom);
         if (nahled) s.pak(ulozNahled(vystup.path(), QStringLiteral("stav")));
         klikni(k->btnF6);
@@ -327,6 +331,51 @@ TEST(UzivatelKartyTiskStavu, TheStockAsOfADayLeavesOutTheMovementsAfterIt)
     EXPECT_TRUE(pred.contains(u("KLADIVO"))) << pred.toStdString();
     EXPECT_TRUE(pred.contains(vcera)) << pred.toStdString();
     EXPECT_FALSE(pred.contains(u("7,00"))) << pred.toStdString();
+}
+
+TEST(UzivatelKartyTiskStavu, TheSummariesOfThePageArePrintedAsLastComputed)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    karty();
+    TFormS12* k = knihaKaret(p);
+    ASSERT_TRUE(k);
+    const QString sablona = u("TSKLSTA1"), popis = u("Stavy a obraty zásob");
+    // Nothing computed yet: said, the page shown, nothing printed.
+    const QString nic = tiskStavu(p, k, {}, false, {}, sablona, popis);
+    EXPECT_TRUE(nic.isEmpty());
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Nebyl proveden výpočet stavu(obratu) zásob !")});
+    EXPECT_EQ(k->PageControl1->currentIndex(), int(TFormS12::StrStavy));
+
+    TStrankaStavu* s = k->StrankaStavu;
+    ASSERT_TRUE(s->isVisible());
+    p.odpovedi().clear();
+    klikni(s->btnVypocetStavu);
+    ASSERT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    // the balances at purchase prices: 100 + 40 + 20
+    const QString zustatky = tiskStavu(p, k, {}, true, {}, sablona, popis);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    ASSERT_FALSE(zustatky.isEmpty()) << "no PDF";
+    for (const QString& co : {u("Zůstatky zásob"), u("160,00"), TH002.Nazev.str().trimmed()})
+        EXPECT_TRUE(zustatky.contains(co)) << co.toStdString() << " in\n" << zustatky.toStdString();
+    // "Obraty": the opening state, nothing received or issued.
+    klikni(s->RadioGroupA61->findChildren<QRadioButton*>().at(1));
+    const QString obraty = tiskStavu(p, k, {}, true, {}, sablona, popis);
+    ASSERT_FALSE(obraty.isEmpty()) << zpravy(p).toStdString();
+    EXPECT_TRUE(obraty.contains(u("Obraty zásob"))) << obraty.toStdString();
+    EXPECT_TRUE(obraty.contains(u("160,00"))) << obraty.toStdString();
+    // "Položek v MJ": the cards with their units.
+    klikni(s->RadioGroupA60->findChildren<QRadioButton*>().at(TStrankaStavu::Polozky));
+    // every card, also those without a movement in the range
+    if (s->CheckBoxA62->isChecked()) klikni(s->CheckBoxA62);
+    ASSERT_FALSE(s->CheckBoxA62->isChecked());
+    p.odpovedi().clear();
+    klikni(s->btnVypocetStavu);
+    ASSERT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    const QString polozky = tiskStavu(p, k, {}, true, {}, sablona, popis);
+    ASSERT_FALSE(polozky.isEmpty()) << zpravy(p).toStdString();
+    for (const QString& co : {u("Obraty položek v MJ"), u("KLADIVO"), u("PILA"), u("VRTAK")})
+        EXPECT_TRUE(polozky.contains(co)) << co.toStdString() << " in\n" << polozky.toStdString();
 }
 
 }   // namespace karty_tiskstavu_test

@@ -159,6 +159,8 @@ public:
     void TiskLimitu(int zpus, bool& konecTisk);
     // "Tisk stavu zásob": the dialog, the cards now or as of a date, the variant's template.
     void TiskStavuZasob(int zpus, bool& konecTisk);
+    // The summaries of the page "Stavy a obraty zásob" as last computed there.
+    void TiskSouhrnuStavu(int zpus, bool& konecTisk);
     // The turnover-rate evaluation with its dialog "Obrátkovost zásob", printed
     // with template `sablona`; the chosen items marked in the items book when asked.
     void NaplnObratkovost(int zpus, const QString& sablona, bool& konecTisk);

@@ -3,6 +3,7 @@
 // the template of the chosen variant.
 #include <QCheckBox>
 #include <QSpinBox>
+#include <QTabWidget>
 #include "platform/db/database.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
@@ -14,6 +15,7 @@
 #include "shared/records/ts001.h"
 #include "stock/karty/forms12.h"
 #include "stock/karty/formsdd.h"
+#include "stock/karty/strankastavu.h"
 #include "stock/karty/tiskstavu.h"
 
 void TFormS12::TiskStavuZasob(int zpus, bool& konecTisk)
@@ -60,4 +62,66 @@ void TFormS12::TiskStavuZasob(int zpus, bool& konecTisk)
     if (TFormTD1* td = VratFormTD1(); td && td->SpinEditKopie) uloha.kopie = td->SpinEditKopie->value();
     uloha.tiskarna = AktualniTiskarna();
     SpustSestavu(uloha, zpus);
+}
+
+void TFormS12::TiskSouhrnuStavu(int zpus, bool& konecTisk)
+{
+    konecTisk = true;
+    if (PageControl1->currentIndex() != StrStavy) PageControl1->setCurrentIndex(StrStavy);
+    TStrankaStavu* s = StrankaStavu;
+    // The page defines its tables when first shown: a result is a table with rows.
+    const auto spocteno = [](const MemTable& t) { return t.isActive() && !t.IsEmpty(); };
+    if (!s || (!spocteno(s->DatA61) && !spocteno(s->DatA63) && !spocteno(s->DatA65))) {
+        ui::ShowMessage(QStringLiteral("Nebyl proveden výpočet stavu(obratu) zásob !"));
+        return;
+    }
+    const stock::ZadaniObratu z = s->zadani();
+    const auto datum = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); };
+    TiskovaUloha uloha;
+    MemTable* data = nullptr;
+    bool filtrMesicu = false;
+    switch (s->RadioGroupA60->itemIndex()) {
+    case TStrankaStavu::UcetniSkupiny:
+        uloha.nazev = QStringLiteral("TSKLOBR3");
+        data = &s->DatA65;
+        break;
+    case TStrankaStavu::Polozky:
+        uloha.nazev = s->CheckBoxA63->isChecked() ? QStringLiteral("TSKLOBR2K") : QStringLiteral("TSKLOBR2");
+        data = &s->DatA63;
+        break;
+    case TStrankaStavu::StatSkupiny1:
+        uloha.nazev = QStringLiteral("TSKLOBR4");
+        data = &s->DatA63;
+        break;
+    default:
+        if (s->CheckBoxA61->isChecked()) {
+            uloha.nazev = QStringLiteral("TSKLOBR1");
+            data = &s->DatA62;
+            filtrMesicu = true;
+        } else {
+            uloha.nazev = QStringLiteral("TSKLSTA") + QString::number(qBound(0, s->RadioGroupA61->itemIndex(), 2) + 1);
+            data = &s->DatA61;
+        }
+        break;
+    }
+    if (!spocteno(*data)) {
+        ui::ShowMessage(QStringLiteral("Nebyl proveden výpočet stavu(obratu) zásob !"));
+        return;
+    }
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str(), datum(z.datum1), datum(z.datum2), z.sklad1, z.sklad2,
+                                  z.sk1,       z.sk2,            z.stat3,          z.stat1};
+    uloha.radky = data;
+    if (TFormTD1* td = VratFormTD1(); td && td->SpinEditKopie) uloha.kopie = td->SpinEditKopie->value();
+    uloha.tiskarna = AktualniTiskarna();
+    // The months printed end with the month of the range's end; the grid shows them all again after.
+    const int doObdobi = z.datum2.isValid() ? z.datum2.year() * 100 + z.datum2.month() : 999999;
+    if (filtrMesicu) {
+        data->setFilter([doObdobi](const MemTable& t) { return t.FieldByName(QStringLiteral("OBDOBI")).AsInteger() <= doObdobi; });
+        data->setFiltered(true);
+    }
+    // The grids stay where they are while the report walks the rows.
+    data->DisableControls();
+    SpustSestavu(uloha, zpus);
+    data->EnableControls();
+    if (filtrMesicu) s->FiltrujObdobiSkladu();
 }
