@@ -19,6 +19,7 @@
 #include "shared/dialogs/formtd1.h"
 #include "stock/karty/forms12.h"
 #include "stock/karty/formsdd.h"
+#include "stock/karty/formsdt.h"
 #include "stock/karty/strankastavu.h"
 #include "stock/pohyb/forms21.h"
 #include "support/modalni.h"
@@ -376,6 +377,50 @@ TEST(UzivatelKartyTiskStavu, TheSummariesOfThePageArePrintedAsLastComputed)
     ASSERT_FALSE(polozky.isEmpty()) << zpravy(p).toStdString();
     for (const QString& co : {u("Obraty položek v MJ"), u("KLADIVO"), u("PILA"), u("VRTAK")})
         EXPECT_TRUE(polozky.contains(co)) << co.toStdString() << " in\n" << polozky.toStdString();
+}
+
+TEST(UzivatelKartyTiskStavu, TheChangesOfTheSellingPricesAreListedWithTheChangeOfTheStockValue)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    karty();
+    // The hammer's selling price raised from 181,50 to 200,00 with 10 pieces in stock.
+    proved(u("update S011 set PCENA = 165.29, PCENAD = 200 where SKLAD = 1 and CISLO = 'KLA'"));
+    ASSERT_EQ(radky(u("select count(*) from S031 where CISLO = 'KLA'")), QStringList{u("1")});
+    TFormS12* k = knihaKaret(p);
+    ASSERT_TRUE(k);
+    const QString sablona = u("TSKZMCE1"), popis = u("Změny cen");
+    // A warehouse range upside down: said, the dialog again; "Konec" prints nothing.
+    proved(u("update or insert into SC04 (SKLAD, NAZEV) values (2, 'Druhý') matching (SKLAD)"));
+    const QString nic = tiskStavu(p, k, [&](QWidget* w) {
+        auto* d = qobject_cast<TFormSDT*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        napis(d->EditSklad1, u("2"));
+        napis(d->EditSklad2, u("1"));
+        klikni(d->btnTisk);
+    }, false, [&](QWidget* w) {
+        auto* d = qobject_cast<TFormSDT*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        klikni(d->btnKonec);
+    }, sablona, popis);
+    EXPECT_TRUE(nic.isEmpty());
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybně zadaný rozsah skladů !")});
+
+    const QString text = tiskStavu(p, k, [&](QWidget* w) {
+        auto* d = qobject_cast<TFormSDT*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        EXPECT_EQ(d->windowTitle(), u("Tisk přehledu změn prodejních cen"));
+        EXPECT_EQ(d->RadioGroup1->itemIndex(), 0);
+        napis(d->EditSklad1, u(""));
+        napis(d->EditSklad2, u(""));
+        klikni(d->btnTisk);
+    }, true, {}, sablona, popis);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    ASSERT_FALSE(text.isEmpty()) << "no PDF";
+    // 10 x (200,00 - 181,50)
+    for (const QString& co : {u("Změny prodejních cen"), u("KLADIVO"), u("181,50"), u("200,00"), u("185,00")})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(u("PILA"))) << text.toStdString();
 }
 
 }   // namespace karty_tiskstavu_test

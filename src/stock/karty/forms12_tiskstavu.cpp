@@ -15,6 +15,7 @@
 #include "shared/records/ts001.h"
 #include "stock/karty/forms12.h"
 #include "stock/karty/formsdd.h"
+#include "stock/karty/formsdt.h"
 #include "stock/karty/strankastavu.h"
 #include "stock/karty/tiskstavu.h"
 
@@ -124,4 +125,36 @@ void TFormS12::TiskSouhrnuStavu(int zpus, bool& konecTisk)
     SpustSestavu(uloha, zpus);
     data->EnableControls();
     if (filtrMesicu) s->FiltrujObdobiSkladu();
+}
+
+void TFormS12::TiskZmenCen(int zpus, bool& konecTisk)
+{
+    konecTisk = true;
+    TFormSDT d(this);
+    const QDate zacatek = QDate::fromString(QString::number(TS001.Obdobi) + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
+    d.Predvolby(zacatek.isValid() ? zacatek : QDate(QDate::currentDate().year(), 1, 1), QDate::currentDate());
+    stock::VolbyZmenCen v;
+    for (;;) {
+        if (SpustDialog(d) != QDialog::Accepted) return;
+        d.volby(v);
+        const QString chyba = stock::KontrolaZmenCen(v);
+        if (chyba.isEmpty()) break;
+        ui::ShowMessage(chyba);
+    }
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        stock::NactiZmenyCen(tr, v, DatZmenCen);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(QStringLiteral("Nelze připravit přehled změn cen !\n") + QString::fromUtf8(e.what()));
+        return;
+    }
+    TiskovaUloha uloha;
+    uloha.nazev = stock::SablonaZmenCen(v);
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str()} + stock::ParametryZmenCen(v);
+    uloha.radky = &DatZmenCen;
+    if (TFormTD1* td = VratFormTD1(); td && td->SpinEditKopie) uloha.kopie = td->SpinEditKopie->value();
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, zpus);
 }

@@ -285,4 +285,112 @@ QStringList ParametryTiskuStavu(const VolbyTiskuStavu& v, const QString& datum)
             z.dodavatel};
 }
 
+QString SablonaZmenCen(const VolbyZmenCen& v) { return QStringLiteral("TSKZMCE") + QString::number(qBound(0, v.tisk, 2) + 1); }
+
+namespace {
+
+bool skladZmen(const QString& t, int& n)
+{
+    bool ok = true;
+    n = t.trimmed().isEmpty() ? 0 : t.trimmed().toInt(&ok);
+    return ok && n >= 0 && n <= 999;
+}
+
+}   // namespace
+
+QString KontrolaZmenCen(const VolbyZmenCen& v)
+{
+    int s1 = 0, s2 = 0;
+    if (!skladZmen(v.sklad1Text, s1) || !skladZmen(v.sklad2Text, s2)) return t_("Chybně zadané číslo skladu !");
+    if (s1 >= 1 && s2 >= 1 && s2 < s1) return t_("Chybně zadaný rozsah skladů !");
+    if (!v.datum1.isValid() || !v.datum2.isValid()) return t_("Chybně zadané datum !");
+    if (v.datum2 < v.datum1) return t_("Chybně zadaný rozsah datumů !");
+    return {};
+}
+
+QString DotazZmenCen(const VolbyZmenCen& v, QVariantMap& par)
+{
+    const bool cm = v.tisk == 2;
+    QString sql = cm ? QStringLiteral(
+                           "select B.Doklad, B.Radek, B.Dp, B.Datum, B.Sklad, B.Cislo, B.Nazev, B.Popis,\n"
+                           "       B.Mnoz, B.MJ, B.Cena, B.CenaCM, B.PCena, B.PCenaD,\n"
+                           "       C.Cena1, C.Cena2, C.Cena3, A.Kurz, A.Mena\n"
+                           "  from S022 B left join S021 A on A.Doklad = B.Doklad\n"
+                           "              left join H031 F on F.Nazev = A.NazevDO\n"
+                           "              left join S013 C on C.Cislo = B.Cislo and C.CisDod = F.Cislo\n"
+                           " where B.Datum >= :DATUM1 and B.Datum <= :DATUM2\n"
+                           "   and B.TypDp = 'NA'\n"
+                           "   and A.Kurz > 0 and A.Kurz <> 1\n"
+                           "   and A.Mena <> 'CZK'\n"
+                           "   and C.Cena2 <> B.CenaCM\n")
+                     : QStringLiteral(
+                           "select cast(DATZMENY as DATE) as DATZMENY, SKLAD, CISLO, NAZEV, POPIS, MJ,\n"
+                           "       PUVMNOZ, PUVKC, PUVCENA, PUVPCENA, PUVPCENAD,\n"
+                           "       NOVMNOZ, NOVKC, NOVCENA, NOVPCENA, NOVPCENAD,\n"
+                           "       cast((NOVPCENA - PUVPCENA)*PUVMNOZ as numeric(15,2)) as ZMENAPKC,\n"
+                           "       cast((NOVPCENAD - PUVPCENAD)*PUVMNOZ as numeric(15,2)) as ZMENAPKCD,\n"
+                           "       ZNAK, DOKLAD, POZNAMKA\n"
+                           "  from S031 B\n"
+                           " where (cast(B.DATZMENY as DATE) >= :DATUM1) and (cast(B.DATZMENY as DATE) <= :DATUM2)\n");
+    par.insert(QStringLiteral("DATUM1"), v.datum1);
+    par.insert(QStringLiteral("DATUM2"), v.datum2);
+    int s1 = 0, s2 = 0;
+    skladZmen(v.sklad1Text, s1);
+    skladZmen(v.sklad2Text, s2);
+    if (s1 >= 1 && s2 >= 1) {
+        sql += QStringLiteral("   and (B.SKLAD >= :SKLAD1) and (B.SKLAD <= :SKLAD2)\n");
+        par.insert(QStringLiteral("SKLAD1"), s1);
+        par.insert(QStringLiteral("SKLAD2"), s2);
+    }
+    if (!v.cislo1.isEmpty()) {
+        if (!v.cislo2.isEmpty()) {
+            sql += QStringLiteral("   and (B.CISLO >= :CISLO1) and (B.CISLO <= :CISLO2)\n");
+            par.insert(QStringLiteral("CISLO2"), v.cislo2);
+        } else {
+            sql += QStringLiteral("   and (upper(B.CISLO collate PXW_CSY) = :CISLO1)\n");
+        }
+        par.insert(QStringLiteral("CISLO1"), v.cislo1);
+    }
+    if (!v.nazev.isEmpty()) {
+        sql += QStringLiteral("   and (upper(B.Nazev collate PXW_CSY) starting with :NAZEV)\n");
+        par.insert(QStringLiteral("NAZEV"), v.nazev.toUpper());
+    }
+    switch (v.trideni) {
+    case 1: sql += cm ? QStringLiteral(" order by B.CISLO, B.DATUM") : QStringLiteral(" order by B.CISLO, B.DATZMENY"); break;
+    case 2: sql += QStringLiteral(" order by B.DOKLAD, B.CISLO"); break;
+    default: sql += cm ? QStringLiteral(" order by B.DATUM, B.SKLAD, B.CISLO") : QStringLiteral(" order by B.DATZMENY, B.SKLAD, B.CISLO"); break;
+    }
+    return sql;
+}
+
+void NactiZmenyCen(db::Transaction& tr, const VolbyZmenCen& v, MemTable& cil)
+{
+    QVariantMap par;
+    db::Query q(tr, DotazZmenCen(v, par));
+    nastav(q, par);
+    q.ExecQuery();
+    cil.DisableControls();
+    cil.Close();
+    cil.clearFields();
+    KopirujFieldDefs(cil, q);
+    cil.Open();
+    for (; !q.Eof(); q.Next()) {
+        cil.Append();
+        KopirujZDotazu(cil, q);
+        cil.Post();
+    }
+    for (int i = 0; i < cil.fieldCount(); ++i) {
+        MemFieldDef& d = cil.fieldDef(i);
+        if (d.type == MemFieldType::Currency || d.type == MemFieldType::Float) d.displayFormat = QStringLiteral("#,##0.00");
+    }
+    cil.EnableControls();
+    cil.First();
+}
+
+QStringList ParametryZmenCen(const VolbyZmenCen& v)
+{
+    const auto d = [](const QDate& x) { return x.toString(QStringLiteral("dd.MM.yyyy")); };
+    return {d(v.datum1), d(v.datum2), v.sklad1Text.trimmed(), v.sklad2Text.trimmed(), v.cislo1, v.cislo2};
+}
+
 }   // namespace stock

@@ -52,4 +52,23 @@ QString PoradiTiskuStavu(const VolbyTiskuStavu& v);
 // the ranges as typed, the excise rates, the supplier.
 QStringList ParametryTiskuStavu(const VolbyTiskuStavu& v, const QString& datum);
 
+// ---- the changes of the cards' prices
+
+struct VolbyZmenCen {
+    int tisk = 0;      // "Změny prodejních cen", "Změny nákupních cen", "Změny nákup.cen v CM"
+    int trideni = 0;   // "Datumu změny", "Čísla položky", "Dokladu"
+    QDate datum1, datum2;
+    QString sklad1Text, sklad2Text, cislo1, cislo2, nazev;
+};
+// The template: "TSKZMCE" and the digit of the choice.
+QString SablonaZmenCen(const VolbyZmenCen& v);
+// The message for entries that cannot be printed, or empty.
+QString KontrolaZmenCen(const VolbyZmenCen& v);
+// The statement of the changes and its bound values; the warehouse range only
+// when both warehouses are given.
+QString DotazZmenCen(const VolbyZmenCen& v, QVariantMap& par);
+void NactiZmenyCen(db::Transaction& tr, const VolbyZmenCen& v, MemTable& cil);
+// The header texts from the third on: the dates, the warehouses, the items.
+QStringList ParametryZmenCen(const VolbyZmenCen& v);
+
 }   // namespace stock
