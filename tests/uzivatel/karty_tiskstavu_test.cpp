@@ -423,4 +423,42 @@ TEST(UzivatelKartyTiskStavu, TheChangesOfTheSellingPricesAreListedWithTheChangeO
     EXPECT_FALSE(text.contains(u("PILA"))) << text.toStdString();
 }
 
+TEST(UzivatelKartyTiskStavu, TheDocumentOfTheMovementOnTheCardPageIsPrinted)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, SK, TYPD, CENA, PCENA, PCENAD)"
+             " values ('KLA', 'KLADIVO', 'Ocel', 'ks', '1', '01', '2', 120, 150, 181.5)"));
+    proved(u("insert into S011 (SKLAD, CISLO, NAZEV, POPIS, MJ, CENA, PCENA, PCENAD)"
+             " values (1, 'KLA', 'KLADIVO', 'Ocel', 'ks', 120, 150, 181.5)"));
+    ASSERT_NO_FATAL_FAILURE(doklad(p, u("10"), u("25")));
+    const QString cislo = radky(u("select DOKLAD from S022 where CISLO = 'KLA'")).value(0);
+    ASSERT_FALSE(cislo.isEmpty());
+    TFormS12* k = knihaKaret(p);
+    ASSERT_TRUE(k);
+    // The document of the movement under the list, then of the movement on the card page.
+    const auto vyberDokladu = [&](QWidget* w) {
+        auto* d = qobject_cast<TFormTD1*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        EXPECT_EQ(d->windowTitle(), u("Tisk dokladu"));
+        ASSERT_GT(d->ListBox1->count(), 0);
+        d->ListBox1->setCurrentRow(0);
+        QTest::mouseClick(d->btnPreview, Qt::LeftButton);
+    };
+    const QString zeSeznamu = tiskStavu(p, k, vyberDokladu, true, {}, u("TSKARDOK"), u("Tisk dokladu pohybu"));
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    ASSERT_FALSE(zeSeznamu.isEmpty()) << "no PDF";
+    for (const QString& co : {cislo, u("KLADIVO")})
+        EXPECT_TRUE(zeSeznamu.contains(co)) << co.toStdString() << " in\n" << zeSeznamu.toStdString();
+    QTabWidget* t = k->PageControl1;
+    QTest::mouseClick(t->tabBar(), Qt::LeftButton, {}, t->tabBar()->tabRect(TFormS12::StrDetail).center());
+    zpracuj();
+    ASSERT_EQ(t->currentIndex(), int(TFormS12::StrDetail));
+    const QString text = tiskStavu(p, k, vyberDokladu, true, {}, u("TSKARDOK"), u("Tisk dokladu pohybu"));
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    ASSERT_FALSE(text.isEmpty()) << "no PDF";
+    for (const QString& co : {cislo, u("KLADIVO")})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+}
+
 }   // namespace karty_tiskstavu_test

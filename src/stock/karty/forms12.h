@@ -164,6 +164,8 @@ public:
     void TiskSouhrnuStavu(int zpus, bool& konecTisk);
     // The changes of the cards' prices over a period.
     void TiskZmenCen(int zpus, bool& konecTisk);
+    // The stock document of the movement the user stands on.
+    void TiskDokladuPohybu();
     // The turnover-rate evaluation with its dialog "Obrátkovost zásob", printed
     // with template `sablona`; the chosen items marked in the items book when asked.
     void NaplnObratkovost(int zpus, const QString& sablona, bool& konecTisk);

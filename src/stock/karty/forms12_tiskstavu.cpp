@@ -3,6 +3,7 @@
 // the template of the chosen variant.
 #include <QCheckBox>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include "platform/db/database.h"
 #include "platform/ui.h"
@@ -16,6 +17,9 @@
 #include "stock/karty/forms12.h"
 #include "stock/karty/formsdd.h"
 #include "stock/karty/formsdt.h"
+#include "stock/karty/framesf2.h"
+#include "stock/tisk/tiskdokl.h"
+#include "stock/forms01.h"
 #include "stock/karty/strankastavu.h"
 #include "stock/karty/tiskstavu.h"
 
@@ -157,4 +161,32 @@ void TFormS12::TiskZmenCen(int zpus, bool& konecTisk)
     if (TFormTD1* td = VratFormTD1(); td && td->SpinEditKopie) uloha.kopie = td->SpinEditKopie->value();
     uloha.tiskarna = AktualniTiskarna();
     SpustSestavu(uloha, zpus);
+}
+
+void TFormS12::TiskDokladuPohybu()
+{
+    if (!FormS01) return;
+    TPoleTisku pole{};
+    int pocet = 0;
+    // On the card page the movement the card frame stands on, of the year or of the archive.
+    if (PageControl1->currentIndex() == StrDetail && FrameSF2) {
+        const bool archiv = FrameSF2->PageControlSF21->currentIndex() == TFrameSF2::ZalArchiv;
+        stock::TiskDokl2(FormS01->Ramec(), pole, pocet, archiv ? &FrameSF2->DatSA22 : &FrameSF2->DatS22A, this, archiv);
+        return;
+    }
+    // On the list page the movement under the list, its document number alone.
+    MemTable radek(QStringLiteral("DatDokladu"));
+    const bool jeRadek = pFIBDataSet2 && pFIBDataSet2->Active() && pFIBDataSet2->current() >= 0;
+    if (jeRadek) {
+        const QString cislo = pFIBDataSet2->FieldText(QStringLiteral("DOKLAD")).trimmed();
+        if (!cislo.isEmpty()) radek.addField(QStringLiteral("DOKLAD"), MemFieldType::LargeInt, 0);
+        radek.Open();
+        if (!cislo.isEmpty()) {
+            radek.Append();
+            radek.FieldByName(QStringLiteral("DOKLAD")).setAsString(cislo);
+            radek.Post();
+        }
+    }
+    const bool archiv = TabControlH1 && TabControlH1->currentIndex() == 2;
+    stock::TiskDokl2(FormS01->Ramec(), pole, pocet, jeRadek ? &radek : nullptr, this, archiv);
 }
