@@ -162,7 +162,15 @@ QString NactiTiskStavu(db::Transaction& tr, const VolbyTiskuStavu& v, const QStr
     if (const QString chyba = KontrolaTiskuStavu(v); !chyba.isEmpty()) return chyba;
     if (v.z.keDni.isValid()) {
         const QSet<QString> klice(oznacene.cbegin(), oznacene.cend());
-        const QString chyba = VypocetStavuKeDni(tr, v.z, AktualniRokZasob(), v.oznacene ? &klice : nullptr, a11);
+        // The marked cards are all the selection: no range, group or supplier narrows it.
+        ZadaniStavuKeDni z = v.z;
+        if (v.oznacene) {
+            z.sklad1 = z.sklad2 = 0;
+            z.cislo1.clear(), z.cislo2.clear(), z.nazev.clear(), z.sk1.clear(), z.sk2.clear();
+            z.stat1.clear(), z.stat2.clear(), z.stat3.clear(), z.dodavatel.clear();
+            z.pohybOd = z.pohybDo = QDate();
+        }
+        const QString chyba = VypocetStavuKeDni(tr, z, AktualniRokZasob(), v.oznacene ? &klice : nullptr, a11);
         if (!chyba.isEmpty()) return chyba;
     } else {
         const QString tabulka = TabulkaZnacek(2);
