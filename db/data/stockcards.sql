@@ -487,3 +487,14 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+-- Work rows of the stock printouts, kept per connection and only until the
+-- printout's transaction ends: the stock-status listing sums the value of
+-- the cards per supplier (its number, the name as printed) here.
+CREATE GLOBAL TEMPORARY TABLE S395 (
+  CISDOD   INTEGER DEFAULT 0,
+  NAZEVDO  VARCHAR(50) COLLATE PXW_CSY,
+  KC       NUMERIC(18,2) DEFAULT 0,
+  PKC      NUMERIC(18,2) DEFAULT 0,
+  PKCD     NUMERIC(18,2) DEFAULT 0
+) ON COMMIT DELETE ROWS;

@@ -1095,11 +1095,15 @@ INSERT INTO HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLE
 INSERT INTO HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) VALUES (0, 'S011', 'S022', 'E', 100, 'STRED', 'Středisko', 60);
 INSERT INTO HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) VALUES (0, 'S011', 'S022', 'E', 110, 'ZAKAZKA', 'Zakázka', 70);
 
--- The prints of the items book and the stock-card book: the stock card transcripts, the limits, the turnover rate, the items' alternatives.
+-- The prints of the items book and the stock-card book: the stock card transcripts, the limits, the turnover rate, the stock status and its summaries, the price changes, the items' alternatives.
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S011', 1, 'TSKARSK1', 'Opis skladové karty');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S011', 2, 'TSKARK11', 'Opis skladových karet');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S011', 3, 'TSKLIM01', 'Limity zásob');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S011', 4, 'TSKOBRZ1', 'Obrátkovost zásob');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S011', 5, 'TSKARST1', 'Stav zásob');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S011', 6, 'TSKLSTA1', 'Stavy a obraty zásob');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S011', 7, 'TSKZMCE1', 'Změny cen');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S011', 8, 'TSKARDOK', 'Tisk dokladu pohybu');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S010', 1, 'TSKARSK1', 'Opis skladové karty');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S010', 2, 'TSKARK11', 'Opis skladových karet');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S010', 3, 'TPOLALTP', 'Rozpis alternativních položek');

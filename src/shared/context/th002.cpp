@@ -1,8 +1,8 @@
 #include "shared/context/th002.h"
 
 const char* const VerzeProgramu = "2.1.60.9";
-const int VerzeDatDB = 589;
-const int VerzeSysDB = 625;
+const int VerzeDatDB = 590;
+const int VerzeSysDB = 626;
 
 TH002Rec TH002;
 InstallOptions Volby;

@@ -480,7 +480,11 @@ void TFormS12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
                              pFIBDataSet1->FieldText(QStringLiteral("CISLO")), f5key);
         return;
     }
+    if (r.startsWith(QLatin1String("TSKARST"))) return TiskStavuZasob(zpus, konecTisk);
     if (r.startsWith(QLatin1String("TSKLIM"))) return TiskLimitu(zpus, konecTisk);
+    if (r == QLatin1String("TSKARDOK")) return TiskDokladuPohybu();
+    if (r.startsWith(QLatin1String("TSKLSTA"))) return TiskSouhrnuStavu(zpus, konecTisk);
+    if (r.startsWith(QLatin1String("TSKZMCE"))) return TiskZmenCen(zpus, konecTisk);
     if (r.startsWith(QLatin1String("TSKOBRZ"))) return NaplnObratkovost(zpus, r, konecTisk);
     // Any other template prints over the list of cards as shown.
     konecTisk = false;

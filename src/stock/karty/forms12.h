@@ -84,6 +84,8 @@ public:
     MemTable DatA42{QStringLiteral("DatA42")};
     MemTable DatTiskLimitu{QStringLiteral("DatTiskLimitu")};   // the rows of the limits printout
     MemTable DatA81{QStringLiteral("DatA81")};   // the rows of the turnover-rate evaluation
+    MemTable DatA11{QStringLiteral("DatA11")};   // the rows of the stock-status listing
+    MemTable DatZmenCen{QStringLiteral("DatZmenCen")};   // the rows of the price changes
     stock::NastaveniLimitu DatA40;   // the page's settings, from the stored ones when first shown
 
     // ---- state
@@ -156,6 +158,14 @@ public:
     void btnLimVymazClick();
     // The limits printout with its dialog "Tisk limitů"; `konecTisk` stays set (it prints itself).
     void TiskLimitu(int zpus, bool& konecTisk);
+    // "Tisk stavu zásob": the dialog, the cards now or as of a date, the variant's template.
+    void TiskStavuZasob(int zpus, bool& konecTisk);
+    // The summaries of the page "Stavy a obraty zásob" as last computed there.
+    void TiskSouhrnuStavu(int zpus, bool& konecTisk);
+    // The changes of the cards' prices over a period.
+    void TiskZmenCen(int zpus, bool& konecTisk);
+    // The stock document of the movement the user stands on.
+    void TiskDokladuPohybu();
     // The turnover-rate evaluation with its dialog "Obrátkovost zásob", printed
     // with template `sablona`; the chosen items marked in the items book when asked.
     void NaplnObratkovost(int zpus, const QString& sablona, bool& konecTisk);

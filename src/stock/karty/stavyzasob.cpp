@@ -786,7 +786,8 @@ void DefinujTiskStavu(db::Transaction& tr, MemTable& a11)
         {"JK", MemFieldType::String, 15},         {"NAZEVDO", MemFieldType::String, 50},
         {"KC", MemFieldType::Currency, 0},        {"PKC", MemFieldType::Currency, 0},
         {"PKCD", MemFieldType::Currency, 0},      {"OBRATMJ", MemFieldType::Currency, 0},
-        {"OBRATKC", MemFieldType::Currency, 0},   {"VAHA", MemFieldType::Currency, 0}};
+        {"OBRATKC", MemFieldType::Currency, 0},   {"VAHA", MemFieldType::Currency, 0},
+        {"CISDOD", MemFieldType::Integer, 0},     {"NAZEVSKLADU", MemFieldType::String, 30}};
     for (const auto& d : dalsi)
         if (!a11.hasField(QString::fromLatin1(d.jmeno))) a11.addField(QString::fromLatin1(d.jmeno), d.typ, d.velikost);
 }
@@ -904,7 +905,7 @@ QString VypocetStavuKeDni(db::Transaction& tr, const ZadaniStavuKeDni& z, const 
                             "SELECT S011.SKLAD, S011.CISLO, S011.MNOZ, S011.KMNOZ, S011.PNMNOZ, S011.MNOZREZ, S011.CENA,\n"
                             "  S011.PCENA, S011.PCENAD, S011.DATPOH, S010.NAZEV, S010.POPIS, S010.MJ,\n"
                             "  S010.CARKOD, S010.SK, S010.DRUH, S010.TYP1, S010.TYP2, S010.TYPD, S010.STAT1, S010.STAT2,\n"
-                            "  S010.STAT3, S010.KOEFSD, S010.POZNAMKA1, S010.OZNACENI,\n"
+                            "  S010.STAT3, S010.KOEFSD, S010.POZNAMKA1, S010.OZNACENI, S010.CISDOD,\n"
                             "  COALESCE(H031.NAZEV1, H031.NAZEV) AS NAZEVDO,\n"
                             "  CASE WHEN UPPER(S010.MJ) = 'KG' THEN 1 ELSE S010.VAHA END AS VAHA\n"
                             "  FROM S011 LEFT JOIN S010 ON S010.CISLO = S011.CISLO\n"

@@ -2,6 +2,7 @@
 // reservations of a receipt, the disposal protocol, the delivery notes not
 // yet invoiced, the issues that found no stock, the spirits declaration, the
 // document overviews with their CSV export and the discount report.
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
