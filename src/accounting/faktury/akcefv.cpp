@@ -28,24 +28,11 @@ void nastav(TTransakceKnihy& t, const QString& sql, const QString& hodnota, int6
     q.ExecQuery();
 }
 
-// The columns of a table a copy writes (computed ones left out), upper case.
-QStringList sloupceZapisu(db::Transaction& tr, const QString& tabulka)
-{
-    db::Query q(tr, QStringLiteral("select trim(R.RDB$FIELD_NAME) from RDB$RELATION_FIELDS R"
-                                   " join RDB$FIELDS F on F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
-                                   " where R.RDB$RELATION_NAME = :T and F.RDB$COMPUTED_BLR is null"
-                                   " order by R.RDB$FIELD_POSITION"));
-    q.ParamByName(QStringLiteral("T")).setString(tabulka);
-    QStringList r;
-    for (q.ExecQuery(); !q.Eof(); q.Next()) r << q.field(0).AsString().trimmed().toUpper();
-    return r;
-}
-
 // The rows of `tabulka` of one invoice copied into the next year, column by column.
 void kopiruj(db::Transaction& z, db::Transaction& do_, const QString& tabulka, int64_t faktura, const QString& poradi)
 {
     // the history's and payments' own keys come from the next year's generators
-    QStringList s = sloupceZapisu(z, tabulka);
+    QStringList s = SloupceZapisuTab(z, tabulka);
     s.removeAll(QStringLiteral("ID"));
     QStringList par;
     for (const QString& c : s) par << QLatin1Char(':') + c;

@@ -11,6 +11,7 @@
 #include "platform/currency.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "shared/records/fields.h"
 
 namespace fv {
 
@@ -67,18 +68,6 @@ void pridej(db::Query& q, PaketFV& p)
     p.radky.push_back(std::move(r));
 }
 
-// The columns of a table a row may be written into (computed ones left out).
-QStringList sloupceZapisu(db::Transaction& tr, const QString& tabulka)
-{
-    db::Query q(tr, QStringLiteral("select trim(R.RDB$FIELD_NAME) from RDB$RELATION_FIELDS R"
-                                   " join RDB$FIELDS F on F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
-                                   " where R.RDB$RELATION_NAME = :T and F.RDB$COMPUTED_BLR is null"
-                                   " order by R.RDB$FIELD_POSITION"));
-    q.ParamByName(QStringLiteral("T")).setString(tabulka);
-    QStringList r;
-    for (q.ExecQuery(); !q.Eof(); q.Next()) r << q.field(0).AsString().trimmed().toUpper();
-    return r;
-}
 
 // A value of the file bound by its field's type; false when it is no value of it.
 bool nastav(db::Param& p, const QString& typ, const QString& text)
@@ -247,10 +236,10 @@ int ZapisImport(TTransakceKnihy& t, const PaketFV& hlavy, const PaketFV& radky, 
     const std::vector<int64_t> nove = NoveFaktury(t.rok, hlavy);
     // the document's columns that both this table and the file have; the state starts afresh
     QStringList h023;
-    for (const QString& s : sloupceZapisu(t.rok, QStringLiteral("H023")))
+    for (const QString& s : SloupceZapisuTab(t.rok, QStringLiteral("H023")))
         if (hlavy.sloupce.contains(s) && !stavHlavy().contains(s)) h023 << s;
     QStringList h024;
-    for (const QString& s : sloupceZapisu(t.rok, QStringLiteral("H024")))
+    for (const QString& s : SloupceZapisuTab(t.rok, QStringLiteral("H024")))
         if (radky.sloupce.contains(s)) h024 << s;
     const auto vlozeni = [](const QString& tab, QStringList sloupce) {
         QStringList p;

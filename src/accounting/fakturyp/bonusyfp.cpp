@@ -6,6 +6,7 @@
 #include "shared/codelists/cisrady.h"
 #include "shared/text/dates.h"
 #include "shared/text/sluzby.h"
+#include "shared/records/fields.h"
 
 namespace bonusyfp {
 
@@ -13,18 +14,6 @@ namespace {
 
 constexpr int KodZapoctu = 99;   // the internal offset account of HC03
 
-// The columns a row may be written into (computed ones left out), upper case.
-QStringList sloupceZapisu(db::Transaction& tr, const QString& tabulka)
-{
-    db::Query q(tr, QStringLiteral("select trim(R.RDB$FIELD_NAME) from RDB$RELATION_FIELDS R"
-                                   " join RDB$FIELDS F on F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
-                                   " where R.RDB$RELATION_NAME = :T and F.RDB$COMPUTED_BLR is null"
-                                   " order by R.RDB$FIELD_POSITION"));
-    q.ParamByName(QStringLiteral("T")).setString(tabulka);
-    QStringList r;
-    for (q.ExecQuery(); !q.Eof(); q.Next()) r << q.field(0).AsString().trimmed().toUpper();
-    return r;
-}
 
 QString vlozeni(const QString& tabulka, const QStringList& sloupce)
 {
@@ -122,10 +111,10 @@ Zapis ZapisBonusy(db::Transaction& tr, db::Transaction* dalsiRok, const std::vec
         upd.ParamByName(QStringLiteral("KOD")).setInteger(KodZapoctu);
         upd.ExecQuery();
     }
-    const QStringList s021 = sloupceZapisu(tr, QStringLiteral("H021"));
-    const QStringList s022 = sloupceZapisu(tr, QStringLiteral("H022"));
+    const QStringList s021 = SloupceZapisuTab(tr, QStringLiteral("H021"));
+    const QStringList s022 = SloupceZapisuTab(tr, QStringLiteral("H022"));
     const QStringList s052 = [&] {
-        QStringList s = sloupceZapisu(tr, QStringLiteral("H052"));
+        QStringList s = SloupceZapisuTab(tr, QStringLiteral("H052"));
         s.removeAll(QStringLiteral("ID"));
         return s;
     }();

@@ -333,6 +333,18 @@ void VratSeznamPoliTab(db::Transaction& tr, const QString& tabulka, QString& pol
     vratSeznam(sloupce, pole, parametry, vynechat);
 }
 
+QStringList SloupceZapisuTab(db::Transaction& tr, const QString& tabulka)
+{
+    db::Query q(tr, QStringLiteral("select trim(R.RDB$FIELD_NAME) from RDB$RELATION_FIELDS R"
+                                   " join RDB$FIELDS F on F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
+                                   " where R.RDB$RELATION_NAME = :T and F.RDB$COMPUTED_BLR is null"
+                                   " order by R.RDB$FIELD_POSITION"));
+    q.ParamByName(QStringLiteral("T")).setString(tabulka.trimmed().toUpper());
+    QStringList r;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) r << q.field(0).AsString().trimmed().toUpper();
+    return r;
+}
+
 QString VratSloupceTab(db::Database& databaze, const QString& tabulka)
 {
     db::Transaction tr(databaze);

@@ -70,6 +70,9 @@ inline void VratSeznamPoliTabR(db::Transaction& tr, const QString& tabulka, QStr
 {
     VratSeznamPoliTab(tr, tabulka, pole, parametry, vynechat);
 }
+// The columns of a table a row may be written into (computed ones left out),
+// upper case, in their order, read from the catalogue in the given transaction.
+QStringList SloupceZapisuTab(db::Transaction& tr, const QString& tabulka);
 // ",CISLO,NAZEV," of a table, in a transaction of its own: from the data module's
 // firm database, codes beginning "R" from its real-estate database.
 QString VratSloupceTab(const QString& tabulka);
