@@ -11,23 +11,6 @@ namespace fv {
 
 namespace {
 
-void historie(TTransakceKnihy& t, int64_t faktura, const QString& text, int cu)
-{
-    db::Query h(t.rok, QStringLiteral("insert into H074 (Faktura,Text,CU) values (:Faktura,:Text,:CU)"));
-    h.ParamByName(QStringLiteral("Faktura")).setInt64(faktura);
-    h.ParamByName(QStringLiteral("Text")).setString(text.left(120));
-    h.ParamByName(QStringLiteral("CU")).setInteger(cu);
-    h.ExecQuery();
-}
-
-void nastav(TTransakceKnihy& t, const QString& sql, const QString& hodnota, int64_t faktura)
-{
-    db::Query q(t.rok, sql);
-    q.ParamByName(QStringLiteral("Hodnota")).setString(hodnota);
-    q.ParamByName(QStringLiteral("Faktura")).setInt64(faktura);
-    q.ExecQuery();
-}
-
 // The rows of `tabulka` of one invoice copied into the next year, column by column.
 void kopiruj(db::Transaction& z, db::Transaction& do_, const QString& tabulka, int64_t faktura, const QString& poradi)
 {
@@ -51,37 +34,6 @@ void kopiruj(db::Transaction& z, db::Transaction& do_, const QString& tabulka, i
 }
 
 } // namespace
-
-void ZapisStavZauctovaniFV(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& zauct, int cu)
-{
-    for (const int64_t f : faktury) {
-        nastav(t, QStringLiteral("update H023 set Zauct = :Hodnota where Faktura = :Faktura"), zauct, f);
-        historie(t, f, QStringLiteral("Oprava stavu zaúčtování faktury -> ") + zauct, cu);
-    }
-}
-
-void ZapisZnakFV(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& znak)
-{
-    for (const int64_t f : faktury) nastav(t, QStringLiteral("update H023 set Znak = :Hodnota where Faktura = :Faktura"), znak.left(3), f);
-}
-
-bool JeUcetZauctovaniFV(const QString& ucet)
-{
-    const QString u = ucet.trimmed();
-    if (u == QLatin1String("000000")) return true;
-    static const QRegularExpression sest(QStringLiteral("^\\d{6}$"));
-    if (!sest.match(u).hasMatch()) return false;
-    const int n = u.toInt();
-    return n > 310000 && n < 400000;
-}
-
-void ZapisUcetZauctovaniFV(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& ucet, int cu)
-{
-    for (const int64_t f : faktury) {
-        nastav(t, QStringLiteral("update H023 set UcetUc = :Hodnota where Faktura = :Faktura"), ucet, f);
-        historie(t, f, QStringLiteral("Oprava účtu zaúčtování faktury -> ") + ucet, cu);
-    }
-}
 
 QString TextVymazuSUhradou(int64_t faktura)
 {

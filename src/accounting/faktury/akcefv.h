@@ -4,6 +4,7 @@
 // marked invoices (or of the current one), each with its history line where
 // the book keeps one, the delete of invoices with nothing paid, and the marked
 // invoices copied into the next year's database; in the runner's transactions.
+#include "accounting/fakturyp/akcefp.h"
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -14,17 +15,21 @@ namespace db { class Database; }
 
 namespace fv {
 
-// The posting state "A" or "N" of every invoice, with the history line
-// "Oprava stavu zaúčtování faktury -> " + state written by user `cu`.
-void ZapisStavZauctovaniFV(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& zauct, int cu);
-// The user's mark of every invoice (the column keeps three characters).
-void ZapisZnakFV(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& znak);
-// A posting account of an issued invoice: "000000" (none) or a six-digit
-// receivable account above 310000 and below 400000.
-bool JeUcetZauctovaniFV(const QString& ucet);
-// The posting account of every invoice, with the history line
-// "Oprava účtu zaúčtování faktury -> " + account written by user `cu`.
-void ZapisUcetZauctovaniFV(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& ucet, int cu);
+// The batch commands the issued book shares with the received one, on its
+// own tables (heads H023, history H074).
+inline void ZapisStavZauctovaniFV(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& zauct, int cu)
+{
+    fp::ZapisStavZauctovani(t, fp::TabulkyFV, faktury, zauct, cu);
+}
+inline void ZapisZnakFV(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& znak)
+{
+    fp::ZapisZnak(t, fp::TabulkyFV, faktury, znak);
+}
+inline bool JeUcetZauctovaniFV(const QString& ucet) { return fp::JeUcetZauctovaniFP(ucet); }
+inline void ZapisUcetZauctovaniFV(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& ucet, int cu)
+{
+    fp::ZapisUcetZauctovani(t, fp::TabulkyFV, faktury, ucet, cu);
+}
 
 // The refusal of a delete of an invoice that has payments: a deleted invoice
 // would leave them paying nothing.

@@ -8,9 +8,10 @@ namespace fp {
 
 namespace {
 
-void historie(TTransakceKnihy& t, int64_t faktura, const QString& text, int cu)
+void historie(TTransakceKnihy& t, const TabulkyFaktur& kniha, int64_t faktura, const QString& text, int cu)
 {
-    db::Query h(t.rok, QStringLiteral("insert into H072 (Faktura,Text,CU) values (:Faktura,:Text,:CU)"));
+    db::Query h(t.rok, QStringLiteral("insert into %1 (Faktura,Text,CU) values (:Faktura,:Text,:CU)")
+                           .arg(QLatin1String(kniha.historie)));
     h.ParamByName(QStringLiteral("Faktura")).setInt64(faktura);
     h.ParamByName(QStringLiteral("Text")).setString(text.left(80));
     h.ParamByName(QStringLiteral("CU")).setInteger(cu);
@@ -45,17 +46,20 @@ QString TextPolozkyZauctovani(const QString& zauct)
                                                  : QStringLiteral("Nastavit \"zaúčtováno\"");
 }
 
-void ZapisStavZauctovani(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& zauct, int cu)
+void ZapisStavZauctovani(TTransakceKnihy& t, const TabulkyFaktur& kniha, const std::vector<int64_t>& faktury,
+                         const QString& zauct, int cu)
 {
+    const QString sql = QStringLiteral("update %1 set Zauct = :Hodnota where Faktura = :Faktura").arg(QLatin1String(kniha.hlavy));
     for (const int64_t f : faktury) {
-        nastav(t, QStringLiteral("update H021 set Zauct = :Hodnota where Faktura = :Faktura"), zauct, f);
-        historie(t, f, QStringLiteral("Oprava stavu zaúčtování faktury -> ") + zauct, cu);
+        nastav(t, sql, zauct, f);
+        historie(t, kniha, f, QStringLiteral("Oprava stavu zaúčtování faktury -> ") + zauct, cu);
     }
 }
 
-void ZapisZnak(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& znak)
+void ZapisZnak(TTransakceKnihy& t, const TabulkyFaktur& kniha, const std::vector<int64_t>& faktury, const QString& znak)
 {
-    for (const int64_t f : faktury) nastav(t, QStringLiteral("update H021 set Znak = :Hodnota where Faktura = :Faktura"), znak.left(3), f);
+    const QString sql = QStringLiteral("update %1 set Znak = :Hodnota where Faktura = :Faktura").arg(QLatin1String(kniha.hlavy));
+    for (const int64_t f : faktury) nastav(t, sql, znak.left(3), f);
 }
 
 bool JeUcetZauctovaniFP(const QString& ucet)
@@ -68,11 +72,13 @@ bool JeUcetZauctovaniFP(const QString& ucet)
     return n > 310000 && n < 400000;
 }
 
-void ZapisUcetZauctovani(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& ucet, int cu)
+void ZapisUcetZauctovani(TTransakceKnihy& t, const TabulkyFaktur& kniha, const std::vector<int64_t>& faktury,
+                         const QString& ucet, int cu)
 {
+    const QString sql = QStringLiteral("update %1 set UcetUc = :Hodnota where Faktura = :Faktura").arg(QLatin1String(kniha.hlavy));
     for (const int64_t f : faktury) {
-        nastav(t, QStringLiteral("update H021 set UcetUc = :Hodnota where Faktura = :Faktura"), ucet.trimmed(), f);
-        historie(t, f, QStringLiteral("Oprava účtu zaúčtování faktury -> ") + ucet.trimmed(), cu);
+        nastav(t, sql, ucet.trimmed(), f);
+        historie(t, kniha, f, QStringLiteral("Oprava účtu zaúčtování faktury -> ") + ucet.trimmed(), cu);
     }
 }
 

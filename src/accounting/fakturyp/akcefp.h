@@ -21,22 +21,45 @@ namespace fp {
 QString TextCileAkce(const std::vector<int64_t>& faktury, bool oznacene);
 QString TextCileZauctovani(const std::vector<int64_t>& faktury, bool oznacene);
 
+// The tables of an invoice book that its batch commands write: the heads and
+// their history lines (the received book's and the issued book's).
+struct TabulkyFaktur {
+    const char* hlavy;
+    const char* historie;
+};
+inline constexpr TabulkyFaktur TabulkyFP{"H021", "H072"};
+inline constexpr TabulkyFaktur TabulkyFV{"H023", "H074"};
+
 // The posting state "A" or "N" of every invoice, with the history
 // "Oprava stavu zaúčtování faktury -> " + state written by user `cu`.
-void ZapisStavZauctovani(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& zauct, int cu);
+void ZapisStavZauctovani(TTransakceKnihy& t, const TabulkyFaktur& kniha, const std::vector<int64_t>& faktury,
+                         const QString& zauct, int cu);
+inline void ZapisStavZauctovani(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& zauct, int cu)
+{
+    ZapisStavZauctovani(t, TabulkyFP, faktury, zauct, cu);
+}
 // The caption of the menu item by the current invoice's state.
 QString TextPolozkyZauctovani(const QString& zauct);
 
 // The user's mark of every invoice (the column keeps three characters).
-void ZapisZnak(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& znak);
+void ZapisZnak(TTransakceKnihy& t, const TabulkyFaktur& kniha, const std::vector<int64_t>& faktury, const QString& znak);
+inline void ZapisZnak(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& znak)
+{
+    ZapisZnak(t, TabulkyFP, faktury, znak);
+}
 
-// A posting account of a received invoice: "000000" (none) or a six-digit
-// liability account above 310000 and below 400000.
+// A posting account of an invoice of either book: "000000" (none) or a
+// six-digit receivable or liability account above 310000 and below 400000.
 bool JeUcetZauctovaniFP(const QString& ucet);
 inline const QString textChybnyUcetFP = QStringLiteral("Chybné zadání účtu !");
 // The posting account of every invoice, with the history
 // "Oprava účtu zaúčtování faktury -> " + account written by user `cu`.
-void ZapisUcetZauctovani(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& ucet, int cu);
+void ZapisUcetZauctovani(TTransakceKnihy& t, const TabulkyFaktur& kniha, const std::vector<int64_t>& faktury,
+                         const QString& ucet, int cu);
+inline void ZapisUcetZauctovani(TTransakceKnihy& t, const std::vector<int64_t>& faktury, const QString& ucet, int cu)
+{
+    ZapisUcetZauctovani(t, TabulkyFP, faktury, ucet, cu);
+}
 
 // Every invoice of `faktury` deleted with its lines (nothing else of it is touched).
 void VymazFaktury(TTransakceKnihy& t, const std::vector<int64_t>& faktury);
