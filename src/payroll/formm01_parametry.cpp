@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include "books/popisknihy.h"
+#include "books/vyber.h"
 #include "payroll/formm01.h"
 #include "payroll/formmc1.h"
 #include "payroll/sluzbaparametrum.h"
@@ -26,6 +27,18 @@
 using namespace parametrym;
 
 namespace {
+
+// Whether the list of districts names the office of code `kod`; a list that
+// cannot be read opens no picker (the log has why).
+bool okresZnamy(const QString& kod)
+{
+    try {
+        return !NazevOkresuOSSZ(kod).isEmpty();
+    } catch (const std::exception& e) {
+        ZapisLog(QStringLiteral("TFormM01.Okres: ") + QString::fromUtf8(e.what()));
+        return true;
+    }
+}
 
 QString titulekOkna()
 {
@@ -85,10 +98,8 @@ QWidget* TNastaveniMezd::vytvorZalozku(const char* zalozka)
                 lblUcetTisk = l;
                 l->setObjectName(QStringLiteral("lblUcetTisk"));
             } else {
-                // the districts' list is not in the firm database yet
                 lblOkres = l;
                 l->setObjectName(QStringLiteral("lblOkres"));
-                l->setEnabled(false);
             }
             form->addRow(popis, radek);
         } else {
@@ -139,6 +150,7 @@ void TNastaveniMezd::naplnEdity()
     nacitam_ = false;
     obnovCelkem();
     obnovUcetTisku();
+    obnovOkres();
 }
 
 void TNastaveniMezd::zmenaZalozky(int index)
@@ -162,6 +174,14 @@ bool TNastaveniMezd::klavesa(QLineEdit* edit, const PoleNastaveni& p, QKeyEvent*
             edit->selectAll();
             return true;
         }
+        // a district the list does not know opens the list; a pick replaces
+        // the code, a cancel keeps it as typed (a new office is not refused)
+        if (qstrcmp(p.sloupec, "DEP") == 0 && !edit->text().trimmed().isEmpty() && !okresZnamy(edit->text())) {
+            const TVybranaHodnota v = VyberHodnotu(edit->text().trimmed(), QStringLiteral("OKRES"), QStringLiteral("MS13"), QString(), false);
+            if (v.prijato && !v.radek.value(QStringLiteral("OKRES")).toString().isEmpty())
+                edit->setText(v.radek.value(QStringLiteral("OKRES")).toString().trimmed());
+            obnovOkres();
+        }
     }
     // a yes/no edit takes A or N and the editing keys, nothing else
     if ((p.priznaky & AnoNe) && k->text().size() == 1 && !(k->modifiers() & Qt::ControlModifier)
@@ -173,6 +193,7 @@ bool TNastaveniMezd::klavesa(QLineEdit* edit, const PoleNastaveni& p, QKeyEvent*
 void TNastaveniMezd::odchod(QLineEdit*, const PoleNastaveni& p)
 {
     if (qstrcmp(p.sloupec, "UCETTISK") == 0) obnovUcetTisku();
+    if (qstrcmp(p.sloupec, "DEP") == 0) obnovOkres();
 }
 
 void TNastaveniMezd::zmena(const PoleNastaveni* p)
@@ -199,6 +220,18 @@ void TNastaveniMezd::obnovUcetTisku()
     } catch (const std::exception& ex) {
         lblUcetTisk->clear();
         ZapisLog(QStringLiteral("TFormM01.UcetTisk: ") + QString::fromUtf8(ex.what()));
+    }
+}
+
+void TNastaveniMezd::obnovOkres()
+{
+    if (!lblOkres) return;
+    auto* e = qobject_cast<QLineEdit*>(editSloupce('1', QStringLiteral("DEP")));
+    try {
+        lblOkres->setText(e ? NazevOkresuOSSZ(e->text()) : QString());
+    } catch (const std::exception& ex) {
+        lblOkres->clear();
+        ZapisLog(QStringLiteral("TFormM01.Okres: ") + QString::fromUtf8(ex.what()));
     }
 }
 

@@ -27,8 +27,7 @@ public:
     std::array<QLabel*, 6> lblCelkem{};
     // The bank account of the prints beside "Účet pro tisk - pořadí".
     QLabel* lblUcetTisk = nullptr;
-    // The district's name beside "Okres": waits for the list of districts,
-    // shown disabled and empty.
+    // The office's name beside "Okres", from the list of districts.
     QLabel* lblOkres = nullptr;
 
     // "Uložit změny": false when nothing was written (no right, a bad value, a failure).
@@ -48,6 +47,7 @@ private:
     void zmena(const PoleNastaveni* p) override;
     void obnovCelkem();
     void obnovUcetTisku();
+    void obnovOkres();
 };
 
 // "Mzdy → Nastavení parametrů": M001 read again, the window shown modally

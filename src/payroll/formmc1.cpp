@@ -34,6 +34,7 @@ const SeznamMezd kSeznamy[] = {
     {"MS03", "Číselník OKEČ", "Číselník OKEČ", "OKEC_KOD"},
     {"MS04", "Druhy absence", "Druhy absence", "Por"},
     {"MS05", "Zákonné hodnoty", "Zákonné hodnoty mezd podle období", "NAZEV;OBDOBIOD"},
+    {"MS13", "Okresní správy SZ", "Okresní správy sociálního zabezpečení", "OKRES"},
 };
 
 } // namespace

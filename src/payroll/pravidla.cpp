@@ -39,6 +39,9 @@ void RegistrujPravidlaMezd()
                                        std::pair{"MC13", "Skupiny, třídy - zařazení pracovníků"}})
         RegistrujSeznamVyberu(QLatin1String(kod), {.titulek = QString::fromUtf8(titulek),
                                                    .dotaz = QStringLiteral("SELECT * FROM ") + QLatin1String(kod)});
+    // The district offices the payroll settings' code is picked from.
+    RegistrujSeznamVyberu(QStringLiteral("MS13"), {.titulek = QStringLiteral("Okresní správy sociálního zabezpečení"),
+                                                   .dotaz = QStringLiteral("select Okres,NazevO from MS13")});
     // The wage components in the picker.
     RegistrujSeznamVyberu(QStringLiteral("MC04"),
                           {.titulek = QStringLiteral("Mzdové složky"),

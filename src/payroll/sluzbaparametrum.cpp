@@ -329,6 +329,18 @@ QString TextUctuTisku(int kod)
            + q.FieldByName(QStringLiteral("NAZEVUCTU")).AsString().trimmed();
 }
 
+QString NazevOkresuOSSZ(const QString& okres)
+{
+    if (!DataModule1) return {};
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    db::Query q(tr, QStringLiteral("select NazevO from MS13 where Okres = :Okres"));
+    bool ok = false;
+    const int kod = okres.trimmed().toInt(&ok);
+    q.ParamByName(QStringLiteral("Okres")).setInteger(ok && kod > 0 && kod < 32768 ? kod : 0);
+    q.ExecQuery();
+    return q.Eof() ? QString() : q.FieldByName(QStringLiteral("NAZEVO")).AsString().trimmed();
+}
+
 SouctySazeb SectiSazby(Currency zp1, Currency szn1, Currency szd1, Currency szz1, Currency zp2, Currency szn2,
                        Currency szd2, Currency szz2)
 {

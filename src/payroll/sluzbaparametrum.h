@@ -77,6 +77,9 @@ namespace parametrym {
 // "Účet pro tisk - pořadí": account, "/", bank code, " - ", name; empty when
 // there is none. Throws db::DbError.
 QString TextUctuTisku(int kod);
+// The name of the district social-security office `okres` (the code of the
+// payroll settings, 0 when it is no number); empty when the list has none.
+QString NazevOkresuOSSZ(const QString& okres);
 
 // The totals of the rates beside them: employee (ZP1 + SZN1 + SZD1 + SZZ1),
 // the same less 3 (an employee in pension saving), firm (ZP2 + SZN2 + SZD2 +

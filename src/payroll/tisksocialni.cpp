@@ -13,6 +13,7 @@
 #include "payroll/podani/portal.h"
 #include "payroll/podani/pvpoj.h"
 #include "payroll/predanipodani.h"
+#include "payroll/sluzbaparametrum.h"
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtable.h"
@@ -44,6 +45,7 @@ pvpoj::Zamestnavatel zamestnavatel(const QString& ucet)
     pvpoj::Zamestnavatel z;
     z.kodOSSZ = TM001.DEP.trimmed();
     z.nazevOSSZ = TM001.Sprava.trimmed();
+    z.okresOSSZ = parametrym::NazevOkresuOSSZ(z.kodOSSZ);
     z.vs = TM001.VS1.trimmed();
     z.ico = TH002.ICO.str().trimmed();
     z.nazev = TM001.NAM.trimmed();

@@ -249,6 +249,14 @@ TEST(OknoCiselnikuMezd, EachListOpensFromItsButtonAndATypedRowIsSaved)
     EXPECT_EQ(okno->Tabulka, QStringLiteral("MS05"));
     EXPECT_EQ(titulky(okno->CRDBGrid1), (QStringList{"Hodnota", "Od období", "Do období", "Částka"}));
     EXPECT_GT(okno->CRDBGrid1->model()->rowCount(), 200);
+    // the district offices the payroll settings' code is checked against
+    for (QPushButton* x : okno->findChildren<QPushButton*>())
+        if (x->text() == QStringLiteral("Okresní správy SZ")) program.klikni(x);
+    EXPECT_EQ(okno->Tabulka, QStringLiteral("MS13"));
+    EXPECT_EQ(titulky(okno->CRDBGrid1), (QStringList{"Kód", "Okresní správa"}));
+    EXPECT_EQ(okno->CRDBGrid1->model()->rowCount(), 89);
+    EXPECT_EQ(okno->CRDBGrid1->model()->index(0, 0).data().toString(), QStringLiteral("110"));
+    EXPECT_EQ(okno->CRDBGrid1->model()->index(0, 1).data().toString(), QStringLiteral("Praha 10"));
     EXPECT_TRUE(program.odpovedi().messages().empty()) << program.odpovedi().texts().join('\n').toStdString();
 
     // a group of employment relations typed in and saved

@@ -699,8 +699,9 @@ PolePrehledu PoleFormulare(int obdobi, const Soucty& s, const Odvody& o, const Z
     const auto k = [](Currency c) { return podani::Castka(c); };
     PolePrehledu p{{QStringLiteral("Mesic"), QString::number(obdobi % 100)},
                    {QStringLiteral("Rok"), QString::number(rok)},
-                   // the office as the payroll parameters name it
-                   {QStringLiteral("Text3"), z.nazevOSSZ},
+                   // the office as the list of districts names the code; a code
+                   // the list lacks keeps the town typed in the settings
+                   {QStringLiteral("Text3"), z.okresOSSZ.isEmpty() ? z.nazevOSSZ : z.okresOSSZ},
                    {QStringLiteral("Text6"), z.nazev},
                    {QStringLiteral("Text7"), z.ico},
                    {QStringLiteral("Text8"), z.vs},

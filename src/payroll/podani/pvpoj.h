@@ -68,7 +68,9 @@ void NactiPracovniky(db::Transaction& t, int obdobi, bool podleJmena, const Sazb
 
 // The employer's data the summary names.
 struct Zamestnavatel {
-    QString kodOSSZ, nazevOSSZ, vs, ico, nazev, ulice, cisloDomu, obec, psc, sazba;
+    // nazevOSSZ: the office as typed in the payroll settings; okresOSSZ: the
+    // name the list of districts gives the code
+    QString kodOSSZ, nazevOSSZ, okresOSSZ, vs, ico, nazev, ulice, cisloDomu, obec, psc, sazba;
     QString ucet;          // "number/bank code"
     QString poverenyPracovnik;   // given name, a blank, surname
     QString telefonU, telefon1, email;

@@ -49,3 +49,42 @@ TEST(UpgradeSocialnihoPojisteni, TheUpgradeBringsTheSummaryOnceAndKeepsTheInstal
         }
     }
 }
+
+// A firm database of an earlier version gets the list of district offices
+// from the firm upgrade: the whole list where it has none, the offices it
+// lacks where it has some, a name the firm corrected kept; twice the same.
+TEST(UpgradeSocialnihoPojisteni, TheFirmUpgradeBringsTheDistrictOfficesAndKeepsACorrectedName)
+{
+    const int predOkresy = 590;   // before the list of district offices
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    db::Database& data = DataModule1->pFIBDBData;
+    const QString dir = p.instalace().programDir() + QStringLiteral("updatedb/");
+    QDir().mkpath(dir);
+    for (const QString& s : testsupport::skriptyOd('d', predOkresy))
+        if (!QFile::exists(dir + s)) ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/") + s), dir + s));
+    const auto okresy = [&data] {
+        return testsupport::radky(data, QStringLiteral("select count(*), max(case when OKRES = 891 then NAZEVO end), "
+                                                       "max(case when OKRES = 110 then NAZEVO end) from MS13"));
+    };
+    ASSERT_EQ(okresy(), QStringList{QStringLiteral("89|Ostrava|Praha 10")});
+
+    const struct { const char* pripad; std::vector<const char*> pred; QString po; } pripady[] = {
+        {"without the list", {"drop table MS13"}, QStringLiteral("89|Ostrava|Praha 10")},
+        {"with a corrected name and an office missing",
+         {"update MS13 set NAZEVO = 'Ostrava-město' where OKRES = 891", "delete from MS13 where OKRES = 110"},
+         QString::fromUtf8("89|Ostrava-město|Praha 10")},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.pripad);
+        for (const char* s : c.pred) testsupport::proved(data, QString::fromUtf8(s));
+        for (int beh = 1; beh <= 2; ++beh) {
+            SCOPED_TRACE(beh);
+            testsupport::proved(data, QStringLiteral("update HVER set VERZE = :P1"), {predOkresy});
+            p.instalace().h02().UpgradeDatDB();
+            EXPECT_EQ(p.instalace().h02().verzeDat, VerzeDatDB);
+            EXPECT_TRUE(p.odpovedi().messages().empty()) << p.odpovedi().texts().join(" | ").toStdString();
+            EXPECT_EQ(okresy(), QStringList{c.po});
+        }
+    }
+}

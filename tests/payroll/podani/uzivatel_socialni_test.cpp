@@ -16,11 +16,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include "books/formc01.h"
 #include "payroll/formm01_parametry.h"
 #include "payroll/formm12.h"
 #include "payroll/formmd2.h"
@@ -32,6 +34,7 @@
 #include "payroll/tisksocialni.h"
 #include "payroll/tm001.h"
 #include "platform/codepage.h"
+#include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -171,8 +174,45 @@ void zadejKodyOSSZ(UzivatelskyProgram& program)
         // three digits at most: a fourth is not taken
         testsupport::prepis(kod, QStringLiteral("7410"));
         EXPECT_EQ(kod->text(), QStringLiteral("741"));
+        // no office has code 741: the list of districts opens, Ostrava is picked
+        // there and its name shows beside the code
+        auto* okres = d->findChild<QLabel*>(QStringLiteral("lblOkres"));
+        ASSERT_TRUE(okres);
+        EXPECT_EQ(okres->text(), QString());
         program.odpovedi().clear();
+        QStringList nabidnuto;
+        {
+            testsupport::ModalniSkript vyber;
+            vyber.pak([&nabidnuto](QWidget* w) {
+                auto* c01 = qobject_cast<TFormC01*>(w);
+                ASSERT_TRUE(c01) << w->metaObject()->className();
+                MemTable& s = c01->pFIBDataSetC;
+                const int i = s.fieldIndex(QStringLiteral("OKRES"));
+                ASSERT_GE(i, 0);
+                int radek = -1;
+                for (int r = 0; r < s.RecordCount(); ++r) {
+                    nabidnuto << s.valueAt(r, i).toString().trimmed();
+                    if (nabidnuto.back() == QLatin1String("891")) radek = r;
+                }
+                ASSERT_GE(radek, 0);
+                QTest::keyClick(c01->DBGridC, Qt::Key_Home, Qt::ControlModifier);
+                for (int r = 0; r < radek; ++r) QTest::keyClick(c01->DBGridC, Qt::Key_Down);
+                QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+            });
+            QTest::keyClick(kod, Qt::Key_Tab);
+        }
+        EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(nabidnuto.size(), 89);
+        EXPECT_TRUE(nabidnuto.contains(QStringLiteral("110")) && nabidnuto.contains(QStringLiteral("772")));
+        EXPECT_EQ(kod->text(), QStringLiteral("891"));
+        EXPECT_EQ(okres->text(), QStringLiteral("Ostrava"));
+        // a code the list knows goes on without the list, its office shown
+        testsupport::prepis(kod, QStringLiteral("772"));
         QTest::keyClick(kod, Qt::Key_Tab);
+        EXPECT_EQ(okres->text(), QStringLiteral("Brno"));
+        testsupport::prepis(kod, QStringLiteral("891"));
+        QTest::keyClick(kod, Qt::Key_Tab);
+        EXPECT_EQ(okres->text(), QStringLiteral("Ostrava"));
         EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
         testsupport::prepis(vs, QStringLiteral("12345"));
         QTest::keyClick(vs, Qt::Key_Return);
@@ -255,7 +295,7 @@ TEST(UzivatelSocialni, TheMonthsSummaryIsSavedForTheEPortalAndItsPremiumsPrinted
     EXPECT_TRUE(stranky.isEmpty());
     // the codes typed in the payroll settings, a wrong one refused at its edit
     ASSERT_NO_FATAL_FAILURE(zadejKodyOSSZ(program));
-    EXPECT_EQ(radkySo(QStringLiteral("select DEP, VS1 from M001")), QStringList{QStringLiteral("741|1234567890")});
+    EXPECT_EQ(radkySo(QStringLiteral("select DEP, VS1 from M001")), QStringList{QStringLiteral("891|1234567890")});
 
     QTemporaryDir slozka;
     const QString cesta = slozka.filePath(QStringLiteral("PVPOJ_leden.XML"));
@@ -277,7 +317,7 @@ TEST(UzivatelSocialni, TheMonthsSummaryIsSavedForTheEPortalAndItsPremiumsPrinted
     EXPECT_TRUE(text.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n<pvpoj xmlns=\"http://schemas.cssz.cz/POJ/PVPOJ2025\">")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("verze=\"2025.0\""))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("    <kodOSSZ>741</kodOSSZ>"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("    <kodOSSZ>891</kodOSSZ>"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("    <vs>1234567890</vs>"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("    <mesic>01</mesic>\r\n    <rok>2026</rok>"))) << text.toStdString();
     // 60 000 at 24.8 % is 14 880 for the employer; no rescue services
@@ -365,7 +405,9 @@ TEST(UzivatelSocialni, TheMonthsSummaryIsSavedForTheEPortalAndItsPremiumsPrinted
                                              "modified=\"D621A7DEE8473944961E0D2A7084DDA5\"/>\r\n</xfdf>")))
         << data.toStdString();
     for (const char* r : {"<field name=\"Mesic\"><value>12</value></field>\r\n<field name=\"Rok\"><value>2022</value></field>",
-                          "<field name=\"Text17\"><value>0</value></field>", "<field name=\"Text13\"><value>CZ</value></field>"})
+                          "<field name=\"Text17\"><value>0</value></field>", "<field name=\"Text13\"><value>CZ</value></field>",
+                          // the office named by the list of districts
+                          "<field name=\"Text3\"><value>Ostrava</value></field>"})
         EXPECT_TRUE(data.contains(QString::fromUtf8(r))) << r << "\n" << data.toStdString();
 
     // the official form placed in the folder: filled in and that opened
