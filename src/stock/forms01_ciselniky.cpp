@@ -52,7 +52,7 @@ void TFormS01::NaplnMistniSklady()
                 sklady << SC04.FieldByName(QStringLiteral("SKLAD")).AsString().trimmed();
         if (pozice > 0) SC04.setRecNo(pozice);
     } else {
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ShortRead);
         db::Query q(tr, QStringLiteral("select SKLAD from SC04 where UZEL = :UZEL order by SKLAD"));
         q.ParamByName(QStringLiteral("UZEL")).setInteger(TH002.Uzel);
         for (q.ExecQuery(); !q.Eof(); q.Next()) sklady << q.FieldByName(QStringLiteral("SKLAD")).AsString().trimmed();

@@ -769,6 +769,58 @@ TEST_F(DbTest, SharedReadsKeepOneTransactionOfEachModeAndSavepointsDoNotWrite)
     }
 }
 
+// A short read within shared reads runs on the kept read-write transaction
+// that has only read (no transaction of its own), gives it back for the next
+// writer, and refuses a write through it as a read-only one does; without
+// shared reads it is a read-only transaction of its own.
+TEST_F(DbTest, AShortReadTakesTheKeptReadWriteTransactionAndWritesNothing)
+{
+    const auto cislo = [](Transaction& t) {
+        Query q(t, "select CURRENT_TRANSACTION from RDB$DATABASE");
+        q.ExecQuery();
+        return q.field(0).AsInt64();
+    };
+    {
+        SharedReads sdilene(*d);
+        const uint64_t zahajeno = Database::startedTransactionCount();
+        int64_t rw = 0;
+        {
+            Transaction a(*d);
+            a.start();
+            rw = cislo(a);
+            a.commit();
+        }
+        {
+            Transaction s(*d, Transaction::ShortRead);
+            s.start();
+            EXPECT_EQ(cislo(s), rw);
+            EXPECT_THROW(Query(s, "insert into T (ID) values (8)").ExecQuery(), DbError);
+            EXPECT_THROW(Query(s, "execute block as begin insert into T (ID) values (9); end").ExecQuery(), DbError);
+            s.commit();
+        }
+        {
+            // the writer after it takes the same transaction and its write stands
+            Transaction a(*d);
+            a.start();
+            EXPECT_EQ(cislo(a), rw);
+            Query(a, "insert into T (ID) values (10)").ExecQuery();
+            a.commit();
+        }
+        EXPECT_EQ(Database::startedTransactionCount() - zahajeno, 1u);
+    }
+    Transaction k(*d, Transaction::ReadOnly);
+    k.start();
+    Query q(k, "select count(*) from T where ID in (8, 9, 10)");
+    q.ExecQuery();
+    EXPECT_EQ(q.field(0).AsInt64(), 1);
+    k.rollback();
+    // without shared reads a short read is read-only: the engine refuses the write
+    Transaction s(*d, Transaction::ShortRead);
+    s.start();
+    EXPECT_THROW(Query(s, "insert into T (ID) values (11)").ExecQuery(), DbError);
+    s.rollback();
+}
+
 // The read-only transaction an attachment keeps for short reads: one engine
 // transaction for every read, each read seeing what is committed when it runs;
 // it holds back neither the oldest active transaction nor a change of the

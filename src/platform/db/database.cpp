@@ -125,6 +125,10 @@ bool parkIfOnlyRead(const Transaction& t, int mode, ITransaction*& tra) noexcept
 namespace detail {
 void noteWrite(const Transaction& tr)
 {
+    // A short read holding a kept read-write engine transaction writes no
+    // more than a read-only one would.
+    if (tr.shortReadOverWrite())
+        throw DbError(QStringLiteral("attempted update during read-only transaction"), -817);
     std::lock_guard<std::mutex> l(sharedMutex());
     wrote().insert(&tr);
 }
@@ -336,7 +340,12 @@ void Transaction::start()
                                             isc_tpb_read_committed, isc_tpb_rec_version};
     const unsigned char* tpb = mode_ == ReadWrite ? tpbWrite : tpbRead;
     forgetWrite(this);
-    if ((tra_ = takeParked(&db_, int(mode_)))) return;
+    engineMode_ = mode_ == ReadWrite ? 0 : 1;
+    if (mode_ == ShortRead && (tra_ = takeParked(&db_, 0))) {
+        engineMode_ = 0;
+        return;
+    }
+    if ((tra_ = takeParked(&db_, engineMode_))) return;
     volej([&](fb::Status& st) { tra_ = db_.handle()->startTransaction(&st, sizeof tpbWrite, tpb); });
     g_zahajeno.fetch_add(1, std::memory_order_relaxed);
 }
@@ -365,7 +374,7 @@ int64_t Transaction::id()
 void Transaction::commit()
 {
     if (!tra_) return;
-    if (parkIfOnlyRead(*this, int(mode_), tra_)) return;
+    if (parkIfOnlyRead(*this, engineMode_, tra_)) return;
     beforeCommit();
     volej([&](fb::Status& st) { tra_->commit(&st); });
     tra_ = nullptr;   // commit releases the interface on success
@@ -384,7 +393,7 @@ void Transaction::commitRetaining()
 void Transaction::rollback()
 {
     if (!tra_) return;
-    if (parkIfOnlyRead(*this, int(mode_), tra_)) return;
+    if (parkIfOnlyRead(*this, engineMode_, tra_)) return;
     volej([&](fb::Status& st) { tra_->rollback(&st); });
     tra_ = nullptr;
 }
@@ -407,7 +416,7 @@ void Transaction::prepare()
 void Transaction::rollbackQuietly() noexcept
 {
     if (!tra_) return;
-    if (parkIfOnlyRead(*this, int(mode_), tra_)) return;
+    if (parkIfOnlyRead(*this, engineMode_, tra_)) return;
     fb::Status st;
     try {
         tra_->rollback(&st);

@@ -94,7 +94,12 @@ private:
 
 class Transaction {
 public:
-    enum Mode { ReadWrite, ReadOnly };
+    // ShortRead: a read-only use that ends soon (a look-up, not a list kept
+    // open). Within shared reads it may take over a kept read-write engine
+    // transaction that has only read, saving the start of one of its own;
+    // a statement that would change data through it is refused as in a
+    // read-only one. Elsewhere it is ReadOnly.
+    enum Mode { ReadWrite, ReadOnly, ShortRead };
     explicit Transaction(Database& db, Mode mode = ReadWrite);
     ~Transaction();
     Transaction(const Transaction&) = delete;
@@ -118,6 +123,8 @@ public:
     void restart();
 
     Database& database() const { return db_; }
+    // A short read running on a read-write engine transaction.
+    bool shortReadOverWrite() const { return mode_ == ShortRead && tra_ && engineMode_ == 0; }
     Firebird::ITransaction* handle() const { return tra_; }
     // The number the server gave the running transaction (0 when none runs):
     // it tells whether a transaction is still the one that was started.
@@ -132,6 +139,7 @@ private:
     void beforeCommit();
     Database& db_;
     Mode mode_;
+    int engineMode_ = 0;   // the slot of the engine transaction held: 0 read-write, 1 read-only
     Firebird::ITransaction* tra_ = nullptr;
     bool metadataChanged_ = false;
 };

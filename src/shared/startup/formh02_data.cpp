@@ -153,7 +153,7 @@ void TFormH02::NastavTitulek(const QString& text)
 
 bool TFormH02::ArchivniRok(int rok)
 {
-    db::Transaction tr(DataModule1->pFIBDBSys, db::Transaction::ReadOnly);
+    db::Transaction tr(DataModule1->pFIBDBSys, db::Transaction::ShortRead);
     db::Query q(tr, QStringLiteral("select ROK from H003\n where CISLOFIRMY = :CISLOFIRMY"));
     q.ParamByName(QStringLiteral("CISLOFIRMY")).setInteger(TH002.CisloFirmy);
     q.ExecQuery();
@@ -528,7 +528,9 @@ void TFormH02::KontrolyDatabazePred()
             // The system database's transaction lives with the form; what it only read ends here.
             TransS3->rollbackQuietly();
         }
-        tr.commitRetaining();
+        // Its later users start it afresh; ended here, what it only read is
+        // left to the next reader of the start.
+        tr.commit();
     } catch (const std::exception& e) {
         const QString zprava = QStringLiteral("Nepovedlo se naplnit základní číslování knih !");
         const QString chyba = QString::fromUtf8(e.what());
