@@ -18,6 +18,7 @@
 #include "stock/sluzby/stromyokno.h"
 #include "stock/tisk/tiskdokl.h"
 #include "stock/tisk/tiskfakt.h"
+#include "stock/uzaverka/forms61.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/context/th002.h"
@@ -41,6 +42,7 @@ void objednavky(TZakladniFiltr& f)
 void RegistrujKnihySkladu()
 {
     RegistrujPravidlaSkladu();
+    RegistrujUzaverkuSkladu();
     // The trade frame reaches the item and card dialogs, the prices and the
     // reservations through the document layer.
     RegistrujSluzbyObchodu();
