@@ -47,6 +47,8 @@ QPushButton* tlacitko(const char* jmeno, const char* text)
 {
     auto* b = new QPushButton(t61(text));
     b->setObjectName(QLatin1String(jmeno));
+    // Enter in the period or date field must not close the window
+    b->setAutoDefault(false);
     return b;
 }
 

@@ -555,8 +555,8 @@ std::vector<VysledekKontroly> KontrolaRoku(db::Transaction& cteni)
         const char* text;
     };
     static constexpr Kontrola kontroly[] = {
-        {"Kontrola karet s nulovým zůstatkem Kč a nenulovým zůstatkem MJ !", " where (KZUST = 0) and (ZUST <> 0)",
-         " ** Byly nalezeny karty s nulovým zůstatkem Kč a nenulovým zůstatkem MJ (%1) !"},
+        {"Kontrola karet s výdejem do mínusu !", " where (NPRIJEM <> 0) or (NVYDEJ <> 0)",
+         " ** Byly nalezeny karty s výdejem do mínusu (%1) !"},
         {"Kontrola karet se záporným zůstatkem !", " where (ZUST < 0)", " ** Byly nalezeny karty se záporným zůstatkem (%1) !"},
         {"Kontrola karet s nulovým zůstatkem MJ a nenulovým zůstatkem Kč !",
          " where (ZUST = 0) and ((KZUST <> 0) or (PNZUST <> 0))",
