@@ -12,6 +12,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QVector>
+#include <QCoreApplication>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,10 +31,12 @@
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/globaly.h"
 #include "shared/context/seznamoken.h"
 #include "shared/context/th002.h"
 #include "shared/printing/tisk.h"
 #include "shared/records/ts001.h"
+#include "shared/startup/formh02.h"
 #include "shared/text/dates.h"
 #include "stock/forms01.h"
 #include "stock/knihadokladu/forms13.h"
@@ -210,10 +215,8 @@ TFormS61::TFormS61(QWidget* parent) : QDialog(parent)
     btnMKontrola->setEnabled(true);
     btnRKontrola->setEnabled(true);
     btnRArchiv->setEnabled(true);
-    for (QPushButton* b : {btnRPrevPS, btnRPrevDok}) {
-        b->setEnabled(false);
-        b->setToolTip(t61("Převod do následujícího roku bude k dispozici v další verzi."));
-    }
+    btnRPrevPS->setEnabled(true);
+    btnRPrevDok->setEnabled(true);
     RadioGroup1->button(0)->setChecked(true);
     resize(820, 560);
 }
@@ -500,9 +503,101 @@ void TFormS61::btnRKontrolaClick()
     ui::ShowMessage(chyby ? t61("POZOR ! Při kontrole byly nalezeny chyby !") : t61("Při kontrole NEBYLY nalezeny žádné chyby"));
 }
 
-void TFormS61::btnRPrevPSClick() {}
+bool TFormS61::zacniPrevod()
+{
+    if (!FormH02 || !FormH02->ArchivniRok(TS001.Rok)) {
+        ui::ShowMessage(t61("Převod počátečního stavu skladu musíte provádět z archivu !"));
+        return false;
+    }
+    ui::ShowMessage(t61("V průběhu přenosu počátečního stavu skladu se nesmí na jiných\r"
+                        "počítačích v síti vytvářet ani opravovat skladové doklady !"));
+    if (!ui::Question(t61("Opravdu provést převod počátečního stavu skladu ?"))) return false;
+    // The other module windows show the year being left.
+    QVector<QPointer<QWidget>> okna;
+    for (int i = 1; i <= PocetOken; ++i)
+        if (SeznamOken[i].Okno && SeznamOken[i].Okno != this) okna << SeznamOken[i].Okno;
+    for (const QPointer<QWidget>& w : std::as_const(okna)) {
+        if (!w) continue;
+        w->close();
+        delete w.data();
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
 
-void TFormS61::btnRPrevDokClick() {}
+bool TFormS61::otevriDalsiRok(int novyRok)
+{
+    Memo2->appendPlainText(t61("Otvírám databázi roku %1").arg(novyRok));
+    QString chyba;
+    try {
+        if (!DataModule1->DBDalsiRok.connected()) DataModule1->OtevriDalsiRok();
+    } catch (const std::exception& e) {
+        chyba = QString::fromUtf8(e.what());
+    }
+    // a connection that names this year's own database is never written as the next year
+    if (!DataModule1->DBDalsiRok.connected() ||
+        DataModule1->DBDalsiRok.databaseName() == DataModule1->pFIBDBData.databaseName()) {
+        if (!chyba.isEmpty()) Memo2->appendPlainText(chyba);
+        ui::ShowMessage(t61("Během otvírání databáze roku %1 došlo k chybě !").arg(novyRok));
+        return false;
+    }
+    return true;
+}
+
+void TFormS61::dokonciPrevod(const TVysledekUkonu& v, const QStringList& log, int novyRok)
+{
+    for (const QString& r : log) Memo2->appendPlainText(r);
+    ProgressBar2->hide();
+    if (!v) {
+        if (!v.chyba.isEmpty()) Memo2->appendPlainText(v.chyba);
+        // nothing of the next year was written: the program stays in the finished year
+        ui::ShowMessage(v.zprava);
+        return;
+    }
+    if (FormH02) FormH02->OtevriRokFirmy(novyRok);
+    ui::ShowMessage(t61("Byl převeden počáteční stav skladu\rData přepnuty na rok %1").arg(TH002.Rok.str().trimmed()));
+    accept();
+}
+
+void TFormS61::btnRPrevPSClick()
+{
+    Memo2->clear();
+    if (!zacniPrevod()) return;
+    const int rok = TS001.Rok, novyRok = rok + 1;
+    if (!otevriDalsiRok(novyRok)) return;
+    Memo2->appendPlainText(t61("Aktualizuji data v databázi roku %1").arg(novyRok));
+    ProgressBar2->setRange(0, 0);
+    ProgressBar2->show();
+    QStringList log;
+    db::Transaction zapis(DataModule1->pFIBDBData);
+    TProvadecUkonu provadec(zapis, &DataModule1->TransDalsiRok);
+    const TVysledekUkonu v = uz::PrevodPocatecnihoStavu(provadec, rok, log);
+    dokonciPrevod(v, log, novyRok);
+}
+
+void TFormS61::btnRPrevDokClick()
+{
+    Memo2->clear();
+    if (!zacniPrevod()) return;
+    QInputDialog d(this);
+    d.setObjectName(QStringLiteral("PrenosPSDokladu"));
+    d.setWindowTitle(t61("Přenos PS dokladů"));
+    d.setLabelText(t61("Zadej měsíc (* celý rok):"));
+    d.setTextValue(QStringLiteral("12"));
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const int rok = TS001.Rok, novyRok = rok + 1;
+    QDate od, po;
+    if (!uz::RozsahPrevoduDokladu(d.textValue(), rok, TS001.Datum0101, TS001.Datum3112, od, po)) return;
+    if (!otevriDalsiRok(novyRok)) return;
+    Memo2->appendPlainText(t61("Aktualizuji data v databázi roku %1").arg(novyRok));
+    ProgressBar2->setRange(0, 0);
+    ProgressBar2->show();
+    QStringList log;
+    db::Transaction zapis(DataModule1->pFIBDBData);
+    TProvadecUkonu provadec(zapis, &DataModule1->TransDalsiRok);
+    const TVysledekUkonu v = uz::PrevodDokladu(provadec, rok, od, po, log);
+    dokonciPrevod(v, log, novyRok);
+}
 
 void TFormS61::btnRArchivClick()
 {

@@ -85,6 +85,11 @@ private:
     void KontrolaMesice();
     void ZauctovaniCenRoz(bool interaktivne);
     void zavriTabulky();
+    // The frame of both carry-overs: the archive year, the warning, the
+    // question, the other windows closed; false when the user or the year stops it.
+    bool zacniPrevod();
+    bool otevriDalsiRok(int novyRok);
+    void dokonciPrevod(const TVysledekUkonu& v, const QStringList& log, int novyRok);
     int mesic_ = 0;
     QDate datum_;
     int kontrolyOK_ = -1;

@@ -13,6 +13,7 @@
 #include "platform/db/query.h"
 #include "platform/settings.h"
 #include "shared/codelists/ciselniky.h"
+#include "shared/records/fields.h"
 #include "stock/karty/kontext.h"
 
 namespace stock::uzaverka {
@@ -582,24 +583,10 @@ std::vector<VysledekKontroly> KontrolaRoku(db::Transaction& cteni)
 
 namespace {
 
-QStringList sloupce(db::Transaction& t, const QString& tabulka)
-{
-    QStringList r;
-    db::Query q(t, QStringLiteral("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = :T"
-                                  " and RDB$VIEW_CONTEXT is null order by RDB$FIELD_POSITION"));
-    q.ParamByName(QStringLiteral("T")).setString(tabulka);
-    q.ExecQuery();
-    while (!q.Eof()) {
-        r << q.field(0).AsString().trimmed();
-        q.Next();
-    }
-    return r;
-}
-
 // The columns of `zdroj` for its archive `archiv`; refused when the archive lacks one.
 QString sloupceArchivu(db::Transaction& t, const QString& zdroj, const QString& archiv)
 {
-    const QStringList z = sloupce(t, zdroj), a = sloupce(t, archiv);
+    const QStringList z = SloupceZapisuTab(t, zdroj), a = SloupceZapisuTab(t, archiv);
     if (a.isEmpty()) throw TOdmitnutiUkonu(T("Archivní tabulka %1 v databázi chybí !").arg(archiv));
     for (const QString& s : z)
         if (!a.contains(s))
@@ -653,6 +640,241 @@ TVysledekUkonu Archivace(TProvadecUkonu& provadec, const QDate& doDne, QStringLi
         hp.ExecQuery();
     };
     return provadec.Proved(u, QStringLiteral("S021"));
+}
+
+// ---- the carry-over into the next year
+
+namespace {
+
+// The columns of `tabulka` both years' tables can be written into, joined by ",".
+QStringList spolecneSloupce(db::Transaction& stary, db::Transaction& novy, const QString& tabulka)
+{
+    const QStringList s = SloupceZapisuTab(stary, tabulka), n = SloupceZapisuTab(novy, tabulka);
+    QStringList r;
+    for (const QString& c : n)
+        if (s.contains(c)) r << c;
+    return r;
+}
+
+QString parametry(const QStringList& sloupce)
+{
+    QStringList p;
+    for (const QString& c : sloupce) p << QLatin1Char(':') + c;
+    return p.join(QLatin1Char(','));
+}
+
+int64_t maxFronty(db::Transaction& t) { return pocet(t, QStringLiteral("select coalesce(max(ID), 0) as MAXID from HP01")); }
+
+// The queue rows the next year's writes produced are not sent to the other nodes.
+void vymazFrontu(db::Transaction& t, int64_t maxId)
+{
+    db::Query q(t, QStringLiteral("delete from HP01\n where ID > :MAXID"));
+    q.ParamByName(QStringLiteral("MAXID")).setInt64(maxId);
+    q.ExecQuery();
+}
+
+// Every row of `vyber` (run in the finished year) inserted into `tabulka` of the
+// next year; a row that cannot be written fails with the table and its key.
+int kopirujRadky(db::Query& vyber, db::Transaction& novy, const QString& tabulka, const QStringList& sloupce,
+                 const QStringList& klic)
+{
+    db::Query ins(novy, QStringLiteral("insert into %1 (%2)\n values (%3)").arg(tabulka, sloupce.join(QLatin1Char(',')), parametry(sloupce)));
+    int n = 0;
+    while (!vyber.Eof()) {
+        for (const QString& c : sloupce) ins.ParamByName(c).setValue(vyber.FieldByName(c).AsVariant());
+        try {
+            ins.ExecQuery();
+        } catch (const db::DbError& e) {
+            QStringList k;
+            for (const QString& c : klic) k << vyber.FieldByName(c).AsString().trimmed();
+            throw TChybaKnihy(T("Během přenosu počátečního stavu skladu došlo k chybě !\r")
+                                  + T("Řádek %1 (%2) tabulky %3 nelze zapsat do následujícího roku !").arg(k.join(QLatin1Char('/')), klic.join(QLatin1Char('/')), tabulka),
+                              QString::fromUtf8(e.what()));
+        }
+        ++n;
+        vyber.Next();
+    }
+    return n;
+}
+
+} // namespace
+
+TVysledekUkonu PrevodPocatecnihoStavu(TProvadecUkonu& provadec, int rok, QStringList& log)
+{
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("TFormS61.btnRPrevPSClick");
+    u.tabulkaChyby = QString();
+    u.kliceChyby = [] { return QString(); };
+    u.zprava = T("Během přenosu počátečního stavu skladu došlo k chybě !");
+    u.zmena = T("Převod počátečního stavu skladu");
+    u.popis = T("Převod počátečního stavu skladu do roku %1").arg(rok + 1);
+    u.klice = QString::number(rok + 1);
+    u.dalsiRok = true;
+    u.prace = [rok, &log](TTransakceKnihy& t) {
+        if (!t.dalsiRok) throw TChybaKnihy(T("Během otvírání databáze roku %1 došlo k chybě !").arg(rok + 1), QString());
+        db::Transaction& novy = *t.dalsiRok;
+        log.clear();
+        const int64_t maxId = maxFronty(novy);
+        log << T("Aktualizace skladových položek - doplnění nových ...");
+        const QStringList s010 = spolecneSloupce(t.rok, novy, QStringLiteral("S010"));
+        db::Query polozky(t.rok, QStringLiteral("select * from S010\n order by CISLO"));
+        polozky.ExecQuery();
+        db::Query je(novy, QStringLiteral("select count(*) as POCET from S010\n where CISLO = :CISLO"));
+        db::Query insPol(novy, QStringLiteral("insert into S010 (%1)\n  values (%2)").arg(s010.join(QLatin1Char(',')), parametry(s010)));
+        int nove = 0;
+        while (!polozky.Eof()) {
+            je.ParamByName(QStringLiteral("CISLO")).setString(polozky.FieldByName(QStringLiteral("CISLO")).AsString());
+            je.ExecQuery();
+            const bool existuje = !je.Eof() && je.field(0).AsInt64() > 0;
+            je.Close();
+            if (!existuje) {
+                for (const QString& c : s010) insPol.ParamByName(c).setValue(polozky.FieldByName(c).AsVariant());
+                insPol.ExecQuery();
+                ++nove;
+            }
+            polozky.Next();
+        }
+        log << T("Počet nových položek: %1").arg(nove);
+        log << T("Výmaz aktuálních počátečních stavů skladu");
+        db::Query(novy, QStringLiteral("update S011 set\n  MNOZ = 0,\n  KMNOZ = 0,\n  PNMNOZ = 0")).ExecQuery();
+        log << T("Aktualizace počátečních stavů skladu podle zůstatků minulého roku");
+        const QStringList s011 = spolecneSloupce(t.rok, novy, QStringLiteral("S011"));
+        db::Query karty(t.rok, QStringLiteral("select S011.*,\n"
+                                              "       (MNOZ + PRIJEM - VYDEJ) as ZUST_P, (KMNOZ + KPRIJEM - KVYDEJ) as KZUST_P,"
+                                              " (PNMNOZ + PNPRIJEM - PNVYDEJ) as PNZUST_P\n"
+                                              "  from S011\n"
+                                              " where (ZUST <> 0) or (KZUST <> 0) or (PNZUST <> 0)\n"
+                                              " order by SKLAD, CISLO"));
+        karty.ExecQuery();
+        db::Query jeKarta(novy, QStringLiteral("select count(*) as POCET from S011\n where (SKLAD = :SKLAD) and (CISLO = :CISLO)"));
+        db::Query upd(novy, QStringLiteral("update S011 set\n  MNOZ = :ZUST,\n  KMNOZ = :KZUST,\n  PNMNOZ = :PNZUST\n"
+                                           " where (SKLAD = :SKLAD) and (CISLO = :CISLO)"));
+        db::Query insKarta(novy, QStringLiteral("insert into S011 (%1)\n  values (%2)").arg(s011.join(QLatin1Char(',')), parametry(s011)));
+        static const QStringList nuly = {QStringLiteral("PRIJEM"), QStringLiteral("KPRIJEM"), QStringLiteral("PNPRIJEM"),
+                                         QStringLiteral("VYDEJ"),  QStringLiteral("KVYDEJ"),  QStringLiteral("PNVYDEJ"),
+                                         QStringLiteral("NPRIJEM"), QStringLiteral("NVYDEJ")};
+        int pocetKaret = 0;
+        while (!karty.Eof()) {
+            const int sklad = karty.FieldByName(QStringLiteral("SKLAD")).AsInteger();
+            const QString cislo = karty.FieldByName(QStringLiteral("CISLO")).AsString();
+            const Currency zust = karty.FieldByName(QStringLiteral("ZUST_P")).AsCurrency(),
+                           kzust = karty.FieldByName(QStringLiteral("KZUST_P")).AsCurrency(),
+                           pnzust = karty.FieldByName(QStringLiteral("PNZUST_P")).AsCurrency();
+            jeKarta.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad);
+            jeKarta.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+            jeKarta.ExecQuery();
+            const bool existuje = !jeKarta.Eof() && jeKarta.field(0).AsInt64() > 0;
+            jeKarta.Close();
+            if (existuje) {
+                upd.ParamByName(QStringLiteral("ZUST")).setCurrency(zust);
+                upd.ParamByName(QStringLiteral("KZUST")).setCurrency(kzust);
+                upd.ParamByName(QStringLiteral("PNZUST")).setCurrency(pnzust);
+                upd.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad);
+                upd.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+                upd.ExecQuery();
+            } else {
+                for (const QString& c : s011) {
+                    db::Param& p = insKarta.ParamByName(c);
+                    if (c == QLatin1String("MNOZ")) p.setCurrency(zust);
+                    else if (c == QLatin1String("KMNOZ")) p.setCurrency(kzust);
+                    else if (c == QLatin1String("PNMNOZ")) p.setCurrency(pnzust);
+                    else if (nuly.contains(c)) p.setCurrency(Currency());
+                    else p.setValue(karty.FieldByName(c).AsVariant());
+                }
+                insKarta.ExecQuery();
+            }
+            ++pocetKaret;
+            karty.Next();
+        }
+        log << T("Počet skladových karet: %1").arg(pocetKaret);
+        vymazFrontu(novy, maxId);
+    };
+    return provadec.Proved(u, QStringLiteral("S011"), u.klice);
+}
+
+bool RozsahPrevoduDokladu(const QString& text, int rok, const QDate& datum0101, const QDate& datum3112, QDate& od, QDate& po)
+{
+    const QString t = text.trimmed();
+    if (t == QLatin1String("*")) {
+        od = datum0101;
+        po = datum3112;
+        return od.isValid() && po.isValid();
+    }
+    bool cislo = false;
+    const int n = t.toInt(&cislo);
+    if (!cislo || n <= 0) return false;
+    // a month over 12 is one of the following year's (13 its January)
+    const int mesic = n > 12 ? n % 12 : n;
+    if (mesic == 0) return false;
+    const int obdobi = (n > 12 ? rok + 1 : rok) * 100 + mesic;
+    od = PrvniDenObdobi(obdobi);
+    po = PosledniDenObdobi(obdobi);
+    return od.isValid();
+}
+
+TVysledekUkonu PrevodDokladu(TProvadecUkonu& provadec, int rok, const QDate& od, const QDate& po, QStringList& log)
+{
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("TFormS61.btnRPrevDokClick");
+    u.tabulkaChyby = QString();
+    u.kliceChyby = [] { return QString(); };
+    u.zprava = T("Během přenosu počátečního stavu skladu došlo k chybě !");
+    u.zmena = T("Převod skladových dokladů");
+    u.popis = T("Převod skladových dokladů %1 - %2 do roku %3")
+                  .arg(od.toString(QStringLiteral("d.M.yyyy")), po.toString(QStringLiteral("d.M.yyyy")))
+                  .arg(rok + 1);
+    u.klice = QString::number(rok + 1);
+    u.dalsiRok = true;
+    u.prace = [rok, od, po, &log](TTransakceKnihy& t) {
+        if (!t.dalsiRok) throw TChybaKnihy(T("Během otvírání databáze roku %1 došlo k chybě !").arg(rok + 1), QString());
+        db::Transaction& novy = *t.dalsiRok;
+        log.clear();
+        const int64_t maxId = maxFronty(novy);
+        // The copies must not move the next year's cards, which the opening
+        // state set: the card rules stand aside in this transaction only.
+        log << T("Vypínám aktualizaci stavu skladových karet");
+        obejdiKarty(novy, true);
+        const auto rozsah = [&](db::Query& q) {
+            q.ParamByName(QStringLiteral("DATUM1")).setDate(od);
+            q.ParamByName(QStringLiteral("DATUM2")).setDate(po);
+        };
+        log << T("Výmaz původních dokladů");
+        for (const char* sql : {"delete from S023\n where (DatPoh >= :Datum1) and (DatPoh <= :Datum2)",
+                                "delete from S022\n where (Datum >= :Datum1) and (Datum <= :Datum2)",
+                                "delete from S021\n where (Datum >= :Datum1) and (Datum <= :Datum2)"}) {
+            db::Query q(novy, QString::fromUtf8(sql));
+            rozsah(q);
+            q.ExecQuery();
+        }
+        struct Tabulka {
+            const char* jmeno;
+            const char* vyber;
+            const char* text;
+            QStringList klic;
+        };
+        const Tabulka tabulky[] = {
+            {"S021", "select * from S021\n where (Datum >= :Datum1) and (Datum <= :Datum2)\n order by DOKLAD",
+             "Aktualizace skladových dokladů - hlavičky", {QStringLiteral("DOKLAD")}},
+            {"S022", "select * from S022\n where (Datum >= :Datum1) and (Datum <= :Datum2)\n order by DOKLAD, RADEK",
+             "Aktualizace skladových dokladů - položky", {QStringLiteral("DOKLAD"), QStringLiteral("RADEK")}},
+            {"S023", "select * from S023\n where (DatPoh >= :Datum1) and (DatPoh <= :Datum2)\n order by DOKLAD",
+             "Aktualizace skladových dokladů - evid.čísla",
+             {QStringLiteral("DOKLAD"), QStringLiteral("RADEK"), QStringLiteral("PORADI")}},
+        };
+        for (const Tabulka& tab : tabulky) {
+            log << T(tab.text);
+            const QString jmeno = QLatin1String(tab.jmeno);
+            db::Query vyber(t.rok, QString::fromUtf8(tab.vyber));
+            rozsah(vyber);
+            vyber.ExecQuery();
+            const int n = kopirujRadky(vyber, novy, jmeno, spolecneSloupce(t.rok, novy, jmeno), tab.klic);
+            log << T("Počet položek: %1").arg(n);
+        }
+        obejdiKarty(novy, false);
+        log << T("Zapínám aktualizaci stavu skladových karet");
+        vymazFrontu(novy, maxId);
+    };
+    return provadec.Proved(u, QStringLiteral("S021"), u.klice);
 }
 
 } // namespace stock::uzaverka

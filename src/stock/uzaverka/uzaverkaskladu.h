@@ -170,4 +170,27 @@ std::vector<VysledekKontroly> KontrolaRoku(db::Transaction& cteni);
 // archive table lacks a column of its source; a failure rolls back everything.
 TVysledekUkonu Archivace(TProvadecUkonu& provadec, const QDate& doDne, QStringList& log);
 
+// ---- the carry-over into the next year (both run from the finished year)
+//
+// Each is one piece of work over both years (the runner's `dalsiRok`): the
+// finished year's rows are read in its transaction, the next year's written in
+// the next year's; the two commit together or not at all, and the queue rows
+// for the other nodes that the writes produced are removed before the commit.
+
+// The next year's opening state of every card := the finished year's balance
+// (quantity, value, acquisition costs); items and cards the next year lacks
+// are added, items it has keep their data. `log` gets the steps.
+TVysledekUkonu PrevodPocatecnihoStavu(TProvadecUkonu& provadec, int rok, QStringList& log);
+
+// The range of the document carry-over typed as "*" (the whole stock year) or
+// a month of the stock year (over 12: of the following year); false for a
+// text that names no month (nothing is carried then).
+bool RozsahPrevoduDokladu(const QString& text, int rok, const QDate& datum0101, const QDate& datum3112, QDate& od,
+                          QDate& po);
+// The stock documents dated `od` to `po` (heads, lines, serial numbers) copied
+// into the next year's database in place of its documents of those days; the
+// next year's cards are left as they are. Any row that cannot be written fails
+// the whole copy with its reason.
+TVysledekUkonu PrevodDokladu(TProvadecUkonu& provadec, int rok, const QDate& od, const QDate& po, QStringList& log);
+
 } // namespace stock::uzaverka

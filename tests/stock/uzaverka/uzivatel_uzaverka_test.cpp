@@ -23,6 +23,7 @@
 #include "platform/settings.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "admin/formf01.h"
 #include "shared/records/ts001.h"
 #include "stock/forms01.h"
 #include "stock/knihadokladu/forms13.h"
@@ -121,8 +122,6 @@ TEST(UzivatelUzaverkaSkladu, TheMarchReceiptIsPostedWrittenIntoTheJournalAndRepl
     uzaverka(p, [&](TFormS61* f) {
         EXPECT_EQ(f->windowTitle(), u("Uzávěrka skladu"));
         EXPECT_FALSE(f->btnMUcZapis->isEnabled());
-        EXPECT_FALSE(f->btnRPrevPS->isEnabled());
-        EXPECT_FALSE(f->btnRPrevPS->toolTip().isEmpty());
         testsupport::prepis(f->Edit2, u("31.03.%1").arg(rok()));
         ASSERT_NO_FATAL_FAILURE(vypocet(f, u("3")));
         ASSERT_TRUE(f->zauctovani());
@@ -478,6 +477,138 @@ TEST(UzivatelUzaverkaSkladu, TheYearChecksAndTheArchivingOfAnEarlierYear)
     EXPECT_EQ(radky(u("select count(*) from S022 where DOKLAD = 250001")), QStringList{u("0")});
     EXPECT_EQ(radky(u("select count(*) from S023")), QStringList{u("0")});
     EXPECT_EQ(radky(u("select ZUST, KZUST from S011 where CISLO = 'ZBO' and SKLAD = 1")), karta);
+}
+
+// ---- the carry-over into the next year
+
+// The carry-overs are run from the finished year: in the firm's current year
+// both say so and change nothing.
+TEST(UzivatelUzaverkaSkladu, TheCarryOverIsRefusedInTheCurrentYear)
+{
+    UzivatelskyProgram p;
+    breznovyPrijem();
+    uzaverka(p, [&](TFormS61* f) {
+        testsupport::zalozka(f->PageControl1, u("Roční uzávěrka"));
+        for (QPushButton* b : {f->btnRPrevPS, f->btnRPrevDok}) {
+            const int pred = p.odpovedi().texts().size();
+            klikni(b);
+            EXPECT_EQ(p.odpovedi().texts().mid(pred), QStringList{u("Převod počátečního stavu skladu musíte provádět z archivu !")});
+        }
+    });
+    EXPECT_EQ(TH002.Rok.str().toInt(), rok());
+}
+
+// The firm moved on to the next year ("Správce → Firmy"); the user still works
+// in this one, whose next year's database is open beside it.
+void dalsiRokFirmy(UzivatelskyProgram& p)
+{
+    const int r = TH002.Rok.str().toInt();
+    ASSERT_NO_FATAL_FAILURE(firmyZMenu(p, [&](TFormF01* f) {
+        klikni(f->btnOpravit);
+        ASSERT_NO_FATAL_FAILURE(napis(f->pole.value(QStringLiteral("ROK")), QString::number(r + 1)));
+        klikni(f->btnUlozit);
+    }));
+    ASSERT_EQ(TH002.Rok.str().toInt(), r);
+    DataModule1->OtevriDalsiRok();
+    ASSERT_TRUE(DataModule1->DBDalsiRok.connected());
+    ASSERT_NE(DataModule1->DBDalsiRok.path(), DataModule1->pFIBDBData.path());
+}
+
+void dalsi(const QString& sql) { testsupport::proved(DataModule1->DBDalsiRok, sql); }
+QStringList radkyDalsi(const QString& sql) { return testsupport::orezaneRadky(DataModule1->DBDalsiRok, sql); }
+
+TEST(UzivatelUzaverkaSkladu, TheOpeningStateOfTheNextYearIsTheBalanceOfTheFinishedOne)
+{
+    UzivatelskyProgram p;
+    const int r = rok();
+    breznovyPrijem();
+    // an item only the finished year has, with its card
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK, TYPD, CENA) values ('NOV', 'NOVA', 'ks', '1', '30', '2', 10)"));
+    proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, CENA, MNOZ, KMNOZ) values (1, 'NOV', 'NOVA', 'ks', 10, 3, 30)"));
+    ASSERT_NO_FATAL_FAILURE(dalsiRokFirmy(p));
+    // the next year knows the goods under a name of its own, with a card started wrong
+    dalsi(u("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK, TYPD, CENA) values ('ZBO', 'JINY NAZEV', 'ks', '1', '30', '2', 100)"));
+    dalsi(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, CENA, MNOZ, KMNOZ) values (1, 'ZBO', 'JINY NAZEV', 'ks', 100, 99, 9900)"));
+    const int fronta = testsupport::pocet(DataModule1->DBDalsiRok, u("select count(*) from HP01"));
+    uzaverka(p, [&](TFormS61* f) {
+        testsupport::zalozka(f->PageControl1, u("Roční uzávěrka"));
+        p.odpovedi().answer(ui::Yes);
+        klikni(f->btnRPrevPS);
+        EXPECT_TRUE(p.odpovedi().saw(u("Opravdu provést převod počátečního stavu skladu ?")));
+        EXPECT_TRUE(p.odpovedi().saw(u("Byl převeden počáteční stav skladu\rData přepnuty na rok %1").arg(r + 1)))
+            << zpravy(p).toStdString();
+    });
+    // the program works in the next year now
+    EXPECT_EQ(TH002.Rok.str().toInt(), r + 1);
+    EXPECT_EQ(radky(u("select CISLO, NAZEV from S010 order by CISLO")), (QStringList{u("NOV|NOVA"), u("ZBO|JINY NAZEV")}));
+    EXPECT_EQ(radky(u("select SKLAD, CISLO, MNOZ, KMNOZ, PNMNOZ, PRIJEM, VYDEJ from S011 order by CISLO")),
+              (QStringList{u("1|NOV|3|30|0|0|0"), u("1|ZBO|10|1000|50|0|0")}));
+    EXPECT_EQ(testsupport::pocet(DataModule1->pFIBDBData, u("select count(*) from HP01")), fronta);
+}
+
+// Month "13" carries January of the following year; the next year's cards
+// keep their opening state; a copy that fails leaves the next year as it was,
+// its card rules working.
+TEST(UzivatelUzaverkaSkladu, TheDocumentsOfMonth13GoIntoTheNextYearAndLeaveItsCards)
+{
+    for (const bool selze : {true, false}) {
+        SCOPED_TRACE(selze);
+        UzivatelskyProgram p;
+        const int r = rok();
+        zbozi();
+        const QString leden = QDate(r + 1, 1, 15).toString(u("yyyy-MM-dd"));
+        doklad(270001, "10", "NA", leden, "2", "200", "0");
+        doklad(260001, "10", "NA", d(12, 10), "1", "100", "0");
+        proved(u("insert into S023 (DOKLAD, RADEK, PORADI, DP, DATPOH, SKLAD, CISLO, EVCISLO, MNOZ) values (270001, 1, 1, '10', '%1', 1, 'ZBO', 'SN-7', 1)")
+                   .arg(leden));
+        ASSERT_NO_FATAL_FAILURE(dalsiRokFirmy(p));
+        dalsi(u("insert into S010 (CISLO, NAZEV, MJ, DRUH, SK, TYPD, CENA) values ('ZBO', 'ZBOZI', 'ks', '1', '30', '2', 100)"));
+        dalsi(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, CENA, MNOZ, KMNOZ) values (1, 'ZBO', 'ZBOZI', 'ks', 100, 3, 300)"));
+        if (selze) {
+            dalsi(u("create exception E_TEST_S023 'refused'"));
+            dalsi(u("create trigger T_TEST_S023 for S023 before insert as begin exception E_TEST_S023; end"));
+        }
+        const QStringList karta = radkyDalsi(u("select MNOZ, PRIJEM, ZUST, KZUST from S011 where CISLO = 'ZBO'"));
+        uzaverka(p, [&](TFormS61* f) {
+            testsupport::zalozka(f->PageControl1, u("Roční uzávěrka"));
+            p.odpovedi().answer(ui::Yes);
+            testsupport::ModalniSkript s;
+            s.pak([](QWidget* w) {
+                auto* d = qobject_cast<QInputDialog*>(w);
+                ASSERT_TRUE(d) << w->metaObject()->className();
+                EXPECT_EQ(d->labelText(), u("Zadej měsíc (* celý rok):"));
+                EXPECT_EQ(d->textValue(), u("12"));
+                d->setTextValue(u("13"));
+                d->accept();
+            });
+            klikni(f->btnRPrevDok);
+            if (selze) {
+                EXPECT_TRUE(zpravy(p).contains(u("Během přenosu počátečního stavu skladu došlo k chybě !\rŘádek 270001/1/1 (DOKLAD/RADEK/PORADI) tabulky S023")))
+                    << zpravy(p).toStdString();
+                EXPECT_TRUE(f->Memo2->toPlainText().contains(u("S023"))) << f->Memo2->toPlainText().toStdString();
+            } else {
+                EXPECT_TRUE(p.odpovedi().saw(u("Byl převeden počáteční stav skladu\rData přepnuty na rok %1").arg(r + 1)))
+                    << zpravy(p).toStdString();
+            }
+        });
+        if (selze) {
+            // nothing of the copy in the next year; the program stays in the finished year
+            EXPECT_EQ(TH002.Rok.str().toInt(), r);
+            EXPECT_EQ(radkyDalsi(u("select count(*) from S021")), QStringList{u("0")});
+            EXPECT_EQ(radkyDalsi(u("select count(*) from S022")), QStringList{u("0")});
+            EXPECT_EQ(radkyDalsi(u("select MNOZ, PRIJEM, ZUST, KZUST from S011 where CISLO = 'ZBO'")), karta);
+            // the card rules still work there: a receipt written afterwards moves the card
+            dalsi(u("insert into S022 (DOKLAD, RADEK, DATUM, DP, TYPDP, DRUHDP, BZ, BS, SKLAD, CISLO, MJ, DRUH, SK, MNOZ, CENA, KC)"
+                    " values (270009, 1, '%1', '10', 'NA', 1, 'A', 'N', 1, 'ZBO', 'ks', '1', '30', 1, 100, 100)").arg(leden));
+            EXPECT_EQ(radkyDalsi(u("select ZUST from S011 where CISLO = 'ZBO'")), QStringList{u("4")});
+            continue;
+        }
+        EXPECT_EQ(TH002.Rok.str().toInt(), r + 1);
+        EXPECT_EQ(radky(u("select DOKLAD, DATUM from S021")), QStringList{u("270001|15.1.%1").arg(r + 1)});
+        EXPECT_EQ(radky(u("select DOKLAD, RADEK, MNOZ from S022")), QStringList{u("270001|1|2")});
+        EXPECT_EQ(radky(u("select DOKLAD, EVCISLO from S023")), QStringList{u("270001|SN-7")});
+        EXPECT_EQ(radky(u("select MNOZ, PRIJEM, ZUST, KZUST from S011 where CISLO = 'ZBO'")), karta);
+    }
 }
 
 } // namespace uzaverka_skladu_test
