@@ -611,4 +611,51 @@ TEST(UzivatelUzaverkaSkladu, TheDocumentsOfMonth13GoIntoTheNextYearAndLeaveItsCa
     }
 }
 
+// A journal write the database refuses leaves the period's earlier posting as
+// it was and is recorded; the window can write again at once.
+TEST(UzivatelUzaverkaSkladu, AFailedJournalWriteKeepsTheEarlierPosting)
+{
+    UzivatelskyProgram p;
+    breznovyPrijem();
+    const QString obd = QString::number(rok() * 100 + 3);
+    uzaverka(p, [&](TFormS61* f) {
+        ASSERT_NO_FATAL_FAILURE(vypocet(f, u("3")));
+        p.odpovedi().answer(ui::Ok);
+        klikni(f->btnMUcZapis);
+        ASSERT_EQ(radky(u("select count(*) from H052 where ZDROJ = 'SD'")), QStringList{u("1")});
+        proved(u("create exception E_TEST_H079 'refused'"));
+        proved(u("create trigger T_TEST_H079 for H079 before insert as begin exception E_TEST_H079; end"));
+        p.odpovedi().answer(ui::Ok);
+        klikni(f->btnMUcZapis);
+        EXPECT_TRUE(p.odpovedi().saw(u("Chyba při zápisu zaúčtování zásob za %1").arg(obd))) << zpravy(p).toStdString();
+        EXPECT_EQ(radky(u("select count(*) from H052 where ZDROJ = 'SD'")), QStringList{u("1")});
+        EXPECT_EQ(radky(u("select TEXT from H079 where ZDROJ = 'SD'")), QStringList{u("Zápis zaúčtování skladových dokladů")});
+        EXPECT_EQ(radky(u("select TABULKA, ZMENA from H005 where ZMENA = 'TFormS61.ZapisDoUcta'")),
+                  QStringList{u("H052|TFormS61.ZapisDoUcta")});
+        // nothing stays pending: the next write goes through
+        proved(u("drop trigger T_TEST_H079"));
+        p.odpovedi().answer(ui::Ok);
+        klikni(f->btnMUcZapis);
+        EXPECT_EQ(radky(u("select TEXT from H079 where ZDROJ = 'SD' order by ID")),
+                  (QStringList{u("Zápis zaúčtování skladových dokladů"), u("Oprava zaúčtování skladových dokladů")}));
+    });
+}
+
+// "Cenové rozdíly" asks for the day of the booking: the end of the stock
+// month, today while the month lasts; "No" books nothing.
+TEST(UzivatelUzaverkaSkladu, ThePriceDifferencesAskForTheirDay)
+{
+    UzivatelskyProgram p;
+    breznovyPrijem();
+    QDate den = QDate(rok(), TS001.Mes, 1).addMonths(1).addDays(-1);
+    if (QDate::currentDate() < den) den = QDate::currentDate();
+    const int dokladu = testsupport::pocet(DataModule1->pFIBDBData, u("select count(*) from S021"));
+    uzaverka(p, [&](TFormS61* f) {
+        klikni(f->btnMCenRoz);
+        EXPECT_TRUE(p.odpovedi().saw(u("Zaúčtování cenových rozdílů ke dni %1").arg(den.toString(u("d.M.yyyy")))))
+            << zpravy(p).toStdString();
+    });
+    EXPECT_EQ(testsupport::pocet(DataModule1->pFIBDBData, u("select count(*) from S021")), dokladu);
+}
+
 } // namespace uzaverka_skladu_test
