@@ -2,9 +2,9 @@
 #include <QDir>
 #include <QHash>
 #include <QSaveFile>
+#include <QUuid>
 #include <map>
 #include <tuple>
-#include "accounting/zauctovani.h"
 #include "platform/codepage.h"
 #include "platform/memtable/memtable.h"
 #include "shared/printing/tisk.h"
@@ -302,32 +302,62 @@ TVysledekUkonu ZapisDoUcta(TProvadecUkonu& provadec, const VysledekZauctovani& v
         db::Query del(t.rok, QStringLiteral("DELETE FROM H052\n  WHERE (ZDROJ = :ZDROJ) AND (OBDOBI = :OBDOBI)"));
         obdobi(del);
         del.ExecQuery();
+        db::Query ins(t.rok, QStringLiteral(
+            "INSERT INTO H052 (ZDROJ,DOKLAD,RADEK,DATUM,OBDOBI,DP,UCETM,UCETD,POZNAMKA,\n"
+            "FAKTURAM,STREDM,ANALM,VYKONM,ZAKAZKAM,FAKTURAD,STREDD,ANALD,VYKOND,ZAKAZKAD,\n"
+            "KC,CM,MENA,KURZ,KOEFKURZU,VARSYM,DATPLATBY,GUID,CU)\n"
+            "  VALUES (:ZDROJ,:DOKLAD,:RADEK,:DATUM,:OBDOBI,:DP,:UCETM,:UCETD,:POZNAMKA,\n"
+            ":FAKTURAM,:STREDM,:ANALM,:VYKONM,:ZAKAZKAM,:FAKTURAD,:STREDD,:ANALD,:VYKOND,:ZAKAZKAD,\n"
+            ":KC,:CM,:MENA,:KURZ,:KOEFKURZU,:VARSYM,:DATPLATBY,:GUID,:CU)"));
+        db::Query hist(t.rok, QStringLiteral("INSERT INTO H079 (Zdroj,Doklad,Text,Datum,Obdobi,Kc,CU)\n"
+                                             "  VALUES (:Zdroj,:Doklad,:Text,:Datum,:Obdobi,:Kc,:CU)"));
+        QHash<QString, QString> texty;
         size_t i = 0;
         while (i < v.doklad.size()) {
-            DokladDeniku d;
-            d.zdroj = kZdroj;
-            d.doklad = v.doklad[i].doklad;
-            d.datum = den;
-            d.obdobi = v.obdobi;
-            d.cu = int16_t(cu);
-            d.textHistorie = TextHistorie(oprava);
-            for (; i < v.doklad.size() && v.doklad[i].doklad == d.doklad; ++i) {
-                const RadekDokladu& s = v.doklad[i];
-                RadekDeniku r;
-                r.dp = s.dp;
-                r.ucetM = s.ucetM;
-                r.ucetD = s.ucetD;
-                r.poznamka = TextPohybu(s.dp).left(30);
-                r.fakturaM = r.fakturaD = s.faktura;
-                r.stredM = r.stredD = s.stred;
-                r.analM = r.analD = s.anal;
-                r.vykonM = r.vykonD = s.vykon;
-                r.zakazkaM = r.zakazkaD = s.zakazka;
-                r.kc = s.kc;
-                d.radky.push_back(r);
+            const int64_t doklad = v.doklad[i].doklad;
+            Currency suma;
+            int radek = 0;
+            for (; i < v.doklad.size() && v.doklad[i].doklad == doklad; ++i) {
+                const RadekDokladu& r = v.doklad[i];
+                auto it = texty.find(r.dp);
+                if (it == texty.end()) it = texty.insert(r.dp, TextPohybu(r.dp).left(30));
+                ins.ParamByName(QStringLiteral("ZDROJ")).setString(kZdroj);
+                ins.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+                ins.ParamByName(QStringLiteral("RADEK")).setInteger(++radek);
+                ins.ParamByName(QStringLiteral("DATUM")).setDate(den);
+                ins.ParamByName(QStringLiteral("OBDOBI")).setInteger(v.obdobi);
+                ins.ParamByName(QStringLiteral("DP")).setString(r.dp);
+                ins.ParamByName(QStringLiteral("UCETM")).setString(r.ucetM);
+                ins.ParamByName(QStringLiteral("UCETD")).setString(r.ucetD);
+                ins.ParamByName(QStringLiteral("POZNAMKA")).setString(*it);
+                for (const char* strana : {"M", "D"}) {
+                    const QString s = QLatin1String(strana);
+                    cisloNeboNull(ins, (QStringLiteral("FAKTURA") + s).toLatin1().constData(), r.faktura);
+                    ins.ParamByName(QStringLiteral("STRED") + s).setString(r.stred);
+                    ins.ParamByName(QStringLiteral("ANAL") + s).setString(r.anal);
+                    ins.ParamByName(QStringLiteral("VYKON") + s).setString(r.vykon);
+                    cisloNeboNull(ins, (QStringLiteral("ZAKAZKA") + s).toLatin1().constData(), r.zakazka);
+                }
+                ins.ParamByName(QStringLiteral("KC")).setCurrency(r.kc);
+                ins.ParamByName(QStringLiteral("CM")).setCurrency(Currency());
+                ins.ParamByName(QStringLiteral("MENA")).setString(QString());
+                ins.ParamByName(QStringLiteral("KURZ")).setCurrency(Currency::fromInt(1));
+                ins.ParamByName(QStringLiteral("KOEFKURZU")).setCurrency(Currency::fromInt(1));
+                ins.ParamByName(QStringLiteral("VARSYM")).setNull();
+                ins.ParamByName(QStringLiteral("DATPLATBY")).setNull();
+                ins.ParamByName(QStringLiteral("GUID")).setString(QUuid::createUuid().toString(QUuid::WithoutBraces));
+                ins.ParamByName(QStringLiteral("CU")).setInteger(cu);
+                ins.ExecQuery();
+                suma += r.kc;
             }
-            // the period's rows are gone already: each document goes in as a new one
-            ZapisDokladDeniku(t.rok, d, false);
+            hist.ParamByName(QStringLiteral("Zdroj")).setString(kZdroj);
+            hist.ParamByName(QStringLiteral("Doklad")).setInt64(doklad);
+            hist.ParamByName(QStringLiteral("Text")).setString(TextHistorie(oprava));
+            hist.ParamByName(QStringLiteral("Datum")).setDate(den);
+            hist.ParamByName(QStringLiteral("Obdobi")).setInteger(v.obdobi);
+            hist.ParamByName(QStringLiteral("Kc")).setCurrency(suma);
+            hist.ParamByName(QStringLiteral("CU")).setInteger(cu);
+            hist.ExecQuery();
         }
     };
     return provadec.Proved(u, QStringLiteral("H052"), u.klice);
