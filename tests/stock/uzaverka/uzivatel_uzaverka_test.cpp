@@ -658,4 +658,41 @@ TEST(UzivatelUzaverkaSkladu, ThePriceDifferencesAskForTheirDay)
     EXPECT_EQ(testsupport::pocet(DataModule1->pFIBDBData, u("select count(*) from S021")), dokladu);
 }
 
+// A next year's database that cannot be opened (a file that is no database
+// in its place) is said, and nothing is written in either year.
+TEST(UzivatelUzaverkaSkladu, ANextYearThatCannotBeOpenedIsSaidAndNothingIsWritten)
+{
+    UzivatelskyProgram p;
+    const int r = rok();
+    breznovyPrijem();
+    const QString databazeRoku = TH002.DataDBName;
+    const QString databazeDalsi = QString(databazeRoku).replace(u("data%1").arg(r), u("data%1").arg(r + 1));
+    ASSERT_NE(databazeDalsi, databazeRoku);
+    ASSERT_NO_FATAL_FAILURE(firmyZMenu(p, [&](TFormF01* f) {
+        klikni(f->btnOpravit);
+        ASSERT_NO_FATAL_FAILURE(napis(f->pole.value(QStringLiteral("ROK")), QString::number(r + 1)));
+        klikni(f->btnUlozit);
+    }));
+    if (DataModule1->DBDalsiRok.connected()) DataModule1->DBDalsiRok.disconnect();
+    QFile::remove(databazeDalsi);
+    {
+        QFile poskozena(databazeDalsi);
+        ASSERT_TRUE(poskozena.open(QIODevice::WriteOnly));
+        poskozena.write(QByteArray(16384, 'x'));
+    }
+    const QStringList karty = radky(u("select SKLAD, CISLO, MNOZ, KMNOZ from S011 order by 1, 2"));
+    uzaverka(p, [&](TFormS61* f) {
+        testsupport::zalozka(f->PageControl1, u("Roční uzávěrka"));
+        p.odpovedi().answer(ui::Yes);
+        klikni(f->btnRPrevPS);
+        EXPECT_TRUE(p.odpovedi().saw(u("Během otvírání databáze roku %1 došlo k chybě !").arg(r + 1))) << zpravy(p).toStdString();
+    });
+    EXPECT_EQ(TH002.Rok.str().toInt(), r);
+    EXPECT_EQ(DataModule1->pFIBDBData.path(), databazeRoku);
+    EXPECT_EQ(radky(u("select SKLAD, CISLO, MNOZ, KMNOZ from S011 order by 1, 2")), karty);
+    QFile poskozena(databazeDalsi);
+    ASSERT_TRUE(poskozena.open(QIODevice::ReadOnly));
+    EXPECT_EQ(poskozena.readAll(), QByteArray(16384, 'x'));
+}
+
 } // namespace uzaverka_skladu_test
