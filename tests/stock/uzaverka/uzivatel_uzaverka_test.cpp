@@ -695,4 +695,36 @@ TEST(UzivatelUzaverkaSkladu, ANextYearThatCannotBeOpenedIsSaidAndNothingIsWritte
     EXPECT_EQ(poskozena.readAll(), QByteArray(16384, 'x'));
 }
 
+// Under the setting that books price differences with the close, the close
+// books them once, before its question, even when the user then says No.
+TEST(UzivatelUzaverkaSkladu, TheCloseBooksThePriceDifferencesFirstWhereTheFirmWantsIt)
+{
+    UzivatelskyProgram p;
+    zbozi();
+    // a card whose value has no quantity left: what the price differences align
+    proved(u("update S011 set KMNOZ = 25 where CISLO = 'ZBO'"));
+    proved(u("update S001 set CENROZZP1 = 1"));
+    FormS01->NactiS001(true);
+    ASSERT_GT(TS001.CenRozZp1, 0);
+    const int mes = TS001.Mes;
+    uzaverka(p, [&](TFormS61* f) {
+        // the written price-difference document is previewed, then closed
+        testsupport::ModalniSkript nahled;
+        bool ukazan = false;
+        nahled.pak([&ukazan](QWidget* w) {
+            ukazan = true;
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+            else w->close();
+        });
+        p.odpovedi().answer(ui::No);
+        klikni(f->btnMUzav);
+        EXPECT_TRUE(ukazan);
+        EXPECT_TRUE(p.odpovedi().saw(u("Opravdu chcete uzavřít %1. měsíc ?").arg(mes))) << zpravy(p).toStdString();
+        EXPECT_FALSE(p.odpovedi().saw(u("Byla provedena měsíční uzávěrka !")));
+    });
+    EXPECT_EQ(radky(u("select MES from S001")), QStringList{QString::number(mes)});
+    EXPECT_EQ(radky(u("select count(*) from S021")), QStringList{u("1")}) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select KZUST from S011 where CISLO = 'ZBO'")), QStringList{u("0")});
+}
+
 } // namespace uzaverka_skladu_test
