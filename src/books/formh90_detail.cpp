@@ -1,6 +1,7 @@
 // The detail variants of a book: tabs under the list, each showing for the
 // list's current row the rows of a related table (lines, payments, postings,
 // documents) or a long text; defined per book table in HCQ2.
+#include "books/pravidlaknih.h"
 #include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
@@ -208,13 +209,10 @@ void TFormH90::OtevriVariantu()
         pFIBDataSet2->Close();
         QStringList sql{v.Dotaz};
         const QString velky = v.Dotaz.toUpper();
-        // Movements of a stock card leave out the inventory rows; the archive also the closed ones.
-        if (!jenDotazVarianty_ && v.TableName.compare(QLatin1String("S22A"), Qt::CaseInsensitive) == 0) {
-            if (!velky.contains(QLatin1String("SA22")) && velky.contains(QLatin1String("FROM S22A WHERE")))
-                sql << QStringLiteral("   and (S22A.TypDP <> 'IN')");
-            else if (velky.contains(QLatin1String("SA22")))
-                sql << QStringLiteral("   and (SA22.TypDP <> 'IN') and (SA22.BS = 'N')");
-        }
+        // The variant's table may add a condition of its own (its module's rules).
+        if (!jenDotazVarianty_)
+            if (const TPravidlaKnihy* pk = PravidlaKnihy(v.TableName.toUpper()); pk && pk->podminkaVarianty)
+                if (const QString c = pk->podminkaVarianty(velky); !c.isEmpty()) sql << c;
         if (!jenDotazVarianty_ && n == 1 && !podminka_TableQ2.isEmpty()) sql << podminka_TableQ2;
         if (!Q2order.isEmpty()) sql << QStringLiteral("  ORDER BY ") + Q2order;
         // The parameters come from the list's current row, by field name.

@@ -48,6 +48,9 @@ struct TPravidlaKnihy {
     // A new entry started on a page after the detail page stays on that page
     // (otherwise the entry moves to the detail page).
     bool zapisNaStrance = false;
+    // Of a table shown as a book's detail variant: the condition added to the
+    // variant's statement (given in upper case); an empty answer adds nothing.
+    std::function<QString(const QString& dotazVarianty)> podminkaVarianty = {};
     // Tables whose rows under the book's keys a correction rewrites with its
     // row (a document's lines): checked with it against another
     // workstation's change since F9.

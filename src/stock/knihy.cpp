@@ -18,6 +18,7 @@
 #include "stock/sluzby/stromyokno.h"
 #include "stock/tisk/tiskdokl.h"
 #include "stock/tisk/tiskfakt.h"
+#include "stock/uzaverka/forms61.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/context/th002.h"
@@ -41,6 +42,7 @@ void objednavky(TZakladniFiltr& f)
 void RegistrujKnihySkladu()
 {
     RegistrujPravidlaSkladu();
+    RegistrujUzaverkuSkladu();
     // The trade frame reaches the item and card dialogs, the prices and the
     // reservations through the document layer.
     RegistrujSluzbyObchodu();
@@ -85,6 +87,16 @@ void RegistrujKnihySkladu()
     // of the local stores when the workstation keeps to them. The store numbers
     // go into the condition as the integers the list was read into; a list that
     // is not one lets no card through (the book says why when it opens).
+    // Movements of a stock card as a book's variant leave out the inventory
+    // rows; those of the archive also the cancelled ones.
+    RegistrujKnihu(QStringLiteral("S22A"), {
+        .podminkaVarianty =
+            [](const QString& dotaz) {
+                if (dotaz.contains(QLatin1String("SA22"))) return QStringLiteral("   and (SA22.TypDP <> 'IN') and (SA22.BS = 'N')");
+                if (dotaz.contains(QLatin1String("FROM S22A WHERE"))) return QStringLiteral("   and (S22A.TypDP <> 'IN')");
+                return QString();
+            },
+    });
     RegistrujKnihu(QStringLiteral("S011"), {
         .zakladniFiltr =
             [](TZakladniFiltr& f) {

@@ -60,8 +60,7 @@ TFormS13::TFormS13(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     // The book opens on the last document of the workstation's book, unless
     // whoever opened it asked for another; its caption names the stock month.
     PoPrvniObrazovce([this] {
-        setWindowTitle(archiv ? QStringLiteral("Příjemky, výdejky - archiv")
-                              : QStringLiteral("Příjemky, výdejky - %1/%2").arg(TS001.Mes).arg(TH002.Rok.str()));
+        NastavTitulekMesice();
         try {
             if (!klic1.isEmpty() || !pFIBDataSet1->Active() || !DataModule1) return;
             const int64_t posledni = kd::PosledniDokladKnihy(DataModule1->pFIBDBData, TS002.KnihaSDok);
@@ -73,6 +72,12 @@ TFormS13::TFormS13(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
 }
 
 TFormS13::~TFormS13() = default;
+
+void TFormS13::NastavTitulekMesice()
+{
+    setWindowTitle(archiv ? QStringLiteral("Příjemky, výdejky - archiv")
+                          : QStringLiteral("Příjemky, výdejky - %1/%2").arg(TS001.Mes).arg(TH002.Rok.str()));
+}
 
 void TFormS13::postavKnihu()
 {

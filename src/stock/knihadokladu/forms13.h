@@ -35,6 +35,10 @@ public:
     TFormS13(TFormH90::Vznik vznik, QWidget* parent);
     ~TFormS13() override;
 
+    // The caption with the current stock month ("Příjemky, výdejky - 4/2026"),
+    // the archive's own caption in the archive; the month close posts it.
+    Q_INVOKABLE void NastavTitulekMesice();
+
     // ---- the book window, F2, F9 and cancel (forms13.cpp, forms13_kniha.cpp)
     enum Stranka { StrSeznam = 0, StrDetail = 1, StrRozvozy = 2, StrNakupy = 3, StrSlevy = 4, StrEvidCisla = 5 };
 

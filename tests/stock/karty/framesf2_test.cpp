@@ -261,20 +261,16 @@ TEST_F(KartaSF2, ArchiveAndOpenOrdersOfAFirmThatHasThem)
     db::Database& d = DataModule1->pFIBDBData;
     d.releaseStatements();
     for (const char* s :
-         {"create table SA21 (DOKLAD bigint, NAZEVDO varchar(40), FAKTURA varchar(20), DODLIST varchar(20))",
-          "create table SA22 (DOKLAD bigint, RADEK integer, DATUM date, DP varchar(2), TYPDP varchar(2), SKLAD smallint,"
-          " CISLO varchar(15), MNOZ numeric(18,4), CENA numeric(18,4), PCENA numeric(18,4), PCENAD numeric(18,4),"
-          " CISLOOBJ varchar(20), BS char(1))",
-          "create table S042T (CISLO varchar(15), SKLAD smallint, OBDOBI integer, DATUM date, DATVYRIZ date,"
+         {"create table S042T (CISLO varchar(15), SKLAD smallint, OBDOBI integer, DATUM date, DATVYRIZ date,"
           " MNOZOBJ numeric(18,4), MNOZDOD numeric(18,4), NAZEVDO varchar(40))",
           "create view S42A as select * from S042T"})
         testsupport::proved(d, QString::fromUtf8(s));
     for (const char* s :
-         {"insert into SA21 values (11, 'Stará firma', null, null)", "insert into SA21 values (12, 'Pekárna U Nováků', null, null)",
-          "insert into SA22 values (11, 1, '2020-02-01', '01', 'NA', 1, 'A1', 5, 7, 10, 12, null, 'N')",
-          "insert into SA22 values (12, 1, '2020-03-01', '51', 'PR', 1, 'A1', 2, 7, 10, 12, null, 'N')",
-          "insert into SA22 values (13, 1, '2020-04-01', '51', 'PR', 2, 'A1', 1, 7, 10, 12, null, 'N')",
-          "insert into SA22 values (14, 1, '2020-05-01', '99', 'IN', 1, 'A1', 1, 7, 10, 12, null, 'N')",
+         {"insert into SA21 (DOKLAD, NAZEVDO) values (11, 'Stará firma')", "insert into SA21 (DOKLAD, NAZEVDO) values (12, 'Pekárna U Nováků')",
+          "insert into SA22 (DOKLAD, RADEK, DATUM, DP, TYPDP, SKLAD, CISLO, MNOZ, CENA, PCENA, PCENAD, CISLOOBJ, BS) values (11, 1, '2020-02-01', '01', 'NA', 1, 'A1', 5, 7, 10, 12, null, 'N')",
+          "insert into SA22 (DOKLAD, RADEK, DATUM, DP, TYPDP, SKLAD, CISLO, MNOZ, CENA, PCENA, PCENAD, CISLOOBJ, BS) values (12, 1, '2020-03-01', '51', 'PR', 1, 'A1', 2, 7, 10, 12, null, 'N')",
+          "insert into SA22 (DOKLAD, RADEK, DATUM, DP, TYPDP, SKLAD, CISLO, MNOZ, CENA, PCENA, PCENAD, CISLOOBJ, BS) values (13, 1, '2020-04-01', '51', 'PR', 2, 'A1', 1, 7, 10, 12, null, 'N')",
+          "insert into SA22 (DOKLAD, RADEK, DATUM, DP, TYPDP, SKLAD, CISLO, MNOZ, CENA, PCENA, PCENAD, CISLOOBJ, BS) values (14, 1, '2020-05-01', '99', 'IN', 1, 'A1', 1, 7, 10, 12, null, 'N')",
           "insert into S042T values ('A1', 1, 202401, '2024-01-10', null, 5, 2, 'Pekárna U Nováků')",
           "insert into S042T values ('A1', 1, 202401, '2024-01-11', '2024-01-20', 5, 0, 'Vyřízená')",
           "insert into S042T values ('A1', 1, 202401, '2024-01-12', null, 3, 3, 'Dodaná')",

@@ -456,11 +456,28 @@ TEST_F(XpolTisk, LineOrderAndPartialPrint)
 
 // Archive lines are read only where the archive table exists; until then the
 // printout says so and builds nothing.
-TEST_F(XpolTisk, ArchiveLinesWaitForTheirTable)
+// The archive's lines print from SA22, the archive the stock closing fills;
+// a database without that table says so and prints nothing.
+TEST_F(XpolTisk, ArchiveLinesPrintFromTheArchiveTable)
 {
     hlava(1);
     polozka("A1");
     radek(1, 1, "A1", "1", "10");
+    proved("insert into SA22 select * from S022 where DOKLAD = 1");
+    proved("delete from S022 where DOKLAD = 1");
+    {
+        db::Transaction tr(dm.pFIBDBData);
+        ZadaniXpol z;
+        z.cis1 = z.cis2 = "1";
+        z.archiv = true;
+        parametry = QStringList{"TSKLFAK1"};
+        TDotazyOknem oknem;
+        EXPECT_TRUE(NaplnXpol(tr, HlavaXpol::nacti(tr, 1), z, parametry, cds, datP1, pole, oknem));
+        EXPECT_EQ(zpravy(), QStringList{});
+        EXPECT_EQ(cds.RecordCount(), 1);
+    }
+    dm.pFIBDBData.releaseStatements();
+    proved("drop table SA22");
     db::Transaction tr(dm.pFIBDBData);
     ZadaniXpol z;
     z.cis1 = z.cis2 = "1";
