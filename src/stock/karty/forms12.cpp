@@ -94,6 +94,7 @@ TFormS12::TFormS12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int s) {
         NastavOpravit();
         if (s == StrLimity && !bF9) TabSheet4Show();
+        else if (s == StrDiagnostika) TabSheet7Show();
         else if (s >= StrCeny && s <= StrPoloha && !bF9) NactiStranku(s);
     });
 }
@@ -141,10 +142,7 @@ void TFormS12::postavStranky()
     postavMrizky();
     StrankaStavu = new TStrankaStavu([this] { return f5key; }, PageControl1);
     PageControl1->addTab(StrankaStavu, QStringLiteral("Stavy a obraty zásob"));
-    // The diagnostics come later: the page is off and says so.
-    PageControl1->addTab(new QWidget, QStringLiteral("Diagnostika"));
-    PageControl1->setTabEnabled(StrDiagnostika, false);
-    PageControl1->setTabToolTip(StrDiagnostika, QStringLiteral("Diagnostika skladových karet přijde s dalším vydáním"));
+    postavDiagnostiku();
 }
 
 void TFormS12::otevriDetail()
@@ -258,6 +256,11 @@ void TFormS12::postavPrikazy()
     btnTiskEtiket = tlacitko("btnTiskEtiket", QStringLiteral("Tisk etiket"));
     btnF5S = tlacitko("btnF5S", QStringLiteral("Podle součtu"));
     btnGrafy = tlacitko("btnGrafy", Volby.ObchodPneu ? QStringLiteral("Dostupnost") : QStringLiteral("Grafy"));
+    btnDouctNV = tlacitko("btnDouctNV", QStringLiteral("Doúčtuj Výd(-)"));
+    btnDouctNV->setToolTip(QStringLiteral("Shift: jen tato karta, Ctrl: celý sklad karty, bez klávesy: všechny sklady"));
+    btnPrepocetCen = tlacitko("btnPrepocetCen", QStringLiteral("Přepočet cen"));
+    // The replay of average prices is the administrator's, never in the tablet layout.
+    btnPrepocetCen->setVisible(TH002.Kod == 0 && TH002.Tablet == 0);
     btnF5S->setVisible(Volby.ObchodPneu);
     btnGrafy->setVisible(Volby.ObchodPneu || (Volby.ZmenyPolozekDoHP21 && TH002.Tablet == 0));
     h->addStretch();
@@ -345,6 +348,7 @@ void TFormS12::postavPrikazy()
         OtevriPolozky();
         if (TFormS11* s11 = OtevreneOkno<TFormS11>()) s11->OznacPodleKaret(karty);
     });
+    postavPrikazyDiagnostiky(MenuS12);
     QAction* obrat = MenuS12->addAction(QStringLiteral("Obrátkovost zásob"));
     connect(obrat, &QAction::triggered, this, [this] {
         bool konec = true;

@@ -24,6 +24,7 @@ class QProgressBar;
 class QRadioButton;
 class QVBoxLayout;
 class QTableView;
+class QTableWidget;
 class QTreeWidgetItem;
 class MemTableModel;
 class TFrameSF2;
@@ -77,6 +78,16 @@ public:
                 *btnVypSlev = nullptr, *btnTiskEtiket = nullptr, *btnF5S = nullptr, *btnGrafy = nullptr,
                 *btnVypocetLimitu = nullptr, *btnSmazatLimity = nullptr;
     QMenu* MenuS12 = nullptr;
+    // The page "Diagnostika": the warehouse range, the title and the verdict
+    // of the last check, its buttons and the cards it found.
+    QLineEdit *DBEditA71 = nullptr, *DBEditA72 = nullptr, *EditA71 = nullptr, *EditA72 = nullptr;
+    QPushButton* btnA7[8] = {};
+    QPushButton *btnA79 = nullptr, *btnOznacKarty = nullptr;
+    QTableWidget* CRDBGridA71 = nullptr;
+    QLabel* LabelStavA7 = nullptr;   // the page's status line
+    // Commands of the side panel: valuing issues below zero, the administrator's replay of average prices.
+    QPushButton *btnDouctNV = nullptr, *btnPrepocetCen = nullptr;
+    bool chybaDiag = false;   // the last check found a difference
 
     // The pages' rows of the cards, read as their grids scroll, and the
     // movements of the current limits row.
@@ -170,12 +181,37 @@ public:
     // with template `sablona`; the chosen items marked in the items book when asked.
     void NaplnObratkovost(int zpus, const QString& sablona, bool& konecTisk);
 
+    // ---- the diagnostics (forms12_diagnostika.cpp)
+    void TabSheet7Show();
+    // Runs check `i` (0-7) on the page's range: true when it found differences.
+    bool Kontrola(int i);
+    void btnA79Click();
+    void btnOznacKartyClick();
+    // The card of a result row found in the list.
+    void CRDBGridA71DblClick(int radek);
+    // "Oprava obratů karty podle dokladů" of the marked cards or the current one.
+    void mnuF8A8Click();
+    // "Aktualizace stavu rezervací" of every card.
+    void mnuF8A9Click();
+    // "Zaúčtovat cenové rozdíly (zůstatky Kč)"; `modifikatory` choose the card, its warehouse or all.
+    void mnuF8A2Click(Qt::KeyboardModifiers modifikatory);
+    // "Doúčtuj Výd(-)"; `modifikatory` choose the card, its warehouse or all.
+    void btnDouctNVClick(Qt::KeyboardModifiers modifikatory);
+    // "Přepočet cen" of the current card.
+    void btnPrepocetCenClick();
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
     // pages and commands (forms12.cpp)
     void postavStranky();
+    // the diagnostics page and its commands (forms12_diagnostika.cpp)
+    void postavDiagnostiku();
+    void postavPrikazyDiagnostiky(QMenu* menu);
+    // The current card's warehouse and item; false when the list has none.
+    bool aktualniKarta(int& sklad, QString& cislo) const;
+    bool diagnostikaOtevrena_ = false;
     // The list's current card in the frame of the detail page while it is shown.
     void otevriDetail();
     bool eventFilter(QObject* o, QEvent* e) override;
