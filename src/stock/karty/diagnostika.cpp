@@ -7,7 +7,7 @@ namespace stock {
 
 namespace {
 
-QString L(const char* t) { return QString::fromUtf8(t); }
+QString textDiag(const char* t) { return QString::fromUtf8(t); }
 
 constexpr const char* kPrijmy = "(A.DRUHDP = 1) and (A.BZ = 'A')";
 constexpr const char* kPrijmyDoMinusu = "(A.DRUHDP = 1) and (A.BZ = 'N')";
@@ -15,7 +15,7 @@ constexpr const char* kVydeje = "(A.DRUHDP in (2,3)) and (A.BZ = 'A')";
 constexpr const char* kVydejeDoMinusu = "(A.DRUHDP in (2,3)) and (A.BZ = 'N')";
 
 // A warehouse number as the range reads it: empty gives `prazdne`.
-bool cisloSkladu(const QString& t, int prazdne, int& v)
+bool cisloSkladuRozsahu(const QString& t, int prazdne, int& v)
 {
     const QString s = t.trimmed();
     if (s.isEmpty()) {
@@ -29,12 +29,12 @@ bool cisloSkladu(const QString& t, int prazdne, int& v)
 
 // One turnover of the repair: the card column set to the sum of the line
 // column over the movements, every line of a counting kind from the first day on.
-QString obrat(const char* karta, const char* radek, const char* podminka, bool posledni)
+QString obratOpravy(const char* karta, const char* radek, const char* podminka, bool posledni)
 {
-    return QStringLiteral("  ") + L(karta) + QStringLiteral(" = coalesce((select sum(") + L(radek)
+    return QStringLiteral("  ") + textDiag(karta) + QStringLiteral(" = coalesce((select sum(") + textDiag(radek)
            + QStringLiteral(") from S022 where SKLAD = S011.SKLAD and CISLO = S011.CISLO\n"
-                            "                 and ") + L(podminka)
-           + QStringLiteral(" and (BS = 'N') and (Druh < '") + L(kDruhyNaKarte)
+                            "                 and ") + textDiag(podminka)
+           + QStringLiteral(" and (BS = 'N') and (Druh < '") + textDiag(kDruhyNaKarte)
            + QStringLiteral("')\n                 and DATUM >= :Datum0101),0)") + (posledni ? QStringLiteral("\n")
                                                                                           : QStringLiteral(",\n"));
 }
@@ -55,9 +55,9 @@ const KontrolaKaret KontrolyKaret[kPocetKontrol] = {
 QString CtiRozsahSkladu(const QString& od, const QString& po, RozsahSkladu& r)
 {
     RozsahSkladu n;
-    if (!cisloSkladu(od, 1, n.od))
+    if (!cisloSkladuRozsahu(od, 1, n.od))
         return QStringLiteral("Sklad od \"") + od.trimmed() + QStringLiteral("\" musí být číslo od 0 do 999 !");
-    if (!cisloSkladu(po, 999, n.po))
+    if (!cisloSkladuRozsahu(po, 999, n.po))
         return QStringLiteral("Sklad do \"") + po.trimmed() + QStringLiteral("\" musí být číslo od 0 do 999 !");
     if (n.po < n.od)
         return QStringLiteral("Rozsah skladů ") + QString::number(n.od) + QStringLiteral(" - ") + QString::number(n.po)
@@ -69,16 +69,16 @@ QString CtiRozsahSkladu(const QString& od, const QString& po, RozsahSkladu& r)
 QString DotazKontroly(int kontrola, const RozsahSkladu& r)
 {
     const KontrolaKaret& k = KontrolyKaret[kontrola];
-    const QString karty = QStringLiteral("max(B.") + L(k.karta) + QLatin1Char(')');
-    const QString doklady = k.mnozstvi ? QStringLiteral("coalesce(sum(A.") + L(k.radek) + QStringLiteral("),0)")
-                                       : QStringLiteral("sum(A.") + L(k.radek) + QLatin1Char(')');
+    const QString karty = QStringLiteral("max(B.") + textDiag(k.karta) + QLatin1Char(')');
+    const QString doklady = k.mnozstvi ? QStringLiteral("coalesce(sum(A.") + textDiag(k.radek) + QStringLiteral("),0)")
+                                       : QStringLiteral("sum(A.") + textDiag(k.radek) + QLatin1Char(')');
     QString sql = QStringLiteral("select A.SKLAD, A.CISLO, max(B.NAZEV) as NAZEV, max(B.POPIS) as POPIS, max(B.MJ) as MJ,\n")
                   + QStringLiteral("       ") + karty + QStringLiteral(" as KARTY, ") + doklady
                   + QStringLiteral(" as DOKLADY, (") + karty + QStringLiteral(" - ") + doklady
                   + QStringLiteral(") as ROZDIL\n"
                                    "  from S022 A join S011 B on B.SKLAD = A.SKLAD and B.CISLO = A.CISLO\n"
                                    " where ")
-                  + L(k.podminka) + QStringLiteral(" and (A.BS = 'N') and (A.DRUH < '") + L(kDruhyNaKarte)
+                  + textDiag(k.podminka) + QStringLiteral(" and (A.BS = 'N') and (A.DRUH < '") + textDiag(kDruhyNaKarte)
                   + QStringLiteral("')\n   and (A.Datum >= :Datum1) and (A.Datum <= :Datum2)\n");
     if (!r.vse())
         sql += QStringLiteral("   and (A.SKLAD >= :SKLAD1) and (A.SKLAD <= :SKLAD2)\n"
@@ -110,12 +110,12 @@ int OpravObratyKaret(db::Transaction& tr, const QStringList& klice, const QDate&
 {
     const char* prijmy = "(DRUHDP = 1) and (BZ = 'A')";
     const char* vydeje = "(DRUHDP in (2,3)) and (BZ = 'A')";
-    const QString sql = QStringLiteral("update S011 set\n") + obrat("PRIJEM", "MNOZ", prijmy, false)
-                        + obrat("KPRIJEM", "KC", prijmy, false) + obrat("PNPRIJEM", "PORIZNAK", prijmy, false)
-                        + obrat("NPRIJEM", "MNOZ", "(DRUHDP = 1) and (BZ = 'N')", false)
-                        + obrat("VYDEJ", "MNOZ", vydeje, false) + obrat("KVYDEJ", "KC", vydeje, false)
-                        + obrat("PNVYDEJ", "PORIZNAK", vydeje, false)
-                        + obrat("NVYDEJ", "MNOZ", "(DRUHDP in (2,3)) and (BZ = 'N')", true)
+    const QString sql = QStringLiteral("update S011 set\n") + obratOpravy("PRIJEM", "MNOZ", prijmy, false)
+                        + obratOpravy("KPRIJEM", "KC", prijmy, false) + obratOpravy("PNPRIJEM", "PORIZNAK", prijmy, false)
+                        + obratOpravy("NPRIJEM", "MNOZ", "(DRUHDP = 1) and (BZ = 'N')", false)
+                        + obratOpravy("VYDEJ", "MNOZ", vydeje, false) + obratOpravy("KVYDEJ", "KC", vydeje, false)
+                        + obratOpravy("PNVYDEJ", "PORIZNAK", vydeje, false)
+                        + obratOpravy("NVYDEJ", "MNOZ", "(DRUHDP in (2,3)) and (BZ = 'N')", true)
                         + QStringLiteral(" where SKLAD = :SKLAD and CISLO = :CISLO");
     db::Query q(tr, sql);
     int pocet = 0;

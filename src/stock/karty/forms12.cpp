@@ -355,8 +355,8 @@ void TFormS12::postavPrikazy()
         NaplnObratkovost(TiskNahled, QStringLiteral("TSKOBRZ1"), konec);
         SetFocus1();
     });
-    for (const char* t : {"Stavy polotovarů a výrobků", "Hromadné opravy karet", "Synchronizace karet a položek",
-                          "Export skladových karet", "Objednávka z karet"}) {
+    postavHromadnePrikazy(MenuS12);
+    for (const char* t : {"Stavy polotovarů a výrobků", "Export skladových karet", "Objednávka z karet"}) {
         const QString titulek = QString::fromUtf8(t);
         QAction* a = MenuS12->addAction(titulek);
         a->setEnabled(false);

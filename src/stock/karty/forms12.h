@@ -200,6 +200,20 @@ public:
     // "Přepočet cen" of the current card.
     void btnPrepocetCenClick();
 
+    // ---- commands on many cards (forms12_hromadne.cpp)
+    // "Aktualizace údajů" with its dialog.
+    void mnuF8A31Click();
+    // Hides (or shows again) the marked cards or the current one.
+    void SkryjKarty(bool skryt);
+    // Marks the cards of a check: 1 pending movements, 2 negative balances, 3 price differences.
+    void OznacKartyKontroly(int volba);
+    // The cards whose serial numbers do not add up marked.
+    void mnuF8A6Click();
+    // The cards of a supplier's items marked.
+    void mnuF8A1BClick();
+    // "Synchronizace údajů s položkama" with its dialog.
+    void mnuF8A5Click();
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -209,6 +223,11 @@ private:
     // the diagnostics page and its commands (forms12_diagnostika.cpp)
     void postavDiagnostiku();
     void postavPrikazyDiagnostiky(QMenu* menu);
+    void postavHromadnePrikazy(QMenu* menu);
+    // The marked cards' keys, else the current card's, with the text that names them.
+    QStringList kartyPrikazu(QString& popis) const;
+    // The keys found become the marks; `prepnout` shows the marked cards.
+    void oznacNalezene(const QStringList& klice, bool prepnout);
     // The current card's warehouse and item; false when the list has none.
     bool aktualniKarta(int& sklad, QString& cislo) const;
     bool diagnostikaOtevrena_ = false;

@@ -12,16 +12,16 @@ namespace stock {
 namespace {
 
 // A text cut to `sirka` characters and right-aligned in them.
-QString vpravo(const QString& t, int sirka)
+QString vpravoProtokolu(const QString& t, int sirka)
 {
     return t.left(sirka).rightJustified(sirka, QLatin1Char(' '));
 }
 
-Currency setiny(Currency c) { return Zaokrouhli(-2, c); }
-Currency tisiciny(Currency c) { return Zaokrouhli(-3, c); }
+Currency naSetiny(Currency c) { return Zaokrouhli(-2, c); }
+Currency naTisiciny(Currency c) { return Zaokrouhli(-3, c); }
 
 // a × b / c to hundredths: the product first, so that a small average keeps its digits.
-Currency podil(Currency a, Currency b, Currency c) { return setiny(a * b / c); }
+Currency podilPrumeru(Currency a, Currency b, Currency c) { return naSetiny(a * b / c); }
 
 }   // namespace
 
@@ -29,7 +29,7 @@ PrepocetCen::PrepocetCen(Currency mnoz, Currency kmnoz, Currency pnmnoz, Currenc
                          Currency poslPrumC)
     : Q(mnoz), K(kmnoz), PN(pnmnoz)
 {
-    P = !Q.isZero() ? tisiciny(K / Q) : cenaKarty;
+    P = !Q.isZero() ? naTisiciny(K / Q) : cenaKarty;
     for (Currency c : {cenaKarty, cenaPolozky, poslPrumC})
         if (P.isZero()) P = c;
 }
@@ -44,21 +44,21 @@ bool PrepocetCen::Krok(const RadekPrepoctu& r, const QDate& od, const QDate& do_
         Q += m;
         K += kc;
         PN += pn;
-        if (!Q.isZero()) P = tisiciny(K / Q);
+        if (!Q.isZero()) P = naTisiciny(K / Q);
     } else {
         if (r.datum >= od && r.datum <= do_ && !m.isZero()) {
             if (!(Q - m).isZero() && !Q.isZero()) {
-                kc = podil(K, m, Q);
-                pn = podil(PN, m, Q);
+                kc = podilPrumeru(K, m, Q);
+                pn = podilPrumeru(PN, m, Q);
             } else if (!(Q - m).isZero()) {
-                kc = setiny(m * P);
+                kc = naSetiny(m * P);
                 pn = Currency();
             } else {
                 // The issue empties the stock: no value is left behind.
                 kc = K;
                 pn = PN;
             }
-            posledniCena_ = tisiciny(kc / m);
+            posledniCena_ = naTisiciny(kc / m);
             novy.kc = kc;
             novy.pn = pn;
             novy.cena = posledniCena_;
@@ -71,8 +71,8 @@ bool PrepocetCen::Krok(const RadekPrepoctu& r, const QDate& od, const QDate& do_
         PN -= pn;
     }
     const auto n = [](Currency c) { return format::formatN(c, 12, 2); };
-    protokol << vpravo(QString::number(r.doklad), 10) + QLatin1Char(' ') + vpravo(QString::number(r.radek), 4)
-                    + QLatin1Char(' ') + vpravo(r.dp, 2) + QLatin1Char(' ') + vpravo(QString::number(r.druhDP), 1)
+    protokol << vpravoProtokolu(QString::number(r.doklad), 10) + QLatin1Char(' ') + vpravoProtokolu(QString::number(r.radek), 4)
+                    + QLatin1Char(' ') + vpravoProtokolu(r.dp, 2) + QLatin1Char(' ') + vpravoProtokolu(QString::number(r.druhDP), 1)
                     + QStringLiteral(" |") + n(Q) + n(K) + n(PN) + n(P) + QStringLiteral(" |") + n(m) + n(kc) + n(pn)
                     + n(posledniCena_) + QStringLiteral(" |") + (preceneno ? QStringLiteral(" **") : QString());
     return preceneno;

@@ -1,0 +1,184 @@
+// The commands on many cards as a user works them from a fresh first start:
+// in "Sklady → Skladové karty" cards marked with Space, then from the action
+// menu hidden (asked once about the cards with stock) and shown again with
+// their limits kept, "Aktualizace údajů" of the marked cards, and the
+// synchronisation with the items showing the card whose name differs.
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include "shared/context/datamodule1.h"
+#include "stock/karty/forms12.h"
+#include "stock/karty/formse8.h"
+#include "stock/karty/formsgj.h"
+#include "support/modalni.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+
+namespace karty_hromadne_test {
+
+using testsupport::UzivatelskyProgram;
+using namespace cesta;
+
+void karta(const char* cislo, const char* mnoz, const char* max)
+{
+    proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, SK, TYPD, PCENA) values ('%1', 'N%1', 'P%1', 'ks', '1', '01', '2', 10)")
+               .arg(u(cislo)));
+    proved(u("insert into S011 (SKLAD, CISLO, NAZEV, POPIS, MJ, PCENA, MNOZ, MAX_1) values (1, '%1', 'N%1', 'P%1', 'ks', 10, %2, %3)")
+               .arg(u(cislo), u(mnoz), u(max)));
+}
+
+TFormS12* knihaKaret(UzivatelskyProgram& p)
+{
+    EXPECT_TRUE(p.menu({u("Sklady"), u("Skladové karty")}));
+    auto* k = p.okno<TFormS12>();
+    if (k) k->pFIBDataSet1->FetchAll();
+    return k;
+}
+
+// Space on the list's row of the item marks its card.
+void oznac(TFormS12* k, const char* cislo)
+{
+    ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("SKLAD;CISLO"), {u("1"), u(cislo)})) << cislo;
+    k->DBGrid1->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_Space);
+    zpracuj();
+}
+
+// The action menu's command, run as Ctrl+F8 over the list offers it.
+void akce(TFormS12* k, const char* jmeno)
+{
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F8, Qt::ControlModifier);
+    zpracuj();
+    ASSERT_TRUE(k->MenuF8->isVisible());
+    QAction* a = nullptr;
+    for (QAction* x : k->MenuF8->actions())
+        if (x->objectName() == QLatin1String(jmeno)) a = x;
+    ASSERT_TRUE(a) << jmeno;
+    ASSERT_TRUE(a->isEnabled());
+    k->MenuF8->close();
+    a->trigger();
+    zpracuj();
+}
+
+TEST(UzivatelKartyHromadne, MarkedCardsAreHiddenAfterOneQuestionAndShownWithTheirLimits)
+{
+    UzivatelskyProgram p;
+    karta("A", "5", "12");
+    karta("B", "0", "8");
+    karta("C", "2", "4");
+    TFormS12* k = knihaKaret(p);
+    ASSERT_TRUE(k);
+    for (const char* c : {"A", "B", "C"}) ASSERT_NO_FATAL_FAILURE(oznac(k, c));
+    ASSERT_EQ(k->f5key, (QStringList{u("1++A"), u("1++B"), u("1++C")}));
+
+    // No to the cards with stock: only the empty one goes.
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    p.odpovedi().answer(ui::No);
+    ASSERT_NO_FATAL_FAILURE(akce(k, "mnuF8A11"));
+    EXPECT_EQ(radky(u("select CISLO from S011 where SKRYTA = 'A'")), QStringList{u("B")}) << zpravy(p).toStdString();
+
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    p.odpovedi().answer(ui::Yes);
+    ASSERT_NO_FATAL_FAILURE(akce(k, "mnuF8A11"));
+    EXPECT_EQ(p.odpovedi().texts(),
+              (QStringList{u("Opravdu skrýt označené skladové karty (3) ?"),
+                           u("Skladové karty 1++A, 1++C mají nenulový zůstatek !\nOpravdu skrýt skladovou kartu(y) ?"),
+                           u("Skladové karty byly skryty !")}));
+    EXPECT_EQ(radky(u("select CISLO, SKRYTA, MAX_1 from S011 order by CISLO")),
+              (QStringList{u("A|A|12"), u("B|A|8"), u("C|A|4")}));
+
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    ASSERT_NO_FATAL_FAILURE(akce(k, "mnuF8A12"));
+    EXPECT_EQ(p.odpovedi().texts(), (QStringList{u("Opravdu odkrýt označené skladové karty (3) ?"), u("Skladové karty byly odkryty !")}));
+    EXPECT_EQ(radky(u("select CISLO, SKRYTA, MAX_1 from S011 order by CISLO")),
+              (QStringList{u("A|N|12"), u("B|N|8"), u("C|N|4")}));
+}
+
+TEST(UzivatelKartyHromadne, TheUpdateWritesTheTickedValuesIntoTheMarkedCards)
+{
+    UzivatelskyProgram p;
+    karta("A", "0", "1");
+    karta("B", "0", "2");
+    TFormS12* k = knihaKaret(p);
+    ASSERT_TRUE(k);
+    ASSERT_NO_FATAL_FAILURE(oznac(k, "B"));
+    // A limit of letters first: said, the dialog stays; then a location typed ticks its box.
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormSGJ*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_TRUE(d->rbOznacene->isChecked());
+            napis(d->DBEditMin_1, u("abc"));
+            EXPECT_TRUE(d->CheckBoxMin_1->isChecked());
+            klikni(d->btnAktualizovat);
+            EXPECT_TRUE(d->isVisible());
+            testsupport::prepis(d->DBEditMin_1, u(""));
+            UzivatelskyProgram::klavesa(Qt::Key_Return);
+            napis(d->DBEditPoloha, u("R7"));
+            EXPECT_TRUE(d->CheckBoxPoloha->isChecked());
+            EXPECT_FALSE(d->CheckBoxMin_1->isChecked());
+            klikni(d->btnAktualizovat);
+        });
+        ASSERT_NO_FATAL_FAILURE(akce(k, "mnuF8A31"));
+    }
+    EXPECT_EQ(p.odpovedi().texts(), (QStringList{u("Limit \"abc\" musí být číslo od 0 !"),
+                                                 u("Aktualizace údajů byla úspěšně provedena !")}));
+    EXPECT_EQ(radky(u("select CISLO, coalesce(POLOHA, '-'), MIN_1 from S011 order by CISLO")),
+              (QStringList{u("A|-|0"), u("B|R7|0")}));
+}
+
+TEST(UzivatelKartyHromadne, TheSynchronisationShowsTheCardWhoseNameDiffersOnceAndMendsIt)
+{
+    UzivatelskyProgram p;
+    karta("A", "0", "0");
+    karta("B", "0", "0");
+    proved(u("update S010 set NAZEV = 'NOVY', PCENA = 12 where CISLO = 'A'"));
+    TFormS12* k = knihaKaret(p);
+    ASSERT_TRUE(k);
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormSE8*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_TRUE(d->rbVsechny->isChecked());
+            EXPECT_TRUE(d->rbUkazat->isChecked());
+            EXPECT_FALSE(d->CheckBox[5]->isChecked());
+            klikni(d->btnAkce);
+        });
+        ASSERT_NO_FATAL_FAILURE(akce(k, "mnuF8A5"));
+    }
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Byly nalezeny rozdíly (1) !")});
+    EXPECT_EQ(k->f5key, QStringList{u("1++A")});
+    EXPECT_EQ(k->zobrazit(), 1);
+
+    // Synchronised: the card takes the item's name and price.
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormSE8*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_TRUE(d->rbOznacene->isChecked());
+            klikni(d->rbSynchronizovat);
+            EXPECT_EQ(d->btnAkce->text(), u("Synchronizovat"));
+            klikni(d->btnAkce);
+        });
+        ASSERT_NO_FATAL_FAILURE(akce(k, "mnuF8A5"));
+    }
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Byla provedena synchronizace vybraných\núdajů skladových karet s položkama !")});
+    EXPECT_EQ(radky(u("select CISLO, NAZEV, PCENA from S011 order by CISLO")), (QStringList{u("A|NOVY|12"), u("B|NB|10")}));
+}
+
+}   // namespace karty_hromadne_test
