@@ -13,6 +13,7 @@
 #include "stock/karty/forms12.h"
 #include "stock/karty/formse8.h"
 #include "stock/karty/formsgj.h"
+#include "stock/objednavkyv/forms32.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
@@ -179,6 +180,49 @@ TEST(UzivatelKartyHromadne, TheSynchronisationShowsTheCardWhoseNameDiffersOnceAn
     }
     EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Byla provedena synchronizace vybraných\núdajů skladových karet s položkama !")});
     EXPECT_EQ(radky(u("select CISLO, NAZEV, PCENA from S011 order by CISLO")), (QStringList{u("A|NOVY|12"), u("B|NB|10")}));
+}
+
+TEST(UzivatelKartyHromadne, TheMarkedCardsGoIntoTheOrderBeingEntered)
+{
+    UzivatelskyProgram p;
+    karta("A", "5", "0");
+    karta("B", "0", "0");
+    karta("C", "2", "0");
+    proved(u("update S010 set TYPD = '1' where CISLO = 'B'"));
+    // A new order started in "Vystavené objednávky".
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Vystavené objednávky")}));
+    zpracuj();
+    auto* obj = p.okno<TFormS32>();
+    ASSERT_TRUE(obj);
+    p.odpovedi().clear();
+    obj->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    ASSERT_TRUE(obj->bF2) << zpravy(p).toStdString();
+    const auto cislaRadku = [&] {
+        QStringList v;
+        MemTable& r = obj->pamet.S244;
+        for (r.First(); !r.Eof(); r.Next())
+            if (!r.TextPole(QStringLiteral("CISLO")).trimmed().isEmpty())
+                v << r.TextPole(QStringLiteral("CISLO")).trimmed() + u("|") + r.FieldByName(QStringLiteral("MNOZ")).AsCurrency().toString(0);
+        return v;
+    };
+    ASSERT_TRUE(cislaRadku().isEmpty());
+
+    TFormS12* k = knihaKaret(p);
+    ASSERT_TRUE(k);
+    // Nothing marked: said, nothing added.
+    p.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(akce(k, "mnuF8A4"));
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Nejsou označeny žádné položky !")});
+    for (const char* c : {"A", "B", "C"}) ASSERT_NO_FATAL_FAILURE(oznac(k, c));
+    p.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(akce(k, "mnuF8A4"));
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    // The same order, still being entered, holds the three cards at quantity 0.
+    EXPECT_EQ(p.okno<TFormS32>(), obj);
+    EXPECT_TRUE(obj->bF2);
+    EXPECT_EQ(cislaRadku(), (QStringList{u("A|0"), u("B|0"), u("C|0")}));
 }
 
 }   // namespace karty_hromadne_test

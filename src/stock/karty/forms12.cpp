@@ -32,6 +32,7 @@
 #include "stock/karty/formsda.h"
 #include "stock/karty/strankastavu.h"
 #include "stock/karty/framesf2.h"
+#include "stock/karty/objednavkazkaret.h"
 #include "stock/objednavkyv/forms32.h"
 #include "stock/polozky/forms11_p.h"
 #include "stock/polozky/forms11.h"
@@ -233,6 +234,30 @@ void TFormS12::objednatZKarty()
     if (TFormS32* kniha = TFormS32::ObjednavkaZKaret(dotazy)) kniha->NaplnDatObj();
 }
 
+void TFormS12::mnuF8A4Click()
+{
+    if (f5key.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Nejsou označeny žádné položky !"));
+        return SetFocus1();
+    }
+    std::vector<QVariantMap> radky;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        radky = stock::RadkyObjednavkyZKaret(tr, f5key);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    // An order being entered or corrected takes the lines; otherwise a new one is started.
+    TDotazyOknem dotazy;
+    TFormS32* kniha = TFormS32::ObjednavkaZKaret(dotazy);
+    if (!kniha) return;
+    kniha->UkonciUpravuBunky();
+    stock::PridejRadkyObjednavky(kniha->pamet.S244, radky);
+}
+
 void TFormS12::prikazPozdeji(const QString& titulek)
 {
     stock::NeniKDispozici(titulek);
@@ -356,7 +381,10 @@ void TFormS12::postavPrikazy()
         SetFocus1();
     });
     postavHromadnePrikazy(MenuS12);
-    for (const char* t : {"Stavy polotovarů a výrobků", "Export skladových karet", "Objednávka z karet"}) {
+    QAction* objednavka = MenuS12->addAction(QStringLiteral("Vystavit objednávku z označených položek"));
+    objednavka->setObjectName(QStringLiteral("mnuF8A4"));
+    connect(objednavka, &QAction::triggered, this, [this] { mnuF8A4Click(); });
+    for (const char* t : {"Stavy polotovarů a výrobků", "Export skladových karet", "Vystavit výdejní list"}) {
         const QString titulek = QString::fromUtf8(t);
         QAction* a = MenuS12->addAction(titulek);
         a->setEnabled(false);

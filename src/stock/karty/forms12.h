@@ -238,6 +238,8 @@ private:
     void postavFiltry();
     int vybranaVarianta() const;
     void prikazPozdeji(const QString& titulek);
+    // "Vystavit objednávku z označených položek": the marked cards as lines of the order issued being entered.
+    void mnuF8A4Click();
     // "Objednat" of the card frame: the offers with a quantity as a new order issued.
     void objednatZKarty();
     // the limits page (forms12_limity.cpp)
