@@ -8,7 +8,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include "platform/codepage.h"
+#include "shared/context/th002.h"
+#include "shared/records/parametry.h"
 #include "shared/context/datamodule1.h"
 #include "stock/karty/forms12.h"
 #include "stock/karty/formse8.h"
@@ -223,6 +228,51 @@ TEST(UzivatelKartyHromadne, TheMarkedCardsGoIntoTheOrderBeingEntered)
     EXPECT_EQ(p.okno<TFormS32>(), obj);
     EXPECT_TRUE(obj->bF2);
     EXPECT_EQ(cislaRadku(), (QStringList{u("A|0"), u("B|0"), u("C|0")}));
+}
+
+TEST(UzivatelKartyHromadne, TheMarkedCardsAndTheAvailabilityAreWrittenIntoChosenFiles)
+{
+    UzivatelskyProgram p;
+    karta("A", "5", "0");
+    karta("B", "-3", "0");
+    proved(u("update S010 set JK = 'J' || CISLO"));
+    TFormS12* k = knihaKaret(p);
+    ASSERT_TRUE(k);
+    ASSERT_NO_FATAL_FAILURE(oznac(k, "B"));
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(u("karty.csv")), xml = dir.filePath(u("dostupnost.xml"));
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(csv);
+    ASSERT_NO_FATAL_FAILURE(akce(k, "mnuF8A52"));
+    EXPECT_EQ(p.odpovedi().texts(), (QStringList{u("Export skladových položek"), u("Vyexportováno 1 vybraných položek \ndo souboru \"") + csv + u("\"")}));
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> radky = f.readAll().split('\n');
+    ASSERT_EQ(radky.size(), 3);
+    EXPECT_TRUE(radky[1].startsWith("\"B\";\"NB\";\"PB\";")) << radky[1].toStdString();
+    EXPECT_EQ(VratParam(TH002.CU, u("EXPCSVS010")), csv);
+
+    // The warehouse asked first; letters count as warehouse 1.
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(xml);
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* e = w->findChild<QLineEdit*>(u("EditSklad"));
+            ASSERT_TRUE(e) << w->metaObject()->className();
+            EXPECT_EQ(w->windowTitle(), u("Export skladové dostupnosti"));
+            napis(e, u("xy"));
+            static_cast<QDialog*>(w)->accept();
+        });
+        ASSERT_NO_FATAL_FAILURE(akce(k, "mnuF8A53"));
+    }
+    EXPECT_EQ(p.odpovedi().texts(), (QStringList{u("Export skladové dostupnosti"), u("Vyexportováno 2 vybraných položek\ndo souboru \"") + xml + u("\"")}));
+    QFile x(xml);
+    ASSERT_TRUE(x.open(QIODevice::ReadOnly));
+    const QByteArray obsah = x.readAll();
+    EXPECT_TRUE(obsah.startsWith("\xEF\xBB\xBF<?xml")) << obsah.left(20).toStdString();
+    EXPECT_TRUE(obsah.contains(QStringLiteral("<![CDATA[Vyprodáno]]>").toUtf8()));
+    EXPECT_EQ(VratParam(TH002.CU, u("EXPXMLS011")), xml);
 }
 
 }   // namespace karty_hromadne_test

@@ -384,7 +384,8 @@ void TFormS12::postavPrikazy()
     QAction* objednavka = MenuS12->addAction(QStringLiteral("Vystavit objednávku z označených položek"));
     objednavka->setObjectName(QStringLiteral("mnuF8A4"));
     connect(objednavka, &QAction::triggered, this, [this] { mnuF8A4Click(); });
-    for (const char* t : {"Stavy polotovarů a výrobků", "Export skladových karet", "Vystavit výdejní list"}) {
+    postavExportyKaret(MenuS12);
+    for (const char* t : {"Stavy polotovarů a výrobků", "Vystavit výdejní list"}) {
         const QString titulek = QString::fromUtf8(t);
         QAction* a = MenuS12->addAction(titulek);
         a->setEnabled(false);

@@ -200,6 +200,12 @@ public:
     // "Přepočet cen" of the current card.
     void btnPrepocetCenClick();
 
+    // ---- data outputs (forms12_exporty.cpp)
+    // The cards (the marked ones when any) with balances and prices into a CSV file.
+    void ExportSkladCSV();
+    // The availability of one warehouse into an XML file.
+    void ExportDostupnostXML();
+
     // ---- commands on many cards (forms12_hromadne.cpp)
     // "Aktualizace údajů" with its dialog.
     void mnuF8A31Click();
@@ -224,6 +230,7 @@ private:
     void postavDiagnostiku();
     void postavPrikazyDiagnostiky(QMenu* menu);
     void postavHromadnePrikazy(QMenu* menu);
+    void postavExportyKaret(QMenu* menu);
     // The marked cards' keys, else the current card's, with the text that names them.
     QStringList kartyPrikazu(QString& popis) const;
     // The keys found become the marks; `prepnout` shows the marked cards.
