@@ -5,6 +5,7 @@
 // repair from the action menu; and the administrator's "Přepočet cen" of a
 // card whose issue was valued wrong, with its protocol file.
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -13,6 +14,8 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include "platform/db/database.h"
+#include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
 #include "shared/dialogs/formhd0.h"
 #include "shared/records/ts001.h"
@@ -231,6 +234,60 @@ TEST(UzivatelKartyDiagnostika, TheReplayRevaluesAWronglyValuedIssueAndWritesItsP
     ASSERT_EQ(radkyProtokolu.size(), 3);   // two lines, each ended by CR LF
     EXPECT_TRUE(radkyProtokolu[1].endsWith(" **\r")) << radkyProtokolu[1].toStdString();
     EXPECT_FALSE(radkyProtokolu[0].contains("**"));
+}
+
+TEST(UzivatelKartyDiagnostika, IssuesBelowZeroAreValuedAndAFailureIsShownNotHotovo)
+{
+    UzivatelskyProgram p;
+    kladivo();
+    // An issue of 3 written while the card was empty waits for its value; then 10 arrive.
+    proved(u("insert into S022 (DOKLAD, RADEK, DP, TYPDP, DRUHDP, BZ, BS, DRUH, DATUM, SKLAD, CISLO, NAZEV, MNOZ, CENA)"
+             " values (990001, 1, '51', 'PR', 2, 'N', 'N', '1', CURRENT_DATE, 1, 'KLA', 'KLADIVO', 3, 0)"));
+    ASSERT_NO_FATAL_FAILURE(doklad(p, u("10"), u("10")));
+    ASSERT_EQ(radky(u("select NVYDEJ, ZUST from S011 where CISLO = 'KLA'")), QStringList{u("3|10")});
+    TFormS12* k = diagnostika(p);
+    ASSERT_TRUE(k);
+    k->PageControl1->setCurrentIndex(TFormS12::StrSeznam);
+    zpracuj();
+
+    // Shift: the current card alone. Another workstation holds the line: the
+    // valuation fails, and the user is told so.
+    ASSERT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("CISLO")).trimmed(), u("KLA"));
+    const auto shiftKlik = [&] {
+        QApplication::setActiveWindow(k->window());
+        QTest::mouseClick(k->btnDouctNV, Qt::LeftButton, Qt::ShiftModifier);
+        zpracuj();
+    };
+    {
+        db::Transaction jinde(DataModule1->pFIBDBData);
+        jinde.start();
+        db::Query q(jinde, u("update S022 set POZNAMKA2 = 'drzim' where DOKLAD = 990001"));
+        q.ExecQuery();
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        shiftKlik();
+        EXPECT_EQ(p.odpovedi().texts(), (QStringList{u("Opravdu zaúčtovat výdeje do mínusu\nna skladové kartě 1-KLA ?"),
+                                                     u("Chyba při doúčtování výdeje do mínusu !")}));
+        EXPECT_NE(k->LabelStavA7->text(), u("Hotovo !"));
+        jinde.rollback();
+    }
+    EXPECT_EQ(radky(u("select BZ from S022 where DOKLAD = 990001")), QStringList{u("N")});
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    shiftKlik();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Opravdu zaúčtovat výdeje do mínusu\nna skladové kartě 1-KLA ?")});
+    EXPECT_EQ(k->LabelStavA7->text(), u("Hotovo !"));
+    EXPECT_EQ(radky(u("select BZ from S022 where DOKLAD = 990001")), QStringList{u("A")});
+    EXPECT_EQ(radky(u("select NVYDEJ, VYDEJ, ZUST from S011 where CISLO = 'KLA'")), QStringList{u("0|3|7")});
+
+    // The reservations rebuilt from the orders: none open, so none reserved.
+    proved(u("update S011 set MNOZREZ = 5 where CISLO = 'KLA'"));
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    ASSERT_NO_FATAL_FAILURE(akce(k, "mnuF8A9"));
+    EXPECT_EQ(p.odpovedi().texts(), (QStringList{u("Opravdu aktualizovat stav rezervací ?"),
+                                                 u("Stav rezervací na skladových kartách byl aktualizován !")}));
+    EXPECT_EQ(radky(u("select MNOZREZ from S011 where CISLO = 'KLA'")), QStringList{u("0")});
 }
 
 }   // namespace karty_diagnostika_test

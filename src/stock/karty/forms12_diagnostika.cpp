@@ -292,6 +292,7 @@ void TFormS12::mnuF8A8Click()
     UlozKlice();
     btnObnovitClick(nullptr);
     ui::ShowMessage(QStringLiteral("Oprava obratů ") + rozsah + QStringLiteral(" byla provedena !"));
+    SetFocus1();
 }
 
 void TFormS12::mnuF8A9Click()
@@ -315,6 +316,7 @@ void TFormS12::mnuF8A9Click()
     UlozKlice();
     btnObnovitClick(nullptr);
     ui::ShowMessage(QStringLiteral("Stav rezervací na skladových kartách byl aktualizován !"));
+    SetFocus1();
 }
 
 void TFormS12::mnuF8A2Click(Qt::KeyboardModifiers modifikatory)
@@ -335,6 +337,7 @@ void TFormS12::mnuF8A2Click(Qt::KeyboardModifiers modifikatory)
     o.ZauctujCenRoz(datum, shift || ctrl ? sklad : 0, shift ? cislo : QString(), true, nullptr, nullptr, dotazy);
     UlozKlice();
     btnObnovitClick(nullptr);
+    SetFocus1();
 }
 
 void TFormS12::btnDouctNVClick(Qt::KeyboardModifiers modifikatory)
@@ -361,9 +364,10 @@ void TFormS12::btnDouctNVClick(Qt::KeyboardModifiers modifikatory)
         // The service's failure is the user's to see, not a "Hotovo !" over it.
         LabelStavA7->setText(v.zprava);
         ui::ShowMessage(v.zprava);
-        return;
+        return SetFocus1();
     }
     LabelStavA7->setText(QStringLiteral("Hotovo !"));
+    SetFocus1();
 }
 
 // ============================================================================ the average-price replay
@@ -445,4 +449,5 @@ void TFormS12::btnPrepocetCenClick()
     UlozKlice();
     btnObnovitClick(nullptr);
     ui::ShowMessage(QStringLiteral("Průměrné ceny výdeje byly opraveny !"));
+    SetFocus1();
 }
