@@ -97,6 +97,7 @@ public:
     MemTable DatA81{QStringLiteral("DatA81")};   // the rows of the turnover-rate evaluation
     MemTable DatA11{QStringLiteral("DatA11")};   // the rows of the stock-status listing
     MemTable DatZmenCen{QStringLiteral("DatZmenCen")};   // the rows of the price changes
+    MemTable DatP11{QStringLiteral("DatP11")};   // the rows of the turnover export
     stock::NastaveniLimitu DatA40;   // the page's settings, from the stored ones when first shown
 
     // ---- state

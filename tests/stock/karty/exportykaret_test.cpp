@@ -8,7 +8,9 @@
 #include "platform/db/database.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "platform/memtable/memtable.h"
 #include "stock/karty/exportykaret.h"
+#include "stock/karty/tiskstavu.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 
@@ -79,6 +81,46 @@ TEST(ExportyKaret, TheAvailabilityXmlOfOneWarehouse)
     EXPECT_EQ(polozek, 1);
     stock::ExportDostupnostXML(tr, 9, polozek);
     EXPECT_EQ(polozek, 0);
+}
+
+TEST(ExportyKaret, TheTurnoverRowsCarryTheirCostsAndTheGroupsAccount)
+{
+    const std::pair<const char*, const char*> ucty[] = {{"10", "112000"}, {"12", "112000"}, {"20", "123000"}, {"21", "122100"},
+                                                        {"25", "122500"}, {"30", "132000"}, {"13", ""},       {"", ""},
+                                                        {"x", ""}};
+    for (const auto& [sk, ucet] : ucty) EXPECT_EQ(stock::UcetSkupinyZasob(u(sk)), u(ucet)) << sk;
+
+    MemTable stav(u("DatA11"));
+    const MemFieldSpec pole[] = {{"SKLAD", MemFieldType::SmallInt, 0}, {"CISLO", MemFieldType::String, 15},
+                                 {"SK", MemFieldType::String, 2},      {"MNOZ", MemFieldType::Currency, 0},
+                                 {"KMNOZ", MemFieldType::Currency, 0}, {"PNMNOZ", MemFieldType::Currency, 0},
+                                 {"PNZUST", MemFieldType::Currency, 0}, {"KZUST", MemFieldType::Currency, 0}};
+    stav.addFields(pole);
+    stav.Open();
+    const auto radek = [&](const char* cislo, const char* sk, int mnoz, int kmnoz, int pnmnoz) {
+        stav.Append();
+        stav.FieldByName(u("SKLAD")).setAsInteger(1);
+        stav.FieldByName(u("CISLO")).setAsString(u(cislo));
+        stav.FieldByName(u("SK")).setAsString(u(sk));
+        for (const char* f : {"MNOZ", "KMNOZ", "PNMNOZ", "PNZUST", "KZUST"}) stav.FieldByName(u(f)).setAsCurrency(Currency());
+        stav.FieldByName(u("MNOZ")).setAsCurrency(Currency::fromInt(mnoz));
+        stav.FieldByName(u("KMNOZ")).setAsCurrency(Currency::fromInt(kmnoz));
+        stav.FieldByName(u("PNMNOZ")).setAsCurrency(Currency::fromInt(pnmnoz));
+        stav.Post();
+    };
+    radek("A", "30", 2, 100, 5);
+    radek("B", "10", 0, 0, 0);   // nothing at all: no row
+    radek("C", "99", 0, 0, 1);   // acquisition costs alone count
+    MemTable cil(u("DatP11"));
+    stock::NaplnObratZasob(stav, cil);
+    ASSERT_EQ(cil.RecordCount(), 2);
+    cil.First();
+    EXPECT_EQ(cil.FieldByName(u("CISLO")).AsString(), u("A"));
+    EXPECT_EQ(cil.FieldByName(u("UCET")).AsString(), u("132000"));
+    EXPECT_EQ(cil.FieldByName(u("KMNOZ")).AsCurrency(), Currency::fromInt(105));
+    cil.Next();
+    EXPECT_EQ(cil.FieldByName(u("CISLO")).AsString(), u("C"));
+    EXPECT_EQ(cil.FieldByName(u("UCET")).AsString(), u(""));
 }
 
 }   // namespace exportykaret_test
