@@ -144,6 +144,20 @@ TEST(UzivatelKartyDiagnostika, AMissingLineIsFoundMarkedAndRepaired)
     napis(k->DBEditA71, u("1"));
     napis(k->DBEditA72, u("999"));
 
+    // A double click on the row finds the card and shows it on the detail page.
+    {
+        QTableWidget* g = k->CRDBGridA71;
+        const QPoint bod = g->visualItemRect(g->item(0, 1)).center();
+        QApplication::setActiveWindow(k->window());
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, bod);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, bod);
+        zpracuj();
+        EXPECT_EQ(k->PageControl1->currentIndex(), int(TFormS12::StrDetail));
+        EXPECT_EQ(k->LabelStavA7->text(), u("OK - skladová karta nalezena !"));
+        EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("CISLO")).trimmed(), u("KLA"));
+        k = diagnostika(p);
+    }
+
     // "Označit karty": the card found becomes the marks, the list shows them.
     klikni(k->btnOznacKarty);
     EXPECT_EQ(k->f5key, QStringList{u("1++KLA")});
