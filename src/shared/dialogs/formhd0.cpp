@@ -556,6 +556,8 @@ bool TFormHD0::eventFilter(QObject* o, QEvent* e)
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->text().size() != 1) break;
+            // Ctrl with a letter is the edit's own command (Ctrl+A selects all), not a character typed.
+            if (k->modifiers() & Qt::ControlModifier) break;
             QChar c = k->text().at(0);
             const QChar puvodni = c;
             DBEdit1KeyPress(edit, c);

@@ -32,6 +32,7 @@
 #include "stock/karty/formsda.h"
 #include "stock/karty/strankastavu.h"
 #include "stock/karty/framesf2.h"
+#include "stock/karty/objednavkazkaret.h"
 #include "stock/objednavkyv/forms32.h"
 #include "stock/polozky/forms11_p.h"
 #include "stock/polozky/forms11.h"
@@ -94,6 +95,7 @@ TFormS12::TFormS12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int s) {
         NastavOpravit();
         if (s == StrLimity && !bF9) TabSheet4Show();
+        else if (s == StrDiagnostika) TabSheet7Show();
         else if (s >= StrCeny && s <= StrPoloha && !bF9) NactiStranku(s);
     });
 }
@@ -141,10 +143,7 @@ void TFormS12::postavStranky()
     postavMrizky();
     StrankaStavu = new TStrankaStavu([this] { return f5key; }, PageControl1);
     PageControl1->addTab(StrankaStavu, QStringLiteral("Stavy a obraty zásob"));
-    // The diagnostics come later: the page is off and says so.
-    PageControl1->addTab(new QWidget, QStringLiteral("Diagnostika"));
-    PageControl1->setTabEnabled(StrDiagnostika, false);
-    PageControl1->setTabToolTip(StrDiagnostika, QStringLiteral("Diagnostika skladových karet přijde s dalším vydáním"));
+    postavDiagnostiku();
 }
 
 void TFormS12::otevriDetail()
@@ -235,6 +234,30 @@ void TFormS12::objednatZKarty()
     if (TFormS32* kniha = TFormS32::ObjednavkaZKaret(dotazy)) kniha->NaplnDatObj();
 }
 
+void TFormS12::mnuF8A4Click()
+{
+    if (f5key.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Nejsou označeny žádné položky !"));
+        return SetFocus1();
+    }
+    std::vector<QVariantMap> radky;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        radky = stock::RadkyObjednavkyZKaret(tr, f5key);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    // An order being entered or corrected takes the lines; otherwise a new one is started.
+    TDotazyOknem dotazy;
+    TFormS32* kniha = TFormS32::ObjednavkaZKaret(dotazy);
+    if (!kniha) return;
+    kniha->UkonciUpravuBunky();
+    stock::PridejRadkyObjednavky(kniha->pamet.S244, radky);
+}
+
 void TFormS12::prikazPozdeji(const QString& titulek)
 {
     stock::NeniKDispozici(titulek);
@@ -258,6 +281,11 @@ void TFormS12::postavPrikazy()
     btnTiskEtiket = tlacitko("btnTiskEtiket", QStringLiteral("Tisk etiket"));
     btnF5S = tlacitko("btnF5S", QStringLiteral("Podle součtu"));
     btnGrafy = tlacitko("btnGrafy", Volby.ObchodPneu ? QStringLiteral("Dostupnost") : QStringLiteral("Grafy"));
+    btnDouctNV = tlacitko("btnDouctNV", QStringLiteral("Doúčtuj Výd(-)"));
+    btnDouctNV->setToolTip(QStringLiteral("Shift: jen tato karta, Ctrl: celý sklad karty, bez klávesy: všechny sklady"));
+    btnPrepocetCen = tlacitko("btnPrepocetCen", QStringLiteral("Přepočet cen"));
+    // The replay of average prices is the administrator's, never in the tablet layout.
+    btnPrepocetCen->setVisible(TH002.Kod == 0 && TH002.Tablet == 0);
     btnF5S->setVisible(Volby.ObchodPneu);
     btnGrafy->setVisible(Volby.ObchodPneu || (Volby.ZmenyPolozekDoHP21 && TH002.Tablet == 0));
     h->addStretch();
@@ -345,14 +373,19 @@ void TFormS12::postavPrikazy()
         OtevriPolozky();
         if (TFormS11* s11 = OtevreneOkno<TFormS11>()) s11->OznacPodleKaret(karty);
     });
+    postavPrikazyDiagnostiky(MenuS12);
     QAction* obrat = MenuS12->addAction(QStringLiteral("Obrátkovost zásob"));
     connect(obrat, &QAction::triggered, this, [this] {
         bool konec = true;
         NaplnObratkovost(TiskNahled, QStringLiteral("TSKOBRZ1"), konec);
         SetFocus1();
     });
-    for (const char* t : {"Stavy polotovarů a výrobků", "Hromadné opravy karet", "Synchronizace karet a položek",
-                          "Export skladových karet", "Objednávka z karet"}) {
+    postavHromadnePrikazy(MenuS12);
+    QAction* objednavka = MenuS12->addAction(QStringLiteral("Vystavit objednávku z označených položek"));
+    objednavka->setObjectName(QStringLiteral("mnuF8A4"));
+    connect(objednavka, &QAction::triggered, this, [this] { mnuF8A4Click(); });
+    postavExportyKaret(MenuS12);
+    for (const char* t : {"Stavy polotovarů a výrobků", "Vystavit výdejní list"}) {
         const QString titulek = QString::fromUtf8(t);
         QAction* a = MenuS12->addAction(titulek);
         a->setEnabled(false);

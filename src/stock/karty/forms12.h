@@ -24,6 +24,7 @@ class QProgressBar;
 class QRadioButton;
 class QVBoxLayout;
 class QTableView;
+class QTableWidget;
 class QTreeWidgetItem;
 class MemTableModel;
 class TFrameSF2;
@@ -77,6 +78,16 @@ public:
                 *btnVypSlev = nullptr, *btnTiskEtiket = nullptr, *btnF5S = nullptr, *btnGrafy = nullptr,
                 *btnVypocetLimitu = nullptr, *btnSmazatLimity = nullptr;
     QMenu* MenuS12 = nullptr;
+    // The page "Diagnostika": the warehouse range, the title and the verdict
+    // of the last check, its buttons and the cards it found.
+    QLineEdit *DBEditA71 = nullptr, *DBEditA72 = nullptr, *EditA71 = nullptr, *EditA72 = nullptr;
+    QPushButton* btnA7[8] = {};
+    QPushButton *btnA79 = nullptr, *btnOznacKarty = nullptr;
+    QTableWidget* CRDBGridA71 = nullptr;
+    QLabel* LabelStavA7 = nullptr;   // the page's status line
+    // Commands of the side panel: valuing issues below zero, the administrator's replay of average prices.
+    QPushButton *btnDouctNV = nullptr, *btnPrepocetCen = nullptr;
+    bool chybaDiag = false;   // the last check found a difference
 
     // The pages' rows of the cards, read as their grids scroll, and the
     // movements of the current limits row.
@@ -86,6 +97,7 @@ public:
     MemTable DatA81{QStringLiteral("DatA81")};   // the rows of the turnover-rate evaluation
     MemTable DatA11{QStringLiteral("DatA11")};   // the rows of the stock-status listing
     MemTable DatZmenCen{QStringLiteral("DatZmenCen")};   // the rows of the price changes
+    MemTable DatP11{QStringLiteral("DatP11")};   // the rows of the turnover export
     stock::NastaveniLimitu DatA40;   // the page's settings, from the stored ones when first shown
 
     // ---- state
@@ -170,12 +182,63 @@ public:
     // with template `sablona`; the chosen items marked in the items book when asked.
     void NaplnObratkovost(int zpus, const QString& sablona, bool& konecTisk);
 
+    // ---- the diagnostics (forms12_diagnostika.cpp)
+    void TabSheet7Show();
+    // Runs check `i` (0-7) on the page's range: true when it found differences.
+    bool Kontrola(int i);
+    void btnA79Click();
+    void btnOznacKartyClick();
+    // The card of a result row found in the list.
+    void CRDBGridA71DblClick(int radek);
+    // "Oprava obratů karty podle dokladů" of the marked cards or the current one.
+    void mnuF8A8Click();
+    // "Aktualizace stavu rezervací" of every card.
+    void mnuF8A9Click();
+    // "Zaúčtovat cenové rozdíly (zůstatky Kč)"; `modifikatory` choose the card, its warehouse or all.
+    void mnuF8A2Click(Qt::KeyboardModifiers modifikatory);
+    // "Doúčtuj Výd(-)"; `modifikatory` choose the card, its warehouse or all.
+    void btnDouctNVClick(Qt::KeyboardModifiers modifikatory);
+    // "Přepočet cen" of the current card.
+    void btnPrepocetCenClick();
+
+    // ---- data outputs (forms12_exporty.cpp)
+    // The cards (the marked ones when any) with balances and prices into a CSV file.
+    void ExportSkladCSV();
+    // The availability of one warehouse into an XML file.
+    void ExportDostupnostXML();
+
+    // ---- commands on many cards (forms12_hromadne.cpp)
+    // "Aktualizace údajů" with its dialog.
+    void mnuF8A31Click();
+    // Hides (or shows again) the marked cards or the current one.
+    void SkryjKarty(bool skryt);
+    // Marks the cards of a check: 1 pending movements, 2 negative balances, 3 price differences.
+    void OznacKartyKontroly(int volba);
+    // The cards whose serial numbers do not add up marked.
+    void mnuF8A6Click();
+    // The cards of a supplier's items marked.
+    void mnuF8A1BClick();
+    // "Synchronizace údajů s položkama" with its dialog.
+    void mnuF8A5Click();
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
     // pages and commands (forms12.cpp)
     void postavStranky();
+    // the diagnostics page and its commands (forms12_diagnostika.cpp)
+    void postavDiagnostiku();
+    void postavPrikazyDiagnostiky(QMenu* menu);
+    void postavHromadnePrikazy(QMenu* menu);
+    void postavExportyKaret(QMenu* menu);
+    // The marked cards' keys, else the current card's, with the text that names them.
+    QStringList kartyPrikazu(QString& popis) const;
+    // The keys found become the marks; `prepnout` shows the marked cards.
+    void oznacNalezene(const QStringList& klice, bool prepnout);
+    // The current card's warehouse and item; false when the list has none.
+    bool aktualniKarta(int& sklad, QString& cislo) const;
+    bool diagnostikaOtevrena_ = false;
     // The list's current card in the frame of the detail page while it is shown.
     void otevriDetail();
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -183,6 +246,8 @@ private:
     void postavFiltry();
     int vybranaVarianta() const;
     void prikazPozdeji(const QString& titulek);
+    // "Vystavit objednávku z označených položek": the marked cards as lines of the order issued being entered.
+    void mnuF8A4Click();
     // "Objednat" of the card frame: the offers with a quantity as a new order issued.
     void objednatZKarty();
     // the limits page (forms12_limity.cpp)

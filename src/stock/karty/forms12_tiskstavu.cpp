@@ -10,6 +10,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
+#include "shared/dialogs/exporty.h"
 #include "shared/dialogs/formtd1.h"
 #include "shared/journal/log.h"
 #include "shared/printing/tisk.h"
@@ -56,6 +57,12 @@ void TFormS12::TiskStavuZasob(int zpus, bool& konecTisk)
         ZapisLog(QString::fromUtf8(e.what()));
         ui::ShowMessage(QStringLiteral("Nelze připravit tisk stavu zásob !\n") + QString::fromUtf8(e.what()));
         return;
+    }
+    if (v.exportObratu) {
+        // The turnover goes into a file of the user's columns instead of the printout.
+        stock::NaplnObratZasob(DatA11, DatP11);
+        ExportDatTisk(DatP11, QStringLiteral("OBRATZAS"));
+        return SetFocus1();
     }
     const QDate dnes = QDate::currentDate();
     const QDate datum = TH002.DatumZapis.isValid() && TH002.DatumZapis < dnes ? TH002.DatumZapis : dnes;

@@ -95,8 +95,6 @@ TFormSDD::TFormSDD(QWidget* parent) : TFormHD0(parent)
     CheckBoxCeny->setEnabled(false);
     CheckBoxEvidCisla->setEnabled(false);
     CheckBoxEvidCisla->setToolTip(QStringLiteral("Tisk s výrobními - evidenčními čísly bude doplněn později."));
-    CheckBoxExportCSV->setEnabled(false);
-    CheckBoxExportCSV->setToolTip(QStringLiteral("Export obratu zásob do CSV souboru bude doplněn později."));
     CheckBoxJenSoucty->setEnabled(false);
     // The non-zero and the negative cards exclude each other.
     connect(CheckBoxNenulove, &QCheckBox::toggled, this, [this](bool b) { if (b) CheckBoxMinusove->setChecked(false); });
@@ -138,6 +136,7 @@ void TFormSDD::urciCeny()
 
 void TFormSDD::volby(stock::VolbyTiskuStavu& v) const
 {
+    v.exportObratu = CheckBoxExportCSV->isChecked();
     stock::ZadaniStavuKeDni& z = v.z;
     v.sklad1Text = EditSklad1->text();
     v.sklad2Text = EditSklad2->text();

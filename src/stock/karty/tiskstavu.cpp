@@ -402,3 +402,77 @@ QStringList ParametryZmenCen(const VolbyZmenCen& v)
 }
 
 }   // namespace stock
+
+namespace stock {
+
+namespace {
+
+const MemFieldSpec PoleObratuZasob[] = {
+    {"SKLAD", MemFieldType::SmallInt, 0}, {"CISLO", MemFieldType::String, 15}, {"NAZEV", MemFieldType::String, 15},
+    {"POPIS", MemFieldType::String, 40},  {"MJ", MemFieldType::String, 3},     {"SK", MemFieldType::String, 2},
+    {"UCET", MemFieldType::String, 6},    {"CENA", MemFieldType::Currency, 0}, {"MNOZ", MemFieldType::Currency, 0},
+    {"PRIJEM", MemFieldType::Currency, 0}, {"VYDEJ", MemFieldType::Currency, 0}, {"ZUST", MemFieldType::Currency, 0},
+    {"KMNOZ", MemFieldType::Currency, 0}, {"KPRIJEM", MemFieldType::Currency, 0}, {"KVYDEJ", MemFieldType::Currency, 0},
+    {"KZUST", MemFieldType::Currency, 0}, {"DATPOH", MemFieldType::Date, 0},
+};
+
+Currency castkaObratu(const MemTable& t, int r, const char* pole)
+{
+    const int f = t.fieldIndex(QLatin1String(pole));
+    if (f < 0) return {};
+    const QVariant v = t.valueAt(r, f);
+    if (v.canConvert<Currency>() && v.userType() == qMetaTypeId<Currency>()) return v.value<Currency>();
+    return Currency::parse(v.toString()).value_or(Currency());
+}
+
+}   // namespace
+
+QString UcetSkupinyZasob(const QString& sk)
+{
+    bool ok = false;
+    const int n = sk.trimmed().toInt(&ok);
+    if (!ok) return {};
+    switch (n) {
+    case 10: case 11: case 12: return QStringLiteral("112000");
+    case 20: return QStringLiteral("123000");
+    case 21: case 22: case 23: case 24: case 25: return QStringLiteral("122") + QString::number(n - 20) + QStringLiteral("00");
+    case 30: return QStringLiteral("132000");
+    default: return {};
+    }
+}
+
+void NaplnObratZasob(const MemTable& stav, MemTable& cil)
+{
+    cil.Close();
+    cil.clearFields();
+    cil.addFields(PoleObratuZasob);
+    cil.Open();
+    const char* hodnoty[] = {"MNOZ", "PRIJEM", "VYDEJ", "ZUST", "KMNOZ", "KPRIJEM", "KVYDEJ", "KZUST",
+                             "PNMNOZ", "PNPRIJEM", "PNVYDEJ", "PNZUST"};
+    for (int r = 0; r < stav.RecordCount(); ++r) {
+        bool nenulovy = false;
+        for (const char* h : hodnoty) nenulovy = nenulovy || !castkaObratu(stav, r, h).isZero();
+        if (!nenulovy) continue;
+        try {
+            cil.Append();
+            for (const MemFieldSpec& p : PoleObratuZasob) {
+                const int f = stav.fieldIndex(QLatin1String(p.name));
+                if (f >= 0 && !stav.valueAt(r, f).isNull()) cil.FieldByName(QLatin1String(p.name)).setValue(stav.valueAt(r, f));
+            }
+            const auto pridej = [&](const char* k, const char* pn) {
+                cil.FieldByName(QLatin1String(k)).setAsCurrency(castkaObratu(stav, r, k) + castkaObratu(stav, r, pn));
+            };
+            pridej("KMNOZ", "PNMNOZ");
+            pridej("KPRIJEM", "PNPRIJEM");
+            pridej("KVYDEJ", "PNVYDEJ");
+            pridej("KZUST", "PNZUST");
+            const int fs = stav.fieldIndex(QStringLiteral("SK"));
+            cil.FieldByName(QStringLiteral("UCET")).setAsString(UcetSkupinyZasob(fs >= 0 ? stav.valueAt(r, fs).toString() : QString()));
+            cil.Post();
+        } catch (const MemTableError&) {
+            if (cil.state() != MemTable::State::Browse) cil.Cancel();
+        }
+    }
+}
+
+}   // namespace stock

@@ -24,6 +24,7 @@ struct VolbyTiskuStavu {
     bool inventura = false, zustatky = false, tiskCen = false;
     bool spotrebniDan = false, prirazka = false, hmotnost = false, poznamka = false;
     bool podleDodavatelu = false, jenSouctyDodavatelu = false;
+    bool exportObratu = false;   // "Export obratu zásob do CSV souboru" instead of the printout
 };
 
 // "TSKAR" and the variant code: the first of SD, PR, HM, PZ, DO, IN, else ST;
@@ -70,5 +71,13 @@ QString DotazZmenCen(const VolbyZmenCen& v, QVariantMap& par);
 void NactiZmenyCen(db::Transaction& tr, const VolbyZmenCen& v, MemTable& cil);
 // The header texts from the third on: the dates, the warehouses, the items.
 QStringList ParametryZmenCen(const VolbyZmenCen& v);
+
+// The stock account of accounting group `sk` ("10" to "12" 112000, "20"
+// 123000, "21" to "25" 122100 to 122500, "30" 132000), empty for any other.
+QString UcetSkupinyZasob(const QString& sk);
+// The rows of the turnover export from the rows of the stock status `stav`:
+// a row per card with any quantity or value, values with their acquisition
+// costs, the group's stock account; into `cil` (defined afresh).
+void NaplnObratZasob(const MemTable& stav, MemTable& cil);
 
 }   // namespace stock

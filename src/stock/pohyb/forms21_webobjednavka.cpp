@@ -2,6 +2,7 @@
 // shop's customer data and the address book, the VAT regime of the sale,
 // the customer's open orders of one delivery place at the web prices, the
 // lines that wait for stock listed, the discount sentences in the text.
+#include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include "documents/pravidladph.h"

@@ -127,8 +127,11 @@ TEST(UzivatelKaret, TheMenuOpensTheBookWithItsPagesAndLeavesHiddenCardsOut)
     EXPECT_EQ(t->tabText(TFormS12::StrPoloha), u("Poloha ve skladě"));
     EXPECT_TRUE(t->isTabEnabled(TFormS12::StrStavy));
     EXPECT_EQ(t->tabText(TFormS12::StrStavy), u("Stavy a obraty zásob"));
-    EXPECT_FALSE(t->isTabEnabled(TFormS12::StrDiagnostika));
-    EXPECT_EQ(t->tabToolTip(TFormS12::StrDiagnostika), u("Diagnostika skladových karet přijde s dalším vydáním"));
+    EXPECT_TRUE(t->isTabEnabled(TFormS12::StrDiagnostika));
+    EXPECT_EQ(t->tabText(TFormS12::StrDiagnostika), u("Diagnostika"));
+    // The commands left for later are off in the action menu and say what comes.
+    for (QAction* a : k->MenuS12->actions())
+        if (!a->isSeparator() && !a->isEnabled()) EXPECT_TRUE(a->toolTip().endsWith(u("s dalším vydáním"))) << a->text().toStdString();
     // the commands of later work are off and say what comes
     EXPECT_TRUE(k->btnF5S->isEnabled());
     for (QPushButton* b : {k->btnTiskEtiket, k->btnGrafy}) {
