@@ -485,7 +485,7 @@ void TFormD11::OdchodPole(const QString& n)
     } else if (n == u"ODP") {
         const qint64 odp = radek.velke("ODP");
         const QString nazev = sluzba.NazevOdp(odp);
-        if (odp > 0 && nazev.isEmpty()) {
+        if (odp > 0 && nazev.isEmpty() && sluzba.MaOdpMista()) {
             vPravidle_ = false;
             chyba(txtD("Odpovědné místo %1 není v číselníku !").arg(odp), "ODP");
             return;

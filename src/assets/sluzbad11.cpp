@@ -81,6 +81,14 @@ std::vector<RadekDM> radkyDM(db::Query& q)
     return out;
 }
 
+// The responsible places are a list the firm's database may not have.
+bool maOdpMista(db::Transaction& tr)
+{
+    db::Query q(tr, QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'HC56'"));
+    q.ExecQuery();
+    return q.field(0).AsInteger() > 0;
+}
+
 bool radaExistujeDM(db::Transaction& tr, int kniha)
 {
     db::Query q(tr, QStringLiteral("select count(*) from H015 where TYPKNIHY = 'DM' and KOD = :KOD"));
@@ -189,12 +197,20 @@ QString TSluzbaDrobnehoMajetku::NazevOdp(qint64 odp) const
     QString n;
     if (odp <= 0) return n;
     cteniDM([&](db::Transaction& tr) {
+        if (!maOdpMista(tr)) return;
         db::Query q(tr, QStringLiteral("select NAZEV from HC56 where CISODP = :CISODP"));
         q.ParamByName(QStringLiteral("CISODP")).setInt64(odp);
         q.ExecQuery();
         if (!q.Eof()) n = q.field(0).AsString().trimmed();
     });
     return n;
+}
+
+bool TSluzbaDrobnehoMajetku::MaOdpMista() const
+{
+    bool ma = false;
+    cteniDM([&](db::Transaction& tr) { ma = maOdpMista(tr); });
+    return ma;
 }
 
 qint64 TSluzbaDrobnehoMajetku::NabidniCislo(int kniha) const
@@ -263,9 +279,9 @@ std::vector<RadekDM> TSluzbaDrobnehoMajetku::NactiKarty(const std::vector<qint64
 {
     std::vector<RadekDM> out;
     cteniDM([&](db::Transaction& tr) {
-        db::Query q(tr, QStringLiteral("select A.*, B.NAZEV as SEZNAZEV, C.NAZEV as DRUNAZEV, C.ZPUSODP, D.NAZEV as ODPNAZEV\n"
+        db::Query q(tr, QStringLiteral("select A.*, B.NAZEV as SEZNAZEV, C.NAZEV as DRUNAZEV, C.ZPUSODP\n"
                                        "  from D020 A left join DC02 B on B.SEZNAM = A.SEZNAM left join DC01 C on C.DRUH = A.DRUH\n"
-                                       "  left join HC56 D on D.CISODP = A.ODP\n where (A.INVCIS = :INVCIS)")
+                                       " where (A.INVCIS = :INVCIS)")
                               + (jenAktivni ? QStringLiteral(" and (A.DATVYR is null)") : QString()));
         std::vector<qint64> k = karty;
         std::sort(k.begin(), k.end());
@@ -279,9 +295,8 @@ std::vector<RadekDM> TSluzbaDrobnehoMajetku::NactiKarty(const std::vector<qint64
 }
 
 namespace {
-const char* const kPohyby = "select A.*, B.NAZEV as SEZNAZEV, C.NAZEV as DRUNAZEV, C.ZPUSODP, D.NAZEV as ODPNAZEV\n"
-                            "  from D043 A left join DC02 B on B.SEZNAM = A.SEZNAM left join DC01 C on C.DRUH = A.DRUH\n"
-                            "  left join HC56 D on D.CISODP = A.ODP\n";
+const char* const kPohyby = "select A.*, B.NAZEV as SEZNAZEV, C.NAZEV as DRUNAZEV, C.ZPUSODP\n"
+                            "  from D043 A left join DC02 B on B.SEZNAM = A.SEZNAM left join DC01 C on C.DRUH = A.DRUH\n";
 }
 
 std::vector<RadekDM> TSluzbaDrobnehoMajetku::NactiDoklad(qint64 doklad) const

@@ -67,6 +67,8 @@ public:
     std::map<QString, SeznamDM> Seznamy() const;
     // The name of a responsible place (HC56); empty when none.
     QString NazevOdp(qint64 odp) const;
+    // Whether the firm's database keeps the list of responsible places.
+    bool MaOdpMista() const;
     // The next number of the series ("DM", kniha) without reserving it; the
     // first number when the first write is yet to make the series; 0 none.
     qint64 NabidniCislo(int kniha) const;

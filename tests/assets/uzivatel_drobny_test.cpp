@@ -1,0 +1,403 @@
+// The small-asset register "Majetek → Drobný majetek" as a user works it on a
+// fresh installation: the kinds and lists typed in "Číselníky → Majetek", an
+// acquisition of three cards numbered by their list, a partial and a full
+// retirement, an evidence change, the monthly closings through the year;
+// then the rows of the cards, the movement lines, the lists and the journal.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include "assets/formd11.h"
+#include "assets/formic1.h"
+#include "assets/ti001.h"
+#include "books/seznamknihy.h"
+#include "platform/memtable/memtablemodel.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "support/modalni.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+
+using testsupport::UzivatelskyProgram;
+
+// Rows read back printed as text when a comparison fails.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QList<QString>& l, std::ostream* os)
+{
+    *os << '{';
+    for (const QString& s : l) *os << " \"" << s.toStdString() << '"';
+    *os << " }";
+}
+
+namespace {
+
+QString u8(const char* t) { return QString::fromUtf8(t); }
+QStringList radkyDM(const QString& sql) { return testsupport::orezaneRadky(DataModule1->pFIBDBData, sql); }
+
+// A value typed into a column of the code list's current row.
+void bunka(TFormHC0* f, const char* pole, const QString& text)
+{
+    const int col = f->model->columnOf(QLatin1String(pole));
+    ASSERT_GE(col, 0) << pole;
+    const QModelIndex i = f->model->index(f->CRDBGrid1->currentIndex().row(), col);
+    f->CRDBGrid1->setCurrentIndex(i);
+    ASSERT_TRUE(f->model->setData(i, text)) << pole;
+}
+
+// Rows typed into the list of the button, Enter at the last column adding the next.
+void radkyCiselniku(UzivatelskyProgram& p, TFormIC1* o, const char* tlacitko, const std::vector<std::vector<std::pair<const char*, QString>>>& radky)
+{
+    p.klikni(o->findChild<QPushButton*>(QLatin1String(tlacitko)));
+    p.klikni(o->btnOpravy);
+    ASSERT_TRUE(o->RezimOprav());
+    for (size_t r = 0; r < radky.size(); ++r) {
+        for (const auto& [pole, text] : radky[r]) bunka(o, pole, text);
+        if (r + 1 < radky.size()) {
+            o->CRDBGrid1->setCurrentIndex(o->model->index(int(r), o->model->columnCount() - 1));
+            QTest::keyClick(o->CRDBGrid1, Qt::Key_Return);
+        }
+    }
+    p.klikni(o->btnUloz);
+    EXPECT_FALSE(o->RezimOprav());
+}
+
+// Kinds: "1" yearly 20 %, "2" monthly over 12 months, both posted; lists "A"
+// (kind 1, next number 100) and "B" (kind 2, next number 500).
+void ciselniky(UzivatelskyProgram& p)
+{
+    ASSERT_TRUE(p.menu({QStringLiteral("Číselníky"), QStringLiteral("Majetek")}));
+    auto* o = p.okno<TFormIC1>();
+    ASSERT_TRUE(o);
+    radkyCiselniku(p, o, "btn21",
+                   {{{"DRUH", "1"}, {"NAZEV", u8("Inventář")}, {"SAZBA", "20"}, {"ZPUSODP", "1"}, {"UCETMAJ", "028100"},
+                     {"UCETZAR", "501100"}, {"UCETOPR", "088100"}, {"UCETODP", "551100"}, {"ZAPISUC", "A"}},
+                    {{"DRUH", "2"}, {"NAZEV", u8("Nářadí")}, {"SAZBA", "12"}, {"ZPUSODP", "2"}, {"UCETMAJ", "028200"},
+                     {"UCETZAR", "501200"}, {"UCETOPR", "088200"}, {"UCETODP", "551200"}, {"ZAPISUC", "A"}}});
+    radkyCiselniku(p, o, "btn22",
+                   {{{"SEZNAM", "A"}, {"NAZEV", u8("Kancelář")}, {"DRUH", "1"}, {"INVCIS", "100"}},
+                    {{"SEZNAM", "B"}, {"NAZEV", u8("Dílna")}, {"DRUH", "2"}, {"INVCIS", "500"}}});
+    EXPECT_EQ(radkyDM(QStringLiteral("select DRUH, SAZBA, ZPUSODP from DC01 order by DRUH")), (QStringList{"1|20|1", "2|12|2"}));
+    EXPECT_EQ(radkyDM(QStringLiteral("select SEZNAM, INVCIS from DC02 order by SEZNAM")), (QStringList{"A|100", "B|500"}));
+    o->close();
+    UzivatelskyProgram::zpracujUdalosti();
+}
+
+TFormD11* otevri(UzivatelskyProgram& p)
+{
+    p.odpovedi().clear();
+    EXPECT_TRUE(p.menu({QStringLiteral("Majetek"), u8("Drobný majetek")}));
+    return p.okno<TFormD11>();
+}
+
+QLineEdit* edit(TFormD11* k, const char* nazev)
+{
+    auto* e = k->findChild<QLineEdit*>(QLatin1String(nazev));
+    EXPECT_TRUE(e) << nazev;
+    return e;
+}
+
+// A click into the field, its text typed over, Enter to the next field.
+void napis(TFormD11* k, const char* nazev, const QString& text)
+{
+    QLineEdit* e = edit(k, nazev);
+    ASSERT_TRUE(e);
+    ASSERT_FALSE(e->isReadOnly()) << nazev;
+    QTest::mouseClick(e, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    if (QApplication::focusWidget() != e) e->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), e) << nazev;
+    e->selectAll();
+    UzivatelskyProgram::pis(text);
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+}
+
+void noveZarazeni(TFormD11* k)
+{
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::zpracujUdalosti();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF2);
+}
+
+// One line typed: list, name, kind, quantity, price and (when given) the rate.
+void polozka(TFormD11* k, const char* seznam, const QString& nazev, const char* druh, const char* mnoz, const QString& kc,
+             const char* sazba = nullptr)
+{
+    napis(k, "SEZNAM", QLatin1String(seznam));
+    napis(k, "NAZEV", nazev);
+    napis(k, "DRUH", QLatin1String(druh));
+    napis(k, "MNOZ", QLatin1String(mnoz));
+    napis(k, "KC", kc);
+    if (sazba) napis(k, "SAZBA", QLatin1String(sazba));
+}
+
+void zapis(UzivatelskyProgram& p, TFormD11* k)
+{
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    (void)p;
+}
+
+void vyberKartu(TFormD11* k, qint64 invCis)
+{
+    k->PageControl1->setCurrentIndex(0);
+    UzivatelskyProgram::zpracujUdalosti();
+    for (int r = 0; r < k->DataSource1->rowCount(); ++r) {
+        k->DBGrid1->setCurrentIndex(k->DataSource1->index(r, 0));
+        if (k->pFIBDataSet1->FieldValue(QStringLiteral("INVCIS")).toLongLong() == invCis) return;
+    }
+    ADD_FAILURE() << "no card " << invCis;
+}
+
+// The retirement asked for: date, reason and (for a card of more pieces) the quantity.
+void vyrad(UzivatelskyProgram& p, TFormD11* k, qint64 invCis, const QString& datum, const QString& mnoz)
+{
+    vyberKartu(k, invCis);
+    testsupport::ModalniSkript s;
+    auto odpoved = [](QString text) {
+        return [text](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d);
+            d->setTextValue(text);
+            d->accept();
+        };
+    };
+    s.pak(odpoved(datum));
+    s.pak(odpoved(u8("Prodej")));
+    if (!mnoz.isEmpty()) s.pak(odpoved(mnoz));
+    p.klikni(k->btnVyrazeni);
+    UzivatelskyProgram::zpracujUdalosti();
+}
+
+QString rok() { return TH002.Rok.str(); }
+// The n-th document of the register's series (numbered within the year).
+QString doklad(int n)
+{
+    return QString::number(radkyDM(QStringLiteral("select min(DOKLAD) from D043")).value(0).toLongLong() + n - 1);
+}
+
+} // namespace
+
+// Three lines of list "A" take the list's consecutive numbers; the list moves
+// on by three and the other keeps its number. Method "1" at 20 % of 1 000,01
+// opens with 200,01 of depreciation, method "2" with none. The journal gets
+// the acquisition and the opening depreciation under source "DM".
+TEST(UzivatelDrobnyMajetek, AnAcquisitionOfThreeCardsTakesTheListsNumbersAndIsPosted)
+{
+    UzivatelskyProgram p;
+    ciselniky(p);
+    TFormD11* k = otevri(p);
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->windowTitle(), u8("Drobný majetek - 1/") + rok());
+    EXPECT_FALSE(k->btnRocUzaverka->isEnabled());
+    EXPECT_FALSE(k->btnRocUzaverka->toolTip().isEmpty());
+    noveZarazeni(k);
+    EXPECT_EQ(UzivatelskyProgram::fokus(), edit(k, "KNIHA"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    napis(k, "SEZNAM", QStringLiteral("A"));
+    EXPECT_EQ(edit(k, "INVCIS")->text(), QStringLiteral("100"));
+    EXPECT_EQ(k->SezNazev->text(), u8("Kancelář"));
+    polozka(k, "A", u8("Psací stůl"), "1", "1", QStringLiteral("1 000,01"));
+    EXPECT_EQ(k->LabelSazba->text(), QStringLiteral("[%]"));
+    EXPECT_EQ(edit(k, "SAZBA")->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(edit(k, "OPRAVKY")->text(), QStringLiteral("200,01"));
+    p.klikni(k->btnDalsiPolozka);
+    polozka(k, "A", u8("Vrtačka"), "2", "1", QStringLiteral("1000"));
+    EXPECT_EQ(edit(k, "INVCIS")->text(), QStringLiteral("101"));
+    EXPECT_EQ(k->LabelSazba->text(), u8("[měsíců]"));
+    EXPECT_EQ(edit(k, "OPRAVKY")->text(), QStringLiteral("0,00"));
+    p.klikni(k->btnDalsiPolozka);
+    polozka(k, "A", u8("Skříň"), "1", "2", QStringLiteral("500"));
+    EXPECT_EQ(edit(k, "INVCIS")->text(), QStringLiteral("102"));
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join(" / ").toStdString();
+    zapis(p, k);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_FALSE(k->bF2);
+    EXPECT_EQ(radkyDM(QStringLiteral("select INVCIS, NAZEV, SEZNAM, DRUH, cast(MNOZ as integer), cast(KC as numeric(18,2)), "
+                                     "cast(OPRAVKY as numeric(18,2)), cast(SAZBA as integer), ZNAK, DATVYR from D020 order by INVCIS")),
+              (QStringList{u8("100|Psací stůl|A|1|1|1000.01|200.01|20||"), u8("101|Vrtačka|A|2|1|1000|0|12||"),
+                           u8("102|Skříň|A|1|2|500|100|20||")}));
+    EXPECT_EQ(radkyDM(QStringLiteral("select SEZNAM, INVCIS from DC02 order by SEZNAM")), (QStringList{"A|103", "B|500"}));
+    EXPECT_EQ(radkyDM(QStringLiteral("select distinct DOKLAD, ZMENA, ZARMD, ZARDAL, SPOMD, SPODAL from D043 where DRUH = '1'")),
+              QStringList{doklad(1) + QStringLiteral("|Z|028100|501100|551100|088100")});
+    EXPECT_EQ(radkyDM(QStringLiteral("select RADEK, DP, UCETM, UCETD, cast(KC as numeric(18,2)), POZNAMKA, FAKTURAM, "
+                                     "char_length(GUID) from H052 where ZDROJ = 'DM' and DOKLAD = %1 order by RADEK").arg(doklad(1))),
+              (QStringList{u8("1|10|028100|501100|1000.01|Zař: Psací stůl|100|36"), u8("2|70|551100|088100|200.01|Odp: Psací stůl|100|36"),
+                           u8("3|10|028200|501200|1000|Zař: Vrtačka|101|36"), u8("4|10|028100|501100|500|Zař: Skříň|102|36"),
+                           u8("5|70|551100|088100|100|Odp: Skříň|102|36")}));
+    EXPECT_EQ(radkyDM(QStringLiteral("select count(*) from H016 where TYP = 'DM'")), QStringList{QStringLiteral("1")});
+    ASSERT_EQ(k->pFIBDataSet1->RecordCount(), 3);
+}
+
+// A card of 4 pieces at 1 000 with 200 depreciated, retired by one piece,
+// keeps 3 / 750 / 150, and the document posts the 250 retired only. A card of
+// 1 000 with 300 depreciated retired whole writes off the 700 left and is
+// marked retired. An evidence change is a line "E" that posts nothing.
+TEST(UzivatelDrobnyMajetek, PartialAndFullRetirementAndAnEvidenceChange)
+{
+    UzivatelskyProgram p;
+    ciselniky(p);
+    TFormD11* k = otevri(p);
+    ASSERT_TRUE(k);
+    noveZarazeni(k);
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    polozka(k, "A", u8("Židle"), "1", "4", QStringLiteral("1000"));
+    p.klikni(k->btnDalsiPolozka);
+    polozka(k, "A", u8("Regál"), "1", "1", QStringLiteral("1000"), "30");
+    EXPECT_EQ(edit(k, "OPRAVKY")->text(), QStringLiteral("300,00"));
+    zapis(p, k);
+    ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join(" / ").toStdString();
+    const QString datum = QStringLiteral("15.6.") + rok();
+
+    // more than the card holds is refused and nothing is written
+    vyrad(p, k, 100, datum, QStringLiteral("5"));
+    EXPECT_TRUE(p.odpovedi().saw(u8("Množství k vyřazení musí být číslo od 1 do 4,00 !"))) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_FALSE(k->bF2);
+
+    p.odpovedi().clear();
+    vyrad(p, k, 100, datum, QStringLiteral("1"));
+    ASSERT_TRUE(k->bF2 && k->bFX) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(k->GridRadky->rowCount(), 1);
+    zapis(p, k);
+    EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(radkyDM(QStringLiteral("select cast(MNOZ as integer), cast(KC as integer), cast(OPRAVKY as integer), DATVYR from D020 "
+                                     "where INVCIS = 100")),
+              QStringList{QStringLiteral("3|750|150|")});
+    EXPECT_EQ(radkyDM(QStringLiteral("select DOKLAD, ZMENA, cast(MNOZ as integer), cast(KC as integer), cast(OPRAVKY as integer), "
+                                     "POZNAMKA, OBDOBI from D043 where ZMENA = 'V'")),
+              QStringList{doklad(2) + QStringLiteral("|V|1|250|50|Prodej|%1").arg(rok() + QStringLiteral("06"))});
+    EXPECT_EQ(radkyDM(QStringLiteral("select DP, UCETM, UCETD, cast(KC as integer), POZNAMKA from H052 where ZDROJ = 'DM' and DOKLAD = %1").arg(doklad(2))),
+              QStringList{u8("50|088100|028100|250|Vyř: Židle")});
+
+    // the whole card
+    p.odpovedi().clear();
+    vyrad(p, k, 101, datum, QString());
+    ASSERT_TRUE(k->bF2 && k->bFX) << p.odpovedi().texts().join(" / ").toStdString();
+    zapis(p, k);
+    EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(radkyDM(QStringLiteral("select cast(KC as integer), cast(OPRAVKY as integer), DATVYR, ZNAK from D020 where INVCIS = 101")),
+              QStringList{QStringLiteral("1000|1000|15.6.%1|##").arg(rok())});
+    EXPECT_EQ(radkyDM(QStringLiteral("select RADEK, DP, cast(KC as integer), POZNAMKA from H052 where ZDROJ = 'DM' and DOKLAD = %1 "
+                                     "order by RADEK").arg(doklad(3))),
+              (QStringList{u8("1|70|700|Odp: Regál"), u8("2|50|1000|Vyř: Regál")}));
+
+    // an evidence change of the first card: a new name, nothing posted
+    p.odpovedi().clear();
+    vyberKartu(k, 100);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF9 && k->bFE);
+    EXPECT_EQ(k->LabelStav->text(), u8("<b>Evidenční změna - neúčtuje se !</b>"));
+    napis(k, "NAZEV", u8("Židle kancelářská"));
+    zapis(p, k);
+    EXPECT_FALSE(k->bF9) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(radkyDM(QStringLiteral("select NAZEV, cast(MNOZ as integer), cast(KC as integer) from D020 where INVCIS = 100")),
+              QStringList{u8("Židle kancelářská|3|750")});
+    EXPECT_EQ(radkyDM(QStringLiteral("select DOKLAD, ZMENA, NAZEV from D043 where ZMENA = 'E'")),
+              QStringList{doklad(4) + u8("|E|Židle kancelářská")});
+    EXPECT_TRUE(radkyDM(QStringLiteral("select * from H052 where ZDROJ = 'DM' and DOKLAD = %1").arg(doklad(4))).isEmpty());
+}
+
+// A price of letters or of 10^13, a quantity of 0 or -1, a date 31.02.: a
+// message, and nothing is written.
+TEST(UzivatelDrobnyMajetek, BadInputIsToldAndNothingIsWritten)
+{
+    UzivatelskyProgram p;
+    ciselniky(p);
+    TFormD11* k = otevri(p);
+    ASSERT_TRUE(k);
+    struct Pripad {
+        const char* pole;
+        const char* text;
+        const char* zprava;
+    };
+    const Pripad pripady[] = {
+        {"KC", "abc", "\"abc\" není platné číslo !"},
+        {"KC", "10000000000000", "\"10000000000000\" není platné číslo !"},
+        {"MNOZ", "0", "Množství musí být větší než 0 !"},
+        {"MNOZ", "-1", "Množství musí být větší než 0 !"},
+        {"DATZAR", "31.02.", "\"31.02.\" není platné datum !"},
+        {"SAZBA", "150", "Sazba odpisu může být nejvýše 100 % !"},
+    };
+    for (const Pripad& x : pripady) {
+        SCOPED_TRACE(x.text);
+        p.odpovedi().clear();
+        noveZarazeni(k);
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        polozka(k, "A", u8("Lampa"), "1", "1", QStringLiteral("400"));
+        napis(k, x.pole, QString::fromUtf8(x.text));
+        zapis(p, k);
+        EXPECT_TRUE(p.odpovedi().saw(u8(x.zprava))) << p.odpovedi().texts().join(" / ").toStdString();
+        EXPECT_TRUE(k->bF2);
+        EXPECT_TRUE(radkyDM(QStringLiteral("select * from D020")).isEmpty());
+        EXPECT_TRUE(radkyDM(QStringLiteral("select * from D043")).isEmpty());
+        p.odpovedi().fallback = ui::Yes;
+        k->btnZrusitClick();
+        UzivatelskyProgram::zpracujUdalosti();
+        p.odpovedi().fallback = ui::No;
+        ASSERT_FALSE(k->bF2);
+    }
+    EXPECT_EQ(radkyDM(QStringLiteral("select SEZNAM, INVCIS from DC02 order by SEZNAM")), (QStringList{"A|100", "B|500"}));
+}
+
+// The monthly closings through the year: a card of 1 000 over 12 months gets
+// 83,34 a month and the rest 83,26 in the twelfth; each closing takes the
+// snapshots before (mark 2) and of the next month (mark 1); after the twelfth
+// every closing of the year is done.
+TEST(UzivatelDrobnyMajetek, TheMonthlyClosingsDepreciateAndSnapshotTheRegister)
+{
+    UzivatelskyProgram p;
+    ciselniky(p);
+    TFormD11* k = otevri(p);
+    ASSERT_TRUE(k);
+    noveZarazeni(k);
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    polozka(k, "B", u8("Bruska"), "2", "1", QStringLiteral("1000"));
+    EXPECT_EQ(edit(k, "INVCIS")->text(), QStringLiteral("500"));
+    zapis(p, k);
+    ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join(" / ").toStdString();
+    k->PageControl1->setCurrentIndex(1);
+    testsupport::zalozka(k->PageControl2, u8("Uzávěrka"));
+    const int r = rok().toInt();
+    p.odpovedi().fallback = ui::Yes;
+    for (int mes = 1; mes <= 12; ++mes) {
+        p.odpovedi().clear();
+        p.klikni(k->btnMesUzaverka);
+        UzivatelskyProgram::zpracujUdalosti();
+        ASSERT_TRUE(p.odpovedi().saw(u8("Měsíční uzávěrka za období %1 provedena !").arg(r * 100 + mes)))
+            << mes << ": " << p.odpovedi().texts().join(" / ").toStdString();
+        if (mes == 1) {
+            EXPECT_EQ(radkyDM(QStringLiteral("select cast(OPRAVKY as numeric(18,2)) from D020")), QStringList{QStringLiteral("83.34")});
+            EXPECT_EQ(radkyDM(QStringLiteral("select OBDOBIA, ZNAKA, MES from DA01 order by OBDOBIA")),
+                      (QStringList{QStringLiteral("%1|2|1").arg(r * 100 + 1), QStringLiteral("%1|1|2").arg(r * 100 + 2)}));
+            EXPECT_EQ(radkyDM(QStringLiteral("select OBDOBIA, ZNAKA, cast(OPRAVKY as numeric(18,2)) from DA20 order by OBDOBIA")),
+                      (QStringList{QStringLiteral("%1|2|0").arg(r * 100 + 1), QStringLiteral("%1|1|83.34").arg(r * 100 + 2)}));
+            EXPECT_EQ(radkyDM(QStringLiteral("select OBDOBIA, ZNAKA, count(*) from DA43 group by OBDOBIA, ZNAKA order by OBDOBIA")),
+                      (QStringList{QStringLiteral("%1|2|1").arg(r * 100 + 1), QStringLiteral("%1|1|2").arg(r * 100 + 2)}));
+            EXPECT_EQ(radkyDM(QStringLiteral("select DP, UCETM, UCETD, cast(KC as numeric(18,2)), POZNAMKA, OBDOBI from H052 "
+                                             "where ZDROJ = 'DM' and DOKLAD = %1").arg(doklad(2))),
+                      QStringList{u8("70|551200|088200|83.34|Odp: Bruska|%1").arg(r * 100 + 1)});
+            EXPECT_EQ(k->windowTitle(), u8("Drobný majetek - 2/") + rok());
+        }
+    }
+    EXPECT_EQ(radkyDM(QStringLiteral("select cast(OPRAVKY as numeric(18,2)) from D043 where ZMENA = 'O' and OBDOBI = %1").arg(r * 100 + 12)),
+              QStringList{QStringLiteral("83.26")});
+    EXPECT_EQ(radkyDM(QStringLiteral("select cast(OPRAVKY as numeric(18,2)), cast(KC as numeric(18,2)) from D020")),
+              QStringList{QStringLiteral("1000|1000")});
+    EXPECT_EQ(radkyDM(QStringLiteral("select MES from D001")), QStringList{QStringLiteral("13")});
+    EXPECT_TRUE(radkyDM(QStringLiteral("select * from DA01 where ZNAKA = 1 and OBDOBIA > %1").arg(r * 100 + 12)).isEmpty());
+    p.odpovedi().clear();
+    p.klikni(k->btnMesUzaverka);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(p.odpovedi().saw(u8("Všechny měsíční uzávěrky v tomto roce již byly provedeny !")))
+        << p.odpovedi().texts().join(" / ").toStdString();
+}
