@@ -317,6 +317,7 @@ void TFormD11::zobrazRadek()
 {
     zobrazuji_ = true;
     for (auto i = pole.cbegin(); i != pole.cend(); ++i) {
+        if (chybnaPole_.contains(i.key())) continue;
         const QVariant v = radek.pole.value(i.key());
         QString t;
         if (!v.isValid() || v.isNull()) t.clear();
@@ -371,6 +372,7 @@ void TFormD11::nastavPristup()
 void TFormD11::chyba(const QString& zprava, const char* nazevPole)
 {
     odmitnuto_ = true;
+    chybnaPole_.insert(QLatin1String(nazevPole));
     ui::ShowMessage(zprava);
     if (QLineEdit* e = pole.value(QLatin1String(nazevPole))) QTimer::singleShot(0, e, [e] { e->setFocus(); });
 }
@@ -381,6 +383,7 @@ bool TFormD11::prevezmiPole(const QString& n)
     if (!e || e->isReadOnly()) return true;
     const QString t = e->text().trimmed();
     const QByteArray jmeno = n.toLatin1();
+    chybnaPole_.remove(n);
     if (jeDatumD(n)) {
         const QDate d = datumZTextu(t);
         if (!d.isValid()) {
@@ -643,6 +646,7 @@ void TFormD11::nactiDoklady()
 
 void TFormD11::StartProhlizeni()
 {
+    chybnaPole_.clear();
     bFE = false;
     bFX = false;
     castVyr = false;
@@ -662,6 +666,7 @@ void TFormD11::StartProhlizeni()
 
 void TFormD11::StartPorizeni()
 {
+    chybnaPole_.clear();
     zpracD041 = false;
     castVyr = false;
     maxID041 = 0;

@@ -9,6 +9,7 @@
 // service TSluzbaDrobnehoMajetku; the window only shows and edits.
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <map>
 #include "assets/sluzbad11.h"
 #include "books/formh90.h"
@@ -97,6 +98,9 @@ private:
     bool zobrazuji_ = false;
     bool vPravidle_ = false;
     bool odmitnuto_ = false;
+    // Edits whose typed text was refused: kept as typed until corrected, so
+    // that the write refuses them too.
+    QSet<QString> chybnaPole_;
     // Retirement entered by the button: date, reason and quantity asked before F2.
     QDate datumVyr_;
     QString duvodVyr_;
