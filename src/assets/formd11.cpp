@@ -808,8 +808,9 @@ void TFormD11::KontrolaPredZap()
     DokladDM d;
     d.druh = bFE ? DruhDokladuDM::Zmena : bF9 ? DruhDokladuDM::Oprava : DruhDokladuDM::Zarazeni;
     d.radky = radky;
-    if (radek.velke("INVCIS") > 0 || !radek.text("NAZEV").isEmpty() || bF9) d.radky.push_back(radek);
-    // a line without its number (but named) is told, not dropped silently
+    // the line in the form goes with the document when it is named (a line
+    // left empty after "Další ..." is dropped); named without its number it is told
+    if (!radek.text("NAZEV").isEmpty() || bF9) d.radky.push_back(radek);
     const QString z = sluzba.Kontrola(d);
     if (!z.isEmpty()) {
         ui::ShowMessage(z);
@@ -829,7 +830,7 @@ void TFormD11::PripravZapis(TUkonKnihy& u, bool& dokoncit)
     d->zFronty = zpracD041;
     d->maxIdFronty = maxID041;
     d->radky = radky;
-    if (!bFX && (radek.velke("INVCIS") > 0 || bF9)) d->radky.push_back(radek);
+    if (!bFX && (!radek.text("NAZEV").isEmpty() || bF9)) d->radky.push_back(radek);
     u.rutina = QStringLiteral("TFormD11.ZapisData");
     u.zprava = txtD("Při zápisu změn v evidenci drobného majetku došlo k chybě !");
     u.zmena = bF2 ? txtD("zápis") : QStringLiteral("oprava");

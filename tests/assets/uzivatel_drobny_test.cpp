@@ -401,3 +401,86 @@ TEST(UzivatelDrobnyMajetek, TheMonthlyClosingsDepreciateAndSnapshotTheRegister)
     EXPECT_TRUE(p.odpovedi().saw(u8("Všechny měsíční uzávěrky v tomto roce již byly provedeny !")))
         << p.odpovedi().texts().join(" / ").toStdString();
 }
+
+// The stock queue: while the default list cannot number them the takeover is
+// refused and takes nothing; with the list "1" numbering, the issued item
+// becomes a line "Výdejka …" marked "SK" with the kind's opening
+// depreciation. The queue row stays until the document is written: a
+// cancelled entry leaves it, the write removes it.
+TEST(UzivatelDrobnyMajetek, TheStockQueueIsTakenOverAndLeftOnlyWhenWritten)
+{
+    UzivatelskyProgram p;
+    ciselniky(p);
+    // what a stock issue into small assets left in the queue
+    const QString datum = rok() + QStringLiteral("-03-15");
+    testsupport::proved(DataModule1->pFIBDBData,
+                        QStringLiteral("insert into D041 (DOKLAD, DP, CISLO, DATUM, OBDOBI, NAZEV, POPIS, MNOZ, KC, STRED, EVCISLO, CU) "
+                                       "values (%1, '65', 'A100', '%2', %3, 'Monitor', '24 palců', 1, 4000, 'S1', 'SN77', 0)")
+                            .arg(rok() + QStringLiteral("0015"), datum, rok() + QStringLiteral("03")));
+    TFormD11* k = otevri(p);
+    ASSERT_TRUE(k);
+    noveZarazeni(k);
+    EXPECT_FALSE(k->LabelD041->isHidden());
+    EXPECT_EQ(k->LabelD041->text(), u8("Připraveny položky k zařazení (1)"));
+    p.klikni(k->btnNacistD041);
+    EXPECT_TRUE(p.odpovedi().saw(u8("Položky ze skladu nelze zařadit: není nastavena číselná řada inventárních čísel DM "
+                                    "ani další inventární číslo seznamu \"1\" !")))
+        << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(k->GridRadky->rowCount(), 0);
+    p.odpovedi().fallback = ui::Yes;
+    k->btnZrusitClick();
+    UzivatelskyProgram::zpracujUdalosti();
+    p.odpovedi().fallback = ui::No;
+    ASSERT_FALSE(k->bF2);
+    k->close();
+    UzivatelskyProgram::zpracujUdalosti();
+
+    // the default list "1" numbers from 1000
+    ASSERT_TRUE(p.menu({QStringLiteral("Číselníky"), QStringLiteral("Majetek")}));
+    auto* o = p.okno<TFormIC1>();
+    ASSERT_TRUE(o);
+    p.klikni(o->findChild<QPushButton*>(QStringLiteral("btn22")));
+    p.klikni(o->btnOpravy);
+    o->CRDBGrid1->setCurrentIndex(o->model->index(o->model->rowCount() - 1, o->model->columnCount() - 1));
+    QTest::keyClick(o->CRDBGrid1, Qt::Key_Return);
+    bunka(o, "SEZNAM", QStringLiteral("1"));
+    bunka(o, "NAZEV", u8("Sklad"));
+    bunka(o, "DRUH", QStringLiteral("1"));
+    bunka(o, "INVCIS", QStringLiteral("1000"));
+    p.klikni(o->btnUloz);
+    o->close();
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(radkyDM(QStringLiteral("select INVCIS from DC02 where SEZNAM = '1'")), QStringList{QStringLiteral("1000")});
+
+    k = otevri(p);
+    ASSERT_TRUE(k);
+    for (bool zapsat : {false, true}) {
+        SCOPED_TRACE(zapsat);
+        noveZarazeni(k);
+        p.odpovedi().clear();
+        p.klikni(k->btnNacistD041);
+        EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join(" / ").toStdString();
+        ASSERT_EQ(k->GridRadky->rowCount(), 1);
+        EXPECT_EQ(k->GridRadky->item(0, 0)->text(), QStringLiteral("1000"));
+        EXPECT_EQ(k->GridRadky->item(0, 1)->text(), u8("Monitor 24 palců"));
+        EXPECT_FALSE(k->btnNacistD041->isEnabled());
+        EXPECT_EQ(radkyDM(QStringLiteral("select count(*) from D041")), QStringList{QStringLiteral("1")});
+        if (!zapsat) {
+            p.odpovedi().fallback = ui::Yes;
+            k->btnZrusitClick();
+            UzivatelskyProgram::zpracujUdalosti();
+            p.odpovedi().fallback = ui::No;
+            ASSERT_FALSE(k->bF2);
+            EXPECT_EQ(radkyDM(QStringLiteral("select count(*) from D041")), QStringList{QStringLiteral("1")});
+            continue;
+        }
+        zapis(p, k);
+        EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join(" / ").toStdString();
+    }
+    EXPECT_EQ(radkyDM(QStringLiteral("select INVCIS, NAZEV, SEZNAM, DRUH, cast(KC as integer), cast(OPRAVKY as integer), STRED, "
+                                     "EVCISLO, POZNAMKA, ZNAK, DATZAR from D020")),
+              QStringList{u8("1000|Monitor 24 palců|1|1|4000|800|S1|SN77|Výdejka %1/Dp=65 Pol.A100|SK|15.3.%2")
+                              .arg(rok() + QStringLiteral("0015"), rok())});
+    EXPECT_EQ(radkyDM(QStringLiteral("select count(*) from D041")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(radkyDM(QStringLiteral("select INVCIS from DC02 where SEZNAM = '1'")), QStringList{QStringLiteral("1001")});
+}
