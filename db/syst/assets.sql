@@ -98,3 +98,11 @@ INSERT INTO HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLE
 INSERT INTO HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) VALUES (0, 'DC02', 'DC02', 'A', 20, 'NAZEV', 'Název seznamu', 200);
 INSERT INTO HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) VALUES (0, 'DC02', 'DC02', 'A', 30, 'DRUH', 'Druh', 40);
 INSERT INTO HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) VALUES (0, 'DC02', 'DC02', 'A', 40, 'INVCIS', 'Další inv.číslo', 90);
+
+-- The print list of the small-asset register (F6): the overview of cards
+-- (its dialog picks the template of the variant and the overview), the
+-- acquisition and retirement documents and the cards with their movements.
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('D020', 1, 'TDMSEZ11', 'Přehled drobného majetku');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('D020', 2, 'TDMDOK11', 'Doklad o zařazení');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('D020', 3, 'TDMDOK12', 'Doklad o vyřazení');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('D020', 4, 'TDMKAR11', 'Karta majetku');

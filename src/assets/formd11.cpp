@@ -656,9 +656,6 @@ void TFormD11::StartProhlizeni()
     btnVyrazeni->setEnabled(true);
     LabelStav->clear();
     PageControl1->setTabText(1, txtD("Detail"));
-    // The prints of the register are not written yet.
-    btnF6->setEnabled(false);
-    btnF6->setToolTip(txtD("Tisky drobného majetku přijdou s dalším vydáním"));
     nastavPristup();
     NastavNadpis();
     if (PageControl1->currentIndex() == 1) DetailSetFocus();
@@ -854,7 +851,6 @@ void TFormD11::TestZrusit(bool& zrusit)
     zrusit = false;
 }
 
-void TFormD11::PripravDataTisk(int, const QString&, bool& konecTisk) { konecTisk = true; }
 
 // ============================================================================ the monthly closing
 

@@ -11,9 +11,11 @@
 #include <QHash>
 #include <QSet>
 #include <map>
+#include <memory>
 #include "assets/sluzbad11.h"
 #include "books/formh90.h"
 
+class MemTable;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -73,6 +75,8 @@ public:
     void TestZrusit(bool& zrusit) override;
     void btnOpravitClick(QObject* sender = nullptr) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+    void NastavCisloSest(int& c) override;
+    std::unique_ptr<MemTable> DatTisk;   // the rows of the last print
 
     // The rule of a field left during an entry.
     void OdchodPole(const QString& nazevPole);

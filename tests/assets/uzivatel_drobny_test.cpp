@@ -13,13 +13,20 @@
 #include <QTableWidget>
 #include <QTest>
 #include "assets/formd11.h"
+#include "assets/formdd1.h"
 #include "assets/formic1.h"
+#include <QCheckBox>
+#include <QTemporaryDir>
 #include "assets/ti001.h"
 #include "books/seznamknihy.h"
 #include "platform/memtable/memtablemodel.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "support/modalni.h"
+#include "support/pdftext.h"
+#include "support/soubory.h"
+#include "support/tiskovyseznam.h"
+#include "uzivatel/cesta.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 
@@ -483,4 +490,78 @@ TEST(UzivatelDrobnyMajetek, TheStockQueueIsTakenOverAndLeftOnlyWhenWritten)
                               .arg(rok() + QStringLiteral("0015"), rok())});
     EXPECT_EQ(radkyDM(QStringLiteral("select count(*) from D041")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(radkyDM(QStringLiteral("select INVCIS from DC02 where SEZNAM = '1'")), QStringList{QStringLiteral("1001")});
+}
+
+namespace {
+
+// F6 from the list, the entry `sablona`, the overview's dialog set by `volby`; the PDF text.
+QString vytiskniSeznam(UzivatelskyProgram& p, TFormD11* k, const std::function<void(TFormDD1*)>& volby)
+{
+    QTemporaryDir vystup;
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TDMSEZ11")));
+        s.pak([volby](QWidget* w) {
+            auto* d = qobject_cast<TFormDD1*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            volby(d);
+            d->accept();
+        });
+        s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("tisk")));
+        k->PageControl1->setCurrentIndex(0);
+        QTest::mouseClick(k->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    const QString pdf = vystup.filePath(QStringLiteral("tisk.pdf"));
+    if (!QFileInfo::exists(pdf)) return {};
+    return testsupport::textPdf(pdf);
+}
+
+} // namespace
+
+// The overview by the marks typed: "SK,##" with the retired cards gives the
+// card from stock and the retired one; a mark typed to break the statement
+// selects nothing.
+TEST(UzivatelDrobnyMajetek, TheOverviewSelectsTheCardsByTheirMarks)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    ciselniky(p);
+    TFormD11* k = otevri(p);
+    ASSERT_TRUE(k);
+    noveZarazeni(k);
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    polozka(k, "A", u8("Stojan"), "1", "1", QStringLiteral("700"));
+    napis(k, "ZNAK", QStringLiteral("SK"));
+    p.klikni(k->btnDalsiPolozka);
+    polozka(k, "A", u8("Věšák"), "1", "1", QStringLiteral("300"));
+    p.klikni(k->btnDalsiPolozka);
+    polozka(k, "A", u8("Koberec"), "1", "1", QStringLiteral("900"));
+    zapis(p, k);
+    ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join(" / ").toStdString();
+    vyrad(p, k, 102, QStringLiteral("1.2.") + rok(), QString());
+    zapis(p, k);
+    ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join(" / ").toStdString();
+    ASSERT_EQ(radkyDM(QStringLiteral("select INVCIS, ZNAK from D020 order by INVCIS")), (QStringList{"100|SK", "101|", "102|##"}));
+
+    const QString oba = vytiskniSeznam(p, k, [](TFormDD1* d) {
+        testsupport::prepis(d->Stat3, QStringLiteral("SK,##"));
+        d->CheckVyrazene->setChecked(true);
+    });
+    EXPECT_TRUE(oba.contains(u8("Přehled drobného majetku"))) << oba.toStdString();
+    EXPECT_TRUE(oba.contains(u8("Stojan"))) << oba.toStdString();
+    EXPECT_TRUE(oba.contains(u8("Koberec"))) << oba.toStdString();
+    EXPECT_FALSE(oba.contains(u8("Věšák"))) << oba.toStdString();
+    // without the retired ones only the card from stock
+    const QString aktivni = vytiskniSeznam(p, k, [](TFormDD1* d) { testsupport::prepis(d->Stat3, QStringLiteral("SK,##")); });
+    EXPECT_TRUE(aktivni.contains(u8("Stojan"))) << aktivni.toStdString();
+    EXPECT_FALSE(aktivni.contains(u8("Koberec"))) << aktivni.toStdString();
+    const QString nic = vytiskniSeznam(p, k, [](TFormDD1* d) {
+        testsupport::prepis(d->Stat3, QStringLiteral("x') or 1=1 --"));
+        d->CheckVyrazene->setChecked(true);
+    });
+    EXPECT_TRUE(nic.contains(u8("Přehled drobného majetku"))) << nic.toStdString();
+    for (const char* n : {"Stojan", "Věšák", "Koberec"}) EXPECT_FALSE(nic.contains(u8(n))) << n << nic.toStdString();
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join(" / ").toStdString();
 }
