@@ -14,6 +14,13 @@
 #include <QVBoxLayout>
 #include <memory>
 #include "assets/formi01.h"
+#include <QCoreApplication>
+#include <QPointer>
+#include <QVector>
+#include "platform/db/database.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/seznamoken.h"
+#include "shared/journal/log.h"
 #include "assets/ti001.h"
 #include "books/seznamknihy.h"
 #include "platform/ui.h"
@@ -226,9 +233,10 @@ void TFormD11::postavUzaverku(QWidget* stranka)
     btnMesUzaverka->setObjectName(QStringLiteral("btnMesUzaverka"));
     btnRocUzaverka = new QPushButton(txtD("Roční uzávěrka"));
     btnRocUzaverka->setObjectName(QStringLiteral("btnRocUzaverka"));
-    // The carry-over into the next year's database is not written yet.
-    btnRocUzaverka->setEnabled(false);
-    btnRocUzaverka->setToolTip(txtD("Roční uzávěrka drobného majetku přijde s dalším vydáním"));
+    // The yearly closing carries the register into the next year's database,
+    // which exists once the firm works in a later year.
+    btnRocUzaverka->setEnabled(FormH02 && FormH02->ArchivniRok(TD001.ROK));
+    connect(btnRocUzaverka, &QPushButton::clicked, this, [this] { btnRocUzaverkaClick(); });
     g->addWidget(btnMesUzaverka, 1, 0);
     g->addWidget(btnRocUzaverka, 1, 1);
     connect(btnMesUzaverka, &QPushButton::clicked, this, [this] { btnMesUzaverkaClick(); });
@@ -897,4 +905,75 @@ void TFormD11::MesOdpisy(int obdobi)
     NastavNadpis();
     btnObnovitClick();
     ui::ShowMessage(txtD("Měsíční uzávěrka za období %1 provedena !").arg(obdobi));
+}
+
+// ============================================================================ the yearly closing
+
+void TFormD11::btnRocUzaverkaClick()
+{
+    if (TD001.MES <= 12) {
+        ui::ShowMessage(txtD("Nejsou provedeny všechny měsíční uzávěrky !\rNení možné provést roční uzávěrku !!!"));
+        return;
+    }
+    if (!pravoD020("FX")) {
+        ui::ShowMessage(txtD("Nemáte oprávnění pro provádění uzávěrky !"));
+        return;
+    }
+    if (!ui::QuestionDefaultNo(txtD("Bude provedena roční uzávěrka evidence DM !\r"))) return;
+    const int rok = TD001.ROK;
+    MemoA41->clear();
+    MemoA41->appendPlainText(txtD("Otvírám databázi roku %1").arg(rok + 1));
+    try {
+        if (!DataModule1->DBDalsiRok.connected()) DataModule1->OtevriDalsiRok();
+    } catch (const std::exception& e) {
+        MemoA41->appendPlainText(QString::fromUtf8(e.what()));
+        ZapisLog(QStringLiteral("TFormD11.RocUzaverka: ") + QString::fromUtf8(e.what()));
+    }
+    if (!DataModule1->DBDalsiRok.connected()) {
+        ui::ShowMessage(txtD("Během otvírání databáze roku %1 došlo k chybě !").arg(rok + 1));
+        return;
+    }
+    auto log = std::make_shared<QStringList>();
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("TFormD11.RocUzaverka");
+    u.tabulkaChyby = QStringLiteral("D020");
+    u.kliceChyby = [] { return txtD("Zápis dat"); };
+    u.zprava = txtD("Během roční uzávěrky DM došlo k chybě !");
+    u.zmena = txtD("roční uzávěrka");
+    u.popis = QString::number(rok);
+    u.klice = QString::number(rok);
+    // both years in one piece of work: the closed year is only read, the next
+    // one replaced; the two commit together or not at all, and the program
+    // stays in the closed year until they have
+    u.dalsiRok = true;
+    u.prace = [rok, log](TTransakceKnihy& t) {
+        if (!t.dalsiRok) throw TChybaKnihy(txtD("Během otvírání databáze roku %1 došlo k chybě !").arg(rok + 1), QString());
+        log->clear();
+        TSluzbaDrobnehoMajetku::RocUzaverka(t.rok, *t.dalsiRok, rok, *log, [](int novyRok) {
+            return ui::QuestionDefaultNo(txtD("POZOR ! V roce %1 se již pracovalo v evidenci DM !\r").arg(novyRok)
+                                         + txtD("Opravdu chete přepsat data počátečním stavem ?"));
+        });
+    };
+    if (!ProvedUkon(u)) return;
+    for (const QString& r : *log) MemoA41->appendPlainText(r);
+    const QString zaznam = MemoA41->toPlainText();
+    // The other module windows show the year left: closed as the choice of
+    // another year closes them, each asking about its entry.
+    QVector<QPointer<QWidget>> okna;
+    for (int i = 1; i <= PocetOken; ++i)
+        if (SeznamOken[i].Okno && SeznamOken[i].Okno != this) okna << SeznamOken[i].Okno;
+    for (const QPointer<QWidget>& w : std::as_const(okna)) {
+        if (!w) continue;
+        w->close();
+        delete w.data();
+        QCoreApplication::processEvents();
+    }
+    if (FormH02) FormH02->OtevriRokFirmy(rok + 1);
+    if (FormI01) FormI01->NactiD001(true);
+    MemoA41->setPlainText(zaznam);
+    btnRocUzaverka->setEnabled(FormH02 && FormH02->ArchivniRok(TD001.ROK));
+    PageControl1->setCurrentIndex(0);
+    OpenDS1();
+    NastavNadpis();
+    ui::ShowMessage(txtD("Byla provedena roční uzávěrka DM \rNastavte si v novém roce číselné řady !"));
 }

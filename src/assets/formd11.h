@@ -63,6 +63,7 @@ public:
     void btnVyrazeniClick();
     void btnMesUzaverkaClick();
     void MesOdpisy(int obdobi);
+    void btnRocUzaverkaClick();
     void NastavNadpis();
 
     // ---- the book's operations

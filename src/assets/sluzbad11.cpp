@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 #include "accounting/zauctovani.h"
+#include "books/provadecukonu.h"
 #include "assets/ti001.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -666,4 +667,51 @@ int TSluzbaDrobnehoMajetku::MesOdpisy(db::Transaction& t, int obdobi, int kniha,
     const int mes = obdobi % 100 + 1;
     if (mes <= 12) ArchivujDM(t, (obdobi / 100) * 100 + mes, 1, log);
     return mes;
+}
+
+void TSluzbaDrobnehoMajetku::RocUzaverka(db::Transaction& stary, db::Transaction& novy, int rok, QStringList& log,
+                                         const std::function<bool(int novyRok)>& prepsat)
+{
+    const int novyRok = rok + 1;
+    log << t8DM("Načítám data aktivních karet IM") << t8DM("  D020 - karty DM");
+    std::vector<RadekDM> karty, pohyby, parametry;
+    {
+        db::Query q(stary, QStringLiteral("select * from D020 where DatVyr is null order by InvCis"));
+        karty = radkyDM(q);
+    }
+    log << t8DM("  D043 - doklady DM");
+    {
+        db::Query q(stary, QStringLiteral("select * from D043 order by Doklad, InvCis"));
+        pohyby = radkyDM(q);
+    }
+    log << t8DM("Aktualizuji data DM v databázi roku %1").arg(novyRok);
+    {
+        db::Query q(novy, QStringLiteral("select count(*) from D020"));
+        q.ExecQuery();
+        if (q.field(0).AsInteger() > 0 && prepsat && !prepsat(novyRok)) throw TOdmitnutiUkonu(QString(), false);
+    }
+    {
+        db::Query q(novy, QStringLiteral("select count(*) from D001"));
+        q.ExecQuery();
+        if (q.field(0).AsInteger() == 0) {
+            // a next year's database made without the register's parameters takes the closed year's
+            db::Query p(stary, QStringLiteral("select * from D001"));
+            for (RadekDM& r : radkyDM(p)) {
+                r.pole.insert(QStringLiteral("ROK"), novyRok);
+                vlozRadekDM(novy, QStringLiteral("D001"), r.pole);
+            }
+        }
+    }
+    const auto prenes = [&](const QString& tabulka, const std::vector<RadekDM>& radky) {
+        log << t8DM("%1 - počet vět %2").arg(tabulka).arg(radky.size());
+        db::Query del(novy, QStringLiteral("delete from ") + tabulka);
+        del.ExecQuery();
+        for (const RadekDM& r : radky) vlozRadekDM(novy, tabulka, r.pole);
+    };
+    prenes(QStringLiteral("D020"), karty);
+    prenes(QStringLiteral("D043"), pohyby);
+    db::Query m(novy, QStringLiteral("update D001 set Mes = 1, Rok = :ROK"));
+    m.ParamByName(QStringLiteral("ROK")).setInteger(novyRok);
+    m.ExecQuery();
+    ArchivujDM(novy, novyRok * 100 + 1, 1, log);
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -119,6 +120,12 @@ public:
     // the new MES; `doklad` the number of the depreciation document (0 none).
     int MesOdpisy(db::Transaction& t, int obdobi, int kniha, int cu, bool uctovat, QStringList& log,
                   qint64& doklad) const;
+    // The yearly closing of `rok`: the active cards and every movement line of
+    // the closed year (`stary`, only read) replace those of the next year's
+    // database (`novy`), which opens in January with its first snapshot.
+    // `prepsat` is asked when the next year has cards already; No refuses.
+    static void RocUzaverka(db::Transaction& stary, db::Transaction& novy, int rok, QStringList& log,
+                            const std::function<bool(int novyRok)>& prepsat);
     // The snapshot of D001, D020 and D043 as of `obdobi` with mark `znak`.
     static void ArchivujDM(db::Transaction& t, int obdobi, int znak, QStringList& log);
 };

@@ -24,6 +24,8 @@
 #include "shared/context/th002.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
+#include "support/fixtures.h"
+#include "platform/db/database.h"
 #include "support/soubory.h"
 #include "support/tiskovyseznam.h"
 #include "uzivatel/cesta.h"
@@ -204,8 +206,8 @@ TEST(UzivatelDrobnyMajetek, AnAcquisitionOfThreeCardsTakesTheListsNumbersAndIsPo
     TFormD11* k = otevri(p);
     ASSERT_TRUE(k);
     EXPECT_EQ(k->windowTitle(), u8("Drobný majetek - 1/") + rok());
+    // no later year of the firm yet: nothing to carry the register into
     EXPECT_FALSE(k->btnRocUzaverka->isEnabled());
-    EXPECT_FALSE(k->btnRocUzaverka->toolTip().isEmpty());
     noveZarazeni(k);
     EXPECT_EQ(UzivatelskyProgram::fokus(), edit(k, "KNIHA"));
     UzivatelskyProgram::klavesa(Qt::Key_Return);
@@ -564,4 +566,88 @@ TEST(UzivatelDrobnyMajetek, TheOverviewSelectsTheCardsByTheirMarks)
     EXPECT_TRUE(nic.contains(u8("Přehled drobného majetku"))) << nic.toStdString();
     for (const char* n : {"Stojan", "Věšák", "Koberec"}) EXPECT_FALSE(nic.contains(u8(n))) << n << nic.toStdString();
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join(" / ").toStdString();
+}
+
+// The yearly closing after the twelfth month carries the active cards and
+// every movement line into the next year's database, which opens in January;
+// the retired card stays behind. A next year's database that refuses the
+// lines leaves both years as they were and the program in the closed year.
+TEST(UzivatelDrobnyMajetek, TheYearlyClosingCarriesTheRegisterIntoTheNextYear)
+{
+    for (const bool odmitne : {true, false}) {
+        SCOPED_TRACE(odmitne);
+        UzivatelskyProgram p;
+        const int r = rok().toInt();
+        const QString databazeRoku = TH002.DataDBName;
+        const QString databazeDalsi = QString(databazeRoku).replace(QStringLiteral("data%1").arg(r), QStringLiteral("data%1").arg(r + 1));
+        ASSERT_NE(databazeDalsi, databazeRoku);
+        // the firm has moved on to the next year ("Správce → Firmy"); the user still works in this one
+        ASSERT_NO_FATAL_FAILURE(cesta::firmyZMenu(p, [&](TFormF01* f) {
+            cesta::klikni(f->btnOpravit);
+            ASSERT_NO_FATAL_FAILURE(cesta::napis(f->pole.value(QStringLiteral("ROK")), QString::number(r + 1)));
+            cesta::klikni(f->btnUlozit);
+        }));
+        ASSERT_EQ(rok().toInt(), r);
+        if (odmitne) {
+            DataModule1->OtevriDalsiRok();
+            ASSERT_EQ(DataModule1->DBDalsiRok.path(), databazeDalsi);
+            testsupport::proved(DataModule1->DBDalsiRok, "create exception E_TEST_D043 'refused'");
+            testsupport::proved(DataModule1->DBDalsiRok, "create trigger T_TEST_D043 for D043 before insert as begin exception E_TEST_D043; end");
+        }
+        ciselniky(p);
+        TFormD11* k = otevri(p);
+        ASSERT_TRUE(k);
+        ASSERT_TRUE(k->btnRocUzaverka->isEnabled());
+        noveZarazeni(k);
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        polozka(k, "A", u8("Stůl"), "1", "1", QStringLiteral("1000"));
+        p.klikni(k->btnDalsiPolozka);
+        polozka(k, "A", u8("Lavice"), "1", "1", QStringLiteral("600"));
+        zapis(p, k);
+        ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join(" / ").toStdString();
+        vyrad(p, k, 101, QStringLiteral("1.3.") + rok(), QString());
+        zapis(p, k);
+        ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join(" / ").toStdString();
+        k->PageControl1->setCurrentIndex(1);
+        testsupport::zalozka(k->PageControl2, u8("Uzávěrka"));
+        p.odpovedi().clear();
+        p.klikni(k->btnRocUzaverka);
+        EXPECT_TRUE(p.odpovedi().saw(u8("Nejsou provedeny všechny měsíční uzávěrky !\rNení možné provést roční uzávěrku !!!")));
+        p.odpovedi().fallback = ui::Yes;
+        for (int m = 1; m <= 12; ++m) p.klikni(k->btnMesUzaverka);
+        ASSERT_EQ(TD001.MES, 13);
+        const QStringList karty = radkyDM(QStringLiteral("select INVCIS, cast(OPRAVKY as integer) from D020 order by INVCIS"));
+        const QString pohybu = radkyDM(QStringLiteral("select count(*) from D043")).value(0);
+        p.odpovedi().clear();
+        p.klikni(k->btnRocUzaverka);
+        UzivatelskyProgram::zpracujUdalosti();
+        p.odpovedi().fallback = ui::No;
+        if (odmitne) {
+            EXPECT_TRUE(p.odpovedi().saw(u8("Během roční uzávěrky DM došlo k chybě !"))) << p.odpovedi().texts().join(" / ").toStdString();
+            EXPECT_TRUE(testsupport::orezaneRadky(DataModule1->DBDalsiRok, "select * from D020").isEmpty());
+            EXPECT_TRUE(testsupport::orezaneRadky(DataModule1->DBDalsiRok, "select * from DA01").isEmpty());
+            EXPECT_EQ(rok().toInt(), r);
+            EXPECT_EQ(TH002.DataDBName, databazeRoku);
+            EXPECT_EQ(TD001.MES, 13);
+            EXPECT_EQ(radkyDM(QStringLiteral("select INVCIS, cast(OPRAVKY as integer) from D020 order by INVCIS")), karty);
+            EXPECT_EQ(radkyDM(QStringLiteral("select MES from D001")), QStringList{"13"});
+            continue;
+        }
+        EXPECT_TRUE(p.odpovedi().saw(u8("Byla provedena roční uzávěrka DM \rNastavte si v novém roce číselné řady !")))
+            << p.odpovedi().texts().join(" / ").toStdString();
+        EXPECT_EQ(rok().toInt(), r + 1);
+        EXPECT_EQ(DataModule1->pFIBDBData.path(), databazeDalsi);
+        EXPECT_EQ(TD001.MES, 1);
+        EXPECT_EQ(TD001.ROK, r + 1);
+        EXPECT_EQ(k->windowTitle(), u8("Drobný majetek - 1/%1").arg(r + 1));
+        // the active card only, every line of the closed year
+        EXPECT_EQ(radkyDM(QStringLiteral("select INVCIS, cast(OPRAVKY as integer) from D020")), QStringList{karty.value(0)});
+        EXPECT_EQ(radkyDM(QStringLiteral("select count(*) from D043")), QStringList{pohybu});
+        EXPECT_EQ(radkyDM(QStringLiteral("select MES, ROK from D001")), QStringList{QStringLiteral("1|%1").arg(r + 1)});
+        EXPECT_EQ(radkyDM(QStringLiteral("select OBDOBIA, ZNAKA from DA01")), QStringList{QStringLiteral("%1|1").arg((r + 1) * 100 + 1)});
+        db::Database stary;
+        stary.connect({}, databazeRoku, testsupport::dbUser(), testsupport::dbPassword());
+        EXPECT_EQ(testsupport::orezaneRadky(stary, "select MES from D001"), QStringList{"13"});
+        EXPECT_EQ(testsupport::orezaneRadky(stary, "select count(*) from D020"), QStringList{"2"});
+    }
 }
