@@ -6,6 +6,8 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAction>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -109,7 +111,75 @@ TFormD11::TFormD11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this] {
         if (!upravy() && PageControl1->currentIndex() == 1 && PageControl2->currentIndex() == 0) DetailSetFocus();
     });
+    mnuZauctovatDoklad = MenuF8->addAction(txtD("Zaúčtovat doklad "));
+    mnuZauctovatDoklad->setObjectName(QStringLiteral("mnuZauctovatDoklad"));
+    mnuZauctovatObdobi = MenuF8->addAction(txtD("Zaúčtovat období "));
+    mnuZauctovatObdobi->setObjectName(QStringLiteral("mnuZauctovatObdobi"));
+    connect(mnuZauctovatDoklad, &QAction::triggered, this, [this] { ZauctujDM(1); });
+    connect(mnuZauctovatObdobi, &QAction::triggered, this, [this] { ZauctujDM(2); });
+    connect(MenuF8, &QMenu::aboutToShow, this, [this] { menuF8Popup(); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { menuF8Popup(); });
+    connect(PageControl2, &QTabWidget::currentChanged, this, [this] { menuF8Popup(); });
+    connect(GridDoklady, &QTableWidget::currentCellChanged, this, [this] { menuF8Popup(); });
+    menuF8Popup();
     NastavNadpis();
+}
+
+void TFormD11::menuF8Popup()
+{
+    if (!mnuZauctovatDoklad) return;
+    const bool doklady = PageControl1->currentIndex() == 1 && PageControl2->currentWidget() == GridDoklady && !upravy();
+    const int r = GridDoklady->currentRow();
+    const bool radek = doklady && r >= 0 && GridDoklady->item(r, 0);
+    const bool doklad = radek && GridDoklady->item(r, 2)->text() != u"E";
+    mnuZauctovatDoklad->setEnabled(doklad);
+    mnuZauctovatObdobi->setEnabled(radek);
+    mnuZauctovatDoklad->setText(txtD("Zaúčtovat doklad ") + (doklad ? QStringLiteral(" ") + GridDoklady->item(r, 0)->text() : QString()));
+    mnuZauctovatObdobi->setText(txtD("Zaúčtovat období ")
+                                + (doklad ? QStringLiteral(" ") + QString::number(GridDoklady->item(r, 0)->data(Qt::UserRole + 1).toInt())
+                                          : QString()));
+}
+
+void TFormD11::ZauctujDM(int zpusob)
+{
+    if (upravy()) {
+        ui::ShowMessage(txtD("Právě probíhá zápis - oprava dokladu, není možné provést zaúčtování !"));
+        return;
+    }
+    if (!pravoD020("F9")) {
+        ui::ShowMessage(txtD("Nemáte oprávnění k opravám dokladů DM"));
+        return;
+    }
+    const int r = GridDoklady->currentRow();
+    if (r < 0 || !GridDoklady->item(r, 0)) return;
+    const qint64 doklad = GridDoklady->item(r, 0)->text().toLongLong();
+    const int obdobi = GridDoklady->item(r, 0)->data(Qt::UserRole + 1).toInt();
+    const QDate datum = GridDoklady->item(r, 0)->data(Qt::UserRole).toDate();
+    if (obdobi / 100 != TI001.Rok) {
+        const QString rok = txtD("Zaúčtovat je možné pouze doklady z roku %1 !").arg(TI001.Rok);
+        ui::ShowMessage(zpusob == 1 ? txtD("Doklad je z období %1\r").arg(obdobi) + rok : rok);
+        return;
+    }
+    const QString otazka = zpusob == 1 ? txtD("Bude zaúčtován doklad %1 ze dne %2").arg(doklad).arg(datum.toString(QStringLiteral("d.M.yyyy")))
+                                       : txtD("Budou zaúčtovány doklady IM za období %1").arg(obdobi);
+    if (!ui::Question(otazka + txtD("\rOpravdu chcete zapsat zaúčtování do účetního deníku ?"))) return;
+    const int cu = TH002.CU;
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("TFormI11.mnuF8_1Click");
+    u.tabulkaChyby = QStringLiteral("D020");
+    u.kliceChyby = [zpusob, doklad, obdobi] {
+        return zpusob == 1 ? QStringLiteral("Dok: %1").arg(doklad) : QStringLiteral("Obd: %1").arg(obdobi);
+    };
+    u.zprava = txtD("Při zápisu zaúčtování dokladu IM došlo k chybě !");
+    u.zmena = txtD("zaúčtování");
+    u.popis = zpusob == 1 ? txtD("Zaúčtování dokladu DM %1").arg(doklad) : txtD("Zaúčtování dokladů DM za období %1").arg(obdobi);
+    u.klice = zpusob == 1 ? QString::number(doklad) : QString::number(obdobi);
+    u.prace = [zpusob, doklad, obdobi, cu](TTransakceKnihy& t) {
+        TSluzbaDrobnehoMajetku::Zauctuj(t.rok, zpusob == 1 ? doklad : 0, obdobi, cu);
+    };
+    if (!ProvedUkon(u)) return;
+    ui::ShowMessage(zpusob == 1 ? txtD("Doklad %1 byl zaúčtován a zapsán do účetního deníku !").arg(doklad)
+                                : txtD("Doklady za období %1 byly zaúčtovány a zapsány do účetního deníku !").arg(obdobi));
 }
 
 TFormD11::~TFormD11() = default;
@@ -646,7 +716,10 @@ void TFormD11::nactiDoklady()
                                      textCastkyD(x.castka("MNOZ")), textCastkyD(x.castka("KC")), textCastkyD(x.castka("OPRAVKY"))};
         for (int s = 0; s < hodnoty.size(); ++s) {
             auto* it = new QTableWidgetItem(hodnoty[s]);
-            if (s == 0) it->setData(Qt::UserRole, x.datum("DATPOH"));
+            if (s == 0) {
+                it->setData(Qt::UserRole, x.datum("DATPOH"));
+                it->setData(Qt::UserRole + 1, x.pole.value(QStringLiteral("OBDOBI")).toInt());
+            }
             GridDoklady->setItem(i, s, it);
         }
     }

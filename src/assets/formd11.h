@@ -16,6 +16,7 @@
 #include "books/formh90.h"
 
 class MemTable;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -64,6 +65,10 @@ public:
     void btnMesUzaverkaClick();
     void MesOdpisy(int obdobi);
     void btnRocUzaverkaClick();
+    // F8 on the page "Doklady": 1 the current document, 2 every document of its period.
+    void ZauctujDM(int zpusob);
+    QAction *mnuZauctovatDoklad = nullptr, *mnuZauctovatObdobi = nullptr;
+    void menuF8Popup();
     void NastavNadpis();
 
     // ---- the book's operations

@@ -715,3 +715,47 @@ void TSluzbaDrobnehoMajetku::RocUzaverka(db::Transaction& stary, db::Transaction
     m.ExecQuery();
     ArchivujDM(novy, novyRok * 100 + 1, 1, log);
 }
+
+int TSluzbaDrobnehoMajetku::Zauctuj(db::Transaction& t, qint64 doklad, int obdobi, int cu)
+{
+    db::Query q(t, QStringLiteral("select Doklad, InvCis, DatPoh, Obdobi, Zmena, Nazev, Kc, Opravky, Stred, Anal, Vykon, Zakazka,\n"
+                                  "  ZarMD, ZarDAL, SpoMD, SpoDAL, VyrMD, VyrDAL\n  from D043\n where ")
+                          + (doklad > 0 ? QStringLiteral("(Doklad = :DOKLAD)") : QStringLiteral("(Obdobi = :OBDOBI)"))
+                          + QStringLiteral(" and (Zmena <> 'E')\n order by Doklad, InvCis"));
+    if (doklad > 0) q.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+    else q.ParamByName(QStringLiteral("OBDOBI")).setInteger(obdobi);
+    std::vector<DokladDeniku> doklady;
+    for (const RadekDM& r : radkyDM(q)) {
+        if (doklady.empty() || doklady.back().doklad != r.velke("DOKLAD")) {
+            DokladDeniku d;
+            d.zdroj = QStringLiteral("DM");
+            d.doklad = r.velke("DOKLAD");
+            d.obdobi = r.pole.value(QStringLiteral("OBDOBI")).toInt();
+            d.datum = VratKonecObdobi(d.obdobi);
+            d.cu = static_cast<int16_t>(cu);
+            doklady.push_back(std::move(d));
+        }
+        DokladDeniku& d = doklady.back();
+        const auto pridej = [&](const char* popis, const char* m, const char* dl, Currency kc) {
+            if (kc.isZero()) return;
+            d.radky.push_back(radekDenikuDM(r, QString(), r.text(m), r.text(dl), kc, (t8DM(popis) + QLatin1Char(' ') + r.text("NAZEV")).left(30)));
+        };
+        const QString z = r.text("ZMENA");
+        if (z == u"Z") {
+            pridej("Zař:", "ZARMD", "ZARDAL", r.castka("KC"));
+            pridej("Odp:", "SPOMD", "SPODAL", r.castka("OPRAVKY"));
+        } else if (z == u"V") {
+            pridej("Vyř:", "VYRMD", "VYRDAL", r.castka("KC"));
+        } else if (z == u"O") {
+            pridej("Odp:", "SPOMD", "SPODAL", r.castka("OPRAVKY"));
+        }
+    }
+    int radku = 0;
+    for (DokladDeniku& d : doklady) {
+        const bool oprava = VymazDokladDeniku(t, d.zdroj, d.doklad) > 0;
+        if (d.radky.empty()) continue;
+        ZapisDokladDeniku(t, d, oprava);
+        radku += int(d.radky.size());
+    }
+    return radku;
+}

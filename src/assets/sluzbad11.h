@@ -120,6 +120,10 @@ public:
     // the new MES; `doklad` the number of the depreciation document (0 none).
     int MesOdpisy(db::Transaction& t, int obdobi, int kniha, int cu, bool uctovat, QStringList& log,
                   qint64& doklad) const;
+    // The documents posted again: document `doklad`, or with 0 every document
+    // of period `obdobi` but evidence changes; each replaces its own journal
+    // rows (source "DM"). Gives the number of journal rows written.
+    static int Zauctuj(db::Transaction& t, qint64 doklad, int obdobi, int cu);
     // The yearly closing of `rok`: the active cards and every movement line of
     // the closed year (`stary`, only read) replace those of the next year's
     // database (`novy`), which opens in January with its first snapshot.

@@ -16,6 +16,7 @@
 #include "assets/formdd1.h"
 #include "assets/formic1.h"
 #include <QCheckBox>
+#include <QAction>
 #include <QTemporaryDir>
 #include "assets/ti001.h"
 #include "books/seznamknihy.h"
@@ -244,6 +245,32 @@ TEST(UzivatelDrobnyMajetek, AnAcquisitionOfThreeCardsTakesTheListsNumbersAndIsPo
                            u8("5|70|551100|088100|100|Odp: Skříň|102|36")}));
     EXPECT_EQ(radkyDM(QStringLiteral("select count(*) from H016 where TYP = 'DM'")), QStringList{QStringLiteral("1")});
     ASSERT_EQ(k->pFIBDataSet1->RecordCount(), 3);
+
+    // posted again from the page "Doklady": the document's rows replaced, dated the period's last day
+    k->PageControl1->setCurrentIndex(1);
+    testsupport::zalozka(k->PageControl2, u8("Doklady"));
+    ASSERT_EQ(k->GridDoklady->rowCount(), 3);
+    k->GridDoklady->setCurrentCell(0, 0);
+    k->menuF8Popup();
+    ASSERT_TRUE(k->mnuZauctovatDoklad->isEnabled());
+    EXPECT_EQ(k->mnuZauctovatDoklad->text(), u8("Zaúčtovat doklad  ") + doklad(1));
+    const QString obdobi = radkyDM(QStringLiteral("select OBDOBI from D043 where INVCIS = 100")).value(0);
+    EXPECT_EQ(k->mnuZauctovatObdobi->text(), u8("Zaúčtovat období  ") + obdobi);
+    p.odpovedi().clear();
+    p.odpovedi().fallback = ui::Yes;
+    k->mnuZauctovatDoklad->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    p.odpovedi().fallback = ui::No;
+    EXPECT_TRUE(p.odpovedi().saw(u8("Doklad %1 byl zaúčtován a zapsán do účetního deníku !").arg(doklad(1))))
+        << p.odpovedi().texts().join(" / ").toStdString();
+    const QDate konec = QDate(obdobi.toInt() / 100, obdobi.toInt() % 100, 1).addMonths(1).addDays(-1);
+    EXPECT_EQ(radkyDM(QStringLiteral("select RADEK, DP, cast(KC as numeric(18,2)), POZNAMKA, DATUM from H052 where ZDROJ = 'DM' "
+                                     "and DOKLAD = %1 order by RADEK").arg(doklad(1))),
+              (QStringList{u8("1||1000.01|Zař: Psací stůl|") + konec.toString(QStringLiteral("d.M.yyyy")),
+                           u8("2||200.01|Odp: Psací stůl|") + konec.toString(QStringLiteral("d.M.yyyy")),
+                           u8("3||1000|Zař: Vrtačka|") + konec.toString(QStringLiteral("d.M.yyyy")),
+                           u8("4||500|Zař: Skříň|") + konec.toString(QStringLiteral("d.M.yyyy")),
+                           u8("5||100|Odp: Skříň|") + konec.toString(QStringLiteral("d.M.yyyy"))}));
 }
 
 // A card of 4 pieces at 1 000 with 200 depreciated, retired by one piece,
