@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QEvent>
 #include <QAction>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -51,6 +52,21 @@ QDate datumZTextu(const QString& text)
     t = DoplnDatum(t);
     return QDate::fromString(t, QStringLiteral("d.M.yyyy"));
 }
+
+// An edit turns sky blue while it has the focus and may be typed into.
+class BarvaFokusuDM : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* edit = qobject_cast<QLineEdit*>(o);
+        if (edit && e->type() == QEvent::FocusIn && !edit->isReadOnly())
+            edit->setStyleSheet(QStringLiteral("QLineEdit { background-color: #87CEEB; }"));
+        else if (edit && e->type() == QEvent::FocusOut)
+            edit->setStyleSheet(QString());
+        return false;
+    }
+};
 
 QString txtZmeny(const QString& z)
 {
@@ -212,6 +228,8 @@ QLineEdit* TFormD11::pridejPole(QGridLayout* l, int r, int sloupec, const char* 
     }
     l->addWidget(e, r, sloupec + 1);
     pole.insert(n, e);
+    if (!barvaFokusu_) barvaFokusu_ = new BarvaFokusuDM(this);
+    e->installEventFilter(barvaFokusu_);
     connect(e, &QLineEdit::editingFinished, this, [this, n, e] {
         if (upravy() && !vPravidle_ && !zobrazuji_ && QApplication::focusWidget() != e) OdchodPole(n);
     });
@@ -885,6 +903,7 @@ void TFormD11::KontrolaPredZap()
     if (chybaZap || bFX) return;
     DokladDM d;
     d.druh = bFE ? DruhDokladuDM::Zmena : bF9 ? DruhDokladuDM::Oprava : DruhDokladuDM::Zarazeni;
+    d.doklad = bF9 && !bFE ? cisDokF9 : 0;
     d.radky = radky;
     // the line in the form goes with the document when it is named (a line
     // left empty after "Další ..." is dropped); named without its number it is told

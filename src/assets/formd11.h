@@ -106,6 +106,7 @@ private:
     // The edit's text into the line; false (told) when it is no value of its kind.
     bool prevezmiPole(const QString& n);
     bool zobrazuji_ = false;
+    QObject* barvaFokusu_ = nullptr;
     bool vPravidle_ = false;
     bool odmitnuto_ = false;
     // Edits whose typed text was refused: kept as typed until corrected, so

@@ -406,8 +406,23 @@ QString TSluzbaDrobnehoMajetku::Kontrola(const DokladDM& d) const
                 q.Close();
             }
         });
+    // A correction writes the cards back as the document has them: a card
+    // moved since (retired, changed, depreciated) would lose those movements.
+    if (d.druh == DruhDokladuDM::Oprava)
+        cteniDM([&](db::Transaction& tr) {
+            db::Query q(tr, QStringLiteral("select count(*) from D043 where INVCIS = :INVCIS and DOKLAD <> :DOKLAD"));
+            for (const RadekDM& r : d.radky) {
+                q.ParamByName(QStringLiteral("INVCIS")).setInt64(r.velke("INVCIS"));
+                q.ParamByName(QStringLiteral("DOKLAD")).setInt64(d.doklad);
+                q.ExecQuery();
+                if (q.field(0).AsInteger() > 0) existujici.insert(r.velke("INVCIS"));
+                q.Close();
+            }
+        });
     for (const RadekDM& r : d.radky) {
         const qint64 inv = r.velke("INVCIS");
+        if (d.druh == DruhDokladuDM::Oprava && existujici.count(inv))
+            return t8DM("Doklad nelze opravit: majetek inv.č. %1 má pozdější pohyby !").arg(inv);
         if (r.text("NAZEV").isEmpty()) return t8DM("Název majetku musí být zadán !");
         if (!r.datum("DATPOH").isValid()) return t8DM("Datum dokladu není platné datum !");
         if (d.druh != DruhDokladuDM::Vyrazeni) {

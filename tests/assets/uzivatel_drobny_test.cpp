@@ -271,6 +271,24 @@ TEST(UzivatelDrobnyMajetek, AnAcquisitionOfThreeCardsTakesTheListsNumbersAndIsPo
                            u8("3||1000|Zař: Vrtačka|") + konec.toString(QStringLiteral("d.M.yyyy")),
                            u8("4||500|Zař: Skříň|") + konec.toString(QStringLiteral("d.M.yyyy")),
                            u8("5||100|Odp: Skříň|") + konec.toString(QStringLiteral("d.M.yyyy"))}));
+
+    // F9 on the document corrects it: its lines and cards written anew
+    p.odpovedi().clear();
+    k->GridDoklady->setCurrentCell(0, 0);
+    k->GridDoklady->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF9 && !k->bFE) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(k->GridRadky->rowCount(), 2);   // the document's other lines, the selected card's in the form
+    const QString karta = edit(k, "INVCIS")->text();
+    napis(k, "EVCISLO", QStringLiteral("R-7"));
+    zapis(p, k);
+    EXPECT_FALSE(k->bF9) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_EQ(radkyDM(QStringLiteral("select count(*), count(distinct DOKLAD) from D043")), QStringList{QStringLiteral("3|1")});
+    EXPECT_EQ(radkyDM(QStringLiteral("select INVCIS from D043 where EVCISLO = 'R-7'")), QStringList{karta});
+    EXPECT_EQ(radkyDM(QStringLiteral("select INVCIS from D020 where EVCISLO = 'R-7'")), QStringList{karta});
+    EXPECT_EQ(radkyDM(QStringLiteral("select count(*) from H052 where ZDROJ = 'DM' and DOKLAD = %1").arg(doklad(1))),
+              QStringList{QStringLiteral("5")});
 }
 
 // A card of 4 pieces at 1 000 with 200 depreciated, retired by one piece,
@@ -293,7 +311,21 @@ TEST(UzivatelDrobnyMajetek, PartialAndFullRetirementAndAnEvidenceChange)
     ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join(" / ").toStdString();
     const QString datum = QStringLiteral("15.6.") + rok();
 
-    // more than the card holds is refused and nothing is written
+    // no date, or more than the card holds: refused and nothing is written
+    {
+        vyberKartu(k, 100);
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d);
+            d->setTextValue(QStringLiteral("31.02."));
+            d->accept();
+        });
+        p.klikni(k->btnVyrazeni);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(p.odpovedi().saw(u8("\"31.02.\" není platné datum !"))) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_FALSE(k->bF2);
     vyrad(p, k, 100, datum, QStringLiteral("5"));
     EXPECT_TRUE(p.odpovedi().saw(u8("Množství k vyřazení musí být číslo od 1 do 4,00 !"))) << p.odpovedi().texts().join(" / ").toStdString();
     EXPECT_FALSE(k->bF2);
@@ -341,6 +373,43 @@ TEST(UzivatelDrobnyMajetek, PartialAndFullRetirementAndAnEvidenceChange)
     EXPECT_EQ(radkyDM(QStringLiteral("select DOKLAD, ZMENA, NAZEV from D043 where ZMENA = 'E'")),
               QStringList{doklad(4) + u8("|E|Židle kancelářská")});
     EXPECT_TRUE(radkyDM(QStringLiteral("select * from H052 where ZDROJ = 'DM' and DOKLAD = %1").arg(doklad(4))).isEmpty());
+
+    // F9 on the page "Doklady": a retirement is not corrected; the acquisition is, its lines written anew
+    k->PageControl1->setCurrentIndex(1);
+    testsupport::zalozka(k->PageControl2, u8("Doklady"));
+    int vyrazeni = -1, zarazeni = -1;
+    for (int i = 0; i < k->GridDoklady->rowCount(); ++i) {
+        if (k->GridDoklady->item(i, 2)->text() == u"V") vyrazeni = i;
+        if (k->GridDoklady->item(i, 2)->text() == u"Z" && k->GridDoklady->item(i, 1)->text() == u"101") zarazeni = i;
+    }
+    ASSERT_GE(vyrazeni, 0);
+    ASSERT_GE(zarazeni, 0);
+    p.odpovedi().clear();
+    k->GridDoklady->setCurrentCell(vyrazeni, 0);
+    k->GridDoklady->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(p.odpovedi().saw(u8("Opravit lze pouze doklad o zařazení !"))) << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_FALSE(k->bF9);
+    // an acquisition whose cards moved since would write them back as acquired: refused
+    p.odpovedi().clear();
+    k->GridDoklady->setCurrentCell(zarazeni, 0);
+    k->GridDoklady->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    UzivatelskyProgram::zpracujUdalosti();
+    if (k->bF9) zapis(p, k);
+    // both cards of the document have moved; the first line found is named
+    EXPECT_TRUE(p.odpovedi().saw(u8("Doklad nelze opravit: majetek inv.č. 100 má pozdější pohyby !"))
+                || p.odpovedi().saw(u8("Doklad nelze opravit: majetek inv.č. 101 má pozdější pohyby !")))
+        << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_TRUE(k->bF9);
+    p.odpovedi().fallback = ui::Yes;
+    k->btnZrusitClick();
+    UzivatelskyProgram::zpracujUdalosti();
+    p.odpovedi().fallback = ui::No;
+    EXPECT_FALSE(k->bF9);
+    EXPECT_EQ(radkyDM(QStringLiteral("select NAZEV, cast(MNOZ as integer) from D020 where INVCIS = 100")),
+              QStringList{u8("Židle kancelářská|3")});
 }
 
 // A price of letters or of 10^13, a quantity of 0 or -1, a date 31.02.: a
