@@ -64,6 +64,31 @@ void vlozRadekDM(db::Transaction& tr, const QString& tabulka, const QVariantMap&
     q.ExecQuery();
 }
 
+// An insert of every column of a table prepared once, a row per call.
+class VkladDM {
+public:
+    VkladDM(db::Transaction& tr, const QString& tabulka) : sloupce_(sloupceDM(tr, tabulka)), q_(tr)
+    {
+        QStringList par;
+        for (const QString& n : sloupce_) par << QLatin1Char(':') + n;
+        q_.setSql(QStringLiteral("insert into ") + tabulka + QStringLiteral(" (") + sloupce_.join(QLatin1Char(','))
+                  + QStringLiteral(")\n  values (") + par.join(QLatin1Char(',')) + QLatin1Char(')'));
+    }
+    void vloz(const QVariantMap& hodnoty)
+    {
+        for (const QString& n : sloupce_) {
+            const QVariant v = hodnoty.value(n);
+            if (v.metaType() == QMetaType::fromType<Currency>()) q_.ParamByName(n).setCurrency(v.value<Currency>());
+            else q_.ParamByName(n).setValue(v);
+        }
+        q_.ExecQuery();
+    }
+
+private:
+    QStringList sloupce_;
+    db::Query q_;
+};
+
 // Every row of a select as lines, columns by upper-case name.
 std::vector<RadekDM> radkyDM(db::Query& q)
 {
@@ -616,7 +641,7 @@ int TSluzbaDrobnehoMajetku::MesOdpisy(db::Transaction& t, int obdobi, int kniha,
     denik.datum = dnes;
     denik.obdobi = obdobi;
     denik.cu = static_cast<int16_t>(cu);
-    const QStringList d043 = sloupceDM(t, QStringLiteral("D043"));
+    VkladDM d043(t, QStringLiteral("D043"));
     db::Query upd(t, QStringLiteral("update D020 set OPRAVKY = OPRAVKY + :MESODPIS where INVCIS = :INVCIS"));
     int pocet = 0;
     for (RadekDM& k : karty) {
@@ -649,9 +674,7 @@ int TSluzbaDrobnehoMajetku::MesOdpisy(db::Transaction& t, int obdobi, int kniha,
         r.insert(QStringLiteral("POZNAMKA"), t8DM("Měsíční odpis %1").arg(obdobi));
         r.insert(QStringLiteral("OBDOBI"), obdobi);
         r.insert(QStringLiteral("CU"), cu);
-        QVariantMap radek;
-        for (const QString& s : d043) radek.insert(s, r.value(s));
-        vlozRadekDM(t, QStringLiteral("D043"), radek);
+        d043.vloz(r);
         // posted under the conditions of a document's posting
         if (uctovat && k.text("ZAPISUC") == QLatin1String("A") && uctyDM(k.text("UCETODP"), k.text("UCETOPR")))
             denik.radky.push_back(radekDenikuDM(k, QStringLiteral("70"), k.text("UCETODP"), k.text("UCETOPR"), castka,
