@@ -592,6 +592,26 @@ TEST(UzivatelDrobnyMajetek, TheStockQueueIsTakenOverAndLeftOnlyWhenWritten)
 
 namespace {
 
+// F6, the list's entry `sablona` chosen with the page `stranka` shown, the further dialogs; the PDF text.
+QString vytiskniKroky(UzivatelskyProgram& p, TFormD11* k, const char* sablona, int stranka,
+                      const std::vector<testsupport::ModalniSkript::Krok>& kroky = {})
+{
+    QTemporaryDir vystup;
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QString::fromLatin1(sablona)));
+        for (const auto& krok : kroky) s.pak(krok);
+        s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("tisk")));
+        k->PageControl1->setCurrentIndex(stranka);
+        QTest::mouseClick(k->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    const QString pdf = vystup.filePath(QStringLiteral("tisk.pdf"));
+    if (!QFileInfo::exists(pdf)) return {};
+    return testsupport::textPdf(pdf);
+}
+
 // F6 from the list, the entry `sablona`, the overview's dialog set by `volby`; the PDF text.
 QString vytiskniSeznam(UzivatelskyProgram& p, TFormD11* k, const std::function<void(TFormDD1*)>& volby)
 {
@@ -662,6 +682,24 @@ TEST(UzivatelDrobnyMajetek, TheOverviewSelectsTheCardsByTheirMarks)
     EXPECT_TRUE(nic.contains(u8("Přehled drobného majetku"))) << nic.toStdString();
     for (const char* n : {"Stojan", "Věšák", "Koberec"}) EXPECT_FALSE(nic.contains(u8(n))) << n << nic.toStdString();
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join(" / ").toStdString();
+
+    // the acquisition document of the card selected in the list: its three lines
+    vyberKartu(k, 100);
+    const QString doklad = vytiskniKroky(p, k, "TDMDOK11", 0);
+    EXPECT_TRUE(doklad.contains(u8("Doklad o zařazení drobného majetku"))) << doklad.toStdString();
+    for (const char* n : {"Stojan", "Věšák", "Koberec"}) EXPECT_TRUE(doklad.contains(u8(n))) << n << doklad.toStdString();
+    // the retirement document of the retired card
+    vyberKartu(k, 102);
+    const QString vyrazeni = vytiskniKroky(p, k, "TDMDOK12", 0);
+    EXPECT_TRUE(vyrazeni.contains(u8("Doklad o vyřazení drobného majetku"))) << vyrazeni.toStdString();
+    EXPECT_TRUE(vyrazeni.contains(u8("Koberec"))) << vyrazeni.toStdString();
+    EXPECT_FALSE(vyrazeni.contains(u8("Stojan"))) << vyrazeni.toStdString();
+    // the card with its movements: acquired and retired
+    const QString karta = vytiskniKroky(p, k, "TDMKAR11", 0);
+    EXPECT_TRUE(karta.contains(u8("Karta drobného majetku"))) << karta.toStdString();
+    EXPECT_TRUE(karta.contains(u8("Koberec"))) << karta.toStdString();
+    EXPECT_EQ(karta.count(u8("Koberec")), 2) << karta.toStdString();
+    EXPECT_FALSE(karta.contains(u8("Stojan"))) << karta.toStdString();
 }
 
 // The yearly closing after the twelfth month carries the active cards and
