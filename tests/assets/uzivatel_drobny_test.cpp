@@ -289,6 +289,37 @@ TEST(UzivatelDrobnyMajetek, AnAcquisitionOfThreeCardsTakesTheListsNumbersAndIsPo
     EXPECT_EQ(radkyDM(QStringLiteral("select INVCIS from D020 where EVCISLO = 'R-7'")), QStringList{karta});
     EXPECT_EQ(radkyDM(QStringLiteral("select count(*) from H052 where ZDROJ = 'DM' and DOKLAD = %1").arg(doklad(1))),
               QStringList{QStringLiteral("5")});
+
+    // an inventory number in use, or twice in the document: told, nothing written
+    struct Pripad {
+        const char* prvni;
+        const char* druhe;
+        const char* zprava;
+    };
+    for (const Pripad& x : {Pripad{"100", nullptr, "POZOR ! Inventární číslo 100 již je použito !"},
+                            Pripad{"200", "200", "POZOR ! Inventární číslo 200 je v dokladu použito u více položek !"}}) {
+        SCOPED_TRACE(x.zprava);
+        noveZarazeni(k);
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        polozka(k, "A", u8("Police"), "1", "1", QStringLiteral("300"));
+        napis(k, "INVCIS", QLatin1String(x.prvni));
+        if (x.druhe) {
+            p.klikni(k->btnDalsiPolozka);
+            polozka(k, "A", u8("Police"), "1", "1", QStringLiteral("300"));
+            napis(k, "INVCIS", QLatin1String(x.druhe));
+        }
+        p.odpovedi().clear();
+        zapis(p, k);
+        EXPECT_TRUE(p.odpovedi().saw(u8(x.zprava))) << p.odpovedi().texts().join(" / ").toStdString();
+        EXPECT_TRUE(k->bF2);
+        p.odpovedi().fallback = ui::Yes;
+        k->btnZrusitClick();
+        UzivatelskyProgram::zpracujUdalosti();
+        p.odpovedi().fallback = ui::No;
+        ASSERT_FALSE(k->bF2);
+    }
+    EXPECT_EQ(radkyDM(QStringLiteral("select count(*) from D020")), QStringList{QStringLiteral("3")});
+    EXPECT_EQ(radkyDM(QStringLiteral("select SEZNAM, INVCIS from DC02 order by SEZNAM")), (QStringList{"A|103", "B|500"}));
 }
 
 // A card of 4 pieces at 1 000 with 200 depreciated, retired by one piece,
@@ -373,6 +404,16 @@ TEST(UzivatelDrobnyMajetek, PartialAndFullRetirementAndAnEvidenceChange)
     EXPECT_EQ(radkyDM(QStringLiteral("select DOKLAD, ZMENA, NAZEV from D043 where ZMENA = 'E'")),
               QStringList{doklad(4) + u8("|E|Židle kancelářská")});
     EXPECT_TRUE(radkyDM(QStringLiteral("select * from H052 where ZDROJ = 'DM' and DOKLAD = %1").arg(doklad(4))).isEmpty());
+
+    // an evidence change of a retired card asks first; No leaves it
+    p.odpovedi().clear();
+    vyberKartu(k, 101);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(p.odpovedi().saw(u8("POZOR ! Majetek inv.č. 101 již byl vyřazen !\rOpravdu chcete provést evidenční změnu ?")))
+        << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_FALSE(k->bF9);
 
     // F9 on the page "Doklady": a retirement is not corrected; the acquisition is, its lines written anew
     k->PageControl1->setCurrentIndex(1);
