@@ -548,3 +548,225 @@ CREATE TABLE IA42 (
   CU             SMALLINT
 );
 CREATE INDEX IA42_OBDOBIA ON IA42 (OBDOBIA, ZNAKA);
+
+-- ---- The small-asset register: low-value assets kept card by card.
+
+-- Kinds of small assets: the default rate as typed (an empty or unreadable one
+-- counts as 50), the method (1 yearly percent, 2 monthly over a number of
+-- months, anything else no depreciation), the four accounts and whether the
+-- documents of the kind are posted.
+CREATE TABLE DC01 (
+  DRUH      VARCHAR(3) NOT NULL COLLATE PXW_CSY,
+  NAZEV     VARCHAR(30) COLLATE PXW_CSY,
+  SAZBA     VARCHAR(10) COLLATE PXW_CSY,
+  ZPUSODP   CHAR(1),
+  UCETMAJ   VARCHAR(6) COLLATE PXW_CSY,   -- asset account
+  UCETZAR   VARCHAR(6) COLLATE PXW_CSY,   -- counter-account of the acquisition
+  UCETOPR   VARCHAR(6) COLLATE PXW_CSY,   -- accumulated depreciation
+  UCETODP   VARCHAR(6) COLLATE PXW_CSY,   -- depreciation expense
+  ZAPISUC   CHAR(1),                      -- 'A' = documents of the kind are posted
+  CONSTRAINT PK_DC01 PRIMARY KEY (DRUH)
+);
+
+-- Lists of small assets: the default kind and the next inventory number of
+-- the list (used when the numbers do not come from a series).
+CREATE TABLE DC02 (
+  SEZNAM    CHAR(1) NOT NULL,
+  NAZEV     VARCHAR(30) COLLATE PXW_CSY,
+  DRUH      VARCHAR(3) COLLATE PXW_CSY,
+  INVCIS    BIGINT,
+  CONSTRAINT PK_DC02 PRIMARY KEY (SEZNAM)
+);
+
+-- Small-asset cards.
+CREATE TABLE D020 (
+  INVCIS    BIGINT NOT NULL,               -- inventory number
+  NAZEV     VARCHAR(40) COLLATE PXW_CSY,
+  DRUH      VARCHAR(3) COLLATE PXW_CSY,    -- kind (DC01)
+  SEZNAM    CHAR(1),                       -- list (DC02)
+  MNOZ      NUMERIC(18,4),                 -- quantity
+  KC        NUMERIC(18,4),                 -- total acquisition price
+  OPRAVKY   NUMERIC(18,4),                 -- accumulated depreciation
+  SAZBA     NUMERIC(18,4),                 -- percent a year or months, by the kind's method
+  ODP       INTEGER,                       -- responsible place (HC56)
+  STRED     VARCHAR(4) COLLATE PXW_CSY,
+  ANAL      VARCHAR(4) COLLATE PXW_CSY,
+  VYKON     VARCHAR(4) COLLATE PXW_CSY,
+  ZAKAZKA   BIGINT,
+  EVCISLO   VARCHAR(20) COLLATE PXW_CSY,
+  POZNAMKA  VARCHAR(60) COLLATE PXW_CSY,
+  ZNAK      VARCHAR(2) COLLATE PXW_CSY,    -- 'SK' taken from stock, '##' retired in full
+  DATZAR    DATE,                          -- acquired
+  DATVYR    DATE,                          -- retired; empty while active
+  DATPOH    DATE,                          -- last movement
+  CONSTRAINT PK_D020 PRIMARY KEY (INVCIS)
+);
+
+-- Movement documents: one line per card and document; ZMENA 'Z' acquisition,
+-- 'E' evidence change, 'V' retirement, 'O' depreciation.
+CREATE TABLE D043 (
+  ID        BIGINT NOT NULL,
+  DOKLAD    BIGINT NOT NULL,
+  INVCIS    BIGINT NOT NULL,
+  KNIHA     SMALLINT,
+  DATPOH    DATE,
+  OBDOBI    INTEGER,
+  ZMENA     CHAR(1),
+  NAZEV     VARCHAR(40) COLLATE PXW_CSY,
+  DRUH      VARCHAR(3) COLLATE PXW_CSY,
+  SEZNAM    CHAR(1),
+  MNOZ      NUMERIC(18,4),
+  KC        NUMERIC(18,4),
+  OPRAVKY   NUMERIC(18,4),
+  SAZBA     NUMERIC(18,4),
+  ODP       INTEGER,
+  STRED     VARCHAR(4) COLLATE PXW_CSY,
+  ANAL      VARCHAR(4) COLLATE PXW_CSY,
+  VYKON     VARCHAR(4) COLLATE PXW_CSY,
+  ZAKAZKA   BIGINT,
+  EVCISLO   VARCHAR(20) COLLATE PXW_CSY,
+  POZNAMKA  VARCHAR(60) COLLATE PXW_CSY,
+  ZNAK      VARCHAR(2) COLLATE PXW_CSY,
+  DATZAR    DATE,
+  DATVYR    DATE,
+  ZARMD     VARCHAR(6) COLLATE PXW_CSY,    -- accounts of the acquisition,
+  ZARDAL    VARCHAR(6) COLLATE PXW_CSY,
+  SPOMD     VARCHAR(6) COLLATE PXW_CSY,    -- of the depreciation,
+  SPODAL    VARCHAR(6) COLLATE PXW_CSY,
+  VYRMD     VARCHAR(6) COLLATE PXW_CSY,    -- of the retirement
+  VYRDAL    VARCHAR(6) COLLATE PXW_CSY,
+  ODPB      INTEGER,                       -- the place, centre ... before a change
+  STREDB    VARCHAR(4) COLLATE PXW_CSY,
+  ANALB     VARCHAR(4) COLLATE PXW_CSY,
+  VYKONB    VARCHAR(4) COLLATE PXW_CSY,
+  ZAKAZKAB  BIGINT,
+  CU        SMALLINT,
+  CONSTRAINT PK_D043 PRIMARY KEY (ID),
+  CONSTRAINT UQ_D043_DOKLAD UNIQUE (DOKLAD, INVCIS)
+);
+CREATE GENERATOR D043_ID;
+CREATE INDEX D043_INVCIS ON D043 (INVCIS);
+CREATE INDEX D043_OBDOBI ON D043 (OBDOBI);
+
+-- The queue of items issued from stock into small assets (stock issues of
+-- type 'SM'), taken over by the register.
+CREATE TABLE D041 (
+  ID        BIGINT NOT NULL,
+  INVCIS    BIGINT,
+  DOKLAD    BIGINT,                        -- the issue
+  DP        VARCHAR(2) COLLATE PXW_CSY,    -- its movement kind
+  CISLO     VARCHAR(15) COLLATE PXW_CSY,   -- the item of the line
+  DATUM     DATE,
+  OBDOBI    INTEGER,
+  NAZEV     VARCHAR(40) COLLATE PXW_CSY,
+  POPIS     VARCHAR(40) COLLATE PXW_CSY,
+  MNOZ      NUMERIC(18,4),
+  KC        NUMERIC(18,4),
+  ODP       INTEGER,
+  STRED     VARCHAR(4) COLLATE PXW_CSY,
+  ANAL      VARCHAR(4) COLLATE PXW_CSY,
+  VYKON     VARCHAR(4) COLLATE PXW_CSY,
+  ZAKAZKA   BIGINT,
+  EVCISLO   VARCHAR(20) COLLATE PXW_CSY,
+  CU        SMALLINT,
+  CONSTRAINT PK_D041 PRIMARY KEY (ID)
+);
+CREATE GENERATOR D041_ID;
+
+-- Snapshots of the register by period: ZNAKA 2 the state before the closing
+-- of OBDOBIA, 1 the state at the start of OBDOBIA.
+CREATE TABLE DA01 (
+  OBDOBIA     INTEGER NOT NULL,
+  ZNAKA       SMALLINT NOT NULL,
+  MES         SMALLINT,
+  ROK         SMALLINT,
+  UCTOVAT     CHAR(1),
+  KNIHADOK    SMALLINT,
+  KNIHAINV    SMALLINT,
+  SEZNAM      CHAR(1),
+  ZAPISSTRED  SMALLINT,
+  ZAPISANAL   SMALLINT,
+  ZAPISVYKON  SMALLINT,
+  ZAPISZAK    SMALLINT,
+  IK_JMENO1   VARCHAR(40) COLLATE PXW_CSY,
+  IK_JMENO2   VARCHAR(40) COLLATE PXW_CSY,
+  IK_JMENO3   VARCHAR(40) COLLATE PXW_CSY
+);
+CREATE INDEX DA01_OBDOBIA ON DA01 (OBDOBIA, ZNAKA);
+
+CREATE TABLE DA20 (
+  OBDOBIA   INTEGER NOT NULL,
+  ZNAKA     SMALLINT NOT NULL,
+  INVCIS    BIGINT,
+  NAZEV     VARCHAR(40) COLLATE PXW_CSY,
+  DRUH      VARCHAR(3) COLLATE PXW_CSY,
+  SEZNAM    CHAR(1),
+  MNOZ      NUMERIC(18,4),
+  KC        NUMERIC(18,4),
+  OPRAVKY   NUMERIC(18,4),
+  SAZBA     NUMERIC(18,4),
+  ODP       INTEGER,
+  STRED     VARCHAR(4) COLLATE PXW_CSY,
+  ANAL      VARCHAR(4) COLLATE PXW_CSY,
+  VYKON     VARCHAR(4) COLLATE PXW_CSY,
+  ZAKAZKA   BIGINT,
+  EVCISLO   VARCHAR(20) COLLATE PXW_CSY,
+  POZNAMKA  VARCHAR(60) COLLATE PXW_CSY,
+  ZNAK      VARCHAR(2) COLLATE PXW_CSY,
+  DATZAR    DATE,
+  DATVYR    DATE,
+  DATPOH    DATE
+);
+CREATE INDEX DA20_OBDOBIA ON DA20 (OBDOBIA, ZNAKA);
+
+CREATE TABLE DA43 (
+  OBDOBIA   INTEGER NOT NULL,
+  ZNAKA     SMALLINT NOT NULL,
+  DOKLAD    BIGINT,
+  INVCIS    BIGINT,
+  KNIHA     SMALLINT,
+  DATPOH    DATE,
+  OBDOBI    INTEGER,
+  ZMENA     CHAR(1),
+  NAZEV     VARCHAR(40) COLLATE PXW_CSY,
+  DRUH      VARCHAR(3) COLLATE PXW_CSY,
+  SEZNAM    CHAR(1),
+  MNOZ      NUMERIC(18,4),
+  KC        NUMERIC(18,4),
+  OPRAVKY   NUMERIC(18,4),
+  SAZBA     NUMERIC(18,4),
+  ODP       INTEGER,
+  STRED     VARCHAR(4) COLLATE PXW_CSY,
+  ANAL      VARCHAR(4) COLLATE PXW_CSY,
+  VYKON     VARCHAR(4) COLLATE PXW_CSY,
+  ZAKAZKA   BIGINT,
+  EVCISLO   VARCHAR(20) COLLATE PXW_CSY,
+  POZNAMKA  VARCHAR(60) COLLATE PXW_CSY,
+  ZNAK      VARCHAR(2) COLLATE PXW_CSY,
+  DATZAR    DATE,
+  DATVYR    DATE,
+  ZARMD     VARCHAR(6) COLLATE PXW_CSY,
+  ZARDAL    VARCHAR(6) COLLATE PXW_CSY,
+  SPOMD     VARCHAR(6) COLLATE PXW_CSY,
+  SPODAL    VARCHAR(6) COLLATE PXW_CSY,
+  VYRMD     VARCHAR(6) COLLATE PXW_CSY,
+  VYRDAL    VARCHAR(6) COLLATE PXW_CSY,
+  ODPB      INTEGER,
+  STREDB    VARCHAR(4) COLLATE PXW_CSY,
+  ANALB     VARCHAR(4) COLLATE PXW_CSY,
+  VYKONB    VARCHAR(4) COLLATE PXW_CSY,
+  ZAKAZKAB  BIGINT,
+  CU        SMALLINT
+);
+CREATE INDEX DA43_OBDOBIA ON DA43 (OBDOBIA, ZNAKA);
+
+SET TERM ^ ;
+CREATE TRIGGER D043_BI FOR D043 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(D043_ID, 1);
+END^
+CREATE TRIGGER D041_BI FOR D041 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(D041_ID, 1);
+END^
+SET TERM ; ^

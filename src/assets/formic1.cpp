@@ -43,11 +43,6 @@ TFormIC1::TFormIC1(QWidget* parent) : TFormHC0(7, parent)
         b->setObjectName(QLatin1String(s.jmeno));
         b->setFocusPolicy(Qt::NoFocus);
         panelSeznamu->insertWidget(poradi++, b);
-        // The small-asset lists come with the small-asset register; until then their buttons stay disabled.
-        if (s.tabulka[0] == 'D') {
-            b->setEnabled(false);
-            continue;
-        }
         connect(b, &QPushButton::clicked, this, [this, s] {
             PrepniCis(QLatin1String(s.tabulka), QString::fromUtf8(s.nazev), QLatin1String(s.trideni));
         });

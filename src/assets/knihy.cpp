@@ -1,5 +1,6 @@
 #include "assets/knihy.h"
 #include "assets/formi01_parametry.h"
+#include "assets/formd11.h"
 #include "assets/formi11.h"
 #include "assets/pravidla.h"
 #include "books/popisknihy.h"
@@ -17,5 +18,14 @@ void RegistrujKnihyMajetku()
         .titulek = QStringLiteral("Investiční majetek"),
         .otevri = OtevriEvidenciMajetku,
         .pravidla = {{QStringLiteral("I020"), {.obnov = QStringLiteral("SELECT * FROM I020 WHERE (INVCIS = :OLD_INVCIS)")}}},
+    });
+    // "Majetek → Drobný majetek": the small-asset cards, one movement document per write.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormD11"),
+        .tabulka = QStringLiteral("D020"),
+        .prikaz = QStringLiteral("mnuDM"),
+        .titulek = QStringLiteral("Drobný majetek"),
+        .otevri = OtevriDrobnyMajetek,
+        .pravidla = {{QStringLiteral("D020"), {.obnov = QStringLiteral("SELECT * FROM D020 WHERE (INVCIS = :OLD_INVCIS)")}}},
     });
 }

@@ -11,6 +11,9 @@ void RegistrujPravidlaMajetku()
     // The kinds of assets in the picker.
     RegistrujSeznamVyberu(QStringLiteral("IC01"), {.titulek = QStringLiteral("Druh IM"),
                                                    .dotaz = QStringLiteral("SELECT * FROM IC01")});
+    // The kinds and lists of small assets.
+    RegistrujSeznamVyberu(QStringLiteral("DC01"), {.titulek = QStringLiteral("Druh DM"), .dotaz = QStringLiteral("SELECT * FROM DC01")});
+    RegistrujSeznamVyberu(QStringLiteral("DC02"), {.titulek = QStringLiteral("Seznamy DM"), .dotaz = QStringLiteral("SELECT * FROM DC02")});
     RegistrujSeznamVyberu(QStringLiteral("IC02"), {.titulek = QStringLiteral("Druh pohybu IM"),
                                                    .dotaz = QStringLiteral("SELECT * FROM IC02 where (DP < '70')")});
     RegistrujSeznamVyberu(QStringLiteral("IC03"), {.titulek = QStringLiteral("Zaúčtování IM"),

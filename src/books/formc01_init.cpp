@@ -41,8 +41,6 @@ const Seznam kSeznamy[] = {
     {"HC53", "Číselník výkonů", "SELECT * FROM HC53", false},
     {"HC54", "Číselník středisko-výkon", "SELECT * FROM HC54", false},
     {"HC56", "Číselník odpovědnostních míst", "SELECT * FROM HC56", false},
-    {"DC01", "Druh DM", "SELECT * FROM DC01", false},
-    {"DC02", "Seznamy DM", "SELECT * FROM DC02", false},
     {"KC06", "Vozidla", "SELECT * FROM KC06", false},
     {"KC07", "Trasy", "SELECT * FROM KC07 order by Kam", false},
     {"R011", "Číselník domů",

@@ -157,7 +157,7 @@ TEST(ParametryMajetku, BadInputAndAFailedWriteAreToldAndTheRowsStay)
 }
 
 // "Číselníky → Majetek" opens on the accounting kinds; each asset list opens
-// from its button with the template's rows; the small-asset lists wait.
+// from its button with the template's rows, the small-asset lists empty.
 TEST(OknoCiselnikuMajetku, EachListOpensFromItsButton)
 {
     UzivatelskyProgram program;
@@ -182,10 +182,14 @@ TEST(OknoCiselnikuMajetku, EachListOpensFromItsButton)
         EXPECT_EQ(okno->Tabulka, QLatin1String(s.tabulka));
         EXPECT_EQ(okno->CRDBGrid1->model()->rowCount(), s.radku);
     }
-    for (const char* n : {"btn21", "btn22"}) {
-        auto* b = okno->findChild<QPushButton*>(QLatin1String(n));
-        ASSERT_TRUE(b);
-        EXPECT_FALSE(b->isEnabled()) << n;
+    // the small-asset kinds and lists, empty in a fresh installation
+    for (const Seznam& s : {Seznam{"btn21", "DC01", 0}, Seznam{"btn22", "DC02", 0}}) {
+        SCOPED_TRACE(s.tabulka);
+        auto* b = okno->findChild<QPushButton*>(QLatin1String(s.tlacitko));
+        ASSERT_TRUE(b && b->isEnabled());
+        program.klikni(b);
+        EXPECT_EQ(okno->Tabulka, QLatin1String(s.tabulka));
+        EXPECT_EQ(okno->CRDBGrid1->model()->rowCount(), s.radku);
     }
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join('|').toStdString();
 }

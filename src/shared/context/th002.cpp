@@ -1,8 +1,8 @@
 #include "shared/context/th002.h"
 
 const char* const VerzeProgramu = "2.1.60.9";
-const int VerzeDatDB = 592;
-const int VerzeSysDB = 627;
+const int VerzeDatDB = 593;
+const int VerzeSysDB = 628;
 
 TH002Rec TH002;
 InstallOptions Volby;

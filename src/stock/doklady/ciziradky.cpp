@@ -4,6 +4,8 @@
 #include "stock/doklady/prikaz.h"
 #include "stock/doklady/odvozeni.h"
 #include "shared/records/ts001.h"
+#include "shared/text/dates.h"
+#include "shared/text/rounding.h"
 
 namespace stock::doklady {
 
@@ -18,7 +20,6 @@ ChybiZapis::ChybiZapis(const QString& tabulka, const QString& co)
 
 void ZapisNajemniSmlouvy() { throw ChybiZapis(QStringLiteral("S027, S028"), QStringLiteral("nájemní smlouvu")); }
 void ZapisVyrobnihoPrijmu() { throw ChybiZapis(QStringLiteral("V038"), QStringLiteral("příjem z výroby")); }
-void ZapisDrobnehoMajetku() { throw ChybiZapis(QStringLiteral("D041"), QStringLiteral("drobný majetek")); }
 void ZapisVydejeAutomatu() { throw ChybiZapis(QStringLiteral("V806"), QStringLiteral("výdej z automatu")); }
 int ZapisPaletObjednavky(db::Transaction& tr, int64_t objednavka, int64_t doklad,
                          const QList<QPair<QString, Currency>>& palety, Currency dph1, Currency dph2, Currency dph3, int cu)
@@ -93,6 +94,73 @@ QVariant hodnotaPole(const MemTable& t, const char* pole)
 }
 
 } // namespace
+
+int ZapisDrobnehoMajetku(db::Transaction& tr, int64_t doklad, int radek, const QString& dp, const QDate& datum,
+                         const MemTable& r, const MemTable& s096, int cu)
+{
+    bool cislem = false;
+    const int druh = textPole(r, "DRUH").toInt(&cislem);
+    if ((cislem ? druh : 9) >= 5) return 0;
+    const QString nazev = textPole(r, "NAZEV").toUpper();
+    for (const char* p : {"RECFEE", "RECYKLACE", "POPLATEK", "PHE"})
+        if (nazev == QLatin1String(p)) return 0;
+    Currency kcRadku, poriznak;
+    {
+        db::Query q(tr, QStringLiteral("SELECT CENA,KC,PORIZNAK,BZ FROM S022 WHERE (DOKLAD = :DOKLAD) AND (RADEK = :RADEK)"));
+        q.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+        q.ParamByName(QStringLiteral("RADEK")).setInteger(radek);
+        q.ExecQuery();
+        if (q.Eof()) return 0;
+        kcRadku = q.field(1).isNull() ? Currency() : q.field(1).AsCurrency();
+        poriznak = q.field(2).isNull() ? Currency() : q.field(2).AsCurrency();
+    }
+    const Currency cena = hodnotaPole(r, "CENA").isValid() ? r.FieldByName(QStringLiteral("CENA")).AsCurrency() : Currency();
+    const Currency mnozRadku = hodnotaPole(r, "MNOZ").isValid() ? r.FieldByName(QStringLiteral("MNOZ")).AsCurrency() : Currency();
+    db::Query q(tr, QStringLiteral("insert into D041 (DOKLAD,DP,CISLO,DATUM,OBDOBI,NAZEV,POPIS,MNOZ,KC,ODP,STRED,ANAL,VYKON,"
+                                   "ZAKAZKA,EVCISLO,CU)\n values (:DOKLAD,:DP,:CISLO,:DATUM,:OBDOBI,:NAZEV,:POPIS,:MNOZ,:KC,:ODP,"
+                                   ":STRED,:ANAL,:VYKON,:ZAKAZKA,:EVCISLO,:CU)"));
+    q.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+    q.ParamByName(QStringLiteral("DP")).setString(dp);
+    q.ParamByName(QStringLiteral("CISLO")).setString(textPole(r, "CISLO"));
+    q.ParamByName(QStringLiteral("DATUM")).setDate(datum);
+    q.ParamByName(QStringLiteral("OBDOBI")).setInteger(VratObdobiUc(datum));
+    q.ParamByName(QStringLiteral("NAZEV")).setString(textPole(r, "NAZEV").left(40));
+    q.ParamByName(QStringLiteral("POPIS")).setString(textPole(r, "POPIS").left(40));
+    for (const char* n : {"ODP", "ZAKAZKA"}) q.ParamByName(QLatin1String(n)).setValue(hodnotaPole(r, n));
+    for (const char* n : {"STRED", "ANAL", "VYKON"}) q.ParamByName(QLatin1String(n)).setString(textPole(r, n));
+    q.ParamByName(QStringLiteral("CU")).setInteger(cu);
+    auto zapis = [&](const QString& evCislo, Currency mnoz, Currency kc) {
+        q.ParamByName(QStringLiteral("EVCISLO")).setString(evCislo.left(20));
+        q.ParamByName(QStringLiteral("MNOZ")).setCurrency(mnoz);
+        q.ParamByName(QStringLiteral("KC")).setCurrency(kc);
+        q.ExecQuery();
+    };
+    const QString typ2 = textPole(r, "TYP2");
+    std::vector<std::pair<QString, Currency>> serie;
+    if (typ2 == u"2" || typ2 == u"3") {
+        const QVariant radEvCis = hodnotaPole(r, "RADEVCIS");
+        MemTable& e = const_cast<MemTable&>(s096);
+        for (e.First(); !e.Eof(); e.Next())
+            if (hodnotaPole(e, "RADEVCIS") == radEvCis)
+                serie.emplace_back(textPole(e, "EVCISLO"),
+                                   hodnotaPole(e, "MNOZ").isValid() ? e.FieldByName(QStringLiteral("MNOZ")).AsCurrency() : Currency());
+    }
+    if (serie.empty()) {
+        zapis(textPole(r, "EVCISLO"), mnozRadku, kcRadku + poriznak);
+        return 1;
+    }
+    const Currency jednotkovyNaklad =
+        poriznak.isZero() || mnozRadku.isZero() ? Currency() : Zaokrouhli(-2, poriznak / mnozRadku);
+    Currency soucet;
+    for (size_t i = 0; i < serie.size(); ++i) {
+        Currency kc = Zaokrouhli(-2, cena * serie[i].second) + jednotkovyNaklad;
+        soucet = soucet + kc;
+        // the last one takes what the rounding left of the line's value
+        if (i + 1 == serie.size()) kc = kc + (kcRadku + poriznak - soucet);
+        zapis(serie[i].first, serie[i].second, kc);
+    }
+    return int(serie.size());
+}
 
 void ZapisPolozkyZakazky(db::Transaction& tr, int64_t zakazka, int64_t doklad, int radek, const QDate& datum,
                          const MemTable& r)

@@ -38,8 +38,14 @@ private:
 // its item, texts, quantity, prices and VAT class from the line `r`.
 void ZapisPolozkyZakazky(db::Transaction& tr, int64_t zakazka, int64_t doklad, int radek, const QDate& datum,
                          const MemTable& r);
-// Small-asset queue (D041).
-[[noreturn]] void ZapisDrobnehoMajetku();
+// Small-asset queue (D041) of the goods row `radek` of the issue `doklad`
+// (movement `dp`, dated `datum`) from the line `r`: one row per serial number
+// of the line in `s096` (rows of its RADEVCIS, when the item keeps serial
+// numbers), else one row for the line, at the written row's value with its
+// acquisition cost. Fees and lines of a kind from 5 up take none. Gives the
+// number of rows written.
+int ZapisDrobnehoMajetku(db::Transaction& tr, int64_t doklad, int radek, const QString& dp, const QDate& datum,
+                         const MemTable& r, const MemTable& s096, int cu);
 // Invoice mail queue (H083): the head's invoice replaces its unsent queue row;
 // the address is the head's e-mail or else the partner's, the format the
 // partner's ("PDF" when it has none).

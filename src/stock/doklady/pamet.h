@@ -27,6 +27,8 @@ void DefinujPametDokladu(db::Transaction& tr, PametDokladu& p);
 // The window's private fields the rows depend on.
 struct OknoDokladu {
     bool zapis = true;           // a new document (not a correction)
+    bool novyDoklad = true;      // entered anew (neither a correction nor an order's fill)
+    QString puvTypDp;            // the type of a corrected document as it was
     bool fakturaceZakazky = false;    // the document invoices a job order
     bool uhradaKc = false;       // settled in CZK
     bool pprodej = false;        // cash sale at the desk

@@ -96,7 +96,6 @@ void SestavovacDokladu::zkontrolujCiziRadky()
 {
     if (cislo(p_.S091, "DOKLADPRON") > 0) ZapisNajemniSmlouvy();
     if (okno_.zapisV038) ZapisVyrobnihoPrijmu();
-    if (typ_ == u"SM") ZapisDrobnehoMajetku();
     if (!okno_.seznVP.trimmed().isEmpty()) ZapisHistorieVyrobnihoPrikazu();
     for (p_.S092.First(); !p_.S092.Eof(); p_.S092.Next()) zkontrolujCiziRadkyRadku();
 }

@@ -69,6 +69,10 @@ void SestavovacDokladu::zapisRadky()
         if (typ_ == u"NA" && s003_.CisDod > 0 && !okno_.potvrzeniVyvozu && !dalsiRok_) zapisDodavatelskouCenu();
         const QString typ2 = text(p_.S092, "TYP2");
         if (typ2 == u"2" || typ2 == u"3") zapisEvidCisla();
+        // the small-asset queue: an issue into small assets entered anew, or corrected into one
+        if (typ_ == u"SM" && !dalsiRok_ && (okno_.novyDoklad || okno_.puvTypDp != typ_))
+            ZapisDrobnehoMajetku(tr_, doklad_, radek_, dp_, p_.S091.FieldByName(QStringLiteral("DATUM")).AsDate(), p_.S092,
+                                 p_.S096, TH002.CU);
     }
     if (!okno_.zalohaDL.isZero()) zapisZalohu();
     const bool souhrn = okno_.checkBoxRecPri

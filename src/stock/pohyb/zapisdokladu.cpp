@@ -66,6 +66,8 @@ doklady::OknoDokladu oknoDokladu(const StavPohybu& s)
     const StavZapisu& z = s.zapisDokladu;
     doklady::OknoDokladu o;
     o.zapis = s.DruhZap != RezimOprava;
+    o.novyDoklad = s.DruhZap == RezimZapis;
+    o.puvTypDp = s.puvTypDp.trimmed();
     o.fakturaceZakazky = s.DruhZap == RezimFakturaceZakazky;
     o.uhradaKc = s.uhradaKc;
     o.pprodej = s.pprodej;

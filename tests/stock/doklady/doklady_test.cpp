@@ -575,21 +575,53 @@ TEST_F(DokladySkladu, ACashSaleOfAnItemKeptInHundredsGoesInHundreds)
 TEST_F(DokladySkladu, ARowForATableNotWrittenYetRefusesTheDocument)
 {
     TS003Rec s003;
-    s003.Typ = "SM";
+    s003.Typ = "PR";
     db::Transaction tr(dm.pFIBDBData);
     PametDokladu p;
     DefinujPametDokladu(tr, p);
     hlava(p, 4001, "21", 1);
+    OknoDokladu okno;
+    okno.zapisV038 = true;
     try {
-        SestavovacDokladu(tr, p, s003, OknoDokladu{}).Zapis();
+        SestavovacDokladu(tr, p, s003, okno).Zapis();
         FAIL() << "written";
     } catch (const ChybiZapis& e) {
-        EXPECT_EQ(e.tabulka(), "D041");
-        EXPECT_TRUE(e.text().contains(QStringLiteral("drobný majetek"))) << e.text().toStdString();
+        EXPECT_EQ(e.tabulka(), "V038");
+        EXPECT_TRUE(e.text().contains(QStringLiteral("příjem z výroby"))) << e.text().toStdString();
     }
     db::Query q(tr, "select count(*) from S021");
     q.ExecQuery();
     EXPECT_EQ(q.field(0).AsInteger(), 0);
+}
+
+// An issue into small assets queues its goods for the register: a line once,
+// at its written value, a line of serial numbers once per number; a cost line
+// (a kind from 5 up) none.
+TEST_F(DokladySkladu, AnIssueIntoSmallAssetsQueuesItsGoodsForTheRegister)
+{
+    TS003Rec s003;
+    s003.Typ = "SM";
+    {
+        db::Transaction tr(dm.pFIBDBData);
+        stock::obejdiKarty(tr, true);
+        PametDokladu p;
+        DefinujPametDokladu(tr, p);
+        hlava(p, 4001, "21", 1);
+        radek(p, "A100", "KS", "2", "150");
+        radek(p, "B200", "KS", "3", "10", 1, 1, "2");
+        evidCislo(p, 1, "SN1", "1");
+        evidCislo(p, 1, "SN2", "2");
+        radek(p, "NAKL1", "KC", "1", "50");
+        p.S092.Edit();
+        p.S092.FieldByName("DRUH").setAsString("8");
+        p.S092.Post();
+        SestavovacDokladu(tr, p, s003, OknoDokladu{}).Zapis();
+        tr.commit();
+    }
+    EXPECT_EQ(radky("select DOKLAD, DP, CISLO, NAZEV, cast(MNOZ as integer), cast(KC as integer), EVCISLO, STRED, OBDOBI "
+                    "from D041 order by ID"),
+              (QStringList{QStringLiteral("4001|21|A100|Šroub|2|300||RS|202403"), QStringLiteral("4001|21|B200|Šroub|1|10|SN1|RS|202403"),
+                           QStringLiteral("4001|21|B200|Šroub|2|20|SN2|RS|202403")}));
 }
 
 // A line without its quantity, price or date is refused by the database and
