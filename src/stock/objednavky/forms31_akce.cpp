@@ -32,6 +32,8 @@
 #include "shared/context/datamodule1.h"
 #include "stock/pohyb/otevreni.h"
 #include "stock/tisk/dodl.h"
+#include "stock/tisk/odeslanidokladu.h"
+#include "stock/tisk/ramec.h"
 
 namespace objp = stock::objednavky;
 
@@ -224,6 +226,10 @@ void TFormS31::FakturujObjednavky()
     ProvedUkon(objp::UkonVydejekFaktur(*faktury, n, std::make_shared<QList<int64_t>>()));
     obnovSeznam();
     dotazy.Oznameni(txtA("Objednávky (") + QString::number(faktury->size()) + txtA(") byly vyfakturovány !"));
+    if (!FormS01 || !dotazy.Otazka(txtA("Provést rozeslání faktur mailem ?"), false)) return;
+    QStringList seznam;
+    for (int64_t f : *faktury) seznam << QString::number(f);
+    stock::PosliMailFaktury(FormS01->Ramec(), 2, false, seznam, dotazy);
 }
 
 void TFormS31::VytvorDL(const QDate& termin)
