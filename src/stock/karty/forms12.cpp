@@ -1,4 +1,5 @@
 #include "stock/karty/forms12.h"
+#include "stock/polozky/opravypolozky.h"
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -64,6 +65,7 @@ TFormS12::TFormS12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     setObjectName(QStringLiteral("FormS12"));
     setWindowTitle(QStringLiteral("Skladové karty"));
     Tabulka = "S011";
+    OpravyS013 = [this](const QString& c, const QString& n, const QString& p) { stock::polozky::OpravyS013(*this, c, n, p); };
     postavStranky();
     postavFiltry();
     postavPrikazy();

@@ -93,6 +93,7 @@ TEST(UzivatelHromadnaFakturace, TheConfirmedOrdersBecomeInvoicesAndTheirIssuesSe
     EXPECT_TRUE(p.odpovedi().saw(u("Provést fakturaci nevyřízených objednávek ?"))) << zpravy(p).toStdString();
     EXPECT_TRUE(p.odpovedi().saw(u("Objednávky (2) byly vyfakturovány !"))) << zpravy(p).toStdString();
     EXPECT_EQ(p.odpovedi().texts().count(u("Nebyly vyfakturovány žádné objednávky !")), 0);
+    EXPECT_TRUE(p.odpovedi().saw(u("Provést rozeslání faktur mailem ?"))) << zpravy(p).toStdString();
 
     // the invoices: the order's customer, its number as the variable symbol,
     // the bases and VAT of each rate, the total of the web order
