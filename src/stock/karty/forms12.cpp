@@ -556,7 +556,13 @@ void TFormS12::btnOpravitClick(QObject* sender)
             OtevriVariantu();
             SetFocus1();
         } else if (tab == QLatin1String("S13A")) prikazPozdeji(QStringLiteral("Okno dodavatelských cen"));
-        else if (tab == QLatin1String("S014")) prikazPozdeji(QStringLiteral("Oprava evidenčních čísel"));
+        else if (tab == QLatin1String("S014")) {
+            stock::polozky::OpravyS014(*this, pFIBDataSet1->FieldText(QStringLiteral("SKLAD")).toInt(),
+                                       pFIBDataSet1->FieldText(QStringLiteral("CISLO")), pFIBDataSet1->FieldText(QStringLiteral("NAZEV")),
+                                       pFIBDataSet1->FieldText(QStringLiteral("POPIS")), pFIBDataSet1->FieldText(QStringLiteral("ZUSTSKUT")));
+            OtevriVariantu();
+            SetFocus1();
+        }
         return;
     }
     TFormH90::btnOpravitClick(sender);

@@ -203,3 +203,19 @@ void TFormSDZ::PoZmene(const QString& pole)
     Tabulka.FieldByName(QStringLiteral("MJ")).setAsString(p.mj);
     Tabulka.Post();
 }
+
+// ---------------------------------------------------------------- serial numbers
+
+TFormSDJ::TFormSDJ(QWidget* parent) : TFormRadkyPolozky(QStringLiteral("S014"), parent)
+{
+    setWindowTitle(QStringLiteral("Opravy evidenčních čísel"));
+    otazkaPreruseni = QStringLiteral("Přerušit zápis evidenčních čísel ?");
+    auto* h = new QHBoxLayout;
+    Label1 = new QLabel(this);
+    Edit1 = new QLineEdit(this);
+    Edit1->setReadOnly(true);
+    Edit1->setFocusPolicy(Qt::NoFocus);
+    h->addWidget(Label1);
+    h->addWidget(Edit1);
+    if (auto* l = qobject_cast<QVBoxLayout*>(layout())) l->insertLayout(1, h);
+}

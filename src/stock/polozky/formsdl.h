@@ -68,3 +68,14 @@ public:
 protected:
     void PoZmene(const QString& pole) override;
 };
+
+// "Opravy evidenčních čísel": the card's balance above the grid.
+class QLabel;
+class TFormSDJ : public TFormRadkyPolozky {
+    Q_OBJECT
+public:
+    explicit TFormSDJ(QWidget* parent = nullptr);
+    int sklad = 0;
+    QLineEdit* Edit1 = nullptr;
+    QLabel* Label1 = nullptr;
+};

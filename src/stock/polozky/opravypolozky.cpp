@@ -1,4 +1,5 @@
 #include "stock/polozky/opravypolozky.h"
+#include <QDateTime>
 #include <memory>
 #include <vector>
 #include "platform/currency.h"
@@ -113,6 +114,67 @@ TUkonKnihy UkonZapisuDodavatelu(const QString& cislo, const MemTable& t)
             q.ParamByName(QStringLiteral("CENA2")).setCurrency(r.cena2);
             q.ParamByName(QStringLiteral("CENA3")).setCurrency(r.cena3);
             q.ParamByName(QStringLiteral("POZNAMKA")).setString(r.poznamka);
+            q.ExecQuery();
+        }
+    };
+    return u;
+}
+
+void NactiEvidCisla(db::Transaction& tr, int sklad, const QString& cislo, MemTable& t)
+{
+    db::Query q(tr, QStringLiteral("SELECT * FROM S014 WHERE (SKLAD = :SKLAD) AND (CISLO = :CISLO) AND (MNOZ<>0) ORDER BY EVCISLO"));
+    q.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad);
+    q.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+    q.ExecQuery();
+    t.Close();
+    NaplnZDotazu(t, q);
+    t.First();
+}
+
+TUkonKnihy UkonZapisuEvidCisel(int sklad, const QString& cislo, const MemTable& t)
+{
+    struct Radek {
+        QString evCislo, nazevDO, zarList;
+        QDateTime datPrij, datZar;
+        Currency mnoz;
+    };
+    std::vector<Radek> radky;
+    kazdyRadek(t, [&](const MemTable& r) {
+        Radek x;
+        x.evCislo = opText(r, "EVCISLO");
+        x.mnoz = opCastka(r, "MNOZ");
+        if (x.evCislo.isEmpty() || x.mnoz <= Currency{}) return;
+        x.nazevDO = opText(r, "NAZEVDO");
+        x.zarList = opText(r, "ZARLIST");
+        if (r.hasField(QStringLiteral("DATPRIJ"))) x.datPrij = r.FieldByName(QStringLiteral("DATPRIJ")).AsDateTime();
+        if (r.hasField(QStringLiteral("DATZAR"))) x.datZar = r.FieldByName(QStringLiteral("DATZAR")).AsDateTime();
+        radky.push_back(x);
+    });
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("TFormS01.OpravyS014");
+    u.klice = QString::number(sklad) + QLatin1Char('-') + cislo;
+    u.zmena = QStringLiteral("Oprava evidenčních čísel");
+    u.zprava = QStringLiteral("Oprava evidenčních čísel se nepodařila zapsat !");
+    u.prace = [sklad, cislo, radky](TTransakceKnihy& tr) {
+        // the numbers of no quantity were not shown: they stay
+        db::Query d(tr.rok, QStringLiteral("DELETE FROM S014 WHERE (SKLAD = :SKLAD) AND (CISLO = :CISLO) AND (MNOZ<>0)"));
+        d.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad);
+        d.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+        d.ExecQuery();
+        db::Query q(tr.rok, QStringLiteral("UPDATE OR INSERT INTO S014 (SKLAD,CISLO,EVCISLO,NAZEVDO,DATPRIJ,ZARLIST,DATZAR,MNOZ)"
+                                           "  VALUES (:SKLAD,:CISLO,:EVCISLO,:NAZEVDO,:DATPRIJ,:ZARLIST,:DATZAR,:MNOZ)"
+                                           "  MATCHING (SKLAD,CISLO,EVCISLO)"));
+        for (const Radek& r : radky) {
+            q.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad);
+            q.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+            q.ParamByName(QStringLiteral("EVCISLO")).setString(r.evCislo);
+            q.ParamByName(QStringLiteral("NAZEVDO")).setString(r.nazevDO);
+            if (r.datPrij.isValid()) q.ParamByName(QStringLiteral("DATPRIJ")).setDateTime(r.datPrij);
+            else q.ParamByName(QStringLiteral("DATPRIJ")).setNull();
+            q.ParamByName(QStringLiteral("ZARLIST")).setString(r.zarList);
+            if (r.datZar.isValid()) q.ParamByName(QStringLiteral("DATZAR")).setDateTime(r.datZar);
+            else q.ParamByName(QStringLiteral("DATZAR")).setNull();
+            q.ParamByName(QStringLiteral("MNOZ")).setCurrency(r.mnoz);
             q.ExecQuery();
         }
     };

@@ -22,6 +22,13 @@ void NactiDodavatele(db::Transaction& tr, const QString& cislo, MemTable& t);
 // is above 0 (a row of no supplier is left out).
 TUkonKnihy UkonZapisuDodavatelu(const QString& cislo, const MemTable& t);
 
+// The serial numbers on stock of card `sklad`/`cislo` (those of a quantity) into `t`.
+void NactiEvidCisla(db::Transaction& tr, int sklad, const QString& cislo, MemTable& t);
+// Replaces the card's serial numbers of a quantity (the rows the dialog
+// showed) by the rows of `t` with a number and a quantity above 0; the rows
+// of no quantity stay as they are.
+TUkonKnihy UkonZapisuEvidCisel(int sklad, const QString& cislo, const MemTable& t);
+
 // The package contents of item `cislo` (CISLONL, NAZEV, POPIS, MJ, OBSAH) into `t`.
 void NactiObaly(db::Transaction& tr, const QString& cislo, MemTable& t);
 // Gives each item of `polozky` the contents of `t` (rows naming an item);
@@ -42,6 +49,9 @@ namespace stock::polozky {
 // "Dodavatelské údaje" of item `cislo` from book `okno`: the dialog over the
 // item's rows, written through the book's runner on "Zapsat změny".
 bool OpravyS013(TFormH90& okno, const QString& cislo, const QString& nazev, const QString& popis);
+// "Opravy evidenčních čísel" of card `sklad`/`cislo` with its balance `zustSkut`.
+bool OpravyS014(TFormH90& okno, int sklad, const QString& cislo, const QString& nazev, const QString& popis,
+                const QString& zustSkut);
 // "Editace obalů" of item `cislo`; with "Vložit ozn.položkám" every item of
 // `seznPol` gets the contents, with "Zapsat změny" only `cislo`, and
 // `seznPol` then holds it alone.

@@ -53,6 +53,25 @@ bool OpravyS013(TFormH90& okno, const QString& cislo, const QString& nazev, cons
     return okno.ProvedUkon(UkonZapisuDodavatelu(d.cislo, d.Tabulka));
 }
 
+bool OpravyS014(TFormH90& okno, int sklad, const QString& cislo, const QString& nazev, const QString& popis,
+                const QString& zustSkut)
+{
+    TFormSDJ d(&okno);
+    d.NastavPolozku(cislo, nazev, popis);
+    d.sklad = sklad;
+    d.setWindowTitle(QStringLiteral("Opravy evidenčních čísel - položka: ") + cislo.trimmed() + QLatin1Char(' ') +
+                     nazev.trimmed() + QLatin1Char(' ') + popis.trimmed());
+    d.Edit1->setText(zustSkut);
+    d.Label1->setText(QStringLiteral("Aktuální zůstatek položky na skladě ") + QString::number(sklad));
+    if (!nactiDoDialogu([&](db::Transaction& tr) { NactiEvidCisla(tr, sklad, d.cislo, d.Tabulka); })) return false;
+    d.Zobraz({QStringLiteral("EVCISLO"), QStringLiteral("NAZEVDO"), QStringLiteral("DATPRIJ"), QStringLiteral("ZARLIST"),
+              QStringLiteral("DATZAR"), QStringLiteral("MNOZ")},
+             {QStringLiteral("Evidenční číslo"), QStringLiteral("Dodavatel"), QStringLiteral("Datum příjmu"),
+              QStringLiteral("Záruční list"), QStringLiteral("Záruka do"), QStringLiteral("Množství")});
+    if (SpustDialog(d) != TFormRadkyPolozky::Zapsat) return false;
+    return okno.ProvedUkon(UkonZapisuEvidCisel(sklad, d.cislo, d.Tabulka));
+}
+
 bool OpravyS029(TFormH90& okno, const QString& cislo, const QString& nazev, const QString& popis, QStringList& seznPol)
 {
     TFormSDZ d(seznPol.size() > 1, &okno);

@@ -16,6 +16,8 @@
 #include "shared/context/datamodule1.h"
 #include "stock/polozky/formsdl.h"
 #include "stock/polozky/forms11.h"
+#include "stock/karty/forms12.h"
+#include <QLabel>
 #include "stock/polozky/opravypolozky.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
@@ -181,6 +183,63 @@ TEST(UzivatelOpravyPolozky, APackageNeverHoldsItselfAndTheMarkedItemsGetTheSameC
     EXPECT_FALSE(v.hotovo());
     EXPECT_EQ(v.zprava, t8("Položka KLA nemůže být obsahem sama sebe !"));
     EXPECT_EQ(radky(t8("select count(*) from S029 where CISLO = 'KLA'")), QStringList{t8("0")});
+}
+
+// The serial numbers of a card from "Sklady → Skladové karty", tab
+// "Evidenční čísla": only those of a quantity are shown and replaced; a
+// number of no quantity stays as it was.
+TEST(UzivatelOpravyPolozky, TheSerialNumbersShownAreReplacedAndThoseOfNoQuantityStay)
+{
+    UzivatelskyProgram p;
+    udaje();
+    proved(t8("insert into S011 (SKLAD, CISLO, NAZEV, POPIS, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD) values "
+              "(1, 'KLA', 'Kladivo', 'ocelové', 'ks', 3, 300, 100, 200, 242)"));
+    proved(t8("insert into S014 (SKLAD, CISLO, EVCISLO, MNOZ) values (1, 'KLA', 'SN-1', 1)"));
+    proved(t8("insert into S014 (SKLAD, CISLO, EVCISLO, MNOZ) values (1, 'KLA', 'SN-2', 2)"));
+    proved(t8("insert into S014 (SKLAD, CISLO, EVCISLO, MNOZ) values (1, 'KLA', 'SN-OLD', 0)"));
+    ASSERT_TRUE(p.menu({t8("Sklady"), t8("Skladové karty")}));
+    auto* k = p.okno<TFormS12>();
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->TabControlH1);
+    bool nalezena = false;
+    for (int i = 0; i < k->TabControlH1->count() && !nalezena; ++i)
+        if (k->TabControlH1->tabText(i).remove(QLatin1Char('&')) == t8("Evidenční čísla")) {
+            k->TabControlH1->setCurrentIndex(i);
+            nalezena = true;
+        }
+    ASSERT_TRUE(nalezena);
+    zpracuj();
+    p.odpovedi().clear();
+    QStringList videne;
+    QString zustatek, popisek;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormSDJ*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            for (d->Tabulka.First(); !d->Tabulka.Eof(); d->Tabulka.Next())
+                videne << d->Tabulka.FieldByName(t8("EVCISLO")).AsString();
+            zustatek = d->Edit1->text();
+            popisek = d->Label1->text();
+            d->Tabulka.First();
+            d->DBGrid1->setCurrentIndex(d->Model->index(0, 0));
+            // SN-1 sold out: its quantity 0 leaves it out; a new number of 1
+            ASSERT_NO_FATAL_FAILURE(napisDoBunky(d, t8("MNOZ"), t8("0")));
+            QTest::keyClick(d, Qt::Key_Insert);
+            zpracuj();
+            ASSERT_NO_FATAL_FAILURE(napisDoBunky(d, t8("EVCISLO"), t8("SN-3")));
+            ASSERT_NO_FATAL_FAILURE(napisDoBunky(d, t8("MNOZ"), t8("1")));
+            QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+        });
+        klikni(k->btnOpravit);
+        zpracuj();
+    }
+    EXPECT_EQ(videne, (QStringList{t8("SN-1"), t8("SN-2")}));
+    EXPECT_TRUE(zustatek.startsWith(t8("3"))) << zustatek.toStdString();
+    EXPECT_EQ(popisek, t8("Aktuální zůstatek položky na skladě 1"));
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(t8("select EVCISLO, MNOZ from S014 where CISLO = 'KLA' order by EVCISLO")),
+              (QStringList{t8("SN-2|2"), t8("SN-3|1"), t8("SN-OLD|0")}));
 }
 
 } // namespace polozky_uzivatel_opravy_test
