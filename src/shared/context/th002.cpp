@@ -2,7 +2,7 @@
 
 const char* const VerzeProgramu = "2.1.60.9";
 const int VerzeDatDB = 590;
-const int VerzeSysDB = 626;
+const int VerzeSysDB = 627;
 
 TH002Rec TH002;
 InstallOptions Volby;
