@@ -219,3 +219,11 @@ TFormSDJ::TFormSDJ(QWidget* parent) : TFormRadkyPolozky(QStringLiteral("S014"), 
     h->addWidget(Edit1);
     if (auto* l = qobject_cast<QVBoxLayout*>(layout())) l->insertLayout(1, h);
 }
+
+// ---------------------------------------------------------------- alternative barcodes
+
+TFormSGF::TFormSGF(QWidget* parent) : TFormRadkyPolozky(QStringLiteral("S015"), parent)
+{
+    setWindowTitle(QStringLiteral("Opravy alternativních čárových kódů položky"));
+    otazkaPreruseni = QStringLiteral("Přerušit zápis alternativních čárových kódů ?");
+}

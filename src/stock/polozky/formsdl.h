@@ -79,3 +79,10 @@ public:
     QLineEdit* Edit1 = nullptr;
     QLabel* Label1 = nullptr;
 };
+
+// "Alternativní čárové kódy položky": the item's other barcodes.
+class TFormSGF : public TFormRadkyPolozky {
+    Q_OBJECT
+public:
+    explicit TFormSGF(QWidget* parent = nullptr);
+};

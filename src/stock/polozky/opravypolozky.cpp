@@ -230,6 +230,57 @@ TUkonKnihy UkonZapisuObalu(const QStringList& polozky, const MemTable& t)
     return u;
 }
 
+void NactiAltKody(db::Transaction& tr, const QString& cislo, MemTable& t)
+{
+    db::Query q(tr, QStringLiteral("select * from S015 where Cislo = :Cislo order by CK"));
+    q.ParamByName(QStringLiteral("Cislo")).setString(cislo);
+    q.ExecQuery();
+    t.Close();
+    NaplnZDotazu(t, q);
+    t.First();
+}
+
+TUkonKnihy UkonZapisuAltKodu(const QString& cislo, const MemTable& t)
+{
+    struct Kod {
+        QString ck, carKod, mj, baleni;
+        Currency pocet;
+    };
+    std::vector<Kod> kody;
+    kazdyRadek(t, [&](const MemTable& r) {
+        Kod k;
+        k.ck = opText(r, "CK");
+        if (k.ck.isEmpty()) return;
+        k.carKod = opText(r, "CARKOD");
+        k.mj = opText(r, "MJ");
+        k.baleni = opText(r, "BALENI");
+        k.pocet = opCastka(r, "POCET");
+        kody.push_back(k);
+    });
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("TFormS01.OpravyS015");
+    u.klice = cislo;
+    u.zmena = QStringLiteral("Oprava alternativních čárových kódů");
+    u.zprava = QStringLiteral("Změna alternativních čárových kódů se nepodařila zapsat !");
+    u.prace = [cislo, kody](TTransakceKnihy& tr) {
+        db::Query d(tr.rok, QStringLiteral("delete from S015 where (Cislo = :CISLO)"));
+        d.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+        d.ExecQuery();
+        db::Query q(tr.rok, QStringLiteral("insert into S015 (CK, CARKOD, CISLO, POCET, MJ, BALENI)"
+                                           " values (:CK, :CARKOD, :CISLO, :POCET, :MJ, :BALENI)"));
+        for (const Kod& k : kody) {
+            q.ParamByName(QStringLiteral("CK")).setString(k.ck);
+            q.ParamByName(QStringLiteral("CARKOD")).setString(k.carKod);
+            q.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+            q.ParamByName(QStringLiteral("POCET")).setCurrency(k.pocet);
+            q.ParamByName(QStringLiteral("MJ")).setString(k.mj);
+            q.ParamByName(QStringLiteral("BALENI")).setString(k.baleni);
+            q.ExecQuery();
+        }
+    };
+    return u;
+}
+
 QString CisloZeZaznamu(const QString& zaznam)
 {
     const qsizetype i = zaznam.indexOf(QLatin1String("##"));

@@ -35,6 +35,11 @@ void NactiObaly(db::Transaction& tr, const QString& cislo, MemTable& t);
 // an item packed into itself is refused.
 TUkonKnihy UkonZapisuObalu(const QStringList& polozky, const MemTable& t);
 
+// The alternative barcodes of item `cislo` into `t`.
+void NactiAltKody(db::Transaction& tr, const QString& cislo, MemTable& t);
+// Replaces the item's alternative barcodes by the rows of `t` with a code.
+TUkonKnihy UkonZapisuAltKodu(const QString& cislo, const MemTable& t);
+
 // The item number of an entry of a marked list: what follows the first "##", else the entry.
 QString CisloZeZaznamu(const QString& zaznam);
 // Links the value `hodnotaId` to every item of `polozky` that does not hold
@@ -44,6 +49,7 @@ TUkonKnihy UkonHodnotyS153(int64_t hodnotaId, const QStringList& polozky, std::s
 } // namespace stock::polozky
 
 class TFormH90;
+class QWidget;
 namespace stock::polozky {
 
 // "Dodavatelské údaje" of item `cislo` from book `okno`: the dialog over the
@@ -56,5 +62,11 @@ bool OpravyS014(TFormH90& okno, int sklad, const QString& cislo, const QString& 
 // `seznPol` gets the contents, with "Zapsat změny" only `cislo`, and
 // `seznPol` then holds it alone.
 bool OpravyS029(TFormH90& okno, const QString& cislo, const QString& nazev, const QString& popis, QStringList& seznPol);
+
+// "Alternativní čárové kódy položky" of the item row `polozka` (field CISLO),
+// written in one piece of work on "Zapsat změny".
+bool OpravyS015(QWidget* rodic, const MemTable& polozka);
+// Gives the item editor the dialogs built here.
+void RegistrujDialogyPolozky();
 
 } // namespace stock::polozky

@@ -8,7 +8,10 @@
 #include "shared/context/cteni.h"
 #include "shared/context/datamodule1.h"
 #include "shared/journal/log.h"
+#include "books/dotazyoknem.h"
 #include "stock/polozky/formsdl.h"
+#include "stock/polozky/framesf1.h"
+#include "stock/sluzby/chyba.h"
 #include "stock/polozky/opravypolozky.h"
 
 namespace stock::polozky {
@@ -87,6 +90,34 @@ bool OpravyS029(TFormH90& okno, const QString& cislo, const QString& nazev, cons
     if (r == TFormRadkyPolozky::Zapsat) seznPol = QStringList{d.cislo};
     else if (r != TFormRadkyPolozky::VlozitOznacenym) return false;
     return okno.ProvedUkon(UkonZapisuObalu(seznPol, d.Tabulka));
+}
+
+bool OpravyS015(QWidget* rodic, const MemTable& polozka)
+{
+    const auto pole = [&polozka](const char* n) {
+        return polozka.isActive() && !polozka.IsEmpty() && polozka.hasField(QLatin1String(n))
+                   ? polozka.FieldByName(QLatin1String(n)).AsString().trimmed()
+                   : QString();
+    };
+    const QString cislo = pole("CISLO");
+    if (cislo.isEmpty()) return false;
+    TFormSGF d(rodic);
+    d.NastavPolozku(cislo, pole("NAZEV"), pole("POPIS"));
+    if (!nactiDoDialogu([&](db::Transaction& tr) { NactiAltKody(tr, cislo, d.Tabulka); })) return false;
+    d.Zobraz({QStringLiteral("CK"), QStringLiteral("CARKOD"), QStringLiteral("POCET"), QStringLiteral("MJ"), QStringLiteral("BALENI")},
+             {QStringLiteral("Čárový kód"), QStringLiteral("Kód"), QStringLiteral("Počet"), QStringLiteral("MJ"), QStringLiteral("Balení")});
+    if (SpustDialog(d) != TFormRadkyPolozky::Zapsat) return false;
+    if (!DataModule1) return false;
+    const TVysledekUkonu v = ProvedUkonSluzby(DataModule1->pFIBDBData, UkonZapisuAltKodu(cislo, d.Tabulka), QStringLiteral("S015"), cislo);
+    if (!v.hotovo() && !v.zprava.isEmpty()) TDotazyOknem().Oznameni(v.zprava);
+    return v.hotovo();
+}
+
+void RegistrujDialogyPolozky()
+{
+    dialogyEditoruPolozky().altCarKody = [](MemTable& polozka) {
+        OpravyS015(QApplication::activeWindow(), polozka);
+    };
 }
 
 } // namespace stock::polozky

@@ -23,6 +23,7 @@
 #include "shared/records/ts002.h"
 #include "stock/forms01.h"
 #include "stock/polozky/framesf1.h"
+#include "stock/polozky/formsdl.h"
 #include "books/formc01.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
@@ -408,7 +409,6 @@ TEST_F(EditorPolozky, BarcodeSeoAndButtons)
     const std::pair<const char*, const char*> pozdeji[] = {
         {"Načti foto", "Načtení fotografie položky přijde s dalším vydáním"},
         {"Galerie", "Galerie fotografií položky přijde s dalším vydáním"},
-        {"Alt. čárové kódy", "Alternativní čárové kódy položky přijdou s dalším vydáním"},
         {"Přidat dokument", "Připojení dokumentu k položce přijde s dalším vydáním"},
     };
     for (const auto& [t, coPrijde] : pozdeji) {
@@ -417,6 +417,46 @@ TEST_F(EditorPolozky, BarcodeSeoAndButtons)
         EXPECT_FALSE(b->isEnabled()) << t;
         EXPECT_EQ(b->toolTip(), QString::fromUtf8(coPrijde)) << t;
     }
+    // the alternative barcodes have their dialog
+    QPushButton* ck = tlacitko("Alt. čárové kódy");
+    ASSERT_TRUE(ck);
+    EXPECT_TRUE(ck->isEnabled());
+}
+
+// "Alt. čárové kódy" of a shown item: its other barcodes in their dialog, a
+// new one typed, "Zapsat změny" replaces the item's rows; a row without a
+// code is left out.
+TEST_F(EditorPolozky, TheAlternativeBarcodesAreEditedInTheirDialog)
+{
+    testsupport::proved(DataModule1->pFIBDBData, "insert into S015 (CK, CARKOD, CISLO, POCET, MJ) values ('111', 'A1', 'A1', 1, 'ks')");
+    testsupport::proved(DataModule1->pFIBDBData, "insert into S015 (CK, CARKOD, CISLO, POCET, MJ) values ('999', 'B2', 'B2', 1, 'ks')");
+    otevri("A1");
+    QPushButton* ck = nullptr;
+    for (QPushButton* b : frame->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Alt. čárové kódy")) ck = b;
+    ASSERT_TRUE(ck && ck->isEnabled());
+    int radku = -1;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormSGF*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            radku = d->Tabulka.RecordCount();
+            QTest::keyClick(d, Qt::Key_Insert);
+            d->Tabulka.FieldByName(QStringLiteral("CK")).setAsString(QStringLiteral("8594001234523"));
+            d->Tabulka.FieldByName(QStringLiteral("POCET")).setAsCurrency(Currency::fromInt(6));
+            d->Tabulka.Post();
+            QTest::keyClick(d, Qt::Key_Insert);   // a row left without a code
+            d->Tabulka.Post();
+            QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+        });
+        program->klikni(ck);
+        program->zpracujUdalosti();
+    }
+    EXPECT_EQ(radku, 1);
+    EXPECT_TRUE(program->odpovedi().texts().isEmpty()) << program->odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBData, QStringLiteral("select CISLO, CK, POCET from S015 order by CISLO, CK")),
+              (QStringList{QStringLiteral("A1|111|1"), QStringLiteral("A1|8594001234523|6"), QStringLiteral("B2|999|1")}));
 }
 
 // The barcode edit of a shown item is coloured by the barcode's own check
