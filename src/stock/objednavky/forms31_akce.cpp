@@ -194,6 +194,23 @@ void TFormS31::FakturujObjednavky()
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         cisla = objp::NevyrizeneObjednavky(tr);
     }
+    // An order invoiced before: a posted invoice stays, another is replaced only when the user says so.
+    if (!cisla.isEmpty() && DataModule1) {
+        QList<objp::DrivejsiFaktura> drivejsi;
+        try {
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            db::TransactionGuard g(tr);
+            drivejsi = objp::DrivejsiFaktury(tr, cisla);
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+        for (const objp::DrivejsiFaktura& d : drivejsi) {
+            const QString text = txtA("Objednávka ") + QString::number(d.evidCis) + txtA(" již byla vyfakturována (faktura ") +
+                                 QString::number(d.faktura) + QLatin1Char(')');
+            if (d.zauctovana) dotazy.Oznameni(text + txtA(" a faktura je zaúčtována, znovu se nefakturuje !"));
+            if (d.zauctovana || !dotazy.Otazka(text + txtA(".\rVystavit fakturu znovu ?"), false)) cisla.removeAll(d.evidCis);
+        }
+    }
     if (cisla.isEmpty()) {
         dotazy.Oznameni(txtA("Pro fakturaci nebyla vybrána žádná objednávka !"));
         return;

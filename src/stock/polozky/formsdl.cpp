@@ -1,4 +1,20 @@
 #include "stock/polozky/formsdl.h"
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include "books/formh90.h"
+#include "platform/memtable/memtable.h"
+#include "shared/journal/log.h"
+#include "books/dotazyoknem.h"
+#include "stock/polozky/framesf1.h"
+#include "stock/sluzby/chyba.h"
+#include "stock/sluzby/dokumenty.h"
+#include "shared/context/th002.h"
+#include "shared/records/parametry.h"
+#include "shared/records/ts001.h"
 #include <QHBoxLayout>
 #include <QAbstractItemDelegate>
 #include <QHeaderView>
@@ -14,6 +30,7 @@
 #include "platform/ui.h"
 #include "shared/context/cteni.h"
 #include "shared/context/datamodule1.h"
+#include "stock/polozky/opravypolozky.h"
 
 TFormRadkyPolozky::TFormRadkyPolozky(const QString& nazevTabulky, QWidget* parent)
     : QDialog(parent), Tabulka(nazevTabulky)
@@ -132,25 +149,8 @@ void TFormSDL::PoZmene(const QString& pole)
     const QString text = Tabulka.FieldByName(QStringLiteral("NAZEVDO")).AsString().trimmed();
     if (text.isEmpty()) return;
     // the firm whose name begins so, when there is one alone
-    struct Firma {
-        QString nazev;
-        int cislo = 0;
-        int pocet = 0;
-    };
-    const Firma f = VCteniFirmy([&](db::Transaction& tr) {
-        Firma x;
-        db::Query q(tr, QStringLiteral("select first 2 CISLO, NAZEV from H031 where upper(NAZEV) starting with :NAZEV order by NAZEV"));
-        q.ParamByName(QStringLiteral("NAZEV")).setString(text.toUpper());
-        q.ExecQuery();
-        while (!q.Eof()) {
-            if (x.pocet++ == 0) {
-                x.cislo = q.FieldByName(QStringLiteral("CISLO")).AsInteger();
-                x.nazev = q.FieldByName(QStringLiteral("NAZEV")).AsString();
-            }
-            q.Next();
-        }
-        return x;
-    });
+    const stock::polozky::NalezenaFirma f =
+        VCteniFirmy([&](db::Transaction& tr) { return stock::polozky::NajdiFirmuZacatkem(tr, text); });
     if (f.pocet != 1) {
         ui::ShowMessage(f.pocet == 0 ? QStringLiteral("Dodavatel \"") + text + QStringLiteral("\" není v adresáři !")
                                      : QStringLiteral("Název \"") + text + QStringLiteral("\" odpovídá více firmám adresáře, zadejte jej přesněji !"));
@@ -176,23 +176,8 @@ void TFormSDZ::PoZmene(const QString& pole)
     if (pole.compare(QLatin1String("CISLONL"), Qt::CaseInsensitive) != 0 || !DataModule1) return;
     const QString c = Tabulka.FieldByName(QStringLiteral("CISLONL")).AsString().trimmed();
     if (c.isEmpty()) return;
-    struct Pol {
-        bool je = false;
-        QString nazev, popis, mj;
-    };
-    const Pol p = VCteniFirmy([&](db::Transaction& tr) {
-        Pol x;
-        db::Query q(tr, QStringLiteral("select NAZEV, POPIS, MJ from S010 where CISLO = :CISLO"));
-        q.ParamByName(QStringLiteral("CISLO")).setString(c);
-        q.ExecQuery();
-        if (!q.Eof()) {
-            x.je = true;
-            x.nazev = q.FieldByName(QStringLiteral("NAZEV")).AsString();
-            x.popis = q.FieldByName(QStringLiteral("POPIS")).AsString();
-            x.mj = q.FieldByName(QStringLiteral("MJ")).AsString();
-        }
-        return x;
-    });
+    const stock::polozky::NalezenaPolozka p =
+        VCteniFirmy([&](db::Transaction& tr) { return stock::polozky::NajdiPolozku(tr, c); });
     if (!p.je) {
         ui::ShowMessage(QStringLiteral("Položka ") + c + QStringLiteral(" neexistuje !"));
         return;
@@ -227,3 +212,159 @@ TFormSGF::TFormSGF(QWidget* parent) : TFormRadkyPolozky(QStringLiteral("S015"), 
     setWindowTitle(QStringLiteral("Opravy alternativních čárových kódů položky"));
     otazkaPreruseni = QStringLiteral("Přerušit zápis alternativních čárových kódů ?");
 }
+
+// ---------------------------------------------------------------- the openers
+
+namespace stock::polozky {
+
+namespace {
+
+template <typename F>
+bool nactiDoDialogu(F&& nacti)
+{
+    if (!DataModule1) return false;
+    try {
+        VCteniFirmy([&](db::Transaction& tr) {
+            nacti(tr);
+            return 0;
+        });
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(QStringLiteral("Údaje položky se nepodařilo načíst !"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool OpravyS013(TFormH90& okno, const QString& cislo, const QString& nazev, const QString& popis)
+{
+    TFormSDL d(&okno);
+    d.NastavPolozku(cislo, nazev, popis);
+    d.setWindowTitle(QStringLiteral("Opravy dodavatelských údajů - položka: ") + cislo.trimmed() + QLatin1Char(' ') +
+                     nazev.trimmed() + QLatin1Char(' ') + popis.trimmed());
+    if (!nactiDoDialogu([&](db::Transaction& tr) { NactiDodavatele(tr, d.cislo, d.Tabulka); })) return false;
+    d.Zobraz({QStringLiteral("CISDOD"), QStringLiteral("NAZEVDO"), QStringLiteral("KATALOG"), QStringLiteral("TYPOZN"),
+              QStringLiteral("MJD"), QStringLiteral("KOEF"), QStringLiteral("LHUTA"), QStringLiteral("MINOBJ"),
+              QStringLiteral("BALENI"), QStringLiteral("ZARUKA"), QStringLiteral("CENA1"), QStringLiteral("CENA2"),
+              QStringLiteral("CENA3"), QStringLiteral("POZNAMKA")},
+             {QStringLiteral("Dodavatel"), QStringLiteral("Název dodavatele"), QStringLiteral("Katalog"),
+              QStringLiteral("Typové označení"), QStringLiteral("MJ dod."), QStringLiteral("Koef."), QStringLiteral("Lhůta"),
+              QStringLiteral("Min. obj."), QStringLiteral("Balení"), QStringLiteral("Záruka"), QStringLiteral("Cena 1"),
+              QStringLiteral("Cena 2"), QStringLiteral("Cena 3"), QStringLiteral("Poznámka")});
+    if (SpustDialog(d) != TFormRadkyPolozky::Zapsat) return false;
+    return okno.ProvedUkon(UkonZapisuDodavatelu(d.cislo, d.Tabulka));
+}
+
+bool OpravyS014(TFormH90& okno, int sklad, const QString& cislo, const QString& nazev, const QString& popis,
+                const QString& zustSkut)
+{
+    TFormSDJ d(&okno);
+    d.NastavPolozku(cislo, nazev, popis);
+    d.sklad = sklad;
+    d.setWindowTitle(QStringLiteral("Opravy evidenčních čísel - položka: ") + cislo.trimmed() + QLatin1Char(' ') +
+                     nazev.trimmed() + QLatin1Char(' ') + popis.trimmed());
+    d.Edit1->setText(zustSkut);
+    d.Label1->setText(QStringLiteral("Aktuální zůstatek položky na skladě ") + QString::number(sklad));
+    if (!nactiDoDialogu([&](db::Transaction& tr) { NactiEvidCisla(tr, sklad, d.cislo, d.Tabulka); })) return false;
+    d.Zobraz({QStringLiteral("EVCISLO"), QStringLiteral("NAZEVDO"), QStringLiteral("DATPRIJ"), QStringLiteral("ZARLIST"),
+              QStringLiteral("DATZAR"), QStringLiteral("MNOZ")},
+             {QStringLiteral("Evidenční číslo"), QStringLiteral("Dodavatel"), QStringLiteral("Datum příjmu"),
+              QStringLiteral("Záruční list"), QStringLiteral("Záruka do"), QStringLiteral("Množství")});
+    if (SpustDialog(d) != TFormRadkyPolozky::Zapsat) return false;
+    return okno.ProvedUkon(UkonZapisuEvidCisel(sklad, d.cislo, d.Tabulka));
+}
+
+bool OpravyS029(TFormH90& okno, const QString& cislo, const QString& nazev, const QString& popis, QStringList& seznPol)
+{
+    TFormSDZ d(seznPol.size() > 1, &okno);
+    d.NastavPolozku(cislo, nazev, popis);
+    d.setWindowTitle(QStringLiteral("Zadání obsahu obalů - položka: ") + cislo.trimmed() + QLatin1Char(' ') + nazev.trimmed() +
+                     QLatin1Char(' ') + popis.trimmed());
+    if (!nactiDoDialogu([&](db::Transaction& tr) { NactiObaly(tr, d.cislo, d.Tabulka); })) return false;
+    d.Zobraz({QStringLiteral("CISLONL"), QStringLiteral("NAZEV"), QStringLiteral("POPIS"), QStringLiteral("MJ"),
+              QStringLiteral("OBSAH")},
+             {QStringLiteral("Obsah - položka"), QStringLiteral("Název"), QStringLiteral("Popis"), QStringLiteral("MJ"),
+              QStringLiteral("Množství")});
+    const int r = SpustDialog(d);
+    if (r == TFormRadkyPolozky::Zapsat) seznPol = QStringList{d.cislo};
+    else if (r != TFormRadkyPolozky::VlozitOznacenym) return false;
+    return okno.ProvedUkon(UkonZapisuObalu(seznPol, d.Tabulka));
+}
+
+bool OpravyS015(QWidget* rodic, const MemTable& polozka)
+{
+    const auto pole = [&polozka](const char* n) {
+        return polozka.isActive() && !polozka.IsEmpty() && polozka.hasField(QLatin1String(n))
+                   ? polozka.FieldByName(QLatin1String(n)).AsString().trimmed()
+                   : QString();
+    };
+    const QString cislo = pole("CISLO");
+    if (cislo.isEmpty()) return false;
+    TFormSGF d(rodic);
+    d.NastavPolozku(cislo, pole("NAZEV"), pole("POPIS"));
+    if (!nactiDoDialogu([&](db::Transaction& tr) { NactiAltKody(tr, cislo, d.Tabulka); })) return false;
+    d.Zobraz({QStringLiteral("CK"), QStringLiteral("CARKOD"), QStringLiteral("POCET"), QStringLiteral("MJ"), QStringLiteral("BALENI")},
+             {QStringLiteral("Čárový kód"), QStringLiteral("Kód"), QStringLiteral("Počet"), QStringLiteral("MJ"), QStringLiteral("Balení")});
+    if (SpustDialog(d) != TFormRadkyPolozky::Zapsat) return false;
+    if (!DataModule1) return false;
+    const TVysledekUkonu v = ProvedUkonSluzby(DataModule1->pFIBDBData, UkonZapisuAltKodu(cislo, d.Tabulka), QStringLiteral("S015"), cislo);
+    if (!v.hotovo() && !v.zprava.isEmpty()) TDotazyOknem().Oznameni(v.zprava);
+    return v.hotovo();
+}
+
+bool PripojDokumentPolozce(QWidget* rodic, const QStringList& polozky)
+{
+    if (polozky.isEmpty() || !DataModule1) return false;
+    QFileDialog f(rodic);
+    f.setObjectName(QStringLiteral("PripojitDokument"));
+    f.setOption(QFileDialog::DontUseNativeDialog);
+    f.setFileMode(QFileDialog::ExistingFile);
+    f.setWindowTitle(QStringLiteral("Připojit dokument k položce"));
+    f.setNameFilters({QStringLiteral("Všechny soubory (*)"), QStringLiteral("Adobe dokument (PDF) (*.pdf)"),
+                      QStringLiteral("Word dokument (DOC) (*.doc *.docx)"), QStringLiteral("Excel dokument (XLS) (*.xls *.xlsx)"),
+                      QStringLiteral("Obrázky (JPG) (*.jpg *.png *.bmp)")});
+    const QString posledni = VratParam(TH002.CU, QStringLiteral("PRIPOJDOK1"));
+    f.setDirectory(posledni.isEmpty() ? QDir::homePath() : posledni);
+    if (SpustDialog(f) != QDialog::Accepted || f.selectedFiles().isEmpty()) return false;
+    const QString soubor = f.selectedFiles().first();
+    ZapisParam(TH002.CU, QStringLiteral("PRIPOJDOK1"), QFileInfo(soubor).absolutePath());
+    QInputDialog d(rodic);
+    d.setObjectName(QStringLiteral("PopisDokumentu"));
+    d.setWindowTitle(QStringLiteral("Připojení dokumentu označeným položkám"));
+    d.setLabelText(QStringLiteral("Popis dokumentu:"));
+    if (SpustDialog(d) != QDialog::Accepted) return false;
+    stock::PripojeniDokumentu p;
+    p.tabulka = QStringLiteral("S035");
+    p.sloupec = QStringLiteral("CISLO");
+    p.klice = polozky;
+    p.soubor = soubor;
+    p.popis = d.textValue().trimmed();
+    p.slozka = TS001.CestaDok;
+    p.cu = TH002.CU;
+    auto v = std::make_shared<stock::VysledekPripojeni>();
+    TDotazyOknem dotazy;
+    const TVysledekUkonu w = ProvedUkonSluzby(DataModule1->pFIBDBData, stock::UkonPripojeniDokumentu(p, v), QStringLiteral("S035"),
+                                              polozky.join(QLatin1Char(',')));
+    if (!w.hotovo()) {
+        if (!w.zprava.isEmpty()) dotazy.Oznameni(w.zprava);
+        return false;
+    }
+    // the chosen file goes only once its copy is written and the links committed
+    const bool vymazat = TS001.VymazDok == 1 && QFile::remove(soubor);
+    dotazy.Oznameni(stock::ZpravaPripojeni(soubor, QStringLiteral("položkám"), int(polozky.size()), vymazat));
+    return true;
+}
+
+void RegistrujDialogyPolozky()
+{
+    dialogyEditoruPolozky().pridatDokument = [](const QString& cislo) {
+        if (!cislo.trimmed().isEmpty()) PripojDokumentPolozce(QApplication::activeWindow(), {cislo.trimmed()});
+    };
+    dialogyEditoruPolozky().altCarKody = [](MemTable& polozka) {
+        OpravyS015(QApplication::activeWindow(), polozka);
+    };
+}
+
+} // namespace stock::polozky

@@ -281,6 +281,34 @@ TUkonKnihy UkonZapisuAltKodu(const QString& cislo, const MemTable& t)
     return u;
 }
 
+NalezenaFirma NajdiFirmuZacatkem(db::Transaction& tr, const QString& text)
+{
+    NalezenaFirma x;
+    db::Query q(tr, QStringLiteral("select first 2 CISLO, NAZEV from H031 where upper(NAZEV) starting with :NAZEV order by NAZEV"));
+    q.ParamByName(QStringLiteral("NAZEV")).setString(text.trimmed().toUpper());
+    for (q.ExecQuery(); !q.Eof(); q.Next())
+        if (x.pocet++ == 0) {
+            x.cislo = q.FieldByName(QStringLiteral("CISLO")).AsInteger();
+            x.nazev = q.FieldByName(QStringLiteral("NAZEV")).AsString();
+        }
+    return x;
+}
+
+NalezenaPolozka NajdiPolozku(db::Transaction& tr, const QString& cislo)
+{
+    NalezenaPolozka x;
+    db::Query q(tr, QStringLiteral("select NAZEV, POPIS, MJ from S010 where CISLO = :CISLO"));
+    q.ParamByName(QStringLiteral("CISLO")).setString(cislo.trimmed());
+    q.ExecQuery();
+    if (!q.Eof()) {
+        x.je = true;
+        x.nazev = q.FieldByName(QStringLiteral("NAZEV")).AsString();
+        x.popis = q.FieldByName(QStringLiteral("POPIS")).AsString();
+        x.mj = q.FieldByName(QStringLiteral("MJ")).AsString();
+    }
+    return x;
+}
+
 QString CisloZeZaznamu(const QString& zaznam)
 {
     const qsizetype i = zaznam.indexOf(QLatin1String("##"));

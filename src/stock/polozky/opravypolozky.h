@@ -40,6 +40,21 @@ void NactiAltKody(db::Transaction& tr, const QString& cislo, MemTable& t);
 // Replaces the item's alternative barcodes by the rows of `t` with a code.
 TUkonKnihy UkonZapisuAltKodu(const QString& cislo, const MemTable& t);
 
+// The firms of the address book whose name begins with `text` (letter case
+// aside): how many (up to 2), and the first one's number and name.
+struct NalezenaFirma {
+    int pocet = 0;
+    int cislo = 0;
+    QString nazev;
+};
+NalezenaFirma NajdiFirmuZacatkem(db::Transaction& tr, const QString& text);
+// An item's name, description and unit; `je` false when there is no such item.
+struct NalezenaPolozka {
+    bool je = false;
+    QString nazev, popis, mj;
+};
+NalezenaPolozka NajdiPolozku(db::Transaction& tr, const QString& cislo);
+
 // The item number of an entry of a marked list: what follows the first "##", else the entry.
 QString CisloZeZaznamu(const QString& zaznam);
 // Links the value `hodnotaId` to every item of `polozky` that does not hold
@@ -66,6 +81,8 @@ bool OpravyS029(TFormH90& okno, const QString& cislo, const QString& nazev, cons
 // "Alternativní čárové kódy položky" of the item row `polozka` (field CISLO),
 // written in one piece of work on "Zapsat změny".
 bool OpravyS015(QWidget* rodic, const MemTable& polozka);
+// A document chosen by the user attached to the items `polozky` (S035), with its description.
+bool PripojDokumentPolozce(QWidget* rodic, const QStringList& polozky);
 // Gives the item editor the dialogs built here.
 void RegistrujDialogyPolozky();
 

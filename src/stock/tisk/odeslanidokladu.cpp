@@ -253,4 +253,30 @@ int PosliMailFaktury(RamecTisku& r, int druhSezn, bool ukazZpravu, const QString
     return pocet;
 }
 
+bool ZapisTiskProd(const QString& cis, TDotazyUkonu& dotazy)
+{
+    bool ok = false;
+    const int64_t doklad = cis.trimmed().toLongLong(&ok);
+    if (!ok || doklad <= 0 || !DataModule1) return false;
+    auto zmeneno = std::make_shared<bool>(false);
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("TFormS01.ZapisTiskProd");
+    u.klice = cis.trimmed();
+    u.zprava = QStringLiteral("Během zápisu příznaku tisku došlo k chybě !");
+    u.prace = [doklad, zmeneno](TTransakceKnihy& t) {
+        db::Query q(t.rok, QStringLiteral("update S021 set TiskProd = 'A', BH = 'A', BP = 'N'"
+                                          " where Doklad = :Doklad and TiskProd = 'N'"));
+        q.ParamByName(QStringLiteral("Doklad")).setInt64(doklad);
+        q.ExecQuery();
+        *zmeneno = q.RowsAffected() > 0;
+    };
+    db::Transaction tr(DataModule1->pFIBDBData);
+    const TVysledekUkonu v = TProvadecUkonu(tr).Proved(u, QStringLiteral("S021"), cis.trimmed());
+    if (!v) {
+        if (!v.zprava.isEmpty()) dotazy.Oznameni(v.zprava);
+        return false;
+    }
+    return *zmeneno;
+}
+
 } // namespace stock

@@ -40,6 +40,10 @@ VysledekOdeslani OdesliFakturuProdeje(RamecTisku& r, const QString& cisDok, TDot
 // "Vybrané faktury (n) byly odeslány mailem !". Gives the number mailed.
 int PosliMailFaktury(RamecTisku& r, int druhSezn, bool ukazZpravu, const QStringList& seznamDok, TDotazyUkonu& dotazy);
 
+// Marks sale `cis` as printed (its tax document printed, to be handed on,
+// not yet sent): only a sale not marked so yet changes. False when nothing changed.
+bool ZapisTiskProd(const QString& cis, TDotazyUkonu& dotazy);
+
 // The mail text of a dispatched document (the fixed HTML body and the signature).
 QString TextMailuOdeslani();
 

@@ -12,6 +12,10 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QInputDialog>
+#include <QFileDialog>
 #include <QVBoxLayout>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -26,6 +30,7 @@
 #include "stock/polozky/formsdl.h"
 #include "books/formc01.h"
 #include "support/modalni.h"
+#include "support/soubory.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "stock/polozky/editorokno.h"
@@ -409,7 +414,6 @@ TEST_F(EditorPolozky, BarcodeSeoAndButtons)
     const std::pair<const char*, const char*> pozdeji[] = {
         {"Načti foto", "Načtení fotografie položky přijde s dalším vydáním"},
         {"Galerie", "Galerie fotografií položky přijde s dalším vydáním"},
-        {"Přidat dokument", "Připojení dokumentu k položce přijde s dalším vydáním"},
     };
     for (const auto& [t, coPrijde] : pozdeji) {
         QPushButton* b = tlacitko(t);
@@ -417,10 +421,60 @@ TEST_F(EditorPolozky, BarcodeSeoAndButtons)
         EXPECT_FALSE(b->isEnabled()) << t;
         EXPECT_EQ(b->toolTip(), QString::fromUtf8(coPrijde)) << t;
     }
-    // the alternative barcodes have their dialog
-    QPushButton* ck = tlacitko("Alt. čárové kódy");
-    ASSERT_TRUE(ck);
-    EXPECT_TRUE(ck->isEnabled());
+    // the alternative barcodes and the attached documents have their dialogs
+    for (const char* t : {"Alt. čárové kódy", "Přidat dokument"}) {
+        QPushButton* b = tlacitko(t);
+        ASSERT_TRUE(b) << t;
+        EXPECT_TRUE(b->isEnabled()) << t;
+    }
+}
+
+// "Přidat dokument" of a shown item: the file chosen, its description typed;
+// one document row numbered by its insert, one copy in the document folder
+// named by that number, the item's link; the message names the file.
+TEST_F(EditorPolozky, ADocumentIsAttachedToTheItem)
+{
+    QTemporaryDir slozka, zdroj;
+    const QString soubor = zdroj.filePath(QStringLiteral("list.pdf"));
+    ASSERT_TRUE(testsupport::zapisSoubor(soubor, "%PDF-1.4 zkouska"));
+    TS001.CestaDok = slozka.path();
+    TS001.VymazDok = 0;
+    otevri("A1");
+    QPushButton* b = nullptr;
+    for (QPushButton* x : frame->findChildren<QPushButton*>())
+        if (x->text() == QStringLiteral("Přidat dokument")) b = x;
+    ASSERT_TRUE(b && b->isEnabled());
+    program->odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            auto* jmeno = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(jmeno);
+            jmeno->setFocus();
+            QTest::keyClicks(jmeno, soubor);
+            QTest::keyClick(jmeno, Qt::Key_Return);
+        });
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            d->setTextValue(QStringLiteral("Katalogový list"));
+            d->accept();
+        });
+        program->klikni(b);
+        program->zpracujUdalosti();
+    }
+    const QStringList dok = testsupport::orezaneRadky(DataModule1->pFIBDBData, QStringLiteral("select ID, NAZEVDOK, POPISDOK from H017"));
+    ASSERT_EQ(dok.size(), 1) << program->odpovedi().texts().join('|').toStdString();
+    const QString id = dok[0].section(QLatin1Char('|'), 0, 0);
+    EXPECT_EQ(dok[0].section(QLatin1Char('|'), 1), QStringLiteral("list.pdf|Katalogový list"));
+    EXPECT_TRUE(QFileInfo::exists(slozka.filePath(QStringLiteral("dok_") + id + QStringLiteral(".pdf"))));
+    EXPECT_TRUE(QFileInfo::exists(soubor));
+    EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBData, QStringLiteral("select CISLO, DOKID from S035")),
+              QStringList{QStringLiteral("A1|") + id});
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Dokument \"list.pdf\"\rbyl připojen k označeným položkám (1)")))
+        << program->odpovedi().texts().join('|').toStdString();
 }
 
 // "Alt. čárové kódy" of a shown item: its other barcodes in their dialog, a

@@ -19,6 +19,10 @@
 #include "stock/karty/forms12.h"
 #include <QLabel>
 #include "stock/polozky/opravypolozky.h"
+#include "stock/sluzby/dokumenty.h"
+#include "support/soubory.h"
+#include <QDir>
+#include <QTemporaryDir>
 #include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
@@ -240,6 +244,47 @@ TEST(UzivatelOpravyPolozky, TheSerialNumbersShownAreReplacedAndThoseOfNoQuantity
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
     EXPECT_EQ(radky(t8("select EVCISLO, MNOZ from S014 where CISLO = 'KLA' order by EVCISLO")),
               (QStringList{t8("SN-2|2"), t8("SN-3|1"), t8("SN-OLD|0")}));
+}
+
+// One document for three marked items: one stored row, one copy, three links;
+// a file that is not there, or a link table that is no name, writes nothing.
+TEST(UzivatelOpravyPolozky, ADocumentAttachedToThreeItemsIsStoredOnce)
+{
+    UzivatelskyProgram p;
+    udaje();
+    for (const char* c : {"PILA", "VRTAK"})
+        proved(t8("insert into S010 (CISLO, NAZEV, MJ) values ('%1', '%1', 'ks')").arg(QLatin1String(c)));
+    QTemporaryDir slozka, zdroj;
+    const QString soubor = zdroj.filePath(t8("návod.pdf"));
+    ASSERT_TRUE(testsupport::zapisSoubor(soubor, "%PDF-1.4"));
+    stock::PripojeniDokumentu d;
+    d.tabulka = t8("S035");
+    d.sloupec = t8("CISLO");
+    d.klice = {t8("KLA"), t8("PILA"), t8("VRTAK")};
+    d.soubor = soubor;
+    d.popis = t8("Návod");
+    d.slozka = slozka.path();
+    d.cu = 1;
+    auto v = std::make_shared<stock::VysledekPripojeni>();
+    db::Transaction tr(DataModule1->pFIBDBData);
+    ASSERT_TRUE(TProvadecUkonu(tr).Proved(stock::UkonPripojeniDokumentu(d, v), t8("S035")).hotovo());
+    EXPECT_EQ(radky(t8("select count(*) from H017")), QStringList{t8("1")});
+    EXPECT_EQ(radky(t8("select ID from H017")), QStringList{QString::number(v->id)});
+    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files), QStringList{t8("dok_") + QString::number(v->id) + t8(".pdf")});
+    EXPECT_EQ(radky(t8("select CISLO from S035 where DOKID = ") + QString::number(v->id) + t8(" order by CISLO")),
+              (QStringList{t8("KLA"), t8("PILA"), t8("VRTAK")}));
+    EXPECT_EQ(stock::ZpravaPripojeni(soubor, t8("položkám"), 3, false), t8("Dokument \"návod.pdf\"\rbyl připojen k označeným položkám (3)"));
+
+    for (const auto& [tabulka, cesta] : {std::pair{t8("S035"), zdroj.filePath(t8("chybi.pdf"))},
+                                         std::pair{t8("S035 (CISLO) values ('X'); --"), soubor}}) {
+        stock::PripojeniDokumentu z = d;
+        z.tabulka = tabulka;
+        z.soubor = cesta;
+        const TVysledekUkonu w = TProvadecUkonu(tr).Proved(stock::UkonPripojeniDokumentu(z, std::make_shared<stock::VysledekPripojeni>()), t8("S035"));
+        EXPECT_FALSE(w.hotovo()) << tabulka.toStdString();
+    }
+    EXPECT_EQ(radky(t8("select count(*) from H017")), QStringList{t8("1")});
+    EXPECT_EQ(radky(t8("select count(*) from S035")), QStringList{t8("3")});
 }
 
 } // namespace polozky_uzivatel_opravy_test

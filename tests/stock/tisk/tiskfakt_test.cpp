@@ -711,3 +711,18 @@ TEST_F(DanovyDokladTest, TheInvoicesOfAListAreMailedOneAfterTheOther)
     EXPECT_EQ(smtp->mails().size(), 2);
     EXPECT_EQ(dotazy.texty, QStringList{QStringLiteral("Vybrané faktury (2) byly odeslány mailem !")});
 }
+
+// The printed mark of a sale: set once, a sale marked already or of no mark changes nothing.
+TEST_F(DanovyDokladTest, ThePrintedMarkIsSetOnce)
+{
+    prodej(240020, "51", 2024020, {{"TISKPROD", "N"}, {"BH", "N"}, {"BP", "A"}});
+    prodej(240021, "51", 2024021, {{"TISKPROD", "A"}, {"BH", "N"}, {"BP", "A"}});
+    TDotazyBezObsluhy d;
+    EXPECT_TRUE(stock::ZapisTiskProd(QStringLiteral("240020"), d));
+    EXPECT_FALSE(stock::ZapisTiskProd(QStringLiteral("240020"), d));
+    EXPECT_FALSE(stock::ZapisTiskProd(QStringLiteral("240021"), d));
+    EXPECT_FALSE(stock::ZapisTiskProd(QStringLiteral("x"), d));
+    EXPECT_TRUE(d.texty.isEmpty());
+    EXPECT_EQ(testsupport::orezaneRadky(dm.pFIBDBData, QStringLiteral("select DOKLAD, TISKPROD, BH, BP from S021 where DOKLAD in (240020, 240021) order by DOKLAD")),
+              (QStringList{QStringLiteral("240020|A|A|N"), QStringLiteral("240021|A|N|A")}));
+}
