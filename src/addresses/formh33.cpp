@@ -187,8 +187,10 @@ bool KontrolaVIESZaznamu(MemTable& zaznam, bool ukaz)
     if (dic.isEmpty()) return false;
     const bool upravy = zaznam.state() == MemTable::State::Edit || zaznam.state() == MemTable::State::Insert;
     if (!upravy) return platny;
-    // a failed check keeps the number asked for and says "NE"
+    // A check that did not get through (no answer, a fault) has been told;
+    // it says nothing about the number, so nothing is recorded.
     const bool vysledek = r.size() >= 6;
+    if (!vysledek) return false;
     const std::pair<const char*, QString> pole[] = {{"VIES_DIC", vysledek ? r.at(1) : dic},
                                                      {"VIES_DATUM", vysledek ? r.at(2) : QString()},
                                                      {"VIES_IDENT", vysledek ? r.at(3) : QString()},

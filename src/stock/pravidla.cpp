@@ -15,6 +15,7 @@
 #include "shared/dialogs/formhd0.h"
 #include "shared/startup/formh02_knihy.h"
 #include "shared/transfer/posta.h"
+#include "stock/polozky/opravypolozky.h"
 
 namespace {
 
@@ -351,6 +352,7 @@ void RegistrujPravidlaSkladu()
     ciselnikPolozek();
     ciselnikySkladu();
     stock::objednavky::RegistrujZapisObjednavek();
+    stock::polozky::RegistrujDialogyPolozky();
     // Barcodes and JK codes of the items: the search finds the item's number.
     RegistrujHledaniKodem(QStringLiteral("VAREAN"), {QStringLiteral("CISLO"),
                                                      QStringLiteral("select Cislo\n  from S112\n where CarKod = :CarKod"),

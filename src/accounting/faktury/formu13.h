@@ -345,6 +345,8 @@ private:
     void tiskFaktury(int zpus);
     // The exchange-rate revaluation list of the year, printed by the print service.
     void tiskPreceneni(int zpus);
+    // The continuity of the year's invoice numbers.
+    void tiskKontrolyRad(int zpus, const QString& rname);
     // The offset proposal of the offsets page's current partner ("TZAP…"); F6 there offers the page's list.
     void tiskNavrhuZapoctu(int zpus, const QString& rname);
 public:

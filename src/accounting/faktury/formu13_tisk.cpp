@@ -19,7 +19,9 @@
 #include "shared/journal/log.h"
 #include "shared/printing/predlohy.h"
 #include "shared/records/tu001.h"
+#include "shared/records/ts001.h"
 #include "stock/pokladna/tiskpokl.h"
+#include "stock/sluzby/radycisel.h"
 
 int TFormU13::KopieTisku()
 {
@@ -70,9 +72,8 @@ void TFormU13::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         TiskInventury(zpus, konecTisk);
         break;
     case fv::TiskKnihyFV::KontrolaRad:
-        // Their jobs are not offered yet: a template of that name prints over the list.
-        ZapisLog(QStringLiteral("Tisk ") + rname + QStringLiteral(" (") + fv::PopisVarianty(v) +
-                 QStringLiteral("): tiskne se seznam knihy"));
+        tiskKontrolyRad(zpus, rname);
+        konecTisk = true;
         break;
     case fv::TiskKnihyFV::Kniha:
         break;
@@ -131,6 +132,30 @@ void TFormU13::tiskPreceneni(int zpus)
     }
     u.Sestava.nazev = QStringLiteral("TKNPOH41");
     u.Sestava.parametry = {QStringLiteral("TKNPOH41"), TH002.Nazev.str(), QString::number(TU001.Rok)};
+    u.Sestava.radky = &u.DatTisk;
+    u.Sestava.kopie = KopieTisku();
+    u.TiskSestavy(u.Sestava, zpus);
+}
+
+void TFormU13::tiskKontrolyRad(int zpus, const QString& rname)
+{
+    if (!FormU01) return;
+    TFormU01& u = *FormU01;
+    u.SestavaInit();
+    const TFormU01::KonecTransTisk konec{u};
+    try {
+        u.TransTisk->start();
+        stock::KontrolaCisRad(*u.TransTisk, QStringLiteral("H023"), QStringLiteral("FAKTURA"), TS001.Datum0101, TS001.Datum3112,
+                              u.DatTisk);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    const QString den = QStringLiteral("dd.MM.yyyy");
+    u.Sestava.nazev = rname;
+    u.Sestava.parametry = {rname, TH002.Nazev.str(), QStringLiteral("Vystavené faktury"), TS001.Datum0101.toString(den),
+                           TS001.Datum3112.toString(den)};
     u.Sestava.radky = &u.DatTisk;
     u.Sestava.kopie = KopieTisku();
     u.TiskSestavy(u.Sestava, zpus);

@@ -1,4 +1,5 @@
 #include "stock/karty/forms12.h"
+#include "stock/polozky/opravypolozky.h"
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -65,6 +66,7 @@ TFormS12::TFormS12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     setObjectName(QStringLiteral("FormS12"));
     setWindowTitle(QStringLiteral("Skladové karty"));
     Tabulka = "S011";
+    OpravyS013 = [this](const QString& c, const QString& n, const QString& p) { stock::polozky::OpravyS013(*this, c, n, p); };
     postavStranky();
     postavFiltry();
     postavPrikazy();
@@ -587,7 +589,13 @@ void TFormS12::btnOpravitClick(QObject* sender)
             OtevriVariantu();
             SetFocus1();
         } else if (tab == QLatin1String("S13A")) prikazPozdeji(QStringLiteral("Okno dodavatelských cen"));
-        else if (tab == QLatin1String("S014")) prikazPozdeji(QStringLiteral("Oprava evidenčních čísel"));
+        else if (tab == QLatin1String("S014")) {
+            stock::polozky::OpravyS014(*this, pFIBDataSet1->FieldText(QStringLiteral("SKLAD")).toInt(),
+                                       pFIBDataSet1->FieldText(QStringLiteral("CISLO")), pFIBDataSet1->FieldText(QStringLiteral("NAZEV")),
+                                       pFIBDataSet1->FieldText(QStringLiteral("POPIS")), pFIBDataSet1->FieldText(QStringLiteral("ZUSTSKUT")));
+            OtevriVariantu();
+            SetFocus1();
+        }
         return;
     }
     TFormH90::btnOpravitClick(sender);

@@ -41,6 +41,9 @@
 #include "stock/objednavky/porizeniobjednavky.h"
 #include "stock/objednavky/souctyobjednavky.h"
 #include "stock/objednavky/zapisobjednavky.h"
+#include "stock/forms01.h"
+#include "stock/tisk/objednavkyp.h"
+#include "stock/tisk/ramec.h"
 
 namespace objp = stock::objednavky;
 
@@ -739,13 +742,13 @@ void TFormS31::VratJazykTisku(const QString& klice, QString& jazyk, bool& zrusen
 
 void TFormS31::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 {
-    (void)zpus;
     konecTisk = false;
     const QString r = rname.left(8).toUpper();
     QString klice = pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0 ? pFIBDataSet1->FieldText(QStringLiteral("EVIDCIS"))
                                                                            : QString();
-    // The order prints come with the order printouts: the keys and the
-    // language are chosen as they will be, nothing is printed yet.
+    stock::RamecTisku* ramec = FormS01 ? &FormS01->Ramec() : nullptr;
+    // The catalogue row's copies: 0 leaves them to the template.
+    const int kopie = 0;
     if (r == QLatin1String("TPROBJ01")) {
         if (!f5key.isEmpty()
             && ui::Question(QStringLiteral("Vytisknout označené (") + QString::number(f5key.size()) + QStringLiteral(") objednávek ?")))
@@ -753,18 +756,30 @@ void TFormS31::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         QString jazyk;
         bool zruseno = false;
         VratJazykTisku(klice, jazyk, zruseno);
-        ZapisLog(QStringLiteral("TFormS31: tisk objednávky ") + klice + QStringLiteral(" (") + jazyk + QStringLiteral(") zatím není"));
+        if (ramec) stock::TiskObjP(*ramec, klice, zpus, kopie, jazyk);
         konecTisk = true;
     } else if (r == QLatin1String("TPROBJ02")) {
         QString jazyk;
         bool zruseno = false;
         VratJazykTisku(klice, jazyk, zruseno);
+        if (!zruseno && ramec) stock::TiskObjP2(*ramec, klice, zpus, kopie, rname, jazyk);
+        konecTisk = true;
+    } else if (r == QLatin1String("TPROBJ03")) {
+        if (ramec) stock::TiskObjP3(*ramec, klice, zpus, kopie);
+        konecTisk = true;
+    } else if (r == QLatin1String("TPROBJ11")) {
+        if (!f5key.isEmpty() && ui::Question(QStringLiteral("Tisknout souhrn označených objednávek ?")))
+            klice = seznamKlicu(QLatin1Char(','));
+        if (ramec) stock::TiskObjPVL(*ramec, klice, zpus, kopie);
+        konecTisk = true;
+    } else if (r == QLatin1String("TPROBJ21")) {
+        // the marked orders, or every open one
+        if (ramec) stock::TiskObjP4(*ramec, f5key.isEmpty() ? QString() : seznamKlicu(QLatin1Char(',')), QString(), zpus, kopie);
         konecTisk = true;
     } else if (r == QLatin1String("TPROBJ71")) {
         if (f5key.isEmpty()) ui::ShowMessage(QStringLiteral("Nejsou označeny žádné objednávky !"));
         konecTisk = true;
-    } else if (r == QLatin1String("TPROBJ03") || r == QLatin1String("TPROBJ11") || r == QLatin1String("TPROBJ21")
-               || r == QLatin1String("TPROBJ81") || r == QLatin1String("TEXPRUV1")) {
+    } else if (r == QLatin1String("TPROBJ81") || r == QLatin1String("TEXPRUV1")) {
         konecTisk = true;
     }
 }

@@ -32,6 +32,8 @@
 #include "shared/context/datamodule1.h"
 #include "stock/pohyb/otevreni.h"
 #include "stock/tisk/dodl.h"
+#include "stock/tisk/odeslanidokladu.h"
+#include "stock/tisk/ramec.h"
 
 namespace objp = stock::objednavky;
 
@@ -192,6 +194,23 @@ void TFormS31::FakturujObjednavky()
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         cisla = objp::NevyrizeneObjednavky(tr);
     }
+    // An order invoiced before: a posted invoice stays, another is replaced only when the user says so.
+    if (!cisla.isEmpty() && DataModule1) {
+        QList<objp::DrivejsiFaktura> drivejsi;
+        try {
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            db::TransactionGuard g(tr);
+            drivejsi = objp::DrivejsiFaktury(tr, cisla);
+        } catch (const std::exception& e) {
+            ZapisLog(QString::fromUtf8(e.what()));
+        }
+        for (const objp::DrivejsiFaktura& d : drivejsi) {
+            const QString text = txtA("Objednávka ") + QString::number(d.evidCis) + txtA(" již byla vyfakturována (faktura ") +
+                                 QString::number(d.faktura) + QLatin1Char(')');
+            if (d.zauctovana) dotazy.Oznameni(text + txtA(" a faktura je zaúčtována, znovu se nefakturuje !"));
+            if (d.zauctovana || !dotazy.Otazka(text + txtA(".\rVystavit fakturu znovu ?"), false)) cisla.removeAll(d.evidCis);
+        }
+    }
     if (cisla.isEmpty()) {
         dotazy.Oznameni(txtA("Pro fakturaci nebyla vybrána žádná objednávka !"));
         return;
@@ -224,6 +243,10 @@ void TFormS31::FakturujObjednavky()
     ProvedUkon(objp::UkonVydejekFaktur(*faktury, n, std::make_shared<QList<int64_t>>()));
     obnovSeznam();
     dotazy.Oznameni(txtA("Objednávky (") + QString::number(faktury->size()) + txtA(") byly vyfakturovány !"));
+    if (!FormS01 || !dotazy.Otazka(txtA("Provést rozeslání faktur mailem ?"), false)) return;
+    QStringList seznam;
+    for (int64_t f : *faktury) seznam << QString::number(f);
+    stock::PosliMailFaktury(FormS01->Ramec(), 2, false, seznam, dotazy);
 }
 
 void TFormS31::VytvorDL(const QDate& termin)

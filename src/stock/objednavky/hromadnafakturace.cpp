@@ -190,6 +190,11 @@ TUkonKnihy UkonFakturaceObjednavek(const QList<int64_t>& cisla, const NastaveniH
                 stara.ExecQuery();
                 if (!stara.Eof()) stary = hf::radek(stara);
                 stara.Close();
+                // a posted invoice is never replaced: its journal rows would go with it
+                if (hf::text(stary, "ZAUCT").toUpper() == u"A")
+                    throw TOdmitnutiUkonu(hf::t8("Faktura ") + QString::number(puvodni) + hf::t8(" objednávky ") +
+                                              QString::number(evidCis) + hf::t8(" je již zaúčtována, nelze ji vystavit znovu !"),
+                                          false);
                 for (db::Query* q : {&smaz1, &smaz2, &smaz3}) {
                     q->ParamByName(QStringLiteral("Faktura")).setInt64(puvodni);
                     hf::proved(*q);
@@ -485,6 +490,23 @@ TUkonKnihy UkonVydejekFaktur(const QList<int64_t>& faktury, const NastaveniHroma
         if (doklady) *doklady = hotovo;
     };
     return u;
+}
+
+QList<DrivejsiFaktura> DrivejsiFaktury(db::Transaction& tr, const QList<int64_t>& cisla)
+{
+    QList<DrivejsiFaktura> r;
+    db::Query q(tr, QStringLiteral("select O.EvidCis, O.Faktura, coalesce(F.Zauct, 'N') as Zauct"
+                                   "  from S041 O join H023 F on F.Faktura = O.Faktura"
+                                   " where O.EvidCis = :EvidCis and O.Faktura > 0"));
+    for (const int64_t c : cisla) {
+        q.ParamByName(QStringLiteral("EvidCis")).setInt64(c);
+        q.ExecQuery();
+        if (!q.Eof())
+            r.append({c, q.FieldByName(QStringLiteral("FAKTURA")).AsInt64(),
+                      q.FieldByName(QStringLiteral("ZAUCT")).AsString().trimmed().toUpper() == u"A"});
+        q.Close();
+    }
+    return r;
 }
 
 }   // namespace stock::objednavky

@@ -56,4 +56,12 @@ TUkonKnihy UkonFakturaceObjednavek(const QList<int64_t>& cisla, const NastaveniH
 TUkonKnihy UkonVydejekFaktur(const QList<int64_t>& faktury, const NastaveniHromadneFakturace& n,
                              std::shared_ptr<QList<int64_t>> doklady);
 
+// The orders of `cisla` invoiced before, with their invoice and whether it is posted.
+struct DrivejsiFaktura {
+    int64_t evidCis = 0;
+    int64_t faktura = 0;
+    bool zauctovana = false;
+};
+QList<DrivejsiFaktura> DrivejsiFaktury(db::Transaction& tr, const QList<int64_t>& cisla);
+
 }   // namespace stock::objednavky

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QLabel>
@@ -37,6 +38,7 @@
 #include "shared/startup/formh02.h"
 #include "shared/dialogs/statusbar.h"
 #include "stock/objednavkyv/formsd5.h"
+#include "stock/objednavkyv/datumdodani.h"
 #include "stock/forms01.h"
 #include "stock/objednavky/porizeniobjednavky.h"
 #include "stock/karty/forms04.h"
@@ -136,6 +138,34 @@ TFormS32::TFormS32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
             if (bF2 || bF9 || !pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
             const QString cislo = pFIBDataSet1->FieldText(QStringLiteral("EVIDCIS")).trimmed();
             if (!NastavDataObjV(this, cislo.toLongLong())) return;
+            klic1 = cislo;
+            OpenDS1();
+            try {
+                pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {cislo});
+            } catch (const std::exception& e) {
+                ZapisLog(QString::fromUtf8(e.what()));
+            }
+        });
+    }
+
+    // "Datum dodání" of the action menu: the date the supplier confirmed.
+    if (MenuF8) {
+        QAction* a = MenuF8->addAction(QStringLiteral("Datum dodání"));
+        a->setObjectName(QStringLiteral("mnuF8A20"));
+        connect(a, &QAction::triggered, this, [this] {
+            if (bF2 || bF9 || !pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+            const QString cislo = pFIBDataSet1->FieldText(QStringLiteral("EVIDCIS")).trimmed();
+            const bool pravo = !FormH02 || FormH02->PravoTab(QStringLiteral("S043"), QStringLiteral("F9"));
+            TDotazyOknem dotazy;
+            const auto zadej = [this](const QString& navrh) {
+                QInputDialog d(this);
+                d.setObjectName(QStringLiteral("DatumDodani"));
+                d.setWindowTitle(QStringLiteral("Datum dodání objednávky"));
+                d.setLabelText(QStringLiteral("Zadej datum"));
+                d.setTextValue(navrh);
+                return SpustDialog(d) == QDialog::Accepted ? d.textValue() : navrh;
+            };
+            if (!objv::NastavDatDodani(cislo.toLongLong(), pravo, zadej, dotazy)) return;
             klic1 = cislo;
             OpenDS1();
             try {

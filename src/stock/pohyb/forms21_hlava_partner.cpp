@@ -21,6 +21,7 @@
 #include "shared/records/ts002.h"
 #include "shared/text/texts.h"
 #include "stock/pohyb/forms21.h"
+#include "stock/pohyb/obsluhahlavy.h"
 #include "stock/pohyb/polehlavy.h"
 #include "stock/pohyb/hlavapartner.h"
 #include "stock/sluzby/rezervace.h"
@@ -316,8 +317,11 @@ bool TFormS21::PravidloIcoDic(const QString& pole, bool zmena)
         if (!t.isEmpty() && !KontrolaICO(t)) dotazy.Oznameni(txtP("Chybné IČ - kontrola modulo !"));
     } else if (t.toUpper().startsWith(QLatin1String("CZ"))) {
         KontrolaDIC(t);
+    } else if (!t.isEmpty() && !stock::pohyb::ZnamaZemeDIC(t)) {
+        // a foreign VAT ID begins with its country: one the country list lacks is no VAT ID
+        dotazy.Oznameni(txtP("Kod země \"") + t.left(2).toUpper() + txtP("\" nebyl nalezen v číselníku zemí,\rzkontrolujte správnost zadaného DIČ !"));
     }
-    // A foreign VAT ID goes to the VIES check, which comes with the VIES link.
+    // A foreign VAT ID is checked in VIES by "Kontrola VIES" (Ctrl+F7).
     return true;
 }
 

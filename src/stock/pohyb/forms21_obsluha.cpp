@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include "books/formc01.h"
 #include "books/vyber.h"
+#include "addresses/vypisregistru.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "stock/pohyb/forms21.h"
@@ -64,8 +65,8 @@ void TFormS21::PostavObsluhuHlavy()
     NactiZpusobyDopravy();
     connect(ComboBoxZpusD, &QComboBox::currentTextChanged, this, [this] { ComboBoxZpusDChange(); });
 
-    // The discount calculator and the VIES check have no service behind them
-    // in this program yet: their buttons stay disabled.
+    // The discount calculator has no service behind it in this program yet:
+    // its button stays disabled.
     if (auto* panel = findChild<QWidget*>(QStringLiteral("PanelTlacitek"))) {
         if (auto* gt = qobject_cast<QGridLayout*>(panel->layout())) {
             btnVypSlev = new QPushButton(forms21_obsluha_p::txt("Výpočet slev"));
@@ -76,7 +77,8 @@ void TFormS21::PostavObsluhuHlavy()
             gt->addWidget(btnVypSlev, r, 0);
             gt->addWidget(btnKontrolaVIES, r, 1);
             btnVypSlev->setEnabled(false);
-            btnKontrolaVIES->setEnabled(false);
+            btnVypSlev->setToolTip(forms21_obsluha_p::txt("Výpočet slev přijde s kalkulací slev skladu"));
+            btnKontrolaVIES->setToolTip(forms21_obsluha_p::txt("Kontrola DIČ odběratele v systému VIES (Ctrl+F7)"));
             connect(btnVypSlev, &QPushButton::clicked, this, [this] { btnVypSlevClick(); });
             connect(btnKontrolaVIES, &QPushButton::clicked, this, [this] { btnKontrolaVIESClick(); });
         }
@@ -89,9 +91,24 @@ void TFormS21::PostavObsluhuHlavy()
     connect(CheckBoxFaktPol, &QCheckBox::clicked, this, [this] { CheckBoxFPolClick(); });
 }
 
-// The VIES link of the stock service does not exist yet: the button is
-// disabled and the check does nothing.
-void TFormS21::btnKontrolaVIESClick() {}
+// The partner's VAT number checked in VIES: the result into the head being
+// entered; on a purchase the upper text holds it.
+void TFormS21::btnKontrolaVIESClick()
+{
+    MemTable& h = pamet.S091;
+    if (!h.isActive() || h.IsEmpty()) return;
+    const bool upravy = stav.zapis || stav.oprava;
+    if (upravy) stock::pohyb::Upravuj(h);
+    KontrolaVIESZaznamu(h, true);
+    if (!upravy) return;
+    const auto pole = [&h](const char* n) { return h.hasField(QLatin1String(n)) ? h.FieldByName(QLatin1String(n)).AsString().trimmed() : QString(); };
+    if (!pole("VIES_PLATCE").isEmpty() && Memo1) {
+        const std::optional<QStringList> text = stock::pohyb::TextPoKontroleVIES(
+            stav.S003.Typ.str(), {pole("VIES_DIC"), pole("VIES_DATUM"), pole("VIES_IDENT"), pole("VIES_NAZEV"), pole("VIES_PLATCE")});
+        if (text) Memo1->setPlainText(text->join(QLatin1Char('\n')));
+    }
+    ZobrazHlavu();
+}
 
 // The discount calculator of the stock service does not exist yet: the
 // button is disabled and the command does nothing.

@@ -31,6 +31,7 @@
 #include "stock/tisk/dodl.h"
 #include "stock/tisk/tiskdokl.h"
 #include "stock/tisk/tiskfakt.h"
+#include "stock/tisk/odeslanidokladu.h"
 
 namespace {
 
@@ -262,6 +263,9 @@ void TFormS21::PoZapisu(const stock::pohyb::StavZapisu& z, const QString& typ, c
                 if (naParagon) zpus = 31;
                 stock::TiskFakt(ramec, cis, zpus, kopie, naParagon, false, QStringLiteral("?"));
             }
+            // The invoice goes to the customer by the customer's dispatch definitions.
+            if (danDokl == QLatin1String("1") && (TS001.ZapisFaFTP == 1 || TS001.ZapisFaFTP == 2))
+                stock::OdesliFakturuProdeje(ramec, cis, dotazy);
             // The delivery note of a sale comes with its printout.
             return;
         }

@@ -1,4 +1,5 @@
 #include "stock/pohyb/obsluhahlavy.h"
+#include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -68,6 +69,18 @@ std::optional<QStringList> TextPoKontroleVIES(const QString& typ, const QStringL
     QStringList r;
     for (int i = 0; i < 5; ++i) r << QLatin1String(popisy[i]) + hodnoty.value(i);
     return r;
+}
+
+bool ZnamaZemeDIC(const QString& dic)
+{
+    const QString kod = dic.trimmed().left(2).toUpper();
+    if (kod.size() < 2 || !DataModule1) return false;
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    db::TransactionGuard g(tr);
+    db::Query q(tr, QStringLiteral("select count(*) as Pocet from HS09 where KodZeme = :KodZeme"));
+    q.ParamByName(QStringLiteral("KodZeme")).setString(kod);
+    q.ExecQuery();
+    return q.FieldByName(QStringLiteral("POCET")).AsInteger() > 0;
 }
 
 bool VolbaMinimalniFaktury() { return Volby.MinimalniFaktura; }

@@ -46,6 +46,9 @@ QString VarovaniMinFaktury(const QString& mena, Currency faCelk);
 // check's result lines (VIES_DIC, VIES_Datum, VIES_Ident, VIES_Nazev,
 // VIES_PLatce of the head, in that order); any other document keeps its own (none).
 std::optional<QStringList> TextPoKontroleVIES(const QString& typ, const QStringList& hodnoty);
+// Whether the first two characters of a foreign VAT ID are a country code of
+// the country list HS09.
+bool ZnamaZemeDIC(const QString& dic);
 
 // The installation options these rules read: the minimum invoice amounts
 // (MinimalniFaktura) and the document text kept out of documents in złoty

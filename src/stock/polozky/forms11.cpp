@@ -1,4 +1,5 @@
 #include "stock/polozky/forms11.h"
+#include "stock/polozky/opravypolozky.h"
 #include "stock/ceniky/formse3.h"
 #include "stock/polozky/forms11_p.h"
 #include <QAction>
@@ -69,6 +70,12 @@ TFormS11::TFormS11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     setObjectName(QStringLiteral("FormS11"));
     setWindowTitle(QStringLiteral("Položky"));
     Tabulka = "S010";
+    OpravyS013 = [this](const QString& c, const QString& n, const QString& p) { stock::polozky::OpravyS013(*this, c, n, p); };
+    OpravyS029 = [this](const QString& c, const QStringList& oznacene) {
+        QStringList seznam = oznacene;
+        stock::polozky::OpravyS029(*this, c, pFIBDataSet1->FieldText(QStringLiteral("NAZEV")),
+                                   pFIBDataSet1->FieldText(QStringLiteral("POPIS")), seznam);
+    };
     editPCenaX = false;
     postavStranky();
     postavPrikazy();

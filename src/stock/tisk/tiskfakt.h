@@ -54,6 +54,8 @@ QString AdresaZPoznamky(const QString& poznamka);
 // unset, a mailed invoice goes without it (a log line says so).
 using ZapisIsdocFaktury = std::function<QString(int64_t faktura, const QString& slozka)>;
 void NastavZapisIsdoc(ZapisIsdocFaktury zapis);
+// The ISDOC writer set, or an empty one.
+const ZapisIsdocFaktury& AktualniZapisIsdoc();
 
 // The FTP password of server 1 or 2: the secrets store's ("FTP1_pasw",
 // "FTP2_pasw"); one the INI still gave is moved into the store.

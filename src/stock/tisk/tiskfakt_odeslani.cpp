@@ -80,6 +80,8 @@ QString AdresaZPoznamky(const QString& poznamka)
 
 void NastavZapisIsdoc(ZapisIsdocFaktury zapis) { zapisIsdoc() = std::move(zapis); }
 
+const ZapisIsdocFaktury& AktualniZapisIsdoc() { return zapisIsdoc(); }
+
 QString HesloFtpFaktur(int server)
 {
     const QString nazev = QStringLiteral("FTP%1_pasw").arg(server);

@@ -26,6 +26,8 @@
 #include "support/pdftext.h"
 #include "support/prostredi.h"
 #include "support/soubory.h"
+#include "shared/records/ts001.h"
+#include "stock/sluzby/radycisel.h"
 
 namespace tiskfvkniha {
 
@@ -130,6 +132,41 @@ TEST_F(TiskFVKnihaTest, TheTemplateChoosesTheJob)
     EXPECT_EQ(k->variantaTisku, int(fv::TiskKnihyFV::Kniha));
     EXPECT_TRUE(tisk->predlohy.isEmpty());
     EXPECT_EQ(tisk->pdf.size(), nahledu);
+}
+
+// "Kontrola číselné řady": the unbroken runs of the year's invoice numbers,
+// each from its first to its last number, printed by its own template.
+TEST_F(TiskFVKnihaTest, TheNumberSeriesCheckPrintsTheRunsOfTheYearsInvoices)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    vlozFakturu({25, {{"FAKTCELK", 100}, {"KCCELC", 100}}});
+    vlozFakturu({26, {{"FAKTCELK", 100}, {"KCCELC", 100}}});
+    // an invoice of another year is no part of the series
+    vlozFakturu({40, {{"FAKTCELK", 100}, {"KCCELC", 100}, {"DATVYST", TS001.Datum0101.addYears(-1)},
+                      {"DATDPH", TS001.Datum0101.addYears(-1)}}});
+    const QDate od = TS001.Datum0101, doo = TS001.Datum3112;
+    TS001.Datum0101 = QDate(QDate::currentDate().year(), 1, 1);
+    TS001.Datum3112 = QDate(QDate::currentDate().year(), 12, 31);
+    tisk.reset();
+    tisk = std::make_unique<fakturytest::NahledyPdf>(false);
+    tiskni(21, QStringLiteral("Kontrola číselné řady"));
+    ASSERT_EQ(tisk->pdf.size(), 1) << zpravy().join('\n').toStdString();
+    const QString t = text(0);
+    TS001.Datum0101 = od;
+    TS001.Datum3112 = doo;
+    for (const char* co : {"Kontrola číselné řady", "Vystavené faktury", "21", "23", "25", "26"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(co))) << co << " in\n" << t.toStdString();
+    EXPECT_FALSE(t.contains(QLatin1String("40"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QLatin1String("22"))) << t.toStdString();
+}
+
+TEST(RadyCisel, TheRunsOfTheNumbers)
+{
+    using R = std::vector<std::pair<int64_t, int64_t>>;
+    EXPECT_EQ(stock::UsekyCisel({1, 2, 3, 5, 6}), (R{{1, 3}, {5, 6}}));
+    EXPECT_EQ(stock::UsekyCisel({5, 6, 6, 7}), (R{{5, 6}, {6, 7}}));
+    EXPECT_EQ(stock::UsekyCisel({}), (R{{0, 0}}));
+    EXPECT_EQ(stock::UsekyCisel({9}), (R{{9, 9}}));
 }
 
 TEST_F(TiskFVKnihaTest, MarkedInvoicesPrintOnlyWhenTheUserSaysSo)

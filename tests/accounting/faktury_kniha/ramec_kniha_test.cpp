@@ -379,6 +379,19 @@ TEST_F(RamecKnihyTest, AresAndViesFillTheHead)
     EXPECT_EQ(k->U223.FieldByName(QStringLiteral("VIES_DIC")).AsString(), QStringLiteral("CZ27082440"));
     EXPECT_EQ(k->U223.FieldByName(QStringLiteral("VIES_IDENT")).AsString(), QStringLiteral("WAPI1"));
     EXPECT_EQ(k->U223.FieldByName(QStringLiteral("VIES_NAZEV")).AsString(), QStringLiteral("HUSA"));
+
+    // The service out of reach: said plainly, and the check made before stands (never "NE").
+    const QString platce = k->U223.hasField(QStringLiteral("VIES_PLATCE")) ? k->U223.FieldByName(QStringLiteral("VIES_PLATCE")).AsString() : QString();
+    registr::NastavAdresy({}, {}, QStringLiteral("https://127.0.0.1:1/vies"));
+    program->odpovedi().clear();
+    klikni(ramec()->btnB1);
+    zpracuj();
+    ASSERT_FALSE(program->odpovedi().texts().isEmpty());
+    EXPECT_EQ(program->odpovedi().texts()[0], QString::fromUtf8("Chyba při kontrole DIČ: CZ27082440 (VIES)"));
+    EXPECT_EQ(k->U223.FieldByName(QStringLiteral("VIES_IDENT")).AsString(), QStringLiteral("WAPI1"));
+    EXPECT_EQ(k->U223.FieldByName(QStringLiteral("VIES_DIC")).AsString(), QStringLiteral("CZ27082440"));
+    if (k->U223.hasField(QStringLiteral("VIES_PLATCE")))
+        EXPECT_EQ(k->U223.FieldByName(QStringLiteral("VIES_PLATCE")).AsString(), platce);
     registr::NastavAdresy({}, {}, {});
     net::setCaFile(QString());
 }

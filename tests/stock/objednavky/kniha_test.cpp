@@ -362,13 +362,14 @@ TEST(ObjednavkyKniha, TheBookAsksThePrintLanguageInTheVariantDialog)
         EXPECT_EQ(jazyk, "?");
         EXPECT_FALSE(zruseno);
     }
-    // The order print and its confirmation print nothing yet and say nothing.
+    // The printouts of the order itself print (their own tests follow them
+    // into the PDF); the shortage list and the dispatch labels end the print.
     bool konec = false;
     testsupport::ModalniSkript s;
     s.jinak([](QWidget* w) {
         if (auto* d = qobject_cast<TFormTD3*>(w)) d->BitBtn1->click();
     });
-    for (const char* r : {"TPROBJ01", "TPROBJ02", "TPROBJ03", "TPROBJ11", "TPROBJ21", "TPROBJ81", "TEXPRUV1"}) {
+    for (const char* r : {"TPROBJ81", "TEXPRUV1"}) {
         konec = false;
         kniha->PripravDataTisk(21, QLatin1String(r), konec);
         EXPECT_TRUE(konec) << r;

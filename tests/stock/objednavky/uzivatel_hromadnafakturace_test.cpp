@@ -93,6 +93,7 @@ TEST(UzivatelHromadnaFakturace, TheConfirmedOrdersBecomeInvoicesAndTheirIssuesSe
     EXPECT_TRUE(p.odpovedi().saw(u("Provést fakturaci nevyřízených objednávek ?"))) << zpravy(p).toStdString();
     EXPECT_TRUE(p.odpovedi().saw(u("Objednávky (2) byly vyfakturovány !"))) << zpravy(p).toStdString();
     EXPECT_EQ(p.odpovedi().texts().count(u("Nebyly vyfakturovány žádné objednávky !")), 0);
+    EXPECT_TRUE(p.odpovedi().saw(u("Provést rozeslání faktur mailem ?"))) << zpravy(p).toStdString();
 
     // the invoices: the order's customer, its number as the variable symbol,
     // the bases and VAT of each rate, the total of the web order
@@ -155,6 +156,27 @@ TEST(UzivatelHromadnaFakturace, TheConfirmedOrdersBecomeInvoicesAndTheirIssuesSe
     }
     EXPECT_EQ(radky(u("select count(*) from S021")), QStringList{u("2")});
     EXPECT_EQ(radky(u("select count(*) from S022 where DOKLAD = ") + doklad1), QStringList{u("2")});
+
+    // once posted, the invoice is never replaced: refused, nothing changed
+    proved(u("update H023 set ZAUCT = 'A' where FAKTURA = ") + fa1);
+    {
+        db::Transaction tr(DataModule1->pFIBDBData);
+        db::TransactionGuard g(tr);
+        const QList<stock::objednavky::DrivejsiFaktura> d = stock::objednavky::DrivejsiFaktury(tr, {101, 103});
+        ASSERT_EQ(d.size(), 1);
+        EXPECT_EQ(d[0].evidCis, 101);
+        EXPECT_EQ(d[0].faktura, fa1.toLongLong());
+        EXPECT_TRUE(d[0].zauctovana);
+    }
+    {
+        db::Transaction tr(DataModule1->pFIBDBData);
+        TProvadecUkonu prov(tr);
+        const TVysledekUkonu v = prov.Proved(stock::objednavky::UkonFakturaceObjednavek({101}, n, faktury), u("S041"));
+        EXPECT_FALSE(v.hotovo());
+        EXPECT_EQ(v.zprava, u("Faktura ") + fa1 + u(" objednávky 101 je již zaúčtována, nelze ji vystavit znovu !"));
+    }
+    EXPECT_EQ(radky(u("select count(*) from H024 where FAKTURA = ") + fa1), QStringList{u("2")});
+    EXPECT_EQ(radky(u("select ZAUCT, FAKTCELK from H023 where FAKTURA = ") + fa1), QStringList{u("A|419")});
 }
 
 TEST(UzivatelHromadnaFakturace, TheMarkedOrdersAreInvoicedAndAnAnswerNoInvoicesNothing)

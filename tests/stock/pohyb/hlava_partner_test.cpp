@@ -398,6 +398,8 @@ TEST(PartnerHlavy, TheNameAndAddressFieldsRunTheirRules)
         {"a Czech VAT ID of a wrong length is said", {}, "DIC", "DBEdit48", "CZ1234", {}, {},
          {u("Chybná délka číselné části DIČ !")}},
         {"a foreign VAT ID is left to the VIES check", {}, "DIC", "DBEdit48", "SK1234", {}, {}, {}},
+        {"a VAT ID of letters names no country", {}, "DIC", "DBEdit48", "QQXYZ", {}, {},
+         {u("Kod země \"QQ\" nebyl nalezen v číselníku zemí,\rzkontrolujte správnost zadaného DIČ !")}},
         {"a delivery street fills the empty street and offers the postal copy",
          {{"ULICE", ""}, {"DODNAZEV1", "Sklad"}, {"ADRULICE", ""}}, "DODULICE", "DBEdit33", "Polní 5", {ui::Yes},
          {{"ULICE", "Polní 5"}, {"ADRULICE", "Polní 5"}, {"ADRNAZEV1", "Sklad"}}, {dotaz}},

@@ -12,6 +12,10 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QInputDialog>
+#include <QFileDialog>
 #include <QVBoxLayout>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -23,8 +27,10 @@
 #include "shared/records/ts002.h"
 #include "stock/forms01.h"
 #include "stock/polozky/framesf1.h"
+#include "stock/polozky/formsdl.h"
 #include "books/formc01.h"
 #include "support/modalni.h"
+#include "support/soubory.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "stock/polozky/editorokno.h"
@@ -408,8 +414,6 @@ TEST_F(EditorPolozky, BarcodeSeoAndButtons)
     const std::pair<const char*, const char*> pozdeji[] = {
         {"Načti foto", "Načtení fotografie položky přijde s dalším vydáním"},
         {"Galerie", "Galerie fotografií položky přijde s dalším vydáním"},
-        {"Alt. čárové kódy", "Alternativní čárové kódy položky přijdou s dalším vydáním"},
-        {"Přidat dokument", "Připojení dokumentu k položce přijde s dalším vydáním"},
     };
     for (const auto& [t, coPrijde] : pozdeji) {
         QPushButton* b = tlacitko(t);
@@ -417,6 +421,96 @@ TEST_F(EditorPolozky, BarcodeSeoAndButtons)
         EXPECT_FALSE(b->isEnabled()) << t;
         EXPECT_EQ(b->toolTip(), QString::fromUtf8(coPrijde)) << t;
     }
+    // the alternative barcodes and the attached documents have their dialogs
+    for (const char* t : {"Alt. čárové kódy", "Přidat dokument"}) {
+        QPushButton* b = tlacitko(t);
+        ASSERT_TRUE(b) << t;
+        EXPECT_TRUE(b->isEnabled()) << t;
+    }
+}
+
+// "Přidat dokument" of a shown item: the file chosen, its description typed;
+// one document row numbered by its insert, one copy in the document folder
+// named by that number, the item's link; the message names the file.
+TEST_F(EditorPolozky, ADocumentIsAttachedToTheItem)
+{
+    QTemporaryDir slozka, zdroj;
+    const QString soubor = zdroj.filePath(QStringLiteral("list.pdf"));
+    ASSERT_TRUE(testsupport::zapisSoubor(soubor, "%PDF-1.4 zkouska"));
+    TS001.CestaDok = slozka.path();
+    TS001.VymazDok = 0;
+    otevri("A1");
+    QPushButton* b = nullptr;
+    for (QPushButton* x : frame->findChildren<QPushButton*>())
+        if (x->text() == QStringLiteral("Přidat dokument")) b = x;
+    ASSERT_TRUE(b && b->isEnabled());
+    program->odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            auto* jmeno = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(jmeno);
+            jmeno->setFocus();
+            QTest::keyClicks(jmeno, soubor);
+            QTest::keyClick(jmeno, Qt::Key_Return);
+        });
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            d->setTextValue(QStringLiteral("Katalogový list"));
+            d->accept();
+        });
+        program->klikni(b);
+        program->zpracujUdalosti();
+    }
+    const QStringList dok = testsupport::orezaneRadky(DataModule1->pFIBDBData, QStringLiteral("select ID, NAZEVDOK, POPISDOK from H017"));
+    ASSERT_EQ(dok.size(), 1) << program->odpovedi().texts().join('|').toStdString();
+    const QString id = dok[0].section(QLatin1Char('|'), 0, 0);
+    EXPECT_EQ(dok[0].section(QLatin1Char('|'), 1), QStringLiteral("list.pdf|Katalogový list"));
+    EXPECT_TRUE(QFileInfo::exists(slozka.filePath(QStringLiteral("dok_") + id + QStringLiteral(".pdf"))));
+    EXPECT_TRUE(QFileInfo::exists(soubor));
+    EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBData, QStringLiteral("select CISLO, DOKID from S035")),
+              QStringList{QStringLiteral("A1|") + id});
+    EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Dokument \"list.pdf\"\rbyl připojen k označeným položkám (1)")))
+        << program->odpovedi().texts().join('|').toStdString();
+}
+
+// "Alt. čárové kódy" of a shown item: its other barcodes in their dialog, a
+// new one typed, "Zapsat změny" replaces the item's rows; a row without a
+// code is left out.
+TEST_F(EditorPolozky, TheAlternativeBarcodesAreEditedInTheirDialog)
+{
+    testsupport::proved(DataModule1->pFIBDBData, "insert into S015 (CK, CARKOD, CISLO, POCET, MJ) values ('111', 'A1', 'A1', 1, 'ks')");
+    testsupport::proved(DataModule1->pFIBDBData, "insert into S015 (CK, CARKOD, CISLO, POCET, MJ) values ('999', 'B2', 'B2', 1, 'ks')");
+    otevri("A1");
+    QPushButton* ck = nullptr;
+    for (QPushButton* b : frame->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Alt. čárové kódy")) ck = b;
+    ASSERT_TRUE(ck && ck->isEnabled());
+    int radku = -1;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormSGF*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            radku = d->Tabulka.RecordCount();
+            QTest::keyClick(d, Qt::Key_Insert);
+            d->Tabulka.FieldByName(QStringLiteral("CK")).setAsString(QStringLiteral("8594001234523"));
+            d->Tabulka.FieldByName(QStringLiteral("POCET")).setAsCurrency(Currency::fromInt(6));
+            d->Tabulka.Post();
+            QTest::keyClick(d, Qt::Key_Insert);   // a row left without a code
+            d->Tabulka.Post();
+            QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+        });
+        program->klikni(ck);
+        program->zpracujUdalosti();
+    }
+    EXPECT_EQ(radku, 1);
+    EXPECT_TRUE(program->odpovedi().texts().isEmpty()) << program->odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBData, QStringLiteral("select CISLO, CK, POCET from S015 order by CISLO, CK")),
+              (QStringList{QStringLiteral("A1|111|1"), QStringLiteral("A1|8594001234523|6"), QStringLiteral("B2|999|1")}));
 }
 
 // The barcode edit of a shown item is coloured by the barcode's own check

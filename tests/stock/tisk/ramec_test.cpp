@@ -193,8 +193,15 @@ TEST_F(RamecTiskuTest, CopiesRuleAndCatalogueCount)
 TEST_F(RamecTiskuTest, VariantLoadsItsTemplateAndFiresNoExactNameHook)
 {
     if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
-    QString en = QString::fromUtf8(testsupport::obsahSouboru(testsupport::binDir() + QStringLiteral("/tisksest/TPROBJ01.pts")));
+    // a template of the test: the page caption, the page number of line 19 beside it, the document below
+    const QString cz = QStringLiteral("I,0,\"Objednávka\"\r\nI,3,1,1,30,0\r\nI,3,2,1,20,0\r\n"
+                                      "H,1,0,10,0,60,20,Arial,10,0,0,0,0,238,\"Strana\",0,0,0,\"\",0,\"\"\r\n"
+                                      "H,4,19,75,0,100,20,Arial,10,0,0,0,0,238,\"\",0,0,0,\"\",0,\"\"\r\n"
+                                      "T,2,DOKLAD,10,0,100,20,Arial,10,0,0,0,0,238,\"\",0,0,0,\"\",0,\"\"\r\n");
+    QString en = cz;
     en.replace(QStringLiteral("\"Strana\""), QStringLiteral("\"Page\""));
+    proved(dm.pFIBDBSys, QStringLiteral("update or insert into HS07 (NAZEVSESTAVY, VARIANTA, PREDLOHA) values ('TPROBJ01', '', :P) matching (NAZEVSESTAVY, VARIANTA)"),
+           [&cz](db::Query& q) { q.ParamByName(QStringLiteral("P")).setString(cz); });
     proved(dm.pFIBDBSys, QStringLiteral("insert into HS07 (NAZEVSESTAVY, VARIANTA, PREDLOHA) values ('TPROBJ01', 'EN', :P)"),
            [&en](db::Query& q) { q.ParamByName(QStringLiteral("P")).setString(en); });
     naplnFaktury({{"2024001", 10, "", "P"}, {"2024002", 10, "", "P"}});

@@ -33,6 +33,9 @@
 #include "support/soubory.h"
 #include "reports/ptssoubor.h"
 #include "shared/startup/skripty.h"
+#include "books/provadecukonu.h"
+#include "stock/tisk/odeslanidokladu.h"
+#include "support/prostredi.h"
 
 namespace {
 
@@ -619,4 +622,107 @@ TEST_F(DanovyDokladTest, TheUpgradeGivesAStoredTemplateTheRecapitulationOfThisVe
         EXPECT_EQ(predloha(9002), vlastni);
         EXPECT_EQ(predloha(9003), novaFaktura);
     }
+}
+
+// The dispatch of a written sale's invoice by the customer's definitions:
+// "ISDOC,PDF" by FTP puts both files on the server and notes the upload with
+// its formats; by e-mail the mail carries both files and the fixed text; a
+// server that does not answer is said and nothing is noted; a customer
+// without a definition of the kind gets nothing.
+TEST_F(DanovyDokladTest, TheInvoiceGoesToTheCustomerByItsDispatchDefinitions)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    Server ftp(QStringLiteral("ftp"), tfLogin());
+    QDir().mkpath(ftp.file(QStringLiteral("prijem")));
+    spustSmtp();
+    prodej(240017, "51", 2024017);
+    proved("update S021 set FAKTCELK = 1053 where DOKLAD = 240017");
+    stock::NastavZapisIsdoc([](int64_t faktura, const QString& slozka) {
+        QDir().mkpath(slozka);
+        const QString soubor = slozka + QStringLiteral("/FA_%1.isdoc").arg(faktura);
+        EXPECT_TRUE(testsupport::zapisSoubor(soubor, "<Invoice><ID>" + QByteArray::number(qlonglong(faktura)) + "</ID></Invoice>"));
+        return soubor;
+    });
+    const QString slozka = dir.filePath(QStringLiteral("isdoc"));
+    const auto definice = [&](int cislo, int zdroj, const QString& host) {
+        vloz("S125", {{"CISDEF", cislo}, {"NAZEVDO", QStringLiteral("Odběratel s.r.o.")}, {"TYP", 6}, {"ZDROJ", zdroj},
+                      {"FTP_HOST", host}, {"FTP_USER", "jan"}, {"FTP_PASS", "Tajne-42"}, {"FTP_DDIR", "prijem"},
+                      {"SLOZKA", slozka}, {"PARTYID", "isdoc,pdf"}});
+    };
+    definice(1, 1, QStringLiteral("127.0.0.1:%1").arg(ftp.port()));
+    definice(2, 0, QStringLiteral("fakturace@odberatel.cz"));
+    // another customer's and another kind's definitions are not used
+    vloz("S125", {{"CISDEF", 3}, {"NAZEVDO", QStringLiteral("Jiný s.r.o.")}, {"TYP", 6}, {"ZDROJ", 0},
+                  {"FTP_HOST", "jiny@firma.cz"}, {"PARTYID", "PDF"}});
+    vloz("S125", {{"CISDEF", 4}, {"NAZEVDO", QStringLiteral("Odběratel s.r.o.")}, {"TYP", 7}, {"ZDROJ", 0},
+                  {"FTP_HOST", "sklad@odberatel.cz"}, {"PARTYID", "PDF"}});
+
+    TDotazyBezObsluhy dotazy;
+    const stock::VysledekOdeslani v =
+        stock::ZapisDokladNaFTP(ramec, 6, QStringLiteral("240017"), QStringLiteral("2024017"), QStringLiteral("Odběratel s.r.o."), dotazy);
+    EXPECT_TRUE(dotazy.texty.isEmpty()) << dotazy.texty.join('|').toStdString();
+    EXPECT_EQ(v.odeslano, 2);
+    const QStringList nahrane = QDir(ftp.file(QStringLiteral("prijem"))).entryList(QDir::Files);
+    EXPECT_TRUE(nahrane.contains(QStringLiteral("FA_2024017.isdoc"))) << nahrane.join(',').toStdString();
+    QString pdf;
+    for (const QString& n : nahrane)
+        if (n.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) pdf = ftp.file(QStringLiteral("prijem/") + n);
+    ASSERT_FALSE(pdf.isEmpty()) << nahrane.join(',').toStdString();
+    EXPECT_TRUE(testsupport::textPdf(pdf).contains(QStringLiteral("2024017")));
+    ASSERT_EQ(smtp->mails().size(), 1);
+    const QByteArray mail = Server::read(smtp->mails()[0]);
+    EXPECT_TRUE(mail.contains("FA_2024017.isdoc")) << mail.left(2000).toStdString();
+    EXPECT_TRUE(mail.contains(".pdf")) << mail.left(2000).toStdString();
+    EXPECT_TRUE(Server::read(smtp->file(QStringLiteral("mail_1.env"))).contains("fakturace@odberatel.cz"));
+    EXPECT_EQ(testsupport::orezaneRadky(dm.pFIBDBData, QStringLiteral("select TEXT, DP, NAZEVDO, FAKTCELK, CU from S071 where DOKLAD = 240017 order by ID")),
+              (QStringList{QStringLiteral("Faktura (ISDOC, PDF) byla odeslána na ftp 127.0.0.1:%1|51|Odběratel s.r.o.|1053|3").arg(ftp.port()),
+                           QStringLiteral("Faktura (ISDOC, PDF) byla odeslána mailem na fakturace@odberatel.cz|51|Odběratel s.r.o.|1053|3")}));
+
+    // A server that does not answer: said, nothing noted; the mail still goes.
+    proved("delete from S071");
+    proved("update S125 set FTP_HOST = '127.0.0.1:1' where CISDEF = 1");
+    TDotazyBezObsluhy druhe;
+    const stock::VysledekOdeslani w =
+        stock::ZapisDokladNaFTP(ramec, 6, QStringLiteral("240017"), QStringLiteral("2024017"), QStringLiteral("Odběratel s.r.o."), druhe);
+    EXPECT_EQ(w.odeslano, 1);
+    EXPECT_TRUE(druhe.texty.contains(QStringLiteral("Při zápisu souborů ISDOC na ftp došlo k chybě !"))) << druhe.texty.join('|').toStdString();
+    EXPECT_EQ(testsupport::orezaneRadky(dm.pFIBDBData, QStringLiteral("select count(*) from S071 where TEXT containing 'ftp'")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(testsupport::orezaneRadky(dm.pFIBDBData, QStringLiteral("select count(*) from S071")), QStringList{QStringLiteral("1")});
+
+    // A customer without any definition of the kind: nothing sent, nothing noted.
+    proved("delete from S071");
+    TDotazyBezObsluhy treti;
+    EXPECT_EQ(stock::ZapisDokladNaFTP(ramec, 6, QStringLiteral("240017"), QStringLiteral("2024017"), QStringLiteral("Nikdo s.r.o."), treti).odeslano, 0);
+    EXPECT_EQ(testsupport::orezaneRadky(dm.pFIBDBData, QStringLiteral("select count(*) from S071")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(smtp->mails().size(), 2);
+}
+
+// The mass mailing of invoices by their numbers: the sale's tax document
+// mailed quietly to the customer's address of its note, the count said.
+TEST_F(DanovyDokladTest, TheInvoicesOfAListAreMailedOneAfterTheOther)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    spustSmtp();
+    prodej(240018, "51", 2024018, {{"POZNAMKA", QStringLiteral("e-mail: fakturace@odberatel.cz")}});
+    prodej(240019, "51", 2024019, {{"POZNAMKA", QStringLiteral("e-mail: fakturace@odberatel.cz")}});
+    TDotazyBezObsluhy dotazy;
+    const int n = stock::PosliMailFaktury(ramec, 2, true, {QStringLiteral("2024018"), QStringLiteral("x"), QStringLiteral("2024019")}, dotazy);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(smtp->mails().size(), 2);
+    EXPECT_EQ(dotazy.texty, QStringList{QStringLiteral("Vybrané faktury (2) byly odeslány mailem !")});
+}
+
+// The printed mark of a sale: set once, a sale marked already or of no mark changes nothing.
+TEST_F(DanovyDokladTest, ThePrintedMarkIsSetOnce)
+{
+    prodej(240020, "51", 2024020, {{"TISKPROD", "N"}, {"BH", "N"}, {"BP", "A"}});
+    prodej(240021, "51", 2024021, {{"TISKPROD", "A"}, {"BH", "N"}, {"BP", "A"}});
+    TDotazyBezObsluhy d;
+    EXPECT_TRUE(stock::ZapisTiskProd(QStringLiteral("240020"), d));
+    EXPECT_FALSE(stock::ZapisTiskProd(QStringLiteral("240020"), d));
+    EXPECT_FALSE(stock::ZapisTiskProd(QStringLiteral("240021"), d));
+    EXPECT_FALSE(stock::ZapisTiskProd(QStringLiteral("x"), d));
+    EXPECT_TRUE(d.texty.isEmpty());
+    EXPECT_EQ(testsupport::orezaneRadky(dm.pFIBDBData, QStringLiteral("select DOKLAD, TISKPROD, BH, BP from S021 where DOKLAD in (240020, 240021) order by DOKLAD")),
+              (QStringList{QStringLiteral("240020|A|A|N"), QStringLiteral("240021|A|N|A")}));
 }

@@ -77,13 +77,15 @@ TEST(UzivatelPohybObsluha, ASaleOfTwoServiceItemsWrittenWithCtrlEnterOpensTwoJob
     napis(o->pole.value(QStringLiteral("DP")), QStringLiteral("52"));
     ASSERT_EQ(o->stav.S003.Typ.str().trimmed(), u("PR")) << zpravy(p).toStdString();
 
-    // The discount calculator and the VIES check have no service behind them yet.
-    for (const char* t : {"Výpočet slev", "Kontrola VIES"}) {
+    // The discount calculator has no service behind it yet: disabled, saying so;
+    // the VIES check is there.
+    for (const auto& [t, zapnuto] : {std::pair{"Výpočet slev", false}, std::pair{"Kontrola VIES", true}}) {
         QPushButton* b = nullptr;
         for (QPushButton* x : o->findChildren<QPushButton*>())
             if (x->text() == u(t)) b = x;
         ASSERT_TRUE(b) << t;
-        EXPECT_FALSE(b->isEnabled()) << t;
+        EXPECT_EQ(b->isEnabled(), zapnuto) << t;
+        EXPECT_FALSE(b->toolTip().isEmpty()) << t;
     }
 
     // The head's handlers: the carrier from its list, the note not to pay.

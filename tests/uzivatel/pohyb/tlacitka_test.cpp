@@ -326,6 +326,51 @@ TEST(UzivatelPohybTlacitka, AresFillsThePartnerAndItsPostalAddress)
     net::setCaFile(QString());
 }
 
+// "Kontrola VIES" checks the partner's VAT number on the service (stood in
+// for on 127.0.0.1) and writes the result into the head; out of reach it is
+// said and nothing is recorded.
+TEST(UzivatelPohybTlacitka, TheVatNumberIsCheckedInViesIntoTheHead)
+{
+    UzivatelskyProgram p;
+    odberatelSDluhem();
+    sqlT("update H031 set ZALOHAKC = 0, DIC = 'CZ27082440' where CISLO = 1");
+    netservers::Certificates tls;
+    net::setCaFile(tls.ca());
+    registrmock::Sluzba sluzba(tls);
+    registr::NastavAdresy({}, {}, QStringLiteral("https://127.0.0.1:1/vies"));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    TFormS21* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    zadejOdberatele(o);
+    ASSERT_EQ(hlavaT(o, "DIC"), QStringLiteral("CZ27082440"));
+    ASSERT_TRUE(o->btnKontrolaVIES && o->btnKontrolaVIES->isEnabled());
+    p.odpovedi().clear();
+    klikni(o->btnKontrolaVIES);
+    ASSERT_FALSE(p.odpovedi().texts().isEmpty());
+    EXPECT_EQ(p.odpovedi().texts()[0], u("Chyba při kontrole DIČ: CZ27082440 (VIES)"));
+    EXPECT_EQ(hlavaT(o, "VIES_PLATCE"), QString());
+    EXPECT_EQ(hlavaT(o, "VIES_DIC"), QString());
+
+    registr::NastavAdresy({}, {}, sluzba.url("/vies"));
+    sluzba.odpovidej(u("<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body>"
+                       "<v:checkVatApproxResponse xmlns:v=\"urn:ec.europa.eu:taxud:vies:services:checkVat:types\">"
+                       "<v:countryCode>CZ</v:countryCode><v:vatNumber>27082440</v:vatNumber>"
+                       "<v:requestDate>2026-03-05+01:00</v:requestDate><v:valid>true</v:valid>"
+                       "<v:traderName>HUSA</v:traderName><v:requestIdentifier>WAPI1</v:requestIdentifier>"
+                       "</v:checkVatApproxResponse></e:Body></e:Envelope>")
+                         .toUtf8());
+    p.odpovedi().clear();
+    klikni(o->btnKontrolaVIES);
+    ASSERT_EQ(p.odpovedi().texts().size(), 1) << zpravy(p).toStdString();
+    EXPECT_TRUE(p.odpovedi().texts()[0].startsWith(u("VIES - kontrola DIČ firmy CZ27082440:\rANO")));
+    EXPECT_EQ(hlavaT(o, "VIES_DIC"), u("CZ27082440"));
+    EXPECT_EQ(hlavaT(o, "VIES_IDENT"), u("WAPI1"));
+    EXPECT_EQ(hlavaT(o, "VIES_NAZEV"), u("HUSA"));
+    EXPECT_EQ(hlavaT(o, "VIES_PLATCE"), u("ANO"));
+    registr::NastavAdresy({}, {}, {});
+    net::setCaFile(QString());
+}
+
 TEST(UzivatelPohybTlacitka, TheCardAndItemButtonsNeedAnItemAndAUserOfCode3SeesNeither)
 {
     UzivatelskyProgram p;

@@ -1,0 +1,33 @@
+#pragma once
+// The delivery date a supplier confirmed for an order issued, without
+// widgets: the order's state refuses a cancelled, settled or framework order,
+// the date typed ("15,3,2024" as well as "15.3.2024") is checked, a past date
+// and a weekend are asked about, and the date is written into the order (or
+// into its partial delivery of that date) with its history row, and into the
+// order it is linked to, in one piece of work. Questions and notices go to
+// the answerer; the text is asked through `zadej`.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class TDotazyUkonu;
+
+namespace stock::objednavkyv {
+
+// The date of a typed text: every "," read as "."; an empty text gives a null
+// date and `platny` true, a text that is no date a null date and `platny` false.
+QDate CtiDatumDodani(const QString& text, bool* platny);
+
+// 1 when the date was entered late: none, today or earlier, or tomorrow
+// after 14:30 of `ted`; else 0.
+int ZadaniDodani(const QDate& datum, const QDateTime& ted);
+
+// The whole command on order `evidCis`: false when nothing was written.
+// `zadej` gets the proposal and gives the text typed (the proposal when
+// cancelled); `pravo` whether the user may write orders.
+bool NastavDatDodani(int64_t evidCis, bool pravo, const std::function<QString(const QString&)>& zadej,
+                     TDotazyUkonu& dotazy, const QDateTime& ted = QDateTime::currentDateTime());
+
+} // namespace stock::objednavkyv
