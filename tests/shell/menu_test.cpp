@@ -130,7 +130,7 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
                                               "mnuEET",       "mnuPracov",       "mnuParamI",     "mnuCMajetek",
                                               "mnuIM",        "mnuDPH",          "mnuAbsence",
                                               "mnuPorizeniMezd", "mnuVypocetMezd", "mnuDochazka",
-                                              "mnuUzavMzdy",  "mnuPrik"};
+                                              "mnuUzavMzdy",  "mnuPrik",         "mnuNastavParam"};
         EXPECT_EQ(a->isEnabled(), spustitelne.contains(p.nazev)) << p.nazev;
     }
     EXPECT_EQ(h01->polozkaPodlePrava(111)->objectName(), "mnuUzivatele");
