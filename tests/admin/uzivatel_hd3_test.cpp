@@ -4,6 +4,7 @@
 // from the common ones, a discarded edit, and the F4 list written out as an
 // SQL script that isql runs into an empty database.
 #include <gtest/gtest.h>
+#include <QColorDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -107,6 +108,20 @@ TEST(NastaveniKnih, AnF4EntryIsRenamedAndThePageIsKeptWhileEditing)
         EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << cesta::zpravy(p).toStdString();
         EXPECT_FALSE(f->opravuje());
         EXPECT_TRUE(f->btnKonec->isEnabled());
+        // Letters in a number column: the write is refused and named, the list read again as it is stored.
+        const int poradi = sloupecHD3(g, "PORADI");
+        bunkaHD3(g, 1, poradi);
+        cesta::klikni(f->btnOpravit);
+        g->setFocus();
+        g->setCurrentCell(1, poradi);
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        UzivatelskyProgram::pis(QStringLiteral("abc"));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        cesta::klikni(f->btnZapsat);
+        EXPECT_EQ(cesta::zpravy(p), hd3("Řádek 2: údaj PORADI \"abc\" není celé číslo !"));
+        EXPECT_FALSE(f->opravuje());
+        EXPECT_EQ(g->item(1, poradi)->text(), predtim[1].section(QLatin1Char('|'), 0, 0));
+        p.odpovedi().clear();
         // After the write the page changes.
         testsupport::zalozka(f->PageControl1, hd3("Tisk - F6"));
         EXPECT_EQ(f->PageControl1->tabText(f->PageControl1->currentIndex()), hd3("Tisk - F6"));
@@ -124,6 +139,7 @@ TEST(NastaveniKnih, AWorkstationGetsItsOwnColumnsAndADiscardedEditLeavesNothing)
     const QStringList spolecne = sysHD3(dotaz.arg(0));
     ASSERT_FALSE(spolecne.isEmpty());
     ASSERT_TRUE(sysHD3(dotaz.arg(3)).isEmpty());
+    QString pole;
     ASSERT_NO_FATAL_FAILURE(nastaveniKnih(p, [&](TFormHD3* f) {
         naKnihuHD3(f, "S021");
         testsupport::zalozka(f->PageControl1, hd3("Kniha - seznam"));
@@ -136,6 +152,22 @@ TEST(NastaveniKnih, AWorkstationGetsItsOwnColumnsAndADiscardedEditLeavesNothing)
         cesta::klikni(f->btnOpravit);
         ASSERT_TRUE(f->opravuje());
         EXPECT_EQ(g->rowCount(), spolecne.size());
+        // F8 on the colour column: the colour dialog's choice goes into the cell.
+        const int barva = sloupecHD3(g, "COLOR");
+        pole = g->item(0, sloupecHD3(g, "FIELDNAME"))->text();
+        g->setFocus();
+        g->setCurrentCell(0, barva);
+        {
+            testsupport::ModalniSkript s;
+            s.pak([](QWidget* w) {
+                auto* d = qobject_cast<QColorDialog*>(w);
+                ASSERT_TRUE(d) << w->metaObject()->className();
+                d->setCurrentColor(QColor(1, 2, 3));
+                d->accept();
+            });
+            UzivatelskyProgram::klavesa(Qt::Key_F8);
+        }
+        EXPECT_EQ(g->item(0, barva)->text(), QStringLiteral("197121"));
         cesta::klikni(f->btnZapsat);
         EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << cesta::zpravy(p).toStdString();
 
@@ -155,6 +187,10 @@ TEST(NastaveniKnih, AWorkstationGetsItsOwnColumnsAndADiscardedEditLeavesNothing)
     }));
     EXPECT_EQ(sysHD3(dotaz.arg(3)), spolecne);
     EXPECT_EQ(sysHD3(dotaz.arg(0)), spolecne);
+    EXPECT_EQ(testsupport::orezaneRadky(DataModule1->pFIBDBSys,
+                                        QStringLiteral("select COLOR from HCD1 where TABULKA = 'S021' and CISLOPC = 3 and FIELDNAME = :P1"),
+                                        {pole}),
+              QStringList{QStringLiteral("197121")});
 }
 
 TEST(NastaveniKnih, TheScriptOfAListRebuildsItsRowsInAnEmptyDatabase)

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
 #include "admin/formh05.h"
 #include "admin/formhda.h"
 #include "platform/db/database.h"
@@ -236,4 +237,29 @@ TEST(PomocnikCislovani, BooksAreCreatedForATypeThatHasNoneAndBadRowsAreRefused)
               QStringList({QStringLiteral("%1|311000|%2").arg(uzel * 10 + 1).arg(uzel),
                            QStringLiteral("%1|311000|%2").arg(uzel * 10 + 2).arg(uzel),
                            QStringLiteral("%1|311000|%2").arg(uzel * 10 + 3).arg(uzel)}));
+}
+
+TEST(PomocnikCislovani, WithCtrlEveryTypeButTheCashBooksIsRenumberedWithoutTheWindow)
+{
+    UzivatelskyProgram p;
+    const QString dotazPP = QStringLiteral("select KOD, MINCISLO, MAXCISLO, AKTCISLO, CISPD, CISVD from H015 where TYPKNIHY = 'PP'");
+    const QStringList pokladny = radkyHDA(dotazPP);
+    const int rok = TH002.Rok.str().trimmed().toInt();
+    ASSERT_NO_FATAL_FAILURE(knihyHDA(p, [&](TFormH05* f) {
+        p.odpovedi().answer(ui::Yes);
+        // No helper window shows: a dialog would fail the books window's script.
+        QTest::mouseClick(f->btnPomocnik, Qt::LeftButton, Qt::ControlModifier);
+        UzivatelskyProgram::zpracujUdalosti();
+        EXPECT_EQ(p.odpovedi().texts(),
+                  QStringList({hda("Opravdu chcete provést nastavení všech číselných řad ?"),
+                               hda("Bylo provedeno nastavení číselných řad !\rProveďte kontrolu správnosti nastavení !")}));
+    }));
+    EXPECT_EQ(radkyHDA(dotazPP), pokladny);
+    // The issued invoices: this year's three-digit mark and a counter of five digits.
+    TCastiCisla c{true, false, false, false, 3, 1, 1, 1, 5};
+    const QString od = TSluzbaPomocnika::NoveCislo(c, QStringLiteral("FV"), 1, rok, 1, 1, 1, 1);
+    const QString po = TSluzbaPomocnika::NoveCislo(c, QStringLiteral("FV"), 1, rok, 1, 1, 1, 99999);
+    EXPECT_EQ(radkyHDA(QStringLiteral("select MINCISLO, MAXCISLO, AKTCISLO from H015 where TYPKNIHY = 'FV'")),
+              QStringList{od + QLatin1Char('|') + po + QLatin1Char('|') + od});
+    EXPECT_TRUE(radkyHDA(QStringLiteral("select TYP from H016 where TYP <> 'PP'")).isEmpty());
 }
