@@ -1,6 +1,8 @@
 #include "admin/formhd3.h"
 #include <QColor>
 #include <QColorDialog>
+#include <QComboBox>
+#include <QStyledItemDelegate>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -35,6 +37,28 @@ QList<int> seznamyStranky(int stranka)
     default: return {TFormHD3::F3 + stranka - 2};
     }
 }
+
+// The kind of an F5 entry is one of "1" to "5", chosen from a list.
+class TDruhF5Delegat : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* rodic, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* c = new QComboBox(rodic);
+        c->setObjectName(QStringLiteral("cbDruhF5"));
+        c->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")});
+        return c;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& i) const override
+    {
+        auto* c = static_cast<QComboBox*>(editor);
+        c->setCurrentIndex(std::max(0, c->findText(i.data().toString().trimmed())));
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& i) const override
+    {
+        m->setData(i, static_cast<QComboBox*>(editor)->currentText());
+    }
+};
 
 } // namespace
 
@@ -72,6 +96,7 @@ void TFormHD3::postav()
             seznamy_[i].radky[it->row()][it->column()] = it->text();
         });
     }
+    druhF5_ = new TDruhF5Delegat(this);
     lay->addWidget(grid[Knihy], 2);
     auto* pc = new QHBoxLayout;
     pc->addWidget(new QLabel(txtHD3("Číslo PC"), this));
@@ -187,6 +212,7 @@ void TFormHD3::ukaz(int i)
         for (int c = 0; c < r.size(); ++c) g->setItem(n, c, new QTableWidgetItem(r[c].toString()));
     }
     if (g->rowCount() > 0) g->setCurrentCell(std::clamp(radek, 0, g->rowCount() - 1), 0);
+    if (i == F5 && g->columnCount() >= 3) g->setItemDelegateForColumn(2, druhF5_);
     plneni_ = false;
     // The variants' columns follow the variant.
     if (i == Varianty) nacti(Polozky);

@@ -7,6 +7,7 @@
 #include <QList>
 #include "admin/sluzbahd3.h"
 
+class QAbstractItemDelegate;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -55,4 +56,5 @@ private:
     int stranka_ = 0;
     bool opravuje_ = false;
     bool plneni_ = false;
+    QAbstractItemDelegate* druhF5_ = nullptr;   // the list of F5 kinds
 };

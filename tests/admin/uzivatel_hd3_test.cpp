@@ -5,6 +5,7 @@
 // SQL script that isql runs into an empty database.
 #include <gtest/gtest.h>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -122,6 +123,25 @@ TEST(NastaveniKnih, AnF4EntryIsRenamedAndThePageIsKeptWhileEditing)
         EXPECT_FALSE(f->opravuje());
         EXPECT_EQ(g->item(1, poradi)->text(), predtim[1].section(QLatin1Char('|'), 0, 0));
         p.odpovedi().clear();
+        // The F5 entries' kind is chosen from "1" to "5".
+        testsupport::zalozka(f->PageControl1, hd3("Filtr - F5"));
+        QTableWidget* g5 = f->grid[TFormHD3::F5];
+        ASSERT_GT(g5->rowCount(), 0);
+        ASSERT_EQ(g5->horizontalHeaderItem(2)->text(), QStringLiteral("TYP"));
+        bunkaHD3(g5, 0, 2);
+        cesta::klikni(f->btnOpravit);
+        g5->setFocus();
+        g5->setCurrentCell(0, 2);
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        auto* druh = g5->findChild<QComboBox*>(QStringLiteral("cbDruhF5"));
+        ASSERT_TRUE(druh);
+        EXPECT_EQ(druh->count(), 5);
+        druh->setCurrentIndex(druh->findText(QStringLiteral("4")));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        cesta::klikni(f->btnZapsat);
+        EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << cesta::zpravy(p).toStdString();
+        EXPECT_EQ(g5->item(0, 2)->text(), QStringLiteral("4"));
+        testsupport::zalozka(f->PageControl1, hd3("Třídění - F4"));
         // After the write the page changes.
         testsupport::zalozka(f->PageControl1, hd3("Tisk - F6"));
         EXPECT_EQ(f->PageControl1->tabText(f->PageControl1->currentIndex()), hd3("Tisk - F6"));
