@@ -86,7 +86,8 @@ const QStringList& TSluzbaDefinic::Tabulky()
 
 QStringList TSluzbaDefinic::Klic(const QString& tabulka)
 {
-    if (tabulka == QLatin1String("HCQ1")) return {QStringLiteral("PORADI")};
+    // Several books may share one order number: a book is its table's name and its order.
+    if (tabulka == QLatin1String("HCQ1")) return {QStringLiteral("TABULKA"), QStringLiteral("PORADI")};
     if (tabulka == QLatin1String("HCD1") || tabulka == QLatin1String("HCD2")) return {QStringLiteral("ID")};
     return {QStringLiteral("TABULKA"), QStringLiteral("PORADI")};
 }
@@ -183,6 +184,10 @@ TVysledekUkonu TSluzbaDefinic::Zapis(const TSeznamDefinic& s, bool spravce) cons
             if (!nova && q.RowsAffected() == 0)
                 throw TOdmitnutiUkonu(QStringLiteral("Řádek ") + QString::number(i + 1) + QStringLiteral(" tabulky ") + s.tabulka
                                       + QStringLiteral(" již v seznamu není !"));
+            // A row its key does not tell apart from others would change them all.
+            if (!nova && q.RowsAffected() > 1)
+                throw TOdmitnutiUkonu(QStringLiteral("Řádek ") + QString::number(i + 1) + QStringLiteral(" tabulky ") + s.tabulka
+                                      + QStringLiteral(" nelze jednoznačně určit - změna nebyla zapsána !"));
         }
     };
     return provadec.Proved(u, s.tabulka);

@@ -39,7 +39,8 @@ public:
 
     // The eight tables in the order of the window's lists.
     static const QStringList& Tabulky();
-    // The columns a row of the table is addressed by in updates.
+    // The columns a row of the table is addressed by in updates (a book by
+    // its name and order: several books may share an order number).
     static QStringList Klic(const QString& tabulka);
 
     // The rows of the table the selection shows, in the list's order. Throws db::DbError.

@@ -276,3 +276,28 @@ TEST(NastaveniKnih, TheScriptOfAListRebuildsItsRowsInAnEmptyDatabase)
         if (!r.trimmed().isEmpty()) obnovene << r.trimmed();
     EXPECT_EQ(obnovene, puvodni) << vystup.toStdString();
 }
+
+TEST(NastaveniKnih, ABookRowWithItsQueryTextIsWrittenBackWhole)
+{
+    UzivatelskyProgram p;
+    const QString dotaz = QStringLiteral("select POPIS, DOTAZ, PODMINKA, TRIDENI from HCQ1 where TABULKA = 'S021'");
+    const QStringList predtim = sysHD3(dotaz);
+    ASSERT_EQ(predtim.size(), 1);
+    TSluzbaDefinic sluzba(DataModule1->pFIBDBSys);
+    TSeznamDefinic s = sluzba.Nacti(QStringLiteral("HCQ1"), {});
+    const int tab = s.sloupec(QStringLiteral("TABULKA")), popis = s.sloupec(QStringLiteral("POPIS"));
+    int radek = -1;
+    for (int i = 0; i < s.radky.size(); ++i)
+        if (s.radky[i][tab].toString() == QLatin1String("S021")) radek = i;
+    ASSERT_GE(radek, 0);
+    s.radky[radek][popis] = hd3("Skladové doklady – oprava");
+    const TVysledekUkonu v = sluzba.Zapis(s, true);
+    ASSERT_TRUE(v) << v.zprava.toStdString() << v.chyba.toStdString();
+    QStringList potom = predtim;
+    potom[0] = hd3("Skladové doklady – oprava|") + predtim[0].section(QLatin1Char('|'), 1);
+    EXPECT_EQ(sysHD3(dotaz), potom);
+    // Anyone but the administrator is refused.
+    s.radky[radek][popis] = QStringLiteral("Jiny");
+    EXPECT_FALSE(sluzba.Zapis(s, false));
+    EXPECT_EQ(sysHD3(dotaz), potom);
+}
