@@ -347,3 +347,28 @@ TEST(InstalaceServeru, TheServerGetsItsPasswordAccountsAndDataFolders)
     }
     EXPECT_EQ(db::countUsers({server.adresa, QStringLiteral("SYSDBA"), QStringLiteral("nove-heslo")}, QStringLiteral("SYSDBA")), 1);
 }
+
+TEST(InstalaceServeru, APasswordThatDiffersFromItsRepetitionStartsNothing)
+{
+    QTemporaryDir kam;
+    const QString d = kam.filePath(QStringLiteral("D"));
+    ui::Responder odp;
+    TForm1 f(kam.path());
+    f.show();
+    UzivatelskyProgram::klikni(f.btnInstalaceFB);
+    testsupport::prepis(f.EditInstFBsysHeslo, QStringLiteral("nove-heslo"));
+    testsupport::prepis(f.EditInstFBsysHeslo2, QStringLiteral("nove-hesl"));
+    UzivatelskyProgram::klikni(f.btnInstFB_Next);
+    testsupport::prepis(f.EditInstFBdata, d);
+    odp.clear();
+    odp.answer(ui::Yes);
+    UzivatelskyProgram::klikni(f.btnInstFB_Next);
+    EXPECT_EQ(odp.texts(), QStringList({ins("Spustit instalaci dle zadání"), ins("Heslo a jeho ověření se liší !")}));
+    EXPECT_TRUE(f.Memo1->toPlainText().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(d));
+    // "< Zpět" walks back to the main page.
+    UzivatelskyProgram::klikni(f.btnInstFB_Prev);
+    UzivatelskyProgram::klikni(f.btnInstFB_Prev);
+    UzivatelskyProgram::klikni(f.btnInstFB_Prev);
+    EXPECT_EQ(f.PageControl1->currentIndex(), 0);
+}
