@@ -1,5 +1,7 @@
 #include "admin/formh05.h"
+#include "admin/formhda.h"
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -20,6 +22,7 @@
 #include "shared/context/modulforma.h"
 #include "shared/context/th002.h"
 #include "shared/journal/denik.h"
+#include "shared/startup/formh02.h"
 
 namespace {
 
@@ -212,10 +215,7 @@ void TFormH05::postav()
     tlacitka->addStretch(1);
     btnZavrit = tlacitko("btnZavrit", "Zavřít");
     lay->addLayout(tlacitka);
-    // The number-series wizard comes with its own window later; until then
-    // the button stays disabled.
-    btnPomocnik->setEnabled(false);
-    btnPomocnik->setToolTip(txtH05("Pomocník nastavení číselných řad zatím není k dispozici"));
+    connect(btnPomocnik, &QPushButton::clicked, this, [this] { btnPomocnikClick(QGuiApplication::keyboardModifiers()); });
     connect(btnNova, &QPushButton::clicked, this, [this] { btnNovaClick(); });
     connect(btnOpravit, &QPushButton::clicked, this, [this] { btnOpravitClick(); });
     connect(btnZapsat, &QPushButton::clicked, this, [this] { btnZapsatClick(); });
@@ -595,4 +595,53 @@ bool TFormH05::eventFilter(QObject* o, QEvent* e)
         }
     }
     return QDialog::eventFilter(o, e);
+}
+
+void TFormH05::btnPomocnikClick(Qt::KeyboardModifiers klavesy)
+{
+    if (rezim_ != Rezim::Prohlizeni) return;
+    const bool vsechny = klavesy & Qt::ControlModifier;
+    const bool primo = vsechny || (klavesy & Qt::ShiftModifier);
+    if (vsechny && !ui::Question(txtH05("Opravdu chcete provést nastavení všech číselných řad ?"))) return;
+    QList<TTypKnihy> typy;
+    if (vsechny) typy = typy_;
+    else
+        for (const TTypKnihy& t : std::as_const(typy_))
+            if (t.typ == typ_) typy << t;
+    TSluzbaPomocnika sluzba(DataModule1->pFIBDBData);
+    for (const TTypKnihy& t : std::as_const(typy)) {
+        TFormHDA okno(this);
+        okno.spravce = TFormH02::JeSpravce();
+        okno.param.typ = t.typ;
+        okno.param.nazev = t.nazev;
+        okno.param.rok = TH002.Rok.str().trimmed().toInt();
+        okno.param.kniha = 1;
+        okno.param.uzel = TH002.Uzel;
+        okno.param.cisloPC = TH002.LanCisloPC;
+        okno.param.rada = 1;
+        okno.NastavSirky(3, 1, 1, 1, 4);
+        try {
+            okno.knihy = sluzba.Knihy(t.typ);
+        } catch (const std::exception& e) {
+            HlasChybu(QStringLiteral("H015"), QString(), QStringLiteral("TFormH05.btnPomocnikClick"),
+                      txtH05("Nelze otevřít tabulku číselných řad (H015) !"), QString::fromUtf8(e.what()));
+            return;
+        }
+        if (!primo) {
+            SpustDialog(okno);
+            continue;
+        }
+        if (okno.knihy.isEmpty()) continue;
+        // The cash books keep their counters.
+        if (t.typ == QLatin1String("PP")) continue;
+        okno.NastavPomocnika();
+        okno.btnNoveCislovaniClick();
+        if (!okno.btnZapisClick()) break;
+    }
+    if (vsechny)
+        ui::ShowMessage(txtH05("Bylo provedeno nastavení číselných řad !\rProveďte kontrolu správnosti nastavení !"));
+    obnovCiselnikyKnih();
+    const TKnihaRady* k = aktualni();
+    nactiKnihy(typ_, k ? k->kod() : -1);
+    DBGridTypy->setFocus();
 }

@@ -45,6 +45,9 @@ public:
     void btnZapsatClick();
     void btnZrusitClick();
     void btnKontrolaClick();
+    // The number-series helper on the selected type; with Ctrl on every type
+    // (asked first), with Ctrl or Shift without showing it.
+    void btnPomocnikClick(Qt::KeyboardModifiers klavesy = Qt::NoModifier);
     // F3: the search dialog over the book's search fields; the grid goes to
     // the first book of the type whose field begins with the text typed.
     void btnF3Click();

@@ -2,6 +2,7 @@
 #include "admin/formf01.h"
 #include "admin/formh05.h"
 #include "admin/formh06.h"
+#include "admin/formhd3.h"
 #include "books/popisknihy.h"
 #include "admin/pravidla.h"
 #include "books/pravidlaknih.h"
@@ -49,5 +50,14 @@ void RegistrujKnihySpravce()
         .titulek = QStringLiteral("Knihy - číselné řady"),
         .otevri = [](const QString&, const QString&, const QString&, const QString&) { OtevriKnihyRady(); },
         .zMenu = [] { OtevriKnihyRady(); },
+    });
+    // The definitions the book windows are built from, a modal window of "Správce".
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormHD3"),
+        .tabulka = {},
+        .prikaz = QStringLiteral("mnuNastavParam"),
+        .titulek = QStringLiteral("Nastavení knih"),
+        .otevri = [](const QString&, const QString&, const QString&, const QString&) { OtevriNastaveniKnih(); },
+        .zMenu = [] { OtevriNastaveniKnih(); },
     });
 }

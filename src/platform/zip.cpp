@@ -112,6 +112,21 @@ QString BezpecneJmeno(const QString& jmeno)
     return zaklad;
 }
 
+// The relative path of an entry whose folders are kept: empty when it is
+// absolute, names a drive or climbs out with "..".
+QString BezpecnaCesta(const QString& jmeno)
+{
+    QString n = jmeno;
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (n.isEmpty() || n.startsWith(QLatin1Char('/')) || (n.size() >= 2 && n.at(1) == QLatin1Char(':'))) return {};
+    QStringList casti;
+    for (const QString& c : n.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (c == QLatin1String("..")) return {};
+        if (c != QLatin1String(".")) casti << c;
+    }
+    return casti.join(QLatin1Char('/'));
+}
+
 TDataModule2::TDataModule2() = default;
 TDataModule2::~TDataModule2() = default;
 
@@ -206,6 +221,7 @@ bool TDataModule2::Rozbal(const QString& archiv, const QString& slozka, const QS
         zip_uint64_t index;
         QString jmeno;
         zip_uint64_t velikost;
+        bool spustitelny = false;   // a program (its owner may run it)
     };
     QList<Polozka> polozky;
     zip_uint64_t celkem = 0;
@@ -226,13 +242,17 @@ bool TDataModule2::Rozbal(const QString& archiv, const QString& slozka, const QS
             }
             continue;
         }
-        const QString jmeno = BezpecneJmeno(plne);
+        const QString jmeno = ZachovatSlozky ? BezpecnaCesta(plne) : BezpecneJmeno(plne);
         if (jmeno.isEmpty()) {
             chyba = QStringLiteral("Archiv ") + archiv + QStringLiteral(" obsahuje nepřípustné jméno: ") + plne;
             return false;
         }
-        if (!odpovidaMasce(jmeno, masky)) continue;
-        polozky << Polozka{zip_uint64_t(i), jmeno, (st.valid & ZIP_STAT_SIZE) ? st.size : 0};
+        if (!odpovidaMasce(QFileInfo(jmeno).fileName(), masky)) continue;
+        zip_uint8_t os = 0;
+        zip_uint32_t atributy = 0;
+        const bool spustitelny = zip_file_get_external_attributes(z.get(), zip_uint64_t(i), 0, &os, &atributy) == 0
+                                 && os == ZIP_OPSYS_UNIX && ((atributy >> 16) & 0100);
+        polozky << Polozka{zip_uint64_t(i), jmeno, (st.valid & ZIP_STAT_SIZE) ? st.size : 0, spustitelny};
         celkem += polozky.last().velikost;
         if (MaxRozbaleno > 0 && celkem > zip_uint64_t(MaxRozbaleno)) {
             chyba = textLimitu(archiv, MaxRozbaleno);
@@ -244,6 +264,7 @@ bool TDataModule2::Rozbal(const QString& archiv, const QString& slozka, const QS
     struct Docasny {
         std::unique_ptr<QTemporaryFile> soubor;
         QString cil;
+        bool spustitelny = false;
     };
     std::vector<Docasny> hotove;
     auto uklid = [&hotove] {
@@ -256,6 +277,18 @@ bool TDataModule2::Rozbal(const QString& archiv, const QString& slozka, const QS
     for (const Polozka& p : std::as_const(polozky)) {
         const QString cil = cilova.absoluteFilePath(p.jmeno);
         if (!prepsat && QFileInfo::exists(cil)) continue;   // kept, as the caller did not ask to overwrite
+        if (ZachovatSlozky && p.jmeno.contains(QLatin1Char('/'))) {
+            // The entry's folder is made inside the target, and a folder that
+            // leads elsewhere (a link) refuses the archive.
+            const QString podslozka = QFileInfo(cil).absolutePath();
+            const QString koren = QFileInfo(slozka).canonicalFilePath();
+            if (!cilova.mkpath(QFileInfo(p.jmeno).path())
+                || !(QFileInfo(podslozka).canonicalFilePath() + QLatin1Char('/')).startsWith(koren + QLatin1Char('/'))) {
+                chyba = QStringLiteral("Archiv ") + archiv + QStringLiteral(" obsahuje nepřípustné jméno: ") + p.jmeno;
+                uklid();
+                return false;
+            }
+        }
         auto tmp = std::make_unique<QTemporaryFile>(cilova.absoluteFilePath(QStringLiteral(".zip-XXXXXX")));
         if (!tmp->open()) {
             chyba = QStringLiteral("Nelze zapisovat do složky ") + slozka;
@@ -263,7 +296,7 @@ bool TDataModule2::Rozbal(const QString& archiv, const QString& slozka, const QS
             return false;
         }
         tmp->setAutoRemove(false);
-        hotove.push_back(Docasny{std::move(tmp), cil});
+        hotove.push_back(Docasny{std::move(tmp), cil, p.spustitelny});
         QTemporaryFile& f = *hotove.back().soubor;
         std::unique_ptr<zip_file_t, ZavriSoubor> zf(zip_fopen_index(z.get(), p.index, 0));
         if (!zf) {
@@ -315,8 +348,10 @@ bool TDataModule2::Rozbal(const QString& archiv, const QString& slozka, const QS
             return false;
         }
         // The temporary file's permissions (owner only) give way to the usual ones.
-        QFile::setPermissions(d.cil, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                         | QFileDevice::ReadOther);
+        QFileDevice::Permissions prava = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                         | QFileDevice::ReadOther;
+        if (d.spustitelny) prava |= QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+        QFile::setPermissions(d.cil, prava);
         SeznamZM1 << d.cil;
     }
     if (ProgressBarZip1) progres(1.0);

@@ -5,7 +5,8 @@
 //
 // Extraction is all or nothing: every entry is checked first (an absolute
 // name or one that climbs out with ".." refuses the whole archive; names are
-// reduced to their base name, folders inside the archive are not made), each
+// reduced to their base name, folders inside the archive are not made unless
+// asked for), each
 // file is written to a temporary file in the target folder and checked against
 // its stored checksum, and only when all are complete do they take their names.
 // A damaged or truncated archive leaves the target folder as it was.
@@ -37,6 +38,11 @@ public:
     bool Rozbal(const QString& archiv, const QString& slozka, const QStringList& masky = {});
     // The names inside an archive; empty with `chyba` set when it cannot be read.
     QStringList Obsah(const QString& archiv);
+
+    // The extractions keep the folders inside the archive (made under the
+    // target, each checked to stay inside it) instead of reducing names to
+    // their base names; a program's entry stays a program.
+    bool ZachovatSlozky = false;
 
     // The most bytes an extraction may write in all (0: no limit). An archive
     // whose entries say more, or give more than they say, refuses as a whole.

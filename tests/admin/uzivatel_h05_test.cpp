@@ -81,7 +81,7 @@ TEST_F(UzivatelKnihTest, ASecondInvoiceBookTypedInIsOfferedByTheInvoicesAndNumbe
 
     ASSERT_NO_FATAL_FAILURE(knihyZMenu(p, [&](TFormH05* f) {
         EXPECT_EQ(f->windowTitle(), h05("Knihy - číselné řady"));
-        EXPECT_FALSE(f->btnPomocnik->isEnabled());
+        EXPECT_TRUE(f->btnPomocnik->isEnabled());
         naTyp(f, "Vystavené faktury");
         ASSERT_EQ(f->vybranyTyp(), QStringLiteral("FV"));
         ASSERT_EQ(f->DBGrid1->rowCount(), 1);

@@ -155,6 +155,13 @@ UzivatelskyProgram::UzivatelskyProgram(VlastniPrvniStart)
     prihlaseni_ = spust(*inst_, odpovedi_);
 }
 
+UzivatelskyProgram::UzivatelskyProgram(VlastniPrvniStart, const std::function<void(ZkusebniInstalace&)>& predStartem)
+{
+    inst_ = std::make_unique<ZkusebniInstalace>(volbyProgramu());
+    predStartem(*inst_);
+    prihlaseni_ = spust(*inst_, odpovedi_);
+}
+
 UzivatelskyProgram::~UzivatelskyProgram()
 {
     prihlaseni_.reset();

@@ -29,6 +29,8 @@ public:
     // Starts with a first start of its own: for a test of what the first start does or says.
     struct VlastniPrvniStart {};
     explicit UzivatelskyProgram(VlastniPrvniStart);
+    // The same, `predStartem` putting what the start is to find into the installation first (its INI file).
+    UzivatelskyProgram(VlastniPrvniStart, const std::function<void(ZkusebniInstalace&)>& predStartem);
     // Starts on a copy of what the first start made, after `predStartem` has
     // done to the installation what happened to it since (files left behind
     // by a program killed midway, …).

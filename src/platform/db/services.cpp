@@ -599,6 +599,14 @@ void addUser(const ServiceLogin& login, const QString& userName, const QString& 
     }, isc_action_svc_add_user, false, {}, false);
 }
 
+void changeUserPassword(const ServiceLogin& login, const QString& userName, const QString& password)
+{
+    runWithOutput(login, [&](IXpbBuilder* spb, fb::Status& st) {
+        spb->insertString(&st, isc_spb_sec_username, userName.toUtf8().constData());
+        spb->insertString(&st, isc_spb_sec_password, password.toUtf8().constData());
+    }, isc_action_svc_modify_user, false, {}, false);
+}
+
 void shutdownDatabase(const ServiceLogin& login, const QString& dbPath)
 {
     runWithOutput(login, [&](IXpbBuilder* spb, fb::Status& st) {

@@ -56,6 +56,9 @@ int countUsers(const ServiceLogin& login, const QString& userName);
 void addUser(const ServiceLogin& login, const QString& userName, const QString& password,
              const QString& firstName, const QString& middleName, const QString& lastName);
 
+// A new password of an existing server user (the administrator's own included).
+void changeUserPassword(const ServiceLogin& login, const QString& userName, const QString& password);
+
 void shutdownDatabase(const ServiceLogin& login, const QString& dbPath);
 void onlineDatabase(const ServiceLogin& login, const QString& dbPath);
 

@@ -16,6 +16,8 @@ QString secret(const char* name, const char* def)
 QString UcetProgramu() { return secret("DbUser", "MERVAL"); }
 QString HesloUctuProgramu() { return secret("DbPassword", "gLeVoS57"); }
 QString VychoziHesloSYSDBA() { return secret("SysdbaPassword", "quillfern"); }
+QString UcetPrenosu() { return secret("TransferUser", "PRENOS"); }
+QString HesloUctuPrenosu() { return secret("TransferPassword", "tWaKiL38"); }
 QString PocatecniHesloSpravce() { return secret("InitialAdminPassword", "pelmik"); }
 QString KnihovnyFtpUzivatel() { return secret("LibFtpUser", "korvantis"); }
 QString KnihovnyFtpHeslo() { return secret("LibFtpPassword", "drevoma58"); }

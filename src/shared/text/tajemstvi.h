@@ -9,6 +9,9 @@ class QVariant;
 QString UcetProgramu();            // the program's own database account
 QString HesloUctuProgramu();       // its password
 QString VychoziHesloSYSDBA();      // server administrator password when neither INI nor registry has one
+                                   // (also the password a fresh server comes with)
+QString UcetPrenosu();             // the account received transfer data is written under
+QString HesloUctuPrenosu();        // its password
 QString PocatecniHesloSpravce();   // initial password of the first administrator
 QString KnihovnyFtpUzivatel();     // account of the library download server
 QString KnihovnyFtpHeslo();
