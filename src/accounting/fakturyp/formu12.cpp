@@ -171,6 +171,7 @@ void TFormU12::postavRamec()
     f->HandleKnihy = this;
     f->S003 = &S003;
     f->Doklad = &Doklad;
+    connect(f->btnOpravPP, &QPushButton::clicked, this, [this] { FrameUF2btnOpravPPClick(); });
     S003.DPH1 = float(TH002.DPH1);
     S003.DPH2 = float(TH002.DPH2);
     S003.DPH3 = float(TH002.DPH3);
@@ -289,6 +290,7 @@ void TFormU12::DetailSetFocus()
 void TFormU12::StartProhlizeni()
 {
     KonecZapisuPS();
+    KonecOpravyPP();
     btnZrusit->setText(QStringLiteral("STORNO"));
     Panel2->setVisible(true);
     if (FrameUF2) {

@@ -15,6 +15,7 @@
 #include "documents/ts003.h"
 #include "platform/currency.h"
 #include "platform/memtable/memtable.h"
+#include "accounting/fakturyp/akcefp.h"
 #include "accounting/fakturyp/sluzbafp.h"
 #include "stock/pohyb/fakturaprijemky.h"
 
@@ -77,6 +78,18 @@ public:
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
     void btnOpravitClick(QObject* sender = nullptr) override;
 
+    // ---- the payment data corrected by hand (formu12_uhrady.cpp)
+    bool opravaPP = false;    // the detail corrects the payment data alone
+    // "F9" of the payments box: the correction of the five payment columns starts.
+    void FrameUF2btnOpravPPClick();
+    // The correction's look on the detail (after the entry's start) and its end.
+    void NastavOpravuPP();
+    void KonecOpravyPP();
+    // The five values typed are values of their columns (told otherwise).
+    bool KontrolaOpravyPP();
+    // Writes the five columns and their history; false when refused or failed (told).
+    bool ZapisPP();
+
     // ---- checks before writing (formu12_kontrola.cpp)
     bool duplVS = true;        // the supplier's invoices with the same variable symbol are still shown
     void KontrolaPredZap() override;
@@ -116,6 +129,8 @@ public:
     // "Označit faktury s rozdílným období KH" of a VAT period typed, and
     // "Opravit období KH podle období DPH" of the marked invoices.
     void mnuF8_RozdilObdobiKHClick();
+    // "Import faktur z EDI": the invoices of the chosen EDI files (formu12_edi.cpp).
+    void ImportFakturEDI();
     void mnuF8_OpravaObdobiKHClick();
     void SchvalitZav(int stav);
     void ZamitnoutZav(int stav);
@@ -183,6 +198,8 @@ private:
     bool porizuje() const { return bF2 || bF9; }
     bool nacitam_ = false;   // the buffers are being loaded: the line events stand still
     void postavTlacitka();
+    fp::TextyPP puvPP_;   // the payment box's texts as the correction started
+    fp::TextyPP textyPP() const;
     void postavRamec();
     void naPosledniFakturu();
     // The marked (or unmarked) invoice's amounts into the totals.
@@ -207,6 +224,8 @@ private:
     bool paletyPS_ = false;
     QPalette paletaCislaPS_, paletaUctuPS_;   // the VAT period of the last selection of differing control-statement periods
     std::vector<int64_t> cilAkce() const;
+    // The user may correct the book's invoices (told otherwise).
+    bool pravoOprav() const;
     // One command's work through the runner, the list refreshed after it;
     // false when it was refused or failed (the user was told).
     bool provedAkci(const std::vector<int64_t>& faktury, const char* rutina, const QString& zprava,

@@ -206,7 +206,8 @@ void TFormU12::StartPorizeni()
     f->NastavDruhVyberu(2);
     if (f->DBGridA2->model() && f->DBGridA2->model()->rowCount() > 0)
         f->DBGridA2->setCurrentIndex(f->DBGridA2->model()->index(0, 0));
-    if (kopie && !f2ctrl) {
+    if (opravaPP) NastavOpravuPP();
+    else if (kopie && !f2ctrl) {
         if (QLineEdit* e = f->EditPole(QStringLiteral("PUVDOKLAD"))) e->setFocus();
     } else {
         DetailSetFocus();

@@ -22,6 +22,10 @@
 
 void TFormU12::btnZapsatClick(QObject*)
 {
+    if (opravaPP) {
+        ZapisVlastnimUkonem([this] { return ZapisPP(); });
+        return;
+    }
     int64_t cislo = 0;
     bool zauctovat = false;
     const bool zapsano = ZapisVlastnimUkonem([&] {

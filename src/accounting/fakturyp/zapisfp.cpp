@@ -358,6 +358,7 @@ void obdobiDPH(const Hlava& h, bool platce)
 
 QString TextHistorie(const StavZapisu& s)
 {
+    if (s.nova && !s.historie.isEmpty()) return s.historie;
     if (!s.nova) return QStringLiteral("Oprava faktury ") + s.soubor;
     return QStringLiteral("Zápis ") + (s.zapisPS ? QStringLiteral("poč.stavu ") : QString()) + QStringLiteral("faktury ") + s.soubor;
 }
