@@ -337,6 +337,43 @@ TEST_F(AkceFPTest, TheMarkedInvoicesAreDeletedWithTheirLinesOnlyAfterAYes)
               n1 + u(",") + n2);
 }
 
+// An invoice with a payment is not deleted (its payment would pay nothing);
+// one without goes with its history, posting and approval steps, and the
+// other invoices keep theirs.
+TEST_F(AkceFPTest, AnInvoiceWithAPaymentStaysAndOneWithoutTakesItsHistoryAndPostingAlong)
+{
+    const QString n1 = novaFaktura(u("Dodavatel Alfa"));
+    const QString n2 = novaFaktura(u("Dodavatel Beta"));
+    ASSERT_FALSE(n2.isEmpty()) << vse();
+    // A payment of the first from a bank statement, a posting of each.
+    testsupport::proved(data(), u("insert into H071 (FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC) values (:P1, 'BV', 10001, 1, current_date, 100)"),
+                        {n1});
+    for (const QString& n : {n1, n2})
+        testsupport::proved(data(), u("insert into H052 (ZDROJ, DOKLAD, RADEK, DATUM, UCETM, UCETD, KC) "
+                                      "values ('FP', :P1, 1, current_date, '518000', '321000', 1210)"),
+                            {n});
+    ASSERT_TRUE(kniha->pFIBDataSet1->Locate(u("FAKTURA"), {n1}));
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);
+    polozka("mnuF8A6")->trigger();
+    zpracuj();
+    EXPECT_TRUE(zpravy().contains(u("Faktura ") + n1 + u(" má zapsané úhrady, nelze ji vymazat ! Nejprve zrušte její úhrady.")))
+        << vse();
+    EXPECT_EQ(hodnota(u("select count(*) from H021")), u("2"));
+
+    ASSERT_TRUE(kniha->pFIBDataSet1->Locate(u("FAKTURA"), {n2}));
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);
+    polozka("mnuF8A6")->trigger();
+    zpracuj();
+    EXPECT_EQ(radky(u("select FAKTURA from H021")), QStringList{n1}) << vse();
+    for (const char* sql : {"select count(*) from H072 where FAKTURA = :P1", "select count(*) from H022 where FAKTURA = :P1",
+                            "select count(*) from H052 where ZDROJ = 'FP' and DOKLAD = :P1"}) {
+        EXPECT_EQ(hodnota(u(sql), {n2}), u("0")) << sql;
+        EXPECT_EQ(hodnota(u(sql), {n1}), u("1")) << sql;
+    }
+}
+
 // Every command of the menu does its work or stands disabled saying what
 // comes; the book's settings button stands disabled saying what comes.
 TEST_F(AkceFPTest, EveryCommandOfTheMenuWorksOrSaysWhatComes)
