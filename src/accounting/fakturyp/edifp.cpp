@@ -19,8 +19,8 @@ namespace fp {
 
 namespace {
 
-// Amounts of a file beyond this are no invoice's (ten-thousandths).
-constexpr int64_t kMezCastkyEDI = int64_t(1000000000000LL) * 10000;
+// Amounts of a file from ten billion on are no invoice's (ten-thousandths).
+constexpr int64_t kMezCastkyEDI = int64_t(10000000000LL) * 10000;
 
 // One record of a file: its fields by 1-based position and width.
 struct Zaznam {
@@ -300,14 +300,36 @@ std::vector<int64_t> ZapisFakturyEDI(TTransakceKnihy& t, const std::vector<Faktu
             u222.FieldByName(QStringLiteral("CISLO")).setAsString(l.cislo.left(15));
             u222.FieldByName(QStringLiteral("NAZEV")).setAsString(QString());
             u222.FieldByName(QStringLiteral("POPIS")).setAsString(l.popis);
-            u222.FieldByName(QStringLiteral("TYPDPH")).setAsString(TypDPHRadkuEDI(l.sazba, p));
+            const QString typ = TypDPHRadkuEDI(l.sazba, p);
+            u222.FieldByName(QStringLiteral("TYPDPH")).setAsString(typ);
             u222.FieldByName(QStringLiteral("SAZBADPH")).setAsCurrency(l.sazba);
             u222.FieldByName(QStringLiteral("KCBD")).setAsCurrency(l.kcbd);
+            // A rate the firm's VAT does not know is no VAT the invoice can claim: the line stands outside VAT.
             u222.FieldByName(QStringLiteral("KCDPH"))
-                .setAsCurrency(doklad::DPHZakladuVKc(l.kcbd, l.sazba, Currency::fromInt(1), Currency::fromInt(1)).value_or(Currency()));
+                .setAsCurrency(typ == QLatin1String("009")
+                                   ? Currency()
+                                   : doklad::DPHZakladuVKc(l.kcbd, l.sazba, Currency::fromInt(1), Currency::fromInt(1)).value_or(Currency()));
             u222.FieldByName(QStringLiteral("UCET")).setAsString(QStringLiteral("000000"));
             u222.FieldByName(QStringLiteral("DP")).setAsString(QStringLiteral("00"));
             u222.Post();
+        }
+        // The head's amounts as the book's own model makes them of the lines; a file
+        // whose lines do not make its total is not what its supplier invoiced.
+        if (!f.radky.empty()) {
+            if (!PrepoctiHlavu(u221, u222, p.tridy))
+                throw TOdmitnutiUkonu(popis + QStringLiteral(": součet řádků je příliš velká částka !"), false);
+            // in the invoice's currency, as the file states its total
+            Currency soucet = f.kcnd;
+            for (int i = 0; i < u222.RecordCount(); ++i)
+                soucet += u222.valueAt(i, u222.fieldIndex(QStringLiteral("KCBD"))).value<Currency>()
+                          + u222.valueAt(i, u222.fieldIndex(QStringLiteral("KCDPH"))).value<Currency>();
+            if (soucet != f.celkem)
+                throw TOdmitnutiUkonu(popis + QStringLiteral(" (") + f.soubor + QStringLiteral("): součet řádků ") + penize(soucet)
+                                          + QStringLiteral(" nesouhlasí s celkovou částkou faktury !\rŽádná faktura nebyla zapsána."),
+                                      false);
+            if (u221.state() == MemTable::State::Browse) u221.Edit();
+            u221.FieldByName(QStringLiteral("FAKTCELK")).setAsCurrency(f.celkem);
+            u221.Post();
         }
         StavZapisu s;
         s.nova = true;
