@@ -47,6 +47,7 @@ TFormU12::TFormU12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     postavTlacitka();
     postavSchvalovani();
     postavAkce();
+    postavKurzoveRozdily();
     postavKlavesy();
     UkazSoucetZnacek();
     // The detail shows the list's invoice while browsing.

@@ -20,6 +20,7 @@
 #include "stock/pohyb/fakturaprijemky.h"
 
 class TFrameUF2;
+class TStrankaPreceneni;
 class QLineEdit;
 class QPushButton;
 class MemTableModel;
@@ -77,6 +78,9 @@ public:
     void TestZrusit(bool& zrusit) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
     void btnOpravitClick(QObject* sender = nullptr) override;
+
+    // ---- the page "Kurzové rozdíly": the year-end revaluation of payables (formu12_kurzy.cpp)
+    TStrankaPreceneni* StrankaKR = nullptr;
 
     // ---- the payment data corrected by hand (formu12_uhrady.cpp)
     bool opravaPP = false;    // the detail corrects the payment data alone
@@ -219,6 +223,7 @@ private:
     Currency rozdelenyZaklad_;
     void postavSchvalovani();
     void postavAkce();
+    void postavKurzoveRozdily();
     int rozdilyObdobiDPH_ = 0;
     // The number's and the account's look before an opening-balance entry changed it.
     bool paletyPS_ = false;
