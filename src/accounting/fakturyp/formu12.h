@@ -47,6 +47,7 @@ public:
     // received-invoice mode: the lines' completion and the head's sums.
     doklad::TDoklad Doklad;
     MemTable P221{QStringLiteral("P221")};   // the ageing of the last payables list
+    MemTable DatP1{QStringLiteral("DATP1")};   // the open payables of the last CSV export
 
     // ---- entry state
     bool zapisPS = false;     // opening-balance entry
