@@ -44,6 +44,7 @@ TFormU12::TFormU12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     setObjectName(QStringLiteral("FormU12"));
     setWindowTitle(QStringLiteral("Faktury přijaté"));
     Tabulka = "H021";
+    postavSeznam();
     postavTlacitka();
     postavSchvalovani();
     postavAkce();

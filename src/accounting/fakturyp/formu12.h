@@ -21,6 +21,8 @@
 
 class TFrameUF2;
 class TStrankaPreceneni;
+class QButtonGroup;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class MemTableModel;
@@ -79,6 +81,11 @@ public:
     void TestZrusit(bool& zrusit) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
     void btnOpravitClick(QObject* sender = nullptr) override;
+
+    // ---- the list's filters (formu12_seznam.cpp): by payment, currency and approval
+    QGroupBox *RadioGroup2Box = nullptr, *RadioGroup3Box = nullptr, *RadioGroup4Box = nullptr;
+    QButtonGroup *RadioGroup2 = nullptr, *RadioGroup3 = nullptr, *RadioGroup4 = nullptr;
+    void RadioGroup2Click();
 
     // ---- the page "Kurzové rozdíly": the year-end revaluation of payables (formu12_kurzy.cpp)
     TStrankaPreceneni* StrankaKR = nullptr;
@@ -225,6 +232,7 @@ private:
     void postavSchvalovani();
     void postavAkce();
     void postavKurzoveRozdily();
+    void postavSeznam();
     int rozdilyObdobiDPH_ = 0;
     // The number's and the account's look before an opening-balance entry changed it.
     bool paletyPS_ = false;
