@@ -82,6 +82,10 @@ public:
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
     void btnOpravitClick(QObject* sender = nullptr) override;
 
+    // ---- a partner firm's invoice read during entry (Alt+F2, formu12_partner.cpp)
+    void NactiFakturuPF();
+    QString fnamePF1, fnamePF2;   // its head and lines files, deleted once the invoice is written
+
     // ---- the list's filters (formu12_seznam.cpp): by payment, currency and approval
     QGroupBox *RadioGroup2Box = nullptr, *RadioGroup3Box = nullptr, *RadioGroup4Box = nullptr;
     QButtonGroup *RadioGroup2 = nullptr, *RadioGroup3 = nullptr, *RadioGroup4 = nullptr;

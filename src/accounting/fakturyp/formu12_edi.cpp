@@ -3,6 +3,7 @@
 // renamed to ".bak" once the write went through, and the invoices written
 // left marked in the list.
 #include <QFile>
+#include "books/seznamknihy.h"
 #include <QFileInfo>
 #include "accounting/fakturyp/edifp.h"
 #include "accounting/fakturyp/formu12.h"

@@ -78,6 +78,8 @@ void TFormU12::StartPorizeni()
     duplVS = true;
     zapisPrijemky = false;
     navratPrijemky_ = {};
+    fnamePF1.clear();
+    fnamePF2.clear();
     const bool kopie = bF2 && f2shift;
     int64_t zdroj = 0;
     if ((bF9 || kopie) && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0)

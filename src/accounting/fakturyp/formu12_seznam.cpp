@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QTableView>
+#include "books/seznamknihy.h"
 #include "accounting/faktury/kreslenifaktur.h"
 #include "accounting/fakturyp/formu12.h"
 #include "accounting/fakturyp/sluzbafp.h"

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
+#include "books/seznamknihy.h"
 #include "accounting/fakturyp/akcefp.h"
 #include "accounting/fakturyp/formu12.h"
 #include "accounting/fakturyp/frameuf2.h"
