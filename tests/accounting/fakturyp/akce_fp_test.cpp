@@ -282,8 +282,11 @@ TEST_F(AkceFPTest, AnOpeningBalanceInvoiceKeepsItsOwnNumberAndIsWrittenPosted)
     zpracuj();
     program->odpovedi().clear();
 
-    // The supplier ledger's opening items: the old invoice unpaid on 1 January, in its year.
+    // The supplier ledger's opening items: the old invoice, 1 000 of its 1 210
+    // paid in December, open by 210 on 1 January, in its year.
     ASSERT_FALSE(kniha->bF2 || kniha->bF9);
+    testsupport::proved(data(), u("insert into H071 (FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC) "
+                                  "values (20250099, 'BV', 10001, 1, '2025-12-15', 1000)"));
     QAction* saldo = polozka("mnuF8A4");
     ASSERT_TRUE(saldo);
     program->odpovedi().clear();
@@ -293,8 +296,10 @@ TEST_F(AkceFPTest, AnOpeningBalanceInvoiceKeepsItsOwnNumberAndIsWrittenPosted)
     EXPECT_EQ(zpravy(), (QStringList{u("Opravdu chcete přepsat poč.stav saldokonta ?"),
                                     u("Byl vytvořen počáteční stav saldokonta závazků !")}));
     EXPECT_EQ(radky(u("select UCET, FAKTURA, ZDROJ, DOKLAD, ROK, OBDOBI, MD, DAL from H054")),
-              QStringList{u("321000|20250099|FP|20250099|2025|202512|0|1210")})
+              (QStringList{u("321000|20250099|FP|20250099|2025|202512|0|1210"), u("321000|20250099|FP|20250099|2025|202512|1000|0")}))
         << radky(u("select UCET, FAKTURA, ZDROJ, DOKLAD, ROK, OBDOBI, MD, DAL from H054")).join(u("; ")).toStdString();
+    // the supplier's balance on 1 January
+    EXPECT_EQ(hodnota(u("select cast(sum(DAL) - sum(MD) as numeric(18,2)) from H054 where UCET = '321000'")).toDouble(), 210.0);
 }
 
 // The marked invoices deleted with their lines after a warning whose Enter
