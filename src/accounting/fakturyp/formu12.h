@@ -69,6 +69,7 @@ public:
 
     QPushButton* btnPrikaz = nullptr;   // "Příkaz k úhradě": the marked invoices into a payment order
     QPushButton *btnUhrady = nullptr, *btnZauctFP = nullptr, *btnSchvalit = nullptr, *btnZamitnout = nullptr;
+    QPushButton* btnImportFa = nullptr;   // "Import faktur" of other programs: disabled until its dialog exists
 
     // ---- the book
     void DetailSetFocus() override;
