@@ -334,6 +334,7 @@ std::vector<int64_t> ZapisFakturyEDI(TTransakceKnihy& t, const std::vector<Faktu
         StavZapisu s;
         s.nova = true;
         s.historie = textEDIHistorie;
+        s.hlavaZRadku = !f.radky.empty();
         ParametryZapisu pz;
         pz.kniha = p.kniha;
         pz.cu = p.cu;

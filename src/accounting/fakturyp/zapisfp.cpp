@@ -369,7 +369,7 @@ VysledekZapisu ZapisFakturu(TTransakceKnihy& t, MemTable& u221, MemTable& u222, 
     if (u222.isActive() && u222.state() != MemTable::State::Browse) u222.Post();
     if (u221.state() == MemTable::State::Browse) u221.Edit();
     const Hlava h{u221};
-    kontrolaSouctu(h, u222, tridy);
+    if (!s.hlavaZRadku) kontrolaSouctu(h, u222, tridy);
     obdobiDPH(h, p.platceDPH);
     if (s.nova) {
         if (s.zapisPS) {
