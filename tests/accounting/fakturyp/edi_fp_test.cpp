@@ -308,4 +308,20 @@ TEST_F(EdiFPTest, ABadRecordOrADatabaseFailureWritesNothingAndKeepsTheFile)
     EXPECT_TRUE(FakturyPTest::zpravy().contains(u("Import EDI faktur")));
 }
 
+// A series with no number left stops the run before anything is written.
+TEST_F(EdiFPTest, AnExhaustedSeriesWritesNothing)
+{
+    ASSERT_TRUE(otevri());
+    testsupport::proved(data(), u("update H015 set MAXCISLO = AKTCISLO - 1 where TYPKNIHY = 'FP'"));
+    const QString a = zapis(u("a.txt"), soubor({kPrvni, kDruha}));
+    ASSERT_NO_FATAL_FAILURE(importuj({a}));
+    // the series' own warning, then the run's refusal
+    ASSERT_EQ(zpravy().size(), 2) << vse();
+    EXPECT_TRUE(zpravy().value(0).contains(u("Překročen rozsah nastavení číselné řady"))) << vse();
+    EXPECT_TRUE(zpravy().value(1).contains(u("Číselná řada faktur přijatých je vyčerpána"))) << vse();
+    EXPECT_EQ(hodnota(u("select count(*) from H021")), u("0"));
+    EXPECT_EQ(hodnota(u("select count(*) from H022")), u("0"));
+    EXPECT_TRUE(QFile::exists(a));
+}
+
 } // namespace edifp
