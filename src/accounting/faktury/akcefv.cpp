@@ -35,28 +35,9 @@ void kopiruj(db::Transaction& z, db::Transaction& do_, const QString& tabulka, i
 
 } // namespace
 
-QString TextVymazuSUhradou(int64_t faktura)
-{
-    return QStringLiteral("Faktura ") + QString::number(faktura) +
-           QStringLiteral(" má zapsané úhrady, nelze ji vymazat ! Nejprve zrušte její úhrady.");
-}
-
 void VymazFakturyFV(TTransakceKnihy& t, const std::vector<int64_t>& faktury)
 {
-    db::Query u(t.rok, QStringLiteral("select count(*) from H073 where Faktura = :Faktura"));
-    for (const int64_t f : faktury) {
-        u.ParamByName(QStringLiteral("Faktura")).setInt64(f);
-        u.ExecQuery();
-        const bool placena = u.field(0).AsInteger() > 0;
-        u.Close();
-        if (placena) throw TOdmitnutiUkonu(TextVymazuSUhradou(f), false);
-    }
-    for (const int64_t f : faktury)
-        for (const char* tab : {"H024", "H074", "H023"}) {
-            db::Query d(t.rok, QStringLiteral("delete from ") + QLatin1String(tab) + QStringLiteral(" where Faktura = :Faktura"));
-            d.ParamByName(QStringLiteral("Faktura")).setInt64(f);
-            d.ExecQuery();
-        }
+    fp::VymazFaktury(t, {"H023", "H073", {QStringLiteral("H024"), QStringLiteral("H074")}, QString()}, faktury);
 }
 
 int PrevodDoDalsihoRoku(TTransakceKnihy& t, const std::vector<int64_t>& faktury)

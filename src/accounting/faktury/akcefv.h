@@ -31,9 +31,7 @@ inline void ZapisUcetZauctovaniFV(TTransakceKnihy& t, const std::vector<int64_t>
     fp::ZapisUcetZauctovani(t, fp::TabulkyFV, faktury, ucet, cu);
 }
 
-// The refusal of a delete of an invoice that has payments: a deleted invoice
-// would leave them paying nothing.
-QString TextVymazuSUhradou(int64_t faktura);
+inline QString TextVymazuSUhradou(int64_t faktura) { return fp::TextVymazuSUhradou(faktura); }
 // Every invoice deleted with its lines and history; refused (TOdmitnutiUkonu,
 // nothing deleted) when any of them has a payment.
 void VymazFakturyFV(TTransakceKnihy& t, const std::vector<int64_t>& faktury);

@@ -23,6 +23,7 @@ class QAction;
 #include "accounting/faktury/upominky.h"
 
 class TFrameUF3;
+class TStrankaPreceneni;
 class QButtonGroup;
 class QGroupBox;
 class QLineEdit;
@@ -413,10 +414,7 @@ public:
     void btnZrusitZapisKRClick();
 private:
     void postavKurzoveRozdily();
-    void NactiKurzoveRozdily();
-    // The current row of the grid and the count in the status bar.
-    void ukazPoziciKR();
-    std::shared_ptr<struct StrankaPreceneni> preceneni_;
+    TStrankaPreceneni* preceneni_ = nullptr;   // the page itself, owned by PageControl1
 public:
     // ==== end of revaluation section ====
 

@@ -17,49 +17,14 @@
 #include <QVBoxLayout>
 #include "accounting/faktury/formu13.h"
 #include "accounting/faktury/frameuf3.h"
+#include "accounting/faktury/kreslenifaktur.h"
 #include "accounting/faktury/sluzbafv.h"
 #include "books/kresleniseznamu.h"
 #include "books/seznamknihy.h"
 
-namespace {
-
-// The list drawn as the receivables are: unpaid rows on money green, the due
-// date red (bold once it passed), the paid sum of a partly paid invoice white
-// on blue and of any other unpaid one white on red.
-class U13KresleniFaktur : public TKresleniSeznamu {
-public:
-    using TKresleniSeznamu::TKresleniSeznamu;
-
-    static inline const QColor MoneyGreen{0xC0, 0xDC, 0xC0};
-
-    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
-    {
-        TKresleniSeznamu::initStyleOption(o, i);
-        const int r = i.row();
-        const Currency zapl = castka(r, "KCZAPL");
-        const Currency celk = castka(r, "KCCELC") + castka(r, "KRCM");
-        if (zapl == celk) return;
-        const QString p = pole(i);
-        o->backgroundBrush = QBrush(MoneyGreen);
-        if (p == QLatin1String("DATSPLAT")) {
-            o->palette.setColor(QPalette::Text, Qt::red);
-            const QDate splat = QDate::fromString(text(r, "DATSPLAT").left(10), QStringLiteral("d.M.yyyy"));
-            const QDate splat2 = splat.isValid() ? splat : QDate::fromString(text(r, "DATSPLAT").left(10), Qt::ISODate);
-            if (splat2.isValid() && QDate::currentDate() > splat2) o->font.setBold(true);
-        } else if (p == QLatin1String("KCZAPL") && zapl != Currency()) {
-            const bool castecne = zapl < celk && castka(r, "KCCELC") > Currency();
-            o->backgroundBrush = QBrush(castecne ? QColor(Qt::blue) : QColor(Qt::red));
-            o->palette.setColor(QPalette::Text, Qt::white);
-            o->palette.setColor(QPalette::HighlightedText, Qt::white);
-        }
-    }
-};
-
-} // namespace
-
 void TFormU13::kresleniSeznamu()
 {
-    DBGrid1->setItemDelegate(new U13KresleniFaktur(this));
+    DBGrid1->setItemDelegate(new TKresleniFaktur(this));
 }
 
 // ============================================================================ filters

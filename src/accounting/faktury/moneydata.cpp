@@ -2,6 +2,7 @@
 #include <QStringList>
 #include "platform/currency.h"
 #include "platform/db/database.h"
+#include "platform/db/query.h"
 #include "shared/text/rounding.h"
 #include "shared/text/texts.h"
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
+#include "platform/currency.h"
 
 namespace db { class Transaction; }
 
@@ -24,7 +25,7 @@ struct Firma {
 };
 
 // "1234.5": no thousands separator, no trailing zeros, "." as the separator.
-QString CisloXML(class Currency c);
+QString CisloXML(Currency c);
 
 // The file of the invoices `faktury` in list order (an invoice that does not
 // exist is left out): UTF-8 with a byte-order mark, one element a line.

@@ -460,11 +460,11 @@ void NaplnSaldo(MemTable& saldo, const MemTable& radky)
     saldo.First();
 }
 
-void ExportujSaldoCSV(const MemTable& radky, MemTable& saldo, const ExportDat& exportDat)
+void ExportujSaldoCSV(const MemTable& radky, MemTable& saldo, const ExportDat& exportDat, const QString& nazev)
 {
     NaplnSaldo(saldo, radky);
-    if (exportDat) exportDat(saldo, QStringLiteral("SALDOPOH"));
-    else ExportDatTisk(saldo, QStringLiteral("SALDOPOH"));
+    if (exportDat) exportDat(saldo, nazev);
+    else ExportDatTisk(saldo, nazev);
 }
 
 // ---------------------------------------------------------------- template and title

@@ -95,7 +95,8 @@ void NaplnSaldo(MemTable& saldo, const MemTable& radky);
 // The saldo export: the table built, then handed to `export` (by default the
 // print data export, which lets the user choose columns and file) as "SALDOPOH".
 using ExportDat = std::function<void(const MemTable&, const QString&)>;
-void ExportujSaldoCSV(const MemTable& radky, MemTable& saldo, const ExportDat& exportDat = {});
+void ExportujSaldoCSV(const MemTable& radky, MemTable& saldo, const ExportDat& exportDat = {},
+                      const QString& nazev = QStringLiteral("SALDOPOH"));
 
 // Template and title of the list: the chosen template, the sort and the options;
 // `filtrUhrady` and `filtrMeny` are the book's "Podle úhrady" and "Podle měny".

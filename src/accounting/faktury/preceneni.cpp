@@ -41,14 +41,15 @@ Currency RozdilPreceneni(Currency cmNezapl, Currency kurz1, Currency kurz2, Curr
     return vKcKR(cmNezapl, kurz2, koef) - vKcKR(cmNezapl, kurz1, koef);
 }
 
-std::vector<RadekPreceneni> NactiPreceneni(db::Database& d, int rok, const QString& mena)
+std::vector<RadekPreceneni> NactiPreceneni(db::Database& d, const KnihaPreceneni& k, int rok, const QString& mena)
 {
     db::Transaction t(d, db::Transaction::ReadOnly);
     db::TransactionGuard g(t);
     QString sql = QStringLiteral(
         "select A.ROK, A.FAKTURA, A.MENA, A.FAKTCELK, A.CMNEZAPL, A.KURZ1, A.KURZ2, A.KCROZDIL, A.CU, "
         "B.NAZEV, coalesce(B.KOEFKURZU, 1) as KOEFKURZU "
-        "from H078 A left join H023 B on B.FAKTURA = A.FAKTURA where A.ROK = :ROK ");
+        "from %1 A left join %2 B on B.FAKTURA = A.FAKTURA where A.ROK = :ROK ")
+                      .arg(QLatin1String(k.preceneni), QLatin1String(k.hlavy));
     if (!mena.trimmed().isEmpty()) sql += QStringLiteral("and A.MENA = :MENA ");
     sql += QStringLiteral("order by A.FAKTURA");
     db::Query q(t, sql);
@@ -75,18 +76,20 @@ std::vector<RadekPreceneni> NactiPreceneni(db::Database& d, int rok, const QStri
     return out;
 }
 
-std::vector<RadekPreceneni> SpocitejPreceneni(db::Database& d, int rok, const QString& mena, Currency kurz)
+std::vector<RadekPreceneni> SpocitejPreceneni(db::Database& d, const KnihaPreceneni& k, int rok, const QString& mena,
+                                              Currency kurz)
 {
     db::Transaction t(d, db::Transaction::ReadOnly);
     db::TransactionGuard g(t);
     db::Query q(t, QStringLiteral(
                        "select A.FAKTURA, A.NAZEV, A.MENA, coalesce(A.FAKTCELK, 0) as FAKTCELK, A.KURZ, "
                        "coalesce(A.KOEFKURZU, 1) as KOEFKURZU, "
-                       "coalesce(A.FAKTCELK, 0) - coalesce((select sum(U.CM) from H073 U where U.FAKTURA = A.FAKTURA), 0) as CMNEZAPL, "
-                       "(select max(P.KURZ2) from H078 P where P.FAKTURA = A.FAKTURA and P.ROK = :ROKPRED and P.MENA = A.MENA) as KURZPRED "
-                       "from H023 A where A.MENA = :MENA "
+                       "coalesce(A.FAKTCELK, 0) - coalesce((select sum(U.CM) from %2 U where U.FAKTURA = A.FAKTURA), 0) as CMNEZAPL, "
+                       "(select max(P.KURZ2) from %3 P where P.FAKTURA = A.FAKTURA and P.ROK = :ROKPRED and P.MENA = A.MENA) as KURZPRED "
+                       "from %1 A where A.MENA = :MENA "
                        "and coalesce(A.KCCELC, 0) + coalesce(A.KRCM, 0) <> coalesce(A.KCZAPL, 0) "
-                       "order by A.FAKTURA"));
+                       "order by A.FAKTURA")
+                       .arg(QLatin1String(k.hlavy), QLatin1String(k.uhrady), QLatin1String(k.preceneni)));
     q.ParamByName(QStringLiteral("ROKPRED")).setInteger(rok - 1);
     q.ParamByName(QStringLiteral("MENA")).setString(mena.trimmed().toUpper());
     q.ExecQuery();
@@ -122,7 +125,7 @@ TVysledekUkonu ZapisPreceneni(db::Database& d, const ZadaniZapisuPreceneni& z, T
 {
     TVysledekUkonu v;
     if (FormH02) {
-        for (const char* tab : {"H023", "H052"})
+        for (const char* tab : {z.kniha.hlavy, "H052"})
             for (const char* pravo : {"F2", "F9"})
                 if (!FormH02->PravoTab(QLatin1String(tab), QLatin1String(pravo))) {
                     v.stav = TVysledekUkonu::Stav::Odmitnuto;
@@ -137,12 +140,23 @@ TVysledekUkonu ZapisPreceneni(db::Database& d, const ZadaniZapisuPreceneni& z, T
     auto faktura = std::make_shared<int64_t>(0);
     TUkonKnihy u;
     u.dalsiRok = z.dalsiRok;
-    u.rutina = QStringLiteral("TFormU13.btnZapisKRClick");
-    u.tabulkaChyby = QStringLiteral("H023");
+    u.rutina = QLatin1String(z.kniha.rutina);
+    u.tabulkaChyby = QLatin1String(z.kniha.hlavy);
     u.kliceChyby = [faktura] { return QString::number(*faktura); };
     u.zprava = QStringLiteral("Přecenění kurzem se nepodařilo zapsat !");
     u.prace = [&z, faktura](TTransakceKnihy& t) {
-        db::Query smaz(t.rok, QStringLiteral("delete from H078 where ROK = :ROK and MENA = :MENA"));
+        const KnihaPreceneni& k = z.kniha;
+        // The journal rows of the set being replaced go with it, also of the
+        // invoices the new set no longer holds (paid meanwhile); the journal
+        // is this year's only.
+        db::Query stare(t.rok, QStringLiteral("delete from H052 where ZDROJ = :ZDROJ and DOKLAD in "
+                                              "(select FAKTURA from %1 where ROK = :ROK and MENA = :MENA)")
+                                   .arg(QLatin1String(k.preceneni)));
+        stare.ParamByName(QStringLiteral("ZDROJ")).setString(QLatin1String(k.zdroj));
+        stare.ParamByName(QStringLiteral("ROK")).setInteger(z.rok);
+        stare.ParamByName(QStringLiteral("MENA")).setString(z.mena.trimmed().toUpper());
+        stare.ExecQuery();
+        db::Query smaz(t.rok, QStringLiteral("delete from %1 where ROK = :ROK and MENA = :MENA").arg(QLatin1String(k.preceneni)));
         smaz.ParamByName(QStringLiteral("ROK")).setInteger(z.rok);
         smaz.ParamByName(QStringLiteral("MENA")).setString(z.mena.trimmed().toUpper());
         t.Proved(smaz);
@@ -151,8 +165,9 @@ TVysledekUkonu ZapisPreceneni(db::Database& d, const ZadaniZapisuPreceneni& z, T
         for (const RadekPreceneni& r : z.radky) {
             *faktura = r.faktura;
             db::Query h078(t.rok, QStringLiteral(
-                                      "insert into H078 (ROK, FAKTURA, MENA, FAKTCELK, CMNEZAPL, KURZ1, KURZ2, KCROZDIL, CU) "
-                                      "values (:ROK, :FAKTURA, :MENA, :FAKTCELK, :CMNEZAPL, :KURZ1, :KURZ2, :KCROZDIL, :CU)"));
+                                      "insert into %1 (ROK, FAKTURA, MENA, FAKTCELK, CMNEZAPL, KURZ1, KURZ2, KCROZDIL, CU) "
+                                      "values (:ROK, :FAKTURA, :MENA, :FAKTCELK, :CMNEZAPL, :KURZ1, :KURZ2, :KCROZDIL, :CU)")
+                                      .arg(QLatin1String(k.preceneni)));
             h078.ParamByName(QStringLiteral("ROK")).setInteger(z.rok);
             h078.ParamByName(QStringLiteral("FAKTURA")).setInt64(r.faktura);
             h078.ParamByName(QStringLiteral("MENA")).setString(z.mena.trimmed().toUpper());
@@ -164,30 +179,34 @@ TVysledekUkonu ZapisPreceneni(db::Database& d, const ZadaniZapisuPreceneni& z, T
             h078.ParamByName(QStringLiteral("CU")).setInteger(z.cu);
             t.Proved(h078);
 
-            db::Query ucet(t.rok, QStringLiteral("select UCETUC from H023 where FAKTURA = :FAKTURA"));
+            db::Query ucet(t.rok, QStringLiteral("select UCETUC from %1 where FAKTURA = :FAKTURA").arg(QLatin1String(k.hlavy)));
             ucet.ParamByName(QStringLiteral("FAKTURA")).setInt64(r.faktura);
             ucet.ExecQuery();
             QString ucetFa = ucet.Eof() ? QString() : ucet.field(0).AsString().trimmed();
             ucet.Close();
-            if (ucetFa.isEmpty() || ucetFa == QLatin1String("000000")) ucetFa = QStringLiteral("311000");
+            if (ucetFa.isEmpty() || ucetFa == QLatin1String("000000")) ucetFa = QLatin1String(k.ucet);
 
             // The journal is this year's only.
-            db::Query kv(t.rok, QStringLiteral("delete from H052 where ZDROJ = 'KV' and DOKLAD = :DOKLAD"));
+            db::Query kv(t.rok, QStringLiteral("delete from H052 where ZDROJ = :ZDROJ and DOKLAD = :DOKLAD"));
+            kv.ParamByName(QStringLiteral("ZDROJ")).setString(QLatin1String(k.zdroj));
             kv.ParamByName(QStringLiteral("DOKLAD")).setInt64(r.faktura);
             kv.ExecQuery();
             db::Query h052(t.rok, QStringLiteral(
                                       "insert into H052 (ZDROJ, DOKLAD, RADEK, DATUM, OBDOBI, DP, UCETM, UCETD, KC, CM, KURZ, "
                                       "KOEFKURZU, CU, STREDM, STREDD, POZNAMKA, FAKTURAM, FAKTURAD, GUID) "
-                                      "values ('KV', :DOKLAD, :RADEK, :DATUM, :OBDOBI, '01', :UCETM, :UCETD, :KC, 0, 1, 1, :CU, "
+                                      "values (:ZDROJ, :DOKLAD, :RADEK, :DATUM, :OBDOBI, '01', :UCETM, :UCETD, :KC, 0, 1, 1, :CU, "
                                       ":STRED, :STRED, :POZNAMKA, :DOKLAD, :DOKLAD, :GUID)"));
-            const bool zisk = r.kcRozdil > Currency();
+            // A receivable that grew is a gain, a payable that grew a loss.
+            const bool zisk = k.zavazky ? r.kcRozdil <= Currency() : r.kcRozdil > Currency();
+            const Currency castka = k.zavazky ? (zisk ? -r.kcRozdil : r.kcRozdil) : (zisk ? r.kcRozdil : -r.kcRozdil);
+            h052.ParamByName(QStringLiteral("ZDROJ")).setString(QLatin1String(k.zdroj));
             h052.ParamByName(QStringLiteral("DOKLAD")).setInt64(r.faktura);
             h052.ParamByName(QStringLiteral("RADEK")).setInteger(++radek);
             h052.ParamByName(QStringLiteral("DATUM")).setDate(z.datum3112);
             h052.ParamByName(QStringLiteral("OBDOBI")).setInteger(obdobi);
             h052.ParamByName(QStringLiteral("UCETM")).setString(zisk ? ucetFa : QStringLiteral("563000"));
             h052.ParamByName(QStringLiteral("UCETD")).setString(zisk ? QStringLiteral("663000") : ucetFa);
-            h052.ParamByName(QStringLiteral("KC")).setCurrency(zisk ? r.kcRozdil : -r.kcRozdil);
+            h052.ParamByName(QStringLiteral("KC")).setCurrency(castka);
             h052.ParamByName(QStringLiteral("CU")).setInteger(z.cu);
             h052.ParamByName(QStringLiteral("STRED")).setString(z.stred.trimmed());
             h052.ParamByName(QStringLiteral("POZNAMKA")).setString(
@@ -195,7 +214,8 @@ TVysledekUkonu ZapisPreceneni(db::Database& d, const ZadaniZapisuPreceneni& z, T
             h052.ParamByName(QStringLiteral("GUID")).setString(NovyGuidRadku());
             h052.ExecQuery();
 
-            db::Query h074(t.rok, QStringLiteral("insert into H074 (FAKTURA, TEXT, CU) values (:FAKTURA, :TEXT, :CU)"));
+            db::Query h074(t.rok, QStringLiteral("insert into %1 (FAKTURA, TEXT, CU) values (:FAKTURA, :TEXT, :CU)")
+                                      .arg(QLatin1String(k.historie)));
             h074.ParamByName(QStringLiteral("FAKTURA")).setInt64(r.faktura);
             h074.ParamByName(QStringLiteral("TEXT")).setString(TextHistoriePreceneni(r.kcRozdil, z.datum3112));
             h074.ParamByName(QStringLiteral("CU")).setInteger(z.cu);
@@ -204,7 +224,7 @@ TVysledekUkonu ZapisPreceneni(db::Database& d, const ZadaniZapisuPreceneni& z, T
     };
     db::Transaction rok(d);
     TProvadecUkonu provadec(rok, DataModule1 ? &DataModule1->TransDalsiRok : nullptr);
-    return provadec.Proved(u, QStringLiteral("H023"));
+    return provadec.Proved(u, QLatin1String(z.kniha.hlavy));
 }
 
 } // namespace fv

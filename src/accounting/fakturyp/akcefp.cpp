@@ -1,8 +1,10 @@
 #include "accounting/fakturyp/akcefp.h"
 #include <QRegularExpression>
+#include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/format.h"
 
 namespace fp {
 
@@ -82,14 +84,44 @@ void ZapisUcetZauctovani(TTransakceKnihy& t, const TabulkyFaktur& kniha, const s
     }
 }
 
+QString TextVymazuSUhradou(int64_t faktura)
+{
+    return QStringLiteral("Faktura ") + QString::number(faktura) +
+           QStringLiteral(" má zapsané úhrady, nelze ji vymazat ! Nejprve zrušte její úhrady.");
+}
+
+void VymazFaktury(TTransakceKnihy& t, const ZavisleFaktury& z, const std::vector<int64_t>& faktury)
+{
+    db::Query u(t.rok, QStringLiteral("select count(*) from %1 where Faktura = :Faktura").arg(QLatin1String(z.uhrady)));
+    for (const int64_t f : faktury) {
+        u.ParamByName(QStringLiteral("Faktura")).setInt64(f);
+        u.ExecQuery();
+        const bool placena = u.field(0).AsInteger() > 0;
+        u.Close();
+        if (placena) throw TOdmitnutiUkonu(TextVymazuSUhradou(f), false);
+    }
+    for (const int64_t f : faktury) {
+        QStringList prikazy;
+        for (const QString& tab : z.tabulky) prikazy << QStringLiteral("delete from ") + tab + QStringLiteral(" where Faktura = :Faktura");
+        if (!z.zdrojDeniku.isEmpty())
+            prikazy << QStringLiteral("delete from H052 where Zdroj = :Zdroj and Doklad = :Faktura");
+        prikazy << QStringLiteral("delete from ") + QLatin1String(z.hlavy) + QStringLiteral(" where Faktura = :Faktura");
+        for (const QString& sql : std::as_const(prikazy)) {
+            db::Query d(t.rok, sql);
+            d.ParamByName(QStringLiteral("Faktura")).setInt64(f);
+            if (d.hasParam(QStringLiteral("Zdroj"))) d.ParamByName(QStringLiteral("Zdroj")).setString(z.zdrojDeniku);
+            t.Proved(d);
+        }
+    }
+}
+
 void VymazFaktury(TTransakceKnihy& t, const std::vector<int64_t>& faktury)
 {
-    for (const int64_t f : faktury)
-        for (const char* sql : {"delete from H022 where Faktura = :Faktura", "delete from H021 where Faktura = :Faktura"}) {
-            db::Query q(t.rok, QLatin1String(sql));
-            q.ParamByName(QStringLiteral("Faktura")).setInt64(f);
-            t.Proved(q);
-        }
+    VymazFaktury(t,
+                 {"H021", "H071",
+                  {QStringLiteral("H022"), QStringLiteral("H072"), QStringLiteral("H047"), QStringLiteral("H046")},
+                  QStringLiteral("FP")},
+                 faktury);
 }
 
 QString OtazkaVymazu(const QString& cil)
@@ -130,6 +162,84 @@ void OpravObdobiKH(TTransakceKnihy& t, int obdobiDPH, const std::vector<int64_t>
         q.ParamByName(QStringLiteral("ObdobiDPH")).setInteger(obdobiDPH);
         q.ParamByName(QStringLiteral("Faktura")).setInt64(f);
         t.Proved(q);
+    }
+}
+
+std::optional<UdajePP> PrectiUdajePP(const TextyPP& texty, QString& chyba)
+{
+    UdajePP u;
+    auto datum = [&](const QString& t, QDate& d) {
+        if (t.trimmed().isEmpty()) return true;
+        const std::optional<QDate> x = format::strToDate(t.trimmed());
+        if (!x || !x->isValid()) {
+            chyba = QStringLiteral("Chybné datum \"") + t.trimmed() + QStringLiteral("\" !");
+            return false;
+        }
+        d = *x;
+        return true;
+    };
+    auto castka = [&](const QString& t, std::optional<Currency>& c) {
+        if (t.trimmed().isEmpty()) return true;
+        const std::optional<Currency> x = Currency::parse(t.trimmed());
+        // Below 10^12: no invoice's payment comes near it.
+        if (!x || *x >= Currency::fromInt(int64_t(1000000000000LL)) || *x <= -Currency::fromInt(int64_t(1000000000000LL))) {
+            chyba = QStringLiteral("Chybná částka \"") + t.trimmed() + QStringLiteral("\" !");
+            return false;
+        }
+        c = *x;
+        return true;
+    };
+    std::optional<Currency> kcZapl, cmZapl;
+    if (!datum(texty[0], u.datPP) || !castka(texty[1], u.kcPP) || !datum(texty[2], u.datZapl) || !castka(texty[3], kcZapl)
+        || !castka(texty[4], cmZapl))
+        return std::nullopt;
+    u.kcZapl = kcZapl.value_or(Currency{});
+    u.cmZapl = cmZapl.value_or(Currency{});
+    return u;
+}
+
+TextyPP TextyUdajuPP(const UdajePP& u)
+{
+    auto datum = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); };
+    auto penize = [](Currency c) { return format::formatCurrency(QStringLiteral("#,##0.00"), c); };
+    return {datum(u.datPP), u.kcPP ? penize(*u.kcPP) : QString(), datum(u.datZapl), penize(u.kcZapl), penize(u.cmZapl)};
+}
+
+QStringList HistorieOpravyPP(const TextyPP& p, const TextyPP& n)
+{
+    QStringList v;
+    if (p[0] != n[0] || p[1] != n[1])
+        v << (QStringLiteral("Oprava - datum příkazu: ") + p[0] + QStringLiteral(" -> ") + n[0] + QStringLiteral(", částka: ") + p[1]
+              + QStringLiteral(" -> ") + n[1]).left(100);
+    if (p[2] != n[2] || p[3] != n[3])
+        v << (QStringLiteral("Oprava - datum úhrady: ") + p[2] + QStringLiteral(" -> ") + n[2] + QStringLiteral(", uhrazeno Kč: ")
+              + p[3] + QStringLiteral(" -> ") + n[3]).left(100);
+    if (p[4] != n[4]) v << (QStringLiteral("Oprava - uhrazeno CM: ") + p[4] + QStringLiteral(" -> ") + n[4]).left(100);
+    return v;
+}
+
+void ZapisPP(TTransakceKnihy& t, int64_t faktura, const UdajePP& u, const QStringList& historie, int cu)
+{
+    db::Query q(t.rok, QStringLiteral("update H021 set DATPP = :DATPP, KCPP = :KCPP, DATZAPL = :DATZAPL, KCZAPL = :KCZAPL, "
+                                      "CMZAPL = :CMZAPL where FAKTURA = :FAKTURA"));
+    auto datum = [&](const char* n, const QDate& d) {
+        if (d.isValid()) q.ParamByName(QLatin1String(n)).setDate(d);
+        else q.ParamByName(QLatin1String(n)).setNull();
+    };
+    datum("DATPP", u.datPP);
+    datum("DATZAPL", u.datZapl);
+    if (u.kcPP) q.ParamByName(QStringLiteral("KCPP")).setCurrency(*u.kcPP);
+    else q.ParamByName(QStringLiteral("KCPP")).setNull();
+    q.ParamByName(QStringLiteral("KCZAPL")).setCurrency(u.kcZapl);
+    q.ParamByName(QStringLiteral("CMZAPL")).setCurrency(u.cmZapl);
+    q.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
+    t.Proved(q);
+    for (const QString& text : historie) {
+        db::Query h(t.rok, QStringLiteral("INSERT INTO H072 (FAKTURA,TEXT,CU) VALUES (:FAKTURA,:TEXT,:CU)"));
+        h.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
+        h.ParamByName(QStringLiteral("TEXT")).setString(text.left(100));
+        h.ParamByName(QStringLiteral("CU")).setInteger(cu);
+        t.Proved(h);
     }
 }
 

@@ -4,9 +4,12 @@
 // the marked invoices (or of the current one), each with its history row
 // where the book keeps one, and the control-statement period set to the VAT
 // period, in the runner's transactions; the invoices whose two periods differ.
+#include <QDate>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
+#include "platform/currency.h"
 #include <optional>
 #include <vector>
 
@@ -61,7 +64,23 @@ inline void ZapisUcetZauctovani(TTransakceKnihy& t, const std::vector<int64_t>& 
     ZapisUcetZauctovani(t, TabulkyFP, faktury, ucet, cu);
 }
 
-// Every invoice of `faktury` deleted with its lines (nothing else of it is touched).
+// The refusal of a delete of an invoice that has payments: a deleted invoice
+// would leave them paying nothing.
+QString TextVymazuSUhradou(int64_t faktura);
+// What an invoice of a book leaves behind when it is deleted: its payments
+// (which refuse the delete), the tables of its rows under its number, and
+// the journal's source code of its posting (none when empty).
+struct ZavisleFaktury {
+    const char* hlavy;
+    const char* uhrady;
+    QStringList tabulky;
+    QString zdrojDeniku;
+};
+// Every invoice deleted with what hangs on it; refused (TOdmitnutiUkonu,
+// nothing deleted) when any of them has a payment.
+void VymazFaktury(TTransakceKnihy& t, const ZavisleFaktury& z, const std::vector<int64_t>& faktury);
+// A received invoice goes with its lines, history, instalments, approval
+// steps and its posting.
 void VymazFaktury(TTransakceKnihy& t, const std::vector<int64_t>& faktury);
 // The question before it.
 QString OtazkaVymazu(const QString& cil);
@@ -75,5 +94,27 @@ inline const QString textChybneObdobiKH = QStringLiteral("Chybně zadané obdob�
 // The control-statement period of every invoice of `faktury` that belongs to
 // VAT period `obdobiDPH` and differs from it becomes the VAT period.
 void OpravObdobiKH(TTransakceKnihy& t, int obdobiDPH, const std::vector<int64_t>& faktury);
+
+// ---- the payment data of an invoice corrected by hand ("F9" of the payments box)
+
+// The five columns in the order of the box: DATPP, KCPP, DATZAPL, KCZAPL, CMZAPL.
+using TextyPP = std::array<QString, 5>;
+struct UdajePP {
+    QDate datPP, datZapl;          // invalid: none
+    std::optional<Currency> kcPP;  // none when left empty
+    Currency kcZapl, cmZapl;       // an empty amount paid is 0
+};
+// The texts as typed read into values; nothing, with `chyba` the message,
+// when a date or an amount is no value of its column.
+std::optional<UdajePP> PrectiUdajePP(const TextyPP& texty, QString& chyba);
+// The values as the box shows them.
+TextyPP TextyUdajuPP(const UdajePP& u);
+// The history rows of a correction from the texts shown when it started to
+// the texts of what is written: the payment order's, the payment's and the
+// currency payment's, each only where its columns changed (100 characters at most).
+QStringList HistorieOpravyPP(const TextyPP& puvodni, const TextyPP& nove);
+inline const QString textOpravaPPSelhala = QStringLiteral("Opravu údajů o úhradách se nepodařilo zapsat !");
+// The five columns of invoice `faktura` and the history rows by user `cu`.
+void ZapisPP(TTransakceKnihy& t, int64_t faktura, const UdajePP& u, const QStringList& historie, int cu);
 
 } // namespace fp

@@ -3,6 +3,7 @@
 #include "books/provadecukonu.h"
 #include "documents/pravidladph.h"
 #include "platform/db/database.h"
+#include "platform/db/query.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/text/dates.h"
 #include "shared/text/sluzby.h"

@@ -44,9 +44,11 @@ TFormU12::TFormU12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     setObjectName(QStringLiteral("FormU12"));
     setWindowTitle(QStringLiteral("Faktury přijaté"));
     Tabulka = "H021";
+    postavSeznam();
     postavTlacitka();
     postavSchvalovani();
     postavAkce();
+    postavKurzoveRozdily();
     postavKlavesy();
     UkazSoucetZnacek();
     // The detail shows the list's invoice while browsing.
@@ -101,6 +103,10 @@ void TFormU12::postavTlacitka()
     btnZauctFP = ui::Tlacitko(Panel2, p2, QStringLiteral("btnZauctFP"), QStringLiteral("Zaúčtovat"));
     btnZauctFP->setToolTip(QStringLiteral("Zaúčtuje nezaúčtované faktury rozsahu nebo označené faktury"));
     connect(btnZauctFP, &QPushButton::clicked, this, [this] { ZauctovaniFakturKnihy(*this); });
+    // Invoices of other programs come with the invoice import and its dialog.
+    btnImportFa = ui::Tlacitko(Panel2, p2, QStringLiteral("btnImportFa"), QStringLiteral("Import faktur"));
+    btnImportFa->setEnabled(false);
+    btnImportFa->setToolTip(QStringLiteral("Import faktur jiných programů přijde s dialogem importu faktur"));
     btnSchvalit = ui::Tlacitko(Panel2, p2, QStringLiteral("btnSchvalit"),
                                TH002.Stupen.str() == QLatin1String("2") ? QStringLiteral("Schváleno") : QStringLiteral("Zkontrolováno"));
     btnZamitnout = ui::Tlacitko(Panel2, p2, QStringLiteral("btnZamitnout"), QStringLiteral("Zamítnout"));
@@ -171,6 +177,7 @@ void TFormU12::postavRamec()
     f->HandleKnihy = this;
     f->S003 = &S003;
     f->Doklad = &Doklad;
+    connect(f->btnOpravPP, &QPushButton::clicked, this, [this] { FrameUF2btnOpravPPClick(); });
     S003.DPH1 = float(TH002.DPH1);
     S003.DPH2 = float(TH002.DPH2);
     S003.DPH3 = float(TH002.DPH3);
@@ -289,6 +296,7 @@ void TFormU12::DetailSetFocus()
 void TFormU12::StartProhlizeni()
 {
     KonecZapisuPS();
+    KonecOpravyPP();
     btnZrusit->setText(QStringLiteral("STORNO"));
     Panel2->setVisible(true);
     if (FrameUF2) {

@@ -15,10 +15,14 @@
 #include "documents/ts003.h"
 #include "platform/currency.h"
 #include "platform/memtable/memtable.h"
+#include "accounting/fakturyp/akcefp.h"
 #include "accounting/fakturyp/sluzbafp.h"
 #include "stock/pohyb/fakturaprijemky.h"
 
 class TFrameUF2;
+class TStrankaPreceneni;
+class QButtonGroup;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class MemTableModel;
@@ -45,6 +49,7 @@ public:
     // received-invoice mode: the lines' completion and the head's sums.
     doklad::TDoklad Doklad;
     MemTable P221{QStringLiteral("P221")};   // the ageing of the last payables list
+    MemTable DatP1{QStringLiteral("DATP1")};   // the open payables of the last CSV export
 
     // ---- entry state
     bool zapisPS = false;     // opening-balance entry
@@ -64,6 +69,7 @@ public:
 
     QPushButton* btnPrikaz = nullptr;   // "Příkaz k úhradě": the marked invoices into a payment order
     QPushButton *btnUhrady = nullptr, *btnZauctFP = nullptr, *btnSchvalit = nullptr, *btnZamitnout = nullptr;
+    QPushButton* btnImportFa = nullptr;   // "Import faktur" of other programs: disabled until its dialog exists
 
     // ---- the book
     void DetailSetFocus() override;
@@ -76,6 +82,30 @@ public:
     void TestZrusit(bool& zrusit) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
     void btnOpravitClick(QObject* sender = nullptr) override;
+
+    // ---- a partner firm's invoice read during entry (Alt+F2, formu12_partner.cpp)
+    void NactiFakturuPF();
+    QString fnamePF1, fnamePF2;   // its head and lines files, deleted once the invoice is written
+
+    // ---- the list's filters (formu12_seznam.cpp): by payment, currency and approval
+    QGroupBox *RadioGroup2Box = nullptr, *RadioGroup3Box = nullptr, *RadioGroup4Box = nullptr;
+    QButtonGroup *RadioGroup2 = nullptr, *RadioGroup3 = nullptr, *RadioGroup4 = nullptr;
+    void RadioGroup2Click();
+
+    // ---- the page "Kurzové rozdíly": the year-end revaluation of payables (formu12_kurzy.cpp)
+    TStrankaPreceneni* StrankaKR = nullptr;
+
+    // ---- the payment data corrected by hand (formu12_uhrady.cpp)
+    bool opravaPP = false;    // the detail corrects the payment data alone
+    // "F9" of the payments box: the correction of the five payment columns starts.
+    void FrameUF2btnOpravPPClick();
+    // The correction's look on the detail (after the entry's start) and its end.
+    void NastavOpravuPP();
+    void KonecOpravyPP();
+    // The five values typed are values of their columns (told otherwise).
+    bool KontrolaOpravyPP();
+    // Writes the five columns and their history; false when refused or failed (told).
+    bool ZapisPP();
 
     // ---- checks before writing (formu12_kontrola.cpp)
     bool duplVS = true;        // the supplier's invoices with the same variable symbol are still shown
@@ -116,6 +146,8 @@ public:
     // "Označit faktury s rozdílným období KH" of a VAT period typed, and
     // "Opravit období KH podle období DPH" of the marked invoices.
     void mnuF8_RozdilObdobiKHClick();
+    // "Import faktur z EDI": the invoices of the chosen EDI files (formu12_edi.cpp).
+    void ImportFakturEDI();
     void mnuF8_OpravaObdobiKHClick();
     void SchvalitZav(int stav);
     void ZamitnoutZav(int stav);
@@ -183,6 +215,8 @@ private:
     bool porizuje() const { return bF2 || bF9; }
     bool nacitam_ = false;   // the buffers are being loaded: the line events stand still
     void postavTlacitka();
+    fp::TextyPP puvPP_;   // the payment box's texts as the correction started
+    fp::TextyPP textyPP() const;
     void postavRamec();
     void naPosledniFakturu();
     // The marked (or unmarked) invoice's amounts into the totals.
@@ -202,11 +236,15 @@ private:
     Currency rozdelenyZaklad_;
     void postavSchvalovani();
     void postavAkce();
+    void postavKurzoveRozdily();
+    void postavSeznam();
     int rozdilyObdobiDPH_ = 0;
     // The number's and the account's look before an opening-balance entry changed it.
     bool paletyPS_ = false;
     QPalette paletaCislaPS_, paletaUctuPS_;   // the VAT period of the last selection of differing control-statement periods
     std::vector<int64_t> cilAkce() const;
+    // The user may correct the book's invoices (told otherwise).
+    bool pravoOprav() const;
     // One command's work through the runner, the list refreshed after it;
     // false when it was refused or failed (the user was told).
     bool provedAkci(const std::vector<int64_t>& faktury, const char* rutina, const QString& zprava,

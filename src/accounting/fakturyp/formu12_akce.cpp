@@ -91,7 +91,7 @@ void TFormU12::postavAkce()
     akce("mnuF8_Bonusy", QStringLiteral("Vytvořit opravné faktury - bonusy"), &TFormU12::mnuF8_BonusyClick);
     mnuF8_Kontrola = akce("mnuF8_Kontrola", QStringLiteral("Vybrat faktury ke kontrole"), &TFormU12::mnuF8_KontrolaClick);
     mnuF8_Schvaleni = akce("mnuF8_Schvaleni", QStringLiteral("Vybrat faktury ke schválení"), &TFormU12::mnuF8_SchvaleniClick);
-    pozdeji("mnuF8_EDI", "Import faktur z EDI", "Import faktur z EDI přijde s dalším vydáním");
+    akce("mnuF8_EDI", QStringLiteral("Import faktur z EDI"), &TFormU12::ImportFakturEDI);
     akce("mnuF8_RozdilObdobiKH", QStringLiteral("Označit faktury s rozdílným období KH"), &TFormU12::mnuF8_RozdilObdobiKHClick);
     akce("mnuF8_OpravaObdobiKH", QStringLiteral("Opravit období KH podle období DPH"), &TFormU12::mnuF8_OpravaObdobiKHClick);
     connect(MenuF8, &QMenu::aboutToShow, this, [this] { MenuF8Popup(); });
@@ -160,9 +160,16 @@ void TFormU12::mnuF8A1Click()
                [faktury, stav, cu](TTransakceKnihy& t) { fp::ZapisStavZauctovani(t, faktury, stav, cu); });
 }
 
+bool TFormU12::pravoOprav() const
+{
+    if (!FormH02 || FormH02->PravoTab(Tabulka, QStringLiteral("F9"))) return true;
+    ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro opravy !"));
+    return false;
+}
+
 void TFormU12::mnuF8A2Click()
 {
-    if (porizuje()) return;
+    if (porizuje() || !pravoOprav()) return;
     const std::vector<int64_t> faktury = cilAkce();
     if (faktury.empty()) return;
     const QString cil = fp::TextCileAkce(faktury, !f5key.isEmpty());
@@ -225,7 +232,7 @@ void TFormU12::mnuF8_RozdilObdobiKHClick()
 
 void TFormU12::mnuF8_OpravaObdobiKHClick()
 {
-    if (porizuje()) return;
+    if (porizuje() || !pravoOprav()) return;
     if (f5key.isEmpty()) {
         ui::ShowMessage(QStringLiteral("Nejsou označeny žádné faktury !"));
         return;

@@ -85,10 +85,11 @@ bool TFormU12::KlavesaU12(int k, Qt::KeyboardModifiers m)
         return true;
     }
     if (k == Qt::Key_F2 && mod == Qt::AltModifier) {
-        // During entry the key belongs to reading a partner firm's documents,
-        // which come with their import: it starts nothing else meanwhile.
-        // While browsing it is the book's F2.
-        return porizuje();
+        // During entry the key reads a partner firm's invoice into the one
+        // being entered. While browsing it is the book's F2.
+        if (!porizuje()) return false;
+        NactiFakturuPF();
+        return true;
     }
     return false;
 }

@@ -36,6 +36,11 @@ bool platceKontroly() { return TH002.PlatceDPH.str() != QLatin1String("N"); }
 void TFormU12::KontrolaPredZap()
 {
     chybaZap = true;
+    // A correction of the payment data changes nothing the invoice's check looks at.
+    if (opravaPP) {
+        chybaZap = !KontrolaOpravyPP();
+        return;
+    }
     if (!U221.isActive() || U221.IsEmpty()) return;
     // The line being typed counts as the write will store it.
     if (U222.isActive() && U222.state() != MemTable::State::Browse) {

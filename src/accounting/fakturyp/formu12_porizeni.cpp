@@ -78,6 +78,8 @@ void TFormU12::StartPorizeni()
     duplVS = true;
     zapisPrijemky = false;
     navratPrijemky_ = {};
+    fnamePF1.clear();
+    fnamePF2.clear();
     const bool kopie = bF2 && f2shift;
     int64_t zdroj = 0;
     if ((bF9 || kopie) && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0)
@@ -206,7 +208,8 @@ void TFormU12::StartPorizeni()
     f->NastavDruhVyberu(2);
     if (f->DBGridA2->model() && f->DBGridA2->model()->rowCount() > 0)
         f->DBGridA2->setCurrentIndex(f->DBGridA2->model()->index(0, 0));
-    if (kopie && !f2ctrl) {
+    if (opravaPP) NastavOpravuPP();
+    else if (kopie && !f2ctrl) {
         if (QLineEdit* e = f->EditPole(QStringLiteral("PUVDOKLAD"))) e->setFocus();
     } else {
         DetailSetFocus();

@@ -67,10 +67,9 @@ void TFormU12::tiskZavazku(int zpus, const QString& sablona)
         d.CheckBox0->setEnabled(false);
     }
     // The bank export of the receivables has no payables counterpart; the
-    // workbook, the saldo file and the payment breakdown come later.
+    // workbook and the payment breakdown come later.
     d.Pozdeji(d.CheckBox25);
     d.Pozdeji(d.CheckBox22);
-    d.Pozdeji(d.CheckBox21);
     d.Pozdeji(d.CheckBox27);
     if (sablona.startsWith(QLatin1String("TKNZAV5"))) d.RadioGroup1->setItemIndex(1);
     if (sablona == QLatin1String("TKNZAV61")) d.CheckBox6->setChecked(true);
@@ -107,6 +106,11 @@ void TFormU12::tiskZavazku(int zpus, const QString& sablona)
         errText = QString::fromUtf8(e.what());
         ZapisLog(QStringLiteral("TFormU12.PripravDataTisk: ") + errText);
         ui::ShowMessage(QStringLiteral("Nelze připravit data pro tisk !\r") + errText);
+        return;
+    }
+    // The open payables as a CSV file instead of the print.
+    if (z.saldoCSV) {
+        pohledavky::ExportujSaldoCSV(u01.DatTisk, DatP1, {}, QStringLiteral("SALDOZAV"));
         return;
     }
     MemTable* radky = &u01.DatTisk;

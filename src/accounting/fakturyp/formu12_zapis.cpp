@@ -2,6 +2,8 @@
 // new invoice, and "STORNO" of the current invoice.
 #include "accounting/fakturyp/formu12.h"
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include "accounting/faktury/stornofv.h"
@@ -22,6 +24,10 @@
 
 void TFormU12::btnZapsatClick(QObject*)
 {
+    if (opravaPP) {
+        ZapisVlastnimUkonem([this] { return ZapisPP(); });
+        return;
+    }
     int64_t cislo = 0;
     bool zauctovat = false;
     const bool zapsano = ZapisVlastnimUkonem([&] {
@@ -67,6 +73,7 @@ void TFormU12::ZapisData(bool& dokoncit)
     s.zapisUcet = FrameUF2 && FrameUF2->zapisUcet;
     s.khRadek = FrameUF2 && FrameUF2->CheckBoxB2->isChecked();
     s.khPomer = FrameUF2 && FrameUF2->CheckBoxPomer->isChecked();
+    if (!fnamePF1.isEmpty()) s.soubor = QFileInfo(fnamePF1).fileName();
     fp::ParametryZapisu p;
     p.kniha = TU001.FPKniha > 0 ? TU001.FPKniha : 1;
     p.zapisMnoz = TU001.FPZapisMnoz == 1;
@@ -100,6 +107,11 @@ void TFormU12::ZapisData(bool& dokoncit)
     klic1 = QString::number(cisloFa);
     klic2.clear();
     klic3.clear();
+    // The partner's document is used: it is not offered again.
+    for (const QString& f : {fnamePF1, fnamePF2})
+        if (!f.isEmpty()) QFile::remove(f);
+    fnamePF1.clear();
+    fnamePF2.clear();
     ui::ShowMessage(QStringLiteral("Byla zapsána faktura číslo ") + QString::number(cisloFa));
     dokoncit = true;
     // The controllers of a new invoice learn of it by mail; the invoice stays written whatever the mail does.

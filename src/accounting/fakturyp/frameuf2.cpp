@@ -315,8 +315,6 @@ void TFrameUF2::vytvorSoucty()
     ZbyvaUhradit[0]->setToolTip(QStringLiteral("Zbývá uhradit v Kč"));
     ZbyvaUhradit[1]->setToolTip(QStringLiteral("Zbývá uhradit v měně faktury"));
     ZbyvaUhradit[2]->setToolTip(QStringLiteral("Částka dosud nezařazená do příkazu k úhradě"));
-    // The payment-order data are corrected with the payment orders.
-    btnOpravPP->setEnabled(false);
     TabSheetA11->layout()->addWidget(pas);
 }
 

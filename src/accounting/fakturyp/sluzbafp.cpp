@@ -435,4 +435,31 @@ int64_t PosledniFaktura(db::Database& d, int kniha)
     return fv::PosledniCisloKnihy(d, QStringLiteral("FP"), QStringLiteral("H021"), kniha);
 }
 
+QString PodminkaSeznamuFP(int podleUhrady, int podleMeny, int schvaleni, const QString& stupen, int cu, int rezimSchvaleni)
+{
+    QStringList casti;
+    if (podleUhrady == 1) casti << QStringLiteral("(KCZAPL <> (KCCELC+KRCM))");
+    else if (podleUhrady == 2) casti << QStringLiteral("((KCZAPL <> (KCCELC+KRCM)) AND (DATSPLAT < CURRENT_DATE))");
+    const QString czk = QStringLiteral("((UPPER(MENA collate PXW_CSY) in ('KC','KČ','CZK')) or (MENA=''))");
+    if (podleMeny == 1) casti << czk;
+    else if (podleMeny == 2) casti << QStringLiteral("(not ") + czk + QLatin1Char(')');
+    const QString s = stupen.trimmed();
+    // The user number is the login's own, never typed.
+    const QString uzivatel = (s == QLatin1String("1") || s == QLatin1String("2")) && !(rezimSchvaleni == 1 && s == QLatin1String("2"))
+                                 ? QStringLiteral(" and (CUS = ") + QString::number(cu) + QLatin1Char(')')
+                                 : QString();
+    auto kroky = [&](int stav) {
+        return QStringLiteral("(Faktura in (select distinct Faktura from H046 where (Stav = ") + QString::number(stav)
+               + QLatin1Char(')') + uzivatel + QStringLiteral("))");
+    };
+    if (schvaleni == 1) casti << kroky(0);
+    else if (schvaleni == 2)
+        casti << QStringLiteral("(") + kroky(0)
+                     + QStringLiteral(" and ((select count(*) from H046 where Faktura = H021.Faktura and Typ = 1 and Stav = 0) = 0))");
+    else if (schvaleni == 3) casti << kroky(1);
+    else if (schvaleni == 4) casti << kroky(2);
+    if (casti.isEmpty()) return {};
+    return QLatin1Char('(') + casti.join(QStringLiteral(" and ")) + QLatin1Char(')');
+}
+
 } // namespace fp

@@ -131,4 +131,12 @@ PodminkyDodavatele NactiPodminkyDodavatele(db::Database& d, const QString& nazev
 // The highest invoice of series `kniha` (1 when 0) up to the series' next number.
 int64_t PosledniFaktura(db::Database& d, int kniha);
 
+// The list condition of the side panel's filters: by payment (0 all, 1
+// unpaid, 2 overdue), by currency (0 all, 1 CZK, 2 foreign) and by approval
+// (0 all, 1 waiting, 2 controlled, 3 approved, 4 rejected). The approval
+// steps counted are the user's own (`cu`) for a controller or approver
+// (`stupen` "1" or "2") except an approver in approval mode 1; empty when
+// every filter shows all.
+QString PodminkaSeznamuFP(int podleUhrady, int podleMeny, int schvaleni, const QString& stupen, int cu, int rezimSchvaleni);
+
 } // namespace fp

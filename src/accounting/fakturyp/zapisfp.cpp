@@ -358,6 +358,7 @@ void obdobiDPH(const Hlava& h, bool platce)
 
 QString TextHistorie(const StavZapisu& s)
 {
+    if (s.nova && !s.historie.isEmpty()) return s.historie;
     if (!s.nova) return QStringLiteral("Oprava faktury ") + s.soubor;
     return QStringLiteral("Zápis ") + (s.zapisPS ? QStringLiteral("poč.stavu ") : QString()) + QStringLiteral("faktury ") + s.soubor;
 }
@@ -368,7 +369,7 @@ VysledekZapisu ZapisFakturu(TTransakceKnihy& t, MemTable& u221, MemTable& u222, 
     if (u222.isActive() && u222.state() != MemTable::State::Browse) u222.Post();
     if (u221.state() == MemTable::State::Browse) u221.Edit();
     const Hlava h{u221};
-    kontrolaSouctu(h, u222, tridy);
+    if (!s.hlavaZRadku) kontrolaSouctu(h, u222, tridy);
     obdobiDPH(h, p.platceDPH);
     if (s.nova) {
         if (s.zapisPS) {

@@ -28,6 +28,8 @@ struct StavZapisu {
     bool khRadek = false;     // "Zahrnout do B2"
     bool khPomer = false;     // "Použít poměr"
     QString soubor;           // the name of a document attached during entry
+    QString historie;         // the history text of a new invoice written by an import, when not the entry's own
+    bool hlavaZRadku = false; // the head's amounts were just made of its lines by the document model: no second check
 };
 
 // The firm's settings the write reads, as they stand when it starts.

@@ -282,8 +282,11 @@ TEST_F(AkceFPTest, AnOpeningBalanceInvoiceKeepsItsOwnNumberAndIsWrittenPosted)
     zpracuj();
     program->odpovedi().clear();
 
-    // The supplier ledger's opening items: the old invoice unpaid on 1 January, in its year.
+    // The supplier ledger's opening items: the old invoice, 1 000 of its 1 210
+    // paid in December, open by 210 on 1 January, in its year.
     ASSERT_FALSE(kniha->bF2 || kniha->bF9);
+    testsupport::proved(data(), u("insert into H071 (FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC) "
+                                  "values (20250099, 'BV', 10001, 1, '2025-12-15', 1000)"));
     QAction* saldo = polozka("mnuF8A4");
     ASSERT_TRUE(saldo);
     program->odpovedi().clear();
@@ -293,8 +296,10 @@ TEST_F(AkceFPTest, AnOpeningBalanceInvoiceKeepsItsOwnNumberAndIsWrittenPosted)
     EXPECT_EQ(zpravy(), (QStringList{u("Opravdu chcete přepsat poč.stav saldokonta ?"),
                                     u("Byl vytvořen počáteční stav saldokonta závazků !")}));
     EXPECT_EQ(radky(u("select UCET, FAKTURA, ZDROJ, DOKLAD, ROK, OBDOBI, MD, DAL from H054")),
-              QStringList{u("321000|20250099|FP|20250099|2025|202512|0|1210")})
+              (QStringList{u("321000|20250099|FP|20250099|2025|202512|0|1210"), u("321000|20250099|FP|20250099|2025|202512|1000|0")}))
         << radky(u("select UCET, FAKTURA, ZDROJ, DOKLAD, ROK, OBDOBI, MD, DAL from H054")).join(u("; ")).toStdString();
+    // the supplier's balance on 1 January
+    EXPECT_EQ(hodnota(u("select cast(sum(DAL) - sum(MD) as numeric(18,2)) from H054 where UCET = '321000'")).toDouble(), 210.0);
 }
 
 // The marked invoices deleted with their lines after a warning whose Enter
@@ -337,6 +342,43 @@ TEST_F(AkceFPTest, TheMarkedInvoicesAreDeletedWithTheirLinesOnlyAfterAYes)
               n1 + u(",") + n2);
 }
 
+// An invoice with a payment is not deleted (its payment would pay nothing);
+// one without goes with its history, posting and approval steps, and the
+// other invoices keep theirs.
+TEST_F(AkceFPTest, AnInvoiceWithAPaymentStaysAndOneWithoutTakesItsHistoryAndPostingAlong)
+{
+    const QString n1 = novaFaktura(u("Dodavatel Alfa"));
+    const QString n2 = novaFaktura(u("Dodavatel Beta"));
+    ASSERT_FALSE(n2.isEmpty()) << vse();
+    // A payment of the first from a bank statement, a posting of each.
+    testsupport::proved(data(), u("insert into H071 (FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC) values (:P1, 'BV', 10001, 1, current_date, 100)"),
+                        {n1});
+    for (const QString& n : {n1, n2})
+        testsupport::proved(data(), u("insert into H052 (ZDROJ, DOKLAD, RADEK, DATUM, UCETM, UCETD, KC) "
+                                      "values ('FP', :P1, 1, current_date, '518000', '321000', 1210)"),
+                            {n});
+    ASSERT_TRUE(kniha->pFIBDataSet1->Locate(u("FAKTURA"), {n1}));
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);
+    polozka("mnuF8A6")->trigger();
+    zpracuj();
+    EXPECT_TRUE(zpravy().contains(u("Faktura ") + n1 + u(" má zapsané úhrady, nelze ji vymazat ! Nejprve zrušte její úhrady.")))
+        << vse();
+    EXPECT_EQ(hodnota(u("select count(*) from H021")), u("2"));
+
+    ASSERT_TRUE(kniha->pFIBDataSet1->Locate(u("FAKTURA"), {n2}));
+    program->odpovedi().clear();
+    program->odpovedi().answer(ui::Yes);
+    polozka("mnuF8A6")->trigger();
+    zpracuj();
+    EXPECT_EQ(radky(u("select FAKTURA from H021")), QStringList{n1}) << vse();
+    for (const char* sql : {"select count(*) from H072 where FAKTURA = :P1", "select count(*) from H022 where FAKTURA = :P1",
+                            "select count(*) from H052 where ZDROJ = 'FP' and DOKLAD = :P1"}) {
+        EXPECT_EQ(hodnota(u(sql), {n2}), u("0")) << sql;
+        EXPECT_EQ(hodnota(u(sql), {n1}), u("1")) << sql;
+    }
+}
+
 // Every command of the menu does its work or stands disabled saying what
 // comes; the book's settings button stands disabled saying what comes.
 TEST_F(AkceFPTest, EveryCommandOfTheMenuWorksOrSaysWhatComes)
@@ -355,7 +397,7 @@ TEST_F(AkceFPTest, EveryCommandOfTheMenuWorksOrSaysWhatComes)
         else EXPECT_TRUE(a->toolTip().contains(u("přijde")) || a->toolTip().contains(u("přijdou"))) << a->text().toStdString();
     }
     EXPECT_EQ(zapnute, (QStringList{u("mnuF8A1"), u("mnuF8A2"), u("mnuF8A3"), u("mnuF8A4"), u("mnuF8A5"), u("mnuF8_A51"), u("mnuF8A6"), u("mnuF8_Bonusy"), u("mnuF8_Kontrola"),
-                                    u("mnuF8_Schvaleni"), u("mnuF8_RozdilObdobiKH"), u("mnuF8_OpravaObdobiKH")}));
+                                    u("mnuF8_Schvaleni"), u("mnuF8_EDI"), u("mnuF8_RozdilObdobiKH"), u("mnuF8_OpravaObdobiKH")}));
     EXPECT_FALSE(kniha->btnCF10->isEnabled());
     EXPECT_TRUE(kniha->btnCF10->toolTip().contains(u("přijde"))) << kniha->btnCF10->toolTip().toStdString();
 }

@@ -120,4 +120,45 @@ TEST_F(DalsiRokFPTest, ASupplierTypedByHandJoinsBothYearsAddressBooksUnderOneNum
     EXPECT_GT(hodnota(u("select CISLO from H031 where NAZEV = 'Další firma'")).toInt(), cislo.toInt());
 }
 
+// The payment data corrected in an archive year: both years take the
+// correction and its history row, or, when the next year refuses, neither.
+TEST_F(DalsiRokFPTest, APaymentDataCorrectionGoesIntoBothYearsOrIntoNeither)
+{
+    ASSERT_TRUE(zacni()) << vse();
+    napis("NAZEV", u("Delta s.r.o."));
+    napis("VARSYM", u("4004"));
+    radek(u("310"), u("800"), u("Práce"));
+    zapsat();
+    const QString n = hodnota(u("select max(FAKTURA) from H021"));
+    ASSERT_FALSE(n.isEmpty()) << vse();
+    auto oprava = [&](const QString& castka) {
+        kniha->PageControl1->setCurrentIndex(1);
+        zpracuj();
+        UzivatelskyProgram::klikni(ramec()->btnOpravPP);
+        zpracuj();
+        ASSERT_TRUE(kniha->opravaPP);
+        napis("KCPP", castka);
+        program->odpovedi().clear();
+        UzivatelskyProgram::klikni(kniha->btnZapsat);
+        zpracuj();
+    };
+    auto stav = [&](db::Database& d) {
+        return testsupport::hodnota(d, "select KCPP from H021") + u(" / ")
+               + testsupport::radky(d, "select TEXT from H072 where TEXT starting with 'Oprava -' order by ID").join(';');
+    };
+    ASSERT_NO_FATAL_FAILURE(oprava(u("700")));
+    EXPECT_FALSE(kniha->bF9) << vse();
+    EXPECT_EQ(stav(data()).toStdString(), u("700 / Oprava - datum příkazu:  -> , částka: 0,00 -> 700,00").toStdString());
+    EXPECT_EQ(stav(d2()), stav(data()));
+
+    // The next year refuses a payment order of 999 at its commit.
+    testsupport::proved(d2(), u("CREATE TRIGGER T_COMMIT_PP ON TRANSACTION COMMIT AS BEGIN "
+                                "IF (EXISTS (SELECT 1 FROM H021 WHERE KCPP = 999)) THEN EXCEPTION E_ODMITNUTO; END"));
+    ASSERT_NO_FATAL_FAILURE(oprava(u("999")));
+    EXPECT_TRUE(zpravy().contains(u("Opravu údajů o úhradách se nepodařilo zapsat !"))) << vse();
+    EXPECT_EQ(stav(data()).toStdString(), u("700 / Oprava - datum příkazu:  -> , částka: 0,00 -> 700,00").toStdString());
+    EXPECT_EQ(stav(d2()), stav(data()));
+    EXPECT_FALSE(DataModule1->TransDalsiRok.active());
+}
+
 } // namespace dalsirokfp

@@ -9,6 +9,11 @@
 #include "shared/dialogs/formtd1.h"
 #include "support/fakturytest.h"
 #include "support/pdftext.h"
+#include "support/prostredi.h"
+#include "platform/codepage.h"
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 namespace tiskfp {
 
@@ -121,6 +126,56 @@ TEST_F(TiskFPTest, EveryReportOfThePrintListPrintsTheInvoice)
         EXPECT_TRUE(text.contains(u("Sigma")) || text.contains(n) || text.contains(QDate::currentDate().toString(u("yyyyMM"))))
             << text.toStdString();
     }
+}
+
+// "Saldokonto do CSV souboru" of the payables list: the invoices not paid
+// to the crown go to the CSV file "SALDOZAV" with what is left to pay; one
+// paid whole is left out, one overpaid goes with its negative remainder.
+TEST_F(TiskFPTest, TheOpenPayablesGoToACsvFileWithWhatIsLeftToPay)
+{
+    QTemporaryDir dir;
+    const char* dodavatele[] = {"Dodavatel Zaplaceno", "Dodavatel Preplaceno", "Dodavatel Otevreno"};
+    QStringList cisla;
+    for (const char* d : dodavatele) {
+        ASSERT_TRUE(zacni()) << vse();
+        napis("NAZEV", u(d));
+        napis("VARSYM", u("7007"));
+        radek(u("009"), u("1000"), u("Služby"));
+        zapsat();
+        cisla << hodnota(u("select max(FAKTURA) from H021"));
+    }
+    // paid from a bank statement: 1 000 of 1 000, 1 200 of 1 000
+    for (int i = 0; i < 2; ++i)
+        testsupport::proved(data(), u("insert into H071 (FAKTURA, ZDROJ, DOKLAD, RADEK, DATUM, KC) values (:P1, 'BV', 10001, :P2, current_date, :P3)"),
+                            {cisla[i], i + 1, i == 0 ? 1000 : 1200});
+    ASSERT_EQ(hodnota(u("select KCZAPL from H021 where FAKTURA = :P1"), {cisla[1]}).toDouble(), 1200.0);
+    kniha->OpenDS1();
+    zpracuj();
+    const QString soubor = dir.filePath(u("saldo.csv"));
+    program->odpovedi().answerFile(soubor);
+    tiskni(u("Kniha závazků"),
+           {[](QWidget* w) {
+                auto* d = qobject_cast<TFormUD4*>(w);
+                ASSERT_TRUE(d);
+                ASSERT_TRUE(d->CheckBox21->isEnabled());
+                // what is paid, not what is in payment orders
+                if (d->CheckBox0->isChecked()) d->CheckBox0->click();
+                d->CheckBox21->click();
+                d->btnTisk->click();
+            },
+            [](QWidget* d) {
+                for (QPushButton* b : d->findChildren<QPushButton*>())
+                    if (b->text() == u("Pokračovat v exportu")) b->click();
+            }});
+    EXPECT_TRUE(tisk->pdf.isEmpty());
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << vse();
+    const QStringList r = codepage::decode(f.readAll(), "CP1250").split(u("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(r.size(), 3) << r.join('\n').toStdString();
+    EXPECT_TRUE(r[0].contains(u("\"KcNezapl\""))) << r[0].toStdString();
+    EXPECT_FALSE(r.join('\n').contains(u("Dodavatel Zaplaceno"))) << r.join('\n').toStdString();
+    const QString preplaceno = r[1].contains(u("Preplaceno")) ? r[1] : r[2];
+    EXPECT_TRUE(preplaceno.contains(u("-200"))) << preplaceno.toStdString();
 }
 
 } // namespace tiskfp
