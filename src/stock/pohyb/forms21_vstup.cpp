@@ -196,7 +196,8 @@ void TFormS21::PotvrzeniSloupce(const QString& pole, bool zmena, bool enter, boo
     if (zniceno_ || uvolneno_ || !r.isActive()) return;
     const QString p = pole.toUpper();
     if (p == QLatin1String("CARKOD")) {
-        if (!text(r, "CARKOD").isEmpty() && ZpracujCarKod()) return;
+        // A code scanned or typed; one confirmed as it stands is the line's own.
+        if (zmena && !text(r, "CARKOD").isEmpty() && ZpracujCarKod()) return;
     } else if (p == QLatin1String("CISLO")) {
         const QString cislo = text(r, "CISLO").toUpper();
         if (zmena && !cislo.isEmpty() && cislo != stav.puvCisloPol) {
@@ -571,7 +572,13 @@ void TFormS21::DalsiSloupecRadku()
     }
     if (r.IsEmpty()) return;
     if (posledni) {
+        // The key of the new line is Enter: it starts in the entry's first column.
+        stav.keyDBG2 = QChar(13);
         r.Append();
+        if (DBGrid1->currentIndex().row() != r.shownCurrentRow()) {
+            const int c = qMax(DBGrid1->currentIndex().column(), 0);
+            DBGrid1->setCurrentIndex(ModelS092->index(r.shownCurrentRow(), c));
+        }
         DBGrid1->scrollTo(ModelS092->index(r.shownCurrentRow(), 0));
         DBGrid1->horizontalScrollBar()->setValue(0);
         return;
@@ -673,11 +680,12 @@ void TFormS21::NastavSloupceCen()
 void TFormS21::DopocitejProdCenu(const QString& pole)
 {
     MemTable& r = pamet.S092;
-    if (r.ControlsDisabled() || !upravovany(r)) return;
+    if (r.ControlsDisabled() || !r.isActive() || (r.IsEmpty() && !upravovany(r))) return;
     const Currency sazba = castka(r, "SAZBADPH");
-    if (pole == QLatin1String("PCENA")) nastavCastku(r, "PCENAD", stock::pohyb::DopocitejSDph(castka(r, "PCENA"), sazba));
+    UpravaRadku uprava(r);
+    if (pole == QLatin1String("PCENA")) uprava.castka("PCENAD", stock::pohyb::DopocitejSDph(castka(r, "PCENA"), sazba));
     else if (pole == QLatin1String("PCENAD"))
-        nastavCastku(r, "PCENA", stock::pohyb::DopocitejBezDph(castka(r, "PCENAD"), sazba));
+        uprava.castka("PCENA", stock::pohyb::DopocitejBezDph(castka(r, "PCENAD"), sazba));
 }
 
 bool TFormS21::FiltrCen(QObject* o, QEvent* e)
