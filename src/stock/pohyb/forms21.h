@@ -340,6 +340,10 @@ public:
     bool ZpracujCarKod();
     // The quantity typed in another unit converted into the line's quantity.
     bool PrevedZMnoz();
+    // The warehouse and the code-list columns of a line checked against
+    // their lists (the picker for a value not there); false when the picker
+    // was left without a value.
+    bool KontrolaKoduRadku(const QString& pole);
     // The price columns' completions and checks.
     void KontrolaCenyRadku(const QString& pole, bool shift);
     // Enter's move to the next usable column, else the line's post and the

@@ -27,7 +27,11 @@
 #include "shared/records/ts002.h"
 #include "shared/text/rounding.h"
 #include "stock/forms01.h"
+#include "books/vyber.h"
+#include "shared/codelists/ciselniky.h"
+#include "shared/context/th002.h"
 #include "stock/pohyb/forms21.h"
+#include "stock/pohyb/hlavaplatba.h"
 #include "stock/pohyb/vstupradku.h"
 #include "stock/pohyb/vyberpohybu.h"
 #include "stock/sluzby/ceny.h"
@@ -209,8 +213,62 @@ void TFormS21::PotvrzeniSloupce(const QString& pole, bool zmena, bool enter, boo
     } else if (p == QLatin1String("DCENA") || p == QLatin1String("PROC") || p == QLatin1String("CENA")
                || p == QLatin1String("PCENA")) {
         KontrolaCenyRadku(p, shift);
+    } else if (!KontrolaKoduRadku(p)) {
+        return;
     }
     if (enter) DalsiSloupecRadku();
+}
+
+bool TFormS21::KontrolaKoduRadku(const QString& p)
+{
+    MemTable& r = pamet.S092;
+    struct Seznam {
+        const char* pole;
+        const char* klic;
+        const char* tabulka;
+        const char* podminka;   // a list that must have rows for the check to run
+    };
+    static const Seznam seznamy[] = {
+        {"MJ", "MJ", "HC05", nullptr},         {"ZMJ", "MJ", "HC05", nullptr},       {"STRED", "STRED", "HC51", "HC51"},
+        {"ANAL", "ANAL", "HC52", "HC51"},      {"VYKON", "VYKON", "HC53", "HC53"},   {"ZAKAZKA", "ZAKAZKA", "V021", "V021"},
+        {"ODP", "CISODP", "HC56", "HC51"},
+    };
+    const auto maRadky = [](const char* kod) { return VratPocetCis(QLatin1String(kod)) > 0; };
+    if (p == QLatin1String("SKLAD")) {
+        const stock::pohyb::DotazVyberu d = stock::pohyb::DotazSkladuHlavy(
+            TS001.VzdalSklad, TS001.S011_Mistni, TS002.SeznamSkladu2, TH002.Uzel, stav.S003.DanDokl.str());
+        UpravaRadku uprava(r);
+        if (!uprava.otevri()) return true;
+        uint8_t st = 9;
+        VyberZCiselniku(r, QStringLiteral("SKLAD"), QStringLiteral("SKLAD"), QStringLiteral("SC04"), d.sql, true, st,
+                        d.parametry);
+        // A picker closed without a choice: the head's warehouse.
+        if (st == 2) r.FieldByName(QStringLiteral("SKLAD")).setAsInteger(pamet.S091.TextPole(QStringLiteral("SKLAD")).toInt());
+        return true;
+    }
+    for (const Seznam& s : seznamy) {
+        if (p != QLatin1String(s.pole) || !r.hasField(p)) continue;
+        if (s.podminka && !maRadky(s.podminka)) return true;
+        if (p == QLatin1String("ANAL") && !maRadky("HC52")) return true;
+        if (text(r, s.pole).isEmpty()) return true;
+        UpravaRadku uprava(r);
+        if (!uprava.otevri()) return true;
+        uint8_t st = 9;
+        const QString stred = text(r, "STRED");
+        if (p == QLatin1String("ANAL")) {
+            // The analytics of the line's own centre, the centre bound as a value.
+            const stock::pohyb::DotazVyberu d = stock::pohyb::DotazKoduStrediska(QStringLiteral("HC52"), stred);
+            VyberZCiselniku(r, p, QLatin1String(s.klic), QLatin1String(s.tabulka), d.sql, false, st, d.parametry);
+        } else {
+            VyberZCiselniku(r, p, QLatin1String(s.klic), QLatin1String(s.tabulka), QString(), false, st);
+            if (p == QLatin1String("VYKON") && maRadky("HC54") && !stred.isEmpty() && st != 2) {
+                const stock::pohyb::DotazVyberu d = stock::pohyb::DotazKoduStrediska(QStringLiteral("HC54"), stred);
+                VyberZCiselniku(r, p, QLatin1String(s.klic), QStringLiteral("HC54"), d.sql, false, st, d.parametry);
+            }
+        }
+        return st != 2 && st != 3;
+    }
+    return true;
 }
 
 bool TFormS21::ZpracujCarKod()
