@@ -144,6 +144,15 @@ class CenyRadkuS21 : public QStyledItemDelegate {
 public:
     explicit CenyRadkuS21(TFormS21* okno) : QStyledItemDelegate(okno), okno_(okno) {}
 
+    // Only the markup and the two sale prices are typed here.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& index) const override
+    {
+        auto* m = qobject_cast<const MemTableModel*>(index.model());
+        const QString pole = m ? m->fieldName(index.column()).toUpper() : QString();
+        if (pole != QLatin1String("PROC") && pole != QLatin1String("PCENA") && pole != QLatin1String("PCENAD")) return nullptr;
+        return QStyledItemDelegate::createEditor(parent, o, index);
+    }
+
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() == QEvent::KeyPress) {

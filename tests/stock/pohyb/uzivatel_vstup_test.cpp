@@ -386,6 +386,12 @@ TEST(UzivatelVstupRadku, TheSalePricePageRepricesButNeverAddsOrRemovesALine)
         EXPECT_EQ(r.RecordCount() + (r.state() == MemTable::State::Insert ? 1 : 0), 1);
     }
     EXPECT_EQ(radkyDokladu(o), QStringList{u("SROUB|3.000")});
+    // The item of a line is not typed over here.
+    g->setCurrentIndex(m->index(0, m->columnOf(QStringLiteral("CISLO"))));
+    UzivatelskyProgram::pis(u("X"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    EXPECT_EQ(radkyDokladu(o), QStringList{u("SROUB|3.000")});
     g->setCurrentIndex(m->index(0, m->columnOf(QStringLiteral("PCENA"))));
     UzivatelskyProgram::pis(u("200"));
     UzivatelskyProgram::klavesa(Qt::Key_Return);
