@@ -556,8 +556,7 @@ void TFormS21::KontrolaCenyRadku(const QString& pole, bool shift)
         nastavCastku(r, "CENA", Zaokrouhli(int8_t(-TS001.PocDmCena), castka(r, "CENA")));
         const Currency mcena = castka(r, "MCENA"), cena = castka(r, "CENA");
         if (typ == QLatin1String("NA") && TS001.KontrCenNA > Currency() && mcena > Currency()) {
-            const Currency mez =
-                Zaokrouhli(-3, mcena * (Currency::fromInt(100) + TS001.KontrCenNA) / Currency::fromInt(100));
+            const Currency mez = doklad::CenaSPrirazkou(mcena, TS001.KontrCenNA, doklad::NaDesetinna(3)).value_or(mcena);
             if (cena > mez)
                 dotazy.Oznameni(tVs("POZOR ! Změna nákupní ceny !\rPůvodní cena: ") + format::formatN(mcena, 12, 2) + QLatin1Char('\r')
                                 + tVs("Zadaná cena:  ") + format::formatN(cena, 12, 2) + QLatin1Char('\r') + tVs("Rozdíl cen:   ")

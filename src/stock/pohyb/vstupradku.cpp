@@ -291,15 +291,15 @@ InfoPol SpoctiInfoPol(const UdajeInfoPol& u)
     i.a = i.aMnoz.isZero() ? i.v : podil0(u.kc + u.porizNak + u.mKZust + u.mPNZust, 1, i.aMnoz, 4);
     // The sale prices the line's markup gives.
     if (u.marze) {
-        const Currency d = sto() - u.proc;
-        i.vp = u.proc == sto() ? i.v : podil0(i.v * 100, 1, d, 4);
-        i.ap = u.proc == sto() ? i.a : podil0(i.a * 100, 1, d, 4);
+        const doklad::ZaokrouhleniCeny z4 = doklad::NaDesetinna(4);
+        i.vp = u.proc == sto() ? i.v : doklad::CenaPredSlevou(i.v, u.proc, z4).value_or(Currency());
+        i.ap = u.proc == sto() ? i.a : doklad::CenaPredSlevou(i.a, u.proc, z4).value_or(Currency());
     } else {
-        i.vp = podil0(i.v * (sto() + u.proc), 1, sto(), 4);
-        i.ap = podil0(i.a * (sto() + u.proc), 1, sto(), 4);
+        i.vp = doklad::CenaSPrirazkou(i.v, u.proc, doklad::NaDesetinna(4)).value_or(Currency());
+        i.ap = doklad::CenaSPrirazkou(i.a, u.proc, doklad::NaDesetinna(4)).value_or(Currency());
     }
-    i.vpd = podil0(i.vp * (sto() + u.sazba), 1, sto(), 4);
-    i.apd = podil0(i.ap * (sto() + u.sazba), 1, sto(), 4);
+    i.vpd = doklad::CenaSDani(i.vp, u.sazba, doklad::NaDesetinna(4)).value_or(Currency());
+    i.apd = doklad::CenaSDani(i.ap, u.sazba, doklad::NaDesetinna(4)).value_or(Currency());
     if (u.marze) {
         i.mProc = procento(u.mPCena, u.mCena, u.mPCena);
         i.vProc = procento(i.vp, i.v, i.vp);
@@ -311,7 +311,8 @@ InfoPol SpoctiInfoPol(const UdajeInfoPol& u)
         i.aProc = procento(i.ap, i.a, i.a);
         i.proc2 = procento(u.pcena, i.a, i.a);
     }
-    const Currency p1 = u.pcena1SDph ? podil0(u.s010PCena1 * 100, 1, sto() + u.sazba, 3) : u.s010PCena1;
+    const Currency p1 =
+        u.pcena1SDph ? doklad::CenaBezDane(u.s010PCena1, u.sazba, doklad::NaDesetinna(3)).value_or(Currency()) : u.s010PCena1;
     if (u.marze) i.procPC1 = (i.a.isZero() || p1.isZero()) ? Currency() : procento(p1, i.a, p1);
     else i.procPC1 = i.a.isZero() ? Currency() : procento(p1, i.a, i.a);
     QString znak;
