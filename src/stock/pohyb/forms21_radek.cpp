@@ -269,6 +269,19 @@ bool TFormS21::FiltrRadku(QObject* o, QEvent* e)
         if (r.state() == MemTable::State::Browse) r.Append();
         return true;
     }
+    // Esc on a line not being typed (or in its first column) goes on to the
+    // page a receipt or a sale continues on: the acquisition costs, the invoice.
+    if (k->key() == Qt::Key_Escape && bezModifikatoru && !stav.pprodej && r.isActive() && PageControl1
+        && QApplication::focusWidget() == DBGrid1
+        && (r.state() == MemTable::State::Browse || DBGrid1->currentIndex().column() == 0)) {
+        const QString typ = stav.S003.Typ.str().trimmed();
+        const int strana = typ == QLatin1String("NA") ? 1 : typ == QLatin1String("PR") ? 3 : -1;
+        if (strana > 0 && PageControl1->isTabVisible(strana)) {
+            PageControl1->setCurrentIndex(strana);
+            if (strana == 1 && DBGridNaklady) DBGridNaklady->setFocus();
+            return true;
+        }
+    }
     // Enter on a cell not being edited confirms its value as it stands.
     if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
         && (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0 && r.isActive() && !oznacovaniRadku

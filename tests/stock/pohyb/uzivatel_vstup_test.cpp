@@ -402,6 +402,22 @@ TEST(UzivatelVstupRadku, TheSalePricePageRepricesButNeverAddsOrRemovesALine)
     EXPECT_FALSE(o->EditVCena->text().isEmpty());
 }
 
+// Esc on a receipt's line goes on to its acquisition costs.
+TEST(UzivatelVstupRadku, EscOnAReceiptsLineGoesToItsCosts)
+{
+    UzivatelskyProgram p;
+    polozka("SROUB", "ks", "100");
+    TFormS21* o = okno(p, "10");
+    ASSERT_TRUE(o);
+    radkypohybu::vezmiPolozku(o, u("sroub"), u("3"));
+    naPrvniRadek(o);
+    ASSERT_EQ(o->pamet.S092.state(), MemTable::State::Browse);
+    UzivatelskyProgram::klavesa(Qt::Key_Escape);
+    zpracuj();
+    EXPECT_EQ(o->PageControl1->tabText(o->PageControl1->currentIndex()), u("Pořizovací náklady"));
+    EXPECT_EQ(QApplication::focusWidget(), o->DBGridNaklady);
+}
+
 // Bad input: a 60-character code, a scale label shorter than its layout, a
 // quantity "12,5,3" or of 10^13 is told and leaves the line as it was;
 // nothing is written.
