@@ -158,6 +158,23 @@ TEST(UzivatelVstupRadku, AScaleLabelTakesTheItemAndItsWeightAndPostsTheLine)
     }
 }
 
+// The user's automatic quantity 1: the item's own code scanned into a sale
+// gives the line 1 and posts it; a second scan makes the next line.
+TEST(UzivatelVstupRadku, TheAutomaticQuantityOneOfAScannedCode)
+{
+    UzivatelskyProgram p;
+    Nastaveni n;
+    skener();
+    TS002.PPAuto1ks = QStringLiteral("1");
+    polozka("SROUB", "ks", "100", ", CARKOD", ", '8590000'");
+    TFormS21* o = okno(p);
+    ASSERT_TRUE(o);
+    ASSERT_NO_FATAL_FAILURE(zadej(o, "CARKOD", u("8590000")));
+    ASSERT_NO_FATAL_FAILURE(zadej(o, "CARKOD", u("8590000")));
+    EXPECT_EQ(radkyDokladu(o), (QStringList{u("SROUB|1.000"), u("SROUB|1.000")})) << zpravy(p).toStdString();
+    EXPECT_EQ(o->pamet.S092.RecordCount(), 2);
+}
+
 // Codes of S015: one counting packages of "BAL" gives the line the package
 // unit and its count and leaves the quantity; one without a unit stands for
 // the item's own code and gives the quantity. A code nobody has is said in
