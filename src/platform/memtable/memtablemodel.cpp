@@ -28,6 +28,7 @@ void MemTableModel::setColumns(const QStringList& fields)
     rows_ = table_->shownRowCount();
     columns_ = fields;
     headerColours_.clear();
+    headerTitles_.clear();
     endResetModel();
 }
 
@@ -176,6 +177,8 @@ QVariant MemTableModel::headerData(int section, Qt::Orientation o, int role) con
     if (o != Qt::Horizontal) return QAbstractTableModel::headerData(section, o, role);
     if (role == Qt::BackgroundRole) return headerColours_.value(section);
     if (role != Qt::DisplayRole) return {};
+    // A title of this grid's own over the field's label.
+    if (const QVariant t = headerTitles_.value(section); t.isValid()) return t;
     const int f = fieldAt(section);
     if (f < 0) return {};
     const MemFieldDef& d = table_->fieldDef(f);
@@ -184,8 +187,11 @@ QVariant MemTableModel::headerData(int section, Qt::Orientation o, int role) con
 
 bool MemTableModel::setHeaderData(int section, Qt::Orientation o, const QVariant& value, int role)
 {
-    if (o != Qt::Horizontal || role != Qt::BackgroundRole || section < 0 || section >= columnCount()) return false;
-    headerColours_[section] = value;
+    if (o != Qt::Horizontal || (role != Qt::BackgroundRole && role != Qt::DisplayRole) || section < 0
+        || section >= columnCount())
+        return false;
+    if (role == Qt::DisplayRole) headerTitles_[section] = value;
+    else headerColours_[section] = value;
     emit headerDataChanged(o, section, section);
     return true;
 }

@@ -57,6 +57,7 @@ private:
     MemTable* table_;
     QStringList columns_;
     QHash<int, QVariant> headerColours_;
+    QHash<int, QVariant> headerTitles_;   // titles set for this grid (setHeaderData, DisplayRole)
     bool readOnly_ = false;
     CellStyle cellStyle_;
     // The rows the views were last told of: a row coming or going is counted

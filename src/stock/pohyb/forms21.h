@@ -16,6 +16,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include "books/dotazyoknem.h"
 #include "shared/context/seznamoken.h"
 #include "stock/pohyb/pametokna.h"
@@ -316,14 +317,46 @@ public:
     // Reserved quantity of the item in the received orders but `evidCis`; the card's stock.
     Currency ZjistiMnozRez(int sklad, const QString& cislo, int64_t evidCis);
     Currency ZjistiZustatek(int sklad, const QString& cislo);
-    // The quantity `mnoz` typed into line `radek` of the lines grid's model:
-    // an issue of goods the card does not cover is refused with a message, or
-    // only warned of when the user may issue below zero; true to take it.
-    bool PovolenyVydej(const MemTableModel& m, int radek, Currency mnoz);
     // An item number typed into the current line: the item of that number
-    // fills the line (the line's warehouse first), else the picker opens on
-    // the nearest numbers; with none the user is told.
+    // ("+" an alternative code, "/" a marking) fills the line (the line's
+    // warehouse first), else the picker opens on the nearest numbers; with
+    // none the user is told.
     void HledejCisloRadku(const QString& cislo);
+
+    // ---- keyboard and barcode entry of the lines (forms21_vstup.cpp)
+    // A cell of the lines grid confirmed (`zmena`: its value changed; `enter`
+    // by Enter, which then moves on; `shift` held): the column's rules.
+    void PotvrzeniSloupce(const QString& pole, bool zmena, bool enter, bool shift, bool vaha);
+    // The quantity `mnoz` typed into the current line (`puvodni` the one it
+    // has): the weight conversion and the quantity's warnings and rules; the
+    // quantity the line takes, nothing when a rule refused it.
+    std::optional<Currency> KontrolaMnozstvi(Currency puvodni, Currency mnoz, bool shift, bool vaha);
+    // The issue rule of `mnoz` on the current line (shortage, whole packages,
+    // reservations), its messages told; false when refused.
+    bool PovolenyVydejRadku(Currency mnoz);
+    // The scanned code of the current line: a scale label, an alternative
+    // code or the item's own code fills the line; an unknown one waits to be
+    // written to the item the line gets. True when the entry stops there.
+    bool ZpracujCarKod();
+    // The quantity typed in another unit converted into the line's quantity.
+    bool PrevedZMnoz();
+    // The warehouse and the code-list columns of a line checked against
+    // their lists (the picker for a value not there); false when the picker
+    // was left without a value.
+    bool KontrolaKoduRadku(const QString& pole);
+    // The price columns' completions and checks.
+    void KontrolaCenyRadku(const QString& pole, bool shift);
+    // Enter's move to the next usable column, else the line's post and the
+    // next line (a new one at the end).
+    void DalsiSloupecRadku();
+    // The picker's quick add ("+", "*"): the quantity asked, a new line
+    // filled from the picker row, the issue rule, the post.
+    void RychlePridani(bool hvezdicka);
+    // The sale-price page: its columns, keys and the price pair kept.
+    void NastavSloupceCen();
+    bool FiltrCen(QObject* o, QEvent* e);
+    void DopocitejProdCenu(const QString& pole);
+    MemTableModel* ModelCeny = nullptr;
     // ---- choosing orders for the document (forms21_objednavky.cpp)
     // "Výběr objednávky" on the partner's open orders; the chosen ones fill
     // the head and the lines. Without an open order the head's CISLOOBJ
@@ -560,9 +593,10 @@ public:
     void S092BeforeScroll();
     // The grid's column `pole` was left.
     void DBGrid1ColExit(const QString& pole);
-    // The mark-up check of a line left on the sale-price page, and a
-    // receipt's purchase price from its currency price: their rules are not
-    // in the program yet (they do nothing).
+    // The markup check of the current line's sale price: a warning below the
+    // firm's minimum markup; a sale below the card's purchase prices marks
+    // the line "NC". A receipt's purchase price from its currency price has
+    // no rules in the program yet (it does nothing).
     void KontrolaPrirazky();
     void PrepocetCenyCM();
     bool tridPol = false;           // sorting the lines by a title click is allowed

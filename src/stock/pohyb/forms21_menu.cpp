@@ -383,7 +383,6 @@ void TFormS21::DBGrid1ColExit(const QString& pole)
     if (cenove.contains(pole.toUpper())) VypocetCenyCelk();
 }
 
-void TFormS21::KontrolaPrirazky() {}
 void TFormS21::PrepocetCenyCM() {}
 
 void TFormS21::UkazSloupecPoznamky(const QString& titulek)

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QApplication>
 #include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -167,6 +168,18 @@ void TFormS21::PostavPomocne()
     pripojUdalost(r.AfterPost, [this](MemTable&) {
         odecetRadku_ = {};
         UkazSouctyNakladu();   // the goods' value changed
+    });
+    // The sale-price page reprices the lines it shows: it neither adds nor removes one.
+    const auto naStranceCen = [this] {
+        QWidget* f = QApplication::focusWidget();
+        return DBGridCeny && f && (f == DBGridCeny || DBGridCeny->isAncestorOf(f));
+    };
+    pripojUdalost(r.BeforeInsert, [naStranceCen](MemTable&) {
+        if (naStranceCen()) MemTable::Abort();
+    });
+    pripojUdalost(r.BeforeDelete, [this, naStranceCen](MemTable&) {
+        if (naStranceCen()) MemTable::Abort();
+        stav.zapCarKod = false;
     });
     // The figures after a delete follow the line that became current; the
     // deleted line's item keeps in the ledger what its remaining lines hold.

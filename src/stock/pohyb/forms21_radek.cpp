@@ -16,6 +16,7 @@
 #include "documents/dokladskladu.h"
 #include "platform/memtable/memtablemodel.h"
 #include "shared/codelists/ciselniky.h"
+#include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
@@ -25,6 +26,7 @@
 #include "stock/pohyb/menuradku.h"
 #include "stock/pohyb/radekpohybu.h"
 #include "stock/pohyb/volnyradek.h"
+#include "stock/pohyb/vstupradku.h"
 #include "stock/pohyb/vyberpohybu.h"
 
 namespace {
@@ -267,7 +269,29 @@ bool TFormS21::FiltrRadku(QObject* o, QEvent* e)
         if (r.state() == MemTable::State::Browse) r.Append();
         return true;
     }
-    // Keyboard and barcode entry of the lines grid come with their own rules.
+    // Esc on a line not being typed (or in its first column) goes on to the
+    // page a receipt or a sale continues on: the acquisition costs, the invoice.
+    if (k->key() == Qt::Key_Escape && bezModifikatoru && !stav.pprodej && r.isActive() && PageControl1
+        && QApplication::focusWidget() == DBGrid1
+        && (r.state() == MemTable::State::Browse || DBGrid1->currentIndex().column() == 0)) {
+        const QString typ = stav.S003.Typ.str().trimmed();
+        const int strana = typ == QLatin1String("NA") ? 1 : typ == QLatin1String("PR") ? 3 : -1;
+        if (strana > 0 && PageControl1->isTabVisible(strana)) {
+            PageControl1->setCurrentIndex(strana);
+            if (strana == 1 && DBGridNaklady) DBGridNaklady->setFocus();
+            return true;
+        }
+    }
+    // Enter on a cell not being edited confirms its value as it stands.
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+        && (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0 && r.isActive() && !oznacovaniRadku
+        && QApplication::focusWidget() == DBGrid1
+        && DBGrid1->currentIndex().isValid()) {
+        if (r.IsEmpty() && r.state() == MemTable::State::Browse) return false;
+        PotvrzeniSloupce(ModelS092->fieldName(DBGrid1->currentIndex().column()), false, true,
+                         (k->modifiers() & Qt::ShiftModifier) != 0, false);
+        return true;
+    }
     return false;
 }
 
@@ -288,26 +312,81 @@ class CislaRadkuS21 : public QStyledItemDelegate {
 public:
     CislaRadkuS21(TFormS21* okno, TDotazyUkonu& dotazy) : QStyledItemDelegate(okno), okno_(okno), dotazy_(dotazy) {}
 
+    // Enter (and Shift with "/" or "*" in the quantity, the weight
+    // conversion) confirms the cell: once the value is in the line, the
+    // window runs the column's rules and moves on.
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* editor = qobject_cast<QLineEdit*>(o);
+        if (editor && e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            const bool shift = (k->modifiers() & Qt::ShiftModifier) != 0;
+            const bool lomitko = k->key() == Qt::Key_Slash || k->text() == QLatin1String("/");
+            const bool hvezda = k->key() == Qt::Key_Asterisk || k->text() == QLatin1String("*");
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                enter_ = true;
+                shift_ = shift;
+                vaha_ = false;
+            } else if (shift && (lomitko || hvezda) && jeSloupec(editor, "MNOZ")) {
+                enter_ = true;
+                shift_ = true;
+                vaha_ = true;
+                okno_->mnozTxt = editor->text();
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(o, e);
+    }
+
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
+        const bool enter = enter_, shift = shift_, vaha = vaha_;
+        enter_ = shift_ = vaha_ = false;
         auto* m = qobject_cast<MemTableModel*>(model);
         auto* e = qobject_cast<QLineEdit*>(editor);
-        if (m && e && m->fieldName(index.column()).compare(QLatin1String("CISLO"), Qt::CaseInsensitive) == 0) {
-            // An item number typed into the line looks the item up, once the
-            // grid has taken the number in.
-            const int f = m->table()->fieldIndex(QStringLiteral("CISLO"));
-            const QString predtim = m->table()->shownValueAt(index.row(), f).toString().trimmed();
-            const QString cislo = e->text().trimmed().toUpper();
-            model->setData(index, cislo, Qt::EditRole);
-            if (cislo.isEmpty() || cislo.compare(predtim, Qt::CaseInsensitive) == 0) return;
-            QPointer<TFormS21> okno(okno_);
-            QMetaObject::invokeMethod(okno_, [okno, cislo] {
-                if (okno) okno->HledejCisloRadku(cislo);
+        const QString jmeno = m ? m->fieldName(index.column()).toUpper() : QString();
+        QPointer<TFormS21> okno(okno_);
+        const auto potom = [&](const QString& pole, bool zmena) {
+            QMetaObject::invokeMethod(okno_, [okno, pole, zmena, enter, shift, vaha] {
+                if (okno) okno->PotvrzeniSloupce(pole, zmena, enter, shift, vaha);
             }, Qt::QueuedConnection);
+        };
+        if (m && e && (jmeno == QLatin1String("CISLO") || jmeno == QLatin1String("CARKOD"))) {
+            // An item number or a code typed into the line looks the item up,
+            // once the grid has taken it in.
+            const int f = m->table()->fieldIndex(jmeno);
+            const QString predtim = m->table()->shownValueAt(index.row(), f).toString().trimmed();
+            const QString text = e->text().trimmed().toUpper();
+            if (jmeno == QLatin1String("CARKOD")) {
+                const QString chyba = stock::pohyb::ChybaKoduRadku(text);
+                if (!chyba.isEmpty()) {
+                    dotazy_.Oznameni(chyba);
+                    return;
+                }
+            }
+            model->setData(index, text, Qt::EditRole);
+            potom(jmeno, !text.isEmpty() && text.compare(predtim, Qt::CaseInsensitive) != 0);
             return;
         }
-        const std::optional<doklad::PoleRadkuSkladu> pole = m ? poleSloupce(m->fieldName(index.column())) : std::nullopt;
-        if (!e || !pole) return QStyledItemDelegate::setModelData(editor, model, index);
+        const std::optional<doklad::PoleRadkuSkladu> pole = m ? poleSloupce(jmeno) : std::nullopt;
+        if (!e || !pole) {
+            QStyledItemDelegate::setModelData(editor, model, index);
+            if (m) potom(jmeno, true);
+            return;
+        }
+        if (vaha && *pole == doklad::PoleRadkuSkladu::MNOZ && e->text().trimmed().isEmpty()) {
+            // Nothing typed: the weight conversion takes the line's quantity.
+            const int f = m->table()->fieldIndex(QStringLiteral("MNOZ"));
+            const QVariant v = m->table()->shownValueAt(index.row(), f);
+            const Currency puvodni = v.userType() == qMetaTypeId<Currency>() ? v.value<Currency>() : Currency();
+            const std::optional<Currency> mnoz = okno_->KontrolaMnozstvi(puvodni, puvodni, shift, vaha);
+            if (!mnoz) return;
+            model->setData(index, QVariant::fromValue(*mnoz), Qt::EditRole);
+            potom(jmeno, true);
+            return;
+        }
         QString zprava;
         const std::optional<Currency> c = doklad::CisloPoleSkladu(*pole, e->text(), zprava);
         if (!c) {
@@ -333,11 +412,31 @@ public:
             dotazy_.Oznameni(doklad::textVelkyZakladRadku);
             return;
         }
-        if (*pole == doklad::PoleRadkuSkladu::MNOZ && !okno_->PovolenyVydej(*m, r, *c)) return;
+        if (*pole == doklad::PoleRadkuSkladu::MNOZ) {
+            // The quantity's rules run on the line with the number in it and
+            // give the quantity before back when they refuse it.
+            const std::optional<Currency> mnoz = okno_->KontrolaMnozstvi(hodnota("MNOZ"), *c, shift, vaha);
+            if (!mnoz) return;
+            if (*mnoz != *c && !doklad::ZakladRadku(*mnoz, x.cena, QString())) {
+                dotazy_.Oznameni(doklad::textVelkyZakladRadku);
+                return;
+            }
+            model->setData(index, QVariant::fromValue(*mnoz), Qt::EditRole);
+            potom(jmeno, true);
+            return;
+        }
         model->setData(index, QVariant::fromValue(*c), Qt::EditRole);
+        potom(jmeno, true);
     }
 
 private:
+    static bool jeSloupec(QLineEdit* editor, const char* pole)
+    {
+        auto* g = qobject_cast<QTableView*>(editor->parentWidget() ? editor->parentWidget()->parentWidget() : nullptr);
+        auto* m = g ? qobject_cast<MemTableModel*>(g->model()) : nullptr;
+        return m && m->fieldName(g->currentIndex().column()).compare(QLatin1String(pole), Qt::CaseInsensitive) == 0;
+    }
+
     static std::optional<doklad::PoleRadkuSkladu> poleSloupce(const QString& jmeno)
     {
         const QString j = jmeno.toUpper();
@@ -350,11 +449,12 @@ private:
 
     TFormS21* okno_;
     TDotazyUkonu& dotazy_;
+    mutable bool enter_ = false, shift_ = false, vaha_ = false;
 };
 
 } // namespace
 
-void TFormS21::HledejCisloRadku(const QString& cislo)
+void TFormS21::HledejCisloRadku(const QString& zadano)
 {
     MemTable& r = pamet.S092;
     if (zniceno_ || uvolneno_ || !r.isActive() || !EditCislo) return;
@@ -365,8 +465,23 @@ void TFormS21::HledejCisloRadku(const QString& cislo)
         s.f3_9 = false;
         NastavZdrojVyberu(stock::pohyb::ZdrojKarty);
     }
+    // "+" an alternative code of the item, "/" its marking.
+    QString cislo = zadano;
+    bool presne = false;
+    if (DataModule1 && (cislo.startsWith(QLatin1Char('+')) || cislo.startsWith(QLatin1Char('/')))) {
+        try {
+            const QString nalez = stock::pohyb::CisloPodlePredpony(DataModule1->pFIBDBData, cislo);
+            if (!nalez.isEmpty()) {
+                cislo = nalez;
+                presne = true;
+            }
+        } catch (const std::exception& e) {
+            dotazy.Oznameni(QString::fromUtf8(e.what()));
+            return;
+        }
+    }
     EditCislo->setText(cislo);
-    s.f3 = 0;
+    s.f3 = presne ? 9 : 0;
     s.f4 = TS001.TridPolCis;
     s.nalezenaFP = false;
     OpenPol();
@@ -403,6 +518,20 @@ void TFormS21::HledejCisloRadku(const QString& cislo)
         DBGrid1->setFocus();
         if (VymazTextPopisu(QStringLiteral("**"))) return;
         naSloupec(DBGrid1, ModelS092, r, QStringLiteral("MNOZ"));
+        // The user's automatic quantity 1 of a sale.
+        bool ok = false;
+        const int auto1 = TS002.PPAuto1ks.str().trimmed().toInt(&ok);
+        if (ok && stav.S003.Typ.str().trimmed() == QLatin1String("PR") && auto1 >= 2 && auto1 <= 4 && upravovanRadek(r)) {
+            const bool novy = r.state() == MemTable::State::Insert;
+            r.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(Currency::fromInt(1));
+            if (auto1 == 3 && novy) {
+                try {
+                    r.Post();
+                } catch (const MemTableError&) {
+                }
+                if (r.state() == MemTable::State::Browse) r.Append();
+            }
+        }
         return;
     }
     if (!vyber.isActive() || vyber.IsEmpty()) {
@@ -418,41 +547,6 @@ void TFormS21::HledejCisloRadku(const QString& cislo)
         return;
     }
     dotazy.Oznameni(txtR("Položka ") + cislo + txtR(" nebyla nalezena !"));
-}
-
-bool TFormS21::PovolenyVydej(const MemTableModel& m, int radek, Currency mnoz)
-{
-    const MemTable& t = *m.table();
-    const auto hodnota = [&](int r, const char* n) {
-        const int f = t.fieldIndex(QLatin1String(n));
-        return f >= 0 ? t.shownValueAt(r, f) : QVariant();
-    };
-    const QString druh = hodnota(radek, "DRUH").toString().trimmed();
-    const QString typ = stav.S003.Typ.str().trimmed();
-    const bool vydejZbozi = (druh == u"1" || druh == u"2")
-                            && (typ == u"PR" || typ == u"SP" || typ == u"SM" || typ == u"PV");
-    if (!vydejZbozi || mnoz <= Currency()) return true;
-    // The user's stock settings may switch the check off ("X") or let a shortage only warn ("A").
-    if (FormS01 && FormS01->RadekS002.text(QStringLiteral("VYDEJNUL")).trimmed().toUpper() == u"X") return true;
-    const int sklad = hodnota(radek, "SKLAD").toInt();
-    const QString cislo = hodnota(radek, "CISLO").toString().trimmed();
-    if (cislo.isEmpty()) return true;
-    // What the other lines of this document take of the same card already.
-    Currency jinde;
-    for (int r = 0; r < m.rowCount(); ++r) {
-        if (r == radek || hodnota(r, "SKLAD").toInt() != sklad || hodnota(r, "CISLO").toString().trimmed() != cislo)
-            continue;
-        const QVariant v = hodnota(r, "MNOZ");
-        if (v.userType() == qMetaTypeId<Currency>()) jinde += v.value<Currency>();
-    }
-    const Currency puvodne = sluzba ? sluzba->VratMnozPuv(sklad, cislo) : Currency();
-    if (mnoz + jinde <= ZjistiZustatek(sklad, cislo) + puvodne) return true;
-    if (TS002.VydejNul) {
-        dotazy.Oznameni(txtR("POZOR ! Vydáváte více než je na skladě !"));
-        return true;
-    }
-    dotazy.Oznameni(txtR("Není povolen výdej do mínusu !"));
-    return false;
 }
 
 void TFormS21::NastavVstupCiselRadku()

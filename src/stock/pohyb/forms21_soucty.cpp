@@ -335,5 +335,3 @@ void TFormS21::UkazCenuMJ()
     v.zaokPC2 = TS001.ZaokPC2;
     LabelStatus[3]->setText(TextCenyMJ(CenaMJ(v)));
 }
-// The item information of the sale-price page comes with that page.
-void TFormS21::UkazInfoPol() {}

@@ -252,6 +252,7 @@ void TFormS21::NastavSloupcePol()
         const int f = pamet.S092.fieldIndex(s.pole);
         if (f >= 0) pamet.S092.fieldDef(f).readOnly = s.jenCteni;
     }
+    NastavSloupceCen();
 }
 
 bool TFormS21::PrihlaseniDokladu()

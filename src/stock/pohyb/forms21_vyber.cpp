@@ -472,6 +472,12 @@ bool TFormS21::FiltrVyberu(QObject* o, QEvent* e)
         return true;
     }
     if (hledaci) return EditPopisKeyDown(edit, k->key()) || EditSkladKeyPress(edit, k->key(), k->text());
+    if (o == DBGrid2 && (k->modifiers() & Qt::KeypadModifier)
+        && (k->key() == Qt::Key_Plus || k->key() == Qt::Key_Asterisk)) {
+        // The picker's quick add of the row with its quantity.
+        RychlePridani(k->key() == Qt::Key_Asterisk);
+        return true;
+    }
     if (o == DBGrid2) return DBGrid3KeyPress(k->key(), k->text());
     return false;
 }

@@ -48,10 +48,16 @@ void doBunky(TFormS21* o, const char* pole)
     zpracuj();
 }
 
+// The quantity of the last line holding an item (Enter at a line's end
+// starts the next line, which holds none yet).
 Currency mnozRadku(TFormS21* o)
 {
     const MemTable& t = o->pamet.S092;
-    return t.shownValueAt(t.shownCurrentRow(), t.fieldIndex(QStringLiteral("MNOZ"))).value<Currency>();
+    const int c = t.fieldIndex(QStringLiteral("CISLO"));
+    for (int i = t.shownRowCount() - 1; i >= 0; --i)
+        if (!t.shownValueAt(i, c).toString().trimmed().isEmpty())
+            return t.shownValueAt(i, t.fieldIndex(QStringLiteral("MNOZ"))).value<Currency>();
+    return {};
 }
 
 // 99 999 issued with 10 on stock: a user who may not issue below zero is

@@ -51,7 +51,10 @@ TEST(UzivatelZavreniPohybu, UnwrittenLinesAreDroppedOnlyWhenTheUserAgrees)
         EXPECT_EQ(p.odpovedi().texts(), QStringList{otazka("Pohyb zásob")});
         ASSERT_EQ(p.okno<TFormS21>(), o);
         EXPECT_FALSE(o->uvolneno());
-        EXPECT_EQ(o->pamet.S092.RecordCount() + (o->pamet.S092.state() == MemTable::State::Insert ? 1 : 0), 1);
+        // The line typed, posted or still being typed (a new line begun after it holds no item).
+        const MemTable& t = o->pamet.S092;
+        const bool rozepsany = t.state() == MemTable::State::Insert && !t.TextPole(QStringLiteral("CISLO")).trimmed().isEmpty();
+        EXPECT_EQ(t.RecordCount() + (rozepsany ? 1 : 0), 1);
     }
 
     // "Yes" drops the document and closes the window; nothing was written.

@@ -82,6 +82,12 @@ TEST(UzivatelProdejnaVolnyText, AFreeTextLineTakesItsVatRateAndIsSold)
     ASSERT_EQ(r.state(), MemTable::State::Insert);
     bunka(o->DBGrid1, r.shownCurrentRow(), "NAZEV", u("Oprava bot"));
     bunka(o->DBGrid1, r.shownCurrentRow(), "PCENA", u("100"));
+    // Enter in the line's last column stores it and begins the next; Up goes
+    // back to it (the next line, untouched, is dropped)
+    EXPECT_EQ(r.RecordCount(), 1);
+    UzivatelskyProgram::klavesa(Qt::Key_Up);
+    zpracuj();
+    ASSERT_EQ(r.TextPole(QStringLiteral("NAZEV")).trimmed(), u("Oprava bot"));
     ASSERT_NO_FATAL_FAILURE(prikazRadku(o, "mnuS092_43"));
     // a sale of today knows one reduced rate: the line's menu offers 12 % once
     {
