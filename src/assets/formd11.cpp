@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <memory>
 #include "assets/formi01.h"
+#include "assets/rocniuzaverka.h"
 #include <QCoreApplication>
 #include <QPointer>
 #include <QVector>
@@ -1013,56 +1014,21 @@ void TFormD11::btnRocUzaverkaClick()
     }
     if (!ui::QuestionDefaultNo(txtD("Bude provedena roční uzávěrka evidence DM !\r"))) return;
     const int rok = TD001.ROK;
-    MemoA41->clear();
-    MemoA41->appendPlainText(txtD("Otvírám databázi roku %1").arg(rok + 1));
-    try {
-        if (!DataModule1->DBDalsiRok.connected()) DataModule1->OtevriDalsiRok();
-    } catch (const std::exception& e) {
-        MemoA41->appendPlainText(QString::fromUtf8(e.what()));
-        ZapisLog(QStringLiteral("TFormD11.RocUzaverka: ") + QString::fromUtf8(e.what()));
-    }
-    if (!DataModule1->DBDalsiRok.connected()) {
-        ui::ShowMessage(txtD("Během otvírání databáze roku %1 došlo k chybě !").arg(rok + 1));
-        return;
-    }
-    auto log = std::make_shared<QStringList>();
-    TUkonKnihy u;
-    u.rutina = QStringLiteral("TFormD11.RocUzaverka");
-    u.tabulkaChyby = QStringLiteral("D020");
-    u.kliceChyby = [] { return txtD("Zápis dat"); };
-    u.zprava = txtD("Během roční uzávěrky DM došlo k chybě !");
-    u.zmena = txtD("roční uzávěrka");
-    u.popis = QString::number(rok);
-    u.klice = QString::number(rok);
-    // both years in one piece of work: the closed year is only read, the next
-    // one replaced; the two commit together or not at all, and the program
-    // stays in the closed year until they have
-    u.dalsiRok = true;
-    u.prace = [rok, log](TTransakceKnihy& t) {
-        if (!t.dalsiRok) throw TChybaKnihy(txtD("Během otvírání databáze roku %1 došlo k chybě !").arg(rok + 1), QString());
-        log->clear();
-        TSluzbaDrobnehoMajetku::RocUzaverka(t.rok, *t.dalsiRok, rok, *log, [](int novyRok) {
-            return ui::QuestionDefaultNo(txtD("POZOR ! V roce %1 se již pracovalo v evidenci DM !\r").arg(novyRok)
-                                         + txtD("Opravdu chete přepsat data počátečním stavem ?"));
-        });
+    TRocniUzaverkaRegistru r;
+    r.evidence = QStringLiteral("DM");
+    r.rutina = QStringLiteral("TFormD11.RocUzaverka");
+    r.tabulka = QStringLiteral("D020");
+    r.rok = rok;
+    r.prace = [rok](TTransakceKnihy& t, QStringList& log, const std::function<bool(int)>& prepsat) {
+        TSluzbaDrobnehoMajetku::RocUzaverka(t.rok, *t.dalsiRok, rok, log, prepsat);
     };
-    if (!ProvedUkon(u)) return;
-    for (const QString& r : *log) MemoA41->appendPlainText(r);
-    const QString zaznam = MemoA41->toPlainText();
-    // The other module windows show the year left: closed as the choice of
-    // another year closes them, each asking about its entry.
-    QVector<QPointer<QWidget>> okna;
-    for (int i = 1; i <= PocetOken; ++i)
-        if (SeznamOken[i].Okno && SeznamOken[i].Okno != this) okna << SeznamOken[i].Okno;
-    for (const QPointer<QWidget>& w : std::as_const(okna)) {
-        if (!w) continue;
-        w->close();
-        delete w.data();
-        QCoreApplication::processEvents();
-    }
-    if (FormH02) FormH02->OtevriRokFirmy(rok + 1);
+    r.ukazLog = [this](const QStringList& log) {
+        for (const QString& s : log) MemoA41->appendPlainText(s);
+    };
+    const std::optional<QString> zaznam = ProvedRocniUzaverkuRegistru(*this, *MemoA41, r);
+    if (!zaznam) return;
     if (FormI01) FormI01->NactiD001(true);
-    MemoA41->setPlainText(zaznam);
+    MemoA41->setPlainText(*zaznam);
     btnRocUzaverka->setEnabled(FormH02 && FormH02->ArchivniRok(TD001.ROK));
     PageControl1->setCurrentIndex(0);
     OpenDS1();

@@ -17,6 +17,9 @@
 #include <QVBoxLayout>
 #include "assets/formi01.h"
 #include "assets/formi11.h"
+#include "assets/rocniuzaverka.h"
+#include <memory>
+#include "books/formh90.h"
 #include "assets/ti001.h"
 #include "assets/uzaverkaim.h"
 #include "books/seznamknihy.h"
@@ -379,57 +382,21 @@ void TFormI11::btnRocUzaverkaClick()
     }
     if (!ui::QuestionDefaultNo(txtUz("Bude provedena roční uzávěrka evidence IM !\r"))) return;
     const int rok = TI001.Rok;
-    MemoLog->clear();
-    MemoLog->appendPlainText(txtUz("Otvírám databázi roku %1").arg(rok + 1));
-    try {
-        if (!DataModule1->DBDalsiRok.connected()) DataModule1->OtevriDalsiRok();
-    } catch (const std::exception& e) {
-        MemoLog->appendPlainText(QString::fromUtf8(e.what()));
-        ZapisLog(QStringLiteral("TFormI11.RocUzaverka: ") + QString::fromUtf8(e.what()));
-    }
-    if (!DataModule1->DBDalsiRok.connected()) {
-        ui::ShowMessage(txtUz("Během otvírání databáze roku %1 došlo k chybě !").arg(rok + 1));
-        return;
-    }
-    auto log = std::make_shared<QStringList>();
-    TUkonKnihy u;
-    u.rutina = QStringLiteral("TFormI11.RocUzaverka");
-    u.tabulkaChyby = QStringLiteral("I020");
-    u.kliceChyby = [] { return txtUz("Zápis dat"); };
-    u.zprava = txtUz("Během roční uzávěrky IM došlo k chybě !");
-    u.zmena = txtUz("roční uzávěrka");
-    u.popis = QString::number(rok);
-    u.klice = QString::number(rok);
-    // both years in one piece of work: the closed year is only read, the next
-    // one replaced; the two commit together or not at all
-    u.dalsiRok = true;
-    u.prace = [rok, log](TTransakceKnihy& t) {
-        if (!t.dalsiRok) throw TChybaKnihy(txtUz("Během otvírání databáze roku %1 došlo k chybě !").arg(rok + 1), QString());
-        log->clear();
-        uzaverkaim::RocniUzaverka(t.rok, *t.dalsiRok, rok, *log, [](int novyRok) {
-            return ui::QuestionDefaultNo(txtUz("POZOR ! V roce %1 se již pracovalo v evidenci IM !\r").arg(novyRok)
-                                         + txtUz("Opravdu chete přepsat data počátečním stavem ?"));
-        });
+    TRocniUzaverkaRegistru r;
+    r.evidence = QStringLiteral("IM");
+    r.rutina = QStringLiteral("TFormI11.RocUzaverka");
+    r.tabulka = QStringLiteral("I020");
+    r.rok = rok;
+    r.prace = [rok](TTransakceKnihy& t, QStringList& log, const std::function<bool(int)>& prepsat) {
+        uzaverkaim::RocniUzaverka(t.rok, *t.dalsiRok, rok, log, prepsat);
     };
-    if (!ProvedUkon(u)) return;
-    pridejLog(*log);
+    r.ukazLog = [this](const QStringList& log) { pridejLog(log); };
     // The register (and the whole program) works on in the new year: its
     // database opened, the parameters read from it, the register in January.
-    const QString zaznam = MemoLog->toPlainText();
-    // The other module windows show the year left: closed as the choice of
-    // another year closes them, each asking about its entry.
-    QVector<QPointer<QWidget>> okna;
-    for (int i = 1; i <= PocetOken; ++i)
-        if (SeznamOken[i].Okno && SeznamOken[i].Okno != this) okna << SeznamOken[i].Okno;
-    for (const QPointer<QWidget>& w : std::as_const(okna)) {
-        if (!w) continue;
-        w->close();
-        delete w.data();
-        QCoreApplication::processEvents();
-    }
-    if (FormH02) FormH02->OtevriRokFirmy(rok + 1);
+    const std::optional<QString> zaznam = ProvedRocniUzaverkuRegistru(*this, *MemoLog, r);
+    if (!zaznam) return;
     if (FormI01) FormI01->NactiI001(true);
-    MemoLog->setPlainText(zaznam);
+    MemoLog->setPlainText(*zaznam);
     btnRocUzaverka->setEnabled(FormH02 && FormH02->ArchivniRok(TI001.Rok));
     dokladyNacteny_ = false;
     PageControl1->setCurrentIndex(0);
@@ -437,4 +404,62 @@ void TFormI11::btnRocUzaverkaClick()
     nactiAktualni();
     NastavNadpis();
     ui::ShowMessage(txtUz("Byla provedena roční uzávěrka IM \rNastavte si v novém roce číselné řady !"));
+}
+
+// The annual closing both asset registers' windows run (assets/rocniuzaverka.h).
+std::optional<QString> ProvedRocniUzaverkuRegistru(TFormH90& okno, QPlainTextEdit& memo, const TRocniUzaverkaRegistru& r)
+{
+    const int rok = r.rok;
+    const QString dalsi = QString::fromUtf8("Během otvírání databáze roku %1 došlo k chybě !").arg(rok + 1);
+    memo.clear();
+    memo.appendPlainText(QString::fromUtf8("Otvírám databázi roku %1").arg(rok + 1));
+    try {
+        if (!DataModule1->DBDalsiRok.connected()) DataModule1->OtevriDalsiRok();
+    } catch (const std::exception& e) {
+        memo.appendPlainText(QString::fromUtf8(e.what()));
+        ZapisLog(r.rutina + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+    }
+    if (!DataModule1->DBDalsiRok.connected()) {
+        ui::ShowMessage(dalsi);
+        return std::nullopt;
+    }
+    auto log = std::make_shared<QStringList>();
+    TUkonKnihy u;
+    u.rutina = r.rutina;
+    u.tabulkaChyby = r.tabulka;
+    u.kliceChyby = [] { return QString::fromUtf8("Zápis dat"); };
+    u.zprava = QString::fromUtf8("Během roční uzávěrky %1 došlo k chybě !").arg(r.evidence);
+    u.zmena = QString::fromUtf8("roční uzávěrka");
+    u.popis = QString::number(rok);
+    u.klice = QString::number(rok);
+    // both years in one piece of work: the closed year is only read, the next
+    // one replaced; the two commit together or not at all, and the program
+    // stays in the closed year until they have
+    u.dalsiRok = true;
+    const QString evidence = r.evidence;
+    const auto prace = r.prace;
+    u.prace = [rok, log, dalsi, evidence, prace](TTransakceKnihy& t) {
+        if (!t.dalsiRok) throw TChybaKnihy(dalsi, QString());
+        log->clear();
+        prace(t, *log, [evidence](int novyRok) {
+            return ui::QuestionDefaultNo(QString::fromUtf8("POZOR ! V roce %1 se již pracovalo v evidenci %2 !\r").arg(novyRok).arg(evidence)
+                                         + QString::fromUtf8("Opravdu chete přepsat data počátečním stavem ?"));
+        });
+    };
+    if (!okno.ProvedUkon(u)) return std::nullopt;
+    if (r.ukazLog) r.ukazLog(*log);
+    const QString zaznam = memo.toPlainText();
+    // The other module windows show the year left: closed as the choice of
+    // another year closes them, each asking about its entry.
+    QVector<QPointer<QWidget>> okna;
+    for (int i = 1; i <= PocetOken; ++i)
+        if (SeznamOken[i].Okno && SeznamOken[i].Okno != &okno) okna << SeznamOken[i].Okno;
+    for (const QPointer<QWidget>& w : std::as_const(okna)) {
+        if (!w) continue;
+        w->close();
+        delete w.data();
+        QCoreApplication::processEvents();
+    }
+    if (FormH02) FormH02->OtevriRokFirmy(rok + 1);
+    return zaznam;
 }
