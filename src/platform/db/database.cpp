@@ -325,9 +325,18 @@ void Transaction::volej(Volani&& volani)
 
 namespace {
 std::atomic<uint64_t> g_zahajeno{0};
+// The same, of the calling thread alone.
+thread_local uint64_t t_zahajeno = 0;
+
+void zahajeno()
+{
+    g_zahajeno.fetch_add(1, std::memory_order_relaxed);
+    ++t_zahajeno;
+}
 }
 
 uint64_t Database::startedTransactionCount() { return g_zahajeno.load(); }
+uint64_t Database::startedTransactionCountOfThisThread() { return t_zahajeno; }
 
 void Transaction::start()
 {
@@ -347,7 +356,7 @@ void Transaction::start()
     }
     if ((tra_ = takeParked(&db_, engineMode_))) return;
     volej([&](fb::Status& st) { tra_ = db_.handle()->startTransaction(&st, sizeof tpbWrite, tpb); });
-    g_zahajeno.fetch_add(1, std::memory_order_relaxed);
+    zahajeno();
 }
 
 void Transaction::beforeCommit()
@@ -387,7 +396,7 @@ void Transaction::commitRetaining()
     if (onlyReadShared(*this)) return;
     beforeCommit();
     volej([&](fb::Status& st) { tra_->commitRetaining(&st); });
-    g_zahajeno.fetch_add(1, std::memory_order_relaxed);
+    zahajeno();
 }
 
 void Transaction::rollback()
@@ -403,7 +412,7 @@ void Transaction::rollbackRetaining()
     if (!tra_) return;
     if (onlyReadShared(*this)) return;
     volej([&](fb::Status& st) { tra_->rollbackRetaining(&st); });
-    g_zahajeno.fetch_add(1, std::memory_order_relaxed);
+    zahajeno();
 }
 
 void Transaction::prepare()

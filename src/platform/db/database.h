@@ -62,6 +62,9 @@ public:
     // commit or rollback counting as one too: each rewrites the header page,
     // a synchronous write when forced writes are on (for benchmarks).
     static uint64_t startedTransactionCount();
+    // The same, started by the calling thread (a book's background reader
+    // and the like left out).
+    static uint64_t startedTransactionCountOfThisThread();
 
     // A read-only transaction the attachment keeps for short reads that need
     // none of their own (the definitions a book reads as it opens): started

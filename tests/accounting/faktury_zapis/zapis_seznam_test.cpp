@@ -119,10 +119,11 @@ TEST_F(ZapisSeznamTest, RepeatedEntryShowsEachNewInvoiceSelectedWithoutReadingTh
             pridejRadek(QStringLiteral("Práce"), QStringLiteral("1"), QString::fromLatin1(faktury[i].cena), QStringLiteral("210"));
             // "Zapsat" and the next entry start the write's transaction alone
             // (the very first may start the attachment's kept read as well).
-            const uint64_t transakci = db::Database::startedTransactionCount();
+            // Counted in this thread: the list's reader in the background reads on meanwhile.
+            const uint64_t transakci = db::Database::startedTransactionCountOfThisThread();
             zapsat();
-            if (precteno && i == 0) EXPECT_LE(db::Database::startedTransactionCount() - transakci, 2u);
-            else EXPECT_EQ(db::Database::startedTransactionCount() - transakci, 1u);
+            if (precteno && i == 0) EXPECT_LE(db::Database::startedTransactionCountOfThisThread() - transakci, 2u);
+            else EXPECT_EQ(db::Database::startedTransactionCountOfThisThread() - transakci, 1u);
             ASSERT_TRUE(k->bF2) << "repeated entry goes on: " << zpravy().join('\n').toStdString();
             const QString cislo = QString::number(prvni + i);
             ASSERT_EQ(hodnota(data(), "select count(*) from H023 where FAKTURA = :P1", {prvni + i}), "1");
