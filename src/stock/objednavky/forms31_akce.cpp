@@ -15,6 +15,7 @@
 #include "books/seznamknihy.h"
 #include "documents/obchod/framesf5.h"
 #include "platform/memtable/memtablemodel.h"
+#include "platform/settings.h"
 #include "platform/ui.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
@@ -38,6 +39,22 @@
 namespace objp = stock::objednavky;
 
 namespace {
+
+// The Slovak rates of the orders invoiced: the law's of the day unless the
+// user's settings name others (group Sklad, a rate in percent each).
+objp::SazbySK SazbySKZNastaveni(objp::SazbySK sazby)
+{
+    const auto nastav = [](const char* klic, Currency& sazba) {
+        bool ok = false;
+        const double v = settings::read(QStringLiteral("\\Software\\Korvantis\\Sklad"), QLatin1String(klic)).toString().trimmed()
+                             .replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        if (ok && v > 0 && v < 100) sazba = Currency::fromDouble(v);
+    };
+    nastav("SazbaDPHSK", sazby.zakladni);
+    nastav("SnizenaSazbaDPHSK", sazby.snizena);
+    nastav("DruhaSnizenaSazbaDPHSK", sazby.druhaSnizena);
+    return sazby;
+}
 
 QString txtA(const char* t) { return QString::fromUtf8(t); }
 
@@ -224,6 +241,7 @@ void TFormS31::FakturujObjednavky()
     n.dph1 = Currency::fromDouble(TH002.DPH1);
     n.dph2 = Currency::fromDouble(TH002.DPH2);
     n.dph3 = Currency::fromDouble(TH002.DPH3);
+    n.sk = SazbySKZNastaveni(objp::SlovenskeSazby(QDate::currentDate()));
     n.cu = TH002.CU;
     n.uzel = TH002.Uzel;
     n.knihaSDok = TS002.KnihaSDok;

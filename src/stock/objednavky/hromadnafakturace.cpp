@@ -115,12 +115,19 @@ QList<int64_t> NevyrizeneObjednavky(db::Transaction& tr)
     return c;
 }
 
+SazbySK SlovenskeSazby(const QDate& den)
+{
+    if (den.isValid() && den < QDate(2025, 1, 1)) return {Currency::fromInt(20), Currency::fromInt(10), Currency::fromInt(10)};
+    return {Currency::fromInt(23), Currency::fromInt(19), Currency::fromInt(5)};
+}
+
 PasmoFakturace PasmoRadku(const QString& zeme, bool bezDph, Currency sazba, const NastaveniHromadneFakturace& n)
 {
     if (bezDph) return {QStringLiteral("410"), Currency(), 11};
     if (zeme.trimmed().toUpper().left(2) == u"SK") {
-        if (sazba == Currency::fromInt(20)) return {QStringLiteral("710"), sazba, 2};
-        if (sazba == Currency::fromInt(10)) return {QStringLiteral("715"), sazba, 1};
+        if (!sazba.isZero() && sazba == n.sk.zakladni) return {QStringLiteral("710"), sazba, 2};
+        if (!sazba.isZero() && sazba == n.sk.snizena) return {QStringLiteral("715"), sazba, 1};
+        if (!sazba.isZero() && sazba == n.sk.druhaSnizena) return {QStringLiteral("718"), sazba, 3};
         return {QStringLiteral("009"), Currency(), 0};
     }
     // The firm's rates in force, whatever their figures are this year.
@@ -243,9 +250,9 @@ TUkonKnihy UkonFakturaceObjednavek(const QList<int64_t>& cisla, const NastaveniH
             h.insert(QStringLiteral("MENA"), mena);
             h.insert(QStringLiteral("KURZ"), hf::kc(kurz));
             h.insert(QStringLiteral("KOEFKURZU"), hf::kc(Currency::fromInt(1)));
-            h.insert(QStringLiteral("DPH1"), hf::kc(sk ? Currency::fromInt(10) : n.dph1));
-            h.insert(QStringLiteral("DPH2"), hf::kc(sk ? Currency::fromInt(20) : n.dph2));
-            h.insert(QStringLiteral("DPH3"), hf::kc(sk ? Currency::fromInt(10) : n.dph3));
+            h.insert(QStringLiteral("DPH1"), hf::kc(sk ? n.sk.snizena : n.dph1));
+            h.insert(QStringLiteral("DPH2"), hf::kc(sk ? n.sk.zakladni : n.dph2));
+            h.insert(QStringLiteral("DPH3"), hf::kc(sk ? n.sk.druhaSnizena : n.dph3));
             for (const char* c : {"OPRAVNYDD", "PP", "HLASENIDPH", "ZAUCT", "BP", "BP2", "SKONTO"}) h.insert(QLatin1String(c), QStringLiteral("N"));
             h.insert(QStringLiteral("UCETUC"), QStringLiteral("311000"));
             h.insert(QStringLiteral("CU"), n.cu);

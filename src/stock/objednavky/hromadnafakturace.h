@@ -17,9 +17,18 @@ namespace db { class Transaction; }
 namespace stock::objednavky {
 
 // The settings the run takes, so that a test or another caller states them.
+// The Slovak VAT rates of a day: basic, reduced, second reduced (20, 10, 10
+// until 2024; 23, 19, 5 from 1 January 2025 by the Slovak VAT act as amended
+// by act 278/2024 Z. z.).
+struct SazbySK {
+    Currency zakladni, snizena, druhaSnizena;
+};
+SazbySK SlovenskeSazby(const QDate& den);
+
 struct NastaveniHromadneFakturace {
     int knihaFaCZ = 1, knihaFaSKN = 1, knihaFaSKP = 1;   // invoice books: Czech and others, Slovak with and without VAT
     Currency dph1, dph2, dph3;                          // the firm's rates: reduced, basic, second reduced
+    SazbySK sk = SlovenskeSazby(QDate::currentDate());  // the rates of orders to Slovakia
     int cu = 0, uzel = 0;
     int knihaSDok = 1;                                  // the book of the issues ("SD")
     QString prodDpFakt = QStringLiteral("51");          // the issues' movement type

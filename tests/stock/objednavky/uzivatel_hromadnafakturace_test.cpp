@@ -227,6 +227,7 @@ TEST(UzivatelHromadnaFakturace, TheTotalAndTheVatOfALineFollowTheOrder)
     n.dph1 = kc("12");
     n.dph2 = kc("21");
     n.dph3 = kc("0");
+    n.sk = SlovenskeSazby(QDate(2024, 12, 31));
     struct Pripad {
         const char *zeme;
         bool bez;
@@ -238,6 +239,16 @@ TEST(UzivatelHromadnaFakturace, TheTotalAndTheVatOfALineFollowTheOrder)
                             Pripad{"SK", false, "20", "710", "20", 2}, Pripad{"SK", false, "10", "715", "10", 1},
                             Pripad{"SK", false, "21", "009", "0", 0}, Pripad{"SK", true, "20", "410", "0", 11},
                             Pripad{"DE", true, "21", "410", "0", 11}}) {
+        const PasmoFakturace p = PasmoRadku(QLatin1String(c.zeme), c.bez, kc(c.sazba), n);
+        EXPECT_EQ(p.typDph, QLatin1String(c.typ)) << c.zeme << " " << c.sazba;
+        EXPECT_EQ(p.sazba, kc(c.vysl)) << c.zeme << " " << c.sazba;
+        EXPECT_EQ(p.suma, c.suma) << c.zeme << " " << c.sazba;
+    }
+    // from 2025 the Slovak rates are 23, 19 and 5: the old 20 and 10 are no band
+    n.sk = SlovenskeSazby(QDate(2025, 1, 1));
+    for (const Pripad& c : {Pripad{"SK", false, "23", "710", "23", 2}, Pripad{"SK", false, "19", "715", "19", 1},
+                            Pripad{"SK", false, "5", "718", "5", 3}, Pripad{"SK", false, "20", "009", "0", 0},
+                            Pripad{"SK", false, "10", "009", "0", 0}}) {
         const PasmoFakturace p = PasmoRadku(QLatin1String(c.zeme), c.bez, kc(c.sazba), n);
         EXPECT_EQ(p.typDph, QLatin1String(c.typ)) << c.zeme << " " << c.sazba;
         EXPECT_EQ(p.sazba, kc(c.vysl)) << c.zeme << " " << c.sazba;
