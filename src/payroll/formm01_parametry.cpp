@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <optional>
 #include "books/popisknihy.h"
 #include "books/vyber.h"
 #include "payroll/formm01.h"
@@ -28,16 +29,23 @@ using namespace parametrym;
 
 namespace {
 
-// Whether the list of districts names the office of code `kod`; a list that
-// cannot be read opens no picker (the log has why).
-bool okresZnamy(const QString& kod)
+// The office of district code `kod` from the list of districts (empty when
+// the list has none); none when the list cannot be read (the log has why).
+std::optional<QString> nazevOkresu(const QString& kod)
 {
     try {
-        return !NazevOkresuOSSZ(kod).isEmpty();
+        return NazevOkresuOSSZ(kod);
     } catch (const std::exception& e) {
         ZapisLog(QStringLiteral("TFormM01.Okres: ") + QString::fromUtf8(e.what()));
-        return true;
+        return std::nullopt;
     }
+}
+
+// Whether the list names the office; a list that cannot be read opens no picker.
+bool okresZnamy(const QString& kod)
+{
+    const std::optional<QString> n = nazevOkresu(kod);
+    return !n || !n->isEmpty();
 }
 
 QString titulekOkna()
@@ -227,12 +235,7 @@ void TNastaveniMezd::obnovOkres()
 {
     if (!lblOkres) return;
     auto* e = qobject_cast<QLineEdit*>(editSloupce('1', QStringLiteral("DEP")));
-    try {
-        lblOkres->setText(e ? NazevOkresuOSSZ(e->text()) : QString());
-    } catch (const std::exception& ex) {
-        lblOkres->clear();
-        ZapisLog(QStringLiteral("TFormM01.Okres: ") + QString::fromUtf8(ex.what()));
-    }
+    lblOkres->setText(e ? nazevOkresu(e->text()).value_or(QString()) : QString());
 }
 
 bool TNastaveniMezd::Uloz()

@@ -227,32 +227,28 @@ TEST(UzivatelHromadnaFakturace, TheTotalAndTheVatOfALineFollowTheOrder)
     n.dph1 = kc("12");
     n.dph2 = kc("21");
     n.dph3 = kc("0");
-    n.sk = SlovenskeSazby(QDate(2024, 12, 31));
+    // the Slovak rates of the day: 20 and 10 in 2024; from 2025 23, 19 and 5,
+    // the old 20 and 10 no band
     struct Pripad {
+        int rok;
         const char *zeme;
         bool bez;
         const char *sazba, *typ, *vysl;
         int suma;
     };
-    for (const Pripad& c : {Pripad{"CZ", false, "21", "210", "21", 2}, Pripad{"CZ", false, "12", "215", "12", 1},
-                            Pripad{"CZ", false, "15", "009", "0", 0}, Pripad{"CZ", false, "0", "009", "0", 0},
-                            Pripad{"SK", false, "20", "710", "20", 2}, Pripad{"SK", false, "10", "715", "10", 1},
-                            Pripad{"SK", false, "21", "009", "0", 0}, Pripad{"SK", true, "20", "410", "0", 11},
-                            Pripad{"DE", true, "21", "410", "0", 11}}) {
+    for (const Pripad& c : {Pripad{2024, "CZ", false, "21", "210", "21", 2}, Pripad{2024, "CZ", false, "12", "215", "12", 1},
+                            Pripad{2024, "CZ", false, "15", "009", "0", 0}, Pripad{2024, "CZ", false, "0", "009", "0", 0},
+                            Pripad{2024, "SK", false, "20", "710", "20", 2}, Pripad{2024, "SK", false, "10", "715", "10", 1},
+                            Pripad{2024, "SK", false, "21", "009", "0", 0}, Pripad{2024, "SK", true, "20", "410", "0", 11},
+                            Pripad{2024, "DE", true, "21", "410", "0", 11},
+                            Pripad{2025, "SK", false, "23", "710", "23", 2}, Pripad{2025, "SK", false, "19", "715", "19", 1},
+                            Pripad{2025, "SK", false, "5", "718", "5", 3}, Pripad{2025, "SK", false, "20", "009", "0", 0},
+                            Pripad{2025, "SK", false, "10", "009", "0", 0}}) {
+        n.sk = SlovenskeSazby(c.rok < 2025 ? QDate(2024, 12, 31) : QDate(2025, 1, 1));
         const PasmoFakturace p = PasmoRadku(QLatin1String(c.zeme), c.bez, kc(c.sazba), n);
-        EXPECT_EQ(p.typDph, QLatin1String(c.typ)) << c.zeme << " " << c.sazba;
-        EXPECT_EQ(p.sazba, kc(c.vysl)) << c.zeme << " " << c.sazba;
-        EXPECT_EQ(p.suma, c.suma) << c.zeme << " " << c.sazba;
-    }
-    // from 2025 the Slovak rates are 23, 19 and 5: the old 20 and 10 are no band
-    n.sk = SlovenskeSazby(QDate(2025, 1, 1));
-    for (const Pripad& c : {Pripad{"SK", false, "23", "710", "23", 2}, Pripad{"SK", false, "19", "715", "19", 1},
-                            Pripad{"SK", false, "5", "718", "5", 3}, Pripad{"SK", false, "20", "009", "0", 0},
-                            Pripad{"SK", false, "10", "009", "0", 0}}) {
-        const PasmoFakturace p = PasmoRadku(QLatin1String(c.zeme), c.bez, kc(c.sazba), n);
-        EXPECT_EQ(p.typDph, QLatin1String(c.typ)) << c.zeme << " " << c.sazba;
-        EXPECT_EQ(p.sazba, kc(c.vysl)) << c.zeme << " " << c.sazba;
-        EXPECT_EQ(p.suma, c.suma) << c.zeme << " " << c.sazba;
+        EXPECT_EQ(p.typDph, QLatin1String(c.typ)) << c.rok << " " << c.zeme << " " << c.sazba;
+        EXPECT_EQ(p.sazba, kc(c.vysl)) << c.rok << " " << c.zeme << " " << c.sazba;
+        EXPECT_EQ(p.suma, c.suma) << c.rok << " " << c.zeme << " " << c.sazba;
     }
 }
 
