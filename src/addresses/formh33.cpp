@@ -178,13 +178,15 @@ bool UkazVypisRegistru(QWidget* rodic, const QString& ico, const QString& zeme, 
     return ok;
 }
 
-bool KontrolaVIESZaznamu(MemTable& zaznam, bool ukaz)
+bool KontrolaVIESZaznamu(MemTable& zaznam, bool ukaz, bool* odpoved)
 {
+    if (odpoved) *odpoved = false;
     TDotazyOknem dotazy;
     const QString dic = zaznam.hasField(QStringLiteral("DIC")) ? zaznam.FieldByName(QStringLiteral("DIC")).AsString().trimmed() : QString();
     QStringList r;
     const bool platny = registr::KontrolaVIESFirmy(dic, ukaz, dotazy, &r);
     if (dic.isEmpty()) return false;
+    if (odpoved) *odpoved = r.size() >= 6;
     const bool upravy = zaznam.state() == MemTable::State::Edit || zaznam.state() == MemTable::State::Insert;
     if (!upravy) return platny;
     // A check that did not get through (no answer, a fault) has been told;

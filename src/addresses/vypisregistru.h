@@ -16,5 +16,6 @@ bool UkazVypisRegistru(QWidget* rodic, const QString& ico, const QString& zeme, 
 
 // The VIES check of the record's DIC, the result shown; while the record is
 // edited or inserted its fields VIES_DIC, VIES_Datum, VIES_Ident, VIES_Nazev
-// and VIES_Platce (those it has) get the result. Returns whether valid.
-bool KontrolaVIESZaznamu(MemTable& zaznam, bool ukaz);
+// and VIES_Platce (those it has) get the result. Returns whether valid;
+// `odpoved` whether the service answered at all.
+bool KontrolaVIESZaznamu(MemTable& zaznam, bool ukaz, bool* odpoved = nullptr);

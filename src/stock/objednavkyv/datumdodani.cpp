@@ -174,4 +174,190 @@ bool NastavDatDodani(int64_t evidCis, bool pravo, const std::function<QString(co
     return true;
 }
 
+namespace {
+
+// What differs between the four commands; the rest is one path.
+struct PopisUdaje {
+    const char* sloupec;      // column of S043 (and of S049 where it follows partial deliveries)
+    int delka;                // 0: a date
+    bool ramcovaZakazana, castecne, propojena;
+    const char* titulek;
+    const char* vyzva;
+    const char* zapsan;       // "Zapsán" / "Zapsána"
+    const char* opraven;
+    const char* logText;      // " čas dodání objednávky - "
+    const char* hotovo;
+    const char* chyba;
+    const char* rutina;
+};
+
+const PopisUdaje& popisUdaje(UdajDodani u)
+{
+    static const PopisUdaje cas{"CASDODANI", 10, true, true, true, "Čas dodání objednávky", "Zadej čas dodání",
+                                "Zapsán", "Opraven", " čas dodání objednávky - ", "Byl zapsán zadaný čas dodání !",
+                                "Čas dodání se nepodařilo zapsat !", "TFormS01.NastavCasDodani"};
+    static const PopisUdaje doprava{"ZPUSDOPR", 20, true, true, true, "Způsob dopravy (SPZ)",
+                                    "Zadej způsob dopravy (SPZ)", "Zapsán", "Opraven", " způsob dopravy (SPZ) - ",
+                                    "Byl zapsán zadaný způsob dopravy (SPZ) !", "Způsob dopravy se nepodařilo zapsat !",
+                                    "TFormS01.NastavSPZ"};
+    static const PopisUdaje avizo{"DATAVIZA", 0, false, false, false, "Datum odeslání avíza", "Zadej datum", "Zapsán",
+                                  "Opraven", " datum odeslání avíza - ", "Byl zapsán zadaný datum avíza !",
+                                  "Datum odeslání avíza se nepodařilo zapsat !", "FormS01.NastavDatAviza"};
+    static const PopisUdaje poznamka{"POZNAMKAD", 250, false, false, true, "Poznámka k objednávce", "Zadej poznámku",
+                                     "Zapsána", "Opravena", " poznámka - ", "Byla zapsána zadaná poznámka !",
+                                     "Poznámku se nepodařilo zapsat !", "TFormS01.NastavPoznamkaD"};
+    switch (u) {
+    case UdajDodani::Cas: return cas;
+    case UdajDodani::Doprava: return doprava;
+    case UdajDodani::Avizo: return avizo;
+    case UdajDodani::Poznamka: break;
+    }
+    return poznamka;
+}
+
+struct StavUdaje {
+    StavDodani dodani;
+    QString hodnota;   // the stored value as text ("" when none)
+};
+
+std::optional<StavUdaje> nactiUdaj(db::Transaction& tr, int64_t evidCis, const PopisUdaje& p)
+{
+    std::optional<StavDodani> s = nactiStav(tr, evidCis);
+    if (!s) return std::nullopt;
+    db::Query q(tr, QStringLiteral("select %1 as HODNOTA from S043 where EvidCis = :EvidCis").arg(QLatin1String(p.sloupec)));
+    q.ParamByName(QStringLiteral("EvidCis")).setInt64(evidCis);
+    q.ExecQuery();
+    StavUdaje u{*s, {}};
+    if (!q.Eof()) {
+        const db::Field& f = q.FieldByName(QStringLiteral("HODNOTA"));
+        u.hodnota = p.delka == 0 ? denText(f.AsDate()) : f.AsString().trimmed();
+    }
+    return u;
+}
+
+} // namespace
+
+bool NastavUdajDodani(UdajDodani udaj, int64_t evidCis, bool pravo, const ZadaniTextu& zadej, TDotazyUkonu& dotazy,
+                      const QDate& dnes)
+{
+    if (!DataModule1 || evidCis <= 0) return false;
+    const PopisUdaje& p = popisUdaje(udaj);
+    const std::optional<StavUdaje> s = VCteniFirmy([&](db::Transaction& tr) { return nactiUdaj(tr, evidCis, p); });
+    if (!s) return false;
+    if (!s->dodani.datum.isValid()) return dotazy.Oznameni(QStringLiteral("Objednávka byla stornována !")), false;
+    if (s->dodani.datVyriz.isValid()) return dotazy.Oznameni(QStringLiteral("Objednávka je již vyřízena !")), false;
+    if (p.ramcovaZakazana && s->dodani.druhObj == QLatin1String("R"))
+        return dotazy.Oznameni(QStringLiteral("Není povoleno pro rámcovou objednávku !")), false;
+    if (!pravo) return dotazy.Oznameni(QStringLiteral("Nemáte oprávnění pro zápis !")), false;
+
+    const bool bylo = !s->hodnota.isEmpty();
+    QString navrh = s->hodnota;
+    if (udaj == UdajDodani::Cas && bylo &&
+        !dotazy.Otazka(QStringLiteral("Objednávka již má zadán čas dodání: ") + s->hodnota +
+                           QStringLiteral("\rChcete opravit zadaný čas ?"),
+                       true))
+        return false;
+    if (udaj == UdajDodani::Avizo) {
+        if (bylo && !dotazy.Otazka(QStringLiteral("Objednávka již má zadán datum odeslání avíza: ") + s->hodnota +
+                                       QStringLiteral("\rChcete opravit zadaný datum ?"),
+                                   true))
+            return false;
+        if (!bylo) navrh = dnes.toString(QStringLiteral("dd.MM.yyyy"));
+    }
+    const QString text = (zadej ? zadej(QString::fromUtf8(p.titulek), QString::fromUtf8(p.vyzva), navrh) : navrh).trimmed();
+
+    QDate datum;
+    if (p.delka == 0) {
+        bool platny = true;
+        datum = CtiDatumDodani(text, &platny);
+        if (!platny) {
+            dotazy.Oznameni(QStringLiteral("Zadaný datum \"") + text + QStringLiteral("\" není platné datum !"));
+            return false;
+        }
+        if (!datum.isValid() &&
+            !dotazy.Otazka(QStringLiteral("Bylo zadáno prázdné datum !\rChcete datum odeslání avíza vymazat ?"), true))
+            return false;
+    } else {
+        // the column's length: a longer text would be cut or refused by the database
+        if (text.size() > p.delka) {
+            dotazy.Oznameni(QStringLiteral("Zadaný text je delší než %1 znaků !").arg(p.delka));
+            return false;
+        }
+        if (udaj == UdajDodani::Cas && text.isEmpty() &&
+            !dotazy.Otazka(QStringLiteral("Byl zadán prázdný čas dodání !\rChcete čas dodání vymazat ?"), true))
+            return false;
+    }
+
+    const QString popis = QString::fromUtf8(bylo ? p.opraven : p.zapsan) + QString::fromUtf8(p.logText) + text;
+    const QString sloupec = QLatin1String(p.sloupec);
+    auto dvakrat = std::make_shared<bool>(false);
+    TUkonKnihy w;
+    w.rutina = QString::fromUtf8(p.rutina);
+    w.zprava = QString::fromUtf8(p.chyba);
+    w.tabulkaChyby = QStringLiteral("S043");
+    const QString klic = QString::number(evidCis);
+    w.kliceChyby = [klic] { return klic; };
+    const int cu = TH002.CU;
+    const bool castecneDodavky = p.castecne, sPropojenou = p.propojena;
+    const int64_t propojena = s->dodani.propojena;
+    const auto nastav = [&](db::Query& q, const QString& jmeno) {
+        if (p.delka == 0) {
+            if (datum.isValid()) q.ParamByName(jmeno).setDate(datum);
+            else q.ParamByName(jmeno).setNull();
+        } else {
+            q.ParamByName(jmeno).setString(text);
+        }
+    };
+    w.prace = [&, popis, sloupec, cu, castecneDodavky, sPropojenou, propojena](TTransakceKnihy& t) {
+        const auto zapis = [&](int64_t obj, const QDate& datDodani) {
+            QString pripona;
+            int castecne = 0;
+            if (castecneDodavky && datDodani.isValid()) {
+                db::Query c(t.rok, QStringLiteral("select count(*) as Pocet from S049 where EvidCis = :EvidCis and DatDodani = :DatDodani"));
+                c.ParamByName(QStringLiteral("EvidCis")).setInt64(obj);
+                c.ParamByName(QStringLiteral("DatDodani")).setDate(datDodani);
+                c.ExecQuery();
+                castecne = c.FieldByName(QStringLiteral("POCET")).AsInteger();
+            }
+            if (castecne == 0) {
+                db::Query q(t.rok, QStringLiteral("update S043 set %1 = :Hodnota where EvidCis = :EvidCis").arg(sloupec));
+                nastav(q, QStringLiteral("Hodnota"));
+                q.ParamByName(QStringLiteral("EvidCis")).setInt64(obj);
+                t.Proved(q);
+            } else {
+                db::Query q(t.rok, QStringLiteral("update S049 set %1 = :Hodnota where EvidCis = :EvidCis and DatDodani = :DatDodani")
+                                       .arg(sloupec));
+                nastav(q, QStringLiteral("Hodnota"));
+                q.ParamByName(QStringLiteral("EvidCis")).setInt64(obj);
+                q.ParamByName(QStringLiteral("DatDodani")).setDate(datDodani);
+                t.Proved(q);
+                pripona = QStringLiteral(" (část.dodávka ") + denText(datDodani) + QLatin1Char(')');
+            }
+            db::Query h(t.rok, QStringLiteral("insert into S074 (EvidCis,TEXT,CU) values (:EvidCis,:TEXT,:CU)"));
+            h.ParamByName(QStringLiteral("EvidCis")).setInt64(obj);
+            h.ParamByName(QStringLiteral("TEXT")).setString((popis + pripona).left(250));
+            h.ParamByName(QStringLiteral("CU")).setInteger(cu);
+            t.Proved(h);
+        };
+        *dvakrat = false;
+        const std::optional<StavDodani> ja = nactiStav(t.rok, evidCis);
+        zapis(evidCis, ja ? ja->datDodani : QDate());
+        if (sPropojenou && propojena > 0) {
+            // the linked order whatever its kind, at its own delivery date
+            const std::optional<StavDodani> o = nactiStav(t.rok, propojena);
+            if (o) {
+                zapis(propojena, o->datDodani);
+                *dvakrat = true;
+            }
+        }
+    };
+    const TVysledekUkonu v = ProvedUkonSluzby(DataModule1->pFIBDBData, w, QStringLiteral("S043"), klic);
+    if (!v.hotovo()) {
+        if (!v.zprava.isEmpty()) dotazy.Oznameni(v.zprava);
+        return false;
+    }
+    dotazy.Oznameni(QString::fromUtf8(p.hotovo) + (*dvakrat ? QStringLiteral(" (2x)") : QString()));
+    return true;
+}
+
 } // namespace stock::objednavkyv

@@ -30,4 +30,15 @@ int ZadaniDodani(const QDate& datum, const QDateTime& ted);
 bool NastavDatDodani(int64_t evidCis, bool pravo, const std::function<QString(const QString&)>& zadej,
                      TDotazyUkonu& dotazy, const QDateTime& ted = QDateTime::currentDateTime());
 
+// The other delivery data a supplier confirmed, one command each: the time
+// (CASDODANI), the transport (ZPUSDOPR), the date the advice was sent
+// (DATAVIZA) and the delivery note (POZNAMKAD). The time and the transport
+// follow a partial delivery of the order's delivery date and, like the note,
+// the order it is linked to. `zadej` gets the box's title, prompt and proposal
+// and gives the text typed (the proposal when cancelled).
+enum class UdajDodani { Cas, Doprava, Avizo, Poznamka };
+using ZadaniTextu = std::function<QString(const QString& titulek, const QString& vyzva, const QString& navrh)>;
+bool NastavUdajDodani(UdajDodani udaj, int64_t evidCis, bool pravo, const ZadaniTextu& zadej, TDotazyUkonu& dotazy,
+                      const QDate& dnes = QDate::currentDate());
+
 } // namespace stock::objednavkyv

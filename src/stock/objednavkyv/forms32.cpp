@@ -176,6 +176,40 @@ TFormS32::TFormS32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
         });
     }
 
+    // The other delivery data the supplier confirmed, each through its own
+    // input box; the list is read again at the same order after a write.
+    if (MenuF8) {
+        const auto udaj = [this](const char* jmeno, const char* titulek, objv::UdajDodani co) {
+            QAction* a = MenuF8->addAction(QString::fromUtf8(titulek));
+            a->setObjectName(QLatin1String(jmeno));
+            connect(a, &QAction::triggered, this, [this, co] {
+                if (bF2 || bF9 || !pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+                const QString cislo = pFIBDataSet1->FieldText(QStringLiteral("EVIDCIS")).trimmed();
+                const bool pravo = !FormH02 || FormH02->PravoTab(QStringLiteral("S043"), QStringLiteral("F9"));
+                TDotazyOknem dotazy;
+                const auto zadej = [this](const QString& titulek, const QString& vyzva, const QString& navrh) {
+                    QInputDialog d(this);
+                    d.setObjectName(QStringLiteral("UdajDodani"));
+                    d.setWindowTitle(titulek);
+                    d.setLabelText(vyzva);
+                    d.setTextValue(navrh);
+                    return SpustDialog(d) == QDialog::Accepted ? d.textValue() : navrh;
+                };
+                if (!objv::NastavUdajDodani(co, cislo.toLongLong(), pravo, zadej, dotazy)) return;
+                klic1 = cislo;
+                OpenDS1();
+                try {
+                    pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {cislo});
+                } catch (const std::exception& e) {
+                    ZapisLog(QString::fromUtf8(e.what()));
+                }
+            });
+        };
+        udaj("mnuF8A14A", "Zadat způsob dopravy (SPZ)", objv::UdajDodani::Doprava);
+        udaj("mnuF8A14C", "Zadat čas dodání", objv::UdajDodani::Cas);
+        udaj("mnuF8A14D", "Odeslán transportní list (avízo)", objv::UdajDodani::Avizo);
+    }
+
     connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
         if (PageControl1->currentIndex() == 1 && !bF2 && !bF9) nactiProZobrazeni();
     });

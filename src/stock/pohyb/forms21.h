@@ -520,6 +520,8 @@ public:
     void PostavObsluhuHlavy();
     // "Kontrola VIES" (also Ctrl+F7).
     void btnKontrolaVIESClick();
+    // The check into the head; `odpoved` whether the service answered.
+    bool KontrolaVIESHlavy(bool ukaz, bool* odpoved = nullptr);
     // The document's prices become prices without VAT; the totals follow.
     void PrepocetNaCenyBezDPH();
     // The carriers into the head's combo box, an empty entry first.

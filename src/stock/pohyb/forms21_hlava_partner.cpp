@@ -320,8 +320,12 @@ bool TFormS21::PravidloIcoDic(const QString& pole, bool zmena)
     } else if (!t.isEmpty() && !stock::pohyb::ZnamaZemeDIC(t)) {
         // a foreign VAT ID begins with its country: one the country list lacks is no VAT ID
         dotazy.Oznameni(txtP("Kod země \"") + t.left(2).toUpper() + txtP("\" nebyl nalezen v číselníku zemí,\rzkontrolujte správnost zadaného DIČ !"));
+    } else if (!t.isEmpty()) {
+        // A foreign VAT ID of a known country is checked in VIES at once; a
+        // check that did not get through has been said and proves nothing.
+        bool odpoved = false;
+        if (!KontrolaVIESHlavy(false, &odpoved) && odpoved) dotazy.Oznameni(txtP("Zadané DIČ neprošlo kontrolou VIES !"));
     }
-    // A foreign VAT ID is checked in VIES by "Kontrola VIES" (Ctrl+F7).
     return true;
 }
 

@@ -93,14 +93,17 @@ void TFormS21::PostavObsluhuHlavy()
 
 // The partner's VAT number checked in VIES: the result into the head being
 // entered; on a purchase the upper text holds it.
-void TFormS21::btnKontrolaVIESClick()
+void TFormS21::btnKontrolaVIESClick() { KontrolaVIESHlavy(true); }
+
+bool TFormS21::KontrolaVIESHlavy(bool ukaz, bool* odpoved)
 {
     MemTable& h = pamet.S091;
-    if (!h.isActive() || h.IsEmpty()) return;
+    if (odpoved) *odpoved = false;
+    if (!h.isActive() || h.IsEmpty()) return false;
     const bool upravy = stav.zapis || stav.oprava;
     if (upravy) stock::pohyb::Upravuj(h);
-    KontrolaVIESZaznamu(h, true);
-    if (!upravy) return;
+    const bool platny = KontrolaVIESZaznamu(h, ukaz, odpoved);
+    if (!upravy) return platny;
     const auto pole = [&h](const char* n) { return h.hasField(QLatin1String(n)) ? h.FieldByName(QLatin1String(n)).AsString().trimmed() : QString(); };
     if (!pole("VIES_PLATCE").isEmpty() && Memo1) {
         const std::optional<QStringList> text = stock::pohyb::TextPoKontroleVIES(
@@ -108,6 +111,7 @@ void TFormS21::btnKontrolaVIESClick()
         if (text) Memo1->setPlainText(text->join(QLatin1Char('\n')));
     }
     ZobrazHlavu();
+    return platny;
 }
 
 // The discount calculator of the stock service does not exist yet: the

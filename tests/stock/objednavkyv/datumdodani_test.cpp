@@ -164,4 +164,98 @@ TEST(DatumDodani, RefusalsAndATextThatIsNoDateWriteNothing)
     EXPECT_EQ(radky(t8("select count(*) from S074")), QStringList{t8("0")});
 }
 
+// One of the other delivery-data commands with `text` typed into its box;
+// the box's title is recorded for the check.
+struct Udaj {
+    Kniha& n;
+    QString titulek, navrh;
+    void zadej(const char* akce, const QString& text, bool ceka = true)
+    {
+        QAction* a = n.k->MenuF8->findChild<QAction*>(QLatin1String(akce));
+        ASSERT_TRUE(a) << akce;
+        n.p.odpovedi().clear();
+        titulek.clear();
+        navrh.clear();
+        testsupport::ModalniSkript s;
+        if (ceka)
+            s.pak([this, text](QWidget* w) {
+                auto* d = qobject_cast<QInputDialog*>(w);
+                ASSERT_TRUE(d) << w->metaObject()->className();
+                titulek = d->windowTitle() + QLatin1Char('/') + d->labelText();
+                navrh = d->textValue();
+                d->setTextValue(text);
+                d->accept();
+            });
+        a->trigger();
+        zpracuj();
+    }
+};
+
+TEST(DatumDodani, TheTimeAndTheTransportFollowThePartialDeliveryAndTheLinkedOrder)
+{
+    Kniha n;
+    objednavka(202600041, "'2026-04-01'", "", "202600042");
+    objednavka(202600042, "null", "R");
+    testsupport::proved(DataModule1->pFIBDBData,
+                        t8("insert into S049 (EVIDCIS, RADEK, CISLO, DATDODANI) values (202600041, 1, 'SROUB', '2026-04-01')"));
+    ASSERT_NO_FATAL_FAILURE(n.otevri());
+    ASSERT_NO_FATAL_FAILURE(n.naObjednavku(202600041));
+    Udaj u{n};
+    u.zadej("mnuF8A14C", t8(" 10:30 "));
+    EXPECT_EQ(u.titulek, t8("Čas dodání objednávky/Zadej čas dodání"));
+    EXPECT_EQ(n.p.odpovedi().texts(), QStringList{t8("Byl zapsán zadaný čas dodání ! (2x)")});
+    // the partial delivery of the order's date takes it, the head does not; the framework
+    // order it is linked to takes it in its head
+    EXPECT_EQ(radky(t8("select EVIDCIS, coalesce(CASDODANI, '-') from S043 order by EVIDCIS")),
+              (QStringList{t8("202600041|-"), t8("202600042|10:30")}));
+    EXPECT_EQ(radky(t8("select CASDODANI from S049")), QStringList{t8("10:30")});
+    // a second time: the stored time asked about, No writes nothing
+    n.p.odpovedi().fallback = ui::No;
+    ASSERT_NO_FATAL_FAILURE(n.naObjednavku(202600042));
+    u.zadej("mnuF8A14C", QString(), false);
+    EXPECT_EQ(n.p.odpovedi().texts(), QStringList{t8("Není povoleno pro rámcovou objednávku !")});
+    ASSERT_NO_FATAL_FAILURE(n.naObjednavku(202600041));
+    n.p.odpovedi().fallback = ui::Yes;
+    u.zadej("mnuF8A14A", t8("1AB 2345"));
+    EXPECT_EQ(u.titulek, t8("Způsob dopravy (SPZ)/Zadej způsob dopravy (SPZ)"));
+    EXPECT_EQ(radky(t8("select ZPUSDOPR from S049")), QStringList{t8("1AB 2345")});
+    // a text longer than the column is refused, not cut
+    u.zadej("mnuF8A14A", t8("Kamion s návěsem číslo 42"));
+    EXPECT_EQ(n.p.odpovedi().texts(), QStringList{t8("Zadaný text je delší než 20 znaků !")});
+    EXPECT_EQ(radky(t8("select TEXT from S074 order by ID")),
+              (QStringList{t8("Zapsán čas dodání objednávky - 10:30 (část.dodávka 1.4.2026)"),
+                           t8("Zapsán čas dodání objednávky - 10:30"),
+                           t8("Zapsán způsob dopravy (SPZ) - 1AB 2345 (část.dodávka 1.4.2026)"),
+                           t8("Zapsán způsob dopravy (SPZ) - 1AB 2345")}));
+}
+
+TEST(DatumDodani, TheAdviceDateIsProposedForTodayAndAllowedForAFrameworkOrder)
+{
+    Kniha n;
+    objednavka(202600051, "null", "R");
+    ASSERT_NO_FATAL_FAILURE(n.otevri());
+    ASSERT_NO_FATAL_FAILURE(n.naObjednavku(202600051));
+    Udaj u{n};
+    u.zadej("mnuF8A14D", t8("abc"));
+    EXPECT_EQ(u.navrh, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(n.p.odpovedi().texts(), QStringList{t8("Zadaný datum \"abc\" není platné datum !")});
+    u.zadej("mnuF8A14D", t8("3,3,2026"));
+    EXPECT_EQ(n.p.odpovedi().texts(), QStringList{t8("Byl zapsán zadaný datum avíza !")});
+    EXPECT_EQ(radky(t8("select cast(DATAVIZA as varchar(10)) from S043")), QStringList{t8("2026-03-03")});
+    // cleared after both questions
+    n.p.odpovedi().fallback = ui::Yes;
+    u.zadej("mnuF8A14D", QString());
+    EXPECT_TRUE(n.p.odpovedi().saw(t8("Objednávka již má zadán datum odeslání avíza: 3.3.2026\rChcete opravit zadaný datum ?")));
+    EXPECT_TRUE(n.p.odpovedi().saw(t8("Bylo zadáno prázdné datum !\rChcete datum odeslání avíza vymazat ?")));
+    EXPECT_EQ(radky(t8("select coalesce(cast(DATAVIZA as varchar(10)), '-') from S043")), QStringList{t8("-")});
+    EXPECT_EQ(radky(t8("select TEXT from S074 order by ID")),
+              (QStringList{t8("Zapsán datum odeslání avíza - 3,3,2026"), t8("Opraven datum odeslání avíza -")}));
+    // the delivery note of a framework order, through the service
+    TDotazyBezObsluhy d;
+    EXPECT_TRUE(objv::NastavUdajDodani(objv::UdajDodani::Poznamka, 202600051, true,
+                                       [](const QString&, const QString&, const QString&) { return t8("  vrata 3  "); }, d));
+    EXPECT_EQ(d.texty, QStringList{t8("Byla zapsána zadaná poznámka !")});
+    EXPECT_EQ(radky(t8("select POZNAMKAD from S043")), QStringList{t8("vrata 3")});
+}
+
 } // namespace objednavkyv_datumdodani_test

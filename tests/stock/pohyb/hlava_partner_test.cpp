@@ -4,6 +4,7 @@
 // customer card, the firm's terms and addresses, the name and address rules,
 // the address copies, and the captions and bindings per class.
 #include <gtest/gtest.h>
+#include "addresses/registr.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -397,7 +398,9 @@ TEST(PartnerHlavy, TheNameAndAddressFieldsRunTheirRules)
         {"letters in the company ID are said", {}, "ICO", "DBEdit47", "ABC", {}, {}, {u("Chybné IČ - kontrola modulo !")}},
         {"a Czech VAT ID of a wrong length is said", {}, "DIC", "DBEdit48", "CZ1234", {}, {},
          {u("Chybná délka číselné části DIČ !")}},
-        {"a foreign VAT ID is left to the VIES check", {}, "DIC", "DBEdit48", "SK1234", {}, {}, {}},
+        // the service stood in for by a port nobody listens on: said, nothing recorded
+        {"a foreign VAT ID of a known country goes to VIES", {}, "DIC", "DBEdit48", "SK1234", {}, {{"VIES_PLATCE", ""}},
+         {u("Chyba při kontrole DIČ: SK1234 (VIES)")}},
         {"a VAT ID of letters names no country", {}, "DIC", "DBEdit48", "QQXYZ", {}, {},
          {u("Kod země \"QQ\" nebyl nalezen v číselníku zemí,\rzkontrolujte správnost zadaného DIČ !")}},
         {"a delivery street fills the empty street and offers the postal copy",
@@ -421,6 +424,7 @@ TEST(PartnerHlavy, TheNameAndAddressFieldsRunTheirRules)
         {"apostrophes in the delivery name", {{"NAZEV1", "Jiný"}}, "DODNAZEV1", "DBEdit31", "U Jana 'Na rohu'", {},
          {{"DODNAZEV1", "U Jana 'Na rohu'"}, {"NAZEV1", "Jiný"}}, {}},
     };
+    registr::NastavAdresy({}, {}, QStringLiteral("https://127.0.0.1:1/vies"));
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.nazev);
         for (const auto& [pole, hodnota] : c.predem) zapis(o, pole, u(hodnota));
@@ -430,6 +434,7 @@ TEST(PartnerHlavy, TheNameAndAddressFieldsRunTheirRules)
         for (const auto& [pole, hodnota] : c.potom) EXPECT_EQ(hlava(o, pole), u(hodnota)) << pole;
         EXPECT_EQ(p.odpovedi().texts(), c.zpravy);
     }
+    registr::NastavAdresy({}, {}, {});
 }
 
 TEST(PartnerHlavy, TheAddressCopiesFillThePostalAddress)

@@ -367,6 +367,27 @@ TEST(UzivatelPohybTlacitka, TheVatNumberIsCheckedInViesIntoTheHead)
     EXPECT_EQ(hlavaT(o, "VIES_IDENT"), u("WAPI1"));
     EXPECT_EQ(hlavaT(o, "VIES_NAZEV"), u("HUSA"));
     EXPECT_EQ(hlavaT(o, "VIES_PLATCE"), u("ANO"));
+
+    // A foreign number typed into the head is checked as it is left; one
+    // the service does not know is said and recorded as not valid.
+    sluzba.odpovidej(u("<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body>"
+                       "<v:checkVatApproxResponse xmlns:v=\"urn:ec.europa.eu:taxud:vies:services:checkVat:types\">"
+                       "<v:countryCode>SK</v:countryCode><v:vatNumber>2020123456</v:vatNumber>"
+                       "<v:requestDate>2026-03-05+01:00</v:requestDate><v:valid>false</v:valid>"
+                       "<v:traderName>---</v:traderName><v:requestIdentifier>WAPI2</v:requestIdentifier>"
+                       "</v:checkVatApproxResponse></e:Body></e:Envelope>")
+                         .toUtf8());
+    p.odpovedi().clear();
+    auto* dic = o->findChild<QLineEdit*>(QStringLiteral("DBEdit48"));
+    ASSERT_TRUE(dic);
+    dic->setFocus();
+    dic->selectAll();
+    QTest::keyClicks(dic, u("SK2020123456"));
+    QTest::keyClick(dic, Qt::Key_Tab);
+    zpracuj();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Zadané DIČ neprošlo kontrolou VIES !")}) << zpravy(p).toStdString();
+    EXPECT_EQ(hlavaT(o, "VIES_DIC"), u("SK2020123456"));
+    EXPECT_EQ(hlavaT(o, "VIES_PLATCE"), u("NE"));
     registr::NastavAdresy({}, {}, {});
     net::setCaFile(QString());
 }
