@@ -60,6 +60,14 @@ void TFormH32::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         TiskPrehleduUdalosti(zpus, rname, konecTisk);
         return;
     }
+    if (zacina(rname, "TPROBJ04") || zacina(rname, "TPROBJ05")) {
+        // The firm's open received orders against the stock, in the stock module.
+        konecTisk = true;
+        if (tiskyadresare::TiskObjednavekOdberatele() && pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0)
+            tiskyadresare::TiskObjednavekOdberatele()(zacina(rname, "TPROBJ05"),
+                                                      pFIBDataSet1->FieldText(QStringLiteral("NAZEV")).trimmed(), zpus);
+        return;
+    }
     if (zacina(rname, "TKNPOH1")) {
         // The customer's unpaid invoices are always previewed.
         konecTisk = true;

@@ -36,6 +36,12 @@ QString text(const db::Query& q, const char* pole) { return q.FieldByName(QLatin
 
 }   // namespace
 
+std::function<void(bool nutnoObjednat, const QString& nazev, int zpus)>& TiskObjednavekOdberatele()
+{
+    static std::function<void(bool, const QString&, int)> f;
+    return f;
+}
+
 std::function<void(const QString& nazev)>& TiskNeuhrazenych()
 {
     static std::function<void(const QString&)> tisk;

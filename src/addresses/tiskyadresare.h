@@ -18,6 +18,10 @@ std::function<void(const QString& nazev)>& TiskNeuhrazenych();
 // The invoice of a stock sale document (by its number), in preview; the stock
 // module's print, filled at start-up. Empty until then.
 std::function<void(const QString& doklad)>& TiskFakturySkladu();
+// The customer's received orders against the stock (by the firm's name):
+// what the stock can deliver, or with `nutnoObjednat` what must be ordered;
+// `zpus` the print mode. The stock module's prints, filled at start-up.
+std::function<void(bool nutnoObjednat, const QString& nazev, int zpus)>& TiskObjednavekOdberatele();
 
 // Branches get no labels of their own: labels go to the persons whose function
 // asks for one only (an installation's option, off unless set).

@@ -10,6 +10,7 @@
 #include "shared/context/modulforma.h"
 #include "shared/context/th002.h"
 #include "stock/forms01.h"
+#include "stock/tisk/objednavkyp.h"
 #include "stock/tisk/pokladna.h"
 #include "stock/tisk/sdph.h"
 #include "stock/tisk/paragon.h"
@@ -57,4 +58,10 @@ void PropojTiskyAdresare(TFormU01& u01)
     };
     // The information card prints the invoice of a stock sale through the stock module.
     tiskyadresare::TiskFakturySkladu() = [](const QString& doklad) { stock::TiskFakt(doklad, TiskNahled, 1, false, false, QString()); };
+    // What the stock can deliver of a customer's orders, and what must be ordered.
+    tiskyadresare::TiskObjednavekOdberatele() = [](bool nutnoObjednat, const QString& nazev, int zpus) {
+        if (!FormS01) return;
+        if (nutnoObjednat) stock::TiskObjP5(FormS01->Ramec(), QString(), nazev, zpus, 0);
+        else stock::TiskObjP4(FormS01->Ramec(), QString(), nazev, zpus, 0);
+    };
 }

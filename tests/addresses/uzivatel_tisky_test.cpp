@@ -219,6 +219,36 @@ TEST(UzivatelTiskyAdresare, ListOfTheMarkedFirms)
     EXPECT_EQ(pocet, 3) << jen.toStdString();
 }
 
+// The firm's received orders against the stock, printed from the address
+// book: what the stock covers, and what must be ordered; another firm's
+// order stays out of both.
+TEST(UzivatelTiskyAdresare, WhatCanBeDeliveredAndWhatMustBeOrderedForTheFirmsOrders)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    ulozVeFirmeTs({firma(1, "Alfa", "Praha"), firma(2, "Beta", "Brno"),
+                   uTs("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('SROUB', 'Šroub M6', 'ks', '1')"),
+                   uTs("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('KLADIVO', 'Kladivo', 'ks', '1')"),
+                   uTs("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA) values (1, 'SROUB', 'Šroub M6', 'ks', 5, 25, 5)"),
+                   uTs("insert into S041 (EVIDCIS, KNIHA, DATUM, NAZEVDO, NAZEV1, MENA) values (301, 1, current_date, 'Alfa', 'Alfa', 'CZK')"),
+                   uTs("insert into S041 (EVIDCIS, KNIHA, DATUM, NAZEVDO, NAZEV1, MENA) values (302, 1, current_date, 'Beta', 'Beta', 'CZK')"),
+                   uTs("insert into S042 (EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, MJ, MNOZOBJ, MNOZDOD) values (301, 1, 1, 'SROUB', 'Šroub M6', 'ks', 3, 0)"),
+                   uTs("insert into S042 (EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, MJ, MNOZOBJ, MNOZDOD) values (301, 2, 1, 'KLADIVO', 'Kladivo', 'ks', 2, 0)"),
+                   uTs("insert into S042 (EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, MJ, MNOZOBJ, MNOZDOD) values (302, 1, 1, 'KLADIVO', 'Kladivo beta', 'ks', 7, 0)")});
+    TFormH32* k = otevriAdresarTs(p);
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("NAZEV"), {uTs("Alfa")}));
+    UzivatelskyProgram::zpracujUdalosti();
+    const QString lze = vytiskniTs(p, k, "TPROBJ04");
+    EXPECT_TRUE(lze.contains(uTs("Šroub M6"))) << lze.toStdString() << p.odpovedi().texts().join(" / ").toStdString();
+    EXPECT_FALSE(lze.contains(uTs("Kladivo"))) << lze.toStdString();
+    const QString nutno = vytiskniTs(p, k, "TPROBJ05");
+    EXPECT_TRUE(nutno.contains(uTs("Co je nutno objednat"))) << nutno.toStdString();
+    EXPECT_TRUE(nutno.contains(uTs("Kladivo"))) << nutno.toStdString();
+    EXPECT_FALSE(nutno.contains(uTs("Kladivo beta"))) << nutno.toStdString();
+    EXPECT_FALSE(nutno.contains(uTs("Šroub M6"))) << nutno.toStdString();
+}
+
 namespace {
 
 int pocetTs(const QString& sql)
