@@ -28,8 +28,8 @@ INSERT INTO HC06 (TYPDPH, POPIS, NAROK, S_1, DRUH, UCETDPH, R2) VALUES ('444', '
 INSERT INTO HC06 (TYPDPH, POPIS, NAROK, S_1, DRUH, UCETDPH, R2) VALUES ('445', 'Oprava daně z pohledávky za dlužníkem (§ 44) - základní', 'N', '2', 'P1', '343021', NULL);
 INSERT INTO HC06 (TYPDPH, POPIS, NAROK, S_1, DRUH, UCETDPH, R2) VALUES ('450', 'Dodání zboží v třístranném obchodu prostřední osobou', 'N', '0', 'P2', NULL, NULL);
 INSERT INTO HC06 (TYPDPH, POPIS, NAROK, S_1, DRUH, UCETDPH, R2) VALUES ('530', 'Osvobozená plnění bez nároku na odpočet', 'N', '0', 'P5', NULL, NULL);
-INSERT INTO HC06 (TYPDPH, POPIS, NAROK, S_1, DRUH, UCETDPH, R2) VALUES ('710', 'Plnění v režimu Slovenské republiky - sazba 20 %', 'N', '8', 'P7', '343021', NULL);
-INSERT INTO HC06 (TYPDPH, POPIS, NAROK, S_1, DRUH, UCETDPH, R2) VALUES ('715', 'Plnění v režimu Slovenské republiky - sazba 10 %', 'N', '6', 'P7', '343015', NULL);
+INSERT INTO HC06 (TYPDPH, POPIS, NAROK, S_1, DRUH, UCETDPH, R2) VALUES ('710', 'Plnění v režimu Slovenské republiky - základní sazba', 'N', '8', 'P7', '343021', NULL);
+INSERT INTO HC06 (TYPDPH, POPIS, NAROK, S_1, DRUH, UCETDPH, R2) VALUES ('715', 'Plnění v režimu Slovenské republiky - snížená sazba', 'N', '6', 'P7', '343015', NULL);
 INSERT INTO HC06 (TYPDPH, POPIS, NAROK, S_1, DRUH, UCETDPH, R2) VALUES ('718', 'Plnění v režimu Slovenské republiky - druhá snížená', 'N', '3', 'P7', '343010', NULL);
 INSERT INTO HC06 (TYPDPH, POPIS, NAROK, S_1, DRUH, UCETDPH, R2) VALUES ('790', 'Plnění v režimu Slovenské republiky - přenesení povinnosti', 'N', '0', 'P7', NULL, NULL);
 INSERT INTO HC06 (TYPDPH, POPIS, NAROK, S_1, DRUH, UCETDPH, R2) VALUES ('815', 'Zvláštní režim - plnění bez daně na výstupu', 'N', '0', 'P6', NULL, NULL);
@@ -76,5 +76,5 @@ INSERT INTO HC06 (TYPDPH, POPIS, NAROK, S_1, DRUH, UCETDPH, R2) VALUES ('395', '
 INSERT INTO HC06 (TYPDPH, POPIS, NAROK, S_1, DRUH, UCETDPH, R2) VALUES ('396', 'Dovoz zboží - snížená sazba, krácený nárok', 'A', '1', 'N5', '343015', NULL);
 INSERT INTO HC06 (TYPDPH, POPIS, NAROK, S_1, DRUH, UCETDPH, R2) VALUES ('398', 'Dovoz zboží - druhá snížená sazba, plný nárok', 'A', '3', 'N5', '343010', NULL);
 INSERT INTO HC06 (TYPDPH, POPIS, NAROK, S_1, DRUH, UCETDPH, R2) VALUES ('600', 'Úprava odpočtu daně', 'A', '0', 'N6', NULL, NULL);
-INSERT INTO HC06 (TYPDPH, POPIS, NAROK, S_1, DRUH, UCETDPH, R2) VALUES ('720', 'Přijaté plnění v režimu Slovenské republiky - sazba 20 %', 'A', '8', 'N7', '343021', NULL);
-INSERT INTO HC06 (TYPDPH, POPIS, NAROK, S_1, DRUH, UCETDPH, R2) VALUES ('725', 'Přijaté plnění v režimu Slovenské republiky - sazba 10 %', 'A', '6', 'N7', '343015', NULL);
+INSERT INTO HC06 (TYPDPH, POPIS, NAROK, S_1, DRUH, UCETDPH, R2) VALUES ('720', 'Přijaté plnění v režimu Slovenské republiky - základní sazba', 'A', '8', 'N7', '343021', NULL);
+INSERT INTO HC06 (TYPDPH, POPIS, NAROK, S_1, DRUH, UCETDPH, R2) VALUES ('725', 'Přijaté plnění v režimu Slovenské republiky - snížená sazba', 'A', '6', 'N7', '343015', NULL);

@@ -4,6 +4,8 @@
 // order; an order of a mark code of 5 or more and one not confirmed wait.
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -14,6 +16,10 @@
 #include "shared/records/ts001.h"
 #include "stock/objednavky/forms31.h"
 #include "stock/objednavky/hromadnafakturace.h"
+#include "shared/context/th002.h"
+#include "shared/startup/formh02.h"
+#include "support/fixtures.h"
+#include "support/instalace.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
@@ -249,6 +255,42 @@ TEST(UzivatelHromadnaFakturace, TheTotalAndTheVatOfALineFollowTheOrder)
         EXPECT_EQ(p.typDph, QLatin1String(c.typ)) << c.rok << " " << c.zeme << " " << c.sazba;
         EXPECT_EQ(p.sazba, kc(c.vysl)) << c.rok << " " << c.zeme << " " << c.sazba;
         EXPECT_EQ(p.suma, c.suma) << c.rok << " " << c.zeme << " " << c.sazba;
+    }
+}
+
+// The VAT types of the Slovak regime name their rate by its kind, on a fresh
+// firm and after the upgrade of an older one; a text the firm wrote stays.
+TEST(UzivatelHromadnaFakturace, TheSlovakVatTypesNameTheirRateByItsKind)
+{
+    const int predTexty = 593;   // before the texts by the kind of the rate
+    UzivatelskyProgram p;
+    db::Database& data = DataModule1->pFIBDBData;
+    const auto texty = [&data] {
+        return testsupport::radky(data, QStringLiteral("select TYPDPH, POPIS from HC06 where TYPDPH in ('710', '715', '720', '725') "
+                                                       "order by TYPDPH"));
+    };
+    const QStringList nove{QString::fromUtf8("710|Plnění v režimu Slovenské republiky - základní sazba"),
+                           QString::fromUtf8("715|Plnění v režimu Slovenské republiky - snížená sazba"),
+                           QString::fromUtf8("720|Přijaté plnění v režimu Slovenské republiky - základní sazba"),
+                           QString::fromUtf8("725|Přijaté plnění v režimu Slovenské republiky - snížená sazba")};
+    ASSERT_EQ(texty(), nove);
+    const QString dir = p.instalace().programDir() + QStringLiteral("updatedb/");
+    QDir().mkpath(dir);
+    for (const QString& s : testsupport::skriptyOd('d', predTexty))
+        if (!QFile::exists(dir + s)) ASSERT_TRUE(QFile::copy(testsupport::templatePath(QStringLiteral("updatedb/") + s), dir + s));
+    testsupport::proved(data, QString::fromUtf8("update HC06 set POPIS = 'Plnění v režimu Slovenské republiky - sazba 20 %' where TYPDPH = '710'"));
+    testsupport::proved(data, QString::fromUtf8("update HC06 set POPIS = 'Přijaté plnění v režimu Slovenské republiky - sazba 10 %' where TYPDPH = '725'"));
+    testsupport::proved(data, QString::fromUtf8("update HC06 set POPIS = 'SK snížená (vlastní)' where TYPDPH = '715'"));
+    QStringList po = nove;
+    po[1] = QString::fromUtf8("715|SK snížená (vlastní)");
+    for (int beh = 1; beh <= 2; ++beh) {
+        SCOPED_TRACE(beh);
+        p.odpovedi().clear();
+        testsupport::proved(data, QStringLiteral("update HVER set VERZE = :P1"), {predTexty});
+        p.instalace().h02().UpgradeDatDB();
+        EXPECT_EQ(p.instalace().h02().verzeDat, VerzeDatDB);
+        EXPECT_TRUE(p.odpovedi().messages().empty()) << p.odpovedi().texts().join(" | ").toStdString();
+        EXPECT_EQ(texty(), po);
     }
 }
 
