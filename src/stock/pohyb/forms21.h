@@ -203,6 +203,10 @@ public:
     void NastavVstupCiselRadku();
     // Keys of the lines grid that the line rules read; true when dealt with.
     bool FiltrRadku(QObject* o, QEvent* e);
+    // The keys every grid of the window's lines and its picker share: F8 the
+    // stock card, Shift+F1 the button beside it; in the grids of lines F2
+    // edits, F4 takes the column from the line before, Ctrl+V pastes.
+    bool KlavesyMrizek(QTableView* g, QKeyEvent* k, bool radky);
     // The lines' description column locked (true) or open for typing.
     void NastavEditaciPopisu(bool zamknout);
     // (declarations of the line fill go above this line)

@@ -4,6 +4,7 @@
 // warehouse pickers, runs the head rules the service asks for and moves the focus.
 #include "stock/pohyb/forms21.h"
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -19,6 +20,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
+#include "shared/records/fields.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/text/systemove.h"
@@ -239,10 +241,55 @@ void TFormS21::S092BeforePost()
     }
 }
 
+bool TFormS21::KlavesyMrizek(QTableView* g, QKeyEvent* k, bool radky)
+{
+    const Qt::KeyboardModifiers m = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (k->key() == Qt::Key_F8 && m == Qt::NoModifier) {
+        btnUkazKartuClick();
+        return true;
+    }
+    if (k->key() == Qt::Key_F1 && m == Qt::ShiftModifier) {
+        if (btnSF1 && btnSF1->isEnabled()) btnSF1Click();
+        return true;
+    }
+    if (!radky || !g) return false;
+    MemTable& r = pamet.S092;
+    if (!r.isActive() || oznacovaniRadku) return false;
+    auto* model = qobject_cast<MemTableModel*>(g->model());
+    if (k->key() == Qt::Key_F2 && m == Qt::NoModifier) {
+        if (r.state() == MemTable::State::Browse && !r.IsEmpty()) r.Edit();
+        return true;
+    }
+    if (k->key() == Qt::Key_F4 && m == Qt::NoModifier) {
+        // the column selected in the lines grid, as the line before has it
+        PrevezmiHodnotu(r, pamet.S092F4, DBGrid1);
+        return true;
+    }
+    if (k->key() == Qt::Key_V && m == Qt::ControlModifier && model) {
+        const QModelIndex ix = g->currentIndex();
+        if (!ix.isValid() && !r.IsEmpty()) return true;
+        if (r.state() == MemTable::State::Browse) {
+            if (r.IsEmpty()) r.Append();
+            else r.Edit();
+        }
+        const QModelIndex cil = ix.isValid() ? model->index(r.shownCurrentRow(), ix.column())
+                                             : model->index(r.shownCurrentRow(), 0);
+        if (!cil.isValid() || !(model->flags(cil) & Qt::ItemIsEditable)) return true;
+        g->setCurrentIndex(cil);
+        g->edit(cil);
+        // the clipboard's text goes into the open cell, to be confirmed as typed
+        if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            editor->setText(QApplication::clipboard()->text().trimmed());
+        return true;
+    }
+    return false;
+}
+
 bool TFormS21::FiltrRadku(QObject* o, QEvent* e)
 {
     if (o != DBGrid1 || e->type() != QEvent::KeyPress) return false;
     auto* k = static_cast<QKeyEvent*>(e);
+    if (QApplication::focusWidget() == DBGrid1 && KlavesyMrizek(DBGrid1, k, true)) return true;
     const QString t = k->text();
     if (!t.isEmpty() && t.at(0).isPrint()) stav.keyDBG2 = t.at(0);
     // A new line: Down below the last line, as in any grid of lines; an

@@ -31,6 +31,7 @@
 #include "shared/codelists/ciselniky.h"
 #include "shared/context/th002.h"
 #include "stock/pohyb/forms21.h"
+#include "stock/pohyb/polehlavy.h"
 #include "stock/pohyb/hlavaplatba.h"
 #include "stock/pohyb/vstupradku.h"
 #include "stock/pohyb/vyberpohybu.h"
@@ -656,9 +657,23 @@ void TFormS21::DalsiSloupecRadku()
 
 void TFormS21::RychlePridani(bool hvezdicka)
 {
-    (void)hvezdicka;
     MemTable& r = pamet.S092;
     if (!vyber.isActive() || vyber.IsEmpty() || !r.isActive()) return;
+    if (hvezdicka) {
+        // "*" starts a sale on invoice to a dealer: the movement type, the
+        // payment form and the dealer set as if typed, then the customer.
+        MemTable& h = pamet.S091;
+        if (h.isActive() && !h.IsEmpty()) {
+            using stock::pohyb::ZapisHlavy;
+            ZapisHlavy(h, QStringLiteral("DP"), QStringLiteral("51"));
+            DBEditExit(QStringLiteral("DP"), QStringLiteral("DBEdit2"));
+            ZapisHlavy(h, QStringLiteral("FORMAUHR"), QStringLiteral("F"));
+            DBEditExit(QStringLiteral("FORMAUHR"), QStringLiteral("DBEdit10"));
+            ZapisHlavy(h, QStringLiteral("DEALER"), QStringLiteral("M"));
+            ZobrazHlavu();
+            if (QLineEdit* e = pole.value(QStringLiteral("NAZEVDO"))) e->setFocus();
+        }
+    }
     QInputDialog d(this);
     d.setObjectName(QStringLiteral("DialogRychlePridani"));
     d.setWindowTitle(tVs("Přidá položku do dokladu"));
@@ -761,6 +776,7 @@ bool TFormS21::FiltrCen(QObject* o, QEvent* e)
     if (QApplication::focusWidget() && QApplication::focusWidget() != DBGridCeny) return false;
     auto* k = static_cast<QKeyEvent*>(e);
     MemTable& r = pamet.S092;
+    if (KlavesyMrizek(DBGridCeny, k, true)) return true;
     // Lines are neither added nor removed here.
     if (k->key() == Qt::Key_Delete || k->key() == Qt::Key_Insert) return true;
     if (k->key() == Qt::Key_Down && r.shownCurrentRow() >= r.shownRowCount() - 1) return true;

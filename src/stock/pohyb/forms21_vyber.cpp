@@ -478,6 +478,7 @@ bool TFormS21::FiltrVyberu(QObject* o, QEvent* e)
         RychlePridani(k->key() == Qt::Key_Asterisk);
         return true;
     }
+    if (o == DBGrid2 && KlavesyMrizek(DBGrid2, k, false)) return true;
     if (o == DBGrid2) return DBGrid3KeyPress(k->key(), k->text());
     return false;
 }

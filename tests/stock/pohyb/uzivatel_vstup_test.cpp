@@ -6,6 +6,7 @@
 // sale-price page, bad input; and a sale typed by keys and written.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QClipboard>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -506,5 +507,80 @@ TEST(UzivatelVstupRadku, ASaleTypedByKeysIsWrittenAsTyped)
         << zpravy(p).toStdString();
 }
 
-} // namespace pohyb_vstup_uzivatel_test
+// The keys of the lines grid: F2 edits a line, F4 takes the selected column
+// from the line before (asking before it overwrites), Ctrl+V pastes the
+// clipboard into the cell to be confirmed as typed, F8 shows the line's card;
+// "*" of the keypad in the picker starts a sale on invoice to a dealer.
+TEST(UzivatelVstupRadku, TheGridKeysTakeFromTheLineBeforePasteAndShowTheCard)
+{
+    UzivatelskyProgram p;
+    Nastaveni n;
+    polozka("SROUB", "ks", "50");
+    polozka("MATICE", "ks", "50");
+    TFormS21* o = okno(p, "60");
+    ASSERT_TRUE(o);
+    radkypohybu::vezmiPolozku(o, u("sroub"), u("2"));
+    radkypohybu::vezmiPolozku(o, u("matice"), u("3"));
+    ASSERT_EQ(radkyDokladu(o), (QStringList{u("SROUB|2.000"), u("MATICE|3.000")}));
+    naPrvniRadek(o);
+    UzivatelskyProgram::klavesa(Qt::Key_Down);
+    zpracuj();
+    ASSERT_EQ(udaj(o, "CISLO"), u("MATICE"));
+    ASSERT_NO_FATAL_FAILURE(doBunky(o, "MNOZ"));
+    p.odpovedi().clear();
+    p.odpovedi().fallback = ui::Yes;
+    UzivatelskyProgram::klavesa(Qt::Key_F4);
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().saw(u("Přepsat hodnotu \"3\" ?"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radkyDokladu(o), (QStringList{u("SROUB|2.000"), u("MATICE|2.000")}));
 
+    naPrvniRadek(o);
+    UzivatelskyProgram::klavesa(Qt::Key_Down);
+    zpracuj();
+    ASSERT_NO_FATAL_FAILURE(doBunky(o, "MNOZ"));
+    QApplication::clipboard()->setText(u("7"));
+    UzivatelskyProgram::klavesa(Qt::Key_V, Qt::ControlModifier);
+    zpracuj();
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->text(), u("7"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    EXPECT_EQ(radkyDokladu(o), (QStringList{u("SROUB|2.000"), u("MATICE|7.000")}));
+
+    naPrvniRadek(o);
+    ASSERT_NO_FATAL_FAILURE(doBunky(o, "MNOZ"));
+    QString karta;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&karta](QWidget* w) {
+            karta = QString::fromLatin1(w->metaObject()->className());
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        });
+        UzivatelskyProgram::klavesa(Qt::Key_F8);
+        zpracuj();
+    }
+    EXPECT_EQ(karta, u("TFormS04"));
+
+    // "*" in the picker: the head of a sale on invoice, then the quick add
+    napis(o->EditCislo, u("sroub"));
+    ASSERT_EQ(o->vyber.RecordCount(), 1);
+    o->DBGrid2->setFocus();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            d->setTextValue(u("1"));
+            d->accept();
+        });
+        QTest::keyClick(o->DBGrid2, Qt::Key_Asterisk, Qt::KeypadModifier);
+        zpracuj();
+    }
+    const MemTable& h = o->pamet.S091;
+    EXPECT_EQ(h.FieldByName(u("DP")).AsString().trimmed(), u("51"));
+    EXPECT_EQ(h.FieldByName(u("FORMAUHR")).AsString().trimmed(), u("F"));
+    EXPECT_EQ(h.FieldByName(u("DEALER")).AsString().trimmed(), u("M"));
+}
+
+} // namespace pohyb_vstup_uzivatel_test
