@@ -207,6 +207,9 @@ public:
     // stock card, Shift+F1 the button beside it; in the grids of lines F2
     // edits, F4 takes the column from the line before, Ctrl+V pastes.
     bool KlavesyMrizek(QTableView* g, QKeyEvent* k, bool radky);
+    // A name or description typed into a line without an item searches the
+    // picker by it; true when the picker took the focus.
+    bool HledejTextRadku(bool popis);
     // The lines' description column locked (true) or open for typing.
     void NastavEditaciPopisu(bool zamknout);
     // (declarations of the line fill go above this line)

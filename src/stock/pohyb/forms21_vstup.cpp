@@ -218,6 +218,8 @@ void TFormS21::PotvrzeniSloupce(const QString& pole, bool zmena, bool enter, boo
             HledejCisloRadku(cislo);
             return;
         }
+    } else if (p == QLatin1String("NAZEV") || p == QLatin1String("POPIS")) {
+        if (zmena && HledejTextRadku(p == QLatin1String("POPIS"))) return;
     } else if (p == QLatin1String("ZMNOZ")) {
         if (!PrevedZMnoz()) return;
     } else if (p == QLatin1String("DCENA") || p == QLatin1String("PROC") || p == QLatin1String("CENA")
@@ -227,6 +229,44 @@ void TFormS21::PotvrzeniSloupce(const QString& pole, bool zmena, bool enter, boo
         return;
     }
     if (enter) DalsiSloupecRadku();
+}
+
+bool TFormS21::HledejTextRadku(bool popis)
+{
+    MemTable& r = pamet.S092;
+    if (!EditCislo || !EditNazev || !EditPopis) return false;
+    stock::pohyb::StavVyberu& s = stav.vyber;
+    const QString hledany = text(r, popis ? "POPIS" : "NAZEV");
+    // A line of an item keeps its texts: only a line without one searches.
+    const bool bezPolozky = text(r, "CISLO").isEmpty();
+    if (!popis && (hledany.isEmpty() || !bezPolozky)) return false;
+    const auto zpetNaKarty = [&] {
+        if (!s.f3_9) return;
+        s.f3_9 = false;
+        NastavZdrojVyberu(stock::pohyb::ZdrojKarty);
+    };
+    if (!popis) {
+        EditPopis->clear();
+        zpetNaKarty();
+        EditCislo->clear();
+        EditNazev->setText(hledany);
+        s.f3 = 1;
+        s.f4 = TS001.TridPolNaz;
+        OpenPol();
+        EditPopis->setFocus();
+        return true;
+    }
+    EditPopis->setText(hledany);
+    zpetNaKarty();
+    if (!bezPolozky) return false;
+    EditCislo->clear();
+    EditNazev->clear();
+    s.f3 = 2;
+    s.f4 = TS001.TridPolPop;
+    OpenPol();
+    if (hledany.isEmpty()) EditPopis->setFocus();
+    else DBGrid2->setFocus();
+    return true;
 }
 
 bool TFormS21::KontrolaKoduRadku(const QString& p)

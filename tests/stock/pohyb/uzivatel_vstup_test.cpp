@@ -583,4 +583,35 @@ TEST(UzivatelVstupRadku, TheGridKeysTakeFromTheLineBeforePasteAndShowTheCard)
     EXPECT_EQ(h.FieldByName(u("DEALER")).AsString().trimmed(), u("M"));
 }
 
+// A name typed into a line without an item searches the picker by names, a
+// description by descriptions; a line of an item keeps its texts unsearched.
+TEST(UzivatelVstupRadku, ANameOrADescriptionTypedIntoALineSearchesThePicker)
+{
+    UzivatelskyProgram p;
+    Nastaveni n;
+    polozka("SROUB", "ks", "50");
+    polozka("MATICE", "ks", "50");
+    TFormS21* o = okno(p, "51");
+    ASSERT_TRUE(o);
+    ASSERT_NO_FATAL_FAILURE(zadej(o, "NAZEV", u("Zboží M")));
+    EXPECT_EQ(o->EditNazev->text(), u("Zboží M"));
+    ASSERT_EQ(o->vyber.RecordCount(), 1);
+    EXPECT_EQ(o->vyber.FieldByName(u("CISLO")).AsString().trimmed(), u("MATICE"));
+    EXPECT_EQ(QApplication::focusWidget(), o->EditPopis);
+
+    o->EditNazev->clear();
+    ASSERT_NO_FATAL_FAILURE(zadej(o, "POPIS", u("Popis")));
+    EXPECT_EQ(o->EditPopis->text(), u("Popis"));
+    EXPECT_EQ(o->vyber.RecordCount(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), o->DBGrid2);
+
+    // with its item the line's description is the user's own
+    radkypohybu::vezmiPolozku(o, u("sroub"), u("2"));
+    naPrvniRadek(o);
+    o->EditPopis->clear();
+    ASSERT_NO_FATAL_FAILURE(zadej(o, "POPIS", u("pozinkovaný")));
+    EXPECT_EQ(udaj(o, "POPIS"), u("pozinkovaný"));
+    EXPECT_NE(QApplication::focusWidget(), o->DBGrid2);
+}
+
 } // namespace pohyb_vstup_uzivatel_test
