@@ -210,6 +210,11 @@ public:
     // A name or description typed into a line without an item searches the
     // picker by it; true when the picker took the focus.
     bool HledejTextRadku(bool popis);
+    // The package price of the item into the current line, which is posted;
+    // `zprava` tells what was done or that the item has no package price.
+    void UpravCenuBaleni(bool zprava);
+    // The quantity just confirmed: a whole-package sale takes that price.
+    void CenaCelychBaleni();
     // The lines' description column locked (true) or open for typing.
     void NastavEditaciPopisu(bool zamknout);
     // (declarations of the line fill go above this line)

@@ -102,8 +102,7 @@ bool prikazMenuPovolenT(const QWidget* okno, const char* jmeno)
 // ---- commands of other groups that are not there yet: each key or button
 // that reaches one does nothing. They come with the new-item card, the
 // partner-firm documents, the tax-document print, the returns of goods, the
-// packaging balance, the repricing dialog, the package
-// price, the cancel of a document,
+// packaging balance, the repricing dialog, the cancel of a document,
 // the vending-machine issue, the job invoicing, the cover
 // by supplier orders and the receipts list.
 } // namespace
@@ -116,7 +115,6 @@ void btnTiskDanDokClick() {}
 void btnVratkaClick() {}
 void btnSaldoObaluClick() {}
 void btnPrepocetCenClick() {}
-void UpravCenuBaleni(int) {}
 void btnZrusitClick() {}
 void NaplnVydejAutomatu() {}
 void VyuctovaniZak() {}
@@ -327,7 +325,7 @@ bool TFormS21::FiltrKlavesOkna(QObject* o, QEvent* e)
             if (pocetStran > 0) PageControl1->setCurrentIndex((PageControl1->currentIndex() + 1) % pocetStran);
         } else if (bez) {
             // The kitchen order at a restaurant's desk, else the package price of the line.
-            if (TS001.ObjPVnitro != 8) UpravCenuBaleni(1);
+            if (TS001.ObjPVnitro != 8) UpravCenuBaleni(true);
             else if (stav.S003.Typ.str().trimmed() != QLatin1String("VY")) stock::TiskObjKuchyne(pamet.S092, false, dotazy);
             else btnSaldoObaluClick();
         } else return false;

@@ -218,6 +218,8 @@ void TFormS21::PotvrzeniSloupce(const QString& pole, bool zmena, bool enter, boo
             HledejCisloRadku(cislo);
             return;
         }
+    } else if (p == QLatin1String("MNOZ")) {
+        if (zmena) CenaCelychBaleni();
     } else if (p == QLatin1String("NAZEV") || p == QLatin1String("POPIS")) {
         if (zmena && HledejTextRadku(p == QLatin1String("POPIS"))) return;
     } else if (p == QLatin1String("ZMNOZ")) {
@@ -229,6 +231,49 @@ void TFormS21::PotvrzeniSloupce(const QString& pole, bool zmena, bool enter, boo
         return;
     }
     if (enter) DalsiSloupecRadku();
+}
+
+void TFormS21::CenaCelychBaleni()
+{
+    MemTable& r = pamet.S092;
+    const QString cislo = text(r, "CISLO");
+    if (TS001.PCenaBal < 1 || cislo.isEmpty() || !DataModule1) return;
+    Currency koef;
+    try {
+        koef = stock::pohyb::NactiBaleni(DataModule1->pFIBDBData, cislo).koefMJ;
+    } catch (const std::exception& e) {
+        dotazy.Oznameni(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (stock::pohyb::PlatiCenaBaleni(castka(r, "MNOZ"), koef, TS001.PCenaBal, TS001.PCenaBalZpus)) UpravCenuBaleni(true);
+}
+
+void TFormS21::UpravCenuBaleni(bool zprava)
+{
+    MemTable& r = pamet.S092;
+    if (!r.isActive() || (r.IsEmpty() && r.state() == MemTable::State::Browse)) return;
+    if (!doEditace(r)) return;
+    const Currency cenaBal = castka(r, "PCENABAL");
+    if (cenaBal <= Currency()) {
+        if (zprava) dotazy.Oznameni(tVs("Pro položku není zadána prodejní cena balení !"));
+        return;
+    }
+    const int16_t typy[] = {TS001.TypPCena1, TS001.TypPCena2, TS001.TypPCena3, TS001.TypPCena4, TS001.TypPCena5};
+    const int n = TS001.PCenaBal;
+    const bool urovenSDph = n >= 1 && n <= 5 && typy[n - 1] == 1;
+    const std::optional<Currency> cena = stock::pohyb::CenaBaleniDokladu(
+        cenaBal, castka(r, "SAZBADPH"), stock::CenaSDPH(stav.S003.TypCeny.str()), urovenSDph);
+    if (!cena) {
+        dotazy.Oznameni(doklad::textVelkyZakladRadku);
+        return;
+    }
+    nastavCastku(r, "PCENA", *cena);
+    nastavCastku(r, "DCENA", *cena);
+    try {
+        r.Post();
+    } catch (const MemTableError&) {
+    }
+    if (zprava) dotazy.Oznameni(tVs("Prodej celých balení - upravena prodejní cena !"));
 }
 
 bool TFormS21::HledejTextRadku(bool popis)

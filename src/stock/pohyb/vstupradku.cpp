@@ -389,4 +389,21 @@ Currency DopocitejBezDph(Currency pcenad, Currency sazba)
         .value_or(pcenad);
 }
 
+bool PlatiCenaBaleni(Currency mnoz, Currency koefMJ, int urovenCeny, int zpus)
+{
+    if (urovenCeny < 1 || koefMJ <= Currency() || mnoz.isZero()) return false;
+    if (zpus == 1) return (mnoz.raw() % koefMJ.raw()) == 0;
+    if (zpus == 2) return (mnoz < Currency() ? -mnoz : mnoz) >= koefMJ;
+    return false;
+}
+
+std::optional<Currency> CenaBaleniDokladu(Currency cenaBal, Currency sazba, bool cenySDph, bool urovenSDph)
+{
+    const doklad::ZaokrouhleniCeny z = doklad::PoStupnichCen({TS001.ZaokPC0, TS001.ZaokPC1, TS001.ZaokPC2});
+    if (cenySDph && !urovenSDph) return doklad::CenaSDani(cenaBal, sazba, z);
+    if (!cenySDph && urovenSDph) return doklad::CenaBezDane(cenaBal, sazba, z);
+    // the same kind of price: only the firm's rounding of prices
+    return doklad::CenaSDani(cenaBal, Currency(), z);
+}
+
 } // namespace stock::pohyb

@@ -150,4 +150,14 @@ CenaSDph PrevodDCeny(Currency dcena, Currency sazba, bool cenySDph);
 Currency DopocitejSDph(Currency pcena, Currency sazba);
 Currency DopocitejBezDph(Currency pcenad, Currency sazba);
 
+// ---- the whole-package price
+// Whether a quantity sold takes the package price: under the firm's package
+// price level (`urovenCeny` 1 to 5) and an item packed by `koefMJ`, by `zpus`
+// 1 a whole multiple of the package, by 2 at least one package, else never.
+bool PlatiCenaBaleni(Currency mnoz, Currency koefMJ, int urovenCeny, int zpus);
+// The package price `cenaBal` of the level in the document's prices: turned
+// into or out of VAT at `sazba` where the level and the document differ,
+// rounded by the firm's price steps. Nothing when it leaves an amount's range.
+std::optional<Currency> CenaBaleniDokladu(Currency cenaBal, Currency sazba, bool cenySDph, bool urovenSDph);
+
 } // namespace stock::pohyb

@@ -18,6 +18,7 @@
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "stock/forms01.h"
+#include "stock/sluzby/ceny.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/formsdw.h"
 #include "support/modalni.h"
@@ -612,6 +613,49 @@ TEST(UzivatelVstupRadku, ANameOrADescriptionTypedIntoALineSearchesThePicker)
     ASSERT_NO_FATAL_FAILURE(zadej(o, "POPIS", u("pozinkovaný")));
     EXPECT_EQ(udaj(o, "POPIS"), u("pozinkovaný"));
     EXPECT_NE(QApplication::focusWidget(), o->DBGrid2);
+}
+
+// A sale in whole packages takes the item's package price (its price level,
+// turned out of VAT where the level includes it and the document does not);
+// a quantity that is no whole package keeps the price; F12 on an item
+// without a package price says so.
+TEST(UzivatelVstupRadku, AWholePackageSaleTakesThePackagePrice)
+{
+    for (const auto& [typPCena2, cena] : {std::pair{0, "500.00"}, std::pair{1, "413.20"}}) {
+        SCOPED_TRACE(typPCena2);
+        UzivatelskyProgram p;
+        Nastaveni n;
+        TS001.PCenaBal = 2;
+        TS001.PCenaBalZpus = 1;
+        TS001.TypPCena2 = int16_t(typPCena2);
+        polozka("BALENE", "ks", "50", ", KOEFMJ, PCENA2", ", 6, 500");
+        polozka("VOLNE", "ks", "50");
+        TFormS21* o = okno(p, "51");
+        ASSERT_TRUE(o);
+        ASSERT_FALSE(stock::CenaSDPH(o->stav.S003.TypCeny.str()));
+        radkypohybu::vezmiPolozku(o, u("balene"), u("8"));
+        EXPECT_EQ(o->pamet.S092.FieldByName(u("PCENA")).AsCurrency().toString(2), u("100.00"));
+        naPrvniRadek(o);
+        p.odpovedi().clear();
+        ASSERT_NO_FATAL_FAILURE(zadej(o, "MNOZ", u("12")));
+        EXPECT_TRUE(p.odpovedi().saw(u("Prodej celých balení - upravena prodejní cena !"))) << zpravy(p).toStdString();
+        naPrvniRadek(o);
+        EXPECT_EQ(o->pamet.S092.FieldByName(u("PCENA")).AsCurrency().toString(2), u(cena));
+        EXPECT_EQ(o->pamet.S092.FieldByName(u("MNOZ")).AsCurrency().toString(3), u("12.000"));
+    }
+    UzivatelskyProgram p;
+    Nastaveni n;
+    TS001.PCenaBal = 2;
+    polozka("VOLNE", "ks", "50");
+    TFormS21* o = okno(p, "51");
+    ASSERT_TRUE(o);
+    radkypohybu::vezmiPolozku(o, u("volne"), u("3"));
+    naPrvniRadek(o);
+    ASSERT_NO_FATAL_FAILURE(doBunky(o, "MNOZ"));
+    p.odpovedi().clear();
+    UzivatelskyProgram::klavesa(Qt::Key_F12);
+    zpracuj();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Pro položku není zadána prodejní cena balení !")});
 }
 
 } // namespace pohyb_vstup_uzivatel_test
