@@ -120,6 +120,14 @@ def run_http(args, secure):
                 self.reply(500, b"chyba serveru")
             elif p.startswith("/redirect"):
                 self.reply(302, b"", [("Location", "/ok")])
+            elif p.startswith("/files/"):
+                # a file of the server's folder, by its bare name
+                path = os.path.join(args.folder, os.path.basename(p[len("/files/"):]))
+                if os.path.isfile(path):
+                    with open(path, "rb") as f:
+                        self.reply(200, f.read())
+                else:
+                    self.reply(404, b"nic")
             elif p.startswith("/echo"):
                 lines = [self.command.encode()]
                 for k in ("Content-Type", "Accept", "User-Agent", "Authorization", "Content-Length"):

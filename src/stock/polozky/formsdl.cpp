@@ -30,7 +30,12 @@
 #include "platform/ui.h"
 #include "shared/context/cteni.h"
 #include "shared/context/datamodule1.h"
+#include "stock/polozky/fotopolozky.h"
 #include "stock/polozky/opravypolozky.h"
+#include <QDesktopServices>
+#include <QUrl>
+#include "shared/context/globaly.h"
+#include "shared/records/paramrow.h"
 
 TFormRadkyPolozky::TFormRadkyPolozky(const QString& nazevTabulky, QWidget* parent)
     : QDialog(parent), Tabulka(nazevTabulky)
@@ -357,8 +362,79 @@ bool PripojDokumentPolozce(QWidget* rodic, const QStringList& polozky)
     return true;
 }
 
+bool NactiFotoPolozky(QWidget* rodic, MemTable& polozka)
+{
+    TDotazyOknem dotazy;
+    if (TS001.ZpusobFoto <= 0) {
+        dotazy.Oznameni(QStringLiteral("Není nastaven způsob ukládání obrázků !"));
+        return false;
+    }
+    if (!polozka.isActive()) return false;
+    const auto pole = [&polozka](const char* n) {
+        return polozka.hasField(QLatin1String(n)) ? polozka.FieldByName(QLatin1String(n)).AsString().trimmed() : QString();
+    };
+    QFileDialog f(rodic);
+    f.setObjectName(QStringLiteral("NactiFoto"));
+    f.setOption(QFileDialog::DontUseNativeDialog);
+    f.setFileMode(QFileDialog::ExistingFile);
+    f.setWindowTitle(QStringLiteral("Načíst fotografii položky"));
+    f.setNameFilters({QStringLiteral("Obrázky (*.jpg *.jpeg *.png *.bmp *.gif)"), QStringLiteral("PNG Image (*.png)")});
+    const QString posledni = VratParam(TH002.CU, QStringLiteral("CTIFOTOPOL"));
+    f.setDirectory(!posledni.isEmpty() ? posledni : programFolder() + QStringLiteral("obrazky"));
+    if (!pole("NAZEVFOTO").isEmpty()) f.selectFile(pole("NAZEVFOTO"));
+    if (SpustDialog(f) != QDialog::Accepted || f.selectedFiles().isEmpty()) return false;
+    const QString soubor = f.selectedFiles().first();
+    ZapisParam(TH002.CU, QStringLiteral("CTIFOTOPOL"), QFileInfo(soubor).absolutePath());
+    const stock::foto::NactenaFoto n = stock::foto::NactiFotoSoubor(soubor, pole("CISLO"), TS001.ZpusobFoto);
+    if (!n.hotovo) {
+        dotazy.Oznameni(n.zprava);
+        return false;
+    }
+    if (polozka.state() == MemTable::State::Browse) {
+        if (polozka.IsEmpty()) polozka.Append();
+        else polozka.Edit();
+    }
+    polozka.FieldByName(QStringLiteral("NAZEVFOTO")).setAsString(n.nazev);
+    if (polozka.hasField(QStringLiteral("ZPUSOBFOTO"))) polozka.FieldByName(QStringLiteral("ZPUSOBFOTO")).setAsInteger(TS001.ZpusobFoto);
+    if (polozka.hasField(QStringLiteral("OBRAZEK"))) {
+        if (n.obrazek.isEmpty()) polozka.FieldByName(QStringLiteral("OBRAZEK")).Clear();
+        else polozka.FieldByName(QStringLiteral("OBRAZEK")).setAsBytes(n.obrazek);
+    }
+    return true;
+}
+
+bool ProhlizejFotoPolozky(const MemTable& polozka)
+{
+    if (TS001.ZpusobFoto <= 0 || !polozka.isActive() || polozka.IsEmpty()) return false;
+    const auto pole = [&polozka](const char* n) {
+        return polozka.hasField(QLatin1String(n)) ? polozka.FieldByName(QLatin1String(n)).AsString().trimmed() : QString();
+    };
+    const QString zpusob = pole("ZPUSOBFOTO");
+    if (!zpusob.isEmpty() && zpusob != QLatin1String("0") && zpusob != QLatin1String("3")) return false;
+    const QString cesta = stock::foto::CestaFoto(pole("CISLO"), pole("NAZEVFOTO"));
+    if (cesta.isEmpty()) return false;
+    TDotazyOknem dotazy;
+    // only a picture goes to the desktop: a name of a program or a script would run
+    if (!stock::foto::JeObrazek(cesta)) {
+        dotazy.Oznameni(QStringLiteral("Soubor ") + cesta + QStringLiteral(" není obrázek !"));
+        return false;
+    }
+    const QString s = cesta.left(8).toLower();
+    if (s.startsWith(QLatin1String("http://")) || s.startsWith(QLatin1String("https://")))
+        return QDesktopServices::openUrl(QUrl(cesta, QUrl::StrictMode));
+    QString soubor = cesta;
+    soubor.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!QFileInfo(soubor).isFile()) {
+        dotazy.Oznameni(QStringLiteral("Soubor ") + soubor + QStringLiteral(" nenalezen !"));
+        return false;
+    }
+    return OtevriSouborPlochou && OtevriSouborPlochou(soubor);
+}
+
 void RegistrujDialogyPolozky()
 {
+    dialogyEditoruPolozky().nactiFoto = [](MemTable& polozka) { NactiFotoPolozky(QApplication::activeWindow(), polozka); };
+    dialogyEditoruPolozky().prohlizFoto = [](MemTable& polozka) { ProhlizejFotoPolozky(polozka); };
     dialogyEditoruPolozky().pridatDokument = [](const QString& cislo) {
         if (!cislo.trimmed().isEmpty()) PripojDokumentPolozce(QApplication::activeWindow(), {cislo.trimmed()});
     };

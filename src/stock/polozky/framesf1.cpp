@@ -78,7 +78,9 @@ TFrameSF1::TFrameSF1(QWidget* parent) : QWidget(parent), d(std::make_unique<Priv
             ui::ShowMessage(QStringLiteral("Povoleno jen pro opravu nebo zápis nové položky !"));
             return;
         }
-        if (dialogyEditoruPolozky().nactiFoto) dialogyEditoruPolozky().nactiFoto(S010);
+        if (!dialogyEditoruPolozky().nactiFoto) return;
+        dialogyEditoruPolozky().nactiFoto(S010);
+        zobrazPole();
     });
     auto galerie = [this] {
         if (!S010.isActive() || (S010.IsEmpty() && !Nova())) return;

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include "platform/db/database.h"
+#include "stock/polozky/fotopolozky.h"
 #include "platform/db/dberror.h"
 #include "platform/ui.h"
 #include "books/formc01.h"
@@ -221,8 +222,16 @@ void TFrameSF1::zobrazPole()
                                                    QStringLiteral("#,##0.00"))
                                 : QString());
     QPixmap obraz;
-    if (radek && t.hasField(QStringLiteral("OBRAZEK")) && !t.FieldByName(QStringLiteral("OBRAZEK")).isNull())
-        obraz.loadFromData(t.FieldByName(QStringLiteral("OBRAZEK")).AsBytes());
+    if (radek) {
+        // the picture in the row, else the file or address its name gives
+        const auto text = [&t](const char* n) {
+            return t.hasField(QLatin1String(n)) ? t.FieldByName(QLatin1String(n)).AsString() : QString();
+        };
+        const QByteArray ulozeny = t.hasField(QStringLiteral("OBRAZEK")) && !t.FieldByName(QStringLiteral("OBRAZEK")).isNull()
+                                       ? t.FieldByName(QStringLiteral("OBRAZEK")).AsBytes()
+                                       : QByteArray();
+        obraz = QPixmap::fromImage(stock::foto::ObrazekPolozky(ulozeny, text("CISLO"), text("NAZEVFOTO")));
+    }
     if (obraz.isNull()) d->obrazek->clear();
     else d->obrazek->setPixmap(obraz.scaledToHeight(std::min(208, std::max(1, obraz.height())), Qt::SmoothTransformation));
     d->hlavickaPopisu->setText(radek ? t.FieldByName(kCisloSF1).AsString() + QStringLiteral("   ") +

@@ -83,6 +83,12 @@ bool OpravyS029(TFormH90& okno, const QString& cislo, const QString& nazev, cons
 bool OpravyS015(QWidget* rodic, const MemTable& polozka);
 // A document chosen by the user attached to the items `polozky` (S035), with its description.
 bool PripojDokumentPolozce(QWidget* rodic, const QStringList& polozky);
+// "Načti foto": a picture file chosen into the item row being edited, by the
+// firm's storage mode; the last folder remembered for the user.
+bool NactiFotoPolozky(QWidget* rodic, MemTable& polozka);
+// The photo of an item kept as a file or an address, opened on the desktop;
+// only a picture is opened.
+bool ProhlizejFotoPolozky(const MemTable& polozka);
 // Gives the item editor the dialogs built here.
 void RegistrujDialogyPolozky();
 

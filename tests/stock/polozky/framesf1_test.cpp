@@ -412,7 +412,6 @@ TEST_F(EditorPolozky, BarcodeSeoAndButtons)
     };
     // the dialogs no module has given yet: their buttons are off and say what comes
     const std::pair<const char*, const char*> pozdeji[] = {
-        {"Načti foto", "Načtení fotografie položky přijde s dalším vydáním"},
         {"Galerie", "Galerie fotografií položky přijde s dalším vydáním"},
     };
     for (const auto& [t, coPrijde] : pozdeji) {
@@ -421,8 +420,8 @@ TEST_F(EditorPolozky, BarcodeSeoAndButtons)
         EXPECT_FALSE(b->isEnabled()) << t;
         EXPECT_EQ(b->toolTip(), QString::fromUtf8(coPrijde)) << t;
     }
-    // the alternative barcodes and the attached documents have their dialogs
-    for (const char* t : {"Alt. čárové kódy", "Přidat dokument"}) {
+    // the photo, the alternative barcodes and the attached documents have their dialogs
+    for (const char* t : {"Načti foto", "Alt. čárové kódy", "Přidat dokument"}) {
         QPushButton* b = tlacitko(t);
         ASSERT_TRUE(b) << t;
         EXPECT_TRUE(b->isEnabled()) << t;
@@ -475,6 +474,72 @@ TEST_F(EditorPolozky, ADocumentIsAttachedToTheItem)
               QStringList{QStringLiteral("A1|") + id});
     EXPECT_TRUE(program->odpovedi().saw(QStringLiteral("Dokument \"list.pdf\"\rbyl připojen k označeným položkám (1)")))
         << program->odpovedi().texts().join('|').toStdString();
+}
+
+// "Načti foto" of an item being corrected: the picture chosen goes into the
+// photo folder under its name, the frame shows it, and a double click opens
+// that file on the desktop; without a storage mode it is said; a name that is
+// no picture is never opened.
+TEST_F(EditorPolozky, APhotoIsLoadedShownAndOpened)
+{
+    QTemporaryDir slozka, zdroj;
+    TS001.ZpusobFoto = 3;
+    TS001.SlozkaFoto = slozka.path();
+    QImage i(50, 25, QImage::Format_RGB32);
+    i.fill(Qt::blue);
+    const QString png = zdroj.filePath(QStringLiteral("sroub.png"));
+    ASSERT_TRUE(i.save(png, "PNG"));
+    oprava("A1");
+    QPushButton* b = nullptr;
+    for (QPushButton* x : frame->findChildren<QPushButton*>())
+        if (x->text() == QStringLiteral("Načti foto")) b = x;
+    ASSERT_TRUE(b && b->isEnabled());
+    program->odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            auto* jmeno = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(jmeno);
+            jmeno->setFocus();
+            jmeno->selectAll();
+            QTest::keyClicks(jmeno, png);
+            QTest::keyClick(jmeno, Qt::Key_Return);
+        });
+        program->klikni(b);
+        program->zpracujUdalosti();
+    }
+    EXPECT_TRUE(program->odpovedi().texts().isEmpty()) << program->odpovedi().texts().join('|').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(slozka.filePath(QStringLiteral("sroub.png"))));
+    EXPECT_EQ(ukazuje("NAZEVFOTO"), QStringLiteral("sroub.png"));
+    auto* obrazek = frame->findChild<QLabel*>(QStringLiteral("Obrazek"));
+    ASSERT_TRUE(obrazek);
+    EXPECT_FALSE(obrazek->pixmap().isNull());
+
+    QStringList otevrene;
+    const auto puvodni = OtevriSouborPlochou;
+    OtevriSouborPlochou = [&otevrene](const QString& f) {
+        otevrene << f;
+        return true;
+    };
+    QTest::mouseDClick(obrazek, Qt::LeftButton);
+    program->zpracujUdalosti();
+    EXPECT_EQ(otevrene, QStringList{slozka.filePath(QStringLiteral("sroub.png"))});
+    napis("NAZEVFOTO", QStringLiteral("spust.sh"));
+    program->odpovedi().clear();
+    QTest::mouseDClick(obrazek, Qt::LeftButton);
+    program->zpracujUdalosti();
+    EXPECT_EQ(otevrene.size(), 1);
+    EXPECT_EQ(program->odpovedi().texts(),
+              QStringList{QStringLiteral("Soubor ") + slozka.path() + QStringLiteral("/spust.sh není obrázek !")});
+    OtevriSouborPlochou = puvodni;
+
+    TS001.ZpusobFoto = 0;
+    program->odpovedi().clear();
+    program->klikni(b);
+    program->zpracujUdalosti();
+    EXPECT_EQ(program->odpovedi().texts(), QStringList{QStringLiteral("Není nastaven způsob ukládání obrázků !")});
 }
 
 // "Alt. čárové kódy" of a shown item: its other barcodes in their dialog, a
