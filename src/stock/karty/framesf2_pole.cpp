@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include "platform/format.h"
+#include "stock/polozky/fotopolozky.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
@@ -86,21 +87,11 @@ void TFrameSF2::nactiObrazek()
 {
     Obrazek->clear();
     if (TS001.KartaFoto != 1 || !DatS11C.isActive() || DatS11C.IsEmpty()) return;
-    QPixmap p;
+    // the picture in the item row, else the file or address its name gives
     const QByteArray data = DatS11C.FieldByName(QStringLiteral("OBRAZEK")).AsBytes();
-    if (!data.isEmpty()) {
-        p.loadFromData(data);
-    } else if (DatS11C.FieldByName(QStringLiteral("ZPUSOBFOTO")).AsInteger() == 3) {
-        // a picture named by the item in the pictures folder; a name that leaves the folder is not read
-        const QString slozka = TS001.SlozkaFoto.trimmed();
-        const QString nazev = DatS11C.FieldByName(QStringLiteral("NAZEVFOTO")).AsString().trimmed();
-        if (!slozka.isEmpty() && !nazev.isEmpty() && !nazev.contains(QLatin1String("..")) &&
-            !slozka.startsWith(QLatin1String("http"), Qt::CaseInsensitive)) {
-            QString s = slozka;
-            s.replace(QLatin1Char('\\'), QLatin1Char('/'));
-            const QFileInfo fi(s + (s.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + nazev);
-            if (fi.isFile()) p.load(fi.filePath());
-        }
-    }
+    QPixmap p;
+    if (!data.isEmpty() || DatS11C.FieldByName(QStringLiteral("ZPUSOBFOTO")).AsInteger() == 3)
+        p = QPixmap::fromImage(stock::foto::ObrazekPolozky(data, DatS11C.FieldByName(QStringLiteral("CISLO")).AsString(),
+                                                           DatS11C.FieldByName(QStringLiteral("NAZEVFOTO")).AsString()));
     if (!p.isNull()) Obrazek->setPixmap(p.scaled(Obrazek->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }

@@ -52,6 +52,8 @@ QString CestaFoto(const QString& cislo, const QString& nazevFoto)
 {
     const QString nazev = nazevFoto.trimmed();
     if (nazev.isEmpty()) return {};
+    // a bare name stays in its folder: one that climbs out of it names nothing
+    if (nazev.contains(QLatin1String(".."))) return {};
     if (nazev.contains(QLatin1String("//")) || nazev.contains(QLatin1String(":\\")) || nazev.contains(QLatin1String("\\\\"))
         || QDir::isAbsolutePath(nazev))
         return nazev;
@@ -78,9 +80,8 @@ bool JeObrazek(const QString& cesta)
 QImage ObrazekPolozky(const QByteArray& ulozeny, const QString& cislo, const QString& nazevFoto)
 {
     if (!ulozeny.isEmpty()) return zBajtu(ulozeny);
-    if (TS001.ZpusobFoto <= 0 || nazevFoto.trimmed().isEmpty()) return {};
     const QString cesta = CestaFoto(cislo, nazevFoto);
-    if (!JeObrazek(cesta)) return {};
+    if (cesta.isEmpty() || !JeObrazek(cesta)) return {};
     if (jeWebova(cesta)) {
         net::HttpRequest q;
         q.url = cesta;

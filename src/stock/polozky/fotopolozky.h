@@ -13,7 +13,8 @@ namespace stock::foto {
 
 // Where a photo kept as a file is: a bare name lies in the firm's photo folder
 // (a job-order item's, "ZAK_…", in the job orders' one), joined by "/" when the
-// folder is a web one; a path or an address stays as it is.
+// folder is a web one; a path or an address stays as it is. A name with ".."
+// names nothing (empty).
 QString CestaFoto(const QString& cislo, const QString& nazevFoto);
 
 // Whether the path names a picture by its extension (JPG, JPEG, PNG, BMP, GIF).
@@ -22,8 +23,9 @@ bool JeObrazek(const QString& cesta);
 // The largest picture fetched from a web address, in bytes.
 constexpr qint64 kNejvetsiFoto = 8 * 1024 * 1024;
 
-// The picture of an item row: its stored bytes when it has them, else, with
-// a storage mode set and a name, the file or address named. A null image
+// The picture of an item row: its stored bytes when it has them, else the
+// file or address its name gives (the caller decides whether the firm keeps
+// photos as files at all). A null image
 // when there is none or it cannot be read (never an error: a row shows
 // without its photo).
 QImage ObrazekPolozky(const QByteArray& ulozeny, const QString& cislo, const QString& nazevFoto);

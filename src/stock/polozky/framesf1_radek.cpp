@@ -230,7 +230,8 @@ void TFrameSF1::zobrazPole()
         const QByteArray ulozeny = t.hasField(QStringLiteral("OBRAZEK")) && !t.FieldByName(QStringLiteral("OBRAZEK")).isNull()
                                        ? t.FieldByName(QStringLiteral("OBRAZEK")).AsBytes()
                                        : QByteArray();
-        obraz = QPixmap::fromImage(stock::foto::ObrazekPolozky(ulozeny, text("CISLO"), text("NAZEVFOTO")));
+        obraz = QPixmap::fromImage(stock::foto::ObrazekPolozky(ulozeny, text("CISLO"),
+                                                               TS001.ZpusobFoto > 0 ? text("NAZEVFOTO") : QString()));
     }
     if (obraz.isNull()) d->obrazek->clear();
     else d->obrazek->setPixmap(obraz.scaledToHeight(std::min(208, std::max(1, obraz.height())), Qt::SmoothTransformation));

@@ -55,6 +55,7 @@ TEST(FotoPolozky, ThePathOfANamedPhoto)
         {"/srv/foto", "SROUB", "http://jinde.cz/a.png", "http://jinde.cz/a.png"},
         {"/srv/foto", "SROUB", "/mnt/sdilene/b.png", "/mnt/sdilene/b.png"},
         {"/srv/foto", "SROUB", "  ", ""},
+        {"/srv/foto", "SROUB", "../tajne.png", ""},
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.nazev);
@@ -137,8 +138,6 @@ TEST(FotoPolozky, APhotoAtAWebAddressIsFetched)
     EXPECT_EQ(foto::ObrazekPolozky({}, t8("KOLO"), t8("kolo.jpg")).size(), QSize(30, 60));
     EXPECT_TRUE(foto::ObrazekPolozky({}, t8("KOLO"), t8("chybi.jpg")).isNull());
     EXPECT_TRUE(foto::ObrazekPolozky({}, t8("KOLO"), t8("http://127.0.0.1:1/kolo.jpg")).isNull());
-    TS001.ZpusobFoto = 0;
-    EXPECT_TRUE(foto::ObrazekPolozky({}, t8("KOLO"), t8("kolo.jpg")).isNull());
 }
 
 } // namespace polozky_foto_test
