@@ -61,7 +61,7 @@ void PropojTiskyAdresare(TFormU01& u01)
     // What the stock can deliver of a customer's orders, and what must be ordered.
     tiskyadresare::TiskObjednavekOdberatele() = [](bool nutnoObjednat, const QString& nazev, int zpus) {
         if (!FormS01) return;
-        if (nutnoObjednat) stock::TiskObjP5(FormS01->Ramec(), QString(), nazev, zpus, 0);
-        else stock::TiskObjP4(FormS01->Ramec(), QString(), nazev, zpus, 0);
+        if (nutnoObjednat) stock::TiskObjP5(FormS01->Ramec(), QString(), nazev, zpus, 0, QStringLiteral("TPROBJ05"));
+        else stock::TiskObjP4(FormS01->Ramec(), QString(), nazev, zpus, 0, QStringLiteral("TPROBJ04"));
     };
 }

@@ -240,10 +240,11 @@ TEST(UzivatelTiskyAdresare, WhatCanBeDeliveredAndWhatMustBeOrderedForTheFirmsOrd
     ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("NAZEV"), {uTs("Alfa")}));
     UzivatelskyProgram::zpracujUdalosti();
     const QString lze = vytiskniTs(p, k, "TPROBJ04");
+    EXPECT_TRUE(lze.contains(uTs("Co lze dodat odběrateli"))) << lze.toStdString();
     EXPECT_TRUE(lze.contains(uTs("Šroub M6"))) << lze.toStdString() << p.odpovedi().texts().join(" / ").toStdString();
     EXPECT_FALSE(lze.contains(uTs("Kladivo"))) << lze.toStdString();
     const QString nutno = vytiskniTs(p, k, "TPROBJ05");
-    EXPECT_TRUE(nutno.contains(uTs("Co je nutno objednat"))) << nutno.toStdString();
+    EXPECT_TRUE(nutno.contains(uTs("Co je nutno objednat pro odběratele"))) << nutno.toStdString();
     EXPECT_TRUE(nutno.contains(uTs("Kladivo"))) << nutno.toStdString();
     EXPECT_FALSE(nutno.contains(uTs("Kladivo beta"))) << nutno.toStdString();
     EXPECT_FALSE(nutno.contains(uTs("Šroub M6"))) << nutno.toStdString();

@@ -307,14 +307,15 @@ void TiskObjP3(RamecTisku& r, const QString& cis, int zpus, int pocet)
 namespace {
 
 // The open lines of dated, unsettled orders against the balance of their card.
-void opTiskDostupnosti(RamecTisku& r, const QString& cis, const QString& odb, int zpus, int pocet, bool lzeDodat)
+void opTiskDostupnosti(RamecTisku& r, const QString& cis, const QString& odb, int zpus, int pocet, bool lzeDodat,
+                       const QString& sablona)
 {
     const std::vector<int64_t> cisla = CislaObjednavek(cis);
     const bool jenCisla = !cis.trimmed().isEmpty();
     const QString partner = odb.trimmed();
     PrubehTisku p;
     p.popis = lzeDodat ? QStringLiteral("Co je možno dodat") : QStringLiteral("Co je nutno objednat");
-    p.nazevSestavy = lzeDodat ? QStringLiteral("TPROBJ21") : QStringLiteral("TPROBJ32");
+    p.nazevSestavy = !sablona.trimmed().isEmpty() ? sablona.trimmed() : lzeDodat ? QStringLiteral("TPROBJ21") : QStringLiteral("TPROBJ32");
     p.parametry = {QStringLiteral("TextFa")};
     // the lists name no recipient; the mail goes to the first line's partner
     p.polePartnera.clear();
@@ -349,14 +350,14 @@ void opTiskDostupnosti(RamecTisku& r, const QString& cis, const QString& odb, in
 
 } // namespace
 
-void TiskObjP4(RamecTisku& r, const QString& cis, const QString& odb, int zpus, int pocet)
+void TiskObjP4(RamecTisku& r, const QString& cis, const QString& odb, int zpus, int pocet, const QString& sablona)
 {
-    opTiskDostupnosti(r, cis, odb, zpus, pocet, true);
+    opTiskDostupnosti(r, cis, odb, zpus, pocet, true, sablona);
 }
 
-void TiskObjP5(RamecTisku& r, const QString& cis, const QString& odb, int zpus, int pocet)
+void TiskObjP5(RamecTisku& r, const QString& cis, const QString& odb, int zpus, int pocet, const QString& sablona)
 {
-    opTiskDostupnosti(r, cis, odb, zpus, pocet, false);
+    opTiskDostupnosti(r, cis, odb, zpus, pocet, false, sablona);
 }
 
 void TiskObjPVL(RamecTisku& r, const QString& cis, int zpus, int pocet)

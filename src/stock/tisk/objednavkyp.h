@@ -41,9 +41,10 @@ void TiskObjP3(RamecTisku& r, const QString& cis, int zpus, int pocet);
 // "Co je možno dodat" TPROBJ21: the open lines of dated, unsettled orders
 // (of `cis` when given, of customer `odb` when given) that the balance of
 // their card covers, each line compared alone with the whole balance.
-void TiskObjP4(RamecTisku& r, const QString& cis, const QString& odb, int zpus, int pocet);
+// `sablona` another template of the same data (the address book's per customer).
+void TiskObjP4(RamecTisku& r, const QString& cis, const QString& odb, int zpus, int pocet, const QString& sablona = {});
 // "Co je nutno objednat" TPROBJ32: the open lines the balance does not cover.
-void TiskObjP5(RamecTisku& r, const QString& cis, const QString& odb, int zpus, int pocet);
+void TiskObjP5(RamecTisku& r, const QString& cis, const QString& odb, int zpus, int pocet, const QString& sablona = {});
 // "Výdejní list - souhrn objednávky" TPROBJ11: one row per item over the
 // orders of `cis`, the ordered quantities summed, the earliest reservation.
 void TiskObjPVL(RamecTisku& r, const QString& cis, int zpus, int pocet);
