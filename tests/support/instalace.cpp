@@ -177,6 +177,12 @@ void ZkusebniInstalace::pripoj(const Pripojeni& p)
         predchoziNastaveni_ = settings::location();
         settings::setLocation(reg.path());
         nastaveni_ = true;
+        // No test reaches the outside world: the day's rates the main window
+        // fetches a second after its start go to a port of this machine that
+        // nobody listens on, unless a test names a server of its own.
+        const QString ucetnictvi = QStringLiteral("\\Software\\Korvantis\\Ucetnictvi");
+        if (!settings::contains(ucetnictvi, QStringLiteral("KurzyCNB")))
+            settings::write(ucetnictvi, QStringLiteral("KurzyCNB"), QStringLiteral("http://127.0.0.1:9/denni_kurz.txt"));
     }
     if (p.log) {
         OtevriLog(p.logVPraci ? pracovniDir() : logDir.path());

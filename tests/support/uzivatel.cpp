@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include "shared/context/th002.h"
 #include "shared/startup/formh02.h"
 #include "shell/formh01.h"
 #include "support/fixtures.h"
@@ -57,6 +58,11 @@ std::unique_ptr<Prihlaseni> spust(ZkusebniInstalace& inst, const ui::Responder& 
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_TRUE(inst.h01().startProbehl());
     EXPECT_FALSE(AplikaceKonci()) << odpovedi.texts().join(QStringLiteral(" | ")).toStdString();
+    // The day's rates count as loaded: the main window's tick a second after
+    // the start would otherwise fetch them in the middle of whatever the test
+    // does (the tests of the rates drive the tick themselves).
+    TH002.DatumKurzu = QDate::currentDate();
+    TH002.DTimeKurzu = QDateTime::currentDateTime();
     return prihlaseni;
 }
 
