@@ -21,6 +21,12 @@
 #include "support/prostredi.h"
 #include "support/soubory.h"
 #include "support/uzivatel.h"
+#include "admin/formf01.h"
+#include "books/sluzbaknihy.h"
+#include "platform/db/dberror.h"
+#include "shared/context/th002.h"
+#include "shared/records/ts001.h"
+#include "uzivatel/cesta.h"
 
 using testsupport::UzivatelskyProgram;
 
@@ -279,6 +285,97 @@ TEST(UzivatelInventury, TheHandheldFileIsWrittenAndReadBackAndDocumentsFillTheCo
     EXPECT_EQ(radky(QStringLiteral("select CISLO, cast(STAV as numeric(18,3)), iif(DATUMZMENY is null, 'N', 'A') from S372"
                                    " order by CISLO")),
               (QStringList{QStringLiteral("A100|7|A"), QStringLiteral("B200|0|N")}));
+}
+
+// The firm moved on to the next year ("Správce → Firmy"); the user still
+// works in this one, whose next year's database is open beside it with the
+// items carried over.
+void dalsiRokFirmy(UzivatelskyProgram& p)
+{
+    const int r = TH002.Rok.str().toInt();
+    ASSERT_NO_FATAL_FAILURE(cesta::firmyZMenu(p, [&](TFormF01* f) {
+        cesta::klikni(f->btnOpravit);
+        ASSERT_NO_FATAL_FAILURE(cesta::napis(f->pole.value(QStringLiteral("ROK")), QString::number(r + 1)));
+        cesta::klikni(f->btnUlozit);
+    }));
+    DataModule1->OtevriDalsiRok();
+    ASSERT_TRUE(DataModule1->DBDalsiRok.connected());
+    for (const char* c : {"A100", "B200"})
+        testsupport::proved(DataModule1->DBDalsiRok,
+                            T("insert into S010 (CISLO, NAZEV, MJ, SK, DRUH, TYPD) values ('%1', 'Zbozi %1', 'ks', '01', '1', '2')")
+                                .arg(T(c)));
+}
+
+QStringList radkyDalsi(const QString& sql) { return testsupport::radky(DataModule1->DBDalsiRok, sql); }
+
+TEST(UzivatelInventury, WithTheNextYearOpenTheClosingGoesIntoBothYearsOrNeither)
+{
+    for (const bool selze : {true, false}) {
+        SCOPED_TRACE(selze ? "the next year refuses" : "both years");
+        UzivatelskyProgram p;
+        prijmi("A100", "Šroub M8", 10, 100);
+        prijmi("B200", "Matka M8", 5, 20);
+        ASSERT_NO_FATAL_FAILURE(dalsiRokFirmy(p));
+        ASSERT_TRUE(TSluzbaKnihy::DalsiRokOtevren(TS001.Rok));
+        if (selze) {
+            testsupport::proved(DataModule1->DBDalsiRok, QStringLiteral("create exception E_TEST_S021 'refused'"));
+            testsupport::proved(DataModule1->DBDalsiRok,
+                                QStringLiteral("create trigger T_TEST_S021 for S021 before insert as begin exception E_TEST_S021; end"));
+        }
+        p.odpovedi().clear();
+        TFormS45* f = novaInventura(p, "8", "6");
+        ASSERT_TRUE(f);
+        const QString cislo = f->EditCisloInv->text();
+        testsupport::zalozka(f->PageControlInv, T("Vyhodnocení"));
+        klik(f->btnVypocet);
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        klik(f->btnUzavrit);
+        const QString dokl = QStringLiteral("select DOKLAD, DP, OBJEDNAVKA from S021 where OBJEDNAVKA starting with 'Inv.' order by DOKLAD");
+        if (selze) {
+            EXPECT_TRUE(p.odpovedi().saw(T("Inventurní seznam se nepodařilo uzavřít !"))) << cesta::zpravy(p).toStdString();
+            EXPECT_TRUE(radky(dokl).isEmpty());
+            EXPECT_TRUE(radkyDalsi(dokl).isEmpty());
+            // the inventory stays open, written as counted
+            EXPECT_EQ(radky(QStringLiteral("select iif(DATUMUZAV is null, 'N', 'A'), DOKLAD31, DOKLAD71 from S371")),
+                      QStringList{QStringLiteral("N|0|0")});
+            EXPECT_EQ(radky(QStringLiteral("select CISLO, ZUST from S011 where SKLAD = 1 order by CISLO")),
+                      (QStringList{QStringLiteral("A100|10"), QStringLiteral("B200|5")}));
+        } else {
+            EXPECT_TRUE(p.odpovedi().saw(T("Inventura č.%1 byla uzavřena !").arg(cislo))) << cesta::zpravy(p).toStdString();
+            EXPECT_EQ(radky(dokl).size(), 2);
+            EXPECT_EQ(radkyDalsi(dokl), radky(dokl));
+            // the next year opens with the counted state
+            EXPECT_EQ(radkyDalsi(QStringLiteral("select CISLO, MNOZ, KMNOZ from S011 where SKLAD = 1 order by CISLO")),
+                      (QStringList{QStringLiteral("A100|8|800"), QStringLiteral("B200|6|120")}));
+        }
+        DataModule1->DBDalsiRok.disconnect();
+    }
+}
+
+// A write that fails keeps the entry open with every count typed; the
+// next write goes in with them.
+TEST(UzivatelInventury, AFailedWriteKeepsTheCounts)
+{
+    UzivatelskyProgram p;
+    prijmi("A100", "Šroub M8", 10, 100);
+    prijmi("B200", "Matka M8", 5, 20);
+    p.odpovedi().clear();
+    TFormS45* f = novaInventura(p, "3", "4");
+    ASSERT_TRUE(f);
+    f->poPraciUkonu = [](TTransakceKnihy&) { throw db::DbError(QStringLiteral("I/O error during write"), -902, 335544344); };
+    p.odpovedi().clear();
+    klik(f->btnZapsat);
+    EXPECT_TRUE(p.odpovedi().saw(T("Inventurní seznam se nepodařilo zapsat !"))) << cesta::zpravy(p).toStdString();
+    EXPECT_TRUE(f->bF2);
+    EXPECT_EQ(stav(f, "A100"), QStringLiteral("3,000"));
+    EXPECT_EQ(stav(f, "B200"), QStringLiteral("4,000"));
+    EXPECT_EQ(radky(QStringLiteral("select count(*) from S371")), QStringList{QStringLiteral("0")});
+    f->poPraciUkonu = nullptr;
+    p.odpovedi().clear();
+    klik(f->btnZapsat);
+    EXPECT_EQ(radky(QStringLiteral("select CISLO, STAV from S372 order by CISLO")),
+              (QStringList{QStringLiteral("A100|3"), QStringLiteral("B200|4")}));
 }
 
 }   // namespace uzivatel_inventury_test
