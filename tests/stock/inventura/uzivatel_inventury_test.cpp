@@ -224,6 +224,15 @@ TEST(UzivatelInventury, TheClosingWritesTheTwoDocumentsAndItsCancelBringsTheCard
                                    " from S371")),
               QStringList{QStringLiteral("A|31|71|0|0")});
 
+    // a closed inventory is neither corrected nor cancelled
+    p.odpovedi().clear();
+    klik(f->btnOpravit);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{T("Inventura č.%1 je již uzavřena - nelze opravit !").arg(cislo)});
+    EXPECT_FALSE(f->bF9);
+    p.odpovedi().clear();
+    klik(f->btnZrusit);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{T("Inventura č.%1 je již uzavřena - nelze zrušit !").arg(cislo)});
+
     // the closing cancelled from the F8 menu
     const QStringList cisla = radky(QStringLiteral("select DOKLAD31 || ', ' || DOKLAD71 from S371"));
     ASSERT_EQ(cisla.size(), 1);
@@ -238,6 +247,17 @@ TEST(UzivatelInventury, TheClosingWritesTheTwoDocumentsAndItsCancelBringsTheCard
     EXPECT_EQ(radky(QStringLiteral("select CISLO, cast(ZUST as numeric(18,2)), cast(KZUST as numeric(18,2)) from S011"
                                    " where SKLAD = 1 order by CISLO")),
               (QStringList{QStringLiteral("A100|10|1000"), QStringLiteral("B200|5|100")}));
+
+    // open again: cancelled as a whole, and then it is neither corrected nor cancelled again
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klik(f->btnZrusit);
+    EXPECT_TRUE(p.odpovedi().saw(T("OK - inventura byla zrušena !"))) << p.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(radky(QStringLiteral("select NAZEVSKLADU, iif(DATUMUZAV is null, 'N', 'A') from S371")),
+              QStringList{T("*STORNO* Hlavní sklad|A")});
+    p.odpovedi().clear();
+    klik(f->btnOpravit);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{T("Inventura č.%1 již byla stornována - nelze opravit !").arg(cislo)});
 }
 
 TEST(UzivatelInventury, TheHandheldFileIsWrittenAndReadBackAndDocumentsFillTheCounts)

@@ -11,6 +11,7 @@
 #include "shared/codelists/cisrady.h"
 #include "shared/context/datamodule1.h"
 #include "stock/inventura/inventura.h"
+#include "stock/inventura/uzaverkainventury.h"
 #include "support/fixtures.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
@@ -141,6 +142,62 @@ TEST(ZapisInventury, TwoWorkstationsAtOnceLeaveOneOpenInventory)
     }
     EXPECT_EQ(radky(QStringLiteral("select NAZEVSKLADU from S371 where CISLOINV = %1").arg(h1.CisloInv)),
               QStringList{T("*STORNO* Hlavní sklad")});
+}
+
+// An item received into warehouse 1 through a receipt line (the card follows it).
+void prijem(db::Transaction& tr, int64_t doklad, const QString& cislo, int mnoz, int cena)
+{
+    karta(tr, cislo, 0);
+    db::Query h(tr, QStringLiteral("insert into S021 (DOKLAD, DP, TYPDP, DATUM) values (:D, '11', 'NA', CURRENT_DATE)"));
+    h.ParamByName(QStringLiteral("D")).setInteger(doklad);
+    h.ExecQuery();
+    db::Query r(tr, QStringLiteral("insert into S022 (DOKLAD, RADEK, DP, TYPDP, DRUHDP, DATUM, SKLAD, CISLO, MJ, SK, MNOZ, CENA,"
+                                   " KC, BS, BZ, DRUH) values (:D, 1, '11', 'NA', 1, CURRENT_DATE, 1, :C, 'ks', '01', :M, :K,"
+                                   " :M * :K, 'N', 'A', '1')"));
+    r.ParamByName(QStringLiteral("D")).setInteger(doklad);
+    r.ParamByName(QStringLiteral("C")).setString(cislo);
+    r.ParamByName(QStringLiteral("M")).setInteger(mnoz);
+    r.ParamByName(QStringLiteral("K")).setInteger(cena);
+    r.ExecQuery();
+}
+
+// Without a surplus type every difference goes into one document of the
+// shortage type, an issue: shortages as positive quantities, surpluses as
+// negative ones; its number in DOKLAD71, DOKLAD31 0.
+TEST(UzaverkaInventury, WithoutASurplusTypeOneShortageDocumentTakesEveryDifference)
+{
+    testsupport::UzivatelskyProgram p;
+    db::Transaction tr(firma());
+    tr.start();
+    prijem(tr, 900001, QStringLiteral("A100"), 10, 100);
+    prijem(tr, 900002, QStringLiteral("B200"), 5, 20);
+    std::vector<inv::RadekInventury> v;
+    inv::NaplnSeznam(tr, 1, {}, false, {}, v);
+    ASSERT_EQ(v.size(), 2u);
+    v[0].Stav = Currency::fromInt(8);
+    v[1].Stav = Currency::fromInt(6);
+    for (auto& r : v) r.DatumZmeny = QDateTime::currentDateTime();
+    inv::HlavaInventury h = hlava();
+    inv::VypocetRozdilu(v, h.soucty, false, QDateTime(QDate(QDate::currentDate().year(), 1, 1), QTime()));
+    TTransakceKnihy t{tr};
+    inv::ZapisInventury(t, h, v, true, 1, QDateTime::currentDateTime());
+    inv::ZadaniUzaverky z;
+    z.datum = QDate::currentDate();
+    z.dp71 = QStringLiteral("71");
+    z.cu = 1;
+    const inv::VysledekUzaverky u = inv::UzavritInventuru(t, h, v, z);
+    EXPECT_EQ(u.doklad31, 0);
+    EXPECT_GT(u.doklad71, 0);
+    // a closed inventory is not closed twice
+    EXPECT_THROW(inv::UzavritInventuru(t, h, v, z), TOdmitnutiUkonu);
+    tr.commit();
+    EXPECT_EQ(radky(QStringLiteral("select B.CISLO, B.DRUHDP, B.MNOZ, B.KC from S022 B where B.DOKLAD = %1 order by B.RADEK")
+                        .arg(u.doklad71)),
+              (QStringList{QStringLiteral("A100|2|2|200"), QStringLiteral("B200|2|-1|-20")}));
+    EXPECT_EQ(radky(QStringLiteral("select DOKLAD31, DOKLAD71 - %1, DP71 from S371").arg(u.doklad71)),
+              QStringList{QStringLiteral("0|0|71")});
+    EXPECT_EQ(radky(QStringLiteral("select CISLO, ZUST, KZUST from S011 order by CISLO")),
+              (QStringList{QStringLiteral("A100|8|800"), QStringLiteral("B200|6|120")}));
 }
 
 }   // namespace zapis_test
