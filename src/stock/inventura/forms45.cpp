@@ -28,6 +28,7 @@
 #include "shared/startup/formh02.h"
 #include "stock/forms01.h"
 #include "stock/inventura/uzaverkainventury.h"
+#include "stock/sluzby/oceneni.h"
 
 using stock::inventura::RadekInventury;
 namespace inv = stock::inventura;
@@ -146,6 +147,26 @@ void TFormS45::postavStranku()
             ui::ShowMessage(T("Datum uzavření inventury musí být v aktuálním roce %1 !").arg(TS001.Rok));
     });
 
+    auto* rychle = new QHBoxLayout;
+    auto rychleEdit = [&](QLineEdit*& e, const char* jmeno, const char* popis) {
+        auto* l = new QLabel(T(popis), TabList2);
+        e = new QLineEdit(TabList2);
+        e->setObjectName(QLatin1String(jmeno));
+        l->setBuddy(e);
+        rychle->addWidget(l);
+        rychle->addWidget(e);
+    };
+    rychleEdit(EditCarKod, "EditCarKod", "Čárový kód");
+    rychleEdit(EditCislo, "EditCislo", "Číslo položky");
+    rychleEdit(EditMnoz, "EditMnoz", "Množství");
+    EditCarKod->setMaxLength(15);
+    EditCislo->setMaxLength(30);
+    hlavni->addLayout(rychle);
+    connect(EditCarKod, &QLineEdit::returnPressed, this, [this] { CarKodZadan(); });
+    connect(EditCislo, &QLineEdit::textEdited, this, [this](const QString& t) { CisloPsano(t); });
+    connect(EditCislo, &QLineEdit::returnPressed, this, [this] { EditMnoz->setFocus(); });
+    connect(EditMnoz, &QLineEdit::returnPressed, this, [this] { ZapisMnozstvi(); });
+
     PageControlInv = new QTabWidget(TabList2);
     PageControlInv->setObjectName(QStringLiteral("PageControlInv"));
     CRDBGridA22 = new QTableWidget(0, int(std::size(kSloupce)), PageControlInv);
@@ -250,6 +271,7 @@ void TFormS45::povolEditaci(bool ano)
     EditSklad->setReadOnly(!ano || bF9);
     EditDatum->setReadOnly(!ano);
     EditDatumUzav->setReadOnly(!ano);
+    EditMnoz->setEnabled(ano);
     for (QPushButton* b : {btnVytvorit, btnVypocet, btnExport, btnImport}) b->setEnabled(ano);
     btnNaplnStav->setEnabled(ano && bF9);
     btnUzavrit->setEnabled(false);
@@ -371,6 +393,11 @@ void TFormS45::btnVytvoritClick()
         return;
     }
     if (bF2 && !kontrolaOtevrene(true)) return;
+    // the warehouse's pending issues and receipts are valued first, so that
+    // the lines take the cards' values as they will stand
+    stock::OceneniSkladu o;
+    for (const TVysledekUkonu& u : {o.ZauctujDokVM(hlava_.Sklad, QString()), o.ZauctujDokPM(hlava_.Sklad, QString())})
+        if (!u.hotovo() && !u.zprava.isEmpty()) ui::ShowMessage(u.zprava);
     const inv::VysledekSeznamu v =
         inv::NaplnSeznam(hlava_.Sklad, hlava_.SeznamKaret, TS001.InvNastZust == 1, inv::SazbyFirmy(), radky_);
     EditSklad->setReadOnly(true);
@@ -469,12 +496,29 @@ void TFormS45::btnVypocetClick()
     if (!bF2 && !bF9) return;
     UkonciUpravuBunky();
     MemoLog->clear();
-    MemoLog->appendPlainText(T("Výpočet rozdílů"));
-    if (inv::PocetNezauctovanychSkladu(hlava_.Sklad) > 0) {
+    MemoLog->appendPlainText(T("Doúčtování výdeje do mínusu !"));
+    stock::OceneniSkladu o;
+    if (const TVysledekUkonu u = o.DouctNVydej(hlava_.Sklad); !u.hotovo() && !u.zprava.isEmpty()) ui::ShowMessage(u.zprava);
+    // the list refreshed from the cards as they stand now; the counts stay
+    MemoLog->appendPlainText(T("Aktualizace seznamu"));
+    bool nezauctovane = inv::NaplnSeznam(hlava_.Sklad, hlava_.SeznamKaret, TS001.InvNastZust == 1, inv::SazbyFirmy(), radky_)
+                            .nezauctovane
+                        || inv::PocetNezauctovanychSkladu(hlava_.Sklad) > 0;
+    if (nezauctovane
+        && ui::Question(T("Nalezen nazaúčtovaný výdej !\rProvést automatické zaúčtování ?\rJinak nebude možné pokračovat v "
+                          "uzávěrce !"))) {
+        if (const TVysledekUkonu u = o.ZauctujDokVM(hlava_.Sklad, QString()); !u.hotovo() && !u.zprava.isEmpty())
+            ui::ShowMessage(u.zprava);
+        nezauctovane = inv::NaplnSeznam(hlava_.Sklad, hlava_.SeznamKaret, TS001.InvNastZust == 1, inv::SazbyFirmy(), radky_)
+                           .nezauctovane;
+    }
+    if (nezauctovane) {
+        ukazRadky();
         MemoLog->appendPlainText(T("Výpočet rozdílů přerušen - nelze pokračovat !"));
         ui::ShowMessage(T("Oprava nezaúčtovaného výdeje nebyla provedena, nelze pokračovat !"));
         return;
     }
+    MemoLog->appendPlainText(T("Výpočet rozdílů"));
     bool vynulovat = false;
     if (inv::MaNepotvrzene(radky_))
         vynulovat = ui::QuestionDefaultNo(T("Byly nalezeny položky se zůstatkem,\rkteré nemají zadán skutečný stav !\r"
@@ -618,6 +662,85 @@ void TFormS45::btnNaplnStavClick()
     ukazRadky();
     PageControlInv->setCurrentIndex(0);
     CRDBGridA22->setFocus();
+}
+
+void TFormS45::CarKodZadan()
+{
+    const QString kod = EditCarKod->text().trimmed();
+    if (kod.isEmpty()) {
+        EditCislo->setFocus();
+        return;
+    }
+    const std::optional<QString> cislo = inv::PolozkaKodu(kod);
+    if (!cislo) {
+        ui::ShowMessage(T("Zadaný čárový kód není u žádné položky !"));
+        return;
+    }
+    const int r = radekPolozky(*cislo);
+    if (r < 0) {
+        ui::ShowMessage(T("Položka %1 podle zadaného čárového kódu\rnebyla nalezena v inventurním seznamu !").arg(*cislo));
+        return;
+    }
+    CRDBGridA22->setCurrentCell(r, kStav);
+    EditMnoz->setFocus();
+}
+
+void TFormS45::CisloPsano(const QString& text)
+{
+    const QString t = text.trimmed().toUpper();
+    if (t.isEmpty()) return;
+    for (int r = 0; r < int(radky_.size()); ++r)
+        if (radky_[size_t(r)].Cislo.toUpper().startsWith(t)) {
+            CRDBGridA22->setCurrentCell(r, kStav);
+            return;
+        }
+}
+
+void TFormS45::ZapisMnozstvi()
+{
+    if (!bF2 && !bF9) return;
+    const QString text = EditMnoz->text().trimmed();
+    const int r = CRDBGridA22->currentRow();
+    if (text.isEmpty() || r < 0 || r >= int(radky_.size())) return;
+    const std::optional<Currency> m = inv::CtiMnozstvi(text);
+    if (!m) {
+        ui::ShowMessage(T("Chybně zadané množství !"));
+        return;
+    }
+    RadekInventury& x = radky_[size_t(r)];
+    Currency novy = *m;
+    if (x.zadano()
+        && ui::Question(T("Položka již má zadaný stav %1 %2 !\rPřičíst zadané množství k již zadanému stavu ?")
+                            .arg(mnozstvi(x.Stav), x.MJ))) {
+        novy = x.Stav + *m;
+        if (!inv::CtiMnozstvi(novy.toString())) {
+            ui::ShowMessage(T("Chybně zadané množství !"));
+            return;
+        }
+    }
+    x.Stav = novy;
+    x.DatumZmeny = QDateTime::currentDateTime();
+    ukazRadek(r);
+    for (QLineEdit* e : {EditCarKod, EditCislo, EditMnoz}) e->clear();
+    EditCarKod->setFocus();
+}
+
+int TFormS45::radekPolozky(const QString& cislo) const
+{
+    for (int r = 0; r < int(radky_.size()); ++r)
+        if (radky_[size_t(r)].Cislo == cislo) return r;
+    return -1;
+}
+
+void TFormS45::ukazRadek(int r)
+{
+    plni_ = true;
+    for (int c = 0; c < int(std::size(kSloupce)); ++c)
+        if (QTableWidgetItem* it = CRDBGridA22->item(r, c)) {
+            it->setText(text(radky_[size_t(r)], c));
+            if (radky_[size_t(r)].zadano()) it->setForeground(Qt::red);
+        }
+    plni_ = false;
 }
 
 void TFormS45::btnKartaClick()

@@ -23,6 +23,8 @@ public:
 
     QLineEdit *EditSklad = nullptr, *EditNazevSkladu = nullptr, *EditDatum = nullptr, *EditCisloInv = nullptr,
               *EditDatumUzav = nullptr;
+    // the quick-entry strip: a barcode or an item number finds the line, the quantity counts it
+    QLineEdit *EditCarKod = nullptr, *EditCislo = nullptr, *EditMnoz = nullptr;
     QCheckBox* CheckBoxOznacene = nullptr;   // "Vybrat označené karty"
     QPushButton *btnVytvorit = nullptr, *btnNaplnStav = nullptr, *btnVypocet = nullptr, *btnUzavrit = nullptr,
                 *btnKarta = nullptr, *btnPolozka = nullptr, *btnExport = nullptr, *btnImport = nullptr;
@@ -52,6 +54,9 @@ public:
     void btnImportClick();
     void btnNaplnStavClick();
     void btnKartaClick();
+    void CarKodZadan();
+    void CisloPsano(const QString& text);
+    void ZapisMnozstvi();
     void btnPolozkaClick();
 
     const stock::inventura::HlavaInventury& hlava() const { return hlava_; }
@@ -70,6 +75,8 @@ private:
     void postavStranku();
     void ukazHlavu();
     void ukazRadky();
+    void ukazRadek(int r);
+    int radekPolozky(const QString& cislo) const;
     void ukazSoucty();
     void povolEditaci(bool ano);
     void bunkaZmenena(int r, int c);

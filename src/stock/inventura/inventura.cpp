@@ -699,6 +699,16 @@ void NaplnStavZDokladu(int64_t cisloInv, std::vector<RadekInventury>& radky, con
     NaplnStavZDokladu(c.tr, cisloInv, radky, ted);
 }
 
+std::optional<QString> PolozkaKodu(const QString& carKod)
+{
+    Cteni c;
+    db::Query q(c.tr, QStringLiteral("select CISLO from S010 where CARKOD = :CARKOD"));
+    q.ParamByName(QStringLiteral("CARKOD")).setString(carKod.trimmed());
+    q.ExecQuery();
+    if (q.Eof()) return std::nullopt;
+    return q.field(0).AsString().trimmed();
+}
+
 std::optional<QString> NazevSkladu(int sklad)
 {
     Cteni c;

@@ -179,6 +179,8 @@ std::vector<RadekInventury> NactiRadky(int64_t cisloInv);
 QStringList KodyPolozek(const std::vector<RadekInventury>& radky);
 int PocetDokladuInventury(int64_t cisloInv);
 void NaplnStavZDokladu(int64_t cisloInv, std::vector<RadekInventury>& radky, const QDateTime& ted);
+// The item of a barcode; nothing when no item has it.
+std::optional<QString> PolozkaKodu(const QString& carKod);
 // The warehouse's name from SC04; nothing when there is no such warehouse.
 std::optional<QString> NazevSkladu(int sklad);
 HlavaInventury NactiHlavuInventury(int64_t cisloInv);

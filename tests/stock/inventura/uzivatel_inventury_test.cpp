@@ -307,6 +307,65 @@ TEST(UzivatelInventury, TheHandheldFileIsWrittenAndReadBackAndDocumentsFillTheCo
               (QStringList{QStringLiteral("A100|7|A"), QStringLiteral("B200|0|N")}));
 }
 
+// The quick-entry strip: a barcode or the beginning of an item number finds
+// the line, the quantity typed counts it, added to an earlier count when the
+// user says so.
+TEST(UzivatelInventury, TheQuickEntryStripCountsByBarcodeAndItemNumber)
+{
+    UzivatelskyProgram p;
+    prijmi("A100", "Šroub M8", 10, 100);
+    prijmi("B200", "Matka M8", 5, 20);
+    proved(QStringLiteral("update S010 set CARKOD = '8590000000017' where CISLO = 'A100'"));
+    proved(T("insert into S010 (CISLO, NAZEV, MJ, SK, DRUH, TYPD, CARKOD) values ('C300', 'Bez karty', 'ks', '01', '1', '2',"
+             " '8590000000024')"));
+    p.odpovedi().clear();
+    TFormS45* f = novaInventura(p, "8", "6");
+    ASSERT_TRUE(f);
+    p.odpovedi().clear();
+    for (const auto& [kod, zprava] :
+         {std::pair{"1234", "Zadaný čárový kód není u žádné položky !"},
+          std::pair{"8590000000024", "Položka C300 podle zadaného čárového kódu\rnebyla nalezena v inventurním seznamu !"}}) {
+        p.odpovedi().clear();
+        testsupport::prepis(f->EditCarKod, T(kod));
+        UzivatelskyProgram::klavesa(Qt::Key_Return);
+        UzivatelskyProgram::zpracujUdalosti();
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{T(zprava)});
+    }
+    p.odpovedi().clear();
+    testsupport::prepis(f->EditCarKod, QStringLiteral("8590000000017"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(UzivatelskyProgram::fokus(), f->EditMnoz);
+    p.odpovedi().answer(ui::Yes);
+    UzivatelskyProgram::pis(QStringLiteral("2"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{T("Položka již má zadaný stav 8,000 ks !\rPřičíst zadané množství k již zadanému stavu ?")});
+    EXPECT_EQ(stav(f, "A100"), QStringLiteral("10,000"));
+    EXPECT_TRUE(f->EditCarKod->text().isEmpty());
+
+    // the item number's beginning, a bad quantity, then a count replacing the earlier one
+    testsupport::prepis(f->EditCislo, QStringLiteral("b2"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(f->CRDBGridA22->currentRow(), radekPolozky(f, QStringLiteral("B200")));
+    p.odpovedi().clear();
+    UzivatelskyProgram::pis(QStringLiteral("abc"));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{T("Chybně zadané množství !")});
+    EXPECT_EQ(stav(f, "B200"), QStringLiteral("6,000"));
+    testsupport::prepis(f->EditMnoz, QStringLiteral("3"));
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(stav(f, "B200"), QStringLiteral("3,000"));
+    klik(f->btnZapsat);
+    EXPECT_EQ(radky(QStringLiteral("select CISLO, STAV from S372 order by CISLO")),
+              (QStringList{QStringLiteral("A100|10"), QStringLiteral("B200|3")}));
+}
+
 // The firm moved on to the next year ("Správce → Firmy"); the user still
 // works in this one, whose next year's database is open beside it with the
 // items carried over.
