@@ -27,6 +27,7 @@
 #include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
 #include "stock/forms01.h"
+#include "stock/karty/forms12.h"
 #include "stock/inventura/uzaverkainventury.h"
 #include "stock/sluzby/oceneni.h"
 
@@ -126,6 +127,7 @@ void TFormS45::postavStranku()
     CheckBoxOznacene = new QCheckBox(T("Vybrat označené karty"), hlav);
     CheckBoxOznacene->setObjectName(QStringLiteral("CheckBoxOznacene"));
     CheckBoxOznacene->setVisible(false);
+    connect(CheckBoxOznacene, &QCheckBox::clicked, this, [this](bool ano) { OznaceneKarty(ano, true); });
     auto* tl = new QHBoxLayout;
     btnVytvorit = new QPushButton(T("Vytvořit seznam"), hlav);
     btnVytvorit->setObjectName(QStringLiteral("btnVytvorit"));
@@ -341,9 +343,15 @@ void TFormS45::StartPorizeni()
         hlava_.CisloInv = n;
         hlava_.Datum = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
         skladVolny_ = true;
+        // the cards marked in the stock-card book make an inventory of theirs
+        const TFormS12* s12 = OtevreneOkno<TFormS12>();
+        OznaceneKarty(s12 && !s12->f5key.isEmpty(), false);
     } else {
         nactiZeSeznamu();
     }
+    CheckBoxOznacene->setVisible(true);
+    CheckBoxOznacene->setEnabled(bF2);
+    CheckBoxOznacene->setChecked(hlava_.OznKarty);
     hlava_.DatumUzav = QDateTime(TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate(), QTime());
     povolEditaci(true);
     ukazHlavu();
@@ -360,6 +368,31 @@ bool TFormS45::kontrolaOtevrene(bool zprava)
     skladVolny_ = inv::SkladVolny(hlava_.Sklad, bF2 ? 0 : hlava_.CisloInv);
     if (!skladVolny_ && zprava) ui::ShowMessage(inv::ZpravaOtevrene(hlava_.Sklad));
     return skladVolny_;
+}
+
+void TFormS45::OznaceneKarty(bool ano, bool zprava)
+{
+    const TFormS12* s12 = OtevreneOkno<TFormS12>();
+    if (ano && zprava && !s12) {
+        ui::ShowMessage(T("Kniha skladových karet je zavřená !"));
+        ano = false;
+    } else if (ano && zprava && s12->f5key.isEmpty()) {
+        ui::ShowMessage(T("Nejsou označené žádné skladové karty"));
+        ano = false;
+    }
+    hlava_.OznKarty = ano;
+    hlava_.SeznamKaret = ano && s12 ? s12->f5key : QStringList();
+    CheckBoxOznacene->setChecked(ano);
+    if (!ano || hlava_.SeznamKaret.isEmpty()) return;
+    // the warehouse of the first marked card
+    const QString prvni = hlava_.SeznamKaret.first();
+    const int i = prvni.indexOf(QLatin1String("++"));
+    bool ok = false;
+    const int sklad = i > 0 ? prvni.left(i).toInt(&ok) : 0;
+    hlava_.Sklad = ok && sklad > 0 ? sklad : TS001.SkladNP;
+    hlava_.NazevSkladu = inv::NazevSkladu(hlava_.Sklad).value_or(QString());
+    EditSklad->setText(QString::number(hlava_.Sklad));
+    EditNazevSkladu->setText(hlava_.NazevSkladu);
 }
 
 void TFormS45::SkladZadan()
@@ -392,7 +425,15 @@ void TFormS45::btnVytvoritClick()
         EditSklad->setFocus();
         return;
     }
+    if (bF2 && hlava_.OznKarty) {
+        if (const TFormS12* s12 = OtevreneOkno<TFormS12>()) hlava_.SeznamKaret = s12->f5key;
+        if (hlava_.SeznamKaret.isEmpty()) {
+            ui::ShowMessage(T("Není označena žádná skladová karta !"));
+            return;
+        }
+    }
     if (bF2 && !kontrolaOtevrene(true)) return;
+    CheckBoxOznacene->setEnabled(false);
     // the warehouse's pending issues and receipts are valued first, so that
     // the lines take the cards' values as they will stand
     stock::OceneniSkladu o;

@@ -46,6 +46,8 @@ public:
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
 
     void SkladZadan();
+    // "Vybrat označené karty": the inventory takes the cards marked in the stock-card book.
+    void OznaceneKarty(bool ano, bool zprava);
     void btnVytvoritClick();
     void btnVypocetClick();
     void btnUzavritClick();

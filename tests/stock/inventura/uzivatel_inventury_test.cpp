@@ -18,6 +18,9 @@
 #include "shared/context/datamodule1.h"
 #include "shared/records/paramrow.h"
 #include "stock/inventura/forms45.h"
+#include "stock/karty/forms12.h"
+#include <QCheckBox>
+#include <QTableView>
 #include "support/prostredi.h"
 #include "support/soubory.h"
 #include "support/uzivatel.h"
@@ -305,6 +308,61 @@ TEST(UzivatelInventury, TheHandheldFileIsWrittenAndReadBackAndDocumentsFillTheCo
     EXPECT_EQ(radky(QStringLiteral("select CISLO, cast(STAV as numeric(18,3)), iif(DATUMZMENY is null, 'N', 'A') from S372"
                                    " order by CISLO")),
               (QStringList{QStringLiteral("A100|7|A"), QStringLiteral("B200|0|N")}));
+}
+
+// The cards marked in "Sklady → Skladové karty" make an inventory of their
+// own: only their lines, its list kept with it, and it does not block a
+// full inventory of the warehouse.
+TEST(UzivatelInventury, AnInventoryOfTheMarkedCards)
+{
+    UzivatelskyProgram p;
+    prijmi("A100", "Šroub M8", 10, 100);
+    prijmi("B200", "Matka M8", 5, 20);
+    prijmi("C300", "Podložka", 7, 1);
+    p.odpovedi().clear();
+    ASSERT_TRUE(p.menu({T("Sklady"), T("Skladové karty")}));
+    TFormS12* s12 = p.okno<TFormS12>();
+    ASSERT_TRUE(s12);
+    UzivatelskyProgram::zpracujUdalosti();
+    QTableView* g = s12->DBGrid1;
+    for (const char* c : {"A100", "C300"}) {
+        int r = 0;
+        for (s12->pFIBDataSet1->First(); r < s12->pFIBDataSet1->RecordCount(); s12->pFIBDataSet1->Next(), ++r)
+            if (s12->pFIBDataSet1->FieldText(QStringLiteral("CISLO")).trimmed() == T(c)) break;
+        ASSERT_LT(r, s12->pFIBDataSet1->RecordCount()) << c;
+        UzivatelskyProgram::klikni(g->viewport(), g->visualRect(g->model()->index(r, 0)).center());
+        UzivatelskyProgram::klavesa(Qt::Key_Space);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    ASSERT_EQ(s12->f5key, (QStringList{QStringLiteral("1++A100"), QStringLiteral("1++C300")}));
+
+    ASSERT_TRUE(p.menu({T("Sklady"), T("Inventury")}));
+    TFormS45* f = p.okno<TFormS45>();
+    ASSERT_TRUE(f);
+    klik(f->btnNova);
+    EXPECT_TRUE(f->CheckBoxOznacene->isChecked());
+    EXPECT_EQ(f->EditSklad->text(), QStringLiteral("1"));
+    klik(f->btnVytvorit);
+    ASSERT_EQ(f->CRDBGridA22->rowCount(), 2);
+    EXPECT_EQ(radekPolozky(f, QStringLiteral("B200")), -1);
+    EXPECT_FALSE(f->CheckBoxOznacene->isEnabled());
+    klik(f->btnZapsat);
+    EXPECT_EQ(radky(QStringLiteral("select OZNKARTY, SEZNAMKARET from S371")), QStringList{QStringLiteral("A|1++A100\n1++C300")});
+
+    // a full inventory of the warehouse is not blocked by it; unchecked, the box asks for the book
+    p.odpovedi().clear();
+    klik(f->btnNova);
+    klik(f->CheckBoxOznacene);
+    EXPECT_FALSE(f->CheckBoxOznacene->isChecked());
+    testsupport::prepis(f->EditSklad, QStringLiteral("1"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::zpracujUdalosti();
+    klik(f->btnVytvorit);
+    EXPECT_EQ(f->CRDBGridA22->rowCount(), 3);
+    klik(f->btnZapsat);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << cesta::zpravy(p).toStdString();
+    EXPECT_EQ(radky(QStringLiteral("select OZNKARTY, count(*) from S371 group by OZNKARTY")),
+              (QStringList{QStringLiteral("A|1"), QStringLiteral("N|1")}));
 }
 
 // The quick-entry strip: a barcode or the beginning of an item number finds
