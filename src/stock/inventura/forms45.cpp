@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -199,6 +200,18 @@ void TFormS45::postavStranku()
                                          T("Celkový rozdíl"), T("Výsledný stav")});
     GridSoucty->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vl->addWidget(GridSoucty);
+    TabRozdily = new QTabBar(vyh);
+    TabRozdily->setObjectName(QStringLiteral("TabRozdily"));
+    for (const char* t : {"Přebytky", "Úbytky", "Nezadané"}) TabRozdily->addTab(T(t));
+    vl->addWidget(TabRozdily);
+    GridRozdily = new QTableWidget(0, 8, vyh);
+    GridRozdily->setObjectName(QStringLiteral("GridRozdily"));
+    GridRozdily->setHorizontalHeaderLabels({T("Číslo položky"), T("Název"), T("Zůstatek"), T("Stav"), T("Rozdíl"),
+                                            T("Cena"), T("Rozdíl Kč"), T("Poř.náklady")});
+    GridRozdily->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridRozdily->setSelectionBehavior(QAbstractItemView::SelectRows);
+    vl->addWidget(GridRozdily, 1);
+    connect(TabRozdily, &QTabBar::currentChanged, this, [this] { ukazRozdily(); });
     MemoLog = new QPlainTextEdit(vyh);
     MemoLog->setObjectName(QStringLiteral("MemoLog"));
     MemoLog->setReadOnly(true);
@@ -268,6 +281,32 @@ void TFormS45::ukazSoucty()
         }
 }
 
+void TFormS45::ukazRozdily()
+{
+    const int tab = TabRozdily->currentIndex();
+    const Currency nula;
+    const QDateTime zacatek(TS001.Datum0101, QTime());
+    std::vector<const RadekInventury*> v;
+    for (const RadekInventury& r : radky_) {
+        // "Nezadané": a book balance never counted, or a count the computation zeroed
+        const bool ano = tab == 0   ? r.Mnoz > nula
+                         : tab == 1 ? r.Mnoz < nula
+                                    : r.Zust != nula && (!r.zadano() || r.DatumZmeny == zacatek);
+        if (ano) v.push_back(&r);
+    }
+    GridRozdily->setRowCount(int(v.size()));
+    for (int i = 0; i < int(v.size()); ++i) {
+        const RadekInventury& r = *v[size_t(i)];
+        const QString t[] = {r.Cislo,         r.Nazev,    mnozstvi(r.Zust), mnozstvi(r.Stav),
+                             mnozstvi(r.Mnoz), kc(r.Cena), kc(r.Kc),         kc(r.PorizNak)};
+        for (int c = 0; c < 8; ++c) {
+            auto* it = new QTableWidgetItem(t[c]);
+            if (c >= 2) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            GridRozdily->setItem(i, c, it);
+        }
+    }
+}
+
 void TFormS45::povolEditaci(bool ano)
 {
     EditSklad->setReadOnly(!ano || bF9);
@@ -320,6 +359,7 @@ void TFormS45::DetailSetFocus()
     nactiZeSeznamu();
     ukazHlavu();
     ukazRadky();
+    ukazRozdily();
 }
 
 void TFormS45::StartProhlizeni()
@@ -567,6 +607,8 @@ void TFormS45::btnVypocetClick()
     inv::VypocetRozdilu(radky_, hlava_.soucty, vynulovat, QDateTime(TS001.Datum0101, QTime()));
     ukazRadky();
     ukazSoucty();
+    TabRozdily->setCurrentIndex(0);
+    ukazRozdily();
     btnUzavrit->setEnabled(true);
 }
 

@@ -15,6 +15,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 class QTabWidget;
+class QTabBar;
 
 class TFormS45 : public TFormH90 {
     Q_OBJECT
@@ -32,6 +33,8 @@ public:
     QTableWidget* CRDBGridA22 = nullptr;     // the lines; only STAV is typed
     QTableWidget* GridSoucty = nullptr;      // the fifteen totals
     QPlainTextEdit* MemoLog = nullptr;       // the steps of the difference computation
+    QTabBar* TabRozdily = nullptr;           // "Přebytky", "Úbytky", "Nezadané"
+    QTableWidget* GridRozdily = nullptr;     // the lines of the chosen tab
     QAction* mnuZrusitUzaverku = nullptr;    // F8 menu: "Zrušit uzávěrku inventury"
 
     static const QStringList& Sloupce();
@@ -80,6 +83,7 @@ private:
     void ukazRadek(int r);
     int radekPolozky(const QString& cislo) const;
     void ukazSoucty();
+    void ukazRozdily();
     void povolEditaci(bool ano);
     void bunkaZmenena(int r, int c);
     bool kontrolaOtevrene(bool zprava);

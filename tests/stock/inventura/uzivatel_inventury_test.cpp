@@ -205,6 +205,18 @@ TEST(UzivatelInventury, TheClosingWritesTheTwoDocumentsAndItsCancelBringsTheCard
     EXPECT_EQ(f->GridSoucty->item(0, 0)->text(), T("1\u00a0100,00"));   // 10 × 100 + 5 × 20
     EXPECT_EQ(f->GridSoucty->item(1, 0)->text(), QStringLiteral("20,00"));
     EXPECT_EQ(f->GridSoucty->item(2, 0)->text(), QStringLiteral("200,00"));
+    // the tabs of the differences: surpluses first, then shortages
+    ASSERT_EQ(f->GridRozdily->rowCount(), 1);
+    EXPECT_EQ(f->GridRozdily->item(0, 0)->text(), QStringLiteral("B200"));
+    EXPECT_EQ(f->GridRozdily->item(0, 6)->text(), QStringLiteral("20,00"));
+    UzivatelskyProgram::klikni(f->TabRozdily, f->TabRozdily->tabRect(1).center());
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(f->GridRozdily->rowCount(), 1);
+    EXPECT_EQ(f->GridRozdily->item(0, 0)->text(), QStringLiteral("A100"));
+    EXPECT_EQ(f->GridRozdily->item(0, 4)->text(), QStringLiteral("-2,000"));
+    UzivatelskyProgram::klikni(f->TabRozdily, f->TabRozdily->tabRect(2).center());
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(f->GridRozdily->rowCount(), 0);
     ASSERT_TRUE(f->btnUzavrit->isEnabled());
     p.odpovedi().clear();
     p.odpovedi().answer(ui::Yes);
