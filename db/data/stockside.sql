@@ -148,6 +148,13 @@ CREATE TABLE S371 (
   CONSTRAINT PK_S371 PRIMARY KEY (CISLOINV)
 );
 
+-- One open full inventory per warehouse: the warehouse of an open inventory
+-- that is not of marked cards is unique; closed, cancelled and marked-card
+-- inventories give no key and never collide. Two workstations writing a new
+-- inventory of one warehouse at once: the second write is refused here.
+CREATE UNIQUE INDEX S371_OTEVRENA ON S371
+  COMPUTED BY (CASE WHEN DATUMUZAV IS NULL AND COALESCE(OZNKARTY, 'N') <> 'A' THEN SKLAD END);
+
 -- Inventory lines, one per stock card.
 CREATE TABLE S372 (
   CISLOINV    BIGINT NOT NULL,

@@ -19,6 +19,7 @@
 #include "stock/tisk/tiskdokl.h"
 #include "stock/tisk/tiskfakt.h"
 #include "stock/uzaverka/forms61.h"
+#include "stock/inventura/forms45.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/context/th002.h"
@@ -43,6 +44,7 @@ void RegistrujKnihySkladu()
 {
     RegistrujPravidlaSkladu();
     RegistrujUzaverkuSkladu();
+    RegistrujInventury();
     // The trade frame reaches the item and card dialogs, the prices and the
     // reservations through the document layer.
     RegistrujSluzbyObchodu();

@@ -54,6 +54,7 @@ struct OknoDokladu {
     QString nazevSkladu;         // name of the source store shown in the head
     QString VL;                  // pallets to add to the order
     QString seznVP;              // production orders served by the lines
+    bool kcZRadku = false;       // the lines carry their values as computed (the closing of an inventory)
 };
 
 } // namespace stock::doklady

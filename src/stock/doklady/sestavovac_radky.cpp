@@ -108,7 +108,8 @@ void SestavovacDokladu::zapisRadekZbozi()
     q.nastav(QStringLiteral("BZ"), BzRadku(typ_, TS001.ZapisPohybu, s003_.TypCenyP));
     q.nastav(QStringLiteral("RADEK"), ++radek_);
     q.nastav(QStringLiteral("BS"), QStringLiteral("N"));
-    q.nastav(QStringLiteral("KC"), QVariant::fromValue(KcRadku(castka(r, "CENA"), mnoz, mj)));
+    // a document the program builds from values computed elsewhere keeps them
+    q.nastav(QStringLiteral("KC"), QVariant::fromValue(okno_.kcZRadku ? castka(r, "KC") : KcRadku(castka(r, "CENA"), mnoz, mj)));
     const CenyPred ceny{castka(r, "PCENA"),  castka(r, "PCENAD"), castka(r, "MPCENA"),
                         castka(r, "MPCENAD"), castka(r, "PCENAP"), castka(r, "PCENAPD")};
     const auto [pcenap, pcenapd] = PCenaP(ceny, TS001.ZobrSlevaDC, s003_.Dealer);

@@ -1,4 +1,5 @@
 #include "stock/karty/formsdt.h"
+#include <QLabel>
 #include <QLineEdit>
 #include "platform/format.h"
 #include "platform/memtable/memtable.h"
