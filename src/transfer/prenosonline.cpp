@@ -41,6 +41,22 @@ bool TPrenosOnLine::pripoj(db::Database& d, const QString& server, const QString
     if (d.connected()) return true;
     try {
         d.connect(server, path, user, pass);
+        // Rows and passwords travel between the sites' networks: a server
+        // that lets the connection go unencrypted is not used.
+        if (!server.isEmpty()) {
+            bool sifrovano = false;
+            {
+                db::Transaction tr(d, db::Transaction::ReadOnly);
+                db::TransactionGuard g(tr);
+                db::Query q(tr, QStringLiteral("select rdb$get_context('SYSTEM', 'WIRE_ENCRYPTED') from rdb$database"));
+                q.ExecQuery();
+                sifrovano = q.field(0).AsString().trimmed().compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
+            }
+            if (!sifrovano) {
+                d.disconnect();
+                throw std::runtime_error(QStringLiteral("Spojení se serverem %1 není šifrované.").arg(server).toStdString());
+            }
+        }
         prvniChyba = true;
         return true;
     } catch (const std::exception& e) {
@@ -70,6 +86,8 @@ bool TPrenosOnLine::PripojMistniDB()
 {
     if (rokZpracovani == 0) NastavRokZpracovani();
     const QString jmeno = nastaveni.jmenoMistniDB(rokZpracovani);
+    // A new year (or the overlap's other year) is another database.
+    if (mistni_.connected() && mistni_.path() != jmeno) mistni_.disconnect();
     if (!mistni_.connected()) {
         const QString nazev = db::Database::connectString(nastaveni.VanqIPaddr, jmeno);
         if (!pripoj(mistni_, nastaveni.VanqIPaddr, jmeno, nastaveni.VanqDBuser, nastaveni.VanqDBpass,

@@ -52,3 +52,12 @@ bool ZalozRaduKontrolnihoStavu(db::Transaction& tr, int uzel)
     q.ExecQuery();
     return true;
 }
+
+TUkonKnihy UkonGeneratoruUzlu()
+{
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("NastavGeneratoryUzlu");
+    u.zprava = QStringLiteral("Nastavení generátorů uzlu se nepovedlo !");
+    u.prace = [](TTransakceKnihy& t) { NastavGeneratoryUzlu(t.rok, MistniUzelDB(t.rok)); };
+    return u;
+}

@@ -2,6 +2,7 @@
 // The site's own settings in its firm database: which site it is, the number
 // blocks of its generators and the series of its stock control states.
 #include <QString>
+#include "books/sluzbaknihy.h"
 namespace db { class Transaction; }
 
 // The first block of numbers of a site: site × 10 000 000 + 1 000 000.
@@ -18,3 +19,8 @@ int NastavGeneratoryUzlu(db::Transaction& tr, int uzel);
 // The series XD / 91 of the stock control states, made for the site when the
 // database has none; true when it was made now.
 bool ZalozRaduKontrolnihoStavu(db::Transaction& tr, int uzel);
+
+// The generators' setting as a piece of work for the runner: the local site
+// read from the database, its block set (the window of the firm-network
+// settings hands it to the runner).
+TUkonKnihy UkonGeneratoruUzlu();

@@ -20,7 +20,7 @@ TEST(PrenosUpgrade, AnOlderFirmGetsTheTransferQueueAndRights)
     testsupport::UzivatelskyProgram p;
     p.odpovedi().clear();
     for (const QString& s : testsupport::skriptyOd('d', 593)) knihytest::kopirujSkript(p, s);
-    for (const char* t : {"S021", "H021", "H023", "H025", "S041", "S043", "H031", "S010", "S011"})
+    for (const char* t : {"S021", "H021", "H023", "H025", "S041", "S043", "S025", "S027", "S371", "H043", "H055", "H031", "S010", "S011"})
         testsupport::proved(firma(), QStringLiteral("DROP TRIGGER %1_AIUD30").arg(QLatin1String(t)));
     testsupport::proved(firma(), QStringLiteral("DROP TABLE HP07"));
     testsupport::proved(firma(), QStringLiteral("ALTER TABLE HP01 DROP KARANTENA"));
@@ -31,7 +31,7 @@ TEST(PrenosUpgrade, AnOlderFirmGetsTheTransferQueueAndRights)
         p.instalace().h02().UpgradeDatDB();
         EXPECT_EQ(p.instalace().h02().verzeDat, VerzeDatDB);
         EXPECT_TRUE(p.odpovedi().messages().empty()) << p.odpovedi().texts().join(" | ").toStdString();
-        EXPECT_EQ(testsupport::pocet(firma(), QStringLiteral("select count(*) from RDB$TRIGGERS where trim(RDB$TRIGGER_NAME) like '%AIUD30'")), 9);
+        EXPECT_EQ(testsupport::pocet(firma(), QStringLiteral("select count(*) from RDB$TRIGGERS where trim(RDB$TRIGGER_NAME) like '%AIUD30'")), 14);
         EXPECT_EQ(testsupport::pocet(firma(), QStringLiteral("select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'HP01' "
                                                              "and RDB$FIELD_NAME = 'KARANTENA'")),
                   1);

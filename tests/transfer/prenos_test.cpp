@@ -70,8 +70,9 @@ protected:
         d1.connect(server.adresa, cesta1, testsupport::dbUser(), testsupport::dbPassword());
         d2.connect(server.adresa, cesta2, testsupport::dbUser(), testsupport::dbPassword());
         qx.connect(server.adresa, cestaQX, testsupport::dbUser(), testsupport::dbPassword());
-        // The second site is site 2 of the firm's network.
-        proved(d2, QStringLiteral("update H014 set UZEL = 2"));
+        // The sites of the firm's network: a fresh firm is none until it is set up.
+        proved(d2, QStringLiteral("insert into H014 (UZEL, NAZEV, MISTNI) values (2, 'Pobočka', 'A')"));
+        proved(d1, QStringLiteral("insert into H014 (UZEL, NAZEV, MISTNI) values (1, 'Centrála', 'A')"));
         for (db::Database* d : {&d1, &d2}) {
             proved(*d, QStringLiteral("insert into HP02 (TABULKA, PROUZEL, ZPUSOB) values ('S021', 2, '2')"));
             proved(*d, QStringLiteral("insert into HP02 (TABULKA, PROUZEL, ZPUSOB) values ('S021', 3, '2')"));

@@ -40,7 +40,7 @@ protected:
         QFile::setPermissions(cestaQX, QFile::ReadOwner | QFile::WriteOwner);
         d.connect({}, cesta, testsupport::dbUser(), testsupport::dbPassword());
         qx.connect({}, cestaQX, testsupport::dbUser(), testsupport::dbPassword());
-        proved(d, QStringLiteral("update H014 set UZEL = 2"));
+        proved(d, QStringLiteral("insert into H014 (UZEL, NAZEV, MISTNI) values (2, 'Pobočka', 'A')"));
         proved(d, QStringLiteral("insert into HP02 (TABULKA, PROUZEL, ZPUSOB) values ('S021', 2, '2')"));
         p = std::make_unique<TPrenosOnLine>(slozka.path());
         TNastaveniQx& n = p->nastaveni;

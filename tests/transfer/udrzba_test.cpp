@@ -12,6 +12,7 @@
 #include "transfer/nastaveniqx.h"
 #include "transfer/prenosonline.h"
 #include "transfer/uzly.h"
+#include "books/provadecukonu.h"
 
 using testsupport::hodnota;
 using testsupport::orezaneRadky;
@@ -26,8 +27,9 @@ TEST(UzlyPrenosu, TheGeneratorsOfASiteStartItsBlockOfTenMillion)
 {
     testsupport::TempDatabase data(QStringLiteral("DATA.FDB"));
     auto d = data.connect();
+    EXPECT_EQ(pocet(*d, QStringLiteral("select count(*) from H014")), 0) << "a fresh firm is no site of a network";
     const struct { int uzel; const char* h014; qint64 hodnota; } pripady[] = {
-        {2, "update H014 set UZEL = 2", 21000000}, {0, "delete from H014", 1000000}, {1, "insert into H014 (UZEL, MISTNI) values (1, 'A')", 11000000}};
+        {0, "delete from H014", 1000000}, {2, "insert into H014 (UZEL, MISTNI) values (2, 'A')", 21000000}, {1, "update H014 set UZEL = 1", 11000000}};
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.uzel);
         proved(*d, QString::fromLatin1(c.h014));
@@ -43,6 +45,20 @@ TEST(UzlyPrenosu, TheGeneratorsOfASiteStartItsBlockOfTenMillion)
     db::TransactionGuard g(tr);
     EXPECT_THROW(NastavGeneratoryUzlu(tr, 40000), std::runtime_error);
     EXPECT_THROW(NastavGeneratoryUzlu(tr, 215), std::runtime_error);
+}
+
+// The setting as the firm-network window will run it: one piece of work of the runner.
+TEST(UzlyPrenosu, TheGeneratorsAreSetAsOnePieceOfWork)
+{
+    testsupport::TempDatabase data(QStringLiteral("DATA.FDB"));
+    auto d = data.connect();
+    proved(*d, QStringLiteral("insert into H014 (UZEL, MISTNI) values (2, 'A')"));
+    db::Transaction tr(*d);
+    TProvadecUkonu provadec(tr);
+    const TVysledekUkonu v = provadec.Proved(UkonGeneratoruUzlu(), QStringLiteral("H014"));
+    EXPECT_TRUE(v.hotovo()) << v.chyba.toStdString();
+    EXPECT_FALSE(tr.active());
+    EXPECT_EQ(hodnota(*d, QStringLiteral("select gen_id(S072_ID, 0) from rdb$database")).toLongLong(), 21000000);
 }
 
 // The series of the stock control states, made once for the site.
