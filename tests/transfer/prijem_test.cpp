@@ -42,6 +42,7 @@ protected:
         qx.connect({}, cestaQX, testsupport::dbUser(), testsupport::dbPassword());
         proved(d, QStringLiteral("insert into H014 (UZEL, NAZEV, MISTNI) values (2, 'Pobočka', 'A')"));
         proved(d, QStringLiteral("insert into HP02 (TABULKA, PROUZEL, ZPUSOB) values ('S021', 2, '2')"));
+        proved(d, QStringLiteral("insert into HP02 (TABULKA, PROUZEL, ZPUSOB) values ('X998', 2, '2')"));
         p = std::make_unique<TPrenosOnLine>(slozka.path());
         TNastaveniQx& n = p->nastaveni;
         n.VanqIPaddr = n.VystIPaddr = n.PrijIPaddr = QString();
@@ -109,6 +110,8 @@ TEST_F(PrijemUzlu, ABadRowIsLoggedAndProtocolledAndNothingOfItApplied)
         {"a table name with a statement in it", "I", "S\"21", "DOKLAD", hlavicka(206).zapis(), false, "kód tabulky"},
         {"a key name with a statement in it", "I", "S021", "DOKLAD = 1 OR 1", hlavicka(207).zapis(), false, "jméno klíče"},
         {"a kind of change of no meaning", "X", "S021", "DOKLAD", hlavicka(208).zapis(), false, "druh změny"},
+        {"a table of the rules this site lacks", "I", "X998", "DOKLAD", hlavicka(209).zapis(), false, "X998"},
+        {"a table outside this site's rules", "I", "H011", "CU", hlavicka(210).zapis(), false, "není v pravidlech přenosu uzlu 2"},
         {"a column this site lacks", "I", "S021", "DOKLAD", cizi.zapis(), true, ""},
     };
     for (const auto& c : pripady) {
