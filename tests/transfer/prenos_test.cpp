@@ -228,4 +228,34 @@ TEST_F(PrenosDvouUzlu, ARowOutsideTheSitesRulesIsHeldBackAloneProtocolledAndMail
     EXPECT_EQ(smtp.mails().size(), 2);
 }
 
+// A header changed with its lines valued (BH "A") travels alone and site 2
+// keeps its lines; a deleted document goes at site 2 with its lines.
+TEST_F(PrenosDvouUzlu, AValuedHeaderTravelsAloneAndADeleteTakesTheLinesWithIt)
+{
+    dokladNaUzlu1(103);
+    p1->Tik(true);
+    p2->Tik(true);
+    ASSERT_EQ(pocet(d2, QStringLiteral("select count(*) from S022 where DOKLAD = 103")), 2) << log2.join('\n').toStdString();
+    proved(d1, QStringLiteral("update S021 set BH = 'A', NAZEVDO = 'Dodavatel s.r.o.' where DOKLAD = 103"));
+    proved(d1, QStringLiteral("delete from S022 where DOKLAD = 103 and RADEK = 2"));
+    p1->Tik(true);
+    EXPECT_EQ(orezaneRadky(qx, QStringLiteral("select DRUH, TABULKA from QX02 where DAVKA = (select max(DAVKA) from QX01) order by ID")),
+              QStringList{QStringLiteral("U|S021")});
+    p2->Tik(true);
+    EXPECT_EQ(orezaneRadky(d2, QStringLiteral("select NAZEVDO, BH, BP from S021 where DOKLAD = 103")),
+              QStringList{QStringLiteral("Dodavatel s.r.o.|A|A")}) << log2.join('\n').toStdString();
+    EXPECT_EQ(pocet(d2, QStringLiteral("select count(*) from S022 where DOKLAD = 103")), 2) << "site 2 keeps its own lines";
+
+    proved(d1, QStringLiteral("delete from S022 where DOKLAD = 103"));
+    proved(d1, QStringLiteral("delete from S021 where DOKLAD = 103"));
+    p1->Tik(true);
+    EXPECT_EQ(orezaneRadky(qx, QStringLiteral("select DRUH, TABULKA, KLICE from QX02 where DAVKA = (select max(DAVKA) from QX01) order by ID")),
+              QStringList{QStringLiteral("D|S021|DOKLAD")});
+    p2->Tik(true);
+    EXPECT_EQ(pocet(d2, QStringLiteral("select count(*) from S021 where DOKLAD = 103")), 0) << log2.join('\n').toStdString();
+    EXPECT_EQ(pocet(d2, QStringLiteral("select count(*) from S022 where DOKLAD = 103")), 0);
+    EXPECT_EQ(pocet(d2, QStringLiteral("select count(*) from HP01")), 0);
+    EXPECT_EQ(pocet(qx, QStringLiteral("select count(*) from QX01 where PROUZEL = 2 and DATZPRAC is null")), 0);
+}
+
 } // namespace prenos_test
