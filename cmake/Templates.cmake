@@ -5,7 +5,7 @@
 # templates of db/vzory/ go into the same folder updatedb/, where the program
 # looks for them; the report template files of db/tisksest/ go into tisksest/.
 set(_templates)
-foreach(kind syst data real)
+foreach(kind syst data real prenos)
   file(GLOB _sql CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/db/${kind}/*.sql ${CMAKE_SOURCE_DIR}/db/${kind}/order.txt
        ${CMAKE_SOURCE_DIR}/db/common/*.sql)
   string(TOUPPER ${kind} _KIND)

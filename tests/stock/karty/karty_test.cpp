@@ -532,7 +532,9 @@ TEST_F(StarsiFirma, GetsTheStockCardsAndTriggersFromItsUpgrade)
         testsupport::TempDatabase vzor(QStringLiteral("DATA.FDB"));
         ocekavane = popisKaret(*vzor.connect());
     }
-    ASSERT_EQ(ocekavane.filter(QRegularExpression("^S0(11|22)\\|S0(11|22)_[A-Z0-9]+\\|\\d+\\|\\d+\\|0\\|")).size(), 8);
+    // The cards' own eight and the transfer queue's trigger of the cards.
+    ASSERT_EQ(ocekavane.filter(QRegularExpression("^S0(11|22)\\|S0(11|22)_[A-Z0-9]+\\|\\d+\\|\\d+\\|0\\|")).size(), 9);
+    ASSERT_EQ(ocekavane.filter(QRegularExpression("^S011\\|S011_AIUD30\\|")).size(), 1);
     ASSERT_EQ(ocekavane.filter(QRegularExpression("^S011\\|\\d+\\|ZUST\\|")).size(), 1);
 
     EXPECT_EQ(ocekavane.filter(QRegularExpression("^S001\\|S001_AIUD_KARTY\\|")).size(), 1);

@@ -1,0 +1,433 @@
+// The input cycle: the batches the other sites left for this site in the
+// input intermediate database, applied to this site's firm database row by
+// row. A received row names its table and columns itself, so nothing of it
+// reaches a statement unchecked: only the tables of this site's rules, only
+// the columns the table has (of a type that carries the value), the names
+// quoted, every value bound. A row already applied is not applied again; a
+// row that fails is tried once more and then set aside.
+#include <QHash>
+#include <QSet>
+#include "books/provadecukonu.h"
+#include "platform/db/query.h"
+#include "transfer/paket.h"
+#include "transfer/prenosonline.h"
+#include "transfer/prenosprace.h"
+#include "transfer/tabulkyprenosu.h"
+
+namespace {
+
+struct RadekDavky {
+    qint64 id = 0;
+    QString druh, tabulka, klice, protokol;
+    bool maProtokol = false;
+    QByteArray data;
+};
+
+struct SloupecCile {
+    db::Query::Type typ;
+    int meritko;
+};
+
+// The columns of a table that a statement may write (computed ones left out).
+QHash<QString, SloupecCile> sloupceTabulky(db::Transaction& tr, const QString& tabulka)
+{
+    QHash<QString, SloupecCile> r;
+    QSet<QString> pocitane;
+    {
+        db::Query q(tr, QStringLiteral("select trim(RF.RDB$FIELD_NAME) from RDB$RELATION_FIELDS RF "
+                                       "join RDB$FIELDS F on F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                                       "where RF.RDB$RELATION_NAME = :T and F.RDB$COMPUTED_BLR is not null"));
+        q.ParamByName(QStringLiteral("T")).setString(tabulka);
+        for (q.ExecQuery(); !q.Eof(); q.Next()) pocitane << q.field(0).AsString().toUpper();
+    }
+    db::Query m(tr, QStringLiteral("select first 0 * from ") + Uvozovky(tabulka));
+    m.ExecQuery();
+    for (int i = 0; i < m.fieldCount(); ++i) {
+        const QString j = m.fieldName(i).toUpper();
+        if (!pocitane.contains(j)) r.insert(j, {m.fieldType(i), m.fieldScale(i)});
+    }
+    return r;
+}
+
+QString podminkaKlicu(const QStringList& klice, int nejvic)
+{
+    QStringList c;
+    for (int k = 0; k < klice.size() && k < nejvic; ++k) c << QStringLiteral("(%1 = :K%2)").arg(Uvozovky(klice[k])).arg(k);
+    return c.join(QStringLiteral(" AND "));
+}
+
+const QSet<QString>& mnozstviKarty()
+{
+    static const QSet<QString> s{QStringLiteral("MNOZ"),    QStringLiteral("KMNOZ"),   QStringLiteral("PNMNOZ"),
+                                 QStringLiteral("PRIJEM"),  QStringLiteral("KPRIJEM"), QStringLiteral("PNPRIJEM"),
+                                 QStringLiteral("VYDEJ"),   QStringLiteral("KVYDEJ"),  QStringLiteral("PNVYDEJ"),
+                                 QStringLiteral("NPRIJEM"), QStringLiteral("NVYDEJ")};
+    return s;
+}
+
+} // namespace
+
+bool TPrenosOnLine::tabulkaVPravidlech(db::Transaction& tr, const QString& tabulka) const
+{
+    const auto ma = [&](const QString& t) {
+        db::Query q(tr, QStringLiteral("select count(*) from HP02 where TABULKA = :T and PROUZEL = :U and ZPUSOB in ('1', '2')"));
+        q.ParamByName(QStringLiteral("T")).setString(t);
+        q.ParamByName(QStringLiteral("U")).setInteger(nastaveni.MistniUzel);
+        q.ExecQuery();
+        return q.field(0).AsInteger() > 0;
+    };
+    if (ma(tabulka)) return true;
+    static const QStringList hlavicky{QStringLiteral("H021"), QStringLiteral("H023"), QStringLiteral("H025"), QStringLiteral("H043"),
+                                      QStringLiteral("H055"), QStringLiteral("S021"), QStringLiteral("S025"), QStringLiteral("S027"),
+                                      QStringLiteral("S041"), QStringLiteral("S043"), QStringLiteral("S045"), QStringLiteral("S047"),
+                                      QStringLiteral("S371")};
+    for (const QString& h : hlavicky)
+        if (TabulkaRadku(h) == tabulka) return ma(h);
+    return false;
+}
+
+void TPrenosOnLine::ZapisPrijataData(db::Transaction& tr, const QString& druh, const QString& tabulka,
+                                     const QStringList& klice, const TPaketDat& paket)
+{
+    const QHash<QString, SloupecCile> cil = sloupceTabulky(tr, tabulka);
+    if (cil.isEmpty()) throw std::runtime_error(("Tabulka " + tabulka + " v databázi není").toStdString());
+    const int pocetKlicu = druh == QLatin1String("D") ? std::min<int>(3, int(klice.size())) : int(klice.size());
+    std::vector<int> klicVPaketu;
+    for (int k = 0; k < pocetKlicu; ++k) {
+        const int i = paket.sloupec(klice[k]);
+        if (i < 0) throw std::runtime_error(("Paket nemá klíčový sloupec " + klice[k]).toStdString());
+        if (!cil.contains(klice[k])) throw std::runtime_error(("Tabulka " + tabulka + " nemá sloupec " + klice[k]).toStdString());
+        klicVPaketu.push_back(i);
+    }
+    const QString radky = TabulkaRadku(tabulka);
+    const auto navazKlice = [&](db::Query& q, const std::vector<THodnotaPaketu>& r, int nejvic) {
+        for (int k = 0; k < pocetKlicu && k < nejvic; ++k) {
+            const int i = klicVPaketu[size_t(k)];
+            TPaketDat::navaz(q.ParamByName(QStringLiteral("K%1").arg(k)), paket.sloupce[size_t(i)], r[size_t(i)]);
+        }
+    };
+    const auto smaz = [&](const QString& t, const std::vector<THodnotaPaketu>& r) {
+        db::Query q(tr, QStringLiteral("DELETE FROM %1 WHERE %2").arg(Uvozovky(t), podminkaKlicu(klice, 3)));
+        navazKlice(q, r, 3);
+        q.ExecQuery();
+    };
+    if (druh == QLatin1String("D")) {
+        for (const auto& r : paket.radky) {
+            if (tabulka == QLatin1String("H031"))
+                for (const char* t : {"H032", "H033", "H034"}) smaz(QString::fromLatin1(t), r);
+            if (!radky.isEmpty()) smaz(radky, r);
+            smaz(tabulka, r);
+        }
+        return;
+    }
+    // the statement, insert and update lists
+    struct Sloupec { int vPaketu; QString jmeno; bool vlozit, opravit; };
+    std::vector<Sloupec> sloupce;
+    for (size_t i = 0; i < paket.sloupce.size(); ++i) {
+        const TSloupecPaketu& s = paket.sloupce[i];
+        const auto c = cil.constFind(s.jmeno);
+        if (c == cil.constEnd()) continue;   // a column this site's table lacks
+        if (!TypySlucitelne(s.typ, s.meritko, c->typ, c->meritko))
+            throw std::runtime_error(QStringLiteral("Sloupec %1.%2 má v paketu typ %3, v databázi %4")
+                                         .arg(tabulka, s.jmeno, JmenoTypu(s.typ), JmenoTypu(c->typ)).toStdString());
+        const bool klic = klice.contains(s.jmeno);
+        const int zpusob = ZpusobUdaje(tabulka, s.jmeno);
+        sloupce.push_back({int(i), s.jmeno, zpusob == 0 || klic, zpusob == 0 && !klic});
+    }
+    QStringList jmena, parametry, prirazeni;
+    for (size_t j = 0; j < sloupce.size(); ++j) {
+        jmena << Uvozovky(sloupce[j].jmeno);
+        parametry << QStringLiteral(":P%1").arg(j);
+        if (sloupce[j].opravit) prirazeni << QStringLiteral("%1 = :P%2").arg(Uvozovky(sloupce[j].jmeno)).arg(j);
+    }
+    const bool karta = tabulka == QLatin1String("S011");
+    const int iBH = paket.sloupec(QStringLiteral("BH"));
+    const int iTyp = paket.sloupec(QStringLiteral("TYPDP"));
+    const int iSklad = paket.sloupec(QStringLiteral("SKLAD"));
+    const THistoriePrenosu historie = HistoriePrenosu(tabulka);
+    const int iDoklad = historie.tabulka.isEmpty() ? -1 : paket.sloupec(historie.sloupec);
+
+    db::Query pocet(tr, QStringLiteral("SELECT COUNT(*) AS POCET FROM %1 WHERE %2").arg(Uvozovky(tabulka), podminkaKlicu(klice, 4)));
+    db::Query vloz(tr, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(Uvozovky(tabulka), jmena.join(QLatin1Char(',')),
+                                                                            parametry.join(QLatin1Char(','))));
+    const auto hodnota = [&](db::Query& q, size_t j, const std::vector<THodnotaPaketu>& r, bool novy) {
+        db::Param& p = q.ParamByName(QStringLiteral("P%1").arg(j));
+        const Sloupec& s = sloupce[j];
+        if (novy && !s.vlozit) {
+            p.setNull();
+            return;
+        }
+        if (s.jmeno == QLatin1String("BP")) {
+            p.setString(QStringLiteral("A"));
+            return;
+        }
+        if (novy && karta && mnozstviKarty().contains(s.jmeno)) {
+            p.setInteger(0);
+            return;
+        }
+        if (tabulka == QLatin1String("S041") && s.jmeno == QLatin1String("TISKOBJ")) {
+            p.setInteger(novy ? 2 : 3);
+            return;
+        }
+        if (novy && tabulka == QLatin1String("S022") && s.jmeno == QLatin1String("DRUHDP") && iTyp >= 0 && r[size_t(s.vPaketu)]) {
+            const bool prevodka = r[size_t(iTyp)] && r[size_t(iTyp)]->trimmed() == "PP";
+            const int druhDP = r[size_t(s.vPaketu)]->toInt();
+            if (prevodka && nastaveni.BlokPrevod == 1 && druhDP == 1) {
+                const int sklad = iSklad >= 0 && r[size_t(iSklad)] ? r[size_t(iSklad)]->toInt() : 0;
+                p.setInteger(sklad != 4 && nastaveni.MistniUzel == 2 ? 1 : 7);
+                return;
+            }
+            if (prevodka && nastaveni.BlokPrevod == 2 && druhDP == 7) {
+                p.setInteger(1);
+                return;
+            }
+        }
+        TPaketDat::navaz(p, paket.sloupce[size_t(s.vPaketu)], r[size_t(s.vPaketu)]);
+    };
+    std::unique_ptr<db::Query> oprav;
+    if (karta) {
+        if (paket.sloupec(QStringLiteral("POLOHA")) >= 0 && cil.contains(QStringLiteral("POLOHA")))
+            oprav = std::make_unique<db::Query>(tr, QStringLiteral("update S011 set POLOHA = :POLOHA where Sklad = :K0 and Cislo = :K1"));
+    } else if (!prirazeni.isEmpty()) {
+        oprav = std::make_unique<db::Query>(tr, QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                                    .arg(Uvozovky(tabulka), prirazeni.join(QStringLiteral(", ")), podminkaKlicu(klice, 4)));
+    }
+    const auto zapisHistorii = [&](const std::vector<THodnotaPaketu>& r, const QString& text) {
+        if (iDoklad < 0) return;
+        db::Query h(tr, QStringLiteral("insert into %1 (%2, TEXT, CU) values (:DOKLAD, :TEXT, :CU)")
+                            .arg(Uvozovky(historie.tabulka), Uvozovky(historie.sloupec)));
+        TPaketDat::navaz(h.ParamByName(QStringLiteral("DOKLAD")), paket.sloupce[size_t(iDoklad)], r[size_t(iDoklad)]);
+        h.ParamByName(QStringLiteral("TEXT")).setString(QStringLiteral("Přenos dat - ") + text);
+        h.ParamByName(QStringLiteral("CU")).setInteger(nastaveni.CUprijem);
+        h.ExecQuery();
+    };
+    for (const auto& r : paket.radky) {
+        bool novy = tabulka == QLatin1String("S372");
+        if (!novy) {
+            navazKlice(pocet, r, 4);
+            pocet.ExecQuery();
+            novy = pocet.field(0).AsInt64() == 0;
+            pocet.Close();
+        }
+        if (novy) {
+            for (size_t j = 0; j < sloupce.size(); ++j) hodnota(vloz, j, r, true);
+            vloz.ExecQuery();
+            zapisHistorii(r, QStringLiteral("nový doklad"));
+        } else if (!(karta && druh == QLatin1String("I"))) {
+            if (oprav && karta) {
+                const int i = paket.sloupec(QStringLiteral("POLOHA"));
+                TPaketDat::navaz(oprav->ParamByName(QStringLiteral("POLOHA")), paket.sloupce[size_t(i)], r[size_t(i)]);
+                navazKlice(*oprav, r, 2);
+                oprav->ExecQuery();
+            } else if (oprav) {
+                for (size_t j = 0; j < sloupce.size(); ++j)
+                    if (sloupce[j].opravit) hodnota(*oprav, j, r, false);
+                navazKlice(*oprav, r, 4);
+                oprav->ExecQuery();
+            }
+            zapisHistorii(r, QStringLiteral("oprava dokladu"));
+        }
+        // The lines come in the batch's next row: the old ones go. A stock
+        // document whose lines are valued (BH "A") keeps its own.
+        if (!radky.isEmpty()) {
+            const bool bezRadku = tabulka == QLatin1String("S021") && iBH >= 0 && r[size_t(iBH)] && r[size_t(iBH)]->trimmed() != "N";
+            if (!bezRadku) smaz(radky, r);
+        }
+    }
+}
+
+void TPrenosOnLine::zaznamenejNezdar(qint64 davka, qint64 idQX02, const QString& druh, const QString& tabulka,
+                                     const QString& klice, const QByteArray& data, const QString& duvod, int& pokusy)
+{
+    pokusy = 1;
+    const TVysledekUkonu v = ProvedPraciPrenosu(mistni_, QStringLiteral("HP07"), [&](db::Transaction& tr) {
+        {
+            db::Query q(tr, QStringLiteral("select POKUSY from HP07 where DAVKA = :DAVKA and RADEK = :RADEK"));
+            q.ParamByName(QStringLiteral("DAVKA")).setInt64(davka);
+            q.ParamByName(QStringLiteral("RADEK")).setInt64(idQX02);
+            q.ExecQuery();
+            if (!q.Eof()) pokusy = q.field(0).AsInteger() + 1;
+        }
+        db::Query q(tr, QStringLiteral("update or insert into HP07 (DAVKA, RADEK, STAV, POKUSY, TABULKA, DRUH, KLICE, CHYBA, DATA, DATUM) "
+                                       "values (:DAVKA, :RADEK, :STAV, :POKUSY, :TABULKA, :DRUH, :KLICE, :CHYBA, :DATA, "
+                                       "current_timestamp) matching (DAVKA, RADEK)"));
+        q.ParamByName(QStringLiteral("DAVKA")).setInt64(davka);
+        q.ParamByName(QStringLiteral("RADEK")).setInt64(idQX02);
+        q.ParamByName(QStringLiteral("STAV")).setString(pokusy >= 2 ? QStringLiteral("K") : QStringLiteral("C"));
+        q.ParamByName(QStringLiteral("POKUSY")).setInteger(pokusy);
+        q.ParamByName(QStringLiteral("TABULKA")).setString(tabulka.left(4));
+        q.ParamByName(QStringLiteral("DRUH")).setString(druh.left(1));
+        q.ParamByName(QStringLiteral("KLICE")).setString(klice.left(100));
+        q.ParamByName(QStringLiteral("CHYBA")).setString(duvod.left(1000));
+        // The data is kept for the one who sorts the quarantine out.
+        if (pokusy >= 2) q.ParamByName(QStringLiteral("DATA")).setBytes(data);
+        else q.ParamByName(QStringLiteral("DATA")).setNull();
+        q.ExecQuery();
+    });
+    if (!v.hotovo()) pridej(QStringLiteral("Nelze zapsat stav řádku dávky: ") + v.chyba);
+}
+
+TPrenosOnLine::Prijato TPrenosOnLine::PrijemRadku(qint64 idQX01, qint64 davka, qint64 idQX02, const QString& druhDavky,
+                                                  const QString& tabulkaDavky, const QString& kliceDavky, const QByteArray& data,
+                                                  const QString& protokol, bool maProtokol)
+{
+    const QString druh = druhDavky.trimmed().toUpper();
+    const QString tabulka = tabulkaDavky.trimmed().toUpper();
+    QString kliceText = kliceDavky.trimmed();
+    if (tabulka == QLatin1String("SK11") && druh == QLatin1String("I")) kliceText = QStringLiteral("SKLAD,CISLO");
+    // A row applied (or set aside) before: a batch read again after its close failed.
+    try {
+        db::Transaction tr(mistni_, db::Transaction::ReadOnly);
+        db::TransactionGuard g(tr);
+        db::Query q(tr, QStringLiteral("select STAV from HP07 where DAVKA = :DAVKA and RADEK = :RADEK"));
+        q.ParamByName(QStringLiteral("DAVKA")).setInt64(davka);
+        q.ParamByName(QStringLiteral("RADEK")).setInt64(idQX02);
+        q.ExecQuery();
+        if (!q.Eof()) {
+            const QString s = q.field(0).AsString();
+            if (s == QLatin1String("A") || s == QLatin1String("K")) return Prijato::Preskoceno;
+        }
+    } catch (const std::exception&) {
+        // the write below meets the same trouble and reports it
+    }
+    const QString kontext = QStringLiteral("Nepovedl se příjem dat %1-%2 (dávka %3)").arg(druh, tabulka).arg(davka);
+    QString duvod;
+    TPaketDat paket;
+    bool ok = TPaketDat::nacti(data, paket, &duvod);
+    if (ok) {
+        const TVysledekUkonu v = ProvedPraciPrenosu(mistni_, tabulka, [&](db::Transaction& tr) {
+            if (!JeKodTabulky(tabulka)) throw std::runtime_error(("Chybný kód tabulky " + tabulka.left(40)).toStdString());
+            if (druh != QLatin1String("I") && druh != QLatin1String("U") && druh != QLatin1String("D"))
+                throw std::runtime_error(("Chybný druh změny " + druh.left(10)).toStdString());
+            const QStringList klice = RozeberKlice(kliceText);
+            if (klice.isEmpty() && tabulka != QLatin1String("S372")) throw std::runtime_error("Řádek dávky neuvádí klíče");
+            for (const QString& k : klice)
+                if (!JeJmenoSloupce(k)) throw std::runtime_error(("Chybné jméno klíče " + k.left(40)).toStdString());
+            if (!tabulkaVPravidlech(tr, tabulka))
+                throw std::runtime_error(QStringLiteral("Tabulka %1 není v pravidlech přenosu uzlu %2")
+                                             .arg(tabulka).arg(nastaveni.MistniUzel).toStdString());
+            ZapisPrijataData(tr, druh, tabulka, klice, paket);
+            if (maProtokol) {
+                db::Query h(tr, QStringLiteral("INSERT INTO H081 (CISLOFIRMY,DRUH,DAVKA,PROUZEL,STAV,POZNAMKA) "
+                                               "VALUES (:CISLOFIRMY,:DRUH,:DAVKA,:PROUZEL,:STAV,:POZNAMKA)"));
+                h.ParamByName(QStringLiteral("CISLOFIRMY")).setInteger(999);
+                h.ParamByName(QStringLiteral("DRUH")).setString(DruhDenikuH081(tabulka));
+                h.ParamByName(QStringLiteral("DAVKA")).setInt64(davka);
+                h.ParamByName(QStringLiteral("PROUZEL")).setInteger(nastaveni.MistniUzel);
+                h.ParamByName(QStringLiteral("STAV")).setString(QStringLiteral("P"));
+                h.ParamByName(QStringLiteral("POZNAMKA")).setString(protokol);
+                h.ExecQuery();
+            }
+            db::Query a(tr, QStringLiteral("update or insert into HP07 (DAVKA, RADEK, STAV, TABULKA, DRUH, KLICE, DATUM) "
+                                           "values (:DAVKA, :RADEK, 'A', :TABULKA, :DRUH, :KLICE, current_timestamp) "
+                                           "matching (DAVKA, RADEK)"));
+            a.ParamByName(QStringLiteral("DAVKA")).setInt64(davka);
+            a.ParamByName(QStringLiteral("RADEK")).setInt64(idQX02);
+            a.ParamByName(QStringLiteral("TABULKA")).setString(tabulka);
+            a.ParamByName(QStringLiteral("DRUH")).setString(druh);
+            a.ParamByName(QStringLiteral("KLICE")).setString(kliceText.left(100));
+            a.ExecQuery();
+        });
+        ok = v.hotovo();
+        if (!ok) duvod = v.chyba;
+    }
+    if (ok) return Prijato::Zapsano;
+    chyba(kontext, duvod);
+    int pokusy = 1;
+    zaznamenejNezdar(davka, idQX02, druh, tabulka, kliceText, data, duvod, pokusy);
+    if (pokusy >= 2) {
+        posledniKontext = kontext + QStringLiteral(" - ani podruhé, řádek odložen do karantény (HP07)");
+        pridej(posledniKontext);
+    }
+    ZapisProtokol(QStringLiteral("QX01"), idQX01);
+    OdesliProtokoly();
+    return pokusy >= 2 ? Prijato::Karantena : Prijato::Chyba;
+}
+
+void TPrenosOnLine::PrijemDat()
+{
+    if (!PripojMistniDB()) return;
+    if (!PripojPrijemDB()) return;
+    OdesliProtokoly();
+    struct Davka { qint64 id, davka; };
+    std::vector<Davka> davky;
+    const auto cti = [&](const std::function<void(db::Transaction&)>& f) {
+        try {
+            db::Transaction tr(prijem_, db::Transaction::ReadOnly);
+            db::TransactionGuard g(tr);
+            f(tr);
+            return true;
+        } catch (const std::exception& e) {
+            chyba(QStringLiteral("Připojení k DB příjem dat se přerušilo"), QString::fromUtf8(e.what()));
+            prvniChybaPrijem_ = false;
+            prijem_.disconnect();
+            return false;
+        }
+    };
+    if (!cti([&](db::Transaction& tr) {
+            db::Query q(tr, QStringLiteral("SELECT ID,DAVKA FROM QX01 WHERE (PROUZEL = :UZEL) and (ROK = :ROK) AND (DATZPRAC IS NULL) "
+                                           "ORDER BY ID"));
+            q.ParamByName(QStringLiteral("UZEL")).setInteger(nastaveni.MistniUzel);
+            q.ParamByName(QStringLiteral("ROK")).setInteger(rokZpracovani);
+            for (q.ExecQuery(); !q.Eof(); q.Next()) davky.push_back({q.field(0).AsInt64(), q.field(1).AsInt64()});
+        }))
+        return;
+    if (!davky.empty()) status(0, QStringLiteral("Příjem dat"));
+    QList<Davka> kUzavreni;
+    const auto uzavri = [&]() {
+        if (kUzavreni.isEmpty()) return;
+        const TVysledekUkonu v = ProvedPraciPrenosu(prijem_, QStringLiteral("QX01"), [&](db::Transaction& tr) {
+            db::Query u(tr, QStringLiteral("UPDATE QX01 SET DATZPRAC = CURRENT_TIMESTAMP WHERE (ID = :ID) AND (PROUZEL = :UZEL) "
+                                           "and (ROK = :ROK) AND (DATZPRAC IS NULL)"));
+            for (const Davka& d : kUzavreni) {
+                u.ParamByName(QStringLiteral("ID")).setInt64(d.id);
+                u.ParamByName(QStringLiteral("UZEL")).setInteger(nastaveni.MistniUzel);
+                u.ParamByName(QStringLiteral("ROK")).setInteger(rokZpracovani);
+                u.ExecQuery();
+            }
+        });
+        if (!v.hotovo()) {
+            chyba(QStringLiteral("Při aktualizaci QX01.DatZprac (dávka %1) došlo k chybě:").arg(kUzavreni.last().davka), v.chyba);
+            ZapisProtokol(QStringLiteral("QX01"), kUzavreni.last().id);
+            OdesliProtokoly();
+        }
+        kUzavreni.clear();
+    };
+    int n = 0;
+    size_t i = 0;
+    for (; i < davky.size(); ++i) {
+        if (stop()) break;
+        const Davka& d = davky[i];
+        std::vector<RadekDavky> radky;
+        if (!cti([&](db::Transaction& tr) {
+                db::Query q(tr, QStringLiteral("SELECT ID,DRUH,TABULKA,KLICE,DATA,PROTOKOL FROM QX02 WHERE DAVKA = :DAVKA ORDER BY ID"));
+                q.ParamByName(QStringLiteral("DAVKA")).setInt64(d.davka);
+                for (q.ExecQuery(); !q.Eof(); q.Next()) {
+                    RadekDavky r;
+                    r.id = q.field(0).AsInt64();
+                    r.druh = q.field(1).AsString();
+                    r.tabulka = q.field(2).AsString();
+                    r.klice = q.field(3).AsString();
+                    r.data = q.field(4).AsBytes();
+                    r.maProtokol = !q.field(5).isNull();
+                    r.protokol = q.field(5).AsString();
+                    radky.push_back(std::move(r));
+                }
+            }))
+            break;
+        bool cela = true;
+        for (const RadekDavky& r : radky)
+            if (PrijemRadku(d.id, d.davka, r.id, r.druh, r.tabulka, r.klice, r.data, r.protokol, r.maProtokol) == Prijato::Chyba)
+                cela = false;
+        ++n;
+        // A batch with a row to try again stays open for the next cycle.
+        if (cela) kUzavreni << d;
+        if (kUzavreni.size() >= 50) uzavri();
+        status(2, QStringLiteral("Příjem dat - %1. dávka z %2 - (č.%3 - %4)")
+                      .arg(n).arg(davky.size()).arg(d.davka).arg(radky.empty() ? QString() : radky.front().tabulka.trimmed()));
+        zpracujUdalosti();
+    }
+    if (i < davky.size() && stop()) pridej(QStringLiteral("Zastaveno zpracování !"));
+    uzavri();
+    if (n > 0) pridej(QStringLiteral("Bylo zpracováno %1 dávek dat !").arg(n));
+}
