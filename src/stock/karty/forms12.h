@@ -206,6 +206,9 @@ public:
     void ExportSkladCSV();
     // The availability of one warehouse into an XML file.
     void ExportDostupnostXML();
+    // The distributor's stock file for the web shop and its upload; its settings (the administrator's).
+    void ExportWebShop();
+    void NastavWebShop();
 
     // ---- commands on many cards (forms12_hromadne.cpp)
     // "Aktualizace údajů" with its dialog.
