@@ -76,18 +76,18 @@ TEST(UzivatelKartyWebShop, TheAdministratorSetsTheShopUpAndTheFileGoesToTheFtpsS
         s.pak([&](QWidget* w) {
             EXPECT_EQ(w->windowTitle(), u("Nastavení výstupu pro web-shop"));
             const auto e = [&](const char* n) { return w->findChild<QLineEdit*>(QLatin1String(n)); };
-            napis(e("EditObchod"), u("Obchod 1"));
-            napis(e("EditUcet"), u("D-77"));
-            napis(e("EditAdresar"), dir.path());
-            napis(e("EditFtpAdresa"), QStringLiteral("127.0.0.1:%1").arg(ftp.port()));
-            napis(e("EditFtpJmeno"), u("jan"));
-            napis(e("EditFtpHeslo"), u("Tajne-42"));
-            napis(e("EditSkladOd"), u("999"));
-            napis(e("EditSkladDo"), u("1"));
+            napis(e("EditObchod"), u("Obchod 1"), Qt::Key_Tab);
+            napis(e("EditUcet"), u("D-77"), Qt::Key_Tab);
+            napis(e("EditAdresar"), dir.path(), Qt::Key_Tab);
+            napis(e("EditFtpAdresa"), QStringLiteral("127.0.0.1:%1").arg(ftp.port()), Qt::Key_Tab);
+            napis(e("EditFtpJmeno"), u("jan"), Qt::Key_Tab);
+            napis(e("EditFtpHeslo"), u("Tajne-42"), Qt::Key_Tab);
+            napis(e("EditSkladOd"), u("999"), Qt::Key_Tab);
+            napis(e("EditSkladDo"), u("1"), Qt::Key_Tab);
             auto* ok = w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
             klikni(ok);
             EXPECT_TRUE(w->isVisible());
-            napis(e("EditSkladOd"), u("0"));
+            napis(e("EditSkladOd"), u("0"), Qt::Key_Tab);
             klikni(ok);
         });
         ASSERT_NO_FATAL_FAILURE(akce(k, "mnuF8A54"));

@@ -45,7 +45,7 @@ TFormS11* knihaPolozek(UzivatelskyProgram& p)
 
 void oznac(TFormS11* k, const char* cislo)
 {
-    ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("CISLO"), u(cislo))) << cislo;
+    ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("CISLO"), QStringList{u(cislo)})) << cislo;
     k->DBGrid1->setFocus();
     zpracuj();
     UzivatelskyProgram::klavesa(Qt::Key_Space);
@@ -101,7 +101,7 @@ TEST(UzivatelPolozkyData, TwoMarkedItemsGoIntoThreeFilesAndTheOneTheFirmLacksCom
     EXPECT_EQ(radky(u("select CISLO, POLOZKA from S012")), QStringList{u("A-1|B-2")});
     EXPECT_EQ(radky(u("select CISLO, KATALOG from S013 order by CISLO")), (QStringList{u("A-1|K-1"), u("B-2|K-2")}));
     k->pFIBDataSet1->FetchAll();
-    EXPECT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("CISLO"), u("A-1")));
+    EXPECT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("CISLO"), QStringList{u("A-1")}));
 
     // Once more: nothing to add.
     p.odpovedi().clear();
@@ -142,7 +142,7 @@ TEST(UzivatelPolozkyData, TheCsvForAnotherProgramAndTheNameGroupCsvGoIntoChosenF
     EXPECT_TRUE(r[2].contains(u(";1;Materiál;"))) << r[2].toStdString();
 
     // The button: every item of the current item's name, the proposed name without its quotes.
-    ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("CISLO"), u("A-1")));
+    ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("CISLO"), QStringList{u("A-1")}));
     ASSERT_TRUE(k->btnExpWeb->isEnabled());
     const QString jmena = dir.filePath(u("kola.csv"));
     p.odpovedi().clear();

@@ -16,7 +16,7 @@ namespace stock {
 
 namespace {
 
-const QString& klic()
+const QString& klicWebShopu()
 {
     static const QString k = QStringLiteral("\\Software\\Korvantis\\WebShop");
     return k;
@@ -25,12 +25,12 @@ const char* const jmenoHesla = "WebShop_ftp_heslo";
 // The warehouse every line names: the distributor keeps one stock for the shop.
 const char* const skladDistributora = "CZ01";
 
-QString cti(const char* n) { return settings::read(klic(), QLatin1String(n)).toString(); }
+QString ctiWebShop(const char* n) { return settings::read(klicWebShopu(), QLatin1String(n)).toString(); }
 
-QString vUvozovkach(const QString& t) { return QLatin1Char('"') + t + QLatin1Char('"'); }
+QString uvozWebShop(const QString& t) { return QLatin1Char('"') + t + QLatin1Char('"'); }
 
 // A number as the database gives it: plain, the regional decimal separator, no trailing zeros.
-QString cislo(Currency c)
+QString cisloWebShop(Currency c)
 {
     const QChar des = format::settings().decimalSeparator;
     QString t = c.toString(4, des);
@@ -44,27 +44,27 @@ QString cislo(Currency c)
 NastaveniWebShopu NactiNastaveniWebShopu()
 {
     NastaveniWebShopu n;
-    n.obchod = cti("Obchod");
-    n.ucet = cti("Ucet");
-    n.adresar = cti("Adresar");
-    n.ftpAdresa = cti("FtpAdresa");
-    n.ftpJmeno = cti("FtpJmeno");
-    n.skladOd = settings::read(klic(), QStringLiteral("SkladOd"), 0).toInt();
-    n.skladDo = settings::read(klic(), QStringLiteral("SkladDo"), 999).toInt();
-    n.skupina = cti("Skupina");
+    n.obchod = ctiWebShop("Obchod");
+    n.ucet = ctiWebShop("Ucet");
+    n.adresar = ctiWebShop("Adresar");
+    n.ftpAdresa = ctiWebShop("FtpAdresa");
+    n.ftpJmeno = ctiWebShop("FtpJmeno");
+    n.skladOd = settings::read(klicWebShopu(), QStringLiteral("SkladOd"), 0).toInt();
+    n.skladDo = settings::read(klicWebShopu(), QStringLiteral("SkladDo"), 999).toInt();
+    n.skupina = ctiWebShop("Skupina");
     return n;
 }
 
 void UlozNastaveniWebShopu(const NastaveniWebShopu& n, const QString& heslo, bool smazatHeslo)
 {
-    settings::write(klic(), QStringLiteral("Obchod"), n.obchod);
-    settings::write(klic(), QStringLiteral("Ucet"), n.ucet);
-    settings::write(klic(), QStringLiteral("Adresar"), n.adresar);
-    settings::write(klic(), QStringLiteral("FtpAdresa"), n.ftpAdresa);
-    settings::write(klic(), QStringLiteral("FtpJmeno"), n.ftpJmeno);
-    settings::write(klic(), QStringLiteral("SkladOd"), n.skladOd);
-    settings::write(klic(), QStringLiteral("SkladDo"), n.skladDo);
-    settings::write(klic(), QStringLiteral("Skupina"), n.skupina);
+    settings::write(klicWebShopu(), QStringLiteral("Obchod"), n.obchod);
+    settings::write(klicWebShopu(), QStringLiteral("Ucet"), n.ucet);
+    settings::write(klicWebShopu(), QStringLiteral("Adresar"), n.adresar);
+    settings::write(klicWebShopu(), QStringLiteral("FtpAdresa"), n.ftpAdresa);
+    settings::write(klicWebShopu(), QStringLiteral("FtpJmeno"), n.ftpJmeno);
+    settings::write(klicWebShopu(), QStringLiteral("SkladOd"), n.skladOd);
+    settings::write(klicWebShopu(), QStringLiteral("SkladDo"), n.skladDo);
+    settings::write(klicWebShopu(), QStringLiteral("Skupina"), n.skupina);
     settings::sync();
     if (smazatHeslo) secrets::remove(QLatin1String(jmenoHesla));
     else if (!heslo.isEmpty()) secrets::setValue(QLatin1String(jmenoHesla), heslo);
@@ -126,7 +126,7 @@ QByteArray ExportWebShop(db::Transaction& tr, const NastaveniWebShopu& n, const 
                                  " where (B.Zust >= 1)\n"
                                  "   and (B.Sklad between :SkladOd and :SkladDo)\n");
     if (!n.skupina.isEmpty()) sql += QStringLiteral("   and (A.SK = :SK)\n");
-    sql += QStringLiteral(" order by A.Cislo");
+    sql += QStringLiteral(" order by A.Cislo, B.Sklad");
     db::Query q(tr, sql);
     q.ParamByName(QStringLiteral("SkladOd")).setInteger(n.skladOd);
     q.ParamByName(QStringLiteral("SkladDo")).setInteger(n.skladDo);
@@ -139,26 +139,26 @@ QByteArray ExportWebShop(db::Transaction& tr, const NastaveniWebShopu& n, const 
     const QString den = dnes.toString(QStringLiteral("yyyy-MM-dd"));
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
         const QString c = q.FieldByName(QStringLiteral("CISLO")).AsString();
-        const QString zust = cislo(q.FieldByName(QStringLiteral("ZUST")).AsCurrency());
-        const QStringList p{vUvozovkach(n.ucet),
-                            vUvozovkach(CisloDiluWebShopu(c)),
-                            vUvozovkach(c),
+        const QString zust = cisloWebShop(q.FieldByName(QStringLiteral("ZUST")).AsCurrency());
+        const QStringList p{uvozWebShop(n.ucet),
+                            uvozWebShop(CisloDiluWebShopu(c)),
+                            uvozWebShop(c),
                             zust,
                             zust,
-                            cislo(q.FieldByName(QStringLiteral("PCENA")).AsCurrency()),
-                            vUvozovkach(q.FieldByName(QStringLiteral("KODMJ")).AsString().trimmed()),
-                            vUvozovkach(QStringLiteral("0")),
-                            vUvozovkach(QStringLiteral("CZ")),
-                            vUvozovkach(den),
-                            vUvozovkach(QLatin1String(skladDistributora)),
-                            vUvozovkach(TH002.Nazev.str().trimmed()),
-                            vUvozovkach(TH002.Ulice.str().trimmed()),
-                            vUvozovkach(QString()),
-                            vUvozovkach(TH002.Misto.str().trimmed()),
-                            vUvozovkach(QString()),
-                            vUvozovkach(TH002.PSC.str().trimmed()),
-                            vUvozovkach(QStringLiteral("CZK")),
-                            vUvozovkach(QString())};
+                            cisloWebShop(q.FieldByName(QStringLiteral("PCENA")).AsCurrency()),
+                            uvozWebShop(q.FieldByName(QStringLiteral("KODMJ")).AsString().trimmed()),
+                            uvozWebShop(QStringLiteral("0")),
+                            uvozWebShop(QStringLiteral("CZ")),
+                            uvozWebShop(den),
+                            uvozWebShop(QLatin1String(skladDistributora)),
+                            uvozWebShop(TH002.Nazev.str().trimmed()),
+                            uvozWebShop(TH002.Ulice.str().trimmed()),
+                            uvozWebShop(QString()),
+                            uvozWebShop(TH002.Misto.str().trimmed()),
+                            uvozWebShop(QString()),
+                            uvozWebShop(TH002.PSC.str().trimmed()),
+                            uvozWebShop(QStringLiteral("CZK")),
+                            uvozWebShop(QString())};
         text += p.join(QLatin1Char(';')) + QStringLiteral(";\r\n");
         ++radku;
     }

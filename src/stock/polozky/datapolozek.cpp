@@ -28,7 +28,7 @@ const QSet<QString>& cislovaneSloupce()
 
 // ---- the packet's values
 
-QString typPole(const db::Query& q, int i)
+QString typPoleDat(const db::Query& q, int i)
 {
     using T = db::Query::Type;
     switch (q.fieldType(i)) {
@@ -48,7 +48,7 @@ QString typPole(const db::Query& q, int i)
     }
 }
 
-QString hodnotaPole(const db::Query& q, int i, const QString& typ)
+QString hodnotaPoleDat(const db::Query& q, int i, const QString& typ)
 {
     const db::Field f = q.field(i);
     if (typ == QLatin1String("i2") || typ == QLatin1String("i4") || typ == QLatin1String("i8")) return QString::number(f.AsInt64());
@@ -100,7 +100,7 @@ QVariant hodnotaParametru(const QString& typ, const QString& t, const QString& s
     return v;
 }
 
-int sloupec(const DataPolozek::Tabulka& t, const char* jmeno) { return t.sloupce.indexOf(QLatin1String(jmeno)); }
+int sloupecDat(const DataPolozek::Tabulka& t, const char* jmeno) { return t.sloupce.indexOf(QLatin1String(jmeno)); }
 
 }   // namespace
 
@@ -142,7 +142,7 @@ QList<QByteArray> ExportDatPol(db::Transaction& tr, const QStringList& cisla)
         w.writeStartElement(QStringLiteral("METADATA"));
         w.writeStartElement(QStringLiteral("FIELDS"));
         for (int i = 0; i < q.fieldCount(); ++i) {
-            typy << typPole(q, i);
+            typy << typPoleDat(q, i);
             w.writeEmptyElement(QStringLiteral("FIELD"));
             w.writeAttribute(QStringLiteral("attrname"), q.fieldName(i).toUpper());
             w.writeAttribute(QStringLiteral("fieldtype"), typy.last());
@@ -157,7 +157,7 @@ QList<QByteArray> ExportDatPol(db::Transaction& tr, const QStringList& cisla)
             for (q.ExecQuery(); !q.Eof(); q.Next()) {
                 w.writeEmptyElement(QStringLiteral("ROW"));
                 for (int i = 0; i < q.fieldCount(); ++i)
-                    if (!q.field(i).isNull()) w.writeAttribute(q.fieldName(i).toUpper(), hodnotaPole(q, i, typy[i]));
+                    if (!q.field(i).isNull()) w.writeAttribute(q.fieldName(i).toUpper(), hodnotaPoleDat(q, i, typy[i]));
                 ++pocet;
             }
             q.Close();
@@ -228,11 +228,11 @@ bool NactiDatPol(const QList<QByteArray>& soubory, DataPolozek& data, QString& c
 int ZapisDatPol(db::Transaction& tr, const DataPolozek& data)
 {
     const DataPolozek::Tabulka& pol = data.polozky;
-    const int iCislo = sloupec(pol, "CISLO");
+    const int iCislo = sloupecDat(pol, "CISLO");
     db::Query test(tr, QStringLiteral("select count(*) as Pocet from S010 where upper(Cislo collate PXW_CSY) = :Cislo"));
     // The related rows go through one insert per table over the columns both the file and the firm have.
     auto vlozRadky = [&](const char* tabulka, const DataPolozek::Tabulka& t, const QString& cislo) {
-        const int ic = sloupec(t, "CISLO");
+        const int ic = sloupecDat(t, "CISLO");
         QStringList sloupce;
         for (const QString& c : SloupceZapisuTab(tr, QLatin1String(tabulka)))
             if (!cislovaneSloupce().contains(c)) sloupce << c;
@@ -298,7 +298,7 @@ const char* const hlavickaCSV =
     "Doprodej;Akce;Doporučujeme;Sleva %;Připravujeme;Dodání;Doprava;Název šablony;Template;Prodejní_2;Sleva 1";
 
 // A number with a decimal comma, no grouping and at most four decimals without trailing zeros.
-QString cisloCSV(Currency c)
+QString cisloDatCSV(Currency c)
 {
     QString t = c.toString(4, QLatin1Char(','));
     if (t.contains(QLatin1Char(','))) {
@@ -312,7 +312,7 @@ QString cisloCSV(Currency c)
 QString ulozeneCSV(Currency c) { return c.toString(4, QLatin1Char(',')); }
 
 // A stored text as the field: plain, unless a separator or a line break in it would shift the fields.
-QString textCSV(const QString& t)
+QString textDatCSV(const QString& t)
 {
     if (!t.contains(QLatin1Char(';')) && !t.contains(QLatin1Char('\n')) && !t.contains(QLatin1Char('\r')) && !t.startsWith(QLatin1Char('"')))
         return t;
@@ -321,7 +321,7 @@ QString textCSV(const QString& t)
     return QLatin1Char('"') + v + QLatin1Char('"');
 }
 
-Currency sazbaTypuD(const QString& typD)
+Currency sazbaDatPol(const QString& typD)
 {
     bool ok = false;
     const int t = typD.trimmed().toInt(&ok);
@@ -347,8 +347,8 @@ QByteArray ExportDatPolCSV(db::Transaction& tr, const QStringList& cisla, const 
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
         const QString cislo = t("CISLO");
         if (!vybrane.isEmpty() && !vybrane.contains(cislo)) continue;
-        const Currency sazba = sazbaTypuD(t("TYPD"));
-        const QString sazbaText = cisloCSV(sazba) + QLatin1Char('%');
+        const Currency sazba = sazbaDatPol(t("TYPD"));
+        const QString sazbaText = cisloDatCSV(sazba) + QLatin1Char('%');
         const bool zbozi = t("SK").trimmed() == QLatin1String("30");
         const Currency rabat = c("RABAT");
         if (rabat == sto)
@@ -365,22 +365,22 @@ QByteArray ExportDatPolCSV(db::Transaction& tr, const QStringList& cisla, const 
         prazdna(2);                                                                        // 3-4
         pole({QStringLiteral("1"), QStringLiteral("Karta"), QStringLiteral("1"), QStringLiteral("01"), QStringLiteral("1"),
               QStringLiteral("01/001"), QStringLiteral("1"), QStringLiteral("SK")});       // 5-12
-        pole({textCSV(t("TYPD")), sazbaText, textCSV(t("TYPD")), sazbaText});               // 13-16
+        pole({textDatCSV(t("TYPD")), sazbaText, textDatCSV(t("TYPD")), sazbaText});               // 13-16
         pole({zbozi ? QStringLiteral("2") : QStringLiteral("1"), zbozi ? QStringLiteral("Zboží") : QStringLiteral("Materiál"), n, a, n,
               nula});                                                                      // 17-22
         prazdna(4);                                                                        // 23-26
         pole({nula, QString(), nula, QString(), n, QString()});                            // 27-32
-        pole({textCSV(cislo), textCSV(t("CARKOD")), textCSV(t("NAZEV") + QLatin1Char(' ') + t("POPIS"))});   // 33-35
+        pole({textDatCSV(cislo), textDatCSV(t("CARKOD")), textDatCSV(t("NAZEV") + QLatin1Char(' ') + t("POPIS"))});   // 33-35
         prazdna(5);                                                                        // 36-40
-        pole({textCSV(t("MJ"))});                                                          // 41
+        pole({textDatCSV(t("MJ"))});                                                          // 41
         prazdna(4);                                                                        // 42-45
         pole({QStringLiteral("1")});                                                       // 46
         prazdna(2);                                                                        // 47-48
         pole({ulozeneCSV(c("VAHA")), ulozeneCSV(c("OBJEM")), QString(), QStringLiteral("1"), QStringLiteral("PRZEURO")});   // 49-53
         pole({nula, nula, nula, nula, nula});                                              // 54-58
-        pole({ulozeneCSV(c("CENA")), cisloCSV(cenaD), QString(), QStringLiteral("CZK"), ulozeneCSV(c("CENA")), ulozeneCSV(c("PCENA")),
+        pole({ulozeneCSV(c("CENA")), cisloDatCSV(cenaD), QString(), QStringLiteral("CZK"), ulozeneCSV(c("CENA")), ulozeneCSV(c("PCENA")),
               ulozeneCSV(c("PCENAD")), QString(), QStringLiteral("CZK"), QStringLiteral("2"), QStringLiteral("Fix. marže"),
-              cisloCSV(marze), ulozeneCSV(rabat), nula});                                    // 59-72
+              cisloDatCSV(marze), ulozeneCSV(rabat), nula});                                    // 59-72
         prazdna(4);                                                                        // 73-76
         pole({n, n});                                                                      // 77-78
         prazdna(6);                                                                        // 79-84

@@ -26,17 +26,17 @@
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
+QString SD(const char* t) { return QString::fromUtf8(t); }
 
 // The info panel of the main window while a command works, hidden on every way out.
-struct InfoPanel {
-    explicit InfoPanel(const QString& t) { UkazInfo1(3, t); }
-    ~InfoPanel() { UkazInfo1(2, QString()); }
+struct InfoDatPol {
+    explicit InfoDatPol(const QString& t) { UkazInfo1(3, t); }
+    ~InfoDatPol() { UkazInfo1(2, QString()); }
 };
 
 // Runs a read of an export in a read-only transaction; false after the failure was told.
 template <class Prace>
-bool ctiExport(const char* rutina, Prace prace)
+bool ctiDatPol(const char* rutina, Prace prace)
 {
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
@@ -54,30 +54,30 @@ bool ctiExport(const char* rutina, Prace prace)
     }
 }
 
-bool zapisSoubor(const QByteArray& obsah, const QString& soubor)
+bool zapisDatPol(const QByteArray& obsah, const QString& soubor)
 {
     QString chyba;
     if (safefile::writeReplace(obsah, soubor, &chyba)) return true;
     ZapisLog(chyba);
-    ui::ShowMessage(S("Soubor ") + soubor + S(" nelze zapsat !\n") + chyba);
+    ui::ShowMessage(SD("Soubor ") + soubor + SD(" nelze zapsat !\n") + chyba);
     return false;
 }
 
-QString slozkaPrace() { return DataModule1->workDir; }
+QString slozkaDatPol() { return DataModule1->workDir; }
 
 }   // namespace
 
 void TFormS11::postavDataPolozek(QMenu* menu)
 {
-    QAction* exp = menu->addAction(S("Export dat položek"));
+    QAction* exp = menu->addAction(SD("Export dat položek"));
     exp->setObjectName(QStringLiteral("mnuExpDatPol"));
-    exp->setToolTip(S("Export označených položek pro import do jiné firmy"));
+    exp->setToolTip(SD("Export označených položek pro import do jiné firmy"));
     connect(exp, &QAction::triggered, this, [this] { ExportDatPol(); });
-    QAction* imp = menu->addAction(S("Import dat položek"));
+    QAction* imp = menu->addAction(SD("Import dat položek"));
     imp->setObjectName(QStringLiteral("mnuImpDatPol"));
-    imp->setToolTip(S("Import položek exportovaných z jiné firmy"));
+    imp->setToolTip(SD("Import položek exportovaných z jiné firmy"));
     connect(imp, &QAction::triggered, this, [this] { ImportDatPol(); });
-    QAction* csv = menu->addAction(S("Export dat položek do CSV"));
+    QAction* csv = menu->addAction(SD("Export dat položek do CSV"));
     csv->setObjectName(QStringLiteral("mnuExpDatPolCSV"));
     connect(csv, &QAction::triggered, this, [this] { ExportDatPolCSV(); });
 }
@@ -95,38 +95,38 @@ void TFormS11::ExportDatPol()
     if (cisla.isEmpty()) return SetFocus1();
     QList<QByteArray> data;
     {
-        InfoPanel info(S("Export dat - vybrané položky (") + QString::number(cisla.size()) + QLatin1Char(')'));
-        if (!ctiExport("TFormS11.ExportDatPol", [&](db::Transaction& tr) { data = stock::ExportDatPol(tr, cisla); }))
+        InfoDatPol info(SD("Export dat - vybrané položky (") + QString::number(cisla.size()) + QLatin1Char(')'));
+        if (!ctiDatPol("TFormS11.ExportDatPol", [&](db::Transaction& tr) { data = stock::ExportDatPol(tr, cisla); }))
             return SetFocus1();
     }
     const QString soubor =
-        ui::ChooseFile(S("Export dat označených položek"), QDir(slozkaPrace()).filePath(QStringLiteral("polozky.xml")),
-                       S("XML datové soubory (*.xml)"), true);
+        ui::ChooseFile(SD("Export dat označených položek"), QDir(slozkaDatPol()).filePath(QStringLiteral("polozky.xml")),
+                       SD("XML datové soubory (*.xml)"), true);
     if (soubor.isEmpty()) return SetFocus1();
     const QStringList soubory = stock::SouboryDatPolozek(soubor);
     for (int i = 0; i < 3; ++i)
-        if (!zapisSoubor(data[i], soubory[i])) return SetFocus1();
+        if (!zapisDatPol(data[i], soubory[i])) return SetFocus1();
     const QFileInfo fi(soubory[0]);
     QString vzor = QDir::toNativeSeparators(soubory[0]);
     vzor.replace(vzor.lastIndexOf(QLatin1String("_1")), 2, QStringLiteral("_1(2,3)"));
-    ui::ShowMessage(S("Data vybraných položek byly uloženy do souborů\r") + vzor);
+    ui::ShowMessage(SD("Data vybraných položek byly uloženy do souborů\r") + vzor);
     SetFocus1();
 }
 
 void TFormS11::ImportDatPol()
 {
     if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F2"))) {
-        ui::ShowMessage(S("Nemáte oprávnění pro zápis !"));
+        ui::ShowMessage(SD("Nemáte oprávnění pro zápis !"));
         return SetFocus1();
     }
-    const QString soubor = ui::ChooseFile(S("Import dat položek"), QDir(slozkaPrace()).filePath(QStringLiteral("polozky_1.xml")),
-                                          S("XML datové soubory (*.xml)"));
+    const QString soubor = ui::ChooseFile(SD("Import dat položek"), QDir(slozkaDatPol()).filePath(QStringLiteral("polozky_1.xml")),
+                                          SD("XML datové soubory (*.xml)"));
     if (soubor.isEmpty()) return SetFocus1();
     QList<QByteArray> obsah;
     for (const QString& s : stock::SouboryImportuPolozek(soubor)) {
         QFile f(s);
         if (!f.open(QIODevice::ReadOnly)) {
-            ui::ShowMessage(S("Chyba při importu dat položek !\rSoubor nelze číst: ") + QDir::toNativeSeparators(s));
+            ui::ShowMessage(SD("Chyba při importu dat položek !\rSoubor nelze číst: ") + QDir::toNativeSeparators(s));
             return SetFocus1();
         }
         obsah << f.readAll();
@@ -139,19 +139,19 @@ void TFormS11::ImportDatPol()
     }
     int pocet = 0;
     {
-        InfoPanel info(S("Import dat položek (") + QString::number(data.polozky.radky.size()) + QLatin1Char(')'));
+        InfoDatPol info(SD("Import dat položek (") + QString::number(data.polozky.radky.size()) + QLatin1Char(')'));
         TUkonKnihy u;
-        u.rutina = S("TFormS11.ImportDatPol");
+        u.rutina = SD("TFormS11.ImportDatPol");
         u.tabulkaChyby = QStringLiteral("S010");
-        u.zprava = S("Chyba při importu dat položek !");
-        u.zmena = S("TFormS11.ImportDatPol");
-        u.popis = S("Import dat položek (") + QString::number(data.polozky.radky.size()) + QLatin1Char(')');
+        u.zprava = SD("Chyba při importu dat položek !");
+        u.zmena = SD("TFormS11.ImportDatPol");
+        u.popis = SD("Import dat položek (") + QString::number(data.polozky.radky.size()) + QLatin1Char(')');
         u.prace = [&](TTransakceKnihy& t) { pocet = stock::ZapisDatPol(t.rok, data); };
         if (!ProvedUkon(u)) return SetFocus1();
     }
     btnObnovitClick(nullptr);
-    if (pocet == 0) ui::ShowMessage(S("Při importu dat nebyla zapsána žádná položka !"));
-    else ui::ShowMessage(S("Byl proveden import dat položek (") + QString::number(pocet) + S(") !"));
+    if (pocet == 0) ui::ShowMessage(SD("Při importu dat nebyla zapsána žádná položka !"));
+    else ui::ShowMessage(SD("Byl proveden import dat položek (") + QString::number(pocet) + SD(") !"));
     SetFocus1();
 }
 
@@ -163,17 +163,17 @@ void TFormS11::ExportDatPolCSV()
     QByteArray data;
     int polozek = 0;
     {
-        InfoPanel info(S("Export dat - vybrané položky (") + QString::number(cisla.size()) + QLatin1Char(')'));
-        if (!ctiExport("TFormS11.ExportDatPolCSV",
+        InfoDatPol info(SD("Export dat - vybrané položky (") + QString::number(cisla.size()) + QLatin1Char(')'));
+        if (!ctiDatPol("TFormS11.ExportDatPolCSV",
                        [&](db::Transaction& tr) { data = stock::ExportDatPolCSV(tr, cisla, QDate::currentDate(), polozek); }))
             return SetFocus1();
     }
     const QString soubor =
-        ui::ChooseFile(S("Export dat označených položek"), QDir(slozkaPrace()).filePath(QStringLiteral("polozky.csv")),
-                       S("CSV textové soubory (*.csv)"), true);
+        ui::ChooseFile(SD("Export dat označených položek"), QDir(slozkaDatPol()).filePath(QStringLiteral("polozky.csv")),
+                       SD("CSV textové soubory (*.csv)"), true);
     if (soubor.isEmpty()) return SetFocus1();
-    if (!zapisSoubor(data, soubor)) return SetFocus1();
-    ui::ShowMessage(S("Data vybraných položek byly uloženy do souboru\r") + QDir::toNativeSeparators(soubor));
+    if (!zapisDatPol(data, soubor)) return SetFocus1();
+    ui::ShowMessage(SD("Data vybraných položek byly uloženy do souboru\r") + QDir::toNativeSeparators(soubor));
     SetFocus1();
 }
 
@@ -182,18 +182,18 @@ void TFormS11::ExportCSVS010()
     if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return SetFocus1();
     const QString nazev = pFIBDataSet1->FieldText(QStringLiteral("NAZEV"));
     QString posledni = VratParam(TH002.CU, QStringLiteral("EXPCSVS010")).trimmed();
-    const QString slozka = posledni.isEmpty() ? slozkaPrace() : QFileInfo(posledni).path();
-    const QString soubor = ui::ChooseFile(S("Export skladových položek"),
+    const QString slozka = posledni.isEmpty() ? slozkaDatPol() : QFileInfo(posledni).path();
+    const QString soubor = ui::ChooseFile(SD("Export skladových položek"),
                                           QDir(slozka).filePath(stock::SouborCSVS010(nazev) + QStringLiteral(".csv")),
-                                          S("CSV soubory (*.csv)"), true);
+                                          SD("CSV soubory (*.csv)"), true);
     if (soubor.isEmpty()) return SetFocus1();
     QByteArray data;
     int radku = 0;
-    if (!ctiExport("TFormS11.ExportCSVS010", [&](db::Transaction& tr) { data = stock::ExportCSVS010(tr, nazev, radku); }))
+    if (!ctiDatPol("TFormS11.ExportCSVS010", [&](db::Transaction& tr) { data = stock::ExportCSVS010(tr, nazev, radku); }))
         return SetFocus1();
-    if (!zapisSoubor(data, soubor)) return SetFocus1();
+    if (!zapisDatPol(data, soubor)) return SetFocus1();
     ZapisParam(TH002.CU, QStringLiteral("EXPCSVS010"), soubor);
-    ui::ShowMessage(S("Vyexportováno ") + QString::number(radku) + S(" vybraných položek (") + nazev + S(")\rdo souboru \"") + soubor
+    ui::ShowMessage(SD("Vyexportováno ") + QString::number(radku) + SD(" vybraných položek (") + nazev + SD(")\rdo souboru \"") + soubor
                     + QLatin1Char('"'));
     SetFocus1();
 }

@@ -32,12 +32,11 @@ void polozky()
     proved(u("insert into S013 (CISLO, CISDOD, KATALOG) values ('B-2', 7, 'K-88')"));
 }
 
-db::Transaction cteni()
-{
-    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-    tr.start();
-    return tr;
-}
+// A read of the exports, as the window's own.
+struct Cteni {
+    db::Transaction tr{DataModule1->pFIBDBData, db::Transaction::ReadOnly};
+    Cteni() { tr.start(); }
+};
 
 // The import as the window's piece of work runs it: one transaction, committed after the last item.
 int importuj(const stock::DataPolozek& data)
@@ -55,8 +54,8 @@ TEST(DataPolozek, ThePacketsOfTwoItemsAddTheOneTheFirmLacksWithItsOwnRows)
     polozky();
     QList<QByteArray> soubory;
     {
-        db::Transaction tr = cteni();
-        soubory = stock::ExportDatPol(tr, {u("B-2"), u("A-1")});
+        Cteni c;
+        soubory = stock::ExportDatPol(c.tr, {u("B-2"), u("A-1")});
     }
     ASSERT_EQ(soubory.size(), 3);
     EXPECT_TRUE(soubory[0].startsWith("<?xml version=\"1.0\" encoding=\"windows-1250\""));
@@ -91,8 +90,8 @@ TEST(DataPolozek, DamagedPacketsAndItemsTheDialogRefusesWriteNothing)
     polozky();
     QList<QByteArray> soubory;
     {
-        db::Transaction tr = cteni();
-        soubory = stock::ExportDatPol(tr, {u("A-1"), u("B-2")});
+        Cteni c;
+        soubory = stock::ExportDatPol(c.tr, {u("A-1"), u("B-2")});
     }
     proved(u("delete from S013"));
     proved(u("delete from S012"));
@@ -159,8 +158,8 @@ TEST(DataPolozek, TheFileForAnotherProgramHas118FieldsOnEveryLine)
     TH002.DPH3 = 10.5;
     polozky();
     int polozek = 0;
-    db::Transaction tr = cteni();
-    const QByteArray bajty = stock::ExportDatPolCSV(tr, {u("B-2"), u("A-1")}, QDate(2024, 3, 5), polozek);
+    Cteni c;
+    const QByteArray bajty = stock::ExportDatPolCSV(c.tr, {u("B-2"), u("A-1")}, QDate(2024, 3, 5), polozek);
     EXPECT_EQ(polozek, 2);
     EXPECT_TRUE(bajty.endsWith("\r\n"));
     EXPECT_FALSE(bajty.contains("\n\n"));
@@ -188,10 +187,10 @@ TEST(DataPolozek, TheFileForAnotherProgramHas118FieldsOnEveryLine)
 
     // A discount of 100 has no margin: refused, not divided.
     proved(u("update S010 set RABAT = 100 where CISLO = 'B-2'"));
-    db::Transaction tr2 = cteni();
-    EXPECT_THROW(stock::ExportDatPolCSV(tr2, {u("B-2")}, QDate(2024, 3, 5), polozek), TChybaKnihy);
+    Cteni c2;
+    EXPECT_THROW(stock::ExportDatPolCSV(c2.tr, {u("B-2")}, QDate(2024, 3, 5), polozek), TChybaKnihy);
     // Unmarked items are left out.
-    EXPECT_NO_THROW(stock::ExportDatPolCSV(tr2, {u("A-1")}, QDate(2024, 3, 5), polozek));
+    EXPECT_NO_THROW(stock::ExportDatPolCSV(c2.tr, {u("A-1")}, QDate(2024, 3, 5), polozek));
     EXPECT_EQ(polozek, 1);
 }
 
@@ -203,8 +202,8 @@ TEST(DataPolozek, TheNameGroupCsvQuotesEveryFieldAndDoublesTheQuotesOfTheTexts)
     proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH, INFOA) values ('X1', 'Kolo \"R\"', 'Přední', 'ks', '01', '1', 'Jiný název')"));
     proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, SK, DRUH) values ('Y', 'Kolo', 'A', 'ks', '01', '1')"));
     int radku = 0;
-    db::Transaction tr = cteni();
-    const QByteArray b = stock::ExportCSVS010(tr, u("Kolo \"R\""), radku);
+    Cteni c;
+    const QByteArray b = stock::ExportCSVS010(c.tr, u("Kolo \"R\""), radku);
     EXPECT_EQ(radku, 2);
     EXPECT_EQ(codepage::decode(b, "CP1250"),
               u("\"CISLO\";\"NAZEV\";\"POPIS\";\"MJ\";\"PCENA\";\"PCENAD\";\"OZNACENI\";\"VYROBCE\";\"NAZEVFOTO\";\"TECHPOPIS\"\r\n"
