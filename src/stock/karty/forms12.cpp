@@ -387,7 +387,10 @@ void TFormS12::postavPrikazy()
     objednavka->setObjectName(QStringLiteral("mnuF8A4"));
     connect(objednavka, &QAction::triggered, this, [this] { mnuF8A4Click(); });
     postavExportyKaret(MenuS12);
-    for (const char* t : {"Stavy polotovarů a výrobků", "Vystavit výdejní list"}) {
+    QAction* vydejka = MenuS12->addAction(QStringLiteral("Vystavit výdejní list"));
+    vydejka->setObjectName(QStringLiteral("mnuF8A41"));
+    connect(vydejka, &QAction::triggered, this, [this] { VystavitVydejniList(); });
+    for (const char* t : {"Stavy polotovarů a výrobků"}) {
         const QString titulek = QString::fromUtf8(t);
         QAction* a = MenuS12->addAction(titulek);
         a->setEnabled(false);

@@ -208,6 +208,8 @@ public:
     void ExportDostupnostXML();
     // The distributor's stock file for the web shop and its upload; its settings (the administrator's).
     void ExportWebShop();
+    // The issue note of the marked cards (or the current one), printed.
+    void VystavitVydejniList();
     void NastavWebShop();
 
     // ---- commands on many cards (forms12_hromadne.cpp)

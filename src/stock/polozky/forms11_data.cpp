@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
+#include "books/seznamknihy.h"
 #include "books/sluzbaknihy.h"
 #include "platform/db/database.h"
 #include "platform/safefile.h"
