@@ -210,6 +210,8 @@ public:
     void ExportWebShop();
     // The issue note of the marked cards (or the current one), printed.
     void VystavitVydejniList();
+    // The chart of the current card's movements by month ("Grafy", Alt+F7, F12).
+    void GrafyKarty();
     void NastavWebShop();
 
     // ---- commands on many cards (forms12_hromadne.cpp)

@@ -1,7 +1,8 @@
 // The stock-card book's issue note of the action menu: the marked cards (or
 // the current one) each with the quantity the user gives, the head in the
 // dialog "Vystavení výdejního listu", then printed on A4 or on the receipt
-// printer. The note is a printout; nothing is written.
+// printer. The note is a printout; nothing is written. And the chart of the
+// current card's movements by month.
 #include <QAction>
 #include <QDateTime>
 #include <QInputDialog>
@@ -18,6 +19,8 @@
 #include "stock/forms01.h"
 #include "stock/karty/forms12.h"
 #include "stock/karty/formseo.h"
+#include "stock/karty/formsgr.h"
+#include "stock/karty/grafkarty.h"
 #include "stock/karty/sluzbas12.h"
 #include "stock/karty/vydejnilist.h"
 #include "stock/tisk/dodl.h"
@@ -66,5 +69,30 @@ void TFormS12::VystavitVydejniList()
     if (d.shift1 & Qt::ShiftModifier) zpus = TiskNahled;
     else if (d.shift1 & Qt::ControlModifier) zpus = TiskPredloha;
     stock::TiskVydL2(FormS01->Ramec(), vl1, vl2, zpus, 1, paragon);
+    SetFocus1();
+}
+
+void TFormS12::GrafyKarty()
+{
+    if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return SetFocus1();
+    const int sklad = pFIBDataSet1->FieldText(QStringLiteral("SKLAD")).toInt();
+    const QString cislo = pFIBDataSet1->FieldText(QStringLiteral("CISLO"));
+    std::vector<stock::MesicKarty> mesice;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        mesice = stock::PohybyKartyPoMesicich(tr, sklad, cislo);
+    } catch (const std::exception& e) {
+        ZapisLog(QStringLiteral("TFormS12.GrafyKarty: ") + QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return SetFocus1();
+    }
+    if (mesice.empty()) {
+        ui::ShowMessage(QStringLiteral("Skladová karta ") + stock::KlicKarty(sklad, cislo) + QStringLiteral(" nemá žádné pohyby !"));
+        return SetFocus1();
+    }
+    TFormSGR d(QString::number(sklad) + QStringLiteral(" / ") + cislo + QLatin1Char(' ') + pFIBDataSet1->FieldText(QStringLiteral("NAZEV")),
+               mesice, this);
+    SpustDialog(d);
     SetFocus1();
 }
