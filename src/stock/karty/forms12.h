@@ -185,7 +185,8 @@ public:
     // ---- the diagnostics (forms12_diagnostika.cpp)
     void TabSheet7Show();
     // Runs check `i` (0-7) on the page's range: true when it found differences.
-    bool Kontrola(int i);
+    // Check `i`; Shift on a quantity check compares from the cards' side.
+    bool Kontrola(int i, Qt::KeyboardModifiers klavesy = {});
     void btnA79Click();
     void btnOznacKartyClick();
     // The card of a result row found in the list.
