@@ -5,6 +5,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include "books/sluzbaknihy.h"
+#include "documents/pravidladph.h"
 #include "platform/codepage.h"
 #include "platform/currency.h"
 #include "platform/db/database.h"
@@ -355,7 +356,7 @@ QByteArray ExportDatPolCSV(db::Transaction& tr, const QStringList& cisla, const 
             throw TChybaKnihy(QStringLiteral("Položka ") + cislo + QStringLiteral(" má rabat 100 %, marži nelze spočítat !"),
                               QStringLiteral("discount 100"));
         const Currency marze = rabat * sto / (sto - rabat);
-        const Currency cenaD = c("CENA") * (sto + sazba) / sto;
+        const Currency cenaD = doklad::CenaSDani(c("CENA"), sazba, doklad::NaDesetinna(4)).value_or(Currency());
         QStringList p;
         p.reserve(118);
         const auto pole = [&p](std::initializer_list<QString> v) { p.append(QStringList(v)); };
