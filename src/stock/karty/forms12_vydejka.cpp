@@ -68,7 +68,14 @@ void TFormS12::VystavitVydejniList()
     int zpus = paragon ? 31 : TiskTiskarna;   // 31: the receipt printer
     if (d.shift1 & Qt::ShiftModifier) zpus = TiskNahled;
     else if (d.shift1 & Qt::ControlModifier) zpus = TiskPredloha;
-    stock::TiskVydL2(FormS01->Ramec(), vl1, vl2, zpus, 1, paragon);
+    if (!paragon) {
+        stock::TiskVydL2(FormS01->Ramec(), vl1, vl2, zpus, 1, false);
+        return SetFocus1();
+    }
+    // The receipt printer takes the note as its text rows.
+    MemTable text(QStringLiteral("DatVL3"));
+    stock::TextParagonuVydejky(vl2, text, Volby.ParagonBezCiselPolozek);
+    stock::TiskVydL2(FormS01->Ramec(), vl1, text, zpus, 1, true);
     SetFocus1();
 }
 

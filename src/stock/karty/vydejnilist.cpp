@@ -1,6 +1,7 @@
 #include "stock/karty/vydejnilist.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/format.h"
 #include "platform/memtable/memtable.h"
 #include "shared/context/th002.h"
 #include "shared/records/fields.h"
@@ -111,6 +112,38 @@ int PridejKartuVydeje(db::Transaction& tr, MemTable& vl1, MemTable& vl2, const Q
         }
     }
     return pridano;
+}
+
+namespace {
+
+// A number right-aligned in `sirka` characters with `des` decimals and the regional separator.
+QString cisloParagonu(Currency c, int sirka, int des)
+{
+    return c.toString(des, format::settings().decimalSeparator).rightJustified(sirka, QLatin1Char(' '));
+}
+
+}   // namespace
+
+void TextParagonuVydejky(MemTable& vl2, MemTable& text, bool bezCisel)
+{
+    text.Close();
+    text.clearFields();
+    text.addField(QStringLiteral("TEXT"), MemFieldType::String, 40);
+    text.Open();
+    const auto t = [&vl2](const char* n) { return vl2.hasField(QLatin1String(n)) ? vl2.FieldByName(QLatin1String(n)).AsString() : QString(); };
+    const auto c = [&vl2](const char* n) { return vl2.hasField(QLatin1String(n)) ? vl2.FieldByName(QLatin1String(n)).AsCurrency() : Currency(); };
+    for (vl2.First(); !vl2.Eof(); vl2.Next()) {
+        const Currency mnoz = c("MNOZ"), cena = c("PCENAD");
+        const QString prvni = (t("NAZEV") + QLatin1Char(' ') + t("POPIS")).leftJustified(40, QLatin1Char(' '), true);
+        const QString druhy = (bezCisel ? QString() : t("CISLO")).leftJustified(12, QLatin1Char(' '), true) + cisloParagonu(mnoz, 7, 2)
+                              + cisloParagonu(cena, 9, 2) + cisloParagonu(mnoz * cena, 9, 2) + cisloParagonu(c("SAZBADPH"), 3, 0);
+        for (const QString& r : {prvni, druhy}) {
+            text.Append();
+            text.FieldByName(QStringLiteral("TEXT")).setAsString(r);
+            text.Post();
+        }
+    }
+    text.First();
 }
 
 }   // namespace stock

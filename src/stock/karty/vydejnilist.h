@@ -31,4 +31,10 @@ using MnozstviVydeje = std::function<std::optional<QString>(const QString& titul
 // number of lines appended.
 int PridejKartuVydeje(db::Transaction& tr, MemTable& vl1, MemTable& vl2, const QString& klic, const MnozstviVydeje& mnozstvi);
 
+// The issue note's text for the receipt printer: one text field of 40
+// characters, two rows per line (name and description; item number in 12
+// characters, quantity in 7, price with VAT and amount in 9 each and the VAT
+// rate in 3), the item number left empty with `bezCisel`.
+void TextParagonuVydejky(MemTable& vl2, MemTable& text, bool bezCisel);
+
 }   // namespace stock

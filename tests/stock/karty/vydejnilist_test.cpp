@@ -62,4 +62,29 @@ TEST(VydejniList, ASerialTrackedCardBringsItsNumbersOnStock)
     EXPECT_TRUE(vl2.FieldByName("MNOZ").isNull());
 }
 
+TEST(VydejniList, TheReceiptTextHasTwoRowsOf40CharactersPerLine)
+{
+    MemTable vl2, text;
+    for (const char* n : {"CISLO", "NAZEV", "POPIS"}) vl2.addField(QLatin1String(n), MemFieldType::String, 40);
+    for (const char* n : {"MNOZ", "PCENAD", "SAZBADPH"}) vl2.addField(QLatin1String(n), MemFieldType::Currency);
+    vl2.Open();
+    vl2.Append();
+    vl2.FieldByName("CISLO").setAsString(u("KL-1"));
+    vl2.FieldByName("NAZEV").setAsString(u("Klíč"));
+    vl2.FieldByName("POPIS").setAsString(u("Stranový 13 mm s dlouhým popisem přes okraj"));
+    vl2.FieldByName("MNOZ").setAsCurrency(Currency::fromInt(2));
+    vl2.FieldByName("PCENAD").setAsCurrency(Currency::fromInt(121));
+    vl2.FieldByName("SAZBADPH").setAsCurrency(Currency::fromInt(21));
+    vl2.Post();
+    for (const bool bezCisel : {false, true}) {
+        stock::TextParagonuVydejky(vl2, text, bezCisel);
+        QStringList r;
+        for (text.First(); !text.Eof(); text.Next()) r << text.FieldByName("TEXT").AsString();
+        ASSERT_EQ(r.size(), 2);
+        EXPECT_EQ(r[0], u("Klíč Stranový 13 mm s dlouhým popisem př"));
+        EXPECT_EQ(r[1], (bezCisel ? u("            ") : u("KL-1        ")) + u("   2,00   121,00   242,00 21"));
+        EXPECT_EQ(r[1].size(), 40);
+    }
+}
+
 }   // namespace vydejnilist_test
