@@ -3,7 +3,8 @@
 // položek" into three chosen files, then, the firm holding only one of them,
 // "Import dat položek" adding the other with its own rows; "Export dat
 // položek do CSV" and the "Export CSV" button into chosen files; a missing
-// second file of the set refused with nothing written.
+// third file of the set and an item of a unit the firm lacks refused with
+// nothing written.
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QPushButton>
@@ -109,10 +110,28 @@ TEST(UzivatelPolozkyData, TwoMarkedItemsGoIntoThreeFilesAndTheOneTheFirmLacksCom
     ASSERT_NO_FATAL_FAILURE(akce(k, "mnuImpDatPol"));
     EXPECT_EQ(p.odpovedi().texts().value(1), u("Při importu dat nebyla zapsána žádná položka !"));
 
-    // The third file gone: said, nothing written.
+    // A unit this firm's list lacks: the item dialog's rule refuses it, nothing written.
     proved(u("delete from S013 where CISLO = 'A-1'"));
     proved(u("delete from S012"));
     proved(u("delete from S010 where CISLO = 'A-1'"));
+    {
+        QFile f(dir.filePath(u("prenos_1.xml")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray x = f.readAll();
+        f.close();
+        ASSERT_TRUE(x.contains("CISLO=\"A-1\""));
+        x.replace("MJ=\"ks\"", "MJ=\"xx\"");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(x);
+    }
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(dir.filePath(u("prenos_1.xml")));
+    ASSERT_NO_FATAL_FAILURE(akce(k, "mnuImpDatPol"));
+    EXPECT_TRUE(zpravy(p).contains(u("Položka A-1: Měrná jednotka (xx) nenalezena v číselníku !"))) << zpravy(p).toStdString();
+    EXPECT_FALSE(zpravy(p).contains(u("Byl proveden import")));
+    EXPECT_EQ(radky(u("select CISLO from S010")), QStringList{u("B-2")});
+
+    // The third file gone: said, nothing written.
     QFile::remove(dir.filePath(u("prenos_3.xml")));
     p.odpovedi().clear();
     p.odpovedi().answerFile(dir.filePath(u("prenos_1.xml")));
