@@ -55,28 +55,28 @@ CREATE TABLE HC05 (
   MJ       VARCHAR(3) NOT NULL COLLATE PXW_CSY,
   NAZEVMJ  VARCHAR(30) COLLATE PXW_CSY,
   KOD      VARCHAR(5) COLLATE PXW_CSY,     -- ISO code written into e-invoices
-  KOD_EN   VARCHAR(5) COLLATE PXW_CSY,
+  KOD_EN   VARCHAR(5) COLLATE PXW_CSY,     -- English code of the stock feeds for web shops
   KOD_DE   VARCHAR(5) COLLATE PXW_CSY,
   CONSTRAINT PK_HC05 PRIMARY KEY (MJ)
 );
 -- The usual units, so that a new firm's documents can be typed in at once.
-INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('ks', 'kus', 'H87');
-INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('kg', 'kilogram', 'KGM');
-INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('g', 'gram', 'GRM');
-INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('t', 'tuna', 'TNE');
-INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('l', 'litr', 'LTR');
-INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('m', 'metr', 'MTR');
-INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('m2', 'metr čtvereční', 'MTK');
-INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('m3', 'metr krychlový', 'MTQ');
-INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('km', 'kilometr', 'KMT');
-INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('hod', 'hodina', 'HUR');
-INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('den', 'den', 'DAY');
-INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('měs', 'měsíc', 'MON');
-INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('bal', 'balení', 'XPK');
-INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('pár', 'pár', 'PR');
-INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('sad', 'sada', 'SET');
-INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('Kč', 'koruna', NULL);
-INSERT INTO HC05 (MJ, NAZEVMJ, KOD) VALUES ('%', 'procento', 'P1');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD, KOD_EN) VALUES ('ks', 'kus', 'H87', 'PCS');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD, KOD_EN) VALUES ('kg', 'kilogram', 'KGM', 'KG');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD, KOD_EN) VALUES ('g', 'gram', 'GRM', 'G');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD, KOD_EN) VALUES ('t', 'tuna', 'TNE', 'T');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD, KOD_EN) VALUES ('l', 'litr', 'LTR', 'L');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD, KOD_EN) VALUES ('m', 'metr', 'MTR', 'M');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD, KOD_EN) VALUES ('m2', 'metr čtvereční', 'MTK', 'M2');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD, KOD_EN) VALUES ('m3', 'metr krychlový', 'MTQ', 'M3');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD, KOD_EN) VALUES ('km', 'kilometr', 'KMT', 'KM');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD, KOD_EN) VALUES ('hod', 'hodina', 'HUR', 'HR');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD, KOD_EN) VALUES ('den', 'den', 'DAY', 'DAY');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD, KOD_EN) VALUES ('měs', 'měsíc', 'MON', 'MON');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD, KOD_EN) VALUES ('bal', 'balení', 'XPK', 'PK');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD, KOD_EN) VALUES ('pár', 'pár', 'PR', 'PR');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD, KOD_EN) VALUES ('sad', 'sada', 'SET', 'SET');
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD, KOD_EN) VALUES ('Kč', 'koruna', NULL, NULL);
+INSERT INTO HC05 (MJ, NAZEVMJ, KOD, KOD_EN) VALUES ('%', 'procento', 'P1', '%');
 
 -- VAT types: rate class S_1, VAT group DRUH (S0, N.., X.., P..), VAT account and
 -- the suffix of the reverse-charge counter account.

@@ -304,4 +304,35 @@ TEST(UzivatelKartyDiagnostika, IssuesBelowZeroAreValuedAndAFailureIsShownNotHoto
     EXPECT_EQ(radky(u("select MNOZREZ from S011 where CISLO = 'KLA'")), QStringList{u("0")});
 }
 
+// Both receipts of the card gone behind the triggers' back: the lines' side
+// has nothing to compare, Shift on "Příjem - MJ" compares from the card and
+// finds it; the repair from the action menu then makes both sides agree.
+TEST(UzivatelKartyDiagnostika, ShiftOnTheQuantityCheckFindsACardWithoutLines)
+{
+    UzivatelskyProgram p;
+    kladivo();
+    ASSERT_NO_FATAL_FAILURE(doklad(p, u("10"), u("4")));
+    proved(u("execute block as begin rdb$set_context('USER_TRANSACTION', 'KORVAN_BEZ_KARET', '1');"
+             " delete from S022 where CISLO = 'KLA'; end"));
+    TFormS12* k = diagnostika(p);
+    ASSERT_TRUE(k);
+    klikni(k->btnA7[0]);
+    EXPECT_EQ(k->EditA72->text(), u("BEZ CHYB !!"));
+    EXPECT_FALSE(k->btnA7[0]->toolTip().isEmpty());
+    QTest::mouseClick(k->btnA7[0], Qt::LeftButton, Qt::ShiftModifier);
+    zpracuj();
+    EXPECT_EQ(k->EditA72->text(), u("CHYBA !!"));
+    EXPECT_EQ(vysledek(k), QStringList{u("1|KLA|KLADIVO|Ocel|ks|4,000|0,000|4,000")});
+
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    ASSERT_NO_FATAL_FAILURE(akce(k, "mnuF8A8"));
+    EXPECT_EQ(p.odpovedi().texts().value(1), u("Oprava obratů karty 1 - KLA byla provedena !")) << zpravy(p).toStdString();
+    k->PageControl1->setCurrentIndex(TFormS12::StrDiagnostika);
+    zpracuj();
+    QTest::mouseClick(k->btnA7[0], Qt::LeftButton, Qt::ShiftModifier);
+    zpracuj();
+    EXPECT_EQ(k->EditA72->text(), u("BEZ CHYB !!"));
+}
+
 }   // namespace karty_diagnostika_test

@@ -66,12 +66,27 @@ QString CtiRozsahSkladu(const QString& od, const QString& po, RozsahSkladu& r)
     return {};
 }
 
-QString DotazKontroly(int kontrola, const RozsahSkladu& r)
+bool MaKontrolaZKaret(int kontrola) { return kontrola >= 0 && kontrola < kPocetKontrol && KontrolyKaret[kontrola].mnozstvi; }
+
+QString DotazKontroly(int kontrola, const RozsahSkladu& r, bool zKaret)
 {
     const KontrolaKaret& k = KontrolyKaret[kontrola];
     const QString karty = QStringLiteral("max(B.") + textDiag(k.karta) + QLatin1Char(')');
     const QString doklady = k.mnozstvi ? QStringLiteral("coalesce(sum(A.") + textDiag(k.radek) + QStringLiteral("),0)")
                                        : QStringLiteral("sum(A.") + textDiag(k.radek) + QLatin1Char(')');
+    if (zKaret && MaKontrolaZKaret(kontrola)) {
+        QString sql = QStringLiteral("select B.SKLAD, B.CISLO, max(B.NAZEV) as NAZEV, max(B.POPIS) as POPIS, max(B.MJ) as MJ,\n")
+                      + QStringLiteral("       ") + karty + QStringLiteral(" as KARTY, ") + doklady + QStringLiteral(" as DOKLADY, (") + karty
+                      + QStringLiteral(" - ") + doklady
+                      + QStringLiteral(") as ROZDIL\n"
+                                       "  from S011 B left join S022 A on A.SKLAD = B.SKLAD and A.CISLO = B.CISLO\n"
+                                       "   and ")
+                      + textDiag(k.podminka) + QStringLiteral(" and (A.BS = 'N') and (A.DRUH < '") + textDiag(kDruhyNaKarte)
+                      + QStringLiteral("')\n   and (A.Datum >= :Datum1) and (A.Datum <= :Datum2)\n");
+        if (!r.vse()) sql += QStringLiteral(" where (B.SKLAD >= :SKLAD1) and (B.SKLAD <= :SKLAD2)\n");
+        sql += QStringLiteral(" group by 1,2\n having ") + doklady + QStringLiteral(" <> ") + karty;
+        return sql;
+    }
     QString sql = QStringLiteral("select A.SKLAD, A.CISLO, max(B.NAZEV) as NAZEV, max(B.POPIS) as POPIS, max(B.MJ) as MJ,\n")
                   + QStringLiteral("       ") + karty + QStringLiteral(" as KARTY, ") + doklady
                   + QStringLiteral(" as DOKLADY, (") + karty + QStringLiteral(" - ") + doklady
@@ -88,11 +103,11 @@ QString DotazKontroly(int kontrola, const RozsahSkladu& r)
 }
 
 std::vector<RozdilKarty> ProvedKontrolu(db::Transaction& tr, int kontrola, const RozsahSkladu& r, const QDate& datum1,
-                                        const QDate& datum2)
+                                        const QDate& datum2, bool zKaret)
 {
     std::vector<RozdilKarty> v;
     if (kontrola < 0 || kontrola >= kPocetKontrol) return v;
-    db::Query q(tr, DotazKontroly(kontrola, r));
+    db::Query q(tr, DotazKontroly(kontrola, r, zKaret));
     q.ParamByName(QStringLiteral("Datum1")).setDate(datum1);
     q.ParamByName(QStringLiteral("Datum2")).setDate(datum2);
     if (!r.vse()) {
@@ -106,7 +121,8 @@ std::vector<RozdilKarty> ProvedKontrolu(db::Transaction& tr, int kontrola, const
     return v;
 }
 
-int OpravObratyKaret(db::Transaction& tr, const QStringList& klice, const QDate& datum0101)
+int OpravObratyKaret(db::Transaction& tr, const QStringList& klice, const QDate& datum0101,
+                     const std::function<void(const QString&)>& prubeh)
 {
     const char* prijmy = "(DRUHDP = 1) and (BZ = 'A')";
     const char* vydeje = "(DRUHDP in (2,3)) and (BZ = 'A')";
@@ -123,6 +139,7 @@ int OpravObratyKaret(db::Transaction& tr, const QStringList& klice, const QDate&
         int sklad = 0;
         QString cislo;
         if (!RozlozKlicKarty(klic, sklad, cislo)) continue;
+        if (prubeh) prubeh(QStringLiteral("Karta: ") + QString::number(sklad) + QStringLiteral(" - ") + cislo);
         q.ParamByName(QStringLiteral("Datum0101")).setDate(datum0101);
         q.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad);
         q.ParamByName(QStringLiteral("CISLO")).setString(cislo);

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 #include "platform/currency.h"
 
@@ -43,8 +44,12 @@ struct RozsahSkladu {
 QString CtiRozsahSkladu(const QString& od, const QString& po, RozsahSkladu& r);
 
 // The statement of check `kontrola` (0-7); the warehouse condition only when
-// the range is not all of 1 to 999.
-QString DotazKontroly(int kontrola, const RozsahSkladu& r);
+// the range is not all of 1 to 999. With `zKaret` (the quantity checks held
+// with Shift) the comparison starts from the cards: a card whose turnover
+// has no line at all is listed too, which the lines' side cannot see.
+QString DotazKontroly(int kontrola, const RozsahSkladu& r, bool zKaret = false);
+// The checks that have the cards' side (the quantities received and issued).
+bool MaKontrolaZKaret(int kontrola);
 
 // A card whose figure differs from its lines.
 struct RozdilKarty {
@@ -54,12 +59,14 @@ struct RozdilKarty {
 };
 // The cards that differ in check `kontrola`, lines dated from `datum1` to `datum2`.
 std::vector<RozdilKarty> ProvedKontrolu(db::Transaction& tr, int kontrola, const RozsahSkladu& r, const QDate& datum1,
-                                        const QDate& datum2);
+                                        const QDate& datum2, bool zKaret = false);
 
 // Rewrites the turnovers of each card (keys warehouse "++" item) from its
 // lines dated from `datum0101` on, in one statement per card. The number of
-// cards rewritten.
-int OpravObratyKaret(db::Transaction& tr, const QStringList& klice, const QDate& datum0101);
+// cards rewritten. `prubeh` is told "Karta: " + warehouse + " - " + item
+// before each card, for the caller's info panel.
+int OpravObratyKaret(db::Transaction& tr, const QStringList& klice, const QDate& datum0101,
+                     const std::function<void(const QString&)>& prubeh = {});
 
 // Sets the reserved quantity of every card that differs from its open
 // reservations (the lines of open, unsettled customer orders with a

@@ -351,12 +351,12 @@ void TFormS12::postavPrikazy()
         btnTiskEtiket->setToolTip(QStringLiteral("Tisk etiket skladových karet na archy přijde s dalším vydáním"));
     }
     // The commands of later work are off and their tooltips say what comes.
-    const std::pair<QPushButton*, const char*> pozdeji[] = {
-        {btnGrafy, "Grafy prodeje a stavu zásob přijdou s dalším vydáním"},
-    };
-    for (const auto& [b, coPrijde] : pozdeji) {
-        b->setEnabled(false);
-        b->setToolTip(QString::fromUtf8(coPrijde));
+    // Under the tyre trade the button asks the suppliers' availability, which comes later.
+    if (Volby.ObchodPneu) {
+        btnGrafy->setEnabled(false);
+        btnGrafy->setToolTip(QStringLiteral("Dostupnost položek u dodavatelů přijde s dalším vydáním"));
+    } else {
+        connect(btnGrafy, &QPushButton::clicked, this, [this] { GrafyKarty(); });
     }
 
     // The action menu: the deletion here, the commands of later work off and saying what comes.
@@ -387,7 +387,10 @@ void TFormS12::postavPrikazy()
     objednavka->setObjectName(QStringLiteral("mnuF8A4"));
     connect(objednavka, &QAction::triggered, this, [this] { mnuF8A4Click(); });
     postavExportyKaret(MenuS12);
-    for (const char* t : {"Stavy polotovarů a výrobků", "Vystavit výdejní list"}) {
+    QAction* vydejka = MenuS12->addAction(QStringLiteral("Vystavit výdejní list"));
+    vydejka->setObjectName(QStringLiteral("mnuF8A41"));
+    connect(vydejka, &QAction::triggered, this, [this] { VystavitVydejniList(); });
+    for (const char* t : {"Stavy polotovarů a výrobků"}) {
         const QString titulek = QString::fromUtf8(t);
         QAction* a = MenuS12->addAction(titulek);
         a->setEnabled(false);
@@ -715,7 +718,7 @@ void TFormS12::keyPressEvent(QKeyEvent* e)
         if (alt) return btnGrafy->click();
         break;
     case Qt::Key_F12:
-        if (m == Qt::NoModifier) return prikazPozdeji(QStringLiteral("Dostupnost u dodavatelů"));
+        if (m == Qt::NoModifier) return btnGrafy->click();
         break;
     case Qt::Key_F8:
         if (shift) return btnSF8->click();

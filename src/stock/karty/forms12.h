@@ -185,7 +185,8 @@ public:
     // ---- the diagnostics (forms12_diagnostika.cpp)
     void TabSheet7Show();
     // Runs check `i` (0-7) on the page's range: true when it found differences.
-    bool Kontrola(int i);
+    // Check `i`; Shift on a quantity check compares from the cards' side.
+    bool Kontrola(int i, Qt::KeyboardModifiers klavesy = {});
     void btnA79Click();
     void btnOznacKartyClick();
     // The card of a result row found in the list.
@@ -206,6 +207,13 @@ public:
     void ExportSkladCSV();
     // The availability of one warehouse into an XML file.
     void ExportDostupnostXML();
+    // The distributor's stock file for the web shop and its upload; its settings (the administrator's).
+    void ExportWebShop();
+    // The issue note of the marked cards (or the current one), printed.
+    void VystavitVydejniList();
+    // The chart of the current card's movements by month ("Grafy", Alt+F7, F12).
+    void GrafyKarty();
+    void NastavWebShop();
 
     // ---- commands on many cards (forms12_hromadne.cpp)
     // "Aktualizace údajů" with its dialog.

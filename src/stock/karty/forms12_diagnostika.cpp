@@ -31,6 +31,7 @@
 #include "shared/records/ts001.h"
 #include "shared/startup/formh02.h"
 #include "stock/karty/diagnostika.h"
+#include "shared/context/seznamoken.h"
 #include "stock/karty/forms12.h"
 #include "stock/karty/prepocetcen.h"
 #include "stock/karty/sluzbas12.h"
@@ -100,7 +101,9 @@ void TFormS12::postavDiagnostiku()
         btnA7[i] = new QPushButton(QString::fromUtf8(stock::KontrolyKaret[i].tlacitko), horni);
         btnA7[i]->setObjectName(QStringLiteral("btnA7") + QString::number(i + 1));
         g->addWidget(btnA7[i], 1 + i / 4, i % 4 * 2, 1, 2);
-        connect(btnA7[i], &QPushButton::clicked, this, [this, i] { Kontrola(i); });
+        connect(btnA7[i], &QPushButton::clicked, this, [this, i] { Kontrola(i, QApplication::keyboardModifiers()); });
+        if (stock::MaKontrolaZKaret(i))
+            btnA7[i]->setToolTip(QStringLiteral("Shift: porovnání od skladových karet, i karty bez dokladů"));
     }
     btnA79 = new QPushButton(QStringLiteral("Zkontroluj vše"), horni);
     btnA79->setObjectName(QStringLiteral("btnA79"));
@@ -167,8 +170,9 @@ void TFormS12::TabSheet7Show()
     EditA72->clear();
 }
 
-bool TFormS12::Kontrola(int i)
+bool TFormS12::Kontrola(int i, Qt::KeyboardModifiers klavesy)
 {
+    const bool zKaret = (klavesy & Qt::ShiftModifier) && stock::MaKontrolaZKaret(i);
     stock::RozsahSkladu r;
     if (const QString chyba = stock::CtiRozsahSkladu(DBEditA71->text(), DBEditA72->text(), r); !chyba.isEmpty()) {
         ui::ShowMessage(chyba);
@@ -183,7 +187,7 @@ bool TFormS12::Kontrola(int i)
     try {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
-        rozdily = stock::ProvedKontrolu(tr, i, r, TS001.Datum0101, TS001.Datum3112);
+        rozdily = stock::ProvedKontrolu(tr, i, r, TS001.Datum0101, TS001.Datum3112, zKaret);
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
         EditA72->clear();
@@ -284,9 +288,20 @@ void TFormS12::mnuF8A8Click()
     u.popis = QStringLiteral("Oprava obratů ") + rozsah;
     u.seznam = klice.join(QLatin1Char('\n'));
     const QDate datum0101 = TS001.Datum0101;
-    u.prace = [&](TTransakceKnihy& t) { stock::OpravObratyKaret(t.rok, klice, datum0101); };
+    // The main window's info panel tells the card being rewritten; hidden on every way out.
+    struct Panel {
+        Panel() { UkazInfo1(3, QStringLiteral("Probíhá oprava obratů skladových karet")); }
+        ~Panel() { UkazInfo1(2, QString()); }
+    };
+    u.prace = [&](TTransakceKnihy& t) {
+        stock::OpravObratyKaret(t.rok, klice, datum0101, [](const QString& karta) { UkazInfo1(3, karta); });
+    };
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool hotovo = ProvedUkon(u);
+    bool hotovo = false;
+    {
+        Panel panel;
+        hotovo = ProvedUkon(u);
+    }
     QApplication::restoreOverrideCursor();
     if (!hotovo) return;
     UlozKlice();

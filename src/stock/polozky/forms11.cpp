@@ -304,11 +304,17 @@ void TFormS11::postavPrikazy()
     // The commands of later work are off and their tooltips say what comes.
     const std::pair<QPushButton*, const char*> pozdeji[] = {
         {btnDodC, "Okno dodavatelských cen přijde s dalším vydáním"},
-        {btnExpWeb, "Export položek pro internetový obchod přijde s dalším vydáním"},
     };
     for (const auto& [b, coPrijde] : pozdeji) {
         b->setEnabled(false);
         b->setToolTip(QString::fromUtf8(coPrijde));
+    }
+    // Without the XML web export the button writes the items of the current item's name as CSV.
+    if (Volby.WebExportXML) {
+        btnExpWeb->setEnabled(false);
+        btnExpWeb->setToolTip(QStringLiteral("Export položek pro internetový obchod ve formátu XML přijde s dalším vydáním"));
+    } else {
+        connect(btnExpWeb, &QPushButton::clicked, this, [this] { ExportCSVS010(); });
     }
 
     // The action menu: the delete here, the commands of later work disabled.
@@ -317,8 +323,7 @@ void TFormS11::postavPrikazy()
     QAction* zrusit = MenuS11->addAction(QStringLiteral("&Zrušit položku"));
     connect(zrusit, &QAction::triggered, this, [this] { btnZrusitClick(nullptr); });
     postavAkce(MenuS11);
-    for (const char* t : {"Tvorba cen", "Import ceníku", "Tisk ceníku", "Stromy položek", "Fotografie položek", "Parametry položek",
-                          "Export položek"}) {
+    for (const char* t : {"Tvorba cen", "Import ceníku", "Tisk ceníku", "Stromy položek", "Fotografie položek", "Parametry položek"}) {
         QAction* a = MenuS11->addAction(QString::fromUtf8(t));
         // "Import ceníku": the price-list import window.
         if (QString::fromUtf8(t) == QStringLiteral("Import ceníku")) {
@@ -329,6 +334,7 @@ void TFormS11::postavPrikazy()
         a->setEnabled(false);
         a->setToolTip(QStringLiteral("Bude doplněno v další verzi programu."));
     }
+    postavDataPolozek(MenuS11);
     if (MenuF8) {
         MenuF8->addSeparator();
         MenuF8->addActions(MenuS11->actions());

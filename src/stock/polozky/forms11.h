@@ -97,6 +97,11 @@ public:
     // "Import ceníku" of the action menu: the price-list import window; the
     // list is read again afterwards, whatever the import did.
     void btnImpCenikClick();
+    // The item data files (the action menu) and the name-group CSV ("Export CSV").
+    void ExportDatPol();
+    void ImportDatPol();
+    void ExportDatPolCSV();
+    void ExportCSVS010();
 
     // ---- the alternative items page (forms11_altpol.cpp): the list left
     // (the found items while editing), the rows of S012 of the current item
@@ -174,6 +179,8 @@ private:
     QVariant altHodnotaBunky_;
     // the commands on many items (forms11_akce.cpp)
     void postavAkce(QMenu* menu);
+    void postavDataPolozek(QMenu* menu);
+    QStringList polozkyExportu() const;
     void zapisPolozky(TTransakceKnihy& t);
     bool zapisOprav(TTransakceKnihy& t);
 };

@@ -266,4 +266,45 @@ TEST(PrepocetCen, TheCardsIssuesAreRewrittenAndTheCardFollows)
     EXPECT_EQ(radky(u("select KVYDEJ, KZUST from S011 where CISLO = 'A'")), QStringList{u("550|1650")});
 }
 
+// A card whose only line went missing has no line left for the lines' side
+// to see: the quantity check from the cards' side (Shift) lists it; the
+// repair tells each card it rewrites.
+TEST(Diagnostika, TheCardsSideFindsACardWithoutAnyLine)
+{
+    testsupport::UzivatelskyProgram p;
+    karta(1, "A");
+    karta(1, "B");
+    karta(2, "A");
+    radek(1, 1, "A", 3, 1, "10", "100");
+    radek(2, 1, "B", 3, 1, "4", "40");
+    radek(3, 2, "A", 3, 1, "5", "50");
+    smazBezKaret(1);
+    EXPECT_TRUE(kontrola(0).empty());
+    for (const auto& [rozsah, ocekavane] : {std::pair{stock::RozsahSkladu{}, QStringList{u("1 A 10 0 10")}},
+                                             std::pair{stock::RozsahSkladu{2, 999}, QStringList{}}}) {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        QStringList r;
+        for (const auto& d : stock::ProvedKontrolu(tr, 0, rozsah, TS001.Datum0101, TS001.Datum3112, true))
+            r << QStringLiteral("%1 %2 %3 %4 %5").arg(d.sklad).arg(d.cislo, d.karty.toString(0), d.doklady.toString(0), d.rozdil.toString(0));
+        EXPECT_EQ(r, ocekavane) << rozsah.od;
+    }
+    // Only the quantity checks have the cards' side; the others read as without Shift.
+    EXPECT_TRUE(stock::MaKontrolaZKaret(0) && stock::MaKontrolaZKaret(4));
+    EXPECT_FALSE(stock::MaKontrolaZKaret(1) || stock::MaKontrolaZKaret(7));
+    EXPECT_EQ(stock::DotazKontroly(1, {}, true), stock::DotazKontroly(1, {}));
+
+    QStringList prubeh;
+    {
+        db::Transaction tr(DataModule1->pFIBDBData);
+        tr.start();
+        EXPECT_EQ(stock::OpravObratyKaret(tr, {u("1++A"), u("2++A")}, TS001.Datum0101, [&](const QString& t) { prubeh << t; }), 2);
+        tr.commit();
+    }
+    EXPECT_EQ(prubeh, (QStringList{u("Karta: 1 - A"), u("Karta: 2 - A")}));
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    tr.start();
+    EXPECT_TRUE(stock::ProvedKontrolu(tr, 0, {}, TS001.Datum0101, TS001.Datum3112, true).empty());
+}
+
 }   // namespace diagnostika_test

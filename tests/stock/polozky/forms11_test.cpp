@@ -156,10 +156,13 @@ TEST(UzivatelPolozek, TheMenuOpensTheBookWithItsPages)
     EXPECT_EQ(t->tabToolTip(TFormS11::StrCarKody), u("Čárové kódy položky přijdou s dalším vydáním"));
     EXPECT_EQ(t->tabToolTip(TFormS11::StrParametry), u("Parametry položky přijdou s dalším vydáním"));
     // the commands of later work are off and say what comes
-    for (QPushButton* b : {k->btnDodC, k->btnExpWeb, k->btnTiskEtiket}) {
+    for (QPushButton* b : {k->btnDodC, k->btnTiskEtiket}) {
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         EXPECT_TRUE(b->toolTip().endsWith(u("přijde s dalším vydáním"))) << b->toolTip().toStdString();
     }
+    // without the XML web export "Export CSV" writes the items of the current item's name
+    EXPECT_TRUE(k->btnExpWeb->isEnabled());
+    EXPECT_EQ(k->btnExpWeb->text(), u("Export CSV"));
     EXPECT_FALSE(t->isTabVisible(TFormS11::StrDezeny));
     // The picture of the book for the documentation, when asked for.
     const QString snimek = qEnvironmentVariable("KORVAN_SNIMEK_POLOZEK");
