@@ -726,8 +726,10 @@ INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H021', 5, 'TKNZAV41', 
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H021', 6, 'TKNZAV51', 'Kniha závazků podle firem');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H021', 7, 'TKNZAV61', 'Závazky - součty za firmu');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H021', 8, 'TKNZAV71', 'Rozbor závazků podle splatnosti');
-INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H021', 9, 'TKNZAV89', 'Přehled fakturace po měsících');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H021', 9, 'TKNZAV89', 'Export zaúčtování faktur');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H021', 10, 'TKNZAV91', 'Kniha závazků - kontrola zaúčtování');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H021', 11, 'TKNZAV81', 'Přehled faktur podle firem a období');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H021', 12, 'TKNZAV31', 'Přehled faktur zahraničních dodavatelů');
 
 -- The received invoices' list, its lines ("A" while browsing, "B" during
 -- entry, the VAT type first), payments and history.

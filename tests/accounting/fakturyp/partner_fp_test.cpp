@@ -7,6 +7,8 @@
 #include "fakturyptest.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
+#include "shared/dialogs/statusbar.h"
+#include "support/fixtures.h"
 
 namespace partnerfp {
 
@@ -63,12 +65,19 @@ TEST_F(PartnerFPTest, APartnersInvoiceAtTheStandardRateGivesOneLineAndItsFilesGo
         QFile f(fv2);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
+    // the partner sends its invoices into `dir`
+    testsupport::proved(data(), u("insert into HP05 (NAZEVDO, TYPKNIHY, PRIJEMZPUSOB, PRIJEMSLOZKA) values ('Partner Omega', 'FV', 1, :P1)"),
+                        {dir.path()});
     ASSERT_TRUE(zacni()) << vse();
     napis("NAZEV", u("Partner Omega"));
     program->odpovedi().answerFile(fv1);
     ramec()->DBGridA2->setFocus();
     klavesa(Qt::Key_F2, Qt::AltModifier);
     zpracuj();
+    EXPECT_TRUE(zpravy().contains(u("Doklady partnerské firmy - Partner Omega"))) << vse();
+    EXPECT_EQ(kniha->slozkaPF, dir.path());
+    // the head file counts, its lines file does not
+    EXPECT_EQ(TextPanelu(2), u("Nalezeny doklady (1) !"));
     EXPECT_EQ(kniha->fnamePF1, fv1);
     EXPECT_EQ(kniha->fnamePF2, fv2);
     ASSERT_EQ(kniha->U222.RecordCount(), 1) << vse();
@@ -85,6 +94,37 @@ TEST_F(PartnerFPTest, APartnersInvoiceAtTheStandardRateGivesOneLineAndItsFilesGo
     EXPECT_EQ(hodnota(u("select TEXT from H072")), u("Zápis faktury FV1_0007.dat"));
     EXPECT_FALSE(QFile::exists(fv1));
     EXPECT_FALSE(QFile::exists(fv2));
+}
+
+// A supplier without receiving set up, or whose folder holds no head file,
+// gets no file dialog; a receiving folder that is not there is said.
+TEST_F(PartnerFPTest, WithoutReceivingOrWithoutADocumentNoDialogOpensAndAMissingFolderIsSaid)
+{
+    {
+        QFile f(dir.filePath(u("FV2_0011.dat")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString chybi = dir.filePath(u("neni"));
+    for (const auto& [nazev, zpusob, slozka] : {std::tuple{u("Bez prijmu"), 0, dir.path()}, std::tuple{u("Prazdna slozka"), 1, dir.path()},
+                                                std::tuple{u("Chybi slozka"), 1, chybi}})
+        testsupport::proved(data(), u("insert into HP05 (NAZEVDO, TYPKNIHY, PRIJEMZPUSOB, PRIJEMSLOZKA) values (:P1, 'FV', :P2, :P3)"),
+                            {nazev, zpusob, slozka});
+    ASSERT_TRUE(zacni()) << vse();
+    for (const char* nazev : {"Bez prijmu", "Prazdna slozka", "Neznamy partner", "Chybi slozka"}) {
+        SCOPED_TRACE(nazev);
+        program->odpovedi().clear();
+        napis("NAZEV", u(nazev));
+        program->odpovedi().clear();
+        ramec()->DBGridA2->setFocus();
+        klavesa(Qt::Key_F2, Qt::AltModifier);
+        zpracuj();
+        EXPECT_FALSE(zpravy().contains(u("Doklady partnerské firmy - ") + u(nazev))) << vse();
+        EXPECT_EQ(kniha->U222.RecordCount(), 0);
+        if (QLatin1String(nazev) == QLatin1String("Chybi slozka"))
+            EXPECT_EQ(zpravy(), QStringList{u("Složka pro příjem dokladů ") + chybi + u(" neexistuje !")});
+        else if (QLatin1String(nazev) == QLatin1String("Prazdna slozka"))
+            EXPECT_EQ(TextPanelu(2), u("Nebyl nalezen žádný doklad"));
+    }
 }
 
 // The service alone: the lines file is noted only when it exists; a file
