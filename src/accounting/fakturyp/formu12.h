@@ -157,6 +157,8 @@ public:
     void mnuF8_KontrolaClick();
     // "Vytvořit opravné faktury - bonusy": the marked invoices' remainders as corrective invoices.
     void mnuF8_BonusyClick();
+    // "Připojit dokument": a file attached to the current or the marked invoices (H048).
+    void mnuF8_PripojDokClick();
     void mnuF8_SchvaleniClick();
     // After a new invoice was written in approval mode 2: the mail to its
     // controllers; the users who got none are told to the writer.
