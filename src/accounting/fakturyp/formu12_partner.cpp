@@ -2,6 +2,7 @@
 // "FV1_*.dat") read into the received invoice being entered. The file is
 // chosen in the supplier's receiving folder; a supplier without receiving set
 // up, or without a document waiting there, opens no dialog.
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -24,7 +25,16 @@ void TFormU12::NactiFakturuPF()
     try {
         db::Transaction t(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         t.start();
-        d = stock::PrijemPF(t, nazev, QStringLiteral("FV"));
+        // without a supplier's name: the partner that sends invoices, or one of them chosen
+        d = stock::PrijemPF(t, nazev, QStringLiteral("FV"), [this](const QStringList& partneri) {
+            QInputDialog v(this);
+            v.setObjectName(QStringLiteral("VyberPartnera"));
+            v.setWindowTitle(QStringLiteral("Doklady partnerské firmy"));
+            v.setLabelText(QStringLiteral("Partnerská firma:"));
+            v.setComboBoxItems(partneri);
+            v.setComboBoxEditable(false);
+            return SpustDialog(v) == QDialog::Accepted ? v.textValue() : QString();
+        });
     } catch (const std::exception& e) {
         ZapisLog(QStringLiteral("TFormU12.NactiFakturuPF: ") + QString::fromUtf8(e.what()));
         ui::ShowMessage(QString::fromUtf8(e.what()));
@@ -38,7 +48,7 @@ void TFormU12::NactiFakturuPF()
     if (!d.stav().isEmpty()) UkazInfoStav(d.stav());
     if (d.zpusob <= 0 || d.soubory.isEmpty()) return;
     slozkaPF = d.slozka;
-    const QString soubor = ui::ChooseFile(QStringLiteral("Doklady partnerské firmy - ") + nazev, d.slozka,
+    const QString soubor = ui::ChooseFile(QStringLiteral("Doklady partnerské firmy - ") + d.partner, d.slozka,
                                           QStringLiteral("Skladové doklady (FV1_*.dat);;Všechny soubory (*)"));
     if (soubor.isEmpty()) return;
     FrameUF2->PageControlA1->setCurrentIndex(0);

@@ -2,6 +2,7 @@
 // during entry reads its head file "FV1_*.dat" into the head and its VAT
 // recapitulation into lines; the write deletes the partner's files.
 #include <QFile>
+#include <QInputDialog>
 #include <QTemporaryDir>
 #include "accounting/fakturyp/partnerfp.h"
 #include "fakturyptest.h"
@@ -125,6 +126,36 @@ TEST_F(PartnerFPTest, WithoutReceivingOrWithoutADocumentNoDialogOpensAndAMissing
         else if (QLatin1String(nazev) == QLatin1String("Prazdna slozka"))
             EXPECT_EQ(TextPanelu(2), u("Nebyl nalezen žádný doklad"));
     }
+}
+
+// No supplier typed yet and two partners that send invoices: the user picks
+// one, and its folder is offered.
+TEST_F(PartnerFPTest, WithoutASupplierThePartnerIsPickedAmongThoseThatSendInvoices)
+{
+    QTemporaryDir druha;
+    ulozHlavuPF(druha.filePath(u("FV1_0012.dat")), QDate::currentDate(), Currency::fromInt(100), Currency::fromInt(21));
+    for (const auto& [nazev, slozka] : {std::pair{u("Partner Omega"), dir.path()}, std::pair{u("Partner Sigma"), druha.path()}})
+        testsupport::proved(data(), u("insert into HP05 (NAZEVDO, TYPKNIHY, PRIJEMZPUSOB, PRIJEMSLOZKA) values (:P1, 'FV', 1, :P2)"),
+                            {nazev, slozka});
+    ASSERT_TRUE(zacni()) << vse();
+    QStringList nabidka;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            nabidka = d->comboBoxItems();
+            d->setTextValue(u("Partner Sigma"));
+            d->accept();
+        });
+        program->odpovedi().clear();
+        ramec()->DBGridA2->setFocus();
+        klavesa(Qt::Key_F2, Qt::AltModifier);
+        zpracuj();
+    }
+    EXPECT_EQ(nabidka, (QStringList{u("Partner Omega"), u("Partner Sigma")}));
+    EXPECT_TRUE(zpravy().contains(u("Doklady partnerské firmy - Partner Sigma"))) << vse();
+    EXPECT_EQ(kniha->slozkaPF, druha.path());
 }
 
 // The service alone: the lines file is noted only when it exists; a file

@@ -14,6 +14,7 @@
 #include "accounting/faktury/formud4.h"
 #include "accounting/fakturyp/formudh.h"
 #include "accounting/fakturyp/formudi.h"
+#include "addresses/formh32.h"
 #include "fakturyptest.h"
 #include "platform/codepage.h"
 #include "platform/ui.h"
@@ -303,6 +304,76 @@ TEST_F(PrehledyFPTest, ThePostingsExportTakesThisYearsJournalAndLastYearsWhereTh
     }
     EXPECT_EQ(radkyExportu, (QStringList{a + u("|518002|náklad příštích období"), a + u("|112900|zaokrouhlení"), b + u("|518002|loni")}))
         << r.join('\n').toStdString();
+}
+
+} // namespace prehledyfp_test
+
+namespace prehledyfp_test {
+
+// The firms marked in the address book open beside the book: the sums keep
+// to their invoices.
+TEST_F(PrehledyFPTest, TheSumsKeepToTheFirmsMarkedInTheAddressBook)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    program->odpovedi().fallback = ui::Yes;   // the suppliers go into the address book
+    faktura("Dodavatel Alfa", "1000");
+    const QString b = faktura("Dodavatel Beta", "200");
+    ASSERT_FALSE(b.isEmpty()) << vse();
+    ASSERT_TRUE(program->menu({u("Číselníky"), u("Adresář firem")}));
+    zpracuj();
+    TFormH32* adresar = program->okno<TFormH32>();
+    ASSERT_TRUE(adresar);
+    ASSERT_TRUE(adresar->pFIBDataSet1->Locate(u("NAZEV"), {u("Dodavatel Beta")})) << vse();
+    zpracuj();
+    adresar->DBGrid1->setFocus();
+    zpracuj();
+    klavesa(Qt::Key_Space);
+    ASSERT_EQ(adresar->f5key, QStringList{u("Dodavatel Beta")});
+    kniha->window()->activateWindow();
+    zpracuj();
+    program->odpovedi().clear();
+    tiskni(u("Přehled faktur podle firem a období"), {[&](QWidget* w) {
+               auto* d = qobject_cast<TFormUDI*>(w);
+               ASSERT_TRUE(d);
+               EXPECT_FALSE(d->CheckBoxOznFa->isEnabled());
+               EXPECT_TRUE(d->CheckBoxOznFirmy->isEnabled());
+               EXPECT_TRUE(d->CheckBoxOznFirmy->isChecked());
+               QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+           }});
+    ASSERT_EQ(tisk->pdf.size(), 1) << vse();
+    const QString text = radkyPdf(tisk->pdf.last()).join('\n');
+    EXPECT_TRUE(text.contains(u("Dodavatel Beta"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(u("Dodavatel Alfa"))) << text.toStdString();
+}
+
+} // namespace prehledyfp_test
+
+#include "accounting/fakturyp/prehledyfp.h"
+
+namespace prehledyfp_test {
+
+// The years the export looks into: every month's accounting year from the
+// first date while the last one is later; a firm year from July moves them.
+TEST(PrehledyFPRoky, TheYearsOfTheRangeFollowTheAccountingPeriods)
+{
+    const auto kalendarni = [](const QDate& d) { return d.year() * 100 + d.month(); };
+    const auto odCervence = [](const QDate& d) { return (d.month() >= 7 ? d.year() + 1 : d.year()) * 100 + (d.month() + 5) % 12 + 1; };
+    struct Pripad {
+        QDate od, do_;
+        std::function<int(const QDate&)> obdobi;
+        QList<int> roky;
+    };
+    const Pripad pripady[] = {
+        {QDate(2026, 1, 1), QDate(2026, 12, 31), kalendarni, {2026}},
+        {QDate(2025, 11, 1), QDate(2026, 2, 28), kalendarni, {2025, 2026}},
+        {QDate(2026, 3, 1), QDate(2026, 3, 1), kalendarni, {}},
+        {QDate(2026, 5, 1), QDate(2026, 4, 1), kalendarni, {}},
+        {QDate(2026, 5, 1), QDate(2026, 8, 31), odCervence, {2026, 2027}},
+        {QDate(), QDate(2026, 8, 31), kalendarni, {}},
+    };
+    for (const Pripad& p : pripady)
+        EXPECT_EQ(prehledyfp::RokyRozsahu(p.od, p.do_, p.obdobi), p.roky) << p.od.toString().toStdString() << " - "
+                                                                           << p.do_.toString().toStdString();
 }
 
 } // namespace prehledyfp_test
