@@ -13,6 +13,7 @@
 #include "addresses/formh32.h"
 #include "shared/context/seznamoken.h"
 #include "shared/dialogs/exporty.h"
+#include "shared/dialogs/statusbar.h"
 #include "shared/records/ts001.h"
 #include "shared/text/dates.h"
 #include "accounting/fakturyp/zavazky.h"
@@ -281,12 +282,20 @@ void TFormU12::exportZauctovani()
     // the other year's database is closed again whatever happens
     struct ZavriRok {
         TDataModule1& dm;
-        ~ZavriRok() { dm.DBArchiv.disconnect(); }
+        ~ZavriRok()
+        {
+            dm.DBArchiv.disconnect();
+            UkazProgres(false, 0, 0);
+        }
     } zavri{dm};
     try {
         db::Transaction t(dm.pFIBDBData, db::Transaction::ReadOnly);
         t.start();
-        prehledyfp::NactiZauctovani(t, r, d.RadioGroup2->itemIndex() == 1, roky, TU001.Rok, kontext.otevriRok, tabulka);
+        prehledyfp::NactiZauctovani(t, r, d.RadioGroup2->itemIndex() == 1, roky, TU001.Rok, kontext.otevriRok, tabulka,
+                                    [](int krok, int celkem) {
+                                        if (krok == 0) UkazProgres(celkem > 0, celkem, 1);
+                                        else KrokProgres();
+                                    });
     } catch (const std::exception& e) {
         errText = QString::fromUtf8(e.what());
         ZapisLog(QStringLiteral("TFormU12.ExportZauctovaniFP: ") + errText);
@@ -294,6 +303,7 @@ void TFormU12::exportZauctovani()
         return;
     }
     dm.DBArchiv.disconnect();
+    UkazProgres(false, 0, 0);
     ExportDatTisk(tabulka, QStringLiteral("TKNZAV89"));
 }
 

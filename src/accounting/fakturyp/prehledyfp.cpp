@@ -100,7 +100,8 @@ QList<int> RokyRozsahu(const QDate& od, const QDate& do_, const std::function<in
 }
 
 void NactiZauctovani(db::Transaction& bezny, const Rozsah& r, bool podleNazvu, const QList<int>& roky, int rokUcetni,
-                     const std::function<db::Database*(int rok)>& otevriRok, MemTable& cil)
+                     const std::function<db::Database*(int rok)>& otevriRok, MemTable& cil,
+                     const std::function<void(int krok, int celkem)>& prubeh)
 {
     cil.Close();
     cil.clearFields();
@@ -151,6 +152,20 @@ void NactiZauctovani(db::Transaction& bezny, const Rozsah& r, bool podleNazvu, c
         }
         return byl;
     };
+    const auto navaz = [&podm](db::Query& q) {
+        const QStringList jmena = q.paramNames();
+        for (auto i = podm.parametry.cbegin(); i != podm.parametry.cend(); ++i)
+            if (jmena.contains(i.key(), Qt::CaseInsensitive)) q.ParamByName(i.key()).setValue(i.value());
+    };
+    int celkem = 0, krok = 0;
+    if (prubeh) {
+        db::Query pocet(bezny, QStringLiteral("select count(*) as Pocet\n  from H021\n where DatVyst > '01.01.1990'\n") + podm.sql);
+        navaz(pocet);
+        pocet.ExecQuery();
+        celkem = int(roky.size()) * pocet.field(0).AsInteger();
+        pocet.Close();
+        prubeh(0, celkem);
+    }
     for (const int rok : roky) {
         db::Database* jiny = otevriRok ? otevriRok(rok >= rokUcetni ? rok - 1 : rok) : nullptr;
         std::unique_ptr<db::Transaction> tJiny;
@@ -159,12 +174,11 @@ void NactiZauctovani(db::Transaction& bezny, const Rozsah& r, bool podleNazvu, c
             tJiny->start();
         }
         db::Query fa(bezny, sqlFaktur);
-        const QStringList jmena = fa.paramNames();
-        for (auto i = podm.parametry.cbegin(); i != podm.parametry.cend(); ++i)
-            if (jmena.contains(i.key(), Qt::CaseInsensitive)) fa.ParamByName(i.key()).setValue(i.value());
+        navaz(fa);
         for (fa.ExecQuery(); !fa.Eof(); fa.Next()) {
             const bool vBeznem = rok == rokUcetni && radkyDeniku(bezny, fa);
             if (!vBeznem && tJiny) radkyDeniku(*tJiny, fa);
+            if (prubeh) prubeh(++krok, celkem);
         }
         fa.Close();
         if (tJiny) tJiny->rollbackQuietly();

@@ -55,9 +55,11 @@ QList<int> RokyRozsahu(const QDate& od, const QDate& do_, const std::function<in
 // the current database when Y is the current accounting year `rokUcetni` and
 // it has some, otherwise from the database `otevriRok` opens (that of Y − 1
 // for the current year or later, else of Y; null: none). One row of `cil`
-// per journal row; `cil` is defined afresh.
+// per journal row; `cil` is defined afresh. `prubeh` hears first the number
+// of steps (years × invoices, step 0), then each invoice done.
 void NactiZauctovani(db::Transaction& bezny, const Rozsah& r, bool podleNazvu, const QList<int>& roky, int rokUcetni,
-                     const std::function<db::Database*(int rok)>& otevriRok, MemTable& cil);
+                     const std::function<db::Database*(int rok)>& otevriRok, MemTable& cil,
+                     const std::function<void(int krok, int celkem)>& prubeh = {});
 
 // The invoices of suppliers whose VAT number is not Czech, with a VAT date in
 // the range and, when `typyDPH` lists VAT types (comma list), with a line of
