@@ -189,6 +189,16 @@ CREATE TABLE H078 (
 );
 CREATE INDEX H078_FAKTURA ON H078 (FAKTURA);
 
+-- Documents attached to received invoices: one row per invoice and document
+-- of the document store H017.
+CREATE TABLE H048 (
+  FAKTURA     BIGINT NOT NULL,
+  DOKID       INTEGER NOT NULL,
+  DATZAPIS    TIMESTAMP,
+  CU          INTEGER,
+  CONSTRAINT PK_H048 PRIMARY KEY (FAKTURA, DOKID)
+);
+
 SET TERM ^ ;
 
 -- Keys filled by the database: the writers insert every column but ID.

@@ -10,6 +10,7 @@
 #include "accounting/formu01.h"
 #include "documents/obchod/qrplatba.h"
 #include "accounting/tiskdokladu.h"
+#include <QFont>
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtable.h"
@@ -174,6 +175,7 @@ void TFormU01::spustSUdalostmi(TiskovaUloha& sestava, int zpus)
     u.TiskPrvku = [this](const QString& id, bool& tisk) {
         if (const std::optional<bool> r = TiskElementu(id, Sestava.radky, tiskCary, tiskHlavaStranky)) tisk = *r;
     };
+    u.PismoPrvku = [this](const QString& id, QFont& pismo) { PismoElementu(id, Sestava.radky, pismo, QDate::currentDate()); };
     // the print data show their amounts, rates and quantities by the shared display formats
     if (DatTisk.isActive()) NastavFormatyPoli(DatTisk);
     if (DatTisk1.isActive()) NastavFormatyPoli(DatTisk1);

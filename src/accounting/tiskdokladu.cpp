@@ -1,4 +1,6 @@
 #include "accounting/tiskdokladu.h"
+#include <QDate>
+#include <QFont>
 #include <QFileInfo>
 #include <QStringList>
 #include "books/provadecukonu.h"
@@ -23,6 +25,13 @@ std::optional<QList<QPair<int, int64_t>>> PolozkyPrikazu(const QStringList& sezn
         polozky.append({kod, cislo});
     }
     return polozky;
+}
+
+void PismoElementu(const QString& id, const MemTable* data, QFont& pismo, const QDate& dnes)
+{
+    if (id != QLatin1String("POSPLATNOSTI") || !data || !data->hasField(QStringLiteral("DATSPLAT"))) return;
+    const QDate splatnost = data->FieldByName(QStringLiteral("DATSPLAT")).AsDate();
+    pismo.setBold(splatnost.isValid() && dnes > splatnost);
 }
 
 std::optional<bool> TiskElementu(const QString& id, const MemTable* data, bool tiskCary, bool& tiskHlavaStranky)

@@ -14,6 +14,8 @@
 #include "platform/currency.h"
 
 class MemTable;
+class QDate;
+class QFont;
 class TDotazyUkonu;
 struct UdajeQrPlatby;
 
@@ -28,6 +30,10 @@ std::optional<QList<QPair<int, int64_t>>> PolozkyPrikazu(const QStringList& sezn
 // own decision. `tiskCary` is the lines-block state; printing "AAA" leaves
 // out the page header (`tiskHlavaStranky` false).
 std::optional<bool> TiskElementu(const QString& id, const MemTable* data, bool tiskCary, bool& tiskHlavaStranky);
+// The font of a template element by its identifier over the current row: the
+// due date "POSPLATNOSTI" of a row with DATSPLAT prints bold once `dnes` is
+// past it, plain otherwise; other elements keep their font.
+void PismoElementu(const QString& id, const MemTable* data, QFont& pismo, const QDate& dnes);
 
 // The VAT number an invoice prints: the Slovak one for the export types 71 and 79.
 QString DicFaktury(const QString& vyvozTyp);

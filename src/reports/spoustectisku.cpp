@@ -275,8 +275,9 @@ public:
             };
         if (ud.KresliPaintBox)
             s.OnPaintBox = [this](TSestavaD&, int i, int w, int h, QPainter& p) { ud_.KresliPaintBox(i, w, h, p); };
-        const auto prvek = [this](TSestavaD&, ReportFont&, const QString& id, bool& tisk) {
+        const auto prvek = [this](TSestavaD&, ReportFont& f, const QString& id, bool& tisk) {
             if (ud_.TiskPrvku) ud_.TiskPrvku(id, tisk);
+            if (ud_.PismoPrvku) ud_.PismoPrvku(id, f.font);
         };
         s.OnPrintElement = prvek;
         if (ud.Obraz)
@@ -343,6 +344,7 @@ private:
             bool tisk = e->FPrintCondition.isEmpty() || VyrazPlati(e->FPrintCondition);
             if (detailu) ud_.TiskPrvkuDetailu(detail, e->FPrintIdentification, e->OFnt, tisk);
             else ud_.TiskPrvku(e->FPrintIdentification, tisk);
+            if (!detailu && ud_.PismoPrvku) ud_.PismoPrvku(e->FPrintIdentification, e->OFnt.font);
             e->FCanPrint = tisk;
         }
     }

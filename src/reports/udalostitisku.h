@@ -12,6 +12,7 @@
 #include <QString>
 
 class MemTable;
+class QFont;
 class QPainter;
 struct ReportFont;
 struct TiskovaUloha;
@@ -40,6 +41,8 @@ struct UdalostiUlohy {
     std::function<void(OddilTisku&)> TiskOddilu;
     // `tisk` comes with the element's own decision and leaves with the owner's
     std::function<void(const QString& identifikace, bool& tisk)> TiskPrvku;
+    // the font of an element with a print identifier, which the owner may change for the row
+    std::function<void(const QString& identifikace, QFont& pismo)> PismoPrvku;
     // the cursor of the job's in-memory rows moved to the row the run prints next
     std::function<void()> ZmenaRadku;
     // the rows of the job's in-memory table that the run prints (the table is filtered for the run)

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QSpinBox>
 #include "accounting/faktury/formu13.h"
+#include "accounting/tiskdokladu.h"
 #include "accounting/faktury/tiskfv.h"
 #include "accounting/formu01.h"
 #include "books/seznamknihy.h"
@@ -167,9 +168,7 @@ void TFormU13::SestavaPrintElement(const MemTable* data, QFont& pismo, const QSt
         tiskHlavaStrUpom = false;
         return;
     }
-    if (nazev != QLatin1String("POSPLATNOSTI") || !data || !data->hasField(QStringLiteral("DATSPLAT"))) return;
-    const QDate splatnost = data->FieldByName(QStringLiteral("DATSPLAT")).AsDate();
-    pismo.setBold(splatnost.isValid() && QDate::currentDate() > splatnost);
+    PismoElementu(nazev, data, pismo, QDate::currentDate());
 }
 
 void TFormU13::SestavaTiskOddilu(QStringList& parametry, int index, bool& tisknout)

@@ -86,6 +86,7 @@ public:
     // ---- a partner firm's invoice read during entry (Alt+F2, formu12_partner.cpp)
     void NactiFakturuPF();
     QString fnamePF1, fnamePF2;   // its head and lines files, deleted once the invoice is written
+    QString slozkaPF;             // the partner's receiving folder the file was offered from last
 
     // ---- the list's filters (formu12_seznam.cpp): by payment, currency and approval
     QGroupBox *RadioGroup2Box = nullptr, *RadioGroup3Box = nullptr, *RadioGroup4Box = nullptr;
@@ -156,6 +157,8 @@ public:
     void mnuF8_KontrolaClick();
     // "Vytvořit opravné faktury - bonusy": the marked invoices' remainders as corrective invoices.
     void mnuF8_BonusyClick();
+    // "Připojit dokument": a file attached to the current or the marked invoices (H048).
+    void mnuF8_PripojDokClick();
     void mnuF8_SchvaleniClick();
     // After a new invoice was written in approval mode 2: the mail to its
     // controllers; the users who got none are told to the writer.
@@ -226,6 +229,14 @@ private:
     void tiskZavazku(int zpus, const QString& sablona);
     void tiskLikvidacnihoListu(int zpus, const QString& sablona);
     void tiskPreceneni(int zpus);
+    // The overviews of "Zadání rozsahu přehledu": the sums by supplier and
+    // period ("TKNZAV81"/"TKNZAV82") and the export of the postings across
+    // the years ("TKNZAV89"); the invoices of foreign suppliers ("TKNZAV31").
+    void tiskSouctu(int zpus);
+    void exportZauctovani();
+    void tiskDodavateluEU(int zpus, const QString& sablona);
+    // The range dialog's marks boxes set up, the range read back.
+    void pripravRozsah(class TFormUDI& d);
     bool znackyDoDatabaze(const QStringList& klice);
     stock::pohyb::NavratPrijemky navratPrijemky_;
     stock::pohyb::FakturaPrijemky fakturaPrijemky_;

@@ -29,6 +29,7 @@
 #include "platform/ui.h"
 #include "shared/context/th002.h"
 #include "shared/startup/formh02.h"
+#include "stock/polozky/opravypolozky.h"
 
 namespace {
 
@@ -64,14 +65,6 @@ std::optional<int> ZadejObdobiRozdiluKH(QWidget* rodic)
 void TFormU12::postavAkce()
 {
     MenuF8->setToolTipsVisible(true);
-    // A command whose work comes with a later release stays off and says what comes.
-    auto pozdeji = [this](const char* jmeno, const char* text, const char* coPrijde) {
-        QAction* a = MenuF8->addAction(QString::fromUtf8(text));
-        a->setObjectName(QLatin1String(jmeno));
-        a->setEnabled(false);
-        a->setToolTip(QString::fromUtf8(coPrijde));
-        return a;
-    };
     auto akce = [this](const char* jmeno, const QString& text, void (TFormU12::*prace)()) {
         QAction* a = MenuF8->addAction(text, this, [this, prace] { (this->*prace)(); });
         a->setObjectName(QLatin1String(jmeno));
@@ -87,7 +80,7 @@ void TFormU12::postavAkce()
     });
     ps->setObjectName(QStringLiteral("mnuF8_A51"));
     mnuF8A6 = akce("mnuF8A6", QStringLiteral("Zrušit (vymazat) fakturu"), &TFormU12::mnuF8A6Click);
-    pozdeji("mnuF8_PripojDok", "Připojit dokument", "Připojení dokumentu k faktuře přijde s dalším vydáním");
+    akce("mnuF8_PripojDok", QStringLiteral("Připojit dokument"), &TFormU12::mnuF8_PripojDokClick);
     akce("mnuF8_Bonusy", QStringLiteral("Vytvořit opravné faktury - bonusy"), &TFormU12::mnuF8_BonusyClick);
     mnuF8_Kontrola = akce("mnuF8_Kontrola", QStringLiteral("Vybrat faktury ke kontrole"), &TFormU12::mnuF8_KontrolaClick);
     mnuF8_Schvaleni = akce("mnuF8_Schvaleni", QStringLiteral("Vybrat faktury ke schválení"), &TFormU12::mnuF8_SchvaleniClick);
@@ -384,4 +377,26 @@ void TFormU12::mnuF8_BonusyClick()
     for (int64_t f : c) faktury << f;
     TFormUDD d(faktury, [this](const TUkonKnihy& u) { return ProvedUkon(u); }, this);
     if (SpustDialog(d) == QDialog::Accepted) btnObnovitClick(nullptr);
+}
+
+void TFormU12::mnuF8_PripojDokClick()
+{
+    if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F9"))) {
+        ui::ShowMessage(QStringLiteral("Nemáte oprávnění k opravám údajů !"));
+        return;
+    }
+    QStringList klice = f5key;
+    QString komu;
+    if (klice.isEmpty()) {
+        if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+        const QString n = pFIBDataSet1->FieldText(QStringLiteral("FAKTURA")).trimmed();
+        if (n.isEmpty()) return;
+        klice << n;
+        komu = QStringLiteral("faktuře číslo ") + n;
+    } else {
+        komu = QStringLiteral("označeným fakturám (") + QString::number(klice.size()) + QLatin1Char(')');
+    }
+    if (stock::polozky::PripojDokumentZaznamum(this, QStringLiteral("H048"), QStringLiteral("FAKTURA"), klice, komu,
+                                               QStringLiteral("fakturám"), Tabulka))
+        OtevriVariantu();
 }

@@ -6,6 +6,16 @@
 #include <QLabel>
 #include "accounting/faktury/formud4.h"
 #include "accounting/fakturyp/formu12.h"
+#include "accounting/fakturyp/formudh.h"
+#include "accounting/fakturyp/formudi.h"
+#include "accounting/fakturyp/prehledyfp.h"
+#include "accounting/hlavnikniha.h"
+#include "addresses/formh32.h"
+#include "shared/context/seznamoken.h"
+#include "shared/dialogs/exporty.h"
+#include "shared/dialogs/statusbar.h"
+#include "shared/records/ts001.h"
+#include "shared/text/dates.h"
 #include "accounting/fakturyp/zavazky.h"
 #include "accounting/formu01.h"
 #include "books/seznamknihy.h"
@@ -28,8 +38,17 @@ void TFormU12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     // variant starts it with that variant's box ticked.
     if (sablona.startsWith(QLatin1String("TKNZAV1")) || sablona.startsWith(QLatin1String("TKNZAV5"))
         || sablona == QLatin1String("TKNZAV61") || sablona == QLatin1String("TKNZAV71")
-        || sablona == QLatin1String("TKNZAV89") || sablona == QLatin1String("TKNZAV91")) {
+        || sablona == QLatin1String("TKNZAV91")) {
         tiskZavazku(zpus, sablona);
+        konecTisk = true;
+    } else if (sablona == QLatin1String("TKNZAV81") || sablona == QLatin1String("TKNZAV82")) {
+        tiskSouctu(zpus);
+        konecTisk = true;
+    } else if (sablona == QLatin1String("TKNZAV89")) {
+        exportZauctovani();
+        konecTisk = true;
+    } else if (sablona == QLatin1String("TKNZAV31") || sablona == QLatin1String("TKNZAV32")) {
+        tiskDodavateluEU(zpus, sablona);
         konecTisk = true;
     } else if (sablona == QLatin1String("TKNZAV41")) {
         tiskPreceneni(zpus);
@@ -74,7 +93,6 @@ void TFormU12::tiskZavazku(int zpus, const QString& sablona)
     if (sablona.startsWith(QLatin1String("TKNZAV5"))) d.RadioGroup1->setItemIndex(1);
     if (sablona == QLatin1String("TKNZAV61")) d.CheckBox6->setChecked(true);
     if (sablona == QLatin1String("TKNZAV71")) d.CheckBox7->setChecked(true);
-    if (sablona == QLatin1String("TKNZAV89")) d.CheckBox8->setChecked(true);
     if (sablona == QLatin1String("TKNZAV91")) d.CheckBox11->setChecked(true);
     if (SpustDialog(d) != TFormUD4::VysledekTisk) return;
 
@@ -152,4 +170,180 @@ void TFormU12::tiskLikvidacnihoListu(int zpus, const QString& sablona)
     FormU01->TiskDatTisk(sql, [](db::Query&) {}, parametry, zpus, QStringLiteral("Nebyla nalezena žádná faktura !"));
     // The book's own marks go back into ZNACKY as the book keeps them.
     if (f5key.isEmpty()) znackyDoDatabaze({});
+}
+
+void TFormU12::pripravRozsah(TFormUDI& d)
+{
+    // Offered, and ticked, only where there are marks to keep to.
+    d.CheckBoxOznFa->setEnabled(!f5key.isEmpty());
+    d.CheckBoxOznFa->setChecked(!f5key.isEmpty());
+    TFormH32* adresar = OtevreneOkno<TFormH32>();
+    const bool firmy = adresar && !adresar->f5key.isEmpty();
+    d.CheckBoxOznFirmy->setEnabled(firmy);
+    if (firmy && f5key.isEmpty()) d.CheckBoxOznFirmy->setChecked(true);
+}
+
+namespace {
+
+prehledyfp::Rozsah rozsahDialogu(const TFormUDI& d)
+{
+    prehledyfp::Rozsah r;
+    r.kniha1 = d.TextZadani("Kniha1").toInt();
+    r.kniha2 = d.TextZadani("Kniha2").toInt();
+    r.faktura1 = d.TextZadani("Faktura1").toLongLong();
+    r.faktura2 = d.TextZadani("Faktura2").toLongLong();
+    r.datVyst1 = d.DatumZadani("Datum1");
+    r.datVyst2 = d.DatumZadani("Datum2");
+    r.datDPH1 = d.DatumZadani("DatDPH1");
+    r.datDPH2 = d.DatumZadani("DatDPH2");
+    r.datSplat1 = d.DatumZadani("DatSplat1");
+    r.datSplat2 = d.DatumZadani("DatSplat2");
+    r.nazevDO = d.TextZadani("NazevDO");
+    r.kodOZ1 = d.TextZadani("KodOZ1").toInt();
+    r.kodOZ2 = d.TextZadani("KodOZ2").toInt();
+    r.ucet1 = d.TextZadani("Ucet1");
+    r.ucet2 = d.TextZadani("Ucet2");
+    r.jenOznaceneFa = d.CheckBoxOznFa->isChecked() && d.CheckBoxOznFa->isEnabled();
+    r.jenOznaceneFirmy = !r.jenOznaceneFa && d.CheckBoxOznFirmy->isChecked() && d.CheckBoxOznFirmy->isEnabled();
+    return r;
+}
+
+// The address book's marks into ZNACKY, where the statements take them.
+bool firmyDoDatabaze()
+{
+    TFormH32* adresar = OtevreneOkno<TFormH32>();
+    if (!adresar) return false;
+    try {
+        adresar->ZnackyDoDatabaze();
+        return true;
+    } catch (const std::exception& e) {
+        ZapisLog(QStringLiteral("TFormU12: ") + QString::fromUtf8(e.what()));
+        ui::ShowMessage(QStringLiteral("Nelze připravit data pro tisk !\r") + QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+} // namespace
+
+void TFormU12::tiskSouctu(int zpus)
+{
+    if (!FormU01) return;
+    TFormUDI d(this);
+    pripravRozsah(d);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const prehledyfp::Rozsah r = rozsahDialogu(d);
+    if (r.jenOznaceneFa && !znackyDoDatabaze(f5key)) return;
+    if (r.jenOznaceneFirmy && !firmyDoDatabaze()) return;
+    const bool podleObdobi = d.RadioGroup2->itemIndex() == 1;
+    const prehledyfp::Dotaz dotaz = prehledyfp::DotazSouctu(r, d.RadioGroup1->itemIndex() == 1, podleObdobi);
+    TFormU01& u01 = *FormU01;
+    u01.SestavaInit();
+    try {
+        const TFormU01::KonecTransTisk konec{u01};
+        u01.TransTisk->start();
+        prehledyfp::Nacti(*u01.TransTisk, dotaz, u01.DatTisk);
+    } catch (const std::exception& e) {
+        errText = QString::fromUtf8(e.what());
+        ZapisLog(QStringLiteral("TFormU12.PripravSouctyFP: ") + errText);
+        ui::ShowMessage(QStringLiteral("Nelze připravit data pro tisk !\r") + errText);
+        return;
+    }
+    if (u01.DatTisk.RecordCount() == 0) {
+        ui::ShowMessage(QStringLiteral("Sestava je prázdná !"));
+        return;
+    }
+    const QString den = QStringLiteral("d.M.yyyy");
+    TiskovaUloha& u = u01.Sestava;
+    u.nazev = prehledyfp::SablonaSouctu(podleObdobi);
+    u.parametry = {u.nazev, TH002.Nazev.str(), r.datVyst1.toString(den), r.datVyst2.toString(den)};
+    u.radky = &u01.DatTisk;
+    u.kopie = 1;
+    u01.TiskSestavy(u, zpus);
+}
+
+void TFormU12::exportZauctovani()
+{
+    TFormUDI d(this);
+    pripravRozsah(d);
+    d.HD01->Edit();
+    d.HD01->FieldByName(QStringLiteral("Datum1")).setAsDate(TS001.Datum0101);
+    d.HD01->FieldByName(QStringLiteral("Datum2")).setAsDate(TS001.Datum3112);
+    d.HD01->Post();
+    d.ObnovEdity();
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const prehledyfp::Rozsah r = rozsahDialogu(d);
+    if (r.jenOznaceneFa && !znackyDoDatabaze(f5key)) return;
+    if (r.jenOznaceneFirmy && !firmyDoDatabaze()) return;
+    const QList<int> roky =
+        prehledyfp::RokyRozsahu(r.datVyst1, r.datVyst2, [](const QDate& dt) { return int(VratObdobiUc(dt)); });
+    const KontextU053 kontext = KontextHK();
+    MemTable tabulka(QStringLiteral("TKNZAV89"));
+    TDataModule1& dm = *DataModule1;
+    // the other year's database is closed again whatever happens
+    struct ZavriRok {
+        TDataModule1& dm;
+        ~ZavriRok()
+        {
+            dm.DBArchiv.disconnect();
+            UkazProgres(false, 0, 0);
+        }
+    } zavri{dm};
+    try {
+        db::Transaction t(dm.pFIBDBData, db::Transaction::ReadOnly);
+        t.start();
+        prehledyfp::NactiZauctovani(t, r, d.RadioGroup2->itemIndex() == 1, roky, TU001.Rok, kontext.otevriRok, tabulka,
+                                    [](int krok, int celkem) {
+                                        if (krok == 0) UkazProgres(celkem > 0, celkem, 1);
+                                        else KrokProgres();
+                                    });
+    } catch (const std::exception& e) {
+        errText = QString::fromUtf8(e.what());
+        ZapisLog(QStringLiteral("TFormU12.ExportZauctovaniFP: ") + errText);
+        ui::ShowMessage(QStringLiteral("Nelze připravit data pro tisk !\r") + errText);
+        return;
+    }
+    dm.DBArchiv.disconnect();
+    UkazProgres(false, 0, 0);
+    ExportDatTisk(tabulka, QStringLiteral("TKNZAV89"));
+}
+
+void TFormU12::tiskDodavateluEU(int zpus, const QString& sablona)
+{
+    if (!FormU01) return;
+    TFormUDH d(this);
+    d.NavrhniMinulyMesic(QDate::currentDate());
+    if (sablona == QLatin1String("TKNZAV32")) d.RadioGroup1->setItemIndex(1);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const QDate od = d.DatumZadani("Datum1"), do_ = d.DatumZadani("Datum2");
+    if (!od.isValid() || !do_.isValid()) {
+        ui::ShowMessage(QStringLiteral("Zadejte rozsah data DPH !"));
+        return;
+    }
+    const int trideni = d.RadioGroup1->itemIndex() == 1 ? 1 : 0;
+    const prehledyfp::Dotaz dotaz = prehledyfp::DotazDodavateluEU(od, do_, d.TextZadani("TypyDPH"), trideni);
+    TFormU01& u01 = *FormU01;
+    u01.SestavaInit();
+    try {
+        const TFormU01::KonecTransTisk konec{u01};
+        u01.TransTisk->start();
+        prehledyfp::Nacti(*u01.TransTisk, dotaz, u01.DatTisk);
+    } catch (const std::exception& e) {
+        errText = QString::fromUtf8(e.what());
+        ZapisLog(QStringLiteral("TFormU12.PripravPrehledEU: ") + errText);
+        ui::ShowMessage(QStringLiteral("Nelze připravit data pro tisk !\r") + errText);
+        return;
+    }
+    if (u01.DatTisk.RecordCount() == 0) {
+        ui::ShowMessage(QStringLiteral("Sestava je prázdná !"));
+        return;
+    }
+    // sorted by names: the variant template "…2"
+    const QString nazev = trideni == 1 ? sablona.left(7) + QLatin1Char('2') : sablona.left(7) + QLatin1Char('1');
+    const QString den = QStringLiteral("d.M.yyyy");
+    TiskovaUloha& u = u01.Sestava;
+    u.nazev = nazev;
+    u.parametry = {nazev, TH002.Nazev.str(), od.toString(den), do_.toString(den)};
+    u.radky = &u01.DatTisk;
+    u.kopie = 1;
+    u01.TiskSestavy(u, zpus);
 }

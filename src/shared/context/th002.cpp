@@ -1,8 +1,8 @@
 #include "shared/context/th002.h"
 
 const char* const VerzeProgramu = "2.1.60.9";
-const int VerzeDatDB = 597;
-const int VerzeSysDB = 631;
+const int VerzeDatDB = 598;
+const int VerzeSysDB = 632;
 
 TH002Rec TH002;
 InstallOptions Volby;

@@ -321,12 +321,19 @@ bool OpravyS015(QWidget* rodic, const MemTable& polozka)
 
 bool PripojDokumentPolozce(QWidget* rodic, const QStringList& polozky)
 {
-    if (polozky.isEmpty() || !DataModule1) return false;
+    return PripojDokumentZaznamum(rodic, QStringLiteral("S035"), QStringLiteral("CISLO"), polozky, QStringLiteral("položce"),
+                                  QStringLiteral("položkám"), QStringLiteral("S035"));
+}
+
+bool PripojDokumentZaznamum(QWidget* rodic, const QString& tabulka, const QString& sloupec, const QStringList& klice,
+                            const QString& komu, const QString& co, const QString& tabulkaKnihy)
+{
+    if (klice.isEmpty() || !DataModule1) return false;
     QFileDialog f(rodic);
     f.setObjectName(QStringLiteral("PripojitDokument"));
     f.setOption(QFileDialog::DontUseNativeDialog);
     f.setFileMode(QFileDialog::ExistingFile);
-    f.setWindowTitle(QStringLiteral("Připojit dokument k položce"));
+    f.setWindowTitle(QStringLiteral("Připojit dokument k ") + komu);
     f.setNameFilters({QStringLiteral("Všechny soubory (*)"), QStringLiteral("Adobe dokument (PDF) (*.pdf)"),
                       QStringLiteral("Word dokument (DOC) (*.doc *.docx)"), QStringLiteral("Excel dokument (XLS) (*.xls *.xlsx)"),
                       QStringLiteral("Obrázky (JPG) (*.jpg *.png *.bmp)")});
@@ -337,28 +344,28 @@ bool PripojDokumentPolozce(QWidget* rodic, const QStringList& polozky)
     ZapisParam(TH002.CU, QStringLiteral("PRIPOJDOK1"), QFileInfo(soubor).absolutePath());
     QInputDialog d(rodic);
     d.setObjectName(QStringLiteral("PopisDokumentu"));
-    d.setWindowTitle(QStringLiteral("Připojení dokumentu označeným položkám"));
+    d.setWindowTitle(QStringLiteral("Připojení dokumentu označeným ") + co);
     d.setLabelText(QStringLiteral("Popis dokumentu:"));
     if (SpustDialog(d) != QDialog::Accepted) return false;
     stock::PripojeniDokumentu p;
-    p.tabulka = QStringLiteral("S035");
-    p.sloupec = QStringLiteral("CISLO");
-    p.klice = polozky;
+    p.tabulka = tabulka;
+    p.sloupec = sloupec;
+    p.klice = klice;
     p.soubor = soubor;
     p.popis = d.textValue().trimmed();
     p.slozka = TS001.CestaDok;
     p.cu = TH002.CU;
     auto v = std::make_shared<stock::VysledekPripojeni>();
     TDotazyOknem dotazy;
-    const TVysledekUkonu w = ProvedUkonSluzby(DataModule1->pFIBDBData, stock::UkonPripojeniDokumentu(p, v), QStringLiteral("S035"),
-                                              polozky.join(QLatin1Char(',')));
+    const TVysledekUkonu w = ProvedUkonSluzby(DataModule1->pFIBDBData, stock::UkonPripojeniDokumentu(p, v), tabulkaKnihy,
+                                              klice.join(QLatin1Char(',')));
     if (!w.hotovo()) {
         if (!w.zprava.isEmpty()) dotazy.Oznameni(w.zprava);
         return false;
     }
     // the chosen file goes only once its copy is written and the links committed
     const bool vymazat = TS001.VymazDok == 1 && QFile::remove(soubor);
-    dotazy.Oznameni(stock::ZpravaPripojeni(soubor, QStringLiteral("položkám"), int(polozky.size()), vymazat));
+    dotazy.Oznameni(stock::ZpravaPripojeni(soubor, co, int(klice.size()), vymazat));
     return true;
 }
 

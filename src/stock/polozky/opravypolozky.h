@@ -83,6 +83,13 @@ bool OpravyS029(TFormH90& okno, const QString& cislo, const QString& nazev, cons
 bool OpravyS015(QWidget* rodic, const MemTable& polozka);
 // A document chosen by the user attached to the items `polozky` (S035), with its description.
 bool PripojDokumentPolozce(QWidget* rodic, const QStringList& polozky);
+// The same for the records `klice` of any book: link table `tabulka` with
+// the records' key column `sloupec`; `komu` ends the file dialog's title
+// ("Připojit dokument k " + komu), `co` names the records in the description
+// dialog and the message ("označeným " + co). One piece of work, logged under
+// the book's table `tabulkaKnihy`.
+bool PripojDokumentZaznamum(QWidget* rodic, const QString& tabulka, const QString& sloupec, const QStringList& klice,
+                            const QString& komu, const QString& co, const QString& tabulkaKnihy);
 // "Načti foto": a picture file chosen into the item row being edited, by the
 // firm's storage mode; the last folder remembered for the user.
 bool NactiFotoPolozky(QWidget* rodic, MemTable& polozka);

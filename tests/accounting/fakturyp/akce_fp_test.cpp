@@ -396,7 +396,7 @@ TEST_F(AkceFPTest, EveryCommandOfTheMenuWorksOrSaysWhatComes)
         if (a->isEnabled()) zapnute << a->objectName();
         else EXPECT_TRUE(a->toolTip().contains(u("přijde")) || a->toolTip().contains(u("přijdou"))) << a->text().toStdString();
     }
-    EXPECT_EQ(zapnute, (QStringList{u("mnuF8A1"), u("mnuF8A2"), u("mnuF8A3"), u("mnuF8A4"), u("mnuF8A5"), u("mnuF8_A51"), u("mnuF8A6"), u("mnuF8_Bonusy"), u("mnuF8_Kontrola"),
+    EXPECT_EQ(zapnute, (QStringList{u("mnuF8A1"), u("mnuF8A2"), u("mnuF8A3"), u("mnuF8A4"), u("mnuF8A5"), u("mnuF8_A51"), u("mnuF8A6"), u("mnuF8_PripojDok"), u("mnuF8_Bonusy"), u("mnuF8_Kontrola"),
                                     u("mnuF8_Schvaleni"), u("mnuF8_EDI"), u("mnuF8_RozdilObdobiKH"), u("mnuF8_OpravaObdobiKH")}));
     EXPECT_FALSE(kniha->btnCF10->isEnabled());
     EXPECT_TRUE(kniha->btnCF10->toolTip().contains(u("přijde"))) << kniha->btnCF10->toolTip().toStdString();

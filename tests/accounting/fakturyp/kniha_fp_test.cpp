@@ -213,7 +213,7 @@ TEST_F(KnihaFPTest, EveryGridOfTheBookTitlesItsColumnsInCzech)
         const std::string kde = "the list's tab " + kniha->TabControlH1->tabText(i).toStdString();
         zkontroluj(kniha->DBGrid2, kde.c_str());
     }
-    EXPECT_EQ(zalozky, (QStringList{u("Položky"), u("Úhrady"), u("Historie")}));
+    EXPECT_EQ(zalozky, (QStringList{u("Položky"), u("Úhrady"), u("Historie"), u("Dokumenty")}));
     testsupport::zalozka(kniha->PageControl1, u("Detail"));
     zpracuj();
     zkontroluj(ramec()->DBGridA2, "the detail's lines");

@@ -2,11 +2,14 @@
 // during entry reads its head file "FV1_*.dat" into the head and its VAT
 // recapitulation into lines; the write deletes the partner's files.
 #include <QFile>
+#include <QInputDialog>
 #include <QTemporaryDir>
 #include "accounting/fakturyp/partnerfp.h"
 #include "fakturyptest.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
+#include "shared/dialogs/statusbar.h"
+#include "support/fixtures.h"
 
 namespace partnerfp {
 
@@ -63,12 +66,19 @@ TEST_F(PartnerFPTest, APartnersInvoiceAtTheStandardRateGivesOneLineAndItsFilesGo
         QFile f(fv2);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
+    // the partner sends its invoices into `dir`
+    testsupport::proved(data(), u("insert into HP05 (NAZEVDO, TYPKNIHY, PRIJEMZPUSOB, PRIJEMSLOZKA) values ('Partner Omega', 'FV', 1, :P1)"),
+                        {dir.path()});
     ASSERT_TRUE(zacni()) << vse();
     napis("NAZEV", u("Partner Omega"));
     program->odpovedi().answerFile(fv1);
     ramec()->DBGridA2->setFocus();
     klavesa(Qt::Key_F2, Qt::AltModifier);
     zpracuj();
+    EXPECT_TRUE(zpravy().contains(u("Doklady partnerské firmy - Partner Omega"))) << vse();
+    EXPECT_EQ(kniha->slozkaPF, dir.path());
+    // the head file counts, its lines file does not
+    EXPECT_EQ(TextPanelu(2), u("Nalezeny doklady (1) !"));
     EXPECT_EQ(kniha->fnamePF1, fv1);
     EXPECT_EQ(kniha->fnamePF2, fv2);
     ASSERT_EQ(kniha->U222.RecordCount(), 1) << vse();
@@ -85,6 +95,67 @@ TEST_F(PartnerFPTest, APartnersInvoiceAtTheStandardRateGivesOneLineAndItsFilesGo
     EXPECT_EQ(hodnota(u("select TEXT from H072")), u("Zápis faktury FV1_0007.dat"));
     EXPECT_FALSE(QFile::exists(fv1));
     EXPECT_FALSE(QFile::exists(fv2));
+}
+
+// A supplier without receiving set up, or whose folder holds no head file,
+// gets no file dialog; a receiving folder that is not there is said.
+TEST_F(PartnerFPTest, WithoutReceivingOrWithoutADocumentNoDialogOpensAndAMissingFolderIsSaid)
+{
+    {
+        QFile f(dir.filePath(u("FV2_0011.dat")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString chybi = dir.filePath(u("neni"));
+    for (const auto& [nazev, zpusob, slozka] : {std::tuple{u("Bez prijmu"), 0, dir.path()}, std::tuple{u("Prazdna slozka"), 1, dir.path()},
+                                                std::tuple{u("Chybi slozka"), 1, chybi}})
+        testsupport::proved(data(), u("insert into HP05 (NAZEVDO, TYPKNIHY, PRIJEMZPUSOB, PRIJEMSLOZKA) values (:P1, 'FV', :P2, :P3)"),
+                            {nazev, zpusob, slozka});
+    ASSERT_TRUE(zacni()) << vse();
+    for (const char* nazev : {"Bez prijmu", "Prazdna slozka", "Neznamy partner", "Chybi slozka"}) {
+        SCOPED_TRACE(nazev);
+        program->odpovedi().clear();
+        napis("NAZEV", u(nazev));
+        program->odpovedi().clear();
+        ramec()->DBGridA2->setFocus();
+        klavesa(Qt::Key_F2, Qt::AltModifier);
+        zpracuj();
+        EXPECT_FALSE(zpravy().contains(u("Doklady partnerské firmy - ") + u(nazev))) << vse();
+        EXPECT_EQ(kniha->U222.RecordCount(), 0);
+        if (QLatin1String(nazev) == QLatin1String("Chybi slozka"))
+            EXPECT_EQ(zpravy(), QStringList{u("Složka pro příjem dokladů ") + chybi + u(" neexistuje !")});
+        else if (QLatin1String(nazev) == QLatin1String("Prazdna slozka"))
+            EXPECT_EQ(TextPanelu(2), u("Nebyl nalezen žádný doklad"));
+    }
+}
+
+// No supplier typed yet and two partners that send invoices: the user picks
+// one, and its folder is offered.
+TEST_F(PartnerFPTest, WithoutASupplierThePartnerIsPickedAmongThoseThatSendInvoices)
+{
+    QTemporaryDir druha;
+    ulozHlavuPF(druha.filePath(u("FV1_0012.dat")), QDate::currentDate(), Currency::fromInt(100), Currency::fromInt(21));
+    for (const auto& [nazev, slozka] : {std::pair{u("Partner Omega"), dir.path()}, std::pair{u("Partner Sigma"), druha.path()}})
+        testsupport::proved(data(), u("insert into HP05 (NAZEVDO, TYPKNIHY, PRIJEMZPUSOB, PRIJEMSLOZKA) values (:P1, 'FV', 1, :P2)"),
+                            {nazev, slozka});
+    ASSERT_TRUE(zacni()) << vse();
+    QStringList nabidka;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            nabidka = d->comboBoxItems();
+            d->setTextValue(u("Partner Sigma"));
+            d->accept();
+        });
+        program->odpovedi().clear();
+        ramec()->DBGridA2->setFocus();
+        klavesa(Qt::Key_F2, Qt::AltModifier);
+        zpracuj();
+    }
+    EXPECT_EQ(nabidka, (QStringList{u("Partner Omega"), u("Partner Sigma")}));
+    EXPECT_TRUE(zpravy().contains(u("Doklady partnerské firmy - Partner Sigma"))) << vse();
+    EXPECT_EQ(kniha->slozkaPF, druha.path());
 }
 
 // The service alone: the lines file is noted only when it exists; a file

@@ -3,6 +3,7 @@
 // each in the preview, its PDF read back.
 #include <QListWidget>
 #include "accounting/faktury/formud4.h"
+#include "accounting/fakturyp/formudh.h"
 #include "books/seznamknihy.h"
 #include "fakturyptest.h"
 #include "platform/ui.h"
@@ -99,6 +100,7 @@ TEST_F(TiskFPTest, EveryReportOfThePrintListPrintsTheInvoice)
     ASSERT_TRUE(zacni()) << vse();
     napis("NAZEV", u("Dodavatel Sigma"));
     napis("VARSYM", u("1001"));
+    napis("DIC", u("DE123456789"));
     napis("MENA", u("EUR"));
     napis("KURZ", u("25"));
     radek(u("310"), u("100"), u("Služby"));
@@ -112,14 +114,30 @@ TEST_F(TiskFPTest, EveryReportOfThePrintListPrintsTheInvoice)
     zpracuj();
     ASSERT_TRUE(kniha->pFIBDataSet1->Locate(u("FAKTURA"), {n}));
     const QStringList nabidka = testsupport::radky(DataModule1->pFIBDBSys, u("select POPIS from HCF6 where TABULKA = 'H021' order by PORADI"));
-    ASSERT_GE(nabidka.size(), 10);
+    ASSERT_GE(nabidka.size(), 12);
+    const QDate dnes = QDate::currentDate();
     for (const QString& popis : nabidka) {
         SCOPED_TRACE(popis.toStdString());
         const int pred = tisk->pdf.size();
         program->odpovedi().clear();
-        tiskni(popis, {}, [](QWidget* w) {
+        tiskni(popis, {}, [&](QWidget* w) {
             if (auto* d = qobject_cast<TFormUD4*>(w)) d->btnTisk->click();
+            else if (auto* h = qobject_cast<TFormUDH*>(w)) {
+                // this month's VAT dates, where the invoice is
+                h->HD01->Edit();
+                h->HD01->FieldByName(u("Datum1")).setAsDate(QDate(dnes.year(), dnes.month(), 1));
+                h->HD01->FieldByName(u("Datum2")).setAsDate(QDate(dnes.year(), dnes.month(), 1).addMonths(1).addDays(-1));
+                h->HD01->Post();
+                h->ObnovEdity();
+                h->btnTisk->click();
+            } else if (auto* r = qobject_cast<TFormHD0*>(w)) r->btnTisk->click();
+            else if (auto* x = qobject_cast<QDialog*>(w)) x->reject();
         });
+        // the postings go to a CSV file, not to a print
+        if (popis.startsWith(u("Export zaúčtování"))) {
+            EXPECT_EQ(tisk->pdf.size(), pred);
+            continue;
+        }
         ASSERT_EQ(tisk->pdf.size(), pred + 1) << vse();
         const QString text = testsupport::textPdf(tisk->pdf.last());
         // every list names the supplier, or its invoice's number, or the period of its month
