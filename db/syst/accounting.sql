@@ -731,6 +731,7 @@ INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H021', 9, 'TKNZAV89', 
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H021', 10, 'TKNZAV91', 'Kniha závazků - kontrola zaúčtování');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H021', 11, 'TKNZAV81', 'Přehled faktur podle firem a období');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H021', 12, 'TKNZAV31', 'Přehled faktur zahraničních dodavatelů');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('H021', 13, 'TKNZAV92', 'Kontrola číselné řady');
 
 -- The received invoices' list, its lines ("A" while browsing, "B" during
 -- entry, the VAT type first), payments and history.

@@ -216,6 +216,11 @@ public:
     // Starts the form's report afresh: the print transaction ended, no rows,
     // no history table.
     void SestavaInit();
+    // "Kontrola číselné řady" of an invoice book: the unbroken runs of
+    // `sloupec` of `tabulka` over the stock year, printed by `rname` with the
+    // book's name `kniha` and the year's first and last day.
+    void TiskKontrolyCisRad(const QString& tabulka, const QString& sloupec, const QString& kniha, const QString& rname,
+                            int zpus, int kopie);
     // Invoice print: the lines block is being printed, the page header is
     // printed next, the page counter, the detail height; the documents chosen
     // for a print and the field whose value selects them.

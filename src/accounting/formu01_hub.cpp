@@ -25,6 +25,8 @@
 #include "shared/printing/soubory.h"
 #include "shared/dialogs/statusbar.h"
 #include "shared/context/th002.h"
+#include "shared/records/ts001.h"
+#include "stock/sluzby/radycisel.h"
 
 namespace {
 
@@ -389,4 +391,25 @@ void TFormU01::oddilHlavniKnihy(OddilTisku& beh, const MemTable* data)
         break;
     default: break;
     }
+}
+
+void TFormU01::TiskKontrolyCisRad(const QString& tabulka, const QString& sloupec, const QString& kniha, const QString& rname,
+                                  int zpus, int kopie)
+{
+    SestavaInit();
+    const KonecTransTisk konec{*this};
+    try {
+        TransTisk->start();
+        stock::KontrolaCisRad(*TransTisk, tabulka, sloupec, TS001.Datum0101, TS001.Datum3112, DatTisk);
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        Dotazy->Oznameni(QString::fromUtf8(e.what()));
+        return;
+    }
+    const QString den = QStringLiteral("dd.MM.yyyy");
+    Sestava.nazev = rname;
+    Sestava.parametry = {rname, TH002.Nazev.str(), kniha, TS001.Datum0101.toString(den), TS001.Datum3112.toString(den)};
+    Sestava.radky = &DatTisk;
+    Sestava.kopie = kopie;
+    TiskSestavy(Sestava, zpus);
 }

@@ -140,26 +140,9 @@ void TFormU13::tiskPreceneni(int zpus)
 
 void TFormU13::tiskKontrolyRad(int zpus, const QString& rname)
 {
-    if (!FormU01) return;
-    TFormU01& u = *FormU01;
-    u.SestavaInit();
-    const TFormU01::KonecTransTisk konec{u};
-    try {
-        u.TransTisk->start();
-        stock::KontrolaCisRad(*u.TransTisk, QStringLiteral("H023"), QStringLiteral("FAKTURA"), TS001.Datum0101, TS001.Datum3112,
-                              u.DatTisk);
-    } catch (const std::exception& e) {
-        ZapisLog(QString::fromUtf8(e.what()));
-        ui::ShowMessage(QString::fromUtf8(e.what()));
-        return;
-    }
-    const QString den = QStringLiteral("dd.MM.yyyy");
-    u.Sestava.nazev = rname;
-    u.Sestava.parametry = {rname, TH002.Nazev.str(), QStringLiteral("Vystavené faktury"), TS001.Datum0101.toString(den),
-                           TS001.Datum3112.toString(den)};
-    u.Sestava.radky = &u.DatTisk;
-    u.Sestava.kopie = KopieTisku();
-    u.TiskSestavy(u.Sestava, zpus);
+    if (FormU01)
+        FormU01->TiskKontrolyCisRad(QStringLiteral("H023"), QStringLiteral("FAKTURA"), QStringLiteral("Vystavené faktury"), rname,
+                                    zpus, KopieTisku());
 }
 
 void TFormU13::SestavaPrintElement(const MemTable* data, QFont& pismo, const QString& nazev)

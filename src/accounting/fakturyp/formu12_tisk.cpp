@@ -50,6 +50,11 @@ void TFormU12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     } else if (sablona == QLatin1String("TKNZAV31") || sablona == QLatin1String("TKNZAV32")) {
         tiskDodavateluEU(zpus, sablona);
         konecTisk = true;
+    } else if (sablona == QLatin1String("TKNZAV92")) {
+        if (FormU01)
+            FormU01->TiskKontrolyCisRad(QStringLiteral("H021"), QStringLiteral("FAKTURA"), QStringLiteral("Přijaté faktury"), sablona,
+                                        zpus, 1);
+        konecTisk = true;
     } else if (sablona == QLatin1String("TKNZAV41")) {
         tiskPreceneni(zpus);
         konecTisk = true;

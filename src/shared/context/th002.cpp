@@ -2,7 +2,7 @@
 
 const char* const VerzeProgramu = "2.1.60.9";
 const int VerzeDatDB = 598;
-const int VerzeSysDB = 632;
+const int VerzeSysDB = 633;
 
 TH002Rec TH002;
 InstallOptions Volby;

@@ -114,7 +114,7 @@ TEST_F(TiskFPTest, EveryReportOfThePrintListPrintsTheInvoice)
     zpracuj();
     ASSERT_TRUE(kniha->pFIBDataSet1->Locate(u("FAKTURA"), {n}));
     const QStringList nabidka = testsupport::radky(DataModule1->pFIBDBSys, u("select POPIS from HCF6 where TABULKA = 'H021' order by PORADI"));
-    ASSERT_GE(nabidka.size(), 12);
+    ASSERT_GE(nabidka.size(), 13);
     const QDate dnes = QDate::currentDate();
     for (const QString& popis : nabidka) {
         SCOPED_TRACE(popis.toStdString());
@@ -140,6 +140,9 @@ TEST_F(TiskFPTest, EveryReportOfThePrintListPrintsTheInvoice)
         }
         ASSERT_EQ(tisk->pdf.size(), pred + 1) << vse();
         const QString text = testsupport::textPdf(tisk->pdf.last());
+        // the continuity of the book's numbers: the run of the one invoice
+        if (popis == u("Kontrola číselné řady"))
+            EXPECT_TRUE(text.contains(u("Přijaté faktury")) && text.count(n) == 2) << text.toStdString();
         // every list names the supplier, or its invoice's number, or the period of its month
         EXPECT_TRUE(text.contains(u("Sigma")) || text.contains(n) || text.contains(QDate::currentDate().toString(u("yyyyMM"))))
             << text.toStdString();
