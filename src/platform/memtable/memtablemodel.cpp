@@ -63,8 +63,9 @@ int MemTableModel::columnCount(const QModelIndex& parent) const
 {
     if (parent.isValid()) return 0;
     if (!columns_.isEmpty()) return int(columns_.size());
+    const MemTable& t = *table_;
     int n = 0;
-    for (int i = 0; i < table_->fieldCount(); ++i) n += table_->fieldDef(i).visible;
+    for (int i = 0; i < t.fieldCount(); ++i) n += t.fieldDef(i).visible;
     return n;
 }
 
@@ -206,7 +207,11 @@ void MemTableModel::memTableReset()
 void MemTableModel::memTableRowChanged(int row)
 {
     if (row < 0 || row >= rows_) return;
-    emit dataChanged(index(row, 0), index(row, qMax(columnCount() - 1, 0)));
+    // Every field set in a row tells this: the columns are counted once (as
+    // index() would count them twice more for the two corners).
+    const int sloupcu = columnCount();
+    if (sloupcu <= 0) emit dataChanged(QModelIndex(), QModelIndex());
+    else emit dataChanged(createIndex(row, 0), createIndex(row, sloupcu - 1));
 }
 
 void MemTableModel::memTableCurrentChanged(int row) { emit currentRowChanged(row); }
