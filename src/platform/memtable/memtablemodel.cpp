@@ -49,8 +49,25 @@ QString MemTableModel::fieldName(int column) const
 
 int MemTableModel::columnOf(const QString& field) const
 {
-    for (int c = 0; c < columnCount(); ++c)
-        if (fieldName(c).compare(field, Qt::CaseInsensitive) == 0) return c;
+    // A column shows a field of the table: the field is found once by its
+    // name, then the first column showing it (a grid laid out column by
+    // column asks for each of its columns).
+    if (field.isEmpty()) {
+        for (int c = 0; c < columnCount(); ++c)
+            if (fieldName(c).isEmpty()) return c;
+        return -1;
+    }
+    const int f = table_->fieldIndex(field);
+    if (f < 0) return -1;
+    if (columns_.isEmpty()) {
+        const MemTable& t = *table_;
+        if (!t.fieldDef(f).visible) return -1;
+        int c = 0;
+        for (int i = 0; i < f; ++i) c += t.fieldDef(i).visible;
+        return c;
+    }
+    for (int c = 0; c < int(columns_.size()); ++c)
+        if (table_->fieldIndex(columns_[c]) == f) return c;
     return -1;
 }
 
