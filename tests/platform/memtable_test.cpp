@@ -343,16 +343,18 @@ TEST(MemTable, FieldsAreFoundByNameInAnyOrderAndCaseWhateverWasAskedBefore)
     MemTable t;
     for (const char* jmeno : {"ID", "Nazev", "KC", "kcCM", "DATUM"}) t.addField(QLatin1String(jmeno), MemFieldType::String, 10);
     // One table, asked in turn: in order, backwards, again, in other cases, for
-    // absent names, after a field renamed in place and after the fields made anew.
+    // absent names (asked again after a field renamed or added to that name),
+    // after a field renamed in place and after the fields made anew.
     struct Dotaz { const char* jmeno; int index; std::function<void(MemTable&)> predtim = {}; };
     const std::vector<Dotaz> dotazy{
         {"ID", 0}, {"Nazev", 1}, {"KC", 2}, {"kcCM", 3}, {"DATUM", 4}, {"ID", 0},
         {"DATUM", 4}, {"kcCM", 3}, {"KC", 2}, {"KC", 2}, {"Nazev", 1},
         {"NAZEV", 1}, {"kccm", 3}, {"Kc", 2}, {"datum", 4}, {"id", 0},
-        {"KCC", -1}, {"", -1}, {"KC ", -1}, {"Kc", 2},
+        {"KCC", -1}, {"", -1}, {"KC ", -1}, {"Kc", 2}, {"POPIS", -1}, {"popis", -1},
         {"POPIS", 1, [](MemTable& m) { m.fieldDef(1).name = QStringLiteral("POPIS"); }}, {"Nazev", -1}, {"popis", 1},
         {"X", 0, [](MemTable& m) { m.clearFields(); m.addField(QStringLiteral("X"), MemFieldType::Date); }},
-        {"DATUM", -1}, {"x", 0},
+        {"DATUM", -1}, {"x", 0}, {"datum", -1},
+        {"datum", 1, [](MemTable& m) { m.addField(QStringLiteral("DATUM"), MemFieldType::Date); }}, {"DATUM", 1},
     };
     for (size_t i = 0; i < dotazy.size(); ++i) {
         const Dotaz& d = dotazy[i];

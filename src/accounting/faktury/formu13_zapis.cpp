@@ -103,8 +103,13 @@ void TFormU13::ZapisData(bool& dokoncit)
         return;
     }
     // The buffers show what was written: the number, the head's defaults and
-    // the rounding line the write added to the document.
-    if (dokladZapisu_) {
+    // the rounding line the write added to the document. In repeated entry
+    // (the book's rule: a new document, not a copy, and nothing after the
+    // write that ends it or turns the event loop) the next entry empties them
+    // at once, so they are not filled first.
+    const bool dalsiHned = bF2 && opakujF2 && !f2shift && !f2opravnyDD && !f2dandokkPP && evidCis <= 0
+                           && !objednavkaNeoznacena_ && (zapisPS || TU002.FVTiskFa <= 0 || !FormU01);
+    if (dokladZapisu_ && !dalsiHned) {
         doklad::BufferyZModelu(*dokladZapisu_, U223, U224);
         SectiHlavicku();
     }

@@ -48,15 +48,38 @@ bool stejnyProPasma(const doklad::RadekDokladu& a, const doklad::RadekDokladu& b
            a.mj == b.mj && a.sazbaDPH == b.sazbaDPH;
 }
 
+// Values of one type that are equal read as the same text (as the full
+// comparison compares them), without making the texts: not so for numbers
+// in floating point (0 and -0) or moments that may lie in other zones.
+bool stejnyText(const QVariant& a, const QVariant& b)
+{
+    const QMetaType t = a.metaType();
+    if (t != b.metaType()) return false;
+    switch (t.id()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::QDateTime:
+        return false;
+    default:
+        return a == b;
+    }
+}
+
 bool stejnyUplne(const doklad::RadekDokladu& a, const doklad::RadekDokladu& b)
 {
     if (!stejnyProPasma(a, b) || a.popis != b.popis || a.mj != b.mj || a.druh != b.druh || a.mnoz != b.mnoz ||
         a.pcena != b.pcena || a.pcenad != b.pcenad || a.kcdph != b.kcdph || a.sazbaDPH != b.sazbaDPH ||
         a.vypKoef != b.vypKoef)
         return false;
+    // Both lines come from the same buffer as a rule: their columns are
+    // walked side by side, a column looked up only where one has it alone.
+    auto jt = b.ostatni.cbegin();
     for (auto it = a.ostatni.cbegin(); it != a.ostatni.cend(); ++it) {
-        const QVariant v = b.ostatni.value(it.key());
-        if (it->isNull() != v.isNull() || it->toString() != v.toString()) return false;
+        while (jt != b.ostatni.cend() && jt.key() < it.key()) ++jt;
+        const QVariant v = jt != b.ostatni.cend() && jt.key() == it.key() ? *jt : QVariant();
+        if (it->isNull() != v.isNull()) return false;
+        if (stejnyText(*it, v)) continue;
+        if (it->toString() != v.toString()) return false;
     }
     return true;
 }

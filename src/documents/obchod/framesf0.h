@@ -7,6 +7,8 @@
 // owning book window owns the head and line buffers, the write and the
 // printing; it sets the configuration fields before the frame is used.
 #include <functional>
+#include <vector>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -343,6 +345,17 @@ protected:
 private:
     QWidget* vstoupeno_ = nullptr;   // the head edit entered and not yet left
     QWidget* editHlavicky(const QString& pole) const;
+    // The frame's line edits with the head field each names, as ObnovEditHlavicky
+    // last found them: the property is read again only when the edits change
+    // (one added or gone) or a "pole" property is set anew.
+    struct EditHlavicky {
+        QLineEdit* edit;
+        QPointer<QObject> zivy;   // null once the edit is gone (its address may be taken again)
+        QString pole;
+    };
+    std::vector<EditHlavicky> edityHlavicky_;
+    QObject* hlidacPoli_ = nullptr;
+    const std::vector<EditHlavicky>& edityHlavicky();
     bool odchodKlavesou() const;
     void hlavaKniha(bool zmena);
     void hlavaPartner(const QString& pole);

@@ -2,6 +2,7 @@
 // leaving one checks the value against its list and fills what depends on it
 // (the partner's terms, addresses, dates, payment and codes).
 #include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -62,12 +63,53 @@ QWidget* TFrameSF0::editHlavicky(const QString& pole) const
     return nullptr;
 }
 
+namespace {
+
+// Tells its frame when a watched edit gets its "pole" property set anew.
+class HlidacPoliHlavicky : public QObject {
+public:
+    HlidacPoliHlavicky(QObject* parent, std::function<void()> zmena) : QObject(parent), zmena_(std::move(zmena)) {}
+    bool eventFilter(QObject*, QEvent* ev) override
+    {
+        if (ev->type() == QEvent::DynamicPropertyChange
+            && static_cast<QDynamicPropertyChangeEvent*>(ev)->propertyName() == "pole")
+            zmena_();
+        return false;
+    }
+
+private:
+    std::function<void()> zmena_;
+};
+
+} // namespace
+
+const std::vector<TFrameSF0::EditHlavicky>& TFrameSF0::edityHlavicky()
+{
+    const QList<QLineEdit*> edity = findChildren<QLineEdit*>();
+    bool stejne = edity.size() == qsizetype(edityHlavicky_.size());
+    for (qsizetype i = 0; stejne && i < edity.size(); ++i)
+        stejne = edityHlavicky_[size_t(i)].edit == edity[i] && edityHlavicky_[size_t(i)].zivy == edity[i];
+    if (stejne) return edityHlavicky_;
+    if (!hlidacPoli_) hlidacPoli_ = new HlidacPoliHlavicky(this, [this] { edityHlavicky_.clear(); });
+    edityHlavicky_.clear();
+    edityHlavicky_.reserve(size_t(edity.size()));
+    for (QLineEdit* e : edity) {
+        // Installed again, a filter only moves to the front.
+        e->installEventFilter(hlidacPoli_);
+        edityHlavicky_.push_back({e, e, PoleEditu(e)});
+    }
+    return edityHlavicky_;
+}
+
 void TFrameSF0::ObnovEditHlavicky()
 {
     if (!DSA1 || !DSA1->isActive()) return;
-    for (QLineEdit* e : findChildren<QLineEdit*>()) {
-        const QString pole = PoleEditu(e);
-        if (pole.isEmpty() || !DSA1->hasField(pole)) continue;
+    // A copy: setting a text may run code that changes the edits.
+    const std::vector<EditHlavicky> edity = edityHlavicky();
+    for (const EditHlavicky& h : edity) {
+        QLineEdit* e = h.edit;
+        const QString& pole = h.pole;
+        if (!h.zivy || pole.isEmpty() || !DSA1->hasField(pole)) continue;
         const QString t = DSA1->FieldByName(pole).AsString();
         if (e->text() == t) continue;
         e->setText(t);

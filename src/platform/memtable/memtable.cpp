@@ -16,6 +16,8 @@ void MemTable::clearFields()
     Close();
     defs_.clear();
     names_.clear();
+    absent_.clear();
+    absentFrom_.clear();
     upperNames_.clear();
     upperNamesFrom_.clear();
     index_.clear();
@@ -37,6 +39,8 @@ int MemTable::addField(const QString& name, MemFieldType type, int size)
     d.size = type == MemFieldType::String ? qMax(size, 0) : 0;
     defs_.push_back(d);
     names_.insert(name, int(defs_.size()) - 1);
+    absent_.clear();
+    absentFrom_.clear();
     return int(defs_.size()) - 1;
 }
 
@@ -81,11 +85,18 @@ int MemTable::fieldIndex(const QString& name) const
     // a spelling is taken only while it still names its field.
     const auto it = names_.constFind(name);
     if (it != names_.cend()) {
-        if (size_t(*it) < n && defs_[size_t(*it)].name.compare(name, Qt::CaseInsensitive) == 0) {
-            fieldHint_ = size_t(*it);
-            return *it;
+        if (size_t(*it) < n) {
+            const QString& d = defs_[size_t(*it)].name;
+            if (d == name || d.compare(name, Qt::CaseInsensitive) == 0) {
+                fieldHint_ = size_t(*it);
+                return *it;
+            }
         }
         names_.erase(it);
+    } else if (!absent_.isEmpty() && absent_.contains(name)) {
+        if (namesAsWhenAbsent()) return -1;
+        absent_.clear();
+        absentFrom_.clear();
     }
     for (size_t i = 0; i < n; ++i)
         if (defs_[i].name.compare(name, Qt::CaseInsensitive) == 0) {
@@ -93,7 +104,27 @@ int MemTable::fieldIndex(const QString& name) const
             names_.insert(name, int(i));
             return int(i);
         }
+    if (absent_.isEmpty() || !namesAsWhenAbsent()) {
+        absent_.clear();
+        absentFrom_.clear();
+        absentFrom_.reserve(n);
+        for (const MemFieldDef& d : defs_) absentFrom_.push_back(d.name);
+    }
+    absent_.insert(name);
     return -1;
+}
+
+bool MemTable::namesAsWhenAbsent() const
+{
+    // The copies share the names' text: a name replaced or changed in place
+    // (which detaches it) no longer does.
+    if (absentFrom_.size() != defs_.size()) return false;
+    for (size_t i = 0; i < defs_.size(); ++i) {
+        const QString& a = defs_[i].name;
+        const QString& b = absentFrom_[i];
+        if (a.constData() != b.constData() || a.size() != b.size()) return false;
+    }
+    return true;
 }
 
 QStringList MemTable::fieldNames() const

@@ -21,6 +21,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -322,6 +323,13 @@ private:
     // Each spelling of a field's name asked for so far and its field: the
     // fields' own names, and other cases learnt by fieldIndex().
     mutable QHash<QString, int> names_;
+    // Names asked for that no field had (code shared by buffers whose columns
+    // differ asks for them at every row), and the fields' names when they were
+    // asked: a field added, renamed (fieldDef()) or dropped since makes them
+    // be asked again.
+    mutable QSet<QString> absent_;
+    mutable std::vector<QString> absentFrom_;
+    bool namesAsWhenAbsent() const;
     mutable std::vector<std::pair<QString, int>> upperNames_;   // see fieldsByUpperName(), built when first asked
     // The fields' names upperNames_ was built from, in the fields' order: a
     // field renamed since (fieldDef()) makes it be built again.

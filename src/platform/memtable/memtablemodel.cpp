@@ -49,8 +49,25 @@ QString MemTableModel::fieldName(int column) const
 
 int MemTableModel::columnOf(const QString& field) const
 {
-    for (int c = 0; c < columnCount(); ++c)
-        if (fieldName(c).compare(field, Qt::CaseInsensitive) == 0) return c;
+    // A column shows a field of the table: the field is found once by its
+    // name, then the first column showing it (a grid laid out column by
+    // column asks for each of its columns).
+    if (field.isEmpty()) {
+        for (int c = 0; c < columnCount(); ++c)
+            if (fieldName(c).isEmpty()) return c;
+        return -1;
+    }
+    const int f = table_->fieldIndex(field);
+    if (f < 0) return -1;
+    if (columns_.isEmpty()) {
+        const MemTable& t = *table_;
+        if (!t.fieldDef(f).visible) return -1;
+        int c = 0;
+        for (int i = 0; i < f; ++i) c += t.fieldDef(i).visible;
+        return c;
+    }
+    for (int c = 0; c < int(columns_.size()); ++c)
+        if (table_->fieldIndex(columns_[c]) == f) return c;
     return -1;
 }
 
@@ -63,8 +80,9 @@ int MemTableModel::columnCount(const QModelIndex& parent) const
 {
     if (parent.isValid()) return 0;
     if (!columns_.isEmpty()) return int(columns_.size());
+    const MemTable& t = *table_;
     int n = 0;
-    for (int i = 0; i < table_->fieldCount(); ++i) n += table_->fieldDef(i).visible;
+    for (int i = 0; i < t.fieldCount(); ++i) n += t.fieldDef(i).visible;
     return n;
 }
 
@@ -206,7 +224,11 @@ void MemTableModel::memTableReset()
 void MemTableModel::memTableRowChanged(int row)
 {
     if (row < 0 || row >= rows_) return;
-    emit dataChanged(index(row, 0), index(row, qMax(columnCount() - 1, 0)));
+    // Every field set in a row tells this: the columns are counted once (as
+    // index() would count them twice more for the two corners).
+    const int sloupcu = columnCount();
+    if (sloupcu <= 0) emit dataChanged(QModelIndex(), QModelIndex());
+    else emit dataChanged(createIndex(row, 0), createIndex(row, sloupcu - 1));
 }
 
 void MemTableModel::memTableCurrentChanged(int row) { emit currentRowChanged(row); }

@@ -169,6 +169,34 @@ TEST_F(HlavaTest, IssueDateOfCorrectionAsksForDueDateOnlyWhenLeftByKeyboard)
 }
 
 // A due date before the tax date or the issue date is only a warning.
+// The head's values reach the edits that name them however the edits change
+// meanwhile: an edit given another field, an edit added and an edit gone with
+// a new one in its place.
+TEST_F(HlavaTest, HeadEditsFollowTheirFieldsAsTheEditsChange)
+{
+    otevriFakturu({QStringLiteral("FORMAUHR"), QStringLiteral("OBDOBIDPH")}, true);
+    QLineEdit* obdobi = edity.value(QStringLiteral("OBDOBIDPH"));
+    EXPECT_EQ(obdobi->text(), QStringLiteral("202603"));
+    EXPECT_EQ(edity.value(QStringLiteral("FORMAUHR"))->text().trimmed(), QStringLiteral("P"));
+
+    okno->hlava.FieldByName(QStringLiteral("OBDOBIKH")).setAsInteger(202604);
+    obdobi->setProperty("pole", QStringLiteral("OBDOBIKH"));
+    frame->ObnovEditHlavicky();
+    EXPECT_EQ(obdobi->text(), QStringLiteral("202604"));
+
+    QLineEdit* splatnost = pridejEdit(QStringLiteral("DATSPLAT"));
+    frame->ObnovEditHlavicky();
+    EXPECT_EQ(splatnost->text(), hlava("DATSPLAT"));
+    EXPECT_FALSE(splatnost->text().isEmpty());
+
+    delete edity.take(QStringLiteral("FORMAUHR"));
+    QLineEdit* forma = pridejEdit(QStringLiteral("FORMAUHR"));
+    okno->hlava.FieldByName(QStringLiteral("FORMAUHR")).setAsString(QStringLiteral("H"));
+    frame->ObnovEditHlavicky();
+    EXPECT_EQ(forma->text().trimmed(), QStringLiteral("H"));
+    EXPECT_EQ(obdobi->text(), QStringLiteral("202604"));
+}
+
 TEST_F(HlavaTest, EarlyDueDateWarns)
 {
     TH002.PlatceDPH = QStringLiteral("A");
