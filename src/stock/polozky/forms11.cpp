@@ -79,6 +79,7 @@ TFormS11::TFormS11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     editPCenaX = false;
     postavStranky();
     postavPrikazy();
+    postavStromPolozek();
     kresleniSeznamu();
     if (Volby.ObchodPneu) {
         // The tyre trade's summer and winter tyres as the filter's first two user buttons.

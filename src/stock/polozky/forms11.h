@@ -20,6 +20,8 @@ class QLineEdit;
 class QKeyEvent;
 class QTimer;
 class MemTableModel;
+class QTreeWidgetItem;
+class QAction;
 namespace stock { class TMrizkaOprav; class TModelOprav; }
 
 // Opens the items book from the main menu ("Sklady → Položky").
@@ -123,6 +125,25 @@ public:
     std::function<void(const QString& cislo, const QString& nazev, const QString& popis)> OpravyS013;
     std::function<void(const QString& cislo, const QStringList& oznacene)> OpravyS029;
 
+    // ---- the search trees (forms11_strom.cpp)
+    QStringList klicV;                  // the item columns of the tree levels, top level first
+    int iMaxV = 0;                      // the index of the last of them
+    QAction *mnuF8A01 = nullptr, *mnuF8A02 = nullptr, *mnuF8A03 = nullptr, *mnuF8Strom = nullptr;
+    QAction* mnuTV1_23 = nullptr;
+    // The tree button: the panel hidden, or opened with the item trees.
+    void btnUkazStromClick();
+    void OtevriStrom();
+    // The tree's names language and price code for the item editor.
+    void NastavStrom();
+    void TreeView1Zmena(QTreeWidgetItem* uzel);
+    // "Uložit změny": the tree view written; `zPor` 1 keeps the order numbers of unchanged nodes.
+    bool UlozStrom(int zPor);
+    void VytvorStromPodleNastaveni();
+    void PrevodStromuProZpusob3();
+    void PridatKUzlu();
+    void OdebratZUzlu();
+    void NastavitIndexPolozku();
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -172,6 +193,11 @@ private:
     MemTable hledane_{QStringLiteral("HledanePolozky")};
     MemTableModel *modelS012_ = nullptr, *modelHledane_ = nullptr;
     QVariant altHodnotaBunky_;
+    // the search trees (forms11_strom.cpp)
+    void postavStromPolozek();
+    void menuF8Stromu();
+    bool ulozNeulozenyStrom();
+    QTreeWidgetItem* vybranyUzel() const;
     // the commands on many items (forms11_akce.cpp)
     void postavAkce(QMenu* menu);
     void zapisPolozky(TTransakceKnihy& t);
