@@ -119,8 +119,8 @@ void TFormS11::postavStranky()
                                QStringLiteral("Alternativní položky"), QStringLiteral("Typové označení"),
                                QStringLiteral("Čárové kódy"), QStringLiteral("Dezény"), QStringLiteral("Parametry")};
     for (int s = StrCeny; s <= StrParametry; ++s) PageControl1->setTabText(s, titulky[s - StrCeny]);
-    // The bar codes, tread patterns and parameters of an item come later: their pages are off and say so.
-    for (int s : {int(StrCarKody), int(StrDezeny), int(StrParametry)}) {
+    // The bar codes and tread patterns come later: their pages are off and say so.
+    for (int s : {int(StrCarKody), int(StrDezeny)}) {
         PageControl1->setTabEnabled(s, false);
         PageControl1->setTabToolTip(s, titulky[s - StrCeny] + QStringLiteral(" položky přijdou s dalším vydáním"));
     }
@@ -131,6 +131,7 @@ void TFormS11::postavStranky()
         if (s == StrCeny) rozvrhniMrizku(DBGridPCeny, QStringLiteral("C"));
         else if (s == StrVahy) rozvrhniMrizku(DBGridVahy, QStringLiteral("V"));
         else if (s == StrAltPol) altStrankaUkazana();
+        else if (s == StrParametry) parametryUkazany();
         // Showing the list closes the editor's row.
         if (s == StrSeznam && FrameSF1 && !FrameSF1->Upravy()) detailOtevren_ = false;
     });
@@ -147,6 +148,7 @@ void TFormS11::postavObsahStranky(int s)
     if (s == StrCeny || s == StrVahy) postavMrizkyOprav();
     else if (s == StrAltPol) postavAltPol();
     else if (s == StrTypOzn) postavTypOzn();
+    else if (s == StrParametry) postavParametry();
 }
 
 void TFormS11::vlozDoStranky(int s, QWidget* obsah)
@@ -379,6 +381,10 @@ void TFormS11::DetailSetFocus()
         nactiTypOzn();
         DBGridTypOzn->setFocus();
         break;
+    case StrParametry:
+        parametryUkazany();
+        (iParam == 2 ? DBGridA92 : DBGridA91)->setFocus();
+        break;
     default: break;
     }
 }
@@ -392,6 +398,7 @@ void TFormS11::StartProhlizeni()
     if (FrameSF1 && FrameSF1->Upravy()) FrameSF1->ZrusUpravy();
     detailOtevren_ = false;
     if (PageControl1->currentIndex() == StrDetail) otevriDetail();
+    if (parametryNacteny_) parametryUpravy(false);
 }
 
 void TFormS11::StartPorizeni()
@@ -417,6 +424,10 @@ void TFormS11::StartPorizeni()
         tabelator = QStringList{QStringLiteral("VAHA"), QStringLiteral("OBJEM")};
         popisZmeny = QStringLiteral("váha, objem");
         rozvrhniMrizku(DBGridVahy, QStringLiteral("V"));
+        break;
+    case StrParametry:
+        popisZmeny = iParam == 2 ? QStringLiteral("hodnoty parametru") : QStringLiteral("parametry položek");
+        parametryUpravy(true);
         break;
     default: break;
     }
@@ -535,6 +546,10 @@ void TFormS11::tiskAlternativ(int zpus, const QStringList& cisla)
 
 bool TFormS11::eventFilter(QObject* o, QEvent* e)
 {
+    if (o && (o == DBGridA91 || o == DBGridA92)) {
+        if (e->type() == QEvent::FocusIn) iParam = o == DBGridA92 ? 2 : 1;
+        if (e->type() == QEvent::KeyPress && klavesaParametru(o, static_cast<QKeyEvent*>(e))) return true;
+    }
     if ((o == DBGridAltSeznam || o == DBGridS012) && e->type() == QEvent::KeyPress) {
         bool zpracovano = false;
         if (o == DBGridAltSeznam) altKlavesaSeznamu(static_cast<QKeyEvent*>(e), zpracovano);

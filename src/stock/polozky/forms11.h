@@ -21,6 +21,7 @@ class QKeyEvent;
 class QTimer;
 class MemTableModel;
 class QTreeWidgetItem;
+class QRadioButton;
 class QAction;
 namespace stock { class TMrizkaOprav; class TModelOprav; }
 
@@ -144,6 +145,20 @@ public:
     void OdebratZUzlu();
     void NastavitIndexPolozku();
 
+    // ---- the parameters page (forms11_parametry.cpp): the parameters, the
+    // values of the current one, the items holding either or the marked ones
+    QTableView *DBGridA91 = nullptr, *DBGridA92 = nullptr, *DBGridA93 = nullptr;
+    QRadioButton *rbA91Parametr = nullptr, *rbA91Hodnota = nullptr, *rbA91Oznacene = nullptr;
+    QPushButton *btnZapisHodnoty = nullptr, *btnOznacVybrane = nullptr;
+    MemTable S151{QStringLiteral("S151")}, S152{QStringLiteral("S152")}, PolozkyA93{QStringLiteral("PolozkyA93")};
+    int iParam = 1;                     // the grid entered last: 1 the parameters, 2 the values
+    void NactiS151();
+    void NactiS152(qint64 parametr);
+    bool VymazS151();
+    bool VymazS152();
+    void btnZapisHodnotyClick();
+    void btnOznacVybraneClick();
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -193,6 +208,15 @@ private:
     MemTable hledane_{QStringLiteral("HledanePolozky")};
     MemTableModel *modelS012_ = nullptr, *modelHledane_ = nullptr;
     QVariant altHodnotaBunky_;
+    // the parameters page (forms11_parametry.cpp)
+    void postavParametry();
+    void parametryUkazany();
+    void parametryUpravy(bool upravy);
+    void zobrazPolozkyParametru();
+    bool klavesaParametru(QObject* o, QKeyEvent* k);
+    qint64 aktualniParametr() const;
+    MemTableModel *modelS151_ = nullptr, *modelS152_ = nullptr, *modelA93_ = nullptr;
+    bool parametryNacteny_ = false;
     // the search trees (forms11_strom.cpp)
     void postavStromPolozek();
     void menuF8Stromu();

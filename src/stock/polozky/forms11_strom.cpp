@@ -28,8 +28,8 @@
 
 namespace {
 
-QString T(const char* s) { return QString::fromUtf8(s); }
-const QString uzly = QStringLiteral("SC15");
+QString Ts(const char* s) { return QString::fromUtf8(s); }
+const QString uzlyStromu = QStringLiteral("SC15");
 
 int urovenUzlu(const QTreeWidgetItem* i)
 {
@@ -52,14 +52,14 @@ stock::polozky::Odpoved zeptejVsem(QWidget* rodic, const QString& text)
     using stock::polozky::Odpoved;
     if (ui::currentResponder()) {
         // A scripted run answers Yes or No; Cancel stands for "No to all", Retry for "Yes to all".
-        switch (ui::currentResponder()->next(ui::Kind::Warning, text, T("Upozornění"))) {
+        switch (ui::currentResponder()->next(ui::Kind::Warning, text, Ts("Upozornění"))) {
         case ui::Yes: return Odpoved::Ano;
         case ui::Retry: return Odpoved::AnoVsem;
         case ui::Cancel: return Odpoved::NeVsem;
         default: return Odpoved::Ne;
         }
     }
-    QMessageBox m(QMessageBox::Warning, T("Upozornění"), ui::displayText(text),
+    QMessageBox m(QMessageBox::Warning, Ts("Upozornění"), ui::displayText(text),
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::NoToAll | QMessageBox::YesToAll, rodic);
     m.setDefaultButton(QMessageBox::No);
     switch (SpustDialog(m)) {
@@ -82,11 +82,11 @@ void TFormS11::postavStromPolozek()
     // The tree entries of the action menu, shown by the node chosen.
     if (MenuF8) {
         mnuF8Strom = MenuF8->addSeparator();
-        mnuF8A01 = MenuF8->addAction(T("Přidat označené k uzlu"));
+        mnuF8A01 = MenuF8->addAction(Ts("Přidat označené k uzlu"));
         mnuF8A01->setObjectName(QStringLiteral("mnuF8A01"));
-        mnuF8A02 = MenuF8->addAction(T("Odebrat označené z uzlu"));
+        mnuF8A02 = MenuF8->addAction(Ts("Odebrat označené z uzlu"));
         mnuF8A02->setObjectName(QStringLiteral("mnuF8A02"));
-        mnuF8A03 = MenuF8->addAction(T("Nastavit index položku uzlu"));
+        mnuF8A03 = MenuF8->addAction(Ts("Nastavit index položku uzlu"));
         mnuF8A03->setObjectName(QStringLiteral("mnuF8A03"));
         connect(mnuF8A01, &QAction::triggered, this, [this] { PridatKUzlu(); });
         connect(mnuF8A02, &QAction::triggered, this, [this] { OdebratZUzlu(); });
@@ -114,12 +114,12 @@ void TFormS11::OtevriStrom()
     PripravStrom();
     if (poprve) {
         connect(btnNovyUzel, &QPushButton::clicked, this, [this] {
-            if (auto* s = VratSluzbyStromu()) s->NovyUzel(uzly, TreeView1);
+            if (auto* s = VratSluzbyStromu()) s->NovyUzel(uzlyStromu, TreeView1);
             btnUlozStrom->setEnabled(true);
             TreeView1->setFocus();
         });
         connect(btnNovaPolU, &QPushButton::clicked, this, [this] {
-            if (auto* s = VratSluzbyStromu()) s->NovaPolU(uzly, TreeView1);
+            if (auto* s = VratSluzbyStromu()) s->NovaPolU(uzlyStromu, TreeView1);
             btnUlozStrom->setEnabled(true);
             TreeView1->setFocus();
         });
@@ -140,7 +140,7 @@ void TFormS11::OtevriStrom()
         });
         if (QAction* a = mnuTV1->findChild<QAction*>(QStringLiteral("mnuTV1_2")))
             connect(a, &QAction::triggered, this, [this] { VytvorStromPodleNastaveni(); });
-        mnuTV1_23 = mnuTV1->addAction(T("Uložit strom pro způsob 3"));
+        mnuTV1_23 = mnuTV1->addAction(Ts("Uložit strom pro způsob 3"));
         mnuTV1_23->setObjectName(QStringLiteral("mnuTV1_23"));
         connect(mnuTV1_23, &QAction::triggered, this, [this] { PrevodStromuProZpusob3(); });
         connect(mnuTV1, &QMenu::aboutToShow, this, [this] {
@@ -162,7 +162,7 @@ void TFormS11::OtevriStrom()
         if (ComboBoxStrom->count() > 0) ComboBoxStrom->setCurrentIndex(0);
         ComboBoxStrom->blockSignals(false);
         if (ComboBoxStrom->count() == 0) {
-            ui::ShowMessage(T("Pro položky není definován žádný strom !"));
+            ui::ShowMessage(Ts("Pro položky není definován žádný strom !"));
             SetFocus1();
             return;
         }
@@ -171,7 +171,7 @@ void TFormS11::OtevriStrom()
     UkazStrom();
     klicV = stock::polozky::KlicoveUdaje(TS001.StromUdaje.str());
     iMaxV = stock::polozky::PosledniKlic(klicV);
-    sluzby->NactiStrom(uzly, TreeView1, stromID);
+    sluzby->NactiStrom(uzlyStromu, TreeView1, stromID);
     NastavStrom();
     if (PageControl1->currentIndex() == StrSeznam) TreeView1->setFocus();
     const bool maUzly = TreeView1->topLevelItemCount() > 0;
@@ -240,7 +240,7 @@ bool TFormS11::UlozStrom(int zPor)
 {
     SluzbyStromu* sluzby = VratSluzbyStromu();
     if (!sluzby || !TreeView1) return false;
-    const bool ok = sluzby->ZapisStrom(uzly, TreeView1, stromID, zPor);
+    const bool ok = sluzby->ZapisStrom(uzlyStromu, TreeView1, stromID, zPor);
     if (ok) {
         // Back to browsing the tree as written.
         ZrusOpravyStromu();
@@ -263,9 +263,9 @@ void TFormS11::menuF8Stromu()
     const int zpusob = TS001.StromZpusob;
     const QString nazev = u ? QStringLiteral("\"") + u->text(0) + QStringLiteral("\"") : QString();
     const bool oznacene = !f5key.isEmpty();
-    mnuF8A01->setText(T("Přidat označené k uzlu ") + nazev);
-    mnuF8A02->setText(T("Odebrat označené z uzlu ") + nazev);
-    mnuF8A03->setText(T("Nastavit index položku uzlu ") + nazev);
+    mnuF8A01->setText(Ts("Přidat označené k uzlu ") + nazev);
+    mnuF8A02->setText(Ts("Odebrat označené z uzlu ") + nazev);
+    mnuF8A03->setText(Ts("Nastavit index položku uzlu ") + nazev);
     mnuF8A01->setVisible(u && oznacene && (zpusob == 2 || zpusob == 3));
     mnuF8A02->setVisible(u && oznacene && zpusob == 3);
     mnuF8A03->setVisible(u && !oznacene && zpusob == 3);
@@ -275,34 +275,34 @@ void TFormS11::menuF8Stromu()
 void TFormS11::VytvorStromPodleNastaveni()
 {
     if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F9"))) {
-        ui::ShowMessage(T("Nemáte oprávnění pro opravy !"));
+        ui::ShowMessage(Ts("Nemáte oprávnění pro opravy !"));
         return;
     }
     if (TS001.StromZpusob == 0) {
-        ui::ShowMessage(T("Není nastaven způsob vyhledávání \rProveďte nastavení parametrů !\rSklady - Nastavení parametrů - položky ..."));
+        ui::ShowMessage(Ts("Není nastaven způsob vyhledávání \rProveďte nastavení parametrů !\rSklady - Nastavení parametrů - položky ..."));
         return;
     }
     const QStringList klice = stock::polozky::KlicoveUdaje(TS001.StromUdaje.str());
     if (klice.isEmpty() || klice.first().isEmpty()) {
-        ui::ShowMessage(T("Nejsou nastaveny klíčové údaje pro vyhledávání \rProveďte nastavení parametrů !\r"
+        ui::ShowMessage(Ts("Nejsou nastaveny klíčové údaje pro vyhledávání \rProveďte nastavení parametrů !\r"
                           "Sklady - Nastavení parametrů - položky ..."));
         return;
     }
     if (TreeView1->topLevelItemCount() > 0
-        && !ui::QuestionDefaultNo(T("Stávající strom bude smazán a nahrazen nově vytvořeným !\r"
+        && !ui::QuestionDefaultNo(Ts("Stávající strom bude smazán a nahrazen nově vytvořeným !\r"
                                     "Opravdu chcete přepsat vyhledávací strom ?")))
         return;
     klicV = klice;
     iMaxV = stock::polozky::PosledniKlic(klicV);
     auto pocet = std::make_shared<int>(0);
     ProvedUkon(stock::polozky::UkonVytvorStrom(stromID, klicV, pocet));
-    if (auto* s = VratSluzbyStromu()) s->NactiStrom(uzly, TreeView1, stromID);
+    if (auto* s = VratSluzbyStromu()) s->NactiStrom(uzlyStromu, TreeView1, stromID);
     ZrusOpravyStromu();
 }
 
 void TFormS11::PrevodStromuProZpusob3()
 {
-    if (!ui::QuestionDefaultNo(T("Opravdu chcete převést aktuální strom ") + ComboBoxStrom->currentText() + T(" pro způsob 3 ?")))
+    if (!ui::QuestionDefaultNo(Ts("Opravdu chcete převést aktuální strom ") + ComboBoxStrom->currentText() + Ts(" pro způsob 3 ?")))
         return;
     QList<QList<stock::polozky::UzelStromu>> cesty;
     for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) cesty << cestaUzlu(*it);
@@ -313,7 +313,7 @@ void TFormS11::PrevodStromuProZpusob3()
 void TFormS11::PridatKUzlu()
 {
     if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F9"))) {
-        ui::ShowMessage(T("Nemáte oprávnění pro opravy !"));
+        ui::ShowMessage(Ts("Nemáte oprávnění pro opravy !"));
         return;
     }
     if (!ulozNeulozenyStrom()) return;
@@ -327,7 +327,7 @@ void TFormS11::PridatKUzlu()
     p.klicV = klicV;
     p.zeptej = [this](const QString& text) { return zeptejVsem(this, text); };
     if (!ProvedUkon(stock::polozky::UkonPridejKUzlu(p))) return;
-    if (ui::Question(T("Zrušit označení vybraných položek ?"))) {
+    if (ui::Question(Ts("Zrušit označení vybraných položek ?"))) {
         f5key.clear();
         NastavPocetVet1();
     }
@@ -338,14 +338,14 @@ void TFormS11::PridatKUzlu()
 void TFormS11::OdebratZUzlu()
 {
     if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F9"))) {
-        ui::ShowMessage(T("Nemáte oprávnění pro opravy !"));
+        ui::ShowMessage(Ts("Nemáte oprávnění pro opravy !"));
         return;
     }
     if (!ulozNeulozenyStrom()) return;
     QTreeWidgetItem* u = vybranyUzel();
     if (!u) return;
     if (!ProvedUkon(stock::polozky::UkonOdeberZUzlu(stromID, u->data(0, stock::UzelRole).toInt(), f5key))) return;
-    if (ui::Question(T("Zrušit označení odebraných položek ?"))) {
+    if (ui::Question(Ts("Zrušit označení odebraných položek ?"))) {
         f5key.clear();
         NastavPocetVet1();
     }
@@ -356,7 +356,7 @@ void TFormS11::OdebratZUzlu()
 void TFormS11::NastavitIndexPolozku()
 {
     if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F9"))) {
-        ui::ShowMessage(T("Nemáte oprávnění pro opravy !"));
+        ui::ShowMessage(Ts("Nemáte oprávnění pro opravy !"));
         return;
     }
     QTreeWidgetItem* u = vybranyUzel();

@@ -26,6 +26,7 @@
 #include "stock/polozky/pneusf1.h"
 #include "stock/polozky/sluzbapolozek.h"
 #include "stock/polozky/sluzbas11.h"
+#include "stock/polozky/parametrypolozek.h"
 
 // ============================================================================ checks and writes
 
@@ -102,6 +103,15 @@ void TFormS11::PripravZapis(TUkonKnihy& u, bool& dokoncit)
         if (pFIBDataSet1->current() >= 0) klic1 = pFIBDataSet1->FieldText(QStringLiteral("CISLO"));
         zmeny << radkyZmenCen();
         u.prace = [this, &dokoncit](TTransakceKnihy& t) { dokoncit = zapisOprav(t); };
+    } else if (stranka == StrParametry && bF9) {
+        const qint64 parametr = aktualniParametr();
+        const bool hodnoty = iParam == 2;
+        u.rutina = hodnoty ? QStringLiteral("TFormS11.ZapisS152") : QStringLiteral("TFormS11.ZapisS151");
+        u.prace = [this, &dokoncit, hodnoty, parametr](TTransakceKnihy& t) {
+            if (hodnoty) stock::polozky::ZapisS152(t, parametr, S152);
+            else stock::polozky::ZapisS151(t, S151);
+            dokoncit = true;
+        };
     } else if (stranka == StrDetail && bF9) {
         // The editor's prices against the list row's, for the change log.
         const MemTable& p = FrameSF1->Polozka();

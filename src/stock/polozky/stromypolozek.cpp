@@ -11,16 +11,16 @@ namespace stock::polozky {
 
 namespace {
 
-QString P(const char* s) { return QString::fromUtf8(s); }
+QString Pt(const char* s) { return QString::fromUtf8(s); }
 
 // The key column of level `uroven`, checked to be a column of the items
 // (its name goes into the statement, the values never do).
 QString sloupecUrovne(const QStringList& klicV, int uroven, const QSet<QString>& sloupce)
 {
     const QString s = klicV.value(uroven).trimmed().toUpper();
-    if (s.isEmpty()) throw TOdmitnutiUkonu(P("Není nastaven klíčový údaj pro úroveň ") + QString::number(uroven) + P(" stromu !"), false);
+    if (s.isEmpty()) throw TOdmitnutiUkonu(Pt("Není nastaven klíčový údaj pro úroveň ") + QString::number(uroven) + Pt(" stromu !"), false);
     if (!JeIdentifikator(s) || !sloupce.contains(s))
-        throw TOdmitnutiUkonu(P("Klíčový údaj \"") + s + P("\" není údajem položek !"), false);
+        throw TOdmitnutiUkonu(Pt("Klíčový údaj \"") + s + Pt("\" není údajem položek !"), false);
     return s;
 }
 
@@ -29,13 +29,13 @@ QString podminkaCesty(const QStringList& klicV, const QStringList& hodnoty, cons
 {
     QStringList c;
     for (int i = 0; i < hodnoty.size(); ++i)
-        c << P("(upper(") + alias + sloupecUrovne(klicV, i, sloupce) + P(" collate PXW_CSY) = :V") + QString::number(i) + P(")");
-    return c.join(P(" and "));
+        c << Pt("(upper(") + alias + sloupecUrovne(klicV, i, sloupce) + Pt(" collate PXW_CSY) = :V") + QString::number(i) + Pt(")");
+    return c.join(Pt(" and "));
 }
 
 void vazCestu(db::Query& q, const QStringList& hodnoty)
 {
-    for (int i = 0; i < hodnoty.size(); ++i) q.ParamByName(P("V") + QString::number(i)).setString(hodnoty[i].toUpper());
+    for (int i = 0; i < hodnoty.size(); ++i) q.ParamByName(Pt("V") + QString::number(i)).setString(hodnoty[i].toUpper());
 }
 
 struct Stavba {
@@ -47,23 +47,23 @@ struct Stavba {
 
     int noveCislo()
     {
-        db::Query g(tr, P("select gen_id(SC15_ID2, 1) as ID from RDB$DATABASE"));
+        db::Query g(tr, Pt("select gen_id(SC15_ID2, 1) as ID from RDB$DATABASE"));
         g.ExecQuery();
-        return g.FieldByName(P("ID")).AsInteger();
+        return g.FieldByName(Pt("ID")).AsInteger();
     }
 
     void uroven(int u, int uzelNad, QStringList& hodnoty)
     {
         const QString sloupec = sloupecUrovne(klicV, u, sloupce);
-        QString sql = P("select distinct ") + sloupec + P(" as HODNOTA from S010");
-        if (u > 0) sql += P(" where ") + podminkaCesty(klicV, hodnoty, sloupce);
-        sql += P(" order by 1");
+        QString sql = Pt("select distinct ") + sloupec + Pt(" as HODNOTA from S010");
+        if (u > 0) sql += Pt(" where ") + podminkaCesty(klicV, hodnoty, sloupce);
+        sql += Pt(" order by 1");
         QStringList nalezene;
         {
             db::Query q(tr, sql);
             vazCestu(q, hodnoty);
             for (q.ExecQuery(); !q.Eof(); q.Next()) {
-                const QString h = q.FieldByName(P("HODNOTA")).AsString().trimmed();
+                const QString h = q.FieldByName(Pt("HODNOTA")).AsString().trimmed();
                 if (!h.isEmpty() && !nalezene.contains(h)) nalezene << h;
             }
         }
@@ -101,48 +101,48 @@ int PosledniKlic(const QStringList& klicV)
 
 QPair<QString, QString> KodyStromu(db::Transaction& tr, int strom)
 {
-    db::Query q(tr, P("select KODNAZ, KODCEN from SC14 where STROM = :STROM"));
-    q.ParamByName(P("STROM")).setInteger(strom);
+    db::Query q(tr, Pt("select KODNAZ, KODCEN from SC14 where STROM = :STROM"));
+    q.ParamByName(Pt("STROM")).setInteger(strom);
     q.ExecQuery();
     if (q.Eof()) return {};
-    return {q.FieldByName(P("KODNAZ")).AsString().trimmed().left(2), q.FieldByName(P("KODCEN")).AsString().trimmed().left(3)};
+    return {q.FieldByName(Pt("KODNAZ")).AsString().trimmed().left(2), q.FieldByName(Pt("KODCEN")).AsString().trimmed().left(3)};
 }
 
 TUkonKnihy UkonVytvorStrom(int strom, const QStringList& klicV, std::shared_ptr<int> pocet)
 {
     TUkonKnihy u;
-    u.rutina = P("TFormS11.mnuTV1_2Click");
-    u.tabulkaChyby = P("SC15");
-    u.zmena = P("Vytvoření stromu podle nastavení");
+    u.rutina = Pt("TFormS11.mnuTV1_2Click");
+    u.tabulkaChyby = Pt("SC15");
+    u.zmena = Pt("Vytvoření stromu podle nastavení");
     u.klice = QString::number(strom);
-    u.zprava = P("Při zápisu stromu došlo k chybě !");
+    u.zprava = Pt("Při zápisu stromu došlo k chybě !");
     u.prace = [strom, klicV, pocet](TTransakceKnihy& t) {
         // The node numbers of tree n start at n × 1000 + 1; from tree 10 on they would pass 9999.
         if (strom < 1 || strom > 9)
-            throw TOdmitnutiUkonu(P("Strom číslo ") + QString::number(strom)
-                                      + P(" nelze vytvořit podle nastavení !\rPodle nastavení lze vytvořit jen stromy číslo 1 až 9."),
+            throw TOdmitnutiUkonu(Pt("Strom číslo ") + QString::number(strom)
+                                      + Pt(" nelze vytvořit podle nastavení !\rPodle nastavení lze vytvořit jen stromy číslo 1 až 9."),
                                   false);
         if (klicV.isEmpty() || klicV.value(0).trimmed().isEmpty())
-            throw TOdmitnutiUkonu(P("Nejsou nastaveny klíčové údaje pro vyhledávání \rProveďte nastavení parametrů !\r"
+            throw TOdmitnutiUkonu(Pt("Nejsou nastaveny klíčové údaje pro vyhledávání \rProveďte nastavení parametrů !\r"
                                     "Sklady - Nastavení parametrů - položky ..."),
                                   false);
         const QSet<QString> sloupce = SloupcePolozek(t.rok);
         const int posledni = PosledniKlic(klicV);
         for (int i = 0; i <= posledni; ++i) sloupecUrovne(klicV, i, sloupce);
         {
-            db::Query g(t.rok, P("select gen_id(SC15_ID2, 0) as ID from RDB$DATABASE"));
+            db::Query g(t.rok, Pt("select gen_id(SC15_ID2, 0) as ID from RDB$DATABASE"));
             g.ExecQuery();
-            const qint64 ted = g.FieldByName(P("ID")).AsInt64();
+            const qint64 ted = g.FieldByName(Pt("ID")).AsInt64();
             g.Close();
             // Numbers computed here, not outside values.
-            db::Query n(t.rok, P("select gen_id(SC15_ID2, ") + QString::number(qint64(strom) * 1000 - ted)
-                                   + P(") as ID from RDB$DATABASE"));
+            db::Query n(t.rok, Pt("select gen_id(SC15_ID2, ") + QString::number(qint64(strom) * 1000 - ted)
+                                   + Pt(") as ID from RDB$DATABASE"));
             n.ExecQuery();
         }
         QList<stromy::Uzel> uzly;
         QStringList hodnoty;
         Stavba{t.rok, klicV, sloupce, posledni, uzly}.uroven(0, 0, hodnoty);
-        stromy::ZapisUzly(t, P("SC15"), strom, uzly, 1);
+        stromy::ZapisUzly(t, Pt("SC15"), strom, uzly, 1);
         if (pocet) *pocet = int(uzly.size());
     };
     return u;
@@ -151,13 +151,13 @@ TUkonKnihy UkonVytvorStrom(int strom, const QStringList& klicV, std::shared_ptr<
 TUkonKnihy UkonPridejKUzlu(PridaniKUzlu p)
 {
     TUkonKnihy u;
-    u.rutina = P("TFormS11.mnuF8A01Click");
-    u.tabulkaChyby = P("S010");
-    u.zmena = P("Přidání položek k uzlu stromu");
-    u.klice = QString::number(p.strom) + P("++") + (p.cesta.isEmpty() ? QString() : QString::number(p.cesta.last().uzel));
-    u.zprava = P("Chyba při zápisu uzlu do položek !");
+    u.rutina = Pt("TFormS11.mnuF8A01Click");
+    u.tabulkaChyby = Pt("S010");
+    u.zmena = Pt("Přidání položek k uzlu stromu");
+    u.klice = QString::number(p.strom) + Pt("++") + (p.cesta.isEmpty() ? QString() : QString::number(p.cesta.last().uzel));
+    u.zprava = Pt("Chyba při zápisu uzlu do položek !");
     u.prace = [p](TTransakceKnihy& t) {
-        if (p.cesta.isEmpty()) throw TOdmitnutiUkonu(P("Není vybrán uzel stromu !"), false);
+        if (p.cesta.isEmpty()) throw TOdmitnutiUkonu(Pt("Není vybrán uzel stromu !"), false);
         QStringList polozky = p.polozky;
         polozky.removeAll(QString());
         std::sort(polozky.begin(), polozky.end());
@@ -169,72 +169,72 @@ TUkonKnihy UkonPridejKUzlu(PridaniKUzlu p)
             for (const QString& k : p.klicV) klice.insert(k.trimmed().toUpper());
             QStringList sloupce;
             for (const char* s : {"INFO1", "INFO2", "INFO3", "INFO4", "INFO5", "INFO6", "INFO7", "INFO8", "INFO9", "INFOA"})
-                if (klice.contains(P(s))) sloupce << P(s);
-            QString sql = P("update S010 set UZELV = :UZELV");
-            for (int i = 0; i < sloupce.size(); ++i) sql += P(", ") + sloupce[i] + P(" = :H") + QString::number(i);
-            sql += P(" where CISLO = :CISLO");
+                if (klice.contains(Pt(s))) sloupce << Pt(s);
+            QString sql = Pt("update S010 set UZELV = :UZELV");
+            for (int i = 0; i < sloupce.size(); ++i) sql += Pt(", ") + sloupce[i] + Pt(" = :H") + QString::number(i);
+            sql += Pt(" where CISLO = :CISLO");
             db::Query q(t.rok, sql);
             for (const QString& c : polozky) {
-                q.ParamByName(P("UZELV")).setInteger(uzel);
+                q.ParamByName(Pt("UZELV")).setInteger(uzel);
                 for (int i = 0; i < sloupce.size(); ++i)
-                    q.ParamByName(P("H") + QString::number(i)).setString(i < p.cesta.size() ? p.cesta[i].nazev : QString());
-                q.ParamByName(P("CISLO")).setString(c);
+                    q.ParamByName(Pt("H") + QString::number(i)).setString(i < p.cesta.size() ? p.cesta[i].nazev : QString());
+                q.ParamByName(Pt("CISLO")).setString(c);
                 q.ExecQuery();
             }
             return;
         }
-        if (p.zpusob != 3) throw TOdmitnutiUkonu(P("Položky se k uzlu přidávají jen ve způsobu vyhledávání 2 nebo 3 !"), false);
+        if (p.zpusob != 3) throw TOdmitnutiUkonu(Pt("Položky se k uzlu přidávají jen ve způsobu vyhledávání 2 nebo 3 !"), false);
         // The node of unclassified items: the highest top-level "NEZA", unless the path runs through it.
         int neza = 0;
         {
-            db::Query q(t.rok, P("select max(UZEL) as UZEL from SC15 where STROM = :STROM and UROVEN = 0"
+            db::Query q(t.rok, Pt("select max(UZEL) as UZEL from SC15 where STROM = :STROM and UROVEN = 0"
                                  " and upper(NAZEVUZLU) = 'NEZA'"));
-            q.ParamByName(P("STROM")).setInteger(p.strom);
+            q.ParamByName(Pt("STROM")).setInteger(p.strom);
             q.ExecQuery();
-            neza = q.FieldByName(P("UZEL")).AsInteger();
+            neza = q.FieldByName(Pt("UZEL")).AsInteger();
             for (const UzelStromu& c : p.cesta)
                 if (c.uzel == neza) neza = 0;
         }
         QStringList uzlyCesty;
         for (const UzelStromu& c : p.cesta) uzlyCesty << QString::number(c.uzel);   // integers of the tree
-        db::Query smazCestu(t.rok, P("delete from S053 where CISLO = :CISLO and STROM = :STROM and UZEL in (")
-                                       + uzlyCesty.join(QLatin1Char(',')) + P(")"));
-        db::Query vNeza(t.rok, P("select count(*) as POCET from S053 where CISLO = :CISLO and STROM = :STROM and UZEL = :UZEL"
+        db::Query smazCestu(t.rok, Pt("delete from S053 where CISLO = :CISLO and STROM = :STROM and UZEL in (")
+                                       + uzlyCesty.join(QLatin1Char(',')) + Pt(")"));
+        db::Query vNeza(t.rok, Pt("select count(*) as POCET from S053 where CISLO = :CISLO and STROM = :STROM and UZEL = :UZEL"
                                  " and PORADI = 1"));
-        db::Query smazPoradi(t.rok, P("delete from S053 where CISLO = :CISLO and STROM = :STROM and PORADI between :OD and :DO"));
-        db::Query nejvyssi(t.rok, P("select count(*) as POCET, max(PORADI) as PORADI from S053 where CISLO = :CISLO and STROM = :STROM"));
-        db::Query vloz(t.rok, P("insert into S053 (CISLO, STROM, UZEL, UROVEN, PORADI) values (:CISLO, :STROM, :UZEL, :UROVEN, :PORADI)"));
+        db::Query smazPoradi(t.rok, Pt("delete from S053 where CISLO = :CISLO and STROM = :STROM and PORADI between :OD and :DO"));
+        db::Query nejvyssi(t.rok, Pt("select count(*) as POCET, max(PORADI) as PORADI from S053 where CISLO = :CISLO and STROM = :STROM"));
+        db::Query vloz(t.rok, Pt("insert into S053 (CISLO, STROM, UZEL, UROVEN, PORADI) values (:CISLO, :STROM, :UZEL, :UROVEN, :PORADI)"));
         std::optional<bool> vsem;
         for (const QString& c : polozky) {
-            smazCestu.ParamByName(P("CISLO")).setString(c);
-            smazCestu.ParamByName(P("STROM")).setInteger(p.strom);
+            smazCestu.ParamByName(Pt("CISLO")).setString(c);
+            smazCestu.ParamByName(Pt("STROM")).setInteger(p.strom);
             smazCestu.ExecQuery();
             if (neza > 0) {
-                vNeza.ParamByName(P("CISLO")).setString(c);
-                vNeza.ParamByName(P("STROM")).setInteger(p.strom);
-                vNeza.ParamByName(P("UZEL")).setInteger(neza);
+                vNeza.ParamByName(Pt("CISLO")).setString(c);
+                vNeza.ParamByName(Pt("STROM")).setInteger(p.strom);
+                vNeza.ParamByName(Pt("UZEL")).setInteger(neza);
                 vNeza.ExecQuery();
-                const bool je = vNeza.FieldByName(P("POCET")).AsInteger() > 0;
+                const bool je = vNeza.FieldByName(Pt("POCET")).AsInteger() > 0;
                 vNeza.Close();
                 if (je) {
-                    smazPoradi.ParamByName(P("CISLO")).setString(c);
-                    smazPoradi.ParamByName(P("STROM")).setInteger(p.strom);
-                    smazPoradi.ParamByName(P("OD")).setInteger(1);
-                    smazPoradi.ParamByName(P("DO")).setInteger(1);
+                    smazPoradi.ParamByName(Pt("CISLO")).setString(c);
+                    smazPoradi.ParamByName(Pt("STROM")).setInteger(p.strom);
+                    smazPoradi.ParamByName(Pt("OD")).setInteger(1);
+                    smazPoradi.ParamByName(Pt("DO")).setInteger(1);
                     smazPoradi.ExecQuery();
                 }
             }
-            nejvyssi.ParamByName(P("CISLO")).setString(c);
-            nejvyssi.ParamByName(P("STROM")).setInteger(p.strom);
+            nejvyssi.ParamByName(Pt("CISLO")).setString(c);
+            nejvyssi.ParamByName(Pt("STROM")).setInteger(p.strom);
             nejvyssi.ExecQuery();
-            const int poradi = nejvyssi.FieldByName(P("POCET")).AsInteger() == 0 ? 1 : nejvyssi.FieldByName(P("PORADI")).AsInteger() + 1;
+            const int poradi = nejvyssi.FieldByName(Pt("POCET")).AsInteger() == 0 ? 1 : nejvyssi.FieldByName(Pt("PORADI")).AsInteger() + 1;
             nejvyssi.Close();
             if (poradi > 1) {
                 bool zrusit = false;
                 if (vsem) {
                     zrusit = *vsem;
                 } else if (p.zeptej) {
-                    switch (p.zeptej(P("Položka ") + c + P(" již je zařazena v jiném uzlu !\rZrušit původní zařazení položky ?"))) {
+                    switch (p.zeptej(Pt("Položka ") + c + Pt(" již je zařazena v jiném uzlu !\rZrušit původní zařazení položky ?"))) {
                     case Odpoved::Ano: zrusit = true; break;
                     case Odpoved::Ne: break;
                     case Odpoved::AnoVsem: zrusit = true; vsem = true; break;
@@ -242,19 +242,19 @@ TUkonKnihy UkonPridejKUzlu(PridaniKUzlu p)
                     }
                 }
                 if (zrusit) {
-                    smazPoradi.ParamByName(P("CISLO")).setString(c);
-                    smazPoradi.ParamByName(P("STROM")).setInteger(p.strom);
-                    smazPoradi.ParamByName(P("OD")).setInteger(1);
-                    smazPoradi.ParamByName(P("DO")).setInteger(9999);
+                    smazPoradi.ParamByName(Pt("CISLO")).setString(c);
+                    smazPoradi.ParamByName(Pt("STROM")).setInteger(p.strom);
+                    smazPoradi.ParamByName(Pt("OD")).setInteger(1);
+                    smazPoradi.ParamByName(Pt("DO")).setInteger(9999);
                     smazPoradi.ExecQuery();
                 }
             }
             for (const UzelStromu& u : p.cesta) {
-                vloz.ParamByName(P("CISLO")).setString(c);
-                vloz.ParamByName(P("STROM")).setInteger(p.strom);
-                vloz.ParamByName(P("UZEL")).setInteger(u.uzel);
-                vloz.ParamByName(P("UROVEN")).setInteger(u.uroven);
-                vloz.ParamByName(P("PORADI")).setInteger(poradi);
+                vloz.ParamByName(Pt("CISLO")).setString(c);
+                vloz.ParamByName(Pt("STROM")).setInteger(p.strom);
+                vloz.ParamByName(Pt("UZEL")).setInteger(u.uzel);
+                vloz.ParamByName(Pt("UROVEN")).setInteger(u.uroven);
+                vloz.ParamByName(Pt("PORADI")).setInteger(poradi);
                 vloz.ExecQuery();
             }
         }
@@ -265,26 +265,26 @@ TUkonKnihy UkonPridejKUzlu(PridaniKUzlu p)
 TUkonKnihy UkonOdeberZUzlu(int strom, int uzel, const QStringList& polozky)
 {
     TUkonKnihy u;
-    u.rutina = P("TFormS11.mnuF8A02Click");
-    u.tabulkaChyby = P("S010");
-    u.zmena = P("Odebrání položek z uzlu stromu");
-    u.klice = QString::number(strom) + P("++") + QString::number(uzel);
-    u.zprava = P("Chyba při odebrání položek z uzlu !");
+    u.rutina = Pt("TFormS11.mnuF8A02Click");
+    u.tabulkaChyby = Pt("S010");
+    u.zmena = Pt("Odebrání položek z uzlu stromu");
+    u.klice = QString::number(strom) + Pt("++") + QString::number(uzel);
+    u.zprava = Pt("Chyba při odebrání položek z uzlu !");
     u.prace = [strom, uzel, polozky](TTransakceKnihy& t) {
-        db::Query q(t.rok, P("select PORADI from S053 where CISLO = :CISLO and STROM = :STROM and UZEL = :UZEL"));
-        db::Query d(t.rok, P("delete from S053 where CISLO = :CISLO and STROM = :STROM and PORADI = :PORADI"));
+        db::Query q(t.rok, Pt("select PORADI from S053 where CISLO = :CISLO and STROM = :STROM and UZEL = :UZEL"));
+        db::Query d(t.rok, Pt("delete from S053 where CISLO = :CISLO and STROM = :STROM and PORADI = :PORADI"));
         for (const QString& c : polozky) {
-            q.ParamByName(P("CISLO")).setString(c);
-            q.ParamByName(P("STROM")).setInteger(strom);
-            q.ParamByName(P("UZEL")).setInteger(uzel);
+            q.ParamByName(Pt("CISLO")).setString(c);
+            q.ParamByName(Pt("STROM")).setInteger(strom);
+            q.ParamByName(Pt("UZEL")).setInteger(uzel);
             q.ExecQuery();
             const bool je = !q.Eof();
-            const int poradi = je ? q.FieldByName(P("PORADI")).AsInteger() : 0;
+            const int poradi = je ? q.FieldByName(Pt("PORADI")).AsInteger() : 0;
             q.Close();
             if (!je) continue;
-            d.ParamByName(P("CISLO")).setString(c);
-            d.ParamByName(P("STROM")).setInteger(strom);
-            d.ParamByName(P("PORADI")).setInteger(poradi);
+            d.ParamByName(Pt("CISLO")).setString(c);
+            d.ParamByName(Pt("STROM")).setInteger(strom);
+            d.ParamByName(Pt("PORADI")).setInteger(poradi);
             d.ExecQuery();
         }
     };
@@ -294,22 +294,22 @@ TUkonKnihy UkonOdeberZUzlu(int strom, int uzel, const QStringList& polozky)
 TUkonKnihy UkonIndexPolozky(int strom, int uzel, int uroven, const QString& cislo)
 {
     TUkonKnihy u;
-    u.rutina = P("TFormS11.mnuF8A03Click");
-    u.tabulkaChyby = P("S010");
-    u.zmena = P("Index položka uzlu stromu");
+    u.rutina = Pt("TFormS11.mnuF8A03Click");
+    u.tabulkaChyby = Pt("S010");
+    u.zmena = Pt("Index položka uzlu stromu");
     u.klice = cislo;
-    u.zprava = P("Chyba při nastavení index položky uzlu !");
+    u.zprava = Pt("Chyba při nastavení index položky uzlu !");
     u.prace = [strom, uzel, uroven, cislo](TTransakceKnihy& t) {
-        db::Query d(t.rok, P("delete from S053 where CISLO = :CISLO and STROM = :STROM and UZEL = :UZEL"));
-        d.ParamByName(P("CISLO")).setString(cislo);
-        d.ParamByName(P("STROM")).setInteger(strom);
-        d.ParamByName(P("UZEL")).setInteger(uzel);
+        db::Query d(t.rok, Pt("delete from S053 where CISLO = :CISLO and STROM = :STROM and UZEL = :UZEL"));
+        d.ParamByName(Pt("CISLO")).setString(cislo);
+        d.ParamByName(Pt("STROM")).setInteger(strom);
+        d.ParamByName(Pt("UZEL")).setInteger(uzel);
         d.ExecQuery();
-        db::Query i(t.rok, P("insert into S053 (CISLO, STROM, UZEL, UROVEN, PORADI) values (:CISLO, :STROM, :UZEL, :UROVEN, 0)"));
-        i.ParamByName(P("CISLO")).setString(cislo);
-        i.ParamByName(P("STROM")).setInteger(strom);
-        i.ParamByName(P("UZEL")).setInteger(uzel);
-        i.ParamByName(P("UROVEN")).setInteger(uroven);
+        db::Query i(t.rok, Pt("insert into S053 (CISLO, STROM, UZEL, UROVEN, PORADI) values (:CISLO, :STROM, :UZEL, :UROVEN, 0)"));
+        i.ParamByName(Pt("CISLO")).setString(cislo);
+        i.ParamByName(Pt("STROM")).setInteger(strom);
+        i.ParamByName(Pt("UZEL")).setInteger(uzel);
+        i.ParamByName(Pt("UROVEN")).setInteger(uroven);
         i.ExecQuery();
     };
     return u;
@@ -319,17 +319,17 @@ TUkonKnihy UkonPrevodNaClenstvi(int strom, const QStringList& klicV, const QList
                                std::shared_ptr<int> pocet)
 {
     TUkonKnihy u;
-    u.rutina = P("TFormS11.mnuTV1_23Click");
-    u.tabulkaChyby = P("S010");
-    u.zmena = P("Převod stromu pro způsob 3");
+    u.rutina = Pt("TFormS11.mnuTV1_23Click");
+    u.tabulkaChyby = Pt("S010");
+    u.zmena = Pt("Převod stromu pro způsob 3");
     u.klice = QString::number(strom);
-    u.zprava = P("Převod uložení položek ve stromu se nepovedl zapsat !");
+    u.zprava = Pt("Převod uložení položek ve stromu se nepovedl zapsat !");
     u.prace = [strom, klicV, uzly, pocet](TTransakceKnihy& t) {
         const QSet<QString> sloupce = SloupcePolozek(t.rok);
-        db::Query d(t.rok, P("delete from S053 where STROM = :STROM"));
-        d.ParamByName(P("STROM")).setInteger(strom);
+        db::Query d(t.rok, Pt("delete from S053 where STROM = :STROM"));
+        d.ParamByName(Pt("STROM")).setInteger(strom);
         d.ExecQuery();
-        db::Query v(t.rok, P("insert into S053 (CISLO, STROM, UZEL, UROVEN, PORADI) values (:CISLO, :STROM, :UZEL, :UROVEN, 1)"));
+        db::Query v(t.rok, Pt("insert into S053 (CISLO, STROM, UZEL, UROVEN, PORADI) values (:CISLO, :STROM, :UZEL, :UROVEN, 1)"));
         int n = 0;
         for (const QList<UzelStromu>& cesta : uzly) {
             if (cesta.isEmpty()) continue;
@@ -337,15 +337,15 @@ TUkonKnihy UkonPrevodNaClenstvi(int strom, const QStringList& klicV, const QList
             for (const UzelStromu& c : cesta) hodnoty << c.nazev;
             QStringList cisla;
             {
-                db::Query q(t.rok, P("select CISLO from S010 where ") + podminkaCesty(klicV, hodnoty, sloupce));
+                db::Query q(t.rok, Pt("select CISLO from S010 where ") + podminkaCesty(klicV, hodnoty, sloupce));
                 vazCestu(q, hodnoty);
-                for (q.ExecQuery(); !q.Eof(); q.Next()) cisla << q.FieldByName(P("CISLO")).AsString();
+                for (q.ExecQuery(); !q.Eof(); q.Next()) cisla << q.FieldByName(Pt("CISLO")).AsString();
             }
             for (const QString& c : cisla) {
-                v.ParamByName(P("CISLO")).setString(c);
-                v.ParamByName(P("STROM")).setInteger(strom);
-                v.ParamByName(P("UZEL")).setInteger(cesta.last().uzel);
-                v.ParamByName(P("UROVEN")).setInteger(cesta.last().uroven);
+                v.ParamByName(Pt("CISLO")).setString(c);
+                v.ParamByName(Pt("STROM")).setInteger(strom);
+                v.ParamByName(Pt("UZEL")).setInteger(cesta.last().uzel);
+                v.ParamByName(Pt("UROVEN")).setInteger(cesta.last().uroven);
                 v.ExecQuery();
                 ++n;
             }
