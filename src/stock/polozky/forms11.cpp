@@ -119,8 +119,8 @@ void TFormS11::postavStranky()
                                QStringLiteral("Alternativní položky"), QStringLiteral("Typové označení"),
                                QStringLiteral("Čárové kódy"), QStringLiteral("Dezény"), QStringLiteral("Parametry")};
     for (int s = StrCeny; s <= StrParametry; ++s) PageControl1->setTabText(s, titulky[s - StrCeny]);
-    // The bar codes and tread patterns come later: their pages are off and say so.
-    for (int s : {int(StrCarKody), int(StrDezeny)}) {
+    // The tread patterns come later: their page is off and says so.
+    for (int s : {int(StrDezeny)}) {
         PageControl1->setTabEnabled(s, false);
         PageControl1->setTabToolTip(s, titulky[s - StrCeny] + QStringLiteral(" položky přijdou s dalším vydáním"));
     }
@@ -132,6 +132,7 @@ void TFormS11::postavStranky()
         else if (s == StrVahy) rozvrhniMrizku(DBGridVahy, QStringLiteral("V"));
         else if (s == StrAltPol) altStrankaUkazana();
         else if (s == StrParametry) parametryUkazany();
+        else if (s == StrCarKody) carKodyUkazany();
         // Showing the list closes the editor's row.
         if (s == StrSeznam && FrameSF1 && !FrameSF1->Upravy()) detailOtevren_ = false;
     });
@@ -149,6 +150,7 @@ void TFormS11::postavObsahStranky(int s)
     else if (s == StrAltPol) postavAltPol();
     else if (s == StrTypOzn) postavTypOzn();
     else if (s == StrParametry) postavParametry();
+    else if (s == StrCarKody) postavCarKody();
 }
 
 void TFormS11::vlozDoStranky(int s, QWidget* obsah)
@@ -381,6 +383,10 @@ void TFormS11::DetailSetFocus()
         nactiTypOzn();
         DBGridTypOzn->setFocus();
         break;
+    case StrCarKody:
+        carKodyUkazany();
+        (PageControlCK->currentIndex() == 1 ? DBGridS015 : DBGridCK)->setFocus();
+        break;
     case StrParametry:
         parametryUkazany();
         (iParam == 2 ? DBGridA92 : DBGridA91)->setFocus();
@@ -399,6 +405,7 @@ void TFormS11::StartProhlizeni()
     detailOtevren_ = false;
     if (PageControl1->currentIndex() == StrDetail) otevriDetail();
     if (parametryNacteny_) parametryUpravy(false);
+    if (carKodyNacteny_) carKodyUpravy(false);
 }
 
 void TFormS11::StartPorizeni()
@@ -424,6 +431,10 @@ void TFormS11::StartPorizeni()
         tabelator = QStringList{QStringLiteral("VAHA"), QStringLiteral("OBJEM")};
         popisZmeny = QStringLiteral("váha, objem");
         rozvrhniMrizku(DBGridVahy, QStringLiteral("V"));
+        break;
+    case StrCarKody:
+        popisZmeny = QStringLiteral("čárové kódy");
+        carKodyUpravy(true);
         break;
     case StrParametry:
         popisZmeny = iParam == 2 ? QStringLiteral("hodnoty parametru") : QStringLiteral("parametry položek");
@@ -550,6 +561,9 @@ bool TFormS11::eventFilter(QObject* o, QEvent* e)
         if (e->type() == QEvent::FocusIn) iParam = o == DBGridA92 ? 2 : 1;
         if (e->type() == QEvent::KeyPress && klavesaParametru(o, static_cast<QKeyEvent*>(e))) return true;
     }
+    if (o && (o == DBGridCK || o == DBGridS015) && e->type() == QEvent::KeyPress
+        && klavesaCarKodu(o, static_cast<QKeyEvent*>(e)))
+        return true;
     if ((o == DBGridAltSeznam || o == DBGridS012) && e->type() == QEvent::KeyPress) {
         bool zpracovano = false;
         if (o == DBGridAltSeznam) altKlavesaSeznamu(static_cast<QKeyEvent*>(e), zpracovano);

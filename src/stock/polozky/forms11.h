@@ -8,6 +8,8 @@
 // text saying so.
 #include <QHash>
 #include <QVariant>
+#include <QList>
+#include <QPair>
 #include <functional>
 #include "books/formh90.h"
 #include "platform/memtable/memtable.h"
@@ -22,6 +24,7 @@ class QTimer;
 class MemTableModel;
 class QTreeWidgetItem;
 class QRadioButton;
+class QCheckBox;
 class QAction;
 namespace stock { class TMrizkaOprav; class TModelOprav; }
 
@@ -159,6 +162,18 @@ public:
     void btnZapisHodnotyClick();
     void btnOznacVybraneClick();
 
+    // ---- the barcodes page (forms11_carkody.cpp): the items' codes, filtered
+    // and corrected in place, and the alternative barcodes of all items
+    QTabWidget* PageControlCK = nullptr;
+    QTableView *DBGridCK = nullptr, *DBGridS015 = nullptr;
+    QRadioButton* rbCK[4] = {};
+    QCheckBox *CheckBoxVariantyEAN = nullptr, *CheckBoxDuplicityEAN = nullptr;
+    QLineEdit* EditCarKod = nullptr;
+    MemTable CarKody{QStringLiteral("CarKody")}, TabS015{QStringLiteral("TabS015")};
+    QList<qint64> seznamS015;           // the IDs of the alternative barcodes deleted
+    void OtevriCarKody();
+    void NactiS015();
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -208,6 +223,16 @@ private:
     MemTable hledane_{QStringLiteral("HledanePolozky")};
     MemTableModel *modelS012_ = nullptr, *modelHledane_ = nullptr;
     QVariant altHodnotaBunky_;
+    // the barcodes page (forms11_carkody.cpp)
+    void postavCarKody();
+    void carKodyUkazany();
+    void carKodyUpravy(bool upravy);
+    void filtrCarKodu();
+    bool klavesaCarKodu(QObject* o, QKeyEvent* k);
+    QList<QPair<QString, QString>> zmenyCarKodu() const;
+    MemTableModel *modelCK_ = nullptr, *modelS015_ = nullptr;
+    QHash<QString, QString> puvodniKody_;
+    bool carKodyNacteny_ = false;
     // the parameters page (forms11_parametry.cpp)
     void postavParametry();
     void parametryUkazany();

@@ -27,6 +27,7 @@
 #include "stock/polozky/sluzbapolozek.h"
 #include "stock/polozky/sluzbas11.h"
 #include "stock/polozky/parametrypolozek.h"
+#include "stock/polozky/carkodypolozek.h"
 
 // ============================================================================ checks and writes
 
@@ -103,6 +104,16 @@ void TFormS11::PripravZapis(TUkonKnihy& u, bool& dokoncit)
         if (pFIBDataSet1->current() >= 0) klic1 = pFIBDataSet1->FieldText(QStringLiteral("CISLO"));
         zmeny << radkyZmenCen();
         u.prace = [this, &dokoncit](TTransakceKnihy& t) { dokoncit = zapisOprav(t); };
+    } else if (stranka == StrCarKody && bF9) {
+        const bool alternativni = PageControlCK && PageControlCK->currentIndex() == 1;
+        ui::UkonciEditorBunky(QApplication::focusWidget());
+        const TUkonKnihy w = alternativni ? stock::polozky::UkonZapisuS015(TabS015, seznamS015)
+                                          : stock::polozky::UkonZapisuCarKodu(zmenyCarKodu());
+        u.rutina = w.rutina;
+        u.prace = [w, &dokoncit](TTransakceKnihy& t) {
+            w.prace(t);
+            dokoncit = true;
+        };
     } else if (stranka == StrParametry && bF9) {
         const qint64 parametr = aktualniParametr();
         const bool hodnoty = iParam == 2;

@@ -152,8 +152,8 @@ TEST(UzivatelPolozek, TheMenuOpensTheBookWithItsPages)
     EXPECT_EQ(t->tabText(TFormS11::StrTypOzn), u("Typové označení"));
     EXPECT_TRUE(t->isTabEnabled(TFormS11::StrAltPol));
     EXPECT_EQ(t->tabText(TFormS11::StrAltPol), u("Alternativní položky"));
-    EXPECT_FALSE(t->isTabEnabled(TFormS11::StrCarKody));
-    EXPECT_EQ(t->tabToolTip(TFormS11::StrCarKody), u("Čárové kódy položky přijdou s dalším vydáním"));
+    EXPECT_TRUE(t->isTabEnabled(TFormS11::StrCarKody));
+    EXPECT_EQ(t->tabText(TFormS11::StrCarKody), u("Čárové kódy"));
     EXPECT_TRUE(t->isTabEnabled(TFormS11::StrParametry));
     EXPECT_EQ(t->tabText(TFormS11::StrParametry), u("Parametry"));
     // the commands of later work are off and say what comes
