@@ -2,6 +2,8 @@
 #include "stock/polozky/opravypolozky.h"
 #include "stock/ceniky/formse3.h"
 #include "stock/polozky/forms11_p.h"
+#include "stock/polozky/formsdb.h"
+#include "stock/sluzby/chyba.h"
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
@@ -294,6 +296,7 @@ void TFormS11::postavPrikazy()
         SetFocus1();
     });
     connect(btnStavPol, &QPushButton::clicked, this, [this] { StavPolozky(); });
+    connect(btnDodC, &QPushButton::clicked, this, [this] { DodavatelskeCeny(); });
     // Shelf labels of the current item on the label printer; the labels on
     // sheets through the label dialog come later.
     if (stock::EtiketyNaTiskarnuEtiket()) {
@@ -308,7 +311,6 @@ void TFormS11::postavPrikazy()
     }
     // The commands of later work are off and their tooltips say what comes.
     const std::pair<QPushButton*, const char*> pozdeji[] = {
-        {btnDodC, "Okno dodavatelských cen přijde s dalším vydáním"},
         {btnExpWeb, "Export položek pro internetový obchod přijde s dalším vydáním"},
     };
     for (const auto& [b, coPrijde] : pozdeji) {
@@ -594,6 +596,29 @@ bool TFormS11::eventFilter(QObject* o, QEvent* e)
         }
     }
     return TFormH90::eventFilter(o, e);
+}
+
+void TFormS11::DodavatelskeCeny()
+{
+    if (f5key.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Nejsou vybrány žádné položky !"));
+        SetFocus1();
+        return;
+    }
+    {
+        TFormSDB d(this);
+        d.cisla = f5key;
+        // The change-log rows of the prices name the suppliers' data.
+        d.ProvedUkon = [](const TUkonKnihy& u) {
+            const TVysledekUkonu v = stock::ProvedUkonSluzby(DataModule1->pFIBDBData, u, QStringLiteral("S013"), u.klice);
+            if (!v) ui::ShowMessage(v.zprava);
+            return v.hotovo();
+        };
+        SpustDialog(d);
+    }
+    // The suppliers' rows under the list show what was written.
+    if (vybranaVarianta() > 0) OtevriVariantu();
+    SetFocus1();
 }
 
 void TFormS11::btnImpCenikClick()

@@ -98,6 +98,8 @@ public:
     void AktualizaceUdaju();
     // "Výběr položek podle dodavatele": the supplier's items marked.
     void VyberPodleDodavatele();
+    // "Dodav. ceny": one supplier's prices of the marked items.
+    void DodavatelskeCeny();
     // "Stav položky": the item state window of the current item.
     void StavPolozky();
     // "Import ceníku" of the action menu: the price-list import window; the

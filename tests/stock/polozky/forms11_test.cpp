@@ -157,7 +157,8 @@ TEST(UzivatelPolozek, TheMenuOpensTheBookWithItsPages)
     EXPECT_TRUE(t->isTabEnabled(TFormS11::StrParametry));
     EXPECT_EQ(t->tabText(TFormS11::StrParametry), u("Parametry"));
     // the commands of later work are off and say what comes
-    for (QPushButton* b : {k->btnDodC, k->btnExpWeb, k->btnTiskEtiket}) {
+    EXPECT_TRUE(k->btnDodC->isEnabled());
+    for (QPushButton* b : {k->btnExpWeb, k->btnTiskEtiket}) {
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         EXPECT_TRUE(b->toolTip().endsWith(u("přijde s dalším vydáním"))) << b->toolTip().toStdString();
     }
