@@ -121,13 +121,8 @@ void TFormS11::postavStranky()
                                QStringLiteral("Alternativní položky"), QStringLiteral("Typové označení"),
                                QStringLiteral("Čárové kódy"), QStringLiteral("Dezény"), QStringLiteral("Parametry")};
     for (int s = StrCeny; s <= StrParametry; ++s) PageControl1->setTabText(s, titulky[s - StrCeny]);
-    // The tread patterns come later: their page is off and says so.
-    for (int s : {int(StrDezeny)}) {
-        PageControl1->setTabEnabled(s, false);
-        PageControl1->setTabToolTip(s, titulky[s - StrCeny] + QStringLiteral(" položky přijdou s dalším vydáním"));
-    }
     // The tread patterns belong to the tyre trade only.
-    PageControl1->setTabVisible(StrDezeny, false);
+    PageControl1->setTabVisible(StrDezeny, Volby.ObchodPneu);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int s) {
         postavObsahStranky(s);
         if (s == StrCeny) rozvrhniMrizku(DBGridPCeny, QStringLiteral("C"));
@@ -135,6 +130,7 @@ void TFormS11::postavStranky()
         else if (s == StrAltPol) altStrankaUkazana();
         else if (s == StrParametry) parametryUkazany();
         else if (s == StrCarKody) carKodyUkazany();
+        else if (s == StrDezeny) dezenyUkazany();
         // Showing the list closes the editor's row.
         if (s == StrSeznam && FrameSF1 && !FrameSF1->Upravy()) detailOtevren_ = false;
     });
@@ -153,6 +149,7 @@ void TFormS11::postavObsahStranky(int s)
     else if (s == StrTypOzn) postavTypOzn();
     else if (s == StrParametry) postavParametry();
     else if (s == StrCarKody) postavCarKody();
+    else if (s == StrDezeny) postavDezeny();
 }
 
 void TFormS11::vlozDoStranky(int s, QWidget* obsah)
@@ -281,6 +278,12 @@ void TFormS11::postavPrikazy()
     btnStavPol = tlacitko("btnStavPol", QStringLiteral("Stav položky"));
     btnExpWeb = tlacitko("btnExpWeb", Volby.WebExportXML ? QStringLiteral("Export XML") : QStringLiteral("Export CSV"));
     btnTiskEtiket = tlacitko("btnTiskEtiket", QStringLiteral("Tisk etiket"));
+    btnNazvyFoto = tlacitko("btnNazvyFoto", Volby.CenikyZahranici ? QStringLiteral("Vytvoř foto 2") : QStringLiteral("Názvy foto"));
+    btnNazvyFoto->setVisible((Volby.ObchodPneu && TH002.Kod == 0) || (Volby.CenikyZahranici && TH002.Kod < 2));
+    connect(btnNazvyFoto, &QPushButton::clicked, this, [this] {
+        NastavNazvyFoto();
+        SetFocus1();
+    });
     h->addStretch();
     if (auto* l = qobject_cast<QVBoxLayout*>(TabList1->layout())) l->addWidget(panel);
 
@@ -385,6 +388,11 @@ void TFormS11::DetailSetFocus()
         nactiTypOzn();
         DBGridTypOzn->setFocus();
         break;
+    case StrDezeny:
+        dezenyUkazany();
+        if (bF2 || bF9) EditDezen->setFocus();
+        else DBGridS111->setFocus();
+        break;
     case StrCarKody:
         carKodyUkazany();
         (PageControlCK->currentIndex() == 1 ? DBGridS015 : DBGridCK)->setFocus();
@@ -408,6 +416,11 @@ void TFormS11::StartProhlizeni()
     if (PageControl1->currentIndex() == StrDetail) otevriDetail();
     if (parametryNacteny_) parametryUpravy(false);
     if (carKodyNacteny_) carKodyUpravy(false);
+    if (dezenyNacteny_) {
+        novyDezen_ = false;
+        PovolOpravyDezenu(false);
+        nactiDezeny(puvDezen_);
+    }
 }
 
 void TFormS11::StartPorizeni()
@@ -434,6 +447,15 @@ void TFormS11::StartPorizeni()
         popisZmeny = QStringLiteral("váha, objem");
         rozvrhniMrizku(DBGridVahy, QStringLiteral("V"));
         break;
+    case StrDezeny:
+        popisZmeny = novyDezen_ ? QStringLiteral("nový dezén") : QStringLiteral("oprava dezénu");
+        PovolOpravyDezenu(true);
+        if (novyDezen_) {
+            for (QLineEdit* e : {EditDezen, EditNazevD1, EditNazevD2, EditPopisD, EditNazevFoto, EditRok, EditMes}) e->clear();
+            EditRok->setText(QString::number(TS001.Rok));
+            hodnotaDezenu_.clear();
+        }
+        break;
     case StrCarKody:
         popisZmeny = QStringLiteral("čárové kódy");
         carKodyUpravy(true);
@@ -446,8 +468,18 @@ void TFormS11::StartPorizeni()
     }
 }
 
-void TFormS11::btnNovaClick(QObject*)
+void TFormS11::btnNovaClick(QObject* sender)
 {
+    // A new pattern is entered on its own page, as a correction of the page is.
+    if (PageControl1->currentIndex() == StrDezeny) {
+        if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F2"))) {
+            ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro zápis !"));
+            return;
+        }
+        novyDezen_ = true;
+        TFormH90::btnOpravitClick(sender);
+        return;
+    }
     if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F2"))) {
         ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro zápis !"));
         return;
@@ -563,6 +595,9 @@ bool TFormS11::eventFilter(QObject* o, QEvent* e)
         if (e->type() == QEvent::FocusIn) iParam = o == DBGridA92 ? 2 : 1;
         if (e->type() == QEvent::KeyPress && klavesaParametru(o, static_cast<QKeyEvent*>(e))) return true;
     }
+    if (o && DBGridS111 && (o == DBGridS111 || o->parent() == DBGridS111->parentWidget()) && e->type() == QEvent::KeyPress
+        && klavesaDezenu(o, static_cast<QKeyEvent*>(e)))
+        return true;
     if (o && (o == DBGridCK || o == DBGridS015) && e->type() == QEvent::KeyPress
         && klavesaCarKodu(o, static_cast<QKeyEvent*>(e)))
         return true;

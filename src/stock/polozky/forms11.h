@@ -25,6 +25,7 @@ class MemTableModel;
 class QTreeWidgetItem;
 class QRadioButton;
 class QCheckBox;
+class QComboBox;
 class QAction;
 namespace stock { class TMrizkaOprav; class TModelOprav; }
 
@@ -176,6 +177,24 @@ public:
     void OtevriCarKody();
     void NactiS015();
 
+    // ---- the tyre patterns page (forms11_dezeny.cpp), shown under the tyre trade
+    QTableView *DBGridS111 = nullptr, *DBGridDezPol = nullptr;
+    QComboBox* ComboBoxVyrobce = nullptr;
+    QLineEdit *EditDezen = nullptr, *EditNazevD1 = nullptr, *EditNazevD2 = nullptr, *EditPopisD = nullptr,
+              *EditNazevFoto = nullptr, *EditRok = nullptr, *EditMes = nullptr;
+    QCheckBox *CheckBoxFiltrVyr = nullptr, *CheckBoxJenOzn = nullptr;
+    QPushButton* btnNazvyFoto = nullptr;
+    QMenu* mnuA81 = nullptr;
+    MemTable TabS111{QStringLiteral("TabS111")}, PolozkyDezenu{QStringLiteral("PolozkyDezenu")};
+    QStringList seznamS111;             // the marked patterns, sorted
+    // The pattern fields editable (a new pattern or a correction) or not.
+    void PovolOpravyDezenu(bool upravy);
+    // The standard picture names of the items (the tool bar's button).
+    void NastavNazvyFoto();
+    void OznacAktivniBezFoto();
+    void OznacNeaktivniDezeny();
+    void ZrusOznaceniDezenu();
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -225,6 +244,19 @@ private:
     MemTable hledane_{QStringLiteral("HledanePolozky")};
     MemTableModel *modelS012_ = nullptr, *modelHledane_ = nullptr;
     QVariant altHodnotaBunky_;
+    // the tyre patterns page (forms11_dezeny.cpp)
+    void postavDezeny();
+    void dezenyUkazany();
+    void nactiDezeny(const QString& naDezen = {});
+    void ukazDezen();
+    void filtrDezenu();
+    bool klavesaDezenu(QObject* o, QKeyEvent* k);
+    void zapisDezenu(TUkonKnihy& u, bool& dokoncit);
+    bool zrusDezen();
+    MemTableModel *modelS111_ = nullptr, *modelDezPol_ = nullptr;
+    QStringList kodyVyr_;
+    bool dezenyNacteny_ = false, novyDezen_ = false;
+    QString puvDezen_, hodnotaDezenu_;
     // the barcodes page (forms11_carkody.cpp)
     void postavCarKody();
     void carKodyUkazany();

@@ -104,6 +104,8 @@ void TFormS11::PripravZapis(TUkonKnihy& u, bool& dokoncit)
         if (pFIBDataSet1->current() >= 0) klic1 = pFIBDataSet1->FieldText(QStringLiteral("CISLO"));
         zmeny << radkyZmenCen();
         u.prace = [this, &dokoncit](TTransakceKnihy& t) { dokoncit = zapisOprav(t); };
+    } else if (stranka == StrDezeny && bF9) {
+        zapisDezenu(u, dokoncit);
     } else if (stranka == StrCarKody && bF9) {
         const bool alternativni = PageControlCK && PageControlCK->currentIndex() == 1;
         ui::UkonciEditorBunky(QApplication::focusWidget());
@@ -152,6 +154,10 @@ void TFormS11::TestZrusit(bool& zrusit)
 {
     // The items book deletes its rows itself; the base deletes nothing.
     zrusit = false;
+    if (PageControl1->currentIndex() == StrDezeny) {
+        zrusDezen();
+        return;
+    }
     if (PageControl1->currentIndex() != StrSeznam) return;
     const bool znacky = !f5key.isEmpty();
     const int radek = pFIBDataSet1->Active() ? pFIBDataSet1->current() : -1;
