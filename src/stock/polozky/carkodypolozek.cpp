@@ -34,6 +34,23 @@ bool jenCislice(const QString& s)
 
 } // namespace
 
+void NastavTitulkyPolozek(MemTable& t)
+{
+    static const std::pair<const char*, const char*> titulky[] = {
+        {"CISLO", "Číslo"}, {"NAZEV", "Název"}, {"POPIS", "Popis"}, {"MJ", "MJ"}, {"PCENA", "Prod. cena"},
+        {"PCENAD", "Prod. cena s DPH"}, {"CARKOD", "Čárový kód"}, {"KOEFMJ", "Koef. MJ"}, {"DRUH", "Druh"},
+        {"SK", "Skupina"}, {"JK", "JK"}, {"STAT1", "Stat. 1"}, {"STAT2", "Stat. 2"}, {"STAT3", "Stat. 3"},
+        {"POZNAMKA1", "Poznámka"}, {"CK", "Alt. kód"}, {"POCET", "Počet"}, {"BALENI", "Balení"}, {"POLMJ", "MJ položky"},
+        {"INFO4", "Dezén"}, {"INFO5", "Info 5"}, {"INFO6", "Info 6"}, {"EPREL", "EPREL"}, {"EUSTITEK", "EU štítek"},
+        {"POZNAMKA", "Poznámka"}, {"ACARKOD", "Kód položky"}, {"AJK", "JK položky"}, {"AEUSTITEK", "EU štítek položky"},
+        {"AEPREL", "EPREL položky"}, {"ID", "ID"}, {"ZMENA", "Změna"}, {"DEZEN", "Dezén"}, {"NAZEVVYR", "Výrobce"},
+    };
+    for (const auto& [pole, titulek] : titulky) {
+        const int f = t.fieldIndex(QLatin1String(pole));
+        if (f >= 0) t.fieldDef(f).displayLabel = QString::fromUtf8(titulek);
+    }
+}
+
 bool ChybnyEAN13(const QString& kod)
 {
     const QString k = kod.trimmed();
@@ -73,6 +90,7 @@ void NactiCarKody(db::Transaction& tr, bool varianty, bool duplicity, const QStr
     q.ExecQuery();
     t.Close();
     NaplnZDotazu(t, q);
+    NastavTitulkyPolozek(t);
 }
 
 TUkonKnihy UkonZapisuCarKodu(const QList<QPair<QString, QString>>& kody)
@@ -106,6 +124,7 @@ void NactiVsechnyS015(db::Transaction& tr, MemTable& t)
     q.ExecQuery();
     t.Close();
     NaplnZDotazu(t, q);
+    NastavTitulkyPolozek(t);
 }
 
 TUkonKnihy UkonZapisuS015(const MemTable& tab, const QList<qint64>& smazane)

@@ -28,6 +28,9 @@ void NactiCarKody(db::Transaction& tr, bool varianty, bool duplicity, const QStr
 // anything but digits is refused with its item named, nothing written.
 TUkonKnihy UkonZapisuCarKodu(const QList<QPair<QString, QString>>& kody);
 
+// The titles of the item columns the pages of the items book show in their grids.
+void NastavTitulkyPolozek(MemTable& t);
+
 // Every alternative barcode of every item with the item's name, description
 // and unit, and ZMENA "1" (stored).
 void NactiVsechnyS015(db::Transaction& tr, MemTable& t);

@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "shared/records/fields.h"
+#include "stock/polozky/carkodypolozek.h"
 #include "stock/sluzby/polozky.h"
 
 namespace stock::polozky {
@@ -62,6 +63,7 @@ void NactiDezeny(db::Transaction& tr, MemTable& t)
     q.ExecQuery();
     t.Close();
     NaplnZDotazu(t, q);
+    NastavTitulkyPolozek(t);
 }
 
 void NactiPolozkyDezenu(db::Transaction& tr, const QString& kodVyr, const QString& dezen, MemTable& t)
@@ -73,6 +75,7 @@ void NactiPolozkyDezenu(db::Transaction& tr, const QString& kodVyr, const QStrin
     q.ExecQuery();
     t.Close();
     NaplnZDotazu(t, q);
+    NastavTitulkyPolozek(t);
 }
 
 int PocetPolozekDezenu(db::Transaction& tr, const QString& dezen)

@@ -2,6 +2,7 @@
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "shared/records/fields.h"
+#include "stock/polozky/carkodypolozek.h"
 
 namespace stock::polozky {
 
@@ -76,7 +77,11 @@ int pocetPar(db::Transaction& tr, const QString& sql, int64_t id)
 
 void DefinujS151(MemTable& t) { definujPar(t, kS151); }
 void DefinujS152(MemTable& t) { definujPar(t, kS152); }
-void DefinujPolozkyParametru(MemTable& t) { definujPar(t, kPolozky); }
+void DefinujPolozkyParametru(MemTable& t)
+{
+    definujPar(t, kPolozky);
+    NastavTitulkyPolozek(t);
+}
 
 void NactiS151(db::Transaction& tr, MemTable& t)
 {

@@ -16,6 +16,8 @@
 #include "platform/db/database.h"
 #include "shared/context/datamodule1.h"
 #include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
+#include <QComboBox>
 #include "stock/ciselniky/formsc1.h"
 #include "stock/polozky/dalsipolozky.h"
 #include "stock/polozky/forms02.h"
@@ -335,6 +337,52 @@ TEST(PolozkyStromy, MembershipsOfAnItemAddedTwiceToASecondNodeAndOutOfNeza)
     pridej(kladiva, {u("PIL")});
     ASSERT_TRUE(proved(stock::polozky::UkonOdeberZUzlu(1, 3, {u("PIL")})).hotovo());
     EXPECT_EQ(pdt::radky(u("select CISLO, UZEL from S053 where CISLO = 'PIL'")), QStringList{});
+}
+
+} // namespace polozky_stromy_test
+
+namespace polozky_stromy_test {
+
+// Mode 2: the path's names go into the key columns in their column order
+// (level 0 named by Info3, level 1 by Info1: Info1 takes the top name), the
+// node into UzelV.
+TEST(PolozkyStromy, AddingInTheKeyColumnsWayWritesThePathInColumnOrder)
+{
+    UzivatelskyProgram p;
+    pdt::uloz({u("insert into S010 (CISLO, NAZEV, MJ, INFO1, INFO3) values ('KLA', 'Kladivo', 'ks', 'x', 'y')")});
+    stock::polozky::PridaniKUzlu a;
+    a.strom = 2;
+    a.zpusob = 2;
+    a.cesta = {{2001, 0, u("Bosch")}, {2002, 1, u("Pily")}};
+    a.polozky = {u("KLA"), u("NENI")};
+    a.klicV = stock::polozky::KlicoveUdaje(u("Info3;Info1"));
+    const TVysledekUkonu v = proved(stock::polozky::UkonPridejKUzlu(a));
+    ASSERT_TRUE(v.hotovo()) << v.chyba.toStdString();
+    EXPECT_EQ(pdt::radky(u("select INFO1, INFO3, UZELV from S010 where CISLO = 'KLA'")), QStringList{u("Bosch|Pily|2002")});
+    EXPECT_EQ(pdt::hodnota(u("select count(*) from S053")), u("0"));
+}
+
+// A tree with a price code switches the item editor's prices to it while it is open; one without switches back.
+TEST(PolozkyStromy, TheTreesPriceCodeGoesToTheWorkstationWhileItIsOpen)
+{
+    UzivatelskyProgram p;
+    pdt::uloz({u("insert into SC14 (STROM, NAZEV, TABULKA, KODNAZ, KODCEN) values (1, 'Export', 'S010', 'DE', 'EUR')"),
+               u("insert into SC14 (STROM, NAZEV, TABULKA) values (2, 'Domácí', 'S010')"),
+               u("insert into SC15 (STROM, UROVEN, UZELNAD, UZEL, NAZEVUZLU, PORADI) values (1, 0, 0, 1, 'Vše', 10)")});
+    TFormS11* k = pdt::otevri(p);
+    ASSERT_TRUE(k);
+    pdt::klikni(k->btnUkazStrom);
+    ASSERT_EQ(k->ComboBoxStrom->count(), 2);
+    EXPECT_EQ(TS002.KodNaz.str(), u("DE"));
+    EXPECT_EQ(TS002.KodCen.str(), u("EUR"));
+    // The tree with nodes is browsed, not edited.
+    EXPECT_FALSE(k->btnNovyUzel->isVisible());
+    k->ComboBoxStrom->setCurrentIndex(1);
+    emit k->ComboBoxStrom->activated(1);
+    zpracuj();
+    EXPECT_EQ(k->stromID, 2);
+    EXPECT_EQ(TS002.KodCen.str(), QString());
+    EXPECT_EQ(TS002.KodNaz.str(), QString());
 }
 
 } // namespace polozky_stromy_test
