@@ -163,6 +163,43 @@ TEST(PolozkyDodavatelskeCeny, PricesAreWrittenAndTheAverageFollowsThemAsAsked)
     });
     EXPECT_EQ(pdt::hodnota(u("select count(*) from S013 where CISLO = 'A3'")), u("0"));
     EXPECT_EQ(pdt::hodnota(h005).toInt(), pred.toInt() + 2);
+
+    // "Zadání ceny (F8)" into the second price of every row; a text that is no amount said and left out.
+    okno(p, k, [&](TFormSDB* d) {
+        d->CheckBoxCena2->setChecked(true);
+        {
+            testsupport::ModalniSkript s;
+            s.pak([](QWidget* w) {
+                auto* i = qobject_cast<QInputDialog*>(w);
+                ASSERT_TRUE(i);
+                EXPECT_EQ(i->labelText(), u("Zadej cenu:"));
+                i->setTextValue(u("dvanáct"));
+                i->accept();
+            });
+            QTest::keyClick(d->DBGrid1, Qt::Key_F8);
+            zpracuj();
+        }
+        EXPECT_TRUE(p.odpovedi().saw(u("Chybné zadání ceny !"))) << pdt::zpravy(p).toStdString();
+        {
+            testsupport::ModalniSkript s;
+            s.pak([](QWidget* w) {
+                auto* i = qobject_cast<QInputDialog*>(w);
+                ASSERT_TRUE(i);
+                i->setTextValue(u("12,50"));
+                i->accept();
+            });
+            QTest::mouseClick(d->btnNaplnit, Qt::LeftButton);
+            zpracuj();
+        }
+        testsupport::ModalniSkript s;
+        s.pak(kurz(u("1")));
+        p.odpovedi().answer(ui::No);
+        QTest::mouseClick(d->btnZapis, Qt::LeftButton);
+        zpracuj();
+        QTest::mouseClick(d->btnKonec, Qt::LeftButton);
+    });
+    EXPECT_EQ(pdt::radky(u("select CISLO, CENA3, CENA2 from S013 order by CISLO")),
+              (QStringList{u("A1|90|12.5"), u("A2|1|12.5"), u("A3|0|12.5")}));
 }
 
 // A supplier in dollars: the rate proposed and the price in CZK are the dollar's, not the euro's.

@@ -337,6 +337,10 @@ TEST(PolozkyStromy, MembershipsOfAnItemAddedTwiceToASecondNodeAndOutOfNeza)
     pridej(kladiva, {u("PIL")});
     ASSERT_TRUE(proved(stock::polozky::UkonOdeberZUzlu(1, 3, {u("PIL")})).hotovo());
     EXPECT_EQ(pdt::radky(u("select CISLO, UZEL from S053 where CISLO = 'PIL'")), QStringList{});
+
+    // An index item of a node: its row of order number 0 for that node only, set twice still once.
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(proved(stock::polozky::UkonIndexPolozky(1, 3, 1, u("PIL"))).hotovo());
+    EXPECT_EQ(pdt::radky(u("select CISLO, UZEL, UROVEN, PORADI from S053 where CISLO = 'PIL'")), QStringList{u("PIL|3|1|0")});
 }
 
 } // namespace polozky_stromy_test
