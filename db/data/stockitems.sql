@@ -106,6 +106,7 @@ CREATE TABLE S010 (
   INFOK            VARCHAR(50) COLLATE PXW_CSY,     -- EPREL number of the active variant
   INFOL            VARCHAR(50) COLLATE PXW_CSY,
   INFOM            VARCHAR(50) COLLATE PXW_CSY,
+  UZELV            INTEGER DEFAULT 0,               -- node of the item in a search tree of the first way
   CONSTRAINT PK_S010 PRIMARY KEY (CISLO),
   CONSTRAINT S010_CISLO_NEPRAZDNE CHECK (CISLO <> ''),
   CONSTRAINT S010_DRUH_NEPRAZDNY CHECK (DRUH <> '')

@@ -204,6 +204,7 @@ VysledekNastaveni NactiNastaveni(const QString& programDirIn, const QString& suf
     Volby.UrlStavuObjednavky = ini.hodnota(QStringLiteral("UrlStavuObjednavky"));
     Volby.EtiketaText = ini.hodnota(QStringLiteral("EtiketaText"));
     Volby.EtiketaDodavatele = ini.hodnota(QStringLiteral("EtiketaDodavatele"));
+    Volby.PredponaFoto = ini.hodnota(QStringLiteral("PredponaFoto"));
     stock::PrikazTiskuDOS() = ini.hodnota(QStringLiteral("TiskDosPrikaz")).trimmed();
     Volby.CisloVolby = ini.cislo(QStringLiteral("CisloVolby"), 0);
     Volby.PolozkaVyrovnani = ini.hodnota(QStringLiteral("PolozkaVyrovnani")).trimmed().toUpper();

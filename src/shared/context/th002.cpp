@@ -1,7 +1,7 @@
 #include "shared/context/th002.h"
 
 const char* const VerzeProgramu = "2.1.60.9";
-const int VerzeDatDB = 598;
+const int VerzeDatDB = 599;
 const int VerzeSysDB = 633;
 
 TH002Rec TH002;

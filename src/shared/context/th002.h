@@ -139,6 +139,7 @@ struct InstallOptions {
     QString PneuFirmaICO;         // the firm (by its IČO) that shows the tyre layout under ObchodPneu
     QString UrlStavuObjednavky;   // the customer e-shop's order-status call
     QString EtiketaText, EtiketaDodavatele;
+    QString PredponaFoto;         // put in front of the picture names made for the foreign price lists
     int CisloVolby = 0;           // the installation's number: menu commands tagged with it are shown
     QString PolozkaVyrovnani;     // the item of VyrovnaniMaleCastky: a foreign-currency total below 1 with it becomes 0
     QString FirmaOsobnihoOdberu;  // the web orders' pick-up place: an order delivered to it is paid in cash

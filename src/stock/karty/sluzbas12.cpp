@@ -269,7 +269,7 @@ QSet<QString> SloupcePolozek(db::Transaction& tr)
 }
 
 QString PodminkaStromu(int zpusob, const QList<int>& uzly, const std::vector<UzelCesty>& cesta, const QStringList& klicV,
-                       int stromID, const QSet<QString>& sloupcePolozek, QVariantMap& parametry)
+                       int stromID, const QSet<QString>& sloupcePolozek, QVariantMap& parametry, const QString& sloupecCisla)
 {
     const auto seznamUzlu = [&] {
         QStringList j;
@@ -278,13 +278,13 @@ QString PodminkaStromu(int zpusob, const QList<int>& uzly, const std::vector<Uze
     };
     if (zpusob == 1) {
         if (uzly.isEmpty() || !sloupcePolozek.contains(QStringLiteral("UZELV"))) return {};
-        return QStringLiteral("(exists (select 1 from S010 P where P.Cislo = A.Cislo and P.UzelV in (") + seznamUzlu()
+        return QStringLiteral("(exists (select 1 from S010 P where P.Cislo = ") + sloupecCisla + QStringLiteral(" and P.UzelV in (") + seznamUzlu()
                + QStringLiteral(")))");
     }
     if (zpusob == 3) {
         if (uzly.isEmpty()) return {};
         parametry.insert(QStringLiteral("UZ_STROM"), stromID);
-        return QStringLiteral("((select count(*) from S053 where Cislo = A.Cislo and Strom = :UZ_STROM and Uzel in (")
+        return QStringLiteral("((select count(*) from S053 where Cislo = ") + sloupecCisla + QStringLiteral(" and Strom = :UZ_STROM and Uzel in (")
                + seznamUzlu() + QStringLiteral(")) > 0)");
     }
     if (zpusob != 2 || cesta.empty()) return {};
@@ -298,7 +298,7 @@ QString PodminkaStromu(int zpusob, const QList<int>& uzly, const std::vector<Uze
         parametry.insert(jmeno, u.text.toUpper());
         casti << QStringLiteral("(upper(P.") + sloupec + QStringLiteral(" collate PXW_CSY) = :") + jmeno + QLatin1Char(')');
     }
-    return QStringLiteral("(exists (select 1 from S010 P where (P.Cislo = A.Cislo) and ") + casti.join(QStringLiteral(" and "))
+    return QStringLiteral("(exists (select 1 from S010 P where (P.Cislo = ") + sloupecCisla + QStringLiteral(") and ") + casti.join(QStringLiteral(" and "))
            + QStringLiteral("))");
 }
 

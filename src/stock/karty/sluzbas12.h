@@ -117,9 +117,11 @@ struct UzelCesty {
 // level equal to the node texts of the path; 3 the items linked to the listed
 // nodes of the tree. Values are bound as :UZ_… parameters; column names must
 // be plain identifiers. Empty when there is nothing to filter by.
-// The texts are compared in the item's columns, each of which must be in `sloupcePolozek`.
+// The texts are compared in the item's columns, each of which must be in `sloupcePolozek`;
+// `sloupecCisla` is the list's item number the condition ties to.
 QString PodminkaStromu(int zpusob, const QList<int>& uzly, const std::vector<UzelCesty>& cesta, const QStringList& klicV,
-                       int stromID, const QSet<QString>& sloupcePolozek, QVariantMap& parametry);
+                       int stromID, const QSet<QString>& sloupcePolozek, QVariantMap& parametry,
+                       const QString& sloupecCisla = QStringLiteral("A.Cislo"));
 // The columns of the items' table.
 QSet<QString> SloupcePolozek(db::Transaction& tr);
 // The item trees, each as the tree list offers it: its number, a blank and its name, by number.

@@ -2,6 +2,8 @@
 #include "stock/polozky/opravypolozky.h"
 #include "stock/ceniky/formse3.h"
 #include "stock/polozky/forms11_p.h"
+#include "stock/polozky/formsdb.h"
+#include "stock/sluzby/chyba.h"
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
@@ -79,6 +81,7 @@ TFormS11::TFormS11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     editPCenaX = false;
     postavStranky();
     postavPrikazy();
+    postavStromPolozek();
     kresleniSeznamu();
     if (Volby.ObchodPneu) {
         // The tyre trade's summer and winter tyres as the filter's first two user buttons.
@@ -118,18 +121,16 @@ void TFormS11::postavStranky()
                                QStringLiteral("Alternativní položky"), QStringLiteral("Typové označení"),
                                QStringLiteral("Čárové kódy"), QStringLiteral("Dezény"), QStringLiteral("Parametry")};
     for (int s = StrCeny; s <= StrParametry; ++s) PageControl1->setTabText(s, titulky[s - StrCeny]);
-    // The bar codes, tread patterns and parameters of an item come later: their pages are off and say so.
-    for (int s : {int(StrCarKody), int(StrDezeny), int(StrParametry)}) {
-        PageControl1->setTabEnabled(s, false);
-        PageControl1->setTabToolTip(s, titulky[s - StrCeny] + QStringLiteral(" položky přijdou s dalším vydáním"));
-    }
     // The tread patterns belong to the tyre trade only.
-    PageControl1->setTabVisible(StrDezeny, false);
+    PageControl1->setTabVisible(StrDezeny, Volby.ObchodPneu);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int s) {
         postavObsahStranky(s);
         if (s == StrCeny) rozvrhniMrizku(DBGridPCeny, QStringLiteral("C"));
         else if (s == StrVahy) rozvrhniMrizku(DBGridVahy, QStringLiteral("V"));
         else if (s == StrAltPol) altStrankaUkazana();
+        else if (s == StrParametry) parametryUkazany();
+        else if (s == StrCarKody) carKodyUkazany();
+        else if (s == StrDezeny) dezenyUkazany();
         // Showing the list closes the editor's row.
         if (s == StrSeznam && FrameSF1 && !FrameSF1->Upravy()) detailOtevren_ = false;
     });
@@ -146,6 +147,9 @@ void TFormS11::postavObsahStranky(int s)
     if (s == StrCeny || s == StrVahy) postavMrizkyOprav();
     else if (s == StrAltPol) postavAltPol();
     else if (s == StrTypOzn) postavTypOzn();
+    else if (s == StrParametry) postavParametry();
+    else if (s == StrCarKody) postavCarKody();
+    else if (s == StrDezeny) postavDezeny();
 }
 
 void TFormS11::vlozDoStranky(int s, QWidget* obsah)
@@ -274,6 +278,12 @@ void TFormS11::postavPrikazy()
     btnStavPol = tlacitko("btnStavPol", QStringLiteral("Stav položky"));
     btnExpWeb = tlacitko("btnExpWeb", Volby.WebExportXML ? QStringLiteral("Export XML") : QStringLiteral("Export CSV"));
     btnTiskEtiket = tlacitko("btnTiskEtiket", QStringLiteral("Tisk etiket"));
+    btnNazvyFoto = tlacitko("btnNazvyFoto", Volby.CenikyZahranici ? QStringLiteral("Vytvoř foto 2") : QStringLiteral("Názvy foto"));
+    btnNazvyFoto->setVisible((Volby.ObchodPneu && TH002.Kod == 0) || (Volby.CenikyZahranici && TH002.Kod < 2));
+    connect(btnNazvyFoto, &QPushButton::clicked, this, [this] {
+        NastavNazvyFoto();
+        SetFocus1();
+    });
     h->addStretch();
     if (auto* l = qobject_cast<QVBoxLayout*>(TabList1->layout())) l->addWidget(panel);
 
@@ -289,6 +299,7 @@ void TFormS11::postavPrikazy()
         SetFocus1();
     });
     connect(btnStavPol, &QPushButton::clicked, this, [this] { StavPolozky(); });
+    connect(btnDodC, &QPushButton::clicked, this, [this] { DodavatelskeCeny(); });
     // Shelf labels of the current item on the label printer; the labels on
     // sheets through the label dialog come later.
     if (stock::EtiketyNaTiskarnuEtiket()) {
@@ -300,14 +311,6 @@ void TFormS11::postavPrikazy()
     } else {
         btnTiskEtiket->setEnabled(false);
         btnTiskEtiket->setToolTip(QStringLiteral("Tisk etiket položek na archy přijde s dalším vydáním"));
-    }
-    // The commands of later work are off and their tooltips say what comes.
-    const std::pair<QPushButton*, const char*> pozdeji[] = {
-        {btnDodC, "Okno dodavatelských cen přijde s dalším vydáním"},
-    };
-    for (const auto& [b, coPrijde] : pozdeji) {
-        b->setEnabled(false);
-        b->setToolTip(QString::fromUtf8(coPrijde));
     }
     // Without the XML web export the button writes the items of the current item's name as CSV.
     if (Volby.WebExportXML) {
@@ -384,6 +387,19 @@ void TFormS11::DetailSetFocus()
         nactiTypOzn();
         DBGridTypOzn->setFocus();
         break;
+    case StrDezeny:
+        dezenyUkazany();
+        if (bF2 || bF9) EditDezen->setFocus();
+        else DBGridS111->setFocus();
+        break;
+    case StrCarKody:
+        carKodyUkazany();
+        (PageControlCK->currentIndex() == 1 ? DBGridS015 : DBGridCK)->setFocus();
+        break;
+    case StrParametry:
+        parametryUkazany();
+        (iParam == 2 ? DBGridA92 : DBGridA91)->setFocus();
+        break;
     default: break;
     }
 }
@@ -397,6 +413,13 @@ void TFormS11::StartProhlizeni()
     if (FrameSF1 && FrameSF1->Upravy()) FrameSF1->ZrusUpravy();
     detailOtevren_ = false;
     if (PageControl1->currentIndex() == StrDetail) otevriDetail();
+    if (parametryNacteny_) parametryUpravy(false);
+    if (carKodyNacteny_) carKodyUpravy(false);
+    if (dezenyNacteny_) {
+        novyDezen_ = false;
+        PovolOpravyDezenu(false);
+        nactiDezeny(puvDezen_);
+    }
 }
 
 void TFormS11::StartPorizeni()
@@ -423,12 +446,39 @@ void TFormS11::StartPorizeni()
         popisZmeny = QStringLiteral("váha, objem");
         rozvrhniMrizku(DBGridVahy, QStringLiteral("V"));
         break;
+    case StrDezeny:
+        popisZmeny = novyDezen_ ? QStringLiteral("nový dezén") : QStringLiteral("oprava dezénu");
+        PovolOpravyDezenu(true);
+        if (novyDezen_) {
+            for (QLineEdit* e : {EditDezen, EditNazevD1, EditNazevD2, EditPopisD, EditNazevFoto, EditRok, EditMes}) e->clear();
+            EditRok->setText(QString::number(TS001.Rok));
+            hodnotaDezenu_.clear();
+        }
+        break;
+    case StrCarKody:
+        popisZmeny = QStringLiteral("čárové kódy");
+        carKodyUpravy(true);
+        break;
+    case StrParametry:
+        popisZmeny = iParam == 2 ? QStringLiteral("hodnoty parametru") : QStringLiteral("parametry položek");
+        parametryUpravy(true);
+        break;
     default: break;
     }
 }
 
-void TFormS11::btnNovaClick(QObject*)
+void TFormS11::btnNovaClick(QObject* sender)
 {
+    // A new pattern is entered on its own page, as a correction of the page is.
+    if (PageControl1->currentIndex() == StrDezeny) {
+        if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F2"))) {
+            ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro zápis !"));
+            return;
+        }
+        novyDezen_ = true;
+        TFormH90::btnOpravitClick(sender);
+        return;
+    }
     if (FormH02 && !FormH02->PravoTab(Tabulka, QStringLiteral("F2"))) {
         ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro zápis !"));
         return;
@@ -540,6 +590,16 @@ void TFormS11::tiskAlternativ(int zpus, const QStringList& cisla)
 
 bool TFormS11::eventFilter(QObject* o, QEvent* e)
 {
+    if (o && (o == DBGridA91 || o == DBGridA92)) {
+        if (e->type() == QEvent::FocusIn) iParam = o == DBGridA92 ? 2 : 1;
+        if (e->type() == QEvent::KeyPress && klavesaParametru(o, static_cast<QKeyEvent*>(e))) return true;
+    }
+    if (o && DBGridS111 && (o == DBGridS111 || o->parent() == DBGridS111->parentWidget()) && e->type() == QEvent::KeyPress
+        && klavesaDezenu(o, static_cast<QKeyEvent*>(e)))
+        return true;
+    if (o && (o == DBGridCK || o == DBGridS015) && e->type() == QEvent::KeyPress
+        && klavesaCarKodu(o, static_cast<QKeyEvent*>(e)))
+        return true;
     if ((o == DBGridAltSeznam || o == DBGridS012) && e->type() == QEvent::KeyPress) {
         bool zpracovano = false;
         if (o == DBGridAltSeznam) altKlavesaSeznamu(static_cast<QKeyEvent*>(e), zpracovano);
@@ -570,6 +630,29 @@ bool TFormS11::eventFilter(QObject* o, QEvent* e)
         }
     }
     return TFormH90::eventFilter(o, e);
+}
+
+void TFormS11::DodavatelskeCeny()
+{
+    if (f5key.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Nejsou vybrány žádné položky !"));
+        SetFocus1();
+        return;
+    }
+    {
+        TFormSDB d(this);
+        d.cisla = f5key;
+        // The change-log rows of the prices name the suppliers' data.
+        d.ProvedUkon = [](const TUkonKnihy& u) {
+            const TVysledekUkonu v = stock::ProvedUkonSluzby(DataModule1->pFIBDBData, u, QStringLiteral("S013"), u.klice);
+            if (!v) ui::ShowMessage(v.zprava);
+            return v.hotovo();
+        };
+        SpustDialog(d);
+    }
+    // The suppliers' rows under the list show what was written.
+    if (vybranaVarianta() > 0) OtevriVariantu();
+    SetFocus1();
 }
 
 void TFormS11::btnImpCenikClick()

@@ -8,6 +8,8 @@
 // text saying so.
 #include <QHash>
 #include <QVariant>
+#include <QList>
+#include <QPair>
 #include <functional>
 #include "books/formh90.h"
 #include "platform/memtable/memtable.h"
@@ -20,6 +22,11 @@ class QLineEdit;
 class QKeyEvent;
 class QTimer;
 class MemTableModel;
+class QTreeWidgetItem;
+class QRadioButton;
+class QCheckBox;
+class QComboBox;
+class QAction;
 namespace stock { class TMrizkaOprav; class TModelOprav; }
 
 // Opens the items book from the main menu ("Sklady → Položky").
@@ -92,6 +99,8 @@ public:
     void AktualizaceUdaju();
     // "Výběr položek podle dodavatele": the supplier's items marked.
     void VyberPodleDodavatele();
+    // "Dodav. ceny": one supplier's prices of the marked items.
+    void DodavatelskeCeny();
     // "Stav položky": the item state window of the current item.
     void StavPolozky();
     // "Import ceníku" of the action menu: the price-list import window; the
@@ -127,6 +136,69 @@ public:
     // item, set by whoever opens this window.
     std::function<void(const QString& cislo, const QString& nazev, const QString& popis)> OpravyS013;
     std::function<void(const QString& cislo, const QStringList& oznacene)> OpravyS029;
+
+    // ---- the search trees (forms11_strom.cpp)
+    QStringList klicV;                  // the item columns of the tree levels, top level first
+    int iMaxV = 0;                      // the index of the last of them
+    QAction *mnuF8A01 = nullptr, *mnuF8A02 = nullptr, *mnuF8A03 = nullptr, *mnuF8Strom = nullptr;
+    QAction* mnuTV1_23 = nullptr;
+    // The tree button: the panel hidden, or opened with the item trees.
+    void btnUkazStromClick();
+    void OtevriStrom();
+    // The tree's names language and price code for the item editor.
+    void NastavStrom();
+    void TreeView1Zmena(QTreeWidgetItem* uzel);
+    // "Uložit změny": the tree view written; `zPor` 1 keeps the order numbers of unchanged nodes.
+    bool UlozStrom(int zPor);
+    void VytvorStromPodleNastaveni();
+    void PrevodStromuProZpusob3();
+    void PridatKUzlu();
+    void OdebratZUzlu();
+    void NastavitIndexPolozku();
+
+    // ---- the parameters page (forms11_parametry.cpp): the parameters, the
+    // values of the current one, the items holding either or the marked ones
+    QTableView *DBGridA91 = nullptr, *DBGridA92 = nullptr, *DBGridA93 = nullptr;
+    QRadioButton *rbA91Parametr = nullptr, *rbA91Hodnota = nullptr, *rbA91Oznacene = nullptr;
+    QPushButton *btnZapisHodnoty = nullptr, *btnOznacVybrane = nullptr;
+    MemTable S151{QStringLiteral("S151")}, S152{QStringLiteral("S152")}, PolozkyA93{QStringLiteral("PolozkyA93")};
+    int iParam = 1;                     // the grid entered last: 1 the parameters, 2 the values
+    void NactiS151();
+    void NactiS152(qint64 parametr);
+    bool VymazS151();
+    bool VymazS152();
+    void btnZapisHodnotyClick();
+    void btnOznacVybraneClick();
+
+    // ---- the barcodes page (forms11_carkody.cpp): the items' codes, filtered
+    // and corrected in place, and the alternative barcodes of all items
+    QTabWidget* PageControlCK = nullptr;
+    QTableView *DBGridCK = nullptr, *DBGridS015 = nullptr;
+    QRadioButton* rbCK[4] = {};
+    QCheckBox *CheckBoxVariantyEAN = nullptr, *CheckBoxDuplicityEAN = nullptr;
+    QLineEdit* EditCarKod = nullptr;
+    MemTable CarKody{QStringLiteral("CarKody")}, TabS015{QStringLiteral("TabS015")};
+    QList<qint64> seznamS015;           // the IDs of the alternative barcodes deleted
+    void OtevriCarKody();
+    void NactiS015();
+
+    // ---- the tyre patterns page (forms11_dezeny.cpp), shown under the tyre trade
+    QTableView *DBGridS111 = nullptr, *DBGridDezPol = nullptr;
+    QComboBox* ComboBoxVyrobce = nullptr;
+    QLineEdit *EditDezen = nullptr, *EditNazevD1 = nullptr, *EditNazevD2 = nullptr, *EditPopisD = nullptr,
+              *EditNazevFoto = nullptr, *EditRok = nullptr, *EditMes = nullptr;
+    QCheckBox *CheckBoxFiltrVyr = nullptr, *CheckBoxJenOzn = nullptr;
+    QPushButton* btnNazvyFoto = nullptr;
+    QMenu* mnuA81 = nullptr;
+    MemTable TabS111{QStringLiteral("TabS111")}, PolozkyDezenu{QStringLiteral("PolozkyDezenu")};
+    QStringList seznamS111;             // the marked patterns, sorted
+    // The pattern fields editable (a new pattern or a correction) or not.
+    void PovolOpravyDezenu(bool upravy);
+    // The standard picture names of the items (the tool bar's button).
+    void NastavNazvyFoto();
+    void OznacAktivniBezFoto();
+    void OznacNeaktivniDezeny();
+    void ZrusOznaceniDezenu();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -177,6 +249,43 @@ private:
     MemTable hledane_{QStringLiteral("HledanePolozky")};
     MemTableModel *modelS012_ = nullptr, *modelHledane_ = nullptr;
     QVariant altHodnotaBunky_;
+    // the tyre patterns page (forms11_dezeny.cpp)
+    void postavDezeny();
+    void dezenyUkazany();
+    void nactiDezeny(const QString& naDezen = {});
+    void ukazDezen();
+    void filtrDezenu();
+    bool klavesaDezenu(QObject* o, QKeyEvent* k);
+    void zapisDezenu(TUkonKnihy& u, bool& dokoncit);
+    bool zrusDezen();
+    MemTableModel *modelS111_ = nullptr, *modelDezPol_ = nullptr;
+    QStringList kodyVyr_;
+    bool dezenyNacteny_ = false, novyDezen_ = false;
+    QString puvDezen_, hodnotaDezenu_;
+    // the barcodes page (forms11_carkody.cpp)
+    void postavCarKody();
+    void carKodyUkazany();
+    void carKodyUpravy(bool upravy);
+    void filtrCarKodu();
+    bool klavesaCarKodu(QObject* o, QKeyEvent* k);
+    QList<QPair<QString, QString>> zmenyCarKodu() const;
+    MemTableModel *modelCK_ = nullptr, *modelS015_ = nullptr;
+    QHash<QString, QString> puvodniKody_;
+    bool carKodyNacteny_ = false;
+    // the parameters page (forms11_parametry.cpp)
+    void postavParametry();
+    void parametryUkazany();
+    void parametryUpravy(bool upravy);
+    void zobrazPolozkyParametru();
+    bool klavesaParametru(QObject* o, QKeyEvent* k);
+    qint64 aktualniParametr() const;
+    MemTableModel *modelS151_ = nullptr, *modelS152_ = nullptr, *modelA93_ = nullptr;
+    bool parametryNacteny_ = false;
+    // the search trees (forms11_strom.cpp)
+    void postavStromPolozek();
+    void menuF8Stromu();
+    bool ulozNeulozenyStrom();
+    QTreeWidgetItem* vybranyUzel() const;
     // the commands on many items (forms11_akce.cpp)
     void postavAkce(QMenu* menu);
     void postavDataPolozek(QMenu* menu);

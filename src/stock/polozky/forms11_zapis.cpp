@@ -26,6 +26,8 @@
 #include "stock/polozky/pneusf1.h"
 #include "stock/polozky/sluzbapolozek.h"
 #include "stock/polozky/sluzbas11.h"
+#include "stock/polozky/parametrypolozek.h"
+#include "stock/polozky/carkodypolozek.h"
 
 // ============================================================================ checks and writes
 
@@ -102,6 +104,27 @@ void TFormS11::PripravZapis(TUkonKnihy& u, bool& dokoncit)
         if (pFIBDataSet1->current() >= 0) klic1 = pFIBDataSet1->FieldText(QStringLiteral("CISLO"));
         zmeny << radkyZmenCen();
         u.prace = [this, &dokoncit](TTransakceKnihy& t) { dokoncit = zapisOprav(t); };
+    } else if (stranka == StrDezeny && bF9) {
+        zapisDezenu(u, dokoncit);
+    } else if (stranka == StrCarKody && bF9) {
+        const bool alternativni = PageControlCK && PageControlCK->currentIndex() == 1;
+        ui::UkonciEditorBunky(QApplication::focusWidget());
+        const TUkonKnihy w = alternativni ? stock::polozky::UkonZapisuS015(TabS015, seznamS015)
+                                          : stock::polozky::UkonZapisuCarKodu(zmenyCarKodu());
+        u.rutina = w.rutina;
+        u.prace = [w, &dokoncit](TTransakceKnihy& t) {
+            w.prace(t);
+            dokoncit = true;
+        };
+    } else if (stranka == StrParametry && bF9) {
+        const qint64 parametr = aktualniParametr();
+        const bool hodnoty = iParam == 2;
+        u.rutina = hodnoty ? QStringLiteral("TFormS11.ZapisS152") : QStringLiteral("TFormS11.ZapisS151");
+        u.prace = [this, &dokoncit, hodnoty, parametr](TTransakceKnihy& t) {
+            if (hodnoty) stock::polozky::ZapisS152(t, parametr, S152);
+            else stock::polozky::ZapisS151(t, S151);
+            dokoncit = true;
+        };
     } else if (stranka == StrDetail && bF9) {
         // The editor's prices against the list row's, for the change log.
         const MemTable& p = FrameSF1->Polozka();
@@ -131,6 +154,10 @@ void TFormS11::TestZrusit(bool& zrusit)
 {
     // The items book deletes its rows itself; the base deletes nothing.
     zrusit = false;
+    if (PageControl1->currentIndex() == StrDezeny) {
+        zrusDezen();
+        return;
+    }
     if (PageControl1->currentIndex() != StrSeznam) return;
     const bool znacky = !f5key.isEmpty();
     const int radek = pFIBDataSet1->Active() ? pFIBDataSet1->current() : -1;

@@ -43,7 +43,12 @@ bool zeptejNazev(QTreeWidget* tv, const QString& titulek, QString& nazev)
     d.setLabelText(QStringLiteral("Zadej název"));
     d.setInputMode(QInputDialog::TextInput);
     if (SpustDialog(d) != QDialog::Accepted) return false;
-    nazev = d.textValue().trimmed().left(40);
+    nazev = d.textValue().trimmed();
+    // The node table keeps 40 characters: a longer name is refused, not cut unseen.
+    if (nazev.size() > 40) {
+        TDotazyOknem().Oznameni(QStringLiteral("Název uzlu může mít nejvýše 40 znaků !"));
+        return false;
+    }
     return true;
 }
 

@@ -152,11 +152,13 @@ TEST(UzivatelPolozek, TheMenuOpensTheBookWithItsPages)
     EXPECT_EQ(t->tabText(TFormS11::StrTypOzn), u("Typové označení"));
     EXPECT_TRUE(t->isTabEnabled(TFormS11::StrAltPol));
     EXPECT_EQ(t->tabText(TFormS11::StrAltPol), u("Alternativní položky"));
-    for (int s : {TFormS11::StrCarKody, TFormS11::StrParametry}) EXPECT_FALSE(t->isTabEnabled(s)) << s;
-    EXPECT_EQ(t->tabToolTip(TFormS11::StrCarKody), u("Čárové kódy položky přijdou s dalším vydáním"));
-    EXPECT_EQ(t->tabToolTip(TFormS11::StrParametry), u("Parametry položky přijdou s dalším vydáním"));
+    EXPECT_TRUE(t->isTabEnabled(TFormS11::StrCarKody));
+    EXPECT_EQ(t->tabText(TFormS11::StrCarKody), u("Čárové kódy"));
+    EXPECT_TRUE(t->isTabEnabled(TFormS11::StrParametry));
+    EXPECT_EQ(t->tabText(TFormS11::StrParametry), u("Parametry"));
     // the commands of later work are off and say what comes
-    for (QPushButton* b : {k->btnDodC, k->btnTiskEtiket}) {
+    EXPECT_TRUE(k->btnDodC->isEnabled());
+    for (QPushButton* b : {k->btnTiskEtiket}) {
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         EXPECT_TRUE(b->toolTip().endsWith(u("přijde s dalším vydáním"))) << b->toolTip().toStdString();
     }
