@@ -1,4 +1,5 @@
 #include "production/knihy.h"
+#include "production/formv01_parametry.h"
 #include "production/pravidla.h"
 #include "books/pravidlaknih.h"
 #include "shared/records/ts001.h"
@@ -7,6 +8,8 @@
 void RegistrujKnihyVyroby()
 {
     RegistrujPravidlaVyroby();
+    // "Výroba → Nastavení parametrů" and "Číselníky → Výroba".
+    RegistrujOknaParametruVyroby();
     // The bill of materials lists the stock items: a row is re-read from them.
     RegistrujKnihu(QStringLiteral("V010"), {.obnov = QStringLiteral("SELECT * FROM S010 WHERE (CISLO = :OLD_CISLO)")});
 
