@@ -144,6 +144,7 @@ void RegistrujOknaParametruVyroby()
     });
     RegistrujPopisKnihy({
         .trida = QStringLiteral("TFormVC1"),
+        .tabulka = QString(),
         .prikaz = QStringLiteral("mnuCVyroba"),
         .titulek = QStringLiteral("Číselníky - výroba"),
         .otevri = OtevreniOknaTridy<TFormVC1>(),

@@ -63,8 +63,12 @@ TEST_F(KalkulaceTest, OverheadsSubtotalsAdditionsAndThePrice)
                                        "99 1800.00 3"}));
     for (const RadekKalkulace& r : kal.V078) {
         EXPECT_EQ(r.Cislo, "VYR");
-        if (r.CisloKP == 99) EXPECT_EQ(r.NazevKP, "Prodejní cena");
-        if (r.CisloKP == 10) EXPECT_EQ(r.NazevKP, "Materiálová režie");
+        if (r.CisloKP == 99) {
+            EXPECT_EQ(r.NazevKP, "Prodejní cena");
+        }
+        if (r.CisloKP == 10) {
+            EXPECT_EQ(r.NazevKP, "Materiálová režie");
+        }
     }
 }
 

@@ -1,0 +1,292 @@
+// The job order book's data work: the write of a job with its lines and
+// tyres, the cancel, the storage charge and tyre rows, the service visit and
+// the proposals of the services page.
+#include "production/sluzbazakazek.h"
+#include <QStringList>
+#include "books/sloupce.h"
+#include "documents/pravidladph.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "shared/codelists/cisrady.h"
+
+namespace zakazky {
+
+namespace {
+
+const QString Devet = QStringLiteral("9");
+
+void vazDatum(db::Query& q, const char* p, const QDate& d)
+{
+    if (d.isValid()) q.ParamByName(QLatin1String(p)).setDate(d);
+    else q.ParamByName(QLatin1String(p)).setNull();
+}
+
+void zapisRadky(db::Transaction& tr, int64_t cislo, bool vyroba, const std::vector<RadekZakazky>& radky)
+{
+    db::Query smaz(tr, vyroba ? QStringLiteral("DELETE from V022 where (ZAKAZKA = :ZAKAZKA)")
+                              : QStringLiteral("DELETE from V022 where (ZAKAZKA = :ZAKAZKA) and (TYPPOL = '9')"));
+    smaz.ParamByName(QStringLiteral("ZAKAZKA")).setInteger(cislo);
+    smaz.ExecQuery();
+    db::Query vloz(tr, QStringLiteral(
+                           "INSERT INTO V022 (ZAKAZKA, RADEK, TYPPOL, SKLAD, CISLO, NAZEV, POPIS, MJ, MNOZ, PCENA, PCENAD,"
+                           " PROC, TYPD, DRUH, ZDROJ, DOKLAD, DATUM, DATUMR, ZARDOV)"
+                           " VALUES (:ZAKAZKA, :RADEK, :TYPPOL, :SKLAD, :CISLO, :NAZEV, :POPIS, :MJ, :MNOZ, :PCENA, :PCENAD,"
+                           " :PROC, :TYPD, :DRUH, :ZDROJ, :DOKLAD, :DATUM, :DATUMR, :ZARDOV)"));
+    int radek = 0;
+    for (const RadekZakazky& r : radky) {
+        // a line of neither name nor description is no line
+        if (r.Nazev.trimmed().isEmpty() && r.Popis.trimmed().isEmpty()) continue;
+        vloz.ParamByName(QStringLiteral("ZAKAZKA")).setInteger(cislo);
+        vloz.ParamByName(QStringLiteral("RADEK")).setInteger(++radek);
+        vloz.ParamByName(QStringLiteral("TYPPOL")).setString(vyroba ? r.TypPol : Devet);
+        vloz.ParamByName(QStringLiteral("SKLAD")).setInteger(r.Sklad);
+        vloz.ParamByName(QStringLiteral("CISLO")).setString(r.Cislo);
+        vloz.ParamByName(QStringLiteral("NAZEV")).setString(r.Nazev);
+        vloz.ParamByName(QStringLiteral("POPIS")).setString(r.Popis);
+        vloz.ParamByName(QStringLiteral("MJ")).setString(r.MJ);
+        vloz.ParamByName(QStringLiteral("MNOZ")).setCurrency(r.Mnoz);
+        vloz.ParamByName(QStringLiteral("PCENA")).setCurrency(r.PCena);
+        vloz.ParamByName(QStringLiteral("PCENAD")).setCurrency(r.PCenaD);
+        vloz.ParamByName(QStringLiteral("PROC")).setCurrency(r.Proc);
+        vloz.ParamByName(QStringLiteral("TYPD")).setString(r.TypD);
+        vloz.ParamByName(QStringLiteral("DRUH")).setString(r.Druh);
+        vloz.ParamByName(QStringLiteral("ZDROJ")).setString(r.Zdroj);
+        if (r.Doklad) vloz.ParamByName(QStringLiteral("DOKLAD")).setInteger(r.Doklad);
+        else vloz.ParamByName(QStringLiteral("DOKLAD")).setNull();
+        vazDatum(vloz, "DATUM", r.Datum);
+        vazDatum(vloz, "DATUMR", r.DatumR);
+        vloz.ParamByName(QStringLiteral("ZARDOV")).setString(r.ZarDoV);
+        vloz.ExecQuery();
+    }
+}
+
+void zapisPneu(db::Transaction& tr, int64_t cislo, bool uschova, const std::vector<PneuZakazky>& pneu)
+{
+    db::Query smaz(tr, QStringLiteral("DELETE FROM V051 WHERE (ZAKAZKA = :ZAKAZKA)"));
+    smaz.ParamByName(QStringLiteral("ZAKAZKA")).setInteger(cislo);
+    smaz.ExecQuery();
+    if (!uschova) return;
+    db::Query vloz(tr, QStringLiteral("INSERT INTO V051 (ZAKAZKA, RADEK, POLOHA, TYP, ROZMER, RAFEK, VZOREK, STAV)"
+                                      " VALUES (:ZAKAZKA, :RADEK, :POLOHA, :TYP, :ROZMER, :RAFEK, :VZOREK, :STAV)"));
+    int radek = 0;
+    for (const PneuZakazky& p : pneu) {
+        vloz.ParamByName(QStringLiteral("ZAKAZKA")).setInteger(cislo);
+        vloz.ParamByName(QStringLiteral("RADEK")).setInteger(++radek);
+        vloz.ParamByName(QStringLiteral("POLOHA")).setString(p.Poloha);
+        vloz.ParamByName(QStringLiteral("TYP")).setString(p.Typ);
+        vloz.ParamByName(QStringLiteral("ROZMER")).setString(p.Rozmer);
+        vloz.ParamByName(QStringLiteral("RAFEK")).setString(p.Rafek);
+        if (p.Vzorek) vloz.ParamByName(QStringLiteral("VZOREK")).setCurrency(*p.Vzorek);
+        else vloz.ParamByName(QStringLiteral("VZOREK")).setNull();
+        vloz.ParamByName(QStringLiteral("STAV")).setString(p.Stav);
+        vloz.ExecQuery();
+    }
+}
+
+} // namespace
+
+Currency SazbaTypu(const QString& typD, Currency sazba1, Currency sazba2)
+{
+    const QString t = typD.trimmed();
+    if (t == QLatin1String("1")) return sazba1;
+    if (t == QLatin1String("2")) return sazba2;
+    return Currency();
+}
+
+bool DoplnCeny(RadekZakazky& r, bool cenySDph, Currency sazba)
+{
+    if (cenySDph) {
+        const std::optional<Currency> c = doklad::CenaBezDane(r.PCenaD, sazba);
+        if (!c) return false;
+        r.PCena = *c;
+    } else {
+        const std::optional<Currency> c = doklad::CenaSDani(r.PCena, sazba);
+        if (!c) return false;
+        r.PCenaD = *c;
+    }
+    return true;
+}
+
+QString DuvodBezOpravy(const QVariantMap& hlava)
+{
+    const QVariant p = hlava.value(QStringLiteral("DATPRE"));
+    if (p.isValid() && !p.isNull() && (p.toDateTime().isValid() || p.toDate().isValid()))
+        return QStringLiteral("Zakázka již byla předána (vyúčtována) !\nNení možné provést opravu zakázky !");
+    return {};
+}
+
+TVysledekUkonu ZapisZakazky(TProvadecUkonu& provadec, Zakazka& z, bool nova, bool rucniCislo, int uzivatel, int uzel)
+{
+    TUkonKnihy u;
+    u.zmena = nova ? QStringLiteral("Nová zakázka") : QStringLiteral("Oprava zakázky");
+    u.popis = QStringLiteral("Kniha zakázek");
+    u.rutina = QStringLiteral("TFormV11.ZapisData");
+    u.zprava = QStringLiteral("Zakázku se nepodařilo zapsat !");
+    u.klicePoPraci = [&z] { return QString::number(z.cislo()); };
+    QVariantMap hlava = z.hlava;
+    u.prace = [&](TTransakceKnihy& t) {
+        int64_t cislo = z.cislo();
+        if (nova && !rucniCislo) {
+            const int kniha = hlava.value(QStringLiteral("KNIHA")).toInt();
+            db::Query q(t.rok);
+            cislo = DalsiCislo(QStringLiteral("ZK"), kniha, true, q);
+            if (cislo == 0) throw TOdmitnutiUkonu(QStringLiteral("Není nastavena kniha - číselná řada - pro zakázky !"));
+            if (cislo < 0) throw TOdmitnutiUkonu(QStringLiteral("Číselná řada knihy zakázek %1 je vyčerpána !").arg(kniha));
+        }
+        if (cislo <= 0 || cislo > NejvyssiCislo)
+            throw TOdmitnutiUkonu(QStringLiteral("Číslo zakázky musí být 1 až %1 !").arg(NejvyssiCislo));
+        hlava.insert(QStringLiteral("ZAKAZKA"), qlonglong(cislo));
+        const QString nazev = hlava.value(QStringLiteral("NAZEV")).toString();
+        if (hlava.value(QStringLiteral("NAZEV1")).toString().trimmed().isEmpty())
+            hlava.insert(QStringLiteral("NAZEV1"), nazev);
+        if (nova) {
+            hlava.insert(QStringLiteral("CU"), uzivatel);
+            hlava.insert(QStringLiteral("UZEL"), uzel);
+        } else
+            hlava.insert(QStringLiteral("CU1"), uzivatel);
+        {
+            db::Query smaz(t.rok, QStringLiteral("DELETE FROM V021 WHERE ZAKAZKA = :ZAKAZKA"));
+            smaz.ParamByName(QStringLiteral("ZAKAZKA")).setInteger(cislo);
+            smaz.ExecQuery();
+        }
+        QStringList sloupce, parametry;
+        for (auto it = hlava.cbegin(); it != hlava.cend(); ++it) {
+            if (!JeIdentifikator(it.key()) || it.key() == QLatin1String("UZIVATEL")) continue;
+            sloupce << it.key();
+            parametry << QLatin1Char(':') + it.key();
+        }
+        db::Query vloz(t.rok, QStringLiteral("INSERT INTO V021 (") + sloupce.join(u',') + QStringLiteral(") VALUES (")
+                                  + parametry.join(u',') + QStringLiteral(")"));
+        for (const QString& s : sloupce) vloz.ParamByName(s).setValue(hlava.value(s));
+        vloz.ExecQuery();
+        const int typ = hlava.value(QStringLiteral("TYPZAK")).toInt();
+        zapisRadky(t.rok, cislo, typ == 4, z.radky);
+        zapisPneu(t.rok, cislo, typ == 3, z.pneu);
+        z.hlava = hlava;
+    };
+    return provadec.Proved(u, QStringLiteral("V021"), QString::number(z.cislo()));
+}
+
+TVysledekUkonu ZrusZakazku(TProvadecUkonu& provadec, int64_t zakazka)
+{
+    TUkonKnihy u;
+    u.zmena = QStringLiteral("Zrušení zakázky");
+    u.popis = QStringLiteral("Kniha zakázek");
+    u.klice = QString::number(zakazka);
+    u.rutina = QStringLiteral("TFormV11.TestZrusit");
+    u.zprava = QStringLiteral("Zakázku se nepodařilo zrušit !");
+    u.prace = [&](TTransakceKnihy& t) {
+        db::Query jine(t.rok, QStringLiteral("SELECT COUNT(*) FROM V022 WHERE (ZAKAZKA = :ZAKAZKA)"
+                                             " AND (COALESCE(ZDROJ, '') NOT IN ('', 'SE'))"));
+        jine.ParamByName(QStringLiteral("ZAKAZKA")).setInteger(zakazka);
+        jine.ExecQuery();
+        if (const int n = jine.field(0).AsInteger(); n > 0)
+            throw TOdmitnutiUkonu(
+                QStringLiteral("Zakázku č.%1 nelze zrušit, jsou na ni zapsány doklady jiných modulů (%2) !").arg(zakazka).arg(n));
+        jine.Close();
+        for (const char* sql : {"DELETE FROM V022 WHERE (ZAKAZKA = :ZAKAZKA)", "DELETE FROM V051 WHERE (ZAKAZKA = :ZAKAZKA)",
+                                "DELETE FROM V021 WHERE (ZAKAZKA = :ZAKAZKA)"}) {
+            db::Query q(t.rok, QString::fromLatin1(sql));
+            q.ParamByName(QStringLiteral("ZAKAZKA")).setInteger(zakazka);
+            q.ExecQuery();
+        }
+    };
+    return provadec.Proved(u, QStringLiteral("V021"), QString::number(zakazka));
+}
+
+Skladne SpocitejSkladne(int pocet, Currency sazba, const QDate& od, const QDate& doDne)
+{
+    if (pocet < 1 || pocet > 7) return {{}, QStringLiteral("Počet PNEU musí být 1 až 7 !")};
+    if (sazba < Currency()) return {{}, QStringLiteral("Sazba skladování nemůže být záporná !")};
+    if (!od.isValid() || !doDne.isValid()) return {};
+    const qint64 dnu = od.daysTo(doDne);
+    if (dnu < 0) return {{}, QStringLiteral("Konec skladování předchází jeho začátku !")};
+    if (dnu > 10000) return {};
+    return {sazba * Currency::fromInt(pocet) * Currency::fromInt(dnu), {}};
+}
+
+void NastavPocetPneu(std::vector<PneuZakazky>& pneu, int n)
+{
+    if (n < 0) n = 0;
+    if (int(pneu.size()) > n) pneu.resize(size_t(n));
+    if (pneu.empty()) return;
+    const PneuZakazky prvni = pneu.front();
+    while (int(pneu.size()) < n) {
+        PneuZakazky p = prvni;
+        p.Vzorek.reset();
+        p.Stav.clear();
+        switch (pneu.size() + 1) {
+        case 2: p.Poloha = prvni.Poloha == QLatin1String("LZ") ? QStringLiteral("PZ") : QStringLiteral("PP"); break;
+        case 3: p.Poloha = QStringLiteral("LZ"); break;
+        case 4: p.Poloha = QStringLiteral("PZ"); break;
+        default: break;
+        }
+        pneu.push_back(p);
+    }
+}
+
+std::optional<int> PocetPneu(const QString& text)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    if (!ok || n < 1 || n > 7) return std::nullopt;
+    return n;
+}
+
+QString PoznamkaServisu(const QString& stara, const QDate& datum, const QString& poznamka)
+{
+    if (poznamka.trimmed().isEmpty()) return stara;
+    return stara + QStringLiteral("\n\nZápis servisního zásahu ze dne ") + datum.toString(QStringLiteral("d.M.yyyy"))
+           + QLatin1Char('\n') + QString(78, u'-') + QLatin1Char('\n') + poznamka;
+}
+
+TVysledekUkonu ZapisServisu(TProvadecUkonu& provadec, int64_t zakazka, const QDate& datum, const QString& popis,
+                            const QString& poznamka)
+{
+    TUkonKnihy u;
+    u.zmena = QStringLiteral("Servis zakázky");
+    u.popis = QStringLiteral("Kniha zakázek");
+    u.klice = QString::number(zakazka);
+    u.rutina = QStringLiteral("TFormV11.btnServisZak");
+    u.zprava = QStringLiteral("Servis zakázky se nepodařilo zapsat !");
+    u.prace = [&](TTransakceKnihy& t) {
+        if (!datum.isValid()) throw TOdmitnutiUkonu(QStringLiteral("Není zadán datum servisu !"));
+        QString stara;
+        {
+            db::Query q(t.rok, QStringLiteral("SELECT POZNAMKA FROM V021 WHERE ZAKAZKA = :ZAKAZKA"));
+            q.ParamByName(QStringLiteral("ZAKAZKA")).setInteger(zakazka);
+            q.ExecQuery();
+            if (q.Eof()) throw TOdmitnutiUkonu(QStringLiteral("Zakázka č.%1 neexistuje !").arg(zakazka));
+            stara = q.field(0).AsString();
+        }
+        db::Query z(t.rok, QStringLiteral("update V021 set DatDoh = :Datum, Poznamka = :Poznamka where Zakazka = :Zakazka"));
+        z.ParamByName(QStringLiteral("Datum")).setDate(datum);
+        z.ParamByName(QStringLiteral("Poznamka")).setString(PoznamkaServisu(stara, datum, poznamka));
+        z.ParamByName(QStringLiteral("Zakazka")).setInteger(zakazka);
+        z.ExecQuery();
+        db::Query v(t.rok, QStringLiteral("INSERT INTO V022 (ZAKAZKA, RADEK, TYPPOL, SKLAD, POPIS, MNOZ, ZARDOV, ZDROJ, DATUM, DATUMR)"
+                                          " VALUES (:ZAKAZKA, 1, '9', 1, :POPIS, 1, 'N', 'SE', :DATUM, :DATUMR)"));
+        v.ParamByName(QStringLiteral("ZAKAZKA")).setInteger(zakazka);
+        v.ParamByName(QStringLiteral("POPIS")).setString(popis);
+        v.ParamByName(QStringLiteral("DATUM")).setDate(datum);
+        v.ParamByName(QStringLiteral("DATUMR")).setDate(datum);
+        v.ExecQuery();
+    };
+    return provadec.Proved(u, QStringLiteral("V021"), QString::number(zakazka));
+}
+
+std::pair<QDate, QDate> ObdobiSluzeb(const QDate& dnes)
+{
+    QDate od(dnes.year(), dnes.month(), 1);
+    if (dnes.day() < 16) od = od.addMonths(-1);
+    return {od, od.addDays(od.daysInMonth() - 1)};
+}
+
+std::pair<int64_t, int64_t> RozsahZakazek(int64_t od, int64_t po)
+{
+    if (od == 0 && po == 0) return {0, NejvyssiCislo};
+    if (po == 0 || po < od) po = od;
+    return {od, po};
+}
+
+} // namespace zakazky

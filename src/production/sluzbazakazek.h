@@ -1,0 +1,101 @@
+#pragma once
+// The data work of the job order book without widgets: a job with its header
+// (V021), its lines (V022) and its stored tyres (V051) written as one piece of
+// work with the next number of its book's "ZK" series, the line prices
+// completed by the document core's VAT rules, the tyre-storage charge and the
+// tyre rows, the service visit, the cancel of a job and the proposals of the
+// page "Služby".
+#include <QDate>
+#include <QString>
+#include <QVariantMap>
+#include <optional>
+#include <utility>
+#include <vector>
+#include "books/provadecukonu.h"
+#include "platform/currency.h"
+
+// A line of a job (V022) as the book enters it.
+struct RadekZakazky {
+    QString TypPol = QStringLiteral("9");
+    int Sklad = 0;
+    QString Cislo, Nazev, Popis, MJ;
+    Currency Mnoz, PCena, PCenaD, Proc;
+    QString TypD = QStringLiteral("9");
+    QString Druh, Zdroj;
+    int64_t Doklad = 0;
+    QDate Datum, DatumR;
+    QString ZarDoV = QStringLiteral("N");
+};
+
+// A stored tyre (V051).
+struct PneuZakazky {
+    QString Poloha, Typ, Rozmer, Rafek, Stav;
+    std::optional<Currency> Vzorek;
+};
+
+// A job: the V021 columns by name (upper case), its lines and its tyres.
+struct Zakazka {
+    QVariantMap hlava;
+    std::vector<RadekZakazky> radky;
+    std::vector<PneuZakazky> pneu;
+    int64_t cislo() const { return hlava.value(QStringLiteral("ZAKAZKA")).toLongLong(); }
+    int typ() const { return hlava.value(QStringLiteral("TYPZAK")).toInt(); }
+};
+
+namespace zakazky {
+
+// The highest job number the book takes (ten digits).
+inline constexpr int64_t NejvyssiCislo = 9999999999LL;
+
+// The VAT rate of a line's VAT kind: "1" the firm's rate 1, "2" rate 2, any other none.
+Currency SazbaTypu(const QString& typD, Currency sazba1, Currency sazba2);
+// The price pair of a line completed from the one entered: with prices entered
+// with VAT (`cenySDph`) the price without from the price with, else the other
+// way round, both to hundredths. False (the line as it was) when it cannot be.
+bool DoplnCeny(RadekZakazky& r, bool cenySDph, Currency sazba);
+
+// Why a job cannot be edited: it was handed over (settled); empty when it can.
+QString DuvodBezOpravy(const QVariantMap& hlava);
+
+// Writes a job: a new one (`nova`) takes the next number of its book's "ZK"
+// series, reserved in the same transaction, unless its number is typed by hand
+// (`rucniCislo`); the header replaces the row of its number, the lines of kind
+// "9" (all lines of a production job) are replaced by the job's, numbered from
+// 1, and the tyres of a tyre-storage job likewise. `z` gets the number.
+// `uzivatel` is stored as the creator of a new job and the last writer of an edited one.
+TVysledekUkonu ZapisZakazky(TProvadecUkonu& provadec, Zakazka& z, bool nova, bool rucniCislo, int uzivatel, int uzel);
+
+// Cancels a job: refused while rows that other modules wrote (invoices,
+// payments, stock documents) are charged to it; otherwise its lines, tyres and
+// header go.
+TVysledekUkonu ZrusZakazku(TProvadecUkonu& provadec, int64_t zakazka);
+
+// The storage charge of `pocet` tyres at `sazba` a tyre and day over the whole
+// days from `od` to `do`: 0 when that is more than 10 000 days (no end date).
+struct Skladne {
+    Currency kc;
+    QString chyba;   // a count, rate or period that cannot be; the charge is then 0
+};
+Skladne SpocitejSkladne(int pocet, Currency sazba, const QDate& od, const QDate& doDne);
+
+// The tyre rows made exactly `n` long: rows beyond n go, missing rows are copies
+// of row 1 with the next positions and no tread depth nor condition.
+void NastavPocetPneu(std::vector<PneuZakazky>& pneu, int n);
+// The tyre count typed: 1 to 7; nothing for anything else.
+std::optional<int> PocetPneu(const QString& text);
+
+// A service visit: the note appended under a dated heading (when not empty),
+// the visit's date as the job's deadline, and one line of kind "9" from the source "SE".
+TVysledekUkonu ZapisServisu(TProvadecUkonu& provadec, int64_t zakazka, const QDate& datum, const QString& popis,
+                            const QString& poznamka);
+// The job's note after a service visit with `poznamka`.
+QString PoznamkaServisu(const QString& stara, const QDate& datum, const QString& poznamka);
+
+// The period the page "Služby" proposes on `dnes`: the previous month before
+// the 16th, else this month.
+std::pair<QDate, QDate> ObdobiSluzeb(const QDate& dnes);
+// The job range of a selection: both 0 every job, an upper bound of 0 or below
+// the lower one the lower one.
+std::pair<int64_t, int64_t> RozsahZakazek(int64_t od, int64_t po);
+
+} // namespace zakazky
