@@ -115,17 +115,18 @@ QString DuvodBezOpravy(const QVariantMap& hlava)
     return {};
 }
 
-TVysledekUkonu ZapisZakazky(TProvadecUkonu& provadec, Zakazka& z, bool nova, bool rucniCislo, int uzivatel, int uzel)
+TUkonKnihy UkonZapisuZakazky(std::shared_ptr<Zakazka> z, bool nova, bool rucniCislo, int uzivatel, int uzel)
 {
     TUkonKnihy u;
     u.zmena = nova ? QStringLiteral("Nová zakázka") : QStringLiteral("Oprava zakázky");
     u.popis = QStringLiteral("Kniha zakázek");
     u.rutina = QStringLiteral("TFormV11.ZapisData");
     u.zprava = QStringLiteral("Zakázku se nepodařilo zapsat !");
-    u.klicePoPraci = [&z] { return QString::number(z.cislo()); };
-    QVariantMap hlava = z.hlava;
-    u.prace = [&](TTransakceKnihy& t) {
-        int64_t cislo = z.cislo();
+    u.klicePoPraci = [z] { return QString::number(z->cislo()); };
+    u.kliceChyby = [z] { return QString::number(z->cislo()); };
+    u.prace = [z, nova, rucniCislo, uzivatel, uzel](TTransakceKnihy& t) {
+        QVariantMap hlava = z->hlava;
+        int64_t cislo = z->cislo();
         if (nova && !rucniCislo) {
             const int kniha = hlava.value(QStringLiteral("KNIHA")).toInt();
             db::Query q(t.rok);
@@ -160,11 +161,83 @@ TVysledekUkonu ZapisZakazky(TProvadecUkonu& provadec, Zakazka& z, bool nova, boo
         for (const QString& s : sloupce) vloz.ParamByName(s).setValue(hlava.value(s));
         vloz.ExecQuery();
         const int typ = hlava.value(QStringLiteral("TYPZAK")).toInt();
-        zapisRadky(t.rok, cislo, typ == 4, z.radky);
-        zapisPneu(t.rok, cislo, typ == 3, z.pneu);
-        z.hlava = hlava;
+        zapisRadky(t.rok, cislo, typ == 4, z->radky);
+        zapisPneu(t.rok, cislo, typ == 3, z->pneu);
+        z->hlava = hlava;
     };
-    return provadec.Proved(u, QStringLiteral("V021"), QString::number(z.cislo()));
+    return u;
+}
+
+TVysledekUkonu ZapisZakazky(TProvadecUkonu& provadec, Zakazka& z, bool nova, bool rucniCislo, int uzivatel, int uzel)
+{
+    auto kopie = std::make_shared<Zakazka>(z);
+    const TVysledekUkonu v = provadec.Proved(UkonZapisuZakazky(kopie, nova, rucniCislo, uzivatel, uzel), QStringLiteral("V021"),
+                                             QString::number(z.cislo()));
+    if (v.hotovo()) z = *kopie;
+    return v;
+}
+
+std::optional<Zakazka> NactiZakazku(db::Transaction& tr, int64_t cislo, bool jenSluzby)
+{
+    Zakazka z;
+    {
+        db::Query q(tr, QStringLiteral("SELECT * FROM V021 WHERE ZAKAZKA = :ZAKAZKA"));
+        q.ParamByName(QStringLiteral("ZAKAZKA")).setInteger(cislo);
+        q.ExecQuery();
+        if (q.Eof()) return std::nullopt;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            if (!q.field(i).isNull()) z.hlava.insert(q.fieldName(i).toUpper(), q.field(i).AsVariant());
+    }
+    {
+        db::Query q(tr, jenSluzby ? QStringLiteral("SELECT * FROM V022 WHERE ZAKAZKA = :ZAKAZKA and TypPol = '9'"
+                                                   " ORDER BY DATUM,DOKLAD,RADEK")
+                                  : QStringLiteral("SELECT * FROM V022 WHERE ZAKAZKA = :ZAKAZKA ORDER BY DATUM,DOKLAD,RADEK"));
+        q.ParamByName(QStringLiteral("ZAKAZKA")).setInteger(cislo);
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            RadekZakazky r;
+            auto t = [&](const char* c) { return q.FieldByName(QLatin1String(c)).AsString(); };
+            auto m = [&](const char* c) { return q.FieldByName(QLatin1String(c)).AsCurrency(); };
+            r.TypPol = t("TYPPOL");
+            r.Sklad = q.FieldByName(QStringLiteral("SKLAD")).isNull() ? 0 : q.FieldByName(QStringLiteral("SKLAD")).AsInteger();
+            r.Cislo = t("CISLO");
+            r.Nazev = t("NAZEV");
+            r.Popis = t("POPIS");
+            r.MJ = t("MJ");
+            r.Mnoz = m("MNOZ");
+            r.PCena = m("PCENA");
+            r.PCenaD = m("PCENAD");
+            r.Proc = m("PROC");
+            r.TypD = t("TYPD");
+            r.Druh = t("DRUH");
+            r.Zdroj = t("ZDROJ");
+            r.Doklad = q.FieldByName(QStringLiteral("DOKLAD")).AsOptionalInt64().value_or(0);
+            r.Datum = q.FieldByName(QStringLiteral("DATUM")).AsDate();
+            r.DatumR = q.FieldByName(QStringLiteral("DATUMR")).AsDate();
+            r.ZarDoV = t("ZARDOV");
+            z.radky.push_back(r);
+        }
+    }
+    {
+        db::Query q(tr, QStringLiteral("SELECT * FROM V051 WHERE ZAKAZKA = :ZAKAZKA ORDER BY RADEK"));
+        q.ParamByName(QStringLiteral("ZAKAZKA")).setInteger(cislo);
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            PneuZakazky p;
+            p.Poloha = q.FieldByName(QStringLiteral("POLOHA")).AsString();
+            p.Typ = q.FieldByName(QStringLiteral("TYP")).AsString();
+            p.Rozmer = q.FieldByName(QStringLiteral("ROZMER")).AsString();
+            p.Rafek = q.FieldByName(QStringLiteral("RAFEK")).AsString();
+            p.Stav = q.FieldByName(QStringLiteral("STAV")).AsString();
+            if (!q.FieldByName(QStringLiteral("VZOREK")).isNull()) p.Vzorek = q.FieldByName(QStringLiteral("VZOREK")).AsCurrency();
+            z.pneu.push_back(p);
+        }
+    }
+    return z;
+}
+
+int64_t NahledCisla(db::Transaction& tr, int kniha)
+{
+    db::Query q(tr);
+    return std::max<int64_t>(0, DalsiCislo(QStringLiteral("ZK"), kniha, false, q));
 }
 
 TVysledekUkonu ZrusZakazku(TProvadecUkonu& provadec, int64_t zakazka)

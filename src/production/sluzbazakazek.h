@@ -8,10 +8,12 @@
 #include <QDate>
 #include <QString>
 #include <QVariantMap>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 #include "books/provadecukonu.h"
+#include "books/sluzbaknihy.h"
 #include "platform/currency.h"
 
 // A line of a job (V022) as the book enters it.
@@ -64,6 +66,16 @@ QString DuvodBezOpravy(const QVariantMap& hlava);
 // 1, and the tyres of a tyre-storage job likewise. `z` gets the number.
 // `uzivatel` is stored as the creator of a new job and the last writer of an edited one.
 TVysledekUkonu ZapisZakazky(TProvadecUkonu& provadec, Zakazka& z, bool nova, bool rucniCislo, int uzivatel, int uzel);
+// The same write as a piece of work for the caller's runner (the book's ProvedUkon);
+// `z` must live until it has run and gets the number.
+TUkonKnihy UkonZapisuZakazky(std::shared_ptr<Zakazka> z, bool nova, bool rucniCislo, int uzivatel, int uzel);
+
+// A job read for showing or editing: its header, its lines (of kind "9" only
+// when `jenSluzby`) in the order of date, document and line, its tyres.
+// Nothing when there is no such job.
+std::optional<Zakazka> NactiZakazku(db::Transaction& tr, int64_t cislo, bool jenSluzby);
+// The number the book's series gives next, not reserved (0 when none).
+int64_t NahledCisla(db::Transaction& tr, int kniha);
 
 // Cancels a job: refused while rows that other modules wrote (invoices,
 // payments, stock documents) are charged to it; otherwise its lines, tyres and

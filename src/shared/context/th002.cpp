@@ -2,7 +2,7 @@
 
 const char* const VerzeProgramu = "2.1.60.9";
 const int VerzeDatDB = 594;
-const int VerzeSysDB = 629;
+const int VerzeSysDB = 630;
 
 TH002Rec TH002;
 InstallOptions Volby;

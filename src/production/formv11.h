@@ -1,0 +1,68 @@
+#pragma once
+// The job order book "Kniha zakázek": the jobs (V021) on the list, one job on
+// the detail page with its header, the page of its type (general, electrical
+// service, car service, tyre storage, production) and its service lines; the
+// tyres of a tyre-storage job. F2 enters a job, F9 edits one not handed over,
+// "Zapsat" writes it with the next number of its book. The data work is the
+// service in production/sluzbazakazek.h; the window only shows and edits.
+#include <QMultiHash>
+#include <memory>
+#include "books/formh90.h"
+#include "production/sluzbazakazek.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QSpinBox;
+class QStackedWidget;
+class QTableWidget;
+
+// Opens the book from the main menu ("Výroba → Kniha zakázek").
+void OtevriKnihuZakazek(const QString& aText = QStringLiteral("Kniha zakázek"), const QString& aKlic1 = {},
+                        const QString& aKlic2 = {}, const QString& aKlic3 = {});
+
+class TFormV11 : public TFormH90 {
+    Q_OBJECT
+public:
+    TFormV11(TFormH90::Vznik vznik, QWidget* parent);
+    ~TFormV11() override;
+
+    // ---- components
+    QMultiHash<QString, QLineEdit*> pole;   // the edits by column (upper case); a column of several type pages has one on each
+    QComboBox* ComboTyp = nullptr;         // "Typ zakázky"
+    QStackedWidget* StranaTypu = nullptr;  // the page of the job's type
+    QPlainTextEdit *MemoPoznamka = nullptr, *MemoProvZak = nullptr;
+    QTableWidget* GridPolozky = nullptr;   // the job's service lines
+    QTableWidget* GridPneu = nullptr;      // the stored tyres
+    QSpinBox* PocetPneu = nullptr;         // "Počet PNEU"
+    QLabel* LabelUzivatel = nullptr;       // "Zakázku přijal"
+    QPushButton *btnVyuctovani = nullptr, *btnVyuctovatPres = nullptr, *btnFoto = nullptr, *btnServis = nullptr;
+
+    // ---- the book's operations
+    void DetailSetFocus() override;
+    void StartProhlizeni() override;
+    void StartPorizeni() override;
+    void KontrolaPredZap() override;
+    void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
+    void TestZrusit(bool& zrusit) override;
+    void btnOpravitClick(QObject* sender = nullptr) override;
+    void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+
+    // The page of a job type; during an entry the rate that goes with it.
+    void NastavTypZakazky(int typ);
+    // The storage charge of the tyre-storage page from its count, rate and period.
+    void SpocitejSkladovne();
+
+private:
+    void postavDetail(QWidget* stranka);
+    void nactiZakazku(bool proUpravy);
+    void zobraz(const Zakazka& z);
+    // The window's edits as a job; the message of the first value that cannot be, else empty.
+    QString prevezmi(Zakazka& z) const;
+    void nastavPristup();
+    void pridejRadek();
+    bool upravy() const { return bF2 || bF9; }
+    Zakazka zakazka_;
+    bool zobrazuji_ = false;
+};

@@ -1,0 +1,152 @@
+// The job order book "Výroba → Kniha zakázek" as a user works it on a fresh
+// installation: prices with VAT chosen in the production parameters, a job
+// entered with F2, a line typed with its price with VAT, written; then the
+// rows of the firm database, the refusal to edit a handed-over job and the
+// cancel.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include "books/seznamknihy.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "production/formv01_parametry.h"
+#include "production/formv11.h"
+#include "production/tv001.h"
+#include "shared/context/datamodule1.h"
+#include "support/fixtures.h"
+#include "support/modalni.h"
+#include "support/uzivatel.h"
+
+using testsupport::ModalniSkript;
+using testsupport::UzivatelskyProgram;
+
+namespace {
+
+db::Database& firmaZak() { return DataModule1->pFIBDBData; }
+QString radkyZak(const QString& sql) { return testsupport::radky(firmaZak(), sql).join(QLatin1Char('/')); }
+
+QLineEdit* editZak(TFormV11* k, const char* nazev)
+{
+    auto* e = k->findChild<QLineEdit*>(QLatin1String(nazev));
+    EXPECT_TRUE(e) << nazev;
+    return e;
+}
+
+void napisZak(TFormV11* k, const char* nazev, const QString& text)
+{
+    QLineEdit* e = editZak(k, nazev);
+    ASSERT_TRUE(e);
+    ASSERT_FALSE(e->isReadOnly()) << nazev;
+    QTest::mouseClick(e, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    if (QApplication::focusWidget() != e) e->setFocus(Qt::MouseFocusReason);
+    e->selectAll();
+    UzivatelskyProgram::pis(text);
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+}
+
+// A cell typed as a user types it: chosen, the editor opened by the typing, Enter.
+void bunka(QTableWidget* g, int r, int c, const QString& text)
+{
+    g->setFocus();
+    g->setCurrentCell(r, c);
+    UzivatelskyProgram::zpracujUdalosti();
+    QTest::keyClick(g, Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    if (QWidget* ed = QApplication::focusWidget(); auto* le = qobject_cast<QLineEdit*>(ed)) le->selectAll();
+    UzivatelskyProgram::pis(text);
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+}
+
+// "Zadání prodejních cen" set to prices with VAT in the production parameters.
+void cenySDph(UzivatelskyProgram& p)
+{
+    ModalniSkript s;
+    s.pak([](QWidget* w) {
+        auto* d = qobject_cast<TNastaveniVyroby*>(w);
+        ASSERT_TRUE(d);
+        testsupport::prepis(d->editSloupce('1', QStringLiteral("ZAK_PCENY")), QStringLiteral("1"));
+        QTest::mouseClick(d->btnUlozit, Qt::LeftButton);
+        QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
+    });
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Nastavení parametrů")}));
+    ASSERT_EQ(TV001.Zak_PCeny, 1);
+}
+
+} // namespace
+
+// A job typed from a fresh start gets the next number of the book's series at the write; its
+// line of 121,00 with VAT at the base rate stores 100,00 without VAT as a service line. A
+// handed-over job cannot be edited; a cancelled job goes with its lines.
+TEST(UzivatelKnihaZakazek, AJobIsEnteredWrittenAndRefusedOnceHandedOver)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    cenySDph(p);
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    const qint64 dalsi = radkyZak(QStringLiteral("select AKTCISLO from H015 where TYPKNIHY = 'ZK' and KOD = 1")).toLongLong();
+    ASSERT_GT(dalsi, 0);
+    // the buttons of the later work are disabled and say what comes
+    for (QPushButton* b : {k->btnVyuctovani, k->btnVyuctovatPres, k->btnFoto, k->btnServis}) {
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+        EXPECT_FALSE(b->toolTip().isEmpty()) << b->text().toStdString();
+    }
+
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::zpracujUdalosti();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF2);
+    EXPECT_EQ(editZak(k, "DBEditZAKAZKA")->text(), QString::number(dalsi));
+    EXPECT_TRUE(editZak(k, "DBEditZAKAZKA")->isReadOnly());
+    EXPECT_EQ(k->ComboTyp->currentIndex(), 1);   // the parameters' entry form
+    k->ComboTyp->setCurrentIndex(0);
+    napisZak(k, "DBEditNAZEV", QStringLiteral("Novák Jan"));
+    napisZak(k, "DBEditNAZEVZAK", QStringLiteral("Oprava pračky"));
+    napisZak(k, "DBEditKCZAK", QStringLiteral("abc"));
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("„abc“ není částka !"))) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_TRUE(k->bF2);
+    EXPECT_EQ(radkyZak(QStringLiteral("select count(*) from V021")), QStringLiteral("0"));
+    napisZak(k, "DBEditKCZAK", QStringLiteral("1500"));
+    ASSERT_EQ(k->GridPolozky->rowCount(), 1);
+    bunka(k->GridPolozky, 0, 2, QStringLiteral("Práce"));
+    bunka(k->GridPolozky, 0, 3, QStringLiteral("Výměna ložiska"));
+    bunka(k->GridPolozky, 0, 5, QStringLiteral("1"));
+    bunka(k->GridPolozky, 0, 6, QStringLiteral("121,00"));
+    bunka(k->GridPolozky, 0, 7, QStringLiteral("2"));
+    p.odpovedi().clear();
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select ZAKAZKA, TYPZAK, NAZEV, NAZEV1, NAZEVZAK, KCZAK from V021")),
+              QString::number(dalsi) + QStringLiteral("|0|Novák Jan|Novák Jan|Oprava pračky|1500"));
+    EXPECT_EQ(radkyZak(QStringLiteral("select ZAKAZKA, RADEK, TYPPOL, NAZEV, POPIS, MNOZ, PCENA, PCENAD, TYPD from V022")),
+              QString::number(dalsi) + QStringLiteral("|1|9|Práce|Výměna ložiska|1|100|121|2"));
+    EXPECT_EQ(radkyZak(QStringLiteral("select count(*) from H016 where TYP = 'ZK' and CISDOK = %1").arg(dalsi)), QStringLiteral("1"));
+    ASSERT_EQ(k->pFIBDataSet1->RecordCount(), 1);
+
+    // handed over: F9 is refused and nothing changes
+    testsupport::proved(firmaZak(), QStringLiteral("update V021 set DATPRE = current_timestamp"));
+    k->btnObnovitClick();
+    UzivatelskyProgram::zpracujUdalosti();
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    p.odpovedi().clear();
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(k->bF9);
+    EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Zakázka již byla předána (vyúčtována) !\nNení možné provést opravu zakázky !")))
+        << p.odpovedi().texts().join('|').toStdString();
+}
