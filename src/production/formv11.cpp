@@ -13,6 +13,7 @@
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
+#include "production/formvd8.h"
 #include "production/tv001.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -86,7 +87,31 @@ TFormV11::TFormV11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     btnVyuctovatPres = tlacitko("btnVyuctovatPres", "Vyúčtovat přes",
                                 "Vyúčtování přes pohyb zásob a pokladní prodej přijde s vyúčtováním zakázek.");
     btnFoto = tlacitko("btnFoto", "Foto dokumentace", "Foto dokumentace zakázky přijde s galerií fotografií zakázek.");
-    btnServis = tlacitko("btnServis", "Servis zakázky", "Záznam servisu zakázky přijde s jeho dialogem.");
+    btnServis = tlacitko("btnServis", "Servis zakázky", nullptr);
+    connect(btnServis, &QPushButton::clicked, this, [this] { btnServisZak(); });
+}
+
+void TFormV11::btnServisZak()
+{
+    if (upravy() || !pFIBDataSet1 || pFIBDataSet1->IsEmpty()) return;
+    if (FormH02 && !FormH02->PravoTab(QStringLiteral("V021"), QStringLiteral("F2"))) {
+        ui::ShowMessage(txtV("Nemáte oprávnění pro zápis zakázek"));
+        return;
+    }
+    const qint64 cislo = pFIBDataSet1->FieldText(QStringLiteral("ZAKAZKA")).toLongLong();
+    TFormVD8 d(cislo, pFIBDataSet1->FieldText(QStringLiteral("NAZEV")), pFIBDataSet1->FieldText(QStringLiteral("NAZEVZAK")), this);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    db::Transaction rok(DataModule1->pFIBDBData);
+    TProvadecUkonu provadec(rok);
+    const TVysledekUkonu v = zakazky::ZapisServisu(provadec, cislo, d.Datum(), d.Popis(), d.Poznamka());
+    if (!v.hotovo()) {
+        ui::ShowMessage(v.zprava);
+        return;
+    }
+    klic1 = QString::number(cislo);
+    btnObnovitClick();
+    if (PageControl1->currentIndex() == 1) nactiZakazku(false);
+    ui::ShowMessage(txtV("Zapsán záznam o servisu zakázky !"));
 }
 
 TFormV11::~TFormV11() = default;

@@ -53,6 +53,8 @@ public:
     void NastavTypZakazky(int typ);
     // The storage charge of the tyre-storage page from its count, rate and period.
     void SpocitejSkladovne();
+    // "Servis zakázky": a dated service visit recorded for the current job.
+    void btnServisZak();
 
 private:
     void postavDetail(QWidget* stranka);

@@ -16,6 +16,7 @@
 #include "platform/db/query.h"
 #include "production/formv01_parametry.h"
 #include "production/formv11.h"
+#include "production/formvd8.h"
 #include "production/tv001.h"
 #include "shared/context/datamodule1.h"
 #include "support/fixtures.h"
@@ -96,7 +97,7 @@ TEST(UzivatelKnihaZakazek, AJobIsEnteredWrittenAndRefusedOnceHandedOver)
     const qint64 dalsi = radkyZak(QStringLiteral("select AKTCISLO from H015 where TYPKNIHY = 'ZK' and KOD = 1")).toLongLong();
     ASSERT_GT(dalsi, 0);
     // the buttons of the later work are disabled and say what comes
-    for (QPushButton* b : {k->btnVyuctovani, k->btnVyuctovatPres, k->btnFoto, k->btnServis}) {
+    for (QPushButton* b : {k->btnVyuctovani, k->btnVyuctovatPres, k->btnFoto}) {
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
         EXPECT_FALSE(b->toolTip().isEmpty()) << b->text().toStdString();
     }
@@ -137,6 +138,31 @@ TEST(UzivatelKnihaZakazek, AJobIsEnteredWrittenAndRefusedOnceHandedOver)
     EXPECT_EQ(radkyZak(QStringLiteral("select count(*) from H016 where TYP = 'ZK' and CISDOK = %1").arg(dalsi)), QStringLiteral("1"));
     ASSERT_EQ(k->pFIBDataSet1->RecordCount(), 1);
 
+    // a service visit: a line of the source "SE" dated by the visit, the visit's date the job's deadline
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormVD8*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->EditNazevDO->text(), QStringLiteral("Novák Jan"));
+            testsupport::prepis(d->EditDatum, QStringLiteral("32.13.2025"));
+            QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+            EXPECT_TRUE(d->isVisible());
+            testsupport::prepis(d->EditDatum, QStringLiteral("5.11.2025"));
+            testsupport::prepis(d->EditPopis, QStringLiteral("Vymena oleje"));
+            QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+        });
+        k->PageControl1->setCurrentIndex(0);
+        p.odpovedi().clear();
+        p.klikni(k->btnServis);
+        UzivatelskyProgram::zpracujUdalosti();
+        EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("„32.13.2025“ není datum !"))) << p.odpovedi().texts().join('|').toStdString();
+        EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Zapsán záznam o servisu zakázky !"))) << p.odpovedi().texts().join('|').toStdString();
+    }
+    EXPECT_EQ(radkyZak(QStringLiteral("select ZDROJ, TYPPOL, POPIS, DATUMR from V022 where ZDROJ = 'SE'")),
+              QStringLiteral("SE|9|Vymena oleje|5.11.2025"));
+    EXPECT_EQ(radkyZak(QStringLiteral("select DATDOH from V021")), QStringLiteral("5.11.2025"));
+
     // handed over: F9 is refused and nothing changes
     testsupport::proved(firmaZak(), QStringLiteral("update V021 set DATPRE = current_timestamp"));
     k->btnObnovitClick();
@@ -149,4 +175,59 @@ TEST(UzivatelKnihaZakazek, AJobIsEnteredWrittenAndRefusedOnceHandedOver)
     EXPECT_FALSE(k->bF9);
     EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Zakázka již byla předána (vyúčtována) !\nNení možné provést opravu zakázky !")))
         << p.odpovedi().texts().join('|').toStdString();
+}
+
+// A tyre-storage job: 4 tyres from 1.10.2025 to 31.3.2026 at the parameters' 2,50 a tyre and
+// day cost 1 810,00; "Počet PNEU" down to 2 keeps rows 1 and 2, up to 6 adds rows as copies of
+// row 1 (row 2 was made before the size was typed), back to 4 keeps 4; the job is written with its tyres.
+TEST(UzivatelKnihaZakazek, ATyreStorageJobIsChargedAndKeepsItsTyres)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TNastaveniVyroby*>(w);
+            ASSERT_TRUE(d);
+            testsupport::prepis(d->editSloupce('1', QStringLiteral("ZAK_SAZBASP")), QStringLiteral("2,5"));
+            QTest::mouseClick(d->btnUlozit, Qt::LeftButton);
+            QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
+        });
+        ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Nastavení parametrů")}));
+    }
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::zpracujUdalosti();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF2);
+    k->ComboTyp->setCurrentIndex(3);
+    napisZak(k, "DBEditNAZEV", QStringLiteral("Dvořák Petr"));
+    napisZak(k, "DBEditDATPRI", QStringLiteral("1.10.2025"));
+    napisZak(k, "DBEditDATDOH", QStringLiteral("31.3.2026"));
+    EXPECT_EQ(editZak(k, "DBEditKCZAK")->text(), QStringLiteral("1810,00"));
+    k->PocetPneu->setFocus();
+    for (int i = 0; i < 2; ++i) QTest::keyClick(k->PocetPneu, Qt::Key_Down);
+    ASSERT_EQ(k->GridPneu->rowCount(), 2);
+    EXPECT_EQ(editZak(k, "DBEditKCZAK")->text(), QStringLiteral("905,00"));
+    bunka(k->GridPneu, 0, 2, QStringLiteral("205/55R16"));
+    bunka(k->GridPneu, 1, 5, QStringLiteral("ojetá"));
+    k->PocetPneu->setFocus();
+    for (int i = 0; i < 4; ++i) QTest::keyClick(k->PocetPneu, Qt::Key_Up);
+    ASSERT_EQ(k->GridPneu->rowCount(), 6);
+    EXPECT_EQ(k->GridPneu->item(1, 5)->text(), QStringLiteral("ojetá"));
+    EXPECT_EQ(k->GridPneu->item(5, 2)->text(), QStringLiteral("205/55R16"));
+    EXPECT_EQ(k->GridPneu->item(2, 0)->text(), QStringLiteral("LZ"));
+    for (int i = 0; i < 2; ++i) QTest::keyClick(k->PocetPneu, Qt::Key_Down);
+    ASSERT_EQ(k->GridPneu->rowCount(), 4);
+    EXPECT_EQ(editZak(k, "DBEditKCZAK")->text(), QStringLiteral("1810,00"));
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select TYPZAK, KCZAK, POCETPNEU from V021")), QStringLiteral("3|1810|4"));
+    EXPECT_EQ(radkyZak(QStringLiteral("select RADEK || POLOHA || ROZMER || coalesce(STAV, '') from V051 order by RADEK")),
+              QStringLiteral("1LP205/55R16/2PPojetá/3LZ205/55R16/4PZ205/55R16"));
 }
