@@ -1,4 +1,5 @@
 #include "production/formv11.h"
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -70,6 +71,7 @@ TFormV11::TFormV11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     setObjectName(QStringLiteral("FormV11"));
     Tabulka = "V021";
     postavDetail(TabList2);
+    postavSluzby();
     // The settlement, the invoicing through a stock document and the photos come with their own work.
     auto* l = qobject_cast<QBoxLayout*>(Panel2 ? Panel2->layout() : nullptr);
     auto tlacitko = [&](const char* jmeno, const char* text, const char* pozdeji) {
@@ -355,7 +357,112 @@ void TFormV11::nactiZakazku(bool proUpravy)
 
 void TFormV11::DetailSetFocus()
 {
+    if (PageControl1->currentWidget() == TabSluzby) return prvniSluzby();
     if (!upravy()) nactiZakazku(false);
+}
+
+void TFormV11::postavSluzby()
+{
+    TabSluzby = new QWidget;
+    TabSluzby->setObjectName(QStringLiteral("TabSluzby"));
+    PageControl1->addTab(TabSluzby, txtV("Služby"));
+    auto* l = new QVBoxLayout(TabSluzby);
+    auto* g = new QGridLayout;
+    l->addLayout(g);
+    auto edit = [&](const char* jmeno) {
+        auto* e = new QLineEdit(TabSluzby);
+        e->setObjectName(QLatin1String(jmeno));
+        return e;
+    };
+    EditZakazka1 = edit("EditZakazka1");
+    EditZakazka2 = edit("EditZakazka2");
+    EditDatum1 = edit("EditDatum1");
+    EditDatum2 = edit("EditDatum2");
+    g->addWidget(new QLabel(txtV("Zakázka:"), TabSluzby), 0, 0);
+    g->addWidget(EditZakazka1, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("-"), TabSluzby), 0, 2);
+    g->addWidget(EditZakazka2, 0, 3);
+    g->addWidget(new QLabel(txtV("Datum:"), TabSluzby), 1, 0);
+    g->addWidget(EditDatum1, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("-"), TabSluzby), 1, 2);
+    g->addWidget(EditDatum2, 1, 3);
+    CheckNevyfakturovane = new QCheckBox(txtV("Nevyfakturované"), TabSluzby);
+    CheckNevyfakturovane->setObjectName(QStringLiteral("CheckNevyfakturovane"));
+    CheckNevyfakturovane->setChecked(true);
+    g->addWidget(CheckNevyfakturovane, 2, 1);
+    btnVyberDat = new QPushButton(txtV("Výběr dat"), TabSluzby);
+    btnVyberDat->setObjectName(QStringLiteral("btnVyberDat"));
+    g->addWidget(btnVyberDat, 2, 3);
+    connect(btnVyberDat, &QPushButton::clicked, this, [this] { btnVyberDatClick(); });
+    // The batch invoicing of service lines comes with the service invoicing.
+    btnFakturaceSluzeb = new QPushButton(txtV("Fakturace služeb"), TabSluzby);
+    btnFakturaceSluzeb->setObjectName(QStringLiteral("btnFakturaceSluzeb"));
+    btnFakturaceSluzeb->setEnabled(false);
+    btnFakturaceSluzeb->setToolTip(txtV("Fakturace služeb přijde s fakturací služeb v dávce."));
+    g->addWidget(btnFakturaceSluzeb, 2, 4);
+    GridSluzby = new QTableWidget(0, 9, TabSluzby);
+    GridSluzby->setObjectName(QStringLiteral("GridSluzby"));
+    GridSluzby->setHorizontalHeaderLabels({txtV("Datum provedení"), txtV("Zakázka"), txtV("Zákazník"), txtV("Číslo položky"),
+                                           txtV("Název"), txtV("Popis"), txtV("Množství"), txtV("Cena bez DPH"), txtV("Celkem")});
+    GridSluzby->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridSluzby->setSelectionBehavior(QAbstractItemView::SelectRows);
+    l->addWidget(GridSluzby);
+    LabelSoucet = new QLabel(TabSluzby);
+    LabelSoucet->setObjectName(QStringLiteral("LabelSoucet"));
+    l->addWidget(LabelSoucet);
+}
+
+void TFormV11::prvniSluzby()
+{
+    if (!sluzbyPoprve_) return;
+    sluzbyPoprve_ = false;
+    const auto [od, po] = zakazky::ObdobiSluzeb(QDate::currentDate());
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    tr.start();
+    const auto [z1, z2] = zakazky::OtevreneZakazky(tr);
+    EditZakazka1->setText(QString::number(z1));
+    EditZakazka2->setText(QString::number(z2));
+    EditDatum1->setText(od.toString(QStringLiteral("d.M.yyyy")));
+    EditDatum2->setText(po.toString(QStringLiteral("d.M.yyyy")));
+}
+
+void TFormV11::btnVyberDatClick()
+{
+    zakazky::VyberSluzeb v;
+    for (const auto& [e, cil] : {std::pair{EditZakazka1, &v.zakazka1}, std::pair{EditZakazka2, &v.zakazka2}}) {
+        const QString t = e->text().trimmed();
+        bool ok = t.isEmpty();
+        const qint64 c = t.isEmpty() ? 0 : t.toLongLong(&ok);
+        if (!ok || c < 0 || c > zakazky::NejvyssiCislo || t.size() > 10) {
+            ui::ShowMessage(txtV("Číslo zakázky musí být 1 až %1 !").arg(zakazky::NejvyssiCislo));
+            e->setFocus();
+            return;
+        }
+        *cil = c;
+    }
+    v.datum1 = datumZTextu(EditDatum1->text());
+    v.datum2 = datumZTextu(EditDatum2->text());
+    v.nevyfakturovane = CheckNevyfakturovane->isChecked();
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    tr.start();
+    const zakazky::VysledekSluzeb r = zakazky::VyberSluzby(tr, v);
+    if (!r.chyba.isEmpty()) {
+        ui::ShowMessage(r.chyba);
+        return;
+    }
+    EditDatum2->setText(r.datum2.toString(QStringLiteral("d.M.yyyy")));
+    kliceSluzeb_ = r.klice;
+    GridSluzby->setRowCount(0);
+    Currency soucet;
+    for (const zakazky::RadekSluzby& x : r.radky) {
+        const int i = GridSluzby->rowCount();
+        GridSluzby->insertRow(i);
+        const QString t[] = {x.datumR.toString(QStringLiteral("d.M.yyyy")), QString::number(x.zakazka), x.nazevDO, x.cislo,
+                             x.nazev, x.popis, x.mnoz.toString(3, QLatin1Char(',')), textCastky(x.pcena), textCastky(x.kcbd)};
+        for (int c = 0; c < 9; ++c) GridSluzby->setItem(i, c, new QTableWidgetItem(t[c]));
+        soucet += x.kcbd;
+    }
+    LabelSoucet->setText(txtV("Celkem: %1").arg(textCastky(soucet)));
 }
 
 void TFormV11::StartProhlizeni()

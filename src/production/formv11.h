@@ -10,6 +10,7 @@
 #include "books/formh90.h"
 #include "production/sluzbazakazek.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -38,6 +39,15 @@ public:
     QSpinBox* PocetPneu = nullptr;         // "Počet PNEU"
     QLabel* LabelUzivatel = nullptr;       // "Zakázku přijal"
     QPushButton *btnVyuctovani = nullptr, *btnVyuctovatPres = nullptr, *btnFoto = nullptr, *btnServis = nullptr;
+    // the page "Služby": the selection and the service lines it found
+    QWidget* TabSluzby = nullptr;
+    QLineEdit *EditZakazka1 = nullptr, *EditZakazka2 = nullptr, *EditDatum1 = nullptr, *EditDatum2 = nullptr;
+    QCheckBox* CheckNevyfakturovane = nullptr;
+    QPushButton *btnVyberDat = nullptr, *btnFakturaceSluzeb = nullptr;
+    QTableWidget* GridSluzby = nullptr;
+    QLabel* LabelSoucet = nullptr;   // the sum of the lines' values
+    // "Výběr dat": the service lines of the selection.
+    void btnVyberDatClick();
 
     // ---- the book's operations
     void DetailSetFocus() override;
@@ -58,6 +68,10 @@ public:
 
 private:
     void postavDetail(QWidget* stranka);
+    void postavSluzby();
+    void prvniSluzby();
+    bool sluzbyPoprve_ = true;
+    std::vector<int64_t> kliceSluzeb_;
     void nactiZakazku(bool proUpravy);
     void zobraz(const Zakazka& z);
     // The window's edits as a job; the message of the first value that cannot be, else empty.

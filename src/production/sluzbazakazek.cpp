@@ -355,6 +355,54 @@ std::pair<QDate, QDate> ObdobiSluzeb(const QDate& dnes)
     return {od, od.addDays(od.daysInMonth() - 1)};
 }
 
+VysledekSluzeb VyberSluzby(db::Transaction& tr, VyberSluzeb vyber)
+{
+    VysledekSluzeb v;
+    if (!vyber.datum1.isValid()) {
+        v.chyba = QStringLiteral("Není zadán datum pro výběr dat !");
+        return v;
+    }
+    if (!vyber.datum2.isValid() || vyber.datum2 < vyber.datum1) vyber.datum2 = vyber.datum1;
+    v.datum2 = vyber.datum2;
+    const auto [z1, z2] = RozsahZakazek(vyber.zakazka1, vyber.zakazka2);
+    db::Query q(tr, QStringLiteral("SELECT V022.*, V021.NAZEV as NAZEVDO"
+                                   "  FROM V022 left join V021 on V021.ZAKAZKA = V022.ZAKAZKA"
+                                   " WHERE (V022.ZAKAZKA >= :ZAKAZKA1) and (V022.ZAKAZKA <= :ZAKAZKA2)"
+                                   "   AND (V022.DATUMR >= :DATUM1) and (V022.DATUMR <= :DATUM2)"
+                                   "   AND (TYPPOL = '9')")
+                        + (vyber.nevyfakturovane ? QStringLiteral("   AND (V022.DATUM IS NULL)") : QString())
+                        + QStringLiteral(" ORDER BY V022.DATUMR, V022.ZAKAZKA, V022.CISLO"));
+    q.ParamByName(QStringLiteral("ZAKAZKA1")).setInteger(z1);
+    q.ParamByName(QStringLiteral("ZAKAZKA2")).setInteger(z2);
+    q.ParamByName(QStringLiteral("DATUM1")).setDate(vyber.datum1);
+    q.ParamByName(QStringLiteral("DATUM2")).setDate(vyber.datum2);
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        RadekSluzby r;
+        r.id = q.FieldByName(QStringLiteral("ID")).AsInt64();
+        r.zakazka = q.FieldByName(QStringLiteral("ZAKAZKA")).AsInt64();
+        r.nazevDO = q.FieldByName(QStringLiteral("NAZEVDO")).AsString();
+        r.datumR = q.FieldByName(QStringLiteral("DATUMR")).AsDate();
+        r.datum = q.FieldByName(QStringLiteral("DATUM")).AsDate();
+        r.cislo = q.FieldByName(QStringLiteral("CISLO")).AsString();
+        r.nazev = q.FieldByName(QStringLiteral("NAZEV")).AsString();
+        r.popis = q.FieldByName(QStringLiteral("POPIS")).AsString();
+        r.mj = q.FieldByName(QStringLiteral("MJ")).AsString();
+        r.mnoz = q.FieldByName(QStringLiteral("MNOZ")).AsCurrency();
+        r.pcena = q.FieldByName(QStringLiteral("PCENA")).AsCurrency();
+        r.kcbd = doklad::HodnotaMnozstvi(r.mnoz, r.pcena).value_or(Currency());
+        if (vyber.nevyfakturovane) v.klice.push_back(r.id);
+        v.radky.push_back(std::move(r));
+    }
+    return v;
+}
+
+std::pair<int64_t, int64_t> OtevreneZakazky(db::Transaction& tr)
+{
+    db::Query q(tr, QStringLiteral("SELECT MIN(ZAKAZKA) as ZAK1, MAX(ZAKAZKA) as ZAK2 FROM V021 WHERE DATPRE IS NULL"));
+    q.ExecQuery();
+    return {q.field(0).AsOptionalInt64().value_or(0), q.field(1).AsOptionalInt64().value_or(0)};
+}
+
 std::pair<int64_t, int64_t> RozsahZakazek(int64_t od, int64_t po)
 {
     if (od == 0 && po == 0) return {0, NejvyssiCislo};

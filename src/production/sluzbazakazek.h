@@ -110,4 +110,30 @@ std::pair<QDate, QDate> ObdobiSluzeb(const QDate& dnes);
 // the lower one the lower one.
 std::pair<int64_t, int64_t> RozsahZakazek(int64_t od, int64_t po);
 
+// A selection of the page "Služby": the job range, the performance dates and
+// whether only the lines not yet invoiced are taken.
+struct VyberSluzeb {
+    int64_t zakazka1 = 0, zakazka2 = 0;
+    QDate datum1, datum2;
+    bool nevyfakturovane = true;
+};
+// A service line of the selection with its job's customer and its value.
+struct RadekSluzby {
+    int64_t id = 0, zakazka = 0;
+    QString nazevDO;
+    QDate datumR, datum;
+    QString cislo, nazev, popis, mj;
+    Currency mnoz, pcena, kcbd;
+};
+struct VysledekSluzeb {
+    QString chyba;                 // a selection that cannot be made
+    std::vector<RadekSluzby> radky;
+    std::vector<int64_t> klice;    // the lines an invoicing or a correction may touch
+    QDate datum2;                  // the end of the period as used
+};
+// The service lines (kind "9") of the selection, in the order of date, job and item.
+VysledekSluzeb VyberSluzby(db::Transaction& tr, VyberSluzeb vyber);
+// The lowest and highest number of the jobs not handed over; 0 and 0 when none.
+std::pair<int64_t, int64_t> OtevreneZakazky(db::Transaction& tr);
+
 } // namespace zakazky

@@ -5,6 +5,7 @@
 // cancel.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -230,4 +231,59 @@ TEST(UzivatelKnihaZakazek, ATyreStorageJobIsChargedAndKeepsItsTyres)
     EXPECT_EQ(radkyZak(QStringLiteral("select TYPZAK, KCZAK, POCETPNEU from V021")), QStringLiteral("3|1810|4"));
     EXPECT_EQ(radkyZak(QStringLiteral("select RADEK || POLOHA || ROZMER || coalesce(STAV, '') from V051 order by RADEK")),
               QStringLiteral("1LP205/55R16/2PPojetá/3LZ205/55R16/4PZ205/55R16"));
+}
+
+// The page "Služby" proposes the previous month before the 16th, else this one, and the open
+// jobs' range; bounds 120 and 0 select the lines of job 120 only, not yet invoiced, with their sum.
+TEST(UzivatelKnihaZakazek, TheServicesPageSelectsByJobsAndDates)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    const QDate dnes = QDate::currentDate();
+    const QDate od = dnes.day() < 16 ? QDate(dnes.year(), dnes.month(), 1).addMonths(-1) : QDate(dnes.year(), dnes.month(), 1);
+    for (const char* z : {"120", "121", "122"})
+        testsupport::proved(firmaZak(), QStringLiteral("insert into V021 (ZAKAZKA, KNIHA, TYPZAK, NAZEV) values (%1, 1, '1', 'Zákazník %1')")
+                                            .arg(QLatin1String(z)));
+    testsupport::proved(firmaZak(), QStringLiteral("update V021 set DATPRE = current_timestamp where ZAKAZKA = 122"));
+    const QString den = od.addDays(3).toString(Qt::ISODate);
+    for (const auto& [z, popis, datum] : {std::tuple{"120", "Revize", "null"}, std::tuple{"120", "Fakturovaná", "current_date"},
+                                          std::tuple{"121", "Výměna", "null"}})
+        testsupport::proved(firmaZak(), QStringLiteral("insert into V022 (ZAKAZKA, RADEK, TYPPOL, POPIS, MNOZ, PCENA, DATUMR, DATUM)"
+                                                       " values (%1, 1, '9', '%2', 2, 150.5, '%3', %4)")
+                                            .arg(QLatin1String(z), QString::fromUtf8(popis), den, QLatin1String(datum)));
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    testsupport::zalozka(k->PageControl1, QStringLiteral("Služby"));
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(k->EditDatum1->text(), od.toString(QStringLiteral("d.M.yyyy")));
+    EXPECT_EQ(k->EditDatum2->text(), od.addDays(od.daysInMonth() - 1).toString(QStringLiteral("d.M.yyyy")));
+    EXPECT_EQ(k->EditZakazka1->text(), QStringLiteral("120"));
+    EXPECT_EQ(k->EditZakazka2->text(), QStringLiteral("121"));
+    EXPECT_FALSE(k->btnFakturaceSluzeb->isEnabled());
+    EXPECT_FALSE(k->btnFakturaceSluzeb->toolTip().isEmpty());
+    testsupport::prepis(k->EditZakazka2, QStringLiteral("0"));
+    p.klikni(k->btnVyberDat);
+    ASSERT_EQ(k->GridSluzby->rowCount(), 1);
+    EXPECT_EQ(k->GridSluzby->item(0, 1)->text(), QStringLiteral("120"));
+    EXPECT_EQ(k->GridSluzby->item(0, 2)->text(), QStringLiteral("Zákazník 120"));
+    EXPECT_EQ(k->GridSluzby->item(0, 8)->text(), QStringLiteral("301,00"));
+    EXPECT_EQ(k->LabelSoucet->text(), QStringLiteral("Celkem: 301,00"));
+    // invoiced lines too, both jobs
+    testsupport::prepis(k->EditZakazka1, QStringLiteral("0"));
+    k->CheckNevyfakturovane->setFocus();
+    QTest::keyClick(k->CheckNevyfakturovane, Qt::Key_Space);
+    ASSERT_FALSE(k->CheckNevyfakturovane->isChecked());
+    p.klikni(k->btnVyberDat);
+    EXPECT_EQ(k->GridSluzby->rowCount(), 3);
+    // a selection of letters in a job bound or without a date is told
+    p.odpovedi().clear();
+    testsupport::prepis(k->EditZakazka1, QStringLiteral("12345678901234567890"));
+    p.klikni(k->btnVyberDat);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{QStringLiteral("Číslo zakázky musí být 1 až 9999999999 !")});
+    testsupport::prepis(k->EditZakazka1, QStringLiteral("0"));
+    testsupport::prepis(k->EditDatum1, QStringLiteral("x"));
+    p.odpovedi().clear();
+    p.klikni(k->btnVyberDat);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{QStringLiteral("Není zadán datum pro výběr dat !")});
 }
