@@ -1,6 +1,8 @@
 #include "production/formv11.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputDialog>
+#include <QMenu>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -91,6 +93,53 @@ TFormV11::TFormV11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     btnFoto = tlacitko("btnFoto", "Foto dokumentace", "Foto dokumentace zakázky přijde s galerií fotografií zakázek.");
     btnServis = tlacitko("btnServis", "Servis zakázky", nullptr);
     connect(btnServis, &QPushButton::clicked, this, [this] { btnServisZak(); });
+    mnuDatumPredani = MenuF8->addAction(txtV("Nastavit datum předání"));
+    mnuTextProvedeni = MenuF8->addAction(txtV("Naplnit text provedení zakázky"));
+    connect(mnuDatumPredani, &QAction::triggered, this, [this] { NastavDatumPredani(); });
+    connect(mnuTextProvedeni, &QAction::triggered, this, [this] { NaplnTextProvedeni(); });
+}
+
+void TFormV11::NastavDatumPredani()
+{
+    if (upravy() || !pFIBDataSet1 || pFIBDataSet1->IsEmpty()) return;
+    const qint64 cislo = pFIBDataSet1->FieldText(QStringLiteral("ZAKAZKA")).toLongLong();
+    const bool predano = !pFIBDataSet1->FieldText(QStringLiteral("DATPRE")).trimmed().isEmpty();
+    QInputDialog d(this);
+    d.setObjectName(QStringLiteral("DialogDatumPredani"));
+    d.setWindowTitle(txtV("Nastavení datumu předání zakázky"));
+    d.setLabelText(txtV("Zadej datum předání: "));
+    d.setTextValue(QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+    // a cancelled box keeps the proposed text
+    const QString text = SpustDialog(d) == QDialog::Accepted ? d.textValue() : QDate::currentDate().toString(QStringLiteral("d.M.yyyy"));
+    const QDate datum = datumZTextu(text);
+    std::optional<QDate> nove;
+    if (datum.isValid() && datum > QDate(1900, 1, 1)) nove = datum;
+    else if (!predano || !ui::Question(txtV("Opravdu vynulovat datum předání ?"))) return;
+    db::Transaction rok(DataModule1->pFIBDBData);
+    TProvadecUkonu provadec(rok);
+    const TVysledekUkonu v = zakazky::ZapisDatumPredani(provadec, cislo, nove);
+    if (!v.hotovo()) return ui::ShowMessage(v.zprava);
+    klic1 = QString::number(cislo);
+    btnObnovitClick();
+}
+
+void TFormV11::NaplnTextProvedeni()
+{
+    if (upravy() || !pFIBDataSet1 || pFIBDataSet1->IsEmpty()) return;
+    const qint64 cislo = pFIBDataSet1->FieldText(QStringLiteral("ZAKAZKA")).toLongLong();
+    QInputDialog d(this);
+    d.setObjectName(QStringLiteral("DialogPoznamka"));
+    d.setWindowTitle(txtV("Poznámka"));
+    d.setLabelText(txtV("Popis provedení zakázky"));
+    d.setOption(QInputDialog::UsePlainTextEditForTextInput);
+    d.setTextValue(pFIBDataSet1->FieldText(QStringLiteral("PROVZAK")));
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    db::Transaction rok(DataModule1->pFIBDBData);
+    TProvadecUkonu provadec(rok);
+    const TVysledekUkonu v = zakazky::ZapisProvedeni(provadec, cislo, d.textValue());
+    if (!v.hotovo()) return ui::ShowMessage(v.zprava);
+    klic1 = QString::number(cislo);
+    btnObnovitClick();
 }
 
 void TFormV11::btnServisZak()

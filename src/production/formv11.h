@@ -10,6 +10,7 @@
 #include "books/formh90.h"
 #include "production/sluzbazakazek.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -46,6 +47,10 @@ public:
     QPushButton *btnVyberDat = nullptr, *btnFakturaceSluzeb = nullptr;
     QTableWidget* GridSluzby = nullptr;
     QLabel* LabelSoucet = nullptr;   // the sum of the lines' values
+    // F8 "Nastavit datum předání" and "Naplnit text provedení zakázky" of the current job.
+    QAction *mnuDatumPredani = nullptr, *mnuTextProvedeni = nullptr;
+    void NastavDatumPredani();
+    void NaplnTextProvedeni();
     // "Výběr dat": the service lines of the selection.
     void btnVyberDatClick();
 

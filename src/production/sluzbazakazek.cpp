@@ -348,6 +348,41 @@ TVysledekUkonu ZapisServisu(TProvadecUkonu& provadec, int64_t zakazka, const QDa
     return provadec.Proved(u, QStringLiteral("V021"), QString::number(zakazka));
 }
 
+TVysledekUkonu ZapisDatumPredani(TProvadecUkonu& provadec, int64_t zakazka, const std::optional<QDate>& datum)
+{
+    TUkonKnihy u;
+    u.zmena = QStringLiteral("Datum předání");
+    u.popis = QStringLiteral("Kniha zakázek");
+    u.klice = QString::number(zakazka);
+    u.rutina = QStringLiteral("TFormV11.mnuCF8_1Click");
+    u.zprava = QStringLiteral("Datum předání zakázky se nepodařilo zapsat !");
+    u.prace = [&](TTransakceKnihy& t) {
+        db::Query q(t.rok, QStringLiteral("update V021 set DATPRE = :DATPRE where ZAKAZKA = :ZAKAZKA"));
+        if (datum) q.ParamByName(QStringLiteral("DATPRE")).setDateTime(QDateTime(*datum, QTime(0, 0)));
+        else q.ParamByName(QStringLiteral("DATPRE")).setNull();
+        q.ParamByName(QStringLiteral("ZAKAZKA")).setInteger(zakazka);
+        q.ExecQuery();
+    };
+    return provadec.Proved(u, QStringLiteral("V021"), QString::number(zakazka));
+}
+
+TVysledekUkonu ZapisProvedeni(TProvadecUkonu& provadec, int64_t zakazka, const QString& text)
+{
+    TUkonKnihy u;
+    u.zmena = QStringLiteral("Text provedení zakázky");
+    u.popis = QStringLiteral("Kniha zakázek");
+    u.klice = QString::number(zakazka);
+    u.rutina = QStringLiteral("TFormV11.mnuCF8_21Click");
+    u.zprava = QStringLiteral("Nepodařilo se zapsat text provedení zakázky !");
+    u.prace = [&](TTransakceKnihy& t) {
+        db::Query q(t.rok, QStringLiteral("update V021 set ProvZak = :ProvZak where Zakazka = :Zakazka"));
+        q.ParamByName(QStringLiteral("ProvZak")).setString(text);
+        q.ParamByName(QStringLiteral("Zakazka")).setInteger(zakazka);
+        q.ExecQuery();
+    };
+    return provadec.Proved(u, QStringLiteral("V021"), QString::number(zakazka));
+}
+
 std::pair<QDate, QDate> ObdobiSluzeb(const QDate& dnes)
 {
     QDate od(dnes.year(), dnes.month(), 1);

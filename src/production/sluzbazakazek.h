@@ -103,6 +103,11 @@ TVysledekUkonu ZapisServisu(TProvadecUkonu& provadec, int64_t zakazka, const QDa
 // The job's note after a service visit with `poznamka`.
 QString PoznamkaServisu(const QString& stara, const QDate& datum, const QString& poznamka);
 
+// F8 "Nastavit datum předání": the handover date written, or cleared (no date).
+TVysledekUkonu ZapisDatumPredani(TProvadecUkonu& provadec, int64_t zakazka, const std::optional<QDate>& datum);
+// F8 "Naplnit text provedení zakázky": the description of the work done written.
+TVysledekUkonu ZapisProvedeni(TProvadecUkonu& provadec, int64_t zakazka, const QString& text);
+
 // The period the page "Služby" proposes on `dnes`: the previous month before
 // the 16th, else this month.
 std::pair<QDate, QDate> ObdobiSluzeb(const QDate& dnes);

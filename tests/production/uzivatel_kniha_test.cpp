@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -165,9 +166,39 @@ TEST(UzivatelKnihaZakazek, AJobIsEnteredWrittenAndRefusedOnceHandedOver)
     EXPECT_EQ(radkyZak(QStringLiteral("select DATDOH from V021")), QStringLiteral("5.11.2025"));
 
     // handed over: F9 is refused and nothing changes
-    testsupport::proved(firmaZak(), QStringLiteral("update V021 set DATPRE = current_timestamp"));
-    k->btnObnovitClick();
-    UzivatelskyProgram::zpracujUdalosti();
+    // F8 "Nastavit datum předání": the proposed date taken (a job handed over today stays in the list)
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Nastavení datumu předání zakázky"));
+            EXPECT_EQ(d->textValue(), QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+            d->accept();
+        });
+        k->PageControl1->setCurrentIndex(0);
+        k->mnuDatumPredani->trigger();
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_EQ(radkyZak(QStringLiteral("select cast(DATPRE as date) from V021")),
+              QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+    // F8 "Naplnit text provedení zakázky"
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d);
+            d->setTextValue(QStringLiteral("Vyměněno ložisko.\nZkouška chodu."));
+            d->accept();
+        });
+        k->pFIBDataSet1->FetchAll();
+        UzivatelskyProgram::zpracujUdalosti();
+        ASSERT_EQ(k->pFIBDataSet1->RecordCount(), 1);
+        EXPECT_FALSE(k->pFIBDataSet1->FieldText(QStringLiteral("DATPRE")).isEmpty());
+        k->mnuTextProvedeni->trigger();
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_EQ(radkyZak(QStringLiteral("select PROVZAK from V021")), QStringLiteral("Vyměněno ložisko.\nZkouška chodu."));
     k->PageControl1->setCurrentIndex(0);
     k->DBGrid1->setFocus();
     p.odpovedi().clear();
