@@ -1,6 +1,7 @@
 #include "production/formv11.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QInputDialog>
 #include <QMenu>
 #include <QGridLayout>
@@ -17,6 +18,7 @@
 #include "platform/db/database.h"
 #include "platform/ui.h"
 #include "production/formvd8.h"
+#include "production/formvdb.h"
 #include "production/tv001.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -140,6 +142,39 @@ void TFormV11::NaplnTextProvedeni()
     if (!v.hotovo()) return ui::ShowMessage(v.zprava);
     klic1 = QString::number(cislo);
     btnObnovitClick();
+}
+
+bool TFormV11::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn)
+        if (auto* l = qobject_cast<QLineEdit*>(o); l && pole.key(l, QString()) != QString()) naVstupu_.insert(l, l->text());
+    return TFormH90::eventFilter(o, e);
+}
+
+void TFormV11::VyberVozidlo(const QString& nazevDO, const QString& rz)
+{
+    std::vector<QVariantMap> vozidla;
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        vozidla = zakazky::NactiVozidla(tr, nazevDO, rz);
+    }
+    if (vozidla.empty()) return;
+    const QString zahlavi = rz.isEmpty() ? nazevDO : vozidla.front().value(QStringLiteral("NAZEV")).toString() + QStringLiteral(", ")
+                                                         + vozidla.front().value(QStringLiteral("MISTO")).toString();
+    TFormVDB d(std::move(vozidla), zahlavi, this);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const QVariantMap v = d.Vybrane();
+    if (v.isEmpty()) return;
+    zobrazuji_ = true;
+    for (const QString& s : zakazky::SloupceVozidla(!rz.isEmpty())) {
+        zakazka_.hlava.insert(s, v.value(s));
+        for (QLineEdit* e : pole.values(s)) {
+            e->setText(v.value(s).toString());
+            naVstupu_.insert(e, e->text());
+        }
+    }
+    zobrazuji_ = false;
 }
 
 void TFormV11::btnServisZak()
@@ -307,11 +342,22 @@ void TFormV11::postavDetail(QWidget* stranka)
     memo->addWidget(MemoPoznamka, 1, 0);
     memo->addWidget(MemoProvZak, 1, 1);
     obal->addLayout(memo);
-    for (QLineEdit* e : pole) connect(e, &QLineEdit::editingFinished, this, [this, e] {
+    for (QLineEdit* e : pole) {
+        e->installEventFilter(this);
+        connect(e, &QLineEdit::editingFinished, this, [this, e] {
             if (zobrazuji_ || !upravy()) return;
             const QString n = pole.key(e);
+            const bool zmena = naVstupu_.value(e) != e->text();
+            naVstupu_.insert(e, e->text());
             if (n == u"DATDOH" || n == u"SAZBA") SpocitejSkladovne();
+            if (n == u"RZ") e->setText(e->text().toUpper());
+            // a car job offers the customer's vehicles, or the vehicle of a registration number
+            if (StranaTypu->currentIndex() == 2 && zmena) {
+                if (n == u"NAZEV" && !e->text().trimmed().isEmpty()) VyberVozidlo(e->text(), {});
+                else if (n == u"RZ" && !e->text().trimmed().isEmpty()) VyberVozidlo({}, e->text());
+            }
         });
+    }
     nastavPristup();
 }
 

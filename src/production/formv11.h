@@ -5,6 +5,7 @@
 // tyres of a tyre-storage job. F2 enters a job, F9 edits one not handed over,
 // "Zapsat" writes it with the next number of its book. The data work is the
 // service in production/sluzbazakazek.h; the window only shows and edits.
+#include <QHash>
 #include <QMultiHash>
 #include <memory>
 #include "books/formh90.h"
@@ -68,8 +69,13 @@ public:
     void NastavTypZakazky(int typ);
     // The storage charge of the tyre-storage page from its count, rate and period.
     void SpocitejSkladovne();
+    // The vehicles of a customer name or a registration number offered; the chosen one written into the job.
+    void VyberVozidlo(const QString& nazevDO, const QString& rz);
     // "Servis zakázky": a dated service visit recorded for the current job.
     void btnServisZak();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void postavDetail(QWidget* stranka);
@@ -85,5 +91,6 @@ private:
     void pridejRadek();
     bool upravy() const { return bF2 || bF9; }
     Zakazka zakazka_;
+    QHash<QLineEdit*, QString> naVstupu_;   // an edit's text when it took the focus
     bool zobrazuji_ = false;
 };

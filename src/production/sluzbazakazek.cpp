@@ -2,6 +2,7 @@
 // tyres, the cancel, the storage charge and tyre rows, the service visit and
 // the proposals of the services page.
 #include "production/sluzbazakazek.h"
+#include <QSet>
 #include <QStringList>
 #include "books/sloupce.h"
 #include "documents/pravidladph.h"
@@ -381,6 +382,42 @@ TVysledekUkonu ZapisProvedeni(TProvadecUkonu& provadec, int64_t zakazka, const Q
         q.ExecQuery();
     };
     return provadec.Proved(u, QStringLiteral("V021"), QString::number(zakazka));
+}
+
+std::vector<QVariantMap> NactiVozidla(db::Transaction& tr, const QString& nazevDO, const QString& rz)
+{
+    const bool podleRZ = !rz.trimmed().isEmpty();
+    db::Query q(tr, podleRZ ? QStringLiteral("select * from V021 where upper(RZ) = :RZ order by DatPri desc")
+                            : QStringLiteral("select * from V021 where upper(Nazev collate PXW_CSY) = :NazevDO order by DatPri desc"));
+    if (podleRZ) q.ParamByName(QStringLiteral("RZ")).setString(rz.trimmed().toUpper());
+    else q.ParamByName(QStringLiteral("NazevDO")).setString(nazevDO.trimmed().toUpper());
+    std::vector<QVariantMap> v;
+    QSet<QString> videne;
+    const QStringList sloupce = SloupceVozidla(true);
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        const QString znacka = q.FieldByName(QStringLiteral("RZ")).AsString().trimmed().toUpper();
+        if (znacka.isEmpty() || videne.contains(znacka)) continue;
+        videne.insert(znacka);
+        QVariantMap r;
+        for (const QString& s : sloupce) {
+            const db::Field f = q.FieldByName(s);
+            r.insert(s, f.isNull() ? QVariant() : QVariant(f.AsString().trimmed()));
+        }
+        v.push_back(r);
+    }
+    return v;
+}
+
+QStringList SloupceVozidla(bool sZakaznikem)
+{
+    QStringList s{QStringLiteral("RZ"),      QStringLiteral("ZNACKA"),   QStringLiteral("TYPVOZ"),   QStringLiteral("DRUHVOZ"),
+                  QStringLiteral("ROKVYR"),  QStringLiteral("STAVKM"),   QStringLiteral("TYPMOTORU"), QStringLiteral("PALIVO"),
+                  QStringLiteral("OBJEMMOT"), QStringLiteral("VYKONMOT"), QStringLiteral("STK"),      QStringLiteral("EMISE")};
+    if (sZakaznikem)
+        s << QStringLiteral("NAZEV") << QStringLiteral("NAZEV1") << QStringLiteral("NAZEV2") << QStringLiteral("ULICE")
+          << QStringLiteral("MISTO") << QStringLiteral("PSC") << QStringLiteral("ZEME") << QStringLiteral("ICO")
+          << QStringLiteral("DIC") << QStringLiteral("JMENO") << QStringLiteral("TEL1") << QStringLiteral("EMAIL");
+    return s;
 }
 
 std::pair<QDate, QDate> ObdobiSluzeb(const QDate& dnes)

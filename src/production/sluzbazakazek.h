@@ -108,6 +108,14 @@ TVysledekUkonu ZapisDatumPredani(TProvadecUkonu& provadec, int64_t zakazka, cons
 // F8 "Naplnit text provedení zakázky": the description of the work done written.
 TVysledekUkonu ZapisProvedeni(TProvadecUkonu& provadec, int64_t zakazka, const QString& text);
 
+// The vehicles of a customer (`nazevDO`, compared in capitals) or of a
+// registration number (`rz`): each registration number once (in any letter
+// case), with the customer and vehicle columns of its newest job.
+std::vector<QVariantMap> NactiVozidla(db::Transaction& tr, const QString& nazevDO, const QString& rz);
+// The columns a chosen vehicle writes into a job; with `sZakaznikem` (a search
+// by registration number) the customer's columns too.
+QStringList SloupceVozidla(bool sZakaznikem);
+
 // The period the page "Služby" proposes on `dnes`: the previous month before
 // the 16th, else this month.
 std::pair<QDate, QDate> ObdobiSluzeb(const QDate& dnes);

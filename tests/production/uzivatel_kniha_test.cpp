@@ -19,6 +19,7 @@
 #include "production/formv01_parametry.h"
 #include "production/formv11.h"
 #include "production/formvd8.h"
+#include "production/formvdb.h"
 #include "production/tv001.h"
 #include "shared/context/datamodule1.h"
 #include "support/fixtures.h"
@@ -317,4 +318,57 @@ TEST(UzivatelKnihaZakazek, TheServicesPageSelectsByJobsAndDates)
     p.odpovedi().clear();
     p.klikni(k->btnVyberDat);
     EXPECT_EQ(p.odpovedi().texts(), QStringList{QStringLiteral("Není zadán datum pro výběr dat !")});
+}
+
+// A car job: the customer's name offers the vehicles of the customer's earlier jobs, one per
+// registration number with the data of its newest job; the chosen one fills the job. A
+// registration number that no job has opens nothing.
+TEST(UzivatelKnihaZakazek, ACarJobOffersTheCustomersVehicles)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    for (const auto& [z, rz, km, datum] : {std::tuple{"201", "1AB2345", "90000", "2025-01-10"},
+                                           std::tuple{"202", "1ab2345", "120000", "2025-06-10"},
+                                           std::tuple{"203", "5XY0001", "15000", "2025-03-01"}})
+        testsupport::proved(firmaZak(), QStringLiteral("insert into V021 (ZAKAZKA, KNIHA, TYPZAK, NAZEV, MISTO, RZ, ZNACKA, STAVKM, DRUHVOZ, DATPRI, DATPRE)"
+                                                       " values (%1, 1, '2', 'Novák Jan', 'Brno', '%2', 'Škoda', '%3', 'Kombi', '%4', '%4')")
+                                            .arg(QLatin1String(z), QLatin1String(rz), QLatin1String(km), QLatin1String(datum)));
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::zpracujUdalosti();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF2);
+    k->ComboTyp->setCurrentIndex(2);
+    int nabidek = 0;
+    {
+        ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormVDB*>(w);
+            ASSERT_TRUE(d);
+            ++nabidek;
+            ASSERT_EQ(d->GridVozidla->rowCount(), 2);
+            EXPECT_EQ(d->GridVozidla->item(0, 0)->text(), QStringLiteral("1ab2345"));
+            EXPECT_EQ(d->GridVozidla->item(0, 4)->text(), QStringLiteral("120000"));
+            EXPECT_EQ(d->GridVozidla->item(1, 0)->text(), QStringLiteral("5XY0001"));
+            QTest::mouseClick(d->btnVybrat, Qt::LeftButton);
+        });
+        napisZak(k, "DBEditNAZEV", QStringLiteral("novák jan"));
+    }
+    EXPECT_EQ(nabidek, 1);
+    EXPECT_EQ(editZak(k, "DBEditRZ_TabAuto")->text(), QStringLiteral("1ab2345"));
+    EXPECT_EQ(editZak(k, "DBEditSTAVKM_TabAuto")->text(), QStringLiteral("120000"));
+    EXPECT_EQ(editZak(k, "DBEditZNACKA_TabAuto")->text(), QStringLiteral("Škoda"));
+    // a number no job has: no window
+    napisZak(k, "DBEditRZ_TabAuto", QStringLiteral("9zz9999"));
+    EXPECT_EQ(editZak(k, "DBEditRZ_TabAuto")->text(), QStringLiteral("9ZZ9999"));
+    napisZak(k, "DBEditNAZEVZAK", QStringLiteral("Servis"));
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select TYPZAK, NAZEV, RZ, ZNACKA, STAVKM, DRUHVOZ from V021 where DATPRE is null")),
+              QStringLiteral("2|novák jan|9ZZ9999|Škoda|120000|Kombi"));
 }
