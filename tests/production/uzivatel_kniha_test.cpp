@@ -263,6 +263,28 @@ TEST(UzivatelKnihaZakazek, ATyreStorageJobIsChargedAndKeepsItsTyres)
     EXPECT_EQ(radkyZak(QStringLiteral("select TYPZAK, KCZAK, POCETPNEU from V021")), QStringLiteral("3|1810|4"));
     EXPECT_EQ(radkyZak(QStringLiteral("select RADEK || POLOHA || ROZMER || coalesce(STAV, '') from V051 order by RADEK")),
               QStringLiteral("1LP205/55R16/2PPojetá/3LZ205/55R16/4PZ205/55R16"));
+
+    // cancelled from the list: refused while an invoice of the invoicing is charged to it,
+    // then the job goes with its tyres
+    const QString cislo = radkyZak(QStringLiteral("select ZAKAZKA from V021"));
+    testsupport::proved(firmaZak(), QStringLiteral("insert into V022 (ZAKAZKA, RADEK, TYPPOL, ZDROJ, DOKLAD) values (%1, 1, 'X', 'FV', 7)").arg(cislo));
+    k->PageControl1->setCurrentIndex(0);
+    k->pFIBDataSet1->FetchAll();
+    UzivatelskyProgram::zpracujUdalosti();
+    p.odpovedi().clear();
+    p.odpovedi().fallback = ui::Yes;
+    QTest::mouseClick(k->btnZrusit, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Zakázku č.%1 nelze zrušit, jsou na ni zapsány doklady jiných modulů (1) !").arg(cislo)))
+        << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select count(*) from V051")), QStringLiteral("4"));
+    testsupport::proved(firmaZak(), QStringLiteral("delete from V022 where ZDROJ = 'FV'"));
+    p.odpovedi().clear();
+    QTest::mouseClick(k->btnZrusit, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Zakázka č.%1 byla zrušena !").arg(cislo))) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select (select count(*) from V021) + (select count(*) from V051) from RDB$DATABASE")),
+              QStringLiteral("0"));
 }
 
 // The page "Služby" proposes the previous month before the 16th, else this one, and the open
