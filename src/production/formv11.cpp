@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include "books/seznamknihy.h"
+#include "books/vyber.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
 #include "production/formvd8.h"
@@ -142,6 +143,37 @@ void TFormV11::NaplnTextProvedeni()
     if (!v.hotovo()) return ui::ShowMessage(v.zprava);
     klic1 = QString::number(cislo);
     btnObnovitClick();
+}
+
+void TFormV11::vyberPolozku(int radek)
+{
+    // The typed text is bound as the search's parameter: STARTING, or CONTAINING after a "*".
+    QString text = bunka(GridPolozky, radek, sCislo);
+    const bool uvnitr = text.startsWith(QLatin1Char('*'));
+    if (uvnitr) text = text.mid(1);
+    const QString dotaz = QStringLiteral("SELECT CISLO,NAZEV,POPIS,MJ,PCENA,PCENAD,TYPD,Druh FROM S010 WHERE (DRUH = '9')"
+                                         " AND (UPPER(CISLO collate PXW_CSY) ")
+                          + (uvnitr ? QStringLiteral("CONTAINING") : QStringLiteral("STARTING")) + QStringLiteral(" :S)");
+    const TVybranaHodnota v = VyberHodnotu(text, QStringLiteral("CISLO"), QStringLiteral("S010"), dotaz, false,
+                                           {{QStringLiteral("S"), text.trimmed().toUpper()}});
+    if (!v.prijato || v.radek.isEmpty()) return;
+    zobrazuji_ = true;
+    auto nastav = [&](int c, const QString& t) {
+        if (!GridPolozky->item(radek, c)) GridPolozky->setItem(radek, c, new QTableWidgetItem);
+        GridPolozky->item(radek, c)->setText(t);
+    };
+    nastav(sCislo, v.radek.value(QStringLiteral("CISLO")).toString().trimmed());
+    nastav(sNazev, v.radek.value(QStringLiteral("NAZEV")).toString().trimmed());
+    nastav(sPopis, v.radek.value(QStringLiteral("POPIS")).toString().trimmed());
+    nastav(sMJ, v.radek.value(QStringLiteral("MJ")).toString().trimmed());
+    const QVariant cena = v.radek.value(TV001.Zak_PCeny == 1 ? QStringLiteral("PCENAD") : QStringLiteral("PCENA"));
+    nastav(sCena, textCastky(cena.canConvert<Currency>() ? cena.value<Currency>() : Currency()));
+    const QString typD = v.radek.value(QStringLiteral("TYPD")).toString().trimmed();
+    nastav(sTypD, typD.isEmpty() ? QStringLiteral("9") : typD);
+    const std::optional<Currency> m = castkaZTextu(bunka(GridPolozky, radek, sMnoz));
+    if (!m || *m == Currency()) nastav(sMnoz, QStringLiteral("1"));
+    zobrazuji_ = false;
+    GridPolozky->setCurrentCell(radek, sMJ);
 }
 
 bool TFormV11::eventFilter(QObject* o, QEvent* e)
@@ -330,6 +362,17 @@ void TFormV11::postavDetail(QWidget* stranka)
     GridPolozky->setHorizontalHeaderLabels({txtV("Datum provedení"), txtV("Číslo položky"), txtV("Název"), txtV("Popis"),
                                             txtV("MJ"), txtV("Množství"), txtV("Cena"), txtV("Typ DPH")});
     GridPolozky->horizontalHeader()->setStretchLastSection(true);
+    connect(GridPolozky, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
+        if (zobrazuji_ || !upravy()) return;
+        if (i->column() == sCislo && !i->text().trimmed().isEmpty()) vyberPolozku(i->row());
+        // the last column of the last line typed: a new line below, its first column current
+        if (i->column() == sTypD && i->row() == GridPolozky->rowCount() - 1) {
+            zobrazuji_ = true;
+            pridejRadek();
+            zobrazuji_ = false;
+            GridPolozky->setCurrentCell(GridPolozky->rowCount() - 1, sDatumR);
+        }
+    });
     obal->addWidget(new QLabel(txtV("Služby"), stranka));
     obal->addWidget(GridPolozky);
     auto* memo = new QGridLayout;
@@ -607,10 +650,13 @@ void TFormV11::StartPorizeni()
 
 void TFormV11::pridejRadek()
 {
+    const bool zobrazuji = zobrazuji_;
+    zobrazuji_ = true;
     const int r = GridPolozky->rowCount();
     GridPolozky->insertRow(r);
     GridPolozky->setItem(r, sDatumR, new QTableWidgetItem(QDate::currentDate().toString(QStringLiteral("d.M.yyyy"))));
     GridPolozky->setItem(r, sTypD, new QTableWidgetItem(QStringLiteral("9")));
+    zobrazuji_ = zobrazuji;
 }
 
 QString TFormV11::prevezmi(Zakazka& z) const

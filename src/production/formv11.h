@@ -89,6 +89,8 @@ private:
     QString prevezmi(Zakazka& z) const;
     void nastavPristup();
     void pridejRadek();
+    // The item typed into a line's number looked up among the service items (kind "9").
+    void vyberPolozku(int radek);
     bool upravy() const { return bF2 || bF9; }
     Zakazka zakazka_;
     QHash<QLineEdit*, QString> naVstupu_;   // an edit's text when it took the focus

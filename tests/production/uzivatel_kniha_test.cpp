@@ -130,14 +130,23 @@ TEST(UzivatelKnihaZakazek, AJobIsEnteredWrittenAndRefusedOnceHandedOver)
     bunka(k->GridPolozky, 0, 5, QStringLiteral("1"));
     bunka(k->GridPolozky, 0, 6, QStringLiteral("121,00"));
     bunka(k->GridPolozky, 0, 7, QStringLiteral("2"));
+    // a second line: the service item typed by its number is found and fills the line
+    testsupport::proved(firmaZak(), QStringLiteral("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, PCENA, PCENAD, TYPD)"
+                                                   " values ('SERV1', 'Diagnostika', 'Diagnostika závady', 'hod', '9', 500, 605, '2')"));
+    ASSERT_EQ(k->GridPolozky->rowCount(), 2);   // the last column typed opened the next line
+    bunka(k->GridPolozky, 1, 1, QStringLiteral("SERV1"));
+    EXPECT_EQ(k->GridPolozky->item(1, 2)->text(), QStringLiteral("Diagnostika"));
+    EXPECT_EQ(k->GridPolozky->item(1, 6)->text(), QStringLiteral("605,00"));
+    EXPECT_EQ(k->GridPolozky->item(1, 5)->text(), QStringLiteral("1"));
     p.odpovedi().clear();
     QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
     EXPECT_EQ(radkyZak(QStringLiteral("select ZAKAZKA, TYPZAK, NAZEV, NAZEV1, NAZEVZAK, KCZAK from V021")),
               QString::number(dalsi) + QStringLiteral("|0|Novák Jan|Novák Jan|Oprava pračky|1500"));
-    EXPECT_EQ(radkyZak(QStringLiteral("select ZAKAZKA, RADEK, TYPPOL, NAZEV, POPIS, MNOZ, PCENA, PCENAD, TYPD from V022")),
-              QString::number(dalsi) + QStringLiteral("|1|9|Práce|Výměna ložiska|1|100|121|2"));
+    EXPECT_EQ(radkyZak(QStringLiteral("select ZAKAZKA, RADEK, TYPPOL, NAZEV, POPIS, MNOZ, PCENA, PCENAD, TYPD from V022 order by RADEK")),
+              QString::number(dalsi) + QStringLiteral("|1|9|Práce|Výměna ložiska|1|100|121|2/") + QString::number(dalsi)
+                  + QStringLiteral("|2|9|Diagnostika|Diagnostika závady|1|500|605|2"));
     EXPECT_EQ(radkyZak(QStringLiteral("select count(*) from H016 where TYP = 'ZK' and CISDOK = %1").arg(dalsi)), QStringLiteral("1"));
     ASSERT_EQ(k->pFIBDataSet1->RecordCount(), 1);
 
