@@ -96,10 +96,36 @@ TFormV11::TFormV11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     btnFoto = tlacitko("btnFoto", "Foto dokumentace", "Foto dokumentace zakázky přijde s galerií fotografií zakázek.");
     btnServis = tlacitko("btnServis", "Servis zakázky", nullptr);
     connect(btnServis, &QPushButton::clicked, this, [this] { btnServisZak(); });
+    btnPodlePuvodu = tlacitko("btnPodlePuvodu", "Podle původu", nullptr);
+    auto* puvod = new QMenu(btnPodlePuvodu);
+    mnuVsechny = puvod->addAction(txtV("Všechny"));
+    mnuJenMistni = puvod->addAction(txtV("Jen místní"));
+    for (QAction* a : {mnuVsechny, mnuJenMistni}) a->setCheckable(true);
+    mnuVsechny->setChecked(true);
+    btnPodlePuvodu->setMenu(puvod);
+    connect(mnuVsechny, &QAction::triggered, this, [this] { PodlePuvodu(false); });
+    connect(mnuJenMistni, &QAction::triggered, this, [this] { PodlePuvodu(true); });
     mnuDatumPredani = MenuF8->addAction(txtV("Nastavit datum předání"));
     mnuTextProvedeni = MenuF8->addAction(txtV("Naplnit text provedení zakázky"));
     connect(mnuDatumPredani, &QAction::triggered, this, [this] { NastavDatumPredani(); });
     connect(mnuTextProvedeni, &QAction::triggered, this, [this] { NaplnTextProvedeni(); });
+}
+
+void TFormV11::PodlePuvodu(bool jenMistni)
+{
+    if (upravy()) return;
+    mnuVsechny->setChecked(!jenMistni);
+    mnuJenMistni->setChecked(jenMistni);
+    if (!puvodniPodminka_) puvodniPodminka_ = Q1where;
+    // the workstation's own number, a number of the login context
+    const QString mistni = QStringLiteral("(UZEL = %1)").arg(int(TH002.LanCisloPC));
+    Q1where = !jenMistni ? *puvodniPodminka_
+              : puvodniPodminka_->isEmpty() ? mistni
+                                            : QStringLiteral("(") + *puvodniPodminka_ + QStringLiteral(") and ") + mistni;
+    const QString cislo = pFIBDataSet1 && !pFIBDataSet1->IsEmpty() ? pFIBDataSet1->FieldText(QStringLiteral("ZAKAZKA")) : QString();
+    if (!cislo.isEmpty()) klic1 = cislo;
+    btnObnovitClick();
+    if (pFIBDataSet1) pFIBDataSet1->FetchAll();
 }
 
 void TFormV11::NastavDatumPredani()

@@ -69,6 +69,10 @@ public:
     void NastavTypZakazky(int typ);
     // The storage charge of the tyre-storage page from its count, rate and period.
     void SpocitejSkladovne();
+    // "Podle původu": "Všechny" the jobs of every workstation, "Jen místní" this workstation's.
+    QPushButton* btnPodlePuvodu = nullptr;
+    QAction *mnuVsechny = nullptr, *mnuJenMistni = nullptr;
+    void PodlePuvodu(bool jenMistni);
     // The vehicles of a customer name or a registration number offered; the chosen one written into the job.
     void VyberVozidlo(const QString& nazevDO, const QString& rz);
     // "Servis zakázky": a dated service visit recorded for the current job.
@@ -93,6 +97,7 @@ private:
     void vyberPolozku(int radek);
     bool upravy() const { return bF2 || bF9; }
     Zakazka zakazka_;
-    QHash<QLineEdit*, QString> naVstupu_;   // an edit's text when it took the focus
+    QHash<QLineEdit*, QString> naVstupu_;
+    std::optional<QString> puvodniPodminka_;   // the list's condition of the book's definition   // an edit's text when it took the focus
     bool zobrazuji_ = false;
 };

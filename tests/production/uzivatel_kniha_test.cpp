@@ -22,6 +22,7 @@
 #include "production/formvdb.h"
 #include "production/tv001.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
 #include "support/fixtures.h"
 #include "support/modalni.h"
 #include "support/uzivatel.h"
@@ -402,4 +403,29 @@ TEST(UzivatelKnihaZakazek, ACarJobOffersTheCustomersVehicles)
     EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
     EXPECT_EQ(radkyZak(QStringLiteral("select TYPZAK, NAZEV, RZ, ZNACKA, STAVKM, DRUHVOZ from V021 where DATPRE is null")),
               QStringLiteral("2|novák jan|9ZZ9999|Škoda|120000|Kombi"));
+}
+
+// "Podle původu": "Jen místní" lists the jobs this workstation made, "Všechny" every job again.
+TEST(UzivatelKnihaZakazek, ByOriginListsThisWorkstationsJobs)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    testsupport::proved(firmaZak(), QStringLiteral("insert into V021 (ZAKAZKA, KNIHA, TYPZAK, NAZEV, UZEL) values (301, 1, '0', 'Místní', %1)")
+                                        .arg(int(TH002.LanCisloPC)));
+    testsupport::proved(firmaZak(), QStringLiteral("insert into V021 (ZAKAZKA, KNIHA, TYPZAK, NAZEV, UZEL) values (302, 1, '0', 'Jiná stanice', %1)")
+                                        .arg(int(TH002.LanCisloPC) + 5));
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    k->pFIBDataSet1->FetchAll();
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(k->pFIBDataSet1->RecordCount(), 2);
+    ASSERT_TRUE(k->btnPodlePuvodu->isEnabled());
+    k->mnuJenMistni->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(k->pFIBDataSet1->RecordCount(), 1);
+    EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("ZAKAZKA")), QStringLiteral("301"));
+    k->mnuVsechny->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(k->pFIBDataSet1->RecordCount(), 2);
 }
