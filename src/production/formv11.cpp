@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include "books/seznamknihy.h"
@@ -399,7 +400,14 @@ void TFormV11::postavDetail(QWidget* stranka)
             GridPolozky->setCurrentCell(GridPolozky->rowCount() - 1, sDatumR);
         }
     });
-    obal->addWidget(new QLabel(txtV("Služby"), stranka));
+    // The tabs of the lines by their kind; only the service lines are entered in the book.
+    ZalozkyPolozek = new QTabBar(stranka);
+    ZalozkyPolozek->setObjectName(QStringLiteral("ZalozkyPolozek"));
+    for (const char* t : {"Služby", "Spotřeba materiálu", "Vydané úhrady", "Přijaté úhrady", "Přijaté faktury",
+                          "Vystavené faktury", "Pokladní doklady"})
+        ZalozkyPolozek->addTab(txtV(t));
+    connect(ZalozkyPolozek, &QTabBar::currentChanged, this, [this](int) { ukazZalozkuPolozek(); });
+    obal->addWidget(ZalozkyPolozek);
     obal->addWidget(GridPolozky);
     auto* memo = new QGridLayout;
     MemoPoznamka = new QPlainTextEdit(stranka);
@@ -445,6 +453,8 @@ void TFormV11::nastavPristup()
     PocetPneu->setEnabled(u);
     GridPolozky->setEditTriggers(u ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
     GridPneu->setEditTriggers(u ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    if (u) ZalozkyPolozek->setCurrentIndex(0);
+    ZalozkyPolozek->setEnabled(!u);
     GridPolozky->horizontalHeaderItem(sCena)->setText(TV001.Zak_PCeny == 1 ? txtV("Cena s DPH") : txtV("Cena bez DPH"));
 }
 
@@ -493,7 +503,9 @@ void TFormV11::zobraz(const Zakazka& z)
                              r.Popis, r.MJ, r.Mnoz.toString(3, QLatin1Char(',')),
                              textCastky(TV001.Zak_PCeny == 1 ? r.PCenaD : r.PCena), r.TypD};
         for (int c = 0; c < PocetSloupcu; ++c) GridPolozky->setItem(i, c, new QTableWidgetItem(t[c]));
+        GridPolozky->item(i, sDatumR)->setData(Qt::UserRole, r.TypPol);
     }
+    ukazZalozkuPolozek();
     GridPneu->setRowCount(0);
     for (const PneuZakazky& x : z.pneu) {
         const int r = GridPneu->rowCount();
@@ -674,6 +686,28 @@ void TFormV11::StartPorizeni()
     if (prvni) prvni->setFocus();
 }
 
+void TFormV11::ukazZalozkuPolozek()
+{
+    // an entry shows the lines it writes
+    const int z = upravy() ? 0 : ZalozkyPolozek->currentIndex();
+    for (int r = 0; r < GridPolozky->rowCount(); ++r) {
+        const QString druh = GridPolozky->item(r, sDatumR) ? GridPolozky->item(r, sDatumR)->data(Qt::UserRole).toString() : QString();
+        bool ukazat = true;
+        if (!druh.isEmpty() && !(upravy() && StranaTypu->currentIndex() == 4)) {
+            switch (z) {
+            case 0: ukazat = druh == u"9"; break;
+            case 1: ukazat = druh < QStringLiteral("4"); break;
+            case 2: ukazat = druh == u"5"; break;
+            case 3: ukazat = druh == u"6"; break;
+            case 4: ukazat = druh == u"Z"; break;
+            case 5: ukazat = druh == u"X"; break;
+            default: ukazat = druh == u"P"; break;
+            }
+        }
+        GridPolozky->setRowHidden(r, !ukazat);
+    }
+}
+
 void TFormV11::pridejRadek()
 {
     const bool zobrazuji = zobrazuji_;
@@ -681,6 +715,7 @@ void TFormV11::pridejRadek()
     const int r = GridPolozky->rowCount();
     GridPolozky->insertRow(r);
     GridPolozky->setItem(r, sDatumR, new QTableWidgetItem(QDate::currentDate().toString(QStringLiteral("d.M.yyyy"))));
+    GridPolozky->item(r, sDatumR)->setData(Qt::UserRole, StranaTypu->currentIndex() == 4 ? QStringLiteral("1") : QStringLiteral("9"));
     GridPolozky->setItem(r, sTypD, new QTableWidgetItem(QStringLiteral("9")));
     zobrazuji_ = zobrazuji;
 }
@@ -723,14 +758,15 @@ QString TFormV11::prevezmi(Zakazka& z) const
     h.insert(QStringLiteral("POZNAMKA"), MemoPoznamka->toPlainText());
     h.insert(QStringLiteral("PROVZAK"), MemoProvZak->toPlainText());
     if (typ == 3) h.insert(QStringLiteral("POCETPNEU"), PocetPneu->value());
+    // The grid holds the lines the write replaces: a job of a type below 4 its
+    // service lines only (the rows other modules wrote stay in the database),
+    // a production job every row with its kind.
     std::vector<RadekZakazky> radky;
-    // the rows other modules wrote stay as they are, only the book's lines are taken from the grid
-    for (const RadekZakazky& r : z.radky)
-        if (typ < 4 && r.TypPol != u"9") radky.push_back(r);
     const Currency s1 = Currency::fromDouble(TH002.DPH1), s2 = Currency::fromDouble(TH002.DPH2);
     for (int i = 0; i < GridPolozky->rowCount(); ++i) {
         RadekZakazky r;
-        r.TypPol = typ == 4 ? QStringLiteral("1") : QStringLiteral("9");
+        const QString druh = GridPolozky->item(i, sDatumR) ? GridPolozky->item(i, sDatumR)->data(Qt::UserRole).toString() : QString();
+        r.TypPol = typ < 4 ? QStringLiteral("9") : druh.isEmpty() ? QStringLiteral("1") : druh;
         r.Nazev = bunka(GridPolozky, i, sNazev);
         r.Popis = bunka(GridPolozky, i, sPopis);
         if (r.Nazev.isEmpty() && r.Popis.isEmpty()) continue;

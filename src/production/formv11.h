@@ -19,6 +19,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
 class QStackedWidget;
+class QTabBar;
 class QTableWidget;
 
 // Opens the book from the main menu ("Výroba → Kniha zakázek").
@@ -36,7 +37,8 @@ public:
     QComboBox* ComboTyp = nullptr;         // "Typ zakázky"
     QStackedWidget* StranaTypu = nullptr;  // the page of the job's type
     QPlainTextEdit *MemoPoznamka = nullptr, *MemoProvZak = nullptr;
-    QTableWidget* GridPolozky = nullptr;   // the job's service lines
+    QTabBar* ZalozkyPolozek = nullptr;     // the kinds of lines: services, material, payments, invoices, cash
+    QTableWidget* GridPolozky = nullptr;   // the job's lines of the chosen kind
     QTableWidget* GridPneu = nullptr;      // the stored tyres
     QSpinBox* PocetPneu = nullptr;         // "Počet PNEU"
     QLabel* LabelUzivatel = nullptr;       // "Zakázku přijal"
@@ -93,6 +95,7 @@ private:
     QString prevezmi(Zakazka& z) const;
     void nastavPristup();
     void pridejRadek();
+    void ukazZalozkuPolozek();
     // The item typed into a line's number looked up among the service items (kind "9").
     void vyberPolozku(int radek);
     bool upravy() const { return bF2 || bF9; }

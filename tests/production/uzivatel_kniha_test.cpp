@@ -151,6 +151,37 @@ TEST(UzivatelKnihaZakazek, AJobIsEnteredWrittenAndRefusedOnceHandedOver)
     EXPECT_EQ(radkyZak(QStringLiteral("select count(*) from H016 where TYP = 'ZK' and CISDOK = %1").arg(dalsi)), QStringLiteral("1"));
     ASSERT_EQ(k->pFIBDataSet1->RecordCount(), 1);
 
+    // a stock document's material line charged to the job: shown on its tab, kept by an edit
+    testsupport::proved(firmaZak(), QStringLiteral("insert into V022 (ZAKAZKA, RADEK, TYPPOL, CISLO, NAZEV, MNOZ, PCENA, ZDROJ, DOKLAD)"
+                                                   " values (%1, 1, '1', 'MAT', 'Ložisko', 2, 80, 'SD', 55)").arg(dalsi));
+    k->btnObnovitClick();
+    k->pFIBDataSet1->FetchAll();
+    UzivatelskyProgram::zpracujUdalosti();
+    k->PageControl1->setCurrentIndex(1);
+    UzivatelskyProgram::zpracujUdalosti();
+    auto ukazane = [k] {
+        QStringList n;
+        for (int r = 0; r < k->GridPolozky->rowCount(); ++r)
+            if (!k->GridPolozky->isRowHidden(r) && k->GridPolozky->item(r, 2)) n << k->GridPolozky->item(r, 2)->text();
+        return n.join(QLatin1Char(',')).toStdString();
+    };
+    EXPECT_EQ(ukazane(), "Práce,Diagnostika");
+    k->ZalozkyPolozek->setCurrentIndex(1);
+    EXPECT_EQ(ukazane(), "Ložisko");
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF9) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(ukazane(), "Práce,Diagnostika");
+    napisZak(k, "DBEditNAZEVZAK", QStringLiteral("Oprava pračky a sušičky"));
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(k->bF9) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select TYPPOL, ZDROJ, NAZEV from V022 order by TYPPOL, RADEK")),
+              QStringLiteral("1|SD|Ložisko/9||Práce/9||Diagnostika"));
+    EXPECT_EQ(radkyZak(QStringLiteral("select NAZEVZAK, CU1 from V021")), QStringLiteral("Oprava pračky a sušičky|") + QString::number(TH002.CU));
+
     // a service visit: a line of the source "SE" dated by the visit, the visit's date the job's deadline
     {
         ModalniSkript s;
