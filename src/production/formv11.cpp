@@ -97,6 +97,11 @@ TFormV11::TFormV11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     btnFoto = tlacitko("btnFoto", "Foto dokumentace", "Foto dokumentace zakázky přijde s galerií fotografií zakázek.");
     btnServis = tlacitko("btnServis", "Servis zakázky", nullptr);
     connect(btnServis, &QPushButton::clicked, this, [this] { btnServisZak(); });
+    // The job sheets and the other prints come with the settlement of jobs.
+    if (btnF6) {
+        btnF6->setEnabled(false);
+        btnF6->setToolTip(txtV("Tisky zakázek přijdou s vyúčtováním zakázek."));
+    }
     btnPodlePuvodu = tlacitko("btnPodlePuvodu", "Podle původu", nullptr);
     auto* puvod = new QMenu(btnPodlePuvodu);
     mnuVsechny = puvod->addAction(txtV("Všechny"));
@@ -817,6 +822,17 @@ void TFormV11::KontrolaPredZap()
     if (const QString chyba = prevezmi(z); !chyba.isEmpty()) {
         ui::ShowMessage(chyba);
         chybaZap = true;
+        return;
+    }
+    // a number typed by hand that a job has: overwritten only when the user says so
+    if (bF2 && TV001.Zak_ZadCisla != 0) {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        if (zakazky::ExistujeZakazka(tr, z.cislo())
+            && !ui::Question(txtV("Zakázka č. %1 již existuje !\nPůvodní zakázka bude přepsána novou zakázkou !\n"
+                                  "Opravdu chcete zakázku přepsat ?")
+                                 .arg(z.cislo())))
+            chybaZap = true;
     }
 }
 
@@ -825,7 +841,7 @@ void TFormV11::PripravZapis(TUkonKnihy& u, bool& dokoncit)
     dokoncit = false;
     auto z = std::make_shared<Zakazka>(zakazka_);
     if (const QString chyba = prevezmi(*z); !chyba.isEmpty()) {
-        ui::ShowMessage(chyba);
+        u.prace = [chyba](TTransakceKnihy&) { throw TOdmitnutiUkonu(chyba); };
         return;
     }
     const bool rucni = bF2 && TV001.Zak_ZadCisla != 0;
@@ -856,3 +872,9 @@ void TFormV11::TestZrusit(bool& zrusit)
 }
 
 void TFormV11::PripravDataTisk(int, const QString&, bool& konecTisk) { konecTisk = true; }
+
+void TFormV11::btnF6Click(QObject* sender)
+{
+    // the prints stand disabled until they come; the key does what the button does
+    if (btnF6 && btnF6->isEnabled()) TFormH90::btnF6Click(sender);
+}

@@ -66,6 +66,7 @@ public:
     void TestZrusit(bool& zrusit) override;
     void btnOpravitClick(QObject* sender = nullptr) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+    void btnF6Click(QObject* sender = nullptr) override;
 
     // The page of a job type; during an entry the rate that goes with it.
     void NastavTypZakazky(int typ);

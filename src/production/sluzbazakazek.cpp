@@ -235,6 +235,14 @@ std::optional<Zakazka> NactiZakazku(db::Transaction& tr, int64_t cislo, bool jen
     return z;
 }
 
+bool ExistujeZakazka(db::Transaction& tr, int64_t cislo)
+{
+    db::Query q(tr, QStringLiteral("SELECT COUNT(*) FROM V021 WHERE ZAKAZKA = :ZAKAZKA"));
+    q.ParamByName(QStringLiteral("ZAKAZKA")).setInteger(cislo);
+    q.ExecQuery();
+    return q.field(0).AsInteger() > 0;
+}
+
 int64_t NahledCisla(db::Transaction& tr, int kniha)
 {
     db::Query q(tr);

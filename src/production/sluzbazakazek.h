@@ -74,6 +74,8 @@ TUkonKnihy UkonZapisuZakazky(std::shared_ptr<Zakazka> z, bool nova, bool rucniCi
 // when `jenSluzby`) in the order of date, document and line, its tyres.
 // Nothing when there is no such job.
 std::optional<Zakazka> NactiZakazku(db::Transaction& tr, int64_t cislo, bool jenSluzby);
+// Whether a job of the number exists.
+bool ExistujeZakazka(db::Transaction& tr, int64_t cislo);
 // The number the book's series gives next, not reserved (0 when none).
 int64_t NahledCisla(db::Transaction& tr, int kniha);
 

@@ -101,7 +101,7 @@ TEST(UzivatelKnihaZakazek, AJobIsEnteredWrittenAndRefusedOnceHandedOver)
     const qint64 dalsi = radkyZak(QStringLiteral("select AKTCISLO from H015 where TYPKNIHY = 'ZK' and KOD = 1")).toLongLong();
     ASSERT_GT(dalsi, 0);
     // the buttons of the later work are disabled and say what comes
-    for (QPushButton* b : {k->btnVyuctovani, k->btnVyuctovatPres, k->btnFoto}) {
+    for (QPushButton* b : {k->btnVyuctovani, k->btnVyuctovatPres, k->btnFoto, k->btnF6}) {
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
         EXPECT_FALSE(b->toolTip().isEmpty()) << b->text().toStdString();
     }
@@ -459,4 +459,58 @@ TEST(UzivatelKnihaZakazek, ByOriginListsThisWorkstationsJobs)
     k->mnuVsechny->trigger();
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_EQ(k->pFIBDataSet1->RecordCount(), 2);
+}
+
+// With numbers typed by hand a number that exists asks before the job is overwritten: No writes
+// nothing, Yes replaces it; a number of 20 digits is refused.
+TEST(UzivatelKnihaZakazek, AHandTypedNumberThatExistsAsksFirst)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TNastaveniVyroby*>(w);
+            ASSERT_TRUE(d);
+            testsupport::prepis(d->editSloupce('1', QStringLiteral("ZAK_ZADCISLA")), QStringLiteral("1"));
+            QTest::mouseClick(d->btnUlozit, Qt::LeftButton);
+            QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
+        });
+        ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Nastavení parametrů")}));
+    }
+    testsupport::proved(firmaZak(), QStringLiteral("insert into V021 (ZAKAZKA, KNIHA, TYPZAK, NAZEV) values (555, 1, '0', 'Původní')"));
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    auto nova = [&](const QString& cislo) {
+        k->PageControl1->setCurrentIndex(0);
+        k->DBGrid1->setFocus();
+        UzivatelskyProgram::zpracujUdalosti();
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        UzivatelskyProgram::zpracujUdalosti();
+        ASSERT_TRUE(k->bF2);
+        ASSERT_FALSE(editZak(k, "DBEditZAKAZKA")->isReadOnly());
+        napisZak(k, "DBEditZAKAZKA", cislo);
+        napisZak(k, "DBEditNAZEV", QStringLiteral("Nová"));
+        QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    };
+    nova(QStringLiteral("12345678901234567890"));
+    EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Číslo zakázky musí být 1 až 9999999999 !"))) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_TRUE(k->bF2);
+    k->btnZrusitClick();
+    UzivatelskyProgram::zpracujUdalosti();
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);
+    nova(QStringLiteral("555"));
+    EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Zakázka č. 555 již existuje !\nPůvodní zakázka bude přepsána novou zakázkou !\n"
+                                                "Opravdu chcete zakázku přepsat ?")))
+        << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select NAZEV from V021")), QStringLiteral("Původní"));
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select ZAKAZKA, NAZEV from V021")), QStringLiteral("555|Nová"));
 }
