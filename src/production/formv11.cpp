@@ -183,9 +183,7 @@ void TFormV11::vyberPolozku(int radek)
     QString text = bunka(GridPolozky, radek, sCislo);
     const bool uvnitr = text.startsWith(QLatin1Char('*'));
     if (uvnitr) text = text.mid(1);
-    const QString dotaz = QStringLiteral("SELECT CISLO,NAZEV,POPIS,MJ,PCENA,PCENAD,TYPD,Druh FROM S010 WHERE (DRUH = '9')"
-                                         " AND (UPPER(CISLO collate PXW_CSY) ")
-                          + (uvnitr ? QStringLiteral("CONTAINING") : QStringLiteral("STARTING")) + QStringLiteral(" :S)");
+    const QString dotaz = zakazky::DotazSluzebnychPolozek(uvnitr);
     const TVybranaHodnota v = VyberHodnotu(text, QStringLiteral("CISLO"), QStringLiteral("S010"), dotaz, false,
                                            {{QStringLiteral("S"), text.trimmed().toUpper()}});
     if (!v.prijato || v.radek.isEmpty()) return;
@@ -371,7 +369,9 @@ void TFormV11::postavDetail(QWidget* stranka)
             if (auto c = castkaZTextu(bunka(GridPneu, r, pVzorek)); c && !bunka(GridPneu, r, pVzorek).isEmpty()) x.Vzorek = c;
             p.push_back(x);
         }
-        if (p.empty()) p.push_back({QStringLiteral("LP"), QStringLiteral("Z"), {}, {}, {}, std::nullopt});
+        if (p.empty())
+            p.push_back({QStringLiteral("LP"), zakazky::TypPneu(datumZTextu(pole.value(QStringLiteral("DATPRI"))->text())), {}, {}, {},
+                         std::nullopt});
         zakazky::NastavPocetPneu(p, n);
         zakazka_.pneu = p;
         Zakazka z = zakazka_;
@@ -385,6 +385,14 @@ void TFormV11::postavDetail(QWidget* stranka)
         }
         zobrazuji_ = false;
         SpocitejSkladovne();
+    });
+    connect(GridPneu, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
+        // a size typed fills an empty rim
+        if (zobrazuji_ || !upravy() || i->column() != pRozmer || !bunka(GridPneu, i->row(), pRafek).isEmpty()) return;
+        zobrazuji_ = true;
+        if (!GridPneu->item(i->row(), pRafek)) GridPneu->setItem(i->row(), pRafek, new QTableWidgetItem);
+        GridPneu->item(i->row(), pRafek)->setText(zakazky::RafekZRozmeru(i->text()));
+        zobrazuji_ = false;
     });
     strana("TabVyroba", {});
     obal->addWidget(StranaTypu);
@@ -433,6 +441,16 @@ void TFormV11::postavDetail(QWidget* stranka)
             naVstupu_.insert(e, e->text());
             if (n == u"DATDOH" || n == u"SAZBA") SpocitejSkladovne();
             if (n == u"RZ") e->setText(e->text().toUpper());
+            // a tyre-storage job is titled by its vehicle
+            if (StranaTypu->currentIndex() == 3 && StranaTypu->currentWidget()->isAncestorOf(e)
+                && (n == u"RZ" || n == u"ZNACKA" || n == u"TYPVOZ")) {
+                auto naStrane = [this](const char* c) {
+                    for (QLineEdit* x : pole.values(QLatin1String(c)))
+                        if (StranaTypu->currentWidget()->isAncestorOf(x)) return x->text();
+                    return QString();
+                };
+                pole.value(QStringLiteral("NAZEVZAK"))->setText(zakazky::NazevUschovy(naStrane("RZ"), naStrane("ZNACKA"), naStrane("TYPVOZ")));
+            }
             // a car job offers the customer's vehicles, or the vehicle of a registration number
             if (StranaTypu->currentIndex() == 2 && zmena) {
                 if (n == u"NAZEV" && !e->text().trimmed().isEmpty()) VyberVozidlo(e->text(), {});

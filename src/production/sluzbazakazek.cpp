@@ -235,6 +235,13 @@ std::optional<Zakazka> NactiZakazku(db::Transaction& tr, int64_t cislo, bool jen
     return z;
 }
 
+QString DotazSluzebnychPolozek(bool uvnitr)
+{
+    return QStringLiteral("SELECT CISLO,NAZEV,POPIS,MJ,PCENA,PCENAD,TYPD,Druh FROM S010 WHERE (DRUH = '9')"
+                          " AND (UPPER(CISLO collate PXW_CSY) ")
+           + (uvnitr ? QStringLiteral("CONTAINING") : QStringLiteral("STARTING")) + QStringLiteral(" :S)");
+}
+
 bool ExistujeZakazka(db::Transaction& tr, int64_t cislo)
 {
     db::Query q(tr, QStringLiteral("SELECT COUNT(*) FROM V021 WHERE ZAKAZKA = :ZAKAZKA"));
@@ -305,6 +312,23 @@ void NastavPocetPneu(std::vector<PneuZakazky>& pneu, int n)
         }
         pneu.push_back(p);
     }
+}
+
+QString TypPneu(const QDate& datPri)
+{
+    const int m = datPri.isValid() ? datPri.month() : QDate::currentDate().month();
+    return m <= 2 || m >= 9 ? QStringLiteral("L") : QStringLiteral("Z");
+}
+
+QString RafekZRozmeru(const QString& rozmer)
+{
+    const int r = rozmer.indexOf(QLatin1Char('R'), 0, Qt::CaseInsensitive);
+    return r < 0 ? QString() : rozmer.mid(r + 1).trimmed();
+}
+
+QString NazevUschovy(const QString& rz, const QString& znacka, const QString& typVoz)
+{
+    return (rz.trimmed() + QStringLiteral(" - ") + znacka.trimmed() + QLatin1Char(' ') + typVoz.trimmed()).left(80);
 }
 
 std::optional<int> PocetPneu(const QString& text)

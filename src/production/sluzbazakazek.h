@@ -74,6 +74,9 @@ TUkonKnihy UkonZapisuZakazky(std::shared_ptr<Zakazka> z, bool nova, bool rucniCi
 // when `jenSluzby`) in the order of date, document and line, its tyres.
 // Nothing when there is no such job.
 std::optional<Zakazka> NactiZakazku(db::Transaction& tr, int64_t cislo, bool jenSluzby);
+// The picker's query of the service items (kind "9") by number: STARTING, or
+// CONTAINING (`uvnitr`), the typed text bound as :S.
+QString DotazSluzebnychPolozek(bool uvnitr);
 // Whether a job of the number exists.
 bool ExistujeZakazka(db::Transaction& tr, int64_t cislo);
 // The number the book's series gives next, not reserved (0 when none).
@@ -95,6 +98,13 @@ Skladne SpocitejSkladne(int pocet, Currency sazba, const QDate& od, const QDate&
 // The tyre rows made exactly `n` long: rows beyond n go, missing rows are copies
 // of row 1 with the next positions and no tread depth nor condition.
 void NastavPocetPneu(std::vector<PneuZakazky>& pneu, int n);
+// The kind of tyres a new row of a job received on `datPri` takes: "L" from
+// September to February, else "Z".
+QString TypPneu(const QDate& datPri);
+// The rim of a tyre size: what follows its first "R" (205/55R16 gives 16).
+QString RafekZRozmeru(const QString& rozmer);
+// The title of a tyre-storage job: registration number, make and type.
+QString NazevUschovy(const QString& rz, const QString& znacka, const QString& typVoz);
 // The tyre count typed: 1 to 7; nothing for anything else.
 std::optional<int> PocetPneu(const QString& text);
 

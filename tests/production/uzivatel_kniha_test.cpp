@@ -287,7 +287,13 @@ TEST(UzivatelKnihaZakazek, ATyreStorageJobIsChargedAndKeepsItsTyres)
     for (int i = 0; i < 2; ++i) QTest::keyClick(k->PocetPneu, Qt::Key_Down);
     ASSERT_EQ(k->GridPneu->rowCount(), 2);
     EXPECT_EQ(editZak(k, "DBEditKCZAK")->text(), QStringLiteral("905,00"));
+    EXPECT_EQ(k->GridPneu->item(0, 1)->text(), QStringLiteral("L"));   // received in October
     bunka(k->GridPneu, 0, 2, QStringLiteral("205/55R16"));
+    EXPECT_EQ(k->GridPneu->item(0, 3)->text(), QStringLiteral("16"));
+    napisZak(k, "DBEditRZ_TabPneu", QStringLiteral("1ab2345"));
+    napisZak(k, "DBEditZNACKA_TabPneu", QStringLiteral("Škoda"));
+    napisZak(k, "DBEditTYPVOZ_TabPneu", QStringLiteral("Octavia"));
+    EXPECT_EQ(editZak(k, "DBEditNAZEVZAK")->text(), QStringLiteral("1AB2345 - Škoda Octavia"));
     bunka(k->GridPneu, 1, 5, QStringLiteral("ojetá"));
     k->PocetPneu->setFocus();
     for (int i = 0; i < 4; ++i) QTest::keyClick(k->PocetPneu, Qt::Key_Up);
@@ -301,7 +307,8 @@ TEST(UzivatelKnihaZakazek, ATyreStorageJobIsChargedAndKeepsItsTyres)
     QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
-    EXPECT_EQ(radkyZak(QStringLiteral("select TYPZAK, KCZAK, POCETPNEU from V021")), QStringLiteral("3|1810|4"));
+    EXPECT_EQ(radkyZak(QStringLiteral("select TYPZAK, KCZAK, POCETPNEU, RZ, NAZEVZAK from V021")),
+              QStringLiteral("3|1810|4|1AB2345|1AB2345 - Škoda Octavia"));
     EXPECT_EQ(radkyZak(QStringLiteral("select RADEK || POLOHA || ROZMER || coalesce(STAV, '') from V051 order by RADEK")),
               QStringLiteral("1LP205/55R16/2PPojetá/3LZ205/55R16/4PZ205/55R16"));
 

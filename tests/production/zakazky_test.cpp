@@ -240,3 +240,14 @@ TEST(Zakazky, TheServicesPagesProposals)
     EXPECT_EQ(zakazky::RozsahZakazek(120, 100), (std::pair<int64_t, int64_t>{120, 120}));
     EXPECT_EQ(zakazky::RozsahZakazek(100, 130), (std::pair<int64_t, int64_t>{100, 130}));
 }
+
+// A new tyre row's kind by the month the job came, the rim from the size, the storage job's title.
+TEST(Zakazky, TyreRowsAndTheStorageTitle)
+{
+    const struct { int mesic; const char* typ; } typy[] = {{1, "L"}, {2, "L"}, {3, "Z"}, {8, "Z"}, {9, "L"}, {12, "L"}};
+    for (const auto& t : typy) EXPECT_EQ(zakazky::TypPneu(QDate(2025, t.mesic, 10)), t.typ) << t.mesic;
+    EXPECT_EQ(zakazky::RafekZRozmeru("205/55R16"), "16");
+    EXPECT_EQ(zakazky::RafekZRozmeru("195/65 r15 91T"), "15 91T");
+    EXPECT_EQ(zakazky::RafekZRozmeru("205/55"), "");
+    EXPECT_EQ(zakazky::NazevUschovy("1AB2345", "Škoda", "Octavia"), "1AB2345 - Škoda Octavia");
+}
