@@ -46,3 +46,39 @@ TEST_F(UpgradeVyroby, TheUpgradeBringsTheProductionTablesAsTheTemplateHasThem)
     proved("insert into VC04 (CISKV, KPZ, KPO, PROC) values (1, '03', '30', 5)");
     EXPECT_EQ(cislo("select max(ID) from VC04"), 4);
 }
+
+namespace {
+
+struct UpgradeKnihyZakazek : firmatest::FirmaTest {
+    UpgradeKnihyZakazek() { sSystemem = true; }
+};
+
+} // namespace
+
+// A system database without the job order book's definition gets it from the upgrade as the
+// template has it; a second run adds nothing.
+TEST_F(UpgradeKnihyZakazek, TheUpgradeBringsTheJobBooksDefinition)
+{
+    db::Database& sys = dm.pFIBDBSys;
+    const QStringList dotazy = {
+        QStringLiteral("select TABULKA, KODNAZ, DOTAZ, TRIDENI, KLIC1A, POPIS, PORADI from HCQ1 where TABULKA = 'V021'"),
+        QStringLiteral("select PORADI, NAZEV, POPIS from HCF3 where TABULKA = 'V021' order by PORADI"),
+        QStringLiteral("select PORADI, NAZEV, POPIS from HCF4 where TABULKA = 'V021' order by PORADI"),
+        QStringLiteral("select PORADI, FIELDNAME, TITLECAPTION, WIDTH from HCD1 where TABULKA = 'V021' and CISLOPC = 0 order by PORADI")};
+    QStringList ocekavane;
+    for (const QString& q : dotazy) ocekavane << testsupport::radky(sys, q);
+    ASSERT_EQ(ocekavane.size(), 1 + 3 + 3 + 9);
+    const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
+    const int pred = 629;
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 's', pred));
+    for (const char* t : {"HCQ1", "HCF3", "HCF4", "HCD1"})
+        proved(sys, QStringLiteral("delete from %1 where TABULKA = 'V021'").arg(QLatin1String(t)));
+    for (int beh = 1; beh <= 2; ++beh) {
+        proved(sys, QStringLiteral("update HVER set VERZE = %1").arg(pred));
+        inst.h02().UpgradeSysDB();
+        EXPECT_EQ(inst.h02().verzeSys, VerzeSysDB) << beh;
+        QStringList po;
+        for (const QString& q : dotazy) po << testsupport::radky(sys, q);
+        EXPECT_EQ(po, ocekavane) << beh;
+    }
+}
