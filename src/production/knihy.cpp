@@ -1,4 +1,7 @@
 #include "production/knihy.h"
+#include "books/popisknihy.h"
+#include "production/formv01_parametry.h"
+#include "production/formv11.h"
 #include "production/pravidla.h"
 #include "books/pravidlaknih.h"
 #include "shared/records/ts001.h"
@@ -7,6 +10,8 @@
 void RegistrujKnihyVyroby()
 {
     RegistrujPravidlaVyroby();
+    // "Výroba → Nastavení parametrů" and "Číselníky → Výroba".
+    RegistrujOknaParametruVyroby();
     // The bill of materials lists the stock items: a row is re-read from them.
     RegistrujKnihu(QStringLiteral("V010"), {.obnov = QStringLiteral("SELECT * FROM S010 WHERE (CISLO = :OLD_CISLO)")});
 
@@ -19,6 +24,15 @@ void RegistrujKnihyVyroby()
             },
         .obnov = QStringLiteral("SELECT * FROM V021 WHERE (ZAKAZKA = :OLD_ZAKAZKA)"),
         .zapisNaStrance = true,
+    });
+
+    // "Výroba → Kniha zakázek": the jobs with their lines, tyres and service visits.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormV11"),
+        .tabulka = QStringLiteral("V021"),
+        .prikaz = QStringLiteral("mnuKnihaZak"),
+        .titulek = QStringLiteral("Kniha zakázek"),
+        .otevri = OtevriKnihuZakazek,
     });
 
     // Production orders without an end date, ended within the last 30 days, or in a state other than "V".

@@ -1,6 +1,7 @@
 // Production parameters (V001).
 #include "production/formv01.h"
 #include "production/tv001.h"
+#include "shared/records/ts002.h"
 #include "shared/firmatest.h"
 
 namespace {
@@ -39,4 +40,43 @@ TEST_F(VyrobaTest, NewRowAndTheConversionsOfTheLoad)
         EXPECT_EQ(v.Zak_Sazba, *Currency::parse(QStringLiteral("450.5")));
     }
     EXPECT_EQ(cislo("select count(*) from V001"), 1);
+}
+
+// The workstation's job book takes the row's place in the record only while its "ZK" series gives
+// a number; the row keeps its own book.
+TEST_F(VyrobaTest, TheWorkstationsJobBookNeedsALiveSeries)
+{
+    TFormV01 f;
+    proved("delete from H015 where TYPKNIHY = 'ZK'");
+    TS002.KnihaZakS = 2;
+    ASSERT_TRUE(f.NactiV001(true));
+    EXPECT_EQ(TV001.Zak_Kniha, 1);   // no series 2
+    proved("insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, AKTCISLO, MAXCISLO) values ('ZK', 2, 'Servis 2', 5, 999999)");
+    ASSERT_TRUE(f.NactiV001(true));
+    EXPECT_EQ(TV001.Zak_Kniha, 2);
+    EXPECT_EQ(cislo("select ZAK_KNIHA from V001"), 1);
+    ASSERT_TRUE(f.NactiV001(false));   // the held row copied again
+    EXPECT_EQ(TV001.Zak_Kniha, 2);
+    TS002.KnihaZakS = 0;
+    ASSERT_TRUE(f.NactiV001(true));
+    EXPECT_EQ(TV001.Zak_Kniha, 1);
+    TS002 = TS002Rec{};
+}
+
+// A row whose job book is empty is saved with book 1; the write is one piece of work in the change log.
+TEST_F(VyrobaTest, SavingAnEmptyJobBookStoresOne)
+{
+    TFormV01 f;
+    ASSERT_TRUE(f.NactiV001(true));
+    proved("update V001 set ZAK_KNIHA = null");
+    ASSERT_TRUE(f.NactiV001(true));
+    ParamRow r = f.DatV001;
+    r.set(QStringLiteral("PLANSPDNY"), 12);
+    const TVysledekUkonu v = f.ZapisV001(r);
+    ASSERT_TRUE(v.hotovo()) << v.zprava.toStdString();
+    EXPECT_EQ(cislo("select ZAK_KNIHA from V001"), 1);
+    EXPECT_EQ(cislo("select PLANSPDNY from V001"), 12);
+    EXPECT_EQ(cislo("select count(*) from V001"), 1);
+    EXPECT_EQ(TV001.PlanSpDny, 12);
+    EXPECT_EQ(TV001.Zak_Kniha, 1);
 }

@@ -1,0 +1,898 @@
+#include "production/formv11.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QInputDialog>
+#include <QMenu>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include "books/seznamknihy.h"
+#include "books/vyber.h"
+#include "platform/db/database.h"
+#include "platform/ui.h"
+#include "production/formvd8.h"
+#include "production/formvdb.h"
+#include "production/tv001.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/startup/formh02.h"
+#include "shared/text/dates.h"
+
+namespace {
+
+QString txtV(const char* t) { return QString::fromUtf8(t); }
+
+// The columns of the service-line grid.
+enum SloupecRadku { sDatumR, sCislo, sNazev, sPopis, sMJ, sMnoz, sCena, sTypD, PocetSloupcu };
+enum SloupecPneu { pPoloha, pTyp, pRozmer, pRafek, pVzorek, pStav, PocetSloupcuPneu };
+
+const char* const kTypy[] = {"Obecná zakázka", "Elektro servis", "Auto servis", "Skladování PNEU", "Výroba"};
+
+bool jeCastka(const QString& n) { return n == u"KCZAK" || n == u"ZALOHAKC" || n == u"SAZBA"; }
+bool jeDatum(const QString& n) { return n == u"DATPRI" || n == u"DATDOH"; }
+
+QDate datumZTextu(const QString& text)
+{
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (t.isEmpty()) return {};
+    return QDate::fromString(DoplnDatum(t), QStringLiteral("d.M.yyyy"));
+}
+
+std::optional<Currency> castkaZTextu(const QString& text)
+{
+    QString t = text.trimmed();
+    t.remove(QLatin1Char(' '));
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (t.isEmpty()) return Currency();
+    return Currency::parse(t);
+}
+
+QString textCastky(Currency c) { return c.toString(2, QLatin1Char(',')); }
+
+QString bunka(const QTableWidget* g, int r, int c)
+{
+    const QTableWidgetItem* i = g->item(r, c);
+    return i ? i->text().trimmed() : QString();
+}
+
+} // namespace
+
+void OtevriKnihuZakazek(const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3)
+{
+    OtevriKnihu<TFormV11>(aText, aKlic1, aKlic2, aKlic3);
+}
+
+TFormV11::TFormV11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, parent)
+{
+    setObjectName(QStringLiteral("FormV11"));
+    Tabulka = "V021";
+    postavDetail(TabList2);
+    postavSluzby();
+    // The settlement, the invoicing through a stock document and the photos come with their own work.
+    auto* l = qobject_cast<QBoxLayout*>(Panel2 ? Panel2->layout() : nullptr);
+    auto tlacitko = [&](const char* jmeno, const char* text, const char* pozdeji) {
+        auto* b = new QPushButton(txtV(text), Panel2 ? static_cast<QWidget*>(Panel2) : TabList1);
+        b->setObjectName(QLatin1String(jmeno));
+        b->setFocusPolicy(Qt::NoFocus);
+        if (pozdeji) {
+            b->setEnabled(false);
+            b->setToolTip(txtV(pozdeji));
+        }
+        if (l) l->addWidget(b);
+        return b;
+    };
+    btnVyuctovani = tlacitko("btnVyuctovani", "Vyúčtování", "Vyúčtování zakázky přijde s vyúčtováním zakázek.");
+    btnVyuctovatPres = tlacitko("btnVyuctovatPres", "Vyúčtovat přes",
+                                "Vyúčtování přes pohyb zásob a pokladní prodej přijde s vyúčtováním zakázek.");
+    btnFoto = tlacitko("btnFoto", "Foto dokumentace", "Foto dokumentace zakázky přijde s galerií fotografií zakázek.");
+    btnServis = tlacitko("btnServis", "Servis zakázky", nullptr);
+    connect(btnServis, &QPushButton::clicked, this, [this] { btnServisZak(); });
+    // The job sheets and the other prints come with the settlement of jobs.
+    if (btnF6) {
+        btnF6->setEnabled(false);
+        btnF6->setToolTip(txtV("Tisky zakázek přijdou s vyúčtováním zakázek."));
+    }
+    btnPodlePuvodu = tlacitko("btnPodlePuvodu", "Podle původu", nullptr);
+    auto* puvod = new QMenu(btnPodlePuvodu);
+    mnuVsechny = puvod->addAction(txtV("Všechny"));
+    mnuJenMistni = puvod->addAction(txtV("Jen místní"));
+    for (QAction* a : {mnuVsechny, mnuJenMistni}) a->setCheckable(true);
+    mnuVsechny->setChecked(true);
+    btnPodlePuvodu->setMenu(puvod);
+    connect(mnuVsechny, &QAction::triggered, this, [this] { PodlePuvodu(false); });
+    connect(mnuJenMistni, &QAction::triggered, this, [this] { PodlePuvodu(true); });
+    mnuDatumPredani = MenuF8->addAction(txtV("Nastavit datum předání"));
+    mnuTextProvedeni = MenuF8->addAction(txtV("Naplnit text provedení zakázky"));
+    connect(mnuDatumPredani, &QAction::triggered, this, [this] { NastavDatumPredani(); });
+    connect(mnuTextProvedeni, &QAction::triggered, this, [this] { NaplnTextProvedeni(); });
+}
+
+void TFormV11::PodlePuvodu(bool jenMistni)
+{
+    if (upravy()) return;
+    mnuVsechny->setChecked(!jenMistni);
+    mnuJenMistni->setChecked(jenMistni);
+    if (!puvodniPodminka_) puvodniPodminka_ = Q1where;
+    // the workstation's own number, a number of the login context
+    const QString mistni = QStringLiteral("(UZEL = %1)").arg(int(TH002.LanCisloPC));
+    Q1where = !jenMistni ? *puvodniPodminka_
+              : puvodniPodminka_->isEmpty() ? mistni
+                                            : QStringLiteral("(") + *puvodniPodminka_ + QStringLiteral(") and ") + mistni;
+    const QString cislo = pFIBDataSet1 && !pFIBDataSet1->IsEmpty() ? pFIBDataSet1->FieldText(QStringLiteral("ZAKAZKA")) : QString();
+    if (!cislo.isEmpty()) klic1 = cislo;
+    btnObnovitClick();
+    if (pFIBDataSet1) pFIBDataSet1->FetchAll();
+}
+
+void TFormV11::NastavDatumPredani()
+{
+    if (upravy() || !pFIBDataSet1 || pFIBDataSet1->IsEmpty()) return;
+    const qint64 cislo = pFIBDataSet1->FieldText(QStringLiteral("ZAKAZKA")).toLongLong();
+    const bool predano = !pFIBDataSet1->FieldText(QStringLiteral("DATPRE")).trimmed().isEmpty();
+    QInputDialog d(this);
+    d.setObjectName(QStringLiteral("DialogDatumPredani"));
+    d.setWindowTitle(txtV("Nastavení datumu předání zakázky"));
+    d.setLabelText(txtV("Zadej datum předání: "));
+    d.setTextValue(QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+    // a cancelled box keeps the proposed text
+    const QString text = SpustDialog(d) == QDialog::Accepted ? d.textValue() : QDate::currentDate().toString(QStringLiteral("d.M.yyyy"));
+    const QDate datum = datumZTextu(text);
+    std::optional<QDate> nove;
+    if (datum.isValid() && datum > QDate(1900, 1, 1)) nove = datum;
+    else if (!predano || !ui::Question(txtV("Opravdu vynulovat datum předání ?"))) return;
+    db::Transaction rok(DataModule1->pFIBDBData);
+    TProvadecUkonu provadec(rok);
+    const TVysledekUkonu v = zakazky::ZapisDatumPredani(provadec, cislo, nove);
+    if (!v.hotovo()) return ui::ShowMessage(v.zprava);
+    klic1 = QString::number(cislo);
+    btnObnovitClick();
+}
+
+void TFormV11::NaplnTextProvedeni()
+{
+    if (upravy() || !pFIBDataSet1 || pFIBDataSet1->IsEmpty()) return;
+    const qint64 cislo = pFIBDataSet1->FieldText(QStringLiteral("ZAKAZKA")).toLongLong();
+    QInputDialog d(this);
+    d.setObjectName(QStringLiteral("DialogPoznamka"));
+    d.setWindowTitle(txtV("Poznámka"));
+    d.setLabelText(txtV("Popis provedení zakázky"));
+    d.setOption(QInputDialog::UsePlainTextEditForTextInput);
+    d.setTextValue(pFIBDataSet1->FieldText(QStringLiteral("PROVZAK")));
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    db::Transaction rok(DataModule1->pFIBDBData);
+    TProvadecUkonu provadec(rok);
+    const TVysledekUkonu v = zakazky::ZapisProvedeni(provadec, cislo, d.textValue());
+    if (!v.hotovo()) return ui::ShowMessage(v.zprava);
+    klic1 = QString::number(cislo);
+    btnObnovitClick();
+}
+
+void TFormV11::vyberPolozku(int radek)
+{
+    // The typed text is bound as the search's parameter: STARTING, or CONTAINING after a "*".
+    QString text = bunka(GridPolozky, radek, sCislo);
+    const bool uvnitr = text.startsWith(QLatin1Char('*'));
+    if (uvnitr) text = text.mid(1);
+    const QString dotaz = zakazky::DotazSluzebnychPolozek(uvnitr);
+    const TVybranaHodnota v = VyberHodnotu(text, QStringLiteral("CISLO"), QStringLiteral("S010"), dotaz, false,
+                                           {{QStringLiteral("S"), text.trimmed().toUpper()}});
+    if (!v.prijato || v.radek.isEmpty()) return;
+    zobrazuji_ = true;
+    auto nastav = [&](int c, const QString& t) {
+        if (!GridPolozky->item(radek, c)) GridPolozky->setItem(radek, c, new QTableWidgetItem);
+        GridPolozky->item(radek, c)->setText(t);
+    };
+    nastav(sCislo, v.radek.value(QStringLiteral("CISLO")).toString().trimmed());
+    nastav(sNazev, v.radek.value(QStringLiteral("NAZEV")).toString().trimmed());
+    nastav(sPopis, v.radek.value(QStringLiteral("POPIS")).toString().trimmed());
+    nastav(sMJ, v.radek.value(QStringLiteral("MJ")).toString().trimmed());
+    const QVariant cena = v.radek.value(TV001.Zak_PCeny == 1 ? QStringLiteral("PCENAD") : QStringLiteral("PCENA"));
+    nastav(sCena, textCastky(cena.canConvert<Currency>() ? cena.value<Currency>() : Currency()));
+    const QString typD = v.radek.value(QStringLiteral("TYPD")).toString().trimmed();
+    nastav(sTypD, typD.isEmpty() ? QStringLiteral("9") : typD);
+    const std::optional<Currency> m = castkaZTextu(bunka(GridPolozky, radek, sMnoz));
+    if (!m || *m == Currency()) nastav(sMnoz, QStringLiteral("1"));
+    zobrazuji_ = false;
+    GridPolozky->setCurrentCell(radek, sMJ);
+}
+
+bool TFormV11::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn)
+        if (auto* l = qobject_cast<QLineEdit*>(o); l && pole.key(l, QString()) != QString()) naVstupu_.insert(l, l->text());
+    return TFormH90::eventFilter(o, e);
+}
+
+void TFormV11::VyberVozidlo(const QString& nazevDO, const QString& rz)
+{
+    std::vector<QVariantMap> vozidla;
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        vozidla = zakazky::NactiVozidla(tr, nazevDO, rz);
+    }
+    if (vozidla.empty()) return;
+    const QString zahlavi = rz.isEmpty() ? nazevDO : vozidla.front().value(QStringLiteral("NAZEV")).toString() + QStringLiteral(", ")
+                                                         + vozidla.front().value(QStringLiteral("MISTO")).toString();
+    TFormVDB d(std::move(vozidla), zahlavi, this);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const QVariantMap v = d.Vybrane();
+    if (v.isEmpty()) return;
+    zobrazuji_ = true;
+    for (const QString& s : zakazky::SloupceVozidla(!rz.isEmpty())) {
+        zakazka_.hlava.insert(s, v.value(s));
+        for (QLineEdit* e : pole.values(s)) {
+            e->setText(v.value(s).toString());
+            naVstupu_.insert(e, e->text());
+        }
+    }
+    zobrazuji_ = false;
+}
+
+void TFormV11::btnServisZak()
+{
+    if (upravy() || !pFIBDataSet1 || pFIBDataSet1->IsEmpty()) return;
+    if (FormH02 && !FormH02->PravoTab(QStringLiteral("V021"), QStringLiteral("F2"))) {
+        ui::ShowMessage(txtV("Nemáte oprávnění pro zápis zakázek"));
+        return;
+    }
+    const qint64 cislo = pFIBDataSet1->FieldText(QStringLiteral("ZAKAZKA")).toLongLong();
+    TFormVD8 d(cislo, pFIBDataSet1->FieldText(QStringLiteral("NAZEV")), pFIBDataSet1->FieldText(QStringLiteral("NAZEVZAK")), this);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    db::Transaction rok(DataModule1->pFIBDBData);
+    TProvadecUkonu provadec(rok);
+    const TVysledekUkonu v = zakazky::ZapisServisu(provadec, cislo, d.Datum(), d.Popis(), d.Poznamka());
+    if (!v.hotovo()) {
+        ui::ShowMessage(v.zprava);
+        return;
+    }
+    klic1 = QString::number(cislo);
+    btnObnovitClick();
+    if (PageControl1->currentIndex() == 1) nactiZakazku(false);
+    ui::ShowMessage(txtV("Zapsán záznam o servisu zakázky !"));
+}
+
+TFormV11::~TFormV11() = default;
+
+void TFormV11::postavDetail(QWidget* stranka)
+{
+    auto* obal = new QVBoxLayout(stranka);
+    auto* g = new QGridLayout;
+    obal->addLayout(g);
+    int radek = 0;
+    auto edit = [&](const char* sloupec, const char* popis, int sl) {
+        auto* e = new QLineEdit(stranka);
+        e->setObjectName(QStringLiteral("DBEdit") + QLatin1String(sloupec));
+        pole.insert(QLatin1String(sloupec), e);
+        auto* lb = new QLabel(txtV(popis), stranka);
+        lb->setBuddy(e);
+        g->addWidget(lb, radek, sl * 2);
+        g->addWidget(e, radek, sl * 2 + 1);
+        connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+        return e;
+    };
+    edit("KNIHA", "Kniha zakázek", 0);
+    edit("ZAKAZKA", "Číslo zakázky", 1);
+    ++radek;
+    edit("DATPRI", "Datum", 0);
+    ComboTyp = new QComboBox(stranka);
+    ComboTyp->setObjectName(QStringLiteral("ComboTyp"));
+    for (const char* t : kTypy) ComboTyp->addItem(txtV(t));
+    auto* lt = new QLabel(txtV("Typ zakázky"), stranka);
+    lt->setBuddy(ComboTyp);
+    g->addWidget(lt, radek, 2);
+    g->addWidget(ComboTyp, radek, 3);
+    connect(ComboTyp, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!zobrazuji_) NastavTypZakazky(i);
+    });
+    ++radek;
+    edit("NAZEV", "Název firmy - jméno", 0);
+    edit("NAZEVZAK", "Název zakázky", 1);
+    ++radek;
+    edit("NAZEV2", "Dodatek názvu", 0);
+    edit("DATDOH", "Předběžný termín", 1);
+    ++radek;
+    edit("ULICE", "Adresa - ulice", 0);
+    edit("KCZAK", "Předpokládaná cena", 1);
+    ++radek;
+    edit("MISTO", "Adresa - místo", 0);
+    edit("ZALOHAKC", "Záloha", 1);
+    ++radek;
+    edit("PSC", "PSČ", 0);
+    edit("TECHNIK", "Servisní technik", 1);
+    ++radek;
+    edit("JMENO", "Jméno", 0);
+    edit("TEL1", "Telefon", 1);
+    ++radek;
+    edit("EMAIL", "Email", 0);
+    edit("CISLOOP", "Číslo dokladu - OP", 1);
+    ++radek;
+    LabelUzivatel = new QLabel(stranka);
+    LabelUzivatel->setObjectName(QStringLiteral("LabelUzivatel"));
+    g->addWidget(new QLabel(txtV("Zakázku přijal"), stranka), radek, 0);
+    g->addWidget(LabelUzivatel, radek, 1);
+    ++radek;
+
+    // The pages of the types: the general and production jobs show their lines only.
+    StranaTypu = new QStackedWidget(stranka);
+    StranaTypu->setObjectName(QStringLiteral("StranaTypu"));
+    auto strana = [&](const char* jmeno, std::initializer_list<std::pair<const char*, const char*>> pole_) {
+        auto* w = new QWidget;
+        w->setObjectName(QLatin1String(jmeno));
+        auto* gl = new QGridLayout(w);
+        int r = 0;
+        for (const auto& [sloupec, popis] : pole_) {
+            auto* e = new QLineEdit(w);
+            e->setObjectName(QStringLiteral("DBEdit") + QLatin1String(sloupec) + QLatin1Char('_') + QLatin1String(jmeno));
+            pole.insert(QLatin1String(sloupec), e);
+            auto* lb = new QLabel(txtV(popis), w);
+            lb->setBuddy(e);
+            gl->addWidget(lb, r / 2, (r % 2) * 2);
+            gl->addWidget(e, r / 2, (r % 2) * 2 + 1);
+            ++r;
+        }
+        StranaTypu->addWidget(w);
+        return gl;
+    };
+    strana("TabBezna", {});
+    strana("TabElektro", {{"ZNACKA", "Typové označení"}, {"VIN", "Výrobní číslo"}, {"ROKVYR", "Rok výroby"}});
+    strana("TabAuto", {{"RZ", "Reg. značka"}, {"ZNACKA", "Značka"}, {"TYPVOZ", "Typ vozidla"}, {"ROKVYR", "Rok výroby"},
+                       {"STAVKM", "Stav km"}, {"VIN", "Výr.číslo VIN"}});
+    QGridLayout* pneuL = strana("TabPneu", {{"RZ", "Reg. značka"}, {"ZNACKA", "Značka"}, {"TYPVOZ", "Typ vozidla"},
+                                            {"SAZBA", "Sazba Kč / den / ks:"}, {"UMISTENI", "Umístění"}});
+    PocetPneu = new QSpinBox;
+    PocetPneu->setObjectName(QStringLiteral("PocetPneu"));
+    PocetPneu->setRange(1, 7);
+    PocetPneu->setValue(4);
+    pneuL->addWidget(new QLabel(txtV("Počet PNEU")), 3, 0);
+    pneuL->addWidget(PocetPneu, 3, 1);
+    GridPneu = new QTableWidget(0, PocetSloupcuPneu);
+    GridPneu->setObjectName(QStringLiteral("GridPneu"));
+    GridPneu->setHorizontalHeaderLabels({txtV("Poloha"), txtV("Typ"), txtV("Rozměr"), txtV("Ráfek"), txtV("Vzorek"), txtV("Stav")});
+    pneuL->addWidget(GridPneu, 4, 0, 1, 4);
+    connect(PocetPneu, &QSpinBox::valueChanged, this, [this](int n) {
+        if (zobrazuji_ || !upravy()) return;
+        std::vector<PneuZakazky> p;
+        for (int r = 0; r < GridPneu->rowCount(); ++r) {
+            PneuZakazky x{bunka(GridPneu, r, pPoloha), bunka(GridPneu, r, pTyp), bunka(GridPneu, r, pRozmer),
+                          bunka(GridPneu, r, pRafek), bunka(GridPneu, r, pStav), std::nullopt};
+            if (auto c = castkaZTextu(bunka(GridPneu, r, pVzorek)); c && !bunka(GridPneu, r, pVzorek).isEmpty()) x.Vzorek = c;
+            p.push_back(x);
+        }
+        if (p.empty())
+            p.push_back({QStringLiteral("LP"), zakazky::TypPneu(datumZTextu(pole.value(QStringLiteral("DATPRI"))->text())), {}, {}, {},
+                         std::nullopt});
+        zakazky::NastavPocetPneu(p, n);
+        zakazka_.pneu = p;
+        Zakazka z = zakazka_;
+        zobrazuji_ = true;
+        GridPneu->setRowCount(0);
+        for (const PneuZakazky& x : p) {
+            const int r = GridPneu->rowCount();
+            GridPneu->insertRow(r);
+            const QString t[] = {x.Poloha, x.Typ, x.Rozmer, x.Rafek, x.Vzorek ? x.Vzorek->toString(1, QLatin1Char(',')) : QString(), x.Stav};
+            for (int c = 0; c < PocetSloupcuPneu; ++c) GridPneu->setItem(r, c, new QTableWidgetItem(t[c]));
+        }
+        zobrazuji_ = false;
+        SpocitejSkladovne();
+    });
+    connect(GridPneu, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
+        // a size typed fills an empty rim
+        if (zobrazuji_ || !upravy() || i->column() != pRozmer || !bunka(GridPneu, i->row(), pRafek).isEmpty()) return;
+        zobrazuji_ = true;
+        if (!GridPneu->item(i->row(), pRafek)) GridPneu->setItem(i->row(), pRafek, new QTableWidgetItem);
+        GridPneu->item(i->row(), pRafek)->setText(zakazky::RafekZRozmeru(i->text()));
+        zobrazuji_ = false;
+    });
+    strana("TabVyroba", {});
+    obal->addWidget(StranaTypu);
+
+    GridPolozky = new QTableWidget(0, PocetSloupcu, stranka);
+    GridPolozky->setObjectName(QStringLiteral("GridPolozky"));
+    GridPolozky->setHorizontalHeaderLabels({txtV("Datum provedení"), txtV("Číslo položky"), txtV("Název"), txtV("Popis"),
+                                            txtV("MJ"), txtV("Množství"), txtV("Cena"), txtV("Typ DPH")});
+    GridPolozky->horizontalHeader()->setStretchLastSection(true);
+    connect(GridPolozky, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
+        if (zobrazuji_ || !upravy()) return;
+        if (i->column() == sCislo && !i->text().trimmed().isEmpty()) vyberPolozku(i->row());
+        // the last column of the last line typed: a new line below, its first column current
+        if (i->column() == sTypD && i->row() == GridPolozky->rowCount() - 1) {
+            zobrazuji_ = true;
+            pridejRadek();
+            zobrazuji_ = false;
+            GridPolozky->setCurrentCell(GridPolozky->rowCount() - 1, sDatumR);
+        }
+    });
+    // The tabs of the lines by their kind; only the service lines are entered in the book.
+    ZalozkyPolozek = new QTabBar(stranka);
+    ZalozkyPolozek->setObjectName(QStringLiteral("ZalozkyPolozek"));
+    for (const char* t : {"Služby", "Spotřeba materiálu", "Vydané úhrady", "Přijaté úhrady", "Přijaté faktury",
+                          "Vystavené faktury", "Pokladní doklady"})
+        ZalozkyPolozek->addTab(txtV(t));
+    connect(ZalozkyPolozek, &QTabBar::currentChanged, this, [this](int) { ukazZalozkuPolozek(); });
+    obal->addWidget(ZalozkyPolozek);
+    obal->addWidget(GridPolozky);
+    auto* memo = new QGridLayout;
+    MemoPoznamka = new QPlainTextEdit(stranka);
+    MemoPoznamka->setObjectName(QStringLiteral("MemoPoznamka"));
+    MemoProvZak = new QPlainTextEdit(stranka);
+    MemoProvZak->setObjectName(QStringLiteral("MemoProvZak"));
+    memo->addWidget(new QLabel(txtV("Poznámka"), stranka), 0, 0);
+    memo->addWidget(new QLabel(txtV("Popis provedení zakázky"), stranka), 0, 1);
+    memo->addWidget(MemoPoznamka, 1, 0);
+    memo->addWidget(MemoProvZak, 1, 1);
+    obal->addLayout(memo);
+    for (QLineEdit* e : pole) {
+        e->installEventFilter(this);
+        connect(e, &QLineEdit::editingFinished, this, [this, e] {
+            if (zobrazuji_ || !upravy()) return;
+            const QString n = pole.key(e);
+            const bool zmena = naVstupu_.value(e) != e->text();
+            naVstupu_.insert(e, e->text());
+            if (n == u"DATDOH" || n == u"SAZBA") SpocitejSkladovne();
+            if (n == u"RZ") e->setText(e->text().toUpper());
+            // a tyre-storage job is titled by its vehicle
+            if (StranaTypu->currentIndex() == 3 && StranaTypu->currentWidget()->isAncestorOf(e)
+                && (n == u"RZ" || n == u"ZNACKA" || n == u"TYPVOZ")) {
+                auto naStrane = [this](const char* c) {
+                    for (QLineEdit* x : pole.values(QLatin1String(c)))
+                        if (StranaTypu->currentWidget()->isAncestorOf(x)) return x->text();
+                    return QString();
+                };
+                pole.value(QStringLiteral("NAZEVZAK"))->setText(zakazky::NazevUschovy(naStrane("RZ"), naStrane("ZNACKA"), naStrane("TYPVOZ")));
+            }
+            // a car job offers the customer's vehicles, or the vehicle of a registration number
+            if (StranaTypu->currentIndex() == 2 && zmena) {
+                if (n == u"NAZEV" && !e->text().trimmed().isEmpty()) VyberVozidlo(e->text(), {});
+                else if (n == u"RZ" && !e->text().trimmed().isEmpty()) VyberVozidlo({}, e->text());
+            }
+        });
+    }
+    nastavPristup();
+}
+
+void TFormV11::nastavPristup()
+{
+    const bool u = upravy();
+    for (auto it = pole.begin(); it != pole.end(); ++it) {
+        bool lze = u;
+        if (it.key() == u"ZAKAZKA") lze = bF2 && TV001.Zak_ZadCisla != 0;
+        if (it.key() == u"KNIHA") lze = bF2;
+        it.value()->setReadOnly(!lze);
+    }
+    ComboTyp->setEnabled(bF2);
+    MemoPoznamka->setReadOnly(!u);
+    MemoProvZak->setReadOnly(!u);
+    PocetPneu->setEnabled(u);
+    GridPolozky->setEditTriggers(u ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    GridPneu->setEditTriggers(u ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    if (u) ZalozkyPolozek->setCurrentIndex(0);
+    ZalozkyPolozek->setEnabled(!u);
+    GridPolozky->horizontalHeaderItem(sCena)->setText(TV001.Zak_PCeny == 1 ? txtV("Cena s DPH") : txtV("Cena bez DPH"));
+}
+
+void TFormV11::NastavTypZakazky(int typ)
+{
+    if (typ < 0 || typ > 4) typ = 0;
+    StranaTypu->setCurrentIndex(typ);
+    if (upravy()) {
+        zakazka_.hlava.insert(QStringLiteral("TYPZAK"), QString::number(typ));
+        const Currency sazba = typ == 3 ? TV001.Zak_SazbaSP : TV001.Zak_Sazba;
+        for (QLineEdit* e : pole.values(QStringLiteral("SAZBA"))) e->setText(textCastky(sazba));
+    }
+}
+
+void TFormV11::SpocitejSkladovne()
+{
+    if (StranaTypu->currentIndex() != 3) return;
+    const QDate od = datumZTextu(pole.value(QStringLiteral("DATPRI"))->text());
+    const QDate po = datumZTextu(pole.value(QStringLiteral("DATDOH"))->text());
+    const zakazky::Skladne s = zakazky::SpocitejSkladne(PocetPneu->value(), TV001.Zak_SazbaSP, od, po);
+    pole.value(QStringLiteral("KCZAK"))->setText(textCastky(s.kc));
+}
+
+void TFormV11::zobraz(const Zakazka& z)
+{
+    zobrazuji_ = true;
+    for (auto it = pole.begin(); it != pole.end(); ++it) {
+        const QVariant v = z.hlava.value(it.key());
+        QString t;
+        if (!v.isValid() || v.isNull()) t.clear();
+        else if (jeDatum(it.key())) t = v.toDate().isValid() ? v.toDate().toString(QStringLiteral("d.M.yyyy")) : QString();
+        else if (jeCastka(it.key())) t = textCastky(v.canConvert<Currency>() ? v.value<Currency>() : Currency());
+        else t = v.toString().trimmed();
+        it.value()->setText(t);
+    }
+    const int typ = z.hlava.value(QStringLiteral("TYPZAK")).toInt();
+    ComboTyp->setCurrentIndex(typ >= 0 && typ <= 4 ? typ : 0);
+    StranaTypu->setCurrentIndex(ComboTyp->currentIndex());
+    MemoPoznamka->setPlainText(z.hlava.value(QStringLiteral("POZNAMKA")).toString());
+    MemoProvZak->setPlainText(z.hlava.value(QStringLiteral("PROVZAK")).toString());
+    GridPolozky->setRowCount(0);
+    for (const RadekZakazky& r : z.radky) {
+        const int i = GridPolozky->rowCount();
+        GridPolozky->insertRow(i);
+        const QString t[] = {r.DatumR.isValid() ? r.DatumR.toString(QStringLiteral("d.M.yyyy")) : QString(), r.Cislo, r.Nazev,
+                             r.Popis, r.MJ, r.Mnoz.toString(3, QLatin1Char(',')),
+                             textCastky(TV001.Zak_PCeny == 1 ? r.PCenaD : r.PCena), r.TypD};
+        for (int c = 0; c < PocetSloupcu; ++c) GridPolozky->setItem(i, c, new QTableWidgetItem(t[c]));
+        GridPolozky->item(i, sDatumR)->setData(Qt::UserRole, r.TypPol);
+    }
+    ukazZalozkuPolozek();
+    GridPneu->setRowCount(0);
+    for (const PneuZakazky& x : z.pneu) {
+        const int r = GridPneu->rowCount();
+        GridPneu->insertRow(r);
+        const QString t[] = {x.Poloha, x.Typ, x.Rozmer, x.Rafek, x.Vzorek ? x.Vzorek->toString(1, QLatin1Char(',')) : QString(), x.Stav};
+        for (int c = 0; c < PocetSloupcuPneu; ++c) GridPneu->setItem(r, c, new QTableWidgetItem(t[c]));
+    }
+    PocetPneu->setValue(std::clamp(int(z.hlava.value(QStringLiteral("POCETPNEU")).toDouble()), 1, 7));
+    zobrazuji_ = false;
+}
+
+void TFormV11::nactiZakazku(bool proUpravy)
+{
+    zakazka_ = {};
+    bool ok = false;
+    const qint64 cislo = pFIBDataSet1 ? pFIBDataSet1->FieldText(QStringLiteral("ZAKAZKA")).toLongLong(&ok) : 0;
+    if (ok && cislo > 0) {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        const int typ = pFIBDataSet1->FieldText(QStringLiteral("TYPZAK")).toInt();
+        if (std::optional<Zakazka> z = zakazky::NactiZakazku(tr, cislo, proUpravy && typ < 4)) zakazka_ = std::move(*z);
+    }
+    zobraz(zakazka_);
+}
+
+void TFormV11::DetailSetFocus()
+{
+    if (PageControl1->currentWidget() == TabSluzby) return prvniSluzby();
+    if (!upravy()) nactiZakazku(false);
+}
+
+void TFormV11::postavSluzby()
+{
+    TabSluzby = new QWidget;
+    TabSluzby->setObjectName(QStringLiteral("TabSluzby"));
+    PageControl1->addTab(TabSluzby, txtV("Služby"));
+    auto* l = new QVBoxLayout(TabSluzby);
+    auto* g = new QGridLayout;
+    l->addLayout(g);
+    auto edit = [&](const char* jmeno) {
+        auto* e = new QLineEdit(TabSluzby);
+        e->setObjectName(QLatin1String(jmeno));
+        return e;
+    };
+    EditZakazka1 = edit("EditZakazka1");
+    EditZakazka2 = edit("EditZakazka2");
+    EditDatum1 = edit("EditDatum1");
+    EditDatum2 = edit("EditDatum2");
+    g->addWidget(new QLabel(txtV("Zakázka:"), TabSluzby), 0, 0);
+    g->addWidget(EditZakazka1, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("-"), TabSluzby), 0, 2);
+    g->addWidget(EditZakazka2, 0, 3);
+    g->addWidget(new QLabel(txtV("Datum:"), TabSluzby), 1, 0);
+    g->addWidget(EditDatum1, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("-"), TabSluzby), 1, 2);
+    g->addWidget(EditDatum2, 1, 3);
+    CheckNevyfakturovane = new QCheckBox(txtV("Nevyfakturované"), TabSluzby);
+    CheckNevyfakturovane->setObjectName(QStringLiteral("CheckNevyfakturovane"));
+    CheckNevyfakturovane->setChecked(true);
+    g->addWidget(CheckNevyfakturovane, 2, 1);
+    btnVyberDat = new QPushButton(txtV("Výběr dat"), TabSluzby);
+    btnVyberDat->setObjectName(QStringLiteral("btnVyberDat"));
+    g->addWidget(btnVyberDat, 2, 3);
+    connect(btnVyberDat, &QPushButton::clicked, this, [this] { btnVyberDatClick(); });
+    // The batch invoicing of service lines comes with the service invoicing.
+    btnFakturaceSluzeb = new QPushButton(txtV("Fakturace služeb"), TabSluzby);
+    btnFakturaceSluzeb->setObjectName(QStringLiteral("btnFakturaceSluzeb"));
+    btnFakturaceSluzeb->setEnabled(false);
+    btnFakturaceSluzeb->setToolTip(txtV("Fakturace služeb přijde s fakturací služeb v dávce."));
+    g->addWidget(btnFakturaceSluzeb, 2, 4);
+    GridSluzby = new QTableWidget(0, 9, TabSluzby);
+    GridSluzby->setObjectName(QStringLiteral("GridSluzby"));
+    GridSluzby->setHorizontalHeaderLabels({txtV("Datum provedení"), txtV("Zakázka"), txtV("Zákazník"), txtV("Číslo položky"),
+                                           txtV("Název"), txtV("Popis"), txtV("Množství"), txtV("Cena bez DPH"), txtV("Celkem")});
+    GridSluzby->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridSluzby->setSelectionBehavior(QAbstractItemView::SelectRows);
+    l->addWidget(GridSluzby);
+    LabelSoucet = new QLabel(TabSluzby);
+    LabelSoucet->setObjectName(QStringLiteral("LabelSoucet"));
+    l->addWidget(LabelSoucet);
+}
+
+void TFormV11::prvniSluzby()
+{
+    if (!sluzbyPoprve_) return;
+    sluzbyPoprve_ = false;
+    const auto [od, po] = zakazky::ObdobiSluzeb(QDate::currentDate());
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    tr.start();
+    const auto [z1, z2] = zakazky::OtevreneZakazky(tr);
+    EditZakazka1->setText(QString::number(z1));
+    EditZakazka2->setText(QString::number(z2));
+    EditDatum1->setText(od.toString(QStringLiteral("d.M.yyyy")));
+    EditDatum2->setText(po.toString(QStringLiteral("d.M.yyyy")));
+}
+
+void TFormV11::btnVyberDatClick()
+{
+    zakazky::VyberSluzeb v;
+    for (const auto& [e, cil] : {std::pair{EditZakazka1, &v.zakazka1}, std::pair{EditZakazka2, &v.zakazka2}}) {
+        const QString t = e->text().trimmed();
+        bool ok = t.isEmpty();
+        const qint64 c = t.isEmpty() ? 0 : t.toLongLong(&ok);
+        if (!ok || c < 0 || c > zakazky::NejvyssiCislo || t.size() > 10) {
+            ui::ShowMessage(txtV("Číslo zakázky musí být 1 až %1 !").arg(zakazky::NejvyssiCislo));
+            e->setFocus();
+            return;
+        }
+        *cil = c;
+    }
+    v.datum1 = datumZTextu(EditDatum1->text());
+    v.datum2 = datumZTextu(EditDatum2->text());
+    v.nevyfakturovane = CheckNevyfakturovane->isChecked();
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    tr.start();
+    const zakazky::VysledekSluzeb r = zakazky::VyberSluzby(tr, v);
+    if (!r.chyba.isEmpty()) {
+        ui::ShowMessage(r.chyba);
+        return;
+    }
+    EditDatum2->setText(r.datum2.toString(QStringLiteral("d.M.yyyy")));
+    kliceSluzeb_ = r.klice;
+    GridSluzby->setRowCount(0);
+    Currency soucet;
+    for (const zakazky::RadekSluzby& x : r.radky) {
+        const int i = GridSluzby->rowCount();
+        GridSluzby->insertRow(i);
+        const QString t[] = {x.datumR.toString(QStringLiteral("d.M.yyyy")), QString::number(x.zakazka), x.nazevDO, x.cislo,
+                             x.nazev, x.popis, x.mnoz.toString(3, QLatin1Char(',')), textCastky(x.pcena), textCastky(x.kcbd)};
+        for (int c = 0; c < 9; ++c) GridSluzby->setItem(i, c, new QTableWidgetItem(t[c]));
+        soucet += x.kcbd;
+    }
+    LabelSoucet->setText(txtV("Celkem: %1").arg(textCastky(soucet)));
+}
+
+void TFormV11::StartProhlizeni()
+{
+    nastavPristup();
+    if (PageControl1->currentIndex() == 1) nactiZakazku(false);
+}
+
+void TFormV11::btnOpravitClick(QObject* sender)
+{
+    if (!pFIBDataSet1 || pFIBDataSet1->IsEmpty()) return TFormH90::btnOpravitClick(sender);
+    QVariantMap h;
+    const QString pre = pFIBDataSet1->FieldText(QStringLiteral("DATPRE"));
+    if (!pre.trimmed().isEmpty()) h.insert(QStringLiteral("DATPRE"), QDateTime::currentDateTime());
+    if (const QString d = zakazky::DuvodBezOpravy(h); !d.isEmpty()) {
+        ui::ShowMessage(d);
+        return;
+    }
+    TFormH90::btnOpravitClick(sender);
+}
+
+void TFormV11::StartPorizeni()
+{
+    if (bF2) {
+        zakazka_ = {};
+        const int typ = TV001.Zak_Form >= 1 && TV001.Zak_Form <= 4 ? TV001.Zak_Form : 1;
+        QVariantMap& h = zakazka_.hlava;
+        h.insert(QStringLiteral("TYPZAK"), QString::number(typ));
+        h.insert(QStringLiteral("KNIHA"), int(TV001.Zak_Kniha));
+        h.insert(QStringLiteral("DATPRI"), QDate::currentDate());
+        h.insert(QStringLiteral("KAPALINA"), typ == 2 ? QStringLiteral("A") : QStringLiteral("N"));
+        for (int i = 1; i <= 8; ++i) h.insert(QStringLiteral("P%1").arg(i), QStringLiteral("N"));
+        h.insert(QStringLiteral("POCETPNEU"), 4);
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        h.insert(QStringLiteral("ZAKAZKA"), qlonglong(zakazky::NahledCisla(tr, TV001.Zak_Kniha)));
+        zobraz(zakazka_);
+        NastavTypZakazky(typ);
+    } else
+        nactiZakazku(true);
+    LabelUzivatel->setText(TH002.Uzivatel.str());
+    nastavPristup();
+    pridejRadek();
+    QLineEdit* prvni = pole.value(TV001.Zak_ZadCisla != 0 && bF2 ? QStringLiteral("ZAKAZKA") : QStringLiteral("DATPRI"));
+    if (prvni) prvni->setFocus();
+}
+
+void TFormV11::ukazZalozkuPolozek()
+{
+    // an entry shows the lines it writes
+    const int z = upravy() ? 0 : ZalozkyPolozek->currentIndex();
+    for (int r = 0; r < GridPolozky->rowCount(); ++r) {
+        const QString druh = GridPolozky->item(r, sDatumR) ? GridPolozky->item(r, sDatumR)->data(Qt::UserRole).toString() : QString();
+        bool ukazat = true;
+        if (!druh.isEmpty() && !(upravy() && StranaTypu->currentIndex() == 4)) {
+            switch (z) {
+            case 0: ukazat = druh == u"9"; break;
+            case 1: ukazat = druh < QStringLiteral("4"); break;
+            case 2: ukazat = druh == u"5"; break;
+            case 3: ukazat = druh == u"6"; break;
+            case 4: ukazat = druh == u"Z"; break;
+            case 5: ukazat = druh == u"X"; break;
+            default: ukazat = druh == u"P"; break;
+            }
+        }
+        GridPolozky->setRowHidden(r, !ukazat);
+    }
+}
+
+void TFormV11::pridejRadek()
+{
+    const bool zobrazuji = zobrazuji_;
+    zobrazuji_ = true;
+    const int r = GridPolozky->rowCount();
+    GridPolozky->insertRow(r);
+    GridPolozky->setItem(r, sDatumR, new QTableWidgetItem(QDate::currentDate().toString(QStringLiteral("d.M.yyyy"))));
+    GridPolozky->item(r, sDatumR)->setData(Qt::UserRole, StranaTypu->currentIndex() == 4 ? QStringLiteral("1") : QStringLiteral("9"));
+    GridPolozky->setItem(r, sTypD, new QTableWidgetItem(QStringLiteral("9")));
+    zobrazuji_ = zobrazuji;
+}
+
+QString TFormV11::prevezmi(Zakazka& z) const
+{
+    QVariantMap h = z.hlava;
+    const int typ = ComboTyp->currentIndex();
+    h.insert(QStringLiteral("TYPZAK"), QString::number(typ));
+    QHash<QString, QString> texty;
+    for (auto it = pole.cbegin(); it != pole.cend(); ++it) {
+        // of the edits of one column, the one on the job's page counts
+        const QWidget* str = it.value()->parentWidget();
+        const bool naStrance = StranaTypu->isAncestorOf(it.value());
+        if (naStrance && str != StranaTypu->currentWidget()) continue;
+        texty.insert(it.key(), it.value()->text());
+    }
+    for (auto it = texty.cbegin(); it != texty.cend(); ++it) {
+        const QString& n = it.key();
+        const QString t = it.value().trimmed();
+        if (jeDatum(n)) {
+            const QDate d = datumZTextu(t);
+            if (!t.isEmpty() && !d.isValid()) return txtV("„%1“ není datum !").arg(t.left(20));
+            h.insert(n, d.isValid() ? QVariant(d) : QVariant());
+        } else if (jeCastka(n)) {
+            const std::optional<Currency> c = castkaZTextu(t);
+            if (!c) return txtV("„%1“ není částka !").arg(t.left(20));
+            if (*c < Currency()) return txtV("Částka nemůže být záporná !");
+            h.insert(n, QVariant::fromValue(*c));
+        } else if (n == u"ZAKAZKA" || n == u"KNIHA") {
+            bool ok = false;
+            const qint64 c = t.toLongLong(&ok);
+            if (!t.isEmpty() && (!ok || c < 0 || c > zakazky::NejvyssiCislo || t.size() > 10))
+                return n == u"KNIHA" ? txtV("Kniha zakázek „%1“ není číslo !").arg(t.left(20))
+                                     : txtV("Číslo zakázky musí být 1 až %1 !").arg(zakazky::NejvyssiCislo);
+            h.insert(n, qlonglong(c));
+        } else
+            h.insert(n, t.isEmpty() ? QVariant() : QVariant(t));
+    }
+    h.insert(QStringLiteral("POZNAMKA"), MemoPoznamka->toPlainText());
+    h.insert(QStringLiteral("PROVZAK"), MemoProvZak->toPlainText());
+    if (typ == 3) h.insert(QStringLiteral("POCETPNEU"), PocetPneu->value());
+    // The grid holds the lines the write replaces: a job of a type below 4 its
+    // service lines only (the rows other modules wrote stay in the database),
+    // a production job every row with its kind.
+    std::vector<RadekZakazky> radky;
+    const Currency s1 = Currency::fromDouble(TH002.DPH1), s2 = Currency::fromDouble(TH002.DPH2);
+    for (int i = 0; i < GridPolozky->rowCount(); ++i) {
+        RadekZakazky r;
+        const QString druh = GridPolozky->item(i, sDatumR) ? GridPolozky->item(i, sDatumR)->data(Qt::UserRole).toString() : QString();
+        r.TypPol = typ < 4 ? QStringLiteral("9") : druh.isEmpty() ? QStringLiteral("1") : druh;
+        r.Nazev = bunka(GridPolozky, i, sNazev);
+        r.Popis = bunka(GridPolozky, i, sPopis);
+        if (r.Nazev.isEmpty() && r.Popis.isEmpty()) continue;
+        r.Cislo = bunka(GridPolozky, i, sCislo);
+        r.MJ = bunka(GridPolozky, i, sMJ);
+        r.DatumR = datumZTextu(bunka(GridPolozky, i, sDatumR));
+        r.Datum = QDate::currentDate();
+        r.TypD = bunka(GridPolozky, i, sTypD).isEmpty() ? QStringLiteral("9") : bunka(GridPolozky, i, sTypD);
+        const std::optional<Currency> m = castkaZTextu(bunka(GridPolozky, i, sMnoz));
+        const std::optional<Currency> c = castkaZTextu(bunka(GridPolozky, i, sCena));
+        if (!m || !c) return txtV("Řádek %1: množství a cena musí být čísla !").arg(i + 1);
+        r.Mnoz = *m;
+        (TV001.Zak_PCeny == 1 ? r.PCenaD : r.PCena) = *c;
+        if (!zakazky::DoplnCeny(r, TV001.Zak_PCeny == 1, zakazky::SazbaTypu(r.TypD, s1, s2)))
+            return txtV("Řádek %1: cena je mimo rozsah !").arg(i + 1);
+        radky.push_back(r);
+    }
+    std::vector<PneuZakazky> pneu;
+    if (typ == 3)
+        for (int i = 0; i < GridPneu->rowCount(); ++i) {
+            PneuZakazky p{bunka(GridPneu, i, pPoloha), bunka(GridPneu, i, pTyp), bunka(GridPneu, i, pRozmer),
+                          bunka(GridPneu, i, pRafek), bunka(GridPneu, i, pStav), std::nullopt};
+            const QString v = bunka(GridPneu, i, pVzorek);
+            if (!v.isEmpty()) {
+                const std::optional<Currency> c = castkaZTextu(v);
+                if (!c) return txtV("Vzorek „%1“ není číslo !").arg(v.left(20));
+                p.Vzorek = c;
+            }
+            pneu.push_back(p);
+        }
+    if (typ == 3) {
+        const zakazky::Skladne s = zakazky::SpocitejSkladne(PocetPneu->value(), TV001.Zak_SazbaSP,
+                                                            h.value(QStringLiteral("DATPRI")).toDate(),
+                                                            h.value(QStringLiteral("DATDOH")).toDate());
+        if (!s.chyba.isEmpty()) return s.chyba;
+    }
+    z.hlava = h;
+    z.radky = radky;
+    z.pneu = pneu;
+    return {};
+}
+
+void TFormV11::KontrolaPredZap()
+{
+    TFormH90::KontrolaPredZap();
+    if (chybaZap) return;
+    Zakazka z = zakazka_;
+    if (const QString chyba = prevezmi(z); !chyba.isEmpty()) {
+        ui::ShowMessage(chyba);
+        chybaZap = true;
+        return;
+    }
+    // a number typed by hand that a job has: overwritten only when the user says so
+    if (bF2 && TV001.Zak_ZadCisla != 0) {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        if (zakazky::ExistujeZakazka(tr, z.cislo())
+            && !ui::Question(txtV("Zakázka č. %1 již existuje !\nPůvodní zakázka bude přepsána novou zakázkou !\n"
+                                  "Opravdu chcete zakázku přepsat ?")
+                                 .arg(z.cislo())))
+            chybaZap = true;
+    }
+}
+
+void TFormV11::PripravZapis(TUkonKnihy& u, bool& dokoncit)
+{
+    dokoncit = false;
+    auto z = std::make_shared<Zakazka>(zakazka_);
+    if (const QString chyba = prevezmi(*z); !chyba.isEmpty()) {
+        u.prace = [chyba](TTransakceKnihy&) { throw TOdmitnutiUkonu(chyba); };
+        return;
+    }
+    const bool rucni = bF2 && TV001.Zak_ZadCisla != 0;
+    u = zakazky::UkonZapisuZakazky(z, bF2, rucni, TH002.CU, TH002.LanCisloPC);
+    auto prace = u.prace;
+    u.prace = [this, z, prace, &dokoncit](TTransakceKnihy& t) {
+        prace(t);
+        klic1 = QString::number(z->cislo());
+        dokoncit = true;
+    };
+}
+
+void TFormV11::TestZrusit(bool& zrusit)
+{
+    zrusit = false;
+    if (PageControl1->currentIndex() != 0 || !pFIBDataSet1 || pFIBDataSet1->IsEmpty()) return;
+    const qint64 cislo = pFIBDataSet1->FieldText(QStringLiteral("ZAKAZKA")).toLongLong();
+    if (!ui::Question(txtV("Opravdu zrušit zakázku č.%1 ?").arg(cislo))) return;
+    db::Transaction rok(DataModule1->pFIBDBData);
+    TProvadecUkonu provadec(rok);
+    const TVysledekUkonu v = zakazky::ZrusZakazku(provadec, cislo);
+    if (!v.hotovo()) {
+        ui::ShowMessage(v.zprava);
+        return;
+    }
+    btnObnovitClick();
+    ui::ShowMessage(txtV("Zakázka č.%1 byla zrušena !").arg(cislo));
+}
+
+void TFormV11::PripravDataTisk(int, const QString&, bool& konecTisk) { konecTisk = true; }
+
+void TFormV11::btnF6Click(QObject* sender)
+{
+    // the prints stand disabled until they come; the key does what the button does
+    if (btnF6 && btnF6->isEnabled()) TFormH90::btnF6Click(sender);
+}

@@ -1,0 +1,107 @@
+#pragma once
+// The job order book "Kniha zakázek": the jobs (V021) on the list, one job on
+// the detail page with its header, the page of its type (general, electrical
+// service, car service, tyre storage, production) and its service lines; the
+// tyres of a tyre-storage job. F2 enters a job, F9 edits one not handed over,
+// "Zapsat" writes it with the next number of its book. The data work is the
+// service in production/sluzbazakazek.h; the window only shows and edits.
+#include <QHash>
+#include <QMultiHash>
+#include <memory>
+#include "books/formh90.h"
+#include "production/sluzbazakazek.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QSpinBox;
+class QStackedWidget;
+class QTabBar;
+class QTableWidget;
+
+// Opens the book from the main menu ("Výroba → Kniha zakázek").
+void OtevriKnihuZakazek(const QString& aText = QStringLiteral("Kniha zakázek"), const QString& aKlic1 = {},
+                        const QString& aKlic2 = {}, const QString& aKlic3 = {});
+
+class TFormV11 : public TFormH90 {
+    Q_OBJECT
+public:
+    TFormV11(TFormH90::Vznik vznik, QWidget* parent);
+    ~TFormV11() override;
+
+    // ---- components
+    QMultiHash<QString, QLineEdit*> pole;   // the edits by column (upper case); a column of several type pages has one on each
+    QComboBox* ComboTyp = nullptr;         // "Typ zakázky"
+    QStackedWidget* StranaTypu = nullptr;  // the page of the job's type
+    QPlainTextEdit *MemoPoznamka = nullptr, *MemoProvZak = nullptr;
+    QTabBar* ZalozkyPolozek = nullptr;     // the kinds of lines: services, material, payments, invoices, cash
+    QTableWidget* GridPolozky = nullptr;   // the job's lines of the chosen kind
+    QTableWidget* GridPneu = nullptr;      // the stored tyres
+    QSpinBox* PocetPneu = nullptr;         // "Počet PNEU"
+    QLabel* LabelUzivatel = nullptr;       // "Zakázku přijal"
+    QPushButton *btnVyuctovani = nullptr, *btnVyuctovatPres = nullptr, *btnFoto = nullptr, *btnServis = nullptr;
+    // the page "Služby": the selection and the service lines it found
+    QWidget* TabSluzby = nullptr;
+    QLineEdit *EditZakazka1 = nullptr, *EditZakazka2 = nullptr, *EditDatum1 = nullptr, *EditDatum2 = nullptr;
+    QCheckBox* CheckNevyfakturovane = nullptr;
+    QPushButton *btnVyberDat = nullptr, *btnFakturaceSluzeb = nullptr;
+    QTableWidget* GridSluzby = nullptr;
+    QLabel* LabelSoucet = nullptr;   // the sum of the lines' values
+    // F8 "Nastavit datum předání" and "Naplnit text provedení zakázky" of the current job.
+    QAction *mnuDatumPredani = nullptr, *mnuTextProvedeni = nullptr;
+    void NastavDatumPredani();
+    void NaplnTextProvedeni();
+    // "Výběr dat": the service lines of the selection.
+    void btnVyberDatClick();
+
+    // ---- the book's operations
+    void DetailSetFocus() override;
+    void StartProhlizeni() override;
+    void StartPorizeni() override;
+    void KontrolaPredZap() override;
+    void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
+    void TestZrusit(bool& zrusit) override;
+    void btnOpravitClick(QObject* sender = nullptr) override;
+    void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+    void btnF6Click(QObject* sender = nullptr) override;
+
+    // The page of a job type; during an entry the rate that goes with it.
+    void NastavTypZakazky(int typ);
+    // The storage charge of the tyre-storage page from its count, rate and period.
+    void SpocitejSkladovne();
+    // "Podle původu": "Všechny" the jobs of every workstation, "Jen místní" this workstation's.
+    QPushButton* btnPodlePuvodu = nullptr;
+    QAction *mnuVsechny = nullptr, *mnuJenMistni = nullptr;
+    void PodlePuvodu(bool jenMistni);
+    // The vehicles of a customer name or a registration number offered; the chosen one written into the job.
+    void VyberVozidlo(const QString& nazevDO, const QString& rz);
+    // "Servis zakázky": a dated service visit recorded for the current job.
+    void btnServisZak();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void postavDetail(QWidget* stranka);
+    void postavSluzby();
+    void prvniSluzby();
+    bool sluzbyPoprve_ = true;
+    std::vector<int64_t> kliceSluzeb_;
+    void nactiZakazku(bool proUpravy);
+    void zobraz(const Zakazka& z);
+    // The window's edits as a job; the message of the first value that cannot be, else empty.
+    QString prevezmi(Zakazka& z) const;
+    void nastavPristup();
+    void pridejRadek();
+    void ukazZalozkuPolozek();
+    // The item typed into a line's number looked up among the service items (kind "9").
+    void vyberPolozku(int radek);
+    bool upravy() const { return bF2 || bF9; }
+    Zakazka zakazka_;
+    QHash<QLineEdit*, QString> naVstupu_;
+    std::optional<QString> puvodniPodminka_;   // the list's condition of the book's definition   // an edit's text when it took the focus
+    bool zobrazuji_ = false;
+};

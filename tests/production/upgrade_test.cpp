@@ -1,0 +1,84 @@
+// The upgrade of a firm database of the version before the production tables.
+#include "shared/firmatest.h"
+#include "shared/context/th002.h"
+
+namespace {
+
+struct UpgradeVyroby : firmatest::FirmaTest {};
+
+} // namespace
+
+// A database without the production tables and the service-job columns of V021 gets them from
+// the upgrade exactly as the template has them, with the costing items and formula 1; a second
+// run changes nothing, and a costing list already filled keeps its rows.
+TEST_F(UpgradeVyroby, TheUpgradeBringsTheProductionTablesAsTheTemplateHasThem)
+{
+    db::Database& d = dm.pFIBDBData;
+    const QString tabulky = QStringLiteral("in ('V021','V023','V024','V051','VC01','VC02','VC03','VC04','VC05',"
+                                           "'VC06','VC07','VC08','VC09','VC10')");
+    const QStringList ocekavane = firmatest::popisTabulek(d, tabulky);
+    const QStringList vc02 = testsupport::radky(d, QStringLiteral("select * from VC02 order by CISKP"));
+    const QStringList vc04 = testsupport::radky(d, QStringLiteral("select * from VC04 order by ID"));
+    ASSERT_EQ(vc02.size(), 99);
+    ASSERT_EQ(vc04.size(), 3);
+    const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
+    const int pred = 599;
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 'd', pred));
+    for (const char* t : {"V023", "V024", "V051", "VC01", "VC02", "VC03", "VC04", "VC05", "VC06", "VC07", "VC08", "VC09", "VC10"})
+        proved(QStringLiteral("drop table %1").arg(QLatin1String(t)));
+    proved("drop generator V051_ID");
+    proved("drop generator VC04_ID");
+    for (const char* c : {"UZEL", "CU1", "EMAIL", "KCZAK", "ZALOHAKC", "CISLOOP", "TECHNIK", "CISKV", "ZNACKA", "VIN",
+                          "ROKVYR", "RZ", "TYPVOZ", "DRUHVOZ", "STAVKM", "STAVPHM", "VCISMOTORU", "TYPMOTORU", "PALIVO",
+                          "OBJEMMOT", "VYKONMOT", "STK", "EMISE", "KAPALINA", "STAVPNEU", "POHON", "KLIMA", "P1", "P2",
+                          "P3", "P4", "P5", "P6", "P7", "P8", "UMISTENI"})
+        proved(QStringLiteral("alter table V021 drop %1").arg(QLatin1String(c)));
+    ASSERT_NE(firmatest::popisTabulek(d, tabulky), ocekavane);
+    for (int beh = 1; beh <= 2; ++beh) {
+        proved(QStringLiteral("update HVER set VERZE = %1").arg(pred));
+        inst.h02().UpgradeDatDB();
+        EXPECT_EQ(inst.h02().verzeDat, VerzeDatDB) << beh;
+        EXPECT_EQ(firmatest::popisTabulek(d, tabulky), ocekavane) << beh;
+        EXPECT_EQ(testsupport::radky(d, QStringLiteral("select * from VC02 order by CISKP")), vc02) << beh;
+        EXPECT_EQ(testsupport::radky(d, QStringLiteral("select * from VC04 order by ID")), vc04) << beh;
+    }
+    // a new formula line takes the next number
+    proved("insert into VC04 (CISKV, KPZ, KPO, PROC) values (1, '03', '30', 5)");
+    EXPECT_EQ(cislo("select max(ID) from VC04"), 4);
+}
+
+namespace {
+
+struct UpgradeKnihyZakazek : firmatest::FirmaTest {
+    UpgradeKnihyZakazek() { sSystemem = true; }
+};
+
+} // namespace
+
+// A system database without the job order book's definition gets it from the upgrade as the
+// template has it; a second run adds nothing.
+TEST_F(UpgradeKnihyZakazek, TheUpgradeBringsTheJobBooksDefinition)
+{
+    db::Database& sys = dm.pFIBDBSys;
+    const QStringList dotazy = {
+        QStringLiteral("select TABULKA, KODNAZ, DOTAZ, TRIDENI, KLIC1A, POPIS, PORADI from HCQ1 where TABULKA = 'V021'"),
+        QStringLiteral("select PORADI, NAZEV, POPIS from HCF3 where TABULKA = 'V021' order by PORADI"),
+        QStringLiteral("select PORADI, NAZEV, POPIS from HCF4 where TABULKA = 'V021' order by PORADI"),
+        QStringLiteral("select PORADI, FIELDNAME, TITLECAPTION, WIDTH from HCD1 where TABULKA = 'V021' and CISLOPC = 0 order by PORADI")};
+    QStringList ocekavane;
+    for (const QString& q : dotazy) ocekavane << testsupport::radky(sys, q);
+    ASSERT_EQ(ocekavane.size(), 1 + 3 + 3 + 9);
+    const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
+    const int pred = 633;
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 's', pred));
+    for (const char* t : {"HCQ1", "HCF3", "HCF4", "HCD1"})
+        proved(sys, QStringLiteral("delete from %1 where TABULKA = 'V021'").arg(QLatin1String(t)));
+    for (int beh = 1; beh <= 2; ++beh) {
+        proved(sys, QStringLiteral("update HVER set VERZE = %1").arg(pred));
+        inst.h02().UpgradeSysDB();
+        EXPECT_EQ(inst.h02().verzeSys, VerzeSysDB) << beh;
+        QStringList po;
+        for (const QString& q : dotazy) po << testsupport::radky(sys, q);
+        EXPECT_EQ(po, ocekavane) << beh;
+    }
+}

@@ -1,0 +1,523 @@
+// The job order book "Výroba → Kniha zakázek" as a user works it on a fresh
+// installation: prices with VAT chosen in the production parameters, a job
+// entered with F2, a line typed with its price with VAT, written; then the
+// rows of the firm database, the refusal to edit a handed-over job and the
+// cancel.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include "books/seznamknihy.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "production/formv01_parametry.h"
+#include "production/formv11.h"
+#include "production/formvd8.h"
+#include "production/formvdb.h"
+#include "production/tv001.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "support/fixtures.h"
+#include "support/modalni.h"
+#include "support/uzivatel.h"
+
+using testsupport::ModalniSkript;
+using testsupport::UzivatelskyProgram;
+
+namespace {
+
+db::Database& firmaZak() { return DataModule1->pFIBDBData; }
+QString radkyZak(const QString& sql) { return testsupport::radky(firmaZak(), sql).join(QLatin1Char('/')); }
+
+QLineEdit* editZak(TFormV11* k, const char* nazev)
+{
+    auto* e = k->findChild<QLineEdit*>(QLatin1String(nazev));
+    EXPECT_TRUE(e) << nazev;
+    return e;
+}
+
+void napisZak(TFormV11* k, const char* nazev, const QString& text)
+{
+    QLineEdit* e = editZak(k, nazev);
+    ASSERT_TRUE(e);
+    ASSERT_FALSE(e->isReadOnly()) << nazev;
+    QTest::mouseClick(e, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    if (QApplication::focusWidget() != e) e->setFocus(Qt::MouseFocusReason);
+    e->selectAll();
+    UzivatelskyProgram::pis(text);
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+}
+
+// A cell typed as a user types it: chosen, the editor opened by the typing, Enter.
+void bunka(QTableWidget* g, int r, int c, const QString& text)
+{
+    g->setFocus();
+    g->setCurrentCell(r, c);
+    UzivatelskyProgram::zpracujUdalosti();
+    QTest::keyClick(g, Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    if (QWidget* ed = QApplication::focusWidget(); auto* le = qobject_cast<QLineEdit*>(ed)) le->selectAll();
+    UzivatelskyProgram::pis(text);
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    UzivatelskyProgram::zpracujUdalosti();
+}
+
+// "Zadání prodejních cen" set to prices with VAT in the production parameters.
+void cenySDph(UzivatelskyProgram& p)
+{
+    ModalniSkript s;
+    s.pak([](QWidget* w) {
+        auto* d = qobject_cast<TNastaveniVyroby*>(w);
+        ASSERT_TRUE(d);
+        testsupport::prepis(d->editSloupce('1', QStringLiteral("ZAK_PCENY")), QStringLiteral("1"));
+        QTest::mouseClick(d->btnUlozit, Qt::LeftButton);
+        QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
+    });
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Nastavení parametrů")}));
+    ASSERT_EQ(TV001.Zak_PCeny, 1);
+}
+
+} // namespace
+
+// A job typed from a fresh start gets the next number of the book's series at the write; its
+// line of 121,00 with VAT at the base rate stores 100,00 without VAT as a service line. A
+// handed-over job cannot be edited; a cancelled job goes with its lines.
+TEST(UzivatelKnihaZakazek, AJobIsEnteredWrittenAndRefusedOnceHandedOver)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    cenySDph(p);
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    const qint64 dalsi = radkyZak(QStringLiteral("select AKTCISLO from H015 where TYPKNIHY = 'ZK' and KOD = 1")).toLongLong();
+    ASSERT_GT(dalsi, 0);
+    // the buttons of the later work are disabled and say what comes
+    for (QPushButton* b : {k->btnVyuctovani, k->btnVyuctovatPres, k->btnFoto, k->btnF6}) {
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+        EXPECT_FALSE(b->toolTip().isEmpty()) << b->text().toStdString();
+    }
+
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::zpracujUdalosti();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF2);
+    EXPECT_EQ(editZak(k, "DBEditZAKAZKA")->text(), QString::number(dalsi));
+    EXPECT_TRUE(editZak(k, "DBEditZAKAZKA")->isReadOnly());
+    EXPECT_EQ(k->ComboTyp->currentIndex(), 1);   // the parameters' entry form
+    k->ComboTyp->setCurrentIndex(0);
+    napisZak(k, "DBEditNAZEV", QStringLiteral("Novák Jan"));
+    napisZak(k, "DBEditNAZEVZAK", QStringLiteral("Oprava pračky"));
+    napisZak(k, "DBEditKCZAK", QStringLiteral("abc"));
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("„abc“ není částka !"))) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_TRUE(k->bF2);
+    EXPECT_EQ(radkyZak(QStringLiteral("select count(*) from V021")), QStringLiteral("0"));
+    napisZak(k, "DBEditKCZAK", QStringLiteral("1500"));
+    ASSERT_EQ(k->GridPolozky->rowCount(), 1);
+    bunka(k->GridPolozky, 0, 2, QStringLiteral("Práce"));
+    bunka(k->GridPolozky, 0, 3, QStringLiteral("Výměna ložiska"));
+    bunka(k->GridPolozky, 0, 5, QStringLiteral("1"));
+    bunka(k->GridPolozky, 0, 6, QStringLiteral("121,00"));
+    bunka(k->GridPolozky, 0, 7, QStringLiteral("2"));
+    // a second line: the service item typed by its number is found and fills the line
+    testsupport::proved(firmaZak(), QStringLiteral("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, PCENA, PCENAD, TYPD)"
+                                                   " values ('SERV1', 'Diagnostika', 'Diagnostika závady', 'hod', '9', 500, 605, '2')"));
+    ASSERT_EQ(k->GridPolozky->rowCount(), 2);   // the last column typed opened the next line
+    bunka(k->GridPolozky, 1, 1, QStringLiteral("SERV1"));
+    EXPECT_EQ(k->GridPolozky->item(1, 2)->text(), QStringLiteral("Diagnostika"));
+    EXPECT_EQ(k->GridPolozky->item(1, 6)->text(), QStringLiteral("605,00"));
+    EXPECT_EQ(k->GridPolozky->item(1, 5)->text(), QStringLiteral("1"));
+    p.odpovedi().clear();
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select ZAKAZKA, TYPZAK, NAZEV, NAZEV1, NAZEVZAK, KCZAK from V021")),
+              QString::number(dalsi) + QStringLiteral("|0|Novák Jan|Novák Jan|Oprava pračky|1500"));
+    EXPECT_EQ(radkyZak(QStringLiteral("select ZAKAZKA, RADEK, TYPPOL, NAZEV, POPIS, MNOZ, PCENA, PCENAD, TYPD from V022 order by RADEK")),
+              QString::number(dalsi) + QStringLiteral("|1|9|Práce|Výměna ložiska|1|100|121|2/") + QString::number(dalsi)
+                  + QStringLiteral("|2|9|Diagnostika|Diagnostika závady|1|500|605|2"));
+    EXPECT_EQ(radkyZak(QStringLiteral("select count(*) from H016 where TYP = 'ZK' and CISDOK = %1").arg(dalsi)), QStringLiteral("1"));
+    ASSERT_EQ(k->pFIBDataSet1->RecordCount(), 1);
+
+    // a stock document's material line charged to the job: shown on its tab, kept by an edit
+    testsupport::proved(firmaZak(), QStringLiteral("insert into V022 (ZAKAZKA, RADEK, TYPPOL, CISLO, NAZEV, MNOZ, PCENA, ZDROJ, DOKLAD)"
+                                                   " values (%1, 1, '1', 'MAT', 'Ložisko', 2, 80, 'SD', 55)").arg(dalsi));
+    k->btnObnovitClick();
+    k->pFIBDataSet1->FetchAll();
+    UzivatelskyProgram::zpracujUdalosti();
+    k->PageControl1->setCurrentIndex(1);
+    UzivatelskyProgram::zpracujUdalosti();
+    auto ukazane = [k] {
+        QStringList n;
+        for (int r = 0; r < k->GridPolozky->rowCount(); ++r)
+            if (!k->GridPolozky->isRowHidden(r) && k->GridPolozky->item(r, 2)) n << k->GridPolozky->item(r, 2)->text();
+        return n.join(QLatin1Char(',')).toStdString();
+    };
+    EXPECT_EQ(ukazane(), "Práce,Diagnostika");
+    k->ZalozkyPolozek->setCurrentIndex(1);
+    EXPECT_EQ(ukazane(), "Ložisko");
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF9) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(ukazane(), "Práce,Diagnostika");
+    napisZak(k, "DBEditNAZEVZAK", QStringLiteral("Oprava pračky a sušičky"));
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(k->bF9) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select TYPPOL, ZDROJ, NAZEV from V022 order by TYPPOL, RADEK")),
+              QStringLiteral("1|SD|Ložisko/9||Práce/9||Diagnostika"));
+    EXPECT_EQ(radkyZak(QStringLiteral("select NAZEVZAK, CU1 from V021")), QStringLiteral("Oprava pračky a sušičky|") + QString::number(TH002.CU));
+
+    // a service visit: a line of the source "SE" dated by the visit, the visit's date the job's deadline
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormVD8*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->EditNazevDO->text(), QStringLiteral("Novák Jan"));
+            testsupport::prepis(d->EditDatum, QStringLiteral("32.13.2025"));
+            QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+            EXPECT_TRUE(d->isVisible());
+            testsupport::prepis(d->EditDatum, QStringLiteral("5.11.2025"));
+            testsupport::prepis(d->EditPopis, QStringLiteral("Vymena oleje"));
+            QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+        });
+        k->PageControl1->setCurrentIndex(0);
+        p.odpovedi().clear();
+        p.klikni(k->btnServis);
+        UzivatelskyProgram::zpracujUdalosti();
+        EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("„32.13.2025“ není datum !"))) << p.odpovedi().texts().join('|').toStdString();
+        EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Zapsán záznam o servisu zakázky !"))) << p.odpovedi().texts().join('|').toStdString();
+    }
+    EXPECT_EQ(radkyZak(QStringLiteral("select ZDROJ, TYPPOL, POPIS, DATUMR from V022 where ZDROJ = 'SE'")),
+              QStringLiteral("SE|9|Vymena oleje|5.11.2025"));
+    EXPECT_EQ(radkyZak(QStringLiteral("select DATDOH from V021")), QStringLiteral("5.11.2025"));
+
+    // handed over: F9 is refused and nothing changes
+    // F8 "Nastavit datum předání": the proposed date taken (a job handed over today stays in the list)
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Nastavení datumu předání zakázky"));
+            EXPECT_EQ(d->textValue(), QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+            d->accept();
+        });
+        k->PageControl1->setCurrentIndex(0);
+        k->mnuDatumPredani->trigger();
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_EQ(radkyZak(QStringLiteral("select cast(DATPRE as date) from V021")),
+              QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+    // F8 "Naplnit text provedení zakázky"
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d);
+            d->setTextValue(QStringLiteral("Vyměněno ložisko.\nZkouška chodu."));
+            d->accept();
+        });
+        k->pFIBDataSet1->FetchAll();
+        UzivatelskyProgram::zpracujUdalosti();
+        ASSERT_EQ(k->pFIBDataSet1->RecordCount(), 1);
+        EXPECT_FALSE(k->pFIBDataSet1->FieldText(QStringLiteral("DATPRE")).isEmpty());
+        k->mnuTextProvedeni->trigger();
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_EQ(radkyZak(QStringLiteral("select PROVZAK from V021")), QStringLiteral("Vyměněno ložisko.\nZkouška chodu."));
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    p.odpovedi().clear();
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(k->bF9);
+    EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Zakázka již byla předána (vyúčtována) !\nNení možné provést opravu zakázky !")))
+        << p.odpovedi().texts().join('|').toStdString();
+}
+
+// A tyre-storage job: 4 tyres from 1.10.2025 to 31.3.2026 at the parameters' 2,50 a tyre and
+// day cost 1 810,00; "Počet PNEU" down to 2 keeps rows 1 and 2, up to 6 adds rows as copies of
+// row 1 (row 2 was made before the size was typed), back to 4 keeps 4; the job is written with its tyres.
+TEST(UzivatelKnihaZakazek, ATyreStorageJobIsChargedAndKeepsItsTyres)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TNastaveniVyroby*>(w);
+            ASSERT_TRUE(d);
+            testsupport::prepis(d->editSloupce('1', QStringLiteral("ZAK_SAZBASP")), QStringLiteral("2,5"));
+            QTest::mouseClick(d->btnUlozit, Qt::LeftButton);
+            QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
+        });
+        ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Nastavení parametrů")}));
+    }
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::zpracujUdalosti();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF2);
+    k->ComboTyp->setCurrentIndex(3);
+    napisZak(k, "DBEditNAZEV", QStringLiteral("Dvořák Petr"));
+    napisZak(k, "DBEditDATPRI", QStringLiteral("1.10.2025"));
+    napisZak(k, "DBEditDATDOH", QStringLiteral("31.3.2026"));
+    EXPECT_EQ(editZak(k, "DBEditKCZAK")->text(), QStringLiteral("1810,00"));
+    k->PocetPneu->setFocus();
+    for (int i = 0; i < 2; ++i) QTest::keyClick(k->PocetPneu, Qt::Key_Down);
+    ASSERT_EQ(k->GridPneu->rowCount(), 2);
+    EXPECT_EQ(editZak(k, "DBEditKCZAK")->text(), QStringLiteral("905,00"));
+    EXPECT_EQ(k->GridPneu->item(0, 1)->text(), QStringLiteral("L"));   // received in October
+    bunka(k->GridPneu, 0, 2, QStringLiteral("205/55R16"));
+    EXPECT_EQ(k->GridPneu->item(0, 3)->text(), QStringLiteral("16"));
+    napisZak(k, "DBEditRZ_TabPneu", QStringLiteral("1ab2345"));
+    napisZak(k, "DBEditZNACKA_TabPneu", QStringLiteral("Škoda"));
+    napisZak(k, "DBEditTYPVOZ_TabPneu", QStringLiteral("Octavia"));
+    EXPECT_EQ(editZak(k, "DBEditNAZEVZAK")->text(), QStringLiteral("1AB2345 - Škoda Octavia"));
+    bunka(k->GridPneu, 1, 5, QStringLiteral("ojetá"));
+    k->PocetPneu->setFocus();
+    for (int i = 0; i < 4; ++i) QTest::keyClick(k->PocetPneu, Qt::Key_Up);
+    ASSERT_EQ(k->GridPneu->rowCount(), 6);
+    EXPECT_EQ(k->GridPneu->item(1, 5)->text(), QStringLiteral("ojetá"));
+    EXPECT_EQ(k->GridPneu->item(5, 2)->text(), QStringLiteral("205/55R16"));
+    EXPECT_EQ(k->GridPneu->item(2, 0)->text(), QStringLiteral("LZ"));
+    for (int i = 0; i < 2; ++i) QTest::keyClick(k->PocetPneu, Qt::Key_Down);
+    ASSERT_EQ(k->GridPneu->rowCount(), 4);
+    EXPECT_EQ(editZak(k, "DBEditKCZAK")->text(), QStringLiteral("1810,00"));
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select TYPZAK, KCZAK, POCETPNEU, RZ, NAZEVZAK from V021")),
+              QStringLiteral("3|1810|4|1AB2345|1AB2345 - Škoda Octavia"));
+    EXPECT_EQ(radkyZak(QStringLiteral("select RADEK || POLOHA || ROZMER || coalesce(STAV, '') from V051 order by RADEK")),
+              QStringLiteral("1LP205/55R16/2PPojetá/3LZ205/55R16/4PZ205/55R16"));
+
+    // cancelled from the list: refused while an invoice of the invoicing is charged to it,
+    // then the job goes with its tyres
+    const QString cislo = radkyZak(QStringLiteral("select ZAKAZKA from V021"));
+    testsupport::proved(firmaZak(), QStringLiteral("insert into V022 (ZAKAZKA, RADEK, TYPPOL, ZDROJ, DOKLAD) values (%1, 1, 'X', 'FV', 7)").arg(cislo));
+    k->PageControl1->setCurrentIndex(0);
+    k->pFIBDataSet1->FetchAll();
+    UzivatelskyProgram::zpracujUdalosti();
+    p.odpovedi().clear();
+    p.odpovedi().fallback = ui::Yes;
+    QTest::mouseClick(k->btnZrusit, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Zakázku č.%1 nelze zrušit, jsou na ni zapsány doklady jiných modulů (1) !").arg(cislo)))
+        << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select count(*) from V051")), QStringLiteral("4"));
+    testsupport::proved(firmaZak(), QStringLiteral("delete from V022 where ZDROJ = 'FV'"));
+    p.odpovedi().clear();
+    QTest::mouseClick(k->btnZrusit, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Zakázka č.%1 byla zrušena !").arg(cislo))) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select (select count(*) from V021) + (select count(*) from V051) from RDB$DATABASE")),
+              QStringLiteral("0"));
+}
+
+// The page "Služby" proposes the previous month before the 16th, else this one, and the open
+// jobs' range; bounds 120 and 0 select the lines of job 120 only, not yet invoiced, with their sum.
+TEST(UzivatelKnihaZakazek, TheServicesPageSelectsByJobsAndDates)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    const QDate dnes = QDate::currentDate();
+    const QDate od = dnes.day() < 16 ? QDate(dnes.year(), dnes.month(), 1).addMonths(-1) : QDate(dnes.year(), dnes.month(), 1);
+    for (const char* z : {"120", "121", "122"})
+        testsupport::proved(firmaZak(), QStringLiteral("insert into V021 (ZAKAZKA, KNIHA, TYPZAK, NAZEV) values (%1, 1, '1', 'Zákazník %1')")
+                                            .arg(QLatin1String(z)));
+    testsupport::proved(firmaZak(), QStringLiteral("update V021 set DATPRE = current_timestamp where ZAKAZKA = 122"));
+    const QString den = od.addDays(3).toString(Qt::ISODate);
+    for (const auto& [z, popis, datum] : {std::tuple{"120", "Revize", "null"}, std::tuple{"120", "Fakturovaná", "current_date"},
+                                          std::tuple{"121", "Výměna", "null"}})
+        testsupport::proved(firmaZak(), QStringLiteral("insert into V022 (ZAKAZKA, RADEK, TYPPOL, POPIS, MNOZ, PCENA, DATUMR, DATUM)"
+                                                       " values (%1, 1, '9', '%2', 2, 150.5, '%3', %4)")
+                                            .arg(QLatin1String(z), QString::fromUtf8(popis), den, QLatin1String(datum)));
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    testsupport::zalozka(k->PageControl1, QStringLiteral("Služby"));
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(k->EditDatum1->text(), od.toString(QStringLiteral("d.M.yyyy")));
+    EXPECT_EQ(k->EditDatum2->text(), od.addDays(od.daysInMonth() - 1).toString(QStringLiteral("d.M.yyyy")));
+    EXPECT_EQ(k->EditZakazka1->text(), QStringLiteral("120"));
+    EXPECT_EQ(k->EditZakazka2->text(), QStringLiteral("121"));
+    EXPECT_FALSE(k->btnFakturaceSluzeb->isEnabled());
+    EXPECT_FALSE(k->btnFakturaceSluzeb->toolTip().isEmpty());
+    testsupport::prepis(k->EditZakazka2, QStringLiteral("0"));
+    p.klikni(k->btnVyberDat);
+    ASSERT_EQ(k->GridSluzby->rowCount(), 1);
+    EXPECT_EQ(k->GridSluzby->item(0, 1)->text(), QStringLiteral("120"));
+    EXPECT_EQ(k->GridSluzby->item(0, 2)->text(), QStringLiteral("Zákazník 120"));
+    EXPECT_EQ(k->GridSluzby->item(0, 8)->text(), QStringLiteral("301,00"));
+    EXPECT_EQ(k->LabelSoucet->text(), QStringLiteral("Celkem: 301,00"));
+    // invoiced lines too, both jobs
+    testsupport::prepis(k->EditZakazka1, QStringLiteral("0"));
+    k->CheckNevyfakturovane->setFocus();
+    QTest::keyClick(k->CheckNevyfakturovane, Qt::Key_Space);
+    ASSERT_FALSE(k->CheckNevyfakturovane->isChecked());
+    p.klikni(k->btnVyberDat);
+    EXPECT_EQ(k->GridSluzby->rowCount(), 3);
+    // a selection of letters in a job bound or without a date is told
+    p.odpovedi().clear();
+    testsupport::prepis(k->EditZakazka1, QStringLiteral("12345678901234567890"));
+    p.klikni(k->btnVyberDat);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{QStringLiteral("Číslo zakázky musí být 1 až 9999999999 !")});
+    testsupport::prepis(k->EditZakazka1, QStringLiteral("0"));
+    testsupport::prepis(k->EditDatum1, QStringLiteral("x"));
+    p.odpovedi().clear();
+    p.klikni(k->btnVyberDat);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{QStringLiteral("Není zadán datum pro výběr dat !")});
+}
+
+// A car job: the customer's name offers the vehicles of the customer's earlier jobs, one per
+// registration number with the data of its newest job; the chosen one fills the job. A
+// registration number that no job has opens nothing.
+TEST(UzivatelKnihaZakazek, ACarJobOffersTheCustomersVehicles)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    for (const auto& [z, rz, km, datum] : {std::tuple{"201", "1AB2345", "90000", "2025-01-10"},
+                                           std::tuple{"202", "1ab2345", "120000", "2025-06-10"},
+                                           std::tuple{"203", "5XY0001", "15000", "2025-03-01"}})
+        testsupport::proved(firmaZak(), QStringLiteral("insert into V021 (ZAKAZKA, KNIHA, TYPZAK, NAZEV, MISTO, RZ, ZNACKA, STAVKM, DRUHVOZ, DATPRI, DATPRE)"
+                                                       " values (%1, 1, '2', 'Novák Jan', 'Brno', '%2', 'Škoda', '%3', 'Kombi', '%4', '%4')")
+                                            .arg(QLatin1String(z), QLatin1String(rz), QLatin1String(km), QLatin1String(datum)));
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::zpracujUdalosti();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF2);
+    k->ComboTyp->setCurrentIndex(2);
+    int nabidek = 0;
+    {
+        ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormVDB*>(w);
+            ASSERT_TRUE(d);
+            ++nabidek;
+            ASSERT_EQ(d->GridVozidla->rowCount(), 2);
+            EXPECT_EQ(d->GridVozidla->item(0, 0)->text(), QStringLiteral("1ab2345"));
+            EXPECT_EQ(d->GridVozidla->item(0, 4)->text(), QStringLiteral("120000"));
+            EXPECT_EQ(d->GridVozidla->item(1, 0)->text(), QStringLiteral("5XY0001"));
+            QTest::mouseClick(d->btnVybrat, Qt::LeftButton);
+        });
+        napisZak(k, "DBEditNAZEV", QStringLiteral("novák jan"));
+    }
+    EXPECT_EQ(nabidek, 1);
+    EXPECT_EQ(editZak(k, "DBEditRZ_TabAuto")->text(), QStringLiteral("1ab2345"));
+    EXPECT_EQ(editZak(k, "DBEditSTAVKM_TabAuto")->text(), QStringLiteral("120000"));
+    EXPECT_EQ(editZak(k, "DBEditZNACKA_TabAuto")->text(), QStringLiteral("Škoda"));
+    // a number no job has: no window
+    napisZak(k, "DBEditRZ_TabAuto", QStringLiteral("9zz9999"));
+    EXPECT_EQ(editZak(k, "DBEditRZ_TabAuto")->text(), QStringLiteral("9ZZ9999"));
+    napisZak(k, "DBEditNAZEVZAK", QStringLiteral("Servis"));
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select TYPZAK, NAZEV, RZ, ZNACKA, STAVKM, DRUHVOZ from V021 where DATPRE is null")),
+              QStringLiteral("2|novák jan|9ZZ9999|Škoda|120000|Kombi"));
+}
+
+// "Podle původu": "Jen místní" lists the jobs this workstation made, "Všechny" every job again.
+TEST(UzivatelKnihaZakazek, ByOriginListsThisWorkstationsJobs)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    testsupport::proved(firmaZak(), QStringLiteral("insert into V021 (ZAKAZKA, KNIHA, TYPZAK, NAZEV, UZEL) values (301, 1, '0', 'Místní', %1)")
+                                        .arg(int(TH002.LanCisloPC)));
+    testsupport::proved(firmaZak(), QStringLiteral("insert into V021 (ZAKAZKA, KNIHA, TYPZAK, NAZEV, UZEL) values (302, 1, '0', 'Jiná stanice', %1)")
+                                        .arg(int(TH002.LanCisloPC) + 5));
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    k->pFIBDataSet1->FetchAll();
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(k->pFIBDataSet1->RecordCount(), 2);
+    ASSERT_TRUE(k->btnPodlePuvodu->isEnabled());
+    k->mnuJenMistni->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(k->pFIBDataSet1->RecordCount(), 1);
+    EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("ZAKAZKA")), QStringLiteral("301"));
+    k->mnuVsechny->trigger();
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(k->pFIBDataSet1->RecordCount(), 2);
+}
+
+// With numbers typed by hand a number that exists asks before the job is overwritten: No writes
+// nothing, Yes replaces it; a number of 20 digits is refused.
+TEST(UzivatelKnihaZakazek, AHandTypedNumberThatExistsAsksFirst)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TNastaveniVyroby*>(w);
+            ASSERT_TRUE(d);
+            testsupport::prepis(d->editSloupce('1', QStringLiteral("ZAK_ZADCISLA")), QStringLiteral("1"));
+            QTest::mouseClick(d->btnUlozit, Qt::LeftButton);
+            QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
+        });
+        ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Nastavení parametrů")}));
+    }
+    testsupport::proved(firmaZak(), QStringLiteral("insert into V021 (ZAKAZKA, KNIHA, TYPZAK, NAZEV) values (555, 1, '0', 'Původní')"));
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    auto nova = [&](const QString& cislo) {
+        k->PageControl1->setCurrentIndex(0);
+        k->DBGrid1->setFocus();
+        UzivatelskyProgram::zpracujUdalosti();
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        UzivatelskyProgram::zpracujUdalosti();
+        ASSERT_TRUE(k->bF2);
+        ASSERT_FALSE(editZak(k, "DBEditZAKAZKA")->isReadOnly());
+        napisZak(k, "DBEditZAKAZKA", cislo);
+        napisZak(k, "DBEditNAZEV", QStringLiteral("Nová"));
+        QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    };
+    nova(QStringLiteral("12345678901234567890"));
+    EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Číslo zakázky musí být 1 až 9999999999 !"))) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_TRUE(k->bF2);
+    k->btnZrusitClick();
+    UzivatelskyProgram::zpracujUdalosti();
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);
+    nova(QStringLiteral("555"));
+    EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Zakázka č. 555 již existuje !\nPůvodní zakázka bude přepsána novou zakázkou !\n"
+                                                "Opravdu chcete zakázku přepsat ?")))
+        << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select NAZEV from V021")), QStringLiteral("Původní"));
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select ZAKAZKA, NAZEV from V021")), QStringLiteral("555|Nová"));
+}
