@@ -7,6 +7,7 @@
 #include "platform/ui.h"
 #include "shared/context/th002.h"
 #include "shared/startup/formh02.h"
+#include "support/fixtures.h"
 #include "sysdb_support.h"
 
 namespace upgrade_uzelv {
@@ -23,7 +24,7 @@ TEST(UpgradeUzelPolozky, TheItemsOfAnOlderFirmGetTheirTreeNodeColumnOnce)
     const QString sloupec = "select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'S010' and RDB$FIELD_NAME = 'UZELV'";
     ASSERT_EQ(hodnota(d, sloupec), "0");
     QDir().mkpath(ins.updatedb());
-    ASSERT_TRUE(QFile::copy(testsupport::templatePath("updatedb/d598.isq"), ins.updatedb() + "d598.isq"));
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(ins.updatedb(), 'd', 598));
     for (int beh = 0; beh < 2; ++beh) {
         SCOPED_TRACE(beh);
         proved(d, {"update HVER set VERZE = 598"});
