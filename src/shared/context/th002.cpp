@@ -1,8 +1,8 @@
 #include "shared/context/th002.h"
 
 const char* const VerzeProgramu = "2.1.60.9";
-const int VerzeDatDB = 593;
-const int VerzeSysDB = 629;
+const int VerzeDatDB = 594;
+const int VerzeSysDB = 630;
 
 TH002Rec TH002;
 InstallOptions Volby;
