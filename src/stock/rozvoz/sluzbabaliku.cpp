@@ -67,6 +67,68 @@ QStringList NabizeniDopravci(db::Transaction& tr)
     return r;
 }
 
+QStringList KodyDopravcu(db::Transaction& tr, const VypnutiDopravci& v)
+{
+    QString sql = QStringLiteral("select ZpusDopr\n  from HC12\n where coalesce(CisDavky,0) >= 0");
+    if (!v.postcz) sql += QStringLiteral("\n   and not (ZpusDopr = 'POST CZ')");
+    if (!v.intime) sql += QStringLiteral("\n   and not (ZpusDopr = 'WE|DO')");
+    if (!v.dpdcz) sql += QStringLiteral("\n   and not (ZpusDopr = 'DPD CZ')");
+    if (!v.kuryr123) sql += QStringLiteral("\n   and not (ZpusDopr = '123 KURYR')");
+    QStringList r;
+    db::Query q(tr, sql);
+    for (q.ExecQuery(); !q.Eof(); q.Next()) r << q.field(0).AsString().trimmed().toUpper();
+    return r;
+}
+
+QStringList SeznamDopravcu(const QStringList& kody, const QString& zeme, bool depoCP)
+{
+    const QString z = zeme.trimmed().toUpper();
+    const QString kraj = z == QLatin1String("*") ? z
+                         : z == QLatin1String("POLSKO") ? QStringLiteral("PL")
+                         : z == QLatin1String("SLOVENSKO") ? QStringLiteral("SK")
+                                                           : QStringLiteral("CZ");
+    QStringList poradi;
+    if (kraj == QLatin1String("PL") || kraj == QLatin1String("*")) poradi << QStringLiteral("GLS PL");
+    if (kraj == QLatin1String("SK") || kraj == QLatin1String("*")) poradi << QStringLiteral("GLS SK") << QStringLiteral("PPL SK");
+    if (kraj == QLatin1String("CZ") || kraj == QLatin1String("*")) {
+        if (!depoCP) poradi << QStringLiteral("DPD CZ") << QStringLiteral("WE|DO");
+        poradi << QStringLiteral("POST CZ");
+        if (!depoCP) poradi << QStringLiteral("PPL CZ") << QStringLiteral("GLS CZ") << QStringLiteral("123 KURYR") << QStringLiteral("GOPAY");
+    }
+    QStringList r;
+    for (const QString& k : poradi)
+        if (kody.contains(k)) r << k;
+    return r;
+}
+
+StavRozvozu NactiStavRozvozu(db::Transaction& tr, int64_t doklad)
+{
+    StavRozvozu s;
+    db::Query q(tr, QStringLiteral("select A.BF, A.ZpusDopr, A.Zeme from S021 A where Doklad = :Doklad"));
+    q.ParamByName(QStringLiteral("Doklad")).setInt64(doklad);
+    q.ExecQuery();
+    if (q.Eof()) return s;
+    s.nalezen = true;
+    s.ceka = q.field(0).AsString().trimmed() == QLatin1String("3");
+    s.zpusDopr = q.field(1).AsString().trimmed();
+    s.zeme = q.field(2).AsString().trimmed();
+    q.Close();
+    db::Query b(tr, QStringLiteral("select first 1 CKOD from S254 where DOKLAD = :DOKLAD order by ID"));
+    b.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+    b.ExecQuery();
+    if (!b.Eof()) s.ckod = b.field(0).AsString().trimmed();
+    return s;
+}
+
+void ZmenDopravu(db::Transaction& tr, int64_t doklad, const QString& zpusDopr)
+{
+    db::Query q(tr, QStringLiteral("update S021 set\n  ZpusDopr = :ZpusDopr,\n  BH = 'A',\n  BF = :BF\n where DOKLAD = :DOKLAD"));
+    q.ParamByName(QStringLiteral("ZpusDopr")).setString(zpusDopr);
+    q.ParamByName(QStringLiteral("BF")).setString(zpusDopr.isEmpty() ? QStringLiteral("0") : QStringLiteral("3"));
+    q.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+    q.ExecQuery();
+}
+
 ZbyvaCisel ZbyvaCiselRady(db::Transaction& tr, const Dopravce& d)
 {
     auto zbyva = [&](int kod) -> int64_t {
@@ -228,6 +290,94 @@ Sestaveni NoveStitky(db::Transaction& tr, const QString& zpusDopr, int pracovist
         }
     }
     return s;
+}
+
+void VymazBalik(db::Transaction& tr, int64_t id)
+{
+    // The lines go with their parcel: a code of a deleted parcel may be given again.
+    db::Query l(tr, QStringLiteral("delete from S255 where CKOD = (select CKOD from S254 where ID = :ID)\n"
+                                   "   and not exists (select 1 from S254 B where B.CKOD = S255.CKOD and B.ID <> :ID)"));
+    l.ParamByName(QStringLiteral("ID")).setInt64(id);
+    l.ExecQuery();
+    db::Query q(tr, QStringLiteral("delete from S254 where ID = :ID"));
+    q.ParamByName(QStringLiteral("ID")).setInt64(id);
+    q.ExecQuery();
+}
+
+void VymazPracovni(db::Transaction& tr, int pracoviste)
+{
+    db::Query q(tr, QStringLiteral("delete from S294 where Uzel = :Uzel"));
+    q.ParamByName(QStringLiteral("Uzel")).setInteger(pracoviste);
+    q.ExecQuery();
+}
+
+namespace {
+
+QList<BalikStitku> nactiBaliky(db::Transaction& tr, db::Query& q)
+{
+    QList<BalikStitku> r;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        auto pole = [&](const char* n) { return q.FieldByName(QString::fromLatin1(n)).AsString().trimmed(); };
+        BalikStitku b;
+        b.ckod = pole("CKOD");
+        b.nazev1 = pole("NAZEV1");
+        b.nazev2 = pole("NAZEV2");
+        b.ulice = pole("ULICE");
+        b.misto = pole("MISTO");
+        b.psc = pole("PSC");
+        b.telefon = pole("TELEFON");
+        b.faktura = q.FieldByName(QStringLiteral("FAKTURA")).AsInt64();
+        b.typ = pole("TYP");
+        b.druh = pole("DRUH");
+        b.poradiBal = q.FieldByName(QStringLiteral("PORADIBAL")).AsInteger();
+        b.pocetBal = q.FieldByName(QStringLiteral("POCETBAL")).AsInteger();
+        b.pkcd = q.FieldByName(QStringLiteral("PKCD")).AsCurrency();
+        r << b;
+    }
+    q.Close();
+    db::Query l(tr, QStringLiteral("select NAZEV, POPIS, MNOZ, SKLAD from S255 where CKOD = :CKOD order by ID"));
+    for (BalikStitku& b : r) {
+        l.ParamByName(QStringLiteral("CKOD")).setString(b.ckod);
+        for (l.ExecQuery(); !l.Eof(); l.Next()) {
+            RadekStitku x;
+            x.nazev = l.field(0).AsString().trimmed();
+            x.popisPolozky = l.field(1).AsString().trimmed();
+            x.popis = (x.nazev + QLatin1Char(' ') + x.popisPolozky).left(35);
+            x.mnoz = l.field(2).AsCurrency();
+            x.sklad = l.field(3).AsInteger();
+            b.radky << x;
+        }
+        l.Close();
+    }
+    return r;
+}
+
+} // namespace
+
+QList<BalikStitku> NactiBalikyStitku(db::Transaction& tr, const QString& zpusDopr, const QString& c1, const QString& c2,
+                                     const QString& c3, const QString& c4)
+{
+    db::Query q(tr, QStringLiteral("select A.* from S254 A\n"
+                                   " where (((A.CKOD >= :CKOD1) AND (A.CKOD <= :CKOD2)) or\n"
+                                   "        ((A.CKOD >= :CKOD3) AND (A.CKOD <= :CKOD4)))\n"
+                                   "   and (A.ZpusDopr = :ZpusDopr)\n"
+                                   " order by A.CKod"));
+    q.ParamByName(QStringLiteral("CKOD1")).setString(c1);
+    q.ParamByName(QStringLiteral("CKOD2")).setString(c2);
+    q.ParamByName(QStringLiteral("CKOD3")).setString(c3);
+    q.ParamByName(QStringLiteral("CKOD4")).setString(c4);
+    q.ParamByName(QStringLiteral("ZpusDopr")).setString(zpusDopr);
+    return nactiBaliky(tr, q);
+}
+
+QList<BalikStitku> NactiUzavrene(db::Transaction& tr, const QString& zpusDopr, const QString& druh, const QDateTime& cas)
+{
+    db::Query q(tr, QStringLiteral("select * from S254\n where (DRUH = :DRUH) AND (DATTISKPS = :DAT1)\n"
+                                   "   and (ZpusDopr = :ZpusDopr)\n order by CKod"));
+    q.ParamByName(QStringLiteral("DRUH")).setString(druh);
+    q.ParamByName(QStringLiteral("DAT1")).setDateTime(cas);
+    q.ParamByName(QStringLiteral("ZpusDopr")).setString(zpusDopr);
+    return nactiBaliky(tr, q);
 }
 
 QList<RadekPrace> NactiPracovni(db::Transaction& tr, int pracoviste)

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <cstdint>
 #include "platform/currency.h"
+#include "stock/rozvoz/stitky.h"
 
 namespace db { class Transaction; }
 
@@ -33,6 +34,22 @@ Dopravce NactiDopravce(db::Transaction& tr, const QString& zpusDopr);
 // The carriers the dispatch book offers: a non-negative batch number, not
 // code 11, in the order of their codes.
 QStringList NabizeniDopravci(db::Transaction& tr);
+// The carriers a document may go with: the codes of HC12 not hidden
+// (trimmed, upper case), less those the caller switches off.
+struct VypnutiDopravci { bool postcz = true, intime = true, dpdcz = true, kuryr123 = true; };
+QStringList KodyDopravcu(db::Transaction& tr, const VypnutiDopravci& v);
+// The carrier dialog's list for the document's country ("*" all; "POLSKO",
+// "SLOVENSKO", anything else Czech), in the dialog's order, of those `kody`
+// holds; `depoCP` leaves only the post for a Czech address.
+QStringList SeznamDopravcu(const QStringList& kody, const QString& zeme, bool depoCP);
+// The dispatch state of a document for the dialog of a correction: its
+// carrier, whether it waits (BF '3') and its parcel's code.
+struct StavRozvozu { QString zpusDopr, ckod, zeme; bool ceka = false; bool nalezen = false; };
+StavRozvozu NactiStavRozvozu(db::Transaction& tr, int64_t doklad);
+// A document's new carrier: waiting for the dispatch book (BF '3'), or with
+// an empty carrier taken out of dispatch (BF '0').
+void ZmenDopravu(db::Transaction& tr, int64_t doklad, const QString& zpusDopr);
+
 // Numbers left in the carrier's series: ordinary parcels, and cash-on-delivery
 // parcels (-1 when both kinds share one series).
 struct ZbyvaCisel { int64_t b = 0, d = -1; };
@@ -69,6 +86,19 @@ struct RadekPrace {
     int sklad = 0;
 };
 QList<RadekPrace> NactiPracovni(db::Transaction& tr, int pracoviste);
+
+// Deletes a parcel of the book with its lines.
+void VymazBalik(db::Transaction& tr, int64_t id);
+
+// Empties the work table of the workstation.
+void VymazPracovni(db::Transaction& tr, int pracoviste);
+
+// The parcels of carrier `zpusDopr` whose codes stand in one of the two
+// ranges, in code order, each with its lines (for labels).
+QList<BalikStitku> NactiBalikyStitku(db::Transaction& tr, const QString& zpusDopr, const QString& c1, const QString& c2,
+                                     const QString& c3, const QString& c4);
+// The parcels a closing stamped, in code order, with their lines.
+QList<BalikStitku> NactiUzavrene(db::Transaction& tr, const QString& zpusDopr, const QString& druh, const QDateTime& cas);
 
 // What a write of the work table wrote.
 struct Zapis {

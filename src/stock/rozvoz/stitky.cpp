@@ -4,6 +4,7 @@
 #include <QPdfWriter>
 #include <QPageSize>
 #include <QFileInfo>
+#include "platform/format.h"
 #include "reports/carovekody.h"
 #include "shared/text/rounding.h"
 #include "shared/text/texts.h"
@@ -277,6 +278,54 @@ QString TiskCarKoduPosta(const QStringList& kody, const QString& soubor, const Q
     }
     if (!p.end()) return QStringLiteral("Soubor %1 se nepodařilo zapsat !").arg(QFileInfo(soubor).fileName());
     return chyba;
+}
+
+QString TiskSeznamuPdf(const QString& soubor, const QString& titul, const Odesilatel& od, const QString& zpusDopr,
+                       const QList<BalikStitku>& baliky)
+{
+    QPdfWriter pdf(soubor);
+    pdf.setResolution(254);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setCreator(QStringLiteral("Korvantis"));
+    pdf.setTitle(titul);
+    QPainter p;
+    if (!p.begin(&pdf)) return QStringLiteral("Soubor %1 se nepodařilo zapsat !").arg(QFileInfo(soubor).fileName());
+    QFont pismo(QStringLiteral("Arial"));
+    pismo.setPointSizeF(9);
+    QFont tucne = pismo;
+    tucne.setBold(true);
+    tucne.setPointSizeF(13);
+    int y = 150;
+    auto hlava = [&] {
+        p.setFont(tucne);
+        p.drawText(QPoint(150, y), titul + QStringLiteral(" - ") + zpusDopr);
+        y += 70;
+        p.setFont(pismo);
+        p.drawText(QPoint(150, y), od.nazev + QStringLiteral(", ") + od.ulice + QStringLiteral(", ") + od.psc + QLatin1Char(' ') + od.misto);
+        y += 60;
+    };
+    hlava();
+    Currency celkem;
+    for (const BalikStitku& b : baliky) {
+        if (y > 2800) {
+            pdf.newPage();
+            y = 150;
+            hlava();
+        }
+        p.drawText(QPoint(150, y), b.ckod);
+        p.drawText(QPoint(450, y), QString::number(b.faktura));
+        p.drawText(QPoint(650, y), b.nazev1.left(40));
+        p.drawText(QPoint(1250, y), (b.psc + QLatin1Char(' ') + b.misto).left(30));
+        p.drawText(QRect(1650, y - 40, 300, 50), Qt::AlignRight | Qt::AlignBottom, format::formatN(b.pkcd, 0, 2));
+        celkem += b.pkcd;
+        y += 50;
+    }
+    y += 30;
+    p.drawText(QPoint(150, y), QStringLiteral("Počet balíků: %1").arg(baliky.size()));
+    p.drawText(QRect(1650, y - 40, 300, 50), Qt::AlignRight | Qt::AlignBottom, format::formatN(celkem, 0, 2));
+    if (!p.end()) return QStringLiteral("Soubor %1 se nepodařilo zapsat !").arg(QFileInfo(soubor).fileName());
+    return {};
 }
 
 } // namespace stock::baliky

@@ -66,4 +66,11 @@ QStringList StitkyPPLMpcl(const QList<BalikStitku>& baliky, const Odesilatel& od
 // head of each page. Empty text when written, else the message.
 QString TiskCarKoduPosta(const QStringList& kody, const QString& soubor, const QString& firma, const QDate& datum);
 
+// The dispatch list of closed parcels as a PDF: the title ("Průvodní seznam
+// balíků" or "Seznam dobírkových balíků"), the sender, each parcel with its
+// code, recipient, place and amount, and their count. Empty text when
+// written, else the message.
+QString TiskSeznamuPdf(const QString& soubor, const QString& titul, const Odesilatel& od, const QString& zpusDopr,
+                       const QList<BalikStitku>& baliky);
+
 } // namespace stock::baliky

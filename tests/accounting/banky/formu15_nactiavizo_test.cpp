@@ -5,7 +5,7 @@
 // refused with a message and builds nothing.
 #include <QDir>
 #include <QListWidget>
-#include "accounting/banky/formse4.h"
+#include "shared/dialogs/formse4.h"
 #include "accounting/banky/formu15_okno.h"
 #include "platform/settings.h"
 

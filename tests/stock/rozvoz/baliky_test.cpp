@@ -307,3 +307,61 @@ TEST_F(Baliky, RoutesKeepTheirOwnCodeRange)
 }
 
 } // namespace baliky_test
+
+namespace baliky_test {
+
+struct UpgradeRozvozu : firmatest::FirmaTest {
+    UpgradeRozvozu() { sSystemem = true; }
+};
+
+// A firm database of the version before the parcels gets their tables from
+// the upgrade as the template has them, its carriers and, as it has series
+// already, their series; a second run changes nothing. The system database
+// gets the dispatch book's sorts once.
+TEST_F(UpgradeRozvozu, TheUpgradesBringTheParcelTablesAndTheBooksSorts)
+{
+    db::Database& d = dm.pFIBDBData;
+    const QString tabulky = QStringLiteral("in ('S254','S255','S294','HP11','H084')");
+    const QStringList ocekavane = firmatest::popisTabulek(d, tabulky);
+    ASSERT_GT(ocekavane.size(), 60);
+    const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
+    const int predDat = 593;
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 'd', predDat));
+    const QStringList seznam = {"S254", "S255", "S294", "HP11", "H084"};
+    for (const QString& s : uvolneniTabulek(seznam)) proved(s);
+    for (const QString& t : seznam) proved(QStringLiteral("drop table %1").arg(t));
+    for (const char* g : {"S254_ID", "S255_ID", "HP11_ID", "H084_ID"}) proved(QStringLiteral("drop generator %1").arg(QLatin1String(g)));
+    proved("delete from HC12");
+    proved("insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO) values ('SD', 1, 'Sklad', 1, 9999, 1)");
+    ASSERT_NE(firmatest::popisTabulek(d, tabulky), ocekavane);
+    for (int beh = 1; beh <= 2; ++beh) {
+        proved(QStringLiteral("update HVER set VERZE = %1").arg(predDat));
+        inst.h02().UpgradeDatDB();
+        EXPECT_EQ(inst.h02().verzeDat, VerzeDatDB) << beh;
+        EXPECT_EQ(firmatest::popisTabulek(d, tabulky), ocekavane) << beh;
+        EXPECT_EQ(testsupport::orezaneRadky(d, "select ZPUSDOPR, KNIHAB, KNIHAD, MAXPOCET, MAXVAHA from HC12 order by KOD"),
+                  (QStringList{"PPL CZ|11|12|2|100", "POST CZ|21|22|5|30"}));
+        EXPECT_EQ(testsupport::orezaneRadky(d, "select KOD, MINCISLO, MAXCISLO from H015 where TYPKNIHY = 'RB' order by KOD"),
+                  (QStringList{"11|1100000001|1199999999", "12|1200000001|1299999999", "21|2100000001|2199999999",
+                               "22|2200000001|2299999999", "61|6100000001|6199999999", "62|6200000001|6299999999"}));
+    }
+    proved("insert into S254 (CKOD) values ('1')");
+    EXPECT_GT(cislo("select ID from S254"), 11000000) << "node 1's range";
+
+    db::Database& sys = dm.pFIBDBSys;
+    const QString razeni = QStringLiteral("select PORADI, NAZEV, POPIS from HCF4 where TABULKA = 'S254' order by PORADI");
+    const QStringList sablona = testsupport::radky(sys, razeni);
+    ASSERT_EQ(sablona.size(), 5);
+    EXPECT_EQ(sablona[4], QStringLiteral("5|DOKLAD,CKOD|Doklad - výdejka"));
+    for (const char* t : {"HCQ1", "HCQ2", "HCF3", "HCF4", "HCF5", "HCD1"})
+        proved(sys, QStringLiteral("delete from %1 where TABULKA = 'S254'").arg(QLatin1String(t)));
+    const int predSys = 629;
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 's', predSys));
+    for (int beh = 1; beh <= 2; ++beh) {
+        proved(sys, QStringLiteral("update HVER set VERZE = %1").arg(predSys));
+        inst.h02().UpgradeSysDB();
+        EXPECT_EQ(testsupport::radky(sys, razeni), sablona) << beh;
+    }
+}
+
+} // namespace baliky_test

@@ -1,0 +1,379 @@
+#include "stock/rozvoz/forms41.h"
+#include <QButtonGroup>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include "books/dotazyoknem.h"
+#include "books/seznamknihy.h"
+#include "platform/codepage.h"
+#include "platform/format.h"
+#include "platform/settings.h"
+#include "platform/ui.h"
+#include "platform/zarizeni.h"
+#include "shared/context/cteni.h"
+#include "shared/context/th002.h"
+#include "shared/dialogs/formse4.h"
+#include "shared/startup/formh02.h"
+
+namespace bl = stock::baliky;
+
+namespace {
+
+const QString kKlicStitku = QStringLiteral("\\Software\\Korvantis\\Rozvoz");
+const QString kNeniTed = QStringLiteral("Přijde s další prací na rozvozu");
+
+// The firm's work folder, where the program keeps its own files.
+QString pracovniSlozka()
+{
+    if (!FormH02) return QDir::currentPath();
+    return FormH02->workDir.isEmpty() ? FormH02->programDir + TH002.WrkDirName : FormH02->workDir;
+}
+
+bl::Odesilatel odesilatel()
+{
+    return {TH002.Nazev.str().trimmed(), TH002.Ulice.str().trimmed(), TH002.Misto.str().trimmed(),
+            TH002.PSC.str().trimmed(), TH002.Telefon1.str().trimmed()};
+}
+
+bl::TextyPPL textyPPL()
+{
+    bl::TextyPPL t;
+    t.linka = settings::read(kKlicStitku, QStringLiteral("PPLLinka"), QString()).toString();
+    t.web = settings::read(kKlicStitku, QStringLiteral("PPLWeb"), QStringLiteral("www.ppl.cz")).toString();
+    t.info = settings::read(kKlicStitku, QStringLiteral("PPLInfo"), QString()).toString();
+    return t;
+}
+
+} // namespace
+
+QString SlozkaStitku()
+{
+    return settings::read(kKlicStitku, QStringLiteral("SlozkaStitku"), QDir(pracovniSlozka()).filePath(QStringLiteral("ZEBRA")))
+        .toString();
+}
+
+QString PortStitku() { return settings::read(kKlicStitku, QStringLiteral("PortStitku"), QStringLiteral("LPT1")).toString(); }
+
+void OtevriKnihuRozvozu(const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3)
+{
+    OtevriKnihu<TFormS41>(aText, aKlic1, aKlic2, aKlic3);
+}
+
+TFormS41::TFormS41(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, parent)
+{
+    setObjectName(QStringLiteral("FormS41"));
+    setWindowTitle(QStringLiteral("Kniha rozvozu"));
+    Tabulka = "S254";
+    postavVstup();
+}
+
+TFormS41::~TFormS41() = default;
+
+void TFormS41::postavVstup()
+{
+    auto* l = new QVBoxLayout(TabList2);
+    RadioGroupZD = new QGroupBox(QStringLiteral("Způsob dopravy"));
+    RadioGroupZD->setObjectName(QStringLiteral("RadioGroupZD"));
+    auto* rl = new QHBoxLayout(RadioGroupZD);
+    dopravci = new QButtonGroup(this);
+    const QStringList kody = VCteniFirmy([](db::Transaction& tr) { return bl::NabizeniDopravci(tr); });
+    for (const QString& k : kody) {
+        auto* r = new QRadioButton(k);
+        r->setObjectName(QStringLiteral("ZD_") + k);
+        dopravci->addButton(r);
+        rl->addWidget(r);
+    }
+    if (!dopravci->buttons().isEmpty()) dopravci->buttons().first()->setChecked(true);
+    l->addWidget(RadioGroupZD);
+
+    auto tlacitko = [this](QHBoxLayout* r, QPushButton*& b, const char* jmeno, const QString& text) {
+        b = new QPushButton(text);
+        b->setObjectName(QString::fromLatin1(jmeno));
+        r->addWidget(b);
+    };
+    auto* r1 = new QHBoxLayout;
+    tlacitko(r1, btnNove, "btnNove", QStringLiteral("Nevytištěné štítky"));
+    tlacitko(r1, btnBalik, "btnBalik", QStringLiteral("Balík bez faktury"));
+    tlacitko(r1, btnFaktury, "btnFaktury", QStringLiteral("Balíky z označ.faktur"));
+    for (QPushButton* b : {btnBalik, btnFaktury}) {
+        b->setEnabled(false);
+        b->setToolTip(kNeniTed);
+    }
+    l->addLayout(r1);
+    auto* r2 = new QHBoxLayout;
+    tlacitko(r2, btnPredch, "btnPredch", QStringLiteral("Do předch.balíku  F7"));
+    tlacitko(r2, btnNasled, "btnNasled", QStringLiteral("Do násled.balíku  F8"));
+    tlacitko(r2, btnNovyBal, "btnNovyBal", QStringLiteral("Do nového balíku sF8"));
+    tlacitko(r2, btnDalsiBal, "btnDalsiBal", QStringLiteral("Přidat balík k faktuře"));
+    l->addLayout(r2);
+    DBGridD21 = new QTableWidget(0, 7);
+    DBGridD21->setObjectName(QStringLiteral("DBGridD21"));
+    DBGridD21->setHorizontalHeaderLabels({QStringLiteral("Balík"), QStringLiteral("Faktura"), QStringLiteral("Číslo"),
+                                          QStringLiteral("Název"), QStringLiteral("Množství"), QStringLiteral("Váha"),
+                                          QStringLiteral("Cena s DPH")});
+    DBGridD21->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGridD21->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGridD21->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridD21->installEventFilter(this);
+    l->addWidget(DBGridD21, 1);
+    auto* r3 = new QHBoxLayout;
+    auto pocet = [&](QLineEdit*& e, const char* jmeno, const QString& popis) {
+        r3->addWidget(new QLabel(popis));
+        e = new QLineEdit;
+        e->setObjectName(QString::fromLatin1(jmeno));
+        e->setReadOnly(true);
+        r3->addWidget(e);
+    };
+    pocet(EditPocBal, "EditPocBal", QStringLiteral("Balíky"));
+    pocet(EditPocDob, "EditPocDob", QStringLiteral("Dobírky"));
+    pocet(EditCelkem, "EditCelkem", QStringLiteral("Celkem"));
+    l->addLayout(r3);
+
+    connect(btnNove, &QPushButton::clicked, this, [this] { NoveStitky(); });
+    connect(btnPredch, &QPushButton::clicked, this, [this] { PresunObsahu(1); });
+    connect(btnNasled, &QPushButton::clicked, this, [this] { PresunObsahu(2); });
+    connect(btnNovyBal, &QPushButton::clicked, this, [this] { PresunObsahu(3); });
+    connect(btnDalsiBal, &QPushButton::clicked, this, [this] { PresunObsahu(4); });
+
+    // The list page's commands: the dispatch lists and the labels.
+    auto* lp = qobject_cast<QVBoxLayout*>(TabList1->layout());
+    auto* r4 = new QHBoxLayout;
+    tlacitko(r4, btnSeznamB, "btnSeznamB", QStringLiteral("Prův.sezn.bal."));
+    tlacitko(r4, btnSeznamD, "btnSeznamD", QStringLiteral("Prův.sezn.dob."));
+    tlacitko(r4, btnStitky, "btnStitky", QStringLiteral("Tisk štítků"));
+    tlacitko(r4, btnPoslatData, "btnPoslatData", QStringLiteral("Poslat data"));
+    btnPoslatData->setEnabled(false);
+    btnPoslatData->setToolTip(kNeniTed);
+    btnStitky->setEnabled(false);
+    btnStitky->setToolTip(QStringLiteral("Štítky posledního zápisu"));
+    r4->addStretch(1);
+    if (lp) lp->addLayout(r4);
+    else {
+        auto* w = new QWidget(TabList1);
+        w->setLayout(r4);
+    }
+    connect(btnSeznamB, &QPushButton::clicked, this, [this] { UzavTiskPS(QStringLiteral("B")); });
+    connect(btnSeznamD, &QPushButton::clicked, this, [this] { UzavTiskPS(QStringLiteral("D")); });
+    connect(btnStitky, &QPushButton::clicked, this, [this] { ui::ShowMessage(TiskStitku(dopravceZapisu, posledniZapis)); });
+}
+
+QString TFormS41::Dopravce() const
+{
+    QAbstractButton* b = dopravci ? dopravci->checkedButton() : nullptr;
+    return b ? b->text() : QString();
+}
+
+bool TFormS41::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == DBGridD21 && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_F7) {
+            PresunObsahu(1);
+            return true;
+        }
+        if (k->key() == Qt::Key_F8) {
+            PresunObsahu((k->modifiers() & Qt::ShiftModifier) ? 3 : 2);
+            return true;
+        }
+    }
+    return TFormH90::eventFilter(o, e);
+}
+
+bool TFormS41::provedPraci(const QString& zmena, const std::function<void(db::Transaction&)>& prace)
+{
+    TUkonKnihy u;
+    u.zmena = zmena;
+    u.prace = [&prace](TTransakceKnihy& t) { prace(t.rok); };
+    return ProvedUkon(u);
+}
+
+void TFormS41::DetailSetFocus() { DBGridD21->setFocus(); }
+
+void TFormS41::StartProhlizeni()
+{
+    btnNove->setEnabled(false);
+    RadioGroupZD->setEnabled(false);
+}
+
+void TFormS41::StartPorizeni()
+{
+    if (!bF2) return;
+    DBGridD21->setRowCount(0);
+    const int pracoviste = TH002.LanCisloPC;
+    if (!provedPraci(QStringLiteral("Vyčištění zadání"), [&](db::Transaction& t) { bl::VymazPracovni(t, pracoviste); }))
+        return;
+    btnNove->setEnabled(true);
+    RadioGroupZD->setEnabled(true);
+    NactiPracovni();
+    btnNove->setFocus();
+}
+
+void TFormS41::NoveStitky()
+{
+    const QString c = Dopravce();
+    if (c.isEmpty()) return;
+    bl::Sestaveni s;
+    const int pracoviste = TH002.LanCisloPC, uzel = TH002.Uzel > 0 ? TH002.Uzel : 1;
+    if (!provedPraci(QStringLiteral("Nové štítky"), [&](db::Transaction& t) {
+            s = bl::NoveStitky(t, c, pracoviste, uzel, QDateTime::currentDateTime());
+        }))
+        return;
+    for (const QString& v : std::as_const(s.varovani)) ui::ShowMessage(v);
+    NactiPracovni();
+    if (DBGridD21->rowCount() == 0) {
+        ui::ShowMessage(QStringLiteral("Nebyly nalezeny žádné faktury pro tvorbu balíků !"));
+        return;
+    }
+    btnNove->setEnabled(false);
+    RadioGroupZD->setEnabled(false);
+    DBGridD21->setFocus();
+}
+
+void TFormS41::NactiPracovni()
+{
+    const int pracoviste = TH002.LanCisloPC;
+    const QList<bl::RadekPrace> radky = VCteniFirmy([&](db::Transaction& t) { return bl::NactiPracovni(t, pracoviste); });
+    const int puvodni = DBGridD21->currentRow();
+    DBGridD21->setRowCount(0);
+    int pocB = 0, pocD = 0;
+    QString posledni;
+    for (const bl::RadekPrace& r : radky) {
+        if (r.ckod != posledni) {
+            (r.druh == QLatin1String("B") ? pocB : pocD) += 1;
+            posledni = r.ckod;
+        }
+        const int i = DBGridD21->rowCount();
+        DBGridD21->insertRow(i);
+        const QStringList hodnoty = {r.ckod, QString::number(r.faktura), r.cislo, r.nazev, format::formatN(r.mnoz, 0, 2),
+                                     format::formatN(r.vaha * r.mnoz, 0, 2), format::formatN(r.pcenaD * r.mnoz, 0, 2)};
+        for (int k = 0; k < hodnoty.size(); ++k) {
+            auto* it = new QTableWidgetItem(hodnoty[k]);
+            it->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(r.id));
+            DBGridD21->setItem(i, k, it);
+        }
+    }
+    EditPocBal->setText(QString::number(pocB));
+    EditPocDob->setText(QString::number(pocD));
+    EditCelkem->setText(QString::number(pocB + pocD));
+    if (DBGridD21->rowCount() > 0) DBGridD21->selectRow(std::clamp(puvodni, 0, DBGridD21->rowCount() - 1));
+}
+
+void TFormS41::PresunObsahu(int rezim)
+{
+    const int i = DBGridD21->currentRow();
+    if (i < 0 || !DBGridD21->item(i, 0)) return;
+    const int64_t id = DBGridD21->item(i, 0)->data(Qt::UserRole).toLongLong();
+    const int pracoviste = TH002.LanCisloPC;
+    provedPraci(QStringLiteral("Přesun obsahu balíku"), [&](db::Transaction& t) { bl::PresunObsahu(t, pracoviste, id, rezim); });
+    NactiPracovni();
+    DBGridD21->setFocus();
+}
+
+void TFormS41::PripravZapis(TUkonKnihy& ukon, bool& dokoncit)
+{
+    const QString c = Dopravce();
+    const int pracoviste = TH002.LanCisloPC;
+    zapisVPraci_ = {};
+    ukon.zmena = QStringLiteral("Zápis balíků");
+    ukon.seznam = QStringLiteral("Způsob dopravy: ") + c;
+    ukon.rutina = QStringLiteral("TFormS41.ZapisData");
+    ukon.zprava = QStringLiteral("Nové štítky se nepodařilo zapsat !");
+    ukon.prace = [this, c, pracoviste, &dokoncit](TTransakceKnihy& t) {
+        zapisVPraci_ = bl::ZapisBaliky(t.rok, c, pracoviste, QDateTime::currentDateTime());
+        dokoncit = true;
+    };
+}
+
+void TFormS41::btnZapsatClick(QObject* sender)
+{
+    const QString c = Dopravce();
+    zapisVPraci_ = {};
+    TFormH90::btnZapsatClick(sender);
+    if (!msgText.isEmpty() || !zapisVPraci_.cas.isValid() || zapisVPraci_.kody.isEmpty()) return;
+    posledniZapis = zapisVPraci_;
+    dopravceZapisu = c;
+    btnStitky->setEnabled(true);
+    if (ui::Question(QStringLiteral("Tisknout štítky ?"))) ui::ShowMessage(TiskStitku(c, posledniZapis));
+}
+
+QString TFormS41::TiskStitku(const QString& zpusDopr, const bl::Zapis& z)
+{
+    auto kod = [](int64_t n) { return QStringLiteral("%1").arg(n, 11, 10, QLatin1Char('0')); };
+    const bl::Dopravce d = VCteniFirmy([&](db::Transaction& t) { return bl::NactiDopravce(t, zpusDopr); });
+    const QList<bl::BalikStitku> baliky = VCteniFirmy([&](db::Transaction& t) {
+        return bl::NactiBalikyStitku(t, zpusDopr, kod(z.cb1), kod(z.cb2), kod(z.cd1), kod(z.cd2));
+    });
+    QStringList stitky;
+    QString chyba;
+    if (d.tiskStitku == 1) {
+        stitky = bl::StitkyPPLZpl(baliky, odesilatel(), textyPPL());
+        QDir().mkpath(SlozkaStitku());
+        chyba = zarizeni::zapisDoSlozky(SlozkaStitku(), QStringLiteral("STITKY1.ZPL"),
+                                        codepage::encode(stitky.join(QString()), "windows-1250"));
+    } else if (d.tiskStitku == 7) {
+        stitky = bl::StitkyPPLMpcl(baliky, odesilatel(), textyPPL());
+        chyba = zarizeni::zapisNaPort(PortStitku(), codepage::encode(stitky.join(QString()), "windows-1250"));
+    } else {
+        return QStringLiteral("Zvolený tisk štítků (%1) není podporován !").arg(d.tiskStitku);
+    }
+    if (!chyba.isEmpty()) return chyba;
+    return QStringLiteral("Tisk štítků %1 (%2) je hotov !").arg(zpusDopr).arg(stitky.size());
+}
+
+void TFormS41::UzavTiskPS(const QString& druh)
+{
+    TFormSE4 d(this);
+    d.NastavListBox1(VCteniFirmy([](db::Transaction& t) { return bl::NabizeniDopravci(t); }));
+    d.btnPoslat->setText(QStringLiteral("Uzavřít seznam"));
+    d.btnKonec->setText(QStringLiteral("Konec (Esc)"));
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const QString c = d.vybrano();
+    if (c.isEmpty()) return;
+    if (!ui::Question(QStringLiteral("Opravdu uzavřít průvodní seznam %1 ?").arg(c))) return;
+    // The stamp is taken to the second: it finds the parcels it closed again.
+    const QDateTime cas = QDateTime::currentDateTime().addMSecs(-QTime::currentTime().msec());
+    const int uzel = TH002.Uzel > 0 ? TH002.Uzel : 1, cu = TH002.CU;
+    bl::Uzaverka u;
+    TUkonKnihy ukon;
+    ukon.zmena = QStringLiteral("Uzávěrka průvodního seznamu");
+    ukon.seznam = c + QStringLiteral(" ") + druh;
+    ukon.rutina = QStringLiteral("TFormS41.UzavTiskPS");
+    ukon.zprava = QStringLiteral("Průvodní seznam balíků se nepodařilo zapsat !");
+    ukon.prace = [&](TTransakceKnihy& t) { u = bl::UzavriSeznam(t.rok, druh, c, uzel, cu, cas); };
+    if (!ProvedUkon(ukon)) return;
+    btnObnovitClick(nullptr);
+    const bl::Dopravce dop = VCteniFirmy([&](db::Transaction& t) { return bl::NactiDopravce(t, c); });
+    const QString titul = druh == QLatin1String("B") ? QStringLiteral("Průvodní seznam balíků") : QStringLiteral("Seznam dobírkových balíků");
+    const QString slozka = dop.tiskUzavPS.isEmpty() ? pracovniSlozka() : dop.tiskUzavPS;
+    const QString soubor = QDir(slozka).filePath(bl::NazevPdfSeznamu(c, druh, cas));
+    const QList<bl::BalikStitku> baliky = VCteniFirmy([&](db::Transaction& t) { return bl::NactiUzavrene(t, c, druh, cas); });
+    const QString chyba = bl::TiskSeznamuPdf(soubor, titul, odesilatel(), c, baliky);
+    ui::ShowMessage(chyba.isEmpty() ? QStringLiteral("Průvodní seznam %1 (%2) je uložen v souboru %3 !").arg(c).arg(u.kody.size()).arg(soubor)
+                                    : chyba);
+}
+
+void TFormS41::TestZrusit(bool& zrusit)
+{
+    zrusit = false;
+    if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+    const qlonglong id = pFIBDataSet1->FieldValue(QStringLiteral("ID")).toLongLong();
+    if (!ui::Question(QStringLiteral("Opravdu chcete vymazat balík z knihy rozvozu ?"))) return;
+    TUkonKnihy u;
+    u.zmena = QStringLiteral("Výmaz balíku");
+    u.zprava = QStringLiteral("Balík se nepodařilo vymazat !");
+    u.prace = [id](TTransakceKnihy& t) { bl::VymazBalik(t.rok, id); };
+    if (!ProvedUkon(u)) return;
+    ui::ShowMessage(QStringLiteral("Balík byl vymazán z knihy !"));
+    btnObnovitClick(nullptr);
+}
+
+void TFormS41::PripravDataTisk(int, const QString&, bool& konecTisk) { konecTisk = true; }
