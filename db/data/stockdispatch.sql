@@ -100,6 +100,8 @@ CREATE TABLE S294 (
   CONSTRAINT PK_S294 PRIMARY KEY (UZEL, ID)
 );
 CREATE INDEX S294_CKOD ON S294 (UZEL, CKOD);
+-- the write counts and values the parcels of each invoice
+CREATE INDEX S294_FAKTURA ON S294 (UZEL, FAKTURA);
 
 -- The carriers of a new firm: "PPL CZ" numbers its ordinary parcels from the
 -- "RB" series 11 (business recipients 61) and its cash-on-delivery parcels

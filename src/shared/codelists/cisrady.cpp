@@ -106,7 +106,9 @@ const QString kRezervaceCislaRady = QStringLiteral(
 // at a time; a refused run leaves nothing behind.
 int64_t rezervujCisloRady(db::Query& qry, const QString& typ, int kod)
 {
-    qry.setSql(kRezervaceCislaRady);
+    // A query that reserved before keeps its prepared statement: a write that
+    // numbers many rows prepares it once.
+    if (qry.sql() != kRezervaceCislaRady) qry.setSql(kRezervaceCislaRady);
     qry.ParamByName(QStringLiteral("TYP")).setString(typ);
     qry.ParamByName(QStringLiteral("KOD")).setInteger(kod);
     qry.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,6 +140,7 @@ void TFormS41::postavVstup()
     l->addLayout(r3);
 
     connect(btnNove, &QPushButton::clicked, this, [this] { NoveStitky(); });
+    connect(DBGridD21, &QTableWidget::cellDoubleClicked, this, [this](int, int) { ZadejVahu(); });
     connect(btnPredch, &QPushButton::clicked, this, [this] { PresunObsahu(1); });
     connect(btnNasled, &QPushButton::clicked, this, [this] { PresunObsahu(2); });
     connect(btnNovyBal, &QPushButton::clicked, this, [this] { PresunObsahu(3); });
@@ -276,6 +278,27 @@ void TFormS41::PresunObsahu(int rezim)
     provedPraci(QStringLiteral("Přesun obsahu balíku"), [&](db::Transaction& t) { bl::PresunObsahu(t, pracoviste, id, rezim); });
     NactiPracovni();
     DBGridD21->setFocus();
+}
+
+void TFormS41::ZadejVahu()
+{
+    const int i = DBGridD21->currentRow();
+    if (i < 0 || !DBGridD21->item(i, 0)) return;
+    const int64_t id = DBGridD21->item(i, 0)->data(Qt::UserRole).toLongLong();
+    QInputDialog d(this);
+    d.setObjectName(QStringLiteral("ZadaniVahy"));
+    d.setWindowTitle(QStringLiteral("Zadání váhy balíku"));
+    d.setLabelText(QStringLiteral("Zadej váhu: "));
+    d.setInputMode(QInputDialog::TextInput);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const std::optional<Currency> vaha = bl::VahaZTextu(d.textValue());
+    if (!vaha) {
+        ui::ShowMessage(QStringLiteral("Chybně zadaná váha (%1) !").arg(d.textValue().trimmed().left(20)));
+        return;
+    }
+    const int pracoviste = TH002.LanCisloPC;
+    provedPraci(QStringLiteral("Váha balíku"), [&](db::Transaction& t) { bl::NastavVahu(t, pracoviste, id, *vaha); });
+    NactiPracovni();
 }
 
 void TFormS41::PripravZapis(TUkonKnihy& ukon, bool& dokoncit)

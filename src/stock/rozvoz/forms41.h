@@ -58,6 +58,8 @@ public:
     void NoveStitky();
     void NactiPracovni();
     void PresunObsahu(int rezim);
+    // "Zadání váhy balíku": the unit weight of the current row.
+    void ZadejVahu();
     void UzavTiskPS(const QString& druh);
     // The labels of the parcels of the last write (ZPL into the labels'
     // folder, MPCL to the printer's port); the message shown.

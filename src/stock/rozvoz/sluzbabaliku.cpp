@@ -304,6 +304,24 @@ void VymazBalik(db::Transaction& tr, int64_t id)
     q.ExecQuery();
 }
 
+std::optional<Currency> VahaZTextu(const QString& text)
+{
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    const std::optional<Currency> v = Currency::parse(t);
+    if (!v || *v < Currency() || *v >= Currency::fromInt(100000)) return std::nullopt;
+    return v;
+}
+
+void NastavVahu(db::Transaction& tr, int pracoviste, int64_t id, Currency vaha)
+{
+    db::Query q(tr, QStringLiteral("update S294 set VAHA = :VAHA where ID = :ID and Uzel = :Uzel"));
+    q.ParamByName(QStringLiteral("VAHA")).setCurrency(vaha);
+    q.ParamByName(QStringLiteral("ID")).setInt64(id);
+    q.ParamByName(QStringLiteral("Uzel")).setInteger(pracoviste);
+    q.ExecQuery();
+}
+
 void VymazPracovni(db::Transaction& tr, int pracoviste)
 {
     db::Query q(tr, QStringLiteral("delete from S294 where Uzel = :Uzel"));
@@ -507,7 +525,7 @@ Zapis ZapisBaliky(db::Transaction& tr, const QString& zpusDopr, int pracoviste, 
         "       MAX(A.NAZEVDO) AS NAZEVDO, MAX(A.NAZEV1) AS NAZEV1, MAX(A.NAZEV2) AS NAZEV2, MAX(A.ULICE) AS ULICE,"
         " MAX(A.MISTO) AS MISTO, MAX(A.PSC) AS PSC, MAX(A.TELEFON) AS TELEFON,\n"
         "       SUM(A.MNOZ) AS MNOZ, SUM(A.MNOZ * A.VAHA) AS VAHACELK, MAX(A.PKCD) AS PKCD, max(A.SortCode) as SortCode,\n"
-        "       (SELECT COUNT(DISTINCT CKOD) FROM S294 B WHERE B.FAKTURA = A.FAKTURA and B.Uzel = :Uzel) AS POCETBAL,\n"
+        "       (SELECT COUNT(DISTINCT CKOD) FROM S294 B WHERE B.Uzel = :Uzel and B.FAKTURA = A.FAKTURA) AS POCETBAL,\n"
         "       max(F.KcCelC) as KcCelC, max(F.Email) as Email, max(F.ICO) as ICO\n"
         "  from S294 A left join H023 F on F.Faktura = A.Faktura\n"
         " where A.Uzel = :Uzel\n"
@@ -527,8 +545,8 @@ Zapis ZapisBaliky(db::Transaction& tr, const QString& zpusDopr, int pracoviste, 
         "INSERT INTO S255 ( CKOD, SKLAD, CISLO, NAZEV, POPIS, EVCISLO, MNOZ, PCENAD, STAV)\n"
         "  VALUES         (:CKOD,:SKLAD,:CISLO,:NAZEV,:POPIS,:EVCISLO,:MNOZ,:PCENAD,:STAV)"));
     db::Query hodnoty(tr, QStringLiteral("select CKOD, SUM(MNOZ*PCENAD) AS PKCD FROM S294\n"
-                                         " where FAKTURA = :FAKTURA\n"
-                                         "   and Uzel = :Uzel\n"
+                                         " where Uzel = :Uzel\n"
+                                         "   and FAKTURA = :FAKTURA\n"
                                          " group by CKOD"));
     db::Query insBalik(tr, QStringLiteral(
         "INSERT INTO S254 ( CKOD, DOKLAD, DATUM, ZpusDopr, Typ, DRUH, FAKTURA, NAZEVDO, NAZEV1, NAZEV2, ULICE, MISTO,"

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include "platform/currency.h"
 #include "stock/rozvoz/stitky.h"
 
@@ -89,6 +90,12 @@ QList<RadekPrace> NactiPracovni(db::Transaction& tr, int pracoviste);
 
 // Deletes a parcel of the book with its lines.
 void VymazBalik(db::Transaction& tr, int64_t id);
+
+// The weight of one unit of a work row as typed: a number from 0 up to
+// 99 999 kg with at most four decimals; nothing else is a weight.
+std::optional<Currency> VahaZTextu(const QString& text);
+// Stores the unit weight of the work row `id`.
+void NastavVahu(db::Transaction& tr, int pracoviste, int64_t id, Currency vaha);
 
 // Empties the work table of the workstation.
 void VymazPracovni(db::Transaction& tr, int pracoviste);

@@ -211,6 +211,32 @@ TEST_F(Baliky, AnExhaustedSeriesWritesNothing)
     EXPECT_EQ(radky("select count(*) from S294 where UZEL = 3"), QStringList{"2"});
 }
 
+// The carrier dialog's list: by the document's country, in the dialog's
+// order, only carriers the firm has; a hidden carrier and a switched-off one
+// never; the post alone for a Czech address at the depot.
+TEST_F(Baliky, TheCarrierListFollowsTheCountryAndTheSwitches)
+{
+    proved("insert into HC12 (ZPUSDOPR, KOD, CISDAVKY) values ('GLS SK', 5, 0)");
+    proved("insert into HC12 (ZPUSDOPR, KOD, CISDAVKY) values ('PPL SK', 6, 0)");
+    proved("insert into HC12 (ZPUSDOPR, KOD, CISDAVKY) values ('DPD CZ', 7, -1)");
+    proved("insert into HC12 (ZPUSDOPR, KOD, CISDAVKY) values ('WE|DO', 8, 0)");
+    db::Transaction t(dm.pFIBDBData);
+    const QStringList vse = bl::KodyDopravcu(t, {});
+    const QStringList tabulka[][2] = {
+        {{"SLOVENSKO"}, {"GLS SK", "PPL SK"}},
+        {{"Česko"}, {"WE|DO", "POST CZ", "PPL CZ"}},
+        {{"Německo"}, {"WE|DO", "POST CZ", "PPL CZ"}},
+        {{"*"}, {"GLS SK", "PPL SK", "WE|DO", "POST CZ", "PPL CZ"}},
+        {{"POLSKO"}, {}},
+    };
+    for (const auto& p : tabulka) EXPECT_EQ(bl::SeznamDopravcu(vse, p[0][0], false), p[1]) << p[0][0].toStdString();
+    EXPECT_EQ(bl::SeznamDopravcu(vse, "Česko", true), QStringList{"POST CZ"});
+    bl::VypnutiDopravci bezPosty;
+    bezPosty.postcz = false;
+    bezPosty.intime = false;
+    EXPECT_EQ(bl::SeznamDopravcu(bl::KodyDopravcu(t, bezPosty), "Česko", false), QStringList{"PPL CZ"}) << "route 997";
+}
+
 TEST(KontrolniCisla, PostAndPpl)
 {
     EXPECT_EQ(bl::KontrolniCisloPosta(123456789), 1234567894LL);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -143,6 +144,31 @@ TEST(UzivatelPohybRozvoz, ASaleWaitsForItsCarrierAndTheDispatchBookWritesAndClos
     zpracuj();
     EXPECT_TRUE(zpravy(p).contains(u("Nelze přesunout do balíku z jiné faktury !"))) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select CKOD from S294 where ID = %1").arg(id(60))), QStringList{u("1030")});
+
+    // The unit weight of a row, typed after a double click: letters and an
+    // absurd number are refused and change nothing, a weight is stored.
+    auto vaha = [&](const QString& text) {
+        testsupport::ModalniSkript s;
+        s.pak([text](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->windowTitle(), u("Zadání váhy balíku"));
+            d->setTextValue(text);
+            d->accept();
+        });
+        k->DBGridD21->selectRow(4);
+        const QRect r = k->DBGridD21->visualItemRect(k->DBGridD21->item(4, 5));
+        QTest::mouseClick(k->DBGridD21->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(k->DBGridD21->viewport(), Qt::LeftButton, {}, r.center());
+        zpracuj();
+    };
+    p.odpovedi().clear();
+    for (const QString& spatne : {u("deset"), u("10000000000000"), u("-1")}) vaha(spatne);
+    EXPECT_EQ(p.odpovedi().texts().size(), 3) << zpravy(p).toStdString();
+    EXPECT_TRUE(zpravy(p).contains(u("Chybně zadaná váha (deset) !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select VAHA from S294 where ID = %1").arg(id(50))), QStringList{u("0")});
+    vaha(u("0,25"));
+    EXPECT_EQ(radky(u("select VAHA from S294 where ID = %1").arg(id(50))), QStringList{u("0.25")});
 
     // ---- "Zápis", and the labels
     p.odpovedi().clear();
