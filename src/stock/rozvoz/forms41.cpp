@@ -62,6 +62,8 @@ QString SlozkaStitku()
         .toString();
 }
 
+bool RezimTras() { return settings::read(kKlicStitku, QStringLiteral("Trasy"), false).toBool(); }
+
 QString PortStitku() { return settings::read(kKlicStitku, QStringLiteral("PortStitku"), QStringLiteral("LPT1")).toString(); }
 
 void OtevriKnihuRozvozu(const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3)
@@ -74,7 +76,70 @@ TFormS41::TFormS41(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     setObjectName(QStringLiteral("FormS41"));
     setWindowTitle(QStringLiteral("Kniha rozvozu"));
     Tabulka = "S254";
+    rezimTras = RezimTras();
     postavVstup();
+    if (rezimTras) postavTrasy();
+}
+
+// The route option: the header above the stops in place of the carrier's
+// controls and the work parcels.
+void TFormS41::postavTrasy()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroupZD, btnNove, btnBalik, btnFaktury, btnPredch, btnNasled,
+                                                      btnNovyBal, btnDalsiBal, DBGridD21, EditPocBal, EditPocDob, EditCelkem,
+                                                      btnSeznamB, btnSeznamD, btnStitky, btnPoslatData})
+        w->setVisible(false);
+    for (QLabel* l : TabList2->findChildren<QLabel*>()) l->setVisible(false);
+    auto* l = qobject_cast<QVBoxLayout*>(TabList2->layout());
+    PanelD21 = new QWidget;
+    PanelD21->setObjectName(QStringLiteral("PanelD21"));
+    auto* h = new QHBoxLayout(PanelD21);
+    auto pole = [&](QLineEdit*& e, const char* jmeno, const QString& popis) {
+        h->addWidget(new QLabel(popis));
+        e = new QLineEdit;
+        e->setObjectName(QString::fromLatin1(jmeno));
+        h->addWidget(e);
+    };
+    pole(EditRozvoz, "EditRozvoz", QStringLiteral("Příkaz číslo"));
+    EditRozvoz->setReadOnly(true);
+    pole(EditDatum, "EditDatum", QStringLiteral("Datum"));
+    pole(EditTrasa, "EditTrasa", QStringLiteral("Trasa"));
+    EditTrasa->setMaxLength(30);
+    pole(EditJmeno, "EditJmeno", QStringLiteral("Jméno řidiče"));
+    EditJmeno->setMaxLength(30);
+    pole(EditSPZ, "EditSPZ", QStringLiteral("Vozidlo (SPZ)"));
+    EditSPZ->setMaxLength(20);
+    connect(EditSPZ, &QLineEdit::textEdited, this, [this](const QString& t) {
+        const int k = EditSPZ->cursorPosition();
+        EditSPZ->setText(t.toUpper());
+        EditSPZ->setCursorPosition(k);
+    });
+    l->insertWidget(0, PanelD21);
+    GridZastavky = new QTableWidget(0, 8);
+    GridZastavky->setObjectName(QStringLiteral("GridZastavky"));
+    GridZastavky->setHorizontalHeaderLabels({QStringLiteral("Firma"), QStringLiteral("Název"), QStringLiteral("Název 2"),
+                                             QStringLiteral("Ulice"), QStringLiteral("Místo"), QStringLiteral("PSČ"),
+                                             QStringLiteral("Místo dodání"), QStringLiteral("Poznámka")});
+    l->insertWidget(1, GridZastavky, 1);
+    // A stop typed into the last row makes room for the next one.
+    connect(GridZastavky, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
+        if (it && it->row() == GridZastavky->rowCount() - 1 && !it->text().trimmed().isEmpty())
+            GridZastavky->setRowCount(GridZastavky->rowCount() + 1);
+    });
+    PanelD21->setEnabled(false);
+    GridZastavky->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+QString TFormS41::TiskRozvozu(int64_t rozvoz)
+{
+    const bl::Rozvoz r = VCteniFirmy([&](db::Transaction& t) { return bl::NactiRozvoz(t, QString::number(rozvoz * 1000 + 1)); });
+    QList<bl::ZastavkaListu> z;
+    for (const bl::Zastavka& x : r.zastavky)
+        z << bl::ZastavkaListu{x.nazevDO.isEmpty() ? x.nazev1 : x.nazevDO, (x.ulice + QStringLiteral(", ") + x.psc + QLatin1Char(' ') + x.misto).trimmed(),
+                               x.dodMisto, x.popis};
+    const QString soubor = QDir(pracovniSlozka()).filePath(QStringLiteral("Rozvoz_%1.pdf").arg(rozvoz));
+    const QString chyba = bl::TiskRozvozuPdf(soubor, odesilatel(), rozvoz, r.hlava.datum, r.hlava.trasa, r.hlava.jmeno, r.hlava.spz, z);
+    return chyba.isEmpty() ? QStringLiteral("Rozvozový list je uložen v souboru %1 !").arg(soubor) : chyba;
 }
 
 TFormS41::~TFormS41() = default;
@@ -202,12 +267,44 @@ void TFormS41::DetailSetFocus() { DBGridD21->setFocus(); }
 
 void TFormS41::StartProhlizeni()
 {
+    if (rezimTras) {
+        PanelD21->setEnabled(false);
+        GridZastavky->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        return;
+    }
     btnNove->setEnabled(false);
     RadioGroupZD->setEnabled(false);
 }
 
 void TFormS41::StartPorizeni()
 {
+    if (rezimTras) {
+        PanelD21->setEnabled(true);
+        GridZastavky->setEditTriggers(QAbstractItemView::AllEditTriggers);
+        GridZastavky->setRowCount(0);
+        bl::Rozvoz r;
+        if (bF2) {
+            r.hlava.rozvoz = VCteniFirmy([](db::Transaction& t) { return bl::NavrhRozvozu(t); });
+            r.hlava.datum = QDate::currentDate();
+        } else {
+            const QString ckod = pFIBDataSet1->FieldValue(QStringLiteral("CKOD")).toString();
+            r = VCteniFirmy([&](db::Transaction& t) { return bl::NactiRozvoz(t, ckod); });
+        }
+        EditRozvoz->setText(QString::number(r.hlava.rozvoz));
+        EditDatum->setText(r.hlava.datum.toString(QStringLiteral("d.M.yyyy")));
+        EditTrasa->setText(r.hlava.trasa);
+        EditJmeno->setText(r.hlava.jmeno);
+        EditSPZ->setText(r.hlava.spz);
+        for (const bl::Zastavka& z : r.zastavky) {
+            const int i = GridZastavky->rowCount();
+            GridZastavky->insertRow(i);
+            const QStringList h = {z.nazevDO, z.nazev1, z.nazev2, z.ulice, z.misto, z.psc, z.dodMisto, z.popis};
+            for (int k = 0; k < h.size(); ++k) GridZastavky->setItem(i, k, new QTableWidgetItem(h[k]));
+        }
+        GridZastavky->setRowCount(GridZastavky->rowCount() + 1);
+        EditDatum->setFocus();
+        return;
+    }
     if (!bF2) return;
     DBGridD21->setRowCount(0);
     const int pracoviste = TH002.LanCisloPC;
@@ -301,8 +398,38 @@ void TFormS41::ZadejVahu()
     NactiPracovni();
 }
 
+void TFormS41::pripravZapisTrasy(TUkonKnihy& ukon, bool& dokoncit)
+{
+    bl::HlavaRozvozu h;
+    h.rozvoz = bF2 ? 0 : EditRozvoz->text().toLongLong();
+    h.datum = QDate::fromString(EditDatum->text().trimmed(), QStringLiteral("d.M.yyyy"));
+    h.trasa = EditTrasa->text();
+    h.jmeno = EditJmeno->text();
+    h.spz = EditSPZ->text();
+    QList<bl::Zastavka> zastavky;
+    for (int i = 0; i < GridZastavky->rowCount(); ++i) {
+        auto t = [&](int k) { return GridZastavky->item(i, k) ? GridZastavky->item(i, k)->text() : QString(); };
+        zastavky << bl::Zastavka{t(0).left(40), t(1).left(40), t(2).left(40), t(3).left(40),
+                                 t(4).left(40), t(5).left(10), t(6).left(40), t(7).left(40)};
+    }
+    const int cu = TH002.CU;
+    zapsanyRozvoz = 0;
+    ukon.zmena = QStringLiteral("Zápis rozvozu");
+    ukon.rutina = QStringLiteral("TFormS41.ZapisDataAD7");
+    ukon.zprava = QStringLiteral("Rozvoz se nepodařilo zapsat !");
+    ukon.prace = [this, h, zastavky, cu, &dokoncit](TTransakceKnihy& t) {
+        if (!h.datum.isValid()) throw TOdmitnutiUkonu(QStringLiteral("Chybně zadané datum rozvozu !"), false);
+        zapsanyRozvoz = bl::ZapisRozvoz(t.rok, h, zastavky, cu, QDateTime::currentDateTime());
+        dokoncit = true;
+    };
+}
+
 void TFormS41::PripravZapis(TUkonKnihy& ukon, bool& dokoncit)
 {
+    if (rezimTras) {
+        pripravZapisTrasy(ukon, dokoncit);
+        return;
+    }
     const QString c = Dopravce();
     const int pracoviste = TH002.LanCisloPC;
     zapisVPraci_ = {};
@@ -318,6 +445,12 @@ void TFormS41::PripravZapis(TUkonKnihy& ukon, bool& dokoncit)
 
 void TFormS41::btnZapsatClick(QObject* sender)
 {
+    if (rezimTras) {
+        zapsanyRozvoz = 0;
+        TFormH90::btnZapsatClick(sender);
+        if (msgText.isEmpty() && zapsanyRozvoz > 0) ui::ShowMessage(TiskRozvozu(zapsanyRozvoz));
+        return;
+    }
     const QString c = Dopravce();
     zapisVPraci_ = {};
     TFormH90::btnZapsatClick(sender);

@@ -24,6 +24,9 @@ void OtevriKnihuRozvozu(const QString& aText = QStringLiteral("Kniha rozvozu"), 
 // the port of an MPCL printer (settings of the workstation).
 QString SlozkaStitku();
 QString PortStitku();
+// The delivery-route option of the installation: the book keeps the firm's
+// own routes instead of carrier parcels.
+bool RezimTras();
 
 class TFormS41 : public TFormH90 {
     Q_OBJECT
@@ -40,6 +43,15 @@ public:
     QLineEdit *EditPocBal = nullptr, *EditPocDob = nullptr, *EditCelkem = nullptr;
     // ---- the list page's commands
     QPushButton *btnSeznamB = nullptr, *btnSeznamD = nullptr, *btnStitky = nullptr, *btnPoslatData = nullptr;
+
+    // ---- the route option: the header and the stops
+    bool rezimTras = false;
+    QWidget* PanelD21 = nullptr;
+    QLineEdit *EditRozvoz = nullptr, *EditDatum = nullptr, *EditTrasa = nullptr, *EditJmeno = nullptr, *EditSPZ = nullptr;
+    QTableWidget* GridZastavky = nullptr;
+    int64_t zapsanyRozvoz = 0;
+    // The route sheet of route `rozvoz` as a PDF in the work folder; the message.
+    QString TiskRozvozu(int64_t rozvoz);
 
     // What the last write wrote, for its labels.
     stock::baliky::Zapis posledniZapis;
@@ -70,6 +82,8 @@ protected:
 
 private:
     void postavVstup();
+    void postavTrasy();
+    void pripravZapisTrasy(TUkonKnihy& ukon, bool& dokoncit);
     bool provedPraci(const QString& zmena, const std::function<void(db::Transaction&)>& prace);
     stock::baliky::Zapis zapisVPraci_;
 };

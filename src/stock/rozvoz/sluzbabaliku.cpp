@@ -816,4 +816,41 @@ int64_t ZapisRozvoz(db::Transaction& tr, const HlavaRozvozu& h, const QList<Zast
     return r;
 }
 
+Rozvoz NactiRozvoz(db::Transaction& tr, const QString& ckod)
+{
+    Rozvoz r;
+    bool ok = false;
+    const int64_t kod = ckod.trimmed().toLongLong(&ok);
+    if (!ok || kod < 1000 || ckod.trimmed().startsWith(QLatin1Char('0'))) return r;
+    r.hlava.rozvoz = kod / 1000;
+    const QString od = QString::number(r.hlava.rozvoz * 1000), po = QString::number(r.hlava.rozvoz * 1000 + 999);
+    db::Query q(tr, QStringLiteral("select A.*, C.Uzivatel from S254 A left join H011 C on C.CU = A.PocetBal\n"
+                                   " where char_length(A.CKOD) = :DELKA and A.CKOD >= :OD and A.CKOD <= :PO\n"
+                                   " order by A.PORADIBAL"));
+    q.ParamByName(QStringLiteral("DELKA")).setInteger(od.size());
+    q.ParamByName(QStringLiteral("OD")).setString(od);
+    q.ParamByName(QStringLiteral("PO")).setString(po);
+    bool prvni = true;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        auto pole = [&](const char* n) { return q.FieldByName(QString::fromLatin1(n)).AsString().trimmed(); };
+        if (prvni) {
+            r.hlava.datum = q.FieldByName(QStringLiteral("DATUM")).AsDateTime().date();
+            r.hlava.trasa = pole("TRASA");
+            r.hlava.jmeno = pole("JMENO");
+            r.hlava.spz = pole("ZPUSDOPR");
+            r.uzivatel = pole("UZIVATEL");
+            prvni = false;
+        }
+        r.zastavky << Zastavka{pole("NAZEVDO"), pole("NAZEV1"), pole("NAZEV2"), pole("ULICE"),
+                               pole("MISTO"),   pole("PSC"),    pole("DODMISTO"), pole("DODNAZEV1")};
+    }
+    return r;
+}
+
+int64_t NavrhRozvozu(db::Transaction& tr)
+{
+    db::Query q(tr);
+    return DalsiCislo(kRada, 1, false, q);
+}
+
 } // namespace stock::baliky

@@ -159,4 +159,17 @@ struct HlavaRozvozu {
 int64_t ZapisRozvoz(db::Transaction& tr, const HlavaRozvozu& h, const QList<Zastavka>& zastavky, int cu,
                     const QDateTime& cas);
 
+// A route as written: its header (the number from the code) and its stops in
+// order, each with the name of the user who wrote it.
+struct Rozvoz {
+    HlavaRozvozu hlava;
+    QList<Zastavka> zastavky;
+    QString uzivatel;
+};
+// The route of the parcel code `ckod` (route × 1000 + stop); an empty route
+// when the code is no route's.
+Rozvoz NactiRozvoz(db::Transaction& tr, const QString& ckod);
+// The number a new route would get now (the "RB" series 1), not reserved.
+int64_t NavrhRozvozu(db::Transaction& tr);
+
 } // namespace stock::baliky

@@ -328,4 +328,50 @@ QString TiskSeznamuPdf(const QString& soubor, const QString& titul, const Odesil
     return {};
 }
 
+QString TiskRozvozuPdf(const QString& soubor, const Odesilatel& firma, int64_t rozvoz, const QDate& datum,
+                       const QString& trasa, const QString& ridic, const QString& spz, const QList<ZastavkaListu>& zastavky)
+{
+    QPdfWriter pdf(soubor);
+    pdf.setResolution(254);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setCreator(QStringLiteral("Korvantis"));
+    pdf.setTitle(QStringLiteral("Rozvozový list"));
+    QPainter p;
+    if (!p.begin(&pdf)) return QStringLiteral("Soubor %1 se nepodařilo zapsat !").arg(QFileInfo(soubor).fileName());
+    QFont pismo(QStringLiteral("Arial"));
+    pismo.setPointSizeF(9);
+    QFont tucne = pismo;
+    tucne.setBold(true);
+    tucne.setPointSizeF(13);
+    int y = 150;
+    p.setFont(tucne);
+    p.drawText(QPoint(150, y), QStringLiteral("Rozvozový list - příkaz číslo %1").arg(rozvoz));
+    y += 70;
+    p.setFont(pismo);
+    p.drawText(QPoint(150, y), firma.nazev + QStringLiteral(", ") + firma.ulice + QStringLiteral(", ") + firma.psc + QLatin1Char(' ') + firma.misto);
+    y += 60;
+    p.drawText(QPoint(150, y), QStringLiteral("Datum: ") + datum.toString(QStringLiteral("d.M.yyyy")) + QStringLiteral("   Trasa: ") + trasa
+                                   + QStringLiteral("   Řidič: ") + ridic + QStringLiteral("   Vozidlo: ") + spz);
+    y += 80;
+    int i = 0;
+    for (const ZastavkaListu& z : zastavky) {
+        if (y > 2800) {
+            pdf.newPage();
+            y = 150;
+        }
+        p.drawText(QPoint(150, y), QString::number(++i) + QLatin1Char('.'));
+        p.drawText(QPoint(250, y), z.nazevDO.left(40));
+        p.drawText(QPoint(900, y), z.adresa.left(50));
+        p.drawText(QPoint(1600, y), z.dodMisto.left(30));
+        y += 45;
+        if (!z.poznamka.isEmpty()) {
+            p.drawText(QPoint(250, y), z.poznamka.left(80));
+            y += 45;
+        }
+    }
+    if (!p.end()) return QStringLiteral("Soubor %1 se nepodařilo zapsat !").arg(QFileInfo(soubor).fileName());
+    return {};
+}
+
 } // namespace stock::baliky
