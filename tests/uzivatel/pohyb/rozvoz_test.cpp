@@ -214,4 +214,32 @@ TEST(UzivatelPohybRozvoz, ASaleWaitsForItsCarrierAndTheDispatchBookWritesAndClos
         EXPECT_TRUE(text.contains(co)) << co.toStdString() << "\n" << text.toStdString();
 }
 
+// A series with no number left: "Zápis" says which series to set, writes
+// nothing and keeps the entry with its work parcels for the next try.
+TEST(UzivatelPohybRozvoz, AnExhaustedSeriesKeepsTheEntryAndWritesNothing)
+{
+    UzivatelskyProgram p;
+    polozky();
+    prodej(p, "Pneuservis Novák", "2");
+    proved(u("update H015 set MAXCISLO = MINCISLO - 1 where TYPKNIHY = 'RB' and KOD = 11"));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Kniha rozvozu")}));
+    auto* k = p.okno<TFormS41>();
+    ASSERT_TRUE(k);
+    k->activateWindow();
+    k->DBGrid1->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    klikni(k->btnNove);
+    ASSERT_EQ(k->DBGridD21->rowCount(), 3) << zpravy(p).toStdString();   // two tyres and the valves
+    p.odpovedi().clear();
+    klikni(k->btnZapsat);
+    EXPECT_TRUE(zpravy(p).contains(u("Překročena číselná řada balíků PPL CZ Private"))) << zpravy(p).toStdString();
+    EXPECT_TRUE(k->bF2) << "the entry stays open";
+    EXPECT_EQ(k->DBGridD21->rowCount(), 3);
+    EXPECT_EQ(radky(u("select count(*) from S254")), QStringList{u("0")});
+    EXPECT_EQ(radky(u("select count(*) from H016 where TYP = 'RB'")), QStringList{u("0")});
+    EXPECT_EQ(radky(u("select BF from S021")), QStringList{u("3")});
+}
+
 } // namespace uzivatel_pohyb_rozvoz_test
