@@ -363,6 +363,17 @@ void TFormS41::NactiPracovni()
     EditPocBal->setText(QString::number(pocB));
     EditPocDob->setText(QString::number(pocD));
     EditCelkem->setText(QString::number(pocB + pocD));
+    // The numbers left in the carrier's series against the parcels waiting for them.
+    if (pocB + pocD > 0) {
+        const QString c = Dopravce();
+        const bl::ZbyvaCisel z = VCteniFirmy([&](db::Transaction& t) { return bl::ZbyvaCiselRady(t, bl::NactiDopravce(t, c)); });
+        if (z.d >= 0) {
+            if (z.b < pocB) ui::ShowMessage(QStringLiteral("Byla překročena číselná řada balíků !\nNastavte novou číselnou řadu !"));
+            if (z.d < pocD) ui::ShowMessage(QStringLiteral("Byla překročena číselná řada dobírek !\nNastavte novou číselnou řadu !"));
+        } else if (z.b < pocB + pocD) {
+            ui::ShowMessage(QStringLiteral("Byla překročena číselná řada balíků !\nNastavte novou číselnou řadu !"));
+        }
+    }
     if (DBGridD21->rowCount() > 0) DBGridD21->selectRow(std::clamp(puvodni, 0, DBGridD21->rowCount() - 1));
 }
 

@@ -230,8 +230,10 @@ TEST(UzivatelPohybRozvoz, AnExhaustedSeriesKeepsTheEntryAndWritesNothing)
     zpracuj();
     UzivatelskyProgram::klavesa(Qt::Key_F2);
     zpracuj();
+    p.odpovedi().clear();
     klikni(k->btnNove);
     ASSERT_EQ(k->DBGridD21->rowCount(), 3) << zpravy(p).toStdString();   // two tyres and the valves
+    EXPECT_TRUE(zpravy(p).contains(u("Byla překročena číselná řada balíků !"))) << "warned before the write";
     p.odpovedi().clear();
     klikni(k->btnZapsat);
     EXPECT_TRUE(zpravy(p).contains(u("Překročena číselná řada balíků PPL CZ Private"))) << zpravy(p).toStdString();
