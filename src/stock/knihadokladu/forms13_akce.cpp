@@ -155,7 +155,7 @@ void TFormS13::mnuCF8_1Click()
     stock::baliky::NastavInfoDopravy(d);
     if (SpustDialog(d) != QDialog::Accepted) return;
     QString novy = d.vybrano();
-    if (novy == QLatin1String("Vyřadit z rozvozu")) novy.clear();
+    if (novy == QStringLiteral("Vyřadit z rozvozu")) novy.clear();
     TUkonKnihy u;
     u.zmena = QStringLiteral("Změna dopravy");
     u.klice = QString::number(doklad);

@@ -19,7 +19,12 @@
 #include "platform/settings.h"
 #include "shared/context/th002.h"
 #include "shared/dialogs/formse4.h"
+#include "books/seznamknihy.h"
+#include "stock/knihadokladu/forms13.h"
 #include "stock/pohyb/forms21.h"
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
 #include "stock/rozvoz/forms41.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
@@ -242,6 +247,49 @@ TEST(UzivatelPohybRozvoz, AnExhaustedSeriesKeepsTheEntryAndWritesNothing)
     EXPECT_EQ(radky(u("select count(*) from S254")), QStringList{u("0")});
     EXPECT_EQ(radky(u("select count(*) from H016 where TYP = 'RB'")), QStringList{u("0")});
     EXPECT_EQ(radky(u("select BF from S021")), QStringList{u("3")});
+}
+
+// "Změnit způsob dopravy" of the stock document book: a waiting document is
+// taken out of dispatch ("Vyřadit z rozvozu") and put back for another carrier.
+TEST(UzivatelPohybRozvoz, TheDocumentBookChangesTheCarrierOfAWaitingDocument)
+{
+    UzivatelskyProgram p;
+    polozky();
+    prodej(p, "Pneuservis Novák", "2");
+    const QString doklad = radky(u("select DOKLAD from S021")).value(0);
+    ASSERT_FALSE(doklad.isEmpty());
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Příjemky, výdejky")}));
+    auto* kniha = p.okno<TFormS13>();
+    ASSERT_TRUE(kniha);
+    ASSERT_TRUE(kniha->pFIBDataSet1->Locate(QStringLiteral("DOKLAD"), {doklad}));
+    auto akce = [&](testsupport::ModalniSkript::Krok krok) {
+        testsupport::ModalniSkript s;
+        s.pak(std::move(krok));
+        kniha->activateWindow();
+        kniha->DBGrid1->setFocus();
+        zpracuj();
+        UzivatelskyProgram::klavesa(Qt::Key_F8, Qt::ControlModifier);
+        zpracuj();
+        ASSERT_TRUE(kniha->MenuF8->isVisible());
+        QAction* a = kniha->MenuF8->findChild<QAction*>(u("mnuCF8_1"));
+        ASSERT_TRUE(a && a->isVisible() && a->isEnabled());
+        kniha->MenuF8->close();
+        a->trigger();
+        zpracuj();
+    };
+    akce([](QWidget* w) {
+        auto* d = qobject_cast<TFormSE4*>(w);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->Panel1->text(), u("Připraveno pro PPL CZ"));
+        EXPECT_EQ(d->btnPoslat->text(), u("Zapsat změnu"));
+        const auto it = d->ListBox1->findItems(u("Vyřadit z rozvozu"), Qt::MatchExactly);
+        ASSERT_FALSE(it.isEmpty());
+        d->ListBox1->setCurrentItem(it.first());
+        QTest::mouseClick(d->btnPoslat, Qt::LeftButton);
+    });
+    EXPECT_EQ(radky(u("select BF, coalesce(ZPUSDOPR, '') from S021")), QStringList{u("0|")}) << zpravy(p).toStdString();
+    akce(zvol(u("POST CZ")));
+    EXPECT_EQ(radky(u("select BF, ZPUSDOPR, BH from S021")), QStringList{u("3|POST CZ|A")}) << zpravy(p).toStdString();
 }
 
 } // namespace uzivatel_pohyb_rozvoz_test
