@@ -11,6 +11,7 @@
 #include "stock/objednavky/forms31.h"
 #include "stock/objednavkyv/forms32.h"
 #include "stock/ceniky/forms35.h"
+#include "stock/rozvoz/forms41.h"
 #include "stock/karty/sluzbas12.h"
 #include "stock/polozky/precislovani.h"
 #include "stock/pohyb/otevreni.h"
@@ -224,10 +225,19 @@ void RegistrujKnihySkladu()
     RegistrujKnihu(QStringLiteral("S121"), {.zapisNaStrance = true});
     RegistrujKnihu(QStringLiteral("S131"), {.obnov = QStringLiteral("SELECT * FROM S131 WHERE (DOKLAD = :OLD_DOKLAD)")});
 
-    RegistrujKnihu(QStringLiteral("S254"), {
-        .zakladniFiltr =
-            [](TZakladniFiltr& f) {
-                f.f5editW1 = QStringLiteral("(cast(DATUM as DATE) > (CURRENT_DATE - ") + f.dnuZpet(5) + QStringLiteral("))");
-            },
+    // "Sklady → Kniha rozvozu": the parcels of the carriers, re-read by their ID.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormS41"),
+        .tabulka = QStringLiteral("S254"),
+        .prikaz = QStringLiteral("mnuKnihaPPL"),
+        .titulek = QStringLiteral("Kniha rozvozu"),
+        .otevri = OtevriKnihuRozvozu,
+        .pravidla = {{QStringLiteral("S254"),
+                      {.zakladniFiltr =
+                           [](TZakladniFiltr& f) {
+                               f.f5editW1 = QStringLiteral("(cast(DATUM as DATE) > (CURRENT_DATE - ") + f.dnuZpet(5)
+                                            + QStringLiteral("))");
+                           },
+                       .obnov = QStringLiteral("SELECT * FROM S254 WHERE (ID = :OLD_ID)")}}},
     });
 }

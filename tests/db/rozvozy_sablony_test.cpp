@@ -22,9 +22,11 @@ db::Database& data() { return DataModule1->pFIBDBData; }
 db::Database& sys() { return DataModule1->pFIBDBSys; }
 
 QStringList popisS052() { return firmatest::popisTabulek(data(), QStringLiteral("= 'S052'")); }
+const QStringList kRadyRB = {"RB|1", "RB|11", "RB|12", "RB|21", "RB|22", "RB|61", "RB|62"};
+
 QStringList radyRB()
 {
-    return testsupport::orezaneRadky(data(), QStringLiteral("select TYPKNIHY, KOD from H015 where TYPKNIHY = 'RB'"));
+    return testsupport::orezaneRadky(data(), QStringLiteral("select TYPKNIHY, KOD from H015 where TYPKNIHY = 'RB' order by KOD"));
 }
 QStringList tisky(const char* tabulka)
 {
@@ -39,7 +41,8 @@ TEST(RozvozySablony, AFreshFirmHasTheRoutesAndTheirSeries)
     const QStringList s052 = popisS052();
     for (const char* sloupec : {"|KNIHA|", "|ROZVOZ|", "|DATUM|", "|TRASA|", "|CISD|", "|JMENO|", "|SPZ|", "|POZNAMKA|", "|CU|"})
         EXPECT_TRUE(s052.join(QLatin1Char('\n')).contains(QLatin1String(sloupec))) << sloupec;
-    EXPECT_EQ(radyRB(), QStringList{QStringLiteral("RB|1")});
+    // the routes' series and those the template's carriers number their parcels from
+    EXPECT_EQ(radyRB(), kRadyRB);
     const QStringList s021 = tisky("S021");
     // The documents' prints, the protocols, the overviews, the discount report and the corrections:
     // the 21 places of a print list.
@@ -74,7 +77,7 @@ TEST(RozvozySablony, TheUpgradeGivesAnOlderFirmTheSameRouteTable)
         EXPECT_EQ(p.instalace().h02().verzeDat, VerzeDatDB);
         EXPECT_TRUE(p.odpovedi().messages().empty()) << p.odpovedi().texts().join(" | ").toStdString();
         EXPECT_EQ(popisS052(), vzor);
-        EXPECT_EQ(radyRB(), QStringList{QStringLiteral("RB|1")});
+        EXPECT_EQ(radyRB(), kRadyRB);
         if (beh == 1) testsupport::proved(data(), QStringLiteral("insert into S052 (ROZVOZ, JMENO) values (7, 'Trvá')"));
     }
     EXPECT_EQ(testsupport::orezaneRadky(data(), QStringLiteral("select ROZVOZ, JMENO from S052")), QStringList{"7|Trvá"});

@@ -28,7 +28,7 @@ struct NovaDB : ::testing::Test {
     QStringList rady(db::Database& d)
     {
         return radky(d, "select TYPKNIHY, KOD, NAZEVKNIHY, UCET, MINCISLO, MAXCISLO, AKTCISLO, UZEL, CISPD, CISVD, "
-                        "POCSTAV, POCSTAVV from H015 order by TYPKNIHY");
+                        "POCSTAV, POCSTAVV from H015 order by TYPKNIHY, KOD");
     }
 };
 
@@ -55,6 +55,13 @@ TEST_F(NovaDB, SeriesOfTheYearForEveryBookTypeAndTheCashBook)
         "FP|1|Přijaté faktury|321000|202410001|202419999|202410001|1|0|0||",
         "FV|1|Vydané faktury|311000|202410001|202419999|202410001|1|0|0||",
         "PP|1|Pokladna|211000||||1|1|1|0|0",
+        // the parcels' series of the template's carriers, one range each
+        "RB|11|PPL CZ balíky|000000|1100000001|1199999999|1100000001|1|1|1||",
+        "RB|12|PPL CZ dobírky|000000|1200000001|1299999999|1200000001|1|1|1||",
+        "RB|21|POST CZ balíky|000000|2100000001|2199999999|2100000001|1|1|1||",
+        "RB|22|POST CZ dobírky|000000|2200000001|2299999999|2200000001|1|1|1||",
+        "RB|61|PPL CZ balíky firmy|000000|6100000001|6199999999|6100000001|1|1|1||",
+        "RB|62|PPL CZ dobírky firmy|000000|6200000001|6299999999|6200000001|1|1|1||",
         "SD|1|Skladové doklady|395000|202410001|202419999|202410001|1|0|0||",
     };
     const QStringList skutecne = rady(ins.datDb());
@@ -76,10 +83,11 @@ TEST_F(NovaDB, ExistingSeriesStayAndTheRestIsAdded)
     ins.inst.h02().NastavNovouDB();
     EXPECT_TRUE(r.messages().empty());
     EXPECT_EQ(hodnota(ins.datDb(), "select NAZEVKNIHY || '/' || AKTCISLO from H015 where TYPKNIHY = 'FV'"), "Stará/55");
-    EXPECT_EQ(pocet(ins.datDb(), "select count(*) from H015"), 4);
+    EXPECT_EQ(pocet(ins.datDb(), "select count(*) from H015 where TYPKNIHY <> 'RB'"), 4);
+    EXPECT_EQ(pocet(ins.datDb(), "select count(*) from H015 where TYPKNIHY = 'RB'"), 6) << "the carriers' series";
     // and a second preparation changes nothing
     ins.inst.h02().NastavNovouDB();
-    EXPECT_EQ(pocet(ins.datDb(), "select count(*) from H015"), 4);
+    EXPECT_EQ(pocet(ins.datDb(), "select count(*) from H015"), 10);
 }
 
 TEST_F(NovaDB, FailureIsRolledBackLoggedAndShown)
@@ -102,7 +110,8 @@ TEST_F(NovaDB, FirmDatabaseRestoredFromTheTemplateBackupIsPrepared)
     ASSERT_TRUE(ins.datDb().connected());
     EXPECT_EQ(ins.datDb().path(), nova);
     EXPECT_EQ(ins.inst.h02().verzeDat, VerzeDatDB);
-    EXPECT_EQ(radky(ins.datDb(), "select TYPKNIHY || '-' || KOD || ' ' || UCET from H015 order by TYPKNIHY"),
-              (QStringList{"FP-1 321000", "FV-1 311000", "PP-1 211000", "SD-1 395000"}));
+    EXPECT_EQ(radky(ins.datDb(), "select TYPKNIHY || '-' || KOD || ' ' || UCET from H015 order by TYPKNIHY, KOD"),
+              (QStringList{"FP-1 321000", "FV-1 311000", "PP-1 211000", "RB-11 000000", "RB-12 000000", "RB-21 000000",
+                           "RB-22 000000", "RB-61 000000", "RB-62 000000", "SD-1 395000"}));
     EXPECT_TRUE(r.messages().empty()) << r.texts().join('\n').toStdString();
 }

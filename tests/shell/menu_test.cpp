@@ -118,13 +118,13 @@ TEST_F(MenuTest, EveryMenuAndItemWithItsRight)
         // commands, the accounting and stock code lists, the journal, the received and issued invoices, the stock settings, the
         // items and stock-card books, the cash books, the stock-movement window, the received and issued orders, the firms, the books'
         // number series, the accounting settings, the data backup, the supplier price lists, the payroll settings and
-        // code lists, the personnel, absence, wage entry, wage calculation and attendance books, the payroll closing, the stock closing, the stock inventories, the asset settings, code lists and both registers, the VAT window, the payment orders, the book-definitions editor, the production settings and code lists, the job order book and the items that do nothing.
+        // code lists, the personnel, absence, wage entry, wage calculation and attendance books, the payroll closing, the stock closing, the stock inventories, the asset settings, code lists and both registers, the VAT window, the payment orders, the book-definitions editor, the production settings and code lists, the job order book, the dispatch book and the items that do nothing.
         static const QStringList spustitelne{"mnuZmenaUziv", "mnuZmenaCislaPC", "mnuVolbaFirmy", "mnuArchivFirmy",
                                              "mnuCUcto",     "mnuCSklady",      "mnuCObnov",     "mnuPosta",
                                              "mnuKalendar",  "mnuUkoly",        "mnuUcDenik",    "mnuAdresar",
                                              "mnuParamS",    "mnuSklPol",       "mnuSklKar",     "mnuPoh",
                                              "mnuBUcty",     "mnuPokl",         "mnuBanky",      "mnuPohybZas",
-                                             "mnuPoklProd",  "mnuObjP",         "mnuSklDok",     "mnuFirmy",
+                                             "mnuPoklProd",  "mnuObjP",         "mnuSklDok",     "mnuFirmy",      "mnuKnihaPPL",
                                              "mnuOrgFirmyKnihy", "mnuParamU",   "mnuZalohaDat",  "mnuObjV",
                                               "mnuCeniky",    "mnuParamM",       "mnuCMzdy",      "mnuZav",
                                               "mnuEET",       "mnuPracov",       "mnuParamI",     "mnuCMajetek",
@@ -289,7 +289,9 @@ TEST_F(MenuTest, HotKeysOpenModuleWindows)
     EXPECT_FALSE(h01->isMinimized());
     EXPECT_FALSE(h01->HorkaKlavesa(114));
     EXPECT_FALSE(h01->HorkaKlavesa(100));
-    // A disabled item: the message is taken, nothing runs.
+    // A disabled item (the dispatch book without its right here): the message is taken, nothing runs.
+    prikaz("mnuKnihaPPL");
+    h01->polozkaMenu("mnuKnihaPPL")->setEnabled(false);
     EXPECT_TRUE(h01->HorkaKlavesa(113));
     EXPECT_EQ(spustene.size(), 1);
     h01->hide();

@@ -59,8 +59,11 @@ TEST_F(NastavDataTest, CurrentYearOfAFirmIsCreatedFromTheTemplateAndPrepared)
     EXPECT_FLOAT_EQ(TH002.DPH3, 3);    // the firm's own value
     EXPECT_EQ(inst.h01().windowTitle(), QStringLiteral("Korvantis - Sedmá s.r.o. - Rok: 2024"));
     EXPECT_EQ(TextPanelu(2), file + QStringLiteral(" (D%1/S%2)").arg(VerzeDatDB).arg(VerzeSysDB));
-    // the number series were filled from the book types, one per type
-    EXPECT_EQ(pocet(inst.dm().pFIBDBData, "select count(*) from H015"), pocet(inst.dm().pFIBDBSys, "select count(*) from HC15"));
+    // the number series were filled from the book types, one per type, and the
+    // template's carriers got the series of their parcels
+    EXPECT_EQ(pocet(inst.dm().pFIBDBData, "select count(*) from H015 where KOD = 1"), pocet(inst.dm().pFIBDBSys, "select count(*) from HC15"));
+    EXPECT_EQ(pocet(inst.dm().pFIBDBData, "select count(*) from H015 where KOD <> 1"), 6);
+    EXPECT_EQ(pocet(inst.dm().pFIBDBData, "select count(*) from H015 where TYPKNIHY = 'RB' and KOD in (11, 12, 21, 22, 61, 62)"), 6);
     EXPECT_EQ(pocet(inst.dm().pFIBDBData, "select count(*) from H015 where MINCISLO = 20240001 and MAXCISLO = 20249999 "
                                           "and AKTCISLO = 20240001 and KOD = 1"),
               pocet(inst.dm().pFIBDBSys, "select count(*) from HC15"));

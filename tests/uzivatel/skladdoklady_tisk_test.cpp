@@ -92,7 +92,7 @@ TEST(UzivatelSkladDokladyTisk, TwoMarkedDocumentsBecomeARoute)
     proved(u("insert into HC11 (TRASA, NAZEV) values (5, 'Brno - jih')"));   // as the route code list writes it
     zapisDoklad(240001, 0);
     zapisDoklad(240002, 5);
-    ASSERT_EQ(radky(u("select TYPKNIHY from H015 where TYPKNIHY = 'RB'")), QStringList{u("RB")})
+    ASSERT_EQ(radky(u("select TYPKNIHY from H015 where TYPKNIHY = 'RB' and KOD = 1")), QStringList{u("RB")})
         << "a fresh firm numbers its routes";
     TFormS13* k = kniha(p);
     ASSERT_TRUE(k);

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include "accounting/banky/formu15.h"
-#include "accounting/banky/formse4.h"
+#include "shared/dialogs/formse4.h"
 #include "accounting/banky/nactiavizo.h"
 #include "accounting/banky/hlavavypisu.h"
 #include "accounting/banky/importvypisu.h"

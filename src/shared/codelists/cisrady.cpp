@@ -15,6 +15,7 @@
 #include <QThread>
 #include <atomic>
 #include <map>
+#include <vector>
 
 RozsahRady RozsahRadyRoku(const QString& rok)
 {
@@ -25,6 +26,47 @@ RozsahRady RozsahRadyRoku(const QString& rok)
     if (ok1) r.od = od;
     if (ok2) r.po = po;
     return r;
+}
+
+void DoplnRadyDopravcu(db::Transaction& tr)
+{
+    struct Rada { int kod; QString nazev; };
+    std::vector<Rada> rady;
+    {
+        db::Query q(tr, QStringLiteral("select ZPUSDOPR, KNIHAB, KNIHAD from HC12 where coalesce(CISDAVKY,0) >= 0 order by KOD"));
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            const QString dopravce = q.field(0).AsString().trimmed();
+            const int b = int(q.field(1).AsInteger());
+            const int d = int(q.field(2).AsInteger());
+            const bool firmy = dopravce == QLatin1String("PPL CZ");
+            if (b > 0) {
+                rady.push_back({b, dopravce + QStringLiteral(" balíky")});
+                if (firmy) rady.push_back({b + 50, dopravce + QStringLiteral(" balíky firmy")});
+            }
+            if (d > 0 && d != b) {
+                rady.push_back({d, dopravce + QStringLiteral(" dobírky")});
+                if (firmy) rady.push_back({d + 50, dopravce + QStringLiteral(" dobírky firmy")});
+            }
+        }
+    }
+    db::Query je(tr, QStringLiteral("select count(*) from H015 where TYPKNIHY = 'RB' and KOD = :KOD"));
+    db::Query ins(tr, QStringLiteral(
+        "insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, UCET, MINCISLO, MAXCISLO, AKTCISLO, CISPD, CISVD, UZEL)\n"
+        "  values ('RB', :KOD, :NAZEV, '000000', :MINCISLO, :MAXCISLO, :AKTCISLO, 1, 1, 1)"));
+    for (const Rada& r : rady) {
+        je.ParamByName(QStringLiteral("KOD")).setInteger(r.kod);
+        je.ExecQuery();
+        const bool uzJe = je.field(0).AsInteger() > 0;
+        je.Close();
+        if (uzJe) continue;
+        const int64_t zaklad = int64_t(r.kod) * 100000000LL;
+        ins.ParamByName(QStringLiteral("KOD")).setInteger(r.kod);
+        ins.ParamByName(QStringLiteral("NAZEV")).setString(r.nazev.left(30));
+        ins.ParamByName(QStringLiteral("MINCISLO")).setInt64(zaklad + 1);
+        ins.ParamByName(QStringLiteral("MAXCISLO")).setInt64(zaklad + 99999999LL);
+        ins.ParamByName(QStringLiteral("AKTCISLO")).setInt64(zaklad + 1);
+        ins.ExecQuery();
+    }
 }
 
 QString VychoziUcetRady(const QString& typKnihy)
@@ -64,7 +106,9 @@ const QString kRezervaceCislaRady = QStringLiteral(
 // at a time; a refused run leaves nothing behind.
 int64_t rezervujCisloRady(db::Query& qry, const QString& typ, int kod)
 {
-    qry.setSql(kRezervaceCislaRady);
+    // A query that reserved before keeps its prepared statement: a write that
+    // numbers many rows prepares it once.
+    if (qry.sql() != kRezervaceCislaRady) qry.setSql(kRezervaceCislaRady);
     qry.ParamByName(QStringLiteral("TYP")).setString(typ);
     qry.ParamByName(QStringLiteral("KOD")).setInteger(kod);
     qry.ParamByName(QStringLiteral("CU")).setInteger(TH002.CU);

@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace db { class Query; }
+namespace db { class Query; class Transaction; }
 
 // The range of a new series for an open year: year + "10001" to year + "19999";
 // 1 to 999999 when the year is no number.
@@ -13,6 +13,13 @@ struct RozsahRady {
     int64_t po = 999999;
 };
 RozsahRady RozsahRadyRoku(const QString& rok);
+
+// The "RB" series that the carriers of HC12 number their parcels from
+// (KNIHAB ordinary, KNIHAD cash on delivery, "PPL CZ" also both + 50 for
+// business recipients), made where missing, in the caller's transaction. A
+// series k spans k × 10^8 + 1 to k × 10^8 + 99 999 999, so the series never
+// share a number; the firm puts the ranges its carrier assigned in their place.
+void DoplnRadyDopravcu(db::Transaction& tr);
 
 // Ledger account of a new series by its book type: FP 321000, FV 311000, the
 // cash book PP 211000, any other 395000.

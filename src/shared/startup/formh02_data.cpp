@@ -525,6 +525,7 @@ void TFormH02::KontrolyDatabazePred()
                 ins.ExecQuery();
             }
             QryS3->Close();
+            DoplnRadyDopravcu(tr);
             // The system database's transaction lives with the form; what it only read ends here.
             TransS3->rollbackQuietly();
         }

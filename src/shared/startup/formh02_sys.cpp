@@ -327,6 +327,7 @@ void TFormH02::NastavNovouDB()
             // The cash book is there already.
         }
         QryD3->Close();
+        DoplnRadyDopravcu(*TransD3);
         rady.commit();
 
         ImportZakladnichCiselniku(false);

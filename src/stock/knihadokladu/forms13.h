@@ -264,6 +264,7 @@ public:
     // Shows the menu's items for the current document as they apply to it.
     void MenuF8Popup();
     // The document commands; each writing one needs the right F9 on S021.
+    void mnuCF8_1Click();       // the document's carrier, or out of dispatch
     void mnuCF8_4Click();       // invoiced flag of a delivery note
     void mnuCF8_5Click();       // cash or card payment of a sale
     void mnu_CF8_PoznClick();   // note of the marked or the current document

@@ -19,6 +19,10 @@
 #include "shared/startup/formh02.h"
 #include "stock/knihadokladu/akce.h"
 #include "stock/knihadokladu/forms13.h"
+#include "shared/context/cteni.h"
+#include "shared/dialogs/formse4.h"
+#include "stock/rozvoz/volbadopravce.h"
+#include "stock/rozvoz/sluzbabaliku.h"
 #include "stock/pokladna/uhrady.h"
 
 namespace {
@@ -36,7 +40,7 @@ struct PolozkaMenu {
     bool oddelovac;
 };
 constexpr PolozkaMenu kPolozky[] = {
-    {"mnuCF8_1", "Změnit způsob dopravy", false, false},
+    {"mnuCF8_1", "Změnit způsob dopravy", true, false},
     {"mnuCF8_2", "Spotřeba materiálu výrobků", false, false},
     {"mnuCF8_3", "Výdejky bez spotřeby materiálu", false, false},
     {"mnuCF8_4", "Nastavit jako nevyfakturovaný DL", true, false},
@@ -85,6 +89,7 @@ void TFormS13::postavAkce()
         if (QAction* a = MenuF8->findChild<QAction*>(QString::fromLatin1(jmeno)))
             connect(a, &QAction::triggered, this, [this, metoda] { (this->*metoda)(); });
     };
+    spoj("mnuCF8_1", &TFormS13::mnuCF8_1Click);
     spoj("mnuCF8_4", &TFormS13::mnuCF8_4Click);
     spoj("mnuCF8_5", &TFormS13::mnuCF8_5Click);
     spoj("mnu_CF8_Pozn", &TFormS13::mnu_CF8_PoznClick);
@@ -130,6 +135,37 @@ void TFormS13::MenuF8Popup()
     if (QAction* a = polozka("mnuCF8_EET2")) a->setVisible(n.eet);
     // The inventory is offered once open inventories are kept.
     if (QAction* a = polozka("mnuCF8_13")) a->setVisible(false);
+}
+
+void TFormS13::mnuCF8_1Click()
+{
+    if (!pravoOprav()) return;
+    const qint64 doklad = klic1v().toLongLong();
+    if (doklad <= 0) return;
+    const stock::baliky::StavRozvozu s =
+        VCteniFirmy([&](db::Transaction& tr) { return stock::baliky::NactiStavRozvozu(tr, doklad); });
+    if (!s.nalezen) return;
+    if (!s.ckod.isEmpty()
+        && !ui::Question(QStringLiteral("Doklad již byl zařazen do přepravy !!\n") + s.zpusDopr + QStringLiteral(" - štítek ")
+                         + s.ckod))
+        return;
+    TFormSE4 d(this);
+    d.cisDok = doklad;
+    stock::baliky::NaplnDopravce(d, s.zeme);
+    stock::baliky::NastavInfoDopravy(d);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    QString novy = d.vybrano();
+    if (novy == QStringLiteral("Vyřadit z rozvozu")) novy.clear();
+    TUkonKnihy u;
+    u.zmena = QStringLiteral("Změna dopravy");
+    u.klice = QString::number(doklad);
+    u.seznam = QStringLiteral("Způsob dopravy: ") + s.zpusDopr + QStringLiteral(" -> ") + novy;
+    u.rutina = QStringLiteral("TFormS13.mnuF8_1Click");
+    u.zprava = QStringLiteral("Doklad se nepodařilo ") + (s.ceka ? QStringLiteral("vyřadit z") : QStringLiteral("zařadit do"))
+               + QStringLiteral(" přepravy !");
+    u.prace = [doklad, novy](TTransakceKnihy& t) { stock::baliky::ZmenDopravu(t.rok, doklad, novy); };
+    if (!ProvedUkon(u)) return;
+    btnObnovitClick(nullptr);
 }
 
 void TFormS13::mnuCF8_4Click()

@@ -2,6 +2,10 @@
 // (zapispokusy.h), then the prints and the next document. The window only
 // asks, shows and moves on; the data work is the two services'.
 #include "stock/pohyb/forms21.h"
+#include "shared/dialogs/formse4.h"
+#include "stock/rozvoz/volbadopravce.h"
+#include "platform/ui.h"
+#include <QListWidget>
 
 #include <QApplication>
 #include <QLabel>
@@ -121,6 +125,20 @@ void TFormS21::btnZapsatClick()
     v.zadaniVydal = [this](int& kodVydal, int& kodPrijal, int& cisOsoby, int& doplneni, QString& jmeno) {
         if (FormS01) FormS01->ZadaniVydal(kodVydal, kodPrijal, cisOsoby, doplneni, jmeno, dotazy);
         else kodVydal = -1;
+    };
+
+    v.zpusobDopravy = [this](const QString& zeme, int sklad, int64_t trasa) {
+        TFormSE4 d(this);
+        d.postcz = trasa != 999 && trasa != 997;
+        d.intime = trasa != 998 && trasa != 997;
+        d.dpdcz = trasa != 996;
+        d.kuryr123 = trasa != 995;
+        d.sklad = sklad;
+        d.btnPoslat->setText(QStringLiteral("Poslat balík"));
+        d.btnKonec->setText(QStringLiteral("Neposílat (Esc)"));
+        stock::baliky::NaplnDopravce(d, zeme);
+        if (d.ListBox1->count() == 0 || SpustDialog(d) != QDialog::Accepted) return QString();
+        return d.vybrano();
     };
 
     VysledekKontroly r;

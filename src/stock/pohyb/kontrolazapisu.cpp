@@ -388,8 +388,21 @@ bool KontrolaZapisu::doklad(VysledekKontroly& r, const VstupKontroly& v)
         if (!dotazy_.Otazka(txt(druhy[i]) + QStringLiteral("\r") + txt("Opravdu zapsat doklad ?"), true)) return false;
     }
 
+    // A sale on invoice paid by transfer or on delivery may go as a parcel: the
+    // carrier chosen waits in the document for the dispatch book (BF '3').
     z.balik = false;
-    // The carrier dialog of an invoiced sale comes with the parcel dispatch.
+    const QString sloz = s_.S003.FUhrSloz.str().trimmed();
+    if (typ == QLatin1String("PR") && danDokl == QLatin1String("1") && !s_.pprodej
+        && (sloz == QLatin1String("B") || sloz == QLatin1String("D")) && s_.DruhZap != RezimFakturaceZakazky
+        && ZapisRezimu(s_.DruhZap) && v.zpusobDopravy) {
+        const QString dopravce = v.zpusobDopravy(pole("ZEME").AsString().trimmed(), pole("SKLAD").AsInteger(), s_.S003.Trasa);
+        if (!dopravce.isEmpty()) {
+            if (h.state() == MemTable::State::Browse) h.Edit();
+            pole("ZPUSDOPR").setAsString(dopravce);
+            h.Post();
+            z.balik = true;
+        }
+    }
 
     if (h.state() == MemTable::State::Browse) h.Edit();
     z.zapisCenNak = true;

@@ -48,6 +48,10 @@ struct VstupKontroly {
     // The window's fee line (kind 1 recycling, 2 author; the goods line's
     // number, its pieces, the fee per piece) at the current line of S092.
     std::function<void(int, int, Currency, Currency)> zapisPolRecPri;
+    // The carrier dialog of a sale on invoice: the document's country, its
+    // warehouse and the customer's route code (995 to 999 switch carriers
+    // off); the chosen carrier, or empty when nothing is to be sent.
+    std::function<QString(const QString&, int, int64_t)> zpusobDopravy;
 };
 
 // The fee lines of the document: after each goods line with a recycling or

@@ -5,7 +5,7 @@
 // refused with a message and builds nothing.
 #include <QDir>
 #include <QListWidget>
-#include "accounting/banky/formse4.h"
+#include "shared/dialogs/formse4.h"
 #include "accounting/banky/formu15_okno.h"
 #include "platform/settings.h"
 
@@ -22,6 +22,8 @@ protected:
     void SetUp() override
     {
         OknoVypisu::SetUp();
+        // A firm that ships with none of the template's carriers: each test names its own.
+        testsupport::proved(DataModule1->pFIBDBData, QStringLiteral("delete from HC12"));
         ucet(3, QStringLiteral("2900145399"), QStringLiteral("CZK"));
         vydana(5001, 5001, u("Alfa s.r.o."), QStringLiteral("CZK"), "1", "100.50", "100.50");
         vydana(5002, 5002, u("Beta s.r.o."), QStringLiteral("CZK"), "1", "200", "200");

@@ -53,7 +53,12 @@ protected:
     bv::TDotazyImportuBezObsluhy dotazy;
     QTemporaryDir slozka;
 
-    void SetUp() override { program = std::make_unique<testsupport::UzivatelskyProgram>(); }
+    void SetUp() override
+    {
+        program = std::make_unique<testsupport::UzivatelskyProgram>();
+        // A firm that ships with none of the template's carriers: each test names its own.
+        proved(QStringLiteral("delete from HC12"));
+    }
     void TearDown() override { program.reset(); }
 
     void proved(const QString& sql, const QVariantList& hodnoty = {})

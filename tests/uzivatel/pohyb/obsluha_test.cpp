@@ -90,7 +90,7 @@ TEST(UzivatelPohybObsluha, ASaleOfTwoServiceItemsWrittenWithCtrlEnterOpensTwoJob
 
     // The head's handlers: the carrier from its list, the note not to pay.
     ASSERT_TRUE(o->ComboBoxZpusD);
-    EXPECT_EQ(o->ComboBoxZpusD->count(), 3);
+    EXPECT_EQ(o->ComboBoxZpusD->count(), 5) << "the empty entry, the two carriers of the template and the two above";
     EXPECT_EQ(o->ComboBoxZpusD->currentText(), QString());
     o->ComboBoxZpusD->setFocus();
     zpracuj();

@@ -1,7 +1,8 @@
 // The carrier choice dialog (see formse4.h).
-#include "accounting/banky/formse4.h"
+#include "shared/dialogs/formse4.h"
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -14,6 +15,10 @@ TFormSE4::TFormSE4(QWidget* parent) : QDialog(parent)
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     l->addWidget(ListBox1);
+    Panel1 = new QLabel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setVisible(false);
+    l->addWidget(Panel1);
     auto* tl = new QHBoxLayout;
     btnPoslat = new QPushButton(QString::fromUtf8("Poslat"), this);
     btnPoslat->setObjectName(QStringLiteral("btnPoslat"));

@@ -1,0 +1,546 @@
+#include "stock/rozvoz/forms41.h"
+#include <QButtonGroup>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include "books/dotazyoknem.h"
+#include "books/seznamknihy.h"
+#include "platform/codepage.h"
+#include "platform/format.h"
+#include "platform/settings.h"
+#include "platform/ui.h"
+#include "platform/zarizeni.h"
+#include "shared/context/cteni.h"
+#include "shared/context/th002.h"
+#include "shared/dialogs/formse4.h"
+#include "shared/startup/formh02.h"
+
+namespace bl = stock::baliky;
+
+namespace {
+
+const QString kKlicStitku = QStringLiteral("\\Software\\Korvantis\\Rozvoz");
+const QString kNeniTed = QStringLiteral("Přijde s další prací na rozvozu");
+
+// The firm's work folder, where the program keeps its own files.
+QString pracovniSlozka()
+{
+    if (!FormH02) return QDir::currentPath();
+    return FormH02->workDir.isEmpty() ? FormH02->programDir + TH002.WrkDirName : FormH02->workDir;
+}
+
+bl::Odesilatel odesilatel()
+{
+    return {TH002.Nazev.str().trimmed(), TH002.Ulice.str().trimmed(), TH002.Misto.str().trimmed(),
+            TH002.PSC.str().trimmed(), TH002.Telefon1.str().trimmed()};
+}
+
+bl::TextyPPL textyPPL()
+{
+    bl::TextyPPL t;
+    t.linka = settings::read(kKlicStitku, QStringLiteral("PPLLinka"), QString()).toString();
+    t.web = settings::read(kKlicStitku, QStringLiteral("PPLWeb"), QStringLiteral("www.ppl.cz")).toString();
+    t.info = settings::read(kKlicStitku, QStringLiteral("PPLInfo"), QString()).toString();
+    return t;
+}
+
+} // namespace
+
+QString SlozkaStitku()
+{
+    return settings::read(kKlicStitku, QStringLiteral("SlozkaStitku"), QDir(pracovniSlozka()).filePath(QStringLiteral("ZEBRA")))
+        .toString();
+}
+
+bool RezimTras() { return settings::read(kKlicStitku, QStringLiteral("Trasy"), false).toBool(); }
+
+QString PortStitku() { return settings::read(kKlicStitku, QStringLiteral("PortStitku"), QStringLiteral("LPT1")).toString(); }
+
+void OtevriKnihuRozvozu(const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3)
+{
+    OtevriKnihu<TFormS41>(aText, aKlic1, aKlic2, aKlic3);
+}
+
+TFormS41::TFormS41(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, parent)
+{
+    setObjectName(QStringLiteral("FormS41"));
+    setWindowTitle(QStringLiteral("Kniha rozvozu"));
+    Tabulka = "S254";
+    rezimTras = RezimTras();
+    postavVstup();
+    if (rezimTras) postavTrasy();
+}
+
+// The route option: the header above the stops in place of the carrier's
+// controls and the work parcels.
+void TFormS41::postavTrasy()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroupZD, btnNove, btnBalik, btnFaktury, btnPredch, btnNasled,
+                                                      btnNovyBal, btnDalsiBal, DBGridD21, EditPocBal, EditPocDob, EditCelkem,
+                                                      btnSeznamB, btnSeznamD, btnStitky, btnPoslatData})
+        w->setVisible(false);
+    for (QLabel* l : TabList2->findChildren<QLabel*>()) l->setVisible(false);
+    auto* l = qobject_cast<QVBoxLayout*>(TabList2->layout());
+    PanelD21 = new QWidget;
+    PanelD21->setObjectName(QStringLiteral("PanelD21"));
+    auto* h = new QHBoxLayout(PanelD21);
+    auto pole = [&](QLineEdit*& e, const char* jmeno, const QString& popis) {
+        h->addWidget(new QLabel(popis));
+        e = new QLineEdit;
+        e->setObjectName(QString::fromLatin1(jmeno));
+        h->addWidget(e);
+    };
+    pole(EditRozvoz, "EditRozvoz", QStringLiteral("Příkaz číslo"));
+    EditRozvoz->setReadOnly(true);
+    pole(EditDatum, "EditDatum", QStringLiteral("Datum"));
+    pole(EditTrasa, "EditTrasa", QStringLiteral("Trasa"));
+    EditTrasa->setMaxLength(30);
+    pole(EditJmeno, "EditJmeno", QStringLiteral("Jméno řidiče"));
+    EditJmeno->setMaxLength(30);
+    pole(EditSPZ, "EditSPZ", QStringLiteral("Vozidlo (SPZ)"));
+    EditSPZ->setMaxLength(20);
+    connect(EditSPZ, &QLineEdit::textEdited, this, [this](const QString& t) {
+        const int k = EditSPZ->cursorPosition();
+        EditSPZ->setText(t.toUpper());
+        EditSPZ->setCursorPosition(k);
+    });
+    l->insertWidget(0, PanelD21);
+    GridZastavky = new QTableWidget(0, 8);
+    GridZastavky->setObjectName(QStringLiteral("GridZastavky"));
+    GridZastavky->setHorizontalHeaderLabels({QStringLiteral("Firma"), QStringLiteral("Název"), QStringLiteral("Název 2"),
+                                             QStringLiteral("Ulice"), QStringLiteral("Místo"), QStringLiteral("PSČ"),
+                                             QStringLiteral("Místo dodání"), QStringLiteral("Poznámka")});
+    l->insertWidget(1, GridZastavky, 1);
+    // A stop typed into the last row makes room for the next one.
+    connect(GridZastavky, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
+        if (it && it->row() == GridZastavky->rowCount() - 1 && !it->text().trimmed().isEmpty())
+            GridZastavky->setRowCount(GridZastavky->rowCount() + 1);
+    });
+    PanelD21->setEnabled(false);
+    GridZastavky->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+QString TFormS41::TiskRozvozu(int64_t rozvoz)
+{
+    const bl::Rozvoz r = VCteniFirmy([&](db::Transaction& t) { return bl::NactiRozvoz(t, QString::number(rozvoz * 1000 + 1)); });
+    QList<bl::ZastavkaListu> z;
+    for (const bl::Zastavka& x : r.zastavky)
+        z << bl::ZastavkaListu{x.nazevDO.isEmpty() ? x.nazev1 : x.nazevDO, (x.ulice + QStringLiteral(", ") + x.psc + QLatin1Char(' ') + x.misto).trimmed(),
+                               x.dodMisto, x.popis};
+    const QString soubor = QDir(pracovniSlozka()).filePath(QStringLiteral("Rozvoz_%1.pdf").arg(rozvoz));
+    const QString chyba = bl::TiskRozvozuPdf(soubor, odesilatel(), rozvoz, r.hlava.datum, r.hlava.trasa, r.hlava.jmeno, r.hlava.spz, z);
+    return chyba.isEmpty() ? QStringLiteral("Rozvozový list je uložen v souboru %1 !").arg(soubor) : chyba;
+}
+
+TFormS41::~TFormS41() = default;
+
+void TFormS41::postavVstup()
+{
+    auto* l = new QVBoxLayout(TabList2);
+    RadioGroupZD = new QGroupBox(QStringLiteral("Způsob dopravy"));
+    RadioGroupZD->setObjectName(QStringLiteral("RadioGroupZD"));
+    auto* rl = new QHBoxLayout(RadioGroupZD);
+    dopravci = new QButtonGroup(this);
+    const QStringList kody = VCteniFirmy([](db::Transaction& tr) { return bl::NabizeniDopravci(tr); });
+    for (const QString& k : kody) {
+        auto* r = new QRadioButton(k);
+        r->setObjectName(QStringLiteral("ZD_") + k);
+        dopravci->addButton(r);
+        rl->addWidget(r);
+    }
+    if (!dopravci->buttons().isEmpty()) dopravci->buttons().first()->setChecked(true);
+    l->addWidget(RadioGroupZD);
+
+    auto tlacitko = [this](QHBoxLayout* r, QPushButton*& b, const char* jmeno, const QString& text) {
+        b = new QPushButton(text);
+        b->setObjectName(QString::fromLatin1(jmeno));
+        r->addWidget(b);
+    };
+    auto* r1 = new QHBoxLayout;
+    tlacitko(r1, btnNove, "btnNove", QStringLiteral("Nevytištěné štítky"));
+    tlacitko(r1, btnBalik, "btnBalik", QStringLiteral("Balík bez faktury"));
+    tlacitko(r1, btnFaktury, "btnFaktury", QStringLiteral("Balíky z označ.faktur"));
+    for (QPushButton* b : {btnBalik, btnFaktury}) {
+        b->setEnabled(false);
+        b->setToolTip(kNeniTed);
+    }
+    l->addLayout(r1);
+    auto* r2 = new QHBoxLayout;
+    tlacitko(r2, btnPredch, "btnPredch", QStringLiteral("Do předch.balíku  F7"));
+    tlacitko(r2, btnNasled, "btnNasled", QStringLiteral("Do násled.balíku  F8"));
+    tlacitko(r2, btnNovyBal, "btnNovyBal", QStringLiteral("Do nového balíku sF8"));
+    tlacitko(r2, btnDalsiBal, "btnDalsiBal", QStringLiteral("Přidat balík k faktuře"));
+    l->addLayout(r2);
+    DBGridD21 = new QTableWidget(0, 7);
+    DBGridD21->setObjectName(QStringLiteral("DBGridD21"));
+    DBGridD21->setHorizontalHeaderLabels({QStringLiteral("Balík"), QStringLiteral("Faktura"), QStringLiteral("Číslo"),
+                                          QStringLiteral("Název"), QStringLiteral("Množství"), QStringLiteral("Váha"),
+                                          QStringLiteral("Cena s DPH")});
+    DBGridD21->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGridD21->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGridD21->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridD21->installEventFilter(this);
+    l->addWidget(DBGridD21, 1);
+    auto* r3 = new QHBoxLayout;
+    auto pocet = [&](QLineEdit*& e, const char* jmeno, const QString& popis) {
+        r3->addWidget(new QLabel(popis));
+        e = new QLineEdit;
+        e->setObjectName(QString::fromLatin1(jmeno));
+        e->setReadOnly(true);
+        r3->addWidget(e);
+    };
+    pocet(EditPocBal, "EditPocBal", QStringLiteral("Balíky"));
+    pocet(EditPocDob, "EditPocDob", QStringLiteral("Dobírky"));
+    pocet(EditCelkem, "EditCelkem", QStringLiteral("Celkem"));
+    l->addLayout(r3);
+
+    connect(btnNove, &QPushButton::clicked, this, [this] { NoveStitky(); });
+    connect(DBGridD21, &QTableWidget::cellDoubleClicked, this, [this](int, int) { ZadejVahu(); });
+    connect(btnPredch, &QPushButton::clicked, this, [this] { PresunObsahu(1); });
+    connect(btnNasled, &QPushButton::clicked, this, [this] { PresunObsahu(2); });
+    connect(btnNovyBal, &QPushButton::clicked, this, [this] { PresunObsahu(3); });
+    connect(btnDalsiBal, &QPushButton::clicked, this, [this] { PresunObsahu(4); });
+
+    // The list page's commands: the dispatch lists and the labels.
+    auto* lp = qobject_cast<QVBoxLayout*>(TabList1->layout());
+    auto* r4 = new QHBoxLayout;
+    tlacitko(r4, btnSeznamB, "btnSeznamB", QStringLiteral("Prův.sezn.bal."));
+    tlacitko(r4, btnSeznamD, "btnSeznamD", QStringLiteral("Prův.sezn.dob."));
+    tlacitko(r4, btnStitky, "btnStitky", QStringLiteral("Tisk štítků"));
+    tlacitko(r4, btnPoslatData, "btnPoslatData", QStringLiteral("Poslat data"));
+    btnPoslatData->setEnabled(false);
+    btnPoslatData->setToolTip(kNeniTed);
+    btnStitky->setEnabled(false);
+    btnStitky->setToolTip(QStringLiteral("Štítky posledního zápisu"));
+    r4->addStretch(1);
+    if (lp) lp->addLayout(r4);
+    else {
+        auto* w = new QWidget(TabList1);
+        w->setLayout(r4);
+    }
+    connect(btnSeznamB, &QPushButton::clicked, this, [this] { UzavTiskPS(QStringLiteral("B")); });
+    connect(btnSeznamD, &QPushButton::clicked, this, [this] { UzavTiskPS(QStringLiteral("D")); });
+    connect(btnStitky, &QPushButton::clicked, this, [this] { ui::ShowMessage(TiskStitku(dopravceZapisu, posledniZapis)); });
+}
+
+QString TFormS41::Dopravce() const
+{
+    QAbstractButton* b = dopravci ? dopravci->checkedButton() : nullptr;
+    return b ? b->text() : QString();
+}
+
+bool TFormS41::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == DBGridD21 && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_F7) {
+            PresunObsahu(1);
+            return true;
+        }
+        if (k->key() == Qt::Key_F8) {
+            PresunObsahu((k->modifiers() & Qt::ShiftModifier) ? 3 : 2);
+            return true;
+        }
+    }
+    return TFormH90::eventFilter(o, e);
+}
+
+bool TFormS41::provedPraci(const QString& zmena, const std::function<void(db::Transaction&)>& prace)
+{
+    TUkonKnihy u;
+    u.zmena = zmena;
+    u.prace = [&prace](TTransakceKnihy& t) { prace(t.rok); };
+    return ProvedUkon(u);
+}
+
+void TFormS41::DetailSetFocus() { DBGridD21->setFocus(); }
+
+void TFormS41::StartProhlizeni()
+{
+    if (rezimTras) {
+        PanelD21->setEnabled(false);
+        GridZastavky->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        return;
+    }
+    btnNove->setEnabled(false);
+    RadioGroupZD->setEnabled(false);
+}
+
+void TFormS41::StartPorizeni()
+{
+    if (rezimTras) {
+        PanelD21->setEnabled(true);
+        GridZastavky->setEditTriggers(QAbstractItemView::AllEditTriggers);
+        GridZastavky->setRowCount(0);
+        bl::Rozvoz r;
+        if (bF2) {
+            r.hlava.rozvoz = VCteniFirmy([](db::Transaction& t) { return bl::NavrhRozvozu(t); });
+            r.hlava.datum = QDate::currentDate();
+        } else {
+            const QString ckod = pFIBDataSet1->FieldValue(QStringLiteral("CKOD")).toString();
+            r = VCteniFirmy([&](db::Transaction& t) { return bl::NactiRozvoz(t, ckod); });
+        }
+        EditRozvoz->setText(QString::number(r.hlava.rozvoz));
+        EditDatum->setText(r.hlava.datum.toString(QStringLiteral("d.M.yyyy")));
+        EditTrasa->setText(r.hlava.trasa);
+        EditJmeno->setText(r.hlava.jmeno);
+        EditSPZ->setText(r.hlava.spz);
+        for (const bl::Zastavka& z : r.zastavky) {
+            const int i = GridZastavky->rowCount();
+            GridZastavky->insertRow(i);
+            const QStringList h = {z.nazevDO, z.nazev1, z.nazev2, z.ulice, z.misto, z.psc, z.dodMisto, z.popis};
+            for (int k = 0; k < h.size(); ++k) GridZastavky->setItem(i, k, new QTableWidgetItem(h[k]));
+        }
+        GridZastavky->setRowCount(GridZastavky->rowCount() + 1);
+        EditDatum->setFocus();
+        return;
+    }
+    if (!bF2) return;
+    DBGridD21->setRowCount(0);
+    const int pracoviste = TH002.LanCisloPC;
+    if (!provedPraci(QStringLiteral("Vyčištění zadání"), [&](db::Transaction& t) { bl::VymazPracovni(t, pracoviste); }))
+        return;
+    btnNove->setEnabled(true);
+    RadioGroupZD->setEnabled(true);
+    NactiPracovni();
+    btnNove->setFocus();
+}
+
+void TFormS41::NoveStitky()
+{
+    const QString c = Dopravce();
+    if (c.isEmpty()) return;
+    bl::Sestaveni s;
+    const int pracoviste = TH002.LanCisloPC, uzel = TH002.Uzel > 0 ? TH002.Uzel : 1;
+    if (!provedPraci(QStringLiteral("Nové štítky"), [&](db::Transaction& t) {
+            s = bl::NoveStitky(t, c, pracoviste, uzel, QDateTime::currentDateTime());
+        }))
+        return;
+    for (const QString& v : std::as_const(s.varovani)) ui::ShowMessage(v);
+    NactiPracovni();
+    if (DBGridD21->rowCount() == 0) {
+        ui::ShowMessage(QStringLiteral("Nebyly nalezeny žádné faktury pro tvorbu balíků !"));
+        return;
+    }
+    btnNove->setEnabled(false);
+    RadioGroupZD->setEnabled(false);
+    DBGridD21->setFocus();
+}
+
+void TFormS41::NactiPracovni()
+{
+    const int pracoviste = TH002.LanCisloPC;
+    const QList<bl::RadekPrace> radky = VCteniFirmy([&](db::Transaction& t) { return bl::NactiPracovni(t, pracoviste); });
+    const int puvodni = DBGridD21->currentRow();
+    DBGridD21->setRowCount(0);
+    int pocB = 0, pocD = 0;
+    QString posledni;
+    for (const bl::RadekPrace& r : radky) {
+        if (r.ckod != posledni) {
+            (r.druh == QLatin1String("B") ? pocB : pocD) += 1;
+            posledni = r.ckod;
+        }
+        const int i = DBGridD21->rowCount();
+        DBGridD21->insertRow(i);
+        const QStringList hodnoty = {r.ckod, QString::number(r.faktura), r.cislo, r.nazev, format::formatN(r.mnoz, 0, 2),
+                                     format::formatN(r.vaha * r.mnoz, 0, 2), format::formatN(r.pcenaD * r.mnoz, 0, 2)};
+        for (int k = 0; k < hodnoty.size(); ++k) {
+            auto* it = new QTableWidgetItem(hodnoty[k]);
+            it->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(r.id));
+            DBGridD21->setItem(i, k, it);
+        }
+    }
+    EditPocBal->setText(QString::number(pocB));
+    EditPocDob->setText(QString::number(pocD));
+    EditCelkem->setText(QString::number(pocB + pocD));
+    // The numbers left in the carrier's series against the parcels waiting for them.
+    if (pocB + pocD > 0) {
+        const QString c = Dopravce();
+        const bl::ZbyvaCisel z = VCteniFirmy([&](db::Transaction& t) { return bl::ZbyvaCiselRady(t, bl::NactiDopravce(t, c)); });
+        if (z.d >= 0) {
+            if (z.b < pocB) ui::ShowMessage(QStringLiteral("Byla překročena číselná řada balíků !\nNastavte novou číselnou řadu !"));
+            if (z.d < pocD) ui::ShowMessage(QStringLiteral("Byla překročena číselná řada dobírek !\nNastavte novou číselnou řadu !"));
+        } else if (z.b < pocB + pocD) {
+            ui::ShowMessage(QStringLiteral("Byla překročena číselná řada balíků !\nNastavte novou číselnou řadu !"));
+        }
+    }
+    if (DBGridD21->rowCount() > 0) DBGridD21->selectRow(std::clamp(puvodni, 0, DBGridD21->rowCount() - 1));
+}
+
+void TFormS41::PresunObsahu(int rezim)
+{
+    const int i = DBGridD21->currentRow();
+    if (i < 0 || !DBGridD21->item(i, 0)) return;
+    const int64_t id = DBGridD21->item(i, 0)->data(Qt::UserRole).toLongLong();
+    const int pracoviste = TH002.LanCisloPC;
+    provedPraci(QStringLiteral("Přesun obsahu balíku"), [&](db::Transaction& t) { bl::PresunObsahu(t, pracoviste, id, rezim); });
+    NactiPracovni();
+    DBGridD21->setFocus();
+}
+
+void TFormS41::ZadejVahu()
+{
+    const int i = DBGridD21->currentRow();
+    if (i < 0 || !DBGridD21->item(i, 0)) return;
+    const int64_t id = DBGridD21->item(i, 0)->data(Qt::UserRole).toLongLong();
+    QInputDialog d(this);
+    d.setObjectName(QStringLiteral("ZadaniVahy"));
+    d.setWindowTitle(QStringLiteral("Zadání váhy balíku"));
+    d.setLabelText(QStringLiteral("Zadej váhu: "));
+    d.setInputMode(QInputDialog::TextInput);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const std::optional<Currency> vaha = bl::VahaZTextu(d.textValue());
+    if (!vaha) {
+        ui::ShowMessage(QStringLiteral("Chybně zadaná váha (%1) !").arg(d.textValue().trimmed().left(20)));
+        return;
+    }
+    const int pracoviste = TH002.LanCisloPC;
+    provedPraci(QStringLiteral("Váha balíku"), [&](db::Transaction& t) { bl::NastavVahu(t, pracoviste, id, *vaha); });
+    NactiPracovni();
+}
+
+void TFormS41::pripravZapisTrasy(TUkonKnihy& ukon, bool& dokoncit)
+{
+    bl::HlavaRozvozu h;
+    h.rozvoz = bF2 ? 0 : EditRozvoz->text().toLongLong();
+    h.datum = QDate::fromString(EditDatum->text().trimmed(), QStringLiteral("d.M.yyyy"));
+    h.trasa = EditTrasa->text();
+    h.jmeno = EditJmeno->text();
+    h.spz = EditSPZ->text();
+    QList<bl::Zastavka> zastavky;
+    for (int i = 0; i < GridZastavky->rowCount(); ++i) {
+        auto t = [&](int k) { return GridZastavky->item(i, k) ? GridZastavky->item(i, k)->text() : QString(); };
+        zastavky << bl::Zastavka{t(0).left(40), t(1).left(40), t(2).left(40), t(3).left(40),
+                                 t(4).left(40), t(5).left(10), t(6).left(40), t(7).left(40)};
+    }
+    const int cu = TH002.CU;
+    zapsanyRozvoz = 0;
+    ukon.zmena = QStringLiteral("Zápis rozvozu");
+    ukon.rutina = QStringLiteral("TFormS41.ZapisDataAD7");
+    ukon.zprava = QStringLiteral("Rozvoz se nepodařilo zapsat !");
+    ukon.prace = [this, h, zastavky, cu, &dokoncit](TTransakceKnihy& t) {
+        if (!h.datum.isValid()) throw TOdmitnutiUkonu(QStringLiteral("Chybně zadané datum rozvozu !"), false);
+        zapsanyRozvoz = bl::ZapisRozvoz(t.rok, h, zastavky, cu, QDateTime::currentDateTime());
+        dokoncit = true;
+    };
+}
+
+void TFormS41::PripravZapis(TUkonKnihy& ukon, bool& dokoncit)
+{
+    if (rezimTras) {
+        pripravZapisTrasy(ukon, dokoncit);
+        return;
+    }
+    const QString c = Dopravce();
+    const int pracoviste = TH002.LanCisloPC;
+    zapisVPraci_ = {};
+    ukon.zmena = QStringLiteral("Zápis balíků");
+    ukon.seznam = QStringLiteral("Způsob dopravy: ") + c;
+    ukon.rutina = QStringLiteral("TFormS41.ZapisData");
+    ukon.zprava = QStringLiteral("Nové štítky se nepodařilo zapsat !");
+    ukon.prace = [this, c, pracoviste, &dokoncit](TTransakceKnihy& t) {
+        zapisVPraci_ = bl::ZapisBaliky(t.rok, c, pracoviste, QDateTime::currentDateTime());
+        dokoncit = true;
+    };
+}
+
+void TFormS41::btnZapsatClick(QObject* sender)
+{
+    if (rezimTras) {
+        zapsanyRozvoz = 0;
+        TFormH90::btnZapsatClick(sender);
+        if (msgText.isEmpty() && zapsanyRozvoz > 0) ui::ShowMessage(TiskRozvozu(zapsanyRozvoz));
+        return;
+    }
+    const QString c = Dopravce();
+    zapisVPraci_ = {};
+    TFormH90::btnZapsatClick(sender);
+    if (!msgText.isEmpty() || !zapisVPraci_.cas.isValid() || zapisVPraci_.kody.isEmpty()) return;
+    posledniZapis = zapisVPraci_;
+    dopravceZapisu = c;
+    btnStitky->setEnabled(true);
+    if (ui::Question(QStringLiteral("Tisknout štítky ?"))) ui::ShowMessage(TiskStitku(c, posledniZapis));
+}
+
+QString TFormS41::TiskStitku(const QString& zpusDopr, const bl::Zapis& z)
+{
+    auto kod = [](int64_t n) { return QStringLiteral("%1").arg(n, 11, 10, QLatin1Char('0')); };
+    const bl::Dopravce d = VCteniFirmy([&](db::Transaction& t) { return bl::NactiDopravce(t, zpusDopr); });
+    const QList<bl::BalikStitku> baliky = VCteniFirmy([&](db::Transaction& t) {
+        return bl::NactiBalikyStitku(t, zpusDopr, kod(z.cb1), kod(z.cb2), kod(z.cd1), kod(z.cd2));
+    });
+    QStringList stitky;
+    QString chyba;
+    if (d.tiskStitku == 1) {
+        stitky = bl::StitkyPPLZpl(baliky, odesilatel(), textyPPL());
+        QDir().mkpath(SlozkaStitku());
+        chyba = zarizeni::zapisDoSlozky(SlozkaStitku(), QStringLiteral("STITKY1.ZPL"),
+                                        codepage::encode(stitky.join(QString()), "windows-1250"));
+    } else if (d.tiskStitku == 7) {
+        stitky = bl::StitkyPPLMpcl(baliky, odesilatel(), textyPPL());
+        chyba = zarizeni::zapisNaPort(PortStitku(), codepage::encode(stitky.join(QString()), "windows-1250"));
+    } else {
+        return QStringLiteral("Zvolený tisk štítků (%1) není podporován !").arg(d.tiskStitku);
+    }
+    if (!chyba.isEmpty()) return chyba;
+    return QStringLiteral("Tisk štítků %1 (%2) je hotov !").arg(zpusDopr).arg(stitky.size());
+}
+
+void TFormS41::UzavTiskPS(const QString& druh)
+{
+    TFormSE4 d(this);
+    d.NastavListBox1(VCteniFirmy([](db::Transaction& t) { return bl::NabizeniDopravci(t); }));
+    d.btnPoslat->setText(QStringLiteral("Uzavřít seznam"));
+    d.btnKonec->setText(QStringLiteral("Konec (Esc)"));
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const QString c = d.vybrano();
+    if (c.isEmpty()) return;
+    if (!ui::Question(QStringLiteral("Opravdu uzavřít průvodní seznam %1 ?").arg(c))) return;
+    // The stamp is taken to the second: it finds the parcels it closed again.
+    const QDateTime cas = QDateTime::currentDateTime().addMSecs(-QTime::currentTime().msec());
+    const int uzel = TH002.Uzel > 0 ? TH002.Uzel : 1, cu = TH002.CU;
+    bl::Uzaverka u;
+    TUkonKnihy ukon;
+    ukon.zmena = QStringLiteral("Uzávěrka průvodního seznamu");
+    ukon.seznam = c + QStringLiteral(" ") + druh;
+    ukon.rutina = QStringLiteral("TFormS41.UzavTiskPS");
+    ukon.zprava = QStringLiteral("Průvodní seznam balíků se nepodařilo zapsat !");
+    ukon.prace = [&](TTransakceKnihy& t) { u = bl::UzavriSeznam(t.rok, druh, c, uzel, cu, cas); };
+    if (!ProvedUkon(ukon)) return;
+    btnObnovitClick(nullptr);
+    const bl::Dopravce dop = VCteniFirmy([&](db::Transaction& t) { return bl::NactiDopravce(t, c); });
+    const QString titul = druh == QLatin1String("B") ? QStringLiteral("Průvodní seznam balíků") : QStringLiteral("Seznam dobírkových balíků");
+    const QString slozka = dop.tiskUzavPS.isEmpty() ? pracovniSlozka() : dop.tiskUzavPS;
+    const QString soubor = QDir(slozka).filePath(bl::NazevPdfSeznamu(c, druh, cas));
+    const QList<bl::BalikStitku> baliky = VCteniFirmy([&](db::Transaction& t) { return bl::NactiUzavrene(t, c, druh, cas); });
+    const QString chyba = bl::TiskSeznamuPdf(soubor, titul, odesilatel(), c, baliky);
+    ui::ShowMessage(chyba.isEmpty() ? QStringLiteral("Průvodní seznam %1 (%2) je uložen v souboru %3 !").arg(c).arg(u.kody.size()).arg(soubor)
+                                    : chyba);
+}
+
+void TFormS41::TestZrusit(bool& zrusit)
+{
+    zrusit = false;
+    if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+    const qlonglong id = pFIBDataSet1->FieldValue(QStringLiteral("ID")).toLongLong();
+    if (!ui::Question(QStringLiteral("Opravdu chcete vymazat balík z knihy rozvozu ?"))) return;
+    TUkonKnihy u;
+    u.zmena = QStringLiteral("Výmaz balíku");
+    u.zprava = QStringLiteral("Balík se nepodařilo vymazat !");
+    u.prace = [id](TTransakceKnihy& t) { bl::VymazBalik(t.rok, id); };
+    if (!ProvedUkon(u)) return;
+    ui::ShowMessage(QStringLiteral("Balík byl vymazán z knihy !"));
+    btnObnovitClick(nullptr);
+}
+
+void TFormS41::PripravDataTisk(int, const QString&, bool& konecTisk) { konecTisk = true; }

@@ -1,0 +1,89 @@
+#pragma once
+// The dispatch book "Kniha rozvozu": the parcels of the carriers (S254). F2
+// empties the workstation's work table; "Nevytištěné štítky" spreads the
+// waiting sales of the chosen carrier over work parcels, F7, F8, Shift+F8 and
+// "Přidat balík k faktuře" move and split pieces, "Zápis" writes them with
+// the carrier's numbers and offers their labels; "Prův.sezn.bal." and
+// "Prův.sezn.dob." close the open parcels' dispatch lists. The window only
+// shows and asks; the data work is the service's (sluzbabaliku.h), every
+// write one piece of work.
+#include <QDateTime>
+#include "books/formh90.h"
+#include "stock/rozvoz/sluzbabaliku.h"
+
+class QButtonGroup;
+class QGroupBox;
+class QLineEdit;
+class QTableWidget;
+class QVBoxLayout;
+
+void OtevriKnihuRozvozu(const QString& aText = QStringLiteral("Kniha rozvozu"), const QString& aKlic1 = {},
+                        const QString& aKlic2 = {}, const QString& aKlic3 = {});
+
+// Where the labels go: the folder a printing station takes ZPL files from,
+// the port of an MPCL printer (settings of the workstation).
+QString SlozkaStitku();
+QString PortStitku();
+// The delivery-route option of the installation: the book keeps the firm's
+// own routes instead of carrier parcels.
+bool RezimTras();
+
+class TFormS41 : public TFormH90 {
+    Q_OBJECT
+public:
+    TFormS41(TFormH90::Vznik vznik, QWidget* parent);
+    ~TFormS41() override;
+
+    // ---- components of the entry page
+    QGroupBox* RadioGroupZD = nullptr;
+    QButtonGroup* dopravci = nullptr;
+    QPushButton *btnNove = nullptr, *btnBalik = nullptr, *btnFaktury = nullptr;
+    QPushButton *btnPredch = nullptr, *btnNasled = nullptr, *btnNovyBal = nullptr, *btnDalsiBal = nullptr;
+    QTableWidget* DBGridD21 = nullptr;
+    QLineEdit *EditPocBal = nullptr, *EditPocDob = nullptr, *EditCelkem = nullptr;
+    // ---- the list page's commands
+    QPushButton *btnSeznamB = nullptr, *btnSeznamD = nullptr, *btnStitky = nullptr, *btnPoslatData = nullptr;
+
+    // ---- the route option: the header and the stops
+    bool rezimTras = false;
+    QWidget* PanelD21 = nullptr;
+    QLineEdit *EditRozvoz = nullptr, *EditDatum = nullptr, *EditTrasa = nullptr, *EditJmeno = nullptr, *EditSPZ = nullptr;
+    QTableWidget* GridZastavky = nullptr;
+    int64_t zapsanyRozvoz = 0;
+    // The route sheet of route `rozvoz` as a PDF in the work folder; the message.
+    QString TiskRozvozu(int64_t rozvoz);
+
+    // What the last write wrote, for its labels.
+    stock::baliky::Zapis posledniZapis;
+    QString dopravceZapisu;
+
+    // ---- the book's operations
+    void DetailSetFocus() override;
+    void StartProhlizeni() override;
+    void StartPorizeni() override;
+    void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
+    void TestZrusit(bool& zrusit) override;
+    void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+    void btnZapsatClick(QObject* sender = nullptr) override;
+
+    QString Dopravce() const;
+    void NoveStitky();
+    void NactiPracovni();
+    void PresunObsahu(int rezim);
+    // "Zadání váhy balíku": the unit weight of the current row.
+    void ZadejVahu();
+    void UzavTiskPS(const QString& druh);
+    // The labels of the parcels of the last write (ZPL into the labels'
+    // folder, MPCL to the printer's port); the message shown.
+    QString TiskStitku(const QString& zpusDopr, const stock::baliky::Zapis& z);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void postavVstup();
+    void postavTrasy();
+    void pripravZapisTrasy(TUkonKnihy& ukon, bool& dokoncit);
+    bool provedPraci(const QString& zmena, const std::function<void(db::Transaction&)>& prace);
+    stock::baliky::Zapis zapisVPraci_;
+};

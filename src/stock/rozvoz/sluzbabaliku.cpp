@@ -1,0 +1,856 @@
+#include "stock/rozvoz/sluzbabaliku.h"
+#include <QMap>
+#include <QSet>
+#include <algorithm>
+#include <map>
+#include "books/provadecukonu.h"
+#include "platform/db/query.h"
+#include "shared/codelists/cisrady.h"
+#include "shared/text/rounding.h"
+
+namespace stock::baliky {
+
+namespace {
+
+const QString kRada = QStringLiteral("RB");
+
+QString P(const char* s) { return QString::fromUtf8(s); }
+
+bool jePosta(const QString& c) { return c == QLatin1String("POST CZ") || c == QLatin1String("POST BAL"); }
+
+// The whole number a text starts with as the carriers' rules read it: the
+// text as a number, 0 when it is none.
+int cisloTextu(const QString& t)
+{
+    bool ok = false;
+    const int v = t.trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+QString kod11(int64_t n) { return QStringLiteral("%1").arg(n, 11, 10, QLatin1Char('0')); }
+
+// The sites of a firm network keep their parcels apart by the ID ranges of the nodes.
+QString filtrMista(int uzel)
+{
+    return uzel == 2 ? QStringLiteral("   and ID > 20000000") : QStringLiteral("   and ID < 20000000");
+}
+
+} // namespace
+
+Dopravce NactiDopravce(db::Transaction& tr, const QString& zpusDopr)
+{
+    Dopravce d;
+    d.zpusDopr = zpusDopr;
+    db::Query q(tr, QStringLiteral("select * from HC12 where ZpusDopr = :ZpusDopr"));
+    q.ParamByName(QStringLiteral("ZpusDopr")).setString(zpusDopr);
+    q.ExecQuery();
+    if (q.Eof()) return d;
+    d.nalezen = true;
+    d.knihaB = q.FieldByName(QStringLiteral("KNIHAB")).AsInteger();
+    d.knihaD = q.FieldByName(QStringLiteral("KNIHAD")).AsInteger();
+    d.tiskStitku = q.FieldByName(QStringLiteral("TISKSTITKU")).AsInteger();
+    d.maxPocet = q.FieldByName(QStringLiteral("MAXPOCET")).AsInteger();
+    d.maxVaha = q.FieldByName(QStringLiteral("MAXVAHA")).AsCurrency();
+    d.email = q.FieldByName(QStringLiteral("EMAIL")).AsString().trimmed();
+    d.tiskUzavPS = q.FieldByName(QStringLiteral("TISKUZAVPS")).AsString().trimmed();
+    return d;
+}
+
+QStringList NabizeniDopravci(db::Transaction& tr)
+{
+    QStringList r;
+    db::Query q(tr, QStringLiteral("select ZPUSDOPR from HC12\n"
+                                   " where coalesce(CisDavky,0) >= 0\n"
+                                   "   and coalesce(Kod,0) <> 11\n"
+                                   " order by Kod"));
+    for (q.ExecQuery(); !q.Eof(); q.Next()) r << q.field(0).AsString().trimmed();
+    return r;
+}
+
+QStringList KodyDopravcu(db::Transaction& tr, const VypnutiDopravci& v)
+{
+    QString sql = QStringLiteral("select ZpusDopr\n  from HC12\n where coalesce(CisDavky,0) >= 0");
+    if (!v.postcz) sql += QStringLiteral("\n   and not (ZpusDopr = 'POST CZ')");
+    if (!v.intime) sql += QStringLiteral("\n   and not (ZpusDopr = 'WE|DO')");
+    if (!v.dpdcz) sql += QStringLiteral("\n   and not (ZpusDopr = 'DPD CZ')");
+    if (!v.kuryr123) sql += QStringLiteral("\n   and not (ZpusDopr = '123 KURYR')");
+    QStringList r;
+    db::Query q(tr, sql);
+    for (q.ExecQuery(); !q.Eof(); q.Next()) r << q.field(0).AsString().trimmed().toUpper();
+    return r;
+}
+
+QStringList SeznamDopravcu(const QStringList& kody, const QString& zeme, bool depoCP)
+{
+    const QString z = zeme.trimmed().toUpper();
+    const QString kraj = z == QLatin1String("*") ? z
+                         : z == QLatin1String("POLSKO") ? QStringLiteral("PL")
+                         : z == QLatin1String("SLOVENSKO") ? QStringLiteral("SK")
+                                                           : QStringLiteral("CZ");
+    QStringList poradi;
+    if (kraj == QLatin1String("PL") || kraj == QLatin1String("*")) poradi << QStringLiteral("GLS PL");
+    if (kraj == QLatin1String("SK") || kraj == QLatin1String("*")) poradi << QStringLiteral("GLS SK") << QStringLiteral("PPL SK");
+    if (kraj == QLatin1String("CZ") || kraj == QLatin1String("*")) {
+        if (!depoCP) poradi << QStringLiteral("DPD CZ") << QStringLiteral("WE|DO");
+        poradi << QStringLiteral("POST CZ");
+        if (!depoCP) poradi << QStringLiteral("PPL CZ") << QStringLiteral("GLS CZ") << QStringLiteral("123 KURYR") << QStringLiteral("GOPAY");
+    }
+    QStringList r;
+    for (const QString& k : poradi)
+        if (kody.contains(k)) r << k;
+    return r;
+}
+
+StavRozvozu NactiStavRozvozu(db::Transaction& tr, int64_t doklad)
+{
+    StavRozvozu s;
+    db::Query q(tr, QStringLiteral("select A.BF, A.ZpusDopr, A.Zeme from S021 A where Doklad = :Doklad"));
+    q.ParamByName(QStringLiteral("Doklad")).setInt64(doklad);
+    q.ExecQuery();
+    if (q.Eof()) return s;
+    s.nalezen = true;
+    s.ceka = q.field(0).AsString().trimmed() == QLatin1String("3");
+    s.zpusDopr = q.field(1).AsString().trimmed();
+    s.zeme = q.field(2).AsString().trimmed();
+    q.Close();
+    db::Query b(tr, QStringLiteral("select first 1 CKOD from S254 where DOKLAD = :DOKLAD order by ID"));
+    b.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+    b.ExecQuery();
+    if (!b.Eof()) s.ckod = b.field(0).AsString().trimmed();
+    return s;
+}
+
+void ZmenDopravu(db::Transaction& tr, int64_t doklad, const QString& zpusDopr)
+{
+    db::Query q(tr, QStringLiteral("update S021 set\n  ZpusDopr = :ZpusDopr,\n  BH = 'A',\n  BF = :BF\n where DOKLAD = :DOKLAD"));
+    q.ParamByName(QStringLiteral("ZpusDopr")).setString(zpusDopr);
+    q.ParamByName(QStringLiteral("BF")).setString(zpusDopr.isEmpty() ? QStringLiteral("0") : QStringLiteral("3"));
+    q.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+    q.ExecQuery();
+}
+
+ZbyvaCisel ZbyvaCiselRady(db::Transaction& tr, const Dopravce& d)
+{
+    auto zbyva = [&](int kod) -> int64_t {
+        db::Query q(tr, QStringLiteral("select MAXCISLO from H015 where TYPKNIHY = 'RB' and KOD = :KOD"));
+        q.ParamByName(QStringLiteral("KOD")).setInteger(kod);
+        q.ExecQuery();
+        if (q.Eof()) return 0;
+        const int64_t max = q.field(0).AsInt64();
+        q.Close();
+        db::Query n(tr);
+        const int64_t dalsi = DalsiCislo(kRada, kod, false, n);
+        return dalsi > 0 ? max - dalsi + 1 : 0;
+    };
+    ZbyvaCisel z;
+    z.b = zbyva(d.knihaB);
+    z.d = d.knihaB == d.knihaD ? -1 : zbyva(d.knihaD);
+    return z;
+}
+
+int LimitKusu(const QString& zpusDopr, const QString& nazev, int maxPocet)
+{
+    static const QStringList prislusenstvi = {P("TĚLÍSKO"), P("VENTIL"), P("PRACHOVKA"), P("DUŠE"),
+                                              P("MATICE"),  P("ŠROUBY"), P("MONTÁŽ")};
+    const QString jmeno = nazev.toUpper().trimmed().left(20);
+    if (prislusenstvi.contains(jmeno)) return 0;
+    const int iR = nazev.indexOf(QLatin1Char('R'));
+    const int r = iR < 0 ? cisloTextu(nazev.left(2)) : cisloTextu(nazev.mid(iR + 1, 2));
+    const int t = cisloTextu(nazev.left(3));
+    bool jeden = false;
+    if (zpusDopr == QLatin1String("DPD CZ")) jeden = r > 17;
+    else if (zpusDopr == QLatin1String("GLS CZ")) jeden = r > 17 || t > 225;
+    else if (zpusDopr == QLatin1String("PPL CZ")) jeden = r > 17 || t > 235;
+    else if (zpusDopr == QLatin1String("WE|DO")) jeden = r > 18;
+    return jeden ? 1 : maxPocet;
+}
+
+Sestaveni NoveStitky(db::Transaction& tr, const QString& zpusDopr, int pracoviste, int uzel, const QDateTime& datum)
+{
+    const Dopravce d = NactiDopravce(tr, zpusDopr);
+    Sestaveni s;
+    db::Query q(tr, QStringLiteral(
+        "SELECT A.DOKLAD, A.FAKTURA, C.SLOZ AS DRUH, A.KODOZ, A.FAKTCELK,\n"
+        "       A.NAZEVDO, A.NAZEV1, A.NAZEV2, A.ULICE, A.MISTO, A.PSC, A.ZEME, A.TEL1,\n"
+        "       A.ADRNAZEV1, A.ADRNAZEV2, A.ADRULICE, A.ADRMISTO, A.ADRPSC,\n"
+        "       A.DODNAZEV1, A.DODNAZEV2, A.DODULICE, A.DODMISTO, A.DODPSC,\n"
+        "       B.RADEK, B.SKLAD, B.CISLO, B.NAZEV, B.POPIS, B.MNOZ, B.PCENAD, B.VAHA, B.Poznamka2\n"
+        "  from S022 B join S021 A on A.DOKLAD = B.DOKLAD\n"
+        "              left join HC07 C on C.FORMAUHR = A.FORMAUHR\n"
+        "              left join SC04 D on D.Sklad = B.Sklad\n"
+        " where (A.TYPDP = 'PR') and (A.BF = '3') and (C.SLOZ in ('B','D')) and (B.BS = 'N')\n"
+        "   and (A.ZpusDopr = :ZpusDopr)\n"
+        "   and (B.Druh <> '9')\n"
+        "   and (B.Mnoz > 0)\n"
+        "   and (D.Uzel = :Uzel)\n"
+        " order by B.DOKLAD, B.RADEK"));
+    q.ParamByName(QStringLiteral("ZpusDopr")).setString(zpusDopr);
+    q.ParamByName(QStringLiteral("Uzel")).setInteger(uzel);
+
+    db::Query del(tr, QStringLiteral("delete from S294 where Uzel = :Uzel"));
+    del.ParamByName(QStringLiteral("Uzel")).setInteger(pracoviste);
+    del.ExecQuery();
+
+    db::Query ins(tr, QStringLiteral(
+        "insert into S294 ( ID, CKOD, DOKLAD, RADEK, DATUM, DRUH, FAKTURA, NAZEVDO, NAZEV1, NAZEV2, ULICE, MISTO, PSC,"
+        " TELEFON, KODOZ, MNOZ, SKLAD, CISLO, NAZEV, POPIS, EVCISLO, PCENAD, PKCD, VAHA, UZEL)\n"
+        "  values (:ID,:CKOD,:DOKLAD,:RADEK,:DATUM,:DRUH,:FAKTURA,:NAZEVDO,:NAZEV1,:NAZEV2,:ULICE,:MISTO,:PSC,"
+        ":TELEFON,:KODOZ,:MNOZ,:SKLAD,:CISLO,:NAZEV,:POPIS,:EVCISLO,:PCENAD,:PKCD,:VAHA,:UZEL)"));
+    // An installation without the post-code list checks nothing.
+    bool kontrolaPsc = false;
+    {
+        db::Query c(tr, QStringLiteral("select count(*) from HS06"));
+        c.ExecQuery();
+        kontrolaPsc = c.field(0).AsInt64() > 0;
+    }
+    db::Query psc(tr, QStringLiteral("select count(*) as Pocet from HS06 where PSC = :PSC"));
+
+    int64_t k = 1000, id = int64_t(pracoviste) * 1000000;
+    Currency a;
+    int n = 0;
+    int64_t predchozi = -1;
+    bool prvniFaktury = false;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        const int64_t doklad = q.FieldByName(QStringLiteral("DOKLAD")).AsInt64();
+        if (doklad != predchozi) {
+            k += 10;
+            a = Currency();
+            n = 0;
+            predchozi = doklad;
+            prvniFaktury = true;
+        }
+        auto pole = [&](const char* jmeno) { return q.FieldByName(QString::fromLatin1(jmeno)).AsString().trimmed(); };
+        const QString nazev = pole("NAZEV");
+        const int limit = LimitKusu(zpusDopr, nazev, d.maxPocet);
+        const Currency mnoz = q.FieldByName(QStringLiteral("MNOZ")).AsCurrency();
+        const Currency vaha = q.FieldByName(QStringLiteral("VAHA")).AsCurrency();
+        QList<Currency> kusy;
+        if (limit != 0) {
+            const int64_t celych = mnoz.raw() / Currency::Scale;
+            for (int64_t i = 0; i < celych; ++i) kusy << Currency::fromInt(1);
+        } else {
+            kusy << mnoz;
+        }
+        QString n1, n2, ul, mi, ps;
+        if (!pole("DODNAZEV1").isEmpty()) {
+            n1 = pole("DODNAZEV1"); n2 = pole("DODNAZEV2"); ul = pole("DODULICE"); mi = pole("DODMISTO"); ps = pole("DODPSC");
+        } else if (!pole("ADRNAZEV1").isEmpty()) {
+            n1 = pole("ADRNAZEV1"); n2 = pole("ADRNAZEV2"); ul = pole("ADRULICE"); mi = pole("ADRMISTO"); ps = pole("ADRPSC");
+        } else {
+            n1 = pole("NAZEV1"); n2 = pole("NAZEV2"); ul = pole("ULICE"); mi = pole("MISTO"); ps = pole("PSC");
+        }
+        for (const Currency& kus : kusy) {
+            if (a + vaha * kus > d.maxVaha || (limit > 0 && n >= limit)) {
+                k += 10;
+                a = Currency();
+                n = 0;
+            }
+            a = a + vaha * kus;
+            n += 1;
+            id += 10;
+            ins.ParamByName(QStringLiteral("ID")).setInt64(id);
+            ins.ParamByName(QStringLiteral("CKOD")).setString(QString::number(k));
+            ins.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+            ins.ParamByName(QStringLiteral("RADEK")).setInteger(q.FieldByName(QStringLiteral("RADEK")).AsInteger());
+            ins.ParamByName(QStringLiteral("DATUM")).setDateTime(datum);
+            ins.ParamByName(QStringLiteral("DRUH")).setString(pole("DRUH"));
+            ins.ParamByName(QStringLiteral("FAKTURA")).setInt64(q.FieldByName(QStringLiteral("FAKTURA")).AsInt64());
+            ins.ParamByName(QStringLiteral("NAZEVDO")).setString(pole("NAZEVDO"));
+            ins.ParamByName(QStringLiteral("NAZEV1")).setString(n1);
+            ins.ParamByName(QStringLiteral("NAZEV2")).setString(n2);
+            ins.ParamByName(QStringLiteral("ULICE")).setString(ul);
+            ins.ParamByName(QStringLiteral("MISTO")).setString(mi);
+            ins.ParamByName(QStringLiteral("PSC")).setString(ps);
+            ins.ParamByName(QStringLiteral("TELEFON")).setString(pole("TEL1"));
+            ins.ParamByName(QStringLiteral("KODOZ")).setInteger(q.FieldByName(QStringLiteral("KODOZ")).AsInteger());
+            ins.ParamByName(QStringLiteral("MNOZ")).setCurrency(kus);
+            ins.ParamByName(QStringLiteral("SKLAD")).setInteger(q.FieldByName(QStringLiteral("SKLAD")).AsInteger());
+            ins.ParamByName(QStringLiteral("CISLO")).setString(pole("CISLO"));
+            ins.ParamByName(QStringLiteral("NAZEV")).setString(nazev);
+            ins.ParamByName(QStringLiteral("POPIS")).setString(pole("POPIS"));
+            ins.ParamByName(QStringLiteral("EVCISLO")).setString(pole("POZNAMKA2"));
+            ins.ParamByName(QStringLiteral("PCENAD")).setCurrency(q.FieldByName(QStringLiteral("PCENAD")).AsCurrency());
+            ins.ParamByName(QStringLiteral("PKCD")).setCurrency(q.FieldByName(QStringLiteral("FAKTCELK")).AsCurrency());
+            ins.ParamByName(QStringLiteral("VAHA")).setCurrency(vaha);
+            ins.ParamByName(QStringLiteral("UZEL")).setInteger(pracoviste);
+            ins.ExecQuery();
+            ++s.radku;
+            if (prvniFaktury) {
+                prvniFaktury = false;
+                const QString zeme = pole("ZEME").toUpper();
+                if (kontrolaPsc && zeme != QLatin1String("POLSKO") && zeme != QLatin1String("SLOVENSKO")) {
+                    psc.ParamByName(QStringLiteral("PSC")).setString(ps);
+                    psc.ExecQuery();
+                    const bool platne = psc.field(0).AsInt64() > 0;
+                    psc.Close();
+                    if (!platne)
+                        s.varovani << P("POZOR ! Na faktuře %1 je neplatné PSČ (%2) !").arg(pole("FAKTURA"), ps);
+                }
+            }
+        }
+    }
+    return s;
+}
+
+void VymazBalik(db::Transaction& tr, int64_t id)
+{
+    // The lines go with their parcel: a code of a deleted parcel may be given again.
+    db::Query l(tr, QStringLiteral("delete from S255 where CKOD = (select CKOD from S254 where ID = :ID)\n"
+                                   "   and not exists (select 1 from S254 B where B.CKOD = S255.CKOD and B.ID <> :ID)"));
+    l.ParamByName(QStringLiteral("ID")).setInt64(id);
+    l.ExecQuery();
+    db::Query q(tr, QStringLiteral("delete from S254 where ID = :ID"));
+    q.ParamByName(QStringLiteral("ID")).setInt64(id);
+    q.ExecQuery();
+}
+
+std::optional<Currency> VahaZTextu(const QString& text)
+{
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    const std::optional<Currency> v = Currency::parse(t);
+    if (!v || *v < Currency() || *v >= Currency::fromInt(100000)) return std::nullopt;
+    return v;
+}
+
+void NastavVahu(db::Transaction& tr, int pracoviste, int64_t id, Currency vaha)
+{
+    db::Query q(tr, QStringLiteral("update S294 set VAHA = :VAHA where ID = :ID and Uzel = :Uzel"));
+    q.ParamByName(QStringLiteral("VAHA")).setCurrency(vaha);
+    q.ParamByName(QStringLiteral("ID")).setInt64(id);
+    q.ParamByName(QStringLiteral("Uzel")).setInteger(pracoviste);
+    q.ExecQuery();
+}
+
+void VymazPracovni(db::Transaction& tr, int pracoviste)
+{
+    db::Query q(tr, QStringLiteral("delete from S294 where Uzel = :Uzel"));
+    q.ParamByName(QStringLiteral("Uzel")).setInteger(pracoviste);
+    q.ExecQuery();
+}
+
+namespace {
+
+QList<BalikStitku> nactiBaliky(db::Transaction& tr, db::Query& q)
+{
+    QList<BalikStitku> r;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        auto pole = [&](const char* n) { return q.FieldByName(QString::fromLatin1(n)).AsString().trimmed(); };
+        BalikStitku b;
+        b.ckod = pole("CKOD");
+        b.nazev1 = pole("NAZEV1");
+        b.nazev2 = pole("NAZEV2");
+        b.ulice = pole("ULICE");
+        b.misto = pole("MISTO");
+        b.psc = pole("PSC");
+        b.telefon = pole("TELEFON");
+        b.faktura = q.FieldByName(QStringLiteral("FAKTURA")).AsInt64();
+        b.typ = pole("TYP");
+        b.druh = pole("DRUH");
+        b.poradiBal = q.FieldByName(QStringLiteral("PORADIBAL")).AsInteger();
+        b.pocetBal = q.FieldByName(QStringLiteral("POCETBAL")).AsInteger();
+        b.pkcd = q.FieldByName(QStringLiteral("PKCD")).AsCurrency();
+        r << b;
+    }
+    q.Close();
+    db::Query l(tr, QStringLiteral("select NAZEV, POPIS, MNOZ, SKLAD from S255 where CKOD = :CKOD order by ID"));
+    for (BalikStitku& b : r) {
+        l.ParamByName(QStringLiteral("CKOD")).setString(b.ckod);
+        for (l.ExecQuery(); !l.Eof(); l.Next()) {
+            RadekStitku x;
+            x.nazev = l.field(0).AsString().trimmed();
+            x.popisPolozky = l.field(1).AsString().trimmed();
+            x.popis = (x.nazev + QLatin1Char(' ') + x.popisPolozky).left(35);
+            x.mnoz = l.field(2).AsCurrency();
+            x.sklad = l.field(3).AsInteger();
+            b.radky << x;
+        }
+        l.Close();
+    }
+    return r;
+}
+
+} // namespace
+
+QList<BalikStitku> NactiBalikyStitku(db::Transaction& tr, const QString& zpusDopr, const QString& c1, const QString& c2,
+                                     const QString& c3, const QString& c4)
+{
+    db::Query q(tr, QStringLiteral("select A.* from S254 A\n"
+                                   " where (((A.CKOD >= :CKOD1) AND (A.CKOD <= :CKOD2)) or\n"
+                                   "        ((A.CKOD >= :CKOD3) AND (A.CKOD <= :CKOD4)))\n"
+                                   "   and (A.ZpusDopr = :ZpusDopr)\n"
+                                   " order by A.CKod"));
+    q.ParamByName(QStringLiteral("CKOD1")).setString(c1);
+    q.ParamByName(QStringLiteral("CKOD2")).setString(c2);
+    q.ParamByName(QStringLiteral("CKOD3")).setString(c3);
+    q.ParamByName(QStringLiteral("CKOD4")).setString(c4);
+    q.ParamByName(QStringLiteral("ZpusDopr")).setString(zpusDopr);
+    return nactiBaliky(tr, q);
+}
+
+QList<BalikStitku> NactiUzavrene(db::Transaction& tr, const QString& zpusDopr, const QString& druh, const QDateTime& cas)
+{
+    db::Query q(tr, QStringLiteral("select * from S254\n where (DRUH = :DRUH) AND (DATTISKPS = :DAT1)\n"
+                                   "   and (ZpusDopr = :ZpusDopr)\n order by CKod"));
+    q.ParamByName(QStringLiteral("DRUH")).setString(druh);
+    q.ParamByName(QStringLiteral("DAT1")).setDateTime(cas);
+    q.ParamByName(QStringLiteral("ZpusDopr")).setString(zpusDopr);
+    return nactiBaliky(tr, q);
+}
+
+QList<RadekPrace> NactiPracovni(db::Transaction& tr, int pracoviste)
+{
+    QList<RadekPrace> r;
+    db::Query q(tr, QStringLiteral("select * from S294 where Uzel = :Uzel order by CKOD, ID"));
+    q.ParamByName(QStringLiteral("Uzel")).setInteger(pracoviste);
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        RadekPrace x;
+        x.id = q.FieldByName(QStringLiteral("ID")).AsInt64();
+        x.ckod = q.FieldByName(QStringLiteral("CKOD")).AsString().trimmed();
+        x.doklad = q.FieldByName(QStringLiteral("DOKLAD")).AsInt64();
+        x.faktura = q.FieldByName(QStringLiteral("FAKTURA")).AsInt64();
+        x.druh = q.FieldByName(QStringLiteral("DRUH")).AsString().trimmed();
+        x.cislo = q.FieldByName(QStringLiteral("CISLO")).AsString().trimmed();
+        x.nazev = q.FieldByName(QStringLiteral("NAZEV")).AsString().trimmed();
+        x.mnoz = q.FieldByName(QStringLiteral("MNOZ")).AsCurrency();
+        x.vaha = q.FieldByName(QStringLiteral("VAHA")).AsCurrency();
+        x.pcenaD = q.FieldByName(QStringLiteral("PCENAD")).AsCurrency();
+        x.sklad = q.FieldByName(QStringLiteral("SKLAD")).AsInteger();
+        r << x;
+    }
+    return r;
+}
+
+void PresunObsahu(db::Transaction& tr, int pracoviste, int64_t id, int rezim)
+{
+    db::Query q(tr, QStringLiteral("select CKOD, FAKTURA, SKLAD from S294 where ID = :ID and Uzel = :Uzel"));
+    q.ParamByName(QStringLiteral("ID")).setInt64(id);
+    q.ParamByName(QStringLiteral("Uzel")).setInteger(pracoviste);
+    q.ExecQuery();
+    if (q.Eof()) throw TOdmitnutiUkonu(P("Řádek balíku nenalezen !"), false);
+    const int64_t ckod = q.field(0).AsString().trimmed().toLongLong();
+    const int64_t faktura = q.field(1).AsInt64();
+    const int sklad = q.field(2).AsInteger();
+    q.Close();
+
+    QList<int64_t> seznam;
+    {
+        db::Query b(tr, QStringLiteral("select distinct CKOD from S294 where Uzel = :Uzel"));
+        b.ParamByName(QStringLiteral("Uzel")).setInteger(pracoviste);
+        for (b.ExecQuery(); !b.Eof(); b.Next()) seznam << b.field(0).AsString().trimmed().toLongLong();
+    }
+    std::sort(seznam.begin(), seznam.end());
+    const int p = int(seznam.indexOf(ckod));
+    if (p < 0) throw TOdmitnutiUkonu(P("Balík %1 nenalezen !").arg(ckod), false);
+    const bool posledni = p == seznam.size() - 1;
+    auto rozdel = [&]() {
+        int64_t x = ckod + 1;
+        while (seznam.contains(x) && x % 10 != 0) ++x;
+        return seznam.contains(x) ? seznam.last() + 10 : x;
+    };
+    int64_t cil = 0;
+    switch (rezim) {
+    case 1:
+        if (p == 0) throw TOdmitnutiUkonu(P("Jste na prvním balíku !"), false);
+        cil = seznam[p - 1];
+        break;
+    case 2: cil = posledni ? ckod + 10 : seznam[p + 1]; break;
+    case 3: cil = posledni ? ckod + 10 : rozdel(); break;
+    default: cil = rozdel(); break;
+    }
+
+    db::Query c(tr, QStringLiteral("select first 1 Sklad, FAKTURA from S294 where CKOD = :CKOD and Uzel = :Uzel order by ID"));
+    c.ParamByName(QStringLiteral("CKOD")).setString(QString::number(cil));
+    c.ParamByName(QStringLiteral("Uzel")).setInteger(pracoviste);
+    c.ExecQuery();
+    if (!c.Eof()) {
+        if (c.field(1).AsInt64() != faktura) throw TOdmitnutiUkonu(P("Nelze přesunout do balíku z jiné faktury !"), false);
+        if (c.field(0).AsInteger() != sklad) throw TOdmitnutiUkonu(P("Nelze přesunout do balíku z jiného skladu !"), false);
+    }
+    c.Close();
+
+    if (rezim == 4) {
+        db::Query u(tr, QStringLiteral("update S294 set MNOZ = MNOZ - 1 where ID = :ID and Uzel = :Uzel"));
+        u.ParamByName(QStringLiteral("ID")).setInt64(id);
+        u.ParamByName(QStringLiteral("Uzel")).setInteger(pracoviste);
+        u.ExecQuery();
+        db::Query m(tr, QStringLiteral("select max(ID) from S294 where Uzel = :Uzel"));
+        m.ParamByName(QStringLiteral("Uzel")).setInteger(pracoviste);
+        m.ExecQuery();
+        const int64_t noveId = m.field(0).AsInt64() + 10;
+        m.Close();
+        // The split piece keeps its warehouse: its line is picked where the rest of it lies.
+        db::Query i(tr, QStringLiteral(
+            "insert into S294 (ID, UZEL, CKOD, DOKLAD, RADEK, DATUM, DRUH, FAKTURA, NAZEVDO, NAZEV1, NAZEV2, ULICE, MISTO,"
+            " PSC, TELEFON, KODOZ, MNOZ, SKLAD, CISLO, NAZEV, POPIS, EVCISLO, PCENAD, PKCD, VAHA, SORTCODE)\n"
+            "select :NOVEID, UZEL, :CKOD, DOKLAD, RADEK, DATUM, DRUH, FAKTURA, NAZEVDO, NAZEV1, NAZEV2, ULICE, MISTO,"
+            " PSC, TELEFON, KODOZ, 1, SKLAD, CISLO, NAZEV, POPIS, EVCISLO, PCENAD, PKCD, VAHA, SORTCODE\n"
+            "  from S294 where ID = :ID and Uzel = :Uzel"));
+        i.ParamByName(QStringLiteral("NOVEID")).setInt64(noveId);
+        i.ParamByName(QStringLiteral("CKOD")).setString(QString::number(cil));
+        i.ParamByName(QStringLiteral("ID")).setInt64(id);
+        i.ParamByName(QStringLiteral("Uzel")).setInteger(pracoviste);
+        i.ExecQuery();
+    } else {
+        db::Query u(tr, QStringLiteral("update S294 set CKOD = :CKOD where ID = :ID and Uzel = :Uzel"));
+        u.ParamByName(QStringLiteral("CKOD")).setString(QString::number(cil));
+        u.ParamByName(QStringLiteral("ID")).setInt64(id);
+        u.ParamByName(QStringLiteral("Uzel")).setInteger(pracoviste);
+        u.ExecQuery();
+    }
+}
+
+int64_t KontrolniCisloPosta(int64_t n)
+{
+    static const int vahy[9] = {1, 8, 6, 4, 2, 3, 5, 9, 7};
+    const QString cifry = QStringLiteral("%1").arg(n % 1000000000LL, 9, 10, QLatin1Char('0'));
+    int soucet = 0;
+    for (int i = 0; i < 9; ++i) soucet += (cifry[i].unicode() - '0') * vahy[i];
+    const int r = soucet % 11;
+    const int c = r == 0 ? 5 : r == 1 ? 0 : 11 - r;
+    return n * 10 + c;
+}
+
+Zapis ZapisBaliky(db::Transaction& tr, const QString& zpusDopr, int pracoviste, const QDateTime& cas)
+{
+    const Dopravce d = NactiDopravce(tr, zpusDopr);
+    if (!d.nalezen) throw TOdmitnutiUkonu(P("Neznámý způsob dopravy %1 !").arg(zpusDopr), false);
+    Zapis z;
+    z.cas = cas;
+    z.sortCode = cas.toString(QStringLiteral("yyyyMMdd_hhmmss"));
+    const bool glsPl = zpusDopr == QLatin1String("GLS PL");
+
+    db::Query q(tr, QStringLiteral(
+        "select A.CKOD, MAX(A.DOKLAD) AS DOKLAD, A.FAKTURA, MAX(A.DRUH) AS DRUH, MAX(A.KODOZ) AS KODOZ,\n"
+        "       MAX(A.NAZEVDO) AS NAZEVDO, MAX(A.NAZEV1) AS NAZEV1, MAX(A.NAZEV2) AS NAZEV2, MAX(A.ULICE) AS ULICE,"
+        " MAX(A.MISTO) AS MISTO, MAX(A.PSC) AS PSC, MAX(A.TELEFON) AS TELEFON,\n"
+        "       SUM(A.MNOZ) AS MNOZ, SUM(A.MNOZ * A.VAHA) AS VAHACELK, MAX(A.PKCD) AS PKCD, max(A.SortCode) as SortCode,\n"
+        "       (SELECT COUNT(DISTINCT CKOD) FROM S294 B WHERE B.Uzel = :Uzel and B.FAKTURA = A.FAKTURA) AS POCETBAL,\n"
+        "       max(F.KcCelC) as KcCelC, max(F.Email) as Email, max(F.ICO) as ICO\n"
+        "  from S294 A left join H023 F on F.Faktura = A.Faktura\n"
+        " where A.Uzel = :Uzel\n"
+        " group by A.FAKTURA, A.CKOD\n"
+        " order by A.FAKTURA, A.CKOD"));
+    q.ParamByName(QStringLiteral("Uzel")).setInteger(pracoviste);
+    db::Query cisla(tr);
+    db::Query radky(tr, QStringLiteral(
+        "select S294.CKOD, S294.SKLAD, S294.CISLO, S294.NAZEV, S294.POPIS, S294.EVCISLO,\n"
+        "       SUM(S294.MNOZ) AS MNOZ, MAX(S294.PCENAD) AS PCENAD, MAX(COALESCE(S011.ZUST,0)) AS STAV\n"
+        "  from S294 left join S011\n"
+        "    on (S011.SKLAD = S294.SKLAD) AND (S011.CISLO = S294.CISLO)\n"
+        " where S294.CKOD = :CKOD\n"
+        "   and S294.Uzel = :Uzel\n"
+        " group by S294.CKOD, S294.SKLAD, S294.NAZEV, S294.POPIS, S294.EVCISLO, S294.CISLO"));
+    db::Query insRadek(tr, QStringLiteral(
+        "INSERT INTO S255 ( CKOD, SKLAD, CISLO, NAZEV, POPIS, EVCISLO, MNOZ, PCENAD, STAV)\n"
+        "  VALUES         (:CKOD,:SKLAD,:CISLO,:NAZEV,:POPIS,:EVCISLO,:MNOZ,:PCENAD,:STAV)"));
+    db::Query hodnoty(tr, QStringLiteral("select CKOD, SUM(MNOZ*PCENAD) AS PKCD FROM S294\n"
+                                         " where Uzel = :Uzel\n"
+                                         "   and FAKTURA = :FAKTURA\n"
+                                         " group by CKOD"));
+    db::Query insBalik(tr, QStringLiteral(
+        "INSERT INTO S254 ( CKOD, DOKLAD, DATUM, ZpusDopr, Typ, DRUH, FAKTURA, NAZEVDO, NAZEV1, NAZEV2, ULICE, MISTO,"
+        " PSC, TELEFON, EMAIL, KODOZ, MNOZ, VAHACELK, PKCD, PORADIBAL, POCETBAL, SORTCODE, DATTISKPS, DATEMAIL)\n"
+        "  VALUES (:CKOD,:DOKLAD,:DATUM,:ZpusDopr,:Typ,:DRUH,:FAKTURA,:NAZEVDO,:NAZEV1,:NAZEV2,:ULICE,:MISTO,"
+        ":PSC,:TELEFON,:EMAIL,:KODOZ,:MNOZ,:VAHACELK,:PKCD,:PORADIBAL,:POCETBAL,:SORTCODE,NULL,NULL)"));
+
+    int64_t predFaktura = -1;
+    int n = 0;
+    Currency x, celkem;
+    int64_t b0 = 0;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        auto pole = [&](const char* jmeno) { return q.FieldByName(QString::fromLatin1(jmeno)).AsString().trimmed(); };
+        const int64_t faktura = q.FieldByName(QStringLiteral("FAKTURA")).AsInt64();
+        const QString druh = pole("DRUH");
+        const QString pracovniKod = pole("CKOD");
+        if (faktura != predFaktura || n == 0) {
+            predFaktura = faktura;
+            n = 0;
+            x = Currency();
+            if (d.tiskStitku == 4) b0 = DalsiCislo(kRada, d.knihaB, true, cisla) % 1000000;
+        }
+        n += 1;
+        bool icoCislo = false;
+        const qlonglong ico = pole("ICO").toLongLong(&icoCislo);
+        QString typ = (icoCislo && ico != 0) ? QStringLiteral("B") : QStringLiteral("P");
+        const int o = (zpusDopr == QLatin1String("PPL CZ") && typ == QLatin1String("B")) ? 50 : 0;
+        const int kniha = druh == QLatin1String("B") ? d.knihaB : d.knihaD;
+        int64_t cislo = 0;
+        if (glsPl && d.tiskStitku != 41) {
+            cislo = b0 * 100 + n;
+        } else if (glsPl) {
+            const int64_t m = DalsiCislo(kRada, kniha, true, cisla) % 1000000;
+            b0 = m;
+            cislo = m <= 0 ? m : m * 100 + 1;
+        } else {
+            cislo = DalsiCislo(kRada, kniha + o, true, cisla);
+        }
+        if (cislo <= 0) {
+            QString nazev = zpusDopr;
+            if (zpusDopr == QLatin1String("PPL CZ"))
+                nazev += typ == QLatin1String("B") ? QStringLiteral(" Business") : QStringLiteral(" Private");
+            throw TOdmitnutiUkonu(P("Překročena číselná řada balíků ") + nazev + P("\nnastavte novou číselnou řadu !"));
+        }
+        if (druh == QLatin1String("B")) {
+            if (z.cb1 == 0 || cislo < z.cb1) z.cb1 = cislo;
+            z.cb2 = std::max(z.cb2, cislo);
+        } else {
+            if (z.cd1 == 0 || cislo < z.cd1) z.cd1 = cislo;
+            z.cd2 = std::max(z.cd2, cislo);
+        }
+        if (jePosta(zpusDopr)) {
+            cislo = KontrolniCisloPosta(cislo);
+            typ = pole("NAZEV1").toUpper().left(4) == QLatin1String("DEPO") ? QStringLiteral("NP") : QStringLiteral("DR");
+        }
+        const QString kod = kod11(cislo);
+
+        Currency hodnota;
+        radky.ParamByName(QStringLiteral("CKOD")).setString(pracovniKod);
+        radky.ParamByName(QStringLiteral("Uzel")).setInteger(pracoviste);
+        for (radky.ExecQuery(); !radky.Eof(); radky.Next()) {
+            const Currency mnoz = radky.FieldByName(QStringLiteral("MNOZ")).AsCurrency();
+            const Currency cena = radky.FieldByName(QStringLiteral("PCENAD")).AsCurrency();
+            Currency stav = radky.FieldByName(QStringLiteral("STAV")).AsCurrency();
+            if (stav > Currency::fromInt(100)) stav = Currency::fromInt(100);
+            insRadek.ParamByName(QStringLiteral("CKOD")).setString(kod);
+            insRadek.ParamByName(QStringLiteral("SKLAD")).setInteger(radky.FieldByName(QStringLiteral("SKLAD")).AsInteger());
+            insRadek.ParamByName(QStringLiteral("CISLO")).setString(radky.FieldByName(QStringLiteral("CISLO")).AsString());
+            insRadek.ParamByName(QStringLiteral("NAZEV")).setString(radky.FieldByName(QStringLiteral("NAZEV")).AsString());
+            insRadek.ParamByName(QStringLiteral("POPIS")).setString(radky.FieldByName(QStringLiteral("POPIS")).AsString());
+            insRadek.ParamByName(QStringLiteral("EVCISLO")).setString(radky.FieldByName(QStringLiteral("EVCISLO")).AsString());
+            insRadek.ParamByName(QStringLiteral("MNOZ")).setCurrency(mnoz);
+            insRadek.ParamByName(QStringLiteral("PCENAD")).setCurrency(cena);
+            insRadek.ParamByName(QStringLiteral("STAV")).setCurrency(stav);
+            insRadek.ExecQuery();
+            hodnota = hodnota + cena * mnoz;
+        }
+        radky.Close();
+        hodnota = Zaokrouhli(0, hodnota);
+
+        Currency pkcd;
+        if (druh == QLatin1String("D")) {
+            pkcd = n == 1 ? q.FieldByName(QStringLiteral("PKCD")).AsCurrency() : Currency();
+        } else {
+            pkcd = hodnota;
+            if (n == 1) {
+                celkem = q.FieldByName(QStringLiteral("KCCELC")).AsCurrency();
+                Currency soucet;
+                hodnoty.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
+                hodnoty.ParamByName(QStringLiteral("Uzel")).setInteger(pracoviste);
+                for (hodnoty.ExecQuery(); !hodnoty.Eof(); hodnoty.Next())
+                    soucet = soucet + Zaokrouhli(0, hodnoty.FieldByName(QStringLiteral("PKCD")).AsCurrency());
+                hodnoty.Close();
+                x = soucet - celkem;
+            }
+            if (x != Currency() && celkem != Currency()) {
+                if (x <= hodnota) {
+                    pkcd = hodnota - x;
+                    x = Currency();
+                } else {
+                    x = x - hodnota;
+                    pkcd = Currency();
+                }
+            }
+        }
+
+        const int64_t doklad = q.FieldByName(QStringLiteral("DOKLAD")).AsInt64();
+        insBalik.ParamByName(QStringLiteral("CKOD")).setString(kod);
+        insBalik.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+        insBalik.ParamByName(QStringLiteral("DATUM")).setDateTime(cas);
+        insBalik.ParamByName(QStringLiteral("ZpusDopr")).setString(zpusDopr);
+        insBalik.ParamByName(QStringLiteral("Typ")).setString(typ);
+        insBalik.ParamByName(QStringLiteral("DRUH")).setString(druh);
+        insBalik.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
+        for (const char* c : {"NAZEVDO", "NAZEV1", "NAZEV2", "ULICE", "MISTO", "PSC", "TELEFON", "EMAIL"})
+            insBalik.ParamByName(QString::fromLatin1(c)).setString(pole(c));
+        insBalik.ParamByName(QStringLiteral("KODOZ")).setInteger(q.FieldByName(QStringLiteral("KODOZ")).AsInteger());
+        insBalik.ParamByName(QStringLiteral("MNOZ")).setCurrency(q.FieldByName(QStringLiteral("MNOZ")).AsCurrency());
+        insBalik.ParamByName(QStringLiteral("VAHACELK")).setCurrency(q.FieldByName(QStringLiteral("VAHACELK")).AsCurrency());
+        insBalik.ParamByName(QStringLiteral("PKCD")).setCurrency(pkcd);
+        insBalik.ParamByName(QStringLiteral("PORADIBAL")).setInteger(n);
+        insBalik.ParamByName(QStringLiteral("POCETBAL")).setInteger(q.FieldByName(QStringLiteral("POCETBAL")).AsInteger());
+        insBalik.ParamByName(QStringLiteral("SORTCODE"))
+            .setString(zpusDopr == QLatin1String("PPL CZ") ? z.sortCode : pole("SORTCODE"));
+        insBalik.ExecQuery();
+        z.kody << kod;
+        if (doklad > 0 && !z.doklady.contains(doklad)) z.doklady << doklad;
+    }
+    q.Close();
+
+    db::Query uvolni(tr, QStringLiteral("UPDATE S021 SET\n  BH = 'A',\n  BF = :BF\n WHERE DOKLAD = :DOKLAD"));
+    db::Query fronta(tr, QStringLiteral("insert into HP11 (Tabulka,TypZM,IDkod1)\n  values ('S021','B',:Doklad)"));
+    for (const int64_t doklad : z.doklady) {
+        uvolni.ParamByName(QStringLiteral("BF")).setString(QStringLiteral("0"));
+        uvolni.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+        uvolni.ExecQuery();
+        if (!glsPl) {
+            fronta.ParamByName(QStringLiteral("Doklad")).setInt64(doklad);
+            fronta.ExecQuery();
+        }
+    }
+    if (jePosta(zpusDopr)) {
+        z.cb1 *= 10; z.cb2 = z.cb2 * 10 + (z.cb2 ? 9 : 0);
+        z.cd1 *= 10; z.cd2 = z.cd2 * 10 + (z.cd2 ? 9 : 0);
+    }
+    return z;
+}
+
+Uzaverka UzavriSeznam(db::Transaction& tr, const QString& druh, const QString& zpusDopr, int uzel, int cu,
+                      const QDateTime& cas)
+{
+    Uzaverka u;
+    u.cas = cas;
+    struct Balik { int64_t id; QString ckod; int64_t faktura; QString nazevDO, email; };
+    QList<Balik> baliky;
+    db::Query q(tr, QStringLiteral("select ID, CKOD, FAKTURA, NAZEVDO, EMAIL from S254\n"
+                                   " where (DRUH = :DRUH) and (DATTISKPS is null)\n"
+                                   "   and (ZpusDopr = :ZpusDopr)\n")
+                        + filtrMista(uzel) + QStringLiteral("\n order by CKOD"));
+    q.ParamByName(QStringLiteral("DRUH")).setString(druh);
+    q.ParamByName(QStringLiteral("ZpusDopr")).setString(zpusDopr);
+    for (q.ExecQuery(); !q.Eof(); q.Next())
+        baliky << Balik{q.field(0).AsInt64(), q.field(1).AsString().trimmed(), q.field(2).AsInt64(),
+                        q.field(3).AsString().trimmed(), q.field(4).AsString().trimmed()};
+    q.Close();
+    if (baliky.isEmpty()) throw TOdmitnutiUkonu(P("Nebyly nalezeny žádné balíky do uzávěrky !"), false);
+    u.c1 = baliky.first().ckod;
+    u.c2 = baliky.last().ckod;
+
+    // Per invoice the greatest name and e-mail of its parcels, as one row of the queue.
+    std::map<int64_t, std::pair<QString, QString>> faktury;
+    for (const Balik& b : baliky) {
+        auto& f = faktury[b.faktura];
+        f.first = std::max(f.first, b.nazevDO);
+        f.second = std::max(f.second, b.email);
+    }
+    db::Query h083(tr, QStringLiteral(
+        "insert into H083 (Faktura,NazevDO,DatZapis,DatZprac,Druh,Stav,Email,ZpusDopr,CU)\n"
+        "  values (:Faktura,:NazevDO,current_timestamp,null,2,1,:Email,:ZpusDopr,:CU)"));
+    for (const auto& [faktura, f] : faktury) {
+        h083.ParamByName(QStringLiteral("Faktura")).setInt64(faktura);
+        h083.ParamByName(QStringLiteral("NazevDO")).setString(f.first);
+        h083.ParamByName(QStringLiteral("Email")).setString(f.second);
+        h083.ParamByName(QStringLiteral("ZpusDopr")).setString(zpusDopr);
+        h083.ParamByName(QStringLiteral("CU")).setInteger(cu);
+        h083.ExecQuery();
+    }
+    u.faktur = int(faktury.size());
+    QList<Balik> poradi = baliky;
+    std::stable_sort(poradi.begin(), poradi.end(), [](const Balik& a, const Balik& b) {
+        return a.faktura != b.faktura ? a.faktura < b.faktura : a.ckod < b.ckod;
+    });
+    db::Query h084(tr, QStringLiteral("insert into H084 (Faktura,ZpusDopr,Zasilka)\n  values (:Faktura,:ZpusDopr,:Zasilka)"));
+    db::Query razitko(tr, QStringLiteral("update S254 set DATTISKPS = :DAT1 where ID = :ID"));
+    for (const Balik& b : poradi) {
+        h084.ParamByName(QStringLiteral("Faktura")).setInt64(b.faktura);
+        h084.ParamByName(QStringLiteral("ZpusDopr")).setString(zpusDopr);
+        h084.ParamByName(QStringLiteral("Zasilka")).setString(b.ckod);
+        h084.ExecQuery();
+        razitko.ParamByName(QStringLiteral("DAT1")).setDateTime(cas);
+        razitko.ParamByName(QStringLiteral("ID")).setInt64(b.id);
+        razitko.ExecQuery();
+    }
+    for (const Balik& b : baliky) u.kody << b.ckod;
+    return u;
+}
+
+QString NazevPdfSeznamu(const QString& zpusDopr, const QString& druh, const QDateTime& cas)
+{
+    QString dopravce = zpusDopr;
+    dopravce.remove(QLatin1Char(' '));
+    dopravce.remove(QLatin1Char('|'));
+    return dopravce + QLatin1Char('_') + druh + cas.toString(QStringLiteral("'_'yyyyMMdd'_'hhmm")) + QStringLiteral(".pdf");
+}
+
+int64_t ZapisRozvoz(db::Transaction& tr, const HlavaRozvozu& h, const QList<Zastavka>& zastavky, int cu,
+                    const QDateTime& cas)
+{
+    QList<Zastavka> zapsat;
+    for (const Zastavka& z : zastavky)
+        if (!z.misto.trimmed().isEmpty() || !z.nazevDO.trimmed().isEmpty() || !z.popis.trimmed().isEmpty()) zapsat << z;
+    if (zapsat.size() > 999)
+        throw TOdmitnutiUkonu(P("Rozvoz může mít nejvýše 999 zastávek (zadáno %1) !").arg(zapsat.size()), false);
+    int64_t r = h.rozvoz;
+    if (r <= 0) {
+        db::Query c(tr);
+        r = DalsiCislo(kRada, 1, true, c);
+        if (r <= 0) throw TOdmitnutiUkonu(P("Rozvoz se nepodařilo zapsat !"));
+    }
+    // A route's stops are the codes R × 1000 … R × 1000 + 999 written without
+    // leading zeros; compared as texts of the same length, no other route's
+    // code (50, 500, 50 001) and no carrier's parcel falls in between.
+    const QString od = QString::number(r * 1000), po = QString::number(r * 1000 + 999);
+    db::Query del(tr, QStringLiteral("delete from S254\n"
+                                     " where char_length(CKOD) = :DELKA\n"
+                                     "   and CKOD >= :OD and CKOD <= :PO"));
+    del.ParamByName(QStringLiteral("DELKA")).setInteger(od.size());
+    del.ParamByName(QStringLiteral("OD")).setString(od);
+    del.ParamByName(QStringLiteral("PO")).setString(po);
+    del.ExecQuery();
+    db::Query ins(tr, QStringLiteral(
+        "insert into S254 (CKod,Datum,NazevDO,Nazev1,Nazev2,Ulice,Misto,PSC,Trasa,Jmeno,ZpusDopr,DodMisto,DodNazev1,"
+        "PoradiBal,PocetBal,DatEmail)\n"
+        "  values (:CKod,:Datum,:NazevDO,:Nazev1,:Nazev2,:Ulice,:Misto,:PSC,:Trasa,:Jmeno,:ZpusDopr,:DodMisto,"
+        ":DodNazev1,:PoradiBal,:PocetBal,:DatEmail)"));
+    int i = 0;
+    for (const Zastavka& z : zapsat) {
+        ++i;
+        ins.ParamByName(QStringLiteral("CKod")).setString(QString::number(r * 1000 + i));
+        ins.ParamByName(QStringLiteral("Datum")).setDateTime(QDateTime(h.datum, QTime(0, 0)));
+        ins.ParamByName(QStringLiteral("NazevDO")).setString(z.nazevDO.trimmed());
+        ins.ParamByName(QStringLiteral("Nazev1")).setString(z.nazev1.trimmed());
+        ins.ParamByName(QStringLiteral("Nazev2")).setString(z.nazev2.trimmed());
+        ins.ParamByName(QStringLiteral("Ulice")).setString(z.ulice.trimmed());
+        ins.ParamByName(QStringLiteral("Misto")).setString(z.misto.trimmed());
+        ins.ParamByName(QStringLiteral("PSC")).setString(z.psc.trimmed());
+        ins.ParamByName(QStringLiteral("Trasa")).setString(h.trasa.trimmed());
+        ins.ParamByName(QStringLiteral("Jmeno")).setString(h.jmeno.trimmed());
+        ins.ParamByName(QStringLiteral("ZpusDopr")).setString(h.spz.trimmed().toUpper());
+        ins.ParamByName(QStringLiteral("DodMisto")).setString(z.dodMisto.trimmed());
+        ins.ParamByName(QStringLiteral("DodNazev1")).setString(z.popis.trimmed());
+        ins.ParamByName(QStringLiteral("PoradiBal")).setInteger(i);
+        ins.ParamByName(QStringLiteral("PocetBal")).setInteger(cu);
+        ins.ParamByName(QStringLiteral("DatEmail")).setDateTime(cas);
+        ins.ExecQuery();
+    }
+    return r;
+}
+
+Rozvoz NactiRozvoz(db::Transaction& tr, const QString& ckod)
+{
+    Rozvoz r;
+    bool ok = false;
+    const int64_t kod = ckod.trimmed().toLongLong(&ok);
+    if (!ok || kod < 1000 || ckod.trimmed().startsWith(QLatin1Char('0'))) return r;
+    r.hlava.rozvoz = kod / 1000;
+    const QString od = QString::number(r.hlava.rozvoz * 1000), po = QString::number(r.hlava.rozvoz * 1000 + 999);
+    db::Query q(tr, QStringLiteral("select A.*, C.Uzivatel from S254 A left join H011 C on C.CU = A.PocetBal\n"
+                                   " where char_length(A.CKOD) = :DELKA and A.CKOD >= :OD and A.CKOD <= :PO\n"
+                                   " order by A.PORADIBAL"));
+    q.ParamByName(QStringLiteral("DELKA")).setInteger(od.size());
+    q.ParamByName(QStringLiteral("OD")).setString(od);
+    q.ParamByName(QStringLiteral("PO")).setString(po);
+    bool prvni = true;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        auto pole = [&](const char* n) { return q.FieldByName(QString::fromLatin1(n)).AsString().trimmed(); };
+        if (prvni) {
+            r.hlava.datum = q.FieldByName(QStringLiteral("DATUM")).AsDateTime().date();
+            r.hlava.trasa = pole("TRASA");
+            r.hlava.jmeno = pole("JMENO");
+            r.hlava.spz = pole("ZPUSDOPR");
+            r.uzivatel = pole("UZIVATEL");
+            prvni = false;
+        }
+        r.zastavky << Zastavka{pole("NAZEVDO"), pole("NAZEV1"), pole("NAZEV2"), pole("ULICE"),
+                               pole("MISTO"),   pole("PSC"),    pole("DODMISTO"), pole("DODNAZEV1")};
+    }
+    return r;
+}
+
+int64_t NavrhRozvozu(db::Transaction& tr)
+{
+    db::Query q(tr);
+    return DalsiCislo(kRada, 1, false, q);
+}
+
+} // namespace stock::baliky

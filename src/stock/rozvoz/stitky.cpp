@@ -1,0 +1,377 @@
+#include "stock/rozvoz/stitky.h"
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPageSize>
+#include <QFileInfo>
+#include "platform/format.h"
+#include "reports/carovekody.h"
+#include "shared/text/rounding.h"
+#include "shared/text/texts.h"
+
+namespace stock::baliky {
+
+namespace {
+
+QString oriznuty(const QString& text, int delka)
+{
+    QString t = delka > 0 ? text.left(delka) : text;
+    while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
+    return OdstranDiakritiku(t);
+}
+
+// A quantity as the label prints it: no trailing zeros of the decimals.
+QString mnozstvi(Currency c)
+{
+    QString t = c.toString(4);
+    if (t.contains(QLatin1Char('.'))) {
+        while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+        if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    }
+    return t;
+}
+
+QString pet(const QString& psc)
+{
+    QString p = psc;
+    p.remove(QLatin1Char(' '));
+    return p.left(5).leftJustified(5, QLatin1Char(' '));
+}
+
+} // namespace
+
+QString CistyTextZpl(const QString& text, int delka)
+{
+    const QString t = oriznuty(text, delka);
+    QString r;
+    r.reserve(t.size());
+    for (const QChar c : t) {
+        switch (c.unicode()) {
+        case '^': r += QStringLiteral("_5E"); break;
+        case '~': r += QStringLiteral("_7E"); break;
+        case '\\': r += QStringLiteral("_5C"); break;
+        case '_': r += QStringLiteral("_5F"); break;
+        default:
+            // Line breaks and other control characters would break the label's lines.
+            r += c.unicode() < 32 ? QChar(' ') : c;
+        }
+    }
+    return r;
+}
+
+QString CistyTextMpcl(const QString& text, int delka)
+{
+    QString t = oriznuty(text, delka);
+    QString r;
+    for (const QChar c : t) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('|') || c == QLatin1Char('\\')) r += QLatin1Char('\\');
+        r += c.unicode() < 32 ? QChar(' ') : c;
+    }
+    return r;
+}
+
+QString KontrolniCisloPPL(const QString& cislo)
+{
+    const QString c = cislo.trimmed().left(11);
+    if (c.size() != 11) return {};
+    int licha = 0, suda = 0;
+    for (int i = 0; i < 11; ++i) {
+        if (!c[i].isDigit()) return {};
+        const int d = c[i].digitValue();
+        if (i % 2 == 0) licha += d; else suda += d;
+    }
+    const int r = (3 * licha + suda) % 10;
+    return c + QString::number(r > 0 ? 10 - r : 0);
+}
+
+QString CastkaDobirky(Currency c)
+{
+    const int64_t cele = Zaokrouhli(0, c).raw() / Currency::Scale;
+    QString cifry = QString::number(cele < 0 ? -cele : cele);
+    for (int i = int(cifry.size()) - 3; i > 0; i -= 3) cifry.insert(i, QLatin1Char(' '));
+    if (cele < 0) cifry.prepend(QLatin1Char('-'));
+    return cifry.rightJustified(7, QLatin1Char(' '));
+}
+
+QStringList StitkyPPLZpl(const QList<BalikStitku>& baliky, const Odesilatel& od, const TextyPPL& texty)
+{
+    QStringList vysledek;
+    const QString crlf = QStringLiteral("\r\n");
+    for (const BalikStitku& b : baliky) {
+        QStringList l;
+        auto text = [&](const QString& pozice, const QString& hodnota) {
+            l << pozice + QStringLiteral("^FH^FD") + hodnota + QStringLiteral("^FS");
+        };
+        const QString typ = b.typ.trimmed(), druh = b.druh.trimmed();
+        l << QStringLiteral("^XA") << QStringLiteral("^FO4,712^XGE:PPL4.GRF,1,1^FS")
+          << QStringLiteral("^FO48,696^GB752,0,3^FS") << QStringLiteral("^FO48,40^GB0,656,3^FS")
+          << QStringLiteral("^FO400,40^GB0,656,3^FS") << QStringLiteral("^FO440,40^GB0,656,3^FS")
+          << QStringLiteral("^FO640,40^GB0,656,3^FS") << QStringLiteral("^FO48,40^GB352,0,3^FS")
+          << QStringLiteral("^FO440,40^GB200,0,3^FS")
+          << QStringLiteral("^FT32,680^AQB,40,35^FDConsignee/Prijemce:^FS");
+        text(QStringLiteral("^FT96,680^ATB,48,42"), CistyTextZpl(b.nazev1, 35));
+        text(QStringLiteral("^FT144,680^ATB,48,42"), CistyTextZpl(b.nazev2, 30));
+        text(QStringLiteral("^FT192,680^ATB,48"), CistyTextZpl(b.ulice, 0));
+        text(QStringLiteral("^FT240,680^ATB,48,42"), CistyTextZpl(b.misto, 20));
+        const QString psc = pet(b.psc);
+        const int yPsc[5] = {680, 650, 620, 580, 550};
+        for (int i = 0; i < 5; ++i)
+            text(QStringLiteral("^FT336,%1^AVB,80").arg(yPsc[i]), CistyTextZpl(psc.mid(i, 1), 0));
+        text(QStringLiteral("^FT384,680^ARB,35,31"), QStringLiteral("Tel.: ") + CistyTextZpl(b.telefon, 0));
+        if (typ != QLatin1String("B"))
+            l << QStringLiteral("^FO280,300^GB120,0,3^FS") << QStringLiteral("^FO280,40^GB0,260,3^FS")
+              << QStringLiteral("^FT376,240^AVB,80^FDDen^FS");
+        l << QStringLiteral("^FT432,680^AQB,35,31^FDConsignor/Odesilatel:^FS");
+        text(QStringLiteral("^FT480,680^ASB,40"), CistyTextZpl(od.nazev, 30));
+        text(QStringLiteral("^FT528,680^ASB,40,42"), CistyTextZpl(od.ulice, 0));
+        text(QStringLiteral("^FT576,680^ASB,40,42"), CistyTextZpl(od.misto, 0));
+        const QString pscOd = pet(od.psc);
+        const int yOd[5] = {680, 656, 632, 600, 576};
+        for (int i = 0; i < 5; ++i)
+            text(QStringLiteral("^FT624,%1^ASB,40,42").arg(yOd[i]), CistyTextZpl(pscOd.mid(i, 1), 0));
+        text(QStringLiteral("^FT480,320^ARB,35,31"), QStringLiteral("Tel.: ") + CistyTextZpl(od.telefon, 0));
+        l << QStringLiteral("^FT780,680^ARB,35,31^FDRef.: %1^FS").arg(b.faktura);
+        const QString kod = CistyTextZpl(b.ckod, 0);
+        text(QStringLiteral("^FO296,754^BY3^B2I,224,N,N,Y"), kod);
+        text(QStringLiteral("^FT384,740^ASN"), kod);
+        l << QStringLiteral("^FT780,120^ATB^FD%1/%2^FS").arg(b.poradiBal).arg(b.pocetBal);
+        l << QStringLiteral("^FO740,160^GB50,0,3^FS") << QStringLiteral("^FO740,40^GB50,0,3^FS")
+          << QStringLiteral("^FO740,40^GB0,120,3^FS") << QStringLiteral("^FO788,40^GB0,120,3^FS")
+          << QStringLiteral("^FT100,976^APB,20,10^FDprofesionalni balikova sluzba^FS")
+          << QStringLiteral("^FT120,976^APB,20,10^FD^FS");
+        text(QStringLiteral("^FT140,976^APB,20,18"), QStringLiteral("pevna linka: ") + CistyTextZpl(texty.linka, 0));
+        text(QStringLiteral("^FT160,976^APB,20,18"), CistyTextZpl(texty.web, 0));
+        text(QStringLiteral("^FT180,976^APB,20,18"), CistyTextZpl(texty.info, 0));
+        QString produkt = typ == QLatin1String("B") ? QStringLiteral("PPL Parcel CZ Business")
+                                                    : QStringLiteral("PPL Parcel CZ Private");
+        if (druh == QLatin1String("D")) produkt += QStringLiteral(" -");
+        l << QStringLiteral("^FT240,976^APB,20,18^FD") + produkt + QStringLiteral("^FS");
+        l << QStringLiteral("^FT260,976^APB,20,18^FD") + (druh == QLatin1String("D") ? QStringLiteral("dobirka") : QString())
+                 + QStringLiteral("^FS");
+        for (int k = 0; k < b.radky.size() && k < 4; ++k) {
+            const int y = 720 - 30 * k;
+            text(QStringLiteral("^FT%1,680^AQB").arg(y), CistyTextZpl(b.radky[k].popis, 35));
+            l << QStringLiteral("^FT%1,120^AQB^FD%2^FS").arg(y).arg(mnozstvi(b.radky[k].mnoz));
+        }
+        if (druh == QLatin1String("D"))
+            l << QStringLiteral("^FO716,712^GB0,272,48,,1^FS")
+              << QStringLiteral("^FO720,720^ASB^FR^FDDOB.:") + CastkaDobirky(b.pkcd) + QStringLiteral(" CZK^FS");
+        l << QStringLiteral("^XZ");
+        vysledek << l.join(crlf) + crlf;
+    }
+    return vysledek;
+}
+
+QStringList StitkyPPLMpcl(const QList<BalikStitku>& baliky, const Odesilatel& od, const TextyPPL& texty)
+{
+    QStringList vysledek;
+    const QString crlf = QStringLiteral("\r\n");
+    bool formaty = true;
+    for (const BalikStitku& b : baliky) {
+        QStringList def, data;
+        auto pole = [&](const QString& definice, int cislo, const QString& hodnota) {
+            def << definice;
+            data << QStringLiteral("%1,\"%2\"|").arg(cislo).arg(hodnota);
+        };
+        def << QStringLiteral("L,S,320,16,320,800,3,\"\"|") << QStringLiteral("L,S,320,472,1000,472,3,\"\"|")
+            << QStringLiteral("L,S,320,552,1000,552,3,\"\"|") << QStringLiteral("L,S,464,472,464,552,3,\"\"|");
+        pole(QStringLiteral("T,1,34,V,344,192,1,50,15,12,B,L,0,1,0|"), 1, CistyTextMpcl(b.nazev1, 30));
+        pole(QStringLiteral("T,2,34,V,344,256,1,50,15,12,B,L,0,1,0|"), 2, CistyTextMpcl(b.nazev2, 30));
+        pole(QStringLiteral("T,3,30,V,344,320,1,50,15,12,B,L,0,1,0|"), 3, CistyTextMpcl(b.ulice, 0));
+        pole(QStringLiteral("T,4,20,V,528,424,1,50,15,12,B,L,0,1,0|"), 4, CistyTextMpcl(b.misto, 20));
+        const QString psc = pet(b.psc);
+        const int rPsc[5] = {344, 376, 408, 448, 480};
+        for (int i = 0; i < 5; ++i)
+            pole(QStringLiteral("T,%1,1,V,%2,424,1,50,30,15,B,L,0,1,0|").arg(5 + i).arg(rPsc[i]), 5 + i,
+                 CistyTextMpcl(psc.mid(i, 1), 0));
+        pole(QStringLiteral("T,10,40,V,640,64,1,50,10,8,B,L,0,1,0|"), 10, QStringLiteral("Telefon: ") + CistyTextMpcl(b.telefon, 0));
+        pole(QStringLiteral("T,11,34,V,344,640,1,50,15,12,B,L,0,1,0|"), 11, CistyTextMpcl(od.nazev, 30));
+        pole(QStringLiteral("T,12,30,V,344,688,1,50,12,10,B,L,0,1,0|"), 12, CistyTextMpcl(od.ulice, 0));
+        pole(QStringLiteral("T,13,30,V,448,728,1,50,12,10,B,L,0,1,0|"), 13, CistyTextMpcl(od.misto, 0));
+        const QString pscOd = pet(od.psc);
+        const int rOd[5] = {344, 362, 380, 406, 424};
+        for (int i = 0; i < 5; ++i)
+            pole(QStringLiteral("T,%1,1,V,%2,728,1,50,12,10,B,L,0,1,0|").arg(14 + i).arg(rOd[i]), 14 + i,
+                 CistyTextMpcl(pscOd.mid(i, 1), 0));
+        pole(QStringLiteral("T,19,40,V,344,580,1,50,10,8,B,L,0,1,0|"), 19,
+             QStringLiteral("Odesilatel:    Telefon: ") + CistyTextMpcl(od.telefon, 0));
+        pole(QStringLiteral("T,20,25,V,350,112,1,50,10,8,B,L,0,1,0|"), 20, QStringLiteral("Var.Symbol: %1").arg(b.faktura));
+        const int sloupce[7] = {100, 120, 140, 160, 180, 200, 220};
+        for (int i = 0; i < 7; ++i)
+            pole(QStringLiteral("T,%1,35,V,32,%2,1,50,6,%3,B,L,0,1,0|").arg(21 + i).arg(sloupce[i]).arg(i < 2 ? 6 : 5), 21 + i,
+                 CistyTextMpcl(i < texty.adresy.size() ? texty.adresy[i] : QString(), 0));
+        const QString kod = CistyTextMpcl(b.ckod, 0);
+        const QString sKontrolou = KontrolniCisloPPL(b.ckod);
+        pole(QStringLiteral("B,28,12,V,264,640,3,7,232,8,L,2|"), 28, sKontrolou);
+        pole(QStringLiteral("T,29,11,V,300,576,1,50,12,10,B,L,0,2,0|"), 29, kod);
+        pole(QStringLiteral("B,30,12,V,48,752,3,11,48,8,L,1|"), 30, sKontrolou);
+        pole(QStringLiteral("T,31,11,V,72,784,1,1,1,1,B,L,0,1,0|"), 31, kod);
+        pole(QStringLiteral("T,32,5,V,336,532,1,50,20,15,B,L,0,1,0|"), 32, QStringLiteral("%1/%2").arg(b.poradiBal).arg(b.pocetBal));
+        pole(QStringLiteral("T,33,30,V,32,80,2,50,5,4,E,L,0,1,0|"), 33, QStringLiteral("PROFESSIONAL PARCEL LOGISTIC"));
+        pole(QStringLiteral("T,34,3,V,90,64,3,50,15,33,E,L,0,1,0|"), 34, QStringLiteral("PPL"));
+        def << QStringLiteral("L,S,40,56,80,56,8,\"\"|") << QStringLiteral("L,S,44,48,84,48,6,\"\"|")
+            << QStringLiteral("L,S,47,42,87,42,5,\"\"|") << QStringLiteral("L,S,49,38,89,38,3,\"\"|");
+        for (int k = 1; k <= 4 && k <= b.radky.size(); ++k) {
+            const RadekStitku& r = b.radky[k - 1];
+            QString t = CistyTextMpcl(r.nazev, 0).left(10).leftJustified(10, QLatin1Char(' ')) + QLatin1Char(' ')
+                        + CistyTextMpcl(r.popisPolozky, 0).left(25).leftJustified(25, QLatin1Char(' '))
+                        + Zaokrouhli(0, r.mnoz).toString(0).rightJustified(3, QLatin1Char(' '));
+            if (r.sklad == 2) t += QLatin1Char('#');
+            pole(QStringLiteral("T,%1,40,V,560,%2,1,50,8,5,B,L,0,1,0|").arg(100 + k).arg(832 - 40 * k), 100 + k, t);
+        }
+        const QString definice = def.join(crlf) + crlf + QStringLiteral("T,35,10,V,350,64,1,50,12,10,B,L,0,1,0|");
+        const QString udaje = data.join(crlf) + crlf + QStringLiteral("35,\"Prijemce:\"|");
+        QString prvek;
+        if (formaty) {
+            prvek += QStringLiteral("{F,1,A,R,G,1040,808,\"PPL01\"|") + crlf + definice + QStringLiteral("}") + crlf;
+            prvek += QStringLiteral("{F,2,A,R,G,1040,808,\"PPL02\"|") + crlf + definice + crlf
+                     + QStringLiteral("T,36,16,V,472,504,1,50,8,6,B,L,0,1,0|") + crlf
+                     + QStringLiteral("T,37,16,V,472,536,1,50,8,6,B,L,0,1,0|") + crlf
+                     + QStringLiteral("T,38,10,V,688,528,1,3,1,1,W,L,0,1,0|") + QStringLiteral("}") + crlf;
+            formaty = false;
+        }
+        if (b.druh.trimmed() == QLatin1String("D"))
+            prvek += QStringLiteral("{B,2,N,1|") + crlf + udaje + crlf + QStringLiteral("36,\"REMBOURSEMENT /\"|") + crlf
+                     + QStringLiteral("37,\"DOBIRKA\"|") + crlf + QStringLiteral("38,\"")
+                     + b.pkcd.toString(2).rightJustified(9, QLatin1Char(' ')) + QStringLiteral(" \"|}") + crlf;
+        else
+            prvek += QStringLiteral("{B,1,N,1|") + crlf + udaje + QStringLiteral("}") + crlf;
+        vysledek << prvek;
+    }
+    return vysledek;
+}
+
+QString TiskCarKoduPosta(const QStringList& kody, const QString& soubor, const QString& firma, const QDate& datum)
+{
+    QPdfWriter pdf(soubor);
+    // Lengths in tenths of a millimetre: 254 units to the inch.
+    pdf.setResolution(254);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setCreator(QStringLiteral("Korvantis"));
+    pdf.setTitle(QStringLiteral("Česká pošta - čárové kódy"));
+    QPainter p;
+    if (!p.begin(&pdf)) return QStringLiteral("Soubor %1 se nepodařilo zapsat !").arg(QFileInfo(soubor).fileName());
+    QFont pismo(QStringLiteral("Arial"));
+    pismo.setBold(true);
+    pismo.setPointSizeF(10);
+    p.setFont(pismo);
+    QString chyba;
+    for (int i = 1; i <= kody.size(); ++i) {
+        const int x = i % 3 == 1 ? 150 : i % 3 == 2 ? 800 : 1450;
+        const int r = ((i - 1) % 21) / 3;
+        const int y = 150 + 385 * r;
+        if (i > 1 && i % 21 == 1) pdf.newPage();
+        if (i % 21 == 1) {
+            p.drawText(QPoint(150, 100), firma);
+            p.drawText(QPoint(150 + 1600, 100), datum.toString(QStringLiteral("dd.MM.yyyy")));
+        }
+        QImage obr(402, 101, QImage::Format_RGB32);
+        obr.fill(Qt::white);
+        {
+            QPainter k(&obr);
+            const QString c = KresliCarovyKod(k, QRect(1, 1, 400, 99), ckCode128B, kody[i - 1], false, false, false, 0, 1);
+            if (!c.isEmpty() && chyba.isEmpty()) chyba = c;
+        }
+        p.drawImage(QRect(x, y, 650, 300), obr.copy(1, 1, 400, 99));
+        p.drawText(QPoint(x + 80, y + 310 + 30), kody[i - 1]);
+    }
+    if (!p.end()) return QStringLiteral("Soubor %1 se nepodařilo zapsat !").arg(QFileInfo(soubor).fileName());
+    return chyba;
+}
+
+QString TiskSeznamuPdf(const QString& soubor, const QString& titul, const Odesilatel& od, const QString& zpusDopr,
+                       const QList<BalikStitku>& baliky)
+{
+    QPdfWriter pdf(soubor);
+    pdf.setResolution(254);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setCreator(QStringLiteral("Korvantis"));
+    pdf.setTitle(titul);
+    QPainter p;
+    if (!p.begin(&pdf)) return QStringLiteral("Soubor %1 se nepodařilo zapsat !").arg(QFileInfo(soubor).fileName());
+    QFont pismo(QStringLiteral("Arial"));
+    pismo.setPointSizeF(9);
+    QFont tucne = pismo;
+    tucne.setBold(true);
+    tucne.setPointSizeF(13);
+    int y = 150;
+    auto hlava = [&] {
+        p.setFont(tucne);
+        p.drawText(QPoint(150, y), titul + QStringLiteral(" - ") + zpusDopr);
+        y += 70;
+        p.setFont(pismo);
+        p.drawText(QPoint(150, y), od.nazev + QStringLiteral(", ") + od.ulice + QStringLiteral(", ") + od.psc + QLatin1Char(' ') + od.misto);
+        y += 60;
+    };
+    hlava();
+    Currency celkem;
+    for (const BalikStitku& b : baliky) {
+        if (y > 2800) {
+            pdf.newPage();
+            y = 150;
+            hlava();
+        }
+        p.drawText(QPoint(150, y), b.ckod);
+        p.drawText(QPoint(450, y), QString::number(b.faktura));
+        p.drawText(QPoint(650, y), b.nazev1.left(40));
+        p.drawText(QPoint(1250, y), (b.psc + QLatin1Char(' ') + b.misto).left(30));
+        p.drawText(QRect(1650, y - 40, 300, 50), Qt::AlignRight | Qt::AlignBottom, format::formatN(b.pkcd, 0, 2));
+        celkem += b.pkcd;
+        y += 50;
+    }
+    y += 30;
+    p.drawText(QPoint(150, y), QStringLiteral("Počet balíků: %1").arg(baliky.size()));
+    p.drawText(QRect(1650, y - 40, 300, 50), Qt::AlignRight | Qt::AlignBottom, format::formatN(celkem, 0, 2));
+    if (!p.end()) return QStringLiteral("Soubor %1 se nepodařilo zapsat !").arg(QFileInfo(soubor).fileName());
+    return {};
+}
+
+QString TiskRozvozuPdf(const QString& soubor, const Odesilatel& firma, int64_t rozvoz, const QDate& datum,
+                       const QString& trasa, const QString& ridic, const QString& spz, const QList<ZastavkaListu>& zastavky)
+{
+    QPdfWriter pdf(soubor);
+    pdf.setResolution(254);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setCreator(QStringLiteral("Korvantis"));
+    pdf.setTitle(QStringLiteral("Rozvozový list"));
+    QPainter p;
+    if (!p.begin(&pdf)) return QStringLiteral("Soubor %1 se nepodařilo zapsat !").arg(QFileInfo(soubor).fileName());
+    QFont pismo(QStringLiteral("Arial"));
+    pismo.setPointSizeF(9);
+    QFont tucne = pismo;
+    tucne.setBold(true);
+    tucne.setPointSizeF(13);
+    int y = 150;
+    p.setFont(tucne);
+    p.drawText(QPoint(150, y), QStringLiteral("Rozvozový list - příkaz číslo %1").arg(rozvoz));
+    y += 70;
+    p.setFont(pismo);
+    p.drawText(QPoint(150, y), firma.nazev + QStringLiteral(", ") + firma.ulice + QStringLiteral(", ") + firma.psc + QLatin1Char(' ') + firma.misto);
+    y += 60;
+    p.drawText(QPoint(150, y), QStringLiteral("Datum: ") + datum.toString(QStringLiteral("d.M.yyyy")) + QStringLiteral("   Trasa: ") + trasa
+                                   + QStringLiteral("   Řidič: ") + ridic + QStringLiteral("   Vozidlo: ") + spz);
+    y += 80;
+    int i = 0;
+    for (const ZastavkaListu& z : zastavky) {
+        if (y > 2800) {
+            pdf.newPage();
+            y = 150;
+        }
+        p.drawText(QPoint(150, y), QString::number(++i) + QLatin1Char('.'));
+        p.drawText(QPoint(250, y), z.nazevDO.left(40));
+        p.drawText(QPoint(900, y), z.adresa.left(50));
+        p.drawText(QPoint(1600, y), z.dodMisto.left(30));
+        y += 45;
+        if (!z.poznamka.isEmpty()) {
+            p.drawText(QPoint(250, y), z.poznamka.left(80));
+            y += 45;
+        }
+    }
+    if (!p.end()) return QStringLiteral("Soubor %1 se nepodařilo zapsat !").arg(QFileInfo(soubor).fileName());
+    return {};
+}
+
+} // namespace stock::baliky

@@ -1,0 +1,17 @@
+#pragma once
+// The carrier dialog of a stock document: its list filled with the carriers
+// of the document's country less those the dialog's switches turn off, and,
+// for a written document, the state of its dispatch in the info line.
+#include <QString>
+
+class TFormSE4;
+
+namespace stock::baliky {
+
+// Fills the list for `zeme` ("*" for every country) and selects the first.
+void NaplnDopravce(TFormSE4& d, const QString& zeme);
+// For the document `d.cisDok`: the buttons of a change ("Zapsat změnu",
+// "Ponechat"), "Vyřadit z rozvozu" while it waits, and the info line.
+void NastavInfoDopravy(TFormSE4& d);
+
+} // namespace stock::baliky

@@ -1,0 +1,393 @@
+// Parcels of the dispatch book: the lines of the sales waiting for a carrier
+// spread over work parcels by the carrier's piece and weight limits, moved
+// between parcels of one invoice only, written with the numbers of the
+// carrier's series in one piece of work (cash on delivery on the first parcel,
+// declared values adding up to the invoice), closed in dispatch lists that
+// queue exactly the parcels they stamp, and the firm's own routes.
+#include <gtest/gtest.h>
+#include "books/provadecukonu.h"
+#include "platform/db/query.h"
+#include "shared/codelists/cisrady.h"
+#include "shared/context/th002.h"
+#include "shared/firmatest.h"
+#include "stock/rozvoz/sluzbabaliku.h"
+#include "support/prostredi.h"
+
+namespace baliky_test {
+
+namespace bl = stock::baliky;
+
+struct Baliky : firmatest::FirmaTest {
+    void SetUp() override
+    {
+        FirmaTest::SetUp();
+        TH002.Uzel = 1;
+        TH002.LanCisloPC = 3;
+        proved("update or insert into SC04 (SKLAD, NAZEV, UZEL) values (1, 'Hlavní', 1) matching (SKLAD)");
+        proved("update or insert into SC04 (SKLAD, NAZEV, UZEL) values (2, 'Pobočka', 1) matching (SKLAD)");
+        // The series a fresh firm gets: the routes' from the system's book
+        // types, the parcels' for the carriers of its template.
+        proved("update or insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO)"
+               " values ('RB', 1, 'Rozvoz', 20240001, 20249999, 20240001) matching (TYPKNIHY, KOD)");
+        db::Transaction t(dm.pFIBDBData);
+        t.start();
+        DoplnRadyDopravcu(t);
+        t.commit();
+    }
+
+    // A sale waiting for `dopravce` on invoice `faktura` (total `celkem`),
+    // paid by `forma` ('F' transfer, 'D' cash on delivery).
+    void prodej(int64_t doklad, int64_t faktura, const QString& forma, const QString& celkem,
+                const QString& dopravce = QStringLiteral("PPL CZ"), const QString& ico = {})
+    {
+        proved("insert into S021 (DOKLAD, DP, TYPDP, DATUM, NAZEVDO, NAZEV1, ULICE, MISTO, PSC, TEL1, FORMAUHR, FAKTURA,"
+               " FAKTCELK, ZPUSDOPR, BF, BH, ZEME)"
+               " values (:D, '51', 'PR', current_date, 'NOVAK', 'Pneu Novák', 'Hlavní 1', 'Brno', '60200', '777123456',"
+               " :F, :FA, :C, :Z, '3', 'N', 'Česko')",
+               [&](db::Query& q) {
+                   q.ParamByName("D").setInt64(doklad);
+                   q.ParamByName("F").setString(forma);
+                   q.ParamByName("FA").setInt64(faktura);
+                   q.ParamByName("C").setCurrency(*Currency::parse(celkem));
+                   q.ParamByName("Z").setString(dopravce);
+               });
+        proved("insert into H023 (FAKTURA, DOKLAD, NAZEV, ICO, KCCELC, EMAIL) values (:FA, :D, 'NOVAK', :ICO, :C, 'novak@example.cz')",
+               [&](db::Query& q) {
+                   q.ParamByName("FA").setInt64(faktura);
+                   q.ParamByName("D").setInt64(doklad);
+                   q.ParamByName("ICO").setString(ico);
+                   q.ParamByName("C").setCurrency(*Currency::parse(celkem));
+               });
+    }
+    void radek(int64_t doklad, int r, const QString& nazev, const QString& mnoz, const QString& vaha,
+               const QString& cena = QStringLiteral("100"), int sklad = 1)
+    {
+        proved("insert into S022 (DOKLAD, RADEK, DATUM, SKLAD, CISLO, NAZEV, MNOZ, CENA, PCENAD, VAHA, BS, DRUH)"
+               " values (:D, :R, current_date, :S, :C, :N, :M, :P, :P, :V, 'N', '1')",
+               [&](db::Query& q) {
+                   q.ParamByName("D").setInt64(doklad);
+                   q.ParamByName("R").setInteger(r);
+                   q.ParamByName("S").setInteger(sklad);
+                   q.ParamByName("C").setString(QStringLiteral("P%1").arg(r));
+                   q.ParamByName("N").setString(nazev);
+                   q.ParamByName("M").setCurrency(*Currency::parse(mnoz));
+                   q.ParamByName("P").setCurrency(*Currency::parse(cena));
+                   q.ParamByName("V").setCurrency(*Currency::parse(vaha));
+               });
+    }
+
+    TVysledekUkonu ukon(const std::function<void(db::Transaction&)>& prace)
+    {
+        db::Transaction tr(dm.pFIBDBData);
+        TProvadecUkonu p(tr);
+        TUkonKnihy u;
+        u.prace = [&](TTransakceKnihy& t) { prace(t.rok); };
+        u.zmena = QStringLiteral("Balíky");
+        return p.Proved(u, QStringLiteral("S254"));
+    }
+    void sestav(const QString& dopravce = QStringLiteral("PPL CZ"))
+    {
+        ASSERT_TRUE(ukon([&](db::Transaction& t) { bl::NoveStitky(t, dopravce, 3, 1, QDateTime::currentDateTime()); }));
+    }
+    QStringList radky(const QString& sql) { return testsupport::orezaneRadky(dm.pFIBDBData, sql); }
+};
+
+// Four tyres of 10 kg in parcels of at most two pieces, the valves as one row
+// with the last tyres; the IDs in the workstation's own million.
+TEST_F(Baliky, TyresSpreadOverParcelsByTheCarriersLimits)
+{
+    prodej(101, 9001, "F", "1000");
+    radek(101, 1, "205/55 R16", "4", "10");
+    radek(101, 2, "VENTIL", "4", "0");
+    sestav();
+    EXPECT_EQ(radky("select ID, CKOD, MNOZ from S294 where UZEL = 3 order by ID"),
+              (QStringList{"3000010|1010|1", "3000020|1010|1", "3000030|1020|1",
+                           "3000040|1020|1", "3000050|1020|4"}));
+}
+
+// A rim over 17 inches goes one tyre a parcel; a quantity below one piece
+// makes no row, 2.5 pieces make two; each document starts its own parcel.
+TEST_F(Baliky, BigTyresGoOneAParcelAndPartPiecesAreLeft)
+{
+    prodej(101, 9001, "F", "1000");
+    radek(101, 1, "225/45 R18", "2", "12");
+    prodej(102, 9002, "F", "1000");
+    radek(102, 1, "195/65 R15", "2.5", "8");
+    radek(102, 2, "185/60 R14", "0.5", "8");
+    sestav();
+    EXPECT_EQ(radky("select CKOD, DOKLAD, MNOZ from S294 where UZEL = 3 order by ID"),
+              (QStringList{"1010|101|1", "1020|101|1", "1030|102|1", "1030|102|1"}));
+    const QStringList tabulka[] = {{"PPL CZ", "225/45 R18", "1"}, {"PPL CZ", "245/40 R17", "1"}, {"PPL CZ", "205/55 R16", "2"},
+                                   {"GLS CZ", "235/45 R17", "1"}, {"DPD CZ", "205/55 R18", "1"}, {"WE|DO", "205/55 R18", "2"},
+                                   {"PPL CZ", "Duše", "0"},       {"PPL CZ", "BEZ ERKA", "2"}};
+    for (const QStringList& p : tabulka)
+        EXPECT_EQ(bl::LimitKusu(p[0], p[1], 2), p[2].toInt()) << p.join(' ').toStdString();
+}
+
+// F7 into the parcel of another invoice is refused and moves nothing; within
+// an invoice the row moves, and a split piece keeps its warehouse.
+TEST_F(Baliky, MovesStayWithinTheirInvoice)
+{
+    prodej(101, 9001, "F", "1000");
+    radek(101, 1, "205/55 R16", "2", "10");
+    prodej(102, 9002, "F", "1000");
+    radek(102, 1, "205/55 R16", "3", "10", "100", 2);
+    sestav();
+    ASSERT_EQ(radky("select ID, CKOD from S294 where UZEL = 3 order by ID"),
+              (QStringList{"3000010|1010", "3000020|1010", "3000030|1020", "3000040|1020", "3000050|1030"}));
+    const TVysledekUkonu v = ukon([&](db::Transaction& t) { bl::PresunObsahu(t, 3, 3000030, 1); });
+    EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto);
+    EXPECT_EQ(v.zprava, QStringLiteral("Nelze přesunout do balíku z jiné faktury !"));
+    EXPECT_EQ(radky("select CKOD from S294 where ID = 3000030"), QStringList{"1020"});
+    EXPECT_EQ(ukon([&](db::Transaction& t) { bl::PresunObsahu(t, 3, 3000010, 1); }).zprava,
+              QStringLiteral("Jste na prvním balíku !"));
+
+    ASSERT_TRUE(ukon([&](db::Transaction& t) { bl::PresunObsahu(t, 3, 3000050, 1); }));
+    EXPECT_EQ(radky("select CKOD from S294 where ID = 3000050"), QStringList{"1020"});
+    ASSERT_TRUE(ukon([&](db::Transaction& t) { bl::PresunObsahu(t, 3, 3000020, 4); }));
+    EXPECT_EQ(radky("select ID, CKOD, MNOZ, SKLAD from S294 where DOKLAD = 101 order by ID"),
+              (QStringList{"3000010|1010|1|1", "3000020|1010|0|1", "3000060|1011|1|1"}));
+    ASSERT_TRUE(ukon([&](db::Transaction& t) { bl::PresunObsahu(t, 3, 3000040, 2); }));
+    EXPECT_EQ(radky("select CKOD from S294 where ID = 3000040"), QStringList{"1030"}) << "the last parcel + 10";
+}
+
+// The write: numbers of the carrier's series, the cash-on-delivery amount on
+// the first parcel, declared values that add up to the invoice, a business
+// customer's series + 50, the documents released and queued, one commit.
+TEST_F(Baliky, TheWriteNumbersAndPricesTheParcels)
+{
+    prodej(101, 9001, "D", "1500");                 // three parcels of one COD invoice
+    radek(101, 1, "205/55 R16", "6", "10", "250");
+    prodej(102, 9002, "F", "1000");                 // lines worth 1 020, invoice 1 000
+    radek(102, 1, "205/55 R16", "2", "10", "300");
+    radek(102, 2, "195/65 R15", "2", "10", "210");
+    prodej(103, 9003, "F", "500", QStringLiteral("PPL CZ"), QStringLiteral("12345678"));
+    radek(103, 1, "VENTIL", "5", "0", "100");
+    proved("insert into S011 (SKLAD, CISLO, MNOZ, PRIJEM, VYDEJ) values (1, 'P1', 250, 0, 0)");
+    sestav();
+    const QDateTime cas(QDate(2024, 5, 6), QTime(7, 8, 9));
+    bl::Zapis z;
+    ASSERT_TRUE(ukon([&](db::Transaction& t) { z = bl::ZapisBaliky(t, QStringLiteral("PPL CZ"), 3, cas); }));
+    EXPECT_EQ(radky("select CKOD, FAKTURA, DRUH, TYP, PKCD, PORADIBAL, POCETBAL, SORTCODE from S254 order by FAKTURA, CKOD"),
+              (QStringList{"01200000001|9001|D|P|1500|1|3|20240506_070809",
+                           "01200000002|9001|D|P|0|2|3|20240506_070809",
+                           "01200000003|9001|D|P|0|3|3|20240506_070809",
+                           "01100000001|9002|B|P|580|1|2|20240506_070809",
+                           "01100000002|9002|B|P|420|2|2|20240506_070809",
+                           "06100000001|9003|B|B|500|1|1|20240506_070809"}));
+    EXPECT_EQ(z.cb1, 1100000001);
+    EXPECT_EQ(z.cb2, 6100000001);
+    EXPECT_EQ(z.cd1, 1200000001);
+    EXPECT_EQ(z.cd2, 1200000003);
+    EXPECT_EQ(radky("select CKOD, CISLO, MNOZ, STAV from S255 where CKOD = '01200000001'"),
+              QStringList{"01200000001|P1|2|100"}) << "stock of 250 is written as 100";
+    EXPECT_EQ(radky("select DOKLAD, BF, BH from S021 order by DOKLAD"), (QStringList{"101|0|A", "102|0|A", "103|0|A"}));
+    EXPECT_EQ(radky("select TABULKA, TYPZM, IDKOD1 from HP11 order by IDKOD1"),
+              (QStringList{"S021|B|101", "S021|B|102", "S021|B|103"}));
+    EXPECT_EQ(radky("select KOD, count(*) from H016 where TYP = 'RB' group by KOD order by KOD"),
+              (QStringList{"11|2", "12|3", "61|1"}));
+    // the released documents are not found again
+    sestav();
+    EXPECT_EQ(radky("select count(*) from S294 where UZEL = 3"), QStringList{"0"});
+}
+
+// An exhausted series refuses the write with its message; nothing is written
+// and the work table stays for the next try.
+TEST_F(Baliky, AnExhaustedSeriesWritesNothing)
+{
+    prodej(101, 9001, "F", "200", QStringLiteral("PPL CZ"), QStringLiteral("87654321"));
+    radek(101, 1, "205/55 R16", "1", "10", "200");
+    prodej(102, 9002, "F", "200");
+    radek(102, 1, "205/55 R16", "1", "10", "200");
+    proved("update H015 set MAXCISLO = MINCISLO - 1 where TYPKNIHY = 'RB' and KOD = 61");
+    sestav();
+    const TVysledekUkonu v = ukon([&](db::Transaction& t) { bl::ZapisBaliky(t, QStringLiteral("PPL CZ"), 3, QDateTime::currentDateTime()); });
+    EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto);
+    EXPECT_TRUE(v.zprava.startsWith(QStringLiteral("Překročena číselná řada balíků PPL CZ Business"))) << v.zprava.toStdString();
+    EXPECT_EQ(radky("select count(*) from S254"), QStringList{"0"});
+    EXPECT_EQ(radky("select count(*) from S255"), QStringList{"0"});
+    EXPECT_EQ(radky("select count(*) from H016 where TYP = 'RB'"), QStringList{"0"});
+    EXPECT_EQ(radky("select BF from S021 order by DOKLAD"), (QStringList{"3", "3"}));
+    EXPECT_EQ(radky("select count(*) from S294 where UZEL = 3"), QStringList{"2"});
+}
+
+// The carrier dialog's list: by the document's country, in the dialog's
+// order, only carriers the firm has; a hidden carrier and a switched-off one
+// never; the post alone for a Czech address at the depot.
+TEST_F(Baliky, TheCarrierListFollowsTheCountryAndTheSwitches)
+{
+    proved("insert into HC12 (ZPUSDOPR, KOD, CISDAVKY) values ('GLS SK', 5, 0)");
+    proved("insert into HC12 (ZPUSDOPR, KOD, CISDAVKY) values ('PPL SK', 6, 0)");
+    proved("insert into HC12 (ZPUSDOPR, KOD, CISDAVKY) values ('DPD CZ', 7, -1)");
+    proved("insert into HC12 (ZPUSDOPR, KOD, CISDAVKY) values ('WE|DO', 8, 0)");
+    db::Transaction t(dm.pFIBDBData);
+    const QStringList vse = bl::KodyDopravcu(t, {});
+    const QStringList tabulka[][2] = {
+        {{"SLOVENSKO"}, {"GLS SK", "PPL SK"}},
+        {{"Česko"}, {"WE|DO", "POST CZ", "PPL CZ"}},
+        {{"Německo"}, {"WE|DO", "POST CZ", "PPL CZ"}},
+        {{"*"}, {"GLS SK", "PPL SK", "WE|DO", "POST CZ", "PPL CZ"}},
+        {{"POLSKO"}, {}},
+    };
+    for (const auto& p : tabulka) EXPECT_EQ(bl::SeznamDopravcu(vse, p[0][0], false), p[1]) << p[0][0].toStdString();
+    EXPECT_EQ(bl::SeznamDopravcu(vse, "Česko", true), QStringList{"POST CZ"});
+    bl::VypnutiDopravci bezPosty;
+    bezPosty.postcz = false;
+    bezPosty.intime = false;
+    EXPECT_EQ(bl::SeznamDopravcu(bl::KodyDopravcu(t, bezPosty), "Česko", false), QStringList{"PPL CZ"}) << "route 997";
+}
+
+TEST(KontrolniCisla, PostAndPpl)
+{
+    EXPECT_EQ(bl::KontrolniCisloPosta(123456789), 1234567894LL);
+    EXPECT_EQ(bl::KontrolniCisloPosta(0), 5LL) << "remainder 0 gives 5";
+    // 21 × 10^8 + 1: the post's first number of a fresh firm
+    EXPECT_EQ(bl::KontrolniCisloPosta(2100000001) % 10, bl::KontrolniCisloPosta(100000001) % 10);
+}
+
+// Česká pošta writes N × 10 + its check digit; the label range of one parcel
+// covers N × 10 … N × 10 + 9.
+TEST_F(Baliky, PostNumbersCarryTheirCheckDigit)
+{
+    prodej(101, 9001, "F", "100", QStringLiteral("POST CZ"));
+    radek(101, 1, "VENTIL", "1", "0", "100");
+    sestav(QStringLiteral("POST CZ"));
+    bl::Zapis z;
+    ASSERT_TRUE(ukon([&](db::Transaction& t) { z = bl::ZapisBaliky(t, QStringLiteral("POST CZ"), 3, QDateTime::currentDateTime()); }));
+    const int64_t n = 2100000001;
+    const QString kod = QStringLiteral("%1").arg(bl::KontrolniCisloPosta(n), 11, 10, QLatin1Char('0'));
+    EXPECT_EQ(radky("select CKOD, TYP from S254"), QStringList{kod + QStringLiteral("|DR")});
+    EXPECT_EQ(z.cb1, n * 10);
+    EXPECT_EQ(z.cb2, n * 10 + 9);
+}
+
+// Closing two invoices of two parcels each: two notifications, four
+// consignment numbers, the stamp on exactly those four; the other site's and
+// the other kind's parcels stay open; a second closing finds nothing.
+TEST_F(Baliky, ClosingQueuesAndStampsExactlyTheParcelsItCloses)
+{
+    auto balik = [&](int64_t id, const char* ckod, int64_t faktura, const char* druh) {
+        proved("insert into S254 (ID, CKOD, FAKTURA, DRUH, ZPUSDOPR, NAZEVDO, EMAIL) values (:ID, :C, :F, :D, 'PPL CZ', 'NOVAK', 'a@b.cz')",
+               [&](db::Query& q) {
+                   q.ParamByName("ID").setInt64(id);
+                   q.ParamByName("C").setString(QString::fromLatin1(ckod));
+                   q.ParamByName("F").setInt64(faktura);
+                   q.ParamByName("D").setString(QString::fromLatin1(druh));
+               });
+    };
+    balik(11000001, "01100000001", 9001, "B");
+    balik(11000002, "01100000002", 9001, "B");
+    balik(11000003, "01100000003", 9002, "B");
+    balik(11000004, "01100000004", 9002, "B");
+    balik(11000005, "01200000001", 9003, "D");
+    balik(21000001, "01100000005", 9004, "B");   // the other site, inside the text range
+    const QDateTime cas(QDate(2024, 5, 6), QTime(14, 30));
+    bl::Uzaverka u;
+    ASSERT_TRUE(ukon([&](db::Transaction& t) { u = bl::UzavriSeznam(t, "B", "PPL CZ", 1, 5, cas); }));
+    EXPECT_EQ(u.kody.size(), 4);
+    EXPECT_EQ(radky("select FAKTURA, DRUH, STAV, ZPUSDOPR, CU, EMAIL from H083 order by FAKTURA"),
+              (QStringList{"9001|2|1|PPL CZ|5|a@b.cz", "9002|2|1|PPL CZ|5|a@b.cz"}));
+    EXPECT_EQ(radky("select FAKTURA, ZASILKA from H084 order by ID"),
+              (QStringList{"9001|01100000001", "9001|01100000002", "9002|01100000003", "9002|01100000004"}));
+    EXPECT_EQ(radky("select ID from S254 where DATTISKPS is not null order by ID"),
+              (QStringList{"11000001", "11000002", "11000003", "11000004"}));
+    EXPECT_EQ(bl::NazevPdfSeznamu("PPL CZ", "B", cas), QStringLiteral("PPLCZ_B_20240506_1430.pdf"));
+    const TVysledekUkonu v = ukon([&](db::Transaction& t) { bl::UzavriSeznam(t, "B", "PPL CZ", 1, 5, cas); });
+    EXPECT_EQ(v.zprava, QStringLiteral("Nebyly nalezeny žádné balíky do uzávěrky !"));
+    EXPECT_EQ(radky("select count(*) from H083"), QStringList{"2"});
+}
+
+// A route of three stops takes R × 1000 + 1 … 3; correcting route 5 replaces
+// only its own stops and leaves routes 50, 500 and 5 000 alone; a stop with
+// no place, firm or note takes no number; more than 999 stops are refused.
+TEST_F(Baliky, RoutesKeepTheirOwnCodeRange)
+{
+    bl::HlavaRozvozu h;
+    h.datum = QDate(2024, 5, 6);
+    h.trasa = QStringLiteral("Brno");
+    h.jmeno = QStringLiteral("Jan Dvořák");
+    h.spz = QStringLiteral("1b2 3456");
+    QList<bl::Zastavka> tri = {{"NOVAK", "", "", "", "Brno", "", "", ""}, {"", "", "", "", "", "", "", ""},
+                               {"", "", "", "", "", "", "", "jen poznámka"}, {"DVORAK", "", "", "", "Blansko", "", "", ""}};
+    int64_t r = 0;
+    ASSERT_TRUE(ukon([&](db::Transaction& t) { r = bl::ZapisRozvoz(t, h, tri, 5, QDateTime::currentDateTime()); }));
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(radky("select CKOD, PORADIBAL, POCETBAL, ZPUSDOPR, DODNAZEV1 from S254 order by CKOD"),
+              (QStringList{QString::number(r * 1000 + 1) + "|1|5|1B2 3456|", QString::number(r * 1000 + 2) + "|2|5|1B2 3456|jen poznámka",
+                           QString::number(r * 1000 + 3) + "|3|5|1B2 3456|"}));
+
+    proved("delete from S254");
+    for (const char* c : {"50001", "5000", "5001", "5002", "5999", "500001", "5000001", "50", "00000005001"})
+        proved("insert into S254 (CKOD, NAZEVDO) values (:C, 'X')", [&](db::Query& q) { q.ParamByName("C").setString(QString::fromLatin1(c)); });
+    h.rozvoz = 5;
+    ASSERT_TRUE(ukon([&](db::Transaction& t) { bl::ZapisRozvoz(t, h, tri.mid(0, 1), 5, QDateTime::currentDateTime()); }));
+    QStringList zustalo = radky("select CKOD, NAZEVDO from S254");
+    zustalo.sort();
+    EXPECT_EQ(zustalo, (QStringList{"00000005001|X", "5000001|X", "500001|X", "50001|X", "5001|NOVAK", "50|X"}));
+
+    QList<bl::Zastavka> mnoho;
+    for (int i = 0; i < 1000; ++i) mnoho << bl::Zastavka{"F", "", "", "", "M", "", "", ""};
+    const TVysledekUkonu v = ukon([&](db::Transaction& t) { bl::ZapisRozvoz(t, h, mnoho, 5, QDateTime::currentDateTime()); });
+    EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto);
+    EXPECT_EQ(radky("select count(*) from S254 where CKOD = '5001'"), QStringList{"1"}) << "the old stops stay";
+}
+
+} // namespace baliky_test
+
+namespace baliky_test {
+
+struct UpgradeRozvozu : firmatest::FirmaTest {
+    UpgradeRozvozu() { sSystemem = true; }
+};
+
+// A firm database of the version before the parcels gets their tables from
+// the upgrade as the template has them, its carriers and, as it has series
+// already, their series; a second run changes nothing. The system database
+// gets the dispatch book's sorts once.
+TEST_F(UpgradeRozvozu, TheUpgradesBringTheParcelTablesAndTheBooksSorts)
+{
+    db::Database& d = dm.pFIBDBData;
+    const QString tabulky = QStringLiteral("in ('S254','S255','S294','HP11','H084')");
+    const QStringList ocekavane = firmatest::popisTabulek(d, tabulky);
+    ASSERT_GT(ocekavane.size(), 60);
+    const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
+    const int predDat = 600;
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 'd', predDat));
+    const QStringList seznam = {"S254", "S255", "S294", "HP11", "H084"};
+    for (const QString& s : uvolneniTabulek(seznam)) proved(s);
+    for (const QString& t : seznam) proved(QStringLiteral("drop table %1").arg(t));
+    for (const char* g : {"S254_ID", "S255_ID", "HP11_ID", "H084_ID"}) proved(QStringLiteral("drop generator %1").arg(QLatin1String(g)));
+    proved("delete from HC12");
+    proved("insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO) values ('SD', 1, 'Sklad', 1, 9999, 1)");
+    ASSERT_NE(firmatest::popisTabulek(d, tabulky), ocekavane);
+    for (int beh = 1; beh <= 2; ++beh) {
+        proved(QStringLiteral("update HVER set VERZE = %1").arg(predDat));
+        inst.h02().UpgradeDatDB();
+        EXPECT_EQ(inst.h02().verzeDat, VerzeDatDB) << beh;
+        EXPECT_EQ(firmatest::popisTabulek(d, tabulky), ocekavane) << beh;
+        EXPECT_EQ(testsupport::orezaneRadky(d, "select ZPUSDOPR, KNIHAB, KNIHAD, MAXPOCET, MAXVAHA from HC12 order by KOD"),
+                  (QStringList{"PPL CZ|11|12|2|100", "POST CZ|21|22|5|30"}));
+        EXPECT_EQ(testsupport::orezaneRadky(d, "select KOD, MINCISLO, MAXCISLO from H015 where TYPKNIHY = 'RB' order by KOD"),
+                  (QStringList{"11|1100000001|1199999999", "12|1200000001|1299999999", "21|2100000001|2199999999",
+                               "22|2200000001|2299999999", "61|6100000001|6199999999", "62|6200000001|6299999999"}));
+    }
+    proved("insert into S254 (CKOD) values ('1')");
+    EXPECT_GT(cislo("select ID from S254"), 11000000) << "node 1's range";
+
+    db::Database& sys = dm.pFIBDBSys;
+    const QString razeni = QStringLiteral("select PORADI, NAZEV, POPIS from HCF4 where TABULKA = 'S254' order by PORADI");
+    const QStringList sablona = testsupport::radky(sys, razeni);
+    ASSERT_EQ(sablona.size(), 5);
+    EXPECT_EQ(sablona[4], QStringLiteral("5|DOKLAD,CKOD|Doklad - výdejka"));
+    for (const char* t : {"HCQ1", "HCQ2", "HCF3", "HCF4", "HCF5", "HCD1"})
+        proved(sys, QStringLiteral("delete from %1 where TABULKA = 'S254'").arg(QLatin1String(t)));
+    const int predSys = 634;
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 's', predSys));
+    for (int beh = 1; beh <= 2; ++beh) {
+        proved(sys, QStringLiteral("update HVER set VERZE = %1").arg(predSys));
+        inst.h02().UpgradeSysDB();
+        EXPECT_EQ(testsupport::radky(sys, razeni), sablona) << beh;
+    }
+}
+
+} // namespace baliky_test

@@ -1,0 +1,295 @@
+// A parcel from the first start: a sale on invoice in "Sklady → Pohyb zásob"
+// asks "Způsob dopravy" and waits for "PPL CZ"; "Sklady → Kniha rozvozu" (F2,
+// "Nevytištěné štítky") spreads its tyres over parcels of two, F7 into
+// another invoice's parcel is refused, "Zápis" writes them with the numbers
+// of the carrier's series and prints their ZPL labels into the labels'
+// folder; "Prův.sezn.bal." closes the list, queues the invoice's notice and
+// its consignment numbers and leaves the list as a PDF naming the parcels.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include "platform/settings.h"
+#include "shared/context/th002.h"
+#include "shared/dialogs/formse4.h"
+#include "books/seznamknihy.h"
+#include "stock/knihadokladu/forms13.h"
+#include "stock/pohyb/forms21.h"
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include "stock/rozvoz/forms41.h"
+#include "support/modalni.h"
+#include "support/pdftext.h"
+#include "support/prostredi.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+#include "uzivatel/radkypohybu.h"
+
+namespace uzivatel_pohyb_rozvoz_test {
+
+using testsupport::UzivatelskyProgram;
+using namespace cesta;
+
+void polozky()
+{
+    proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, SK, TYP1, TYPD, CENA, PCENA, PCENAD, VAHA)"
+             " values ('P2055516', '205/55 R16', 'Letní', 'ks', '1', '30', '1', '2', 1500, 2000, 2420, 10)"));
+    proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, SK, TYP1, TYPD, CENA, PCENA, PCENAD, VAHA)"
+             " values ('VENTIL', 'VENTIL', 'Ventilek', 'ks', '1', '30', '1', '2', 10, 20, 24.2, 0)"));
+    for (const char* c : {"P2055516", "VENTIL"})
+        proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD)"
+                 " select 1, CISLO, NAZEV, MJ, 100, 0, CENA, PCENA, PCENAD from S010 where CISLO = '%1'")
+                   .arg(QLatin1String(c)));
+}
+
+void radek(TFormS21* o, const char* hledat, const char* mnoz)
+{
+    radkypohybu::novyRadek(o);
+    radkypohybu::vezmiPolozku(o, QString::fromUtf8(hledat), QString::fromUtf8(mnoz));
+    if (o->pamet.S092.state() != MemTable::State::Browse) ASSERT_TRUE(o->pamet.S092.Post());
+}
+
+// The carrier dialog: the carrier chosen and "Poslat balík" (or the closing's button).
+testsupport::ModalniSkript::Krok zvol(const QString& dopravce, QStringList* nabidka = nullptr)
+{
+    return [dopravce, nabidka](QWidget* w) {
+        auto* d = qobject_cast<TFormSE4*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        if (nabidka)
+            for (int i = 0; i < d->ListBox1->count(); ++i) *nabidka << d->ListBox1->item(i)->text();
+        const auto it = d->ListBox1->findItems(dopravce, Qt::MatchExactly);
+        ASSERT_FALSE(it.isEmpty());
+        d->ListBox1->setCurrentItem(it.first());
+        QTest::mouseClick(d->btnPoslat, Qt::LeftButton);
+    };
+}
+
+// A sale of `pocet` tyres and four valves for `zakaznik`, sent with PPL CZ.
+void prodej(UzivatelskyProgram& p, const char* zakaznik, const char* pocet)
+{
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    auto* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    napis(o->pole.value(QStringLiteral("DP")), QStringLiteral("51"));
+    ASSERT_EQ(o->stav.S003.DanDokl.str(), u("1"));
+    napis(o->pole.value(QStringLiteral("NAZEVDO")), u(zakaznik));
+    radek(o, "P2055516", pocet);
+    radek(o, "VENTIL", "4");
+    ASSERT_EQ(o->pamet.S092.RecordCount(), 2) << zpravy(p).toStdString();
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);   // "Opravdu zapsat doklad ?"
+    QStringList nabidka;
+    {
+        testsupport::ModalniSkript s;
+        s.pak(zvol(u("PPL CZ"), &nabidka));
+        // the invoice's print preview after the write is not looked at here
+        s.jinak([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+        o->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
+        zpracuj();
+    }
+    EXPECT_EQ(nabidka, (QStringList{u("POST CZ"), u("PPL CZ")})) << "the Czech carriers of a fresh firm";
+}
+
+TEST(UzivatelPohybRozvoz, ASaleWaitsForItsCarrierAndTheDispatchBookWritesAndClosesItsParcels)
+{
+    UzivatelskyProgram p;
+    QTemporaryDir stitky;
+    settings::write(u("\\Software\\Korvantis\\Rozvoz"), u("SlozkaStitku"), stitky.path());
+    polozky();
+    prodej(p, "Pneuservis Novák", "4");
+    prodej(p, "Autodílna Malý", "2");
+    EXPECT_EQ(radky(u("select BF, ZPUSDOPR from S021 order by DOKLAD")), (QStringList{u("3|PPL CZ"), u("3|PPL CZ")}))
+        << zpravy(p).toStdString();
+    const QStringList faktury = radky(u("select FAKTURA from S021 order by DOKLAD"));
+    ASSERT_EQ(faktury.size(), 2);
+
+    // ---- the dispatch book: F2 and "Nevytištěné štítky"
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Kniha rozvozu")}));
+    auto* k = p.okno<TFormS41>();
+    ASSERT_TRUE(k);
+    k->activateWindow();
+    k->DBGrid1->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    ASSERT_TRUE(k->bF2) << "F2 starts the entry";
+    ASSERT_EQ(k->PageControl1->currentIndex(), 1);
+    auto* ppl = k->findChild<QRadioButton*>(u("ZD_PPL CZ"));
+    ASSERT_TRUE(ppl);
+    EXPECT_TRUE(ppl->isChecked()) << "the first carrier by its order";
+    ASSERT_TRUE(k->btnNove->isEnabled());
+    klikni(k->btnNove);
+    zpracuj();
+    const int ws = TH002.LanCisloPC;
+    const auto id = [ws](int n) { return QString::number(qint64(ws) * 1000000 + n); };
+    EXPECT_EQ(radky(u("select ID, CKOD, MNOZ from S294 where UZEL = %1 order by ID").arg(ws)),
+              (QStringList{id(10) + u("|1010|1"), id(20) + u("|1010|1"), id(30) + u("|1020|1"), id(40) + u("|1020|1"),
+                           id(50) + u("|1020|4"), id(60) + u("|1030|1"), id(70) + u("|1030|1"), id(80) + u("|1030|4")}))
+        << zpravy(p).toStdString();
+    ASSERT_EQ(k->DBGridD21->rowCount(), 8);
+    EXPECT_EQ(k->EditPocBal->text(), u("3"));
+    EXPECT_FALSE(k->btnNove->isEnabled());
+    EXPECT_FALSE(k->btnBalik->isEnabled());
+    EXPECT_FALSE(k->btnBalik->toolTip().isEmpty());
+
+    // F7 on the second invoice's first row: its previous parcel is the first invoice's
+    p.odpovedi().clear();
+    k->DBGridD21->selectRow(5);
+    k->DBGridD21->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F7);
+    zpracuj();
+    EXPECT_TRUE(zpravy(p).contains(u("Nelze přesunout do balíku z jiné faktury !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select CKOD from S294 where ID = %1").arg(id(60))), QStringList{u("1030")});
+
+    // The unit weight of a row, typed after a double click: letters and an
+    // absurd number are refused and change nothing, a weight is stored.
+    auto vaha = [&](const QString& text) {
+        testsupport::ModalniSkript s;
+        s.pak([text](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->windowTitle(), u("Zadání váhy balíku"));
+            d->setTextValue(text);
+            d->accept();
+        });
+        k->DBGridD21->selectRow(4);
+        const QRect r = k->DBGridD21->visualItemRect(k->DBGridD21->item(4, 5));
+        QTest::mouseClick(k->DBGridD21->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(k->DBGridD21->viewport(), Qt::LeftButton, {}, r.center());
+        zpracuj();
+    };
+    p.odpovedi().clear();
+    for (const QString& spatne : {u("deset"), u("10000000000000"), u("-1")}) vaha(spatne);
+    EXPECT_EQ(p.odpovedi().texts().size(), 3) << zpravy(p).toStdString();
+    EXPECT_TRUE(zpravy(p).contains(u("Chybně zadaná váha (deset) !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select VAHA from S294 where ID = %1").arg(id(50))), QStringList{u("0")});
+    vaha(u("0,25"));
+    EXPECT_EQ(radky(u("select VAHA from S294 where ID = %1").arg(id(50))), QStringList{u("0.25")});
+
+    // ---- "Zápis", and the labels
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);   // "Tisknout štítky ?"
+    klikni(k->btnZapsat);
+    zpracuj();
+    EXPECT_EQ(radky(u("select CKOD, FAKTURA, DRUH, PORADIBAL, POCETBAL from S254 order by CKOD")),
+              (QStringList{u("01100000001|") + faktury[0] + u("|B|1|2"), u("01100000002|") + faktury[0] + u("|B|2|2"),
+                           u("01100000003|") + faktury[1] + u("|B|1|1")}))
+        << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select BF, BH from S021")), (QStringList{u("0|A"), u("0|A")}));
+    EXPECT_EQ(radky(u("select count(*) from HP11 where TABULKA = 'S021'")), QStringList{u("2")});
+    QFile zpl(QDir(stitky.path()).filePath(u("STITKY1.ZPL")));
+    ASSERT_TRUE(zpl.open(QIODevice::ReadOnly)) << zpravy(p).toStdString();
+    const QString obsah = QString::fromLatin1(zpl.readAll());
+    EXPECT_EQ(obsah.count(u("^XA")), 3);
+    EXPECT_TRUE(obsah.contains(u("^FD01100000003^FS")));
+    EXPECT_TRUE(zpravy(p).contains(u("Tisk štítků PPL CZ (3) je hotov !"))) << zpravy(p).toStdString();
+
+    // ---- closing the list of ordinary parcels
+    QTemporaryDir seznamy;
+    proved(u("update HC12 set TISKUZAVPS = '%1' where ZPUSDOPR = 'PPL CZ'").arg(seznamy.path()));
+    k->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);   // "Opravdu uzavřít průvodní seznam PPL CZ ?"
+    {
+        testsupport::ModalniSkript s;
+        s.pak(zvol(u("PPL CZ")));
+        klikni(k->btnSeznamB);
+        zpracuj();
+    }
+    EXPECT_EQ(radky(u("select FAKTURA, DRUH, STAV, ZPUSDOPR from H083 order by FAKTURA")),
+              (QStringList{faktury[0] + u("|2|1|PPL CZ"), faktury[1] + u("|2|1|PPL CZ")}))
+        << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select ZASILKA from H084 order by ID")),
+              (QStringList{u("01100000001"), u("01100000002"), u("01100000003")}));
+    EXPECT_EQ(radky(u("select count(*) from S254 where DATTISKPS is null")), QStringList{u("0")});
+    const QStringList pdf = QDir(seznamy.path()).entryList({u("PPLCZ_B_*.pdf")});
+    ASSERT_EQ(pdf.size(), 1) << zpravy(p).toStdString();
+    const QString text = testsupport::textPdf(QDir(seznamy.path()).filePath(pdf.first()));
+    for (const QString& co : {u("Průvodní seznam balíků"), u("01100000001"), u("01100000003"), u("Počet balíků: 3")})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << "\n" << text.toStdString();
+}
+
+// A series with no number left: "Zápis" says which series to set, writes
+// nothing and keeps the entry with its work parcels for the next try.
+TEST(UzivatelPohybRozvoz, AnExhaustedSeriesKeepsTheEntryAndWritesNothing)
+{
+    UzivatelskyProgram p;
+    polozky();
+    prodej(p, "Pneuservis Novák", "2");
+    proved(u("update H015 set MAXCISLO = MINCISLO - 1 where TYPKNIHY = 'RB' and KOD = 11"));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Kniha rozvozu")}));
+    auto* k = p.okno<TFormS41>();
+    ASSERT_TRUE(k);
+    k->activateWindow();
+    k->DBGrid1->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    p.odpovedi().clear();
+    klikni(k->btnNove);
+    ASSERT_EQ(k->DBGridD21->rowCount(), 3) << zpravy(p).toStdString();   // two tyres and the valves
+    EXPECT_TRUE(zpravy(p).contains(u("Byla překročena číselná řada balíků !"))) << "warned before the write";
+    p.odpovedi().clear();
+    klikni(k->btnZapsat);
+    EXPECT_TRUE(zpravy(p).contains(u("Překročena číselná řada balíků PPL CZ Private"))) << zpravy(p).toStdString();
+    EXPECT_TRUE(k->bF2) << "the entry stays open";
+    EXPECT_EQ(k->DBGridD21->rowCount(), 3);
+    EXPECT_EQ(radky(u("select count(*) from S254")), QStringList{u("0")});
+    EXPECT_EQ(radky(u("select count(*) from H016 where TYP = 'RB'")), QStringList{u("0")});
+    EXPECT_EQ(radky(u("select BF from S021")), QStringList{u("3")});
+}
+
+// "Změnit způsob dopravy" of the stock document book: a waiting document is
+// taken out of dispatch ("Vyřadit z rozvozu") and put back for another carrier.
+TEST(UzivatelPohybRozvoz, TheDocumentBookChangesTheCarrierOfAWaitingDocument)
+{
+    UzivatelskyProgram p;
+    polozky();
+    prodej(p, "Pneuservis Novák", "2");
+    const QString doklad = radky(u("select DOKLAD from S021")).value(0);
+    ASSERT_FALSE(doklad.isEmpty());
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Příjemky, výdejky")}));
+    auto* kniha = p.okno<TFormS13>();
+    ASSERT_TRUE(kniha);
+    ASSERT_TRUE(kniha->pFIBDataSet1->Locate(QStringLiteral("DOKLAD"), {doklad}));
+    auto akce = [&](testsupport::ModalniSkript::Krok krok) {
+        testsupport::ModalniSkript s;
+        s.pak(std::move(krok));
+        kniha->activateWindow();
+        kniha->DBGrid1->setFocus();
+        zpracuj();
+        UzivatelskyProgram::klavesa(Qt::Key_F8, Qt::ControlModifier);
+        zpracuj();
+        ASSERT_TRUE(kniha->MenuF8->isVisible());
+        QAction* a = kniha->MenuF8->findChild<QAction*>(u("mnuCF8_1"));
+        ASSERT_TRUE(a && a->isVisible() && a->isEnabled());
+        kniha->MenuF8->close();
+        a->trigger();
+        zpracuj();
+    };
+    akce([](QWidget* w) {
+        auto* d = qobject_cast<TFormSE4*>(w);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->Panel1->text(), u("Připraveno pro PPL CZ"));
+        EXPECT_EQ(d->btnPoslat->text(), u("Zapsat změnu"));
+        const auto it = d->ListBox1->findItems(u("Vyřadit z rozvozu"), Qt::MatchExactly);
+        ASSERT_FALSE(it.isEmpty());
+        d->ListBox1->setCurrentItem(it.first());
+        QTest::mouseClick(d->btnPoslat, Qt::LeftButton);
+    });
+    EXPECT_EQ(radky(u("select BF, coalesce(ZPUSDOPR, '') from S021")), QStringList{u("0|")}) << zpravy(p).toStdString();
+    akce(zvol(u("POST CZ")));
+    EXPECT_EQ(radky(u("select BF, ZPUSDOPR, BH from S021")), QStringList{u("3|POST CZ|A")}) << zpravy(p).toStdString();
+}
+
+} // namespace uzivatel_pohyb_rozvoz_test
