@@ -7,7 +7,15 @@
 set(_templates)
 foreach(kind syst data real prenos)
   file(GLOB _sql CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/db/${kind}/*.sql ${CMAKE_SOURCE_DIR}/db/${kind}/order.txt
-       ${CMAKE_SOURCE_DIR}/db/common/*.sql)
+       ${CMAKE_SOURCE_DIR}/db/${kind}/grants.txt ${CMAKE_SOURCE_DIR}/db/common/*.sql)
+  # the rights' scripts a template shares with the upgrades
+  if(EXISTS ${CMAKE_SOURCE_DIR}/db/${kind}/grants.txt)
+    file(STRINGS ${CMAKE_SOURCE_DIR}/db/${kind}/grants.txt _prava REGEX "^[^#]")
+    foreach(_f ${_prava})
+      string(STRIP "${_f}" _f)
+      list(APPEND _sql ${CMAKE_SOURCE_DIR}/db/${kind}/${_f})
+    endforeach()
+  endif()
   string(TOUPPER ${kind} _KIND)
   add_custom_command(
     OUTPUT ${KORVAN_BIN_DIR}/${_KIND}.FDB ${KORVAN_BIN_DIR}/${kind}.fbk
