@@ -148,41 +148,14 @@ TFormS32::TFormS32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
         });
     }
 
-    // "Datum dodání" of the action menu: the date the supplier confirmed.
+    // The delivery data the supplier confirmed, each through its own input
+    // box; the list is read again at the same order after a write.
     if (MenuF8) {
-        QAction* a = MenuF8->addAction(QStringLiteral("Datum dodání"));
-        a->setObjectName(QStringLiteral("mnuF8A20"));
-        connect(a, &QAction::triggered, this, [this] {
-            if (bF2 || bF9 || !pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
-            const QString cislo = pFIBDataSet1->FieldText(QStringLiteral("EVIDCIS")).trimmed();
-            const bool pravo = !FormH02 || FormH02->PravoTab(QStringLiteral("S043"), QStringLiteral("F9"));
-            TDotazyOknem dotazy;
-            const auto zadej = [this](const QString& navrh) {
-                QInputDialog d(this);
-                d.setObjectName(QStringLiteral("DatumDodani"));
-                d.setWindowTitle(QStringLiteral("Datum dodání objednávky"));
-                d.setLabelText(QStringLiteral("Zadej datum"));
-                d.setTextValue(navrh);
-                return SpustDialog(d) == QDialog::Accepted ? d.textValue() : navrh;
-            };
-            if (!objv::NastavDatDodani(cislo.toLongLong(), pravo, zadej, dotazy)) return;
-            klic1 = cislo;
-            OpenDS1();
-            try {
-                pFIBDataSet1->Locate(QStringLiteral("EVIDCIS"), {cislo});
-            } catch (const std::exception& e) {
-                ZapisLog(QString::fromUtf8(e.what()));
-            }
-        });
-    }
-
-    // The other delivery data the supplier confirmed, each through its own
-    // input box; the list is read again at the same order after a write.
-    if (MenuF8) {
-        const auto udaj = [this](const char* jmeno, const char* titulek, objv::UdajDodani co) {
+        using Prikaz = std::function<bool(int64_t, bool, const objv::ZadaniTextu&, TDotazyUkonu&)>;
+        const auto udaj = [this](const char* jmeno, const char* titulek, Prikaz prikaz) {
             QAction* a = MenuF8->addAction(QString::fromUtf8(titulek));
             a->setObjectName(QLatin1String(jmeno));
-            connect(a, &QAction::triggered, this, [this, co] {
+            connect(a, &QAction::triggered, this, [this, prikaz] {
                 if (bF2 || bF9 || !pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
                 const QString cislo = pFIBDataSet1->FieldText(QStringLiteral("EVIDCIS")).trimmed();
                 const bool pravo = !FormH02 || FormH02->PravoTab(QStringLiteral("S043"), QStringLiteral("F9"));
@@ -195,7 +168,7 @@ TFormS32::TFormS32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
                     d.setTextValue(navrh);
                     return SpustDialog(d) == QDialog::Accepted ? d.textValue() : navrh;
                 };
-                if (!objv::NastavUdajDodani(co, cislo.toLongLong(), pravo, zadej, dotazy)) return;
+                if (!prikaz(cislo.toLongLong(), pravo, zadej, dotazy)) return;
                 klic1 = cislo;
                 OpenDS1();
                 try {
@@ -205,9 +178,19 @@ TFormS32::TFormS32(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
                 }
             });
         };
-        udaj("mnuF8A14A", "Zadat způsob dopravy (SPZ)", objv::UdajDodani::Doprava);
-        udaj("mnuF8A14C", "Zadat čas dodání", objv::UdajDodani::Cas);
-        udaj("mnuF8A14D", "Odeslán transportní list (avízo)", objv::UdajDodani::Avizo);
+        const auto jinyUdaj = [](objv::UdajDodani co) {
+            return [co](int64_t c, bool pravo, const objv::ZadaniTextu& zadej, TDotazyUkonu& d) {
+                return objv::NastavUdajDodani(co, c, pravo, zadej, d);
+            };
+        };
+        udaj("mnuF8A20", "Datum dodání", [](int64_t c, bool pravo, const objv::ZadaniTextu& zadej, TDotazyUkonu& d) {
+            return objv::NastavDatDodani(
+                c, pravo, [&zadej](const QString& navrh) { return zadej(QStringLiteral("Datum dodání objednávky"), QStringLiteral("Zadej datum"), navrh); },
+                d);
+        });
+        udaj("mnuF8A14A", "Zadat způsob dopravy (SPZ)", jinyUdaj(objv::UdajDodani::Doprava));
+        udaj("mnuF8A14C", "Zadat čas dodání", jinyUdaj(objv::UdajDodani::Cas));
+        udaj("mnuF8A14D", "Odeslán transportní list (avízo)", jinyUdaj(objv::UdajDodani::Avizo));
     }
 
     connect(pFIBDataSet1, &TSeznamKnihy::currentChanged, this, [this](int) {
