@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QtTest/QTest>
 #include "platform/ui.h"
 
@@ -83,6 +85,20 @@ void napisAOdesli(QWidget* pole, const QString& text)
 {
     pis(pole, text);
     QTest::keyClick(pole, Qt::Key_Return);
+}
+
+ModalniSkript::Krok vyberSoubor(const QString& cesta)
+{
+    return [cesta](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        auto* jmeno = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(jmeno);
+        jmeno->setFocus();
+        jmeno->selectAll();
+        QTest::keyClicks(jmeno, cesta);
+        QTest::keyClick(jmeno, Qt::Key_Return);
+    };
 }
 
 } // namespace testsupport

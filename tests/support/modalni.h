@@ -44,5 +44,7 @@ private:
 void pis(QWidget* pole, const QString& text);
 // The same, then Enter.
 void napisAOdesli(QWidget* pole, const QString& text);
+// The step of a file dialog: the path typed into its name and Enter.
+ModalniSkript::Krok vyberSoubor(const QString& cesta);
 
 } // namespace testsupport

@@ -446,15 +446,7 @@ TEST_F(EditorPolozky, ADocumentIsAttachedToTheItem)
     program->odpovedi().clear();
     {
         testsupport::ModalniSkript s;
-        s.pak([&](QWidget* w) {
-            auto* d = qobject_cast<QFileDialog*>(w);
-            ASSERT_TRUE(d) << w->metaObject()->className();
-            auto* jmeno = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_TRUE(jmeno);
-            jmeno->setFocus();
-            QTest::keyClicks(jmeno, soubor);
-            QTest::keyClick(jmeno, Qt::Key_Return);
-        });
+        s.pak(testsupport::vyberSoubor(soubor));
         s.pak([](QWidget* w) {
             auto* d = qobject_cast<QInputDialog*>(w);
             ASSERT_TRUE(d) << w->metaObject()->className();
@@ -497,16 +489,7 @@ TEST_F(EditorPolozky, APhotoIsLoadedShownAndOpened)
     program->odpovedi().clear();
     {
         testsupport::ModalniSkript s;
-        s.pak([&](QWidget* w) {
-            auto* d = qobject_cast<QFileDialog*>(w);
-            ASSERT_TRUE(d) << w->metaObject()->className();
-            auto* jmeno = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_TRUE(jmeno);
-            jmeno->setFocus();
-            jmeno->selectAll();
-            QTest::keyClicks(jmeno, png);
-            QTest::keyClick(jmeno, Qt::Key_Return);
-        });
+        s.pak(testsupport::vyberSoubor(png));
         program->klikni(b);
         program->zpracujUdalosti();
     }
