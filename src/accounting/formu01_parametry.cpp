@@ -370,20 +370,8 @@ bool TNastaveniUcetnictvi::Uloz()
 void TNastaveniUcetnictvi::Zrus()
 {
     // the firm's edits as loaded; this workstation's stay as typed and are saved with the next save
-    nacitam_ = true;
-    for (Edit& e : edity_) {
-        if (e.pole->tabulka != '1') continue;
-        nastavTextEditu(e.widget, e.nacteno);
-    }
-    nacitam_ = false;
+    vratNactene('1');
     zmenaTlacitek(false);
-}
-
-void TNastaveniUcetnictvi::reject()
-{
-    if (btnUlozit->isEnabled() && ui::Question(QStringLiteral("Uložit změny v nastavení ?")) && !Uloz())
-        return;   // the window stays open with the value to mend
-    QDialog::reject();
 }
 
 void TNastaveniUcetnictvi::nactiZPC1()

@@ -41,8 +41,6 @@ public:
     bool Uloz() override;
     // "Zrušit změny": the firm's edits as loaded; a pending change of this workstation stays.
     void Zrus() override;
-    // Closing asks about pending changes first.
-    void reject() override;
 
 private:
     std::array<QLineEdit*, 3> cisla_{};

@@ -113,16 +113,8 @@ bool TNastaveniMajetku::Uloz()
 
 void TNastaveniMajetku::Zrus()
 {
-    nacitam_ = true;
-    for (Edit& e : edity_) nastavTextEditu(e.widget, e.nacteno);
-    nacitam_ = false;
+    vratNactene();
     zmenaTlacitek(false);
-}
-
-void TNastaveniMajetku::reject()
-{
-    if (btnUlozit->isEnabled() && ui::Question(QStringLiteral("Uložit změny v nastavení ?")) && !Uloz()) return;
-    QDialog::reject();
 }
 
 void EditI001()

@@ -276,18 +276,9 @@ bool TNastaveniMezd::Uloz()
 
 void TNastaveniMezd::Zrus()
 {
-    nacitam_ = true;
-    for (Edit& e : edity_) nastavTextEditu(e.widget, e.nacteno);
-    nacitam_ = false;
+    vratNactene();
     obnovCelkem();
     zmenaTlacitek(false);
-}
-
-void TNastaveniMezd::reject()
-{
-    if (btnUlozit->isEnabled() && ui::Question(QStringLiteral("Uložit změny v nastavení ?")) && !Uloz())
-        return;   // the window stays open with the value to mend
-    QDialog::reject();
 }
 
 void EditM001()

@@ -106,16 +106,8 @@ bool TNastaveniVyroby::Uloz()
 
 void TNastaveniVyroby::Zrus()
 {
-    nacitam_ = true;
-    for (Edit& e : edity_) nastavTextEditu(e.widget, e.nacteno);
-    nacitam_ = false;
+    vratNactene();
     zmenaTlacitek(false);
-}
-
-void TNastaveniVyroby::reject()
-{
-    if (btnUlozit->isEnabled() && ui::Question(QStringLiteral("Uložit změny v nastavení ?")) && !Uloz()) return;
-    QDialog::reject();
 }
 
 void EditV001()

@@ -17,8 +17,6 @@ public:
     bool Uloz() override;
     // "Zrušit změny": every edit as loaded.
     void Zrus() override;
-    // Closing asks about pending changes first.
-    void reject() override;
 
 private:
     QWidget* vytvorZalozku(const char* zalozka) override;

@@ -10,6 +10,7 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include "platform/ui.h"
 #include "shared/text/filtryklaves.h"
 
 namespace {
@@ -128,6 +129,20 @@ void TDialogNastaveni::ukazEdit(QWidget* w)
     for (int i = 0; i < PageControl1->count(); ++i)
         if (PageControl1->widget(i)->isAncestorOf(w)) PageControl1->setCurrentIndex(i);
     w->setFocus();
+}
+
+void TDialogNastaveni::reject()
+{
+    if (btnUlozit->isEnabled() && ui::Question(QStringLiteral("Uložit změny v nastavení ?")) && !Uloz()) return;
+    QDialog::reject();
+}
+
+void TDialogNastaveni::vratNactene(char tabulka)
+{
+    nacitam_ = true;
+    for (Edit& e : edity_)
+        if (tabulka == 0 || e.pole->tabulka == tabulka) nastavTextEditu(e.widget, e.nacteno);
+    nacitam_ = false;
 }
 
 void TDialogNastaveni::zmenaTlacitek(bool zmeneno)

@@ -36,6 +36,9 @@ public:
     virtual bool Uloz() = 0;
     // "Zrušit změny".
     virtual void Zrus() = 0;
+    // Closing asks about pending changes first; a save that fails keeps the
+    // window open with the value to mend.
+    void reject() override;
 
 protected:
     enum class Tlacitka { Nahore, Dole };
@@ -66,6 +69,9 @@ protected:
     void ukazEdit(QWidget* w);
 
     void zmenaTlacitek(bool zmeneno);
+    // The edits (of table `tabulka` alone, '1' or '2'; of both with 0) back to
+    // their texts as loaded.
+    void vratNactene(char tabulka = 0);
     // A value changed by the user (`p` null: a value outside the table).
     virtual void zmena(const PoleNastaveni* p);
     virtual void zmenaZalozky(int index) = 0;
