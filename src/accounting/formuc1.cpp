@@ -31,11 +31,7 @@ TFormUC1::TFormUC1(QWidget* parent) : TFormHC0(3, parent)
     setWindowTitle(QStringLiteral("Číselníky - účetnictví"));
     int poradi = panelSeznamu->indexOf(btn11) + 1;
     for (const SeznamUcetnictvi& s : kSeznamy) {
-        auto* b = new QPushButton(QString::fromUtf8(s.tlacitko), this);
-        b->setObjectName(QLatin1String(s.jmeno));
-        b->setFocusPolicy(Qt::NoFocus);
-        panelSeznamu->insertWidget(poradi++, b);
-        connect(b, &QPushButton::clicked, this, [this, s] {
+        QPushButton* b = tlacitkoSeznamu(poradi, QLatin1String(s.jmeno), QString::fromUtf8(s.tlacitko), [this, s] {
             PrepniCis(QLatin1String(s.tabulka), QString::fromUtf8(s.nazev), QLatin1String(s.trideni));
         });
         const QString t = QLatin1String(s.tabulka);

@@ -39,11 +39,7 @@ TFormIC1::TFormIC1(QWidget* parent) : TFormHC0(7, parent)
     int poradi = panelSeznamu->indexOf(btn11) + 1;
     for (const SeznamMajetku& s : kSeznamy) {
         if (&s == &kSeznamy[0]) continue;
-        auto* b = new QPushButton(QString::fromUtf8(s.tlacitko), this);
-        b->setObjectName(QLatin1String(s.jmeno));
-        b->setFocusPolicy(Qt::NoFocus);
-        panelSeznamu->insertWidget(poradi++, b);
-        connect(b, &QPushButton::clicked, this, [this, s] {
+        tlacitkoSeznamu(poradi, QLatin1String(s.jmeno), QString::fromUtf8(s.tlacitko), [this, s] {
             PrepniCis(QLatin1String(s.tabulka), QString::fromUtf8(s.nazev), QLatin1String(s.trideni));
         });
     }

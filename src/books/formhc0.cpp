@@ -120,6 +120,16 @@ TFormHC0::TFormHC0(int formX_, QWidget* parent) : OknoModulu(parent), formX(form
     vytvor();
 }
 
+QPushButton* TFormHC0::tlacitkoSeznamu(int& poradi, const QString& jmeno, const QString& text, std::function<void()> klik)
+{
+    auto* b = new QPushButton(text, this);
+    b->setObjectName(jmeno);
+    b->setFocusPolicy(Qt::NoFocus);
+    panelSeznamu->insertWidget(poradi++, b);
+    connect(b, &QPushButton::clicked, this, std::move(klik));
+    return b;
+}
+
 TFormHC0::~TFormHC0()
 {
     FrmClosing = true;

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -148,6 +149,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     QVBoxLayout* panelSeznamu = nullptr;   // the right-hand panel of list buttons
+    // A list button of the panel at `poradi` (moved on), named `jmeno`; a click runs `klik`.
+    QPushButton* tlacitkoSeznamu(int& poradi, const QString& jmeno, const QString& text, std::function<void()> klik);
 
 private:
     friend class EditorCiselniku;

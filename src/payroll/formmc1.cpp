@@ -48,11 +48,7 @@ TFormMC1::TFormMC1(QWidget* parent) : TFormHC0(6, parent)
     int poradi = panelSeznamu->indexOf(btn11) + 1;
     for (const SeznamMezd& s : kSeznamy) {
         if (&s == &kSeznamy[0]) continue;
-        auto* b = new QPushButton(QString::fromUtf8(s.tlacitko), this);
-        b->setObjectName(QStringLiteral("btn") + QLatin1String(s.tabulka));
-        b->setFocusPolicy(Qt::NoFocus);
-        panelSeznamu->insertWidget(poradi++, b);
-        connect(b, &QPushButton::clicked, this, [this, s] {
+        tlacitkoSeznamu(poradi, QStringLiteral("btn") + QLatin1String(s.tabulka), QString::fromUtf8(s.tlacitko), [this, s] {
             prepni(QLatin1String(s.tabulka), QString::fromUtf8(s.nazev), QLatin1String(s.trideni));
         });
     }

@@ -70,11 +70,7 @@ TFormSC1::TFormSC1(QWidget* parent) : TFormHC0(4, parent)
     int poradi = panelSeznamu->indexOf(btn11) + 1;
     for (const SeznamSkladu& s : kSeznamy) {
         if (&s == &kSeznamy[0]) continue;
-        auto* b = new QPushButton(QString::fromUtf8(s.nazev), this);
-        b->setObjectName(QStringLiteral("btn") + QLatin1String(s.tabulka));
-        b->setFocusPolicy(Qt::NoFocus);
-        panelSeznamu->insertWidget(poradi++, b);
-        connect(b, &QPushButton::clicked, this, [this, s] {
+        tlacitkoSeznamu(poradi, QStringLiteral("btn") + QLatin1String(s.tabulka), QString::fromUtf8(s.nazev), [this, s] {
             prepni(QLatin1String(s.tabulka), QString::fromUtf8(s.nazev), QLatin1String(s.trideni));
         });
     }
