@@ -390,4 +390,26 @@ TEST_F(UpgradeRozvozu, TheUpgradesBringTheParcelTablesAndTheBooksSorts)
     }
 }
 
+// The dispatch book's print list comes to a system database of the version
+// before it as the template has it, once, with a row of its own the users
+// added left alone; a second run changes nothing.
+TEST_F(UpgradeRozvozu, TheUpgradeBringsTheDispatchBooksPrintList)
+{
+    db::Database& sys = dm.pFIBDBSys;
+    const QString tisky = QStringLiteral("select PORADI, NAZEV, POPIS from HCF6 where TABULKA = 'S254' order by PORADI");
+    const QStringList sablona = testsupport::radky(sys, tisky);
+    EXPECT_EQ(sablona, (QStringList{"1|TSKPPL01|Průvodní seznam balíků", "2|TSKROZ41|Souhrn zboží k rozvozu",
+                                    "3|TSKROZ51|Rozvozový list"}));
+    proved(sys, "delete from HCF6 where TABULKA = 'S254' and NAZEV <> 'TSKROZ41'");
+    proved(sys, "insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('S254', 9, 'TSKVLAST', 'Vlastní')");
+    const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
+    const int predSys = 635;
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 's', predSys));
+    for (int beh = 1; beh <= 2; ++beh) {
+        proved(sys, QStringLiteral("update HVER set VERZE = %1").arg(predSys));
+        inst.h02().UpgradeSysDB();
+        EXPECT_EQ(testsupport::radky(sys, tisky), sablona + QStringList{"9|TSKVLAST|Vlastní"}) << beh;
+    }
+}
+
 } // namespace baliky_test
