@@ -347,10 +347,21 @@ int NastavFakturyDavky(db::Transaction& tr, const Davka& d)
 void OpravBalik(db::Transaction& tr, int64_t id, const AdresaBaliku& a)
 {
     QString psc = a.psc.trimmed();
+    // Czech and Slovak post codes have five digits; other countries' their own form
+    db::Query z(tr, QStringLiteral("select KODZEME from S254 where ID = :ID"));
+    z.ParamByName(QStringLiteral("ID")).setInt64(id);
+    z.ExecQuery();
+    if (z.Eof()) throw TOdmitnutiUkonu(P("Balík nenalezen !"), false);
+    const QString zeme = z.FieldByName(QStringLiteral("KODZEME")).AsString().trimmed().toUpper();
+    z.Close();
     const QString cislice = QString(psc).remove(QLatin1Char(' '));
     bool cislo = cislice.size() == 5;
     for (const QChar c : cislice) cislo = cislo && c.isDigit();
-    if (!cislo) throw TOdmitnutiUkonu(P("Chybně zadané PSČ (%1) !").arg(psc.left(12)), false);
+    if (zeme.isEmpty() || zeme == QLatin1String("CZ") || zeme == QLatin1String("SK")) {
+        if (!cislo) throw TOdmitnutiUkonu(P("Chybně zadané PSČ (%1) !").arg(psc.left(12)), false);
+    } else if (psc.isEmpty()) {
+        throw TOdmitnutiUkonu(P("Chybně zadané PSČ () !"), false);
+    }
     db::Query q(tr, QStringLiteral("update S254 set NAZEV1 = :NAZEV1, NAZEV2 = :NAZEV2, ULICE = :ULICE, PSC = :PSC,\n"
                                    "  MISTO = :MISTO, TELEFON = :TELEFON where ID = :ID"));
     q.ParamByName(QStringLiteral("NAZEV1")).setString(a.nazev1.trimmed().left(40));

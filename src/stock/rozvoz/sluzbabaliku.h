@@ -109,7 +109,8 @@ struct AdresaBaliku {
     QString nazev1, nazev2, ulice, psc, misto, telefon;
 };
 // Corrects the recipient of parcel `id`: the texts trimmed to their columns;
-// a post code of other than 5 digits (blanks aside) refused, nothing written.
+// a Czech or Slovak post code of other than 5 digits (blanks aside), or no
+// post code at all, refused, nothing written.
 void OpravBalik(db::Transaction& tr, int64_t id, const AdresaBaliku& a);
 
 // The weight of one unit of a work row as typed: a number from 0 up to
