@@ -1277,3 +1277,20 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+-- The dispatch book's print list: the dispatch list of the current parcel's
+-- kind and carrier, the item summary of its write and the route sheet. The
+-- same block brings an older system database up (db/updatedb/s635.isq).
+SET TERM ^ ;
+
+EXECUTE BLOCK AS
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM HCF6 WHERE TABULKA = 'S254' AND NAZEV = 'TSKPPL01')) THEN
+    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S254', 1, 'TSKPPL01', 'Průvodní seznam balíků');
+  IF (NOT EXISTS (SELECT 1 FROM HCF6 WHERE TABULKA = 'S254' AND NAZEV = 'TSKROZ41')) THEN
+    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S254', 2, 'TSKROZ41', 'Souhrn zboží k rozvozu');
+  IF (NOT EXISTS (SELECT 1 FROM HCF6 WHERE TABULKA = 'S254' AND NAZEV = 'TSKROZ51')) THEN
+    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S254', 3, 'TSKROZ51', 'Rozvozový list');
+END^
+
+SET TERM ; ^

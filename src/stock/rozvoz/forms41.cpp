@@ -1,4 +1,5 @@
 #include "stock/rozvoz/forms41.h"
+#include <QAction>
 #include <QButtonGroup>
 #include <QDir>
 #include <QGroupBox>
@@ -24,6 +25,9 @@
 #include "shared/context/th002.h"
 #include "shared/dialogs/formse4.h"
 #include "shared/startup/formh02.h"
+#include "stock/forms01.h"
+#include "stock/rozvoz/tiskrozvozu.h"
+#include "stock/tisk/ramec.h"
 
 namespace bl = stock::baliky;
 
@@ -79,6 +83,7 @@ TFormS41::TFormS41(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     rezimTras = RezimTras();
     postavVstup();
     if (rezimTras) postavTrasy();
+    else postavDavky();
 }
 
 // The route option: the header above the stops in place of the carrier's
@@ -87,7 +92,7 @@ void TFormS41::postavTrasy()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{RadioGroupZD, btnNove, btnBalik, btnFaktury, btnPredch, btnNasled,
                                                       btnNovyBal, btnDalsiBal, DBGridD21, EditPocBal, EditPocDob, EditCelkem,
-                                                      btnSeznamB, btnSeznamD, btnStitky, btnPoslatData})
+                                                      btnSeznamB, btnSeznamD, btnStitky, btnPoslatData, btnKodyPosta})
         w->setVisible(false);
     for (QLabel* l : TabList2->findChildren<QLabel*>()) l->setVisible(false);
     auto* l = qobject_cast<QVBoxLayout*>(TabList2->layout());
@@ -143,6 +148,112 @@ QString TFormS41::TiskRozvozu(int64_t rozvoz)
 }
 
 TFormS41::~TFormS41() = default;
+
+void TFormS41::postavOpravu(QVBoxLayout* l)
+{
+    PanelOpravy = new QWidget;
+    PanelOpravy->setObjectName(QStringLiteral("PanelOpravy"));
+    auto* g = new QVBoxLayout(PanelOpravy);
+    auto pole = [&](QLineEdit*& e, const char* jmeno, const QString& popis, int delka) {
+        auto* h = new QHBoxLayout;
+        auto* n = new QLabel(popis);
+        n->setMinimumWidth(120);
+        h->addWidget(n);
+        e = new QLineEdit;
+        e->setObjectName(QString::fromLatin1(jmeno));
+        e->setMaxLength(delka);
+        h->addWidget(e, 1);
+        g->addLayout(h);
+    };
+    pole(EditNazev1, "EditNazev1", QStringLiteral("Jméno - firma"), 40);
+    pole(EditNazev2, "EditNazev2", QStringLiteral("Jméno 2"), 40);
+    pole(EditUlice, "EditUlice", QStringLiteral("Ulice"), 40);
+    pole(EditPSC, "EditPSC", QStringLiteral("PSČ"), 10);
+    pole(EditMisto, "EditMisto", QStringLiteral("Místo"), 40);
+    pole(EditTelefon, "EditTelefon", QStringLiteral("Telefon"), 20);
+    g->addStretch(1);
+    l->insertWidget(0, PanelOpravy, 1);
+    PanelOpravy->setVisible(false);
+}
+
+void TFormS41::postavDavky()
+{
+    StrankaDavek = new QWidget;
+    StrankaDavek->setObjectName(QStringLiteral("StrankaDavek"));
+    auto* l = new QVBoxLayout(StrankaDavek);
+    GridDavky = new QTableWidget(0, 6);
+    GridDavky->setObjectName(QStringLiteral("GridDavky"));
+    GridDavky->setHorizontalHeaderLabels({QStringLiteral("Zapsáno"), QStringLiteral("Dopravce"), QStringLiteral("Druh"),
+                                          QStringLiteral("Počet"), QStringLiteral("Od balíku"), QStringLiteral("Do balíku")});
+    GridDavky->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridDavky->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridDavky->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridDavky->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* nastav = new QAction(QStringLiteral("Nastavit faktury pro nové štítky"), GridDavky);
+    nastav->setObjectName(QStringLiteral("mnuDavky1"));
+    GridDavky->addAction(nastav);
+    connect(nastav, &QAction::triggered, this, [this] { NastavFakturyDavky(); });
+    l->addWidget(GridDavky, 1);
+    auto* r = new QHBoxLayout;
+    btnNastavitFaktury = new QPushButton(QStringLiteral("Nastavit faktury pro nové štítky"));
+    btnNastavitFaktury->setObjectName(QStringLiteral("btnNastavitFaktury"));
+    connect(btnNastavitFaktury, &QPushButton::clicked, this, [this] { NastavFakturyDavky(); });
+    btnFakturyFTP = new QPushButton(QStringLiteral("Zapsat faktury na FTP"));
+    btnFakturyFTP->setObjectName(QStringLiteral("btnFakturyFTP"));
+    btnFakturyFTP->setEnabled(false);
+    btnFakturyFTP->setToolTip(kNeniTed);
+    r->addWidget(btnNastavitFaktury);
+    r->addWidget(btnFakturyFTP);
+    r->addStretch(1);
+    l->addLayout(r);
+    PageControl1->addTab(StrankaDavek, QStringLiteral("Zpracované dávky"));
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
+        if (PageControl1->widget(i) == StrankaDavek) NactiDavky();
+    });
+}
+
+void TFormS41::NactiDavky()
+{
+    davky = VCteniFirmy([](db::Transaction& t) { return bl::NactiDavky(t); });
+    GridDavky->setRowCount(0);
+    for (const bl::Davka& d : std::as_const(davky)) {
+        const int i = GridDavky->rowCount();
+        GridDavky->insertRow(i);
+        const QStringList h = {d.datum.toString(QStringLiteral("d.M.yyyy hh:mm:ss")), d.zpusDopr, d.druh, QString::number(d.pocet),
+                               d.ckod1, d.ckod2};
+        for (int k = 0; k < h.size(); ++k) GridDavky->setItem(i, k, new QTableWidgetItem(h[k]));
+    }
+    if (GridDavky->rowCount() > 0) GridDavky->selectRow(0);
+}
+
+void TFormS41::NastavFakturyDavky()
+{
+    const int i = GridDavky->currentRow();
+    if (i < 0 || i >= davky.size()) return;
+    if (!ui::Question(QStringLiteral("Opravdu nastavit faktury z této dávky\npro zápis nových štítků ?"))) return;
+    const bl::Davka d = davky.at(i);
+    int pocet = 0;
+    TUkonKnihy u;
+    u.zmena = QStringLiteral("Faktury pro nové štítky");
+    u.seznam = d.zpusDopr + QLatin1Char(' ') + d.ckod1 + QStringLiteral(" - ") + d.ckod2;
+    u.rutina = QStringLiteral("TFormS41.mnuDavky1Click");
+    u.zprava = QStringLiteral("Faktury se nepovedlo nastavit pro zápis nových štítků !");
+    u.prace = [&](TTransakceKnihy& t) { pocet = bl::NastavFakturyDavky(t.rok, d); };
+    if (!ProvedUkon(u)) return;
+    ui::ShowMessage(QStringLiteral("Požadované faktury (%1) byly nastaveny pro zápis nových štítků !").arg(pocet));
+}
+
+// A correction shows the recipient of the parcel in place of the entry's controls.
+void TFormS41::ukazOpravu(bool oprava)
+{
+    if (rezimTras) return;
+    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroupZD, btnNove, btnBalik, btnFaktury, btnPredch, btnNasled,
+                                                      btnNovyBal, btnDalsiBal, DBGridD21, EditPocBal, EditPocDob, EditCelkem})
+        w->setVisible(!oprava);
+    for (QLabel* n : TabList2->findChildren<QLabel*>())
+        if (!PanelOpravy->isAncestorOf(n)) n->setVisible(!oprava);
+    PanelOpravy->setVisible(oprava);
+}
 
 void TFormS41::postavVstup()
 {
@@ -204,6 +315,8 @@ void TFormS41::postavVstup()
     pocet(EditCelkem, "EditCelkem", QStringLiteral("Celkem"));
     l->addLayout(r3);
 
+    postavOpravu(l);
+
     connect(btnNove, &QPushButton::clicked, this, [this] { NoveStitky(); });
     connect(DBGridD21, &QTableWidget::cellDoubleClicked, this, [this](int, int) { ZadejVahu(); });
     connect(btnPredch, &QPushButton::clicked, this, [this] { PresunObsahu(1); });
@@ -218,6 +331,8 @@ void TFormS41::postavVstup()
     tlacitko(r4, btnSeznamD, "btnSeznamD", QStringLiteral("Prův.sezn.dob."));
     tlacitko(r4, btnStitky, "btnStitky", QStringLiteral("Tisk štítků"));
     tlacitko(r4, btnPoslatData, "btnPoslatData", QStringLiteral("Poslat data"));
+    tlacitko(r4, btnKodyPosta, "btnKodyPosta", QStringLiteral("Čárové kódy - pošta"));
+    btnKodyPosta->setToolTip(QStringLiteral("Arch čárových kódů balíků zápisu označeného balíku"));
     btnPoslatData->setEnabled(false);
     btnPoslatData->setToolTip(kNeniTed);
     btnStitky->setEnabled(false);
@@ -231,6 +346,7 @@ void TFormS41::postavVstup()
     connect(btnSeznamB, &QPushButton::clicked, this, [this] { UzavTiskPS(QStringLiteral("B")); });
     connect(btnSeznamD, &QPushButton::clicked, this, [this] { UzavTiskPS(QStringLiteral("D")); });
     connect(btnStitky, &QPushButton::clicked, this, [this] { ui::ShowMessage(TiskStitku(dopravceZapisu, posledniZapis)); });
+    connect(btnKodyPosta, &QPushButton::clicked, this, [this] { ui::ShowMessage(TiskKoduPosta()); });
 }
 
 QString TFormS41::Dopravce() const
@@ -272,6 +388,7 @@ void TFormS41::StartProhlizeni()
         GridZastavky->setEditTriggers(QAbstractItemView::NoEditTriggers);
         return;
     }
+    ukazOpravu(false);
     btnNove->setEnabled(false);
     RadioGroupZD->setEnabled(false);
 }
@@ -305,7 +422,20 @@ void TFormS41::StartPorizeni()
         EditDatum->setFocus();
         return;
     }
-    if (!bF2) return;
+    if (!bF2) {
+        if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+        auto text = [this](const char* n) { return pFIBDataSet1->FieldValue(QString::fromLatin1(n)).toString().trimmed(); };
+        EditNazev1->setText(text("NAZEV1"));
+        EditNazev2->setText(text("NAZEV2"));
+        EditUlice->setText(text("ULICE"));
+        EditPSC->setText(text("PSC"));
+        EditMisto->setText(text("MISTO"));
+        EditTelefon->setText(text("TELEFON"));
+        ukazOpravu(true);
+        EditNazev1->setFocus();
+        return;
+    }
+    ukazOpravu(false);
     DBGridD21->setRowCount(0);
     const int pracoviste = TH002.LanCisloPC;
     if (!provedPraci(QStringLiteral("Vyčištění zadání"), [&](db::Transaction& t) { bl::VymazPracovni(t, pracoviste); }))
@@ -435,10 +565,29 @@ void TFormS41::pripravZapisTrasy(TUkonKnihy& ukon, bool& dokoncit)
     };
 }
 
+void TFormS41::pripravZapisOpravy(TUkonKnihy& ukon, bool& dokoncit)
+{
+    const int64_t id = pFIBDataSet1->FieldValue(QStringLiteral("ID")).toLongLong();
+    const bl::AdresaBaliku a{EditNazev1->text(), EditNazev2->text(), EditUlice->text(),
+                             EditPSC->text(),    EditMisto->text(),  EditTelefon->text()};
+    ukon.zmena = QStringLiteral("Oprava balíku");
+    ukon.seznam = pFIBDataSet1->FieldValue(QStringLiteral("CKOD")).toString().trimmed();
+    ukon.rutina = QStringLiteral("TFormS41.ZapisData");
+    ukon.zprava = QStringLiteral("Změnu se nepodařilo zapsat !");
+    ukon.prace = [id, a, &dokoncit](TTransakceKnihy& t) {
+        bl::OpravBalik(t.rok, id, a);
+        dokoncit = true;
+    };
+}
+
 void TFormS41::PripravZapis(TUkonKnihy& ukon, bool& dokoncit)
 {
     if (rezimTras) {
         pripravZapisTrasy(ukon, dokoncit);
+        return;
+    }
+    if (!bF2) {
+        pripravZapisOpravy(ukon, dokoncit);
         return;
     }
     const QString c = Dopravce();
@@ -460,6 +609,10 @@ void TFormS41::btnZapsatClick(QObject* sender)
         zapsanyRozvoz = 0;
         TFormH90::btnZapsatClick(sender);
         if (msgText.isEmpty() && zapsanyRozvoz > 0) ui::ShowMessage(TiskRozvozu(zapsanyRozvoz));
+        return;
+    }
+    if (!bF2) {
+        TFormH90::btnZapsatClick(sender);
         return;
     }
     const QString c = Dopravce();
@@ -489,6 +642,13 @@ QString TFormS41::TiskStitku(const QString& zpusDopr, const bl::Zapis& z)
     } else if (d.tiskStitku == 7) {
         stitky = bl::StitkyPPLMpcl(baliky, odesilatel(), textyPPL());
         chyba = zarizeni::zapisNaPort(PortStitku(), codepage::encode(stitky.join(QString()), "windows-1250"));
+    } else if (d.tiskStitku == 8) {
+        // the post takes its parcels by a sheet of barcode stickers
+        const QString soubor = QDir(pracovniSlozka()).filePath(
+            QStringLiteral("KodyPosta_%1.pdf").arg(z.cas.toString(QStringLiteral("yyyyMMdd_hhmmss"))));
+        chyba = bl::TiskCarKoduPosta(z.kody, soubor, TH002.Nazev.str().trimmed(), z.cas.date());
+        if (chyba.isEmpty()) return QStringLiteral("Čárové kódy (%1) jsou uloženy v souboru %2 !").arg(z.kody.size()).arg(soubor);
+        return chyba;
     } else {
         return QStringLiteral("Zvolený tisk štítků (%1) není podporován !").arg(d.tiskStitku);
     }
@@ -528,6 +688,18 @@ void TFormS41::UzavTiskPS(const QString& druh)
                                     : chyba);
 }
 
+QString TFormS41::TiskKoduPosta()
+{
+    if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return QStringLiteral("Není vybrán žádný balík !");
+    const QString c = pFIBDataSet1->FieldValue(QStringLiteral("ZPUSDOPR")).toString().trimmed();
+    const QDateTime datum = pFIBDataSet1->FieldValue(QStringLiteral("DATUM")).toDateTime();
+    const QStringList kody = VCteniFirmy([&](db::Transaction& t) { return bl::KodyZapisu(t, c, datum); });
+    if (kody.isEmpty()) return QStringLiteral("Nebyly nalezeny žádné balíky !");
+    const QString soubor = QDir(pracovniSlozka()).filePath(QStringLiteral("KodyPosta_%1.pdf").arg(datum.toString(QStringLiteral("yyyyMMdd_hhmmss"))));
+    const QString chyba = bl::TiskCarKoduPosta(kody, soubor, TH002.Nazev.str().trimmed(), datum.date());
+    return chyba.isEmpty() ? QStringLiteral("Čárové kódy (%1) jsou uloženy v souboru %2 !").arg(kody.size()).arg(soubor) : chyba;
+}
+
 void TFormS41::TestZrusit(bool& zrusit)
 {
     zrusit = false;
@@ -543,4 +715,28 @@ void TFormS41::TestZrusit(bool& zrusit)
     btnObnovitClick(nullptr);
 }
 
-void TFormS41::PripravDataTisk(int, const QString&, bool& konecTisk) { konecTisk = true; }
+void TFormS41::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
+{
+    konecTisk = true;
+    const QString r = rname.left(8).toUpper();
+    stock::RamecTisku* ramec = FormS01 ? &FormS01->Ramec() : nullptr;
+    if (!ramec) return;
+    const bool radek = pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0;
+    auto pole = [this, radek](const char* n) { return radek ? pFIBDataSet1->FieldValue(QString::fromLatin1(n)) : QVariant(); };
+    if (r == QLatin1String("TSKPPL01")) {
+        // the list the current parcel belongs to: its closing, or the open parcels
+        if (!radek) return;
+        const QString druh = pole("DRUH").toString().trimmed() == QLatin1String("D") ? QStringLiteral("D") : QStringLiteral("B");
+        const bool zkraceny = ui::Question(QStringLiteral("Tisknout zkrácený seznam zásilek ?"));
+        bl::TiskSeznamu(*ramec, druh, pole("ZPUSDOPR").toString().trimmed(), pole("DATTISKPS").toDateTime(),
+                        TH002.Uzel > 0 ? TH002.Uzel : 1, zkraceny, zpus);
+    } else if (r == QLatin1String("TSKROZ41")) {
+        if (!radek) return;
+        bl::TiskSouhrnuRozvozu(*ramec, pole("ZPUSDOPR").toString().trimmed(), pole("DATUM").toDateTime(), zpus);
+    } else if (r == QLatin1String("TSKROZ51")) {
+        if (!radek) return;
+        bl::TiskListuRozvozu(*ramec, pole("CKOD").toString().trimmed().toLongLong() / 1000, zpus);
+    } else {
+        konecTisk = false;
+    }
+}

@@ -41,8 +41,21 @@ public:
     QPushButton *btnPredch = nullptr, *btnNasled = nullptr, *btnNovyBal = nullptr, *btnDalsiBal = nullptr;
     QTableWidget* DBGridD21 = nullptr;
     QLineEdit *EditPocBal = nullptr, *EditPocDob = nullptr, *EditCelkem = nullptr;
+    // ---- F9 on a carrier's parcel: its recipient
+    QWidget* PanelOpravy = nullptr;
+    QLineEdit *EditNazev1 = nullptr, *EditNazev2 = nullptr, *EditUlice = nullptr, *EditPSC = nullptr, *EditMisto = nullptr,
+              *EditTelefon = nullptr;
+    // ---- the page of the writes of the last 20 days
+    QWidget* StrankaDavek = nullptr;
+    QTableWidget* GridDavky = nullptr;
+    QPushButton *btnNastavitFaktury = nullptr, *btnFakturyFTP = nullptr;
+    QList<stock::baliky::Davka> davky;
+    void NactiDavky();
+    // "Nastavit faktury pro nové štítky" of the current batch.
+    void NastavFakturyDavky();
     // ---- the list page's commands
     QPushButton *btnSeznamB = nullptr, *btnSeznamD = nullptr, *btnStitky = nullptr, *btnPoslatData = nullptr;
+    QPushButton* btnKodyPosta = nullptr;
 
     // ---- the route option: the header and the stops
     bool rezimTras = false;
@@ -73,6 +86,9 @@ public:
     // "Zadání váhy balíku": the unit weight of the current row.
     void ZadejVahu();
     void UzavTiskPS(const QString& druh);
+    // The barcode sheet of Česká pošta for the parcels of the current row's
+    // write, as a PDF in the work folder; the message shown.
+    QString TiskKoduPosta();
     // The labels of the parcels of the last write (ZPL into the labels'
     // folder, MPCL to the printer's port); the message shown.
     QString TiskStitku(const QString& zpusDopr, const stock::baliky::Zapis& z);
@@ -83,6 +99,10 @@ protected:
 private:
     void postavVstup();
     void postavTrasy();
+    void postavOpravu(QVBoxLayout* l);
+    void postavDavky();
+    void ukazOpravu(bool oprava);
+    void pripravZapisOpravy(TUkonKnihy& ukon, bool& dokoncit);
     void pripravZapisTrasy(TUkonKnihy& ukon, bool& dokoncit);
     bool provedPraci(const QString& zmena, const std::function<void(db::Transaction&)>& prace);
     stock::baliky::Zapis zapisVPraci_;

@@ -304,6 +304,76 @@ void VymazBalik(db::Transaction& tr, int64_t id)
     q.ExecQuery();
 }
 
+QList<Davka> NactiDavky(db::Transaction& tr)
+{
+    QList<Davka> r;
+    db::Query q(tr, QStringLiteral("select DATUM,ZPUSDOPR,DRUH,COUNT(*) AS POCET,MIN(CKOD) AS CKOD1, MAX(CKOD) AS CKOD2 FROM S254\n"
+                                   " where (DATUM > (CURRENT_DATE - 20)) AND (DRUH <> '-')\n"
+                                   " group by DATUM,ZpusDopr,DRUH\n order by DATUM desc, ZpusDopr, DRUH"));
+    for (q.ExecQuery(); !q.Eof(); q.Next())
+        r << Davka{q.FieldByName(QStringLiteral("DATUM")).AsDateTime(), q.FieldByName(QStringLiteral("ZPUSDOPR")).AsString().trimmed(),
+                   q.FieldByName(QStringLiteral("DRUH")).AsString().trimmed(), q.FieldByName(QStringLiteral("POCET")).AsInteger(),
+                   q.FieldByName(QStringLiteral("CKOD1")).AsString().trimmed(), q.FieldByName(QStringLiteral("CKOD2")).AsString().trimmed()};
+    return r;
+}
+
+int NastavFakturyDavky(db::Transaction& tr, const Davka& d)
+{
+    const QString vyber = QStringLiteral("select distinct Faktura from S254\n  where CKod >= :CKod1 and CKod <= :CKod2\n"
+                                         "  and ZpusDopr = :ZpusDopr\n  and Druh = :Druh and Faktura > 0");
+    auto navaz = [&d](db::Query& q) {
+        q.ParamByName(QStringLiteral("CKod1")).setString(d.ckod1);
+        q.ParamByName(QStringLiteral("CKod2")).setString(d.ckod2);
+        q.ParamByName(QStringLiteral("ZpusDopr")).setString(d.zpusDopr);
+        q.ParamByName(QStringLiteral("Druh")).setString(d.druh);
+    };
+    int pocet = 0;
+    db::Query f(tr, vyber);
+    navaz(f);
+    for (f.ExecQuery(); !f.Eof(); f.Next()) ++pocet;
+    f.Close();
+    // the change rows first: they name the documents that are not waiting yet
+    db::Query h(tr, QStringLiteral("insert into HP11 (Tabulka,TypZM,IDkod1)\n select 'S021','B',DOKLAD from S021\n"
+                                   " where (Faktura in (") + vyber + QStringLiteral(")) and (BF <> '3')"));
+    navaz(h);
+    h.ExecQuery();
+    db::Query u(tr, QStringLiteral("update S021 set\n  BH = 'A',\n  BF = '3'\n where (Faktura in (") + vyber +
+                        QStringLiteral("))\n    and (BF <> '3')"));
+    navaz(u);
+    u.ExecQuery();
+    return pocet;
+}
+
+void OpravBalik(db::Transaction& tr, int64_t id, const AdresaBaliku& a)
+{
+    QString psc = a.psc.trimmed();
+    // Czech and Slovak post codes have five digits; other countries' their own form
+    db::Query z(tr, QStringLiteral("select KODZEME from S254 where ID = :ID"));
+    z.ParamByName(QStringLiteral("ID")).setInt64(id);
+    z.ExecQuery();
+    if (z.Eof()) throw TOdmitnutiUkonu(P("Balík nenalezen !"), false);
+    const QString zeme = z.FieldByName(QStringLiteral("KODZEME")).AsString().trimmed().toUpper();
+    z.Close();
+    const QString cislice = QString(psc).remove(QLatin1Char(' '));
+    bool cislo = cislice.size() == 5;
+    for (const QChar c : cislice) cislo = cislo && c.isDigit();
+    if (zeme.isEmpty() || zeme == QLatin1String("CZ") || zeme == QLatin1String("SK")) {
+        if (!cislo) throw TOdmitnutiUkonu(P("Chybně zadané PSČ (%1) !").arg(psc.left(12)), false);
+    } else if (psc.isEmpty()) {
+        throw TOdmitnutiUkonu(P("Chybně zadané PSČ () !"), false);
+    }
+    db::Query q(tr, QStringLiteral("update S254 set NAZEV1 = :NAZEV1, NAZEV2 = :NAZEV2, ULICE = :ULICE, PSC = :PSC,\n"
+                                   "  MISTO = :MISTO, TELEFON = :TELEFON where ID = :ID"));
+    q.ParamByName(QStringLiteral("NAZEV1")).setString(a.nazev1.trimmed().left(40));
+    q.ParamByName(QStringLiteral("NAZEV2")).setString(a.nazev2.trimmed().left(40));
+    q.ParamByName(QStringLiteral("ULICE")).setString(a.ulice.trimmed().left(40));
+    q.ParamByName(QStringLiteral("PSC")).setString(psc.left(10));
+    q.ParamByName(QStringLiteral("MISTO")).setString(a.misto.trimmed().left(40));
+    q.ParamByName(QStringLiteral("TELEFON")).setString(a.telefon.trimmed().left(20));
+    q.ParamByName(QStringLiteral("ID")).setInt64(id);
+    q.ExecQuery();
+}
+
 std::optional<Currency> VahaZTextu(const QString& text)
 {
     QString t = text.trimmed();
@@ -396,6 +466,16 @@ QList<BalikStitku> NactiUzavrene(db::Transaction& tr, const QString& zpusDopr, c
     q.ParamByName(QStringLiteral("DAT1")).setDateTime(cas);
     q.ParamByName(QStringLiteral("ZpusDopr")).setString(zpusDopr);
     return nactiBaliky(tr, q);
+}
+
+QStringList KodyZapisu(db::Transaction& tr, const QString& zpusDopr, const QDateTime& datum)
+{
+    QStringList r;
+    db::Query q(tr, QStringLiteral("select CKOD from S254\n where (ZpusDopr = :ZpusDopr) and (DATUM = :DATUM)\n order by CKod"));
+    q.ParamByName(QStringLiteral("ZpusDopr")).setString(zpusDopr);
+    q.ParamByName(QStringLiteral("DATUM")).setDateTime(datum);
+    for (q.ExecQuery(); !q.Eof(); q.Next()) r << q.FieldByName(QStringLiteral("CKOD")).AsString().trimmed();
+    return r;
 }
 
 QList<RadekPrace> NactiPracovni(db::Transaction& tr, int pracoviste)

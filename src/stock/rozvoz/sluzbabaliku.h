@@ -91,6 +91,28 @@ QList<RadekPrace> NactiPracovni(db::Transaction& tr, int pracoviste);
 // Deletes a parcel of the book with its lines.
 void VymazBalik(db::Transaction& tr, int64_t id);
 
+// One write of a carrier's parcels of one kind ("Zpracované dávky").
+struct Davka {
+    QDateTime datum;
+    QString zpusDopr, druh;
+    int pocet = 0;
+    QString ckod1, ckod2;
+};
+// The writes of the last 20 days, the newest first.
+QList<Davka> NactiDavky(db::Transaction& tr);
+// Puts the stock documents of the batch's invoices back among the waiting
+// ones (BF '3'), each with its change row; the number of invoices.
+int NastavFakturyDavky(db::Transaction& tr, const Davka& d);
+
+// The recipient of a written parcel as a correction may change it.
+struct AdresaBaliku {
+    QString nazev1, nazev2, ulice, psc, misto, telefon;
+};
+// Corrects the recipient of parcel `id`: the texts trimmed to their columns;
+// a Czech or Slovak post code of other than 5 digits (blanks aside), or no
+// post code at all, refused, nothing written.
+void OpravBalik(db::Transaction& tr, int64_t id, const AdresaBaliku& a);
+
 // The weight of one unit of a work row as typed: a number from 0 up to
 // 99 999 kg with at most four decimals; nothing else is a weight.
 std::optional<Currency> VahaZTextu(const QString& text);
@@ -106,6 +128,9 @@ QList<BalikStitku> NactiBalikyStitku(db::Transaction& tr, const QString& zpusDop
                                      const QString& c3, const QString& c4);
 // The parcels a closing stamped, in code order, with their lines.
 QList<BalikStitku> NactiUzavrene(db::Transaction& tr, const QString& zpusDopr, const QString& druh, const QDateTime& cas);
+// The codes of the parcels of carrier `zpusDopr` written at `datum` (one
+// write), both kinds, in code order.
+QStringList KodyZapisu(db::Transaction& tr, const QString& zpusDopr, const QDateTime& datum);
 
 // What a write of the work table wrote.
 struct Zapis {

@@ -297,6 +297,36 @@ TEST_F(Baliky, ClosingQueuesAndStampsExactlyTheParcelsItCloses)
     EXPECT_EQ(radky("select count(*) from H083"), QStringList{"2"});
 }
 
+// A correction of a parcel's recipient: the post code of a Czech or Slovak
+// parcel has five digits, blanks aside; another country's keeps its form but
+// is not left empty; a refused one writes nothing.
+TEST_F(Baliky, ACorrectionChecksThePostCodeByTheParcelsCountry)
+{
+    struct Pripad {
+        const char *zeme, *psc;
+        bool zapsano;
+    };
+    const Pripad pripady[] = {{"", "602 00", true},   {"CZ", "60200", true},  {"SK", "811 01", true},
+                              {"CZ", "602001", false}, {"", "6020", false},    {"CZ", "6o200", false},
+                              {"CZ", "", false},       {"DE", "10115", true},  {"AT", "1010", true},
+                              {"PL", "00-950", true},  {"DE", "", false}};
+    for (const Pripad& c : pripady) {
+        proved("delete from S254");
+        proved("insert into S254 (CKOD, NAZEV1, PSC, KODZEME) values ('01100000001', 'Stary', '11111', :Z)",
+               [&](db::Query& q) { q.ParamByName("Z").setString(QString::fromLatin1(c.zeme)); });
+        const int64_t id = cislo("select ID from S254");
+        const bl::AdresaBaliku a{QStringLiteral("  Novák a syn "), "", "", QString::fromLatin1(c.psc), QStringLiteral("Brno"), ""};
+        const TVysledekUkonu v = ukon([&](db::Transaction& t) { bl::OpravBalik(t, id, a); });
+        const QStringList r = radky("select NAZEV1, PSC from S254");
+        if (c.zapsano)
+            EXPECT_EQ(r, QStringList{QStringLiteral("Novák a syn|") + QString::fromLatin1(c.psc)}) << c.zeme << " " << c.psc;
+        else {
+            EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto) << c.zeme << " " << c.psc;
+            EXPECT_EQ(r, QStringList{QStringLiteral("Stary|11111")}) << c.zeme << " " << c.psc;
+        }
+    }
+}
+
 // A route of three stops takes R × 1000 + 1 … 3; correcting route 5 replaces
 // only its own stops and leaves routes 50, 500 and 5 000 alone; a stop with
 // no place, firm or note takes no number; more than 999 stops are refused.
@@ -387,6 +417,28 @@ TEST_F(UpgradeRozvozu, TheUpgradesBringTheParcelTablesAndTheBooksSorts)
         proved(sys, QStringLiteral("update HVER set VERZE = %1").arg(predSys));
         inst.h02().UpgradeSysDB();
         EXPECT_EQ(testsupport::radky(sys, razeni), sablona) << beh;
+    }
+}
+
+// The dispatch book's print list comes to a system database of the version
+// before it as the template has it, once, with a row of its own the users
+// added left alone; a second run changes nothing.
+TEST_F(UpgradeRozvozu, TheUpgradeBringsTheDispatchBooksPrintList)
+{
+    db::Database& sys = dm.pFIBDBSys;
+    const QString tisky = QStringLiteral("select PORADI, NAZEV, POPIS from HCF6 where TABULKA = 'S254' order by PORADI");
+    const QStringList sablona = testsupport::radky(sys, tisky);
+    EXPECT_EQ(sablona, (QStringList{"1|TSKPPL01|Průvodní seznam balíků", "2|TSKROZ41|Souhrn zboží k rozvozu",
+                                    "3|TSKROZ51|Rozvozový list"}));
+    proved(sys, "delete from HCF6 where TABULKA = 'S254' and NAZEV <> 'TSKROZ41'");
+    proved(sys, "insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('S254', 9, 'TSKVLAST', 'Vlastní')");
+    const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
+    const int predSys = 635;
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 's', predSys));
+    for (int beh = 1; beh <= 2; ++beh) {
+        proved(sys, QStringLiteral("update HVER set VERZE = %1").arg(predSys));
+        inst.h02().UpgradeSysDB();
+        EXPECT_EQ(testsupport::radky(sys, tisky), sablona + QStringList{"9|TSKVLAST|Vlastní"}) << beh;
     }
 }
 

@@ -28,6 +28,7 @@
 #include "stock/rozvoz/forms41.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
+#include "support/tiskovyseznam.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
@@ -217,6 +218,119 @@ TEST(UzivatelPohybRozvoz, ASaleWaitsForItsCarrierAndTheDispatchBookWritesAndClos
     const QString text = testsupport::textPdf(QDir(seznamy.path()).filePath(pdf.first()));
     for (const QString& co : {u("Průvodní seznam balíků"), u("01100000001"), u("01100000003"), u("Počet balíků: 3")})
         EXPECT_TRUE(text.contains(co)) << co.toStdString() << "\n" << text.toStdString();
+
+    // ---- F6 on the list: the closed list again through the report, in full
+    // with the parcels' lines and short without them, and the write's items
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    zpracuj();
+    auto f6 = [&](const QString& sestava, const QString& jmeno) {
+        QTemporaryDir vystup;
+        {
+            testsupport::ModalniSkript s;
+            s.pak(testsupport::nahledSestavy(sestava));
+            s.pak(ulozNahled(vystup.path(), jmeno));
+            klikni(k->btnF6);
+            zpracuj();
+        }
+        const QString soubor = vystup.filePath(jmeno + u(".pdf"));
+        return QFileInfo::exists(soubor) ? testsupport::textPdf(soubor) : QString();
+    };
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);   // "Tisknout zkrácený seznam zásilek ?"
+    const QString plny = f6(u("TSKPPL01"), u("plny"));
+    EXPECT_TRUE(p.odpovedi().saw(u("Tisknout zkrácený seznam zásilek ?"))) << zpravy(p).toStdString();
+    ASSERT_FALSE(plny.isEmpty()) << "no PDF " << zpravy(p).toStdString();
+    for (const QString& co : {u("Průvodní seznam balíků"), u("PPL CZ"), u("01100000001"), u("01100000002"), u("01100000003"),
+                              u("Pneuservis Novák"), u("205/55 R16")})
+        EXPECT_TRUE(plny.contains(co)) << co.toStdString() << "\n" << plny.toStdString()
+                                       << radky(u("select CKOD, NAZEV from S255")).join(u("; ")).toStdString();
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    const QString kratky = f6(u("TSKPPL01"), u("kratky"));
+    ASSERT_FALSE(kratky.isEmpty()) << "no PDF " << zpravy(p).toStdString();
+    EXPECT_TRUE(kratky.contains(u("01100000003"))) << kratky.toStdString();
+    EXPECT_FALSE(kratky.contains(u("205/55 R16"))) << kratky.toStdString();
+    p.odpovedi().clear();
+    const QString souhrn = f6(u("TSKROZ41"), u("souhrn"));
+    ASSERT_FALSE(souhrn.isEmpty()) << "no PDF " << zpravy(p).toStdString();
+    EXPECT_TRUE(souhrn.contains(u("Souhrn zboží k rozvozu"))) << souhrn.toStdString();
+    EXPECT_EQ(souhrn.count(u("205/55 R16")), 1) << souhrn.toStdString();
+
+    // The barcode sheet of the current parcel's write: every code of the write
+    p.odpovedi().clear();
+    klikni(k->btnKodyPosta);
+    zpracuj();
+    const QString zprava = zpravy(p);
+    const qsizetype od = zprava.indexOf(u("v souboru ")), po = zprava.indexOf(u(".pdf"), od);
+    ASSERT_TRUE(od >= 0 && po > od) << zprava.toStdString();
+    const QString arch = zprava.mid(od + 10, po + 4 - od - 10);
+    EXPECT_TRUE(zprava.contains(u("Čárové kódy (3)"))) << zprava.toStdString();
+    const QString kody = testsupport::textPdf(arch);
+    for (const QString& co : {u("01100000001"), u("01100000002"), u("01100000003")})
+        EXPECT_TRUE(kody.contains(co)) << co.toStdString() << "\n" << kody.toStdString();
+    QFile::remove(arch);
+
+    // ---- F9 on a parcel: its recipient; a post code of six digits is refused
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    zpracuj();
+    const QString id3 = radky(u("select ID from S254 where CKOD = '01100000003'")).value(0);
+    ASSERT_FALSE(id3.isEmpty());
+    while (k->pFIBDataSet1->FieldValue(u("CKOD")).toString().trimmed() != u("01100000003")) {
+        const int pred = k->pFIBDataSet1->current();
+        UzivatelskyProgram::klavesa(Qt::Key_Down);
+        zpracuj();
+        ASSERT_NE(k->pFIBDataSet1->current(), pred) << "no parcel 01100000003 in the list";
+    }
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    zpracuj();
+    ASSERT_TRUE(k->bF9) << zpravy(p).toStdString();
+    ASSERT_TRUE(k->EditNazev1->isVisible());
+    EXPECT_FALSE(k->DBGridD21->isVisible());
+    EXPECT_EQ(k->EditNazev1->text(), radky(u("select NAZEV1 from S254 where ID = %1").arg(id3)).value(0));
+    napis(k->EditNazev1, u("Autodílna Malý a syn"));
+    napis(k->EditPSC, u("602001"));
+    p.odpovedi().clear();
+    klikni(k->btnZapsat);
+    zpracuj();
+    EXPECT_TRUE(zpravy(p).contains(u("Chybně zadané PSČ (602001) !"))) << zpravy(p).toStdString();
+    EXPECT_NE(radky(u("select NAZEV1 from S254 where ID = %1").arg(id3)).value(0), u("Autodílna Malý a syn"));
+    ASSERT_TRUE(k->bF9) << "the correction stays open";
+    napis(k->EditPSC, u("602 00"));
+    napis(k->EditTelefon, u("+420 777 123 456"));
+    p.odpovedi().clear();
+    klikni(k->btnZapsat);
+    zpracuj();
+    EXPECT_EQ(radky(u("select NAZEV1, PSC, TELEFON from S254 where ID = %1").arg(id3)),
+              QStringList{u("Autodílna Malý a syn|602 00|+420 777 123 456")})
+        << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from S254 where NAZEV1 = 'Autodílna Malý a syn'")), QStringList{u("1")});
+
+    // ---- "Zpracované dávky": the write as one batch; its invoices wait for new parcels again
+    k->PageControl1->setCurrentWidget(k->StrankaDavek);
+    zpracuj();
+    ASSERT_EQ(k->GridDavky->rowCount(), 1);
+    EXPECT_EQ(k->GridDavky->item(0, 1)->text(), u("PPL CZ"));
+    EXPECT_EQ(k->GridDavky->item(0, 2)->text(), u("B"));
+    EXPECT_EQ(k->GridDavky->item(0, 3)->text(), u("3"));
+    EXPECT_EQ(k->GridDavky->item(0, 4)->text(), u("01100000001"));
+    EXPECT_EQ(k->GridDavky->item(0, 5)->text(), u("01100000003"));
+    EXPECT_FALSE(k->btnFakturyFTP->isEnabled());
+    EXPECT_FALSE(k->btnFakturyFTP->toolTip().isEmpty());
+    const QString zmeny = radky(u("select count(*) from HP11 where TABULKA = 'S021'")).value(0);
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);
+    klikni(k->btnNastavitFaktury);
+    zpracuj();
+    EXPECT_EQ(radky(u("select BF from S021")), (QStringList{u("0"), u("0")}));
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnNastavitFaktury);
+    zpracuj();
+    EXPECT_TRUE(zpravy(p).contains(u("Požadované faktury (2) byly nastaveny pro zápis nových štítků !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select BF, BH from S021")), (QStringList{u("3|A"), u("3|A")}));
+    EXPECT_EQ(radky(u("select count(*) from HP11 where TABULKA = 'S021'")).value(0).toInt(), zmeny.toInt() + 2);
 }
 
 // A series with no number left: "Zápis" says which series to set, writes

@@ -12,7 +12,11 @@
 #include "shared/context/th002.h"
 #include "shared/startup/formh02.h"
 #include "stock/rozvoz/forms41.h"
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include "support/pdftext.h"
+#include "support/tiskovyseznam.h"
+#include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
@@ -66,20 +70,55 @@ TEST(UzivatelPohybTrasy, ARouteOfThreeStopsIsWrittenInItsCodeRangeAndPrintsItsSh
     EXPECT_TRUE(zpravy(p).contains(u("Chybně zadané datum rozvozu !"))) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select count(*) from S254")), QStringList{u("0")});
 
-    napis(k->EditDatum, u("6.5.2026"));
+    // today's route: the book lists the rows of the last days
+    const QString dnes = QDate::currentDate().toString(u("d.M.yyyy"));
+    napis(k->EditDatum, dnes);
     p.odpovedi().clear();
     klikni(k->btnZapsat);
     const QString R = QString::number(r);
     EXPECT_EQ(radky(u("select CKOD, NAZEVDO, MISTO, DODNAZEV1, TRASA, JMENO, ZPUSDOPR, PORADIBAL, cast(DATUM as date) from S254 order by PORADIBAL")),
-              (QStringList{R + u("001|Pneu Novák|Brno|zvonit dvakrát|Brno - sever|Jan Dvořák|1B2 3456|1|6.5.2026"),
-                           R + u("002|Autodílna Malý|Kuřim||Brno - sever|Jan Dvořák|1B2 3456|2|6.5.2026"),
-                           R + u("003|||oběd|Brno - sever|Jan Dvořák|1B2 3456|3|6.5.2026")}))
+              (QStringList{R + u("001|Pneu Novák|Brno|zvonit dvakrát|Brno - sever|Jan Dvořák|1B2 3456|1|") + dnes,
+                           R + u("002|Autodílna Malý|Kuřim||Brno - sever|Jan Dvořák|1B2 3456|2|") + dnes,
+                           R + u("003|||oběd|Brno - sever|Jan Dvořák|1B2 3456|3|") + dnes}))
         << zpravy(p).toStdString();
     const QString pdf = QDir(FormH02->workDir.isEmpty() ? FormH02->programDir + TH002.WrkDirName : FormH02->workDir)
                             .filePath(u("Rozvoz_%1.pdf").arg(r));
     const QString text = testsupport::textPdf(pdf);
     for (const QString& co : {u("příkaz číslo ") + R, u("Pneu Novák"), u("Autodílna Malý"), u("zvonit dvakrát"), u("1B2 3456")})
         EXPECT_TRUE(text.contains(co)) << co.toStdString() << "\n" << text.toStdString() << zpravy(p).toStdString();
+
+    // Esc ends the entry; F6 on a stop: the route sheet through the report, every stop of the route in order
+    p.odpovedi().clear();
+    p.odpovedi().fallback = ui::Yes;
+    UzivatelskyProgram::klavesa(Qt::Key_Escape);
+    zpracuj();
+    k->PageControl1->setCurrentIndex(0);
+    k->btnObnovitClick(nullptr);
+    k->DBGrid1->setFocus();
+    zpracuj();
+    ASSERT_FALSE(k->bF2) << zpravy(p).toStdString();
+    ASSERT_EQ(k->pFIBDataSet1->RecordCount(), 3) << "the route's stops in the list";
+    if (k->pFIBDataSet1->current() < 0) {
+        UzivatelskyProgram::klavesa(Qt::Key_Home);
+        zpracuj();
+    }
+    ASSERT_GE(k->pFIBDataSet1->current(), 0);
+    QTemporaryDir vystup;
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(u("TSKROZ51")));
+        s.pak(ulozNahled(vystup.path(), u("list")));
+        klikni(k->btnF6);
+        zpracuj();
+    }
+    const QString soubor = vystup.filePath(u("list.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(soubor)) << zpravy(p).toStdString();
+    const QString list = testsupport::textPdf(soubor);
+    for (const QString& co : {u("Rozvozový list"), R, u("Brno - sever"), u("Jan Dvořák"), u("1B2 3456"), u("zvonit dvakrát")})
+        EXPECT_TRUE(list.contains(co)) << co.toStdString() << "\n" << list.toStdString();
+    const qsizetype novak = list.indexOf(u("Pneu Novák")), maly = list.indexOf(u("Autodílna Malý"));
+    EXPECT_TRUE(novak >= 0 && maly > novak) << list.toStdString();
 }
 
 } // namespace uzivatel_pohyb_trasy_test

@@ -1,0 +1,131 @@
+#include "stock/rozvoz/tiskrozvozu.h"
+#include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
+#include "shared/records/fields.h"
+#include "stock/tisk/ramec.h"
+
+namespace stock::baliky {
+
+namespace {
+
+void nacti(MemTable& t, db::Query& q)
+{
+    q.ExecQuery();
+    t.Close();
+    NaplnZDotazu(t, q);
+}
+
+QString filtrUzlu(int uzel, const QString& tabulka)
+{
+    return uzel == 2 ? QStringLiteral(" and (%1.ID > 20000000)").arg(tabulka) : QStringLiteral(" and (%1.ID < 20000000)").arg(tabulka);
+}
+
+} // namespace
+
+void TiskSeznamu(RamecTisku& r, const QString& druh, const QString& zpusDopr, const QDateTime& uzavreno, int uzel,
+                 bool zkraceny, int zpus)
+{
+    const bool baliky = druh == QLatin1String("B");
+    PrubehTisku p;
+    p.popis = baliky ? QStringLiteral("Průvodní seznam balíků") : QStringLiteral("Seznam dobírkových balíků");
+    p.nazevSestavy = zkraceny ? QStringLiteral("TSKPPL01Z") : QStringLiteral("TSKPPL01");
+    p.parametry = {p.popis, zpusDopr, uzavreno.isValid() ? uzavreno.toString(QStringLiteral("d.M.yyyy hh:mm")) : QString()};
+    p.polePartnera = QStringLiteral("NAZEVDO");
+    p.prazdnyText = QStringLiteral("Nebyly nalezeny žádné balíky !");
+    p.predmet = p.popis + QStringLiteral(": ") + zpusDopr;
+    p.zpus = zpus;
+    p.pocet = 1;
+    p.naplnData = [&r, druh, zpusDopr, uzavreno, uzel, zkraceny] {
+        QString s = QStringLiteral("select * from S254 where (DRUH = :DRUH) and (ZPUSDOPR = :ZPUSDOPR)");
+        s += uzavreno.isValid() ? QStringLiteral(" and (DATTISKPS = :DAT1)") : QStringLiteral(" and (DATTISKPS is null)");
+        s += filtrUzlu(uzel, QStringLiteral("S254")) + QStringLiteral(" order by CKOD");
+        db::Query h(r.pFIBTransaction(), s);
+        h.ParamByName(QStringLiteral("DRUH")).setString(druh);
+        h.ParamByName(QStringLiteral("ZPUSDOPR")).setString(zpusDopr);
+        if (uzavreno.isValid()) h.ParamByName(QStringLiteral("DAT1")).setDateTime(uzavreno);
+        nacti(r.pFIBDataSet1, h);
+        if (r.pFIBDataSet1.IsEmpty()) return false;
+        if (zkraceny) {
+            r.pFIBDataSet2.Close();
+            r.DataSourceQ2 = nullptr;
+            return true;
+        }
+        QString l = QStringLiteral("select B.* from S255 B join S254 A on A.CKOD = B.CKOD where (A.DRUH = :DRUH) and (A.ZPUSDOPR = :ZPUSDOPR)");
+        l += uzavreno.isValid() ? QStringLiteral(" and (A.DATTISKPS = :DAT1)") : QStringLiteral(" and (A.DATTISKPS is null)");
+        l += filtrUzlu(uzel, QStringLiteral("A")) + QStringLiteral(" order by B.CKOD, B.ID");
+        db::Query d(r.pFIBTransaction(), l);
+        d.ParamByName(QStringLiteral("DRUH")).setString(druh);
+        d.ParamByName(QStringLiteral("ZPUSDOPR")).setString(zpusDopr);
+        if (uzavreno.isValid()) d.ParamByName(QStringLiteral("DAT1")).setDateTime(uzavreno);
+        nacti(r.pFIBDataSet2, d);
+        r.DataSourceQ2 = &r.pFIBDataSet2;
+        r.vazbaDetailu1 = QStringLiteral("CKOD");
+        return true;
+    };
+    r.Tiskni(p);
+}
+
+void TiskSouhrnuRozvozu(RamecTisku& r, const QString& zpusDopr, const QDateTime& datum, int zpus)
+{
+    PrubehTisku p;
+    p.popis = QStringLiteral("Souhrn zboží k rozvozu");
+    p.nazevSestavy = QStringLiteral("TSKROZ41");
+    p.parametry = {p.popis, zpusDopr, datum.toString(QStringLiteral("d.M.yyyy hh:mm"))};
+    p.polePartnera.clear();
+    p.prazdnyText = QStringLiteral("Sestava je prázdná !");
+    p.predmet = p.popis + QStringLiteral(": ") + zpusDopr;
+    p.zpus = zpus;
+    p.pocet = 1;
+    p.naplnData = [&r, zpusDopr, datum] {
+        db::Query q(r.pFIBTransaction(),
+                    QStringLiteral("select B.CISLO, B.EVCISLO, max(B.NAZEV) as NAZEV, max(B.POPIS) as POPIS, sum(B.MNOZ) as MNOZ,"
+                                   " max(C.MJ) as MJ, max(coalesce(C.ZUSTSKUT, 0)) as ZUSTSKUT"
+                                   " from S255 B join S254 A on A.CKOD = B.CKOD"
+                                   " left join S011 C on (C.SKLAD = B.SKLAD) and (C.CISLO = B.CISLO)"
+                                   " where (A.ZPUSDOPR = :ZPUSDOPR) and (A.DATUM = :DATUM)"
+                                   " group by B.CISLO, B.EVCISLO order by 3, 1, 2"));
+        q.ParamByName(QStringLiteral("ZPUSDOPR")).setString(zpusDopr);
+        q.ParamByName(QStringLiteral("DATUM")).setDateTime(datum);
+        nacti(r.pFIBDataSet1, q);
+        r.pFIBDataSet2.Close();
+        r.DataSourceQ2 = nullptr;
+        return !r.pFIBDataSet1.IsEmpty();
+    };
+    r.Tiskni(p);
+}
+
+void TiskListuRozvozu(RamecTisku& r, int64_t rozvoz, int zpus)
+{
+    PrubehTisku p;
+    p.popis = QStringLiteral("Rozvozový list");
+    p.nazevSestavy = QStringLiteral("TSKROZ51");
+    p.polePartnera.clear();
+    p.prazdnyText = QStringLiteral("Rozvoz %1 nenalezen !").arg(rozvoz);
+    p.predmet = p.popis + QStringLiteral(": ") + QString::number(rozvoz);
+    p.zpus = zpus;
+    p.pocet = 1;
+    p.parametry = {p.popis, QString::number(rozvoz)};
+    p.naplnData = [&r, rozvoz] {
+        // the stops' codes have the route's length, so no other route falls in between
+        const QString od = QString::number(rozvoz * 1000 + 1), po = QString::number(rozvoz * 1000 + 999);
+        db::Query q(r.pFIBTransaction(), QStringLiteral("select * from S254 where (char_length(CKOD) = :DELKA)"
+                                                        " and (CKOD >= :CKOD1) and (CKOD <= :CKOD2) order by CKOD"));
+        q.ParamByName(QStringLiteral("DELKA")).setInteger(od.size());
+        q.ParamByName(QStringLiteral("CKOD1")).setString(od);
+        q.ParamByName(QStringLiteral("CKOD2")).setString(po);
+        nacti(r.pFIBDataSet1, q);
+        r.pFIBDataSet2.Close();
+        r.DataSourceQ2 = nullptr;
+        if (r.pFIBDataSet1.IsEmpty()) return false;
+        const auto pole = [&r](const char* n) { return r.pFIBDataSet1.FieldByName(QString::fromLatin1(n)).AsString(); };
+        r.pFIBDataSet1.First();
+        r.nastavParametr(14, r.pFIBDataSet1.FieldByName(QStringLiteral("DATUM")).AsDateTime().date().toString(QStringLiteral("d.M.yyyy")));
+        r.nastavParametr(15, pole("TRASA"));
+        r.nastavParametr(16, pole("JMENO"));
+        r.nastavParametr(17, pole("ZPUSDOPR"));
+        return true;
+    };
+    r.Tiskni(p);
+}
+
+} // namespace stock::baliky

@@ -1,0 +1,33 @@
+#pragma once
+// The dispatch book's printouts on the stock print frame: the dispatch list
+// of a carrier's parcels (TSKPPL01, its short form TSKPPL01Z without the
+// parcels' lines), the item summary of one write (TSKROZ41) and the route
+// sheet of a delivery route (TSKROZ51). They only read; what cannot be
+// printed is told through the frame's answerer.
+//
+// Parameter lines from 12 on: 12 the title, 13 the carrier (the route's
+// number), 14 the closing or write stamp (the route's date), 15 to 17 the
+// route, driver and vehicle.
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+
+namespace stock {
+
+class RamecTisku;
+
+namespace baliky {
+
+// The dispatch list of kind `druh` ("B" parcels, "D" cash on delivery) of
+// carrier `zpusDopr`: the parcels closed at `uzavreno`, or the open ones
+// when it is not valid; of this site only (`uzel` 2: IDs above 20 000 000).
+void TiskSeznamu(RamecTisku& r, const QString& druh, const QString& zpusDopr, const QDateTime& uzavreno, int uzel,
+                 bool zkraceny, int zpus);
+// The items of the parcels of carrier `zpusDopr` written at `datum`, each
+// item and serial number once with its summed quantity.
+void TiskSouhrnuRozvozu(RamecTisku& r, const QString& zpusDopr, const QDateTime& datum, int zpus);
+// The route sheet of route `rozvoz`: its stops R × 1000 + 1 … 999 in order.
+void TiskListuRozvozu(RamecTisku& r, int64_t rozvoz, int zpus);
+
+} // namespace baliky
+} // namespace stock
