@@ -35,6 +35,10 @@ public:
     // ---- components
     QMultiHash<QString, QLineEdit*> pole;   // the edits by column (upper case); a column of several type pages has one on each
     QComboBox* ComboTyp = nullptr;         // "Typ zakázky"
+    // the car page's "Druh vozidla" and "Palivo (druh)"; their texts are stored in DRUHVOZ and PALIVO
+    QComboBox *ComboDruhVoz = nullptr, *ComboPalivo = nullptr;
+    // the accessory boxes by column (P1 … P8), "A" ticked, "N" not; a column of two type pages has one on each
+    QMultiHash<QString, QCheckBox*> prislusenstvi;
     QStackedWidget* StranaTypu = nullptr;  // the page of the job's type
     QPlainTextEdit *MemoPoznamka = nullptr, *MemoProvZak = nullptr;
     QTabBar* ZalozkyPolozek = nullptr;     // the kinds of lines: services, material, payments, invoices, cash
@@ -50,6 +54,8 @@ public:
     QPushButton *btnVyberDat = nullptr, *btnFakturaceSluzeb = nullptr;
     QTableWidget* GridSluzby = nullptr;
     QLabel* LabelSoucet = nullptr;   // the sum of the lines' values
+    // Whether the book works on the page "Služby": its F2 enters service lines, its F9 corrects the selected ones.
+    bool naSluzbach() const;
     // F8 "Nastavit datum předání" and "Naplnit text provedení zakázky" of the current job.
     QAction *mnuDatumPredani = nullptr, *mnuTextProvedeni = nullptr;
     void NastavDatumPredani();
@@ -90,6 +96,18 @@ private:
     void prvniSluzby();
     bool sluzbyPoprve_ = true;
     std::vector<int64_t> kliceSluzeb_;
+    // the selection record's proposal for the next new service line
+    QDate datumRNove_;
+    qint64 zakazkaNova_ = 0;
+    QString nazevDONovy_;
+    void startSluzeb();
+    void pridejRadekSluzby();
+    void zmenaSluzby(int radek, int sloupec);
+    void prepoctiSluzbu(int radek);
+    void nastavBunkuSluzby(int radek, int sloupec, const QString& text, bool upravitelna);
+    // The grid's service lines; the message of the first value that cannot be, else empty.
+    QString prevezmiSluzby(std::vector<zakazky::RadekSluzby>& radky) const;
+    void zobrazSluzby(const std::vector<zakazky::RadekSluzby>& radky);
     void nactiZakazku(bool proUpravy);
     void zobraz(const Zakazka& z);
     // The window's edits as a job; the message of the first value that cannot be, else empty.

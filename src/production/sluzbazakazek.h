@@ -149,6 +149,9 @@ struct RadekSluzby {
     QDate datumR, datum;
     QString cislo, nazev, popis, mj;
     Currency mnoz, pcena, kcbd;
+    Currency pcenad;
+    QString typd = QStringLiteral("9");
+    int radek = 0;   // the line's number within its job; 0 for a new line
 };
 struct VysledekSluzeb {
     QString chyba;                 // a selection that cannot be made
@@ -158,6 +161,23 @@ struct VysledekSluzeb {
 };
 // The service lines (kind "9") of the selection, in the order of date, job and item.
 VysledekSluzeb VyberSluzby(db::Transaction& tr, VyberSluzeb vyber);
+// The name of a job's customer; nothing when there is no such job.
+std::optional<QString> NazevZakazky(db::Transaction& tr, int64_t cislo);
+// A service line's price pair completed from the one entered (as `DoplnCeny`)
+// and its value MNOZ × PCENA; false (the line as it was) when it cannot be.
+bool DoplnCenySluzby(RadekSluzby& r, bool cenySDph, Currency sazba);
+// Whether a line of the page "Služby" is written: it has a performance date,
+// a job, a description and a quantity other than 0; the others are dropped.
+bool JeRadekSluzby(const RadekSluzby& r);
+// Writes the service lines of the page "Služby" as one piece of work: the lines
+// of `klice` (a correction's key list) the buffer no longer holds go, those it
+// holds are updated (other columns they have stay), the new ones are inserted
+// under the next line numbers of their jobs, not invoiced. Refused when a line
+// of the key list was invoiced meanwhile or a line's job does not exist or is
+// handed over. Every line's prices completed by the VAT rules beforehand.
+TUkonKnihy UkonZapisuSluzeb(std::shared_ptr<const std::vector<RadekSluzby>> radky, std::vector<int64_t> klice);
+TVysledekUkonu ZapisSluzeb(TProvadecUkonu& provadec, const std::vector<RadekSluzby>& radky, const std::vector<int64_t>& klice);
+
 // The lowest and highest number of the jobs not handed over; 0 and 0 when none.
 std::pair<int64_t, int64_t> OtevreneZakazky(db::Transaction& tr);
 

@@ -65,6 +65,7 @@ void bunka(QTableWidget* g, int r, int c, const QString& text)
     QTest::keyClick(g, Qt::Key_F2);
     UzivatelskyProgram::zpracujUdalosti();
     if (QWidget* ed = QApplication::focusWidget(); auto* le = qobject_cast<QLineEdit*>(ed)) le->selectAll();
+    if (text.isEmpty()) UzivatelskyProgram::klavesa(Qt::Key_Backspace);
     UzivatelskyProgram::pis(text);
     UzivatelskyProgram::klavesa(Qt::Key_Return);
     UzivatelskyProgram::zpracujUdalosti();
@@ -520,4 +521,106 @@ TEST(UzivatelKnihaZakazek, AHandTypedNumberThatExistsAsksFirst)
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
     EXPECT_EQ(radkyZak(QStringLiteral("select ZAKAZKA, NAZEV from V021")), QStringLiteral("555|Nová"));
+}
+
+// The page "Služby" enters service lines for several jobs in one entry with F2: a job typed by
+// its number brings its customer, the next line repeats the job and date, a price with VAT is
+// stored without VAT by the VAT kind's rate; an unknown job is told. F9 corrects the selected
+// lines not yet invoiced: a changed quantity is updated in place, a line without its text
+// goes. An overlong text is refused with nothing written; without "Nevyfakturované" no
+// correction.
+TEST(UzivatelKnihaZakazek, TheServicesPageEntersAndCorrectsServiceLines)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    cenySDph(p);
+    for (const char* z : {"120", "121"})
+        testsupport::proved(firmaZak(), QStringLiteral("insert into V021 (ZAKAZKA, KNIHA, TYPZAK, NAZEV) values (%1, 1, '1', 'Zákazník %1')")
+                                            .arg(QLatin1String(z)));
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    testsupport::zalozka(k->PageControl1, QStringLiteral("Služby"));
+    UzivatelskyProgram::zpracujUdalosti();
+    const QString dnes = QDate::currentDate().toString(QStringLiteral("d.M.yyyy"));
+    k->EditZakazka1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF2);
+    ASSERT_EQ(k->PageControl1->currentWidget(), k->TabSluzby);
+    QTableWidget* g = k->GridSluzby;
+    ASSERT_EQ(g->rowCount(), 1);
+    EXPECT_EQ(g->item(0, 0)->text(), dnes);
+    bunka(g, 0, 1, QStringLiteral("120"));
+    EXPECT_EQ(g->item(0, 2)->text(), QStringLiteral("Zákazník 120"));
+    bunka(g, 0, 9, QStringLiteral("2"));
+    bunka(g, 0, 6, QStringLiteral("2"));
+    bunka(g, 0, 10, QStringLiteral("121,00"));
+    bunka(g, 0, 5, QStringLiteral("Revize kotle"));
+    EXPECT_EQ(g->item(0, 7)->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(g->item(0, 8)->text(), QStringLiteral("200,00"));
+    ASSERT_EQ(g->rowCount(), 2);   // the posted line opened the next with its job and date
+    EXPECT_EQ(g->item(1, 1)->text(), QStringLiteral("120"));
+    EXPECT_EQ(g->item(1, 0)->text(), dnes);
+    p.odpovedi().clear();
+    bunka(g, 1, 1, QStringLiteral("999"));
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{QStringLiteral("Zakázka „999“ neexistuje !")});
+    EXPECT_EQ(g->item(1, 1)->text(), QString());
+    bunka(g, 1, 1, QStringLiteral("121"));
+    bunka(g, 1, 6, QStringLiteral("1"));
+    bunka(g, 1, 10, QStringLiteral("50"));
+    bunka(g, 1, 5, QStringLiteral("Výjezd"));
+    EXPECT_EQ(k->LabelSoucet->text(), QStringLiteral("Celkem: 250,00"));
+    p.odpovedi().clear();
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select ZAKAZKA, RADEK, TYPPOL, POPIS, MNOZ, PCENA, PCENAD, TYPD, DATUMR, coalesce(DATUM, 'x')"
+                                      " from V022 order by ZAKAZKA")),
+              QStringLiteral("120|1|9|Revize kotle|2|100|121|2|%1|x/121|1|9|Výjezd|1|50|50|9|%1|x").arg(dnes));
+
+    // the correction of the selected lines
+    testsupport::prepis(k->EditZakazka1, QStringLiteral("0"));
+    testsupport::prepis(k->EditZakazka2, QStringLiteral("0"));
+    testsupport::prepis(k->EditDatum1, dnes);
+    testsupport::prepis(k->EditDatum2, dnes);
+    p.klikni(k->btnVyberDat);
+    ASSERT_EQ(g->rowCount(), 2);
+    const QString idRevize = radkyZak(QStringLiteral("select ID from V022 where ZAKAZKA = 120"));
+    k->EditZakazka1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF9) << p.odpovedi().texts().join('|').toStdString();
+    bunka(g, 0, 6, QStringLiteral("3"));
+    bunka(g, 1, 5, QString());
+    // an overlong text is refused and nothing is written
+    bunka(g, 2, 1, QStringLiteral("120"));
+    bunka(g, 2, 6, QStringLiteral("1"));
+    bunka(g, 2, 10, QStringLiteral("10"));
+    bunka(g, 2, 5, QString(301, u'x'));
+    p.odpovedi().clear();
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(k->bF9);
+    EXPECT_EQ(p.odpovedi().texts().size(), 1);
+    EXPECT_EQ(radkyZak(QStringLiteral("select count(*) from V022")), QStringLiteral("2"));
+    bunka(g, 2, 5, QStringLiteral("Doprava"));
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(k->bF9) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select ID, ZAKAZKA, RADEK, POPIS, MNOZ, PCENA from V022 where ZAKAZKA = 120 order by RADEK")),
+              idRevize + QStringLiteral("|120|1|Revize kotle|3|100/")
+                  + radkyZak(QStringLiteral("select ID from V022 where POPIS = 'Doprava'")) + QStringLiteral("|120|2|Doprava|1|10"));
+    EXPECT_EQ(radkyZak(QStringLiteral("select count(*) from V022 where ZAKAZKA = 121")), QStringLiteral("0"));
+    EXPECT_EQ(g->rowCount(), 2);   // the selection shown again
+
+    // the invoiced lines too: nothing to correct
+    k->CheckNevyfakturovane->setChecked(false);
+    p.klikni(k->btnVyberDat);
+    p.odpovedi().clear();
+    k->EditZakazka1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(k->bF9);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{QStringLiteral("Opravit lze pouze nevyfakturované položky !")});
 }
