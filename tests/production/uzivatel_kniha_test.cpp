@@ -433,6 +433,18 @@ TEST(UzivatelKnihaZakazek, ACarJobOffersTheCustomersVehicles)
     EXPECT_EQ(editZak(k, "DBEditRZ_TabAuto")->text(), QStringLiteral("1ab2345"));
     EXPECT_EQ(editZak(k, "DBEditSTAVKM_TabAuto")->text(), QStringLiteral("120000"));
     EXPECT_EQ(editZak(k, "DBEditZNACKA_TabAuto")->text(), QStringLiteral("Škoda"));
+    // the vehicle's kind shown in its combo; the fuel chosen and the first-aid kit ticked by the user
+    EXPECT_EQ(k->ComboDruhVoz->currentText(), QStringLiteral("Kombi"));
+    EXPECT_EQ(k->ComboPalivo->currentText(), QStringLiteral("Benzin"));
+    ASSERT_TRUE(k->ComboPalivo->isEnabled());
+    k->ComboPalivo->setFocus();
+    QTest::keyClick(k->ComboPalivo, Qt::Key_Down);
+    EXPECT_EQ(k->ComboPalivo->currentText(), QStringLiteral("Nafta"));
+    auto* lekarnicka = k->findChild<QCheckBox*>(QStringLiteral("CheckP1_TabAuto"));
+    ASSERT_TRUE(lekarnicka);
+    EXPECT_FALSE(lekarnicka->isChecked());
+    QTest::mouseClick(lekarnicka, Qt::LeftButton);
+    EXPECT_TRUE(lekarnicka->isChecked());
     // a number no job has: no window
     napisZak(k, "DBEditRZ_TabAuto", QStringLiteral("9zz9999"));
     EXPECT_EQ(editZak(k, "DBEditRZ_TabAuto")->text(), QStringLiteral("9ZZ9999"));
@@ -440,8 +452,14 @@ TEST(UzivatelKnihaZakazek, ACarJobOffersTheCustomersVehicles)
     QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
-    EXPECT_EQ(radkyZak(QStringLiteral("select TYPZAK, NAZEV, RZ, ZNACKA, STAVKM, DRUHVOZ from V021 where DATPRE is null")),
-              QStringLiteral("2|novák jan|9ZZ9999|Škoda|120000|Kombi"));
+    EXPECT_EQ(radkyZak(QStringLiteral("select TYPZAK, NAZEV, RZ, ZNACKA, STAVKM, DRUHVOZ, PALIVO, P1, P2, P3 from V021 where DATPRE is null")),
+              QStringLiteral("2|novák jan|9ZZ9999|Škoda|120000|Kombi|Nafta|A|N|N"));
+    // shown again as written, the boxes not to be changed in browsing
+    k->PageControl1->setCurrentIndex(1);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(k->ComboPalivo->currentText(), QStringLiteral("Nafta"));
+    EXPECT_TRUE(lekarnicka->isChecked());
+    EXPECT_FALSE(lekarnicka->isEnabled());
 }
 
 // "Podle původu": "Jen místní" lists the jobs this workstation made, "Všechny" every job again.
