@@ -188,14 +188,15 @@ void TFormV11::NaplnTextProvedeni()
     btnObnovitClick();
 }
 
-void TFormV11::vyberPolozku(int radek)
+void TFormV11::vyberPolozku(int radek, int sloupec)
 {
     // The typed text is bound as the search's parameter: STARTING, or CONTAINING after a "*".
-    QString text = bunka(GridPolozky, radek, sCislo);
+    QString text = bunka(GridPolozky, radek, sloupec);
     const bool uvnitr = text.startsWith(QLatin1Char('*'));
     if (uvnitr) text = text.mid(1);
-    const QString dotaz = zakazky::DotazSluzebnychPolozek(uvnitr);
-    const TVybranaHodnota v = VyberHodnotu(text, QStringLiteral("CISLO"), QStringLiteral("S010"), dotaz, false,
+    const QString podle = sloupec == sNazev ? QStringLiteral("NAZEV") : sloupec == sPopis ? QStringLiteral("POPIS") : QStringLiteral("CISLO");
+    const QString dotaz = zakazky::DotazSluzebnychPolozek(uvnitr, podle);
+    const TVybranaHodnota v = VyberHodnotu(text, podle, QStringLiteral("S010"), dotaz, false,
                                            {{QStringLiteral("S"), text.trimmed().toUpper()}});
     if (!v.prijato || v.radek.isEmpty()) return;
     zobrazuji_ = true;
@@ -445,7 +446,11 @@ void TFormV11::postavDetail(QWidget* stranka)
     GridPolozky->horizontalHeader()->setStretchLastSection(true);
     connect(GridPolozky, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
         if (zobrazuji_ || !upravy()) return;
-        if (i->column() == sCislo && !i->text().trimmed().isEmpty()) vyberPolozku(i->row());
+        if (i->column() == sCislo && !i->text().trimmed().isEmpty()) vyberPolozku(i->row(), sCislo);
+        // a name or description typed on a line without an item searches the items by it
+        else if ((i->column() == sNazev || i->column() == sPopis) && !i->text().trimmed().isEmpty()
+                 && bunka(GridPolozky, i->row(), sCislo).isEmpty())
+            vyberPolozku(i->row(), i->column());
         // the last column of the last line typed: a new line below, its first column current
         if (i->column() == sTypD && i->row() == GridPolozky->rowCount() - 1) {
             zobrazuji_ = true;

@@ -115,8 +115,8 @@ private:
     void nastavPristup();
     void pridejRadek();
     void ukazZalozkuPolozek();
-    // The item typed into a line's number looked up among the service items (kind "9").
-    void vyberPolozku(int radek);
+    // The item typed into a line's number, name or description looked up among the service items (kind "9").
+    void vyberPolozku(int radek, int sloupec);
     bool upravy() const { return bF2 || bF9; }
     Zakazka zakazka_;
     QHash<QLineEdit*, QString> naVstupu_;

@@ -238,11 +238,15 @@ std::optional<Zakazka> NactiZakazku(db::Transaction& tr, int64_t cislo, bool jen
     return z;
 }
 
-QString DotazSluzebnychPolozek(bool uvnitr)
+QString DotazSluzebnychPolozek(bool uvnitr, const QString& sloupec)
 {
+    // the column is one of three names of ours, never a typed text
+    const QString s = sloupec == QLatin1String("NAZEV") || sloupec == QLatin1String("POPIS") ? sloupec : QStringLiteral("CISLO");
+    if (s == QLatin1String("POPIS")) uvnitr = true;
     return QStringLiteral("SELECT CISLO,NAZEV,POPIS,MJ,PCENA,PCENAD,TYPD,Druh FROM S010 WHERE (DRUH = '9')"
-                          " AND (UPPER(CISLO collate PXW_CSY) ")
-           + (uvnitr ? QStringLiteral("CONTAINING") : QStringLiteral("STARTING")) + QStringLiteral(" :S)");
+                          " AND (UPPER(")
+           + s + QStringLiteral(" collate PXW_CSY) ") + (uvnitr ? QStringLiteral("CONTAINING") : QStringLiteral("STARTING"))
+           + QStringLiteral(" :S)");
 }
 
 bool ExistujeZakazka(db::Transaction& tr, int64_t cislo)

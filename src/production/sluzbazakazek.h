@@ -74,9 +74,10 @@ TUkonKnihy UkonZapisuZakazky(std::shared_ptr<Zakazka> z, bool nova, bool rucniCi
 // when `jenSluzby`) in the order of date, document and line, its tyres.
 // Nothing when there is no such job.
 std::optional<Zakazka> NactiZakazku(db::Transaction& tr, int64_t cislo, bool jenSluzby);
-// The picker's query of the service items (kind "9") by number: STARTING, or
-// CONTAINING (`uvnitr`), the typed text bound as :S.
-QString DotazSluzebnychPolozek(bool uvnitr);
+// The picker's query of the service items (kind "9") by number, name or
+// description (`sloupec` CISLO, NAZEV or POPIS): STARTING, or CONTAINING
+// (`uvnitr`, always for the description), the typed text bound as :S.
+QString DotazSluzebnychPolozek(bool uvnitr, const QString& sloupec = QStringLiteral("CISLO"));
 // Whether a job of the number exists.
 bool ExistujeZakazka(db::Transaction& tr, int64_t cislo);
 // The number the book's series gives next, not reserved (0 when none).

@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include "books/formc01.h"
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -641,4 +642,45 @@ TEST(UzivatelKnihaZakazek, TheServicesPageEntersAndCorrectsServiceLines)
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_FALSE(k->bF9);
     EXPECT_EQ(p.odpovedi().texts(), QStringList{QStringLiteral("Opravit lze pouze nevyfakturované položky !")});
+}
+
+// A job's line finds its service item by a name's beginning or by a part of its description,
+// as by its number: the picker offers the matching items and the chosen one fills the line.
+TEST(UzivatelKnihaZakazek, ALineFindsItsItemByNameOrDescription)
+{
+    for (const auto& [sloupec, text] : {std::pair{2, "seř"}, std::pair{3, "geometr"}}) {
+        UzivatelskyProgram p;
+        p.odpovedi().clear();
+        testsupport::proved(firmaZak(), QStringLiteral("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, PCENA, PCENAD, TYPD)"
+                                                       " values ('SERV2', 'Seřízení', 'Seřízení geometrie', 'hod', '9', 800, 968, '2')"));
+        testsupport::proved(firmaZak(), QStringLiteral("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, PCENA, PCENAD, TYPD)"
+                                                       " values ('ZBOZI', 'Seřizovák', 'Zboží geometrie', 'ks', '1', 80, 96.8, '2')"));
+        ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+        TFormV11* k = p.okno<TFormV11>();
+        ASSERT_TRUE(k);
+        k->PageControl1->setCurrentIndex(0);
+        k->DBGrid1->setFocus();
+        UzivatelskyProgram::zpracujUdalosti();
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        UzivatelskyProgram::zpracujUdalosti();
+        ASSERT_TRUE(k->bF2);
+        QStringList nabidnuto;
+        {
+            ModalniSkript s;
+            s.pak([&](QWidget* w) {
+                auto* c01 = qobject_cast<TFormC01*>(w);
+                ASSERT_TRUE(c01);
+                MemTable& m = c01->pFIBDataSetC;
+                for (int r = 0; r < m.RecordCount(); ++r) nabidnuto << m.valueAt(r, m.fieldIndex(QStringLiteral("CISLO"))).toString().trimmed();
+                QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+            });
+            bunka(k->GridPolozky, 0, sloupec, QString::fromUtf8(text));
+        }
+        EXPECT_EQ(nabidnuto, QStringList{QStringLiteral("SERV2")}) << sloupec;
+        EXPECT_EQ(k->GridPolozky->item(0, 1)->text(), QStringLiteral("SERV2")) << sloupec;
+        EXPECT_EQ(k->GridPolozky->item(0, 2)->text(), QStringLiteral("Seřízení")) << sloupec;
+        EXPECT_EQ(k->GridPolozky->item(0, 3)->text(), QStringLiteral("Seřízení geometrie")) << sloupec;
+        EXPECT_EQ(k->GridPolozky->item(0, 5)->text(), QStringLiteral("1")) << sloupec;
+        EXPECT_EQ(k->GridPolozky->item(0, 6)->text(), QStringLiteral("800,00")) << sloupec;
+    }
 }
