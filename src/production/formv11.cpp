@@ -1,4 +1,5 @@
 #include "production/formv11.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -253,6 +254,26 @@ void TFormV11::VyberVozidlo(const QString& nazevDO, const QString& rz)
     zobrazuji_ = false;
 }
 
+bool TFormV11::VyberZakaznika(const QString& nazev)
+{
+    const TVybranaHodnota v = VyberHodnotu(nazev.trimmed(), QStringLiteral("NAZEV"), QStringLiteral("H031"),
+                                           zakazky::HledaniVAdresari(nazev), false);
+    if (!v.prijato) return false;
+    if (v.radek.isEmpty()) return true;
+    const QVariantMap h = zakazky::SloupceZAdresare(v.radek);
+    zobrazuji_ = true;
+    for (auto it = h.cbegin(); it != h.cend(); ++it) {
+        zakazka_.hlava.insert(it.key(), it.value());
+        for (QLineEdit* e : pole.values(it.key())) {
+            e->setText(it.value().toString());
+            naVstupu_.insert(e, e->text());
+        }
+    }
+    zobrazuji_ = false;
+    if (QLineEdit* j = pole.value(QStringLiteral("JMENO"))) j->setFocus();
+    return true;
+}
+
 void TFormV11::btnServisZak()
 {
     if (upravy() || !pFIBDataSet1 || pFIBDataSet1->IsEmpty()) return;
@@ -497,6 +518,34 @@ void TFormV11::postavDetail(QWidget* stranka)
                 };
                 pole.value(QStringLiteral("NAZEVZAK"))->setText(zakazky::NazevUschovy(naStrane("RZ"), naStrane("ZNACKA"), naStrane("TYPVOZ")));
             }
+            // a new job's book changed: the number its series gives next is shown, not reserved
+            if (n == u"KNIHA" && bF2 && zmena) {
+                bool ok = false;
+                const int kniha = e->text().trimmed().toInt(&ok);
+                int64_t dalsi = 0;
+                if (ok && kniha > 0) {
+                    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+                    tr.start();
+                    dalsi = zakazky::NahledCisla(tr, kniha);
+                }
+                if (dalsi <= 0) {
+                    ui::ShowMessage(txtV("Kniha zakázek „%1“ nemá číselnou řadu zakázek !").arg(e->text().trimmed().left(20)));
+                    zobrazuji_ = true;
+                    e->setText(QString::number(zakazka_.hlava.value(QStringLiteral("KNIHA")).toInt()));
+                    naVstupu_.insert(e, e->text());
+                    zobrazuji_ = false;
+                    e->setFocus();
+                    return;
+                }
+                zakazka_.hlava.insert(QStringLiteral("KNIHA"), kniha);
+                if (!(TV001.Zak_ZadCisla != 0))
+                    if (QLineEdit* c = pole.value(QStringLiteral("ZAKAZKA"))) c->setText(QString::number(dalsi));
+            }
+            // a customer typed is looked up in the address book when the parameters say so, or with Shift
+            if (n == u"NAZEV" && !e->text().trimmed().isEmpty()
+                && (zmena || (QApplication::keyboardModifiers() & Qt::ShiftModifier))
+                && (TV001.Zak_Adresar == 0 || (QApplication::keyboardModifiers() & Qt::ShiftModifier)))
+                VyberZakaznika(e->text());
             // a car job offers the customer's vehicles, or the vehicle of a registration number
             if (StranaTypu->currentIndex() == 2 && zmena) {
                 if (n == u"NAZEV" && !e->text().trimmed().isEmpty()) VyberVozidlo(e->text(), {});

@@ -84,6 +84,9 @@ public:
     void PodlePuvodu(bool jenMistni);
     // The vehicles of a customer name or a registration number offered; the chosen one written into the job.
     void VyberVozidlo(const QString& nazevDO, const QString& rz);
+    // The customer typed looked up in the address book; the chosen firm fills the job's customer columns.
+    // False when the user left the picker without a choice.
+    bool VyberZakaznika(const QString& nazev);
     // "Servis zakázky": a dated service visit recorded for the current job.
     void btnServisZak();
 

@@ -447,6 +447,30 @@ std::vector<QVariantMap> NactiVozidla(db::Transaction& tr, const QString& nazevD
     return v;
 }
 
+QVariantMap SloupceZAdresare(const QVariantMap& firma)
+{
+    auto text = [&](const char* c) { return firma.value(QLatin1String(c)).toString().trimmed(); };
+    QVariantMap h;
+    for (const auto& [cil, zdroj, delka] : {std::tuple{"NAZEV", "NAZEV", 40}, std::tuple{"NAZEV1", "NAZEV1", 60},
+                                            std::tuple{"NAZEV2", "NAZEV2", 60}, std::tuple{"ULICE", "ULICE", 40},
+                                            std::tuple{"MISTO", "MISTO", 40}, std::tuple{"PSC", "PSC", 10},
+                                            std::tuple{"ICO", "ICO", 10}, std::tuple{"DIC", "DIC", 15},
+                                            std::tuple{"TEL1", "TELEFON1", 20}, std::tuple{"EMAIL", "ADRESAEMAIL", 50}})
+        h.insert(QLatin1String(cil), text(zdroj).left(delka));
+    // the job keeps the country as its code
+    const QString kod = text("KODZEME");
+    h.insert(QStringLiteral("ZEME"), (kod.isEmpty() ? text("ZEME") : kod).left(3));
+    if (h.value(QStringLiteral("NAZEV1")).toString().isEmpty()) h.insert(QStringLiteral("NAZEV1"), h.value(QStringLiteral("NAZEV")));
+    return h;
+}
+
+QString HledaniVAdresari(const QString& nazev)
+{
+    const QString t = nazev.trimmed();
+    if (t.startsWith(QLatin1Char('+'))) return t.left(20);
+    return (t.size() < 3 ? QStringLiteral("$") : QStringLiteral("#")) + t.left(19);
+}
+
 QStringList SloupceVozidla(bool sZakaznikem)
 {
     QStringList s{QStringLiteral("RZ"),      QStringLiteral("ZNACKA"),   QStringLiteral("TYPVOZ"),   QStringLiteral("DRUHVOZ"),

@@ -125,6 +125,13 @@ TVysledekUkonu ZapisProvedeni(TProvadecUkonu& provadec, int64_t zakazka, const Q
 // registration number (`rz`): each registration number once (in any letter
 // case), with the customer and vehicle columns of its newest job.
 std::vector<QVariantMap> NactiVozidla(db::Transaction& tr, const QString& nazevDO, const QString& rz);
+// The customer columns of a job from a firm chosen in the address book (its
+// row by column name, upper case), cut to the lengths of the job's columns.
+QVariantMap SloupceZAdresare(const QVariantMap& firma);
+// The search text the address book's picker gets for a customer name typed:
+// one starting with "+" as it stands, else "$" before a text shorter than 3
+// characters, "#" before a longer one; at most 20 characters in all.
+QString HledaniVAdresari(const QString& nazev);
 // The columns a chosen vehicle writes into a job; with `sZakaznikem` (a search
 // by registration number) the customer's columns too.
 QStringList SloupceVozidla(bool sZakaznikem);

@@ -684,3 +684,54 @@ TEST(UzivatelKnihaZakazek, ALineFindsItsItemByNameOrDescription)
         EXPECT_EQ(k->GridPolozky->item(0, 6)->text(), QStringLiteral("800,00")) << sloupec;
     }
 }
+
+// A new job's book typed shows the number its series gives next; a book without a series is
+// told and the book stays. The customer's name typed finds the firm in the address book and
+// the chosen firm fills the job's customer columns, written with the job.
+TEST(UzivatelKnihaZakazek, TheBookShowsItsNumberAndTheCustomerComesFromTheAddressBook)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    testsupport::proved(firmaZak(), QStringLiteral("insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, AKTCISLO, MAXCISLO)"
+                                                   " values ('ZK', 2, 'Servis 2', 5, 999999)"));
+    testsupport::proved(firmaZak(), QStringLiteral("insert into H031 (NAZEV, NAZEV1, ULICE, MISTO, PSC, ICO, DIC, KODZEME, TELEFON1, ADRESAEMAIL)"
+                                                   " values ('Kovo Brno', 'Kovo Brno s.r.o.', 'Dlouhá 5', 'Brno', '60200', '12345678',"
+                                                   " 'CZ12345678', 'CZ', '541 000 111', 'kovo@example.cz')"));
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::zpracujUdalosti();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF2);
+    napisZak(k, "DBEditKNIHA", QStringLiteral("7"));
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{QStringLiteral("Kniha zakázek „7“ nemá číselnou řadu zakázek !")});
+    EXPECT_EQ(editZak(k, "DBEditKNIHA")->text(), QStringLiteral("1"));
+    napisZak(k, "DBEditKNIHA", QStringLiteral("2"));
+    EXPECT_EQ(editZak(k, "DBEditZAKAZKA")->text(), QStringLiteral("5"));
+    int nabidek = 0;
+    {
+        ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01);
+            ++nabidek;
+            QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+        });
+        napisZak(k, "DBEditNAZEV", QStringLiteral("kovo"));
+    }
+    EXPECT_LE(nabidek, 1);
+    EXPECT_EQ(editZak(k, "DBEditNAZEV")->text(), QStringLiteral("Kovo Brno"));
+    EXPECT_EQ(editZak(k, "DBEditULICE")->text(), QStringLiteral("Dlouhá 5"));
+    EXPECT_EQ(editZak(k, "DBEditTEL1")->text(), QStringLiteral("541 000 111"));
+    EXPECT_EQ(UzivatelskyProgram::fokus(), editZak(k, "DBEditJMENO"));
+    napisZak(k, "DBEditNAZEVZAK", QStringLiteral("Oprava lisu"));
+    p.odpovedi().clear();
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select KNIHA, ZAKAZKA, NAZEV, NAZEV1, ULICE, MISTO, PSC, ICO, DIC, ZEME, TEL1, EMAIL from V021")),
+              QStringLiteral("2|5|Kovo Brno|Kovo Brno s.r.o.|Dlouhá 5|Brno|60200|12345678|CZ12345678|CZ|541 000 111|kovo@example.cz"));
+}
