@@ -196,6 +196,7 @@ void TFormV11::vyberPolozku(int radek, int sloupec)
     const bool uvnitr = text.startsWith(QLatin1Char('*'));
     if (uvnitr) text = text.mid(1);
     const QString podle = sloupec == sNazev ? QStringLiteral("NAZEV") : sloupec == sPopis ? QStringLiteral("POPIS") : QStringLiteral("CISLO");
+    if (!zakazky::LzeHledatPolozku(podle, text)) return;
     const QString dotaz = zakazky::DotazSluzebnychPolozek(uvnitr, podle);
     const TVybranaHodnota v = VyberHodnotu(text, podle, QStringLiteral("S010"), dotaz, false,
                                            {{QStringLiteral("S"), text.trimmed().toUpper()}});
@@ -872,6 +873,9 @@ void TFormV11::zmenaSluzby(int radek, int sloupec)
             nazevDONovy_ = *nazev;
         }
         zobrazuji_ = z;
+    } else if ((sloupec == vCislo || sloupec == vNazev || sloupec == vPopis) && !bunka(GridSluzby, radek, sloupec).isEmpty()
+               && (sloupec == vCislo || bunka(GridSluzby, radek, vCislo).isEmpty())) {
+        vyberPolozkuSluzby(radek, sloupec);
     } else if (sloupec == vDatumR) {
         if (const QDate d = datumZTextu(bunka(GridSluzby, radek, vDatumR)); d.isValid()) datumRNove_ = d;
     } else if (sloupec == vMnoz || sloupec == vCena || sloupec == vCenaD || sloupec == vTypD)
@@ -880,6 +884,37 @@ void TFormV11::zmenaSluzby(int radek, int sloupec)
     if (radek == GridSluzby->rowCount() - 1 && !bunka(GridSluzby, radek, vZakazka).isEmpty()
         && !bunka(GridSluzby, radek, vPopis).isEmpty())
         pridejRadekSluzby();
+}
+
+void TFormV11::vyberPolozkuSluzby(int radek, int sloupec)
+{
+    QString text = bunka(GridSluzby, radek, sloupec);
+    const bool uvnitr = text.startsWith(QLatin1Char('*'));
+    if (uvnitr) text = text.mid(1);
+    const QString podle = sloupec == vNazev ? QStringLiteral("NAZEV") : sloupec == vPopis ? QStringLiteral("POPIS") : QStringLiteral("CISLO");
+    if (!zakazky::LzeHledatPolozku(podle, text)) return;
+    const TVybranaHodnota v = VyberHodnotu(text, podle, QStringLiteral("S010"), zakazky::DotazSluzebnychPolozek(uvnitr, podle), false,
+                                           {{QStringLiteral("S"), text.trimmed().toUpper()}});
+    if (!v.prijato || v.radek.isEmpty()) return;
+    const bool z = zobrazuji_;
+    zobrazuji_ = true;
+    auto t = [&](const char* c) { return v.radek.value(QLatin1String(c)).toString().trimmed(); };
+    auto c = [&](const char* n) {
+        const QVariant x = v.radek.value(QLatin1String(n));
+        return textCastky(x.canConvert<Currency>() ? x.value<Currency>() : Currency());
+    };
+    GridSluzby->item(radek, vCislo)->setText(t("CISLO"));
+    GridSluzby->item(radek, vNazev)->setText(t("NAZEV"));
+    GridSluzby->item(radek, vPopis)->setText(t("POPIS"));
+    GridSluzby->item(radek, vMJ)->setText(t("MJ"));
+    GridSluzby->item(radek, vTypD)->setText(t("TYPD").isEmpty() ? QStringLiteral("9") : t("TYPD"));
+    GridSluzby->item(radek, vCena)->setText(c("PCENA"));
+    GridSluzby->item(radek, vCenaD)->setText(c("PCENAD"));
+    const std::optional<Currency> m = castkaZTextu(bunka(GridSluzby, radek, vMnoz));
+    if (!m || *m == Currency()) GridSluzby->item(radek, vMnoz)->setText(QStringLiteral("1"));
+    zobrazuji_ = z;
+    prepoctiSluzbu(radek);
+    GridSluzby->setCurrentCell(radek, vMJ);
 }
 
 QString TFormV11::prevezmiSluzby(std::vector<zakazky::RadekSluzby>& radky) const

@@ -107,6 +107,8 @@ private:
     void pridejRadekSluzby();
     void zmenaSluzby(int radek, int sloupec);
     void prepoctiSluzbu(int radek);
+    // The item typed into a service line's number, name or description looked up among the service items.
+    void vyberPolozkuSluzby(int radek, int sloupec);
     void nastavBunkuSluzby(int radek, int sloupec, const QString& text, bool upravitelna);
     // The grid's service lines; the message of the first value that cannot be, else empty.
     QString prevezmiSluzby(std::vector<zakazky::RadekSluzby>& radky) const;

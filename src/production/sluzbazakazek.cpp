@@ -249,6 +249,12 @@ QString DotazSluzebnychPolozek(bool uvnitr, const QString& sloupec)
            + QStringLiteral(" :S)");
 }
 
+bool LzeHledatPolozku(const QString& sloupec, const QString& text)
+{
+    // the item's number and name hold 15 characters, its description 40
+    return text.trimmed().size() <= (sloupec == QLatin1String("POPIS") ? 40 : 15);
+}
+
 bool ExistujeZakazka(db::Transaction& tr, int64_t cislo)
 {
     db::Query q(tr, QStringLiteral("SELECT COUNT(*) FROM V021 WHERE ZAKAZKA = :ZAKAZKA"));

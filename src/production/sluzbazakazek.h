@@ -78,6 +78,9 @@ std::optional<Zakazka> NactiZakazku(db::Transaction& tr, int64_t cislo, bool jen
 // description (`sloupec` CISLO, NAZEV or POPIS): STARTING, or CONTAINING
 // (`uvnitr`, always for the description), the typed text bound as :S.
 QString DotazSluzebnychPolozek(bool uvnitr, const QString& sloupec = QStringLiteral("CISLO"));
+// Whether a text typed can be looked for in that column of the items: no
+// longer than the column, so that the bound text fits (a longer one matches no item).
+bool LzeHledatPolozku(const QString& sloupec, const QString& text);
 // Whether a job of the number exists.
 bool ExistujeZakazka(db::Transaction& tr, int64_t cislo);
 // The number the book's series gives next, not reserved (0 when none).

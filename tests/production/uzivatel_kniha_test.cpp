@@ -682,6 +682,12 @@ TEST(UzivatelKnihaZakazek, ALineFindsItsItemByNameOrDescription)
         EXPECT_EQ(k->GridPolozky->item(0, 3)->text(), QStringLiteral("Seřízení geometrie")) << sloupec;
         EXPECT_EQ(k->GridPolozky->item(0, 5)->text(), QStringLiteral("1")) << sloupec;
         EXPECT_EQ(k->GridPolozky->item(0, 6)->text(), QStringLiteral("800,00")) << sloupec;
+        // texts longer than the items' columns look for nothing and stay as typed
+        bunka(k->GridPolozky, 0, 1, QString());
+        bunka(k->GridPolozky, 0, 3, QString(41, u'd'));
+        EXPECT_EQ(k->GridPolozky->item(0, 3)->text(), QString(41, u'd'));
+        bunka(k->GridPolozky, 0, 1, QStringLiteral("12345678901234567890"));
+        EXPECT_EQ(k->GridPolozky->item(0, 1)->text(), QStringLiteral("12345678901234567890"));
     }
 }
 
@@ -734,4 +740,45 @@ TEST(UzivatelKnihaZakazek, TheBookShowsItsNumberAndTheCustomerComesFromTheAddres
     EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
     EXPECT_EQ(radkyZak(QStringLiteral("select KNIHA, ZAKAZKA, NAZEV, NAZEV1, ULICE, MISTO, PSC, ICO, DIC, ZEME, TEL1, EMAIL from V021")),
               QStringLiteral("2|5|Kovo Brno|Kovo Brno s.r.o.|Dlouhá 5|Brno|60200|12345678|CZ12345678|CZ|541 000 111|kovo@example.cz"));
+}
+
+// A service line on the page "Služby" finds its item by a part of its description as the job's
+// lines do; the item fills the line and its value.
+TEST(UzivatelKnihaZakazek, AServiceLineFindsItsItem)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    testsupport::proved(firmaZak(), QStringLiteral("insert into V021 (ZAKAZKA, KNIHA, TYPZAK, NAZEV) values (130, 1, '1', 'Zákazník 130')"));
+    testsupport::proved(firmaZak(), QStringLiteral("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, PCENA, PCENAD, TYPD)"
+                                                   " values ('SERV2', 'Seřízení', 'Seřízení geometrie', 'hod', '9', 800, 968, '2')"));
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    testsupport::zalozka(k->PageControl1, QStringLiteral("Služby"));
+    UzivatelskyProgram::zpracujUdalosti();
+    k->EditZakazka1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF2);
+    QTableWidget* g = k->GridSluzby;
+    bunka(g, 0, 1, QStringLiteral("130"));
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01);
+            QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+        });
+        bunka(g, 0, 5, QStringLiteral("geometr"));
+    }
+    EXPECT_EQ(g->item(0, 3)->text(), QStringLiteral("SERV2"));
+    EXPECT_EQ(g->item(0, 5)->text(), QStringLiteral("Seřízení geometrie"));
+    EXPECT_EQ(g->item(0, 6)->text(), QStringLiteral("1"));
+    EXPECT_EQ(g->item(0, 8)->text(), QStringLiteral("800,00"));
+    EXPECT_EQ(g->item(0, 11)->text(), QStringLiteral("hod"));
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select ZAKAZKA, CISLO, NAZEV, MJ, MNOZ, PCENA, PCENAD, TYPD from V022")),
+              QStringLiteral("130|SERV2|Seřízení|hod|1|800|968|2"));
 }
