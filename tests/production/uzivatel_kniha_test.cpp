@@ -444,7 +444,8 @@ TEST(UzivatelKnihaZakazek, ACarJobOffersTheCustomersVehicles)
     auto* lekarnicka = k->findChild<QCheckBox*>(QStringLiteral("CheckP1_TabAuto"));
     ASSERT_TRUE(lekarnicka);
     EXPECT_FALSE(lekarnicka->isChecked());
-    QTest::mouseClick(lekarnicka, Qt::LeftButton);
+    lekarnicka->setFocus();
+    QTest::keyClick(lekarnicka, Qt::Key_Space);
     EXPECT_TRUE(lekarnicka->isChecked());
     // a number no job has: no window
     napisZak(k, "DBEditRZ_TabAuto", QStringLiteral("9zz9999"));
