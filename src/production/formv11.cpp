@@ -823,7 +823,7 @@ void TFormV11::pridejRadekSluzby()
                          nazevDONovy_, {}, {}, {}, {}, {}, {}, QStringLiteral("9"), {}, {}};
     const int zadana = TV001.Zak_PCeny == 1 ? vCenaD : vCena;
     for (int c = 0; c < PocetSloupcuSluzeb; ++c)
-        nastavBunkuSluzby(r, c, t[c], c != vNazevDO && c != vKcbd && (c == zadana || (c != vCena && c != vCenaD)));
+        nastavBunkuSluzby(r, c, t[c], c != vKcbd && (c == zadana || (c != vCena && c != vCenaD)));
     GridSluzby->item(r, vDatumR)->setData(Qt::UserRole, qlonglong(0));
     zobrazuji_ = z;
 }
@@ -872,6 +872,21 @@ void TFormV11::zmenaSluzby(int radek, int sloupec)
             zakazkaNova_ = c;
             nazevDONovy_ = *nazev;
         }
+        zobrazuji_ = z;
+    } else if (sloupec == vNazevDO && !bunka(GridSluzby, radek, vNazevDO).isEmpty()) {
+        // the customer's name finds the open jobs whose name holds it
+        const QString text = bunka(GridSluzby, radek, vNazevDO);
+        const TVybranaHodnota v = VyberHodnotu(text, QStringLiteral("NAZEV"), QStringLiteral("V021"),
+                                               QStringLiteral("#") + text.left(19), false);
+        const bool z = zobrazuji_;
+        zobrazuji_ = true;
+        if (v.prijato && !v.radek.isEmpty()) {
+            zakazkaNova_ = v.radek.value(QStringLiteral("ZAKAZKA")).toLongLong();
+            nazevDONovy_ = v.radek.value(QStringLiteral("NAZEV")).toString().trimmed();
+            GridSluzby->item(radek, vZakazka)->setText(QString::number(zakazkaNova_));
+            GridSluzby->item(radek, vNazevDO)->setText(nazevDONovy_);
+        } else
+            GridSluzby->item(radek, vNazevDO)->setText(QString());
         zobrazuji_ = z;
     } else if ((sloupec == vCislo || sloupec == vNazev || sloupec == vPopis) && !bunka(GridSluzby, radek, sloupec).isEmpty()
                && (sloupec == vCislo || bunka(GridSluzby, radek, vCislo).isEmpty())) {

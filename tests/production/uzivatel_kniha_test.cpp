@@ -586,7 +586,19 @@ TEST(UzivatelKnihaZakazek, TheServicesPageEntersAndCorrectsServiceLines)
     bunka(g, 1, 1, QStringLiteral("999"));
     EXPECT_EQ(p.odpovedi().texts(), QStringList{QStringLiteral("Zakázka „999“ neexistuje !")});
     EXPECT_EQ(g->item(1, 1)->text(), QString());
-    bunka(g, 1, 1, QStringLiteral("121"));
+    // the second job found by its customer's name
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01);
+            ASSERT_EQ(c01->pFIBDataSetC.RecordCount(), 1);
+            QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+        });
+        bunka(g, 1, 2, QStringLiteral("ník 121"));
+    }
+    EXPECT_EQ(g->item(1, 1)->text(), QStringLiteral("121"));
+    EXPECT_EQ(g->item(1, 2)->text(), QStringLiteral("Zákazník 121"));
     bunka(g, 1, 6, QStringLiteral("1"));
     bunka(g, 1, 10, QStringLiteral("50"));
     bunka(g, 1, 5, QStringLiteral("Výjezd"));
