@@ -1,4 +1,5 @@
 #include "production/formv11.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -33,6 +34,8 @@ QString txtV(const char* t) { return QString::fromUtf8(t); }
 
 // The columns of the service-line grid.
 enum SloupecRadku { sDatumR, sCislo, sNazev, sPopis, sMJ, sMnoz, sCena, sTypD, PocetSloupcu };
+// The columns of the page "Služby": the first nine as the selection shows them, then the entry's own.
+enum SloupecSluzby { vDatumR, vZakazka, vNazevDO, vCislo, vNazev, vPopis, vMnoz, vCena, vKcbd, vTypD, vCenaD, vMJ, PocetSloupcuSluzeb };
 enum SloupecPneu { pPoloha, pTyp, pRozmer, pRafek, pVzorek, pStav, PocetSloupcuPneu };
 
 const char* const kTypy[] = {"Obecná zakázka", "Elektro servis", "Auto servis", "Skladování PNEU", "Výroba"};
@@ -55,6 +58,15 @@ std::optional<Currency> castkaZTextu(const QString& text)
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     if (t.isEmpty()) return Currency();
     return Currency::parse(t);
+}
+
+// A combo shows a stored text; one it does not offer is added, so that it is kept; none its first entry.
+void nastavKombo(QComboBox* c, const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return c->setCurrentIndex(0);
+    if (c->findText(t) < 0) c->addItem(t);
+    c->setCurrentIndex(c->findText(t));
 }
 
 QString textCastky(Currency c) { return c.toString(2, QLatin1Char(',')); }
@@ -177,14 +189,16 @@ void TFormV11::NaplnTextProvedeni()
     btnObnovitClick();
 }
 
-void TFormV11::vyberPolozku(int radek)
+void TFormV11::vyberPolozku(int radek, int sloupec)
 {
     // The typed text is bound as the search's parameter: STARTING, or CONTAINING after a "*".
-    QString text = bunka(GridPolozky, radek, sCislo);
+    QString text = bunka(GridPolozky, radek, sloupec);
     const bool uvnitr = text.startsWith(QLatin1Char('*'));
     if (uvnitr) text = text.mid(1);
-    const QString dotaz = zakazky::DotazSluzebnychPolozek(uvnitr);
-    const TVybranaHodnota v = VyberHodnotu(text, QStringLiteral("CISLO"), QStringLiteral("S010"), dotaz, false,
+    const QString podle = sloupec == sNazev ? QStringLiteral("NAZEV") : sloupec == sPopis ? QStringLiteral("POPIS") : QStringLiteral("CISLO");
+    if (!zakazky::LzeHledatPolozku(podle, text)) return;
+    const QString dotaz = zakazky::DotazSluzebnychPolozek(uvnitr, podle);
+    const TVybranaHodnota v = VyberHodnotu(text, podle, QStringLiteral("S010"), dotaz, false,
                                            {{QStringLiteral("S"), text.trimmed().toUpper()}});
     if (!v.prijato || v.radek.isEmpty()) return;
     zobrazuji_ = true;
@@ -229,6 +243,8 @@ void TFormV11::VyberVozidlo(const QString& nazevDO, const QString& rz)
     const QVariantMap v = d.Vybrane();
     if (v.isEmpty()) return;
     zobrazuji_ = true;
+    nastavKombo(ComboDruhVoz, v.value(QStringLiteral("DRUHVOZ")).toString());
+    nastavKombo(ComboPalivo, v.value(QStringLiteral("PALIVO")).toString());
     for (const QString& s : zakazky::SloupceVozidla(!rz.isEmpty())) {
         zakazka_.hlava.insert(s, v.value(s));
         for (QLineEdit* e : pole.values(s)) {
@@ -237,6 +253,26 @@ void TFormV11::VyberVozidlo(const QString& nazevDO, const QString& rz)
         }
     }
     zobrazuji_ = false;
+}
+
+bool TFormV11::VyberZakaznika(const QString& nazev)
+{
+    const TVybranaHodnota v = VyberHodnotu(nazev.trimmed(), QStringLiteral("NAZEV"), QStringLiteral("H031"),
+                                           zakazky::HledaniVAdresari(nazev), false);
+    if (!v.prijato) return false;
+    if (v.radek.isEmpty()) return true;
+    const QVariantMap h = zakazky::SloupceZAdresare(v.radek);
+    zobrazuji_ = true;
+    for (auto it = h.cbegin(); it != h.cend(); ++it) {
+        zakazka_.hlava.insert(it.key(), it.value());
+        for (QLineEdit* e : pole.values(it.key())) {
+            e->setText(it.value().toString());
+            naVstupu_.insert(e, e->text());
+        }
+    }
+    zobrazuji_ = false;
+    if (QLineEdit* j = pole.value(QStringLiteral("JMENO"))) j->setFocus();
+    return true;
 }
 
 void TFormV11::btnServisZak()
@@ -344,10 +380,38 @@ void TFormV11::postavDetail(QWidget* stranka)
         StranaTypu->addWidget(w);
         return gl;
     };
+    auto znak = [&](QGridLayout* gl, const char* strana_, const char* sloupec, const char* popis, int r) {
+        auto* c = new QCheckBox(txtV(popis));
+        c->setObjectName(QStringLiteral("Check") + QLatin1String(sloupec) + QLatin1Char('_') + QLatin1String(strana_));
+        prislusenstvi.insert(QLatin1String(sloupec), c);
+        gl->addWidget(c, r, 3);
+    };
     strana("TabBezna", {});
-    strana("TabElektro", {{"ZNACKA", "Typové označení"}, {"VIN", "Výrobní číslo"}, {"ROKVYR", "Rok výroby"}});
-    strana("TabAuto", {{"RZ", "Reg. značka"}, {"ZNACKA", "Značka"}, {"TYPVOZ", "Typ vozidla"}, {"ROKVYR", "Rok výroby"},
-                       {"STAVKM", "Stav km"}, {"VIN", "Výr.číslo VIN"}});
+    QGridLayout* elektroL = strana("TabElektro", {{"ZNACKA", "Typové označení"}, {"VIN", "Výrobní číslo"}, {"ROKVYR", "Rok výroby"}});
+    elektroL->addWidget(new QLabel(txtV("Příslušenství")), 10, 2);
+    znak(elektroL, "TabElektro", "P1", "Napájecí kabel (230V)", 10);
+    znak(elektroL, "TabElektro", "P2", "Napájecí adaptér", 11);
+    znak(elektroL, "TabElektro", "P3", "Dálkové ovládání", 12);
+    QGridLayout* autoL = strana("TabAuto", {{"RZ", "Reg. značka"}, {"ZNACKA", "Značka"}, {"TYPVOZ", "Typ vozidla"}, {"ROKVYR", "Rok výroby"},
+                       {"STAVKM", "Stav km"}, {"VIN", "Výr.číslo VIN"}, {"STAVPHM", "Stav paliva"},
+                       {"VCISMOTORU", "Výr. číslo motoru"}, {"TYPMOTORU", "Typ"}, {"OBJEMMOT", "Objem (ccm)"},
+                       {"VYKONMOT", "Výkon (kW)"}, {"STK", "STK"}, {"EMISE", "Emise"}});
+    auto kombo = [&](const char* jmeno, const char* popis, std::initializer_list<const char*> texty, int r) {
+        auto* c = new QComboBox;
+        c->setObjectName(QLatin1String(jmeno));
+        for (const char* t : texty) c->addItem(txtV(t));
+        auto* lb = new QLabel(txtV(popis));
+        lb->setBuddy(c);
+        autoL->addWidget(lb, r, 0);
+        autoL->addWidget(c, r, 1);
+        return c;
+    };
+    ComboDruhVoz = kombo("ComboDruhVoz", "Druh vozidla",
+                         {"Osobní", "Kombi", "SUV", "Pick-up", "Dodávka", "Nákladní", "Přívěs", "Návěs"}, 10);
+    ComboPalivo = kombo("ComboPalivo", "Palivo (druh)", {"Benzin", "Nafta"}, 11);
+    autoL->addWidget(new QLabel(txtV("Příslušenství")), 10, 2);
+    znak(autoL, "TabAuto", "P1", "Lékárnička", 10);
+    znak(autoL, "TabAuto", "P2", "Výstražný trojúhleník", 11);
     QGridLayout* pneuL = strana("TabPneu", {{"RZ", "Reg. značka"}, {"ZNACKA", "Značka"}, {"TYPVOZ", "Typ vozidla"},
                                             {"SAZBA", "Sazba Kč / den / ks:"}, {"UMISTENI", "Umístění"}});
     PocetPneu = new QSpinBox;
@@ -404,7 +468,11 @@ void TFormV11::postavDetail(QWidget* stranka)
     GridPolozky->horizontalHeader()->setStretchLastSection(true);
     connect(GridPolozky, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
         if (zobrazuji_ || !upravy()) return;
-        if (i->column() == sCislo && !i->text().trimmed().isEmpty()) vyberPolozku(i->row());
+        if (i->column() == sCislo && !i->text().trimmed().isEmpty()) vyberPolozku(i->row(), sCislo);
+        // a name or description typed on a line without an item searches the items by it
+        else if ((i->column() == sNazev || i->column() == sPopis) && !i->text().trimmed().isEmpty()
+                 && bunka(GridPolozky, i->row(), sCislo).isEmpty())
+            vyberPolozku(i->row(), i->column());
         // the last column of the last line typed: a new line below, its first column current
         if (i->column() == sTypD && i->row() == GridPolozky->rowCount() - 1) {
             zobrazuji_ = true;
@@ -451,6 +519,34 @@ void TFormV11::postavDetail(QWidget* stranka)
                 };
                 pole.value(QStringLiteral("NAZEVZAK"))->setText(zakazky::NazevUschovy(naStrane("RZ"), naStrane("ZNACKA"), naStrane("TYPVOZ")));
             }
+            // a new job's book changed: the number its series gives next is shown, not reserved
+            if (n == u"KNIHA" && bF2 && zmena) {
+                bool ok = false;
+                const int kniha = e->text().trimmed().toInt(&ok);
+                int64_t dalsi = 0;
+                if (ok && kniha > 0) {
+                    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+                    tr.start();
+                    dalsi = zakazky::NahledCisla(tr, kniha);
+                }
+                if (dalsi <= 0) {
+                    ui::ShowMessage(txtV("Kniha zakázek „%1“ nemá číselnou řadu zakázek !").arg(e->text().trimmed().left(20)));
+                    zobrazuji_ = true;
+                    e->setText(QString::number(zakazka_.hlava.value(QStringLiteral("KNIHA")).toInt()));
+                    naVstupu_.insert(e, e->text());
+                    zobrazuji_ = false;
+                    e->setFocus();
+                    return;
+                }
+                zakazka_.hlava.insert(QStringLiteral("KNIHA"), kniha);
+                if (!(TV001.Zak_ZadCisla != 0))
+                    if (QLineEdit* c = pole.value(QStringLiteral("ZAKAZKA"))) c->setText(QString::number(dalsi));
+            }
+            // a customer typed is looked up in the address book when the parameters say so, or with Shift
+            if (n == u"NAZEV" && !e->text().trimmed().isEmpty()
+                && (zmena || (QApplication::keyboardModifiers() & Qt::ShiftModifier))
+                && (TV001.Zak_Adresar == 0 || (QApplication::keyboardModifiers() & Qt::ShiftModifier)))
+                VyberZakaznika(e->text());
             // a car job offers the customer's vehicles, or the vehicle of a registration number
             if (StranaTypu->currentIndex() == 2 && zmena) {
                 if (n == u"NAZEV" && !e->text().trimmed().isEmpty()) VyberVozidlo(e->text(), {});
@@ -471,6 +567,9 @@ void TFormV11::nastavPristup()
         it.value()->setReadOnly(!lze);
     }
     ComboTyp->setEnabled(bF2);
+    ComboDruhVoz->setEnabled(u);
+    ComboPalivo->setEnabled(u);
+    for (QCheckBox* c : prislusenstvi) c->setEnabled(u);
     MemoPoznamka->setReadOnly(!u);
     MemoProvZak->setReadOnly(!u);
     PocetPneu->setEnabled(u);
@@ -516,6 +615,10 @@ void TFormV11::zobraz(const Zakazka& z)
     const int typ = z.hlava.value(QStringLiteral("TYPZAK")).toInt();
     ComboTyp->setCurrentIndex(typ >= 0 && typ <= 4 ? typ : 0);
     StranaTypu->setCurrentIndex(ComboTyp->currentIndex());
+    for (auto it = prislusenstvi.begin(); it != prislusenstvi.end(); ++it)
+        it.value()->setChecked(z.hlava.value(it.key()).toString().trimmed() == u"A");
+    nastavKombo(ComboDruhVoz, z.hlava.value(QStringLiteral("DRUHVOZ")).toString());
+    nastavKombo(ComboPalivo, z.hlava.value(QStringLiteral("PALIVO")).toString());
     MemoPoznamka->setPlainText(z.hlava.value(QStringLiteral("POZNAMKA")).toString());
     MemoProvZak->setPlainText(z.hlava.value(QStringLiteral("PROVZAK")).toString());
     GridPolozky->setRowCount(0);
@@ -599,11 +702,15 @@ void TFormV11::postavSluzby()
     btnFakturaceSluzeb->setEnabled(false);
     btnFakturaceSluzeb->setToolTip(txtV("Fakturace služeb přijde s fakturací služeb v dávce."));
     g->addWidget(btnFakturaceSluzeb, 2, 4);
-    GridSluzby = new QTableWidget(0, 9, TabSluzby);
+    GridSluzby = new QTableWidget(0, PocetSloupcuSluzeb, TabSluzby);
     GridSluzby->setObjectName(QStringLiteral("GridSluzby"));
     GridSluzby->setHorizontalHeaderLabels({txtV("Datum provedení"), txtV("Zakázka"), txtV("Zákazník"), txtV("Číslo položky"),
-                                           txtV("Název"), txtV("Popis"), txtV("Množství"), txtV("Cena bez DPH"), txtV("Celkem")});
+                                           txtV("Název"), txtV("Popis"), txtV("Množství"), txtV("Cena bez DPH"), txtV("Celkem"),
+                                           txtV("DPH"), txtV("Cena s DPH"), txtV("MJ")});
     GridSluzby->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(GridSluzby, &QTableWidget::cellChanged, this, [this](int r, int c) {
+        if (!zobrazuji_ && upravy() && naSluzbach()) zmenaSluzby(r, c);
+    });
     GridSluzby->setSelectionBehavior(QAbstractItemView::SelectRows);
     l->addWidget(GridSluzby);
     LabelSoucet = new QLabel(TabSluzby);
@@ -651,27 +758,239 @@ void TFormV11::btnVyberDatClick()
     }
     EditDatum2->setText(r.datum2.toString(QStringLiteral("d.M.yyyy")));
     kliceSluzeb_ = r.klice;
+    zobrazSluzby(r.radky);
+}
+
+void TFormV11::nastavBunkuSluzby(int radek, int sloupec, const QString& text, bool upravitelna)
+{
+    QTableWidgetItem* i = GridSluzby->item(radek, sloupec);
+    if (!i) GridSluzby->setItem(radek, sloupec, i = new QTableWidgetItem);
+    i->setText(text);
+    i->setFlags(upravitelna ? i->flags() | Qt::ItemIsEditable : i->flags() & ~Qt::ItemIsEditable);
+}
+
+void TFormV11::zobrazSluzby(const std::vector<zakazky::RadekSluzby>& radky)
+{
+    const bool z = zobrazuji_;
+    zobrazuji_ = true;
     GridSluzby->setRowCount(0);
     Currency soucet;
-    for (const zakazky::RadekSluzby& x : r.radky) {
+    for (const zakazky::RadekSluzby& x : radky) {
         const int i = GridSluzby->rowCount();
         GridSluzby->insertRow(i);
         const QString t[] = {x.datumR.toString(QStringLiteral("d.M.yyyy")), QString::number(x.zakazka), x.nazevDO, x.cislo,
-                             x.nazev, x.popis, x.mnoz.toString(3, QLatin1Char(',')), textCastky(x.pcena), textCastky(x.kcbd)};
-        for (int c = 0; c < 9; ++c) GridSluzby->setItem(i, c, new QTableWidgetItem(t[c]));
+                             x.nazev, x.popis, x.mnoz.toString(3, QLatin1Char(',')), textCastky(x.pcena), textCastky(x.kcbd),
+                             x.typd, textCastky(x.pcenad), x.mj};
+        for (int c = 0; c < PocetSloupcuSluzeb; ++c) nastavBunkuSluzby(i, c, t[c], false);
+        GridSluzby->item(i, vDatumR)->setData(Qt::UserRole, qlonglong(x.id));
         soucet += x.kcbd;
     }
     LabelSoucet->setText(txtV("Celkem: %1").arg(textCastky(soucet)));
+    zobrazuji_ = z;
 }
+
+bool TFormV11::naSluzbach() const { return TabSluzby && PageControl1->currentWidget() == TabSluzby; }
+
+void TFormV11::startSluzeb()
+{
+    prvniSluzby();
+    if (!datumRNove_.isValid()) datumRNove_ = QDate::currentDate();
+    if (bF2) {
+        // a new entry starts from an empty buffer; its lines are the page's only
+        kliceSluzeb_.clear();
+        zobrazSluzby({});
+        pridejRadekSluzby();
+    } else {
+        // the correction edits the selected lines not yet invoiced, and may add more
+        for (int r = 0; r < GridSluzby->rowCount(); ++r)
+            for (int c : {vDatumR, vZakazka, vCislo, vNazev, vPopis, vMnoz, vTypD, vMJ, TV001.Zak_PCeny == 1 ? vCenaD : vCena})
+                if (QTableWidgetItem* i = GridSluzby->item(r, c)) i->setFlags(i->flags() | Qt::ItemIsEditable);
+        pridejRadekSluzby();
+    }
+    GridSluzby->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
+                                | QAbstractItemView::DoubleClicked);
+    GridSluzby->setFocus();
+    GridSluzby->setCurrentCell(GridSluzby->rowCount() - 1, vZakazka);
+}
+
+void TFormV11::pridejRadekSluzby()
+{
+    const bool z = zobrazuji_;
+    zobrazuji_ = true;
+    const int r = GridSluzby->rowCount();
+    GridSluzby->insertRow(r);
+    const QString t[] = {datumRNove_.toString(QStringLiteral("d.M.yyyy")), zakazkaNova_ ? QString::number(zakazkaNova_) : QString(),
+                         nazevDONovy_, {}, {}, {}, {}, {}, {}, QStringLiteral("9"), {}, {}};
+    const int zadana = TV001.Zak_PCeny == 1 ? vCenaD : vCena;
+    for (int c = 0; c < PocetSloupcuSluzeb; ++c)
+        nastavBunkuSluzby(r, c, t[c], c != vKcbd && (c == zadana || (c != vCena && c != vCenaD)));
+    GridSluzby->item(r, vDatumR)->setData(Qt::UserRole, qlonglong(0));
+    zobrazuji_ = z;
+}
+
+void TFormV11::prepoctiSluzbu(int radek)
+{
+    const std::optional<Currency> m = castkaZTextu(bunka(GridSluzby, radek, vMnoz));
+    const bool sDph = TV001.Zak_PCeny == 1;
+    const std::optional<Currency> c = castkaZTextu(bunka(GridSluzby, radek, sDph ? vCenaD : vCena));
+    if (!m || !c) return;
+    zakazky::RadekSluzby x;
+    x.mnoz = *m;
+    (sDph ? x.pcenad : x.pcena) = *c;
+    const Currency s1 = Currency::fromDouble(TH002.DPH1), s2 = Currency::fromDouble(TH002.DPH2);
+    if (!zakazky::DoplnCenySluzby(x, sDph, zakazky::SazbaTypu(bunka(GridSluzby, radek, vTypD), s1, s2))) return;
+    const bool z = zobrazuji_;
+    zobrazuji_ = true;
+    GridSluzby->item(radek, sDph ? vCena : vCenaD)->setText(textCastky(sDph ? x.pcena : x.pcenad));
+    GridSluzby->item(radek, vKcbd)->setText(textCastky(x.kcbd));
+    zobrazuji_ = z;
+    Currency soucet;
+    for (int r = 0; r < GridSluzby->rowCount(); ++r) soucet += castkaZTextu(bunka(GridSluzby, r, vKcbd)).value_or(Currency());
+    LabelSoucet->setText(txtV("Celkem: %1").arg(textCastky(soucet)));
+}
+
+void TFormV11::zmenaSluzby(int radek, int sloupec)
+{
+    if (sloupec == vZakazka) {
+        const QString t = bunka(GridSluzby, radek, vZakazka);
+        bool ok = false;
+        const qint64 c = t.toLongLong(&ok);
+        std::optional<QString> nazev;
+        if (ok && c > 0 && c <= zakazky::NejvyssiCislo && t.size() <= 10) {
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            tr.start();
+            nazev = zakazky::NazevZakazky(tr, c);
+        }
+        const bool z = zobrazuji_;
+        zobrazuji_ = true;
+        if (!nazev) {
+            if (!t.isEmpty()) ui::ShowMessage(txtV("Zakázka „%1“ neexistuje !").arg(t.left(20)));
+            GridSluzby->item(radek, vZakazka)->setText(QString());
+            GridSluzby->item(radek, vNazevDO)->setText(QString());
+        } else {
+            GridSluzby->item(radek, vNazevDO)->setText(*nazev);
+            zakazkaNova_ = c;
+            nazevDONovy_ = *nazev;
+        }
+        zobrazuji_ = z;
+    } else if (sloupec == vNazevDO && !bunka(GridSluzby, radek, vNazevDO).isEmpty()) {
+        // the customer's name finds the open jobs whose name holds it
+        const QString text = bunka(GridSluzby, radek, vNazevDO);
+        const TVybranaHodnota v = VyberHodnotu(text, QStringLiteral("NAZEV"), QStringLiteral("V021"),
+                                               QStringLiteral("#") + text.left(19), false);
+        const bool z = zobrazuji_;
+        zobrazuji_ = true;
+        if (v.prijato && !v.radek.isEmpty()) {
+            zakazkaNova_ = v.radek.value(QStringLiteral("ZAKAZKA")).toLongLong();
+            nazevDONovy_ = v.radek.value(QStringLiteral("NAZEV")).toString().trimmed();
+            GridSluzby->item(radek, vZakazka)->setText(QString::number(zakazkaNova_));
+            GridSluzby->item(radek, vNazevDO)->setText(nazevDONovy_);
+        } else
+            GridSluzby->item(radek, vNazevDO)->setText(QString());
+        zobrazuji_ = z;
+    } else if ((sloupec == vCislo || sloupec == vNazev || sloupec == vPopis) && !bunka(GridSluzby, radek, sloupec).isEmpty()
+               && (sloupec == vCislo || bunka(GridSluzby, radek, vCislo).isEmpty())) {
+        vyberPolozkuSluzby(radek, sloupec);
+    } else if (sloupec == vDatumR) {
+        if (const QDate d = datumZTextu(bunka(GridSluzby, radek, vDatumR)); d.isValid()) datumRNove_ = d;
+    } else if (sloupec == vMnoz || sloupec == vCena || sloupec == vCenaD || sloupec == vTypD)
+        prepoctiSluzbu(radek);
+    // a posted last line opens the next one with its job and date
+    if (radek == GridSluzby->rowCount() - 1 && !bunka(GridSluzby, radek, vZakazka).isEmpty()
+        && !bunka(GridSluzby, radek, vPopis).isEmpty())
+        pridejRadekSluzby();
+}
+
+void TFormV11::vyberPolozkuSluzby(int radek, int sloupec)
+{
+    QString text = bunka(GridSluzby, radek, sloupec);
+    const bool uvnitr = text.startsWith(QLatin1Char('*'));
+    if (uvnitr) text = text.mid(1);
+    const QString podle = sloupec == vNazev ? QStringLiteral("NAZEV") : sloupec == vPopis ? QStringLiteral("POPIS") : QStringLiteral("CISLO");
+    if (!zakazky::LzeHledatPolozku(podle, text)) return;
+    const TVybranaHodnota v = VyberHodnotu(text, podle, QStringLiteral("S010"), zakazky::DotazSluzebnychPolozek(uvnitr, podle), false,
+                                           {{QStringLiteral("S"), text.trimmed().toUpper()}});
+    if (!v.prijato || v.radek.isEmpty()) return;
+    const bool z = zobrazuji_;
+    zobrazuji_ = true;
+    auto t = [&](const char* c) { return v.radek.value(QLatin1String(c)).toString().trimmed(); };
+    auto c = [&](const char* n) {
+        const QVariant x = v.radek.value(QLatin1String(n));
+        return textCastky(x.canConvert<Currency>() ? x.value<Currency>() : Currency());
+    };
+    GridSluzby->item(radek, vCislo)->setText(t("CISLO"));
+    GridSluzby->item(radek, vNazev)->setText(t("NAZEV"));
+    GridSluzby->item(radek, vPopis)->setText(t("POPIS"));
+    GridSluzby->item(radek, vMJ)->setText(t("MJ"));
+    GridSluzby->item(radek, vTypD)->setText(t("TYPD").isEmpty() ? QStringLiteral("9") : t("TYPD"));
+    GridSluzby->item(radek, vCena)->setText(c("PCENA"));
+    GridSluzby->item(radek, vCenaD)->setText(c("PCENAD"));
+    const std::optional<Currency> m = castkaZTextu(bunka(GridSluzby, radek, vMnoz));
+    if (!m || *m == Currency()) GridSluzby->item(radek, vMnoz)->setText(QStringLiteral("1"));
+    zobrazuji_ = z;
+    prepoctiSluzbu(radek);
+    GridSluzby->setCurrentCell(radek, vMJ);
+}
+
+QString TFormV11::prevezmiSluzby(std::vector<zakazky::RadekSluzby>& radky) const
+{
+    const bool sDph = TV001.Zak_PCeny == 1;
+    const Currency s1 = Currency::fromDouble(TH002.DPH1), s2 = Currency::fromDouble(TH002.DPH2);
+    for (int i = 0; i < GridSluzby->rowCount(); ++i) {
+        zakazky::RadekSluzby x;
+        x.id = GridSluzby->item(i, vDatumR) ? GridSluzby->item(i, vDatumR)->data(Qt::UserRole).toLongLong() : 0;
+        const QString dat = bunka(GridSluzby, i, vDatumR);
+        x.datumR = datumZTextu(dat);
+        if (!dat.isEmpty() && !x.datumR.isValid()) return txtV("Řádek %1: „%2“ není datum !").arg(i + 1).arg(dat.left(20));
+        const QString zak = bunka(GridSluzby, i, vZakazka);
+        bool ok = zak.isEmpty();
+        x.zakazka = zak.isEmpty() ? 0 : zak.toLongLong(&ok);
+        if (!ok || x.zakazka < 0 || x.zakazka > zakazky::NejvyssiCislo || zak.size() > 10)
+            return txtV("Číslo zakázky musí být 1 až %1 !").arg(zakazky::NejvyssiCislo);
+        x.nazevDO = bunka(GridSluzby, i, vNazevDO);
+        x.cislo = bunka(GridSluzby, i, vCislo);
+        x.nazev = bunka(GridSluzby, i, vNazev);
+        x.popis = bunka(GridSluzby, i, vPopis);
+        x.mj = bunka(GridSluzby, i, vMJ);
+        x.typd = bunka(GridSluzby, i, vTypD).isEmpty() ? QStringLiteral("9") : bunka(GridSluzby, i, vTypD);
+        const std::optional<Currency> m = castkaZTextu(bunka(GridSluzby, i, vMnoz));
+        const std::optional<Currency> c = castkaZTextu(bunka(GridSluzby, i, sDph ? vCenaD : vCena));
+        if (!m || !c) return txtV("Řádek %1: množství a cena musí být čísla !").arg(i + 1);
+        x.mnoz = *m;
+        (sDph ? x.pcenad : x.pcena) = *c;
+        if (!zakazky::JeRadekSluzby(x) && x.id == 0) continue;
+        if (!zakazky::DoplnCenySluzby(x, sDph, zakazky::SazbaTypu(x.typd, s1, s2)))
+            return txtV("Řádek %1: cena je mimo rozsah !").arg(i + 1);
+        radky.push_back(x);
+    }
+    return {};
+}
+
 
 void TFormV11::StartProhlizeni()
 {
+    if (naSluzbach()) {
+        // after an entry or correction the page shows its selection again
+        if (GridSluzby->editTriggers() == QAbstractItemView::NoEditTriggers) return;
+        GridSluzby->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        if (datumZTextu(EditDatum1->text()).isValid()) btnVyberDatClick();
+        else zobrazSluzby({});
+        return;
+    }
     nastavPristup();
     if (PageControl1->currentIndex() == 1) nactiZakazku(false);
 }
 
 void TFormV11::btnOpravitClick(QObject* sender)
 {
+    if (naSluzbach()) {
+        if (kliceSluzeb_.empty()) {
+            ui::ShowMessage(GridSluzby->rowCount() > 0 ? txtV("Opravit lze pouze nevyfakturované položky !")
+                                                       : txtV("Seznam položek pro opravu je prázdný !"));
+            return;
+        }
+        return TFormH90::btnOpravitClick(sender);
+    }
     if (!pFIBDataSet1 || pFIBDataSet1->IsEmpty()) return TFormH90::btnOpravitClick(sender);
     QVariantMap h;
     const QString pre = pFIBDataSet1->FieldText(QStringLiteral("DATPRE"));
@@ -685,6 +1004,7 @@ void TFormV11::btnOpravitClick(QObject* sender)
 
 void TFormV11::StartPorizeni()
 {
+    if (naSluzbach()) return startSluzeb();
     if (bF2) {
         zakazka_ = {};
         const int typ = TV001.Zak_Form >= 1 && TV001.Zak_Form <= 4 ? TV001.Zak_Form : 1;
@@ -778,6 +1098,14 @@ QString TFormV11::prevezmi(Zakazka& z) const
         } else
             h.insert(n, t.isEmpty() ? QVariant() : QVariant(t));
     }
+    // the accessory boxes of the job's page; a page without a box keeps the column as it was
+    for (auto it = prislusenstvi.cbegin(); it != prislusenstvi.cend(); ++it)
+        if (StranaTypu->currentWidget()->isAncestorOf(it.value()))
+            h.insert(it.key(), it.value()->isChecked() ? QStringLiteral("A") : QStringLiteral("N"));
+    if (typ == 2) {
+        h.insert(QStringLiteral("DRUHVOZ"), ComboDruhVoz->currentText().left(30));
+        h.insert(QStringLiteral("PALIVO"), ComboPalivo->currentText().left(10));
+    }
     h.insert(QStringLiteral("POZNAMKA"), MemoPoznamka->toPlainText());
     h.insert(QStringLiteral("PROVZAK"), MemoProvZak->toPlainText());
     if (typ == 3) h.insert(QStringLiteral("POCETPNEU"), PocetPneu->value());
@@ -836,6 +1164,14 @@ void TFormV11::KontrolaPredZap()
 {
     TFormH90::KontrolaPredZap();
     if (chybaZap) return;
+    if (naSluzbach()) {
+        std::vector<zakazky::RadekSluzby> radky;
+        if (const QString chyba = prevezmiSluzby(radky); !chyba.isEmpty()) {
+            ui::ShowMessage(chyba);
+            chybaZap = true;
+        }
+        return;
+    }
     Zakazka z = zakazka_;
     if (const QString chyba = prevezmi(z); !chyba.isEmpty()) {
         ui::ShowMessage(chyba);
@@ -857,6 +1193,20 @@ void TFormV11::KontrolaPredZap()
 void TFormV11::PripravZapis(TUkonKnihy& u, bool& dokoncit)
 {
     dokoncit = false;
+    if (naSluzbach()) {
+        auto radky = std::make_shared<std::vector<zakazky::RadekSluzby>>();
+        if (const QString chyba = prevezmiSluzby(*radky); !chyba.isEmpty()) {
+            u.prace = [chyba](TTransakceKnihy&) { throw TOdmitnutiUkonu(chyba); };
+            return;
+        }
+        u = zakazky::UkonZapisuSluzeb(radky, bF9 ? kliceSluzeb_ : std::vector<int64_t>{});
+        auto prace = u.prace;
+        u.prace = [prace, &dokoncit](TTransakceKnihy& t) {
+            prace(t);
+            dokoncit = true;
+        };
+        return;
+    }
     auto z = std::make_shared<Zakazka>(zakazka_);
     if (const QString chyba = prevezmi(*z); !chyba.isEmpty()) {
         u.prace = [chyba](TTransakceKnihy&) { throw TOdmitnutiUkonu(chyba); };

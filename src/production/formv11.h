@@ -35,6 +35,10 @@ public:
     // ---- components
     QMultiHash<QString, QLineEdit*> pole;   // the edits by column (upper case); a column of several type pages has one on each
     QComboBox* ComboTyp = nullptr;         // "Typ zakázky"
+    // the car page's "Druh vozidla" and "Palivo (druh)"; their texts are stored in DRUHVOZ and PALIVO
+    QComboBox *ComboDruhVoz = nullptr, *ComboPalivo = nullptr;
+    // the accessory boxes by column (P1 … P8), "A" ticked, "N" not; a column of two type pages has one on each
+    QMultiHash<QString, QCheckBox*> prislusenstvi;
     QStackedWidget* StranaTypu = nullptr;  // the page of the job's type
     QPlainTextEdit *MemoPoznamka = nullptr, *MemoProvZak = nullptr;
     QTabBar* ZalozkyPolozek = nullptr;     // the kinds of lines: services, material, payments, invoices, cash
@@ -50,6 +54,8 @@ public:
     QPushButton *btnVyberDat = nullptr, *btnFakturaceSluzeb = nullptr;
     QTableWidget* GridSluzby = nullptr;
     QLabel* LabelSoucet = nullptr;   // the sum of the lines' values
+    // Whether the book works on the page "Služby": its F2 enters service lines, its F9 corrects the selected ones.
+    bool naSluzbach() const;
     // F8 "Nastavit datum předání" and "Naplnit text provedení zakázky" of the current job.
     QAction *mnuDatumPredani = nullptr, *mnuTextProvedeni = nullptr;
     void NastavDatumPredani();
@@ -78,6 +84,9 @@ public:
     void PodlePuvodu(bool jenMistni);
     // The vehicles of a customer name or a registration number offered; the chosen one written into the job.
     void VyberVozidlo(const QString& nazevDO, const QString& rz);
+    // The customer typed looked up in the address book; the chosen firm fills the job's customer columns.
+    // False when the user left the picker without a choice.
+    bool VyberZakaznika(const QString& nazev);
     // "Servis zakázky": a dated service visit recorded for the current job.
     void btnServisZak();
 
@@ -90,6 +99,20 @@ private:
     void prvniSluzby();
     bool sluzbyPoprve_ = true;
     std::vector<int64_t> kliceSluzeb_;
+    // the selection record's proposal for the next new service line
+    QDate datumRNove_;
+    qint64 zakazkaNova_ = 0;
+    QString nazevDONovy_;
+    void startSluzeb();
+    void pridejRadekSluzby();
+    void zmenaSluzby(int radek, int sloupec);
+    void prepoctiSluzbu(int radek);
+    // The item typed into a service line's number, name or description looked up among the service items.
+    void vyberPolozkuSluzby(int radek, int sloupec);
+    void nastavBunkuSluzby(int radek, int sloupec, const QString& text, bool upravitelna);
+    // The grid's service lines; the message of the first value that cannot be, else empty.
+    QString prevezmiSluzby(std::vector<zakazky::RadekSluzby>& radky) const;
+    void zobrazSluzby(const std::vector<zakazky::RadekSluzby>& radky);
     void nactiZakazku(bool proUpravy);
     void zobraz(const Zakazka& z);
     // The window's edits as a job; the message of the first value that cannot be, else empty.
@@ -97,8 +120,8 @@ private:
     void nastavPristup();
     void pridejRadek();
     void ukazZalozkuPolozek();
-    // The item typed into a line's number looked up among the service items (kind "9").
-    void vyberPolozku(int radek);
+    // The item typed into a line's number, name or description looked up among the service items (kind "9").
+    void vyberPolozku(int radek, int sloupec);
     bool upravy() const { return bF2 || bF9; }
     Zakazka zakazka_;
     QHash<QLineEdit*, QString> naVstupu_;

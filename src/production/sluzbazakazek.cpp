@@ -2,7 +2,10 @@
 // tyres, the cancel, the storage charge and tyre rows, the service visit and
 // the proposals of the services page.
 #include "production/sluzbazakazek.h"
+#include <QHash>
 #include <QSet>
+#include <algorithm>
+#include <tuple>
 #include <QStringList>
 #include "books/sloupce.h"
 #include "documents/pravidladph.h"
@@ -235,11 +238,21 @@ std::optional<Zakazka> NactiZakazku(db::Transaction& tr, int64_t cislo, bool jen
     return z;
 }
 
-QString DotazSluzebnychPolozek(bool uvnitr)
+QString DotazSluzebnychPolozek(bool uvnitr, const QString& sloupec)
 {
+    // the column is one of three names of ours, never a typed text
+    const QString s = sloupec == QLatin1String("NAZEV") || sloupec == QLatin1String("POPIS") ? sloupec : QStringLiteral("CISLO");
+    if (s == QLatin1String("POPIS")) uvnitr = true;
     return QStringLiteral("SELECT CISLO,NAZEV,POPIS,MJ,PCENA,PCENAD,TYPD,Druh FROM S010 WHERE (DRUH = '9')"
-                          " AND (UPPER(CISLO collate PXW_CSY) ")
-           + (uvnitr ? QStringLiteral("CONTAINING") : QStringLiteral("STARTING")) + QStringLiteral(" :S)");
+                          " AND (UPPER(")
+           + s + QStringLiteral(" collate PXW_CSY) ") + (uvnitr ? QStringLiteral("CONTAINING") : QStringLiteral("STARTING"))
+           + QStringLiteral(" :S)");
+}
+
+bool LzeHledatPolozku(const QString& sloupec, const QString& text)
+{
+    // the item's number and name hold 15 characters, its description 40
+    return text.trimmed().size() <= (sloupec == QLatin1String("POPIS") ? 40 : 15);
 }
 
 bool ExistujeZakazka(db::Transaction& tr, int64_t cislo)
@@ -440,6 +453,30 @@ std::vector<QVariantMap> NactiVozidla(db::Transaction& tr, const QString& nazevD
     return v;
 }
 
+QVariantMap SloupceZAdresare(const QVariantMap& firma)
+{
+    auto text = [&](const char* c) { return firma.value(QLatin1String(c)).toString().trimmed(); };
+    QVariantMap h;
+    for (const auto& [cil, zdroj, delka] : {std::tuple{"NAZEV", "NAZEV", 40}, std::tuple{"NAZEV1", "NAZEV1", 60},
+                                            std::tuple{"NAZEV2", "NAZEV2", 60}, std::tuple{"ULICE", "ULICE", 40},
+                                            std::tuple{"MISTO", "MISTO", 40}, std::tuple{"PSC", "PSC", 10},
+                                            std::tuple{"ICO", "ICO", 10}, std::tuple{"DIC", "DIC", 15},
+                                            std::tuple{"TEL1", "TELEFON1", 20}, std::tuple{"EMAIL", "ADRESAEMAIL", 50}})
+        h.insert(QLatin1String(cil), text(zdroj).left(delka));
+    // the job keeps the country as its code
+    const QString kod = text("KODZEME");
+    h.insert(QStringLiteral("ZEME"), (kod.isEmpty() ? text("ZEME") : kod).left(3));
+    if (h.value(QStringLiteral("NAZEV1")).toString().isEmpty()) h.insert(QStringLiteral("NAZEV1"), h.value(QStringLiteral("NAZEV")));
+    return h;
+}
+
+QString HledaniVAdresari(const QString& nazev)
+{
+    const QString t = nazev.trimmed();
+    if (t.startsWith(QLatin1Char('+'))) return t.left(20);
+    return (t.size() < 3 ? QStringLiteral("$") : QStringLiteral("#")) + t.left(19);
+}
+
 QStringList SloupceVozidla(bool sZakaznikem)
 {
     QStringList s{QStringLiteral("RZ"),      QStringLiteral("ZNACKA"),   QStringLiteral("TYPVOZ"),   QStringLiteral("DRUHVOZ"),
@@ -493,11 +530,129 @@ VysledekSluzeb VyberSluzby(db::Transaction& tr, VyberSluzeb vyber)
         r.mj = q.FieldByName(QStringLiteral("MJ")).AsString();
         r.mnoz = q.FieldByName(QStringLiteral("MNOZ")).AsCurrency();
         r.pcena = q.FieldByName(QStringLiteral("PCENA")).AsCurrency();
+        r.pcenad = q.FieldByName(QStringLiteral("PCENAD")).AsCurrency();
+        r.typd = q.FieldByName(QStringLiteral("TYPD")).AsString().trimmed();
+        r.radek = q.FieldByName(QStringLiteral("RADEK")).isNull() ? 0 : q.FieldByName(QStringLiteral("RADEK")).AsInteger();
         r.kcbd = doklad::HodnotaMnozstvi(r.mnoz, r.pcena).value_or(Currency());
         if (vyber.nevyfakturovane) v.klice.push_back(r.id);
         v.radky.push_back(std::move(r));
     }
     return v;
+}
+
+std::optional<QString> NazevZakazky(db::Transaction& tr, int64_t cislo)
+{
+    db::Query q(tr, QStringLiteral("SELECT NAZEV FROM V021 WHERE ZAKAZKA = :ZAKAZKA"));
+    q.ParamByName(QStringLiteral("ZAKAZKA")).setInteger(cislo);
+    q.ExecQuery();
+    if (q.Eof()) return std::nullopt;
+    return q.field(0).AsString().trimmed();
+}
+
+bool DoplnCenySluzby(RadekSluzby& r, bool cenySDph, Currency sazba)
+{
+    RadekZakazky z;
+    z.PCena = r.pcena;
+    z.PCenaD = r.pcenad;
+    if (!DoplnCeny(z, cenySDph, sazba)) return false;
+    const std::optional<Currency> kc = doklad::HodnotaMnozstvi(r.mnoz, z.PCena);
+    if (!kc) return false;
+    r.pcena = z.PCena;
+    r.pcenad = z.PCenaD;
+    r.kcbd = *kc;
+    return true;
+}
+
+bool JeRadekSluzby(const RadekSluzby& r)
+{
+    return r.datumR.isValid() && r.zakazka > 0 && !r.popis.trimmed().isEmpty() && r.mnoz != Currency();
+}
+
+TUkonKnihy UkonZapisuSluzeb(std::shared_ptr<const std::vector<RadekSluzby>> radky, std::vector<int64_t> klice)
+{
+    TUkonKnihy u;
+    u.zmena = klice.empty() ? QStringLiteral("Nové služby") : QStringLiteral("Oprava služeb");
+    u.popis = QStringLiteral("Kniha zakázek - služby");
+    u.rutina = QStringLiteral("TFormV11.ZapisData");
+    u.zprava = QStringLiteral("Zakázku se nepodařilo zapsat !");
+    u.prace = [radky, klice](TTransakceKnihy& t) {
+        const QSet<int64_t> vSeznamu(klice.begin(), klice.end());
+        QSet<int64_t> drzene;
+        for (const RadekSluzby& r : *radky)
+            if (r.id && JeRadekSluzby(r)) {
+                if (!vSeznamu.contains(r.id)) throw TOdmitnutiUkonu(QStringLiteral("Opravit lze pouze nevyfakturované položky !"));
+                drzene.insert(r.id);
+            }
+        // a line of the key list that an invoicing took meanwhile is no longer the page's to change
+        for (const int64_t id : klice) {
+            db::Query q(t.rok, QStringLiteral("SELECT DATUM FROM V022 WHERE (ID = :ID) AND (TYPPOL = '9')"));
+            q.ParamByName(QStringLiteral("ID")).setInteger(id);
+            q.ExecQuery();
+            if (!q.Eof() && !q.field(0).isNull())
+                throw TOdmitnutiUkonu(QStringLiteral("Opravit lze pouze nevyfakturované položky !"));
+        }
+        for (const int64_t id : klice) {
+            if (drzene.contains(id)) continue;
+            db::Query q(t.rok, QStringLiteral("DELETE FROM V022 WHERE (ID = :ID) AND (TYPPOL = '9') AND (DATUM IS NULL)"));
+            q.ParamByName(QStringLiteral("ID")).setInteger(id);
+            q.ExecQuery();
+        }
+        std::vector<RadekSluzby> poradi;
+        for (const RadekSluzby& r : *radky)
+            if (JeRadekSluzby(r)) poradi.push_back(r);
+        std::stable_sort(poradi.begin(), poradi.end(), [](const RadekSluzby& a, const RadekSluzby& b) {
+            return std::tie(a.datumR, a.zakazka, a.cislo) < std::tie(b.datumR, b.zakazka, b.cislo);
+        });
+        QHash<int64_t, int> dalsiRadek;
+        for (const RadekSluzby& r : poradi) {
+            {
+                db::Query z(t.rok, QStringLiteral("SELECT DATPRE FROM V021 WHERE ZAKAZKA = :ZAKAZKA"));
+                z.ParamByName(QStringLiteral("ZAKAZKA")).setInteger(r.zakazka);
+                z.ExecQuery();
+                if (z.Eof()) throw TOdmitnutiUkonu(QStringLiteral("Zakázka č.%1 neexistuje !").arg(r.zakazka));
+                if (!z.field(0).isNull())
+                    throw TOdmitnutiUkonu(QStringLiteral("Zakázka č.%1 již byla předána (vyúčtována) !").arg(r.zakazka));
+            }
+            if (r.cislo.size() > 15 || r.nazev.size() > 15 || r.popis.size() > 300 || r.mj.size() > 3)
+                throw TOdmitnutiUkonu(QStringLiteral("Text položky „%1“ je delší, než zakázka pojme !").arg(r.popis.left(20)));
+            const bool nova = r.id == 0;
+            db::Query q(t.rok, nova ? QStringLiteral("INSERT INTO V022 (ZAKAZKA, RADEK, TYPPOL, SKLAD, CISLO, NAZEV, POPIS, MJ, MNOZ,"
+                                                     " PCENA, PCENAD, TYPD, DATUMR, ZARDOV)"
+                                                     " VALUES (:ZAKAZKA, :RADEK, '9', 0, :CISLO, :NAZEV, :POPIS, :MJ, :MNOZ,"
+                                                     " :PCENA, :PCENAD, :TYPD, :DATUMR, 'N')")
+                                    : QStringLiteral("UPDATE V022 SET ZAKAZKA = :ZAKAZKA, CISLO = :CISLO, NAZEV = :NAZEV, POPIS = :POPIS,"
+                                                     " MJ = :MJ, MNOZ = :MNOZ, PCENA = :PCENA, PCENAD = :PCENAD, TYPD = :TYPD,"
+                                                     " DATUMR = :DATUMR WHERE (ID = :ID) AND (DATUM IS NULL)"));
+            if (nova) {
+                if (!dalsiRadek.contains(r.zakazka)) {
+                    db::Query m(t.rok, QStringLiteral("SELECT MAX(RADEK) FROM V022 WHERE ZAKAZKA = :ZAKAZKA"));
+                    m.ParamByName(QStringLiteral("ZAKAZKA")).setInteger(r.zakazka);
+                    m.ExecQuery();
+                    dalsiRadek.insert(r.zakazka, int(m.field(0).AsOptionalInt64().value_or(0)) + 1);
+                }
+                q.ParamByName(QStringLiteral("RADEK")).setInteger(dalsiRadek[r.zakazka]++);
+            } else
+                q.ParamByName(QStringLiteral("ID")).setInteger(r.id);
+            q.ParamByName(QStringLiteral("ZAKAZKA")).setInteger(r.zakazka);
+            q.ParamByName(QStringLiteral("CISLO")).setString(r.cislo);
+            q.ParamByName(QStringLiteral("NAZEV")).setString(r.nazev);
+            q.ParamByName(QStringLiteral("POPIS")).setString(r.popis);
+            q.ParamByName(QStringLiteral("MJ")).setString(r.mj);
+            q.ParamByName(QStringLiteral("MNOZ")).setCurrency(r.mnoz);
+            q.ParamByName(QStringLiteral("PCENA")).setCurrency(r.pcena);
+            q.ParamByName(QStringLiteral("PCENAD")).setCurrency(r.pcenad);
+            q.ParamByName(QStringLiteral("TYPD")).setString(r.typd.isEmpty() ? Devet : r.typd);
+            q.ParamByName(QStringLiteral("DATUMR")).setDate(r.datumR);
+            q.ExecQuery();
+        }
+    };
+    return u;
+}
+
+TVysledekUkonu ZapisSluzeb(TProvadecUkonu& provadec, const std::vector<RadekSluzby>& radky, const std::vector<int64_t>& klice)
+{
+    return provadec.Proved(UkonZapisuSluzeb(std::make_shared<const std::vector<RadekSluzby>>(radky), klice), QStringLiteral("V022"),
+                           QString());
 }
 
 std::pair<int64_t, int64_t> OtevreneZakazky(db::Transaction& tr)

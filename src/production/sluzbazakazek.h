@@ -74,9 +74,13 @@ TUkonKnihy UkonZapisuZakazky(std::shared_ptr<Zakazka> z, bool nova, bool rucniCi
 // when `jenSluzby`) in the order of date, document and line, its tyres.
 // Nothing when there is no such job.
 std::optional<Zakazka> NactiZakazku(db::Transaction& tr, int64_t cislo, bool jenSluzby);
-// The picker's query of the service items (kind "9") by number: STARTING, or
-// CONTAINING (`uvnitr`), the typed text bound as :S.
-QString DotazSluzebnychPolozek(bool uvnitr);
+// The picker's query of the service items (kind "9") by number, name or
+// description (`sloupec` CISLO, NAZEV or POPIS): STARTING, or CONTAINING
+// (`uvnitr`, always for the description), the typed text bound as :S.
+QString DotazSluzebnychPolozek(bool uvnitr, const QString& sloupec = QStringLiteral("CISLO"));
+// Whether a text typed can be looked for in that column of the items: no
+// longer than the column, so that the bound text fits (a longer one matches no item).
+bool LzeHledatPolozku(const QString& sloupec, const QString& text);
 // Whether a job of the number exists.
 bool ExistujeZakazka(db::Transaction& tr, int64_t cislo);
 // The number the book's series gives next, not reserved (0 when none).
@@ -124,6 +128,13 @@ TVysledekUkonu ZapisProvedeni(TProvadecUkonu& provadec, int64_t zakazka, const Q
 // registration number (`rz`): each registration number once (in any letter
 // case), with the customer and vehicle columns of its newest job.
 std::vector<QVariantMap> NactiVozidla(db::Transaction& tr, const QString& nazevDO, const QString& rz);
+// The customer columns of a job from a firm chosen in the address book (its
+// row by column name, upper case), cut to the lengths of the job's columns.
+QVariantMap SloupceZAdresare(const QVariantMap& firma);
+// The search text the address book's picker gets for a customer name typed:
+// one starting with "+" as it stands, else "$" before a text shorter than 3
+// characters, "#" before a longer one; at most 20 characters in all.
+QString HledaniVAdresari(const QString& nazev);
 // The columns a chosen vehicle writes into a job; with `sZakaznikem` (a search
 // by registration number) the customer's columns too.
 QStringList SloupceVozidla(bool sZakaznikem);
@@ -149,6 +160,9 @@ struct RadekSluzby {
     QDate datumR, datum;
     QString cislo, nazev, popis, mj;
     Currency mnoz, pcena, kcbd;
+    Currency pcenad;
+    QString typd = QStringLiteral("9");
+    int radek = 0;   // the line's number within its job; 0 for a new line
 };
 struct VysledekSluzeb {
     QString chyba;                 // a selection that cannot be made
@@ -158,6 +172,23 @@ struct VysledekSluzeb {
 };
 // The service lines (kind "9") of the selection, in the order of date, job and item.
 VysledekSluzeb VyberSluzby(db::Transaction& tr, VyberSluzeb vyber);
+// The name of a job's customer; nothing when there is no such job.
+std::optional<QString> NazevZakazky(db::Transaction& tr, int64_t cislo);
+// A service line's price pair completed from the one entered (as `DoplnCeny`)
+// and its value MNOZ × PCENA; false (the line as it was) when it cannot be.
+bool DoplnCenySluzby(RadekSluzby& r, bool cenySDph, Currency sazba);
+// Whether a line of the page "Služby" is written: it has a performance date,
+// a job, a description and a quantity other than 0; the others are dropped.
+bool JeRadekSluzby(const RadekSluzby& r);
+// Writes the service lines of the page "Služby" as one piece of work: the lines
+// of `klice` (a correction's key list) the buffer no longer holds go, those it
+// holds are updated (other columns they have stay), the new ones are inserted
+// under the next line numbers of their jobs, not invoiced. Refused when a line
+// of the key list was invoiced meanwhile or a line's job does not exist or is
+// handed over. Every line's prices completed by the VAT rules beforehand.
+TUkonKnihy UkonZapisuSluzeb(std::shared_ptr<const std::vector<RadekSluzby>> radky, std::vector<int64_t> klice);
+TVysledekUkonu ZapisSluzeb(TProvadecUkonu& provadec, const std::vector<RadekSluzby>& radky, const std::vector<int64_t>& klice);
+
 // The lowest and highest number of the jobs not handed over; 0 and 0 when none.
 std::pair<int64_t, int64_t> OtevreneZakazky(db::Transaction& tr);
 

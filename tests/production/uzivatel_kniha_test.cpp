@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include "books/formc01.h"
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -65,6 +66,7 @@ void bunka(QTableWidget* g, int r, int c, const QString& text)
     QTest::keyClick(g, Qt::Key_F2);
     UzivatelskyProgram::zpracujUdalosti();
     if (QWidget* ed = QApplication::focusWidget(); auto* le = qobject_cast<QLineEdit*>(ed)) le->selectAll();
+    if (text.isEmpty()) UzivatelskyProgram::klavesa(Qt::Key_Backspace);
     UzivatelskyProgram::pis(text);
     UzivatelskyProgram::klavesa(Qt::Key_Return);
     UzivatelskyProgram::zpracujUdalosti();
@@ -432,6 +434,19 @@ TEST(UzivatelKnihaZakazek, ACarJobOffersTheCustomersVehicles)
     EXPECT_EQ(editZak(k, "DBEditRZ_TabAuto")->text(), QStringLiteral("1ab2345"));
     EXPECT_EQ(editZak(k, "DBEditSTAVKM_TabAuto")->text(), QStringLiteral("120000"));
     EXPECT_EQ(editZak(k, "DBEditZNACKA_TabAuto")->text(), QStringLiteral("Škoda"));
+    // the vehicle's kind shown in its combo; the fuel chosen and the first-aid kit ticked by the user
+    EXPECT_EQ(k->ComboDruhVoz->currentText(), QStringLiteral("Kombi"));
+    EXPECT_EQ(k->ComboPalivo->currentText(), QStringLiteral("Benzin"));
+    ASSERT_TRUE(k->ComboPalivo->isEnabled());
+    k->ComboPalivo->setFocus();
+    QTest::keyClick(k->ComboPalivo, Qt::Key_Down);
+    EXPECT_EQ(k->ComboPalivo->currentText(), QStringLiteral("Nafta"));
+    auto* lekarnicka = k->findChild<QCheckBox*>(QStringLiteral("CheckP1_TabAuto"));
+    ASSERT_TRUE(lekarnicka);
+    EXPECT_FALSE(lekarnicka->isChecked());
+    lekarnicka->setFocus();
+    QTest::keyClick(lekarnicka, Qt::Key_Space);
+    EXPECT_TRUE(lekarnicka->isChecked());
     // a number no job has: no window
     napisZak(k, "DBEditRZ_TabAuto", QStringLiteral("9zz9999"));
     EXPECT_EQ(editZak(k, "DBEditRZ_TabAuto")->text(), QStringLiteral("9ZZ9999"));
@@ -439,8 +454,14 @@ TEST(UzivatelKnihaZakazek, ACarJobOffersTheCustomersVehicles)
     QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
-    EXPECT_EQ(radkyZak(QStringLiteral("select TYPZAK, NAZEV, RZ, ZNACKA, STAVKM, DRUHVOZ from V021 where DATPRE is null")),
-              QStringLiteral("2|novák jan|9ZZ9999|Škoda|120000|Kombi"));
+    EXPECT_EQ(radkyZak(QStringLiteral("select TYPZAK, NAZEV, RZ, ZNACKA, STAVKM, DRUHVOZ, PALIVO, P1, P2, P3 from V021 where DATPRE is null")),
+              QStringLiteral("2|novák jan|9ZZ9999|Škoda|120000|Kombi|Nafta|A|N|N"));
+    // shown again as written, the boxes not to be changed in browsing
+    k->PageControl1->setCurrentIndex(1);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(k->ComboPalivo->currentText(), QStringLiteral("Nafta"));
+    EXPECT_TRUE(lekarnicka->isChecked());
+    EXPECT_FALSE(lekarnicka->isEnabled());
 }
 
 // "Podle původu": "Jen místní" lists the jobs this workstation made, "Všechny" every job again.
@@ -520,4 +541,257 @@ TEST(UzivatelKnihaZakazek, AHandTypedNumberThatExistsAsksFirst)
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
     EXPECT_EQ(radkyZak(QStringLiteral("select ZAKAZKA, NAZEV from V021")), QStringLiteral("555|Nová"));
+}
+
+// The page "Služby" enters service lines for several jobs in one entry with F2: a job typed by
+// its number brings its customer, the next line repeats the job and date, a price with VAT is
+// stored without VAT by the VAT kind's rate; an unknown job is told. F9 corrects the selected
+// lines not yet invoiced: a changed quantity is updated in place, a line without its text
+// goes. An overlong text is refused with nothing written; without "Nevyfakturované" no
+// correction.
+TEST(UzivatelKnihaZakazek, TheServicesPageEntersAndCorrectsServiceLines)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    cenySDph(p);
+    for (const char* z : {"120", "121"})
+        testsupport::proved(firmaZak(), QStringLiteral("insert into V021 (ZAKAZKA, KNIHA, TYPZAK, NAZEV) values (%1, 1, '1', 'Zákazník %1')")
+                                            .arg(QLatin1String(z)));
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    testsupport::zalozka(k->PageControl1, QStringLiteral("Služby"));
+    UzivatelskyProgram::zpracujUdalosti();
+    const QString dnes = QDate::currentDate().toString(QStringLiteral("d.M.yyyy"));
+    k->EditZakazka1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF2);
+    ASSERT_EQ(k->PageControl1->currentWidget(), k->TabSluzby);
+    QTableWidget* g = k->GridSluzby;
+    ASSERT_EQ(g->rowCount(), 1);
+    EXPECT_EQ(g->item(0, 0)->text(), dnes);
+    bunka(g, 0, 1, QStringLiteral("120"));
+    EXPECT_EQ(g->item(0, 2)->text(), QStringLiteral("Zákazník 120"));
+    bunka(g, 0, 9, QStringLiteral("2"));
+    bunka(g, 0, 6, QStringLiteral("2"));
+    bunka(g, 0, 10, QStringLiteral("121,00"));
+    bunka(g, 0, 5, QStringLiteral("Revize kotle"));
+    EXPECT_EQ(g->item(0, 7)->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(g->item(0, 8)->text(), QStringLiteral("200,00"));
+    ASSERT_EQ(g->rowCount(), 2);   // the posted line opened the next with its job and date
+    EXPECT_EQ(g->item(1, 1)->text(), QStringLiteral("120"));
+    EXPECT_EQ(g->item(1, 0)->text(), dnes);
+    p.odpovedi().clear();
+    bunka(g, 1, 1, QStringLiteral("999"));
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{QStringLiteral("Zakázka „999“ neexistuje !")});
+    EXPECT_EQ(g->item(1, 1)->text(), QString());
+    // the second job found by its customer's name
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01);
+            ASSERT_EQ(c01->pFIBDataSetC.RecordCount(), 1);
+            QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+        });
+        bunka(g, 1, 2, QStringLiteral("ník 121"));
+    }
+    EXPECT_EQ(g->item(1, 1)->text(), QStringLiteral("121"));
+    EXPECT_EQ(g->item(1, 2)->text(), QStringLiteral("Zákazník 121"));
+    bunka(g, 1, 6, QStringLiteral("1"));
+    bunka(g, 1, 10, QStringLiteral("50"));
+    bunka(g, 1, 5, QStringLiteral("Výjezd"));
+    EXPECT_EQ(k->LabelSoucet->text(), QStringLiteral("Celkem: 250,00"));
+    p.odpovedi().clear();
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select ZAKAZKA, RADEK, TYPPOL, POPIS, MNOZ, PCENA, PCENAD, TYPD, DATUMR, coalesce(DATUM, 'x')"
+                                      " from V022 order by ZAKAZKA")),
+              QStringLiteral("120|1|9|Revize kotle|2|100|121|2|%1|x/121|1|9|Výjezd|1|50|50|9|%1|x").arg(dnes));
+
+    // the correction of the selected lines
+    testsupport::prepis(k->EditZakazka1, QStringLiteral("0"));
+    testsupport::prepis(k->EditZakazka2, QStringLiteral("0"));
+    testsupport::prepis(k->EditDatum1, dnes);
+    testsupport::prepis(k->EditDatum2, dnes);
+    p.klikni(k->btnVyberDat);
+    ASSERT_EQ(g->rowCount(), 2);
+    const QString idRevize = radkyZak(QStringLiteral("select ID from V022 where ZAKAZKA = 120"));
+    k->EditZakazka1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF9) << p.odpovedi().texts().join('|').toStdString();
+    bunka(g, 0, 6, QStringLiteral("3"));
+    bunka(g, 1, 5, QString());
+    // an overlong text is refused and nothing is written
+    bunka(g, 2, 1, QStringLiteral("120"));
+    bunka(g, 2, 6, QStringLiteral("1"));
+    bunka(g, 2, 10, QStringLiteral("10"));
+    bunka(g, 2, 5, QString(301, u'x'));
+    p.odpovedi().clear();
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(k->bF9);
+    EXPECT_EQ(p.odpovedi().texts().size(), 1);
+    EXPECT_EQ(radkyZak(QStringLiteral("select count(*) from V022")), QStringLiteral("2"));
+    bunka(g, 2, 5, QStringLiteral("Doprava"));
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(k->bF9) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select ID, ZAKAZKA, RADEK, POPIS, MNOZ, PCENA from V022 where ZAKAZKA = 120 order by RADEK")),
+              idRevize + QStringLiteral("|120|1|Revize kotle|3|100/")
+                  + radkyZak(QStringLiteral("select ID from V022 where POPIS = 'Doprava'")) + QStringLiteral("|120|2|Doprava|1|10"));
+    EXPECT_EQ(radkyZak(QStringLiteral("select count(*) from V022 where ZAKAZKA = 121")), QStringLiteral("0"));
+    EXPECT_EQ(g->rowCount(), 2);   // the selection shown again
+
+    // the invoiced lines too: nothing to correct
+    k->CheckNevyfakturovane->setChecked(false);
+    p.klikni(k->btnVyberDat);
+    p.odpovedi().clear();
+    k->EditZakazka1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(k->bF9);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{QStringLiteral("Opravit lze pouze nevyfakturované položky !")});
+}
+
+// A job's line finds its service item by a name's beginning or by a part of its description,
+// as by its number: the picker offers the matching items and the chosen one fills the line.
+TEST(UzivatelKnihaZakazek, ALineFindsItsItemByNameOrDescription)
+{
+    for (const auto& [sloupec, text] : {std::pair{2, "seř"}, std::pair{3, "geometr"}}) {
+        UzivatelskyProgram p;
+        p.odpovedi().clear();
+        testsupport::proved(firmaZak(), QStringLiteral("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, PCENA, PCENAD, TYPD)"
+                                                       " values ('SERV2', 'Seřízení', 'Seřízení geometrie', 'hod', '9', 800, 968, '2')"));
+        testsupport::proved(firmaZak(), QStringLiteral("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, PCENA, PCENAD, TYPD)"
+                                                       " values ('ZBOZI', 'Seřizovák', 'Zboží geometrie', 'ks', '1', 80, 96.8, '2')"));
+        ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+        TFormV11* k = p.okno<TFormV11>();
+        ASSERT_TRUE(k);
+        k->PageControl1->setCurrentIndex(0);
+        k->DBGrid1->setFocus();
+        UzivatelskyProgram::zpracujUdalosti();
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        UzivatelskyProgram::zpracujUdalosti();
+        ASSERT_TRUE(k->bF2);
+        QStringList nabidnuto;
+        {
+            ModalniSkript s;
+            s.pak([&](QWidget* w) {
+                auto* c01 = qobject_cast<TFormC01*>(w);
+                ASSERT_TRUE(c01);
+                MemTable& m = c01->pFIBDataSetC;
+                for (int r = 0; r < m.RecordCount(); ++r) nabidnuto << m.valueAt(r, m.fieldIndex(QStringLiteral("CISLO"))).toString().trimmed();
+                QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+            });
+            bunka(k->GridPolozky, 0, sloupec, QString::fromUtf8(text));
+        }
+        EXPECT_EQ(nabidnuto, QStringList{QStringLiteral("SERV2")}) << sloupec;
+        EXPECT_EQ(k->GridPolozky->item(0, 1)->text(), QStringLiteral("SERV2")) << sloupec;
+        EXPECT_EQ(k->GridPolozky->item(0, 2)->text(), QStringLiteral("Seřízení")) << sloupec;
+        EXPECT_EQ(k->GridPolozky->item(0, 3)->text(), QStringLiteral("Seřízení geometrie")) << sloupec;
+        EXPECT_EQ(k->GridPolozky->item(0, 5)->text(), QStringLiteral("1")) << sloupec;
+        EXPECT_EQ(k->GridPolozky->item(0, 6)->text(), QStringLiteral("800,00")) << sloupec;
+        // texts longer than the items' columns look for nothing and stay as typed
+        bunka(k->GridPolozky, 0, 1, QString());
+        bunka(k->GridPolozky, 0, 3, QString(41, u'd'));
+        EXPECT_EQ(k->GridPolozky->item(0, 3)->text(), QString(41, u'd'));
+        bunka(k->GridPolozky, 0, 1, QStringLiteral("12345678901234567890"));
+        EXPECT_EQ(k->GridPolozky->item(0, 1)->text(), QStringLiteral("12345678901234567890"));
+    }
+}
+
+// A new job's book typed shows the number its series gives next; a book without a series is
+// told and the book stays. The customer's name typed finds the firm in the address book and
+// the chosen firm fills the job's customer columns, written with the job.
+TEST(UzivatelKnihaZakazek, TheBookShowsItsNumberAndTheCustomerComesFromTheAddressBook)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    testsupport::proved(firmaZak(), QStringLiteral("insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, AKTCISLO, MAXCISLO)"
+                                                   " values ('ZK', 2, 'Servis 2', 5, 999999)"));
+    testsupport::proved(firmaZak(), QStringLiteral("insert into H031 (NAZEV, NAZEV1, ULICE, MISTO, PSC, ICO, DIC, KODZEME, TELEFON1, ADRESAEMAIL)"
+                                                   " values ('Kovo Brno', 'Kovo Brno s.r.o.', 'Dlouhá 5', 'Brno', '60200', '12345678',"
+                                                   " 'CZ12345678', 'CZ', '541 000 111', 'kovo@example.cz')"));
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::zpracujUdalosti();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF2);
+    napisZak(k, "DBEditKNIHA", QStringLiteral("7"));
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{QStringLiteral("Kniha zakázek „7“ nemá číselnou řadu zakázek !")});
+    EXPECT_EQ(editZak(k, "DBEditKNIHA")->text(), QStringLiteral("1"));
+    napisZak(k, "DBEditKNIHA", QStringLiteral("2"));
+    EXPECT_EQ(editZak(k, "DBEditZAKAZKA")->text(), QStringLiteral("5"));
+    int nabidek = 0;
+    {
+        ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01);
+            ++nabidek;
+            QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+        });
+        napisZak(k, "DBEditNAZEV", QStringLiteral("kovo"));
+    }
+    EXPECT_LE(nabidek, 1);
+    EXPECT_EQ(editZak(k, "DBEditNAZEV")->text(), QStringLiteral("Kovo Brno"));
+    EXPECT_EQ(editZak(k, "DBEditULICE")->text(), QStringLiteral("Dlouhá 5"));
+    EXPECT_EQ(editZak(k, "DBEditTEL1")->text(), QStringLiteral("541 000 111"));
+    EXPECT_EQ(UzivatelskyProgram::fokus(), editZak(k, "DBEditJMENO"));
+    napisZak(k, "DBEditNAZEVZAK", QStringLiteral("Oprava lisu"));
+    p.odpovedi().clear();
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select KNIHA, ZAKAZKA, NAZEV, NAZEV1, ULICE, MISTO, PSC, ICO, DIC, ZEME, TEL1, EMAIL from V021")),
+              QStringLiteral("2|5|Kovo Brno|Kovo Brno s.r.o.|Dlouhá 5|Brno|60200|12345678|CZ12345678|CZ|541 000 111|kovo@example.cz"));
+}
+
+// A service line on the page "Služby" finds its item by a part of its description as the job's
+// lines do; the item fills the line and its value.
+TEST(UzivatelKnihaZakazek, AServiceLineFindsItsItem)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    testsupport::proved(firmaZak(), QStringLiteral("insert into V021 (ZAKAZKA, KNIHA, TYPZAK, NAZEV) values (130, 1, '1', 'Zákazník 130')"));
+    testsupport::proved(firmaZak(), QStringLiteral("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, PCENA, PCENAD, TYPD)"
+                                                   " values ('SERV2', 'Seřízení', 'Seřízení geometrie', 'hod', '9', 800, 968, '2')"));
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    testsupport::zalozka(k->PageControl1, QStringLiteral("Služby"));
+    UzivatelskyProgram::zpracujUdalosti();
+    k->EditZakazka1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF2);
+    QTableWidget* g = k->GridSluzby;
+    bunka(g, 0, 1, QStringLiteral("130"));
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01);
+            QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+        });
+        bunka(g, 0, 5, QStringLiteral("geometr"));
+    }
+    EXPECT_EQ(g->item(0, 3)->text(), QStringLiteral("SERV2"));
+    EXPECT_EQ(g->item(0, 5)->text(), QStringLiteral("Seřízení geometrie"));
+    EXPECT_EQ(g->item(0, 6)->text(), QStringLiteral("1"));
+    EXPECT_EQ(g->item(0, 8)->text(), QStringLiteral("800,00"));
+    EXPECT_EQ(g->item(0, 11)->text(), QStringLiteral("hod"));
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select ZAKAZKA, CISLO, NAZEV, MJ, MNOZ, PCENA, PCENAD, TYPD from V022")),
+              QStringLiteral("130|SERV2|Seřízení|hod|1|800|968|2"));
 }

@@ -251,3 +251,61 @@ TEST(Zakazky, TyreRowsAndTheStorageTitle)
     EXPECT_EQ(zakazky::RafekZRozmeru("205/55"), "");
     EXPECT_EQ(zakazky::NazevUschovy("1AB2345", "Škoda", "Octavia"), "1AB2345 - Škoda Octavia");
 }
+
+// The address book's search text of a customer name typed: "$" before a short text, "#" before
+// a longer one, a "+" text as it stands, never beyond 20 characters.
+TEST(Zakazky, TheAddressBookSearchOfACustomerName)
+{
+    const std::pair<const char*, const char*> pripady[] = {
+        {"ab", "$ab"}, {"kovo", "#kovo"}, {"+12345678", "+12345678"}, {" ko ", "$ko"},
+        {"Velmi dlouhý název firmy s.r.o.", "#Velmi dlouhý název "}};
+    for (const auto& [zadano, hledani] : pripady)
+        EXPECT_EQ(zakazky::HledaniVAdresari(QString::fromUtf8(zadano)), QString::fromUtf8(hledani)) << zadano;
+    const QVariantMap h = zakazky::SloupceZAdresare({{"NAZEV", "Kovo"}, {"ZEME", "Česká republika"}, {"TELEFON1", QString(30, u'1')}});
+    EXPECT_EQ(h.value("NAZEV1").toString(), QStringLiteral("Kovo"));
+    EXPECT_EQ(h.value("ZEME").toString(), QStringLiteral("Čes"));
+    EXPECT_EQ(h.value("TEL1").toString().size(), 20);
+}
+
+// The services page's write: lines for two jobs go in under each job's next line number, not
+// invoiced; a correction whose key line was invoiced meanwhile, or a line of a handed-over or
+// unknown job, is refused and changes nothing.
+TEST_F(ZakazkyTest, TheServiceLinesWriteAndItsRefusals)
+{
+    for (const char* z : {"120", "121"}) proved(QStringLiteral("insert into V021 (ZAKAZKA, KNIHA, TYPZAK) values (%1, 1, '1')").arg(QLatin1String(z)));
+    proved("insert into V022 (ZAKAZKA, RADEK, TYPPOL, POPIS, MNOZ) values (120, 4, '1', 'Materiál', 1)");
+    auto radek = [](int64_t zak, const char* popis, const char* mnoz) {
+        zakazky::RadekSluzby r;
+        r.zakazka = zak;
+        r.datumR = QDate(2025, 11, 3);
+        r.popis = QString::fromUtf8(popis);
+        r.mnoz = kz(mnoz);
+        r.pcena = kz("100");
+        EXPECT_TRUE(zakazky::DoplnCenySluzby(r, false, kz("21")));
+        return r;
+    };
+    auto zapis = [&](const std::vector<zakazky::RadekSluzby>& r, const std::vector<int64_t>& k) {
+        db::Transaction rok(dm.pFIBDBData);
+        TProvadecUkonu p(rok);
+        return zakazky::ZapisSluzeb(p, r, k);
+    };
+    ASSERT_TRUE(zapis({radek(121, "Výjezd", "1"), radek(120, "Revize", "2"), radek(120, "", "1"), radek(120, "Nula", "0")}, {}).hotovo());
+    EXPECT_EQ(radky("select ZAKAZKA, RADEK, TYPPOL, POPIS, MNOZ, PCENA, PCENAD, coalesce(DATUM, 'x') from V022 where TYPPOL = '9' order by ZAKAZKA"),
+              "120|5|9|Revize|2|100|121|x/121|1|9|Výjezd|1|100|121|x");
+    const std::string pred = radky("select ID, ZAKAZKA, POPIS, MNOZ, DATUM from V022 order by ID");
+    const int64_t id = testsupport::radky(dm.pFIBDBData, QStringLiteral("select ID from V022 where POPIS = 'Revize'")).value(0).toLongLong();
+    proved(QStringLiteral("update V022 set DATUM = '2025-11-30' where ID = %1").arg(id));
+    zakazky::RadekSluzby oprava = radek(120, "Revize", "3");
+    oprava.id = id;
+    TVysledekUkonu v = zapis({oprava}, {id});
+    EXPECT_FALSE(v.hotovo());
+    EXPECT_EQ(v.zprava, QStringLiteral("Opravit lze pouze nevyfakturované položky !"));
+    proved("update V021 set DATPRE = current_timestamp where ZAKAZKA = 121");
+    v = zapis({radek(121, "Další", "1")}, {});
+    EXPECT_FALSE(v.hotovo());
+    EXPECT_EQ(v.zprava, QStringLiteral("Zakázka č.121 již byla předána (vyúčtována) !"));
+    v = zapis({radek(999, "Nikam", "1")}, {});
+    EXPECT_EQ(v.zprava, QStringLiteral("Zakázka č.999 neexistuje !"));
+    proved(QStringLiteral("update V022 set DATUM = null where ID = %1").arg(id));
+    EXPECT_EQ(radky("select ID, ZAKAZKA, POPIS, MNOZ, DATUM from V022 order by ID"), pred);
+}
