@@ -21,6 +21,8 @@
 #include "stock/sluzby/ceny.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/formsdw.h"
+#include "stock/sluzby/formsdp.h"
+#include "stock/sluzby/formseg.h"
 #include "support/modalni.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
@@ -656,6 +658,63 @@ TEST(UzivatelVstupRadku, AWholePackageSaleTakesThePackagePrice)
     UzivatelskyProgram::klavesa(Qt::Key_F12);
     zpracuj();
     EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Pro položku není zadána prodejní cena balení !")});
+}
+
+} // namespace pohyb_vstup_uzivatel_test
+
+namespace pohyb_vstup_uzivatel_test {
+
+// "/" in the quantity of a receipt's line opens the package dialog with what
+// was typed as packages (3 of 12, plus 6 loose gives 42); "*" the other-unit
+// dialog (2 pallets of 5 packages of 12 are 120 pieces, 1 200 a pallet is 20
+// a piece). Each confirmed goes into the line as if typed with Enter.
+TEST(UzivatelVstupRadku, SlashAndStarInTheQuantityOpenThePackageAndOtherUnitDialogs)
+{
+    UzivatelskyProgram p;
+    polozka("KARTON", "ks", "0", ", KOEFMJ, KOEFMJ2, BALMJ, ROZBAL", ", 12, 5, 'krt', 0");
+    TFormS21* o = okno(p, "10");   // a receipt
+    ASSERT_TRUE(o);
+    radkypohybu::vezmiPolozku(o, u("karton"), u("1"));
+    naPrvniRadek(o);
+    testsupport::ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TFormSDP*>(w);
+        ASSERT_TRUE(d) << (w ? w->metaObject()->className() : "none");
+        EXPECT_EQ(d->windowTitle(), u("Položka: KARTON"));
+        EXPECT_EQ(d->MnozBal->text(), u("3"));
+        EXPECT_EQ(d->MnozMJ->text(), u("0"));
+        d->MnozMJ->setFocus();
+        d->MnozMJ->selectAll();
+        testsupport::napisAOdesli(d->MnozMJ, u("6"));
+        EXPECT_EQ(d->Mnoz->text(), u("42"));
+        QTest::keyClick(d->Mnoz, Qt::Key_Return);
+    });
+    ASSERT_NO_FATAL_FAILURE(doBunky(o, "MNOZ"));
+    UzivatelskyProgram::pis(u("3"));
+    QTest::keyClick(QApplication::focusWidget(), '/');
+    zpracuj();
+    EXPECT_EQ(radkyDokladu(o), QStringList{u("KARTON|42.000")}) << zpravy(p).toStdString();
+    EXPECT_EQ(udaj(o, "ZMJ"), u("bal"));
+
+    naPrvniRadek(o);
+    s.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TFormSEG*>(w);
+        ASSERT_TRUE(d) << (w ? w->metaObject()->className() : "none");
+        d->MnozPalet->setFocus();
+        d->MnozPalet->selectAll();
+        testsupport::napisAOdesli(d->MnozPalet, u("2"));
+        EXPECT_EQ(d->Mnoz->text(), u("120"));
+        d->CenaAlt->setFocus();
+        d->CenaAlt->selectAll();
+        testsupport::napisAOdesli(d->CenaAlt, u("1200"));
+    });
+    ASSERT_NO_FATAL_FAILURE(doBunky(o, "MNOZ"));
+    QTest::keyClick(QApplication::focusWidget(), '*');
+    zpracuj();
+    EXPECT_EQ(radkyDokladu(o), QStringList{u("KARTON|120.000")}) << zpravy(p).toStdString();
+    EXPECT_EQ(udaj(o, "ZMJ"), u("PAL"));
+    EXPECT_EQ(o->pamet.S092.FieldByName(QStringLiteral("CENA")).AsCurrency(), Currency::fromInt(20));
+    EXPECT_TRUE(p.odpovedi().texts().filter(u("není k dispozici")).isEmpty()) << zpravy(p).toStdString();
 }
 
 } // namespace pohyb_vstup_uzivatel_test
