@@ -718,3 +718,40 @@ TEST(UzivatelVstupRadku, SlashAndStarInTheQuantityOpenThePackageAndOtherUnitDial
 }
 
 } // namespace pohyb_vstup_uzivatel_test
+
+namespace pohyb_vstup_uzivatel_test {
+
+// Alt+F9 on a receipt of 10 screws from a supplier with open order lines of
+// 4 (older) and 10: the line is linked to the order line of 10, shown in the
+// order column; the orders stay as they were until the receipt is written.
+TEST(UzivatelVstupRadku, AltF9OnAReceiptLinksItsLineToTheSuppliersOpenOrder)
+{
+    UzivatelskyProgram p;
+    polozka("SROUB", "ks", "0");
+    proved(u("insert into H031 (CISLO, NAZEV, NAZEV1) values (901, 'Dodavatel', 'Dodavatel s.r.o.')"));
+    proved(u("insert into S043 (EVIDCIS, DATUM, NAZEVDO) values (1, '2026-01-10', 'Dodavatel')"));
+    proved(u("insert into S043 (EVIDCIS, DATUM, NAZEVDO) values (2, '2026-02-10', 'Dodavatel')"));
+    proved(u("insert into S044 (ID, EVIDCIS, RADEK, SKLAD, CISLO, MNOZOBJ, MNOZDOD) values (11, 1, 1, 1, 'SROUB', 4, 0)"));
+    proved(u("insert into S044 (ID, EVIDCIS, RADEK, SKLAD, CISLO, MNOZOBJ, MNOZDOD) values (21, 2, 1, 1, 'SROUB', 10, 0)"));
+    TFormS21* o = okno(p, "10");   // a receipt
+    ASSERT_TRUE(o);
+    napis(o->pole.value(QStringLiteral("NAZEVDO")), u("Dodavatel"));
+    zpracuj();
+    ASSERT_EQ(o->pamet.S091.FieldByName(QStringLiteral("NAZEVDO")).AsString().trimmed(), u("Dodavatel")) << zpravy(p).toStdString();
+    radkypohybu::vezmiPolozku(o, u("sroub"), u("10"));
+    naPrvniRadek(o);
+    p.odpovedi().clear();
+    o->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F9, Qt::AltModifier);
+    zpracuj();
+    EXPECT_EQ(radkyDokladu(o), QStringList{u("SROUB|10.000")}) << zpravy(p).toStdString();
+    EXPECT_EQ(udaj(o, "CISLOOBJ"), u("2"));
+    EXPECT_EQ(udaj(o, "RADEKOBJ"), u("21"));
+    EXPECT_EQ(udaj(o, "POZNAMKA2"), u("2/1"));
+    const int c = o->ModelS092->columnOf(QStringLiteral("POZNAMKA2"));
+    ASSERT_GE(c, 0);
+    EXPECT_FALSE(o->DBGrid1->isColumnHidden(c));
+    EXPECT_EQ(radky(u("select cast(sum(MNOZDOD) as integer) from S044")), QStringList{u("0")});
+}
+
+} // namespace pohyb_vstup_uzivatel_test
