@@ -17,6 +17,7 @@
 #include "stock/pohyb/otevreni.h"
 #include "stock/sluzby/polozky.h"
 #include "stock/sluzby/stromyokno.h"
+#include "stock/sluzby/formseg.h"
 #include "stock/tisk/tiskdokl.h"
 #include "stock/tisk/tiskfakt.h"
 #include "stock/uzaverka/forms61.h"
@@ -49,6 +50,8 @@ void RegistrujKnihySkladu()
     // The trade frame reaches the item and card dialogs, the prices and the
     // reservations through the document layer.
     RegistrujSluzbyObchodu();
+    // "/" and "*" in a line's quantity: the package and other-unit dialogs.
+    stock::RegistrujDialogyMnozstvi();
     // The item search trees of the books' tree panels.
     stock::RegistrujSluzbyStromu();
     // The books' search formats a typed tyre size in the "Název+popis" field.

@@ -83,8 +83,6 @@ NOT_DISABLED_YET = {
     ("src/stock/polozky/forms11.cpp", " zatím není k dispozici."),
     # the stock services' dialog hooks: prices, quantities in other units, reservations
     ("src/stock/sluzby/ceny_dialogy.cpp", " zatím není k dispozici."),
-    ("src/stock/sluzby/radky.cpp", "Zadání množství v jiné MJ zatím není k dispozici."),
-    ("src/stock/sluzby/radky.cpp", "Zadání množství položky zatím není k dispozici."),
     ("src/stock/sluzby/rezervace.cpp", " zatím není k dispozici."),
     # the printed lines: a part of a document by its job order, the archive of lines
     ("src/stock/tisk/xpol.cpp", "Výběr části dokladu podle zakázky zatím není k dispozici."),

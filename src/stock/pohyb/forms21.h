@@ -339,6 +339,10 @@ public:
     // A cell of the lines grid confirmed (`zmena`: its value changed; `enter`
     // by Enter, which then moves on; `shift` held): the column's rules.
     void PotvrzeniSloupce(const QString& pole, bool zmena, bool enter, bool shift, bool vaha);
+    // "/" (packages) or "*" (another unit) typed into the quantity: the
+    // quantity dialog for the current line (what was typed before the key in
+    // `mnozTxt`), then the quantity's rules as if it had been typed and Enter.
+    void ZadejMnozstviDialogem(bool baleni);
     // The quantity `mnoz` typed into the current line (`puvodni` the one it
     // has): the weight conversion and the quantity's warnings and rules; the
     // quantity the line takes, nothing when a rule refused it.

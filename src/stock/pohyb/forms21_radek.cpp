@@ -382,6 +382,17 @@ public:
                 emit commitData(editor);
                 emit closeEditor(editor, QAbstractItemDelegate::NoHint);
                 return true;
+            } else if ((lomitko || hvezda) && jeSloupec(editor, "MNOZ")) {
+                // The quantity in packages or another unit: what was typed so
+                // far goes to the dialog, not into the line.
+                okno_->mnozTxt = editor->text().trimmed();
+                enter_ = shift_ = vaha_ = false;
+                emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+                QPointer<TFormS21> okno(okno_);
+                QMetaObject::invokeMethod(okno_, [okno, lomitko] {
+                    if (okno) okno->ZadejMnozstviDialogem(lomitko);
+                }, Qt::QueuedConnection);
+                return true;
             }
         }
         return QStyledItemDelegate::eventFilter(o, e);

@@ -31,6 +31,7 @@
 #include "shared/dialogs/statusbar.h"
 #include "shared/journal/log.h"
 #include "shared/records/ts001.h"
+#include "shared/context/datamodule1.h"
 #include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
 #include "stock/forms01.h"
@@ -45,6 +46,7 @@
 #include "stock/pohyb/hlavadruh.h"
 #include "stock/pohyb/kontrolauveru.h"
 #include "stock/pohyb/tlacitkapohybu.h"
+#include "stock/pohyb/pokrytiobjednavek.h"
 #include "stock/sluzby/ceny.h"
 #include "stock/sluzby/rezervace.h"
 
@@ -118,7 +120,6 @@ void btnPrepocetCenClick() {}
 void btnZrusitClick() {}
 void NaplnVydejAutomatu() {}
 void VyuctovaniZak() {}
-void PokryjObjV(bool) {}
 void UkazSeznamPrijemek(const QString&) {}
 
 } // namespace tlacitka_pohybu_cekaji
@@ -569,7 +570,18 @@ void TFormS21::btnAF9Click()
     const QString typ = QString(stav.S003.Typ).trimmed();
     if (typ == QLatin1String("NA")) {
         shift1 = QApplication::keyboardModifiers() & Qt::ShiftModifier;
-        PokryjObjV(shift1);
+        // The receipt's lines linked to the supplier's open order lines, in memory only.
+        stock::pohyb::VolbyPokryti v;
+        v.rozdel = TS001.ObjVRozdel;
+        v.vyber = TS001.ObjVVyber;
+        v.oprava = stav.oprava;
+        v.shift = shift1;
+        const QString dodavatel = txtPoleT(pamet.S091, "NAZEVDO");
+        try {
+            stock::pohyb::PokryjObjV(DataModule1->pFIBDBData, pamet.S092, dodavatel, v);
+        } catch (const std::exception& e) {
+            dotazy.Oznameni(txtS21t("Položky se nepodařilo pokrýt objednávkami !\r") + QString::fromUtf8(e.what()));
+        }
         if (DBGrid1->isVisible()) DBGrid1->setFocus();
         UkazSloupecPoznamky(txtS21t("Objednávka"));
     } else if (typ == QLatin1String("PV")) {

@@ -36,6 +36,7 @@
 #include "stock/pohyb/vstupradku.h"
 #include "stock/pohyb/vyberpohybu.h"
 #include "stock/sluzby/ceny.h"
+#include "stock/sluzby/radky.h"
 
 namespace forms21_vstup_detail {
 
@@ -231,6 +232,37 @@ void TFormS21::PotvrzeniSloupce(const QString& pole, bool zmena, bool enter, boo
         return;
     }
     if (enter) DalsiSloupecRadku();
+}
+
+void TFormS21::ZadejMnozstviDialogem(bool baleni)
+{
+    MemTable& r = pamet.S092;
+    if (zniceno_ || uvolneno_ || !r.isActive() || r.IsEmpty()) return;
+    if (text(r, "CISLO").isEmpty()) {
+        mnozTxt.clear();
+        return;
+    }
+    const Currency puvodni = castka(r, "MNOZ");
+    const QString zmj = text(r, "ZMJ");
+    const Currency zmnoz = castka(r, "ZMNOZ");
+    const QString typ = stav.S003.Typ.str().trimmed();
+    const QString txt = mnozTxt;
+    mnozTxt.clear();
+    const QString zprava = baleni ? stock::ZadejBaleni(txt, r, nullptr) : stock::ZadejAltMJ(typ, r, nullptr);
+    if (!zprava.isEmpty()) dotazy.Oznameni(zprava);
+    const Currency nove = castka(r, "MNOZ");
+    if (r.state() == MemTable::State::Browse) return;   // cancelled
+    // The quantity's rules as for one typed; refused, the line keeps what it had.
+    const std::optional<Currency> mnoz = KontrolaMnozstvi(puvodni, nove, false, false);
+    if (!mnoz || !doklad::ZakladRadku(*mnoz, castka(r, "CENA"), QString())) {
+        if (mnoz) dotazy.Oznameni(doklad::textVelkyZakladRadku);
+        nastavCastku(r, "MNOZ", puvodni);
+        if (r.hasField(QStringLiteral("ZMJ"))) r.FieldByName(QStringLiteral("ZMJ")).setAsString(zmj);
+        nastavCastku(r, "ZMNOZ", zmnoz);
+        return;
+    }
+    if (*mnoz != nove) nastavCastku(r, "MNOZ", *mnoz);
+    PotvrzeniSloupce(QStringLiteral("MNOZ"), *mnoz != puvodni, true, false, false);
 }
 
 void TFormS21::CenaCelychBaleni()

@@ -211,8 +211,7 @@ QString ZadejAltMJ(const QString& typDP, MemTable& ds2, QAbstractItemView* dbg2)
                       z.balMJ = p.text("BALMJ");
                       z.koefMJ2 = p.castka("KOEFMJ2");
                   });
-    if (!DialogJineMJ()) return QStringLiteral("Zadání množství v jiné MJ zatím není k dispozici.");
-    if (!DialogJineMJ()(z)) return {};
+    if (!DialogJineMJ() || !DialogJineMJ()(z)) return {};
     radDoEditace(ds2);
     radNastavCastku(ds2, "MNOZ", z.mnoz);
     if (typDP == QLatin1String("NA")) radNastavCastku(ds2, "CENA", z.cena);
@@ -228,6 +227,40 @@ QString ZadejAltMJ(const QString& typDP, MemTable& ds2, QAbstractItemView* dbg2)
     }
     radPotvrdVMrizce(dbg2);
     return {};
+}
+
+namespace {
+// A coefficient of the item that is not above 0 counts as 1.
+Currency radKoef(Currency k) { return k > Currency() ? k : Currency::fromInt(1); }
+} // namespace
+
+Currency MnozZJineMJ(const ZadaniJineMJ& z, CestaJineMJ cesta, Currency zadano)
+{
+    switch (cesta) {
+    case CestaJineMJ::AltMJ: return zadano / radKoef(z.koefAltMJ);
+    case CestaJineMJ::Baleni: return zadano * radKoef(z.koefMJ);
+    case CestaJineMJ::Palety: return zadano * (radKoef(z.koefMJ2) * radKoef(z.koefMJ));
+    case CestaJineMJ::Vaha:
+        // An item kept in kilograms: what is typed is weighed per unit.
+        if (z.mj.trimmed().toUpper() == QLatin1String("KG")) return zadano * radKoef(z.vaha);
+        return zadano / radKoef(z.vaha);
+    case CestaJineMJ::Objem: return zadano / radKoef(z.objem);
+    case CestaJineMJ::Zadna: break;
+    }
+    return z.mnoz;
+}
+
+Currency CenaZJineMJ(const ZadaniJineMJ& z, CestaJineMJ cesta, Currency cenaAlt)
+{
+    switch (cesta) {
+    case CestaJineMJ::AltMJ: return cenaAlt * radKoef(z.koefAltMJ);
+    case CestaJineMJ::Baleni: return cenaAlt / radKoef(z.koefMJ);
+    case CestaJineMJ::Palety: return cenaAlt / (radKoef(z.koefMJ2) * radKoef(z.koefMJ));
+    case CestaJineMJ::Vaha: return cenaAlt * radKoef(z.vaha);
+    case CestaJineMJ::Objem: return cenaAlt * radKoef(z.objem);
+    case CestaJineMJ::Zadna: break;
+    }
+    return z.cena;
 }
 
 Currency CelkemBaleni(const ZadaniBaleni& z)
@@ -265,8 +298,7 @@ QString ZadejBaleni(const QString& mnozTxt, MemTable& ds2, QAbstractItemView* db
         z.zadani = 1;
     }
     z.mnoz = CelkemBaleni(z);
-    if (!DialogBaleni()) return QStringLiteral("Zadání množství položky zatím není k dispozici.");
-    if (!DialogBaleni()(z)) return {};
+    if (!DialogBaleni() || !DialogBaleni()(z)) return {};
     radDoEditace(ds2);
     radNastavCastku(ds2, "MNOZ", z.mnoz);
     if (z.mnozBal > Currency()) {

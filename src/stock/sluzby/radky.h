@@ -43,16 +43,26 @@ struct ZadaniJineMJ {
     Currency zust, vaha, objem, koefAltMJ, koefMJ, koefMJ2;
     QString mj, altMJ, balMJ;
     // entered
-    Currency mnoz, cena, mnozAlt, mnozBal, mnozPalet;
+    Currency mnoz, cena, mnozAlt, mnozBal, mnozPalet, mnozVaha, mnozObjem, cenaAlt;
 };
-// The dialog, set by the document editor that has it: true on OK. Unset, the
-// entry is not available yet.
+// The ways a quantity is entered in another unit; the dialog remembers the
+// last one used to turn its price per entered unit into the item's.
+enum class CestaJineMJ { Zadna, AltMJ, Baleni, Palety, Vaha, Objem };
+// The quantity in the item's unit for `zadano` entered by `cesta`. A
+// coefficient that is not above 0 counts as 1; an item kept in kilograms
+// takes a weight times its weight per unit.
+Currency MnozZJineMJ(const ZadaniJineMJ& z, CestaJineMJ cesta, Currency zadano);
+// The price per the item's unit for `cenaAlt` per the unit entered by
+// `cesta`; without a way the price `z.cena` stays.
+Currency CenaZJineMJ(const ZadaniJineMJ& z, CestaJineMJ cesta, Currency cenaAlt);
+// The dialog "Zadání množství v jiné MJ", registered by the stock module at
+// start-up (RegistrujDialogyMnozstvi): true on OK.
 std::function<bool(ZadaniJineMJ&)>& DialogJineMJ();
 // Quantity entry in another unit for the current line of `ds2` (fields CISLO,
 // MNOZ, MJ, ZMJ, ZMNOZ, optionally SKLAD and CENA); `typDP` is the document
-// type ("NA" takes the price too). On OK the grid gets the Enter key. Without
-// the dialog the line stays and the message saying so comes back for the
-// caller to show; empty otherwise.
+// type ("NA" takes the price too). On OK the grid gets the Enter key;
+// cancelled (or with no dialog registered) the line stays. A message for the
+// caller to show comes back; empty when there is none.
 [[nodiscard]] QString ZadejAltMJ(const QString& typDP, MemTable& ds2, QAbstractItemView* dbg2);
 
 // ---- quantity entry in packages ("Zadání množství položky")
@@ -72,13 +82,13 @@ struct ZadaniBaleni {
 // The total of packages and loose units, as the dialog computes it on leaving
 // the packages edit (packages of KOEFMJ units each plus the loose units).
 Currency CelkemBaleni(const ZadaniBaleni& z);
-// The dialog, set by the document editor that has it: true on OK. Unset, the
-// entry is not available yet.
+// The dialog "Zadání množství položky", registered by the stock module at
+// start-up (RegistrujDialogyMnozstvi): true on OK.
 std::function<bool(ZadaniBaleni&)>& DialogBaleni();
 // Quantity entry in packages for the current line of `ds2`; `mnozTxt` a number
 // of packages already typed (empty: split the line's quantity). On OK the grid
-// gets the Enter key. Without the dialog the line stays and the message saying
-// so comes back for the caller to show; empty otherwise.
+// gets the Enter key; cancelled (or with no dialog registered) the line
+// stays. A message for the caller to show comes back; empty when there is none.
 [[nodiscard]] QString ZadejBaleni(const QString& mnozTxt, MemTable& ds2, QAbstractItemView* dbg2);
 
 } // namespace stock

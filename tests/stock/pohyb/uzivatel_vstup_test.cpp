@@ -21,6 +21,8 @@
 #include "stock/sluzby/ceny.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/formsdw.h"
+#include "stock/sluzby/formsdp.h"
+#include "stock/sluzby/formseg.h"
 #include "support/modalni.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
@@ -656,6 +658,100 @@ TEST(UzivatelVstupRadku, AWholePackageSaleTakesThePackagePrice)
     UzivatelskyProgram::klavesa(Qt::Key_F12);
     zpracuj();
     EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Pro položku není zadána prodejní cena balení !")});
+}
+
+} // namespace pohyb_vstup_uzivatel_test
+
+namespace pohyb_vstup_uzivatel_test {
+
+// "/" in the quantity of a receipt's line opens the package dialog with what
+// was typed as packages (3 of 12, plus 6 loose gives 42); "*" the other-unit
+// dialog (2 pallets of 5 packages of 12 are 120 pieces, 1 200 a pallet is 20
+// a piece). Each confirmed goes into the line as if typed with Enter.
+TEST(UzivatelVstupRadku, SlashAndStarInTheQuantityOpenThePackageAndOtherUnitDialogs)
+{
+    UzivatelskyProgram p;
+    polozka("KARTON", "ks", "0", ", KOEFMJ, KOEFMJ2, BALMJ, ROZBAL", ", 12, 5, 'krt', 0");
+    TFormS21* o = okno(p, "10");   // a receipt
+    ASSERT_TRUE(o);
+    radkypohybu::vezmiPolozku(o, u("karton"), u("1"));
+    naPrvniRadek(o);
+    testsupport::ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TFormSDP*>(w);
+        ASSERT_TRUE(d) << (w ? w->metaObject()->className() : "none");
+        EXPECT_EQ(d->windowTitle(), u("Položka: KARTON"));
+        EXPECT_EQ(d->MnozBal->text(), u("3"));
+        EXPECT_EQ(d->MnozMJ->text(), u("0"));
+        d->MnozMJ->setFocus();
+        d->MnozMJ->selectAll();
+        testsupport::napisAOdesli(d->MnozMJ, u("6"));
+        EXPECT_EQ(d->Mnoz->text(), u("42"));
+        QTest::keyClick(d->Mnoz, Qt::Key_Return);
+    });
+    ASSERT_NO_FATAL_FAILURE(doBunky(o, "MNOZ"));
+    UzivatelskyProgram::pis(u("3"));
+    QTest::keyClick(QApplication::focusWidget(), '/');
+    zpracuj();
+    EXPECT_EQ(radkyDokladu(o), QStringList{u("KARTON|42.000")}) << zpravy(p).toStdString();
+    EXPECT_EQ(udaj(o, "ZMJ"), u("bal"));
+
+    naPrvniRadek(o);
+    s.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TFormSEG*>(w);
+        ASSERT_TRUE(d) << (w ? w->metaObject()->className() : "none");
+        d->MnozPalet->setFocus();
+        d->MnozPalet->selectAll();
+        testsupport::napisAOdesli(d->MnozPalet, u("2"));
+        EXPECT_EQ(d->Mnoz->text(), u("120"));
+        d->CenaAlt->setFocus();
+        d->CenaAlt->selectAll();
+        testsupport::napisAOdesli(d->CenaAlt, u("1200"));
+    });
+    ASSERT_NO_FATAL_FAILURE(doBunky(o, "MNOZ"));
+    QTest::keyClick(QApplication::focusWidget(), '*');
+    zpracuj();
+    EXPECT_EQ(radkyDokladu(o), QStringList{u("KARTON|120.000")}) << zpravy(p).toStdString();
+    EXPECT_EQ(udaj(o, "ZMJ"), u("PAL"));
+    EXPECT_EQ(o->pamet.S092.FieldByName(QStringLiteral("CENA")).AsCurrency(), Currency::fromInt(20));
+    EXPECT_TRUE(p.odpovedi().texts().filter(u("není k dispozici")).isEmpty()) << zpravy(p).toStdString();
+}
+
+} // namespace pohyb_vstup_uzivatel_test
+
+namespace pohyb_vstup_uzivatel_test {
+
+// Alt+F9 on a receipt of 10 screws from a supplier with open order lines of
+// 4 (older) and 10: the line is linked to the order line of 10, shown in the
+// order column; the orders stay as they were until the receipt is written.
+TEST(UzivatelVstupRadku, AltF9OnAReceiptLinksItsLineToTheSuppliersOpenOrder)
+{
+    UzivatelskyProgram p;
+    polozka("SROUB", "ks", "0");
+    proved(u("insert into H031 (CISLO, NAZEV, NAZEV1) values (901, 'Dodavatel', 'Dodavatel s.r.o.')"));
+    proved(u("insert into S043 (EVIDCIS, DATUM, NAZEVDO) values (1, '2026-01-10', 'Dodavatel')"));
+    proved(u("insert into S043 (EVIDCIS, DATUM, NAZEVDO) values (2, '2026-02-10', 'Dodavatel')"));
+    proved(u("insert into S044 (ID, EVIDCIS, RADEK, SKLAD, CISLO, MNOZOBJ, MNOZDOD) values (11, 1, 1, 1, 'SROUB', 4, 0)"));
+    proved(u("insert into S044 (ID, EVIDCIS, RADEK, SKLAD, CISLO, MNOZOBJ, MNOZDOD) values (21, 2, 1, 1, 'SROUB', 10, 0)"));
+    TFormS21* o = okno(p, "10");   // a receipt
+    ASSERT_TRUE(o);
+    napis(o->pole.value(QStringLiteral("NAZEVDO")), u("Dodavatel"));
+    zpracuj();
+    ASSERT_EQ(o->pamet.S091.FieldByName(QStringLiteral("NAZEVDO")).AsString().trimmed(), u("Dodavatel")) << zpravy(p).toStdString();
+    radkypohybu::vezmiPolozku(o, u("sroub"), u("10"));
+    naPrvniRadek(o);
+    p.odpovedi().clear();
+    o->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F9, Qt::AltModifier);
+    zpracuj();
+    EXPECT_EQ(radkyDokladu(o), QStringList{u("SROUB|10.000")}) << zpravy(p).toStdString();
+    EXPECT_EQ(udaj(o, "CISLOOBJ"), u("2"));
+    EXPECT_EQ(udaj(o, "RADEKOBJ"), u("21"));
+    EXPECT_EQ(udaj(o, "POZNAMKA2"), u("2/1"));
+    const int c = o->ModelS092->columnOf(QStringLiteral("POZNAMKA2"));
+    ASSERT_GE(c, 0);
+    EXPECT_FALSE(o->DBGrid1->isColumnHidden(c));
+    EXPECT_EQ(radky(u("select cast(sum(MNOZDOD) as integer) from S044")), QStringList{u("0")});
 }
 
 } // namespace pohyb_vstup_uzivatel_test

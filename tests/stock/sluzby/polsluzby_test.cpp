@@ -512,9 +512,9 @@ TEST_F(PolSluzbyTest, QuantityInPackages)
     EXPECT_TRUE(t.FieldByName("ZMJ").isNull());
     EXPECT_EQ(t.state(), MemTable::State::Browse);
 
-    // the dialog is not there yet: the caller gets the message, the line stays
+    // no dialog registered: the line stays, and no message says the entry is missing
     stock::DialogBaleni() = nullptr;
-    EXPECT_EQ(stock::ZadejBaleni("2", t, &grid), QStringLiteral("Zadání množství položky zatím není k dispozici."));
+    EXPECT_EQ(stock::ZadejBaleni("2", t, &grid), QString());
     EXPECT_TRUE(zpravy().isEmpty());
     EXPECT_TRUE(t.FieldByName("ZMJ").isNull());
 }
@@ -581,7 +581,7 @@ TEST_F(PolSluzbyTest, QuantityInAnotherUnit)
     stock::DialogJineMJ() = nullptr;
     MemTable t(QStringLiteral("S022"));
     psRadky(t, {"BARVA"});
-    EXPECT_EQ(stock::ZadejAltMJ("NA", t, &grid), QStringLiteral("Zadání množství v jiné MJ zatím není k dispozici."));
+    EXPECT_EQ(stock::ZadejAltMJ("NA", t, &grid), QString());
     EXPECT_TRUE(zpravy().isEmpty());
     EXPECT_TRUE(t.FieldByName("MNOZ").isNull());
 }
