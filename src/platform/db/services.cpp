@@ -62,6 +62,10 @@ public:
         for (;;) {
             svc_->query(&st, 0, nullptr, sizeof req, req, unsigned(buf.size()), buf.data());
             const unsigned char* p = buf.data();
+            // A busy server may answer that no line is ready yet: the action
+            // runs on, and its output is asked for again (taking that answer
+            // for the end cut a slow restore's output short, as if it failed).
+            if (*p == isc_info_data_not_ready || *p == isc_info_svc_timeout) continue;
             if (*p != isc_info_svc_line) break;
             ++p;
             unsigned len = unsigned(p[0]) | (unsigned(p[1]) << 8);
