@@ -32,6 +32,8 @@ class QModelIndex;
 class TDotazyUkonu;
 struct TTransakceKnihy;
 
+namespace prehledyfp { struct Dotaz; }
+
 class TFormU12 : public TFormH90 {
     Q_OBJECT
 public:
@@ -238,6 +240,9 @@ private:
     // The range dialog's marks boxes set up, the range read back.
     void pripravRozsah(class TFormUDI& d);
     bool znackyDoDatabaze(const QStringList& klice);
+    // An overview's rows into the accounting form's print table; false (told)
+    // when they cannot be read or there are none.
+    bool nactiPrehled(const prehledyfp::Dotaz& dotaz, const char* rutina);
     stock::pohyb::NavratPrijemky navratPrijemky_;
     stock::pohyb::FakturaPrijemky fakturaPrijemky_;
     int upravovanySloupecSplatek_ = -1;

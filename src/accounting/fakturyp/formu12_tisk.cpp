@@ -64,6 +64,27 @@ void TFormU12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     }
 }
 
+bool TFormU12::nactiPrehled(const prehledyfp::Dotaz& dotaz, const char* rutina)
+{
+    TFormU01& u01 = *FormU01;
+    u01.SestavaInit();
+    try {
+        const TFormU01::KonecTransTisk konec{u01};
+        u01.TransTisk->start();
+        prehledyfp::Nacti(*u01.TransTisk, dotaz, u01.DatTisk);
+    } catch (const std::exception& e) {
+        errText = QString::fromUtf8(e.what());
+        ZapisLog(QStringLiteral("TFormU12.") + QLatin1String(rutina) + QStringLiteral(": ") + errText);
+        ui::ShowMessage(QStringLiteral("Nelze připravit data pro tisk !\r") + errText);
+        return false;
+    }
+    if (u01.DatTisk.RecordCount() == 0) {
+        ui::ShowMessage(QStringLiteral("Sestava je prázdná !"));
+        return false;
+    }
+    return true;
+}
+
 bool TFormU12::znackyDoDatabaze(const QStringList& klice)
 {
     try {
@@ -241,22 +262,8 @@ void TFormU12::tiskSouctu(int zpus)
     if (r.jenOznaceneFirmy && !firmyDoDatabaze()) return;
     const bool podleObdobi = d.RadioGroup2->itemIndex() == 1;
     const prehledyfp::Dotaz dotaz = prehledyfp::DotazSouctu(r, d.RadioGroup1->itemIndex() == 1, podleObdobi);
+    if (!nactiPrehled(dotaz, "PripravSouctyFP")) return;
     TFormU01& u01 = *FormU01;
-    u01.SestavaInit();
-    try {
-        const TFormU01::KonecTransTisk konec{u01};
-        u01.TransTisk->start();
-        prehledyfp::Nacti(*u01.TransTisk, dotaz, u01.DatTisk);
-    } catch (const std::exception& e) {
-        errText = QString::fromUtf8(e.what());
-        ZapisLog(QStringLiteral("TFormU12.PripravSouctyFP: ") + errText);
-        ui::ShowMessage(QStringLiteral("Nelze připravit data pro tisk !\r") + errText);
-        return;
-    }
-    if (u01.DatTisk.RecordCount() == 0) {
-        ui::ShowMessage(QStringLiteral("Sestava je prázdná !"));
-        return;
-    }
     const QString den = QStringLiteral("d.M.yyyy");
     TiskovaUloha& u = u01.Sestava;
     u.nazev = prehledyfp::SablonaSouctu(podleObdobi);
@@ -326,22 +333,8 @@ void TFormU12::tiskDodavateluEU(int zpus, const QString& sablona)
     }
     const int trideni = d.RadioGroup1->itemIndex() == 1 ? 1 : 0;
     const prehledyfp::Dotaz dotaz = prehledyfp::DotazDodavateluEU(od, do_, d.TextZadani("TypyDPH"), trideni);
+    if (!nactiPrehled(dotaz, "PripravPrehledEU")) return;
     TFormU01& u01 = *FormU01;
-    u01.SestavaInit();
-    try {
-        const TFormU01::KonecTransTisk konec{u01};
-        u01.TransTisk->start();
-        prehledyfp::Nacti(*u01.TransTisk, dotaz, u01.DatTisk);
-    } catch (const std::exception& e) {
-        errText = QString::fromUtf8(e.what());
-        ZapisLog(QStringLiteral("TFormU12.PripravPrehledEU: ") + errText);
-        ui::ShowMessage(QStringLiteral("Nelze připravit data pro tisk !\r") + errText);
-        return;
-    }
-    if (u01.DatTisk.RecordCount() == 0) {
-        ui::ShowMessage(QStringLiteral("Sestava je prázdná !"));
-        return;
-    }
     // sorted by names: the variant template "…2"
     const QString nazev = trideni == 1 ? sablona.left(7) + QLatin1Char('2') : sablona.left(7) + QLatin1Char('1');
     const QString den = QStringLiteral("d.M.yyyy");
