@@ -29,18 +29,50 @@ using Cteni = std::function<QVariant(const QString&)>;
 Cteni aktualni(const MemTable& t)
 {
     return [&t](const QString& jmeno) {
-        return t.hasField(jmeno) ? t.FieldByName(jmeno).AsVariant() : QVariant();
+        const int i = t.fieldIndex(jmeno);
+        return i >= 0 ? t.field(i).AsVariant() : QVariant();
     };
 }
 
 // Every column of the current row (`r` < 0) or of row `r` under its name in
-// upper case; the map is filled in its own order, so no name is looked for.
-QVariantMap vsechnaPole(const MemTable& t, int r)
+// upper case: the buffer's own list of names beside the row's values.
+SloupceDokladu vsechnaPole(const MemTable& t, int r) { return SloupceDokladu(t.sharedFieldsByUpperName(), t.rowValues(r)); }
+
+// Whether two buffers' lists of names are the same: one list, or buffers of
+// one definition (the same names at the same places).
+bool stejnaJmena(const SloupceDokladu::Jmena* a, const SloupceDokladu::Jmena* b)
 {
-    QVariantMap m;
-    for (const auto& [jmeno, i] : t.fieldsByUpperName())
-        m.insert(m.cend(), jmeno, r < 0 ? t.field(i).AsVariant() : t.valueAt(r, i));
-    return m;
+    if (a == b) return true;
+    if (!a || !b || a->size() != b->size()) return false;
+    for (size_t i = 0; i < a->size(); ++i)
+        if ((*a)[i].second != (*b)[i].second || (*a)[i].first != (*b)[i].first) return false;
+    return true;
+}
+
+// Every column of `o` into the table's row (in Edit or Insert) under its
+// name, in the order of the names; columns the table lacks are left out.
+// Columns read from a buffer with the table's names are set by their index;
+// the names added beside them are none of the table's.
+void zapisVsechna(const SloupceDokladu& o, MemTable& t)
+{
+    const auto jmena = t.sharedFieldsByUpperName();
+    if (o.jmenaRadku() && stejnaJmena(o.jmenaRadku(), jmena.get())) {
+        // Held here: a handler of a field may replace what `o` belongs to.
+        const SloupceDokladu drzene = o;
+        const std::vector<QVariant>& v = *drzene.hodnotyRadku();
+        for (const auto& [jmeno, i] : *jmena) t.field(i).setValue(v[size_t(i)]);
+        return;
+    }
+    // Both in the order of their names: the table's names are walked beside
+    // them; a name written otherwise than in upper case is looked up.
+    const SloupceDokladu::Jmena& cil = *jmena;
+    size_t j = 0;
+    for (auto it = o.cbegin(); it != o.cend(); ++it) {
+        const QString& jmeno = it.key();
+        while (j < cil.size() && cil[j].first < jmeno) ++j;
+        const int i = j < cil.size() && cil[j].first == jmeno ? cil[j].second : jmeno.isUpper() ? -1 : t.fieldIndex(jmeno);
+        if (i >= 0) t.field(i).setValue(it.value());
+    }
 }
 
 Cteni radkem(const MemTable& t, int r)
@@ -55,26 +87,26 @@ Currency castka(const QVariant& v) { return CastkaZBufferu(v); }
 
 void zapis(MemTable& t, const char* pole, const QVariant& v)
 {
-    const QString jmeno = QLatin1String(pole);
-    if (t.hasField(jmeno)) t.FieldByName(jmeno).setValue(v);
+    const int i = t.fieldIndex(QLatin1String(pole));
+    if (i >= 0) t.field(i).setValue(v);
 }
 void zapisKc(MemTable& t, const char* pole, Currency c) { zapis(t, pole, QVariant::fromValue(c)); }
 
 // A typed value into the row unless the row's value as read (in `puvodni`)
 // says the same: an empty column the model read as zero stays empty.
-void zapisZmenu(MemTable& t, const char* pole, const QString& v, const QVariantMap& puvodni)
+void zapisZmenu(MemTable& t, const char* pole, const QString& v, const SloupceDokladu& puvodni)
 {
     const auto it = puvodni.constFind(QLatin1String(pole));
     if (it != puvodni.cend() && it->toString() == v) return;
     zapis(t, pole, v);
 }
-void zapisZmenu(MemTable& t, const char* pole, int v, const QVariantMap& puvodni)
+void zapisZmenu(MemTable& t, const char* pole, int v, const SloupceDokladu& puvodni)
 {
     const auto it = puvodni.constFind(QLatin1String(pole));
     if (it != puvodni.cend() && it->toInt() == v) return;
     zapis(t, pole, v);
 }
-void zapisZmenu(MemTable& t, const char* pole, Currency v, const QVariantMap& puvodni)
+void zapisZmenu(MemTable& t, const char* pole, Currency v, const SloupceDokladu& puvodni)
 {
     const auto it = puvodni.constFind(QLatin1String(pole));
     if (it != puvodni.cend() && castka(*it) == v) return;
@@ -180,9 +212,8 @@ HlavaDokladu HlavaZBufferu(const MemTable& tHlavy) { return hlavaZ(tHlavy); }
 void HlavaDoBufferu(const HlavaDokladu& h, MemTable& tHlavy)
 {
     UpravaHlavy uprava(tHlavy);
-    for (auto it = h.ostatni.cbegin(); it != h.ostatni.cend(); ++it)
-        if (tHlavy.hasField(it.key())) tHlavy.FieldByName(it.key()).setValue(it.value());
-    const QVariantMap& o = h.ostatni;
+    zapisVsechna(h.ostatni, tHlavy);
+    const SloupceDokladu& o = h.ostatni;
     zapisZmenu(tHlavy, "MENA", h.mena, o);
     zapisZmenu(tHlavy, "KURZ", h.kurz, o);
     zapisZmenu(tHlavy, "KOEFKURZU", h.koefKurzu, o);
@@ -213,9 +244,8 @@ std::vector<RadekDokladu> RadkyZBufferu(const MemTable& tRadku)
 
 void RadekDoBufferu(const RadekDokladu& r, MemTable& tRadku)
 {
-    for (auto it = r.ostatni.cbegin(); it != r.ostatni.cend(); ++it)
-        if (tRadku.hasField(it.key())) tRadku.FieldByName(it.key()).setValue(it.value());
-    const QVariantMap& o = r.ostatni;
+    zapisVsechna(r.ostatni, tRadku);
+    const SloupceDokladu& o = r.ostatni;
     zapisZmenu(tRadku, "RADEK", r.radek, o);
     zapisZmenu(tRadku, "CISLO", r.cislo, o);
     zapisZmenu(tRadku, "POPIS", r.popis, o);

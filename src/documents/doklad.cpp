@@ -6,6 +6,109 @@
 
 namespace doklad {
 
+SloupceDokladu::SloupceDokladu(std::shared_ptr<const Jmena> jmena, std::vector<QVariant> hodnoty)
+    : jmena_(std::move(jmena)), hodnoty_(std::make_shared<std::vector<QVariant>>(std::move(hodnoty)))
+{
+    if (!jmena_) {
+        hodnoty_.reset();
+        return;
+    }
+    // Every name reads a value, a null where the row has none.
+    int nejvyssi = -1;
+    for (const auto& [jmeno, i] : *jmena_) nejvyssi = std::max(nejvyssi, i);
+    if (int(hodnoty_->size()) <= nejvyssi) hodnoty_->resize(size_t(nejvyssi) + 1);
+}
+
+int SloupceDokladu::poradi(const QString& jmeno) const
+{
+    const auto it = std::lower_bound(jmena_->cbegin(), jmena_->cend(), jmeno,
+                                     [](const std::pair<QString, int>& a, const QString& b) { return a.first < b; });
+    return it != jmena_->cend() && it->first == jmeno ? int(it - jmena_->cbegin()) : -1;
+}
+
+SloupceDokladu::const_iterator SloupceDokladu::constFind(const QString& jmeno) const
+{
+    if (!jmena_) return {this, 0, mapa_.constFind(jmeno)};
+    const int i = poradi(jmeno);
+    if (i >= 0) return {this, size_t(i), mapa_.lowerBound(jmeno)};
+    const auto m = mapa_.constFind(jmeno);
+    if (m == mapa_.cend()) return cend();
+    // The row's names before it come first.
+    const auto dalsi = std::lower_bound(jmena_->cbegin(), jmena_->cend(), jmeno,
+                                        [](const std::pair<QString, int>& a, const QString& b) { return a.first < b; });
+    return {this, size_t(dalsi - jmena_->cbegin()), m};
+}
+
+QVariant SloupceDokladu::value(const QString& jmeno, const QVariant& jinak) const
+{
+    if (jmena_) {
+        const int i = poradi(jmeno);
+        if (i >= 0) return (*hodnoty_)[size_t((*jmena_)[size_t(i)].second)];
+    }
+    return mapa_.value(jmeno, jinak);
+}
+
+void SloupceDokladu::naMapu()
+{
+    if (!jmena_) return;
+    mapa_ = toMap();
+    jmena_.reset();
+    hodnoty_.reset();
+}
+
+void SloupceDokladu::insert(const QString& jmeno, const QVariant& hodnota)
+{
+    if (jmena_) {
+        const int i = poradi(jmeno);
+        if (i >= 0) {
+            // The copies sharing the values keep theirs.
+            if (hodnoty_.use_count() > 1) hodnoty_ = std::make_shared<std::vector<QVariant>>(*hodnoty_);
+            (*hodnoty_)[size_t((*jmena_)[size_t(i)].second)] = hodnota;
+            return;
+        }
+    }
+    mapa_.insert(jmeno, hodnota);
+}
+
+int SloupceDokladu::remove(const QString& jmeno)
+{
+    if (jmena_ && poradi(jmeno) >= 0) naMapu();
+    return int(mapa_.remove(jmeno));
+}
+
+QStringList SloupceDokladu::keys() const
+{
+    if (!jmena_) return mapa_.keys();
+    QStringList k;
+    k.reserve(size());
+    for (auto it = cbegin(); it != cend(); ++it) k.append(it.key());
+    return k;
+}
+
+QVariantMap SloupceDokladu::toMap() const
+{
+    if (!jmena_) return mapa_;
+    QVariantMap m;
+    for (auto it = cbegin(); it != cend(); ++it) m.insert(m.cend(), it.key(), it.value());
+    return m;
+}
+
+bool SloupceDokladu::operator==(const SloupceDokladu& o) const
+{
+    if (jmena_ && jmena_ == o.jmena_) {
+        if (mapa_ != o.mapa_) return false;
+        if (hodnoty_ == o.hodnoty_) return true;
+        for (const auto& p : *jmena_)
+            if ((*hodnoty_)[size_t(p.second)] != (*o.hodnoty_)[size_t(p.second)]) return false;
+        return true;
+    }
+    if (!jmena_ && !o.jmena_) return mapa_ == o.mapa_;
+    if (size() != o.size()) return false;
+    for (auto a = cbegin(), b = o.cbegin(); a != cend(); ++a, ++b)
+        if (a.key() != b.key() || *a != *b) return false;
+    return true;
+}
+
 namespace {
 
 Currency& poleRadku(RadekDokladu& r, PoleRadku p)

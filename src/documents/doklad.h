@@ -11,11 +11,117 @@
 #include <QVariantMap>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
+#include <memory>
+#include <utility>
 #include <vector>
 #include "books/sluzbaknihy.h"
 #include "documents/pravidladph.h"
 
 namespace doklad {
+
+// The columns of a head or a line the model does not type, by name: a map of
+// upper-case column names to values, ordered by name, read and changed as a
+// QVariantMap is. Read from a buffer's row it keeps the buffer's list of names
+// (one for every row the buffer gives) beside the row's values, so a head of
+// a hundred columns is taken from its buffer, copied between the model and
+// its views and written back without building a map: the names are shared,
+// the values are copied once and shared by the copies until one changes.
+// Names the row lacks, inserted, are kept beside it in their order.
+class SloupceDokladu {
+public:
+    // Names ordered as a map orders them, each with the index of its value.
+    using Jmena = std::vector<std::pair<QString, int>>;
+
+    SloupceDokladu() = default;
+    SloupceDokladu(const QVariantMap& m) : mapa_(m) {}
+    SloupceDokladu(std::initializer_list<std::pair<QString, QVariant>> l) : mapa_(l) {}
+    // A buffer's row: `jmena` the buffer's names, `hodnoty` the row's values by index.
+    SloupceDokladu(std::shared_ptr<const Jmena> jmena, std::vector<QVariant> hodnoty);
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = QVariant;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const QVariant*;
+        using reference = const QVariant&;
+        const_iterator() = default;
+        const QString& key() const { return zRadku() ? (*s_->jmena_)[i_].first : m_.key(); }
+        const QVariant& value() const { return zRadku() ? (*s_->hodnoty_)[size_t((*s_->jmena_)[i_].second)] : m_.value(); }
+        const QVariant& operator*() const { return value(); }
+        const QVariant* operator->() const { return &value(); }
+        const_iterator& operator++()
+        {
+            if (zRadku()) ++i_;
+            else ++m_;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator c = *this;
+            ++*this;
+            return c;
+        }
+        bool operator==(const const_iterator& o) const { return i_ == o.i_ && m_ == o.m_; }
+        bool operator!=(const const_iterator& o) const { return !(*this == o); }
+
+    private:
+        friend class SloupceDokladu;
+        const_iterator(const SloupceDokladu* s, size_t i, QVariantMap::const_iterator m) : s_(s), i_(i), m_(m) {}
+        // The row's name comes next (the names beside it are merged in by order).
+        bool zRadku() const
+        {
+            if (!s_->jmena_ || i_ >= s_->jmena_->size()) return false;
+            return m_ == s_->mapa_.cend() || (*s_->jmena_)[i_].first < m_.key();
+        }
+        const SloupceDokladu* s_ = nullptr;
+        size_t i_ = 0;
+        QVariantMap::const_iterator m_;
+    };
+    using iterator = const_iterator;
+
+    const_iterator cbegin() const { return {this, 0, mapa_.cbegin()}; }
+    const_iterator cend() const { return {this, jmena_ ? jmena_->size() : 0, mapa_.cend()}; }
+    const_iterator begin() const { return cbegin(); }
+    const_iterator end() const { return cend(); }
+    const_iterator constBegin() const { return cbegin(); }
+    const_iterator constEnd() const { return cend(); }
+    const_iterator constFind(const QString& jmeno) const;
+    const_iterator find(const QString& jmeno) const { return constFind(jmeno); }
+
+    QVariant value(const QString& jmeno, const QVariant& jinak = QVariant()) const;
+    bool contains(const QString& jmeno) const { return constFind(jmeno) != cend(); }
+    void insert(const QString& jmeno, const QVariant& hodnota);
+    // Removed names give how many there were (0 or 1).
+    int remove(const QString& jmeno);
+    void clear() { *this = SloupceDokladu(); }
+    int size() const { return (jmena_ ? int(jmena_->size()) : 0) + int(mapa_.size()); }
+    int count() const { return size(); }
+    bool isEmpty() const { return size() == 0; }
+    bool empty() const { return isEmpty(); }
+    QStringList keys() const;
+    QVariantMap toMap() const;
+    bool operator==(const SloupceDokladu& o) const;
+    bool operator!=(const SloupceDokladu& o) const { return !(*this == o); }
+
+    // For the buffers' adapter: the row's names and values as read (null for a
+    // map), and the names inserted beside them.
+    const Jmena* jmenaRadku() const { return jmena_.get(); }
+    const std::vector<QVariant>* hodnotyRadku() const { return hodnoty_.get(); }
+    const QVariantMap& pridane() const { return mapa_; }
+
+private:
+    // The row's names and its values (or none), and every other name: the
+    // whole map without a row.
+    std::shared_ptr<const Jmena> jmena_;
+    std::shared_ptr<std::vector<QVariant>> hodnoty_;
+    QVariantMap mapa_;
+    // The index into jmena_ of a name, or -1.
+    int poradi(const QString& jmeno) const;
+    void naMapu();
+};
 
 // Text of a line whose quantity times price is too large for an amount.
 inline const QString textVelkyZaklad = QStringLiteral("Množství krát cena je příliš velká částka !\rŘádek nelze zapsat.");
@@ -59,7 +165,7 @@ struct HlavaDokladu {
     Currency kcCelc;                               // KCCELC
     // Columns by name the model does not compute; an adapter may keep every
     // column as it read it there (the typed members above win where they differ).
-    QVariantMap ostatni;
+    SloupceDokladu ostatni;
     bool cizi() const { return !kurz.isZero() && kurz != Currency::fromInt(1); }
 };
 
@@ -68,7 +174,7 @@ struct RadekDokladu {
     QString cislo, popis, mj, typDPH, druh, poznamka2;
     Currency mnoz, pcena, pcenad, kcbd, kcdph, sazbaDPH;
     int vypKoef = 0;                               // VYPKOEF: the line's VAT is not computed from its base
-    QVariantMap ostatni;                           // other columns by name, as for the head
+    SloupceDokladu ostatni;                        // other columns by name, as for the head
 };
 
 // The numeric line fields a user types.

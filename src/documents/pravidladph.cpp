@@ -204,19 +204,37 @@ std::optional<Pasma> SpoctiPasma(const std::vector<RadekPasma>& radky, const Saz
         for (int t : c.typy) sDph[t] = true;
 
     // By type: the bases of lines computed from a price without VAT, and of
-    // the lines whose amounts include VAT those amounts and their bases.
-    i128 bezDane[1000] = {}, sDani[1000] = {}, zakladSDani[1000] = {};
+    // the lines whose amounts include VAT those amounts and their bases. A
+    // document has lines of a few types: only those are kept, in the order
+    // they came.
+    struct Typ {
+        int typ;
+        i128 bezDane = 0, sDani = 0, zakladSDani = 0;
+    };
+    std::vector<Typ> typy;
+    const auto souhrnTypu = [&typy](int typ) -> Typ& {
+        for (Typ& t : typy)
+            if (t.typ == typ) return t;
+        typy.push_back({typ});
+        return typy.back();
+    };
+    const auto najdi = [&typy](int typ) -> const Typ* {
+        for (const Typ& t : typy)
+            if (t.typ == typ) return &t;
+        return nullptr;
+    };
     Pasma p;
     i128 absSoucet = 0;
     for (const RadekPasma& r : radky) {
         const int typ = TypJakoCislo(r.typDPH);
+        Typ& s = souhrnTypu(typ);
         // Only a type whose band has VAT has VAT to take from the amount.
         if (r.castkaSDani && sDph[typ]) {
-            sDani[typ] += r.castkaSDani->raw();
-            zakladSDani[typ] += r.kcbd.raw();
+            s.sDani += r.castkaSDani->raw();
+            s.zakladSDani += r.kcbd.raw();
             absSoucet += abs128(r.castkaSDani->raw());
         } else {
-            bezDane[typ] += r.kcbd.raw();
+            s.bezDane += r.kcbd.raw();
         }
         absSoucet += abs128(r.kcbd.raw());
         if (const char* kod = PasmoTypu(typ).vyvoz) p.vyvozTyp = QLatin1String(kod);
@@ -225,14 +243,17 @@ std::optional<Pasma> SpoctiPasma(const std::vector<RadekPasma>& radky, const Saz
     if (absSoucet >= MezCastky / 4) return std::nullopt;
     for (const Clen& c : cleny) {
         i128 zaklad = 0, dphSDani = 0;
-        for (int t : c.typy) zaklad += bezDane[t], dphSDani += sDani[t] - zakladSDani[t];
+        for (int t : c.typy)
+            if (const Typ* s = najdi(t)) zaklad += s->bezDane, dphSDani += s->sDani - s->zakladSDani;
         p.*c.dph += DPHZakladu(Currency::fromRaw(int64_t(zaklad)), c.sazba) + Currency::fromRaw(int64_t(dphSDani));
     }
     p.soucet = p.kcdph1 + p.kcdph2 + p.kcdph3;
-    for (int t = 0; t < 1000; ++t) {
-        const i128 z = bezDane[t] + zakladSDani[t];
+    // The bases by type in the order of the types.
+    std::sort(typy.begin(), typy.end(), [](const Typ& a, const Typ& b) { return a.typ < b.typ; });
+    for (const Typ& t : typy) {
+        const i128 z = t.bezDane + t.zakladSDani;
         if (z == 0) continue;
-        p.zaklady[int(PasmoTypu(t).zaklad)] += Currency::fromRaw(int64_t(z));
+        p.zaklady[int(PasmoTypu(t.typ).zaklad)] += Currency::fromRaw(int64_t(z));
         p.soucet += Currency::fromRaw(int64_t(z));
     }
     return p;

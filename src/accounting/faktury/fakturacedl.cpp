@@ -177,7 +177,7 @@ void sestavFakturuUDP(doklad::TDoklad& d, const OdberatelFakturace& o, const std
     h.mena = QStringLiteral("CZK");
     h.sazby = sazbyKeDniUDP(do_);
     h.vyvozTyp = QStringLiteral("00");
-    QVariantMap& x = h.ostatni;
+    doklad::SloupceDokladu& x = h.ostatni;
     for (auto it = o.adresa.cbegin(); it != o.adresa.cend(); ++it) x.insert(it.key(), it.value());
     x.insert(QStringLiteral("KNIHA"), p.kniha);
     x.insert(QStringLiteral("NAZEV"), o.nazevDO);

@@ -71,15 +71,29 @@ bool stejnyUplne(const doklad::RadekDokladu& a, const doklad::RadekDokladu& b)
         a.pcena != b.pcena || a.pcenad != b.pcenad || a.kcdph != b.kcdph || a.sazbaDPH != b.sazbaDPH ||
         a.vypKoef != b.vypKoef)
         return false;
-    // Both lines come from the same buffer as a rule: their columns are
-    // walked side by side, a column looked up only where one has it alone.
+    // Both lines come from the same buffer as a rule: its columns are
+    // compared by their places in the row.
+    const auto stejnaHodnota = [](const QVariant& x, const QVariant& y) {
+        return x.isNull() == y.isNull() && (stejnyText(x, y) || x.toString() == y.toString());
+    };
+    const doklad::SloupceDokladu::Jmena* jmena = a.ostatni.jmenaRadku();
+    if (jmena && jmena == b.ostatni.jmenaRadku()) {
+        const std::vector<QVariant>&va = *a.ostatni.hodnotyRadku(), &vb = *b.ostatni.hodnotyRadku();
+        for (const auto& p : *jmena)
+            if (!stejnaHodnota(va[size_t(p.second)], vb[size_t(p.second)])) return false;
+        // The names added beside the row's: the other line has them added too, or not at all.
+        const QVariantMap& pb = b.ostatni.pridane();
+        for (auto it = a.ostatni.pridane().cbegin(); it != a.ostatni.pridane().cend(); ++it)
+            if (!stejnaHodnota(*it, pb.value(it.key()))) return false;
+        return true;
+    }
+    // Otherwise their columns are walked side by side, a column looked up
+    // only where one has it alone.
     auto jt = b.ostatni.cbegin();
     for (auto it = a.ostatni.cbegin(); it != a.ostatni.cend(); ++it) {
         while (jt != b.ostatni.cend() && jt.key() < it.key()) ++jt;
         const QVariant v = jt != b.ostatni.cend() && jt.key() == it.key() ? *jt : QVariant();
-        if (it->isNull() != v.isNull()) return false;
-        if (stejnyText(*it, v)) continue;
-        if (it->toString() != v.toString()) return false;
+        if (!stejnaHodnota(*it, v)) return false;
     }
     return true;
 }

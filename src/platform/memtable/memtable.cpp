@@ -18,7 +18,7 @@ void MemTable::clearFields()
     names_.clear();
     absent_.clear();
     absentFrom_.clear();
-    upperNames_.clear();
+    upperNames_.reset();
     upperNamesFrom_.clear();
     index_.clear();
     indexText_.clear();
@@ -54,17 +54,25 @@ const std::vector<std::pair<QString, int>>& MemTable::fieldsByUpperName() const
         const QString& b = upperNamesFrom_[i];
         platne = (a.constData() == b.constData() && a.size() == b.size()) || a == b;
     }
-    if (!platne) {
-        upperNames_.clear();
+    if (!platne || !upperNames_) {
+        // A new list: whoever holds the old one keeps it as it was.
+        auto jmena = std::make_shared<std::vector<std::pair<QString, int>>>();
         upperNamesFrom_.clear();
-        upperNames_.reserve(defs_.size());
+        jmena->reserve(defs_.size());
         upperNamesFrom_.reserve(defs_.size());
         for (size_t i = 0; i < defs_.size(); ++i) {
-            upperNames_.emplace_back(defs_[i].name.toUpper(), int(i));
+            jmena->emplace_back(defs_[i].name.toUpper(), int(i));
             upperNamesFrom_.push_back(defs_[i].name);
         }
-        std::sort(upperNames_.begin(), upperNames_.end());
+        std::sort(jmena->begin(), jmena->end());
+        upperNames_ = std::move(jmena);
     }
+    return *upperNames_;
+}
+
+std::shared_ptr<const std::vector<std::pair<QString, int>>> MemTable::sharedFieldsByUpperName() const
+{
+    fieldsByUpperName();
     return upperNames_;
 }
 

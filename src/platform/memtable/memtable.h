@@ -194,6 +194,9 @@ public:
     QStringList fieldNames() const;
     // Each field's index under its name in upper case, ordered by that name.
     const std::vector<std::pair<QString, int>>& fieldsByUpperName() const;
+    // The same list, shared: it stays as it is while held, and a list the
+    // table gives again is the very same one until its fields change.
+    std::shared_ptr<const std::vector<std::pair<QString, int>>> sharedFieldsByUpperName() const;
     MemField field(int i) const;
     MemField FieldByName(const QString& name) const;   // throws when absent
 
@@ -269,6 +272,9 @@ public:
 
     // ---- without the cursor
     QVariant valueAt(int row, int field) const;   // a visible row
+    // Every field's value, by index: of the record the fields read (`row` < 0)
+    // or of a visible row; nulls where there is none.
+    std::vector<QVariant> rowValues(int row = -1) const;
 
     // ---- the rows as a grid shows them: the visible rows, with the record being
     // inserted in its place among them and the record being edited with its new
@@ -330,7 +336,7 @@ private:
     mutable QSet<QString> absent_;
     mutable std::vector<QString> absentFrom_;
     bool namesAsWhenAbsent() const;
-    mutable std::vector<std::pair<QString, int>> upperNames_;   // see fieldsByUpperName(), built when first asked
+    mutable std::shared_ptr<const std::vector<std::pair<QString, int>>> upperNames_;   // see fieldsByUpperName(), built when first asked
     // The fields' names upperNames_ was built from, in the fields' order: a
     // field renamed since (fieldDef()) makes it be built again.
     mutable std::vector<QString> upperNamesFrom_;

@@ -298,6 +298,14 @@ QVariant MemTable::valueAt(int row, int field) const
     return (*view_[size_t(row)])[size_t(field)];
 }
 
+std::vector<QVariant> MemTable::rowValues(int row) const
+{
+    const Row* r = row < 0 ? activeRow() : row < int(view_.size()) ? view_[size_t(row)] : nullptr;
+    std::vector<QVariant> v = r ? *r : Row();
+    v.resize(defs_.size());
+    return v;
+}
+
 // ---------------------------------------------------------------- the rows as shown
 
 const MemTable::Row* MemTable::shownRow(int row) const

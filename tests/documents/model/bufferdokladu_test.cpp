@@ -5,6 +5,9 @@
 // changes in the buffer.
 #include <gtest/gtest.h>
 #include <QDate>
+#include <iterator>
+#include <utility>
+#include <vector>
 #include "documents/bufferdokladu.h"
 #include "documents/doklad.h"
 #include "platform/memtable/memtable.h"
@@ -301,6 +304,108 @@ TEST(BufferDokladu, TheModelTakesTheBuffersAndGivesThemBack)
     BufferyZModelu(d, hlava2, radky2);
     porovnej(hlava, hlava2);
     porovnej(radky, radky2);
+}
+
+// Every column of a buffer under its name in upper case, as a map holds them.
+QVariantMap sloupce(const MemTable& t)
+{
+    QVariantMap m;
+    for (int f = 0; f < t.fieldCount(); ++f) m.insert(t.fieldDef(f).name.toUpper(), t.field(f).AsVariant());
+    return m;
+}
+
+TEST(BufferDokladu, TheColumnsOfAHeadReadAndChangeAsAMapOfThemWould)
+{
+    MemTable t;
+    otevri(t, kHlava);
+    zapisHlavu(t, "EUR", "25.125", "1");
+    const QVariantMap m = sloupce(t);
+    const HlavaDokladu h = HlavaZBufferu(t);
+    EXPECT_EQ(h.ostatni.toMap(), m);
+    EXPECT_EQ(h.ostatni.keys(), m.keys());
+    EXPECT_EQ(h.ostatni.size(), int(m.size()));
+    QStringList poradi;
+    for (auto it = h.ostatni.cbegin(); it != h.ostatni.cend(); ++it) poradi << it.key();
+    EXPECT_EQ(poradi, m.keys());
+    EXPECT_EQ(h.ostatni.value(QStringLiteral("CISLO")).toLongLong(), 240000123);
+    EXPECT_EQ(h.ostatni.value(QStringLiteral("TEXT1")).toString(), QStringLiteral("Fakturujeme Vám"));
+    EXPECT_FALSE(h.ostatni.contains(QStringLiteral("cislo")));   // names are kept in upper case
+    EXPECT_EQ(h.ostatni.value(QStringLiteral("ZADNY"), 7).toInt(), 7);
+    EXPECT_TRUE(h.ostatni.constFind(QStringLiteral("ZADNY")) == h.ostatni.cend());
+    EXPECT_EQ(h.ostatni.constFind(QStringLiteral("MENA")).value().toString(), QStringLiteral("EUR"));
+    EXPECT_TRUE(h.ostatni == SloupceDokladu(m));
+
+    // A copy changed is changed alone: neither the head it came from nor the buffer follow.
+    HlavaDokladu k = h;
+    k.ostatni.insert(QStringLiteral("TEXT1"), QStringLiteral("Jiný text"));
+    EXPECT_EQ(k.ostatni.value(QStringLiteral("TEXT1")).toString(), QStringLiteral("Jiný text"));
+    EXPECT_EQ(h.ostatni.value(QStringLiteral("TEXT1")).toString(), QStringLiteral("Fakturujeme Vám"));
+    EXPECT_EQ(t.FieldByName("TEXT1").AsString(), QStringLiteral("Fakturujeme Vám"));
+    EXPECT_FALSE(k.ostatni == h.ostatni);
+
+    // A name the buffer lacks joins the others in their order; a removed one leaves.
+    k.ostatni.insert(QStringLiteral("AAA"), 5);
+    QVariantMap ocekavane = m;
+    ocekavane.insert(QStringLiteral("TEXT1"), QStringLiteral("Jiný text"));
+    ocekavane.insert(QStringLiteral("AAA"), 5);
+    k.ostatni.insert(QStringLiteral("KURZ_X"), 6);
+    ocekavane.insert(QStringLiteral("KURZ_X"), 6);
+    EXPECT_EQ(k.ostatni.toMap(), ocekavane);
+    EXPECT_EQ(k.ostatni.keys(), ocekavane.keys());
+    EXPECT_EQ(k.ostatni.cbegin().key(), QStringLiteral("AAA"));
+    EXPECT_EQ(k.ostatni.value(QStringLiteral("KURZ_X")).toInt(), 6);
+    QStringList odKurzu;
+    for (auto it = k.ostatni.constFind(QStringLiteral("KURZ")); it != k.ostatni.cend(); ++it) odKurzu << it.key();
+    EXPECT_EQ(odKurzu, ocekavane.keys().mid(ocekavane.keys().indexOf(QStringLiteral("KURZ"))));
+    odKurzu.clear();
+    for (auto it = k.ostatni.constFind(QStringLiteral("KURZ_X")); it != k.ostatni.cend(); ++it) odKurzu << it.key();
+    EXPECT_EQ(odKurzu, ocekavane.keys().mid(ocekavane.keys().indexOf(QStringLiteral("KURZ_X"))));
+    EXPECT_EQ(k.ostatni.size(), int(ocekavane.size()));
+    HlavaDokladu bez = h;
+    EXPECT_EQ(bez.ostatni.remove(QStringLiteral("MENA")), 1);
+    EXPECT_EQ(bez.ostatni.remove(QStringLiteral("MENA")), 0);
+    EXPECT_FALSE(bez.ostatni.contains(QStringLiteral("MENA")));
+    EXPECT_EQ(bez.ostatni.size(), int(m.size()) - 1);
+    EXPECT_EQ(h.ostatni.toMap(), m);
+}
+
+TEST(BufferDokladu, AHeadAndLinesReadBeforeTheBuffersColumnsChangedGoBackByName)
+{
+    MemTable hlava, radky;
+    otevri(hlava, kHlava);
+    otevri(radky, kRadky);
+    zapisHlavu(hlava, "EUR", "24.655", "1");
+    for (const Radek& c : kRadkyPripady) zapisRadek(radky, c);
+    const HlavaDokladu h = HlavaZBufferu(hlava);
+    const std::vector<RadekDokladu> rr = RadkyZBufferu(radky);
+
+    // The same buffers made again with their columns the other way round.
+    const std::vector<MemFieldSpec> obracenaHlava(std::rbegin(kHlava), std::rend(kHlava));
+    const std::vector<MemFieldSpec> obraceneRadky(std::rbegin(kRadky), std::rend(kRadky));
+    for (auto [t, pole] : {std::pair{&hlava, &obracenaHlava}, std::pair{&radky, &obraceneRadky}}) {
+        t->clearFields();
+        otevri(*t, *pole);
+    }
+    HlavaDoBufferu(h, hlava);
+    RadkyDoBufferu(rr, radky);
+
+    MemTable hlava0, radky0;
+    otevri(hlava0, kHlava);
+    otevri(radky0, kRadky);
+    zapisHlavu(hlava0, "EUR", "24.655", "1");
+    for (const Radek& c : kRadkyPripady) zapisRadek(radky0, c);
+    porovnej(hlava0, hlava);
+    porovnej(radky0, radky);
+
+    // Columns by name from elsewhere: a name the buffer lacks is left out, a
+    // name in any case finds its column.
+    HlavaDokladu jinde = h;
+    jinde.ostatni = {{QStringLiteral("AAA"), 1}, {QStringLiteral("KNIHA"), QStringLiteral("FV2")},
+                     {QStringLiteral("text1"), QStringLiteral("Malými")}, {QStringLiteral("ZZZ"), 2}};
+    HlavaDoBufferu(jinde, hlava);
+    EXPECT_EQ(hlava.FieldByName("KNIHA").AsString(), QStringLiteral("FV2"));
+    EXPECT_EQ(hlava.FieldByName("TEXT1").AsString(), QStringLiteral("Malými"));
+    EXPECT_EQ(hlava.FieldByName("CISLO").AsInteger(), 240000123);
 }
 
 } // namespace
