@@ -14,6 +14,7 @@
 class QButtonGroup;
 class QGroupBox;
 class QLineEdit;
+class QListWidget;
 class QTableWidget;
 class QVBoxLayout;
 
@@ -56,6 +57,21 @@ public:
     // ---- the list page's commands
     QPushButton *btnSeznamB = nullptr, *btnSeznamD = nullptr, *btnStitky = nullptr, *btnPoslatData = nullptr;
     QPushButton* btnKodyPosta = nullptr;
+    QPushButton *btnArchPSB = nullptr, *btnArchPSD = nullptr;
+    // ---- the closings of the last 30 days, laid over the list
+    QListWidget* ListBox1 = nullptr;
+    QString arch;   // "B" or "D" while the list box shows that kind's closings
+    QList<stock::baliky::UzaverkaArchivu> archiv;
+    void btnArchPSClick(const QString& druh);
+    // The chosen closing's list printed again; the list box closes.
+    void ListBox1Vyber();
+    void ZavriArchiv();
+    // ---- the carrier desk: the open parcels per carrier
+    bool rezimPrepazky = false;
+    QWidget* PanelPocty = nullptr;
+    QMap<QString, QLineEdit*> pocty;   // by carrier
+    void NactiPocty();
+    void NastavPocetVet1() override;
 
     // ---- the route option: the header and the stops
     bool rezimTras = false;
@@ -80,6 +96,8 @@ public:
     void btnZapsatClick(QObject* sender = nullptr) override;
 
     QString Dopravce() const;
+    // The post codes of WE|DO's service area, read once from its file.
+    QSet<QString> pscOblasti;
     void NoveStitky();
     void NactiPracovni();
     void PresunObsahu(int rezim);
@@ -101,6 +119,8 @@ private:
     void postavTrasy();
     void postavOpravu(QVBoxLayout* l);
     void postavDavky();
+    void postavPocty();
+    void zrusBalik();
     void ukazOpravu(bool oprava);
     void pripravZapisOpravy(TUkonKnihy& ukon, bool& dokoncit);
     void pripravZapisTrasy(TUkonKnihy& ukon, bool& dokoncit);

@@ -66,17 +66,4 @@ QStringList StitkyPPLMpcl(const QList<BalikStitku>& baliky, const Odesilatel& od
 // head of each page. Empty text when written, else the message.
 QString TiskCarKoduPosta(const QStringList& kody, const QString& soubor, const QString& firma, const QDate& datum);
 
-// The dispatch list of closed parcels as a PDF: the title ("Průvodní seznam
-// balíků" or "Seznam dobírkových balíků"), the sender, each parcel with its
-// code, recipient, place and amount, and their count. Empty text when
-// written, else the message.
-QString TiskSeznamuPdf(const QString& soubor, const QString& titul, const Odesilatel& od, const QString& zpusDopr,
-                       const QList<BalikStitku>& baliky);
-
-// The route sheet of a delivery route as a PDF: the firm, the route's
-// number, date, route name, driver and vehicle, then the stops in order.
-struct ZastavkaListu { QString nazevDO, adresa, dodMisto, poznamka; };
-QString TiskRozvozuPdf(const QString& soubor, const Odesilatel& firma, int64_t rozvoz, const QDate& datum,
-                       const QString& trasa, const QString& ridic, const QString& spz, const QList<ZastavkaListu>& zastavky);
-
 } // namespace stock::baliky

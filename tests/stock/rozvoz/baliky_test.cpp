@@ -124,6 +124,28 @@ TEST_F(Baliky, BigTyresGoOneAParcelAndPartPiecesAreLeft)
         EXPECT_EQ(bl::LimitKusu(p[0], p[1], 2), p[2].toInt()) << p.join(' ').toStdString();
 }
 
+// WE|DO's service area: a document goes when its parcels' post code (the
+// delivery address's when it has one) is one of the area's, blanks aside;
+// the area's file gives of each line the code before ";".
+TEST_F(Baliky, TheServiceAreaTakesTheDocumentsOfItsPostCodes)
+{
+    proved("insert into HC12 (ZPUSDOPR, NAZEVDO, KOD, CISDAVKY, MAXPOCET, MAXVAHA) values ('WE|DO', 'WE|DO', 8, 0, 2, 100)");
+    prodej(101, 9001, "F", "100", QStringLiteral("WE|DO"));   // 602 00 Brno
+    radek(101, 1, "VENTIL", "1", "0");
+    prodej(102, 9002, "F", "100", QStringLiteral("WE|DO"));
+    proved("update S021 set PSC = '110 00' where DOKLAD = 102");
+    radek(102, 1, "VENTIL", "1", "0");
+    prodej(103, 9003, "F", "100", QStringLiteral("WE|DO"));   // delivered elsewhere than its seat
+    proved("update S021 set DODNAZEV1 = 'Sklad Novák', DODPSC = '11000', PSC = '60200' where DOKLAD = 103");
+    radek(103, 1, "VENTIL", "1", "0");
+    const QSet<QString> oblast = bl::PscOblasti(QStringLiteral("110 00;Praha 1\r\n\n  ;\r\n70030;Ostrava\r\n60200') or ('1'='1\r\n"));
+    EXPECT_EQ(oblast, (QSet<QString>{"11000", "70030", "60200')or('1'='1"}));
+    ASSERT_TRUE(ukon([&](db::Transaction& t) { bl::NoveStitky(t, QStringLiteral("WE|DO"), 3, 1, QDateTime::currentDateTime(), &oblast); }));
+    EXPECT_EQ(radky("select DOKLAD, CKOD, PSC from S294 where UZEL = 3 order by ID"), (QStringList{"102|1010|110 00", "103|1020|11000"}));
+    ASSERT_TRUE(ukon([&](db::Transaction& t) { bl::NoveStitky(t, QStringLiteral("WE|DO"), 3, 1, QDateTime::currentDateTime()); }));
+    EXPECT_EQ(radky("select count(distinct DOKLAD) from S294 where UZEL = 3"), QStringList{"3"}) << "without the area every document";
+}
+
 // F7 into the parcel of another invoice is refused and moves nothing; within
 // an invoice the row moves, and a split piece keeps its warehouse.
 TEST_F(Baliky, MovesStayWithinTheirInvoice)
@@ -235,6 +257,83 @@ TEST_F(Baliky, TheCarrierListFollowsTheCountryAndTheSwitches)
     bezPosty.postcz = false;
     bezPosty.intime = false;
     EXPECT_EQ(bl::SeznamDopravcu(bl::KodyDopravcu(t, bezPosty), "Česko", false), QStringList{"PPL CZ"}) << "route 997";
+}
+
+// The depot's towns keep the carriers of those names, letter case aside; a
+// town with an apostrophe is a name like any other, never part of the query.
+TEST_F(Baliky, TheDepotsTownsAreBoundAndKeepTheirCarriers)
+{
+    proved("insert into HC12 (ZPUSDOPR, NAZEVDO, KOD, CISDAVKY) values ('WE|DO', 'Brno', 8, 0)");
+    proved("insert into HC12 (ZPUSDOPR, NAZEVDO, KOD, CISDAVKY) values ('DPD CZ', 'Ústí nad Labem', 9, 0)");
+    db::Transaction t(dm.pFIBDBData);
+    const std::pair<QStringList, QStringList> tabulka[] = {
+        {{"brno"}, {"WE|DO"}},
+        {{" ústí nad labem ", "BRNO"}, {"WE|DO", "DPD CZ"}},
+        {{"Praha"}, {}},
+        {{"x') or ('1'='1"}, {}},
+        {{"Brno' or ''='"}, {}},
+    };
+    for (const auto& [mesta, ocekavane] : tabulka) {
+        bl::VypnutiDopravci v;
+        v.mestaDepa = mesta;
+        QStringList kody = bl::KodyDopravcu(t, v);
+        kody.sort();
+        QStringList o = ocekavane;
+        o.sort();
+        EXPECT_EQ(kody, o) << mesta.join(';').toStdString();
+    }
+    EXPECT_EQ(bl::KodyDopravcu(t, {}).size(), 4) << "no towns: every carrier";
+}
+
+// The carrier desk cancels a parcel by marking it: once, never a closed one;
+// the counters leave the cancelled and closed parcels and the other site's out.
+TEST_F(Baliky, TheCarrierDeskMarksCancelledParcelsAndCountsTheOpenOnes)
+{
+    auto balik = [&](int64_t id, const char* ckod, const char* dopravce, const char* druh) {
+        proved("insert into S254 (ID, CKOD, FAKTURA, DRUH, ZPUSDOPR, NAZEVDO, ULICE, MISTO, DATUM)"
+               " values (:ID, :C, 9001, :D, :Z, 'NOVAK', 'Hlavní 1', 'Brno', current_timestamp)",
+               [&](db::Query& q) {
+                   q.ParamByName("ID").setInt64(id);
+                   q.ParamByName("C").setString(QString::fromLatin1(ckod));
+                   q.ParamByName("D").setString(QString::fromLatin1(druh));
+                   q.ParamByName("Z").setString(QString::fromUtf8(dopravce));
+               });
+    };
+    balik(11000001, "01100000001", "PPL CZ", "B");
+    balik(11000002, "01100000002", "PPL CZ", "B");
+    balik(11000003, "01200000001", "PPL CZ", "D");
+    balik(11000004, "02100000001", "POST CZ", "B");
+    balik(11000005, "02100000002", "POSTA DR", "B");   // a service of the post counts as the post
+    balik(21000001, "01100000009", "PPL CZ", "B");     // the other site
+    const QDate dnes = QDate::currentDate();
+    auto pocty = [&] {
+        QMap<QString, int> p;
+        EXPECT_TRUE(ukon([&](db::Transaction& tr) { p = bl::PoctyOtevrenych(tr, dnes, 1); }));
+        return p;
+    };
+    EXPECT_EQ(pocty(), (QMap<QString, int>{{"PPL CZ", 3}, {"POST CZ", 2}}));
+
+    EXPECT_TRUE(ukon([&](db::Transaction& tr) { bl::ZrusBalik(tr, 11000001); }));
+    EXPECT_EQ(radky("select DRUH, NAZEVDO, ULICE, MISTO from S254 where ID = 11000001"), QStringList{"-|* ZRUŠENO *||"});
+    EXPECT_EQ(ukon([&](db::Transaction& tr) { bl::ZrusBalik(tr, 11000001); }).zprava, QStringLiteral("Balík už je zrušen !"));
+    ASSERT_TRUE(ukon([&](db::Transaction& tr) { bl::UzavriSeznam(tr, "B", "PPL CZ", 1, 5, QDateTime::currentDateTime()); }));
+    EXPECT_EQ(radky("select CKOD from S254 where DATTISKPS is not null"), QStringList{"01100000002"});
+    EXPECT_EQ(ukon([&](db::Transaction& tr) { bl::ZrusBalik(tr, 11000002); }).zprava,
+              QStringLiteral("Balík už byl vytištěn v průvodním seznamu !"));
+    EXPECT_EQ(radky("select DRUH from S254 where ID = 11000002"), QStringList{"B"});
+    EXPECT_EQ(pocty(), (QMap<QString, int>{{"PPL CZ", 1}, {"POST CZ", 2}}));
+    QMap<QString, int> druhy;
+    ASSERT_TRUE(ukon([&](db::Transaction& tr) { druhy = bl::PoctyOtevrenych(tr, dnes, 2); }));
+    EXPECT_EQ(druhy, (QMap<QString, int>{{"PPL CZ", 1}})) << "the other site's own";
+
+    // the closings of the last days by kind, the newest first
+    QList<bl::UzaverkaArchivu> a;
+    ASSERT_TRUE(ukon([&](db::Transaction& tr) { a = bl::NactiArchivPS(tr, "B"); }));
+    ASSERT_EQ(a.size(), 1);
+    EXPECT_EQ(a[0].ckodMin, QStringLiteral("01100000002"));
+    EXPECT_EQ(a[0].ckodMax, QStringLiteral("01100000002"));
+    ASSERT_TRUE(ukon([&](db::Transaction& tr) { a = bl::NactiArchivPS(tr, "D"); }));
+    EXPECT_TRUE(a.isEmpty());
 }
 
 TEST(KontrolniCisla, PostAndPpl)
