@@ -1,5 +1,7 @@
 #include "stock/rozvoz/forms41.h"
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
@@ -64,6 +66,24 @@ struct StavSouboru {
     bool existuje = false;
     QDateTime zmena;
     qint64 velikost = -1;
+};
+
+// After a print the user goes on where the print was asked for: the book's
+// window active again with the control that had the focus.
+class ZpetDoOkna {
+public:
+    explicit ZpetDoOkna(QWidget* okno) : okno_(okno), fokus_(QApplication::focusWidget()) {}
+    ~ZpetDoOkna()
+    {
+        if (!okno_) return;
+        okno_->activateWindow();
+        if (fokus_ && fokus_->isVisible() && okno_->isAncestorOf(fokus_)) fokus_->setFocus();
+    }
+    ZpetDoOkna(const ZpetDoOkna&) = delete;
+    ZpetDoOkna& operator=(const ZpetDoOkna&) = delete;
+
+private:
+    QPointer<QWidget> okno_, fokus_;
 };
 
 bl::Odesilatel odesilatel()
@@ -188,6 +208,7 @@ void TFormS41::ListBox1Vyber()
     stock::RamecTisku* ramec = FormS01 ? &FormS01->Ramec() : nullptr;
     if (!ramec) return;
     const bool zkraceny = ui::Question(QStringLiteral("Tisknout zkrácený seznam zásilek ?"));
+    const ZpetDoOkna zpet(this);
     bl::TiskSeznamu(*ramec, druh, QString(), a.cas, TH002.Uzel > 0 ? TH002.Uzel : 1, zkraceny, TiskNahled);
 }
 
@@ -246,7 +267,10 @@ QString TFormS41::TiskRozvozu(int64_t rozvoz)
     if (!ramec) return QStringLiteral("Rozvozový list nelze vytisknout !");
     const QString soubor = QDir(pracovniSlozka()).filePath(QStringLiteral("Rozvoz_%1.pdf").arg(rozvoz));
     const StavSouboru pred(soubor);
-    bl::TiskListuRozvozu(*ramec, rozvoz, TiskNahled, soubor);
+    {
+        const ZpetDoOkna zpet(this);
+        bl::TiskListuRozvozu(*ramec, rozvoz, TiskNahled, soubor);
+    }
     return StavSouboru(soubor).novejsiNez(pred) ? QStringLiteral("Rozvozový list je uložen v souboru %1 !").arg(soubor)
                                                 : QStringLiteral("Rozvozový list se nepodařilo uložit do souboru %1 !").arg(soubor);
 }
@@ -831,7 +855,10 @@ void TFormS41::UzavTiskPS(const QString& druh)
     const bool zkraceny = ui::Question(QStringLiteral("Tisknout zkrácený seznam zásilek ?"));
     if (!soubor.isEmpty()) QDir().mkpath(dop.tiskUzavPS);
     const StavSouboru pred(soubor);
-    bl::TiskSeznamu(*ramec, druh, c, cas, uzel, zkraceny, TiskNahled, soubor);
+    {
+        const ZpetDoOkna zpet(this);
+        bl::TiskSeznamu(*ramec, druh, c, cas, uzel, zkraceny, TiskNahled, soubor);
+    }
     if (soubor.isEmpty()) return;
     ui::ShowMessage(StavSouboru(soubor).novejsiNez(pred)
                         ? QStringLiteral("Průvodní seznam %1 (%2) je uložen v souboru %3 !").arg(c).arg(u.kody.size()).arg(soubor)

@@ -446,6 +446,7 @@ TEST(UzivatelPohybRozvoz, TheCarrierDeskCountsOpenParcelsAndCancelsThemByMarking
 
     // the first parcel cancelled: marked, kept, its change recorded
     auto naBalik = [&](const QString& ckod) {
+        k->activateWindow();
         k->DBGrid1->setFocus();
         zpracuj();
         UzivatelskyProgram::klavesa(Qt::Key_Home);
