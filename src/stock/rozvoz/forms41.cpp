@@ -30,6 +30,7 @@
 #include "shared/dialogs/formse4.h"
 #include "shared/startup/formh02.h"
 #include "stock/forms01.h"
+#include "stock/rozvoz/cislawedo.h"
 #include "stock/rozvoz/tiskrozvozu.h"
 #include "stock/rozvoz/volbadopravce.h"
 #include "stock/tisk/ramec.h"
@@ -112,6 +113,12 @@ QString SlozkaStitku()
 bool RezimTras() { return settings::read(kKlicStitku, QStringLiteral("Trasy"), false).toBool(); }
 
 
+
+QString ProgramWedo()
+{
+    const QString slozka = FormH02 ? FormH02->programDir : QDir::currentPath() + QLatin1Char('/');
+    return settings::read(kKlicStitku, QStringLiteral("ProgramWedo"), slozka + QStringLiteral("INTIME1.EXE")).toString();
+}
 
 QString PortStitku() { return settings::read(kKlicStitku, QStringLiteral("PortStitku"), QStringLiteral("LPT1")).toString(); }
 
@@ -765,8 +772,16 @@ void TFormS41::PripravZapis(TUkonKnihy& ukon, bool& dokoncit)
     ukon.seznam = QStringLiteral("Způsob dopravy: ") + c;
     ukon.rutina = QStringLiteral("TFormS41.ZapisData");
     ukon.zprava = QStringLiteral("Nové štítky se nepodařilo zapsat !");
-    ukon.prace = [this, c, pracoviste, &dokoncit](TTransakceKnihy& t) {
-        zapisVPraci_ = bl::ZapisBaliky(t.rok, c, pracoviste, QDateTime::currentDateTime());
+    zpravaWedo_.clear();
+    const QString slozka = pracovniSlozka(), program = ProgramWedo();
+    ukon.prace = [this, c, pracoviste, slozka, program, &dokoncit](TTransakceKnihy& t) {
+        // WE|DO's codes come from its program first, in the same piece of work
+        std::optional<bl::PrideleniWedo> w;
+        if (c == QLatin1String("WE|DO")) {
+            w = bl::PridelCislaWedo(t.rok, pracoviste, slozka, program);
+            zpravaWedo_ = bl::ZpravaWedo(*w);
+        }
+        zapisVPraci_ = bl::ZapisBaliky(t.rok, c, pracoviste, QDateTime::currentDateTime(), w ? &w->faktury : nullptr);
         dokoncit = true;
     };
 }
@@ -785,7 +800,9 @@ void TFormS41::btnZapsatClick(QObject* sender)
     }
     const QString c = Dopravce();
     zapisVPraci_ = {};
+    zpravaWedo_.clear();
     TFormH90::btnZapsatClick(sender);
+    if (msgText.isEmpty() && !zpravaWedo_.isEmpty()) ui::ShowMessage(zpravaWedo_);
     if (!msgText.isEmpty() || !zapisVPraci_.cas.isValid() || zapisVPraci_.kody.isEmpty()) return;
     posledniZapis = zapisVPraci_;
     dopravceZapisu = c;

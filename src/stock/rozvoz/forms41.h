@@ -25,6 +25,9 @@ void OtevriKnihuRozvozu(const QString& aText = QStringLiteral("Kniha rozvozu"), 
 // the port of an MPCL printer (settings of the workstation).
 QString SlozkaStitku();
 QString PortStitku();
+// The program of WE|DO that gives its parcels their codes (a setting of the
+// workstation; INTIME1.EXE in the program folder by default).
+QString ProgramWedo();
 // The delivery-route option of the installation: the book keeps the firm's
 // own routes instead of carrier parcels.
 bool RezimTras();
@@ -126,4 +129,5 @@ private:
     void pripravZapisTrasy(TUkonKnihy& ukon, bool& dokoncit);
     bool provedPraci(const QString& zmena, const std::function<void(db::Transaction&)>& prace);
     stock::baliky::Zapis zapisVPraci_;
+    QString zpravaWedo_;
 };

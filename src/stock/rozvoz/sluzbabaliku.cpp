@@ -649,7 +649,8 @@ int64_t KontrolniCisloPosta(int64_t n)
     return n * 10 + c;
 }
 
-Zapis ZapisBaliky(db::Transaction& tr, const QString& zpusDopr, int pracoviste, const QDateTime& cas)
+Zapis ZapisBaliky(db::Transaction& tr, const QString& zpusDopr, int pracoviste, const QDateTime& cas,
+                  const QSet<int64_t>* fakturyWedo)
 {
     const Dopravce d = NactiDopravce(tr, zpusDopr);
     if (!d.nalezen) throw TOdmitnutiUkonu(P("Neznámý způsob dopravy %1 !").arg(zpusDopr), false);
@@ -657,6 +658,10 @@ Zapis ZapisBaliky(db::Transaction& tr, const QString& zpusDopr, int pracoviste, 
     z.cas = cas;
     z.sortCode = cas.toString(QStringLiteral("yyyyMMdd_hhmmss"));
     const bool glsPl = zpusDopr == QLatin1String("GLS PL");
+    // WE|DO's parcels carry the codes its program gave them
+    const bool wedo = zpusDopr == QLatin1String("WE|DO");
+    const QSet<int64_t> bezFaktur;
+    const QSet<int64_t>& sKody = fakturyWedo ? *fakturyWedo : bezFaktur;
 
     db::Query q(tr, QStringLiteral(
         "select A.CKOD, MAX(A.DOKLAD) AS DOKLAD, A.FAKTURA, MAX(A.DRUH) AS DRUH, MAX(A.KODOZ) AS KODOZ,\n"
@@ -707,6 +712,7 @@ Zapis ZapisBaliky(db::Transaction& tr, const QString& zpusDopr, int pracoviste, 
             x = Currency();
             if (d.tiskStitku == 4) b0 = DalsiCislo(kRada, d.knihaB, true, cisla) % 1000000;
         }
+        if (wedo && !sKody.contains(faktura)) continue;
         n += 1;
         bool icoCislo = false;
         const qlonglong ico = pole("ICO").toLongLong(&icoCislo);
@@ -714,7 +720,11 @@ Zapis ZapisBaliky(db::Transaction& tr, const QString& zpusDopr, int pracoviste, 
         const int o = (zpusDopr == QLatin1String("PPL CZ") && typ == QLatin1String("B")) ? 50 : 0;
         const int kniha = druh == QLatin1String("B") ? d.knihaB : d.knihaD;
         int64_t cislo = 0;
-        if (glsPl && d.tiskStitku != 41) {
+        if (wedo) {
+            bool ok = false;
+            cislo = pracovniKod.left(11).toLongLong(&ok);
+            if (!ok) cislo = 1;
+        } else if (glsPl && d.tiskStitku != 41) {
             cislo = b0 * 100 + n;
         } else if (glsPl) {
             const int64_t m = DalsiCislo(kRada, kniha, true, cisla) % 1000000;
@@ -740,7 +750,7 @@ Zapis ZapisBaliky(db::Transaction& tr, const QString& zpusDopr, int pracoviste, 
             cislo = KontrolniCisloPosta(cislo);
             typ = pole("NAZEV1").toUpper().left(4) == QLatin1String("DEPO") ? QStringLiteral("NP") : QStringLiteral("DR");
         }
-        const QString kod = kod11(cislo);
+        const QString kod = wedo ? pracovniKod : kod11(cislo);
 
         Currency hodnota;
         radky.ParamByName(QStringLiteral("CKOD")).setString(pracovniKod);

@@ -176,7 +176,10 @@ struct Zapis {
 // parcel of an invoice, declared values that add up to the invoice total, the
 // documents released (BF '0') and queued for the outside programs (HP11).
 // An exhausted series refuses the whole write.
-Zapis ZapisBaliky(db::Transaction& tr, const QString& zpusDopr, int pracoviste, const QDateTime& cas);
+// WE|DO's parcels keep the codes its program gave (`fakturyWedo`: the
+// invoices that got them); the other invoices' parcels are not written.
+Zapis ZapisBaliky(db::Transaction& tr, const QString& zpusDopr, int pracoviste, const QDateTime& cas,
+                  const QSet<int64_t>* fakturyWedo = nullptr);
 
 // The number of Česká pošta: N × 10 + the check digit of the UPU S10 identifier.
 int64_t KontrolniCisloPosta(int64_t n);
