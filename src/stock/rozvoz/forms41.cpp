@@ -1,4 +1,5 @@
 #include "stock/rozvoz/forms41.h"
+#include <stdexcept>
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
@@ -100,6 +101,14 @@ bl::TextyPPL textyPPL()
     t.web = settings::read(kKlicStitku, QStringLiteral("PPLWeb"), QStringLiteral("www.ppl.cz")).toString();
     t.info = settings::read(kKlicStitku, QStringLiteral("PPLInfo"), QString()).toString();
     return t;
+}
+
+// WE|DO's settings of this site of the firm's network.
+bl::NastaveniWeDo nastaveniWeDo()
+{
+    const QString u = QString::number(TH002.Uzel > 0 ? TH002.Uzel : 1);
+    auto cti = [&](const char* n) { return settings::read(kKlicStitku, QString::fromLatin1(n) + u, QString()).toString(); };
+    return {cti("WeDoZakaznik").left(3), cti("WeDoUlice"), cti("WeDoMisto"), cti("WeDoDovetek")};
 }
 
 } // namespace
@@ -814,13 +823,32 @@ QString TFormS41::TiskStitku(const QString& zpusDopr, const bl::Zapis& z)
 {
     auto kod = [](int64_t n) { return QStringLiteral("%1").arg(n, 11, 10, QLatin1Char('0')); };
     const bl::Dopravce d = VCteniFirmy([&](db::Transaction& t) { return bl::NactiDopravce(t, zpusDopr); });
+    // WE|DO's codes are the carrier's own, no range of numbers: the write's parcels
     const QList<bl::BalikStitku> baliky = VCteniFirmy([&](db::Transaction& t) {
-        return bl::NactiBalikyStitku(t, zpusDopr, kod(z.cb1), kod(z.cb2), kod(z.cd1), kod(z.cd2));
+        return d.tiskStitku == 6 ? bl::NactiBalikyZapisu(t, zpusDopr, z.cas)
+                                 : bl::NactiBalikyStitku(t, zpusDopr, kod(z.cb1), kod(z.cb2), kod(z.cd1), kod(z.cd2));
     });
     QStringList stitky;
     QString chyba;
     if (d.tiskStitku == 1) {
         stitky = bl::StitkyPPLZpl(baliky, odesilatel(), textyPPL());
+        QDir().mkpath(SlozkaStitku());
+        chyba = zarizeni::zapisDoSlozky(SlozkaStitku(), QStringLiteral("STITKY1.ZPL"),
+                                        codepage::encode(stitky.join(QString()), "windows-1250"));
+    } else if (d.tiskStitku == 3 || d.tiskStitku == 5) {
+        const bl::NastaveniGLSSK sk{settings::read(kKlicStitku, QStringLiteral("GLSSKDovetek"), QString()).toString(),
+                                    settings::read(kKlicStitku, QStringLiteral("GLSSKAdresa1"), QString()).toString(),
+                                    settings::read(kKlicStitku, QStringLiteral("GLSSKAdresa2"), QString()).toString()};
+        try {
+            stitky = bl::StitkyGLSZpl(baliky, odesilatel(), d.tiskStitku == 5 ? &sk : nullptr);
+        } catch (const std::invalid_argument& e) {
+            return QString::fromUtf8(e.what());
+        }
+        QDir().mkpath(SlozkaStitku());
+        chyba = zarizeni::zapisDoSlozky(SlozkaStitku(), QStringLiteral("STITKY1.ZPL"),
+                                        codepage::encode(stitky.join(QString()), "windows-1250"));
+    } else if (d.tiskStitku == 6) {
+        stitky = bl::StitkyWeDoZpl(baliky, odesilatel(), nastaveniWeDo());
         QDir().mkpath(SlozkaStitku());
         chyba = zarizeni::zapisDoSlozky(SlozkaStitku(), QStringLiteral("STITKY1.ZPL"),
                                         codepage::encode(stitky.join(QString()), "windows-1250"));

@@ -475,11 +475,27 @@ QList<BalikStitku> nactiBaliky(db::Transaction& tr, db::Query& q)
         b.poradiBal = q.FieldByName(QStringLiteral("PORADIBAL")).AsInteger();
         b.pocetBal = q.FieldByName(QStringLiteral("POCETBAL")).AsInteger();
         b.pkcd = q.FieldByName(QStringLiteral("PKCD")).AsCurrency();
+        b.sortCode = pole("SORTCODE");
+        b.vahaCelk = q.FieldByName(QStringLiteral("VAHACELK")).AsCurrency();
+        b.datum = q.FieldByName(QStringLiteral("DATUM")).AsDateTime().date();
         r << b;
     }
     q.Close();
     db::Query l(tr, QStringLiteral("select NAZEV, POPIS, MNOZ, SKLAD from S255 where CKOD = :CKOD order by ID"));
+    db::Query ico(tr, QStringLiteral("select max(ICO) from H023 where FAKTURA = :FAKTURA"));
+    db::Query depo(tr, QStringLiteral("select DEPO, DRIVER from SC16 where PSC = :PSC"));
     for (BalikStitku& b : r) {
+        ico.ParamByName(QStringLiteral("FAKTURA")).setInt64(b.faktura);
+        ico.ExecQuery();
+        if (!ico.Eof()) b.ico = ico.field(0).AsString().trimmed();
+        ico.Close();
+        depo.ParamByName(QStringLiteral("PSC")).setString(b.psc.left(10));
+        depo.ExecQuery();
+        if (!depo.Eof()) {
+            b.depo = depo.field(0).AsString().trimmed();
+            b.ridic = depo.field(1).AsString().trimmed();
+        }
+        depo.Close();
         l.ParamByName(QStringLiteral("CKOD")).setString(b.ckod);
         for (l.ExecQuery(); !l.Eof(); l.Next()) {
             RadekStitku x;
@@ -510,6 +526,14 @@ QList<BalikStitku> NactiBalikyStitku(db::Transaction& tr, const QString& zpusDop
     q.ParamByName(QStringLiteral("CKOD3")).setString(c3);
     q.ParamByName(QStringLiteral("CKOD4")).setString(c4);
     q.ParamByName(QStringLiteral("ZpusDopr")).setString(zpusDopr);
+    return nactiBaliky(tr, q);
+}
+
+QList<BalikStitku> NactiBalikyZapisu(db::Transaction& tr, const QString& zpusDopr, const QDateTime& datum)
+{
+    db::Query q(tr, QStringLiteral("select A.* from S254 A\n where (A.ZpusDopr = :ZpusDopr) and (A.DATUM = :DATUM)\n order by A.CKod"));
+    q.ParamByName(QStringLiteral("ZpusDopr")).setString(zpusDopr);
+    q.ParamByName(QStringLiteral("DATUM")).setDateTime(datum);
     return nactiBaliky(tr, q);
 }
 

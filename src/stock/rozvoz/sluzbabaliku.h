@@ -157,6 +157,9 @@ void VymazPracovni(db::Transaction& tr, int pracoviste);
 // ranges, in code order, each with its lines (for labels).
 QList<BalikStitku> NactiBalikyStitku(db::Transaction& tr, const QString& zpusDopr, const QString& c1, const QString& c2,
                                      const QString& c3, const QString& c4);
+// The parcels of carrier `zpusDopr` written at `datum` (one write), in code
+// order, with their lines: the labels of a carrier whose codes are no range.
+QList<BalikStitku> NactiBalikyZapisu(db::Transaction& tr, const QString& zpusDopr, const QDateTime& datum);
 // The codes of the parcels of carrier `zpusDopr` written at `datum` (one
 // write), both kinds, in code order.
 QStringList KodyZapisu(db::Transaction& tr, const QString& zpusDopr, const QDateTime& datum);
