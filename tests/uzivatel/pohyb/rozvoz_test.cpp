@@ -73,8 +73,10 @@ testsupport::ModalniSkript::Krok zvol(const QString& dopravce, QStringList* nabi
     };
 }
 
-// A sale of `pocet` tyres and four valves for `zakaznik`, sent with PPL CZ.
-void prodej(UzivatelskyProgram& p, const char* zakaznik, const char* pocet)
+// A sale of `pocet` tyres and four valves for `zakaznik`, sent with PPL CZ
+// (or with `dopravce`, the carriers offered given back in `offered`).
+void prodej(UzivatelskyProgram& p, const char* zakaznik, const char* pocet, const char* dopravce = "PPL CZ",
+            QStringList* nabizeno = nullptr)
 {
     ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
     auto* o = p.okno<TFormS21>();
@@ -90,14 +92,15 @@ void prodej(UzivatelskyProgram& p, const char* zakaznik, const char* pocet)
     QStringList nabidka;
     {
         testsupport::ModalniSkript s;
-        s.pak(zvol(u("PPL CZ"), &nabidka));
+        s.pak(zvol(u(dopravce), &nabidka));
         // the invoice's print preview after the write is not looked at here
         s.jinak([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
         o->DBGrid1->setFocus();
         UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
         zpracuj();
     }
-    EXPECT_EQ(nabidka, (QStringList{u("POST CZ"), u("PPL CZ")})) << "the Czech carriers of a fresh firm";
+    if (nabizeno) *nabizeno = nabidka;
+    else EXPECT_EQ(nabidka, (QStringList{u("POST CZ"), u("PPL CZ")})) << "the Czech carriers of a fresh firm";
 }
 
 TEST(UzivatelPohybRozvoz, ASaleWaitsForItsCarrierAndTheDispatchBookWritesAndClosesItsParcels)
@@ -510,6 +513,27 @@ TEST(UzivatelPohybRozvoz, TheCarrierDeskCountsOpenParcelsAndCancelsThemByMarking
     zpracuj();
     EXPECT_TRUE(zpravy(p).contains(u("Balík už byl vytištěn v průvodním seznamu !"))) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select DRUH from S254 where CKOD = '01100000002'")), QStringList{u("B")});
+}
+
+// The carrier desk's depot: a sale from its warehouse is offered only the
+// carriers of the depot's towns, compared without letter case; a town with
+// an apostrophe is a name, not part of the query. Another warehouse, or
+// without the option, every carrier.
+TEST(UzivatelPohybRozvoz, AtTheDepotTheCarrierDialogOffersTheCarriersOfItsTowns)
+{
+    UzivatelskyProgram p;
+    const QString klic = u("\\Software\\Korvantis\\Rozvoz");
+    settings::write(klic, u("Prepazka"), true);
+    settings::write(klic, u("SkladDepa"), 1);
+    settings::write(klic, u("MestaDepa"), u("česká pošta, s.p.;x') or ('1'='1"));
+    polozky();
+    QStringList nabidka;
+    prodej(p, "Pneuservis Novák", "2", "POST CZ", &nabidka);
+    EXPECT_EQ(nabidka, QStringList{u("POST CZ")});
+    EXPECT_EQ(radky(u("select BF, ZPUSDOPR from S021")), QStringList{u("3|POST CZ")}) << zpravy(p).toStdString();
+    settings::write(klic, u("SkladDepa"), 2);
+    prodej(p, "Autodílna Malý", "2", "PPL CZ", &nabidka);
+    EXPECT_EQ(nabidka, (QStringList{u("POST CZ"), u("PPL CZ")})) << "not the depot's warehouse";
 }
 
 // "Změnit způsob dopravy" of the stock document book: a waiting document is
