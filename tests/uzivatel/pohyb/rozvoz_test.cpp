@@ -515,6 +515,48 @@ TEST(UzivatelPohybRozvoz, TheCarrierDeskCountsOpenParcelsAndCancelsThemByMarking
     EXPECT_EQ(radky(u("select DRUH from S254 where CKOD = '01100000002'")), QStringList{u("B")});
 }
 
+// A carrier's folder for the closed lists that cannot be written: the
+// closing stands (queued, stamped) and the user is told the list was not stored.
+TEST(UzivatelPohybRozvoz, AClosedListThatCannotBeStoredIsSaidAndTheClosingStands)
+{
+    UzivatelskyProgram p;
+    QTemporaryDir stitky;
+    settings::write(u("\\Software\\Korvantis\\Rozvoz"), u("SlozkaStitku"), stitky.path());
+    polozky();
+    prodej(p, "Pneuservis Novák", "2");
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Kniha rozvozu")}));
+    auto* k = p.okno<TFormS41>();
+    ASSERT_TRUE(k);
+    k->activateWindow();
+    k->DBGrid1->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    klikni(k->btnNove);
+    zpracuj();
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);   // "Tisknout štítky ?"
+    klikni(k->btnZapsat);
+    zpracuj();
+    ASSERT_EQ(radky(u("select count(*) from S254")), QStringList{u("1")}) << zpravy(p).toStdString();
+    proved(u("update HC12 set TISKUZAVPS = '/proc/nelze/seznamy' where ZPUSDOPR = 'PPL CZ'"));
+    k->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);   // "Opravdu uzavřít průvodní seznam PPL CZ ?"
+    p.odpovedi().answer(ui::No);    // "Tisknout zkrácený seznam zásilek ?"
+    {
+        testsupport::ModalniSkript s;
+        s.pak(zvol(u("PPL CZ")));
+        klikni(k->btnSeznamB);
+        zpracuj();
+    }
+    EXPECT_EQ(radky(u("select ZASILKA from H084")), QStringList{u("01100000001")}) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from S254 where DATTISKPS is null")), QStringList{u("0")});
+    EXPECT_TRUE(zpravy(p).contains(u("Průvodní seznam PPL CZ se nepodařilo uložit do souboru /proc/nelze/seznamy/PPLCZ_B_")))
+        << zpravy(p).toStdString();
+}
+
 // The carrier desk's depot: a sale from its warehouse is offered only the
 // carriers of the depot's towns, compared without letter case; a town with
 // an apostrophe is a name, not part of the query. Another warehouse, or
