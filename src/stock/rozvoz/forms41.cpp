@@ -121,8 +121,6 @@ QString SlozkaStitku()
 
 bool RezimTras() { return settings::read(kKlicStitku, QStringLiteral("Trasy"), false).toBool(); }
 
-
-
 QString ProgramWedo()
 {
     const QString slozka = FormH02 ? FormH02->programDir : QDir::currentPath() + QLatin1Char('/');
@@ -195,7 +193,7 @@ void TFormS41::btnArchPSClick(const QString& druh)
     ListBox1->clear();
     for (const bl::UzaverkaArchivu& a : std::as_const(archiv))
         ListBox1->addItem(a.cas.toString(QStringLiteral("d.M.yyyy hh:mm:ss")) + QStringLiteral(" ... ") + a.ckodMin + QStringLiteral(" - ") + a.ckodMax);
-    // over the list, as wide as its lines need and as tall as the list
+    // laid over the list: 400 wide, centred on it, with its top and height
     const QRect g = DBGrid1->geometry();
     const int sirka = std::min(400, g.width());
     ListBox1->setGeometry(g.left() + (g.width() - sirka) / 2, g.top(), sirka, g.height());
