@@ -1,7 +1,12 @@
 #include "stock/rozvoz/forms41.h"
+#include <stdexcept>
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
 #include <QButtonGroup>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -26,7 +31,9 @@
 #include "shared/dialogs/formse4.h"
 #include "shared/startup/formh02.h"
 #include "stock/forms01.h"
+#include "stock/rozvoz/cislawedo.h"
 #include "stock/rozvoz/tiskrozvozu.h"
+#include "stock/rozvoz/volbadopravce.h"
 #include "stock/tisk/ramec.h"
 
 namespace bl = stock::baliky;
@@ -35,6 +42,8 @@ namespace {
 
 const QString kKlicStitku = QStringLiteral("\\Software\\Korvantis\\Rozvoz");
 const QString kNeniTed = QStringLiteral("Přijde s další prací na rozvozu");
+// The post codes WE|DO serves, a line each (a text after ";" aside).
+const QString kSouborOblasti = QStringLiteral("WEDO_PSC.TXT");
 
 // The firm's work folder, where the program keeps its own files.
 QString pracovniSlozka()
@@ -42,6 +51,42 @@ QString pracovniSlozka()
     if (!FormH02) return QDir::currentPath();
     return FormH02->workDir.isEmpty() ? FormH02->programDir + TH002.WrkDirName : FormH02->workDir;
 }
+
+// Whether a printout wrote its file: the file as it was before.
+struct StavSouboru {
+    explicit StavSouboru(const QString& soubor)
+    {
+        const QFileInfo f(soubor);
+        existuje = f.exists();
+        zmena = existuje ? f.lastModified() : QDateTime();
+        velikost = existuje ? f.size() : -1;
+    }
+    bool novejsiNez(const StavSouboru& pred) const
+    {
+        return existuje && (!pred.existuje || zmena != pred.zmena || velikost != pred.velikost);
+    }
+    bool existuje = false;
+    QDateTime zmena;
+    qint64 velikost = -1;
+};
+
+// After a print the user goes on where the print was asked for: the book's
+// window active again with the control that had the focus.
+class ZpetDoOkna {
+public:
+    explicit ZpetDoOkna(QWidget* okno) : okno_(okno), fokus_(QApplication::focusWidget()) {}
+    ~ZpetDoOkna()
+    {
+        if (!okno_) return;
+        okno_->activateWindow();
+        if (fokus_ && fokus_->isVisible() && okno_->isAncestorOf(fokus_)) fokus_->setFocus();
+    }
+    ZpetDoOkna(const ZpetDoOkna&) = delete;
+    ZpetDoOkna& operator=(const ZpetDoOkna&) = delete;
+
+private:
+    QPointer<QWidget> okno_, fokus_;
+};
 
 bl::Odesilatel odesilatel()
 {
@@ -58,6 +103,14 @@ bl::TextyPPL textyPPL()
     return t;
 }
 
+// WE|DO's settings of this site of the firm's network.
+bl::NastaveniWeDo nastaveniWeDo()
+{
+    const QString u = QString::number(TH002.Uzel > 0 ? TH002.Uzel : 1);
+    auto cti = [&](const char* n) { return settings::read(kKlicStitku, QString::fromLatin1(n) + u, QString()).toString(); };
+    return {cti("WeDoZakaznik").left(3), cti("WeDoUlice"), cti("WeDoMisto"), cti("WeDoDovetek")};
+}
+
 } // namespace
 
 QString SlozkaStitku()
@@ -67,6 +120,12 @@ QString SlozkaStitku()
 }
 
 bool RezimTras() { return settings::read(kKlicStitku, QStringLiteral("Trasy"), false).toBool(); }
+
+QString ProgramWedo()
+{
+    const QString slozka = FormH02 ? FormH02->programDir : QDir::currentPath() + QLatin1Char('/');
+    return settings::read(kKlicStitku, QStringLiteral("ProgramWedo"), slozka + QStringLiteral("INTIME1.EXE")).toString();
+}
 
 QString PortStitku() { return settings::read(kKlicStitku, QStringLiteral("PortStitku"), QStringLiteral("LPT1")).toString(); }
 
@@ -81,9 +140,90 @@ TFormS41::TFormS41(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     setWindowTitle(QStringLiteral("Kniha rozvozu"));
     Tabulka = "S254";
     rezimTras = RezimTras();
+    rezimPrepazky = !rezimTras && bl::RezimPrepazky();
     postavVstup();
     if (rezimTras) postavTrasy();
     else postavDavky();
+    if (rezimPrepazky) postavPocty();
+}
+
+// The carrier desk's counters under the list, one for each carrier it serves.
+void TFormS41::postavPocty()
+{
+    PanelPocty = new QWidget;
+    PanelPocty->setObjectName(QStringLiteral("PanelPocty"));
+    auto* h = new QHBoxLayout(PanelPocty);
+    h->setContentsMargins(2, 0, 2, 0);
+    const std::pair<const char*, const char*> dopravci[] = {{"DPD", "DPD CZ"},     {"GLS CZ", "GLS CZ"},      {"GLS SK", "GLS SK"},
+                                                            {"PPL CZ", "PPL CZ"},  {"Pošta", "POST CZ"},      {"123kurýr", "123 KURYR"},
+                                                            {"WE|DO", "WE|DO"}};
+    for (const auto& [popis, kod] : dopravci) {
+        h->addWidget(new QLabel(QString::fromUtf8(popis)));
+        auto* e = new QLineEdit(QStringLiteral("0"));
+        e->setObjectName(QStringLiteral("EditPocet_") + QString::fromUtf8(kod));
+        e->setReadOnly(true);
+        e->setMaximumWidth(60);
+        h->addWidget(e);
+        pocty.insert(QString::fromUtf8(kod), e);
+    }
+    h->addStretch(1);
+    if (auto* l = qobject_cast<QVBoxLayout*>(TabList1->layout())) l->addWidget(PanelPocty);
+}
+
+void TFormS41::NastavPocetVet1()
+{
+    TFormH90::NastavPocetVet1();
+    if (rezimPrepazky) NactiPocty();
+}
+
+void TFormS41::NactiPocty()
+{
+    for (QLineEdit* e : std::as_const(pocty)) e->clear();
+    const QDate od = TH002.DatumZapis.isValid() ? TH002.DatumZapis : QDate::currentDate();
+    const int uzel = TH002.Uzel > 0 ? TH002.Uzel : 1;
+    const QMap<QString, int> p = VCteniFirmy([&](db::Transaction& t) { return bl::PoctyOtevrenych(t, od, uzel); });
+    for (auto i = p.cbegin(); i != p.cend(); ++i)
+        if (QLineEdit* e = pocty.value(i.key().toUpper())) e->setText(QString::number(i.value()));
+}
+
+void TFormS41::btnArchPSClick(const QString& druh)
+{
+    arch = druh;
+    archiv = VCteniFirmy([&](db::Transaction& t) { return bl::NactiArchivPS(t, druh); });
+    ListBox1->clear();
+    for (const bl::UzaverkaArchivu& a : std::as_const(archiv))
+        ListBox1->addItem(a.cas.toString(QStringLiteral("d.M.yyyy hh:mm:ss")) + QStringLiteral(" ... ") + a.ckodMin + QStringLiteral(" - ") + a.ckodMax);
+    // laid over the list: 400 wide, centred on it, with its top and height
+    const QRect g = DBGrid1->geometry();
+    const int sirka = std::min(400, g.width());
+    ListBox1->setGeometry(g.left() + (g.width() - sirka) / 2, g.top(), sirka, g.height());
+    ListBox1->show();
+    ListBox1->raise();
+    if (ListBox1->count() > 0) ListBox1->setCurrentRow(0);
+    ListBox1->setFocus();
+}
+
+void TFormS41::ZavriArchiv()
+{
+    ListBox1->clear();
+    ListBox1->hide();
+    arch.clear();
+    archiv.clear();
+    DBGrid1->setFocus();
+}
+
+void TFormS41::ListBox1Vyber()
+{
+    const int i = ListBox1->currentRow();
+    if (i < 0 || i >= archiv.size() || arch.isEmpty()) return;
+    const bl::UzaverkaArchivu a = archiv.at(i);
+    const QString druh = arch;
+    ZavriArchiv();
+    stock::RamecTisku* ramec = FormS01 ? &FormS01->Ramec() : nullptr;
+    if (!ramec) return;
+    const bool zkraceny = ui::Question(QStringLiteral("Tisknout zkrácený seznam zásilek ?"));
+    const ZpetDoOkna zpet(this);
+    bl::TiskSeznamu(*ramec, druh, QString(), a.cas, TH002.Uzel > 0 ? TH002.Uzel : 1, zkraceny, TiskNahled);
 }
 
 // The route option: the header above the stops in place of the carrier's
@@ -137,14 +277,16 @@ void TFormS41::postavTrasy()
 
 QString TFormS41::TiskRozvozu(int64_t rozvoz)
 {
-    const bl::Rozvoz r = VCteniFirmy([&](db::Transaction& t) { return bl::NactiRozvoz(t, QString::number(rozvoz * 1000 + 1)); });
-    QList<bl::ZastavkaListu> z;
-    for (const bl::Zastavka& x : r.zastavky)
-        z << bl::ZastavkaListu{x.nazevDO.isEmpty() ? x.nazev1 : x.nazevDO, (x.ulice + QStringLiteral(", ") + x.psc + QLatin1Char(' ') + x.misto).trimmed(),
-                               x.dodMisto, x.popis};
+    stock::RamecTisku* ramec = FormS01 ? &FormS01->Ramec() : nullptr;
+    if (!ramec) return QStringLiteral("Rozvozový list nelze vytisknout !");
     const QString soubor = QDir(pracovniSlozka()).filePath(QStringLiteral("Rozvoz_%1.pdf").arg(rozvoz));
-    const QString chyba = bl::TiskRozvozuPdf(soubor, odesilatel(), rozvoz, r.hlava.datum, r.hlava.trasa, r.hlava.jmeno, r.hlava.spz, z);
-    return chyba.isEmpty() ? QStringLiteral("Rozvozový list je uložen v souboru %1 !").arg(soubor) : chyba;
+    const StavSouboru pred(soubor);
+    {
+        const ZpetDoOkna zpet(this);
+        bl::TiskListuRozvozu(*ramec, rozvoz, TiskNahled, soubor);
+    }
+    return StavSouboru(soubor).novejsiNez(pred) ? QStringLiteral("Rozvozový list je uložen v souboru %1 !").arg(soubor)
+                                                : QStringLiteral("Rozvozový list se nepodařilo uložit do souboru %1 !").arg(soubor);
 }
 
 TFormS41::~TFormS41() = default;
@@ -332,6 +474,17 @@ void TFormS41::postavVstup()
     tlacitko(r4, btnStitky, "btnStitky", QStringLiteral("Tisk štítků"));
     tlacitko(r4, btnPoslatData, "btnPoslatData", QStringLiteral("Poslat data"));
     tlacitko(r4, btnKodyPosta, "btnKodyPosta", QStringLiteral("Čárové kódy - pošta"));
+    tlacitko(r4, btnArchPSB, "btnArchPSB", QStringLiteral("Archiv PS bal."));
+    tlacitko(r4, btnArchPSD, "btnArchPSD", QStringLiteral("Archiv PS dob."));
+    btnArchPSB->setToolTip(QStringLiteral("Uzávěrky průvodních seznamů balíků za posledních 30 dní"));
+    btnArchPSD->setToolTip(QStringLiteral("Uzávěrky seznamů dobírkových balíků za posledních 30 dní"));
+    ListBox1 = new QListWidget(TabList1);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->hide();
+    ListBox1->installEventFilter(this);
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1Vyber(); });
+    connect(btnArchPSB, &QPushButton::clicked, this, [this] { btnArchPSClick(QStringLiteral("B")); });
+    connect(btnArchPSD, &QPushButton::clicked, this, [this] { btnArchPSClick(QStringLiteral("D")); });
     btnKodyPosta->setToolTip(QStringLiteral("Arch čárových kódů balíků zápisu označeného balíku"));
     btnPoslatData->setEnabled(false);
     btnPoslatData->setToolTip(kNeniTed);
@@ -357,6 +510,25 @@ QString TFormS41::Dopravce() const
 
 bool TFormS41::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == ListBox1 && e->type() == QEvent::ShortcutOverride) {
+        // Enter and Esc belong to the list box while it is shown, not to the book's commands
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape) {
+            e->accept();
+            return true;
+        }
+    }
+    if (o == ListBox1 && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            ListBox1Vyber();
+            return true;
+        }
+        if (k == Qt::Key_Escape) {
+            ZavriArchiv();
+            return true;
+        }
+    }
     if (o == DBGridD21 && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_F7) {
@@ -452,8 +624,18 @@ void TFormS41::NoveStitky()
     if (c.isEmpty()) return;
     bl::Sestaveni s;
     const int pracoviste = TH002.LanCisloPC, uzel = TH002.Uzel > 0 ? TH002.Uzel : 1;
+    // WE|DO serves the post codes of its area's file in the work folder, when the user wants only those
+    std::optional<QSet<QString>> oblast;
+    if (c == QLatin1String("WE|DO")) {
+        if (pscOblasti.isEmpty()) {
+            QFile f(QDir(pracovniSlozka()).filePath(kSouborOblasti));
+            if (f.open(QIODevice::ReadOnly)) pscOblasti = bl::PscOblasti(codepage::decode(f.readAll(), "windows-1250"));
+        }
+        if (!pscOblasti.isEmpty() && ui::Question(QStringLiteral("Vybrat jen faktury s PSČ v oblasti WE|DO ?")))
+            oblast = pscOblasti;
+    }
     if (!provedPraci(QStringLiteral("Nové štítky"), [&](db::Transaction& t) {
-            s = bl::NoveStitky(t, c, pracoviste, uzel, QDateTime::currentDateTime());
+            s = bl::NoveStitky(t, c, pracoviste, uzel, QDateTime::currentDateTime(), oblast ? &*oblast : nullptr);
         }))
         return;
     for (const QString& v : std::as_const(s.varovani)) ui::ShowMessage(v);
@@ -597,8 +779,16 @@ void TFormS41::PripravZapis(TUkonKnihy& ukon, bool& dokoncit)
     ukon.seznam = QStringLiteral("Způsob dopravy: ") + c;
     ukon.rutina = QStringLiteral("TFormS41.ZapisData");
     ukon.zprava = QStringLiteral("Nové štítky se nepodařilo zapsat !");
-    ukon.prace = [this, c, pracoviste, &dokoncit](TTransakceKnihy& t) {
-        zapisVPraci_ = bl::ZapisBaliky(t.rok, c, pracoviste, QDateTime::currentDateTime());
+    zpravaWedo_.clear();
+    const QString slozka = pracovniSlozka(), program = ProgramWedo();
+    ukon.prace = [this, c, pracoviste, slozka, program, &dokoncit](TTransakceKnihy& t) {
+        // WE|DO's codes come from its program first, in the same piece of work
+        std::optional<bl::PrideleniWedo> w;
+        if (c == QLatin1String("WE|DO")) {
+            w = bl::PridelCislaWedo(t.rok, pracoviste, slozka, program);
+            zpravaWedo_ = bl::ZpravaWedo(*w);
+        }
+        zapisVPraci_ = bl::ZapisBaliky(t.rok, c, pracoviste, QDateTime::currentDateTime(), w ? &w->faktury : nullptr);
         dokoncit = true;
     };
 }
@@ -617,7 +807,9 @@ void TFormS41::btnZapsatClick(QObject* sender)
     }
     const QString c = Dopravce();
     zapisVPraci_ = {};
+    zpravaWedo_.clear();
     TFormH90::btnZapsatClick(sender);
+    if (msgText.isEmpty() && !zpravaWedo_.isEmpty()) ui::ShowMessage(zpravaWedo_);
     if (!msgText.isEmpty() || !zapisVPraci_.cas.isValid() || zapisVPraci_.kody.isEmpty()) return;
     posledniZapis = zapisVPraci_;
     dopravceZapisu = c;
@@ -629,13 +821,32 @@ QString TFormS41::TiskStitku(const QString& zpusDopr, const bl::Zapis& z)
 {
     auto kod = [](int64_t n) { return QStringLiteral("%1").arg(n, 11, 10, QLatin1Char('0')); };
     const bl::Dopravce d = VCteniFirmy([&](db::Transaction& t) { return bl::NactiDopravce(t, zpusDopr); });
+    // WE|DO's codes are the carrier's own, no range of numbers: the write's parcels
     const QList<bl::BalikStitku> baliky = VCteniFirmy([&](db::Transaction& t) {
-        return bl::NactiBalikyStitku(t, zpusDopr, kod(z.cb1), kod(z.cb2), kod(z.cd1), kod(z.cd2));
+        return d.tiskStitku == 6 ? bl::NactiBalikyZapisu(t, zpusDopr, z.cas)
+                                 : bl::NactiBalikyStitku(t, zpusDopr, kod(z.cb1), kod(z.cb2), kod(z.cd1), kod(z.cd2));
     });
     QStringList stitky;
     QString chyba;
     if (d.tiskStitku == 1) {
         stitky = bl::StitkyPPLZpl(baliky, odesilatel(), textyPPL());
+        QDir().mkpath(SlozkaStitku());
+        chyba = zarizeni::zapisDoSlozky(SlozkaStitku(), QStringLiteral("STITKY1.ZPL"),
+                                        codepage::encode(stitky.join(QString()), "windows-1250"));
+    } else if (d.tiskStitku == 3 || d.tiskStitku == 5) {
+        const bl::NastaveniGLSSK sk{settings::read(kKlicStitku, QStringLiteral("GLSSKDovetek"), QString()).toString(),
+                                    settings::read(kKlicStitku, QStringLiteral("GLSSKAdresa1"), QString()).toString(),
+                                    settings::read(kKlicStitku, QStringLiteral("GLSSKAdresa2"), QString()).toString()};
+        try {
+            stitky = bl::StitkyGLSZpl(baliky, odesilatel(), d.tiskStitku == 5 ? &sk : nullptr);
+        } catch (const std::invalid_argument& e) {
+            return QString::fromUtf8(e.what());
+        }
+        QDir().mkpath(SlozkaStitku());
+        chyba = zarizeni::zapisDoSlozky(SlozkaStitku(), QStringLiteral("STITKY1.ZPL"),
+                                        codepage::encode(stitky.join(QString()), "windows-1250"));
+    } else if (d.tiskStitku == 6) {
+        stitky = bl::StitkyWeDoZpl(baliky, odesilatel(), nastaveniWeDo());
         QDir().mkpath(SlozkaStitku());
         chyba = zarizeni::zapisDoSlozky(SlozkaStitku(), QStringLiteral("STITKY1.ZPL"),
                                         codepage::encode(stitky.join(QString()), "windows-1250"));
@@ -678,14 +889,23 @@ void TFormS41::UzavTiskPS(const QString& druh)
     ukon.prace = [&](TTransakceKnihy& t) { u = bl::UzavriSeznam(t.rok, druh, c, uzel, cu, cas); };
     if (!ProvedUkon(ukon)) return;
     btnObnovitClick(nullptr);
+    // The list of exactly the parcels closed; with the carrier's folder it is
+    // stored there as a PDF, otherwise shown.
     const bl::Dopravce dop = VCteniFirmy([&](db::Transaction& t) { return bl::NactiDopravce(t, c); });
-    const QString titul = druh == QLatin1String("B") ? QStringLiteral("Průvodní seznam balíků") : QStringLiteral("Seznam dobírkových balíků");
-    const QString slozka = dop.tiskUzavPS.isEmpty() ? pracovniSlozka() : dop.tiskUzavPS;
-    const QString soubor = QDir(slozka).filePath(bl::NazevPdfSeznamu(c, druh, cas));
-    const QList<bl::BalikStitku> baliky = VCteniFirmy([&](db::Transaction& t) { return bl::NactiUzavrene(t, c, druh, cas); });
-    const QString chyba = bl::TiskSeznamuPdf(soubor, titul, odesilatel(), c, baliky);
-    ui::ShowMessage(chyba.isEmpty() ? QStringLiteral("Průvodní seznam %1 (%2) je uložen v souboru %3 !").arg(c).arg(u.kody.size()).arg(soubor)
-                                    : chyba);
+    const QString soubor = dop.tiskUzavPS.isEmpty() ? QString() : QDir(dop.tiskUzavPS).filePath(bl::NazevPdfSeznamu(c, druh, cas));
+    stock::RamecTisku* ramec = FormS01 ? &FormS01->Ramec() : nullptr;
+    if (!ramec) return;
+    const bool zkraceny = ui::Question(QStringLiteral("Tisknout zkrácený seznam zásilek ?"));
+    if (!soubor.isEmpty()) QDir().mkpath(dop.tiskUzavPS);
+    const StavSouboru pred(soubor);
+    {
+        const ZpetDoOkna zpet(this);
+        bl::TiskSeznamu(*ramec, druh, c, cas, uzel, zkraceny, TiskNahled, soubor);
+    }
+    if (soubor.isEmpty()) return;
+    ui::ShowMessage(StavSouboru(soubor).novejsiNez(pred)
+                        ? QStringLiteral("Průvodní seznam %1 (%2) je uložen v souboru %3 !").arg(c).arg(u.kody.size()).arg(soubor)
+                        : QStringLiteral("Průvodní seznam %1 se nepodařilo uložit do souboru %2 !").arg(c, soubor));
 }
 
 QString TFormS41::TiskKoduPosta()
@@ -700,10 +920,39 @@ QString TFormS41::TiskKoduPosta()
     return chyba.isEmpty() ? QStringLiteral("Čárové kódy (%1) jsou uloženy v souboru %2 !").arg(kody.size()).arg(soubor) : chyba;
 }
 
+void TFormS41::zrusBalik()
+{
+    const auto pole = [this](const char* n) { return pFIBDataSet1->FieldValue(QString::fromLatin1(n)); };
+    if (pole("DRUH").toString().trimmed() == QLatin1String("-")) {
+        ui::ShowMessage(QStringLiteral("Balík už je zrušen !"));
+        return;
+    }
+    if (!pole("DATTISKPS").isNull() && pole("DATTISKPS").toDateTime().isValid()) {
+        ui::ShowMessage(QStringLiteral("Balík už byl vytištěn v průvodním seznamu !"));
+        return;
+    }
+    if (!ui::Question(QStringLiteral("Opravdu zrušit balík ?"))) return;
+    const qlonglong id = pole("ID").toLongLong();
+    TUkonKnihy u;
+    u.zmena = QStringLiteral("* Zrušeno *");
+    u.popis = pole("ZPUSDOPR").toString().trimmed();
+    u.seznam = QStringLiteral("Faktura: ") + pole("FAKTURA").toString().trimmed();
+    u.klice = pole("CKOD").toString().trimmed();
+    u.rutina = QStringLiteral("TFormS41.TestZrusit");
+    u.zprava = QStringLiteral("Balík se nepodařilo zrušit !");
+    u.prace = [id](TTransakceKnihy& t) { bl::ZrusBalik(t.rok, id); };
+    if (!ProvedUkon(u)) return;
+    btnObnovitClick(nullptr);
+}
+
 void TFormS41::TestZrusit(bool& zrusit)
 {
     zrusit = false;
     if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+    if (rezimPrepazky) {
+        zrusBalik();
+        return;
+    }
     const qlonglong id = pFIBDataSet1->FieldValue(QStringLiteral("ID")).toLongLong();
     if (!ui::Question(QStringLiteral("Opravdu chcete vymazat balík z knihy rozvozu ?"))) return;
     TUkonKnihy u;

@@ -14,6 +14,7 @@
 class QButtonGroup;
 class QGroupBox;
 class QLineEdit;
+class QListWidget;
 class QTableWidget;
 class QVBoxLayout;
 
@@ -24,6 +25,9 @@ void OtevriKnihuRozvozu(const QString& aText = QStringLiteral("Kniha rozvozu"), 
 // the port of an MPCL printer (settings of the workstation).
 QString SlozkaStitku();
 QString PortStitku();
+// The program of WE|DO that gives its parcels their codes (a setting of the
+// workstation; INTIME1.EXE in the program folder by default).
+QString ProgramWedo();
 // The delivery-route option of the installation: the book keeps the firm's
 // own routes instead of carrier parcels.
 bool RezimTras();
@@ -56,6 +60,21 @@ public:
     // ---- the list page's commands
     QPushButton *btnSeznamB = nullptr, *btnSeznamD = nullptr, *btnStitky = nullptr, *btnPoslatData = nullptr;
     QPushButton* btnKodyPosta = nullptr;
+    QPushButton *btnArchPSB = nullptr, *btnArchPSD = nullptr;
+    // ---- the closings of the last 30 days, laid over the list
+    QListWidget* ListBox1 = nullptr;
+    QString arch;   // "B" or "D" while the list box shows that kind's closings
+    QList<stock::baliky::UzaverkaArchivu> archiv;
+    void btnArchPSClick(const QString& druh);
+    // The chosen closing's list printed again; the list box closes.
+    void ListBox1Vyber();
+    void ZavriArchiv();
+    // ---- the carrier desk: the open parcels per carrier
+    bool rezimPrepazky = false;
+    QWidget* PanelPocty = nullptr;
+    QMap<QString, QLineEdit*> pocty;   // by carrier
+    void NactiPocty();
+    void NastavPocetVet1() override;
 
     // ---- the route option: the header and the stops
     bool rezimTras = false;
@@ -80,6 +99,8 @@ public:
     void btnZapsatClick(QObject* sender = nullptr) override;
 
     QString Dopravce() const;
+    // The post codes of WE|DO's service area, read once from its file.
+    QSet<QString> pscOblasti;
     void NoveStitky();
     void NactiPracovni();
     void PresunObsahu(int rezim);
@@ -101,9 +122,12 @@ private:
     void postavTrasy();
     void postavOpravu(QVBoxLayout* l);
     void postavDavky();
+    void postavPocty();
+    void zrusBalik();
     void ukazOpravu(bool oprava);
     void pripravZapisOpravy(TUkonKnihy& ukon, bool& dokoncit);
     void pripravZapisTrasy(TUkonKnihy& ukon, bool& dokoncit);
     bool provedPraci(const QString& zmena, const std::function<void(db::Transaction&)>& prace);
     stock::baliky::Zapis zapisVPraci_;
+    QString zpravaWedo_;
 };

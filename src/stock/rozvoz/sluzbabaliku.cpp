@@ -74,8 +74,14 @@ QStringList KodyDopravcu(db::Transaction& tr, const VypnutiDopravci& v)
     if (!v.intime) sql += QStringLiteral("\n   and not (ZpusDopr = 'WE|DO')");
     if (!v.dpdcz) sql += QStringLiteral("\n   and not (ZpusDopr = 'DPD CZ')");
     if (!v.kuryr123) sql += QStringLiteral("\n   and not (ZpusDopr = '123 KURYR')");
+    // the towns are bound, each its own parameter
+    QStringList mista;
+    for (int i = 0; i < v.mestaDepa.size(); ++i) mista << QStringLiteral(":MESTO%1").arg(i + 1);
+    if (!mista.isEmpty()) sql += QStringLiteral("\n   and (upper(NazevDO collate PXW_CSY) in (") + mista.join(QLatin1Char(',')) + QStringLiteral("))");
     QStringList r;
     db::Query q(tr, sql);
+    for (int i = 0; i < v.mestaDepa.size(); ++i)
+        q.ParamByName(QStringLiteral("MESTO%1").arg(i + 1)).setString(v.mestaDepa.at(i).trimmed().toUpper().left(60));
     for (q.ExecQuery(); !q.Eof(); q.Next()) r << q.field(0).AsString().trimmed().toUpper();
     return r;
 }
@@ -165,7 +171,8 @@ int LimitKusu(const QString& zpusDopr, const QString& nazev, int maxPocet)
     return jeden ? 1 : maxPocet;
 }
 
-Sestaveni NoveStitky(db::Transaction& tr, const QString& zpusDopr, int pracoviste, int uzel, const QDateTime& datum)
+Sestaveni NoveStitky(db::Transaction& tr, const QString& zpusDopr, int pracoviste, int uzel, const QDateTime& datum,
+                     const QSet<QString>* oblast)
 {
     const Dopravce d = NactiDopravce(tr, zpusDopr);
     Sestaveni s;
@@ -211,6 +218,14 @@ Sestaveni NoveStitky(db::Transaction& tr, const QString& zpusDopr, int pracovist
     int64_t predchozi = -1;
     bool prvniFaktury = false;
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        // the carrier's area by the post code the parcel goes to, compared in
+        // memory: a list of thousands of codes is no part of the query
+        if (oblast) {
+            const bool dodaci = !q.FieldByName(QStringLiteral("DODNAZEV1")).AsString().trimmed().isEmpty();
+            QString ps = q.FieldByName(dodaci ? QStringLiteral("DODPSC") : QStringLiteral("PSC")).AsString();
+            ps.remove(QLatin1Char(' '));
+            if (!oblast->contains(ps)) continue;
+        }
         const int64_t doklad = q.FieldByName(QStringLiteral("DOKLAD")).AsInt64();
         if (doklad != predchozi) {
             k += 10;
@@ -302,6 +317,46 @@ void VymazBalik(db::Transaction& tr, int64_t id)
     db::Query q(tr, QStringLiteral("delete from S254 where ID = :ID"));
     q.ParamByName(QStringLiteral("ID")).setInt64(id);
     q.ExecQuery();
+}
+
+int64_t ZrusBalik(db::Transaction& tr, int64_t id)
+{
+    db::Query z(tr, QStringLiteral("select DRUH, DATTISKPS, FAKTURA from S254 where ID = :ID with lock"));
+    z.ParamByName(QStringLiteral("ID")).setInt64(id);
+    z.ExecQuery();
+    if (z.Eof()) throw TOdmitnutiUkonu(P("Balík nenalezen !"), false);
+    if (z.field(0).AsString().trimmed() == QLatin1String("-")) throw TOdmitnutiUkonu(P("Balík už je zrušen !"), false);
+    if (!z.field(1).isNull()) throw TOdmitnutiUkonu(P("Balík už byl vytištěn v průvodním seznamu !"), false);
+    const int64_t faktura = z.field(2).AsInt64();
+    z.Close();
+    db::Query q(tr, QStringLiteral("update S254 set DRUH = '-', NAZEVDO = :NAZEVDO, ULICE = '', MISTO = '' where ID = :ID"));
+    q.ParamByName(QStringLiteral("NAZEVDO")).setString(P("* ZRUŠENO *"));
+    q.ParamByName(QStringLiteral("ID")).setInt64(id);
+    q.ExecQuery();
+    return faktura;
+}
+
+QMap<QString, int> PoctyOtevrenych(db::Transaction& tr, const QDate& od, int uzel)
+{
+    QMap<QString, int> r;
+    db::Query q(tr, QStringLiteral("select case when substring(ZpusDopr from 1 for 4) = 'POST' then 'POST CZ' else ZpusDopr end ZpusDopr,"
+                                   " count(*) as Pocet\n  from S254\n where Datum >= :Datum\n   and DatTiskPS is null\n   and Druh <> '-'\n")
+                        + filtrMista(uzel) + QStringLiteral("\n group by 1"));
+    q.ParamByName(QStringLiteral("Datum")).setDateTime(QDateTime(od, QTime(0, 0)));
+    for (q.ExecQuery(); !q.Eof(); q.Next()) r.insert(q.field(0).AsString().trimmed(), q.field(1).AsInteger());
+    return r;
+}
+
+QList<UzaverkaArchivu> NactiArchivPS(db::Transaction& tr, const QString& druh)
+{
+    QList<UzaverkaArchivu> r;
+    db::Query q(tr, QStringLiteral("SELECT DATTISKPS, MIN(CKOD) AS CKODMIN, MAX(CKOD) AS CKODMAX FROM S254\n"
+                                   "  WHERE (DRUH = :DRUH) AND (DATTISKPS IS NOT NULL) AND (DATTISKPS > CURRENT_DATE - 30)\n"
+                                   "  GROUP BY DATTISKPS\n  ORDER BY DATTISKPS DESCENDING"));
+    q.ParamByName(QStringLiteral("DRUH")).setString(druh);
+    for (q.ExecQuery(); !q.Eof(); q.Next())
+        r << UzaverkaArchivu{q.field(0).AsDateTime(), q.field(1).AsString().trimmed(), q.field(2).AsString().trimmed()};
+    return r;
 }
 
 QList<Davka> NactiDavky(db::Transaction& tr)
@@ -420,11 +475,27 @@ QList<BalikStitku> nactiBaliky(db::Transaction& tr, db::Query& q)
         b.poradiBal = q.FieldByName(QStringLiteral("PORADIBAL")).AsInteger();
         b.pocetBal = q.FieldByName(QStringLiteral("POCETBAL")).AsInteger();
         b.pkcd = q.FieldByName(QStringLiteral("PKCD")).AsCurrency();
+        b.sortCode = pole("SORTCODE");
+        b.vahaCelk = q.FieldByName(QStringLiteral("VAHACELK")).AsCurrency();
+        b.datum = q.FieldByName(QStringLiteral("DATUM")).AsDateTime().date();
         r << b;
     }
     q.Close();
     db::Query l(tr, QStringLiteral("select NAZEV, POPIS, MNOZ, SKLAD from S255 where CKOD = :CKOD order by ID"));
+    db::Query ico(tr, QStringLiteral("select max(ICO) from H023 where FAKTURA = :FAKTURA"));
+    db::Query depo(tr, QStringLiteral("select DEPO, DRIVER from SC16 where PSC = :PSC"));
     for (BalikStitku& b : r) {
+        ico.ParamByName(QStringLiteral("FAKTURA")).setInt64(b.faktura);
+        ico.ExecQuery();
+        if (!ico.Eof()) b.ico = ico.field(0).AsString().trimmed();
+        ico.Close();
+        depo.ParamByName(QStringLiteral("PSC")).setString(b.psc.left(10));
+        depo.ExecQuery();
+        if (!depo.Eof()) {
+            b.depo = depo.field(0).AsString().trimmed();
+            b.ridic = depo.field(1).AsString().trimmed();
+        }
+        depo.Close();
         l.ParamByName(QStringLiteral("CKOD")).setString(b.ckod);
         for (l.ExecQuery(); !l.Eof(); l.Next()) {
             RadekStitku x;
@@ -458,14 +529,25 @@ QList<BalikStitku> NactiBalikyStitku(db::Transaction& tr, const QString& zpusDop
     return nactiBaliky(tr, q);
 }
 
-QList<BalikStitku> NactiUzavrene(db::Transaction& tr, const QString& zpusDopr, const QString& druh, const QDateTime& cas)
+QList<BalikStitku> NactiBalikyZapisu(db::Transaction& tr, const QString& zpusDopr, const QDateTime& datum)
 {
-    db::Query q(tr, QStringLiteral("select * from S254\n where (DRUH = :DRUH) AND (DATTISKPS = :DAT1)\n"
-                                   "   and (ZpusDopr = :ZpusDopr)\n order by CKod"));
-    q.ParamByName(QStringLiteral("DRUH")).setString(druh);
-    q.ParamByName(QStringLiteral("DAT1")).setDateTime(cas);
+    db::Query q(tr, QStringLiteral("select A.* from S254 A\n where (A.ZpusDopr = :ZpusDopr) and (A.DATUM = :DATUM)\n order by A.CKod"));
     q.ParamByName(QStringLiteral("ZpusDopr")).setString(zpusDopr);
+    q.ParamByName(QStringLiteral("DATUM")).setDateTime(datum);
     return nactiBaliky(tr, q);
+}
+
+QSet<QString> PscOblasti(const QString& text)
+{
+    QSet<QString> r;
+    for (const QString& radek : text.split(QLatin1Char('\n'))) {
+        QString p = radek.section(QLatin1Char(';'), 0, 0);
+        p.remove(QLatin1Char(' '));
+        p.remove(QLatin1Char('\t'));
+        p.remove(QLatin1Char('\r'));
+        if (!p.isEmpty()) r.insert(p);
+    }
+    return r;
 }
 
 QStringList KodyZapisu(db::Transaction& tr, const QString& zpusDopr, const QDateTime& datum)
@@ -591,7 +673,8 @@ int64_t KontrolniCisloPosta(int64_t n)
     return n * 10 + c;
 }
 
-Zapis ZapisBaliky(db::Transaction& tr, const QString& zpusDopr, int pracoviste, const QDateTime& cas)
+Zapis ZapisBaliky(db::Transaction& tr, const QString& zpusDopr, int pracoviste, const QDateTime& cas,
+                  const QSet<int64_t>* fakturyWedo)
 {
     const Dopravce d = NactiDopravce(tr, zpusDopr);
     if (!d.nalezen) throw TOdmitnutiUkonu(P("Neznámý způsob dopravy %1 !").arg(zpusDopr), false);
@@ -599,6 +682,10 @@ Zapis ZapisBaliky(db::Transaction& tr, const QString& zpusDopr, int pracoviste, 
     z.cas = cas;
     z.sortCode = cas.toString(QStringLiteral("yyyyMMdd_hhmmss"));
     const bool glsPl = zpusDopr == QLatin1String("GLS PL");
+    // WE|DO's parcels carry the codes its program gave them
+    const bool wedo = zpusDopr == QLatin1String("WE|DO");
+    const QSet<int64_t> bezFaktur;
+    const QSet<int64_t>& sKody = fakturyWedo ? *fakturyWedo : bezFaktur;
 
     db::Query q(tr, QStringLiteral(
         "select A.CKOD, MAX(A.DOKLAD) AS DOKLAD, A.FAKTURA, MAX(A.DRUH) AS DRUH, MAX(A.KODOZ) AS KODOZ,\n"
@@ -649,6 +736,7 @@ Zapis ZapisBaliky(db::Transaction& tr, const QString& zpusDopr, int pracoviste, 
             x = Currency();
             if (d.tiskStitku == 4) b0 = DalsiCislo(kRada, d.knihaB, true, cisla) % 1000000;
         }
+        if (wedo && !sKody.contains(faktura)) continue;
         n += 1;
         bool icoCislo = false;
         const qlonglong ico = pole("ICO").toLongLong(&icoCislo);
@@ -656,7 +744,11 @@ Zapis ZapisBaliky(db::Transaction& tr, const QString& zpusDopr, int pracoviste, 
         const int o = (zpusDopr == QLatin1String("PPL CZ") && typ == QLatin1String("B")) ? 50 : 0;
         const int kniha = druh == QLatin1String("B") ? d.knihaB : d.knihaD;
         int64_t cislo = 0;
-        if (glsPl && d.tiskStitku != 41) {
+        if (wedo) {
+            bool ok = false;
+            cislo = pracovniKod.left(11).toLongLong(&ok);
+            if (!ok) cislo = 1;
+        } else if (glsPl && d.tiskStitku != 41) {
             cislo = b0 * 100 + n;
         } else if (glsPl) {
             const int64_t m = DalsiCislo(kRada, kniha, true, cisla) % 1000000;
@@ -682,7 +774,7 @@ Zapis ZapisBaliky(db::Transaction& tr, const QString& zpusDopr, int pracoviste, 
             cislo = KontrolniCisloPosta(cislo);
             typ = pole("NAZEV1").toUpper().left(4) == QLatin1String("DEPO") ? QStringLiteral("NP") : QStringLiteral("DR");
         }
-        const QString kod = kod11(cislo);
+        const QString kod = wedo ? pracovniKod : kod11(cislo);
 
         Currency hodnota;
         radky.ParamByName(QStringLiteral("CKOD")).setString(pracovniKod);

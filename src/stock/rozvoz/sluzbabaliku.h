@@ -9,6 +9,8 @@
 // the transaction it is given and never commits; a refusal is raised as
 // TOdmitnutiUkonu with the user's message.
 #include <QDateTime>
+#include <QMap>
+#include <QSet>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -37,7 +39,12 @@ Dopravce NactiDopravce(db::Transaction& tr, const QString& zpusDopr);
 QStringList NabizeniDopravci(db::Transaction& tr);
 // The carriers a document may go with: the codes of HC12 not hidden
 // (trimmed, upper case), less those the caller switches off.
-struct VypnutiDopravci { bool postcz = true, intime = true, dpdcz = true, kuryr123 = true; };
+// `mestaDepa`, when given, keeps the carriers whose name (NAZEVDO) is one of
+// them, letter case aside.
+struct VypnutiDopravci {
+    bool postcz = true, intime = true, dpdcz = true, kuryr123 = true;
+    QStringList mestaDepa;
+};
 QStringList KodyDopravcu(db::Transaction& tr, const VypnutiDopravci& v);
 // The carrier dialog's list for the document's country ("*" all; "POLSKO",
 // "SLOVENSKO", anything else Czech), in the dialog's order, of those `kody`
@@ -69,7 +76,13 @@ struct Sestaveni {
 // Builds the work table of workstation `pracoviste` for carrier `zpusDopr`
 // from the waiting sales of the warehouses of node `uzel`; earlier rows of the
 // workstation are replaced. `datum` is the rows' date.
-Sestaveni NoveStitky(db::Transaction& tr, const QString& zpusDopr, int pracoviste, int uzel, const QDateTime& datum);
+// With `oblast` only the documents whose parcels go to one of its post codes
+// (the delivery address's when it has one), blanks aside.
+Sestaveni NoveStitky(db::Transaction& tr, const QString& zpusDopr, int pracoviste, int uzel, const QDateTime& datum,
+                     const QSet<QString>* oblast = nullptr);
+// The post codes of a carrier's service area from its file's text: of each
+// line the text before the first ";" without blanks.
+QSet<QString> PscOblasti(const QString& text);
 
 // Moves the work row `id`: 1 into the previous parcel, 2 into the next, 3 into
 // a new parcel, 4 splits one piece into a parcel of its own. Refused with the
@@ -90,6 +103,24 @@ QList<RadekPrace> NactiPracovni(db::Transaction& tr, int pracoviste);
 
 // Deletes a parcel of the book with its lines.
 void VymazBalik(db::Transaction& tr, int64_t id);
+// Cancels a parcel by marking it, as the carrier desk keeps every parcel it
+// wrote: DRUH "-", the recipient "* ZRUŠENO *" without street and place.
+// A parcel cancelled already or closed in a dispatch list is refused. The
+// parcel's invoice (for the change row).
+int64_t ZrusBalik(db::Transaction& tr, int64_t id);
+
+// The open parcels per carrier written from `od` on at site `uzel`, the
+// post's services counted as "POST CZ".
+QMap<QString, int> PoctyOtevrenych(db::Transaction& tr, const QDate& od, int uzel);
+
+// A closing of dispatch lists of the last 30 days: its stamp and the first
+// and last parcel it closed.
+struct UzaverkaArchivu {
+    QDateTime cas;
+    QString ckodMin, ckodMax;
+};
+// The closings of kind `druh`, the newest first.
+QList<UzaverkaArchivu> NactiArchivPS(db::Transaction& tr, const QString& druh);
 
 // One write of a carrier's parcels of one kind ("Zpracované dávky").
 struct Davka {
@@ -126,8 +157,9 @@ void VymazPracovni(db::Transaction& tr, int pracoviste);
 // ranges, in code order, each with its lines (for labels).
 QList<BalikStitku> NactiBalikyStitku(db::Transaction& tr, const QString& zpusDopr, const QString& c1, const QString& c2,
                                      const QString& c3, const QString& c4);
-// The parcels a closing stamped, in code order, with their lines.
-QList<BalikStitku> NactiUzavrene(db::Transaction& tr, const QString& zpusDopr, const QString& druh, const QDateTime& cas);
+// The parcels of carrier `zpusDopr` written at `datum` (one write), in code
+// order, with their lines: the labels of a carrier whose codes are no range.
+QList<BalikStitku> NactiBalikyZapisu(db::Transaction& tr, const QString& zpusDopr, const QDateTime& datum);
 // The codes of the parcels of carrier `zpusDopr` written at `datum` (one
 // write), both kinds, in code order.
 QStringList KodyZapisu(db::Transaction& tr, const QString& zpusDopr, const QDateTime& datum);
@@ -147,7 +179,10 @@ struct Zapis {
 // parcel of an invoice, declared values that add up to the invoice total, the
 // documents released (BF '0') and queued for the outside programs (HP11).
 // An exhausted series refuses the whole write.
-Zapis ZapisBaliky(db::Transaction& tr, const QString& zpusDopr, int pracoviste, const QDateTime& cas);
+// WE|DO's parcels keep the codes its program gave (`fakturyWedo`: the
+// invoices that got them); the other invoices' parcels are not written.
+Zapis ZapisBaliky(db::Transaction& tr, const QString& zpusDopr, int pracoviste, const QDateTime& cas,
+                  const QSet<int64_t>* fakturyWedo = nullptr);
 
 // The number of Česká pošta: N × 10 + the check digit of the UPU S10 identifier.
 int64_t KontrolniCisloPosta(int64_t n);

@@ -1,4 +1,5 @@
 #include "stock/rozvoz/stitky.h"
+#include <stdexcept>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -162,6 +163,176 @@ QStringList StitkyPPLZpl(const QList<BalikStitku>& baliky, const Odesilatel& od,
     return vysledek;
 }
 
+namespace {
+QString kod12(const QString& ckod) { return ckod.trimmed().rightJustified(12, QLatin1Char('0')); }
+QString tri(int n) { return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')); }
+} // namespace
+
+QString CarovyKodWeDo(const QString& ckod, int pocetBal, const QString& zakaznik)
+{
+    const QString c = kod12(ckod);
+    return zakaznik + c.mid(11, 1) + c.left(8) + QLatin1Char('*') + c.mid(8, 3) + tri(pocetBal);
+}
+
+QStringList StitkyWeDoZpl(const QList<BalikStitku>& baliky, const Odesilatel& od, const NastaveniWeDo& n)
+{
+    QStringList vysledek;
+    const QString crlf = QStringLiteral("\r\n");
+    const bool svoz = !n.ulice.trimmed().isEmpty() || !n.mistoPsc.trimmed().isEmpty();
+    for (const BalikStitku& b : baliky) {
+        QStringList l;
+        // every customer's text through ^FH, so none can end its field or start a command
+        auto text = [&](const QString& pozice, const QString& hodnota) {
+            l << pozice + QStringLiteral("^FH^FD") + hodnota + QStringLiteral("^FS");
+        };
+        const QString c = kod12(b.ckod);
+        l << QStringLiteral("^XA") << QStringLiteral("^LH20,20");
+        text(QStringLiteral("^BY2^FO40,10^A0N,25^BCN,100,Y,N,N"), QStringLiteral(">:") + CistyTextZpl(CarovyKodWeDo(b.ckod, b.pocetBal, n.zakaznik), 0));
+        l << QStringLiteral("^FO20,142^A0N,18^FDOdesilatel (svoz. misto)^FS");
+        text(QStringLiteral("^FO20,165^A0N,20"), CistyTextZpl(od.nazev + n.dovetek, 0));
+        text(QStringLiteral("^FO20,190^A0N,20"), CistyTextZpl(svoz ? n.ulice : od.ulice, 0));
+        text(QStringLiteral("^FO20,215^A0N,20"),
+             CistyTextZpl(svoz ? n.mistoPsc : (od.psc + QLatin1Char(' ')).left(6) + od.misto + QStringLiteral(", CZ"), 0));
+        l << QStringLiteral("^FO300,145^GB2,88,2^FS") << QStringLiteral("^FO300,233^GB500,2,2^FS")
+          << QStringLiteral("^FO320,150^A0N,40^FDBalik:^FS");
+        text(QStringLiteral("^FO480,150^A0N,40"), tri(b.poradiBal) + QStringLiteral(" z ") + tri(b.pocetBal));
+        l << QStringLiteral("^FO320,190^A0N,20^FDZasilka c.:^FS");
+        text(QStringLiteral("^FO480,190^A0N,20"), CistyTextZpl(n.zakaznik + c.left(8), 0));
+        l << QStringLiteral("^FO320,210^A0N,20^FDReferencni c.:^FS");
+        text(QStringLiteral("^FO480,210^A0N,20"), QString::number(b.faktura));
+        const QString sort = b.sortCode.trimmed();
+        if (!sort.isEmpty()) {
+            text(QStringLiteral("^FO20,280^A0N,60"), CistyTextZpl(sort.left(3), 0));
+            text(QStringLiteral("^FO120,280^A0N,40"), CistyTextZpl(sort.mid(3, 4), 0));
+        }
+        l << QStringLiteral("^FO20,340^A0N,20^FDDobirka:^FS");
+        text(QStringLiteral("^FO200,340^A0N,20"), b.druh.trimmed() == QLatin1String("D") ? QStringLiteral("Ano") : QStringLiteral("Ne"));
+        l << QStringLiteral("^FO300,242^A0N,18^FDPrijemce^FS");
+        text(QStringLiteral("^FO300,265^A0N,30"), CistyTextZpl(b.nazev1, 0));
+        text(QStringLiteral("^FO300,300^A0N,30"), CistyTextZpl(b.nazev2, 0));
+        text(QStringLiteral("^FO300,335^A0N,30"), CistyTextZpl(b.ulice, 0));
+        text(QStringLiteral("^FO300,380^A0N,30"), CistyTextZpl(b.misto, 0));
+        text(QStringLiteral("^FO300,420^A0N,60"), CistyTextZpl(b.psc, 0) + QStringLiteral("   CZ"));
+        text(QStringLiteral("^FO300,480^A0N,30"), QStringLiteral("Tel.: ") + CistyTextZpl(b.telefon, 0));
+        for (int k = 0; k < b.radky.size() && k < 2; ++k) {
+            const RadekStitku& r = b.radky[k];
+            text(QStringLiteral("^FO10,%1^A0N,25").arg(560 + 24 * (k + 1)),
+                 mnozstvi(r.mnoz) + (r.sklad == 2 ? QStringLiteral("#") : QString()) + QStringLiteral("  ") + CistyTextZpl(r.popis, 0));
+        }
+        l << QStringLiteral("^FO20,480^A0N,60^FDWE|DO^FS") << QStringLiteral("^XZ");
+        vysledek << l.join(crlf) + crlf;
+    }
+    return vysledek;
+}
+
+QString KontrolniCisliceGLS(const QString& ckod)
+{
+    const QString c = ckod.trimmed();
+    if (c.isEmpty()) return {};
+    int licha = 0, suda = 0;
+    for (int i = 0; i < c.size(); ++i) {
+        if (!c[i].isDigit() || c[i].unicode() > 127) return {};
+        (i % 2 == 0 ? licha : suda) += c[i].digitValue();
+    }
+    const int s = 3 * licha + suda + 1;
+    return c + QString::number((10 - s % 10) % 10);
+}
+
+namespace {
+// The shortest decimal form with a comma: 12,5 and 8.
+QString kratce(Currency c)
+{
+    QString t = c.toString(4, QLatin1Char(','));
+    if (t.contains(QLatin1Char(','))) {
+        while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+        if (t.endsWith(QLatin1Char(','))) t.chop(1);
+    }
+    return t;
+}
+} // namespace
+
+QStringList StitkyGLSZpl(const QList<BalikStitku>& baliky, const Odesilatel& od, const NastaveniGLSSK* sk)
+{
+    QStringList vysledek;
+    const QString crlf = QStringLiteral("\r\n");
+    for (const BalikStitku& b : baliky) {
+        const QString k = KontrolniCisliceGLS(b.ckod);
+        if (k.isEmpty()) throw std::invalid_argument(QStringLiteral("Chybný kód balíku GLS (%1) !").arg(b.ckod.left(20)).toStdString());
+        QStringList l;
+        // every text through ^FH, so none can end its field or start a command
+        auto text = [&](const QString& pozice, const QString& hodnota) {
+            QString p = pozice;
+            p.chop(3);   // "^FD"
+            l << p + QStringLiteral("^FH^FD") + hodnota + QStringLiteral("^FS");
+        };
+        l << QStringLiteral("^XA") << QStringLiteral("^FO16,344^GB216,0,3^FS") << QStringLiteral("^FO16,480^GB216,0,3^FS")
+          << QStringLiteral("^FO16,600^GB640,0,3^FS") << QStringLiteral("^FO232,400^GB424,0,3^FS")
+          << QStringLiteral("^FO232,544^GB424,0,3^FS") << QStringLiteral("^FO232,200^GB0,400,3^FS");
+        l << (sk ? QStringLiteral("^FT240,208^ARN^FDAdresat alebo prijemca:^FS") : QStringLiteral("^FT240,208^ARN^FDPrijemce:^FS"));
+        text(QStringLiteral("^FT248,240^ARN^FD"), CistyTextZpl(b.nazev1, 35));
+        text(QStringLiteral("^FT248,276^ARN^FD"), CistyTextZpl(b.nazev2, 30));
+        text(QStringLiteral("^FT248,308^ARN^FD"), CistyTextZpl(b.ulice, 0));
+        text(QStringLiteral("^FT372,348^ARN^FD"), CistyTextZpl(b.misto, 20));
+        const char* const pscX[5] = {"248", "270", "292", "320", "342"};
+        for (int i = 0; i < 5; ++i)
+            text(QStringLiteral("^FT%1,348^ATN^FD").arg(QLatin1String(pscX[i])), CistyTextZpl(b.psc.mid(i, 1), 0));
+        text(sk ? QStringLiteral("^FT248,396^AQN^FD") : QStringLiteral("^FT248,396^ARN^FD"), QStringLiteral("Telefon: ") + CistyTextZpl(b.telefon, 0));
+        if (!sk) {
+            l << QStringLiteral("^FT240,440^ARN^FDOdesilatel:^FS");
+            text(QStringLiteral("^FT400,440^AQN^FD"), QStringLiteral("Telefon: ") + CistyTextZpl(od.telefon, 0));
+            text(QStringLiteral("^FT248,464^AQN^FD"), CistyTextZpl(od.nazev, 30));
+            text(QStringLiteral("^FT248,492^AQN^FD"), CistyTextZpl(od.ulice, 0));
+            text(QStringLiteral("^FT320,520^AQN^FD"), CistyTextZpl(od.misto, 0));
+            const char* const odX[5] = {"248", "259", "270", "284", "295"};
+            for (int i = 0; i < 5; ++i)
+                text(QStringLiteral("^FT%1,520^AQN^FD").arg(QLatin1String(odX[i])), CistyTextZpl(od.psc.mid(i, 1), 0));
+        } else {
+            l << QStringLiteral("^FT240,436^ARN^FDOdosielatel:^FS");
+            text(QStringLiteral("^FT404,436^AQN^FD"), CistyTextZpl((QStringLiteral("Telefon: +420 ") + od.telefon).left(34), 0));
+            text(QStringLiteral("^FT248,460^AQN^FD"),
+                 CistyTextZpl(od.nazev.left(30).trimmed() + QLatin1Char(' ') + od.ulice.left(30).trimmed() + sk->dovetek, 0));
+            text(QStringLiteral("^FT248,488^AQN^FD"), CistyTextZpl(sk->adresa1, 0));
+            text(QStringLiteral("^FT248,514^AQN^FD"), CistyTextZpl(sk->adresa2, 0));
+            l << QStringLiteral("^FT248,540^AQN^FDSK - Slovenska repuplika^FS");
+        }
+        l << QStringLiteral("^FT24,624^AQN^FDVar.symbol:^FS");
+        text(QStringLiteral("^FT32,664^ARN^FD"), QString::number(b.faktura));
+        l << QStringLiteral("^FO120,32^BY4^B2N,92,N,N,N^FD") + k + QStringLiteral("^FS");
+        l << QStringLiteral("^FT208,172^AUN^FD") + k.left(4) + QStringLiteral("^FS");
+        l << QStringLiteral("^FT352,172^AUN^FD") + k.mid(4, 7) + QStringLiteral("^FS");
+        l << QStringLiteral("^FT576,160^ARN^FD") + k.mid(11, 1) + QStringLiteral("^FS");
+        l << QStringLiteral("^FT16,588^ARN^FDPocet:^FS");
+        l << QStringLiteral("^FT120,588^ARN^FD%1/%2^FS").arg(b.poradiBal).arg(b.pocetBal);
+        l << QStringLiteral("^FT16,520^ARN^FDVaha:^FS");
+        l << QStringLiteral("^FT120,520^ARN^FD") + kratce(Zaokrouhli(0, b.vahaCelk)) + QStringLiteral(" Kg^FS");
+        l << QStringLiteral("^FT16,552^ARN^FDDate: ") + b.datum.toString(QStringLiteral("yyyy.MM.dd")) + QStringLiteral("^FS");
+        for (int i = 0; i < b.radky.size() && i < 4; ++i) {
+            const int y = 601 + 19 * (i + 1);
+            const RadekStitku& r = b.radky[i];
+            text(QStringLiteral("^FT200,%1^AQN^FD").arg(y), CistyTextZpl(r.popis, 35));
+            text(QStringLiteral("^FT624,%1^AQN^FD").arg(y), mnozstvi(r.mnoz) + (r.sklad == 2 ? QStringLiteral("#") : QString()));
+        }
+        const bool dobirka = b.druh.trimmed() == QLatin1String("D");
+        if (!sk && dobirka) l << QStringLiteral("^FT280,594^AUN^FDDOB: ") + kratce(b.pkcd) + QStringLiteral(" CZK^FS");
+        if (sk && dobirka && b.pkcd != Currency()) {
+            const Currency skk = Zaokrouhli(-2, b.pkcd * *Currency::parse(QStringLiteral("30.126")));
+            l << QStringLiteral("^FT248,580^ASN^FDDOB: ") + format::formatN(b.pkcd, 0, 2).trimmed() + QStringLiteral(" EUR/") + kratce(skk)
+                     + QStringLiteral(" SKK^FS");
+            l << QStringLiteral("^FT240,600^APN^FDKonverzny kurz 30.1260, suma v SKK ma informativny charakter^FS");
+        }
+        l << QStringLiteral("^FT24,232^ASN^FDDepo:^FS");
+        l << (sk ? QStringLiteral("^FT24,388^ASN^FDSofer:^FS") : QStringLiteral("^FT24,388^ASN^FDRidic:^FS"));
+        if (!b.depo.isEmpty() || !b.ridic.isEmpty()) {
+            text(QStringLiteral("^FT40,320^AVN^FD"),
+                 CistyTextZpl(b.depo, 0) + (sk ? (b.ico.trimmed().isEmpty() ? QStringLiteral("C") : QStringLiteral("B")) : QString()));
+            text(QStringLiteral("^FT80,456^AUN^FD"), CistyTextZpl(b.ridic, 0));
+        }
+        l << QStringLiteral("^XZ");
+        vysledek << l.join(crlf) + crlf;
+    }
+    return vysledek;
+}
+
 QStringList StitkyPPLMpcl(const QList<BalikStitku>& baliky, const Odesilatel& od, const TextyPPL& texty)
 {
     QStringList vysledek;
@@ -278,100 +449,6 @@ QString TiskCarKoduPosta(const QStringList& kody, const QString& soubor, const Q
     }
     if (!p.end()) return QStringLiteral("Soubor %1 se nepodařilo zapsat !").arg(QFileInfo(soubor).fileName());
     return chyba;
-}
-
-QString TiskSeznamuPdf(const QString& soubor, const QString& titul, const Odesilatel& od, const QString& zpusDopr,
-                       const QList<BalikStitku>& baliky)
-{
-    QPdfWriter pdf(soubor);
-    pdf.setResolution(254);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setCreator(QStringLiteral("Korvantis"));
-    pdf.setTitle(titul);
-    QPainter p;
-    if (!p.begin(&pdf)) return QStringLiteral("Soubor %1 se nepodařilo zapsat !").arg(QFileInfo(soubor).fileName());
-    QFont pismo(QStringLiteral("Arial"));
-    pismo.setPointSizeF(9);
-    QFont tucne = pismo;
-    tucne.setBold(true);
-    tucne.setPointSizeF(13);
-    int y = 150;
-    auto hlava = [&] {
-        p.setFont(tucne);
-        p.drawText(QPoint(150, y), titul + QStringLiteral(" - ") + zpusDopr);
-        y += 70;
-        p.setFont(pismo);
-        p.drawText(QPoint(150, y), od.nazev + QStringLiteral(", ") + od.ulice + QStringLiteral(", ") + od.psc + QLatin1Char(' ') + od.misto);
-        y += 60;
-    };
-    hlava();
-    Currency celkem;
-    for (const BalikStitku& b : baliky) {
-        if (y > 2800) {
-            pdf.newPage();
-            y = 150;
-            hlava();
-        }
-        p.drawText(QPoint(150, y), b.ckod);
-        p.drawText(QPoint(450, y), QString::number(b.faktura));
-        p.drawText(QPoint(650, y), b.nazev1.left(40));
-        p.drawText(QPoint(1250, y), (b.psc + QLatin1Char(' ') + b.misto).left(30));
-        p.drawText(QRect(1650, y - 40, 300, 50), Qt::AlignRight | Qt::AlignBottom, format::formatN(b.pkcd, 0, 2));
-        celkem += b.pkcd;
-        y += 50;
-    }
-    y += 30;
-    p.drawText(QPoint(150, y), QStringLiteral("Počet balíků: %1").arg(baliky.size()));
-    p.drawText(QRect(1650, y - 40, 300, 50), Qt::AlignRight | Qt::AlignBottom, format::formatN(celkem, 0, 2));
-    if (!p.end()) return QStringLiteral("Soubor %1 se nepodařilo zapsat !").arg(QFileInfo(soubor).fileName());
-    return {};
-}
-
-QString TiskRozvozuPdf(const QString& soubor, const Odesilatel& firma, int64_t rozvoz, const QDate& datum,
-                       const QString& trasa, const QString& ridic, const QString& spz, const QList<ZastavkaListu>& zastavky)
-{
-    QPdfWriter pdf(soubor);
-    pdf.setResolution(254);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setCreator(QStringLiteral("Korvantis"));
-    pdf.setTitle(QStringLiteral("Rozvozový list"));
-    QPainter p;
-    if (!p.begin(&pdf)) return QStringLiteral("Soubor %1 se nepodařilo zapsat !").arg(QFileInfo(soubor).fileName());
-    QFont pismo(QStringLiteral("Arial"));
-    pismo.setPointSizeF(9);
-    QFont tucne = pismo;
-    tucne.setBold(true);
-    tucne.setPointSizeF(13);
-    int y = 150;
-    p.setFont(tucne);
-    p.drawText(QPoint(150, y), QStringLiteral("Rozvozový list - příkaz číslo %1").arg(rozvoz));
-    y += 70;
-    p.setFont(pismo);
-    p.drawText(QPoint(150, y), firma.nazev + QStringLiteral(", ") + firma.ulice + QStringLiteral(", ") + firma.psc + QLatin1Char(' ') + firma.misto);
-    y += 60;
-    p.drawText(QPoint(150, y), QStringLiteral("Datum: ") + datum.toString(QStringLiteral("d.M.yyyy")) + QStringLiteral("   Trasa: ") + trasa
-                                   + QStringLiteral("   Řidič: ") + ridic + QStringLiteral("   Vozidlo: ") + spz);
-    y += 80;
-    int i = 0;
-    for (const ZastavkaListu& z : zastavky) {
-        if (y > 2800) {
-            pdf.newPage();
-            y = 150;
-        }
-        p.drawText(QPoint(150, y), QString::number(++i) + QLatin1Char('.'));
-        p.drawText(QPoint(250, y), z.nazevDO.left(40));
-        p.drawText(QPoint(900, y), z.adresa.left(50));
-        p.drawText(QPoint(1600, y), z.dodMisto.left(30));
-        y += 45;
-        if (!z.poznamka.isEmpty()) {
-            p.drawText(QPoint(250, y), z.poznamka.left(80));
-            y += 45;
-        }
-    }
-    if (!p.end()) return QStringLiteral("Soubor %1 se nepodařilo zapsat !").arg(QFileInfo(soubor).fileName());
-    return {};
 }
 
 } // namespace stock::baliky

@@ -25,6 +25,11 @@ struct BalikStitku {
     QString typ, druh;
     int poradiBal = 0, pocetBal = 0;
     Currency pkcd;
+    QString sortCode;   // the carrier's sort code (WE|DO)
+    Currency vahaCelk;  // kg
+    QDate datum;
+    QString ico;        // the invoiced firm's company number, empty for a consumer
+    QString depo, ridic;   // GLS: the depot and driver of the recipient's post code, when known
     QList<RadekStitku> radky;
 };
 
@@ -58,6 +63,31 @@ QString CastkaDobirky(Currency c);
 
 // One ZPL label per parcel, in the order given.
 QStringList StitkyPPLZpl(const QList<BalikStitku>& baliky, const Odesilatel& od, const TextyPPL& texty);
+// WE|DO's settings of a site of the firm's network: the customer code (3
+// characters), the fixed pickup point's street and post-code-and-town lines
+// (empty: the firm's own address) and the text after the sender's name.
+struct NastaveniWeDo {
+    QString zakaznik, ulice, mistoPsc, dovetek;
+};
+// WE|DO's barcode text: the customer code, character 12 of the code (padded
+// with zeros to 12), its characters 1–8, "*", 9–11 and the number of parcels
+// in three digits.
+QString CarovyKodWeDo(const QString& ckod, int pocetBal, const QString& zakaznik);
+// One ZPL label per parcel, in the order given.
+QStringList StitkyWeDoZpl(const QList<BalikStitku>& baliky, const Odesilatel& od, const NastaveniWeDo& n);
+// The GLS check digit appended: 3 × the digits at odd places + those at even
+// places + 1, 10 − that modulo 10 (0 for 10). Empty for a code with anything
+// but digits.
+QString KontrolniCisliceGLS(const QString& ckod);
+// The Slovak GLS label's settings: the suffix of the sender's line and the
+// two lines of the Slovak return address.
+struct NastaveniGLSSK {
+    QString dovetek, adresa1, adresa2;
+};
+// One ZPL label per parcel for GLS Czech Republic (`sk` null) or Slovakia.
+// A parcel code that is not all digits is refused with std::invalid_argument
+// (its message for the user): no label of the run is made.
+QStringList StitkyGLSZpl(const QList<BalikStitku>& baliky, const Odesilatel& od, const NastaveniGLSSK* sk = nullptr);
 // One MPCL element per parcel; the two format definitions go before the first.
 QStringList StitkyPPLMpcl(const QList<BalikStitku>& baliky, const Odesilatel& od, const TextyPPL& texty);
 
@@ -65,18 +95,5 @@ QStringList StitkyPPLMpcl(const QList<BalikStitku>& baliky, const Odesilatel& od
 // each a Code 128 B symbol with its text under it, the firm and `datum` at the
 // head of each page. Empty text when written, else the message.
 QString TiskCarKoduPosta(const QStringList& kody, const QString& soubor, const QString& firma, const QDate& datum);
-
-// The dispatch list of closed parcels as a PDF: the title ("Průvodní seznam
-// balíků" or "Seznam dobírkových balíků"), the sender, each parcel with its
-// code, recipient, place and amount, and their count. Empty text when
-// written, else the message.
-QString TiskSeznamuPdf(const QString& soubor, const QString& titul, const Odesilatel& od, const QString& zpusDopr,
-                       const QList<BalikStitku>& baliky);
-
-// The route sheet of a delivery route as a PDF: the firm, the route's
-// number, date, route name, driver and vehicle, then the stops in order.
-struct ZastavkaListu { QString nazevDO, adresa, dodMisto, poznamka; };
-QString TiskRozvozuPdf(const QString& soubor, const Odesilatel& firma, int64_t rozvoz, const QDate& datum,
-                       const QString& trasa, const QString& ridic, const QString& spz, const QList<ZastavkaListu>& zastavky);
 
 } // namespace stock::baliky

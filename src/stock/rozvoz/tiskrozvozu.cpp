@@ -15,6 +15,13 @@ void nacti(MemTable& t, db::Query& q)
     NaplnZDotazu(t, q);
 }
 
+// The output of a printout: a given file is stored without showing it.
+void vystup(PrubehTisku& p, int zpus, const QString& soubor)
+{
+    p.zpus = soubor.isEmpty() ? zpus : 44;
+    if (!soubor.isEmpty()) p.predmet = QStringLiteral("#") + soubor;
+}
+
 QString filtrUzlu(int uzel, const QString& tabulka)
 {
     return uzel == 2 ? QStringLiteral(" and (%1.ID > 20000000)").arg(tabulka) : QStringLiteral(" and (%1.ID < 20000000)").arg(tabulka);
@@ -23,7 +30,7 @@ QString filtrUzlu(int uzel, const QString& tabulka)
 } // namespace
 
 void TiskSeznamu(RamecTisku& r, const QString& druh, const QString& zpusDopr, const QDateTime& uzavreno, int uzel,
-                 bool zkraceny, int zpus)
+                 bool zkraceny, int zpus, const QString& soubor)
 {
     const bool baliky = druh == QLatin1String("B");
     PrubehTisku p;
@@ -33,29 +40,35 @@ void TiskSeznamu(RamecTisku& r, const QString& druh, const QString& zpusDopr, co
     p.polePartnera = QStringLiteral("NAZEVDO");
     p.prazdnyText = QStringLiteral("Nebyly nalezeny žádné balíky !");
     p.predmet = p.popis + QStringLiteral(": ") + zpusDopr;
-    p.zpus = zpus;
+    vystup(p, zpus, soubor);
     p.pocet = 1;
-    p.naplnData = [&r, druh, zpusDopr, uzavreno, uzel, zkraceny] {
-        QString s = QStringLiteral("select * from S254 where (DRUH = :DRUH) and (ZPUSDOPR = :ZPUSDOPR)");
+    // a closing is found by its stamp alone
+    const bool dopravce = !zpusDopr.isEmpty() || !uzavreno.isValid();
+    p.naplnData = [&r, druh, zpusDopr, uzavreno, uzel, zkraceny, dopravce] {
+        QString s = QStringLiteral("select * from S254 where (DRUH = :DRUH)");
+        if (dopravce) s += QStringLiteral(" and (ZPUSDOPR = :ZPUSDOPR)");
         s += uzavreno.isValid() ? QStringLiteral(" and (DATTISKPS = :DAT1)") : QStringLiteral(" and (DATTISKPS is null)");
         s += filtrUzlu(uzel, QStringLiteral("S254")) + QStringLiteral(" order by CKOD");
         db::Query h(r.pFIBTransaction(), s);
         h.ParamByName(QStringLiteral("DRUH")).setString(druh);
-        h.ParamByName(QStringLiteral("ZPUSDOPR")).setString(zpusDopr);
+        if (dopravce) h.ParamByName(QStringLiteral("ZPUSDOPR")).setString(zpusDopr);
         if (uzavreno.isValid()) h.ParamByName(QStringLiteral("DAT1")).setDateTime(uzavreno);
         nacti(r.pFIBDataSet1, h);
         if (r.pFIBDataSet1.IsEmpty()) return false;
+        r.nastavParametr(15, QStringLiteral("Počet balíků: %1").arg(r.pFIBDataSet1.RecordCount()));
+        if (!dopravce) r.nastavParametr(13, r.pFIBDataSet1.FieldByName(QStringLiteral("ZPUSDOPR")).AsString().trimmed());
         if (zkraceny) {
             r.pFIBDataSet2.Close();
             r.DataSourceQ2 = nullptr;
             return true;
         }
-        QString l = QStringLiteral("select B.* from S255 B join S254 A on A.CKOD = B.CKOD where (A.DRUH = :DRUH) and (A.ZPUSDOPR = :ZPUSDOPR)");
+        QString l = QStringLiteral("select B.* from S255 B join S254 A on A.CKOD = B.CKOD where (A.DRUH = :DRUH)");
+        if (dopravce) l += QStringLiteral(" and (A.ZPUSDOPR = :ZPUSDOPR)");
         l += uzavreno.isValid() ? QStringLiteral(" and (A.DATTISKPS = :DAT1)") : QStringLiteral(" and (A.DATTISKPS is null)");
         l += filtrUzlu(uzel, QStringLiteral("A")) + QStringLiteral(" order by B.CKOD, B.ID");
         db::Query d(r.pFIBTransaction(), l);
         d.ParamByName(QStringLiteral("DRUH")).setString(druh);
-        d.ParamByName(QStringLiteral("ZPUSDOPR")).setString(zpusDopr);
+        if (dopravce) d.ParamByName(QStringLiteral("ZPUSDOPR")).setString(zpusDopr);
         if (uzavreno.isValid()) d.ParamByName(QStringLiteral("DAT1")).setDateTime(uzavreno);
         nacti(r.pFIBDataSet2, d);
         r.DataSourceQ2 = &r.pFIBDataSet2;
@@ -94,7 +107,7 @@ void TiskSouhrnuRozvozu(RamecTisku& r, const QString& zpusDopr, const QDateTime&
     r.Tiskni(p);
 }
 
-void TiskListuRozvozu(RamecTisku& r, int64_t rozvoz, int zpus)
+void TiskListuRozvozu(RamecTisku& r, int64_t rozvoz, int zpus, const QString& soubor)
 {
     PrubehTisku p;
     p.popis = QStringLiteral("Rozvozový list");
@@ -102,7 +115,7 @@ void TiskListuRozvozu(RamecTisku& r, int64_t rozvoz, int zpus)
     p.polePartnera.clear();
     p.prazdnyText = QStringLiteral("Rozvoz %1 nenalezen !").arg(rozvoz);
     p.predmet = p.popis + QStringLiteral(": ") + QString::number(rozvoz);
-    p.zpus = zpus;
+    vystup(p, zpus, soubor);
     p.pocet = 1;
     p.parametry = {p.popis, QString::number(rozvoz)};
     p.naplnData = [&r, rozvoz] {

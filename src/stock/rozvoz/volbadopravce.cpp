@@ -2,11 +2,29 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include "platform/settings.h"
 #include "shared/context/cteni.h"
+#include "shared/context/th002.h"
 #include "shared/dialogs/formse4.h"
 #include "stock/rozvoz/sluzbabaliku.h"
 
 namespace stock::baliky {
+
+namespace {
+const QString kKlic = QStringLiteral("\\Software\\Korvantis\\Rozvoz");
+}
+
+bool RezimPrepazky() { return settings::read(kKlic, QStringLiteral("Prepazka"), false).toBool(); }
+
+int SkladDepa() { return settings::read(kKlic, QStringLiteral("SkladDepa"), 0).toInt(); }
+
+QStringList MestaDepa()
+{
+    QStringList r;
+    for (const QString& m : settings::read(kKlic, QStringLiteral("MestaDepa"), QString()).toString().split(QLatin1Char(';')))
+        if (!m.trimmed().isEmpty()) r << m.trimmed();
+    return r;
+}
 
 void NaplnDopravce(TFormSE4& d, const QString& zeme)
 {
@@ -15,6 +33,8 @@ void NaplnDopravce(TFormSE4& d, const QString& zeme)
     v.intime = d.intime;
     v.dpdcz = d.dpdcz;
     v.kuryr123 = d.kuryr123;
+    // the depot's own warehouse sends only with the carriers of its towns
+    if (RezimPrepazky() && TH002.Uzel <= 1 && SkladDepa() > 0 && d.sklad == SkladDepa()) v.mestaDepa = MestaDepa();
     const QStringList kody = VCteniFirmy([&](db::Transaction& tr) { return KodyDopravcu(tr, v); });
     d.NastavListBox1(SeznamDopravcu(kody, zeme, d.depoCP));
 }

@@ -5,11 +5,15 @@
 // declared values adding up to the invoice), closed in dispatch lists that
 // queue exactly the parcels they stamp, and the firm's own routes.
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include "books/provadecukonu.h"
 #include "platform/db/query.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/context/th002.h"
 #include "shared/firmatest.h"
+#include "stock/rozvoz/cislawedo.h"
 #include "stock/rozvoz/sluzbabaliku.h"
 #include "support/prostredi.h"
 
@@ -124,6 +128,28 @@ TEST_F(Baliky, BigTyresGoOneAParcelAndPartPiecesAreLeft)
         EXPECT_EQ(bl::LimitKusu(p[0], p[1], 2), p[2].toInt()) << p.join(' ').toStdString();
 }
 
+// WE|DO's service area: a document goes when its parcels' post code (the
+// delivery address's when it has one) is one of the area's, blanks aside;
+// the area's file gives of each line the code before ";".
+TEST_F(Baliky, TheServiceAreaTakesTheDocumentsOfItsPostCodes)
+{
+    proved("insert into HC12 (ZPUSDOPR, NAZEVDO, KOD, CISDAVKY, MAXPOCET, MAXVAHA) values ('WE|DO', 'WE|DO', 8, 0, 2, 100)");
+    prodej(101, 9001, "F", "100", QStringLiteral("WE|DO"));   // 602 00 Brno
+    radek(101, 1, "VENTIL", "1", "0");
+    prodej(102, 9002, "F", "100", QStringLiteral("WE|DO"));
+    proved("update S021 set PSC = '110 00' where DOKLAD = 102");
+    radek(102, 1, "VENTIL", "1", "0");
+    prodej(103, 9003, "F", "100", QStringLiteral("WE|DO"));   // delivered elsewhere than its seat
+    proved("update S021 set DODNAZEV1 = 'Sklad Novák', DODPSC = '11000', PSC = '60200' where DOKLAD = 103");
+    radek(103, 1, "VENTIL", "1", "0");
+    const QSet<QString> oblast = bl::PscOblasti(QStringLiteral("110 00;Praha 1\r\n\n  ;\r\n70030;Ostrava\r\n60200') or ('1'='1\r\n"));
+    EXPECT_EQ(oblast, (QSet<QString>{"11000", "70030", "60200')or('1'='1"}));
+    ASSERT_TRUE(ukon([&](db::Transaction& t) { bl::NoveStitky(t, QStringLiteral("WE|DO"), 3, 1, QDateTime::currentDateTime(), &oblast); }));
+    EXPECT_EQ(radky("select DOKLAD, CKOD, PSC from S294 where UZEL = 3 order by ID"), (QStringList{"102|1010|110 00", "103|1020|11000"}));
+    ASSERT_TRUE(ukon([&](db::Transaction& t) { bl::NoveStitky(t, QStringLiteral("WE|DO"), 3, 1, QDateTime::currentDateTime()); }));
+    EXPECT_EQ(radky("select count(distinct DOKLAD) from S294 where UZEL = 3"), QStringList{"3"}) << "without the area every document";
+}
+
 // F7 into the parcel of another invoice is refused and moves nothing; within
 // an invoice the row moves, and a split piece keeps its warehouse.
 TEST_F(Baliky, MovesStayWithinTheirInvoice)
@@ -235,6 +261,196 @@ TEST_F(Baliky, TheCarrierListFollowsTheCountryAndTheSwitches)
     bezPosty.postcz = false;
     bezPosty.intime = false;
     EXPECT_EQ(bl::SeznamDopravcu(bl::KodyDopravcu(t, bezPosty), "Česko", false), QStringList{"PPL CZ"}) << "route 997";
+}
+
+// The depot's towns keep the carriers of those names, letter case aside; a
+// town with an apostrophe is a name like any other, never part of the query.
+TEST_F(Baliky, TheDepotsTownsAreBoundAndKeepTheirCarriers)
+{
+    proved("insert into HC12 (ZPUSDOPR, NAZEVDO, KOD, CISDAVKY) values ('WE|DO', 'Brno', 8, 0)");
+    proved("insert into HC12 (ZPUSDOPR, NAZEVDO, KOD, CISDAVKY) values ('DPD CZ', 'Ústí nad Labem', 9, 0)");
+    db::Transaction t(dm.pFIBDBData);
+    const std::pair<QStringList, QStringList> tabulka[] = {
+        {{"brno"}, {"WE|DO"}},
+        {{" ústí nad labem ", "BRNO"}, {"WE|DO", "DPD CZ"}},
+        {{"Praha"}, {}},
+        {{"x') or ('1'='1"}, {}},
+        {{"Brno' or ''='"}, {}},
+    };
+    for (const auto& [mesta, ocekavane] : tabulka) {
+        bl::VypnutiDopravci v;
+        v.mestaDepa = mesta;
+        QStringList kody = bl::KodyDopravcu(t, v);
+        kody.sort();
+        QStringList o = ocekavane;
+        o.sort();
+        EXPECT_EQ(kody, o) << mesta.join(';').toStdString();
+    }
+    EXPECT_EQ(bl::KodyDopravcu(t, {}).size(), 4) << "no towns: every carrier";
+}
+
+// The carrier desk cancels a parcel by marking it: once, never a closed one;
+// the counters leave the cancelled and closed parcels and the other site's out.
+TEST_F(Baliky, TheCarrierDeskMarksCancelledParcelsAndCountsTheOpenOnes)
+{
+    auto balik = [&](int64_t id, const char* ckod, const char* dopravce, const char* druh) {
+        proved("insert into S254 (ID, CKOD, FAKTURA, DRUH, ZPUSDOPR, NAZEVDO, ULICE, MISTO, DATUM)"
+               " values (:ID, :C, 9001, :D, :Z, 'NOVAK', 'Hlavní 1', 'Brno', current_timestamp)",
+               [&](db::Query& q) {
+                   q.ParamByName("ID").setInt64(id);
+                   q.ParamByName("C").setString(QString::fromLatin1(ckod));
+                   q.ParamByName("D").setString(QString::fromLatin1(druh));
+                   q.ParamByName("Z").setString(QString::fromUtf8(dopravce));
+               });
+    };
+    balik(11000001, "01100000001", "PPL CZ", "B");
+    balik(11000002, "01100000002", "PPL CZ", "B");
+    balik(11000003, "01200000001", "PPL CZ", "D");
+    balik(11000004, "02100000001", "POST CZ", "B");
+    balik(11000005, "02100000002", "POSTA DR", "B");   // a service of the post counts as the post
+    balik(21000001, "01100000009", "PPL CZ", "B");     // the other site
+    const QDate dnes = QDate::currentDate();
+    auto pocty = [&] {
+        QMap<QString, int> p;
+        EXPECT_TRUE(ukon([&](db::Transaction& tr) { p = bl::PoctyOtevrenych(tr, dnes, 1); }));
+        return p;
+    };
+    EXPECT_EQ(pocty(), (QMap<QString, int>{{"PPL CZ", 3}, {"POST CZ", 2}}));
+
+    EXPECT_TRUE(ukon([&](db::Transaction& tr) { bl::ZrusBalik(tr, 11000001); }));
+    EXPECT_EQ(radky("select DRUH, NAZEVDO, ULICE, MISTO from S254 where ID = 11000001"), QStringList{"-|* ZRUŠENO *||"});
+    EXPECT_EQ(ukon([&](db::Transaction& tr) { bl::ZrusBalik(tr, 11000001); }).zprava, QStringLiteral("Balík už je zrušen !"));
+    ASSERT_TRUE(ukon([&](db::Transaction& tr) { bl::UzavriSeznam(tr, "B", "PPL CZ", 1, 5, QDateTime::currentDateTime()); }));
+    EXPECT_EQ(radky("select CKOD from S254 where DATTISKPS is not null"), QStringList{"01100000002"});
+    EXPECT_EQ(ukon([&](db::Transaction& tr) { bl::ZrusBalik(tr, 11000002); }).zprava,
+              QStringLiteral("Balík už byl vytištěn v průvodním seznamu !"));
+    EXPECT_EQ(radky("select DRUH from S254 where ID = 11000002"), QStringList{"B"});
+    EXPECT_EQ(pocty(), (QMap<QString, int>{{"PPL CZ", 1}, {"POST CZ", 2}}));
+    QMap<QString, int> druhy;
+    ASSERT_TRUE(ukon([&](db::Transaction& tr) { druhy = bl::PoctyOtevrenych(tr, dnes, 2); }));
+    EXPECT_EQ(druhy, (QMap<QString, int>{{"PPL CZ", 1}})) << "the other site's own";
+
+    // the closings of the last days by kind, the newest first
+    QList<bl::UzaverkaArchivu> a;
+    ASSERT_TRUE(ukon([&](db::Transaction& tr) { a = bl::NactiArchivPS(tr, "B"); }));
+    ASSERT_EQ(a.size(), 1);
+    EXPECT_EQ(a[0].ckodMin, QStringLiteral("01100000002"));
+    EXPECT_EQ(a[0].ckodMax, QStringLiteral("01100000002"));
+    ASSERT_TRUE(ukon([&](db::Transaction& tr) { a = bl::NactiArchivPS(tr, "D"); }));
+    EXPECT_TRUE(a.isEmpty());
+}
+
+// WE|DO's program gets a line per invoice: three parcels without weight
+// weigh 8 kg each, a long phone loses its blanks, an ordinary parcel sends
+// its amount without cash on delivery, no diacritics anywhere.
+TEST_F(Baliky, TheLinesForWedosProgramFollowItsLayout)
+{
+    proved("insert into HC12 (ZPUSDOPR, NAZEVDO, KOD, CISDAVKY, MAXPOCET, MAXVAHA) values ('WE|DO', 'WE|DO', 8, 0, 1, 100)");
+    prodej(101, 9001, "F", "1234.5", QStringLiteral("WE|DO"));
+    proved("update S021 set NAZEVDO = 'Žluťoučký kůň', ULICE = 'Dlouhá; 5', TEL1 = '+420 777 123 456 /9' where DOKLAD = 101");
+    radek(101, 1, "205/55 R16", "3", "0");
+    prodej(102, 9002, "D", "99.9", QStringLiteral("WE|DO"));
+    proved("update S021 set ULICE = '', TEL1 = '777 123 456' where DOKLAD = 102");
+    radek(102, 1, "VENTIL", "2", "0.125");   // no tyre: one parcel
+    sestav(QStringLiteral("WE|DO"));
+    QStringList vstup;
+    ASSERT_TRUE(ukon([&](db::Transaction& t) { vstup = bl::VstupWedo(t, 3); }));
+    ASSERT_EQ(vstup.size(), 3);
+    EXPECT_EQ(vstup[0], QStringLiteral("1"));
+    const QStringList a = vstup[1].split(';'), b = vstup[2].split(';');
+    ASSERT_EQ(a.size(), 23) << vstup[1].toStdString();
+    ASSERT_EQ(b.size(), 23) << vstup[2].toStdString();
+    EXPECT_EQ(b[0].toLongLong(), a[0].toLongLong() + 1) << "a reference each";
+    const QStringList prvni = a.mid(1, 22), druha = b.mid(1, 22);
+    EXPECT_EQ(prvni, (QStringList{"Zlutoucky kun", "Dlouha 5", "Brno", "60200", "CZ", "", "", "", "4207771234569",
+                                  "", "", "", "9001", "3", "24", "0", "1234,5", "", "0", "", "", ""}))
+        << vstup[1].toStdString();
+    EXPECT_EQ(druha, (QStringList{"NOVAK", "Brno", "Brno", "60200", "CZ", "", "", "", "777 123 456", "", "", "", "9002", "1",
+                                  "0,25", "0", "99,9", "", "99,9", "", "", ""}))
+        << vstup[2].toStdString();
+}
+
+// The program's answer: a reference starts its invoice with the first sort
+// code from there on, each barcode is the invoice's next code.
+TEST(KodyWedo, TheAnswerGivesEachInvoiceItsCodesInOrder)
+{
+    const QStringList odpoved = {
+        "HEADER=1", "REFERENCE_NUMBER=9001", "SORTING_CODE=BRN-01", "BARCODE=0123456789ABCDEFG", "BARCODE=9876543210ZYXWVUT",
+        "REFERENCE_NUMBER=9002", "BARCODE=ABCDEFGHIJKLMNOPQ", "SORTING_CODE=PRG-02", "REFERENCE_NUMBER=x", "BARCODE=00000000000000000",
+        "garbage", "BARCODE",
+    };
+    const QList<bl::KodWedo> kody = bl::KodyWedo(odpoved);
+    const QList<bl::KodWedo> ocekavane = {
+        {9001, 1, "456789ABDEF3", "BRN-01"},
+        {9001, 2, "543210ZYWVU6", "BRN-01"},
+        {9002, 1, "EFGHIJKLNOPD", "PRG-02"},   // its sort code stands after its barcode
+        {0, 1, "000000000000", "PRG-02"},
+    };
+    ASSERT_EQ(kody.size(), ocekavane.size());
+    for (qsizetype i = 0; i < kody.size(); ++i) {
+        EXPECT_EQ(kody[i].faktura, ocekavane[i].faktura) << i;
+        EXPECT_EQ(kody[i].radek, ocekavane[i].radek) << i;
+        EXPECT_EQ(kody[i].ckod, ocekavane[i].ckod) << i;
+        EXPECT_EQ(kody[i].sortCode, ocekavane[i].sortCode) << i;
+    }
+}
+
+// The whole exchange with a program outside: the input beside its answer in
+// the folder, two invoices of two parcels, codes for the first invoice's two
+// parcels and one of the second's. The write keeps the codes, leaves the
+// invoice without codes out and names the one short of them; a missing
+// program gives no code at all.
+TEST_F(Baliky, WedosProgramGivesTheCodesTheWriteKeeps)
+{
+    proved("insert into HC12 (ZPUSDOPR, NAZEVDO, KOD, CISDAVKY, MAXPOCET, MAXVAHA) values ('WE|DO', 'WE|DO', 8, 0, 1, 100)");
+    prodej(101, 9001, "F", "100", QStringLiteral("WE|DO"));
+    radek(101, 1, "205/55 R16", "2", "10");
+    prodej(102, 9002, "F", "100", QStringLiteral("WE|DO"));
+    radek(102, 1, "205/55 R16", "2", "10");
+    prodej(103, 9003, "F", "100", QStringLiteral("WE|DO"));
+    radek(103, 1, "VENTIL", "1", "0");
+    sestav(QStringLiteral("WE|DO"));
+    QTemporaryDir slozka;
+    const QString program = QDir(slozka.path()).filePath("intime1.sh");
+    {
+        QFile f(program);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // answers for the first two invoices of the input it is given, the second short of one code
+        f.write("#!/bin/sh\n"
+                "test \"$(head -c 1 \"$1\")\" = 1 || exit 3\n"
+                "d=$(dirname \"$1\")\n"
+                "printf 'REFERENCE_NUMBER=9001\\r\\nSORTING_CODE=BRN\\r\\nBARCODE=0001AAAAAAAA-BBB\\r\\nBARCODE=0002CCCCCCCC-DDD\\r\\n"
+                "REFERENCE_NUMBER=9002\\r\\nBARCODE=0003EEEEEEEE-FFF\\r\\n' > \"$d/STITKY3.TXT\"\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    bl::PrideleniWedo w;
+    bl::Zapis z;
+    ASSERT_TRUE(ukon([&](db::Transaction& t) {
+        w = bl::PridelCislaWedo(t, 3, slozka.path(), program);
+        z = bl::ZapisBaliky(t, QStringLiteral("WE|DO"), 3, QDateTime::currentDateTime(), &w.faktury);
+    }));
+    EXPECT_TRUE(QFile::exists(QDir(slozka.path()).filePath("STITKY2.TXT")));
+    EXPECT_EQ(w.faktury, (QSet<int64_t>{9001, 9002}));
+    EXPECT_EQ(w.chyby, (QStringList{QString::fromUtf8("9002 - na faktuře je chyba - nebyly přiděleny štítky !"),
+                                    QString::fromUtf8("9003 - na faktuře je chyba - nebyly přiděleny štítky !")}));
+    EXPECT_TRUE(bl::ZpravaWedo(w).startsWith(QString::fromUtf8("Při zpracování štítků IN-TIME došlo k chybě, bude zobrazen protokol !\r9002")));
+    EXPECT_EQ(radky("select CKOD, FAKTURA, SORTCODE, PORADIBAL from S254 order by FAKTURA, PORADIBAL"),
+              (QStringList{"AAAAAAAABBB1|9001|BRN|1", "CCCCCCCCDDD2|9001|BRN|2", "1040|9002||1", "EEEEEEEEFFF3|9002|BRN|2"}))
+        << "the second invoice's last parcel keeps its work code";
+    EXPECT_EQ(radky("select count(*) from S254 where FAKTURA = 9003"), QStringList{"0"});
+    EXPECT_EQ(radky("select distinct CKOD from S255 order by 1"),
+              (QStringList{"1040", "AAAAAAAABBB1", "CCCCCCCCDDD2", "EEEEEEEEFFF3"}));
+    EXPECT_EQ(radky("select DOKLAD, BF from S021 order by DOKLAD"), (QStringList{"101|0", "102|0", "103|3"}))
+        << "the invoice without codes waits";
+
+    // no program: every invoice named, nothing coded
+    proved("delete from S254");
+    proved("delete from S255");
+    sestav(QStringLiteral("WE|DO"));
+    ASSERT_TRUE(ukon([&](db::Transaction& t) { w = bl::PridelCislaWedo(t, 3, slozka.path(), program + ".chybi"); }));
+    EXPECT_TRUE(w.faktury.isEmpty());
+    EXPECT_EQ(w.chyby, QStringList{QString::fromUtf8("9003 - na faktuře je chyba - nebyly přiděleny štítky !")});
 }
 
 TEST(KontrolniCisla, PostAndPpl)
@@ -386,7 +602,7 @@ TEST_F(UpgradeRozvozu, TheUpgradesBringTheParcelTablesAndTheBooksSorts)
     const QStringList seznam = {"S254", "S255", "S294", "HP11", "H084"};
     for (const QString& s : uvolneniTabulek(seznam)) proved(s);
     for (const QString& t : seznam) proved(QStringLiteral("drop table %1").arg(t));
-    for (const char* g : {"S254_ID", "S255_ID", "HP11_ID", "H084_ID"}) proved(QStringLiteral("drop generator %1").arg(QLatin1String(g)));
+    for (const char* g : {"S254_ID", "S255_ID", "HP11_ID", "H084_ID", "INTM_ID"}) proved(QStringLiteral("drop generator %1").arg(QLatin1String(g)));
     proved("delete from HC12");
     proved("insert into H015 (TYPKNIHY, KOD, NAZEVKNIHY, MINCISLO, MAXCISLO, AKTCISLO) values ('SD', 1, 'Sklad', 1, 9999, 1)");
     ASSERT_NE(firmatest::popisTabulek(d, tabulky), ocekavane);
@@ -400,6 +616,9 @@ TEST_F(UpgradeRozvozu, TheUpgradesBringTheParcelTablesAndTheBooksSorts)
         EXPECT_EQ(testsupport::orezaneRadky(d, "select KOD, MINCISLO, MAXCISLO from H015 where TYPKNIHY = 'RB' order by KOD"),
                   (QStringList{"11|1100000001|1199999999", "12|1200000001|1299999999", "21|2100000001|2199999999",
                                "22|2200000001|2299999999", "61|6100000001|6199999999", "62|6200000001|6299999999"}));
+        // WE|DO's references go on where they stood
+        EXPECT_EQ(cislo("select gen_id(INTM_ID, 0) from RDB$DATABASE"), beh == 1 ? 0 : 41) << beh;
+        proved("set generator INTM_ID to 41");
     }
     proved("insert into S254 (CKOD) values ('1')");
     EXPECT_GT(cislo("select ID from S254"), 11000000) << "node 1's range";

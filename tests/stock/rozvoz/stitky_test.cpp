@@ -111,4 +111,120 @@ TEST(Stitky, ThePostalSheetIsASoundPdfOfReadableCodes)
     EXPECT_NE(bl::TiskCarKoduPosta(kody, dir.filePath(QStringLiteral("neni/posta.pdf")), QString(), QDate(2024, 5, 6)), QString());
 }
 
+// WE|DO: the barcode from the carrier's code padded to 12 characters and the
+// number of parcels, parcel i of n in three digits, the sort code in two
+// parts only when there is one, two contents lines at most, "Ano" for cash
+// on delivery without an amount, the pickup point in place of the firm's
+// address when the site has one, and no customer text that ends a field.
+TEST(Stitky, WedoLabelsCarryTheCarriersCodes)
+{
+    EXPECT_EQ(bl::CarovyKodWeDo(QStringLiteral("AAAAAAAABBB1"), 3, QStringLiteral("K12")), QStringLiteral("K121AAAAAAAA*BBB003"));
+    EXPECT_EQ(bl::CarovyKodWeDo(QStringLiteral(" 123456789 "), 12, QStringLiteral("K12")), QStringLiteral("K12900012345*678012"))
+        << "a short code padded with zeros";
+    bl::BalikStitku a = balik("AAAAAAAABBB1", "B");
+    a.poradiBal = 2;
+    a.pocetBal = 3;
+    a.sortCode = QStringLiteral("BRN1234X");
+    a.radky[1].sklad = 2;
+    bl::BalikStitku d = balik("1040", "D", "1500");
+    const bl::NastaveniWeDo n{QStringLiteral("K12"), {}, {}, QStringLiteral(" (SHZ)")};
+    const QStringList zpl = bl::StitkyWeDoZpl({a, d}, odesilatel(), n);
+    ASSERT_EQ(zpl.size(), 2);
+    for (const QString& z : zpl) {
+        EXPECT_TRUE(z.startsWith(QStringLiteral("^XA\r\n^LH20,20\r\n")));
+        EXPECT_TRUE(z.endsWith(QStringLiteral("^FO20,480^A0N,60^FDWE|DO^FS\r\n^XZ\r\n")));
+        EXPECT_EQ(z.count(QStringLiteral("^XZ")), 1) << "no customer text ends a label";
+        EXPECT_TRUE(z.contains(QStringLiteral("^FO20,165^A0N,20^FH^FDStavebni hut Zdar (SHZ)^FS")));
+        EXPECT_TRUE(z.contains(QStringLiteral("^FO20,190^A0N,20^FH^FDDlouha 12^FS")));
+        EXPECT_TRUE(z.contains(QStringLiteral("^FO20,215^A0N,20^FH^FD59101 Zdar, CZ^FS")));
+        EXPECT_TRUE(z.contains(QStringLiteral("^FO300,265^A0N,30^FH^FDPneu \"Novak\" _5EXZ_7EJA_5C s.r.o.^FS")));
+        EXPECT_TRUE(z.contains(QStringLiteral("^FO300,420^A0N,60^FH^FD602 00   CZ^FS")));
+        EXPECT_FALSE(z.contains(QStringLiteral("^FO10,632"))) << "the third contents line";
+    }
+    EXPECT_TRUE(zpl[0].contains(QStringLiteral("^BY2^FO40,10^A0N,25^BCN,100,Y,N,N^FH^FD>:K121AAAAAAAA*BBB003^FS")));
+    EXPECT_TRUE(zpl[0].contains(QStringLiteral("^FO480,150^A0N,40^FH^FD002 z 003^FS")));
+    EXPECT_TRUE(zpl[0].contains(QStringLiteral("^FO480,190^A0N,20^FH^FDK12AAAAAAAA^FS")));
+    EXPECT_TRUE(zpl[0].contains(QStringLiteral("^FO480,210^A0N,20^FH^FD9001^FS")));
+    EXPECT_TRUE(zpl[0].contains(QStringLiteral("^FO20,280^A0N,60^FH^FDBRN^FS\r\n^FO120,280^A0N,40^FH^FD1234^FS")));
+    EXPECT_TRUE(zpl[0].contains(QStringLiteral("^FO200,340^A0N,20^FH^FDNe^FS")));
+    EXPECT_TRUE(zpl[0].contains(QStringLiteral("^FO10,584^A0N,25^FH^FD1  Pneu 1^FS\r\n^FO10,608^A0N,25^FH^FD2#  Pneu 2^FS")));
+    EXPECT_TRUE(zpl[1].contains(QStringLiteral("^FD>:K12000000000*104001^FS")));
+    EXPECT_FALSE(zpl[1].contains(QStringLiteral("^FO20,280"))) << "no sort code";
+    EXPECT_TRUE(zpl[1].contains(QStringLiteral("^FO200,340^A0N,20^FH^FDAno^FS")));
+    EXPECT_FALSE(zpl[1].contains(QStringLiteral("1500"))) << "no amount";
+
+    const QStringList svoz = bl::StitkyWeDoZpl({a}, odesilatel(), {QStringLiteral("K12"), QStringLiteral("Skladová 3"), QStringLiteral("60200 Brno"), {}});
+    EXPECT_TRUE(svoz[0].contains(QStringLiteral("^FO20,190^A0N,20^FH^FDSkladova 3^FS\r\n^FO20,215^A0N,20^FH^FD60200 Brno^FS")));
+}
+
+TEST(Stitky, TheGlsCheckDigit)
+{
+    const std::pair<const char*, const char*> tabulka[] = {{"123", "1235"}, {"555", "5554"}, {"0", "09"}, {"12345678901", "123456789011"},
+                                                           {"12a", ""}, {"", ""}, {"１２", ""}};
+    for (const auto& [kod, ocekavany] : tabulka)
+        EXPECT_EQ(bl::KontrolniCisliceGLS(QString::fromUtf8(kod)), QString::fromLatin1(ocekavany)) << kod;
+}
+
+// GLS: the code with its check digit as the barcode and in three parts, four
+// contents lines at most with "#" for warehouse 2, the depot and driver of
+// the recipient's post code when known; the Czech COD line also for 0, the
+// Slovak one only for an amount, in euros and crowns; a code with letters
+// makes no label at all.
+TEST(Stitky, GlsLabelsCzechAndSlovak)
+{
+    bl::BalikStitku a = balik("12345678901", "D", "0");
+    a.radky[2].sklad = 2;
+    a.vahaCelk = *Currency::parse("12.5");
+    a.datum = QDate(2024, 5, 6);
+    a.depo = QStringLiteral("BRN");
+    a.ridic = QStringLiteral("12");
+    a.poradiBal = 1;
+    a.pocetBal = 2;
+    bl::BalikStitku b = balik("00000000555", "D", "1234.5");
+    b.psc = QStringLiteral("602");
+    b.ico = QStringLiteral("12345678");
+    b.depo = QStringLiteral("BA");
+    const QStringList cz = bl::StitkyGLSZpl({a, b}, odesilatel());
+    ASSERT_EQ(cz.size(), 2);
+    for (const QString& z : cz) {
+        EXPECT_TRUE(z.startsWith(QStringLiteral("^XA\r\n")));
+        EXPECT_EQ(z.count(QStringLiteral("^XZ")), 1) << "no customer text ends a label";
+        EXPECT_TRUE(z.contains(QStringLiteral("^FT240,208^ARN^FDPrijemce:^FS")));
+        EXPECT_TRUE(z.contains(QStringLiteral("^FT248,240^ARN^FH^FDPneu \"Novak\" _5EXZ_7EJA_5C s.r.o.^FS")));
+        EXPECT_TRUE(z.contains(QStringLiteral("^FT248,464^AQN^FH^FDStavebni hut Zdar^FS")));
+        EXPECT_TRUE(z.contains(QStringLiteral("^FT295,520^AQN^FH^FD1^FS"))) << "the sender's post code's last digit";
+        EXPECT_FALSE(z.contains(QStringLiteral("^FT200,696"))) << "a fifth contents line";
+    }
+    EXPECT_TRUE(cz[0].contains(QStringLiteral("^FO120,32^BY4^B2N,92,N,N,N^FD123456789011^FS\r\n^FT208,172^AUN^FD1234^FS\r\n"
+                                              "^FT352,172^AUN^FD5678901^FS\r\n^FT576,160^ARN^FD1^FS")));
+    EXPECT_TRUE(cz[0].contains(QStringLiteral("^FT120,588^ARN^FD1/2^FS")));
+    EXPECT_TRUE(cz[0].contains(QStringLiteral("^FT120,520^ARN^FD13 Kg^FS")));
+    EXPECT_TRUE(cz[0].contains(QStringLiteral("^FT16,552^ARN^FDDate: 2024.05.06^FS")));
+    EXPECT_TRUE(cz[0].contains(QStringLiteral("^FT200,677^AQN^FH^FDPneu 4^FS\r\n^FT624,677^AQN^FH^FD4^FS")));
+    EXPECT_TRUE(cz[0].contains(QStringLiteral("^FT624,658^AQN^FH^FD3#^FS")));
+    EXPECT_TRUE(cz[0].contains(QStringLiteral("^FT280,594^AUN^FDDOB: 0 CZK^FS")));
+    EXPECT_TRUE(cz[0].contains(QStringLiteral("^FT40,320^AVN^FH^FDBRN^FS\r\n^FT80,456^AUN^FH^FD12^FS")));
+    EXPECT_TRUE(cz[1].contains(QStringLiteral("^FT280,594^AUN^FDDOB: 1234,5 CZK^FS")));
+    EXPECT_TRUE(cz[1].contains(QStringLiteral("^FT292,348^ATN^FH^FD2^FS\r\n^FT320,348^ATN^FH^FD^FS\r\n^FT342,348^ATN^FH^FD^FS")));
+    EXPECT_TRUE(cz[1].contains(QStringLiteral("^FT40,320^AVN^FH^FDBA^FS")));
+
+    const bl::NastaveniGLSSK n{QStringLiteral(", 59101 CZ"), QStringLiteral("Hlavná 5"), QStringLiteral("81101 Bratislava")};
+    const QStringList sk = bl::StitkyGLSZpl({a, b}, odesilatel(), &n);
+    ASSERT_EQ(sk.size(), 2);
+    EXPECT_TRUE(sk[0].contains(QStringLiteral("^FT240,208^ARN^FDAdresat alebo prijemca:^FS")));
+    EXPECT_TRUE(sk[0].contains(QStringLiteral("^FT248,460^AQN^FH^FDStavebni hut Zdar Dlouha 12, 59101 CZ^FS\r\n"
+                                              "^FT248,488^AQN^FH^FDHlavna 5^FS\r\n^FT248,514^AQN^FH^FD81101 Bratislava^FS\r\n"
+                                              "^FT248,540^AQN^FDSK - Slovenska repuplika^FS")));
+    EXPECT_FALSE(sk[0].contains(QStringLiteral("^FT295,520"))) << "no sender's post code digits";
+    EXPECT_FALSE(sk[0].contains(QStringLiteral("DOB:"))) << "a Slovak COD of 0";
+    EXPECT_TRUE(sk[0].contains(QStringLiteral("^FT24,388^ASN^FDSofer:^FS")));
+    EXPECT_TRUE(sk[0].contains(QStringLiteral("^FT40,320^AVN^FH^FDBRNC^FS"))) << "a consumer";
+    EXPECT_TRUE(sk[1].contains(QStringLiteral("^FT40,320^AVN^FH^FDBAB^FS"))) << "a firm";
+    EXPECT_TRUE(sk[1].contains(QStringLiteral(" EUR/37190,55 SKK^FS\r\n^FT240,600^APN^FDKonverzny kurz 30.1260, suma v SKK ma informativny charakter^FS")))
+        << sk[1].toStdString();
+    EXPECT_TRUE(sk[1].contains(QStringLiteral("^FT248,580^ASN^FDDOB: 1"))) << sk[1].toStdString();
+
+    EXPECT_THROW(bl::StitkyGLSZpl({a, balik("0110000000A", "B")}, odesilatel()), std::invalid_argument);
+}
+
 } // namespace stitky_test

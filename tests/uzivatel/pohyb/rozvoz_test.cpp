@@ -73,8 +73,10 @@ testsupport::ModalniSkript::Krok zvol(const QString& dopravce, QStringList* nabi
     };
 }
 
-// A sale of `pocet` tyres and four valves for `zakaznik`, sent with PPL CZ.
-void prodej(UzivatelskyProgram& p, const char* zakaznik, const char* pocet)
+// A sale of `pocet` tyres and four valves for `zakaznik`, sent with PPL CZ
+// (or with `dopravce`, the carriers offered given back in `offered`).
+void prodej(UzivatelskyProgram& p, const char* zakaznik, const char* pocet, const char* dopravce = "PPL CZ",
+            QStringList* nabizeno = nullptr)
 {
     ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
     auto* o = p.okno<TFormS21>();
@@ -90,14 +92,15 @@ void prodej(UzivatelskyProgram& p, const char* zakaznik, const char* pocet)
     QStringList nabidka;
     {
         testsupport::ModalniSkript s;
-        s.pak(zvol(u("PPL CZ"), &nabidka));
+        s.pak(zvol(u(dopravce), &nabidka));
         // the invoice's print preview after the write is not looked at here
         s.jinak([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
         o->DBGrid1->setFocus();
         UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
         zpracuj();
     }
-    EXPECT_EQ(nabidka, (QStringList{u("POST CZ"), u("PPL CZ")})) << "the Czech carriers of a fresh firm";
+    if (nabizeno) *nabizeno = nabidka;
+    else EXPECT_EQ(nabidka, (QStringList{u("POST CZ"), u("PPL CZ")})) << "the Czech carriers of a fresh firm";
 }
 
 TEST(UzivatelPohybRozvoz, ASaleWaitsForItsCarrierAndTheDispatchBookWritesAndClosesItsParcels)
@@ -201,6 +204,7 @@ TEST(UzivatelPohybRozvoz, ASaleWaitsForItsCarrierAndTheDispatchBookWritesAndClos
     zpracuj();
     p.odpovedi().clear();
     p.odpovedi().answer(ui::Yes);   // "Opravdu uzavřít průvodní seznam PPL CZ ?"
+    p.odpovedi().answer(ui::No);    // "Tisknout zkrácený seznam zásilek ?"
     {
         testsupport::ModalniSkript s;
         s.pak(zvol(u("PPL CZ")));
@@ -216,8 +220,49 @@ TEST(UzivatelPohybRozvoz, ASaleWaitsForItsCarrierAndTheDispatchBookWritesAndClos
     const QStringList pdf = QDir(seznamy.path()).entryList({u("PPLCZ_B_*.pdf")});
     ASSERT_EQ(pdf.size(), 1) << zpravy(p).toStdString();
     const QString text = testsupport::textPdf(QDir(seznamy.path()).filePath(pdf.first()));
-    for (const QString& co : {u("Průvodní seznam balíků"), u("01100000001"), u("01100000003"), u("Počet balíků: 3")})
+    for (const QString& co : {u("Průvodní seznam balíků"), u("01100000001"), u("01100000003"), u("Počet balíků: 3"),
+                              u("Pneuservis Novák"), u("205/55 R16")})
         EXPECT_TRUE(text.contains(co)) << co.toStdString() << "\n" << text.toStdString();
+    EXPECT_TRUE(zpravy(p).contains(u("Průvodní seznam PPL CZ (3) je uložen v souboru "))) << zpravy(p).toStdString();
+
+    // ---- "Archiv PS bal.": the closing among the last ones, printed again by Enter;
+    // "Archiv PS dob." has none, Esc closes it
+    const QString razitko = radky(u("select distinct DATTISKPS from S254")).value(0);
+    klikni(k->btnArchPSB);
+    zpracuj();
+    ASSERT_TRUE(k->ListBox1->isVisible());
+    ASSERT_EQ(k->ListBox1->count(), 1);
+    EXPECT_TRUE(k->ListBox1->item(0)->text().endsWith(u(" ... 01100000001 - 01100000003"))) << k->ListBox1->item(0)->text().toStdString();
+    EXPECT_TRUE(k->ListBox1->hasFocus());
+    EXPECT_EQ(k->ListBox1->width(), 400);
+    {
+        QTemporaryDir vystup;
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);   // "Tisknout zkrácený seznam zásilek ?"
+        {
+            testsupport::ModalniSkript s;
+            s.pak(ulozNahled(vystup.path(), u("archiv")));
+            UzivatelskyProgram::klavesa(Qt::Key_Return);
+            zpracuj();
+        }
+        EXPECT_FALSE(k->ListBox1->isVisible());
+        const QString soubor = vystup.filePath(u("archiv.pdf"));
+        ASSERT_TRUE(QFileInfo::exists(soubor)) << zpravy(p).toStdString();
+        const QString znovu = testsupport::textPdf(soubor);
+        for (const QString& co : {u("01100000001"), u("01100000002"), u("01100000003"), u("PPL CZ"), u("Počet balíků: 3")})
+            EXPECT_TRUE(znovu.contains(co)) << co.toStdString() << "\n" << znovu.toStdString();
+        EXPECT_FALSE(znovu.contains(u("205/55 R16"))) << "the short list " << znovu.toStdString();
+    }
+    EXPECT_EQ(radky(u("select distinct DATTISKPS from S254")), QStringList{razitko}) << "a reprint stamps nothing";
+    EXPECT_EQ(radky(u("select count(*) from H083")), QStringList{u("2")});
+    klikni(k->btnArchPSD);
+    zpracuj();
+    ASSERT_TRUE(k->ListBox1->isVisible());
+    EXPECT_EQ(k->ListBox1->count(), 0);
+    UzivatelskyProgram::klavesa(Qt::Key_Escape);
+    zpracuj();
+    EXPECT_FALSE(k->ListBox1->isVisible());
+    EXPECT_TRUE(k->isVisible()) << "Esc closed the list box only";
 
     // ---- F6 on the list: the closed list again through the report, in full
     // with the parcels' lines and short without them, and the write's items
@@ -361,6 +406,176 @@ TEST(UzivatelPohybRozvoz, AnExhaustedSeriesKeepsTheEntryAndWritesNothing)
     EXPECT_EQ(radky(u("select count(*) from S254")), QStringList{u("0")});
     EXPECT_EQ(radky(u("select count(*) from H016 where TYP = 'RB'")), QStringList{u("0")});
     EXPECT_EQ(radky(u("select BF from S021")), QStringList{u("3")});
+}
+
+// The carrier desk: under the list the open parcels of each carrier it
+// serves; a parcel is cancelled by marking it, once, and a parcel closed in a
+// dispatch list not at all.
+TEST(UzivatelPohybRozvoz, TheCarrierDeskCountsOpenParcelsAndCancelsThemByMarking)
+{
+    UzivatelskyProgram p;
+    QTemporaryDir stitky;
+    settings::write(u("\\Software\\Korvantis\\Rozvoz"), u("SlozkaStitku"), stitky.path());
+    settings::write(u("\\Software\\Korvantis\\Rozvoz"), u("Prepazka"), true);
+    polozky();
+    prodej(p, "Pneuservis Novák", "4");
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Kniha rozvozu")}));
+    auto* k = p.okno<TFormS41>();
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->PanelPocty && k->PanelPocty->isVisible());
+    const QStringList dopravci = {u("DPD CZ"), u("GLS CZ"), u("GLS SK"), u("PPL CZ"), u("POST CZ"), u("123 KURYR"), u("WE|DO")};
+    for (const QString& d : dopravci) ASSERT_TRUE(k->pocty.value(d)) << d.toStdString();
+    EXPECT_EQ(k->pocty.value(u("PPL CZ"))->text(), QString()) << "no open parcel yet";
+
+    k->activateWindow();
+    k->DBGrid1->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    klikni(k->btnNove);
+    zpracuj();
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);   // "Tisknout štítky ?"
+    klikni(k->btnZapsat);
+    zpracuj();
+    ASSERT_EQ(radky(u("select CKOD, DRUH from S254 order by CKOD")), (QStringList{u("01100000001|B"), u("01100000002|B")}))
+        << zpravy(p).toStdString();
+    k->PageControl1->setCurrentIndex(0);
+    k->btnObnovitClick(nullptr);
+    zpracuj();
+    EXPECT_EQ(k->pocty.value(u("PPL CZ"))->text(), u("2"));
+    for (const QString& d : dopravci)
+        if (d != u("PPL CZ")) EXPECT_EQ(k->pocty.value(d)->text(), QString()) << d.toStdString();
+
+    // the first parcel cancelled: marked, kept, its change recorded
+    auto naBalik = [&](const QString& ckod) {
+        k->activateWindow();
+        k->DBGrid1->setFocus();
+        zpracuj();
+        UzivatelskyProgram::klavesa(Qt::Key_Home);
+        zpracuj();
+        while (k->pFIBDataSet1->FieldValue(u("CKOD")).toString().trimmed() != ckod) {
+            const int pred = k->pFIBDataSet1->current();
+            UzivatelskyProgram::klavesa(Qt::Key_Down);
+            zpracuj();
+            ASSERT_NE(k->pFIBDataSet1->current(), pred) << "no parcel " << ckod.toStdString();
+        }
+    };
+    naBalik(u("01100000001"));
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);   // "Opravdu zrušit balík ?"
+    klikni(k->btnZrusit);
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().saw(u("Opravdu zrušit balík ?"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select DRUH from S254 where CKOD = '01100000001'")), QStringList{u("B")});
+    naBalik(u("01100000001"));
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnZrusit);
+    zpracuj();
+    EXPECT_EQ(radky(u("select DRUH, NAZEVDO, coalesce(ULICE, ''), coalesce(MISTO, '') from S254 where CKOD = '01100000001'")),
+              QStringList{u("-|* ZRUŠENO *||")})
+        << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from S255 where CKOD = '01100000001'")).value(0).toInt() > 0, true) << "its lines stay";
+    const QString faktura = radky(u("select FAKTURA from S254 where CKOD = '01100000001'")).value(0);
+    EXPECT_EQ(radky(u("select KLICE, POPISZMENY, SEZNAMZMEN from H005 where ZMENA = '* Zrušeno *'")),
+              QStringList{u("01100000001|PPL CZ|Faktura: ") + faktura});
+    EXPECT_EQ(k->pocty.value(u("PPL CZ"))->text(), u("1"));
+    naBalik(u("01100000001"));
+    p.odpovedi().clear();
+    klikni(k->btnZrusit);
+    zpracuj();
+    EXPECT_TRUE(zpravy(p).contains(u("Balík už je zrušen !"))) << zpravy(p).toStdString();
+    EXPECT_FALSE(p.odpovedi().saw(u("Opravdu zrušit balík ?")));
+
+    // closing takes the open parcel only; a closed parcel is not cancelled
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);   // "Opravdu uzavřít průvodní seznam PPL CZ ?"
+    p.odpovedi().answer(ui::No);    // "Tisknout zkrácený seznam zásilek ?"
+    QTemporaryDir vystup;
+    {
+        // without the carrier's folder the list is shown
+        testsupport::ModalniSkript s;
+        s.pak(zvol(u("PPL CZ")));
+        s.pak(ulozNahled(vystup.path(), u("seznam")));
+        klikni(k->btnSeznamB);
+        zpracuj();
+    }
+    EXPECT_EQ(radky(u("select ZASILKA from H084")), QStringList{u("01100000002")}) << zpravy(p).toStdString();
+    const QString seznam = testsupport::textPdf(vystup.filePath(u("seznam.pdf")));
+    EXPECT_TRUE(seznam.contains(u("01100000002"))) << seznam.toStdString();
+    EXPECT_FALSE(seznam.contains(u("01100000001"))) << "the cancelled parcel " << seznam.toStdString();
+    EXPECT_TRUE(seznam.contains(u("Počet balíků: 1"))) << seznam.toStdString();
+    EXPECT_EQ(k->pocty.value(u("PPL CZ"))->text(), QString());
+    naBalik(u("01100000002"));
+    p.odpovedi().clear();
+    klikni(k->btnZrusit);
+    zpracuj();
+    EXPECT_TRUE(zpravy(p).contains(u("Balík už byl vytištěn v průvodním seznamu !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select DRUH from S254 where CKOD = '01100000002'")), QStringList{u("B")});
+}
+
+// A carrier's folder for the closed lists that cannot be written: the
+// closing stands (queued, stamped) and the user is told the list was not stored.
+TEST(UzivatelPohybRozvoz, AClosedListThatCannotBeStoredIsSaidAndTheClosingStands)
+{
+    UzivatelskyProgram p;
+    QTemporaryDir stitky;
+    settings::write(u("\\Software\\Korvantis\\Rozvoz"), u("SlozkaStitku"), stitky.path());
+    polozky();
+    prodej(p, "Pneuservis Novák", "2");
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Kniha rozvozu")}));
+    auto* k = p.okno<TFormS41>();
+    ASSERT_TRUE(k);
+    k->activateWindow();
+    k->DBGrid1->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    klikni(k->btnNove);
+    zpracuj();
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);   // "Tisknout štítky ?"
+    klikni(k->btnZapsat);
+    zpracuj();
+    ASSERT_EQ(radky(u("select count(*) from S254")), QStringList{u("1")}) << zpravy(p).toStdString();
+    proved(u("update HC12 set TISKUZAVPS = '/proc/nelze/seznamy' where ZPUSDOPR = 'PPL CZ'"));
+    k->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);   // "Opravdu uzavřít průvodní seznam PPL CZ ?"
+    p.odpovedi().answer(ui::No);    // "Tisknout zkrácený seznam zásilek ?"
+    {
+        testsupport::ModalniSkript s;
+        s.pak(zvol(u("PPL CZ")));
+        klikni(k->btnSeznamB);
+        zpracuj();
+    }
+    EXPECT_EQ(radky(u("select ZASILKA from H084")), QStringList{u("01100000001")}) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from S254 where DATTISKPS is null")), QStringList{u("0")});
+    EXPECT_TRUE(zpravy(p).contains(u("Průvodní seznam PPL CZ se nepodařilo uložit do souboru /proc/nelze/seznamy/PPLCZ_B_")))
+        << zpravy(p).toStdString();
+}
+
+// The carrier desk's depot: a sale from its warehouse is offered only the
+// carriers of the depot's towns, compared without letter case; a town with
+// an apostrophe is a name, not part of the query. Another warehouse, or
+// without the option, every carrier.
+TEST(UzivatelPohybRozvoz, AtTheDepotTheCarrierDialogOffersTheCarriersOfItsTowns)
+{
+    UzivatelskyProgram p;
+    const QString klic = u("\\Software\\Korvantis\\Rozvoz");
+    settings::write(klic, u("Prepazka"), true);
+    settings::write(klic, u("SkladDepa"), 1);
+    settings::write(klic, u("MestaDepa"), u("česká pošta, s.p.;x') or ('1'='1"));
+    polozky();
+    QStringList nabidka;
+    prodej(p, "Pneuservis Novák", "2", "POST CZ", &nabidka);
+    EXPECT_EQ(nabidka, QStringList{u("POST CZ")});
+    EXPECT_EQ(radky(u("select BF, ZPUSDOPR from S021")), QStringList{u("3|POST CZ")}) << zpravy(p).toStdString();
+    settings::write(klic, u("SkladDepa"), 2);
+    prodej(p, "Autodílna Malý", "2", "PPL CZ", &nabidka);
+    EXPECT_EQ(nabidka, (QStringList{u("POST CZ"), u("PPL CZ")})) << "not the depot's warehouse";
 }
 
 // "Změnit způsob dopravy" of the stock document book: a waiting document is

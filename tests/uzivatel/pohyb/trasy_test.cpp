@@ -84,7 +84,9 @@ TEST(UzivatelPohybTrasy, ARouteOfThreeStopsIsWrittenInItsCodeRangeAndPrintsItsSh
     const QString pdf = QDir(FormH02->workDir.isEmpty() ? FormH02->programDir + TH002.WrkDirName : FormH02->workDir)
                             .filePath(u("Rozvoz_%1.pdf").arg(r));
     const QString text = testsupport::textPdf(pdf);
-    for (const QString& co : {u("příkaz číslo ") + R, u("Pneu Novák"), u("Autodílna Malý"), u("zvonit dvakrát"), u("1B2 3456")})
+    EXPECT_TRUE(zpravy(p).contains(u("Rozvozový list je uložen v souboru ") + pdf)) << zpravy(p).toStdString();
+    for (const QString& co : {u("Rozvozový list"), u("Příkaz číslo:"), R, u("Brno - sever"), u("Jan Dvořák"), u("Pneu Novák"),
+                              u("Autodílna Malý"), u("zvonit dvakrát"), u("1B2 3456")})
         EXPECT_TRUE(text.contains(co)) << co.toStdString() << "\n" << text.toStdString() << zpravy(p).toStdString();
 
     // Esc ends the entry; F6 on a stop: the route sheet through the report, every stop of the route in order
