@@ -274,16 +274,17 @@ TEST(UzivatelKartyTisk, TiskEtiketPrintsThroughTheCupsQueueOfTheLabelPrinter)
     EXPECT_TRUE(job.contains("^FDOcel \\\"kovan\xe1\\\"^FS")) << "Windows-1250, the quote escaped";
     EXPECT_EQ(codepage::decode(job, "CP1250").split(u("\r\n")).size(), 20) << "20 lines, CR LF between them";
 
-    // "No": the sheet labels' dialog is not here yet; nothing is printed and nothing more is asked or said.
+    // "No": the labels of the marked cards go on sheets; with none marked that is said, nothing printed.
     p.odpovedi().clear();
     p.odpovedi().answer(ui::No);
     {
         testsupport::ModalniSkript s;
-        s.jinak([](QWidget* w) { ADD_FAILURE() << "no dialog after No: " << w->metaObject()->className(); });
+        s.jinak([](QWidget* w) { ADD_FAILURE() << "no dialog after No without marks: " << w->metaObject()->className(); });
         klikni(k->btnTiskEtiket);
         zpracuj();
     }
-    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Tisknout štítky Zebra ?")});
+    EXPECT_EQ(p.odpovedi().texts(),
+              (QStringList{u("Tisknout štítky Zebra ?"), u("Nejsou označené žádné položky pro tisk etiket !")}));
     EXPECT_EQ(cups.ulohy(u("Zebra")).size(), 1);
 
     // The stopped queue: said, no job handed to it.
@@ -294,14 +295,22 @@ TEST(UzivatelKartyTisk, TiskEtiketPrintsThroughTheCupsQueueOfTheLabelPrinter)
     EXPECT_TRUE(cups.ulohy(u("Stoji")).isEmpty());
 }
 
-TEST(UzivatelKartyTisk, TiskEtiketIsOffWhereTheInstallationPrintsNoShelfLabels)
+// Without a label printer the labels of the marked cards go on sheets: no
+// Zebra question; with no card marked that is said and no dialog opens.
+TEST(UzivatelKartyTisk, TiskEtiketWithoutALabelPrinterPrintsTheMarkedCardsOnSheets)
 {
     UzivatelskyProgram p;
     ASSERT_TRUE(p.menu({u("Sklady"), u("Skladové karty")}));
     auto* k = p.okno<TFormS12>();
     ASSERT_TRUE(k);
-    EXPECT_FALSE(k->btnTiskEtiket->isEnabled());
-    EXPECT_FALSE(k->btnTiskEtiket->toolTip().isEmpty());
+    ASSERT_TRUE(k->btnTiskEtiket->isEnabled());
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.jinak([](QWidget* w) { ADD_FAILURE() << "no dialog without marks: " << w->metaObject()->className(); });
+        klikni(k->btnTiskEtiket);
+    }
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Nejsou označené žádné položky pro tisk etiket !")});
 }
 
 // F6 with the print chosen in the list, its options dialog (if any) answered
