@@ -41,6 +41,8 @@
 #include "stock/sluzby/rezervace.h"
 #include "stock/tisk/etiketyokno.h"
 #include "stock/tisk/formsds.h"
+#include "stock/karty/formsgg.h"
+#include <QCheckBox>
 #include "shared/printing/tisk.h"
 #include "stock/karty/opiskarty_okno.h"
 
@@ -282,6 +284,7 @@ void TFormS12::postavPrikazy()
     btnStavPol = tlacitko("btnStavPol", QStringLiteral("Stav položky"));
     btnVypSlev = tlacitko("btnVypSlev", QStringLiteral("Výpočet slev"));
     btnTiskEtiket = tlacitko("btnTiskEtiket", QStringLiteral("Tisk etiket"));
+    btnPrehledy = tlacitko("btnPrehledy", QStringLiteral("Přehled výdeje"));
     btnF5S = tlacitko("btnF5S", QStringLiteral("Podle součtu"));
     btnGrafy = tlacitko("btnGrafy", Volby.ObchodPneu ? QStringLiteral("Dostupnost") : QStringLiteral("Grafy"));
     btnDouctNV = tlacitko("btnDouctNV", QStringLiteral("Doúčtuj Výd(-)"));
@@ -349,6 +352,18 @@ void TFormS12::postavPrikazy()
             return;
         }
         stock::TiskEtiketKaret(this, f5key);
+        SetFocus1();
+    });
+    // The material issued of the marked cards' items (each mark once, in the marks' order).
+    connect(btnPrehledy, &QPushButton::clicked, this, [this] {
+        TFormSGG d(this);
+        for (const QString& k : f5key) {
+            const qsizetype i = k.indexOf(QLatin1String("++"));
+            d.znacky << (i >= 0 ? k.mid(i + 2) : k);
+        }
+        d.CheckBoxOznacene->setEnabled(!d.znacky.isEmpty());
+        d.CheckBoxOznacene->setChecked(!d.znacky.isEmpty());
+        SpustDialog(d);
         SetFocus1();
     });
     // The commands of later work are off and their tooltips say what comes.
