@@ -440,11 +440,36 @@ TEST(UzivatelKartyTisk, TheItemsBookPrintsTheAlternativesOfTheItem)
     ASSERT_TRUE(p.menu({u("Sklady"), u("Položky")}));
     auto* k = p.okno<TFormS11>();
     ASSERT_TRUE(k);
+    // nothing marked: asked, and Yes marks every item with alternatives (the hammer, not the mallet) and prints them
+    ASSERT_TRUE(k->f5key.isEmpty());
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
     const QString text = opisZeSeznamu(p, k, u("TPOLALTP"), {});
-    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Tisknout rozpis všech položek ?")});
+    EXPECT_EQ(k->f5key, QStringList{u("KLA")}) << "the marks stay";
     for (const QString& co : {u("Rozpis alternativních položek"), u("KLA"), u("Kladivo"), u("PAL"), u("Palice"), u("Dřevěná"),
                               u("2,5000")})
         EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+}
+
+// "Položky se shodným čárovým kódem": two items of one barcode, a third of
+// another alone, and two of the in-house placeholder "00000…" left out.
+TEST(UzivatelKartyTisk, TheItemsBookPrintsTheItemsSharingABarcode)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    for (const char* r : {"'KLA', 'Kladivo', '8590000000015'", "'KLB', 'Kladivo B', '8590000000015'", "'PAL', 'Palice', '8590000000022'",
+                          "'NUL1', 'Nulová', '0000012345678'", "'NUL2', 'Nulová dvě', '0000012345678'"})
+        proved(u("insert into S010 (CISLO, NAZEV, CARKOD, MJ, DRUH) values (%1, 'ks', '1')").arg(u(r)));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Položky")}));
+    auto* k = p.okno<TFormS11>();
+    ASSERT_TRUE(k);
+    const QString text = opisZeSeznamu(p, k, u("TPOLCK01"), {});
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    for (const QString& co : {u("Položky se shodným čárovým kódem"), u("8590000000015"), u("KLA"), u("KLB"), u("Kladivo B")})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+    for (const QString& co : {u("PAL"), u("8590000000022"), u("NUL1"), u("0000012345678")})
+        EXPECT_FALSE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
 }
 
 TEST(UzivatelKartyTisk, TheCardBookShowsTheItemTreeUnderItsParents)
