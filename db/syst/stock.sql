@@ -1108,14 +1108,12 @@ INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S010', 1, 'TSKARSK1', 
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S010', 2, 'TSKARK11', 'Opis skladových karet');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S010', 3, 'TPOLALTP', 'Rozpis alternativních položek');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S010', 4, 'TPOLCK01', 'Položky se shodným čárovým kódem');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S010', 5, 'TPOLVYR1', 'Přehled výdeje materiálu na výrobu');
 
 -- The label templates of the label dialog (print menu "PETI"): the users'
--- own are made there from TPOLST01 and numbered from 51. Their catalogue rows
--- let the dialog find the highest number and copy the first template's text.
+-- own are made there from TPOLST01 and numbered from 51.
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('PETI', 1, 'TPOLST01', 'Etikety položek');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('PETI', 2, 'TPOLST02', 'Etikety položek s nadpisy');
-INSERT INTO HS07 (NAZEVSESTAVY, VARIANTA, POPISSESTAVY, TISKARNA, POCET) VALUES ('TPOLST01', '', 'Etikety položek', 1, 1);
-INSERT INTO HS07 (NAZEVSESTAVY, VARIANTA, POPISSESTAVY, TISKARNA, POCET) VALUES ('TPOLST02', '', 'Etikety položek s nadpisy', 1, 1);
 
 -- The prints of the complaints, the rental contracts and the stock inventories.
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S025', 1, 'TSKREKL1', 'Reklamační protokol');

@@ -221,10 +221,10 @@ TEST(UzivatelEtiketyPolozek, ANewTemplateIsMadeFromTheFirstAndTheHeadingsAreKept
                                         u("select PORADI, NAZEV, POPIS from HCF6 where TABULKA = 'PETI' order by PORADI")),
               (QStringList{u("1|TPOLST01|Etikety položek"), u("2|TPOLST02|Etikety položek s nadpisy"),
                            u("51|TPOLST51|Regálové cenovky")}));
-    const QString vzor = testsupport::hodnota(DataModule1->pFIBDBSys,
-                                              u("select PREDLOHA from HS07 where NAZEVSESTAVY = 'TPOLST01'"));
-    EXPECT_FALSE(vzor.trimmed().isEmpty());
-    EXPECT_EQ(testsupport::hodnota(DataModule1->pFIBDBSys, u("select PREDLOHA from HS07 where NAZEVSESTAVY = 'TPOLST51'")), vzor);
+    // the new template is the first one's text, from its file while the catalogue has none of its own
+    const QString nova = testsupport::hodnota(DataModule1->pFIBDBSys, u("select PREDLOHA from HS07 where NAZEVSESTAVY = 'TPOLST51'"));
+    EXPECT_TRUE(nova.startsWith(u("I,0,\"Etikety položek\""))) << nova.toStdString();
+    EXPECT_TRUE(nova.contains(u("T,2,PCENAD"))) << nova.toStdString();
     EXPECT_EQ(VratParam(VlastnikInstalace, u("PETIPCENAD")), u("Cena vč. DPH"));
     EXPECT_EQ(VratParam(VlastnikInstalace, u("PETIJEDEN")), u("N"));
 }

@@ -37,6 +37,7 @@
 #include "stock/tisk/etiketyokno.h"
 #include "stock/tisk/formsds.h"
 #include "stock/tisk/tiskpolozek.h"
+#include "stock/tisk/formsel.h"
 #include "stock/karty/opiskarty_okno.h"
 #include "stock/tisk/altpolozky.h"
 #include "shared/context/cteni.h"
@@ -579,6 +580,35 @@ void TFormS11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         }
         const QStringList cisla = !stranka && !f5key.isEmpty() ? f5key : radek ? QStringList{t("CISLO")} : QStringList{};
         if (!cisla.isEmpty()) tiskAlternativ(zpus, cisla);
+        return;
+    }
+    // The material issued for the products sold in a range.
+    if (r == QLatin1String("TPOLVYR1")) {
+        TFormSEL d(this);
+        d.NastavZadani(stock::VychoziVydejNaVyrobu(TS001.Datum0101, TS001.Datum3112), !f5key.isEmpty());
+        stock::ZadaniVydejeNaVyrobu z;
+        for (;;) {
+            if (SpustDialog(d) != QDialog::Accepted) return;
+            const QString chyba = d.Zadani(z);
+            if (chyba.isEmpty()) break;
+            // said, and the dialog again with what was typed
+            ui::ShowMessage(chyba);
+        }
+        z.znacky = f5key;
+        MemTable radky(QStringLiteral("VYDEJVYROBA"));
+        try {
+            VCteniFirmy([&](db::Transaction& tr) { stock::NactiVydejNaVyrobu(tr, z, radky); });
+        } catch (const std::exception& e) {
+            ZapisLog(QStringLiteral("Přehled výdeje materiálu na výrobu: ") + QString::fromUtf8(e.what()));
+            ui::ShowMessage(QString::fromUtf8(e.what()));
+            return;
+        }
+        TiskovaUloha uloha;
+        uloha.nazev = r;
+        uloha.parametry = QStringList{r, TH002.Nazev.str()} + stock::ParametryVydejeNaVyrobu(z);
+        uloha.radky = &radky;
+        uloha.tiskarna = AktualniTiskarna();
+        SpustSestavu(uloha, zpus);
         return;
     }
     // The items sharing one barcode.

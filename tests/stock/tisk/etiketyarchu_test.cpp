@@ -9,6 +9,7 @@
 #include "shared/firmatest.h"
 #include "stock/tisk/etiketyarchu.h"
 #include "stock/tisk/stitky.h"
+#include "support/prostredi.h"
 
 namespace {
 
@@ -160,13 +161,15 @@ TEST_F(EtiketyArchu, TheUsersTemplatesAreNumberedFrom51AndEndAt99)
     EXPECT_EQ(stock::CisloNoveSablonyEtiket({"TPOLST98"}), 99);
     EXPECT_EQ(stock::CisloNoveSablonyEtiket({"TPOLST99"}), 0);
 
-    // the fresh catalogue holds 01 and 02: the first own one is 51, then 52, with 01's text
-    ASSERT_EQ(sablony(), (QStringList{"1|TPOLST01|Etikety položek|Etikety položek",
-                                      "2|TPOLST02|Etikety položek s nadpisy|Etikety položek s nadpisy"}));
-    proved(dm.pFIBDBSys, QStringLiteral("update HS07 set PREDLOHA = 'I,0,\"Moje etikety\"' where NAZEVSESTAVY = 'TPOLST01'"));
+    // the fresh menu holds 01 and 02: the first own one is 51 with the model's text from its file
+    ASSERT_EQ(sablony(), (QStringList{"1|TPOLST01|Etikety položek|", "2|TPOLST02|Etikety položek s nadpisy|"}));
     int cislo = 0;
     ASSERT_TRUE(vytvor(QStringLiteral("Regálové"), cislo).hotovo());
     EXPECT_EQ(cislo, 51);
+    EXPECT_EQ(testsupport::hodnota(dm.pFIBDBSys, QStringLiteral("select PREDLOHA from HS07 where NAZEVSESTAVY = 'TPOLST51'")),
+              QStringLiteral("I,0,\"vzor ze souboru\""));
+    // once the catalogue holds the model (edited by the user), that text is copied: 52
+    proved(dm.pFIBDBSys, QStringLiteral("insert into HS07 (NAZEVSESTAVY, VARIANTA, PREDLOHA) values ('TPOLST01', '', 'I,0,\"Moje etikety\"')"));
     ASSERT_TRUE(vytvor(QStringLiteral("Cenovky"), cislo).hotovo());
     EXPECT_EQ(cislo, 52);
     EXPECT_EQ(sablony().mid(2), (QStringList{"51|TPOLST51|Regálové|Regálové", "52|TPOLST52|Cenovky|Cenovky"}));
