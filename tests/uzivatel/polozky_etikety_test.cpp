@@ -149,6 +149,9 @@ TEST(UzivatelEtiketyPolozek, TypedAndMarkedItemsPrintOnASheetFromTheChosenLabel)
             EXPECT_EQ(p.odpovedi().texts(),
                       QStringList{u("Chybně zadaná počáteční pozice tisku \"0\" ! Zadejte celé číslo od 1 do 99.")});
 
+            // letters in a count are not taken: the count stays
+            ASSERT_NO_FATAL_FAILURE(pocetRadku(d, 0, u("abc")));
+            EXPECT_EQ(textBunky(d->DBGrid1, 0, "POCET"), u("1"));
             d->EditPozice->selectAll();
             testsupport::pis(d->EditPozice, u("2"));
             ASSERT_NO_FATAL_FAILURE(pocetRadku(d, 1, u("3")));
