@@ -1107,6 +1107,13 @@ INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S011', 8, 'TSKARDOK', 
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S010', 1, 'TSKARSK1', 'Opis skladové karty');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S010', 2, 'TSKARK11', 'Opis skladových karet');
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S010', 3, 'TPOLALTP', 'Rozpis alternativních položek');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S010', 4, 'TPOLCK01', 'Položky se shodným čárovým kódem');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S010', 5, 'TPOLVYR1', 'Přehled výdeje materiálu na výrobu');
+
+-- The label templates of the label dialog (print menu "PETI"): the users'
+-- own are made there from TPOLST01 and numbered from 51.
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('PETI', 1, 'TPOLST01', 'Etikety položek');
+INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('PETI', 2, 'TPOLST02', 'Etikety položek s nadpisy');
 
 -- The prints of the complaints, the rental contracts and the stock inventories.
 INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S025', 1, 'TSKREKL1', 'Reklamační protokol');

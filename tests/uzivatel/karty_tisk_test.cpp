@@ -25,6 +25,10 @@
 #include "stock/karty/forms12.h"
 #include "stock/polozky/forms11.h"
 #include "stock/karty/formsd8.h"
+#include "stock/tisk/formsel.h"
+#include "stock/tisk/formsds.h"
+#include "shared/records/parametry.h"
+#include "uzivatel/knihadokladu.h"
 #include "stock/pohyb/forms21.h"
 #include "support/cupsserver.h"
 #include "support/modalni.h"
@@ -274,16 +278,17 @@ TEST(UzivatelKartyTisk, TiskEtiketPrintsThroughTheCupsQueueOfTheLabelPrinter)
     EXPECT_TRUE(job.contains("^FDOcel \\\"kovan\xe1\\\"^FS")) << "Windows-1250, the quote escaped";
     EXPECT_EQ(codepage::decode(job, "CP1250").split(u("\r\n")).size(), 20) << "20 lines, CR LF between them";
 
-    // "No": the sheet labels' dialog is not here yet; nothing is printed and nothing more is asked or said.
+    // "No": the labels of the marked cards go on sheets; with none marked that is said, nothing printed.
     p.odpovedi().clear();
     p.odpovedi().answer(ui::No);
     {
         testsupport::ModalniSkript s;
-        s.jinak([](QWidget* w) { ADD_FAILURE() << "no dialog after No: " << w->metaObject()->className(); });
+        s.jinak([](QWidget* w) { ADD_FAILURE() << "no dialog after No without marks: " << w->metaObject()->className(); });
         klikni(k->btnTiskEtiket);
         zpracuj();
     }
-    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Tisknout štítky Zebra ?")});
+    EXPECT_EQ(p.odpovedi().texts(),
+              (QStringList{u("Tisknout štítky Zebra ?"), u("Nejsou označené žádné položky pro tisk etiket !")}));
     EXPECT_EQ(cups.ulohy(u("Zebra")).size(), 1);
 
     // The stopped queue: said, no job handed to it.
@@ -294,14 +299,22 @@ TEST(UzivatelKartyTisk, TiskEtiketPrintsThroughTheCupsQueueOfTheLabelPrinter)
     EXPECT_TRUE(cups.ulohy(u("Stoji")).isEmpty());
 }
 
-TEST(UzivatelKartyTisk, TiskEtiketIsOffWhereTheInstallationPrintsNoShelfLabels)
+// Without a label printer the labels of the marked cards go on sheets: no
+// Zebra question; with no card marked that is said and no dialog opens.
+TEST(UzivatelKartyTisk, TiskEtiketWithoutALabelPrinterPrintsTheMarkedCardsOnSheets)
 {
     UzivatelskyProgram p;
     ASSERT_TRUE(p.menu({u("Sklady"), u("Skladové karty")}));
     auto* k = p.okno<TFormS12>();
     ASSERT_TRUE(k);
-    EXPECT_FALSE(k->btnTiskEtiket->isEnabled());
-    EXPECT_FALSE(k->btnTiskEtiket->toolTip().isEmpty());
+    ASSERT_TRUE(k->btnTiskEtiket->isEnabled());
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.jinak([](QWidget* w) { ADD_FAILURE() << "no dialog without marks: " << w->metaObject()->className(); });
+        klikni(k->btnTiskEtiket);
+    }
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Nejsou označené žádné položky pro tisk etiket !")});
 }
 
 // F6 with the print chosen in the list, its options dialog (if any) answered
@@ -431,11 +444,36 @@ TEST(UzivatelKartyTisk, TheItemsBookPrintsTheAlternativesOfTheItem)
     ASSERT_TRUE(p.menu({u("Sklady"), u("Položky")}));
     auto* k = p.okno<TFormS11>();
     ASSERT_TRUE(k);
+    // nothing marked: asked, and Yes marks every item with alternatives (the hammer, not the mallet) and prints them
+    ASSERT_TRUE(k->f5key.isEmpty());
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
     const QString text = opisZeSeznamu(p, k, u("TPOLALTP"), {});
-    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Tisknout rozpis všech položek ?")});
+    EXPECT_EQ(k->f5key, QStringList{u("KLA")}) << "the marks stay";
     for (const QString& co : {u("Rozpis alternativních položek"), u("KLA"), u("Kladivo"), u("PAL"), u("Palice"), u("Dřevěná"),
                               u("2,5000")})
         EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+}
+
+// "Položky se shodným čárovým kódem": two items of one barcode, a third of
+// another alone, and two of the in-house placeholder "00000…" left out.
+TEST(UzivatelKartyTisk, TheItemsBookPrintsTheItemsSharingABarcode)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    for (const char* r : {"'KLA', 'Kladivo', '8590000000015'", "'KLB', 'Kladivo B', '8590000000015'", "'PAL', 'Palice', '8590000000022'",
+                          "'NUL1', 'Nulová', '0000012345678'", "'NUL2', 'Nulová dvě', '0000012345678'"})
+        proved(u("insert into S010 (CISLO, NAZEV, CARKOD, MJ, DRUH) values (%1, 'ks', '1')").arg(u(r)));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Položky")}));
+    auto* k = p.okno<TFormS11>();
+    ASSERT_TRUE(k);
+    const QString text = opisZeSeznamu(p, k, u("TPOLCK01"), {});
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    for (const QString& co : {u("Položky se shodným čárovým kódem"), u("8590000000015"), u("KLA"), u("KLB"), u("Kladivo B")})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+    for (const QString& co : {u("PAL"), u("8590000000022"), u("NUL1"), u("0000012345678")})
+        EXPECT_FALSE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
 }
 
 TEST(UzivatelKartyTisk, TheCardBookShowsTheItemTreeUnderItsParents)
@@ -462,6 +500,143 @@ TEST(UzivatelKartyTisk, TheCardBookShowsTheItemTreeUnderItsParents)
     ASSERT_EQ(naradi->child(1)->childCount(), 1);
     EXPECT_EQ(naradi->child(1)->child(0)->text(0), u("Palice"));
     EXPECT_EQ(t->topLevelItem(1)->text(0), u("Spojovací materiál"));
+}
+
+} // namespace karty_tisk_test
+
+namespace karty_tisk_test {
+
+// "Přehled výdeje materiálu na výrobu": the material issued for a product
+// sold in the range, with the sale's invoice; the material of a product not
+// sold stays out; a range backwards is said and the dialog comes again; a
+// cancel prints nothing.
+TEST(UzivatelKartyTisk, TheItemsBookPrintsTheMaterialIssuedForTheProductsSold)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    const QString den = QDate(TS001.Rok, 5, 10).toString(u("yyyy-MM-dd"));
+    struct Radek {
+        int doklad;
+        const char *typdp, *sk, *cislo, *nazev, *symbol, *mnoz;
+        const char* faktura;
+    };
+    const Radek radky[] = {
+        {1, "PR", "20", "VYR", "Skříň", "", "1", "2405001"},
+        {2, "SP", "01", "MAT1", "Deska", "VYR", "3", "null"},
+        {3, "SP", "01", "MAT2", "Lišta", "JINY", "2", "null"},
+    };
+    for (const Radek& r : radky) {
+        proved(u("insert into S021 (DOKLAD, DP, TYPDP, DATUM, FAKTURA) values (%1, '60', '%2', '%3', %4)")
+                   .arg(r.doklad)
+                   .arg(u(r.typdp), den, u(r.faktura)));
+        proved(u("insert into S022 (DOKLAD, RADEK, DATUM, DP, TYPDP, DRUHDP, BZ, BS, SKLAD, SK, CISLO, NAZEV, MJ, MNOZ, CENA, KC,"
+                 " VARSYMOBJ) values (%1, 1, '%2', '60', '%3', 2, 'A', 'N', 1, '%4', '%5', '%6', 'ks', %7, 10, %7 * 10, '%8')")
+                   .arg(r.doklad)
+                   .arg(den, u(r.typdp), u(r.sk), u(r.cislo), u(r.nazev), u(r.mnoz), u(r.symbol)));
+    }
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Položky")}));
+    auto* k = p.okno<TFormS11>();
+    ASSERT_TRUE(k);
+
+    // cancelled: nothing
+    EXPECT_TRUE(opisZeSeznamu(p, k, u("TPOLVYR1"), [](QWidget* w) {
+        auto* d = qobject_cast<TFormSEL*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        QTest::mouseClick(d->btnKonec, Qt::LeftButton);
+    }, false).isEmpty());
+
+    bool znovu = false;
+    const auto zadani = [&](QWidget* w) {
+        auto* d = qobject_cast<TFormSEL*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        EXPECT_EQ(d->windowTitle(), u("Přehled výdeje materiálu na výrobu"));
+        EXPECT_EQ(d->Edit[TFormSEL::DatDPH1]->text(), TS001.Datum0101.toString(u("d.M.yyyy")));
+        EXPECT_EQ(d->Edit[TFormSEL::Datum1]->text(), TS001.Datum0101.addDays(-30).toString(u("d.M.yyyy")));
+        EXPECT_FALSE(d->CheckBoxOznacene->isVisible()) << "nothing marked";
+        if (!znovu) {
+            // backwards first: said, then the dialog again
+            d->Edit[TFormSEL::Datum1]->setText(QDate(TS001.Rok, 12, 31).toString(u("d.M.yyyy")));
+            d->Edit[TFormSEL::Datum2]->setText(QDate(TS001.Rok, 1, 1).toString(u("d.M.yyyy")));
+            znovu = true;
+        }
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    };
+    QTemporaryDir vystup;
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            int i = 0;
+            for (; i < d->ListBox1->count(); ++i)
+                if (d->f6param[size_t(i)].NAZEV.str().trimmed() == u("TPOLVYR1")) break;
+            ASSERT_LT(i, d->ListBox1->count());
+            d->ListBox1->setCurrentRow(i);
+            QTest::mouseClick(d->btnPreview, Qt::LeftButton);
+        });
+        s.pak(zadani);
+        s.pak([&](QWidget* w) {
+            // the second time the dialog keeps the backwards dates: put right
+            auto* d = qobject_cast<TFormSEL*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            d->Edit[TFormSEL::Datum1]->setText(TS001.Datum0101.toString(u("d.M.yyyy")));
+            d->Edit[TFormSEL::Datum2]->setText(TS001.Datum3112.toString(u("d.M.yyyy")));
+            QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+        });
+        s.pak(ulozNahled(vystup.path(), QStringLiteral("vyroba")));
+        klikni(k->btnF6);
+        zpracuj();
+    }
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Datum od je pozdější než datum do !")});
+    const QString pdf = vystup.filePath(QStringLiteral("vyroba.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString text = testsupport::textPdf(pdf);
+    for (const QString& co : {u("Přehled výdeje materiálu na výrobu"), u("VYR"), u("MAT1"), u("Deska"), u("2405001"), u("30,00")})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+    for (const QString& co : {u("MAT2"), u("Lišta")}) EXPECT_FALSE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+}
+
+} // namespace karty_tisk_test
+
+namespace karty_tisk_test {
+
+// "Tisk etiket" of "Příjemky, výdejky": the labels of the current document's
+// lines, as many as the pieces received; the box "Tisknout 1x štítek /
+// položku" is offered there and sets one label a line.
+TEST(UzivatelKartyTisk, TheLinesOfAStockDocumentGiveTheirLabelsByTheQuantity)
+{
+    UzivatelskyProgram p;
+    ASSERT_NO_FATAL_FAILURE(prijataKarta(p));
+    const QStringList doklady = radky(u("select DOKLAD from S021"));
+    ASSERT_EQ(doklady.size(), 1);
+    TFormS13* k = knihadokladu::kniha(p);
+    ASSERT_TRUE(k);
+    ASSERT_NO_FATAL_FAILURE(knihadokladu::naDoklad(k, doklady.at(0).toLongLong()));
+    ASSERT_TRUE(k->btnTiskEtiket->isEnabled());
+    QStringList pocty, jeden;
+    bool nabizi = false;
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormSDS*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            nabizi = d->CheckBoxJeden->isVisible();
+            for (d->DatE1.First(); !d->DatE1.Eof(); d->DatE1.Next())
+                pocty << d->DatE1.FieldByName(u("CISLO")).AsString() + u("=") + d->DatE1.FieldByName(u("POCET")).AsString();
+            d->CheckBoxJeden->setChecked(true);
+            for (d->DatE1.First(); !d->DatE1.Eof(); d->DatE1.Next())
+                jeden << d->DatE1.FieldByName(u("CISLO")).AsString() + u("=") + d->DatE1.FieldByName(u("POCET")).AsString();
+            QTest::mouseClick(d->btnKonec, Qt::LeftButton);
+        });
+        klikni(k->btnTiskEtiket);
+    }
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    EXPECT_TRUE(nabizi);
+    EXPECT_EQ(pocty, QStringList{u("KLA=5")});
+    EXPECT_EQ(jeden, QStringList{u("KLA=1")});
+    EXPECT_EQ(VratParam(VlastnikInstalace, u("PETIJEDEN")), u("A")) << "the box is kept for the next time";
 }
 
 } // namespace karty_tisk_test

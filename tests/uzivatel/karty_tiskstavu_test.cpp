@@ -462,3 +462,39 @@ TEST(UzivatelKartyTiskStavu, TheDocumentOfTheMovementOnTheCardPageIsPrinted)
 }
 
 }   // namespace karty_tiskstavu_test
+
+namespace karty_tiskstavu_test {
+
+// "Tisk včetně výrobních - evidenčních čísel": the serial numbers on stock of
+// a tracked item printed under its card; an untracked item's stray numbers not.
+TEST(UzivatelKartyTiskStavu, TheSerialNumbersArePrintedUnderTheirCard)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    karty();
+    proved(u("update S010 set TYP2 = '2' where CISLO = 'PIL'"));
+    for (const char* r : {"'PIL', 'SN-PILA-1', 1", "'PIL', 'SN-PILA-2', 3", "'VRT', 'SN-VRTAK', 2"})
+        proved(u("insert into S014 (SKLAD, CISLO, EVCISLO, MNOZ) values (1, %1)").arg(u(r)));
+    TFormS12* k = knihaKaret(p);
+    ASSERT_TRUE(k);
+    const QString text = tiskStavu(p, k, [&](QWidget* w) {
+        TFormSDD* d = dialog(w);
+        ASSERT_TRUE(d);
+        ASSERT_TRUE(d->CheckBoxEvidCisla->isEnabled());
+        d->CheckBoxEvidCisla->setChecked(true);
+        klikni(d->btnTisk);
+    });
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    ASSERT_FALSE(text.isEmpty()) << "no PDF";
+    for (const QString& co : {u("PILA"), u("SN-PILA-1"), u("SN-PILA-2"), u("** výr.číslo:"), u("KLADIVO")})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(u("SN-VRTAK"))) << text.toStdString();
+    // the number rows follow the saw's card, before the next card (the text comes column by column)
+    const qsizetype pila = text.indexOf(u("PILA\n")), vrtak = text.indexOf(u("VRTAK"));
+    EXPECT_LT(pila, text.indexOf(u("** výr.číslo:"))) << text.toStdString();
+    EXPECT_LT(text.lastIndexOf(u("** výr.číslo:")), vrtak) << text.toStdString();
+    EXPECT_EQ(text.count(u("** výr.číslo:")), 2);
+    EXPECT_LT(text.indexOf(u("SN-PILA-1")), text.indexOf(u("SN-PILA-2")));
+}
+
+} // namespace karty_tiskstavu_test

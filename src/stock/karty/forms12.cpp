@@ -40,6 +40,9 @@
 #include "stock/sluzby/ceny.h"
 #include "stock/sluzby/rezervace.h"
 #include "stock/tisk/etiketyokno.h"
+#include "stock/tisk/formsds.h"
+#include "stock/karty/formsgg.h"
+#include <QCheckBox>
 #include "shared/printing/tisk.h"
 #include "stock/karty/opiskarty_okno.h"
 
@@ -281,6 +284,7 @@ void TFormS12::postavPrikazy()
     btnStavPol = tlacitko("btnStavPol", QStringLiteral("Stav položky"));
     btnVypSlev = tlacitko("btnVypSlev", QStringLiteral("Výpočet slev"));
     btnTiskEtiket = tlacitko("btnTiskEtiket", QStringLiteral("Tisk etiket"));
+    btnPrehledy = tlacitko("btnPrehledy", QStringLiteral("Přehled výdeje"));
     btnF5S = tlacitko("btnF5S", QStringLiteral("Podle součtu"));
     btnGrafy = tlacitko("btnGrafy", Volby.ObchodPneu ? QStringLiteral("Dostupnost") : QStringLiteral("Grafy"));
     btnDouctNV = tlacitko("btnDouctNV", QStringLiteral("Doúčtuj Výd(-)"));
@@ -338,18 +342,30 @@ void TFormS12::postavPrikazy()
                              castka("PCENA"), castka("PCENAD"), Currency(), dotazy);
         SetFocus1();
     });
-    // Shelf labels of the current item on the label printer; the labels on
-    // sheets through the label dialog come later.
-    if (stock::EtiketyNaTiskarnuEtiket()) {
-        connect(btnTiskEtiket, &QPushButton::clicked, this, [this] {
-            if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
-            stock::TiskEtiketPolozky(this, pFIBDataSet1->FieldText(QStringLiteral("CISLO")));
+    // Labels: of the current card's item on the label printer (No there, or
+    // no label printer: of the marked cards on sheets).
+    connect(btnTiskEtiket, &QPushButton::clicked, this, [this] {
+        const bool radek = pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0;
+        if (stock::EtiketyNaTiskarnuEtiket()
+            && (!radek || stock::TiskEtiketPolozky(this, pFIBDataSet1->FieldText(QStringLiteral("CISLO"))))) {
             SetFocus1();
-        });
-    } else {
-        btnTiskEtiket->setEnabled(false);
-        btnTiskEtiket->setToolTip(QStringLiteral("Tisk etiket skladových karet na archy přijde s dalším vydáním"));
-    }
+            return;
+        }
+        stock::TiskEtiketKaret(this, f5key);
+        SetFocus1();
+    });
+    // The material issued of the marked cards' items (each mark once, in the marks' order).
+    connect(btnPrehledy, &QPushButton::clicked, this, [this] {
+        TFormSGG d(this);
+        for (const QString& k : f5key) {
+            const qsizetype i = k.indexOf(QLatin1String("++"));
+            d.znacky << (i >= 0 ? k.mid(i + 2) : k);
+        }
+        d.CheckBoxOznacene->setEnabled(!d.znacky.isEmpty());
+        d.CheckBoxOznacene->setChecked(!d.znacky.isEmpty());
+        SpustDialog(d);
+        SetFocus1();
+    });
     // The commands of later work are off and their tooltips say what comes.
     // Under the tyre trade the button asks the suppliers' availability, which comes later.
     if (Volby.ObchodPneu) {

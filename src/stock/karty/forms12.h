@@ -75,7 +75,7 @@ public:
     QProgressBar* ProgressBarLim = nullptr;
     QLabel* LabelTabelator = nullptr;
     QPushButton *btnSF1 = nullptr, *btnSF8 = nullptr, *btnSF9 = nullptr, *btnStavPol = nullptr,
-                *btnVypSlev = nullptr, *btnTiskEtiket = nullptr, *btnF5S = nullptr, *btnGrafy = nullptr,
+                *btnVypSlev = nullptr, *btnTiskEtiket = nullptr, *btnPrehledy = nullptr, *btnF5S = nullptr, *btnGrafy = nullptr,
                 *btnVypocetLimitu = nullptr, *btnSmazatLimity = nullptr;
     QMenu* MenuS12 = nullptr;
     // The page "Diagnostika": the warehouse range, the title and the verdict

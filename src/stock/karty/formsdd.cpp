@@ -93,8 +93,6 @@ TFormSDD::TFormSDD(QWidget* parent) : TFormHD0(parent)
     for (QCheckBox* c : findChildren<QCheckBox*>()) c->setChecked(false);
     CheckBoxZustatky->setEnabled(false);
     CheckBoxCeny->setEnabled(false);
-    CheckBoxEvidCisla->setEnabled(false);
-    CheckBoxEvidCisla->setToolTip(QStringLiteral("Tisk s výrobními - evidenčními čísly bude doplněn později."));
     CheckBoxJenSoucty->setEnabled(false);
     // The non-zero and the negative cards exclude each other.
     connect(CheckBoxNenulove, &QCheckBox::toggled, this, [this](bool b) { if (b) CheckBoxMinusove->setChecked(false); });
@@ -137,6 +135,7 @@ void TFormSDD::urciCeny()
 void TFormSDD::volby(stock::VolbyTiskuStavu& v) const
 {
     v.exportObratu = CheckBoxExportCSV->isChecked();
+    v.evidCisla = CheckBoxEvidCisla->isChecked();
     stock::ZadaniStavuKeDni& z = v.z;
     v.sklad1Text = EditSklad1->text();
     v.sklad2Text = EditSklad2->text();

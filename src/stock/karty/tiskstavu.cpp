@@ -222,8 +222,84 @@ QString NactiTiskStavu(db::Transaction& tr, const VolbyTiskuStavu& v, const QStr
             d.displayFormat = QStringLiteral("#,##0.00");
     }
     a11.setIndexFieldNames(PoradiTiskuStavu(v));
+    if (v.evidCisla && !(v.podleDodavatelu && v.jenSouctyDodavatelu)) PridejEvidCisla(tr, a11);
     a11.First();
     return {};
+}
+
+void PridejEvidCisla(db::Transaction& tr, MemTable& a11)
+{
+    struct Cislo {
+        QString ev;
+        Currency mnoz;
+        QDateTime prijem;
+    };
+    struct Karta {
+        QVariantList hodnoty;
+        int typ2 = 1;
+        std::vector<Cislo> cisla;
+    };
+    db::Query t(tr, QStringLiteral("select TYP2 from S010 where CISLO = :CISLO"));
+    db::Query e(tr, QStringLiteral("select EVCISLO, MNOZ, DATPRIJ from S014 where SKLAD = :SKLAD and CISLO = :CISLO"));
+    std::vector<Karta> karty;
+    const int sklad = a11.fieldIndex(QStringLiteral("SKLAD")), cislo = a11.fieldIndex(QStringLiteral("CISLO"));
+    for (a11.First(); !a11.Eof(); a11.Next()) {
+        Karta k;
+        for (int i = 0; i < a11.fieldCount(); ++i) k.hodnoty << a11.field(i).AsVariant();
+        const QString c = a11.field(cislo).AsString();
+        t.ParamByName(QStringLiteral("CISLO")).setString(c);
+        t.ExecQuery();
+        if (!t.Eof()) {
+            bool ok = false;
+            const int n = t.field(0).AsString().trimmed().toInt(&ok);
+            k.typ2 = ok ? n : 1;
+        }
+        t.Close();
+        if (k.typ2 > 1) {
+            e.ParamByName(QStringLiteral("SKLAD")).setInteger(a11.field(sklad).AsInteger());
+            e.ParamByName(QStringLiteral("CISLO")).setString(c);
+            for (e.ExecQuery(); !e.Eof(); e.Next())
+                k.cisla.push_back({e.field(0).AsString(), e.field(1).AsCurrency(), e.field(2).AsDateTime()});
+            e.Close();
+        }
+        karty.push_back(std::move(k));
+    }
+    a11.DisableControls();
+    a11.setIndexFieldNames(QString());
+    a11.EmptyTable();
+    const auto nastav = [&](const char* pole, const QVariant& h) {
+        if (a11.hasField(QLatin1String(pole))) a11.FieldByName(QLatin1String(pole)).setValue(h);
+    };
+    for (const Karta& k : karty) {
+        try {
+            a11.Append();
+            for (int i = 0; i < a11.fieldCount() && i < k.hodnoty.size(); ++i)
+                if (!k.hodnoty.at(i).isNull()) a11.field(i).setValue(k.hodnoty.at(i));
+            if (!a11.Post()) a11.Cancel();
+        } catch (const std::exception&) {
+            if (a11.state() != MemTable::State::Browse) a11.Cancel();
+        }
+        const QString druh = k.typ2 == 2 ? QStringLiteral("** výr.číslo:") : k.typ2 == 3 ? QStringLiteral("** evid.číslo:")
+                           : k.typ2 == 4 ? QStringLiteral("** výr.šarže:") : QString();
+        for (const Cislo& c : k.cisla) {
+            try {
+                a11.Append();
+                nastav("SKLAD", k.hodnoty.value(sklad));
+                nastav("CISLO", k.hodnoty.value(cislo));
+                nastav("NAZEV", druh);
+                nastav("POPIS", c.ev);
+                nastav("MJ", k.hodnoty.value(a11.fieldIndex(QStringLiteral("MJ"))));
+                if (a11.hasField(QStringLiteral("ZUSTSKUT"))) a11.FieldByName(QStringLiteral("ZUSTSKUT")).setAsCurrency(c.mnoz);
+                if (c.prijem.isValid()) nastav("DATPOH", c.prijem);
+                nastav("TYP2", QStringLiteral("V"));
+                if (!a11.Post()) a11.Cancel();
+            } catch (const std::exception&) {
+                if (a11.state() != MemTable::State::Browse) a11.Cancel();
+            }
+        }
+    }
+    a11.EnableControls();
+    a11.First();
 }
 
 void SouctyDodavatelu(db::Transaction& tr, MemTable& a11)

@@ -24,6 +24,7 @@ struct VolbyTiskuStavu {
     bool inventura = false, zustatky = false, tiskCen = false;
     bool spotrebniDan = false, prirazka = false, hmotnost = false, poznamka = false;
     bool podleDodavatelu = false, jenSouctyDodavatelu = false;
+    bool evidCisla = false;      // "Tisk včetně výrobních - evidenčních čísel": the numbers on stock under their cards
     bool exportObratu = false;   // "Export obratu zásob do CSV souboru" instead of the printout
 };
 
@@ -43,6 +44,12 @@ QString DotazStavu(const VolbyTiskuStavu& v, const QString& tabulkaZnacek, QVari
 // current path writes their keys into the connection's mark table first.
 // Empty, or the message for entries it cannot take.
 QString NactiTiskStavu(db::Transaction& tr, const VolbyTiskuStavu& v, const QStringList& oznacene, MemTable& a11);
+// Under each card row of `a11` whose item is tracked by serial, registration
+// or batch numbers (TYP2 2, 3, 4) one row per number of the card (S014), its
+// quantity as the actual balance, its receipt date as the movement date and
+// TYP2 "V"; the cards stay in the order they are shown, the numbers in the
+// order the database gives them, and the rows keep that order unsorted.
+void PridejEvidCisla(db::Transaction& tr, MemTable& a11);
 // Replaces the rows by one total per supplier (its number), summed through
 // the connection's work table S395: stock value, selling value without and
 // with VAT.

@@ -1,3 +1,4 @@
+#include "stock/tisk/formsds.h"
 #include "stock/knihadokladu/forms13.h"
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -93,6 +94,13 @@ void TFormS13::postavKnihu()
     btnArchiv = ui::Tlacitko(Panel2, p2, QStringLiteral("btnArchiv"), QStringLiteral("Archiv"));
     // The archive tables come with the archive of documents.
     btnArchiv->setEnabled(false);
+    // the labels of the current document's lines on sheets
+    btnTiskEtiket = ui::Tlacitko(Panel2, p2, QStringLiteral("btnTiskEtiket"), QStringLiteral("Tisk etiket"));
+    connect(btnTiskEtiket, &QPushButton::clicked, this, [this] {
+        if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
+        stock::TiskEtiketDokladu(this, pFIBDataSet1->FieldText(QStringLiteral("DOKLAD")).toLongLong());
+        DBGrid1->setFocus();
+    });
     LabelOznaceno = new QLabel(Panel2);
     LabelOznaceno->setObjectName(QStringLiteral("LabelOznaceno"));
     LabelOznaceno->setVisible(false);

@@ -65,6 +65,7 @@ public:
     QGroupBox* RadioGroupUzelBox = nullptr;
     QButtonGroup* RadioGroupUzel = nullptr;   // "Podle původu": all, local, the workstation's book
     QPushButton* btnArchiv = nullptr;
+    QPushButton* btnTiskEtiket = nullptr;
     QLabel* LabelOznaceno = nullptr;          // the count and sum of the marked documents
     // The detail page: the head, the lines and the serial numbers of the current line.
     QLabel* LabelHlava = nullptr;

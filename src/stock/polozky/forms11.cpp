@@ -35,6 +35,9 @@
 #include "stock/sluzby/rezervace.h"
 #include "stock/polozky/sluzbaokenpolozek.h"
 #include "stock/tisk/etiketyokno.h"
+#include "stock/tisk/formsds.h"
+#include "stock/tisk/tiskpolozek.h"
+#include "stock/tisk/formsel.h"
 #include "stock/karty/opiskarty_okno.h"
 #include "stock/tisk/altpolozky.h"
 #include "shared/context/cteni.h"
@@ -300,18 +303,24 @@ void TFormS11::postavPrikazy()
     });
     connect(btnStavPol, &QPushButton::clicked, this, [this] { StavPolozky(); });
     connect(btnDodC, &QPushButton::clicked, this, [this] { DodavatelskeCeny(); });
-    // Shelf labels of the current item on the label printer; the labels on
-    // sheets through the label dialog come later.
-    if (stock::EtiketyNaTiskarnuEtiket()) {
-        connect(btnTiskEtiket, &QPushButton::clicked, this, [this] {
-            if (!pFIBDataSet1->Active() || pFIBDataSet1->current() < 0) return;
-            stock::TiskEtiketPolozky(this, pFIBDataSet1->FieldText(QStringLiteral("CISLO")));
+    // Labels: of the current item on the label printer (No there, or no
+    // label printer: of the marked items on sheets) or in the second layout.
+    connect(btnTiskEtiket, &QPushButton::clicked, this, [this] {
+        const bool radek = pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0;
+        const QString cislo = radek ? pFIBDataSet1->FieldText(QStringLiteral("CISLO")) : QString();
+        if (stock::EtiketyNaTiskarnuEtiket()) {
+            if (!radek || stock::TiskEtiketPolozky(this, cislo)) {
+                SetFocus1();
+                return;
+            }
+        } else if (Volby.EtiketyPrikazy) {
+            if (radek) stock::TiskStitkuPolozky(this, cislo);
             SetFocus1();
-        });
-    } else {
-        btnTiskEtiket->setEnabled(false);
-        btnTiskEtiket->setToolTip(QStringLiteral("Tisk etiket položek na archy přijde s dalším vydáním"));
-    }
+            return;
+        }
+        stock::TiskEtiketOznacenych(this, f5key);
+        SetFocus1();
+    });
     // Without the XML web export the button writes the items of the current item's name as CSV.
     if (Volby.WebExportXML) {
         btnExpWeb->setEnabled(false);
@@ -557,8 +566,71 @@ void TFormS11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     }
     // The alternatives of the marked items, or of the current one.
     if (r == QLatin1String("TPOLALTP")) {
-        const QStringList cisla = !f5key.isEmpty() ? f5key : radek ? QStringList{t("CISLO")} : QStringList{};
+        // on the alternatives' page the current item; elsewhere without marks, on Yes, every item with alternatives
+        const bool stranka = PageControl1->currentIndex() == StrAltPol;
+        if (!stranka && f5key.isEmpty()
+            && TDotazyOknem().Otazka(QStringLiteral("Tisknout rozpis všech položek ?"), true)) {
+            try {
+                OznacKlice(VCteniFirmy([](db::Transaction& tr) { return stock::PolozkySAlternativami(tr); }));
+            } catch (const std::exception& e) {
+                ZapisLog(QStringLiteral("Rozpis alternativních položek: ") + QString::fromUtf8(e.what()));
+                ui::ShowMessage(QString::fromUtf8(e.what()));
+                return;
+            }
+        }
+        const QStringList cisla = !stranka && !f5key.isEmpty() ? f5key : radek ? QStringList{t("CISLO")} : QStringList{};
         if (!cisla.isEmpty()) tiskAlternativ(zpus, cisla);
+        return;
+    }
+    // The material issued for the products sold in a range.
+    if (r == QLatin1String("TPOLVYR1")) {
+        TFormSEL d(this);
+        d.NastavZadani(stock::VychoziVydejNaVyrobu(TS001.Datum0101, TS001.Datum3112), !f5key.isEmpty());
+        stock::ZadaniVydejeNaVyrobu z;
+        for (;;) {
+            if (SpustDialog(d) != QDialog::Accepted) return;
+            const QString chyba = d.Zadani(z);
+            if (chyba.isEmpty()) break;
+            // said, and the dialog again with what was typed
+            ui::ShowMessage(chyba);
+        }
+        z.znacky = f5key;
+        MemTable radky(QStringLiteral("VYDEJVYROBA"));
+        try {
+            VCteniFirmy([&](db::Transaction& tr) { stock::NactiVydejNaVyrobu(tr, z, radky); });
+        } catch (const std::exception& e) {
+            ZapisLog(QStringLiteral("Přehled výdeje materiálu na výrobu: ") + QString::fromUtf8(e.what()));
+            ui::ShowMessage(QString::fromUtf8(e.what()));
+            return;
+        }
+        TiskovaUloha uloha;
+        uloha.nazev = r;
+        uloha.parametry = QStringList{r, TH002.Nazev.str()} + stock::ParametryVydejeNaVyrobu(z);
+        uloha.radky = &radky;
+        uloha.tiskarna = AktualniTiskarna();
+        SpustSestavu(uloha, zpus);
+        return;
+    }
+    // The items sharing one barcode.
+    if (r == QLatin1String("TPOLCK01")) {
+        MemTable radky(QStringLiteral("CARKODY"));
+        try {
+            VCteniFirmy([&](db::Transaction& tr) { stock::NactiSdileneCarKody(tr, radky); });
+        } catch (const std::exception& e) {
+            ZapisLog(QStringLiteral("Položky se shodným čárovým kódem: ") + QString::fromUtf8(e.what()));
+            ui::ShowMessage(QString::fromUtf8(e.what()));
+            return;
+        }
+        if (radky.RecordCount() == 0) {
+            ui::ShowMessage(QStringLiteral("Sestava je prázdná !"));
+            return;
+        }
+        TiskovaUloha uloha;
+        uloha.nazev = r;
+        uloha.parametry = {r, TH002.Nazev.str()};
+        uloha.radky = &radky;
+        uloha.tiskarna = AktualniTiskarna();
+        SpustSestavu(uloha, zpus);
         return;
     }
     // The other printouts of the items come with their report templates.

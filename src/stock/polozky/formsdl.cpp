@@ -259,6 +259,9 @@ bool OpravyS013(TFormH90& okno, const QString& cislo, const QString& nazev, cons
               QStringLiteral("Min. obj."), QStringLiteral("Balení"), QStringLiteral("Záruka"), QStringLiteral("Cena 1"),
               QStringLiteral("Cena 2"), QStringLiteral("Cena 3"), QStringLiteral("Poznámka")});
     if (SpustDialog(d) != TFormRadkyPolozky::Zapsat) return false;
+    if (d.Tabulka.state() != MemTable::State::Browse && !d.Tabulka.Post()) d.Tabulka.Cancel();
+    if (const QStringList bez = VynechaniDodavatele(d.Tabulka); !bez.isEmpty())
+        TDotazyOknem().Oznameni(QStringLiteral("Řádky bez dodavatele se nezapíší: ") + bez.join(QStringLiteral(", ")));
     return okno.ProvedUkon(UkonZapisuDodavatelu(d.cislo, d.Tabulka));
 }
 
@@ -278,6 +281,9 @@ bool OpravyS014(TFormH90& okno, int sklad, const QString& cislo, const QString& 
              {QStringLiteral("Evidenční číslo"), QStringLiteral("Dodavatel"), QStringLiteral("Datum příjmu"),
               QStringLiteral("Záruční list"), QStringLiteral("Záruka do"), QStringLiteral("Množství")});
     if (SpustDialog(d) != TFormRadkyPolozky::Zapsat) return false;
+    if (d.Tabulka.state() != MemTable::State::Browse && !d.Tabulka.Post()) d.Tabulka.Cancel();
+    if (const QStringList bez = VynechanaEvidCisla(d.Tabulka); !bez.isEmpty())
+        TDotazyOknem().Oznameni(QStringLiteral("Evidenční čísla bez množství se nezapíší: ") + bez.join(QStringLiteral(", ")));
     return okno.ProvedUkon(UkonZapisuEvidCisel(sklad, d.cislo, d.Tabulka));
 }
 

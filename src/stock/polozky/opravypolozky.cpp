@@ -136,7 +136,7 @@ TUkonKnihy UkonZapisuEvidCisel(int sklad, const QString& cislo, const MemTable& 
     struct Radek {
         QString evCislo, nazevDO, zarList;
         QDateTime datPrij, datZar;
-        Currency mnoz;
+        Currency mnoz, mnozRez;
     };
     std::vector<Radek> radky;
     kazdyRadek(t, [&](const MemTable& r) {
@@ -144,6 +144,7 @@ TUkonKnihy UkonZapisuEvidCisel(int sklad, const QString& cislo, const MemTable& 
         x.evCislo = opText(r, "EVCISLO");
         x.mnoz = opCastka(r, "MNOZ");
         if (x.evCislo.isEmpty() || x.mnoz <= Currency{}) return;
+        x.mnozRez = opCastka(r, "MNOZREZ");
         x.nazevDO = opText(r, "NAZEVDO");
         x.zarList = opText(r, "ZARLIST");
         if (r.hasField(QStringLiteral("DATPRIJ"))) x.datPrij = r.FieldByName(QStringLiteral("DATPRIJ")).AsDateTime();
@@ -161,8 +162,9 @@ TUkonKnihy UkonZapisuEvidCisel(int sklad, const QString& cislo, const MemTable& 
         d.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad);
         d.ParamByName(QStringLiteral("CISLO")).setString(cislo);
         d.ExecQuery();
-        db::Query q(tr.rok, QStringLiteral("UPDATE OR INSERT INTO S014 (SKLAD,CISLO,EVCISLO,NAZEVDO,DATPRIJ,ZARLIST,DATZAR,MNOZ)"
-                                           "  VALUES (:SKLAD,:CISLO,:EVCISLO,:NAZEVDO,:DATPRIJ,:ZARLIST,:DATZAR,:MNOZ)"
+        // the reserved quantity is the reservations' own: written back as it was read
+        db::Query q(tr.rok, QStringLiteral("UPDATE OR INSERT INTO S014 (SKLAD,CISLO,EVCISLO,NAZEVDO,DATPRIJ,ZARLIST,DATZAR,MNOZ,MNOZREZ)"
+                                           "  VALUES (:SKLAD,:CISLO,:EVCISLO,:NAZEVDO,:DATPRIJ,:ZARLIST,:DATZAR,:MNOZ,:MNOZREZ)"
                                            "  MATCHING (SKLAD,CISLO,EVCISLO)"));
         for (const Radek& r : radky) {
             q.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad);
@@ -175,10 +177,33 @@ TUkonKnihy UkonZapisuEvidCisel(int sklad, const QString& cislo, const MemTable& 
             if (r.datZar.isValid()) q.ParamByName(QStringLiteral("DATZAR")).setDateTime(r.datZar);
             else q.ParamByName(QStringLiteral("DATZAR")).setNull();
             q.ParamByName(QStringLiteral("MNOZ")).setCurrency(r.mnoz);
+            q.ParamByName(QStringLiteral("MNOZREZ")).setCurrency(r.mnozRez);
             q.ExecQuery();
         }
     };
     return u;
+}
+
+QStringList VynechanaEvidCisla(const MemTable& t)
+{
+    QStringList r;
+    kazdyRadek(t, [&](const MemTable& x) {
+        const QString ev = opText(x, "EVCISLO");
+        if (!ev.isEmpty() && opCastka(x, "MNOZ") <= Currency{}) r << ev;
+    });
+    return r;
+}
+
+QStringList VynechaniDodavatele(const MemTable& t)
+{
+    QStringList r;
+    kazdyRadek(t, [&](const MemTable& x) {
+        if (x.FieldByName(QStringLiteral("CISDOD")).AsInteger() > 0) return;
+        const QString typ = opText(x, "TYPOZN"), nazev = opText(x, "NAZEVDO"), katalog = opText(x, "KATALOG");
+        if (!typ.isEmpty() || !nazev.isEmpty() || !katalog.isEmpty())
+            r << (!typ.isEmpty() ? typ : !nazev.isEmpty() ? nazev : katalog);
+    });
+    return r;
 }
 
 void NactiObaly(db::Transaction& tr, const QString& cislo, MemTable& t)

@@ -28,6 +28,11 @@ void NactiEvidCisla(db::Transaction& tr, int sklad, const QString& cislo, MemTab
 // showed) by the rows of `t` with a number and a quantity above 0; the rows
 // of no quantity stay as they are.
 TUkonKnihy UkonZapisuEvidCisel(int sklad, const QString& cislo, const MemTable& t);
+// The numbers of `t` the write leaves out for a quantity of 0 or below.
+QStringList VynechanaEvidCisla(const MemTable& t);
+// The supplier rows of `t` the write leaves out for want of a supplier
+// (those with something typed in): their type mark, else the name or catalogue text.
+QStringList VynechaniDodavatele(const MemTable& t);
 
 // The package contents of item `cislo` (CISLONL, NAZEV, POPIS, MJ, OBSAH) into `t`.
 void NactiObaly(db::Transaction& tr, const QString& cislo, MemTable& t);

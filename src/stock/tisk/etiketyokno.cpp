@@ -10,12 +10,12 @@ namespace stock {
 
 bool EtiketyNaTiskarnuEtiket() { return Volby.EtiketyZebra; }
 
-void TiskEtiketPolozky(QWidget* rodic, const QString& cislo)
+bool TiskEtiketPolozky(QWidget* rodic, const QString& cislo)
 {
-    if (cislo.trimmed().isEmpty()) return;
+    if (cislo.trimmed().isEmpty()) return true;
     TDotazyOknem dotazy;
-    // "No" leads to the label dialog of the marked items, which comes with the sheet labels.
-    if (!dotazy.Otazka(QStringLiteral("Tisknout štítky Zebra ?"), true)) return;
+    // "No" leads to the label dialog of the marked items.
+    if (!dotazy.Otazka(QStringLiteral("Tisknout štítky Zebra ?"), true)) return false;
     QInputDialog d(rodic);
     d.setObjectName(QStringLiteral("ZadaniPoctuEtiket"));
     d.setWindowTitle(QStringLiteral("Zadání počtu vytištěných etiket"));
@@ -29,11 +29,12 @@ void TiskEtiketPolozky(QWidget* rodic, const QString& cislo)
         dotazy.Oznameni(QStringLiteral("Chybně zadaný počet etiket \"") + text.trimmed()
                         + QStringLiteral("\" ! Zadejte celé číslo, nejvýše ") + QString::number(MaxEtiket)
                         + QStringLiteral(" etiket."));
-        return;
+        return true;
     }
     const QString chyba = TH002.ZebraPrN1.str().trimmed().isEmpty() ? TiskEtiket1(cislo.trimmed(), pocet)
                                                                      : TiskEtiket2(cislo.trimmed(), pocet);
     if (!chyba.isEmpty()) dotazy.Oznameni(chyba);
+    return true;
 }
 
 } // namespace stock

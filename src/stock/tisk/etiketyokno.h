@@ -11,6 +11,7 @@ namespace stock {
 // True when the installation prints shelf labels on a label printer.
 bool EtiketyNaTiskarnuEtiket();
 // Asks and prints the labels of item `cislo`; says why nothing was printed.
-void TiskEtiketPolozky(QWidget* rodic, const QString& cislo);
+// False when the user answered No to the label printer: the labels go on sheets.
+bool TiskEtiketPolozky(QWidget* rodic, const QString& cislo);
 
 } // namespace stock

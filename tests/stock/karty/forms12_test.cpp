@@ -134,10 +134,8 @@ TEST(UzivatelKaret, TheMenuOpensTheBookWithItsPagesAndLeavesHiddenCardsOut)
         if (!a->isSeparator() && !a->isEnabled()) EXPECT_TRUE(a->toolTip().endsWith(u("s dalším vydáním"))) << a->text().toStdString();
     // the commands of later work are off and say what comes
     EXPECT_TRUE(k->btnF5S->isEnabled());
-    for (QPushButton* b : {k->btnTiskEtiket}) {
-        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-        EXPECT_TRUE(b->toolTip().endsWith(u("s dalším vydáním"))) << b->toolTip().toStdString();
-    }
+    // the labels of the marked rows on sheets
+    EXPECT_TRUE(k->btnTiskEtiket->isEnabled());
     // outside the tyre trade "Grafy" draws the card's chart
     EXPECT_TRUE(k->btnGrafy->isEnabled());
     // The turnover rate is there: its dialog, which "Konec" closes with nothing printed.

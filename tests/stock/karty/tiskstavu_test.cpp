@@ -192,3 +192,48 @@ TEST(TiskStavu, EntriesThatCannotBeTakenAreSaid)
 }
 
 }   // namespace tiskstavu_test
+
+namespace tiskstavu_test {
+
+// The numbers on stock follow their card directly, whatever the order of the
+// cards; an item not tracked by numbers gets none, even with S014 rows.
+TEST(TiskStavu, TheSerialNumbersFollowTheirCardWhateverTheSort)
+{
+    testsupport::UzivatelskyProgram p;
+    data();
+    proved(u("update S010 set TYP2 = '2' where CISLO = 'A2'"));
+    proved(u("update S010 set TYP2 = '4' where CISLO = 'A1'"));
+    for (const char* r : {"2, 'A2', 'SN-3', 1, '2024-03-01'", "2, 'A2', 'SN-1', 2, '2024-02-01'", "2, 'A2', 'SN-2', 0, '2024-01-05'",
+                          "1, 'A1', 'S-77', 3, '2024-04-04'", "3, 'B1', 'NIC', 1, '2024-01-01'"})
+        proved(u("insert into S014 (SKLAD, CISLO, EVCISLO, MNOZ, DATPRIJ) values (%1)").arg(u(r)));
+    const auto nactiCisla = [](int trideni) {
+        stock::VolbyTiskuStavu v;
+        v.trideni = trideni;
+        v.evidCisla = true;
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        MemTable t(u("DatA11"));
+        EXPECT_EQ(stock::NactiTiskStavu(tr, v, QStringList(), t), QString());
+        QStringList r;
+        for (t.First(); !t.Eof(); t.Next()) {
+            QString s = t.FieldByName(u("SKLAD")).AsString().trimmed() + u(" ") + t.FieldByName(u("CISLO")).AsString().trimmed();
+            if (t.FieldByName(u("TYP2")).AsString() == u("V"))
+                s += u(" ") + t.FieldByName(u("NAZEV")).AsString() + t.FieldByName(u("POPIS")).AsString() + u("=")
+                     + t.FieldByName(u("ZUSTSKUT")).AsCurrency().toString(0);
+            r << s;
+        }
+        return r;
+    };
+    const QStringList a2{u("2 A2"), u("2 A2 ** výr.číslo:SN-3=1"), u("2 A2 ** výr.číslo:SN-1=2"), u("2 A2 ** výr.číslo:SN-2=0")};
+    const QStringList a1{u("1 A1"), u("1 A1 ** výr.šarže:S-77=3")};
+    // by number, and by name with BETA before GAMA: the numbers stay under A2 in the database's order
+    EXPECT_EQ(nactiCisla(0), a1 + a2 + (QStringList{u("3 B1"), u("12 SKLADNP")}));
+    const QStringList podleNazvu = nactiCisla(1);
+    ASSERT_EQ(podleNazvu.size(), 8);
+    const qsizetype i = podleNazvu.indexOf(u("2 A2"));
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(podleNazvu.mid(i, 4), a2);
+    EXPECT_FALSE(podleNazvu.contains(u("3 B1 NIC=1")));
+}
+
+} // namespace tiskstavu_test

@@ -158,10 +158,8 @@ TEST(UzivatelPolozek, TheMenuOpensTheBookWithItsPages)
     EXPECT_EQ(t->tabText(TFormS11::StrParametry), u("Parametry"));
     // the commands of later work are off and say what comes
     EXPECT_TRUE(k->btnDodC->isEnabled());
-    for (QPushButton* b : {k->btnTiskEtiket}) {
-        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-        EXPECT_TRUE(b->toolTip().endsWith(u("přijde s dalším vydáním"))) << b->toolTip().toStdString();
-    }
+    // the labels of the marked rows on sheets
+    EXPECT_TRUE(k->btnTiskEtiket->isEnabled());
     // without the XML web export "Export CSV" writes the items of the current item's name
     EXPECT_TRUE(k->btnExpWeb->isEnabled());
     EXPECT_EQ(k->btnExpWeb->text(), u("Export CSV"));

@@ -126,7 +126,8 @@ TEST(UzivatelOpravyPolozky, TheSupplierDataAreEditedInTheirDialogAndWrittenBackW
     EXPECT_EQ(radku, 2);
     EXPECT_TRUE(p.odpovedi().saw(t8("Název \"beta\" odpovídá více firmám adresáře, zadejte jej přesněji !")))
         << zpravy(p).toStdString();
-    // the row of no supplier is gone, the new one written with the coefficient 1
+    // the row of no supplier is named, then gone; the new one written with the coefficient 1
+    EXPECT_TRUE(p.odpovedi().saw(t8("Řádky bez dodavatele se nezapíší: BEZ"))) << zpravy(p).toStdString();
     EXPECT_EQ(radky(t8("select CISDOD, KATALOG, KOEF from S013 where CISLO = 'KLA' order by CISDOD")),
               (QStringList{t8("51|A-1|1"), t8("52|B-7|1")}));
 
@@ -199,7 +200,7 @@ TEST(UzivatelOpravyPolozky, TheSerialNumbersShownAreReplacedAndThoseOfNoQuantity
     proved(t8("insert into S011 (SKLAD, CISLO, NAZEV, POPIS, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD) values "
               "(1, 'KLA', 'Kladivo', 'ocelové', 'ks', 3, 300, 100, 200, 242)"));
     proved(t8("insert into S014 (SKLAD, CISLO, EVCISLO, MNOZ) values (1, 'KLA', 'SN-1', 1)"));
-    proved(t8("insert into S014 (SKLAD, CISLO, EVCISLO, MNOZ) values (1, 'KLA', 'SN-2', 2)"));
+    proved(t8("insert into S014 (SKLAD, CISLO, EVCISLO, MNOZ, MNOZREZ) values (1, 'KLA', 'SN-2', 2, 1)"));
     proved(t8("insert into S014 (SKLAD, CISLO, EVCISLO, MNOZ) values (1, 'KLA', 'SN-OLD', 0)"));
     ASSERT_TRUE(p.menu({t8("Sklady"), t8("Skladové karty")}));
     auto* k = p.okno<TFormS12>();
@@ -241,9 +242,10 @@ TEST(UzivatelOpravyPolozky, TheSerialNumbersShownAreReplacedAndThoseOfNoQuantity
     EXPECT_EQ(videne, (QStringList{t8("SN-1"), t8("SN-2")}));
     EXPECT_TRUE(zustatek.startsWith(t8("3"))) << zustatek.toStdString();
     EXPECT_EQ(popisek, t8("Aktuální zůstatek položky na skladě 1"));
-    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
-    EXPECT_EQ(radky(t8("select EVCISLO, MNOZ from S014 where CISLO = 'KLA' order by EVCISLO")),
-              (QStringList{t8("SN-2|2"), t8("SN-3|1"), t8("SN-OLD|0")}));
+    // the number of no quantity is named before it is dropped; the reservation of SN-2 stays as it was
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{t8("Evidenční čísla bez množství se nezapíší: SN-1")});
+    EXPECT_EQ(radky(t8("select EVCISLO, MNOZ, MNOZREZ from S014 where CISLO = 'KLA' order by EVCISLO")),
+              (QStringList{t8("SN-2|2|1"), t8("SN-3|1|0"), t8("SN-OLD|0|0")}));
 }
 
 // One document for three marked items: one stored row, one copy, three links;
