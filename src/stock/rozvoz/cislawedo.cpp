@@ -16,7 +16,7 @@ namespace stock::baliky {
 
 namespace {
 
-QString P(const char* s) { return QString::fromUtf8(s); }
+QString Pw(const char* s) { return QString::fromUtf8(s); }
 
 // The shortest decimal form with a comma: 12,5 and 8, never 12,5000.
 QString cislo(Currency c)
@@ -182,7 +182,7 @@ PrideleniWedo ZapisKodyWedo(db::Transaction& tr, int pracoviste, const QList<Kod
         if (i == podle.cend()) {
             if (!chybne.contains(b.faktura)) {
                 chybne.insert(b.faktura);
-                p.chyby << QString::number(b.faktura) + P(" - na faktuře je chyba - nebyly přiděleny štítky !");
+                p.chyby << QString::number(b.faktura) + Pw(" - na faktuře je chyba - nebyly přiděleny štítky !");
             }
             continue;
         }
@@ -207,12 +207,12 @@ PrideleniWedo PridelCislaWedo(db::Transaction& tr, int pracoviste, const QString
         QSaveFile f(vstup);
         if (!f.open(QIODevice::WriteOnly) || f.write(codepage::encode(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), "windows-1250")) < 0 ||
             !f.commit())
-            throw std::runtime_error(P("Soubor %1 se nepodařilo zapsat !").arg(vstup).toStdString());
+            throw std::runtime_error(Pw("Soubor %1 se nepodařilo zapsat !").arg(vstup).toStdString());
     }
     {
         QFile f(vystup);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw std::runtime_error(P("Soubor %1 se nepodařilo zapsat !").arg(vystup).toStdString());
+            throw std::runtime_error(Pw("Soubor %1 se nepodařilo zapsat !").arg(vystup).toStdString());
     }
     // only a program that is there is started, with the input's path as its one argument
     const QFileInfo p(program);
@@ -231,7 +231,7 @@ PrideleniWedo PridelCislaWedo(db::Transaction& tr, int pracoviste, const QString
 QString ZpravaWedo(const PrideleniWedo& p)
 {
     if (p.chyby.isEmpty()) return {};
-    return P("Při zpracování štítků IN-TIME došlo k chybě, bude zobrazen protokol !\r") + p.chyby.join(QLatin1Char('\r'));
+    return Pw("Při zpracování štítků IN-TIME došlo k chybě, bude zobrazen protokol !\r") + p.chyby.join(QLatin1Char('\r'));
 }
 
 } // namespace stock::baliky
