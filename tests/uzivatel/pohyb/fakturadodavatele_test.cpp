@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <functional>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include "platform/memtable/memtable.h"
+#include "platform/netservers.h"
+#include "shared/printing/soubory.h"
 #include "stock/ceniky/forms35.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/formsg1.h"
@@ -45,7 +49,7 @@ void polozky()
 // "Sklady → Ceníky dodavatelů", "Nastavení", F2: the supplier's definition of
 // received invoices from a CSV file with its titles on line 1, data from line
 // 2; the default map's rows given the file's column titles.
-void definice(UzivatelskyProgram& p)
+void definice(UzivatelskyProgram& p, const std::function<void(TFormS35*)>& dalsi = {})
 {
     ASSERT_TRUE(p.menu({u("Sklady"), u("Ceníky dodavatelů")}));
     zpracuj();
@@ -77,6 +81,7 @@ void definice(UzivatelskyProgram& p)
     ASSERT_NO_FATAL_FAILURE(bunka(o->DBGridS126, 6, "UDAJD", u("Faktura")));
     ASSERT_NO_FATAL_FAILURE(bunka(o->DBGridS126, 7, "UDAJC", u("CISLO")));
     ASSERT_NO_FATAL_FAILURE(bunka(o->DBGridS126, 7, "UDAJD", u("Kod")));
+    if (dalsi) ASSERT_NO_FATAL_FAILURE(dalsi(o));
     klikni(o->btnZapsat);
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
     ASSERT_EQ(radky(u("select NAZEVDO, TYP, ZPUS, PRIP, CSV_HEAD, CSV_DATA from S125")),
@@ -194,6 +199,67 @@ TEST(UzivatelPohybFakturaDodavatele, AFaultyFileIsNamedAndFillsNothing)
         EXPECT_EQ(radkyDokladu(o), QStringList());
         o->close();
         zpracuj();
+    }
+}
+
+class UzivatelFakturaDodavateleFtps : public netservers::SAutoritou<> {};
+
+// The definition's source the supplier's server: the newest file of the mask
+// comes over TLS into a temporary file of our own, which is gone afterwards;
+// a wrong password fills nothing, and the password is in no log.
+TEST_F(UzivatelFakturaDodavateleFtps, TheInvoiceFileComesFromTheSuppliersServer)
+{
+    netservers::Server ftp(QStringLiteral("ftp"), {"--cert", certs->cert(), "--key", certs->key(), "--user", "jan",
+                                                   "--password", "Tajne-42"});
+    const auto zapis = [&](const char* jmeno, const QByteArray& obsah, int den) {
+        const QString cesta = ftp.file(QLatin1String(jmeno));
+        QDir().mkpath(QFileInfo(cesta).absolutePath());
+        QFile f(cesta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+        f.flush();
+        f.setFileTime(QDateTime(QDate(2026, 3, den), QTime(8, 0), Qt::UTC), QFileDevice::FileModificationTime);
+    };
+    zapis("faktury/fa_01.csv", "Faktura;Kod;EAN;Text;Mnozstvi;Cena\nFV-1;A;859000000001;x;1;1\n", 1);
+    zapis("faktury/fa_02.csv", "Faktura;Kod;EAN;Text;Mnozstvi;Cena\nFV-2;A;859000000002;x;7;3\n", 2);
+    zapis("faktury/jine.txt", "nic", 5);
+    for (const char* heslo : {"Tajne-42", "Spatne-1"}) {
+        SCOPED_TRACE(heslo);
+        UzivatelskyProgram p;
+        ASSERT_NO_FATAL_FAILURE(prvnifirma::odberatelDelta(p));
+        polozky();
+        ASSERT_NO_FATAL_FAILURE(definice(p, [&](TFormS35* o) {
+            o->ComboBoxZdrojDef->setFocus();
+            QTest::keyClick(o->ComboBoxZdrojDef, Qt::Key_Down);
+            ASSERT_EQ(o->ComboBoxZdrojDef->currentText(), u("FTP"));
+            ASSERT_NO_FATAL_FAILURE(napis(o->DBEditSoubor, u("fa_*"), Qt::Key_Tab));
+            ASSERT_NO_FATAL_FAILURE(napis(o->DBEditFTPHost, u("127.0.0.1:%1").arg(ftp.port()), Qt::Key_Tab));
+            ASSERT_NO_FATAL_FAILURE(napis(o->DBEditFTPUser, u("jan"), Qt::Key_Tab));
+            ASSERT_NO_FATAL_FAILURE(napis(o->EditFTPPass, QLatin1String(heslo), Qt::Key_Tab));
+            ASSERT_NO_FATAL_FAILURE(napis(o->DBEditFTPDir, u("faktury"), Qt::Key_Tab));
+        }));
+        TFormS21* o = prijemka(p);
+        ASSERT_TRUE(o);
+        const bool spravne = QLatin1String(heslo) == QLatin1String("Tajne-42");
+        testsupport::ModalniSkript s;
+        if (spravne)
+            s.pak([](QWidget* w) {
+                auto* d = qobject_cast<TFormSG1*>(w);
+                ASSERT_TRUE(d) << (w ? w->metaObject()->className() : "none");
+                ASSERT_EQ(d->GridHlavy->rowCount(), 1);
+                EXPECT_EQ(d->GridHlavy->item(0, 0)->text(), u("FV-2"));
+                QTest::mouseClick(d->btnPrijemka, Qt::LeftButton);
+            });
+        napis(o->pole.value(QStringLiteral("NAZEVDO")), u("Delta s.r.o."));
+        zpracuj();
+        EXPECT_EQ(radkyDokladu(o), spravne ? QStringList{u("MATICE|7|3.00")} : QStringList()) << zpravy(p).toStdString();
+        EXPECT_EQ(radky(u("select count(*) from H005 where SEZNAMZMEN containing 'Tajne' or POPISZMENY containing 'Tajne'"
+                          " or ZMENA containing 'Tajne' or SEZNAMZMEN containing 'Spatne' or ZMENA containing 'Spatne'")),
+                  QStringList{u("0")});
+        EXPECT_TRUE(QDir(VratPracovniSlozku()).entryList({u("$stavydod*")}, QDir::Files).isEmpty());
+        // the failed connection is in the change log, without the password
+        if (!spravne)
+            EXPECT_EQ(radky(u("select POPISZMENY from H005 where TABULKA = 'ftp'")), QStringList{u("Nelze se připojit k FTP")});
     }
 }
 
