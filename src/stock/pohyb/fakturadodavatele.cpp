@@ -13,6 +13,7 @@
 #include "shared/text/dates.h"
 #include "shared/text/rounding.h"
 #include "shared/transfer/polecsv.h"
+#include "stock/ceniky/definiceceniku.h"
 #include "stock/pohyb/fakturacsv.h"
 
 namespace stock::pohyb {
@@ -346,6 +347,31 @@ MapaFaktury NactiMapuFaktury(db::Database& d, qint64 cisDef)
     q.Close();
     t.rollback();
     return MapaFakturyZRadku(radky);
+}
+
+std::vector<stock::ceniky::TDefiniceCeniku> DefiniceFakturDodavatele(db::Database& d, const QString& dodavatel)
+{
+    std::vector<stock::ceniky::TDefiniceCeniku> v;
+    db::Transaction t(d, db::Transaction::ReadOnly);
+    QList<int> cisla;
+    {
+        db::Query q(t, QStringLiteral("select CisDef from S125 where NazevDO = :NazevDO and Typ = 3 and Zpus = 1"));
+        q.ParamByName(QStringLiteral("NazevDO")).setString(dodavatel.left(40));
+        q.ExecQuery();
+        for (; !q.Eof(); q.Next()) cisla << q.FieldByName(QStringLiteral("CISDEF")).AsInteger();
+        q.Close();
+    }
+    for (int c : cisla)
+        if (auto def = stock::ceniky::NactiDefinici(t, c)) v.push_back(std::move(*def));
+    t.rollback();
+    return v;
+}
+
+MapaFaktury MapaDefinice(const stock::ceniky::TDefiniceCeniku& d)
+{
+    QList<RadekMapyFaktury> r;
+    for (const auto& u : d.mapa) r << RadekMapyFaktury{u.UdajC, u.UdajD, u.UzelN, u.Klic};
+    return MapaFakturyZRadku(r);
 }
 
 HledaniPolozekFaktury HledaniVDatabazi(db::Database& d, bool carKodyS112)

@@ -12,9 +12,11 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 #include "platform/currency.h"
 
 namespace db { class Database; }
+namespace stock::ceniky { struct TDefiniceCeniku; }
 
 namespace stock::pohyb {
 
@@ -43,6 +45,11 @@ struct MapaFaktury {
 // twice takes its last row. "FAKTURA" without a parent names the element
 // that both starts an invoice and holds its number.
 MapaFaktury MapaFakturyZRadku(const QList<RadekMapyFaktury>& radky);
+// The supplier's active definitions of received invoices (S125 of type 3),
+// with their maps, in the order stored.
+std::vector<stock::ceniky::TDefiniceCeniku> DefiniceFakturDodavatele(db::Database& d, const QString& dodavatel);
+// The map a definition holds.
+MapaFaktury MapaDefinice(const stock::ceniky::TDefiniceCeniku& d);
 // The map of definition `cisDef` read from S126.
 MapaFaktury NactiMapuFaktury(db::Database& d, qint64 cisDef);
 

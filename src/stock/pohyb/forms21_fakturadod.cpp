@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include "documents/obchod/sluzbyucetnictvi.h"
 #include "platform/db/database.h"
-#include "platform/db/query.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/journal/log.h"
@@ -23,32 +22,6 @@
 using namespace stock::pohyb;
 
 namespace {
-
-// The definitions of received invoices of the supplier, in the order stored.
-std::vector<stock::ceniky::TDefiniceCeniku> fdDefiniceFaktur(db::Database& d, const QString& dodavatel)
-{
-    std::vector<stock::ceniky::TDefiniceCeniku> v;
-    db::Transaction t(d, db::Transaction::ReadOnly);
-    QList<int> cisla;
-    {
-        db::Query q(t, QStringLiteral("select CisDef from S125 where NazevDO = :NazevDO and Typ = 3 and Zpus = 1"));
-        q.ParamByName(QStringLiteral("NazevDO")).setString(dodavatel.left(40));
-        q.ExecQuery();
-        for (; !q.Eof(); q.Next()) cisla << q.FieldByName(QStringLiteral("CISDEF")).AsInteger();
-        q.Close();
-    }
-    for (int c : cisla)
-        if (auto def = stock::ceniky::NactiDefinici(t, c)) v.push_back(std::move(*def));
-    t.rollback();
-    return v;
-}
-
-MapaFaktury fdMapaDefinice(const stock::ceniky::TDefiniceCeniku& d)
-{
-    QList<RadekMapyFaktury> r;
-    for (const auto& u : d.mapa) r << RadekMapyFaktury{u.UdajC, u.UdajD, u.UzelN, u.Klic};
-    return MapaFakturyZRadku(r);
-}
 
 // The kinds of file offered, the definition's own first; a file read as
 // nothing (TXT, XLS) is not offered.
@@ -86,7 +59,7 @@ void TFormS21::PrijemDF1()
     db::Database& data = DataModule1->pFIBDBData;
     std::vector<stock::ceniky::TDefiniceCeniku> definice;
     try {
-        definice = fdDefiniceFaktur(data, dodavatel);
+        definice = DefiniceFakturDodavatele(data, dodavatel);
     } catch (const std::exception& e) {
         dotazy.Oznameni(QString::fromUtf8(e.what()));
         return;
@@ -117,7 +90,7 @@ void TFormS21::PrijemDF1()
         if (soubor.isEmpty()) continue;
         VysledekFaktury v;
         try {
-            v = NactiSouborFaktury(soubor, fdMapaDefinice(d), d.CSV_Head, d.CSV_Data,
+            v = NactiSouborFaktury(soubor, MapaDefinice(d), d.CSV_Head, d.CSV_Data,
                                    HledaniVDatabazi(data, d.PartyID.trimmed() == QLatin1String("1")));
         } catch (const std::exception& e) {
             v.chyby << QString::fromUtf8(e.what());
