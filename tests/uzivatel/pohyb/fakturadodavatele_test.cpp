@@ -84,8 +84,8 @@ void definice(UzivatelskyProgram& p, const std::function<void(TFormS35*)>& dalsi
     if (dalsi) ASSERT_NO_FATAL_FAILURE(dalsi(o));
     klikni(o->btnZapsat);
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
-    ASSERT_EQ(radky(u("select NAZEVDO, TYP, ZPUS, PRIP, CSV_HEAD, CSV_DATA from S125")),
-              QStringList{u("Delta s.r.o.|3|1|CSV|1|2")});
+    ASSERT_TRUE(radky(u("select NAZEVDO, TYP, ZPUS, PRIP, CSV_HEAD, CSV_DATA from S125"))
+                    .contains(u("Delta s.r.o.|3|1|CSV|1|2")));
     p.odpovedi().clear();
 }
 
@@ -200,6 +200,36 @@ TEST(UzivatelPohybFakturaDodavatele, AFaultyFileIsNamedAndFillsNothing)
         o->close();
         zpracuj();
     }
+}
+
+// Two definitions of the supplier: two files asked for, two choosers, and
+// both invoices' lines in the receipt.
+TEST(UzivatelPohybFakturaDodavatele, TwoDefinitionsFillTheReceiptTwice)
+{
+    UzivatelskyProgram p;
+    ASSERT_NO_FATAL_FAILURE(prvnifirma::odberatelDelta(p));
+    polozky();
+    ASSERT_NO_FATAL_FAILURE(definice(p));
+    ASSERT_NO_FATAL_FAILURE(definice(p));
+    ASSERT_EQ(radky(u("select count(*) from S125 where TYP = 3")), QStringList{u("2")});
+    QTemporaryDir a, b;
+    ASSERT_TRUE(a.isValid() && b.isValid());
+    TFormS21* o = prijemka(p);
+    ASSERT_TRUE(o);
+    p.odpovedi().answerFile(souborFaktury(a, "Faktura;Kod;EAN;Text;Mnozstvi;Cena\nFV-1;A;859000000001;x;2;5\n"));
+    p.odpovedi().answerFile(souborFaktury(b, "Faktura;Kod;EAN;Text;Mnozstvi;Cena\nFV-2;B;859000000002;y;3;7\n"));
+    testsupport::ModalniSkript s;
+    for (const char* faktura : {"FV-1", "FV-2"})
+        s.pak([faktura](QWidget* w) {
+            auto* d = qobject_cast<TFormSG1*>(w);
+            ASSERT_TRUE(d) << (w ? w->metaObject()->className() : "none");
+            ASSERT_EQ(d->GridHlavy->rowCount(), 1);
+            EXPECT_EQ(d->GridHlavy->item(0, 0)->text(), QLatin1String(faktura));
+            QTest::mouseClick(d->btnPrijemka, Qt::LeftButton);
+        });
+    napis(o->pole.value(QStringLiteral("NAZEVDO")), u("Delta s.r.o."));
+    zpracuj();
+    EXPECT_EQ(radkyDokladu(o), (QStringList{u("SROUB|2|5.00"), u("MATICE|3|7.00")})) << zpravy(p).toStdString();
 }
 
 class UzivatelFakturaDodavateleFtps : public netservers::SAutoritou<> {};
