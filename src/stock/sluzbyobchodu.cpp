@@ -5,6 +5,8 @@
 #include "stock/forms01.h"
 #include "stock/sluzby/ceny.h"
 #include "stock/sluzby/polozky.h"
+#include "stock/sluzby/radky.h"
+#include "platform/memtable/memtable.h"
 #include "stock/sluzby/rezervace.h"
 #include "stock/sluzby/sklady.h"
 #include "shared/printing/tisk.h"
@@ -51,6 +53,20 @@ void RegistrujSluzbyObchodu()
         z.sklad = FormS01->SklPolSklad;
         z.cislo = FormS01->SklPolCislo;
         return z;
+    };
+    s.zadejMnozstvi = [](bool baleni, const QString& napsano, MemTable& radky, QString& zprava) {
+        // The dialogs put their quantity into the line only on OK: what the
+        // line held before tells a confirmed entry from a cancelled one.
+        const auto stav = [&radky] {
+            QStringList v;
+            for (const char* pole : {"MNOZ", "ZMJ", "ZMNOZ"})
+                if (radky.hasField(QLatin1String(pole))) v << radky.FieldByName(QLatin1String(pole)).AsString();
+            return v;
+        };
+        const QStringList pred = stav();
+        const MemTable::State predStav = radky.state();
+        zprava = baleni ? stock::ZadejBaleni(napsano, radky, nullptr) : stock::ZadejAltMJ(QString(), radky, nullptr);
+        return radky.state() != predStav || stav() != pred;
     };
     obchod::RegistrujSluzbySkladu(std::move(s));
 }

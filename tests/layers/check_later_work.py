@@ -71,9 +71,7 @@ NOT_DISABLED_YET = {
     ("src/accounting/faktury/formu13_kontrola.cpp", "Zadání kódu prodávajícího zatím není k dispozici."),
     # after writing an invoice of a customer order
     ("src/accounting/faktury/formu13_zapis.cpp", "Označení objednávky fakturou zatím není k dispozici."),
-    # the line grid of trade documents: the keys / and * of a quantity, the duplicate check
-    ("src/documents/obchod/framesf0_radky.cpp", "Zadání množství v balení zatím není k dispozici."),
-    ("src/documents/obchod/framesf0_radky.cpp", "Zadání množství v alternativní MJ zatím není k dispozici."),
+    # the line grid of trade documents: the duplicate check
     ("src/documents/obchod/framesf0_radky.cpp", "Kontrola duplicity položek dokladu zatím není k dispozici."),
     # a stock document whose lines another module's table keeps (rental, production, assets, vending)
     ("src/stock/doklady/ciziradky.cpp", ") zatím program nezapisuje."),

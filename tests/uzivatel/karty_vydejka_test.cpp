@@ -17,6 +17,7 @@
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
+#include "uzivatel/prvnifirma.h"
 
 namespace karty_vydejka_test {
 
@@ -130,6 +131,44 @@ TEST(UzivatelKartyVydejka, TheMarkedCardsArePrintedWithTheQuantitiesTyped)
         ASSERT_NO_FATAL_FAILURE(akce(k, "mnuF8A41"));
     }
     EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Naplnit označené karty ?")});
+}
+
+// The customer typed in part is looked up in the address book: "elta" finds
+// the firm "Delta s.r.o.", whose name the note prints (a text no firm holds
+// stays as typed, as the test above prints it).
+TEST(UzivatelKartyVydejka, TheCustomerComesFromTheAddressBook)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    ASSERT_NO_FATAL_FAILURE(prvnifirma::odberatelDelta(p));
+    karta("KL", "Klíč", "5");
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Skladové karty")}));
+    auto* k = p.okno<TFormS12>();
+    ASSERT_TRUE(k);
+    k->pFIBDataSet1->FetchAll();
+    ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("SKLAD;CISLO"), {u("1"), u("KL")}));
+    QTemporaryDir vystup;
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(mnozstvi("Položka: Klíč PKL", "2"));
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormSEO*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            testsupport::ModalniSkript vyber;
+            vyber.jinak([](QWidget* l) { QTest::keyClick(l->focusWidget() ? l->focusWidget() : l, Qt::Key_Return); });
+            napis(d->EditNazevDO, u("elta"), Qt::Key_Tab);
+            EXPECT_EQ(d->EditNazevDO->text(), u("Delta s.r.o."));
+            QTest::keyClick(d, Qt::Key_F6, Qt::ShiftModifier);
+        });
+        s.pak(ulozNahled(vystup.path(), QStringLiteral("vydejka")));
+        ASSERT_NO_FATAL_FAILURE(akce(k, "mnuF8A41"));
+    }
+    const QString pdf = vystup.filePath(QStringLiteral("vydejka.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << zpravy(p).toStdString();
+    const QString text = testsupport::textPdf(pdf);
+    for (const QString& co : {u("Delta s.r.o."), u("Klíč"), u("2,00")})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
 }
 
 }   // namespace karty_vydejka_test

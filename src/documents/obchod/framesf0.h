@@ -313,6 +313,7 @@ private:
     void enterMnozstvi();
     void enterSleva();
     bool klavesaMnozstvi(QChar key);
+    void zadejMnozstviDialogem(bool baleni, const QString& napsano);
     void sloupecPoPolozce();
     void prepocitejRadek();
     // Whether the line's computations go through a document model (the

@@ -2,9 +2,11 @@
 // number, name or description up in the picker and fills the line from the
 // item found; a picker row is taken by Enter or a double click; a barcode
 // nobody knew is stored with the item finally entered.
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -25,6 +27,7 @@
 #include "shared/text/texts.h"
 #include "documents/obchod/framesf0.h"
 #include "documents/obchod/radekpolozky.h"
+#include "documents/obchod/sluzbyskladu.h"
 #include "books/vyber.h"
 
 namespace {
@@ -123,9 +126,54 @@ bool TFrameSF0::klavesaMnozstvi(QChar key)
         return true;
     }
     klavesaZrusena = true;
-    if (key == QLatin1Char('/')) ui::ShowMessage(QStringLiteral("Zadání množství v balení zatím není k dispozici."));
-    else ui::ShowMessage(QStringLiteral("Zadání množství v alternativní MJ zatím není k dispozici."));
+    // What was typed into the cell so far is the packages for the dialog, not
+    // the line's quantity: the cell is left without it.
+    QString napsano;
+    QWidget* editor = DBGridA2->indexWidget(DBGridA2->currentIndex());
+    if (!editor) {
+        QWidget* f = QApplication::focusWidget();
+        if (f && f->parentWidget() == DBGridA2->viewport()) editor = f;
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(editor)) {
+        napsano = e->text().trimmed();
+        QMetaObject::invokeMethod(DBGridA2, "closeEditor", Q_ARG(QWidget*, editor),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::RevertModelCache));
+    }
+    mnozTxt.clear();
+    // The dialog opens once the key has left the cell's editor.
+    QPointer<TFrameSF0> ramec(this);
+    const bool baleni = key == QLatin1Char('/');
+    QMetaObject::invokeMethod(this, [ramec, baleni, napsano] {
+        if (ramec) ramec->zadejMnozstviDialogem(baleni, napsano);
+    }, Qt::QueuedConnection);
     return true;
+}
+
+// The package or other-unit dialog of the stock for the current line; a
+// quantity confirmed there goes on as one typed into the cell with Enter.
+void TFrameSF0::zadejMnozstviDialogem(bool baleni, const QString& napsano)
+{
+    if (!DSA2 || !DSA2->isActive()) return;
+    MemTable& t = *DSA2;
+    if (t.state() == MemTable::State::Browse && t.IsEmpty()) return;
+    const auto& zadej = obchod::SluzbySkladu().zadejMnozstvi;
+    // A line without an item has no packages nor other units.
+    if (!zadej || !t.hasField(QStringLiteral("CISLO")) || txt(t, "CISLO").trimmed().isEmpty()) return;
+    QString zprava;
+    bool potvrzeno = false;
+    try {
+        potvrzeno = zadej(baleni, napsano, t, zprava);
+    } catch (const std::exception& e) {
+        ui::WarningBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!zprava.isEmpty()) ui::ShowMessage(zprava);
+    if (!potvrzeno || poleA2() != QLatin1String("MNOZ")) return;
+    try {
+        DBGridA2KeyPress(QChar(13));
+    } catch (const MemTableError& e) {
+        ui::WarningBox(QString::fromUtf8(e.what()));
+    }
 }
 
 void TFrameSF0::enterVRadku(const QString& pole)

@@ -2,7 +2,7 @@
 // What the trade frame and its line services ask of the stock module: the
 // tyre-size typing help, warehouse lists, the price levels with VAT, the
 // dealer price, the reservation dialog, the stock card, the item state and
-// the item entry dialog. The stock module fills these at start-up (its registration); until
+// the item entry dialog, the package and other-unit quantity dialogs. The stock module fills these at start-up (its registration); until
 // then, or where it leaves one empty, the frame goes without that step.
 #include <QList>
 #include <QString>
@@ -10,6 +10,7 @@
 #include <optional>
 #include "platform/currency.h"
 
+class MemTable;
 class QLineEdit;
 struct TS003Rec;
 
@@ -59,6 +60,12 @@ struct TSluzbySkladu {
     // The item entry dialog: `zpusob` 1 new, 3 view, 4 new from `vzor`.
     std::function<ZapsanaPolozka(quint8 zpusob, const QString& cislo, int sklad, int cisDod, const VzorPolozky* vzor)>
         zapisPolozku;
+    // The quantity of the current line of `radky` (CISLO, MNOZ, MJ, ZMJ,
+    // ZMNOZ, SKLAD) entered in packages ("/", `baleni`) or in another unit
+    // ("*"); the packages start from `napsano`, what was typed so far (empty:
+    // the line's quantity split). True when the dialog was confirmed and the
+    // line holds its quantity; a message to show comes back in `zprava`.
+    std::function<bool(bool baleni, const QString& napsano, MemTable& radky, QString& zprava)> zadejMnozstvi;
 };
 
 // Gives the stock module's services (registering again replaces them).

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include "platform/memtable/memtable.h"
 #include "platform/memtable/memtablemodel.h"
+#include "books/formc01.h"
+#include "books/vyber.h"
 #include "shared/records/ts002.h"
 
 TFormSEO::TFormSEO(MemTable& vl1, MemTable& vl2, QWidget* parent) : QDialog(parent), vl1_(vl1)
@@ -61,12 +63,56 @@ TFormSEO::TFormSEO(MemTable& vl1, MemTable& vl2, QWidget* parent) : QDialog(pare
     connect(btnTiskA4, &QPushButton::clicked, this, [this] { zvol(TiskA4, QGuiApplication::keyboardModifiers()); });
     connect(btnParagon, &QPushButton::clicked, this, [this] { zvol(TiskParagon, QGuiApplication::keyboardModifiers()); });
     connect(btnKonec, &QPushButton::clicked, this, [this] { done(Konec); });
+    zakaznik_ = EditNazevDO->text().trimmed();
+    connect(EditNazevDO, &QLineEdit::editingFinished, this, [this] { OdchodZakaznika(); });
     resize(760, 360);
+}
+
+void TFormSEO::OdchodZakaznika()
+{
+    const QString napsano = EditNazevDO->text().trimmed();
+    if (napsano == zakaznik_ || !vl1_.isActive() || !vl1_.hasField(QStringLiteral("NAZEVDO"))) return;
+    zakaznik_ = napsano;
+    if (napsano.isEmpty()) return;
+    // The picker takes a short text behind "$" (the names starting with it)
+    // and a longer one behind "#" (the names holding it); "+1" is "$+1".
+    const QString velke = napsano.toUpper();
+    const QString hledany = (velke.size() < 3 ? QStringLiteral("$") : QStringLiteral("#")) + velke;
+    if (vl1_.state() == MemTable::State::Browse) vl1_.Edit();
+    vl1_.FieldByName(QStringLiteral("NAZEVDO")).setAsString(velke);
+    uint8_t stav = 9;
+    VyberZCiselniku(vl1_, QStringLiteral("NAZEVDO"), QStringLiteral("NAZEV"), QStringLiteral("H031"), hledany, false, stav);
+    if (vl1_.state() == MemTable::State::Browse) vl1_.Edit();
+    if (stav >= 2) {
+        // No firm chosen: the customer stays as typed.
+        vl1_.FieldByName(QStringLiteral("NAZEVDO")).setAsString(napsano);
+        return;
+    }
+    MemTable& f = FormC01().pFIBDataSetC;
+    const auto firma = [&f](const char* pole) {
+        return f.hasField(QLatin1String(pole)) ? f.FieldByName(QLatin1String(pole)).AsString().trimmed() : QString();
+    };
+    const auto nastav = [this](const char* pole, const QString& v) {
+        if (vl1_.hasField(QLatin1String(pole))) vl1_.FieldByName(QLatin1String(pole)).setAsString(v);
+    };
+    if (!firma("NAZEV").isEmpty()) nastav("NAZEVDO", firma("NAZEV"));
+    for (const char* pole : {"NAZEV1", "NAZEV2", "ULICE", "MISTO", "PSC", "ZEME", "ICO", "DIC"}) nastav(pole, firma(pole));
+    nastav("TEL1", firma("TELEFON1"));
+    // The postal address: the firm's own when it has one, else its seat.
+    const bool postovni = !firma("ADRNAZEV1").isEmpty();
+    const std::pair<const char*, const char*> adresa[] = {{"ADRNAZEV1", "NAZEV1"}, {"ADRNAZEV2", "NAZEV2"},
+                                                         {"ADRULICE", "ULICE"},    {"ADRMISTO", "MISTO"},
+                                                         {"ADRPSC", "PSC"},        {"ADRZEME", "ZEME"}};
+    for (const auto& [cil, sidlo] : adresa) nastav(cil, firma(postovni ? cil : sidlo));
+    zakaznik_ = vl1_.FieldByName(QStringLiteral("NAZEVDO")).AsString().trimmed();
+    EditNazevDO->setText(zakaznik_);
 }
 
 void TFormSEO::zvol(int vysledek, Qt::KeyboardModifiers klavesy)
 {
     shift1 = klavesy;
+    if (vl1_.state() == MemTable::State::Browse) vl1_.Edit();
+    OdchodZakaznika();
     if (vl1_.state() == MemTable::State::Browse) vl1_.Edit();
     if (vl1_.hasField(QStringLiteral("NAZEVDO"))) vl1_.FieldByName(QStringLiteral("NAZEVDO")).setAsString(EditNazevDO->text().trimmed());
     if (vl1_.hasField(QStringLiteral("POZNAMKA"))) vl1_.FieldByName(QStringLiteral("POZNAMKA")).setAsString(EditPoznamka->text().trimmed());

@@ -21,6 +21,9 @@ public:
     QTableView* DBGridVL2 = nullptr;
     QPushButton *btnTiskA4 = nullptr, *btnParagon = nullptr, *btnZapsat = nullptr, *btnKonec = nullptr;
     Qt::KeyboardModifiers shift1;
+    // Leaving the customer changed: the firm from the address book with its
+    // addresses; a text no firm is chosen for stays as typed.
+    void OdchodZakaznika();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -28,4 +31,5 @@ protected:
 private:
     void zvol(int vysledek, Qt::KeyboardModifiers klavesy);
     MemTable& vl1_;
+    QString zakaznik_;   // the customer as last taken
 };

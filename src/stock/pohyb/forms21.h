@@ -38,7 +38,7 @@ class QTabWidget;
 class QTableView;
 class QWidget;
 class MemTableModel;
-namespace stock::pohyb { class PartnerHlavy; }
+namespace stock::pohyb { class PartnerHlavy; struct NactenaFaktura; }
 
 class TFormS21 : public OknoModulu {
 public:
@@ -244,6 +244,8 @@ public:
     void NastavAktivni();
     void NastavTelU();
     void PrijemDF1();
+    // The chosen invoice of a supplier's file into the head and the lines.
+    void PrevezmiFakturuDodavatele(const stock::pohyb::NactenaFaktura& f, const QString& menaDefinice);
     void ZmenaParametru();
     void ZmenaDatum();
 

@@ -87,11 +87,6 @@ void TFormS21::NastavTelU()
     }
 }
 
-void TFormS21::PrijemDF1()
-{
-    // The supplier-invoice import comes with the supplier-invoice reader.
-}
-
 void TFormS21::ZmenaParametru()
 {
     const int r = TU002.EET_Rezim;

@@ -18,6 +18,7 @@
 #include "shared/records/ts001.h"
 #include "shared/records/tu001.h"
 #include "documents/obchod/radekpolozky.h"
+#include "documents/obchod/sluzbyskladu.h"
 #include "support/prostredi.h"
 
 using namespace obchodtest;
@@ -495,13 +496,66 @@ TEST_F(ZadaniRadkuTest, WeightTypedWithShiftSlashBecomesTheQuantity)
     }
 }
 
-TEST_F(ZadaniRadkuTest, PackagesAndAlternativeUnitAreNotThereYet)
+// "/" and "*" in the quantity hand the line to the stock's package and
+// other-unit dialogs, the packages typed so far with "/"; a quantity
+// confirmed there goes on as one typed with Enter, a cancelled dialog leaves
+// the line and the cell as they were, a line without an item opens none.
+TEST_F(ZadaniRadkuTest, SlashAndStarInTheQuantityGoToTheStocksDialogs)
 {
-    otevriRadky(QStringLiteral("S042"));
+    const obchod::TSluzbySkladu puvodni = obchod::SluzbySkladu();
+    struct Volani {
+        bool baleni;
+        QString napsano, cislo;
+    };
+    std::vector<Volani> volani;
+    bool potvrdit = true;
+    obchod::TSluzbySkladu s = puvodni;
+    s.zadejMnozstvi = [&](bool baleni, const QString& napsano, MemTable& r, QString& zprava) {
+        volani.push_back({baleni, napsano, r.FieldByName(QStringLiteral("CISLO")).AsString().trimmed()});
+        if (!potvrdit) {
+            zprava = QStringLiteral("Zrušeno");
+            return false;
+        }
+        if (r.state() == MemTable::State::Browse) r.Edit();
+        r.FieldByName(QStringLiteral("MNOZ")).setAsCurrency(kcZ(baleni ? "24" : "120"));
+        return true;
+    };
+    obchod::RegistrujSluzbySkladu(s);
+    struct Obnova {
+        obchod::TSluzbySkladu s;
+        ~Obnova() { obchod::RegistrujSluzbySkladu(s); }
+    } obnova{puvodni};
+
+    OknoDokladu& o = otevriRadky(QStringLiteral("S042"));
+    radekSCislem("A1");
     naSloupec(QStringLiteral("MNOZ"));
-    napis(QStringLiteral("2/*"));
-    EXPECT_EQ(zpravy(), (QStringList{QStringLiteral("Zadání množství v balení zatím není k dispozici."),
-                                     QStringLiteral("Zadání množství v alternativní MJ zatím není k dispozici.")}));
-    enter();
-    EXPECT_EQ(castka("MNOZ"), kcZ("2"));
+    napis(QStringLiteral("2/"));
+    ASSERT_EQ(volani.size(), 1u);
+    EXPECT_TRUE(volani[0].baleni);
+    EXPECT_EQ(volani[0].napsano, QStringLiteral("2"));
+    EXPECT_EQ(volani[0].cislo, QStringLiteral("A1"));
+    EXPECT_EQ(castka("MNOZ"), kcZ("24"));
+    EXPECT_NE(sloupec(), QStringLiteral("MNOZ"));
+
+    naSloupec(QStringLiteral("MNOZ"));
+    napis(QStringLiteral("*"));
+    ASSERT_EQ(volani.size(), 2u);
+    EXPECT_FALSE(volani[1].baleni);
+    EXPECT_EQ(volani[1].napsano, QString());
+    EXPECT_EQ(castka("MNOZ"), kcZ("120"));
+
+    potvrdit = false;
+    naSloupec(QStringLiteral("MNOZ"));
+    napis(QStringLiteral("5/"));
+    ASSERT_EQ(volani.size(), 3u);
+    EXPECT_EQ(castka("MNOZ"), kcZ("120"));
+    EXPECT_EQ(sloupec(), QStringLiteral("MNOZ"));
+    EXPECT_EQ(zpravy().filter(QStringLiteral("k dispozici")), QStringList());
+    EXPECT_TRUE(zpravy().contains(QStringLiteral("Zrušeno")));
+
+    if (o.radky.state() != MemTable::State::Browse) o.radky.Post();
+    o.radky.Append();
+    naSloupec(QStringLiteral("MNOZ"));
+    napis(QStringLiteral("/"));
+    EXPECT_EQ(volani.size(), 3u);
 }
