@@ -19,6 +19,7 @@
 #include "platform/ui.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
+#include "shared/dialogs/exporty.h"
 #include "shared/journal/log.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
@@ -81,6 +82,8 @@ void TFormS31::postavAkce()
     mnuF8Hromadne->setToolTip(txtA("Fakturaci více objednávek najednou nabízí „Fakturace objednávky“ (způsob fakturace 3)."));
     akce(mnuF8Web, "mnuF8Web", txtA("Odeslat stav objednávky na e-shop"));
     mnuF8Web->setEnabled(false);
+    akce(mnuF8XML, "mnuF8XML", txtA("Export do XML"));
+    connect(mnuF8XML, &QAction::triggered, this, [this] { mnuF8XMLClick(); });
     connect(mnuF8A1, &QAction::triggered, this, [this] { mnuF8A1Click(); });
     connect(mnuF8A2, &QAction::triggered, this, [this] { mnuF8A2Click(); });
     connect(mnuF8A16, &QAction::triggered, this, [this] { OznacitDatXObj(1); });
@@ -101,6 +104,16 @@ void TFormS31::postavAkce()
     });
     btnMnozDod->setEnabled(true);
     connect(btnMnozDod, &QPushButton::clicked, this, [this] { btnMnozDodClick(); });
+}
+
+void TFormS31::mnuF8XMLClick()
+{
+    // the marked orders, else the current one; the dialog asks for the rest
+    QStringList klice = f5key;
+    if (klice.isEmpty() && aktualniObjednavka() != 0) klice << QString::number(aktualniObjednavka());
+    if (klice.isEmpty()) return;
+    ExportToXML(QStringLiteral("S041"), klice, QString());
+    SetFocus1();
 }
 
 int64_t TFormS31::aktualniObjednavka() const
