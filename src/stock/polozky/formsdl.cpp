@@ -31,6 +31,7 @@
 #include "shared/context/cteni.h"
 #include "shared/context/datamodule1.h"
 #include "stock/polozky/fotopolozky.h"
+#include "stock/polozky/formsej.h"
 #include "stock/polozky/opravypolozky.h"
 #include <QDesktopServices>
 #include <QUrl>
@@ -179,7 +180,8 @@ TFormSDZ::TFormSDZ(bool oznacene, QWidget* parent) : TFormRadkyPolozky(QStringLi
 void TFormSDZ::PoZmene(const QString& pole)
 {
     if (pole.compare(QLatin1String("CISLONL"), Qt::CaseInsensitive) != 0 || !DataModule1) return;
-    const QString c = Tabulka.FieldByName(QStringLiteral("CISLONL")).AsString().trimmed();
+    // item numbers are kept in capitals: what is typed is looked up so
+    const QString c = Tabulka.FieldByName(QStringLiteral("CISLONL")).AsString().trimmed().toUpper();
     if (c.isEmpty()) return;
     const stock::polozky::NalezenaPolozka p =
         VCteniFirmy([&](db::Transaction& tr) { return stock::polozky::NajdiPolozku(tr, c); });
@@ -188,6 +190,7 @@ void TFormSDZ::PoZmene(const QString& pole)
         return;
     }
     if (Tabulka.state() == MemTable::State::Browse) Tabulka.Edit();
+    Tabulka.FieldByName(QStringLiteral("CISLONL")).setAsString(c);
     Tabulka.FieldByName(QStringLiteral("NAZEV")).setAsString(p.nazev);
     Tabulka.FieldByName(QStringLiteral("POPIS")).setAsString(p.popis);
     Tabulka.FieldByName(QStringLiteral("MJ")).setAsString(p.mj);
@@ -442,6 +445,9 @@ void RegistrujDialogyPolozky()
 {
     dialogyEditoruPolozky().nactiFoto = [](MemTable& polozka) { NactiFotoPolozky(QApplication::activeWindow(), polozka); };
     dialogyEditoruPolozky().prohlizFoto = [](MemTable& polozka) { ProhlizejFotoPolozky(polozka); };
+    dialogyEditoruPolozky().galerie = [](const QString& cislo, const QString& nazev, const QString& popis) {
+        PolGalerieFoto(QApplication::activeWindow(), cislo, nazev, popis);
+    };
     dialogyEditoruPolozky().pridatDokument = [](const QString& cislo) {
         if (!cislo.trimmed().isEmpty()) PripojDokumentPolozce(QApplication::activeWindow(), {cislo.trimmed()});
     };
