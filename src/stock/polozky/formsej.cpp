@@ -63,6 +63,16 @@ TFormSEJ::TFormSEJ(QWidget* parent) : QDialog(parent), Galerie(QStringLiteral("S
     connect(btnZapsat, &QPushButton::clicked, this, [this] { ZapisData(); });
     connect(btnZrusit, &QPushButton::clicked, this, [this] { ZrusZmeny(); });
     connect(btnZavrit, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    // the photo name typed under the grid is the current row's
+    connect(EditNazevFoto, &QLineEdit::editingFinished, this, [this] {
+        if (!bF9 || !Galerie.isActive() || Galerie.IsEmpty()) return;
+        const QString n = EditNazevFoto->text().trimmed();
+        if (n == Galerie.FieldByName(QStringLiteral("NAZEVFOTO")).AsString().trimmed()) return;
+        if (Galerie.state() == MemTable::State::Browse) Galerie.Edit();
+        Galerie.FieldByName(QStringLiteral("NAZEVFOTO")).setAsString(n);
+        Galerie.Post();
+        ukazObrazek();
+    });
     resize(760, 560);
 }
 
@@ -135,6 +145,7 @@ void TFormSEJ::StartProhlizeni()
     btnNactiFoto->setEnabled(pravoF9);
     btnZapsat->setEnabled(false);
     btnZrusit->setEnabled(false);
+    EditNazevFoto->setReadOnly(true);
     DBGrid1->setFocus();
 }
 
@@ -149,6 +160,7 @@ void TFormSEJ::StartPorizeni()
     btnOpravy->setEnabled(false);
     btnZapsat->setEnabled(true);
     btnZrusit->setEnabled(true);
+    EditNazevFoto->setReadOnly(false);
     DBGrid1->setFocus();
 }
 

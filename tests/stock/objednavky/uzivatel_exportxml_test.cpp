@@ -5,6 +5,7 @@
 // older installation gets the definition (and the items book's package
 // contents tab) from its upgrade, once, keeping what is its own.
 #include <gtest/gtest.h>
+#include <zip.h>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -142,6 +143,72 @@ TEST(UzivatelExportObjednavek, TheCurrentOrderOrTheMarkedOnesGoIntoTheXmlFile)
     EXPECT_TRUE(oba.contains(u("Cislo=\"202\"")));
     EXPECT_EQ(oba.count(u("<Polozka ")), 3);
     EXPECT_EQ(obsah(soubor).count(u("<Objednavka>")), 2);
+}
+
+// An entry of a workbook (a zip), empty when it is not there.
+QString zXlsx(const QString& soubor, const char* polozka)
+{
+    int kod = 0;
+    zip_t* z = zip_open(QFile::encodeName(soubor).constData(), ZIP_RDONLY, &kod);
+    if (!z) return {};
+    QByteArray data;
+    zip_stat_t st;
+    if (zip_stat(z, polozka, 0, &st) == 0) {
+        if (zip_file_t* f = zip_fopen(z, polozka, 0)) {
+            data.resize(qsizetype(st.size));
+            data.resize(qsizetype(std::max<zip_int64_t>(0, zip_fread(f, data.data(), st.size))));
+            zip_fclose(f);
+        }
+    }
+    zip_close(z);
+    return QString::fromUtf8(data);
+}
+
+// "Export do Excelu": the heads on one sheet, the lines on the other, the
+// amounts and quantities as numbers; a folder that is not there writes nothing
+// and says so.
+TEST(UzivatelExportObjednavek, TheMarkedOrdersGoIntoAWorkbookWithNumbersAsNumbers)
+{
+    UzivatelskyProgram p;
+    udaje();
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Přijaté objednávky")}));
+    auto* k = p.okno<TFormS31>();
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->mnuF8XLS && k->MenuF8->actions().contains(k->mnuF8XLS));
+    for (const char* c : {"201", "202"}) {
+        naObjednavku(k, u(c));
+        UzivatelskyProgram::klavesa(Qt::Key_Space);
+        zpracuj();
+    }
+    ASSERT_EQ(k->f5key.size(), 2);
+    QTemporaryDir tmp;
+    const QString soubor = tmp.filePath(u("objednavky"));
+    p.odpovedi().clear();
+    p.odpovedi().answerFile(soubor);
+    k->mnuF8XLS->trigger();
+    zpracuj();
+    const QString xlsx = soubor + u(".xlsx");
+    EXPECT_TRUE(p.odpovedi().saw(u("Objednávky (2) byly zapsány do souboru ") + xlsx)) << zpravy(p).toStdString();
+    const QString sesit = zXlsx(xlsx, "xl/workbook.xml");
+    EXPECT_TRUE(sesit.contains(u("name=\"Objednávky\"")) && sesit.contains(u("name=\"Položky\""))) << sesit.toStdString();
+    const QString texty = zXlsx(xlsx, "xl/sharedStrings.xml");
+    for (const char* t : {"EVIDCIS", "MNOZOBJ", "Šroub", "M8 \"zinek\"", "Delta &amp; syn s.r.o."})
+        EXPECT_TRUE(texty.contains(u(t))) << t << " in " << texty.toStdString();
+    // the lines' sheet: the quantity 1,5 and the price 50 as numbers, not texts
+    const QString radky = zXlsx(xlsx, "xl/worksheets/sheet2.xml");
+    EXPECT_TRUE(radky.contains(u("<v>1.5</v>"))) << radky.toStdString();
+    EXPECT_TRUE(radky.contains(u("<v>50</v>"))) << radky.toStdString();
+    EXPECT_EQ(radky.count(u("<row ")), 4) << "the head row and three lines";
+    EXPECT_EQ(zXlsx(xlsx, "xl/worksheets/sheet1.xml").count(u("<row ")), 3) << "the head row and two orders";
+
+    // a folder that does not exist: said, no file
+    p.odpovedi().clear();
+    const QString nikde = tmp.filePath(u("neni/tady.xlsx"));
+    p.odpovedi().answerFile(nikde);
+    k->mnuF8XLS->trigger();
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().saw(u("Soubor ") + nikde + u(" nelze zapsat !"))) << zpravy(p).toStdString();
+    EXPECT_FALSE(QFile::exists(nikde));
 }
 
 namespace {

@@ -19,6 +19,7 @@
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/records/ts001.h"
+#include "shared/startup/formh02.h"
 #include "stock/polozky/formsej.h"
 #include "stock/polozky/forms11.h"
 #include "stock/polozky/framesf1.h"
@@ -226,6 +227,71 @@ TEST(UzivatelGalerie, AFileThatIsNoPictureIsRefused)
     EXPECT_TRUE(p.odpovedi().saw(t8("Při načítání obrázku došlo k chybě !"))) << zpravy(p).toStdString();
     EXPECT_EQ(radky(t8("select PORADI, NAZEVFOTO from S033 where CISLO = 'FOT' order by PORADI")),
               (QStringList{t8("1|predni.jpg"), t8("3|bok.jpg"), t8("7|zadni.jpg")}));
+}
+
+// A user without the right to change items looks at the gallery only: the
+// commands that change it are off and F9 and F2 do nothing.
+TEST(UzivatelGalerie, AUserWithoutTheRightToChangeItemsOnlyLooks)
+{
+    UzivatelskyProgram p;
+    udaje();
+    ASSERT_TRUE(FormH02 && FormH02->Prava);
+    MemTable& prava = *FormH02->Prava;
+    if (prava.Locate(t8("Tabulka;Kod"), QVariantList{t8("S010"), t8("F9")}, MemTable::CaseInsensitive)) {
+        prava.Edit();
+    } else {
+        prava.Append();
+        prava.FieldByName(t8("Tabulka")).setAsString(t8("S010"));
+        prava.FieldByName(t8("Kod")).setAsString(t8("F9"));
+    }
+    prava.FieldByName(t8("Pravo")).setAsString(t8("N"));
+    prava.Post();
+    // the right comes back for the tests after this one
+    struct Vrat {
+        MemTable& prava;
+        ~Vrat()
+        {
+            if (prava.Locate(QStringLiteral("Tabulka;Kod"), QVariantList{QStringLiteral("S010"), QStringLiteral("F9")},
+                             MemTable::CaseInsensitive)) {
+                prava.Edit();
+                prava.FieldByName(QStringLiteral("Pravo")).setAsString(QStringLiteral("A"));
+                prava.Post();
+            }
+        }
+    } vrat{prava};
+    ASSERT_FALSE(FormH02->PravoTab(t8("S010"), t8("F9")));
+    ASSERT_TRUE(p.menu({t8("Sklady"), t8("Položky")}));
+    auto* k = p.okno<TFormS11>();
+    ASSERT_TRUE(k);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    QPushButton* galerie = nullptr;
+    for (QPushButton* b : k->FrameSF1->findChildren<QPushButton*>())
+        if (b->text() == t8("Galerie") && b->isVisibleTo(k)) galerie = b;
+    ASSERT_TRUE(galerie && galerie->isEnabled());
+    bool opravy = true, nacti = true, upravy = true;
+    int radku = -1;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormSEJ*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            opravy = d->btnOpravy->isEnabled();
+            nacti = d->btnNactiFoto->isEnabled();
+            QTest::keyClick(d->DBGrid1, Qt::Key_F9);
+            QTest::keyClick(d->DBGrid1, Qt::Key_F2);   // no file dialog comes
+            zpracuj();
+            upravy = d->bF9;
+            radku = d->Model->rowCount();
+            QTest::keyClick(d->DBGrid1, Qt::Key_Escape);
+        });
+        klikni(galerie);
+        zpracuj();
+    }
+    EXPECT_FALSE(opravy);
+    EXPECT_FALSE(nacti);
+    EXPECT_FALSE(upravy);
+    EXPECT_EQ(radku, 3);
 }
 
 // The write itself, as a table: the positions renumbered, a row of no
