@@ -231,7 +231,7 @@ TEST(UpgradeExportuObjednavek, TheUpgradeBringsTheDefinitionsOnceAndKeepsTheInst
     p.odpovedi().clear();
     db::Database& sys = DataModule1->pFIBDBSys;
     const QStringList sablona = definice(sys);
-    ASSERT_EQ(sablona.value(0), u("1|Přijaté objednávky|S041|Objednavka"));
+    ASSERT_EQ(sablona.value(0), u("41|Přijaté objednávky|S041|Objednavka"));
 
     const QString dir = p.instalace().programDir() + u("updatedb/");
     QDir().mkpath(dir);
@@ -260,16 +260,16 @@ TEST(UpgradeExportuObjednavek, TheUpgradeBringsTheDefinitionsOnceAndKeepsTheInst
         EXPECT_EQ(definice(sys), sablona);
     }
     {
-        SCOPED_TRACE("with an export of its own under the number 1 and a tab of its own");
+        SCOPED_TRACE("with exports of its own under the numbers the template uses");
         smaz();
         testsupport::proved(sys, u("insert into HX01 (CISLOXML, NAZEVXML, TABULKA1, KLIC1, NAZEVUZLU0, NAZEVUZLU1) values "
-                                   "(1, 'Faktury', 'H023', 'DOKLAD', 'Faktury', 'Faktura')"));
+                                   "(41, 'Faktury', 'H023', 'DOKLAD', 'Faktury', 'Faktura')"));
         testsupport::proved(sys, u("insert into HX02 (CISLOXML, PORADIT2, TABULKA2, KLIC21, KLIC22, NAZEVUZLU2, NAZEVUZLU3) values "
-                                   "(2, 1, 'H024', 'DOKLAD', 'DOKLAD', 'Radky', 'Radek')"));
+                                   "(42, 1, 'H024', 'DOKLAD', 'DOKLAD', 'Radky', 'Radek')"));
         povys();
         const QStringList po = definice(sys);
-        EXPECT_EQ(po.value(0), u("1|Faktury|H023|Faktura"));
-        EXPECT_EQ(po.value(1), u("3|Přijaté objednávky|S041|Objednavka"));
+        EXPECT_EQ(po.value(0), u("41|Faktury|H023|Faktura"));
+        EXPECT_EQ(po.value(1), u("43|Přijaté objednávky|S041|Objednavka"));
         EXPECT_EQ(po.mid(2), sablona.mid(1));
     }
 }
