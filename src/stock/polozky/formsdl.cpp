@@ -179,15 +179,33 @@ TFormSDZ::TFormSDZ(bool oznacene, QWidget* parent) : TFormRadkyPolozky(QStringLi
 
 void TFormSDZ::PoZmene(const QString& pole)
 {
-    if (pole.compare(QLatin1String("CISLONL"), Qt::CaseInsensitive) != 0 || !DataModule1) return;
+    if (!DataModule1) return;
+    const QString sloupec = pole.toUpper();
+    if (sloupec != QLatin1String("CISLONL") && sloupec != QLatin1String("NAZEV") && sloupec != QLatin1String("POPIS")) return;
     // item numbers are kept in capitals: what is typed is looked up so
-    const QString c = Tabulka.FieldByName(QStringLiteral("CISLONL")).AsString().trimmed().toUpper();
-    if (c.isEmpty()) return;
-    const stock::polozky::NalezenaPolozka p =
-        VCteniFirmy([&](db::Transaction& tr) { return stock::polozky::NajdiPolozku(tr, c); });
-    if (!p.je) {
-        ui::ShowMessage(QStringLiteral("Položka ") + c + QStringLiteral(" neexistuje !"));
-        return;
+    const QString text = Tabulka.FieldByName(sloupec).AsString().trimmed().toUpper();
+    if (text.isEmpty()) return;
+    QString c = text;
+    stock::polozky::NalezenaPolozka p;
+    if (sloupec == QLatin1String("CISLONL")) {
+        p = VCteniFirmy([&](db::Transaction& tr) { return stock::polozky::NajdiPolozku(tr, c); });
+        if (!p.je) {
+            ui::ShowMessage(QStringLiteral("Položka ") + c + QStringLiteral(" neexistuje !"));
+            return;
+        }
+    } else {
+        // by the beginning of the name, or by a part of the description, when one item alone has it
+        const bool podleNazvu = sloupec == QLatin1String("NAZEV");
+        const stock::polozky::NalezenePolozky n =
+            VCteniFirmy([&](db::Transaction& tr) { return stock::polozky::NajdiPolozkyTextem(tr, podleNazvu, text); });
+        if (n.pocet != 1) {
+            ui::ShowMessage(n.pocet == 0 ? QStringLiteral("Žádná položka neodpovídá textu \"") + text + QStringLiteral("\" !")
+                                         : QStringLiteral("Text \"") + text
+                                               + QStringLiteral("\" odpovídá více položkám, zadejte jej přesněji !"));
+            return;
+        }
+        c = n.cislo.trimmed();
+        p = n.polozka;
     }
     if (Tabulka.state() == MemTable::State::Browse) Tabulka.Edit();
     Tabulka.FieldByName(QStringLiteral("CISLONL")).setAsString(c);
@@ -195,6 +213,11 @@ void TFormSDZ::PoZmene(const QString& pole)
     Tabulka.FieldByName(QStringLiteral("POPIS")).setAsString(p.popis);
     Tabulka.FieldByName(QStringLiteral("MJ")).setAsString(p.mj);
     Tabulka.Post();
+    // the quantity is what is typed next
+    QMetaObject::invokeMethod(this, [this] {
+        const int o = Model ? Model->columnOf(QStringLiteral("OBSAH")) : -1;
+        if (o >= 0) DBGrid1->setCurrentIndex(Model->index(std::max(0, Tabulka.shownCurrentRow()), o));
+    }, Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------- serial numbers

@@ -1,4 +1,5 @@
 #include "stock/polozky/formsej.h"
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -295,6 +296,13 @@ void TFormSEJ::reject()
     // Esc closes while browsing; while changing it leaves the cell alone
     if (bF9) return;
     done(QDialog::Rejected);
+}
+
+void TFormSEJ::closeEvent(QCloseEvent* e)
+{
+    // the window's own close closes it in either state; what was not written is lost
+    QDialog::closeEvent(e);
+    if (isVisible()) done(QDialog::Rejected);
 }
 
 namespace stock::polozky {

@@ -48,6 +48,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void reject() override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void ukazObrazek();

@@ -54,6 +54,14 @@ struct NalezenaPolozka {
     QString nazev, popis, mj;
 };
 NalezenaPolozka NajdiPolozku(db::Transaction& tr, const QString& cislo);
+// The items whose name begins with `text` (`podleNazvu`) or whose description
+// holds it, letter case aside: how many (up to 2), and the first one's number and data.
+struct NalezenePolozky {
+    int pocet = 0;
+    QString cislo;
+    NalezenaPolozka polozka;
+};
+NalezenePolozky NajdiPolozkyTextem(db::Transaction& tr, bool podleNazvu, const QString& text);
 
 // The item number of an entry of a marked list: what follows the first "##", else the entry.
 QString CisloZeZaznamu(const QString& zaznam);

@@ -382,6 +382,15 @@ TEST(UzivatelOpravyPolozky, ThePackageContentsAreTypedUnderTheListsTabForTheMark
             zpracuj();
             ASSERT_NO_FATAL_FAILURE(napisDoBunky(d, t8("CISLONL"), t8("NENI")));
             EXPECT_TRUE(d->Tabulka.FieldByName(t8("NAZEV")).AsString().isEmpty());
+            // by the beginning of the name, by a part of the description; a text that fits several is said
+            ASSERT_NO_FATAL_FAILURE(napisDoBunky(d, t8("NAZEV"), t8("pal")));
+            EXPECT_EQ(d->Tabulka.FieldByName(t8("CISLONL")).AsString(), t8("PAL"));
+            EXPECT_EQ(d->Tabulka.FieldByName(t8("POPIS")).AsString(), t8("EUR"));
+            ASSERT_NO_FATAL_FAILURE(napisDoBunky(d, t8("POPIS"), t8("ocel")));
+            EXPECT_EQ(d->Tabulka.FieldByName(t8("CISLONL")).AsString(), t8("KLA"));
+            EXPECT_EQ(d->Tabulka.FieldByName(t8("NAZEV")).AsString(), t8("Kladivo"));
+            ASSERT_NO_FATAL_FAILURE(napisDoBunky(d, t8("POPIS"), t8("e")));
+            EXPECT_EQ(d->Tabulka.FieldByName(t8("CISLONL")).AsString(), t8("KLA"));
             p.odpovedi().fallback = ui::Yes;
             QTest::keyClick(d, Qt::Key_Escape);
         });
@@ -389,6 +398,7 @@ TEST(UzivatelOpravyPolozky, ThePackageContentsAreTypedUnderTheListsTabForTheMark
         zpracuj();
     }
     EXPECT_TRUE(p.odpovedi().saw(t8("Položka NENI neexistuje !"))) << zpravy(p).toStdString();
+    EXPECT_TRUE(p.odpovedi().saw(t8("Text \"E\" odpovídá více položkám, zadejte jej přesněji !"))) << zpravy(p).toStdString();
     EXPECT_EQ(radky(t8("select count(*) from S029 where CISLONL = 'NENI'")), QStringList{t8("0")});
 }
 
