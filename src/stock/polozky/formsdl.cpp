@@ -269,9 +269,11 @@ bool nactiDoDialogu(F&& nacti)
 
 } // namespace
 
-bool OpravyS013(TFormH90& okno, const QString& cislo, const QString& nazev, const QString& popis)
+namespace {
+
+// The supplier data dialog over the item's rows; true when "Zapsat změny" closed it.
+bool dialogDodavatelu(TFormSDL& d, const QString& cislo, const QString& nazev, const QString& popis)
 {
-    TFormSDL d(&okno);
     d.NastavPolozku(cislo, nazev, popis);
     d.setWindowTitle(QStringLiteral("Opravy dodavatelských údajů - položka: ") + cislo.trimmed() + QLatin1Char(' ') +
                      nazev.trimmed() + QLatin1Char(' ') + popis.trimmed());
@@ -284,8 +286,27 @@ bool OpravyS013(TFormH90& okno, const QString& cislo, const QString& nazev, cons
               QStringLiteral("Typové označení"), QStringLiteral("MJ dod."), QStringLiteral("Koef."), QStringLiteral("Lhůta"),
               QStringLiteral("Min. obj."), QStringLiteral("Balení"), QStringLiteral("Záruka"), QStringLiteral("Cena 1"),
               QStringLiteral("Cena 2"), QStringLiteral("Cena 3"), QStringLiteral("Poznámka")});
-    if (SpustDialog(d) != TFormRadkyPolozky::Zapsat) return false;
+    return SpustDialog(d) == TFormRadkyPolozky::Zapsat;
+}
+
+} // namespace
+
+bool OpravyS013(TFormH90& okno, const QString& cislo, const QString& nazev, const QString& popis)
+{
+    TFormSDL d(&okno);
+    if (!dialogDodavatelu(d, cislo, nazev, popis)) return false;
     return okno.ProvedUkon(UkonZapisuDodavatelu(d.cislo, d.Tabulka));
+}
+
+bool OpravyS013(QWidget* rodic, const QString& cislo, const QString& nazev, const QString& popis)
+{
+    if (cislo.trimmed().isEmpty() || !DataModule1) return false;
+    TFormSDL d(rodic);
+    if (!dialogDodavatelu(d, cislo, nazev, popis)) return false;
+    const TVysledekUkonu v = ProvedUkonSluzby(DataModule1->pFIBDBData, UkonZapisuDodavatelu(d.cislo, d.Tabulka),
+                                              QStringLiteral("S013"), d.cislo);
+    if (!v.hotovo() && !v.zprava.isEmpty()) TDotazyOknem().Oznameni(v.zprava);
+    return v.hotovo();
 }
 
 bool OpravyS014(TFormH90& okno, int sklad, const QString& cislo, const QString& nazev, const QString& popis,

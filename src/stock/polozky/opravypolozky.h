@@ -78,6 +78,8 @@ namespace stock::polozky {
 // "Dodavatelské údaje" of item `cislo` from book `okno`: the dialog over the
 // item's rows, written through the book's runner on "Zapsat změny".
 bool OpravyS013(TFormH90& okno, const QString& cislo, const QString& nazev, const QString& popis);
+// The same from a dialog that is no book (the stock card), written as a piece of work of its own.
+bool OpravyS013(QWidget* rodic, const QString& cislo, const QString& nazev, const QString& popis);
 // "Opravy evidenčních čísel" of card `sklad`/`cislo` with its balance `zustSkut`.
 bool OpravyS014(TFormH90& okno, int sklad, const QString& cislo, const QString& nazev, const QString& popis,
                 const QString& zustSkut);
