@@ -16,6 +16,8 @@
 #include "shared/startup/formh02_knihy.h"
 #include "shared/transfer/posta.h"
 #include "stock/polozky/opravypolozky.h"
+#include "stock/karty/forms04.h"
+#include <QApplication>
 
 namespace {
 
@@ -353,6 +355,10 @@ void RegistrujPravidlaSkladu()
     ciselnikySkladu();
     stock::objednavky::RegistrujZapisObjednavek();
     stock::polozky::RegistrujDialogyPolozky();
+    // F9 of the stock card: the item's supplier data
+    sluzbyKartyS04().opravyDodavatelu = [](const QString& cislo, const QString& nazev, const QString& popis) {
+        stock::polozky::OpravyS013(QApplication::activeWindow(), cislo, nazev, popis);
+    };
     // Barcodes and JK codes of the items: the search finds the item's number.
     RegistrujHledaniKodem(QStringLiteral("VAREAN"), {QStringLiteral("CISLO"),
                                                      QStringLiteral("select Cislo\n  from S112\n where CarKod = :CarKod"),

@@ -505,8 +505,11 @@ TEST(UpgradeNoveObjekty, DatabasesOfThePreviousVersionGetEveryObjectOfTheTemplat
                       QStringList{"Faktura|faktura.pdf"});
         } else {
             EXPECT_EQ(radky(d, "select HX01.NAZEVXML, HX02.TABULKA2, HX03.ATRIBUT from HX01 join HX02 on "
-                               "HX02.CISLOXML = HX01.CISLOXML join HX03 on HX03.CISLOXML = HX02.CISLOXML"),
+                               "HX02.CISLOXML = HX01.CISLOXML join HX03 on HX03.CISLOXML = HX02.CISLOXML "
+                               "where HX01.CISLOXML = 1"),
                       QStringList{"Adresy|H032|kod"});
+            // the export the template brings is there once, beside the user's own
+            EXPECT_EQ(radky(d, "select CISLOXML, TABULKA1 from HX01 order by CISLOXML"), (QStringList{"1|H031", "41|S041"}));
         }
     }
 }

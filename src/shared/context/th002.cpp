@@ -2,7 +2,7 @@
 
 const char* const VerzeProgramu = "2.1.60.9";
 const int VerzeDatDB = 602;
-const int VerzeSysDB = 637;
+const int VerzeSysDB = 638;
 
 TH002Rec TH002;
 InstallOptions Volby;

@@ -19,6 +19,13 @@
 #include "platform/ui.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
+#include "shared/dialogs/exporty.h"
+#include "shared/context/cteni.h"
+#include "shared/records/parametry.h"
+#include "platform/memtable/memtable.h"
+#include "stock/objednavky/sesitobjednavek.h"
+#include <QDir>
+#include <QFileInfo>
 #include "shared/journal/log.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
@@ -81,6 +88,10 @@ void TFormS31::postavAkce()
     mnuF8Hromadne->setToolTip(txtA("Fakturaci více objednávek najednou nabízí „Fakturace objednávky“ (způsob fakturace 3)."));
     akce(mnuF8Web, "mnuF8Web", txtA("Odeslat stav objednávky na e-shop"));
     mnuF8Web->setEnabled(false);
+    akce(mnuF8XML, "mnuF8XML", txtA("Export do XML"));
+    connect(mnuF8XML, &QAction::triggered, this, [this] { mnuF8XMLClick(); });
+    akce(mnuF8XLS, "mnuF8XLS", txtA("Export do Excelu"));
+    connect(mnuF8XLS, &QAction::triggered, this, [this] { mnuF8XLSClick(); });
     connect(mnuF8A1, &QAction::triggered, this, [this] { mnuF8A1Click(); });
     connect(mnuF8A2, &QAction::triggered, this, [this] { mnuF8A2Click(); });
     connect(mnuF8A16, &QAction::triggered, this, [this] { OznacitDatXObj(1); });
@@ -101,6 +112,49 @@ void TFormS31::postavAkce()
     });
     btnMnozDod->setEnabled(true);
     connect(btnMnozDod, &QPushButton::clicked, this, [this] { btnMnozDodClick(); });
+}
+
+void TFormS31::mnuF8XMLClick()
+{
+    // the marked orders, else the current one; the dialog asks for the rest
+    QStringList klice = f5key;
+    if (klice.isEmpty() && aktualniObjednavka() != 0) klice << QString::number(aktualniObjednavka());
+    if (klice.isEmpty()) return;
+    ExportToXML(QStringLiteral("S041"), klice, QString());
+    SetFocus1();
+}
+
+void TFormS31::mnuF8XLSClick()
+{
+    QStringList klice = f5key;
+    if (klice.isEmpty() && aktualniObjednavka() != 0) klice << QString::number(aktualniObjednavka());
+    if (klice.isEmpty()) return;
+    const QString posledni = VratParam(TH002.CU, QStringLiteral("OBJPXLS1"));
+    QString soubor = ui::ChooseFile(txtA("Export objednávek do Excelu"),
+                                    posledni.isEmpty() ? QDir::homePath() + QStringLiteral("/objednavky.xlsx") : posledni,
+                                    txtA("Sešit Excel (*.xlsx)"), true);
+    if (soubor.trimmed().isEmpty()) return;
+    if (QFileInfo(soubor).suffix().isEmpty()) soubor += QStringLiteral(".xlsx");
+    MemTable hlavy(QStringLiteral("S041")), radky(QStringLiteral("S042"));
+    try {
+        VCteniFirmy([&](db::Transaction& tr) {
+            objp::NactiObjednavkyDoSesitu(tr, klice, hlavy, radky);
+            return 0;
+        });
+    } catch (const std::exception& e) {
+        ZapisLog(QString::fromUtf8(e.what()));
+        ui::ShowMessage(txtA("Objednávky se nepodařilo načíst !"));
+        return;
+    }
+    QString chyba;
+    if (!objp::ZapisSesitObjednavek(soubor, hlavy, radky, &chyba)) {
+        ZapisLog(QStringLiteral("Export objednávek ") + soubor + QStringLiteral(": ") + chyba);
+        ui::ShowMessage(QStringLiteral("Soubor ") + soubor + txtA(" nelze zapsat !"));
+        return;
+    }
+    ZapisParam(TH002.CU, QStringLiteral("OBJPXLS1"), soubor);
+    ui::ShowMessage(txtA("Objednávky (") + QString::number(hlavy.RecordCount()) + txtA(") byly zapsány do souboru ") + soubor);
+    SetFocus1();
 }
 
 int64_t TFormS31::aktualniObjednavka() const

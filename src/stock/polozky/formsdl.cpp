@@ -31,6 +31,7 @@
 #include "shared/context/cteni.h"
 #include "shared/context/datamodule1.h"
 #include "stock/polozky/fotopolozky.h"
+#include "stock/polozky/formsej.h"
 #include "stock/polozky/opravypolozky.h"
 #include <QDesktopServices>
 #include <QUrl>
@@ -178,20 +179,45 @@ TFormSDZ::TFormSDZ(bool oznacene, QWidget* parent) : TFormRadkyPolozky(QStringLi
 
 void TFormSDZ::PoZmene(const QString& pole)
 {
-    if (pole.compare(QLatin1String("CISLONL"), Qt::CaseInsensitive) != 0 || !DataModule1) return;
-    const QString c = Tabulka.FieldByName(QStringLiteral("CISLONL")).AsString().trimmed();
-    if (c.isEmpty()) return;
-    const stock::polozky::NalezenaPolozka p =
-        VCteniFirmy([&](db::Transaction& tr) { return stock::polozky::NajdiPolozku(tr, c); });
-    if (!p.je) {
-        ui::ShowMessage(QStringLiteral("Položka ") + c + QStringLiteral(" neexistuje !"));
-        return;
+    if (!DataModule1) return;
+    const QString sloupec = pole.toUpper();
+    if (sloupec != QLatin1String("CISLONL") && sloupec != QLatin1String("NAZEV") && sloupec != QLatin1String("POPIS")) return;
+    // item numbers are kept in capitals: what is typed is looked up so
+    const QString text = Tabulka.FieldByName(sloupec).AsString().trimmed().toUpper();
+    if (text.isEmpty()) return;
+    QString c = text;
+    stock::polozky::NalezenaPolozka p;
+    if (sloupec == QLatin1String("CISLONL")) {
+        p = VCteniFirmy([&](db::Transaction& tr) { return stock::polozky::NajdiPolozku(tr, c); });
+        if (!p.je) {
+            ui::ShowMessage(QStringLiteral("Položka ") + c + QStringLiteral(" neexistuje !"));
+            return;
+        }
+    } else {
+        // by the beginning of the name, or by a part of the description, when one item alone has it
+        const bool podleNazvu = sloupec == QLatin1String("NAZEV");
+        const stock::polozky::NalezenePolozky n =
+            VCteniFirmy([&](db::Transaction& tr) { return stock::polozky::NajdiPolozkyTextem(tr, podleNazvu, text); });
+        if (n.pocet != 1) {
+            ui::ShowMessage(n.pocet == 0 ? QStringLiteral("Žádná položka neodpovídá textu \"") + text + QStringLiteral("\" !")
+                                         : QStringLiteral("Text \"") + text
+                                               + QStringLiteral("\" odpovídá více položkám, zadejte jej přesněji !"));
+            return;
+        }
+        c = n.cislo.trimmed();
+        p = n.polozka;
     }
     if (Tabulka.state() == MemTable::State::Browse) Tabulka.Edit();
+    Tabulka.FieldByName(QStringLiteral("CISLONL")).setAsString(c);
     Tabulka.FieldByName(QStringLiteral("NAZEV")).setAsString(p.nazev);
     Tabulka.FieldByName(QStringLiteral("POPIS")).setAsString(p.popis);
     Tabulka.FieldByName(QStringLiteral("MJ")).setAsString(p.mj);
     Tabulka.Post();
+    // the quantity is what is typed next
+    QMetaObject::invokeMethod(this, [this] {
+        const int o = Model ? Model->columnOf(QStringLiteral("OBSAH")) : -1;
+        if (o >= 0) DBGrid1->setCurrentIndex(Model->index(std::max(0, Tabulka.shownCurrentRow()), o));
+    }, Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------- serial numbers
@@ -243,9 +269,11 @@ bool nactiDoDialogu(F&& nacti)
 
 } // namespace
 
-bool OpravyS013(TFormH90& okno, const QString& cislo, const QString& nazev, const QString& popis)
+namespace {
+
+// The supplier data dialog over the item's rows; true when "Zapsat změny" closed it.
+bool dialogDodavatelu(TFormSDL& d, const QString& cislo, const QString& nazev, const QString& popis)
 {
-    TFormSDL d(&okno);
     d.NastavPolozku(cislo, nazev, popis);
     d.setWindowTitle(QStringLiteral("Opravy dodavatelských údajů - položka: ") + cislo.trimmed() + QLatin1Char(' ') +
                      nazev.trimmed() + QLatin1Char(' ') + popis.trimmed());
@@ -262,7 +290,27 @@ bool OpravyS013(TFormH90& okno, const QString& cislo, const QString& nazev, cons
     if (d.Tabulka.state() != MemTable::State::Browse && !d.Tabulka.Post()) d.Tabulka.Cancel();
     if (const QStringList bez = VynechaniDodavatele(d.Tabulka); !bez.isEmpty())
         TDotazyOknem().Oznameni(QStringLiteral("Řádky bez dodavatele se nezapíší: ") + bez.join(QStringLiteral(", ")));
+    return true;
+}
+
+} // namespace
+
+bool OpravyS013(TFormH90& okno, const QString& cislo, const QString& nazev, const QString& popis)
+{
+    TFormSDL d(&okno);
+    if (!dialogDodavatelu(d, cislo, nazev, popis)) return false;
     return okno.ProvedUkon(UkonZapisuDodavatelu(d.cislo, d.Tabulka));
+}
+
+bool OpravyS013(QWidget* rodic, const QString& cislo, const QString& nazev, const QString& popis)
+{
+    if (cislo.trimmed().isEmpty() || !DataModule1) return false;
+    TFormSDL d(rodic);
+    if (!dialogDodavatelu(d, cislo, nazev, popis)) return false;
+    const TVysledekUkonu v = ProvedUkonSluzby(DataModule1->pFIBDBData, UkonZapisuDodavatelu(d.cislo, d.Tabulka),
+                                              QStringLiteral("S013"), d.cislo);
+    if (!v.hotovo() && !v.zprava.isEmpty()) TDotazyOknem().Oznameni(v.zprava);
+    return v.hotovo();
 }
 
 bool OpravyS014(TFormH90& okno, int sklad, const QString& cislo, const QString& nazev, const QString& popis,
@@ -448,6 +496,9 @@ void RegistrujDialogyPolozky()
 {
     dialogyEditoruPolozky().nactiFoto = [](MemTable& polozka) { NactiFotoPolozky(QApplication::activeWindow(), polozka); };
     dialogyEditoruPolozky().prohlizFoto = [](MemTable& polozka) { ProhlizejFotoPolozky(polozka); };
+    dialogyEditoruPolozky().galerie = [](const QString& cislo, const QString& nazev, const QString& popis) {
+        PolGalerieFoto(QApplication::activeWindow(), cislo, nazev, popis);
+    };
     dialogyEditoruPolozky().pridatDokument = [](const QString& cislo) {
         if (!cislo.trimmed().isEmpty()) PripojDokumentPolozce(QApplication::activeWindow(), {cislo.trimmed()});
     };

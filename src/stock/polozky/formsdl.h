@@ -59,7 +59,9 @@ protected:
     void PoZmene(const QString& pole) override;
 };
 
-// "Editace obalů": the item packed is looked up among the items for its name and unit.
+// "Editace obalů": the item packed is looked up among the items for its name
+// and unit — by its number, by the beginning of its name or by a part of its
+// description, when one item alone answers — and the quantity is typed next.
 class TFormSDZ : public TFormRadkyPolozky {
     Q_OBJECT
 public:

@@ -334,6 +334,25 @@ NalezenaPolozka NajdiPolozku(db::Transaction& tr, const QString& cislo)
     return x;
 }
 
+NalezenePolozky NajdiPolozkyTextem(db::Transaction& tr, bool podleNazvu, const QString& text)
+{
+    NalezenePolozky x;
+    db::Query q(tr, podleNazvu ? QStringLiteral("select first 2 CISLO, NAZEV, POPIS, MJ from S010"
+                                                " where upper(NAZEV) starting with :T order by NAZEV, CISLO")
+                               : QStringLiteral("select first 2 CISLO, NAZEV, POPIS, MJ from S010"
+                                                " where POPIS containing :T order by POPIS, CISLO"));
+    q.ParamByName(QStringLiteral("T")).setString(text.trimmed().toUpper());
+    for (q.ExecQuery(); !q.Eof(); q.Next())
+        if (x.pocet++ == 0) {
+            x.cislo = q.FieldByName(QStringLiteral("CISLO")).AsString();
+            x.polozka.je = true;
+            x.polozka.nazev = q.FieldByName(QStringLiteral("NAZEV")).AsString();
+            x.polozka.popis = q.FieldByName(QStringLiteral("POPIS")).AsString();
+            x.polozka.mj = q.FieldByName(QStringLiteral("MJ")).AsString();
+        }
+    return x;
+}
+
 QString CisloZeZaznamu(const QString& zaznam)
 {
     const qsizetype i = zaznam.indexOf(QLatin1String("##"));

@@ -59,6 +59,14 @@ struct NalezenaPolozka {
     QString nazev, popis, mj;
 };
 NalezenaPolozka NajdiPolozku(db::Transaction& tr, const QString& cislo);
+// The items whose name begins with `text` (`podleNazvu`) or whose description
+// holds it, letter case aside: how many (up to 2), and the first one's number and data.
+struct NalezenePolozky {
+    int pocet = 0;
+    QString cislo;
+    NalezenaPolozka polozka;
+};
+NalezenePolozky NajdiPolozkyTextem(db::Transaction& tr, bool podleNazvu, const QString& text);
 
 // The item number of an entry of a marked list: what follows the first "##", else the entry.
 QString CisloZeZaznamu(const QString& zaznam);
@@ -75,6 +83,8 @@ namespace stock::polozky {
 // "Dodavatelské údaje" of item `cislo` from book `okno`: the dialog over the
 // item's rows, written through the book's runner on "Zapsat změny".
 bool OpravyS013(TFormH90& okno, const QString& cislo, const QString& nazev, const QString& popis);
+// The same from a dialog that is no book (the stock card), written as a piece of work of its own.
+bool OpravyS013(QWidget* rodic, const QString& cislo, const QString& nazev, const QString& popis);
 // "Opravy evidenčních čísel" of card `sklad`/`cislo` with its balance `zustSkut`.
 bool OpravyS014(TFormH90& okno, int sklad, const QString& cislo, const QString& nazev, const QString& popis,
                 const QString& zustSkut);

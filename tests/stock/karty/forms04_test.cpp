@@ -26,6 +26,9 @@
 #include "stock/karty/formsd8.h"
 #include "stock/karty/framesf2.h"
 #include "stock/polozky/forms02.h"
+#include "stock/polozky/formsdl.h"
+#include "platform/memtable/memtablemodel.h"
+#include <QApplication>
 #include "stock/tisk/ramec.h"
 #include "accounting/formu01.h"
 #include "shared/dialogs/formtd1.h"
@@ -277,6 +280,50 @@ TEST_F(KartaS04, ShiftF9ShowsTheItemAndStubsSayTheyAreNotAvailable)
     EXPECT_EQ(program.odpovedi().texts(),
               QStringList({"Dostupnost u dodavatelů zatím není k dispozici.",
                            "Kalkulačka zatím není k dispozici."}));
+}
+
+// F9 of the card: the item's supplier data in their dialog, a supplier
+// typed by the beginning of its name, written back; the card's supplier
+// prices show the new row.
+TEST_F(KartaS04, F9EditsTheSupplierDataOfTheItem)
+{
+    proved(QString::fromUtf8("insert into H031 (CISLO, NAZEV, NAZEV1, MISTO) values (61, 'Železářství Novák', 'Železářství Novák', 'Tábor')"));
+    QString titulek, zalozka;
+    ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TFormS04*>(w);
+        ASSERT_TRUE(d);
+        zalozka = d->FrameSF2->PageControlSF21->tabText(TFrameSF2::ZalDodCeny);
+        ModalniSkript vnitrni;
+        vnitrni.pak([&](QWidget* p) {
+            auto* sdl = qobject_cast<TFormSDL*>(p);
+            ASSERT_TRUE(sdl) << p->metaObject()->className();
+            titulek = sdl->windowTitle();
+            QTest::keyClick(sdl, Qt::Key_Insert);
+            UzivatelskyProgram::zpracujUdalosti();
+            const int c = sdl->Model->columnOf(QStringLiteral("NAZEVDO"));
+            ASSERT_GE(c, 0);
+            sdl->DBGrid1->setFocus();
+            sdl->DBGrid1->setCurrentIndex(sdl->Model->index(std::max(0, sdl->Tabulka.shownCurrentRow()), c));
+            QTest::keyClick(sdl->DBGrid1, Qt::Key_F2);
+            UzivatelskyProgram::zpracujUdalosti();
+            auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_TRUE(e) << "no cell editor";
+            UzivatelskyProgram::pis(QString::fromUtf8("želez"));
+            QTest::keyClick(e, Qt::Key_Return);
+            UzivatelskyProgram::zpracujUdalosti();
+            EXPECT_EQ(sdl->Tabulka.FieldByName(QStringLiteral("CISDOD")).AsInteger(), 61);
+            QTest::mouseClick(sdl->btnZapsat, Qt::LeftButton);
+        });
+        UzivatelskyProgram::klavesa(Qt::Key_F9);
+        UzivatelskyProgram::zpracujUdalosti();
+        UzivatelskyProgram::klavesa(Qt::Key_Escape);
+    });
+    EXPECT_EQ(FormS01->UkazSklKar(1, QStringLiteral("A1"), QStringLiteral("CZK"), Currency::fromInt(1), QString(), 0), 2);
+    EXPECT_EQ(zalozka, QStringLiteral("Dodavatelské ceny (F9)"));
+    EXPECT_EQ(titulek, QString::fromUtf8("Opravy dodavatelských údajů - položka: A1 Hřebík Hřebík 80 mm"));
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(" | ").toStdString();
+    EXPECT_EQ(r("select CISLO, CISDOD, KOEF from S013"), "A1|61|1");
 }
 
 TEST_F(KartaS04, OrderingFromTheSupplierPanelLeavesTheRowsForTheCaller)

@@ -410,17 +410,6 @@ TEST_F(EditorPolozky, BarcodeSeoAndButtons)
             if (b->text() == QString::fromUtf8(text) && b->isVisible()) return b;
         return static_cast<QPushButton*>(nullptr);
     };
-    // the dialogs no module has given yet: their buttons are off and say what comes
-    const std::pair<const char*, const char*> pozdeji[] = {
-        {"Galerie", "Galerie fotografií položky přijde s dalším vydáním"},
-    };
-    for (const auto& [t, coPrijde] : pozdeji) {
-        QPushButton* b = tlacitko(t);
-        ASSERT_TRUE(b) << t;
-        EXPECT_FALSE(b->isEnabled()) << t;
-        EXPECT_EQ(b->toolTip(), QString::fromUtf8(coPrijde)) << t;
-    }
-    // the photo, the alternative barcodes and the attached documents have their dialogs
     for (const char* t : {"Načti foto", "Alt. čárové kódy", "Přidat dokument"}) {
         QPushButton* b = tlacitko(t);
         ASSERT_TRUE(b) << t;

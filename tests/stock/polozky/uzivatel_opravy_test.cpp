@@ -290,3 +290,118 @@ TEST(UzivatelOpravyPolozky, ADocumentAttachedToThreeItemsIsStoredOnce)
 }
 
 } // namespace polozky_uzivatel_opravy_test
+
+namespace polozky_uzivatel_opravy_test {
+
+// The contents of a returnable package from "Sklady → Položky", tab "Obsah
+// obalů" under the list: F9 opens "Editace obalů", the packed item typed by
+// its number brings its name and unit; with two crates marked "Vložit
+// ozn.položkám" gives both the same contents, "Zapsat změny" only the
+// current one; the tab shows what was written.
+TEST(UzivatelOpravyPolozky, ThePackageContentsAreTypedUnderTheListsTabForTheMarkedItems)
+{
+    UzivatelskyProgram p;
+    udaje();
+    proved(t8("insert into S010 (CISLO, NAZEV, POPIS, MJ) values ('BED', 'Bedna', 'dřevěná', 'ks')"));
+    proved(t8("insert into S010 (CISLO, NAZEV, POPIS, MJ) values ('PAL', 'Paleta', 'EUR', 'ks')"));
+    TFormS11* k = polozky(p);
+    ASSERT_TRUE(k);
+    ASSERT_NO_FATAL_FAILURE(zalozka(k, t8("Obsah obalů")));
+    // BED, KLA, PAL in the list: the crate and the pallet marked
+    k->DBGrid1->setFocus();
+    k->DBGrid1->setCurrentIndex(k->DBGrid1->model()->index(0, 0));
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_Space);
+    UzivatelskyProgram::klavesa(Qt::Key_Down);
+    UzivatelskyProgram::klavesa(Qt::Key_Space);
+    zpracuj();
+    ASSERT_EQ(k->f5key.size(), 2) << k->f5key.join(t8(",")).toStdString();
+    k->DBGrid1->setCurrentIndex(k->DBGrid1->model()->index(0, 0));
+    zpracuj();
+    p.odpovedi().clear();
+    QString titulek, nazev, mj;
+    bool vlozitNaZacatku = true;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormSDZ*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            titulek = d->windowTitle();
+            vlozitNaZacatku = d->btnVlozit->isEnabled();
+            EXPECT_TRUE(d->btnVlozit->isVisible());
+            QTest::keyClick(d, Qt::Key_Insert);
+            zpracuj();
+            ASSERT_NO_FATAL_FAILURE(napisDoBunky(d, t8("CISLONL"), t8("kla")));
+            nazev = d->Tabulka.FieldByName(t8("NAZEV")).AsString();
+            mj = d->Tabulka.FieldByName(t8("MJ")).AsString();
+            ASSERT_NO_FATAL_FAILURE(napisDoBunky(d, t8("OBSAH"), t8("12")));
+            ASSERT_TRUE(d->btnVlozit->isEnabled());
+            QTest::mouseClick(d->btnVlozit, Qt::LeftButton);
+        });
+        klikni(k->btnOpravit);
+        zpracuj();
+    }
+    EXPECT_EQ(titulek, t8("Zadání obsahu obalů - položka: BED Bedna dřevěná"));
+    EXPECT_FALSE(vlozitNaZacatku);
+    EXPECT_EQ(nazev, t8("Kladivo"));
+    EXPECT_EQ(mj, t8("ks"));
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(t8("select CISLO, CISLONL, OBSAH from S029 order by CISLO")),
+              (QStringList{t8("BED|KLA|12"), t8("PAL|KLA|12")}));
+    // the tab under the list shows the crate's contents with the packed item's name
+    ASSERT_TRUE(k->DBGrid2 && k->DBGrid2->model());
+    QStringList videne;
+    for (int c = 0; c < k->DBGrid2->model()->columnCount(); ++c)
+        videne << k->DBGrid2->model()->index(0, c).data().toString();
+    EXPECT_TRUE(videne.contains(t8("KLA"))) << videne.join(t8("|")).toStdString();
+    EXPECT_TRUE(videne.contains(t8("Kladivo"))) << videne.join(t8("|")).toStdString();
+
+    // "Zapsat změny": the crate alone gets 10 hammers, the pallet keeps its 12
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormSDZ*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            ASSERT_EQ(d->Tabulka.RecordCount(), 1);
+            d->DBGrid1->setCurrentIndex(d->Model->index(0, 0));
+            ASSERT_NO_FATAL_FAILURE(napisDoBunky(d, t8("OBSAH"), t8("10")));
+            QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+        });
+        klikni(k->btnOpravit);
+        zpracuj();
+    }
+    EXPECT_EQ(radky(t8("select CISLO, CISLONL, OBSAH from S029 order by CISLO")),
+              (QStringList{t8("BED|KLA|10"), t8("PAL|KLA|12")}));
+
+    // an item that does not exist is said and not taken
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormSDZ*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            QTest::keyClick(d, Qt::Key_Insert);
+            zpracuj();
+            ASSERT_NO_FATAL_FAILURE(napisDoBunky(d, t8("CISLONL"), t8("NENI")));
+            EXPECT_TRUE(d->Tabulka.FieldByName(t8("NAZEV")).AsString().isEmpty());
+            // by the beginning of the name, by a part of the description; a text that fits several is said
+            ASSERT_NO_FATAL_FAILURE(napisDoBunky(d, t8("NAZEV"), t8("pal")));
+            EXPECT_EQ(d->Tabulka.FieldByName(t8("CISLONL")).AsString(), t8("PAL"));
+            EXPECT_EQ(d->Tabulka.FieldByName(t8("POPIS")).AsString(), t8("EUR"));
+            ASSERT_NO_FATAL_FAILURE(napisDoBunky(d, t8("POPIS"), t8("ocel")));
+            EXPECT_EQ(d->Tabulka.FieldByName(t8("CISLONL")).AsString(), t8("KLA"));
+            EXPECT_EQ(d->Tabulka.FieldByName(t8("NAZEV")).AsString(), t8("Kladivo"));
+            ASSERT_NO_FATAL_FAILURE(napisDoBunky(d, t8("POPIS"), t8("e")));
+            EXPECT_EQ(d->Tabulka.FieldByName(t8("CISLONL")).AsString(), t8("KLA"));
+            p.odpovedi().fallback = ui::Yes;
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        klikni(k->btnOpravit);
+        zpracuj();
+    }
+    EXPECT_TRUE(p.odpovedi().saw(t8("Položka NENI neexistuje !"))) << zpravy(p).toStdString();
+    EXPECT_TRUE(p.odpovedi().saw(t8("Text \"E\" odpovídá více položkám, zadejte jej přesněji !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(t8("select count(*) from S029 where CISLONL = 'NENI'")), QStringList{t8("0")});
+}
+
+} // namespace polozky_uzivatel_opravy_test
