@@ -725,8 +725,40 @@ TEST(UzivatelKnihaZakazek, TheBookShowsItsNumberAndTheCustomerComesFromTheAddres
     UzivatelskyProgram::klavesa(Qt::Key_F2);
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_TRUE(k->bF2);
-    napisZak(k, "DBEditKNIHA", QStringLiteral("7"));
-    EXPECT_EQ(p.odpovedi().texts(), QStringList{QStringLiteral("Kniha zakázek „7“ nemá číselnou řadu zakázek !")});
+    // a book that is no job book opens the list of job books; left without a choice, the book stays
+    QStringList knihy;
+    {
+        ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01);
+            for (int r = 0; r < c01->pFIBDataSetC.RecordCount(); ++r) {
+                c01->pFIBDataSetC.setRecNo(r + 1);
+                knihy << c01->pFIBDataSetC.FieldByName(QStringLiteral("KOD")).AsString().trimmed();
+            }
+            QTest::mouseClick(c01->btnKonec, Qt::LeftButton);
+        });
+        napisZak(k, "DBEditKNIHA", QStringLiteral("7"));
+    }
+    EXPECT_EQ(knihy.join(QLatin1Char(',')), QStringLiteral("1,2"));
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(editZak(k, "DBEditKNIHA")->text(), QStringLiteral("1"));
+    // a book chosen in the list shows the number its series gives next
+    {
+        ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01);
+            c01->DBGridC->setFocus();
+            c01->DBGridC->setCurrentIndex(c01->DBGridC->model()->index(1, 0));
+            QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+        });
+        napisZak(k, "DBEditKNIHA", QStringLiteral("8"));
+    }
+    EXPECT_EQ(editZak(k, "DBEditKNIHA")->text(), QStringLiteral("2"));
+    EXPECT_EQ(editZak(k, "DBEditZAKAZKA")->text(), QStringLiteral("5"));
+    // a book of the list is taken as typed
+    napisZak(k, "DBEditKNIHA", QStringLiteral("1"));
     EXPECT_EQ(editZak(k, "DBEditKNIHA")->text(), QStringLiteral("1"));
     napisZak(k, "DBEditKNIHA", QStringLiteral("2"));
     EXPECT_EQ(editZak(k, "DBEditZAKAZKA")->text(), QStringLiteral("5"));
@@ -794,4 +826,111 @@ TEST(UzivatelKnihaZakazek, AServiceLineFindsItsItem)
     EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
     EXPECT_EQ(radkyZak(QStringLiteral("select ZAKAZKA, CISLO, NAZEV, MJ, MNOZ, PCENA, PCENAD, TYPD from V022")),
               QStringLiteral("130|SERV2|Seřízení|hod|1|800|968|2"));
+}
+
+// The job's lines as a document: each line's value and the sums of the lines
+// follow what is typed, a quantity of letters or a value too large is said and
+// the line keeps what it had, and the write stores the lines the document
+// holds. The journal lines charged to the job show on the tab "Účetní doklady"
+// and an edit of the job leaves them in the journal.
+TEST(UzivatelKnihaZakazek, TheLinesAreADocumentPricedAndSummedAndTheJournalIsShown)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    cenySDph(p);
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::zpracujUdalosti();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF2);
+    k->ComboTyp->setCurrentIndex(0);
+    napisZak(k, "DBEditNAZEV", QStringLiteral("Dvořák Petr"));
+    napisZak(k, "DBEditNAZEVZAK", QStringLiteral("Revize kotle"));
+    QTableWidget* g = k->GridPolozky;
+    bunka(g, 0, 2, QStringLiteral("Práce"));
+    bunka(g, 0, 5, QStringLiteral("2"));
+    bunka(g, 0, 6, QStringLiteral("121,00"));
+    EXPECT_EQ(g->item(0, 8)->text(), QStringLiteral("242,00"));
+    EXPECT_EQ(k->LabelSouctyPolozek->text(), QStringLiteral("Celkem bez DPH: 242,00   DPH: 0,00   Celkem s DPH: 242,00"));
+    bunka(g, 0, 7, QStringLiteral("2"));   // the base rate: the price without VAT follows
+    EXPECT_EQ(k->DokladZakazky->radek(0).PCena, Currency::fromInt(100));
+    EXPECT_EQ(k->LabelSouctyPolozek->text(), QStringLiteral("Celkem bez DPH: 200,00   DPH: 42,00   Celkem s DPH: 242,00"));
+    ASSERT_EQ(g->rowCount(), 2);
+    ASSERT_EQ(k->DokladZakazky->pocetRadku(), 2);
+    EXPECT_FALSE(g->item(1, 8)->flags() & Qt::ItemIsEditable);   // the value is not typed into
+
+    // letters, a number too large, a value too large: said, the line keeps what it had
+    struct Spatne {
+        int sloupec;
+        const char* text;
+        const char* zprava;
+    };
+    bunka(g, 1, 2, QStringLiteral("Materiál"));
+    bunka(g, 1, 5, QStringLiteral("999999999"));
+    for (const Spatne& x : {Spatne{5, "abc", "není platné číslo"}, Spatne{6, "99999999999", "příliš velká"},
+                            Spatne{6, "999999999", "Množství krát cena je příliš velká částka !"}}) {
+        p.odpovedi().clear();
+        const QString pred = g->item(1, x.sloupec)->text();
+        bunka(g, 1, x.sloupec, QString::fromLatin1(x.text));
+        EXPECT_TRUE(p.odpovedi().texts().join('|').contains(QString::fromUtf8(x.zprava)))
+            << x.text << ": " << p.odpovedi().texts().join('|').toStdString();
+        EXPECT_EQ(g->item(1, x.sloupec)->text(), pred) << x.text;
+    }
+    EXPECT_EQ(k->LabelSouctyPolozek->text(), QStringLiteral("Celkem bez DPH: 200,00   DPH: 42,00   Celkem s DPH: 242,00"));
+    bunka(g, 1, 5, QStringLiteral("1,5"));
+    bunka(g, 1, 6, QStringLiteral("10,01"));
+    EXPECT_EQ(g->item(1, 8)->text(), QStringLiteral("15,02"));
+    EXPECT_EQ(k->LabelSouctyPolozek->text(), QStringLiteral("Celkem bez DPH: 215,02   DPH: 42,00   Celkem s DPH: 257,02"));
+
+    p.odpovedi().clear();
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
+    const QString cislo = radkyZak(QStringLiteral("select ZAKAZKA from V021"));
+    EXPECT_EQ(radkyZak(QStringLiteral("select RADEK, TYPPOL, NAZEV, MNOZ, PCENA, PCENAD, TYPD from V022 order by RADEK")),
+              QStringLiteral("1|9|Práce|2|100|121|2/2|9|Materiál|1.5|10.01|10.01|9"));
+
+    // the journal's lines charged to the job, on either side
+    testsupport::proved(firmaZak(), QStringLiteral("insert into H052 (ID, ZDROJ, DOKLAD, RADEK, DATUM, UCETM, UCETD, POZNAMKA, ZAKAZKAM, KC)"
+                                                   " values (1, 'ID', 7, 1, '2026-02-03', '521000', '331000', 'Mzda technika', %1, 800)")
+                                        .arg(cislo));
+    testsupport::proved(firmaZak(), QStringLiteral("insert into H052 (ID, ZDROJ, DOKLAD, RADEK, DATUM, UCETM, UCETD, POZNAMKA, ZAKAZKAD, KC)"
+                                                   " values (2, 'ID', 7, 2, '2026-02-04', '311000', '602000', 'Výnos zakázky', %1, 300)")
+                                        .arg(cislo));
+    k->btnObnovitClick();
+    k->pFIBDataSet1->FetchAll();
+    k->PageControl1->setCurrentIndex(1);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(k->ZalozkyPolozek->tabText(4), QStringLiteral("Účetní doklady"));
+    k->ZalozkyPolozek->setCurrentIndex(4);
+    QStringList ukazane;
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (!g->isRowHidden(r))
+            ukazane << g->item(r, 1)->text() + QLatin1Char(' ') + g->item(r, 3)->text() + QLatin1Char(' ') + g->item(r, 9)->text()
+                           + QLatin1Char(' ') + g->item(r, 10)->text() + g->item(r, 11)->text();
+    EXPECT_EQ(ukazane.join(QLatin1Char('/')),
+              QStringLiteral("521000 Mzda technika 3.2.2026 ID7/602000 Výnos zakázky 4.2.2026 ID7"));
+    // thousands grouped as the Czech format groups them
+    EXPECT_EQ(k->LabelSouctyPolozek->text().replace(QChar(0x00A0), QLatin1Char(' ')),
+              QStringLiteral("Celkem bez DPH: 1 100,00   DPH: 0,00   Celkem s DPH: 1 100,00"));
+    k->ZalozkyPolozek->setCurrentIndex(0);
+    EXPECT_EQ(k->LabelSouctyPolozek->text(), QStringLiteral("Celkem bez DPH: 215,02   DPH: 42,00   Celkem s DPH: 257,02"));
+
+    // an edit writes the job's own lines only; the journal keeps its lines
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF9) << p.odpovedi().texts().join('|').toStdString();
+    napisZak(k, "DBEditNAZEVZAK", QStringLiteral("Revize kotle a komína"));
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_FALSE(k->bF9) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select RADEK, TYPPOL, NAZEV from V022 order by RADEK")),
+              QStringLiteral("1|9|Práce/2|9|Materiál"));
+    EXPECT_EQ(radkyZak(QStringLiteral("select count(*) from H052")), QStringLiteral("2"));
 }
