@@ -28,6 +28,8 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/startup/formh02.h"
+#include "shared/records/ts001.h"
+#include "stock/forms01.h"
 #include "shared/text/dates.h"
 
 namespace {
@@ -1309,6 +1311,19 @@ void TFormV11::KontrolaPredZap()
         chybaZap = true;
         return;
     }
+    // the stock settings may ask who sells: the seller's code first, the seller then writes the job
+    prodejce_ = 0;
+    if (TS001.PPKodProd > 0) {
+        int kod = 0;
+        QString jmeno = TH002.Uzivatel.str().trimmed();
+        if (FormS01) FormS01->ZadaniProd(kod, jmeno);
+        if (kod <= 0) {
+            ui::ShowMessage(txtV("Byl zadán neplatný kód prodávajícího !"));
+            chybaZap = true;
+            return;
+        }
+        if (TS001.PPKodProd == 1) prodejce_ = kod;
+    }
     // a number typed by hand that a job has: overwritten only when the user says so
     if (bF2 && TV001.Zak_ZadCisla != 0) {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
@@ -1344,7 +1359,7 @@ void TFormV11::PripravZapis(TUkonKnihy& u, bool& dokoncit)
         return;
     }
     const bool rucni = bF2 && TV001.Zak_ZadCisla != 0;
-    u = zakazky::UkonZapisuZakazky(z, bF2, rucni, TH002.CU, TH002.LanCisloPC);
+    u = zakazky::UkonZapisuZakazky(z, bF2, rucni, prodejce_ > 0 ? prodejce_ : int(TH002.CU), TH002.LanCisloPC);
     auto prace = u.prace;
     u.prace = [this, z, prace, &dokoncit](TTransakceKnihy& t) {
         prace(t);

@@ -142,6 +142,8 @@ private:
     void vyberPolozku(int radek, int sloupec);
     bool upravy() const { return bF2 || bF9; }
     Zakazka zakazka_;
+    // the seller's user number the seller code gave for the write (seller-code mode 1); 0 the logged-in user
+    int prodejce_ = 0;
     QHash<QLineEdit*, QString> naVstupu_;
     std::optional<QString> puvodniPodminka_;   // the list's condition of the book's definition   // an edit's text when it took the focus
     bool zobrazuji_ = false;

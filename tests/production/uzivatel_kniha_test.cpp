@@ -24,6 +24,7 @@
 #include "production/tv001.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/records/ts001.h"
 #include "support/fixtures.h"
 #include "support/modalni.h"
 #include "support/uzivatel.h"
@@ -933,4 +934,62 @@ TEST(UzivatelKnihaZakazek, TheLinesAreADocumentPricedAndSummedAndTheJournalIsSho
     EXPECT_EQ(radkyZak(QStringLiteral("select RADEK, TYPPOL, NAZEV from V022 order by RADEK")),
               QStringLiteral("1|9|Práce/2|9|Materiál"));
     EXPECT_EQ(radkyZak(QStringLiteral("select count(*) from H052")), QStringLiteral("2"));
+}
+
+// Where the stock settings ask who sells, the job's write asks for the seller's
+// code first: a code nobody has stops the write with nothing written, the
+// seller's code makes the seller the job's creator.
+TEST(UzivatelKnihaZakazek, TheSellersCodeIsAskedBeforeTheWrite)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    testsupport::proved(DataModule1->pFIBDBSys, QStringLiteral("insert into H011 (CU, UZIVATEL, KOD, KODPROD) values (15, 'Petra', 3, 7)"));
+    TS001.PPKodProd = 1;
+    struct Zpet {
+        ~Zpet() { TS001.PPKodProd = 0; }
+    } zpet;
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::zpracujUdalosti();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF2);
+    napisZak(k, "DBEditNAZEV", QStringLiteral("Malý Karel"));
+    napisZak(k, "DBEditNAZEVZAK", QStringLiteral("Výměna baterie"));
+    for (const char* kod : {"99", "abc", ""}) {
+        p.odpovedi().clear();
+        QString titulek;
+        {
+            ModalniSkript s;
+            s.pak([&](QWidget* w) {
+                auto* d = qobject_cast<QInputDialog*>(w);
+                ASSERT_TRUE(d);
+                titulek = d->windowTitle();
+                d->setTextValue(QString::fromLatin1(kod));
+                d->accept();
+            });
+            QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+            UzivatelskyProgram::zpracujUdalosti();
+        }
+        EXPECT_EQ(titulek, QStringLiteral("Zadání kódu prodávajícího")) << kod;
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{QStringLiteral("Byl zadán neplatný kód prodávajícího !")}) << kod;
+        EXPECT_TRUE(k->bF2) << kod;
+        EXPECT_EQ(radkyZak(QStringLiteral("select count(*) from V021")), QStringLiteral("0")) << kod;
+    }
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d);
+            d->setTextValue(QStringLiteral("7"));
+            d->accept();
+        });
+        QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select NAZEVZAK, CU from V021")), QStringLiteral("Výměna baterie|15"));
 }
