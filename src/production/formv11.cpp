@@ -256,7 +256,11 @@ void TFormV11::VyberVozidlo(const QString& nazevDO, const QString& rz)
     if (vozidla.empty()) return;
     const QString zahlavi = rz.isEmpty() ? nazevDO : vozidla.front().value(QStringLiteral("NAZEV")).toString() + QStringLiteral(", ")
                                                          + vozidla.front().value(QStringLiteral("MISTO")).toString();
-    TFormVDB d(std::move(vozidla), zahlavi, this);
+    TFormVDB d(std::move(vozidla), zahlavi, this, [](const QString& znacka) {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        return zakazky::NactiHistoriiVozidla(tr, znacka);
+    });
     if (SpustDialog(d) != QDialog::Accepted) return;
     const QVariantMap v = d.Vybrane();
     if (v.isEmpty()) return;

@@ -461,6 +461,32 @@ std::vector<QVariantMap> NactiVozidla(db::Transaction& tr, const QString& nazevD
     return v;
 }
 
+HistorieVozidla NactiHistoriiVozidla(db::Transaction& tr, const QString& rz)
+{
+    HistorieVozidla h;
+    const QString znacka = rz.trimmed().toUpper();
+    if (znacka.isEmpty()) return h;
+    auto nacti = [&](const QString& sql, std::vector<QVariantMap>& cil) {
+        db::Query q(tr, sql);
+        q.ParamByName(QStringLiteral("RZ")).setString(znacka);
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            QVariantMap r;
+            for (int i = 0; i < q.fieldCount(); ++i)
+                r.insert(q.fieldName(i).toUpper(), q.field(i).isNull() ? QVariant() : q.field(i).AsVariant());
+            cil.push_back(r);
+        }
+    };
+    nacti(QStringLiteral("select ZAKAZKA, DATPRI, NAZEVZAK, STAVKM, DATPRE, KCSKUT from V021 where upper(RZ) = :RZ"
+                         " order by DatPri desc, Zakazka desc"),
+          h.zakazky);
+    nacti(QStringLiteral("select A.Zakazka, A.DatPri, A.NazevZak, B.Cislo, B.Nazev, B.Popis, B.Mnoz, B.MJ, B.PCenaD"
+                         "  from V022 B join V021 A on A.Zakazka = B.Zakazka"
+                         " where upper(A.RZ) = :RZ and B.TypPol in ('1','2','3')"
+                         " order by A.DatPri desc, A.Zakazka, B.Radek"),
+          h.dily);
+    return h;
+}
+
 QVariantMap SloupceZAdresare(const QVariantMap& firma)
 {
     auto text = [&](const char* c) { return firma.value(QLatin1String(c)).toString().trimmed(); };

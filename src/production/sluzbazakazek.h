@@ -122,6 +122,13 @@ TVysledekUkonu ZapisProvedeni(TProvadecUkonu& provadec, int64_t zakazka, const Q
 // registration number (`rz`): each registration number once (in any letter
 // case), with the customer and vehicle columns of its newest job.
 std::vector<QVariantMap> NactiVozidla(db::Transaction& tr, const QString& nazevDO, const QString& rz);
+// The history of a vehicle of the picker: the jobs of its registration number
+// (in any letter case), newest first, and the material and work lines (kinds
+// "1" to "3") of those jobs, by job and line. Columns by name, upper case.
+struct HistorieVozidla {
+    std::vector<QVariantMap> zakazky, dily;
+};
+HistorieVozidla NactiHistoriiVozidla(db::Transaction& tr, const QString& rz);
 // The customer columns of a job from a firm chosen in the address book (its
 // row by column name, upper case), cut to the lengths of the job's columns.
 QVariantMap SloupceZAdresare(const QVariantMap& firma);

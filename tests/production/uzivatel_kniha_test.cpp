@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include "books/formc01.h"
@@ -406,6 +407,14 @@ TEST(UzivatelKnihaZakazek, ACarJobOffersTheCustomersVehicles)
         testsupport::proved(firmaZak(), QStringLiteral("insert into V021 (ZAKAZKA, KNIHA, TYPZAK, NAZEV, MISTO, RZ, ZNACKA, STAVKM, DRUHVOZ, DATPRI, DATPRE)"
                                                        " values (%1, 1, '2', 'Novák Jan', 'Brno', '%2', 'Škoda', '%3', 'Kombi', '%4', '%4')")
                                             .arg(QLatin1String(z), QLatin1String(rz), QLatin1String(km), QLatin1String(datum)));
+    // the material and work of the earlier jobs; a service line is no spare part
+    for (const auto& [z, radek, typ, cislo, nazev, mnoz, mj, cena] :
+         {std::tuple{"201", "1", "1", "OLEJ", "Olej 5W30", "4.5", "l", "250"}, std::tuple{"202", "1", "2", "PRACE", "Výměna oleje", "1", "hod", "600"},
+          std::tuple{"202", "2", "9", "", "Mytí", "1", "ks", "100"}})
+        testsupport::proved(firmaZak(), QStringLiteral("insert into V022 (ZAKAZKA, RADEK, TYPPOL, CISLO, NAZEV, MNOZ, MJ, PCENAD)"
+                                                       " values (%1, %2, '%3', '%4', '%5', %6, '%7', %8)")
+                                            .arg(QLatin1String(z), QLatin1String(radek), QLatin1String(typ), QLatin1String(cislo),
+                                                 QString::fromUtf8(nazev), QLatin1String(mnoz), QLatin1String(mj), QLatin1String(cena)));
     ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
     TFormV11* k = p.okno<TFormV11>();
     ASSERT_TRUE(k);
@@ -416,6 +425,15 @@ TEST(UzivatelKnihaZakazek, ACarJobOffersTheCustomersVehicles)
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_TRUE(k->bF2);
     k->ComboTyp->setCurrentIndex(2);
+    auto radkySeznamu = [](QTableWidget* g) {
+        QStringList v;
+        for (int r = 0; r < g->rowCount(); ++r) {
+            QStringList b;
+            for (int c = 0; c < g->columnCount(); ++c) b << (g->item(r, c) ? g->item(r, c)->text() : QString());
+            v << b.join(QLatin1Char('|'));
+        }
+        return v.join(QLatin1Char('/'));
+    };
     int nabidek = 0;
     {
         ModalniSkript s;
@@ -427,6 +445,16 @@ TEST(UzivatelKnihaZakazek, ACarJobOffersTheCustomersVehicles)
             EXPECT_EQ(d->GridVozidla->item(0, 0)->text(), QStringLiteral("1ab2345"));
             EXPECT_EQ(d->GridVozidla->item(0, 4)->text(), QStringLiteral("120000"));
             EXPECT_EQ(d->GridVozidla->item(1, 0)->text(), QStringLiteral("5XY0001"));
+            // the current vehicle's history: its jobs in any letter case of its number, their parts and work
+            EXPECT_EQ(d->StrankyHistorie->tabText(0), QStringLiteral("Průběh servisu"));
+            EXPECT_EQ(d->StrankyHistorie->tabText(1), QStringLiteral("Náhradní díly"));
+            EXPECT_EQ(radkySeznamu(d->GridPrubeh), QStringLiteral("202|10.6.2025||120000|10.6.2025|0,00/201|10.1.2025||90000|10.1.2025|0,00"));
+            EXPECT_EQ(radkySeznamu(d->GridDily), QStringLiteral("202|10.6.2025|PRACE|Výměna oleje||1|hod|600,00/"
+                                                                "201|10.1.2025|OLEJ|Olej 5W30||4,5|l|250,00"));
+            QTest::keyClick(d->GridVozidla, Qt::Key_Down);
+            EXPECT_EQ(radkySeznamu(d->GridPrubeh), QStringLiteral("203|1.3.2025||15000|1.3.2025|0,00"));
+            EXPECT_EQ(radkySeznamu(d->GridDily), QString());
+            QTest::keyClick(d->GridVozidla, Qt::Key_Up);
             QTest::mouseClick(d->btnVybrat, Qt::LeftButton);
         });
         napisZak(k, "DBEditNAZEV", QStringLiteral("novák jan"));
