@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include "books/otazkaprodejce.h"
 #include "books/seznamknihy.h"
 #include "books/vyber.h"
 #include "documents/dokladzakazky.h"
@@ -29,7 +30,6 @@
 #include "shared/context/th002.h"
 #include "shared/startup/formh02.h"
 #include "shared/records/ts001.h"
-#include "stock/forms01.h"
 #include "shared/text/dates.h"
 
 namespace {
@@ -1318,9 +1318,9 @@ void TFormV11::KontrolaPredZap()
     // the stock settings may ask who sells: the seller's code first, the seller then writes the job
     prodejce_ = 0;
     if (TS001.PPKodProd > 0) {
-        int kod = 0;
-        QString jmeno = TH002.Uzivatel.str().trimmed();
-        if (FormS01) FormS01->ZadaniProd(kod, jmeno);
+        const OtazkaProdejce& otazka = OtazkaKoduProdejce();
+        const std::optional<KodProdejce> p = otazka ? otazka() : std::nullopt;
+        const int kod = p ? p->kod : 0;
         if (kod <= 0) {
             ui::ShowMessage(txtV("Byl zadán neplatný kód prodávajícího !"));
             chybaZap = true;
