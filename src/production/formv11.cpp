@@ -1046,13 +1046,22 @@ void TFormV11::StartPorizeni()
     if (naSluzbach()) return startSluzeb();
     if (bF2) {
         zakazka_ = {};
+        // with Shift the header of the current job is the new one's start, without what belongs to that job alone
+        if (f2shift && pFIBDataSet1 && !pFIBDataSet1->IsEmpty()) {
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            tr.start();
+            if (std::optional<Zakazka> z = zakazky::NactiZakazku(tr, pFIBDataSet1->FieldText(QStringLiteral("ZAKAZKA")).toLongLong(), true))
+                zakazka_.hlava = zakazky::HlavaKopie(z->hlava);
+        }
         const int typ = TV001.Zak_Form >= 1 && TV001.Zak_Form <= 4 ? TV001.Zak_Form : 1;
         QVariantMap& h = zakazka_.hlava;
         h.insert(QStringLiteral("TYPZAK"), QString::number(typ));
         h.insert(QStringLiteral("KNIHA"), int(TV001.Zak_Kniha));
         h.insert(QStringLiteral("DATPRI"), QDate::currentDate());
-        h.insert(QStringLiteral("KAPALINA"), typ == 2 ? QStringLiteral("A") : QStringLiteral("N"));
-        for (int i = 1; i <= 8; ++i) h.insert(QStringLiteral("P%1").arg(i), QStringLiteral("N"));
+        if (typ == 2 || !h.contains(QStringLiteral("KAPALINA")))
+            h.insert(QStringLiteral("KAPALINA"), typ == 2 ? QStringLiteral("A") : QStringLiteral("N"));
+        for (int i = 1; i <= 8; ++i)
+            if (!h.contains(QStringLiteral("P%1").arg(i))) h.insert(QStringLiteral("P%1").arg(i), QStringLiteral("N"));
         h.insert(QStringLiteral("POCETPNEU"), 4);
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();

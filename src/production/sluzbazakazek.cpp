@@ -90,6 +90,14 @@ void zapisPneu(db::Transaction& tr, int64_t cislo, bool uschova, const std::vect
 
 } // namespace
 
+QVariantMap HlavaKopie(const QVariantMap& hlava)
+{
+    QVariantMap h = hlava;
+    for (const char* c : {"ZAKAZKA", "DATDOH", "KCZAK", "ZALOHAKC", "DATPRE", "KCSKUT", "FAKTURA", "VYPIS", "CU", "CU1", "UZEL"})
+        h.remove(QLatin1String(c));
+    return h;
+}
+
 QString DuvodBezOpravy(const QVariantMap& hlava)
 {
     const QVariant p = hlava.value(QStringLiteral("DATPRE"));

@@ -49,6 +49,11 @@ inline Currency SazbaTypu(const QString& typD, Currency sazba1, Currency sazba2)
 }
 inline bool DoplnCeny(RadekZakazky& r, bool cenySDph, Currency sazba) { return doklad::DoplnCenyZakazky(r, cenySDph, sazba); }
 
+// The header of a new job copied from another job's: without its number, its
+// deadline, its expected price and advance, its handover, actual price,
+// invoice and statement, its last writer and workstation.
+QVariantMap HlavaKopie(const QVariantMap& hlava);
+
 // Why a job cannot be edited: it was handed over (settled); empty when it can.
 QString DuvodBezOpravy(const QVariantMap& hlava);
 

@@ -1021,3 +1021,49 @@ TEST(UzivatelKnihaZakazek, TheSellersCodeIsAskedBeforeTheWrite)
     ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
     EXPECT_EQ(radkyZak(QStringLiteral("select NAZEVZAK, CU from V021")), QStringLiteral("Výměna baterie|15"));
 }
+
+// Shift+F2 starts a new job from the current one's header: the customer and
+// the vehicle come along, what belongs to that job alone does not; the new
+// job takes the next number of the book and today's date.
+TEST(UzivatelKnihaZakazek, ShiftF2CopiesTheCurrentJobsHeader)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    testsupport::proved(firmaZak(),
+                        QStringLiteral("insert into V021 (ZAKAZKA, KNIHA, TYPZAK, NAZEV, NAZEVZAK, ULICE, MISTO, TEL1, RZ, DATPRI, DATDOH,"
+                                       " KCZAK, ZALOHAKC, DATPRE, KCSKUT, FAKTURA, P2) values (401, 1, '1', 'Horák Jiří', 'Oprava pračky',"
+                                       " 'Krátká 3', 'Zlín', '604 111 222', '2Z12345', '2025-05-02', '2025-05-09', 1500, 500,"
+                                       " current_date, 1480, 2025001, 'A')"));
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    const QString dalsi = radkyZak(QStringLiteral("select AKTCISLO from H015 where TYPKNIHY = 'ZK' and KOD = 1"));
+    k->PageControl1->setCurrentIndex(0);
+    k->pFIBDataSet1->FetchAll();
+    k->pFIBDataSet1->First();
+    ASSERT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("ZAKAZKA")), QStringLiteral("401"));
+    UzivatelskyProgram::klikni(k->DBGrid1);
+    UzivatelskyProgram::klavesa(Qt::Key_F2, Qt::ShiftModifier);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF2);
+    EXPECT_EQ(editZak(k, "DBEditNAZEV")->text(), QStringLiteral("Horák Jiří"));
+    EXPECT_EQ(editZak(k, "DBEditULICE")->text(), QStringLiteral("Krátká 3"));
+    EXPECT_EQ(editZak(k, "DBEditZAKAZKA")->text(), dalsi);
+    EXPECT_EQ(editZak(k, "DBEditDATPRI")->text(), QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+    EXPECT_EQ(editZak(k, "DBEditDATDOH")->text(), QString());
+    for (const char* e : {"DBEditKCZAK", "DBEditZALOHAKC"})
+        EXPECT_TRUE(editZak(k, e)->text().isEmpty() || editZak(k, e)->text() == u"0,00") << e;
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select NAZEV, NAZEVZAK, MISTO, TEL1, RZ, P2, DATDOH, DATPRE, FAKTURA, coalesce(KCSKUT, 0),"
+                                      " coalesce(ZALOHAKC, 0) from V021 where ZAKAZKA = %1").arg(dalsi)),
+              QStringLiteral("Horák Jiří|Oprava pračky|Zlín|604 111 222|2Z12345|A||||0|0"));
+    // a plain F2 starts empty
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF2);
+    EXPECT_EQ(editZak(k, "DBEditNAZEV")->text(), QString());
+}
