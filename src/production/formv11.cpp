@@ -16,9 +16,12 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include "books/otazkaprodejce.h"
 #include "books/seznamknihy.h"
 #include "books/vyber.h"
+#include "documents/dokladzakazky.h"
 #include "platform/db/database.h"
+#include "platform/format.h"
 #include "platform/ui.h"
 #include "production/formvd8.h"
 #include "production/formvdb.h"
@@ -26,6 +29,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/startup/formh02.h"
+#include "shared/records/ts001.h"
 #include "shared/text/dates.h"
 
 namespace {
@@ -33,7 +37,9 @@ namespace {
 QString txtV(const char* t) { return QString::fromUtf8(t); }
 
 // The columns of the service-line grid.
-enum SloupecRadku { sDatumR, sCislo, sNazev, sPopis, sMJ, sMnoz, sCena, sTypD, PocetSloupcu };
+// The line's value (in the kind its price is entered) is never typed into; the document date, source
+// and document number of the lines other modules wrote (and of the journal's) are shown outside an edit.
+enum SloupecRadku { sDatumR, sCislo, sNazev, sPopis, sMJ, sMnoz, sCena, sTypD, sHodnota, sDatum, sZdroj, sDoklad, PocetSloupcu };
 // The columns of the page "Služby": the first nine as the selection shows them, then the entry's own.
 enum SloupecSluzby { vDatumR, vZakazka, vNazevDO, vCislo, vNazev, vPopis, vMnoz, vCena, vKcbd, vTypD, vCenaD, vMJ, PocetSloupcuSluzeb };
 enum SloupecPneu { pPoloha, pTyp, pRozmer, pRafek, pVzorek, pStav, PocetSloupcuPneu };
@@ -70,6 +76,15 @@ void nastavKombo(QComboBox* c, const QString& text)
 }
 
 QString textCastky(Currency c) { return c.toString(2, QLatin1Char(',')); }
+// A quantity to thousandths without the zeros that carry nothing ("1", "2,5").
+QString textMnozstvi(Currency c)
+{
+    QString t = c.toString(3, QLatin1Char(','));
+    while (t.contains(QLatin1Char(',')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char(',')))) t.chop(1);
+    return t;
+}
+// A sum as the book shows it: thousands grouped, two decimals.
+QString castkaSouctu(Currency c) { return format::formatCurrency(QStringLiteral("#,##0.00"), c); }
 
 QString bunka(const QTableWidget* g, int r, int c)
 {
@@ -88,6 +103,8 @@ TFormV11::TFormV11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
 {
     setObjectName(QStringLiteral("FormV11"));
     Tabulka = "V021";
+    DokladZakazky = new doklad::TDokladZakazky({}, this);
+    connect(DokladZakazky, &doklad::TDokladZakazky::zmenen, this, [this] { ukazSoucty(); });
     postavDetail(TabList2);
     postavSluzby();
     // The settlement, the invoicing through a stock document and the photos come with their own work.
@@ -217,6 +234,7 @@ void TFormV11::vyberPolozku(int radek, int sloupec)
     const std::optional<Currency> m = castkaZTextu(bunka(GridPolozky, radek, sMnoz));
     if (!m || *m == Currency()) nastav(sMnoz, QStringLiteral("1"));
     zobrazuji_ = false;
+    prevezmiRadek(radek);
     GridPolozky->setCurrentCell(radek, sMJ);
 }
 
@@ -238,7 +256,11 @@ void TFormV11::VyberVozidlo(const QString& nazevDO, const QString& rz)
     if (vozidla.empty()) return;
     const QString zahlavi = rz.isEmpty() ? nazevDO : vozidla.front().value(QStringLiteral("NAZEV")).toString() + QStringLiteral(", ")
                                                          + vozidla.front().value(QStringLiteral("MISTO")).toString();
-    TFormVDB d(std::move(vozidla), zahlavi, this);
+    TFormVDB d(std::move(vozidla), zahlavi, this, [](const QString& znacka) {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        return zakazky::NactiHistoriiVozidla(tr, znacka);
+    });
     if (SpustDialog(d) != QDialog::Accepted) return;
     const QVariantMap v = d.Vybrane();
     if (v.isEmpty()) return;
@@ -464,10 +486,11 @@ void TFormV11::postavDetail(QWidget* stranka)
     GridPolozky = new QTableWidget(0, PocetSloupcu, stranka);
     GridPolozky->setObjectName(QStringLiteral("GridPolozky"));
     GridPolozky->setHorizontalHeaderLabels({txtV("Datum provedení"), txtV("Číslo položky"), txtV("Název"), txtV("Popis"),
-                                            txtV("MJ"), txtV("Množství"), txtV("Cena"), txtV("Typ DPH")});
+                                            txtV("MJ"), txtV("Množství"), txtV("Cena"), txtV("Typ DPH"), txtV("Celkem"), txtV("Datum dokladu"), txtV("Zdroj"), txtV("Doklad")});
     GridPolozky->horizontalHeader()->setStretchLastSection(true);
     connect(GridPolozky, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
         if (zobrazuji_ || !upravy()) return;
+        prevezmiBunku(i->row(), i->column());
         if (i->column() == sCislo && !i->text().trimmed().isEmpty()) vyberPolozku(i->row(), sCislo);
         // a name or description typed on a line without an item searches the items by it
         else if ((i->column() == sNazev || i->column() == sPopis) && !i->text().trimmed().isEmpty()
@@ -484,12 +507,16 @@ void TFormV11::postavDetail(QWidget* stranka)
     // The tabs of the lines by their kind; only the service lines are entered in the book.
     ZalozkyPolozek = new QTabBar(stranka);
     ZalozkyPolozek->setObjectName(QStringLiteral("ZalozkyPolozek"));
-    for (const char* t : {"Služby", "Spotřeba materiálu", "Vydané úhrady", "Přijaté úhrady", "Přijaté faktury",
-                          "Vystavené faktury", "Pokladní doklady"})
+    for (const char* t : {"Služby", "Spotřeba materiálu", "Vydané úhrady", "Přijaté úhrady", "Účetní doklady",
+                          "Přijaté faktury", "Vystavené faktury", "Pokladní doklady"})
         ZalozkyPolozek->addTab(txtV(t));
     connect(ZalozkyPolozek, &QTabBar::currentChanged, this, [this](int) { ukazZalozkuPolozek(); });
     obal->addWidget(ZalozkyPolozek);
     obal->addWidget(GridPolozky);
+    LabelSouctyPolozek = new QLabel(stranka);
+    LabelSouctyPolozek->setObjectName(QStringLiteral("LabelSouctyPolozek"));
+    LabelSouctyPolozek->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    obal->addWidget(LabelSouctyPolozek);
     auto* memo = new QGridLayout;
     MemoPoznamka = new QPlainTextEdit(stranka);
     MemoPoznamka->setObjectName(QStringLiteral("MemoPoznamka"));
@@ -521,6 +548,17 @@ void TFormV11::postavDetail(QWidget* stranka)
             }
             // a new job's book changed: the number its series gives next is shown, not reserved
             if (n == u"KNIHA" && bF2 && zmena) {
+                // the book is one of the list of job books; the picker offers them for a book it does not know
+                const TVybranaHodnota v = VyberHodnotu(e->text(), QStringLiteral("KOD"), QStringLiteral("H015ZK"), QString(), true);
+                const QString puvodni = QString::number(zakazka_.hlava.value(QStringLiteral("KNIHA")).toInt());
+                zobrazuji_ = true;
+                e->setText(v.prijato ? v.hodnota : puvodni);
+                naVstupu_.insert(e, e->text());
+                zobrazuji_ = false;
+                if (!v.prijato) {
+                    e->setFocus();
+                    return;
+                }
                 bool ok = false;
                 const int kniha = e->text().trimmed().toInt(&ok);
                 int64_t dalsi = 0;
@@ -578,6 +616,7 @@ void TFormV11::nastavPristup()
     if (u) ZalozkyPolozek->setCurrentIndex(0);
     ZalozkyPolozek->setEnabled(!u);
     GridPolozky->horizontalHeaderItem(sCena)->setText(TV001.Zak_PCeny == 1 ? txtV("Cena s DPH") : txtV("Cena bez DPH"));
+    for (int c : {sDatum, sZdroj, sDoklad}) GridPolozky->setColumnHidden(c, u);
 }
 
 void TFormV11::NastavTypZakazky(int typ)
@@ -621,15 +660,12 @@ void TFormV11::zobraz(const Zakazka& z)
     nastavKombo(ComboPalivo, z.hlava.value(QStringLiteral("PALIVO")).toString());
     MemoPoznamka->setPlainText(z.hlava.value(QStringLiteral("POZNAMKA")).toString());
     MemoProvZak->setPlainText(z.hlava.value(QStringLiteral("PROVZAK")).toString());
+    nastavDokladZakazky();
     GridPolozky->setRowCount(0);
-    for (const RadekZakazky& r : z.radky) {
-        const int i = GridPolozky->rowCount();
+    DokladZakazky->Nacti(z.radky);
+    for (int i = 0; i < DokladZakazky->pocetRadku(); ++i) {
         GridPolozky->insertRow(i);
-        const QString t[] = {r.DatumR.isValid() ? r.DatumR.toString(QStringLiteral("d.M.yyyy")) : QString(), r.Cislo, r.Nazev,
-                             r.Popis, r.MJ, r.Mnoz.toString(3, QLatin1Char(',')),
-                             textCastky(TV001.Zak_PCeny == 1 ? r.PCenaD : r.PCena), r.TypD};
-        for (int c = 0; c < PocetSloupcu; ++c) GridPolozky->setItem(i, c, new QTableWidgetItem(t[c]));
-        GridPolozky->item(i, sDatumR)->setData(Qt::UserRole, r.TypPol);
+        ukazRadek(i);
     }
     ukazZalozkuPolozek();
     GridPneu->setRowCount(0);
@@ -653,6 +689,9 @@ void TFormV11::nactiZakazku(bool proUpravy)
         tr.start();
         const int typ = pFIBDataSet1->FieldText(QStringLiteral("TYPZAK")).toInt();
         if (std::optional<Zakazka> z = zakazky::NactiZakazku(tr, cislo, proUpravy && typ < 4)) zakazka_ = std::move(*z);
+        // an edit works on the job's own lines; the journal's are shown, not edited
+        if (proUpravy)
+            std::erase_if(zakazka_.radky, [](const RadekZakazky& r) { return r.TypPol == zakazky::DruhUcetni; });
     }
     zobraz(zakazka_);
 }
@@ -1007,13 +1046,22 @@ void TFormV11::StartPorizeni()
     if (naSluzbach()) return startSluzeb();
     if (bF2) {
         zakazka_ = {};
+        // with Shift the header of the current job is the new one's start, without what belongs to that job alone
+        if (f2shift && pFIBDataSet1 && !pFIBDataSet1->IsEmpty()) {
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            tr.start();
+            if (std::optional<Zakazka> z = zakazky::NactiZakazku(tr, pFIBDataSet1->FieldText(QStringLiteral("ZAKAZKA")).toLongLong(), true))
+                zakazka_.hlava = zakazky::HlavaKopie(z->hlava);
+        }
         const int typ = TV001.Zak_Form >= 1 && TV001.Zak_Form <= 4 ? TV001.Zak_Form : 1;
         QVariantMap& h = zakazka_.hlava;
         h.insert(QStringLiteral("TYPZAK"), QString::number(typ));
         h.insert(QStringLiteral("KNIHA"), int(TV001.Zak_Kniha));
         h.insert(QStringLiteral("DATPRI"), QDate::currentDate());
-        h.insert(QStringLiteral("KAPALINA"), typ == 2 ? QStringLiteral("A") : QStringLiteral("N"));
-        for (int i = 1; i <= 8; ++i) h.insert(QStringLiteral("P%1").arg(i), QStringLiteral("N"));
+        if (typ == 2 || !h.contains(QStringLiteral("KAPALINA")))
+            h.insert(QStringLiteral("KAPALINA"), typ == 2 ? QStringLiteral("A") : QStringLiteral("N"));
+        for (int i = 1; i <= 8; ++i)
+            if (!h.contains(QStringLiteral("P%1").arg(i))) h.insert(QStringLiteral("P%1").arg(i), QStringLiteral("N"));
         h.insert(QStringLiteral("POCETPNEU"), 4);
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
@@ -1035,20 +1083,124 @@ void TFormV11::ukazZalozkuPolozek()
     const int z = upravy() ? 0 : ZalozkyPolozek->currentIndex();
     for (int r = 0; r < GridPolozky->rowCount(); ++r) {
         const QString druh = GridPolozky->item(r, sDatumR) ? GridPolozky->item(r, sDatumR)->data(Qt::UserRole).toString() : QString();
-        bool ukazat = true;
-        if (!druh.isEmpty() && !(upravy() && StranaTypu->currentIndex() == 4)) {
-            switch (z) {
-            case 0: ukazat = druh == u"9"; break;
-            case 1: ukazat = druh < QStringLiteral("4"); break;
-            case 2: ukazat = druh == u"5"; break;
-            case 3: ukazat = druh == u"6"; break;
-            case 4: ukazat = druh == u"Z"; break;
-            case 5: ukazat = druh == u"X"; break;
-            default: ukazat = druh == u"P"; break;
-            }
-        }
-        GridPolozky->setRowHidden(r, !ukazat);
+        GridPolozky->setRowHidden(r, !naZalozce(druh, z));
     }
+    ukazSoucty();
+}
+
+bool TFormV11::naZalozce(const QString& druh, int zalozka) const
+{
+    if (druh.isEmpty() || (upravy() && StranaTypu->currentIndex() == 4)) return true;
+    switch (zalozka) {
+    case 0: return druh == u"9";
+    case 1: return druh < QStringLiteral("4");
+    case 2: return druh == u"5";
+    case 3: return druh == u"6";
+    case 4: return druh == u"U";
+    case 5: return druh == u"Z";
+    case 6: return druh == u"X";
+    default: return druh == u"P";
+    }
+}
+
+void TFormV11::nastavDokladZakazky()
+{
+    doklad::NastaveniZakazky n;
+    n.cenySDph = TV001.Zak_PCeny == 1;
+    n.sazba1 = Currency::fromDouble(TH002.DPH1);
+    n.sazba2 = Currency::fromDouble(TH002.DPH2);
+    DokladZakazky->NastavNastaveni(n);
+}
+
+void TFormV11::ukazRadek(int i)
+{
+    if (i < 0 || i >= DokladZakazky->pocetRadku() || i >= GridPolozky->rowCount()) return;
+    const RadekZakazky& r = DokladZakazky->radek(i);
+    const bool zobrazuji = zobrazuji_;
+    zobrazuji_ = true;
+    const QString t[] = {r.DatumR.isValid() ? r.DatumR.toString(QStringLiteral("d.M.yyyy")) : QString(), r.Cislo, r.Nazev,
+                         r.Popis, r.MJ, textMnozstvi(r.Mnoz),
+                         textCastky(DokladZakazky->nastaveni().cenySDph ? r.PCenaD : r.PCena), r.TypD, QString(),
+                         r.Datum.isValid() ? r.Datum.toString(QStringLiteral("d.M.yyyy")) : QString(), r.Zdroj,
+                         r.Doklad ? QString::number(r.Doklad) : QString()};
+    for (int c = 0; c < PocetSloupcu; ++c) {
+        // an empty cell of a blank line stays without an item, as a new row has it (the date cell carries the kind)
+        if (!GridPolozky->item(i, c) && t[c].isEmpty() && c < sHodnota && c != sDatumR) continue;
+        if (!GridPolozky->item(i, c)) GridPolozky->setItem(i, c, new QTableWidgetItem);
+        if (c != sHodnota) GridPolozky->item(i, c)->setText(t[c]);
+        // the value and the other modules' columns are shown, never typed into
+        if (c >= sHodnota) GridPolozky->item(i, c)->setFlags(GridPolozky->item(i, c)->flags() & ~Qt::ItemIsEditable);
+    }
+    GridPolozky->item(i, sDatumR)->setData(Qt::UserRole, r.TypPol);
+    zobrazuji_ = zobrazuji;
+    ukazSoucty();
+}
+
+void TFormV11::ukazSoucty()
+{
+    if (!LabelSouctyPolozek || !GridPolozky) return;
+    const bool sDph = DokladZakazky->nastaveni().cenySDph;
+    const bool zobrazuji = zobrazuji_;
+    zobrazuji_ = true;
+    for (int i = 0; i < DokladZakazky->pocetRadku() && i < GridPolozky->rowCount(); ++i) {
+        const std::optional<doklad::HodnotaRadkuZakazky> h = doklad::HodnotaRadku(DokladZakazky->radek(i));
+        if (!GridPolozky->item(i, sHodnota)) continue;
+        GridPolozky->item(i, sHodnota)->setText(h ? textCastky((sDph ? h->sDani : h->bezDane)) : QString());
+    }
+    zobrazuji_ = zobrazuji;
+    const int z = upravy() ? 0 : ZalozkyPolozek->currentIndex();
+    const doklad::SouctyZakazky s = DokladZakazky->Soucty([this, z](const RadekZakazky& r) { return naZalozce(r.TypPol, z); });
+    LabelSouctyPolozek->setText(txtV("Celkem bez DPH: %1   DPH: %2   Celkem s DPH: %3")
+                                    .arg(castkaSouctu(s.bezDane), castkaSouctu(s.dph), castkaSouctu(s.sDani)));
+}
+
+void TFormV11::prevezmiBunku(int i, int sloupec)
+{
+    if (i < 0 || i >= GridPolozky->rowCount() || sloupec >= sHodnota) return;
+    QString zprava;
+    const bool ok = ulozBunku(i, sloupec, zprava);
+    if (!ok && !zprava.isEmpty()) ui::ShowMessage(zprava);
+    ukazRadek(i);
+}
+
+bool TFormV11::ulozBunku(int i, int sloupec, QString& zprava)
+{
+    bool ok = true;
+    if (sloupec == sMnoz || sloupec == sCena) {
+        ok = DokladZakazky->ZadejCislo(i, sloupec == sMnoz ? doklad::PoleZakazky::MNOZ : doklad::PoleZakazky::CENA,
+                                       bunka(GridPolozky, i, sloupec), zprava);
+    } else {
+        RadekZakazky r = i < DokladZakazky->pocetRadku() ? DokladZakazky->radek(i) : RadekZakazky{};
+        const QString t = bunka(GridPolozky, i, sloupec);
+        switch (sloupec) {
+        case sDatumR:
+            if (!t.isEmpty() && !datumZTextu(t).isValid()) {
+                ok = false;
+                zprava = txtV("„%1“ není datum !").arg(t.left(20));
+            } else
+                r.DatumR = datumZTextu(t);
+            break;
+        case sCislo: r.Cislo = t; break;
+        case sNazev: r.Nazev = t; break;
+        case sPopis: r.Popis = t; break;
+        case sMJ: r.MJ = t; break;
+        case sTypD: r.TypD = t.isEmpty() ? QStringLiteral("9") : t; break;
+        default: break;
+        }
+        if (ok) ok = DokladZakazky->UlozRadek(i, r, zprava);
+    }
+    return ok;
+}
+
+void TFormV11::prevezmiRadek(int i)
+{
+    if (i < 0 || i >= GridPolozky->rowCount()) return;
+    // every cell first, the line shown once: showing it between would put back what was not taken yet
+    QStringList zpravy;
+    for (int c : {sDatumR, sCislo, sNazev, sPopis, sMJ, sTypD, sMnoz, sCena})
+        if (QString zprava; !ulozBunku(i, c, zprava) && !zprava.isEmpty()) zpravy << zprava;
+    if (!zpravy.isEmpty()) ui::ShowMessage(zpravy.first());
+    ukazRadek(i);
 }
 
 void TFormV11::pridejRadek()
@@ -1060,6 +1212,13 @@ void TFormV11::pridejRadek()
     GridPolozky->setItem(r, sDatumR, new QTableWidgetItem(QDate::currentDate().toString(QStringLiteral("d.M.yyyy"))));
     GridPolozky->item(r, sDatumR)->setData(Qt::UserRole, StranaTypu->currentIndex() == 4 ? QStringLiteral("1") : QStringLiteral("9"));
     GridPolozky->setItem(r, sTypD, new QTableWidgetItem(QStringLiteral("9")));
+    RadekZakazky x;
+    x.TypPol = GridPolozky->item(r, sDatumR)->data(Qt::UserRole).toString();
+    x.DatumR = QDate::currentDate();
+    QString zprava;
+    while (DokladZakazky->pocetRadku() > r) DokladZakazky->SmazRadek(DokladZakazky->pocetRadku() - 1);
+    DokladZakazky->UlozRadek(r, x, zprava);
+    ukazRadek(r);
     zobrazuji_ = zobrazuji;
 }
 
@@ -1113,28 +1272,15 @@ QString TFormV11::prevezmi(Zakazka& z) const
     // service lines only (the rows other modules wrote stay in the database),
     // a production job every row with its kind.
     std::vector<RadekZakazky> radky;
-    const Currency s1 = Currency::fromDouble(TH002.DPH1), s2 = Currency::fromDouble(TH002.DPH2);
-    for (int i = 0; i < GridPolozky->rowCount(); ++i) {
-        RadekZakazky r;
-        const QString druh = GridPolozky->item(i, sDatumR) ? GridPolozky->item(i, sDatumR)->data(Qt::UserRole).toString() : QString();
-        r.TypPol = typ < 4 ? QStringLiteral("9") : druh.isEmpty() ? QStringLiteral("1") : druh;
-        r.Nazev = bunka(GridPolozky, i, sNazev);
-        r.Popis = bunka(GridPolozky, i, sPopis);
+    for (int i = 0; i < DokladZakazky->pocetRadku(); ++i) {
+        RadekZakazky r = DokladZakazky->radek(i);
+        if (r.TypPol == zakazky::DruhUcetni) continue;
+        r.TypPol = typ < 4 ? QStringLiteral("9") : r.TypPol.isEmpty() ? QStringLiteral("1") : r.TypPol;
         if (r.Nazev.isEmpty() && r.Popis.isEmpty()) continue;
-        r.Cislo = bunka(GridPolozky, i, sCislo);
-        r.MJ = bunka(GridPolozky, i, sMJ);
-        r.DatumR = datumZTextu(bunka(GridPolozky, i, sDatumR));
         r.Datum = QDate::currentDate();
-        r.TypD = bunka(GridPolozky, i, sTypD).isEmpty() ? QStringLiteral("9") : bunka(GridPolozky, i, sTypD);
-        const std::optional<Currency> m = castkaZTextu(bunka(GridPolozky, i, sMnoz));
-        const std::optional<Currency> c = castkaZTextu(bunka(GridPolozky, i, sCena));
-        if (!m || !c) return txtV("Řádek %1: množství a cena musí být čísla !").arg(i + 1);
-        r.Mnoz = *m;
-        (TV001.Zak_PCeny == 1 ? r.PCenaD : r.PCena) = *c;
-        if (!zakazky::DoplnCeny(r, TV001.Zak_PCeny == 1, zakazky::SazbaTypu(r.TypD, s1, s2)))
-            return txtV("Řádek %1: cena je mimo rozsah !").arg(i + 1);
         radky.push_back(r);
     }
+    if (QString chyba; !doklad::KontrolaRadkuZakazky(radky, DokladZakazky->nastaveni(), chyba)) return chyba;
     std::vector<PneuZakazky> pneu;
     if (typ == 3)
         for (int i = 0; i < GridPneu->rowCount(); ++i) {
@@ -1178,6 +1324,19 @@ void TFormV11::KontrolaPredZap()
         chybaZap = true;
         return;
     }
+    // the stock settings may ask who sells: the seller's code first, the seller then writes the job
+    prodejce_ = 0;
+    if (TS001.PPKodProd > 0) {
+        const OtazkaProdejce& otazka = OtazkaKoduProdejce();
+        const std::optional<KodProdejce> p = otazka ? otazka() : std::nullopt;
+        const int kod = p ? p->kod : 0;
+        if (kod <= 0) {
+            ui::ShowMessage(txtV("Byl zadán neplatný kód prodávajícího !"));
+            chybaZap = true;
+            return;
+        }
+        if (TS001.PPKodProd == 1) prodejce_ = kod;
+    }
     // a number typed by hand that a job has: overwritten only when the user says so
     if (bF2 && TV001.Zak_ZadCisla != 0) {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
@@ -1213,7 +1372,7 @@ void TFormV11::PripravZapis(TUkonKnihy& u, bool& dokoncit)
         return;
     }
     const bool rucni = bF2 && TV001.Zak_ZadCisla != 0;
-    u = zakazky::UkonZapisuZakazky(z, bF2, rucni, TH002.CU, TH002.LanCisloPC);
+    u = zakazky::UkonZapisuZakazky(z, bF2, rucni, prodejce_ > 0 ? prodejce_ : int(TH002.CU), TH002.LanCisloPC);
     auto prace = u.prace;
     u.prace = [this, z, prace, &dokoncit](TTransakceKnihy& t) {
         prace(t);

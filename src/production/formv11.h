@@ -42,7 +42,10 @@ public:
     QStackedWidget* StranaTypu = nullptr;  // the page of the job's type
     QPlainTextEdit *MemoPoznamka = nullptr, *MemoProvZak = nullptr;
     QTabBar* ZalozkyPolozek = nullptr;     // the kinds of lines: services, material, payments, invoices, cash
-    QTableWidget* GridPolozky = nullptr;   // the job's lines of the chosen kind
+    QTableWidget* GridPolozky = nullptr;   // the job's lines of the chosen kind, a view of DokladZakazky
+    QLabel* LabelSouctyPolozek = nullptr;  // the sums of the lines shown: without VAT, VAT, with VAT
+    // The job's lines as a document: the grid edits them through it and shows them again when it changes.
+    doklad::TDokladZakazky* DokladZakazky = nullptr;
     QTableWidget* GridPneu = nullptr;      // the stored tyres
     QSpinBox* PocetPneu = nullptr;         // "Počet PNEU"
     QLabel* LabelUzivatel = nullptr;       // "Zakázku přijal"
@@ -120,10 +123,27 @@ private:
     void nastavPristup();
     void pridejRadek();
     void ukazZalozkuPolozek();
+    // Whether a line of kind `druh` is shown on the tab of lines `zalozka`.
+    bool naZalozce(const QString& druh, int zalozka) const;
+    // A cell of line `radek` typed: the line stored in the document through the field's operation;
+    // a value the document refuses is said and the cell shows the line's value again.
+    void prevezmiBunku(int radek, int sloupec);
+    // The cell stored as prevezmiBunku stores it, nothing said nor shown; false with `zprava` when refused.
+    bool ulozBunku(int radek, int sloupec, QString& zprava);
+    // Every cell of line `radek` taken into the document (after a picked item filled the line).
+    void prevezmiRadek(int radek);
+    // The document's line `radek` shown in its row (numbers as the document keeps them).
+    void ukazRadek(int radek);
+    // The values of the rows and the sums of the lines shown, from the document.
+    void ukazSoucty();
+    // The document's settings from the firm's: prices with VAT or without, the rates.
+    void nastavDokladZakazky();
     // The item typed into a line's number, name or description looked up among the service items (kind "9").
     void vyberPolozku(int radek, int sloupec);
     bool upravy() const { return bF2 || bF9; }
     Zakazka zakazka_;
+    // the seller's user number the seller code gave for the write (seller-code mode 1); 0 the logged-in user
+    int prodejce_ = 0;
     QHash<QLineEdit*, QString> naVstupu_;
     std::optional<QString> puvodniPodminka_;   // the list's condition of the book's definition   // an edit's text when it took the focus
     bool zobrazuji_ = false;

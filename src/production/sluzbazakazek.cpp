@@ -38,8 +38,9 @@ void zapisRadky(db::Transaction& tr, int64_t cislo, bool vyroba, const std::vect
                            " :PROC, :TYPD, :DRUH, :ZDROJ, :DOKLAD, :DATUM, :DATUMR, :ZARDOV)"));
     int radek = 0;
     for (const RadekZakazky& r : radky) {
-        // a line of neither name nor description is no line
+        // a line of neither name nor description is no line; a journal line shown with the job stays in the journal
         if (r.Nazev.trimmed().isEmpty() && r.Popis.trimmed().isEmpty()) continue;
+        if (r.TypPol == DruhUcetni) continue;
         vloz.ParamByName(QStringLiteral("ZAKAZKA")).setInteger(cislo);
         vloz.ParamByName(QStringLiteral("RADEK")).setInteger(++radek);
         vloz.ParamByName(QStringLiteral("TYPPOL")).setString(vyroba ? r.TypPol : Devet);
@@ -89,26 +90,12 @@ void zapisPneu(db::Transaction& tr, int64_t cislo, bool uschova, const std::vect
 
 } // namespace
 
-Currency SazbaTypu(const QString& typD, Currency sazba1, Currency sazba2)
+QVariantMap HlavaKopie(const QVariantMap& hlava)
 {
-    const QString t = typD.trimmed();
-    if (t == QLatin1String("1")) return sazba1;
-    if (t == QLatin1String("2")) return sazba2;
-    return Currency();
-}
-
-bool DoplnCeny(RadekZakazky& r, bool cenySDph, Currency sazba)
-{
-    if (cenySDph) {
-        const std::optional<Currency> c = doklad::CenaBezDane(r.PCenaD, sazba);
-        if (!c) return false;
-        r.PCena = *c;
-    } else {
-        const std::optional<Currency> c = doklad::CenaSDani(r.PCena, sazba);
-        if (!c) return false;
-        r.PCenaD = *c;
-    }
-    return true;
+    QVariantMap h = hlava;
+    for (const char* c : {"ZAKAZKA", "DATDOH", "KCZAK", "ZALOHAKC", "DATPRE", "KCSKUT", "FAKTURA", "VYPIS", "CU", "CU1", "UZEL"})
+        h.remove(QLatin1String(c));
+    return h;
 }
 
 QString DuvodBezOpravy(const QVariantMap& hlava)
@@ -129,6 +116,10 @@ TUkonKnihy UkonZapisuZakazky(std::shared_ptr<Zakazka> z, bool nova, bool rucniCi
     u.klicePoPraci = [z] { return QString::number(z->cislo()); };
     u.kliceChyby = [z] { return QString::number(z->cislo()); };
     u.prace = [z, nova, rucniCislo, uzivatel, uzel](TTransakceKnihy& t) {
+        // the lines the view let through still are checked before the first row changes
+        for (size_t i = 0; i < z->radky.size(); ++i)
+            if (!doklad::HodnotaRadku(z->radky[i]))
+                throw TOdmitnutiUkonu(QStringLiteral("Řádek %1: ").arg(i + 1) + doklad::textVelkaHodnotaZakazky);
         QVariantMap hlava = z->hlava;
         int64_t cislo = z->cislo();
         if (nova && !rucniCislo) {
@@ -218,6 +209,31 @@ std::optional<Zakazka> NactiZakazku(db::Transaction& tr, int64_t cislo, bool jen
             r.Datum = q.FieldByName(QStringLiteral("DATUM")).AsDate();
             r.DatumR = q.FieldByName(QStringLiteral("DATUMR")).AsDate();
             r.ZarDoV = t("ZARDOV");
+            z.radky.push_back(r);
+        }
+    }
+    if (!jenSluzby) {
+        // the journal lines charged to the job, either side: shown as lines of kind "U", never stored as lines
+        db::Query q(tr, QStringLiteral(
+                            "SELECT Datum,Zdroj,Doklad,Radek,Obdobi,UcetM as Cislo,Poznamka as Popis,ZakazkaM as Zakazka,"
+                            "1 as Mnoz,Kc as PCena,'U' as TypPol FROM H052 WHERE ZAKAZKAM = :ZAKAZKA"
+                            " UNION "
+                            "SELECT Datum,Zdroj,Doklad,Radek,Obdobi,UcetD as Cislo,Poznamka as Popis,ZakazkaD as Zakazka,"
+                            "1 as Mnoz,Kc as PCena,'U' as TypPol FROM H052 WHERE ZAKAZKAD = :ZAKAZKA"
+                            " ORDER BY 1,2,3,4"));
+        q.ParamByName(QStringLiteral("ZAKAZKA")).setInteger(cislo);
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            RadekZakazky r;
+            r.TypPol = DruhUcetni;
+            r.Datum = q.FieldByName(QStringLiteral("DATUM")).AsDate();
+            r.Zdroj = q.FieldByName(QStringLiteral("ZDROJ")).AsString();
+            r.Doklad = q.FieldByName(QStringLiteral("DOKLAD")).AsOptionalInt64().value_or(0);
+            r.Cislo = q.FieldByName(QStringLiteral("CISLO")).AsString();
+            r.Popis = q.FieldByName(QStringLiteral("POPIS")).AsString();
+            r.Mnoz = Currency::fromInt(1);
+            r.PCena = r.PCenaD = q.FieldByName(QStringLiteral("PCENA")).AsCurrency();
+            r.TypD.clear();
+            r.ZarDoV.clear();
             z.radky.push_back(r);
         }
     }
@@ -451,6 +467,32 @@ std::vector<QVariantMap> NactiVozidla(db::Transaction& tr, const QString& nazevD
         v.push_back(r);
     }
     return v;
+}
+
+HistorieVozidla NactiHistoriiVozidla(db::Transaction& tr, const QString& rz)
+{
+    HistorieVozidla h;
+    const QString znacka = rz.trimmed().toUpper();
+    if (znacka.isEmpty()) return h;
+    auto nacti = [&](const QString& sql, std::vector<QVariantMap>& cil) {
+        db::Query q(tr, sql);
+        q.ParamByName(QStringLiteral("RZ")).setString(znacka);
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            QVariantMap r;
+            for (int i = 0; i < q.fieldCount(); ++i)
+                r.insert(q.fieldName(i).toUpper(), q.field(i).isNull() ? QVariant() : q.field(i).AsVariant());
+            cil.push_back(r);
+        }
+    };
+    nacti(QStringLiteral("select ZAKAZKA, DATPRI, NAZEVZAK, STAVKM, DATPRE, KCSKUT from V021 where upper(RZ) = :RZ"
+                         " order by DatPri desc, Zakazka desc"),
+          h.zakazky);
+    nacti(QStringLiteral("select A.Zakazka, A.DatPri, A.NazevZak, B.Cislo, B.Nazev, B.Popis, B.Mnoz, B.MJ, B.PCenaD"
+                         "  from V022 B join V021 A on A.Zakazka = B.Zakazka"
+                         " where upper(A.RZ) = :RZ and B.TypPol in ('1','2','3')"
+                         " order by A.DatPri desc, A.Zakazka, B.Radek"),
+          h.dily);
+    return h;
 }
 
 QVariantMap SloupceZAdresare(const QVariantMap& firma)

@@ -14,20 +14,8 @@
 #include <vector>
 #include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
+#include "documents/dokladzakazky.h"
 #include "platform/currency.h"
-
-// A line of a job (V022) as the book enters it.
-struct RadekZakazky {
-    QString TypPol = QStringLiteral("9");
-    int Sklad = 0;
-    QString Cislo, Nazev, Popis, MJ;
-    Currency Mnoz, PCena, PCenaD, Proc;
-    QString TypD = QStringLiteral("9");
-    QString Druh, Zdroj;
-    int64_t Doklad = 0;
-    QDate Datum, DatumR;
-    QString ZarDoV = QStringLiteral("N");
-};
 
 // A stored tyre (V051).
 struct PneuZakazky {
@@ -46,15 +34,25 @@ struct Zakazka {
 
 namespace zakazky {
 
+// The kind of the journal lines (H052) charged to a job: shown with its lines
+// on the tab "Účetní doklady", never written into its lines.
+inline const QString DruhUcetni = QStringLiteral("U");
+
 // The highest job number the book takes (ten digits).
 inline constexpr int64_t NejvyssiCislo = 9999999999LL;
 
-// The VAT rate of a line's VAT kind: "1" the firm's rate 1, "2" rate 2, any other none.
-Currency SazbaTypu(const QString& typD, Currency sazba1, Currency sazba2);
-// The price pair of a line completed from the one entered: with prices entered
-// with VAT (`cenySDph`) the price without from the price with, else the other
-// way round, both to hundredths. False (the line as it was) when it cannot be.
-bool DoplnCeny(RadekZakazky& r, bool cenySDph, Currency sazba);
+// The VAT rate of a line's VAT kind and a line's price pair by the job
+// document's rules (documents/dokladzakazky.h).
+inline Currency SazbaTypu(const QString& typD, Currency sazba1, Currency sazba2)
+{
+    return doklad::SazbaTypuZakazky(typD, sazba1, sazba2);
+}
+inline bool DoplnCeny(RadekZakazky& r, bool cenySDph, Currency sazba) { return doklad::DoplnCenyZakazky(r, cenySDph, sazba); }
+
+// The header of a new job copied from another job's: without its number, its
+// deadline, its expected price and advance, its handover, actual price,
+// invoice and statement, its last writer and workstation.
+QVariantMap HlavaKopie(const QVariantMap& hlava);
 
 // Why a job cannot be edited: it was handed over (settled); empty when it can.
 QString DuvodBezOpravy(const QVariantMap& hlava);
@@ -71,7 +69,8 @@ TVysledekUkonu ZapisZakazky(TProvadecUkonu& provadec, Zakazka& z, bool nova, boo
 TUkonKnihy UkonZapisuZakazky(std::shared_ptr<Zakazka> z, bool nova, bool rucniCislo, int uzivatel, int uzel);
 
 // A job read for showing or editing: its header, its lines (of kind "9" only
-// when `jenSluzby`) in the order of date, document and line, its tyres.
+// when `jenSluzby`) in the order of date, document and line, then (unless
+// `jenSluzby`) the journal lines charged to it as lines of kind "U", its tyres.
 // Nothing when there is no such job.
 std::optional<Zakazka> NactiZakazku(db::Transaction& tr, int64_t cislo, bool jenSluzby);
 // The picker's query of the service items (kind "9") by number, name or
@@ -128,6 +127,13 @@ TVysledekUkonu ZapisProvedeni(TProvadecUkonu& provadec, int64_t zakazka, const Q
 // registration number (`rz`): each registration number once (in any letter
 // case), with the customer and vehicle columns of its newest job.
 std::vector<QVariantMap> NactiVozidla(db::Transaction& tr, const QString& nazevDO, const QString& rz);
+// The history of a vehicle of the picker: the jobs of its registration number
+// (in any letter case), newest first, and the material and work lines (kinds
+// "1" to "3") of those jobs, by job and line. Columns by name, upper case.
+struct HistorieVozidla {
+    std::vector<QVariantMap> zakazky, dily;
+};
+HistorieVozidla NactiHistoriiVozidla(db::Transaction& tr, const QString& rz);
 // The customer columns of a job from a firm chosen in the address book (its
 // row by column name, upper case), cut to the lengths of the job's columns.
 QVariantMap SloupceZAdresare(const QVariantMap& firma);

@@ -12,6 +12,7 @@
 #include "shared/journal/log.h"
 #include "shared/records/parametry.h"
 #include "shared/records/paramrow.h"
+#include "books/otazkaprodejce.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
@@ -24,6 +25,14 @@ TFormS01::TFormS01(QObject* parent)
     : TModulForma(Databaze::Firma, {QStringLiteral("Načítám nastavení (S)"), QStringLiteral("sklady"), true, QStringLiteral("S")}, parent)
 {
     if (!FormS01) FormS01 = this;
+    // the books of other modules ask the seller's code through this form while it lives
+    if (FormS01 == this)
+        OtazkaKoduProdejce() = [this]() -> std::optional<KodProdejce> {
+            KodProdejce k;
+            k.jmeno = TH002.Uzivatel.str().trimmed();
+            ZadaniProd(k.kod, k.jmeno);
+            return k;
+        };
     pridejRadekParametru("S001");
     pridejRadekParametru("S002", "CU");
     pridejCiselnikySkladu();
@@ -31,7 +40,10 @@ TFormS01::TFormS01(QObject* parent)
 
 TFormS01::~TFormS01()
 {
-    if (FormS01 == this) FormS01 = nullptr;
+    if (FormS01 == this) {
+        FormS01 = nullptr;
+        OtazkaKoduProdejce() = {};
+    }
 }
 
 stock::RamecTisku& TFormS01::Ramec()

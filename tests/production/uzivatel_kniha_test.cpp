@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include "books/formc01.h"
@@ -24,6 +25,7 @@
 #include "production/tv001.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/records/ts001.h"
 #include "support/fixtures.h"
 #include "support/modalni.h"
 #include "support/uzivatel.h"
@@ -405,6 +407,14 @@ TEST(UzivatelKnihaZakazek, ACarJobOffersTheCustomersVehicles)
         testsupport::proved(firmaZak(), QStringLiteral("insert into V021 (ZAKAZKA, KNIHA, TYPZAK, NAZEV, MISTO, RZ, ZNACKA, STAVKM, DRUHVOZ, DATPRI, DATPRE)"
                                                        " values (%1, 1, '2', 'Novák Jan', 'Brno', '%2', 'Škoda', '%3', 'Kombi', '%4', '%4')")
                                             .arg(QLatin1String(z), QLatin1String(rz), QLatin1String(km), QLatin1String(datum)));
+    // the material and work of the earlier jobs; a service line is no spare part
+    for (const auto& [z, radek, typ, cislo, nazev, mnoz, mj, cena] :
+         {std::tuple{"201", "1", "1", "OLEJ", "Olej 5W30", "4.5", "l", "250"}, std::tuple{"202", "1", "2", "PRACE", "Výměna oleje", "1", "hod", "600"},
+          std::tuple{"202", "2", "9", "", "Mytí", "1", "ks", "100"}})
+        testsupport::proved(firmaZak(), QStringLiteral("insert into V022 (ZAKAZKA, RADEK, TYPPOL, CISLO, NAZEV, MNOZ, MJ, PCENAD)"
+                                                       " values (%1, %2, '%3', '%4', '%5', %6, '%7', %8)")
+                                            .arg(QLatin1String(z), QLatin1String(radek), QLatin1String(typ), QLatin1String(cislo),
+                                                 QString::fromUtf8(nazev), QLatin1String(mnoz), QLatin1String(mj), QLatin1String(cena)));
     ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
     TFormV11* k = p.okno<TFormV11>();
     ASSERT_TRUE(k);
@@ -415,6 +425,15 @@ TEST(UzivatelKnihaZakazek, ACarJobOffersTheCustomersVehicles)
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_TRUE(k->bF2);
     k->ComboTyp->setCurrentIndex(2);
+    auto radkySeznamu = [](QTableWidget* g) {
+        QStringList v;
+        for (int r = 0; r < g->rowCount(); ++r) {
+            QStringList b;
+            for (int c = 0; c < g->columnCount(); ++c) b << (g->item(r, c) ? g->item(r, c)->text() : QString());
+            v << b.join(QLatin1Char('|'));
+        }
+        return v.join(QLatin1Char('/'));
+    };
     int nabidek = 0;
     {
         ModalniSkript s;
@@ -426,6 +445,16 @@ TEST(UzivatelKnihaZakazek, ACarJobOffersTheCustomersVehicles)
             EXPECT_EQ(d->GridVozidla->item(0, 0)->text(), QStringLiteral("1ab2345"));
             EXPECT_EQ(d->GridVozidla->item(0, 4)->text(), QStringLiteral("120000"));
             EXPECT_EQ(d->GridVozidla->item(1, 0)->text(), QStringLiteral("5XY0001"));
+            // the current vehicle's history: its jobs in any letter case of its number, their parts and work
+            EXPECT_EQ(d->StrankyHistorie->tabText(0), QStringLiteral("Průběh servisu"));
+            EXPECT_EQ(d->StrankyHistorie->tabText(1), QStringLiteral("Náhradní díly"));
+            EXPECT_EQ(radkySeznamu(d->GridPrubeh), QStringLiteral("202|10.6.2025||120000|10.6.2025|0,00/201|10.1.2025||90000|10.1.2025|0,00"));
+            EXPECT_EQ(radkySeznamu(d->GridDily), QStringLiteral("202|10.6.2025|PRACE|Výměna oleje||1|hod|600,00/"
+                                                                "201|10.1.2025|OLEJ|Olej 5W30||4,5|l|250,00"));
+            QTest::keyClick(d->GridVozidla, Qt::Key_Down);
+            EXPECT_EQ(radkySeznamu(d->GridPrubeh), QStringLiteral("203|1.3.2025||15000|1.3.2025|0,00"));
+            EXPECT_EQ(radkySeznamu(d->GridDily), QString());
+            QTest::keyClick(d->GridVozidla, Qt::Key_Up);
             QTest::mouseClick(d->btnVybrat, Qt::LeftButton);
         });
         napisZak(k, "DBEditNAZEV", QStringLiteral("novák jan"));
@@ -725,8 +754,40 @@ TEST(UzivatelKnihaZakazek, TheBookShowsItsNumberAndTheCustomerComesFromTheAddres
     UzivatelskyProgram::klavesa(Qt::Key_F2);
     UzivatelskyProgram::zpracujUdalosti();
     ASSERT_TRUE(k->bF2);
-    napisZak(k, "DBEditKNIHA", QStringLiteral("7"));
-    EXPECT_EQ(p.odpovedi().texts(), QStringList{QStringLiteral("Kniha zakázek „7“ nemá číselnou řadu zakázek !")});
+    // a book that is no job book opens the list of job books; left without a choice, the book stays
+    QStringList knihy;
+    {
+        ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01);
+            for (int r = 0; r < c01->pFIBDataSetC.RecordCount(); ++r) {
+                c01->pFIBDataSetC.setRecNo(r + 1);
+                knihy << c01->pFIBDataSetC.FieldByName(QStringLiteral("KOD")).AsString().trimmed();
+            }
+            QTest::mouseClick(c01->btnKonec, Qt::LeftButton);
+        });
+        napisZak(k, "DBEditKNIHA", QStringLiteral("7"));
+    }
+    EXPECT_EQ(knihy.join(QLatin1Char(',')), QStringLiteral("1,2"));
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(editZak(k, "DBEditKNIHA")->text(), QStringLiteral("1"));
+    // a book chosen in the list shows the number its series gives next
+    {
+        ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01);
+            c01->DBGridC->setFocus();
+            c01->DBGridC->setCurrentIndex(c01->DBGridC->model()->index(1, 0));
+            QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+        });
+        napisZak(k, "DBEditKNIHA", QStringLiteral("8"));
+    }
+    EXPECT_EQ(editZak(k, "DBEditKNIHA")->text(), QStringLiteral("2"));
+    EXPECT_EQ(editZak(k, "DBEditZAKAZKA")->text(), QStringLiteral("5"));
+    // a book of the list is taken as typed
+    napisZak(k, "DBEditKNIHA", QStringLiteral("1"));
     EXPECT_EQ(editZak(k, "DBEditKNIHA")->text(), QStringLiteral("1"));
     napisZak(k, "DBEditKNIHA", QStringLiteral("2"));
     EXPECT_EQ(editZak(k, "DBEditZAKAZKA")->text(), QStringLiteral("5"));
@@ -794,4 +855,215 @@ TEST(UzivatelKnihaZakazek, AServiceLineFindsItsItem)
     EXPECT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
     EXPECT_EQ(radkyZak(QStringLiteral("select ZAKAZKA, CISLO, NAZEV, MJ, MNOZ, PCENA, PCENAD, TYPD from V022")),
               QStringLiteral("130|SERV2|Seřízení|hod|1|800|968|2"));
+}
+
+// The job's lines as a document: each line's value and the sums of the lines
+// follow what is typed, a quantity of letters or a value too large is said and
+// the line keeps what it had, and the write stores the lines the document
+// holds. The journal lines charged to the job show on the tab "Účetní doklady"
+// and an edit of the job leaves them in the journal.
+TEST(UzivatelKnihaZakazek, TheLinesAreADocumentPricedAndSummedAndTheJournalIsShown)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    cenySDph(p);
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::zpracujUdalosti();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF2);
+    k->ComboTyp->setCurrentIndex(0);
+    napisZak(k, "DBEditNAZEV", QStringLiteral("Dvořák Petr"));
+    napisZak(k, "DBEditNAZEVZAK", QStringLiteral("Revize kotle"));
+    QTableWidget* g = k->GridPolozky;
+    bunka(g, 0, 2, QStringLiteral("Práce"));
+    bunka(g, 0, 5, QStringLiteral("2"));
+    bunka(g, 0, 6, QStringLiteral("121,00"));
+    EXPECT_EQ(g->item(0, 8)->text(), QStringLiteral("242,00"));
+    EXPECT_EQ(k->LabelSouctyPolozek->text(), QStringLiteral("Celkem bez DPH: 242,00   DPH: 0,00   Celkem s DPH: 242,00"));
+    bunka(g, 0, 7, QStringLiteral("2"));   // the base rate: the price without VAT follows
+    EXPECT_EQ(k->DokladZakazky->radek(0).PCena, Currency::fromInt(100));
+    EXPECT_EQ(k->LabelSouctyPolozek->text(), QStringLiteral("Celkem bez DPH: 200,00   DPH: 42,00   Celkem s DPH: 242,00"));
+    ASSERT_EQ(g->rowCount(), 2);
+    ASSERT_EQ(k->DokladZakazky->pocetRadku(), 2);
+    EXPECT_FALSE(g->item(1, 8)->flags() & Qt::ItemIsEditable);   // the value is not typed into
+
+    // letters, a number too large, a value too large: said, the line keeps what it had
+    struct Spatne {
+        int sloupec;
+        const char* text;
+        const char* zprava;
+    };
+    bunka(g, 1, 2, QStringLiteral("Materiál"));
+    bunka(g, 1, 5, QStringLiteral("999999999"));
+    for (const Spatne& x : {Spatne{5, "abc", "není platné číslo"}, Spatne{6, "99999999999", "příliš velká"},
+                            Spatne{6, "999999999", "Množství krát cena je příliš velká částka !"}}) {
+        p.odpovedi().clear();
+        const QString pred = g->item(1, x.sloupec)->text();
+        bunka(g, 1, x.sloupec, QString::fromLatin1(x.text));
+        EXPECT_TRUE(p.odpovedi().texts().join('|').contains(QString::fromUtf8(x.zprava)))
+            << x.text << ": " << p.odpovedi().texts().join('|').toStdString();
+        EXPECT_EQ(g->item(1, x.sloupec)->text(), pred) << x.text;
+    }
+    EXPECT_EQ(k->LabelSouctyPolozek->text(), QStringLiteral("Celkem bez DPH: 200,00   DPH: 42,00   Celkem s DPH: 242,00"));
+    bunka(g, 1, 5, QStringLiteral("1,5"));
+    bunka(g, 1, 6, QStringLiteral("10,01"));
+    EXPECT_EQ(g->item(1, 8)->text(), QStringLiteral("15,02"));
+    EXPECT_EQ(k->LabelSouctyPolozek->text(), QStringLiteral("Celkem bez DPH: 215,02   DPH: 42,00   Celkem s DPH: 257,02"));
+
+    p.odpovedi().clear();
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
+    const QString cislo = radkyZak(QStringLiteral("select ZAKAZKA from V021"));
+    EXPECT_EQ(radkyZak(QStringLiteral("select RADEK, TYPPOL, NAZEV, MNOZ, PCENA, PCENAD, TYPD from V022 order by RADEK")),
+              QStringLiteral("1|9|Práce|2|100|121|2/2|9|Materiál|1.5|10.01|10.01|9"));
+
+    // the journal's lines charged to the job, on either side
+    testsupport::proved(firmaZak(), QStringLiteral("insert into H052 (ID, ZDROJ, DOKLAD, RADEK, DATUM, UCETM, UCETD, POZNAMKA, ZAKAZKAM, KC)"
+                                                   " values (1, 'ID', 7, 1, '2026-02-03', '521000', '331000', 'Mzda technika', %1, 800)")
+                                        .arg(cislo));
+    testsupport::proved(firmaZak(), QStringLiteral("insert into H052 (ID, ZDROJ, DOKLAD, RADEK, DATUM, UCETM, UCETD, POZNAMKA, ZAKAZKAD, KC)"
+                                                   " values (2, 'ID', 7, 2, '2026-02-04', '311000', '602000', 'Výnos zakázky', %1, 300)")
+                                        .arg(cislo));
+    k->btnObnovitClick();
+    k->pFIBDataSet1->FetchAll();
+    k->PageControl1->setCurrentIndex(1);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_EQ(k->ZalozkyPolozek->tabText(4), QStringLiteral("Účetní doklady"));
+    k->ZalozkyPolozek->setCurrentIndex(4);
+    QStringList ukazane;
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (!g->isRowHidden(r))
+            ukazane << g->item(r, 1)->text() + QLatin1Char(' ') + g->item(r, 3)->text() + QLatin1Char(' ') + g->item(r, 9)->text()
+                           + QLatin1Char(' ') + g->item(r, 10)->text() + g->item(r, 11)->text();
+    EXPECT_EQ(ukazane.join(QLatin1Char('/')),
+              QStringLiteral("521000 Mzda technika 3.2.2026 ID7/602000 Výnos zakázky 4.2.2026 ID7"));
+    // thousands grouped as the Czech format groups them
+    EXPECT_EQ(k->LabelSouctyPolozek->text().replace(QChar(0x00A0), QLatin1Char(' ')),
+              QStringLiteral("Celkem bez DPH: 1 100,00   DPH: 0,00   Celkem s DPH: 1 100,00"));
+    k->ZalozkyPolozek->setCurrentIndex(0);
+    EXPECT_EQ(k->LabelSouctyPolozek->text(), QStringLiteral("Celkem bez DPH: 215,02   DPH: 42,00   Celkem s DPH: 257,02"));
+
+    // an edit writes the job's own lines only; the journal keeps its lines
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF9) << p.odpovedi().texts().join('|').toStdString();
+    napisZak(k, "DBEditNAZEVZAK", QStringLiteral("Revize kotle a komína"));
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_FALSE(k->bF9) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select RADEK, TYPPOL, NAZEV from V022 order by RADEK")),
+              QStringLiteral("1|9|Práce/2|9|Materiál"));
+    EXPECT_EQ(radkyZak(QStringLiteral("select count(*) from H052")), QStringLiteral("2"));
+}
+
+// Where the stock settings ask who sells, the job's write asks for the seller's
+// code first: a code nobody has stops the write with nothing written, the
+// seller's code makes the seller the job's creator.
+TEST(UzivatelKnihaZakazek, TheSellersCodeIsAskedBeforeTheWrite)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    testsupport::proved(DataModule1->pFIBDBSys, QStringLiteral("insert into H011 (CU, UZIVATEL, KOD, KODPROD) values (15, 'Petra', 3, 7)"));
+    TS001.PPKodProd = 1;
+    struct Zpet {
+        ~Zpet() { TS001.PPKodProd = 0; }
+    } zpet;
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::zpracujUdalosti();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF2);
+    napisZak(k, "DBEditNAZEV", QStringLiteral("Malý Karel"));
+    napisZak(k, "DBEditNAZEVZAK", QStringLiteral("Výměna baterie"));
+    for (const char* kod : {"99", "abc", ""}) {
+        p.odpovedi().clear();
+        QString titulek;
+        {
+            ModalniSkript s;
+            s.pak([&](QWidget* w) {
+                auto* d = qobject_cast<QInputDialog*>(w);
+                ASSERT_TRUE(d);
+                titulek = d->windowTitle();
+                d->setTextValue(QString::fromLatin1(kod));
+                d->accept();
+            });
+            QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+            UzivatelskyProgram::zpracujUdalosti();
+        }
+        EXPECT_EQ(titulek, QStringLiteral("Zadání kódu prodávajícího")) << kod;
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{QStringLiteral("Byl zadán neplatný kód prodávajícího !")}) << kod;
+        EXPECT_TRUE(k->bF2) << kod;
+        EXPECT_EQ(radkyZak(QStringLiteral("select count(*) from V021")), QStringLiteral("0")) << kod;
+    }
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d);
+            d->setTextValue(QStringLiteral("7"));
+            d->accept();
+        });
+        QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select NAZEVZAK, CU from V021")), QStringLiteral("Výměna baterie|15"));
+}
+
+// Shift+F2 starts a new job from the current one's header: the customer and
+// the vehicle come along, what belongs to that job alone does not; the new
+// job takes the next number of the book and today's date.
+TEST(UzivatelKnihaZakazek, ShiftF2CopiesTheCurrentJobsHeader)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    testsupport::proved(firmaZak(),
+                        QStringLiteral("insert into V021 (ZAKAZKA, KNIHA, TYPZAK, NAZEV, NAZEVZAK, ULICE, MISTO, TEL1, RZ, DATPRI, DATDOH,"
+                                       " KCZAK, ZALOHAKC, DATPRE, KCSKUT, FAKTURA, P2) values (401, 1, '1', 'Horák Jiří', 'Oprava pračky',"
+                                       " 'Krátká 3', 'Zlín', '604 111 222', '2Z12345', '2025-05-02', '2025-05-09', 1500, 500,"
+                                       " current_date, 1480, 2025001, 'A')"));
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    const QString dalsi = radkyZak(QStringLiteral("select AKTCISLO from H015 where TYPKNIHY = 'ZK' and KOD = 1"));
+    k->PageControl1->setCurrentIndex(0);
+    k->pFIBDataSet1->FetchAll();
+    k->pFIBDataSet1->First();
+    ASSERT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("ZAKAZKA")), QStringLiteral("401"));
+    UzivatelskyProgram::klikni(k->DBGrid1);
+    UzivatelskyProgram::klavesa(Qt::Key_F2, Qt::ShiftModifier);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF2);
+    EXPECT_EQ(editZak(k, "DBEditNAZEV")->text(), QStringLiteral("Horák Jiří"));
+    EXPECT_EQ(editZak(k, "DBEditULICE")->text(), QStringLiteral("Krátká 3"));
+    EXPECT_EQ(editZak(k, "DBEditZAKAZKA")->text(), dalsi);
+    EXPECT_EQ(editZak(k, "DBEditDATPRI")->text(), QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+    EXPECT_EQ(editZak(k, "DBEditDATDOH")->text(), QString());
+    for (const char* e : {"DBEditKCZAK", "DBEditZALOHAKC"})
+        EXPECT_TRUE(editZak(k, e)->text().isEmpty() || editZak(k, e)->text() == u"0,00") << e;
+    QTest::mouseClick(k->btnZapsat, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_FALSE(k->bF2) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyZak(QStringLiteral("select NAZEV, NAZEVZAK, MISTO, TEL1, RZ, P2, DATDOH, DATPRE, FAKTURA, coalesce(KCSKUT, 0),"
+                                      " coalesce(ZALOHAKC, 0) from V021 where ZAKAZKA = %1").arg(dalsi)),
+              QStringLiteral("Horák Jiří|Oprava pračky|Zlín|604 111 222|2Z12345|A||||0|0"));
+    // a plain F2 starts empty
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_TRUE(k->bF2);
+    EXPECT_EQ(editZak(k, "DBEditNAZEV")->text(), QString());
 }

@@ -129,7 +129,19 @@ TEST_F(ZakazkyTest, HandedOverJobsAndBadNumbersAreRefused)
     v = zapis(bez, true);
     EXPECT_FALSE(v.hotovo());
     EXPECT_EQ(v.zprava, "Není nastavena kniha - číselná řada - pro zakázky !");
+    // a line whose value leaves an amount's range, whoever made it: refused before any row changes
+    Zakazka velka = nova(0);
+    RadekZakazky r;
+    r.Nazev = QStringLiteral("Práce");
+    r.Mnoz = kz("999999999");
+    r.PCena = r.PCenaD = kz("999999999");
+    velka.radky = {RadekZakazky{}, r};
+    velka.radky[0].Nazev = QStringLiteral("Úvod");
+    v = zapis(velka, true);
+    EXPECT_FALSE(v.hotovo());
+    EXPECT_TRUE(v.zprava.contains(QStringLiteral("Řádek 2: Množství krát cena je příliš velká částka !"))) << v.zprava.toStdString();
     EXPECT_EQ(cislo("select count(*) from V021"), 0);
+    EXPECT_EQ(cislo("select count(*) from V022"), 0);
     EXPECT_EQ(cislo("select count(*) from H016 where TYP = 'ZK'"), 0);
 }
 
