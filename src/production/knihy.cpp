@@ -2,6 +2,7 @@
 #include "books/popisknihy.h"
 #include "production/formv01_parametry.h"
 #include "production/formv11.h"
+#include "production/formv12.h"
 #include "production/pravidla.h"
 #include "books/pravidlaknih.h"
 #include "shared/records/ts001.h"
@@ -43,5 +44,14 @@ void RegistrujKnihyVyroby()
                              + QStringLiteral(")) or (coalesce(STAV,'-') <> 'V'))");
             },
         .obnov = QStringLiteral("SELECT * FROM V046 WHERE (CISLOVP = :OLD_CISLOVP)"),
+    });
+
+    // "Výroba → Kusovník": the items with their bills of materials.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormV12"),
+        .tabulka = QStringLiteral("V010"),
+        .prikaz = QStringLiteral("mnuKusovnik"),
+        .titulek = QStringLiteral("Kusovník"),
+        .otevri = OtevriKusovnik,
     });
 }

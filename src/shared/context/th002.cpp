@@ -1,8 +1,8 @@
 #include "shared/context/th002.h"
 
 const char* const VerzeProgramu = "2.1.60.9";
-const int VerzeDatDB = 601;
-const int VerzeSysDB = 636;
+const int VerzeDatDB = 602;
+const int VerzeSysDB = 637;
 
 TH002Rec TH002;
 InstallOptions Volby;

@@ -1,0 +1,366 @@
+// The bill-of-materials book "Výroba → Kusovník" as a user works it on a fresh
+// installation: the items typed into "Sklady → Položky", a bill typed after
+// F9 and written, lines marked and deleted, a quantity changed, a line added,
+// the change log read back; bad input said and nothing written; a group
+// copied into another item's bill; a component replaced in three marked
+// bills; an item that other rows name kept on deletion; the costing page.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include "books/seznamknihy.h"
+#include "production/formv12.h"
+#include "production/formvd4.h"
+#include "stock/polozky/forms02.h"
+#include "stock/polozky/forms11.h"
+#include "stock/polozky/framesf1.h"
+#include "platform/ui.h"
+#include "support/modalni.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+
+using testsupport::ModalniSkript;
+using testsupport::UzivatelskyProgram;
+using namespace cesta;
+
+namespace {
+
+enum { kTyp, kCislo, kNazev, kPopis, kMJ, kMnoz, kKoef, kZtraty, kPoradi, kSkup };
+
+struct PolozkaK {
+    const char *cislo, *cena, *kalkulace = "";
+};
+
+// The items a new firm's user types into the item list (F2 of "Sklady → Položky"):
+// number and name, pieces, the basic VAT band and the purchase price.
+void polozkyK(UzivatelskyProgram& p, std::initializer_list<PolozkaK> seznam)
+{
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Položky")}));
+    auto* s11 = p.okno<TFormS11>();
+    ASSERT_TRUE(s11);
+    for (const PolozkaK& n : seznam) {
+        SCOPED_TRACE(n.cislo);
+        s11->DBGrid1->setFocus();
+        ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormS02*>(w);
+            ASSERT_TRUE(d);
+            for (const auto& [pole, text] : {std::pair{"CISLO", n.cislo}, {"NAZEV", n.cislo}, {"MJ", "ks"}, {"TYPD", "2"},
+                                             {"TYPDPH", "210"}, {"CENA", n.cena}}) {
+                QLineEdit* e = d->FrameSF1->pole(QLatin1String(pole));
+                if (!e) e = d->FrameSF1->poleCen(QLatin1String(pole));
+                napis(e, u(text), Qt::Key_Tab);
+            }
+            if (*n.kalkulace) napis(d->FrameSF1->pole(QStringLiteral("CISKV")), u(n.kalkulace), Qt::Key_Tab);
+            QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+            if (d->isVisible()) QTest::mouseClick(d->btnZrusit, Qt::LeftButton);
+        });
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        zpracuj();
+    }
+    EXPECT_EQ(radky(u("select count(*) from S010")), QStringList{QString::number(seznam.size())}) << zpravy(p).toStdString();
+    klikni(s11->btnZavrit);
+}
+
+TFormV12* kusovnikK(UzivatelskyProgram& p)
+{
+    EXPECT_TRUE(p.menu({u("Výroba"), u("Kusovník")}));
+    return p.okno<TFormV12>();
+}
+
+// The list's row of the item made current, as a user clicks it.
+void naPolozkuK(TFormV12* k, const char* cislo)
+{
+    k->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    QAbstractItemModel* m = k->DBGrid1->model();
+    for (int r = 0; r < m->rowCount(); ++r) {
+        k->DBGrid1->setCurrentIndex(m->index(r, 0));
+        zpracuj();
+        if (k->pFIBDataSet1->FieldText(QStringLiteral("CISLO")).trimmed() == QLatin1String(cislo)) return;
+    }
+    ADD_FAILURE() << "no item " << cislo;
+}
+
+// A cell typed as a user types it: chosen, the editor opened by the typing, Enter.
+void bunkaK(QTableWidget* g, int r, int c, const QString& text)
+{
+    g->setFocus();
+    g->setCurrentCell(r, c);
+    zpracuj();
+    QTest::keyClick(g, Qt::Key_F2);
+    zpracuj();
+    if (auto* le = qobject_cast<QLineEdit*>(QApplication::focusWidget())) le->selectAll();
+    if (text.isEmpty()) UzivatelskyProgram::klavesa(Qt::Key_Backspace);
+    UzivatelskyProgram::pis(text);
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+}
+
+void f9K(TFormV12* k)
+{
+    k->DBGrid1->setFocus();
+    zpracuj();
+    klikni(k->btnOpravit);
+    ASSERT_TRUE(k->bF9);
+}
+
+void zapsatK(UzivatelskyProgram& p, TFormV12* k)
+{
+    klikni(k->btnZapsat);
+    EXPECT_FALSE(k->bF9) << zpravy(p).toStdString();
+}
+
+// The bill's lines typed into the empty lines at the end: component, quantity, group.
+void napisRadkyK(TFormV12* k, std::initializer_list<std::tuple<const char*, const char*, const char*>> radky)
+{
+    for (const auto& [cislo, mnoz, skup] : radky) {
+        const int r = k->GridRadky->rowCount() - 1;
+        bunkaK(k->GridRadky, r, kCislo, u(cislo));
+        ASSERT_EQ(k->GridRadky->item(r, kCislo)->text(), u(cislo));
+        if (QLatin1String(mnoz) != QLatin1String("1")) bunkaK(k->GridRadky, r, kMnoz, u(mnoz));
+        if (*skup) bunkaK(k->GridRadky, r, kSkup, u(skup));
+    }
+}
+
+QString bomK(const char* polVys)
+{
+    return radky(u("select POLNIZ, MNOZ, SKUP from V023 where POLVYS = '%1' order by POLNIZ").arg(QLatin1String(polVys))).join('/');
+}
+
+} // namespace
+
+// A bill typed and written; three lines marked and "Smazat", a quantity 1 → 2 and a new line
+// written: V023 holds the lines of the memory table, V073 a text for each change. An empty
+// bill deletes every line and writes no text.
+TEST(UzivatelKusovnik, TheLinesAreTypedMarkedDeletedChangedAndWritten)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    polozkyK(p, {{"M1", "10"}, {"M2", "10"}, {"M3", "10"}, {"M4", "10"}, {"M5", "10"}, {"M6", "10"}, {"VYR", "0"}});
+    TFormV12* k = kusovnikK(p);
+    ASSERT_TRUE(k);
+    // the commands of later work are disabled and say what comes
+    for (QPushButton* b : {k->btnVyrPodklad, k->btnV801, k->btnV802, k->btnNova, k->btnF6}) {
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+        EXPECT_FALSE(b->toolTip().isEmpty()) << b->text().toStdString();
+    }
+    naPolozkuK(k, "VYR");
+    f9K(k);
+    ASSERT_EQ(k->GridRadky->rowCount(), 1);
+    napisRadkyK(k, {{"M1", "1", ""}, {"M2", "1", ""}, {"M3", "1", ""}, {"M4", "1", ""}, {"M5", "1", ""}});
+    zapsatK(p, k);
+    EXPECT_EQ(bomK("VYR"), u("M1|1|/M2|1|/M3|1|/M4|1|/M5|1|"));
+    EXPECT_EQ(radky(u("select count(*) from V073 where CISLO = 'VYR' and TEXT starting 'nová položka: '")), QStringList{"5"});
+    proved(u("delete from V073"));
+
+    // browsing: three lines marked with Space, "Smazat" starts the correction and takes them out
+    k->PageControl1->setCurrentIndex(1);
+    zpracuj();
+    ASSERT_EQ(k->GridRadky->rowCount(), 5);
+    k->GridRadky->setFocus();
+    k->GridRadky->setCurrentCell(2, kCislo);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(k->GridRadky, Qt::Key_Space);
+    zpracuj();
+    EXPECT_EQ(k->Oznacene().size(), 3);
+    EXPECT_TRUE(k->btnSmazat->isEnabled());
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnSmazat);
+    EXPECT_TRUE(p.odpovedi().saw(u("Položka: VYR - VYR \rOpravdu smazat označené položky kusovníku ?"))) << zpravy(p).toStdString();
+    ASSERT_TRUE(k->bF9);
+    ASSERT_EQ(k->GridRadky->rowCount(), 3);   // M1, M2 and the empty line
+    bunkaK(k->GridRadky, 0, kMnoz, u("2"));
+    napisRadkyK(k, {{"M6", "1", ""}});
+    zapsatK(p, k);
+    EXPECT_EQ(bomK("VYR"), u("M1|2|/M2|1|/M6|1|"));
+    QStringList texty = radky(u("select TEXT from V073 where CISLO = 'VYR'"));
+    texty.sort();
+    EXPECT_EQ(texty, (QStringList{u("Zrušena položka: M3 množství: 1 ks"), u("Zrušena položka: M4 množství: 1 ks"),
+                                  u("Zrušena položka: M5 množství: 1 ks"), u("nová položka: M6 množství: 1 ks"),
+                                  u("změna množství položky M1: 1 -> 2")}));
+    EXPECT_EQ(radky(u("select distinct CU from V073")).size(), 1);
+
+    // bad input: letters and an absurd quantity, a group "J", the item itself as its component
+    f9K(k);
+    p.odpovedi().clear();
+    bunkaK(k->GridRadky, 0, kMnoz, u("abc"));
+    EXPECT_TRUE(p.odpovedi().saw(u("„abc“ není množství !"))) << zpravy(p).toStdString();
+    bunkaK(k->GridRadky, 0, kMnoz, u("10000000000000"));
+    EXPECT_TRUE(p.odpovedi().saw(u("„10000000000000“ není množství !"))) << zpravy(p).toStdString();
+    bunkaK(k->GridRadky, 0, kSkup, u("J"));
+    EXPECT_TRUE(p.odpovedi().saw(u("Skupina „J“ není povolena (1, 3, 9, A–I, K) !"))) << zpravy(p).toStdString();
+    bunkaK(k->GridRadky, k->GridRadky->rowCount() - 1, kCislo, u("VYR"));
+    EXPECT_TRUE(p.odpovedi().saw(u("Položka VYR nemůže být součástí vlastního kusovníku !"))) << zpravy(p).toStdString();
+    zapsatK(p, k);
+    EXPECT_EQ(bomK("VYR"), u("M1|2|/M2|1|/M6|1|"));
+    EXPECT_EQ(radky(u("select count(*) from V073")), QStringList{"5"});
+
+    // "Smazat" without marks empties the bill: every line goes, no text is written
+    f9K(k);
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnSmazat);
+    EXPECT_TRUE(p.odpovedi().saw(u("Položka: VYR - VYR \rOpravdu smazat všechny položky kusovníku ?"))) << zpravy(p).toStdString();
+    zapsatK(p, k);
+    EXPECT_EQ(bomK("VYR"), QString());
+    EXPECT_EQ(radky(u("select count(*) from V073")), QStringList{"5"});
+}
+
+// Group "B" copied from one item and pasted into another's bill with overwrite: only the
+// target's "B" lines go. Then "Záměny položek" over three marked parents, one lacking the old
+// line: two deleted, three inserted, five texts; "Ponechat původní" changes nothing. An item that
+// other bills name is kept on deletion, a free one goes.
+TEST(UzivatelKusovnik, AGroupIsCopiedAComponentReplacedAndItemsDeleted)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    polozkyK(p, {{"M1", "10"}, {"M2", "10"}, {"M3", "10"}, {"M4", "10"}, {"M5", "10"}, {"NOVY", "10"}, {"P1", "0"}, {"P2", "0"},
+                {"P3", "0"}, {"VOLNA", "0"}});
+    TFormV12* k = kusovnikK(p);
+    ASSERT_TRUE(k);
+    naPolozkuK(k, "P1");
+    f9K(k);
+    napisRadkyK(k, {{"M1", "1", "A"}, {"M2", "2", "B"}, {"M3", "3", "B"}});
+    zapsatK(p, k);
+    naPolozkuK(k, "P2");
+    f9K(k);
+    napisRadkyK(k, {{"M4", "1", "B"}, {"M5", "1", "A"}});
+    zapsatK(p, k);
+    ASSERT_EQ(bomK("P2"), u("M4|1|B/M5|1|A"));
+
+    naPolozkuK(k, "P1");
+    k->PageControl1->setCurrentIndex(1);
+    zpracuj();
+    napis(k->EditSkupina, u("b"));
+    klikni(k->btnKopirovat);
+    EXPECT_EQ(k->LabelPocetKopii->text(), "2");
+    EXPECT_TRUE(k->LabelKopie->text().startsWith(u("P1")));
+    naPolozkuK(k, "P2");
+    f9K(k);
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnVlozit);
+    EXPECT_TRUE(p.odpovedi().saw(u("Přepsat skupinu položek \"B\" kusovníku ?"))) << zpravy(p).toStdString();
+    zapsatK(p, k);
+    EXPECT_EQ(bomK("P2"), u("M2|2|B/M3|3|B/M5|1|A"));
+    EXPECT_EQ(bomK("P1"), u("M1|1|A/M2|2|B/M3|3|B"));
+    QStringList texty = radky(u("select TEXT from V073 where CISLO = 'P2' and not TEXT starting 'nová položka: M4'"
+                                " and not TEXT starting 'nová položka: M5'"));
+    texty.sort();
+    EXPECT_EQ(texty, (QStringList{u("Zrušena položka: M4 množství: 1 ks"), u("nová položka: M2 množství: 2 ks"),
+                                  u("nová položka: M3 množství: 3 ks")}));
+
+    // P3 has no M2; P1, P2, P3 marked on the list
+    naPolozkuK(k, "P3");
+    f9K(k);
+    napisRadkyK(k, {{"M1", "1", ""}});
+    zapsatK(p, k);
+    proved(u("delete from V073"));
+    for (const char* c : {"P1", "P2", "P3"}) {
+        naPolozkuK(k, c);
+        k->DBGrid1->setFocus();
+        QTest::keyClick(k->DBGrid1, Qt::Key_Space);
+        zpracuj();
+    }
+    ASSERT_EQ(k->f5key.size(), 3);
+    naPolozkuK(k, "P1");
+    k->PageControl1->setCurrentIndex(1);
+    zpracuj();
+    k->GridRadky->setCurrentCell(1, kCislo);   // M2 of group B
+    // "Ponechat původní" changes nothing
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormVD4*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->Cislo1->text(), "M2");
+            klikni(d->btnPonechat);
+        });
+        klikni(k->btnZameny);
+    }
+    EXPECT_EQ(radky(u("select count(*) from V073")), QStringList{"0"});
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormVD4*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_FALSE(d->btnZamenit->isEnabled());
+            napis(d->Cislo2, u("NOVY"));
+            EXPECT_EQ(d->Skup2->text(), "B");
+            napis(d->Mnoz2, u("4"));
+            ASSERT_TRUE(d->btnZamenit->isEnabled());
+            klikni(d->btnZamenit);
+        });
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        klikni(k->btnZameny);
+    }
+    EXPECT_TRUE(p.odpovedi().saw(u("Opravdu chcete provést záměnu položek kusovníku ?"))) << zpravy(p).toStdString();
+    EXPECT_TRUE(p.odpovedi().saw(u("Byla provedena záměnu položek kusovníku !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(bomK("P1"), u("M1|1|A/M3|3|B/NOVY|4|B"));
+    EXPECT_EQ(bomK("P2"), u("M3|3|B/M5|1|A/NOVY|4|B"));
+    EXPECT_EQ(bomK("P3"), u("M1|1|/NOVY|4|B"));
+    EXPECT_EQ(radky(u("select count(*) from V073")), QStringList{"5"});
+
+    // deleting: M1 is named by the bills and stays, VOLNA goes with its card
+    for (const char* c : {"P1", "P2", "P3"}) {   // the marks off
+        naPolozkuK(k, c);
+        QTest::keyClick(k->DBGrid1, Qt::Key_Space);
+        zpracuj();
+    }
+    ASSERT_TRUE(k->f5key.isEmpty());
+    naPolozkuK(k, "M1");
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnZrusit);
+    EXPECT_TRUE(p.odpovedi().saw(u("Opravdu chete vymazat položku M1 z kusovníku ?"))) << zpravy(p).toStdString();
+    EXPECT_TRUE(p.odpovedi().saw(u("Některé položky (1) se nepodařilo z kusovníku vymazat !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from S010 where CISLO = 'M1'")), QStringList{"1"});
+    naPolozkuK(k, "VOLNA");
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnZrusit);
+    EXPECT_TRUE(p.odpovedi().saw(u("Byly vymazány položky (1) kusovníku !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from S010 where CISLO = 'VOLNA'")), QStringList{"0"});
+}
+
+// The page "Kalkulace položky" costs the current item by the template's formula 1: a material
+// line of 2 × 50,00 gives 100,00, its 10 % overhead 10,00, the own costs 110,00, the 20 % profit
+// 22,00 and the price 132,00.
+TEST(UzivatelKusovnik, TheCostingPageCostsTheCurrentItem)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    polozkyK(p, {{"MAT", "50"}, {"VYR", "0", "1"}});
+    ASSERT_EQ(radky(u("select CISKV from S010 where CISLO = 'VYR'")), QStringList{"1"});
+    TFormV12* k = kusovnikK(p);
+    ASSERT_TRUE(k);
+    naPolozkuK(k, "VYR");
+    f9K(k);
+    napisRadkyK(k, {{"MAT", "2", ""}});
+    zapsatK(p, k);
+    naPolozkuK(k, "VYR");
+    k->PageControl1->setCurrentWidget(k->TabKalkulace);
+    zpracuj();
+    EXPECT_EQ(k->EditKalkCislo->text(), "VYR");
+    EXPECT_EQ(k->EditKalkCisKV->text(), "1");
+    EXPECT_EQ(k->LabelKalkPopisKV->text(), u("Základní kalkulace"));
+    klikni(k->btnKalkulacePol);
+    QStringList r;
+    for (int i = 0; i < k->GridKalkulace->rowCount(); ++i)
+        if (k->GridKalkulace->item(i, 2)->text() != u("0,00"))
+            r << k->GridKalkulace->item(i, 0)->text() + ' ' + k->GridKalkulace->item(i, 2)->text();
+    EXPECT_EQ(r, (QStringList{"1 100,00", "10 10,00", "80 100,00", "81 10,00", "88 10,00", "89 110,00", "90 22,00", "99 132,00"}))
+        << zpravy(p).toStdString();
+    // a quantity of letters is said, nothing computed
+    p.odpovedi().clear();
+    napis(k->EditKalkMnoz, u("abc"));
+    klikni(k->btnKalkulacePol);
+    EXPECT_TRUE(p.odpovedi().saw(u("„abc“ není množství !"))) << zpravy(p).toStdString();
+}
