@@ -3,6 +3,7 @@
 #include "production/formv01_parametry.h"
 #include "production/formv11.h"
 #include "production/formv12.h"
+#include "production/formv13.h"
 #include "production/pravidla.h"
 #include "books/pravidlaknih.h"
 #include "shared/records/ts001.h"
@@ -53,5 +54,14 @@ void RegistrujKnihyVyroby()
         .prikaz = QStringLiteral("mnuKusovnik"),
         .titulek = QStringLiteral("Kusovník"),
         .otevri = OtevriKusovnik,
+    });
+
+    // "Výroba → Výrobní příkazy": the production orders with their lines.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormV13"),
+        .tabulka = QStringLiteral("V046"),
+        .prikaz = QStringLiteral("mnuVyrPrik"),
+        .titulek = QStringLiteral("Výrobní příkazy"),
+        .otevri = OtevriVyrobniPrikazy,
     });
 }
