@@ -15,7 +15,13 @@
 #include <QTest>
 #include "books/seznamknihy.h"
 #include "production/formv12.h"
+#include "production/formv11.h"
+#include "production/formv13.h"
+#include "production/formvd2.h"
 #include "production/formvd4.h"
+#include <QCheckBox>
+#include <QInputDialog>
+#include <QRadioButton>
 #include "stock/polozky/forms02.h"
 #include "stock/polozky/forms11.h"
 #include "stock/polozky/framesf1.h"
@@ -33,7 +39,7 @@ namespace {
 enum { kTyp, kCislo, kNazev, kPopis, kMJ, kMnoz, kKoef, kZtraty, kPoradi, kSkup };
 
 struct PolozkaK {
-    const char *cislo, *cena, *kalkulace = "";
+    const char *cislo, *cena, *kalkulace = "", *druh = "";
 };
 
 // The items a new firm's user types into the item list (F2 of "Sklady → Položky"):
@@ -57,6 +63,7 @@ void polozkyK(UzivatelskyProgram& p, std::initializer_list<PolozkaK> seznam)
                 napis(e, u(text), Qt::Key_Tab);
             }
             if (*n.kalkulace) napis(d->FrameSF1->pole(QStringLiteral("CISKV")), u(n.kalkulace), Qt::Key_Tab);
+            if (*n.druh) napis(d->FrameSF1->pole(QStringLiteral("DRUH")), u(n.druh), Qt::Key_Tab);
             QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
             if (d->isVisible()) QTest::mouseClick(d->btnZrusit, Qt::LeftButton);
         });
@@ -363,4 +370,220 @@ TEST(UzivatelKusovnik, TheCostingPageCostsTheCurrentItem)
     napis(k->EditKalkMnoz, u("abc"));
     klikni(k->btnKalkulacePol);
     EXPECT_TRUE(p.odpovedi().saw(u("„abc“ není množství !"))) << zpravy(p).toStdString();
+}
+
+namespace {
+
+// A job typed into "Výroba → Kniha zakázek" (F2, the customer and the job's title, written); its number.
+QString zakazkaK(UzivatelskyProgram& p)
+{
+    EXPECT_TRUE(p.menu({u("Výroba"), u("Kniha zakázek")}));
+    TFormV11* z = p.okno<TFormV11>();
+    EXPECT_TRUE(z);
+    if (!z) return {};
+    z->PageControl1->setCurrentIndex(0);
+    z->DBGrid1->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    EXPECT_TRUE(z->bF2);
+    napis(z->findChild<QLineEdit*>(QStringLiteral("DBEditNAZEV")), u("Novák Jan"));
+    napis(z->findChild<QLineEdit*>(QStringLiteral("DBEditNAZEVZAK")), u("Kontejnery"));
+    klikni(z->btnZapsat);
+    EXPECT_FALSE(z->bF2) << zpravy(p).toStdString();
+    klikni(z->btnZavrit);
+    return radky(u("select max(ZAKAZKA) from V021")).value(0);
+}
+
+TFormV13* prikazyK(UzivatelskyProgram& p)
+{
+    EXPECT_TRUE(p.menu({u("Výroba"), u("Výrobní příkazy")}));
+    return p.okno<TFormV13>();
+}
+
+void naPrikazK(TFormV13* k, const char* cislo)
+{
+    k->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    QAbstractItemModel* m = k->DBGrid1->model();
+    for (int r = 0; r < m->rowCount(); ++r) {
+        k->DBGrid1->setCurrentIndex(m->index(r, 0));
+        zpracuj();
+        if (k->pFIBDataSet1->FieldText(QStringLiteral("CISLOVP")).trimmed() == QLatin1String(cislo)) return;
+    }
+    ADD_FAILURE() << "no order " << cislo;
+}
+
+void novyPrikazK(TFormV13* k)
+{
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    EXPECT_TRUE(k->bF2);
+}
+
+void poleK(TFormV13* k, const char* sloupec, const QString& text) { napis(k->pole.value(QLatin1String(sloupec)), text); }
+
+QString radkyVP(const char* cislo)
+{
+    return radky(u("select RADEK, SKUP, CISLO, MNOZ from V047 where CISLOVP = '%1' order by RADEK").arg(QLatin1String(cislo))).join('/');
+}
+
+} // namespace
+
+// An order of 3 of product P whose bill has 2 × M in group A and 1 × N in group B: the lines per
+// product, numbered; the euro rate typed as 1 refused; the product's prices at the order's rate.
+// A product without a bill is said, written on Yes with the state "V" and then not deleted; "TUZ1"
+// is priced in crowns. The clipboard: groups A then B copied give the mode "A, B", the insertion
+// removes the group A lines only and logs each added line; a semi-product put in is exploded.
+TEST(UzivatelVyrobniPrikazy, AnOrderTakesItsLinesFromTheBillAndChangesThroughTheClipboard)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    polozkyK(p, {{"M", "50"}, {"N", "20"}, {"P", "0"}, {"Q", "0"}, {"TUZ1", "0"}, {"SEMI", "0", "", "2"}});
+    TFormV12* kus = kusovnikK(p);
+    ASSERT_TRUE(kus);
+    naPolozkuK(kus, "P");
+    f9K(kus);
+    napisRadkyK(kus, {{"M", "2", "A"}, {"N", "1", "B"}});
+    zapsatK(p, kus);
+    naPolozkuK(kus, "SEMI");
+    f9K(kus);
+    napisRadkyK(kus, {{"N", "3", "1"}});
+    zapsatK(p, kus);
+    klikni(kus->btnZavrit);
+    const QString zak = zakazkaK(p);
+    ASSERT_FALSE(zak.isEmpty());
+
+    TFormV13* k = prikazyK(p);
+    ASSERT_TRUE(k);
+    for (QPushButton* b : {k->btnUkonceni, k->btnVydej, k->btnObjednavka, k->btnF6, k->btnZamena}) {
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+        EXPECT_FALSE(b->toolTip().isEmpty()) << b->text().toStdString();
+    }
+    novyPrikazK(k);
+    poleK(k, "CISLOVP", u("p"));
+    EXPECT_EQ(k->pole.value("NAZEV")->text(), "P");
+    ASSERT_EQ(k->Zadavany().radky.size(), 2u);
+    poleK(k, "ZAKAZKA", zak);
+    EXPECT_EQ(k->LabelNazevZak->text(), u("Kontejnery"));
+    poleK(k, "MNOZSTVI", u("3"));
+    poleK(k, "CENA", u("100"));
+    EXPECT_EQ(k->pole.value("MENA")->text(), "EUR");
+    poleK(k, "KURZ", u("1"));
+    p.odpovedi().clear();
+    klikni(k->btnZapsat);
+    EXPECT_TRUE(p.odpovedi().saw(u("Není zadán kurz !"))) << zpravy(p).toStdString();
+    ASSERT_TRUE(k->bF2);
+    poleK(k, "KURZ", u("25"));
+    EXPECT_EQ(k->LabelCenaKc->text(), u("2500,00"));
+    klikni(k->btnZapsat);
+    ASSERT_FALSE(k->bF2) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select CISLOVP, ZAKAZKA, MNOZSTVI, MENA, KURZ, coalesce(STAV, '-') from V046")),
+              QStringList{u("P|%1|3|EUR|25|-").arg(zak)});
+    EXPECT_EQ(radkyVP("P"), u("1|A|M|2/2|B|N|1"));
+    EXPECT_EQ(radky(u("select PCENA, PCENAD from S010 where CISLO = 'P'")), QStringList{u("2500|3025")});
+    EXPECT_EQ(radky(u("select TEXT from V049 where CISLOVP = 'P'")), QStringList{u("Zápis položek (2) podle kusovníku")});
+
+    // a product without a bill: said, written on Yes with everything issued
+    novyPrikazK(k);
+    p.odpovedi().clear();
+    poleK(k, "CISLOVP", u("Q"));
+    EXPECT_TRUE(p.odpovedi().saw(u("K položce Q nebyl nalezen rozpis materiálu !"))) << zpravy(p).toStdString();
+    poleK(k, "ZAKAZKA", zak);
+    poleK(k, "CENA", u("10"));
+    poleK(k, "KURZ", u("25"));
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnZapsat);
+    EXPECT_TRUE(p.odpovedi().saw(u("Výrobek nemá rozpis materiálu !\rOpravdu chcete zapsat výrobní příkaz ?"))) << zpravy(p).toStdString();
+    ASSERT_FALSE(k->bF2);
+    EXPECT_EQ(radky(u("select STAV from V046 where CISLOVP = 'Q'")), QStringList{"V"});
+    naPrikazK(k, "Q");
+    p.odpovedi().clear();
+    klikni(k->btnZrusit);
+    EXPECT_TRUE(p.odpovedi().saw(u("Na položku Q již byl vydán materiál !\rNelze provést výmaz položky !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from V046 where CISLOVP = 'Q'")), QStringList{"1"});
+
+    // a domestic product: crowns at rate 1; an order number of 20 characters refused
+    novyPrikazK(k);
+    p.odpovedi().clear();
+    poleK(k, "CISLOVP", u("ABCDEFGHIJKLMNOPQRST"));
+    EXPECT_TRUE(p.odpovedi().saw(u("Číslo výrobního příkazu „ABCDEFGHIJKLMNOPQRST“ je delší než 15 znaků !"))) << zpravy(p).toStdString();
+    poleK(k, "CISLOVP", u("TUZ1"));
+    EXPECT_EQ(k->pole.value("MENA")->text(), "CZK");
+    EXPECT_EQ(k->pole.value("KURZ")->text(), "1");
+    klikni(k->btnZrusit);
+    EXPECT_FALSE(k->bF2);
+    EXPECT_EQ(radky(u("select count(*) from V046")), QStringList{"2"});
+
+    // the clipboard: group A, then group B without overwriting, inserted into P
+    naPrikazK(k, "P");
+    auto f9 = [&] {
+        k->DBGrid1->setFocus();
+        zpracuj();
+        klikni(k->btnOpravit);
+        ASSERT_TRUE(k->bF9);
+    };
+    f9();
+    auto naZasobnik = [&] {
+        k->Zalozky->setCurrentIndex(1);
+        zpracuj();
+    };
+    naZasobnik();
+    auto kopiruj = [&](size_t volba, bool prepsat) {
+        ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormVD2*>(w);
+            ASSERT_TRUE(d);
+            ASSERT_EQ(d->volby.size(), 3u);   // all lines, group A, group B
+            EXPECT_EQ(d->volby[1]->text(), u("Skupina A  - (1)"));
+            d->volby[volba]->click();
+            if (d->CheckPrepsat->isChecked() != prepsat) d->CheckPrepsat->click();
+            klikni(d->btnKopirovat);
+        });
+        klikni(k->btnKopirovat);
+    };
+    kopiruj(1, true);
+    kopiruj(2, false);
+    EXPECT_EQ(k->ZpusobVlozeni(), u("A, B"));
+    EXPECT_EQ(k->LabelSkupina->text(), u("A, B"));
+    EXPECT_EQ(k->LabelZkopirovano->text(), u("P"));
+    ASSERT_EQ(k->Zasobnik().size(), 2u);
+    ASSERT_TRUE(k->btnVlozit->isEnabled());
+    klikni(k->btnVlozit);
+    klikni(k->btnZapsat);
+    ASSERT_FALSE(k->bF9) << zpravy(p).toStdString();
+    EXPECT_EQ(radkyVP("P"), u("1|A|M|2/2|B|N|1/3|B|N|1"));
+    QStringList texty = radky(u("select TEXT from V049 where CISLOVP = 'P' and TEXT not starting 'Zápis'"));
+    texty.sort();
+    ASSERT_EQ(texty.size(), 3) << texty.join(" / ").toStdString();
+    EXPECT_TRUE(texty[0].startsWith(u("Doplněna položka: M M"))) << texty[0].toStdString();
+    EXPECT_TRUE(texty[1].startsWith(u("Doplněna položka: N N"))) << texty[1].toStdString();
+    EXPECT_TRUE(texty[2].startsWith(u("Vymazána položka: M"))) << texty[2].toStdString();
+
+    // "Vložit polotovar": the semi-product typed into the clipboard is replaced by its exploded rows
+    f9();
+    naZasobnik();
+    klikni(k->btnDopln);
+    EXPECT_EQ(k->btnKopirovat->text(), u("Zruš doplnění"));
+    klikni(k->CheckPolotovar);
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->windowTitle(), u("Vkládání polotovaru SEMI"));
+            d->setTextValue(u("2"));
+            d->accept();
+        });
+        bunkaK(k->GridZasobnik, 0, kCislo, u("SEMI"));
+    }
+    ASSERT_GE(k->Zasobnik().size(), 1u);
+    EXPECT_EQ(k->Zasobnik().front().cislo, u("N"));
+    EXPECT_EQ(k->Zasobnik().front().mnoz.toString(), u("6.0000"));
+    EXPECT_EQ(k->Zasobnik().front().skup, u("1"));
+    EXPECT_TRUE(k->Zmeny().contains(u("doplněn polotovar: SEMI - množství:    2,00"))) << k->Zmeny().join(" / ").toStdString();
+    klikni(k->btnZrusit);
 }
