@@ -20,7 +20,7 @@ INSERT INTO HCD1 (CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) VALU
 
 -- The bill-of-materials book (the items of S010 with their lines V023 under
 -- them as variant 1) and the production order book (V046): list queries,
--- search fields, sort orders and columns. The same block brings an older
+-- search fields, sort orders, columns and the costing print. The same block brings an older
 -- system database up; it leaves what the installation has already.
 SET TERM ^ ;
 
@@ -52,6 +52,8 @@ BEGIN
     INSERT INTO HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) VALUES (0, 'V010', 'V023', 'A', 70, 'PORADI', 'Pořadí', 50);
     INSERT INTO HCD2 (CISLOPC, TABULKA, TABULKA2, VARIANTA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) VALUES (0, 'V010', 'V023', 'A', 80, 'SKUP', 'Skup.', 40);
   END
+  IF (NOT EXISTS (SELECT 1 FROM HCF6 WHERE TABULKA = 'V010' AND NAZEV = 'TKUSOV41')) THEN
+    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('V010', 6, 'TKUSOV41', 'Kalkulace položky');
   IF (NOT EXISTS (SELECT 1 FROM HCQ1 WHERE TABULKA = 'V046')) THEN
   BEGIN
     INSERT INTO HCQ1 (TABULKA, KODNAZ, DOTAZ, PODMINKA, TRIDENI, KLIC1A, POPIS, PORADI)

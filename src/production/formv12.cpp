@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -16,7 +17,9 @@
 #include "books/seznamknihy.h"
 #include "books/vyber.h"
 #include "platform/db/database.h"
+#include "platform/memtable/memtable.h"
 #include "platform/ui.h"
+#include "shared/printing/tisk.h"
 #include "production/formvd4.h"
 #include "production/tv001.h"
 #include "shared/context/datamodule1.h"
@@ -44,7 +47,8 @@ void nastavBunkuK(QTableWidget* g, int r, int c, const QString& t, bool upravite
     i->setFlags(upravitelna ? (i->flags() | Qt::ItemIsEditable) : (i->flags() & ~Qt::ItemIsEditable));
 }
 
-QString textKcK(Currency c) { return c.toString(2, QLatin1Char(',')); }
+// An amount as the grid and the print show it: "1 100,00".
+QString textKcK(Currency c) { return QLocale(QLocale::Czech, QLocale::CzechRepublic).toString(c.toDouble(), 'f', 2); }
 
 } // namespace
 
@@ -86,10 +90,6 @@ TFormV12::TFormV12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     for (QAction* a : {mnuCSVPolozky, mnuCSVKusovnik}) {
         a->setEnabled(false);
         a->setToolTip(txtK("Načtení z CSV přijde s importem kusovníků."));
-    }
-    if (btnF6) {
-        btnF6->setEnabled(false);
-        btnF6->setToolTip(txtK("Tisky kusovníků přijdou s tiskovými sestavami kusovníku."));
     }
     mnuPodlePodrizene = MenuF8->addAction(txtK("Vybrat podle podřízené položky"));
     connect(mnuPodlePodrizene, &QAction::triggered, this, [this] { VyberPodlePodrizene(); });
@@ -740,6 +740,9 @@ void TFormV12::btnNactiAktPolClick()
     }
     EditKalkCisKV->setText(QString::number(h.cisKV));
     LabelKalkNazev->setText(h.nazev + QLatin1Char(' ') + h.popis + QLatin1Char(' ') + h.mj);
+    kalkNazev_ = h.nazev;
+    kalkPopis_ = h.popis;
+    kalkMJ_ = h.mj;
     LabelKalkPopisKV->setText(h.popisKV);
     kalkPolozka_ = {cislo, Currency::fromInt(1), h.cisKV, QString()};
 }
@@ -772,9 +775,39 @@ void TFormV12::btnKalkulacePolClick()
     }
 }
 
-void TFormV12::PripravDataTisk(int, const QString&, bool& konecTisk) { konecTisk = true; }
-
-void TFormV12::btnF6Click(QObject* sender)
+void TFormV12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 {
-    if (btnF6 && btnF6->isEnabled()) TFormH90::btnF6Click(sender);
+    konecTisk = true;
+    const QString r = rname.trimmed().toUpper();
+    if (!r.startsWith(QLatin1String("TKUSOV41"))) return;
+    if (!spocteno_) return ui::ShowMessage(txtK("Kalkulace dosud nebyla vypočtena !"));
+    if (!DatA52) DatA52 = std::make_unique<MemTable>(QStringLiteral("DatA52"));
+    static const MemFieldSpec pole[] = {{"ZAKAZKA", MemFieldType::String, 10}, {"TYPPOL", MemFieldType::Integer, 0},
+                                        {"CISLO", MemFieldType::String, 15},   {"CISLOKP", MemFieldType::Integer, 0},
+                                        {"TYPKP", MemFieldType::String, 2},    {"NAZEVKP", MemFieldType::String, 40},
+                                        {"HODNOTA", MemFieldType::String, 20}, {"TISK1", MemFieldType::Integer, 0}};
+    DatA52->clearFields();
+    DatA52->addFields(pole);
+    DatA52->Open();
+    for (const RadekKalkulace& x : kalkulace_.V078) {
+        DatA52->Append();
+        DatA52->NastavPole(QStringLiteral("ZAKAZKA"), x.Zakazka);
+        DatA52->NastavPole(QStringLiteral("TYPPOL"), x.TypPol);
+        DatA52->NastavPole(QStringLiteral("CISLO"), x.Cislo);
+        DatA52->NastavPole(QStringLiteral("CISLOKP"), x.CisloKP);
+        DatA52->NastavPole(QStringLiteral("TYPKP"), x.TypKP);
+        DatA52->NastavPole(QStringLiteral("NAZEVKP"), x.NazevKP);
+        DatA52->NastavPole(QStringLiteral("HODNOTA"), textKcK(x.Hodnota));
+        DatA52->NastavPole(QStringLiteral("TISK1"), x.Tisk1);
+        DatA52->Post();
+    }
+    DatA52->First();
+    TiskovaUloha uloha;
+    uloha.nazev = rname.trimmed();
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str(), txtK("Kalkulace položky"), kalkPolozka_.Cislo,
+                                  kalkNazev_, kalkPopis_, kalkMJ_, kusovniky::TextMnozstvi(kalkPolozka_.Mnoz),
+                                  QString::number(kalkPolozka_.CisKV), LabelKalkPopisKV->text()};
+    uloha.radky = DatA52.get();
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, zpus);
 }

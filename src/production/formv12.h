@@ -8,6 +8,7 @@
 // service in production/sluzbakusovniku.h.
 #include <QHash>
 #include <QSet>
+#include <memory>
 #include <vector>
 #include "books/formh90.h"
 #include "production/kalkulace.h"
@@ -16,6 +17,7 @@
 class QLabel;
 class QLineEdit;
 class QTableWidget;
+class MemTable;
 
 // Opens the book from the main menu ("Výroba → Kusovník").
 void OtevriKusovnik(const QString& aText = QStringLiteral("Kusovník"), const QString& aKlic1 = {},
@@ -74,7 +76,6 @@ public:
     void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
     void TestZrusit(bool& zrusit) override;
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
-    void btnF6Click(QObject* sender = nullptr) override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -103,4 +104,6 @@ private:
     TKalkulace kalkulace_;
     bool spocteno_ = false;
     PolozkaKalkulace kalkPolozka_;
+    QString kalkNazev_, kalkPopis_, kalkMJ_;
+    std::unique_ptr<MemTable> DatA52;   // the costing's rows for its print
 };

@@ -120,7 +120,7 @@ TEST_F(UpgradeKnihyZakazek, TheUpgradeBringsTheBillOfMaterialsAndProductionOrder
 {
     db::Database& sys = dm.pFIBDBSys;
     QStringList dotazy;
-    for (const char* t : {"HCQ1", "HCQ2", "HCF3", "HCF4"})
+    for (const char* t : {"HCQ1", "HCQ2", "HCF3", "HCF4", "HCF6"})
         dotazy << QStringLiteral("select * from %1 where TABULKA in ('V010','V046') order by TABULKA, PORADI").arg(QLatin1String(t));
     for (const char* t : {"HCD1", "HCD2"})
         dotazy << QStringLiteral("select TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH from %1 where TABULKA in ('V010','V046')"
@@ -132,7 +132,7 @@ TEST_F(UpgradeKnihyZakazek, TheUpgradeBringsTheBillOfMaterialsAndProductionOrder
     const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
     const int pred = 636;
     ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 's', pred));
-    for (const char* t : {"HCQ1", "HCQ2", "HCF3", "HCF4", "HCD1", "HCD2"})
+    for (const char* t : {"HCQ1", "HCQ2", "HCF3", "HCF4", "HCF6", "HCD1", "HCD2"})
         proved(sys, QStringLiteral("delete from %1 where TABULKA in ('V010','V046')").arg(QLatin1String(t)));
     for (int beh = 1; beh <= 2; ++beh) {
         proved(sys, QStringLiteral("update HVER set VERZE = %1").arg(pred));

@@ -27,6 +27,10 @@
 #include "stock/polozky/framesf1.h"
 #include "platform/ui.h"
 #include "support/modalni.h"
+#include "support/pdftext.h"
+#include "support/tiskovyseznam.h"
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 
@@ -153,7 +157,7 @@ TEST(UzivatelKusovnik, TheLinesAreTypedMarkedDeletedChangedAndWritten)
     TFormV12* k = kusovnikK(p);
     ASSERT_TRUE(k);
     // the commands of later work are disabled and say what comes
-    for (QPushButton* b : {k->btnVyrPodklad, k->btnV801, k->btnV802, k->btnNova, k->btnF6}) {
+    for (QPushButton* b : {k->btnVyrPodklad, k->btnV801, k->btnV802, k->btnNova}) {
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
         EXPECT_FALSE(b->toolTip().isEmpty()) << b->text().toStdString();
     }
@@ -365,6 +369,20 @@ TEST(UzivatelKusovnik, TheCostingPageCostsTheCurrentItem)
             r << k->GridKalkulace->item(i, 0)->text() + ' ' + k->GridKalkulace->item(i, 2)->text();
     EXPECT_EQ(r, (QStringList{"1 100,00", "10 10,00", "80 100,00", "81 10,00", "88 10,00", "89 110,00", "90 22,00", "99 132,00"}))
         << zpravy(p).toStdString();
+    // the costing printed (TKUSOV41) reads back its figures
+    {
+        QTemporaryDir vystup;
+        ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TKUSOV41")));
+        s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("tisk")));
+        QTest::mouseClick(k->btnF6, Qt::LeftButton);
+        zpracuj();
+        const QString pdf = vystup.filePath(QStringLiteral("tisk.pdf"));
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << zpravy(p).toStdString();
+        const QString text = testsupport::textPdf(pdf).simplified();
+        for (const char* t : {"Kalkulace položky", "VYR", "Základní kalkulace", "100,00", "10,00", "110,00", "132,00", "Prodejní cena"})
+            EXPECT_TRUE(text.contains(u(t))) << t << "\n" << text.toStdString();
+    }
     // a quantity of letters is said, nothing computed
     p.odpovedi().clear();
     napis(k->EditKalkMnoz, u("abc"));
