@@ -20,7 +20,7 @@ INSERT INTO HCD1 (CISLOPC, TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH) VALU
 
 -- The bill-of-materials book (the items of S010 with their lines V023 under
 -- them as variant 1) and the production order book (V046): list queries,
--- search fields, sort orders, columns and the costing print. The same block
+-- search fields, sort orders, columns and the prints of the bills and of the costing. The same block
 -- brings an older system database up; it leaves what the installation has
 -- already (each group of columns only where it has none of its own).
 SET TERM ^ ;
@@ -40,6 +40,10 @@ BEGIN
     INSERT INTO HCF4 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('V010', 1, 'CISLO', 'Čísel položek');
     INSERT INTO HCF4 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('V010', 2, 'NAZEV,CISLO', 'Názvů položek');
   END
+  IF (NOT EXISTS (SELECT 1 FROM HCF6 WHERE TABULKA = 'V010' AND NAZEV = 'TKUSOV11')) THEN
+    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('V010', 1, 'TKUSOV11', 'Kusovníky položek');
+  IF (NOT EXISTS (SELECT 1 FROM HCF6 WHERE TABULKA = 'V010' AND NAZEV = 'TKUSOV13')) THEN
+    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('V010', 3, 'TKUSOV13', 'Kusovník položky');
   IF (NOT EXISTS (SELECT 1 FROM HCF6 WHERE TABULKA = 'V010' AND NAZEV = 'TKUSOV41')) THEN
     INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('V010', 6, 'TKUSOV41', 'Kalkulace položky');
   IF (NOT EXISTS (SELECT 1 FROM HCQ1 WHERE TABULKA = 'V046')) THEN

@@ -779,6 +779,28 @@ void TFormV12::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 {
     konecTisk = true;
     const QString r = rname.trimmed().toUpper();
+    if (r.startsWith(QLatin1String("TKUSOV11")) || r.startsWith(QLatin1String("TKUSOV13"))) {
+        // the bills of the marked items (or the current one), or of the current item alone
+        const QString polozka = aktualniPolozka();
+        const QStringList polozky = r.startsWith(QLatin1String("TKUSOV11")) && !f5key.isEmpty() ? f5key : QStringList{polozka};
+        if (polozky.front().isEmpty()) return;
+        if (!DatTisk) DatTisk = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
+        {
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            tr.start();
+            kusovniky::NactiTiskKusovniku(tr, polozky, *DatTisk);
+        }
+        if (DatTisk->IsEmpty()) return ui::ShowMessage(txtK("Sestava je prázdná !"));
+        TiskovaUloha uloha;
+        uloha.nazev = rname.trimmed();
+        uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str(), txtK("Kusovník položky"), polozka,
+                                      pFIBDataSet1->FieldText(QStringLiteral("NAZEV")).trimmed(),
+                                      pFIBDataSet1->FieldText(QStringLiteral("POPIS")).trimmed()};
+        uloha.radky = DatTisk.get();
+        uloha.tiskarna = AktualniTiskarna();
+        SpustSestavu(uloha, zpus);
+        return;
+    }
     if (!r.startsWith(QLatin1String("TKUSOV41"))) return;
     if (!spocteno_) return ui::ShowMessage(txtK("Kalkulace dosud nebyla vypočtena !"));
     if (!DatA52) DatA52 = std::make_unique<MemTable>(QStringLiteral("DatA52"));

@@ -106,4 +106,5 @@ private:
     PolozkaKalkulace kalkPolozka_;
     QString kalkNazev_, kalkPopis_, kalkMJ_;
     std::unique_ptr<MemTable> DatA52;   // the costing's rows for its print
+    std::unique_ptr<MemTable> DatTisk;  // the bills' lines for their prints
 };

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
 
 namespace kusovniky {
 
@@ -401,6 +402,44 @@ HlavickaKalkulace NactiHlavickuKalkulace(db::Transaction& tr, const QString& cis
     f.ExecQuery();
     if (!f.Eof()) h.popisKV = f.field(0).AsString().trimmed();
     return h;
+}
+
+void NactiTiskKusovniku(db::Transaction& tr, const QStringList& polozky, MemTable& tab)
+{
+    static const MemFieldSpec pole[] = {
+        {"POLVYS", MemFieldType::String, 15}, {"ANAZEV", MemFieldType::String, 15}, {"APOPIS", MemFieldType::String, 40},
+        {"AMJ", MemFieldType::String, 3},     {"TYP_PN", MemFieldType::String, 1},  {"POLNIZ", MemFieldType::String, 15},
+        {"BNAZEV", MemFieldType::String, 40}, {"BPOPIS", MemFieldType::String, 40}, {"BMJ", MemFieldType::String, 3},
+        {"MNOZ", MemFieldType::String, 20},   {"PORADI", MemFieldType::Integer, 0}, {"SKUP", MemFieldType::String, 1}};
+    tab.clearFields();
+    tab.addFields(pole);
+    tab.Open();
+    db::Query q(tr, QStringLiteral("select A.NAZEV, A.POPIS, A.MJ from S010 A where A.CISLO = :CISLO"));
+    for (const QString& p : polozky) {
+        q.ParamByName(QStringLiteral("CISLO")).setString(p);
+        q.ExecQuery();
+        const QString nazev = q.Eof() ? QString() : q.field(0).AsString().trimmed();
+        const QString popis = q.Eof() ? QString() : q.field(1).AsString().trimmed();
+        const QString mj = q.Eof() ? QString() : q.field(2).AsString().trimmed();
+        q.Close();
+        for (const RadekKus& r : NactiRadky(tr, p)) {
+            tab.Append();
+            tab.NastavPole(QStringLiteral("POLVYS"), p);
+            tab.NastavPole(QStringLiteral("ANAZEV"), nazev);
+            tab.NastavPole(QStringLiteral("APOPIS"), popis);
+            tab.NastavPole(QStringLiteral("AMJ"), mj);
+            tab.NastavPole(QStringLiteral("TYP_PN"), r.typPN);
+            tab.NastavPole(QStringLiteral("POLNIZ"), r.polNiz);
+            tab.NastavPole(QStringLiteral("BNAZEV"), r.nazev);
+            tab.NastavPole(QStringLiteral("BPOPIS"), r.popis);
+            tab.NastavPole(QStringLiteral("BMJ"), r.mj);
+            tab.NastavPole(QStringLiteral("MNOZ"), TextMnozstvi(r.mnoz));
+            tab.NastavPole(QStringLiteral("PORADI"), r.poradi);
+            tab.NastavPole(QStringLiteral("SKUP"), r.skup);
+            tab.Post();
+        }
+    }
+    tab.First();
 }
 
 QStringList RodiceSoucasti(db::Transaction& tr, const QString& polNiz)

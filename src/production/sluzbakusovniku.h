@@ -17,6 +17,7 @@
 #include "platform/currency.h"
 
 namespace db { class Transaction; }
+class MemTable;
 
 // A line of a bill of materials as the book edits it, with the name and
 // description of its component for display (never written).
@@ -132,6 +133,11 @@ struct HlavickaKalkulace {
     bool nalezena = false;
 };
 HlavickaKalkulace NactiHlavickuKalkulace(db::Transaction& tr, const QString& cislo);
+
+// The lines of the bills of `polozky` for print, each with its parent's and
+// its component's number, name, description and unit, in the order parent,
+// TYP_PN, PORADI, POLNIZ (`tab` is refilled).
+void NactiTiskKusovniku(db::Transaction& tr, const QStringList& polozky, MemTable& tab);
 
 // The parents whose bills have the component.
 QStringList RodiceSoucasti(db::Transaction& tr, const QString& polNiz);

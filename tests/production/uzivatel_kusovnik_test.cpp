@@ -139,6 +139,20 @@ void napisRadkyK(TFormV12* k, std::initializer_list<std::tuple<const char*, cons
     }
 }
 
+// F6, the print list's entry `sablona`, the preview saved as PDF; its text.
+QString tiskniK(UzivatelskyProgram& p, TFormV12* k, const char* sablona)
+{
+    QTemporaryDir vystup;
+    ModalniSkript s;
+    s.pak(testsupport::nahledSestavy(QString::fromLatin1(sablona)));
+    s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("tisk")));
+    QTest::mouseClick(k->btnF6, Qt::LeftButton);
+    zpracuj();
+    const QString pdf = vystup.filePath(QStringLiteral("tisk.pdf"));
+    EXPECT_TRUE(QFileInfo::exists(pdf)) << sablona << " " << zpravy(p).toStdString();
+    return QFileInfo::exists(pdf) ? testsupport::textPdf(pdf).simplified() : QString();
+}
+
 QString bomK(const char* polVys)
 {
     return radky(u("select POLNIZ, MNOZ, SKUP from V023 where POLVYS = '%1' order by POLNIZ").arg(QLatin1String(polVys))).join('/');
@@ -190,6 +204,10 @@ TEST(UzivatelKusovnik, TheLinesAreTypedMarkedDeletedChangedAndWritten)
     napisRadkyK(k, {{"M6", "1", ""}});
     zapsatK(p, k);
     EXPECT_EQ(bomK("VYR"), u("M1|2|/M2|1|/M6|1|"));
+    // the bill printed (TKUSOV13) reads back its lines
+    const QString tisk = tiskniK(p, k, "TKUSOV13");
+    for (const char* t : {"Kusovník položky", "VYR", "M1", "M2", "M6"}) EXPECT_TRUE(tisk.contains(u(t))) << t << "\n" << tisk.toStdString();
+    EXPECT_FALSE(tisk.contains(u("M3"))) << tisk.toStdString();
     QStringList texty = radky(u("select TEXT from V073 where CISLO = 'VYR'"));
     texty.sort();
     EXPECT_EQ(texty, (QStringList{u("Zrušena položka: M3 množství: 1 ks"), u("Zrušena položka: M4 množství: 1 ks"),
