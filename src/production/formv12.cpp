@@ -25,6 +25,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/records/tu001.h"
+#include "shared/startup/formh02.h"
 
 namespace {
 
@@ -604,6 +605,8 @@ void TFormV12::btnSmazatClick()
 {
     const QString polozka = upravy() ? cislo_ : aktualniPolozka();
     if (polozka.isEmpty()) return;
+    if (FormH02 && !FormH02->PravoTab(QStringLiteral("V010"), QStringLiteral("FX")))
+        return ui::ShowMessage(txtK("Nemáte oprávnění mazat položky v kusovníku !"));
     const bool oznacene = !oznacene_.isEmpty();
     if (!ui::Question(txtK("Položka: %1 - %2 %3\rOpravdu smazat %4 položky kusovníku ?")
                           .arg(polozka, LabelNazev->text(), LabelPopis->text(),
@@ -654,6 +657,8 @@ void TFormV12::btnZamenyPolClick()
     if (upravy()) return;
     const QString polozka = aktualniPolozka();
     if (polozka.isEmpty()) return;
+    if (FormH02 && !FormH02->PravoTab(QStringLiteral("V010"), QStringLiteral("F9")))
+        return ui::ShowMessage(txtK("Nemáte oprávnění pro opravy kusovníku !"));
     if (polozka != cislo_) nactiRadky();
     TFormVD4 d(this);
     const int r = GridRadky->currentRow();

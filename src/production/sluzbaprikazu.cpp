@@ -143,11 +143,6 @@ QString DotazPolozek(const QString& sloupec, bool uvnitr, const QString& druh)
            + QStringLiteral(":S)");
 }
 
-QString DotazZakazek()
-{
-    return QStringLiteral("SELECT ZAKAZKA,NAZEV,NAZEVZAK FROM V021 WHERE (DATPRE IS NULL) and (ZAKAZKA > 1000)");
-}
-
 std::optional<QString> NazevZakazky(db::Transaction& tr, int64_t zakazka)
 {
     db::Query q(tr, QStringLiteral("select NAZEVZAK from V021 where ZAKAZKA = :ZAKAZKA"));

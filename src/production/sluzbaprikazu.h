@@ -64,8 +64,6 @@ std::optional<Vyrobek> NactiVyrobek(db::Transaction& tr, const QString& cislo);
 // The picker's query of the stock items (the order number, the clipboard's items
 // of kind `druh` "1", semi-products "2"), by CISLO, NAZEV or POPIS, the text bound as :S.
 QString DotazPolozek(const QString& sloupec, bool uvnitr, const QString& druh = {});
-// The picker's query of the open jobs (above 1000), by number.
-QString DotazZakazek();
 // The job's name; nothing when there is no such job.
 std::optional<QString> NazevZakazky(db::Transaction& tr, int64_t zakazka);
 // The rate of a currency from the currency list (EUR: VychoziKurzEUR when the list has none).
