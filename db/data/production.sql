@@ -250,3 +250,111 @@ INSERT INTO VC04 (ID, CISKV, KPZ, KPO, PROC, KC) VALUES (1, 1, '01', '10', 10, 0
 INSERT INTO VC04 (ID, CISKV, KPZ, KPO, PROC, KC) VALUES (2, 1, '02', '20', 100, 0);
 INSERT INTO VC04 (ID, CISKV, KPZ, KPO, PROC, KC) VALUES (3, 1, '89', '90', 20, 0);
 SET GENERATOR VC04_ID TO 3;
+
+-- The change log of bills of materials: one text per change of a parent's
+-- lines (CISLO the parent), CU the user who made it, DATUM when.
+CREATE TABLE V073 (
+  CISLO   VARCHAR(15) COLLATE PXW_CSY,
+  TEXT    VARCHAR(100) COLLATE PXW_CSY,
+  CU      SMALLINT,
+  DATUM   TIMESTAMP DEFAULT CURRENT_TIMESTAMP
+);
+CREATE INDEX V073_CISLO ON V073 (CISLO);
+
+-- Production orders: one per product, CISLOVP the product's item number; the
+-- job it is made for, the quantity, the selling price in the order's currency
+-- at its rate, the deadline, the dates of putting into production and of
+-- completion, the issue state STAV (empty, "A" partly, "V" all issued).
+CREATE TABLE V046 (
+  CISLOVP    VARCHAR(15) NOT NULL COLLATE PXW_CSY,
+  NAZEV      VARCHAR(15) COLLATE PXW_CSY,
+  POPIS      VARCHAR(40) COLLATE PXW_CSY,
+  ZAKAZKA    BIGINT,
+  MNOZSTVI   NUMERIC(18,4) DEFAULT 1,
+  MJ         VARCHAR(3) COLLATE PXW_CSY,
+  CENA       NUMERIC(18,4) DEFAULT 0,
+  MENA       VARCHAR(3) COLLATE PXW_CSY,
+  KURZ       NUMERIC(18,4) DEFAULT 1,
+  TERMIN     DATE,
+  DATZARDOV  DATE,
+  DATUMUKON  DATE,
+  STAV       VARCHAR(1) COLLATE PXW_CSY,
+  POZNAMKA1  BLOB SUB_TYPE TEXT,
+  CU         SMALLINT,
+  CONSTRAINT PK_V046 PRIMARY KEY (CISLOVP)
+);
+
+-- The lines of a production order: material of the groups "1", "A"–"I", "K",
+-- the group "3" and wage items of group "9" (VC05); MNOZ per product as
+-- exploded, MNOZVYD issued, MNOZOBJ ordered; ID2 the line stock and order
+-- lines refer to (ID_V047), kept when the order is rewritten.
+CREATE GENERATOR V047_ID;
+CREATE GENERATOR V047_ID2;
+CREATE TABLE V047 (
+  ID       BIGINT NOT NULL,
+  ID2      BIGINT,
+  CISLOVP  VARCHAR(15) NOT NULL COLLATE PXW_CSY,
+  RADEK    INTEGER,
+  SKUP     VARCHAR(1) COLLATE PXW_CSY,
+  CISLO    VARCHAR(15) COLLATE PXW_CSY,
+  NAZEV    VARCHAR(15) COLLATE PXW_CSY,
+  POPIS    VARCHAR(40) COLLATE PXW_CSY,
+  MJ       VARCHAR(3) COLLATE PXW_CSY,
+  MNOZ     NUMERIC(18,4) DEFAULT 0,
+  MNOZVYD  NUMERIC(18,4) DEFAULT 0,
+  MNOZOBJ  NUMERIC(18,4) DEFAULT 0,
+  VYDEJKA  BIGINT,
+  DATUM    DATE,
+  PREVZAL  VARCHAR(30) COLLATE PXW_CSY,
+  CONSTRAINT PK_V047 PRIMARY KEY (ID)
+);
+CREATE INDEX V047_CISLOVP ON V047 (CISLOVP);
+CREATE INDEX V047_ID2 ON V047 (ID2);
+
+SET TERM ^ ;
+
+CREATE TRIGGER V047_BI FOR V047 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(V047_ID, 1);
+  IF (NEW.ID2 IS NULL) THEN NEW.ID2 = GEN_ID(V047_ID2, 1);
+END^
+
+SET TERM ; ^
+
+-- The wage outputs of production orders: SESTAVA the wage set, DRUH "V"
+-- shown, "E" exported, "T" printed; kept so that wages are not paid twice.
+CREATE TABLE V048 (
+  CISLOVP  VARCHAR(15) COLLATE PXW_CSY,
+  SESTAVA  INTEGER,
+  DRUH     VARCHAR(1) COLLATE PXW_CSY,
+  DATUM    TIMESTAMP,
+  CU       SMALLINT
+);
+CREATE INDEX V048_CISLOVP ON V048 (CISLOVP);
+
+-- The log of production orders, appended only; DATUM filled by the database.
+CREATE TABLE V049 (
+  CISLOVP  VARCHAR(15) COLLATE PXW_CSY,
+  TEXT     VARCHAR(100) COLLATE PXW_CSY,
+  CU       SMALLINT,
+  DATUM    TIMESTAMP DEFAULT CURRENT_TIMESTAMP
+);
+CREATE INDEX V049_CISLOVP ON V049 (CISLOVP);
+
+-- The captions of the material groups of production lines ("A" to "I" and
+-- "K"); a firm renames them to its own kinds of material.
+CREATE TABLE VC11 (
+  SKUP   VARCHAR(1) NOT NULL COLLATE PXW_CSY,
+  NAZEV  VARCHAR(30) COLLATE PXW_CSY,
+  CONSTRAINT PK_VC11 PRIMARY KEY (SKUP)
+);
+INSERT INTO VC11 (SKUP, NAZEV) VALUES ('A', 'Materiál A');
+INSERT INTO VC11 (SKUP, NAZEV) VALUES ('B', 'Materiál B');
+INSERT INTO VC11 (SKUP, NAZEV) VALUES ('C', 'Materiál C');
+INSERT INTO VC11 (SKUP, NAZEV) VALUES ('D', 'Materiál D');
+INSERT INTO VC11 (SKUP, NAZEV) VALUES ('E', 'Materiál E');
+INSERT INTO VC11 (SKUP, NAZEV) VALUES ('F', 'Materiál F');
+INSERT INTO VC11 (SKUP, NAZEV) VALUES ('G', 'Materiál G');
+INSERT INTO VC11 (SKUP, NAZEV) VALUES ('H', 'Materiál H');
+INSERT INTO VC11 (SKUP, NAZEV) VALUES ('I', 'Materiál I');
+INSERT INTO VC11 (SKUP, NAZEV) VALUES ('K', 'Materiál K');

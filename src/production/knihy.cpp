@@ -2,6 +2,8 @@
 #include "books/popisknihy.h"
 #include "production/formv01_parametry.h"
 #include "production/formv11.h"
+#include "production/formv12.h"
+#include "production/formv13.h"
 #include "production/pravidla.h"
 #include "books/pravidlaknih.h"
 #include "shared/records/ts001.h"
@@ -43,5 +45,23 @@ void RegistrujKnihyVyroby()
                              + QStringLiteral(")) or (coalesce(STAV,'-') <> 'V'))");
             },
         .obnov = QStringLiteral("SELECT * FROM V046 WHERE (CISLOVP = :OLD_CISLOVP)"),
+    });
+
+    // "Výroba → Kusovník": the items with their bills of materials.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormV12"),
+        .tabulka = QStringLiteral("V010"),
+        .prikaz = QStringLiteral("mnuKusovnik"),
+        .titulek = QStringLiteral("Kusovník"),
+        .otevri = OtevriKusovnik,
+    });
+
+    // "Výroba → Výrobní příkazy": the production orders with their lines.
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormV13"),
+        .tabulka = QStringLiteral("V046"),
+        .prikaz = QStringLiteral("mnuVyrPrik"),
+        .titulek = QStringLiteral("Výrobní příkazy"),
+        .otevri = OtevriVyrobniPrikazy,
     });
 }

@@ -82,3 +82,64 @@ TEST_F(UpgradeKnihyZakazek, TheUpgradeBringsTheJobBooksDefinition)
         EXPECT_EQ(po, ocekavane) << beh;
     }
 }
+
+// A firm database without the production order tables, the change log of bills of materials and
+// the group captions gets them from the upgrade as the template has them; a second run changes
+// nothing and keeps captions a firm renamed; a new order line takes its numbers from the database.
+TEST_F(UpgradeVyroby, TheUpgradeBringsTheProductionOrderTablesAsTheTemplateHasThem)
+{
+    db::Database& d = dm.pFIBDBData;
+    const QString tabulky = QStringLiteral("in ('V046','V047','V048','V049','V073','VC11')");
+    const QStringList ocekavane = firmatest::popisTabulek(d, tabulky);
+    const QStringList vc11 = testsupport::radky(d, QStringLiteral("select * from VC11 order by SKUP"));
+    ASSERT_EQ(vc11.size(), 10);
+    const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
+    const int pred = 602;
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 'd', pred));
+    for (const char* t : {"V046", "V047", "V048", "V049", "V073", "VC11"}) proved(QStringLiteral("drop table %1").arg(QLatin1String(t)));
+    proved("drop generator V047_ID");
+    proved("drop generator V047_ID2");
+    ASSERT_NE(firmatest::popisTabulek(d, tabulky), ocekavane);
+    for (int beh = 1; beh <= 2; ++beh) {
+        proved(QStringLiteral("update HVER set VERZE = %1").arg(pred));
+        inst.h02().UpgradeDatDB();
+        EXPECT_EQ(inst.h02().verzeDat, VerzeDatDB) << beh;
+        EXPECT_EQ(firmatest::popisTabulek(d, tabulky), ocekavane) << beh;
+        if (beh == 1) {
+            EXPECT_EQ(testsupport::radky(d, QStringLiteral("select * from VC11 order by SKUP")), vc11);
+            proved("update VC11 set NAZEV = 'Plechy' where SKUP = 'A'");
+        }
+    }
+    EXPECT_EQ(testsupport::radky(d, QStringLiteral("select NAZEV from VC11 where SKUP = 'A'")), QStringList{"Plechy"});
+    proved("insert into V047 (CISLOVP, CISLO, MNOZ) values ('P', 'M', 2)");
+    EXPECT_EQ(cislo("select count(*) from V047 where ID > 0 and ID2 > 0"), 1);
+}
+
+// A system database without the books of bills of materials and production orders gets them.
+TEST_F(UpgradeKnihyZakazek, TheUpgradeBringsTheBillOfMaterialsAndProductionOrderBooks)
+{
+    db::Database& sys = dm.pFIBDBSys;
+    QStringList dotazy;
+    for (const char* t : {"HCQ1", "HCQ2", "HCF3", "HCF4", "HCF6"})
+        dotazy << QStringLiteral("select * from %1 where TABULKA in ('V010','V046') order by TABULKA, PORADI").arg(QLatin1String(t));
+    for (const char* t : {"HCD1", "HCD2"})
+        dotazy << QStringLiteral("select TABULKA, PORADI, FIELDNAME, TITLECAPTION, WIDTH from %1 where TABULKA in ('V010','V046')"
+                                 " and CISLOPC = 0 order by TABULKA, PORADI")
+                      .arg(QLatin1String(t));
+    QStringList ocekavane;
+    for (const QString& q : dotazy) ocekavane << testsupport::radky(sys, q);
+    ASSERT_GT(ocekavane.size(), 30);
+    const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
+    const int pred = 638;
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 's', pred));
+    for (const char* t : {"HCQ1", "HCQ2", "HCF3", "HCF4", "HCF6", "HCD1", "HCD2"})
+        proved(sys, QStringLiteral("delete from %1 where TABULKA in ('V010','V046')").arg(QLatin1String(t)));
+    for (int beh = 1; beh <= 2; ++beh) {
+        proved(sys, QStringLiteral("update HVER set VERZE = %1").arg(pred));
+        inst.h02().UpgradeSysDB();
+        EXPECT_EQ(inst.h02().verzeSys, VerzeSysDB) << beh;
+        QStringList po;
+        for (const QString& q : dotazy) po << testsupport::radky(sys, q);
+        EXPECT_EQ(po, ocekavane) << beh;
+    }
+}

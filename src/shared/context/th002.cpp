@@ -1,8 +1,8 @@
 #include "shared/context/th002.h"
 
 const char* const VerzeProgramu = "2.1.60.9";
-const int VerzeDatDB = 602;
-const int VerzeSysDB = 638;
+const int VerzeDatDB = 603;
+const int VerzeSysDB = 639;
 
 TH002Rec TH002;
 InstallOptions Volby;

@@ -66,9 +66,7 @@ protected:
         polozka("SLUZBA", "Montáž", "9", 500, 605);
         polozka("T1", "Text jedna", "7", 0, 0, "", "Záruka 2 roky");
         polozka("T2", "Text dva", "7", 0, 0, "", "Doprava zdarma");
-        // Production numbers of job 123 (a firm with production orders has
-        // their table): VP1 on stock, VP2 without stock, VP3 of another job.
-        proved(u("create table V046 (CISLOVP varchar(15), ZAKAZKA bigint, POPIS varchar(40))"));
+        // Production numbers of job 123: VP1 on stock, VP2 without stock, VP3 of another job.
         proved(u("insert into V046 (CISLOVP, ZAKAZKA) values ('VP1', 123)"));
         proved(u("insert into V046 (CISLOVP, ZAKAZKA) values ('VP2', 123)"));
         proved(u("insert into V046 (CISLOVP, ZAKAZKA) values ('VP3', 124)"));

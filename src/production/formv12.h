@@ -1,0 +1,110 @@
+#pragma once
+// The bill-of-materials book "Kusovník": the stock items on the list, the
+// current item's lines (V023) on the detail page, edited in memory after
+// "Opravit (F9)" and written back as a whole with their change texts; lines
+// marked, copied and pasted between items by group, deleted; a component
+// replaced in the bills of many items ("Záměny položek"); whole items deleted;
+// the page "Kalkulace položky" costs the current item. The data work is the
+// service in production/sluzbakusovniku.h.
+#include <QHash>
+#include <QSet>
+#include <memory>
+#include <vector>
+#include "books/formh90.h"
+#include "production/kalkulace.h"
+#include "production/sluzbakusovniku.h"
+
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class MemTable;
+
+// Opens the book from the main menu ("Výroba → Kusovník").
+void OtevriKusovnik(const QString& aText = QStringLiteral("Kusovník"), const QString& aKlic1 = {},
+                    const QString& aKlic2 = {}, const QString& aKlic3 = {});
+
+class TFormV12 : public TFormH90 {
+    Q_OBJECT
+public:
+    TFormV12(TFormH90::Vznik vznik, QWidget* parent);
+    ~TFormV12() override;
+
+    // ---- the detail page
+    QLabel *LabelCislo = nullptr, *LabelNazev = nullptr, *LabelPopis = nullptr, *LabelMJ = nullptr;
+    QLabel *LabelPoznamka = nullptr, *LabelCena = nullptr, *LabelZakazka = nullptr, *LabelTermin = nullptr;
+    QPushButton* btnOpravPol = nullptr;   // "Opravit položku": the item itself is edited in "Sklady → Položky"
+    QTableWidget* GridRadky = nullptr;    // the lines in memory
+    // the copy panel
+    QLineEdit* EditSkupina = nullptr;     // "Skupina položek:", "*" all
+    QPushButton *btnKopirovat = nullptr, *btnVlozit = nullptr, *btnSmazat = nullptr, *btnZasobnik = nullptr,
+                *btnZameny = nullptr;
+    QLabel *LabelKopie = nullptr, *LabelPocetKopii = nullptr;
+    // the side buttons of the production data and of the stock windows
+    QPushButton *btnVyrPodklad = nullptr, *btnV801 = nullptr, *btnV802 = nullptr, *btnSF9 = nullptr, *btnSF8 = nullptr,
+                *btnKusovnikPol = nullptr, *btnStavPolozky = nullptr;
+    // ---- the page "Kalkulace položky"
+    QWidget* TabKalkulace = nullptr;
+    QLineEdit *EditKalkCislo = nullptr, *EditKalkMnoz = nullptr, *EditKalkCisKV = nullptr;
+    QLabel *LabelKalkNazev = nullptr, *LabelKalkPopisKV = nullptr;
+    QPushButton *btnNactiAktPol = nullptr, *btnKalkulacePol = nullptr;
+    QTableWidget* GridKalkulace = nullptr;
+    QAction *mnuCSVPolozky = nullptr, *mnuCSVKusovnik = nullptr, *mnuPodlePodrizene = nullptr;
+
+    // the lines in memory and the copy buffer, as the window holds them
+    const std::vector<RadekKus>& Radky() const { return radky_; }
+    const std::vector<RadekKus>& Zasobnik() const { return zasobnik_; }
+    const QSet<int64_t>& Oznacene() const { return oznacene_; }
+    // The change texts the write would store now.
+    QStringList TextyZapisu() const;
+
+    void btnKopirovatClick();
+    void btnVlozitClick();
+    void btnSmazatClick();
+    void btnZasobnikClick();
+    void btnZamenyPolClick();
+    void btnNactiAktPolClick();
+    void btnKalkulacePolClick();
+    void VyberPodlePodrizene();
+    // Space or "-" while browsing: the current line marked or unmarked, the next one current.
+    void OznacRadek();
+
+    // ---- the book's operations
+    void DetailSetFocus() override;
+    void StartProhlizeni() override;
+    void StartPorizeni() override;
+    void KontrolaPredZap() override;
+    void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
+    void TestZrusit(bool& zrusit) override;
+    void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void postavDetail();
+    void postavKalkulaci();
+    void nactiRadky();
+    void zobrazHlavicku();
+    void zobrazRadky();
+    void zobrazRadek(int r);
+    void pridejPrazdny();
+    void zmenaBunky(int r, int c);
+    void vyberSoucast(int r, int c);
+    bool upravy() const { return bF2 || bF9; }
+    QString aktualniPolozka() const;
+    std::vector<RadekKus> radky_, zasobnik_;
+    QHash<int64_t, RadekKus> puvodni_;   // the lines as loaded that are still compared at the write
+    QSet<int64_t> noveSTextem_;          // new lines whose text is among the pending ones already
+    QStringList texty_;                  // pending change texts (deletions, pastes)
+    QSet<int64_t> oznacene_;
+    int64_t idCitac_ = kusovniky::PrvniNoveId;
+    QString cislo_;                      // the item whose lines are in memory
+    QString kCislo_, kSkup_;             // the copy buffer's item and group
+    bool zobrazuji_ = false;
+    TKalkulace kalkulace_;
+    bool spocteno_ = false;
+    PolozkaKalkulace kalkPolozka_;
+    QString kalkNazev_, kalkPopis_, kalkMJ_;
+    std::unique_ptr<MemTable> DatA52;   // the costing's rows for its print
+    std::unique_ptr<MemTable> DatTisk;  // the bills' lines for their prints
+};

@@ -1,0 +1,739 @@
+#include "production/formv13.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include "books/dotazyoknem.h"
+#include "books/seznamknihy.h"
+#include "books/vyber.h"
+#include "platform/db/database.h"
+#include "platform/ui.h"
+#include "production/formvd2.h"
+#include "production/kusovnik.h"
+#include "production/sluzbakusovniku.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/th002.h"
+#include "shared/records/tu001.h"
+#include "shared/text/dates.h"
+
+namespace {
+
+QString txtP13(const char* t) { return QString::fromUtf8(t); }
+
+// The columns of the lines and of the clipboard.
+enum SloupecPrikazu { pSkup, pCislo, pNazev, pPopis, pMJ, pMnoz, pMnozVyd, pMnozObj, PocetSloupcuPrikazu };
+
+QString bunkaP(const QTableWidget* g, int r, int c)
+{
+    const QTableWidgetItem* i = g->item(r, c);
+    return i ? i->text().trimmed() : QString();
+}
+
+void bunkaNastav(QTableWidget* g, int r, int c, const QString& t, bool upravitelna)
+{
+    if (!g->item(r, c)) g->setItem(r, c, new QTableWidgetItem);
+    QTableWidgetItem* i = g->item(r, c);
+    i->setText(t);
+    i->setFlags(upravitelna ? (i->flags() | Qt::ItemIsEditable) : (i->flags() & ~Qt::ItemIsEditable));
+}
+
+QDate datumP(const QString& text)
+{
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (t.isEmpty()) return {};
+    return QDate::fromString(DoplnDatum(t), QStringLiteral("d.M.yyyy"));
+}
+
+QString textMn(Currency c) { return c.toString(4, QLatin1Char(',')); }
+
+const char* const kPolePrikazu[][2] = {
+    {"CISLOVP", "Výrobní příkaz číslo"}, {"NAZEV", "Název"},        {"POPIS", "Popis"},
+    {"ZAKAZKA", "Zakázka"},              {"MNOZSTVI", "Množství"},  {"MJ", "MJ"},
+    {"CENA", "Cena"},                    {"MENA", "Měna"},          {"KURZ", "Kurz"},
+    {"TERMIN", "Termín dokončení"},      {"DATZARDOV", "Zařazení do výroby"}, {"DATUMUKON", "Ukončení výroby"}};
+
+} // namespace
+
+void OtevriVyrobniPrikazy(const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3)
+{
+    OtevriKnihu<TFormV13>(aText, aKlic1, aKlic2, aKlic3);
+}
+
+TFormV13::TFormV13(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, parent)
+{
+    setObjectName(QStringLiteral("FormV13"));
+    Tabulka = "V046";
+    postavDetail();
+    auto* l = qobject_cast<QBoxLayout*>(Panel2 ? Panel2->layout() : nullptr);
+    auto pozdeji = [&](const char* jmeno, const char* text, const char* tip) {
+        auto* b = new QPushButton(txtP13(text), Panel2 ? static_cast<QWidget*>(Panel2) : TabList1);
+        b->setObjectName(QLatin1String(jmeno));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setEnabled(false);
+        b->setToolTip(txtP13(tip));
+        if (l) l->addWidget(b);
+        return b;
+    };
+    btnUkonceni = pozdeji("btnUkonceni", "Ukonč. výroby", "Ukončení výroby přijde s příjmem hotových výrobků.");
+    btnVydej = pozdeji("btnVydej", "Výdej materiálu", "Výdej materiálu do výroby přijde s výdejkami materiálu.");
+    btnObjednavka = pozdeji("btnObjednavka", "Objednávka mat.", "Objednávka materiálu přijde s objednávkami materiálu pro výrobu.");
+    btnVyrPodklad = pozdeji("btnVyrPodklad", "Výrobní podklad", "Výrobní podklad přijde s rozpisy materiálu na výrobu.");
+    btnMaterial = pozdeji("btnMaterial", "Materiál na výrobu", "Materiál na výrobu přijde se seznamy materiálu skupin.");
+    btnV801 = pozdeji("btnV801", "Načíst V801", "Načtení z přípravy výroby přijde s importem kusovníků.");
+    btnV802 = pozdeji("btnV802", "Načíst V802", "Načtení z přípravy výroby přijde s importem kusovníků.");
+    if (btnF6) {
+        btnF6->setEnabled(false);
+        btnF6->setToolTip(txtP13("Tisky výrobních příkazů a jejich rozbory přijdou s výdejem materiálu a rozbory výroby."));
+    }
+}
+
+TFormV13::~TFormV13() = default;
+
+void TFormV13::postavDetail()
+{
+    auto* obal = new QVBoxLayout(TabList2);
+    auto* g = new QGridLayout;
+    obal->addLayout(g);
+    int i = 0;
+    for (const auto& [sloupec, titulek] : kPolePrikazu) {
+        auto* e = new QLineEdit(TabList2);
+        e->setObjectName(QStringLiteral("DBEdit") + QLatin1String(sloupec));
+        pole.insert(QLatin1String(sloupec), e);
+        auto* lb = new QLabel(txtP13(titulek), TabList2);
+        lb->setBuddy(e);
+        g->addWidget(lb, i / 3, (i % 3) * 2);
+        g->addWidget(e, i / 3, (i % 3) * 2 + 1);
+        e->installEventFilter(this);
+        connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+        connect(e, &QLineEdit::editingFinished, this, [this, e, s = QString::fromLatin1(sloupec)] {
+            if (zobrazuji_ || !upravy()) return;
+            if (naVstupu_.value(e) == e->text()) return;
+            naVstupu_.insert(e, e->text());
+            zmenaPole(s);
+        });
+        ++i;
+    }
+    LabelNazevZak = new QLabel(TabList2);
+    LabelNazevZak->setObjectName(QStringLiteral("LabelNazevZak"));
+    LabelCenaKc = new QLabel(TabList2);
+    LabelCenaKc->setObjectName(QStringLiteral("LabelCenaKc"));
+    g->addWidget(new QLabel(txtP13("Název zakázky"), TabList2), 4, 0);
+    g->addWidget(LabelNazevZak, 4, 1, 1, 3);
+    g->addWidget(new QLabel(txtP13("Cena v Kč"), TabList2), 4, 4);
+    g->addWidget(LabelCenaKc, 4, 5);
+    MemoPoznamka = new QPlainTextEdit(TabList2);
+    MemoPoznamka->setObjectName(QStringLiteral("MemoPoznamka"));
+    MemoPoznamka->setMaximumHeight(60);
+    g->addWidget(new QLabel(txtP13("Poznámka"), TabList2), 5, 0);
+    g->addWidget(MemoPoznamka, 5, 1, 1, 5);
+
+    Zalozky = new QTabWidget(TabList2);
+    Zalozky->setObjectName(QStringLiteral("Zalozky"));
+    obal->addWidget(Zalozky, 1);
+    auto mrizka = [&](const char* jmeno) {
+        auto* m = new QTableWidget(0, PocetSloupcuPrikazu, Zalozky);
+        m->setObjectName(QLatin1String(jmeno));
+        m->setHorizontalHeaderLabels({txtP13("Skupina"), txtP13("Číslo položky"), txtP13("Název"), txtP13("Popis"), txtP13("MJ"),
+                                      txtP13("Množství"), txtP13("Vydáno"), txtP13("Objednáno")});
+        m->horizontalHeader()->setStretchLastSection(true);
+        m->installEventFilter(this);
+        return m;
+    };
+    GridRadky = mrizka("GridRadky");
+    Zalozky->addTab(GridRadky, txtP13("Položky"));
+    auto* strana = new QWidget(Zalozky);
+    auto* sl = new QVBoxLayout(strana);
+    auto* radek = new QHBoxLayout;
+    sl->addLayout(radek);
+    auto tlacitko = [&](const char* jmeno, const char* text) {
+        auto* b = new QPushButton(txtP13(text), strana);
+        b->setObjectName(QLatin1String(jmeno));
+        b->setFocusPolicy(Qt::NoFocus);
+        radek->addWidget(b);
+        return b;
+    };
+    btnDopln = tlacitko("btnDopln", "Doplň položky");
+    btnKopirovat = tlacitko("btnKopirovat", "Kopírovat");
+    btnVlozit = tlacitko("btnVlozit", "Vložit");
+    btnZamena = tlacitko("btnZamena", "Záměna");
+    btnPrepocet = tlacitko("btnPrepocet", "Přepočet");
+    for (QPushButton* b : {btnZamena, btnPrepocet}) {
+        b->setEnabled(false);
+        b->setToolTip(txtP13("Záměna a přepočet položek přijdou se seznamy materiálu skupin."));
+    }
+    CheckPolotovar = new QCheckBox(txtP13("Vložit polotovar"), strana);
+    CheckPolotovar->setObjectName(QStringLiteral("CheckPolotovar"));
+    radek->addWidget(CheckPolotovar);
+    radek->addWidget(new QLabel(txtP13("Zkopírováno z položky:"), strana));
+    LabelZkopirovano = new QLabel(strana);
+    LabelZkopirovano->setObjectName(QStringLiteral("LabelZkopirovano"));
+    radek->addWidget(LabelZkopirovano);
+    radek->addWidget(new QLabel(txtP13("Skupina položek:"), strana));
+    LabelSkupina = new QLabel(strana);
+    LabelSkupina->setObjectName(QStringLiteral("LabelSkupina"));
+    radek->addWidget(LabelSkupina);
+    radek->addStretch();
+    GridZasobnik = mrizka("GridZasobnik");
+    GridZasobnik->setColumnHidden(pMnozVyd, true);
+    GridZasobnik->setColumnHidden(pMnozObj, true);
+    sl->addWidget(GridZasobnik, 1);
+    Zalozky->addTab(strana, txtP13("Zásobník"));
+    GridZmeny = new QTableWidget(0, 2, Zalozky);
+    GridZmeny->setObjectName(QStringLiteral("GridZmeny"));
+    GridZmeny->setHorizontalHeaderLabels({txtP13("Datum"), txtP13("Text změny")});
+    GridZmeny->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridZmeny->horizontalHeader()->setStretchLastSection(true);
+    Zalozky->addTab(GridZmeny, txtP13("Změny"));
+    connect(btnDopln, &QPushButton::clicked, this, [this] { btnDoplnClick(); });
+    connect(btnKopirovat, &QPushButton::clicked, this, [this] { btnKopirovatClick(); });
+    connect(btnVlozit, &QPushButton::clicked, this, [this] { btnVlozitClick(); });
+    connect(GridRadky, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
+        if (!zobrazuji_ && upravy()) zmenaRadku(it->row(), it->column());
+    });
+    connect(GridZasobnik, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
+        if (!zobrazuji_) zmenaZasobniku(it->row(), it->column());
+    });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int s) {
+        if (s == 1 && !upravy()) nactiPrikaz();
+    });
+}
+
+QString TFormV13::aktualniPrikaz() const
+{
+    if (!pFIBDataSet1 || pFIBDataSet1->IsEmpty()) return {};
+    return pFIBDataSet1->FieldText(QStringLiteral("CISLOVP")).trimmed();
+}
+
+void TFormV13::nactiPrikaz()
+{
+    prikaz_ = {};
+    const QString c = aktualniPrikaz();
+    if (!c.isEmpty()) {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        if (std::optional<Prikaz> p = prikazy::NactiPrikaz(tr, c)) prikaz_ = *p;
+    }
+    zobrazHlavicku();
+    zobrazRadky();
+}
+
+void TFormV13::zobrazHlavicku()
+{
+    zobrazuji_ = true;
+    const Prikaz& p = prikaz_;
+    auto dat = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); };
+    const QHash<QString, QString> t = {{"CISLOVP", p.cisloVP},
+                                       {"NAZEV", p.nazev},
+                                       {"POPIS", p.popis},
+                                       {"ZAKAZKA", p.zakazka > 0 ? QString::number(p.zakazka) : QString()},
+                                       {"MNOZSTVI", kusovniky::TextMnozstvi(p.mnozstvi)},
+                                       {"MJ", p.mj},
+                                       {"CENA", p.cena.toString(2, QLatin1Char(','))},
+                                       {"MENA", p.mena},
+                                       {"KURZ", kusovniky::TextMnozstvi(p.kurz)},
+                                       {"TERMIN", dat(p.termin)},
+                                       {"DATZARDOV", dat(p.datZarDov)},
+                                       {"DATUMUKON", dat(p.datumUkon)}};
+    for (auto it = pole.begin(); it != pole.end(); ++it) {
+        it.value()->setText(t.value(it.key()));
+        naVstupu_.insert(it.value(), it.value()->text());
+    }
+    MemoPoznamka->setPlainText(p.poznamka);
+    LabelNazevZak->setText(p.nazevZak);
+    LabelCenaKc->setText(prikazy::CenaKc(p).toString(2, QLatin1Char(',')));
+    zobrazuji_ = false;
+    nastavPristup();
+}
+
+void TFormV13::nastavPristup()
+{
+    const bool u = upravy();
+    for (auto it = pole.begin(); it != pole.end(); ++it) {
+        const QString& n = it.key();
+        // the product's texts come from its item; the completion comes with the completion of production
+        const bool pevne = n == u"NAZEV" || n == u"POPIS" || n == u"MJ" || n == u"DATUMUKON" || (n == u"CISLOVP" && !bF2);
+        it.value()->setReadOnly(!u || pevne);
+    }
+    MemoPoznamka->setReadOnly(!u);
+    GridRadky->setEditTriggers(u ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    btnVlozit->setEnabled(!zasobnik_.empty());
+    btnDopln->setEnabled(u && !doplnovani_);
+}
+
+void TFormV13::zobrazRadky()
+{
+    zobrazuji_ = true;
+    const bool u = upravy();
+    GridRadky->setRowCount(int(prikaz_.radky.size()));
+    for (int r = 0; r < int(prikaz_.radky.size()); ++r) {
+        const RadekPrikazu& x = prikaz_.radky[size_t(r)];
+        bunkaNastav(GridRadky, r, pSkup, x.skup, u);
+        bunkaNastav(GridRadky, r, pCislo, x.cislo, false);
+        bunkaNastav(GridRadky, r, pNazev, x.nazev, false);
+        bunkaNastav(GridRadky, r, pPopis, x.popis, false);
+        bunkaNastav(GridRadky, r, pMJ, x.mj, false);
+        bunkaNastav(GridRadky, r, pMnoz, textMn(x.mnoz), u);
+        bunkaNastav(GridRadky, r, pMnozVyd, textMn(x.mnozVyd), false);
+        bunkaNastav(GridRadky, r, pMnozObj, textMn(x.mnozObj), false);
+    }
+    zobrazuji_ = false;
+}
+
+void TFormV13::zobrazZasobnik()
+{
+    zobrazuji_ = true;
+    GridZasobnik->setRowCount(int(zasobnik_.size()));
+    for (int r = 0; r < int(zasobnik_.size()); ++r) {
+        const RadekPrikazu& x = zasobnik_[size_t(r)];
+        const QString t[] = {x.skup, x.cislo, x.nazev, x.popis, x.mj, textMn(x.mnoz), QString(), QString()};
+        for (int c = 0; c < PocetSloupcuPrikazu; ++c) bunkaNastav(GridZasobnik, r, c, t[c], true);
+    }
+    LabelSkupina->setText(zpusVlozit_);
+    zobrazuji_ = false;
+    btnVlozit->setEnabled(!zasobnik_.empty());
+}
+
+void TFormV13::zobrazZmeny()
+{
+    GridZmeny->setRowCount(int(zmeny_.size()));
+    for (int r = 0; r < int(zmeny_.size()); ++r) {
+        GridZmeny->setItem(r, 0, new QTableWidgetItem(QDateTime::currentDateTime().toString(QStringLiteral("d.M.yyyy hh:mm"))));
+        GridZmeny->setItem(r, 1, new QTableWidgetItem(zmeny_[r]));
+    }
+}
+
+void TFormV13::pridejZmenu(const QString& text)
+{
+    zmeny_ << text.left(100);
+    zobrazZmeny();
+}
+
+void TFormV13::prepoctiCenuKc() { LabelCenaKc->setText(prikazy::CenaKc(prikaz_).toString(2, QLatin1Char(','))); }
+
+void TFormV13::zmenaPole(const QString& sloupec)
+{
+    QLineEdit* e = pole.value(sloupec);
+    const QString t = e->text().trimmed();
+    auto chyba = [&](const QString& zprava, const QString& zpet) {
+        ui::ShowMessage(zprava);
+        zobrazuji_ = true;
+        e->setText(zpet);
+        naVstupu_.insert(e, zpet);
+        zobrazuji_ = false;
+        e->setFocus();
+    };
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    tr.start();
+    if (sloupec == u"CISLOVP") {
+        QString cislo = t.toUpper();
+        if (cislo.size() > 15) return chyba(txtP13("Číslo výrobního příkazu „%1“ je delší než 15 znaků !").arg(cislo.left(20)), QString());
+        if (cislo.isEmpty()) return;
+        auto existuje = [&](const QString& c) {
+            if (!prikazy::ExistujePrikaz(tr, c)) return false;
+            chyba(txtP13("Výrobní příkaz %1 je již v knize zapsán !").arg(c), QString());
+            return true;
+        };
+        if (existuje(cislo)) return;
+        std::optional<prikazy::Vyrobek> v = prikazy::NactiVyrobek(tr, cislo);
+        if (!v) {
+            const TVybranaHodnota h = VyberHodnotu(cislo, QStringLiteral("CISLO"), QStringLiteral("S010"),
+                                                   prikazy::DotazPolozek(QStringLiteral("CISLO"), false), false, {{QStringLiteral("S"), cislo}});
+            if (!h.prijato || h.radek.isEmpty()) return chyba(txtP13("Položka %1 není ve skladových položkách !").arg(cislo), QString());
+            cislo = h.radek.value(QStringLiteral("CISLO")).toString().trimmed();
+            if (existuje(cislo)) return;
+            v = prikazy::NactiVyrobek(tr, cislo);
+            if (!v) return chyba(txtP13("Položka %1 není ve skladových položkách !").arg(cislo), QString());
+        }
+        prikaz_.cisloVP = v->cislo;
+        prikaz_.nazev = v->nazev;
+        prikaz_.popis = v->popis;
+        prikaz_.mj = v->mj;
+        prikaz_.cena = v->pcena;
+        if (prikaz_.radky.empty()) {
+            zpusVlozit_ = QStringLiteral("*");
+            TDataVyroby data(tr);
+            QString zprava;
+            prikaz_.radky = prikazy::RadkyZKusovniku(data, prikaz_.cisloVP, prikaz_.mnozstvi, &zprava);
+            if (!zprava.isEmpty()) ui::ShowMessage(zprava);
+            else if (prikaz_.radky.empty()) ui::ShowMessage(txtP13("K položce %1 nebyl nalezen rozpis materiálu !").arg(prikaz_.cisloVP));
+            pridejZmenu(txtP13("Zápis položek (%1) podle kusovníku").arg(prikaz_.radky.size()));
+            zobrazRadky();
+        }
+        // a domestic product is priced in crowns
+        if (prikaz_.cisloVP.startsWith(QLatin1String("TUZ"))) {
+            prikaz_.mena = QStringLiteral("CZK");
+            prikaz_.kurz = Currency::fromInt(1);
+        }
+        zobrazHlavicku();
+        if (QLineEdit* dalsi = pole.value(QStringLiteral("TERMIN"))) dalsi->setFocus();
+    } else if (sloupec == u"ZAKAZKA") {
+        bool ok = false;
+        const qint64 z = t.toLongLong(&ok);
+        if (t.isEmpty()) {
+            prikaz_.zakazka = 0;
+            prikaz_.nazevZak.clear();
+        } else if (!ok || z <= 0 || t.size() > 10) {
+            return chyba(txtP13("Zakázka „%1“ není číslo zakázky !").arg(t.left(20)), prikaz_.zakazka > 0 ? QString::number(prikaz_.zakazka) : QString());
+        } else {
+            prikaz_.zakazka = z;
+            prikaz_.nazevZak = prikazy::NazevZakazky(tr, z).value_or(QString());
+        }
+        LabelNazevZak->setText(prikaz_.nazevZak);
+    } else if (sloupec == u"MNOZSTVI" || sloupec == u"CENA" || sloupec == u"KURZ") {
+        const std::optional<Currency> c = kusovniky::MnozstviZTextu(t);
+        Currency& cil = sloupec == u"MNOZSTVI" ? prikaz_.mnozstvi : sloupec == u"CENA" ? prikaz_.cena : prikaz_.kurz;
+        if (!c || *c < Currency())
+            return chyba(txtP13("„%1“ není kladné číslo !").arg(t.left(20)), kusovniky::TextMnozstvi(cil));
+        cil = *c;
+        prepoctiCenuKc();
+    } else if (sloupec == u"MENA") {
+        const QString m = t.toUpper();
+        if (m.size() > 3) return chyba(txtP13("Měna „%1“ není kód měny !").arg(t.left(20)), prikaz_.mena);
+        prikaz_.mena = m;
+        zobrazuji_ = true;
+        e->setText(m);
+        if (m == u"EUR" && prikaz_.kurz == Currency::fromInt(1)) {
+            prikaz_.kurz = prikazy::KurzMeny(tr, m);
+            pole.value(QStringLiteral("KURZ"))->setText(kusovniky::TextMnozstvi(prikaz_.kurz));
+        }
+        zobrazuji_ = false;
+        prepoctiCenuKc();
+    } else if (sloupec == u"TERMIN" || sloupec == u"DATZARDOV") {
+        const QDate d = datumP(t);
+        if (!t.isEmpty() && !d.isValid()) return chyba(txtP13("„%1“ není datum !").arg(t.left(20)), QString());
+        (sloupec == u"TERMIN" ? prikaz_.termin : prikaz_.datZarDov) = d;
+    }
+}
+
+void TFormV13::zmenaRadku(int r, int c)
+{
+    if (r < 0 || r >= int(prikaz_.radky.size())) return;
+    RadekPrikazu& x = prikaz_.radky[size_t(r)];
+    const QString t = bunkaP(GridRadky, r, c);
+    auto vrat = [&](const QString& zprava) {
+        ui::ShowMessage(zprava);
+        zobrazRadky();
+    };
+    if (c == pMnoz) {
+        const std::optional<Currency> m = kusovniky::MnozstviZTextu(t);
+        if (!m || *m < Currency()) return vrat(txtP13("„%1“ není množství !").arg(t.left(20)));
+        if (*m == x.mnoz) return;
+        const Currency stare = x.mnoz;
+        x.mnoz = *m;
+        pridejZmenu(prikazy::TextOpravyMnozstvi(x, stare));
+    } else if (c == pSkup) {
+        const QString s = t.toUpper();
+        if (s.size() > 1 || (!s.isEmpty() && !prikazy::Skupiny.contains(s)))
+            return vrat(txtP13("Skupina „%1“ není povolena (1, 3, 9, A–I, K) !").arg(t.left(5)));
+        if (s == x.skup) return;
+        const QString stara = x.skup;
+        x.skup = s;
+        pridejZmenu(prikazy::TextOpravySkupiny(x, stara));
+    }
+    zobrazRadky();
+}
+
+void TFormV13::zmenaZasobniku(int r, int c)
+{
+    if (r < 0 || r >= int(zasobnik_.size())) return;
+    RadekPrikazu& x = zasobnik_[size_t(r)];
+    const QString t = bunkaP(GridZasobnik, r, c);
+    if (c == pCislo || c == pNazev || c == pPopis) {
+        if (!t.isEmpty()) vyberDoZasobniku(r, c);
+        return;
+    }
+    if (c == pMnoz) {
+        const std::optional<Currency> m = kusovniky::MnozstviZTextu(t);
+        if (!m || *m < Currency()) {
+            ui::ShowMessage(txtP13("„%1“ není množství !").arg(t.left(20)));
+            return zobrazZasobnik();
+        }
+        x.mnoz = *m;
+    } else if (c == pSkup) {
+        const QString s = t.toUpper();
+        if (s.size() > 1 || (!s.isEmpty() && !prikazy::Skupiny.contains(s))) {
+            ui::ShowMessage(txtP13("Skupina „%1“ není povolena (1, 3, 9, A–I, K) !").arg(t.left(5)));
+            return zobrazZasobnik();
+        }
+        x.skup = s;
+    } else if (c == pMJ) x.mj = t.left(3);
+    // the last row filled: a new one below
+    if (r == int(zasobnik_.size()) - 1 && !x.cislo.isEmpty()) {
+        zasobnik_.push_back({});
+        zobrazZasobnik();
+    }
+}
+
+void TFormV13::vyberDoZasobniku(int r, int c)
+{
+    QString text = bunkaP(GridZasobnik, r, c).toUpper();
+    const bool uvnitr = text.startsWith(QLatin1Char('*'));
+    if (uvnitr) text = text.mid(1);
+    const QString podle = c == pNazev ? QStringLiteral("NAZEV") : c == pPopis ? QStringLiteral("POPIS") : QStringLiteral("CISLO");
+    if (text.isEmpty() || text.size() > (podle == u"POPIS" ? 40 : 15)) return zobrazZasobnik();
+    const bool polotovar = CheckPolotovar->isChecked();
+    const TVybranaHodnota h = VyberHodnotu(text, podle, QStringLiteral("S010"),
+                                           prikazy::DotazPolozek(podle, uvnitr, polotovar ? QStringLiteral("2") : QStringLiteral("1")),
+                                           false, {{QStringLiteral("S"), text}});
+    if (!h.prijato || h.radek.isEmpty()) return zobrazZasobnik();
+    auto v = [&](const char* n) { return h.radek.value(QLatin1String(n)).toString().trimmed(); };
+    if (polotovar) {
+        const QString cislo = v("CISLO");
+        QInputDialog d(this);
+        d.setObjectName(QStringLiteral("DialogPolotovar"));
+        d.setWindowTitle(txtP13("Vkládání polotovaru ") + cislo);
+        d.setLabelText(txtP13("Zadej množství"));
+        if (SpustDialog(d) != QDialog::Accepted) return zobrazZasobnik();
+        const Currency mnoz = kusovniky::MnozstviZTextu(d.textValue()).value_or(Currency());
+        if (mnoz <= Currency()) return zobrazZasobnik();
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        TDataVyroby data(tr);
+        QString zprava;
+        const std::vector<RadekPrikazu> rozpis = prikazy::RadkyZKusovniku(data, cislo, mnoz, &zprava, true);
+        if (!zprava.isEmpty()) {
+            ui::ShowMessage(zprava);
+            return zobrazZasobnik();
+        }
+        zasobnik_.erase(zasobnik_.begin() + r);
+        zasobnik_.insert(zasobnik_.end(), rozpis.begin(), rozpis.end());
+        pridejZmenu(prikazy::TextPolotovaru(cislo, mnoz));
+    } else {
+        RadekPrikazu& x = zasobnik_[size_t(r)];
+        x.cislo = v("CISLO");
+        x.nazev = v("NAZEV");
+        x.popis = v("POPIS");
+        x.mj = v("MJ");
+        x.skup = v("STAT2").left(1).toUpper();
+        x.mnoz = Currency::fromInt(1);
+    }
+    if (zasobnik_.empty() || !zasobnik_.back().cislo.isEmpty()) zasobnik_.push_back({});
+    zobrazZasobnik();
+    GridZasobnik->setCurrentCell(polotovar ? 0 : r, polotovar ? pMJ : pMnoz);
+}
+
+bool TFormV13::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn)
+        if (auto* l = qobject_cast<QLineEdit*>(o); l && pole.key(l, QString()) != QString()) naVstupu_.insert(l, l->text());
+    // Delete during entry takes the current line out, with its log text
+    if (o == GridRadky && e->type() == QEvent::KeyPress && upravy() && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+        const int r = GridRadky->currentRow();
+        if (r >= 0 && r < int(prikaz_.radky.size())) {
+            pridejZmenu(prikazy::TextVymazu(prikaz_.radky[size_t(r)]));
+            prikaz_.radky.erase(prikaz_.radky.begin() + r);
+            zobrazRadky();
+        }
+        return true;
+    }
+    return TFormH90::eventFilter(o, e);
+}
+
+void TFormV13::btnDoplnClick()
+{
+    if (!upravy()) return;
+    zpusVlozit_.clear();
+    doplnovani_ = true;
+    btnKopirovat->setText(txtP13("Zruš doplnění"));
+    CheckPolotovar->setChecked(false);
+    LabelZkopirovano->clear();
+    zasobnik_ = {RadekPrikazu{}};
+    zobrazZasobnik();
+    btnVlozit->setEnabled(false);
+    btnDopln->setEnabled(false);
+    Zalozky->setCurrentIndex(1);
+    GridZasobnik->setFocus();
+    GridZasobnik->setCurrentCell(0, pCislo);
+}
+
+void TFormV13::btnKopirovatClick()
+{
+    if (doplnovani_) {
+        if (!ui::Question(txtP13("Opravdu zrušit doplnění položek ?"))) return;
+        zasobnik_.clear();
+        doplnovani_ = false;
+        btnKopirovat->setText(txtP13("Kopírovat"));
+        zobrazZasobnik();
+        nastavPristup();
+        Zalozky->setCurrentIndex(0);
+        return;
+    }
+    const QString zdroj = aktualniPrikaz();
+    if (zdroj.isEmpty()) return;
+    std::vector<std::pair<QString, int>> skupiny;
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        skupiny = prikazy::SkupinyPrikazu(tr, zdroj);
+    }
+    TFormVD2 d(skupiny, this);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const QString skup = d.Skupina();
+    if (d.Prepsat()) {
+        zasobnik_.clear();
+        zpusVlozit_.clear();
+    }
+    // an empty row at the end is no line
+    while (!zasobnik_.empty() && zasobnik_.back().cislo.isEmpty()) zasobnik_.pop_back();
+    zpusVlozit_ = prikazy::PridejSkupinu(zpusVlozit_, skup);
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    tr.start();
+    const std::vector<RadekPrikazu> r = prikazy::RadkyPrikazu(tr, zdroj, skup);
+    zasobnik_.insert(zasobnik_.end(), r.begin(), r.end());
+    LabelZkopirovano->setText(zdroj);
+    zobrazZasobnik();
+}
+
+void TFormV13::btnVlozitClick()
+{
+    std::vector<RadekPrikazu> zasobnik;
+    for (const RadekPrikazu& r : zasobnik_)
+        if (!r.cislo.isEmpty()) zasobnik.push_back(r);
+    if (zasobnik.empty()) return;
+    if (!upravy()) {
+        const QString c = aktualniPrikaz();
+        if (c.isEmpty() || !ui::Question(txtP13("Opravdu vložit položky ze zásobníku do rozpisu položky %1 ?").arg(c))) return;
+        btnOpravitClick();
+        if (!upravy()) return;
+    }
+    doplnovani_ = false;
+    btnKopirovat->setText(txtP13("Kopírovat"));
+    QStringList texty;
+    prikazy::VlozZeZasobniku(prikaz_.radky, zasobnik, zpusVlozit_, texty);
+    for (const QString& t : texty) pridejZmenu(t);
+    zobrazRadky();
+    nastavPristup();
+    Zalozky->setCurrentIndex(0);
+}
+
+void TFormV13::DetailSetFocus()
+{
+    if (PageControl1->currentIndex() == 1 && !upravy()) nactiPrikaz();
+}
+
+void TFormV13::StartProhlizeni()
+{
+    doplnovani_ = false;
+    btnKopirovat->setText(txtP13("Kopírovat"));
+    zmeny_.clear();
+    zobrazZmeny();
+    if (PageControl1->currentIndex() == 1) nactiPrikaz();
+    nastavPristup();
+}
+
+void TFormV13::StartPorizeni()
+{
+    zmeny_.clear();
+    zobrazZmeny();
+    if (bF2) {
+        prikaz_ = {};
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        prikaz_.kurz = prikazy::KurzMeny(tr, prikaz_.mena);
+        puvodni_.clear();
+    } else {
+        nactiPrikaz();
+        puvodni_ = prikaz_.radky;
+    }
+    if (PageControl1->currentIndex() != 1) PageControl1->setCurrentIndex(1);
+    zobrazHlavicku();
+    zobrazRadky();
+    nastavPristup();
+    if (QLineEdit* e = pole.value(bF2 ? QStringLiteral("CISLOVP") : QStringLiteral("ZAKAZKA"))) e->setFocus();
+}
+
+void TFormV13::KontrolaPredZap()
+{
+    TFormH90::KontrolaPredZap();
+    if (chybaZap) return;
+    ui::UkonciEditorBunky(GridRadky);
+    // an edit left with Enter or by the button: its value counts
+    for (auto it = pole.begin(); it != pole.end(); ++it)
+        if (!it.value()->isReadOnly() && naVstupu_.value(it.value()) != it.value()->text()) {
+            naVstupu_.insert(it.value(), it.value()->text());
+            zmenaPole(it.key());
+        }
+    prikaz_.poznamka = MemoPoznamka->toPlainText();
+    TDotazyOknem otazky;
+    QString zprava;
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    tr.start();
+    if (!prikazy::KontrolaPrikazu(tr, prikaz_, otazky, zprava)) {
+        if (!zprava.isEmpty()) ui::ShowMessage(zprava);
+        chybaZap = true;
+        return;
+    }
+    if (bF2 && prikazy::ExistujePrikaz(tr, prikaz_.cisloVP)) {
+        ui::ShowMessage(txtP13("Výrobní příkaz %1 je již v knize zapsán !").arg(prikaz_.cisloVP));
+        chybaZap = true;
+        return;
+    }
+    if (prikaz_.radky.empty() && !ui::Question(txtP13("Výrobek nemá rozpis materiálu !\rOpravdu chcete zapsat výrobní příkaz ?")))
+        chybaZap = true;
+}
+
+void TFormV13::PripravZapis(TUkonKnihy& u, bool& dokoncit)
+{
+    dokoncit = false;
+    auto z = std::make_shared<prikazy::ZapisPrikazu>();
+    z->prikaz = prikaz_;
+    z->puvodni = bF9 ? puvodni_ : std::vector<RadekPrikazu>{};
+    z->texty = zmeny_;
+    z->cu = TH002.CU;
+    z->dph2 = TH002.DPH2 > 0 ? TH002.DPH2 : 21;
+    z->dalsiRok = TSluzbaKnihy::DalsiRokOtevren(TU001.Rok);
+    TUkonKnihy zapis = prikazy::UkonZapisu(z);
+    zapis.zmena = u.zmena;
+    zapis.klice = u.klice;
+    zapis.popis = u.popis;
+    zapis.seznam = u.seznam;
+    u = zapis;
+    auto prace = u.prace;
+    u.prace = [this, prace, z, &dokoncit](TTransakceKnihy& t) {
+        prace(t);
+        klic1 = z->prikaz.cisloVP;
+        dokoncit = true;
+    };
+}
+
+void TFormV13::TestZrusit(bool& zrusit)
+{
+    zrusit = false;
+    if (upravy()) return;
+    const QString c = aktualniPrikaz();
+    if (c.isEmpty()) return;
+    Prikaz p;
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        p = prikazy::NactiPrikaz(tr, c).value_or(Prikaz{});
+    }
+    if (p.cisloVP.isEmpty()) return;
+    if (const QString d = prikazy::DuvodBezVymazu(p); !d.isEmpty()) return ui::ShowMessage(d);
+    if (!ui::Question(txtP13("Opravdu chcete vymazat položku %1 z knihy výrobních příkazů ?").arg(c))) return;
+    const bool dalsi = TSluzbaKnihy::DalsiRokOtevren(TU001.Rok);
+    db::Transaction rok(DataModule1->pFIBDBData);
+    TProvadecUkonu provadec(rok, dalsi ? &DataModule1->TransDalsiRok : nullptr);
+    const TVysledekUkonu v = prikazy::ZrusPrikaz(provadec, p, TH002.CU, dalsi);
+    if (!v.hotovo()) return ui::ShowMessage(v.zprava);
+    btnObnovitClick();
+}
+
+void TFormV13::PripravDataTisk(int, const QString&, bool& konecTisk) { konecTisk = true; }
+
+void TFormV13::btnF6Click(QObject* sender)
+{
+    if (btnF6 && btnF6->isEnabled()) TFormH90::btnF6Click(sender);
+}

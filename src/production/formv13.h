@@ -1,0 +1,88 @@
+#pragma once
+// The production order book "Výrobní příkazy": the orders (V046) on the list,
+// one order on the detail page with its header and three tabs — "Položky"
+// (its lines; only the group and quantity change, a line may be deleted),
+// "Zásobník" (a clipboard of lines typed, picked, exploded from a
+// semi-product or copied from an order, inserted by the copy mode) and
+// "Změny" (the log texts of the entry). F2 enters an order, whose lines come
+// from the product's bill of materials, F9 edits one, "Zapsat" writes it. The
+// data work is the service in production/sluzbaprikazu.h.
+#include <QHash>
+#include "books/formh90.h"
+#include "production/sluzbaprikazu.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTableWidget;
+
+// Opens the book from the main menu ("Výroba → Výrobní příkazy").
+void OtevriVyrobniPrikazy(const QString& aText = QStringLiteral("Výrobní příkazy"), const QString& aKlic1 = {},
+                          const QString& aKlic2 = {}, const QString& aKlic3 = {});
+
+class TFormV13 : public TFormH90 {
+    Q_OBJECT
+public:
+    TFormV13(TFormH90::Vznik vznik, QWidget* parent);
+    ~TFormV13() override;
+
+    QHash<QString, QLineEdit*> pole;   // the header edits by column
+    QLabel *LabelNazevZak = nullptr, *LabelCenaKc = nullptr;
+    QPlainTextEdit* MemoPoznamka = nullptr;
+    QTabWidget* Zalozky = nullptr;     // "Položky", "Zásobník", "Změny"
+    QTableWidget *GridRadky = nullptr, *GridZasobnik = nullptr, *GridZmeny = nullptr;
+    QPushButton *btnDopln = nullptr, *btnKopirovat = nullptr, *btnVlozit = nullptr;
+    QCheckBox* CheckPolotovar = nullptr;   // "Vložit polotovar"
+    QLabel *LabelZkopirovano = nullptr, *LabelSkupina = nullptr;
+    // the commands of later work
+    QPushButton *btnUkonceni = nullptr, *btnVydej = nullptr, *btnObjednavka = nullptr, *btnZamena = nullptr,
+                *btnPrepocet = nullptr, *btnVyrPodklad = nullptr, *btnMaterial = nullptr, *btnV801 = nullptr, *btnV802 = nullptr;
+
+    const Prikaz& Zadavany() const { return prikaz_; }
+    const std::vector<RadekPrikazu>& Zasobnik() const { return zasobnik_; }
+    const QString& ZpusobVlozeni() const { return zpusVlozit_; }
+    const QStringList& Zmeny() const { return zmeny_; }
+
+    void btnDoplnClick();
+    void btnKopirovatClick();
+    void btnVlozitClick();
+
+    // ---- the book's operations
+    void DetailSetFocus() override;
+    void StartProhlizeni() override;
+    void StartPorizeni() override;
+    void KontrolaPredZap() override;
+    void PripravZapis(TUkonKnihy& ukon, bool& dokoncit) override;
+    void TestZrusit(bool& zrusit) override;
+    void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
+    void btnF6Click(QObject* sender = nullptr) override;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void postavDetail();
+    void nactiPrikaz();
+    void zobrazHlavicku();
+    void zobrazRadky();
+    void zobrazZasobnik();
+    void zobrazZmeny();
+    void nastavPristup();
+    void pridejZmenu(const QString& text);
+    void zmenaPole(const QString& sloupec);
+    void zmenaRadku(int r, int c);
+    void zmenaZasobniku(int r, int c);
+    void vyberDoZasobniku(int r, int c);
+    void prepoctiCenuKc();
+    bool upravy() const { return bF2 || bF9; }
+    QString aktualniPrikaz() const;
+    Prikaz prikaz_;
+    std::vector<RadekPrikazu> puvodni_;   // the lines as read at the entry's start
+    std::vector<RadekPrikazu> zasobnik_;
+    QString zpusVlozit_;
+    QStringList zmeny_;
+    QHash<QLineEdit*, QString> naVstupu_;
+    bool zobrazuji_ = false;
+    bool doplnovani_ = false;   // "Kopírovat" reads "Zruš doplnění"
+};

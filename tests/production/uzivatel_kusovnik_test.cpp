@@ -1,0 +1,625 @@
+// The bill-of-materials book "Výroba → Kusovník" as a user works it on a fresh
+// installation: the items typed into "Sklady → Položky", a bill typed after
+// F9 and written, lines marked and deleted, a quantity changed, a line added,
+// the change log read back; bad input said and nothing written; a group
+// copied into another item's bill; a component replaced in three marked
+// bills; an item that other rows name kept on deletion; the costing page.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include "books/seznamknihy.h"
+#include "production/formv12.h"
+#include "production/formv11.h"
+#include "production/formv13.h"
+#include "production/formvd2.h"
+#include "production/formvd4.h"
+#include <QCheckBox>
+#include <QInputDialog>
+#include <QRadioButton>
+#include "stock/polozky/forms02.h"
+#include "stock/polozky/forms11.h"
+#include "stock/polozky/framesf1.h"
+#include "platform/ui.h"
+#include "support/modalni.h"
+#include "support/pdftext.h"
+#include "support/tiskovyseznam.h"
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+
+using testsupport::ModalniSkript;
+using testsupport::UzivatelskyProgram;
+using namespace cesta;
+
+namespace {
+
+enum { kTyp, kCislo, kNazev, kPopis, kMJ, kMnoz, kKoef, kZtraty, kPoradi, kSkup };
+
+struct PolozkaK {
+    const char *cislo, *cena, *kalkulace = "", *druh = "";
+};
+
+// The items a new firm's user types into the item list (F2 of "Sklady → Položky"):
+// number and name, pieces, the basic VAT band and the purchase price.
+void polozkyK(UzivatelskyProgram& p, std::initializer_list<PolozkaK> seznam)
+{
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Položky")}));
+    auto* s11 = p.okno<TFormS11>();
+    ASSERT_TRUE(s11);
+    for (const PolozkaK& n : seznam) {
+        SCOPED_TRACE(n.cislo);
+        s11->DBGrid1->setFocus();
+        ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormS02*>(w);
+            ASSERT_TRUE(d);
+            for (const auto& [pole, text] : {std::pair{"CISLO", n.cislo}, {"NAZEV", n.cislo}, {"MJ", "ks"}, {"TYPD", "2"},
+                                             {"TYPDPH", "210"}, {"CENA", n.cena}}) {
+                QLineEdit* e = d->FrameSF1->pole(QLatin1String(pole));
+                if (!e) e = d->FrameSF1->poleCen(QLatin1String(pole));
+                napis(e, u(text), Qt::Key_Tab);
+            }
+            if (*n.kalkulace) napis(d->FrameSF1->pole(QStringLiteral("CISKV")), u(n.kalkulace), Qt::Key_Tab);
+            if (*n.druh) napis(d->FrameSF1->pole(QStringLiteral("DRUH")), u(n.druh), Qt::Key_Tab);
+            QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+            if (d->isVisible()) QTest::mouseClick(d->btnZrusit, Qt::LeftButton);
+        });
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        zpracuj();
+    }
+    EXPECT_EQ(radky(u("select count(*) from S010")), QStringList{QString::number(seznam.size())}) << zpravy(p).toStdString();
+    klikni(s11->btnZavrit);
+}
+
+TFormV12* kusovnikK(UzivatelskyProgram& p)
+{
+    EXPECT_TRUE(p.menu({u("Výroba"), u("Kusovník")}));
+    return p.okno<TFormV12>();
+}
+
+// The list's row of the item made current, as a user clicks it.
+void naPolozkuK(TFormV12* k, const char* cislo)
+{
+    k->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    QAbstractItemModel* m = k->DBGrid1->model();
+    for (int r = 0; r < m->rowCount(); ++r) {
+        k->DBGrid1->setCurrentIndex(m->index(r, 0));
+        zpracuj();
+        if (k->pFIBDataSet1->FieldText(QStringLiteral("CISLO")).trimmed() == QLatin1String(cislo)) return;
+    }
+    ADD_FAILURE() << "no item " << cislo;
+}
+
+// A cell typed as a user types it: chosen, the editor opened by the typing, Enter.
+void bunkaK(QTableWidget* g, int r, int c, const QString& text)
+{
+    g->setFocus();
+    g->setCurrentCell(r, c);
+    zpracuj();
+    QTest::keyClick(g, Qt::Key_F2);
+    zpracuj();
+    if (auto* le = qobject_cast<QLineEdit*>(QApplication::focusWidget())) le->selectAll();
+    if (text.isEmpty()) UzivatelskyProgram::klavesa(Qt::Key_Backspace);
+    UzivatelskyProgram::pis(text);
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+}
+
+void f9K(TFormV12* k)
+{
+    k->DBGrid1->setFocus();
+    zpracuj();
+    klikni(k->btnOpravit);
+    ASSERT_TRUE(k->bF9);
+}
+
+void zapsatK(UzivatelskyProgram& p, TFormV12* k)
+{
+    klikni(k->btnZapsat);
+    EXPECT_FALSE(k->bF9) << zpravy(p).toStdString();
+}
+
+// The bill's lines typed into the empty lines at the end: component, quantity, group.
+void napisRadkyK(TFormV12* k, std::initializer_list<std::tuple<const char*, const char*, const char*>> radky)
+{
+    for (const auto& [cislo, mnoz, skup] : radky) {
+        const int r = k->GridRadky->rowCount() - 1;
+        bunkaK(k->GridRadky, r, kCislo, u(cislo));
+        ASSERT_EQ(k->GridRadky->item(r, kCislo)->text(), u(cislo));
+        if (QLatin1String(mnoz) != QLatin1String("1")) bunkaK(k->GridRadky, r, kMnoz, u(mnoz));
+        if (*skup) bunkaK(k->GridRadky, r, kSkup, u(skup));
+    }
+}
+
+// F6, the print list's entry `sablona`, the preview saved as PDF; its text.
+QString tiskniK(UzivatelskyProgram& p, TFormV12* k, const char* sablona)
+{
+    QTemporaryDir vystup;
+    ModalniSkript s;
+    s.pak(testsupport::nahledSestavy(QString::fromLatin1(sablona)));
+    s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("tisk")));
+    QTest::mouseClick(k->btnF6, Qt::LeftButton);
+    zpracuj();
+    const QString pdf = vystup.filePath(QStringLiteral("tisk.pdf"));
+    EXPECT_TRUE(QFileInfo::exists(pdf)) << sablona << " " << zpravy(p).toStdString();
+    return QFileInfo::exists(pdf) ? testsupport::textPdf(pdf).simplified() : QString();
+}
+
+QString bomK(const char* polVys)
+{
+    return radky(u("select POLNIZ, MNOZ, SKUP from V023 where POLVYS = '%1' order by POLNIZ").arg(QLatin1String(polVys))).join('/');
+}
+
+} // namespace
+
+// A bill typed and written; three lines marked and "Smazat", a quantity 1 → 2 and a new line
+// written: V023 holds the lines of the memory table, V073 a text for each change. An empty
+// bill deletes every line and writes no text.
+TEST(UzivatelKusovnik, TheLinesAreTypedMarkedDeletedChangedAndWritten)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    polozkyK(p, {{"M1", "10"}, {"M2", "10"}, {"M3", "10"}, {"M4", "10"}, {"M5", "10"}, {"M6", "10"}, {"VYR", "0"}});
+    TFormV12* k = kusovnikK(p);
+    ASSERT_TRUE(k);
+    // the commands of later work are disabled and say what comes
+    for (QPushButton* b : {k->btnVyrPodklad, k->btnV801, k->btnV802, k->btnNova}) {
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+        EXPECT_FALSE(b->toolTip().isEmpty()) << b->text().toStdString();
+    }
+    naPolozkuK(k, "VYR");
+    f9K(k);
+    ASSERT_EQ(k->GridRadky->rowCount(), 1);
+    napisRadkyK(k, {{"M1", "1", ""}, {"M2", "1", ""}, {"M3", "1", ""}, {"M4", "1", ""}, {"M5", "1", ""}});
+    zapsatK(p, k);
+    EXPECT_EQ(bomK("VYR"), u("M1|1|/M2|1|/M3|1|/M4|1|/M5|1|"));
+    EXPECT_EQ(radky(u("select count(*) from V073 where CISLO = 'VYR' and TEXT starting 'nová položka: '")), QStringList{"5"});
+    proved(u("delete from V073"));
+
+    // browsing: three lines marked with Space, "Smazat" starts the correction and takes them out
+    k->PageControl1->setCurrentIndex(1);
+    zpracuj();
+    ASSERT_EQ(k->GridRadky->rowCount(), 5);
+    k->GridRadky->setFocus();
+    k->GridRadky->setCurrentCell(2, kCislo);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(k->GridRadky, Qt::Key_Space);
+    zpracuj();
+    EXPECT_EQ(k->Oznacene().size(), 3);
+    EXPECT_TRUE(k->btnSmazat->isEnabled());
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnSmazat);
+    EXPECT_TRUE(p.odpovedi().saw(u("Položka: VYR - VYR \rOpravdu smazat označené položky kusovníku ?"))) << zpravy(p).toStdString();
+    ASSERT_TRUE(k->bF9);
+    ASSERT_EQ(k->GridRadky->rowCount(), 3);   // M1, M2 and the empty line
+    bunkaK(k->GridRadky, 0, kMnoz, u("2"));
+    napisRadkyK(k, {{"M6", "1", ""}});
+    zapsatK(p, k);
+    EXPECT_EQ(bomK("VYR"), u("M1|2|/M2|1|/M6|1|"));
+    // the bill printed (TKUSOV13) reads back its lines
+    const QString tisk = tiskniK(p, k, "TKUSOV13");
+    for (const char* t : {"Kusovník položky", "VYR", "M1", "M2", "M6"}) EXPECT_TRUE(tisk.contains(u(t))) << t << "\n" << tisk.toStdString();
+    EXPECT_FALSE(tisk.contains(u("M3"))) << tisk.toStdString();
+    QStringList texty = radky(u("select TEXT from V073 where CISLO = 'VYR'"));
+    texty.sort();
+    EXPECT_EQ(texty, (QStringList{u("Zrušena položka: M3 množství: 1 ks"), u("Zrušena položka: M4 množství: 1 ks"),
+                                  u("Zrušena položka: M5 množství: 1 ks"), u("nová položka: M6 množství: 1 ks"),
+                                  u("změna množství položky M1: 1 -> 2")}));
+    EXPECT_EQ(radky(u("select distinct CU from V073")).size(), 1);
+
+    // bad input: letters and an absurd quantity, a group "J", the item itself as its component
+    f9K(k);
+    p.odpovedi().clear();
+    bunkaK(k->GridRadky, 0, kMnoz, u("abc"));
+    EXPECT_TRUE(p.odpovedi().saw(u("„abc“ není množství !"))) << zpravy(p).toStdString();
+    bunkaK(k->GridRadky, 0, kMnoz, u("10000000000000"));
+    EXPECT_TRUE(p.odpovedi().saw(u("„10000000000000“ není množství !"))) << zpravy(p).toStdString();
+    bunkaK(k->GridRadky, 0, kSkup, u("J"));
+    EXPECT_TRUE(p.odpovedi().saw(u("Skupina „J“ není povolena (1, 3, 9, A–I, K) !"))) << zpravy(p).toStdString();
+    bunkaK(k->GridRadky, k->GridRadky->rowCount() - 1, kCislo, u("VYR"));
+    EXPECT_TRUE(p.odpovedi().saw(u("Položka VYR nemůže být součástí vlastního kusovníku !"))) << zpravy(p).toStdString();
+    zapsatK(p, k);
+    EXPECT_EQ(bomK("VYR"), u("M1|2|/M2|1|/M6|1|"));
+    EXPECT_EQ(radky(u("select count(*) from V073")), QStringList{"5"});
+
+    // "Smazat" without marks empties the bill: every line goes, no text is written
+    f9K(k);
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnSmazat);
+    EXPECT_TRUE(p.odpovedi().saw(u("Položka: VYR - VYR \rOpravdu smazat všechny položky kusovníku ?"))) << zpravy(p).toStdString();
+    zapsatK(p, k);
+    EXPECT_EQ(bomK("VYR"), QString());
+    EXPECT_EQ(radky(u("select count(*) from V073")), QStringList{"5"});
+}
+
+// Group "B" copied from one item and pasted into another's bill with overwrite: only the
+// target's "B" lines go. Then "Záměny položek" over three marked parents, one lacking the old
+// line: two deleted, three inserted, five texts; "Ponechat původní" changes nothing. An item that
+// other bills name is kept on deletion, a free one goes.
+TEST(UzivatelKusovnik, AGroupIsCopiedAComponentReplacedAndItemsDeleted)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    polozkyK(p, {{"M1", "10"}, {"M2", "10"}, {"M3", "10"}, {"M4", "10"}, {"M5", "10"}, {"NOVY", "10"}, {"P1", "0"}, {"P2", "0"},
+                {"P3", "0"}, {"VOLNA", "0"}});
+    TFormV12* k = kusovnikK(p);
+    ASSERT_TRUE(k);
+    naPolozkuK(k, "P1");
+    f9K(k);
+    napisRadkyK(k, {{"M1", "1", "A"}, {"M2", "2", "B"}, {"M3", "3", "B"}});
+    zapsatK(p, k);
+    naPolozkuK(k, "P2");
+    f9K(k);
+    napisRadkyK(k, {{"M4", "1", "B"}, {"M5", "1", "A"}});
+    zapsatK(p, k);
+    ASSERT_EQ(bomK("P2"), u("M4|1|B/M5|1|A"));
+
+    naPolozkuK(k, "P1");
+    k->PageControl1->setCurrentIndex(1);
+    zpracuj();
+    napis(k->EditSkupina, u("b"));
+    klikni(k->btnKopirovat);
+    EXPECT_EQ(k->LabelPocetKopii->text(), "2");
+    EXPECT_TRUE(k->LabelKopie->text().startsWith(u("P1")));
+    naPolozkuK(k, "P2");
+    f9K(k);
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnVlozit);
+    EXPECT_TRUE(p.odpovedi().saw(u("Přepsat skupinu položek \"B\" kusovníku ?"))) << zpravy(p).toStdString();
+    zapsatK(p, k);
+    EXPECT_EQ(bomK("P2"), u("M2|2|B/M3|3|B/M5|1|A"));
+    EXPECT_EQ(bomK("P1"), u("M1|1|A/M2|2|B/M3|3|B"));
+    QStringList texty = radky(u("select TEXT from V073 where CISLO = 'P2' and not TEXT starting 'nová položka: M4'"
+                                " and not TEXT starting 'nová položka: M5'"));
+    texty.sort();
+    EXPECT_EQ(texty, (QStringList{u("Zrušena položka: M4 množství: 1 ks"), u("nová položka: M2 množství: 2 ks"),
+                                  u("nová položka: M3 množství: 3 ks")}));
+
+    // P3 has no M2; P1, P2, P3 marked on the list
+    naPolozkuK(k, "P3");
+    f9K(k);
+    napisRadkyK(k, {{"M1", "1", ""}});
+    zapsatK(p, k);
+    proved(u("delete from V073"));
+    for (const char* c : {"P1", "P2", "P3"}) {
+        naPolozkuK(k, c);
+        k->DBGrid1->setFocus();
+        QTest::keyClick(k->DBGrid1, Qt::Key_Space);
+        zpracuj();
+    }
+    ASSERT_EQ(k->f5key.size(), 3);
+    naPolozkuK(k, "P1");
+    k->PageControl1->setCurrentIndex(1);
+    zpracuj();
+    k->GridRadky->setCurrentCell(1, kCislo);   // M2 of group B
+    // "Ponechat původní" changes nothing
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormVD4*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->Cislo1->text(), "M2");
+            klikni(d->btnPonechat);
+        });
+        klikni(k->btnZameny);
+    }
+    EXPECT_EQ(radky(u("select count(*) from V073")), QStringList{"0"});
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormVD4*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_FALSE(d->btnZamenit->isEnabled());
+            napis(d->Cislo2, u("NOVY"));
+            EXPECT_EQ(d->Skup2->text(), "B");
+            napis(d->Mnoz2, u("4"));
+            ASSERT_TRUE(d->btnZamenit->isEnabled());
+            klikni(d->btnZamenit);
+        });
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        klikni(k->btnZameny);
+    }
+    EXPECT_TRUE(p.odpovedi().saw(u("Opravdu chcete provést záměnu položek kusovníku ?"))) << zpravy(p).toStdString();
+    EXPECT_TRUE(p.odpovedi().saw(u("Byla provedena záměnu položek kusovníku !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(bomK("P1"), u("M1|1|A/M3|3|B/NOVY|4|B"));
+    EXPECT_EQ(bomK("P2"), u("M3|3|B/M5|1|A/NOVY|4|B"));
+    EXPECT_EQ(bomK("P3"), u("M1|1|/NOVY|4|B"));
+    EXPECT_EQ(radky(u("select count(*) from V073")), QStringList{"5"});
+
+    // deleting: M1 is named by the bills and stays, VOLNA goes with its card
+    for (const char* c : {"P1", "P2", "P3"}) {   // the marks off
+        naPolozkuK(k, c);
+        QTest::keyClick(k->DBGrid1, Qt::Key_Space);
+        zpracuj();
+    }
+    ASSERT_TRUE(k->f5key.isEmpty());
+    naPolozkuK(k, "M1");
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnZrusit);
+    EXPECT_TRUE(p.odpovedi().saw(u("Opravdu chete vymazat položku M1 z kusovníku ?"))) << zpravy(p).toStdString();
+    EXPECT_TRUE(p.odpovedi().saw(u("Některé položky (1) se nepodařilo z kusovníku vymazat !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from S010 where CISLO = 'M1'")), QStringList{"1"});
+    naPolozkuK(k, "VOLNA");
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnZrusit);
+    EXPECT_TRUE(p.odpovedi().saw(u("Byly vymazány položky (1) kusovníku !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from S010 where CISLO = 'VOLNA'")), QStringList{"0"});
+}
+
+// The page "Kalkulace položky" costs the current item by the template's formula 1: a material
+// line of 2 × 50,00 gives 100,00, its 10 % overhead 10,00, the own costs 110,00, the 20 % profit
+// 22,00 and the price 132,00.
+TEST(UzivatelKusovnik, TheCostingPageCostsTheCurrentItem)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    polozkyK(p, {{"MAT", "50"}, {"VYR", "0", "1"}});
+    ASSERT_EQ(radky(u("select CISKV from S010 where CISLO = 'VYR'")), QStringList{"1"});
+    TFormV12* k = kusovnikK(p);
+    ASSERT_TRUE(k);
+    naPolozkuK(k, "VYR");
+    f9K(k);
+    napisRadkyK(k, {{"MAT", "2", ""}});
+    zapsatK(p, k);
+    naPolozkuK(k, "VYR");
+    k->PageControl1->setCurrentWidget(k->TabKalkulace);
+    zpracuj();
+    EXPECT_EQ(k->EditKalkCislo->text(), "VYR");
+    EXPECT_EQ(k->EditKalkCisKV->text(), "1");
+    EXPECT_EQ(k->LabelKalkPopisKV->text(), u("Základní kalkulace"));
+    klikni(k->btnKalkulacePol);
+    QStringList r;
+    for (int i = 0; i < k->GridKalkulace->rowCount(); ++i)
+        if (k->GridKalkulace->item(i, 2)->text() != u("0,00"))
+            r << k->GridKalkulace->item(i, 0)->text() + ' ' + k->GridKalkulace->item(i, 2)->text();
+    EXPECT_EQ(r, (QStringList{"1 100,00", "10 10,00", "80 100,00", "81 10,00", "88 10,00", "89 110,00", "90 22,00", "99 132,00"}))
+        << zpravy(p).toStdString();
+    // the costing printed (TKUSOV41) reads back its figures
+    {
+        QTemporaryDir vystup;
+        ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TKUSOV41")));
+        s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("tisk")));
+        QTest::mouseClick(k->btnF6, Qt::LeftButton);
+        zpracuj();
+        const QString pdf = vystup.filePath(QStringLiteral("tisk.pdf"));
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << zpravy(p).toStdString();
+        const QString text = testsupport::textPdf(pdf).simplified();
+        for (const char* t : {"Kalkulace položky", "VYR", "Základní kalkulace", "100,00", "10,00", "110,00", "132,00", "Prodejní cena"})
+            EXPECT_TRUE(text.contains(u(t))) << t << "\n" << text.toStdString();
+    }
+    // a quantity of letters is said, nothing computed
+    p.odpovedi().clear();
+    napis(k->EditKalkMnoz, u("abc"));
+    klikni(k->btnKalkulacePol);
+    EXPECT_TRUE(p.odpovedi().saw(u("„abc“ není množství !"))) << zpravy(p).toStdString();
+}
+
+namespace {
+
+// A job typed into "Výroba → Kniha zakázek" (F2, the customer and the job's title, written); its number.
+QString zakazkaK(UzivatelskyProgram& p)
+{
+    EXPECT_TRUE(p.menu({u("Výroba"), u("Kniha zakázek")}));
+    TFormV11* z = p.okno<TFormV11>();
+    EXPECT_TRUE(z);
+    if (!z) return {};
+    z->PageControl1->setCurrentIndex(0);
+    z->DBGrid1->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    EXPECT_TRUE(z->bF2);
+    napis(z->findChild<QLineEdit*>(QStringLiteral("DBEditNAZEV")), u("Novák Jan"));
+    napis(z->findChild<QLineEdit*>(QStringLiteral("DBEditNAZEVZAK")), u("Kontejnery"));
+    klikni(z->btnZapsat);
+    EXPECT_FALSE(z->bF2) << zpravy(p).toStdString();
+    klikni(z->btnZavrit);
+    return radky(u("select max(ZAKAZKA) from V021")).value(0);
+}
+
+TFormV13* prikazyK(UzivatelskyProgram& p)
+{
+    EXPECT_TRUE(p.menu({u("Výroba"), u("Výrobní příkazy")}));
+    return p.okno<TFormV13>();
+}
+
+void naPrikazK(TFormV13* k, const char* cislo)
+{
+    k->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    QAbstractItemModel* m = k->DBGrid1->model();
+    for (int r = 0; r < m->rowCount(); ++r) {
+        k->DBGrid1->setCurrentIndex(m->index(r, 0));
+        zpracuj();
+        if (k->pFIBDataSet1->FieldText(QStringLiteral("CISLOVP")).trimmed() == QLatin1String(cislo)) return;
+    }
+    ADD_FAILURE() << "no order " << cislo;
+}
+
+void novyPrikazK(TFormV13* k)
+{
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    EXPECT_TRUE(k->bF2);
+}
+
+void poleK(TFormV13* k, const char* sloupec, const QString& text) { napis(k->pole.value(QLatin1String(sloupec)), text); }
+
+QString radkyVP(const char* cislo)
+{
+    return radky(u("select RADEK, SKUP, CISLO, MNOZ from V047 where CISLOVP = '%1' order by RADEK").arg(QLatin1String(cislo))).join('/');
+}
+
+} // namespace
+
+// An order of 3 of product P whose bill has 2 × M in group A and 1 × N in group B: the lines per
+// product, numbered; the euro rate typed as 1 refused; the product's prices at the order's rate.
+// A product without a bill is said, written on Yes with the state "V" and then not deleted; "TUZ1"
+// is priced in crowns. The clipboard: groups A then B copied give the mode "A, B", the insertion
+// removes the group A lines only and logs each added line; a semi-product put in is exploded.
+TEST(UzivatelVyrobniPrikazy, AnOrderTakesItsLinesFromTheBillAndChangesThroughTheClipboard)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    polozkyK(p, {{"M", "50"}, {"N", "20"}, {"P", "0"}, {"Q", "0"}, {"TUZ1", "0"}, {"SEMI", "0", "", "2"}});
+    TFormV12* kus = kusovnikK(p);
+    ASSERT_TRUE(kus);
+    naPolozkuK(kus, "P");
+    f9K(kus);
+    napisRadkyK(kus, {{"M", "2", "A"}, {"N", "1", "B"}});
+    zapsatK(p, kus);
+    naPolozkuK(kus, "SEMI");
+    f9K(kus);
+    napisRadkyK(kus, {{"N", "3", "1"}});
+    zapsatK(p, kus);
+    klikni(kus->btnZavrit);
+    const QString zak = zakazkaK(p);
+    ASSERT_FALSE(zak.isEmpty());
+
+    TFormV13* k = prikazyK(p);
+    ASSERT_TRUE(k);
+    for (QPushButton* b : {k->btnUkonceni, k->btnVydej, k->btnObjednavka, k->btnF6, k->btnZamena}) {
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+        EXPECT_FALSE(b->toolTip().isEmpty()) << b->text().toStdString();
+    }
+    novyPrikazK(k);
+    poleK(k, "CISLOVP", u("p"));
+    EXPECT_EQ(k->pole.value("NAZEV")->text(), "P");
+    ASSERT_EQ(k->Zadavany().radky.size(), 2u);
+    poleK(k, "ZAKAZKA", zak);
+    EXPECT_EQ(k->LabelNazevZak->text(), u("Kontejnery"));
+    poleK(k, "MNOZSTVI", u("3"));
+    poleK(k, "CENA", u("100"));
+    EXPECT_EQ(k->pole.value("MENA")->text(), "EUR");
+    poleK(k, "KURZ", u("1"));
+    p.odpovedi().clear();
+    klikni(k->btnZapsat);
+    EXPECT_TRUE(p.odpovedi().saw(u("Není zadán kurz !"))) << zpravy(p).toStdString();
+    ASSERT_TRUE(k->bF2);
+    poleK(k, "KURZ", u("25"));
+    EXPECT_EQ(k->LabelCenaKc->text(), u("2500,00"));
+    klikni(k->btnZapsat);
+    ASSERT_FALSE(k->bF2) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select CISLOVP, ZAKAZKA, MNOZSTVI, MENA, KURZ, coalesce(STAV, '-') from V046")),
+              QStringList{u("P|%1|3|EUR|25|-").arg(zak)});
+    EXPECT_EQ(radkyVP("P"), u("1|A|M|2/2|B|N|1"));
+    EXPECT_EQ(radky(u("select PCENA, PCENAD from S010 where CISLO = 'P'")), QStringList{u("2500|3025")});
+    EXPECT_EQ(radky(u("select TEXT from V049 where CISLOVP = 'P'")), QStringList{u("Zápis položek (2) podle kusovníku")});
+
+    // a product without a bill: said, written on Yes with everything issued
+    novyPrikazK(k);
+    p.odpovedi().clear();
+    poleK(k, "CISLOVP", u("Q"));
+    EXPECT_TRUE(p.odpovedi().saw(u("K položce Q nebyl nalezen rozpis materiálu !"))) << zpravy(p).toStdString();
+    poleK(k, "ZAKAZKA", zak);
+    poleK(k, "CENA", u("10"));
+    poleK(k, "KURZ", u("25"));
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnZapsat);
+    EXPECT_TRUE(p.odpovedi().saw(u("Výrobek nemá rozpis materiálu !\rOpravdu chcete zapsat výrobní příkaz ?"))) << zpravy(p).toStdString();
+    ASSERT_FALSE(k->bF2);
+    EXPECT_EQ(radky(u("select STAV from V046 where CISLOVP = 'Q'")), QStringList{"V"});
+    naPrikazK(k, "Q");
+    p.odpovedi().clear();
+    klikni(k->btnZrusit);
+    EXPECT_TRUE(p.odpovedi().saw(u("Na položku Q již byl vydán materiál !\rNelze provést výmaz položky !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from V046 where CISLOVP = 'Q'")), QStringList{"1"});
+
+    // a domestic product: crowns at rate 1; an order number of 20 characters refused
+    novyPrikazK(k);
+    p.odpovedi().clear();
+    poleK(k, "CISLOVP", u("ABCDEFGHIJKLMNOPQRST"));
+    EXPECT_TRUE(p.odpovedi().saw(u("Číslo výrobního příkazu „ABCDEFGHIJKLMNOPQRST“ je delší než 15 znaků !"))) << zpravy(p).toStdString();
+    poleK(k, "CISLOVP", u("TUZ1"));
+    EXPECT_EQ(k->pole.value("MENA")->text(), "CZK");
+    EXPECT_EQ(k->pole.value("KURZ")->text(), "1");
+    klikni(k->btnZrusit);
+    EXPECT_FALSE(k->bF2);
+    EXPECT_EQ(radky(u("select count(*) from V046")), QStringList{"2"});
+
+    // the clipboard: group A, then group B without overwriting, inserted into P
+    naPrikazK(k, "P");
+    auto f9 = [&] {
+        k->DBGrid1->setFocus();
+        zpracuj();
+        klikni(k->btnOpravit);
+        ASSERT_TRUE(k->bF9);
+    };
+    f9();
+    auto naZasobnik = [&] {
+        k->Zalozky->setCurrentIndex(1);
+        zpracuj();
+    };
+    naZasobnik();
+    auto kopiruj = [&](size_t volba, bool prepsat) {
+        ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormVD2*>(w);
+            ASSERT_TRUE(d);
+            ASSERT_EQ(d->volby.size(), 3u);   // all lines, group A, group B
+            EXPECT_EQ(d->volby[1]->text(), u("Skupina A  - (1)"));
+            d->volby[volba]->click();
+            if (d->CheckPrepsat->isChecked() != prepsat) d->CheckPrepsat->click();
+            klikni(d->btnKopirovat);
+        });
+        klikni(k->btnKopirovat);
+    };
+    kopiruj(1, true);
+    kopiruj(2, false);
+    EXPECT_EQ(k->ZpusobVlozeni(), u("A, B"));
+    EXPECT_EQ(k->LabelSkupina->text(), u("A, B"));
+    EXPECT_EQ(k->LabelZkopirovano->text(), u("P"));
+    ASSERT_EQ(k->Zasobnik().size(), 2u);
+    ASSERT_TRUE(k->btnVlozit->isEnabled());
+    klikni(k->btnVlozit);
+    klikni(k->btnZapsat);
+    ASSERT_FALSE(k->bF9) << zpravy(p).toStdString();
+    EXPECT_EQ(radkyVP("P"), u("1|A|M|2/2|B|N|1/3|B|N|1"));
+    QStringList texty = radky(u("select TEXT from V049 where CISLOVP = 'P' and TEXT not starting 'Zápis'"));
+    texty.sort();
+    ASSERT_EQ(texty.size(), 3) << texty.join(" / ").toStdString();
+    EXPECT_TRUE(texty[0].startsWith(u("Doplněna položka: M M"))) << texty[0].toStdString();
+    EXPECT_TRUE(texty[1].startsWith(u("Doplněna položka: N N"))) << texty[1].toStdString();
+    EXPECT_TRUE(texty[2].startsWith(u("Vymazána položka: M"))) << texty[2].toStdString();
+
+    // "Vložit polotovar": the semi-product typed into the clipboard is replaced by its exploded rows
+    f9();
+    naZasobnik();
+    klikni(k->btnDopln);
+    EXPECT_EQ(k->btnKopirovat->text(), u("Zruš doplnění"));
+    klikni(k->CheckPolotovar);
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->windowTitle(), u("Vkládání polotovaru SEMI"));
+            d->setTextValue(u("2"));
+            d->accept();
+        });
+        bunkaK(k->GridZasobnik, 0, kCislo, u("SEMI"));
+    }
+    ASSERT_GE(k->Zasobnik().size(), 1u);
+    EXPECT_EQ(k->Zasobnik().front().cislo, u("N"));
+    EXPECT_EQ(k->Zasobnik().front().mnoz.toString(), u("6.0000"));
+    EXPECT_EQ(k->Zasobnik().front().skup, u("1"));
+    EXPECT_TRUE(k->Zmeny().contains(u("doplněn polotovar: SEMI - množství:    2,00"))) << k->Zmeny().join(" / ").toStdString();
+    klikni(k->btnZrusit);
+}
