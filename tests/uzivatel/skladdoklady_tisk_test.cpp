@@ -14,7 +14,15 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
 #include "books/seznamknihy.h"
+#include "platform/net.h"
+#include "platform/netservers.h"
+#include "platform/secrets.h"
+#include "platform/zip.h"
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -267,4 +275,92 @@ TEST(UzivatelSkladDokladyTisk, AnInvoiceOffersItsPartnersLanguage)
     EXPECT_EQ(predano, std::vector<int>{21}) << zpravy(p).toStdString();
 }
 
-} // namespace skladdoklady_tisk_test
+// Ctrl+F8 "Zápis faktur na FTP" over two marked invoices: the question, the
+// invoices zipped onto the firm's FTPS server into the folder of their date,
+// each PDF naming its document, both queued for the outside programs; with
+// the server gone the failure is said and nothing more is queued.
+TEST(UzivatelSkladDokladyTisk, TheMarkedInvoicesGoToTheFtpServerAndOnlyTheUploadedAreQueued)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    netservers::Certificates certs;
+    net::setCaFile(certs.ca());
+    net::setTimeouts(10, 10);
+    netservers::Server ftp(QStringLiteral("ftp"),
+                           {"--cert", certs.cert(), "--key", certs.key(), "--user", "jan", "--password", "Tajne-42"});
+    QDir().mkpath(ftp.file(u("faktury")));
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('SROUB', 'Šroub', 'ks', '1')"));
+    zapisDoklad(240001, 0, "51", "PR", "1");
+    zapisDoklad(240002, 0, "51", "PR", "1");
+    // their invoice numbers, as the movement window gives them from the invoice book
+    proved(u("update S021 set FAKTURA = DOKLAD - 238000 + 2024000000"));
+    // the firm's upload server as its INI names it, the password in the secrets store
+    TH002.FTP1_host = QStringLiteral("127.0.0.1:%1").arg(ftp.port());
+    TH002.FTP1_user = u("jan");
+    TH002.FTP1_dire = u("faktury");
+    secrets::setValue(u("FTP1_pasw"), u("Tajne-42"));
+    struct Uklid {
+        ~Uklid()
+        {
+            TH002.FTP1_host = QString();
+            secrets::remove(QStringLiteral("FTP1_pasw"));
+            net::setCaFile(QString());
+        }
+    } uklid;
+
+    TFormS13* k = kniha(p);
+    ASSERT_TRUE(k);
+    naDoklad(k, 240001);
+    k->OznacVetu();
+    naDoklad(k, 240002);
+    k->OznacVetu();
+    const auto akce = [&](const char* jmeno) {
+        QApplication::setActiveWindow(k->window());   // back from the message of the run before
+        k->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_F8, Qt::ControlModifier);
+        zpracuj();
+        ASSERT_TRUE(k->MenuF8->isVisible());
+        QAction* a = k->MenuF8->findChild<QAction*>(QString::fromLatin1(jmeno));
+        ASSERT_TRUE(a && a->isVisible() && a->isEnabled()) << jmeno;
+        k->MenuF8->close();
+        a->trigger();
+        zpracuj();
+    };
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    ASSERT_NO_FATAL_FAILURE(akce("mnuCF8_7"));
+    EXPECT_EQ(p.odpovedi().texts(),
+              (QStringList{u("Zapsat vybrané (2) faktury na FTP ?"), u("Faktury (2) byly zapsány na FTP !")}));
+    EXPECT_EQ(radky(u("select TABULKA, TYPZM, IDKOD1 from HP11 order by ID")),
+              (QStringList{u("H023|I|240001"), u("H023|I|240002")}));
+    const QDir den(ftp.file(u("faktury/") + QDate::currentDate().toString(u("yyyy-MM-dd"))));
+    const QStringList zipy = den.entryList({u("*.zip")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(zipy.size(), 2) << zipy.join(',').toStdString() << zpravy(p).toStdString();
+    QStringList texty;
+    for (const QString& z : zipy) {
+        QTemporaryDir rozbaleno;
+        TDataModule2 zip;
+        ASSERT_TRUE(zip.Rozbal(den.filePath(z), rozbaleno.path())) << zip.chyba.toStdString();
+        const QStringList pdf = QDir(rozbaleno.path()).entryList({u("*.pdf")}, QDir::Files);
+        ASSERT_EQ(pdf.size(), 1);
+        texty << testsupport::textPdf(QDir(rozbaleno.path()).filePath(pdf.first()));
+    }
+    for (const QString& faktura : {u("2024002001"), u("2024002002")})
+        EXPECT_EQ(texty.filter(faktura).size(), 1) << faktura.toStdString() << " in\n" << texty.join(u("\n---\n")).toStdString();
+
+    // The server gone: the current document only, its failure said, nothing queued.
+    TH002.FTP1_host = u("127.0.0.1:1");
+    k->OznacVetu();   // 240002 unmarked
+    naDoklad(k, 240001);
+    k->OznacVetu();
+    ASSERT_EQ(k->f5key.size(), 0);
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    ASSERT_NO_FATAL_FAILURE(akce("mnuCF8_7"));
+    ASSERT_EQ(p.odpovedi().texts().size(), 2) << zpravy(p).toStdString();
+    EXPECT_EQ(p.odpovedi().texts()[0], u("Zapsat vybrané (1) faktury na FTP ?"));
+    EXPECT_TRUE(p.odpovedi().texts()[1].contains(u("se nepodařilo odeslat na FTP server 127.0.0.1:1"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from HP11")), QStringList{u("2")});
+}
+
+}   // namespace skladdoklady_tisk_test
