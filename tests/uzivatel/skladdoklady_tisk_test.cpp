@@ -363,4 +363,43 @@ TEST(UzivatelSkladDokladyTisk, TheMarkedInvoicesGoToTheFtpServerAndOnlyTheUpload
     EXPECT_EQ(radky(u("select count(*) from HP11")), QStringList{u("2")});
 }
 
+// Ctrl+F8 "Poslat fakturu mailem" on a receipt is refused; on a sale its
+// tax document goes out quietly and the count is told.
+TEST(UzivatelSkladDokladyTisk, OnlyASaleIsMailedFromTheActionMenu)
+{
+    UzivatelskyProgram p;
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('SROUB', 'Šroub', 'ks', '1')"));
+    zapisDoklad(240001, 0);
+    zapisDoklad(240002, 0, "51", "PR", "1");
+    proved(u("update S021 set FAKTURA = 2024002002 where DOKLAD = 240002"));
+    std::vector<int> predano;
+    auto& ramec = FormS01->Ramec();
+    const auto puvodni = ramec.Predej;
+    ramec.Predej = [&](TiskovaUloha&, int zpus) { predano.push_back(zpus); };
+    TFormS13* k = kniha(p);
+    ASSERT_TRUE(k);
+    const auto akce = [&](int64_t doklad) {
+        naDoklad(k, doklad);
+        QApplication::setActiveWindow(k->window());
+        k->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_F8, Qt::ControlModifier);
+        zpracuj();
+        ASSERT_TRUE(k->MenuF8->isVisible());
+        QAction* a = k->MenuF8->findChild<QAction*>(u("mnuCF8_12"));
+        ASSERT_TRUE(a && a->isVisible() && a->isEnabled());
+        k->MenuF8->close();
+        a->trigger();
+        zpracuj();
+    };
+    p.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(akce(240001));
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Doklad musí být prodejní doklad !")});
+    EXPECT_TRUE(predano.empty());
+    p.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(akce(240002));
+    ramec.Predej = puvodni;
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Vybrané faktury (1) byly odeslány mailem !")}) << zpravy(p).toStdString();
+    EXPECT_EQ(predano, std::vector<int>{42});
+}
+
 }   // namespace skladdoklady_tisk_test
