@@ -236,6 +236,49 @@ TEST(UzivatelSkladDokladyTisk, MarkedInvoicesGoToTheReceiptPrinterOneCopyEach)
     EXPECT_EQ(paragony[0].doklad, QStringLiteral("240001"));
     EXPECT_EQ(paragony[1].doklad, QStringLiteral("240002"));
     for (const Paragon& x : paragony) EXPECT_EQ(x.kopie, 1);
+    EXPECT_EQ(radky(u("select TISKPROD from S021 order by DOKLAD")), (QStringList{u("N"), u("N")}));
+
+    // The current document alone on the receipt printer: printed, so marked printed for the seller.
+    QApplication::setActiveWindow(k->window());
+    for (const int64_t d : {240001, 240002}) {
+        naDoklad(k, d);
+        k->OznacVetu();   // unmarked
+    }
+    ASSERT_TRUE(k->f5key.isEmpty());
+    naDoklad(k, 240001);
+    ASSERT_EQ(k->klic1v(), u("240001"));
+    TS002.TypProdPP = 11;
+    paragony.clear();
+    ramec.TiskParagon = [&](stock::RamecTisku& r) {
+        paragony.push_back({r.DataSourceQ1 && r.DataSourceQ1->isActive()
+                                ? r.DataSourceQ1->FieldByName(QStringLiteral("DOKLAD")).AsString().trimmed()
+                                : QString(),
+                            r.Sestava.kopie});
+    };
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            int i = 0;
+            for (; i < d->ListBox1->count(); ++i)
+                if (d->f6param[size_t(i)].NAZEV.str().trimmed().toUpper() == QLatin1String("TSKLPAR1")) break;
+            ASSERT_LT(i, d->ListBox1->count());
+            d->ListBox1->setCurrentRow(i);
+            d->btnPrint->setEnabled(true);
+            QTest::mouseClick(d->btnPrint, Qt::LeftButton);
+        });
+        QApplication::setActiveWindow(k->window());
+        klikni(k->btnF6);
+        zpracuj();
+    }
+    ramec.TiskParagon = puvodni;
+    TS002.TypProdPP = typProdPP;
+    ASSERT_EQ(paragony.size(), 1u) << zpravy(p).toStdString();
+    EXPECT_EQ(paragony[0].doklad, QStringLiteral("240001"));
+    EXPECT_EQ(radky(u("select DOKLAD, TISKPROD, BH from S021 order by DOKLAD")),
+              (QStringList{u("240001|A|A"), u("240002|N|N")})) << zpravy(p).toStdString();
 }
 
 // An invoice of a partner whose documents go in German offers "CZ", "EN"
