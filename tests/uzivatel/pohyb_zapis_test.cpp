@@ -142,7 +142,15 @@ TEST(UzivatelPohybZapis, F6PrintsTheLastReceiptAgainAndMarksItPrintedOnPaper)
         EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Doklad podle zadání nebyl nalezen !")}) << spatne.toStdString();
     }
 
-    // the receipt printer: printed on paper, marked once
+    // the receipt printer: printed on paper, marked once; the customer typed
+    // into the head since goes onto the receipt when the user says so
+    auto* firma = o->findChild<QLineEdit*>(QStringLiteral("DBEdit5"));
+    ASSERT_TRUE(firma);
+    {
+        testsupport::ModalniSkript s;
+        s.jinak([](QWidget* w) { w->close(); });   // no firm of that name to pick
+        napis(firma, u("Jan Novák"), Qt::Key_Tab);
+    }
     TS002.TypProdPP = 11;
     stock::RamecTisku& ramec = FormS01->Ramec();
     const auto puvodni = ramec.TiskParagon;
@@ -153,8 +161,12 @@ TEST(UzivatelPohybZapis, F6PrintsTheLastReceiptAgainAndMarksItPrintedOnPaper)
                           : QString());
     };
     p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
     f6(faktura, {});
     ramec.TiskParagon = puvodni;
+    EXPECT_TRUE(p.odpovedi().saw(u("Zapsat zadanou adresu do paragonu ?"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select NAZEVDO from S021")), QStringList{u("Jan Novák")});
+    EXPECT_TRUE(firma->text().trimmed().isEmpty()) << firma->text().toStdString();
     TS002.TypProdPP = typProdPP;
     EXPECT_EQ(vytistene, QStringList{doklad}) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select TISKPROD, BH, BP from S021")), QStringList{u("A|A|N")});

@@ -58,4 +58,31 @@ int64_t NajdiDokladDotisku(const QString& cislo, bool dodaciList, const QStringL
     });
 }
 
+TUkonKnihy UkonAdresyParagonu(int64_t doklad, const AdresaParagonu& a)
+{
+    TUkonKnihy u;
+    u.zmena = QStringLiteral("dodatečný tisk paragonu");
+    u.popis = QStringLiteral("zadání zákazníka na paragon");
+    u.seznam = a.nazevDO + QLatin1Char('\r') + a.misto;
+    u.klice = QString::number(doklad);
+    u.rutina = QStringLiteral("TFormS21.btnTisDanDokClick");
+    u.zprava = QStringLiteral("Změnu zákazníka se do paragonu nepodařilo zapsat !");
+    u.prace = [doklad, a](TTransakceKnihy& t) {
+        db::Query q(t.rok, QStringLiteral("UPDATE S021 SET\n  NAZEVDO = :NAZEVDO,\n  NAZEV1  = :NAZEV1,\n  NAZEV2  = :NAZEV2,\n"
+                                          "  ULICE   = :ULICE,\n  MISTO   = :MISTO,\n  PSC     = :PSC,\n  ICO     = :ICO,\n"
+                                          "  DIC     = :DIC,\n  BH      = 'A'\n WHERE DOKLAD = :DOKLAD"));
+        q.ParamByName(QStringLiteral("NAZEVDO")).setString(a.nazevDO);
+        q.ParamByName(QStringLiteral("NAZEV1")).setString(a.nazev1);
+        q.ParamByName(QStringLiteral("NAZEV2")).setString(a.nazev2);
+        q.ParamByName(QStringLiteral("ULICE")).setString(a.ulice);
+        q.ParamByName(QStringLiteral("MISTO")).setString(a.misto);
+        q.ParamByName(QStringLiteral("PSC")).setString(a.psc);
+        q.ParamByName(QStringLiteral("ICO")).setString(a.ico);
+        q.ParamByName(QStringLiteral("DIC")).setString(a.dic);
+        q.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+        q.ExecQuery();
+    };
+    return u;
+}
+
 } // namespace stock::pohyb

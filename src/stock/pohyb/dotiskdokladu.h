@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include "books/sluzbaknihy.h"
 
 namespace stock::pohyb {
 
@@ -25,5 +26,13 @@ QStringList DruhyDotisku(const QString& prodDp, const QString& prodDpPKar, const
 // `cislo` among movement types `dp`; 0 when none (a number that is none of a
 // document, letters or an absurd value, finds nothing).
 int64_t NajdiDokladDotisku(const QString& cislo, bool dodaciList, const QStringList& dp);
+
+// The customer typed into the desk's head, written into a receipt printed again.
+struct AdresaParagonu {
+    QString nazevDO, nazev1, nazev2, ulice, misto, psc, ico, dic;
+};
+// The piece of work that writes `a` into cash receipt `doklad` (its change
+// row "dodatečný tisk paragonu"); a text longer than its column is refused.
+TUkonKnihy UkonAdresyParagonu(int64_t doklad, const AdresaParagonu& a);
 
 } // namespace stock::pohyb

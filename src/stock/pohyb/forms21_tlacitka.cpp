@@ -36,6 +36,8 @@
 #include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
 #include "stock/forms01.h"
+#include "books/provadecukonu.h"
+#include "platform/db/database.h"
 #include "stock/pohyb/dotiskdokladu.h"
 #include "stock/tisk/dodl.h"
 #include "stock/tisk/odeslanidokladu.h"
@@ -373,6 +375,23 @@ void TFormS21::btnTiskDanDokClick()
         return;
     }
     const QString cis = QString::number(doklad);
+    // at the desk, a customer typed into the head goes onto the receipt printed again
+    const auto hlava = [this](const char* pole) { return pamet.S091.FieldByName(QLatin1String(pole)).AsString().trimmed(); };
+    if (stav.pprodej && danovy && !pamet.S091.IsEmpty() && !hlava("NAZEVDO").isEmpty()
+        && dotazy.Otazka(txtS21t("Zapsat zadanou adresu do paragonu ?"), true)) {
+        const AdresaParagonu a{hlava("NAZEVDO"), hlava("NAZEV1"), hlava("NAZEV2"), hlava("ULICE"),
+                               hlava("MISTO"),   hlava("PSC"),    hlava("ICO"),    hlava("DIC")};
+        if (DataModule1) {
+            db::Transaction tr(DataModule1->pFIBDBData);
+            const TVysledekUkonu v = TProvadecUkonu(tr).Proved(UkonAdresyParagonu(doklad, a), QStringLiteral("S021"), cis);
+            if (!v && !v.zprava.isEmpty()) dotazy.Oznameni(v.zprava);
+        }
+        if (pamet.S091.state() == MemTable::State::Browse) pamet.S091.Edit();
+        for (const char* pole : {"NAZEVDO", "NAZEV1", "NAZEV2", "ULICE", "MISTO", "PSC", "ICO", "DIC", "ZEME"})
+            if (pamet.S091.fieldIndex(QLatin1String(pole)) >= 0) pamet.S091.FieldByName(QLatin1String(pole)).setAsString(QString());
+        ZobrazHlavu();
+        PageControl1->setCurrentIndex(0);
+    }
     const int zpus = stav.pprodej && TS002.TypProdPP > 10 ? 31 : 21;
     stock::RamecTisku& ramec = FormS01->Ramec();
     Vytisteno = false;
