@@ -344,6 +344,17 @@ void radekFaktury(Ramec* r, MemTable& t, std::initializer_list<std::pair<const c
     zpracuj();
 }
 
+// The preview looked at and closed without printing; `titulek` gets its title.
+inline testsupport::ModalniSkript::Krok zavriNahled(QString* titulek = nullptr)
+{
+    return [titulek](QWidget* w) {
+        auto* n = qobject_cast<TFormSestP*>(w);
+        ASSERT_TRUE(n) << "not the preview: " << w->metaObject()->className();
+        if (titulek) *titulek = n->windowTitle();
+        n->reject();
+    };
+}
+
 // The preview as the user meets it: "Uložit do PDF", the file named in the
 // save dialog, then the preview closed.
 inline testsupport::ModalniSkript::Krok ulozNahled(const QString& slozka, const QString& jmeno)

@@ -2,13 +2,15 @@
 // Přijaté objednávky", "Nová (F2)", the customer typed into the head, two
 // items and an empty line typed into the lines grid, "Zapsat"; then the
 // order, its lines and its history in the firm database, the number taken
-// from the user's order book, and the unfinished-order file kept aside.
+// from the user's order book, the unfinished-order file kept aside, and the
+// written order in the preview.
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include "documents/obchod/framesf5.h"
 #include "platform/memtable/memtablemodel.h"
@@ -16,6 +18,7 @@
 #include "shared/records/ts002.h"
 #include "stock/objednavky/forms31.h"
 #include "support/modalni.h"
+#include "support/pdftext.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
@@ -92,10 +95,16 @@ TEST(UzivatelObjednavky, TheFirstOrderReceivedIsTypedAndWritten)
     // The lines are kept aside while they are typed.
     EXPECT_TRUE(QFile::exists(kniha->autoSaveFName));
 
-    // "Zapsat" writes the order under the next number of the user's book.
+    // "Zapsat" writes the order under the next number of the user's book and
+    // shows it in the preview.
     p.odpovedi().fallback = ui::Yes;
-    klikni(kniha->btnZapsat);
-    zpracuj();
+    QTemporaryDir nahled;
+    {
+        testsupport::ModalniSkript s;
+        s.pak(ulozNahled(nahled.path(), u("objednavka")));
+        klikni(kniha->btnZapsat);
+        zpracuj();
+    }
     EXPECT_FALSE(kniha->bF2) << zpravy(p).toStdString();
     const QStringList hlava = radky(u("select EVIDCIS, KNIHA, NAZEVDO, ZMENAPOL, BP, TISKEXP from S041"));
     ASSERT_EQ(hlava.size(), 1) << zpravy(p).toStdString();
@@ -111,6 +120,13 @@ TEST(UzivatelObjednavky, TheFirstOrderReceivedIsTypedAndWritten)
     EXPECT_TRUE(QFile::exists(QFileInfo(kniha->autoSaveFName).path() + QStringLiteral("/S041_as1.bak")));
     // The list stands on the order written.
     EXPECT_EQ(kniha->klic1v(), cislo);
+    const QString pdf = nahled.filePath(u("objednavka.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << zpravy(p).toStdString();
+    if (testsupport::maProgram(QStringLiteral("pdftotext"))) {
+        const QString text = testsupport::textPdf(pdf);
+        for (const QString& co : {cislo, u("Delta s.r.o."), u("SROUB"), u("MATICE")})
+            EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+    }
 }
 
 } // namespace objednavky_test

@@ -1,13 +1,15 @@
 // "Zapsat doklad" as a user works it: the cash sale typed at the desk and
 // written with Ctrl+Enter, a transfer between two warehouses written with the
 // button, and a transfer into its own warehouse refused with the document
-// left in the window.
+// left in the window; the receipt printed again with F6, marked printed
+// only once it went to paper.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/codelists/cisrady.h"
@@ -16,7 +18,10 @@
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
+#include "stock/forms01.h"
 #include "stock/pohyb/forms21.h"
+#include "stock/tisk/ramec.h"
+#include <QInputDialog>
 #include "support/fixtures.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
@@ -79,6 +84,92 @@ TEST(UzivatelPohybZapis, ACashSaleTypedAtTheDeskIsWrittenWithItsCashRowAndANewDo
     // The next document is empty and ready.
     EXPECT_EQ(o->pamet.S092.RecordCount(), 0);
     EXPECT_TRUE(o->btnZapsat->isEnabled());
+}
+
+// F6 at the desk after a sale: "Tisk daňového dokladu" proposes the receipt
+// just written; its preview closed leaves it unprinted, a number that names
+// nothing is said, and on the receipt printer it is marked printed once.
+TEST(UzivatelPohybZapis, F6PrintsTheLastReceiptAgainAndMarksItPrintedOnPaper)
+{
+    UzivatelskyProgram p;
+    zbozi();
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pokladní prodej")}));
+    auto* o = p.okno<TFormS22>();
+    ASSERT_TRUE(o);
+    radek(o, QStringLiteral("2"));
+    TS002.PPDotazTisk = 1;
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);   // no print at the write
+    o->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
+    zpracuj();
+    const QStringList prodej = radky(u("select DOKLAD, FAKTURA, TISKPROD from S021"));
+    ASSERT_EQ(prodej.size(), 1) << zpravy(p).toStdString();
+    const QString doklad = prodej[0].section(QLatin1Char('|'), 0, 0);
+    const QString faktura = prodej[0].section(QLatin1Char('|'), 1, 1);
+    ASSERT_EQ(prodej[0].section(QLatin1Char('|'), 2), u("N"));
+
+    const int16_t typProdPP = TS002.TypProdPP;
+    const auto f6 = [&](const QString& cislo, std::vector<testsupport::ModalniSkript::Krok> dalsi) {
+        QString navrh, titulek;
+        testsupport::ModalniSkript s;
+        s.pak([&, cislo](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            titulek = d->windowTitle();
+            navrh = d->textValue();
+            d->setTextValue(cislo);
+            d->accept();
+        });
+        for (auto& k : dalsi) s.pak(std::move(k));
+        // the key into the document's lines, where the desk's cursor stands after a write
+        QTest::keyClick(o->DBGrid1, Qt::Key_F6);
+        zpracuj();
+        EXPECT_EQ(titulek, u("Tisk daňového dokladu"));
+        return navrh;
+    };
+
+    // the preview, closed without printing
+    TS002.TypProdPP = 1;
+    p.odpovedi().clear();
+    EXPECT_EQ(f6(faktura, {zavriNahled()}), faktura);
+    EXPECT_EQ(radky(u("select TISKPROD from S021")), QStringList{u("N")}) << zpravy(p).toStdString();
+
+    // letters and a number of no receipt
+    for (const QString& spatne : {u("abc"), u("99999999999999999999"), u("7777777")}) {
+        p.odpovedi().clear();
+        f6(spatne, {});
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Doklad podle zadání nebyl nalezen !")}) << spatne.toStdString();
+    }
+
+    // the receipt printer: printed on paper, marked once; the customer typed
+    // into the head since goes onto the receipt when the user says so
+    auto* firma = o->findChild<QLineEdit*>(QStringLiteral("DBEdit5"));
+    ASSERT_TRUE(firma);
+    {
+        testsupport::ModalniSkript s;
+        s.jinak([](QWidget* w) { w->close(); });   // no firm of that name to pick
+        napis(firma, u("Jan Novák"), Qt::Key_Tab);
+    }
+    TS002.TypProdPP = 11;
+    stock::RamecTisku& ramec = FormS01->Ramec();
+    const auto puvodni = ramec.TiskParagon;
+    QStringList vytistene;
+    ramec.TiskParagon = [&](stock::RamecTisku& r) {
+        vytistene << (r.DataSourceQ1 && r.DataSourceQ1->isActive()
+                          ? r.DataSourceQ1->FieldByName(QStringLiteral("DOKLAD")).AsString().trimmed()
+                          : QString());
+    };
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    f6(faktura, {});
+    ramec.TiskParagon = puvodni;
+    EXPECT_TRUE(p.odpovedi().saw(u("Zapsat zadanou adresu do paragonu ?"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select NAZEVDO from S021")), QStringList{u("Jan Novák")});
+    EXPECT_TRUE(firma->text().trimmed().isEmpty()) << firma->text().toStdString();
+    TS002.TypProdPP = typProdPP;
+    EXPECT_EQ(vytistene, QStringList{doklad}) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select TISKPROD, BH, BP from S021")), QStringList{u("A|A|N")});
 }
 
 TEST(UzivatelPohybZapis, ASaleRoundedToWholeCrownsGetsItsRoundingLineInAFreshFirm)

@@ -14,7 +14,15 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
 #include "books/seznamknihy.h"
+#include "platform/net.h"
+#include "platform/netservers.h"
+#include "platform/secrets.h"
+#include "platform/zip.h"
 #include "platform/db/query.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -228,6 +236,49 @@ TEST(UzivatelSkladDokladyTisk, MarkedInvoicesGoToTheReceiptPrinterOneCopyEach)
     EXPECT_EQ(paragony[0].doklad, QStringLiteral("240001"));
     EXPECT_EQ(paragony[1].doklad, QStringLiteral("240002"));
     for (const Paragon& x : paragony) EXPECT_EQ(x.kopie, 1);
+    EXPECT_EQ(radky(u("select TISKPROD from S021 order by DOKLAD")), (QStringList{u("N"), u("N")}));
+
+    // The current document alone on the receipt printer: printed, so marked printed for the seller.
+    QApplication::setActiveWindow(k->window());
+    for (const int64_t d : {240001, 240002}) {
+        naDoklad(k, d);
+        k->OznacVetu();   // unmarked
+    }
+    ASSERT_TRUE(k->f5key.isEmpty());
+    naDoklad(k, 240001);
+    ASSERT_EQ(k->klic1v(), u("240001"));
+    TS002.TypProdPP = 11;
+    paragony.clear();
+    ramec.TiskParagon = [&](stock::RamecTisku& r) {
+        paragony.push_back({r.DataSourceQ1 && r.DataSourceQ1->isActive()
+                                ? r.DataSourceQ1->FieldByName(QStringLiteral("DOKLAD")).AsString().trimmed()
+                                : QString(),
+                            r.Sestava.kopie});
+    };
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            int i = 0;
+            for (; i < d->ListBox1->count(); ++i)
+                if (d->f6param[size_t(i)].NAZEV.str().trimmed().toUpper() == QLatin1String("TSKLPAR1")) break;
+            ASSERT_LT(i, d->ListBox1->count());
+            d->ListBox1->setCurrentRow(i);
+            d->btnPrint->setEnabled(true);
+            QTest::mouseClick(d->btnPrint, Qt::LeftButton);
+        });
+        QApplication::setActiveWindow(k->window());
+        klikni(k->btnF6);
+        zpracuj();
+    }
+    ramec.TiskParagon = puvodni;
+    TS002.TypProdPP = typProdPP;
+    ASSERT_EQ(paragony.size(), 1u) << zpravy(p).toStdString();
+    EXPECT_EQ(paragony[0].doklad, QStringLiteral("240001"));
+    EXPECT_EQ(radky(u("select DOKLAD, TISKPROD, BH from S021 order by DOKLAD")),
+              (QStringList{u("240001|A|A"), u("240002|N|N")})) << zpravy(p).toStdString();
 }
 
 // An invoice of a partner whose documents go in German offers "CZ", "EN"
@@ -267,4 +318,131 @@ TEST(UzivatelSkladDokladyTisk, AnInvoiceOffersItsPartnersLanguage)
     EXPECT_EQ(predano, std::vector<int>{21}) << zpravy(p).toStdString();
 }
 
-} // namespace skladdoklady_tisk_test
+// Ctrl+F8 "Zápis faktur na FTP" over two marked invoices: the question, the
+// invoices zipped onto the firm's FTPS server into the folder of their date,
+// each PDF naming its document, both queued for the outside programs; with
+// the server gone the failure is said and nothing more is queued.
+TEST(UzivatelSkladDokladyTisk, TheMarkedInvoicesGoToTheFtpServerAndOnlyTheUploadedAreQueued)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    netservers::Certificates certs;
+    net::setCaFile(certs.ca());
+    net::setTimeouts(10, 10);
+    netservers::Server ftp(QStringLiteral("ftp"),
+                           {"--cert", certs.cert(), "--key", certs.key(), "--user", "jan", "--password", "Tajne-42"});
+    QDir().mkpath(ftp.file(u("faktury")));
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('SROUB', 'Šroub', 'ks', '1')"));
+    zapisDoklad(240001, 0, "51", "PR", "1");
+    zapisDoklad(240002, 0, "51", "PR", "1");
+    // their invoice numbers, as the movement window gives them from the invoice book
+    proved(u("update S021 set FAKTURA = DOKLAD - 238000 + 2024000000"));
+    // the firm's upload server as its INI names it, the password in the secrets store
+    TH002.FTP1_host = QStringLiteral("127.0.0.1:%1").arg(ftp.port());
+    TH002.FTP1_user = u("jan");
+    TH002.FTP1_dire = u("faktury");
+    secrets::setValue(u("FTP1_pasw"), u("Tajne-42"));
+    struct Uklid {
+        ~Uklid()
+        {
+            TH002.FTP1_host = QString();
+            secrets::remove(QStringLiteral("FTP1_pasw"));
+            net::setCaFile(QString());
+        }
+    } uklid;
+
+    TFormS13* k = kniha(p);
+    ASSERT_TRUE(k);
+    naDoklad(k, 240001);
+    k->OznacVetu();
+    naDoklad(k, 240002);
+    k->OznacVetu();
+    const auto akce = [&](const char* jmeno) {
+        QApplication::setActiveWindow(k->window());   // back from the message of the run before
+        k->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_F8, Qt::ControlModifier);
+        zpracuj();
+        ASSERT_TRUE(k->MenuF8->isVisible());
+        QAction* a = k->MenuF8->findChild<QAction*>(QString::fromLatin1(jmeno));
+        ASSERT_TRUE(a && a->isVisible() && a->isEnabled()) << jmeno;
+        k->MenuF8->close();
+        a->trigger();
+        zpracuj();
+    };
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    ASSERT_NO_FATAL_FAILURE(akce("mnuCF8_7"));
+    EXPECT_EQ(p.odpovedi().texts(),
+              (QStringList{u("Zapsat vybrané (2) faktury na FTP ?"), u("Faktury (2) byly zapsány na FTP !")}));
+    EXPECT_EQ(radky(u("select TABULKA, TYPZM, IDKOD1 from HP11 order by ID")),
+              (QStringList{u("H023|I|240001"), u("H023|I|240002")}));
+    const QDir den(ftp.file(u("faktury/") + QDate::currentDate().toString(u("yyyy-MM-dd"))));
+    const QStringList zipy = den.entryList({u("*.zip")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(zipy.size(), 2) << zipy.join(',').toStdString() << zpravy(p).toStdString();
+    QStringList texty;
+    for (const QString& z : zipy) {
+        QTemporaryDir rozbaleno;
+        TDataModule2 zip;
+        ASSERT_TRUE(zip.Rozbal(den.filePath(z), rozbaleno.path())) << zip.chyba.toStdString();
+        const QStringList pdf = QDir(rozbaleno.path()).entryList({u("*.pdf")}, QDir::Files);
+        ASSERT_EQ(pdf.size(), 1);
+        texty << testsupport::textPdf(QDir(rozbaleno.path()).filePath(pdf.first()));
+    }
+    for (const QString& faktura : {u("2024002001"), u("2024002002")})
+        EXPECT_EQ(texty.filter(faktura).size(), 1) << faktura.toStdString() << " in\n" << texty.join(u("\n---\n")).toStdString();
+
+    // The server gone: the current document only, its failure said, nothing queued.
+    TH002.FTP1_host = u("127.0.0.1:1");
+    k->OznacVetu();   // 240002 unmarked
+    naDoklad(k, 240001);
+    k->OznacVetu();
+    ASSERT_EQ(k->f5key.size(), 0);
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    ASSERT_NO_FATAL_FAILURE(akce("mnuCF8_7"));
+    ASSERT_EQ(p.odpovedi().texts().size(), 2) << zpravy(p).toStdString();
+    EXPECT_EQ(p.odpovedi().texts()[0], u("Zapsat vybrané (1) faktury na FTP ?"));
+    EXPECT_TRUE(p.odpovedi().texts()[1].contains(u("se nepodařilo odeslat na FTP server 127.0.0.1:1"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from HP11")), QStringList{u("2")});
+}
+
+// Ctrl+F8 "Poslat fakturu mailem" on a receipt is refused; on a sale its
+// tax document goes out quietly and the count is told.
+TEST(UzivatelSkladDokladyTisk, OnlyASaleIsMailedFromTheActionMenu)
+{
+    UzivatelskyProgram p;
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('SROUB', 'Šroub', 'ks', '1')"));
+    zapisDoklad(240001, 0);
+    zapisDoklad(240002, 0, "51", "PR", "1");
+    proved(u("update S021 set FAKTURA = 2024002002 where DOKLAD = 240002"));
+    std::vector<int> predano;
+    auto& ramec = FormS01->Ramec();
+    const auto puvodni = ramec.Predej;
+    ramec.Predej = [&](TiskovaUloha&, int zpus) { predano.push_back(zpus); };
+    TFormS13* k = kniha(p);
+    ASSERT_TRUE(k);
+    const auto akce = [&](int64_t doklad) {
+        naDoklad(k, doklad);
+        QApplication::setActiveWindow(k->window());
+        k->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_F8, Qt::ControlModifier);
+        zpracuj();
+        ASSERT_TRUE(k->MenuF8->isVisible());
+        QAction* a = k->MenuF8->findChild<QAction*>(u("mnuCF8_12"));
+        ASSERT_TRUE(a && a->isVisible() && a->isEnabled());
+        k->MenuF8->close();
+        a->trigger();
+        zpracuj();
+    };
+    p.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(akce(240001));
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Doklad musí být prodejní doklad !")});
+    EXPECT_TRUE(predano.empty());
+    p.odpovedi().clear();
+    ASSERT_NO_FATAL_FAILURE(akce(240002));
+    ramec.Predej = puvodni;
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Vybrané faktury (1) byly odeslány mailem !")}) << zpravy(p).toStdString();
+    EXPECT_EQ(predano, std::vector<int>{42});
+}
+
+}   // namespace skladdoklady_tisk_test

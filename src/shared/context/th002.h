@@ -120,7 +120,7 @@ struct TH002Rec {
     /* the stock-movement window */                                                                    \
     X(ProdejPLN) X(ProdejHadic) X(RezervacePP) X(AutoProtidoklad) X(CenyVOMO) X(HledaniBezCeny)          \
     X(TextSlevyPLEUR) X(VyrovnaniMaleCastky) X(MinimalniFaktura) X(BezTextuPLN) X(EmailZPoznamky)     \
-    X(RozdilneCeny)                                                                                     \
+    X(RozdilneCeny) X(FakturyNaFTP)                                                                     \
     /* items and stock cards */                                                                         \
     X(ObchodPneu) X(CenikyZahranici) X(ZmenyPolozekDoHP21) X(KopieBezCen) X(WebExportXML)               \
     X(EtiketyZebra) X(EtiketyPrikazy) X(PrirazkyDleNazvu) X(ParagonBezCiselPolozek)                     \

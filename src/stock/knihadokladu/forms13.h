@@ -270,6 +270,8 @@ public:
     void mnuCF8_5Click();       // cash or card payment of a sale
     void mnu_CF8_PoznClick();   // note of the marked or the current document
     void mnuCF8_6Click();       // marked documents sent again by the transfer
+    void mnuCF8_7Click();       // the invoices of the marked or the current document uploaded to FTP
+    void mnuCF8_12Click();      // the invoices of the marked or the current sale mailed
     void mnuCF8A21Click();      // blocked transfer receipts marked and shown
     void mnuCF822Click();       // a transfer receipt unblocked
     void mnuCF8_EETClick(int zpus);   // a sale sent to EET: 0 a verification, 1 late registration

@@ -2,7 +2,9 @@
 // document is offered, and the document commands. The data work is the
 // service's (akce.h); every write runs through the book's ProvedUkon.
 #include <QAction>
+#include <QCoreApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenu>
 #include "books/dotazyoknem.h"
 #include "books/seznamknihy.h"
@@ -18,7 +20,10 @@
 #include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
 #include "stock/knihadokladu/akce.h"
+#include "stock/forms01.h"
 #include "stock/knihadokladu/forms13.h"
+#include "stock/knihadokladu/tiskknihy.h"
+#include "stock/tisk/odeslanidokladu.h"
 #include "shared/context/cteni.h"
 #include "shared/dialogs/formse4.h"
 #include "stock/rozvoz/volbadopravce.h"
@@ -48,9 +53,9 @@ constexpr PolozkaMenu kPolozky[] = {
     {"mnu_CF8_Pozn", "Naplnit poznámku dokladu", true, false},
     {"mnu_CF8_OznPol", "Označit položky podle dokladu", false, false},
     {"mnuCF8_VL1", "Zobrazit výdejní listy", false, true},
-    {"mnuCF8_12", "Poslat fakturu mailem", false, false},
+    {"mnuCF8_12", "Poslat fakturu mailem", true, false},
     {"mnuCF8_6", "Přenos označených dokladů", true, false},
-    {"mnuCF8_7", "Zápis faktur na FTP", false, false},
+    {"mnuCF8_7", "Zápis faktur na FTP", true, false},
     {"mnuCF8_8", "Vytvořit opravný daňový doklad", false, false},
     {"mnuCF8_9", "Export dat pro GFK", false, false},
     {"mnu_CF8_10", "Poslat doklad partnerské firmě", false, false},
@@ -94,6 +99,8 @@ void TFormS13::postavAkce()
     spoj("mnuCF8_5", &TFormS13::mnuCF8_5Click);
     spoj("mnu_CF8_Pozn", &TFormS13::mnu_CF8_PoznClick);
     spoj("mnuCF8_6", &TFormS13::mnuCF8_6Click);
+    spoj("mnuCF8_7", &TFormS13::mnuCF8_7Click);
+    spoj("mnuCF8_12", &TFormS13::mnuCF8_12Click);
     spoj("mnuCF8A21", &TFormS13::mnuCF8A21Click);
     spoj("mnuCF822", &TFormS13::mnuCF822Click);
     if (QAction* a = MenuF8->findChild<QAction*>(QStringLiteral("mnuCF8_EET1")))
@@ -231,6 +238,51 @@ void TFormS13::mnuCF8_6Click()
     if (!ProvedUkon(UkonPrenosu(doklady))) return;
     ui::ShowMessage(QStringLiteral("Označené doklady (") + QString::number(doklady.size())
                     + QStringLiteral(") byly přeneseny (označeny pro přenos)."));
+}
+
+void TFormS13::mnuCF8_7Click()
+{
+    if (!FormS01) return;
+    const QList<qint64> oznacene = CislaDokladu(f5key);
+    const qint64 doklad = klic1v().toLongLong();
+    const QList<qint64> doklady = !f5key.isEmpty() ? oznacene : QList<qint64>{doklad};
+    if (doklady.isEmpty() || doklady.first() <= 0) return;
+    if (!ui::Question(QStringLiteral("Zapsat vybrané (") + QString::number(doklady.size()) + QStringLiteral(") faktury na FTP ?")))
+        return;
+    QStringList seznam;
+    for (const qint64 d : doklady) seznam << QString::number(d);
+    TDotazyOknem dotazy;
+    QLabel info(QStringLiteral("Zápis faktur na FTP ..."), this);
+    info.setObjectName(QStringLiteral("InfoFTP"));
+    info.setStyleSheet(QStringLiteral("background:#87CEEB;color:red;padding:8px;"));
+    info.adjustSize();
+    info.move((width() - info.width()) / 2, height() / 2 + 50);
+    info.show();
+    info.raise();
+    QCoreApplication::processEvents();
+    const stock::VysledekNahrani v = stock::FakturyNaFTP(FormS01->Ramec(), seznam.join(QLatin1Char('\n')), dotazy);
+    info.hide();
+    if (!v.nahrane.isEmpty())
+        ui::ShowMessage(QStringLiteral("Faktury (") + QString::number(v.nahrane.size()) + QStringLiteral(") byly zapsány na FTP !"));
+}
+
+void TFormS13::mnuCF8_12Click()
+{
+    if (!FormS01) return;
+    const qint64 doklad = klic1v().toLongLong();
+    QList<qint64> doklady = CislaDokladu(f5key);
+    if (doklady.isEmpty()) {
+        if (doklad <= 0) return;
+        if (stock::tiskknihy::NactiDruhDokladu(doklad).typ != QLatin1String("PR")) {
+            ui::ShowMessage(QStringLiteral("Doklad musí být prodejní doklad !"));
+            return;
+        }
+        doklady << doklad;
+    }
+    QStringList seznam;
+    for (const qint64 d : doklady) seznam << QString::number(d);
+    TDotazyOknem dotazy;
+    stock::PosliMailFaktury(FormS01->Ramec(), 1, true, seznam, dotazy);
 }
 
 void TFormS13::mnuCF8A21Click()

@@ -17,7 +17,9 @@
 #include "stock/knihadokladu/rozvozy.h"
 #include "stock/knihadokladu/tiskknihy.h"
 #include "stock/pokladna/tiskpokl.h"
+#include "books/dotazyoknem.h"
 #include "stock/tisk/dodl.h"
+#include "stock/tisk/odeslanidokladu.h"
 #include "stock/tisk/tiskdokl.h"
 #include "stock/tisk/tiskfakt.h"
 
@@ -145,8 +147,12 @@ void TFormS13::tiskDanovehoDokladu(int zpus, const QString& r, bool& konecTisk)
                                                             : QStringLiteral("TSKLPRO") + QString::number(TS001.TiskProdHo);
     // A receipt printer prints one copy whatever the catalogue says.
     const int kopie = rz.zpus == tk::kParagon ? 1 : NactiPocetKopii(sablona, QString());
-    stock::TiskFakt(ramec, QString::number(d), rz.zpus, kopie, rz.pp, archiv, jazyk);
-    // The seller's record of a printed receipt comes with the point-of-sale records.
+    const bool vytisteno = stock::TiskFakt(ramec, QString::number(d), rz.zpus, kopie, rz.pp, archiv, jazyk);
+    // what went out on the receipt printer is the seller's, printed
+    if (vytisteno && rz.zpus == tk::kParagon) {
+        TDotazyOknem dotazy;
+        stock::ZapisTiskProd(QString::number(d), dotazy);
+    }
 }
 
 void TFormS13::tiskDodacihoListu(int zpus, const QString& r, bool& konecTisk)

@@ -35,6 +35,7 @@
 #include "shared/dialogs/statusbar.h"
 #include "shared/journal/log.h"
 #include "shared/printing/predlohy.h"
+#include "shared/printing/tisk.h"
 #include "shared/records/fields.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
@@ -693,10 +694,8 @@ void TFormS31::btnZapsatClick(QObject*)
     }
     objp::OdlozPoZapisu(autoSaveFName);
     autoSavePol = false;
-    // Back to the list, at the order written. No preview follows the write:
-    // the order printouts (the order, its picking list, the shortage list)
-    // are not part of the program yet; the book's print command does not
-    // print them either.
+    // Back to the list, at the order written; the preview of what was written follows.
+    const QList<int64_t> zapsana = objp::ZapsanaCisla();
     const bool nova = bF2;
     klic1 = QString::number(cislo);
     // The base ends the entry while it is still one (it clears F2/F9 itself):
@@ -709,6 +708,28 @@ void TFormS31::btnZapsatClick(QObject*)
     } catch (const std::exception& e) {
         ZapisLog(QString::fromUtf8(e.what()));
     }
+    NahledPoZapisu(zapsana.isEmpty() ? QList<int64_t>{cislo} : zapsana);
+}
+
+void TFormS31::NahledPoZapisu(const QList<int64_t>& cisla)
+{
+    if (!FormS01 || cisla.isEmpty()) return;
+    QStringList k;
+    for (const int64_t c : cisla) k << QString::number(c);
+    const QString klice = k.join(QLatin1Char(','));
+    stock::RamecTisku& ramec = FormS01->Ramec();
+    // under the production issue the written orders are picked at once
+    if (TV001.VP_AktVyd1 == 1) {
+        stock::TiskObjPVL(ramec, klice, TiskNahled, 0);
+    } else {
+        QString jazyk;
+        bool zruseno = false;
+        VratJazykTisku(klice, jazyk, zruseno);
+        if (!zruseno) stock::TiskObjP(ramec, klice, TiskNahled, 0, jazyk);
+    }
+    // the list, standing on the order written, takes the keys again
+    window()->activateWindow();
+    if (DBGrid1) DBGrid1->setFocus();
 }
 
 void TFormS31::btnZrusitClick(QObject* sender)

@@ -68,6 +68,9 @@ public:
     // The language the order(s) `klice` print in: "?" for Czech (also when
     // the user cancels the choice, which sets `zruseno`), else the code.
     void VratJazykTisku(const QString& klice, QString& jazyk, bool& zruseno);
+    // The preview after a write: the order (several under a split write) in
+    // the language chosen, or under the production issue their picking list.
+    void NahledPoZapisu(const QList<int64_t>& cisla);
 
     // ---- the lines during entry
     void S242AfterInsert();

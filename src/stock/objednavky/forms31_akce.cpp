@@ -303,10 +303,16 @@ void TFormS31::FakturujObjednavky()
     n.prodSklad = TS002.ProdSklad;
     n.skladDlePrefixu = Volby.SkladDlePrefixuCisla;
     auto faktury = std::make_shared<QList<int64_t>>();
-    const bool zapsano = ProvedUkon(objp::UkonFakturaceObjednavek(cisla, n, faktury));
+    auto bezRadku = std::make_shared<QList<int64_t>>();
+    const bool zapsano = ProvedUkon(objp::UkonFakturaceObjednavek(cisla, n, faktury, bezRadku));
     f5key.clear();
     obnovSeznam();
     if (!zapsano) return;
+    if (!bezRadku->isEmpty()) {
+        QStringList c;
+        for (const int64_t e : std::as_const(*bezRadku)) c << QString::number(e);
+        dotazy.Oznameni(txtA("Objednávky bez položek nebyly vyfakturovány: ") + c.join(QStringLiteral(", ")));
+    }
     if (faktury->isEmpty()) {
         dotazy.Oznameni(txtA("Nebyly vyfakturovány žádné objednávky !"));
         return;

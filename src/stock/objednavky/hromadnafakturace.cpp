@@ -144,7 +144,7 @@ Currency CelkemFaktury(Currency celkem, Currency uhrazeno)
 }
 
 TUkonKnihy UkonFakturaceObjednavek(const QList<int64_t>& cisla, const NastaveniHromadneFakturace& n,
-                                   std::shared_ptr<QList<int64_t>> faktury)
+                                   std::shared_ptr<QList<int64_t>> faktury, std::shared_ptr<QList<int64_t>> bezRadku)
 {
     TUkonKnihy u;
     u.rutina = QStringLiteral("TFormS01.ZapisFaktury");
@@ -156,7 +156,7 @@ TUkonKnihy UkonFakturaceObjednavek(const QList<int64_t>& cisla, const NastaveniH
     u.klice = seznam.join(QLatin1Char(','));
     auto zpracovavana = std::make_shared<int64_t>(0);
     u.kliceChyby = [zpracovavana] { return QString::number(*zpracovavana); };
-    u.prace = [cisla, n, faktury, zpracovavana](TTransakceKnihy& t) {
+    u.prace = [cisla, n, faktury, bezRadku, zpracovavana](TTransakceKnihy& t) {
         db::Transaction& tr = t.rok;
         hf::Vklad hlava(tr, QStringLiteral("H023"),
                         QStringLiteral(",SPECSYM,STRED,ANAL,ZAKAZKA,VYVOZ_ZV,KHRADEK,KHPOMER,SKONPROC,SKONFAKT,KORZAOK,"
@@ -164,6 +164,7 @@ TUkonKnihy UkonFakturaceObjednavek(const QList<int64_t>& cisla, const NastaveniH
         hf::Vklad polozka(tr, QStringLiteral("H024"), QStringLiteral(",STRED,ANAL,VYKON,ZAKAZKA,UCET,DP,SKONTO,"));
         db::Query obj(tr, QStringLiteral("select A.*\n  from S041 A\n where A.EvidCis = :EvidCis"));
         db::Query radky(tr, QStringLiteral("select B.*\n  from S042 B\n where B.EvidCis = :EvidCis\n order by B.Radek"));
+        db::Query pocetRadku(tr, QStringLiteral("select count(*)\n  from S042\n where EvidCis = :EvidCis"));
         db::Query stara(tr, QStringLiteral("select A.*\n  from H023 A\n where A.Faktura = :Faktura"));
         db::Query smaz1(tr, QStringLiteral("delete\n  from H023\n where Faktura = :Faktura"));
         db::Query smaz2(tr, QStringLiteral("delete\n  from H024\n where Faktura = :Faktura"));
@@ -182,6 +183,15 @@ TUkonKnihy UkonFakturaceObjednavek(const QList<int64_t>& cisla, const NastaveniH
             }
             const QVariantMap o = hf::radek(obj);
             obj.Close();
+            // an order without lines has nothing to invoice: no number is taken, an earlier invoice stays
+            pocetRadku.ParamByName(QStringLiteral("EvidCis")).setInt64(evidCis);
+            pocetRadku.ExecQuery();
+            const int64_t radku = pocetRadku.Eof() ? 0 : pocetRadku.field(0).AsInt64();
+            pocetRadku.Close();
+            if (radku == 0) {
+                if (bezRadku) *bezRadku << evidCis;
+                continue;
+            }
             const bool bezDph = hf::text(o, "PLATPODM").toUpper() == u"BEZ DPH";
             const QString zeme = hf::text(o, "ZEME").toUpper();
             const bool sk = zeme.left(2) == u"SK";

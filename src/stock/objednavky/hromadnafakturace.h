@@ -55,9 +55,11 @@ PasmoFakturace PasmoRadku(const QString& zeme, bool bezDph, Currency sazba, cons
 Currency CelkemFaktury(Currency celkem, Currency uhrazeno);
 
 // The invoices of `cisla`; `faktury` gets the numbers written. An order
-// invoiced before is invoiced again under its number, its payment kept.
+// invoiced before is invoiced again under its number, its payment kept. An
+// order without lines is not invoiced; `bezRadku`, when given, gets it.
 TUkonKnihy UkonFakturaceObjednavek(const QList<int64_t>& cisla, const NastaveniHromadneFakturace& n,
-                                   std::shared_ptr<QList<int64_t>> faktury);
+                                   std::shared_ptr<QList<int64_t>> faktury,
+                                   std::shared_ptr<QList<int64_t>> bezRadku = {});
 
 // The stock issue of each invoice of `faktury` (replacing an earlier one under
 // the number the invoice keeps); the invoice's order settled, its lines

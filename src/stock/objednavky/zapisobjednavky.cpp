@@ -217,8 +217,8 @@ int64_t PoZapisuObjednavky(PametObjednavky& p, StavObjednavky& s, const QList<in
     const int64_t prvni = cisla.isEmpty() ? 0 : cisla.first();
     s.evidCis = prvni;
     nastavHlavu(p.S241, "EVIDCIS", QVariant::fromValue<qint64>(prvni));
-    // The shortage is told; the list of it and the order itself are not
-    // previewed, the order printouts not being part of the program yet.
+    // The shortage is told; its list waits for the shortage print. The
+    // preview of the order itself is the window's, after the write.
     if (TS001.ObjPVnitro == 9 && p.DatP1.isActive() && p.DatP1.RecordCount() > 0) dotazy.Oznameni(textNedostatek);
     return prvni;
 }

@@ -508,6 +508,9 @@ public:
     void btnOdecetClick();       // "Odečet plateb"
     void btnAresClick();
     void btnFirmaInfoClick();    // "Firma" (F7; with Ctrl the VIES check)
+    // F6: the tax document or delivery note of a written sale printed again,
+    // the last one written from the window proposed; marked printed once on paper.
+    void btnTiskDanDokClick();
     // The postal-address page's buttons.
     void btnPostAdresaClick();   // "Poštovní adresa": the address book's postal address
     void btnVymazAdresuClick();  // "Vymazat adresu"

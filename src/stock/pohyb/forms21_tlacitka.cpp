@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,13 @@
 #include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
 #include "stock/forms01.h"
+#include "books/provadecukonu.h"
+#include "platform/db/database.h"
+#include "stock/pohyb/dotiskdokladu.h"
+#include "stock/tisk/dodl.h"
+#include "stock/tisk/odeslanidokladu.h"
+#include "stock/tisk/ramec.h"
+#include "stock/tisk/tiskfakt.h"
 #include "stock/karty/forms04.h"
 #include "stock/objednavkyv/formse6.h"
 #include "stock/objednavkyv/forms32.h"
@@ -113,7 +121,6 @@ namespace tlacitka_pohybu_cekaji {
 
 void btnF2Click() {}
 void DokladyPartnerskeFirmy() {}
-void btnTiskDanDokClick() {}
 void btnVratkaClick() {}
 void btnSaldoObaluClick() {}
 void btnPrepocetCenClick() {}
@@ -345,6 +352,56 @@ bool TFormS21::FiltrKlavesOkna(QObject* o, QEvent* e)
         return true;
     default: return false;
     }
+}
+
+void TFormS21::btnTiskDanDokClick()
+{
+    using namespace stock::pohyb;
+    if (!FormS01 || !pamet.S091.isActive()) return;
+    // the last document written from this window: the one before the number the head now proposes
+    const int64_t dalsi = pamet.S091.IsEmpty() ? 1 : pamet.S091.FieldByName(QStringLiteral("DOKLAD")).AsString().trimmed().toLongLong();
+    const PosledniDoklad posledni = NactiPosledniDoklad((dalsi > 0 ? dalsi : 1) - 1);
+    const bool danovy = !posledni.nalezen || posledni.danovy;
+    QInputDialog d(this);
+    d.setObjectName(QStringLiteral("DialogDotisku"));
+    d.setWindowTitle(danovy ? txtS21t("Tisk daňového dokladu") : txtS21t("Tisk dodacího listu"));
+    d.setLabelText(danovy ? txtS21t("Zadej číslo daňového dokladu") : txtS21t("Zadej číslo dodacího listu"));
+    d.setTextValue(posledni.cislo);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const QStringList dp = DruhyDotisku(TS002.ProdDp.str(), TS002.ProdDpPKar.str(), TS002.ProdDpDodL.str(), !danovy);
+    const int64_t doklad = NajdiDokladDotisku(d.textValue(), !danovy, dp);
+    if (doklad <= 0) {
+        dotazy.Oznameni(txtS21t("Doklad podle zadání nebyl nalezen !"));
+        return;
+    }
+    const QString cis = QString::number(doklad);
+    // at the desk, a customer typed into the head goes onto the receipt printed again
+    const auto hlava = [this](const char* pole) { return pamet.S091.FieldByName(QLatin1String(pole)).AsString().trimmed(); };
+    if (stav.pprodej && danovy && !pamet.S091.IsEmpty() && !hlava("NAZEVDO").isEmpty()
+        && dotazy.Otazka(txtS21t("Zapsat zadanou adresu do paragonu ?"), true)) {
+        const AdresaParagonu a{hlava("NAZEVDO"), hlava("NAZEV1"), hlava("NAZEV2"), hlava("ULICE"),
+                               hlava("MISTO"),   hlava("PSC"),    hlava("ICO"),    hlava("DIC")};
+        if (DataModule1) {
+            db::Transaction tr(DataModule1->pFIBDBData);
+            const TVysledekUkonu v = TProvadecUkonu(tr).Proved(UkonAdresyParagonu(doklad, a), QStringLiteral("S021"), cis);
+            if (!v && !v.zprava.isEmpty()) dotazy.Oznameni(v.zprava);
+        }
+        if (pamet.S091.state() == MemTable::State::Browse) pamet.S091.Edit();
+        for (const char* pole : {"NAZEVDO", "NAZEV1", "NAZEV2", "ULICE", "MISTO", "PSC", "ICO", "DIC", "ZEME"})
+            if (pamet.S091.fieldIndex(QLatin1String(pole)) >= 0) pamet.S091.FieldByName(QLatin1String(pole)).setAsString(QString());
+        ZobrazHlavu();
+        PageControl1->setCurrentIndex(0);
+    }
+    const int zpus = stav.pprodej && TS002.TypProdPP > 10 ? 31 : 21;
+    stock::RamecTisku& ramec = FormS01->Ramec();
+    Vytisteno = false;
+    bool vytisteno = false;
+    if (danovy) vytisteno = stock::TiskFakt(ramec, cis, zpus, 1, zpus == 31, false, QStringLiteral("?"));
+    else stock::TiskDodL(ramec, cis, zpus, 1, zpus == 31, false, QStringLiteral("?"));
+    // on paper: on the receipt printer, or printed from the preview
+    if ((zpus == 31 && vytisteno) || Vytisteno) stock::ZapisTiskProd(cis, dotazy);
+    Vytisteno = false;
+    if (DBGrid2 && DBGrid2->isVisible() && DBGrid2->isEnabled()) DBGrid2->setFocus();
 }
 
 void TFormS21::DalsiTypProdeje()

@@ -281,6 +281,8 @@ void TFormS21::PoZapisu(const stock::pohyb::StavZapisu& z, const QString& typ, c
                 if (naParagon) zpus = 31;
                 stock::TiskFakt(ramec, cis, zpus, kopie, naParagon, false, QStringLiteral("?"));
             }
+            // A new invoice goes to the firm's FTP server for the outside programs.
+            if (danDokl == QLatin1String("1") && Volby.FakturyNaFTP && !oprava) stock::FakturyNaFTP(ramec, cis, dotazy);
             // The invoice goes to the customer by the customer's dispatch definitions.
             if (danDokl == QLatin1String("1") && (TS001.ZapisFaFTP == 1 || TS001.ZapisFaFTP == 2))
                 stock::OdesliFakturuProdeje(ramec, cis, dotazy);

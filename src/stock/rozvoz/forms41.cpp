@@ -34,6 +34,7 @@
 #include "stock/rozvoz/cislawedo.h"
 #include "stock/rozvoz/tiskrozvozu.h"
 #include "stock/rozvoz/volbadopravce.h"
+#include "stock/tisk/odeslanidokladu.h"
 #include "stock/tisk/ramec.h"
 
 namespace bl = stock::baliky;
@@ -342,8 +343,7 @@ void TFormS41::postavDavky()
     connect(btnNastavitFaktury, &QPushButton::clicked, this, [this] { NastavFakturyDavky(); });
     btnFakturyFTP = new QPushButton(QStringLiteral("Zapsat faktury na FTP"));
     btnFakturyFTP->setObjectName(QStringLiteral("btnFakturyFTP"));
-    btnFakturyFTP->setEnabled(false);
-    btnFakturyFTP->setToolTip(kNeniTed);
+    connect(btnFakturyFTP, &QPushButton::clicked, this, [this] { FakturyDavkyNaFTP(); });
     r->addWidget(btnNastavitFaktury);
     r->addWidget(btnFakturyFTP);
     r->addStretch(1);
@@ -383,6 +383,26 @@ void TFormS41::NastavFakturyDavky()
     u.prace = [&](TTransakceKnihy& t) { pocet = bl::NastavFakturyDavky(t.rok, d); };
     if (!ProvedUkon(u)) return;
     ui::ShowMessage(QStringLiteral("Požadované faktury (%1) byly nastaveny pro zápis nových štítků !").arg(pocet));
+}
+
+void TFormS41::FakturyDavkyNaFTP()
+{
+    const int i = GridDavky->currentRow();
+    if (i < 0 || i >= davky.size() || !FormS01) return;
+    const bl::Davka d = davky.at(i);
+    const QList<int64_t> doklady = VCteniFirmy([&](db::Transaction& t) { return bl::DokladyDavky(t, d); });
+    if (doklady.isEmpty()) return;
+    if (!ui::Question(QStringLiteral("Opravdu zapsat faktury (%1) na FTP ?").arg(doklady.size()))) return;
+    if (NahrajFakturyNaFTP(doklady) > 0) ui::ShowMessage(QStringLiteral("Faktury byly zapsány na FTP !"));
+}
+
+int TFormS41::NahrajFakturyNaFTP(const QList<int64_t>& doklady)
+{
+    if (!FormS01 || doklady.isEmpty()) return 0;
+    QStringList seznam;
+    for (const int64_t d : doklady) seznam << QString::number(d);
+    TDotazyOknem dotazy;
+    return int(stock::FakturyNaFTP(FormS01->Ramec(), seznam.join(QLatin1Char('\n')), dotazy).nahrane.size());
 }
 
 // A correction shows the recipient of the parcel in place of the entry's controls.
@@ -815,6 +835,8 @@ void TFormS41::btnZapsatClick(QObject* sender)
     dopravceZapisu = c;
     btnStitky->setEnabled(true);
     if (ui::Question(QStringLiteral("Tisknout štítky ?"))) ui::ShowMessage(TiskStitku(c, posledniZapis));
+    // the invoices of the written parcels go to the firm's FTP server, where one is set up
+    if (!TH002.FTP1_host.str().trimmed().isEmpty()) NahrajFakturyNaFTP(posledniZapis.doklady);
 }
 
 QString TFormS41::TiskStitku(const QString& zpusDopr, const bl::Zapis& z)

@@ -57,6 +57,10 @@ public:
     void NactiDavky();
     // "Nastavit faktury pro nové štítky" of the current batch.
     void NastavFakturyDavky();
+    // "Zapsat faktury na FTP": the invoices of the current batch's documents.
+    void FakturyDavkyNaFTP();
+    // The invoices of `doklady` uploaded and queued; the number that went.
+    int NahrajFakturyNaFTP(const QList<int64_t>& doklady);
     // ---- the list page's commands
     QPushButton *btnSeznamB = nullptr, *btnSeznamD = nullptr, *btnStitky = nullptr, *btnPoslatData = nullptr;
     QPushButton* btnKodyPosta = nullptr;

@@ -372,6 +372,18 @@ QList<Davka> NactiDavky(db::Transaction& tr)
     return r;
 }
 
+QList<int64_t> DokladyDavky(db::Transaction& tr, const Davka& d)
+{
+    QList<int64_t> doklady;
+    db::Query q(tr, QStringLiteral("select distinct Doklad\n   from S254\n  where (ZpusDopr = :ZpusDopr)\n"
+                                   "    and (CKOD >= :CKOD1) and (CKOD <= :CKOD2) and (Doklad > 0)\n  order by Doklad"));
+    q.ParamByName(QStringLiteral("ZpusDopr")).setString(d.zpusDopr);
+    q.ParamByName(QStringLiteral("CKOD1")).setString(d.ckod1);
+    q.ParamByName(QStringLiteral("CKOD2")).setString(d.ckod2);
+    for (q.ExecQuery(); !q.Eof(); q.Next()) doklady << q.field(0).AsInt64();
+    return doklady;
+}
+
 int NastavFakturyDavky(db::Transaction& tr, const Davka& d)
 {
     const QString vyber = QStringLiteral("select distinct Faktura from S254\n  where CKod >= :CKod1 and CKod <= :CKod2\n"

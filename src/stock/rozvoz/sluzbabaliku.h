@@ -134,6 +134,9 @@ QList<Davka> NactiDavky(db::Transaction& tr);
 // Puts the stock documents of the batch's invoices back among the waiting
 // ones (BF '3'), each with its change row; the number of invoices.
 int NastavFakturyDavky(db::Transaction& tr, const Davka& d);
+// The stock documents of the batch's parcels, each once (a document sent in
+// two parcels has one invoice to upload).
+QList<int64_t> DokladyDavky(db::Transaction& tr, const Davka& d);
 
 // The recipient of a written parcel as a correction may change it.
 struct AdresaBaliku {

@@ -3,6 +3,7 @@
 #include "stock/tisk/odeslanidokladu.h"
 #include <QDate>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <vector>
 #include "books/provadecukonu.h"
 #include "documents/obchod/sluzbyucetnictvi.h"
@@ -251,6 +252,58 @@ int PosliMailFaktury(RamecTisku& r, int druhSezn, bool ukazZpravu, const QString
     if (ukazZpravu)
         dotazy.Oznameni(QStringLiteral("Vybrané faktury (") + QString::number(pocet) + QStringLiteral(") byly odeslány mailem !"));
     return pocet;
+}
+
+VysledekNahrani FakturyNaFTP(RamecTisku& r, const QString& seznamDok, TDotazyUkonu& dotazy)
+{
+    VysledekNahrani v;
+    if (TH002.FTP1_host.str().trimmed().isEmpty()) {
+        v.nastaveno = false;
+        dotazy.Oznameni(QStringLiteral("Není nastaven FTP server pro zápis faktur !"));
+        return v;
+    }
+    if (!DataModule1) return v;
+    for (const QString& radek : seznamDok.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int64_t doklad = radek.trimmed().toLongLong(&ok);
+        if (!ok || doklad <= 0) {
+            if (!radek.trimmed().isEmpty())
+                ZapisLog(QStringLiteral("TFormS01.FakturyNaFTP: neplatné číslo dokladu ") + radek.trimmed().left(40));
+            continue;
+        }
+        if (v.nahrane.contains(doklad)) continue;
+        // the print says itself what did not go; only an upload that went is queued
+        if (TiskFakt(r, QString::number(doklad), 43, 1, false, false, QStringLiteral("?"))) v.nahrane << doklad;
+        else ++v.nezdarilo;
+    }
+    if (v.nahrane.isEmpty()) return v;
+
+    QStringList klice;
+    for (const int64_t d : std::as_const(v.nahrane)) klice << QString::number(d);
+    TUkonKnihy u;
+    u.rutina = QStringLiteral("TFormS01.FakturyNaFTP");
+    u.klice = klice.join(QLatin1Char(','));
+    u.zprava = QStringLiteral("Během zápisu faktur na FTP došlo k chybě !");
+    const QList<int64_t> doklady = v.nahrane;
+    u.prace = [doklady](TTransakceKnihy& t) {
+        db::Query q(t.rok, QStringLiteral("insert into HP11 (Tabulka,TypZM,IDkod1)"
+                                          "  values (:Tabulka,:TypZm,:IDkod1)"));
+        for (const int64_t d : doklady) {
+            q.ParamByName(QStringLiteral("Tabulka")).setString(QStringLiteral("H023"));
+            q.ParamByName(QStringLiteral("TypZm")).setString(QStringLiteral("I"));
+            q.ParamByName(QStringLiteral("IDkod1")).setInt64(d);
+            q.ExecQuery();
+        }
+    };
+    db::Transaction tr(DataModule1->pFIBDBData);
+    const TVysledekUkonu w = TProvadecUkonu(tr).Proved(u, QStringLiteral("S021"), u.klice);
+    if (!w) {
+        v.chyba = w.zprava;
+        if (!w.zprava.isEmpty()) dotazy.Oznameni(w.zprava);
+        v.nezdarilo += int(v.nahrane.size());
+        v.nahrane.clear();
+    }
+    return v;
 }
 
 bool ZapisTiskProd(const QString& cis, TDotazyUkonu& dotazy)

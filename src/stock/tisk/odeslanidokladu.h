@@ -7,6 +7,7 @@
 // through is noted in the document log S071, in one piece of work. The mass
 // mailing of the tax documents of a list of sales or invoices.
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <cstdint>
 
@@ -39,6 +40,22 @@ VysledekOdeslani OdesliFakturuProdeje(RamecTisku& r, const QString& cisDok, TDot
 // the accounting's invoice print) quietly in mode 42; with `ukazZpravu`
 // "Vybrané faktury (n) byly odeslány mailem !". Gives the number mailed.
 int PosliMailFaktury(RamecTisku& r, int druhSezn, bool ukazZpravu, const QStringList& seznamDok, TDotazyUkonu& dotazy);
+
+// What an upload of tax documents to the firm's FTP servers did.
+struct VysledekNahrani {
+    bool nastaveno = true;     // a server is set up for the invoices
+    QList<int64_t> nahrane;    // the documents whose upload went through (each queued)
+    int nezdarilo = 0;         // documents printed or uploaded in vain (each said by the print)
+    QString chyba;             // the message of a failed queue write ("" none)
+};
+
+// Uploads the tax document of each stock document of `seznamDok` (one number
+// a line) to the firm's FTP servers, one after the other, and queues each
+// upload that went through in the change queue for the outside programs
+// (HP11 "H023" "I" and the document); the rows of the whole list are one
+// piece of work. A line that is no document number is skipped (logged); no
+// server set up is said and nothing printed.
+VysledekNahrani FakturyNaFTP(RamecTisku& r, const QString& seznamDok, TDotazyUkonu& dotazy);
 
 // Marks sale `cis` as printed (its tax document printed, to be handed on,
 // not yet sent): only a sale not marked so yet changes. False when nothing changed.

@@ -370,7 +370,7 @@ QString tfPosledniPdf()
 
 using namespace tiskfakt;
 
-void TiskFakt(RamecTisku& ramec, const QString& cis, int zpus, int pocet, bool pp, bool archiv, const QString& jazykTisk)
+bool TiskFakt(RamecTisku& ramec, const QString& cis, int zpus, int pocet, bool pp, bool archiv, const QString& jazykTisk)
 {
     StavTisku s;
     s.zpravy = pocet < 10;
@@ -389,7 +389,7 @@ void TiskFakt(RamecTisku& ramec, const QString& cis, int zpus, int pocet, bool p
         if (s.zpravy)
             ramec.Dotazy->Oznameni(z.seznam ? QStringLiteral("Seznam dokladů \"") + z.cis + QStringLiteral("\" obsahuje neplatné číslo dokladu, nic nebylo vytištěno.")
                                             : QStringLiteral("Doklad ") + z.cis + QStringLiteral(" nenalezen !"));
-        return;
+        return false;
     }
     z.cisla = *cisla;
     // Mode 44 leaves the caller's subject, which names the PDF.
@@ -413,22 +413,24 @@ void TiskFakt(RamecTisku& ramec, const QString& cis, int zpus, int pocet, bool p
     ramec.SDPH.Close();
     if (s.predatFakturu > 0) {
         if (TSluzbyUcetnictvi* u = SluzbyUcetnictvi()) u->TiskFakt(QString::number(s.predatFakturu), zpus, QString(), pocet);
-        return;
+        return false;
     }
-    if (!s.vytisteno || zpus == 31) return;
+    if (!s.vytisteno) return false;
+    if (zpus == 31) return true;
     const QString pdf = tfPosledniPdf();
-    if (pdf.isEmpty()) return;
+    if (pdf.isEmpty()) return zpus < 41;
     if (zpus == 41 || zpus == 42) PosliMailem(s, pdf);
-    else if (zpus == 43) PosliNaFtpFaktury(s, pdf);
+    else if (zpus == 43) return PosliNaFtpFaktury(s, pdf);
+    return true;
 }
 
-void TiskFakt(const QString& cis, int zpus, int pocet, bool pp, bool archiv, const QString& jazykTisk)
+bool TiskFakt(const QString& cis, int zpus, int pocet, bool pp, bool archiv, const QString& jazykTisk)
 {
     if (!FormS01) {
         TDotazyOknem().Oznameni(QStringLiteral("Tisk daňového dokladu zatím není k dispozici."));
-        return;
+        return false;
     }
-    TiskFakt(FormS01->Ramec(), cis, zpus, pocet, pp, archiv, jazykTisk);
+    return TiskFakt(FormS01->Ramec(), cis, zpus, pocet, pp, archiv, jazykTisk);
 }
 
 } // namespace stock

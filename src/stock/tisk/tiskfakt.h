@@ -30,11 +30,13 @@ class RamecTisku;
 // more: one); from 10 on no message is shown. `pp` the point of sale's
 // templates, `archiv` the archive table, `jazykTisk` the print language ("?"
 // lets an invoice decide). An invoice (H023) made in the accounting ("F")
-// is handed to the accounting invoice print.
-void TiskFakt(RamecTisku& ramec, const QString& cis, int zpus, int pocet, bool pp, bool archiv,
+// is handed to the accounting invoice print. True when the output went out:
+// printed, and in mode 43 taken by every FTP server set up (an invoice
+// handed to the accounting, whose upload this print does not see, gives false).
+bool TiskFakt(RamecTisku& ramec, const QString& cis, int zpus, int pocet, bool pp, bool archiv,
               const QString& jazykTisk);
 // The same on the stock service form's frame.
-void TiskFakt(const QString& cis, int zpus, int pocet, bool pp, bool archiv, const QString& jazykTisk);
+bool TiskFakt(const QString& cis, int zpus, int pocet, bool pp, bool archiv, const QString& jazykTisk);
 
 // The EET codes of the sale's latest registration.
 struct KodyEET {

@@ -182,7 +182,7 @@ namespace {
 
 // One server's upload: invoices go only over TLS, which the transfer uses
 // with a password; a server without one is not used.
-void tfNaServer(const StavTisku& s, int server, const QString& host, const QString& user, const QString& dire,
+bool tfNaServer(const StavTisku& s, int server, const QString& host, const QString& user, const QString& dire,
                 const QString& slozka, const QString& pdf, const QString& zip)
 {
     const QString heslo = HesloFtpFaktur(server);
@@ -191,7 +191,7 @@ void tfNaServer(const StavTisku& s, int server, const QString& host, const QStri
                                s.faktura + QStringLiteral(" nebyla odeslána (přenos jen přes FTPS).");
         ZapisLog(QStringLiteral("TFormS01.TiskFakt: ") + zprava);
         if (s.zpravy) tfOznam(s, zprava);
-        return;
+        return false;
     }
     bool chyba = false;
     PosliNaFtp(host, user, heslo, dire, slozka, pdf, zip, chyba);
@@ -199,23 +199,25 @@ void tfNaServer(const StavTisku& s, int server, const QString& host, const QStri
     if (chyba && s.zpravy)
         tfOznam(s, QStringLiteral("Fakturu ") + s.faktura + QStringLiteral(" se nepodařilo odeslat na FTP server ") + host +
                        QStringLiteral("."));
+    return !chyba;
 }
 
 } // namespace
 
-void PosliNaFtpFaktury(const StavTisku& s, const QString& pdf)
+bool PosliNaFtpFaktury(const StavTisku& s, const QString& pdf)
 {
-    if (TH002.FTP1_host.str().trimmed().isEmpty()) return;
+    if (TH002.FTP1_host.str().trimmed().isEmpty()) return false;
     const QString slozka = s.datum.toString(QStringLiteral("yyyy-MM-dd"));
     QString zip = pdf;
     const qsizetype i = zip.indexOf(QLatin1String(".pdf"), 0, Qt::CaseInsensitive);
     if (i >= 0) zip.replace(i, 4, QStringLiteral(".zip"));
     else zip += QStringLiteral(".zip");
-    tfNaServer(s, 1, TH002.FTP1_host.str(), TH002.FTP1_user.str(), TH002.FTP1_dire.str(), slozka, pdf, zip);
+    bool nahrano = tfNaServer(s, 1, TH002.FTP1_host.str(), TH002.FTP1_user.str(), TH002.FTP1_dire.str(), slozka, pdf, zip);
     if (!TH002.FTP2_host.str().trimmed().isEmpty())
-        tfNaServer(s, 2, TH002.FTP2_host.str(), TH002.FTP2_user.str(), TH002.FTP2_dire.str(), slozka, pdf, zip);
+        nahrano = tfNaServer(s, 2, TH002.FTP2_host.str(), TH002.FTP2_user.str(), TH002.FTP2_dire.str(), slozka, pdf, zip) && nahrano;
     // the zip was only the upload's packing: no stale one is ever sent again
     QFile::remove(zip);
+    return nahrano;
 }
 
 } // namespace tiskfakt

@@ -34,7 +34,8 @@ struct StavTisku {
 
 // Mails the written PDF (modes 41 and 42).
 void PosliMailem(const StavTisku& s, const QString& pdf);
-// Zips the written PDF and uploads it to the firm's FTP servers (mode 43).
-void PosliNaFtpFaktury(const StavTisku& s, const QString& pdf);
+// Zips the written PDF and uploads it to the firm's FTP servers (mode 43);
+// true when every server set up took it (none set up: false).
+bool PosliNaFtpFaktury(const StavTisku& s, const QString& pdf);
 
 } // namespace stock::tiskfakt

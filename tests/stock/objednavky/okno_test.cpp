@@ -179,8 +179,12 @@ TEST(ObjednavkyOkno, AnInternalIssueIsTypedWithItsKindAndPurposeAndWritten)
     klikni(f->DBGridA2->viewport());
     napisRadek(p, kniha, "RUKAVICE", "4");
     p.odpovedi().fallback = ui::Yes;
-    klikni(kniha->btnZapsat);
-    zpracuj();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(zavriNahled());   // the order written, in the preview
+        klikni(kniha->btnZapsat);
+        zpracuj();
+    }
     ASSERT_FALSE(kniha->bF2) << zpravy(p).toStdString();
     const QStringList hlava =
         radky(u("select NAZEVDO, ZPUSODBERU, ZKRATKA, ZAKAZKA, STRED, cast(DATREZER as varchar(30)) from S041"));
@@ -419,8 +423,12 @@ TEST(ObjednavkyOkno, TheLineTotalsAndTheSumsUnderTheLinesAreTheOrderRulesFigures
 
     p.odpovedi().clear();
     p.odpovedi().fallback = ui::Yes;
-    klikni(kniha->btnZapsat);
-    zpracuj();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(zavriNahled());   // the order written, in the preview
+        klikni(kniha->btnZapsat);
+        zpracuj();
+    }
     ASSERT_FALSE(kniha->bF2) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select CISLO, MNOZOBJ, PCENA, PCENAD, SAZBADPH from S042 order by RADEK")),
               QStringList({u("SROUB|7|7.77|9.402|21"), u("DRAT|1.5|2.35|2.844|21")}));

@@ -95,8 +95,12 @@ void napisPolozku(UzivatelskyProgram& p, TFormS31* kniha, const char* cislo, con
 QStringList zapis(UzivatelskyProgram& p, TFormS31* kniha)
 {
     p.odpovedi().fallback = ui::Yes;
-    klikni(kniha->btnZapsat);
-    zpracuj();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(zavriNahled());   // the order written, in the preview
+        klikni(kniha->btnZapsat);
+        zpracuj();
+    }
     EXPECT_FALSE(kniha->bF2) << zpravy(p).toStdString();
     return radky(u("select CISLO, MNOZOBJ from S042 where EVIDCIS = (select max(EVIDCIS) from S041) order by RADEK"));
 }
@@ -295,6 +299,7 @@ TEST(ObjednavkyRadky, ZapsatAsksTheSellerUnderTheSellerCodeModes)
                     d->setTextValue(u(c.kod));
                     d->accept();
                 });
+            if (c.zapsano) s.pak(zavriNahled());
             p.odpovedi().fallback = ui::Yes;
             klikni(kniha->btnZapsat);
             zpracuj();

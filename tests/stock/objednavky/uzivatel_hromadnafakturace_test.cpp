@@ -3,6 +3,7 @@
 // issued invoices at once, each invoice then a stock issue that settles its
 // order; an order of a mark code of 5 or more and one not confirmed wait.
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -219,6 +220,70 @@ TEST(UzivatelHromadnaFakturace, TheMarkedOrdersAreInvoicedAndAnAnswerNoInvoicesN
     EXPECT_EQ(radky(u("select VARSYM, FAKTCELK, ZNAK from H023")), QStringList{u("0|121|")});
     EXPECT_TRUE(k->f5key.isEmpty());
     EXPECT_EQ(radky(u("select EVIDCIS from S041 where DATVYRIZ is not null")), QStringList{u("104")});
+}
+
+// Three marked orders: a failure on the second (its street longer than the
+// invoice's address takes) writes no invoice at all; once it is put right,
+// an order whose lines are 1 or more off its total gets "RC!"; an order
+// without lines is said and not invoiced, alone "Nebyly vyfakturovány
+// žádné objednávky !".
+TEST(UzivatelHromadnaFakturace, AFailureOnTheSecondOfThreeWritesNoInvoiceAndAnOrderWithoutLinesIsNotInvoiced)
+{
+    UzivatelskyProgram p;
+    udaje();
+    Zpusob zpusob(3);
+    // 105: its total 500, its line 121; 106: no lines
+    proved(u("insert into S041 (EVIDCIS, KNIHA, DATUM, DATPOTVRZ, NAZEVDO, NAZEV1, ULICE, MISTO, PSC, ZEME, CISLOOBJ, MENA,"
+             " CELKEM, UHRAZENO, TISKOBJ) values (105, 1, current_date, current_date, 'Delta s.r.o.', 'Delta s.r.o.',"
+             " 'Nábřeží Kapitána Jaroše a generála Svobody 1234', 'Olomouc', '77900', 'CZ', 'W105', 'CZK', 500, 0, 0)"));
+    proved(u("insert into S042 (EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, MJ, MNOZOBJ, MNOZDOD, PCENA, PCENAD, SAZBADPH, TYPD)"
+             " values (105, 1, 1, 'SROUB', 'SROUB', 'ks', 1, 0, 100, 121, 21, '2')"));
+    proved(u("insert into S041 (EVIDCIS, KNIHA, DATUM, DATPOTVRZ, NAZEVDO, NAZEV1, MISTO, ZEME, CISLOOBJ, MENA, CELKEM,"
+             " UHRAZENO, TISKOBJ) values (106, 1, current_date, current_date, 'Delta s.r.o.', 'Delta s.r.o.', 'Olomouc', 'CZ',"
+             " 'W106', 'CZK', 121, 0, 0)"));
+    TFormS31* k = kniha(p);
+    ASSERT_TRUE(k);
+    const auto oznac = [&](std::initializer_list<const char*> cisla) {
+        QApplication::setActiveWindow(k->window());   // back from the messages of the run before
+        k->DBGrid1->setFocus();
+        for (const char* c : cisla) {
+            for (int r = 0; r < k->DBGrid1->model()->rowCount(); ++r) {
+                k->DBGrid1->setCurrentIndex(k->DBGrid1->model()->index(r, 0));
+                zpracuj();
+                if (k->pFIBDataSet1->FieldText(QStringLiteral("EVIDCIS")).trimmed() == QLatin1String(c)) break;
+            }
+            UzivatelskyProgram::klavesa(Qt::Key_Space);
+            zpracuj();
+        }
+    };
+    const auto fakturuj = [&] {
+        p.odpovedi().clear();
+        p.odpovedi().fallback = ui::Yes;
+        k->mnuF8A1->trigger();
+        zpracuj();
+    };
+
+    oznac({"101", "105", "102"});
+    ASSERT_EQ(k->f5key.size(), 3);
+    fakturuj();
+    EXPECT_FALSE(p.odpovedi().texts().filter(u("byly vyfakturovány")).size()) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from H023")), QStringList{u("0")}) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from H024")), QStringList{u("0")});
+    EXPECT_EQ(radky(u("select count(*) from S041 where DATVYRIZ is not null or FAKTURA is not null")), QStringList{u("0")});
+
+    proved(u("update S041 set ULICE = 'Krátká 3' where EVIDCIS = 105"));
+    oznac({"105", "106"});
+    ASSERT_EQ(k->f5key.size(), 2);
+    fakturuj();
+    EXPECT_TRUE(p.odpovedi().saw(u("Objednávky bez položek nebyly vyfakturovány: 106"))) << zpravy(p).toStdString();
+    EXPECT_TRUE(p.odpovedi().saw(u("Objednávky (1) byly vyfakturovány !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select VARSYM, FAKTCELK, ZNAK from H023")), QStringList{u("0|500|RC!")});
+
+    oznac({"106"});
+    fakturuj();
+    EXPECT_TRUE(p.odpovedi().saw(u("Nebyly vyfakturovány žádné objednávky !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from H023")), QStringList{u("1")});
+    EXPECT_EQ(radky(u("select EVIDCIS from S041 where FAKTURA is not null")), QStringList{u("105")});
 }
 
 // The rules of the run: the invoice total, the VAT of a line by its country.

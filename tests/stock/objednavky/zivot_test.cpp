@@ -163,8 +163,12 @@ int64_t napisObjednavku(UzivatelskyProgram& p, TFormS31* k, const QDate& termin,
     }
     const ui::Answer drive = p.odpovedi().fallback;
     p.odpovedi().fallback = ui::Yes;
-    klikni(k->btnZapsat);
-    zpracuj();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(zavriNahled());   // the order written, in the preview
+        klikni(k->btnZapsat);
+        zpracuj();
+    }
     p.odpovedi().fallback = drive;
     // Writing asks nothing (no other order is touched by it).
     EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();

@@ -279,6 +279,58 @@ TEST_F(DanovyDokladTest, UploadPutsTheZippedPdfIntoTheFolderOfTheDocumentsDate)
     EXPECT_FALSE(QDir(ftp.file(QStringLiteral("faktury/chybi"))).exists());
 }
 
+// The upload of a list of sales: each invoice zipped onto the firm's FTPS
+// server and queued for the outside programs in one write; what did not go
+// up (the server gone, a sale that is none, a line of letters) is not
+// queued; no server set up is said before anything is printed.
+TEST_F(DanovyDokladTest, TheUploadOfAListQueuesOnlyTheInvoicesThatWentUp)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    Server ftp(QStringLiteral("ftp"), tfLogin());
+    QDir().mkpath(ftp.file(QStringLiteral("faktury")));
+    prodej(240016, "51", 2024016);
+    prodej(240018, "51", 2024018);
+    TH002.FTP1_user = QStringLiteral("jan");
+    TH002.FTP1_dire = QStringLiteral("faktury");
+    TH002.FTP1_pasw = QString();
+    secrets::setValue(QStringLiteral("FTP1_pasw"), QStringLiteral("Tajne-42"));
+    const auto fronta = [&] {
+        return testsupport::orezaneRadky(dm.pFIBDBData, QStringLiteral("select TABULKA, TYPZM, IDKOD1 from HP11 order by ID"));
+    };
+    const QDir slozka(ftp.file(QStringLiteral("faktury/2024-03-05")));
+
+    TH002.FTP1_host = QString();
+    TDotazyBezObsluhy bezServeru;
+    EXPECT_FALSE(stock::FakturyNaFTP(ramec, QStringLiteral("240016"), bezServeru).nastaveno);
+    EXPECT_EQ(bezServeru.texty, QStringList{QStringLiteral("Není nastaven FTP server pro zápis faktur !")});
+    EXPECT_EQ(behu, 0);
+    EXPECT_TRUE(fronta().isEmpty());
+
+    TH002.FTP1_host = QStringLiteral("127.0.0.1:%1").arg(ftp.port());
+    TDotazyBezObsluhy dotazy;
+    odpovedi.clear();
+    const stock::VysledekNahrani v =
+        stock::FakturyNaFTP(ramec, QStringLiteral("240016\r\n240018\nabc\n240099\n240016\n"), dotazy);
+    EXPECT_TRUE(dotazy.texty.isEmpty()) << dotazy.texty.join('|').toStdString();
+    EXPECT_EQ(v.nahrane, (QList<int64_t>{240016, 240018}));
+    EXPECT_EQ(v.nezdarilo, 1);   // 240099 is no document
+    const QStringList soubory = slozka.entryList(QDir::Files);
+    EXPECT_EQ(soubory.size(), 2) << soubory.join(',').toStdString();
+    EXPECT_EQ(fronta(), (QStringList{QStringLiteral("H023|I|240016"), QStringLiteral("H023|I|240018")}));
+
+    // The server gone: each failure said by the print, nothing queued.
+    TH002.FTP1_host = QStringLiteral("127.0.0.1:1");
+    odpovedi.clear();
+    TDotazyBezObsluhy druhe;
+    const stock::VysledekNahrani w = stock::FakturyNaFTP(ramec, QStringLiteral("240016\n240018"), druhe);
+    EXPECT_TRUE(w.nahrane.isEmpty());
+    EXPECT_EQ(w.nezdarilo, 2);
+    EXPECT_EQ(zpravy().size(), 2) << zpravy().join('|').toStdString();
+    EXPECT_TRUE(zpravy().value(0).startsWith(QStringLiteral("Fakturu 2024016 se nepodařilo odeslat na FTP server")));
+    EXPECT_EQ(fronta().size(), 2);
+    TH002.FTP1_host = QString();
+}
+
 // Mode 31 goes to the receipt printer's slot and never mails; from 10 copies
 // on (mass mailing) nothing is said, below they are; a list with anything but
 // numbers is refused by name and prints nothing.

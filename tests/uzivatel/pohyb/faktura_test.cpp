@@ -12,6 +12,12 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QDir>
+#include "platform/net.h"
+#include "platform/netservers.h"
+#include "platform/secrets.h"
+#include "shared/context/globaly.h"
+#include "shared/context/th002.h"
 #include "shared/dialogs/formtd1.h"
 #include "shared/records/ts001.h"
 #include "stock/knihadokladu/forms13.h"
@@ -135,6 +141,57 @@ TEST(UzivatelPohybFaktura, ASaleOnInvoiceWritesItsInvoiceWithTheFeeAndItPrintsFr
     EXPECT_TRUE(strana.contains(QRegularExpression(u("16 309,92\\s+3 425,08\\s+19 735,00")))) << strana.toStdString();
     EXPECT_TRUE(strana.contains(QRegularExpression(u("Celkem k úhradě\\s+19 735,00\\s*\\n")))) << strana.toStdString();
     EXPECT_FALSE(strana.contains(QRegularExpression(u("(Zaokrouhlení|Celkem k úhradě)\\s+0,00")))) << strana.toStdString();
+}
+
+// Under the installation's option "FakturyNaFTP" a sale on invoice written
+// in "Pohyb zásob" goes to the firm's FTPS server at once and is queued for
+// the outside programs.
+TEST(UzivatelPohybFaktura, UnderTheUploadOptionTheWrittenInvoiceGoesToTheFtpServerAndIsQueued)
+{
+    UzivatelskyProgram p;
+    polozky();
+    netservers::Certificates certs;
+    net::setCaFile(certs.ca());
+    net::setTimeouts(10, 10);
+    netservers::Server ftp(QStringLiteral("ftp"),
+                           {"--cert", certs.cert(), "--key", certs.key(), "--user", "jan", "--password", "Tajne-42"});
+    QDir().mkpath(ftp.file(u("faktury")));
+    TH002.FTP1_host = QStringLiteral("127.0.0.1:%1").arg(ftp.port());
+    TH002.FTP1_user = u("jan");
+    TH002.FTP1_dire = u("faktury");
+    secrets::setValue(u("FTP1_pasw"), u("Tajne-42"));
+    Volby.FakturyNaFTP = true;
+    struct Uklid {
+        ~Uklid()
+        {
+            Volby.FakturyNaFTP = false;
+            TH002.FTP1_host = QString();
+            secrets::remove(QStringLiteral("FTP1_pasw"));
+            net::setCaFile(QString());
+        }
+    } uklid;
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    auto* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    napis(o->pole.value(QStringLiteral("DP")), QStringLiteral("51"));
+    ASSERT_EQ(o->stav.S003.DanDokl.str(), u("1")) << zpravy(p).toStdString();
+    napis(o->pole.value(QStringLiteral("NAZEVDO")), u("Novák Jan"));
+    radek(o, "lednice", "1");
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);   // "Opravdu zapsat doklad ?"
+    o->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_Return, Qt::ControlModifier);
+    zpracuj();
+    const QStringList doklad = radky(u("select DOKLAD, FAKTURA from S021"));
+    ASSERT_EQ(doklad.size(), 1) << zpravy(p).toStdString();
+    const QString cislo = doklad[0].section(QLatin1Char('|'), 0, 0);
+    const QString faktura = doklad[0].section(QLatin1Char('|'), 1, 1);
+    EXPECT_EQ(radky(u("select TABULKA, TYPZM, IDKOD1 from HP11 where TABULKA = 'H023'")), QStringList{u("H023|I|") + cislo})
+        << zpravy(p).toStdString();
+    const QDir den(ftp.file(u("faktury/") + QDate::currentDate().toString(u("yyyy-MM-dd"))));
+    const QStringList zipy = den.entryList({u("*.zip")}, QDir::Files);
+    ASSERT_EQ(zipy.size(), 1) << zpravy(p).toStdString();
+    EXPECT_TRUE(zipy[0].contains(faktura)) << zipy[0].toStdString();
 }
 
 } // namespace uzivatel_pohyb_faktura_test

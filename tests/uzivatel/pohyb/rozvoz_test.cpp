@@ -361,8 +361,17 @@ TEST(UzivatelPohybRozvoz, ASaleWaitsForItsCarrierAndTheDispatchBookWritesAndClos
     EXPECT_EQ(k->GridDavky->item(0, 3)->text(), u("3"));
     EXPECT_EQ(k->GridDavky->item(0, 4)->text(), u("01100000001"));
     EXPECT_EQ(k->GridDavky->item(0, 5)->text(), u("01100000003"));
-    EXPECT_FALSE(k->btnFakturyFTP->isEnabled());
-    EXPECT_FALSE(k->btnFakturyFTP->toolTip().isEmpty());
+    // "Zapsat faktury na FTP": the batch's two documents, once each although one went in two parcels;
+    // a firm without an upload server is told so and nothing is queued
+    ASSERT_TRUE(k->btnFakturyFTP->isEnabled());
+    const QString fronta = radky(u("select count(*) from HP11")).value(0);
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnFakturyFTP);
+    zpracuj();
+    EXPECT_EQ(p.odpovedi().texts(),
+              (QStringList{u("Opravdu zapsat faktury (2) na FTP ?"), u("Není nastaven FTP server pro zápis faktur !")}));
+    EXPECT_EQ(radky(u("select count(*) from HP11")).value(0), fronta);
     const QString zmeny = radky(u("select count(*) from HP11 where TABULKA = 'S021'")).value(0);
     p.odpovedi().clear();
     p.odpovedi().answer(ui::No);
