@@ -258,12 +258,7 @@ QString DotazVykonu(const QString& stred)
 
 QString CtiDatum(const QString& text, QDate& d)
 {
-    const QString t = DoplnDatum(text.trimmed());
-    QDate x;
-    for (const char* f : {"d.M.yyyy", "dd.MM.yyyy"}) {
-        x = QDate::fromString(t, QString::fromLatin1(f));
-        if (x.isValid()) break;
-    }
+    const QDate x = CtiZadaneDatum(DoplnDatum(text.trimmed()));
     if (!x.isValid()) return Tp("Chybně zadané datum !");
     d = x;
     return {};

@@ -81,6 +81,10 @@ QString displayText(const QString& text);
 // A command button named `jmeno` in `radek` that leaves the keyboard focus
 // where it is (on the list or the field the command works on).
 QPushButton* Tlacitko(QWidget* rodic, QLayout* radek, const QString& jmeno, const QString& text);
+// The same for a command whose work comes later: disabled, its tooltip saying
+// what brings it. `radek` may be null (the button then waits for a layout).
+QPushButton* TlacitkoPozdeji(QWidget* rodic, QLayout* radek, const QString& jmeno, const QString& text,
+                             const QString& proc);
 
 // For a dialog's event filter: Enter or Return pressed in a line edit of
 // `okno` moves the focus to the next field; true when the key was taken.

@@ -71,13 +71,8 @@ TFormV12::TFormV12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     }
     auto* l = qobject_cast<QBoxLayout*>(Panel2 ? Panel2->layout() : nullptr);
     auto tlacitko = [&](const char* jmeno, const char* text, const char* pozdeji) {
-        auto* b = new QPushButton(txtK(text), Panel2 ? static_cast<QWidget*>(Panel2) : TabList1);
-        b->setObjectName(QLatin1String(jmeno));
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setEnabled(false);
-        b->setToolTip(txtK(pozdeji));
-        if (l) l->addWidget(b);
-        return b;
+        return ui::TlacitkoPozdeji(Panel2 ? static_cast<QWidget*>(Panel2) : TabList1, l, QLatin1String(jmeno),
+                                   txtK(text), txtK(pozdeji));
     };
     btnVyrPodklad = tlacitko("btnVyrPodklad", "Výrob.podklad", "Stránka „Výrobní podklad“ přijde s rozpisem materiálu na výrobu.");
     btnV801 = tlacitko("btnV801", "Načíst V801", "Načtení kusovníků z přípravy výroby přijde s importem kusovníků.");

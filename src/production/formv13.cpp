@@ -78,13 +78,8 @@ TFormV13::TFormV13(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     postavDetail();
     auto* l = qobject_cast<QBoxLayout*>(Panel2 ? Panel2->layout() : nullptr);
     auto pozdeji = [&](const char* jmeno, const char* text, const char* tip) {
-        auto* b = new QPushButton(txtP13(text), Panel2 ? static_cast<QWidget*>(Panel2) : TabList1);
-        b->setObjectName(QLatin1String(jmeno));
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setEnabled(false);
-        b->setToolTip(txtP13(tip));
-        if (l) l->addWidget(b);
-        return b;
+        return ui::TlacitkoPozdeji(Panel2 ? static_cast<QWidget*>(Panel2) : TabList1, l, QLatin1String(jmeno),
+                                   txtP13(text), txtP13(tip));
     };
     btnUkonceni = pozdeji("btnUkonceni", "Ukonč. výroby", "Ukončení výroby přijde s příjmem hotových výrobků.");
     btnVydej = pozdeji("btnVydej", "Výdej materiálu", "Výdej materiálu do výroby přijde s výdejkami materiálu.");

@@ -143,6 +143,16 @@ QDate VratKonecObdobi(int32_t obdobi)
     return PrevedDatum(QString::number(obdobi) + QStringLiteral("01"), QStringLiteral("YYYYMMDD")).addMonths(1).addDays(-1);
 }
 
+QDate CtiZadaneDatum(const QString& text)
+{
+    const QString t = text.trimmed();
+    for (const char* f : {"d.M.yyyy", "dd.MM.yyyy"}) {
+        const QDate d = QDate::fromString(t, QLatin1String(f));
+        if (d.isValid()) return d;
+    }
+    return {};
+}
+
 QDate PrevedDatum(const QString& text, const QString& maska)
 {
     QString d, m, y;

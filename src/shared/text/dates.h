@@ -54,6 +54,10 @@ QDate VratKonecObdobi(int32_t obdobi);
 // date, and an unknown mask, gives today's date.
 QDate PrevedDatum(const QString& text, const QString& maska);
 
+// A date as typed into a field: "5.3.2024" or "05.03.2024"; anything else gives
+// an invalid date (the caller says what was wrong).
+QDate CtiZadaneDatum(const QString& text);
+
 // A partly typed date completed from today: "5" -> "5.3.2024", "5." -> "5.3.2024",
 // "5.3" -> "5.3.2024", "5.3." -> "5.3.2024"; anything else is returned as it is.
 QString DoplnDatum(const QString& text);

@@ -1,4 +1,5 @@
 #include "stock/ceniky/formse3.h"
+#include "shared/text/dates.h"
 #include "stock/ceniky/aktualizaceceniku.h"
 #include "stock/ceniky/pripravaceniku.h"
 #include <QCheckBox>
@@ -516,14 +517,7 @@ void TFormSE3::btnPorovnaniClick()
     p.koeficient = EditKoef->text();
     p.zaokrouhlit = CheckBoxZaokr->isChecked();
     p.odRadku = EditOdRadku->text();
-    const auto datum = [](const QLineEdit* e) {
-        const QString t = e->text().trimmed();
-        for (const char* f : {"d.M.yyyy", "dd.MM.yyyy"}) {
-            const QDate d = QDate::fromString(t, QLatin1String(f));
-            if (d.isValid()) return d;
-        }
-        return QDate();
-    };
+    const auto datum = [](const QLineEdit* e) { return CtiZadaneDatum(e->text()); };
     porovnaniCen = true;
     btnPriprav->setEnabled(false);
     btnZapisCen->setEnabled(false);

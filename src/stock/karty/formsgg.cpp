@@ -1,4 +1,5 @@
 #include "stock/karty/formsgg.h"
+#include "shared/text/dates.h"
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -55,14 +56,7 @@ void titulky(MemTable& t, const Sloupec (&s)[N])
 
 QString datumText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); }
 
-QDate datum(const QString& t)
-{
-    for (const char* f : {"d.M.yyyy", "dd.MM.yyyy"}) {
-        const QDate d = QDate::fromString(t.trimmed(), QLatin1String(f));
-        if (d.isValid()) return d;
-    }
-    return {};
-}
+QDate datum(const QString& t) { return CtiZadaneDatum(t); }
 
 } // namespace
 

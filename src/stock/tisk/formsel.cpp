@@ -1,4 +1,5 @@
 #include "stock/tisk/formsel.h"
+#include "shared/text/dates.h"
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,14 +14,7 @@ namespace {
 
 QString text(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); }
 
-QDate datum(const QString& t)
-{
-    for (const char* f : {"d.M.yyyy", "dd.MM.yyyy"}) {
-        const QDate d = QDate::fromString(t.trimmed(), QLatin1String(f));
-        if (d.isValid()) return d;
-    }
-    return {};
-}
+QDate datum(const QString& t) { return CtiZadaneDatum(t); }
 
 } // namespace
 
