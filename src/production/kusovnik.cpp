@@ -5,6 +5,7 @@
 #include <QSet>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "shared/context/th002.h"
 #include "shared/text/rounding.h"
 
 // ---------------------------------------------------------------------------
@@ -20,7 +21,7 @@ struct TDataVyroby::Dotazy {
                         "       CASE A.TYP_PN WHEN '2' THEN D.CELMZDA WHEN '3' THEN E.CENA ELSE B.CENA END AS CENA,"
                         "       CASE WHEN A.TYP_PN = '1' THEN COALESCE(B.TYP1, '1') ELSE '1' END AS TYP1,"
                         "       CASE WHEN A.TYP_PN = '2' THEN COALESCE(D.VYRKOEF, 0) ELSE 0 END AS VYRKOEF,"
-                        "       B.DRUH, B.TYPD, B.PCENA, B.PCENAD"
+                        "       B.DRUH, B.TYPD, B.PCENA, B.PCENAD, B.CISLO AS S010_CISLO, B.INFOA"
                         "  FROM V023 A"
                         "  LEFT JOIN S010 B ON (A.TYP_PN = '1') AND (B.CISLO = A.POLNIZ)"
                         "  LEFT JOIN V024 D ON (A.TYP_PN = '2') AND (D.CISOPER = A.POLNIZ)"
@@ -55,7 +56,10 @@ struct TDataVyroby::Dotazy {
     db::Query radky, poradi, energie, pocet, vzorecP, vzorecO, vzorecZ, vzorec, polozka;
 };
 
-TDataVyroby::TDataVyroby(db::Transaction& tr) : tr_(tr), q_(std::make_unique<Dotazy>(tr)) {}
+TDataVyroby::TDataVyroby(db::Transaction& tr)
+    : tr_(tr), poradiZInfoA_(Volby.PoradiZInfoA), q_(std::make_unique<Dotazy>(tr))
+{
+}
 TDataVyroby::~TDataVyroby() = default;
 
 namespace {
@@ -110,7 +114,15 @@ const std::vector<RadekKusovniku>& TDataVyroby::Radky(const QString& polVys)
     if (it != radky_.end()) return *it;
     std::vector<RadekKusovniku> v;
     q_->radky.ParamByName(QStringLiteral("POLVYS")).setString(polVys);
-    for (q_->radky.ExecQuery(); !q_->radky.Eof(); q_->radky.Next()) v.push_back(radekZDotazu(q_->radky));
+    for (q_->radky.ExecQuery(); !q_->radky.Eof(); q_->radky.Next()) {
+        RadekKusovniku r = radekZDotazu(q_->radky);
+        if (poradiZInfoA_) {
+            bool cislo = false;
+            const int p = text(q_->radky, "INFOA").trimmed().toInt(&cislo);
+            r.Poradi = cislo && !q_->radky.FieldByName(QStringLiteral("S010_CISLO")).isNull() ? p : 0;
+        }
+        v.push_back(std::move(r));
+    }
     q_->radky.Close();
     return *radky_.insert(polVys, std::move(v));
 }

@@ -72,6 +72,11 @@ public:
 
     // The lines of a parent in the order TYP_PN, PORADI, POLNIZ.
     const std::vector<RadekKusovniku>& Radky(const QString& polVys);
+    // Where an installation numbers the exploded rows by their items: each
+    // line's PORADI read by Radky becomes the item's InfoA as a whole number
+    // (0 when it is none, or the line is no item). The installation option
+    // PoradiZInfoA sets it; set before the first read.
+    void PoradiZInfoA(bool ano) { poradiZInfoA_ = ano; }
     // The lines of a parent as the by-step explosion reads them: items and wage
     // items joined, operations without names, in the order PORADI, POLNIZ;
     // with `postup` non-empty only the lines of no routing or of that routing.
@@ -92,6 +97,7 @@ public:
 
 private:
     db::Transaction& tr_;
+    bool poradiZInfoA_ = false;
     struct Dotazy;
     std::unique_ptr<Dotazy> q_;
     QHash<QString, std::vector<RadekKusovniku>> radky_;

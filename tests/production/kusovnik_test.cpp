@@ -110,6 +110,32 @@ TEST_F(KusovnikTest, AComponentIsMergedByItemAndGroup)
     EXPECT_EQ(a->CenaKal, kk("18"));
 }
 
+// Under the installation's numbering by InfoA an exploded row takes its item's InfoA
+// as its order: a number as it stands, a text or an empty one as 0.
+TEST_F(KusovnikTest, UnderTheInfoANumberingARowTakesItsItemsNumber)
+{
+    polozka("VYR", "2");
+    for (const char* c : {"M1", "M2", "M3"}) polozka(QString::fromLatin1(c), "1");
+    proved("update S010 set INFOA = ' 7 ' where CISLO = 'M1'");
+    proved("update S010 set INFOA = 'x' where CISLO = 'M2'");
+    radek("VYR", "1", "M1", "1", "0", "1", "A", 10);
+    radek("VYR", "1", "M2", "1", "0", "1", "A", 20);
+    radek("VYR", "1", "M3", "1", "0", "1", "A", 30);
+    for (const bool volba : {false, true}) {
+        db::Transaction tr(dm.pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        TDataVyroby data(tr);
+        data.PoradiZInfoA(volba);
+        TRozpisKusovniku r;
+        ASSERT_TRUE(r.NaplnKusovnik(data, "VYR", kk("1"), 10, 1).hotovo());
+        QMap<QString, int> poradi;
+        for (const RadekRozpisu& x : r.V072) poradi[x.Cislo] = x.Poradi;
+        const QMap<QString, int> cekane = volba ? QMap<QString, int>{{"M1", 7}, {"M2", 0}, {"M3", 0}}
+                                                : QMap<QString, int>{{"M1", 10}, {"M2", 20}, {"M3", 30}};
+        EXPECT_EQ(poradi, cekane) << volba;
+    }
+}
+
 // A chain of 12 produced items: at most 10 levels whatever is asked, the first always.
 TEST_F(KusovnikTest, TheLevelLimitIsTenAndTheFirstLevelAlwaysRuns)
 {

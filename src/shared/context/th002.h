@@ -129,6 +129,8 @@ struct TH002Rec {
     X(ObjWMS) X(ObjCeleKusy) X(ObjTextDodani) X(ObjImportEshop1) X(ObjPartnerXml)                       \
     /* supplier orders */                                                                              \
     X(NavrhZasob) X(ObjVRamcove)                                                                        \
+    /* production: exploded rows numbered by the item's InfoA */                                       \
+    X(PoradiZInfoA)                                                                                     \
     /* payroll: the second set of health and social rates and what goes with it */                    \
     X(DruhaSadaSazeb)
 
