@@ -25,7 +25,7 @@ std::optional<Currency> podil(Currency a, int64_t k, Currency b, int n = 4)
     if (b.isZero()) return std::nullopt;
     int64_t krok = 1;
     for (int i = qBound(0, n, 4); i < 4; ++i) krok *= 10;
-    const std::optional<Currency> q = Currency::checkedMulDiv(a, k, b.raw(), {Rounding::Mode::HalfAway, krok});
+    const std::optional<Currency> q = Currency::checkedMulDiv(a, k * Currency::Scale, b.raw(), {Rounding::Mode::HalfAway, krok});
     if (!q || !vRozsahu(q->raw())) return std::nullopt;
     return q;
 }
