@@ -34,7 +34,6 @@
 #include "payroll/evl.h"
 #include "payroll/evlrozeslani.h"
 #include "payroll/formm01.h"
-#include "payroll/formm61.h"
 #include "payroll/formmd2.h"
 #include "payroll/formmd2srazky.h"
 #include "payroll/formmd3.h"

@@ -9,6 +9,7 @@
 #include <memory>
 #include "books/dotazyoknem.h"
 #include "books/formh90.h"
+#include "payroll/obdobimezdokna.h"
 #include "payroll/tiskymezdokna.h"
 #include "payroll/tiskzdravotni.h"
 #include "payroll/vypocet/prepocetmzdy.h"
@@ -25,7 +26,7 @@ class QTabWidget;
 class QTableWidget;
 class MemTable;
 
-class TFormM12 : public TFormH90 {
+class TFormM12 : public TFormH90, public ObdobiMezdOkna {
     Q_OBJECT
 public:
     TFormM12(TFormH90::Vznik vznik, QWidget* parent = nullptr);
@@ -89,7 +90,7 @@ public:
     TiskyMezdOkna::KnihaTisku knihaTisku();
 
     // The payroll period changed: the archive period moves to the month before it.
-    void NastavObdobi();
+    void NastavObdobi() override;
     // "Prohlížení": the current or the archive period listed.
     void RadioGroupArchivClick();
     // The children's tax advantage at the rates of 2018, once, at the start of 2018.

@@ -444,6 +444,7 @@ void TFormM13::bunkaZmenena(int r, int c)
 {
     if (plni_ || (!bF2 && !bF9) || r < 0 || r >= int(polozky_.size())) return;
     TPolozkaMzdy& p = polozky_[r];
+    const TPolozkaMzdy puvodni = p;
     const QString s = Sloupce()[c];
     const QString t = GridA13->item(r, c) ? GridA13->item(r, c)->text() : QString();
     QString chyba;
@@ -514,6 +515,9 @@ void TFormM13::bunkaZmenena(int r, int c)
         else if (s == QLatin1String("KCVNITROPOD")) p.KcVnitropod = v;
     }
     if (chyba.isEmpty() && !p.DruhMzd.isEmpty()) chyba = PorizeniSluzba::Castka(p, hlavicka_);
+    if (chyba.isEmpty()) chyba = PorizeniSluzba::KontrolaSouctu(polozky_);
+    // an amount or a total beyond the range: the line stays as it was
+    if (chyba == PorizeniSluzba::textVelkaCastkaPolozky || chyba == PorizeniSluzba::textVelkySoucetMezd) p = puvodni;
     if (chyba.isEmpty() && !p.DruhMzd.isEmpty()) chyba = PorizeniSluzba::Varovani(p, s);
     if (chyba.isEmpty()) chyba = PorizeniSluzba::VarovaniDovolene(hlavicka_, polozky_, r, s, TM001.Rok);
     ukazRadek(r);

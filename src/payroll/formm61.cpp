@@ -20,7 +20,8 @@
 #include "books/provadecukonu.h"
 #include "payroll/cislamezd.h"
 #include "payroll/formm01.h"
-#include "payroll/formm12.h"
+#include "payroll/nahledzauctovani.h"
+#include "payroll/obdobimezdokna.h"
 #include "payroll/tm001.h"
 #include "payroll/uzaverkamezd.h"
 #include "payroll/zauctovanimezd.h"
@@ -221,7 +222,7 @@ void TFormM61::btnMUzavClick()
     }
     // the wage-calculation windows move to the new period once this returns
     for (QWidget* w : QApplication::allWidgets())
-        if (auto* f = qobject_cast<TFormM12*>(w)) QTimer::singleShot(0, f, [f] { f->NastavObdobi(); });
+        if (auto* f = dynamic_cast<ObdobiMezdOkna*>(w)) QTimer::singleShot(0, w, [f] { f->NastavObdobi(); });
     nastavPrevod();
     QString zprava = t61("Byla provedena měsíční uzávěrka mezd !\r");
     if (n.uzav12 == 1) {
@@ -290,48 +291,6 @@ void otevriUzaverku()
 
 } // namespace
 
-namespace {
-
-// What a posting of `obdobi` dated `datum` needs of the signed-in workstation.
-zauctovanimezd::ZadaniZauctovani zadaniZauctovani(int obdobi, const QDate& datum)
-{
-    zauctovanimezd::ZadaniZauctovani z;
-    z.obdobi = obdobi;
-    z.datum = datum;
-    z.cu = TH002.CU;
-    z.pracoviste = TH002.LanCisloPC;
-    z.zpusVn = TM002.ZpusVn;
-    z.parametry = &TM001;
-    return z;
-}
-
-}   // namespace
-
-void NahledZauctovaniMezd(int obdobi, const QString& sestava, MemTable& rekapitulace, MemTable& doklad,
-                          const std::function<void(const QString&)>& ukaz)
-{
-    const zauctovanimezd::VysledekZauctovani v =
-        zauctovanimezd::ZauctovaniMezd(DataModule1->pFIBDBData, zadaniZauctovani(obdobi, QDate::currentDate()));
-    if (!v.spocitano) {
-        ukaz(v.zprava.isEmpty() ? t61("Chyba při výpočtu zaúčtování mezd za ") + QString::number(obdobi) : v.zprava);
-        return;
-    }
-    // the recap first, then the document
-    for (const auto& [index, radky] : {std::pair<int, MemTable*>{1, &rekapitulace}, std::pair<int, MemTable*>{0, &doklad}}) {
-        TiskovaUloha uloha;
-        if (!zauctovanimezd::PripravTiskZauctovani(v, index, TH002.Nazev.str().trimmed(), TH002.ICO.str().trimmed(), *radky,
-                                                    uloha))
-            continue;
-        if (index == 1 && !sestava.isEmpty()) {
-            // the recap prints in the layout of the report the user chose
-            uloha.nazev = sestava;
-            uloha.parametry[0] = sestava;
-        }
-        uloha.tiskarna = AktualniTiskarna();
-        SpustSestavu(uloha, TiskNahled);
-    }
-}
-
 void TFormM61::btnMUcVypocetClick()
 {
     // The month typed beside "Období zpracování:" in the payroll year; a text
@@ -344,7 +303,7 @@ void TFormM61::btnMUcVypocetClick()
         Edit1->setFocus();
         return;
     }
-    zauctovanimezd::ZadaniZauctovani z = zadaniZauctovani(TM001.Rok * 100 + mes, datumZauct_);
+    zauctovanimezd::ZadaniZauctovani z = ZadaniZauctovaniMezd(TM001.Rok * 100 + mes, datumZauct_);
     z.stav = [this](const QString& t) { ZobrazStav(t); };
     zauctovani_ = std::make_unique<zauctovanimezd::VysledekZauctovani>(
         zauctovanimezd::ZauctovaniMezd(DataModule1->pFIBDBData, z));

@@ -71,10 +71,3 @@ private:
 
 // "Mzdy → Uzávěrka".
 void RegistrujUzaverkuMezd();
-
-// The wage book's posting preview: the posting of `obdobi` computed, its recap
-// (in the layout of the report `sestava` when given) and then its document
-// previewed over `rekapitulace` and `doklad` (kept by the caller while a
-// preview is open); a failed computation told through `ukaz`.
-void NahledZauctovaniMezd(int obdobi, const QString& sestava, MemTable& rekapitulace, MemTable& doklad,
-                          const std::function<void(const QString&)>& ukaz);

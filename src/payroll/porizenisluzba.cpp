@@ -22,15 +22,8 @@ void NastavSazbu(TPolozkaMzdy& p, const THlavickaPorizeni& h)
     Currency fond = mzdy::Zaokrouhli(h.Uvazek * Currency::fromInt(h.PracDnu + h.Svatku), 2);
     // without hours a day the month counts 160 hours
     if (fond == Currency()) fond = Currency::fromInt(160);
-    auto podil = [fond](Currency c) {
-        // c / fond to four decimals, halves away from zero
-        const __int128 n = static_cast<__int128>(c.raw()) * 10000 * 2;
-        const __int128 d = static_cast<__int128>(fond.raw()) * 2;
-        __int128 q = n / d;
-        const __int128 r = n % d;
-        if ((r < 0 ? -r : r) * 2 >= d) q += (n < 0) ? -1 : 1;
-        return Currency::fromRaw(static_cast<int64_t>(q));
-    };
+    // c / fond to four decimals, halves away from zero
+    auto podil = [fond](Currency c) { return Currency::mulDiv(c, Currency::Scale, fond.raw()); };
     bool ok = false;
     switch (p.PrizPrebSaz.trimmed().toInt(&ok)) {
     case 1: p.SazbaMzd = h.MesMzda; break;
@@ -50,18 +43,35 @@ void NastavSazbu(TPolozkaMzdy& p, const THlavickaPorizeni& h)
 QString Castka(TPolozkaMzdy& p, const THlavickaPorizeni& h)
 {
     const QString z = p.ZpusVyp.trimmed();
-    if (z == QLatin1String("1")) p.KcMzdy = mzdy::Zaokrouhli(p.HodVP * p.SazbaMzd, 2);
-    else if (z == QLatin1String("2")) p.KcMzdy = mzdy::Zaokrouhli(p.MnozPR * p.SazbaMzd, 2);
-    else if (z == QLatin1String("3") || z == QLatin1String("7")) p.KcMzdy = mzdy::Zaokrouhli(p.DnyVP * p.SazbaMzd, 2);
-    else if (z == QLatin1String("4")) {
+    // the product checked against the range before it is rounded to hellers
+    const auto soucin = [&p](Currency mnozstvi) -> QString {
+        const std::optional<Currency> c = Currency::checkedMul(mnozstvi, p.SazbaMzd);
+        if (!c) return textVelkaCastkaPolozky;
+        p.KcMzdy = mzdy::Zaokrouhli(*c, 2);
+        return {};
+    };
+    if (z == QLatin1String("1")) return soucin(p.HodVP);
+    if (z == QLatin1String("2")) return soucin(p.MnozPR);
+    if (z == QLatin1String("3") || z == QLatin1String("7")) return soucin(p.DnyVP);
+    if (z == QLatin1String("4")) {
         // a month without working days has nothing to spread the monthly rate over
         if (h.PracDnuTP() <= 0) return Tp("Kalendář měsíce nemá pracovní dny - částku nelze rozpočítat !");
-        const __int128 n = static_cast<__int128>(p.SazbaMzd.raw()) * p.DnyVP.raw();   // ten-thousandths squared
-        const __int128 d = static_cast<__int128>(h.PracDnuTP()) * 10000 * 100;       // to hundredths of a crown
-        __int128 q = n / d;
-        const __int128 r = n % d;
-        if ((r < 0 ? -r : r) * 2 >= d) q += n < 0 ? -1 : 1;   // halves away from zero
-        p.KcMzdy = Currency::fromRaw(static_cast<int64_t>(q * 100));
+        // the rate times the days over the month's working days, to hellers
+        const std::optional<Currency> c = Currency::checkedMulDiv(
+            p.SazbaMzd, p.DnyVP.raw(), int64_t(h.PracDnuTP()) * Currency::Scale, rounding::Hellers);
+        if (!c) return textVelkaCastkaPolozky;
+        p.KcMzdy = *c;
+    }
+    return {};
+}
+
+QString KontrolaSouctu(const std::vector<TPolozkaMzdy>& polozky)
+{
+    Currency soucet;
+    for (const TPolozkaMzdy& p : polozky) {
+        const std::optional<Currency> s = Currency::checkedAdd(soucet, p.KcMzdy);
+        if (!s) return textVelkySoucetMezd;
+        soucet = *s;
     }
     return {};
 }
@@ -79,6 +89,16 @@ int Kontrola(const std::vector<TPolozkaMzdy>& polozky, QString& zprava)
             zprava = Tp("Chybí druh mzdy !");
             return i;
         }
+    // a total beyond the range: the item that takes it there
+    Currency soucet;
+    for (int i = 0; i < int(polozky.size()); ++i) {
+        const std::optional<Currency> s = Currency::checkedAdd(soucet, polozky[i].KcMzdy);
+        if (!s) {
+            zprava = textVelkySoucetMezd;
+            return i;
+        }
+        soucet = *s;
+    }
     return -1;
 }
 

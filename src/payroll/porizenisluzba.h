@@ -62,11 +62,19 @@ namespace PorizeniSluzba {
 // 100 applies in per cent.
 void NastavSazbu(TPolozkaMzdy& p, const THlavickaPorizeni& h);
 // The item's amount by the way of computation, to hundredths; the message
-// when the month gives no working days to spread a monthly rate over.
+// when the month gives no working days to spread a monthly rate over, or
+// textVelkaCastkaPolozky (the amount left as it was) when the product leaves
+// the range of an amount.
 QString Castka(TPolozkaMzdy& p, const THlavickaPorizeni& h);
+inline const QString textVelkaCastkaPolozky = QStringLiteral("Množství krát sazba je příliš velká částka !");
+// The items' amounts summed as the document's total: textVelkySoucetMezd when
+// the sum leaves the range of an amount, else empty.
+QString KontrolaSouctu(const std::vector<TPolozkaMzdy>& polozky);
+inline const QString textVelkySoucetMezd = QStringLiteral("Součet položek mezd je příliš velká částka !");
 // A correction outside the entry period is refused: the message or empty.
 QString KontrolaOpravy(int obdobiRadku, int obdobiP);
-// The first item without a wage type: its index and the message, or -1.
+// The first item without a wage type, or the item that takes the total
+// beyond the range: its index and the message, or -1.
 int Kontrola(const std::vector<TPolozkaMzdy>& polozky, QString& zprava);
 // Writes the document: its items replace those of its number (a new document
 // gets the next number of its series, reserved in the write), one history row. Returns the document number.

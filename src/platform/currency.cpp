@@ -1,19 +1,95 @@
 #include "platform/currency.h"
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 
 namespace {
-// Divides with rounding half away from zero on a 128-bit intermediate.
-int64_t divRound(__int128 num, __int128 den)
+using Wide = __int128;
+
+// num / den rounded by `r` to a multiple of r.step, in ten-thousandths.
+Wide divide(Wide num, Wide den, Rounding r)
 {
     if (den == 0) throw std::domain_error("Currency: division by zero");
-    bool neg = (num < 0) != (den < 0);
-    __int128 a = num < 0 ? -num : num;
-    __int128 b = den < 0 ? -den : den;
-    __int128 q = a / b, r = a % b;
-    if (r * 2 >= b) ++q;
-    return int64_t(neg ? -q : q);
+    const Wide step = r.step > 0 ? r.step : 1;
+    if (den < 0) { num = -num; den = -den; }
+    const Wide d = den * step;
+    const bool neg = num < 0;
+    const Wide a = neg ? -num : num;
+    Wide q = a / d;
+    const Wide rest = a % d;
+    switch (r.mode) {
+    case Rounding::Mode::HalfAway: if (rest * 2 >= d) ++q; break;
+    case Rounding::Mode::Up: if (rest != 0 && !neg) ++q; break;
+    case Rounding::Mode::Down: if (rest != 0 && neg) ++q; break;
+    case Rounding::Mode::Cut: break;
+    }
+    return (neg ? -q : q) * step;
 }
+
+bool inRange(Wide v) { return v <= INT64_MAX && v >= INT64_MIN; }
+
+Currency clamp(Wide v)
+{
+    if (v > INT64_MAX) return Currency::fromRaw(INT64_MAX);
+    if (v < INT64_MIN) return Currency::fromRaw(INT64_MIN);
+    return Currency::fromRaw(int64_t(v));
+}
+
+int64_t divRound(Wide num, Wide den) { return int64_t(divide(num, den, rounding::HalfAway)); }
+}
+
+Currency Currency::mulDiv(Currency a, int64_t num, int64_t den, Rounding r)
+{
+    return clamp(divide(Wide(a.v_) * num, den, r));
+}
+
+Currency Currency::mulAddDiv(Currency a, int64_t na, Currency b, int64_t nb, int64_t den, Rounding r)
+{
+    return clamp(divide(Wide(a.v_) * na + Wide(b.v_) * nb, den, r));
+}
+
+std::optional<Currency> Currency::checkedMulDiv(Currency a, int64_t num, int64_t den, Rounding r)
+{
+    if (den == 0) return std::nullopt;
+    const Wide q = divide(Wide(a.v_) * num, den, r);
+    if (!inRange(q)) return std::nullopt;
+    return fromRaw(int64_t(q));
+}
+
+std::optional<Currency> Currency::exactMulDiv(Currency a, int64_t num, int64_t den)
+{
+    if (den == 0) return std::nullopt;
+    const Wide n = Wide(a.v_) * num;
+    if (n % den != 0) return std::nullopt;
+    const Wide q = n / den;
+    if (!inRange(q)) return std::nullopt;
+    return fromRaw(int64_t(q));
+}
+
+std::optional<Currency> Currency::checkedAdd(Currency a, Currency b)
+{
+    int64_t r;
+    if (__builtin_add_overflow(a.v_, b.v_, &r)) return std::nullopt;
+    return fromRaw(r);
+}
+
+std::optional<Currency> Currency::checkedSub(Currency a, Currency b)
+{
+    int64_t r;
+    if (__builtin_sub_overflow(a.v_, b.v_, &r)) return std::nullopt;
+    return fromRaw(r);
+}
+
+std::optional<Currency> Currency::checkedMul(Currency a, Currency b, Rounding r)
+{
+    return checkedMulDiv(a, b.v_, Scale, r);
+}
+
+std::optional<Currency> Currency::checkedMul(Currency a, int64_t k)
+{
+    int64_t r;
+    if (__builtin_mul_overflow(a.v_, k, &r)) return std::nullopt;
+    return fromRaw(r);
 }
 
 Currency Currency::fromDouble(double d)

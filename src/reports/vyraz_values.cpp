@@ -82,21 +82,13 @@ std::optional<Currency> addExact(std::optional<Currency> a, std::optional<Curren
 std::optional<Currency> mulExact(std::optional<Currency> a, std::optional<Currency> b)
 {
     if (!a || !b) return std::nullopt;
-    __int128 p = __int128(a->raw()) * b->raw();
-    if (p % Currency::Scale != 0) return std::nullopt;
-    p /= Currency::Scale;
-    if (p > INT64_MAX || p < INT64_MIN) return std::nullopt;
-    return Currency::fromRaw(int64_t(p));
+    return Currency::exactMulDiv(*a, b->raw(), Currency::Scale);
 }
 
 std::optional<Currency> divExact(std::optional<Currency> a, std::optional<Currency> b)
 {
     if (!a || !b || b->raw() == 0) return std::nullopt;
-    __int128 num = __int128(a->raw()) * Currency::Scale;
-    if (num % b->raw() != 0) return std::nullopt;
-    __int128 q = num / b->raw();
-    if (q > INT64_MAX || q < INT64_MIN) return std::nullopt;
-    return Currency::fromRaw(int64_t(q));
+    return Currency::exactMulDiv(*a, Currency::Scale, b->raw());
 }
 
 // ---------------------------------------------------------------- number tokens

@@ -61,10 +61,5 @@ void ZapisU161(MemTable& zaznam, int64_t idFronty)
 Currency DilEET(Currency castka, Currency zaplaceno, Currency celek)
 {
     if (celek == Currency()) return castka;
-    const __int128 n = __int128(castka.raw()) * zaplaceno.raw();
-    const __int128 d = celek.raw();
-    __int128 q = n / d;
-    const __int128 r = n % d;
-    if (r != 0 && 2 * (r < 0 ? -r : r) >= (d < 0 ? -d : d)) q += ((n < 0) != (d < 0)) ? -1 : 1;
-    return Currency::fromRaw(int64_t(q));
+    return Currency::mulDiv(castka, zaplaceno.raw(), celek.raw());
 }

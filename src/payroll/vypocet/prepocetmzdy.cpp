@@ -16,8 +16,6 @@ using mzdy::NahoruProcento;
 
 namespace {
 
-using i128 = __int128;
-
 const Currency Nula;
 Currency K(int64_t kc) { return Currency::fromInt(kc); }
 
@@ -45,23 +43,14 @@ bool dohodaSrazkou(int obdobi, Currency prijem, Currency limit)
 // Ceiling to whole crowns of (a × pa + b × pb) / 100, exactly.
 Currency nahoruDvaProcenta(Currency a, Currency pa, Currency b, Currency pb)
 {
-    const i128 citatel = i128(a.raw()) * pa.raw() + i128(b.raw()) * pb.raw();
-    const i128 jmenovatel = i128(Currency::Scale) * Currency::Scale * 100;
-    i128 q = citatel / jmenovatel;
-    if (citatel % jmenovatel != 0 && citatel > 0) ++q;
-    return Currency::fromInt(int64_t(q));
+    return Currency::mulAddDiv(a, pa.raw(), b, pb.raw(), Currency::Scale * 100, rounding::UpToCrowns);
 }
 
 // a × b / c to four decimals, halves away from zero; 0 for c = 0.
 Currency nasobDel(Currency a, Currency b, Currency c)
 {
     if (c.isZero()) return {};
-    const i128 citatel = i128(a.raw()) * b.raw();
-    const i128 abs = citatel < 0 ? -citatel : citatel;
-    const i128 d = c.raw() < 0 ? -i128(c.raw()) : i128(c.raw());
-    i128 q = (abs * 2 + d) / (d * 2);
-    if ((citatel < 0) != (c.raw() < 0)) q = -q;
-    return Currency::fromRaw(int64_t(q));
+    return Currency::mulDiv(a, b.raw(), c.raw());
 }
 
 // The minimum wage for `dny` days of a month of `dnu` days, exactly, less
@@ -69,11 +58,8 @@ Currency nasobDel(Currency a, Currency b, Currency c)
 Currency nahoruMinimumBez(Currency minMzda, Currency dny, int dnu, Currency castka)
 {
     if (dnu <= 0) return Nula - castka;
-    const i128 citatel = i128(minMzda.raw()) * dny.raw() - i128(castka.raw()) * Currency::Scale * dnu;
-    const i128 jmenovatel = i128(dnu) * Currency::Scale * Currency::Scale;
-    i128 q = citatel / jmenovatel;
-    if (citatel % jmenovatel != 0 && citatel > 0) ++q;
-    return Currency::fromInt(int64_t(q));
+    return Currency::mulAddDiv(minMzda, dny.raw(), castka, -Currency::Scale * dnu, int64_t(dnu) * Currency::Scale,
+                               rounding::UpToCrowns);
 }
 
 Currency maxNula(Currency c) { return c < Nula ? Nula : c; }

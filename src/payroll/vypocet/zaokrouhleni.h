@@ -1,6 +1,6 @@
 #pragma once
 // The payroll's own rounding rules, each named once. Products and quotients
-// are taken exactly (128-bit integers of ten-thousandths) and rounded once.
+// are taken exactly by Currency's scaled arithmetic and rounded once.
 //
 // The law asks premiums, the tax base and the tax advance to be rounded up to
 // whole crowns: any fraction, however small, makes the next crown

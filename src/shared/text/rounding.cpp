@@ -1,5 +1,4 @@
 #include "shared/text/rounding.h"
-#include <climits>
 #include <cmath>
 #include "shared/records/ts001.h"
 
@@ -7,20 +6,13 @@ Currency Zaokrouhli(int8_t n, Currency castka)
 {
     if (n < -4) n = -4;
     if (n > 14) return Currency();
-    // The step of 10^n in ten-thousandths.
-    __int128 step = 1;
+    // The step of 10^n in ten-thousandths; the exact quotient rounded once,
+    // halves away from zero: a quotient first cut to four decimals would take
+    // 2 499,95 to thousands as 2,5000 and then 3. Rounding the largest amounts
+    // up can leave the Currency range; they stay at its edge.
+    int64_t step = 1;
     for (int k = -4; k < n; ++k) step *= 10;
-    const __int128 a = castka.raw();
-    // The exact quotient rounded once, halves away from zero: a quotient first
-    // cut to four decimals would take 2 499,95 to thousands as 2,5000 and then 3.
-    const __int128 absA = a < 0 ? -a : a;
-    __int128 whole = absA / step;
-    if (2 * (absA % step) >= step) whole += 1;
-    const __int128 out = (a < 0 ? -whole : whole) * step;
-    // Rounding the largest amounts up can leave the Currency range; they stay at its edge.
-    if (out > INT64_MAX) return Currency::fromRaw(INT64_MAX);
-    if (out < INT64_MIN) return Currency::fromRaw(INT64_MIN);
-    return Currency::fromRaw(int64_t(out));
+    return castka.rounded({Rounding::Mode::HalfAway, step});
 }
 
 double ZaokrouhliCislo(int8_t n, double x)

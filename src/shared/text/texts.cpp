@@ -50,7 +50,7 @@ Currency PrevedNaCastku(const QString& text)
     bool neg = false;
     qsizetype i = 0;
     if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+'))) neg = s[i++] == QLatin1Char('-');
-    __int128 whole = 0;
+    int64_t whole = 0;
     int64_t frac = 0;
     int wholeDigits = 0, fracDigits = 0;
     bool comma = false, roundUp = false;
@@ -75,9 +75,9 @@ Currency PrevedNaCastku(const QString& text)
     }
     if (wholeDigits + fracDigits == 0) return {};
     for (int k = fracDigits; k < 4; ++k) frac *= 10;
-    __int128 raw = whole * Currency::Scale + frac + (roundUp ? 1 : 0);
-    if (raw > INT64_MAX) return {};
-    return Currency::fromRaw(int64_t(neg ? -raw : raw));
+    // fourteen whole digits at most: the sum stays within the amount's range
+    const int64_t raw = whole * Currency::Scale + frac + (roundUp ? 1 : 0);
+    return Currency::fromRaw(neg ? -raw : raw);
 }
 
 QString PrevedSkupinuNaSlova(int skupina, int druh)

@@ -37,16 +37,15 @@ QStringList kodyLimitu(const QString& seznam)
 // The largest limit a card keeps (its columns hold 14 digits before the point).
 constexpr int64_t MaxLimitKarty = 99999999999999LL;
 
-// a × b / c rounded up (nahoru) or down, exactly, for c above 0; none beyond what a card keeps.
-std::optional<Currency> podilLimitu(int64_t a, int64_t b, int64_t c, bool nahoru)
+// The turnover of `dny` days spread over `zasobaDny` days, in whole units rounded
+// up (nahoru) or down, exactly, for dny above 0; none beyond what a card keeps.
+std::optional<Currency> podilLimitu(Currency obrat, int zasobaDny, int dny, bool nahoru)
 {
-    const __int128 n = __int128(a) * b;
-    __int128 q = n / c;
-    const __int128 r = n % c;
-    if (r != 0 && nahoru && n > 0) ++q;
-    if (r != 0 && !nahoru && n < 0) --q;
-    if (q > MaxLimitKarty || q < -MaxLimitKarty) return std::nullopt;
-    return Currency::fromInt(int64_t(q));
+    const std::optional<Currency> q = Currency::checkedMulDiv(obrat, zasobaDny, dny,
+                                                              nahoru ? rounding::UpToCrowns : rounding::DownToCrowns);
+    const Currency mez = Currency::fromInt(MaxLimitKarty);
+    if (!q || *q > mez || *q < -mez) return std::nullopt;
+    return q;
 }
 
 } // namespace
@@ -125,13 +124,13 @@ std::vector<ProdejKarty> ProdejeKaret(db::Transaction& tr, const NastaveniLimitu
 std::optional<Currency> MinimumLimitu(Currency obrat, int dny, int zasobaDny)
 {
     if (dny <= 0 || zasobaDny <= 0 || obrat <= Currency()) return std::nullopt;
-    return podilLimitu(obrat.raw(), zasobaDny, int64_t(dny) * Currency::Scale, true);
+    return podilLimitu(obrat, zasobaDny, dny, true);
 }
 
 std::optional<Currency> MaximumLimitu(Currency obrat, int dny, int zasobaDny)
 {
     if (dny <= 0 || zasobaDny <= 0 || obrat <= Currency()) return std::nullopt;
-    return podilLimitu(obrat.raw(), zasobaDny, int64_t(dny) * Currency::Scale, false);
+    return podilLimitu(obrat, zasobaDny, dny, false);
 }
 
 bool SkladVCiselniku(db::Transaction& tr, int sklad)

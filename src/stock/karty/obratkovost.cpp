@@ -85,11 +85,7 @@ struct RadekObratu {
 // a as a percentage of b, rounded once to hundredths, halves away from zero.
 Currency procentoObratu(Currency a, Currency b)
 {
-    const __int128 n = __int128(a.raw()) * 10000, d = b.raw();
-    __int128 q = n / d;
-    const __int128 r = n % d;
-    if (r != 0 && (r < 0 ? -r : r) * 2 >= (d < 0 ? -d : d)) q += ((n < 0) != (d < 0)) ? -1 : 1;
-    return Currency::fromRaw(int64_t(q * 100));
+    return Currency::mulDiv(a, 100 * Currency::Scale, b.raw(), rounding::Hellers);
 }
 
 } // namespace

@@ -24,15 +24,13 @@ CenaCelkRadku CenaCelkovaRadku(const VstupCenyCelk& v)
                           || typ == QLatin1String("IN")
                           || (typ == QLatin1String("SP") && v.typCeny.trimmed() != QLatin1String("7"));
     const Currency jednotkova = prodejni ? v.pcena : cena;
-    // In ten-thousandths squared: checked against what an amount holds before
-    // it is cut down. Rounded half away from zero to ten-thousandths first,
+    // Exactly, checked against what an amount holds. Rounded half away from zero to ten-thousandths first,
     // then to hundredths.
-    const __int128 soucin = __int128(v.mnoz.raw()) * jednotkova.raw();
-    __int128 delitel = Currency::Scale;
+    int64_t delitel = Currency::Scale;
     if (v.mj.trimmed() == QLatin1String("%")) delitel *= 100;
-    const __int128 podil = (soucin < 0 ? soucin - delitel / 2 : soucin + delitel / 2) / delitel;
-    if (podil > INT64_MAX || podil < INT64_MIN) return r;
-    r.cenaCelk = Zaokrouhli(-2, Currency::fromRaw(int64_t(podil)));
+    const std::optional<Currency> podil = Currency::checkedMulDiv(v.mnoz, jednotkova.raw(), delitel);
+    if (!podil) return r;
+    r.cenaCelk = Zaokrouhli(-2, *podil);
     return r;
 }
 

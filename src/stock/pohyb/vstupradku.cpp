@@ -16,27 +16,18 @@ QString tV(const char* t) { return QString::fromUtf8(t); }
 // No quantity or price of a line reaches a hundred trillion.
 constexpr int64_t kMez = int64_t(1000000000000000000LL);
 
-bool vRozsahu(__int128 raw) { return raw < kMez && raw > -kMez; }
+bool vRozsahu(int64_t raw) { return raw < kMez && raw > -kMez; }
 
 // a × k / b to `n` decimals, halves away from zero, one rounding; nothing
 // when b is 0 or the result leaves the range.
 std::optional<Currency> podil(Currency a, int64_t k, Currency b, int n = 4)
 {
     if (b.isZero()) return std::nullopt;
-    __int128 cit = __int128(a.raw()) * k;
-    __int128 jm = b.raw();
-    // The quotient in units of 10^-n: a·k/b (both in ten-thousandths) × 10^n.
-    for (int i = 0; i < n; ++i) cit *= 10;
-    if (jm < 0) {
-        jm = -jm;
-        cit = -cit;
-    }
-    __int128 q = cit / jm;
-    const __int128 z = cit % jm;
-    if ((z < 0 ? -z : z) * 2 >= jm) q += cit < 0 ? -1 : 1;
-    for (int i = n; i < 4; ++i) q *= 10;
-    if (!vRozsahu(q)) return std::nullopt;
-    return Currency::fromRaw(int64_t(q));
+    int64_t krok = 1;
+    for (int i = qBound(0, n, 4); i < 4; ++i) krok *= 10;
+    const std::optional<Currency> q = Currency::checkedMulDiv(a, k * Currency::Scale, b.raw(), {Rounding::Mode::HalfAway, krok});
+    if (!q || !vRozsahu(q->raw())) return std::nullopt;
+    return q;
 }
 
 Currency podil0(Currency a, int64_t k, Currency b, int n = 4) { return podil(a, k, b, n).value_or(Currency()); }
@@ -160,8 +151,8 @@ std::optional<Currency> MnozZJineJednotky(const QString& zmj, Currency zmnoz, co
     Currency mnoz = zmnoz;
     if (u.isEmpty()) return mnoz;
     const auto krat = [&](Currency a, Currency b) -> std::optional<Currency> {
-        const __int128 raw = __int128(a.raw()) * b.raw() / Currency::Scale;
-        if (!vRozsahu(raw)) return std::nullopt;
+        const std::optional<Currency> c = Currency::checkedMul(a, b, rounding::Cut);
+        if (!c || !vRozsahu(c->raw())) return std::nullopt;
         return a * b;
     };
     const QString velke = tV("Množství v jiné jednotce je příliš velké !");
@@ -210,8 +201,8 @@ std::optional<Currency> MnozZVahy(const QString& mj, Currency vaha, Currency cis
 {
     if (vaha <= Currency()) return std::nullopt;
     if (mj.trimmed().toUpper() == QLatin1String("KG")) {
-        const __int128 raw = __int128(vaha.raw()) * cislo.raw() / Currency::Scale;
-        if (!vRozsahu(raw)) return std::nullopt;
+        const std::optional<Currency> c = Currency::checkedMul(vaha, cislo, rounding::Cut);
+        if (!c || !vRozsahu(c->raw())) return std::nullopt;
         return zaokrouhli(vaha * cislo, 3);
     }
     return podil(cislo, 1, vaha, 3);

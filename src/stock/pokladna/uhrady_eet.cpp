@@ -23,13 +23,7 @@ namespace {
 Currency dilCastky(Currency castka, Currency podil, Currency celek)
 {
     if (celek == Currency()) return Zaokrouhli(-2, castka);
-    const __int128 n = __int128(castka.raw()) * podil.raw();
-    const __int128 d = celek.raw();
-    __int128 q = n / d;
-    const __int128 r = n % d;
-    // halves away from zero, as every rounding of money
-    if (r != 0 && 2 * (r < 0 ? -r : r) >= (d < 0 ? -d : d)) q += ((n < 0) != (d < 0)) ? -1 : 1;
-    return Zaokrouhli(-2, Currency::fromRaw(int64_t(q)));
+    return Zaokrouhli(-2, Currency::mulDiv(castka, podil.raw(), celek.raw()));
 }
 
 void nulujCastky(MemTable& z)

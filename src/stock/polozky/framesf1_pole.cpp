@@ -41,7 +41,14 @@ public:
 const QString kMimoRozsahSF1 = QStringLiteral("Výsledná cena je mimo rozsah, který lze zapsat !");
 
 // NUMERIC(18,4): at most 10^14 - 1 whole units.
-constexpr __int128 kMaxRawSF1 = __int128(100000000000000LL) * Currency::Scale;
+constexpr int64_t kMaxRawSF1 = 100000000000000LL * Currency::Scale;
+
+bool vRozsahuSF1(std::optional<Currency> v, Currency& vysledek)
+{
+    if (!v || v->raw() >= kMaxRawSF1 || v->raw() <= -kMaxRawSF1) return false;
+    vysledek = *v;
+    return true;
+}
 
 Currency nasobRSF1(Currency a, Currency b)
 {
@@ -90,24 +97,13 @@ namespace stock::editor {
 
 bool nasob(Currency a, Currency b, Currency& vysledek)
 {
-    const __int128 p = __int128(a.raw()) * b.raw();
-    __int128 q = (p < 0 ? -p : p);
-    q = (q + Currency::Scale / 2) / Currency::Scale;
-    if (q >= kMaxRawSF1) return false;
-    vysledek = Currency::fromRaw(int64_t(p < 0 ? -q : q));
-    return true;
+    return vRozsahuSF1(Currency::checkedMul(a, b), vysledek);
 }
 
 bool del(Currency a, Currency b, Currency& vysledek)
 {
     if (b.isZero()) return false;
-    const __int128 n = __int128(a.raw()) * Currency::Scale;
-    const __int128 an = n < 0 ? -n : n, bn = b.raw() < 0 ? -__int128(b.raw()) : __int128(b.raw());
-    __int128 q = an / bn;
-    if ((an % bn) * 2 >= bn) ++q;
-    if (q >= kMaxRawSF1) return false;
-    vysledek = Currency::fromRaw(int64_t((n < 0) != (b.raw() < 0) ? -q : q));
-    return true;
+    return vRozsahuSF1(Currency::checkedMulDiv(a, Currency::Scale, b.raw()), vysledek);
 }
 
 bool jeCena(const QString& sloupec)

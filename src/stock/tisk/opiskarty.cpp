@@ -96,15 +96,11 @@ QString ChybaVolby(const VolbyOpisu& v)
 Currency PrumernaCena(Currency kc, Currency mnoz, int desetin)
 {
     if (mnoz.isZero()) return {};
-    // Exactly: the raw values carry the same scale, so their quotient is the price.
+    // Exactly, rounded once to `desetin` decimals, halves away from zero.
     desetin = qBound(0, desetin, 4);
-    int64_t nasob = 1;
-    for (int i = 0; i < desetin; ++i) nasob *= 10;
-    const __int128 citatel = __int128(kc.raw()) * nasob * 2;
-    const __int128 jmenovatel = __int128(mnoz.raw());
-    __int128 q = citatel / jmenovatel;   // twice the result, truncated
-    q = q >= 0 ? (q + 1) / 2 : (q - 1) / 2;   // half away from zero
-    return Currency::fromRaw(int64_t(q) * (Currency::Scale / nasob));
+    int64_t krok = Currency::Scale;
+    for (int i = 0; i < desetin; ++i) krok /= 10;
+    return Currency::mulDiv(kc, Currency::Scale, mnoz.raw(), {Rounding::Mode::HalfAway, krok});
 }
 
 int NactiOpisKarty(db::Transaction& tr, int sklad, const QString& cislo, const VolbyOpisu& v,

@@ -16,6 +16,7 @@
 #include "payroll/formm01_parametry.h"
 #include "payroll/formm11.h"
 #include "payroll/formm13.h"
+#include "payroll/porizenisluzba.h"
 #include "payroll/pracovnicitest.h"
 #include "payroll/tm001.h"
 #include "platform/db/database.h"
@@ -427,4 +428,73 @@ TEST(PorizeniMezd, TheFundOfJanuaryLeavesOutNewYearsDay)
     EXPECT_TRUE(f->LabelNapocet->text().contains(T13("Fond dní 31   Fond hodin 168,00"))) << f->LabelNapocet->text().toStdString();
     EXPECT_FALSE(f->LabelNapocet->text().contains(T13("Rozdíl"))) << f->LabelNapocet->text().toStdString();
     EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+}
+
+// The largest rate an amount takes (fourteen digits) times absurd days: the
+// item's amount, and then the total of two items of some 5 × 10^14 each, would
+// pass the range of an amount. Each is refused with its message, the line
+// stays as it was (no wrapped sign on the screen), and what is written is
+// what the screen shows.
+TEST(PorizeniMezd, AnAmountOrATotalBeyondTheRangeIsRefusedAndTheLineStaysAsItWas)
+{
+    UzivatelskyProgram program;
+    db::Database& d = DataModule1->pFIBDBData;
+    ASSERT_NO_FATAL_FAILURE(zalozPracovnika(program));
+    nastavPorizeni(program);
+    program.odpovedi().clear();
+    ASSERT_TRUE(program.menu({QStringLiteral("Mzdy"), T13("Pořízení mezd")}));
+    TFormM13* f = program.okno<TFormM13>();
+    ASSERT_TRUE(f);
+    UzivatelskyProgram::klikni(f->btnNova);
+    UzivatelskyProgram::zpracujUdalosti();
+    testsupport::prepis(f->EditCPracov, QStringLiteral("1"));
+    UzivatelskyProgram::klavesa(Qt::Key_Tab);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(f->EditPrijmeni->text(), T13("Nováková"));
+    const QString rekord = QStringLiteral("99999999999999");
+    bunka13(f, 0, "DRUHMZD", QStringLiteral("100"));
+    bunka13(f, 0, "SAZBAMZD", rekord);
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    const QString dny0 = text13(f, 0, "DNYVP"), kc0 = text13(f, 0, "KCMZDY");
+
+    // the item's own amount: 10^14 × 99 999 days over the month's working days
+    bunka13(f, 0, "DNYVP", QStringLiteral("99999"));
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{PorizeniSluzba::textVelkaCastkaPolozky});
+    EXPECT_EQ(text13(f, 0, "DNYVP"), dny0);
+    EXPECT_EQ(text13(f, 0, "KCMZDY"), kc0);
+
+    // 115 days: 5 to 6.4 × 10^14, in range; a second such line is not
+    program.odpovedi().clear();
+    bunka13(f, 0, "DNYVP", QStringLiteral("115"));
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    const QString kcPrvni = text13(f, 0, "KCMZDY");
+    EXPECT_GE(kcPrvni.size(), 18) << kcPrvni.toStdString();   // fifteen digits, the comma and hellers
+    f->GridA13->setFocus();
+    f->GridA13->setCurrentCell(0, f->sloupec("DNYVP"));
+    UzivatelskyProgram::klavesa(Qt::Key_Down);
+    UzivatelskyProgram::zpracujUdalosti();
+    ASSERT_EQ(f->GridA13->rowCount(), 2);
+    bunka13(f, 1, "DRUHMZD", QStringLiteral("100"));
+    bunka13(f, 1, "SAZBAMZD", rekord);
+    const QString dny1 = text13(f, 1, "DNYVP"), kc1 = text13(f, 1, "KCMZDY");
+    program.odpovedi().clear();
+    bunka13(f, 1, "DNYVP", QStringLiteral("115"));
+    EXPECT_EQ(program.odpovedi().texts(), QStringList{PorizeniSluzba::textVelkySoucetMezd});
+    EXPECT_EQ(text13(f, 1, "DNYVP"), dny1);
+    EXPECT_EQ(text13(f, 1, "KCMZDY"), kc1);
+    EXPECT_FALSE(f->LabelNapocet->text().contains(T13("Kč -"))) << f->LabelNapocet->text().toStdString();
+    EXPECT_EQ(testsupport::radky(d, QStringLiteral("select count(*) from M140")), QStringList{QStringLiteral("0")});
+
+    // written: the lines the screen shows
+    program.odpovedi().clear();
+    UzivatelskyProgram::klikni(f->btnZapsat);
+    UzivatelskyProgram::zpracujUdalosti();
+    EXPECT_TRUE(program.odpovedi().texts().isEmpty()) << program.odpovedi().texts().join(QLatin1Char('|')).toStdString();
+    auto zapsano = [](QString t) {
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+        while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.')))) t.chop(1);
+        return t;
+    };
+    EXPECT_EQ(testsupport::radky(d, QStringLiteral("select DNYVP, KCMZDY from M140 order by ID")),
+              (QStringList{QStringLiteral("115|") + zapsano(kcPrvni), zapsano(dny1) + QLatin1Char('|') + zapsano(kc1)}));
 }
