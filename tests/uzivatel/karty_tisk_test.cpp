@@ -848,3 +848,40 @@ TEST(UzivatelKartyTisk, TheItemsBookPrintsThePriceListOfTheItemsTyped)
 }
 
 } // namespace karty_tisk_test
+
+namespace karty_tisk_test {
+
+// "Bez spotřební daně": the spirits' prices lowered by their excise (0,4 l of
+// alcohol at 287,00 a litre: 114,80), another item's prices as they are, on
+// the list's own template.
+TEST(UzivatelKartyTisk, ThePriceListWithoutExciseLowersTheSpiritsPrices)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    // the spirits rate as the stock parameters keep it
+    const Currency sazba = TS001.SazbaSDL;
+    TS001.SazbaSDL = Currency::fromInt(287);
+    struct Vrat {
+        Currency s;
+        ~Vrat() { TS001.SazbaSDL = s; }
+    } vrat{sazba};
+    proved(u("insert into S010 (CISLO, NAZEV, STAT2, KOEFSD, PCENA, PCENAD) values ('SLI', 'Slivovice', 'lih', 0.4, 500, 605)"));
+    proved(u("insert into S010 (CISLO, NAZEV, PCENA, PCENAD) values ('KLA', 'Kladivo', 150, 181.5)"));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Položky")}));
+    auto* k = p.okno<TFormS11>();
+    ASSERT_TRUE(k);
+    const QString text = opisZeSeznamu(p, k, u("TPOLCEN1"), [](QWidget* w) {
+        auto* d = qobject_cast<TFormSDY*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        QTest::mouseClick(d->CheckBoxBezSD, Qt::LeftButton, {}, QPoint(6, d->CheckBoxBezSD->height() / 2));
+        EXPECT_EQ(d->Sablona(), u("TPOLCENB"));
+        klikni(d->btnTisk);
+    });
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    for (const QString& co : {u("Ceník položek bez spotřební daně"), u("Slivovice"), u("385,20"), u("490,20"), u("181,50")})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+    for (const QString& co : {u("500,00"), u("605,00")})
+        EXPECT_FALSE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+}
+
+} // namespace karty_tisk_test
