@@ -814,7 +814,7 @@ TEST(UzivatelKartyTisk, TheItemsBookPrintsThePriceListOfTheItemsTyped)
     for (const QString& co : {u("181,50"), u("242,00")})
         EXPECT_FALSE(slovensky.contains(co)) << co.toStdString() << ": a price the code has not";
 
-    // an unknown code: said, the dialog again, "Konec" prints nothing
+    // an unknown code, then a range backwards: each said, the dialog again; "Konec" prints nothing
     p.odpovedi().clear();
     int dialogu = 0;
     {
@@ -837,14 +837,24 @@ TEST(UzivatelKartyTisk, TheItemsBookPrintsThePriceListOfTheItemsTyped)
             auto* d = qobject_cast<TFormSDY*>(w);
             ASSERT_TRUE(d) << w->metaObject()->className();
             ++dialogu;
+            // a range backwards
+            napis(d->EditKodCen, u(""), Qt::Key_Tab);
+            napis(d->EditCislo1, u("PIL"), Qt::Key_Tab);
+            napis(d->EditCislo2, u("KLA"), Qt::Key_Tab);
+            klikni(d->btnTisk);
+        });
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormSDY*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            ++dialogu;
             klikni(d->btnKonec);
         });
         // no preview follows: a window past these would fail the script
         klikni(k->btnF6);
         zpracuj();
     }
-    EXPECT_EQ(dialogu, 2);
-    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Kód ceníku XX9 neexistuje !")});
+    EXPECT_EQ(dialogu, 3);
+    EXPECT_EQ(p.odpovedi().texts(), (QStringList{u("Kód ceníku XX9 neexistuje !"), u("Chybně zadaný rozsah položek !")}));
 }
 
 } // namespace karty_tisk_test
