@@ -26,6 +26,7 @@
 #include "stock/polozky/forms11.h"
 #include "stock/karty/formsd8.h"
 #include "stock/tisk/formsel.h"
+#include "stock/tisk/formsdy.h"
 #include "stock/tisk/formsds.h"
 #include "shared/records/parametry.h"
 #include "uzivatel/knihadokladu.h"
@@ -637,6 +638,260 @@ TEST(UzivatelKartyTisk, TheLinesOfAStockDocumentGiveTheirLabelsByTheQuantity)
     EXPECT_EQ(pocty, QStringList{u("KLA=5")});
     EXPECT_EQ(jeden, QStringList{u("KLA=1")});
     EXPECT_EQ(VratParam(VlastnikInstalace, u("PETIJEDEN")), u("A")) << "the box is kept for the next time";
+}
+
+} // namespace karty_tisk_test
+
+namespace karty_tisk_test {
+
+// "Seznam pneumatik s cenami MO": the two marked tyres, by name, with their
+// retail price with VAT rounded to whole crowns and the maker and load of
+// their codes; the unmarked one stays out. The second layout takes the maker,
+// dimension and pattern from the description's words; without marks only the
+// current item is listed.
+TEST(UzivatelKartyTisk, TheItemsBookPrintsTheMarkedTyresWithTheirRetailPrices)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    proved(u("insert into SC09 (DRUH, KOD, NAZEV) values ('2', 'BAR', 'Continental Barum')"));
+    proved(u("insert into SC09 (DRUH, KOD, NAZEV) values ('3', '91', '615 kg')"));
+    struct Pneu {
+        const char *cislo, *nazev, *popis, *pcenad, *stat2, *info3, *info5;
+    };
+    const Pneu pneu[] = {
+        {"P1", "Zimní pneu", "Barum 205/55R16 Polaris", "2499.60", "BAR", "205/55 R16", "91"},
+        {"P2", "Letní pneu", "Matador 195/65R15", "1815", "", "195/65 R15", ""},
+        {"P3", "Celoroční", "Vzorek", "999", "", "", ""},
+    };
+    for (const Pneu& r : pneu)
+        proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, PCENA, PCENAD, STAT2, INFO3, INFO5)"
+                 " values ('%1', '%2', '%3', 'ks', '1', %4 / 1.21, %4, '%5', '%6', '%7')")
+                   .arg(u(r.cislo), u(r.nazev), u(r.popis), u(r.pcenad), u(r.stat2), u(r.info3), u(r.info5)));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Položky")}));
+    auto* k = p.okno<TFormS11>();
+    ASSERT_TRUE(k);
+    k->DBGrid1->setFocus();
+    k->DBGrid1->setCurrentIndex(k->DBGrid1->model()->index(0, 0));
+    for (int i = 0; i < 2; ++i) UzivatelskyProgram::klavesa(Qt::Key_Space);
+    zpracuj();
+    ASSERT_EQ(k->f5key, (QStringList{u("P1"), u("P2")}));
+
+    const QString text = opisZeSeznamu(p, k, u("TPOLZQ01"), {});
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    for (const QString& co : {u("Seznam pneumatik s cenami MO"), u("Zimní pneu"), u("Continental Barum"), u("205/55 R16"), u("615 kg"),
+                              castka(2500), u("Letní pneu"), castka(1815)})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(u("Celoroční"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(u("2 499,60"))) << "the retail price, not the item's own";
+    // by name: the summer tyre before the winter one
+    EXPECT_LT(text.indexOf(u("Letní pneu")), text.indexOf(u("Zimní pneu"))) << text.toStdString();
+
+    const QString popis = opisZeSeznamu(p, k, u("TPOLZQ02"), {});
+    for (const QString& co : {u("Barum"), u("205/55R16"), u("Polaris"), u("Matador"), u("195/65R15")})
+        EXPECT_TRUE(popis.contains(co)) << co.toStdString() << " in\n" << popis.toStdString();
+    for (const QString& co : {u("205/55 R16"), u("Continental")})
+        EXPECT_FALSE(popis.contains(co)) << co.toStdString() << ": the words of the description, not the codes";
+
+    // no marks: the current item alone; a description of one word is its pattern
+    k->f5key.clear();
+    k->pFIBDataSet1->Locate(QStringLiteral("CISLO"), {u("P3")});
+    const QString jedna = opisZeSeznamu(p, k, u("TPOLZQ02"), {});
+    EXPECT_TRUE(jedna.contains(u("Celoroční"))) << jedna.toStdString();
+    EXPECT_TRUE(jedna.contains(u("Vzorek"))) << jedna.toStdString();
+    EXPECT_TRUE(jedna.contains(castka(999))) << jedna.toStdString();
+    EXPECT_FALSE(jedna.contains(u("Zimní pneu"))) << jedna.toStdString();
+}
+
+} // namespace karty_tisk_test
+
+namespace karty_tisk_test {
+
+void zalozkaPolozek(TFormS11* k, const QString& popis)
+{
+    ASSERT_TRUE(k->TabControlH1);
+    for (int i = 0; i < k->TabControlH1->count(); ++i)
+        if (k->TabControlH1->tabText(i).remove(QLatin1Char('&')) == popis) {
+            k->TabControlH1->setCurrentIndex(i);
+            zpracuj();
+            return;
+        }
+    FAIL() << "no tab " << popis.toStdString();
+}
+
+// "Tisk dokladu pohybu položky": the receipt of the movement under the
+// cursor of the tab "Pohyby" under the list, through the documents' print
+// list; on a tab of another kind it is said and nothing printed.
+TEST(UzivatelKartyTisk, TheItemsBookPrintsTheDocumentOfTheMovementUnderTheList)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    ASSERT_NO_FATAL_FAILURE(prijataKarta(p));
+    const QString cislo = radky(u("select DOKLAD from S022 where CISLO = 'KLA'")).value(0);
+    ASSERT_FALSE(cislo.isEmpty());
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Položky")}));
+    auto* k = p.okno<TFormS11>();
+    ASSERT_TRUE(k);
+
+    ASSERT_NO_FATAL_FAILURE(zalozkaPolozek(k, u("Skladové karty")));
+    const QString nic = opisZeSeznamu(p, k, u("TPOLDOKL"), {}, false);
+    EXPECT_TRUE(nic.isEmpty());
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Není zvoleno prohlížení skladových dokladů !")});
+
+    ASSERT_NO_FATAL_FAILURE(zalozkaPolozek(k, u("Pohyby")));
+    ASSERT_TRUE(k->pFIBDataSet2 && k->pFIBDataSet2->Active());
+    ASSERT_EQ(k->pFIBDataSet2->RecordCount(), 1);
+    EXPECT_EQ(k->pFIBDataSet2->FieldText(QStringLiteral("DOKLAD")).trimmed(), cislo);
+    QString titulek;
+    const QString text = opisZeSeznamu(p, k, u("TPOLDOKL"), [&](QWidget* w) {
+        auto* d = qobject_cast<TFormTD1*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        titulek = d->windowTitle();
+        ASSERT_GT(d->ListBox1->count(), 0);
+        d->ListBox1->setCurrentRow(0);
+        QTest::mouseClick(d->btnPreview, Qt::LeftButton);
+    });
+    EXPECT_EQ(titulek, u("Tisk dokladu"));
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    ASSERT_FALSE(text.isEmpty()) << "no PDF";
+    for (const QString& co : {cislo, u("KLADIVO")})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+}
+
+} // namespace karty_tisk_test
+
+namespace karty_tisk_test {
+
+// "Ceník položek": the items by the name mask typed, a star behind for the
+// names starting with it and in front for those containing it; with a price
+// code the names of its language and only the prices kept for that code; an
+// unknown price code is said and the dialog comes again.
+TEST(UzivatelKartyTisk, TheItemsBookPrintsThePriceListOfTheItemsTyped)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    for (const char* r : {"'KLB', 'Kladivo malé', 100, 121", "'KLA', 'Kladivo', 150, 181.5", "'PIL', 'Pila', 200, 242"})
+        proved(u("insert into S010 (CISLO, NAZEV, PCENA, PCENAD) values (%1)").arg(u(r)));
+    // the Slovak price list the firm keeps: its code, the hammer's Slovak name and prices
+    proved(u("insert into SC13 (KODC, DRUH, TYPC, MENA, TEXT) values ('SK1', 'C0', 1, 'EUR', 'Slovensko')"));
+    proved(u("insert into S037 (CISLO, JAZYK, NAZEV, TEXT1) values ('KLA', 'SK', 'NAZEV', 'Kladivko kované')"));
+    proved(u("insert into S039 (CISLO, KODC, DRUH, CENA) values ('KLA', 'SK1', 'C0', 7.5)"));
+    proved(u("insert into S039 (CISLO, KODC, DRUH, CENA) values ('KLA', 'SK1', 'C8', 9.08)"));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Položky")}));
+    auto* k = p.okno<TFormS11>();
+    ASSERT_TRUE(k);
+    const auto cenik = [&](const QString& nazev, const QString& kod, bool podleCisel) {
+        return opisZeSeznamu(p, k, u("TPOLCEN1"), [=](QWidget* w) {
+            auto* d = qobject_cast<TFormSDY*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            ASSERT_EQ(d->ListBoxDruh->count(), 1);
+            EXPECT_EQ(d->ListBoxDruh->item(0)->text(), u("Ceník položek"));
+            EXPECT_FALSE(d->CheckBoxOznacene->isEnabled()) << "nothing marked";
+            napis(d->EditNazev, nazev, Qt::Key_Tab);
+            napis(d->EditKodCen, kod, Qt::Key_Tab);
+            if (podleCisel) d->RadioCisel->setChecked(true);
+            klikni(d->btnTisk);
+        });
+    };
+    const QString zacina = cenik(u("kladivo*"), {}, true);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    for (const QString& co : {u("Ceník položek"), u("KLA"), u("KLB"), u("Kladivo malé"), castka(Currency::parse(u("181.5")).value()),
+                              castka(121)})
+        EXPECT_TRUE(zacina.contains(co)) << co.toStdString() << " in\n" << zacina.toStdString();
+    EXPECT_FALSE(zacina.contains(u("Pila"))) << zacina.toStdString();
+    EXPECT_LT(zacina.indexOf(u("KLA")), zacina.indexOf(u("KLB"))) << "by number";
+
+    const QString obsahuje = cenik(u("*malé"), {}, false);
+    EXPECT_TRUE(obsahuje.contains(u("Kladivo malé"))) << obsahuje.toStdString();
+    EXPECT_FALSE(obsahuje.contains(u("181,50"))) << obsahuje.toStdString();
+    const QString presne = cenik(u("kladivo"), {}, false);
+    EXPECT_TRUE(presne.contains(u("181,50"))) << presne.toStdString();
+    EXPECT_FALSE(presne.contains(u("Kladivo malé"))) << "equal, not starting with";
+
+    const QString slovensky = cenik(u(""), u("sk1"), true);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    for (const QString& co : {u("Kladivko kované"), u("7,50"), u("9,08"), u("Pila")})
+        EXPECT_TRUE(slovensky.contains(co)) << co.toStdString() << " in\n" << slovensky.toStdString();
+    for (const QString& co : {u("181,50"), u("242,00")})
+        EXPECT_FALSE(slovensky.contains(co)) << co.toStdString() << ": a price the code has not";
+
+    // an unknown code, then a range backwards: each said, the dialog again; "Konec" prints nothing
+    p.odpovedi().clear();
+    int dialogu = 0;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            for (int i = 0; i < d->ListBox1->count(); ++i)
+                if (d->f6param[size_t(i)].NAZEV.str().trimmed() == u("TPOLCEN1")) d->ListBox1->setCurrentRow(i);
+            QTest::mouseClick(d->btnPreview, Qt::LeftButton);
+        });
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormSDY*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            ++dialogu;
+            napis(d->EditKodCen, u("XX9"), Qt::Key_Tab);
+            klikni(d->btnTisk);
+        });
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormSDY*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            ++dialogu;
+            // a range backwards
+            napis(d->EditKodCen, u(""), Qt::Key_Tab);
+            napis(d->EditCislo1, u("PIL"), Qt::Key_Tab);
+            napis(d->EditCislo2, u("KLA"), Qt::Key_Tab);
+            klikni(d->btnTisk);
+        });
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormSDY*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            ++dialogu;
+            klikni(d->btnKonec);
+        });
+        // no preview follows: a window past these would fail the script
+        klikni(k->btnF6);
+        zpracuj();
+    }
+    EXPECT_EQ(dialogu, 3);
+    EXPECT_EQ(p.odpovedi().texts(), (QStringList{u("Kód ceníku XX9 neexistuje !"), u("Chybně zadaný rozsah položek !")}));
+}
+
+} // namespace karty_tisk_test
+
+namespace karty_tisk_test {
+
+// "Bez spotřební daně": the spirits' prices lowered by their excise (0,4 l of
+// alcohol at 287,00 a litre: 114,80), another item's prices as they are, on
+// the list's own template.
+TEST(UzivatelKartyTisk, ThePriceListWithoutExciseLowersTheSpiritsPrices)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    // the spirits rate as the stock parameters keep it
+    const Currency sazba = TS001.SazbaSDL;
+    TS001.SazbaSDL = Currency::fromInt(287);
+    struct Vrat {
+        Currency s;
+        ~Vrat() { TS001.SazbaSDL = s; }
+    } vrat{sazba};
+    proved(u("insert into S010 (CISLO, NAZEV, STAT2, KOEFSD, PCENA, PCENAD) values ('SLI', 'Slivovice', 'lih', 0.4, 500, 605)"));
+    proved(u("insert into S010 (CISLO, NAZEV, PCENA, PCENAD) values ('KLA', 'Kladivo', 150, 181.5)"));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Položky")}));
+    auto* k = p.okno<TFormS11>();
+    ASSERT_TRUE(k);
+    const QString text = opisZeSeznamu(p, k, u("TPOLCEN1"), [](QWidget* w) {
+        auto* d = qobject_cast<TFormSDY*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        QTest::mouseClick(d->CheckBoxBezSD, Qt::LeftButton, {}, QPoint(6, d->CheckBoxBezSD->height() / 2));
+        EXPECT_EQ(d->Sablona(), u("TPOLCENB"));
+        klikni(d->btnTisk);
+    });
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    for (const QString& co : {u("Ceník položek bez spotřební daně"), u("Slivovice"), u("385,20"), u("490,20"), u("181,50")})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+    for (const QString& co : {u("500,00"), u("605,00")})
+        EXPECT_FALSE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
 }
 
 } // namespace karty_tisk_test

@@ -25,6 +25,7 @@
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
+#include "shared/records/ts002.h"
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
 #include "shared/records/fields.h"
@@ -37,6 +38,9 @@
 #include "stock/tisk/etiketyokno.h"
 #include "stock/tisk/formsds.h"
 #include "stock/tisk/tiskpolozek.h"
+#include "stock/tisk/tiskdokl.h"
+#include "stock/tisk/cenikpolozek.h"
+#include "stock/tisk/formsdy.h"
 #include "stock/tisk/formsel.h"
 #include "stock/karty/opiskarty_okno.h"
 #include "stock/tisk/altpolozky.h"
@@ -633,8 +637,115 @@ void TFormS11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         SpustSestavu(uloha, zpus);
         return;
     }
-    // The other printouts of the items come with their report templates.
-    stock::NeniKDispozici(QStringLiteral("Tisk položek"));
+    // The stock document of the movement under the cursor of the lower grid,
+    // of the year or of the archive by the grid's table.
+    if (r == QLatin1String("TPOLDOKL")) {
+        if (!FormS01) return;
+        const int v = vybranaVarianta();
+        const QString tab = v > 0 ? TableQ2[v].TableName.trimmed().toUpper() : QString();
+        // a grid of another kind gives a row without a document number, an
+        // empty grid of movements no row: the print says which
+        MemTable doklad(QStringLiteral("DatDokladu"));
+        const bool pohyby = v > 0 && pFIBDataSet2 && pFIBDataSet2->Active()
+                            && pFIBDataSet2->fieldIndex(QStringLiteral("DOKLAD")) >= 0;
+        doklad.addField(pohyby ? QStringLiteral("DOKLAD") : QStringLiteral("CISLO"), pohyby ? MemFieldType::LargeInt : MemFieldType::String, 15);
+        doklad.Open();
+        if (!pohyby || pFIBDataSet2->current() >= 0) {
+            doklad.Append();
+            if (pohyby) doklad.FieldByName(QStringLiteral("DOKLAD")).setAsString(pFIBDataSet2->FieldText(QStringLiteral("DOKLAD")).trimmed());
+            doklad.Post();
+        }
+        TPoleTisku pole{};
+        int pocet = 0;
+        stock::TiskDokl2(FormS01->Ramec(), pole, pocet, &doklad, this, tab == QLatin1String("SA22"));
+        return;
+    }
+    // The price list of the items in the range typed, of the kind chosen.
+    if (r.startsWith(QLatin1String("TPOLCEN")) && r != QLatin1String("TPOLCEN9")) {
+        tiskCeniku(zpus);
+        return;
+    }
+    // The tyre list with retail prices: the marked items, else the current one.
+    if (r.startsWith(QLatin1String("TPOLZQ"))) {
+        const QStringList cisla = !f5key.isEmpty() ? f5key : radek ? QStringList{t("CISLO")} : QStringList{};
+        if (cisla.isEmpty()) return;
+        MemTable radky(QStringLiteral("PNEUMATIKY"));
+        try {
+            VCteniFirmy([&](db::Transaction& tr) { stock::NactiPneumatikyMO(tr, cisla, r, radky); });
+        } catch (const std::exception& e) {
+            ZapisLog(QStringLiteral("Seznam pneumatik s cenami MO: ") + QString::fromUtf8(e.what()));
+            ui::ShowMessage(QString::fromUtf8(e.what()));
+            return;
+        }
+        TiskovaUloha uloha;
+        uloha.nazev = r;
+        uloha.parametry = {r, TH002.Nazev.str(), QStringLiteral("MO_cena")};
+        uloha.radky = &radky;
+        uloha.tiskarna = AktualniTiskarna();
+        SpustSestavu(uloha, zpus);
+        return;
+    }
+    // Any other template prints over the list of items as shown.
+    konecTisk = false;
+}
+
+void TFormS11::tiskCeniku(int zpus)
+{
+    if (FormH02 && !FormH02->PravoTab(QStringLiteral("S010"), QStringLiteral("F6"))) {
+        ui::ShowMessage(QStringLiteral("Nemáte oprávnění pro tisk !"));
+        return;
+    }
+    QList<QPair<QString, QString>> druhy;
+    try {
+        db::Transaction tr(DataModule1->pFIBDBSys, db::Transaction::ReadOnly);
+        druhy = stock::DruhyCeniku(tr);
+    } catch (const std::exception& e) {
+        ZapisLog(QStringLiteral("Ceník položek: ") + QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    TFormSDY d(this);
+    d.NastavDruhy(druhy, !f5key.isEmpty());
+    stock::ZadaniCeniku z;
+    for (;;) {
+        if (SpustDialog(d) != QDialog::Accepted) return;
+        QString chyba = d.Zadani(z);
+        if (chyba.isEmpty() && !z.kodCen.isEmpty()) {
+            // the price code checked against the price codes, its currency shown
+            const auto mena = VCteniFirmy([&](db::Transaction& tr) { return stock::MenaCeniku(tr, z.kodCen); });
+            if (mena) {
+                z.mena = *mena;
+                d.EditMena->setText(z.mena);
+            } else {
+                chyba = QStringLiteral("Kód ceníku ") + z.kodCen + QStringLiteral(" neexistuje !");
+            }
+        }
+        if (chyba.isEmpty()) break;
+        ui::ShowMessage(chyba);
+    }
+    z.znacky = f5key;
+    // the names language of the workstation, or of the price code typed
+    z.jazyk = z.kodCen.isEmpty() ? TS002.KodNaz.str().trimmed() : z.kodCen.left(2);
+    if (z.kodCen.isEmpty()) z.kodCen = TS002.KodCen.str().trimmed().toUpper();
+    const QString sablona = d.Sablona();
+    MemTable radky(QStringLiteral("DatC1"));
+    try {
+        VCteniFirmy([&](db::Transaction& tr) { stock::NactiCenik(tr, z, radky); });
+    } catch (const std::exception& e) {
+        ZapisLog(QStringLiteral("Ceník položek: ") + QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (radky.RecordCount() == 0) {
+        ui::ShowMessage(QStringLiteral("Sestava je prázdná !"));
+        return;
+    }
+    TiskovaUloha uloha;
+    uloha.nazev = sablona;
+    uloha.parametry = QStringList{sablona, TH002.Nazev.str()} + stock::ParametryCeniku(z);
+    uloha.radky = &radky;
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, zpus);
 }
 
 void TFormS11::tiskAlternativ(int zpus, const QStringList& cisla)

@@ -81,6 +81,8 @@ public:
     void PripravDataTisk(int zpus, const QString& rname, bool& konecTisk) override;
     // "Rozpis alternativních položek" of items `cisla` in output mode `zpus`.
     void tiskAlternativ(int zpus, const QStringList& cisla);
+    // The price list of the items through its entries' dialog in output mode `zpus`.
+    void tiskCeniku(int zpus);
     void btnNovaClick(QObject* sender = nullptr) override;
     void btnOpravitClick(QObject* sender = nullptr) override;
 

@@ -16,4 +16,11 @@ QStringList PolozkySAlternativami(db::Transaction& tr);
 // `radky` is redefined.
 void NactiSdileneCarKody(db::Transaction& tr, MemTable& radky);
 
+// The tyre items `cisla` with their retail price with VAT (CENAMO) and the
+// maker, speed and load names of their codes, by name and description. For
+// `sablona` "TPOLZQ02" the maker, dimension and pattern are the words of the
+// description instead: the text before its first space, the next word, the
+// rest (a description of one word is the pattern alone). `radky` is redefined.
+void NactiPneumatikyMO(db::Transaction& tr, const QStringList& cisla, const QString& sablona, MemTable& radky);
+
 } // namespace stock

@@ -221,6 +221,9 @@ QStringList definice(db::Database& sys)
     v << testsupport::radky(sys, u("select count(*) from HX03 H3 join HX01 H1 on H1.CISLOXML = H3.CISLOXML where H1.TABULKA1 = 'S041'"));
     v << testsupport::radky(sys, u("select PORADI, POPIS from HCQ2 where TABULKA = 'S010' and TABLENAME = 'S029'"));
     v << testsupport::radky(sys, u("select count(*) from HCD2 where TABULKA = 'S010' and TABULKA2 = 'S029'"));
+    // the items' movement tabs, which came later, after it
+    v << testsupport::radky(sys, u("select PORADI, POPIS from HCQ2 where TABULKA = 'S010' and TABLENAME in ('S22A', 'SA22') order by PORADI"));
+    v << testsupport::radky(sys, u("select count(*) from HCD2 where TABULKA = 'S010' and TABULKA2 in ('S22A', 'SA22')"));
     return v;
 }
 }   // namespace
@@ -241,7 +244,9 @@ TEST(UpgradeExportuObjednavek, TheUpgradeBringsTheDefinitionsOnceAndKeepsTheInst
     const auto smaz = [&] {
         for (const char* t : {"delete from HX03", "delete from HX02", "delete from HX01",
                               "delete from HCQ2 where TABULKA = 'S010' and TABLENAME = 'S029'",
-                              "delete from HCD2 where TABULKA = 'S010' and TABULKA2 = 'S029'"})
+                              "delete from HCD2 where TABULKA = 'S010' and TABULKA2 = 'S029'",
+                              "delete from HCQ2 where TABULKA = 'S010' and TABLENAME in ('S22A', 'SA22')",
+                              "delete from HCD2 where TABULKA = 'S010' and TABULKA2 in ('S22A', 'SA22')"})
             testsupport::proved(sys, u(t));
     };
     const auto povys = [&] {
