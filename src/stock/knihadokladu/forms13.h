@@ -138,6 +138,8 @@ public:
     void tiskLikvidace(int zpus, int64_t doklad);
     // An overview of the lines after its dialog `d`, or its rows exported as CSV.
     void tiskPrehledu(int zpus, TVyberRadkuDialog& d);
+    // The purchases by supplier summed into a workbook of the user's choice.
+    void ulozPrehledNakupu(MemTable& nakupy);
     // The sales overview after its dialog.
     void tiskProdeje(int zpus);
     // The corrections of the documents after their dialog.

@@ -4,6 +4,8 @@
 // document overviews with their CSV export and the discount report.
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,12 +14,14 @@
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/cteni.h"
+#include "shared/context/datamodule1.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/dialogs/exporty.h"
 #include "shared/dialogs/formtd1.h"
 #include "shared/journal/log.h"
 #include "shared/printing/tisk.h"
+#include "shared/records/parametry.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/records/tu001.h"
@@ -203,7 +207,28 @@ void TFormS13::tiskPrehledu(int zpus, TVyberRadkuDialog& d)
         ExportDatTisk(data, QStringLiteral("SKLADDOK"));
         return;
     }
+    if (v.druh == sk::DruhPrehledu::Nakupy && v.trideni == 5 && ui::Question(QStringLiteral("Uložit do Excel tabulky ?"))) {
+        ulozPrehledNakupu(data);
+        return;
+    }
     tiskTabulky(sk::SablonaPrehledu(v), QStringList{TH002.Nazev.str()} + sk::ParametryPrehledu(v), zpus);
+}
+
+void TFormS13::ulozPrehledNakupu(MemTable& nakupy)
+{
+    QString soubor = VratParam(TH002.CU, QStringLiteral("PRENAK6XLS")).trimmed();
+    if (soubor.isEmpty()) soubor = QDir(DataModule1->workDir).filePath(QStringLiteral("prehled_nakupu.xlsx"));
+    soubor = ui::ChooseFile(QStringLiteral("Uložení přehledu nákupů"), soubor, QStringLiteral("Excel tabulka (*.xlsx)"), true);
+    if (soubor.trimmed().isEmpty()) return;
+    if (QFileInfo(soubor).suffix().isEmpty()) soubor += QStringLiteral(".xlsx");
+    ZapisParam(TH002.CU, QStringLiteral("PRENAK6XLS"), soubor);
+    QString chyba;
+    if (!sk::UlozPrehledNakupuXLS(soubor, nakupy, &chyba)) {
+        ZapisLog(QStringLiteral("Přehled nákupů ") + soubor + QStringLiteral(": ") + chyba);
+        ui::ShowMessage(QStringLiteral("Soubor ") + soubor + QStringLiteral(" nelze zapsat !"));
+        return;
+    }
+    ui::ShowMessage(QStringLiteral("Přehled byl uložen do souboru ") + soubor);
 }
 
 void TFormS13::tiskOprav(int zpus)
