@@ -54,7 +54,7 @@ struct Radek {
     const char* nazev;
     const char* mnoz;
     const char* cena;
-    int64_t zakazka = 0;   // the job the line is consumed on
+    int64_t zakazka = 0;   // the job the line is consumed on (the document's, for an issue to consumption)
 };
 
 // A document of `radky`, written as the movement window writes it.
@@ -74,6 +74,9 @@ void zapisDoklad(int64_t doklad, const char* dp, const char* typ, const QString&
     p.S091.FieldByName("KURZ").setAsCurrency(K("1"));
     p.S091.FieldByName("MENA").setAsString("CZK");
     p.S091.FieldByName("SKLAD").setAsInteger(1);
+    // The issue to consumption charges the head's job to its lines.
+    for (const Radek& r : radky)
+        if (r.zakazka) p.S091.FieldByName("ZAKAZKA").setAsInteger(r.zakazka);
     p.S091.Post();
     for (const Radek& r : radky) {
         p.S092.Append();
