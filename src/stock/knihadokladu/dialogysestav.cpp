@@ -274,6 +274,9 @@ TFormSDE::TFormSDE(QWidget* parent) : TVyberRadkuDialog(parent)
     prava_->addWidget(RadioGroup3Box);
     CheckBoxFP1 = volba(QStringLiteral("Vynechat fakturační položky"), "CheckBoxFP1", true);
     CheckBoxVyvoz = volba(QStringLiteral("Jen celkem za období"), "CheckBoxVyvoz", false);
+    CheckBox11 = volba(QStringLiteral("Vybrat označené skl.karty"), "CheckBox11", false);
+    CheckBox11->setEnabled(false);
+    CheckBox11->setToolTip(QStringLiteral("Povolí se, když je otevřena kniha skladových karet s označenými kartami."));
     connect(RadioGroup1, &QButtonGroup::idClicked, this, &TFormSDE::RadioGroup1Click);
     connect(RadioGroup2, &QButtonGroup::idClicked, this, &TFormSDE::RadioGroup2Click);
     RadioGroup1Click(0);

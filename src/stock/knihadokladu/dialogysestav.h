@@ -68,6 +68,8 @@ public:
     QGroupBox* RadioGroup3Box = nullptr;
     // "Jen součty položek" of the consumption, "Jen celkem za období" of the movement in units.
     QCheckBox* CheckBoxVyvoz = nullptr;
+    // "Vybrat označené skl.karty": enabled by the book when the stock-card book has marks.
+    QCheckBox* CheckBox11 = nullptr;
     stock::sestavyknihy::VyberPrehledu vyber() const override;
     void RadioGroup1Click(int v);
     void RadioGroup2Click(int s);

@@ -15,6 +15,7 @@
 #include "platform/ui.h"
 #include "shared/context/cteni.h"
 #include "shared/context/datamodule1.h"
+#include "shared/context/seznamoken.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/dialogs/exporty.h"
@@ -26,6 +27,7 @@
 #include "shared/records/ts002.h"
 #include "shared/records/tu001.h"
 #include "shared/startup/formh02.h"
+#include "stock/karty/forms12.h"
 #include "stock/knihadokladu/dialogysestav.h"
 #include "stock/knihadokladu/forms13.h"
 #include "stock/knihadokladu/sestavyknihy.h"
@@ -146,7 +148,10 @@ bool TFormS13::tiskSestavyKnihy(int zpus, const QString& r)
         }
         if (r.startsWith(QLatin1String("TSKPDOK"))) {
             TFormSDE d(this);
-            tiskPrehledu(zpus, d);
+            const TFormS12* karty = OtevreneOkno<TFormS12>();
+            const QStringList klice = karty ? karty->f5key : QStringList();
+            d.CheckBox11->setEnabled(!klice.isEmpty());
+            tiskPrehledu(zpus, d, klice);
             return true;
         }
         if (r.startsWith(QLatin1String("TSKPPOH"))) {
@@ -196,10 +201,17 @@ void TFormS13::tiskLikvidace(int zpus, int64_t doklad)
     tiskTabulky(QStringLiteral("TSKLIKV1"), p, zpus);
 }
 
-void TFormS13::tiskPrehledu(int zpus, TVyberRadkuDialog& d)
+void TFormS13::tiskPrehledu(int zpus, TVyberRadkuDialog& d, const QStringList& karty)
 {
     if (SpustDialog(d) != QDialog::Accepted) return;
-    const sk::VyberPrehledu v = d.vyber();
+    sk::VyberPrehledu v = d.vyber();
+    const auto* sde = qobject_cast<TFormSDE*>(&d);
+    if (sde && sde->CheckBox11->isEnabled() && sde->CheckBox11->isChecked()) {
+        bool zkraceno = false;
+        v.karty = sk::CislaOznacenychKaret(karty, zkraceno);
+        if (zkraceno)
+            ui::ShowMessage(QStringLiteral("Je označeno více než 1500 sklad.karet !\nBude vybráno jen prvních 1500 karet !"));
+    }
     MemTable& data = *DatSestavy;
     VCteniFirmy([&](db::Transaction& tr) { sk::NactiPrehledDokladu(tr, v, data); });
     if (v.csv) {

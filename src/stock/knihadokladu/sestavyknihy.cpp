@@ -381,7 +381,36 @@ void spolecne(Podminky& p, const VyberPrehledu& v)
         }
     }
     rozsahCisel(p, P("S021.DOKLAD"), v.doklad1, v.doklad2, "DOKLAD1", "DOKLAD2");
+    if (!v.karty.isEmpty()) {
+        // Bound in lists of a few hundred: the server takes no longer list.
+        QStringList seznamy;
+        for (qsizetype od = 0; od < v.karty.size() && od < MaxOznacenychKaret; od += 500) {
+            QStringList mista;
+            for (qsizetype i = od; i < qMin(od + 500, v.karty.size()) && i < MaxOznacenychKaret; ++i) {
+                const QString n = P("KARTA%1").arg(i);
+                mista << P(":") + n;
+                p.hodnoty.append({n, v.karty[i]});
+            }
+            seznamy << P("S022.CISLO in (") + mista.join(P(", ")) + P(")");
+        }
+        p.pridej(P("(") + seznamy.join(P(" or ")) + P(")"));
+    }
 }
+
+} // namespace
+
+QStringList CislaOznacenychKaret(const QStringList& klice, bool& zkraceno)
+{
+    zkraceno = klice.size() > MaxOznacenychKaret;
+    QStringList cisla;
+    for (qsizetype i = 0; i < klice.size() && i < MaxOznacenychKaret; ++i) {
+        const qsizetype j = klice[i].indexOf(P("++"));
+        cisla << (j < 0 ? klice[i] : klice[i].mid(j + 2));
+    }
+    return cisla;
+}
+
+namespace {
 
 // The item movements: the amounts of a line in crowns, a percentage line's price per hundred.
 QString pohybPolozek(const VyberPrehledu& v, QString& konec)

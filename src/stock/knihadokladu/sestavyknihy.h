@@ -8,6 +8,7 @@
 // and prints.
 #include <QDate>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <cstdint>
 #include "platform/currency.h"
@@ -128,7 +129,15 @@ struct VyberPrehledu {
     int vyhodnoceni = 0;
     // The excise rates per litre of alcohol and of wine (the stock parameters).
     Currency sazbaSdl, sazbaSdv;
+    // The item numbers of the marked stock cards; empty: any item.
+    QStringList karty;
 };
+
+// The most marked stock cards an overview selects by.
+constexpr int MaxOznacenychKaret = 1500;
+// The item numbers of the marked cards' keys (warehouse "++" item), the first
+// MaxOznacenychKaret of them; `zkraceno` tells that there were more.
+QStringList CislaOznacenychKaret(const QStringList& klice, bool& zkraceno);
 
 // The template of the overview chosen: TSKPDOK1, TSKPDOK2, TSKPDOK2S, the
 // purchases TSKPDOK3 (D, DS, NS by supplier, supplier totals, services), the

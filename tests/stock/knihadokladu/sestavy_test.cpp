@@ -494,4 +494,45 @@ TEST_F(SestavyKnihy, ThePackagingMovementListsEachPackagingOfALine)
     }
 }
 
+// The marked stock cards select their items, the first 1500 of the marks
+// only: the item of the 1501st mark stays out and the cut is told.
+TEST_F(SestavyKnihy, TheMarkedCardsSelectTheirItemsUpToTheLimit)
+{
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('SROUB', 'Šroub', 'ks', '1')");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('HREBIK', 'Hřebík', 'ks', '1')");
+    radek(240001, 1, "SROUB", "4");
+    radek(240001, 2, "HREBIK", "2");
+    QStringList klice;
+    for (int i = 0; i < 1500; ++i) klice << QStringLiteral("1++K%1").arg(i, 4, 10, QLatin1Char('0'));
+    klice << QStringLiteral("1++SROUB");
+    bool zkraceno = false;
+    const QStringList cisla = sk::CislaOznacenychKaret(klice, zkraceno);
+    EXPECT_TRUE(zkraceno);
+    ASSERT_EQ(cisla.size(), 1500);
+    EXPECT_EQ(cisla.first(), QStringLiteral("K0000"));
+    EXPECT_FALSE(cisla.contains(QStringLiteral("SROUB")));
+
+    sk::VyberPrehledu v;
+    v.druh = sk::DruhPrehledu::Doklady;
+    v.datum1 = QDate(2026, 1, 1);
+    v.datum2 = QDate(2026, 12, 31);
+    v.csv = true;   // the lines themselves
+    auto cislaRadku = [&] {
+        MemTable t;
+        cti([&](db::Transaction& tr) {
+            sk::NactiPrehledDokladu(tr, v, t);
+            return 0;
+        });
+        return sloupce(t, {"CISLO"});
+    };
+    v.karty = cisla;
+    EXPECT_TRUE(cislaRadku().isEmpty());
+    klice.move(1500, 0);   // the screw's card marked first
+    v.karty = sk::CislaOznacenychKaret(klice, zkraceno);
+    EXPECT_EQ(cislaRadku(), QStringList{QStringLiteral("SROUB")});
+    v.karty = sk::CislaOznacenychKaret({QStringLiteral("1++HREBIK"), QStringLiteral("2++SROUB")}, zkraceno);
+    EXPECT_FALSE(zkraceno);
+    EXPECT_EQ(cislaRadku(), (QStringList{QStringLiteral("SROUB"), QStringLiteral("HREBIK")}));
+}
+
 } // namespace sestavy_test
