@@ -520,4 +520,40 @@ TEST(UzivatelSkladDokladySestavy, ThePurchasesBySupplierGoIntoAWorkbook)
     EXPECT_FALSE(QFileInfo::exists(nikde));
 }
 
+// A selection that cannot be right says so and prints nothing: a period of
+// centuries, one that runs backwards, an empty or unknown type in the list.
+TEST(UzivatelSkladDokladySestavy, AWrongSelectionIsToldAndPrintsNothing)
+{
+    UzivatelskyProgram p;
+    naplnSklad();
+    TFormS13* k = kniha(p);
+    ASSERT_TRUE(k);
+    naDoklad(k, 240001);
+    const struct {
+        const char* dp1;
+        QDate od, do_;
+        const char* zprava;
+    } pripady[] = {
+        {"51,,X", denObdobi(), denObdobi(), "Chybně zadaný druh pohybu: 51,,X !"},
+        {"51,X", denObdobi(), denObdobi(), "Druh pohybu X není v číselníku !"},
+        {"ZZ", denObdobi(), denObdobi(), "Druh pohybu ZZ není v číselníku !"},
+        {"", QDate(1900, 1, 1), QDate(2999, 12, 31), "Zadané období není platné !"},
+        {"", denObdobi(), denObdobi().addDays(-1), "Datum od je pozdější než datum do !"},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.zprava);
+        const Krok vyber = [&](QWidget* w) {
+            auto* d = qobject_cast<TFormSDE*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            QTest::keyClicks(d->DP1, QString::fromUtf8(c.dp1));
+            d->Datum1->setDate(c.od);
+            d->Datum2->setDate(c.do_);
+            QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+        };
+        const QString text = vytiskni(p, k, QStringLiteral("TSKPDOK1"), {vyber}, false);
+        EXPECT_TRUE(text.isEmpty());
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{u(c.zprava)});
+    }
+}
+
 } // namespace skladdoklady_sestavy_test

@@ -189,12 +189,22 @@ TVyberRadkuDialog::TVyberRadkuDialog(QWidget* parent) : QDialog(parent)
     h.dvojice(QStringLiteral("Sklad"), Sklad1, Sklad2);
     h.dvojice(QStringLiteral("Číslo položky"), Cislo1, Cislo2);
     h.dvojice(QStringLiteral("Název položky"), Nazev);
+    Zeme = dialogysestav::pole(this, "Zeme", 30);
+    Zkratka = dialogysestav::pole(this, "Zkratka", 3);
+    KodOZ1 = dialogysestav::pole(this, "KodOZ1", 5);
+    KodOZ2 = dialogysestav::pole(this, "KodOZ2", 5);
+    Objednavka = dialogysestav::pole(this, "Objednavka", 20);
     h.dvojice(QStringLiteral("Zakázka"), Zakazka1, Zakazka2);
     h.dvojice(QStringLiteral("Středisko"), Stred1, Stred2);
+    h.dvojice(QStringLiteral("Země"), Zeme);
     h.dvojice(QStringLiteral("Účetní skupina"), SK1, SK2);
     h.dvojice(QStringLiteral("Název firmy"), NazevDO);
+    h.dvojice(QStringLiteral("Zkratka firmy"), Zkratka);
+    h.dvojice(QStringLiteral("Kód obch. zástupce"), KodOZ1, KodOZ2);
     h.dvojice(QStringLiteral("Doklad"), Doklad1, Doklad2);
+    h.dvojice(QStringLiteral("Objednávka"), Objednavka);
     prava_ = h.prava;
+    pole_ = h.pole;
 }
 
 QGroupBox* TVyberRadkuDialog::skupina(const QString& titulek, const char* jmeno, const QStringList& polozky,
@@ -243,6 +253,11 @@ stock::sestavyknihy::VyberPrehledu TVyberRadkuDialog::vyber() const
     v.sk1 = SK1->text().trimmed();
     v.sk2 = SK2->text().trimmed();
     v.nazevDO = NazevDO->text().trimmed();
+    v.zeme = Zeme->text().trimmed();
+    v.zkratka = Zkratka->text().trimmed().toUpper();
+    v.kodOz1 = int(cislo(KodOZ1));
+    v.kodOz2 = int(cislo(KodOZ2));
+    v.objednavka = Objednavka->text().trimmed();
     v.doklad1 = cislo(Doklad1);
     v.doklad2 = cislo(Doklad2);
     return v;
@@ -252,6 +267,12 @@ TFormSDE::TFormSDE(QWidget* parent) : TVyberRadkuDialog(parent)
 {
     setObjectName(QStringLiteral("FormSDE"));
     setWindowTitle(QStringLiteral("Přehled skladových dokladů"));
+    Stat1 = dialogysestav::pole(this, "Stat1", 50);
+    Stat2 = dialogysestav::pole(this, "Stat2", 50);
+    Stat3 = dialogysestav::pole(this, "Stat3", 50);
+    pole_->addRow(QStringLiteral("Stat. skupina 1"), Stat1);
+    pole_->addRow(QStringLiteral("Stat. skupina 2"), Stat2);
+    pole_->addRow(QStringLiteral("Stat. skupina 3"), Stat3);
     RadioGroup2Box = new QGroupBox(this);   // filled by the variant below, shown under "Tisknout"
     RadioGroup2Box->setObjectName(QStringLiteral("RadioGroup2"));
     new QVBoxLayout(RadioGroup2Box);
@@ -392,6 +413,9 @@ stock::sestavyknihy::VyberPrehledu TFormSDE::vyber() const
     v.souctyPolozek = spotreba && CheckBoxVyvoz->isChecked();
     v.prodejniCeny = spotreba && RadioGroup3->checkedId() == 1;
     v.vyhodnoceni = qMax(0, RadioGroup3->checkedId());
+    v.stat[0] = Stat1->text().trimmed();
+    v.stat[1] = Stat2->text().trimmed();
+    v.stat[2] = Stat3->text().trimmed();
     v.sazbaSdl = TS001.SazbaSDL;
     v.sazbaSdv = TS001.SazbaSDV;
     return v;

@@ -38,6 +38,7 @@ public:
     QLineEdit *DP1 = nullptr, *DP2 = nullptr, *TYPDP = nullptr, *Sklad1 = nullptr, *Sklad2 = nullptr, *Cislo1 = nullptr,
               *Cislo2 = nullptr, *Nazev = nullptr, *NazevDO = nullptr, *Doklad1 = nullptr, *Doklad2 = nullptr;
     QLineEdit *Zakazka1 = nullptr, *Zakazka2 = nullptr, *Stred1 = nullptr, *Stred2 = nullptr, *SK1 = nullptr, *SK2 = nullptr;
+    QLineEdit *Zeme = nullptr, *Zkratka = nullptr, *KodOZ1 = nullptr, *KodOZ2 = nullptr, *Objednavka = nullptr;
     QCheckBox *CheckBoxFP1 = nullptr, *CheckBox21 = nullptr;
     QPushButton *btnTisk = nullptr, *btnKonec = nullptr;
     // The selection as typed (numbers that are none count as empty).
@@ -50,6 +51,7 @@ protected:
     void dokonci();
     QVBoxLayout* prava_ = nullptr;
     QVBoxLayout* hlavni_ = nullptr;
+    class QFormLayout* pole_ = nullptr;   // the entry rows
 };
 
 // "Přehled skladových dokladů": what to print and the selection of the lines.
@@ -70,6 +72,7 @@ public:
     QCheckBox* CheckBoxVyvoz = nullptr;
     // "Vybrat označené skl.karty": enabled by the book when the stock-card book has marks.
     QCheckBox* CheckBox11 = nullptr;
+    QLineEdit *Stat1 = nullptr, *Stat2 = nullptr, *Stat3 = nullptr;   // "Stat. skupina 1, 2, 3"
     stock::sestavyknihy::VyberPrehledu vyber() const override;
     void RadioGroup1Click(int v);
     void RadioGroup2Click(int s);

@@ -205,6 +205,11 @@ void TFormS13::tiskPrehledu(int zpus, TVyberRadkuDialog& d, const QStringList& k
 {
     if (SpustDialog(d) != QDialog::Accepted) return;
     sk::VyberPrehledu v = d.vyber();
+    const QString chyba = VCteniFirmy([&](db::Transaction& tr) { return sk::ChybaVyberu(tr, v); });
+    if (!chyba.isEmpty()) {
+        ui::ShowMessage(chyba);
+        return;
+    }
     const auto* sde = qobject_cast<TFormSDE*>(&d);
     if (sde && sde->CheckBox11->isEnabled() && sde->CheckBox11->isChecked()) {
         bool zkraceno = false;

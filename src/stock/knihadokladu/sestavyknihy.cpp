@@ -305,6 +305,24 @@ void rozsahCisel(Podminky& p, const QString& sloupec, qint64 od, qint64 do_, con
 // The conditions of the movement type, warehouse, item, kind, partner and document.
 void spolecne(Podminky& p, const VyberPrehledu& v);
 
+// A text with the partner's wildcards: "*x" contains, "x*" starts, else equal, any case of letters.
+void hvezdicky(Podminky& p, const QString& sloupec, const QString& text, const char* n)
+{
+    const QString t = velka(text);
+    if (t.isEmpty()) return;
+    const QString s = P("upper(") + sloupec + P(" collate PXW_CSY)");
+    if (t.startsWith(QLatin1Char('*'))) {
+        p.pridej(s + P(" containing :") + P(n));
+        p.hodnota(n, t.mid(1));
+    } else if (t.endsWith(QLatin1Char('*'))) {
+        p.pridej(s + P(" starting with :") + P(n));
+        p.hodnota(n, t.left(t.size() - 1));
+    } else {
+        p.pridej(s + P(" = :") + P(n));
+        p.hodnota(n, t);
+    }
+}
+
 Podminky podminky(const VyberPrehledu& v)
 {
     Podminky p;
@@ -367,20 +385,30 @@ void spolecne(Podminky& p, const VyberPrehledu& v)
         p.pridej(P("S022.TYPDP = :TYPDP"));
         p.hodnota("TYPDP", v.typDp.trimmed().toUpper());
     }
-    const QString partner = velka(v.nazevDO);
-    if (!partner.isEmpty()) {
-        if (partner.startsWith(QLatin1Char('*'))) {
-            p.pridej(P("upper(S021.NAZEVDO collate PXW_CSY) containing :NAZEVDO"));
-            p.hodnota("NAZEVDO", partner.mid(1));
-        } else if (partner.endsWith(QLatin1Char('*'))) {
-            p.pridej(P("upper(S021.NAZEVDO collate PXW_CSY) starting with :NAZEVDO"));
-            p.hodnota("NAZEVDO", partner.left(partner.size() - 1));
-        } else {
-            p.pridej(P("upper(S021.NAZEVDO collate PXW_CSY) = :NAZEVDO"));
-            p.hodnota("NAZEVDO", partner);
-        }
+    if (!v.zeme.trimmed().isEmpty()) {
+        p.pridej(P("upper(S021.ZEME collate PXW_CSY) = :ZEME"));
+        p.hodnota("ZEME", velka(v.zeme));
     }
+    hvezdicky(p, P("S021.NAZEVDO"), v.nazevDO, "NAZEVDO");
+    if (!v.zkratka.trimmed().isEmpty()) {
+        p.pridej(P("exists (select 1 from H031 where H031.NAZEV = S021.NAZEVDO"
+                   " and upper(H031.ZKRATKA collate PXW_CSY) = :ZKRATKA)"));
+        p.hodnota("ZKRATKA", velka(v.zkratka));
+    }
+    rozsahCisel(p, P("S021.KODOZ"), v.kodOz1, v.kodOz2, "KODOZ1", "KODOZ2");
     rozsahCisel(p, P("S021.DOKLAD"), v.doklad1, v.doklad2, "DOKLAD1", "DOKLAD2");
+    hvezdicky(p, P("S021.OBJEDNAVKA"), v.objednavka, "OBJEDNAVKA");
+    for (int s = 0; s < 3; ++s) {
+        const QStringList kody = v.stat[s].split(QLatin1Char(','), Qt::SkipEmptyParts);
+        QStringList mista;
+        for (int i = 0; i < kody.size(); ++i) {
+            const QString n = P("STAT%1_%2").arg(s + 1).arg(i);
+            mista << P(":") + n;
+            p.hodnoty.append({n, kody[i].trimmed()});
+        }
+        if (!mista.isEmpty())
+            p.pridej(P("S022.CISLO in (select CISLO from S010 where STAT%1 in (").arg(s + 1) + mista.join(P(", ")) + P("))"));
+    }
     if (!v.karty.isEmpty()) {
         // Bound in lists of a few hundred: the server takes no longer list.
         QStringList seznamy;
@@ -398,6 +426,30 @@ void spolecne(Podminky& p, const VyberPrehledu& v)
 }
 
 } // namespace
+
+QString ChybaVyberu(db::Transaction& tr, const VyberPrehledu& v)
+{
+    if (!v.datum1.isValid() || !v.datum2.isValid() || v.datum1 < QDate(1980, 1, 1) || v.datum2 > QDate(2099, 12, 31))
+        return P("Zadané období není platné !");
+    if (v.datum1 > v.datum2) return P("Datum od je pozdější než datum do !");
+    QStringList druhy;
+    const QString dp1 = v.dp1.trimmed();
+    if (dp1.contains(QLatin1Char(','))) druhy = dp1.split(QLatin1Char(','));
+    else if (!dp1.isEmpty()) druhy << dp1 << v.dp2.trimmed();
+    db::Query q(tr, P("select count(*) from SC02 where DP = :DP"));
+    for (int i = 0; i < druhy.size(); ++i) {
+        const QString d = druhy[i].trimmed();
+        if (d.isEmpty() && !(i == 1 && !dp1.contains(QLatin1Char(','))))
+            return P("Chybně zadaný druh pohybu: ") + dp1 + P(" !");
+        if (d.isEmpty()) continue;
+        q.ParamByName(P("DP")).setString(d);
+        q.ExecQuery();
+        const bool je = q.field(0).AsInteger() > 0;
+        q.Close();
+        if (!je) return P("Druh pohybu ") + d + P(" není v číselníku !");
+    }
+    return {};
+}
 
 QStringList CislaOznacenychKaret(const QStringList& klice, bool& zkraceno)
 {
@@ -753,7 +805,7 @@ QStringList ParametryPrehledu(const VyberPrehledu& v)
                 v.nazevDO, QString()};
     QStringList p{v.datum1.toString(P("d.M.yyyy")), v.datum2.toString(P("d.M.yyyy")), v.dp1, v.dp2, cislo(v.sklad1), cislo(v.sklad2),
                   cislo(v.zakazka1), cislo(v.zakazka2), v.stred1, v.stred2, v.sk1, v.sk2, v.cislo1, v.cislo2, v.nazev, v.nazevDO,
-                  QString(), QString()};
+                  v.zkratka, QString()};
     if (v.druh == DruhPrehledu::SpotrebniDan)
         p << format::formatN(v.sazbaSdl, 4, 2).trimmed() + P(" Kč/l") << format::formatN(v.sazbaSdv, 4, 2).trimmed() + P(" Kč/l");
     return p;

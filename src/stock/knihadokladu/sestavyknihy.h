@@ -112,6 +112,11 @@ struct VyberPrehledu {
     QString stred1, stred2;           // cost centre as the item numbers
     QString sk1, sk2;                 // accounting group as the item numbers
     QString nazevDO;                  // partner: "*x" contains, "x*" starts, else equal
+    QString zeme;                     // the head's country
+    QString zkratka;                  // the partner's abbreviation in the address book
+    int kodOz1 = 0, kodOz2 = 0;       // sales representative
+    QString objednavka;               // the head's order, with the partner's wildcards
+    QString stat[3];                  // the item's statistical groups: one code or a comma list
     int64_t doklad1 = 0, doklad2 = 0;
     // The item movements: the prices printed (0 purchase, 1 selling, 2 both),
     // sorted by name instead of number, the movement column the kind instead
@@ -158,6 +163,12 @@ struct TridaBaleni {
 TridaBaleni TridaBaleniObjemu(Currency objem);
 // The duty of `mnozstvi` litres at `sazba` per litre, to the heller.
 Currency SpotrebniDanCastka(Currency mnozstvi, Currency sazba);
+
+// What is wrong with the selection, as the user is told; empty when nothing:
+// a period that runs backwards or leaves the years the stock keeps
+// (1980 to 2099), a movement type (or one of a comma list) that is no type
+// of the firm's list.
+QString ChybaVyberu(db::Transaction& tr, const VyberPrehledu& v);
 
 // The rows of the overview (or the lines for the CSV export) into `cil`.
 void NactiPrehledDokladu(db::Transaction& tr, const VyberPrehledu& v, MemTable& cil);

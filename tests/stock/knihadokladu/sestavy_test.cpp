@@ -535,4 +535,54 @@ TEST_F(SestavyKnihy, TheMarkedCardsSelectTheirItemsUpToTheLimit)
     EXPECT_EQ(cislaRadku(), (QStringList{QStringLiteral("SROUB"), QStringLiteral("HREBIK")}));
 }
 
+// The selections of the head and the item: the country, the partner's
+// abbreviation in the address book, the sales representative, the order with
+// the partner's wildcards and the item's statistical groups, one code or a list.
+TEST_F(SestavyKnihy, TheHeadAndItemSelectionsKeepTheirDocuments)
+{
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, STAT1, STAT3) values ('SROUB', 'Šroub', 'ks', '1', 'K', '7318')");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, STAT1, STAT3) values ('HREBIK', 'Hřebík', 'ks', '1', 'D', '7317')");
+    radek(240001, 1, "SROUB", "4", "Ocel Vítkovice");
+    radek(240002, 1, "HREBIK", "2", "Železářství Novák");
+    radek(240003, 1, "SROUB", "1", "Novák a syn");
+    proved("update S021 set ZEME = 'SK', KODOZ = 3, OBJEDNAVKA = 'OBJ-2026-7' where DOKLAD = 240001");
+    proved("update S021 set ZEME = 'CZ', KODOZ = 5, OBJEDNAVKA = 'X-OBJ' where DOKLAD = 240002");
+    proved("insert into H031 (CISLO, NAZEV, ZKRATKA) values (1, 'Železářství Novák', 'ZN')");
+    const struct {
+        const char *zeme, *zkratka;
+        int oz1, oz2;
+        const char *objednavka, *stat1, *stat3;
+        QStringList doklady;
+    } pripady[] = {
+        {"sk", "", 0, 0, "", "", "", {"240001"}},
+        {"", "zn", 0, 0, "", "", "", {"240002"}},
+        {"", "", 4, 5, "", "", "", {"240002"}},
+        {"", "", 3, 0, "", "", "", {"240001"}},
+        {"", "", 0, 0, "obj*", "", "", {"240001"}},
+        {"", "", 0, 0, "*OBJ", "", "", {"240001", "240002"}},
+        {"", "", 0, 0, "X-OBJ", "", "", {"240002"}},
+        {"", "", 0, 0, "", "D", "", {"240002"}},
+        {"", "", 0, 0, "", "", "7318,7317", {"240001", "240002", "240003"}},
+        {"", "", 0, 0, "", "K", "7317", {}},
+    };
+    for (const auto& c : pripady) {
+        sk::VyberPrehledu v;
+        v.datum1 = QDate(2026, 1, 1);
+        v.datum2 = QDate(2026, 12, 31);
+        v.zeme = QString::fromUtf8(c.zeme);
+        v.zkratka = QString::fromUtf8(c.zkratka);
+        v.kodOz1 = c.oz1;
+        v.kodOz2 = c.oz2;
+        v.objednavka = QString::fromUtf8(c.objednavka);
+        v.stat[0] = QString::fromUtf8(c.stat1);
+        v.stat[2] = QString::fromUtf8(c.stat3);
+        MemTable t;
+        cti([&](db::Transaction& tr) {
+            sk::NactiPrehledDokladu(tr, v, t);
+            return 0;
+        });
+        EXPECT_EQ(sloupce(t, {"DOKLAD"}), c.doklady) << c.zeme << c.zkratka << c.oz1 << c.objednavka << c.stat1 << c.stat3;
+    }
+}
+
 } // namespace sestavy_test
