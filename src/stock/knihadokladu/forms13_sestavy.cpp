@@ -205,6 +205,7 @@ void TFormS13::tiskPrehledu(int zpus, TVyberRadkuDialog& d, const QStringList& k
 {
     if (SpustDialog(d) != QDialog::Accepted) return;
     sk::VyberPrehledu v = d.vyber();
+    v.podminkaKnihy = sk::PodminkaKnihyNaRadky(Q1uzivp);
     const QString chyba = VCteniFirmy([&](db::Transaction& tr) { return sk::ChybaVyberu(tr, v); });
     if (!chyba.isEmpty()) {
         ui::ShowMessage(chyba);

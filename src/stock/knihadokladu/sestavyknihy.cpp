@@ -344,6 +344,8 @@ Podminky podminky(const VyberPrehledu& v)
         if (v.bezFakturacnich) p.pridej(P("not ((S022.DRUH > '3') and (S022.MJ <> '%'))"));
     }
     spolecne(p, v);
+    // The administrator's condition of the book, after the selections.
+    if (!v.podminkaKnihy.isEmpty()) p.pridej(P("(") + v.podminkaKnihy + P(")"));
     if (v.druh == DruhPrehledu::Obaly) {
         if (v.trideni >= 1) p.pridej(P("(S010.TYP1 = '3')"));
         else p.pridej(P("exists (select 1 from S029 where S029.CISLO = S022.CISLO)"));
@@ -426,6 +428,44 @@ void spolecne(Podminky& p, const VyberPrehledu& v)
 }
 
 } // namespace
+
+QString PodminkaKnihyNaRadky(const QString& podminka)
+{
+    const QString t = podminka.trimmed();
+    if (t.isEmpty() || t.startsWith(QLatin1Char('#'))) return {};
+    QString r;
+    const auto slovni = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); };
+    for (qsizetype i = 0; i < t.size();) {
+        const QChar c = t[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            // a text or a quoted name, to its closing quote (doubled quotes inside)
+            qsizetype j = i + 1;
+            while (j < t.size()) {
+                if (t[j] == c) {
+                    if (j + 1 < t.size() && t[j + 1] == c) j += 2;
+                    else break;
+                } else {
+                    ++j;
+                }
+            }
+            r += t.mid(i, j + 1 - i);
+            i = j + 1;
+            continue;
+        }
+        if (slovni(c)) {
+            qsizetype j = i;
+            while (j < t.size() && slovni(t[j])) ++j;
+            const QString slovo = t.mid(i, j - i);
+            const bool kvalifikovane = i > 0 && t[i - 1] == QLatin1Char('.');
+            r += !kvalifikovane && slovo.compare(P("DP"), Qt::CaseInsensitive) == 0 ? P("S022.DP") : slovo;
+            i = j;
+            continue;
+        }
+        r += c;
+        ++i;
+    }
+    return r;
+}
 
 QString ChybaVyberu(db::Transaction& tr, const VyberPrehledu& v)
 {

@@ -136,7 +136,15 @@ struct VyberPrehledu {
     Currency sazbaSdl, sazbaSdv;
     // The item numbers of the marked stock cards; empty: any item.
     QStringList karty;
+    // The user's own condition of the book, its movement types already of the lines.
+    QString podminkaKnihy;
 };
+
+// The user's condition of the book (an administrator's text) for the lines:
+// every bare identifier DP becomes S022.DP, while DPH, DATDPH, a qualified
+// A.DP and the texts in quotes stay as they are. Empty for none or for a
+// condition switched off with a leading "#".
+QString PodminkaKnihyNaRadky(const QString& podminka);
 
 // The most marked stock cards an overview selects by.
 constexpr int MaxOznacenychKaret = 1500;

@@ -585,4 +585,41 @@ TEST_F(SestavyKnihy, TheHeadAndItemSelectionsKeepTheirDocuments)
     }
 }
 
+// The user's condition of the book is of the lines' movement types: DP
+// alone is qualified, DPH, DATDPH, a qualified column and the texts not.
+TEST(SestavyKnihyPodminka, OnlyTheBareMovementTypeIsQualified)
+{
+    const struct {
+        const char *podminka, *radky;
+    } pripady[] = {
+        {"DP = '10'", "S022.DP = '10'"},
+        {"(dp in ('51','52')) and (DPH > 0)", "(S022.DP in ('51','52')) and (DPH > 0)"},
+        {"DATDPH >= '2026-01-01' and S021.DP <> 'DP'", "DATDPH >= '2026-01-01' and S021.DP <> 'DP'"},
+        {"NAZEVDO = 'Ab''DP' or DP='60'", "NAZEVDO = 'Ab''DP' or S022.DP='60'"},
+        {"#DP = '10'", ""},
+        {"  ", ""},
+    };
+    for (const auto& c : pripady)
+        EXPECT_EQ(sk::PodminkaKnihyNaRadky(QString::fromUtf8(c.podminka)), QString::fromUtf8(c.radky)) << c.podminka;
+}
+
+// The book's condition narrows the overview like the user's own selection.
+TEST_F(SestavyKnihy, TheBooksConditionNarrowsTheOverview)
+{
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('SROUB', 'Šroub', 'ks', '1')");
+    radek(240001, 1, "SROUB", "4");
+    radek(600001, 1, "SROUB", "2");
+    proved("update S022 set DP = '60' where DOKLAD = 600001");
+    sk::VyberPrehledu v;
+    v.datum1 = QDate(2026, 1, 1);
+    v.datum2 = QDate(2026, 12, 31);
+    v.podminkaKnihy = sk::PodminkaKnihyNaRadky(QStringLiteral("DP = '60'"));
+    MemTable t;
+    cti([&](db::Transaction& tr) {
+        sk::NactiPrehledDokladu(tr, v, t);
+        return 0;
+    });
+    EXPECT_EQ(sloupce(t, {"DOKLAD"}), QStringList{QStringLiteral("600001")});
+}
+
 } // namespace sestavy_test
