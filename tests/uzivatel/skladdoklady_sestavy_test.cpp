@@ -26,6 +26,7 @@
 #include "shared/records/ts001.h"
 #include "stock/doklady/pamet.h"
 #include "stock/doklady/sestavovac.h"
+#include "stock/karty/forms12.h"
 #include "stock/knihadokladu/dialogysestav.h"
 #include "stock/knihadokladu/forms13.h"
 #include "support/modalni.h"
@@ -554,6 +555,41 @@ TEST(UzivatelSkladDokladySestavy, AWrongSelectionIsToldAndPrintsNothing)
         EXPECT_TRUE(text.isEmpty());
         EXPECT_EQ(p.odpovedi().texts(), QStringList{u(c.zprava)});
     }
+}
+
+// The stock cards marked in their book select the overview's items: the
+// choice is offered only while the cards' book has marks.
+TEST(UzivatelSkladDokladySestavy, TheMarkedStockCardsSelectTheOverviewsItems)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    naplnSklad();
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Skladové karty")}));
+    auto* karty = p.okno<TFormS12>();
+    ASSERT_TRUE(karty);
+    karty->pFIBDataSet1->FetchAll();
+    ASSERT_TRUE(karty->pFIBDataSet1->Locate(QStringLiteral("SKLAD;CISLO"), {u("1"), u("SROUB")}));
+    karty->DBGrid1->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_Space);
+    zpracuj();
+    ASSERT_EQ(karty->f5key, QStringList{u("1++SROUB")});
+
+    TFormS13* k = kniha(p);
+    ASSERT_TRUE(k);
+    naDoklad(k, 240001);
+    const Krok oznacene = [](QWidget* w) {
+        auto* d = qobject_cast<TFormSDE*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        ASSERT_TRUE(d->CheckBox11->isEnabled());
+        QTest::mouseClick(d->CheckBox11, Qt::LeftButton);
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    };
+    const QString text = vytiskni(p, k, QStringLiteral("TSKPDOK1"), {oznacene});
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    ASSERT_FALSE(text.isEmpty()) << "no PDF";
+    for (const QString& co : {u("240001"), u("240002")}) EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+    for (const QString& co : {u("240003"), u("240004")}) EXPECT_FALSE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
 }
 
 } // namespace skladdoklady_sestavy_test
