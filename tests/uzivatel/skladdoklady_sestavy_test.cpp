@@ -5,6 +5,7 @@
 // nothing say so. The documents are written as the stock-movement window
 // writes them (the document composer), into a fresh firm.
 #include <gtest/gtest.h>
+#include <zip.h>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <functional>
 #include "platform/codepage.h"
+#include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/dialogs/exporty.h"
 #include "shared/dialogs/formtd1.h"
@@ -24,6 +26,7 @@
 #include "shared/records/ts001.h"
 #include "stock/doklady/pamet.h"
 #include "stock/doklady/sestavovac.h"
+#include "stock/karty/forms12.h"
 #include "stock/knihadokladu/dialogysestav.h"
 #include "stock/knihadokladu/forms13.h"
 #include "support/modalni.h"
@@ -52,6 +55,7 @@ struct Radek {
     const char* nazev;
     const char* mnoz;
     const char* cena;
+    int64_t zakazka = 0;   // the job the line is consumed on (the document's, for an issue to consumption)
 };
 
 // A document of `radky`, written as the movement window writes it.
@@ -71,6 +75,9 @@ void zapisDoklad(int64_t doklad, const char* dp, const char* typ, const QString&
     p.S091.FieldByName("KURZ").setAsCurrency(K("1"));
     p.S091.FieldByName("MENA").setAsString("CZK");
     p.S091.FieldByName("SKLAD").setAsInteger(1);
+    // The issue to consumption charges the head's job to its lines.
+    for (const Radek& r : radky)
+        if (r.zakazka) p.S091.FieldByName("ZAKAZKA").setAsInteger(r.zakazka);
     p.S091.Post();
     for (const Radek& r : radky) {
         p.S092.Append();
@@ -83,6 +90,7 @@ void zapisDoklad(int64_t doklad, const char* dp, const char* typ, const QString&
         p.S092.FieldByName("CENA").setAsCurrency(K(r.cena));
         p.S092.FieldByName("PCENA").setAsCurrency(K(r.cena));
         p.S092.FieldByName("TISKPARAM").setAsString("0000000000");
+        if (r.zakazka) p.S092.FieldByName("ZAKAZKA").setAsInteger(r.zakazka);
         p.S092.Post();
     }
     TS003Rec s003;
@@ -403,6 +411,185 @@ TEST(UzivatelSkladDokladySestavy, TheOverviewExportsItsLinesToACsvFile)
     EXPECT_TRUE(radky[1].contains(u("\"Ocel Vítkovice\""))) << radky[1].toStdString();
     EXPECT_TRUE(radky[2].startsWith(u("240002;"))) << radky[2].toStdString();
     EXPECT_TRUE(radky[2].contains(u("\"Šroub\""))) << radky[2].toStdString();
+}
+
+// The consumption on jobs as its user picks it: the variant, the job typed,
+// the items summed at selling prices; the other job's lines stay out. The
+// evaluations not offered yet cannot be chosen and say why.
+TEST(UzivatelSkladDokladySestavy, TheConsumptionOfOneJobPrintsItsItemSums)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('SROUB', 'Šroub', 'ks', '1')"));
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('HREBIK', 'Hřebík', 'ks', '1')"));
+    zapisDoklad(600001, "60", "SP", u("Dílna"), {{"SROUB", "Šroub", "2", "9", 101}, {"HREBIK", "Hřebík", "5", "1", 101}});
+    zapisDoklad(600002, "60", "SP", u("Dílna"), {{"SROUB", "Šroub", "4", "9", 102}});
+    TFormS13* k = kniha(p);
+    ASSERT_TRUE(k);
+    naDoklad(k, 600001);
+    const Krok spotreba = [](QWidget* w) {
+        auto* d = qobject_cast<TFormSDE*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        for (int v : {8}) {
+            EXPECT_FALSE(d->RadioGroup1->button(v)->isEnabled()) << v;
+            EXPECT_FALSE(d->RadioGroup1->button(v)->toolTip().isEmpty()) << v;
+        }
+        EXPECT_FALSE(d->RadioGroup3Box->isVisibleTo(d));
+        QTest::mouseClick(d->RadioGroup1->button(3), Qt::LeftButton);
+        EXPECT_EQ(d->TYPDP->text(), QStringLiteral("SP"));
+        EXPECT_TRUE(d->RadioGroup3Box->isVisibleTo(d));
+        EXPECT_EQ(d->CheckBoxVyvoz->text(), u("Jen součty položek"));
+        QTest::keyClicks(d->Zakazka1, QStringLiteral("101"));
+        QTest::mouseClick(d->CheckBoxVyvoz, Qt::LeftButton);
+        QTest::mouseClick(d->RadioGroup3->button(1), Qt::LeftButton);
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    };
+    const QString text = vytiskni(p, k, QStringLiteral("TSKPDOK1"), {spotreba});
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    ASSERT_FALSE(text.isEmpty()) << "no PDF";
+    for (const QString& co : {u("Spotřeba na zakázky - součty položek - prodejní ceny"), u("HREBIK"), u("SROUB"), u("Hřebík"),
+                              u("18,00"), u("5,00"), u("23,00")})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+    for (const QString& co : {u("36,00"), u("59,00"), u("102")})
+        EXPECT_FALSE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+}
+
+// An entry of a workbook (a zip), empty when it is not there.
+QString zSesitu(const QString& soubor, const char* polozka)
+{
+    int kod = 0;
+    zip_t* z = zip_open(QFile::encodeName(soubor).constData(), ZIP_RDONLY, &kod);
+    if (!z) return {};
+    QByteArray data;
+    zip_stat_t st;
+    if (zip_stat(z, polozka, 0, &st) == 0) {
+        if (zip_file_t* f = zip_fopen(z, polozka, 0)) {
+            data.resize(qsizetype(st.size));
+            data.resize(qsizetype(std::max<zip_int64_t>(0, zip_fread(f, data.data(), st.size))));
+            zip_fclose(f);
+        }
+    }
+    zip_close(z);
+    return QString::fromUtf8(data);
+}
+
+// The purchases by supplier with totals only: answered yes, the sums per
+// supplier and currency go into a workbook instead of a print; a folder that
+// cannot be written says so and leaves no file.
+TEST(UzivatelSkladDokladySestavy, ThePurchasesBySupplierGoIntoAWorkbook)
+{
+    UzivatelskyProgram p;
+    naplnSklad();
+    zapisDoklad(240005, "10", "NA", u("Ocel Vítkovice"), {{"HREBIK", "Hřebík", "5", "2"}});
+    zapisDoklad(240006, "10", "NA", u("Železářství Novák"), {{"HREBIK", "Hřebík", "1", "3"}});
+    TFormS13* k = kniha(p);
+    ASSERT_TRUE(k);
+    naDoklad(k, 240001);
+    QTemporaryDir tmp;
+    auto uloz = [&](const QString& soubor) {
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        p.odpovedi().answerFile(soubor);
+        testsupport::ModalniSkript s;
+        s.pak(vyberZeSeznamu(QStringLiteral("TSKPDOK1")));
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormSDE*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            QTest::mouseClick(d->RadioGroup1->button(2), Qt::LeftButton);
+            QTest::mouseClick(d->RadioGroup2->button(5), Qt::LeftButton);
+            QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+        });
+        klikni(k->btnF6);
+        zpracuj();
+    };
+    const QString soubor = tmp.filePath(QStringLiteral("nakupy.xlsx"));
+    uloz(soubor);
+    EXPECT_TRUE(p.odpovedi().saw(u("Uložit do Excel tabulky ?"))) << zpravy(p).toStdString();
+    EXPECT_TRUE(p.odpovedi().saw(u("Přehled byl uložen do souboru ") + soubor)) << zpravy(p).toStdString();
+    EXPECT_TRUE(zSesitu(soubor, "xl/workbook.xml").contains(u("name=\"Překlad 1\""))) << zSesitu(soubor, "xl/workbook.xml").toStdString();
+    const QString texty = zSesitu(soubor, "xl/sharedStrings.xml");
+    for (const QString& t : {u("NAZEVDO"), u("KC"), u("MENA"), u("Ocel Vítkovice"), u("Železářství Novák"), u("CZK")})
+        EXPECT_TRUE(texty.contains(t)) << t.toStdString() << " in " << texty.toStdString();
+    const QString list = zSesitu(soubor, "xl/worksheets/sheet1.xml");
+    EXPECT_EQ(list.count(u("<row ")), 3) << "the head row and one row per supplier: " << list.toStdString();
+    EXPECT_TRUE(list.contains(u("<v>50</v>"))) << "40 and 10 of one supplier summed: " << list.toStdString();
+    EXPECT_TRUE(list.contains(u("<v>3</v>"))) << list.toStdString();
+
+    const QString nikde = tmp.filePath(QStringLiteral("neni/tady.xlsx"));
+    uloz(nikde);
+    EXPECT_TRUE(p.odpovedi().saw(u("Soubor ") + nikde + u(" nelze zapsat !"))) << zpravy(p).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(nikde));
+}
+
+// A selection that cannot be right says so and prints nothing: a period of
+// centuries, one that runs backwards, an empty or unknown type in the list.
+TEST(UzivatelSkladDokladySestavy, AWrongSelectionIsToldAndPrintsNothing)
+{
+    UzivatelskyProgram p;
+    naplnSklad();
+    TFormS13* k = kniha(p);
+    ASSERT_TRUE(k);
+    naDoklad(k, 240001);
+    const struct {
+        const char* dp1;
+        QDate od, do_;
+        const char* zprava;
+    } pripady[] = {
+        {"51,,X", denObdobi(), denObdobi(), "Chybně zadaný druh pohybu: 51,,X !"},
+        {"51,X", denObdobi(), denObdobi(), "Druh pohybu X není v číselníku !"},
+        {"ZZ", denObdobi(), denObdobi(), "Druh pohybu ZZ není v číselníku !"},
+        {"", QDate(1900, 1, 1), QDate(2999, 12, 31), "Zadané období není platné !"},
+        {"", denObdobi(), denObdobi().addDays(-1), "Datum od je pozdější než datum do !"},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.zprava);
+        const Krok vyber = [&](QWidget* w) {
+            auto* d = qobject_cast<TFormSDE*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            QTest::keyClicks(d->DP1, QString::fromUtf8(c.dp1));
+            d->Datum1->setDate(c.od);
+            d->Datum2->setDate(c.do_);
+            QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+        };
+        const QString text = vytiskni(p, k, QStringLiteral("TSKPDOK1"), {vyber}, false);
+        EXPECT_TRUE(text.isEmpty());
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{u(c.zprava)});
+    }
+}
+
+// The stock cards marked in their book select the overview's items: the
+// choice is offered only while the cards' book has marks.
+TEST(UzivatelSkladDokladySestavy, TheMarkedStockCardsSelectTheOverviewsItems)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    naplnSklad();
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Skladové karty")}));
+    auto* karty = p.okno<TFormS12>();
+    ASSERT_TRUE(karty);
+    karty->pFIBDataSet1->FetchAll();
+    ASSERT_TRUE(karty->pFIBDataSet1->Locate(QStringLiteral("SKLAD;CISLO"), {u("1"), u("SROUB")}));
+    karty->DBGrid1->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_Space);
+    zpracuj();
+    ASSERT_EQ(karty->f5key, QStringList{u("1++SROUB")});
+
+    TFormS13* k = kniha(p);
+    ASSERT_TRUE(k);
+    naDoklad(k, 240001);
+    const Krok oznacene = [](QWidget* w) {
+        auto* d = qobject_cast<TFormSDE*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        ASSERT_TRUE(d->CheckBox11->isEnabled());
+        QTest::mouseClick(d->CheckBox11, Qt::LeftButton);
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    };
+    const QString text = vytiskni(p, k, QStringLiteral("TSKPDOK1"), {oznacene});
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    ASSERT_FALSE(text.isEmpty()) << "no PDF";
+    for (const QString& co : {u("240001"), u("240002")}) EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+    for (const QString& co : {u("240003"), u("240004")}) EXPECT_FALSE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
 }
 
 } // namespace skladdoklady_sestavy_test

@@ -178,14 +178,33 @@ TVyberRadkuDialog::TVyberRadkuDialog(QWidget* parent) : QDialog(parent)
     NazevDO = dialogysestav::pole(this, "NazevDO", 40);
     Doklad1 = dialogysestav::pole(this, "Doklad1", 10);
     Doklad2 = dialogysestav::pole(this, "Doklad2", 10);
+    Zakazka1 = dialogysestav::pole(this, "Zakazka1", 10);
+    Zakazka2 = dialogysestav::pole(this, "Zakazka2", 10);
+    Stred1 = dialogysestav::pole(this, "Stred1", 4);
+    Stred2 = dialogysestav::pole(this, "Stred2", 4);
+    SK1 = dialogysestav::pole(this, "SK1", 2);
+    SK2 = dialogysestav::pole(this, "SK2", 2);
     h.dvojice(QStringLiteral("Druh pohybu"), DP1, DP2);
     h.dvojice(QStringLiteral("Typ Dp"), TYPDP);
     h.dvojice(QStringLiteral("Sklad"), Sklad1, Sklad2);
     h.dvojice(QStringLiteral("Číslo položky"), Cislo1, Cislo2);
     h.dvojice(QStringLiteral("Název položky"), Nazev);
+    Zeme = dialogysestav::pole(this, "Zeme", 30);
+    Zkratka = dialogysestav::pole(this, "Zkratka", 3);
+    KodOZ1 = dialogysestav::pole(this, "KodOZ1", 5);
+    KodOZ2 = dialogysestav::pole(this, "KodOZ2", 5);
+    Objednavka = dialogysestav::pole(this, "Objednavka", 20);
+    h.dvojice(QStringLiteral("Zakázka"), Zakazka1, Zakazka2);
+    h.dvojice(QStringLiteral("Středisko"), Stred1, Stred2);
+    h.dvojice(QStringLiteral("Země"), Zeme);
+    h.dvojice(QStringLiteral("Účetní skupina"), SK1, SK2);
     h.dvojice(QStringLiteral("Název firmy"), NazevDO);
+    h.dvojice(QStringLiteral("Zkratka firmy"), Zkratka);
+    h.dvojice(QStringLiteral("Kód obch. zástupce"), KodOZ1, KodOZ2);
     h.dvojice(QStringLiteral("Doklad"), Doklad1, Doklad2);
+    h.dvojice(QStringLiteral("Objednávka"), Objednavka);
     prava_ = h.prava;
+    pole_ = h.pole;
 }
 
 QGroupBox* TVyberRadkuDialog::skupina(const QString& titulek, const char* jmeno, const QStringList& polozky,
@@ -227,7 +246,18 @@ stock::sestavyknihy::VyberPrehledu TVyberRadkuDialog::vyber() const
     v.cislo1 = Cislo1->text().trimmed();
     v.cislo2 = Cislo2->text().trimmed();
     v.nazev = Nazev->text().trimmed();
+    v.zakazka1 = cislo(Zakazka1);
+    v.zakazka2 = cislo(Zakazka2);
+    v.stred1 = Stred1->text().trimmed();
+    v.stred2 = Stred2->text().trimmed();
+    v.sk1 = SK1->text().trimmed();
+    v.sk2 = SK2->text().trimmed();
     v.nazevDO = NazevDO->text().trimmed();
+    v.zeme = Zeme->text().trimmed();
+    v.zkratka = Zkratka->text().trimmed().toUpper();
+    v.kodOz1 = int(cislo(KodOZ1));
+    v.kodOz2 = int(cislo(KodOZ2));
+    v.objednavka = Objednavka->text().trimmed();
     v.doklad1 = cislo(Doklad1);
     v.doklad2 = cislo(Doklad2);
     return v;
@@ -237,18 +267,37 @@ TFormSDE::TFormSDE(QWidget* parent) : TVyberRadkuDialog(parent)
 {
     setObjectName(QStringLiteral("FormSDE"));
     setWindowTitle(QStringLiteral("Přehled skladových dokladů"));
+    Stat1 = dialogysestav::pole(this, "Stat1", 50);
+    Stat2 = dialogysestav::pole(this, "Stat2", 50);
+    Stat3 = dialogysestav::pole(this, "Stat3", 50);
+    pole_->addRow(QStringLiteral("Stat. skupina 1"), Stat1);
+    pole_->addRow(QStringLiteral("Stat. skupina 2"), Stat2);
+    pole_->addRow(QStringLiteral("Stat. skupina 3"), Stat3);
     RadioGroup2Box = new QGroupBox(this);   // filled by the variant below, shown under "Tisknout"
     RadioGroup2Box->setObjectName(QStringLiteral("RadioGroup2"));
     new QVBoxLayout(RadioGroup2Box);
     RadioGroup2 = new QButtonGroup(RadioGroup2Box);
     dialogysestav::skupina(this, prava_, QStringLiteral("Tisknout"), "RadioGroup1",
-                           {{0, QStringLiteral("Přehled dokladů")}, {1, QStringLiteral("Součty podle DP")},
-                            {2, QStringLiteral("Přehled nákupů")}, {7, QStringLiteral("Přehled pohybu v MJ")},
-                            {9, QStringLiteral("Přehled převodek")}},
+                           dialogysestav::cislovane({QStringLiteral("Přehled dokladů"), QStringLiteral("Součty podle DP"),
+                                                     QStringLiteral("Přehled nákupů"), QStringLiteral("Spotřeba na zakázky"),
+                                                     QStringLiteral("Spotřeba na střediska"), QStringLiteral("Pohyb obalů"),
+                                                     QStringLiteral("Spotřební daň"), QStringLiteral("Přehled pohybu v MJ"),
+                                                     QStringLiteral("Podle intrastat skupin"),
+                                                     QStringLiteral("Přehled převodek")}),
                            RadioGroup1);
+    RadioGroup1->button(8)->setEnabled(false);
+    RadioGroup1->button(8)->setToolTip(QStringLiteral("Vyhodnocení podle intrastat skupin přibude v další verzi."));
     prava_->addWidget(RadioGroup2Box);
+    RadioGroup3Box = new QGroupBox(QStringLiteral("Vyhodnotit"), this);
+    RadioGroup3Box->setObjectName(QStringLiteral("RadioGroup3"));
+    new QVBoxLayout(RadioGroup3Box);
+    RadioGroup3 = new QButtonGroup(RadioGroup3Box);
+    prava_->addWidget(RadioGroup3Box);
     CheckBoxFP1 = volba(QStringLiteral("Vynechat fakturační položky"), "CheckBoxFP1", true);
     CheckBoxVyvoz = volba(QStringLiteral("Jen celkem za období"), "CheckBoxVyvoz", false);
+    CheckBox11 = volba(QStringLiteral("Vybrat označené skl.karty"), "CheckBox11", false);
+    CheckBox11->setEnabled(false);
+    CheckBox11->setToolTip(QStringLiteral("Povolí se, když je otevřena kniha skladových karet s označenými kartami."));
     connect(RadioGroup1, &QButtonGroup::idClicked, this, &TFormSDE::RadioGroup1Click);
     connect(RadioGroup2, &QButtonGroup::idClicked, this, &TFormSDE::RadioGroup2Click);
     RadioGroup1Click(0);
@@ -275,6 +324,22 @@ void TFormSDE::RadioGroup1Click(int v)
                    QStringLiteral("Dodavatelů"), QStringLiteral("Dodavatelů - jen součty"), QStringLiteral("Nákup služeb")};
         TYPDP->setText(QStringLiteral("NA"));
         break;
+    case 3:
+        polozky = {QStringLiteral("Dokladů"), QStringLiteral("Datumu"), QStringLiteral("Čísel položek"), QStringLiteral("Názvů položek"),
+                   QStringLiteral("Středisek"), QStringLiteral("Objednávek")};
+        TYPDP->setText(QStringLiteral("SP"));
+        break;
+    case 4:
+        polozky = {QStringLiteral("Dokladů"), QStringLiteral("Datumu"), QStringLiteral("Čísel položek"), QStringLiteral("Názvů položek"),
+                   QStringLiteral("Zakázek")};
+        TYPDP->setText(QStringLiteral("SP"));
+        break;
+    case 5: polozky = {QStringLiteral("Přehled pohybu obalů"), QStringLiteral("Saldo položek"), QStringLiteral("Saldo firem")}; break;
+    case 6:
+        polozky = {QStringLiteral("Podle sortimentu"), QStringLiteral("Podle dokladů"), QStringLiteral("Podle balení"),
+                   QStringLiteral("Přehled obalů"), QStringLiteral("Stáčecí ztráty"), QStringLiteral("Dopravní ztráty"),
+                   QStringLiteral("Manipul. ztráty")};
+        break;
     case 7: polozky = {QStringLiteral("Čísel položek"), QStringLiteral("Názvů položek")}; break;
     case 9:
         polozky = {QStringLiteral("Dokladů"), QStringLiteral("Datumu"), QStringLiteral("Obch.zástupců"), QStringLiteral("Skladů - výdej"),
@@ -292,14 +357,37 @@ void TFormSDE::RadioGroup1Click(int v)
     }
     RadioGroup2Box->setVisible(!polozky.isEmpty());
     if (!polozky.isEmpty()) RadioGroup2->button(0)->setChecked(true);
-    CheckBoxVyvoz->setVisible(v == 7);
-    if (v != 7) CheckBoxVyvoz->setChecked(false);
+    for (QAbstractButton* b : RadioGroup3->buttons()) {
+        RadioGroup3->removeButton(b);
+        delete b;
+    }
+    QStringList vyhodnotit;
+    if (v == 3 || v == 4) vyhodnotit = {QStringLiteral("Ceny pořízení"), QStringLiteral("Prodejní ceny")};
+    else if (v == 5) vyhodnotit = {QStringLiteral("Jen součty"), QStringLiteral("Podrobně")};
+    for (int i = 0; i < vyhodnotit.size(); ++i) {
+        auto* rb = new QRadioButton(vyhodnotit[i], RadioGroup3Box);
+        rb->setObjectName(QStringLiteral("RadioGroup3_%1").arg(i));
+        RadioGroup3->addButton(rb, i);
+        RadioGroup3Box->layout()->addWidget(rb);
+    }
+    RadioGroup3Box->setVisible(!vyhodnotit.isEmpty());
+    if (!vyhodnotit.isEmpty()) RadioGroup3->button(0)->setChecked(true);
+    const bool vyvoz = v == 3 || v == 4 || v == 7;
+    CheckBoxVyvoz->setText(v == 7 ? QStringLiteral("Jen celkem za období") : QStringLiteral("Jen součty položek"));
+    CheckBoxVyvoz->setVisible(vyvoz);
+    if (!vyvoz) CheckBoxVyvoz->setChecked(false);
 }
 
 void TFormSDE::RadioGroup2Click(int s)
 {
     // The purchase of services is of the invoice-only lines.
     if (RadioGroup1->checkedId() == 2 && s == 6) CheckBoxFP1->setChecked(false);
+    // The losses are of their own movement kinds.
+    if (RadioGroup1->checkedId() == 6) {
+        if (s == 4) TYPDP->setText(QStringLiteral("VY"));
+        else if (s == 5) TYPDP->setText(QStringLiteral("NA"));
+        else if (s == 6) TYPDP->setText(QStringLiteral("SP"));
+    }
 }
 
 stock::sestavyknihy::VyberPrehledu TFormSDE::vyber() const
@@ -310,6 +398,10 @@ stock::sestavyknihy::VyberPrehledu TFormSDE::vyber() const
     switch (RadioGroup1->checkedId()) {
     case 1: v.druh = DruhPrehledu::SouctyDp; break;
     case 2: v.druh = DruhPrehledu::Nakupy; break;
+    case 3: v.druh = DruhPrehledu::SpotrebaZakazky; break;
+    case 4: v.druh = DruhPrehledu::SpotrebaStredisek; break;
+    case 5: v.druh = DruhPrehledu::Obaly; break;
+    case 6: v.druh = DruhPrehledu::SpotrebniDan; break;
     case 7: v.druh = DruhPrehledu::PohybMj; break;
     case 9: v.druh = DruhPrehledu::Prevodky; break;
     default: v.druh = DruhPrehledu::Doklady; break;
@@ -317,6 +409,15 @@ stock::sestavyknihy::VyberPrehledu TFormSDE::vyber() const
     v.podleSk = v.druh == DruhPrehledu::SouctyDp && s == 1;
     v.trideni = s;
     v.jenCelkem = v.druh == DruhPrehledu::PohybMj && CheckBoxVyvoz->isChecked();
+    const bool spotreba = v.druh == DruhPrehledu::SpotrebaZakazky || v.druh == DruhPrehledu::SpotrebaStredisek;
+    v.souctyPolozek = spotreba && CheckBoxVyvoz->isChecked();
+    v.prodejniCeny = spotreba && RadioGroup3->checkedId() == 1;
+    v.vyhodnoceni = qMax(0, RadioGroup3->checkedId());
+    v.stat[0] = Stat1->text().trimmed();
+    v.stat[1] = Stat2->text().trimmed();
+    v.stat[2] = Stat3->text().trimmed();
+    v.sazbaSdl = TS001.SazbaSDL;
+    v.sazbaSdv = TS001.SazbaSDV;
     return v;
 }
 

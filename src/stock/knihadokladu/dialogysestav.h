@@ -37,6 +37,8 @@ public:
     QDateEdit *Datum1 = nullptr, *Datum2 = nullptr;
     QLineEdit *DP1 = nullptr, *DP2 = nullptr, *TYPDP = nullptr, *Sklad1 = nullptr, *Sklad2 = nullptr, *Cislo1 = nullptr,
               *Cislo2 = nullptr, *Nazev = nullptr, *NazevDO = nullptr, *Doklad1 = nullptr, *Doklad2 = nullptr;
+    QLineEdit *Zakazka1 = nullptr, *Zakazka2 = nullptr, *Stred1 = nullptr, *Stred2 = nullptr, *SK1 = nullptr, *SK2 = nullptr;
+    QLineEdit *Zeme = nullptr, *Zkratka = nullptr, *KodOZ1 = nullptr, *KodOZ2 = nullptr, *Objednavka = nullptr;
     QCheckBox *CheckBoxFP1 = nullptr, *CheckBox21 = nullptr;
     QPushButton *btnTisk = nullptr, *btnKonec = nullptr;
     // The selection as typed (numbers that are none count as empty).
@@ -49,6 +51,7 @@ protected:
     void dokonci();
     QVBoxLayout* prava_ = nullptr;
     QVBoxLayout* hlavni_ = nullptr;
+    class QFormLayout* pole_ = nullptr;   // the entry rows
 };
 
 // "Přehled skladových dokladů": what to print and the selection of the lines.
@@ -57,11 +60,19 @@ class TFormSDE : public TVyberRadkuDialog {
 public:
     explicit TFormSDE(QWidget* parent = nullptr);
     // "Tisknout": 0 documents, 1 totals by movement type, 2 purchases,
-    // 7 movement in units, 9 transfers (the ids are the variants' numbers).
+    // 3 consumption on jobs, 4 on cost centres, 7 movement in units,
+    // 5 packaging, 6 excise duty, 9 transfers (the ids are the variants'
+    // numbers); the Intrastat groups (8) are not offered yet.
     QButtonGroup* RadioGroup1 = nullptr;
     QButtonGroup* RadioGroup2 = nullptr;   // "Třídit podle" / "Součty podle": the variant's items
     QGroupBox* RadioGroup2Box = nullptr;
-    QCheckBox* CheckBoxVyvoz = nullptr;    // "Jen celkem za období" of the movement in units
+    QButtonGroup* RadioGroup3 = nullptr;   // "Vyhodnotit": the variant's items
+    QGroupBox* RadioGroup3Box = nullptr;
+    // "Jen součty položek" of the consumption, "Jen celkem za období" of the movement in units.
+    QCheckBox* CheckBoxVyvoz = nullptr;
+    // "Vybrat označené skl.karty": enabled by the book when the stock-card book has marks.
+    QCheckBox* CheckBox11 = nullptr;
+    QLineEdit *Stat1 = nullptr, *Stat2 = nullptr, *Stat3 = nullptr;   // "Stat. skupina 1, 2, 3"
     stock::sestavyknihy::VyberPrehledu vyber() const override;
     void RadioGroup1Click(int v);
     void RadioGroup2Click(int s);

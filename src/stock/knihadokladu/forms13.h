@@ -137,7 +137,10 @@ public:
     // The disposal protocol of `doklad` after its dialog.
     void tiskLikvidace(int zpus, int64_t doklad);
     // An overview of the lines after its dialog `d`, or its rows exported as CSV.
-    void tiskPrehledu(int zpus, TVyberRadkuDialog& d);
+    // `karty` the keys of the marked stock cards the overview may select by.
+    void tiskPrehledu(int zpus, TVyberRadkuDialog& d, const QStringList& karty = {});
+    // The purchases by supplier summed into a workbook of the user's choice.
+    void ulozPrehledNakupu(MemTable& nakupy);
     // The sales overview after its dialog.
     void tiskProdeje(int zpus);
     // The corrections of the documents after their dialog.

@@ -4,6 +4,8 @@
 // document overviews with their CSV export and the discount report.
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,16 +14,20 @@
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
 #include "shared/context/cteni.h"
+#include "shared/context/datamodule1.h"
+#include "shared/context/seznamoken.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/dialogs/exporty.h"
 #include "shared/dialogs/formtd1.h"
 #include "shared/journal/log.h"
 #include "shared/printing/tisk.h"
+#include "shared/records/parametry.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/records/tu001.h"
 #include "shared/startup/formh02.h"
+#include "stock/karty/forms12.h"
 #include "stock/knihadokladu/dialogysestav.h"
 #include "stock/knihadokladu/forms13.h"
 #include "stock/knihadokladu/sestavyknihy.h"
@@ -142,7 +148,10 @@ bool TFormS13::tiskSestavyKnihy(int zpus, const QString& r)
         }
         if (r.startsWith(QLatin1String("TSKPDOK"))) {
             TFormSDE d(this);
-            tiskPrehledu(zpus, d);
+            const TFormS12* karty = OtevreneOkno<TFormS12>();
+            const QStringList klice = karty ? karty->f5key : QStringList();
+            d.CheckBox11->setEnabled(!klice.isEmpty());
+            tiskPrehledu(zpus, d, klice);
             return true;
         }
         if (r.startsWith(QLatin1String("TSKPPOH"))) {
@@ -192,10 +201,23 @@ void TFormS13::tiskLikvidace(int zpus, int64_t doklad)
     tiskTabulky(QStringLiteral("TSKLIKV1"), p, zpus);
 }
 
-void TFormS13::tiskPrehledu(int zpus, TVyberRadkuDialog& d)
+void TFormS13::tiskPrehledu(int zpus, TVyberRadkuDialog& d, const QStringList& karty)
 {
     if (SpustDialog(d) != QDialog::Accepted) return;
-    const sk::VyberPrehledu v = d.vyber();
+    sk::VyberPrehledu v = d.vyber();
+    v.podminkaKnihy = sk::PodminkaKnihyNaRadky(Q1uzivp);
+    const QString chyba = VCteniFirmy([&](db::Transaction& tr) { return sk::ChybaVyberu(tr, v); });
+    if (!chyba.isEmpty()) {
+        ui::ShowMessage(chyba);
+        return;
+    }
+    const auto* sde = qobject_cast<TFormSDE*>(&d);
+    if (sde && sde->CheckBox11->isEnabled() && sde->CheckBox11->isChecked()) {
+        bool zkraceno = false;
+        v.karty = sk::CislaOznacenychKaret(karty, zkraceno);
+        if (zkraceno)
+            ui::ShowMessage(QStringLiteral("Je označeno více než 1500 sklad.karet !\nBude vybráno jen prvních 1500 karet !"));
+    }
     MemTable& data = *DatSestavy;
     VCteniFirmy([&](db::Transaction& tr) { sk::NactiPrehledDokladu(tr, v, data); });
     if (v.csv) {
@@ -203,7 +225,28 @@ void TFormS13::tiskPrehledu(int zpus, TVyberRadkuDialog& d)
         ExportDatTisk(data, QStringLiteral("SKLADDOK"));
         return;
     }
+    if (v.druh == sk::DruhPrehledu::Nakupy && v.trideni == 5 && ui::Question(QStringLiteral("Uložit do Excel tabulky ?"))) {
+        ulozPrehledNakupu(data);
+        return;
+    }
     tiskTabulky(sk::SablonaPrehledu(v), QStringList{TH002.Nazev.str()} + sk::ParametryPrehledu(v), zpus);
+}
+
+void TFormS13::ulozPrehledNakupu(MemTable& nakupy)
+{
+    QString soubor = VratParam(TH002.CU, QStringLiteral("PRENAK6XLS")).trimmed();
+    if (soubor.isEmpty()) soubor = QDir(DataModule1->workDir).filePath(QStringLiteral("prehled_nakupu.xlsx"));
+    soubor = ui::ChooseFile(QStringLiteral("Uložení přehledu nákupů"), soubor, QStringLiteral("Excel tabulka (*.xlsx)"), true);
+    if (soubor.trimmed().isEmpty()) return;
+    if (QFileInfo(soubor).suffix().isEmpty()) soubor += QStringLiteral(".xlsx");
+    ZapisParam(TH002.CU, QStringLiteral("PRENAK6XLS"), soubor);
+    QString chyba;
+    if (!sk::UlozPrehledNakupuXLS(soubor, nakupy, &chyba)) {
+        ZapisLog(QStringLiteral("Přehled nákupů ") + soubor + QStringLiteral(": ") + chyba);
+        ui::ShowMessage(QStringLiteral("Soubor ") + soubor + QStringLiteral(" nelze zapsat !"));
+        return;
+    }
+    ui::ShowMessage(QStringLiteral("Přehled byl uložen do souboru ") + soubor);
 }
 
 void TFormS13::tiskOprav(int zpus)

@@ -8,8 +8,10 @@
 // and prints.
 #include <QDate>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <cstdint>
+#include "platform/currency.h"
 
 class MemTable;
 namespace db { class Transaction; }
@@ -79,6 +81,17 @@ enum class DruhPrehledu {
     Nakupy = 3,         // the purchases per document (`trideni` 0..6 as the dialog's sorts)
     PohybMj = 4,        // the quantities of each item per month (`jenCelkem`: the period only)
     Prevodky = 5,       // the transfers per document
+    // The consumption of the lines on jobs and on cost centres, line by line
+    // or (`souctyPolozek`) summed per job, centre, type and item.
+    SpotrebaZakazky = 6,
+    SpotrebaStredisek = 7,
+    // The returnable packaging: with `trideni` 0 each line once per packaging
+    // item of its contents, 1 and 2 the balance of the packaging items by item
+    // or by partner.
+    Obaly = 8,
+    // The excise duty of spirits and wine per item (`trideni` 1 per document
+    // and item), with the package classes and (`trideni` 4) the bottling losses.
+    SpotrebniDan = 9,
 };
 
 // The selection as the user typed it; an empty text or 0 selects nothing.
@@ -95,7 +108,15 @@ struct VyberPrehledu {
     int sklad1 = 0, sklad2 = 0;
     QString cislo1, cislo2;
     QString nazev;                    // beginning of the item name
+    int64_t zakazka1 = 0, zakazka2 = 0;   // job: one, or from and to
+    QString stred1, stred2;           // cost centre as the item numbers
+    QString sk1, sk2;                 // accounting group as the item numbers
     QString nazevDO;                  // partner: "*x" contains, "x*" starts, else equal
+    QString zeme;                     // the head's country
+    QString zkratka;                  // the partner's abbreviation in the address book
+    int kodOz1 = 0, kodOz2 = 0;       // sales representative
+    QString objednavka;               // the head's order, with the partner's wildcards
+    QString stat[3];                  // the item's statistical groups: one code or a comma list
     int64_t doklad1 = 0, doklad2 = 0;
     // The item movements: the prices printed (0 purchase, 1 selling, 2 both),
     // sorted by name instead of number, the movement column the kind instead
@@ -105,19 +126,71 @@ struct VyberPrehledu {
     bool podleTypu = false;
     bool jenSoucty = false;
     bool bezPrevodek = true;
+    // The consumption: the items summed instead of the lines, the selling
+    // prices instead of the purchase ones.
+    bool souctyPolozek = false;
+    bool prodejniCeny = false;
+    // The packaging: 0 the sums only, 1 in detail.
+    int vyhodnoceni = 0;
+    // The excise rates per litre of alcohol and of wine (the stock parameters).
+    Currency sazbaSdl, sazbaSdv;
+    // The item numbers of the marked stock cards; empty: any item.
+    QStringList karty;
+    // The user's own condition of the book, its movement types already of the lines.
+    QString podminkaKnihy;
 };
+
+// The user's condition of the book (an administrator's text) for the lines:
+// every bare identifier DP becomes S022.DP, while DPH, DATDPH, a qualified
+// A.DP and the texts in quotes stay as they are. Empty for none or for a
+// condition switched off with a leading "#".
+QString PodminkaKnihyNaRadky(const QString& podminka);
+
+// The most marked stock cards an overview selects by.
+constexpr int MaxOznacenychKaret = 1500;
+// The item numbers of the marked cards' keys (warehouse "++" item), the first
+// MaxOznacenychKaret of them; `zkraceno` tells that there were more.
+QStringList CislaOznacenychKaret(const QStringList& klice, bool& zkraceno);
 
 // The template of the overview chosen: TSKPDOK1, TSKPDOK2, TSKPDOK2S, the
 // purchases TSKPDOK3 (D, DS, NS by supplier, supplier totals, services), the
 // monthly units TSKPMJ01 (02 the period only), the transfers TSKPPRE1 to
-// TSKPPRE4; the item movements TSKPPOH1 to TSKPPOH3 by their prices, with
+// TSKPPRE4; the packaging TSKPDOK6 (6S the sums) and TSKOBAL1 to TSKOBAL4,
+// the excise duty TSKSDAN1 to TSKSDAN7; the consumption TSKPDOK4 (jobs) and TSKPDOK5 (centres) with "S"
+// for the item sums, "A" for the jobs' lines by order and "P" for the
+// selling prices; the item movements TSKPPOH1 to TSKPPOH3 by their prices, with
 // "S" for the sums.
 QString SablonaPrehledu(const VyberPrehledu& v);
+// The package class of a bottle of `objem` litres: 1 below 0.1 l, 2 up to
+// and including 0.35 l, 3 above, with its loss rate in per cent and its text.
+struct TridaBaleni {
+    int baleni = 0;
+    Currency ztrata;
+    QString text;
+};
+TridaBaleni TridaBaleniObjemu(Currency objem);
+// The duty of `mnozstvi` litres at `sazba` per litre, to the heller.
+Currency SpotrebniDanCastka(Currency mnozstvi, Currency sazba);
+
+// What is wrong with the selection, as the user is told; empty when nothing:
+// a period that runs backwards or leaves the years the stock keeps
+// (1980 to 2099), a movement type (or one of a comma list) that is no type
+// of the firm's list.
+QString ChybaVyberu(db::Transaction& tr, const VyberPrehledu& v);
+
 // The rows of the overview (or the lines for the CSV export) into `cil`.
 void NactiPrehledDokladu(db::Transaction& tr, const VyberPrehledu& v, MemTable& cil);
 // The report parameters after the template and the firm's name: the
 // selection as typed.
 QStringList ParametryPrehledu(const VyberPrehledu& v);
+
+// The purchases by supplier with totals only summed per supplier and
+// currency into `cil` (NAZEVDO, KC with the extra costs, CM, MENA,
+// SORTIMENT), in the order of the supplier and currency.
+void SouhrnDodavatelu(MemTable& nakupy, MemTable& cil);
+// The sums written as a workbook of one sheet "Překlad 1" (the head row the
+// field names); false with the reason in `chyba` when it cannot be written.
+bool UlozPrehledNakupuXLS(const QString& soubor, MemTable& nakupy, QString* chyba = nullptr);
 
 // ---- the corrections of the documents
 

@@ -267,4 +267,359 @@ TEST_F(SestavyKnihy, TheTransfersOverviewListsEachTransferWithItsWarehouses)
     }
 }
 
+// The consumption on jobs and cost centres: each line with its job's and
+// centre's names, or one row per job, centre, type and item whose price is
+// the average of its value; the job, centre and accounting group select as
+// ranges; the template follows the sums, the order sort and the prices.
+TEST_F(SestavyKnihy, TheConsumptionListsTheLinesOfEachJobOrTheirItemSums)
+{
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('SROUB', 'Šroub', 'ks', '1')");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('HREBIK', 'Hřebík', 'ks', '1')");
+    proved("insert into V021 (ZAKAZKA, NAZEV, NAZEVZAK) values (101, 'Novák', 'Oprava střechy')");
+    proved("update or insert into HC51 (STRED, NAZEV) values ('A1', 'Dílna') matching (STRED)");
+    radek(600001, 1, "SROUB", "4", "Dílna");
+    radek(600001, 2, "HREBIK", "2", "Dílna");
+    radek(600001, 3, "SROUB", "6", "Dílna");
+    radek(600002, 1, "SROUB", "3", "Sklad");
+    radek(240001, 1, "SROUB", "9");   // a receipt of no job
+    proved("update S021 set DP = '60' where DOKLAD in (600001, 600002)");
+    proved("update S022 set DP = '60', TYPDP = 'SP', DRUHDP = 2, PCENA = 10, SK = '11', ZAKAZKA = 101, STRED = 'A1' "
+           "where DOKLAD = 600001");
+    proved("update S022 set DP = '60', TYPDP = 'SP', DRUHDP = 2, PCENA = 10, SK = '12', ZAKAZKA = 102, STRED = 'B2' "
+           "where DOKLAD = 600002");
+    proved("update S022 set KC = 5 where DOKLAD = 600001 and RADEK = 3");   // the average of 4 + 5 over 10
+
+    auto prehled = [&](const sk::VyberPrehledu& v, const QStringList& pole) {
+        MemTable t;
+        cti([&](db::Transaction& tr) {
+            sk::NactiPrehledDokladu(tr, v, t);
+            return 0;
+        });
+        return sloupce(t, pole);
+    };
+    sk::VyberPrehledu v;
+    v.druh = sk::DruhPrehledu::SpotrebaZakazky;
+    v.typDp = QStringLiteral("SP");
+    v.datum1 = QDate(2026, 1, 1);
+    v.datum2 = QDate(2026, 12, 31);
+    EXPECT_EQ(prehled(v, {"ZAKAZKA", "DOKLAD", "RADEK", "CISLO", "KCPORIZ", "PKC", "NAZEVZAK", "NAZEVSTRED"}),
+              (QStringList{QStringLiteral("101|600001|1|SROUB|4|40|Oprava střechy|Dílna"),
+                           QStringLiteral("101|600001|2|HREBIK|2|20|Oprava střechy|Dílna"),
+                           QStringLiteral("101|600001|3|SROUB|5|60|Oprava střechy|Dílna"),
+                           QStringLiteral("102|600002|1|SROUB|3|30||")}));
+
+    v.souctyPolozek = true;
+    EXPECT_EQ(prehled(v, {"ZAKAZKA", "STRED", "DP", "CISLO", "MNOZ", "KCPORIZ", "CENA", "PKC"}),
+              (QStringList{QStringLiteral("101|A1|60|HREBIK|2|2|1|20"), QStringLiteral("101|A1|60|SROUB|10|9|0.9|100"),
+                           QStringLiteral("102|B2|60|SROUB|3|3|1|30")}));
+    // The centres' consumption sorted by jobs: the centre first.
+    v.druh = sk::DruhPrehledu::SpotrebaStredisek;
+    v.trideni = 4;
+    v.datum1 = QDate(2026, 1, 1);
+    proved("update S022 set STRED = '0A' where DOKLAD = 600002");
+    EXPECT_EQ(prehled(v, {"STRED", "ZAKAZKA", "CISLO"}),
+              (QStringList{QStringLiteral("0A|102|SROUB"), QStringLiteral("A1|101|HREBIK"), QStringLiteral("A1|101|SROUB")}));
+
+    const struct {
+        int64_t zakazka1, zakazka2;
+        const char *stred1, *stred2, *sk1, *sk2;
+        QStringList doklady;
+    } vybery[] = {
+        {102, 0, "", "", "", "", {"600002"}},
+        {101, 102, "", "", "", "", {"600001", "600001", "600001", "600002"}},
+        {0, 101, "", "", "", "", {"600001", "600001", "600001"}},
+        {0, 0, "A1", "", "", "", {"600001", "600001", "600001"}},
+        {0, 0, "0A", "B2", "", "", {"600001", "600001", "600001", "600002"}},
+        {0, 0, "", "", "12", "", {"600002"}},
+        {0, 0, "", "", "", "11", {"600001", "600001", "600001"}},
+    };
+    sk::VyberPrehledu w;
+    w.druh = sk::DruhPrehledu::SpotrebaZakazky;
+    w.datum1 = QDate(2026, 1, 1);
+    w.datum2 = QDate(2026, 12, 31);
+    w.typDp = QStringLiteral("SP");
+    for (const auto& c : vybery) {
+        w.zakazka1 = c.zakazka1;
+        w.zakazka2 = c.zakazka2;
+        w.stred1 = QString::fromUtf8(c.stred1);
+        w.stred2 = QString::fromUtf8(c.stred2);
+        w.sk1 = QString::fromUtf8(c.sk1);
+        w.sk2 = QString::fromUtf8(c.sk2);
+        EXPECT_EQ(prehled(w, {"DOKLAD"}), c.doklady) << c.zakazka1 << " " << c.zakazka2 << " " << c.stred1 << " " << c.sk1;
+    }
+    const QStringList par = sk::ParametryPrehledu(w);
+    ASSERT_GE(par.size(), 12);
+    EXPECT_EQ(par.mid(6, 6), (QStringList{QString(), QString(), QString(), QString(), QString(), QStringLiteral("11")}));
+
+    const struct {
+        sk::DruhPrehledu druh;
+        int trideni;
+        bool soucty, prodejni;
+        const char* sablona;
+    } sablony[] = {
+        {sk::DruhPrehledu::SpotrebaZakazky, 0, false, false, "TSKPDOK4"},
+        {sk::DruhPrehledu::SpotrebaZakazky, 5, true, true, "TSKPDOK4SAP"},
+        {sk::DruhPrehledu::SpotrebaZakazky, 5, false, false, "TSKPDOK4A"},
+        {sk::DruhPrehledu::SpotrebaZakazky, 2, true, false, "TSKPDOK4S"},
+        {sk::DruhPrehledu::SpotrebaStredisek, 4, true, true, "TSKPDOK5SP"},
+        {sk::DruhPrehledu::SpotrebaStredisek, 0, false, true, "TSKPDOK5P"},
+    };
+    for (const auto& c : sablony) {
+        sk::VyberPrehledu s;
+        s.druh = c.druh;
+        s.trideni = c.trideni;
+        s.souctyPolozek = c.soucty;
+        s.prodejniCeny = c.prodejni;
+        EXPECT_EQ(sk::SablonaPrehledu(s), QLatin1String(c.sablona));
+    }
+}
+
+// A bottle's package class by its volume, the borders belonging to the
+// smaller class; the duty to the heller.
+TEST(SestavyKnihyDan, ThePackageClassAndTheDutyOfABottle)
+{
+    const struct {
+        const char* objem;
+        int baleni;
+        const char* ztrata;
+    } pripady[] = {{"0.099", 1, "0.6"}, {"0.1", 2, "0.45"}, {"0.35", 2, "0.45"}, {"0.351", 3, "0.35"}, {"0", 1, "0.6"}};
+    for (const auto& c : pripady) {
+        const sk::TridaBaleni t = sk::TridaBaleniObjemu(K(c.objem));
+        EXPECT_EQ(t.baleni, c.baleni) << c.objem;
+        EXPECT_EQ(t.ztrata, K(c.ztrata)) << c.objem;
+        EXPECT_FALSE(t.text.isEmpty());
+    }
+    EXPECT_EQ(sk::SpotrebniDanCastka(K("0.7"), K("287")), K("200.9"));
+    EXPECT_EQ(sk::SpotrebniDanCastka(K("0.0125"), K("287")), K("3.59"));   // 3.5875
+    EXPECT_EQ(sk::SpotrebniDanCastka(K("-0.0125"), K("287")), K("-3.59"));
+}
+
+// The excise duty per item: litres of alcohol of the spirits times the rate,
+// wine apart, an item of neither group without duty but with its class; the
+// bottling losses run per group, each class's loss of its summed litres.
+TEST_F(SestavyKnihy, TheExciseDutyOfTheItemsWithTheirClassesAndLosses)
+{
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, OBJEM, KOEFSD, STAT2) values ('RUM', 'Rum', 'ks', '1', 0.7, 0.28, 'LIH')");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, OBJEM, KOEFSD, STAT2) values ('MINI', 'Rum mini', 'ks', '1', 0.05, 0.02, 'LIH')");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, OBJEM, KOEFSD, STAT2) values ('VINO', 'Víno', 'ks', '1', 0.75, 0.75, 'VIN')");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, OBJEM, KOEFSD, STAT2) values ('OCET', 'Ocet', 'ks', '1', 1, 0.1, 'X')");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('SROUB', 'Šroub', 'ks', '1')");
+    radek(240001, 1, "RUM", "1.5");
+    radek(240001, 2, "RUM", "1");
+    radek(240001, 3, "VINO", "2");
+    radek(240001, 4, "OCET", "3");
+    radek(240001, 5, "SROUB", "3");
+    radek(240002, 1, "MINI", "1000");
+    radek(240002, 2, "RUM", "1000");
+    sk::VyberPrehledu v;
+    v.druh = sk::DruhPrehledu::SpotrebniDan;
+    v.datum1 = QDate(2026, 1, 1);
+    v.datum2 = QDate(2026, 12, 31);
+    v.doklad1 = 240001;
+    v.sazbaSdl = K("287");
+    v.sazbaSdv = K("10");
+    auto prehled = [&](const QStringList& pole) {
+        MemTable t;
+        cti([&](db::Transaction& tr) {
+            sk::NactiPrehledDokladu(tr, v, t);
+            return 0;
+        });
+        return sloupce(t, pole);
+    };
+    EXPECT_EQ(prehled({"CISLO", "MNOZ", "MNOZLIH", "MNOZVIN", "KCSDL", "KCSDV", "KCSD", "BALENI"}),
+              (QStringList{QStringLiteral("OCET|3|0|0|0|0|0|3"), QStringLiteral("RUM|2.5|0.7|0|200.9|0|200.9|3"),
+                           QStringLiteral("VINO|2|0|1.5|0|15|15|3")}));
+    v.trideni = 1;   // by documents: the head's partner
+    EXPECT_TRUE(prehled({"DOKLAD", "CISLO", "NAZEVDO", "DP"}).contains(QStringLiteral("240001|RUM|Ocel Vítkovice|10")));
+
+    v.trideni = 4;
+    v.doklad1 = 240002;
+    EXPECT_EQ(prehled({"CISLO", "BALENI", "ZTRATA", "ZTRATASUM1"}),
+              (QStringList{QStringLiteral("MINI|1|0.6|0.12"), QStringLiteral("RUM|3|0.35|1.1")}));
+
+    const QStringList par = sk::ParametryPrehledu(v);
+    ASSERT_EQ(par.size(), 20);
+    EXPECT_EQ(par[18], QString::fromUtf8("287,00 Kč/l"));
+    EXPECT_EQ(par[19], QString::fromUtf8("10,00 Kč/l"));
+}
+
+// The packaging movement: a line of an item packed in two packagings is
+// listed once per packaging item, its quantity the contents times the
+// line's; the balances are of the packaging items only.
+TEST_F(SestavyKnihy, ThePackagingMovementListsEachPackagingOfALine)
+{
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('PIVO', 'Pivo', 'ks', '1')");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, TYP1) values ('LAHEV', 'Láhev', 'ks', '1', '3')");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, TYP1) values ('BEDNA', 'Přepravka', 'ks', '1', '3')");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('SROUB', 'Šroub', 'ks', '1')");
+    proved("insert into S029 (CISLO, CISLONL, OBSAH) values ('PIVO', 'LAHEV', 20)");
+    proved("insert into S029 (CISLO, CISLONL, OBSAH) values ('PIVO', 'BEDNA', 1)");
+    radek(240001, 1, "PIVO", "3");
+    radek(240001, 2, "SROUB", "5");
+    radek(240001, 3, "LAHEV", "60");
+    radek(240001, 4, "BEDNA", "3");
+    sk::VyberPrehledu v;
+    v.druh = sk::DruhPrehledu::Obaly;
+    v.datum1 = QDate(2026, 1, 1);
+    v.datum2 = QDate(2026, 12, 31);
+    auto prehled = [&](const QStringList& pole) {
+        MemTable t;
+        cti([&](db::Transaction& tr) {
+            sk::NactiPrehledDokladu(tr, v, t);
+            return 0;
+        });
+        return sloupce(t, pole);
+    };
+    EXPECT_EQ(prehled({"CISLO", "CISLONL", "NAZEVNL", "OBSAH", "MNOZNL"}),
+              (QStringList{QStringLiteral("PIVO|BEDNA|Přepravka|1|3"), QStringLiteral("PIVO|LAHEV|Láhev|20|60")}));
+    v.trideni = 1;   // the balance of the packaging items: a receipt counts against the firm
+    EXPECT_EQ(prehled({"CISLO", "NAKUP", "SALDO"}), (QStringList{QStringLiteral("BEDNA|3|-3"), QStringLiteral("LAHEV|60|-60")}));
+
+    const struct {
+        int trideni, vyhodnoceni;
+        const char* sablona;
+    } sablony[] = {{0, 1, "TSKPDOK6"}, {0, 0, "TSKPDOK6S"}, {1, 0, "TSKOBAL1"}, {2, 0, "TSKOBAL2"}, {1, 1, "TSKOBAL3"}, {2, 1, "TSKOBAL4"}};
+    for (const auto& c : sablony) {
+        sk::VyberPrehledu s;
+        s.druh = sk::DruhPrehledu::Obaly;
+        s.trideni = c.trideni;
+        s.vyhodnoceni = c.vyhodnoceni;
+        EXPECT_EQ(sk::SablonaPrehledu(s), QLatin1String(c.sablona));
+    }
+    sk::VyberPrehledu d;
+    d.druh = sk::DruhPrehledu::SpotrebniDan;
+    for (int t = 0; t < 7; ++t) {
+        d.trideni = t;
+        EXPECT_EQ(sk::SablonaPrehledu(d), QStringLiteral("TSKSDAN%1").arg(t + 1));
+    }
+}
+
+// The marked stock cards select their items, the first 1500 of the marks
+// only: the item of the 1501st mark stays out and the cut is told.
+TEST_F(SestavyKnihy, TheMarkedCardsSelectTheirItemsUpToTheLimit)
+{
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('SROUB', 'Šroub', 'ks', '1')");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('HREBIK', 'Hřebík', 'ks', '1')");
+    radek(240001, 1, "SROUB", "4");
+    radek(240001, 2, "HREBIK", "2");
+    QStringList klice;
+    for (int i = 0; i < 1500; ++i) klice << QStringLiteral("1++K%1").arg(i, 4, 10, QLatin1Char('0'));
+    klice << QStringLiteral("1++SROUB");
+    bool zkraceno = false;
+    const QStringList cisla = sk::CislaOznacenychKaret(klice, zkraceno);
+    EXPECT_TRUE(zkraceno);
+    ASSERT_EQ(cisla.size(), 1500);
+    EXPECT_EQ(cisla.first(), QStringLiteral("K0000"));
+    EXPECT_FALSE(cisla.contains(QStringLiteral("SROUB")));
+
+    sk::VyberPrehledu v;
+    v.druh = sk::DruhPrehledu::Doklady;
+    v.datum1 = QDate(2026, 1, 1);
+    v.datum2 = QDate(2026, 12, 31);
+    v.csv = true;   // the lines themselves
+    auto cislaRadku = [&] {
+        MemTable t;
+        cti([&](db::Transaction& tr) {
+            sk::NactiPrehledDokladu(tr, v, t);
+            return 0;
+        });
+        return sloupce(t, {"CISLO"});
+    };
+    v.karty = cisla;
+    EXPECT_TRUE(cislaRadku().isEmpty());
+    klice.move(1500, 0);   // the screw's card marked first
+    v.karty = sk::CislaOznacenychKaret(klice, zkraceno);
+    EXPECT_EQ(cislaRadku(), QStringList{QStringLiteral("SROUB")});
+    v.karty = sk::CislaOznacenychKaret({QStringLiteral("1++HREBIK"), QStringLiteral("2++SROUB")}, zkraceno);
+    EXPECT_FALSE(zkraceno);
+    EXPECT_EQ(cislaRadku(), (QStringList{QStringLiteral("SROUB"), QStringLiteral("HREBIK")}));
+}
+
+// The selections of the head and the item: the country, the partner's
+// abbreviation in the address book, the sales representative, the order with
+// the partner's wildcards and the item's statistical groups, one code or a list.
+TEST_F(SestavyKnihy, TheHeadAndItemSelectionsKeepTheirDocuments)
+{
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, STAT1, STAT3) values ('SROUB', 'Šroub', 'ks', '1', 'K', '7318')");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, STAT1, STAT3) values ('HREBIK', 'Hřebík', 'ks', '1', 'D', '7317')");
+    radek(240001, 1, "SROUB", "4", "Ocel Vítkovice");
+    radek(240002, 1, "HREBIK", "2", "Železářství Novák");
+    radek(240003, 1, "SROUB", "1", "Novák a syn");
+    proved("update S021 set ZEME = 'SK', KODOZ = 3, OBJEDNAVKA = 'OBJ-2026-7' where DOKLAD = 240001");
+    proved("update S021 set ZEME = 'CZ', KODOZ = 5, OBJEDNAVKA = 'X-OBJ' where DOKLAD = 240002");
+    proved("insert into H031 (CISLO, NAZEV, ZKRATKA) values (1, 'Železářství Novák', 'ZN')");
+    const struct {
+        const char *zeme, *zkratka;
+        int oz1, oz2;
+        const char *objednavka, *stat1, *stat3;
+        QStringList doklady;
+    } pripady[] = {
+        {"sk", "", 0, 0, "", "", "", {"240001"}},
+        {"", "zn", 0, 0, "", "", "", {"240002"}},
+        {"", "", 4, 5, "", "", "", {"240002"}},
+        {"", "", 3, 0, "", "", "", {"240001"}},
+        {"", "", 0, 0, "obj*", "", "", {"240001"}},
+        {"", "", 0, 0, "*OBJ", "", "", {"240001", "240002"}},
+        {"", "", 0, 0, "X-OBJ", "", "", {"240002"}},
+        {"", "", 0, 0, "", "D", "", {"240002"}},
+        {"", "", 0, 0, "", "", "7318,7317", {"240001", "240002", "240003"}},
+        {"", "", 0, 0, "", "K", "7317", {}},
+    };
+    for (const auto& c : pripady) {
+        sk::VyberPrehledu v;
+        v.datum1 = QDate(2026, 1, 1);
+        v.datum2 = QDate(2026, 12, 31);
+        v.zeme = QString::fromUtf8(c.zeme);
+        v.zkratka = QString::fromUtf8(c.zkratka);
+        v.kodOz1 = c.oz1;
+        v.kodOz2 = c.oz2;
+        v.objednavka = QString::fromUtf8(c.objednavka);
+        v.stat[0] = QString::fromUtf8(c.stat1);
+        v.stat[2] = QString::fromUtf8(c.stat3);
+        MemTable t;
+        cti([&](db::Transaction& tr) {
+            sk::NactiPrehledDokladu(tr, v, t);
+            return 0;
+        });
+        EXPECT_EQ(sloupce(t, {"DOKLAD"}), c.doklady) << c.zeme << c.zkratka << c.oz1 << c.objednavka << c.stat1 << c.stat3;
+    }
+}
+
+// The user's condition of the book is of the lines' movement types: DP
+// alone is qualified, DPH, DATDPH, a qualified column and the texts not.
+TEST(SestavyKnihyPodminka, OnlyTheBareMovementTypeIsQualified)
+{
+    const struct {
+        const char *podminka, *radky;
+    } pripady[] = {
+        {"DP = '10'", "S022.DP = '10'"},
+        {"(dp in ('51','52')) and (DPH > 0)", "(S022.DP in ('51','52')) and (DPH > 0)"},
+        {"DATDPH >= '2026-01-01' and S021.DP <> 'DP'", "DATDPH >= '2026-01-01' and S021.DP <> 'DP'"},
+        {"NAZEVDO = 'Ab''DP' or DP='60'", "NAZEVDO = 'Ab''DP' or S022.DP='60'"},
+        {"#DP = '10'", ""},
+        {"  ", ""},
+    };
+    for (const auto& c : pripady)
+        EXPECT_EQ(sk::PodminkaKnihyNaRadky(QString::fromUtf8(c.podminka)), QString::fromUtf8(c.radky)) << c.podminka;
+}
+
+// The book's condition narrows the overview like the user's own selection.
+TEST_F(SestavyKnihy, TheBooksConditionNarrowsTheOverview)
+{
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('SROUB', 'Šroub', 'ks', '1')");
+    radek(240001, 1, "SROUB", "4");
+    radek(600001, 1, "SROUB", "2");
+    proved("update S022 set DP = '60' where DOKLAD = 600001");
+    sk::VyberPrehledu v;
+    v.datum1 = QDate(2026, 1, 1);
+    v.datum2 = QDate(2026, 12, 31);
+    v.podminkaKnihy = sk::PodminkaKnihyNaRadky(QStringLiteral("DP = '60'"));
+    MemTable t;
+    cti([&](db::Transaction& tr) {
+        sk::NactiPrehledDokladu(tr, v, t);
+        return 0;
+    });
+    EXPECT_EQ(sloupce(t, {"DOKLAD"}), QStringList{QStringLiteral("600001")});
+}
+
 } // namespace sestavy_test
