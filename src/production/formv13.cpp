@@ -23,6 +23,10 @@
 #include "production/formvd2.h"
 #include "production/formvd3.h"
 #include "production/vydejmaterialu.h"
+#include "production/ukoncenivyroby.h"
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include "production/tv001.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
@@ -93,7 +97,10 @@ TFormV13::TFormV13(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
         if (l) l->addWidget(b);
         return b;
     };
-    btnUkonceni = pozdeji("btnUkonceni", "Ukonč. výroby", "Ukončení výroby přijde s příjmem hotových výrobků.");
+    btnUkonceni = pozdeji("btnUkonceni", "Ukonč. výroby", "");
+    btnUkonceni->setEnabled(true);
+    btnUkonceni->setToolTip(txtP13("Ukončení výroby označených výrobních příkazů, příkazů ze souboru nebo aktuálního příkazu"));
+    connect(btnUkonceni, &QPushButton::clicked, this, [this] { btnUkonceniClick(); });
     btnVydej = pozdeji("btnVydej", "Výdej materiálu", "");
     btnVydej->setEnabled(true);
     btnVydej->setToolTip(txtP13("Výdej materiálu aktuálního nebo označených výrobních příkazů do výroby"));
@@ -823,4 +830,86 @@ void TFormV13::btnVydejClick()
     if (rbOznacene && rbOznacene->isChecked() && rbVsechny) rbVsechny->setChecked(true);
     posledniVydejka = *doklad;
     btnObnovitClick();
+}
+
+void TFormV13::btnUkonceniClick()
+{
+    if (upravy()) return;
+    auto u = std::make_shared<ukonceni::UkonceniVyroby>();
+    QString titulek = txtP13("Zápis ukončení výroby");
+    bool zeSouboru = false;
+    if (!f5key.isEmpty()) {
+        if (!ui::Question(txtP13("Opravdu chcete zapsat ukončení výroby označeným výrobkům (%1) ?").arg(f5key.size()))) return;
+        titulek += txtP13(" (označeny výrobky - %1)").arg(f5key.size());
+    } else {
+        QFileDialog d(this, txtP13("Načtení seznamu výrobků z CSV souboru"));
+        d.setObjectName(QStringLiteral("DialogSouborUkonceni"));
+        d.setOption(QFileDialog::DontUseNativeDialog);
+        d.setFileMode(QFileDialog::ExistingFile);
+        d.setDefaultSuffix(QStringLiteral("csv"));
+        d.setNameFilters({txtP13("CSV soubory (*.csv)"), txtP13("Textové soubory (*.txt)"), txtP13("Všechny soubory (*)")});
+        if (SpustDialog(d) == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
+            const QString cesta = d.selectedFiles().constFirst();
+            QFile f(cesta);
+            if (!f.open(QIODevice::ReadOnly)) return ui::ShowMessage(txtP13("Soubor %1 nelze otevřít !").arg(cesta));
+            QStringList chyby;
+            u->prikazy = ukonceni::NactiSoubor(f.readAll(), chyby);
+            u->soubor = QFileInfo(cesta).fileName();
+            zeSouboru = true;
+            if (!chyby.isEmpty()) {
+                ui::ShowMessage(chyby.join(QLatin1Char('\r')));
+                // a file that cannot be read as text completes nothing
+                if (u->prikazy.empty()) return;
+            }
+        } else {
+            const QString c = aktualniPrikaz();
+            if (c.isEmpty()) return;
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            tr.start();
+            const Prikaz p = prikazy::NactiPrikaz(tr, c).value_or(Prikaz{});
+            if (p.datumUkon.isValid()) return ui::ShowMessage(txtP13("Výrobek již má zadán datum ukončení výroby !"));
+            if (ukonceni::MaNevydanyMaterial(tr, c)
+                && !ui::Question(txtP13("Nebyl dokončen výdej materiálu !\rOpravdu zapsat ukončení výroby ?")))
+                return;
+        }
+    }
+    if (!zeSouboru) {
+        // marked orders are warned about material still to issue as the current one is
+        if (!f5key.isEmpty()) {
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            tr.start();
+            QStringList nevydane;
+            for (const QString& c : f5key)
+                if (ukonceni::MaNevydanyMaterial(tr, c)) nevydane << c;
+            if (!nevydane.isEmpty()
+                && !ui::Question(txtP13("Nebyl dokončen výdej materiálu (%1) !\rOpravdu zapsat ukončení výroby ?").arg(nevydane.join(QStringLiteral(", ")))))
+                return;
+        }
+        const QDate dnes = QDate::currentDate();
+        const QDate vychozi = TH002.DatumZapis.isValid() && TH002.DatumZapis < dnes ? TH002.DatumZapis : dnes;
+        QInputDialog d(this);
+        d.setObjectName(QStringLiteral("DialogDatumUkonceni"));
+        d.setWindowTitle(titulek);
+        d.setLabelText(txtP13("Zadej datum"));
+        d.setTextValue(vychozi.toString(QStringLiteral("dd.MM.yyyy")));
+        if (SpustDialog(d) != QDialog::Accepted) return;
+        const QDate datum = datumP(d.textValue());
+        if (!datum.isValid()) return ui::ShowMessage(txtP13("„%1“ není datum !").arg(d.textValue().trimmed()));
+        const QStringList cisla = f5key.isEmpty() ? QStringList{aktualniPrikaz()} : f5key;
+        for (const QString& c : cisla) u->prikazy.push_back({c, datum});
+    }
+    u->sklVyr = TV001.SklVyr;
+    u->cu = TH002.CU;
+    u->dalsiRok = TSluzbaKnihy::DalsiRokOtevren(TU001.Rok);
+    auto pocet = std::make_shared<int>(0);
+    db::Transaction rok(DataModule1->pFIBDBData);
+    TProvadecUkonu provadec(rok, u->dalsiRok ? &DataModule1->TransDalsiRok : nullptr);
+    TUkonKnihy k = ukonceni::UkonUkonceni(u, pocet);
+    k.zmena = QStringLiteral("TFormV13.btnUkonceniClick");
+    k.popis = txtP13("Ukončení výroby");
+    const TVysledekUkonu r = provadec.Proved(k, QStringLiteral("V046"), aktualniPrikaz());
+    if (!r.hotovo()) return ui::ShowMessage(r.zprava);
+    f5key.clear();
+    btnObnovitClick();
+    ui::ShowMessage(txtP13("Bylo zapsáno ukončení výroby (počet = %1)").arg(*pocet));
 }

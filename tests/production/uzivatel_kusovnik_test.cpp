@@ -30,6 +30,7 @@
 #include "support/modalni.h"
 #include "support/pdftext.h"
 #include "support/tiskovyseznam.h"
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include "support/uzivatel.h"
@@ -754,4 +755,108 @@ TEST(UzivatelVyrobniPrikazy, TheMaterialOfAnOrderIsIssuedIntoOneStockDocument)
     EXPECT_EQ(radky(u("select AKTCISLO from H015 where TYPKNIHY = 'SD' and KOD = 1")).value(0), sd);
     EXPECT_EQ(radky(u("select count(*) from H016 where TYP = 'SD' and CISDOK > %1").arg(doklad)), QStringList{u("0")});
     EXPECT_EQ(radky(u("select coalesce(STAV, '-') from V046 where CISLOVP = 'R'")), QStringList{u("-")});
+}
+
+// "Ukonč. výroby": a file "KORVAN;TERMIN" completes "P 12 3" as P123 once though named twice,
+// with the file in its log line and a production record priced CENA × KURZ; a line with 31.02.
+// is said and left out. The current order Q (the file dialog cancelled) is warned of its
+// unissued material and completed on the date typed; a second completion is refused; a file
+// in another code page completes nothing.
+TEST(UzivatelVyrobniPrikazy, OrdersAreCompletedFromAFileAndOneByOne)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    polozkyK(p, {{"M", "50"}, {"P123", "0"}, {"Q", "0"}});
+    TFormV12* kus = kusovnikK(p);
+    ASSERT_TRUE(kus);
+    for (const char* c : {"P123", "Q"}) {
+        naPolozkuK(kus, c);
+        f9K(kus);
+        napisRadkyK(kus, {{"M", "2", "A"}});
+        zapsatK(p, kus);
+    }
+    klikni(kus->btnZavrit);
+    const QString zak = zakazkaK(p);
+    TFormV13* k = prikazyK(p);
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->btnUkonceni->isEnabled());
+    for (const char* c : {"P123", "Q"}) {
+        novyPrikazK(k);
+        poleK(k, "CISLOVP", u(c));
+        poleK(k, "ZAKAZKA", zak);
+        poleK(k, "MNOZSTVI", u("10"));
+        poleK(k, "CENA", u("100"));
+        poleK(k, "KURZ", u("25"));
+        poleK(k, "DATZARDOV", QDate::currentDate().toString(u("dd.MM.yyyy")));
+        klikni(k->btnZapsat);
+        ASSERT_FALSE(k->bF2) << zpravy(p).toStdString();
+    }
+    const QString rok = QString::number(QDate::currentDate().year());
+    QTemporaryDir slozka;
+    auto soubor = [&](const char* jmeno, const QByteArray& obsah) {
+        const QString cesta = slozka.filePath(QLatin1String(jmeno));
+        QFile f(cesta);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+        return cesta;
+    };
+
+    // a file in another code page: said, nothing written
+    {
+        const QString cesta = soubor("cp1250.csv", QByteArray("KORVAN;TERMIN\nP123;15.12.") + rok.toLatin1() + "\n\x8a\xe8\n");
+        ModalniSkript s;
+        s.pak(testsupport::vyberSoubor(cesta));
+        p.odpovedi().clear();
+        klikni(k->btnUkonceni);
+        EXPECT_TRUE(p.odpovedi().saw(u("Soubor není v kódování UTF-8 !"))) << zpravy(p).toStdString();
+        EXPECT_EQ(radky(u("select count(*) from V046 where DATUMUKON is not null")), QStringList{u("0")});
+        EXPECT_EQ(radky(u("select count(*) from V038")), QStringList{u("0")});
+    }
+    // the file
+    {
+        const QString cesta = soubor("ukonceni.csv", (u("KORVAN;POZN;TERMIN\nP 12 3;x;15.12.%1\np123;y;16.12.%1\nQ;z;31.02.%1\n").arg(rok)).toUtf8());
+        ModalniSkript s;
+        s.pak(testsupport::vyberSoubor(cesta));
+        p.odpovedi().clear();
+        klikni(k->btnUkonceni);
+        EXPECT_TRUE(p.odpovedi().texts().join('|').contains(u("Řádek 4: výrobní příkaz Q má chybné datum ukončení „31.02.%1“ !").arg(rok)))
+            << zpravy(p).toStdString();
+        EXPECT_TRUE(p.odpovedi().saw(u("Bylo zapsáno ukončení výroby (počet = 1)"))) << zpravy(p).toStdString();
+    }
+    EXPECT_EQ(radky(u("select CISLOVP, DATUMUKON from V046 where DATUMUKON is not null")), QStringList{u("P123|15.12.%1").arg(rok)});
+    EXPECT_EQ(radky(u("select TEXT from V049 where CISLOVP = 'P123' and TEXT starting 'Ukon'")),
+              QStringList{u("Ukončení výroby ke dni 15.12.%1 ze souboru ukonceni.csv").arg(rok)});
+    EXPECT_EQ(radky(u("select DATUM, SKLAD, CISLO, MNOZ, MNOZPREV, PRUMCS, ZAKAZKA, ZPUSOBSM from V038")),
+              QStringList{u("15.12.%1|1|P123|10|0|2500|%2|2").arg(rok, zak)});
+
+    // the current order, the file dialog cancelled
+    naPrikazK(k, "Q");
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->windowTitle(), u("Zápis ukončení výroby"));
+            d->setTextValue(u("17.12.") + rok);
+            d->accept();
+        });
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        klikni(k->btnUkonceni);
+        EXPECT_TRUE(p.odpovedi().saw(u("Nebyl dokončen výdej materiálu !\rOpravdu zapsat ukončení výroby ?"))) << zpravy(p).toStdString();
+        EXPECT_TRUE(p.odpovedi().saw(u("Bylo zapsáno ukončení výroby (počet = 1)"))) << zpravy(p).toStdString();
+    }
+    EXPECT_EQ(radky(u("select DATUMUKON from V046 where CISLOVP = 'Q'")), QStringList{u("17.12.%1").arg(rok)});
+    EXPECT_EQ(radky(u("select TEXT from V049 where CISLOVP = 'Q' and TEXT starting 'Ukon'")),
+              QStringList{u("Ukončení výroby ke dni 17.12.%1").arg(rok)});
+    naPrikazK(k, "Q");
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+        p.odpovedi().clear();
+        klikni(k->btnUkonceni);
+        EXPECT_TRUE(p.odpovedi().saw(u("Výrobek již má zadán datum ukončení výroby !"))) << zpravy(p).toStdString();
+    }
+    EXPECT_EQ(radky(u("select count(*) from V038")), QStringList{u("2")});
 }
