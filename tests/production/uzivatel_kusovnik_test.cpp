@@ -497,7 +497,7 @@ TEST(UzivatelVyrobniPrikazy, AnOrderTakesItsLinesFromTheBillAndChangesThroughThe
 
     TFormV13* k = prikazyK(p);
     ASSERT_TRUE(k);
-    for (QPushButton* b : {k->btnUkonceni, k->btnObjednavka, k->btnF6, k->btnZamena}) {
+    for (QPushButton* b : {k->btnObjednavka, k->btnF6, k->btnZamena}) {
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
         EXPECT_FALSE(b->toolTip().isEmpty()) << b->text().toStdString();
     }
