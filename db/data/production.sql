@@ -341,6 +341,64 @@ CREATE TABLE V049 (
 );
 CREATE INDEX V049_CISLOVP ON V049 (CISLOVP);
 
+-- The daily production: one row per product line of a production day (RADEK
+-- 1..n of the day, ZPUSOBSM 1), per completed production order (CISLO the
+-- order, ZPUSOBSM 2) or per line of a sales document of an item with
+-- components (DOKLAD, RADEK of the document). MNOZPREV the part taken into
+-- stock by production receipts (DOKLADVYR the first), DOKLADMAT the
+-- consumption document that issued the row's material, VYDLIST "#" once the
+-- sales document was corrected or cancelled.
+CREATE GENERATOR V038_ID;
+CREATE TABLE V038 (
+  ID         BIGINT NOT NULL,
+  DOKLAD     BIGINT,
+  RADEK      INTEGER,
+  DATUM      DATE,
+  SKLAD      SMALLINT,
+  CISLO      VARCHAR(15) COLLATE PXW_CSY,
+  NAZEV      VARCHAR(15) COLLATE PXW_CSY,
+  POPIS      VARCHAR(40) COLLATE PXW_CSY,
+  MJ         VARCHAR(3) COLLATE PXW_CSY,
+  MNOZ       NUMERIC(18,4) DEFAULT 0,
+  MNOZPREV   NUMERIC(18,4) DEFAULT 0,
+  PRUMCS     NUMERIC(18,4) DEFAULT 0,
+  PCENA      NUMERIC(18,4) DEFAULT 0,
+  ZAKAZKA    BIGINT,
+  VYDLIST    VARCHAR(1) COLLATE PXW_CSY,
+  DOKLADMAT  BIGINT,
+  DOKLADVYR  BIGINT,
+  ZPUSOBSM   INTEGER,
+  EVCISLO    VARCHAR(30) COLLATE PXW_CSY,
+  VYRPOSTUP  VARCHAR(20) COLLATE PXW_CSY,
+  CONSTRAINT PK_V038 PRIMARY KEY (ID)
+);
+CREATE INDEX V038_DATUM ON V038 (DATUM);
+CREATE INDEX V038_DOKLAD ON V038 (DOKLAD);
+CREATE INDEX V038_CISLO ON V038 (CISLO);
+
+SET TERM ^ ;
+
+CREATE TRIGGER V038_BI FOR V038 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(V038_ID, 1);
+END^
+
+SET TERM ; ^
+
+-- The material of one issue run, per connection and emptied by the commit:
+-- the taken lines of the orders, summed by job, order, group and item into
+-- the lines of the issue document. ID_V047 and CISDOK are the material line
+-- and the purchase order of an ordering run.
+CREATE GLOBAL TEMPORARY TABLE V061 (
+  ZAKAZKA  BIGINT,
+  CISLOVP  VARCHAR(15) COLLATE PXW_CSY,
+  SKUP     VARCHAR(1) COLLATE PXW_CSY,
+  CISLO    VARCHAR(15) COLLATE PXW_CSY,
+  MNOZ     NUMERIC(18,4) DEFAULT 0,
+  ID_V047  BIGINT,
+  CISDOK   BIGINT
+) ON COMMIT DELETE ROWS;
+
 -- The captions of the material groups of production lines ("A" to "I" and
 -- "K"); a firm renames them to its own kinds of material.
 CREATE TABLE VC11 (

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -20,6 +21,16 @@
 #include "platform/db/database.h"
 #include "platform/ui.h"
 #include "production/formvd2.h"
+#include "production/formvd3.h"
+#include "production/vydejmaterialu.h"
+#include "production/ukoncenivyroby.h"
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include "production/tv001.h"
+#include "shared/records/ts001.h"
+#include "shared/records/ts002.h"
+#include "shared/startup/formh02.h"
 #include "production/kusovnik.h"
 #include "production/sluzbakusovniku.h"
 #include "shared/context/datamodule1.h"
@@ -81,8 +92,14 @@ TFormV13::TFormV13(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
         return ui::TlacitkoPozdeji(Panel2 ? static_cast<QWidget*>(Panel2) : TabList1, l, QLatin1String(jmeno),
                                    txtP13(text), txtP13(tip));
     };
-    btnUkonceni = pozdeji("btnUkonceni", "Ukonč. výroby", "Ukončení výroby přijde s příjmem hotových výrobků.");
-    btnVydej = pozdeji("btnVydej", "Výdej materiálu", "Výdej materiálu do výroby přijde s výdejkami materiálu.");
+    btnUkonceni = pozdeji("btnUkonceni", "Ukonč. výroby", "");
+    btnUkonceni->setEnabled(true);
+    btnUkonceni->setToolTip(txtP13("Ukončení výroby označených výrobních příkazů, příkazů ze souboru nebo aktuálního příkazu"));
+    connect(btnUkonceni, &QPushButton::clicked, this, [this] { btnUkonceniClick(); });
+    btnVydej = pozdeji("btnVydej", "Výdej materiálu", "");
+    btnVydej->setEnabled(true);
+    btnVydej->setToolTip(txtP13("Výdej materiálu aktuálního nebo označených výrobních příkazů do výroby"));
+    connect(btnVydej, &QPushButton::clicked, this, [this] { btnVydejClick(); });
     btnObjednavka = pozdeji("btnObjednavka", "Objednávka mat.", "Objednávka materiálu přijde s objednávkami materiálu pro výrobu.");
     btnVyrPodklad = pozdeji("btnVyrPodklad", "Výrobní podklad", "Výrobní podklad přijde s rozpisy materiálu na výrobu.");
     btnMaterial = pozdeji("btnMaterial", "Materiál na výrobu", "Materiál na výrobu přijde se seznamy materiálu skupin.");
@@ -731,4 +748,163 @@ void TFormV13::PripravDataTisk(int, const QString&, bool& konecTisk) { konecTisk
 void TFormV13::btnF6Click(QObject* sender)
 {
     if (btnF6 && btnF6->isEnabled()) TFormH90::btnF6Click(sender);
+}
+
+void TFormV13::btnVydejClick()
+{
+    if (upravy()) return;
+    if (FormH02 && !FormH02->PravoTab(QStringLiteral("S021"), QStringLiteral("F2")))
+        return ui::ShowMessage(txtP13("Nemáte oprávnění provádět výdej ze skladu !"));
+    QString text;
+    QMap<QString, QString> nazvy;
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        if (const QString z = vydej::KontrolaNastaveni(tr, TV001.SklMat, TV001.Dp.str()); !z.isEmpty()) return ui::ShowMessage(z);
+        nazvy = vydej::NazvySkupin(tr);
+        if (f5key.isEmpty()) {
+            const QString c = aktualniPrikaz();
+            if (c.isEmpty()) return;
+            const Prikaz p = prikazy::NactiPrikaz(tr, c).value_or(Prikaz{});
+            if (p.stav == QLatin1String("V"))
+                return ui::ShowMessage(txtP13("Na výrobní příkaz %1 byl již výdej materiálu dokončen !").arg(c));
+            if (!p.datZarDov.isValid()
+                && !ui::Question(txtP13("Výrobek %1 ještě nebyl zařazen do výroby !\rOpravdu chcete provést výdej materiálu ?").arg(c)))
+                return;
+            if (p.datumUkon.isValid()
+                && !ui::Question(txtP13("Výrobní příkaz %1 je ukončen ke dni %2 !\rOpravdu chcete provést výdej ?")
+                                     .arg(c, p.datumUkon.toString(QStringLiteral("d.M.yyyy")))))
+                return;
+            text = txtP13("Výrobek: %1").arg(c);
+        } else {
+            text = txtP13("Označené výrobky (%1)").arg(f5key.size());
+        }
+    }
+    TFormVD3 d(nazvy, TH002.DatumZapis, this);
+    d.Panel1->setText(text);
+    d.zpusob = 0;
+    if (SpustDialog(d) != QDialog::Accepted || !vydej::ZnamaVolba(d.Volba())) return;
+    auto v = std::make_shared<vydej::VydejMaterialu>();
+    v->volba = d.Volba();
+    v->datum = d.Datum();
+    if (v->volba == QLatin1Char('1')) {
+        QInputDialog den(this);
+        den.setObjectName(QStringLiteral("DialogDenVyroby"));
+        den.setWindowTitle(txtP13("Zadání dne výroby"));
+        den.setLabelText(txtP13("Zadej den výroby (1-5)"));
+        if (SpustDialog(den) != QDialog::Accepted) return;
+        bool ok = false;
+        const int n = den.textValue().trimmed().toInt(&ok);
+        if (!ok || n < 1 || n > 5) return ui::ShowMessage(txtP13("Den výroby musí být 1 až 5 !"));
+        v->den = n;
+    }
+    if (const QString z = vydej::KontrolaObdobi(v->datum, TS001.Rok, TS001.Mes, TS001.Obdobi); !z.isEmpty())
+        return ui::ShowMessage(z);
+    if (!ui::Question(txtP13("Opravdu provést výdej materiálu (%1) ?").arg(v->volba))) return;
+    v->prikazy = f5key.isEmpty() ? QStringList{aktualniPrikaz()} : f5key;
+    v->sklMat = TV001.SklMat;
+    v->dp = TV001.Dp.str().trimmed();
+    v->stred = TV001.VP_StredVyd.trimmed();
+    v->kniha = TS002.KnihaSDok;
+    v->cu = TH002.CU;
+    v->uzel = TH002.Uzel;
+    v->dph1 = Currency::fromDouble(TH002.DPH1);
+    v->dph2 = Currency::fromDouble(TH002.DPH2);
+    v->dalsiRok = TSluzbaKnihy::DalsiRokOtevren(TU001.Rok);
+    auto doklad = std::make_shared<int64_t>(-1);
+    db::Transaction rok(DataModule1->pFIBDBData);
+    TProvadecUkonu provadec(rok, v->dalsiRok ? &DataModule1->TransDalsiRok : nullptr);
+    TUkonKnihy u = vydej::UkonVydeje(v, doklad);
+    u.zmena = QStringLiteral("TFormV13.VydejMat");
+    u.popis = txtP13("Výdej materiálu (%1)").arg(v->volba);
+    u.klice = v->prikazy.join(QLatin1Char(','));
+    const TVysledekUkonu r = provadec.Proved(u, QStringLiteral("V046"), u.klice);
+    // a failed issue keeps the marks, so that it can be repeated as it was
+    if (!r.hotovo()) return ui::ShowMessage(r.zprava);
+    f5key.clear();
+    if (rbOznacene && rbOznacene->isChecked() && rbVsechny) rbVsechny->setChecked(true);
+    posledniVydejka = *doklad;
+    btnObnovitClick();
+}
+
+void TFormV13::btnUkonceniClick()
+{
+    if (upravy()) return;
+    auto u = std::make_shared<ukonceni::UkonceniVyroby>();
+    QString titulek = txtP13("Zápis ukončení výroby");
+    bool zeSouboru = false;
+    if (!f5key.isEmpty()) {
+        if (!ui::Question(txtP13("Opravdu chcete zapsat ukončení výroby označeným výrobkům (%1) ?").arg(f5key.size()))) return;
+        titulek += txtP13(" (označeny výrobky - %1)").arg(f5key.size());
+    } else {
+        QFileDialog d(this, txtP13("Načtení seznamu výrobků z CSV souboru"));
+        d.setObjectName(QStringLiteral("DialogSouborUkonceni"));
+        d.setOption(QFileDialog::DontUseNativeDialog);
+        d.setFileMode(QFileDialog::ExistingFile);
+        d.setDefaultSuffix(QStringLiteral("csv"));
+        d.setNameFilters({txtP13("CSV soubory (*.csv)"), txtP13("Textové soubory (*.txt)"), txtP13("Všechny soubory (*)")});
+        if (SpustDialog(d) == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
+            const QString cesta = d.selectedFiles().constFirst();
+            QFile f(cesta);
+            if (!f.open(QIODevice::ReadOnly)) return ui::ShowMessage(txtP13("Soubor %1 nelze otevřít !").arg(cesta));
+            QStringList chyby;
+            u->prikazy = ukonceni::NactiSoubor(f.readAll(), chyby);
+            u->soubor = QFileInfo(cesta).fileName();
+            zeSouboru = true;
+            if (!chyby.isEmpty()) {
+                ui::ShowMessage(chyby.join(QLatin1Char('\r')));
+                // a file that cannot be read as text completes nothing
+                if (u->prikazy.empty()) return;
+            }
+        } else {
+            const QString c = aktualniPrikaz();
+            if (c.isEmpty()) return;
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            tr.start();
+            const Prikaz p = prikazy::NactiPrikaz(tr, c).value_or(Prikaz{});
+            if (p.datumUkon.isValid()) return ui::ShowMessage(txtP13("Výrobek již má zadán datum ukončení výroby !"));
+            if (ukonceni::MaNevydanyMaterial(tr, c)
+                && !ui::Question(txtP13("Nebyl dokončen výdej materiálu !\rOpravdu zapsat ukončení výroby ?")))
+                return;
+        }
+    }
+    if (!zeSouboru) {
+        // marked orders are warned about material still to issue as the current one is
+        if (!f5key.isEmpty()) {
+            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+            tr.start();
+            QStringList nevydane;
+            for (const QString& c : f5key)
+                if (ukonceni::MaNevydanyMaterial(tr, c)) nevydane << c;
+            if (!nevydane.isEmpty()
+                && !ui::Question(txtP13("Nebyl dokončen výdej materiálu (%1) !\rOpravdu zapsat ukončení výroby ?").arg(nevydane.join(QStringLiteral(", ")))))
+                return;
+        }
+        const QDate dnes = QDate::currentDate();
+        const QDate vychozi = TH002.DatumZapis.isValid() && TH002.DatumZapis < dnes ? TH002.DatumZapis : dnes;
+        QInputDialog d(this);
+        d.setObjectName(QStringLiteral("DialogDatumUkonceni"));
+        d.setWindowTitle(titulek);
+        d.setLabelText(txtP13("Zadej datum"));
+        d.setTextValue(vychozi.toString(QStringLiteral("dd.MM.yyyy")));
+        if (SpustDialog(d) != QDialog::Accepted) return;
+        const QDate datum = datumP(d.textValue());
+        if (!datum.isValid()) return ui::ShowMessage(txtP13("„%1“ není datum !").arg(d.textValue().trimmed()));
+        const QStringList cisla = f5key.isEmpty() ? QStringList{aktualniPrikaz()} : f5key;
+        for (const QString& c : cisla) u->prikazy.push_back({c, datum});
+    }
+    u->sklVyr = TV001.SklVyr;
+    u->cu = TH002.CU;
+    u->dalsiRok = TSluzbaKnihy::DalsiRokOtevren(TU001.Rok);
+    auto pocet = std::make_shared<int>(0);
+    db::Transaction rok(DataModule1->pFIBDBData);
+    TProvadecUkonu provadec(rok, u->dalsiRok ? &DataModule1->TransDalsiRok : nullptr);
+    TUkonKnihy k = ukonceni::UkonUkonceni(u, pocet);
+    k.zmena = QStringLiteral("TFormV13.btnUkonceniClick");
+    k.popis = txtP13("Ukončení výroby");
+    const TVysledekUkonu r = provadec.Proved(k, QStringLiteral("V046"), aktualniPrikaz());
+    if (!r.hotovo()) return ui::ShowMessage(r.zprava);
+    f5key.clear();
+    btnObnovitClick();
+    ui::ShowMessage(txtP13("Bylo zapsáno ukončení výroby (počet = %1)").arg(*pocet));
 }

@@ -47,6 +47,13 @@ public:
     void btnDoplnClick();
     void btnKopirovatClick();
     void btnVlozitClick();
+    // "Výdej materiálu": the open material of the current or marked orders
+    // into one stock issue document.
+    void btnVydejClick();
+    int64_t posledniVydejka = -1;
+    // "Ukonč. výroby": the marked orders, the orders of a file or the current
+    // order completed with their production records.
+    void btnUkonceniClick();   // the number of the last issue written here
 
     // ---- the book's operations
     void DetailSetFocus() override;

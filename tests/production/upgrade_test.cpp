@@ -143,3 +143,38 @@ TEST_F(UpgradeKnihyZakazek, TheUpgradeBringsTheBillOfMaterialsAndProductionOrder
         EXPECT_EQ(po, ocekavane) << beh;
     }
 }
+
+namespace {
+
+struct UpgradeDenniVyroby : firmatest::FirmaTest {};
+
+} // namespace
+
+// A database without the daily production and the issue's work rows gets them from the upgrade
+// as the template has them, the work rows kept per connection; a second run changes nothing.
+TEST_F(UpgradeDenniVyroby, TheUpgradeBringsTheDailyProductionAndTheIssueRows)
+{
+    db::Database& d = dm.pFIBDBData;
+    const QString tabulky = QStringLiteral("in ('V038','V061')");
+    const QStringList ocekavane = firmatest::popisTabulek(d, tabulky);
+    const QString druh = QStringLiteral("select RDB$RELATION_NAME, RDB$RELATION_TYPE from RDB$RELATIONS where RDB$RELATION_NAME %1 order by 1");
+    const QStringList druhy = testsupport::radky(d, druh.arg(tabulky));
+    ASSERT_EQ(druhy.size(), 2);
+    const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
+    const int pred = 603;
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 'd', pred));
+    proved("drop table V038");
+    proved("drop table V061");
+    proved("drop generator V038_ID");
+    ASSERT_NE(firmatest::popisTabulek(d, tabulky), ocekavane);
+    for (int beh = 1; beh <= 2; ++beh) {
+        proved(QStringLiteral("update HVER set VERZE = %1").arg(pred));
+        inst.h02().UpgradeDatDB();
+        EXPECT_EQ(inst.h02().verzeDat, VerzeDatDB) << beh;
+        EXPECT_EQ(firmatest::popisTabulek(d, tabulky), ocekavane) << beh;
+        EXPECT_EQ(testsupport::radky(d, druh.arg(tabulky)), druhy) << beh;
+    }
+    // the database numbers the rows
+    proved("insert into V038 (DATUM, CISLO, MNOZ) values ('2026-01-05', 'A', 1)");
+    EXPECT_EQ(testsupport::radky(d, QStringLiteral("select count(*) from V038 where ID > 0")), QStringList{QStringLiteral("1")});
+}

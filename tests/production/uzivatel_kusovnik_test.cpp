@@ -18,6 +18,7 @@
 #include "production/formv11.h"
 #include "production/formv13.h"
 #include "production/formvd2.h"
+#include "production/formvd3.h"
 #include "production/formvd4.h"
 #include <QCheckBox>
 #include <QInputDialog>
@@ -29,6 +30,7 @@
 #include "support/modalni.h"
 #include "support/pdftext.h"
 #include "support/tiskovyseznam.h"
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include "support/uzivatel.h"
@@ -495,7 +497,7 @@ TEST(UzivatelVyrobniPrikazy, AnOrderTakesItsLinesFromTheBillAndChangesThroughThe
 
     TFormV13* k = prikazyK(p);
     ASSERT_TRUE(k);
-    for (QPushButton* b : {k->btnUkonceni, k->btnVydej, k->btnObjednavka, k->btnF6, k->btnZamena}) {
+    for (QPushButton* b : {k->btnObjednavka, k->btnF6, k->btnZamena}) {
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
         EXPECT_FALSE(b->toolTip().isEmpty()) << b->text().toStdString();
     }
@@ -622,4 +624,239 @@ TEST(UzivatelVyrobniPrikazy, AnOrderTakesItsLinesFromTheBillAndChangesThroughThe
     EXPECT_EQ(k->Zasobnik().front().skup, u("1"));
     EXPECT_TRUE(k->Zmeny().contains(u("doplněn polotovar: SEMI - množství:    2,00"))) << k->Zmeny().join(" / ").toStdString();
     klikni(k->btnZrusit);
+}
+
+namespace {
+
+// "Výdej materiálu" of the current (or the marked) orders: the dialog's choice clicked, the
+// question answered Yes; each further dialog (the day of write-off material) given by `dalsi`.
+void vydejK(UzivatelskyProgram& p, TFormV13* k, const char* volba, const QString& datum = {},
+            std::function<void(QWidget*)> dalsi = {})
+{
+    ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TFormVD3*>(w);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->windowTitle(), u("Výdej materiálu"));
+        if (!datum.isEmpty()) napis(d->EditDatum, datum);
+        for (QPushButton* b : d->volby)
+            if (b->objectName() == u("btnVolba") + QLatin1String(volba)) return klikni(b);
+        ADD_FAILURE() << "no choice " << volba;
+        d->reject();
+    });
+    if (dalsi) s.pak(dalsi);
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnVydej);
+}
+
+QString dokladySD() { return radky(u("select count(*) from S021")).value(0); }
+
+} // namespace
+
+// An order of 10 products whose line of 2 pieces of M has 0,5 issued already: "V" issues the
+// write-off material N from the production store and 15 of M from store 1 into one "61"
+// document naming the order, the group "3" line stays; the lines, the order's state "V", the
+// stock log and the order's log. A further issue is refused; an order with nothing of the
+// chosen group issues nothing and leaves the number series; a day outside 1–5, 31.02. and a date two years on are
+// said and nothing is written.
+TEST(UzivatelVyrobniPrikazy, TheMaterialOfAnOrderIsIssuedIntoOneStockDocument)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    polozkyK(p, {{"M", "50"}, {"N", "20"}, {"X", "5"}, {"P", "0"}, {"R", "0"}});
+    TFormV12* kus = kusovnikK(p);
+    ASSERT_TRUE(kus);
+    naPolozkuK(kus, "P");
+    f9K(kus);
+    napisRadkyK(kus, {{"M", "2", "A"}, {"N", "1", "1"}, {"X", "1", "3"}});
+    zapsatK(p, kus);
+    naPolozkuK(kus, "R");
+    f9K(kus);
+    napisRadkyK(kus, {{"X", "4", "A"}});
+    zapsatK(p, kus);
+    klikni(kus->btnZavrit);
+    const QString zak = zakazkaK(p);
+    ASSERT_FALSE(zak.isEmpty());
+
+    TFormV13* k = prikazyK(p);
+    ASSERT_TRUE(k);
+    EXPECT_TRUE(k->btnVydej->isEnabled());
+    for (const char* c : {"P", "R"}) {
+        novyPrikazK(k);
+        poleK(k, "CISLOVP", u(c));
+        poleK(k, "ZAKAZKA", zak);
+        poleK(k, "MNOZSTVI", u("10"));
+        poleK(k, "CENA", u("100"));
+        poleK(k, "KURZ", u("25"));
+        poleK(k, "DATZARDOV", QDate::currentDate().toString(u("dd.MM.yyyy")));
+        klikni(k->btnZapsat);
+        ASSERT_FALSE(k->bF2) << zpravy(p).toStdString();
+    }
+    // half a piece of M went out with an earlier document
+    proved(u("update V047 set MNOZVYD = 0.5 where CISLOVP = 'P' and CISLO = 'M'"));
+    const QString sd = radky(u("select AKTCISLO from H015 where TYPKNIHY = 'SD' and KOD = 1")).value(0);
+
+    // bad input: a day of 6, 31.02., a date two years on: said, nothing written
+    naPrikazK(k, "P");
+    p.odpovedi().clear();
+    vydejK(p, k, "1", {}, [](QWidget* w) {
+        auto* d = qobject_cast<QInputDialog*>(w);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->windowTitle(), u("Zadání dne výroby"));
+        d->setTextValue(u("6"));
+        d->accept();
+    });
+    EXPECT_TRUE(p.odpovedi().saw(u("Den výroby musí být 1 až 5 !"))) << zpravy(p).toStdString();
+    p.odpovedi().clear();
+    vydejK(p, k, "V", u("31.02.") + QString::number(QDate::currentDate().year()));
+    EXPECT_TRUE(p.odpovedi().saw(u("Chybně zadané datum výdeje !"))) << zpravy(p).toStdString();
+    p.odpovedi().clear();
+    vydejK(p, k, "V", QDate::currentDate().addYears(2).toString(u("dd.MM.yyyy")));
+    EXPECT_TRUE(p.odpovedi().texts().join('|').contains(u("Chybně zadaný rok (%1) !").arg(QDate::currentDate().year() + 2)))
+        << zpravy(p).toStdString();
+    EXPECT_EQ(dokladySD(), u("0"));
+    EXPECT_EQ(radky(u("select sum(MNOZVYD) from V047 where CISLOVP = 'P'")), QStringList{u("0.5")});
+
+    // the issue of all groups
+    p.odpovedi().clear();
+    vydejK(p, k, "V");
+    EXPECT_TRUE(p.odpovedi().saw(u("Opravdu provést výdej materiálu (V) ?"))) << zpravy(p).toStdString();
+    ASSERT_EQ(dokladySD(), u("1")) << zpravy(p).toStdString();
+    const QString doklad = radky(u("select DOKLAD from S021")).value(0);
+    EXPECT_EQ(k->posledniVydejka, doklad.toLongLong());
+    EXPECT_EQ(radky(u("select DP, TYPDP, OBJEDNAVKA, POL, POZNAMKA, NAZEVDO from S021")),
+              QStringList{u("61|SP|%1|2|P|Zak.%1 - Kontejnery").arg(zak)});
+    EXPECT_EQ(radky(u("select RADEK, CISLO, SKLAD, MNOZ, VARSYMOBJ, ZAKAZKA, DP, DRUHDP, CENA from S022 order by RADEK")),
+              (QStringList{u("1|N|1|10|P|%1|61|2|20").arg(zak), u("2|M|1|15|P|%1|61|2|50").arg(zak)}))
+        << radky(u("select RADEK, CISLO from S022")).join(',').toStdString();
+    EXPECT_EQ(radky(u("select CISLO, MNOZVYD, coalesce(VYDEJKA, 0), coalesce(DATUM, '-') from V047 where CISLOVP = 'P' order by CISLO")),
+              (QStringList{u("M|2|%1|%2").arg(doklad, QDate::currentDate().toString(u("yyyy-MM-dd"))),
+                           u("N|1|%1|%2").arg(doklad, QDate::currentDate().toString(u("yyyy-MM-dd"))), u("X|0|0|-")}));
+    EXPECT_EQ(radky(u("select STAV from V046 where CISLOVP = 'P'")), QStringList{u("V")});
+    EXPECT_EQ(radky(u("select TEXT, DP from S071 where DOKLAD = %1").arg(doklad)),
+              QStringList{u("Zápis výdejky z knihy VP - 1ABCDEFGHIK|61")});
+    EXPECT_EQ(radky(u("select TEXT from V049 where CISLOVP = 'P' and TEXT starting 'Výdej'")),
+              QStringList{u("Výdej materiálu (V) - výdejka %1 ze dne %2").arg(doklad, QDate::currentDate().toString(u("d.M.yyyy")))});
+    // the stock cards followed the lines
+    EXPECT_EQ(radky(u("select count(*) from S011 where CISLO in ('M', 'N')")), QStringList{u("2")});
+
+    // a further issue of the finished order is refused
+    naPrikazK(k, "P");
+    p.odpovedi().clear();
+    klikni(k->btnVydej);
+    EXPECT_TRUE(p.odpovedi().saw(u("Na výrobní příkaz P byl již výdej materiálu dokončen !"))) << zpravy(p).toStdString();
+
+    // an order of group "A" material only issued by group "B": nothing issued, the number not used up
+    naPrikazK(k, "R");
+    p.odpovedi().clear();
+    vydejK(p, k, "B");
+    EXPECT_TRUE(p.odpovedi().saw(u("Nebyl nalezen žádný materiál pro výdej !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(dokladySD(), u("1"));
+    EXPECT_EQ(radky(u("select AKTCISLO from H015 where TYPKNIHY = 'SD' and KOD = 1")).value(0), sd);
+    EXPECT_EQ(radky(u("select count(*) from H016 where TYP = 'SD' and CISDOK > %1").arg(doklad)), QStringList{u("0")});
+    EXPECT_EQ(radky(u("select coalesce(STAV, '-') from V046 where CISLOVP = 'R'")), QStringList{u("-")});
+}
+
+// "Ukonč. výroby": a file "KORVAN;TERMIN" completes "P 12 3" as P123 once though named twice,
+// with the file in its log line and a production record priced CENA × KURZ; a line with 31.02.
+// is said and left out. The current order Q (the file dialog cancelled) is warned of its
+// unissued material and completed on the date typed; a second completion is refused; a file
+// in another code page completes nothing.
+TEST(UzivatelVyrobniPrikazy, OrdersAreCompletedFromAFileAndOneByOne)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    polozkyK(p, {{"M", "50"}, {"P123", "0"}, {"Q", "0"}});
+    TFormV12* kus = kusovnikK(p);
+    ASSERT_TRUE(kus);
+    for (const char* c : {"P123", "Q"}) {
+        naPolozkuK(kus, c);
+        f9K(kus);
+        napisRadkyK(kus, {{"M", "2", "A"}});
+        zapsatK(p, kus);
+    }
+    klikni(kus->btnZavrit);
+    const QString zak = zakazkaK(p);
+    TFormV13* k = prikazyK(p);
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->btnUkonceni->isEnabled());
+    for (const char* c : {"P123", "Q"}) {
+        novyPrikazK(k);
+        poleK(k, "CISLOVP", u(c));
+        poleK(k, "ZAKAZKA", zak);
+        poleK(k, "MNOZSTVI", u("10"));
+        poleK(k, "CENA", u("100"));
+        poleK(k, "KURZ", u("25"));
+        poleK(k, "DATZARDOV", QDate::currentDate().toString(u("dd.MM.yyyy")));
+        klikni(k->btnZapsat);
+        ASSERT_FALSE(k->bF2) << zpravy(p).toStdString();
+    }
+    const QString rok = QString::number(QDate::currentDate().year());
+    QTemporaryDir slozka;
+    auto soubor = [&](const char* jmeno, const QByteArray& obsah) {
+        const QString cesta = slozka.filePath(QLatin1String(jmeno));
+        QFile f(cesta);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+        return cesta;
+    };
+
+    // a file in another code page: said, nothing written
+    {
+        const QString cesta = soubor("cp1250.csv", QByteArray("KORVAN;TERMIN\nP123;15.12.") + rok.toLatin1() + "\n\x8a\xe8\n");
+        ModalniSkript s;
+        s.pak(testsupport::vyberSoubor(cesta));
+        p.odpovedi().clear();
+        klikni(k->btnUkonceni);
+        EXPECT_TRUE(p.odpovedi().saw(u("Soubor není v kódování UTF-8 !"))) << zpravy(p).toStdString();
+        EXPECT_EQ(radky(u("select count(*) from V046 where DATUMUKON is not null")), QStringList{u("0")});
+        EXPECT_EQ(radky(u("select count(*) from V038")), QStringList{u("0")});
+    }
+    // the file
+    {
+        const QString cesta = soubor("ukonceni.csv", (u("KORVAN;POZN;TERMIN\nP 12 3;x;15.12.%1\np123;y;16.12.%1\nQ;z;31.02.%1\n").arg(rok)).toUtf8());
+        ModalniSkript s;
+        s.pak(testsupport::vyberSoubor(cesta));
+        p.odpovedi().clear();
+        klikni(k->btnUkonceni);
+        EXPECT_TRUE(p.odpovedi().texts().join('|').contains(u("Řádek 4: výrobní příkaz Q má chybné datum ukončení „31.02.%1“ !").arg(rok)))
+            << zpravy(p).toStdString();
+        EXPECT_TRUE(p.odpovedi().saw(u("Bylo zapsáno ukončení výroby (počet = 1)"))) << zpravy(p).toStdString();
+    }
+    EXPECT_EQ(radky(u("select CISLOVP, DATUMUKON from V046 where DATUMUKON is not null")), QStringList{u("P123|15.12.%1").arg(rok)});
+    EXPECT_EQ(radky(u("select TEXT from V049 where CISLOVP = 'P123' and TEXT starting 'Ukon'")),
+              QStringList{u("Ukončení výroby ke dni 15.12.%1 ze souboru ukonceni.csv").arg(rok)});
+    EXPECT_EQ(radky(u("select DATUM, SKLAD, CISLO, MNOZ, MNOZPREV, PRUMCS, ZAKAZKA, ZPUSOBSM from V038")),
+              QStringList{u("15.12.%1|1|P123|10|0|2500|%2|2").arg(rok, zak)});
+
+    // the current order, the file dialog cancelled
+    naPrikazK(k, "Q");
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->windowTitle(), u("Zápis ukončení výroby"));
+            d->setTextValue(u("17.12.") + rok);
+            d->accept();
+        });
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        klikni(k->btnUkonceni);
+        EXPECT_TRUE(p.odpovedi().saw(u("Nebyl dokončen výdej materiálu !\rOpravdu zapsat ukončení výroby ?"))) << zpravy(p).toStdString();
+        EXPECT_TRUE(p.odpovedi().saw(u("Bylo zapsáno ukončení výroby (počet = 1)"))) << zpravy(p).toStdString();
+    }
+    EXPECT_EQ(radky(u("select DATUMUKON from V046 where CISLOVP = 'Q'")), QStringList{u("17.12.%1").arg(rok)});
+    EXPECT_EQ(radky(u("select TEXT from V049 where CISLOVP = 'Q' and TEXT starting 'Ukon'")),
+              QStringList{u("Ukončení výroby ke dni 17.12.%1").arg(rok)});
+    naPrikazK(k, "Q");
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+        p.odpovedi().clear();
+        klikni(k->btnUkonceni);
+        EXPECT_TRUE(p.odpovedi().saw(u("Výrobek již má zadán datum ukončení výroby !"))) << zpravy(p).toStdString();
+    }
+    EXPECT_EQ(radky(u("select count(*) from V038")), QStringList{u("2")});
 }

@@ -203,9 +203,7 @@ TEST(VymazDokladu, OnlyThisDocumentsUnusedProductionReceiptsAreDeleted)
 {
     Okno w("60");
     ASSERT_TRUE(w.o);
-    // the production module's table as that module keeps it
-    testsupport::proved(data(), "create table V038 (DOKLAD bigint, DATUM date, CISLO varchar(15), MNOZPREV numeric(18,4),"
-                                " ZAKAZKA bigint, VYDLIST varchar(20))");
+    // rows of two sales documents in the daily production of the template
     testsupport::proved(data(), "insert into V038 (DOKLAD, VYDLIST) values (1, '#')");
     testsupport::proved(data(), "insert into V038 (DOKLAD, VYDLIST) values (2, '#')");
     testsupport::proved(data(), "insert into V038 (DOKLAD, VYDLIST) values (2, 'A')");
