@@ -2,7 +2,7 @@
 
 const char* const VerzeProgramu = "2.1.60.9";
 const int VerzeDatDB = 603;
-const int VerzeSysDB = 639;
+const int VerzeSysDB = 640;
 
 TH002Rec TH002;
 InstallOptions Volby;
