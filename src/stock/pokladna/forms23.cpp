@@ -672,6 +672,12 @@ bool TFormS23::eventFilter(QObject* o, QEvent* e)
             ComboBox1CloseUp();
             return true;
         }
+        // the arrows only step through the kinds; the choice is Enter's or the list's
+        if (o == ComboBox1 && (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)) {
+            const int i = ComboBox1->currentIndex() + (k->key() == Qt::Key_Up ? -1 : 1);
+            if (i >= 0 && i < ComboBox1->count()) ComboBox1->setCurrentIndex(i);
+            return true;
+        }
         if (enter && (o == DBEdit21 || o == DBEdit23)) {
             focusNextChild();
             return true;

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include "books/seznamknihy.h"
 #include "platform/format.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
@@ -26,6 +27,8 @@
 namespace prodejna_denikkniha_test {
 
 using testsupport::UzivatelskyProgram;
+using testsupport::prepis;
+using testsupport::zalozka;
 using namespace cesta;
 
 QString kc(int64_t c) { return format::formatCurrency(QStringLiteral("#,##0.00"), Currency::fromInt(c)); }
