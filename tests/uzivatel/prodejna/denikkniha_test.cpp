@@ -17,6 +17,7 @@
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/dialogs/formtd1.h"
+#include "shared/records/ts001.h"
 #include "stock/pohyb/formseu.h"
 #include "stock/pokladna/forms23.h"
 #include "support/modalni.h"
@@ -236,6 +237,66 @@ TEST(UzivatelPokladniDenikKniha, AStatementsBalanceItsCorrectionAndDeletionAndTh
     zpracuj();
     EXPECT_EQ(p.odpovedi().texts().value(1), u("Položka pokladního deníku byla vymazána !")) << zpravy(p).toStdString();
     EXPECT_EQ(radky(u("select count(*) from S017 where VYPIS = 7 and TYP = 'OP'")), QStringList{u("1")});
+
+    // posted to the accounting: not posted twice, nothing deleted from it
+    proved(u("insert into H026 (ID, KNIHA, ZNAK, DOKLAD, RADEK, TYPFAKT, VARSYM) values (1, 1, 'P', 1, 1, 'PD', 7)"));
+    const int16_t zpusob = TS001.UzavPoklUcto;
+    TS001.UzavPoklUcto = 1;
+    p.odpovedi().clear();
+    k->mnuF8A3->trigger();
+    zpracuj();
+    TS001.UzavPoklUcto = zpusob;
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Výpis č.7 již byl zapsán do účetnictví !")});
+    ASSERT_NO_FATAL_FAILURE(klikniRadek(k->DBGrid3, radekTypu(k, "OP")));
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnZrusit);
+    zpracuj();
+    EXPECT_EQ(p.odpovedi().texts().value(1), u("Výpis č.7 již byl zapsán do účetnictví !")) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from S017 where VYPIS = 7")), QStringList{u("5")});
+    // a correction whose row went meanwhile: told, the edit stays with what was typed
+    proved(u("delete from H026"));
+    ASSERT_NO_FATAL_FAILURE(klikniRadek(k->DBGrid3, radekTypu(k, "PH")));
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    zpracuj();
+    ASSERT_TRUE(k->bF9);
+    prepis(k->DBEdit23, u("1200"));
+    proved(u("delete from S017 where VYPIS = 7 and TYP = 'PH'"));
+    p.odpovedi().clear();
+    klikni(k->btnZapsat);
+    zpracuj();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Položka pokladního deníku již neexistuje !")});
+    EXPECT_TRUE(k->bF9);
+    EXPECT_EQ(k->DBEdit23->text(), u("1200"));
+    klikni(k->btnZrusit);
+    zpracuj();
+    EXPECT_FALSE(k->bF9);
+    // the dispensary's import waits for its settings: disabled, and says so
+    EXPECT_FALSE(k->mnuF8CSV1->isEnabled());
+    EXPECT_FALSE(k->mnuF8CSV1->toolTip().isEmpty());
+}
+
+TEST(UzivatelPokladniDenikKniha, TheTransferOfNoMarkedStatementsIsRefusedAndAKeyThatIsNoNumberIsNeverSplicedIn)
+{
+    UzivatelskyProgram p;
+    for (int v : {7, 8})
+        proved(u("insert into S017 (VYPIS, TYP, DATUM, POCSTAV, KNIHA, UZEL, CU) values (%1, 'PH', current_timestamp, 100, 1, %2, 5)")
+                   .arg(v)
+                   .arg(TH002.Uzel));
+    auto* k = denik(p);
+    ASSERT_TRUE(k);
+    p.odpovedi().clear();
+    k->mnuF8A2->trigger();
+    zpracuj();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Nejsou označeny žádné výpisy !")});
+    // a key that is no number is not spliced into the statement
+    k->OznacKlice({u("8"), u("8) or (1=1")});
+    p.odpovedi().clear();
+    k->mnuF8A2->trigger();
+    zpracuj();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Označené vyýpisy (2) byly přeneseny (označeny pro přenos).")})
+        << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select VYPIS, CU from S017 order by VYPIS")), (QStringList{u("7|5"), u("8|5")}));
 }
 
 } // namespace prodejna_denikkniha_test
