@@ -22,6 +22,7 @@
 #include "stock/tisk/tiskfakt.h"
 #include "stock/uzaverka/forms61.h"
 #include "stock/inventura/forms45.h"
+#include "stock/pokladna/forms23.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/context/th002.h"
@@ -47,6 +48,7 @@ void RegistrujKnihySkladu()
     RegistrujPravidlaSkladu();
     RegistrujUzaverkuSkladu();
     RegistrujInventury();
+    RegistrujPokladniDenik();
     // The trade frame reaches the item and card dialogs, the prices and the
     // reservations through the document layer.
     RegistrujSluzbyObchodu();
@@ -141,7 +143,7 @@ void RegistrujKnihySkladu()
                 else if (TS001.S021_Mistni == 2) f.f5editW2 = QStringLiteral("(A.Kniha = %1)").arg(TS002.KnihaSPok);
             },
         .obnov = QStringLiteral(
-            "select Vypis,max(DatumUz) as DatumUz,sum(PocStav) as PocStav,sum(Trzby) as Trzby,       sum(OstPrijmy) as "
+            "select Vypis,max(DatumUz) as DatumUz,sum(PocStav) as PocStav,sum(Trzby) as Trzby, sum(TrzbyK) as TrzbyK,       sum(OstPrijmy) as "
             "OstPrijmy,sum(OstVydaje) as OstVydaje,sum(OdvodTrzeb) as OdvodTrzeb,       sum(PocStav + Trzby + OstPrijmy - "
             "OstVydaje - OdvodTrzeb) as Zustatek,       max(A.Kniha) as Kniha, max(A.Uzel) as Uzel, max(H014.Nazev) as "
             "Nazev  from S017 A left join H014 on H014.Uzel = A.Uzel where (Vypis = :OLD_VYPIS) group by Vypis"),

@@ -2,7 +2,7 @@
 
 const char* const VerzeProgramu = "2.1.60.9";
 const int VerzeDatDB = 604;
-const int VerzeSysDB = 640;
+const int VerzeSysDB = 641;
 
 TH002Rec TH002;
 InstallOptions Volby;

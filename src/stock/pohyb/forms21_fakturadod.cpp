@@ -4,6 +4,7 @@
 // taken over into the head and the lines.
 #include <QFile>
 #include <QFileInfo>
+#include <QTableView>
 #include "documents/obchod/sluzbyucetnictvi.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"

@@ -1,0 +1,35 @@
+#pragma once
+// A stock document saved unfinished: the head, the lines and the serial
+// numbers of the window's memory, each in a file of its own that stores its
+// fields with the rows (name.091, name.092, name.096). A saved document is
+// read back by field name, so one saved by an older or newer field list
+// still loads. The automatic saves ("doklad1", "doklad8", "doklad9") and the
+// names a user types share the format. Nothing here shows anything.
+#include <QString>
+#include "stock/doklady/pamet.h"
+
+namespace stock::doklady {
+
+// Whether a typed name may name a saved document: not empty, at most 60
+// characters, no folder separators, no "..", no characters a file name
+// cannot hold. The document then lies in the user's work folder only.
+bool PlatnyNazevKonceptu(const QString& nazev);
+// The head file of the saved document `nazev` in `slozka`.
+QString SouborKonceptu(const QString& slozka, const QString& nazev);
+// The lines' (".092") or serial numbers' (".096") file of a head file.
+QString SouborCastiKonceptu(const QString& soubor091, const QString& pripona);
+
+// Saves the document to `soubor091` and its companions. The head's pending
+// edit is posted; a line being entered without an item number and a serial
+// number row without a number are dropped, not saved. Every row is saved,
+// whatever filter a table shows. A table that is not open writes no file.
+// False with `chyba` when a file cannot be written.
+bool UlozKoncept(PametDokladu& p, const QString& soubor091, QString& chyba);
+// Loads the document saved as `soubor091`: each table takes the saved rows,
+// the fields of equal name copied (the others keep their defaults). Every
+// file is read first: one that is there but no saved table gives false with
+// "Chyba při načítání souboru: <name>" and leaves the memory as it was. A
+// missing lines or serial-number file means none.
+bool NactiKoncept(PametDokladu& p, const QString& soubor091, QString& chyba);
+
+} // namespace stock::doklady
