@@ -32,6 +32,8 @@
 #include "shared/startup/formh02.h"
 #include "stock/forms01.h"
 #include "stock/rozvoz/cislawedo.h"
+#include "stock/rozvoz/formsdf.h"
+#include "stock/rozvoz/oznacenefaktury.h"
 #include "stock/rozvoz/tiskrozvozu.h"
 #include "stock/rozvoz/volbadopravce.h"
 #include "stock/tisk/odeslanidokladu.h"
@@ -443,10 +445,8 @@ void TFormS41::postavVstup()
     tlacitko(r1, btnNove, "btnNove", QStringLiteral("Nevytištěné štítky"));
     tlacitko(r1, btnBalik, "btnBalik", QStringLiteral("Balík bez faktury"));
     tlacitko(r1, btnFaktury, "btnFaktury", QStringLiteral("Balíky z označ.faktur"));
-    for (QPushButton* b : {btnBalik, btnFaktury}) {
-        b->setEnabled(false);
-        b->setToolTip(kNeniTed);
-    }
+    btnBalik->setEnabled(false);
+    btnFaktury->setEnabled(false);
     l->addLayout(r1);
     auto* r2 = new QHBoxLayout;
     tlacitko(r2, btnPredch, "btnPredch", QStringLiteral("Do předch.balíku  F7"));
@@ -481,6 +481,14 @@ void TFormS41::postavVstup()
 
     connect(btnNove, &QPushButton::clicked, this, [this] { NoveStitky(); });
     connect(DBGridD21, &QTableWidget::cellDoubleClicked, this, [this](int, int) { ZadejVahu(); });
+    // Once the grid chooses single cells (parcels of invoice lines), a click
+    // into the weight column asks for the weight too; choosing whole rows a
+    // click only chooses the row.
+    connect(DBGridD21, &QTableWidget::cellClicked, this, [this](int, int k) {
+        if (k == 5 && DBGridD21->selectionBehavior() == QAbstractItemView::SelectItems) ZadejVahu();
+    });
+    connect(btnBalik, &QPushButton::clicked, this, [this] { btnBalikClick(); });
+    connect(btnFaktury, &QPushButton::clicked, this, [this] { btnFakturyClick(); });
     connect(btnPredch, &QPushButton::clicked, this, [this] { PresunObsahu(1); });
     connect(btnNasled, &QPushButton::clicked, this, [this] { PresunObsahu(2); });
     connect(btnNovyBal, &QPushButton::clicked, this, [this] { PresunObsahu(3); });
@@ -582,6 +590,8 @@ void TFormS41::StartProhlizeni()
     }
     ukazOpravu(false);
     btnNove->setEnabled(false);
+    btnBalik->setEnabled(false);
+    btnFaktury->setEnabled(false);
     RadioGroupZD->setEnabled(false);
 }
 
@@ -633,7 +643,11 @@ void TFormS41::StartPorizeni()
     if (!provedPraci(QStringLiteral("Vyčištění zadání"), [&](db::Transaction& t) { bl::VymazPracovni(t, pracoviste); }))
         return;
     btnNove->setEnabled(true);
+    btnBalik->setEnabled(true);
+    btnFaktury->setEnabled(true);
     RadioGroupZD->setEnabled(true);
+    radekBF = 0;
+    DBGridD21->setSelectionBehavior(QAbstractItemView::SelectRows);
     NactiPracovni();
     btnNove->setFocus();
 }
@@ -730,6 +744,7 @@ void TFormS41::ZadejVahu()
     d.setWindowTitle(QStringLiteral("Zadání váhy balíku"));
     d.setLabelText(QStringLiteral("Zadej váhu: "));
     d.setInputMode(QInputDialog::TextInput);
+    if (DBGridD21->item(i, 5)) d.setTextValue(DBGridD21->item(i, 5)->text());
     if (SpustDialog(d) != QDialog::Accepted) return;
     const std::optional<Currency> vaha = bl::VahaZTextu(d.textValue());
     if (!vaha) {
@@ -739,6 +754,49 @@ void TFormS41::ZadejVahu()
     const int pracoviste = TH002.LanCisloPC;
     provedPraci(QStringLiteral("Váha balíku"), [&](db::Transaction& t) { bl::NastavVahu(t, pracoviste, id, *vaha); });
     NactiPracovni();
+}
+
+void TFormS41::btnBalikClick()
+{
+    TFormSDF dialog(this);
+    if (SpustDialog(dialog) != QDialog::Accepted) return;
+    const std::optional<bl::BalikBezFaktury> b = dialog.Balik();
+    if (!b) {
+        ui::ShowMessage(QStringLiteral("Chybně zadaná dobírka (%1) !").arg(dialog.EditPCenaD->text().trimmed().left(20)));
+        return;
+    }
+    const int pracoviste = TH002.LanCisloPC;
+    const int radek = radekBF + 1;
+    if (!provedPraci(QStringLiteral("Balík bez faktury"), [&](db::Transaction& t) {
+            bl::PridejBalikBezFaktury(t, pracoviste, *b, radek, QDateTime::currentDateTime());
+        }))
+        return;
+    radekBF = radek;
+    NactiPracovni();
+    DBGridD21->setFocus();
+}
+
+void TFormS41::btnFakturyClick()
+{
+    const std::optional<QStringList> klice = OznaceneFaktury();
+    if (!klice) {
+        ui::ShowMessage(QStringLiteral("Kniha faktur je zavřená !"));
+        return;
+    }
+    const QList<int64_t> faktury = bl::CislaFaktur(*klice);
+    if (faktury.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Nejsou označené žádné faktury !"));
+        return;
+    }
+    const int pracoviste = TH002.LanCisloPC;
+    if (!provedPraci(QStringLiteral("Balíky z označených faktur"), [&](db::Transaction& t) {
+            bl::BalikyZFaktur(t, faktury, pracoviste, QDateTime::currentDateTime());
+        }))
+        return;
+    // single cells, so a click into the weight column reaches its row
+    DBGridD21->setSelectionBehavior(QAbstractItemView::SelectItems);
+    NactiPracovni();
+    DBGridD21->setFocus();
 }
 
 void TFormS41::pripravZapisTrasy(TUkonKnihy& ukon, bool& dokoncit)

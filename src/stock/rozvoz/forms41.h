@@ -110,6 +110,13 @@ public:
     void PresunObsahu(int rezim);
     // "Zadání váhy balíku": the unit weight of the current row.
     void ZadejVahu();
+    // Parcels typed by hand within this entry.
+    int radekBF = 0;
+    // "Balík bez faktury": a parcel typed into its dialog added to the entry.
+    void btnBalikClick();
+    // "Balíky z označ.faktur": the entry made of the invoices marked in the
+    // issued-invoice book, every line a parcel.
+    void btnFakturyClick();
     void UzavTiskPS(const QString& druh);
     // The barcode sheet of Česká pošta for the parcels of the current row's
     // write, as a PDF in the work folder; the message shown.
