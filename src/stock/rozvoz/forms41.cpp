@@ -116,6 +116,13 @@ bl::NastaveniWeDo nastaveniWeDo()
 
 } // namespace
 
+QString SlozkaStitkuUSB()
+{
+    return settings::read(kKlicStitku, QStringLiteral("SlozkaStitkuUSB"),
+                          QDir(pracovniSlozka()).filePath(QStringLiteral("ZEBRAUSB")))
+        .toString();
+}
+
 QString SlozkaStitku()
 {
     return settings::read(kKlicStitku, QStringLiteral("SlozkaStitku"), QDir(pracovniSlozka()).filePath(QStringLiteral("ZEBRA")))
@@ -924,6 +931,21 @@ QString TFormS41::TiskStitku(const QString& zpusDopr, const bl::Zapis& z)
         }
         QDir().mkpath(SlozkaStitku());
         chyba = zarizeni::zapisDoSlozky(SlozkaStitku(), QStringLiteral("STITKY1.ZPL"),
+                                        codepage::encode(stitky.join(QString()), "windows-1250"));
+    } else if (d.tiskStitku == 2 || d.tiskStitku == 12) {
+        // kind 12 is the same label for a printer on USB, taken from its own folder
+        bl::NastaveniDPD n;
+        n.depo = settings::read(kKlicStitku, QStringLiteral("DPDDepo"), QString()).toString();
+        for (int i = 1; i <= 6; ++i)
+            n.odesilatel << settings::read(kKlicStitku, QStringLiteral("DPD%1").arg(i), QString()).toString();
+        try {
+            stitky = bl::StitkyDPDZpl(baliky, odesilatel(), n, QDateTime::currentDateTime());
+        } catch (const std::invalid_argument& e) {
+            return QString::fromUtf8(e.what());
+        }
+        const QString slozka = d.tiskStitku == 12 ? SlozkaStitkuUSB() : SlozkaStitku();
+        QDir().mkpath(slozka);
+        chyba = zarizeni::zapisDoSlozky(slozka, QStringLiteral("STITKY1.ZPL"),
                                         codepage::encode(stitky.join(QString()), "windows-1250"));
     } else if (d.tiskStitku == 6) {
         stitky = bl::StitkyWeDoZpl(baliky, odesilatel(), nastaveniWeDo());

@@ -24,6 +24,8 @@ void OtevriKnihuRozvozu(const QString& aText = QStringLiteral("Kniha rozvozu"), 
 // Where the labels go: the folder a printing station takes ZPL files from,
 // the port of an MPCL printer (settings of the workstation).
 QString SlozkaStitku();
+// The folder of the label printer on USB (the labels of kind 12).
+QString SlozkaStitkuUSB();
 QString PortStitku();
 // The program of WE|DO that gives its parcels their codes (a setting of the
 // workstation; INTIME1.EXE in the program folder by default).

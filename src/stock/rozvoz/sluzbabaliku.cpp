@@ -620,6 +620,7 @@ QList<BalikStitku> nactiBaliky(db::Transaction& tr, db::Query& q)
     db::Query l(tr, QStringLiteral("select NAZEV, POPIS, MNOZ, SKLAD from S255 where CKOD = :CKOD order by ID"));
     db::Query ico(tr, QStringLiteral("select max(ICO) from H023 where FAKTURA = :FAKTURA"));
     db::Query depo(tr, QStringLiteral("select DEPO, DRIVER from SC16 where PSC = :PSC"));
+    db::Query smer(tr, QStringLiteral("select D_DEPOT, D_SORT from SC17 where ZEME = 'CZ' and PSC1 <= :PSCA and PSC2 >= :PSCB"));
     for (BalikStitku& b : r) {
         ico.ParamByName(QStringLiteral("FAKTURA")).setInt64(b.faktura);
         ico.ExecQuery();
@@ -632,6 +633,15 @@ QList<BalikStitku> nactiBaliky(db::Transaction& tr, db::Query& q)
             b.ridic = depo.field(1).AsString().trimmed();
         }
         depo.Close();
+        const QString pscSmer = b.psc.trimmed().remove(QLatin1Char(' ')).left(10);
+        smer.ParamByName(QStringLiteral("PSCA")).setString(pscSmer);
+        smer.ParamByName(QStringLiteral("PSCB")).setString(pscSmer);
+        smer.ExecQuery();
+        if (!smer.Eof()) {
+            b.depoDPD = smer.field(0).AsString().trimmed();
+            b.sortDPD = smer.field(1).AsString().trimmed();
+        }
+        smer.Close();
         l.ParamByName(QStringLiteral("CKOD")).setString(b.ckod);
         for (l.ExecQuery(); !l.Eof(); l.Next()) {
             RadekStitku x;
