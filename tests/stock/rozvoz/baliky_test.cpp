@@ -733,3 +733,34 @@ TEST_F(Baliky, AParcelByHandFollowsTheWorkstationsRows)
 }
 
 } // namespace baliky_test
+
+namespace baliky_test {
+
+// A firm database of the version before the sent batches gets their table as
+// the template has it, its key given by the database; a second run keeps
+// the rows and the key's count.
+TEST_F(UpgradeRozvozu, TheUpgradeBringsTheSentBatches)
+{
+    db::Database& d = dm.pFIBDBData;
+    const QString tabulky = QStringLiteral("in ('S256')");
+    const QStringList ocekavane = firmatest::popisTabulek(d, tabulky);
+    ASSERT_GT(ocekavane.size(), 10);
+    const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
+    const int predDat = 603;
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 'd', predDat));
+    proved("drop table S256");
+    proved("drop generator S256_ID");
+    for (int beh = 1; beh <= 2; ++beh) {
+        proved(QStringLiteral("update HVER set VERZE = %1").arg(predDat));
+        inst.h02().UpgradeDatDB();
+        EXPECT_EQ(inst.h02().verzeDat, VerzeDatDB) << beh;
+        EXPECT_EQ(firmatest::popisTabulek(d, tabulky), ocekavane) << beh;
+        proved("insert into S256 (ZPUSDOPR, DAVKA) values ('POST CZ', 1)");
+        EXPECT_EQ(testsupport::orezaneRadky(d, "select ID, ZPUSDOPR from S256 order by ID"),
+                  beh == 1 ? QStringList{"1|POST CZ"} : (QStringList{"1|POST CZ", "2|POST CZ"}))
+            << beh;
+    }
+}
+
+} // namespace baliky_test
+
