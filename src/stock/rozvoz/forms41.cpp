@@ -32,6 +32,8 @@
 #include "shared/startup/formh02.h"
 #include "stock/forms01.h"
 #include "stock/rozvoz/cislawedo.h"
+#include "stock/rozvoz/datadopravcu.h"
+#include "shared/transfer/posta.h"
 #include "stock/rozvoz/formsdf.h"
 #include "stock/rozvoz/oznacenefaktury.h"
 #include "stock/rozvoz/tiskrozvozu.h"
@@ -44,7 +46,6 @@ namespace bl = stock::baliky;
 namespace {
 
 const QString kKlicStitku = QStringLiteral("\\Software\\Korvantis\\Rozvoz");
-const QString kNeniTed = QStringLiteral("Přijde s další prací na rozvozu");
 // The post codes WE|DO serves, a line each (a text after ";" aside).
 const QString kSouborOblasti = QStringLiteral("WEDO_PSC.TXT");
 
@@ -521,8 +522,8 @@ void TFormS41::postavVstup()
     connect(btnArchPSB, &QPushButton::clicked, this, [this] { btnArchPSClick(QStringLiteral("B")); });
     connect(btnArchPSD, &QPushButton::clicked, this, [this] { btnArchPSClick(QStringLiteral("D")); });
     btnKodyPosta->setToolTip(QStringLiteral("Arch čárových kódů balíků zápisu označeného balíku"));
-    btnPoslatData->setEnabled(false);
-    btnPoslatData->setToolTip(kNeniTed);
+    btnPoslatData->setToolTip(QStringLiteral("Data balíků České pošty; data PPL, GLS, DPD a 123 Kurýr přijdou s další prací na rozvozu"));
+    connect(btnPoslatData, &QPushButton::clicked, this, [this] { btnPoslatDataClick(); });
     btnStitky->setEnabled(false);
     btnStitky->setToolTip(QStringLiteral("Štítky posledního zápisu"));
     r4->addStretch(1);
@@ -1004,10 +1005,78 @@ void TFormS41::UzavTiskPS(const QString& druh)
         const ZpetDoOkna zpet(this);
         bl::TiskSeznamu(*ramec, druh, c, cas, uzel, zkraceny, TiskNahled, soubor);
     }
-    if (soubor.isEmpty()) return;
-    ui::ShowMessage(StavSouboru(soubor).novejsiNez(pred)
-                        ? QStringLiteral("Průvodní seznam %1 (%2) je uložen v souboru %3 !").arg(c).arg(u.kody.size()).arg(soubor)
-                        : QStringLiteral("Průvodní seznam %1 se nepodařilo uložit do souboru %2 !").arg(c, soubor));
+    if (!soubor.isEmpty())
+        ui::ShowMessage(StavSouboru(soubor).novejsiNez(pred)
+                            ? QStringLiteral("Průvodní seznam %1 (%2) je uložen v souboru %3 !").arg(c).arg(u.kody.size()).arg(soubor)
+                            : QStringLiteral("Průvodní seznam %1 se nepodařilo uložit do souboru %2 !").arg(c, soubor));
+    // a closed list of cash-on-delivery parcels goes to the carrier that takes data
+    if (druh == QLatin1String("D") && DopravceSDaty(c)) PosliData(c);
+}
+
+bool TFormS41::DopravceSDaty(const QString& zpusDopr)
+{
+    return zpusDopr == QLatin1String("POST CZ") || zpusDopr == QLatin1String("POST BAL");
+}
+
+void TFormS41::btnPoslatDataClick()
+{
+    QStringList s;
+    for (const QString& c : VCteniFirmy([](db::Transaction& t) { return bl::NabizeniDopravci(t); }))
+        if (DopravceSDaty(c)) s << c;
+    if (s.isEmpty()) return;
+    TFormSE4 d(this);
+    d.NastavListBox1(s);
+    d.btnPoslat->setText(QStringLiteral("Poslat data"));
+    d.btnKonec->setText(QStringLiteral("Konec (Esc)"));
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const QString c = d.vybrano();
+    if (!c.isEmpty()) PosliData(c);
+}
+
+void TFormS41::PosliData(const QString& zpusDopr)
+{
+    if (!DopravceSDaty(zpusDopr)) return;
+    auto cti = [](const char* klic, const QString& vychozi = {}) {
+        return settings::read(kKlicStitku, QString::fromLatin1(klic), vychozi).toString().trimmed();
+    };
+    const int uzel = TH002.Uzel > 0 ? TH002.Uzel : 1;
+    const bl::RozsahUzlu rozsah = bl::RozsahUzluVychozi(uzel);
+    bl::KrokPostaFronta fronta;
+    bl::KrokPostaSoubor soubor;
+    bl::KrokDopravce* krok = &fronta;
+    if (cti("API_POSTCZ") != QLatin1String("1")) {
+        soubor.kodZakaznika = zpusDopr == QLatin1String("POST BAL") ? cti("KodPostBAL")
+                              : uzel == 2                          ? cti("KodPostCZUzel2")
+                                                                   : cti("KodPostCZ");
+        if (!bl::PlatnyKodZakaznika(soubor.kodZakaznika)) {
+            ui::ShowMessage(QStringLiteral("Chybně nastavený kód zákazníka České pošty (%1) - písmeno a 4 číslice !")
+                                .arg(soubor.kodZakaznika.left(20)));
+            return;
+        }
+        soubor.adresa = cti("EmailPOSTCZ");
+        if (soubor.adresa.isEmpty()) {
+            ui::ShowMessage(QStringLiteral("Není nastavena mailová adresa pro odeslání souboru zásilek !"));
+            return;
+        }
+        soubor.slozka = cti("SlozkaPosta", QDir(pracovniSlozka()).filePath(QStringLiteral("POSTA")));
+        soubor.predmet = TH002.Nazev.str().trimmed() + QStringLiteral(" - pruvodni seznam zasilek");
+        soubor.telefonOdesilatele = TH002.Telefon1.str().trimmed();
+        soubor.emailOdesilatele = TH002.AdresaEmail.str().trimmed();
+        const int cu = TH002.CU;
+        soubor.posli = [cu](const QString& adresa, const QString& predmet, const QString& priloha) {
+            return OdesliMail(adresa, QString(), QString(), predmet, priloha, QString(), cu, QString()) == StavMailu::Odeslano;
+        };
+        krok = &soubor;
+    }
+    const QDateTime cas = QDateTime::currentDateTime();
+    const int cu = TH002.CU;
+    TUkonKnihy ukon;
+    ukon.zmena = QStringLiteral("TFormS41.PosliData");
+    ukon.zprava = QStringLiteral("Nepodařilo se odeslat data balíků !");
+    ukon.prace = [&](TTransakceKnihy& t) { bl::PosliData(t.rok, zpusDopr, rozsah, cas, cu, *krok); };
+    if (!ProvedUkon(ukon)) return;
+    btnObnovitClick(nullptr);
+    ui::ShowMessage(QStringLiteral("Byl proveden export dat pro %1 !").arg(zpusDopr));
 }
 
 QString TFormS41::TiskKoduPosta()

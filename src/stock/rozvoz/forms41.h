@@ -120,6 +120,13 @@ public:
     // issued-invoice book, every line a parcel.
     void btnFakturyClick();
     void UzavTiskPS(const QString& druh);
+    // The carriers whose parcel data the book sends (Česká pošta).
+    static bool DopravceSDaty(const QString& zpusDopr);
+    // "Poslat data": the carrier chosen among those, its data sent.
+    void btnPoslatDataClick();
+    // The unsent parcels of `zpusDopr` handed to it (a file by mail or the
+    // queue of the outside process); the outcome is said.
+    void PosliData(const QString& zpusDopr);
     // The barcode sheet of Česká pošta for the parcels of the current row's
     // write, as a PDF in the work folder; the message shown.
     QString TiskKoduPosta();

@@ -19,6 +19,10 @@
 #include "shared/context/th002.h"
 #include "stock/rozvoz/forms41.h"
 #include "stock/rozvoz/formsdf.h"
+#include "platform/netservers.h"
+#include "shared/dialogs/formse4.h"
+#include <QListWidget>
+#include <QRadioButton>
 #include "support/modalni.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
@@ -197,6 +201,83 @@ TEST(UzivatelPohybRozvozFaktury, AParcelTypedByHandNeedsAnAddressAndAPhone)
     ASSERT_TRUE(cas.isValid()) << f.toStdString();
     EXPECT_TRUE(cas >= pred.addSecs(-1) && cas <= po.addSecs(1)) << f.toStdString();
     EXPECT_EQ(k->DBGridD21->rowCount(), 2);
+}
+
+// The post's parcels of a marked invoice written, then "Poslat data": the
+// data file zipped goes to the post's address over the mail server, the batch
+// is recorded and the parcels stamped; a second run finds nothing new.
+TEST(UzivatelPohybRozvozFaktury, ThePostsParcelsGoAsADataFileByMail)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    faktura();
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Faktury vystavené")}));
+    auto* fv = p.okno<TFormU13>();
+    ASSERT_TRUE(fv);
+    fv->pFIBDataSet1->FetchAll();
+    ASSERT_TRUE(fv->pFIBDataSet1->Locate(QStringLiteral("FAKTURA"), {u("250007")}));
+    zpracuj();
+    fv->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_Space);
+    zpracuj();
+    TFormS41* k = kniha(p);
+    ASSERT_TRUE(k);
+    auto* posta = k->findChild<QRadioButton*>(u("ZD_POST CZ"));
+    ASSERT_TRUE(posta);
+    UzivatelskyProgram::klikni(posta, QPoint(6, posta->height() / 2));
+    ASSERT_TRUE(posta->isChecked());
+    klikni(k->btnFaktury);
+    zpracuj();
+    ASSERT_EQ(k->DBGridD21->rowCount(), 3) << zpravy(p).toStdString();
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);   // "Tisknout štítky ?"
+    klikni(k->btnZapsat);
+    zpracuj();
+    ASSERT_EQ(radky(u("select count(*) from S254 where ZPUSDOPR = 'POST CZ' and DATEMAIL is null")), QStringList{u("3")})
+        << radky(u("select ZPUSDOPR, CKOD from S254")).join(u(";")).toStdString() << zpravy(p).toStdString()
+        << zpravy(p).toStdString();
+
+    netservers::Server smtp(QStringLiteral("smtp"));
+    TH002.SMTP_host = QStringLiteral("127.0.0.1");
+    TH002.SMTP_port = QString::number(smtp.port());
+    TH002.SMTP_mail = QStringLiteral("sklad@firma.cz");
+    QTemporaryDir slozka;
+    const QString klic = u("\\Software\\Korvantis\\Rozvoz");
+    settings::write(klic, u("KodPostCZ"), u("B1234"));
+    settings::write(klic, u("EmailPOSTCZ"), u("posta@example.cz"));
+    settings::write(klic, u("SlozkaPosta"), slozka.path());
+    k->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    auto poslat = [&] {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormSE4*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            ASSERT_EQ(d->ListBox1->count(), 1) << "only the carrier whose data go";
+            d->ListBox1->setCurrentRow(0);
+            QTest::mouseClick(d->btnPoslat, Qt::LeftButton);
+        });
+        klikni(k->btnPoslatData);
+        zpracuj();
+    };
+    ASSERT_TRUE(k->btnPoslatData->isEnabled());
+    p.odpovedi().clear();
+    poslat();
+    EXPECT_EQ(p.odpovedi().texts().value(p.odpovedi().texts().size() - 1), u("Byl proveden export dat pro POST CZ !"))
+        << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select ZPUSDOPR, POCETB, POCETD, DAVKA from S256")), QStringList{u("POST CZ|0|3|1")});
+    EXPECT_EQ(radky(u("select count(*) from S254 where DAVKA = 1 and DATEMAIL is not null")), QStringList{u("3")});
+    EXPECT_TRUE(QFile::exists(QDir(slozka.path()).filePath(u("nb001340.121"))));
+    ASSERT_EQ(smtp.mails().size(), 1);
+    const QByteArray mail = netservers::Server::read(smtp.mails()[0]);
+    EXPECT_TRUE(mail.contains("posta@example.cz"));
+    EXPECT_TRUE(mail.contains("nb001340.121")) << mail.left(2000).toStdString();
+
+    p.odpovedi().clear();
+    poslat();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Nebyly nalezeny žádné nové údaje pro výstup dat !")});
+    EXPECT_EQ(radky(u("select count(*) from S256")), QStringList{u("1")});
+    EXPECT_EQ(smtp.mails().size(), 1);
 }
 
 } // namespace uzivatel_pohyb_rozvozfaktury_test
