@@ -547,6 +547,14 @@ void PridejBalikBezFaktury(db::Transaction& tr, int pracoviste, const BalikBezFa
         throw TOdmitnutiUkonu(QStringLiteral("Neúplné zadání - adresa a telefon musí být vyplněné !"), false);
     if (b.pcenaD < Currency())
         throw TOdmitnutiUkonu(QStringLiteral("Chybně zadaná cena (%1) !").arg(b.pcenaD.toString()), false);
+    {
+        // the post code of a Czech or Slovak address: five digits, blanks aside
+        QString psc = b.psc;
+        psc.remove(QLatin1Char(' '));
+        bool cislo = psc.size() == 5;
+        for (const QChar c : psc) cislo = cislo && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        if (!cislo) throw TOdmitnutiUkonu(QStringLiteral("Chybně zadané PSČ (%1) !").arg(b.psc.trimmed().left(12)), false);
+    }
     // The key is the workstation's with its rows (the table's key is the
     // workstation and the row), so two workstations adding at once never meet.
     int64_t maxId = 0, maxKod = 0;

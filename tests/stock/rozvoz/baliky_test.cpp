@@ -727,9 +727,17 @@ TEST_F(Baliky, AParcelByHandFollowsTheWorkstationsRows)
         c.*chybi = QString();
         EXPECT_THROW(bl::PridejBalikBezFaktury(t, 3, c, 3, QDateTime::currentDateTime()), TOdmitnutiUkonu);
     }
+    for (const char* psc : {"abcde", "2800", "280021", "28O02"}) {
+        bl::BalikBezFaktury c = b;
+        c.psc = QString::fromLatin1(psc);
+        EXPECT_THROW(bl::PridejBalikBezFaktury(t, 3, c, 3, QDateTime::currentDateTime()), TOdmitnutiUkonu) << psc;
+    }
+    bl::BalikBezFaktury mezery = b;
+    mezery.psc = QStringLiteral("280 02");
+    bl::PridejBalikBezFaktury(t, 3, mezery, 3, QDateTime(QDate(2026, 3, 1), QTime(0, 0, 2)));
     t.commit();
     EXPECT_EQ(radky("select ID, CKOD, RADEK, DRUH, FAKTURA from S294 where UZEL = 3 order by ID"),
-              (QStringList{"5|5|1|B|99140509", "10|10|2|D|99000001"}));
+              (QStringList{"5|5|1|B|99140509", "10|10|2|D|99000001", "15|15|3|D|99000002"}));
 }
 
 } // namespace baliky_test
