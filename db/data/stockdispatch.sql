@@ -129,3 +129,37 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+-- The batches of parcel data sent to a carrier: one row per export, with the
+-- files that went (their names and contents) and the counts of ordinary and
+-- cash-on-delivery parcels; the parcels of a batch carry its number and time
+-- (S254.DAVKA, DATEMAIL).
+CREATE TABLE S256 (
+  ID          BIGINT NOT NULL,
+  DATZAPIS    TIMESTAMP,
+  ZPUSDOPR    VARCHAR(20) COLLATE PXW_CSY,
+  POCETB      INTEGER DEFAULT 0,
+  POCETD      INTEGER DEFAULT 0,
+  NAZEV1      VARCHAR(255) COLLATE PXW_CSY,
+  NAZEV2      VARCHAR(255) COLLATE PXW_CSY,
+  NAZEV3      VARCHAR(255) COLLATE PXW_CSY,
+  NAZEV4      VARCHAR(255) COLLATE PXW_CSY,
+  DATA1       BLOB SUB_TYPE 0,
+  DATA2       BLOB SUB_TYPE 0,
+  DATA3       BLOB SUB_TYPE 0,
+  DATA4       BLOB SUB_TYPE 0,
+  DAVKA       INTEGER,
+  CU          SMALLINT,
+  CONSTRAINT PK_S256 PRIMARY KEY (ID)
+);
+CREATE INDEX S256_DATZAPIS ON S256 (DATZAPIS);
+CREATE GENERATOR S256_ID;
+
+SET TERM ^ ;
+
+CREATE TRIGGER S256_BI FOR S256 ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(S256_ID, 1);
+END^
+
+SET TERM ; ^

@@ -1,6 +1,8 @@
 #include "accounting/formu01.h"
 #include <QCoreApplication>
 #include "accounting/formu11.h"
+#include "accounting/faktury/formu13.h"
+#include "stock/rozvoz/oznacenefaktury.h"
 #include "accounting/penezni/formu21.h"
 #include "documents/obchod/eet.h"
 #include "shared/context/seznamoken.h"
@@ -43,11 +45,18 @@ TFormU01::TFormU01(QObject* parent)
     pridejCiselnik(UC21, QStringLiteral("DP"), true);
     TransTisk = std::make_unique<db::Transaction>(DataModule1->pFIBDBData);
     instalujHub();
+    // The dispatch book makes parcels of the invoices marked here.
+    NastavZdrojOznacenychFaktur([]() -> std::optional<QStringList> {
+        const TFormU13* kniha = OtevreneOkno<TFormU13>();
+        if (!kniha) return std::nullopt;
+        return kniha->f5key;
+    });
 }
 
 TFormU01::~TFormU01()
 {
     odinstalujHub();
+    NastavZdrojOznacenychFaktur({});
     if (FormU01 == this) FormU01 = nullptr;
 }
 

@@ -32,6 +32,10 @@
 #include "shared/startup/formh02.h"
 #include "stock/forms01.h"
 #include "stock/rozvoz/cislawedo.h"
+#include "stock/rozvoz/datadopravcu.h"
+#include "shared/transfer/posta.h"
+#include "stock/rozvoz/formsdf.h"
+#include "stock/rozvoz/oznacenefaktury.h"
 #include "stock/rozvoz/tiskrozvozu.h"
 #include "stock/rozvoz/volbadopravce.h"
 #include "stock/tisk/odeslanidokladu.h"
@@ -42,7 +46,6 @@ namespace bl = stock::baliky;
 namespace {
 
 const QString kKlicStitku = QStringLiteral("\\Software\\Korvantis\\Rozvoz");
-const QString kNeniTed = QStringLiteral("Přijde s další prací na rozvozu");
 // The post codes WE|DO serves, a line each (a text after ";" aside).
 const QString kSouborOblasti = QStringLiteral("WEDO_PSC.TXT");
 
@@ -113,6 +116,13 @@ bl::NastaveniWeDo nastaveniWeDo()
 }
 
 } // namespace
+
+QString SlozkaStitkuUSB()
+{
+    return settings::read(kKlicStitku, QStringLiteral("SlozkaStitkuUSB"),
+                          QDir(pracovniSlozka()).filePath(QStringLiteral("ZEBRAUSB")))
+        .toString();
+}
 
 QString SlozkaStitku()
 {
@@ -443,10 +453,8 @@ void TFormS41::postavVstup()
     tlacitko(r1, btnNove, "btnNove", QStringLiteral("Nevytištěné štítky"));
     tlacitko(r1, btnBalik, "btnBalik", QStringLiteral("Balík bez faktury"));
     tlacitko(r1, btnFaktury, "btnFaktury", QStringLiteral("Balíky z označ.faktur"));
-    for (QPushButton* b : {btnBalik, btnFaktury}) {
-        b->setEnabled(false);
-        b->setToolTip(kNeniTed);
-    }
+    btnBalik->setEnabled(false);
+    btnFaktury->setEnabled(false);
     l->addLayout(r1);
     auto* r2 = new QHBoxLayout;
     tlacitko(r2, btnPredch, "btnPredch", QStringLiteral("Do předch.balíku  F7"));
@@ -481,6 +489,14 @@ void TFormS41::postavVstup()
 
     connect(btnNove, &QPushButton::clicked, this, [this] { NoveStitky(); });
     connect(DBGridD21, &QTableWidget::cellDoubleClicked, this, [this](int, int) { ZadejVahu(); });
+    // Once the grid chooses single cells (parcels of invoice lines), a click
+    // into the weight column asks for the weight too; choosing whole rows a
+    // click only chooses the row.
+    connect(DBGridD21, &QTableWidget::cellClicked, this, [this](int, int k) {
+        if (k == 5 && DBGridD21->selectionBehavior() == QAbstractItemView::SelectItems) ZadejVahu();
+    });
+    connect(btnBalik, &QPushButton::clicked, this, [this] { btnBalikClick(); });
+    connect(btnFaktury, &QPushButton::clicked, this, [this] { btnFakturyClick(); });
     connect(btnPredch, &QPushButton::clicked, this, [this] { PresunObsahu(1); });
     connect(btnNasled, &QPushButton::clicked, this, [this] { PresunObsahu(2); });
     connect(btnNovyBal, &QPushButton::clicked, this, [this] { PresunObsahu(3); });
@@ -506,8 +522,8 @@ void TFormS41::postavVstup()
     connect(btnArchPSB, &QPushButton::clicked, this, [this] { btnArchPSClick(QStringLiteral("B")); });
     connect(btnArchPSD, &QPushButton::clicked, this, [this] { btnArchPSClick(QStringLiteral("D")); });
     btnKodyPosta->setToolTip(QStringLiteral("Arch čárových kódů balíků zápisu označeného balíku"));
-    btnPoslatData->setEnabled(false);
-    btnPoslatData->setToolTip(kNeniTed);
+    btnPoslatData->setToolTip(QStringLiteral("Data balíků České pošty; data PPL, GLS, DPD a 123 Kurýr přijdou s další prací na rozvozu"));
+    connect(btnPoslatData, &QPushButton::clicked, this, [this] { btnPoslatDataClick(); });
     btnStitky->setEnabled(false);
     btnStitky->setToolTip(QStringLiteral("Štítky posledního zápisu"));
     r4->addStretch(1);
@@ -582,6 +598,8 @@ void TFormS41::StartProhlizeni()
     }
     ukazOpravu(false);
     btnNove->setEnabled(false);
+    btnBalik->setEnabled(false);
+    btnFaktury->setEnabled(false);
     RadioGroupZD->setEnabled(false);
 }
 
@@ -633,7 +651,11 @@ void TFormS41::StartPorizeni()
     if (!provedPraci(QStringLiteral("Vyčištění zadání"), [&](db::Transaction& t) { bl::VymazPracovni(t, pracoviste); }))
         return;
     btnNove->setEnabled(true);
+    btnBalik->setEnabled(true);
+    btnFaktury->setEnabled(true);
     RadioGroupZD->setEnabled(true);
+    radekBF = 0;
+    DBGridD21->setSelectionBehavior(QAbstractItemView::SelectRows);
     NactiPracovni();
     btnNove->setFocus();
 }
@@ -730,6 +752,7 @@ void TFormS41::ZadejVahu()
     d.setWindowTitle(QStringLiteral("Zadání váhy balíku"));
     d.setLabelText(QStringLiteral("Zadej váhu: "));
     d.setInputMode(QInputDialog::TextInput);
+    if (DBGridD21->item(i, 5)) d.setTextValue(DBGridD21->item(i, 5)->text());
     if (SpustDialog(d) != QDialog::Accepted) return;
     const std::optional<Currency> vaha = bl::VahaZTextu(d.textValue());
     if (!vaha) {
@@ -739,6 +762,49 @@ void TFormS41::ZadejVahu()
     const int pracoviste = TH002.LanCisloPC;
     provedPraci(QStringLiteral("Váha balíku"), [&](db::Transaction& t) { bl::NastavVahu(t, pracoviste, id, *vaha); });
     NactiPracovni();
+}
+
+void TFormS41::btnBalikClick()
+{
+    TFormSDF dialog(this);
+    if (SpustDialog(dialog) != QDialog::Accepted) return;
+    const std::optional<bl::BalikBezFaktury> b = dialog.Balik();
+    if (!b) {
+        ui::ShowMessage(QStringLiteral("Chybně zadaná dobírka (%1) !").arg(dialog.EditPCenaD->text().trimmed().left(20)));
+        return;
+    }
+    const int pracoviste = TH002.LanCisloPC;
+    const int radek = radekBF + 1;
+    if (!provedPraci(QStringLiteral("Balík bez faktury"), [&](db::Transaction& t) {
+            bl::PridejBalikBezFaktury(t, pracoviste, *b, radek, QDateTime::currentDateTime());
+        }))
+        return;
+    radekBF = radek;
+    NactiPracovni();
+    DBGridD21->setFocus();
+}
+
+void TFormS41::btnFakturyClick()
+{
+    const std::optional<QStringList> klice = OznaceneFaktury();
+    if (!klice) {
+        ui::ShowMessage(QStringLiteral("Kniha faktur je zavřená !"));
+        return;
+    }
+    const QList<int64_t> faktury = bl::CislaFaktur(*klice);
+    if (faktury.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Nejsou označené žádné faktury !"));
+        return;
+    }
+    const int pracoviste = TH002.LanCisloPC;
+    if (!provedPraci(QStringLiteral("Balíky z označených faktur"), [&](db::Transaction& t) {
+            bl::BalikyZFaktur(t, faktury, pracoviste, QDateTime::currentDateTime());
+        }))
+        return;
+    // single cells, so a click into the weight column reaches its row
+    DBGridD21->setSelectionBehavior(QAbstractItemView::SelectItems);
+    NactiPracovni();
+    DBGridD21->setFocus();
 }
 
 void TFormS41::pripravZapisTrasy(TUkonKnihy& ukon, bool& dokoncit)
@@ -867,6 +933,21 @@ QString TFormS41::TiskStitku(const QString& zpusDopr, const bl::Zapis& z)
         QDir().mkpath(SlozkaStitku());
         chyba = zarizeni::zapisDoSlozky(SlozkaStitku(), QStringLiteral("STITKY1.ZPL"),
                                         codepage::encode(stitky.join(QString()), "windows-1250"));
+    } else if (d.tiskStitku == 2 || d.tiskStitku == 12) {
+        // kind 12 is the same label for a printer on USB, taken from its own folder
+        bl::NastaveniDPD n;
+        n.depo = settings::read(kKlicStitku, QStringLiteral("DPDDepo"), QString()).toString();
+        for (int i = 1; i <= 6; ++i)
+            n.odesilatel << settings::read(kKlicStitku, QStringLiteral("DPD%1").arg(i), QString()).toString();
+        try {
+            stitky = bl::StitkyDPDZpl(baliky, odesilatel(), n, QDateTime::currentDateTime());
+        } catch (const std::invalid_argument& e) {
+            return QString::fromUtf8(e.what());
+        }
+        const QString slozka = d.tiskStitku == 12 ? SlozkaStitkuUSB() : SlozkaStitku();
+        QDir().mkpath(slozka);
+        chyba = zarizeni::zapisDoSlozky(slozka, QStringLiteral("STITKY1.ZPL"),
+                                        codepage::encode(stitky.join(QString()), "windows-1250"));
     } else if (d.tiskStitku == 6) {
         stitky = bl::StitkyWeDoZpl(baliky, odesilatel(), nastaveniWeDo());
         QDir().mkpath(SlozkaStitku());
@@ -924,10 +1005,78 @@ void TFormS41::UzavTiskPS(const QString& druh)
         const ZpetDoOkna zpet(this);
         bl::TiskSeznamu(*ramec, druh, c, cas, uzel, zkraceny, TiskNahled, soubor);
     }
-    if (soubor.isEmpty()) return;
-    ui::ShowMessage(StavSouboru(soubor).novejsiNez(pred)
-                        ? QStringLiteral("Průvodní seznam %1 (%2) je uložen v souboru %3 !").arg(c).arg(u.kody.size()).arg(soubor)
-                        : QStringLiteral("Průvodní seznam %1 se nepodařilo uložit do souboru %2 !").arg(c, soubor));
+    if (!soubor.isEmpty())
+        ui::ShowMessage(StavSouboru(soubor).novejsiNez(pred)
+                            ? QStringLiteral("Průvodní seznam %1 (%2) je uložen v souboru %3 !").arg(c).arg(u.kody.size()).arg(soubor)
+                            : QStringLiteral("Průvodní seznam %1 se nepodařilo uložit do souboru %2 !").arg(c, soubor));
+    // a closed list of cash-on-delivery parcels goes to the carrier that takes data
+    if (druh == QLatin1String("D") && DopravceSDaty(c)) PosliData(c);
+}
+
+bool TFormS41::DopravceSDaty(const QString& zpusDopr)
+{
+    return zpusDopr == QLatin1String("POST CZ") || zpusDopr == QLatin1String("POST BAL");
+}
+
+void TFormS41::btnPoslatDataClick()
+{
+    QStringList s;
+    for (const QString& c : VCteniFirmy([](db::Transaction& t) { return bl::NabizeniDopravci(t); }))
+        if (DopravceSDaty(c)) s << c;
+    if (s.isEmpty()) return;
+    TFormSE4 d(this);
+    d.NastavListBox1(s);
+    d.btnPoslat->setText(QStringLiteral("Poslat data"));
+    d.btnKonec->setText(QStringLiteral("Konec (Esc)"));
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const QString c = d.vybrano();
+    if (!c.isEmpty()) PosliData(c);
+}
+
+void TFormS41::PosliData(const QString& zpusDopr)
+{
+    if (!DopravceSDaty(zpusDopr)) return;
+    auto cti = [](const char* klic, const QString& vychozi = {}) {
+        return settings::read(kKlicStitku, QString::fromLatin1(klic), vychozi).toString().trimmed();
+    };
+    const int uzel = TH002.Uzel > 0 ? TH002.Uzel : 1;
+    const bl::RozsahUzlu rozsah = bl::RozsahUzluVychozi(uzel);
+    bl::KrokPostaFronta fronta;
+    bl::KrokPostaSoubor soubor;
+    bl::KrokDopravce* krok = &fronta;
+    if (cti("API_POSTCZ") != QLatin1String("1")) {
+        soubor.kodZakaznika = zpusDopr == QLatin1String("POST BAL") ? cti("KodPostBAL")
+                              : uzel == 2                          ? cti("KodPostCZUzel2")
+                                                                   : cti("KodPostCZ");
+        if (!bl::PlatnyKodZakaznika(soubor.kodZakaznika)) {
+            ui::ShowMessage(QStringLiteral("Chybně nastavený kód zákazníka České pošty (%1) - písmeno a 4 číslice !")
+                                .arg(soubor.kodZakaznika.left(20)));
+            return;
+        }
+        soubor.adresa = cti("EmailPOSTCZ");
+        if (soubor.adresa.isEmpty()) {
+            ui::ShowMessage(QStringLiteral("Není nastavena mailová adresa pro odeslání souboru zásilek !"));
+            return;
+        }
+        soubor.slozka = cti("SlozkaPosta", QDir(pracovniSlozka()).filePath(QStringLiteral("POSTA")));
+        soubor.predmet = TH002.Nazev.str().trimmed() + QStringLiteral(" - pruvodni seznam zasilek");
+        soubor.telefonOdesilatele = TH002.Telefon1.str().trimmed();
+        soubor.emailOdesilatele = TH002.AdresaEmail.str().trimmed();
+        const int cu = TH002.CU;
+        soubor.posli = [cu](const QString& adresa, const QString& predmet, const QString& priloha) {
+            return OdesliMail(adresa, QString(), QString(), predmet, priloha, QString(), cu, QString()) == StavMailu::Odeslano;
+        };
+        krok = &soubor;
+    }
+    const QDateTime cas = QDateTime::currentDateTime();
+    const int cu = TH002.CU;
+    TUkonKnihy ukon;
+    ukon.zmena = QStringLiteral("TFormS41.PosliData");
+    ukon.zprava = QStringLiteral("Nepodařilo se odeslat data balíků !");
+    ukon.prace = [&](TTransakceKnihy& t) { bl::PosliData(t.rok, zpusDopr, rozsah, cas, cu, *krok); };
+    if (!ProvedUkon(ukon)) return;
+    btnObnovitClick(nullptr);
+    ui::ShowMessage(QStringLiteral("Byl proveden export dat pro %1 !").arg(zpusDopr));
 }
 
 QString TFormS41::TiskKoduPosta()

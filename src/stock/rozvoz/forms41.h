@@ -24,6 +24,8 @@ void OtevriKnihuRozvozu(const QString& aText = QStringLiteral("Kniha rozvozu"), 
 // Where the labels go: the folder a printing station takes ZPL files from,
 // the port of an MPCL printer (settings of the workstation).
 QString SlozkaStitku();
+// The folder of the label printer on USB (the labels of kind 12).
+QString SlozkaStitkuUSB();
 QString PortStitku();
 // The program of WE|DO that gives its parcels their codes (a setting of the
 // workstation; INTIME1.EXE in the program folder by default).
@@ -110,7 +112,21 @@ public:
     void PresunObsahu(int rezim);
     // "Zadání váhy balíku": the unit weight of the current row.
     void ZadejVahu();
+    // Parcels typed by hand within this entry.
+    int radekBF = 0;
+    // "Balík bez faktury": a parcel typed into its dialog added to the entry.
+    void btnBalikClick();
+    // "Balíky z označ.faktur": the entry made of the invoices marked in the
+    // issued-invoice book, every line a parcel.
+    void btnFakturyClick();
     void UzavTiskPS(const QString& druh);
+    // The carriers whose parcel data the book sends (Česká pošta).
+    static bool DopravceSDaty(const QString& zpusDopr);
+    // "Poslat data": the carrier chosen among those, its data sent.
+    void btnPoslatDataClick();
+    // The unsent parcels of `zpusDopr` handed to it (a file by mail or the
+    // queue of the outside process); the outcome is said.
+    void PosliData(const QString& zpusDopr);
     // The barcode sheet of Česká pošta for the parcels of the current row's
     // write, as a PDF in the work folder; the message shown.
     QString TiskKoduPosta();

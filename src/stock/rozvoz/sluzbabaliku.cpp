@@ -468,6 +468,138 @@ void VymazPracovni(db::Transaction& tr, int pracoviste)
 
 namespace {
 
+const char* const kVlozPracovni =
+    "insert into S294 ( ID, CKOD, DOKLAD, RADEK, DATUM, DRUH, FAKTURA, NAZEVDO, NAZEV1, NAZEV2, ULICE, MISTO, PSC,"
+    " TELEFON, KODOZ, MNOZ, SKLAD, CISLO, NAZEV, POPIS, EVCISLO, PCENAD, PKCD, VAHA, UZEL)\n"
+    "  values (:ID,:CKOD,:DOKLAD,:RADEK,:DATUM,:DRUH,:FAKTURA,:NAZEVDO,:NAZEV1,:NAZEV2,:ULICE,:MISTO,:PSC,"
+    ":TELEFON,:KODOZ,:MNOZ,:SKLAD,:CISLO,:NAZEV,:POPIS,:EVCISLO,:PCENAD,:PKCD,:VAHA,:UZEL)";
+
+} // namespace
+
+QList<int64_t> CislaFaktur(const QStringList& klice)
+{
+    QList<int64_t> f;
+    for (const QString& k : klice) {
+        bool ok = false;
+        const int64_t c = k.trimmed().toLongLong(&ok);
+        if (ok && c > 0) f << c;
+    }
+    return f;
+}
+
+int BalikyZFaktur(db::Transaction& tr, const QList<int64_t>& faktury, int pracoviste, const QDateTime& datum)
+{
+    VymazPracovni(tr, pracoviste);
+    db::Query q(tr, QStringLiteral(
+        "SELECT H023.*, H024.CISLO, H024.NAZEV as NAZEVPOL, H024.POPIS, H024.MNOZ as MNOZPOL\n"
+        "  FROM H024 LEFT OUTER JOIN H023 ON H023.FAKTURA = H024.FAKTURA\n"
+        " WHERE H024.FAKTURA = :FAKTURA\n"
+        " ORDER BY H024.RADEK"));
+    db::Query ins(tr, QString::fromLatin1(kVlozPracovni));
+    int n = 0;
+    for (const int64_t faktura : faktury) {
+        q.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            auto pole = [&](const char* jmeno) { return q.FieldByName(QString::fromLatin1(jmeno)).AsString().trimmed(); };
+            ++n;
+            // the delivery address, else the postal one, else the invoice's own
+            const char* pred = !pole("DODNAZEV1").isEmpty() ? "DOD" : !pole("ADRNAZEV1").isEmpty() ? "ADR" : "";
+            auto adresa = [&](const char* jmeno) { return pole((QByteArray(pred) + jmeno).constData()); };
+            const Currency celkem = q.FieldByName(QStringLiteral("KCCELC")).AsCurrency();
+            const Currency mnoz = q.FieldByName(QStringLiteral("MNOZPOL")).AsCurrency();
+            ins.ParamByName(QStringLiteral("ID")).setInt64(int64_t(pracoviste) * 1000000 + 10 * n);
+            ins.ParamByName(QStringLiteral("CKOD")).setString(QString::number(1000 + 10 * n));
+            ins.ParamByName(QStringLiteral("DOKLAD")).setInt64(q.FieldByName(QStringLiteral("DOKLAD")).AsInt64());
+            ins.ParamByName(QStringLiteral("RADEK")).setInteger(1);
+            ins.ParamByName(QStringLiteral("DATUM")).setDateTime(datum);
+            ins.ParamByName(QStringLiteral("DRUH")).setString(pole("FORMAUHR") == QLatin1String("D") ? QStringLiteral("D")
+                                                                                                      : QStringLiteral("B"));
+            ins.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
+            ins.ParamByName(QStringLiteral("NAZEVDO")).setString(pole("NAZEV").left(40));
+            ins.ParamByName(QStringLiteral("NAZEV1")).setString(adresa("NAZEV1").left(40));
+            ins.ParamByName(QStringLiteral("NAZEV2")).setString(adresa("NAZEV2").left(40));
+            ins.ParamByName(QStringLiteral("ULICE")).setString(adresa("ULICE").left(40));
+            ins.ParamByName(QStringLiteral("MISTO")).setString(adresa("MISTO").left(40));
+            ins.ParamByName(QStringLiteral("PSC")).setString(adresa("PSC").left(10));
+            ins.ParamByName(QStringLiteral("TELEFON")).setString(pole("TEL1").left(20));
+            ins.ParamByName(QStringLiteral("KODOZ")).setInteger(q.FieldByName(QStringLiteral("KODOZ")).AsInteger());
+            ins.ParamByName(QStringLiteral("MNOZ")).setCurrency(Currency::fromInt(mnoz.raw() / Currency::Scale));
+            ins.ParamByName(QStringLiteral("SKLAD")).setInteger(1);
+            ins.ParamByName(QStringLiteral("CISLO")).setString(pole("CISLO").left(15));
+            ins.ParamByName(QStringLiteral("NAZEV")).setString(pole("NAZEVPOL").left(40));
+            ins.ParamByName(QStringLiteral("POPIS")).setString(pole("POPIS").left(40));
+            ins.ParamByName(QStringLiteral("EVCISLO")).setString(QString());
+            ins.ParamByName(QStringLiteral("PCENAD")).setCurrency(celkem);
+            ins.ParamByName(QStringLiteral("PKCD")).setCurrency(celkem);
+            ins.ParamByName(QStringLiteral("VAHA")).setCurrency(Currency());
+            ins.ParamByName(QStringLiteral("UZEL")).setInteger(pracoviste);
+            ins.ExecQuery();
+        }
+        q.Close();
+    }
+    return n;
+}
+
+void PridejBalikBezFaktury(db::Transaction& tr, int pracoviste, const BalikBezFaktury& b, int radek, const QDateTime& cas)
+{
+    // a phone of blanks is a phone: only an empty one is missing
+    if (b.nazev1.trimmed().isEmpty() || b.misto.trimmed().isEmpty() || b.psc.trimmed().isEmpty() || b.telefon.isEmpty())
+        throw TOdmitnutiUkonu(QStringLiteral("Neúplné zadání - adresa a telefon musí být vyplněné !"), false);
+    if (b.pcenaD < Currency())
+        throw TOdmitnutiUkonu(QStringLiteral("Chybně zadaná cena (%1) !").arg(b.pcenaD.toString()), false);
+    {
+        // the post code of a Czech or Slovak address: five digits, blanks aside
+        QString psc = b.psc;
+        psc.remove(QLatin1Char(' '));
+        bool cislo = psc.size() == 5;
+        for (const QChar c : psc) cislo = cislo && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        if (!cislo) throw TOdmitnutiUkonu(QStringLiteral("Chybně zadané PSČ (%1) !").arg(b.psc.trimmed().left(12)), false);
+    }
+    // The key is the workstation's with its rows (the table's key is the
+    // workstation and the row), so two workstations adding at once never meet.
+    int64_t maxId = 0, maxKod = 0;
+    {
+        db::Query m(tr, QStringLiteral("select ID, CKOD from S294 where Uzel = :Uzel"));
+        m.ParamByName(QStringLiteral("Uzel")).setInteger(pracoviste);
+        for (m.ExecQuery(); !m.Eof(); m.Next()) {
+            maxId = std::max(maxId, m.FieldByName(QStringLiteral("ID")).AsInt64());
+            maxKod = std::max<int64_t>(maxKod, m.FieldByName(QStringLiteral("CKOD")).AsString().trimmed().toLongLong());
+        }
+    }
+    bool ok = false;
+    int64_t faktura = (QStringLiteral("99") + cas.time().toString(QStringLiteral("HHmmss"))).toLongLong(&ok);
+    if (!ok) faktura = 99000001;
+    db::Query ins(tr, QString::fromLatin1(kVlozPracovni));
+    ins.ParamByName(QStringLiteral("ID")).setInt64(maxId + 5);
+    ins.ParamByName(QStringLiteral("CKOD")).setString(QString::number(maxKod + 5));
+    ins.ParamByName(QStringLiteral("DOKLAD")).setInt64(0);
+    ins.ParamByName(QStringLiteral("RADEK")).setInteger(radek);
+    ins.ParamByName(QStringLiteral("DATUM")).setDateTime(cas);
+    ins.ParamByName(QStringLiteral("DRUH")).setString(b.pcenaD > Currency() ? QStringLiteral("D") : QStringLiteral("B"));
+    ins.ParamByName(QStringLiteral("FAKTURA")).setInt64(faktura);
+    ins.ParamByName(QStringLiteral("NAZEVDO")).setString(b.nazevDO.left(40));
+    ins.ParamByName(QStringLiteral("NAZEV1")).setString(b.nazev1.left(40));
+    ins.ParamByName(QStringLiteral("NAZEV2")).setString(b.nazev2.left(40));
+    ins.ParamByName(QStringLiteral("ULICE")).setString(b.ulice.left(40));
+    ins.ParamByName(QStringLiteral("MISTO")).setString(b.misto.left(40));
+    ins.ParamByName(QStringLiteral("PSC")).setString(b.psc.left(10));
+    ins.ParamByName(QStringLiteral("TELEFON")).setString(b.telefon.left(20));
+    ins.ParamByName(QStringLiteral("KODOZ")).setInteger(0);
+    ins.ParamByName(QStringLiteral("MNOZ")).setCurrency(Currency::fromInt(1));
+    ins.ParamByName(QStringLiteral("SKLAD")).setInteger(0);
+    ins.ParamByName(QStringLiteral("CISLO")).setString(QString());
+    ins.ParamByName(QStringLiteral("NAZEV")).setString(QStringLiteral("OSTATNÍ"));
+    ins.ParamByName(QStringLiteral("POPIS")).setString(QStringLiteral("bez faktury"));
+    ins.ParamByName(QStringLiteral("EVCISLO")).setString(QString());
+    ins.ParamByName(QStringLiteral("PCENAD")).setCurrency(b.pcenaD);
+    ins.ParamByName(QStringLiteral("PKCD")).setCurrency(b.pcenaD);
+    ins.ParamByName(QStringLiteral("VAHA")).setCurrency(Currency());
+    ins.ParamByName(QStringLiteral("UZEL")).setInteger(pracoviste);
+    ins.ExecQuery();
+}
+
+namespace {
+
 QList<BalikStitku> nactiBaliky(db::Transaction& tr, db::Query& q)
 {
     QList<BalikStitku> r;
@@ -496,6 +628,7 @@ QList<BalikStitku> nactiBaliky(db::Transaction& tr, db::Query& q)
     db::Query l(tr, QStringLiteral("select NAZEV, POPIS, MNOZ, SKLAD from S255 where CKOD = :CKOD order by ID"));
     db::Query ico(tr, QStringLiteral("select max(ICO) from H023 where FAKTURA = :FAKTURA"));
     db::Query depo(tr, QStringLiteral("select DEPO, DRIVER from SC16 where PSC = :PSC"));
+    db::Query smer(tr, QStringLiteral("select D_DEPOT, D_SORT from SC17 where ZEME = 'CZ' and PSC1 <= :PSCA and PSC2 >= :PSCB"));
     for (BalikStitku& b : r) {
         ico.ParamByName(QStringLiteral("FAKTURA")).setInt64(b.faktura);
         ico.ExecQuery();
@@ -508,6 +641,15 @@ QList<BalikStitku> nactiBaliky(db::Transaction& tr, db::Query& q)
             b.ridic = depo.field(1).AsString().trimmed();
         }
         depo.Close();
+        const QString pscSmer = b.psc.trimmed().remove(QLatin1Char(' ')).left(10);
+        smer.ParamByName(QStringLiteral("PSCA")).setString(pscSmer);
+        smer.ParamByName(QStringLiteral("PSCB")).setString(pscSmer);
+        smer.ExecQuery();
+        if (!smer.Eof()) {
+            b.depoDPD = smer.field(0).AsString().trimmed();
+            b.sortDPD = smer.field(1).AsString().trimmed();
+        }
+        smer.Close();
         l.ParamByName(QStringLiteral("CKOD")).setString(b.ckod);
         for (l.ExecQuery(); !l.Eof(); l.Next()) {
             RadekStitku x;

@@ -84,6 +84,27 @@ Sestaveni NoveStitky(db::Transaction& tr, const QString& zpusDopr, int pracovist
 // line the text before the first ";" without blanks.
 QSet<QString> PscOblasti(const QString& text);
 
+// The work table of `pracoviste` from issued invoices, in the order given:
+// every invoice line a parcel of its own (IDs workstation × 1 000 000 + 10,
+// 20 …, codes 1010, 1020 …), the invoice total as each line's cash on
+// delivery, "D" for the payment form "D"; earlier rows are replaced. The
+// number of rows.
+int BalikyZFaktur(db::Transaction& tr, const QList<int64_t>& faktury, int pracoviste, const QDateTime& datum);
+// The marked keys of the invoice book as invoice numbers; a key that is no
+// number is left out.
+QList<int64_t> CislaFaktur(const QStringList& klice);
+
+// A parcel typed by hand ("Balík bez faktury").
+struct BalikBezFaktury {
+    QString nazevDO, nazev1, nazev2, ulice, misto, psc, telefon;
+    Currency pcenaD;
+};
+// Adds it to the work table of `pracoviste` as a parcel of its own after
+// that workstation's rows (key and code the highest + 5), as line `radek`,
+// "D" when a price is given, the invoice number "99" + the time of `cas`.
+// Without a name, place, post code or phone it is refused.
+void PridejBalikBezFaktury(db::Transaction& tr, int pracoviste, const BalikBezFaktury& b, int radek, const QDateTime& cas);
+
 // Moves the work row `id`: 1 into the previous parcel, 2 into the next, 3 into
 // a new parcel, 4 splits one piece into a parcel of its own. Refused with the
 // user's message when the target holds another invoice's or warehouse's rows,

@@ -333,6 +333,135 @@ QStringList StitkyGLSZpl(const QList<BalikStitku>& baliky, const Odesilatel& od,
     return vysledek;
 }
 
+QString KontrolniZnakDPD(const QString& text)
+{
+    const QString t = text.toUpper();
+    int p = 36;
+    for (const QChar c : t) {
+        int v;
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) v = c.unicode() - '0';
+        else if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) v = c.unicode() - 55;
+        else throw std::invalid_argument(QStringLiteral("Chybný znak čísla balíku DPD (%1) !").arg(text.left(30)).toStdString());
+        p += v;
+        if (p > 36) p -= 36;
+        p *= 2;
+        if (p > 36) p -= 37;
+    }
+    int k = 37 - p;
+    if (k == 36) k = 0;
+    return t + (k < 10 ? QChar('0' + k) : QChar(k + 55));
+}
+
+namespace {
+bool jenCislice(const QString& t)
+{
+    if (t.isEmpty()) return false;
+    for (const QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return true;
+}
+} // namespace
+
+QString CisloBalikuDPD(const QString& depo, const QString& ckod)
+{
+    const QString d = depo.trimmed();
+    if (d.size() != 4 || !jenCislice(d))
+        throw std::invalid_argument(QStringLiteral("Chybně nastavené depo DPD (%1) - musí mít 4 číslice !").arg(d.left(20)).toStdString());
+    const QString k = ckod.trimmed().rightJustified(11, QLatin1Char('0'));
+    if (!jenCislice(k) || k.size() != 11)
+        throw std::invalid_argument(QStringLiteral("Chybné číslo balíku DPD (%1) !").arg(ckod.trimmed().left(20)).toStdString());
+    return KontrolniZnakDPD(d + k.mid(1, 10));
+}
+
+QString SluzbaDPD(const QString& druh)
+{
+    return druh.trimmed() == QLatin1String("D") ? QStringLiteral("109") : QStringLiteral("101");
+}
+
+QString CarovyKodDPD(const QString& psc, const QString& cisloBaliku, const QString& sluzba)
+{
+    return QStringLiteral("00") + pet(psc).replace(QLatin1Char(' '), QLatin1Char('0')) + cisloBaliku.left(14) + sluzba
+           + QStringLiteral("203");
+}
+
+QStringList StitkyDPDZpl(const QList<BalikStitku>& baliky, const Odesilatel& od, const NastaveniDPD& n, const QDateTime& cas)
+{
+    QStringList vysledek;
+    const QString crlf = QStringLiteral("\r\n");
+    for (const BalikStitku& b : baliky) {
+        const QString P = CisloBalikuDPD(n.depo, b.ckod);
+        const QString S = SluzbaDPD(b.druh);
+        const QString psc = pet(b.psc).trimmed();
+        const QString B = CarovyKodDPD(b.psc, P, S);
+        const QString C = KontrolniZnakDPD(B);
+        QStringList l;
+        auto text = [&](const QString& pozice, const QString& hodnota) {
+            l << pozice + QStringLiteral("^FH^FD") + hodnota + QStringLiteral("^FS");
+        };
+        l << QStringLiteral("^XA") << QStringLiteral("^FO620,8^GB0,72,2^FS") << QStringLiteral("^FO24,80^GB750,0,2^FS")
+          << QStringLiteral("^FO24,308^GB750,0,2^FS") << QStringLiteral("^FO24,420^GB496,0,2^FS")
+          << QStringLiteral("^FO408,308^GB0,112,2^FS") << QStringLiteral("^FO520,308^GB0,312,2^FS")
+          << QStringLiteral("^FO572,80^GB0,228,2^FS") << QStringLiteral("^FO672,80^GB0,228,2^FS")
+          << QStringLiteral("^FO24,620^GB750,0,2^FS");
+        text(QStringLiteral("^FT40,24^APN,20,10"), CistyTextZpl(QStringLiteral("Vyplněním přepravního štítku příkazce potvrzuje, že se"), 0));
+        text(QStringLiteral("^FT40,40^APN,20,10"), CistyTextZpl(QStringLiteral("seznámil a souhlasí s Všeobecnými obchodnímy podmínkami DPD"), 0));
+        text(QStringLiteral("^FT40,56^APN,20,10"), QStringLiteral("By filling out the shipping label, payer confirm that"));
+        text(QStringLiteral("^FT40,72^APN,20,10"), QStringLiteral("he has read and agrees to the General terms and conditions."));
+        text(QStringLiteral("^FT640,72^AVN"), QStringLiteral("DPD"));
+        text(QStringLiteral("^FT40,112^ARN,35"), CistyTextZpl(b.nazev1, 35));
+        text(QStringLiteral("^FT40,152^ARN,35"), CistyTextZpl(b.nazev2, 30));
+        text(QStringLiteral("^FT40,192^ARN,35"), QStringLiteral("Tel: ") + CistyTextZpl(b.telefon, 0));
+        text(QStringLiteral("^FT40,220^ARN,35"), CistyTextZpl(b.ulice, 0));
+        text(QStringLiteral("^FT40,256^ARN,40"), CistyTextZpl(b.misto, 20));
+        text(QStringLiteral("^FT40,300^ASN,40"), QStringLiteral("CZ ") + CistyTextZpl(psc, 0));
+        text(QStringLiteral("^FT650,84^APR,20,10"), QStringLiteral("Zasilatel:"));
+        text(QStringLiteral("^FT632,84^APR,20,10"), CistyTextZpl(od.nazev, 30));
+        text(QStringLiteral("^FT614,84^APR,20,10"), CistyTextZpl(od.ulice, 0));
+        text(QStringLiteral("^FT596,84^APR,20,10"),
+             (QStringLiteral("CZ ") + CistyTextZpl(od.psc.trimmed(), 0) + QStringLiteral("  ")).left(10) + CistyTextZpl(od.misto, 0));
+        text(QStringLiteral("^FT578,84^APR,20,10"), CistyTextZpl((QStringLiteral("Tel. ") + od.telefon.trimmed()).left(25), 0));
+        text(QStringLiteral("^FT40,344^ARN,40"), QStringLiteral("Var.symbol: ") + QString::number(b.faktura));
+        text(QStringLiteral("^FT416,324^APN"), QStringLiteral("Slozeni"));
+        text(QStringLiteral("^FT416,360^ASN"), QStringLiteral("%1/%2").arg(b.poradiBal).arg(b.pocetBal));
+        text(QStringLiteral("^FT416,380^APN"), QStringLiteral("Hmotnost:"));
+        text(QStringLiteral("^FT416,412^ASN"), mnozstvi(Zaokrouhli(0, b.vahaCelk)) + QStringLiteral(" KG"));
+        for (int i = 0; i < 6; ++i)
+            text(QStringLiteral("^FT%1,84^APR,20,10").arg(744 - 16 * i), CistyTextZpl(n.odesilatel.value(i), 0));
+        text(QStringLiteral("^FT40,680^AVN"), P.mid(0, 4));
+        text(QStringLiteral("^FT184,680^AUN"), P.mid(4, 4));
+        text(QStringLiteral("^FT288,680^AUN"), P.mid(8, 4));
+        text(QStringLiteral("^FT392,680^AUN"), P.mid(12, 2));
+        text(QStringLiteral("^FT448,680^ASN"), P.mid(14, 1));
+        text(QStringLiteral("^FT36,704^APN"), QStringLiteral("Track"));
+        if (!b.depoDPD.isEmpty()) {
+            text(QStringLiteral("^FT232,784^A0N,120,96"), QStringLiteral("CZ-") + CistyTextZpl(b.depoDPD, 0));
+            text(QStringLiteral("^FT640,856^A0N,80,64"), CistyTextZpl(b.sortDPD, 0));
+        }
+        if (S == QLatin1String("109")) text(QStringLiteral("^FT624,680^AUN"), QStringLiteral("D-COD"));
+        else text(QStringLiteral("^FT744,680^AUN"), QStringLiteral("D"));
+        text(QStringLiteral("^FT720,704^APN"), QStringLiteral("Service"));
+        text(QStringLiteral("^FT296,824^ARN"), S + QStringLiteral("-CZ-") + CistyTextZpl(psc, 0));
+        text(QStringLiteral("^FT216,856^APN"),
+             cas.toString(QStringLiteral("dd.MM.yy hh:mm")) + QStringLiteral("-20160505 KORVAN 2.1"));
+        l << QStringLiteral("^FO80,864^BY3^BCN,204,N,N,N^FD>:%>5") + B.left(26) + QStringLiteral(">6") + B.mid(26, 1)
+                 + QStringLiteral("^FS");
+        l << QStringLiteral("^FO32,864^GB736,0,8^FS");
+        text(QStringLiteral("^FT120,1100^ASN"), QStringList{C.mid(0, 4), C.mid(4, 3), C.mid(7, 4), C.mid(11, 4), C.mid(15, 4),
+                                                             C.mid(19, 2), C.mid(21, 3), C.mid(24, 3), C.mid(27, 1)}
+                                                     .join(QLatin1Char(' ')));
+        for (int k = 0; k < b.radky.size() && k < 4; ++k) {
+            const int y = 608 - 30 * k;
+            text(QStringLiteral("^FT40,%1^AQN").arg(y), CistyTextZpl(b.radky[k].popis, 35));
+            text(QStringLiteral("^FT480,%1^AQN").arg(y), mnozstvi(b.radky[k].mnoz));
+        }
+        if (b.druh.trimmed() == QLatin1String("D"))
+            text(QStringLiteral("^FT40,456^ATN,48"), QStringLiteral("DOBIRKA: ") + mnozstvi(b.pkcd) + QStringLiteral(" Kc"));
+        l << QStringLiteral("^XZ");
+        vysledek << l.join(crlf) + crlf;
+    }
+    return vysledek;
+}
+
 QStringList StitkyPPLMpcl(const QList<BalikStitku>& baliky, const Odesilatel& od, const TextyPPL& texty)
 {
     QStringList vysledek;

@@ -5,6 +5,7 @@
 // a PDF. Texts only; where they go (a folder a printing station picks files
 // up from, a port) is the caller's setting, written through platform/zarizeni.
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,7 @@ struct BalikStitku {
     QDate datum;
     QString ico;        // the invoiced firm's company number, empty for a consumer
     QString depo, ridic;   // GLS: the depot and driver of the recipient's post code, when known
+    QString depoDPD, sortDPD;   // DPD: the destination depot and sort code of the post code, when known
     QList<RadekStitku> radky;
 };
 
@@ -88,6 +90,28 @@ struct NastaveniGLSSK {
 // A parcel code that is not all digits is refused with std::invalid_argument
 // (its message for the user): no label of the run is made.
 QStringList StitkyGLSZpl(const QList<BalikStitku>& baliky, const Odesilatel& od, const NastaveniGLSSK* sk = nullptr);
+// The text with its ISO/IEC 7064 MOD 37,36 check character appended (DPD):
+// letters count as their upper case; a character other than a digit or a
+// letter A–Z is refused with std::invalid_argument.
+QString KontrolniZnakDPD(const QString& text);
+// DPD's parcel number: the depot's four digits, characters 2–11 of the
+// parcel code and the check character. A depot of other than four digits or
+// a code of other than digits is refused with std::invalid_argument (its
+// message for the user).
+QString CisloBalikuDPD(const QString& depo, const QString& ckod);
+// DPD's service: "109" cash on delivery, else "101".
+QString SluzbaDPD(const QString& druh);
+// DPD's barcode text: "00", the post code, the parcel number without its
+// check character, the service and "203".
+QString CarovyKodDPD(const QString& psc, const QString& cisloBaliku, const QString& sluzba);
+// The DPD settings of the installation: the depot and six sender lines.
+struct NastaveniDPD {
+    QString depo;
+    QStringList odesilatel;   // up to six lines
+};
+// One ZPL label per parcel, in the order given, stamped with `cas`.
+// Refused as CisloBalikuDPD refuses: no label of the run is made.
+QStringList StitkyDPDZpl(const QList<BalikStitku>& baliky, const Odesilatel& od, const NastaveniDPD& n, const QDateTime& cas);
 // One MPCL element per parcel; the two format definitions go before the first.
 QStringList StitkyPPLMpcl(const QList<BalikStitku>& baliky, const Odesilatel& od, const TextyPPL& texty);
 

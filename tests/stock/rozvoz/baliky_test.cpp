@@ -662,3 +662,113 @@ TEST_F(UpgradeRozvozu, TheUpgradeBringsTheDispatchBooksPrintList)
 }
 
 } // namespace baliky_test
+
+namespace baliky_test {
+
+// The invoices' addresses: the delivery one, else the postal one, else the
+// invoice's own (a name of blanks is none); cash on delivery only for "D".
+TEST_F(Baliky, InvoiceParcelsTakeTheAddressTheyGoToAndTheKindOfThePayment)
+{
+    struct Pripad {
+        int64_t faktura;
+        const char *forma, *dodNazev, *adrNazev, *cekano;
+    } pripady[] = {
+        {260001, "D", "Dodací", "Poštovní", "D|Dodací|Dodací místo"},
+        {260002, "F", "   ", "Poštovní", "B|Poštovní|Poštovní místo"},
+        {260003, "", " ", " ", "B|Hlavní|Hlavní místo"},
+        {260004, "d", "", "", "B|Hlavní|Hlavní místo"},
+    };
+    for (const Pripad& c : pripady) {
+        proved("insert into H023 (FAKTURA, DOKLAD, NAZEV, NAZEV1, MISTO, ADRNAZEV1, ADRMISTO, DODNAZEV1, DODMISTO,"
+               " FORMAUHR, KCCELC) values (:F, 0, 'X', 'Hlavní', 'Hlavní místo', :A, 'Poštovní místo', :DN,"
+               " 'Dodací místo', :FO, 10)",
+               [&](db::Query& q) {
+                   q.ParamByName("F").setInt64(c.faktura);
+                   q.ParamByName("A").setString(QString::fromUtf8(c.adrNazev));
+                   q.ParamByName("DN").setString(QString::fromUtf8(c.dodNazev));
+                   q.ParamByName("FO").setString(QString::fromUtf8(c.forma));
+               });
+        proved("insert into H024 (FAKTURA, RADEK, NAZEV, MNOZ) values (:F, 1, 'Díl', 1.9)",
+               [&](db::Query& q) { q.ParamByName("F").setInt64(c.faktura); });
+    }
+    // the marked keys in the book's order; a key that is no number is left out
+    const QList<int64_t> faktury = bl::CislaFaktur({"260004", "260001", "x", "260003", "260002"});
+    ASSERT_EQ(faktury, (QList<int64_t>{260004, 260001, 260003, 260002}));
+    proved("insert into S294 (ID, UZEL, CKOD) values (1, 3, '1')");
+    proved("insert into S294 (ID, UZEL, CKOD) values (1, 4, '1')");
+    db::Transaction t(dm.pFIBDBData);
+    t.start();
+    EXPECT_EQ(bl::BalikyZFaktur(t, faktury, 3, QDateTime::currentDateTime()), 4);
+    t.commit();
+    EXPECT_EQ(radky("select ID, CKOD, FAKTURA, MNOZ from S294 where UZEL = 3 order by ID"),
+              (QStringList{"3000010|1010|260004|1", "3000020|1020|260001|1", "3000030|1030|260003|1",
+                           "3000040|1040|260002|1"}));
+    EXPECT_EQ(radky("select count(*) from S294 where UZEL = 4"), QStringList{"1"}) << "another workstation's rows stay";
+    for (const Pripad& c : pripady)
+        EXPECT_EQ(radky(QStringLiteral("select DRUH, NAZEV1, MISTO from S294 where UZEL = 3 and FAKTURA = %1").arg(c.faktura)),
+                  QStringList{QString::fromUtf8(c.cekano)})
+            << c.faktura;
+}
+
+// Parcels typed by hand follow the workstation's own rows, whatever another
+// workstation holds.
+TEST_F(Baliky, AParcelByHandFollowsTheWorkstationsRows)
+{
+    proved("insert into S294 (ID, UZEL, CKOD) values (900, 4, '9000')");
+    bl::BalikBezFaktury b{"N", "Jan", "", "", "Kolín", "28002", "1", Currency()};
+    db::Transaction t(dm.pFIBDBData);
+    t.start();
+    bl::PridejBalikBezFaktury(t, 3, b, 1, QDateTime(QDate(2026, 3, 1), QTime(14, 5, 9)));
+    b.pcenaD = Currency::fromInt(1);
+    bl::PridejBalikBezFaktury(t, 3, b, 2, QDateTime(QDate(2026, 3, 1), QTime(0, 0, 1)));
+    for (auto chybi : {&bl::BalikBezFaktury::nazev1, &bl::BalikBezFaktury::misto, &bl::BalikBezFaktury::psc,
+                       &bl::BalikBezFaktury::telefon}) {
+        bl::BalikBezFaktury c = b;
+        c.*chybi = QString();
+        EXPECT_THROW(bl::PridejBalikBezFaktury(t, 3, c, 3, QDateTime::currentDateTime()), TOdmitnutiUkonu);
+    }
+    for (const char* psc : {"abcde", "2800", "280021", "28O02"}) {
+        bl::BalikBezFaktury c = b;
+        c.psc = QString::fromLatin1(psc);
+        EXPECT_THROW(bl::PridejBalikBezFaktury(t, 3, c, 3, QDateTime::currentDateTime()), TOdmitnutiUkonu) << psc;
+    }
+    bl::BalikBezFaktury mezery = b;
+    mezery.psc = QStringLiteral("280 02");
+    bl::PridejBalikBezFaktury(t, 3, mezery, 3, QDateTime(QDate(2026, 3, 1), QTime(0, 0, 2)));
+    t.commit();
+    EXPECT_EQ(radky("select ID, CKOD, RADEK, DRUH, FAKTURA from S294 where UZEL = 3 order by ID"),
+              (QStringList{"5|5|1|B|99140509", "10|10|2|D|99000001", "15|15|3|D|99000002"}));
+}
+
+} // namespace baliky_test
+
+namespace baliky_test {
+
+// A firm database of the version before the sent batches gets their table as
+// the template has it, its key given by the database; a second run keeps
+// the rows and the key's count.
+TEST_F(UpgradeRozvozu, TheUpgradeBringsTheSentBatches)
+{
+    db::Database& d = dm.pFIBDBData;
+    const QString tabulky = QStringLiteral("in ('S256')");
+    const QStringList ocekavane = firmatest::popisTabulek(d, tabulky);
+    ASSERT_GT(ocekavane.size(), 10);
+    const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");
+    const int predDat = 604;
+    ASSERT_TRUE(testsupport::kopirujSkriptyOd(updatedb, 'd', predDat));
+    proved("drop table S256");
+    proved("drop generator S256_ID");
+    for (int beh = 1; beh <= 2; ++beh) {
+        proved(QStringLiteral("update HVER set VERZE = %1").arg(predDat));
+        inst.h02().UpgradeDatDB();
+        EXPECT_EQ(inst.h02().verzeDat, VerzeDatDB) << beh;
+        EXPECT_EQ(firmatest::popisTabulek(d, tabulky), ocekavane) << beh;
+        proved("insert into S256 (ZPUSDOPR, DAVKA) values ('POST CZ', 1)");
+        EXPECT_EQ(testsupport::orezaneRadky(d, "select ID, ZPUSDOPR from S256 order by ID"),
+                  beh == 1 ? QStringList{"1|POST CZ"} : (QStringList{"1|POST CZ", "2|POST CZ"}))
+            << beh;
+    }
+}
+
+} // namespace baliky_test
+

@@ -228,3 +228,125 @@ TEST(Stitky, GlsLabelsCzechAndSlovak)
 }
 
 } // namespace stitky_test
+
+namespace stitky_test {
+
+TEST(Stitky, TheDpdCheckCharacterAndNumbers)
+{
+    const std::pair<const char*, const char*> znaky[] = {
+        {"123", "123F"}, {"007", "007T"}, {"0", "02"}, {"abc", "ABCZ"}, {"12340000000101", "12340000000101M"},
+        {"001100012340000000101101203", "001100012340000000101101203O"}};
+    for (const auto& [text, cekano] : znaky) EXPECT_EQ(bl::KontrolniZnakDPD(QString::fromLatin1(text)), QString::fromLatin1(cekano)) << text;
+    EXPECT_THROW(bl::KontrolniZnakDPD(QStringLiteral("12-3")), std::invalid_argument);
+
+    const QString P = bl::CisloBalikuDPD(QStringLiteral("1234"), QStringLiteral("00000000101"));
+    EXPECT_EQ(P, QStringLiteral("12340000000101M"));
+    EXPECT_EQ(bl::SluzbaDPD(QStringLiteral("B")), QStringLiteral("101"));
+    EXPECT_EQ(bl::SluzbaDPD(QStringLiteral("D")), QStringLiteral("109"));
+    EXPECT_EQ(bl::CarovyKodDPD(QStringLiteral("110 00"), P, QStringLiteral("101")), QStringLiteral("001100012340000000101101203"));
+    for (const char* depo : {"123", "12345", "12a4", ""})
+        EXPECT_THROW(bl::CisloBalikuDPD(QString::fromLatin1(depo), QStringLiteral("00000000101")), std::invalid_argument) << depo;
+    EXPECT_THROW(bl::CisloBalikuDPD(QStringLiteral("1234"), QStringLiteral("0000000A101")), std::invalid_argument);
+}
+
+// The label line by line: an ordinary parcel routed by its post code, and a
+// cash-on-delivery one without a route.
+TEST(Stitky, DpdLabelLineByLine)
+{
+    bl::BalikStitku b;
+    b.ckod = QStringLiteral("00000000101");
+    b.druh = QStringLiteral("B");
+    b.nazev1 = QStringLiteral("Pneu Novák ^XZ");
+    b.nazev2 = QStringLiteral("sklad");
+    b.telefon = QStringLiteral("603123456");
+    b.ulice = QStringLiteral("Hlavní 1");
+    b.misto = QStringLiteral("Praha");
+    b.psc = QStringLiteral("11000");
+    b.faktura = 250007;
+    b.poradiBal = 1;
+    b.pocetBal = 2;
+    b.vahaCelk = *Currency::parse(QStringLiteral("2.5"));
+    b.depoDPD = QStringLiteral("1387");
+    b.sortDPD = QStringLiteral("S12");
+    for (const char* n : {"Kolo", "Brzda", "Řetěz", "Sedlo", "Zvonek"})
+        b.radky << bl::RadekStitku{QString::fromUtf8(n), Currency::fromInt(2), 1, {}, {}};
+    bl::BalikStitku d = b;
+    d.ckod = QStringLiteral("00000000102");
+    d.druh = QStringLiteral("D");
+    d.pkcd = Currency::fromInt(1500);
+    d.depoDPD.clear();
+    d.radky.clear();
+    const bl::Odesilatel od{QStringLiteral("Korvan s.r.o."), QStringLiteral("Dlouhá 5"), QStringLiteral("Kolín"),
+                            QStringLiteral("28002"), QStringLiteral("321 000 111")};
+    const bl::NastaveniDPD n{QStringLiteral("1234"), {QStringLiteral("Řádek 1"), QStringLiteral("r2")}};
+    const QStringList stitky = bl::StitkyDPDZpl({b, d}, od, n, QDateTime(QDate(2026, 12, 19), QTime(9, 5)));
+    ASSERT_EQ(stitky.size(), 2);
+    const QStringList radky = stitky[0].split(QStringLiteral("\r\n"));
+    const QStringList cekano = {
+        "^XA", "^FO620,8^GB0,72,2^FS", "^FO24,80^GB750,0,2^FS", "^FO24,308^GB750,0,2^FS", "^FO24,420^GB496,0,2^FS",
+        "^FO408,308^GB0,112,2^FS", "^FO520,308^GB0,312,2^FS", "^FO572,80^GB0,228,2^FS", "^FO672,80^GB0,228,2^FS",
+        "^FO24,620^GB750,0,2^FS",
+        "^FT40,24^APN,20,10^FH^FDVyplnenim prepravniho stitku prikazce potvrzuje, ze se^FS",
+        "^FT40,40^APN,20,10^FH^FDseznamil a souhlasi s Vseobecnymi obchodnimy podminkami DPD^FS",
+        "^FT40,56^APN,20,10^FH^FDBy filling out the shipping label, payer confirm that^FS",
+        "^FT40,72^APN,20,10^FH^FDhe has read and agrees to the General terms and conditions.^FS",
+        "^FT640,72^AVN^FH^FDDPD^FS",
+        "^FT40,112^ARN,35^FH^FDPneu Novak _5EXZ^FS",
+        "^FT40,152^ARN,35^FH^FDsklad^FS",
+        "^FT40,192^ARN,35^FH^FDTel: 603123456^FS",
+        "^FT40,220^ARN,35^FH^FDHlavni 1^FS",
+        "^FT40,256^ARN,40^FH^FDPraha^FS",
+        "^FT40,300^ASN,40^FH^FDCZ 11000^FS",
+        "^FT650,84^APR,20,10^FH^FDZasilatel:^FS",
+        "^FT632,84^APR,20,10^FH^FDKorvan s.r.o.^FS",
+        "^FT614,84^APR,20,10^FH^FDDlouha 5^FS",
+        "^FT596,84^APR,20,10^FH^FDCZ 28002  Kolin^FS",
+        "^FT578,84^APR,20,10^FH^FDTel. 321 000 111^FS",
+        "^FT40,344^ARN,40^FH^FDVar.symbol: 250007^FS",
+        "^FT416,324^APN^FH^FDSlozeni^FS",
+        "^FT416,360^ASN^FH^FD1/2^FS",
+        "^FT416,380^APN^FH^FDHmotnost:^FS",
+        "^FT416,412^ASN^FH^FD3 KG^FS",
+        "^FT744,84^APR,20,10^FH^FDRadek 1^FS",
+        "^FT728,84^APR,20,10^FH^FDr2^FS",
+        "^FT712,84^APR,20,10^FH^FD^FS",
+        "^FT696,84^APR,20,10^FH^FD^FS",
+        "^FT680,84^APR,20,10^FH^FD^FS",
+        "^FT664,84^APR,20,10^FH^FD^FS",
+        "^FT40,680^AVN^FH^FD1234^FS",
+        "^FT184,680^AUN^FH^FD0000^FS",
+        "^FT288,680^AUN^FH^FD0001^FS",
+        "^FT392,680^AUN^FH^FD01^FS",
+        "^FT448,680^ASN^FH^FDM^FS",
+        "^FT36,704^APN^FH^FDTrack^FS",
+        "^FT232,784^A0N,120,96^FH^FDCZ-1387^FS",
+        "^FT640,856^A0N,80,64^FH^FDS12^FS",
+        "^FT744,680^AUN^FH^FDD^FS",
+        "^FT720,704^APN^FH^FDService^FS",
+        "^FT296,824^ARN^FH^FD101-CZ-11000^FS",
+        "^FT216,856^APN^FH^FD19.12.26 09:05-20160505 KORVAN 2.1^FS",
+        "^FO80,864^BY3^BCN,204,N,N,N^FD>:%>500110001234000000010110120>63^FS",
+        "^FO32,864^GB736,0,8^FS",
+        "^FT120,1100^ASN^FH^FD0011 000 1234 0000 0001 01 101 203 O^FS",
+        "^FT40,608^AQN^FH^FDKolo^FS", "^FT480,608^AQN^FH^FD2^FS",
+        "^FT40,578^AQN^FH^FDBrzda^FS", "^FT480,578^AQN^FH^FD2^FS",
+        "^FT40,548^AQN^FH^FDRetez^FS", "^FT480,548^AQN^FH^FD2^FS",
+        "^FT40,518^AQN^FH^FDSedlo^FS", "^FT480,518^AQN^FH^FD2^FS",
+        "^XZ", ""};
+    ASSERT_EQ(radky.size(), cekano.size()) << stitky[0].toStdString();
+    for (int i = 0; i < cekano.size(); ++i) EXPECT_EQ(radky[i], cekano[i]) << "line " << i + 1;
+
+    // cash on delivery: its service and text, its amount, no route without one
+    const QStringList r2 = stitky[1].split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(r2.contains(QStringLiteral("^FT624,680^AUN^FH^FDD-COD^FS")));
+    EXPECT_TRUE(r2.contains(QStringLiteral("^FT296,824^ARN^FH^FD109-CZ-11000^FS")));
+    EXPECT_TRUE(r2.contains(QStringLiteral("^FT40,456^ATN,48^FH^FDDOBIRKA: 1500 Kc^FS")));
+    EXPECT_FALSE(stitky[1].contains(QStringLiteral("CZ-1387")));
+    EXPECT_FALSE(stitky[1].contains(QStringLiteral("^FT744,680^AUN")));
+
+    // a depot of three digits: no label of the run
+    EXPECT_THROW(bl::StitkyDPDZpl({b, d}, od, bl::NastaveniDPD{QStringLiteral("123"), {}}, QDateTime::currentDateTime()),
+                 std::invalid_argument);
+}
+
+} // namespace stitky_test

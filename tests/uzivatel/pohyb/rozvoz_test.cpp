@@ -142,8 +142,7 @@ TEST(UzivatelPohybRozvoz, ASaleWaitsForItsCarrierAndTheDispatchBookWritesAndClos
     ASSERT_EQ(k->DBGridD21->rowCount(), 8);
     EXPECT_EQ(k->EditPocBal->text(), u("3"));
     EXPECT_FALSE(k->btnNove->isEnabled());
-    EXPECT_FALSE(k->btnBalik->isEnabled());
-    EXPECT_FALSE(k->btnBalik->toolTip().isEmpty());
+    EXPECT_TRUE(k->btnBalik->isEnabled()) << "a parcel typed by hand may join the sales' parcels";
 
     // F7 on the second invoice's first row: its previous parcel is the first invoice's
     p.odpovedi().clear();

@@ -1,0 +1,304 @@
+#include "stock/rozvoz/datadopravcu.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include "books/provadecukonu.h"
+#include "platform/codepage.h"
+#include "platform/db/query.h"
+#include "platform/zip.h"
+#include "stock/rozvoz/sluzbabaliku.h"
+
+namespace stock::baliky {
+
+namespace {
+
+const char* const kNic = "Nebyly nalezeny žádné nové údaje pro výstup dat !";
+const char* const kChyba = "Při odesílání dávky zásilek došlo k chybě ! Akci zopakujte !";
+
+// The node's range as a condition on ID, its bounds bound.
+QString podminkaRozsahu(const RozsahUzlu& r, const QString& alias)
+{
+    QString p = QStringLiteral("   and %1ID > :IDOD\n").arg(alias);
+    if (r.do_ > 0) p += QStringLiteral("   and %1ID < :IDDO\n").arg(alias);
+    return p;
+}
+
+void vazRozsah(db::Query& q, const RozsahUzlu& r)
+{
+    q.ParamByName(QStringLiteral("IDOD")).setInt64(r.od);
+    if (r.do_ > 0) q.ParamByName(QStringLiteral("IDDO")).setInt64(r.do_);
+}
+
+// A text left-aligned in `sirka`, padded with blanks and cut.
+QString vlevo(const QString& t, int sirka) { return t.left(sirka).leftJustified(sirka, QLatin1Char(' ')); }
+QString mezery(int n) { return QString(n, QLatin1Char(' ')); }
+QString vpravo(const QString& t, int sirka) { return t.rightJustified(sirka, QLatin1Char(' '), true); }
+QString nuly(int64_t n, int sirka) { return QString::number(n).rightJustified(sirka, QLatin1Char('0'), true); }
+
+QString kodZasilky(const ZasilkaDat& z)
+{
+    const QString druh = z.typ.trimmed() == QLatin1String("NP") ? QStringLiteral("NP") : QStringLiteral("DR");
+    return druh + z.ckod.trimmed().mid(1, 10) + QStringLiteral("C");
+}
+
+} // namespace
+
+RozsahUzlu RozsahUzluVychozi(int uzel)
+{
+    return uzel == 2 ? RozsahUzlu{20000000, 0} : RozsahUzlu{0, 20000000};
+}
+
+QList<ZasilkaDat> NactiNeodeslane(db::Transaction& tr, const QString& zpusDopr, const RozsahUzlu& r)
+{
+    const bool ppl = zpusDopr.startsWith(QLatin1String("PPL"));
+    db::Query q(tr, QStringLiteral("select A.*, F.ICO\n"
+                                   "  from S254 A left join H023 F on F.Faktura = A.Faktura\n"
+                                   " where (A.DATEMAIL is null)\n"
+                                   "   and (A.Druh <> '-')\n")
+                        + (ppl ? QStringLiteral("   and (A.ZpusDopr starting 'PPL')\n")
+                               : QStringLiteral("   and (A.ZpusDopr = :ZpusDopr)\n"))
+                        + podminkaRozsahu(r, QStringLiteral("A.")) + QStringLiteral(" order by A.Faktura, A.CKod"));
+    if (!ppl) q.ParamByName(QStringLiteral("ZpusDopr")).setString(zpusDopr);
+    vazRozsah(q, r);
+    QList<ZasilkaDat> l;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        auto pole = [&](const char* n) { return q.FieldByName(QString::fromLatin1(n)).AsString().trimmed(); };
+        ZasilkaDat z;
+        z.id = q.FieldByName(QStringLiteral("ID")).AsInt64();
+        z.ckod = pole("CKOD");
+        z.druh = pole("DRUH");
+        z.typ = pole("TYP");
+        z.faktura = q.FieldByName(QStringLiteral("FAKTURA")).AsInt64();
+        z.poradiBal = q.FieldByName(QStringLiteral("PORADIBAL")).AsInteger();
+        z.pocetBal = q.FieldByName(QStringLiteral("POCETBAL")).AsInteger();
+        z.nazevDO = pole("NAZEVDO");
+        z.nazev1 = pole("NAZEV1");
+        z.psc = pole("PSC");
+        z.misto = pole("MISTO");
+        z.ulice = pole("ULICE");
+        z.telefon = pole("TELEFON");
+        z.email = pole("EMAIL");
+        z.vahaCelk = q.FieldByName(QStringLiteral("VAHACELK")).AsCurrency();
+        z.pkcd = q.FieldByName(QStringLiteral("PKCD")).AsCurrency();
+        z.ico = pole("ICO");
+        l << z;
+    }
+    return l;
+}
+
+DavkaDat PosliData(db::Transaction& tr, const QString& zpusDopr, const RozsahUzlu& r, const QDateTime& cas, int cu,
+                   KrokDopravce& krok)
+{
+    DavkaDat d;
+    d.cas = cas;
+    d.zpusDopr = zpusDopr;
+    {
+        db::Query h(tr, QStringLiteral("select CisDavky from HC12 where (ZpusDopr = :ZpusDopr)"));
+        h.ParamByName(QStringLiteral("ZpusDopr")).setString(zpusDopr);
+        h.ExecQuery();
+        d.davka = (h.Eof() ? 0 : h.field(0).AsInteger()) + 1;
+    }
+    const QList<ZasilkaDat> zasilky = NactiNeodeslane(tr, zpusDopr, r);
+    if (zasilky.isEmpty()) throw TOdmitnutiUkonu(QString::fromUtf8(kNic), false);
+    const KrokDopravce::Vysledek v = krok.proved(tr, zasilky, d);
+    if (v == KrokDopravce::Vysledek::Nic) throw TOdmitnutiUkonu(QString::fromUtf8(kNic), false);
+    if (v != KrokDopravce::Vysledek::Hotovo)
+        throw TOdmitnutiUkonu(QString::fromUtf8(kChyba) + (krok.chyba.isEmpty() ? QString() : QStringLiteral("\n") + krok.chyba));
+
+    db::Query ins(tr, QStringLiteral(
+        "insert into S256 (DatZapis,ZpusDopr,PocetB,PocetD,Nazev1,Nazev2,Nazev3,Nazev4,Data1,Data2,Data3,Data4,Davka,CU)\n"
+        "  values (:DatZapis,:ZpusDopr,:PocetB,:PocetD,:Nazev1,:Nazev2,:Nazev3,:Nazev4,:Data1,:Data2,:Data3,:Data4,:Davka,:CU)"));
+    ins.ParamByName(QStringLiteral("DatZapis")).setDateTime(cas);
+    ins.ParamByName(QStringLiteral("ZpusDopr")).setString(zpusDopr);
+    ins.ParamByName(QStringLiteral("PocetB")).setInteger(d.pocetB);
+    ins.ParamByName(QStringLiteral("PocetD")).setInteger(d.pocetD);
+    for (int i = 0; i < 4; ++i) {
+        const QString n = QString::number(i + 1);
+        if (i < d.nazvy.size()) ins.ParamByName(QStringLiteral("Nazev") + n).setString(d.nazvy[i].left(255));
+        else ins.ParamByName(QStringLiteral("Nazev") + n).setNull();
+        if (i < d.data.size()) ins.ParamByName(QStringLiteral("Data") + n).setBytes(d.data[i]);
+        else ins.ParamByName(QStringLiteral("Data") + n).setNull();
+    }
+    ins.ParamByName(QStringLiteral("Davka")).setInteger(d.davka);
+    ins.ParamByName(QStringLiteral("CU")).setInteger(cu);
+    ins.ExecQuery();
+
+    db::Query c(tr, QStringLiteral("update HC12 set CisDavky = :Davka, DatDavky = current_date where ZpusDopr = :ZpusDopr"));
+    c.ParamByName(QStringLiteral("Davka")).setInteger(d.davka);
+    c.ParamByName(QStringLiteral("ZpusDopr")).setString(zpusDopr);
+    c.ExecQuery();
+
+    // exactly the parcels the step was given
+    db::Query s(tr, QStringLiteral("update S254 set Davka = :Davka, DATEMAIL = :DAT1 where ID = :ID and DATEMAIL is null"));
+    for (const ZasilkaDat& z : zasilky) {
+        s.ParamByName(QStringLiteral("Davka")).setInteger(d.davka);
+        s.ParamByName(QStringLiteral("DAT1")).setDateTime(cas);
+        s.ParamByName(QStringLiteral("ID")).setInt64(z.id);
+        s.ExecQuery();
+    }
+    return d;
+}
+
+KrokDopravce::Vysledek KrokPostaFronta::proved(db::Transaction& tr, const QList<ZasilkaDat>& zasilky, DavkaDat& davka)
+{
+    for (const ZasilkaDat& z : zasilky) (z.druh == QLatin1String("D") ? davka.pocetD : davka.pocetB) += 1;
+    db::Query h(tr, QStringLiteral("insert into HP11 (Tabulka,TypZM,IDkod1,IDkod2)\n  values ('S254','I',:IDkod1,:IDkod2)"));
+    h.ParamByName(QStringLiteral("IDkod1")).setInt64(davka.davka);
+    h.ParamByName(QStringLiteral("IDkod2")).setString(davka.zpusDopr);
+    h.ExecQuery();
+    return Vysledek::Hotovo;
+}
+
+// the same digit the numbers of the post's parcels carry when they are written
+int64_t KontrolniCisloS10(int64_t n) { return KontrolniCisloPosta(n); }
+
+QString TelefonPosta(const QString& telefon)
+{
+    QString t = telefon;
+    t.remove(QLatin1Char(' '));
+    if (t.isEmpty()) return t;
+    if (t.startsWith(QLatin1String("00"))) t = QLatin1Char('+') + t.mid(2);
+    if (t.startsWith(QLatin1Char('+'))) {
+        // another country's number keeps its prefix
+        if (!t.startsWith(QLatin1String("+420"))) return t;
+        t = t.mid(4);
+    } else if (t.startsWith(QLatin1String("420")) && t.size() > 9) {
+        t = t.mid(3);
+    }
+    return QStringLiteral("+420") + t;
+}
+
+QString SluzbyPosta(const ZasilkaDat& z)
+{
+    QString s = QStringLiteral("7");
+    if (z.druh == QLatin1String("D")) s += QStringLiteral("+41");
+    if (z.ico.trimmed().toLongLong() > 0) s += QStringLiteral("+40");
+    if (z.pocetBal > 1) {
+        if (z.poradiBal == 1) s += QStringLiteral("+70");
+        else s = QStringLiteral("70");
+    }
+    return s;
+}
+
+bool PlatnyKodZakaznika(const QString& kod)
+{
+    if (kod.size() != 5 || !kod[0].isLetter() || kod[0].unicode() > 127) return false;
+    for (int i = 1; i < 5; ++i)
+        if (kod[i] < QLatin1Char('0') || kod[i] > QLatin1Char('9')) return false;
+    return true;
+}
+
+namespace {
+QString zakladSouboru(const QString& kod, int citac)
+{
+    return QStringLiteral("n") + kod.left(1).toLower() + nuly(citac, 3) + kod.mid(3, 3).leftJustified(3, QLatin1Char('0'));
+}
+} // namespace
+
+QString SouborDatPosta(const QString& kod, int citac) { return zakladSouboru(kod, citac) + QStringLiteral(".t") + kod.mid(1, 2); }
+QString ArchivDatPosta(const QString& kod, int citac)
+{
+    return zakladSouboru(kod, citac) + QStringLiteral(".") + kod.mid(1, 2) + QStringLiteral("1");
+}
+
+QString VetaPosta(const ZasilkaDat& z, const QDateTime& cas, const QString& hlavni, const QString& telefonOdesilatele,
+                  const QString& emailOdesilatele)
+{
+    const bool dobirka = z.druh == QLatin1String("D");
+    const bool np = z.typ.trimmed() == QLatin1String("NP");
+    QString v;
+    v += vlevo(kodZasilky(z), 13);
+    v += cas.toString(QStringLiteral("yyyyMMddhh:mm:ss"));
+    v += vlevo(np ? z.nazevDO : z.nazev1, 30);
+    v += vlevo(z.psc, 5);
+    v += mezery(2);
+    v += vlevo(z.misto, 40);
+    v += mezery(40);
+    v += vlevo(z.ulice, 40);
+    v += mezery(12);
+    v += vlevo(TelefonPosta(z.telefon), 20);
+    v += vlevo(z.email, 50);
+    v += mezery(12);
+    v += vpravo(z.vahaCelk.toString(3), 12);
+    v += vpravo((dobirka ? z.pkcd : Currency()).toString(2), 12);
+    v += vpravo(z.pkcd.toString(2), 12);
+    v += vlevo(SluzbyPosta(z), 30);
+    v += mezery(2);
+    v += mezery(10);
+    v += dobirka ? nuly(z.faktura, 10) : mezery(10);
+    v += z.pocetBal > 1 ? vlevo(hlavni, 13) : mezery(13);
+    v += z.pocetBal > 1 ? nuly(z.poradiBal, 2) + nuly(z.pocetBal, 2) : mezery(4);
+    v += mezery(10);
+    v += nuly(z.faktura, 10);
+    v += mezery(18);
+    v += QStringLiteral("2");
+    v += mezery(33);
+    v += vlevo(TelefonPosta(telefonOdesilatele), 20);
+    v += vlevo(emailOdesilatele, 50);
+    return v;
+}
+
+KrokDopravce::Vysledek KrokPostaSoubor::proved(db::Transaction& tr, const QList<ZasilkaDat>& zasilky, DavkaDat& davka)
+{
+    if (!PlatnyKodZakaznika(kodZakaznika)) {
+        chyba = QStringLiteral("Chybně nastavený kód zákazníka České pošty (%1) - písmeno a 4 číslice !").arg(kodZakaznika.left(20));
+        return Vysledek::Chyba;
+    }
+    QStringList vety;
+    QString hlavni = mezery(13);
+    for (const ZasilkaDat& z : zasilky) {
+        if (z.poradiBal == 1) hlavni = kodZasilky(z);
+        vety << VetaPosta(z, davka.cas, hlavni, telefonOdesilatele, emailOdesilatele);
+        (z.druh == QLatin1String("D") ? davka.pocetD : davka.pocetB) += 1;
+    }
+    if (vety.isEmpty()) return Vysledek::Nic;
+    // the file counter starts again with the year
+    int citac = 0;
+    {
+        db::Query h(tr, QStringLiteral("select CisDavky, DatDavky from HC12 where (ZpusDopr = :ZpusDopr)"));
+        h.ParamByName(QStringLiteral("ZpusDopr")).setString(davka.zpusDopr);
+        h.ExecQuery();
+        if (!h.Eof()) {
+            const int c = h.field(0).AsInteger();
+            const QDate d = h.field(1).AsDate();
+            if (c >= 0 && d.isValid() && d.year() >= davka.cas.date().year()) citac = c;
+        }
+    }
+    ++citac;
+    davka.davka = citac;
+    const QDir dir(slozka);
+    if (slozka.trimmed().isEmpty() || !dir.exists()) {
+        chyba = QStringLiteral("Složka souborů zásilek (%1) neexistuje !").arg(slozka);
+        return Vysledek::Chyba;
+    }
+    const QString soubor = dir.filePath(SouborDatPosta(kodZakaznika, citac));
+    const QString archiv = dir.filePath(ArchivDatPosta(kodZakaznika, citac));
+    {
+        QFile f(soubor);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || f.write(codepage::encode(vety.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), codepage::CP852)) < 0) {
+            chyba = QStringLiteral("Soubor %1 nelze zapsat !").arg(soubor);
+            return Vysledek::Chyba;
+        }
+    }
+    QFile::remove(archiv);
+    TDataModule2 zip;
+    if (!zip.Pridej(archiv, {soubor})) {
+        chyba = zip.chyba;
+        return Vysledek::Chyba;
+    }
+    QFile a(archiv);
+    if (!a.open(QIODevice::ReadOnly)) {
+        chyba = QStringLiteral("Archiv %1 nelze přečíst !").arg(archiv);
+        return Vysledek::Chyba;
+    }
+    davka.nazvy = {archiv};
+    davka.data = {a.readAll()};
+    if (!posli || !posli(adresa, predmet, archiv)) {
+        chyba = QStringLiteral("Dávku se nepodařilo odeslat na %1 !").arg(adresa);
+        return Vysledek::Chyba;
+    }
+    return Vysledek::Hotovo;
+}
+
+} // namespace stock::baliky

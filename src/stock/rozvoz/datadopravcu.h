@@ -1,0 +1,114 @@
+#pragma once
+// Handing a carrier the data of its parcels: the parcels not sent yet are
+// selected, the carrier's step writes and sends them, and the batch is
+// recorded (S256) with the parcels stamped by its number and time. Without
+// widgets: the routines work in the transaction they are given and never
+// commit; a step that finds nothing or fails is raised as TOdmitnutiUkonu
+// with the user's message, so the piece of work rolls back and nothing of
+// the batch stays (a rerun sends it again).
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include "platform/currency.h"
+
+namespace db { class Transaction; }
+
+namespace stock::baliky {
+
+// One parcel as the carriers' data take it.
+struct ZasilkaDat {
+    int64_t id = 0;
+    QString ckod, druh, typ;
+    int64_t faktura = 0;
+    int poradiBal = 0, pocetBal = 0;
+    QString nazevDO, nazev1, psc, misto, ulice, telefon, email;
+    Currency vahaCelk, pkcd;
+    QString ico;
+};
+
+// What a step sent: the counts and the files (name, contents).
+struct DavkaDat {
+    QDateTime cas;
+    QString zpusDopr;
+    int davka = 0;
+    int pocetB = 0, pocetD = 0;
+    QStringList nazvy;
+    QList<QByteArray> data;
+};
+
+// The step of one carrier. It reads the parcels, writes and sends its files
+// and fills the batch; it may write in the transaction (a counter) but never
+// commits. Nothing to send or a failure (a file, the mail) is its answer.
+class KrokDopravce {
+public:
+    enum class Vysledek { Hotovo, Nic, Chyba };
+    virtual ~KrokDopravce() = default;
+    virtual Vysledek proved(db::Transaction& tr, const QList<ZasilkaDat>& zasilky, DavkaDat& davka) = 0;
+    // Why a failed step failed (for the log), when it knows.
+    QString chyba;
+};
+
+// The parcel IDs a site of the firm's network sends: from `od` (exclusive)
+// below `do_` (exclusive; 0 = no bound).
+struct RozsahUzlu {
+    int64_t od = 0, do_ = 0;
+};
+// The default split: node 2 the IDs above 20 000 000, every other node those below.
+RozsahUzlu RozsahUzluVychozi(int uzel);
+
+// The parcels of `zpusDopr` not sent yet (none cancelled), of the node's
+// range, by invoice and parcel code.
+QList<ZasilkaDat> NactiNeodeslane(db::Transaction& tr, const QString& zpusDopr, const RozsahUzlu& r);
+
+// Sends the parcels of `zpusDopr` through `krok`: the batch number is the
+// carrier's last + 1; done, the batch is recorded with user `cu`, the
+// carrier's counter set to it and the parcels stamped (DAVKA, DATEMAIL =
+// `cas`). Refused with "Nebyly nalezeny žádné nové údaje pro výstup dat !"
+// or "Při odesílání dávky zásilek došlo k chybě ! Akci zopakujte !".
+DavkaDat PosliData(db::Transaction& tr, const QString& zpusDopr, const RozsahUzlu& r, const QDateTime& cas, int cu,
+                   KrokDopravce& krok);
+
+// Česká pošta's queue mode: the batch goes to a process outside this
+// program through one change row ('S254', 'I', batch, carrier); no files.
+class KrokPostaFronta : public KrokDopravce {
+public:
+    Vysledek proved(db::Transaction& tr, const QList<ZasilkaDat>& zasilky, DavkaDat& davka) override;
+};
+
+// ---- Česká pošta's data file
+
+// The number of Česká pošta: the serial (up to nine digits) × 10 + its check
+// digit (weights 1 8 6 4 2 3 5 9 7; remainder 0 → 5, 1 → 0, else 11 − it).
+int64_t KontrolniCisloS10(int64_t n);
+// A phone as the post reads it: without blanks, a Czech number with +420; a
+// number with another country's prefix keeps it.
+QString TelefonPosta(const QString& telefon);
+// The services of a parcel: 7, +41 cash on delivery, +40 a company, +70 the
+// first of several parcels of an invoice, 70 the others.
+QString SluzbyPosta(const ZasilkaDat& z);
+// A customer code is a letter and four digits.
+bool PlatnyKodZakaznika(const QString& kod);
+// The file names of counter `citac` for customer code `kod`: the data file
+// and the archive it goes in.
+QString SouborDatPosta(const QString& kod, int citac);
+QString ArchivDatPosta(const QString& kod, int citac);
+// One record of the data file (527 characters); `hlavni` the code of the
+// invoice's first parcel for the others.
+QString VetaPosta(const ZasilkaDat& z, const QDateTime& cas, const QString& hlavni, const QString& telefonOdesilatele,
+                  const QString& emailOdesilatele);
+
+// The data file step: the records in code page 852 (CR LF) in `slozka`,
+// zipped, the carrier's yearly file counter raised, the archive mailed by
+// `posli` (address, subject, attachment; false when it did not go).
+class KrokPostaSoubor : public KrokDopravce {
+public:
+    QString kodZakaznika, slozka, adresa, predmet, telefonOdesilatele, emailOdesilatele;
+    std::function<bool(const QString& adresa, const QString& predmet, const QString& priloha)> posli;
+    Vysledek proved(db::Transaction& tr, const QList<ZasilkaDat>& zasilky, DavkaDat& davka) override;
+};
+
+} // namespace stock::baliky

@@ -1,0 +1,224 @@
+// The parcel data handed to a carrier: the parcels not sent yet of the
+// node's range, the post's data file in code page 852 zipped and mailed, the
+// batch recorded and the parcels stamped in one piece of work; a failed mail
+// or a missing folder leaves nothing, and a rerun sends.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include "books/provadecukonu.h"
+#include "platform/codepage.h"
+#include "platform/db/query.h"
+#include "platform/zip.h"
+#include "shared/firmatest.h"
+#include "stock/rozvoz/datadopravcu.h"
+#include "support/prostredi.h"
+
+namespace datadopravcu_test {
+
+namespace bl = stock::baliky;
+
+TEST(DataDopravcu, TheS10CheckDigitAndThePostsPhones)
+{
+    const std::pair<int64_t, int64_t> cisla[] = {{47312482, 473124829}, {123456789, 1234567894}, {0, 5}, {1, 14}};
+    for (const auto& [n, c] : cisla) EXPECT_EQ(bl::KontrolniCisloS10(n), c) << n;
+    const std::pair<const char*, const char*> telefony[] = {
+        {"603 123 456", "+420603123456"}, {"+420 603 123 456", "+420603123456"}, {"603123456", "+420603123456"},
+        {"420603123456", "+420603123456"}, {"+421 903 123 456", "+421903123456"}, {"00421903123456", "+421903123456"},
+        {"", ""}};
+    for (const auto& [t, c] : telefony) EXPECT_EQ(bl::TelefonPosta(QString::fromUtf8(t)), QString::fromUtf8(c)) << t;
+    for (const char* k : {"B1234", "x0000"}) EXPECT_TRUE(bl::PlatnyKodZakaznika(QString::fromUtf8(k))) << k;
+    for (const char* k : {"B123", "12345", "B12345", "BB234", "Č1234", ""}) EXPECT_FALSE(bl::PlatnyKodZakaznika(QString::fromUtf8(k))) << k;
+    EXPECT_EQ(bl::SouborDatPosta(QStringLiteral("B4567"), 5), QStringLiteral("nb005670.t45"));
+    EXPECT_EQ(bl::ArchivDatPosta(QStringLiteral("B4567"), 5), QStringLiteral("nb005670.451"));
+}
+
+struct DataPosty : firmatest::FirmaTest {
+    QTemporaryDir slozka;
+    QStringList poslano;
+    bool postaBere = true;
+
+    void SetUp() override
+    {
+        FirmaTest::SetUp();
+        proved("update HC12 set CISDAVKY = 6, DATDAVKY = current_date where ZPUSDOPR = 'POST CZ'");
+        proved("insert into H023 (FAKTURA, NAZEV, ICO, KCCELC) values (250001, 'Delta', '25596641', 900)");
+        proved("insert into H023 (FAKTURA, NAZEV, KCCELC) values (250002, 'Novák', 1250)");
+        balik(11000001, "02100000011", "B", 250001, 1, 2, "0", "2.5");
+        balik(11000002, "02100000022", "B", 250001, 2, 2, "0", "1");
+        balik(11000003, "02100000033", "D", 250002, 1, 1, "1250", "0.75");
+        // another node's parcel, a cancelled one and one sent before
+        balik(21000001, "02100000044", "B", 250002, 1, 1, "0", "1");
+        balik(11000004, "02100000055", "-", 250002, 1, 1, "0", "1");
+        balik(11000005, "02100000066", "B", 250002, 1, 1, "0", "1");
+        proved("update S254 set DATEMAIL = current_timestamp - 1, DAVKA = 6 where ID = 11000005");
+    }
+
+    void balik(int64_t id, const char* ckod, const char* druh, int64_t faktura, int poradi, int pocet, const char* pkcd,
+               const char* vaha)
+    {
+        proved("insert into S254 (ID, CKOD, ZPUSDOPR, TYP, DRUH, FAKTURA, PORADIBAL, POCETBAL, NAZEVDO, NAZEV1, PSC, MISTO,"
+               " ULICE, TELEFON, EMAIL, VAHACELK, PKCD) values (:ID, :CKOD, 'POST CZ', 'DR', :DRUH, :F, :P, :N, 'Delta',"
+               " 'Příjemce Žluťoučký', '11000', 'Praha', 'Dlouhá 5', '603 123 456', 'a@b.cz', :V, :K)",
+               [&](db::Query& q) {
+                   q.ParamByName("ID").setInt64(id);
+                   q.ParamByName("CKOD").setString(QString::fromLatin1(ckod));
+                   q.ParamByName("DRUH").setString(QString::fromLatin1(druh));
+                   q.ParamByName("F").setInt64(faktura);
+                   q.ParamByName("P").setInteger(poradi);
+                   q.ParamByName("N").setInteger(pocet);
+                   q.ParamByName("V").setCurrency(*Currency::parse(QString::fromLatin1(vaha)));
+                   q.ParamByName("K").setCurrency(*Currency::parse(QString::fromLatin1(pkcd)));
+               });
+    }
+
+    QStringList radky(const QString& sql) { return testsupport::orezaneRadky(dm.pFIBDBData, sql); }
+
+    bl::KrokPostaSoubor krok(const QString& kam)
+    {
+        bl::KrokPostaSoubor k;
+        k.kodZakaznika = QStringLiteral("B1234");
+        k.slozka = kam;
+        k.adresa = QStringLiteral("posta@example.cz");
+        k.predmet = QStringLiteral("Firma - pruvodni seznam zasilek");
+        k.telefonOdesilatele = QStringLiteral("321 000 111");
+        k.emailOdesilatele = QStringLiteral("firma@example.cz");
+        k.posli = [this](const QString& a, const QString& p, const QString& s) {
+            poslano << a + QLatin1Char('|') + p + QLatin1Char('|') + QFileInfo(s).fileName();
+            return postaBere;
+        };
+        return k;
+    }
+
+    // One run through the piece-of-work runner, as the book runs it.
+    TVysledekUkonu posli(bl::KrokDopravce& k, int uzel = 1)
+    {
+        db::Transaction tr(dm.pFIBDBData);
+        TProvadecUkonu p(tr);
+        TUkonKnihy u;
+        u.zmena = QStringLiteral("Poslat data");
+        u.prace = [&](TTransakceKnihy& t) {
+            bl::PosliData(t.rok, QStringLiteral("POST CZ"), bl::RozsahUzluVychozi(uzel),
+                          QDateTime(QDate::currentDate(), QTime(9, 5, 7)), 5, k);
+        };
+        return p.Proved(u, QStringLiteral("S254"));
+    }
+};
+
+TEST_F(DataPosty, TheDataFileGoesZippedByMailAndTheBatchIsRecorded)
+{
+    bl::KrokPostaSoubor k = krok(slozka.path());
+    const TVysledekUkonu v = posli(k);
+    ASSERT_EQ(v.stav, TVysledekUkonu::Stav::Hotovo) << v.zprava.toStdString();
+    EXPECT_EQ(poslano, QStringList{"posta@example.cz|Firma - pruvodni seznam zasilek|nb007340.121"});
+    EXPECT_EQ(radky("select ZPUSDOPR, POCETB, POCETD, DAVKA, CU, NAZEV2 from S256"), QStringList{"POST CZ|2|1|7|5|"});
+    EXPECT_EQ(radky("select NAZEV1 from S256"), QStringList{QDir(slozka.path()).filePath("nb007340.121")});
+    EXPECT_EQ(radky("select CISDAVKY from HC12 where ZPUSDOPR = 'POST CZ'"), QStringList{"7"});
+    EXPECT_EQ(radky("select ID, DAVKA from S254 where DATEMAIL is not null order by ID"),
+              (QStringList{"11000001|7", "11000002|7", "11000003|7", "11000005|6"}));
+
+    // the archive holds the data file; its records by the layout
+    QTemporaryDir ven;
+    TDataModule2 zip;
+    ASSERT_TRUE(zip.Rozbal(QDir(slozka.path()).filePath("nb007340.121"), ven.path())) << zip.chyba.toStdString();
+    QFile f(QDir(ven.path()).filePath("nb007340.t12"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray surove = f.readAll();
+    ASSERT_TRUE(surove.endsWith("\r\n"));
+    const QStringList vety = codepage::decode(surove, codepage::CP852).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(vety.size(), 3);
+    for (const QString& v : vety) EXPECT_EQ(v.size(), 527) << v.toStdString();
+    auto pole = [&](int veta, int od, int az) { return vety[veta].mid(od - 1, az - od + 1); };
+    EXPECT_EQ(pole(0, 1, 13), QStringLiteral("DR2100000011C"));
+    EXPECT_EQ(pole(0, 14, 29), QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("09:05:07"));
+    EXPECT_EQ(pole(0, 30, 59), QStringLiteral("Příjemce Žluťoučký").leftJustified(30));
+    EXPECT_EQ(pole(0, 60, 64), QStringLiteral("11000"));
+    EXPECT_EQ(pole(0, 67, 106), QStringLiteral("Praha").leftJustified(40));
+    EXPECT_EQ(pole(0, 147, 186), QStringLiteral("Dlouhá 5").leftJustified(40));
+    EXPECT_EQ(pole(0, 199, 218), QStringLiteral("+420603123456").leftJustified(20));
+    EXPECT_EQ(pole(0, 219, 268), QStringLiteral("a@b.cz").leftJustified(50));
+    EXPECT_EQ(pole(0, 281, 292), QStringLiteral("       2.500"));
+    EXPECT_EQ(pole(2, 293, 304), QStringLiteral("     1250.00"));
+    EXPECT_EQ(pole(0, 293, 304), QStringLiteral("        0.00"));
+    EXPECT_EQ(pole(2, 305, 316), QStringLiteral("     1250.00"));
+    const QString sluzby[] = {"7+40+70", "70", "7+41"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(pole(i, 317, 346), sluzby[i].leftJustified(30)) << i;
+    EXPECT_EQ(pole(2, 359, 368), QStringLiteral("0000250002"));
+    EXPECT_EQ(pole(0, 359, 368), QString(10, ' '));
+    EXPECT_EQ(pole(1, 369, 381), QStringLiteral("DR2100000011C")) << "the invoice's first parcel";
+    EXPECT_EQ(pole(0, 382, 385), QStringLiteral("0102"));
+    EXPECT_EQ(pole(1, 382, 385), QStringLiteral("0202"));
+    EXPECT_EQ(pole(2, 369, 385), QString(17, ' '));
+    EXPECT_EQ(pole(0, 396, 405), QStringLiteral("0000250001"));
+    EXPECT_EQ(pole(0, 424, 424), QStringLiteral("2"));
+    EXPECT_EQ(pole(0, 458, 477), QStringLiteral("+420321000111").leftJustified(20));
+    EXPECT_EQ(pole(0, 478, 527), QStringLiteral("firma@example.cz").leftJustified(50));
+
+    // nothing left: said, nothing recorded
+    poslano.clear();
+    const TVysledekUkonu znovu = posli(k);
+    EXPECT_EQ(znovu.stav, TVysledekUkonu::Stav::Odmitnuto);
+    EXPECT_EQ(znovu.zprava, QStringLiteral("Nebyly nalezeny žádné nové údaje pro výstup dat !"));
+    EXPECT_TRUE(poslano.isEmpty());
+    EXPECT_EQ(radky("select count(*) from S256"), QStringList{"1"});
+
+    // node 2 sends its own parcel only
+    const TVysledekUkonu uzel2 = posli(k, 2);
+    ASSERT_EQ(uzel2.stav, TVysledekUkonu::Stav::Hotovo) << uzel2.zprava.toStdString();
+    EXPECT_EQ(radky("select DAVKA from S254 where ID = 21000001"), QStringList{"8"});
+}
+
+TEST_F(DataPosty, AFailedMailOrAMissingFolderLeavesNothingAndARerunSends)
+{
+    const QString chyba = QStringLiteral("Při odesílání dávky zásilek došlo k chybě ! Akci zopakujte !");
+    auto nicSeNezmenilo = [&] {
+        EXPECT_EQ(radky("select count(*) from S256"), QStringList{"0"});
+        EXPECT_EQ(radky("select CISDAVKY from HC12 where ZPUSDOPR = 'POST CZ'"), QStringList{"6"});
+        EXPECT_EQ(radky("select count(*) from S254 where DATEMAIL is not null"), QStringList{"1"});
+    };
+    postaBere = false;
+    bl::KrokPostaSoubor k = krok(slozka.path());
+    TVysledekUkonu v = posli(k);
+    EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto);
+    EXPECT_TRUE(v.zprava.startsWith(chyba)) << v.zprava.toStdString();
+    nicSeNezmenilo();
+    bl::KrokPostaSoubor bezSlozky = krok(QDir(slozka.path()).filePath("neni"));
+    postaBere = true;
+    poslano.clear();
+    v = posli(bezSlozky);
+    EXPECT_TRUE(v.zprava.startsWith(chyba)) << v.zprava.toStdString();
+    EXPECT_TRUE(poslano.isEmpty());
+    nicSeNezmenilo();
+    bl::KrokPostaSoubor spatnyKod = krok(slozka.path());
+    spatnyKod.kodZakaznika = QStringLiteral("B12X4");
+    v = posli(spatnyKod);
+    EXPECT_TRUE(v.zprava.startsWith(chyba)) << v.zprava.toStdString();
+    EXPECT_TRUE(poslano.isEmpty());
+    nicSeNezmenilo();
+    v = posli(k);
+    EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Hotovo) << v.zprava.toStdString();
+    EXPECT_EQ(radky("select DAVKA from S256"), QStringList{"7"});
+}
+
+TEST_F(DataPosty, LastYearsCounterStartsTheFilesAgainAtOne)
+{
+    proved("update HC12 set CISDAVKY = 40, DATDAVKY = dateadd(-1 year to current_date) where ZPUSDOPR = 'POST CZ'");
+    bl::KrokPostaSoubor k = krok(slozka.path());
+    ASSERT_EQ(posli(k).stav, TVysledekUkonu::Stav::Hotovo);
+    EXPECT_TRUE(QFile::exists(QDir(slozka.path()).filePath("nb001340.121")));
+    EXPECT_EQ(radky("select DAVKA from S256"), QStringList{"1"});
+    EXPECT_EQ(radky("select CISDAVKY from HC12 where ZPUSDOPR = 'POST CZ'"), QStringList{"1"});
+}
+
+TEST_F(DataPosty, TheQueueModeRecordsTheBatchForTheOutsideProcess)
+{
+    bl::KrokPostaFronta k;
+    ASSERT_EQ(posli(k).stav, TVysledekUkonu::Stav::Hotovo);
+    EXPECT_EQ(radky("select POCETB, POCETD, DAVKA, coalesce(NAZEV1, '-') from S256"), QStringList{"2|1|7|-"});
+    EXPECT_EQ(radky("select TABULKA, TYPZM, IDKOD1, IDKOD2 from HP11 where TABULKA = 'S254'"),
+              QStringList{"S254|I|7|POST CZ"});
+    EXPECT_TRUE(QDir(slozka.path()).entryList(QDir::Files).isEmpty());
+}
+
+} // namespace datadopravcu_test

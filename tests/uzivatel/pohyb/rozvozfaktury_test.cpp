@@ -1,0 +1,283 @@
+// Parcels that come from elsewhere than a waiting sale: the invoices marked
+// in "Účetnictví → Faktury vystavené" become parcels of "Sklady → Kniha
+// rozvozu" by "Balíky z označ.faktur" (every line one, the invoice's cash on
+// delivery on the first one written), and "Balík bez faktury" takes a parcel
+// typed into its dialog. From a fresh first start; the invoice is the data a
+// user typed before.
+#include <gtest/gtest.h>
+#include <QDate>
+#include <QDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTemporaryDir>
+#include "accounting/faktury/formu13.h"
+#include "books/seznamknihy.h"
+#include "platform/settings.h"
+#include "shared/context/th002.h"
+#include "stock/rozvoz/forms41.h"
+#include "stock/rozvoz/formsdf.h"
+#include "platform/netservers.h"
+#include "shared/dialogs/formse4.h"
+#include <QListWidget>
+#include <QRadioButton>
+#include "support/modalni.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+
+namespace uzivatel_pohyb_rozvozfaktury_test {
+
+using testsupport::UzivatelskyProgram;
+using namespace cesta;
+
+// An invoice of three lines paid on delivery, 1 500 Kč in all, with a postal
+// address and no delivery one.
+void faktura()
+{
+    const QString dnes = QDate::currentDate().toString(Qt::ISODate);
+    proved(u("insert into H023 (FAKTURA, KNIHA, DOKLAD, NAZEV, NAZEV1, ULICE, MISTO, PSC, ADRNAZEV1, ADRULICE, ADRMISTO,"
+             " ADRPSC, TEL1, FORMAUHR, DATVYST, DATSPLAT, KURZ, FAKTCELK, KCCELC, KRCM, KCZAPL)"
+             " values (250007, 1, 0, 'Delta', 'Delta s.r.o.', 'Hlavní 1', 'Brno', '60200', 'Delta sklad', 'Skladová 3',"
+             " 'Praha', '11000', '603 123 456', 'D', '%1', '%1', 1, 1500, 1500, 0, 0)")
+                .arg(dnes));
+    int r = 0;
+    for (const char* n : {"Kolo", "Řetěz", "Brzda"})
+        proved(u("insert into H024 (FAKTURA, RADEK, CISLO, NAZEV, POPIS, MNOZ) values (250007, %1, 'C%1', '%2', 'díl', 2.75)")
+                   .arg(++r)
+                   .arg(u(n)));
+}
+
+TFormS41* kniha(UzivatelskyProgram& p)
+{
+    if (!p.menu({u("Sklady"), u("Kniha rozvozu")})) return nullptr;
+    auto* k = p.okno<TFormS41>();
+    if (!k) return nullptr;
+    k->activateWindow();
+    k->DBGrid1->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    return k->bF2 ? k : nullptr;
+}
+
+TEST(UzivatelPohybRozvozFaktury, TheMarkedInvoicesLinesBecomeParcelsAndTheFirstCarriesTheCashOnDelivery)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    faktura();
+    TFormS41* k = kniha(p);
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->btnFaktury->isEnabled());
+
+    // the invoice book is not open: nothing changes
+    klikni(k->btnFaktury);
+    zpracuj();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Kniha faktur je zavřená !")});
+    EXPECT_EQ(radky(u("select count(*) from S294")), QStringList{u("0")});
+
+    // open, nothing marked
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Faktury vystavené")}));
+    auto* fv = p.okno<TFormU13>();
+    ASSERT_TRUE(fv);
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Kniha rozvozu")}));
+    p.odpovedi().clear();
+    klikni(k->btnFaktury);
+    zpracuj();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Nejsou označené žádné faktury !")});
+
+    // the invoice marked by Space in its book
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Faktury vystavené")}));
+    fv->pFIBDataSet1->FetchAll();
+    ASSERT_TRUE(fv->pFIBDataSet1->Locate(QStringLiteral("FAKTURA"), {u("250007")}));
+    zpracuj();
+    fv->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_Space);
+    zpracuj();
+    ASSERT_TRUE(fv->JeOznacena(u("250007")));
+
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Kniha rozvozu")}));
+    p.odpovedi().clear();
+    klikni(k->btnFaktury);
+    zpracuj();
+    const int ws = TH002.LanCisloPC;
+    const QString id = QString::number(qint64(ws) * 1000000);
+    EXPECT_EQ(radky(u("select ID - %1, CKOD, FAKTURA, DRUH, PKCD, PCENAD, MNOZ, NAZEV, NAZEV1, MISTO, PSC, TELEFON, SKLAD"
+                      " from S294 where UZEL = %2 order by ID")
+                        .arg(id)
+                        .arg(ws)),
+              (QStringList{u("10|1010|250007|D|1500|1500|2|Kolo|Delta sklad|Praha|11000|603 123 456|1"),
+                           u("20|1020|250007|D|1500|1500|2|Řetěz|Delta sklad|Praha|11000|603 123 456|1"),
+                           u("30|1030|250007|D|1500|1500|2|Brzda|Delta sklad|Praha|11000|603 123 456|1")}))
+        << zpravy(p).toStdString();
+    ASSERT_EQ(k->DBGridD21->rowCount(), 3);
+    EXPECT_EQ(k->EditPocDob->text(), u("3"));
+
+    // a click into a parcel's weight: letters refused, a weight kept
+    auto vaha = [&](int radek, const QString& text, QString* nabidnuto = nullptr) {
+        testsupport::ModalniSkript s;
+        s.pak([text, nabidnuto](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            if (nabidnuto) *nabidnuto = d->textValue();
+            d->setTextValue(text);
+            d->accept();
+        });
+        const QRect r = k->DBGridD21->visualItemRect(k->DBGridD21->item(radek, 5));
+        QTest::mouseClick(k->DBGridD21->viewport(), Qt::LeftButton, {}, r.center());
+        zpracuj();
+    };
+    p.odpovedi().clear();
+    vaha(1, u("abc"));
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybně zadaná váha (abc) !")});
+    vaha(1, u("1e13"));
+    EXPECT_EQ(radky(u("select VAHA from S294 where ID = %1 + 20").arg(id)), QStringList{u("0")});
+    vaha(1, u("1,5"));
+    EXPECT_EQ(radky(u("select VAHA from S294 where ID = %1 + 20").arg(id)), QStringList{u("1.5")});
+    QString nabidnuto;
+    vaha(1, u("1,5"), &nabidnuto);
+    EXPECT_EQ(nabidnuto, u("3,00")) << "the parcel's total weight offered";
+
+    // "Zápis": three parcels of the first carrier, the invoice's cash on delivery on the first
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);   // "Tisknout štítky ?"
+    klikni(k->btnZapsat);
+    zpracuj();
+    const QStringList s254 = radky(u("select FAKTURA, DRUH, PKCD from S254 order by ID"));
+    ASSERT_EQ(s254.size(), 3) << zpravy(p).toStdString();
+    EXPECT_EQ(s254, (QStringList{u("250007|D|1500"), u("250007|D|0"), u("250007|D|0")}));
+}
+
+TEST(UzivatelPohybRozvozFaktury, AParcelTypedByHandNeedsAnAddressAndAPhone)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    TFormS41* k = kniha(p);
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->btnBalik->isEnabled());
+    const int ws = TH002.LanCisloPC;
+    struct Pripad {
+        const char *telefon, *cena;
+    };
+    auto balik = [&](const Pripad& c) {
+        testsupport::ModalniSkript s;
+        s.pak([c](QWidget* w) {
+            auto* d = qobject_cast<TFormSDF*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->windowTitle(), u("Balík bez faktury"));
+            for (auto [e, t] : std::initializer_list<std::pair<QLineEdit*, const char*>>{
+                     {d->EditNazevDO, "Novák"}, {d->EditNazev1, "Jan Novák"}, {d->EditUlice, "Polní 7"},
+                     {d->EditMisto, "Kolín"}, {d->EditPSC, "28002"}, {d->EditTelefon, c.telefon}, {d->EditPCenaD, c.cena}}) {
+                e->setFocus();
+                testsupport::pis(e, u(t));
+            }
+            QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+        });
+        klikni(k->btnBalik);
+        zpracuj();
+    };
+    const QTime pred = QTime::currentTime();
+    balik({"", "100"});
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Neúplné zadání - adresa a telefon musí být vyplněné !")});
+    EXPECT_EQ(radky(u("select count(*) from S294")), QStringList{u("0")});
+    p.odpovedi().clear();
+    balik({"603111222", "abc"});
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybně zadaná dobírka (abc) !")});
+    EXPECT_EQ(radky(u("select count(*) from S294")), QStringList{u("0")});
+    p.odpovedi().clear();
+    balik({"603111222", "0"});
+    balik({"  ", "250"});   // a phone of blanks is one
+    const QTime po = QTime::currentTime();
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    const QStringList r = radky(u("select ID, CKOD, RADEK, DRUH, PKCD, NAZEV, POPIS, MNOZ, SKLAD, FAKTURA from S294"
+                                  " where UZEL = %1 order by ID").arg(ws));
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_TRUE(r[0].startsWith(u("5|5|1|B|0|OSTATNÍ|bez faktury|1|0|99"))) << r[0].toStdString();
+    EXPECT_TRUE(r[1].startsWith(u("10|10|2|D|250|OSTATNÍ|bez faktury|1|0|99"))) << r[1].toStdString();
+    // the invoice number is "99" and the time of day
+    const QString f = r[0].section(u("|"), 9);
+    const QTime cas = QTime::fromString(f.mid(2), u("HHmmss"));
+    ASSERT_TRUE(cas.isValid()) << f.toStdString();
+    EXPECT_TRUE(cas >= pred.addSecs(-1) && cas <= po.addSecs(1)) << f.toStdString();
+    EXPECT_EQ(k->DBGridD21->rowCount(), 2);
+}
+
+// The post's parcels of a marked invoice written, then "Poslat data": the
+// data file zipped goes to the post's address over the mail server, the batch
+// is recorded and the parcels stamped; a second run finds nothing new.
+TEST(UzivatelPohybRozvozFaktury, ThePostsParcelsGoAsADataFileByMail)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    faktura();
+    ASSERT_TRUE(p.menu({u("Účetnictví"), u("Faktury vystavené")}));
+    auto* fv = p.okno<TFormU13>();
+    ASSERT_TRUE(fv);
+    fv->pFIBDataSet1->FetchAll();
+    ASSERT_TRUE(fv->pFIBDataSet1->Locate(QStringLiteral("FAKTURA"), {u("250007")}));
+    zpracuj();
+    fv->DBGrid1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_Space);
+    zpracuj();
+    TFormS41* k = kniha(p);
+    ASSERT_TRUE(k);
+    auto* posta = k->findChild<QRadioButton*>(u("ZD_POST CZ"));
+    ASSERT_TRUE(posta);
+    UzivatelskyProgram::klikni(posta, QPoint(6, posta->height() / 2));
+    ASSERT_TRUE(posta->isChecked());
+    klikni(k->btnFaktury);
+    zpracuj();
+    ASSERT_EQ(k->DBGridD21->rowCount(), 3) << zpravy(p).toStdString();
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);   // "Tisknout štítky ?"
+    klikni(k->btnZapsat);
+    zpracuj();
+    ASSERT_EQ(radky(u("select count(*) from S254 where ZPUSDOPR = 'POST CZ' and DATEMAIL is null")), QStringList{u("3")})
+        << radky(u("select ZPUSDOPR, CKOD from S254")).join(u(";")).toStdString() << zpravy(p).toStdString()
+        << zpravy(p).toStdString();
+
+    netservers::Server smtp(QStringLiteral("smtp"));
+    TH002.SMTP_host = QStringLiteral("127.0.0.1");
+    TH002.SMTP_port = QString::number(smtp.port());
+    TH002.SMTP_mail = QStringLiteral("sklad@firma.cz");
+    QTemporaryDir slozka;
+    const QString klic = u("\\Software\\Korvantis\\Rozvoz");
+    settings::write(klic, u("KodPostCZ"), u("B1234"));
+    settings::write(klic, u("EmailPOSTCZ"), u("posta@example.cz"));
+    settings::write(klic, u("SlozkaPosta"), slozka.path());
+    k->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    auto poslat = [&] {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormSE4*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            ASSERT_EQ(d->ListBox1->count(), 1) << "only the carrier whose data go";
+            d->ListBox1->setCurrentRow(0);
+            QTest::mouseClick(d->btnPoslat, Qt::LeftButton);
+        });
+        klikni(k->btnPoslatData);
+        zpracuj();
+    };
+    ASSERT_TRUE(k->btnPoslatData->isEnabled());
+    p.odpovedi().clear();
+    poslat();
+    EXPECT_EQ(p.odpovedi().texts().value(p.odpovedi().texts().size() - 1), u("Byl proveden export dat pro POST CZ !"))
+        << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select ZPUSDOPR, POCETB, POCETD, DAVKA from S256")), QStringList{u("POST CZ|0|3|1")});
+    EXPECT_EQ(radky(u("select count(*) from S254 where DAVKA = 1 and DATEMAIL is not null")), QStringList{u("3")});
+    EXPECT_TRUE(QFile::exists(QDir(slozka.path()).filePath(u("nb001340.121"))));
+    ASSERT_EQ(smtp.mails().size(), 1);
+    const QByteArray mail = netservers::Server::read(smtp.mails()[0]);
+    EXPECT_TRUE(mail.contains("posta@example.cz"));
+    EXPECT_TRUE(mail.contains("nb001340.121")) << mail.left(2000).toStdString();
+
+    p.odpovedi().clear();
+    poslat();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Nebyly nalezeny žádné nové údaje pro výstup dat !")});
+    EXPECT_EQ(radky(u("select count(*) from S256")), QStringList{u("1")});
+    EXPECT_EQ(smtp.mails().size(), 1);
+}
+
+} // namespace uzivatel_pohyb_rozvozfaktury_test
