@@ -241,6 +241,7 @@ TVysledekUkonu VyuctujFakturou(db::Database& d, const Vyuctovani& v, int64_t& fa
         pz.cu = v.cu;
         fv::StavZapisu s;
         s.nova = true;
+        s.puvod = QStringLiteral("Z");
         const fv::VysledekZapisu vz = zapisovac.Zapis(t, dok, s, pz);
         if (vz.faktura <= 0) throw TOdmitnutiUkonu(QStringLiteral("Není nastavena číselná řada pro vyúčtování zakázek !"), false);
         *cislo = vz.faktura;

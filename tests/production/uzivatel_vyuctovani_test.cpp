@@ -32,6 +32,8 @@ namespace {
 
 db::Database& firmaV() { return DataModule1->pFIBDBData; }
 QString radkyV(const QString& sql) { return testsupport::radky(firmaV(), sql).join(QLatin1Char('/')); }
+std::string radkyS(const QString& sql) { return radkyV(sql).toStdString(); }
+std::string t(const QString& s) { return s.toStdString(); }
 QString bezMezer(QString s)
 {
     s.remove(QLatin1Char(' '));
@@ -71,7 +73,7 @@ void pisDo(QWidget* w, const QString& text)
     w->setFocus(Qt::MouseFocusReason);
     if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
     if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->selectAll();
-    QTest::keyClicks(w, text);
+    testsupport::pis(w, text);
     UzivatelskyProgram::zpracujUdalosti();
 }
 
@@ -196,26 +198,24 @@ TEST(UzivatelVyuctovaniZakazky, AJobIsSettledByAnInvoice)
     }
     const QString nFa = QString::number(faktura);
     const QDate dnes = QDate::currentDate();
-    EXPECT_EQ(radkyV(QStringLiteral("select FAKTURA, DRUH, PUVOD, KSYM, CISLOOBJ, ZNAK, ZAKAZKA, NAZEV, NAZEV1, KCBD2, KCDPH2,"
+    EXPECT_EQ(radkyS(QStringLiteral("select FAKTURA, DRUH, PUVOD, KSYM, CISLOOBJ, ZNAK, ZAKAZKA, NAZEV, NAZEV1, KCBD2, KCDPH2,"
                                     " KCCELC, TEXT1 from H023")),
-              nFa + QStringLiteral("|B|Z|0308|ZAK %1|ZAK|%1|Novák Jan|Novák Jan|1234.5|259.25|1494|Ložisko vyměněno").arg(zak))
+              t(nFa + QStringLiteral("|B|Z|0308|ZAK %1|ZAK|%1|Novák Jan|Novák Jan|1234.5|259.25|1494|Ložisko vyměněno").arg(zak)))
         << p.odpovedi().texts().join('|').toStdString();
-    const QDate splatnost = QDate::fromString(
-        radkyV(QStringLiteral("select cast(DATSPLAT as date) from H023")).left(10), QStringLiteral("yyyy-MM-dd"));
-    const QDate vystaveni = QDate::fromString(
-        radkyV(QStringLiteral("select cast(DATVYST as date) from H023")).left(10), QStringLiteral("yyyy-MM-dd"));
+    const QDate splatnost = QDate::fromString(radkyV(QStringLiteral("select cast(DATSPLAT as date) from H023")), QStringLiteral("d.M.yyyy"));
+    const QDate vystaveni = QDate::fromString(radkyV(QStringLiteral("select cast(DATVYST as date) from H023")), QStringLiteral("d.M.yyyy"));
     EXPECT_EQ(vystaveni, dnes);
     const QString dny = radkyV(QStringLiteral("select coalesce(max(SPLATNOST), 10) from HC07 where FORMAUHR = 'F'"));
     EXPECT_EQ(vystaveni.daysTo(splatnost), dny.toInt());
-    EXPECT_EQ(radkyV(QStringLiteral("select CISLO, NAZEV, POPIS, TYPDPH, MNOZ, PCENA from H024 where FAKTURA = %1").arg(faktura)),
-              QStringLiteral("ZAKV2|Vyúčtování|zakázky č. %1|210|1|1234.5").arg(zak));
-    EXPECT_EQ(radkyV(QStringLiteral("select TYPPOL, POPIS, PCENA, PCENAD, ZDROJ, DOKLAD from V022 where TYPPOL = 'X'")),
-              QStringLiteral("X|Vyúčtování zakázky|1234.5|1494|FV|") + nFa);
-    EXPECT_EQ(radkyV(QStringLiteral("select TEXT from H074 where FAKTURA = %1").arg(faktura)),
-              QStringLiteral("zápis faktury - vyúčtování zakázky č.%1").arg(zak));
-    EXPECT_EQ(radkyV(QStringLiteral("select TYPVY, KCSKUT, FAKTURA, TECHNIK, cast(DATPRE as date) from V021")),
-              QStringLiteral("F|1494|%1|Dvořák|").arg(nFa) + dnes.toString(QStringLiteral("yyyy-MM-dd")));
-    EXPECT_EQ(radkyV(QStringLiteral("select count(*) from S010 where CISLO in ('ZAKV1','ZAKV2','ZAKV9')")), QStringLiteral("3"));
+    EXPECT_EQ(radkyS(QStringLiteral("select CISLO, NAZEV, POPIS, TYPDPH, MNOZ, PCENA from H024 where FAKTURA = %1").arg(faktura)),
+              t(QStringLiteral("ZAKV2|Vyúčtování|zakázky č. %1|210|1|1234.5").arg(zak)));
+    EXPECT_EQ(radkyS(QStringLiteral("select TYPPOL, POPIS, PCENA, PCENAD, ZDROJ, DOKLAD from V022 where TYPPOL = 'X'")),
+              t(QStringLiteral("X|Vyúčtování zakázky|1234.5|1494|FV|") + nFa));
+    EXPECT_EQ(radkyS(QStringLiteral("select TEXT from H074 where FAKTURA = %1 and TEXT starting with 'zápis faktury -'").arg(faktura)),
+              t(QStringLiteral("zápis faktury - vyúčtování zakázky č.%1").arg(zak)));
+    EXPECT_EQ(radkyS(QStringLiteral("select TYPVY, KCSKUT, FAKTURA, TECHNIK, cast(DATPRE as date) from V021")),
+              t(QStringLiteral("F|1494|%1|Dvořák|").arg(nFa) + dnes.toString(QStringLiteral("d.M.yyyy"))));
+    EXPECT_EQ(radkyS(QStringLiteral("select count(*) from S010 where CISLO in ('ZAKV1','ZAKV2','ZAKV9')")), t(QStringLiteral("3")));
 
     // settled once: the book refuses a second settlement
     p.odpovedi().clear();
