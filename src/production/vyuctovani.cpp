@@ -164,6 +164,14 @@ TVysledekUkonu VyuctujFakturou(db::Database& d, const Vyuctovani& v, int64_t& fa
             z.ExecQuery();
             if (z.RowsAffected() == 0) throw TOdmitnutiUkonu(QStringLiteral("Zakázka %1 je již uzavřena !").arg(v.zakazka), false);
         }
+        // a book without its invoice series: said as the settlement says it, before the writer's own words
+        {
+            db::Query q(t.rok, QStringLiteral("select count(*) from H015 where TYPKNIHY = 'FV' and KOD = :K"));
+            q.ParamByName(QStringLiteral("K")).setInteger(v.kniha);
+            q.ExecQuery();
+            if (q.field(0).AsInteger() == 0)
+                throw TOdmitnutiUkonu(QStringLiteral("Není nastavena číselná řada pro vyúčtování zakázek !"), false);
+        }
         zajistiPolozky(t);
         const CenyVyuctovani& c = v.ceny;
         const Currency dph1 = Currency::fromDouble(TH002.DPH1), dph2 = Currency::fromDouble(TH002.DPH2);

@@ -263,3 +263,33 @@ TEST(UzivatelVyuctovaniZakazky, BadInputWritesNothing)
         EXPECT_EQ(radkyV(QStringLiteral("select count(*) from V021 where DATPRE is not null")), QStringLiteral("0"));
     }
 }
+
+// A book whose invoice series is gone: the settlement says so and writes nothing,
+// neither the invoice nor the settlement items nor the job's stamp.
+TEST(UzivatelVyuctovaniZakazky, NoInvoiceSeriesWritesNothing)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    zakazkaSeDvemaRadky(k);
+    testsupport::proved(firmaV(), QStringLiteral("delete from H015 where TYPKNIHY = 'FV'"));
+    p.odpovedi().clear();
+    {
+        ModalniSkript m;
+        m.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormVD1*>(w);
+            ASSERT_TRUE(d);
+            QTest::mouseClick(d->btnZapis, Qt::LeftButton);
+        });
+        QTest::mouseClick(k->btnVyuctovani, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Není nastavena číselná řada pro vyúčtování zakázek !")))
+        << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyS(QStringLiteral("select count(*) from H023")), "0");
+    EXPECT_EQ(radkyS(QStringLiteral("select count(*) from V022 where TYPPOL = 'X'")), "0");
+    EXPECT_EQ(radkyS(QStringLiteral("select count(*) from S010 where CISLO starting with 'ZAKV'")), "0");
+    EXPECT_EQ(radkyS(QStringLiteral("select count(*) from V021 where DATPRE is not null")), "0");
+}
