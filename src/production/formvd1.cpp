@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include "books/otazkaprodejce.h"
+#include "documents/dokladzakazky.h"
 #include "platform/format.h"
 #include "platform/ui.h"
 #include "production/tv001.h"
@@ -205,10 +206,10 @@ void TFormVD1::VypoctiCenuZak()
                             .arg((!mnoz ? EditMnoz->text() : EditSazba->text()).trimmed().left(20));
     else if (!mnoz->isZero() && !sazba->isZero()) {
         const Currency dph2 = Currency::fromDouble(TH002.DPH2);
-        Currency pcena = *sazba, pcenad = *sazba;
-        if (TV001.Zak_PCeny == 1) pcena = Zaokrouhli(-2, pcenad / (dph2 + Currency::fromInt(100)) * Currency::fromInt(100));
-        else pcenad = Zaokrouhli(-2, pcena * (dph2 + Currency::fromInt(100)) / Currency::fromInt(100));
-        radky.push_back({QStringLiteral("3"), QStringLiteral("2"), *mnoz, pcena, pcenad});
+        RadekZakazky rz;
+        (TV001.Zak_PCeny == 1 ? rz.PCenaD : rz.PCena) = *sazba;
+        doklad::DoplnCenyZakazky(rz, TV001.Zak_PCeny == 1, dph2);
+        radky.push_back({QStringLiteral("3"), QStringLiteral("2"), *mnoz, rz.PCena, rz.PCenaD});
     }
     ceny_ = vyuctovani::SpoctiCeny(radky, Currency::fromDouble(TH002.DPH1), Currency::fromDouble(TH002.DPH2),
                                    TV001.Zak_Zaokr, TV001.Zak_PCeny != 0);

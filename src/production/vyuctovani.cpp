@@ -1,8 +1,9 @@
 #include "production/vyuctovani.h"
 #include <QDateTime>
-#include "accounting/faktury/zapisfv.h"
 #include "books/sluzbaknihy.h"
 #include "documents/doklad.h"
+#include "documents/dokladzakazky.h"
+#include "documents/zapisfaktury.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "production/tv001.h"
@@ -243,16 +244,11 @@ TVysledekUkonu VyuctujFakturou(db::Database& d, const Vyuctovani& v, int64_t& fa
         const Currency nd = c.kcnd - v.zaloha;
         if (!nd.isZero()) radek(cisloPolozky(TV001.Zak_CisPolV9, "ZAKV9"), QStringLiteral("009"), Currency(), nd, nd);
 
-        fv::ZapisFakturyModelu zapisovac;
-        fv::ParametryZapisu pz;
-        pz.kniha = v.kniha;
-        pz.cu = v.cu;
-        fv::StavZapisu s;
-        s.nova = true;
-        s.puvod = QStringLiteral("Z");
-        const fv::VysledekZapisu vz = zapisovac.Zapis(t, dok, s, pz);
-        if (vz.faktura <= 0) throw TOdmitnutiUkonu(QStringLiteral("Není nastavena číselná řada pro vyúčtování zakázek !"), false);
-        *cislo = vz.faktura;
+        const doklad::ZapisovacFaktury& zapis = doklad::ZapisVydaneFaktury();
+        if (!zapis) throw TOdmitnutiUkonu(QStringLiteral("Vyúčtování fakturou potřebuje modul fakturace !"), false);
+        const int64_t cisloFa = zapis(t, dok, {v.kniha, v.cu, QStringLiteral("Z")});
+        if (cisloFa <= 0) throw TOdmitnutiUkonu(QStringLiteral("Není nastavena číselná řada pro vyúčtování zakázek !"), false);
+        *cislo = cisloFa;
 
         // the job's settlement line: its value before the deposit
         db::Query r(t.rok, QStringLiteral("INSERT INTO V022 (ZAKAZKA,TYPPOL,POPIS,MNOZ,PCENA,PCENAD,ZDROJ,DOKLAD,RADEK,DATUM)\n"
@@ -264,23 +260,23 @@ TVysledekUkonu VyuctujFakturou(db::Database& d, const Vyuctovani& v, int64_t& fa
         r.ParamByName(QStringLiteral("PCENA")).setCurrency(c.kcnd + c.kcbd1 + c.kcbd2);
         r.ParamByName(QStringLiteral("PCENAD")).setCurrency(c.kccelc);
         r.ParamByName(QStringLiteral("ZDROJ")).setString(QStringLiteral("FV"));
-        r.ParamByName(QStringLiteral("DOKLAD")).setInt64(vz.faktura);
+        r.ParamByName(QStringLiteral("DOKLAD")).setInt64(cisloFa);
         r.ParamByName(QStringLiteral("RADEK")).setInteger(1);
         r.ParamByName(QStringLiteral("DATUM")).setDate(v.datPre);
         t.Proved(r);
 
         db::Query hist(t.rok, QStringLiteral("INSERT INTO H074 (FAKTURA,TEXT,CU)\n  VALUES (:FAKTURA,:TEXT,:CU)"));
-        hist.ParamByName(QStringLiteral("FAKTURA")).setInt64(vz.faktura);
+        hist.ParamByName(QStringLiteral("FAKTURA")).setInt64(cisloFa);
         hist.ParamByName(QStringLiteral("TEXT")).setString(QStringLiteral("zápis faktury - vyúčtování zakázky č.")
                                                            + QString::number(v.zakazka));
         hist.ParamByName(QStringLiteral("CU")).setInteger(v.cu);
         t.Proved(hist);
 
         if (v.polozkaSazba > Currency() && !v.polozkaMnoz.isZero()) {
-            const Currency sto100 = Currency::fromInt(100);
-            Currency pcena = v.polozkaSazba, pcenad = v.polozkaSazba;
-            if (TV001.Zak_PCeny == 1) pcena = Zaokrouhli(-2, pcenad / (dph2 + sto100) * sto100);
-            else pcenad = Zaokrouhli(-2, pcena * (dph2 + sto100) / sto100);
+            RadekZakazky rz;
+            (TV001.Zak_PCeny == 1 ? rz.PCenaD : rz.PCena) = v.polozkaSazba;
+            doklad::DoplnCenyZakazky(rz, TV001.Zak_PCeny == 1, dph2);
+            const Currency pcena = rz.PCena, pcenad = rz.PCenaD;
             db::Query p(t.rok, QStringLiteral("insert into V022 (Zakazka,Radek,TypPol,Cislo,Nazev,Popis,MJ,Mnoz,PCena,PCenaD,TypD,Datum)\n"
                                               "  values (:Zakazka,:Radek,:TypPol,:Cislo,:Nazev,:Popis,:MJ,:Mnoz,:PCena,:PCenaD,:TypD,:Datum)"));
             p.ParamByName(QStringLiteral("Zakazka")).setInt64(v.zakazka);
@@ -309,7 +305,7 @@ TVysledekUkonu VyuctujFakturou(db::Database& d, const Vyuctovani& v, int64_t& fa
         z.ParamByName(QStringLiteral("DATPRE")).setDateTime(QDateTime(v.datPre, QTime(0, 0)));
         z.ParamByName(QStringLiteral("KCSKUT")).setCurrency(c.kccelc);
         z.ParamByName(QStringLiteral("TYPVY")).setString(QStringLiteral("F"));
-        z.ParamByName(QStringLiteral("FAKTURA")).setInt64(vz.faktura);
+        z.ParamByName(QStringLiteral("FAKTURA")).setInt64(cisloFa);
         z.ParamByName(QStringLiteral("VYPIS")).setInt64(0);
         z.ParamByName(QStringLiteral("ProvZak")).setString(v.provZak);
         z.ParamByName(QStringLiteral("Technik")).setString(v.technik.left(30));
