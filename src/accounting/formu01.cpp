@@ -1,8 +1,10 @@
 #include "accounting/formu01.h"
 #include <QCoreApplication>
+#include "accounting/faktury/zapisfv.h"
 #include "accounting/formu11.h"
 #include "accounting/faktury/formu13.h"
 #include "stock/rozvoz/oznacenefaktury.h"
+#include "documents/zapisfaktury.h"
 #include "accounting/penezni/formu21.h"
 #include "documents/obchod/eet.h"
 #include "shared/context/seznamoken.h"
@@ -51,13 +53,28 @@ TFormU01::TFormU01(QObject* parent)
         if (!kniha) return std::nullopt;
         return kniha->f5key;
     });
+    // the modules that invoice their own documents write the invoice through this form while it lives
+    if (FormU01 == this)
+        doklad::ZapisVydaneFaktury() = [](TTransakceKnihy& t, doklad::TDoklad& d, const doklad::ZadaniFaktury& z) {
+            fv::ZapisFakturyModelu zapisovac;
+            fv::ParametryZapisu p;
+            p.kniha = z.kniha;
+            p.cu = z.cu;
+            fv::StavZapisu s;
+            s.nova = true;
+            s.puvod = z.puvod;
+            return zapisovac.Zapis(t, d, s, p).faktura;
+        };
 }
 
 TFormU01::~TFormU01()
 {
     odinstalujHub();
     NastavZdrojOznacenychFaktur({});
-    if (FormU01 == this) FormU01 = nullptr;
+    if (FormU01 == this) {
+        FormU01 = nullptr;
+        doklad::ZapisVydaneFaktury() = {};
+    }
 }
 
 namespace {

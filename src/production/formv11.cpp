@@ -23,6 +23,7 @@
 #include "platform/db/database.h"
 #include "platform/format.h"
 #include "platform/ui.h"
+#include "production/formvd1.h"
 #include "production/formvd8.h"
 #include "production/formvdb.h"
 #include "production/tv001.h"
@@ -120,7 +121,8 @@ TFormV11::TFormV11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
         if (l) l->addWidget(b);
         return b;
     };
-    btnVyuctovani = tlacitko("btnVyuctovani", "Vyúčtování", "Vyúčtování zakázky přijde s vyúčtováním zakázek.");
+    btnVyuctovani = tlacitko("btnVyuctovani", "Vyúčtování", nullptr);
+    connect(btnVyuctovani, &QPushButton::clicked, this, [this] { VyuctovaniZak(); });
     btnVyuctovatPres = tlacitko("btnVyuctovatPres", "Vyúčtovat přes",
                                 "Vyúčtování přes pohyb zásob a pokladní prodej přijde s vyúčtováním zakázek.");
     btnFoto = tlacitko("btnFoto", "Foto dokumentace", "Foto dokumentace zakázky přijde s galerií fotografií zakázek.");
@@ -202,6 +204,31 @@ void TFormV11::NaplnTextProvedeni()
     TProvadecUkonu provadec(rok);
     const TVysledekUkonu v = zakazky::ZapisProvedeni(provadec, cislo, d.textValue());
     if (!v.hotovo()) return ui::ShowMessage(v.zprava);
+    klic1 = QString::number(cislo);
+    btnObnovitClick();
+}
+
+void TFormV11::VyuctovaniZak()
+{
+    if (upravy() || !pFIBDataSet1 || pFIBDataSet1->IsEmpty()) return;
+    const qint64 cislo = pFIBDataSet1->FieldText(QStringLiteral("ZAKAZKA")).toLongLong();
+    QVariantMap hlava;
+    std::vector<vyuctovani::PolozkaVyuctovani> radky;
+    {
+        db::Transaction tr(DataModule1->pFIBDBData);
+        hlava = vyuctovani::HlavaZakazky(tr, cislo);
+        radky = vyuctovani::PolozkyZakazky(tr, cislo);
+    }
+    if (hlava.isEmpty()) return;
+    if (hlava.contains(QStringLiteral("DATPRE"))) return ui::ShowMessage(txtV("Zakázka %1 je již uzavřena !").arg(cislo));
+    TFormVD1 d(cislo, hlava, std::move(radky), this);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const vyuctovani::Vyuctovani v = d.Vysledek();
+    if (const QString chyba = vyuctovani::ChybaVyuctovani(v, TH002.Rok.str().toInt()); !chyba.isEmpty())
+        return ui::ShowMessage(chyba);
+    int64_t faktura = 0;
+    const TVysledekUkonu r = vyuctovani::VyuctujFakturou(DataModule1->pFIBDBData, v, faktura);
+    if (!r.hotovo()) return ui::ShowMessage(r.zprava);
     klic1 = QString::number(cislo);
     btnObnovitClick();
 }

@@ -92,6 +92,8 @@ public:
     bool VyberZakaznika(const QString& nazev);
     // "Servis zakázky": a dated service visit recorded for the current job.
     void btnServisZak();
+    // "Vyúčtování": the job under the cursor settled by an invoice in the settlement dialog.
+    void VyuctovaniZak();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -105,7 +105,8 @@ TEST(UzivatelKnihaZakazek, AJobIsEnteredWrittenAndRefusedOnceHandedOver)
     const qint64 dalsi = radkyZak(QStringLiteral("select AKTCISLO from H015 where TYPKNIHY = 'ZK' and KOD = 1")).toLongLong();
     ASSERT_GT(dalsi, 0);
     // the buttons of the later work are disabled and say what comes
-    for (QPushButton* b : {k->btnVyuctovani, k->btnVyuctovatPres, k->btnFoto, k->btnF6}) {
+    EXPECT_TRUE(k->btnVyuctovani->isEnabled());
+    for (QPushButton* b : {k->btnVyuctovatPres, k->btnFoto, k->btnF6}) {
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
         EXPECT_FALSE(b->toolTip().isEmpty()) << b->text().toStdString();
     }

@@ -125,7 +125,7 @@ void novaFaktura(db::Transaction& tr, const Hlavicka& h, const StavZapisu& s, co
         h.nastavText("ZAUCT", QStringLiteral("N"));
     }
     if (h.cislo("VARSYM") == 0) h.nastav("VARSYM", QVariant::fromValue<qlonglong>(h.cislo("FAKTURA")));
-    h.nastavText("PUVOD", QStringLiteral("F"));
+    h.nastavText("PUVOD", s.puvod.isEmpty() ? QStringLiteral("F") : s.puvod);
     h.nastavText("DRUH", QStringLiteral("B"));
     h.nastavText("HLASENIDPH", QStringLiteral("N"));
     h.t.FieldByName(QStringLiteral("DATZAPIS")).setAsDateTime(QDateTime::currentDateTime());

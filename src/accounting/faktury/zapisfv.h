@@ -36,6 +36,7 @@ struct StavZapisu {
     int64_t evidCis = 0;        // the customer order the invoice is made from (0 none)
     bool opravnyDD = false;     // "Opravný DD" ticked
     bool prijPlatba = false;    // "Přij.platba" ticked
+    QString puvod;              // the origin a new invoice is marked with ("Z" a settled job); empty "F"
 };
 
 // The firm's settings the write reads, as they stand when it starts.

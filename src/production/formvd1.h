@@ -1,0 +1,54 @@
+#pragma once
+// The dialog "Vyúčtování zakázky": the job with its customer, dates, expected
+// price and deposit shown; the date of the settlement, the description of the
+// work done, the technician and a settlement item (text, quantity, unit,
+// rate) typed; the prices recomputed whenever the quantity or the rate is
+// left. "Vyúčtovat zakázku" confirms (after the seller's code where the
+// stock parameters ask it), "Konec" cancels.
+#include <QDate>
+#include <QDialog>
+#include <QVariantMap>
+#include "production/vyuctovani.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QGroupBox;
+
+class TFormVD1 : public QDialog {
+    Q_OBJECT
+public:
+    // `hlava` the job row, `radky` its lines of kinds 1, 2, 3 and 9.
+    TFormVD1(int64_t zakazka, const QVariantMap& hlava, std::vector<vyuctovani::PolozkaVyuctovani> radky,
+             QWidget* parent = nullptr);
+
+    QLineEdit *EditZakazka = nullptr, *EditNazev = nullptr, *EditNazevZak = nullptr, *EditDatPri = nullptr;
+    QLineEdit *EditKcZak = nullptr, *EditDatDoh = nullptr, *EditZaloha = nullptr, *EditDatPre = nullptr;
+    QLineEdit *EditKcMater = nullptr, *EditKcPrace = nullptr, *EditKcCelkem = nullptr, *EditKcSkut = nullptr;
+    QLineEdit *EditPopis = nullptr, *EditMnoz = nullptr, *EditMJ = nullptr, *EditSazba = nullptr, *EditTechnik = nullptr;
+    QPlainTextEdit* MemoProvZak = nullptr;
+    QGroupBox *RadioGroupZV = nullptr, *RadioGroupPol = nullptr, *GroupPolozka = nullptr;
+    QRadioButton *rbHotove = nullptr, *rbKarta = nullptr, *rbFaktura = nullptr;
+    QRadioButton *rbSoucty = nullptr, *rbPodrobne = nullptr;
+    QPushButton *btnZapis = nullptr, *btnKonec = nullptr;
+
+    // The prices from the job's lines and the settlement item as typed.
+    void VypoctiCenuZak();
+    // The settlement as confirmed (valid after the OK result).
+    vyuctovani::Vyuctovani Vysledek() const;
+    const vyuctovani::CenyVyuctovani& Ceny() const { return ceny_; }
+
+    void accept() override;
+
+private:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    QDate datum() const;
+
+    int64_t zakazka_;
+    QVariantMap hlava_;
+    std::vector<vyuctovani::PolozkaVyuctovani> radky_;
+    vyuctovani::CenyVyuctovani ceny_;
+    Currency zaloha_;
+    QString chybaPolozky_;
+};
