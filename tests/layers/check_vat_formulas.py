@@ -242,14 +242,7 @@ def formulas(code):
 
 def violations(src):
     """{file relative to src's parent: [(line, text)]}."""
-    found = {}
-    for rel, path in widgetfiles.source_files(src):
-        if rel.startswith(SKIPPED):
-            continue
-        faults = formulas(widgetfiles.strip_comments(widgetfiles.read(path), blank_strings=True))
-        if faults:
-            found[rel] = faults
-    return found
+    return widgetfiles.faults_by_file(src, SKIPPED, formulas)
 
 
 def check(src, allowed=None):

@@ -123,6 +123,20 @@ def source_files(src):
     return result
 
 
+def faults_by_file(src, skipped, faults_of):
+    """{file relative to src's parent: faults_of(its code)} for the source
+    files outside the `skipped` prefixes whose code, comments stripped and
+    strings blanked, has faults."""
+    found = {}
+    for rel, path in source_files(src):
+        if rel.startswith(skipped):
+            continue
+        faults = faults_of(strip_comments(read(path), blank_strings=True))
+        if faults:
+            found[rel] = faults
+    return found
+
+
 def read(path):
     with open(path, encoding="utf-8", errors="replace") as f:
         return f.read()
