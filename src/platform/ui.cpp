@@ -219,18 +219,15 @@ QPushButton* ui::Tlacitko(QWidget* rodic, QLayout* radek, const QString& jmeno, 
     auto* b = new QPushButton(text, rodic);
     b->setObjectName(jmeno);
     b->setFocusPolicy(Qt::NoFocus);
-    radek->addWidget(b);
+    if (radek) radek->addWidget(b);
     return b;
 }
 
 QPushButton* ui::TlacitkoPozdeji(QWidget* rodic, QLayout* radek, const QString& jmeno, const QString& text,
                                  const QString& proc)
 {
-    auto* b = new QPushButton(text, rodic);
-    b->setObjectName(jmeno);
-    b->setFocusPolicy(Qt::NoFocus);
+    QPushButton* b = Tlacitko(rodic, radek, jmeno, text);
     b->setEnabled(false);
     b->setToolTip(proc);
-    if (radek) radek->addWidget(b);
     return b;
 }

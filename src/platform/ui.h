@@ -79,10 +79,11 @@ Responder* currentResponder();
 QString displayText(const QString& text);
 
 // A command button named `jmeno` in `radek` that leaves the keyboard focus
-// where it is (on the list or the field the command works on).
+// where it is (on the list or the field the command works on). `radek` may be
+// null (the button then waits for a layout).
 QPushButton* Tlacitko(QWidget* rodic, QLayout* radek, const QString& jmeno, const QString& text);
 // The same for a command whose work comes later: disabled, its tooltip saying
-// what brings it. `radek` may be null (the button then waits for a layout).
+// what brings it.
 QPushButton* TlacitkoPozdeji(QWidget* rodic, QLayout* radek, const QString& jmeno, const QString& text,
                              const QString& proc);
 

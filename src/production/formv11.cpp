@@ -111,15 +111,9 @@ TFormV11::TFormV11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     // The settlement, the invoicing through a stock document and the photos come with their own work.
     auto* l = qobject_cast<QBoxLayout*>(Panel2 ? Panel2->layout() : nullptr);
     auto tlacitko = [&](const char* jmeno, const char* text, const char* pozdeji) {
-        auto* b = new QPushButton(txtV(text), Panel2 ? static_cast<QWidget*>(Panel2) : TabList1);
-        b->setObjectName(QLatin1String(jmeno));
-        b->setFocusPolicy(Qt::NoFocus);
-        if (pozdeji) {
-            b->setEnabled(false);
-            b->setToolTip(txtV(pozdeji));
-        }
-        if (l) l->addWidget(b);
-        return b;
+        QWidget* rodic = Panel2 ? static_cast<QWidget*>(Panel2) : TabList1;
+        return pozdeji ? ui::TlacitkoPozdeji(rodic, l, QLatin1String(jmeno), txtV(text), txtV(pozdeji))
+                       : ui::Tlacitko(rodic, l, QLatin1String(jmeno), txtV(text));
     };
     btnVyuctovani = tlacitko("btnVyuctovani", "Vyúčtování", nullptr);
     connect(btnVyuctovani, &QPushButton::clicked, this, [this] { VyuctovaniZak(); });

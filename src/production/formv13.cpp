@@ -88,17 +88,19 @@ TFormV13::TFormV13(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     Tabulka = "V046";
     postavDetail();
     auto* l = qobject_cast<QBoxLayout*>(Panel2 ? Panel2->layout() : nullptr);
-    auto pozdeji = [&](const char* jmeno, const char* text, const char* tip) {
-        return ui::TlacitkoPozdeji(Panel2 ? static_cast<QWidget*>(Panel2) : TabList1, l, QLatin1String(jmeno),
-                                   txtP13(text), txtP13(tip));
+    QWidget* rodic = Panel2 ? static_cast<QWidget*>(Panel2) : TabList1;
+    auto prikaz = [&](const char* jmeno, const char* text, const char* tip) {
+        QPushButton* b = ui::Tlacitko(rodic, l, QLatin1String(jmeno), txtP13(text));
+        b->setToolTip(txtP13(tip));
+        return b;
     };
-    btnUkonceni = pozdeji("btnUkonceni", "Ukonč. výroby", "");
-    btnUkonceni->setEnabled(true);
-    btnUkonceni->setToolTip(txtP13("Ukončení výroby označených výrobních příkazů, příkazů ze souboru nebo aktuálního příkazu"));
+    auto pozdeji = [&](const char* jmeno, const char* text, const char* tip) {
+        return ui::TlacitkoPozdeji(rodic, l, QLatin1String(jmeno), txtP13(text), txtP13(tip));
+    };
+    btnUkonceni = prikaz("btnUkonceni", "Ukonč. výroby",
+                         "Ukončení výroby označených výrobních příkazů, příkazů ze souboru nebo aktuálního příkazu");
     connect(btnUkonceni, &QPushButton::clicked, this, [this] { btnUkonceniClick(); });
-    btnVydej = pozdeji("btnVydej", "Výdej materiálu", "");
-    btnVydej->setEnabled(true);
-    btnVydej->setToolTip(txtP13("Výdej materiálu aktuálního nebo označených výrobních příkazů do výroby"));
+    btnVydej = prikaz("btnVydej", "Výdej materiálu", "Výdej materiálu aktuálního nebo označených výrobních příkazů do výroby");
     connect(btnVydej, &QPushButton::clicked, this, [this] { btnVydejClick(); });
     btnObjednavka = pozdeji("btnObjednavka", "Objednávka mat.", "Objednávka materiálu přijde s objednávkami materiálu pro výrobu.");
     btnVyrPodklad = pozdeji("btnVyrPodklad", "Výrobní podklad", "Výrobní podklad přijde s rozpisy materiálu na výrobu.");

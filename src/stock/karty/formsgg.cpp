@@ -56,8 +56,6 @@ void titulky(MemTable& t, const Sloupec (&s)[N])
 
 QString datumText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); }
 
-QDate datum(const QString& t) { return CtiZadaneDatum(t); }
-
 } // namespace
 
 TFormSGG::TFormSGG(QWidget* parent) : QDialog(parent)
@@ -172,8 +170,8 @@ bool TFormSGG::Zadani(stock::ZadaniVydeje& z)
         return ok && v >= 0 && v <= max;
     };
     z = {};
-    z.datum1 = datum(t(Datum1));
-    z.datum2 = datum(t(Datum2));
+    z.datum1 = CtiZadaneDatum(t(Datum1));
+    z.datum2 = CtiZadaneDatum(t(Datum2));
     z.dp1 = t(Dp1);
     z.dp2 = t(Dp2);
     qint64 s1 = 0, s2 = 0, os = 0;

@@ -49,6 +49,35 @@
 #include "shared/journal/log.h"
 #include "platform/memtable/memtable.h"
 
+namespace {
+
+// One of the book's own prints: its rows read in a read of the firm's data
+// (a failed read logged under `popis` and said), an empty print refused when
+// `prazdnaNe`, then printed under `nazev` with `parametry`.
+void TiskniRadky(MemTable& radky, const std::function<void(db::Transaction&)>& cteni, const QString& popis,
+                 bool prazdnaNe, const QString& nazev, const QStringList& parametry, int zpus)
+{
+    try {
+        VCteniFirmy([&](db::Transaction& tr) { cteni(tr); });
+    } catch (const std::exception& e) {
+        ZapisLog(popis + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (prazdnaNe && radky.RecordCount() == 0) {
+        ui::ShowMessage(QStringLiteral("Sestava je prázdná !"));
+        return;
+    }
+    TiskovaUloha uloha;
+    uloha.nazev = nazev;
+    uloha.parametry = parametry;
+    uloha.radky = &radky;
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, zpus);
+}
+
+} // namespace
+
 void OtevriPolozky(const QString& aText, const QString& aKlic1, const QString& aKlic2, const QString& aKlic3)
 {
     OtevriKnihu<TFormS11>(aText, aKlic1, aKlic2, aKlic3);
@@ -600,41 +629,16 @@ void TFormS11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         }
         z.znacky = f5key;
         MemTable radky(QStringLiteral("VYDEJVYROBA"));
-        try {
-            VCteniFirmy([&](db::Transaction& tr) { stock::NactiVydejNaVyrobu(tr, z, radky); });
-        } catch (const std::exception& e) {
-            ZapisLog(QStringLiteral("Přehled výdeje materiálu na výrobu: ") + QString::fromUtf8(e.what()));
-            ui::ShowMessage(QString::fromUtf8(e.what()));
-            return;
-        }
-        TiskovaUloha uloha;
-        uloha.nazev = r;
-        uloha.parametry = QStringList{r, TH002.Nazev.str()} + stock::ParametryVydejeNaVyrobu(z);
-        uloha.radky = &radky;
-        uloha.tiskarna = AktualniTiskarna();
-        SpustSestavu(uloha, zpus);
+        TiskniRadky(radky, [&](db::Transaction& tr) { stock::NactiVydejNaVyrobu(tr, z, radky); },
+                    QStringLiteral("Přehled výdeje materiálu na výrobu"), false, r,
+                    QStringList{r, TH002.Nazev.str()} + stock::ParametryVydejeNaVyrobu(z), zpus);
         return;
     }
     // The items sharing one barcode.
     if (r == QLatin1String("TPOLCK01")) {
         MemTable radky(QStringLiteral("CARKODY"));
-        try {
-            VCteniFirmy([&](db::Transaction& tr) { stock::NactiSdileneCarKody(tr, radky); });
-        } catch (const std::exception& e) {
-            ZapisLog(QStringLiteral("Položky se shodným čárovým kódem: ") + QString::fromUtf8(e.what()));
-            ui::ShowMessage(QString::fromUtf8(e.what()));
-            return;
-        }
-        if (radky.RecordCount() == 0) {
-            ui::ShowMessage(QStringLiteral("Sestava je prázdná !"));
-            return;
-        }
-        TiskovaUloha uloha;
-        uloha.nazev = r;
-        uloha.parametry = {r, TH002.Nazev.str()};
-        uloha.radky = &radky;
-        uloha.tiskarna = AktualniTiskarna();
-        SpustSestavu(uloha, zpus);
+        TiskniRadky(radky, [&](db::Transaction& tr) { stock::NactiSdileneCarKody(tr, radky); },
+                    QStringLiteral("Položky se shodným čárovým kódem"), true, r, {r, TH002.Nazev.str()}, zpus);
         return;
     }
     // The stock document of the movement under the cursor of the lower grid,
@@ -670,19 +674,9 @@ void TFormS11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         const QStringList cisla = !f5key.isEmpty() ? f5key : radek ? QStringList{t("CISLO")} : QStringList{};
         if (cisla.isEmpty()) return;
         MemTable radky(QStringLiteral("PNEUMATIKY"));
-        try {
-            VCteniFirmy([&](db::Transaction& tr) { stock::NactiPneumatikyMO(tr, cisla, r, radky); });
-        } catch (const std::exception& e) {
-            ZapisLog(QStringLiteral("Seznam pneumatik s cenami MO: ") + QString::fromUtf8(e.what()));
-            ui::ShowMessage(QString::fromUtf8(e.what()));
-            return;
-        }
-        TiskovaUloha uloha;
-        uloha.nazev = r;
-        uloha.parametry = {r, TH002.Nazev.str(), QStringLiteral("MO_cena")};
-        uloha.radky = &radky;
-        uloha.tiskarna = AktualniTiskarna();
-        SpustSestavu(uloha, zpus);
+        TiskniRadky(radky, [&](db::Transaction& tr) { stock::NactiPneumatikyMO(tr, cisla, r, radky); },
+                    QStringLiteral("Seznam pneumatik s cenami MO"), false, r,
+                    {r, TH002.Nazev.str(), QStringLiteral("MO_cena")}, zpus);
         return;
     }
     // Any other template prints over the list of items as shown.
@@ -729,23 +723,8 @@ void TFormS11::tiskCeniku(int zpus)
     if (z.kodCen.isEmpty()) z.kodCen = TS002.KodCen.str().trimmed().toUpper();
     const QString sablona = d.Sablona();
     MemTable radky(QStringLiteral("DatC1"));
-    try {
-        VCteniFirmy([&](db::Transaction& tr) { stock::NactiCenik(tr, z, radky); });
-    } catch (const std::exception& e) {
-        ZapisLog(QStringLiteral("Ceník položek: ") + QString::fromUtf8(e.what()));
-        ui::ShowMessage(QString::fromUtf8(e.what()));
-        return;
-    }
-    if (radky.RecordCount() == 0) {
-        ui::ShowMessage(QStringLiteral("Sestava je prázdná !"));
-        return;
-    }
-    TiskovaUloha uloha;
-    uloha.nazev = sablona;
-    uloha.parametry = QStringList{sablona, TH002.Nazev.str()} + stock::ParametryCeniku(z);
-    uloha.radky = &radky;
-    uloha.tiskarna = AktualniTiskarna();
-    SpustSestavu(uloha, zpus);
+    TiskniRadky(radky, [&](db::Transaction& tr) { stock::NactiCenik(tr, z, radky); }, QStringLiteral("Ceník položek"),
+                true, sablona, QStringList{sablona, TH002.Nazev.str()} + stock::ParametryCeniku(z), zpus);
 }
 
 void TFormS11::tiskAlternativ(int zpus, const QStringList& cisla)

@@ -14,8 +14,6 @@ namespace {
 
 QString text(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); }
 
-QDate datum(const QString& t) { return CtiZadaneDatum(t); }
-
 } // namespace
 
 TFormSEL::TFormSEL(QWidget* parent) : QDialog(parent)
@@ -74,10 +72,10 @@ void TFormSEL::NastavZadani(const stock::ZadaniVydejeNaVyrobu& z, bool oznacene)
 QString TFormSEL::Zadani(stock::ZadaniVydejeNaVyrobu& z) const
 {
     const auto t = [this](int i) { return Edit[size_t(i)]->text().trimmed(); };
-    z.datDPH1 = datum(t(DatDPH1));
-    z.datDPH2 = datum(t(DatDPH2));
-    z.datum1 = datum(t(Datum1));
-    z.datum2 = datum(t(Datum2));
+    z.datDPH1 = CtiZadaneDatum(t(DatDPH1));
+    z.datDPH2 = CtiZadaneDatum(t(DatDPH2));
+    z.datum1 = CtiZadaneDatum(t(Datum1));
+    z.datum2 = CtiZadaneDatum(t(Datum2));
     for (int i : {int(Sklad1), int(Sklad2)}) {
         int& s = i == Sklad1 ? z.sklad1 : z.sklad2;
         s = 0;
