@@ -49,6 +49,16 @@
 #include "shared/journal/log.h"
 #include "platform/memtable/memtable.h"
 
+QTableView* stock::MrizkaProhlizeni(QWidget* rodic, const char* jmeno)
+{
+    auto* g = new QTableView(rodic);
+    g->setObjectName(QLatin1String(jmeno));
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return g;
+}
+
 namespace {
 
 // One of the book's own prints: its rows read in a read of the firm's data

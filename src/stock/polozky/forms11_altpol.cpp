@@ -82,11 +82,7 @@ void TFormS11::postavAltPol()
     LabelAltPolozka->setObjectName(QStringLiteral("LabelAltPolozka"));
     l->addWidget(LabelAltPolozka);
     auto* h = new QHBoxLayout;
-    DBGridAltSeznam = new QTableView(w);
-    DBGridAltSeznam->setObjectName(QStringLiteral("DBGridAltSeznam"));
-    DBGridAltSeznam->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGridAltSeznam->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGridAltSeznam->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridAltSeznam = stock::MrizkaProhlizeni(w, "DBGridAltSeznam");
     DBGridAltSeznam->installEventFilter(this);
     DBGridS012 = new QTableView(w);
     DBGridS012->setObjectName(QStringLiteral("DBGridS012"));

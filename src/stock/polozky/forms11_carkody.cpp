@@ -24,6 +24,7 @@
 #include "shared/records/ts001.h"
 #include "stock/polozky/carkodypolozek.h"
 #include "stock/polozky/forms11.h"
+#include "stock/polozky/forms11_p.h"
 #include "stock/sluzby/polozky.h"
 
 namespace {
@@ -43,16 +44,6 @@ public:
 private:
     MemTableModel* m_;
 };
-
-QTableView* mrizkaKodu(QWidget* rodic, const char* jmeno)
-{
-    auto* g = new QTableView(rodic);
-    g->setObjectName(QLatin1String(jmeno));
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return g;
-}
 
 }   // namespace
 
@@ -100,13 +91,13 @@ void TFormS11::postavCarKody()
     horni->addWidget(EditCarKod);
     horni->addStretch();
     pl->addLayout(horni);
-    DBGridCK = mrizkaKodu(polozky, "DBGridCK");
+    DBGridCK = stock::MrizkaProhlizeni(polozky, "DBGridCK");
     pl->addWidget(DBGridCK, 1);
     PageControlCK->addTab(polozky, Tk("Položky"));
 
     auto* alt = new QWidget;
     auto* al = new QVBoxLayout(alt);
-    DBGridS015 = mrizkaKodu(alt, "DBGridS015");
+    DBGridS015 = stock::MrizkaProhlizeni(alt, "DBGridS015");
     al->addWidget(DBGridS015, 1);
     PageControlCK->addTab(alt, Tk("Alternativní čárové kódy"));
     vlozDoStranky(StrCarKody, w);

@@ -26,20 +26,11 @@
 #include "shared/records/ts001.h"
 #include "stock/polozky/dezenypolozek.h"
 #include "stock/polozky/forms11.h"
+#include "stock/polozky/forms11_p.h"
 
 namespace {
 
 QString Tz(const char* s) { return QString::fromUtf8(s); }
-
-QTableView* mrizkaDezenu(QWidget* rodic, const char* jmeno)
-{
-    auto* g = new QTableView(rodic);
-    g->setObjectName(QLatin1String(jmeno));
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return g;
-}
 
 }   // namespace
 
@@ -58,7 +49,7 @@ void TFormS11::postavDezeny()
     volby->addWidget(CheckBoxJenOzn);
     volby->addStretch();
     levy->addLayout(volby);
-    DBGridS111 = mrizkaDezenu(w, "DBGridS111");
+    DBGridS111 = stock::MrizkaProhlizeni(w, "DBGridS111");
     DBGridS111->setContextMenuPolicy(Qt::CustomContextMenu);
     levy->addWidget(DBGridS111, 1);
     l->addLayout(levy, 1);
@@ -84,7 +75,7 @@ void TFormS11::postavDezeny()
     pole(EditMes, "EditMes", "", 2);
     EditRok->setValidator(nullptr);
     pravy->addLayout(f);
-    DBGridDezPol = mrizkaDezenu(w, "DBGridDezPol");
+    DBGridDezPol = stock::MrizkaProhlizeni(w, "DBGridDezPol");
     pravy->addWidget(new QLabel(Tz("Položky"), w));
     pravy->addWidget(DBGridDezPol, 1);
     l->addLayout(pravy, 1);

@@ -11,6 +11,10 @@
 
 namespace stock {
 
+// A grid of the book's side pages that is browsed a row at a time and not
+// typed into.
+QTableView* MrizkaProhlizeni(QWidget* rodic, const char* jmeno);
+
 // "<caption> zatím není k dispozici."
 void NeniKDispozici(const QString& titulek);
 
