@@ -1106,3 +1106,113 @@ TEST(UzivatelKartyTisk, ThePriceListWithPicturesPrintsTheItemsPicture)
 }
 
 } // namespace karty_tisk_test
+
+namespace karty_tisk_test {
+
+namespace {
+
+// The picker's step: down its list to `kod` and Enter.
+Krok vyberKod(const char* klic, const QString& kod)
+{
+    return [klic, kod](QWidget* w) {
+        auto* c01 = qobject_cast<TFormC01*>(w);
+        ASSERT_TRUE(c01) << w->metaObject()->className();
+        MemTable& s = c01->pFIBDataSetC;
+        const int i = s.fieldIndex(QLatin1String(klic));
+        ASSERT_GE(i, 0) << klic;
+        int radek = -1;
+        for (int r = 0; r < s.RecordCount(); ++r)
+            if (s.valueAt(r, i).toString().trimmed() == kod) radek = r;
+        ASSERT_GE(radek, 0) << kod.toStdString();
+        QTest::keyClick(c01->DBGridC, Qt::Key_Home, Qt::ControlModifier);
+        for (int r = 0; r < radek; ++r) QTest::keyClick(c01->DBGridC, Qt::Key_Down);
+        QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+    };
+}
+
+} // namespace
+
+// The price list's pickers: "+" in a group's field offers that group's code
+// list and moves on; a price code that is not found offers the price codes,
+// and the one picked brings its currency. Under the foreign price lists the
+// condition kept with CCZ reads as the workstation country's code, and is
+// kept back with CCZ.
+TEST(UzivatelKartyTisk, ThePriceListsGroupsAndPriceCodeArePickedFromTheirLists)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    proved(u("insert into S010 (CISLO, NAZEV, STAT1, STAT2, PCENA) values ('KLA', 'Kladivo', 'NAR', 'OCE', 150)"));
+    proved(u("insert into SC09 (DRUH, KOD, NAZEV) values ('1', 'NAR', 'Nářadí')"));
+    proved(u("insert into SC09 (DRUH, KOD, NAZEV) values ('1', 'SPO', 'Spojovací materiál')"));
+    proved(u("insert into SC09 (DRUH, KOD, NAZEV) values ('2', 'OCE', 'Ocel')"));
+    proved(u("insert into SC13 (KODC, DRUH, TYPC, MENA, TEXT) values ('SK1', 'C0', 1, 'EUR', 'Slovensko')"));
+    proved(u("insert into SC13 (KODC, DRUH, TYPC, MENA, TEXT) values ('PL1', 'C0', 1, 'PLN', 'Polsko')"));
+    proved(u("insert into S039 (CISLO, KODC, DRUH, CENA) values ('KLA', 'PL1', 'C0', 61)"));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Položky")}));
+    auto* k = p.okno<TFormS11>();
+    ASSERT_TRUE(k);
+    const QString text = opisZeSeznamu(p, k, u("TPOLCEN1"), [&](QWidget* w) {
+        auto* d = qobject_cast<TFormSDY*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        {
+            testsupport::ModalniSkript s;
+            s.pak(vyberKod("KOD", u("NAR")));
+            d->EditStat1->setFocus();
+            QTest::keyClick(d->EditStat1, Qt::Key_Plus);
+        }
+        EXPECT_EQ(d->EditStat1->text(), u("NAR"));
+        EXPECT_TRUE(d->EditStat2->hasFocus()) << "on to the next field";
+        {
+            testsupport::ModalniSkript s;
+            s.pak(vyberKod("KOD", u("OCE")));
+            QTest::keyClick(d->EditStat2, Qt::Key_Plus);
+        }
+        EXPECT_EQ(d->EditStat2->text(), u("OCE"));
+        // a code not found: the price codes offered, the one picked with its currency
+        {
+            testsupport::ModalniSkript s;
+            s.pak(vyberKod("KODC", u("PL1")));
+            napis(d->EditKodCen, u("P"), Qt::Key_Tab);
+        }
+        EXPECT_EQ(d->EditKodCen->text(), u("PL1"));
+        EXPECT_EQ(d->EditMena->text(), u("PLN"));
+        // a code found: no list, its currency
+        napis(d->EditKodCen, u("sk1"), Qt::Key_Tab);
+        EXPECT_EQ(d->EditMena->text(), u("EUR"));
+        napis(d->EditKodCen, u("PL1"), Qt::Key_Tab);
+        EXPECT_EQ(d->EditMena->text(), u("PLN"));
+        klikni(d->btnTisk);
+    });
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    for (const QString& co : {u("KLA"), u("61,00")}) EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(u("150,00"))) << text.toStdString();
+
+    // the foreign price lists on a Slovak workstation
+    const bool zahranicni = Volby.CenikyZahranici;
+    const QString zeme = TS002.KodNaz.str();
+    struct Vrat {
+        bool z;
+        QString k;
+        ~Vrat()
+        {
+            Volby.CenikyZahranici = z;
+            TS002.KodNaz = k;
+        }
+    } vrat{zahranicni, zeme};
+    Volby.CenikyZahranici = true;
+    TS002.KodNaz = u("SK");
+    ZapisParam(VlastnikInstalace, u("POLCPODM01"), u("INFO9\t=\tCCZ"));
+    proved(u("update S010 set INFO9 = 'CSK'"));
+    const QString sk = opisZeSeznamu(p, k, u("TPOLCEN1"), [&](QWidget* w) {
+        auto* d = qobject_cast<TFormSDY*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        ASSERT_EQ(d->ListBoxPodminka->count(), 1);
+        EXPECT_EQ(d->ListBoxPodminka->item(0)->text(), u("INFO9 = 'CSK'"));
+        napis(d->EditKodCen, u(""), Qt::Key_Tab);
+        klikni(d->btnTisk);
+    });
+    EXPECT_TRUE(sk.contains(u("KLA"))) << zpravy(p).toStdString();
+    EXPECT_EQ(VratParam(VlastnikInstalace, u("POLCPODM01")), u("INFO9\t=\tCCZ"));
+}
+
+} // namespace karty_tisk_test
