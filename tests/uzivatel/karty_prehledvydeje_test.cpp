@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -18,6 +19,7 @@
 #include "shared/records/ts001.h"
 #include "stock/karty/forms12.h"
 #include "stock/karty/formsgg.h"
+#include "shared/dialogs/formtd1.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
 #include "support/prostredi.h"
@@ -141,9 +143,29 @@ TEST(UzivatelPrehledVydeje, TheIssuesByItemAndWorkerAndTheLinesUnderTheCursor)
             QTest::mouseClick(d->btnVyhledat, Qt::LeftButton);
             EXPECT_EQ(obsah(d->DBGridA21, {"CISLO", "MNOZ"}), (QStringList{u("HREB|5,00"), u("KLA|6,00")}));
 
-            // the print by item through the preview
+            // the print choice: left with "Konec", nothing printed (no preview follows)
             {
                 testsupport::ModalniSkript t;
+                t.pak([](QWidget* w) {
+                    auto* v = qobject_cast<TFormTD1*>(w);
+                    ASSERT_TRUE(v) << w->metaObject()->className();
+                    QTest::mouseClick(v->btnKonec, Qt::LeftButton);
+                });
+                QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+            }
+            // the print by item through the preview of the print choice, which offers the printer too
+            {
+                testsupport::ModalniSkript t;
+                t.pak([](QWidget* w) {
+                    auto* v = qobject_cast<TFormTD1*>(w);
+                    ASSERT_TRUE(v) << w->metaObject()->className();
+                    EXPECT_EQ(v->windowTitle(), u("Přehledy výdeje materiálu"));
+                    ASSERT_EQ(v->ListBox1->count(), 1);
+                    EXPECT_EQ(v->ListBox1->item(0)->text().trimmed(), u("Podle položek"));
+                    EXPECT_EQ(v->f6param[0].NAZEV.str().trimmed(), u("TSKPVYD1"));
+                    EXPECT_TRUE(v->btnPrint->isVisible());
+                    QTest::mouseClick(v->btnPreview, Qt::LeftButton);
+                });
                 t.pak(ulozNahled(vystup.path(), QStringLiteral("vydej")));
                 QTest::mouseClick(d->btnTisk, Qt::LeftButton);
             }

@@ -137,6 +137,16 @@ TEST(UzivatelEtiketyPolozek, TypedAndMarkedItemsPrintOnASheetFromTheChosenLabel)
             EXPECT_EQ(d->EditPozice->text(), u("1"));
             ASSERT_EQ(d->Model->rowCount(), 2);
             EXPECT_EQ(textBunky(d->DBGrid1, 0, "POCET"), u("1"));
+            // the grid as the installation's layout "PETI" lays it out, the count alone typed
+            QStringList sloupce;
+            for (int c = 0; c < d->Model->columnCount(); ++c)
+                sloupce << d->Model->fieldName(c) + QLatin1Char('|') + d->Model->headerData(c, Qt::Horizontal).toString();
+            EXPECT_EQ(sloupce, (QStringList{u("POCET|Počet"), u("CISLO|Číslo"), u("NAZEV|Název"), u("POPIS|Popis"), u("MJ|MJ"),
+                                            u("PCENA|Cena"), u("PCENAD|Cena s DPH"), u("CARKOD|Čárový kód"),
+                                            u("OZNACENI|Označení")}));
+            for (int c = 0; c < d->Model->columnCount(); ++c)
+                EXPECT_EQ(bool(d->Model->flags(d->Model->index(0, c)) & Qt::ItemIsEditable), c == 0) << d->Model->fieldName(c).toStdString();
+            EXPECT_EQ(d->DBGrid1->currentIndex().column(), 0) << "the count under the cursor";
 
             // a start position off the sheet: said, nothing printed
             d->EditPozice->selectAll();

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -20,6 +21,7 @@
 #include "shared/context/th002.h"
 #include "shared/journal/log.h"
 #include "shared/printing/tisk.h"
+#include "shared/dialogs/formtd1.h"
 #include "shared/records/parametry.h"
 #include "shared/records/ts001.h"
 
@@ -276,10 +278,23 @@ void TFormSGG::btnTiskClick()
     uloha.parametry = QStringList{rname, TH002.Nazev.str()} + stock::ParametryVydeje(z);
     uloha.radky = &t;
     uloha.tiskarna = AktualniTiskarna();
+    // the output (preview, printer, copies, pages) as the print choice gives it
+    TPoleTisku menu{};
+    menu[0].NAZEV = rname;
+    menu[0].POPIS = RadioSestava[size_t(n)]->text();
+    TFormTD1* d = VratFormTD1();
+    d->NaplnSeznam(menu, 1);
+    d->setWindowTitle(QStringLiteral("Přehledy výdeje materiálu"));
+    d->csestavy = 0;
+    const int zpus = SpustDialog(*d);
+    if (zpus <= 20) return;
+    uloha.kopie = d->SpinEditKopie->value();
+    uloha.odStranky = d->SpinEditOd->value();
+    uloha.doStranky = d->SpinEditDo->value();
     const int kde = t.RecNo();
     tiskne_ = true;
     try {
-        SpustSestavu(uloha, TiskNahled);
+        SpustSestavu(uloha, zpus);
     } catch (const std::exception& e) {
         ZapisLog(QStringLiteral("TFormSGG.btnTiskClick: ") + QString::fromUtf8(e.what()));
         TDotazyOknem().Oznameni(QString::fromUtf8(e.what()));

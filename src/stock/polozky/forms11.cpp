@@ -46,6 +46,8 @@
 #include "stock/tisk/altpolozky.h"
 #include "shared/context/cteni.h"
 #include "shared/printing/tisk.h"
+#include "reports/udalostitisku.h"
+#include "stock/karty/sluzbas12.h"
 #include "shared/journal/log.h"
 #include "platform/memtable/memtable.h"
 
@@ -728,13 +730,65 @@ void TFormS11::tiskCeniku(int zpus)
         ui::ShowMessage(chyba);
     }
     z.znacky = f5key;
+    // the node order: the open tree, else the first of the items' trees
+    if (stock::ChcePoradiUzlu(z)) {
+        z.strom = stromID;
+        if (z.strom <= 0) {
+            QStringList stromy;
+            try {
+                stromy = VCteniFirmy([](db::Transaction& tr) { return stock::NactiStromyPolozek(tr); });
+            } catch (const std::exception& e) {
+                ZapisLog(QStringLiteral("Ceník položek: ") + QString::fromUtf8(e.what()));
+            }
+            if (!stromy.isEmpty()) z.strom = stromy.first().section(QLatin1Char(' '), 0, 0).toInt();
+        }
+        if (z.strom <= 0) {
+            ui::ShowMessage(QStringLiteral("Pro položky není definován žádný strom !"));
+            return;
+        }
+        z.stromZpusob = TS001.StromZpusob;
+    }
     // the names language of the workstation, or of the price code typed
     z.jazyk = z.kodCen.isEmpty() ? TS002.KodNaz.str().trimmed() : z.kodCen.left(2);
     if (z.kodCen.isEmpty()) z.kodCen = TS002.KodCen.str().trimmed().toUpper();
+    z.slozkaFoto = TS001.SlozkaFoto;
+    z.zahranicni = Volby.CenikyZahranici;
+    z.predponaFoto = Volby.PredponaFoto;
+    z.exportDat = zpus == 24;
     const QString sablona = d.Sablona();
     MemTable radky(QStringLiteral("DatC1"));
-    TiskniRadky(radky, [&](db::Transaction& tr) { stock::NactiCenik(tr, z, radky); }, QStringLiteral("Ceník položek"),
-                true, sablona, QStringList{sablona, TH002.Nazev.str()} + stock::ParametryCeniku(z), zpus);
+    try {
+        VCteniFirmy([&](db::Transaction& tr) { stock::NactiCenik(tr, z, radky); });
+    } catch (const std::exception& e) {
+        ZapisLog(QStringLiteral("Ceník položek: ") + QString::fromUtf8(e.what()));
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (radky.RecordCount() == 0) {
+        ui::ShowMessage(QStringLiteral("Sestava je prázdná !"));
+        return;
+    }
+    TiskovaUloha uloha;
+    uloha.nazev = sablona;
+    uloha.parametry = QStringList{sablona, TH002.Nazev.str()} + stock::ParametryCeniku(z);
+    uloha.radky = &radky;
+    uloha.tiskarna = AktualniTiskarna();
+    UdalostiUlohy udalosti;
+    // the technical description once a group
+    udalosti.TiskPrvku = [&radky](const QString& id, bool& tisk) {
+        if (id.trimmed().toUpper() == QLatin1String("TECHPOPIS")) tisk = radky.FieldByName(QStringLiteral("TISKTP")).AsInteger() == 1;
+    };
+    // the foreign price lists with sets: the body as high as the row needs
+    if (Volby.CenikyZahranici && stock::SablonaSVyskouDetailu(sablona))
+        udalosti.TiskOddilu = [&radky](OddilTisku& o) {
+            if (o.sekce != 2 && o.sekce != 7 && o.sekce != 8) return;
+            if (!o.nastavVyskuOddilu) return;
+            o.nastavVyskuOddilu(2, o.sekce == 2 ? stock::VyskaDetailuCeniku(radky.TextPole(QStringLiteral("POLSADYH1")),
+                                                                            radky.TextPole(QStringLiteral("POZNAMKA2")))
+                                                  : stock::VyskaDetailu1);
+        };
+    const RegistraceUdalosti registrace(uloha, std::move(udalosti));
+    SpustSestavu(uloha, zpus);
 }
 
 void TFormS11::tiskAlternativ(int zpus, const QStringList& cisla)

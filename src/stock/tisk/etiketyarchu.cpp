@@ -101,6 +101,32 @@ void NaplnEtiketyPolozek(db::Transaction& tr, const QStringList& cisla, const st
     e1.First();
 }
 
+void NaplnEtiketyObjednavky(db::Transaction& tr, qint64 evidCis, const std::array<double, 3>& sazby, MemTable& e1)
+{
+    db::Query q(tr, QStringLiteral("select B.CISLO, B.NAZEV, B.POPIS, B.MJ, C.PCENA, C.PCENAD,"
+                                   " case when upper(B.MJ collate PXW_CSY) = 'KS' then B.MNOZOBJ else 1 end as KUSU,"
+                                   " C.OZNACENI, C.CARKOD, C.VAHA, C.PCENA1, C.PCENA2, C.PCENA3, C.PCENA4, C.PCENA5, ")
+                        + sazbaTypu(QStringLiteral("C"), sazby)
+                        + QStringLiteral(" as SAZBADPH,"
+                                         " case when coalesce(C.CARKOD, '') = '' then B.CISLO else C.CARKOD end as CARKODX"
+                                         " from S044 B left join S010 C on C.CISLO = B.CISLO"
+                                         " where (B.EVIDCIS = :EVIDCIS) order by B.RADEK"));
+    q.ParamByName(QStringLiteral("EVIDCIS")).setInteger(evidCis);
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        const int pred = e1.RecordCount();
+        pridej(e1, q);
+        if (e1.RecordCount() == pred) continue;
+        // whole pieces; a count past the most labels of a row is said when the labels are built
+        const Currency m = q.FieldByName(QStringLiteral("KUSU")).AsCurrency();
+        const qint64 n = std::clamp<qint64>(m.raw() / Currency::Scale, 0, qint64(MaxEtiketPolozky) + 1);
+        e1.Last();
+        e1.Edit();
+        e1.FieldByName(QStringLiteral("POCET")).setAsInteger(n);
+        if (!e1.Post()) e1.Cancel();
+    }
+    e1.First();
+}
+
 void NaplnEtiketyKaret(db::Transaction& tr, const QStringList& klice, bool podleZustatku,
                        const std::array<double, 3>& sazby, MemTable& e1)
 {

@@ -53,6 +53,13 @@ void NaplnEtiketyPolozek(db::Transaction& tr, const QStringList& cisla, const st
 void NaplnEtiketyKaret(db::Transaction& tr, const QStringList& klice, bool podleZustatku,
                        const std::array<double, 3>& sazby, MemTable& e1);
 
+// The label rows of the lines of supplier order `evidCis`, in their order: the
+// line's item, name, description and unit with the item's prices, marking,
+// barcode, weight and rate; a line in pieces ("KS") asks for a label a whole
+// piece ordered, any other unit for one. `CARKODX` is the barcode, or the
+// item's number without one.
+void NaplnEtiketyObjednavky(db::Transaction& tr, qint64 evidCis, const std::array<double, 3>& sazby, MemTable& e1);
+
 // "Počáteční pozice tisku" as typed: 1 when empty, the position 1 to
 // MaxPocatecniPozice, else -1.
 int PocatecniPozice(const QString& text);

@@ -1,4 +1,5 @@
 #include "stock/tisk/formsds.h"
+#include <algorithm>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 #include "books/dotazyoknem.h"
 #include "books/provadecukonu.h"
+#include "books/sloupce.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
@@ -140,15 +142,15 @@ void TFormSDS::Zobraz()
                               QStringLiteral("MJ"), QStringLiteral("PCENA"), QStringLiteral("PCENAD"), QStringLiteral("CARKOD")};
     const QStringList titulky{QStringLiteral("Počet"), QStringLiteral("Číslo"), QStringLiteral("Název"), QStringLiteral("Popis"),
                               QStringLiteral("MJ"), QStringLiteral("Cena"), QStringLiteral("Cena s DPH"), QStringLiteral("Čárový kód")};
-    Model->setColumns(sloupce);
-    for (int i = 0; i < sloupce.size(); ++i) {
-        const int f = DatE1.fieldIndex(sloupce.at(i));
-        DatE1.fieldDef(f).displayLabel = titulky.at(i);
-        // only the count is typed
-        DatE1.fieldDef(f).readOnly = sloupce.at(i) != QLatin1String("POCET");
-    }
+    for (int i = 0; i < sloupce.size(); ++i) DatE1.fieldDef(DatE1.fieldIndex(sloupce.at(i))).displayLabel = titulky.at(i);
+    // only the count is typed
+    for (int f = 0; f < DatE1.fieldCount(); ++f) DatE1.fieldDef(f).readOnly = DatE1.fieldDef(f).name.toUpper() != QLatin1String("POCET");
     NastavFormatyPoli(DatE1);
     DBGrid1->setModel(Model);
+    // the grid's columns as the installation laid them out, else our own
+    if (RozvrhniMrizku(DBGrid1, Model, DatE1, QLatin1String(stock::MenuEtiket), QLatin1String(stock::MenuEtiket), QStringLiteral("A"), 2)
+            .isEmpty())
+        Model->setColumns(sloupce);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& i) { if (i.isValid()) DatE1.moveToShownRow(i.row()); });
 }
@@ -176,7 +178,8 @@ void TFormSDS::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     Zobraz();
     DBGrid1->setFocus();
-    if (Model && Model->rowCount() > 0) DBGrid1->setCurrentIndex(Model->index(0, 0));
+    if (Model && Model->rowCount() > 0)
+        DBGrid1->setCurrentIndex(Model->index(0, std::max(0, Model->columnOf(QStringLiteral("POCET")))));
 }
 
 void TFormSDS::keyPressEvent(QKeyEvent* e)

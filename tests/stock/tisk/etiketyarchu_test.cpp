@@ -152,6 +152,40 @@ TEST_F(EtiketyArchu, TheLabelsOfCardsCountByTheBalanceWhenAsked)
     EXPECT_EQ(karty(false), (QStringList{"KLA=1/8590000000015", "HREB=1/HREB", "HREB=1/HREB"}));
 }
 
+// A supplier order's lines: a label a piece ordered in "ks", one for any
+// other unit; the item's prices and barcode, its number without one; an
+// absurd count is kept for the print to refuse with the item's name.
+TEST_F(EtiketyArchu, TheLinesOfASupplierOrderGiveALabelAPiece)
+{
+    proved("insert into S043 (EVIDCIS) values (7)");
+    proved("insert into S043 (EVIDCIS) values (8)");
+    proved("insert into S044 (ID, EVIDCIS, RADEK, CISLO, NAZEV, MJ, MNOZOBJ) values (1, 7, 2, 'HREB', 'Hřebíky', 'kg', 2.5)");
+    proved("insert into S044 (ID, EVIDCIS, RADEK, CISLO, NAZEV, MJ, MNOZOBJ) values (2, 7, 1, 'KLA', 'Kladivo', 'KS', 3)");
+    proved("insert into S044 (ID, EVIDCIS, RADEK, CISLO, NAZEV, MJ, MNOZOBJ) values (3, 7, 3, 'KLA', 'Kladivo', 'ks', 2.9)");
+    proved("insert into S044 (ID, EVIDCIS, RADEK, CISLO, NAZEV, MJ, MNOZOBJ) values (4, 8, 1, 'KLA', 'Kladivo', 'ks', 1000000)");
+    MemTable e1(QStringLiteral("DATE1"));
+    const auto objednavka = [&](qint64 evidCis) {
+        stock::DefinujEtikety(e1);
+        db::Transaction tr(dm.pFIBDBData);
+        tr.start();
+        stock::NaplnEtiketyObjednavky(tr, evidCis, {15, 21, 12}, e1);
+        tr.rollback();
+        QStringList r;
+        for (e1.First(); !e1.Eof(); e1.Next())
+            r << e1.FieldByName("CISLO").AsString() + QLatin1Char('=') + e1.FieldByName("POCET").AsString() + QLatin1Char('/')
+                     + e1.FieldByName("CARKODX").AsString() + QLatin1Char('/') + e1.FieldByName("PCENAD").AsString() + QLatin1Char('/')
+                     + e1.FieldByName("SAZBADPH").AsString();
+        return r;
+    };
+    EXPECT_EQ(objednavka(7), (QStringList{"KLA=3/8590000000015/181.5/21", "HREB=1/HREB/0/15", "KLA=2/8590000000015/181.5/21"}));
+    EXPECT_TRUE(objednavka(99).isEmpty());
+    ASSERT_EQ(objednavka(8).size(), 1);
+    MemTable e2(QStringLiteral("DATE2"));
+    stock::DefinujTiskEtiket(e2);
+    EXPECT_FALSE(stock::SestavTiskEtiket(e1, 1, nadpisy(), e2).isEmpty());
+    EXPECT_EQ(e2.RecordCount(), 0);
+}
+
 TEST_F(EtiketyArchu, TheUsersTemplatesAreNumberedFrom51AndEndAt99)
 {
     EXPECT_EQ(stock::CisloNoveSablonyEtiket({"TPOLST01", "TPOLST02"}), 51);
