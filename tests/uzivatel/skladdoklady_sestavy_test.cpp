@@ -430,10 +430,6 @@ TEST(UzivatelSkladDokladySestavy, TheConsumptionOfOneJobPrintsItsItemSums)
     const Krok spotreba = [](QWidget* w) {
         auto* d = qobject_cast<TFormSDE*>(w);
         ASSERT_TRUE(d) << w->metaObject()->className();
-        for (int v : {8}) {
-            EXPECT_FALSE(d->RadioGroup1->button(v)->isEnabled()) << v;
-            EXPECT_FALSE(d->RadioGroup1->button(v)->toolTip().isEmpty()) << v;
-        }
         EXPECT_FALSE(d->RadioGroup3Box->isVisibleTo(d));
         QTest::mouseClick(d->RadioGroup1->button(3), Qt::LeftButton);
         EXPECT_EQ(d->TYPDP->text(), QStringLiteral("SP"));
@@ -590,6 +586,62 @@ TEST(UzivatelSkladDokladySestavy, TheMarkedStockCardsSelectTheOverviewsItems)
     ASSERT_FALSE(text.isEmpty()) << "no PDF";
     for (const QString& co : {u("240001"), u("240002")}) EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
     for (const QString& co : {u("240003"), u("240004")}) EXPECT_FALSE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+}
+
+// The sales of tyres by Intrastat groups under the installation's tyre
+// grouping, each row the item's supplier, at the customs rate typed: the
+// sales abroad offered only for the sales, the Intrastat file not yet; a
+// customs rate of letters is told and nothing printed.
+TEST(UzivatelSkladDokladySestavy, TheTyresSoldPrintByIntrastatGroupsOfTheirSuppliers)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    Volby.IntrastatPneu = true;
+    struct Vrat {
+        ~Vrat() { Volby.IntrastatPneu = false; }
+    } vrat;
+    proved(u("insert into SC09 (DRUH, KOD, NAZEV) values ('1', 'OL', 'Osobní letní')"));
+    proved(u("insert into H031 (CISLO, NAZEV, STAV) values (1, 'Pneu Import Brno', 'IMP')"));
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH, STAT1, BALMJ, CISDOD, VAHA) "
+             "values ('PNEU', 'Pneu 205/55', 'ks', '1', 'OL', 'ks', 1, 8.5)"));
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('SROUB', 'Šroub', 'ks', '1')"));
+    zapisDoklad(600001, "52", "PR", u("Autoservis Žilina"), {{"PNEU", "Pneu 205/55", "4", "1000"}, {"SROUB", "Šroub", "2", "9"}});
+    zapisDoklad(600002, "52", "PR", u("Pneuservis Nitra"), {{"PNEU", "Pneu 205/55", "2", "1000"}});
+    TFormS13* k = kniha(p);
+    ASSERT_TRUE(k);
+    naDoklad(k, 600001);
+    auto intrastat = [](const QString& kurz) -> Krok {
+        return [kurz](QWidget* w) {
+            auto* d = qobject_cast<TFormSDE*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_FALSE(d->KurzCS->isVisibleTo(d));
+            QTest::mouseClick(d->RadioGroup1->button(8), Qt::LeftButton);
+            EXPECT_TRUE(d->KurzCS->isVisibleTo(d));
+            EXPECT_TRUE(d->CheckBoxPneuDod->isVisibleTo(d));
+            EXPECT_EQ(d->TYPDP->text(), QStringLiteral("NA"));
+            EXPECT_EQ(d->CheckBoxVyvoz->text(), u("Prodej do zahraničí"));
+            EXPECT_FALSE(d->CheckBoxVyvoz->isEnabled());
+            EXPECT_FALSE(d->CheckBox21->isEnabled());
+            EXPECT_FALSE(d->CheckBox21->toolTip().isEmpty());
+            QTest::mouseClick(d->RadioGroup3->button(1), Qt::LeftButton);
+            EXPECT_EQ(d->TYPDP->text(), QStringLiteral("PR"));
+            EXPECT_TRUE(d->CheckBoxVyvoz->isEnabled());
+            QTest::mouseClick(d->CheckBoxPneuDod, Qt::LeftButton);
+            QTest::keyClicks(d->KurzCS, kurz);
+            QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+        };
+    };
+    EXPECT_TRUE(vytiskni(p, k, QStringLiteral("TSKPDOK1"), {intrastat(QStringLiteral("abc"))}, false).isEmpty());
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybně zadaný kurz celní správy: abc !")});
+
+    const QString text = vytiskni(p, k, QStringLiteral("TSKPDOK1"), {intrastat(QStringLiteral("25"))});
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    ASSERT_FALSE(text.isEmpty()) << "no PDF";
+    // 6 tyres of 8,5 kg for 6 000 Kč, 240 at 25 Kč; the screws of no group left out
+    for (const QString& co : {u("Přehled podle intrastat skupin - prodej - pneu podle dodavatelů"), u("Pneu Import Brno"),
+                              u("51,00"), u("240,00"), u("25")})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(u("18,00"))) << text.toStdString();
 }
 
 } // namespace skladdoklady_sestavy_test

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include "shared/context/globaly.h"
+#include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 
 // A namespace of its own: the folder's sources are compiled together.
@@ -260,6 +261,7 @@ stock::sestavyknihy::VyberPrehledu TVyberRadkuDialog::vyber() const
     v.objednavka = Objednavka->text().trimmed();
     v.doklad1 = cislo(Doklad1);
     v.doklad2 = cislo(Doklad2);
+    v.vztahAVarSymbol = Volby.VztahAVarSymbol;
     return v;
 }
 
@@ -285,8 +287,6 @@ TFormSDE::TFormSDE(QWidget* parent) : TVyberRadkuDialog(parent)
                                                      QStringLiteral("Podle intrastat skupin"),
                                                      QStringLiteral("Přehled převodek")}),
                            RadioGroup1);
-    RadioGroup1->button(8)->setEnabled(false);
-    RadioGroup1->button(8)->setToolTip(QStringLiteral("Vyhodnocení podle intrastat skupin přibude v další verzi."));
     prava_->addWidget(RadioGroup2Box);
     RadioGroup3Box = new QGroupBox(QStringLiteral("Vyhodnotit"), this);
     RadioGroup3Box->setObjectName(QStringLiteral("RadioGroup3"));
@@ -298,10 +298,51 @@ TFormSDE::TFormSDE(QWidget* parent) : TVyberRadkuDialog(parent)
     CheckBox11 = volba(QStringLiteral("Vybrat označené skl.karty"), "CheckBox11", false);
     CheckBox11->setEnabled(false);
     CheckBox11->setToolTip(QStringLiteral("Povolí se, když je otevřena kniha skladových karet s označenými kartami."));
+    CheckBoxDleZeme = volba(QStringLiteral("Podle země"), "CheckBoxDleZeme", false);
+    CheckBoxPneuDod = volba(QStringLiteral("Pneu podle dodavatelů"), "CheckBoxPneuDod", false);
+    KurzCS = dialogysestav::pole(this, "KurzCS", 12);
+    LabelKurzCS = new QLabel(QStringLiteral("Kurz celní správy"), this);
+    LabelKurzCS->setObjectName(QStringLiteral("LabelKurzCS"));
+    pole_->addRow(LabelKurzCS, KurzCS);
     connect(RadioGroup1, &QButtonGroup::idClicked, this, &TFormSDE::RadioGroup1Click);
     connect(RadioGroup2, &QButtonGroup::idClicked, this, &TFormSDE::RadioGroup2Click);
+    connect(RadioGroup3, &QButtonGroup::idClicked, this, &TFormSDE::RadioGroup3Click);
     RadioGroup1Click(0);
     dokonci();
+    nastavExport();
+}
+
+void TFormSDE::nastavExport()
+{
+    if (!CheckBox21) return;
+    // The Intrastat file is a print of its own that comes later.
+    const bool intrastat = RadioGroup1->checkedId() == 8;
+    CheckBox21->setEnabled(!intrastat);
+    if (intrastat) CheckBox21->setChecked(false);
+    CheckBox21->setToolTip(intrastat ? QStringLiteral("Export podle intrastat skupin do CSV souboru přibude v další verzi.")
+                                     : QString());
+}
+
+void TFormSDE::RadioGroup3Click(int e)
+{
+    const int v = RadioGroup1->checkedId();
+    // The purchases are the receipts; the sales and the differences the issues.
+    if (v == 8) TYPDP->setText(e == 0 ? QStringLiteral("NA") : QStringLiteral("PR"));
+    const bool vyvoz = e == 1 || v != 8;
+    CheckBoxVyvoz->setEnabled(vyvoz);
+    if (!vyvoz) CheckBoxVyvoz->setChecked(false);
+}
+
+QString TFormSDE::chyba() const
+{
+    if (RadioGroup1->checkedId() != 8) return {};
+    const QString t = KurzCS->text().trimmed();
+    if (t.isEmpty()) return {};
+    QString z = t;
+    z.remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.'));
+    const auto k = Currency::parse(z);
+    if (!k || *k < Currency() || *k > Currency::fromInt(100000)) return QStringLiteral("Chybně zadaný kurz celní správy: ") + t + QStringLiteral(" !");
+    return {};
 }
 
 void TFormSDE::RadioGroup1Click(int v)
@@ -341,6 +382,10 @@ void TFormSDE::RadioGroup1Click(int v)
                    QStringLiteral("Manipul. ztráty")};
         break;
     case 7: polozky = {QStringLiteral("Čísel položek"), QStringLiteral("Názvů položek")}; break;
+    case 8:
+        polozky = {QStringLiteral("Intrastat skupin"), QStringLiteral("Země, DIČ, skupin"), QStringLiteral("Odpadových skupin"),
+                   QStringLiteral("Stat. skupiny 1")};
+        break;
     case 9:
         polozky = {QStringLiteral("Dokladů"), QStringLiteral("Datumu"), QStringLiteral("Obch.zástupců"), QStringLiteral("Skladů - výdej"),
                    QStringLiteral("Skladů - příjem")};
@@ -364,6 +409,7 @@ void TFormSDE::RadioGroup1Click(int v)
     QStringList vyhodnotit;
     if (v == 3 || v == 4) vyhodnotit = {QStringLiteral("Ceny pořízení"), QStringLiteral("Prodejní ceny")};
     else if (v == 5) vyhodnotit = {QStringLiteral("Jen součty"), QStringLiteral("Podrobně")};
+    else if (v == 8) vyhodnotit = {QStringLiteral("Nákup"), QStringLiteral("Prodej"), QStringLiteral("Přehled rozdílů")};
     for (int i = 0; i < vyhodnotit.size(); ++i) {
         auto* rb = new QRadioButton(vyhodnotit[i], RadioGroup3Box);
         rb->setObjectName(QStringLiteral("RadioGroup3_%1").arg(i));
@@ -371,11 +417,25 @@ void TFormSDE::RadioGroup1Click(int v)
         RadioGroup3Box->layout()->addWidget(rb);
     }
     RadioGroup3Box->setVisible(!vyhodnotit.isEmpty());
-    if (!vyhodnotit.isEmpty()) RadioGroup3->button(0)->setChecked(true);
-    const bool vyvoz = v == 3 || v == 4 || v == 7;
-    CheckBoxVyvoz->setText(v == 7 ? QStringLiteral("Jen celkem za období") : QStringLiteral("Jen součty položek"));
+    const bool vyvoz = v == 3 || v == 4 || v == 7 || v == 8;
+    CheckBoxVyvoz->setText(v == 7   ? QStringLiteral("Jen celkem za období")
+                           : v == 8 ? QStringLiteral("Prodej do zahraničí")
+                                    : QStringLiteral("Jen součty položek"));
     CheckBoxVyvoz->setVisible(vyvoz);
     if (!vyvoz) CheckBoxVyvoz->setChecked(false);
+    CheckBoxDleZeme->setVisible(v == 8);
+    CheckBoxPneuDod->setVisible(v == 8 && Volby.IntrastatPneu);
+    if (v != 8) CheckBoxDleZeme->setChecked(false);
+    if (v != 8 || !Volby.IntrastatPneu) CheckBoxPneuDod->setChecked(false);
+    LabelKurzCS->setVisible(v == 8);
+    KurzCS->setVisible(v == 8);
+    if (!vyhodnotit.isEmpty()) {
+        RadioGroup3->button(0)->setChecked(true);
+        RadioGroup3Click(0);
+    } else {
+        CheckBoxVyvoz->setEnabled(true);
+    }
+    nastavExport();
 }
 
 void TFormSDE::RadioGroup2Click(int s)
@@ -403,6 +463,7 @@ stock::sestavyknihy::VyberPrehledu TFormSDE::vyber() const
     case 5: v.druh = DruhPrehledu::Obaly; break;
     case 6: v.druh = DruhPrehledu::SpotrebniDan; break;
     case 7: v.druh = DruhPrehledu::PohybMj; break;
+    case 8: v.druh = DruhPrehledu::Intrastat; break;
     case 9: v.druh = DruhPrehledu::Prevodky; break;
     default: v.druh = DruhPrehledu::Doklady; break;
     }
@@ -418,6 +479,16 @@ stock::sestavyknihy::VyberPrehledu TFormSDE::vyber() const
     v.stat[2] = Stat3->text().trimmed();
     v.sazbaSdl = TS001.SazbaSDL;
     v.sazbaSdv = TS001.SazbaSDV;
+    if (v.druh == DruhPrehledu::Intrastat) {
+        v.vyvoz = CheckBoxVyvoz->isChecked();
+        v.dleZeme = CheckBoxDleZeme->isChecked();
+        v.pneuIntrastat = Volby.IntrastatPneu;
+        v.pneuDod = v.pneuIntrastat && CheckBoxPneuDod->isChecked();
+        v.kurzCSText = KurzCS->text().trimmed();
+        QString z = v.kurzCSText;
+        z.remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.'));
+        if (const auto k = Currency::parse(z)) v.kurzCS = *k;
+    }
     return v;
 }
 
