@@ -2,6 +2,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include "books/vyber.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts001.h"
@@ -219,12 +221,70 @@ QCheckBox* TVyberRadkuDialog::volba(const QString& text, const char* jmeno, bool
     auto* c = new QCheckBox(text, this);
     c->setObjectName(QString::fromLatin1(jmeno));
     c->setChecked(zaskrtnuta);
-    prava_->addWidget(c);
+    // As wide as its text: a click beside it is no click on it.
+    prava_->addWidget(c, 0, Qt::AlignLeft);
     return c;
+}
+
+TVyberRadkuDialog::Ciselnik TVyberRadkuDialog::CiselnikPole(const QString& pole, const QString& hodnota)
+{
+    const QString p = pole.toUpper();
+    const QString h = hodnota.trimmed();
+    // A list of codes or a partner's pattern is no value of the list.
+    if (h.isEmpty() || h.contains(QLatin1Char(','))) return {};
+    if (p.startsWith(QLatin1String("DP"))) return {QStringLiteral("SC02"), QStringLiteral("DP"), QStringLiteral("SELECT * FROM SC02")};
+    if (p == QLatin1String("NAZEVDO")) {
+        if (h.contains(QLatin1Char('*'))) return {};
+        // The picker's search: "+" the company number as typed, else a longer
+        // text anywhere in the name, one or two letters at its beginning.
+        const QString v = h.toUpper();
+        const QString dotaz = v.startsWith(QLatin1Char('+')) ? v : (v.size() > 2 ? QStringLiteral("#") : QStringLiteral("$")) + v;
+        return {QStringLiteral("H031"), QStringLiteral("NAZEV"), dotaz};
+    }
+    if (p.startsWith(QLatin1String("SKLAD"))) return {QStringLiteral("SC04"), QStringLiteral("SKLAD"), QString()};
+    if (p == QLatin1String("NAZEV")) return {QStringLiteral("SC05"), QStringLiteral("NAZEV"), QString()};
+    if (p.startsWith(QLatin1String("ZAKAZKA"))) return {QStringLiteral("V021"), QStringLiteral("ZAKAZKA"), QString()};
+    if (p.startsWith(QLatin1String("STRED"))) return {QStringLiteral("HC51"), QStringLiteral("STRED"), QString()};
+    if (p == QLatin1String("SK1") || p == QLatin1String("SK2")) return {QStringLiteral("SC01"), QStringLiteral("SK"), QString()};
+    if (p == QLatin1String("STAT1") || p == QLatin1String("STAT2") || p == QLatin1String("STAT3"))
+        return {QStringLiteral("SC09") + p.back(), QStringLiteral("KOD"), QString()};
+    return {};
+}
+
+void TVyberRadkuDialog::hlidejEdity()
+{
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        if (!e->objectName().isEmpty() && !qobject_cast<QDateEdit*>(e->parentWidget())) e->installEventFilter(this);
+}
+
+bool TVyberRadkuDialog::eventFilter(QObject* o, QEvent* e)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(o)) {
+        if (e->type() == QEvent::FocusIn) {
+            edit->setStyleSheet(QStringLiteral("background-color: #A6CAF0"));
+            value1_ = edit->text();
+        } else if (e->type() == QEvent::FocusOut) {
+            DBEdit1Exit(edit);
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TVyberRadkuDialog::DBEdit1Exit(QLineEdit* e)
+{
+    e->setStyleSheet(QString());
+    const QString byla = value1_;
+    value1_.clear();
+    if (!isVisible() || (e->text() == byla && !byla.trimmed().isEmpty())) return;
+    const Ciselnik c = CiselnikPole(e->objectName(), e->text());
+    if (c.tabulka.isEmpty()) return;
+    const TVybranaHodnota v = VyberHodnotu(e->text(), c.klic, c.tabulka, c.dotaz, false);
+    if (v.prijato && !v.hodnota.isEmpty()) e->setText(v.hodnota.left(e->maxLength()));
 }
 
 void TVyberRadkuDialog::dokonci()
 {
+    hlidejEdity();
     CheckBox21 = volba(QStringLiteral("Export do CSV souboru"), "CheckBox21", false);
     prava_->addStretch(1);
     dialogysestav::tlacitka(this, hlavni_, QStringLiteral("Tisk podle zadání"), QStringLiteral("Konec"), btnTisk, btnKonec);
@@ -287,12 +347,15 @@ TFormSDE::TFormSDE(QWidget* parent) : TVyberRadkuDialog(parent)
                                                      QStringLiteral("Podle intrastat skupin"),
                                                      QStringLiteral("Přehled převodek")}),
                            RadioGroup1);
-    prava_->addWidget(RadioGroup2Box);
+    // The variant's two groups side by side: the dialog keeps to a small screen.
+    auto* volbyVarianty = new QHBoxLayout;
+    prava_->addLayout(volbyVarianty);
+    volbyVarianty->addWidget(RadioGroup2Box, 0, Qt::AlignTop);
     RadioGroup3Box = new QGroupBox(QStringLiteral("Vyhodnotit"), this);
     RadioGroup3Box->setObjectName(QStringLiteral("RadioGroup3"));
     new QVBoxLayout(RadioGroup3Box);
     RadioGroup3 = new QButtonGroup(RadioGroup3Box);
-    prava_->addWidget(RadioGroup3Box);
+    volbyVarianty->addWidget(RadioGroup3Box, 0, Qt::AlignTop);
     CheckBoxFP1 = volba(QStringLiteral("Vynechat fakturační položky"), "CheckBoxFP1", true);
     CheckBoxVyvoz = volba(QStringLiteral("Jen celkem za období"), "CheckBoxVyvoz", false);
     CheckBox11 = volba(QStringLiteral("Vybrat označené skl.karty"), "CheckBox11", false);
@@ -399,6 +462,7 @@ void TFormSDE::RadioGroup1Click(int v)
         rb->setObjectName(QStringLiteral("RadioGroup2_%1").arg(i));
         RadioGroup2->addButton(rb, i);
         RadioGroup2Box->layout()->addWidget(rb);
+        RadioGroup2Box->layout()->setAlignment(rb, Qt::AlignLeft);
     }
     RadioGroup2Box->setVisible(!polozky.isEmpty());
     if (!polozky.isEmpty()) RadioGroup2->button(0)->setChecked(true);
@@ -415,6 +479,7 @@ void TFormSDE::RadioGroup1Click(int v)
         rb->setObjectName(QStringLiteral("RadioGroup3_%1").arg(i));
         RadioGroup3->addButton(rb, i);
         RadioGroup3Box->layout()->addWidget(rb);
+        RadioGroup3Box->layout()->setAlignment(rb, Qt::AlignLeft);
     }
     RadioGroup3Box->setVisible(!vyhodnotit.isEmpty());
     const bool vyvoz = v == 3 || v == 4 || v == 7 || v == 8;
@@ -429,6 +494,8 @@ void TFormSDE::RadioGroup1Click(int v)
     if (v != 8 || !Volby.IntrastatPneu) CheckBoxPneuDod->setChecked(false);
     LabelKurzCS->setVisible(v == 8);
     KurzCS->setVisible(v == 8);
+    // The new items have their places at once: a click finds them before the next paint.
+    if (layout()) layout()->activate();
     if (!vyhodnotit.isEmpty()) {
         RadioGroup3->button(0)->setChecked(true);
         RadioGroup3Click(0);

@@ -43,8 +43,20 @@ public:
     QPushButton *btnTisk = nullptr, *btnKonec = nullptr;
     // The selection as typed (numbers that are none count as empty).
     virtual stock::sestavyknihy::VyberPrehledu vyber() const;
+    // The code list an entry is checked against when it is left changed: the
+    // list's code, its key column and the picker's query ("SC02", "DP", …);
+    // empty for an entry of no list or a value that is a list or a pattern.
+    struct Ciselnik {
+        QString tabulka, klic, dotaz;
+    };
+    static Ciselnik CiselnikPole(const QString& pole, const QString& hodnota);
 
 protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    // The entry left: a changed value (or one typed into an empty entry) is
+    // looked up in its code list; not found, the picker offers the nearest,
+    // and a value chosen there replaces the typed one.
+    void DBEdit1Exit(QLineEdit* e);
     QGroupBox* skupina(const QString& titulek, const char* jmeno, const QStringList& polozky, QButtonGroup*& g);
     QCheckBox* volba(const QString& text, const char* jmeno, bool zaskrtnuta);
     // Puts the export choice and the buttons last (the derived dialog's constructor ends with it).
@@ -52,6 +64,9 @@ protected:
     QVBoxLayout* prava_ = nullptr;
     QVBoxLayout* hlavni_ = nullptr;
     class QFormLayout* pole_ = nullptr;   // the entry rows
+    QString value1_;                      // the entry's value when it was entered
+    // Every entry of the dialog checked when left.
+    void hlidejEdity();
 };
 
 // "Přehled skladových dokladů": what to print and the selection of the lines.

@@ -827,4 +827,67 @@ TEST_F(SestavyKnihy, TheSalesItemsAreCompletedWithTheCurrentStock)
     }
 }
 
+// The partner's abbreviation is its state in the Intrastat groups and,
+// under the installation's option, its relation in the purchases; the order
+// of the job consumption is then the line's order symbol.
+TEST_F(SestavyKnihy, TheAbbreviationAndOrderFollowTheInstallation)
+{
+    proved("insert into SC09 (DRUH, KOD, NAZEV) values ('3', '7318', 'Šrouby')");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, STAT3) values ('SROUB', 'Šroub', 'ks', '1', '7318')");
+    proved("insert into H031 (CISLO, NAZEV, ZKRATKA, STAV, VZTAH) values (1, 'Ocel Vítkovice', 'OV', 'IMP', 'DOD')");
+    proved("insert into H031 (CISLO, NAZEV, ZKRATKA, STAV, VZTAH) values (2, 'Novák', 'NO', 'TUZ', 'ODB')");
+    radek(240001, 1, "SROUB", "4");
+    radek(240002, 1, "SROUB", "2", "Novák");
+    proved("update S022 set VARSYMOBJ = 'V-17' where DOKLAD = 240002");
+    proved("update S021 set OBJEDNAVKA = 'V-17' where DOKLAD = 240001");
+    const struct {
+        sk::DruhPrehledu druh;
+        bool volba;
+        const char *zkratka, *objednavka, *pole;
+        QStringList radky;
+    } pripady[] = {
+        {sk::DruhPrehledu::Intrastat, false, "imp", "", "MNOZ", {"4"}},
+        {sk::DruhPrehledu::Intrastat, false, "OV", "", "MNOZ", {}},
+        {sk::DruhPrehledu::Nakupy, false, "no", "", "DOKLAD", {"240002"}},
+        {sk::DruhPrehledu::Nakupy, true, "dod", "", "DOKLAD", {"240001"}},
+        {sk::DruhPrehledu::Nakupy, true, "OV", "", "DOKLAD", {}},
+        {sk::DruhPrehledu::SpotrebaZakazky, false, "", "V-17", "DOKLAD", {"240001"}},
+        {sk::DruhPrehledu::SpotrebaZakazky, true, "", "v-17", "DOKLAD", {"240002"}},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(std::string(c.zkratka) + c.objednavka + (c.volba ? " with the option" : ""));
+        sk::VyberPrehledu v;
+        v.druh = c.druh;
+        v.datum1 = QDate(2026, 1, 1);
+        v.datum2 = QDate(2026, 12, 31);
+        v.zkratka = QString::fromUtf8(c.zkratka);
+        v.objednavka = QString::fromUtf8(c.objednavka);
+        v.vztahAVarSymbol = c.volba;
+        MemTable t;
+        cti([&](db::Transaction& tr) {
+            sk::NactiPrehledDokladu(tr, v, t);
+            return 0;
+        });
+        EXPECT_EQ(sloupce(t, {QString::fromLatin1(c.pole)}), c.radky);
+    }
+}
+
+// A firm database of an earlier version gets the connection's column of the
+// marked documents and the sales lines' columns of the stock printouts' work
+// rows as the template has them, also when it has them already.
+TEST_F(SestavyKnihy, TheUpgradeBringsTheWorkTablesColumnsAsTheTemplateHasThem)
+{
+    const auto popis = [](db::Database& d) {
+        return firmatest::popisTabulek(d, QStringLiteral("in ('H007', 'S395')"));
+    };
+    const QStringList ocekavane = popis(dm.pFIBDBData);
+    ASSERT_TRUE(ocekavane.join('\n').contains(QStringLiteral("H007_SPOJENI"))) << ocekavane.join('\n').toStdString();
+    ASSERT_TRUE(ocekavane.join('\n').contains(QStringLiteral("PORIZNAK")));
+    overUpgradZ533({{"without them",
+                     {"DROP INDEX H007_SPOJENI", "ALTER TABLE H007 DROP SPOJENI",
+                      "ALTER TABLE S395 DROP TYPDP, DROP CISLO, DROP NAZEV, DROP MNOZ, DROP PORIZNAK"}},
+                    {"with them", {}}},
+                   popis, ocekavane);
+}
+
 } // namespace sestavy_test
