@@ -232,7 +232,7 @@ TVyberRadkuDialog::Ciselnik TVyberRadkuDialog::CiselnikPole(const QString& pole,
     const QString h = hodnota.trimmed();
     // A list of codes or a partner's pattern is no value of the list.
     if (h.isEmpty() || h.contains(QLatin1Char(','))) return {};
-    if (p.startsWith(QLatin1String("DP"))) return {QStringLiteral("SC02"), QStringLiteral("DP"), QStringLiteral("SELECT * FROM SC02")};
+    if (p.startsWith(QLatin1String("DP"))) return {QStringLiteral("SC02"), QStringLiteral("DP"), QString()};
     if (p == QLatin1String("NAZEVDO")) {
         if (h.contains(QLatin1Char('*'))) return {};
         // The picker's search: "+" the company number as typed, else a longer

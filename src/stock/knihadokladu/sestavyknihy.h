@@ -175,7 +175,9 @@ QStringList CislaOznacenychKaret(const QStringList& klice, bool& zkraceno);
 // TSKPPRE4; the packaging TSKPDOK6 (6S the sums) and TSKOBAL1 to TSKOBAL4,
 // the excise duty TSKSDAN1 to TSKSDAN7; the consumption TSKPDOK4 (jobs) and TSKPDOK5 (centres) with "S"
 // for the item sums, "A" for the jobs' lines by order and "P" for the
-// selling prices; the item movements TSKPPOH1 to TSKPPOH3 by their prices, with
+// selling prices; the Intrastat groups TSKINTR1 (purchases), TSKINTR2
+// (sales), TSKINTR3 (differences) with "A" for the tyres by supplier ("A2" by
+// waste groups); the item movements TSKPPOH1 to TSKPPOH3 by their prices, with
 // "S" for the sums.
 QString SablonaPrehledu(const VyberPrehledu& v);
 // The package class of a bottle of `objem` litres: 1 below 0.1 l, 2 up to
