@@ -635,6 +635,13 @@ TEST(UzivatelSkladDokladySestavy, TheTyresSoldPrintByIntrastatGroupsOfTheirSuppl
             QTest::mouseClick(d->RadioGroup3->button(1), Qt::LeftButton);
             EXPECT_EQ(d->TYPDP->text(), QStringLiteral("PR"));
             EXPECT_TRUE(d->CheckBoxVyvoz->isEnabled());
+            // The sales abroad are of the sales alone: the differences untick them.
+            QTest::mouseClick(d->CheckBoxVyvoz, Qt::LeftButton);
+            EXPECT_TRUE(d->CheckBoxVyvoz->isChecked());
+            QTest::mouseClick(d->RadioGroup3->button(2), Qt::LeftButton);
+            EXPECT_FALSE(d->CheckBoxVyvoz->isEnabled());
+            EXPECT_FALSE(d->CheckBoxVyvoz->isChecked());
+            QTest::mouseClick(d->RadioGroup3->button(1), Qt::LeftButton);
             QTest::mouseClick(d->CheckBoxPneuDod, Qt::LeftButton);
             QTest::keyClicks(d->KurzCS, kurz);
             QTest::mouseClick(d->btnTisk, Qt::LeftButton);
