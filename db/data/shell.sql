@@ -14,11 +14,15 @@
 -- db/common/changelog.sql.
 
 -- Scratch list of marked keys that the next statement of a command joins against.
+-- Each connection writes, empties and reads its own rows (SPOJENI its
+-- CURRENT_CONNECTION), so that two users' commands never meet in it.
 CREATE TABLE H007 (
   DOKLAD   BIGINT,
   CISLO    VARCHAR(30) COLLATE PXW_CSY,
-  NAZEVDO  VARCHAR(100) COLLATE PXW_CSY
+  NAZEVDO  VARCHAR(100) COLLATE PXW_CSY,
+  SPOJENI  BIGINT
 );
+CREATE INDEX H007_SPOJENI ON H007 (SPOJENI);
 
 -- Column rights of a user for a table: PRAVO 1 allowed list, 2 refused list.
 CREATE TABLE H009 (
@@ -179,4 +183,4 @@ END^
 SET TERM ; ^
 
 -- Schema version of the firm database this template provides.
-INSERT INTO HVER (VERZE, DATZMENY) VALUES (605, CURRENT_TIMESTAMP);
+INSERT INTO HVER (VERZE, DATZMENY) VALUES (606, CURRENT_TIMESTAMP);

@@ -490,11 +490,18 @@ SET TERM ; ^
 
 -- Work rows of the stock printouts, kept per connection and only until the
 -- printout's transaction ends: the stock-status listing sums the value of
--- the cards per supplier (its number, the name as printed) here.
+-- the cards per supplier (its number, the name as printed) here; the sales
+-- overview its lines (movement kind, item, name, quantity, value and extra
+-- costs) for the completion with the current stock.
 CREATE GLOBAL TEMPORARY TABLE S395 (
   CISDOD   INTEGER DEFAULT 0,
   NAZEVDO  VARCHAR(50) COLLATE PXW_CSY,
   KC       NUMERIC(18,2) DEFAULT 0,
   PKC      NUMERIC(18,2) DEFAULT 0,
-  PKCD     NUMERIC(18,2) DEFAULT 0
+  PKCD     NUMERIC(18,2) DEFAULT 0,
+  TYPDP    VARCHAR(2) COLLATE PXW_CSY,
+  CISLO    VARCHAR(15) COLLATE PXW_CSY,
+  NAZEV    VARCHAR(15) COLLATE PXW_CSY,
+  MNOZ     NUMERIC(18,4) DEFAULT 0,
+  PORIZNAK NUMERIC(18,2) DEFAULT 0
 ) ON COMMIT DELETE ROWS;

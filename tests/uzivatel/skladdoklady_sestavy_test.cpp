@@ -26,7 +26,9 @@
 #include "shared/records/ts001.h"
 #include "stock/doklady/pamet.h"
 #include "stock/doklady/sestavovac.h"
+#include "books/formc01.h"
 #include "stock/karty/forms12.h"
+#include "stock/polozky/forms11.h"
 #include "stock/knihadokladu/dialogysestav.h"
 #include "stock/knihadokladu/forms13.h"
 #include "support/modalni.h"
@@ -35,6 +37,7 @@
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 #include "uzivatel/knihadokladu.h"
+#include "uzivatel/radkypohybu.h"
 
 using testsupport::UzivatelskyProgram;
 
@@ -430,12 +433,9 @@ TEST(UzivatelSkladDokladySestavy, TheConsumptionOfOneJobPrintsItsItemSums)
     const Krok spotreba = [](QWidget* w) {
         auto* d = qobject_cast<TFormSDE*>(w);
         ASSERT_TRUE(d) << w->metaObject()->className();
-        for (int v : {8}) {
-            EXPECT_FALSE(d->RadioGroup1->button(v)->isEnabled()) << v;
-            EXPECT_FALSE(d->RadioGroup1->button(v)->toolTip().isEmpty()) << v;
-        }
         EXPECT_FALSE(d->RadioGroup3Box->isVisibleTo(d));
         QTest::mouseClick(d->RadioGroup1->button(3), Qt::LeftButton);
+        zpracuj();   // the dialog grown to the variant's choices
         EXPECT_EQ(d->TYPDP->text(), QStringLiteral("SP"));
         EXPECT_TRUE(d->RadioGroup3Box->isVisibleTo(d));
         EXPECT_EQ(d->CheckBoxVyvoz->text(), u("Jen součty položek"));
@@ -590,6 +590,155 @@ TEST(UzivatelSkladDokladySestavy, TheMarkedStockCardsSelectTheOverviewsItems)
     ASSERT_FALSE(text.isEmpty()) << "no PDF";
     for (const QString& co : {u("240001"), u("240002")}) EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
     for (const QString& co : {u("240003"), u("240004")}) EXPECT_FALSE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+}
+
+// The sales of tyres by Intrastat groups under the installation's tyre
+// grouping, each row the item's supplier, at the customs rate typed: the
+// sales abroad offered only for the sales, the Intrastat file not yet; a
+// customs rate of letters is told and nothing printed.
+TEST(UzivatelSkladDokladySestavy, TheTyresSoldPrintByIntrastatGroupsOfTheirSuppliers)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    Volby.IntrastatPneu = true;
+    struct Vrat {
+        ~Vrat() { Volby.IntrastatPneu = false; }
+    } vrat;
+    proved(u("insert into SC09 (DRUH, KOD, NAZEV) values ('1', 'OL', 'Osobní letní')"));
+    proved(u("insert into H031 (CISLO, NAZEV, STAV) values (1, 'Pneu Import Brno', 'IMP')"));
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH, STAT1, BALMJ, CISDOD, VAHA) "
+             "values ('PNEU', 'Pneu 205/55', 'ks', '1', 'OL', 'ks', 1, 8.5)"));
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('SROUB', 'Šroub', 'ks', '1')"));
+    zapisDoklad(600001, "52", "PR", u("Autoservis Žilina"), {{"PNEU", "Pneu 205/55", "4", "1000"}, {"SROUB", "Šroub", "2", "9"}});
+    zapisDoklad(600002, "52", "PR", u("Pneuservis Nitra"), {{"PNEU", "Pneu 205/55", "2", "1000"}});
+    // The item book open: the items sold without a packaging unit get marked there.
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Položky")}));
+    auto* polozky = p.okno<TFormS11>();
+    ASSERT_TRUE(polozky);
+    TFormS13* k = kniha(p);
+    ASSERT_TRUE(k);
+    naDoklad(k, 600001);
+    auto intrastat = [](const QString& kurz) -> Krok {
+        return [kurz](QWidget* w) {
+            auto* d = qobject_cast<TFormSDE*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_FALSE(d->KurzCS->isVisibleTo(d));
+            QTest::mouseClick(d->RadioGroup1->button(8), Qt::LeftButton);
+            zpracuj();   // the dialog grown to the variant's choices
+            EXPECT_TRUE(d->KurzCS->isVisibleTo(d));
+            EXPECT_TRUE(d->CheckBoxPneuDod->isVisibleTo(d));
+            EXPECT_EQ(d->TYPDP->text(), QStringLiteral("NA"));
+            EXPECT_EQ(d->CheckBoxVyvoz->text(), u("Prodej do zahraničí"));
+            EXPECT_FALSE(d->CheckBoxVyvoz->isEnabled());
+            EXPECT_FALSE(d->CheckBox21->isEnabled());
+            EXPECT_FALSE(d->CheckBox21->toolTip().isEmpty());
+            QTest::mouseClick(d->RadioGroup3->button(1), Qt::LeftButton);
+            EXPECT_EQ(d->TYPDP->text(), QStringLiteral("PR"));
+            EXPECT_TRUE(d->CheckBoxVyvoz->isEnabled());
+            // The sales abroad are of the sales alone: the differences untick them.
+            QTest::mouseClick(d->CheckBoxVyvoz, Qt::LeftButton);
+            EXPECT_TRUE(d->CheckBoxVyvoz->isChecked());
+            QTest::mouseClick(d->RadioGroup3->button(2), Qt::LeftButton);
+            EXPECT_FALSE(d->CheckBoxVyvoz->isEnabled());
+            EXPECT_FALSE(d->CheckBoxVyvoz->isChecked());
+            QTest::mouseClick(d->RadioGroup3->button(1), Qt::LeftButton);
+            QTest::mouseClick(d->CheckBoxPneuDod, Qt::LeftButton);
+            QTest::keyClicks(d->KurzCS, kurz);
+            QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+        };
+    };
+    EXPECT_TRUE(vytiskni(p, k, QStringLiteral("TSKPDOK1"), {intrastat(QStringLiteral("abc"))}, false).isEmpty());
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybně zadaný kurz celní správy: abc !")});
+
+    const QString text = vytiskni(p, k, QStringLiteral("TSKPDOK1"), {intrastat(QStringLiteral("25"))});
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Byly označeny nalezené nezařazené položky (1)")});
+    EXPECT_EQ(polozky->f5key, QStringList{u("SROUB")});
+    ASSERT_FALSE(text.isEmpty()) << "no PDF";
+    // 6 tyres of 8,5 kg for 6 000 Kč, 240 at 25 Kč; the screws of no group left out
+    for (const QString& co : {u("Přehled podle intrastat skupin - prodej - pneu podle dodavatelů"), u("Pneu Import Brno"),
+                              u("51,00"), u("240,00"), u("25")})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(u("18,00"))) << text.toStdString();
+}
+
+// Two sales typed into "Pohyb zásob" and written there, then the overview of
+// the documents from the book's F6: both documents with their totals and
+// the total of the period in the PDF.
+TEST(UzivatelSkladDokladySestavy, TwoDocumentsWrittenInTheMovementWindowPrintInTheOverview)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    proved(u("insert into S010 (CISLO, NAZEV, POPIS, MJ, DRUH, SK, TYPD, CENA, PCENA, PCENAD)"
+             " values ('SROUB', 'ŠROUB M6', 'Pozink', 'ks', '1', '30', '2', 7, 41.322, 50)"));
+    proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, KMNOZ, CENA, PCENA, PCENAD)"
+             " values (1, 'SROUB', 'ŠROUB M6', 'ks', 50, 350, 7, 41.322, 50)"));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    auto* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    for (const char* mnoz : {"2", "3"}) {
+        napis(o->pole.value(QStringLiteral("DP")), QStringLiteral("52"));
+        zpracuj();
+        radkypohybu::vezmiPolozku(o, u("sroub"), QLatin1String(mnoz));
+        p.odpovedi().clear();
+        klikni(o->btnZapsat);
+        zpracuj();
+    }
+    const QStringList doklady = testsupport::orezaneRadky(DataModule1->pFIBDBData, u("select DOKLAD from S021 order by DOKLAD"));
+    ASSERT_EQ(doklady.size(), 2) << zpravy(p).toStdString();
+    TFormS13* k = kniha(p);
+    ASSERT_TRUE(k);
+    const Krok prehled = [](QWidget* w) {
+        auto* d = qobject_cast<TFormSDE*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        EXPECT_TRUE(d->RadioGroup1->button(0)->isChecked());
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    };
+    const QString text = vytiskni(p, k, QStringLiteral("TSKPDOK1"), {prehled});
+    ASSERT_FALSE(text.isEmpty()) << "no PDF " << zpravy(p).toStdString();
+    // 2 and 3 screws at 41,322: 82,64 and 123,97, together 206,61; at the stock price 14 and 21, 35
+    for (const QString& co : {doklady[0], doklady[1], u("82,64"), u("123,97"), u("206,61"), u("35,00")})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << " in\n" << text.toStdString();
+}
+
+// An entry left with a value its code list lacks opens the list's picker on
+// the nearest row; the row chosen there is the entry's value. A value of the
+// list, a comma list of types or a partner's pattern open nothing.
+TEST(UzivatelSkladDokladySestavy, AnEntryOfNoCodeOpensItsPicker)
+{
+    UzivatelskyProgram p;
+    naplnSklad();
+    TFormS13* k = kniha(p);
+    ASSERT_TRUE(k);
+    naDoklad(k, 240001);
+    QString vybrano, titulek;
+    int pickeru = 0;
+    const Krok vyber = [&](QWidget* w) {
+        auto* d = qobject_cast<TFormSDE*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        {
+            testsupport::ModalniSkript s;
+            s.pak([&](QWidget* c) {
+                ++pickeru;
+                auto* c01 = qobject_cast<TFormC01*>(c);
+                ASSERT_TRUE(c01) << c->metaObject()->className();
+                titulek = c01->windowTitle();
+                QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+            });
+            napis(d->DP1, QStringLiteral("ZZ"), Qt::Key_Tab);
+            zpracuj();
+        }
+        vybrano = d->DP1->text();
+        for (const char* bez : {"10", "10,52"}) napis(d->DP1, QString::fromLatin1(bez), Qt::Key_Tab);
+        napis(d->NazevDO, QStringLiteral("*Novák"), Qt::Key_Tab);
+        zpracuj();
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    };
+    vytiskni(p, k, QStringLiteral("TSKPDOK1"), {vyber}, true);
+    EXPECT_EQ(pickeru, 1);
+    EXPECT_TRUE(titulek.contains(u("druhu pohybu"))) << titulek.toStdString();
+    EXPECT_FALSE(vybrano.isEmpty());
+    EXPECT_NE(vybrano, QStringLiteral("ZZ"));
+    EXPECT_EQ(testsupport::hodnota(DataModule1->pFIBDBData, u("select count(*) from SC02 where DP = :P1"), {vybrano}), QStringLiteral("1"));
 }
 
 } // namespace skladdoklady_sestavy_test

@@ -117,6 +117,9 @@ struct TH002Rec {
     X(TextyIVA) X(UhradaFakturyDnes) X(RezervaceSkladUzlu) X(MazatDuplicitniRadek) X(TerminyDoHP21)     \
     X(SuplikEscP1) X(SkladDlePrefixuCisla) X(SpolecnyDotazDostupnosti) X(InfoMailyDleOZ)                \
     X(FakturyVychoziJazyk)                                                                              \
+    /* stock overviews: tyres grouped by packaging unit for Intrastat; the partner's relation and the   \
+       line's order symbol as the overviews' abbreviation and order */                                 \
+    X(IntrastatPneu) X(VztahAVarSymbol)                                                                 \
     /* the stock-movement window */                                                                    \
     X(ProdejPLN) X(ProdejHadic) X(RezervacePP) X(AutoProtidoklad) X(CenyVOMO) X(HledaniBezCeny)          \
     X(TextSlevyPLEUR) X(VyrovnaniMaleCastky) X(MinimalniFaktura) X(BezTextuPLN) X(EmailZPoznamky)     \

@@ -2,6 +2,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,7 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include "books/vyber.h"
 #include "shared/context/globaly.h"
+#include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 
 // A namespace of its own: the folder's sources are compiled together.
@@ -218,12 +221,70 @@ QCheckBox* TVyberRadkuDialog::volba(const QString& text, const char* jmeno, bool
     auto* c = new QCheckBox(text, this);
     c->setObjectName(QString::fromLatin1(jmeno));
     c->setChecked(zaskrtnuta);
-    prava_->addWidget(c);
+    // As wide as its text: a click beside it is no click on it.
+    prava_->addWidget(c, 0, Qt::AlignLeft);
     return c;
+}
+
+TVyberRadkuDialog::Ciselnik TVyberRadkuDialog::CiselnikPole(const QString& pole, const QString& hodnota)
+{
+    const QString p = pole.toUpper();
+    const QString h = hodnota.trimmed();
+    // A list of codes or a partner's pattern is no value of the list.
+    if (h.isEmpty() || h.contains(QLatin1Char(','))) return {};
+    if (p.startsWith(QLatin1String("DP"))) return {QStringLiteral("SC02"), QStringLiteral("DP"), QString()};
+    if (p == QLatin1String("NAZEVDO")) {
+        if (h.contains(QLatin1Char('*'))) return {};
+        // The picker's search: "+" the company number as typed, else a longer
+        // text anywhere in the name, one or two letters at its beginning.
+        const QString v = h.toUpper();
+        const QString dotaz = v.startsWith(QLatin1Char('+')) ? v : (v.size() > 2 ? QStringLiteral("#") : QStringLiteral("$")) + v;
+        return {QStringLiteral("H031"), QStringLiteral("NAZEV"), dotaz};
+    }
+    if (p.startsWith(QLatin1String("SKLAD"))) return {QStringLiteral("SC04"), QStringLiteral("SKLAD"), QString()};
+    if (p == QLatin1String("NAZEV")) return {QStringLiteral("SC05"), QStringLiteral("NAZEV"), QString()};
+    if (p.startsWith(QLatin1String("ZAKAZKA"))) return {QStringLiteral("V021"), QStringLiteral("ZAKAZKA"), QString()};
+    if (p.startsWith(QLatin1String("STRED"))) return {QStringLiteral("HC51"), QStringLiteral("STRED"), QString()};
+    if (p == QLatin1String("SK1") || p == QLatin1String("SK2")) return {QStringLiteral("SC01"), QStringLiteral("SK"), QString()};
+    if (p == QLatin1String("STAT1") || p == QLatin1String("STAT2") || p == QLatin1String("STAT3"))
+        return {QStringLiteral("SC09") + p.back(), QStringLiteral("KOD"), QString()};
+    return {};
+}
+
+void TVyberRadkuDialog::hlidejEdity()
+{
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        if (!e->objectName().isEmpty() && !qobject_cast<QDateEdit*>(e->parentWidget())) e->installEventFilter(this);
+}
+
+bool TVyberRadkuDialog::eventFilter(QObject* o, QEvent* e)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(o)) {
+        if (e->type() == QEvent::FocusIn) {
+            edit->setStyleSheet(QStringLiteral("background-color: #A6CAF0"));
+            value1_ = edit->text();
+        } else if (e->type() == QEvent::FocusOut) {
+            DBEdit1Exit(edit);
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TVyberRadkuDialog::DBEdit1Exit(QLineEdit* e)
+{
+    e->setStyleSheet(QString());
+    const QString byla = value1_;
+    value1_.clear();
+    if (!isVisible() || (e->text() == byla && !byla.trimmed().isEmpty())) return;
+    const Ciselnik c = CiselnikPole(e->objectName(), e->text());
+    if (c.tabulka.isEmpty()) return;
+    const TVybranaHodnota v = VyberHodnotu(e->text(), c.klic, c.tabulka, c.dotaz, false);
+    if (v.prijato && !v.hodnota.isEmpty()) e->setText(v.hodnota.left(e->maxLength()));
 }
 
 void TVyberRadkuDialog::dokonci()
 {
+    hlidejEdity();
     CheckBox21 = volba(QStringLiteral("Export do CSV souboru"), "CheckBox21", false);
     prava_->addStretch(1);
     dialogysestav::tlacitka(this, hlavni_, QStringLiteral("Tisk podle zadání"), QStringLiteral("Konec"), btnTisk, btnKonec);
@@ -260,6 +321,7 @@ stock::sestavyknihy::VyberPrehledu TVyberRadkuDialog::vyber() const
     v.objednavka = Objednavka->text().trimmed();
     v.doklad1 = cislo(Doklad1);
     v.doklad2 = cislo(Doklad2);
+    v.vztahAVarSymbol = Volby.VztahAVarSymbol;
     return v;
 }
 
@@ -285,23 +347,65 @@ TFormSDE::TFormSDE(QWidget* parent) : TVyberRadkuDialog(parent)
                                                      QStringLiteral("Podle intrastat skupin"),
                                                      QStringLiteral("Přehled převodek")}),
                            RadioGroup1);
-    RadioGroup1->button(8)->setEnabled(false);
-    RadioGroup1->button(8)->setToolTip(QStringLiteral("Vyhodnocení podle intrastat skupin přibude v další verzi."));
-    prava_->addWidget(RadioGroup2Box);
+    // The variant's two groups side by side: the dialog keeps to a small screen.
+    auto* volbyVarianty = new QHBoxLayout;
+    prava_->addLayout(volbyVarianty);
+    volbyVarianty->addWidget(RadioGroup2Box, 0, Qt::AlignTop);
     RadioGroup3Box = new QGroupBox(QStringLiteral("Vyhodnotit"), this);
     RadioGroup3Box->setObjectName(QStringLiteral("RadioGroup3"));
     new QVBoxLayout(RadioGroup3Box);
     RadioGroup3 = new QButtonGroup(RadioGroup3Box);
-    prava_->addWidget(RadioGroup3Box);
+    volbyVarianty->addWidget(RadioGroup3Box, 0, Qt::AlignTop);
     CheckBoxFP1 = volba(QStringLiteral("Vynechat fakturační položky"), "CheckBoxFP1", true);
     CheckBoxVyvoz = volba(QStringLiteral("Jen celkem za období"), "CheckBoxVyvoz", false);
     CheckBox11 = volba(QStringLiteral("Vybrat označené skl.karty"), "CheckBox11", false);
     CheckBox11->setEnabled(false);
     CheckBox11->setToolTip(QStringLiteral("Povolí se, když je otevřena kniha skladových karet s označenými kartami."));
+    CheckBoxDleZeme = volba(QStringLiteral("Podle země"), "CheckBoxDleZeme", false);
+    CheckBoxPneuDod = volba(QStringLiteral("Pneu podle dodavatelů"), "CheckBoxPneuDod", false);
+    KurzCS = dialogysestav::pole(this, "KurzCS", 12);
+    LabelKurzCS = new QLabel(QStringLiteral("Kurz celní správy"), this);
+    LabelKurzCS->setObjectName(QStringLiteral("LabelKurzCS"));
+    pole_->addRow(LabelKurzCS, KurzCS);
     connect(RadioGroup1, &QButtonGroup::idClicked, this, &TFormSDE::RadioGroup1Click);
     connect(RadioGroup2, &QButtonGroup::idClicked, this, &TFormSDE::RadioGroup2Click);
+    connect(RadioGroup3, &QButtonGroup::idClicked, this, &TFormSDE::RadioGroup3Click);
     RadioGroup1Click(0);
     dokonci();
+    nastavExport();
+}
+
+void TFormSDE::nastavExport()
+{
+    if (!CheckBox21) return;
+    // The Intrastat file is a print of its own that comes later.
+    const bool intrastat = RadioGroup1->checkedId() == 8;
+    CheckBox21->setEnabled(!intrastat);
+    if (intrastat) CheckBox21->setChecked(false);
+    CheckBox21->setToolTip(intrastat ? QStringLiteral("Export podle intrastat skupin do CSV souboru přibude v další verzi.")
+                                     : QString());
+}
+
+void TFormSDE::RadioGroup3Click(int e)
+{
+    const int v = RadioGroup1->checkedId();
+    // The purchases are the receipts; the sales and the differences the issues.
+    if (v == 8) TYPDP->setText(e == 0 ? QStringLiteral("NA") : QStringLiteral("PR"));
+    const bool vyvoz = e == 1 || v != 8;
+    CheckBoxVyvoz->setEnabled(vyvoz);
+    if (!vyvoz) CheckBoxVyvoz->setChecked(false);
+}
+
+QString TFormSDE::chyba() const
+{
+    if (RadioGroup1->checkedId() != 8) return {};
+    const QString t = KurzCS->text().trimmed();
+    if (t.isEmpty()) return {};
+    QString z = t;
+    z.remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.'));
+    const auto k = Currency::parse(z);
+    if (!k || *k < Currency() || *k > Currency::fromInt(100000)) return QStringLiteral("Chybně zadaný kurz celní správy: ") + t + QStringLiteral(" !");
+    return {};
 }
 
 void TFormSDE::RadioGroup1Click(int v)
@@ -341,6 +445,10 @@ void TFormSDE::RadioGroup1Click(int v)
                    QStringLiteral("Manipul. ztráty")};
         break;
     case 7: polozky = {QStringLiteral("Čísel položek"), QStringLiteral("Názvů položek")}; break;
+    case 8:
+        polozky = {QStringLiteral("Intrastat skupin"), QStringLiteral("Země, DIČ, skupin"), QStringLiteral("Odpadových skupin"),
+                   QStringLiteral("Stat. skupiny 1")};
+        break;
     case 9:
         polozky = {QStringLiteral("Dokladů"), QStringLiteral("Datumu"), QStringLiteral("Obch.zástupců"), QStringLiteral("Skladů - výdej"),
                    QStringLiteral("Skladů - příjem")};
@@ -354,6 +462,7 @@ void TFormSDE::RadioGroup1Click(int v)
         rb->setObjectName(QStringLiteral("RadioGroup2_%1").arg(i));
         RadioGroup2->addButton(rb, i);
         RadioGroup2Box->layout()->addWidget(rb);
+        RadioGroup2Box->layout()->setAlignment(rb, Qt::AlignLeft);
     }
     RadioGroup2Box->setVisible(!polozky.isEmpty());
     if (!polozky.isEmpty()) RadioGroup2->button(0)->setChecked(true);
@@ -364,18 +473,36 @@ void TFormSDE::RadioGroup1Click(int v)
     QStringList vyhodnotit;
     if (v == 3 || v == 4) vyhodnotit = {QStringLiteral("Ceny pořízení"), QStringLiteral("Prodejní ceny")};
     else if (v == 5) vyhodnotit = {QStringLiteral("Jen součty"), QStringLiteral("Podrobně")};
+    else if (v == 8) vyhodnotit = {QStringLiteral("Nákup"), QStringLiteral("Prodej"), QStringLiteral("Přehled rozdílů")};
     for (int i = 0; i < vyhodnotit.size(); ++i) {
         auto* rb = new QRadioButton(vyhodnotit[i], RadioGroup3Box);
         rb->setObjectName(QStringLiteral("RadioGroup3_%1").arg(i));
         RadioGroup3->addButton(rb, i);
         RadioGroup3Box->layout()->addWidget(rb);
+        RadioGroup3Box->layout()->setAlignment(rb, Qt::AlignLeft);
     }
     RadioGroup3Box->setVisible(!vyhodnotit.isEmpty());
-    if (!vyhodnotit.isEmpty()) RadioGroup3->button(0)->setChecked(true);
-    const bool vyvoz = v == 3 || v == 4 || v == 7;
-    CheckBoxVyvoz->setText(v == 7 ? QStringLiteral("Jen celkem za období") : QStringLiteral("Jen součty položek"));
+    const bool vyvoz = v == 3 || v == 4 || v == 7 || v == 8;
+    CheckBoxVyvoz->setText(v == 7   ? QStringLiteral("Jen celkem za období")
+                           : v == 8 ? QStringLiteral("Prodej do zahraničí")
+                                    : QStringLiteral("Jen součty položek"));
     CheckBoxVyvoz->setVisible(vyvoz);
     if (!vyvoz) CheckBoxVyvoz->setChecked(false);
+    CheckBoxDleZeme->setVisible(v == 8);
+    CheckBoxPneuDod->setVisible(v == 8 && Volby.IntrastatPneu);
+    if (v != 8) CheckBoxDleZeme->setChecked(false);
+    if (v != 8 || !Volby.IntrastatPneu) CheckBoxPneuDod->setChecked(false);
+    LabelKurzCS->setVisible(v == 8);
+    KurzCS->setVisible(v == 8);
+    // The new items have their places at once: a click finds them before the next paint.
+    if (layout()) layout()->activate();
+    if (!vyhodnotit.isEmpty()) {
+        RadioGroup3->button(0)->setChecked(true);
+        RadioGroup3Click(0);
+    } else {
+        CheckBoxVyvoz->setEnabled(true);
+    }
+    nastavExport();
 }
 
 void TFormSDE::RadioGroup2Click(int s)
@@ -403,6 +530,7 @@ stock::sestavyknihy::VyberPrehledu TFormSDE::vyber() const
     case 5: v.druh = DruhPrehledu::Obaly; break;
     case 6: v.druh = DruhPrehledu::SpotrebniDan; break;
     case 7: v.druh = DruhPrehledu::PohybMj; break;
+    case 8: v.druh = DruhPrehledu::Intrastat; break;
     case 9: v.druh = DruhPrehledu::Prevodky; break;
     default: v.druh = DruhPrehledu::Doklady; break;
     }
@@ -418,6 +546,16 @@ stock::sestavyknihy::VyberPrehledu TFormSDE::vyber() const
     v.stat[2] = Stat3->text().trimmed();
     v.sazbaSdl = TS001.SazbaSDL;
     v.sazbaSdv = TS001.SazbaSDV;
+    if (v.druh == DruhPrehledu::Intrastat) {
+        v.vyvoz = CheckBoxVyvoz->isChecked();
+        v.dleZeme = CheckBoxDleZeme->isChecked();
+        v.pneuIntrastat = Volby.IntrastatPneu;
+        v.pneuDod = v.pneuIntrastat && CheckBoxPneuDod->isChecked();
+        v.kurzCSText = KurzCS->text().trimmed();
+        QString z = v.kurzCSText;
+        z.remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.'));
+        if (const auto k = Currency::parse(z)) v.kurzCS = *k;
+    }
     return v;
 }
 

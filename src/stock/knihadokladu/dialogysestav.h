@@ -43,8 +43,20 @@ public:
     QPushButton *btnTisk = nullptr, *btnKonec = nullptr;
     // The selection as typed (numbers that are none count as empty).
     virtual stock::sestavyknihy::VyberPrehledu vyber() const;
+    // The code list an entry is checked against when it is left changed: the
+    // list's code, its key column and the picker's query ("SC02", "DP", …);
+    // empty for an entry of no list or a value that is a list or a pattern.
+    struct Ciselnik {
+        QString tabulka, klic, dotaz;
+    };
+    static Ciselnik CiselnikPole(const QString& pole, const QString& hodnota);
 
 protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    // The entry left: a changed value (or one typed into an empty entry) is
+    // looked up in its code list; not found, the picker offers the nearest,
+    // and a value chosen there replaces the typed one.
+    void DBEdit1Exit(QLineEdit* e);
     QGroupBox* skupina(const QString& titulek, const char* jmeno, const QStringList& polozky, QButtonGroup*& g);
     QCheckBox* volba(const QString& text, const char* jmeno, bool zaskrtnuta);
     // Puts the export choice and the buttons last (the derived dialog's constructor ends with it).
@@ -52,6 +64,9 @@ protected:
     QVBoxLayout* prava_ = nullptr;
     QVBoxLayout* hlavni_ = nullptr;
     class QFormLayout* pole_ = nullptr;   // the entry rows
+    QString value1_;                      // the entry's value when it was entered
+    // Every entry of the dialog checked when left.
+    void hlidejEdity();
 };
 
 // "Přehled skladových dokladů": what to print and the selection of the lines.
@@ -61,21 +76,35 @@ public:
     explicit TFormSDE(QWidget* parent = nullptr);
     // "Tisknout": 0 documents, 1 totals by movement type, 2 purchases,
     // 3 consumption on jobs, 4 on cost centres, 7 movement in units,
-    // 5 packaging, 6 excise duty, 9 transfers (the ids are the variants'
-    // numbers); the Intrastat groups (8) are not offered yet.
+    // 5 packaging, 6 excise duty, 8 Intrastat groups, 9 transfers (the ids
+    // are the variants' numbers).
     QButtonGroup* RadioGroup1 = nullptr;
     QButtonGroup* RadioGroup2 = nullptr;   // "Třídit podle" / "Součty podle": the variant's items
     QGroupBox* RadioGroup2Box = nullptr;
     QButtonGroup* RadioGroup3 = nullptr;   // "Vyhodnotit": the variant's items
     QGroupBox* RadioGroup3Box = nullptr;
-    // "Jen součty položek" of the consumption, "Jen celkem za období" of the movement in units.
+    // "Jen součty položek" of the consumption, "Jen celkem za období" of the
+    // movement in units, "Prodej do zahraničí" of the Intrastat groups.
     QCheckBox* CheckBoxVyvoz = nullptr;
+    // The Intrastat groups: by the head's country, the tyres by supplier
+    // (under the installation's tyre grouping), the customs rate.
+    QCheckBox* CheckBoxDleZeme = nullptr;
+    QCheckBox* CheckBoxPneuDod = nullptr;
+    class QLabel* LabelKurzCS = nullptr;
+    QLineEdit* KurzCS = nullptr;
     // "Vybrat označené skl.karty": enabled by the book when the stock-card book has marks.
     QCheckBox* CheckBox11 = nullptr;
     QLineEdit *Stat1 = nullptr, *Stat2 = nullptr, *Stat3 = nullptr;   // "Stat. skupina 1, 2, 3"
     stock::sestavyknihy::VyberPrehledu vyber() const override;
     void RadioGroup1Click(int v);
     void RadioGroup2Click(int s);
+    void RadioGroup3Click(int e);
+    // What is wrong with the dialog's own entries (a customs rate that is no
+    // amount); empty when nothing.
+    QString chyba() const;
+
+private:
+    void nastavExport();
 };
 
 // "Přehled pohybu položek": the prices, the order, the movement column and

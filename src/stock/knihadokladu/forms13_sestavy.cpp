@@ -28,6 +28,7 @@
 #include "shared/records/tu001.h"
 #include "shared/startup/formh02.h"
 #include "stock/karty/forms12.h"
+#include "stock/polozky/forms11.h"
 #include "stock/knihadokladu/dialogysestav.h"
 #include "stock/knihadokladu/forms13.h"
 #include "stock/knihadokladu/sestavyknihy.h"
@@ -206,12 +207,13 @@ void TFormS13::tiskPrehledu(int zpus, TVyberRadkuDialog& d, const QStringList& k
     if (SpustDialog(d) != QDialog::Accepted) return;
     sk::VyberPrehledu v = d.vyber();
     v.podminkaKnihy = sk::PodminkaKnihyNaRadky(Q1uzivp);
-    const QString chyba = VCteniFirmy([&](db::Transaction& tr) { return sk::ChybaVyberu(tr, v); });
+    const auto* sde = qobject_cast<TFormSDE*>(&d);
+    QString chyba = sde ? sde->chyba() : QString();
+    if (chyba.isEmpty()) chyba = VCteniFirmy([&](db::Transaction& tr) { return sk::ChybaVyberu(tr, v); });
     if (!chyba.isEmpty()) {
         ui::ShowMessage(chyba);
         return;
     }
-    const auto* sde = qobject_cast<TFormSDE*>(&d);
     if (sde && sde->CheckBox11->isEnabled() && sde->CheckBox11->isChecked()) {
         bool zkraceno = false;
         v.karty = sk::CislaOznacenychKaret(karty, zkraceno);
@@ -220,6 +222,16 @@ void TFormS13::tiskPrehledu(int zpus, TVyberRadkuDialog& d, const QStringList& k
     }
     MemTable& data = *DatSestavy;
     VCteniFirmy([&](db::Transaction& tr) { sk::NactiPrehledDokladu(tr, v, data); });
+    if (v.druh == sk::DruhPrehledu::Intrastat) {
+        // The open item book marks the items the groups could not take.
+        if (TFormS11* polozky = OtevreneOkno<TFormS11>()) {
+            const QStringList cisla = VCteniFirmy([&](db::Transaction& tr) { return sk::NezarazeneIntrastat(tr, v); });
+            polozky->OznacPodleKaret(cisla);
+            ui::ShowMessage(cisla.isEmpty() ? QStringLiteral("Všechny skladové položky mají přiřazenu intrastat skupinu !")
+                                            : QStringLiteral("Byly označeny nalezené nezařazené položky (")
+                                                  + QString::number(cisla.size()) + QStringLiteral(")"));
+        }
+    }
     if (v.csv) {
         // The lines go to a file of the user's choice instead of a print.
         ExportDatTisk(data, QStringLiteral("SKLADDOK"));

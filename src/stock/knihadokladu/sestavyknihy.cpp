@@ -261,6 +261,9 @@ QString SablonaPrehledu(const VyberPrehledu& v)
         return P(zakazky ? "TSKPDOK4" : "TSKPDOK5") + (v.souctyPolozek ? P("S") : QString())
                + (zakazky && v.trideni == 5 ? P("A") : QString()) + (v.prodejniCeny ? P("P") : QString());
     }
+    if (v.druh == DruhPrehledu::Intrastat)
+        return P("TSKINTR") + QString::number(qBound(0, v.vyhodnoceni, 2) + 1)
+               + (v.pneuDod ? (v.trideni == 2 ? P("A2") : P("A")) : QString());
     if (v.druh == DruhPrehledu::PohybMj) return v.jenCelkem ? P("TSKPMJ02") : P("TSKPMJ01");
     if (v.druh == DruhPrehledu::Prevodky) return P("TSKPPRE") + QString::number(qBound(1, v.trideni, 4));
     if (v.druh == DruhPrehledu::SouctyDp) return v.podleSk ? P("TSKPDOK2S") : P("TSKPDOK2");
@@ -276,6 +279,12 @@ struct Podminky {
     void pridej(const QString& s) { sql += P(" and ") + s; }
     void hodnota(const char* n, const QVariant& v) { hodnoty.append({P(n), v}); }
 };
+
+void otevri(db::Query& q, const Podminky& p)
+{
+    for (const auto& [n, h] : p.hodnoty) q.ParamByName(n).setValue(h);
+    q.ExecQuery();
+}
 
 // A text range: `od` alone selects that value, with `do_` from and to.
 void rozsah(Podminky& p, const QString& sloupec, const QString& od, const QString& do_, const char* n1, const char* n2)
@@ -304,6 +313,8 @@ void rozsahCisel(Podminky& p, const QString& sloupec, qint64 od, qint64 do_, con
 
 // The conditions of the movement type, warehouse, item, kind, partner and document.
 void spolecne(Podminky& p, const VyberPrehledu& v);
+// The movement type alone: one, a range, or a comma list.
+void druhyPohybu(Podminky& p, const VyberPrehledu& v);
 
 // A text with the partner's wildcards: "*x" contains, "x*" starts, else equal, any case of letters.
 void hvezdicky(Podminky& p, const QString& sloupec, const QString& text, const char* n)
@@ -354,10 +365,26 @@ Podminky podminky(const VyberPrehledu& v)
         p.pridej(v.trideni == 3 ? P("(S010.KOEFMJ <> 0)") : P("(S010.KOEFSD <> 0)"));
         if (v.trideni == 5) p.pridej(P("(S010.STAT2 = 'LIH')"));
     }
+    if (v.druh == DruhPrehledu::Intrastat) {
+        if (v.vyvoz && v.vyhodnoceni >= 1) {
+            // A head without its country is a domestic one.
+            p.pridej(P("(coalesce(S021.ZEME, '') <> '') and upper(coalesce(S021.ZEME, 'CZ') collate PXW_CSY)"
+                       " not in (:ZEMECZ1, :ZEMECZ2, :ZEMECZ3)"));
+            p.hodnota("ZEMECZ1", P("CZ"));
+            p.hodnota("ZEMECZ2", P("ČR"));
+            p.hodnota("ZEMECZ3", P("ČESKÁ REPUBLIKA"));
+        }
+        if (v.pneuDod) {
+            p.pridej(P("S010.STAT1 in ('4L','4S','4U','4Z','AS','CL','CU','CZ','M','NN','NNX','NV','NVX','NVZ','NXX','NZ',"
+                       "'NZN','NZX','OL','OU','OZ')"));
+            if (v.vyhodnoceni == 0) p.pridej(P("upper(H031.STAV collate PXW_CSY) = 'IMP'"));
+        }
+        if (v.trideni == 2) p.pridej(P("SC09.SKUPODP is not null"));
+    }
     return p;
 }
 
-void spolecne(Podminky& p, const VyberPrehledu& v)
+void druhyPohybu(Podminky& p, const VyberPrehledu& v)
 {
     const QString dp1 = v.dp1.trimmed();
     if (!dp1.isEmpty()) {
@@ -374,6 +401,11 @@ void spolecne(Podminky& p, const VyberPrehledu& v)
             rozsah(p, P("S022.DP"), dp1, v.dp2, "DP1", "DP2");
         }
     }
+}
+
+void spolecne(Podminky& p, const VyberPrehledu& v)
+{
+    druhyPohybu(p, v);
     rozsahCisel(p, P("S022.SKLAD"), v.sklad1, v.sklad2, "SKLAD1", "SKLAD2");
     rozsah(p, P("S022.CISLO"), v.cislo1, v.cislo2, "CISLO1", "CISLO2");
     if (!v.nazev.trimmed().isEmpty()) {
@@ -393,13 +425,29 @@ void spolecne(Podminky& p, const VyberPrehledu& v)
     }
     hvezdicky(p, P("S021.NAZEVDO"), v.nazevDO, "NAZEVDO");
     if (!v.zkratka.trimmed().isEmpty()) {
-        p.pridej(P("exists (select 1 from H031 where H031.NAZEV = S021.NAZEVDO"
-                   " and upper(H031.ZKRATKA collate PXW_CSY) = :ZKRATKA)"));
+        // The Intrastat overview reads the partner's state (import, export),
+        // the purchases under the installation's option its relation.
+        const QString sloupec = v.druh == DruhPrehledu::Intrastat                      ? P("STAV")
+                                : v.vztahAVarSymbol && (v.druh == DruhPrehledu::Nakupy
+                                                        || (v.druh == DruhPrehledu::PohybPolozek && v.ceny == 2))
+                                    ? P("VZTAH")
+                                                                                       : P("ZKRATKA");
+        // The tyres by supplier have the partner (or the supplier) joined already.
+        if (v.druh == DruhPrehledu::Intrastat && v.pneuDod)
+            p.pridej(P("upper(H031.STAV collate PXW_CSY) = :ZKRATKA"));
+        else
+            p.pridej(P("exists (select 1 from H031 where H031.NAZEV = S021.NAZEVDO and upper(H031.") + sloupec
+                     + P(" collate PXW_CSY) = :ZKRATKA)"));
         p.hodnota("ZKRATKA", velka(v.zkratka));
     }
     rozsahCisel(p, P("S021.KODOZ"), v.kodOz1, v.kodOz2, "KODOZ1", "KODOZ2");
     rozsahCisel(p, P("S021.DOKLAD"), v.doklad1, v.doklad2, "DOKLAD1", "DOKLAD2");
-    hvezdicky(p, P("S021.OBJEDNAVKA"), v.objednavka, "OBJEDNAVKA");
+    if (v.vztahAVarSymbol && v.druh == DruhPrehledu::SpotrebaZakazky && !v.objednavka.trimmed().isEmpty()) {
+        p.pridej(P("upper(S022.VARSYMOBJ collate PXW_CSY) = :OBJEDNAVKA"));
+        p.hodnota("OBJEDNAVKA", velka(v.objednavka));
+    } else {
+        hvezdicky(p, P("S021.OBJEDNAVKA"), v.objednavka, "OBJEDNAVKA");
+    }
     for (int s = 0; s < 3; ++s) {
         const QStringList kody = v.stat[s].split(QLatin1Char(','), Qt::SkipEmptyParts);
         QStringList mista;
@@ -489,6 +537,51 @@ QString ChybaVyberu(db::Transaction& tr, const VyberPrehledu& v)
         if (!je) return P("Druh pohybu ") + d + P(" není v číselníku !");
     }
     return {};
+}
+
+QStringList NezarazeneIntrastat(db::Transaction& tr, const VyberPrehledu& v)
+{
+    Podminky p;
+    if (v.datum2 > v.datum1) {
+        p.sql = P("select distinct B.CISLO from S022 B join S021 A on A.DOKLAD = B.DOKLAD join S010 C on C.CISLO = B.CISLO"
+                  " where (B.DRUH < '4') and (A.DATUM >= :DATUM1) and (A.DATUM <= :DATUM2)"
+                  " and (B.DATUM >= :DATUM1) and (B.DATUM <= :DATUM2) and ((C.BALMJ is null) or (C.BALMJ = ''))");
+        p.hodnota("DATUM1", v.datum1);
+        p.hodnota("DATUM2", v.datum2);
+        if (!v.dp1.trimmed().isEmpty()) {
+            // One type when the range has no end.
+            const QString dp2 = v.dp2.trimmed().isEmpty() ? v.dp1.trimmed() : v.dp2.trimmed();
+            p.pridej(P("(A.DP >= :DP1) and (A.DP <= :DP2) and (B.DP >= :DP1) and (B.DP <= :DP2)"));
+            p.hodnota("DP1", v.dp1.trimmed());
+            p.hodnota("DP2", dp2);
+        }
+        if (!v.typDp.trimmed().isEmpty()) {
+            p.pridej(P("(B.TYPDP = :TYPDP)"));
+            p.hodnota("TYPDP", v.typDp.trimmed().toUpper());
+        }
+        if (!v.nazevDO.trimmed().isEmpty()) {
+            p.pridej(P("(A.NAZEVDO = :NAZEVDO)"));
+            p.hodnota("NAZEVDO", v.nazevDO.trimmed());
+        }
+        if (v.kodOz1 >= 0 && v.kodOz2 > 0) {
+            p.pridej(P("(A.KODOZ >= :KODOZ1) and (A.KODOZ <= :KODOZ2)"));
+            p.hodnota("KODOZ1", v.kodOz1);
+            p.hodnota("KODOZ2", v.kodOz2);
+        }
+        if (v.doklad1 >= 0 && v.doklad2 > 0) {
+            p.pridej(P("(A.DOKLAD >= :DOKLAD1) and (B.DOKLAD >= :DOKLAD1) and (A.DOKLAD <= :DOKLAD2) and (B.DOKLAD <= :DOKLAD2)"));
+            p.hodnota("DOKLAD1", qint64(v.doklad1));
+            p.hodnota("DOKLAD2", qint64(v.doklad2));
+        }
+        p.sql += P(" order by 1");
+    } else {
+        p.sql = P("select CISLO from S010 where (DRUH < '4') and ((BALMJ is null) or (BALMJ = '')) order by CISLO");
+    }
+    db::Query q(tr, p.sql);
+    otevri(q, p);
+    QStringList cisla;
+    for (; !q.Eof(); q.Next()) cisla << q.field(0).AsString();
+    return cisla;
 }
 
 QStringList CislaOznacenychKaret(const QStringList& klice, bool& zkraceno)
@@ -625,6 +718,94 @@ QString spotrebniDan(const VyberPrehledu& v, QString& konec)
                "  left join S010 on S010.CISLO = S022.CISLO");
 }
 
+// The lines by Intrastat groups: the group (or the head's country, or the
+// tyres' partner) with the quantities, weights and the values in crowns, in
+// the documents' currency and at the customs rate.
+QString intrastat(const VyberPrehledu& v, QString& konec)
+{
+    const int s = qBound(0, v.trideni, 3);
+    const QString odpad = P("case when SC09.SKUPODP = '3' and S010.INFO3 < '17.5' then cast('2' as varchar(10))"
+                            " else SC09.SKUPODP end");
+    QStringList vpredu;   // the leading columns, the rows' groups
+    QStringList jmena;    // their names
+    const auto sloupec = [&](const QString& vyraz, const char* jmeno) {
+        vpredu << vyraz + P(" as ") + P(jmeno);
+        jmena << P(jmeno);
+    };
+    QString nazevIS;
+    if (v.dleZeme) {
+        sloupec(P("S021.ZEME"), "NAZEVDOD");
+    } else if (v.pneuDod) {
+        sloupec(P("case when S022.TYPDP = 'NA' then S021.NAZEVDO else H031.NAZEV end"), "NAZEVDOD");
+        if (s == 2) sloupec(odpad, "SKUPODP");
+    } else {
+        if (s == 1) {
+            sloupec(P("S021.ZEME"), "ZEME");
+            sloupec(P("S021.DIC"), "DIC");
+        }
+        if (s == 2) {
+            sloupec(odpad, "SKUPODP");
+            nazevIS = P("max(") + odpad + P(") as NAZEVIS");
+        } else if (s == 3) {
+            sloupec(P("S010.STAT1"), "SKUPINA");
+            nazevIS = P("max(SC09.NAZEV) as NAZEVIS");
+        } else if (v.pneuIntrastat) {
+            sloupec(P("S010.BALMJ"), "SKUPINA");
+            nazevIS = P("max(HC05.NAZEVMJ) as NAZEVIS");
+        } else {
+            sloupec(P("S010.STAT3"), "SKUPINA");
+            nazevIS = P("max(SC09.NAZEV) as NAZEVIS");
+        }
+        jmena << P("NAZEVIS");
+    }
+    QStringList skup;
+    for (int i = 1; i <= vpredu.size(); ++i) skup << QString::number(i);
+    konec = P(" group by ") + skup.join(P(", ")) + P(" order by ") + skup.join(P(", "));
+    // Every form of the overview has the same columns, those it does not
+    // group by empty, so that one template prints them all.
+    QStringList prazdne;
+    for (const auto& [pole, delka] : {std::pair{"ZEME", 32}, {"DIC", 15}, {"NAZEVDOD", 40}, {"SKUPINA", 5}, {"SKUPODP", 10},
+                                      {"NAZEVIS", 30}})
+        if (!jmena.contains(P(pole))) prazdne << P("cast(null as varchar(%1)) as ").arg(delka) + P(pole);
+    // The customs rate is a bound value; without one the crowns stand.
+    const QString r = P("(case when cast(:KURZCS as numeric(18,4)) > 0 then cast(:KURZCS as numeric(18,4)) else 1 end)");
+    const QString kc = P("(S022.KC + S022.PORIZNAK)");
+    QString sql = P("select ") + vpredu.join(P(", ")) + (nazevIS.isEmpty() ? QString() : P(", ") + nazevIS)
+                  + (prazdne.isEmpty() ? QString() : P(", ") + prazdne.join(P(", ")))
+                  + P(", sum(S022.MNOZ) as MNOZ, sum(") + kc + P(") as KCCELK,"
+                                                          " sum(cast(S022.MNOZ * S010.VAHA as numeric(18,2))) as CELKVAHA");
+    if (v.typDp.trimmed().toUpper() == QLatin1String("PR"))
+        sql += P(", sum(cast(S022.MNOZ * S022.PCENA * S021.KURZ as numeric(18,2))) as PKC,"
+                 " sum(cast(S022.MNOZ * S022.PCENAD * S021.KURZ as numeric(18,2))) as PKCD,"
+                 " sum(cast(S022.MNOZ * S022.PCENA as numeric(18,2))) as PRODCM,"
+                 " sum(cast(cast(S022.MNOZ * S022.PCENA * S021.KURZ as numeric(18,2)) / ")
+               + r + P(" as numeric(18,2))) as PRODCM_CS");
+    else
+        sql += P(", cast(0 as numeric(18,2)) as PKC, cast(0 as numeric(18,2)) as PKCD, cast(0 as numeric(18,2)) as PRODCM,"
+                 " cast(0 as numeric(18,2)) as PRODCM_CS");
+    // A head without its rate has no value in its currency rather than a failed print.
+    sql += P(", sum(cast(") + kc + P(" / nullif(S021.KURZ, 0) as numeric(18,2))) as NAKUPCM, sum(cast(") + kc + P(" / ") + r
+           + P(" as numeric(18,2))) as NAKUPCM_CS");
+    sql += P("  from S022 join S021 on S021.DOKLAD = S022.DOKLAD  join S010 on S010.CISLO = S022.CISLO");
+    if (v.pneuIntrastat)
+        sql += P("  join HC05 on HC05.MJ = S010.BALMJ  join SC09 on SC09.KOD = S010.STAT1 and SC09.DRUH = '1'");
+    else
+        sql += P("  join SC09 on SC09.KOD = S010.STAT3 and SC09.DRUH = '3'");
+    if (v.pneuDod)
+        sql += v.vyhodnoceni == 1 ? P("  left join H031 on H031.CISLO = S010.CISDOD")
+                                  : P("  left join H031 on H031.NAZEV = S021.NAZEVDO");
+    return sql;
+}
+
+// The sales of the items without a packaging unit per item, at selling prices in crowns.
+QString rozdilyIntrastat(QString& konec)
+{
+    konec = P(" group by S022.CISLO order by S022.CISLO");
+    return P("select S022.CISLO, max(S022.NAZEV) as NAZEV, max(S022.POPIS) as POPIS,"
+             " sum(cast(S022.MNOZ * S022.PCENA * S021.KURZ as numeric(15,2))) as KC"
+             "  from S022 join S021 on S021.DOKLAD = S022.DOKLAD  join S010 on S010.CISLO = S022.CISLO");
+}
+
 // One row per packaging item of each line's contents, its quantity the
 // contents times the line's.
 void rozvedObaly(db::Transaction& tr, MemTable& radky, MemTable& cil)
@@ -759,6 +940,22 @@ void NactiPrehledDokladu(db::Transaction& tr, const VyberPrehledu& v, MemTable& 
         sql = obaly(v, konec);
     } else if (v.druh == DruhPrehledu::SpotrebniDan) {
         sql = spotrebniDan(v, konec);
+    } else if (v.druh == DruhPrehledu::Intrastat && v.vyhodnoceni == 2) {
+        // A statement of its own: the period, the movement types and the items
+        // without a packaging unit.
+        sql = rozdilyIntrastat(konec);
+        Podminky p;
+        p.sql = P(" where (S022.DATUM >= :DATUM1) and (S022.DATUM <= :DATUM2) and (S010.BALMJ is null)");
+        p.hodnota("DATUM1", v.datum1);
+        p.hodnota("DATUM2", v.datum2);
+        if (!v.dp1.trimmed().isEmpty()) druhyPohybu(p, v);
+        db::Query dotaz(tr, sql + p.sql + konec);
+        for (const auto& [n, h] : p.hodnoty) dotaz.ParamByName(n).setValue(h);
+        dotaz.ExecQuery();
+        napln(cil, dotaz);
+        return;
+    } else if (v.druh == DruhPrehledu::Intrastat) {
+        sql = intrastat(v, konec);
     } else if (v.druh == DruhPrehledu::Nakupy) {
         // The rate and currency of the received invoice, else of the document.
         const QString kurz = P("max(coalesce(H021.KURZ, S021.KURZ, 1))");
@@ -821,7 +1018,8 @@ void NactiPrehledDokladu(db::Transaction& tr, const VyberPrehledu& v, MemTable& 
               + spojeni + P("  left join SC02 on SC02.DP = S021.DP");
         konec = P(" group by S022.DP, S022.DOKLAD order by 2, 1");
     }
-    const Podminky p = podminky(v);
+    Podminky p = podminky(v);
+    if (v.druh == DruhPrehledu::Intrastat && !v.csv) p.hodnota("KURZCS", QVariant::fromValue(v.kurzCS));
     db::Query dotaz(tr, sql + p.sql + konec);
     for (const auto& [n, h] : p.hodnoty) dotaz.ParamByName(n).setValue(h);
     dotaz.ExecQuery();
@@ -845,7 +1043,7 @@ QStringList ParametryPrehledu(const VyberPrehledu& v)
                 v.nazevDO, QString()};
     QStringList p{v.datum1.toString(P("d.M.yyyy")), v.datum2.toString(P("d.M.yyyy")), v.dp1, v.dp2, cislo(v.sklad1), cislo(v.sklad2),
                   cislo(v.zakazka1), cislo(v.zakazka2), v.stred1, v.stred2, v.sk1, v.sk2, v.cislo1, v.cislo2, v.nazev, v.nazevDO,
-                  v.zkratka, QString()};
+                  v.zkratka, v.kurzCSText};
     if (v.druh == DruhPrehledu::SpotrebniDan)
         p << format::formatN(v.sazbaSdl, 4, 2).trimmed() + P(" Kč/l") << format::formatN(v.sazbaSdv, 4, 2).trimmed() + P(" Kč/l");
     return p;
@@ -906,6 +1104,119 @@ bool UlozPrehledNakupuXLS(const QString& soubor, MemTable& nakupy, QString* chyb
     return s.Uloz(chyba);
 }
 
+// ---- marked documents, current stock
+
+void ZapisOznaceneDoklady(db::Transaction& tr, const QStringList& klice)
+{
+    db::Query smaz(tr, P("delete from H007 where SPOJENI = current_connection"));
+    smaz.ExecQuery();
+    db::Query vloz(tr, P("insert into H007 (DOKLAD, CISLO, SPOJENI) values (:DOKLAD, :CISLO, current_connection)"));
+    for (const QString& k : klice) {
+        bool cislo = false;
+        const qint64 d = k.trimmed().toLongLong(&cislo);
+        if (cislo) vloz.ParamByName(P("DOKLAD")).setInt64(d);
+        else vloz.ParamByName(P("DOKLAD")).setNull();
+        vloz.ParamByName(P("CISLO")).setString(k.trimmed().left(30));
+        vloz.ExecQuery();
+    }
+}
+
+void DoplnStavAObjednavky(db::Transaction& tr, MemTable& prodej, const VyberDoplneni& v)
+{
+    prodej.DisableControls();
+    struct Konec {
+        MemTable& t;
+        ~Konec()
+        {
+            t.setFiltered(false);
+            t.First();
+            t.EnableControls();
+        }
+    } konec{prodej};
+    Podminky p;
+    p.sql = P("select A.CISLO, A.NAZEV, A.POPIS, A.MJ, A.STAT1, A.STAT2, A.STAT3, A.JK, A.ANAL,"
+              " coalesce((select sum(K.ZUSTSKUT - K.MNOZREZ) from S011 K where K.CISLO = A.CISLO), 0) as ZUSTSKUT,"
+              " A.CENA, A.PCENA, A.PCENAD,"
+              " coalesce((select sum(L.MNOZOBJ - L.MNOZDOD) from S044 L join S043 H on H.EVIDCIS = L.EVIDCIS"
+              "   where L.CISLO = A.CISLO and L.MNOZOBJ > L.MNOZDOD and H.DATVYRIZ is null), 0) as MNOZOBJV"
+              "  from S010 A where (coalesce(A.KOEFMJ, 0) >= 0)");
+    rozsah(p, P("A.CISLO"), v.cislo1, v.cislo1.trimmed().isEmpty() ? QString() : v.cislo2, "CISLO1", "CISLO2");
+    if (v.cislo1.trimmed().isEmpty() && !v.cislo2.trimmed().isEmpty()) {
+        p.pridej(P("A.CISLO <= :CISLO2"));
+        p.hodnota("CISLO2", v.cislo2.trimmed());
+    }
+    if (!v.nazev.trimmed().isEmpty()) {
+        p.pridej(P("upper(A.NAZEV collate PXW_CSY) starting with :NAZEV"));
+        p.hodnota("NAZEV", velka(v.nazev));
+    }
+    for (int s = 0; s < 3; ++s) {
+        QStringList mista;
+        for (int i = 0; i < v.stat[s].size(); ++i) {
+            const QString n = P("STAT%1_%2").arg(s + 1).arg(i);
+            mista << P(":") + n;
+            p.hodnoty.append({n, v.stat[s][i].trimmed()});
+        }
+        if (!mista.isEmpty())
+            p.pridej(P("(A.STAT%1 in (").arg(s + 1) + mista.join(P(", ")) + P(")) and (coalesce(A.STAT%1, '') <> '')").arg(s + 1));
+    }
+    p.sql += P(" order by A.CISLO");
+    db::Query q(tr, p.sql);
+    otevri(q, p);
+    const bool pridavat = v.limit == 0 || v.limit == 999999;
+    const auto nastav = [&prodej](const char* pole, const QVariant& h) {
+        if (prodej.hasField(P(pole))) prodej.FieldByName(P(pole)).setValue(h);
+    };
+    prodej.setFiltered(false);
+    prodej.setIndexFieldNames(P("CISLO"));
+    for (; !q.Eof(); q.Next()) {
+        const QString cislo = q.FieldByName(P("CISLO")).AsString();
+        try {
+            if (prodej.Locate(P("CISLO"), cislo)) {
+                prodej.Edit();
+                for (const char* pole : {"CENA", "PCENA", "PCENAD", "ZUSTSKUT", "MNOZOBJV", "JK"})
+                    nastav(pole, q.FieldByName(P(pole)).AsVariant());
+                prodej.Post();
+            } else if (pridavat) {
+                prodej.Append();
+                for (int i = 0; i < q.fieldCount(); ++i) {
+                    const auto f = q.field(i);
+                    if (!f.isNull()) nastav(f.name().toUtf8().constData(), f.AsVariant());
+                }
+                nastav("AKCE", q.FieldByName(P("ANAL")).AsString().left(1));
+                prodej.Post();
+            }
+        } catch (const MemTableError&) {
+            // A row the table cannot take is left out; the others go on.
+            prodej.Cancel();
+        }
+    }
+    // Each name's whole sold quantity.
+    db::Query prodane(tr, P("select NAZEV, sum(MNOZ) from S395 where TYPDP = 'PR' group by NAZEV"));
+    prodane.ExecQuery();
+    QMap<QString, Currency> mnozstvi;
+    for (; !prodane.Eof(); prodane.Next()) mnozstvi.insert(prodane.field(0).AsString(), prodane.field(1).AsCurrency());
+    if (prodej.hasField(P("MNOZCELK")) && prodej.hasField(P("NAZEV")))
+        for (prodej.First(); !prodej.Eof(); prodej.Next()) {
+            const auto i = mnozstvi.constFind(prodej.FieldByName(P("NAZEV")).AsString());
+            if (i == mnozstvi.constEnd()) continue;
+            prodej.Edit();
+            prodej.FieldByName(P("MNOZCELK")).setAsCurrency(*i);
+            prodej.Post();
+        }
+    // Each purchased item's average purchase price; a purchase that sums to no
+    // quantity keeps the item's own price.
+    db::Query nakupy(tr, P("select CISLO, sum(KC + PORIZNAK), sum(MNOZ) from S395 where TYPDP = 'NA' group by CISLO"));
+    nakupy.ExecQuery();
+    for (; !nakupy.Eof(); nakupy.Next()) {
+        const Currency m = nakupy.field(2).AsCurrency();
+        if (!(m > Currency()) || !prodej.hasField(P("CENA"))) continue;
+        if (!prodej.Locate(P("CISLO"), nakupy.field(0).AsString())) continue;
+        prodej.Edit();
+        prodej.FieldByName(P("CENA")).setAsCurrency(nakupy.field(1).AsCurrency() / m);
+        prodej.Post();
+    }
+}
+
 // ---- corrections
 
 QDate ZacatekHistorie() { return QDate(2014, 1, 1); }
@@ -928,12 +1239,6 @@ void podminkyOprav(Podminky& p, const VyberOprav& v)
         p.pridej(P("upper(S021.NAZEVDO collate PXW_CSY) starting with :NAZEVDO"));
         p.hodnota("NAZEVDO", velka(v.nazevDO));
     }
-}
-
-void otevri(db::Query& q, const Podminky& p)
-{
-    for (const auto& [n, h] : p.hodnoty) q.ParamByName(n).setValue(h);
-    q.ExecQuery();
 }
 
 // The rows of `zdroj` appended to `cil` (its fields made from the first rows read).

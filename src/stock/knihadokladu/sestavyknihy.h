@@ -92,6 +92,11 @@ enum class DruhPrehledu {
     // The excise duty of spirits and wine per item (`trideni` 1 per document
     // and item), with the package classes and (`trideni` 4) the bottling losses.
     SpotrebniDan = 9,
+    // The lines by Intrastat groups (`trideni` 0 the item's group, 1 with the
+    // partner's country and VAT number, 2 the waste groups, 3 the statistical
+    // group 1), the purchases or the sales (`vyhodnoceni` 0, 1), or (2) the
+    // sales of the items no packaging unit groups, per item.
+    Intrastat = 10,
 };
 
 // The selection as the user typed it; an empty text or 0 selects nothing.
@@ -138,6 +143,18 @@ struct VyberPrehledu {
     QStringList karty;
     // The user's own condition of the book, its movement types already of the lines.
     QString podminkaKnihy;
+    // Intrastat: the sales abroad only, grouped by the head's country, the
+    // tyres by supplier, the customs rate (0: the crowns stand), the tyres
+    // grouped by their packaging unit (the installation's option).
+    bool vyvoz = false;
+    bool dleZeme = false;
+    bool pneuDod = false;
+    Currency kurzCS;
+    QString kurzCSText;               // as typed, for the print
+    bool pneuIntrastat = false;
+    // The installation's option: the abbreviation is the partner's relation in
+    // the purchases, the order the line's order symbol in the job consumption.
+    bool vztahAVarSymbol = false;
 };
 
 // The user's condition of the book (an administrator's text) for the lines:
@@ -158,7 +175,9 @@ QStringList CislaOznacenychKaret(const QStringList& klice, bool& zkraceno);
 // TSKPPRE4; the packaging TSKPDOK6 (6S the sums) and TSKOBAL1 to TSKOBAL4,
 // the excise duty TSKSDAN1 to TSKSDAN7; the consumption TSKPDOK4 (jobs) and TSKPDOK5 (centres) with "S"
 // for the item sums, "A" for the jobs' lines by order and "P" for the
-// selling prices; the item movements TSKPPOH1 to TSKPPOH3 by their prices, with
+// selling prices; the Intrastat groups TSKINTR1 (purchases), TSKINTR2
+// (sales), TSKINTR3 (differences) with "A" for the tyres by supplier ("A2" by
+// waste groups); the item movements TSKPPOH1 to TSKPPOH3 by their prices, with
 // "S" for the sums.
 QString SablonaPrehledu(const VyberPrehledu& v);
 // The package class of a bottle of `objem` litres: 1 below 0.1 l, 2 up to
@@ -171,6 +190,12 @@ struct TridaBaleni {
 TridaBaleni TridaBaleniObjemu(Currency objem);
 // The duty of `mnozstvi` litres at `sazba` per litre, to the heller.
 Currency SpotrebniDanCastka(Currency mnozstvi, Currency sazba);
+
+// The item numbers the Intrastat overview cannot group: the stock items
+// without a packaging unit moved in the selection's period, type range, kind,
+// partner, sales representatives and documents, or (a period of one day)
+// every such stock item.
+QStringList NezarazeneIntrastat(db::Transaction& tr, const VyberPrehledu& v);
 
 // What is wrong with the selection, as the user is told; empty when nothing:
 // a period that runs backwards or leaves the years the stock keeps
@@ -191,6 +216,32 @@ void SouhrnDodavatelu(MemTable& nakupy, MemTable& cil);
 // The sums written as a workbook of one sheet "Překlad 1" (the head row the
 // field names); false with the reason in `chyba` when it cannot be written.
 bool UlozPrehledNakupuXLS(const QString& soubor, MemTable& nakupy, QString* chyba = nullptr);
+
+// ---- the marked documents and the sales overview's current stock
+
+// The documents marked in the book for the statements that follow in the same
+// transaction: this connection's rows of the work table H007 replaced by one
+// per key, in the keys' order, DOKLAD the key as a number (none when it is
+// not one) and CISLO its text. The readers join H007 with
+// SPOJENI = CURRENT_CONNECTION; another connection's rows stay as they are.
+void ZapisOznaceneDoklady(db::Transaction& tr, const QStringList& klice);
+
+// The selection of the items of the sales overview's completion: item
+// numbers (one, or from and to), the beginning of the name, the statistical
+// groups' codes and the row limit of the overview (0 or 999999 unlimited).
+struct VyberDoplneni {
+    QString cislo1, cislo2, nazev;
+    QStringList stat[3];
+    int limit = 0;
+};
+// The sales overview's item rows `prodej` (CISLO, NAZEV, CENA, PCENA, PCENAD,
+// ZUSTSKUT, MNOZOBJV, JK, MNOZCELK, AKCE; a missing field is left out)
+// completed with the current stock: each item's prices, its free stock (the
+// cards' balance less their reservations), what its open supplier orders
+// still bring and its code; without a row limit the items not sold are
+// added. The overview's lines in S395 of this transaction give each name's
+// whole sold quantity and each purchased item's average purchase price.
+void DoplnStavAObjednavky(db::Transaction& tr, MemTable& prodej, const VyberDoplneni& v);
 
 // ---- the corrections of the documents
 

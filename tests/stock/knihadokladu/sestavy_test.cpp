@@ -622,4 +622,272 @@ TEST_F(SestavyKnihy, TheBooksConditionNarrowsTheOverview)
     EXPECT_EQ(sloupce(t, {"DOKLAD"}), QStringList{QStringLiteral("600001")});
 }
 
+// The Intrastat groups: the purchases per group of the item with their
+// quantities, weights and values at the customs rate; the sales abroad only
+// when asked, a head without its country or of the Czech Republic left out;
+// the differences are the sales of the items without a packaging unit.
+TEST_F(SestavyKnihy, TheIntrastatGroupsSumTheirLinesAtTheCustomsRate)
+{
+    proved("insert into SC09 (DRUH, KOD, NAZEV, SKUPODP) values ('3', '7318', 'Šrouby', '3')");
+    proved("insert into SC09 (DRUH, KOD, NAZEV) values ('3', '7317', 'Hřebíky')");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, STAT3, VAHA, INFO3) values ('SROUB', 'Šroub', 'ks', '1', '7318', 0.125, '12')");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, STAT3, VAHA, BALMJ) values ('HREBIK', 'Hřebík', 'ks', '1', '7317', 0.01, 'ks')");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, VAHA) values ('BEZ', 'Bez skupiny', 'ks', '1', 1)");
+    radek(240001, 1, "SROUB", "10");   // 10 at 1 Kč
+    radek(240001, 2, "HREBIK", "100");
+    radek(240001, 3, "BEZ", "5");
+    radek(240002, 1, "SROUB", "6");
+    // The sales: to Slovakia at 2,50 Kč, to a Czech firm and to one without a country.
+    for (const auto& [doklad, zeme, mnoz] : {std::tuple{600001, "SK", 4}, {600002, "CZ", 3}, {600003, "", 2}}) {
+        proved(QStringLiteral("insert into S021 (DOKLAD, DP, DATUM, NAZEVDO, BS, KURZ, ZEME, DIC) "
+                              "values (%1, '60', '2026-04-01', 'Odběratel %1', 'N', 1, '%2', 'SK2020')")
+                   .arg(doklad)
+                   .arg(QLatin1String(zeme)));
+        proved(QStringLiteral("insert into S022 (DOKLAD, RADEK, DATUM, DP, TYPDP, DRUHDP, BZ, BS, SKLAD, CISLO, NAZEV, MJ, "
+                              "DRUH, MNOZ, CENA, KC, PORIZNAK, PCENA, PCENAD) "
+                              "values (%1, 1, '2026-04-01', '60', 'PR', 2, 'A', 'N', 1, 'SROUB', 'Šroub', 'ks', '1', %2, 1, %2, 0, 2.5, 3)")
+                   .arg(doklad)
+                   .arg(mnoz));
+    }
+    sk::VyberPrehledu v;
+    v.druh = sk::DruhPrehledu::Intrastat;
+    v.datum1 = QDate(2026, 1, 1);
+    v.datum2 = QDate(2026, 12, 31);
+    v.typDp = QStringLiteral("NA");
+    v.kurzCS = K("25");
+    auto prehled = [&](const QStringList& pole) {
+        MemTable t;
+        cti([&](db::Transaction& tr) {
+            sk::NactiPrehledDokladu(tr, v, t);
+            return 0;
+        });
+        return sloupce(t, pole);
+    };
+    // 16 screws of 0,125 kg, 400 Kč at 25 Kč/EUR 0,64 a piece of 16 Kč
+    EXPECT_EQ(prehled({"SKUPINA", "NAZEVIS", "MNOZ", "KCCELK", "CELKVAHA", "NAKUPCM", "NAKUPCM_CS"}),
+              (QStringList{QString::fromUtf8("7317|Hřebíky|100|100|1|100|4"), QString::fromUtf8("7318|Šrouby|16|16|2|16|0.64")}));
+    v.trideni = 2;   // the waste groups: a screw of a size below 17.5 is of group 2
+    EXPECT_EQ(prehled({"SKUPODP", "MNOZ"}), QStringList{QStringLiteral("2|16")});
+
+    v.trideni = 1;
+    v.vyhodnoceni = 1;
+    v.typDp = QStringLiteral("PR");
+    v.vyvoz = true;
+    EXPECT_EQ(prehled({"ZEME", "DIC", "SKUPINA", "MNOZ", "PKC", "PKCD", "PRODCM_CS"}),
+              QStringList{QStringLiteral("SK|SK2020|7318|4|10|12|0.4")});
+    v.vyvoz = false;
+    v.trideni = 0;
+    v.dleZeme = true;   // one row per country, the domestic ones too
+    EXPECT_EQ(prehled({"NAZEVDOD", "MNOZ"}), (QStringList{QStringLiteral("|2"), QStringLiteral("CZ|3"), QStringLiteral("SK|4")}));
+
+    v.dleZeme = false;
+    v.vyhodnoceni = 2;   // the differences: the sales of the items no packaging unit groups
+    v.dp1 = QStringLiteral("60");
+    EXPECT_EQ(prehled({"CISLO", "KC"}), QStringList{QStringLiteral("SROUB|22.5")});
+
+    // The items the groups cannot take: moved without a packaging unit, or on one day every such item.
+    v.dp1.clear();
+    v.typDp.clear();
+    EXPECT_EQ(cti([&](db::Transaction& tr) { return sk::NezarazeneIntrastat(tr, v); }),
+              (QStringList{QStringLiteral("BEZ"), QStringLiteral("SROUB")}));
+    v.datum1 = v.datum2 = QDate(2026, 4, 1);
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH) values ('NOVA', 'Nepohnutá', 'ks', '1')");
+    EXPECT_EQ(cti([&](db::Transaction& tr) { return sk::NezarazeneIntrastat(tr, v); }),
+              (QStringList{QStringLiteral("BEZ"), QStringLiteral("NOVA"), QStringLiteral("SROUB")}));
+
+    const struct {
+        int trideni, vyhodnoceni;
+        bool pneuDod;
+        const char* sablona;
+    } sablony[] = {{0, 0, false, "TSKINTR1"}, {1, 1, false, "TSKINTR2"}, {0, 2, false, "TSKINTR3"},
+                   {0, 1, true, "TSKINTR2A"}, {2, 0, true, "TSKINTR1A2"}, {3, 1, true, "TSKINTR2A"}};
+    for (const auto& c : sablony) {
+        sk::VyberPrehledu s;
+        s.druh = sk::DruhPrehledu::Intrastat;
+        s.trideni = c.trideni;
+        s.vyhodnoceni = c.vyhodnoceni;
+        s.pneuDod = c.pneuDod;
+        EXPECT_EQ(sk::SablonaPrehledu(s), QLatin1String(c.sablona));
+    }
+}
+
+// The tyres under the installation's grouping: by packaging unit, the
+// purchases of the importing suppliers only, each row the supplier's.
+TEST_F(SestavyKnihy, TheTyresAreGroupedByPackagingUnitAndSupplier)
+{
+    proved("insert into SC09 (DRUH, KOD, NAZEV) values ('1', 'OL', 'Osobní letní')");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, STAT1, BALMJ, CISDOD) values ('PNEU1', 'Pneu', 'ks', '1', 'OL', 'ks', 1)");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, STAT1, BALMJ) values ('DUSE', 'Duše', 'ks', '1', 'X', 'ks')");
+    proved("insert into H031 (CISLO, NAZEV, STAV) values (1, 'Ocel Vítkovice', 'IMP')");
+    proved("insert into H031 (CISLO, NAZEV, STAV) values (2, 'Domácí', 'TUZ')");
+    radek(240001, 1, "PNEU1", "4");
+    radek(240001, 2, "DUSE", "4");
+    radek(240002, 1, "PNEU1", "2", "Domácí");
+    sk::VyberPrehledu v;
+    v.druh = sk::DruhPrehledu::Intrastat;
+    v.datum1 = QDate(2026, 1, 1);
+    v.datum2 = QDate(2026, 12, 31);
+    v.typDp = QStringLiteral("NA");
+    v.pneuIntrastat = true;
+    MemTable t;
+    cti([&](db::Transaction& tr) {
+        sk::NactiPrehledDokladu(tr, v, t);
+        return 0;
+    });
+    EXPECT_EQ(sloupce(t, {"SKUPINA", "NAZEVIS", "MNOZ"}), QStringList{QStringLiteral("ks|kus|6")});
+    v.pneuDod = true;
+    cti([&](db::Transaction& tr) {
+        sk::NactiPrehledDokladu(tr, v, t);
+        return 0;
+    });
+    EXPECT_EQ(sloupce(t, {"NAZEVDOD", "MNOZ"}), QStringList{QString::fromUtf8("Ocel Vítkovice|4")});
+}
+
+// The marked documents of one connection never meet another's: each
+// replaces its own rows, in the keys' order, and leaves the others'.
+TEST_F(SestavyKnihy, TheMarkedDocumentsOfTwoConnectionsStayApart)
+{
+    proved("insert into H007 (DOKLAD, CISLO) values (7, 'CIZI')");
+    db::Database druha;
+    druha.connect(dm.pFIBDBData.server(), dm.pFIBDBData.path(), testsupport::dbUser(), testsupport::dbPassword());
+    db::Transaction t1(dm.pFIBDBData), t2(druha);
+    t1.start();
+    t2.start();
+    sk::ZapisOznaceneDoklady(t1, {QStringLiteral("240002"), QStringLiteral("240001")});
+    sk::ZapisOznaceneDoklady(t2, {QStringLiteral("600001")});
+    t2.commit();
+    sk::ZapisOznaceneDoklady(t1, {QStringLiteral("240003"), QStringLiteral("240001"), QStringLiteral("X1")});
+    auto moje = [](db::Transaction& tr) {
+        QStringList r;
+        db::Query q(tr, QStringLiteral("select coalesce(DOKLAD, 0), CISLO from H007 where SPOJENI = current_connection"));
+        q.ExecQuery();
+        for (; !q.Eof(); q.Next()) r << q.field(0).AsString() + QLatin1Char('|') + q.field(1).AsString();
+        return r;
+    };
+    EXPECT_EQ(moje(t1), (QStringList{QStringLiteral("240003|240003"), QStringLiteral("240001|240001"), QStringLiteral("0|X1")}));
+    t1.rollback();
+    db::Transaction t3(druha);
+    t3.start();
+    EXPECT_EQ(moje(t3), QStringList{QStringLiteral("600001|600001")});
+    db::Query ostatni(t3, QStringLiteral("select count(*) from H007 where SPOJENI is null"));
+    ostatni.ExecQuery();
+    EXPECT_EQ(ostatni.field(0).AsInteger(), 1);
+    t3.rollback();
+}
+
+// The sales overview's items completed with the current stock: the free
+// stock of the cards, the open supplier orders, the whole sold quantity of the
+// name and the average purchase price; the items not sold only without a limit.
+TEST_F(SestavyKnihy, TheSalesItemsAreCompletedWithTheCurrentStock)
+{
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, CENA, PCENA, PCENAD, JK, ANAL) "
+           "values ('SROUB', 'Šroub', 'ks', '1', 2, 5, 6.05, 'JK1', 'AKCE')");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, CENA, PCENA, ANAL) values ('SROUB2', 'Šroub', 'ks', '1', 3, 7, 'B')");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, CENA, KOEFMJ) values ('SKRYTA', 'Skrytá', 'ks', '1', 1, -1)");
+    proved("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, MNOZREZ) values (1, 'SROUB', 'Šroub', 'ks', 10, 3)");
+    proved("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ, MNOZREZ) values (2, 'SROUB', 'Šroub', 'ks', 5, 0)");
+    proved("insert into S043 (EVIDCIS, DATUM, NAZEVDO) values (1, '2026-03-01', 'Dodavatel')");
+    proved("insert into S043 (EVIDCIS, DATUM, NAZEVDO, DATVYRIZ) values (2, '2026-03-01', 'Dodavatel', '2026-03-05')");
+    for (const auto& [evid, radek, obj, dod] : {std::tuple{1, 1, 10, 4}, {1, 2, 3, 3}, {2, 1, 50, 0}})
+        proved(QStringLiteral("insert into S044 (EVIDCIS, RADEK, CISLO, NAZEV, MNOZOBJ, MNOZDOD) values (%1, %2, 'SROUB', 'Šroub', %3, %4)")
+                   .arg(evid)
+                   .arg(radek)
+                   .arg(obj)
+                   .arg(dod));
+    for (int limit : {100, 0}) {
+        SCOPED_TRACE(limit);
+        MemTable prodej;
+        prodej.addField(QStringLiteral("CISLO"), MemFieldType::String, 15);
+        prodej.addField(QStringLiteral("NAZEV"), MemFieldType::String, 15);
+        for (const char* pole : {"CENA", "PCENA", "PCENAD", "ZUSTSKUT", "MNOZOBJV", "MNOZCELK"})
+            prodej.addField(QLatin1String(pole), MemFieldType::Currency);
+        prodej.addField(QStringLiteral("JK"), MemFieldType::String, 15);
+        prodej.addField(QStringLiteral("AKCE"), MemFieldType::String, 1);
+        prodej.Open();
+        prodej.Append();
+        prodej.FieldByName(QStringLiteral("CISLO")).setAsString(QStringLiteral("SROUB"));
+        prodej.FieldByName(QStringLiteral("NAZEV")).setAsString(QString::fromUtf8("Šroub"));
+        prodej.Post();
+        sk::VyberDoplneni v;
+        v.limit = limit;
+        cti([&](db::Transaction& tr) {
+            // The overview's lines: two names sold, a purchase of 4 for 10 Kč and 2 Kč of extra costs.
+            for (const char* r : {"('PR', 'SROUB', 'Šroub', 3, 15, 0)", "('PR', 'SROUB2', 'Šroub', 2, 14, 0)",
+                                  "('NA', 'SROUB', 'Šroub', 4, 10, 2)", "('NA', 'SROUB2', 'Šroub', 0, 5, 0)"}) {
+                db::Query q(tr, QStringLiteral("insert into S395 (TYPDP, CISLO, NAZEV, MNOZ, KC, PORIZNAK) values ") + QString::fromUtf8(r));
+                q.ExecQuery();
+            }
+            sk::DoplnStavAObjednavky(tr, prodej, v);
+            return 0;
+        });
+        QStringList cekane{QString::fromUtf8("SROUB|Šroub|3|5|6.05|12|6|5|JK1|")};
+        if (limit == 0) cekane << QString::fromUtf8("SROUB2|Šroub|3|7|0|0|0|5||B");
+        EXPECT_EQ(sloupce(prodej, {"CISLO", "NAZEV", "CENA", "PCENA", "PCENAD", "ZUSTSKUT", "MNOZOBJV", "MNOZCELK", "JK", "AKCE"}),
+                  cekane);
+    }
+}
+
+// The partner's abbreviation is its state in the Intrastat groups and,
+// under the installation's option, its relation in the purchases; the order
+// of the job consumption is then the line's order symbol.
+TEST_F(SestavyKnihy, TheAbbreviationAndOrderFollowTheInstallation)
+{
+    proved("insert into SC09 (DRUH, KOD, NAZEV) values ('3', '7318', 'Šrouby')");
+    proved("insert into S010 (CISLO, NAZEV, MJ, DRUH, STAT3) values ('SROUB', 'Šroub', 'ks', '1', '7318')");
+    proved("insert into H031 (CISLO, NAZEV, ZKRATKA, STAV, VZTAH) values (1, 'Ocel Vítkovice', 'OV', 'IMP', 'DOD')");
+    proved("insert into H031 (CISLO, NAZEV, ZKRATKA, STAV, VZTAH) values (2, 'Novák', 'NO', 'TUZ', 'ODB')");
+    radek(240001, 1, "SROUB", "4");
+    radek(240002, 1, "SROUB", "2", "Novák");
+    proved("update S022 set VARSYMOBJ = 'V-17' where DOKLAD = 240002");
+    proved("update S021 set OBJEDNAVKA = 'V-17' where DOKLAD = 240001");
+    const struct {
+        sk::DruhPrehledu druh;
+        bool volba;
+        const char *zkratka, *objednavka, *pole;
+        QStringList radky;
+    } pripady[] = {
+        {sk::DruhPrehledu::Intrastat, false, "imp", "", "MNOZ", {"4"}},
+        {sk::DruhPrehledu::Intrastat, false, "OV", "", "MNOZ", {}},
+        {sk::DruhPrehledu::Nakupy, false, "no", "", "DOKLAD", {"240002"}},
+        {sk::DruhPrehledu::Nakupy, true, "dod", "", "DOKLAD", {"240001"}},
+        {sk::DruhPrehledu::Nakupy, true, "OV", "", "DOKLAD", {}},
+        {sk::DruhPrehledu::SpotrebaZakazky, false, "", "V-17", "DOKLAD", {"240001"}},
+        {sk::DruhPrehledu::SpotrebaZakazky, true, "", "v-17", "DOKLAD", {"240002"}},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(std::string(c.zkratka) + c.objednavka + (c.volba ? " with the option" : ""));
+        sk::VyberPrehledu v;
+        v.druh = c.druh;
+        v.datum1 = QDate(2026, 1, 1);
+        v.datum2 = QDate(2026, 12, 31);
+        v.zkratka = QString::fromUtf8(c.zkratka);
+        v.objednavka = QString::fromUtf8(c.objednavka);
+        v.vztahAVarSymbol = c.volba;
+        MemTable t;
+        cti([&](db::Transaction& tr) {
+            sk::NactiPrehledDokladu(tr, v, t);
+            return 0;
+        });
+        EXPECT_EQ(sloupce(t, {QString::fromLatin1(c.pole)}), c.radky);
+    }
+}
+
+// A firm database of an earlier version gets the connection's column of the
+// marked documents and the sales lines' columns of the stock printouts' work
+// rows as the template has them, also when it has them already.
+TEST_F(SestavyKnihy, TheUpgradeBringsTheWorkTablesColumnsAsTheTemplateHasThem)
+{
+    const auto popis = [](db::Database& d) {
+        return firmatest::popisTabulek(d, QStringLiteral("in ('H007', 'S395')"));
+    };
+    const QStringList ocekavane = popis(dm.pFIBDBData);
+    ASSERT_TRUE(ocekavane.join('\n').contains(QStringLiteral("H007_SPOJENI"))) << ocekavane.join('\n').toStdString();
+    ASSERT_TRUE(ocekavane.join('\n').contains(QStringLiteral("PORIZNAK")));
+    overUpgradZ533({{"without them",
+                     {"DROP INDEX H007_SPOJENI", "ALTER TABLE H007 DROP SPOJENI",
+                      "ALTER TABLE S395 DROP TYPDP, DROP CISLO, DROP NAZEV, DROP MNOZ, DROP PORIZNAK"}},
+                    {"with them", {}}},
+                   popis, ocekavane);
+}
+
 } // namespace sestavy_test
