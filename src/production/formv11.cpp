@@ -1,4 +1,10 @@
 #include "production/formv11.h"
+#include "production/tiskzakazek.h"
+#include "production/fakturacesluzeb.h"
+#include "books/popisknihy.h"
+#include "books/dotazyoknem.h"
+#include "shared/context/seznamoken.h"
+#include "shared/printing/tisk.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -215,14 +221,17 @@ void TFormV11::VyuctovaniZak()
     }
     if (hlava.isEmpty()) return;
     if (hlava.contains(QStringLiteral("DATPRE"))) return ui::ShowMessage(txtV("Zakázka %1 je již uzavřena !").arg(cislo));
-    TFormVD1 d(cislo, hlava, std::move(radky), this);
+    // the book settles for cash unless the user picks another way
+    TFormVD1 d(cislo, hlava, std::move(radky), QLatin1Char('H'), this);
     if (SpustDialog(d) != QDialog::Accepted) return;
     const vyuctovani::Vyuctovani v = d.Vysledek();
     if (const QString chyba = vyuctovani::ChybaVyuctovani(v, TH002.Rok.str().toInt()); !chyba.isEmpty())
         return ui::ShowMessage(chyba);
-    int64_t faktura = 0;
-    const TVysledekUkonu r = vyuctovani::VyuctujFakturou(DataModule1->pFIBDBData, v, faktura);
+    vyuctovani::DokladyVyuctovani doklady;
+    const TVysledekUkonu r = vyuctovani::Vyuctuj(DataModule1->pFIBDBData, v, doklady);
     if (!r.hotovo()) return ui::ShowMessage(r.zprava);
+    // the settlement as the customer gets it, in preview
+    if (QString zprava; !tiskzak::TiskVyuctZak(cislo, v.typVy, TiskNahled, zprava)) ui::ShowMessage(zprava);
     klic1 = QString::number(cislo);
     btnObnovitClick();
 }
@@ -756,12 +765,21 @@ void TFormV11::postavSluzby()
     btnVyberDat->setObjectName(QStringLiteral("btnVyberDat"));
     g->addWidget(btnVyberDat, 2, 3);
     connect(btnVyberDat, &QPushButton::clicked, this, [this] { btnVyberDatClick(); });
-    // The batch invoicing of service lines comes with the service invoicing.
+    EditDatVyst = edit("EditDatVyst");
+    EditDatDPH = edit("EditDatDPH");
+    EditKniha = edit("EditKniha");
+    g->addWidget(new QLabel(txtV("Datum vystavení"), TabSluzby), 0, 4);
+    g->addWidget(EditDatVyst, 0, 5);
+    g->addWidget(new QLabel(txtV("Datum DPH"), TabSluzby), 1, 4);
+    g->addWidget(EditDatDPH, 1, 5);
+    g->addWidget(new QLabel(txtV("Kniha faktur"), TabSluzby), 2, 4);
+    g->addWidget(EditKniha, 2, 5);
+    // enabled while the selection holds lines not yet invoiced
     btnFakturaceSluzeb = new QPushButton(txtV("Fakturace služeb"), TabSluzby);
     btnFakturaceSluzeb->setObjectName(QStringLiteral("btnFakturaceSluzeb"));
     btnFakturaceSluzeb->setEnabled(false);
-    btnFakturaceSluzeb->setToolTip(txtV("Fakturace služeb přijde s fakturací služeb v dávce."));
-    g->addWidget(btnFakturaceSluzeb, 2, 4);
+    g->addWidget(btnFakturaceSluzeb, 3, 5);
+    connect(btnFakturaceSluzeb, &QPushButton::clicked, this, [this] { btnFakturaceSluzebClick(); });
     GridSluzby = new QTableWidget(0, PocetSloupcuSluzeb, TabSluzby);
     GridSluzby->setObjectName(QStringLiteral("GridSluzby"));
     GridSluzby->setHorizontalHeaderLabels({txtV("Datum provedení"), txtV("Zakázka"), txtV("Zákazník"), txtV("Číslo položky"),
@@ -790,6 +808,10 @@ void TFormV11::prvniSluzby()
     EditZakazka2->setText(QString::number(z2));
     EditDatum1->setText(od.toString(QStringLiteral("d.M.yyyy")));
     EditDatum2->setText(po.toString(QStringLiteral("d.M.yyyy")));
+    const QString dnes = QDate::currentDate().toString(QStringLiteral("d.M.yyyy"));
+    EditDatVyst->setText(dnes);
+    EditDatDPH->setText(dnes);
+    EditKniha->setText(QString::number(TV001.Zak_KnihaF));
 }
 
 void TFormV11::btnVyberDatClick()
@@ -818,7 +840,51 @@ void TFormV11::btnVyberDatClick()
     }
     EditDatum2->setText(r.datum2.toString(QStringLiteral("d.M.yyyy")));
     kliceSluzeb_ = r.klice;
+    vybraneSluzby_ = r.radky;
     zobrazSluzby(r.radky);
+    btnFakturaceSluzeb->setEnabled(!kliceSluzeb_.empty());
+    // the supply falls on the period's end for a VAT payer
+    EditDatDPH->setText(TH002.PlatceDPH.str() != QLatin1String("N") ? EditDatum2->text() : QString());
+}
+
+void TFormV11::btnFakturaceSluzebClick()
+{
+    if (upravy() || kliceSluzeb_.empty()) return;
+    fakturace::ParametrySluzeb p;
+    bool ok = false;
+    p.kniha = EditKniha->text().trimmed().toInt(&ok);
+    if (!ok || p.kniha < 1 || p.kniha > 9999) return ui::ShowMessage(txtV("Není nastavena kniha - číselná řada - pro fakturaci !"));
+    p.datVyst = datumZTextu(EditDatVyst->text());
+    p.datDPH = datumZTextu(EditDatDPH->text());
+    p.datum1 = datumZTextu(EditDatum1->text());
+    p.datum2 = datumZTextu(EditDatum2->text());
+    p.cu = TH002.CU;
+    p.platceDPH = TH002.PlatceDPH.str() != QLatin1String("N");
+    if (const QString chyba = fakturace::ChybaParametru(p, TH002.Rok.str().toInt()); !chyba.isEmpty()) return ui::ShowMessage(chyba);
+    // only the lines the selection may invoice
+    std::vector<zakazky::RadekSluzby> radky;
+    for (const zakazky::RadekSluzby& r : vybraneSluzby_)
+        if (std::find(kliceSluzeb_.begin(), kliceSluzeb_.end(), r.id) != kliceSluzeb_.end()) radky.push_back(r);
+    btnFakturaceSluzeb->setEnabled(false);
+    TDotazyOknem dotazy;
+    QStringList faktury;
+    const TVysledekUkonu v = fakturace::FakturaceSluzeb(DataModule1->pFIBDBData, radky, p, dotazy, faktury);
+    // the selection is used up whatever came of it
+    kliceSluzeb_.clear();
+    vybraneSluzby_.clear();
+    zobrazSluzby({});
+    if (!v.hotovo()) return ui::ShowMessage(v.zprava);
+    if (faktury.isEmpty()) return;
+    ui::ShowMessage(txtV("Byly vystaveny faktury (%1) !").arg(faktury.size()));
+    // the invoice book lists just the new invoices
+    if (!SpustPrikazKnihy(QStringLiteral("mnuPoh"))) return;
+    for (TFormH90* okno : PlochaOken()->findChildren<TFormH90*>())
+        if (okno->Tabulka == QLatin1String("H023") && !okno->bF2 && !okno->bF9) {
+            okno->RadioGroup1Click(0);
+            okno->f5key = faktury;
+            okno->f5key.sort();
+            okno->RadioGroup1Click(1);
+        }
 }
 
 void TFormV11::nastavBunkuSluzby(int radek, int sloupec, const QString& text, bool upravitelna)

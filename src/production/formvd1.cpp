@@ -48,7 +48,7 @@ std::optional<Currency> cislo(const QString& t)
 } // namespace
 
 TFormVD1::TFormVD1(int64_t zakazka, const QVariantMap& hlava, std::vector<vyuctovani::PolozkaVyuctovani> radky,
-                   QWidget* parent)
+                   QChar typVyuct, QWidget* parent)
     : QDialog(parent), zakazka_(zakazka), hlava_(hlava), radky_(std::move(radky))
 {
     setObjectName(QStringLiteral("FormVD1"));
@@ -119,12 +119,8 @@ TFormVD1::TFormVD1(int64_t zakazka, const QVariantMap& hlava, std::vector<vyucto
     rbHotove->setObjectName(QStringLiteral("rbHotove"));
     rbKarta->setObjectName(QStringLiteral("rbKarta"));
     rbFaktura->setObjectName(QStringLiteral("rbFaktura"));
-    // the sale of the stock cash desk and the cash book's receipt come with their own writers
-    for (QRadioButton* b : {rbHotove, rbKarta}) {
-        b->setEnabled(false);
-        b->setToolTip(QStringLiteral("Vyúčtování prodejkou a pokladním dokladem přijde s pokladním prodejem zakázek."));
-    }
-    rbFaktura->setChecked(true);
+    // any way other than card or invoice is cash
+    (typVyuct == QLatin1Char('F') ? rbFaktura : typVyuct == QLatin1Char('K') ? rbKarta : rbHotove)->setChecked(true);
     for (QRadioButton* b : {rbHotove, rbKarta, rbFaktura}) zv->addWidget(b);
     RadioGroupPol = new QGroupBox(QStringLiteral("Položky zakázky"), this);
     RadioGroupPol->setObjectName(QStringLiteral("RadioGroupPol"));
@@ -133,9 +129,7 @@ TFormVD1::TFormVD1(int64_t zakazka, const QVariantMap& hlava, std::vector<vyucto
     rbPodrobne = new QRadioButton(QStringLiteral("Podrobný zápis"), RadioGroupPol);
     rbSoucty->setObjectName(QStringLiteral("rbSoucty"));
     rbPodrobne->setObjectName(QStringLiteral("rbPodrobne"));
-    rbSoucty->setChecked(true);
-    rbPodrobne->setEnabled(false);
-    rbPodrobne->setToolTip(QStringLiteral("Fakturace zakázky po položkách přijde s podrobným zápisem faktury."));
+    (TV001.Zak_VyuctPol == 2 ? rbPodrobne : rbSoucty)->setChecked(true);
     pol->addWidget(rbSoucty);
     pol->addWidget(rbPodrobne);
     skupiny->addWidget(RadioGroupZV);
@@ -162,6 +156,13 @@ TFormVD1::TFormVD1(int64_t zakazka, const QVariantMap& hlava, std::vector<vyucto
     b->addWidget(btnZapis);
     b->addWidget(btnKonec);
     l->addLayout(b);
+    // a sale is written by its sums: the items' listing is an invoice's choice
+    auto zpusob = [this] {
+        RadioGroupPol->setEnabled(rbFaktura->isChecked());
+        if (!rbFaktura->isChecked()) rbSoucty->setChecked(true);
+    };
+    for (QRadioButton* r : {rbHotove, rbKarta, rbFaktura}) connect(r, &QRadioButton::toggled, this, zpusob);
+    zpusob();
     connect(btnZapis, &QPushButton::clicked, this, &TFormVD1::accept);
     connect(btnKonec, &QPushButton::clicked, this, &TFormVD1::reject);
     // a tyre-storage job is charged its storage: tyres × rate a tyre and day over the whole days kept
@@ -237,6 +238,8 @@ vyuctovani::Vyuctovani TFormVD1::Vysledek() const
     v.datDPH = QDate::currentDate();
     v.provZak = MemoProvZak->toPlainText();
     v.technik = EditTechnik->text().trimmed();
+    v.typVy = rbFaktura->isChecked() ? QLatin1Char('F') : rbKarta->isChecked() ? QLatin1Char('K') : QLatin1Char('H');
+    v.vyuctPol = v.typVy == QLatin1Char('F') && rbPodrobne->isChecked() ? 2 : 1;
     v.kniha = TV001.Zak_KnihaF;
     v.cu = TH002.CU;
     v.typZak = hlava_.value(QStringLiteral("TYPZAK")).toInt();
