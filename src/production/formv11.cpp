@@ -128,11 +128,6 @@ TFormV11::TFormV11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     btnFoto = tlacitko("btnFoto", "Foto dokumentace", "Foto dokumentace zakázky přijde s galerií fotografií zakázek.");
     btnServis = tlacitko("btnServis", "Servis zakázky", nullptr);
     connect(btnServis, &QPushButton::clicked, this, [this] { btnServisZak(); });
-    // The job sheets and the other prints come with the settlement of jobs.
-    if (btnF6) {
-        btnF6->setEnabled(false);
-        btnF6->setToolTip(txtV("Tisky zakázek přijdou s vyúčtováním zakázek."));
-    }
     btnPodlePuvodu = tlacitko("btnPodlePuvodu", "Podle původu", nullptr);
     auto* puvod = new QMenu(btnPodlePuvodu);
     mnuVsechny = puvod->addAction(txtV("Všechny"));
@@ -1485,7 +1480,32 @@ void TFormV11::TestZrusit(bool& zrusit)
     ui::ShowMessage(txtV("Zakázka č.%1 byla zrušena !").arg(cislo));
 }
 
-void TFormV11::PripravDataTisk(int, const QString&, bool& konecTisk) { konecTisk = true; }
+void TFormV11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
+{
+    // every print of the book is done here
+    konecTisk = true;
+    const QString r = rname.trimmed().toUpper();
+    QString zprava;
+    bool ok = true;
+    if (r.startsWith(QLatin1String("TZAKPRE"))) {
+        // the marked jobs, or all of the list
+        ok = tiskzak::TiskPrehledZak(f5key, QStringLiteral("ZAKAZKA"), zpus, zprava);
+    } else {
+        if (!pFIBDataSet1 || pFIBDataSet1->IsEmpty()) return;
+        const qint64 cislo = pFIBDataSet1->FieldText(QStringLiteral("ZAKAZKA")).toLongLong();
+        if (r.startsWith(QLatin1String("TZAKLI"))) {
+            ok = tiskzak::TiskZakList(cislo, zpus, zprava);
+        } else if (r.startsWith(QLatin1String("TZAKVY0"))) {
+            if (pFIBDataSet1->FieldText(QStringLiteral("DATPRE")).trimmed().isEmpty())
+                return ui::ShowMessage(txtV("Zakázka %1 není vyúčtována !").arg(cislo));
+            const QString typ = pFIBDataSet1->FieldText(QStringLiteral("TYPVY")).trimmed();
+            ok = tiskzak::TiskVyuctZak(cislo, typ.isEmpty() ? QLatin1Char('H') : typ.at(0), zpus, zprava);
+        } else if (r.startsWith(QLatin1String("TZAKSTI"))) {
+            tiskzak::StitkySkladPneu(cislo, zpus);
+        }
+    }
+    if (!ok) ui::ShowMessage(zprava);
+}
 
 void TFormV11::btnF6Click(QObject* sender)
 {

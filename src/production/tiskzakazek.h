@@ -4,6 +4,7 @@
 // the totals) read into rows and handed to the report runner.
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class MemTable;
@@ -25,5 +26,24 @@ bool NactiVyuctovani(db::Transaction& tr, int64_t zakazka, QChar typ, MemTable& 
 // 22 printer, 23 e-mail to the job's address). False with `zprava` when the
 // job is not found.
 bool TiskVyuctZak(int64_t zakazka, QChar typ, int zpus, QString& zprava);
+
+// The job sheet's template: "TZAKLI" and the form number in two digits, the
+// number `zakTisk` (Zak_Tisk) when above 0, else the job's type when it is
+// 1 to 4, else 1.
+QString SestavaZakazkovehoListu(int zakTisk, int typZak);
+// The rows of job `zakazka`'s sheet: the job with its lines (kinds 1 and 2
+// for the production form 4, kind 9 for the others; the stored tyres of a
+// tyre-storage job); one row without a line when it has none. False when
+// there is no such job.
+bool NactiZakazkovyList(db::Transaction& tr, int64_t zakazka, int forma, MemTable& radky);
+// Prints job `zakazka`'s sheet in `zpus` (printing goes to the receipt
+// printer for a form above 10). False with `zprava` when there is no job.
+bool TiskZakList(int64_t zakazka, int zpus, QString& zprava);
+// Prints the overview of the jobs `zakazky` (all when empty) in the order
+// `podle` ("ZAKAZKA", "NAZEV" … of V021). False with "Seznam zakázek je
+// prázdný !" when none is found.
+bool TiskPrehledZak(const QStringList& zakazky, const QString& podle, int zpus, QString& zprava);
+// Prints the labels of the tyres stored by job `zakazka`, one a stored tyre.
+void StitkySkladPneu(int64_t zakazka, int zpus);
 
 } // namespace tiskzak

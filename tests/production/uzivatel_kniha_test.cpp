@@ -106,7 +106,8 @@ TEST(UzivatelKnihaZakazek, AJobIsEnteredWrittenAndRefusedOnceHandedOver)
     ASSERT_GT(dalsi, 0);
     // the buttons of the later work are disabled and say what comes
     EXPECT_TRUE(k->btnVyuctovani->isEnabled());
-    for (QPushButton* b : {k->btnVyuctovatPres, k->btnFoto, k->btnF6}) {
+    EXPECT_TRUE(k->btnF6->isEnabled());
+    for (QPushButton* b : {k->btnVyuctovatPres, k->btnFoto}) {
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
         EXPECT_FALSE(b->toolTip().isEmpty()) << b->text().toStdString();
     }
