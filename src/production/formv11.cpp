@@ -207,26 +207,9 @@ void TFormV11::VyuctovaniZak()
 {
     if (upravy() || !pFIBDataSet1 || pFIBDataSet1->IsEmpty()) return;
     const qint64 cislo = pFIBDataSet1->FieldText(QStringLiteral("ZAKAZKA")).toLongLong();
-    QVariantMap hlava;
-    std::vector<vyuctovani::PolozkaVyuctovani> radky;
-    {
-        db::Transaction tr(DataModule1->pFIBDBData);
-        hlava = vyuctovani::HlavaZakazky(tr, cislo);
-        radky = vyuctovani::PolozkyZakazky(tr, cislo);
-    }
-    if (hlava.isEmpty()) return;
-    if (hlava.contains(QStringLiteral("DATPRE"))) return ui::ShowMessage(txtV("Zakázka %1 je již uzavřena !").arg(cislo));
+    if (cislo <= 0) return;
     // the book settles for cash unless the user picks another way
-    TFormVD1 d(cislo, hlava, std::move(radky), QLatin1Char('H'), this);
-    if (SpustDialog(d) != QDialog::Accepted) return;
-    const vyuctovani::Vyuctovani v = d.Vysledek();
-    if (const QString chyba = vyuctovani::ChybaVyuctovani(v, TH002.Rok.str().toInt()); !chyba.isEmpty())
-        return ui::ShowMessage(chyba);
-    vyuctovani::DokladyVyuctovani doklady;
-    const TVysledekUkonu r = vyuctovani::Vyuctuj(DataModule1->pFIBDBData, v, doklady);
-    if (!r.hotovo()) return ui::ShowMessage(r.zprava);
-    // the settlement as the customer gets it, in preview
-    if (QString zprava; !tiskzak::TiskVyuctZak(cislo, v.typVy, TiskNahled, zprava)) ui::ShowMessage(zprava);
+    if (::VyuctovaniZak(cislo, QLatin1Char('H'), this) <= 0) return;
     klic1 = QString::number(cislo);
     btnObnovitClick();
 }

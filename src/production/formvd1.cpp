@@ -10,6 +10,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include "books/otazkaprodejce.h"
+#include "books/vyber.h"
+#include "documents/obchod/sluzbyucetnictvi.h"
+#include "platform/db/database.h"
+#include "production/tiskzakazek.h"
+#include "shared/context/datamodule1.h"
+#include "shared/printing/tisk.h"
 #include "documents/dokladzakazky.h"
 #include "platform/format.h"
 #include "platform/ui.h"
@@ -272,4 +278,50 @@ void TFormVD1::accept()
         }
     }
     QDialog::accept();
+}
+
+int64_t VyuctovaniZak(int64_t cisZak, QChar typVyuct, QWidget* parent)
+{
+    if (cisZak <= 0) {
+        // the jobs not yet settled, by their customers
+        const TVybranaHodnota v = VyberHodnotu(QString(), QStringLiteral("ZAKAZKA"), QStringLiteral("V021"),
+                                               QStringLiteral("select Zakazka, Nazev, NazevZak, DatPri from V021"
+                                                              " where DatPre is null order by Nazev"),
+                                               true);
+        if (!v.prijato) return 0;
+        bool ok = false;
+        cisZak = v.radek.value(QStringLiteral("ZAKAZKA"), v.hodnota).toString().trimmed().toLongLong(&ok);
+        if (!ok || cisZak <= 0) return 0;
+    }
+    QVariantMap hlava;
+    std::vector<vyuctovani::PolozkaVyuctovani> radky;
+    {
+        db::Transaction tr(DataModule1->pFIBDBData);
+        hlava = vyuctovani::HlavaZakazky(tr, cisZak);
+        radky = vyuctovani::PolozkyZakazky(tr, cisZak);
+    }
+    if (hlava.isEmpty()) return 0;
+    if (hlava.contains(QStringLiteral("DATPRE"))) {
+        ui::ShowMessage(QStringLiteral("Zakázka %1 je již uzavřena !").arg(cisZak));
+        return 0;
+    }
+    TFormVD1 d(cisZak, hlava, std::move(radky), typVyuct, parent);
+    if (SpustDialog(d) != QDialog::Accepted) return 0;
+    const vyuctovani::Vyuctovani v = d.Vysledek();
+    if (const QString chyba = vyuctovani::ChybaVyuctovani(v, TH002.Rok.str().toInt()); !chyba.isEmpty()) {
+        ui::ShowMessage(chyba);
+        return 0;
+    }
+    vyuctovani::DokladyVyuctovani doklady;
+    const TVysledekUkonu r = vyuctovani::Vyuctuj(DataModule1->pFIBDBData, v, doklady);
+    if (!r.hotovo()) {
+        ui::ShowMessage(r.zprava);
+        return 0;
+    }
+    // the settlement as the customer gets it, in preview
+    if (QString zprava; !tiskzak::TiskVyuctZak(cisZak, v.typVy, TiskNahled, zprava)) ui::ShowMessage(zprava);
+    // and the invoice it was settled by
+    if (v.typVy == QLatin1Char('F') && doklady.faktura > 0)
+        if (TSluzbyUcetnictvi* u = SluzbyUcetnictvi()) u->TiskFakt(QString::number(doklady.faktura), TiskNahled, QString(), 1);
+    return cisZak;
 }

@@ -53,3 +53,10 @@ private:
     Currency zaloha_;
     QString chybaPolozky_;
 };
+
+// The whole settlement of job `cisZak` as its callers start it (the job
+// book, the cash sale's "Vyúčt.zakázky(SF1)"): 0 lets the user pick a job not
+// yet settled; the dialog preset to the way `typVyuct`; the write; the
+// settlement's print in preview. Says what stops it. Returns the job settled
+// (0 when none was).
+int64_t VyuctovaniZak(int64_t cisZak, QChar typVyuct, QWidget* parent);

@@ -17,6 +17,8 @@
 #include "platform/db/database.h"
 #include "production/formv01_parametry.h"
 #include "production/formv11.h"
+#include "books/formc01.h"
+#include "stock/pohyb/forms21.h"
 #include "production/formvd1.h"
 #include "production/tv001.h"
 #include "production/vyuctovani.h"
@@ -152,6 +154,8 @@ void vyuctuj(TFormV11* k, QRadioButton* TFormVD1::*zpusob, QRadioButton* TFormVD
         QTest::mouseClick(d->btnZapis, Qt::LeftButton);
     });
     if (nahled) s.pak(cesta::zavriNahled());
+    // an invoice follows in preview too, with what its print shows after it
+    if (nahled && zpusob == &TFormVD1::rbFaktura) s.jinak(cesta::zavriNahled());
     QTest::mouseClick(k->btnVyuctovani, Qt::LeftButton);
     UzivatelskyProgram::zpracujUdalosti();
 }
@@ -248,6 +252,10 @@ TEST(UzivatelVyuctovaniZakazky, AJobIsSettledByAnInvoice)
         });
         // the settlement's print follows in preview, saved as PDF
         s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("vyuctovani")));
+        // then the invoice
+        s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("faktura")));
+        // what the invoice's print shows after it (its own follow-ups) is closed unread
+        s.jinak(cesta::zavriNahled());
         QTest::mouseClick(k->btnVyuctovani, Qt::LeftButton);
         UzivatelskyProgram::zpracujUdalosti();
     }
@@ -258,6 +266,10 @@ TEST(UzivatelVyuctovaniZakazky, AJobIsSettledByAnInvoice)
         for (const QString& c : {QStringLiteral("Vyúčtovánízakázkyč."), QStringLiteral("NovákJan"), QStringLiteral("Ložiskovyměněno"),
                                  QStringLiteral("1494,00"), QStringLiteral("259,25"), QStringLiteral("Dvořák")})
             EXPECT_TRUE(text.contains(c)) << c.toStdString() << "\n" << text.toStdString();
+        const QString fa = vystup.filePath(QStringLiteral("faktura.pdf"));
+        ASSERT_TRUE(QFileInfo::exists(fa));
+        const QString textFa = bezMezer(testsupport::textPdf(fa));
+        EXPECT_TRUE(textFa.contains(QStringLiteral("NovákJan")) && textFa.contains(QStringLiteral("1494,00"))) << textFa.toStdString();
     }
     const QString nFa = QString::number(faktura);
     const QDate dnes = QDate::currentDate();
@@ -484,4 +496,49 @@ TEST(UzivatelVyuctovaniZakazky, AnInvoiceItemByItem)
         << p.odpovedi().texts().join('|').toStdString();
     EXPECT_EQ(radkyS(QStringLiteral("select KCBD2, KCDPH2, KCCELC from H023")), "1234.5|259.25|1494");
     EXPECT_EQ(radkyS(QStringLiteral("select TYPVY from V021 where ZAKAZKA = %1").arg(zak)), "F");
+}
+
+// "Vyúčt.zakázky(SF1)" of "Sklady → Pokladní prodej": the user picks a job not
+// yet settled, the dialog starts on cash, and the settlement writes its own
+// sale; the window's document stays as it was.
+TEST(UzivatelVyuctovaniZakazky, TheCashSaleSettlesAJobItPicks)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    const qint64 zak = zakazkaSeDvemaRadky(k);
+    ASSERT_TRUE(p.menu({QStringLiteral("Sklady"), QStringLiteral("Pokladní prodej")}));
+    auto* s = p.okno<TFormS22>();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->btnSF1->isEnabled());
+    EXPECT_EQ(s->btnSF1->text(), QStringLiteral("Vyúčt.zakázky(SF1)"));
+    const int radkuPred = s->pamet.S092.RecordCount();
+    p.odpovedi().clear();
+    {
+        ModalniSkript m;
+        m.pak([](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01) << w->metaObject()->className();
+            ASSERT_EQ(c01->pFIBDataSetC.RecordCount(), 1);
+            QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+        });
+        m.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormVD1*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_TRUE(d->rbHotove->isChecked());
+            EXPECT_EQ(bezMezer(d->EditKcSkut->text()), QStringLiteral("1494,00"));
+            QTest::mouseClick(d->btnZapis, Qt::LeftButton);
+        });
+        m.pak(cesta::zavriNahled());
+        QTest::mouseClick(s->btnSF1, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_EQ(radkyS(QStringLiteral("select TYPDP, KCCELC, KODOZ from S021 where OBJEDNAVKA = '%1'").arg(zak)), "PR|1494|0")
+        << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyS(QStringLiteral("select TYPVY, KCSKUT from V021 where ZAKAZKA = %1").arg(zak)), "H|1494");
+    EXPECT_EQ(s->pamet.S092.RecordCount(), radkuPred);
+    // a settled job is no longer offered: the picker has nothing to pick
+    EXPECT_EQ(radkyS(QStringLiteral("select count(*) from V021 where DATPRE is null")), "0");
 }
