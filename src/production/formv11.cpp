@@ -1,6 +1,10 @@
 #include "production/formv11.h"
 #include "production/tiskzakazek.h"
 #include "production/fakturacesluzeb.h"
+#include "production/formvd6.h"
+#include "production/rozesilani.h"
+#include "shared/records/ts001.h"
+#include "platform/memtable/memtable.h"
 #include "books/popisknihy.h"
 #include "books/dotazyoknem.h"
 #include "shared/context/seznamoken.h"
@@ -1463,6 +1467,30 @@ void TFormV11::TestZrusit(bool& zrusit)
     ui::ShowMessage(txtV("Zakázka č.%1 byla zrušena !").arg(cislo));
 }
 
+void TFormV11::tiskVyhodnoceni(bool spotreba, qint64 cislo, int zpus)
+{
+    TFormVD6 d(this);
+    d.Nastav(TS001.Datum0101, TS001.Datum3112, cislo, cislo, !spotreba, spotreba);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    rozesilani::Obdobi o;
+    bool chyba = false;
+    o.zakazka1 = d.Zakazka(1, chyba);
+    o.zakazka2 = spotreba ? d.Zakazka(2, chyba) : o.zakazka1;
+    if (chyba) return ui::ShowMessage(txtV("Číslo zakázky musí být 1 až %1 !").arg(zakazky::NejvyssiCislo));
+    o.datum1 = d.Datum1().isValid() ? d.Datum1() : QDate(1900, 1, 1);
+    o.datum2 = d.Datum2().isValid() ? d.Datum2() : QDate(2999, 12, 31);
+    if (spotreba && d.CheckBoxMail->isChecked()) {
+        if (!ui::Question(txtV("Bude provedeno rozeslání přehledů zakázek\rna email zodpovědným pracovníkům. Souhlasíte ?"))) return;
+        MemTable protokol(QStringLiteral("DatTisk"));
+        const int n = rozesilani::RozesliPrehledy(o, zpus < TiskPredloha, protokol);
+        ui::ShowMessage(txtV("Bylo provedeno rozeslání přehledů zakázek (%1)").arg(n));
+        rozesilani::TiskProtokolu(protokol, zpus < TiskPredloha ? TiskNahled : zpus);
+        return;
+    }
+    const bool vytisteno = spotreba ? rozesilani::TiskSpotreby(o, zpus) : rozesilani::TiskVyhodnoceni(cislo, o, zpus);
+    if (!vytisteno) ui::ShowMessage(txtV("Sestava je prázdná !"));
+}
+
 void TFormV11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 {
     // every print of the book is done here
@@ -1485,6 +1513,8 @@ void TFormV11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
             ok = tiskzak::TiskVyuctZak(cislo, typ.isEmpty() ? QLatin1Char('H') : typ.at(0), zpus, zprava);
         } else if (r.startsWith(QLatin1String("TZAKSTI"))) {
             tiskzak::StitkySkladPneu(cislo, zpus);
+        } else if (r.startsWith(QLatin1String("TZAKVYH1")) || r.startsWith(QLatin1String("TZAKVYH2"))) {
+            return tiskVyhodnoceni(r.startsWith(QLatin1String("TZAKVYH2")), cislo, zpus);
         }
     }
     if (!ok) ui::ShowMessage(zprava);

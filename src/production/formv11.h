@@ -69,6 +69,8 @@ public:
     void btnVyberDatClick();
     // "Fakturace služeb": an invoice per job of the selected lines, then the invoice book on them.
     void btnFakturaceSluzebClick();
+    // The evaluation (TZAKVYH1) or the consumption (TZAKVYH2) of jobs, the latter optionally mailed out.
+    void tiskVyhodnoceni(bool spotreba, qint64 cislo, int zpus);
 
     // ---- the book's operations
     void DetailSetFocus() override;
