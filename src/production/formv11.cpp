@@ -1498,6 +1498,14 @@ void TFormV11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     const QString r = rname.trimmed().toUpper();
     QString zprava;
     bool ok = true;
+    if (r.startsWith(QLatin1String("TZAKFAK1"))) {
+        // the service lines of the page as they were selected
+        if (!tiskzak::TiskSluzeb(vybraneSluzby_, {EditZakazka1->text().trimmed(), EditZakazka2->text().trimmed(),
+                                                  EditDatum1->text().trimmed(), EditDatum2->text().trimmed()},
+                                 zpus))
+            ui::ShowMessage(txtV("Výběr položek - služeb - pro fakturaci je prázdný !"));
+        return;
+    }
     if (r.startsWith(QLatin1String("TZAKPRE"))) {
         // the marked jobs, or all of the list
         ok = tiskzak::TiskPrehledZak(f5key, QStringLiteral("ZAKAZKA"), zpus, zprava);

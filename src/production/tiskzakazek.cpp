@@ -1,4 +1,6 @@
 #include "production/tiskzakazek.h"
+#include <algorithm>
+#include <tuple>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
@@ -237,6 +239,46 @@ void StitkySkladPneu(int64_t zakazka, int zpus)
     uloha.mailPredmet = QStringLiteral("Štítky uskladnění PNEU - ") + QString::number(zakazka);
     // an empty label sheet still goes to the runner, which says so
     SpustSestavu(uloha, zpus);
+}
+
+bool TiskSluzeb(std::vector<zakazky::RadekSluzby> radky, const QStringList& meze, int zpus)
+{
+    if (radky.empty()) return false;
+    std::stable_sort(radky.begin(), radky.end(), [](const zakazky::RadekSluzby& a, const zakazky::RadekSluzby& b) {
+        return std::tie(a.zakazka, a.datumR, a.cislo) < std::tie(b.zakazka, b.datumR, b.cislo);
+    });
+    static const MemFieldSpec pole[] = {{"ZAKAZKA", MemFieldType::LargeInt, 0}, {"NAZEVDO", MemFieldType::String, 40},
+                                        {"DATUMR", MemFieldType::Date, 0},      {"CISLO", MemFieldType::String, 15},
+                                        {"NAZEV", MemFieldType::String, 15},    {"POPIS", MemFieldType::String, 300},
+                                        {"MJ", MemFieldType::String, 3},        {"MNOZ", MemFieldType::Currency, 0},
+                                        {"PCENA", MemFieldType::Currency, 0},   {"KCBD", MemFieldType::Currency, 0}};
+    MemTable t(QStringLiteral("DatTisk"));
+    t.addFields(pole);
+    t.Open();
+    for (const zakazky::RadekSluzby& r : radky) {
+        t.Append();
+        t.NastavPole(QStringLiteral("ZAKAZKA"), QVariant::fromValue<qlonglong>(r.zakazka));
+        t.NastavPole(QStringLiteral("NAZEVDO"), r.nazevDO);
+        t.NastavPole(QStringLiteral("DATUMR"), r.datumR);
+        t.NastavPole(QStringLiteral("CISLO"), r.cislo);
+        t.NastavPole(QStringLiteral("NAZEV"), r.nazev);
+        t.NastavPole(QStringLiteral("POPIS"), r.popis);
+        t.NastavPole(QStringLiteral("MJ"), r.mj);
+        t.NastavPole(QStringLiteral("MNOZ"), QVariant::fromValue(r.mnoz));
+        t.NastavPole(QStringLiteral("PCENA"), QVariant::fromValue(r.pcena));
+        t.NastavPole(QStringLiteral("KCBD"), QVariant::fromValue(r.kcbd));
+        t.Post();
+    }
+    formaty(t);
+    for (const char* p : {"PCENA", "KCBD"}) t.fieldDef(t.fieldIndex(QLatin1String(p))).displayFormat = QStringLiteral("#,##0.00");
+    t.First();
+    TiskovaUloha uloha;
+    uloha.nazev = QStringLiteral("TZAKFAK1");
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str().trimmed()} + meze;
+    uloha.radky = &t;
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, zpus);
+    return true;
 }
 
 } // namespace tiskzak

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
+#include "production/sluzbazakazek.h"
 
 class MemTable;
 namespace db { class Transaction; }
@@ -45,5 +47,10 @@ bool TiskZakList(int64_t zakazka, int zpus, QString& zprava);
 bool TiskPrehledZak(const QStringList& zakazky, const QString& podle, int zpus, QString& zprava);
 // Prints the labels of the tyres stored by job `zakazka`, one a stored tyre.
 void StitkySkladPneu(int64_t zakazka, int zpus);
+
+// Prints the service lines of the page "Služby" (TZAKFAK1) in the order of
+// job, date and item, the selection's bounds as its parameters. False when
+// there are none.
+bool TiskSluzeb(std::vector<zakazky::RadekSluzby> radky, const QStringList& meze, int zpus);
 
 } // namespace tiskzak

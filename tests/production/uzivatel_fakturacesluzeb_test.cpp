@@ -19,6 +19,11 @@
 #include "support/fixtures.h"
 #include "support/modalni.h"
 #include "support/uzivatel.h"
+#include "support/pdftext.h"
+#include "support/tiskovyseznam.h"
+#include "uzivatel/cesta.h"
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 using testsupport::UzivatelskyProgram;
 
@@ -140,4 +145,42 @@ TEST(UzivatelFakturaceSluzeb, AFailureInTheSecondInvoiceLeavesNothing)
     EXPECT_EQ(radkyF(QStringLiteral("select AKTCISLO from H015 where TYPKNIHY = 'FV' and KOD = 1")), aktcislo);
     EXPECT_EQ(radkyFS(QStringLiteral("select count(*) from V022 where DATUM is not null or ZDROJ is not null")), "0");
     EXPECT_EQ(OtevreneOkno<TFormU13>(), nullptr);
+}
+
+// The selected service lines printed from F6 ("Služby k fakturaci"), by job;
+// an empty selection is told.
+TEST(UzivatelFakturaceSluzeb, TheSelectedLinesPrint)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    sluzby();
+    TFormV11* k = strankaSluzeb(p);
+    ASSERT_TRUE(k);
+    QTemporaryDir vystup;
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TZAKFAK1")));
+        s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("sluzby")));
+        QTest::mouseClick(k->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    const QString pdf = vystup.filePath(QStringLiteral("sluzby.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << p.odpovedi().texts().join('|').toStdString();
+    const QString text = testsupport::textPdf(pdf).simplified();
+    for (const char* t : {"Revize kotle", "Výjezd technika", "Oprava čerpadla", "Zákazník 9"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
+    // job 9 before job 10: the order of the jobs' numbers
+    EXPECT_LT(text.indexOf(QStringLiteral("Revize kotle")), text.indexOf(QStringLiteral("Výjezd technika"))) << text.toStdString();
+    // nothing selected
+    testsupport::prepis(k->EditZakazka1, QStringLiteral("5000"));
+    testsupport::prepis(k->EditZakazka2, QStringLiteral("5000"));
+    p.klikni(k->btnVyberDat);
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(QStringLiteral("TZAKFAK1")));
+        QTest::mouseClick(k->btnF6, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Výběr položek - služeb - pro fakturaci je prázdný !"))) << p.odpovedi().texts().join('|').toStdString();
 }
