@@ -128,7 +128,7 @@ TFormV11::TFormV11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     btnVyuctovani = tlacitko("btnVyuctovani", "Vyúčtování", nullptr);
     connect(btnVyuctovani, &QPushButton::clicked, this, [this] { VyuctovaniZak(); });
     btnVyuctovatPres = tlacitko("btnVyuctovatPres", "Vyúčtovat přes",
-                                "Vyúčtování přes pohyb zásob a pokladní prodej přijde s vyúčtováním zakázek.");
+                                "Vyúčtování zakázky skladovým dokladem přijde se zápisem fakturace zakázky v pohybu zásob.");
     btnFoto = tlacitko("btnFoto", "Foto dokumentace", "Foto dokumentace zakázky přijde s galerií fotografií zakázek.");
     btnServis = tlacitko("btnServis", "Servis zakázky", nullptr);
     connect(btnServis, &QPushButton::clicked, this, [this] { btnServisZak(); });

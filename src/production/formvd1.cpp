@@ -283,11 +283,8 @@ void TFormVD1::accept()
 int64_t VyuctovaniZak(int64_t cisZak, QChar typVyuct, QWidget* parent)
 {
     if (cisZak <= 0) {
-        // the jobs not yet settled, by their customers
         const TVybranaHodnota v = VyberHodnotu(QString(), QStringLiteral("ZAKAZKA"), QStringLiteral("V021"),
-                                               QStringLiteral("select Zakazka, Nazev, NazevZak, DatPri from V021"
-                                                              " where DatPre is null order by Nazev"),
-                                               true);
+                                               vyuctovani::DotazNevyuctovanychZakazek(), true);
         if (!v.prijato) return 0;
         bool ok = false;
         cisZak = v.radek.value(QStringLiteral("ZAKAZKA"), v.hodnota).toString().trimmed().toLongLong(&ok);

@@ -124,6 +124,11 @@ std::vector<PolozkaVyuctovani> PolozkyZakazky(db::Transaction& tr, int64_t zakaz
     return out;
 }
 
+QString DotazNevyuctovanychZakazek()
+{
+    return QStringLiteral("select Zakazka, Nazev, NazevZak, DatPri from V021 where DatPre is null order by Nazev");
+}
+
 QVariantMap HlavaZakazky(db::Transaction& tr, int64_t zakazka)
 {
     QVariantMap m;

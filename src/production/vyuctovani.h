@@ -39,6 +39,9 @@ CenyVyuctovani SpoctiCeny(const std::vector<PolozkaVyuctovani>& radky, Currency 
 // The lines of kinds 1, 2, 3 and 9 of a job.
 std::vector<PolozkaVyuctovani> PolozkyZakazky(db::Transaction& tr, int64_t zakazka);
 
+// The picker's list of the jobs not yet settled, by their customers.
+QString DotazNevyuctovanychZakazek();
+
 // The job row (V021 by column name, upper case); empty when there is none.
 QVariantMap HlavaZakazky(db::Transaction& tr, int64_t zakazka);
 
