@@ -1,6 +1,7 @@
 #include "production/rozesilani.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
@@ -144,6 +145,12 @@ QString SouborPrehledu(const QString& slozka, const QDate& datum1, const QString
     return QDir(slozka).filePath(datum1.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('_') + cisty + QStringLiteral(".pdf"));
 }
 
+bool PlatnaAdresa(const QString& email)
+{
+    const QRegularExpression adresa(QStringLiteral("^[^@\\s;,<>\"]+@[^@\\s;,<>\"]+\\.[^@\\s;,<>\".]+$"));
+    return email.size() <= 50 && adresa.match(email).hasMatch();
+}
+
 QString PredmetPrehledu(const Obdobi& o)
 {
     return QStringLiteral("Spotřeba materiálu na zakázky za ") + d(o.datum1) + QStringLiteral(" - ") + d(o.datum2);
@@ -191,6 +198,8 @@ int RozesliPrehledy(const Obdobi& o, bool posilat, MemTable& protokol)
             }
             if (radky.IsEmpty()) {
                 a.stav = QStringLiteral("V zadaném období není žádná výdejka");
+            } else if (!PlatnaAdresa(a.email)) {
+                a.stav = QStringLiteral("Neplatná adresa, neodesláno");
             } else {
                 const QString soubor = SouborPrehledu(slozka, o.datum1, a.email);
                 QFile::remove(soubor);

@@ -49,6 +49,11 @@ std::vector<Adresa> AdresySpotreby(db::Transaction& tr, const Obdobi& o);
 // sign>.pdf" in `slozka`, the name kept to letters, digits and "._-".
 QString SouborPrehledu(const QString& slozka, const QDate& datum1, const QString& email);
 
+// Whether `email` is one address a mail may go to: local part, "@", domain,
+// without blanks, commas, semicolons or a second "@" (which would send it
+// elsewhere as well).
+bool PlatnaAdresa(const QString& email);
+
 // "Spotřeba materiálu na zakázky za <d1> - <d2>" and its HTML body, the
 // closing escaped.
 QString PredmetPrehledu(const Obdobi& o);

@@ -111,6 +111,13 @@ TEST(RozesilaniPrehledu, TheWeekAndTheFileNames)
     EXPECT_EQ(QFileInfo(rozesilani::SouborPrehledu(QStringLiteral("/tmp/x"), d, QStringLiteral("../../etc/passwd@b"))).fileName(),
               QStringLiteral("20261207_etcpasswd.pdf"));
     EXPECT_EQ(rozesilani::SouborPrehledu(QStringLiteral("/tmp/x"), d, QStringLiteral("../x@b")), QStringLiteral("/tmp/x/20261207_x.pdf"));
+    // one address only: anything that would send the mail elsewhere too is no address
+    const struct {
+        const char* adresa;
+        bool platna;
+    } adresy[] = {{"servis@firma.cz", true}, {"a@b;rm", false}, {"a@b.cz;rm@c.cz", false}, {"a@b.cz, c@d.cz", false},
+                  {"Jan <a@b.cz>", false}, {"a@@b.cz", false}, {"ab.cz", false}, {"a@b", false}, {"", false}};
+    for (const auto& a : adresy) EXPECT_EQ(rozesilani::PlatnaAdresa(QString::fromLatin1(a.adresa)), a.platna) << a.adresa;
     // the closing is escaped in the HTML body
     EXPECT_TRUE(rozesilani::TextPrehledu(rozesilani::MinulyTyden(d), QStringLiteral("<b>Jan</b>")).contains(QStringLiteral("&lt;b&gt;Jan")));
 }
@@ -163,8 +170,9 @@ TEST_F(UzivatelRozesilani, AnUnreachableServerIsToldPerAddress)
     TH002.SMTP_port = QString::number(port);
     TH002.SMTP_mail = QStringLiteral("vyroba@firma.cz");
     vydeje();
-    // a second address of its own
+    // a second address of its own, and one that is no address
     testsupport::proved(firmaR(), QStringLiteral("update V021 set EMAIL = 'dilna@firma.cz' where ZAKAZKA = 202"));
+    testsupport::proved(firmaR(), QStringLiteral("update V021 set EMAIL = 'a@b;rm' where ZAKAZKA = 203"));
     ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
     TFormV11* k = p.okno<TFormV11>();
     ASSERT_TRUE(k);
@@ -175,4 +183,5 @@ TEST_F(UzivatelRozesilani, AnUnreachableServerIsToldPerAddress)
     EXPECT_GE(p.odpovedi().texts().size(), 4) << p.odpovedi().texts().join('|').toStdString();
     const QString text = testsupport::textPdf(QDir(vystup.path()).filePath(QStringLiteral("protokol.pdf"))).simplified();
     EXPECT_EQ(text.count(QStringLiteral("Nepodařilo se spojit se serverem")), 2) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Neplatná adresa, neodesláno"))) << text.toStdString();
 }
