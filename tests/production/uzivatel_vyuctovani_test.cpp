@@ -542,3 +542,25 @@ TEST(UzivatelVyuctovaniZakazky, TheCashSaleSettlesAJobItPicks)
     // a settled job is no longer offered: the picker has nothing to pick
     EXPECT_EQ(radkyS(QStringLiteral("select count(*) from V021 where DATPRE is null")), "0");
 }
+
+// A cash settlement whose book of sales receipts has no series: said as the
+// settlement says it, nothing written, no stock document number taken.
+TEST(UzivatelVyuctovaniZakazky, ACashSaleWithoutItsReceiptSeriesWritesNothing)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    zakazkaSeDvemaRadky(k);
+    testsupport::proved(firmaV(), QStringLiteral("delete from H015 where TYPKNIHY = 'PH'"));
+    p.odpovedi().clear();
+    vyuctuj(k, &TFormVD1::rbHotove, nullptr, false);
+    EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Není nastavena číselná řada pro vyúčtování zakázek !")))
+        << p.odpovedi().texts().join('|').toStdString();
+    for (const char* tab : {"S021", "S022", "S017", "H025"})
+        EXPECT_EQ(radkyS(QStringLiteral("select count(*) from %1").arg(QLatin1String(tab))), "0") << tab;
+    EXPECT_EQ(radkyS(QStringLiteral("select count(*) from H016 where TYP in ('SD', 'PH')")), "0");
+    EXPECT_EQ(radkyS(QStringLiteral("select count(*) from V021 where DATPRE is not null")), "0");
+    EXPECT_EQ(radkyS(QStringLiteral("select count(*) from V022 where TYPPOL = 'X'")), "0");
+}
