@@ -1,6 +1,7 @@
 #include "accounting/formu01.h"
 #include <QCoreApplication>
 #include "accounting/faktury/zapisfv.h"
+#include "accounting/pokladny/zapispokladny.h"
 #include "accounting/formu11.h"
 #include "accounting/faktury/formu13.h"
 #include "stock/rozvoz/oznacenefaktury.h"
@@ -65,6 +66,16 @@ TFormU01::TFormU01(QObject* parent)
             s.puvod = z.puvod;
             return zapisovac.Zapis(t, d, s, p).faktura;
         };
+    if (FormU01 == this)
+        doklad::ZapisPokladnihoDokladu() = [](TTransakceKnihy& t, doklad::TPokladniDoklad& d, int cu) {
+            pokl::StavZapisu s;
+            s.nova = true;
+            pokl::ParametryZapisu p;
+            p.jednoduche = TH002.JU;
+            p.pkZapisPol = TU001.PKZapisPol.str();
+            p.cu = cu;
+            return pokl::ZapisPokladniDoklad(t, d, s, p).doklad;
+        };
 }
 
 TFormU01::~TFormU01()
@@ -74,6 +85,7 @@ TFormU01::~TFormU01()
     if (FormU01 == this) {
         FormU01 = nullptr;
         doklad::ZapisVydaneFaktury() = {};
+        doklad::ZapisPokladnihoDokladu() = {};
     }
 }
 

@@ -9,4 +9,11 @@ ZapisovacFaktury& ZapisVydaneFaktury()
     return z;
 }
 
+ZapisovacPokladny& ZapisPokladnihoDokladu()
+{
+    // empty until the cash book's module sets it
+    static ZapisovacPokladny z;
+    return z;
+}
+
 } // namespace doklad

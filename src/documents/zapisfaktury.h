@@ -12,6 +12,7 @@ struct TTransakceKnihy;
 namespace doklad {
 
 class TDoklad;
+class TPokladniDoklad;
 
 struct ZadaniFaktury {
     int kniha = 1;     // the book whose series "FV" gives the number
@@ -24,5 +25,12 @@ struct ZadaniFaktury {
 using ZapisovacFaktury = std::function<int64_t(TTransakceKnihy&, TDoklad&, const ZadaniFaktury&)>;
 // Empty when no one can write an invoice.
 ZapisovacFaktury& ZapisVydaneFaktury();
+
+// The write of a new receipt of the accounting cash book from its model, set
+// by the cash book's module while it lives: numbers the receipt from its
+// book's counter and gives the number; throws as the cash writer does.
+using ZapisovacPokladny = std::function<int64_t(TTransakceKnihy&, TPokladniDoklad&, int cu)>;
+// Empty when no one can write a cash document.
+ZapisovacPokladny& ZapisPokladnihoDokladu();
 
 } // namespace doklad

@@ -1,4 +1,14 @@
 #include "production/formv11.h"
+#include "production/tiskzakazek.h"
+#include "production/fakturacesluzeb.h"
+#include "production/formvd6.h"
+#include "production/rozesilani.h"
+#include "shared/records/ts001.h"
+#include "platform/memtable/memtable.h"
+#include "books/popisknihy.h"
+#include "books/dotazyoknem.h"
+#include "shared/context/seznamoken.h"
+#include "shared/printing/tisk.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -118,15 +128,10 @@ TFormV11::TFormV11(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     btnVyuctovani = tlacitko("btnVyuctovani", "Vyúčtování", nullptr);
     connect(btnVyuctovani, &QPushButton::clicked, this, [this] { VyuctovaniZak(); });
     btnVyuctovatPres = tlacitko("btnVyuctovatPres", "Vyúčtovat přes",
-                                "Vyúčtování přes pohyb zásob a pokladní prodej přijde s vyúčtováním zakázek.");
+                                "Vyúčtování zakázky skladovým dokladem přijde se zápisem fakturace zakázky v pohybu zásob.");
     btnFoto = tlacitko("btnFoto", "Foto dokumentace", "Foto dokumentace zakázky přijde s galerií fotografií zakázek.");
     btnServis = tlacitko("btnServis", "Servis zakázky", nullptr);
     connect(btnServis, &QPushButton::clicked, this, [this] { btnServisZak(); });
-    // The job sheets and the other prints come with the settlement of jobs.
-    if (btnF6) {
-        btnF6->setEnabled(false);
-        btnF6->setToolTip(txtV("Tisky zakázek přijdou s vyúčtováním zakázek."));
-    }
     btnPodlePuvodu = tlacitko("btnPodlePuvodu", "Podle původu", nullptr);
     auto* puvod = new QMenu(btnPodlePuvodu);
     mnuVsechny = puvod->addAction(txtV("Všechny"));
@@ -206,23 +211,9 @@ void TFormV11::VyuctovaniZak()
 {
     if (upravy() || !pFIBDataSet1 || pFIBDataSet1->IsEmpty()) return;
     const qint64 cislo = pFIBDataSet1->FieldText(QStringLiteral("ZAKAZKA")).toLongLong();
-    QVariantMap hlava;
-    std::vector<vyuctovani::PolozkaVyuctovani> radky;
-    {
-        db::Transaction tr(DataModule1->pFIBDBData);
-        hlava = vyuctovani::HlavaZakazky(tr, cislo);
-        radky = vyuctovani::PolozkyZakazky(tr, cislo);
-    }
-    if (hlava.isEmpty()) return;
-    if (hlava.contains(QStringLiteral("DATPRE"))) return ui::ShowMessage(txtV("Zakázka %1 je již uzavřena !").arg(cislo));
-    TFormVD1 d(cislo, hlava, std::move(radky), this);
-    if (SpustDialog(d) != QDialog::Accepted) return;
-    const vyuctovani::Vyuctovani v = d.Vysledek();
-    if (const QString chyba = vyuctovani::ChybaVyuctovani(v, TH002.Rok.str().toInt()); !chyba.isEmpty())
-        return ui::ShowMessage(chyba);
-    int64_t faktura = 0;
-    const TVysledekUkonu r = vyuctovani::VyuctujFakturou(DataModule1->pFIBDBData, v, faktura);
-    if (!r.hotovo()) return ui::ShowMessage(r.zprava);
+    if (cislo <= 0) return;
+    // the book settles for cash unless the user picks another way
+    if (::VyuctovaniZak(cislo, QLatin1Char('H'), this) <= 0) return;
     klic1 = QString::number(cislo);
     btnObnovitClick();
 }
@@ -756,12 +747,21 @@ void TFormV11::postavSluzby()
     btnVyberDat->setObjectName(QStringLiteral("btnVyberDat"));
     g->addWidget(btnVyberDat, 2, 3);
     connect(btnVyberDat, &QPushButton::clicked, this, [this] { btnVyberDatClick(); });
-    // The batch invoicing of service lines comes with the service invoicing.
+    EditDatVyst = edit("EditDatVyst");
+    EditDatDPH = edit("EditDatDPH");
+    EditKniha = edit("EditKniha");
+    g->addWidget(new QLabel(txtV("Datum vystavení"), TabSluzby), 0, 4);
+    g->addWidget(EditDatVyst, 0, 5);
+    g->addWidget(new QLabel(txtV("Datum DPH"), TabSluzby), 1, 4);
+    g->addWidget(EditDatDPH, 1, 5);
+    g->addWidget(new QLabel(txtV("Kniha faktur"), TabSluzby), 2, 4);
+    g->addWidget(EditKniha, 2, 5);
+    // enabled while the selection holds lines not yet invoiced
     btnFakturaceSluzeb = new QPushButton(txtV("Fakturace služeb"), TabSluzby);
     btnFakturaceSluzeb->setObjectName(QStringLiteral("btnFakturaceSluzeb"));
     btnFakturaceSluzeb->setEnabled(false);
-    btnFakturaceSluzeb->setToolTip(txtV("Fakturace služeb přijde s fakturací služeb v dávce."));
-    g->addWidget(btnFakturaceSluzeb, 2, 4);
+    g->addWidget(btnFakturaceSluzeb, 3, 5);
+    connect(btnFakturaceSluzeb, &QPushButton::clicked, this, [this] { btnFakturaceSluzebClick(); });
     GridSluzby = new QTableWidget(0, PocetSloupcuSluzeb, TabSluzby);
     GridSluzby->setObjectName(QStringLiteral("GridSluzby"));
     GridSluzby->setHorizontalHeaderLabels({txtV("Datum provedení"), txtV("Zakázka"), txtV("Zákazník"), txtV("Číslo položky"),
@@ -790,6 +790,10 @@ void TFormV11::prvniSluzby()
     EditZakazka2->setText(QString::number(z2));
     EditDatum1->setText(od.toString(QStringLiteral("d.M.yyyy")));
     EditDatum2->setText(po.toString(QStringLiteral("d.M.yyyy")));
+    const QString dnes = QDate::currentDate().toString(QStringLiteral("d.M.yyyy"));
+    EditDatVyst->setText(dnes);
+    EditDatDPH->setText(dnes);
+    EditKniha->setText(QString::number(TV001.Zak_KnihaF));
 }
 
 void TFormV11::btnVyberDatClick()
@@ -818,7 +822,51 @@ void TFormV11::btnVyberDatClick()
     }
     EditDatum2->setText(r.datum2.toString(QStringLiteral("d.M.yyyy")));
     kliceSluzeb_ = r.klice;
+    vybraneSluzby_ = r.radky;
     zobrazSluzby(r.radky);
+    btnFakturaceSluzeb->setEnabled(!kliceSluzeb_.empty());
+    // the supply falls on the period's end for a VAT payer
+    EditDatDPH->setText(TH002.PlatceDPH.str() != QLatin1String("N") ? EditDatum2->text() : QString());
+}
+
+void TFormV11::btnFakturaceSluzebClick()
+{
+    if (upravy() || kliceSluzeb_.empty()) return;
+    fakturace::ParametrySluzeb p;
+    bool ok = false;
+    p.kniha = EditKniha->text().trimmed().toInt(&ok);
+    if (!ok || p.kniha < 1 || p.kniha > 9999) return ui::ShowMessage(txtV("Není nastavena kniha - číselná řada - pro fakturaci !"));
+    p.datVyst = datumZTextu(EditDatVyst->text());
+    p.datDPH = datumZTextu(EditDatDPH->text());
+    p.datum1 = datumZTextu(EditDatum1->text());
+    p.datum2 = datumZTextu(EditDatum2->text());
+    p.cu = TH002.CU;
+    p.platceDPH = TH002.PlatceDPH.str() != QLatin1String("N");
+    if (const QString chyba = fakturace::ChybaParametru(p, TH002.Rok.str().toInt()); !chyba.isEmpty()) return ui::ShowMessage(chyba);
+    // only the lines the selection may invoice
+    std::vector<zakazky::RadekSluzby> radky;
+    for (const zakazky::RadekSluzby& r : vybraneSluzby_)
+        if (std::find(kliceSluzeb_.begin(), kliceSluzeb_.end(), r.id) != kliceSluzeb_.end()) radky.push_back(r);
+    btnFakturaceSluzeb->setEnabled(false);
+    TDotazyOknem dotazy;
+    QStringList faktury;
+    const TVysledekUkonu v = fakturace::FakturaceSluzeb(DataModule1->pFIBDBData, radky, p, dotazy, faktury);
+    // the selection is used up whatever came of it
+    kliceSluzeb_.clear();
+    vybraneSluzby_.clear();
+    zobrazSluzby({});
+    if (!v.hotovo()) return ui::ShowMessage(v.zprava);
+    if (faktury.isEmpty()) return;
+    ui::ShowMessage(txtV("Byly vystaveny faktury (%1) !").arg(faktury.size()));
+    // the invoice book lists just the new invoices
+    if (!SpustPrikazKnihy(QStringLiteral("mnuPoh"))) return;
+    for (TFormH90* okno : PlochaOken()->findChildren<TFormH90*>())
+        if (okno->Tabulka == QLatin1String("H023") && !okno->bF2 && !okno->bF9) {
+            okno->RadioGroup1Click(0);
+            okno->f5key = faktury;
+            okno->f5key.sort();
+            okno->RadioGroup1Click(1);
+        }
 }
 
 void TFormV11::nastavBunkuSluzby(int radek, int sloupec, const QString& text, bool upravitelna)
@@ -1419,7 +1467,66 @@ void TFormV11::TestZrusit(bool& zrusit)
     ui::ShowMessage(txtV("Zakázka č.%1 byla zrušena !").arg(cislo));
 }
 
-void TFormV11::PripravDataTisk(int, const QString&, bool& konecTisk) { konecTisk = true; }
+void TFormV11::tiskVyhodnoceni(bool spotreba, qint64 cislo, int zpus)
+{
+    TFormVD6 d(this);
+    d.Nastav(TS001.Datum0101, TS001.Datum3112, cislo, cislo, !spotreba, spotreba);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    rozesilani::Obdobi o;
+    bool chyba = false;
+    o.zakazka1 = d.Zakazka(1, chyba);
+    o.zakazka2 = spotreba ? d.Zakazka(2, chyba) : o.zakazka1;
+    if (chyba) return ui::ShowMessage(txtV("Číslo zakázky musí být 1 až %1 !").arg(zakazky::NejvyssiCislo));
+    o.datum1 = d.Datum1().isValid() ? d.Datum1() : QDate(1900, 1, 1);
+    o.datum2 = d.Datum2().isValid() ? d.Datum2() : QDate(2999, 12, 31);
+    if (spotreba && d.CheckBoxMail->isChecked()) {
+        if (!ui::Question(txtV("Bude provedeno rozeslání přehledů zakázek\rna email zodpovědným pracovníkům. Souhlasíte ?"))) return;
+        MemTable protokol(QStringLiteral("DatTisk"));
+        const int n = rozesilani::RozesliPrehledy(o, zpus < TiskPredloha, protokol);
+        ui::ShowMessage(txtV("Bylo provedeno rozeslání přehledů zakázek (%1)").arg(n));
+        rozesilani::TiskProtokolu(protokol, zpus < TiskPredloha ? TiskNahled : zpus);
+        return;
+    }
+    const bool vytisteno = spotreba ? rozesilani::TiskSpotreby(o, zpus) : rozesilani::TiskVyhodnoceni(cislo, o, zpus);
+    if (!vytisteno) ui::ShowMessage(txtV("Sestava je prázdná !"));
+}
+
+void TFormV11::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
+{
+    // every print of the book is done here
+    konecTisk = true;
+    const QString r = rname.trimmed().toUpper();
+    QString zprava;
+    bool ok = true;
+    if (r.startsWith(QLatin1String("TZAKFAK1"))) {
+        // the service lines of the page as they were selected
+        if (!tiskzak::TiskSluzeb(vybraneSluzby_, {EditZakazka1->text().trimmed(), EditZakazka2->text().trimmed(),
+                                                  EditDatum1->text().trimmed(), EditDatum2->text().trimmed()},
+                                 zpus))
+            ui::ShowMessage(txtV("Výběr položek - služeb - pro fakturaci je prázdný !"));
+        return;
+    }
+    if (r.startsWith(QLatin1String("TZAKPRE"))) {
+        // the marked jobs, or all of the list
+        ok = tiskzak::TiskPrehledZak(f5key, QStringLiteral("ZAKAZKA"), zpus, zprava);
+    } else {
+        if (!pFIBDataSet1 || pFIBDataSet1->IsEmpty()) return;
+        const qint64 cislo = pFIBDataSet1->FieldText(QStringLiteral("ZAKAZKA")).toLongLong();
+        if (r.startsWith(QLatin1String("TZAKLI"))) {
+            ok = tiskzak::TiskZakList(cislo, zpus, zprava);
+        } else if (r.startsWith(QLatin1String("TZAKVY0"))) {
+            if (pFIBDataSet1->FieldText(QStringLiteral("DATPRE")).trimmed().isEmpty())
+                return ui::ShowMessage(txtV("Zakázka %1 není vyúčtována !").arg(cislo));
+            const QString typ = pFIBDataSet1->FieldText(QStringLiteral("TYPVY")).trimmed();
+            ok = tiskzak::TiskVyuctZak(cislo, typ.isEmpty() ? QLatin1Char('H') : typ.at(0), zpus, zprava);
+        } else if (r.startsWith(QLatin1String("TZAKSTI"))) {
+            tiskzak::StitkySkladPneu(cislo, zpus);
+        } else if (r.startsWith(QLatin1String("TZAKVYH1")) || r.startsWith(QLatin1String("TZAKVYH2"))) {
+            return tiskVyhodnoceni(r.startsWith(QLatin1String("TZAKVYH2")), cislo, zpus);
+        }
+    }
+    if (!ok) ui::ShowMessage(zprava);
+}
 
 void TFormV11::btnF6Click(QObject* sender)
 {

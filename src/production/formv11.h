@@ -53,6 +53,8 @@ public:
     // the page "Služby": the selection and the service lines it found
     QWidget* TabSluzby = nullptr;
     QLineEdit *EditZakazka1 = nullptr, *EditZakazka2 = nullptr, *EditDatum1 = nullptr, *EditDatum2 = nullptr;
+    // the invoicing parameters: issue date, VAT date, invoice book
+    QLineEdit *EditDatVyst = nullptr, *EditDatDPH = nullptr, *EditKniha = nullptr;
     QCheckBox* CheckNevyfakturovane = nullptr;
     QPushButton *btnVyberDat = nullptr, *btnFakturaceSluzeb = nullptr;
     QTableWidget* GridSluzby = nullptr;
@@ -65,6 +67,10 @@ public:
     void NaplnTextProvedeni();
     // "Výběr dat": the service lines of the selection.
     void btnVyberDatClick();
+    // "Fakturace služeb": an invoice per job of the selected lines, then the invoice book on them.
+    void btnFakturaceSluzebClick();
+    // The evaluation (TZAKVYH1) or the consumption (TZAKVYH2) of jobs, the latter optionally mailed out.
+    void tiskVyhodnoceni(bool spotreba, qint64 cislo, int zpus);
 
     // ---- the book's operations
     void DetailSetFocus() override;
@@ -104,6 +110,7 @@ private:
     void prvniSluzby();
     bool sluzbyPoprve_ = true;
     std::vector<int64_t> kliceSluzeb_;
+    std::vector<zakazky::RadekSluzby> vybraneSluzby_;   // the lines of the last selection
     // the selection record's proposal for the next new service line
     QDate datumRNove_;
     qint64 zakazkaNova_ = 0;

@@ -10,6 +10,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include "books/otazkaprodejce.h"
+#include "books/vyber.h"
+#include "documents/obchod/sluzbyucetnictvi.h"
+#include "platform/db/database.h"
+#include "production/tiskzakazek.h"
+#include "shared/context/datamodule1.h"
+#include "shared/printing/tisk.h"
 #include "documents/dokladzakazky.h"
 #include "platform/format.h"
 #include "platform/ui.h"
@@ -48,7 +54,7 @@ std::optional<Currency> cislo(const QString& t)
 } // namespace
 
 TFormVD1::TFormVD1(int64_t zakazka, const QVariantMap& hlava, std::vector<vyuctovani::PolozkaVyuctovani> radky,
-                   QWidget* parent)
+                   QChar typVyuct, QWidget* parent)
     : QDialog(parent), zakazka_(zakazka), hlava_(hlava), radky_(std::move(radky))
 {
     setObjectName(QStringLiteral("FormVD1"));
@@ -119,12 +125,8 @@ TFormVD1::TFormVD1(int64_t zakazka, const QVariantMap& hlava, std::vector<vyucto
     rbHotove->setObjectName(QStringLiteral("rbHotove"));
     rbKarta->setObjectName(QStringLiteral("rbKarta"));
     rbFaktura->setObjectName(QStringLiteral("rbFaktura"));
-    // the sale of the stock cash desk and the cash book's receipt come with their own writers
-    for (QRadioButton* b : {rbHotove, rbKarta}) {
-        b->setEnabled(false);
-        b->setToolTip(QStringLiteral("Vyúčtování prodejkou a pokladním dokladem přijde s pokladním prodejem zakázek."));
-    }
-    rbFaktura->setChecked(true);
+    // any way other than card or invoice is cash
+    (typVyuct == QLatin1Char('F') ? rbFaktura : typVyuct == QLatin1Char('K') ? rbKarta : rbHotove)->setChecked(true);
     for (QRadioButton* b : {rbHotove, rbKarta, rbFaktura}) zv->addWidget(b);
     RadioGroupPol = new QGroupBox(QStringLiteral("Položky zakázky"), this);
     RadioGroupPol->setObjectName(QStringLiteral("RadioGroupPol"));
@@ -133,9 +135,7 @@ TFormVD1::TFormVD1(int64_t zakazka, const QVariantMap& hlava, std::vector<vyucto
     rbPodrobne = new QRadioButton(QStringLiteral("Podrobný zápis"), RadioGroupPol);
     rbSoucty->setObjectName(QStringLiteral("rbSoucty"));
     rbPodrobne->setObjectName(QStringLiteral("rbPodrobne"));
-    rbSoucty->setChecked(true);
-    rbPodrobne->setEnabled(false);
-    rbPodrobne->setToolTip(QStringLiteral("Fakturace zakázky po položkách přijde s podrobným zápisem faktury."));
+    (TV001.Zak_VyuctPol == 2 ? rbPodrobne : rbSoucty)->setChecked(true);
     pol->addWidget(rbSoucty);
     pol->addWidget(rbPodrobne);
     skupiny->addWidget(RadioGroupZV);
@@ -162,6 +162,13 @@ TFormVD1::TFormVD1(int64_t zakazka, const QVariantMap& hlava, std::vector<vyucto
     b->addWidget(btnZapis);
     b->addWidget(btnKonec);
     l->addLayout(b);
+    // a sale is written by its sums: the items' listing is an invoice's choice
+    auto zpusob = [this] {
+        RadioGroupPol->setEnabled(rbFaktura->isChecked());
+        if (!rbFaktura->isChecked()) rbSoucty->setChecked(true);
+    };
+    for (QRadioButton* r : {rbHotove, rbKarta, rbFaktura}) connect(r, &QRadioButton::toggled, this, zpusob);
+    zpusob();
     connect(btnZapis, &QPushButton::clicked, this, &TFormVD1::accept);
     connect(btnKonec, &QPushButton::clicked, this, &TFormVD1::reject);
     // a tyre-storage job is charged its storage: tyres × rate a tyre and day over the whole days kept
@@ -237,6 +244,8 @@ vyuctovani::Vyuctovani TFormVD1::Vysledek() const
     v.datDPH = QDate::currentDate();
     v.provZak = MemoProvZak->toPlainText();
     v.technik = EditTechnik->text().trimmed();
+    v.typVy = rbFaktura->isChecked() ? QLatin1Char('F') : rbKarta->isChecked() ? QLatin1Char('K') : QLatin1Char('H');
+    v.vyuctPol = v.typVy == QLatin1Char('F') && rbPodrobne->isChecked() ? 2 : 1;
     v.kniha = TV001.Zak_KnihaF;
     v.cu = TH002.CU;
     v.typZak = hlava_.value(QStringLiteral("TYPZAK")).toInt();
@@ -269,4 +278,47 @@ void TFormVD1::accept()
         }
     }
     QDialog::accept();
+}
+
+int64_t VyuctovaniZak(int64_t cisZak, QChar typVyuct, QWidget* parent)
+{
+    if (cisZak <= 0) {
+        const TVybranaHodnota v = VyberHodnotu(QString(), QStringLiteral("ZAKAZKA"), QStringLiteral("V021"),
+                                               vyuctovani::DotazNevyuctovanychZakazek(), true);
+        if (!v.prijato) return 0;
+        bool ok = false;
+        cisZak = v.radek.value(QStringLiteral("ZAKAZKA"), v.hodnota).toString().trimmed().toLongLong(&ok);
+        if (!ok || cisZak <= 0) return 0;
+    }
+    QVariantMap hlava;
+    std::vector<vyuctovani::PolozkaVyuctovani> radky;
+    {
+        db::Transaction tr(DataModule1->pFIBDBData);
+        hlava = vyuctovani::HlavaZakazky(tr, cisZak);
+        radky = vyuctovani::PolozkyZakazky(tr, cisZak);
+    }
+    if (hlava.isEmpty()) return 0;
+    if (hlava.contains(QStringLiteral("DATPRE"))) {
+        ui::ShowMessage(QStringLiteral("Zakázka %1 je již uzavřena !").arg(cisZak));
+        return 0;
+    }
+    TFormVD1 d(cisZak, hlava, std::move(radky), typVyuct, parent);
+    if (SpustDialog(d) != QDialog::Accepted) return 0;
+    const vyuctovani::Vyuctovani v = d.Vysledek();
+    if (const QString chyba = vyuctovani::ChybaVyuctovani(v, TH002.Rok.str().toInt()); !chyba.isEmpty()) {
+        ui::ShowMessage(chyba);
+        return 0;
+    }
+    vyuctovani::DokladyVyuctovani doklady;
+    const TVysledekUkonu r = vyuctovani::Vyuctuj(DataModule1->pFIBDBData, v, doklady);
+    if (!r.hotovo()) {
+        ui::ShowMessage(r.zprava);
+        return 0;
+    }
+    // the settlement as the customer gets it, in preview
+    if (QString zprava; !tiskzak::TiskVyuctZak(cisZak, v.typVy, TiskNahled, zprava)) ui::ShowMessage(zprava);
+    // and the invoice it was settled by
+    if (v.typVy == QLatin1Char('F') && doklady.faktura > 0)
+        if (TSluzbyUcetnictvi* u = SluzbyUcetnictvi()) u->TiskFakt(QString::number(doklady.faktura), TiskNahled, QString(), 1);
+    return cisZak;
 }

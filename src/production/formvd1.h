@@ -19,9 +19,10 @@ class QGroupBox;
 class TFormVD1 : public QDialog {
     Q_OBJECT
 public:
-    // `hlava` the job row, `radky` its lines of kinds 1, 2, 3 and 9.
+    // `hlava` the job row, `radky` its lines of kinds 1, 2, 3 and 9; `typVyuct`
+    // the way preset: 'F' invoice, 'K' card, anything else cash.
     TFormVD1(int64_t zakazka, const QVariantMap& hlava, std::vector<vyuctovani::PolozkaVyuctovani> radky,
-             QWidget* parent = nullptr);
+             QChar typVyuct = QLatin1Char('H'), QWidget* parent = nullptr);
 
     QLineEdit *EditZakazka = nullptr, *EditNazev = nullptr, *EditNazevZak = nullptr, *EditDatPri = nullptr;
     QLineEdit *EditKcZak = nullptr, *EditDatDoh = nullptr, *EditZaloha = nullptr, *EditDatPre = nullptr;
@@ -52,3 +53,10 @@ private:
     Currency zaloha_;
     QString chybaPolozky_;
 };
+
+// The whole settlement of job `cisZak` as its callers start it (the job
+// book, the cash sale's "Vyúčt.zakázky(SF1)"): 0 lets the user pick a job not
+// yet settled; the dialog preset to the way `typVyuct`; the write; the
+// settlement's print in preview. Says what stops it. Returns the job settled
+// (0 when none was).
+int64_t VyuctovaniZak(int64_t cisZak, QChar typVyuct, QWidget* parent);

@@ -12,6 +12,7 @@
 #include "platform/currency.h"
 
 namespace db { class Database; class Transaction; }
+struct TTransakceKnihy;
 
 namespace vyuctovani {
 
@@ -38,6 +39,9 @@ CenyVyuctovani SpoctiCeny(const std::vector<PolozkaVyuctovani>& radky, Currency 
 // The lines of kinds 1, 2, 3 and 9 of a job.
 std::vector<PolozkaVyuctovani> PolozkyZakazky(db::Transaction& tr, int64_t zakazka);
 
+// The picker's list of the jobs not yet settled, by their customers.
+QString DotazNevyuctovanychZakazek();
+
 // The job row (V021 by column name, upper case); empty when there is none.
 QVariantMap HlavaZakazky(db::Transaction& tr, int64_t zakazka);
 
@@ -49,6 +53,8 @@ struct Vyuctovani {
     Currency zaloha;            // the deposit received
     QDate datPre, datDPH;
     QString provZak, technik;
+    QChar typVy = QLatin1Char('F');  // 'H' cash, 'K' card, 'F' invoice
+    int vyuctPol = 1;           // an invoice's lines: 1 sums by rate, 2 the job's items one by one
     int kniha = 1;              // the invoice book
     int cu = 0;                 // the user
     int typZak = 0;             // 3 tyre storage
@@ -63,9 +69,44 @@ struct Vyuctovani {
 // settled job, a total out of range); empty when it can.
 QString ChybaVyuctovani(const Vyuctovani& v, int rok);
 
-// Writes the settlement by an invoice in one piece of work; `faktura` gets
-// its number. The settlement items of the item master are made first when
-// they are missing.
-TVysledekUkonu VyuctujFakturou(db::Database& d, const Vyuctovani& v, int64_t& faktura);
+// A line of an invoice written from the job.
+struct RadekFaktury {
+    QString cislo, nazev, popis, mj, typDPH;
+    Currency sazba, mnoz, pcena, pcenad;
+    QString tiskParam = QStringLiteral("0000000000");
+};
+
+// The issued invoice of job `v.zakazka` in the caller's transactions, its
+// number drawn by the invoicing module's writer: the customer from
+// `v.hlava`, the dates, `v.provZak` as its text; its lines `radky` when
+// given, else by sums of `v.ceny` less the deposit or (`v.vyuctPol` 2) the
+// job's items; the history line "zápis faktury - vyúčtování zakázky č.<n>"
+// followed by `dovetek`. Refuses a book without its series.
+int64_t ZapisFakturu(TTransakceKnihy& t, const Vyuctovani& v, const std::vector<RadekFaktury>* radky = nullptr,
+                     const QString& dovetek = {});
+
+// The documents a settlement wrote.
+struct DokladyVyuctovani {
+    int64_t faktura = 0;    // the number the customer gets: invoice, sales receipt or cash receipt
+    int64_t doklad = 0;     // the stock document of a sale
+    int64_t vypis = 0;      // the statement of the stock cash journal the sale went into
+};
+
+// Writes the settlement in one piece of work by the way `v.typVy` names:
+// an invoice (its lines by sums or the job's items); a cash or card sale of
+// the stock cash desk with its row of the stock cash journal while the
+// production settings keep cash in the stock cash journal (Zak_ZpHot 1);
+// a receipt of the accounting cash book for cash while they keep it there
+// (Zak_ZpHot 2), where a card payment has no series. The settlement items of
+// the item master are made first when they are missing; the job's stamp and
+// its settlement line close the work.
+TVysledekUkonu Vyuctuj(db::Database& d, const Vyuctovani& v, DokladyVyuctovani& doklady);
+
+// Records a settlement in its job inside the caller's transaction, never
+// committing: the stamp (date, actual price, way, document `cisFa`,
+// statement `vypis`, description, technician, user) and the settlement item
+// as a basic-rate job item when its rate is above 0 and its quantity not 0.
+// The stock document's writer records a job invoiced through it so.
+void ZapisVyuctZak(db::Transaction& tr, const Vyuctovani& v, int64_t cisFa, int64_t vypis);
 
 } // namespace vyuctovani

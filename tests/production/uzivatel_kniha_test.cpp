@@ -106,7 +106,8 @@ TEST(UzivatelKnihaZakazek, AJobIsEnteredWrittenAndRefusedOnceHandedOver)
     ASSERT_GT(dalsi, 0);
     // the buttons of the later work are disabled and say what comes
     EXPECT_TRUE(k->btnVyuctovani->isEnabled());
-    for (QPushButton* b : {k->btnVyuctovatPres, k->btnFoto, k->btnF6}) {
+    EXPECT_TRUE(k->btnF6->isEnabled());
+    for (QPushButton* b : {k->btnVyuctovatPres, k->btnFoto}) {
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
         EXPECT_FALSE(b->toolTip().isEmpty()) << b->text().toStdString();
     }
@@ -367,11 +368,12 @@ TEST(UzivatelKnihaZakazek, TheServicesPageSelectsByJobsAndDates)
     EXPECT_EQ(k->EditDatum2->text(), od.addDays(od.daysInMonth() - 1).toString(QStringLiteral("d.M.yyyy")));
     EXPECT_EQ(k->EditZakazka1->text(), QStringLiteral("120"));
     EXPECT_EQ(k->EditZakazka2->text(), QStringLiteral("121"));
+    // the invoicing waits for a selection of lines not yet invoiced
     EXPECT_FALSE(k->btnFakturaceSluzeb->isEnabled());
-    EXPECT_FALSE(k->btnFakturaceSluzeb->toolTip().isEmpty());
     testsupport::prepis(k->EditZakazka2, QStringLiteral("0"));
     p.klikni(k->btnVyberDat);
     ASSERT_EQ(k->GridSluzby->rowCount(), 1);
+    EXPECT_TRUE(k->btnFakturaceSluzeb->isEnabled());
     EXPECT_EQ(k->GridSluzby->item(0, 1)->text(), QStringLiteral("120"));
     EXPECT_EQ(k->GridSluzby->item(0, 2)->text(), QStringLiteral("Zákazník 120"));
     EXPECT_EQ(k->GridSluzby->item(0, 8)->text(), QStringLiteral("301,00"));
@@ -383,6 +385,7 @@ TEST(UzivatelKnihaZakazek, TheServicesPageSelectsByJobsAndDates)
     ASSERT_FALSE(k->CheckNevyfakturovane->isChecked());
     p.klikni(k->btnVyberDat);
     EXPECT_EQ(k->GridSluzby->rowCount(), 3);
+    EXPECT_FALSE(k->btnFakturaceSluzeb->isEnabled());
     // a selection of letters in a job bound or without a date is told
     p.odpovedi().clear();
     testsupport::prepis(k->EditZakazka1, QStringLiteral("12345678901234567890"));

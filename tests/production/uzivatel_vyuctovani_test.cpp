@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,16 +15,24 @@
 #include <QTableWidget>
 #include <QTest>
 #include "platform/db/database.h"
+#include "production/formv01_parametry.h"
 #include "production/formv11.h"
+#include "books/formc01.h"
+#include "stock/pohyb/forms21.h"
 #include "production/formvd1.h"
 #include "production/tv001.h"
 #include "production/vyuctovani.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
+#include "shared/records/ts002.h"
 #include "support/fixtures.h"
 #include "support/modalni.h"
 #include "support/prostredi.h"
 #include "support/uzivatel.h"
+#include "support/pdftext.h"
+#include "uzivatel/cesta.h"
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 using testsupport::ModalniSkript;
 using testsupport::UzivatelskyProgram;
@@ -77,6 +86,13 @@ void pisDo(QWidget* w, const QString& text)
     UzivatelskyProgram::zpracujUdalosti();
 }
 
+// A choice of a radio group clicked on its label, where a click takes it.
+void zvol(QRadioButton* b)
+{
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+    UzivatelskyProgram::zpracujUdalosti();
+}
+
 // A job of two basic-rate service lines worth 1 000,00 and 234,50 without VAT, written from the book.
 qint64 zakazkaSeDvemaRadky(TFormV11* k)
 {
@@ -104,6 +120,44 @@ qint64 zakazkaSeDvemaRadky(TFormV11* k)
     UzivatelskyProgram::zpracujUdalosti();
     EXPECT_FALSE(k->bF2);
     return cislo;
+}
+
+// A production parameter of the settlement set in "Výroba → Nastavení parametrů".
+void parametrVyroby(UzivatelskyProgram& p, const char* sloupec, const QString& hodnota)
+{
+    ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TNastaveniVyroby*>(w);
+        ASSERT_TRUE(d);
+        testsupport::prepis(d->editSloupce('1', QLatin1String(sloupec)), hodnota);
+        QTest::mouseClick(d->btnUlozit, Qt::LeftButton);
+        QTest::mouseClick(d->btnZavrit, Qt::LeftButton);
+    });
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Nastavení parametrů")}));
+}
+
+// "Vyúčtování" of the current job confirmed in the dialog after the way and the items' listing are clicked.
+void vyuctuj(TFormV11* k, QRadioButton* TFormVD1::*zpusob, QRadioButton* TFormVD1::*polozky = nullptr, bool nahled = true)
+{
+    ModalniSkript s;
+    s.pak([=](QWidget* w) {
+        auto* d = qobject_cast<TFormVD1*>(w);
+        ASSERT_TRUE(d);
+        EXPECT_TRUE(d->rbHotove->isChecked());
+        zvol(d->*zpusob);
+        EXPECT_TRUE((d->*zpusob)->isChecked());
+        if (polozky) {
+            EXPECT_TRUE(d->RadioGroupPol->isEnabled());
+            zvol(d->*polozky);
+        }
+        pisDo(d->MemoProvZak, QStringLiteral("Hotovo"));
+        QTest::mouseClick(d->btnZapis, Qt::LeftButton);
+    });
+    if (nahled) s.pak(cesta::zavriNahled());
+    // an invoice follows in preview too, with what its print shows after it
+    if (nahled && zpusob == &TFormVD1::rbFaktura) s.jinak(cesta::zavriNahled());
+    QTest::mouseClick(k->btnVyuctovani, Qt::LeftButton);
+    UzivatelskyProgram::zpracujUdalosti();
 }
 
 } // namespace
@@ -167,6 +221,7 @@ TEST(UzivatelVyuctovaniZakazky, AJobIsSettledByAnInvoice)
     const qint64 faktura = radkyV(QStringLiteral("select AKTCISLO from H015 where TYPKNIHY = 'FV' and KOD = 1")).toLongLong();
     ASSERT_GT(faktura, 0);
 
+    QTemporaryDir vystup;
     // cancelled: nothing written
     {
         ModalniSkript s;
@@ -188,13 +243,33 @@ TEST(UzivatelVyuctovaniZakazky, AJobIsSettledByAnInvoice)
             EXPECT_EQ(d->EditNazev->text(), QStringLiteral("Novák Jan"));
             EXPECT_EQ(bezMezer(d->EditKcPrace->text()), QStringLiteral("1234,50"));
             EXPECT_EQ(bezMezer(d->EditKcSkut->text()), QStringLiteral("1494,00"));
+            EXPECT_TRUE(d->rbHotove->isChecked());
+            zvol(d->rbFaktura);
             EXPECT_TRUE(d->rbFaktura->isChecked());
             pisDo(d->MemoProvZak, QStringLiteral("Ložisko vyměněno"));
             pisDo(d->EditTechnik, QStringLiteral("Dvořák"));
             QTest::mouseClick(d->btnZapis, Qt::LeftButton);
         });
+        // the settlement's print follows in preview, saved as PDF
+        s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("vyuctovani")));
+        // then the invoice
+        s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("faktura")));
+        // what the invoice's print shows after it (its own follow-ups) is closed unread
+        s.jinak(cesta::zavriNahled());
         QTest::mouseClick(k->btnVyuctovani, Qt::LeftButton);
         UzivatelskyProgram::zpracujUdalosti();
+    }
+    {
+        const QString pdf = vystup.filePath(QStringLiteral("vyuctovani.pdf"));
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << p.odpovedi().texts().join('|').toStdString();
+        const QString text = bezMezer(testsupport::textPdf(pdf));
+        for (const QString& c : {QStringLiteral("Vyúčtovánízakázkyč."), QStringLiteral("NovákJan"), QStringLiteral("Ložiskovyměněno"),
+                                 QStringLiteral("1494,00"), QStringLiteral("259,25"), QStringLiteral("Dvořák")})
+            EXPECT_TRUE(text.contains(c)) << c.toStdString() << "\n" << text.toStdString();
+        const QString fa = vystup.filePath(QStringLiteral("faktura.pdf"));
+        ASSERT_TRUE(QFileInfo::exists(fa));
+        const QString textFa = bezMezer(testsupport::textPdf(fa));
+        EXPECT_TRUE(textFa.contains(QStringLiteral("NovákJan")) && textFa.contains(QStringLiteral("1494,00"))) << textFa.toStdString();
     }
     const QString nFa = QString::number(faktura);
     const QDate dnes = QDate::currentDate();
@@ -281,6 +356,7 @@ TEST(UzivatelVyuctovaniZakazky, NoInvoiceSeriesWritesNothing)
         m.pak([](QWidget* w) {
             auto* d = qobject_cast<TFormVD1*>(w);
             ASSERT_TRUE(d);
+            zvol(d->rbFaktura);
             QTest::mouseClick(d->btnZapis, Qt::LeftButton);
         });
         QTest::mouseClick(k->btnVyuctovani, Qt::LeftButton);
@@ -292,4 +368,199 @@ TEST(UzivatelVyuctovaniZakazky, NoInvoiceSeriesWritesNothing)
     EXPECT_EQ(radkyS(QStringLiteral("select count(*) from V022 where TYPPOL = 'X'")), "0");
     EXPECT_EQ(radkyS(QStringLiteral("select count(*) from S010 where CISLO starting with 'ZAKV'")), "0");
     EXPECT_EQ(radkyS(QStringLiteral("select count(*) from V021 where DATPRE is not null")), "0");
+}
+
+// From a fresh start two jobs are settled at the stock cash desk, one for cash
+// and one by card: each a sale "PR" of the desk's movement type, numbered from
+// the sales-receipt series, with one basic-rate line of the settlement item
+// and its row of the stock cash journal: the takings in cash, or by card in
+// their own column and marked by the card code; the job stamped with its
+// receipt. A sale is written by its sums: the items' listing is the invoice's.
+TEST(UzivatelVyuctovaniZakazky, JobsAreSoldAtTheCashDeskForCashAndByCard)
+{
+    QTemporaryDir vystup;
+    const struct {
+        QRadioButton* TFormVD1::*zpusob;
+        const char *typVy, *dp, *forma, *kodOZ, *trzby, *trzbyK;
+    } pripady[] = {{&TFormVD1::rbHotove, "H", "", "H", "0", "1494", "0"},
+                   {&TFormVD1::rbKarta, "K", "", "K", "901", "0", "1494"}};
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.typVy);
+        UzivatelskyProgram p;
+        p.odpovedi().clear();
+        ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+        TFormV11* k = p.okno<TFormV11>();
+        ASSERT_TRUE(k);
+        const qint64 zak = zakazkaSeDvemaRadky(k);
+        const QString ph = radkyV(QStringLiteral("select AKTCISLO from H015 where TYPKNIHY = 'PH' and KOD = 1"));
+        const QString sd = radkyV(QStringLiteral("select AKTCISLO from H015 where TYPKNIHY = 'SD' and KOD = 1"));
+        ASSERT_FALSE(ph.isEmpty());
+        p.odpovedi().clear();
+        {
+            ModalniSkript s;
+            s.pak([&](QWidget* w) {
+                auto* d = qobject_cast<TFormVD1*>(w);
+                ASSERT_TRUE(d);
+                zvol(d->rbFaktura);
+                zvol(d->rbPodrobne);
+                zvol(d->*c.zpusob);
+                // the listing goes back to sums and waits for an invoice
+                EXPECT_TRUE(d->rbSoucty->isChecked());
+                EXPECT_FALSE(d->RadioGroupPol->isEnabled());
+                pisDo(d->MemoProvZak, QStringLiteral("Hotovo"));
+                QTest::mouseClick(d->btnZapis, Qt::LeftButton);
+            });
+            s.pak(cesta::ulozNahled(vystup.path(), QString::fromLatin1(c.typVy)));
+            QTest::mouseClick(k->btnVyuctovani, Qt::LeftButton);
+            UzivatelskyProgram::zpracujUdalosti();
+        }
+        const QString dp = QLatin1Char('K') == QLatin1Char(*c.typVy) ? TS002.ProdDpPKar.str().trimmed() : TS002.ProdDp.str().trimmed();
+        const QString dokl = radkyV(QStringLiteral("select DOKLAD from S021 where OBJEDNAVKA = '%1'").arg(zak));
+        ASSERT_EQ(dokl, sd) << p.odpovedi().texts().join('|').toStdString();
+        EXPECT_EQ(radkyS(QStringLiteral("select DP, TYPDP, FAKTURA, CISLOOBJ, NAZEVDO, NAZEV1, FORMAUHR, KCBD2, KCDPH2, KCCELC,"
+                                        " FAKTCELK, KODOZ, TEXT1, cast(DATUM as date) from S021 where DOKLAD = %1").arg(dokl)),
+                  t(QStringLiteral("%1|PR|%2|ZAK %3|Novák Jan|Novák Jan|%4|1234.5|259.25|1494|1494|%5|Hotovo|")
+                        .arg(dp, ph).arg(zak).arg(QLatin1String(c.forma), QLatin1String(c.kodOZ))
+                    + QDate::currentDate().toString(QStringLiteral("d.M.yyyy"))));
+        EXPECT_EQ(radkyS(QStringLiteral("select CISLO, POPIS, DP, TYPDP, DRUHDP, DRUH, MNOZ, PCENA, PCENAD, SAZBADPH, ZAKAZKA,"
+                                        " VARSYMOBJ from S022 where DOKLAD = %1").arg(dokl)),
+                  t(QStringLiteral("ZAKV2|zakázky č. %1|%2|PR|9|9|1|1234.5|1493.75|21|%1|ZAK %1").arg(zak).arg(TS002.ProdDp.str().trimmed())));
+        EXPECT_EQ(radkyS(QStringLiteral("select TYP, FAKTURA, POZNAMKA, TRZBY, TRZBYK from S017 where DOKLAD = %1").arg(dokl)),
+                  t(QStringLiteral("PR|%1|Novák Jan|%2|%3").arg(ph, QLatin1String(c.trzby), QLatin1String(c.trzbyK))));
+        EXPECT_EQ(radkyS(QStringLiteral("select ZDROJ, DOKLAD, PCENAD from V022 where ZAKAZKA = %1 and TYPPOL = 'X'").arg(zak)),
+                  t(QStringLiteral("PH|%1|1494").arg(ph)));
+        EXPECT_EQ(radkyS(QStringLiteral("select TYPVY, FAKTURA, KCSKUT from V021 where ZAKAZKA = %1").arg(zak)),
+                  t(QStringLiteral("%1|%2|1494").arg(QLatin1String(c.typVy), ph)));
+        // the settlement's print names the sale's receipt and the price
+        const QString pdf = vystup.filePath(QString::fromLatin1(c.typVy) + QStringLiteral(".pdf"));
+        ASSERT_TRUE(QFileInfo::exists(pdf));
+        const QString text = bezMezer(testsupport::textPdf(pdf));
+        EXPECT_TRUE(text.contains(QStringLiteral("NovákJan")) && text.contains(ph) && text.contains(QStringLiteral("1494,00")))
+            << text.toStdString();
+        EXPECT_EQ(radkyS(QStringLiteral("select count(*) from H023")), "0");
+    }
+}
+
+// With cash kept in the accounting cash book a cash settlement is a receipt
+// of the cash book: its basic-rate line and the rounding to crowns, 1 494,00
+// in all, the job stamped with its number; a card payment has no series there:
+// refused, nothing written.
+TEST(UzivatelVyuctovaniZakazky, CashInTheCashBookIsAReceiptAndACardIsRefused)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    parametrVyroby(p, "ZAK_ZPHOT", QStringLiteral("2"));
+    ASSERT_EQ(TV001.Zak_ZpHot, 2);
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    const qint64 zak = zakazkaSeDvemaRadky(k);
+    p.odpovedi().clear();
+    vyuctuj(k, &TFormVD1::rbKarta, nullptr, false);
+    EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Není nastavena číselná řada pro vyúčtování zakázek !")))
+        << p.odpovedi().texts().join('|').toStdString();
+    for (const char* tab : {"H025", "H026", "S021", "S017", "H023"})
+        EXPECT_EQ(radkyS(QStringLiteral("select count(*) from %1").arg(QLatin1String(tab))), "0") << tab;
+    EXPECT_EQ(radkyS(QStringLiteral("select count(*) from V021 where DATPRE is not null")), "0");
+
+    p.odpovedi().clear();
+    vyuctuj(k, &TFormVD1::rbHotove);
+    const QString doklad = radkyV(QStringLiteral("select DOKLAD from H025 where KNIHA = 1 and ZNAK = 'P'"));
+    ASSERT_FALSE(doklad.isEmpty()) << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyS(QStringLiteral("select CASTKA, CASTKADPH, NAZEVDO from H025 where DOKLAD = %1").arg(doklad)),
+              "1494|259.25|Novák Jan");
+    EXPECT_EQ(radkyS(QStringLiteral("select CISLO, TYPDPH, KCBD, KCDPH from H026 where DOKLAD = %1 order by RADEK").arg(doklad)),
+              "ZAKV2|210|1234.5|259.25/ZAOK|009|0.25|0");
+    EXPECT_EQ(radkyS(QStringLiteral("select ZDROJ, DOKLAD from V022 where ZAKAZKA = %1 and TYPPOL = 'X'").arg(zak)),
+              t(QStringLiteral("PP|") + doklad));
+    EXPECT_EQ(radkyS(QStringLiteral("select TYPVY, FAKTURA, KCSKUT from V021 where ZAKAZKA = %1").arg(zak)),
+              t(QStringLiteral("H|%1|1494").arg(doklad)));
+    EXPECT_EQ(radkyS(QStringLiteral("select count(*) from S021")), "0");
+}
+
+// "Podrobný zápis": the invoice lists the job's items under the heading of
+// the services, each with its own quantity and price.
+TEST(UzivatelVyuctovaniZakazky, AnInvoiceItemByItem)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    const qint64 zak = zakazkaSeDvemaRadky(k);
+    vyuctuj(k, &TFormVD1::rbFaktura, &TFormVD1::rbPodrobne);
+    EXPECT_EQ(radkyS(QStringLiteral("select coalesce(CISLO, ''), NAZEV, POPIS, MNOZ, PCENA, TYPDPH, TISKPARAM from H024 order by RADEK")),
+              t(QStringLiteral("|Vyúčtování|zakázky č. %1 - služby:|0|0|009|2100000000"
+                               "/|Práce|Výměna ložiska|2|500|210|0000000000"
+                               "/|Diagnostika|Diagnostika závady|1|234.5|210|0000000000").arg(zak)))
+        << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyS(QStringLiteral("select KCBD2, KCDPH2, KCCELC from H023")), "1234.5|259.25|1494");
+    EXPECT_EQ(radkyS(QStringLiteral("select TYPVY from V021 where ZAKAZKA = %1").arg(zak)), "F");
+}
+
+// "Vyúčt.zakázky(SF1)" of "Sklady → Pokladní prodej": the user picks a job not
+// yet settled, the dialog starts on cash, and the settlement writes its own
+// sale; the window's document stays as it was.
+TEST(UzivatelVyuctovaniZakazky, TheCashSaleSettlesAJobItPicks)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    const qint64 zak = zakazkaSeDvemaRadky(k);
+    ASSERT_TRUE(p.menu({QStringLiteral("Sklady"), QStringLiteral("Pokladní prodej")}));
+    auto* s = p.okno<TFormS22>();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->btnSF1->isEnabled());
+    EXPECT_EQ(s->btnSF1->text(), QStringLiteral("Vyúčt.zakázky(SF1)"));
+    const int radkuPred = s->pamet.S092.RecordCount();
+    p.odpovedi().clear();
+    {
+        ModalniSkript m;
+        m.pak([](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01) << w->metaObject()->className();
+            ASSERT_EQ(c01->pFIBDataSetC.RecordCount(), 1);
+            QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+        });
+        m.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormVD1*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_TRUE(d->rbHotove->isChecked());
+            EXPECT_EQ(bezMezer(d->EditKcSkut->text()), QStringLiteral("1494,00"));
+            QTest::mouseClick(d->btnZapis, Qt::LeftButton);
+        });
+        m.pak(cesta::zavriNahled());
+        QTest::mouseClick(s->btnSF1, Qt::LeftButton);
+        UzivatelskyProgram::zpracujUdalosti();
+    }
+    EXPECT_EQ(radkyS(QStringLiteral("select TYPDP, KCCELC, KODOZ from S021 where OBJEDNAVKA = '%1'").arg(zak)), "PR|1494|0")
+        << p.odpovedi().texts().join('|').toStdString();
+    EXPECT_EQ(radkyS(QStringLiteral("select TYPVY, KCSKUT from V021 where ZAKAZKA = %1").arg(zak)), "H|1494");
+    EXPECT_EQ(s->pamet.S092.RecordCount(), radkuPred);
+    // a settled job is no longer offered: the picker has nothing to pick
+    EXPECT_EQ(radkyS(QStringLiteral("select count(*) from V021 where DATPRE is null")), "0");
+}
+
+// A cash settlement whose book of sales receipts has no series: said as the
+// settlement says it, nothing written, no stock document number taken.
+TEST(UzivatelVyuctovaniZakazky, ACashSaleWithoutItsReceiptSeriesWritesNothing)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    ASSERT_TRUE(p.menu({QStringLiteral("Výroba"), QStringLiteral("Kniha zakázek")}));
+    TFormV11* k = p.okno<TFormV11>();
+    ASSERT_TRUE(k);
+    zakazkaSeDvemaRadky(k);
+    testsupport::proved(firmaV(), QStringLiteral("delete from H015 where TYPKNIHY = 'PH'"));
+    p.odpovedi().clear();
+    vyuctuj(k, &TFormVD1::rbHotove, nullptr, false);
+    EXPECT_TRUE(p.odpovedi().saw(QStringLiteral("Není nastavena číselná řada pro vyúčtování zakázek !")))
+        << p.odpovedi().texts().join('|').toStdString();
+    for (const char* tab : {"S021", "S022", "S017", "H025"})
+        EXPECT_EQ(radkyS(QStringLiteral("select count(*) from %1").arg(QLatin1String(tab))), "0") << tab;
+    EXPECT_EQ(radkyS(QStringLiteral("select count(*) from H016 where TYP in ('SD', 'PH')")), "0");
+    EXPECT_EQ(radkyS(QStringLiteral("select count(*) from V021 where DATPRE is not null")), "0");
+    EXPECT_EQ(radkyS(QStringLiteral("select count(*) from V022 where TYPPOL = 'X'")), "0");
 }

@@ -25,6 +25,8 @@
 #include "books/vyber.h"
 #include "documents/obchod/hlavickadokladu.h"
 #include "documents/ts003.h"
+#include "documents/pravidladph.h"
+#include "production/formvd1.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/ui.h"
 #include "shared/context/globaly.h"
@@ -113,7 +115,7 @@ bool prikazMenuPovolenT(const QWidget* okno, const char* jmeno)
 // that reaches one does nothing. They come with the new-item card, the
 // partner-firm documents, the tax-document print, the returns of goods, the
 // packaging balance, the repricing dialog, the cancel of a document,
-// the vending-machine issue, the job invoicing, the cover
+// the vending-machine issue, the cover
 // by supplier orders and the receipts list.
 } // namespace
 
@@ -126,7 +128,6 @@ void btnSaldoObaluClick() {}
 void btnPrepocetCenClick() {}
 void btnZrusitClick() {}
 void NaplnVydejAutomatu() {}
-void VyuctovaniZak() {}
 void UkazSeznamPrijemek(const QString&) {}
 
 } // namespace tlacitka_pohybu_cekaji
@@ -235,13 +236,15 @@ void TFormS21::NastavTlacitkaVyberu()
     btnSF8->setEnabled(otevreny && bool(stock::oknaRezervaci().rezervaceZbozi));
     // The job invoicing button does what its installation gives it: the hose
     // sale always, the offer price list while the picker is open (once its
-    // dialog is there); the
-    // vending machines and the job invoicing are not there yet; the order
-    // choice is, under the order-invoicing setting.
+    // dialog is there); the vending machines are not there yet; the order
+    // choice is, under the order-invoicing setting; else the cash sale's
+    // settlement of a job.
     const bool automat = stav.pprodej && TS002.ProdDp.str() == QLatin1String("63");
     const bool nabidka = Volby.ProdejPLN && otevreny && bool(stock::dialogyCen().cenovaNabidka);
     const bool objednavky = !Volby.ProdejHadic && !Volby.ProdejPLN && TS001.ObjPZpusFakt / 10 == 1;
-    btnSF1->setEnabled(!automat && (Volby.ProdejHadic || nabidka || objednavky));
+    // the cash sale settles a job with its own documents
+    const bool zakazky = stav.pprodej && !Volby.ProdejHadic && !Volby.ProdejPLN;
+    btnSF1->setEnabled(!automat && (Volby.ProdejHadic || nabidka || objednavky || zakazky));
 }
 
 // ============================================================================ keys
@@ -532,7 +535,11 @@ void TFormS21::btnSF1Click()
         DBGrid1->setFocus();
         return;
     }
-    VyuctovaniZak();
+    // a job the user picks, settled by cash or card as the sale is paid; the document open here stays as it is
+    if (!stav.pprodej) return;
+    const MemTable& h = pamet.S091;
+    const bool karta = doklad::ZaplacenoKartou(h.FieldByName(QStringLiteral("KODOZ")).AsInteger(), txtPoleT(h, "FORMAUHR"));
+    ::VyuctovaniZak(0, karta ? QLatin1Char('K') : QLatin1Char('H'), this);
 }
 
 void TFormS21::btnSF8Click()
