@@ -1,4 +1,5 @@
 #include "stock/rozvoz/datadopravcu.h"
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +8,7 @@
 #include "platform/db/query.h"
 #include "platform/zip.h"
 #include "stock/rozvoz/sluzbabaliku.h"
+#include "stock/rozvoz/stitky.h"
 
 namespace stock::baliky {
 
@@ -46,6 +48,30 @@ QString kodZasilky(const ZasilkaDat& z)
 RozsahUzlu RozsahUzluVychozi(int uzel)
 {
     return uzel == 2 ? RozsahUzlu{20000000, 0} : RozsahUzlu{0, 20000000};
+}
+
+std::optional<RozsahUzlu> RozsahUzluZNastaveni(const QString& text, int uzel)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return RozsahUzluVychozi(uzel);
+    const int pomlcka = t.indexOf(QLatin1Char('-'));
+    if (pomlcka < 0 || t.indexOf(QLatin1Char('-'), pomlcka + 1) >= 0) return std::nullopt;
+    auto mez = [](const QString& c, int64_t& n) {
+        const QString m = c.trimmed();
+        if (m.isEmpty()) {
+            n = 0;
+            return true;
+        }
+        if (m.size() > 12) return false;
+        for (const QChar ch : m)
+            if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return false;
+        n = m.toLongLong();
+        return true;
+    };
+    RozsahUzlu r;
+    if (!mez(t.left(pomlcka), r.od) || !mez(t.mid(pomlcka + 1), r.do_)) return std::nullopt;
+    if (r.do_ > 0 && r.od + 1 >= r.do_) return std::nullopt;
+    return r;
 }
 
 QList<ZasilkaDat> NactiNeodeslane(db::Transaction& tr, const QString& zpusDopr, const RozsahUzlu& r)
@@ -252,6 +278,16 @@ KrokDopravce::Vysledek KrokPostaSoubor::proved(db::Transaction& tr, const QList<
         (z.druh == QLatin1String("D") ? davka.pocetD : davka.pocetB) += 1;
     }
     if (vety.isEmpty()) return Vysledek::Nic;
+    // the barcode sheet first: when it cannot be made nothing has gone yet
+    if (!souborKodu.isEmpty()) {
+        QStringList kody;
+        for (const ZasilkaDat& z : zasilky) kody << z.ckod;
+        const QString c = TiskCarKoduPosta(kody, souborKodu, firma, davka.cas.date());
+        if (!c.isEmpty()) {
+            chyba = c;
+            return Vysledek::Chyba;
+        }
+    }
     // the file counter starts again with the year
     int citac = 0;
     {
@@ -298,7 +334,70 @@ KrokDopravce::Vysledek KrokPostaSoubor::proved(db::Transaction& tr, const QList<
         chyba = QStringLiteral("Dávku se nepodařilo odeslat na %1 !").arg(adresa);
         return Vysledek::Chyba;
     }
+    if (!souborKodu.isEmpty() && !posli(adresa, predmetKodu, souborKodu)) {
+        chyba = QStringLiteral("Čárové kódy zásilek se nepodařilo odeslat na %1 !").arg(adresa);
+        return Vysledek::Chyba;
+    }
     return Vysledek::Hotovo;
+}
+
+QList<OdeslanaDavka> NactiOdeslaneDavky(db::Transaction& tr, const QDate& dnes)
+{
+    db::Query q(tr, QStringLiteral("select ID, DatZapis, ZpusDopr, PocetB, PocetD, Davka, Nazev1 from S256\n"
+                                   " where DatZapis >= :OD\n"
+                                   " order by DatZapis desc, ID desc"));
+    q.ParamByName(QStringLiteral("OD")).setDateTime(QDateTime(dnes.addDays(-15), QTime(0, 0)));
+    QList<OdeslanaDavka> l;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        OdeslanaDavka d;
+        d.id = q.FieldByName(QStringLiteral("ID")).AsInt64();
+        d.cas = q.FieldByName(QStringLiteral("DATZAPIS")).AsDateTime();
+        d.zpusDopr = q.FieldByName(QStringLiteral("ZPUSDOPR")).AsString().trimmed();
+        d.pocetB = q.FieldByName(QStringLiteral("POCETB")).AsInteger();
+        d.pocetD = q.FieldByName(QStringLiteral("POCETD")).AsInteger();
+        d.davka = q.FieldByName(QStringLiteral("DAVKA")).AsInteger();
+        d.nazev1 = q.FieldByName(QStringLiteral("NAZEV1")).AsString().trimmed();
+        l << d;
+    }
+    return l;
+}
+
+bool DavkaKOpakovani(const QString& zpusDopr)
+{
+    return zpusDopr == QLatin1String("POST CZ") || zpusDopr == QLatin1String("POST BAL");
+}
+
+std::optional<SouborDavky> NactiSouborDavky(db::Transaction& tr, int64_t id)
+{
+    db::Query q(tr, QStringLiteral("select ZpusDopr, Nazev1, Data1 from S256 where ID = :ID"));
+    q.ParamByName(QStringLiteral("ID")).setInt64(id);
+    q.ExecQuery();
+    if (q.Eof() || q.field(1).isNull() || q.field(2).isNull()) return std::nullopt;
+    return SouborDavky{q.field(0).AsString().trimmed(), q.field(1).AsString().trimmed(), q.field(2).AsBytes()};
+}
+
+QString UlozSouborDavky(const SouborDavky& s, const QString& slozka, QString& chyba)
+{
+    // the stored name may be a path of another system: its last part only,
+    // never a way out of the folder
+    QString jmeno = s.nazev;
+    const int lomitko = std::max(jmeno.lastIndexOf(QLatin1Char('/')), jmeno.lastIndexOf(QLatin1Char('\\')));
+    jmeno = jmeno.mid(lomitko + 1).trimmed();
+    if (jmeno.isEmpty() || jmeno == QLatin1String(".") || jmeno == QLatin1String("..") || jmeno.contains(QLatin1Char(':'))) {
+        chyba = QStringLiteral("Chybný název souboru dávky (%1) !").arg(s.nazev.left(80));
+        return {};
+    }
+    if (!QDir().mkpath(slozka)) {
+        chyba = QStringLiteral("Složku %1 nelze vytvořit !").arg(slozka);
+        return {};
+    }
+    const QString cesta = QDir(slozka).filePath(jmeno);
+    QFile f(cesta);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(s.data) != s.data.size()) {
+        chyba = QStringLiteral("Soubor %1 nelze zapsat !").arg(cesta);
+        return {};
+    }
+    return cesta;
 }
 
 } // namespace stock::baliky

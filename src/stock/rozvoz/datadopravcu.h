@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include "platform/currency.h"
 
 namespace db { class Transaction; }
@@ -59,6 +60,11 @@ struct RozsahUzlu {
 };
 // The default split: node 2 the IDs above 20 000 000, every other node those below.
 RozsahUzlu RozsahUzluVychozi(int uzel);
+// The node's range as its setting gives it, "od-do" in whole numbers, either
+// bound may be left out ("20000000-", "-20000000"); an empty setting is the
+// default split. Anything else (letters, a bound below zero, od not below
+// do) is no range.
+std::optional<RozsahUzlu> RozsahUzluZNastaveni(const QString& text, int uzel);
 
 // The parcels of `zpusDopr` not sent yet (none cancelled), of the node's
 // range, by invoice and parcel code.
@@ -103,12 +109,40 @@ QString VetaPosta(const ZasilkaDat& z, const QDateTime& cas, const QString& hlav
 
 // The data file step: the records in code page 852 (CR LF) in `slozka`,
 // zipped, the carrier's yearly file counter raised, the archive mailed by
-// `posli` (address, subject, attachment; false when it did not go).
+// `posli` (address, subject, attachment; false when it did not go). Given
+// `souborKodu`, the sheet of the parcels' barcodes is made there first and
+// mailed after the archive with `predmetKodu`.
 class KrokPostaSoubor : public KrokDopravce {
 public:
     QString kodZakaznika, slozka, adresa, predmet, telefonOdesilatele, emailOdesilatele;
+    QString souborKodu, predmetKodu, firma;
     std::function<bool(const QString& adresa, const QString& predmet, const QString& priloha)> posli;
     Vysledek proved(db::Transaction& tr, const QList<ZasilkaDat>& zasilky, DavkaDat& davka) override;
 };
+
+// ---- the batches sent ("Odeslaná data zásilek")
+
+struct OdeslanaDavka {
+    int64_t id = 0;
+    QDateTime cas;
+    QString zpusDopr;
+    int pocetB = 0, pocetD = 0, davka = 0;
+    QString nazev1;
+};
+// The batches of the last 15 days before `dnes`, the newest first.
+QList<OdeslanaDavka> NactiOdeslaneDavky(db::Transaction& tr, const QDate& dnes);
+// Whose stored batches can go again by mail: the post's.
+bool DavkaKOpakovani(const QString& zpusDopr);
+
+// The first file of a stored batch.
+struct SouborDavky {
+    QString zpusDopr, nazev;
+    QByteArray data;
+};
+// Batch `id`'s file; none when the row is gone or holds no file.
+std::optional<SouborDavky> NactiSouborDavky(db::Transaction& tr, int64_t id);
+// The file written into `slozka` under the file part of its stored name (a
+// name of a Windows path too); the path, or empty with `chyba` said.
+QString UlozSouborDavky(const SouborDavky& s, const QString& slozka, QString& chyba);
 
 } // namespace stock::baliky

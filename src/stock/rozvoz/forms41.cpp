@@ -154,7 +154,10 @@ TFormS41::TFormS41(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     rezimPrepazky = !rezimTras && bl::RezimPrepazky();
     postavVstup();
     if (rezimTras) postavTrasy();
-    else postavDavky();
+    else {
+        postavDavky();
+        postavOdeslane();
+    }
     if (rezimPrepazky) postavPocty();
 }
 
@@ -362,6 +365,96 @@ void TFormS41::postavDavky()
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         if (PageControl1->widget(i) == StrankaDavek) NactiDavky();
     });
+}
+
+void TFormS41::postavOdeslane()
+{
+    StrankaOdeslanych = new QWidget;
+    StrankaOdeslanych->setObjectName(QStringLiteral("StrankaOdeslanych"));
+    auto* l = new QVBoxLayout(StrankaOdeslanych);
+    GridOdeslane = new QTableWidget(0, 6);
+    GridOdeslane->setObjectName(QStringLiteral("GridOdeslane"));
+    GridOdeslane->setHorizontalHeaderLabels({QStringLiteral("Odesláno"), QStringLiteral("Dopravce"), QStringLiteral("Dávka"),
+                                             QStringLiteral("Balíky"), QStringLiteral("Dobírky"), QStringLiteral("Soubor")});
+    GridOdeslane->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridOdeslane->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridOdeslane->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l->addWidget(GridOdeslane, 1);
+    auto* r = new QHBoxLayout;
+    btnPosliDavku = new QPushButton(QStringLiteral("Poslat data"));
+    btnPosliDavku->setObjectName(QStringLiteral("btnPosliDavku"));
+    connect(btnPosliDavku, &QPushButton::clicked, this, [this] { btnPosliDavkuClick(); });
+    r->addWidget(btnPosliDavku);
+    r->addStretch(1);
+    l->addLayout(r);
+    PageControl1->addTab(StrankaOdeslanych, QStringLiteral("Odeslaná data zásilek"));
+    // only the post's batches go again; the others' data are sent by their own steps
+    auto nastavTlacitko = [this] {
+        const int i = GridOdeslane->currentRow();
+        const bool lze = i >= 0 && i < odeslane.size() && bl::DavkaKOpakovani(odeslane.at(i).zpusDopr);
+        btnPosliDavku->setEnabled(lze);
+        btnPosliDavku->setToolTip(lze || i < 0 ? QStringLiteral("Soubor označené dávky znovu na email České pošty")
+                                               : QStringLiteral("Znovu lze poslat jen dávky České pošty"));
+    };
+    connect(GridOdeslane, &QTableWidget::currentCellChanged, this, nastavTlacitko);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this, nastavTlacitko](int i) {
+        if (PageControl1->widget(i) != StrankaOdeslanych) return;
+        NactiOdeslane();
+        nastavTlacitko();
+    });
+    btnPosliDavku->setEnabled(false);
+}
+
+void TFormS41::NactiOdeslane()
+{
+    odeslane = VCteniFirmy([](db::Transaction& t) { return bl::NactiOdeslaneDavky(t, QDate::currentDate()); });
+    GridOdeslane->setRowCount(0);
+    for (const bl::OdeslanaDavka& d : std::as_const(odeslane)) {
+        const int i = GridOdeslane->rowCount();
+        GridOdeslane->insertRow(i);
+        const QStringList h = {d.cas.toString(QStringLiteral("d.M.yyyy hh:mm:ss")), d.zpusDopr, QString::number(d.davka),
+                               QString::number(d.pocetB), QString::number(d.pocetD), d.nazev1};
+        for (int k = 0; k < h.size(); ++k) GridOdeslane->setItem(i, k, new QTableWidgetItem(h[k]));
+    }
+    if (GridOdeslane->rowCount() > 0) GridOdeslane->selectRow(0);
+}
+
+void TFormS41::btnPosliDavkuClick()
+{
+    const int i = GridOdeslane->currentRow();
+    if (i < 0 || i >= odeslane.size()) return;
+    const bl::OdeslanaDavka d = odeslane.at(i);
+    if (!ui::Question(QStringLiteral("Opravdu chcete znovu odeslat soubory zásilek\npro %1 ze dne %2")
+                          .arg(d.zpusDopr, d.cas.toString(QStringLiteral("d.M.yyyy hh:mm:ss")))))
+        return;
+    PosliDavkuMailem(d.zpusDopr, d.id);
+}
+
+void TFormS41::PosliDavkuMailem(const QString& zpusDopr, int64_t id)
+{
+    if (!bl::DavkaKOpakovani(zpusDopr)) return;
+    const QString adresa = settings::read(kKlicStitku, QStringLiteral("EmailPOSTCZ"), QString()).toString().trimmed();
+    if (adresa.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Není nastavena mailová adresa pro odeslání souboru zásilek !"));
+        return;
+    }
+    const std::optional<bl::SouborDavky> s = VCteniFirmy([&](db::Transaction& t) { return bl::NactiSouborDavky(t, id); });
+    if (!s) {
+        ui::ShowMessage(QStringLiteral("Dávka nemá uložený soubor zásilek !"));
+        return;
+    }
+    QString chyba;
+    const QString cesta = bl::UlozSouborDavky(*s, pracovniSlozka(), chyba);
+    if (cesta.isEmpty()) {
+        ui::ShowMessage(chyba);
+        return;
+    }
+    // the mail routine tells the user itself when the mail does not go
+    if (OdesliMail(adresa, QString(), QString(), TH002.Nazev.str().trimmed() + QStringLiteral(" - pruvodni seznam zasilek"), cesta,
+                   QString(), TH002.CU, QString())
+        != StavMailu::Odeslano)
+        return;
+    ui::ShowMessage(QStringLiteral("Na email %1 byl odeslán soubor %2 !").arg(adresa, cesta));
 }
 
 void TFormS41::NactiDavky()
@@ -1040,7 +1133,16 @@ void TFormS41::PosliData(const QString& zpusDopr)
         return settings::read(kKlicStitku, QString::fromLatin1(klic), vychozi).toString().trimmed();
     };
     const int uzel = TH002.Uzel > 0 ? TH002.Uzel : 1;
-    const bl::RozsahUzlu rozsah = bl::RozsahUzluVychozi(uzel);
+    // which parcels are this site's: its own range where the firm's network sets one
+    const QString nastaveny = cti(QStringLiteral("RozsahUzlu%1").arg(uzel).toLatin1().constData());
+    const std::optional<bl::RozsahUzlu> r = bl::RozsahUzluZNastaveni(nastaveny, uzel);
+    if (!r) {
+        ui::ShowMessage(QStringLiteral("Chybně nastavený rozsah balíků uzlu %1 (%2) - od-do v celých číslech !")
+                            .arg(uzel)
+                            .arg(nastaveny.left(40)));
+        return;
+    }
+    const bl::RozsahUzlu rozsah = *r;
     bl::KrokPostaFronta fronta;
     bl::KrokPostaSoubor soubor;
     bl::KrokDopravce* krok = &fronta;
@@ -1062,6 +1164,13 @@ void TFormS41::PosliData(const QString& zpusDopr)
         soubor.predmet = TH002.Nazev.str().trimmed() + QStringLiteral(" - pruvodni seznam zasilek");
         soubor.telefonOdesilatele = TH002.Telefon1.str().trimmed();
         soubor.emailOdesilatele = TH002.AdresaEmail.str().trimmed();
+        if (!cti("CKpdfPOSTCZ").isEmpty()) {
+            // the post's barcode sheet of the parcels goes with the data
+            soubor.souborKodu = QDir(pracovniSlozka()).filePath(QStringLiteral("carkody_POSTCZ.pdf"));
+            soubor.predmetKodu = TH002.Nazev.str().trimmed() + QStringLiteral(" - carove kody zasilek");
+            soubor.firma = TH002.Nazev.str().trimmed();
+            QDir().mkpath(pracovniSlozka());
+        }
         const int cu = TH002.CU;
         soubor.posli = [cu](const QString& adresa, const QString& predmet, const QString& priloha) {
             return OdesliMail(adresa, QString(), QString(), predmet, priloha, QString(), cu, QString()) == StavMailu::Odeslano;
@@ -1141,9 +1250,41 @@ void TFormS41::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     const QString r = rname.left(8).toUpper();
     stock::RamecTisku* ramec = FormS01 ? &FormS01->Ramec() : nullptr;
     if (!ramec) return;
+    // on the page of the writes the current batch is what prints
+    if (StrankaDavek && PageControl1->currentWidget() == StrankaDavek) {
+        const int i = GridDavky->currentRow();
+        if (i < 0 || i >= davky.size()) return;
+        const bl::Davka d = davky.at(i);
+        const int uzel = TH002.Uzel > 0 ? TH002.Uzel : 1;
+        if (r == QLatin1String("TSKPPL01") || r == QLatin1String("TSKPPL02")) {
+            const QString druh = r == QLatin1String("TSKPPL01") ? QStringLiteral("B") : QStringLiteral("D");
+            if (d.druh != druh) {
+                ui::ShowMessage(druh == QLatin1String("B") ? QStringLiteral("Dávka dobírek - nelze tisknout seznam balíků !")
+                                                           : QStringLiteral("Dávka balíků - nelze tisknout seznam dobírek !"));
+                return;
+            }
+            const bool zkraceny = ui::Question(QStringLiteral("Tisknout zkrácený seznam zásilek ?"));
+            bl::TiskSeznamuDavky(*ramec, druh, d.zpusDopr, d.ckod1, d.ckod2, d.datum, uzel, zkraceny, zpus);
+        } else if (r == QLatin1String("TSKROZ41")) {
+            bl::TiskSouhrnuRozvozu(*ramec, d.zpusDopr, d.datum, zpus);
+        } else if (r == QLatin1String("TSKROZ51")) {
+            ui::ShowMessage(QStringLiteral("Rozvozový list se tiskne z knihy rozvozu, ne z dávky !"));
+        } else {
+            konecTisk = false;
+        }
+        return;
+    }
     const bool radek = pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0;
     auto pole = [this, radek](const char* n) { return radek ? pFIBDataSet1->FieldValue(QString::fromLatin1(n)) : QVariant(); };
-    if (r == QLatin1String("TSKPPL01")) {
+    if (r == QLatin1String("TSKPPL02")) {
+        // the cash-on-delivery list of the current parcel's carrier: its
+        // closing when the parcel is one of them, else the open ones
+        if (!radek) return;
+        const bool dobirka = pole("DRUH").toString().trimmed() == QLatin1String("D");
+        const bool zkraceny = ui::Question(QStringLiteral("Tisknout zkrácený seznam zásilek ?"));
+        bl::TiskSeznamu(*ramec, QStringLiteral("D"), pole("ZPUSDOPR").toString().trimmed(),
+                        dobirka ? pole("DATTISKPS").toDateTime() : QDateTime(), TH002.Uzel > 0 ? TH002.Uzel : 1, zkraceny, zpus);
+    } else if (r == QLatin1String("TSKPPL01")) {
         // the list the current parcel belongs to: its closing, or the open parcels
         if (!radek) return;
         const QString druh = pole("DRUH").toString().trimmed() == QLatin1String("D") ? QStringLiteral("D") : QStringLiteral("B");

@@ -9,6 +9,7 @@
 // write one piece of work.
 #include <QDateTime>
 #include "books/formh90.h"
+#include "stock/rozvoz/datadopravcu.h"
 #include "stock/rozvoz/sluzbabaliku.h"
 
 class QButtonGroup;
@@ -63,6 +64,17 @@ public:
     void FakturyDavkyNaFTP();
     // The invoices of `doklady` uploaded and queued; the number that went.
     int NahrajFakturyNaFTP(const QList<int64_t>& doklady);
+    // ---- the page of the batches sent to the carriers (the last 15 days)
+    QWidget* StrankaOdeslanych = nullptr;
+    QTableWidget* GridOdeslane = nullptr;
+    QPushButton* btnPosliDavku = nullptr;
+    QList<stock::baliky::OdeslanaDavka> odeslane;
+    void NactiOdeslane();
+    // "Poslat data" of that page: the current batch's file again, asked first.
+    void btnPosliDavkuClick();
+    // The stored file of batch `id` of `zpusDopr` mailed to the post again
+    // (other carriers' batches do not go again); the outcome is said.
+    void PosliDavkuMailem(const QString& zpusDopr, int64_t id);
     // ---- the list page's commands
     QPushButton *btnSeznamB = nullptr, *btnSeznamD = nullptr, *btnStitky = nullptr, *btnPoslatData = nullptr;
     QPushButton* btnKodyPosta = nullptr;
@@ -142,6 +154,7 @@ private:
     void postavTrasy();
     void postavOpravu(QVBoxLayout* l);
     void postavDavky();
+    void postavOdeslane();
     void postavPocty();
     void zrusBalik();
     void ukazOpravu(bool oprava);

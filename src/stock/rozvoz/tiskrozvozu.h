@@ -27,6 +27,10 @@ namespace baliky {
 // A closing's list again without a carrier: every parcel of that closing.
 void TiskSeznamu(RamecTisku& r, const QString& druh, const QString& zpusDopr, const QDateTime& uzavreno, int uzel,
                  bool zkraceny, int zpus, const QString& soubor = {});
+// The dispatch list of one write's batch ("Zpracované dávky"): the parcels
+// of kind `druh` of `zpusDopr` with codes `kodOd` … `kodDo`, written at `zapsano`.
+void TiskSeznamuDavky(RamecTisku& r, const QString& druh, const QString& zpusDopr, const QString& kodOd, const QString& kodDo,
+                      const QDateTime& zapsano, int uzel, bool zkraceny, int zpus);
 // The items of the parcels of carrier `zpusDopr` written at `datum`, each
 // item and serial number once with its summed quantity.
 void TiskSouhrnuRozvozu(RamecTisku& r, const QString& zpusDopr, const QDateTime& datum, int zpus);

@@ -13,6 +13,7 @@
 #include "platform/zip.h"
 #include "shared/firmatest.h"
 #include "stock/rozvoz/datadopravcu.h"
+#include "support/pdftext.h"
 #include "support/prostredi.h"
 
 namespace datadopravcu_test {
@@ -32,6 +33,31 @@ TEST(DataDopravcu, TheS10CheckDigitAndThePostsPhones)
     for (const char* k : {"B123", "12345", "B12345", "BB234", "Č1234", ""}) EXPECT_FALSE(bl::PlatnyKodZakaznika(QString::fromUtf8(k))) << k;
     EXPECT_EQ(bl::SouborDatPosta(QStringLiteral("B4567"), 5), QStringLiteral("nb005670.t45"));
     EXPECT_EQ(bl::ArchivDatPosta(QStringLiteral("B4567"), 5), QStringLiteral("nb005670.451"));
+}
+
+// A site's range of parcels as the firm's network sets it; a setting that is
+// no range is refused, never read as "every parcel".
+TEST(DataDopravcu, TheNodesRangeComesFromItsSetting)
+{
+    struct Pripad {
+        const char* text;
+        int uzel;
+        int64_t od, do_;
+    } dobre[] = {{"", 1, 0, 20000000},
+                 {"  ", 3, 0, 20000000},
+                 {"", 2, 20000000, 0},
+                 {"30000000-40000000", 3, 30000000, 40000000},
+                 {" 20000000 - ", 2, 20000000, 0},
+                 {"-20000000", 1, 0, 20000000}};
+    for (const Pripad& c : dobre) {
+        const std::optional<bl::RozsahUzlu> r = bl::RozsahUzluZNastaveni(QString::fromUtf8(c.text), c.uzel);
+        ASSERT_TRUE(r) << c.text;
+        EXPECT_EQ(r->od, c.od) << c.text;
+        EXPECT_EQ(r->do_, c.do_) << c.text;
+    }
+    for (const char* t : {"abc", "30000000", "40000000-30000000", "5-6", "1-2-3", "-5-", "1e7-2e7", "x-", "9999999999999-",
+                          "-100000000000000", "1 000-2 000"})
+        EXPECT_FALSE(bl::RozsahUzluZNastaveni(QString::fromUtf8(t), 1)) << t;
 }
 
 struct DataPosty : firmatest::FirmaTest {
@@ -219,6 +245,116 @@ TEST_F(DataPosty, TheQueueModeRecordsTheBatchForTheOutsideProcess)
     EXPECT_EQ(radky("select TABULKA, TYPZM, IDKOD1, IDKOD2 from HP11 where TABULKA = 'S254'"),
               QStringList{"S254|I|7|POST CZ"});
     EXPECT_TRUE(QDir(slozka.path()).entryList(QDir::Files).isEmpty());
+}
+
+// A third site's parcels (IDs from 31 000 000) go only under its own range:
+// the default split gives them to no one of the two first sites' ranges
+// except node 2's, which is why the range is a setting.
+TEST_F(DataPosty, ASitesOwnRangeSendsOnlyItsParcels)
+{
+    balik(31000001, "02100000077", "B", 250002, 1, 1, "0", "1");
+    bl::KrokPostaSoubor k = krok(slozka.path());
+    db::Transaction tr(dm.pFIBDBData);
+    TProvadecUkonu p(tr);
+    TUkonKnihy u;
+    u.prace = [&](TTransakceKnihy& t) {
+        bl::PosliData(t.rok, QStringLiteral("POST CZ"), *bl::RozsahUzluZNastaveni(QStringLiteral("30000000-40000000"), 3),
+                      QDateTime::currentDateTime(), 5, k);
+    };
+    const TVysledekUkonu v = p.Proved(u, QStringLiteral("S254"));
+    ASSERT_EQ(v.stav, TVysledekUkonu::Stav::Hotovo) << v.zprava.toStdString();
+    EXPECT_EQ(radky("select ID from S254 where DAVKA = 7"), QStringList{"31000001"});
+    EXPECT_EQ(radky("select POCETB, POCETD from S256"), QStringList{"1|0"});
+}
+
+// With the barcode sheet set, the sheet of the batch's parcels is made
+// before anything goes and mailed after the data; when it does not go the
+// batch is not recorded, so a rerun sends both.
+TEST_F(DataPosty, TheBarcodeSheetGoesAfterTheDataAndItsFailureLeavesNothing)
+{
+    QTemporaryDir prac;
+    bl::KrokPostaSoubor k = krok(slozka.path());
+    k.souborKodu = QDir(prac.path()).filePath("carkody_POSTCZ.pdf");
+    k.predmetKodu = QStringLiteral("Firma - carove kody zasilek");
+    k.firma = QStringLiteral("Firma");
+    int pokus = 0;
+    k.posli = [&](const QString& a, const QString& p, const QString& s) {
+        poslano << a + QLatin1Char('|') + p + QLatin1Char('|') + QFileInfo(s).fileName();
+        return ++pokus != 2;   // the first run's sheet does not go
+    };
+    TVysledekUkonu v = posli(k);
+    EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto);
+    EXPECT_TRUE(v.zprava.contains(QStringLiteral("Čárové kódy zásilek se nepodařilo odeslat"))) << v.zprava.toStdString();
+    EXPECT_EQ(radky("select count(*) from S256"), QStringList{"0"});
+    EXPECT_EQ(radky("select count(*) from S254 where DATEMAIL is not null"), QStringList{"1"});
+    poslano.clear();
+    v = posli(k);
+    ASSERT_EQ(v.stav, TVysledekUkonu::Stav::Hotovo) << v.zprava.toStdString();
+    EXPECT_EQ(poslano, (QStringList{"posta@example.cz|Firma - pruvodni seznam zasilek|nb007340.121",
+                                    "posta@example.cz|Firma - carove kody zasilek|carkody_POSTCZ.pdf"}));
+    const QString text = testsupport::textPdf(k.souborKodu);
+    for (const char* c : {"02100000011", "02100000022", "02100000033"}) EXPECT_TRUE(text.contains(c)) << c << text.toStdString();
+    EXPECT_FALSE(text.contains("02100000044")) << "another node's parcel";
+
+    // a sheet that cannot be made: nothing goes at all
+    proved("update S254 set DATEMAIL = null where DAVKA = 7");
+    proved("delete from S256");
+    poslano.clear();
+    k.souborKodu = QDir(prac.path()).filePath("neni/carkody_POSTCZ.pdf");
+    v = posli(k);
+    EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto);
+    EXPECT_TRUE(poslano.isEmpty());
+    EXPECT_EQ(radky("select count(*) from S256"), QStringList{"0"});
+}
+
+// The batches of the last 15 days, the newest first; a batch's stored file
+// written again under its own name into the folder, whatever path it was
+// stored with; a name that would leave the folder, or a folder that cannot be
+// written, is said.
+TEST_F(DataPosty, AStoredBatchIsListedAndItsFileWrittenAgain)
+{
+    bl::KrokPostaSoubor k = krok(slozka.path());
+    ASSERT_EQ(posli(k).stav, TVysledekUkonu::Stav::Hotovo);
+    proved("insert into S256 (DATZAPIS, ZPUSDOPR, POCETB, POCETD, DAVKA, CU, NAZEV1, DATA1)"
+           " values (dateadd(-20 day to current_timestamp), 'POST CZ', 1, 0, 3, 5, 'stara', 'x')");
+    proved("insert into S256 (DATZAPIS, ZPUSDOPR, POCETB, POCETD, DAVKA, CU, NAZEV1, DATA1)"
+           " values (dateadd(-2 day to current_timestamp), 'DPD CZ', 4, 1, 9, 5, 'C:\\DPD\\mpsexp.txt', 'dpd')");
+    db::Transaction tr(dm.pFIBDBData);
+    const QList<bl::OdeslanaDavka> d = bl::NactiOdeslaneDavky(tr, QDate::currentDate());
+    ASSERT_EQ(d.size(), 2);
+    EXPECT_EQ(d[0].zpusDopr, QStringLiteral("POST CZ"));
+    EXPECT_EQ(d[0].davka, 7);
+    EXPECT_EQ(d[0].pocetB, 2);
+    EXPECT_EQ(d[0].pocetD, 1);
+    EXPECT_EQ(d[1].zpusDopr, QStringLiteral("DPD CZ"));
+    EXPECT_TRUE(bl::DavkaKOpakovani(d[0].zpusDopr));
+    EXPECT_FALSE(bl::DavkaKOpakovani(d[1].zpusDopr));
+
+    const std::optional<bl::SouborDavky> s = bl::NactiSouborDavky(tr, d[0].id);
+    ASSERT_TRUE(s);
+    QTemporaryDir jinam;
+    QString chyba;
+    const QString cesta = bl::UlozSouborDavky(*s, jinam.path(), chyba);
+    ASSERT_EQ(cesta, QDir(jinam.path()).filePath("nb007340.121")) << chyba.toStdString();
+    QFile puvodni(QDir(slozka.path()).filePath("nb007340.121")), znovu(cesta);
+    ASSERT_TRUE(puvodni.open(QIODevice::ReadOnly) && znovu.open(QIODevice::ReadOnly));
+    EXPECT_EQ(znovu.readAll(), puvodni.readAll());
+    const std::optional<bl::SouborDavky> w = bl::NactiSouborDavky(tr, d[1].id);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(bl::UlozSouborDavky(*w, jinam.path(), chyba), QDir(jinam.path()).filePath("mpsexp.txt")) << chyba.toStdString();
+    EXPECT_FALSE(bl::NactiSouborDavky(tr, 999999));
+
+    for (const char* n : {"..", "C:\\POSTA\\..", "", "/tmp/", "C:x.txt"}) {
+        chyba.clear();
+        EXPECT_TRUE(bl::UlozSouborDavky({QStringLiteral("POST CZ"), QString::fromUtf8(n), "x"}, jinam.path(), chyba).isEmpty()) << n;
+        EXPECT_FALSE(chyba.isEmpty()) << n;
+    }
+    QFile zed(QDir(jinam.path()).filePath("soubor"));
+    ASSERT_TRUE(zed.open(QIODevice::WriteOnly));
+    zed.close();
+    chyba.clear();
+    EXPECT_TRUE(bl::UlozSouborDavky(*s, QDir(jinam.path()).filePath("soubor/pod"), chyba).isEmpty());
+    EXPECT_FALSE(chyba.isEmpty());
 }
 
 } // namespace datadopravcu_test

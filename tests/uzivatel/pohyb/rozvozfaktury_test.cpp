@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include "accounting/faktury/formu13.h"
 #include "books/seznamknihy.h"
@@ -24,6 +25,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include "support/modalni.h"
+#include "support/tiskovyseznam.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 
@@ -203,12 +205,10 @@ TEST(UzivatelPohybRozvozFaktury, AParcelTypedByHandNeedsAnAddressAndAPhone)
     EXPECT_EQ(k->DBGridD21->rowCount(), 2);
 }
 
-// The post's parcels of a marked invoice written, then "Poslat data": the
-// data file zipped goes to the post's address over the mail server, the batch
-// is recorded and the parcels stamped; a second run finds nothing new.
-TEST(UzivatelPohybRozvozFaktury, ThePostsParcelsGoAsADataFileByMail)
+// The invoice marked in "Faktury vystavené" written as three parcels of the
+// post (cash on delivery) from the dispatch book.
+void postovniBaliky(UzivatelskyProgram& p, TFormS41*& k)
 {
-    UzivatelskyProgram p;
     p.odpovedi().clear();
     faktura();
     ASSERT_TRUE(p.menu({u("Účetnictví"), u("Faktury vystavené")}));
@@ -220,7 +220,7 @@ TEST(UzivatelPohybRozvozFaktury, ThePostsParcelsGoAsADataFileByMail)
     fv->DBGrid1->setFocus();
     UzivatelskyProgram::klavesa(Qt::Key_Space);
     zpracuj();
-    TFormS41* k = kniha(p);
+    k = kniha(p);
     ASSERT_TRUE(k);
     auto* posta = k->findChild<QRadioButton*>(u("ZD_POST CZ"));
     ASSERT_TRUE(posta);
@@ -236,7 +236,17 @@ TEST(UzivatelPohybRozvozFaktury, ThePostsParcelsGoAsADataFileByMail)
     ASSERT_EQ(radky(u("select count(*) from S254 where ZPUSDOPR = 'POST CZ' and DATEMAIL is null")), QStringList{u("3")})
         << radky(u("select ZPUSDOPR, CKOD from S254")).join(u(";")).toStdString() << zpravy(p).toStdString()
         << zpravy(p).toStdString();
+}
 
+// The post's parcels of a marked invoice written, then "Poslat data": the
+// data file zipped goes to the post's address over the mail server, the batch
+// is recorded and the parcels stamped; a second run finds nothing new.
+TEST(UzivatelPohybRozvozFaktury, ThePostsParcelsGoAsADataFileByMail)
+{
+    UzivatelskyProgram p;
+    TFormS41* k = nullptr;
+    postovniBaliky(p, k);
+    ASSERT_TRUE(k);
     netservers::Server smtp(QStringLiteral("smtp"));
     TH002.SMTP_host = QStringLiteral("127.0.0.1");
     TH002.SMTP_port = QString::number(smtp.port());
@@ -278,6 +288,129 @@ TEST(UzivatelPohybRozvozFaktury, ThePostsParcelsGoAsADataFileByMail)
     EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Nebyly nalezeny žádné nové údaje pro výstup dat !")});
     EXPECT_EQ(radky(u("select count(*) from S256")), QStringList{u("1")});
     EXPECT_EQ(smtp.mails().size(), 1);
+}
+
+// The post's data with its barcode sheet; a site range that is no range is
+// refused first. Then the write's batch prints its cash-on-delivery list by
+// F6 from "Zpracované dávky" (its dispatch list of parcels is refused), and
+// the sent batch goes again from "Odeslaná data zásilek".
+TEST(UzivatelPohybRozvozFaktury, TheSentBatchGoesAgainFromItsPageAndTheBatchPrintsItsList)
+{
+    UzivatelskyProgram p;
+    TFormS41* k = nullptr;
+    postovniBaliky(p, k);
+    ASSERT_TRUE(k);
+    const QStringList kody = radky(u("select CKOD from S254 where ZPUSDOPR = 'POST CZ' order by CKOD"));
+    ASSERT_EQ(kody.size(), 3);
+
+    netservers::Server smtp(QStringLiteral("smtp"));
+    TH002.SMTP_host = QStringLiteral("127.0.0.1");
+    TH002.SMTP_port = QString::number(smtp.port());
+    TH002.SMTP_mail = QStringLiteral("sklad@firma.cz");
+    QTemporaryDir slozka;
+    const QString klic = u("\\Software\\Korvantis\\Rozvoz");
+    settings::write(klic, u("KodPostCZ"), u("B1234"));
+    settings::write(klic, u("EmailPOSTCZ"), u("posta@example.cz"));
+    settings::write(klic, u("SlozkaPosta"), slozka.path());
+    settings::write(klic, u("CKpdfPOSTCZ"), u("1"));
+    settings::write(klic, u("RozsahUzlu1"), u("abc"));
+    k->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    auto poslat = [&] {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormSE4*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            d->ListBox1->setCurrentRow(0);
+            QTest::mouseClick(d->btnPoslat, Qt::LeftButton);
+        });
+        klikni(k->btnPoslatData);
+        zpracuj();
+    };
+    p.odpovedi().clear();
+    poslat();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybně nastavený rozsah balíků uzlu 1 (abc) - od-do v celých číslech !")});
+    EXPECT_EQ(radky(u("select count(*) from S256")), QStringList{u("0")});
+    EXPECT_TRUE(smtp.mails().isEmpty());
+    settings::write(klic, u("RozsahUzlu1"), u("-20000000"));
+    p.odpovedi().clear();
+    poslat();
+    EXPECT_EQ(p.odpovedi().texts().value(p.odpovedi().texts().size() - 1), u("Byl proveden export dat pro POST CZ !"))
+        << zpravy(p).toStdString();
+    ASSERT_EQ(smtp.mails().size(), 2);
+    const QByteArray list = netservers::Server::read(smtp.mails()[1]);
+    EXPECT_TRUE(list.contains("carkody_POSTCZ.pdf")) << list.left(2000).toStdString();
+
+    auto stranka = [&](int i) {
+        QTabBar* b = k->PageControl1->tabBar();
+        UzivatelskyProgram::klikni(b, b->tabRect(i).center());
+        zpracuj();
+        return k->PageControl1->currentIndex() == i;
+    };
+    // ---- F6 on the batches page: the current batch is what prints
+    ASSERT_TRUE(stranka(2));
+    ASSERT_EQ(k->GridDavky->rowCount(), 1);
+    ASSERT_EQ(k->GridDavky->item(0, 2)->text(), u("D"));
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(u("TSKPPL01")));
+        klikni(k->btnF6);
+        zpracuj();
+    }
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Dávka dobírek - nelze tisknout seznam balíků !")});
+    QTemporaryDir vystup;
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);   // "Tisknout zkrácený seznam zásilek ?"
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(u("TSKPPL02")));
+        s.pak(ulozNahled(vystup.path(), u("dobirky")));
+        klikni(k->btnF6);
+        zpracuj();
+    }
+    const QString pdf = vystup.filePath(u("dobirky.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << zpravy(p).toStdString();
+    const QString text = testsupport::textPdf(pdf);
+    for (const QString& co : kody + QStringList{u("Seznam dobírkových balíků"), u("POST CZ"), u("Počet balíků: 3"), u("Kolo")})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << "\n" << text.toStdString();
+
+    // ---- the sent batch again, to the post's address only
+    ASSERT_TRUE(stranka(3));
+    ASSERT_EQ(k->GridOdeslane->rowCount(), 1);
+    EXPECT_EQ(k->GridOdeslane->item(0, 1)->text(), u("POST CZ"));
+    ASSERT_TRUE(k->btnPosliDavku->isEnabled());
+    settings::write(klic, u("EmailPOSTCZ"), QString());
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnPosliDavku);
+    zpracuj();
+    EXPECT_EQ(p.odpovedi().texts().value(p.odpovedi().texts().size() - 1),
+              u("Není nastavena mailová adresa pro odeslání souboru zásilek !"))
+        << zpravy(p).toStdString();
+    EXPECT_EQ(smtp.mails().size(), 2);
+    settings::write(klic, u("EmailPOSTCZ"), u("posta@example.cz"));
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);
+    klikni(k->btnPosliDavku);
+    zpracuj();
+    EXPECT_TRUE(zpravy(p).startsWith(u("Opravdu chcete znovu odeslat soubory zásilek\npro POST CZ ze dne "))) << zpravy(p).toStdString();
+    EXPECT_EQ(smtp.mails().size(), 2) << "No sends nothing";
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnPosliDavku);
+    zpracuj();
+    ASSERT_EQ(smtp.mails().size(), 3) << zpravy(p).toStdString();
+    const QByteArray znovu = netservers::Server::read(smtp.mails()[2]);
+    EXPECT_TRUE(znovu.contains("posta@example.cz"));
+    EXPECT_TRUE(znovu.contains("nb001340.121")) << znovu.left(2000).toStdString();
+    const QString zprava = p.odpovedi().texts().value(p.odpovedi().texts().size() - 1);
+    const QString zacatek = u("Na email posta@example.cz byl odeslán soubor ");
+    ASSERT_TRUE(zprava.startsWith(zacatek) && zprava.endsWith(u("nb001340.121 !"))) << zprava.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(zprava.mid(zacatek.size()).chopped(2))) << zprava.toStdString();
+    EXPECT_EQ(radky(u("select count(*) from S256")), QStringList{u("1")}) << "a resend records no batch";
+    settings::write(klic, u("CKpdfPOSTCZ"), QString());
+    settings::write(klic, u("RozsahUzlu1"), QString());
 }
 
 } // namespace uzivatel_pohyb_rozvozfaktury_test
