@@ -7,6 +7,7 @@
 #include "platform/codepage.h"
 #include "platform/db/query.h"
 #include "platform/zip.h"
+#include "shared/text/texts.h"
 #include "stock/rozvoz/sluzbabaliku.h"
 #include "stock/rozvoz/stitky.h"
 
@@ -36,6 +37,45 @@ QString vlevo(const QString& t, int sirka) { return t.left(sirka).leftJustified(
 QString mezery(int n) { return QString(n, QLatin1Char(' ')); }
 QString vpravo(const QString& t, int sirka) { return t.rightJustified(sirka, QLatin1Char(' '), true); }
 QString nuly(int64_t n, int sirka) { return QString::number(n).rightJustified(sirka, QLatin1Char('0'), true); }
+
+// The carrier's file counter, which starts again with the year; the batch
+// takes its number.
+int dalsiCitacSouboru(db::Transaction& tr, DavkaDat& davka)
+{
+    int citac = 0;
+    db::Query h(tr, QStringLiteral("select CisDavky, DatDavky from HC12 where (ZpusDopr = :ZpusDopr)"));
+    h.ParamByName(QStringLiteral("ZpusDopr")).setString(davka.zpusDopr);
+    h.ExecQuery();
+    if (!h.Eof()) {
+        const int c = h.field(0).AsInteger();
+        const QDate d = h.field(1).AsDate();
+        if (c >= 0 && d.isValid() && d.year() >= davka.cas.date().year()) citac = c;
+    }
+    davka.davka = citac + 1;
+    return davka.davka;
+}
+
+bool samaCisla(const QString& t, int delka)
+{
+    if (t.size() != delka) return false;
+    for (const QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return true;
+}
+
+// DPD reads its records in plain capitals: no diacritics, a-z raised; the
+// separator cannot stand inside a field.
+QString velkaDPD(const QString& t)
+{
+    QString r = OdstranDiakritiku(t);
+    for (QChar& c : r) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
+        else if (c == QLatin1Char(';') || c == QLatin1Char('\r') || c == QLatin1Char('\n')) c = QLatin1Char(' ');
+    }
+    return r;
+}
+
+QString kodDPD(const QString& ckod) { return ckod.trimmed().mid(1, 10); }
 
 QString kodZasilky(const ZasilkaDat& z)
 {
@@ -99,6 +139,8 @@ QList<ZasilkaDat> NactiNeodeslane(db::Transaction& tr, const QString& zpusDopr, 
         z.pocetBal = q.FieldByName(QStringLiteral("POCETBAL")).AsInteger();
         z.nazevDO = pole("NAZEVDO");
         z.nazev1 = pole("NAZEV1");
+        z.nazev2 = pole("NAZEV2");
+        z.jmeno = pole("JMENO");
         z.psc = pole("PSC");
         z.misto = pole("MISTO");
         z.ulice = pole("ULICE");
@@ -288,20 +330,7 @@ KrokDopravce::Vysledek KrokPostaSoubor::proved(db::Transaction& tr, const QList<
             return Vysledek::Chyba;
         }
     }
-    // the file counter starts again with the year
-    int citac = 0;
-    {
-        db::Query h(tr, QStringLiteral("select CisDavky, DatDavky from HC12 where (ZpusDopr = :ZpusDopr)"));
-        h.ParamByName(QStringLiteral("ZpusDopr")).setString(davka.zpusDopr);
-        h.ExecQuery();
-        if (!h.Eof()) {
-            const int c = h.field(0).AsInteger();
-            const QDate d = h.field(1).AsDate();
-            if (c >= 0 && d.isValid() && d.year() >= davka.cas.date().year()) citac = c;
-        }
-    }
-    ++citac;
-    davka.davka = citac;
+    const int citac = dalsiCitacSouboru(tr, davka);
     const QDir dir(slozka);
     if (slozka.trimmed().isEmpty() || !dir.exists()) {
         chyba = QStringLiteral("Složka souborů zásilek (%1) neexistuje !").arg(slozka);
@@ -338,6 +367,120 @@ KrokDopravce::Vysledek KrokPostaSoubor::proved(db::Transaction& tr, const QList<
         chyba = QStringLiteral("Čárové kódy zásilek se nepodařilo odeslat na %1 !").arg(adresa);
         return Vysledek::Chyba;
     }
+    return Vysledek::Hotovo;
+}
+
+QString ChybaNastaveniDPD(const NastaveniDPDDat& n)
+{
+    if (!samaCisla(n.depo, 4)) return QStringLiteral("Chybně nastavené depo DPD (%1) - 4 číslice !").arg(n.depo.left(20));
+    if (!samaCisla(n.zakaznik, 11))
+        return QStringLiteral("Chybně nastavené číslo zákazníka DPD (%1) - 11 číslic !").arg(n.zakaznik.left(20));
+    if (n.delis.trimmed().isEmpty() || n.delis.size() > 20 || n.delis.contains(QLatin1Char(';')) || n.delis.contains(QLatin1Char('/'))
+        || n.delis.contains(QLatin1Char('\\')))
+        return QStringLiteral("Chybně nastavený uživatel DELIS DPD (%1) !").arg(n.delis.left(20));
+    return {};
+}
+
+QString SouborDatDPD(const NastaveniDPDDat& n, const QDateTime& cas)
+{
+    return QStringLiteral("MPSEXPDATA_") + n.delis + QStringLiteral("_CUST_") + n.depo + QStringLiteral("_D")
+           + cas.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("T") + cas.toString(QStringLiteral("hhmmss"));
+}
+
+QStringList RadkyDPD(const QList<ZasilkaDat>& zasilky, const NastaveniDPDDat& n, const OdesilatelDat& o, const QDateTime& cas,
+                     int citac)
+{
+    const QString dnes = cas.toString(QStringLiteral("yyyyMMdd")), ted = cas.toString(QStringLiteral("hhmmss"));
+    QStringList r;
+    r << QStringLiteral("# FILE;%1;%2;%3;%4;%5;").arg(n.delis, n.depo, dnes, ted).arg(citac);
+    r << QStringLiteral(
+        "# DEF;MPSEXP:HEADER;MPSID;MPSCOMP;MPSCOMPLBL;MPSCREF1;MPSCREF2;MPSCREF3;MPSCREF4;MPSCOUNT;MPSVOLUME;MPSWEIGHT;SDEPOT;"
+        "SCUSTID;SCUSTSUBID;DELISUSR;SNAME1;SNAME2;SSTREET;sHOUSENO;SCOUNTRYN;SPOSTAL;SCITY;SCONTACT;SPHONE;SFAX;SEMAIL;"
+        "SCOMMENT;SILN;CDATE;CTIME;CUSER;HARDWARE;RDEPOT;ESORT;RCUSTID;RNAME1;RNAME2;RSTREET;RHOUSENO;RCOUNTRYN;RSTATE;RPOSTAL;"
+        "RCITY;RCONTACT;RPHONE;RFAX;REMAIL;RCOMMENT;RILN;MPSSERVICE;MPSSDATE;MPSSTIME;LATEPICKUP;UMVER;UMVERREF;PODMAN;;");
+    r << QStringLiteral("# DEF;MPSEXP:PARCEL;MPSID;PARCELNO;CREF1;CREF2;CREF3;CREF4;DELISUSR;SERVICE;VOLUME;WEIGHT;HINSURE;"
+                        "HINSAMOUNT;HINSCURRENCY;HINSCONTENT;HAZLQ;;");
+    r << QStringLiteral(
+        "# DEF;MPSEXP:COD;MPSID;PARCELNO;NAMOUNT;NCURR;NINKASSO;NPURPOSE;SBKCODE;SBKNAME;SACCOUNT;SACCNAME;IBAN;BIC;;");
+    r << QStringLiteral("# DEF;MPSEXP:MSG;MPSID;MSGTYPE1;MSGVALUE1;MSGRULE1;MSGLANG1;MSGTYPE2;MSGVALUE2;MSGRULE2;MSGLANG2;"
+                        "MSGTYPE3;MSGVALUE3;MSGRULE3;MSGLANG3;MSGTYPE4;MSGVALUE4;MSGRULE4;MSGLANG4;MSGTYPE5;MSGVALUE5;"
+                        "MSGRULE5;MSGLANG5;;");
+    r << QStringLiteral("# DEF;MPSEXP:PERS;MPSID;PERSDELIVERY;PERSFLOOR;PERSBUILDING;PERSDEPARTMENT;PERSNAME;PERSPHONE;PERSID;"
+                        "ODEPOT;ONAME1;ONAME2;OSTREET;OHOUSENO;OCOUNTRYN;OSTATE;OPOSTAL;OCITY;OPHONE;OEMAIL;OILN;;");
+    r << QStringLiteral("# DEF;MPSEXP:SWAP;MPSID;PARCELNO;PARCELNOBACK;SERVICEBACK;;");
+    // hundredths: of a kilogram for the weight (tens of grams), of a crown for the amount
+    auto setiny = [](const Currency& c) { return (c * int64_t(100)).toString(0); };
+    auto zaznam = [](const QStringList& pole) {
+        QString z;
+        for (const QString& p : pole) z += velkaDPD(p) + QLatin1Char(';');
+        return z;
+    };
+    auto cut = [](const QString& t, int n) { return t.trimmed().left(n); };
+    QString mpsid, sluzba;
+    int64_t faktura = -1;
+    for (const ZasilkaDat& z : zasilky) {
+        if (z.faktura != faktura || mpsid.isEmpty()) {
+            faktura = z.faktura;
+            mpsid = QStringLiteral("B2C") + n.depo + kodDPD(z.ckod) + dnes;
+            sluzba = z.druh == QLatin1String("D") ? QStringLiteral("109") : QStringLiteral("101");
+            r << zaznam({QStringLiteral("HEADER"), mpsid, QStringLiteral("2"), QStringLiteral("0"), {}, {}, {}, {},
+                         QString::number(z.pocetBal), QStringLiteral("0"), setiny(z.vahaCelk), n.depo, n.zakaznik,
+                         QStringLiteral("000"), n.delis, o.nazev.trimmed(), {}, o.ulice, {}, QStringLiteral("203"), o.psc,
+                         o.misto, {}, o.telefon, {}, o.email, {}, {}, dnes, ted, {}, QStringLiteral("K"), {}, {}, {},
+                         cut(z.nazev1, 35), cut(z.nazev2, 35), cut(z.ulice, 35), {}, QStringLiteral("203"), {}, z.psc,
+                         cut(z.misto, 35), cut(z.jmeno, 35), cut(z.telefon, 30), {}, cut(z.email, 50), {}, {}, sluzba, {}, {},
+                         {}, {}, {}, {}});
+        }
+        const QString cislo = n.depo + kodDPD(z.ckod);
+        r << zaznam({QStringLiteral("PARCEL"), mpsid, cislo, {}, {}, {}, {}, n.delis, sluzba, {}, setiny(z.vahaCelk),
+                     QStringLiteral("0"), {}, QStringLiteral("CZK"), {}, {}});
+        if (z.druh == QLatin1String("D"))
+            r << zaznam({QStringLiteral("COD"), mpsid, cislo, setiny(z.pkcd), QStringLiteral("CZK"), QStringLiteral("1"),
+                         QString::number(z.faktura), {}, {}, {}, {}, {}, {}});
+    }
+    r << QStringLiteral("# END;%1;").arg(citac);
+    return r;
+}
+
+KrokDopravce::Vysledek KrokDPDSoubor::proved(db::Transaction& tr, const QList<ZasilkaDat>& zasilky, DavkaDat& davka)
+{
+    if (zasilky.isEmpty()) return Vysledek::Nic;
+    chyba = ChybaNastaveniDPD(nastaveni);
+    if (!chyba.isEmpty()) return Vysledek::Chyba;
+    for (const ZasilkaDat& z : zasilky) {
+        if (!samaCisla(kodDPD(z.ckod), 10)) {
+            chyba = QStringLiteral("Číslo balíku %1 nelze poslat DPD !").arg(z.ckod);
+            return Vysledek::Chyba;
+        }
+    }
+    const QDir dir(slozka);
+    if (slozka.trimmed().isEmpty() || !dir.exists()) {
+        chyba = QStringLiteral("Složka souborů zásilek (%1) neexistuje !").arg(slozka);
+        return Vysledek::Chyba;
+    }
+    const int citac = dalsiCitacSouboru(tr, davka);
+    const QString soubor = dir.filePath(SouborDatDPD(nastaveni, davka.cas));
+    const QByteArray obsah = codepage::encode(RadkyDPD(zasilky, nastaveni, odesilatel, davka.cas, citac).join(QStringLiteral("\r\n"))
+                                                  + QStringLiteral("\r\n"),
+                                              "windows-1250");
+    auto zapis = [&](const QString& f, const QByteArray& data) {
+        QFile o(f);
+        if (o.open(QIODevice::WriteOnly | QIODevice::Truncate) && o.write(data) == data.size()) return true;
+        chyba = QStringLiteral("Soubor %1 nelze zapsat !").arg(f);
+        return false;
+    };
+    const QString znacka = soubor + QStringLiteral(".sem");
+    if (!zapis(soubor, obsah) || !zapis(znacka, "1\r\n")) return Vysledek::Chyba;
+    // the marker tells DPD the file is whole: it goes only after the file
+    for (const QString& f : {soubor, znacka}) {
+        if (!nahraj || !nahraj(f)) {
+            chyba = QStringLiteral("Při odeslání souboru %1 na ftp došlo k chybě !").arg(f);
+            return Vysledek::Chyba;
+        }
+    }
+    for (const ZasilkaDat& z : zasilky) (z.druh == QLatin1String("D") ? davka.pocetD : davka.pocetB) += 1;
+    davka.nazvy = {QFileInfo(soubor).fileName()};
+    davka.data = {obsah};
     return Vysledek::Hotovo;
 }
 

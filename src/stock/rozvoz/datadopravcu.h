@@ -26,7 +26,7 @@ struct ZasilkaDat {
     QString ckod, druh, typ;
     int64_t faktura = 0;
     int poradiBal = 0, pocetBal = 0;
-    QString nazevDO, nazev1, psc, misto, ulice, telefon, email;
+    QString nazevDO, nazev1, nazev2, psc, misto, ulice, telefon, email, jmeno;
     Currency vahaCelk, pkcd;
     QString ico;
 };
@@ -117,6 +117,37 @@ public:
     QString kodZakaznika, slozka, adresa, predmet, telefonOdesilatele, emailOdesilatele;
     QString souborKodu, predmetKodu, firma;
     std::function<bool(const QString& adresa, const QString& predmet, const QString& priloha)> posli;
+    Vysledek proved(db::Transaction& tr, const QList<ZasilkaDat>& zasilky, DavkaDat& davka) override;
+};
+
+// ---- DPD's data file (MPSEXP)
+
+// The installation at DPD: its depot (four digits), customer number (eleven
+// digits) and DELIS user.
+struct NastaveniDPDDat {
+    QString depo, zakaznik, delis;
+};
+// What is wrong with the settings, empty when nothing.
+QString ChybaNastaveniDPD(const NastaveniDPDDat& n);
+// The sender as the firm is registered.
+struct OdesilatelDat {
+    QString nazev, ulice, psc, misto, telefon, email;
+};
+// The lines of the file of counter `citac` made at `cas` (each without its CR LF).
+QStringList RadkyDPD(const QList<ZasilkaDat>& zasilky, const NastaveniDPDDat& n, const OdesilatelDat& o, const QDateTime& cas,
+                     int citac);
+// The file's name (no extension) and its marker's.
+QString SouborDatDPD(const NastaveniDPDDat& n, const QDateTime& cas);
+
+// The DPD step: the file and its marker (".sem", "1") in `slozka`, both
+// uploaded by `nahraj` (false when the file did not go), the yearly file
+// counter raised.
+class KrokDPDSoubor : public KrokDopravce {
+public:
+    NastaveniDPDDat nastaveni;
+    OdesilatelDat odesilatel;
+    QString slozka;
+    std::function<bool(const QString& soubor)> nahraj;
     Vysledek proved(db::Transaction& tr, const QList<ZasilkaDat>& zasilky, DavkaDat& davka) override;
 };
 

@@ -30,6 +30,7 @@
 #include "shared/context/th002.h"
 #include "shared/dialogs/formse4.h"
 #include "shared/startup/formh02.h"
+#include "shared/transfer/ftpprenos.h"
 #include "stock/forms01.h"
 #include "stock/rozvoz/cislawedo.h"
 #include "stock/rozvoz/datadopravcu.h"
@@ -615,7 +616,7 @@ void TFormS41::postavVstup()
     connect(btnArchPSB, &QPushButton::clicked, this, [this] { btnArchPSClick(QStringLiteral("B")); });
     connect(btnArchPSD, &QPushButton::clicked, this, [this] { btnArchPSClick(QStringLiteral("D")); });
     btnKodyPosta->setToolTip(QStringLiteral("Arch čárových kódů balíků zápisu označeného balíku"));
-    btnPoslatData->setToolTip(QStringLiteral("Data balíků České pošty; data PPL, GLS, DPD a 123 Kurýr přijdou s další prací na rozvozu"));
+    btnPoslatData->setToolTip(QStringLiteral("Data balíků České pošty a DPD; data PPL, GLS a 123 Kurýr přijdou s další prací na rozvozu"));
     connect(btnPoslatData, &QPushButton::clicked, this, [this] { btnPoslatDataClick(); });
     btnStitky->setEnabled(false);
     btnStitky->setToolTip(QStringLiteral("Štítky posledního zápisu"));
@@ -1108,7 +1109,7 @@ void TFormS41::UzavTiskPS(const QString& druh)
 
 bool TFormS41::DopravceSDaty(const QString& zpusDopr)
 {
-    return zpusDopr == QLatin1String("POST CZ") || zpusDopr == QLatin1String("POST BAL");
+    return zpusDopr == QLatin1String("POST CZ") || zpusDopr == QLatin1String("POST BAL") || zpusDopr == QLatin1String("DPD CZ");
 }
 
 void TFormS41::btnPoslatDataClick()
@@ -1145,8 +1146,33 @@ void TFormS41::PosliData(const QString& zpusDopr)
     const bl::RozsahUzlu rozsah = *r;
     bl::KrokPostaFronta fronta;
     bl::KrokPostaSoubor soubor;
+    bl::KrokDPDSoubor dpd;
     bl::KrokDopravce* krok = &fronta;
-    if (cti("API_POSTCZ") != QLatin1String("1")) {
+    if (zpusDopr == QLatin1String("DPD CZ")) {
+        dpd.nastaveni = {cti("DPDDepo"), cti("DPDZakaznik"), cti("DPDDelis")};
+        const QString chyba = bl::ChybaNastaveniDPD(dpd.nastaveni);
+        if (!chyba.isEmpty()) {
+            ui::ShowMessage(chyba);
+            return;
+        }
+        dpd.odesilatel = {TH002.Nazev.str().trimmed(), TH002.Ulice.str().trimmed(),  TH002.PSC.str().trimmed(),
+                          TH002.Misto.str().trimmed(), TH002.Telefon1.str().trimmed(), TH002.AdresaEmail.str().trimmed()};
+        dpd.slozka = cti("SlozkaDPD", QDir(pracovniSlozka()).filePath(QStringLiteral("DPD")));
+        QDir().mkpath(dpd.slozka);
+        const QString host = cti("DPD_host"), user = cti("DPD_user"), dire = cti("DPD_dire");
+        // the password is kept sealed; the transfer opens it for the connection only
+        const QString heslo = settings::read(kKlicStitku, QStringLiteral("DPD_pasw"), QString()).toString();
+        if (host.isEmpty()) {
+            ui::ShowMessage(QStringLiteral("Není nastaven FTP server DPD !"));
+            return;
+        }
+        dpd.nahraj = [host, user, heslo, dire](const QString& f) {
+            bool chyba = true;
+            PosliNaFtp(host, user, heslo, dire, QString(), f, QString(), chyba);
+            return !chyba;
+        };
+        krok = &dpd;
+    } else if (cti("API_POSTCZ") != QLatin1String("1")) {
         soubor.kodZakaznika = zpusDopr == QLatin1String("POST BAL") ? cti("KodPostBAL")
                               : uzel == 2                          ? cti("KodPostCZUzel2")
                                                                    : cti("KodPostCZ");

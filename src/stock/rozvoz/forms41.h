@@ -132,7 +132,7 @@ public:
     // issued-invoice book, every line a parcel.
     void btnFakturyClick();
     void UzavTiskPS(const QString& druh);
-    // The carriers whose parcel data the book sends (Česká pošta).
+    // The carriers whose parcel data the book sends (Česká pošta, DPD).
     static bool DopravceSDaty(const QString& zpusDopr);
     // "Poslat data": the carrier chosen among those, its data sent.
     void btnPoslatDataClick();

@@ -10,7 +10,10 @@
 #include "books/provadecukonu.h"
 #include "platform/codepage.h"
 #include "platform/db/query.h"
+#include "platform/netservers.h"
+#include "platform/secrets.h"
 #include "platform/zip.h"
+#include "shared/transfer/ftpprenos.h"
 #include "shared/firmatest.h"
 #include "stock/rozvoz/datadopravcu.h"
 #include "support/pdftext.h"
@@ -355,6 +358,208 @@ TEST_F(DataPosty, AStoredBatchIsListedAndItsFileWrittenAgain)
     chyba.clear();
     EXPECT_TRUE(bl::UlozSouborDavky(*s, QDir(jinam.path()).filePath("soubor/pod"), chyba).isEmpty());
     EXPECT_FALSE(chyba.isEmpty());
+}
+
+// ---- DPD
+
+bl::ZasilkaDat dpdBalik(int64_t faktura, const char* ckod, const char* druh, int poradi, int pocet, const char* vaha,
+                        const char* pkcd, const char* nazev = "Jiří Šťastný")
+{
+    bl::ZasilkaDat z;
+    z.faktura = faktura;
+    z.ckod = QString::fromLatin1(ckod);
+    z.druh = QString::fromLatin1(druh);
+    z.poradiBal = poradi;
+    z.pocetBal = pocet;
+    z.vahaCelk = *Currency::parse(QString::fromLatin1(vaha));
+    z.pkcd = *Currency::parse(QString::fromLatin1(pkcd));
+    z.nazev1 = QString::fromUtf8(nazev);
+    z.nazev2 = QStringLiteral("Sklad");
+    z.ulice = QStringLiteral("Dlouhá 5");
+    z.psc = QStringLiteral("11000");
+    z.misto = QStringLiteral("Praha");
+    z.jmeno = QStringLiteral("Řehoř");
+    z.telefon = QStringLiteral("603 123 456");
+    z.email = QStringLiteral("a@b.cz");
+    return z;
+}
+
+// Two invoices of two parcels each: one file line, the six definitions, a
+// header per invoice with the service of its first parcel, a parcel line
+// each, a cash-on-delivery line for each 'D' parcel, the end; plain
+// capitals, names cut to 35, weights in tens of grams, amounts in hellers.
+TEST(DataDopravcu, TheDpdFileFollowsItsLayout)
+{
+    const bl::NastaveniDPDDat n{QStringLiteral("1234"), QStringLiteral("12345678901"), QStringLiteral("delis7")};
+    const bl::OdesilatelDat o{QStringLiteral(" Pneu Černý "), QStringLiteral("Úzká 1"), QStringLiteral("60200"),
+                              QStringLiteral("Brno"), QStringLiteral("541 000 111"), QStringLiteral("pneu@cerny.cz")};
+    const QList<bl::ZasilkaDat> z = {dpdBalik(250001, "01100000011", "B", 1, 2, "2.347", "0"),
+                                     dpdBalik(250001, "01100000012", "D", 2, 2, "1", "1234.5"),
+                                     dpdBalik(250002, "01100000021", "D", 1, 2, "0.5", "99.99",
+                                              "Společnost s ručením omezeným Žluťoučký kůň a syn"),
+                                     dpdBalik(250002, "01100000022", "D", 2, 2, "0.5", "0")};
+    const QDateTime cas(QDate(2026, 3, 4), QTime(9, 5, 7));
+    const QStringList r = bl::RadkyDPD(z, n, o, cas, 12);
+    ASSERT_EQ(r.size(), 1 + 6 + 2 + 4 + 3 + 1) << r.join('\n').toStdString();
+    EXPECT_EQ(r[0].toStdString(), std::string("# FILE;delis7;1234;20260304;090507;12;"));
+    for (int i = 1; i <= 6; ++i) EXPECT_TRUE(r[i].startsWith("# DEF;MPSEXP:") && r[i].endsWith(";;")) << i;
+    EXPECT_TRUE(r[1].contains(";sHOUSENO;")) << "the definitions as they stand";
+    EXPECT_EQ(r.last(), QStringLiteral("# END;12;"));
+    QStringList druhy;
+    for (int i = 7; i < r.size() - 1; ++i) druhy << r[i].section(';', 0, 0);
+    EXPECT_EQ(druhy, (QStringList{"HEADER", "PARCEL", "PARCEL", "COD", "HEADER", "PARCEL", "COD", "PARCEL", "COD"}));
+
+    const QStringList h = r[7].split(';');
+    ASSERT_EQ(h.size(), 57) << r[7].toStdString();
+    EXPECT_EQ(h[1], QStringLiteral("B2C1234110000001120260304"));
+    EXPECT_EQ(h.mid(2, 2), (QStringList{"2", "0"}));
+    EXPECT_EQ(h[8], QStringLiteral("2"));
+    EXPECT_EQ(h[10], QStringLiteral("235")) << "2.347 kg";
+    EXPECT_EQ(h.mid(11, 5), (QStringList{"1234", "12345678901", "000", "DELIS7", "PNEU CERNY"}));
+    EXPECT_EQ(h[17], QStringLiteral("UZKA 1"));
+    EXPECT_EQ(h.mid(19, 3), (QStringList{"203", "60200", "BRNO"}));
+    EXPECT_EQ(h[23], QStringLiteral("541 000 111"));
+    EXPECT_EQ(h[25], QStringLiteral("PNEU@CERNY.CZ"));
+    EXPECT_EQ(h.mid(28, 2), (QStringList{"20260304", "090507"}));
+    EXPECT_EQ(h[31], QStringLiteral("K"));
+    EXPECT_EQ(h.mid(35, 3), (QStringList{"JIRI STASTNY", "SKLAD", "DLOUHA 5"}));
+    EXPECT_EQ(h.mid(39, 9), (QStringList{"203", "", "11000", "PRAHA", "REHOR", "603 123 456", "", "A@B.CZ", ""}));
+    EXPECT_EQ(h[49], QStringLiteral("101")) << "the invoice's first parcel is ordinary";
+    EXPECT_TRUE(r[7].endsWith(QStringLiteral(";101;;;;;;;"))) << r[7].toStdString();
+    EXPECT_EQ(r[8].toStdString(), std::string("PARCEL;B2C1234110000001120260304;12341100000011;;;;;DELIS7;101;;235;0;;CZK;;;"));
+    EXPECT_EQ(r[9].toStdString(), std::string("PARCEL;B2C1234110000001120260304;12341100000012;;;;;DELIS7;101;;100;0;;CZK;;;"));
+    EXPECT_EQ(r[10].toStdString(), std::string("COD;B2C1234110000001120260304;12341100000012;123450;CZK;1;250001;;;;;;;"));
+    const QStringList h2 = r[11].split(';');
+    EXPECT_EQ(h2[1], QStringLiteral("B2C1234110000002120260304"));
+    EXPECT_EQ(h2[35], QStringLiteral("SPOLECNOST S RUCENIM OMEZENYM ZLUTO")) << "cut to 35";
+    EXPECT_EQ(h2[49], QStringLiteral("109"));
+    EXPECT_EQ(r[13].toStdString(), std::string("COD;B2C1234110000002120260304;12341100000021;9999;CZK;1;250002;;;;;;;"));
+    EXPECT_EQ(r[14].section(';', 8, 8), QStringLiteral("109"));
+    EXPECT_EQ(bl::SouborDatDPD(n, cas), QStringLiteral("MPSEXPDATA_delis7_CUST_1234_D20260304T090507"));
+
+    // a field cannot break the record
+    const QStringList s = bl::RadkyDPD({dpdBalik(7, "01100000011", "B", 1, 1, "1", "0", "A;B\nC")}, n, o, cas, 1);
+    EXPECT_EQ(s[7].split(";").size(), 57) << s[7].toStdString();
+
+    const std::pair<bl::NastaveniDPDDat, bool> nastaveni[] = {
+        {n, true},
+        {{"123", "12345678901", "d"}, false},
+        {{"12a4", "12345678901", "d"}, false},
+        {{"1234", "1234567890", "d"}, false},
+        {{"1234", "1234567890x", "d"}, false},
+        {{"1234", "12345678901", ""}, false},
+        {{"1234", "12345678901", "a;b"}, false},
+        {{"1234", "12345678901", "../x"}, false},
+        {{"1234", "12345678901", QString(30, 'd')}, false}};
+    for (const auto& [c, dobre] : nastaveni) EXPECT_EQ(bl::ChybaNastaveniDPD(c).isEmpty(), dobre) << c.depo.toStdString() << c.delis.toStdString();
+}
+
+// The DPD file and its marker uploaded to DPD's server (one on 127.0.0.1,
+// log-in over TLS, the password kept sealed), the batch recorded with the
+// file, the parcels stamped; a failed upload leaves nothing in the database
+// and the marker not sent, and a rerun sends.
+struct DataDPD : netservers::SAutoritou<firmatest::FirmaTest> {
+    QTemporaryDir slozka;
+    void SetUp() override
+    {
+        SAutoritou::SetUp();
+        proved("insert into HC12 (ZPUSDOPR, NAZEVDO, KOD, CISDAVKY, DATDAVKY, KNIHAB, KNIHAD, TISKSTITKU, MAXPOCET, MAXVAHA, MAIL3)"
+               " values ('DPD CZ', 'DPD CZ s.r.o.', 3, 4, current_date, 31, 32, 2, 5, 30, 0)");
+        int i = 0;
+        for (const char* c : {"01300000011", "01300000012", "01300000021"}) {
+            ++i;
+            proved(QStringLiteral("insert into S254 (ID, CKOD, ZPUSDOPR, TYP, DRUH, FAKTURA, PORADIBAL, POCETBAL, NAZEV1, PSC, MISTO,"
+                                  " ULICE, TELEFON, VAHACELK, PKCD) values (%1, '%2', 'DPD CZ', 'B', '%3', %4, %5, %6, 'Novák',"
+                                  " '11000', 'Praha', 'Dlouhá 5', '603', 1.5, %7)")
+                       .arg(11000000 + i)
+                       .arg(QString::fromLatin1(c))
+                       .arg(i == 3 ? "D" : "B")
+                       .arg(i == 3 ? 250002 : 250001)
+                       .arg(i == 3 ? 1 : i)
+                       .arg(i == 3 ? 1 : 2)
+                       .arg(i == 3 ? 500 : 0));
+        }
+    }
+    QStringList radky(const QString& sql) { return testsupport::orezaneRadky(dm.pFIBDBData, sql); }
+    TVysledekUkonu posli(bl::KrokDopravce& k, const QDateTime& cas)
+    {
+        db::Transaction tr(dm.pFIBDBData);
+        TProvadecUkonu p(tr);
+        TUkonKnihy u;
+        u.prace = [&](TTransakceKnihy& t) { bl::PosliData(t.rok, QStringLiteral("DPD CZ"), bl::RozsahUzluVychozi(1), cas, 5, k); };
+        return p.Proved(u, QStringLiteral("S254"));
+    }
+};
+
+TEST_F(DataDPD, TheFileAndItsMarkerGoToDpdsServerAndTheBatchIsRecorded)
+{
+    netservers::Server ftp(QStringLiteral("ftp"), {"--cert", certs->cert(), "--key", certs->key(), "--user", "dpd", "--password", "Heslo-7"});
+    QDir().mkpath(ftp.file(QStringLiteral("in")));
+    bl::KrokDPDSoubor k;
+    k.nastaveni = {QStringLiteral("1234"), QStringLiteral("12345678901"), QStringLiteral("delis7")};
+    k.odesilatel = {QStringLiteral("Firma"), {}, {}, {}, {}, {}};
+    k.slozka = slozka.path();
+    QString heslo = secrets::seal(QStringLiteral("spatne"));
+    const QString adresa = QStringLiteral("127.0.0.1:%1").arg(ftp.port());
+    QStringList nahrane;
+    k.nahraj = [&](const QString& f) {
+        bool chyba = true;
+        PosliNaFtp(adresa, QStringLiteral("dpd"), heslo, QStringLiteral("in"), QString(), f, QString(), chyba);
+        if (!chyba) nahrane << QFileInfo(f).fileName();
+        return !chyba;
+    };
+    const QDateTime cas(QDate::currentDate(), QTime(10, 0, 1));
+    const QString jmeno = QStringLiteral("MPSEXPDATA_delis7_CUST_1234_D") + cas.toString(QStringLiteral("yyyyMMdd'T'hhmmss"));
+
+    TVysledekUkonu v = posli(k, cas);
+    EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto);
+    EXPECT_TRUE(v.zprava.contains(QStringLiteral("na ftp došlo k chybě"))) << v.zprava.toStdString();
+    EXPECT_TRUE(nahrane.isEmpty());
+    EXPECT_FALSE(QFile::exists(ftp.file("in/" + jmeno + ".sem"))) << "no marker for a file that did not go";
+    EXPECT_EQ(radky("select count(*) from S256"), QStringList{"0"});
+    EXPECT_EQ(radky("select CISDAVKY from HC12 where ZPUSDOPR = 'DPD CZ'"), QStringList{"4"});
+    EXPECT_EQ(radky("select count(*) from S254 where DATEMAIL is not null"), QStringList{"0"});
+
+    heslo = secrets::seal(QStringLiteral("Heslo-7"));
+    v = posli(k, cas);
+    ASSERT_EQ(v.stav, TVysledekUkonu::Stav::Hotovo) << v.zprava.toStdString();
+    EXPECT_EQ(nahrane, (QStringList{jmeno, jmeno + ".sem"}));
+    const QByteArray data = netservers::Server::read(ftp.file("in/" + jmeno));
+    EXPECT_EQ(netservers::Server::read(ftp.file("in/" + jmeno + ".sem")).trimmed(), QByteArray("1"));
+    const QStringList r = QString::fromLatin1(data).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(r.size(), 1 + 6 + 2 + 3 + 1 + 1) << data.toStdString();
+    EXPECT_TRUE(r[0].endsWith(";5;")) << r[0].toStdString();
+    EXPECT_EQ(r.last(), QStringLiteral("# END;5;"));
+    EXPECT_EQ(radky("select ZPUSDOPR, POCETB, POCETD, DAVKA, NAZEV1 from S256"), QStringList{"DPD CZ|2|1|5|" + jmeno});
+    EXPECT_EQ(radky("select CISDAVKY from HC12 where ZPUSDOPR = 'DPD CZ'"), QStringList{"5"});
+    EXPECT_EQ(radky("select count(*) from S254 where DAVKA = 5 and DATEMAIL is not null"), QStringList{"3"});
+    db::Transaction tr(dm.pFIBDBData);
+    const std::optional<bl::SouborDavky> ulozeny = bl::NactiSouborDavky(tr, cislo("select max(ID) from S256"));
+    ASSERT_TRUE(ulozeny);
+    EXPECT_EQ(ulozeny->data, data);
+}
+
+TEST_F(DataDPD, BadSettingsOrAParcelCodeDpdCannotReadSendNothing)
+{
+    bl::KrokDPDSoubor k;
+    k.slozka = slozka.path();
+    int nahrano = 0;
+    k.nahraj = [&](const QString&) { return ++nahrano > 0; };
+    k.nastaveni = {QStringLiteral("12"), QStringLiteral("12345678901"), QStringLiteral("d")};
+    TVysledekUkonu v = posli(k, QDateTime::currentDateTime());
+    EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto);
+    EXPECT_TRUE(v.zprava.contains(QStringLiteral("depo DPD"))) << v.zprava.toStdString();
+    k.nastaveni.depo = QStringLiteral("1234");
+    proved("update S254 set CKOD = '0130000A021' where ID = 11000003");
+    v = posli(k, QDateTime::currentDateTime());
+    EXPECT_TRUE(v.zprava.contains(QStringLiteral("0130000A021"))) << v.zprava.toStdString();
+    proved("update S254 set CKOD = '01300000021' where ID = 11000003");
+    k.slozka = QDir(slozka.path()).filePath("neni");
+    v = posli(k, QDateTime::currentDateTime());
+    EXPECT_TRUE(v.zprava.contains(QStringLiteral("neexistuje"))) << v.zprava.toStdString();
+    EXPECT_EQ(nahrano, 0);
+    EXPECT_EQ(radky("select count(*) from S256"), QStringList{"0"});
+    EXPECT_EQ(radky("select CISDAVKY from HC12 where ZPUSDOPR = 'DPD CZ'"), QStringList{"4"});
 }
 
 } // namespace datadopravcu_test
