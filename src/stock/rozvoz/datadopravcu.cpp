@@ -114,6 +114,33 @@ std::optional<RozsahUzlu> RozsahUzluZNastaveni(const QString& text, int uzel)
     return r;
 }
 
+ZasilkaDat ZasilkaZDotazu(const db::Query& q)
+{
+    auto pole = [&](const char* n) { return q.FieldByName(QString::fromLatin1(n)).AsString().trimmed(); };
+    ZasilkaDat z;
+    z.id = q.FieldByName(QStringLiteral("ID")).AsInt64();
+    z.ckod = pole("CKOD");
+    z.druh = pole("DRUH");
+    z.typ = pole("TYP");
+    z.zpusDopr = pole("ZPUSDOPR");
+    z.faktura = q.FieldByName(QStringLiteral("FAKTURA")).AsInt64();
+    z.poradiBal = q.FieldByName(QStringLiteral("PORADIBAL")).AsInteger();
+    z.pocetBal = q.FieldByName(QStringLiteral("POCETBAL")).AsInteger();
+    z.nazevDO = pole("NAZEVDO");
+    z.nazev1 = pole("NAZEV1");
+    z.nazev2 = pole("NAZEV2");
+    z.jmeno = pole("JMENO");
+    z.psc = pole("PSC");
+    z.misto = pole("MISTO");
+    z.ulice = pole("ULICE");
+    z.telefon = pole("TELEFON");
+    z.email = pole("EMAIL");
+    z.vahaCelk = q.FieldByName(QStringLiteral("VAHACELK")).AsCurrency();
+    z.pkcd = q.FieldByName(QStringLiteral("PKCD")).AsCurrency();
+    z.ico = pole("ICO");
+    return z;
+}
+
 QList<ZasilkaDat> NactiNeodeslane(db::Transaction& tr, const QString& zpusDopr, const RozsahUzlu& r)
 {
     const bool ppl = zpusDopr.startsWith(QLatin1String("PPL"));
@@ -127,30 +154,7 @@ QList<ZasilkaDat> NactiNeodeslane(db::Transaction& tr, const QString& zpusDopr, 
     if (!ppl) q.ParamByName(QStringLiteral("ZpusDopr")).setString(zpusDopr);
     vazRozsah(q, r);
     QList<ZasilkaDat> l;
-    for (q.ExecQuery(); !q.Eof(); q.Next()) {
-        auto pole = [&](const char* n) { return q.FieldByName(QString::fromLatin1(n)).AsString().trimmed(); };
-        ZasilkaDat z;
-        z.id = q.FieldByName(QStringLiteral("ID")).AsInt64();
-        z.ckod = pole("CKOD");
-        z.druh = pole("DRUH");
-        z.typ = pole("TYP");
-        z.faktura = q.FieldByName(QStringLiteral("FAKTURA")).AsInt64();
-        z.poradiBal = q.FieldByName(QStringLiteral("PORADIBAL")).AsInteger();
-        z.pocetBal = q.FieldByName(QStringLiteral("POCETBAL")).AsInteger();
-        z.nazevDO = pole("NAZEVDO");
-        z.nazev1 = pole("NAZEV1");
-        z.nazev2 = pole("NAZEV2");
-        z.jmeno = pole("JMENO");
-        z.psc = pole("PSC");
-        z.misto = pole("MISTO");
-        z.ulice = pole("ULICE");
-        z.telefon = pole("TELEFON");
-        z.email = pole("EMAIL");
-        z.vahaCelk = q.FieldByName(QStringLiteral("VAHACELK")).AsCurrency();
-        z.pkcd = q.FieldByName(QStringLiteral("PKCD")).AsCurrency();
-        z.ico = pole("ICO");
-        l << z;
-    }
+    for (q.ExecQuery(); !q.Eof(); q.Next()) l << ZasilkaZDotazu(q);
     return l;
 }
 

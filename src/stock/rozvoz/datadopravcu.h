@@ -16,14 +16,14 @@
 #include <optional>
 #include "platform/currency.h"
 
-namespace db { class Transaction; }
+namespace db { class Query; class Transaction; }
 
 namespace stock::baliky {
 
 // One parcel as the carriers' data take it.
 struct ZasilkaDat {
     int64_t id = 0;
-    QString ckod, druh, typ;
+    QString ckod, druh, typ, zpusDopr;
     int64_t faktura = 0;
     int poradiBal = 0, pocetBal = 0;
     QString nazevDO, nazev1, nazev2, psc, misto, ulice, telefon, email, jmeno;
@@ -66,6 +66,8 @@ RozsahUzlu RozsahUzluVychozi(int uzel);
 // do) is no range.
 std::optional<RozsahUzlu> RozsahUzluZNastaveni(const QString& text, int uzel);
 
+// The parcel of the query's row ("select A.*, F.ICO from S254 A left join H023 F …").
+ZasilkaDat ZasilkaZDotazu(const db::Query& q);
 // The parcels of `zpusDopr` not sent yet (none cancelled), of the node's
 // range, by invoice and parcel code.
 QList<ZasilkaDat> NactiNeodeslane(db::Transaction& tr, const QString& zpusDopr, const RozsahUzlu& r);

@@ -34,6 +34,8 @@
 #include "stock/forms01.h"
 #include "stock/rozvoz/cislawedo.h"
 #include "stock/rozvoz/datadopravcu.h"
+#include "stock/rozvoz/datappl.h"
+#include "shared/text/tajemstvi.h"
 #include "shared/transfer/posta.h"
 #include "stock/rozvoz/formsdf.h"
 #include "stock/rozvoz/oznacenefaktury.h"
@@ -218,8 +220,80 @@ void TFormS41::btnArchPSClick(const QString& druh)
     ListBox1->setFocus();
 }
 
+void TFormS41::btnArchivClick()
+{
+    arch = QStringLiteral("E");
+    archiv.clear();
+    archivPPL.clear();
+    const QList<bl::OdeslaniPPL> l = VCteniFirmy([](db::Transaction& t) { return bl::NactiArchivPPL(t); });
+    ListBox1->clear();
+    for (const bl::OdeslaniPPL& a : l) {
+        archivPPL << a.cas;
+        ListBox1->addItem(a.cas.toString(QStringLiteral("d.M.yyyy hh:mm:ss")) + QStringLiteral(" ... ") + a.ckodMin + QStringLiteral(" - ") + a.ckodMax);
+    }
+    const QRect g = DBGrid1->geometry();
+    const int sirka = std::min(400, g.width());
+    ListBox1->setGeometry(g.left() + (g.width() - sirka) / 2, g.top(), sirka, g.height());
+    ListBox1->show();
+    ListBox1->raise();
+    if (ListBox1->count() > 0) ListBox1->setCurrentRow(0);
+    ListBox1->setFocus();
+}
+
+QString TFormS41::PosliArchivPPL(const QDateTime& odeslano)
+{
+    const QString chyba = QStringLiteral("Při odesílání dat došlo k chybě !");
+    const QString adresa = settings::read(kKlicStitku, QStringLiteral("EmailPPL"), QString()).toString().trimmed();
+    if (adresa.isEmpty()) return QStringLiteral("Není nastavena email adresa PPL (Nastav email) !");
+    const QList<bl::ZasilkaDat> z = VCteniFirmy([&](db::Transaction& t) { return bl::NactiOdeslanePPL(t, odeslano); });
+    const QStringList texty = bl::TextySouboruPPL(z);
+    bool prazdne = true;
+    for (const QString& t : texty) prazdne = prazdne && t.isEmpty();
+    if (prazdne) return chyba;
+    // the four files, the empty ones too, as PPL takes them; nothing else of the folder goes
+    const QString slozka = pracovniSlozka();
+    QDir().mkpath(slozka);
+    QStringList prilohy;
+    for (int i = 0; i < 4; ++i) {
+        const QString cesta = QDir(slozka).filePath(bl::SouboryPPL().at(i));
+        QFile f(cesta);
+        const QByteArray data = codepage::encode(texty.at(i), "windows-1250");
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size())
+            return QStringLiteral("Soubor %1 nelze zapsat !").arg(cesta);
+        prilohy << cesta;
+    }
+    if (OdesliMail(adresa, QString(), QString(), TH002.Nazev.str().trimmed() + QStringLiteral(" pruvodni seznam baliku a dobirek"),
+                   prilohy.join(QLatin1Char('\n')), QString(), TH002.CU, QString())
+        != StavMailu::Odeslano)
+        return chyba;
+    return QStringLiteral("Z archivu byly odeslány data pro PPL");
+}
+
+void TFormS41::btnNastavEClick()
+{
+    QInputDialog d(this);
+    d.setObjectName(QStringLiteral("ZadaniEmailuPPL"));
+    d.setWindowTitle(QStringLiteral("Zadání email adresy PPL"));
+    d.setLabelText(QStringLiteral("Email adresa:"));
+    d.setInputMode(QInputDialog::TextInput);
+    d.setTextValue(settings::read(kKlicStitku, QStringLiteral("EmailPPL"), QString()).toString());
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const QString a = d.textValue().trimmed();
+    // one address: a name, "@" and a domain with a dot, no blanks or separators
+    const int zavinac = a.indexOf(QLatin1Char('@'));
+    const bool dobra = a.size() <= 100 && zavinac > 0 && a.indexOf(QLatin1Char('@'), zavinac + 1) < 0
+                       && a.indexOf(QLatin1Char('.'), zavinac) > zavinac + 1 && !a.endsWith(QLatin1Char('.'))
+                       && !a.contains(QLatin1Char(' ')) && !a.contains(QLatin1Char(',')) && !a.contains(QLatin1Char(';'));
+    if (!a.isEmpty() && !dobra) {
+        ui::ShowMessage(QStringLiteral("Chybná email adresa (%1) !").arg(a.left(40)));
+        return;
+    }
+    settings::write(kKlicStitku, QStringLiteral("EmailPPL"), a);
+}
+
 void TFormS41::ZavriArchiv()
 {
+    archivPPL.clear();
     ListBox1->clear();
     ListBox1->hide();
     arch.clear();
@@ -230,6 +304,13 @@ void TFormS41::ZavriArchiv()
 void TFormS41::ListBox1Vyber()
 {
     const int i = ListBox1->currentRow();
+    if (arch == QLatin1String("E")) {
+        if (i < 0 || i >= archivPPL.size()) return;
+        const QDateTime odeslano = archivPPL.at(i);
+        ZavriArchiv();
+        ui::ShowMessage(PosliArchivPPL(odeslano));
+        return;
+    }
     if (i < 0 || i >= archiv.size() || arch.isEmpty()) return;
     const bl::UzaverkaArchivu a = archiv.at(i);
     const QString druh = arch;
@@ -247,7 +328,8 @@ void TFormS41::postavTrasy()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{RadioGroupZD, btnNove, btnBalik, btnFaktury, btnPredch, btnNasled,
                                                       btnNovyBal, btnDalsiBal, DBGridD21, EditPocBal, EditPocDob, EditCelkem,
-                                                      btnSeznamB, btnSeznamD, btnStitky, btnPoslatData, btnKodyPosta})
+                                                      btnSeznamB, btnSeznamD, btnStitky, btnPoslatData, btnKodyPosta,
+                                                      btnArchiv, btnNastavE})
         w->setVisible(false);
     for (QLabel* l : TabList2->findChildren<QLabel*>()) l->setVisible(false);
     auto* l = qobject_cast<QVBoxLayout*>(TabList2->layout());
@@ -606,6 +688,12 @@ void TFormS41::postavVstup()
     tlacitko(r4, btnKodyPosta, "btnKodyPosta", QStringLiteral("Čárové kódy - pošta"));
     tlacitko(r4, btnArchPSB, "btnArchPSB", QStringLiteral("Archiv PS bal."));
     tlacitko(r4, btnArchPSD, "btnArchPSD", QStringLiteral("Archiv PS dob."));
+    tlacitko(r4, btnArchiv, "btnArchiv", QStringLiteral("Archiv dat PPL"));
+    tlacitko(r4, btnNastavE, "btnNastavE", QStringLiteral("Nastav email"));
+    btnArchiv->setToolTip(QStringLiteral("Data balíků PPL odeslaná za posledních 30 dní, znovu textovými soubory na email PPL"));
+    btnNastavE->setToolTip(QStringLiteral("Email adresa, na kterou jdou textové soubory dat balíků PPL"));
+    connect(btnArchiv, &QPushButton::clicked, this, [this] { btnArchivClick(); });
+    connect(btnNastavE, &QPushButton::clicked, this, [this] { btnNastavEClick(); });
     btnArchPSB->setToolTip(QStringLiteral("Uzávěrky průvodních seznamů balíků za posledních 30 dní"));
     btnArchPSD->setToolTip(QStringLiteral("Uzávěrky seznamů dobírkových balíků za posledních 30 dní"));
     ListBox1 = new QListWidget(TabList1);
@@ -616,7 +704,7 @@ void TFormS41::postavVstup()
     connect(btnArchPSB, &QPushButton::clicked, this, [this] { btnArchPSClick(QStringLiteral("B")); });
     connect(btnArchPSD, &QPushButton::clicked, this, [this] { btnArchPSClick(QStringLiteral("D")); });
     btnKodyPosta->setToolTip(QStringLiteral("Arch čárových kódů balíků zápisu označeného balíku"));
-    btnPoslatData->setToolTip(QStringLiteral("Data balíků České pošty a DPD; data PPL, GLS a 123 Kurýr přijdou s další prací na rozvozu"));
+    btnPoslatData->setToolTip(QStringLiteral("Data balíků PPL, České pošty a DPD; data GLS a 123 Kurýr přijdou s další prací na rozvozu"));
     connect(btnPoslatData, &QPushButton::clicked, this, [this] { btnPoslatDataClick(); });
     btnStitky->setEnabled(false);
     btnStitky->setToolTip(QStringLiteral("Štítky posledního zápisu"));
@@ -1109,7 +1197,8 @@ void TFormS41::UzavTiskPS(const QString& druh)
 
 bool TFormS41::DopravceSDaty(const QString& zpusDopr)
 {
-    return zpusDopr == QLatin1String("POST CZ") || zpusDopr == QLatin1String("POST BAL") || zpusDopr == QLatin1String("DPD CZ");
+    return zpusDopr == QLatin1String("POST CZ") || zpusDopr == QLatin1String("POST BAL") || zpusDopr == QLatin1String("DPD CZ")
+           || zpusDopr.startsWith(QLatin1String("PPL"));
 }
 
 void TFormS41::btnPoslatDataClick()
@@ -1148,7 +1237,24 @@ void TFormS41::PosliData(const QString& zpusDopr)
     bl::KrokPostaSoubor soubor;
     bl::KrokDPDSoubor dpd;
     bl::KrokDopravce* krok = &fronta;
-    if (zpusDopr == QLatin1String("DPD CZ")) {
+    bl::KrokPPLMyApi ppl;
+    if (zpusDopr.startsWith(QLatin1String("PPL"))) {
+        ppl.nastaveni.zakaznik = cti("PPL_cust");
+        ppl.nastaveni.uzivatel = cti("PPL_user");
+        ppl.nastaveni.heslo = OtevriHeslo(settings::read(kKlicStitku, QStringLiteral("PPL_pasw"), QString()).toString(),
+                                          QStringLiteral("nastavení rozvozu PPL_pasw"));
+        ppl.nastaveni.depo = cti("PPL_depo");
+        ppl.nastaveni.adresa = cti("PPL_adresa", QStringLiteral("https://myapi.ppl.cz/MyApi.svc"));
+        ppl.nastaveni.jmennyProstor = cti("PPL_ns", QStringLiteral("http://myapi.ppl.cz/v1"));
+        const QString chyba = bl::ChybaNastaveniPPL(ppl.nastaveni);
+        if (!chyba.isEmpty()) {
+            ui::ShowMessage(chyba);
+            return;
+        }
+        ppl.slozka = pracovniSlozka();
+        QDir().mkpath(ppl.slozka);
+        krok = &ppl;
+    } else if (zpusDopr == QLatin1String("DPD CZ")) {
         dpd.nastaveni = {cti("DPDDepo"), cti("DPDZakaznik"), cti("DPDDelis")};
         const QString chyba = bl::ChybaNastaveniDPD(dpd.nastaveni);
         if (!chyba.isEmpty()) {
@@ -1211,6 +1317,7 @@ void TFormS41::PosliData(const QString& zpusDopr)
     ukon.prace = [&](TTransakceKnihy& t) { bl::PosliData(t.rok, zpusDopr, rozsah, cas, cu, *krok); };
     if (!ProvedUkon(ukon)) return;
     btnObnovitClick(nullptr);
+    if (!ppl.upozorneni.isEmpty()) ui::ShowMessage(ppl.upozorneni);
     ui::ShowMessage(QStringLiteral("Byl proveden export dat pro %1 !").arg(zpusDopr));
 }
 

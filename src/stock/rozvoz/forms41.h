@@ -79,9 +79,19 @@ public:
     QPushButton *btnSeznamB = nullptr, *btnSeznamD = nullptr, *btnStitky = nullptr, *btnPoslatData = nullptr;
     QPushButton* btnKodyPosta = nullptr;
     QPushButton *btnArchPSB = nullptr, *btnArchPSD = nullptr;
+    // ---- PPL: its data address and the archive of its sends
+    QPushButton *btnNastavE = nullptr, *btnArchiv = nullptr;
+    // "Nastav email": PPL's address asked and kept.
+    void btnNastavEClick();
+    // "Archiv dat PPL": the sends of the last 30 days over the list.
+    void btnArchivClick();
+    QList<QDateTime> archivPPL;
+    // The parcels PPL was sent at `odeslano` again as its text files by
+    // mail; the message shown.
+    QString PosliArchivPPL(const QDateTime& odeslano);
     // ---- the closings of the last 30 days, laid over the list
     QListWidget* ListBox1 = nullptr;
-    QString arch;   // "B" or "D" while the list box shows that kind's closings
+    QString arch;   // "B" or "D" while the list box shows that kind's closings, "E" PPL's sends
     QList<stock::baliky::UzaverkaArchivu> archiv;
     void btnArchPSClick(const QString& druh);
     // The chosen closing's list printed again; the list box closes.

@@ -263,8 +263,11 @@ TEST(UzivatelPohybRozvozFaktury, ThePostsParcelsGoAsADataFileByMail)
         s.pak([](QWidget* w) {
             auto* d = qobject_cast<TFormSE4*>(w);
             ASSERT_TRUE(d) << w->metaObject()->className();
-            ASSERT_EQ(d->ListBox1->count(), 1) << "only the carrier whose data go";
-            d->ListBox1->setCurrentRow(0);
+            // the carriers whose data go: both of a fresh firm
+            ASSERT_EQ(d->ListBox1->count(), 2);
+            const QList<QListWidgetItem*> p = d->ListBox1->findItems(u("POST CZ"), Qt::MatchExactly);
+            ASSERT_EQ(p.size(), 1);
+            d->ListBox1->setCurrentItem(p.first());
             QTest::mouseClick(d->btnPoslat, Qt::LeftButton);
         });
         klikni(k->btnPoslatData);
@@ -321,7 +324,9 @@ TEST(UzivatelPohybRozvozFaktury, TheSentBatchGoesAgainFromItsPageAndTheBatchPrin
         s.pak([](QWidget* w) {
             auto* d = qobject_cast<TFormSE4*>(w);
             ASSERT_TRUE(d) << w->metaObject()->className();
-            d->ListBox1->setCurrentRow(0);
+            const QList<QListWidgetItem*> p = d->ListBox1->findItems(u("POST CZ"), Qt::MatchExactly);
+            ASSERT_EQ(p.size(), 1);
+            d->ListBox1->setCurrentItem(p.first());
             QTest::mouseClick(d->btnPoslat, Qt::LeftButton);
         });
         klikni(k->btnPoslatData);
