@@ -20,7 +20,9 @@
 #include "shared/context/th002.h"
 #include "stock/rozvoz/forms41.h"
 #include "stock/rozvoz/formsdf.h"
+#include "platform/net.h"
 #include "platform/netservers.h"
+#include "platform/secrets.h"
 #include "shared/dialogs/formse4.h"
 #include <QListWidget>
 #include <QRadioButton>
@@ -207,7 +209,7 @@ TEST(UzivatelPohybRozvozFaktury, AParcelTypedByHandNeedsAnAddressAndAPhone)
 
 // The invoice marked in "Faktury vystavené" written as three parcels of the
 // post (cash on delivery) from the dispatch book.
-void postovniBaliky(UzivatelskyProgram& p, TFormS41*& k)
+void postovniBaliky(UzivatelskyProgram& p, TFormS41*& k, const QString& dopravce = QStringLiteral("POST CZ"))
 {
     p.odpovedi().clear();
     faktura();
@@ -222,7 +224,7 @@ void postovniBaliky(UzivatelskyProgram& p, TFormS41*& k)
     zpracuj();
     k = kniha(p);
     ASSERT_TRUE(k);
-    auto* posta = k->findChild<QRadioButton*>(u("ZD_POST CZ"));
+    auto* posta = k->findChild<QRadioButton*>(u("ZD_") + dopravce);
     ASSERT_TRUE(posta);
     UzivatelskyProgram::klikni(posta, QPoint(6, posta->height() / 2));
     ASSERT_TRUE(posta->isChecked());
@@ -233,7 +235,7 @@ void postovniBaliky(UzivatelskyProgram& p, TFormS41*& k)
     p.odpovedi().answer(ui::No);   // "Tisknout štítky ?"
     klikni(k->btnZapsat);
     zpracuj();
-    ASSERT_EQ(radky(u("select count(*) from S254 where ZPUSDOPR = 'POST CZ' and DATEMAIL is null")), QStringList{u("3")})
+    ASSERT_EQ(radky(u("select count(*) from S254 where ZPUSDOPR = '%1' and DATEMAIL is null").arg(dopravce)), QStringList{u("3")})
         << radky(u("select ZPUSDOPR, CKOD from S254")).join(u(";")).toStdString() << zpravy(p).toStdString()
         << zpravy(p).toStdString();
 }
@@ -416,6 +418,102 @@ TEST(UzivatelPohybRozvozFaktury, TheSentBatchGoesAgainFromItsPageAndTheBatchPrin
     EXPECT_EQ(radky(u("select count(*) from S256")), QStringList{u("1")}) << "a resend records no batch";
     settings::write(klic, u("CKpdfPOSTCZ"), QString());
     settings::write(klic, u("RozsahUzlu1"), QString());
+}
+
+// PPL's parcels go to its web service (one on 127.0.0.1 over TLS, the
+// account's password kept sealed); "Nastav email" keeps PPL's address (a
+// wrong one refused) and "Archiv dat PPL" sends that send again as PPL's
+// text files by mail, recording nothing new.
+TEST(UzivatelPohybRozvozFaktury, PplsParcelsGoToItsServiceAndAPastSendGoesAgainByMail)
+{
+    UzivatelskyProgram p;
+    TFormS41* k = nullptr;
+    postovniBaliky(p, k, u("PPL CZ"));
+    ASSERT_TRUE(k);
+    const QStringList kody = radky(u("select CKOD from S254 where ZPUSDOPR = 'PPL CZ' order by CKOD"));
+    ASSERT_EQ(kody.size(), 3);
+
+    netservers::Certificates certs;
+    net::setCaFile(certs.ca());
+    netservers::Server web(QStringLiteral("https"), {"--cert", certs.cert(), "--key", certs.key()});
+    {
+        QFile f(web.file(u("answer.xml")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArray x = "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><CreatePackagesResponse"
+                       " xmlns=\"http://myapi.ppl.cz/v1\"><CreatePackagesResult><ResultData>";
+        for (const QString& c : kody) x += "<ItemResult><Code>0</Code><ItemKey>" + c.toUtf8() + "</ItemKey><Message>OK</Message></ItemResult>";
+        f.write(x + "</ResultData></CreatePackagesResult></CreatePackagesResponse></s:Body></s:Envelope>");
+    }
+    const QString klic = u("\\Software\\Korvantis\\Rozvoz");
+    settings::write(klic, u("PPL_cust"), u("4711"));
+    settings::write(klic, u("PPL_user"), u("firma"));
+    settings::write(klic, u("PPL_pasw"), secrets::seal(u("Tajne-7")));
+    settings::write(klic, u("PPL_adresa"), u("https://127.0.0.1:%1/soap").arg(web.port()));
+    k->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormSE4*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            const QList<QListWidgetItem*> p = d->ListBox1->findItems(u("PPL CZ"), Qt::MatchExactly);
+            ASSERT_EQ(p.size(), 1);
+            d->ListBox1->setCurrentItem(p.first());
+            QTest::mouseClick(d->btnPoslat, Qt::LeftButton);
+        });
+        klikni(k->btnPoslatData);
+        zpracuj();
+    }
+    net::setCaFile(QString());
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Byl proveden export dat pro PPL CZ !")}) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select ZPUSDOPR, POCETB + POCETD, NAZEV2 from S256")), QStringList{u("PPL CZ|3|Počet chyb: 0")});
+    EXPECT_EQ(radky(u("select count(*) from S254 where ZPUSDOPR = 'PPL CZ' and DATEMAIL is not null")), QStringList{u("3")});
+    const QByteArray zadost = netservers::Server::read(web.file(u("request_1.xml")));
+    for (const QString& c : kody) EXPECT_TRUE(zadost.contains("<PackNumber>" + c.toUtf8() + "</PackNumber>")) << zadost.toStdString();
+    EXPECT_TRUE(zadost.contains("<CodPrice>1500.00</CodPrice>")) << "the first parcel carries the invoice's cash on delivery";
+
+    // PPL's address: a wrong one refused, then kept
+    auto email = [&](const QString& text) {
+        testsupport::ModalniSkript s;
+        s.pak([text](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->windowTitle(), u("Zadání email adresy PPL"));
+            d->setTextValue(text);
+            d->accept();
+        });
+        klikni(k->btnNastavE);
+        zpracuj();
+    };
+    p.odpovedi().clear();
+    email(u("ppl na example.cz"));
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybná email adresa (ppl na example.cz) !")});
+    EXPECT_TRUE(settings::read(klic, u("EmailPPL"), QString()).toString().isEmpty());
+    email(u("ppl@example.cz"));
+    EXPECT_EQ(settings::read(klic, u("EmailPPL"), QString()).toString(), u("ppl@example.cz"));
+
+    netservers::Server smtp(QStringLiteral("smtp"));
+    TH002.SMTP_host = QStringLiteral("127.0.0.1");
+    TH002.SMTP_port = QString::number(smtp.port());
+    TH002.SMTP_mail = QStringLiteral("sklad@firma.cz");
+    klikni(k->btnArchiv);
+    zpracuj();
+    ASSERT_TRUE(k->ListBox1->isVisible());
+    ASSERT_EQ(k->ListBox1->count(), 1);
+    EXPECT_TRUE(k->ListBox1->item(0)->text().endsWith(kody.first() + u(" - ") + kody.last())) << k->ListBox1->item(0)->text().toStdString();
+    p.odpovedi().clear();
+    k->ListBox1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    EXPECT_FALSE(k->ListBox1->isVisible());
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Z archivu byly odeslány data pro PPL")}) << zpravy(p).toStdString();
+    ASSERT_EQ(smtp.mails().size(), 1);
+    const QByteArray mail = netservers::Server::read(smtp.mails()[0]);
+    EXPECT_TRUE(netservers::Server::read(smtp.mails()[0].chopped(4) + u(".env")).contains("ppl@example.cz"));
+    for (const char* f : {"ppl_bal.txt", "ppl_dob.txt", "ppl_balx.txt", "ppl_dobx.txt"}) EXPECT_TRUE(mail.contains(f)) << f;
+    EXPECT_FALSE(mail.contains("ppl_2")) << "no protocol of the service goes to PPL";
+    EXPECT_EQ(radky(u("select count(*) from S256")), QStringList{u("1")});
 }
 
 } // namespace uzivatel_pohyb_rozvozfaktury_test
