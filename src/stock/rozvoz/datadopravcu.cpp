@@ -124,6 +124,7 @@ ZasilkaDat ZasilkaZDotazu(const db::Query& q)
     z.typ = pole("TYP");
     z.zpusDopr = pole("ZPUSDOPR");
     z.faktura = q.FieldByName(QStringLiteral("FAKTURA")).AsInt64();
+    z.datum = q.FieldByName(QStringLiteral("DATUM")).AsDateTime();
     z.poradiBal = q.FieldByName(QStringLiteral("PORADIBAL")).AsInteger();
     z.pocetBal = q.FieldByName(QStringLiteral("POCETBAL")).AsInteger();
     z.nazevDO = pole("NAZEVDO");
@@ -152,6 +153,21 @@ QList<ZasilkaDat> NactiNeodeslane(db::Transaction& tr, const QString& zpusDopr, 
                                : QStringLiteral("   and (A.ZpusDopr = :ZpusDopr)\n"))
                         + podminkaRozsahu(r, QStringLiteral("A.")) + QStringLiteral(" order by A.Faktura, A.CKod"));
     if (!ppl) q.ParamByName(QStringLiteral("ZpusDopr")).setString(zpusDopr);
+    vazRozsah(q, r);
+    QList<ZasilkaDat> l;
+    for (q.ExecQuery(); !q.Eof(); q.Next()) l << ZasilkaZDotazu(q);
+    return l;
+}
+
+QList<ZasilkaDat> NactiDnesni(db::Transaction& tr, const QString& zpusDopr, const RozsahUzlu& r)
+{
+    db::Query q(tr, QStringLiteral("select A.*, F.ICO\n"
+                                   "  from S254 A left join H023 F on F.Faktura = A.Faktura\n"
+                                   " where (A.DATUM >= current_date)\n"
+                                   "   and (A.Druh <> '-')\n"
+                                   "   and (A.ZpusDopr = :ZpusDopr)\n")
+                        + podminkaRozsahu(r, QStringLiteral("A.")) + QStringLiteral(" order by A.Faktura, A.CKod"));
+    q.ParamByName(QStringLiteral("ZpusDopr")).setString(zpusDopr);
     vazRozsah(q, r);
     QList<ZasilkaDat> l;
     for (q.ExecQuery(); !q.Eof(); q.Next()) l << ZasilkaZDotazu(q);

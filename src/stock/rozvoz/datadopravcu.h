@@ -25,6 +25,7 @@ struct ZasilkaDat {
     int64_t id = 0;
     QString ckod, druh, typ, zpusDopr;
     int64_t faktura = 0;
+    QDateTime datum;
     int poradiBal = 0, pocetBal = 0;
     QString nazevDO, nazev1, nazev2, psc, misto, ulice, telefon, email, jmeno;
     Currency vahaCelk, pkcd;
@@ -71,6 +72,10 @@ ZasilkaDat ZasilkaZDotazu(const db::Query& q);
 // The parcels of `zpusDopr` not sent yet (none cancelled), of the node's
 // range, by invoice and parcel code.
 QList<ZasilkaDat> NactiNeodeslane(db::Transaction& tr, const QString& zpusDopr, const RozsahUzlu& r);
+
+// The test selection: the carrier's parcels of today and later, sent or not
+// (none cancelled), of the node's range, in the same order.
+QList<ZasilkaDat> NactiDnesni(db::Transaction& tr, const QString& zpusDopr, const RozsahUzlu& r);
 
 // Sends the parcels of `zpusDopr` through `krok`: the batch number is the
 // carrier's last + 1; done, the batch is recorded with user `cu`, the

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -34,6 +35,7 @@
 #include "stock/forms01.h"
 #include "stock/rozvoz/cislawedo.h"
 #include "stock/rozvoz/datadopravcu.h"
+#include "stock/rozvoz/datagls.h"
 #include "stock/rozvoz/datappl.h"
 #include "shared/text/tajemstvi.h"
 #include "shared/transfer/posta.h"
@@ -162,6 +164,76 @@ TFormS41::TFormS41(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
         postavOdeslane();
     }
     if (rezimPrepazky) postavPocty();
+    if (!rezimTras) {
+        mnuF8_91 = MenuF8->addAction(QStringLiteral("GLS CZ - testovací XML soubor"));
+        mnuF8_91->setObjectName(QStringLiteral("mnuF8_91"));
+        connect(mnuF8_91, &QAction::triggered, this, [this] { TestGLS(QStringLiteral("GLS CZ")); });
+        mnuF8_92 = MenuF8->addAction(QStringLiteral("GLS SK - testovací XML soubor"));
+        mnuF8_92->setObjectName(QStringLiteral("mnuF8_92"));
+        connect(mnuF8_92, &QAction::triggered, this, [this] { TestGLS(QStringLiteral("GLS SK")); });
+    }
+}
+
+namespace {
+
+// GLS's settings of the country of `zpusDopr`.
+bl::NastaveniGLSDat nastaveniGLS(const QString& zpusDopr)
+{
+    const bool sk = zpusDopr == QLatin1String("GLS SK");
+    return {sk, settings::read(kKlicStitku, sk ? QStringLiteral("GLSKlientSK") : QStringLiteral("GLSKlientCZ"), QString()).toString().trimmed()};
+}
+
+QString slozkaGLS()
+{
+    return settings::read(kKlicStitku, QStringLiteral("SlozkaGLS"), QDir(pracovniSlozka()).filePath(QStringLiteral("GLS"))).toString();
+}
+
+bl::OdesilatelDat odesilatelDat()
+{
+    return {TH002.Nazev.str().trimmed(), TH002.Ulice.str().trimmed(),    TH002.PSC.str().trimmed(),
+            TH002.Misto.str().trimmed(), TH002.Telefon1.str().trimmed(), TH002.AdresaEmail.str().trimmed()};
+}
+
+// An upload to the carrier's FTP server of settings `predpona` (host, user,
+// password kept sealed, folder).
+std::function<bool(const QString&)> nahravani(const QString& predpona)
+{
+    auto cti = [&](const char* k) { return settings::read(kKlicStitku, predpona + QString::fromLatin1(k), QString()).toString().trimmed(); };
+    const QString host = cti("_host"), user = cti("_user"), dire = cti("_dire");
+    const QString heslo = settings::read(kKlicStitku, predpona + QStringLiteral("_pasw"), QString()).toString();
+    return [host, user, heslo, dire](const QString& f) {
+        if (host.isEmpty()) return false;
+        bool chyba = true;
+        PosliNaFtp(host, user, heslo, dire, QString(), f, QString(), chyba);
+        return !chyba;
+    };
+}
+
+} // namespace
+
+void TFormS41::TestGLS(const QString& zpusDopr)
+{
+    const int uzel = TH002.Uzel > 0 ? TH002.Uzel : 1;
+    const std::optional<bl::RozsahUzlu> r = bl::RozsahUzluZNastaveni(
+        settings::read(kKlicStitku, QStringLiteral("RozsahUzlu%1").arg(uzel), QString()).toString(), uzel);
+    if (!r) {
+        ui::ShowMessage(QStringLiteral("Chybně nastavený rozsah balíků uzlu %1 !").arg(uzel));
+        return;
+    }
+    bl::KrokGLSXml k;
+    k.nastaveni = nastaveniGLS(zpusDopr);
+    k.odesilatel = odesilatelDat();
+    k.slozka = slozkaGLS();
+    k.test = true;
+    QDir().mkpath(k.slozka);
+    bl::DavkaDat d;
+    d.cas = QDateTime::currentDateTime();
+    d.zpusDopr = zpusDopr;
+    // a test only reads: the file is the whole of it
+    const bl::KrokDopravce::Vysledek v = VCteniFirmy([&](db::Transaction& t) { return k.proved(t, bl::NactiDnesni(t, zpusDopr, *r), d); });
+    ui::ShowMessage(v == bl::KrokDopravce::Vysledek::Hotovo
+                        ? QStringLiteral("Testovací XML soubor %1 (%2) je uložen v souboru %3 !").arg(zpusDopr).arg(d.pocetB).arg(k.soubor)
+                        : k.chyba);
 }
 
 // The carrier desk's counters under the list, one for each carrier it serves.
@@ -704,7 +776,7 @@ void TFormS41::postavVstup()
     connect(btnArchPSB, &QPushButton::clicked, this, [this] { btnArchPSClick(QStringLiteral("B")); });
     connect(btnArchPSD, &QPushButton::clicked, this, [this] { btnArchPSClick(QStringLiteral("D")); });
     btnKodyPosta->setToolTip(QStringLiteral("Arch čárových kódů balíků zápisu označeného balíku"));
-    btnPoslatData->setToolTip(QStringLiteral("Data balíků PPL, České pošty a DPD; data GLS a 123 Kurýr přijdou s další prací na rozvozu"));
+    btnPoslatData->setToolTip(QStringLiteral("Data balíků PPL, GLS, České pošty a DPD; data 123 Kurýr přijdou s další prací na rozvozu"));
     connect(btnPoslatData, &QPushButton::clicked, this, [this] { btnPoslatDataClick(); });
     btnStitky->setEnabled(false);
     btnStitky->setToolTip(QStringLiteral("Štítky posledního zápisu"));
@@ -1198,7 +1270,7 @@ void TFormS41::UzavTiskPS(const QString& druh)
 bool TFormS41::DopravceSDaty(const QString& zpusDopr)
 {
     return zpusDopr == QLatin1String("POST CZ") || zpusDopr == QLatin1String("POST BAL") || zpusDopr == QLatin1String("DPD CZ")
-           || zpusDopr.startsWith(QLatin1String("PPL"));
+           || zpusDopr == QLatin1String("GLS CZ") || zpusDopr == QLatin1String("GLS SK") || zpusDopr.startsWith(QLatin1String("PPL"));
 }
 
 void TFormS41::btnPoslatDataClick()
@@ -1238,6 +1310,9 @@ void TFormS41::PosliData(const QString& zpusDopr)
     bl::KrokDPDSoubor dpd;
     bl::KrokDopravce* krok = &fronta;
     bl::KrokPPLMyApi ppl;
+    bl::KrokGLSSoubory gls;
+    bl::KrokGLSXml glsXml;
+    TDotazyOknem dotazyGLS;
     if (zpusDopr.startsWith(QLatin1String("PPL"))) {
         ppl.nastaveni.zakaznik = cti("PPL_cust");
         ppl.nastaveni.uzivatel = cti("PPL_user");
@@ -1254,6 +1329,38 @@ void TFormS41::PosliData(const QString& zpusDopr)
         ppl.slozka = pracovniSlozka();
         QDir().mkpath(ppl.slozka);
         krok = &ppl;
+    } else if (zpusDopr == QLatin1String("GLS CZ") || zpusDopr == QLatin1String("GLS SK")) {
+        const bool sk = zpusDopr == QLatin1String("GLS SK");
+        const bl::Dopravce dop = VCteniFirmy([&](db::Transaction& t) { return bl::NactiDopravce(t, zpusDopr); });
+        const QString chyba = bl::ChybaNastaveniGLS(nastaveniGLS(zpusDopr));
+        if (!chyba.isEmpty()) {
+            ui::ShowMessage(chyba);
+            return;
+        }
+        QDir().mkpath(slozkaGLS());
+        if (dop.mail3 == 1) {
+            glsXml.nastaveni = nastaveniGLS(zpusDopr);
+            glsXml.odesilatel = odesilatelDat();
+            glsXml.slozka = slozkaGLS();
+            glsXml.nahraj = nahravani(sk ? QStringLiteral("GSK") : QStringLiteral("GLS"));
+            krok = &glsXml;
+        } else {
+            gls.nastaveni = nastaveniGLS(zpusDopr);
+            gls.slozka = slozkaGLS();
+            gls.nahraj = nahravani(sk ? QStringLiteral("GSK") : QStringLiteral("GLS"));
+            if (sk) {
+                gls.adresaSK = cti("EmailGLSSK1");
+                gls.kopieSK = cti("EmailGLSSK2");
+                gls.predmetSK = cti("GLSSKPredmet", TH002.Nazev.str().trimmed());
+                gls.slozkaSeznamu = pracovniSlozka();
+                gls.dotazy = &dotazyGLS;
+                const int cu = TH002.CU;
+                gls.posli = [cu](const QString& a, const QString& kopie, const QString& predmet, const QString& priloha) {
+                    return OdesliMail(a, kopie, QString(), predmet, priloha, QString(), cu, QString()) == StavMailu::Odeslano;
+                };
+            }
+            krok = &gls;
+        }
     } else if (zpusDopr == QLatin1String("DPD CZ")) {
         dpd.nastaveni = {cti("DPDDepo"), cti("DPDZakaznik"), cti("DPDDelis")};
         const QString chyba = bl::ChybaNastaveniDPD(dpd.nastaveni);

@@ -12,6 +12,7 @@
 #include "stock/rozvoz/datadopravcu.h"
 #include "stock/rozvoz/sluzbabaliku.h"
 
+class QAction;
 class QButtonGroup;
 class QGroupBox;
 class QLineEdit;
@@ -149,6 +150,10 @@ public:
     // The unsent parcels of `zpusDopr` handed to it (a file by mail or the
     // queue of the outside process); the outcome is said.
     void PosliData(const QString& zpusDopr);
+    // The F8 items "GLS CZ/SK - testovací XML soubor": GLS's XML file of
+    // today's parcels made and kept in its folder, nothing sent or stamped.
+    QAction *mnuF8_91 = nullptr, *mnuF8_92 = nullptr;
+    void TestGLS(const QString& zpusDopr);
     // The barcode sheet of Česká pošta for the parcels of the current row's
     // write, as a PDF in the work folder; the message shown.
     QString TiskKoduPosta();

@@ -53,6 +53,7 @@ Dopravce NactiDopravce(db::Transaction& tr, const QString& zpusDopr)
     d.maxVaha = q.FieldByName(QStringLiteral("MAXVAHA")).AsCurrency();
     d.email = q.FieldByName(QStringLiteral("EMAIL")).AsString().trimmed();
     d.tiskUzavPS = q.FieldByName(QStringLiteral("TISKUZAVPS")).AsString().trimmed();
+    d.mail3 = q.FieldByName(QStringLiteral("MAIL3")).AsInteger();
     return d;
 }
 
