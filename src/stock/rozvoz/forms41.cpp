@@ -1211,12 +1211,11 @@ QString TFormS41::TiskStitku(const QString& zpusDopr, const bl::Zapis& z)
         stitky = bl::StitkyPPLMpcl(baliky, odesilatel(), textyPPL());
         chyba = zarizeni::zapisNaPort(PortStitku(), codepage::encode(stitky.join(QString()), "windows-1250"));
     } else if (d.tiskStitku == 8) {
-        // the post takes its parcels by a sheet of barcode stickers
-        const QString soubor = QDir(pracovniSlozka()).filePath(
-            QStringLiteral("KodyPosta_%1.pdf").arg(z.cas.toString(QStringLiteral("yyyyMMdd_hhmmss"))));
-        chyba = bl::TiskCarKoduPosta(z.kody, soubor, TH002.Nazev.str().trimmed(), z.cas.date());
-        if (chyba.isEmpty()) return QStringLiteral("Čárové kódy (%1) jsou uloženy v souboru %2 !").arg(z.kody.size()).arg(soubor);
-        return chyba;
+        // the post's own label; the post code of the office the parcels are handed in at is the site's setting
+        stitky = bl::StitkyPostaZpl(baliky, odesilatel(), settings::read(kKlicStitku, QStringLiteral("PSCPodaciPosty"), QString()).toString());
+        QDir().mkpath(SlozkaStitku());
+        chyba = zarizeni::zapisDoSlozky(SlozkaStitku(), QStringLiteral("STITKY1.ZPL"),
+                                        codepage::encode(stitky.join(QString()), "windows-1250"));
     } else {
         return QStringLiteral("Zvolený tisk štítků (%1) není podporován !").arg(d.tiskStitku);
     }

@@ -608,6 +608,7 @@ QList<BalikStitku> nactiBaliky(db::Transaction& tr, db::Query& q)
         auto pole = [&](const char* n) { return q.FieldByName(QString::fromLatin1(n)).AsString().trimmed(); };
         BalikStitku b;
         b.ckod = pole("CKOD");
+        b.nazevDO = pole("NAZEVDO");
         b.nazev1 = pole("NAZEV1");
         b.nazev2 = pole("NAZEV2");
         b.ulice = pole("ULICE");
