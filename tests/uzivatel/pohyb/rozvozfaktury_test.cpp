@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <QDate>
 #include <QDialog>
+#include <QAction>
 #include <QInputDialog>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -514,6 +516,52 @@ TEST(UzivatelPohybRozvozFaktury, PplsParcelsGoToItsServiceAndAPastSendGoesAgainB
     for (const char* f : {"ppl_bal.txt", "ppl_dob.txt", "ppl_balx.txt", "ppl_dobx.txt"}) EXPECT_TRUE(mail.contains(f)) << f;
     EXPECT_FALSE(mail.contains("ppl_2")) << "no protocol of the service goes to PPL";
     EXPECT_EQ(radky(u("select count(*) from S256")), QStringList{u("1")});
+}
+
+// Ctrl+F8 "GLS CZ - testovací XML soubor": GLS's XML file of today's
+// parcels in its folder, nothing sent or recorded; a client number that is
+// not nine digits is said.
+TEST(UzivatelPohybRozvozFaktury, TheGlsTestFileComesFromTheF8Menu)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Kniha rozvozu")}));
+    auto* k = p.okno<TFormS41>();
+    ASSERT_TRUE(k);
+    QTemporaryDir slozka;
+    const QString klic = u("\\Software\\Korvantis\\Rozvoz");
+    settings::write(klic, u("SlozkaGLS"), slozka.path());
+    auto test = [&] {
+        k->activateWindow();
+        k->DBGrid1->setFocus();
+        zpracuj();
+        UzivatelskyProgram::klavesa(Qt::Key_F8, Qt::ControlModifier);
+        zpracuj();
+        ASSERT_TRUE(k->MenuF8->isVisible());
+        QAction* a = nullptr;
+        for (QAction* x : k->MenuF8->actions())
+            if (x->text() == u("GLS CZ - testovací XML soubor")) a = x;
+        ASSERT_TRUE(a);
+        k->MenuF8->setActiveAction(a);
+        QTest::keyClick(k->MenuF8, Qt::Key_Return);
+        zpracuj();
+    };
+    settings::write(klic, u("GLSKlientCZ"), u("12345"));
+    test();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybně nastavené číslo klienta GLS CZ (12345) - 9 číslic !")});
+    EXPECT_TRUE(QDir(slozka.path()).entryList(QDir::Files).isEmpty());
+    settings::write(klic, u("GLSKlientCZ"), u("123456789"));
+    p.odpovedi().clear();
+    test();
+    const QStringList soubory = QDir(slozka.path()).entryList(QDir::Files);
+    ASSERT_EQ(soubory.size(), 1) << zpravy(p).toStdString();
+    EXPECT_TRUE(soubory[0].endsWith(u(".xml")));
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Testovací XML soubor GLS CZ (0) je uložen v souboru %1 !")
+                                                    .arg(QDir(slozka.path()).filePath(soubory[0]))});
+    const QByteArray x = netservers::Server::read(QDir(slozka.path()).filePath(soubory[0]));
+    EXPECT_TRUE(x.contains("<Shipments>")) << x.toStdString();
+    EXPECT_FALSE(x.contains("<Shipment ")) << "no parcel of GLS today";
+    EXPECT_EQ(radky(u("select count(*) from S256")), QStringList{u("0")});
 }
 
 } // namespace uzivatel_pohyb_rozvozfaktury_test
