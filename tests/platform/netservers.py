@@ -143,8 +143,9 @@ def run_http(args, secure):
                 with open(os.path.join(args.folder, "request_%d.xml" % n), "wb") as f:
                     f.write(body_in)
                 with open(os.path.join(args.folder, "request_%d.hdr" % n), "w") as f:
-                    f.write("SOAPAction: %s\nContent-Type: %s\n" % (self.headers.get("SOAPAction", ""),
-                                                                   self.headers.get("Content-Type", "")))
+                    f.write("SOAPAction: %s\nContent-Type: %s\nAuthorization: %s\nPath: %s\n" % (
+                        self.headers.get("SOAPAction", ""), self.headers.get("Content-Type", ""),
+                        self.headers.get("Authorization", ""), p))
                 path = os.path.join(args.folder, "answer.xml")
                 body = b""
                 if os.path.isfile(path):

@@ -6,6 +6,7 @@
 #include "books/provadecukonu.h"
 #include "platform/codepage.h"
 #include "platform/db/query.h"
+#include "platform/net.h"
 #include "platform/zip.h"
 #include "shared/text/texts.h"
 #include "stock/rozvoz/sluzbabaliku.h"
@@ -501,6 +502,38 @@ KrokDopravce::Vysledek KrokDPDSoubor::proved(db::Transaction& tr, const QList<Za
     for (const ZasilkaDat& z : zasilky) (z.druh == QLatin1String("D") ? davka.pocetD : davka.pocetB) += 1;
     davka.nazvy = {QFileInfo(soubor).fileName()};
     davka.data = {obsah};
+    return Vysledek::Hotovo;
+}
+
+QString ChybaNastaveni123(const Nastaveni123& n)
+{
+    if (!n.adresa.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        return QStringLiteral("Adresa služby 123kurýr (%1) musí začínat https:// !").arg(n.adresa.left(80));
+    if (n.uzivatel.trimmed().isEmpty() || n.heslo.isEmpty()) return QStringLiteral("Není nastaven účet služby 123kurýr !");
+    return {};
+}
+
+KrokDopravce::Vysledek Krok123Svoz::proved(db::Transaction&, const QList<ZasilkaDat>& zasilky, DavkaDat& davka)
+{
+    if (zasilky.isEmpty()) return Vysledek::Nic;
+    chyba = ChybaNastaveni123(nastaveni);
+    if (!chyba.isEmpty()) return Vysledek::Chyba;
+    QString adresa = nastaveni.adresa;
+    while (adresa.endsWith(QLatin1Char('/'))) adresa.chop(1);
+    net::HttpRequest q;
+    q.url = adresa + QStringLiteral("/atol-api/order/request-pickup");
+    q.user = nastaveni.uzivatel;
+    q.password = nastaveni.heslo;
+    q.post = true;
+    q.body = "{}";
+    q.headers = {{"Content-Type", "application/json"}, {"Accept", "application/json"}};
+    const net::HttpResponse o = net::http(q);
+    if (!o.ok || o.code < 200 || o.code >= 300) {
+        chyba = QStringLiteral("Při objednání svozu zásilek 123kurýr došlo k chybě !\n%1")
+                    .arg(o.error.isEmpty() ? QStringLiteral("HTTP %1").arg(o.code) : o.error);
+        return Vysledek::Chyba;
+    }
+    for (const ZasilkaDat& z : zasilky) (z.druh == QLatin1String("D") ? davka.pocetD : davka.pocetB) += 1;
     return Vysledek::Hotovo;
 }
 

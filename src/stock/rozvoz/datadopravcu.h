@@ -158,6 +158,21 @@ public:
     Vysledek proved(db::Transaction& tr, const QList<ZasilkaDat>& zasilky, DavkaDat& davka) override;
 };
 
+// ---- 123 Kurýr: the pickup of the day's parcels
+
+// The courier's service (https only: the account goes with every request).
+struct Nastaveni123 {
+    QString adresa, uzivatel, heslo;
+};
+QString ChybaNastaveni123(const Nastaveni123& n);
+// The step asks the courier to collect the parcels (an empty JSON object to
+// "/atol-api/order/request-pickup"); a pickup asked is the batch sent.
+class Krok123Svoz : public KrokDopravce {
+public:
+    Nastaveni123 nastaveni;
+    Vysledek proved(db::Transaction& tr, const QList<ZasilkaDat>& zasilky, DavkaDat& davka) override;
+};
+
 // ---- the batches sent ("Odeslaná data zásilek")
 
 struct OdeslanaDavka {

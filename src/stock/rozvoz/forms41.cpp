@@ -776,7 +776,7 @@ void TFormS41::postavVstup()
     connect(btnArchPSB, &QPushButton::clicked, this, [this] { btnArchPSClick(QStringLiteral("B")); });
     connect(btnArchPSD, &QPushButton::clicked, this, [this] { btnArchPSClick(QStringLiteral("D")); });
     btnKodyPosta->setToolTip(QStringLiteral("Arch čárových kódů balíků zápisu označeného balíku"));
-    btnPoslatData->setToolTip(QStringLiteral("Data balíků PPL, GLS, České pošty a DPD; data 123 Kurýr přijdou s další prací na rozvozu"));
+    btnPoslatData->setToolTip(QStringLiteral("Data balíků dopravci: PPL, GLS, Česká pošta, DPD; 123 Kurýr objedná svoz"));
     connect(btnPoslatData, &QPushButton::clicked, this, [this] { btnPoslatDataClick(); });
     btnStitky->setEnabled(false);
     btnStitky->setToolTip(QStringLiteral("Štítky posledního zápisu"));
@@ -1269,7 +1269,8 @@ void TFormS41::UzavTiskPS(const QString& druh)
 bool TFormS41::DopravceSDaty(const QString& zpusDopr)
 {
     return zpusDopr == QLatin1String("POST CZ") || zpusDopr == QLatin1String("POST BAL") || zpusDopr == QLatin1String("DPD CZ")
-           || zpusDopr == QLatin1String("GLS CZ") || zpusDopr == QLatin1String("GLS SK") || zpusDopr.startsWith(QLatin1String("PPL"));
+           || zpusDopr == QLatin1String("GLS CZ") || zpusDopr == QLatin1String("GLS SK") || zpusDopr == QLatin1String("123 KURYR")
+           || zpusDopr.startsWith(QLatin1String("PPL"));
 }
 
 void TFormS41::btnPoslatDataClick()
@@ -1311,6 +1312,7 @@ void TFormS41::PosliData(const QString& zpusDopr)
     bl::KrokPPLMyApi ppl;
     bl::KrokGLSSoubory gls;
     bl::KrokGLSXml glsXml;
+    bl::Krok123Svoz kuryr;
     TDotazyOknem dotazyGLS;
     if (zpusDopr.startsWith(QLatin1String("PPL"))) {
         ppl.nastaveni.zakaznik = cti("PPL_cust");
@@ -1360,6 +1362,16 @@ void TFormS41::PosliData(const QString& zpusDopr)
             }
             krok = &gls;
         }
+    } else if (zpusDopr == QLatin1String("123 KURYR")) {
+        kuryr.nastaveni = {cti("K123_host"), cti("K123_user"),
+                           OtevriHeslo(settings::read(kKlicStitku, QStringLiteral("K123_pasw"), QString()).toString(),
+                                       QStringLiteral("nastavení rozvozu K123_pasw"))};
+        const QString chyba = bl::ChybaNastaveni123(kuryr.nastaveni);
+        if (!chyba.isEmpty()) {
+            ui::ShowMessage(chyba);
+            return;
+        }
+        krok = &kuryr;
     } else if (zpusDopr == QLatin1String("DPD CZ")) {
         dpd.nastaveni = {cti("DPDDepo"), cti("DPDZakaznik"), cti("DPDDelis")};
         const QString chyba = bl::ChybaNastaveniDPD(dpd.nastaveni);

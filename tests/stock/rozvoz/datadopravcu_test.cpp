@@ -562,4 +562,58 @@ TEST_F(DataDPD, BadSettingsOrAParcelCodeDpdCannotReadSendNothing)
     EXPECT_EQ(radky("select CISDAVKY from HC12 where ZPUSDOPR = 'DPD CZ'"), QStringList{"4"});
 }
 
+// ---- 123 Kurýr
+
+// "Poslat data" for the courier asks it to collect the parcels: an empty JSON
+// object with the account by basic authentication over TLS; the batch is
+// then recorded and the parcels stamped; a refused request leaves nothing.
+struct Svoz123 : netservers::SAutoritou<firmatest::FirmaTest> {
+    void SetUp() override
+    {
+        SAutoritou::SetUp();
+        proved("insert into HC12 (ZPUSDOPR, NAZEVDO, KOD, CISDAVKY, KNIHAB, KNIHAD, TISKSTITKU, MAXPOCET, MAXVAHA, MAIL3)"
+               " values ('123 KURYR', '123 Kurýr', 6, 0, 51, 52, 16, 5, 30, 0)");
+        proved("insert into S254 (ID, CKOD, ZPUSDOPR, TYP, DRUH, FAKTURA, PSC) values (11000001, '06100000011', '123 KURYR', 'B', 'D', 250001, '11000')");
+        proved("insert into S254 (ID, CKOD, ZPUSDOPR, TYP, DRUH, FAKTURA, PSC) values (11000002, '06100000012', '123 KURYR', 'B', 'B', 250002, '11000')");
+    }
+    QStringList radky(const QString& sql) { return testsupport::orezaneRadky(dm.pFIBDBData, sql); }
+    TVysledekUkonu posli(bl::KrokDopravce& k)
+    {
+        db::Transaction tr(dm.pFIBDBData);
+        TProvadecUkonu p(tr);
+        TUkonKnihy u;
+        u.prace = [&](TTransakceKnihy& t) {
+            bl::PosliData(t.rok, QStringLiteral("123 KURYR"), bl::RozsahUzluVychozi(1), QDateTime::currentDateTime(), 5, k);
+        };
+        return p.Proved(u, QStringLiteral("S254"));
+    }
+};
+
+TEST_F(Svoz123, ThePickupIsAskedAndTheBatchRecorded)
+{
+    netservers::Server web(QStringLiteral("https"), {"--cert", certs->cert(), "--key", certs->key()});
+    const QString zaklad = QStringLiteral("https://127.0.0.1:%1").arg(web.port());
+    bl::Krok123Svoz k;
+    k.nastaveni = {zaklad + QStringLiteral("/err500"), QStringLiteral("kuryr"), QStringLiteral("Heslo-1")};
+    TVysledekUkonu v = posli(k);
+    EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto);
+    EXPECT_TRUE(v.zprava.contains(QStringLiteral("Při objednání svozu zásilek 123kurýr došlo k chybě !"))) << v.zprava.toStdString();
+    EXPECT_EQ(radky("select count(*) from S256"), QStringList{"0"});
+    EXPECT_EQ(radky("select count(*) from S254 where DATEMAIL is not null"), QStringList{"0"});
+
+    k.nastaveni.adresa = zaklad + QStringLiteral("/soap/");
+    v = posli(k);
+    ASSERT_EQ(v.stav, TVysledekUkonu::Stav::Hotovo) << v.zprava.toStdString();
+    EXPECT_EQ(netservers::Server::read(web.file(QStringLiteral("request_1.xml"))), QByteArray("{}"));
+    const QByteArray h = netservers::Server::read(web.file(QStringLiteral("request_1.hdr")));
+    EXPECT_TRUE(h.contains("Authorization: Basic " + QByteArray("kuryr:Heslo-1").toBase64())) << h.toStdString();
+    EXPECT_TRUE(h.contains("Path: /soap/atol-api/order/request-pickup\n")) << h.toStdString();
+    EXPECT_EQ(radky("select ZPUSDOPR, POCETB, POCETD from S256"), QStringList{"123 KURYR|1|1"});
+    EXPECT_EQ(radky("select count(*) from S254 where DATEMAIL is not null"), QStringList{"2"});
+
+    for (const bl::Nastaveni123& n : {bl::Nastaveni123{QStringLiteral("http://127.0.0.1"), "u", "h"}, bl::Nastaveni123{zaklad, "", "h"},
+                                     bl::Nastaveni123{zaklad, "u", ""}})
+        EXPECT_FALSE(bl::ChybaNastaveni123(n).isEmpty()) << n.adresa.toStdString();
+}
+
 } // namespace datadopravcu_test
