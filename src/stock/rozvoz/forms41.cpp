@@ -37,6 +37,8 @@
 #include "stock/rozvoz/datadopravcu.h"
 #include "stock/rozvoz/datagls.h"
 #include "stock/rozvoz/datappl.h"
+#include "stock/rozvoz/glspl.h"
+#include <QSysInfo>
 #include "shared/text/tajemstvi.h"
 #include "shared/transfer/posta.h"
 #include "stock/rozvoz/formsdf.h"
@@ -127,6 +129,18 @@ QString SlozkaStitkuUSB()
     return settings::read(kKlicStitku, QStringLiteral("SlozkaStitkuUSB"),
                           QDir(pracovniSlozka()).filePath(QStringLiteral("ZEBRAUSB")))
         .toString();
+}
+
+QString SlozkaGLSPL()
+{
+    // a folder of this workstation's own, as GLS's program on it reads them
+    QString pc = QSysInfo::machineHostName().trimmed();
+    if (pc.isEmpty()) pc = settings::read(kKlicStitku, QStringLiteral("PracovisteGLSPL"), QStringLiteral("PC")).toString();
+    pc.remove(QLatin1Char('/'));
+    pc.remove(QLatin1Char('\\'));
+    const QString zaklad =
+        settings::read(kKlicStitku, QStringLiteral("SlozkaGLSPL"), QDir(pracovniSlozka()).filePath(QStringLiteral("GLSPL"))).toString();
+    return QDir(zaklad).filePath(pc);
 }
 
 QString SlozkaStitku()
@@ -341,6 +355,20 @@ QString TFormS41::PosliArchivPPL(const QDateTime& odeslano)
     return QStringLiteral("Z archivu byly odeslány data pro PPL");
 }
 
+QString TFormS41::NactiGLSPL()
+{
+    const QString slozka = SlozkaGLSPL();
+    int pocet = 0;
+    TUkonKnihy u;
+    u.zmena = QStringLiteral("TFormS41.NajdiCislaGLSPL");
+    u.zprava = QStringLiteral("Nepodařilo se načíst přidělená čísla balíků GLS PL !");
+    u.prace = [&](TTransakceKnihy& t) { pocet = bl::NajdiCislaGLSPL(t.rok, slozka); };
+    // a failure is said by the runner
+    if (!ProvedUkon(u)) return {};
+    btnObnovitClick(nullptr);
+    return QStringLiteral("Byla načtena přidělená čísla balíků GLS PL (%1) !").arg(pocet);
+}
+
 void TFormS41::btnNastavEClick()
 {
     QInputDialog d(this);
@@ -401,7 +429,7 @@ void TFormS41::postavTrasy()
     for (QWidget* w : std::initializer_list<QWidget*>{RadioGroupZD, btnNove, btnBalik, btnFaktury, btnPredch, btnNasled,
                                                       btnNovyBal, btnDalsiBal, DBGridD21, EditPocBal, EditPocDob, EditCelkem,
                                                       btnSeznamB, btnSeznamD, btnStitky, btnPoslatData, btnKodyPosta,
-                                                      btnArchiv, btnNastavE})
+                                                      btnArchiv, btnNastavE, btnNactiGLSPL})
         w->setVisible(false);
     for (QLabel* l : TabList2->findChildren<QLabel*>()) l->setVisible(false);
     auto* l = qobject_cast<QVBoxLayout*>(TabList2->layout());
@@ -762,6 +790,13 @@ void TFormS41::postavVstup()
     tlacitko(r4, btnArchPSD, "btnArchPSD", QStringLiteral("Archiv PS dob."));
     tlacitko(r4, btnArchiv, "btnArchiv", QStringLiteral("Archiv dat PPL"));
     tlacitko(r4, btnNastavE, "btnNastavE", QStringLiteral("Nastav email"));
+    tlacitko(r4, btnNactiGLSPL, "btnNactiGLSPL", QStringLiteral("Načíst GLS-PL"));
+    btnNactiGLSPL->setToolTip(QStringLiteral("Čísla balíků, která přidělil program GLS PL"));
+    connect(btnNactiGLSPL, &QPushButton::clicked, this, [this] {
+        if (!ui::Question(QStringLiteral("Mohu načíst přidělená čísla balíků ?"))) return;
+        const QString z = NactiGLSPL();
+        if (!z.isEmpty()) ui::ShowMessage(z);
+    });
     btnArchiv->setToolTip(QStringLiteral("Data balíků PPL odeslaná za posledních 30 dní, znovu textovými soubory na email PPL"));
     btnNastavE->setToolTip(QStringLiteral("Email adresa, na kterou jdou textové soubory dat balíků PPL"));
     connect(btnArchiv, &QPushButton::clicked, this, [this] { btnArchivClick(); });
@@ -1210,6 +1245,19 @@ QString TFormS41::TiskStitku(const QString& zpusDopr, const bl::Zapis& z)
     } else if (d.tiskStitku == 7) {
         stitky = bl::StitkyPPLMpcl(baliky, odesilatel(), textyPPL());
         chyba = zarizeni::zapisNaPort(PortStitku(), codepage::encode(stitky.join(QString()), "windows-1250"));
+    } else if (d.tiskStitku == 4) {
+        // GLS in Poland prints with its own program: a file a consignment for it
+        const QString slozka = SlozkaGLSPL();
+        if (!QDir().mkpath(slozka)) return QStringLiteral("Složku %1 nelze vytvořit !").arg(slozka);
+        const QList<bl::SouborGLSPL> soubory = bl::SouboryGLSPL(baliky);
+        for (const bl::SouborGLSPL& f : soubory) {
+            const QString c = zarizeni::zapisDoSlozky(slozka, f.nazev, codepage::encode(f.text, "windows-1250"));
+            if (!c.isEmpty()) return c;
+        }
+        const QString ulozeno = QStringLiteral("Soubory zásilek GLS PL (%1) jsou uloženy ve složce %2 !").arg(soubory.size()).arg(slozka);
+        if (!ui::Question(QStringLiteral("Mohu načíst přidělená čísla balíků ?"))) return ulozeno;
+        const QString nacteno = NactiGLSPL();
+        return nacteno.isEmpty() ? ulozeno : nacteno;
     } else if (d.tiskStitku == 8) {
         // the post's own label; the post code of the office the parcels are handed in at is the site's setting
         stitky = bl::StitkyPostaZpl(baliky, odesilatel(), settings::read(kKlicStitku, QStringLiteral("PSCPodaciPosty"), QString()).toString());

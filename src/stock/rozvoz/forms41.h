@@ -26,6 +26,9 @@ void OtevriKnihuRozvozu(const QString& aText = QStringLiteral("Kniha rozvozu"), 
 // Where the labels go: the folder a printing station takes ZPL files from,
 // the port of an MPCL printer (settings of the workstation).
 QString SlozkaStitku();
+// The folder GLS's program in Poland takes its consignment files from and
+// leaves its results in: a subfolder of the workstation's name.
+QString SlozkaGLSPL();
 // The folder of the label printer on USB (the labels of kind 12).
 QString SlozkaStitkuUSB();
 QString PortStitku();
@@ -82,6 +85,9 @@ public:
     QPushButton *btnArchPSB = nullptr, *btnArchPSD = nullptr;
     // ---- PPL: its data address and the archive of its sends
     QPushButton *btnNastavE = nullptr, *btnArchiv = nullptr;
+    // "Načíst GLS-PL": the numbers GLS's own program gave the Polish parcels.
+    QPushButton* btnNactiGLSPL = nullptr;
+    QString NactiGLSPL();
     // "Nastav email": PPL's address asked and kept.
     void btnNastavEClick();
     // "Archiv dat PPL": the sends of the last 30 days over the list.
