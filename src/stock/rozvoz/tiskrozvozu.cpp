@@ -68,7 +68,8 @@ void tiskSeznamu(RamecTisku& r, const VyberSeznamu& v, const QString& stamp, boo
     const bool baliky = v.druh == QLatin1String("B");
     PrubehTisku p;
     p.popis = baliky ? QStringLiteral("Průvodní seznam balíků") : QStringLiteral("Seznam dobírkových balíků");
-    p.nazevSestavy = zkraceny ? QStringLiteral("TSKPPL01Z") : QStringLiteral("TSKPPL01");
+    // the cash-on-delivery list has a template of its own; the short form is one for both
+    p.nazevSestavy = zkraceny ? QStringLiteral("TSKPPL01Z") : baliky ? QStringLiteral("TSKPPL01") : QStringLiteral("TSKPPL02");
     p.parametry = {p.popis, v.zpusDopr, stamp};
     p.polePartnera = QStringLiteral("NAZEVDO");
     p.prazdnyText = QStringLiteral("Nebyly nalezeny žádné balíky !");

@@ -1,6 +1,7 @@
 #pragma once
 // The dispatch book's printouts on the stock print frame: the dispatch list
-// of a carrier's parcels (TSKPPL01, its short form TSKPPL01Z without the
+// of a carrier's parcels (TSKPPL01, of cash-on-delivery parcels TSKPPL02,
+// the short form TSKPPL01Z of both without the
 // parcels' lines), the item summary of one write (TSKROZ41) and the route
 // sheet of a delivery route (TSKROZ51). They only read; what cannot be
 // printed is told through the frame's answerer.
