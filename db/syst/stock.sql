@@ -1325,8 +1325,9 @@ END^
 SET TERM ; ^
 
 -- The dispatch book's print list: the dispatch list of the current parcel's
--- kind and carrier, the item summary of its write and the route sheet. The
--- same block brings an older system database up (db/updatedb/s635.isq).
+-- kind and carrier, the item summary of its write, the route sheet and the
+-- list of the cash-on-delivery parcels. The same block brings an older system
+-- database up (db/updatedb/s635.isq, s641.isq).
 SET TERM ^ ;
 
 EXECUTE BLOCK AS
@@ -1337,6 +1338,8 @@ BEGIN
     INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S254', 2, 'TSKROZ41', 'Souhrn zboží k rozvozu');
   IF (NOT EXISTS (SELECT 1 FROM HCF6 WHERE TABULKA = 'S254' AND NAZEV = 'TSKROZ51')) THEN
     INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S254', 3, 'TSKROZ51', 'Rozvozový list');
+  IF (NOT EXISTS (SELECT 1 FROM HCF6 WHERE TABULKA = 'S254' AND NAZEV = 'TSKPPL02')) THEN
+    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('S254', 4, 'TSKPPL02', 'Seznam dobírkových balíků');
 END^
 
 SET TERM ; ^

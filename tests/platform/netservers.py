@@ -133,6 +133,25 @@ def run_http(args, secure):
                 for k in ("Content-Type", "Accept", "User-Agent", "Authorization", "Content-Length"):
                     lines.append(("%s: %s" % (k, self.headers.get(k, ""))).encode())
                 self.reply(200, b"\n".join(lines) + b"\n\n" + body_in)
+            elif p.startswith("/soap"):
+                # a web service: the request kept as request_N.xml with its
+                # SOAPAction in request_N.hdr; the answer is the folder's
+                # answer.xml (status 500 under /soap500, as a fault comes)
+                n = 1
+                while os.path.exists(os.path.join(args.folder, "request_%d.xml" % n)):
+                    n += 1
+                with open(os.path.join(args.folder, "request_%d.xml" % n), "wb") as f:
+                    f.write(body_in)
+                with open(os.path.join(args.folder, "request_%d.hdr" % n), "w") as f:
+                    f.write("SOAPAction: %s\nContent-Type: %s\nAuthorization: %s\nPath: %s\n" % (
+                        self.headers.get("SOAPAction", ""), self.headers.get("Content-Type", ""),
+                        self.headers.get("Authorization", ""), p))
+                path = os.path.join(args.folder, "answer.xml")
+                body = b""
+                if os.path.isfile(path):
+                    with open(path, "rb") as f:
+                        body = f.read()
+                self.reply(500 if p.startswith("/soap500") else 200, body, [("Content-Type", "text/xml; charset=utf-8")])
             elif p.startswith("/auth"):
                 want = "Basic " + base64.b64encode(("%s:%s" % (args.user, args.password)).encode()).decode()
                 if self.headers.get("Authorization") == want:

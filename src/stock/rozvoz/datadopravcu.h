@@ -13,19 +13,21 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include "platform/currency.h"
 
-namespace db { class Transaction; }
+namespace db { class Query; class Transaction; }
 
 namespace stock::baliky {
 
 // One parcel as the carriers' data take it.
 struct ZasilkaDat {
     int64_t id = 0;
-    QString ckod, druh, typ;
+    QString ckod, druh, typ, zpusDopr;
     int64_t faktura = 0;
+    QDateTime datum;
     int poradiBal = 0, pocetBal = 0;
-    QString nazevDO, nazev1, psc, misto, ulice, telefon, email;
+    QString nazevDO, nazev1, nazev2, psc, misto, ulice, telefon, email, jmeno;
     Currency vahaCelk, pkcd;
     QString ico;
 };
@@ -59,10 +61,21 @@ struct RozsahUzlu {
 };
 // The default split: node 2 the IDs above 20 000 000, every other node those below.
 RozsahUzlu RozsahUzluVychozi(int uzel);
+// The node's range as its setting gives it, "od-do" in whole numbers, either
+// bound may be left out ("20000000-", "-20000000"); an empty setting is the
+// default split. Anything else (letters, a bound below zero, od not below
+// do) is no range.
+std::optional<RozsahUzlu> RozsahUzluZNastaveni(const QString& text, int uzel);
 
+// The parcel of the query's row ("select A.*, F.ICO from S254 A left join H023 F …").
+ZasilkaDat ZasilkaZDotazu(const db::Query& q);
 // The parcels of `zpusDopr` not sent yet (none cancelled), of the node's
 // range, by invoice and parcel code.
 QList<ZasilkaDat> NactiNeodeslane(db::Transaction& tr, const QString& zpusDopr, const RozsahUzlu& r);
+
+// The test selection: the carrier's parcels of today and later, sent or not
+// (none cancelled), of the node's range, in the same order.
+QList<ZasilkaDat> NactiDnesni(db::Transaction& tr, const QString& zpusDopr, const RozsahUzlu& r);
 
 // Sends the parcels of `zpusDopr` through `krok`: the batch number is the
 // carrier's last + 1; done, the batch is recorded with user `cu`, the
@@ -103,12 +116,86 @@ QString VetaPosta(const ZasilkaDat& z, const QDateTime& cas, const QString& hlav
 
 // The data file step: the records in code page 852 (CR LF) in `slozka`,
 // zipped, the carrier's yearly file counter raised, the archive mailed by
-// `posli` (address, subject, attachment; false when it did not go).
+// `posli` (address, subject, attachment; false when it did not go). Given
+// `souborKodu`, the sheet of the parcels' barcodes is made there first and
+// mailed after the archive with `predmetKodu`.
 class KrokPostaSoubor : public KrokDopravce {
 public:
     QString kodZakaznika, slozka, adresa, predmet, telefonOdesilatele, emailOdesilatele;
+    QString souborKodu, predmetKodu, firma;
     std::function<bool(const QString& adresa, const QString& predmet, const QString& priloha)> posli;
     Vysledek proved(db::Transaction& tr, const QList<ZasilkaDat>& zasilky, DavkaDat& davka) override;
 };
+
+// ---- DPD's data file (MPSEXP)
+
+// The installation at DPD: its depot (four digits), customer number (eleven
+// digits) and DELIS user.
+struct NastaveniDPDDat {
+    QString depo, zakaznik, delis;
+};
+// What is wrong with the settings, empty when nothing.
+QString ChybaNastaveniDPD(const NastaveniDPDDat& n);
+// The sender as the firm is registered.
+struct OdesilatelDat {
+    QString nazev, ulice, psc, misto, telefon, email;
+};
+// The lines of the file of counter `citac` made at `cas` (each without its CR LF).
+QStringList RadkyDPD(const QList<ZasilkaDat>& zasilky, const NastaveniDPDDat& n, const OdesilatelDat& o, const QDateTime& cas,
+                     int citac);
+// The file's name (no extension) and its marker's.
+QString SouborDatDPD(const NastaveniDPDDat& n, const QDateTime& cas);
+
+// The DPD step: the file and its marker (".sem", "1") in `slozka`, both
+// uploaded by `nahraj` (false when the file did not go), the yearly file
+// counter raised.
+class KrokDPDSoubor : public KrokDopravce {
+public:
+    NastaveniDPDDat nastaveni;
+    OdesilatelDat odesilatel;
+    QString slozka;
+    std::function<bool(const QString& soubor)> nahraj;
+    Vysledek proved(db::Transaction& tr, const QList<ZasilkaDat>& zasilky, DavkaDat& davka) override;
+};
+
+// ---- 123 Kurýr: the pickup of the day's parcels
+
+// The courier's service (https only: the account goes with every request).
+struct Nastaveni123 {
+    QString adresa, uzivatel, heslo;
+};
+QString ChybaNastaveni123(const Nastaveni123& n);
+// The step asks the courier to collect the parcels (an empty JSON object to
+// "/atol-api/order/request-pickup"); a pickup asked is the batch sent.
+class Krok123Svoz : public KrokDopravce {
+public:
+    Nastaveni123 nastaveni;
+    Vysledek proved(db::Transaction& tr, const QList<ZasilkaDat>& zasilky, DavkaDat& davka) override;
+};
+
+// ---- the batches sent ("Odeslaná data zásilek")
+
+struct OdeslanaDavka {
+    int64_t id = 0;
+    QDateTime cas;
+    QString zpusDopr;
+    int pocetB = 0, pocetD = 0, davka = 0;
+    QString nazev1;
+};
+// The batches of the last 15 days before `dnes`, the newest first.
+QList<OdeslanaDavka> NactiOdeslaneDavky(db::Transaction& tr, const QDate& dnes);
+// Whose stored batches can go again by mail: the post's.
+bool DavkaKOpakovani(const QString& zpusDopr);
+
+// The first file of a stored batch.
+struct SouborDavky {
+    QString zpusDopr, nazev;
+    QByteArray data;
+};
+// Batch `id`'s file; none when the row is gone or holds no file.
+std::optional<SouborDavky> NactiSouborDavky(db::Transaction& tr, int64_t id);
+// The file written into `slozka` under the file part of its stored name (a
+// name of a Windows path too); the path, or empty with `chyba` said.
+QString UlozSouborDavky(const SouborDavky& s, const QString& slozka, QString& chyba);
 
 } // namespace stock::baliky

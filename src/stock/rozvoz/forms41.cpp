@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -30,9 +31,15 @@
 #include "shared/context/th002.h"
 #include "shared/dialogs/formse4.h"
 #include "shared/startup/formh02.h"
+#include "shared/transfer/ftpprenos.h"
 #include "stock/forms01.h"
 #include "stock/rozvoz/cislawedo.h"
 #include "stock/rozvoz/datadopravcu.h"
+#include "stock/rozvoz/datagls.h"
+#include "stock/rozvoz/datappl.h"
+#include "stock/rozvoz/glspl.h"
+#include <QSysInfo>
+#include "shared/text/tajemstvi.h"
 #include "shared/transfer/posta.h"
 #include "stock/rozvoz/formsdf.h"
 #include "stock/rozvoz/oznacenefaktury.h"
@@ -124,6 +131,18 @@ QString SlozkaStitkuUSB()
         .toString();
 }
 
+QString SlozkaGLSPL()
+{
+    // a folder of this workstation's own, as GLS's program on it reads them
+    QString pc = QSysInfo::machineHostName().trimmed();
+    if (pc.isEmpty()) pc = settings::read(kKlicStitku, QStringLiteral("PracovisteGLSPL"), QStringLiteral("PC")).toString();
+    pc.remove(QLatin1Char('/'));
+    pc.remove(QLatin1Char('\\'));
+    const QString zaklad =
+        settings::read(kKlicStitku, QStringLiteral("SlozkaGLSPL"), QDir(pracovniSlozka()).filePath(QStringLiteral("GLSPL"))).toString();
+    return QDir(zaklad).filePath(pc);
+}
+
 QString SlozkaStitku()
 {
     return settings::read(kKlicStitku, QStringLiteral("SlozkaStitku"), QDir(pracovniSlozka()).filePath(QStringLiteral("ZEBRA")))
@@ -154,8 +173,81 @@ TFormS41::TFormS41(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     rezimPrepazky = !rezimTras && bl::RezimPrepazky();
     postavVstup();
     if (rezimTras) postavTrasy();
-    else postavDavky();
+    else {
+        postavDavky();
+        postavOdeslane();
+    }
     if (rezimPrepazky) postavPocty();
+    if (!rezimTras) {
+        mnuF8_91 = MenuF8->addAction(QStringLiteral("GLS CZ - testovací XML soubor"));
+        mnuF8_91->setObjectName(QStringLiteral("mnuF8_91"));
+        connect(mnuF8_91, &QAction::triggered, this, [this] { TestGLS(QStringLiteral("GLS CZ")); });
+        mnuF8_92 = MenuF8->addAction(QStringLiteral("GLS SK - testovací XML soubor"));
+        mnuF8_92->setObjectName(QStringLiteral("mnuF8_92"));
+        connect(mnuF8_92, &QAction::triggered, this, [this] { TestGLS(QStringLiteral("GLS SK")); });
+    }
+}
+
+namespace {
+
+// GLS's settings of the country of `zpusDopr`.
+bl::NastaveniGLSDat nastaveniGLS(const QString& zpusDopr)
+{
+    const bool sk = zpusDopr == QLatin1String("GLS SK");
+    return {sk, settings::read(kKlicStitku, sk ? QStringLiteral("GLSKlientSK") : QStringLiteral("GLSKlientCZ"), QString()).toString().trimmed()};
+}
+
+QString slozkaGLS()
+{
+    return settings::read(kKlicStitku, QStringLiteral("SlozkaGLS"), QDir(pracovniSlozka()).filePath(QStringLiteral("GLS"))).toString();
+}
+
+bl::OdesilatelDat odesilatelDat()
+{
+    return {TH002.Nazev.str().trimmed(), TH002.Ulice.str().trimmed(),    TH002.PSC.str().trimmed(),
+            TH002.Misto.str().trimmed(), TH002.Telefon1.str().trimmed(), TH002.AdresaEmail.str().trimmed()};
+}
+
+// An upload to the carrier's FTP server of settings `predpona` (host, user,
+// password kept sealed, folder).
+std::function<bool(const QString&)> nahravani(const QString& predpona)
+{
+    auto cti = [&](const char* k) { return settings::read(kKlicStitku, predpona + QString::fromLatin1(k), QString()).toString().trimmed(); };
+    const QString host = cti("_host"), user = cti("_user"), dire = cti("_dire");
+    const QString heslo = settings::read(kKlicStitku, predpona + QStringLiteral("_pasw"), QString()).toString();
+    return [host, user, heslo, dire](const QString& f) {
+        if (host.isEmpty()) return false;
+        bool chyba = true;
+        PosliNaFtp(host, user, heslo, dire, QString(), f, QString(), chyba);
+        return !chyba;
+    };
+}
+
+} // namespace
+
+void TFormS41::TestGLS(const QString& zpusDopr)
+{
+    const int uzel = TH002.Uzel > 0 ? TH002.Uzel : 1;
+    const std::optional<bl::RozsahUzlu> r = bl::RozsahUzluZNastaveni(
+        settings::read(kKlicStitku, QStringLiteral("RozsahUzlu%1").arg(uzel), QString()).toString(), uzel);
+    if (!r) {
+        ui::ShowMessage(QStringLiteral("Chybně nastavený rozsah balíků uzlu %1 !").arg(uzel));
+        return;
+    }
+    bl::KrokGLSXml k;
+    k.nastaveni = nastaveniGLS(zpusDopr);
+    k.odesilatel = odesilatelDat();
+    k.slozka = slozkaGLS();
+    k.test = true;
+    QDir().mkpath(k.slozka);
+    bl::DavkaDat d;
+    d.cas = QDateTime::currentDateTime();
+    d.zpusDopr = zpusDopr;
+    // a test only reads: the file is the whole of it
+    const bl::KrokDopravce::Vysledek v = VCteniFirmy([&](db::Transaction& t) { return k.proved(t, bl::NactiDnesni(t, zpusDopr, *r), d); });
+    ui::ShowMessage(v == bl::KrokDopravce::Vysledek::Hotovo
+                        ? QStringLiteral("Testovací XML soubor %1 (%2) je uložen v souboru %3 !").arg(zpusDopr).arg(d.pocetB).arg(k.soubor)
+                        : k.chyba);
 }
 
 // The carrier desk's counters under the list, one for each carrier it serves.
@@ -214,8 +306,94 @@ void TFormS41::btnArchPSClick(const QString& druh)
     ListBox1->setFocus();
 }
 
+void TFormS41::btnArchivClick()
+{
+    arch = QStringLiteral("E");
+    archiv.clear();
+    archivPPL.clear();
+    const QList<bl::OdeslaniPPL> l = VCteniFirmy([](db::Transaction& t) { return bl::NactiArchivPPL(t); });
+    ListBox1->clear();
+    for (const bl::OdeslaniPPL& a : l) {
+        archivPPL << a.cas;
+        ListBox1->addItem(a.cas.toString(QStringLiteral("d.M.yyyy hh:mm:ss")) + QStringLiteral(" ... ") + a.ckodMin + QStringLiteral(" - ") + a.ckodMax);
+    }
+    const QRect g = DBGrid1->geometry();
+    const int sirka = std::min(400, g.width());
+    ListBox1->setGeometry(g.left() + (g.width() - sirka) / 2, g.top(), sirka, g.height());
+    ListBox1->show();
+    ListBox1->raise();
+    if (ListBox1->count() > 0) ListBox1->setCurrentRow(0);
+    ListBox1->setFocus();
+}
+
+QString TFormS41::PosliArchivPPL(const QDateTime& odeslano)
+{
+    const QString chyba = QStringLiteral("Při odesílání dat došlo k chybě !");
+    const QString adresa = settings::read(kKlicStitku, QStringLiteral("EmailPPL"), QString()).toString().trimmed();
+    if (adresa.isEmpty()) return QStringLiteral("Není nastavena email adresa PPL (Nastav email) !");
+    const QList<bl::ZasilkaDat> z = VCteniFirmy([&](db::Transaction& t) { return bl::NactiOdeslanePPL(t, odeslano); });
+    const QStringList texty = bl::TextySouboruPPL(z);
+    bool prazdne = true;
+    for (const QString& t : texty) prazdne = prazdne && t.isEmpty();
+    if (prazdne) return chyba;
+    // the four files, the empty ones too, as PPL takes them; nothing else of the folder goes
+    const QString slozka = pracovniSlozka();
+    QDir().mkpath(slozka);
+    QStringList prilohy;
+    for (int i = 0; i < 4; ++i) {
+        const QString cesta = QDir(slozka).filePath(bl::SouboryPPL().at(i));
+        QFile f(cesta);
+        const QByteArray data = codepage::encode(texty.at(i), "windows-1250");
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size())
+            return QStringLiteral("Soubor %1 nelze zapsat !").arg(cesta);
+        prilohy << cesta;
+    }
+    if (OdesliMail(adresa, QString(), QString(), TH002.Nazev.str().trimmed() + QStringLiteral(" pruvodni seznam baliku a dobirek"),
+                   prilohy.join(QLatin1Char('\n')), QString(), TH002.CU, QString())
+        != StavMailu::Odeslano)
+        return chyba;
+    return QStringLiteral("Z archivu byly odeslány data pro PPL");
+}
+
+QString TFormS41::NactiGLSPL()
+{
+    const QString slozka = SlozkaGLSPL();
+    int pocet = 0;
+    TUkonKnihy u;
+    u.zmena = QStringLiteral("TFormS41.NajdiCislaGLSPL");
+    u.zprava = QStringLiteral("Nepodařilo se načíst přidělená čísla balíků GLS PL !");
+    u.prace = [&](TTransakceKnihy& t) { pocet = bl::NajdiCislaGLSPL(t.rok, slozka); };
+    // a failure is said by the runner
+    if (!ProvedUkon(u)) return {};
+    btnObnovitClick(nullptr);
+    return QStringLiteral("Byla načtena přidělená čísla balíků GLS PL (%1) !").arg(pocet);
+}
+
+void TFormS41::btnNastavEClick()
+{
+    QInputDialog d(this);
+    d.setObjectName(QStringLiteral("ZadaniEmailuPPL"));
+    d.setWindowTitle(QStringLiteral("Zadání email adresy PPL"));
+    d.setLabelText(QStringLiteral("Email adresa:"));
+    d.setInputMode(QInputDialog::TextInput);
+    d.setTextValue(settings::read(kKlicStitku, QStringLiteral("EmailPPL"), QString()).toString());
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const QString a = d.textValue().trimmed();
+    // one address: a name, "@" and a domain with a dot, no blanks or separators
+    const int zavinac = a.indexOf(QLatin1Char('@'));
+    const bool dobra = a.size() <= 100 && zavinac > 0 && a.indexOf(QLatin1Char('@'), zavinac + 1) < 0
+                       && a.indexOf(QLatin1Char('.'), zavinac) > zavinac + 1 && !a.endsWith(QLatin1Char('.'))
+                       && !a.contains(QLatin1Char(' ')) && !a.contains(QLatin1Char(',')) && !a.contains(QLatin1Char(';'));
+    if (!a.isEmpty() && !dobra) {
+        ui::ShowMessage(QStringLiteral("Chybná email adresa (%1) !").arg(a.left(40)));
+        return;
+    }
+    settings::write(kKlicStitku, QStringLiteral("EmailPPL"), a);
+}
+
 void TFormS41::ZavriArchiv()
 {
+    archivPPL.clear();
     ListBox1->clear();
     ListBox1->hide();
     arch.clear();
@@ -226,6 +404,13 @@ void TFormS41::ZavriArchiv()
 void TFormS41::ListBox1Vyber()
 {
     const int i = ListBox1->currentRow();
+    if (arch == QLatin1String("E")) {
+        if (i < 0 || i >= archivPPL.size()) return;
+        const QDateTime odeslano = archivPPL.at(i);
+        ZavriArchiv();
+        ui::ShowMessage(PosliArchivPPL(odeslano));
+        return;
+    }
     if (i < 0 || i >= archiv.size() || arch.isEmpty()) return;
     const bl::UzaverkaArchivu a = archiv.at(i);
     const QString druh = arch;
@@ -243,7 +428,8 @@ void TFormS41::postavTrasy()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{RadioGroupZD, btnNove, btnBalik, btnFaktury, btnPredch, btnNasled,
                                                       btnNovyBal, btnDalsiBal, DBGridD21, EditPocBal, EditPocDob, EditCelkem,
-                                                      btnSeznamB, btnSeznamD, btnStitky, btnPoslatData, btnKodyPosta})
+                                                      btnSeznamB, btnSeznamD, btnStitky, btnPoslatData, btnKodyPosta,
+                                                      btnArchiv, btnNastavE, btnNactiGLSPL})
         w->setVisible(false);
     for (QLabel* l : TabList2->findChildren<QLabel*>()) l->setVisible(false);
     auto* l = qobject_cast<QVBoxLayout*>(TabList2->layout());
@@ -362,6 +548,96 @@ void TFormS41::postavDavky()
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         if (PageControl1->widget(i) == StrankaDavek) NactiDavky();
     });
+}
+
+void TFormS41::postavOdeslane()
+{
+    StrankaOdeslanych = new QWidget;
+    StrankaOdeslanych->setObjectName(QStringLiteral("StrankaOdeslanych"));
+    auto* l = new QVBoxLayout(StrankaOdeslanych);
+    GridOdeslane = new QTableWidget(0, 6);
+    GridOdeslane->setObjectName(QStringLiteral("GridOdeslane"));
+    GridOdeslane->setHorizontalHeaderLabels({QStringLiteral("Odesláno"), QStringLiteral("Dopravce"), QStringLiteral("Dávka"),
+                                             QStringLiteral("Balíky"), QStringLiteral("Dobírky"), QStringLiteral("Soubor")});
+    GridOdeslane->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridOdeslane->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridOdeslane->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l->addWidget(GridOdeslane, 1);
+    auto* r = new QHBoxLayout;
+    btnPosliDavku = new QPushButton(QStringLiteral("Poslat data"));
+    btnPosliDavku->setObjectName(QStringLiteral("btnPosliDavku"));
+    connect(btnPosliDavku, &QPushButton::clicked, this, [this] { btnPosliDavkuClick(); });
+    r->addWidget(btnPosliDavku);
+    r->addStretch(1);
+    l->addLayout(r);
+    PageControl1->addTab(StrankaOdeslanych, QStringLiteral("Odeslaná data zásilek"));
+    // only the post's batches go again; the others' data are sent by their own steps
+    auto nastavTlacitko = [this] {
+        const int i = GridOdeslane->currentRow();
+        const bool lze = i >= 0 && i < odeslane.size() && bl::DavkaKOpakovani(odeslane.at(i).zpusDopr);
+        btnPosliDavku->setEnabled(lze);
+        btnPosliDavku->setToolTip(lze || i < 0 ? QStringLiteral("Soubor označené dávky znovu na email České pošty")
+                                               : QStringLiteral("Znovu lze poslat jen dávky České pošty"));
+    };
+    connect(GridOdeslane, &QTableWidget::currentCellChanged, this, nastavTlacitko);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this, nastavTlacitko](int i) {
+        if (PageControl1->widget(i) != StrankaOdeslanych) return;
+        NactiOdeslane();
+        nastavTlacitko();
+    });
+    btnPosliDavku->setEnabled(false);
+}
+
+void TFormS41::NactiOdeslane()
+{
+    odeslane = VCteniFirmy([](db::Transaction& t) { return bl::NactiOdeslaneDavky(t, QDate::currentDate()); });
+    GridOdeslane->setRowCount(0);
+    for (const bl::OdeslanaDavka& d : std::as_const(odeslane)) {
+        const int i = GridOdeslane->rowCount();
+        GridOdeslane->insertRow(i);
+        const QStringList h = {d.cas.toString(QStringLiteral("d.M.yyyy hh:mm:ss")), d.zpusDopr, QString::number(d.davka),
+                               QString::number(d.pocetB), QString::number(d.pocetD), d.nazev1};
+        for (int k = 0; k < h.size(); ++k) GridOdeslane->setItem(i, k, new QTableWidgetItem(h[k]));
+    }
+    if (GridOdeslane->rowCount() > 0) GridOdeslane->selectRow(0);
+}
+
+void TFormS41::btnPosliDavkuClick()
+{
+    const int i = GridOdeslane->currentRow();
+    if (i < 0 || i >= odeslane.size()) return;
+    const bl::OdeslanaDavka d = odeslane.at(i);
+    if (!ui::Question(QStringLiteral("Opravdu chcete znovu odeslat soubory zásilek\npro %1 ze dne %2")
+                          .arg(d.zpusDopr, d.cas.toString(QStringLiteral("d.M.yyyy hh:mm:ss")))))
+        return;
+    PosliDavkuMailem(d.zpusDopr, d.id);
+}
+
+void TFormS41::PosliDavkuMailem(const QString& zpusDopr, int64_t id)
+{
+    if (!bl::DavkaKOpakovani(zpusDopr)) return;
+    const QString adresa = settings::read(kKlicStitku, QStringLiteral("EmailPOSTCZ"), QString()).toString().trimmed();
+    if (adresa.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Není nastavena mailová adresa pro odeslání souboru zásilek !"));
+        return;
+    }
+    const std::optional<bl::SouborDavky> s = VCteniFirmy([&](db::Transaction& t) { return bl::NactiSouborDavky(t, id); });
+    if (!s) {
+        ui::ShowMessage(QStringLiteral("Dávka nemá uložený soubor zásilek !"));
+        return;
+    }
+    QString chyba;
+    const QString cesta = bl::UlozSouborDavky(*s, pracovniSlozka(), chyba);
+    if (cesta.isEmpty()) {
+        ui::ShowMessage(chyba);
+        return;
+    }
+    // the mail routine tells the user itself when the mail does not go
+    if (OdesliMail(adresa, QString(), QString(), TH002.Nazev.str().trimmed() + QStringLiteral(" - pruvodni seznam zasilek"), cesta,
+                   QString(), TH002.CU, QString())
+        != StavMailu::Odeslano)
+        return;
+    ui::ShowMessage(QStringLiteral("Na email %1 byl odeslán soubor %2 !").arg(adresa, cesta));
 }
 
 void TFormS41::NactiDavky()
@@ -512,6 +788,19 @@ void TFormS41::postavVstup()
     tlacitko(r4, btnKodyPosta, "btnKodyPosta", QStringLiteral("Čárové kódy - pošta"));
     tlacitko(r4, btnArchPSB, "btnArchPSB", QStringLiteral("Archiv PS bal."));
     tlacitko(r4, btnArchPSD, "btnArchPSD", QStringLiteral("Archiv PS dob."));
+    tlacitko(r4, btnArchiv, "btnArchiv", QStringLiteral("Archiv dat PPL"));
+    tlacitko(r4, btnNastavE, "btnNastavE", QStringLiteral("Nastav email"));
+    tlacitko(r4, btnNactiGLSPL, "btnNactiGLSPL", QStringLiteral("Načíst GLS-PL"));
+    btnNactiGLSPL->setToolTip(QStringLiteral("Čísla balíků, která přidělil program GLS PL"));
+    connect(btnNactiGLSPL, &QPushButton::clicked, this, [this] {
+        if (!ui::Question(QStringLiteral("Mohu načíst přidělená čísla balíků ?"))) return;
+        const QString z = NactiGLSPL();
+        if (!z.isEmpty()) ui::ShowMessage(z);
+    });
+    btnArchiv->setToolTip(QStringLiteral("Data balíků PPL odeslaná za posledních 30 dní, znovu textovými soubory na email PPL"));
+    btnNastavE->setToolTip(QStringLiteral("Email adresa, na kterou jdou textové soubory dat balíků PPL"));
+    connect(btnArchiv, &QPushButton::clicked, this, [this] { btnArchivClick(); });
+    connect(btnNastavE, &QPushButton::clicked, this, [this] { btnNastavEClick(); });
     btnArchPSB->setToolTip(QStringLiteral("Uzávěrky průvodních seznamů balíků za posledních 30 dní"));
     btnArchPSD->setToolTip(QStringLiteral("Uzávěrky seznamů dobírkových balíků za posledních 30 dní"));
     ListBox1 = new QListWidget(TabList1);
@@ -522,7 +811,7 @@ void TFormS41::postavVstup()
     connect(btnArchPSB, &QPushButton::clicked, this, [this] { btnArchPSClick(QStringLiteral("B")); });
     connect(btnArchPSD, &QPushButton::clicked, this, [this] { btnArchPSClick(QStringLiteral("D")); });
     btnKodyPosta->setToolTip(QStringLiteral("Arch čárových kódů balíků zápisu označeného balíku"));
-    btnPoslatData->setToolTip(QStringLiteral("Data balíků České pošty; data PPL, GLS, DPD a 123 Kurýr přijdou s další prací na rozvozu"));
+    btnPoslatData->setToolTip(QStringLiteral("Data balíků dopravci: PPL, GLS, Česká pošta, DPD; 123 Kurýr objedná svoz"));
     connect(btnPoslatData, &QPushButton::clicked, this, [this] { btnPoslatDataClick(); });
     btnStitky->setEnabled(false);
     btnStitky->setToolTip(QStringLiteral("Štítky posledního zápisu"));
@@ -956,13 +1245,25 @@ QString TFormS41::TiskStitku(const QString& zpusDopr, const bl::Zapis& z)
     } else if (d.tiskStitku == 7) {
         stitky = bl::StitkyPPLMpcl(baliky, odesilatel(), textyPPL());
         chyba = zarizeni::zapisNaPort(PortStitku(), codepage::encode(stitky.join(QString()), "windows-1250"));
+    } else if (d.tiskStitku == 4) {
+        // GLS in Poland prints with its own program: a file a consignment for it
+        const QString slozka = SlozkaGLSPL();
+        if (!QDir().mkpath(slozka)) return QStringLiteral("Složku %1 nelze vytvořit !").arg(slozka);
+        const QList<bl::SouborGLSPL> soubory = bl::SouboryGLSPL(baliky);
+        for (const bl::SouborGLSPL& f : soubory) {
+            const QString c = zarizeni::zapisDoSlozky(slozka, f.nazev, codepage::encode(f.text, "windows-1250"));
+            if (!c.isEmpty()) return c;
+        }
+        const QString ulozeno = QStringLiteral("Soubory zásilek GLS PL (%1) jsou uloženy ve složce %2 !").arg(soubory.size()).arg(slozka);
+        if (!ui::Question(QStringLiteral("Mohu načíst přidělená čísla balíků ?"))) return ulozeno;
+        const QString nacteno = NactiGLSPL();
+        return nacteno.isEmpty() ? ulozeno : nacteno;
     } else if (d.tiskStitku == 8) {
-        // the post takes its parcels by a sheet of barcode stickers
-        const QString soubor = QDir(pracovniSlozka()).filePath(
-            QStringLiteral("KodyPosta_%1.pdf").arg(z.cas.toString(QStringLiteral("yyyyMMdd_hhmmss"))));
-        chyba = bl::TiskCarKoduPosta(z.kody, soubor, TH002.Nazev.str().trimmed(), z.cas.date());
-        if (chyba.isEmpty()) return QStringLiteral("Čárové kódy (%1) jsou uloženy v souboru %2 !").arg(z.kody.size()).arg(soubor);
-        return chyba;
+        // the post's own label; the post code of the office the parcels are handed in at is the site's setting
+        stitky = bl::StitkyPostaZpl(baliky, odesilatel(), settings::read(kKlicStitku, QStringLiteral("PSCPodaciPosty"), QString()).toString());
+        QDir().mkpath(SlozkaStitku());
+        chyba = zarizeni::zapisDoSlozky(SlozkaStitku(), QStringLiteral("STITKY1.ZPL"),
+                                        codepage::encode(stitky.join(QString()), "windows-1250"));
     } else {
         return QStringLiteral("Zvolený tisk štítků (%1) není podporován !").arg(d.tiskStitku);
     }
@@ -1015,7 +1316,9 @@ void TFormS41::UzavTiskPS(const QString& druh)
 
 bool TFormS41::DopravceSDaty(const QString& zpusDopr)
 {
-    return zpusDopr == QLatin1String("POST CZ") || zpusDopr == QLatin1String("POST BAL");
+    return zpusDopr == QLatin1String("POST CZ") || zpusDopr == QLatin1String("POST BAL") || zpusDopr == QLatin1String("DPD CZ")
+           || zpusDopr == QLatin1String("GLS CZ") || zpusDopr == QLatin1String("GLS SK") || zpusDopr == QLatin1String("123 KURYR")
+           || zpusDopr.startsWith(QLatin1String("PPL"));
 }
 
 void TFormS41::btnPoslatDataClick()
@@ -1040,11 +1343,108 @@ void TFormS41::PosliData(const QString& zpusDopr)
         return settings::read(kKlicStitku, QString::fromLatin1(klic), vychozi).toString().trimmed();
     };
     const int uzel = TH002.Uzel > 0 ? TH002.Uzel : 1;
-    const bl::RozsahUzlu rozsah = bl::RozsahUzluVychozi(uzel);
+    // which parcels are this site's: its own range where the firm's network sets one
+    const QString nastaveny = cti(QStringLiteral("RozsahUzlu%1").arg(uzel).toLatin1().constData());
+    const std::optional<bl::RozsahUzlu> r = bl::RozsahUzluZNastaveni(nastaveny, uzel);
+    if (!r) {
+        ui::ShowMessage(QStringLiteral("Chybně nastavený rozsah balíků uzlu %1 (%2) - od-do v celých číslech !")
+                            .arg(uzel)
+                            .arg(nastaveny.left(40)));
+        return;
+    }
+    const bl::RozsahUzlu rozsah = *r;
     bl::KrokPostaFronta fronta;
     bl::KrokPostaSoubor soubor;
+    bl::KrokDPDSoubor dpd;
     bl::KrokDopravce* krok = &fronta;
-    if (cti("API_POSTCZ") != QLatin1String("1")) {
+    bl::KrokPPLMyApi ppl;
+    bl::KrokGLSSoubory gls;
+    bl::KrokGLSXml glsXml;
+    bl::Krok123Svoz kuryr;
+    TDotazyOknem dotazyGLS;
+    if (zpusDopr.startsWith(QLatin1String("PPL"))) {
+        ppl.nastaveni.zakaznik = cti("PPL_cust");
+        ppl.nastaveni.uzivatel = cti("PPL_user");
+        ppl.nastaveni.heslo = OtevriHeslo(settings::read(kKlicStitku, QStringLiteral("PPL_pasw"), QString()).toString(),
+                                          QStringLiteral("nastavení rozvozu PPL_pasw"));
+        ppl.nastaveni.depo = cti("PPL_depo");
+        ppl.nastaveni.adresa = cti("PPL_adresa", QStringLiteral("https://myapi.ppl.cz/MyApi.svc"));
+        ppl.nastaveni.jmennyProstor = cti("PPL_ns", QStringLiteral("http://myapi.ppl.cz/v1"));
+        const QString chyba = bl::ChybaNastaveniPPL(ppl.nastaveni);
+        if (!chyba.isEmpty()) {
+            ui::ShowMessage(chyba);
+            return;
+        }
+        ppl.slozka = pracovniSlozka();
+        QDir().mkpath(ppl.slozka);
+        krok = &ppl;
+    } else if (zpusDopr == QLatin1String("GLS CZ") || zpusDopr == QLatin1String("GLS SK")) {
+        const bool sk = zpusDopr == QLatin1String("GLS SK");
+        const bl::Dopravce dop = VCteniFirmy([&](db::Transaction& t) { return bl::NactiDopravce(t, zpusDopr); });
+        const QString chyba = bl::ChybaNastaveniGLS(nastaveniGLS(zpusDopr));
+        if (!chyba.isEmpty()) {
+            ui::ShowMessage(chyba);
+            return;
+        }
+        QDir().mkpath(slozkaGLS());
+        if (dop.mail3 == 1) {
+            glsXml.nastaveni = nastaveniGLS(zpusDopr);
+            glsXml.odesilatel = odesilatelDat();
+            glsXml.slozka = slozkaGLS();
+            glsXml.nahraj = nahravani(sk ? QStringLiteral("GSK") : QStringLiteral("GLS"));
+            krok = &glsXml;
+        } else {
+            gls.nastaveni = nastaveniGLS(zpusDopr);
+            gls.slozka = slozkaGLS();
+            gls.nahraj = nahravani(sk ? QStringLiteral("GSK") : QStringLiteral("GLS"));
+            if (sk) {
+                gls.adresaSK = cti("EmailGLSSK1");
+                gls.kopieSK = cti("EmailGLSSK2");
+                gls.predmetSK = cti("GLSSKPredmet", TH002.Nazev.str().trimmed());
+                gls.slozkaSeznamu = pracovniSlozka();
+                gls.dotazy = &dotazyGLS;
+                const int cu = TH002.CU;
+                gls.posli = [cu](const QString& a, const QString& kopie, const QString& predmet, const QString& priloha) {
+                    return OdesliMail(a, kopie, QString(), predmet, priloha, QString(), cu, QString()) == StavMailu::Odeslano;
+                };
+            }
+            krok = &gls;
+        }
+    } else if (zpusDopr == QLatin1String("123 KURYR")) {
+        kuryr.nastaveni = {cti("K123_host"), cti("K123_user"),
+                           OtevriHeslo(settings::read(kKlicStitku, QStringLiteral("K123_pasw"), QString()).toString(),
+                                       QStringLiteral("nastavení rozvozu K123_pasw"))};
+        const QString chyba = bl::ChybaNastaveni123(kuryr.nastaveni);
+        if (!chyba.isEmpty()) {
+            ui::ShowMessage(chyba);
+            return;
+        }
+        krok = &kuryr;
+    } else if (zpusDopr == QLatin1String("DPD CZ")) {
+        dpd.nastaveni = {cti("DPDDepo"), cti("DPDZakaznik"), cti("DPDDelis")};
+        const QString chyba = bl::ChybaNastaveniDPD(dpd.nastaveni);
+        if (!chyba.isEmpty()) {
+            ui::ShowMessage(chyba);
+            return;
+        }
+        dpd.odesilatel = {TH002.Nazev.str().trimmed(), TH002.Ulice.str().trimmed(),  TH002.PSC.str().trimmed(),
+                          TH002.Misto.str().trimmed(), TH002.Telefon1.str().trimmed(), TH002.AdresaEmail.str().trimmed()};
+        dpd.slozka = cti("SlozkaDPD", QDir(pracovniSlozka()).filePath(QStringLiteral("DPD")));
+        QDir().mkpath(dpd.slozka);
+        const QString host = cti("DPD_host"), user = cti("DPD_user"), dire = cti("DPD_dire");
+        // the password is kept sealed; the transfer opens it for the connection only
+        const QString heslo = settings::read(kKlicStitku, QStringLiteral("DPD_pasw"), QString()).toString();
+        if (host.isEmpty()) {
+            ui::ShowMessage(QStringLiteral("Není nastaven FTP server DPD !"));
+            return;
+        }
+        dpd.nahraj = [host, user, heslo, dire](const QString& f) {
+            bool chyba = true;
+            PosliNaFtp(host, user, heslo, dire, QString(), f, QString(), chyba);
+            return !chyba;
+        };
+        krok = &dpd;
+    } else if (cti("API_POSTCZ") != QLatin1String("1")) {
         soubor.kodZakaznika = zpusDopr == QLatin1String("POST BAL") ? cti("KodPostBAL")
                               : uzel == 2                          ? cti("KodPostCZUzel2")
                                                                    : cti("KodPostCZ");
@@ -1062,6 +1462,13 @@ void TFormS41::PosliData(const QString& zpusDopr)
         soubor.predmet = TH002.Nazev.str().trimmed() + QStringLiteral(" - pruvodni seznam zasilek");
         soubor.telefonOdesilatele = TH002.Telefon1.str().trimmed();
         soubor.emailOdesilatele = TH002.AdresaEmail.str().trimmed();
+        if (!cti("CKpdfPOSTCZ").isEmpty()) {
+            // the post's barcode sheet of the parcels goes with the data
+            soubor.souborKodu = QDir(pracovniSlozka()).filePath(QStringLiteral("carkody_POSTCZ.pdf"));
+            soubor.predmetKodu = TH002.Nazev.str().trimmed() + QStringLiteral(" - carove kody zasilek");
+            soubor.firma = TH002.Nazev.str().trimmed();
+            QDir().mkpath(pracovniSlozka());
+        }
         const int cu = TH002.CU;
         soubor.posli = [cu](const QString& adresa, const QString& predmet, const QString& priloha) {
             return OdesliMail(adresa, QString(), QString(), predmet, priloha, QString(), cu, QString()) == StavMailu::Odeslano;
@@ -1076,6 +1483,7 @@ void TFormS41::PosliData(const QString& zpusDopr)
     ukon.prace = [&](TTransakceKnihy& t) { bl::PosliData(t.rok, zpusDopr, rozsah, cas, cu, *krok); };
     if (!ProvedUkon(ukon)) return;
     btnObnovitClick(nullptr);
+    if (!ppl.upozorneni.isEmpty()) ui::ShowMessage(ppl.upozorneni);
     ui::ShowMessage(QStringLiteral("Byl proveden export dat pro %1 !").arg(zpusDopr));
 }
 
@@ -1141,9 +1549,41 @@ void TFormS41::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
     const QString r = rname.left(8).toUpper();
     stock::RamecTisku* ramec = FormS01 ? &FormS01->Ramec() : nullptr;
     if (!ramec) return;
+    // on the page of the writes the current batch is what prints
+    if (StrankaDavek && PageControl1->currentWidget() == StrankaDavek) {
+        const int i = GridDavky->currentRow();
+        if (i < 0 || i >= davky.size()) return;
+        const bl::Davka d = davky.at(i);
+        const int uzel = TH002.Uzel > 0 ? TH002.Uzel : 1;
+        if (r == QLatin1String("TSKPPL01") || r == QLatin1String("TSKPPL02")) {
+            const QString druh = r == QLatin1String("TSKPPL01") ? QStringLiteral("B") : QStringLiteral("D");
+            if (d.druh != druh) {
+                ui::ShowMessage(druh == QLatin1String("B") ? QStringLiteral("Dávka dobírek - nelze tisknout seznam balíků !")
+                                                           : QStringLiteral("Dávka balíků - nelze tisknout seznam dobírek !"));
+                return;
+            }
+            const bool zkraceny = ui::Question(QStringLiteral("Tisknout zkrácený seznam zásilek ?"));
+            bl::TiskSeznamuDavky(*ramec, druh, d.zpusDopr, d.ckod1, d.ckod2, d.datum, uzel, zkraceny, zpus);
+        } else if (r == QLatin1String("TSKROZ41")) {
+            bl::TiskSouhrnuRozvozu(*ramec, d.zpusDopr, d.datum, zpus);
+        } else if (r == QLatin1String("TSKROZ51")) {
+            ui::ShowMessage(QStringLiteral("Rozvozový list se tiskne z knihy rozvozu, ne z dávky !"));
+        } else {
+            konecTisk = false;
+        }
+        return;
+    }
     const bool radek = pFIBDataSet1->Active() && pFIBDataSet1->current() >= 0;
     auto pole = [this, radek](const char* n) { return radek ? pFIBDataSet1->FieldValue(QString::fromLatin1(n)) : QVariant(); };
-    if (r == QLatin1String("TSKPPL01")) {
+    if (r == QLatin1String("TSKPPL02")) {
+        // the cash-on-delivery list of the current parcel's carrier: its
+        // closing when the parcel is one of them, else the open ones
+        if (!radek) return;
+        const bool dobirka = pole("DRUH").toString().trimmed() == QLatin1String("D");
+        const bool zkraceny = ui::Question(QStringLiteral("Tisknout zkrácený seznam zásilek ?"));
+        bl::TiskSeznamu(*ramec, QStringLiteral("D"), pole("ZPUSDOPR").toString().trimmed(),
+                        dobirka ? pole("DATTISKPS").toDateTime() : QDateTime(), TH002.Uzel > 0 ? TH002.Uzel : 1, zkraceny, zpus);
+    } else if (r == QLatin1String("TSKPPL01")) {
         // the list the current parcel belongs to: its closing, or the open parcels
         if (!radek) return;
         const QString druh = pole("DRUH").toString().trimmed() == QLatin1String("D") ? QStringLiteral("D") : QStringLiteral("B");

@@ -9,8 +9,10 @@
 // write one piece of work.
 #include <QDateTime>
 #include "books/formh90.h"
+#include "stock/rozvoz/datadopravcu.h"
 #include "stock/rozvoz/sluzbabaliku.h"
 
+class QAction;
 class QButtonGroup;
 class QGroupBox;
 class QLineEdit;
@@ -24,6 +26,9 @@ void OtevriKnihuRozvozu(const QString& aText = QStringLiteral("Kniha rozvozu"), 
 // Where the labels go: the folder a printing station takes ZPL files from,
 // the port of an MPCL printer (settings of the workstation).
 QString SlozkaStitku();
+// The folder GLS's program in Poland takes its consignment files from and
+// leaves its results in: a subfolder of the workstation's name.
+QString SlozkaGLSPL();
 // The folder of the label printer on USB (the labels of kind 12).
 QString SlozkaStitkuUSB();
 QString PortStitku();
@@ -63,13 +68,37 @@ public:
     void FakturyDavkyNaFTP();
     // The invoices of `doklady` uploaded and queued; the number that went.
     int NahrajFakturyNaFTP(const QList<int64_t>& doklady);
+    // ---- the page of the batches sent to the carriers (the last 15 days)
+    QWidget* StrankaOdeslanych = nullptr;
+    QTableWidget* GridOdeslane = nullptr;
+    QPushButton* btnPosliDavku = nullptr;
+    QList<stock::baliky::OdeslanaDavka> odeslane;
+    void NactiOdeslane();
+    // "Poslat data" of that page: the current batch's file again, asked first.
+    void btnPosliDavkuClick();
+    // The stored file of batch `id` of `zpusDopr` mailed to the post again
+    // (other carriers' batches do not go again); the outcome is said.
+    void PosliDavkuMailem(const QString& zpusDopr, int64_t id);
     // ---- the list page's commands
     QPushButton *btnSeznamB = nullptr, *btnSeznamD = nullptr, *btnStitky = nullptr, *btnPoslatData = nullptr;
     QPushButton* btnKodyPosta = nullptr;
     QPushButton *btnArchPSB = nullptr, *btnArchPSD = nullptr;
+    // ---- PPL: its data address and the archive of its sends
+    QPushButton *btnNastavE = nullptr, *btnArchiv = nullptr;
+    // "Načíst GLS-PL": the numbers GLS's own program gave the Polish parcels.
+    QPushButton* btnNactiGLSPL = nullptr;
+    QString NactiGLSPL();
+    // "Nastav email": PPL's address asked and kept.
+    void btnNastavEClick();
+    // "Archiv dat PPL": the sends of the last 30 days over the list.
+    void btnArchivClick();
+    QList<QDateTime> archivPPL;
+    // The parcels PPL was sent at `odeslano` again as its text files by
+    // mail; the message shown.
+    QString PosliArchivPPL(const QDateTime& odeslano);
     // ---- the closings of the last 30 days, laid over the list
     QListWidget* ListBox1 = nullptr;
-    QString arch;   // "B" or "D" while the list box shows that kind's closings
+    QString arch;   // "B" or "D" while the list box shows that kind's closings, "E" PPL's sends
     QList<stock::baliky::UzaverkaArchivu> archiv;
     void btnArchPSClick(const QString& druh);
     // The chosen closing's list printed again; the list box closes.
@@ -120,13 +149,17 @@ public:
     // issued-invoice book, every line a parcel.
     void btnFakturyClick();
     void UzavTiskPS(const QString& druh);
-    // The carriers whose parcel data the book sends (Česká pošta).
+    // The carriers whose parcel data the book sends (Česká pošta, DPD).
     static bool DopravceSDaty(const QString& zpusDopr);
     // "Poslat data": the carrier chosen among those, its data sent.
     void btnPoslatDataClick();
     // The unsent parcels of `zpusDopr` handed to it (a file by mail or the
     // queue of the outside process); the outcome is said.
     void PosliData(const QString& zpusDopr);
+    // The F8 items "GLS CZ/SK - testovací XML soubor": GLS's XML file of
+    // today's parcels made and kept in its folder, nothing sent or stamped.
+    QAction *mnuF8_91 = nullptr, *mnuF8_92 = nullptr;
+    void TestGLS(const QString& zpusDopr);
     // The barcode sheet of Česká pošta for the parcels of the current row's
     // write, as a PDF in the work folder; the message shown.
     QString TiskKoduPosta();
@@ -142,6 +175,7 @@ private:
     void postavTrasy();
     void postavOpravu(QVBoxLayout* l);
     void postavDavky();
+    void postavOdeslane();
     void postavPocty();
     void zrusBalik();
     void ukazOpravu(bool oprava);

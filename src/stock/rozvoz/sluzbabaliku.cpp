@@ -53,6 +53,7 @@ Dopravce NactiDopravce(db::Transaction& tr, const QString& zpusDopr)
     d.maxVaha = q.FieldByName(QStringLiteral("MAXVAHA")).AsCurrency();
     d.email = q.FieldByName(QStringLiteral("EMAIL")).AsString().trimmed();
     d.tiskUzavPS = q.FieldByName(QStringLiteral("TISKUZAVPS")).AsString().trimmed();
+    d.mail3 = q.FieldByName(QStringLiteral("MAIL3")).AsInteger();
     return d;
 }
 
@@ -607,6 +608,7 @@ QList<BalikStitku> nactiBaliky(db::Transaction& tr, db::Query& q)
         auto pole = [&](const char* n) { return q.FieldByName(QString::fromLatin1(n)).AsString().trimmed(); };
         BalikStitku b;
         b.ckod = pole("CKOD");
+        b.nazevDO = pole("NAZEVDO");
         b.nazev1 = pole("NAZEV1");
         b.nazev2 = pole("NAZEV2");
         b.ulice = pole("ULICE");

@@ -31,6 +31,7 @@ struct Dopravce {
     int maxPocet = 0;
     Currency maxVaha;
     QString email, tiskUzavPS;
+    int mail3 = 0;   // 1: GLS takes its data as one XML file
     bool nalezen = false;
 };
 Dopravce NactiDopravce(db::Transaction& tr, const QString& zpusDopr);

@@ -9,6 +9,7 @@
 #include "reports/carovekody.h"
 #include "shared/text/rounding.h"
 #include "shared/text/texts.h"
+#include "stock/rozvoz/sluzbabaliku.h"
 
 namespace stock::baliky {
 
@@ -578,6 +579,93 @@ QString TiskCarKoduPosta(const QStringList& kody, const QString& soubor, const Q
     }
     if (!p.end()) return QStringLiteral("Soubor %1 se nepodařilo zapsat !").arg(QFileInfo(soubor).fileName());
     return chyba;
+}
+
+} // namespace stock::baliky
+
+namespace stock::baliky {
+
+QString HlavniZasilkaPosta(const QString& ckod, int poradi)
+{
+    const int64_t cislo = ckod.trimmed().mid(1, 10).toLongLong();
+    const int64_t serie = cislo / 10 - poradi + 1;
+    return QStringLiteral("DR") + QString::number(serie >= 0 ? KontrolniCisloPosta(serie) : 0) + QStringLiteral("C");
+}
+
+QStringList StitkyPostaZpl(const QList<BalikStitku>& baliky, const Odesilatel& od, const QString& pscPodaci)
+{
+    QStringList vysledek;
+    auto psc = [](const QString& p) {
+        QString c = p;
+        c.remove(QLatin1Char(' '));
+        return c.left(3) + QLatin1Char(' ') + c.mid(3, 2);
+    };
+    for (const BalikStitku& b : baliky) {
+        const bool np = b.typ.trimmed() == QLatin1String("NP");
+        const QString t = np ? QStringLiteral("NP") : QStringLiteral("DR");
+        const QString k = t + b.ckod.trimmed().mid(1, 10) + QStringLiteral("C");
+        const bool dobirka = b.druh == QLatin1String("D");
+        QStringList z;
+        auto pole = [&](const QString& prikaz, const QString& data) { z << prikaz + data + QStringLiteral("^FS"); };
+        z << QStringLiteral("^XA") << QStringLiteral("^FO400,80^GB80,400,6^FS") << QStringLiteral("^FO400,264^GB80,0,6^FS")
+          << QStringLiteral("^FO400,368^GB80,0,6^FS");
+        pole(QStringLiteral("^FT104,920^AUB,64,56^FH^FD"), QStringLiteral("Ceska posta"));
+        pole(QStringLiteral("^FT456,356^A0B,40^FH^FD"), QStringLiteral("D+1"));
+        pole(QStringLiteral("^FT528,480^ARB,35,31^FH^FD"), QStringLiteral("Adresat:"));
+        pole(QStringLiteral("^FT608,480^ASB,48,42^FH^FD"), CistyTextZpl(np ? b.nazevDO : b.nazev1, 35));
+        if (!np) pole(QStringLiteral("^FT656,480^ASB,48,42^FH^FD"), CistyTextZpl(b.nazev2, 30));
+        pole(QStringLiteral("^FT704,480^ASB,48^FH^FD"), np ? QStringLiteral("Na postu") : CistyTextZpl(b.ulice, 0));
+        pole(QStringLiteral("^FT752,480^ASB,48,42^FH^FD"), CistyTextZpl(psc(b.psc), 0) + QStringLiteral("  ") + CistyTextZpl(b.misto, 20));
+        pole(QStringLiteral("^FT528,320^ARB,35,31^FH^FD"), QStringLiteral("Tel: ") + CistyTextZpl(b.telefon, 0));
+        pole(QStringLiteral("^FT556,320^ARB,35^FH^FD"), QStringLiteral("Faktura: ") + QString::number(b.faktura));
+        pole(QStringLiteral("^FT160,980^ARB,35,31^FH^FD"), CistyTextZpl(QStringLiteral("Odesilatel:    Tel.: ") + od.telefon, 41));
+        pole(QStringLiteral("^FT216,980^ASB,35^FH^FD"), CistyTextZpl(od.nazev, 30));
+        pole(QStringLiteral("^FT272,980^ASB,35^FH^FD"), CistyTextZpl(od.ulice, 0));
+        pole(QStringLiteral("^FT312,980^ASB,35^FH^FD"), CistyTextZpl(psc(od.psc), 0) + QStringLiteral("  ") + CistyTextZpl(od.misto, 0));
+        pole(QStringLiteral("^FT376,980^AQB^FH^FD"), QStringLiteral("PSC podaci posty: "));
+        pole(QStringLiteral("^FT376,800^ARB^FH^FD"), CistyTextZpl(pscPodaci, 10));
+        pole(QStringLiteral("^FT424,980^AQB^FH^FD"), QStringLiteral("Hmotnost: "));
+        pole(QStringLiteral("^FT424,864^ARB^FH^FD"),
+             b.vahaCelk.rounded(rounding::HalfAway).toString(1).rightJustified(5, QLatin1Char(' ')) + QStringLiteral(" kg"));
+        pole(QStringLiteral("^FT496,980^AQB^FH^FD"), QStringLiteral("Udana cena: "));
+        const QString cena = b.pkcd.toString(0);
+        pole(QStringLiteral("^FT496,848^ARB^FH^FD"), cena.rightJustified(5, QLatin1Char(' ')) + QStringLiteral(" Kc"));
+        pole(QStringLiteral("^FT544,980^AQB^FH^FD"), QStringLiteral("Dobirka:  "));
+        pole(QStringLiteral("^FT544,880^ARB,35^FH^FD"), dobirka ? QLatin1Char('=') + cena + QLatin1Char('=') : QString());
+        if (dobirka && b.pkcd > Currency()) {
+            // the whole crowns in words, their group marks left out
+            QString slovy = PrevedNaSlova(Currency::parse(b.pkcd.toString(0)).value_or(Currency()));
+            slovy.remove(QLatin1Char('='));
+            pole(QStringLiteral("^FT592,980^AQB^FH^FD"), QStringLiteral("Slovy:  ") + OdstranDiakritiku(slovy) + QStringLiteral("Kc"));
+        }
+        if (dobirka) {
+            z << QStringLiteral("^FO400,496^GB104,208,2,,1^FS") << QStringLiteral("^FO400,504^GD104,96,1,,R^FS")
+              << QStringLiteral("^FO400,600^GD104,96,1,,L^FS");
+            pole(QStringLiteral("^FT472,632^A0B,18^FH^FD"), QStringLiteral("DOBIRKA"));
+            pole(QStringLiteral("^FT496,672^A0B,18^FH^FD"), QStringLiteral("REMBOURSEMENT"));
+        }
+        pole(QStringLiteral("^FO40,40^BY2^BCB,240,N,N,N,N^FH^FD"), k);
+        pole(QStringLiteral("^FT320,296^ASB^FH^FD"), k);
+        pole(QStringLiteral("^FT184,548^AVB,80,70^FH^FD"), t);
+        pole(QStringLiteral("^FT640,980^ARB^FH^FD"),
+             QStringLiteral("Baliku:  %1/%2").arg(b.poradiBal).arg(b.pocetBal));
+        if (b.pocetBal > 0) {
+            z << QStringLiteral("^FO328,80^GB60,400,2^FS");
+            if (b.poradiBal == 1)
+                pole(QStringLiteral("^FT368,376^AQB^FH^FD"), QStringLiteral("VK %1/%2 Hlavni zasilka").arg(b.poradiBal).arg(b.pocetBal));
+            else
+                pole(QStringLiteral("^FT368,440^AQB^FH^FD"), QStringLiteral("VK %1/%2 k hl. z. ").arg(b.poradiBal).arg(b.pocetBal)
+                                                             + HlavniZasilkaPosta(b.ckod, b.poradiBal));
+        }
+        for (int i = 0; i < std::min<int>(4, int(b.radky.size())); ++i) {
+            const RadekStitku& r = b.radky[i];
+            pole(QStringLiteral("^FT%1,980^AQB^FH^FD").arg(780 - 30 * i),
+                 mnozstvi(r.mnoz) + (r.sklad == 2 ? QStringLiteral("#") : QString()) + QStringLiteral("  ") + CistyTextZpl(r.popis, 0));
+        }
+        z << QStringLiteral("^XZ");
+        vysledek << z.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    }
+    return vysledek;
 }
 
 } // namespace stock::baliky

@@ -21,7 +21,7 @@ struct RadekStitku {
 };
 
 struct BalikStitku {
-    QString ckod, nazev1, nazev2, ulice, misto, psc, telefon;
+    QString ckod, nazevDO, nazev1, nazev2, ulice, misto, psc, telefon;
     int64_t faktura = 0;
     QString typ, druh;
     int poradiBal = 0, pocetBal = 0;
@@ -86,6 +86,15 @@ QString KontrolniCisliceGLS(const QString& ckod);
 struct NastaveniGLSSK {
     QString dovetek, adresa1, adresa2;
 };
+// The code of the main parcel of a post's consignment that parcel `ckod`
+// (characters 2–11 the serial with its check digit) is number `poradi` of:
+// the serials run on from the main one.
+QString HlavniZasilkaPosta(const QString& ckod, int poradi);
+// One ZPL label per parcel for Česká pošta (rotated): the product, the
+// recipient, the sender, the posting office's post code `pscPodaci`, the
+// weight, the value, the cash on delivery in figures and words, the barcode
+// of the parcel's code and the consignment's mark.
+QStringList StitkyPostaZpl(const QList<BalikStitku>& baliky, const Odesilatel& od, const QString& pscPodaci);
 // One ZPL label per parcel for GLS Czech Republic (`sk` null) or Slovakia.
 // A parcel code that is not all digits is refused with std::invalid_argument
 // (its message for the user): no label of the run is made.

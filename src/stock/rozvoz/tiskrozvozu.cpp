@@ -29,53 +29,102 @@ QString filtrUzlu(int uzel, const QString& tabulka)
 
 } // namespace
 
-void TiskSeznamu(RamecTisku& r, const QString& druh, const QString& zpusDopr, const QDateTime& uzavreno, int uzel,
-                 bool zkraceny, int zpus, const QString& soubor)
+namespace {
+
+// Which parcels a dispatch list shows: a carrier's open ones, a closing's
+// (with or without its carrier) or a write's range of codes.
+struct VyberSeznamu {
+    QString druh, zpusDopr;
+    bool dopravce = true;
+    QDateTime uzavreno;
+    QString kodOd, kodDo;
+    int uzel = 1;
+    bool rozsah() const { return !kodOd.isEmpty(); }
+
+    QString podminka(const QString& a) const
+    {
+        QString s = QStringLiteral(" where (%1.DRUH = :DRUH)").arg(a);
+        if (dopravce) s += QStringLiteral(" and (%1.ZPUSDOPR = :ZPUSDOPR)").arg(a);
+        if (rozsah()) s += QStringLiteral(" and (%1.CKOD >= :CKOD1) and (%1.CKOD <= :CKOD2)").arg(a);
+        else if (uzavreno.isValid()) s += QStringLiteral(" and (%1.DATTISKPS = :DAT1)").arg(a);
+        else s += QStringLiteral(" and (%1.DATTISKPS is null)").arg(a);
+        return s + filtrUzlu(uzel, a);
+    }
+    void vaz(db::Query& q) const
+    {
+        q.ParamByName(QStringLiteral("DRUH")).setString(druh);
+        if (dopravce) q.ParamByName(QStringLiteral("ZPUSDOPR")).setString(zpusDopr);
+        if (rozsah()) {
+            q.ParamByName(QStringLiteral("CKOD1")).setString(kodOd);
+            q.ParamByName(QStringLiteral("CKOD2")).setString(kodDo);
+        } else if (uzavreno.isValid()) {
+            q.ParamByName(QStringLiteral("DAT1")).setDateTime(uzavreno);
+        }
+    }
+};
+
+void tiskSeznamu(RamecTisku& r, const VyberSeznamu& v, const QString& stamp, bool zkraceny, int zpus, const QString& soubor)
 {
-    const bool baliky = druh == QLatin1String("B");
+    const bool baliky = v.druh == QLatin1String("B");
     PrubehTisku p;
     p.popis = baliky ? QStringLiteral("Průvodní seznam balíků") : QStringLiteral("Seznam dobírkových balíků");
-    p.nazevSestavy = zkraceny ? QStringLiteral("TSKPPL01Z") : QStringLiteral("TSKPPL01");
-    p.parametry = {p.popis, zpusDopr, uzavreno.isValid() ? uzavreno.toString(QStringLiteral("d.M.yyyy hh:mm")) : QString()};
+    // the cash-on-delivery list has a template of its own; the short form is one for both
+    p.nazevSestavy = zkraceny ? QStringLiteral("TSKPPL01Z") : baliky ? QStringLiteral("TSKPPL01") : QStringLiteral("TSKPPL02");
+    p.parametry = {p.popis, v.zpusDopr, stamp};
     p.polePartnera = QStringLiteral("NAZEVDO");
     p.prazdnyText = QStringLiteral("Nebyly nalezeny žádné balíky !");
-    p.predmet = p.popis + QStringLiteral(": ") + zpusDopr;
+    p.predmet = p.popis + QStringLiteral(": ") + v.zpusDopr;
     vystup(p, zpus, soubor);
     p.pocet = 1;
-    // a closing is found by its stamp alone
-    const bool dopravce = !zpusDopr.isEmpty() || !uzavreno.isValid();
-    p.naplnData = [&r, druh, zpusDopr, uzavreno, uzel, zkraceny, dopravce] {
-        QString s = QStringLiteral("select * from S254 where (DRUH = :DRUH)");
-        if (dopravce) s += QStringLiteral(" and (ZPUSDOPR = :ZPUSDOPR)");
-        s += uzavreno.isValid() ? QStringLiteral(" and (DATTISKPS = :DAT1)") : QStringLiteral(" and (DATTISKPS is null)");
-        s += filtrUzlu(uzel, QStringLiteral("S254")) + QStringLiteral(" order by CKOD");
-        db::Query h(r.pFIBTransaction(), s);
-        h.ParamByName(QStringLiteral("DRUH")).setString(druh);
-        if (dopravce) h.ParamByName(QStringLiteral("ZPUSDOPR")).setString(zpusDopr);
-        if (uzavreno.isValid()) h.ParamByName(QStringLiteral("DAT1")).setDateTime(uzavreno);
+    p.naplnData = [&r, v, zkraceny] {
+        db::Query h(r.pFIBTransaction(), QStringLiteral("select * from S254 A") + v.podminka(QStringLiteral("A"))
+                                              + QStringLiteral(" order by A.CKOD"));
+        v.vaz(h);
         nacti(r.pFIBDataSet1, h);
         if (r.pFIBDataSet1.IsEmpty()) return false;
         r.nastavParametr(15, QStringLiteral("Počet balíků: %1").arg(r.pFIBDataSet1.RecordCount()));
-        if (!dopravce) r.nastavParametr(13, r.pFIBDataSet1.FieldByName(QStringLiteral("ZPUSDOPR")).AsString().trimmed());
+        if (!v.dopravce) r.nastavParametr(13, r.pFIBDataSet1.FieldByName(QStringLiteral("ZPUSDOPR")).AsString().trimmed());
         if (zkraceny) {
             r.pFIBDataSet2.Close();
             r.DataSourceQ2 = nullptr;
             return true;
         }
-        QString l = QStringLiteral("select B.* from S255 B join S254 A on A.CKOD = B.CKOD where (A.DRUH = :DRUH)");
-        if (dopravce) l += QStringLiteral(" and (A.ZPUSDOPR = :ZPUSDOPR)");
-        l += uzavreno.isValid() ? QStringLiteral(" and (A.DATTISKPS = :DAT1)") : QStringLiteral(" and (A.DATTISKPS is null)");
-        l += filtrUzlu(uzel, QStringLiteral("A")) + QStringLiteral(" order by B.CKOD, B.ID");
-        db::Query d(r.pFIBTransaction(), l);
-        d.ParamByName(QStringLiteral("DRUH")).setString(druh);
-        if (dopravce) d.ParamByName(QStringLiteral("ZPUSDOPR")).setString(zpusDopr);
-        if (uzavreno.isValid()) d.ParamByName(QStringLiteral("DAT1")).setDateTime(uzavreno);
+        db::Query d(r.pFIBTransaction(), QStringLiteral("select B.* from S255 B join S254 A on A.CKOD = B.CKOD")
+                                              + v.podminka(QStringLiteral("A")) + QStringLiteral(" order by B.CKOD, B.ID"));
+        v.vaz(d);
         nacti(r.pFIBDataSet2, d);
         r.DataSourceQ2 = &r.pFIBDataSet2;
         r.vazbaDetailu1 = QStringLiteral("CKOD");
         return true;
     };
     r.Tiskni(p);
+}
+
+} // namespace
+
+void TiskSeznamu(RamecTisku& r, const QString& druh, const QString& zpusDopr, const QDateTime& uzavreno, int uzel,
+                 bool zkraceny, int zpus, const QString& soubor)
+{
+    VyberSeznamu v;
+    v.druh = druh;
+    v.zpusDopr = zpusDopr;
+    // a closing is found by its stamp alone
+    v.dopravce = !zpusDopr.isEmpty() || !uzavreno.isValid();
+    v.uzavreno = uzavreno;
+    v.uzel = uzel;
+    tiskSeznamu(r, v, uzavreno.isValid() ? uzavreno.toString(QStringLiteral("d.M.yyyy hh:mm")) : QString(), zkraceny, zpus, soubor);
+}
+
+void TiskSeznamuDavky(RamecTisku& r, const QString& druh, const QString& zpusDopr, const QString& kodOd, const QString& kodDo,
+                      const QDateTime& zapsano, int uzel, bool zkraceny, int zpus)
+{
+    VyberSeznamu v;
+    v.druh = druh;
+    v.zpusDopr = zpusDopr;
+    v.kodOd = kodOd;
+    v.kodDo = kodDo;
+    v.uzel = uzel;
+    tiskSeznamu(r, v, zapsano.isValid() ? zapsano.toString(QStringLiteral("d.M.yyyy hh:mm")) : QString(), zkraceny, zpus, {});
 }
 
 void TiskSouhrnuRozvozu(RamecTisku& r, const QString& zpusDopr, const QDateTime& datum, int zpus)

@@ -1,6 +1,7 @@
 #pragma once
 // The dispatch book's printouts on the stock print frame: the dispatch list
-// of a carrier's parcels (TSKPPL01, its short form TSKPPL01Z without the
+// of a carrier's parcels (TSKPPL01, of cash-on-delivery parcels TSKPPL02,
+// the short form TSKPPL01Z of both without the
 // parcels' lines), the item summary of one write (TSKROZ41) and the route
 // sheet of a delivery route (TSKROZ51). They only read; what cannot be
 // printed is told through the frame's answerer.
@@ -27,6 +28,10 @@ namespace baliky {
 // A closing's list again without a carrier: every parcel of that closing.
 void TiskSeznamu(RamecTisku& r, const QString& druh, const QString& zpusDopr, const QDateTime& uzavreno, int uzel,
                  bool zkraceny, int zpus, const QString& soubor = {});
+// The dispatch list of one write's batch ("Zpracované dávky"): the parcels
+// of kind `druh` of `zpusDopr` with codes `kodOd` … `kodDo`, written at `zapsano`.
+void TiskSeznamuDavky(RamecTisku& r, const QString& druh, const QString& zpusDopr, const QString& kodOd, const QString& kodDo,
+                      const QDateTime& zapsano, int uzel, bool zkraceny, int zpus);
 // The items of the parcels of carrier `zpusDopr` written at `datum`, each
 // item and serial number once with its summed quantity.
 void TiskSouhrnuRozvozu(RamecTisku& r, const QString& zpusDopr, const QDateTime& datum, int zpus);

@@ -648,7 +648,7 @@ TEST_F(UpgradeRozvozu, TheUpgradeBringsTheDispatchBooksPrintList)
     const QString tisky = QStringLiteral("select PORADI, NAZEV, POPIS from HCF6 where TABULKA = 'S254' order by PORADI");
     const QStringList sablona = testsupport::radky(sys, tisky);
     EXPECT_EQ(sablona, (QStringList{"1|TSKPPL01|Průvodní seznam balíků", "2|TSKROZ41|Souhrn zboží k rozvozu",
-                                    "3|TSKROZ51|Rozvozový list"}));
+                                    "3|TSKROZ51|Rozvozový list", "4|TSKPPL02|Seznam dobírkových balíků"}));
     proved(sys, "delete from HCF6 where TABULKA = 'S254' and NAZEV <> 'TSKROZ41'");
     proved(sys, "insert into HCF6 (TABULKA, PORADI, NAZEV, POPIS) values ('S254', 9, 'TSKVLAST', 'Vlastní')");
     const QString updatedb = inst.programDir() + QStringLiteral("updatedb/");

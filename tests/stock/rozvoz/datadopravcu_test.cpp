@@ -10,9 +10,13 @@
 #include "books/provadecukonu.h"
 #include "platform/codepage.h"
 #include "platform/db/query.h"
+#include "platform/netservers.h"
+#include "platform/secrets.h"
 #include "platform/zip.h"
+#include "shared/transfer/ftpprenos.h"
 #include "shared/firmatest.h"
 #include "stock/rozvoz/datadopravcu.h"
+#include "support/pdftext.h"
 #include "support/prostredi.h"
 
 namespace datadopravcu_test {
@@ -32,6 +36,31 @@ TEST(DataDopravcu, TheS10CheckDigitAndThePostsPhones)
     for (const char* k : {"B123", "12345", "B12345", "BB234", "Č1234", ""}) EXPECT_FALSE(bl::PlatnyKodZakaznika(QString::fromUtf8(k))) << k;
     EXPECT_EQ(bl::SouborDatPosta(QStringLiteral("B4567"), 5), QStringLiteral("nb005670.t45"));
     EXPECT_EQ(bl::ArchivDatPosta(QStringLiteral("B4567"), 5), QStringLiteral("nb005670.451"));
+}
+
+// A site's range of parcels as the firm's network sets it; a setting that is
+// no range is refused, never read as "every parcel".
+TEST(DataDopravcu, TheNodesRangeComesFromItsSetting)
+{
+    struct Pripad {
+        const char* text;
+        int uzel;
+        int64_t od, do_;
+    } dobre[] = {{"", 1, 0, 20000000},
+                 {"  ", 3, 0, 20000000},
+                 {"", 2, 20000000, 0},
+                 {"30000000-40000000", 3, 30000000, 40000000},
+                 {" 20000000 - ", 2, 20000000, 0},
+                 {"-20000000", 1, 0, 20000000}};
+    for (const Pripad& c : dobre) {
+        const std::optional<bl::RozsahUzlu> r = bl::RozsahUzluZNastaveni(QString::fromUtf8(c.text), c.uzel);
+        ASSERT_TRUE(r) << c.text;
+        EXPECT_EQ(r->od, c.od) << c.text;
+        EXPECT_EQ(r->do_, c.do_) << c.text;
+    }
+    for (const char* t : {"abc", "30000000", "40000000-30000000", "5-6", "1-2-3", "-5-", "1e7-2e7", "x-", "9999999999999-",
+                          "-100000000000000", "1 000-2 000"})
+        EXPECT_FALSE(bl::RozsahUzluZNastaveni(QString::fromUtf8(t), 1)) << t;
 }
 
 struct DataPosty : firmatest::FirmaTest {
@@ -219,6 +248,372 @@ TEST_F(DataPosty, TheQueueModeRecordsTheBatchForTheOutsideProcess)
     EXPECT_EQ(radky("select TABULKA, TYPZM, IDKOD1, IDKOD2 from HP11 where TABULKA = 'S254'"),
               QStringList{"S254|I|7|POST CZ"});
     EXPECT_TRUE(QDir(slozka.path()).entryList(QDir::Files).isEmpty());
+}
+
+// A third site's parcels (IDs from 31 000 000) go only under its own range:
+// the default split gives them to no one of the two first sites' ranges
+// except node 2's, which is why the range is a setting.
+TEST_F(DataPosty, ASitesOwnRangeSendsOnlyItsParcels)
+{
+    balik(31000001, "02100000077", "B", 250002, 1, 1, "0", "1");
+    bl::KrokPostaSoubor k = krok(slozka.path());
+    db::Transaction tr(dm.pFIBDBData);
+    TProvadecUkonu p(tr);
+    TUkonKnihy u;
+    u.prace = [&](TTransakceKnihy& t) {
+        bl::PosliData(t.rok, QStringLiteral("POST CZ"), *bl::RozsahUzluZNastaveni(QStringLiteral("30000000-40000000"), 3),
+                      QDateTime::currentDateTime(), 5, k);
+    };
+    const TVysledekUkonu v = p.Proved(u, QStringLiteral("S254"));
+    ASSERT_EQ(v.stav, TVysledekUkonu::Stav::Hotovo) << v.zprava.toStdString();
+    EXPECT_EQ(radky("select ID from S254 where DAVKA = 7"), QStringList{"31000001"});
+    EXPECT_EQ(radky("select POCETB, POCETD from S256"), QStringList{"1|0"});
+}
+
+// With the barcode sheet set, the sheet of the batch's parcels is made
+// before anything goes and mailed after the data; when it does not go the
+// batch is not recorded, so a rerun sends both.
+TEST_F(DataPosty, TheBarcodeSheetGoesAfterTheDataAndItsFailureLeavesNothing)
+{
+    QTemporaryDir prac;
+    bl::KrokPostaSoubor k = krok(slozka.path());
+    k.souborKodu = QDir(prac.path()).filePath("carkody_POSTCZ.pdf");
+    k.predmetKodu = QStringLiteral("Firma - carove kody zasilek");
+    k.firma = QStringLiteral("Firma");
+    int pokus = 0;
+    k.posli = [&](const QString& a, const QString& p, const QString& s) {
+        poslano << a + QLatin1Char('|') + p + QLatin1Char('|') + QFileInfo(s).fileName();
+        return ++pokus != 2;   // the first run's sheet does not go
+    };
+    TVysledekUkonu v = posli(k);
+    EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto);
+    EXPECT_TRUE(v.zprava.contains(QStringLiteral("Čárové kódy zásilek se nepodařilo odeslat"))) << v.zprava.toStdString();
+    EXPECT_EQ(radky("select count(*) from S256"), QStringList{"0"});
+    EXPECT_EQ(radky("select count(*) from S254 where DATEMAIL is not null"), QStringList{"1"});
+    poslano.clear();
+    v = posli(k);
+    ASSERT_EQ(v.stav, TVysledekUkonu::Stav::Hotovo) << v.zprava.toStdString();
+    EXPECT_EQ(poslano, (QStringList{"posta@example.cz|Firma - pruvodni seznam zasilek|nb007340.121",
+                                    "posta@example.cz|Firma - carove kody zasilek|carkody_POSTCZ.pdf"}));
+    const QString text = testsupport::textPdf(k.souborKodu);
+    for (const char* c : {"02100000011", "02100000022", "02100000033"}) EXPECT_TRUE(text.contains(c)) << c << text.toStdString();
+    EXPECT_FALSE(text.contains("02100000044")) << "another node's parcel";
+
+    // a sheet that cannot be made: nothing goes at all
+    proved("update S254 set DATEMAIL = null where DAVKA = 7");
+    proved("delete from S256");
+    poslano.clear();
+    k.souborKodu = QDir(prac.path()).filePath("neni/carkody_POSTCZ.pdf");
+    v = posli(k);
+    EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto);
+    EXPECT_TRUE(poslano.isEmpty());
+    EXPECT_EQ(radky("select count(*) from S256"), QStringList{"0"});
+}
+
+// The batches of the last 15 days, the newest first; a batch's stored file
+// written again under its own name into the folder, whatever path it was
+// stored with; a name that would leave the folder, or a folder that cannot be
+// written, is said.
+TEST_F(DataPosty, AStoredBatchIsListedAndItsFileWrittenAgain)
+{
+    bl::KrokPostaSoubor k = krok(slozka.path());
+    ASSERT_EQ(posli(k).stav, TVysledekUkonu::Stav::Hotovo);
+    proved("insert into S256 (DATZAPIS, ZPUSDOPR, POCETB, POCETD, DAVKA, CU, NAZEV1, DATA1)"
+           " values (dateadd(-20 day to current_timestamp), 'POST CZ', 1, 0, 3, 5, 'stara', 'x')");
+    proved("insert into S256 (DATZAPIS, ZPUSDOPR, POCETB, POCETD, DAVKA, CU, NAZEV1, DATA1)"
+           " values (dateadd(-2 day to current_timestamp), 'DPD CZ', 4, 1, 9, 5, 'C:\\DPD\\mpsexp.txt', 'dpd')");
+    db::Transaction tr(dm.pFIBDBData);
+    const QList<bl::OdeslanaDavka> d = bl::NactiOdeslaneDavky(tr, QDate::currentDate());
+    ASSERT_EQ(d.size(), 2);
+    EXPECT_EQ(d[0].zpusDopr, QStringLiteral("POST CZ"));
+    EXPECT_EQ(d[0].davka, 7);
+    EXPECT_EQ(d[0].pocetB, 2);
+    EXPECT_EQ(d[0].pocetD, 1);
+    EXPECT_EQ(d[1].zpusDopr, QStringLiteral("DPD CZ"));
+    EXPECT_TRUE(bl::DavkaKOpakovani(d[0].zpusDopr));
+    EXPECT_FALSE(bl::DavkaKOpakovani(d[1].zpusDopr));
+
+    const std::optional<bl::SouborDavky> s = bl::NactiSouborDavky(tr, d[0].id);
+    ASSERT_TRUE(s);
+    QTemporaryDir jinam;
+    QString chyba;
+    const QString cesta = bl::UlozSouborDavky(*s, jinam.path(), chyba);
+    ASSERT_EQ(cesta, QDir(jinam.path()).filePath("nb007340.121")) << chyba.toStdString();
+    QFile puvodni(QDir(slozka.path()).filePath("nb007340.121")), znovu(cesta);
+    ASSERT_TRUE(puvodni.open(QIODevice::ReadOnly) && znovu.open(QIODevice::ReadOnly));
+    EXPECT_EQ(znovu.readAll(), puvodni.readAll());
+    const std::optional<bl::SouborDavky> w = bl::NactiSouborDavky(tr, d[1].id);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(bl::UlozSouborDavky(*w, jinam.path(), chyba), QDir(jinam.path()).filePath("mpsexp.txt")) << chyba.toStdString();
+    EXPECT_FALSE(bl::NactiSouborDavky(tr, 999999));
+
+    for (const char* n : {"..", "C:\\POSTA\\..", "", "/tmp/", "C:x.txt"}) {
+        chyba.clear();
+        EXPECT_TRUE(bl::UlozSouborDavky({QStringLiteral("POST CZ"), QString::fromUtf8(n), "x"}, jinam.path(), chyba).isEmpty()) << n;
+        EXPECT_FALSE(chyba.isEmpty()) << n;
+    }
+    QFile zed(QDir(jinam.path()).filePath("soubor"));
+    ASSERT_TRUE(zed.open(QIODevice::WriteOnly));
+    zed.close();
+    chyba.clear();
+    EXPECT_TRUE(bl::UlozSouborDavky(*s, QDir(jinam.path()).filePath("soubor/pod"), chyba).isEmpty());
+    EXPECT_FALSE(chyba.isEmpty());
+}
+
+// ---- DPD
+
+bl::ZasilkaDat dpdBalik(int64_t faktura, const char* ckod, const char* druh, int poradi, int pocet, const char* vaha,
+                        const char* pkcd, const char* nazev = "Jiří Šťastný")
+{
+    bl::ZasilkaDat z;
+    z.faktura = faktura;
+    z.ckod = QString::fromLatin1(ckod);
+    z.druh = QString::fromLatin1(druh);
+    z.poradiBal = poradi;
+    z.pocetBal = pocet;
+    z.vahaCelk = *Currency::parse(QString::fromLatin1(vaha));
+    z.pkcd = *Currency::parse(QString::fromLatin1(pkcd));
+    z.nazev1 = QString::fromUtf8(nazev);
+    z.nazev2 = QStringLiteral("Sklad");
+    z.ulice = QStringLiteral("Dlouhá 5");
+    z.psc = QStringLiteral("11000");
+    z.misto = QStringLiteral("Praha");
+    z.jmeno = QStringLiteral("Řehoř");
+    z.telefon = QStringLiteral("603 123 456");
+    z.email = QStringLiteral("a@b.cz");
+    return z;
+}
+
+// Two invoices of two parcels each: one file line, the six definitions, a
+// header per invoice with the service of its first parcel, a parcel line
+// each, a cash-on-delivery line for each 'D' parcel, the end; plain
+// capitals, names cut to 35, weights in tens of grams, amounts in hellers.
+TEST(DataDopravcu, TheDpdFileFollowsItsLayout)
+{
+    const bl::NastaveniDPDDat n{QStringLiteral("1234"), QStringLiteral("12345678901"), QStringLiteral("delis7")};
+    const bl::OdesilatelDat o{QStringLiteral(" Pneu Černý "), QStringLiteral("Úzká 1"), QStringLiteral("60200"),
+                              QStringLiteral("Brno"), QStringLiteral("541 000 111"), QStringLiteral("pneu@cerny.cz")};
+    const QList<bl::ZasilkaDat> z = {dpdBalik(250001, "01100000011", "B", 1, 2, "2.347", "0"),
+                                     dpdBalik(250001, "01100000012", "D", 2, 2, "1", "1234.5"),
+                                     dpdBalik(250002, "01100000021", "D", 1, 2, "0.5", "99.99",
+                                              "Společnost s ručením omezeným Žluťoučký kůň a syn"),
+                                     dpdBalik(250002, "01100000022", "D", 2, 2, "0.5", "0")};
+    const QDateTime cas(QDate(2026, 3, 4), QTime(9, 5, 7));
+    const QStringList r = bl::RadkyDPD(z, n, o, cas, 12);
+    ASSERT_EQ(r.size(), 1 + 6 + 2 + 4 + 3 + 1) << r.join('\n').toStdString();
+    EXPECT_EQ(r[0].toStdString(), std::string("# FILE;delis7;1234;20260304;090507;12;"));
+    for (int i = 1; i <= 6; ++i) EXPECT_TRUE(r[i].startsWith("# DEF;MPSEXP:") && r[i].endsWith(";;")) << i;
+    EXPECT_TRUE(r[1].contains(";sHOUSENO;")) << "the definitions as they stand";
+    EXPECT_EQ(r.last(), QStringLiteral("# END;12;"));
+    QStringList druhy;
+    for (int i = 7; i < r.size() - 1; ++i) druhy << r[i].section(';', 0, 0);
+    EXPECT_EQ(druhy, (QStringList{"HEADER", "PARCEL", "PARCEL", "COD", "HEADER", "PARCEL", "COD", "PARCEL", "COD"}));
+
+    const QStringList h = r[7].split(';');
+    ASSERT_EQ(h.size(), 57) << r[7].toStdString();
+    EXPECT_EQ(h[1], QStringLiteral("B2C1234110000001120260304"));
+    EXPECT_EQ(h.mid(2, 2), (QStringList{"2", "0"}));
+    EXPECT_EQ(h[8], QStringLiteral("2"));
+    EXPECT_EQ(h[10], QStringLiteral("235")) << "2.347 kg";
+    EXPECT_EQ(h.mid(11, 5), (QStringList{"1234", "12345678901", "000", "DELIS7", "PNEU CERNY"}));
+    EXPECT_EQ(h[17], QStringLiteral("UZKA 1"));
+    EXPECT_EQ(h.mid(19, 3), (QStringList{"203", "60200", "BRNO"}));
+    EXPECT_EQ(h[23], QStringLiteral("541 000 111"));
+    EXPECT_EQ(h[25], QStringLiteral("PNEU@CERNY.CZ"));
+    EXPECT_EQ(h.mid(28, 2), (QStringList{"20260304", "090507"}));
+    EXPECT_EQ(h[31], QStringLiteral("K"));
+    EXPECT_EQ(h.mid(35, 3), (QStringList{"JIRI STASTNY", "SKLAD", "DLOUHA 5"}));
+    EXPECT_EQ(h.mid(39, 9), (QStringList{"203", "", "11000", "PRAHA", "REHOR", "603 123 456", "", "A@B.CZ", ""}));
+    EXPECT_EQ(h[49], QStringLiteral("101")) << "the invoice's first parcel is ordinary";
+    EXPECT_TRUE(r[7].endsWith(QStringLiteral(";101;;;;;;;"))) << r[7].toStdString();
+    EXPECT_EQ(r[8].toStdString(), std::string("PARCEL;B2C1234110000001120260304;12341100000011;;;;;DELIS7;101;;235;0;;CZK;;;"));
+    EXPECT_EQ(r[9].toStdString(), std::string("PARCEL;B2C1234110000001120260304;12341100000012;;;;;DELIS7;101;;100;0;;CZK;;;"));
+    EXPECT_EQ(r[10].toStdString(), std::string("COD;B2C1234110000001120260304;12341100000012;123450;CZK;1;250001;;;;;;;"));
+    const QStringList h2 = r[11].split(';');
+    EXPECT_EQ(h2[1], QStringLiteral("B2C1234110000002120260304"));
+    EXPECT_EQ(h2[35], QStringLiteral("SPOLECNOST S RUCENIM OMEZENYM ZLUTO")) << "cut to 35";
+    EXPECT_EQ(h2[49], QStringLiteral("109"));
+    EXPECT_EQ(r[13].toStdString(), std::string("COD;B2C1234110000002120260304;12341100000021;9999;CZK;1;250002;;;;;;;"));
+    EXPECT_EQ(r[14].section(';', 8, 8), QStringLiteral("109"));
+    EXPECT_EQ(bl::SouborDatDPD(n, cas), QStringLiteral("MPSEXPDATA_delis7_CUST_1234_D20260304T090507"));
+
+    // a field cannot break the record
+    const QStringList s = bl::RadkyDPD({dpdBalik(7, "01100000011", "B", 1, 1, "1", "0", "A;B\nC")}, n, o, cas, 1);
+    EXPECT_EQ(s[7].split(";").size(), 57) << s[7].toStdString();
+
+    const std::pair<bl::NastaveniDPDDat, bool> nastaveni[] = {
+        {n, true},
+        {{"123", "12345678901", "d"}, false},
+        {{"12a4", "12345678901", "d"}, false},
+        {{"1234", "1234567890", "d"}, false},
+        {{"1234", "1234567890x", "d"}, false},
+        {{"1234", "12345678901", ""}, false},
+        {{"1234", "12345678901", "a;b"}, false},
+        {{"1234", "12345678901", "../x"}, false},
+        {{"1234", "12345678901", QString(30, 'd')}, false}};
+    for (const auto& [c, dobre] : nastaveni) EXPECT_EQ(bl::ChybaNastaveniDPD(c).isEmpty(), dobre) << c.depo.toStdString() << c.delis.toStdString();
+}
+
+// The DPD file and its marker uploaded to DPD's server (one on 127.0.0.1,
+// log-in over TLS, the password kept sealed), the batch recorded with the
+// file, the parcels stamped; a failed upload leaves nothing in the database
+// and the marker not sent, and a rerun sends.
+struct DataDPD : netservers::SAutoritou<firmatest::FirmaTest> {
+    QTemporaryDir slozka;
+    void SetUp() override
+    {
+        SAutoritou::SetUp();
+        proved("insert into HC12 (ZPUSDOPR, NAZEVDO, KOD, CISDAVKY, DATDAVKY, KNIHAB, KNIHAD, TISKSTITKU, MAXPOCET, MAXVAHA, MAIL3)"
+               " values ('DPD CZ', 'DPD CZ s.r.o.', 3, 4, current_date, 31, 32, 2, 5, 30, 0)");
+        int i = 0;
+        for (const char* c : {"01300000011", "01300000012", "01300000021"}) {
+            ++i;
+            proved(QStringLiteral("insert into S254 (ID, CKOD, ZPUSDOPR, TYP, DRUH, FAKTURA, PORADIBAL, POCETBAL, NAZEV1, PSC, MISTO,"
+                                  " ULICE, TELEFON, VAHACELK, PKCD) values (%1, '%2', 'DPD CZ', 'B', '%3', %4, %5, %6, 'Novák',"
+                                  " '11000', 'Praha', 'Dlouhá 5', '603', 1.5, %7)")
+                       .arg(11000000 + i)
+                       .arg(QString::fromLatin1(c))
+                       .arg(i == 3 ? "D" : "B")
+                       .arg(i == 3 ? 250002 : 250001)
+                       .arg(i == 3 ? 1 : i)
+                       .arg(i == 3 ? 1 : 2)
+                       .arg(i == 3 ? 500 : 0));
+        }
+    }
+    QStringList radky(const QString& sql) { return testsupport::orezaneRadky(dm.pFIBDBData, sql); }
+    TVysledekUkonu posli(bl::KrokDopravce& k, const QDateTime& cas)
+    {
+        db::Transaction tr(dm.pFIBDBData);
+        TProvadecUkonu p(tr);
+        TUkonKnihy u;
+        u.prace = [&](TTransakceKnihy& t) { bl::PosliData(t.rok, QStringLiteral("DPD CZ"), bl::RozsahUzluVychozi(1), cas, 5, k); };
+        return p.Proved(u, QStringLiteral("S254"));
+    }
+};
+
+TEST_F(DataDPD, TheFileAndItsMarkerGoToDpdsServerAndTheBatchIsRecorded)
+{
+    netservers::Server ftp(QStringLiteral("ftp"), {"--cert", certs->cert(), "--key", certs->key(), "--user", "dpd", "--password", "Heslo-7"});
+    QDir().mkpath(ftp.file(QStringLiteral("in")));
+    bl::KrokDPDSoubor k;
+    k.nastaveni = {QStringLiteral("1234"), QStringLiteral("12345678901"), QStringLiteral("delis7")};
+    k.odesilatel = {QStringLiteral("Firma"), {}, {}, {}, {}, {}};
+    k.slozka = slozka.path();
+    QString heslo = secrets::seal(QStringLiteral("spatne"));
+    const QString adresa = QStringLiteral("127.0.0.1:%1").arg(ftp.port());
+    QStringList nahrane;
+    k.nahraj = [&](const QString& f) {
+        bool chyba = true;
+        PosliNaFtp(adresa, QStringLiteral("dpd"), heslo, QStringLiteral("in"), QString(), f, QString(), chyba);
+        if (!chyba) nahrane << QFileInfo(f).fileName();
+        return !chyba;
+    };
+    const QDateTime cas(QDate::currentDate(), QTime(10, 0, 1));
+    const QString jmeno = QStringLiteral("MPSEXPDATA_delis7_CUST_1234_D") + cas.toString(QStringLiteral("yyyyMMdd'T'hhmmss"));
+
+    TVysledekUkonu v = posli(k, cas);
+    EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto);
+    EXPECT_TRUE(v.zprava.contains(QStringLiteral("na ftp došlo k chybě"))) << v.zprava.toStdString();
+    EXPECT_TRUE(nahrane.isEmpty());
+    EXPECT_FALSE(QFile::exists(ftp.file("in/" + jmeno + ".sem"))) << "no marker for a file that did not go";
+    EXPECT_EQ(radky("select count(*) from S256"), QStringList{"0"});
+    EXPECT_EQ(radky("select CISDAVKY from HC12 where ZPUSDOPR = 'DPD CZ'"), QStringList{"4"});
+    EXPECT_EQ(radky("select count(*) from S254 where DATEMAIL is not null"), QStringList{"0"});
+
+    heslo = secrets::seal(QStringLiteral("Heslo-7"));
+    v = posli(k, cas);
+    ASSERT_EQ(v.stav, TVysledekUkonu::Stav::Hotovo) << v.zprava.toStdString();
+    EXPECT_EQ(nahrane, (QStringList{jmeno, jmeno + ".sem"}));
+    const QByteArray data = netservers::Server::read(ftp.file("in/" + jmeno));
+    EXPECT_EQ(netservers::Server::read(ftp.file("in/" + jmeno + ".sem")).trimmed(), QByteArray("1"));
+    const QStringList r = QString::fromLatin1(data).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(r.size(), 1 + 6 + 2 + 3 + 1 + 1) << data.toStdString();
+    EXPECT_TRUE(r[0].endsWith(";5;")) << r[0].toStdString();
+    EXPECT_EQ(r.last(), QStringLiteral("# END;5;"));
+    EXPECT_EQ(radky("select ZPUSDOPR, POCETB, POCETD, DAVKA, NAZEV1 from S256"), QStringList{"DPD CZ|2|1|5|" + jmeno});
+    EXPECT_EQ(radky("select CISDAVKY from HC12 where ZPUSDOPR = 'DPD CZ'"), QStringList{"5"});
+    EXPECT_EQ(radky("select count(*) from S254 where DAVKA = 5 and DATEMAIL is not null"), QStringList{"3"});
+    db::Transaction tr(dm.pFIBDBData);
+    const std::optional<bl::SouborDavky> ulozeny = bl::NactiSouborDavky(tr, cislo("select max(ID) from S256"));
+    ASSERT_TRUE(ulozeny);
+    EXPECT_EQ(ulozeny->data, data);
+}
+
+TEST_F(DataDPD, BadSettingsOrAParcelCodeDpdCannotReadSendNothing)
+{
+    bl::KrokDPDSoubor k;
+    k.slozka = slozka.path();
+    int nahrano = 0;
+    k.nahraj = [&](const QString&) { return ++nahrano > 0; };
+    k.nastaveni = {QStringLiteral("12"), QStringLiteral("12345678901"), QStringLiteral("d")};
+    TVysledekUkonu v = posli(k, QDateTime::currentDateTime());
+    EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto);
+    EXPECT_TRUE(v.zprava.contains(QStringLiteral("depo DPD"))) << v.zprava.toStdString();
+    k.nastaveni.depo = QStringLiteral("1234");
+    proved("update S254 set CKOD = '0130000A021' where ID = 11000003");
+    v = posli(k, QDateTime::currentDateTime());
+    EXPECT_TRUE(v.zprava.contains(QStringLiteral("0130000A021"))) << v.zprava.toStdString();
+    proved("update S254 set CKOD = '01300000021' where ID = 11000003");
+    k.slozka = QDir(slozka.path()).filePath("neni");
+    v = posli(k, QDateTime::currentDateTime());
+    EXPECT_TRUE(v.zprava.contains(QStringLiteral("neexistuje"))) << v.zprava.toStdString();
+    EXPECT_EQ(nahrano, 0);
+    EXPECT_EQ(radky("select count(*) from S256"), QStringList{"0"});
+    EXPECT_EQ(radky("select CISDAVKY from HC12 where ZPUSDOPR = 'DPD CZ'"), QStringList{"4"});
+}
+
+// ---- 123 Kurýr
+
+// "Poslat data" for the courier asks it to collect the parcels: an empty JSON
+// object with the account by basic authentication over TLS; the batch is
+// then recorded and the parcels stamped; a refused request leaves nothing.
+struct Svoz123 : netservers::SAutoritou<firmatest::FirmaTest> {
+    void SetUp() override
+    {
+        SAutoritou::SetUp();
+        proved("insert into HC12 (ZPUSDOPR, NAZEVDO, KOD, CISDAVKY, KNIHAB, KNIHAD, TISKSTITKU, MAXPOCET, MAXVAHA, MAIL3)"
+               " values ('123 KURYR', '123 Kurýr', 6, 0, 51, 52, 16, 5, 30, 0)");
+        proved("insert into S254 (ID, CKOD, ZPUSDOPR, TYP, DRUH, FAKTURA, PSC) values (11000001, '06100000011', '123 KURYR', 'B', 'D', 250001, '11000')");
+        proved("insert into S254 (ID, CKOD, ZPUSDOPR, TYP, DRUH, FAKTURA, PSC) values (11000002, '06100000012', '123 KURYR', 'B', 'B', 250002, '11000')");
+    }
+    QStringList radky(const QString& sql) { return testsupport::orezaneRadky(dm.pFIBDBData, sql); }
+    TVysledekUkonu posli(bl::KrokDopravce& k)
+    {
+        db::Transaction tr(dm.pFIBDBData);
+        TProvadecUkonu p(tr);
+        TUkonKnihy u;
+        u.prace = [&](TTransakceKnihy& t) {
+            bl::PosliData(t.rok, QStringLiteral("123 KURYR"), bl::RozsahUzluVychozi(1), QDateTime::currentDateTime(), 5, k);
+        };
+        return p.Proved(u, QStringLiteral("S254"));
+    }
+};
+
+TEST_F(Svoz123, ThePickupIsAskedAndTheBatchRecorded)
+{
+    netservers::Server web(QStringLiteral("https"), {"--cert", certs->cert(), "--key", certs->key()});
+    const QString zaklad = QStringLiteral("https://127.0.0.1:%1").arg(web.port());
+    bl::Krok123Svoz k;
+    k.nastaveni = {zaklad + QStringLiteral("/err500"), QStringLiteral("kuryr"), QStringLiteral("Heslo-1")};
+    TVysledekUkonu v = posli(k);
+    EXPECT_EQ(v.stav, TVysledekUkonu::Stav::Odmitnuto);
+    EXPECT_TRUE(v.zprava.contains(QStringLiteral("Při objednání svozu zásilek 123kurýr došlo k chybě !"))) << v.zprava.toStdString();
+    EXPECT_EQ(radky("select count(*) from S256"), QStringList{"0"});
+    EXPECT_EQ(radky("select count(*) from S254 where DATEMAIL is not null"), QStringList{"0"});
+
+    k.nastaveni.adresa = zaklad + QStringLiteral("/soap/");
+    v = posli(k);
+    ASSERT_EQ(v.stav, TVysledekUkonu::Stav::Hotovo) << v.zprava.toStdString();
+    EXPECT_EQ(netservers::Server::read(web.file(QStringLiteral("request_1.xml"))), QByteArray("{}"));
+    const QByteArray h = netservers::Server::read(web.file(QStringLiteral("request_1.hdr")));
+    EXPECT_TRUE(h.contains("Authorization: Basic " + QByteArray("kuryr:Heslo-1").toBase64())) << h.toStdString();
+    EXPECT_TRUE(h.contains("Path: /soap/atol-api/order/request-pickup\n")) << h.toStdString();
+    EXPECT_EQ(radky("select ZPUSDOPR, POCETB, POCETD from S256"), QStringList{"123 KURYR|1|1"});
+    EXPECT_EQ(radky("select count(*) from S254 where DATEMAIL is not null"), QStringList{"2"});
+
+    for (const bl::Nastaveni123& n : {bl::Nastaveni123{QStringLiteral("http://127.0.0.1"), "u", "h"}, bl::Nastaveni123{zaklad, "", "h"},
+                                     bl::Nastaveni123{zaklad, "u", ""}})
+        EXPECT_FALSE(bl::ChybaNastaveni123(n).isEmpty()) << n.adresa.toStdString();
 }
 
 } // namespace datadopravcu_test

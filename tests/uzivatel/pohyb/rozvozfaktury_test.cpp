@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 #include <QDate>
 #include <QDialog>
+#include <QAction>
 #include <QInputDialog>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include "accounting/faktury/formu13.h"
 #include "books/seznamknihy.h"
@@ -19,11 +22,14 @@
 #include "shared/context/th002.h"
 #include "stock/rozvoz/forms41.h"
 #include "stock/rozvoz/formsdf.h"
+#include "platform/net.h"
 #include "platform/netservers.h"
+#include "platform/secrets.h"
 #include "shared/dialogs/formse4.h"
 #include <QListWidget>
 #include <QRadioButton>
 #include "support/modalni.h"
+#include "support/tiskovyseznam.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 
@@ -203,12 +209,10 @@ TEST(UzivatelPohybRozvozFaktury, AParcelTypedByHandNeedsAnAddressAndAPhone)
     EXPECT_EQ(k->DBGridD21->rowCount(), 2);
 }
 
-// The post's parcels of a marked invoice written, then "Poslat data": the
-// data file zipped goes to the post's address over the mail server, the batch
-// is recorded and the parcels stamped; a second run finds nothing new.
-TEST(UzivatelPohybRozvozFaktury, ThePostsParcelsGoAsADataFileByMail)
+// The invoice marked in "Faktury vystavené" written as three parcels of the
+// post (cash on delivery) from the dispatch book.
+void postovniBaliky(UzivatelskyProgram& p, TFormS41*& k, const QString& dopravce = QStringLiteral("POST CZ"))
 {
-    UzivatelskyProgram p;
     p.odpovedi().clear();
     faktura();
     ASSERT_TRUE(p.menu({u("Účetnictví"), u("Faktury vystavené")}));
@@ -220,9 +224,9 @@ TEST(UzivatelPohybRozvozFaktury, ThePostsParcelsGoAsADataFileByMail)
     fv->DBGrid1->setFocus();
     UzivatelskyProgram::klavesa(Qt::Key_Space);
     zpracuj();
-    TFormS41* k = kniha(p);
+    k = kniha(p);
     ASSERT_TRUE(k);
-    auto* posta = k->findChild<QRadioButton*>(u("ZD_POST CZ"));
+    auto* posta = k->findChild<QRadioButton*>(u("ZD_") + dopravce);
     ASSERT_TRUE(posta);
     UzivatelskyProgram::klikni(posta, QPoint(6, posta->height() / 2));
     ASSERT_TRUE(posta->isChecked());
@@ -233,10 +237,20 @@ TEST(UzivatelPohybRozvozFaktury, ThePostsParcelsGoAsADataFileByMail)
     p.odpovedi().answer(ui::No);   // "Tisknout štítky ?"
     klikni(k->btnZapsat);
     zpracuj();
-    ASSERT_EQ(radky(u("select count(*) from S254 where ZPUSDOPR = 'POST CZ' and DATEMAIL is null")), QStringList{u("3")})
+    ASSERT_EQ(radky(u("select count(*) from S254 where ZPUSDOPR = '%1' and DATEMAIL is null").arg(dopravce)), QStringList{u("3")})
         << radky(u("select ZPUSDOPR, CKOD from S254")).join(u(";")).toStdString() << zpravy(p).toStdString()
         << zpravy(p).toStdString();
+}
 
+// The post's parcels of a marked invoice written, then "Poslat data": the
+// data file zipped goes to the post's address over the mail server, the batch
+// is recorded and the parcels stamped; a second run finds nothing new.
+TEST(UzivatelPohybRozvozFaktury, ThePostsParcelsGoAsADataFileByMail)
+{
+    UzivatelskyProgram p;
+    TFormS41* k = nullptr;
+    postovniBaliky(p, k);
+    ASSERT_TRUE(k);
     netservers::Server smtp(QStringLiteral("smtp"));
     TH002.SMTP_host = QStringLiteral("127.0.0.1");
     TH002.SMTP_port = QString::number(smtp.port());
@@ -253,8 +267,11 @@ TEST(UzivatelPohybRozvozFaktury, ThePostsParcelsGoAsADataFileByMail)
         s.pak([](QWidget* w) {
             auto* d = qobject_cast<TFormSE4*>(w);
             ASSERT_TRUE(d) << w->metaObject()->className();
-            ASSERT_EQ(d->ListBox1->count(), 1) << "only the carrier whose data go";
-            d->ListBox1->setCurrentRow(0);
+            // the carriers whose data go: both of a fresh firm
+            ASSERT_EQ(d->ListBox1->count(), 2);
+            const QList<QListWidgetItem*> p = d->ListBox1->findItems(u("POST CZ"), Qt::MatchExactly);
+            ASSERT_EQ(p.size(), 1);
+            d->ListBox1->setCurrentItem(p.first());
             QTest::mouseClick(d->btnPoslat, Qt::LeftButton);
         });
         klikni(k->btnPoslatData);
@@ -278,6 +295,273 @@ TEST(UzivatelPohybRozvozFaktury, ThePostsParcelsGoAsADataFileByMail)
     EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Nebyly nalezeny žádné nové údaje pro výstup dat !")});
     EXPECT_EQ(radky(u("select count(*) from S256")), QStringList{u("1")});
     EXPECT_EQ(smtp.mails().size(), 1);
+}
+
+// The post's data with its barcode sheet; a site range that is no range is
+// refused first. Then the write's batch prints its cash-on-delivery list by
+// F6 from "Zpracované dávky" (its dispatch list of parcels is refused), and
+// the sent batch goes again from "Odeslaná data zásilek".
+TEST(UzivatelPohybRozvozFaktury, TheSentBatchGoesAgainFromItsPageAndTheBatchPrintsItsList)
+{
+    UzivatelskyProgram p;
+    TFormS41* k = nullptr;
+    postovniBaliky(p, k);
+    ASSERT_TRUE(k);
+    const QStringList kody = radky(u("select CKOD from S254 where ZPUSDOPR = 'POST CZ' order by CKOD"));
+    ASSERT_EQ(kody.size(), 3);
+
+    netservers::Server smtp(QStringLiteral("smtp"));
+    TH002.SMTP_host = QStringLiteral("127.0.0.1");
+    TH002.SMTP_port = QString::number(smtp.port());
+    TH002.SMTP_mail = QStringLiteral("sklad@firma.cz");
+    QTemporaryDir slozka;
+    const QString klic = u("\\Software\\Korvantis\\Rozvoz");
+    settings::write(klic, u("KodPostCZ"), u("B1234"));
+    settings::write(klic, u("EmailPOSTCZ"), u("posta@example.cz"));
+    settings::write(klic, u("SlozkaPosta"), slozka.path());
+    settings::write(klic, u("CKpdfPOSTCZ"), u("1"));
+    settings::write(klic, u("RozsahUzlu1"), u("abc"));
+    k->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    auto poslat = [&] {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormSE4*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            const QList<QListWidgetItem*> p = d->ListBox1->findItems(u("POST CZ"), Qt::MatchExactly);
+            ASSERT_EQ(p.size(), 1);
+            d->ListBox1->setCurrentItem(p.first());
+            QTest::mouseClick(d->btnPoslat, Qt::LeftButton);
+        });
+        klikni(k->btnPoslatData);
+        zpracuj();
+    };
+    p.odpovedi().clear();
+    poslat();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybně nastavený rozsah balíků uzlu 1 (abc) - od-do v celých číslech !")});
+    EXPECT_EQ(radky(u("select count(*) from S256")), QStringList{u("0")});
+    EXPECT_TRUE(smtp.mails().isEmpty());
+    settings::write(klic, u("RozsahUzlu1"), u("-20000000"));
+    p.odpovedi().clear();
+    poslat();
+    EXPECT_EQ(p.odpovedi().texts().value(p.odpovedi().texts().size() - 1), u("Byl proveden export dat pro POST CZ !"))
+        << zpravy(p).toStdString();
+    ASSERT_EQ(smtp.mails().size(), 2);
+    const QByteArray list = netservers::Server::read(smtp.mails()[1]);
+    EXPECT_TRUE(list.contains("carkody_POSTCZ.pdf")) << list.left(2000).toStdString();
+
+    auto stranka = [&](int i) {
+        QTabBar* b = k->PageControl1->tabBar();
+        UzivatelskyProgram::klikni(b, b->tabRect(i).center());
+        zpracuj();
+        return k->PageControl1->currentIndex() == i;
+    };
+    // ---- F6 on the batches page: the current batch is what prints
+    ASSERT_TRUE(stranka(2));
+    ASSERT_EQ(k->GridDavky->rowCount(), 1);
+    ASSERT_EQ(k->GridDavky->item(0, 2)->text(), u("D"));
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(u("TSKPPL01")));
+        klikni(k->btnF6);
+        zpracuj();
+    }
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Dávka dobírek - nelze tisknout seznam balíků !")});
+    QTemporaryDir vystup;
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);   // "Tisknout zkrácený seznam zásilek ?"
+    {
+        testsupport::ModalniSkript s;
+        s.pak(testsupport::nahledSestavy(u("TSKPPL02")));
+        s.pak(ulozNahled(vystup.path(), u("dobirky")));
+        klikni(k->btnF6);
+        zpracuj();
+    }
+    const QString pdf = vystup.filePath(u("dobirky.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << zpravy(p).toStdString();
+    const QString text = testsupport::textPdf(pdf);
+    for (const QString& co : kody + QStringList{u("Seznam dobírkových balíků"), u("POST CZ"), u("Počet balíků: 3"), u("Kolo")})
+        EXPECT_TRUE(text.contains(co)) << co.toStdString() << "\n" << text.toStdString();
+
+    // ---- the sent batch again, to the post's address only
+    ASSERT_TRUE(stranka(3));
+    ASSERT_EQ(k->GridOdeslane->rowCount(), 1);
+    EXPECT_EQ(k->GridOdeslane->item(0, 1)->text(), u("POST CZ"));
+    ASSERT_TRUE(k->btnPosliDavku->isEnabled());
+    settings::write(klic, u("EmailPOSTCZ"), QString());
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnPosliDavku);
+    zpracuj();
+    EXPECT_EQ(p.odpovedi().texts().value(p.odpovedi().texts().size() - 1),
+              u("Není nastavena mailová adresa pro odeslání souboru zásilek !"))
+        << zpravy(p).toStdString();
+    EXPECT_EQ(smtp.mails().size(), 2);
+    settings::write(klic, u("EmailPOSTCZ"), u("posta@example.cz"));
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);
+    klikni(k->btnPosliDavku);
+    zpracuj();
+    EXPECT_TRUE(zpravy(p).startsWith(u("Opravdu chcete znovu odeslat soubory zásilek\npro POST CZ ze dne "))) << zpravy(p).toStdString();
+    EXPECT_EQ(smtp.mails().size(), 2) << "No sends nothing";
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnPosliDavku);
+    zpracuj();
+    ASSERT_EQ(smtp.mails().size(), 3) << zpravy(p).toStdString();
+    const QByteArray znovu = netservers::Server::read(smtp.mails()[2]);
+    EXPECT_TRUE(znovu.contains("posta@example.cz"));
+    EXPECT_TRUE(znovu.contains("nb001340.121")) << znovu.left(2000).toStdString();
+    const QString zprava = p.odpovedi().texts().value(p.odpovedi().texts().size() - 1);
+    const QString zacatek = u("Na email posta@example.cz byl odeslán soubor ");
+    ASSERT_TRUE(zprava.startsWith(zacatek) && zprava.endsWith(u("nb001340.121 !"))) << zprava.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(zprava.mid(zacatek.size()).chopped(2))) << zprava.toStdString();
+    EXPECT_EQ(radky(u("select count(*) from S256")), QStringList{u("1")}) << "a resend records no batch";
+    settings::write(klic, u("CKpdfPOSTCZ"), QString());
+    settings::write(klic, u("RozsahUzlu1"), QString());
+}
+
+// PPL's parcels go to its web service (one on 127.0.0.1 over TLS, the
+// account's password kept sealed); "Nastav email" keeps PPL's address (a
+// wrong one refused) and "Archiv dat PPL" sends that send again as PPL's
+// text files by mail, recording nothing new.
+TEST(UzivatelPohybRozvozFaktury, PplsParcelsGoToItsServiceAndAPastSendGoesAgainByMail)
+{
+    UzivatelskyProgram p;
+    TFormS41* k = nullptr;
+    postovniBaliky(p, k, u("PPL CZ"));
+    ASSERT_TRUE(k);
+    const QStringList kody = radky(u("select CKOD from S254 where ZPUSDOPR = 'PPL CZ' order by CKOD"));
+    ASSERT_EQ(kody.size(), 3);
+
+    netservers::Certificates certs;
+    net::setCaFile(certs.ca());
+    netservers::Server web(QStringLiteral("https"), {"--cert", certs.cert(), "--key", certs.key()});
+    {
+        QFile f(web.file(u("answer.xml")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArray x = "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><CreatePackagesResponse"
+                       " xmlns=\"http://myapi.ppl.cz/v1\"><CreatePackagesResult><ResultData>";
+        for (const QString& c : kody) x += "<ItemResult><Code>0</Code><ItemKey>" + c.toUtf8() + "</ItemKey><Message>OK</Message></ItemResult>";
+        f.write(x + "</ResultData></CreatePackagesResult></CreatePackagesResponse></s:Body></s:Envelope>");
+    }
+    const QString klic = u("\\Software\\Korvantis\\Rozvoz");
+    settings::write(klic, u("PPL_cust"), u("4711"));
+    settings::write(klic, u("PPL_user"), u("firma"));
+    settings::write(klic, u("PPL_pasw"), secrets::seal(u("Tajne-7")));
+    settings::write(klic, u("PPL_adresa"), u("https://127.0.0.1:%1/soap").arg(web.port()));
+    k->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    p.odpovedi().clear();
+    {
+        testsupport::ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormSE4*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            const QList<QListWidgetItem*> p = d->ListBox1->findItems(u("PPL CZ"), Qt::MatchExactly);
+            ASSERT_EQ(p.size(), 1);
+            d->ListBox1->setCurrentItem(p.first());
+            QTest::mouseClick(d->btnPoslat, Qt::LeftButton);
+        });
+        klikni(k->btnPoslatData);
+        zpracuj();
+    }
+    net::setCaFile(QString());
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Byl proveden export dat pro PPL CZ !")}) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select ZPUSDOPR, POCETB + POCETD, NAZEV2 from S256")), QStringList{u("PPL CZ|3|Počet chyb: 0")});
+    EXPECT_EQ(radky(u("select count(*) from S254 where ZPUSDOPR = 'PPL CZ' and DATEMAIL is not null")), QStringList{u("3")});
+    const QByteArray zadost = netservers::Server::read(web.file(u("request_1.xml")));
+    for (const QString& c : kody) EXPECT_TRUE(zadost.contains("<PackNumber>" + c.toUtf8() + "</PackNumber>")) << zadost.toStdString();
+    EXPECT_TRUE(zadost.contains("<CodPrice>1500.00</CodPrice>")) << "the first parcel carries the invoice's cash on delivery";
+
+    // PPL's address: a wrong one refused, then kept
+    auto email = [&](const QString& text) {
+        testsupport::ModalniSkript s;
+        s.pak([text](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->windowTitle(), u("Zadání email adresy PPL"));
+            d->setTextValue(text);
+            d->accept();
+        });
+        klikni(k->btnNastavE);
+        zpracuj();
+    };
+    p.odpovedi().clear();
+    email(u("ppl na example.cz"));
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybná email adresa (ppl na example.cz) !")});
+    EXPECT_TRUE(settings::read(klic, u("EmailPPL"), QString()).toString().isEmpty());
+    email(u("ppl@example.cz"));
+    EXPECT_EQ(settings::read(klic, u("EmailPPL"), QString()).toString(), u("ppl@example.cz"));
+
+    netservers::Server smtp(QStringLiteral("smtp"));
+    TH002.SMTP_host = QStringLiteral("127.0.0.1");
+    TH002.SMTP_port = QString::number(smtp.port());
+    TH002.SMTP_mail = QStringLiteral("sklad@firma.cz");
+    klikni(k->btnArchiv);
+    zpracuj();
+    ASSERT_TRUE(k->ListBox1->isVisible());
+    ASSERT_EQ(k->ListBox1->count(), 1);
+    EXPECT_TRUE(k->ListBox1->item(0)->text().endsWith(kody.first() + u(" - ") + kody.last())) << k->ListBox1->item(0)->text().toStdString();
+    p.odpovedi().clear();
+    k->ListBox1->setFocus();
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    EXPECT_FALSE(k->ListBox1->isVisible());
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Z archivu byly odeslány data pro PPL")}) << zpravy(p).toStdString();
+    ASSERT_EQ(smtp.mails().size(), 1);
+    const QByteArray mail = netservers::Server::read(smtp.mails()[0]);
+    EXPECT_TRUE(netservers::Server::read(smtp.mails()[0].chopped(4) + u(".env")).contains("ppl@example.cz"));
+    for (const char* f : {"ppl_bal.txt", "ppl_dob.txt", "ppl_balx.txt", "ppl_dobx.txt"}) EXPECT_TRUE(mail.contains(f)) << f;
+    EXPECT_FALSE(mail.contains("ppl_2")) << "no protocol of the service goes to PPL";
+    EXPECT_EQ(radky(u("select count(*) from S256")), QStringList{u("1")});
+}
+
+// Ctrl+F8 "GLS CZ - testovací XML soubor": GLS's XML file of today's
+// parcels in its folder, nothing sent or recorded; a client number that is
+// not nine digits is said.
+TEST(UzivatelPohybRozvozFaktury, TheGlsTestFileComesFromTheF8Menu)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Kniha rozvozu")}));
+    auto* k = p.okno<TFormS41>();
+    ASSERT_TRUE(k);
+    QTemporaryDir slozka;
+    const QString klic = u("\\Software\\Korvantis\\Rozvoz");
+    settings::write(klic, u("SlozkaGLS"), slozka.path());
+    auto test = [&] {
+        k->activateWindow();
+        k->DBGrid1->setFocus();
+        zpracuj();
+        UzivatelskyProgram::klavesa(Qt::Key_F8, Qt::ControlModifier);
+        zpracuj();
+        ASSERT_TRUE(k->MenuF8->isVisible());
+        QAction* a = nullptr;
+        for (QAction* x : k->MenuF8->actions())
+            if (x->text() == u("GLS CZ - testovací XML soubor")) a = x;
+        ASSERT_TRUE(a);
+        k->MenuF8->setActiveAction(a);
+        QTest::keyClick(k->MenuF8, Qt::Key_Return);
+        zpracuj();
+    };
+    settings::write(klic, u("GLSKlientCZ"), u("12345"));
+    test();
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Chybně nastavené číslo klienta GLS CZ (12345) - 9 číslic !")});
+    EXPECT_TRUE(QDir(slozka.path()).entryList(QDir::Files).isEmpty());
+    settings::write(klic, u("GLSKlientCZ"), u("123456789"));
+    p.odpovedi().clear();
+    test();
+    const QStringList soubory = QDir(slozka.path()).entryList(QDir::Files);
+    ASSERT_EQ(soubory.size(), 1) << zpravy(p).toStdString();
+    EXPECT_TRUE(soubory[0].endsWith(u(".xml")));
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Testovací XML soubor GLS CZ (0) je uložen v souboru %1 !")
+                                                    .arg(QDir(slozka.path()).filePath(soubory[0]))});
+    const QByteArray x = netservers::Server::read(QDir(slozka.path()).filePath(soubory[0]));
+    EXPECT_TRUE(x.contains("<Shipments>")) << x.toStdString();
+    EXPECT_FALSE(x.contains("<Shipment ")) << "no parcel of GLS today";
+    EXPECT_EQ(radky(u("select count(*) from S256")), QStringList{u("0")});
 }
 
 } // namespace uzivatel_pohyb_rozvozfaktury_test
