@@ -38,6 +38,11 @@ std::vector<PasmoDane> NactiPasmaDane(db::Transaction& tr, int rok)
 std::vector<PasmoDane> PasmaDaneObdobi(db::Transaction& tr, int obdobi, const TM001Rec& hodnoty)
 {
     if (obdobi / 100 < 2021) return NactiPasmaDane(tr, obdobi / 100);
+    return PasmaDaneOd2021(hodnoty);
+}
+
+std::vector<PasmoDane> PasmaDaneOd2021(const TM001Rec& hodnoty)
+{
     const Currency hranice = hodnoty.HraniceSolDan;
     const Currency nizsi = Currency::fromInt(15);
     return {{Currency(), hranice, Currency(), nizsi},

@@ -26,6 +26,8 @@ std::vector<PasmoDane> NactiPasmaDane(db::Transaction& tr, int rok);
 // between years or within one needs no bracket table; earlier years read the
 // year's MS01.
 std::vector<PasmoDane> PasmaDaneObdobi(db::Transaction& tr, int obdobi, const TM001Rec& hodnoty);
+// The two brackets from 2021 with the threshold of `hodnoty`.
+std::vector<PasmoDane> PasmaDaneOd2021(const TM001Rec& hodnoty);
 
 // The monthly advance of base `zaklD` to hundredths; 0 for a base not above 0
 // or no brackets. The first bracket whose KcDo reaches the base, else the last.
