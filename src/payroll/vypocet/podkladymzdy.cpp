@@ -94,6 +94,13 @@ PodkladyMzdy NactiPodkladyMzdy(db::Transaction& tr, const ZaznamMzdy& z, const T
     return d;
 }
 
+VypocetMzdy::VypocetMzdy(db::Transaction& tr, const TM001Rec& parametry, TDotazyUkonu& dotazy,
+                         std::shared_ptr<TabulkaZakonnychHodnot> zakonne)
+    : tr_(&tr), par_(parametry), h_(parametry), dotazy_(dotazy),
+      zakonne_(zakonne ? std::move(zakonne) : std::make_shared<TabulkaZakonnychHodnot>(tr))
+{
+}
+
 bool VypocetMzdy::PrepocetMzdy(const QString& pole)
 {
     if (!tr_) throw std::logic_error("a wage pass without a database is given what it reads");

@@ -106,13 +106,6 @@ struct VypocetMzdy::Pruchod {
     int duvodVyp = 0;
 };
 
-VypocetMzdy::VypocetMzdy(db::Transaction& tr, const TM001Rec& parametry, TDotazyUkonu& dotazy,
-                         std::shared_ptr<TabulkaZakonnychHodnot> zakonne)
-    : tr_(&tr), par_(parametry), h_(parametry), dotazy_(dotazy),
-      zakonne_(zakonne ? std::move(zakonne) : std::make_shared<TabulkaZakonnychHodnot>(tr))
-{
-}
-
 VypocetMzdy::VypocetMzdy(const TM001Rec& parametry, TDotazyUkonu& dotazy)
     : par_(parametry), h_(parametry), dotazy_(dotazy)
 {
