@@ -71,13 +71,14 @@ void nactiDriveVRoce(db::Transaction& tr, int cPracov, int obdobi, PodkladyMzdy:
 } // namespace
 
 PodkladyMzdy NactiPodkladyMzdy(db::Transaction& tr, const ZaznamMzdy& z, const TM001Rec& parametry,
-                               TabulkaZakonnychHodnot& zakonne)
+                               TabulkaZakonnychHodnot& zakonne, bool prohlizeni)
 {
     PodkladyMzdy d;
     d.hodnoty = parametry;
     d.chybiHodnoty = zakonne.Napln(z.Obdobi, d.hodnoty);
-    nactiKmen(tr, z.CPracov, d);
     nactiDriveVRoce(tr, z.CPracov, z.Obdobi, d.drive);
+    if (prohlizeni) return d;
+    nactiKmen(tr, z.CPracov, d);
     if (z.Obdobi % 100 == d.hodnoty.MesRV) d.rocniZuctovani = NactiRocniZuctovani(tr, z.CPracov, z.Obdobi / 100 - 1);
     for (int jiny : {z.CPracovX, z.CPracovXX}) {
         if (jiny == 0 || d.jinePomery.count(jiny)) continue;
@@ -104,7 +105,7 @@ VypocetMzdy::VypocetMzdy(db::Transaction& tr, const TM001Rec& parametry, TDotazy
 bool VypocetMzdy::PrepocetMzdy(const QString& pole)
 {
     if (!tr_) throw std::logic_error("a wage pass without a database is given what it reads");
-    return Spocti(NactiPodkladyMzdy(*tr_, zaznam, par_, *zakonne_), pole);
+    return Spocti(NactiPodkladyMzdy(*tr_, zaznam, par_, *zakonne_, !upravuje), pole);
 }
 
 void VypocetMzdy::PrepocetOsobniho(int dny)

@@ -79,9 +79,11 @@ struct PodkladyMzdy {
 };
 
 // Loads what a pass of record `z` reads: `parametry` filled with the
-// statutory values of its period from `zakonne`. Throws db::DbError.
+// statutory values of its period from `zakonne`. A browsed record's pass
+// (`prohlizeni`) reads the values and the sums of the earlier months only.
+// Throws db::DbError.
 PodkladyMzdy NactiPodkladyMzdy(db::Transaction& tr, const ZaznamMzdy& z, const TM001Rec& parametry,
-                               TabulkaZakonnychHodnot& zakonne);
+                               TabulkaZakonnychHodnot& zakonne, bool prohlizeni = false);
 
 // The hours the monthly wage pays: those worked and the public holidays on
 // working days, for which it is not cut (no compensation is due for them).
