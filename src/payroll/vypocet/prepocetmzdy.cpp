@@ -568,8 +568,7 @@ void VypocetMzdy::hrubaMzda(Pruchod& p)
 
 void VypocetMzdy::pojisteni(Pruchod& p)
 {
-    ZaznamMzdy& z = p.z;
-    const KontextMzdy& k = kontext;
+    // the insurance of the employment kind
     if (p.d.kmenNalezen) {
         p.ZdrPod = p.d.ZdrPod;
         p.DuchPod = p.d.DuchPod;
@@ -581,7 +580,7 @@ void VypocetMzdy::pojisteni(Pruchod& p)
     } else {
         p.ZdrPod = p.DuchPod = 0;
     }
-    ZakladZP b = zakladZdravotniho(p);
+    const ZakladZP b = zakladZdravotniho(p);
     zdravotniPojistne(p, b);
     socialniPojisteni(p);
 }
