@@ -4,6 +4,7 @@
 // employee's children and standing deductions edited in their dialog
 // (payroll/formmd1.h). The window only shows and edits; loading, the checks, the write and
 // the delete are the service's (payroll/zamestnanecsluzba.h).
+#include <QHash>
 #include <QMap>
 #include <QVariantMap>
 #include "books/formh90.h"
@@ -109,6 +110,39 @@ private:
                   bool vcetnePrazdne, QVariantMap& radek);
     // The kind of gainful activity preset by the kind of employment.
     void predvolDruhCinnosti(const QString& drPracPom);
+    // The rules of a field left during an entry, a small one for each column
+    // that has any, found by the column: false keeps the cursor in the field.
+    struct Opusteni {
+        const QString& sl;    // the column
+        const QString& t;     // its text, trimmed
+        bool zmeneno;         // changed since the cursor entered it
+    };
+    using PravidloPole = bool (TFormM11::*)(const Opusteni&);
+    static const QHash<QString, PravidloPole>& pravidlaPoli();
+    bool zpetNaPole(const QString& sl, const QString& zprava);
+    bool pravidloKodu(const Opusteni& o);
+    bool pravidloCisla(const Opusteni& o);
+    bool pravidloMesta(const Opusteni& o);
+    bool pravidloPsc(const Opusteni& o);
+    bool pravidloPrijmeni(const Opusteni& o);
+    bool pravidloJmena(const Opusteni& o);
+    bool pravidloNastupu(const Opusteni& o);
+    bool pravidloDobyUrcite(const Opusteni& o);
+    bool pravidloTypuVyplaty(const Opusteni& o);
+    bool pravidloSpolecneDane(const Opusteni& o);
+    bool pravidloStatu(const Opusteni& o);
+    bool pravidloUctu(const Opusteni& o);
+    bool pravidloBanky(const Opusteni& o);
+    bool pravidloVarSymbolu(const Opusteni& o);
+    bool pravidloKonstSymbolu(const Opusteni& o);
+    bool pravidloDuchodu(const Opusteni& o);
+    bool pravidloRodnehoCisla(const Opusteni& o);
+    bool pravidloTridy(const Opusteni& o);
+    bool pravidloStrediska(const Opusteni& o);
+    bool pravidloDruhuPomeru(const Opusteni& o);
+    bool pravidloDuvoduVystupu(const Opusteni& o);
+    bool pravidloTridyIsp(const Opusteni& o);
+    bool pravidloZdravotniPojistovny(const Opusteni& o);
     void ukaz(const QVariantMap& m);
     QString hodnotaText(const QString& sloupec) const;
     void nastavText(const QString& sloupec, const QString& text);

@@ -77,150 +77,271 @@ bool TFormM11::eventFilter(QObject* o, QEvent* e)
     return TFormH90::eventFilter(o, e);
 }
 
+const QHash<QString, TFormM11::PravidloPole>& TFormM11::pravidlaPoli()
+{
+    static const QHash<QString, PravidloPole> tabulka = [] {
+        QHash<QString, PravidloPole> t;
+        const auto pridej = [&t](std::initializer_list<const char*> sloupce, PravidloPole p) {
+            for (const char* s : sloupce) t.insert(QLatin1String(s), p);
+        };
+        // the choice lists whose code is checked when it changed
+        pridej({"POHLAVI", "STAV", "VZDELANI", "VEDOUCI", "ZSD", "STUDENTD", "INVALIDITA", "DUCHSPOR", "DANX",
+                "VYMZZP", "ODBORY", "DANPROH"},
+               &TFormM11::pravidloKodu);
+        pridej({"CPRACOV"}, &TFormM11::pravidloCisla);
+        pridej({"MESTO"}, &TFormM11::pravidloMesta);
+        pridej({"PSC"}, &TFormM11::pravidloPsc);
+        pridej({"PRIJMENI"}, &TFormM11::pravidloPrijmeni);
+        pridej({"JMENO"}, &TFormM11::pravidloJmena);
+        pridej({"DATNAST"}, &TFormM11::pravidloNastupu);
+        pridej({"DOBAURC"}, &TFormM11::pravidloDobyUrcite);
+        pridej({"TYPVYPL"}, &TFormM11::pravidloTypuVyplaty);
+        pridej({"CPRACOVX", "CPRACOVXX"}, &TFormM11::pravidloSpolecneDane);
+        pridej({"STAT"}, &TFormM11::pravidloStatu);
+        pridej({"BACISLO"}, &TFormM11::pravidloUctu);
+        pridej({"BASMER"}, &TFormM11::pravidloBanky);
+        pridej({"VARSYM"}, &TFormM11::pravidloVarSymbolu);
+        pridej({"KONSYM"}, &TFormM11::pravidloKonstSymbolu);
+        pridej({"DUCHODOD"}, &TFormM11::pravidloDuchodu);
+        pridej({"RODCIS"}, &TFormM11::pravidloRodnehoCisla);
+        pridej({"TRIDA", "SK"}, &TFormM11::pravidloTridy);
+        pridej({"STRED", "ANAL", "VYKON", "ZAKAZKA"}, &TFormM11::pravidloStrediska);
+        pridej({"DRPRACPOM"}, &TFormM11::pravidloDruhuPomeru);
+        pridej({"DUVODVYP"}, &TFormM11::pravidloDuvoduVystupu);
+        pridej({"TRIDAISP"}, &TFormM11::pravidloTridyIsp);
+        pridej({"ZDRAVPOJ"}, &TFormM11::pravidloZdravotniPojistovny);
+        return t;
+    }();
+    return tabulka;
+}
+
 bool TFormM11::PoleOpusteno(const QString& sl)
 {
     if (!zadava_ || (!bF2 && !bF9)) return true;
     const QString t = hodnotaText(sl).trimmed();
-    const bool zmeneno = value1_.isEmpty() || value1_.trimmed() != t;
-    const auto zpet = [this, &sl](const QString& zprava) {
-        ui::ErrorBox(zprava);
-        if (QWidget* w = pole_.value(sl)) w->setFocus();
-        return false;
-    };
-    if (sl == QLatin1String("CPRACOV") && zmeneno && bF2) {
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        const QString drzitel = ZamestnanecSluzba::DrzitelCisla(tr, t.toInt());
-        if (!drzitel.isEmpty()) {
-            nastavText(sl, QString::number(ZamestnanecSluzba::DalsiCislo(tr)));
-            value1_.clear();
-            return zpet(Tm11("POZOR !!! Číslo pracovníka je již přiřazeno:\n") + drzitel + Tm11(" - NELZE"));
-        }
-    }
-    if (sl == QLatin1String("MESTO") && zmeneno && !t.isEmpty()) {
-        QVariantMap r;
-        if (vyberKod(sl, QStringLiteral("MISTO"), QStringLiteral("HS06N"), QLatin1Char('#') + t, false, r))
-            nastavText(QStringLiteral("PSC"), r.value(QStringLiteral("PSC")).toString());
-    }
-    if (sl == QLatin1String("PSC") && zmeneno && !t.isEmpty()) {
-        QVariantMap r;
-        if (vyberKod(sl, QStringLiteral("PSC"), QStringLiteral("HS06P"), QLatin1Char('#') + t, false, r)
-            && hodnotaText(QStringLiteral("MESTO")).trimmed().isEmpty())
-            nastavText(QStringLiteral("MESTO"), r.value(QStringLiteral("MISTO")).toString());
-    }
-    if (sl == QLatin1String("PRIJMENI")) {
-        if (hodnotaText(QStringLiteral("RODNEJMENO")).trimmed().isEmpty()) nastavText(QStringLiteral("RODNEJMENO"), t);
-        if (t.isEmpty()) return zpet(Tm11("Příjmení pracovníka musí být uvedeno !"));
-    }
-    if (sl == QLatin1String("JMENO") && t.isEmpty()) return zpet(Tm11("Jméno pracovníka musí být uvedeno !"));
-    const auto kontrola = [this, &sl, zmeneno](std::initializer_list<const char*> sloupce) {
-        for (const char* x : sloupce)
-            if (sl == QLatin1String(x) && zmeneno && !kontrolaKodu(sl)) return false;
-        return true;
-    };
-    if (!kontrola({"POHLAVI", "STAV"})) return false;
-    if (sl == QLatin1String("DATNAST") && zmeneno) {
-        const QDate d = datumM11(t);
-        if (d.isValid()) nastavText(QStringLiteral("DATZKUSDO"), KonecZkusebniDoby(d).toString(QStringLiteral("dd.MM.yyyy")));
-    }
-    if (!kontrola({"DOBAURC", "VZDELANI", "VEDOUCI", "TYPVYPL"})) return false;
-    if (sl == QLatin1String("TYPVYPL")) {
-        if (QWidget* w = pole_.value(hodnotaText(sl) != QLatin1String("0") ? QStringLiteral("BACISLO") : QStringLiteral("SPOL")))
-            w->setFocus();
-    }
-    if (!kontrola({"ZSD", "STUDENTD", "INVALIDITA", "DUCHSPOR", "DANX", "VYMZZP"})) return false;
-    // The related employees whose income is taxed together with this one: each must exist and be confirmed.
-    for (const char* x : {"CPRACOVX", "CPRACOVXX"}) {
-        if (sl != QLatin1String(x) || !zmeneno || t.toInt() <= 0) continue;
-        const bool prvni = sl == QLatin1String("CPRACOVX");
-        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-        const QString drzitel = ZamestnanecSluzba::DrzitelCisla(tr, t.toInt());
-        if (drzitel.isEmpty())
-            return zpet((prvni ? Tm11("První") : Tm11("Druhý")) + Tm11(" přiřazený pracovník pro daň NEEXISTUJE !\nZNOVU "));
-        if (!ui::Question((prvni ? Tm11("První") : Tm11("Druhý")) + Tm11(" přiřazený pracovník pro daň:\n") + drzitel + Tm11(" - souhlasí ?"))) {
-            nastavText(sl, QString());
-            value1_.clear();
-            if (QWidget* w = pole_.value(sl)) w->setFocus();
-            return false;
-        }
-    }
+    const Opusteni o{sl, t, value1_.isEmpty() || value1_.trimmed() != t};
+    if (const PravidloPole p = pravidlaPoli().value(sl); p && !(this->*p)(o)) return false;
+    value1_.clear();
+    ukazOdvozene();
+    return true;
+}
+
+bool TFormM11::zpetNaPole(const QString& sl, const QString& zprava)
+{
+    ui::ErrorBox(zprava);
+    if (QWidget* w = pole_.value(sl)) w->setFocus();
+    return false;
+}
+
+bool TFormM11::pravidloKodu(const Opusteni& o) { return !o.zmeneno || kontrolaKodu(o.sl); }
+
+bool TFormM11::pravidloCisla(const Opusteni& o)
+{
+    if (!o.zmeneno || !bF2) return true;
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    const QString drzitel = ZamestnanecSluzba::DrzitelCisla(tr, o.t.toInt());
+    if (drzitel.isEmpty()) return true;
+    nastavText(o.sl, QString::number(ZamestnanecSluzba::DalsiCislo(tr)));
+    value1_.clear();
+    return zpetNaPole(o.sl, Tm11("POZOR !!! Číslo pracovníka je již přiřazeno:\n") + drzitel + Tm11(" - NELZE"));
+}
+
+bool TFormM11::pravidloMesta(const Opusteni& o)
+{
     QVariantMap r;
-    if (sl == QLatin1String("STAT"))
-        vyberKod(sl, QStringLiteral("KODZEME"), QStringLiteral("HS09"), ZamestnanecSluzba::DotazSeznamu(QStringLiteral("HS09")), true, r);
-    const bool naUcet = hodnotaText(QStringLiteral("TYPVYPL")) == QLatin1String("1");
-    if (sl == QLatin1String("BACISLO")) {
-        QVariantMap m{{QStringLiteral("TYPVYPL"), hodnotaText(QStringLiteral("TYPVYPL"))}, {QStringLiteral("BACISLO"), t}};
-        if (const QString p = KontrolaPlatby(m); !p.isEmpty()) return zpet(p);
+    if (o.zmeneno && !o.t.isEmpty() && vyberKod(o.sl, QStringLiteral("MISTO"), QStringLiteral("HS06N"), QLatin1Char('#') + o.t, false, r))
+        nastavText(QStringLiteral("PSC"), r.value(QStringLiteral("PSC")).toString());
+    return true;
+}
+
+bool TFormM11::pravidloPsc(const Opusteni& o)
+{
+    QVariantMap r;
+    if (o.zmeneno && !o.t.isEmpty() && vyberKod(o.sl, QStringLiteral("PSC"), QStringLiteral("HS06P"), QLatin1Char('#') + o.t, false, r)
+        && hodnotaText(QStringLiteral("MESTO")).trimmed().isEmpty())
+        nastavText(QStringLiteral("MESTO"), r.value(QStringLiteral("MISTO")).toString());
+    return true;
+}
+
+bool TFormM11::pravidloPrijmeni(const Opusteni& o)
+{
+    if (hodnotaText(QStringLiteral("RODNEJMENO")).trimmed().isEmpty()) nastavText(QStringLiteral("RODNEJMENO"), o.t);
+    return !o.t.isEmpty() || zpetNaPole(o.sl, Tm11("Příjmení pracovníka musí být uvedeno !"));
+}
+
+bool TFormM11::pravidloJmena(const Opusteni& o)
+{
+    return !o.t.isEmpty() || zpetNaPole(o.sl, Tm11("Jméno pracovníka musí být uvedeno !"));
+}
+
+bool TFormM11::pravidloNastupu(const Opusteni& o)
+{
+    if (!o.zmeneno) return true;
+    const QDate d = datumM11(o.t);
+    if (d.isValid()) nastavText(QStringLiteral("DATZKUSDO"), KonecZkusebniDoby(d).toString(QStringLiteral("dd.MM.yyyy")));
+    return true;
+}
+
+bool TFormM11::pravidloDobyUrcite(const Opusteni& o)
+{
+    if (!pravidloKodu(o)) return false;
+    const bool neurcita = hodnotaText(o.sl) == QLatin1String("N");
+    if (neurcita) nastavText(QStringLiteral("DATPREDUK"), QString());
+    if (QWidget* w = pole_.value(neurcita ? QStringLiteral("UVAZEK") : QStringLiteral("DATPREDUK"))) w->setFocus();
+    return true;
+}
+
+bool TFormM11::pravidloTypuVyplaty(const Opusteni& o)
+{
+    if (!pravidloKodu(o)) return false;
+    if (QWidget* w = pole_.value(hodnotaText(o.sl) != QLatin1String("0") ? QStringLiteral("BACISLO") : QStringLiteral("SPOL")))
+        w->setFocus();
+    return true;
+}
+
+// The related employees whose income is taxed together with this one: each
+// must exist and be confirmed.
+bool TFormM11::pravidloSpolecneDane(const Opusteni& o)
+{
+    if (!o.zmeneno || o.t.toInt() <= 0) return true;
+    const QString kolikaty = o.sl == QLatin1String("CPRACOVX") ? Tm11("První") : Tm11("Druhý");
+    db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+    const QString drzitel = ZamestnanecSluzba::DrzitelCisla(tr, o.t.toInt());
+    if (drzitel.isEmpty()) return zpetNaPole(o.sl, kolikaty + Tm11(" přiřazený pracovník pro daň NEEXISTUJE !\nZNOVU "));
+    if (ui::Question(kolikaty + Tm11(" přiřazený pracovník pro daň:\n") + drzitel + Tm11(" - souhlasí ?"))) return true;
+    nastavText(o.sl, QString());
+    value1_.clear();
+    if (QWidget* w = pole_.value(o.sl)) w->setFocus();
+    return false;
+}
+
+bool TFormM11::pravidloStatu(const Opusteni& o)
+{
+    QVariantMap r;
+    vyberKod(o.sl, QStringLiteral("KODZEME"), QStringLiteral("HS09"), ZamestnanecSluzba::DotazSeznamu(QStringLiteral("HS09")), true, r);
+    return true;
+}
+
+bool TFormM11::pravidloUctu(const Opusteni& o)
+{
+    QVariantMap m{{QStringLiteral("TYPVYPL"), hodnotaText(QStringLiteral("TYPVYPL"))}, {QStringLiteral("BACISLO"), o.t}};
+    const QString p = KontrolaPlatby(m);
+    return p.isEmpty() || zpetNaPole(o.sl, p);
+}
+
+bool TFormM11::pravidloBanky(const Opusteni& o)
+{
+    QVariantMap r;
+    if (hodnotaText(QStringLiteral("TYPVYPL")) == QLatin1String("1"))
+        vyberKod(o.sl, QStringLiteral("KOD"), QStringLiteral("HS01"), ZamestnanecSluzba::DotazSeznamu(QStringLiteral("HS01")), true, r);
+    return true;
+}
+
+bool TFormM11::pravidloVarSymbolu(const Opusteni& o)
+{
+    if (hodnotaText(QStringLiteral("TYPVYPL")) != QLatin1String("1") || !o.t.isEmpty()) return true;
+    return zpetNaPole(o.sl, Tm11("Typ výplaty na účet - VARSymbol musí být vyplněn !"));
+}
+
+bool TFormM11::pravidloKonstSymbolu(const Opusteni& o)
+{
+    QVariantMap r;
+    if (hodnotaText(QStringLiteral("TYPVYPL")) == QLatin1String("1"))
+        vyberKod(o.sl, QStringLiteral("KSYM"), QStringLiteral("HS02"), ZamestnanecSluzba::DotazSeznamu(QStringLiteral("HS02")), true, r);
+    return true;
+}
+
+bool TFormM11::pravidloDuchodu(const Opusteni& o)
+{
+    if (hodnotaText(QStringLiteral("DUCHOD")) > QLatin1String("0") && o.t.isEmpty())
+        return zpetNaPole(o.sl, Tm11("Důchodce - DATUM OD musí být vyplněn !"));
+    return true;
+}
+
+bool TFormM11::pravidloRodnehoCisla(const Opusteni& o)
+{
+    const TRodneCislo r = RozborRodnehoCisla(o.t);
+    if (r.prazdne) {
+        ui::WarningBox(Tm11("Rodné číslo by mělo být uvedeno.\nVyplňte alespoň datum narození !"));
+        if (QWidget* w = pole_.value(QStringLiteral("DATNAR"))) w->setFocus();
+        return false;
     }
-    if (sl == QLatin1String("BASMER") && naUcet)
-        vyberKod(sl, QStringLiteral("KOD"), QStringLiteral("HS01"), ZamestnanecSluzba::DotazSeznamu(QStringLiteral("HS01")), true, r);
-    if (sl == QLatin1String("VARSYM") && naUcet && t.isEmpty())
-        return zpet(Tm11("Typ výplaty na účet - VARSymbol musí být vyplněn !"));
-    if (sl == QLatin1String("KONSYM") && naUcet)
-        vyberKod(sl, QStringLiteral("KSYM"), QStringLiteral("HS02"), ZamestnanecSluzba::DotazSeznamu(QStringLiteral("HS02")), true, r);
-    if (!kontrola({"ODBORY", "DANPROH"})) return false;
-    if (sl == QLatin1String("DUCHODOD") && hodnotaText(QStringLiteral("DUCHOD")) > QLatin1String("0") && t.isEmpty())
-        return zpet(Tm11("Důchodce - DATUM OD musí být vyplněn !"));
-    if (sl == QLatin1String("RODCIS")) {
-        const TRodneCislo r = RozborRodnehoCisla(t);
-        if (r.prazdne) {
-            ui::WarningBox(Tm11("Rodné číslo by mělo být uvedeno.\nVyplňte alespoň datum narození !"));
-            if (QWidget* w = pole_.value(QStringLiteral("DATNAR"))) w->setFocus();
-            return false;
-        }
-        if (r.datNar.isValid()) nastavText(QStringLiteral("DATNAR"), r.datNar.toString(QStringLiteral("dd.MM.yyyy")));
-        if (!r.pohlavi.isEmpty()) nastavText(QStringLiteral("POHLAVI"), r.pohlavi);
-        if (!r.chyba.isEmpty()) {
-            ui::ErrorBox(r.chyba, Tm11("Kontrola rodného čísla"));
-            if (QWidget* w = pole_.value(sl)) w->setFocus();
-        }
-        if (bF2 && TM001.KnihaCisOsob > 0 && r.chyba.isEmpty()) {
-            db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
-            const int osoba = ZamestnanecSluzba::OsobaRodnehoCisla(tr, t);
-            if (osoba > 0 && osoba != hodnotaText(QStringLiteral("CISOSOBY")).toInt()
-                && ui::Question(Tm11("Zadaný pracovník již měl zadán pracovní poměr,\nchcete převzít původní číslo osoby ")
-                                + QString::number(osoba) + Tm11(" ?")))
-                nastavText(QStringLiteral("CISOSOBY"), QString::number(osoba));
-        }
+    if (r.datNar.isValid()) nastavText(QStringLiteral("DATNAR"), r.datNar.toString(QStringLiteral("dd.MM.yyyy")));
+    if (!r.pohlavi.isEmpty()) nastavText(QStringLiteral("POHLAVI"), r.pohlavi);
+    if (!r.chyba.isEmpty()) {
+        ui::ErrorBox(r.chyba, Tm11("Kontrola rodného čísla"));
+        if (QWidget* w = pole_.value(o.sl)) w->setFocus();
     }
-    // A list that has rows is a list to pick from: the work groups, the cost
-    // centres, analytics, performances and job orders.
-    const auto maRadky = [](const char* tabulka) { return ZamestnanecSluzba::SeznamMaRadky(QLatin1String(tabulka)); };
-    if ((sl == QLatin1String("TRIDA") || sl == QLatin1String("SK")) && maRadky("MC13")
-        && vyberKod(sl, QStringLiteral("SKUPINA"), QStringLiteral("MC13"),ZamestnanecSluzba::DotazSeznamu(QStringLiteral("MC13")), true, r)) {
+    if (bF2 && TM001.KnihaCisOsob > 0 && r.chyba.isEmpty()) {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        const int osoba = ZamestnanecSluzba::OsobaRodnehoCisla(tr, o.t);
+        if (osoba > 0 && osoba != hodnotaText(QStringLiteral("CISOSOBY")).toInt()
+            && ui::Question(Tm11("Zadaný pracovník již měl zadán pracovní poměr,\nchcete převzít původní číslo osoby ")
+                            + QString::number(osoba) + Tm11(" ?")))
+            nastavText(QStringLiteral("CISOSOBY"), QString::number(osoba));
+    }
+    return true;
+}
+
+// A list that has rows is a list to pick from: the work groups, the cost
+// centres, analytics, performances and job orders.
+bool TFormM11::pravidloTridy(const Opusteni& o)
+{
+    QVariantMap r;
+    if (ZamestnanecSluzba::SeznamMaRadky(QStringLiteral("MC13"))
+        && vyberKod(o.sl, QStringLiteral("SKUPINA"), QStringLiteral("MC13"), ZamestnanecSluzba::DotazSeznamu(QStringLiteral("MC13")), true, r)) {
         nastavText(QStringLiteral("TRIDA"), r.value(QStringLiteral("TRIDA")).toString());
         nastavText(QStringLiteral("SK"), r.value(QStringLiteral("SKUPINA")).toString());
         LabelTrida->setText(r.value(QStringLiteral("TEXT")).toString());
     }
+    return true;
+}
+
+bool TFormM11::pravidloStrediska(const Opusteni& o)
+{
     struct Stredisko { const char* pole; const char* seznam; const char* klic; QLabel* popis; };
     for (const Stredisko& x : {Stredisko{"STRED", "HC51", "STRED", LabelStred}, Stredisko{"ANAL", "HC52", "ANAL", LabelAnal},
                                Stredisko{"VYKON", "HC53", "Vykon", LabelVykon}, Stredisko{"ZAKAZKA", "V021", "Zakazka", LabelZakazka}}) {
-        if (sl != QLatin1String(x.pole) || !maRadky(x.seznam)) continue;
-        if (vyberKod(sl, QLatin1String(x.klic), QLatin1String(x.seznam), QString(), true, r))
+        QVariantMap r;
+        if (o.sl != QLatin1String(x.pole) || !ZamestnanecSluzba::SeznamMaRadky(QLatin1String(x.seznam))) continue;
+        if (vyberKod(o.sl, QLatin1String(x.klic), QLatin1String(x.seznam), QString(), true, r))
             x.popis->setText(r.value(QStringLiteral("NAZEV")).toString());
     }
-    if (sl == QLatin1String("DRPRACPOM")
-        && vyberKod(sl, QStringLiteral("PPVDR"), QStringLiteral("MC06"), ZamestnanecSluzba::DotazSeznamu(QStringLiteral("MC06")), true, r)) {
+    return true;
+}
+
+bool TFormM11::pravidloDruhuPomeru(const Opusteni& o)
+{
+    QVariantMap r;
+    if (vyberKod(o.sl, QStringLiteral("PPVDR"), QStringLiteral("MC06"), ZamestnanecSluzba::DotazSeznamu(QStringLiteral("MC06")), true, r)) {
         LabelDrPracPom->setText(r.value(QStringLiteral("PPVDRT")).toString());
-        predvolDruhCinnosti(hodnotaText(sl).trimmed());
+        predvolDruhCinnosti(hodnotaText(o.sl).trimmed());
     }
-    if (sl == QLatin1String("DUVODVYP")
-        && vyberKod(sl, QStringLiteral("CISLO"), QStringLiteral("MC09"), ZamestnanecSluzba::DotazSeznamu(QStringLiteral("MC09")), true, r))
+    return true;
+}
+
+bool TFormM11::pravidloDuvoduVystupu(const Opusteni& o)
+{
+    QVariantMap r;
+    if (vyberKod(o.sl, QStringLiteral("CISLO"), QStringLiteral("MC09"), ZamestnanecSluzba::DotazSeznamu(QStringLiteral("MC09")), true, r))
         LabelDuvodVyp->setText(r.value(QStringLiteral("TEXT")).toString());
-    if (sl == QLatin1String("TRIDAISP")) {
-        if (vyberKod(sl, QStringLiteral("CISLO"), QStringLiteral("MC12"), ZamestnanecSluzba::DotazSeznamu(QStringLiteral("MC12")), true, r))
-            LabelTridaIsp->setText(r.value(QStringLiteral("TEXT")).toString());
-        if (QWidget* w = pole_.value(QStringLiteral("DATZKUSDO"))) w->setFocus();
-    }
-    if (sl == QLatin1String("DOBAURC")) {
-        const bool neurcita = hodnotaText(sl) == QLatin1String("N");
-        if (neurcita) nastavText(QStringLiteral("DATPREDUK"), QString());
-        if (QWidget* w = pole_.value(neurcita ? QStringLiteral("UVAZEK") : QStringLiteral("DATPREDUK"))) w->setFocus();
-    }
-    if (sl == QLatin1String("ZDRAVPOJ")
-        && vyberKod(sl, QStringLiteral("ZDRAVPOJ"), QStringLiteral("MC03"), ZamestnanecSluzba::DotazSeznamu(QStringLiteral("MC03")), true, r))
+    return true;
+}
+
+bool TFormM11::pravidloTridyIsp(const Opusteni& o)
+{
+    QVariantMap r;
+    if (vyberKod(o.sl, QStringLiteral("CISLO"), QStringLiteral("MC12"), ZamestnanecSluzba::DotazSeznamu(QStringLiteral("MC12")), true, r))
+        LabelTridaIsp->setText(r.value(QStringLiteral("TEXT")).toString());
+    if (QWidget* w = pole_.value(QStringLiteral("DATZKUSDO"))) w->setFocus();
+    return true;
+}
+
+bool TFormM11::pravidloZdravotniPojistovny(const Opusteni& o)
+{
+    QVariantMap r;
+    if (vyberKod(o.sl, QStringLiteral("ZDRAVPOJ"), QStringLiteral("MC03"), ZamestnanecSluzba::DotazSeznamu(QStringLiteral("MC03")), true, r))
         LabelZdravPoj->setText(r.value(QStringLiteral("NAZEV")).toString());
-    value1_.clear();
-    ukazOdvozene();
     return true;
 }
 

@@ -208,45 +208,47 @@ TFormM12::~TFormM12()
     trVypoctu_.reset();
 }
 
+QLineEdit* TFormM12::poleMzdy(QWidget* rodic, QLayout* l, const QString& nazev, bool jenCteni)
+{
+    auto* e = new QLineEdit(rodic);
+    const QString n = nazev.toUpper();
+    e->setObjectName(n);
+    e->setReadOnly(jenCteni);
+    e->setProperty("jenCteni", jenCteni);
+    e->setProperty("sloupec", n);
+    e->setToolTip(popisekPole12(n));
+    e->installEventFilter(this);
+    if (auto* fl = qobject_cast<QFormLayout*>(l)) fl->addRow(popisekPole12(n), e);
+    else if (l) l->addWidget(e);
+    if (!pole_.contains(n)) pole_.insert(n, e);
+    if (!jenCteni) {
+        connect(e, &QLineEdit::editingFinished, this, [this, n] {
+            // a field left unchanged was recalculated as it lost the focus
+            if (opustenoBezZmeny_ == n) {
+                opustenoBezZmeny_.clear();
+                return;
+            }
+            PoleOpusteno(n);
+        });
+        if (anoNe12(n))
+            connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+                // only "A" or "N"
+                QString u = t.toUpper();
+                u.remove(QRegularExpression(QStringLiteral("[^AN]")));
+                e->setText(u.left(1));
+            });
+    }
+    return e;
+}
+
 void TFormM12::postavStranku()
 {
     auto* hlavni = new QVBoxLayout(TabList2);
     auto* hlav = new QWidget(TabList2);
     auto* hl = new QHBoxLayout(hlav);
     hl->setContentsMargins(0, 0, 0, 0);
-    auto edit = [&](QWidget* rodic, QLayout* l, const QString& nazev, bool jenCteni) {
-        auto* e = new QLineEdit(rodic);
-        const QString n = nazev.toUpper();
-        e->setObjectName(n);
-        e->setReadOnly(jenCteni);
-        e->setProperty("jenCteni", jenCteni);
-        e->setProperty("sloupec", n);
-        e->setToolTip(popisekPole12(n));
-        e->installEventFilter(this);
-        if (auto* fl = qobject_cast<QFormLayout*>(l)) fl->addRow(popisekPole12(n), e);
-        else if (l) l->addWidget(e);
-        if (!pole_.contains(n)) pole_.insert(n, e);
-        if (!jenCteni) {
-            connect(e, &QLineEdit::editingFinished, this, [this, n] {
-                // a field left unchanged was recalculated as it lost the focus
-                if (opustenoBezZmeny_ == n) {
-                    opustenoBezZmeny_.clear();
-                    return;
-                }
-                PoleOpusteno(n);
-            });
-            if (anoNe12(n))
-                connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-                    // only "A" or "N"
-                    QString u = t.toUpper();
-                    u.remove(QRegularExpression(QStringLiteral("[^AN]")));
-                    e->setText(u.left(1));
-                });
-        }
-        return e;
-    };
     for (const char* n : {"CPracov", "Prijmeni", "Jmeno", "Titul", "Obdobi", "Stred", "Anal"}) {
-        auto* e = edit(hlav, hl, QLatin1String(n), true);
+        auto* e = poleMzdy(hlav, hl, QLatin1String(n), true);
         QFont f = e->font();
         f.setBold(true);
         e->setFont(f);
@@ -275,7 +277,7 @@ void TFormM12::postavStranku()
         for (const Skupina12& s : skupiny) {
             auto* box = new QGroupBox(Tm12(s.titulek), w);
             auto* fl = new QFormLayout(box);
-            for (const Pole12& p : s.pole) edit(box, fl, QLatin1String(p.nazev), p.jenCteni);
+            for (const Pole12& p : s.pole) poleMzdy(box, fl, QLatin1String(p.nazev), p.jenCteni);
             g->addWidget(box, i / 3, i % 3);
             ++i;
         }
@@ -284,6 +286,16 @@ void TFormM12::postavStranku()
         return std::make_pair(w, g);
     };
     auto [hruba, gh] = stranka("Hrubá mzda", hrubaMzda());
+    upravHrubouMzdu(hruba, gh);
+    auto [cista, gc] = stranka("Čistá mzda", cistaMzda());
+    upravCistouMzdu(cista, gc);
+    for (auto it = pole_.cbegin(); it != pole_.cend(); ++it)
+        desetin_.insert(it.key(), naKoruny(it.key()) ? 0 : 2);
+}
+// The gross wage's page: its absences, the way on to the net wage, the
+// month's calendar and the supplements as the payroll parameters name them.
+void TFormM12::upravHrubouMzdu(QWidget* hruba, QGridLayout* gh)
+{
     GridM061A = new QTableWidget(0, 7, hruba);
     GridM061A->setObjectName(QStringLiteral("GridM061A"));
     GridM061A->setHorizontalHeaderLabels({Tm12("Druh"), Tm12("Od"), Tm12("Do"), Tm12("Kal.dnů"), Tm12("Prac.dnů"),
@@ -344,8 +356,11 @@ void TFormM12::postavStranku()
     if (QString(TH002.TypOrg) < QLatin1String("2"))
         for (QGroupBox* b : hruba->findChildren<QGroupBox*>())
             if (b->title() == Tm12("Ostatní příplatky")) b->hide();
+}
 
-    auto [cista, gc] = stranka("Čistá mzda", cistaMzda());
+// The net wage's page: the pass's panels and captions, the deductions.
+void TFormM12::upravCistouMzdu(QWidget* cista, QGridLayout* gc)
+{
     // the pass's panels and captions, each at the end of the box of its field
     const auto radekBoxu = [this](const char* sloupec, const char* jmeno) -> QLabel* {
         QLineEdit* e = pole_.value(QLatin1String(sloupec));
@@ -382,7 +397,7 @@ void TFormM12::postavStranku()
     for (int k = 0; k < 9; ++k) gs->addWidget(new QLabel(Tm12(zahlaviSrazek[k]), boxS), 0, k);
     for (int n = 1; n <= 10; ++n)
         for (int k = 0; k < 9; ++k) {
-            auto* e = edit(boxS, nullptr, QString::fromLatin1(sloupceSrazek[k]).arg(n), k == 1);
+            auto* e = poleMzdy(boxS, nullptr, QString::fromLatin1(sloupceSrazek[k]).arg(n), k == 1);
             gs->addWidget(e, n, k);
         }
     auto* tl = new QHBoxLayout;
@@ -404,9 +419,8 @@ void TFormM12::postavStranku()
     tl->addStretch();
     gs->addLayout(tl, 11, 0, 1, 9);
     gc->addWidget(boxS, gc->rowCount(), 0, 1, 3);
-    for (auto it = pole_.cbegin(); it != pole_.cend(); ++it)
-        desetin_.insert(it.key(), naKoruny(it.key()) ? 0 : 2);
 }
+
 
 void TFormM12::postavPanel()
 {

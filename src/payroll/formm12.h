@@ -18,6 +18,8 @@
 
 class QAction;
 class QCalendarWidget;
+class QGridLayout;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -133,6 +135,10 @@ private:
     QString opustenoBezZmeny_;  // the field left unchanged, already recalculated
 
     void postavStranku();
+    // A field of the wage record in `l` (a form row with its caption) or none.
+    QLineEdit* poleMzdy(QWidget* rodic, QLayout* l, const QString& nazev, bool jenCteni);
+    void upravHrubouMzdu(QWidget* hruba, QGridLayout* gh);
+    void upravCistouMzdu(QWidget* cista, QGridLayout* gc);
     void postavPanel();
     VypocetMzdy& novyVypocet();
     TKalendarMzdy kalendar();

@@ -84,6 +84,23 @@ TFormM13::TFormM13(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
 void TFormM13::postavStranku()
 {
     auto* hlavni = new QVBoxLayout(TabList2);
+    postavHlavu(hlavni);
+    GridA13 = new QTableWidget(0, int(std::size(kSloupce13)), TabList2);
+    GridA13->setObjectName(QStringLiteral("GridA13"));
+    QStringList popisy;
+    for (const Sloupec13& x : kSloupce13) popisy << Tm13(x.popis);
+    GridA13->setHorizontalHeaderLabels(popisy);
+    hlavni->addWidget(GridA13, 1);
+    GridA13->installEventFilter(this);
+    connect(GridA13, &QTableWidget::cellChanged, this, [this](int r, int c) { bunkaZmenena(r, c); });
+
+    postavSouhrny(hlavni);
+    postavPostranniPanel();
+}
+
+// The document's head: the employee, the document, its period and date.
+void TFormM13::postavHlavu(QVBoxLayout* hlavni)
+{
     auto* hlav = new QGroupBox(Tm13("Pracovník"), TabList2);
     auto* fl = new QFormLayout(hlav);
     auto edit = [&](QLineEdit*& e, const char* jmeno, const char* popis) {
@@ -118,16 +135,12 @@ void TFormM13::postavStranku()
     connect(EditDatum, &QLineEdit::returnPressed, this, [this] {
         if ((bF2 || bF9) && !EditDatum->isReadOnly()) GridA13->setFocus();
     });
+}
 
-    GridA13 = new QTableWidget(0, int(std::size(kSloupce13)), TabList2);
-    GridA13->setObjectName(QStringLiteral("GridA13"));
-    QStringList popisy;
-    for (const Sloupec13& x : kSloupce13) popisy << Tm13(x.popis);
-    GridA13->setHorizontalHeaderLabels(popisy);
-    hlavni->addWidget(GridA13, 1);
-    GridA13->installEventFilter(this);
-    connect(GridA13, &QTableWidget::cellChanged, this, [this](int r, int c) { bunkaZmenena(r, c); });
-
+// Under the items: the calendar, the employee's dates, the holiday and the
+// rates, the month's absences.
+void TFormM13::postavSouhrny(QVBoxLayout* hlavni)
+{
     LabelKalendar = new QLabel(TabList2);
     LabelKalendar->setObjectName(QStringLiteral("LabelKalendar"));
     hlavni->addWidget(LabelKalendar);
@@ -180,7 +193,10 @@ void TFormM13::postavStranku()
     GridAbsence->verticalHeader()->setVisible(false);
     al->addWidget(GridAbsence);
     hlavni->addWidget(abs);
+}
 
+void TFormM13::postavPostranniPanel()
+{
     // the side panel: the list's period and the one employee's calculation
     {
         obdobiP = PridejFiltrSeznamu(RadioGroupObdobiP, "RadioGroupObdobiP", "Období", {"Měsíc", "Rok", "Všechno"});

@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QLineEdit;
+class QVBoxLayout;
 class QTableWidget;
 
 class TFormM13 : public TFormH90 {
@@ -69,6 +70,9 @@ private:
     bool plni_ = false;   // the grid is being filled: its changes are no typing
 
     void postavStranku();
+    void postavHlavu(QVBoxLayout* hlavni);
+    void postavSouhrny(QVBoxLayout* hlavni);
+    void postavPostranniPanel();
     void ukazHlavicku();
     void ukazRadek(int r);
     void ukazRadky();

@@ -274,65 +274,55 @@ bool NactiPracovnika(db::Transaction& tr, int cPracov, int obdobi, const TKalend
     return true;
 }
 
-bool ZalozMzdu(db::Transaction& tr, VypocetMzdy& v, int cPracov, int obdobi, const TKalendarMzdy& kal,
-               const TM001Rec& par, TDotazyUkonu& dotazy, TInfoMzdy& info)
-{
-    if (!NactiPracovnika(tr, cPracov, obdobi, kal, v, info)) return false;
-    KontextMzdy& k = v.kontext;
-    TM001Rec h = par;
-    v.zakonneHodnoty().Napln(obdobi, h);
-    db::Query q(tr, QStringLiteral("select * from M020 where CPracov = :CPracov"));
-    q.ParamByName(QStringLiteral("CPracov")).setInteger(cPracov);
-    q.ExecQuery();
+namespace {
 
+// The wages of a month not summed from the wage entry: the working days, the
+// holidays and the master row's standing items.
+void mzdaBezPorizeni(db::Transaction& tr, VypocetMzdy& v, const db::Query& q, const TM001Rec& par, TDotazyUkonu& dotazy)
+{
     ZaznamMzdy& z = v.zaznam;
-    z = novyZaznam(cPracov, obdobi, par);
-    z.PrumPPHod = k.PrumHodSazba;
-    kopirujZDotazu(q, z);
-    z.CPracov = cPracov;
-    z.Obdobi = obdobi;
-    z.PrumPPHod = k.PrumHodSazba;
-    const bool zPorizeni = par.VypVyk == QLatin1String("A");
-    if (!zPorizeni) {
-        if (!k.DPP) {
-            if (!k.mesMzda.isZero()) {
-                // the public holidays on working days are not worked: they are
-                // the holidays' days, which the monthly wage pays uncut
-                z.OdpracDny = Currency::fromInt(k.pocetPracDnu);
-                z.Odprac_Hod = z.OdpracDny * k.uvazek;
-                z.SvatkyDny = Currency::fromInt(k.pocetSvatku);
-                const Currency fond = Currency::fromInt(k.pocetDnuMM) * k.uvazek;
-                if (fond.isZero())
-                    // no hours a day (or no days): the wage cannot be shared out
-                    dotazy.Oznameni(Tv("Pracovník nemá zadaný úvazek (hodin denně) !\rMzdu za odpracovanou dobu zadejte ručně."));
-                else
-                    z.OdpracKc = mzdy::NahoruOdSetiny(HodinyMesicniMzdy(z, k) * k.mesMzda / fond);
-            } else {
-                z.OdpracDny = Currency::fromInt(k.pocetPracDnu);
-                z.Odprac_Hod = z.OdpracDny * k.uvazek;
-                z.OdpracKc = mzdy::NahoruOdSetiny(z.Odprac_Hod * k.HodSazba);
-                z.SvatkyDny = Currency::fromInt(k.pocetSvatku);
-                z.SvatkyKc = mzdy::NahoruOdSetiny(z.SvatkyDny * k.PrumHodSazba * k.uvazek);
-            }
-            if (k.TypOrg >= QLatin1String("2")) {
-                z.PriplZvlastni = castka(q, "MIMPRIPL");
-                z.PriplOsobni = castka(q, "OSOBNI");
-                z.PriplVedeni = castka(q, "VEDENI");
-            }
-            z.Osobni = castka(q, "OSOBNI1");
-            z.OdmenyKc = castka(q, "ODMENY");
-            if (!castka(q, "ODMENYPROC").isZero()) {
-                z.OdmenyPr = castka(q, "ODMENYPROC");
-                z.OdmenyKc = mzdy::NahoruOdSetiny(mzdy::Procento(z.OdpracKc, z.OdmenyPr));
-            }
-            z.VolneDny = Currency::fromInt(k.pocetVolnychDnu);
+    const KontextMzdy& k = v.kontext;
+    if (!k.DPP) {
+        if (!k.mesMzda.isZero()) {
+            // the public holidays on working days are not worked: they are
+            // the holidays' days, which the monthly wage pays uncut
+            z.OdpracDny = Currency::fromInt(k.pocetPracDnu);
+            z.Odprac_Hod = z.OdpracDny * k.uvazek;
+            z.SvatkyDny = Currency::fromInt(k.pocetSvatku);
+            const Currency fond = Currency::fromInt(k.pocetDnuMM) * k.uvazek;
+            if (fond.isZero())
+                // no hours a day (or no days): the wage cannot be shared out
+                dotazy.Oznameni(Tv("Pracovník nemá zadaný úvazek (hodin denně) !\rMzdu za odpracovanou dobu zadejte ručně."));
+            else
+                z.OdpracKc = mzdy::NahoruOdSetiny(HodinyMesicniMzdy(z, k) * k.mesMzda / fond);
+        } else {
+            z.OdpracDny = Currency::fromInt(k.pocetPracDnu);
+            z.Odprac_Hod = z.OdpracDny * k.uvazek;
+            z.OdpracKc = mzdy::NahoruOdSetiny(z.Odprac_Hod * k.HodSazba);
+            z.SvatkyDny = Currency::fromInt(k.pocetSvatku);
+            z.SvatkyKc = mzdy::NahoruOdSetiny(z.SvatkyDny * k.PrumHodSazba * k.uvazek);
         }
-        z.PriplSaz = castka(q, "PRIPLATKY");
-        if (par.VypDochazky > 0) NaplnPodleDochazky(tr, v, par, dotazy);
-    } else {
-        z.PriplSaz = castka(q, "PRIPLATKY");
-        VypocetMzdyM140(tr, cPracov, obdobi, par.Zaok, k.pocetVolnychDnu, z);
+        if (k.TypOrg >= QLatin1String("2")) {
+            z.PriplZvlastni = castka(q, "MIMPRIPL");
+            z.PriplOsobni = castka(q, "OSOBNI");
+            z.PriplVedeni = castka(q, "VEDENI");
+        }
+        z.Osobni = castka(q, "OSOBNI1");
+        z.OdmenyKc = castka(q, "ODMENY");
+        if (!castka(q, "ODMENYPROC").isZero()) {
+            z.OdmenyPr = castka(q, "ODMENYPROC");
+            z.OdmenyKc = mzdy::NahoruOdSetiny(mzdy::Procento(z.OdpracKc, z.OdmenyPr));
+        }
+        z.VolneDny = Currency::fromInt(k.pocetVolnychDnu);
     }
+    z.PriplSaz = castka(q, "PRIPLATKY");
+    if (par.VypDochazky > 0) NaplnPodleDochazky(tr, v, par, dotazy);
+}
+
+// The master row's values a new record starts with: the standing items, the
+// payout, the tax credits.
+void udajeZKmene(ZaznamMzdy& z, const KontextMzdy& k, const db::Query& q, const TM001Rec& par, const TM001Rec& h)
+{
     z.Pripl7Saz = par.Pripl7Saz;
     z.Pripl8Saz = par.Pripl8Saz;
     z.Pripl9Kc = par.Pripl9Kc;
@@ -374,9 +364,11 @@ bool ZalozMzdu(db::Transaction& tr, VypocetMzdy& v, int cPracov, int obdobi, con
     z.OstP2 = castka(q, "AUTO_1");
     if (k.OdboryTyp == 2) z.Odbory = par.CastOdb;
     z.DuchSpor = cislo(q, "DUCHSPOR");
-    q.Close();
+}
 
-    // the standing deductions, one slot each in their order; the record has ten
+// The standing deductions, one slot each in their order; the record has ten.
+void staleSrazky(db::Transaction& tr, ZaznamMzdy& z, int cPracov, TDotazyUkonu& dotazy)
+{
     db::Query s(tr, QStringLiteral("select A.*, B.Nazev from M025 A left join MC07 B on B.Typ = A.DruhSraz\n"
                                    " where A.CPracov = :CPracov\n order by A.Por"));
     s.ParamByName(QStringLiteral("CPracov")).setInteger(cPracov);
@@ -401,7 +393,14 @@ bool ZalozMzdu(db::Transaction& tr, VypocetMzdy& v, int cPracov, int obdobi, con
         ++n;
     }
     s.Close();
+}
 
+// The month's absences into the record: the days they take from the worked,
+// free and holiday days, and the 13th salary of the month.
+void absenceDoZaznamu(db::Transaction& tr, VypocetMzdy& v, int cPracov, int obdobi, const TM001Rec& par, bool zPorizeni)
+{
+    ZaznamMzdy& z = v.zaznam;
+    KontextMzdy& k = v.kontext;
     k.volneDnyDPN = {};
     k.svatkyDnyDPN = {};
     SectiAbsence(tr, z, k);
@@ -429,6 +428,39 @@ bool ZalozMzdu(db::Transaction& tr, VypocetMzdy& v, int cPracov, int obdobi, con
     } else {
         z.VolneDny -= k.volneDnyDPN;
     }
+}
+
+} // namespace
+
+bool ZalozMzdu(db::Transaction& tr, VypocetMzdy& v, int cPracov, int obdobi, const TKalendarMzdy& kal,
+               const TM001Rec& par, TDotazyUkonu& dotazy, TInfoMzdy& info)
+{
+    if (!NactiPracovnika(tr, cPracov, obdobi, kal, v, info)) return false;
+    KontextMzdy& k = v.kontext;
+    TM001Rec h = par;
+    v.zakonneHodnoty().Napln(obdobi, h);
+    db::Query q(tr, QStringLiteral("select * from M020 where CPracov = :CPracov"));
+    q.ParamByName(QStringLiteral("CPracov")).setInteger(cPracov);
+    q.ExecQuery();
+
+    ZaznamMzdy& z = v.zaznam;
+    z = novyZaznam(cPracov, obdobi, par);
+    z.PrumPPHod = k.PrumHodSazba;
+    kopirujZDotazu(q, z);
+    z.CPracov = cPracov;
+    z.Obdobi = obdobi;
+    z.PrumPPHod = k.PrumHodSazba;
+    const bool zPorizeni = par.VypVyk == QLatin1String("A");
+    if (!zPorizeni) {
+        mzdaBezPorizeni(tr, v, q, par, dotazy);
+    } else {
+        z.PriplSaz = castka(q, "PRIPLATKY");
+        VypocetMzdyM140(tr, cPracov, obdobi, par.Zaok, k.pocetVolnychDnu, z);
+    }
+    udajeZKmene(z, k, q, par, h);
+    q.Close();
+    staleSrazky(tr, z, cPracov, dotazy);
+    absenceDoZaznamu(tr, v, cPracov, obdobi, par, zPorizeni);
     v.upravuje = true;
     v.PrepocetMzdy(QStringLiteral("ODPRAC_HOD"));
     v.PrepocetMzdy(QStringLiteral("SVATKYDNY"));

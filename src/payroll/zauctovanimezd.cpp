@@ -71,13 +71,75 @@ struct UctyPracovnika {
     QString wc, pay, bc, hp, sb, spe, spf;
 };
 
+struct Pojistovna {
+    QString spol, analZP;
+    Currency pojZdrFirma, sumZP140;
+};
+
+// The spreading of the employer's insurance over one employee's wage entry rows.
+struct Rozuctovani {
+    int64_t cPracov;
+    Currency koefZP, koefSP, sumZP140, sumSP140;
+};
+
+// What one wage record gives the lines of its employee.
+struct Pracovnik {
+    QString spol, drPracPom, zdravPoj, analZP, jmeno, pozZP;
+    UctyPracovnika u;
+    int typZP = 0;
+    int typ = 0;                 // the sub-kind of the lines as they follow one another
+    Currency zuctMzda, zuctOdm, zaloha, zps;
+    Currency mzdyBezNap14;       // the entry rows' wages but those not paid out
+    Currency srazkaCelk, nahradKc;
+    Currency sumZP140;
+};
+
+// The posting of one month in stages: the code lists, the lines of every
+// wage record, the month's balancing lines, the document and its recap, the
+// work tables of the prints.
 struct Vypocet {
+    Vypocet(const ZadaniZauctovani& zadani, db::Transaction& tr, VysledekZauctovani& vysledek)
+        : z(zadani), p(*zadani.parametry), t(tr), v(vysledek)
+    {
+    }
     const ZadaniZauctovani& z;
     const TM001Rec& p;
     db::Transaction& t;
     VysledekZauctovani& v;
     QSet<QString> osnova;
+    QHash<QString, std::pair<QString, QString>> druhySrazek;   // type: account, name
     std::unique_ptr<db::Query> vloz;
+
+    // the month's options
+    bool rezimA = false, rozuct = false, zdravA = false, mala = false;
+    Currency sazbaSoc;
+
+    // the sums over the employees the balancing lines are made of
+    UctyPracovnika posledni;
+    Currency nahradCelkem, pulekSoucet, socZauct;
+    Currency zpsN, zpsA, zpsSleva, zpsSlevaAc;
+    Currency vyrovnaniZam, vyrovnaniSpol;
+    std::map<QString, Pojistovna> pojistovny;
+    std::vector<Rozuctovani> rozuctovani;
+
+    void stav(const char* s) const
+    {
+        if (z.stav) z.stav(QString::fromUtf8(s));
+    }
+    void nactiCiselniky();
+    void zauctujMzdy();
+    void zauctujPracovnika(const db::Query& m, db::Query& polozky);
+    void mzdyZVykazu(Pracovnik& w, db::Query& polozky);
+    void mzdyZeZaznamu(Pracovnik& w);
+    void pojistneADan(const db::Query& m, Pracovnik& w);
+    void srazky(const db::Query& m, Pracovnik& w);
+    void nahrady(const db::Query& m, Pracovnik& w);
+    void souctyPracovnika(const db::Query& m, const Pracovnik& w);
+    void zapisRozuctovani();
+    void vyrovnaniMesice();
+    void sestavDoklad();
+    void sestavRekapitulaci();
+    void zapisProTisky();
 
     // the keys of the current line's source
     int64_t cPracov = 0;
@@ -168,11 +230,6 @@ Currency setiny(Currency c) { return mzdy::Zaokrouhli(c, 2); }
 // c × koef × sazba / 100 to hundredths.
 Currency dilPojistneho(Currency c, Currency koef, Currency sazba) { return setiny(mzdy::Procento(c * koef, sazba)); }
 
-struct Pojistovna {
-    QString spol, analZP;
-    Currency pojZdrFirma, sumZP140;
-};
-
 } // namespace
 
 int32_t ObdobiDeniku(int obdobi) { return VratObdobiUc(QDate(obdobi / 100, obdobi % 100, 1)); }
@@ -182,24 +239,14 @@ QString TextHistorie(bool oprava, int obdobi)
     return (oprava ? QStringLiteral("Oprava") : T("Zápis")) + T(" zaúčtování mezd za ") + QString::number(obdobi);
 }
 
-VysledekZauctovani VypocetZauctovani(db::Transaction& t, const ZadaniZauctovani& z)
+namespace {
+
+void Vypocet::nactiCiselniky()
 {
-    if (!z.parametry) throw std::invalid_argument("payroll parameters missing");
-    const TM001Rec& p = *z.parametry;
-    VysledekZauctovani v;
-    v.obdobi = z.obdobi;
-    v.datum = z.datum;
-    v.cu = z.cu;
-    const auto stav = [&z](const char* s) {
-        if (z.stav) z.stav(QString::fromUtf8(s));
-    };
-    Vypocet c{z, p, t, v, {}, {}, 0, {}, {}, {}, 0, {}, {}, {}, 0};
     {
         db::Query q(t, QStringLiteral("select Ucet from HC01"));
-        for (q.ExecQuery(); !q.Eof(); q.Next()) c.osnova.insert(q.field(0).AsString().trimmed());
+        for (q.ExecQuery(); !q.Eof(); q.Next()) osnova.insert(q.field(0).AsString().trimmed());
     }
-    // The deduction types with their accounts and names.
-    QHash<QString, std::pair<QString, QString>> druhySrazek;
     {
         db::Query q(t, QStringLiteral("select Typ, Ucet, Nazev from MC07"));
         for (q.ExecQuery(); !q.Eof(); q.Next())
@@ -210,24 +257,25 @@ VysledekZauctovani VypocetZauctovani(db::Transaction& t, const ZadaniZauctovani&
         d.ParamByName(QStringLiteral("CU")).setInteger(z.pracoviste);
         d.ExecQuery();
     }
-    c.vloz = std::make_unique<db::Query>(
+    vloz = std::make_unique<db::Query>(
         t, QStringLiteral("insert into M083 (Doklad,Datum,Obdobi,DP,Typ,UcetM,UcetD,Poznamka,Faktura,Stred,Anal,Vykon,Zakazka,Kc,CU)\n"
                           "  values (:Doklad,:Datum,:Obdobi,:DP,:Typ,:UcetM,:UcetD,:Poznamka,:Faktura,:Stred,:Anal,:Vykon,:Zakazka,:Kc,:CU)"));
 
-    const bool rezimA = p.VypVyk.trimmed() == QLatin1String("A");
-    const bool rozuct = rezimA && p.RozuctStr.trimmed() == QLatin1String("A");
-    const bool zdravA = p.ZdravPojA.trimmed() == QLatin1String("A");
-    const bool mala = p.TYP.trimmed() == QLatin1String("2");
-    const Currency sazbaSoc = p.SZN2 + p.SZD2 + p.SZZ2;
+    rezimA = p.VypVyk.trimmed() == QLatin1String("A");
+    rozuct = rezimA && p.RozuctStr.trimmed() == QLatin1String("A");
+    zdravA = p.ZdravPojA.trimmed() == QLatin1String("A");
+    mala = p.TYP.trimmed() == QLatin1String("2");
+    sazbaSoc = p.SZN2 + p.SZD2 + p.SZZ2;
+}
 
+void Vypocet::zauctujMzdy()
+{
     db::Query polozky(t, QStringLiteral("select A.*, B.Vykon as VykonA, D.SUAU, D.NazDrMz, D.Nap\n"
                                         "  from M140 A left join M020 B on B.CPracov = A.CPracov\n"
                                         "    left join MC04 D on D.DruhMzd = A.DruhMzd\n"
                                         " where A.Obdobi = :Obdobi\n"
                                         "   and A.CPracov = :CPracov\n"
                                         " order by A.DruhMzd, A.ID"));
-
-    stav("Zaúčtování mezd za jednotlivé pracovníky");
     db::Query m(t, QStringLiteral("select A.*, B.Spol, B.ZdravPoj as ZdravPojB, C.Anal as AnalUcetZP, P.UcetMzdy as UcetMzdyStA\n"
                                   "  from M030 A left join M020 B on B.CPracov = A.CPracov\n"
                                   "    left join MC03 C on C.ZdravPoj = B.ZdravPoj\n"
@@ -235,222 +283,251 @@ VysledekZauctovani VypocetZauctovani(db::Transaction& t, const ZadaniZauctovani&
                                   " where A.Obdobi = :Obdobi\n"
                                   " order by A.CPracov"));
     m.ParamByName(QStringLiteral("Obdobi")).setInteger(z.obdobi);
-
-    UctyPracovnika posledni;
-    Currency nahradCelkem, pulekSoucet, socZauct;
-    Currency zpsN, zpsA, zpsSleva, zpsSlevaAc;
-    Currency vyrovnaniZam, vyrovnaniSpol;
-    std::map<QString, Pojistovna> pojistovny;
-    struct Rozuctovani {
-        int64_t cPracov;
-        Currency koefZP, koefSP, sumZP140, sumSP140;
-    };
-    std::vector<Rozuctovani> rozuctovani;
-    for (m.ExecQuery(); !m.Eof(); m.Next()) {
-        c.cPracov = m.FieldByName(QStringLiteral("CPRACOV")).AsInt64();
-        c.stred = text(m, "STRED");
-        c.anal = text(m, "ANAL");
-        c.vykon.clear();
-        c.zakazka = 0;
-        const QString spol = text(m, "SPOL");
-        const QString drPracPom = text(m, "DRPRACPOM");
-        const QString zdravPoj = text(m, "ZDRAVPOJ");
-        const QString analZP = text(m, "ANALUCETZP");
-        const UctyPracovnika u = c.ucty(spol, drPracPom, analZP, text(m, "UCETMZDYSTA"));
-        posledni = u;
-        const QString jmeno = text(m, "PRIJMENI") + QLatin1Char(' ') + text(m, "JMENO");
-        const int typZP = zdravA ? zdravPoj.toInt() : 111;
-        const QString pozZP = zdravA ? T("MZ:Zdrav.poj.") + zdravPoj : T("MZ:Zdrav.poj.");
-        int typ = 0;
-
-        const Currency zuctMzda = pole(m, "ODPRACKC") + pole(m, "PRESCKC") + pole(m, "PRIPLCKC") + pole(m, "DOVOLKC") +
-                                  pole(m, "PREKKC") + pole(m, "SVATKYKC") + pole(m, "NAHRKC") + pole(m, "ODSTUPKC") +
-                                  pole(m, "OSOBNI") + pole(m, "UZKC");
-        const Currency zuctOdm = pole(m, "ODMENYMIM") + pole(m, "ODMENYKC");
-        const Currency zaloha = pole(m, "ZALOHA") + pole(m, "ZALOHAMIM");
-        const Currency zps = pole(m, "ZPS");
-        Currency koefZP, koefSP, sumZP140, sumSP140, mzdyBezNap14;
-
-        if (rezimA) {
-            polozky.Close();
-            polozky.ParamByName(QStringLiteral("Obdobi")).setInteger(z.obdobi);
-            polozky.ParamByName(QStringLiteral("CPracov")).setInt64(c.cPracov);
-            // The spreading coefficients need the month's total of the entries first.
-            struct Polozka {
-                Currency kc;
-                QString suau, nap, stredA, analA, stredB, analB, vykon, vykonA;
-                int64_t zakazka;
-            };
-            std::vector<Polozka> radky;
-            Currency celkem;
-            for (polozky.ExecQuery(); !polozky.Eof(); polozky.Next()) {
-                radky.push_back({pole(polozky, "KCMZDY"), text(polozky, "SUAU"), text(polozky, "NAP"), text(polozky, "STREDA"),
-                                 text(polozky, "ANALA"), text(polozky, "STREDB"), text(polozky, "ANALB"), text(polozky, "VYKON"),
-                                 text(polozky, "VYKONA"), cislo(text(polozky, "ZAKAZKA"))});
-                celkem += radky.back().kc;
-            }
-            if (rozuct && !celkem.isZero()) koefZP = koefSP = mzdy::Zaokrouhli(zps / celkem, 4);
-            for (const Polozka& r : radky) {
-                if (z.zpusVn != 0) {
-                    c.stredP = r.stredA, c.analP = r.analA, c.vykonP = r.vykonA;
-                } else {
-                    c.stredP = r.stredB, c.analP = r.analB, c.vykonP = r.vykon;
-                }
-                c.zakazkaP = r.zakazka;
-                QString naklad = r.suau;
-                if (c.partner(spol)) naklad = naklad.left(2) + QLatin1Char('2') + naklad.mid(3, 3);
-                typ = 120;
-                c.pridejNenulovy(QStringLiteral("15"), typ, naklad, u.pay, T("MZ:Nákladové mzdy"), r.kc);
-                if (r.nap != QLatin1String("14")) mzdyBezNap14 += r.kc;
-                if (rozuct) {
-                    const Currency zp = dilPojistneho(r.kc, koefZP, p.ZP2);
-                    sumZP140 += zp;
-                    typ = typZP;
-                    c.pridejNenulovy(QStringLiteral("23"), typ, p.UcetPojZ, u.hp, pozZP + T(" - firma"), zp);
-                    const Currency sp = dilPojistneho(r.kc, koefSP, sazbaSoc);
-                    sumSP140 += sp;
-                    c.pridejNenulovy(QStringLiteral("33"), typ, p.UcetPojS, u.spf, T("MZ:Soc.poj. - firma"), sp);
-                    if (drPracPom.toInt() != 191) socZauct += sp;
-                }
-            }
-            if (rozuct) rozuctovani.push_back({c.cPracov, koefZP, koefSP, sumZP140, sumSP140});
-            if (nastaven(p.UcetZaloha)) {
-                c.pridejNenulovy(QStringLiteral("12"), typ, QStringLiteral("395000"), p.UcetZaloha, T("MZ:Záloha-") + jmeno, zaloha);
-                c.pridejNenulovy(QStringLiteral("12"), typ, QStringLiteral("395000"), u.pay, T("MZ:Záloha-") + jmeno, -zaloha);
-            }
-        } else {
-            Currency zal;
-            typ = 0;
-            if (nastaven(p.UcetZaloha)) {
-                zal = zaloha;
-                c.pridejNenulovy(QStringLiteral("12"), typ, u.wc, p.UcetZaloha, T("MZ:Záloha-") + jmeno, zal);
-            }
-            c.pridejNenulovy(QStringLiteral("11"), typ, u.wc, u.pay, T("MZ:Nákladové mzdy"), zuctMzda - zal);
-            c.pridejNenulovy(QStringLiteral("13"), typ, u.bc, u.pay, T("MZ:Odměny"), zuctOdm);
-        }
-        c.pridejNenulovy(QStringLiteral("14"), typ, p.UcetNedPrij, u.pay, T("MZ:Nedaněné příjmy"), pole(m, "NEDANPRIJMY"));
-        c.pridejNenulovy(QStringLiteral("11"), typ, p.UcetStrPausal, u.pay, T("MZ:Stravenkový paušál"), pole(m, "STRPAUSAL"));
-        typ = typZP;
-        c.pridejNenulovy(QStringLiteral("21"), typ, u.pay, u.hp, pozZP + T(" - pracovník"), pole(m, "POJZDRPRAC"));
-        if (!rozuct) c.pridejNenulovy(QStringLiteral("22"), typ, p.UcetPojZ, u.hp, pozZP + T(" - firma"), pole(m, "POJZDRFIRMA"));
-        typ = 0;
-        c.pridejNenulovy(QStringLiteral("31"), typ, u.pay, u.spe, T("MZ:Soc.poj. - pracovník"), pole(m, "POJSOC"));
-        if (!rozuct) {
-            const Currency soc = pole(m, "POJSOCFIRMA") - pole(m, "SLEVASOC");
-            c.pridejNenulovy(QStringLiteral("32"), typ, p.UcetPojS, u.spf, T("MZ:Soc.poj. - firma"), soc);
-            Currency sleva;
-            if (text(m, "SLEVASP") == QLatin1String("A")) {
-                sleva = -mzdy::Procento(zps, Currency::fromInt(5));
-                c.pridejNenulovy(QStringLiteral("34"), typ, p.UcetPojS, u.spf, T("MZ:Soc.poj. - sleva"), sleva);
-            }
-            if (drPracPom.toInt() != 191) socZauct += soc + sleva;
-        }
-        c.pridejNenulovy(QStringLiteral("38"), typ, u.pay, p.UcetDSpor, T("MZ:Důchodové spoření"), pole(m, "SRDUCHSPOR"));
-        c.pridejNenulovy(QStringLiteral("39"), typ, u.sb, u.pay, T("MZ:Nemocenské dávky"),
-                         mzdy::Zaokrouhli(pole(m, "NESCHOPKC") + pole(m, "OCRKC"), 0));
-        Currency srazkaCelk;
-        for (int n = 1; n <= 10; ++n) {
-            const QByteArray druhPole = "DRUHSRAZ" + QByteArray::number(n), kcPole = "SRAZKA" + QByteArray::number(n);
-            const QString druh = text(m, druhPole.constData());
-            const Currency kc = pole(m, kcPole.constData());
-            srazkaCelk += kc;
-            typ = druh.toInt();
-            const auto sr = druhySrazek.value(druh);
-            QString ucet = p.ucet6;
-            if (p.RozEX == 1) ucet = p.ucet6.left(4) + druh;
-            else if (p.RozEX == 2) ucet = sr.first;
-            c.pridejNenulovy(QStringLiteral("41"), typ, u.pay, ucet, T("MZ:Srážky - ") + sr.second, kc);
-        }
-        typ = 0;
-        c.pridejNenulovy(QStringLiteral("42"), typ, p.UcetPen, p.UcetPenDal, T("MZ:Příspěvek penzijní přip."), pole(m, "PRISPZAM"));
-        c.pridejNenulovy(QStringLiteral("43"), typ, p.UcetZiv, p.UcetZivDal, T("MZ:Příspěvek životní poj."), pole(m, "ZIVZAM"));
-        c.pridejNenulovy(QStringLiteral("44"), typ, u.pay, p.UcetOdb, T("MZ:Odbory"), pole(m, "ODBORY"));
-        const Currency danCelk = pole(m, "ZALOHADAN") + pole(m, "KORDP") + pole(m, "VYRDAN") - pole(m, "SLEVADAN") + pole(m, "SOLDAN");
-        c.pridejNenulovy(QStringLiteral("51"), typ, u.pay, p.ucet7, T("MZ:Daň z příjmu"), danCelk);
-        c.pridejNenulovy(QStringLiteral("52"), typ, u.pay, p.UcetDan10, T("MZ:Srážková daň"), pole(m, "SRAZDAN"));
-        const Currency nahradKc = pole(m, "NAHRNEMKC") + pole(m, "OPRNAHR");
-        const Currency izol = pole(m, "IZOL");
-        if (!nahradKc.isZero()) {
-            Currency zaklad = nahradKc - izol;
-            c.pridej(QStringLiteral("61"), typ, p.UcetNahradaDPN, u.pay, T("MZ:Náhrada DPN - pracovník"), zaklad);
-            if (!izol.isZero()) {
-                c.pridej(QStringLiteral("61"), typ, u.spf, u.pay, T("MZ:Náhrada DPN - izolačka"), izol);
-                zaklad = izol;
-            }
-            const Currency pulka = setiny(zaklad / Currency::fromInt(2));
-            if (mala) c.pridej(QStringLiteral("62"), typ, p.UcetNahradaDPN, u.spe, T("MZ:Náhrada DPN - firma"), -pulka);
-            nahradCelkem += zaklad;
-            pulekSoucet += pulka;
-        }
-        // The rounding balance of the employee's payout.
-        Currency r = pole(m, "DOPLATEK") - pole(m, "NESCHOPKC") - pole(m, "OCRKC") - nahradKc + pole(m, "POJZDRPRAC") +
-                     pole(m, "POJSOC") + pole(m, "ZALOHADAN") - pole(m, "SLEVADAN") - pole(m, "NEDANPRIJMY") + zaloha +
-                     srazkaCelk + pole(m, "KORDP") + pole(m, "VYRDAN") + pole(m, "SOLDAN") + pole(m, "SRAZDAN") +
-                     pole(m, "ODBORY") + pole(m, "SRDUCHSPOR") - pole(m, "STRPAUSAL");
-        r -= rezimA ? mzdyBezNap14 : zuctMzda + pole(m, "ODMENYKC") + pole(m, "ODMENYMIM");
-        (c.partner(spol) ? vyrovnaniSpol : vyrovnaniZam) += r;
-        // The sums the firm's social insurance is due from.
-        if (drPracPom.toInt() != 191) {
-            if (text(m, "HZS") == QLatin1String("A")) zpsA += zps;
-            else zpsN += zps;
-            if (text(m, "SLEVASP") == QLatin1String("A")) zpsSleva += zps;
-            zpsSlevaAc += zps - pole(m, "SLEVASPAC");
-        }
-        if (rozuct) {
-            Pojistovna& g = pojistovny[text(m, "ZDRAVPOJB")];
-            if (spol > g.spol) g.spol = spol;
-            if (analZP > g.analZP) g.analZP = analZP;
-            g.pojZdrFirma += pole(m, "POJZDRFIRMA");
-            g.sumZP140 += sumZP140;
-        }
-    }
+    for (m.ExecQuery(); !m.Eof(); m.Next()) zauctujPracovnika(m, polozky);
     m.Close();
     polozky.Close();
-    // The wage records keep the spreading for the cost-centre prints.
-    if (rozuct) {
-        db::Query q(t, QStringLiteral("update M030 A set\n"
-                                      "  KoefZP1 = :KoefZP1,\n"
-                                      "  KoefSP1 = :KoefSP1,\n"
-                                      "  SumZP140 = :SumZP140,\n"
-                                      "  SumSP140 = :SumSP140\n"
-                                      " where A.Obdobi = :Obdobi\n"
-                                      "   and A.CPracov = :CPracov"));
-        for (const Rozuctovani& r : rozuctovani) {
-            q.ParamByName(QStringLiteral("KoefZP1")).setCurrency(r.koefZP);
-            q.ParamByName(QStringLiteral("KoefSP1")).setCurrency(r.koefSP);
-            q.ParamByName(QStringLiteral("SumZP140")).setCurrency(r.sumZP140);
-            q.ParamByName(QStringLiteral("SumSP140")).setCurrency(r.sumSP140);
-            q.ParamByName(QStringLiteral("Obdobi")).setInteger(z.obdobi);
-            q.ParamByName(QStringLiteral("CPracov")).setInt64(r.cPracov);
-            q.ExecQuery();
+}
+
+void Vypocet::zauctujPracovnika(const db::Query& m, db::Query& polozky)
+{
+    cPracov = m.FieldByName(QStringLiteral("CPRACOV")).AsInt64();
+    stred = text(m, "STRED");
+    anal = text(m, "ANAL");
+    vykon.clear();
+    zakazka = 0;
+    Pracovnik w;
+    w.spol = text(m, "SPOL");
+    w.drPracPom = text(m, "DRPRACPOM");
+    w.zdravPoj = text(m, "ZDRAVPOJ");
+    w.analZP = text(m, "ANALUCETZP");
+    w.u = ucty(w.spol, w.drPracPom, w.analZP, text(m, "UCETMZDYSTA"));
+    posledni = w.u;
+    w.jmeno = text(m, "PRIJMENI") + QLatin1Char(' ') + text(m, "JMENO");
+    w.typZP = zdravA ? w.zdravPoj.toInt() : 111;
+    w.pozZP = zdravA ? T("MZ:Zdrav.poj.") + w.zdravPoj : T("MZ:Zdrav.poj.");
+    w.zuctMzda = pole(m, "ODPRACKC") + pole(m, "PRESCKC") + pole(m, "PRIPLCKC") + pole(m, "DOVOLKC") + pole(m, "PREKKC")
+                 + pole(m, "SVATKYKC") + pole(m, "NAHRKC") + pole(m, "ODSTUPKC") + pole(m, "OSOBNI") + pole(m, "UZKC");
+    w.zuctOdm = pole(m, "ODMENYMIM") + pole(m, "ODMENYKC");
+    w.zaloha = pole(m, "ZALOHA") + pole(m, "ZALOHAMIM");
+    w.zps = pole(m, "ZPS");
+
+    if (rezimA) mzdyZVykazu(w, polozky);
+    else mzdyZeZaznamu(w);
+    pridejNenulovy(QStringLiteral("14"), w.typ, p.UcetNedPrij, w.u.pay, T("MZ:Nedaněné příjmy"), pole(m, "NEDANPRIJMY"));
+    pridejNenulovy(QStringLiteral("11"), w.typ, p.UcetStrPausal, w.u.pay, T("MZ:Stravenkový paušál"), pole(m, "STRPAUSAL"));
+    pojistneADan(m, w);
+    nahrady(m, w);
+    souctyPracovnika(m, w);
+}
+
+// The wages by the wage entry rows, with the employer's insurance spread over
+// them when the firm spreads it.
+void Vypocet::mzdyZVykazu(Pracovnik& w, db::Query& polozky)
+{
+    polozky.Close();
+    polozky.ParamByName(QStringLiteral("Obdobi")).setInteger(z.obdobi);
+    polozky.ParamByName(QStringLiteral("CPracov")).setInt64(cPracov);
+    // The spreading coefficients need the month's total of the entries first.
+    struct Polozka {
+        Currency kc;
+        QString suau, nap, stredA, analA, stredB, analB, vykon, vykonA;
+        int64_t zakazka;
+    };
+    std::vector<Polozka> radky;
+    Currency celkem;
+    for (polozky.ExecQuery(); !polozky.Eof(); polozky.Next()) {
+        radky.push_back({pole(polozky, "KCMZDY"), text(polozky, "SUAU"), text(polozky, "NAP"), text(polozky, "STREDA"),
+                         text(polozky, "ANALA"), text(polozky, "STREDB"), text(polozky, "ANALB"), text(polozky, "VYKON"),
+                         text(polozky, "VYKONA"), cislo(text(polozky, "ZAKAZKA"))});
+        celkem += radky.back().kc;
+    }
+    Currency koefZP, koefSP, sumSP140;
+    if (rozuct && !celkem.isZero()) koefZP = koefSP = mzdy::Zaokrouhli(w.zps / celkem, 4);
+    for (const Polozka& r : radky) {
+        if (z.zpusVn != 0) {
+            stredP = r.stredA, analP = r.analA, vykonP = r.vykonA;
+        } else {
+            stredP = r.stredB, analP = r.analB, vykonP = r.vykon;
+        }
+        zakazkaP = r.zakazka;
+        QString naklad = r.suau;
+        if (partner(w.spol)) naklad = naklad.left(2) + QLatin1Char('2') + naklad.mid(3, 3);
+        w.typ = 120;
+        pridejNenulovy(QStringLiteral("15"), w.typ, naklad, w.u.pay, T("MZ:Nákladové mzdy"), r.kc);
+        if (r.nap != QLatin1String("14")) w.mzdyBezNap14 += r.kc;
+        if (rozuct) {
+            const Currency zp = dilPojistneho(r.kc, koefZP, p.ZP2);
+            w.sumZP140 += zp;
+            w.typ = w.typZP;
+            pridejNenulovy(QStringLiteral("23"), w.typ, p.UcetPojZ, w.u.hp, w.pozZP + T(" - firma"), zp);
+            const Currency sp = dilPojistneho(r.kc, koefSP, sazbaSoc);
+            sumSP140 += sp;
+            pridejNenulovy(QStringLiteral("33"), w.typ, p.UcetPojS, w.u.spf, T("MZ:Soc.poj. - firma"), sp);
+            if (w.drPracPom.toInt() != 191) socZauct += sp;
         }
     }
+    if (rozuct) rozuctovani.push_back({cPracov, koefZP, koefSP, w.sumZP140, sumSP140});
+    if (nastaven(p.UcetZaloha)) {
+        pridejNenulovy(QStringLiteral("12"), w.typ, QStringLiteral("395000"), p.UcetZaloha, T("MZ:Záloha-") + w.jmeno, w.zaloha);
+        pridejNenulovy(QStringLiteral("12"), w.typ, QStringLiteral("395000"), w.u.pay, T("MZ:Záloha-") + w.jmeno, -w.zaloha);
+    }
+}
 
-    stav("Zaúčtování vyrovnání mezd");
-    c.cPracov = 0;
+// The wages as the record sums them.
+void Vypocet::mzdyZeZaznamu(Pracovnik& w)
+{
+    Currency zal;
+    w.typ = 0;
+    if (nastaven(p.UcetZaloha)) {
+        zal = w.zaloha;
+        pridejNenulovy(QStringLiteral("12"), w.typ, w.u.wc, p.UcetZaloha, T("MZ:Záloha-") + w.jmeno, zal);
+    }
+    pridejNenulovy(QStringLiteral("11"), w.typ, w.u.wc, w.u.pay, T("MZ:Nákladové mzdy"), w.zuctMzda - zal);
+    pridejNenulovy(QStringLiteral("13"), w.typ, w.u.bc, w.u.pay, T("MZ:Odměny"), w.zuctOdm);
+}
+
+// The insurance, the deductions and the tax of the record.
+void Vypocet::pojistneADan(const db::Query& m, Pracovnik& w)
+{
+    const UctyPracovnika& u = w.u;
+    w.typ = w.typZP;
+    pridejNenulovy(QStringLiteral("21"), w.typ, u.pay, u.hp, w.pozZP + T(" - pracovník"), pole(m, "POJZDRPRAC"));
+    if (!rozuct) pridejNenulovy(QStringLiteral("22"), w.typ, p.UcetPojZ, u.hp, w.pozZP + T(" - firma"), pole(m, "POJZDRFIRMA"));
+    w.typ = 0;
+    pridejNenulovy(QStringLiteral("31"), w.typ, u.pay, u.spe, T("MZ:Soc.poj. - pracovník"), pole(m, "POJSOC"));
+    if (!rozuct) {
+        const Currency soc = pole(m, "POJSOCFIRMA") - pole(m, "SLEVASOC");
+        pridejNenulovy(QStringLiteral("32"), w.typ, p.UcetPojS, u.spf, T("MZ:Soc.poj. - firma"), soc);
+        Currency sleva;
+        if (text(m, "SLEVASP") == QLatin1String("A")) {
+            sleva = -mzdy::Procento(w.zps, Currency::fromInt(5));
+            pridejNenulovy(QStringLiteral("34"), w.typ, p.UcetPojS, u.spf, T("MZ:Soc.poj. - sleva"), sleva);
+        }
+        if (w.drPracPom.toInt() != 191) socZauct += soc + sleva;
+    }
+    pridejNenulovy(QStringLiteral("38"), w.typ, u.pay, p.UcetDSpor, T("MZ:Důchodové spoření"), pole(m, "SRDUCHSPOR"));
+    pridejNenulovy(QStringLiteral("39"), w.typ, u.sb, u.pay, T("MZ:Nemocenské dávky"),
+                   mzdy::Zaokrouhli(pole(m, "NESCHOPKC") + pole(m, "OCRKC"), 0));
+    srazky(m, w);
+    w.typ = 0;
+    pridejNenulovy(QStringLiteral("42"), w.typ, p.UcetPen, p.UcetPenDal, T("MZ:Příspěvek penzijní přip."), pole(m, "PRISPZAM"));
+    pridejNenulovy(QStringLiteral("43"), w.typ, p.UcetZiv, p.UcetZivDal, T("MZ:Příspěvek životní poj."), pole(m, "ZIVZAM"));
+    pridejNenulovy(QStringLiteral("44"), w.typ, u.pay, p.UcetOdb, T("MZ:Odbory"), pole(m, "ODBORY"));
+    const Currency danCelk = pole(m, "ZALOHADAN") + pole(m, "KORDP") + pole(m, "VYRDAN") - pole(m, "SLEVADAN") + pole(m, "SOLDAN");
+    pridejNenulovy(QStringLiteral("51"), w.typ, u.pay, p.ucet7, T("MZ:Daň z příjmu"), danCelk);
+    pridejNenulovy(QStringLiteral("52"), w.typ, u.pay, p.UcetDan10, T("MZ:Srážková daň"), pole(m, "SRAZDAN"));
+}
+
+void Vypocet::srazky(const db::Query& m, Pracovnik& w)
+{
+    for (int n = 1; n <= 10; ++n) {
+        const QByteArray druhPole = "DRUHSRAZ" + QByteArray::number(n), kcPole = "SRAZKA" + QByteArray::number(n);
+        const QString druh = text(m, druhPole.constData());
+        const Currency kc = pole(m, kcPole.constData());
+        w.srazkaCelk += kc;
+        w.typ = druh.toInt();
+        const auto sr = druhySrazek.value(druh);
+        QString ucet = p.ucet6;
+        if (p.RozEX == 1) ucet = p.ucet6.left(4) + druh;
+        else if (p.RozEX == 2) ucet = sr.first;
+        pridejNenulovy(QStringLiteral("41"), w.typ, w.u.pay, ucet, T("MZ:Srážky - ") + sr.second, kc);
+    }
+}
+
+// The compensation of sick pay: the employee's and, in a small firm, the half
+// the firm claims back.
+void Vypocet::nahrady(const db::Query& m, Pracovnik& w)
+{
+    w.nahradKc = pole(m, "NAHRNEMKC") + pole(m, "OPRNAHR");
+    const Currency izol = pole(m, "IZOL");
+    if (w.nahradKc.isZero()) return;
+    Currency zaklad = w.nahradKc - izol;
+    pridej(QStringLiteral("61"), w.typ, p.UcetNahradaDPN, w.u.pay, T("MZ:Náhrada DPN - pracovník"), zaklad);
+    if (!izol.isZero()) {
+        pridej(QStringLiteral("61"), w.typ, w.u.spf, w.u.pay, T("MZ:Náhrada DPN - izolačka"), izol);
+        zaklad = izol;
+    }
+    const Currency pulka = setiny(zaklad / Currency::fromInt(2));
+    if (mala) pridej(QStringLiteral("62"), w.typ, p.UcetNahradaDPN, w.u.spe, T("MZ:Náhrada DPN - firma"), -pulka);
+    nahradCelkem += zaklad;
+    pulekSoucet += pulka;
+}
+
+// What the record adds to the month's balancing lines.
+void Vypocet::souctyPracovnika(const db::Query& m, const Pracovnik& w)
+{
+    // The rounding balance of the employee's payout.
+    Currency r = pole(m, "DOPLATEK") - pole(m, "NESCHOPKC") - pole(m, "OCRKC") - w.nahradKc + pole(m, "POJZDRPRAC")
+                 + pole(m, "POJSOC") + pole(m, "ZALOHADAN") - pole(m, "SLEVADAN") - pole(m, "NEDANPRIJMY") + w.zaloha
+                 + w.srazkaCelk + pole(m, "KORDP") + pole(m, "VYRDAN") + pole(m, "SOLDAN") + pole(m, "SRAZDAN")
+                 + pole(m, "ODBORY") + pole(m, "SRDUCHSPOR") - pole(m, "STRPAUSAL");
+    r -= rezimA ? w.mzdyBezNap14 : w.zuctMzda + pole(m, "ODMENYKC") + pole(m, "ODMENYMIM");
+    (partner(w.spol) ? vyrovnaniSpol : vyrovnaniZam) += r;
+    // The sums the firm's social insurance is due from.
+    if (w.drPracPom.toInt() != 191) {
+        if (text(m, "HZS") == QLatin1String("A")) zpsA += w.zps;
+        else zpsN += w.zps;
+        if (text(m, "SLEVASP") == QLatin1String("A")) zpsSleva += w.zps;
+        zpsSlevaAc += w.zps - pole(m, "SLEVASPAC");
+    }
+    if (rozuct) {
+        Pojistovna& g = pojistovny[text(m, "ZDRAVPOJB")];
+        if (w.spol > g.spol) g.spol = w.spol;
+        if (w.analZP > g.analZP) g.analZP = w.analZP;
+        g.pojZdrFirma += pole(m, "POJZDRFIRMA");
+        g.sumZP140 += w.sumZP140;
+    }
+}
+
+// The wage records keep the spreading for the cost-centre prints.
+void Vypocet::zapisRozuctovani()
+{
+    db::Query q(t, QStringLiteral("update M030 A set\n"
+                                  "  KoefZP1 = :KoefZP1,\n"
+                                  "  KoefSP1 = :KoefSP1,\n"
+                                  "  SumZP140 = :SumZP140,\n"
+                                  "  SumSP140 = :SumSP140\n"
+                                  " where A.Obdobi = :Obdobi\n"
+                                  "   and A.CPracov = :CPracov"));
+    for (const Rozuctovani& r : rozuctovani) {
+        q.ParamByName(QStringLiteral("KoefZP1")).setCurrency(r.koefZP);
+        q.ParamByName(QStringLiteral("KoefSP1")).setCurrency(r.koefSP);
+        q.ParamByName(QStringLiteral("SumZP140")).setCurrency(r.sumZP140);
+        q.ParamByName(QStringLiteral("SumSP140")).setCurrency(r.sumSP140);
+        q.ParamByName(QStringLiteral("Obdobi")).setInteger(z.obdobi);
+        q.ParamByName(QStringLiteral("CPracov")).setInt64(r.cPracov);
+        q.ExecQuery();
+    }
+}
+
+void Vypocet::vyrovnaniMesice()
+{
+    cPracov = 0;
     const Currency nahradNahoru = nahoru(nahradCelkem);
-    c.pridejNenulovy(QStringLiteral("96"), 1, p.UcetNahradaDPN, posledni.pay, T("MZ:Náhrada DPN-prac.vyrovnání"),
-                     nahradNahoru - nahradCelkem);
+    pridejNenulovy(QStringLiteral("96"), 1, p.UcetNahradaDPN, posledni.pay, T("MZ:Náhrada DPN-prac.vyrovnání"),
+                   nahradNahoru - nahradCelkem);
     if (mala)
-        c.pridejNenulovy(QStringLiteral("96"), 2, p.UcetNahradaDPN, posledni.spe, T("MZ:Náhrada DPN-firma vyrovnání"),
-                         nahoru(nahradNahoru / Currency::fromInt(2)) - pulekSoucet);
+        pridejNenulovy(QStringLiteral("96"), 2, p.UcetNahradaDPN, posledni.spe, T("MZ:Náhrada DPN-firma vyrovnání"),
+                       nahoru(nahradNahoru / Currency::fromInt(2)) - pulekSoucet);
     Currency socDluh;
     if (z.obdobi / 100 >= 2023)
         socDluh = nahoru(mzdy::Procento(zpsN, sazbaSoc)) + nahoru(mzdy::Procento(zpsA, sazbaSoc + p.SazbaRizPrace)) -
                   nahoru(mzdy::Procento(zpsSleva, Currency::fromInt(5)));
     else
         socDluh = nahoru(mzdy::Procento(zpsSlevaAc, sazbaSoc));
-    c.pridejNenulovy(QStringLiteral("93"), 0, p.UcetPojS, nastaven(p.UcetSocFi) ? p.UcetSocFi : p.ucet2,
-                     T("MZ:Soc.poj. - vyrovnání"), socDluh - socZauct);
+    pridejNenulovy(QStringLiteral("93"), 0, p.UcetPojS, nastaven(p.UcetSocFi) ? p.UcetSocFi : p.ucet2,
+                   T("MZ:Soc.poj. - vyrovnání"), socDluh - socZauct);
     for (const auto& [pojistovna, g] : pojistovny) {
-        const UctyPracovnika u = c.ucty(g.spol, {}, g.analZP);
-        c.pridejNenulovy(QStringLiteral("92"), pojistovna.toInt(), p.UcetPojZ, u.hp,
-                         T("MZ:Zdrav.poj.") + pojistovna + T(" - vyrovnání"), g.pojZdrFirma - g.sumZP140);
+        const UctyPracovnika u = ucty(g.spol, {}, g.analZP);
+        pridejNenulovy(QStringLiteral("92"), pojistovna.toInt(), p.UcetPojZ, u.hp,
+                       T("MZ:Zdrav.poj.") + pojistovna + T(" - vyrovnání"), g.pojZdrFirma - g.sumZP140);
     }
-    c.pridejNenulovy(QStringLiteral("91"), 0, p.UcetMzdy, p.UcetPrac, T("MZ:Hal.vyrovnání zaměstnanci"), vyrovnaniZam);
-    c.pridejNenulovy(QStringLiteral("91"), 0, p.UcetMzdyS, p.UcetPracS, T("MZ:Hal.vyrovnání společníci"), vyrovnaniSpol);
+    pridejNenulovy(QStringLiteral("91"), 0, p.UcetMzdy, p.UcetPrac, T("MZ:Hal.vyrovnání zaměstnanci"), vyrovnaniZam);
+    pridejNenulovy(QStringLiteral("91"), 0, p.UcetMzdyS, p.UcetPracS, T("MZ:Hal.vyrovnání společníci"), vyrovnaniSpol);
+}
 
-    stav("Tvorba účetního dokladu");
+void Vypocet::sestavDoklad()
+{
     v.doklad.zdroj = QStringLiteral("MZ");
     v.doklad.doklad = z.obdobi;
     v.doklad.datum = z.datum;
@@ -479,7 +556,10 @@ VysledekZauctovani VypocetZauctovani(db::Transaction& t, const ZadaniZauctovani&
             v.doklad.radky.push_back(std::move(r));
         }
     }
-    stav("Tvorba rekapitulace zaúčtování");
+}
+
+void Vypocet::sestavRekapitulaci()
+{
     {
         db::Query q(t, QStringLiteral("select Ucet, max(NazevUctu) as NazevUctu, sum(KcMD) as KcMD, sum(KcDAL) as KcDAL\n"
                                       "  from (select A.UcetM as Ucet, max(B.NazevUctu) as NazevUctu,\n"
@@ -499,7 +579,11 @@ VysledekZauctovani VypocetZauctovani(db::Transaction& t, const ZadaniZauctovani&
         for (q.ExecQuery(); !q.Eof(); q.Next())
             v.rekapitulace.push_back({text(q, "UCET"), text(q, "NAZEVUCTU"), pole(q, "KCMD"), pole(q, "KCDAL")});
     }
-    // The caller's prints read the results from the work tables of its transaction.
+}
+
+// The caller's prints read the results from the work tables of its transaction.
+void Vypocet::zapisProTisky()
+{
     {
         db::Query q(t, QStringLiteral("insert into M089 (Doklad,Datum,Obdobi,DP,Typ,UcetM,UcetD,Poznamka,Faktura,Stred,Anal,Vykon,Zakazka,Kc,CU,TextChyby)\n"
                                       "  values (:Doklad,:Datum,:Obdobi,:DP,:Typ,:UcetM,:UcetD,:Poznamka,:Faktura,:Stred,:Anal,:Vykon,:Zakazka,:Kc,:CU,:TextChyby)"));
@@ -555,6 +639,29 @@ VysledekZauctovani VypocetZauctovani(db::Transaction& t, const ZadaniZauctovani&
             q.ExecQuery();
         }
     }
+}
+
+} // namespace
+
+VysledekZauctovani VypocetZauctovani(db::Transaction& t, const ZadaniZauctovani& z)
+{
+    if (!z.parametry) throw std::invalid_argument("payroll parameters missing");
+    VysledekZauctovani v;
+    v.obdobi = z.obdobi;
+    v.datum = z.datum;
+    v.cu = z.cu;
+    Vypocet c(z, t, v);
+    c.nactiCiselniky();
+    c.stav("Zaúčtování mezd za jednotlivé pracovníky");
+    c.zauctujMzdy();
+    if (c.rozuct) c.zapisRozuctovani();
+    c.stav("Zaúčtování vyrovnání mezd");
+    c.vyrovnaniMesice();
+    c.stav("Tvorba účetního dokladu");
+    c.sestavDoklad();
+    c.stav("Tvorba rekapitulace zaúčtování");
+    c.sestavRekapitulaci();
+    c.zapisProTisky();
     v.spocitano = true;
     return v;
 }

@@ -439,6 +439,153 @@ PolozkaKH ctiPolozku(const db::Query& q)
     return r;
 }
 
+// The statement's rows of the period from the invoices, the cash documents
+// and the general documents.
+std::vector<Surovy> suroveRadky(db::Transaction& w, int obdobi, const SazbyObdobi& sazby)
+{
+    std::vector<Surovy> radky;
+    prijate(w, obdobi, radky);
+    vystavene(w, obdobi, radky);
+    pokladni(w, obdobi, QLatin1Char('P'), sazby, radky);
+    pokladni(w, obdobi, QLatin1Char('V'), sazby, radky);
+    obecne(w, obdobi, radky);
+    return radky;
+}
+
+// The rows into the workstation's work table U145.
+void zapisSuroveRadky(db::Transaction& w, const std::vector<Surovy>& radky, int cu)
+{
+    db::Query ins(w, QStringLiteral(
+        "insert into U145 (Veta, Zdroj, Doklad, DIC, EvCisDok, DatDPH, TypDPH, KcCelk, KcBD, KcDPH, KcBD1, KcBD2,\n"
+        "  KcBD3, KcDPH1, KcDPH2, KcDPH3, KcBDA, KcBD1A, KcBD2A, KcBD3A, KcDPH1A, KcDPH2A, KcDPH3A, KodPP, Par44,\n"
+        "  KHradek, KHpomer, Jmeno, DatNar, Misto, Kurz, CU)\n"
+        " values (:Veta, :Zdroj, :Doklad, :DIC, :EvCisDok, :DatDPH, :TypDPH, :KcCelk, :KcBD, :KcDPH, :KcBD1, :KcBD2,\n"
+        "  :KcBD3, :KcDPH1, :KcDPH2, :KcDPH3, :KcBDA, :KcBD1A, :KcBD2A, :KcBD3A, :KcDPH1A, :KcDPH2A, :KcDPH3A, :KodPP,\n"
+        "  0, :KHradek, :KHpomer, :Jmeno, null, :Misto, :Kurz, :CU)"));
+    for (const Surovy& r : radky) {
+        auto p = [&](const char* n) -> db::Param& { return ins.ParamByName(QString::fromLatin1(n)); };
+        p("Veta").setString(r.veta);
+        p("Zdroj").setString(r.zdroj);
+        p("Doklad").setInt64(r.doklad);
+        p("DIC").setString(r.dic);
+        p("EvCisDok").setString(r.evCisDok);
+        if (r.datDPH.isValid()) p("DatDPH").setDate(r.datDPH);
+        else p("DatDPH").setNull();
+        p("TypDPH").setString(r.typDPH);
+        p("KcCelk").setCurrency(r.kcCelk);
+        p("KcBD").setCurrency(r.kcBD);
+        p("KcDPH").setCurrency(r.kcDPH);
+        const char* bd[] = {"", "KcBD1", "KcBD2", "KcBD3"};
+        const char* dp[] = {"", "KcDPH1", "KcDPH2", "KcDPH3"};
+        const char* bdA[] = {"", "KcBD1A", "KcBD2A", "KcBD3A"};
+        const char* dpA[] = {"", "KcDPH1A", "KcDPH2A", "KcDPH3A"};
+        for (int i = 1; i <= 3; ++i) {
+            p(bd[i]).setCurrency(r.bd[i]);
+            p(dp[i]).setCurrency(r.dph[i]);
+            p(bdA[i]).setCurrency(r.bdA[i]);
+            p(dpA[i]).setCurrency(r.dphA[i]);
+        }
+        p("KcBDA").setCurrency(r.kcBDA);
+        p("KodPP").setInteger(r.kodPP);
+        p("KHradek").setInteger(r.khRadek);
+        p("KHpomer").setInteger(r.khPomer);
+        p("Jmeno").setString(r.jmeno);
+        p("Misto").setString(r.misto);
+        p("Kurz").setCurrency(r.kurz);
+        p("CU").setInteger(cu);
+        ins.ExecQuery();
+    }
+}
+
+void spocitejSkupinyDokladu(db::Transaction& w, int cu)
+{
+    // The number of groups each invoice gave: a document of one group
+    // takes its header's totals below.
+    for (const auto& [tab, zdroj] : {std::pair{"U143", "FP"}, std::pair{"U144", "FV"}}) {
+        provedSql(w, QStringLiteral("delete from %1").arg(QLatin1String(tab)), cu);
+        provedSql(w, QStringLiteral("insert into %1 (Doklad, Pocet)\n"
+                                    " select Doklad, count(distinct Veta || '|' || KodPP) from U145\n"
+                                    " where CU = :CU and Zdroj = '%2' group by Doklad")
+                         .arg(QLatin1String(tab), QLatin1String(zdroj)),
+                  cu);
+    }
+}
+
+// The rows by section into U142.
+void rozdelDoSekci(db::Transaction& w, int cu)
+{
+    // The threshold and the marks split AX and BX.
+    provedSql(w, QStringLiteral("delete from U142 where CU = :CU"), cu);
+    const QString nad = QStringLiteral("(KcCelk < -10000 or KcCelk > 10000)");
+    const QString dic = QStringLiteral("coalesce(DIC, '')");
+    const QString vyjimka = QStringLiteral(
+        "case when Veta not in ('AX', 'BX') then ''\n"
+        "  when not %1 and KHradek = 1 then '*'\n"
+        "  when %1 and %2 = '' then '!'\n"
+        "  when %1 and substring(%2 from 1 for 2) <> 'CZ' then '?' else '' end").arg(nad, dic);
+    const QString veta = QStringLiteral(
+        "case Veta\n"
+        "  when 'AX' then case when KHradek = 1 or (%1 and substring(%2 from 1 for 2) = 'CZ') then 'A4' else 'A5' end\n"
+        "  when 'BX' then case when KHradek = 1 or (%1 and %2 <> '') then 'B2' else 'B3' end\n"
+        "  else Veta end").arg(nad, dic);
+    provedSql(w, QStringLiteral(
+        "insert into U142 (Veta, Zdroj, Doklad, KodPP, Vyjimka, Radek, DIC, EvCisDok, DatDPH, TypDPH, KcCelk,\n"
+        "  %1, KcBDA, KcBD1A, KcBD2A, KcBD3A, KcDPH1A, KcDPH2A, KcDPH3A, Par44, KHradek, KHpomer, Jmeno, DatNar,\n"
+        "  Misto, Kurz, CU)\n"
+        "select s.V, s.Zdroj, s.Doklad, s.KodPP, s.X,\n"
+        "  case s.Zdroj when 'FP' then coalesce((select max(Pocet) from U143 where U143.Doklad = s.Doklad), 1)\n"
+        "    when 'FV' then coalesce((select max(Pocet) from U144 where U144.Doklad = s.Doklad), 1) else 1 end,\n"
+        "  max(s.DIC), max(s.EvCisDok), max(s.DatDPH), max(s.TypDPH), max(s.KcCelk),\n"
+        "  sum(s.KcBD), sum(s.KcDPH), sum(s.KcBD1), sum(s.KcBD2), sum(s.KcBD3), sum(s.KcDPH1), sum(s.KcDPH2),\n"
+        "  sum(s.KcDPH3), max(s.KcBDA), max(s.KcBD1A), max(s.KcBD2A), max(s.KcBD3A), max(s.KcDPH1A),\n"
+        "  max(s.KcDPH2A), max(s.KcDPH3A), max(s.Par44), max(s.KHradek), max(s.KHpomer), max(s.Jmeno),\n"
+        "  max(s.DatNar), max(s.Misto), max(s.Kurz), max(s.CU)\n"
+        " from (select U145.*, %2 as V, %3 as X from U145 where CU = :CU) s\n"
+        " group by s.V, s.Zdroj, s.Doklad, s.KodPP, s.X")
+                     .arg(QLatin1String(castkyU142), veta, vyjimka),
+              cu);
+}
+
+void hlavickyZaRadky(db::Transaction& w, int cu)
+{
+    // A document of one group: its header's totals stand for its lines.
+    provedSql(w, QStringLiteral(
+        "update U142 set KcBD1 = KcBD1A, KcBD2 = KcBD2A, KcBD3 = KcBD3A, KcDPH1 = KcDPH1A, KcDPH2 = KcDPH2A,\n"
+        "  KcDPH3 = KcDPH3A where CU = :CU and Zdroj = 'FP' and Veta in ('B2', 'B3') and Radek = 1"), cu);
+    provedSql(w, QStringLiteral(
+        "update U142 set KcBD = KcBDA, KcBD2 = KcBDA where CU = :CU and Zdroj = 'FP' and Veta = 'B1'\n"
+        "  and Radek = 1 and KcBD2 <> 0 and abs(KcBD2 - KcBD2A) < 1 and KcBD1 = 0 and KcBD3 = 0"), cu);
+    provedSql(w, QStringLiteral(
+        "update U142 set KcBD = KcBDA, KcBD1 = KcBD1A, KcBD2 = KcBD2A, KcBD3 = KcBD3A, KcDPH1 = KcDPH1A,\n"
+        "  KcDPH2 = KcDPH2A, KcDPH3 = KcDPH3A where CU = :CU and Zdroj = 'FV' and Radek = 1"), cu);
+}
+
+void souctySekci(db::Transaction& w, int cu)
+{
+    // The section totals, every section present.
+    provedSql(w, QStringLiteral("delete from U141 where CU = :CU"), cu);
+    provedSql(w, QStringLiteral(
+        "insert into U141 (Veta, Pocet, KcBD, KcBD1, KcBD2, KcBD3, KcDPH1, KcDPH2, KcDPH3, CU)\n"
+        "select Veta, count(*),\n"
+        "  case when Veta in ('A1', 'A3') then sum(KcBD) else 0 end,\n"
+        "  case when Veta in ('A1', 'A3') then 0 else sum(KcBD1) end,\n"
+        "  case when Veta in ('A1', 'A3') then 0 else sum(KcBD2) end,\n"
+        "  case when Veta in ('A1', 'A3') then 0 else sum(KcBD3) end,\n"
+        "  case when Veta in ('A1', 'A3') then 0 else sum(KcDPH1) end,\n"
+        "  case when Veta in ('A1', 'A3') then 0 else sum(KcDPH2) end,\n"
+        "  case when Veta in ('A1', 'A3') then 0 else sum(KcDPH3) end, :CU\n"
+        " from U142 where CU = :CU group by Veta"), cu);
+    db::Query nula(w, QStringLiteral(
+        "insert into U141 (Veta, Pocet, KcBD, KcBD1, KcBD2, KcBD3, KcDPH1, KcDPH2, KcDPH3, CU)\n"
+        "select cast(:Veta as varchar(2)), 0, 0, 0, 0, 0, 0, 0, 0, :CU from RDB$DATABASE\n"
+        " where not exists (select 1 from U141 where CU = :CU and Veta = :Veta)"));
+    for (const QString& s : SekceKH()) {
+        nula.ParamByName(QStringLiteral("Veta")).setString(s);
+        nula.ParamByName(QStringLiteral("CU")).setInteger(cu);
+        nula.ExecQuery();
+    }
+}
+
 }   // namespace
 
 const QStringList& SekceKH()
@@ -536,124 +683,11 @@ VysledekKH TKontrolniHlaseni::Vypocet(int obdobi, const SazbyObdobi& sazby, int 
     u.prace = [&](TTransakceKnihy& t) {
         db::Transaction& w = t.rok;
         provedSql(w, QStringLiteral("delete from U145 where CU = :CU"), cu);
-        std::vector<Surovy> radky;
-        prijate(w, obdobi, radky);
-        vystavene(w, obdobi, radky);
-        pokladni(w, obdobi, QLatin1Char('P'), sazby, radky);
-        pokladni(w, obdobi, QLatin1Char('V'), sazby, radky);
-        obecne(w, obdobi, radky);
-        db::Query ins(w, QStringLiteral(
-            "insert into U145 (Veta, Zdroj, Doklad, DIC, EvCisDok, DatDPH, TypDPH, KcCelk, KcBD, KcDPH, KcBD1, KcBD2,\n"
-            "  KcBD3, KcDPH1, KcDPH2, KcDPH3, KcBDA, KcBD1A, KcBD2A, KcBD3A, KcDPH1A, KcDPH2A, KcDPH3A, KodPP, Par44,\n"
-            "  KHradek, KHpomer, Jmeno, DatNar, Misto, Kurz, CU)\n"
-            " values (:Veta, :Zdroj, :Doklad, :DIC, :EvCisDok, :DatDPH, :TypDPH, :KcCelk, :KcBD, :KcDPH, :KcBD1, :KcBD2,\n"
-            "  :KcBD3, :KcDPH1, :KcDPH2, :KcDPH3, :KcBDA, :KcBD1A, :KcBD2A, :KcBD3A, :KcDPH1A, :KcDPH2A, :KcDPH3A, :KodPP,\n"
-            "  0, :KHradek, :KHpomer, :Jmeno, null, :Misto, :Kurz, :CU)"));
-        for (const Surovy& r : radky) {
-            auto p = [&](const char* n) -> db::Param& { return ins.ParamByName(QString::fromLatin1(n)); };
-            p("Veta").setString(r.veta);
-            p("Zdroj").setString(r.zdroj);
-            p("Doklad").setInt64(r.doklad);
-            p("DIC").setString(r.dic);
-            p("EvCisDok").setString(r.evCisDok);
-            if (r.datDPH.isValid()) p("DatDPH").setDate(r.datDPH);
-            else p("DatDPH").setNull();
-            p("TypDPH").setString(r.typDPH);
-            p("KcCelk").setCurrency(r.kcCelk);
-            p("KcBD").setCurrency(r.kcBD);
-            p("KcDPH").setCurrency(r.kcDPH);
-            const char* bd[] = {"", "KcBD1", "KcBD2", "KcBD3"};
-            const char* dp[] = {"", "KcDPH1", "KcDPH2", "KcDPH3"};
-            const char* bdA[] = {"", "KcBD1A", "KcBD2A", "KcBD3A"};
-            const char* dpA[] = {"", "KcDPH1A", "KcDPH2A", "KcDPH3A"};
-            for (int i = 1; i <= 3; ++i) {
-                p(bd[i]).setCurrency(r.bd[i]);
-                p(dp[i]).setCurrency(r.dph[i]);
-                p(bdA[i]).setCurrency(r.bdA[i]);
-                p(dpA[i]).setCurrency(r.dphA[i]);
-            }
-            p("KcBDA").setCurrency(r.kcBDA);
-            p("KodPP").setInteger(r.kodPP);
-            p("KHradek").setInteger(r.khRadek);
-            p("KHpomer").setInteger(r.khPomer);
-            p("Jmeno").setString(r.jmeno);
-            p("Misto").setString(r.misto);
-            p("Kurz").setCurrency(r.kurz);
-            p("CU").setInteger(cu);
-            ins.ExecQuery();
-        }
-        // The number of groups each invoice gave: a document of one group
-        // takes its header's totals below.
-        for (const auto& [tab, zdroj] : {std::pair{"U143", "FP"}, std::pair{"U144", "FV"}}) {
-            provedSql(w, QStringLiteral("delete from %1").arg(QLatin1String(tab)), cu);
-            provedSql(w, QStringLiteral("insert into %1 (Doklad, Pocet)\n"
-                                        " select Doklad, count(distinct Veta || '|' || KodPP) from U145\n"
-                                        " where CU = :CU and Zdroj = '%2' group by Doklad")
-                             .arg(QLatin1String(tab), QLatin1String(zdroj)),
-                      cu);
-        }
-        // The threshold and the marks split AX and BX.
-        provedSql(w, QStringLiteral("delete from U142 where CU = :CU"), cu);
-        const QString nad = QStringLiteral("(KcCelk < -10000 or KcCelk > 10000)");
-        const QString dic = QStringLiteral("coalesce(DIC, '')");
-        const QString vyjimka = QStringLiteral(
-            "case when Veta not in ('AX', 'BX') then ''\n"
-            "  when not %1 and KHradek = 1 then '*'\n"
-            "  when %1 and %2 = '' then '!'\n"
-            "  when %1 and substring(%2 from 1 for 2) <> 'CZ' then '?' else '' end").arg(nad, dic);
-        const QString veta = QStringLiteral(
-            "case Veta\n"
-            "  when 'AX' then case when KHradek = 1 or (%1 and substring(%2 from 1 for 2) = 'CZ') then 'A4' else 'A5' end\n"
-            "  when 'BX' then case when KHradek = 1 or (%1 and %2 <> '') then 'B2' else 'B3' end\n"
-            "  else Veta end").arg(nad, dic);
-        provedSql(w, QStringLiteral(
-            "insert into U142 (Veta, Zdroj, Doklad, KodPP, Vyjimka, Radek, DIC, EvCisDok, DatDPH, TypDPH, KcCelk,\n"
-            "  %1, KcBDA, KcBD1A, KcBD2A, KcBD3A, KcDPH1A, KcDPH2A, KcDPH3A, Par44, KHradek, KHpomer, Jmeno, DatNar,\n"
-            "  Misto, Kurz, CU)\n"
-            "select s.V, s.Zdroj, s.Doklad, s.KodPP, s.X,\n"
-            "  case s.Zdroj when 'FP' then coalesce((select max(Pocet) from U143 where U143.Doklad = s.Doklad), 1)\n"
-            "    when 'FV' then coalesce((select max(Pocet) from U144 where U144.Doklad = s.Doklad), 1) else 1 end,\n"
-            "  max(s.DIC), max(s.EvCisDok), max(s.DatDPH), max(s.TypDPH), max(s.KcCelk),\n"
-            "  sum(s.KcBD), sum(s.KcDPH), sum(s.KcBD1), sum(s.KcBD2), sum(s.KcBD3), sum(s.KcDPH1), sum(s.KcDPH2),\n"
-            "  sum(s.KcDPH3), max(s.KcBDA), max(s.KcBD1A), max(s.KcBD2A), max(s.KcBD3A), max(s.KcDPH1A),\n"
-            "  max(s.KcDPH2A), max(s.KcDPH3A), max(s.Par44), max(s.KHradek), max(s.KHpomer), max(s.Jmeno),\n"
-            "  max(s.DatNar), max(s.Misto), max(s.Kurz), max(s.CU)\n"
-            " from (select U145.*, %2 as V, %3 as X from U145 where CU = :CU) s\n"
-            " group by s.V, s.Zdroj, s.Doklad, s.KodPP, s.X")
-                         .arg(QLatin1String(castkyU142), veta, vyjimka),
-                  cu);
-        // A document of one group: its header's totals stand for its lines.
-        provedSql(w, QStringLiteral(
-            "update U142 set KcBD1 = KcBD1A, KcBD2 = KcBD2A, KcBD3 = KcBD3A, KcDPH1 = KcDPH1A, KcDPH2 = KcDPH2A,\n"
-            "  KcDPH3 = KcDPH3A where CU = :CU and Zdroj = 'FP' and Veta in ('B2', 'B3') and Radek = 1"), cu);
-        provedSql(w, QStringLiteral(
-            "update U142 set KcBD = KcBDA, KcBD2 = KcBDA where CU = :CU and Zdroj = 'FP' and Veta = 'B1'\n"
-            "  and Radek = 1 and KcBD2 <> 0 and abs(KcBD2 - KcBD2A) < 1 and KcBD1 = 0 and KcBD3 = 0"), cu);
-        provedSql(w, QStringLiteral(
-            "update U142 set KcBD = KcBDA, KcBD1 = KcBD1A, KcBD2 = KcBD2A, KcBD3 = KcBD3A, KcDPH1 = KcDPH1A,\n"
-            "  KcDPH2 = KcDPH2A, KcDPH3 = KcDPH3A where CU = :CU and Zdroj = 'FV' and Radek = 1"), cu);
-        // The section totals, every section present.
-        provedSql(w, QStringLiteral("delete from U141 where CU = :CU"), cu);
-        provedSql(w, QStringLiteral(
-            "insert into U141 (Veta, Pocet, KcBD, KcBD1, KcBD2, KcBD3, KcDPH1, KcDPH2, KcDPH3, CU)\n"
-            "select Veta, count(*),\n"
-            "  case when Veta in ('A1', 'A3') then sum(KcBD) else 0 end,\n"
-            "  case when Veta in ('A1', 'A3') then 0 else sum(KcBD1) end,\n"
-            "  case when Veta in ('A1', 'A3') then 0 else sum(KcBD2) end,\n"
-            "  case when Veta in ('A1', 'A3') then 0 else sum(KcBD3) end,\n"
-            "  case when Veta in ('A1', 'A3') then 0 else sum(KcDPH1) end,\n"
-            "  case when Veta in ('A1', 'A3') then 0 else sum(KcDPH2) end,\n"
-            "  case when Veta in ('A1', 'A3') then 0 else sum(KcDPH3) end, :CU\n"
-            " from U142 where CU = :CU group by Veta"), cu);
-        db::Query nula(w, QStringLiteral(
-            "insert into U141 (Veta, Pocet, KcBD, KcBD1, KcBD2, KcBD3, KcDPH1, KcDPH2, KcDPH3, CU)\n"
-            "select cast(:Veta as varchar(2)), 0, 0, 0, 0, 0, 0, 0, 0, :CU from RDB$DATABASE\n"
-            " where not exists (select 1 from U141 where CU = :CU and Veta = :Veta)"));
-        for (const QString& s : SekceKH()) {
-            nula.ParamByName(QStringLiteral("Veta")).setString(s);
-            nula.ParamByName(QStringLiteral("CU")).setInteger(cu);
-            nula.ExecQuery();
-        }
+        zapisSuroveRadky(w, suroveRadky(w, obdobi, sazby), cu);
+        spocitejSkupinyDokladu(w, cu);
+        rozdelDoSekci(w, cu);
+        hlavickyZaRadky(w, cu);
+        souctySekci(w, cu);
     };
     const TVysledekUkonu r = provadec.Proved(u, QStringLiteral("U141"), QString::number(obdobi));
     if (!r.hotovo()) {

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <tuple>
 #include "payroll/vypocet/zaokrouhleni.h"
 #include "shared/records/parametry.h"
 #include "platform/db/query.h"
@@ -310,20 +311,31 @@ std::optional<QDate> DatumZRodnehoCisla(const QString& rodneCislo)
 
 namespace {
 
-// The summary of a month from 2025 (namespace PVPOJ2025): the employer's
-// bases split by § 5a (ordinary employees, rescue services; the third group,
-// the risky works, is not kept by the payroll and left out), whole crowns
-// only, the optional values without content left out. Nothing is written
-// while a value does not fit.
-std::optional<podani::XmlZapisovac> dokument2025(const podani::Rozvrzeni& r, int obdobi, const Soucty& s, const Odvody& o,
-                                                 const std::vector<ZamestnanecSleva>& slevy, const Zamestnavatel& z,
-                                                 QString* chyba)
+// What the summary of 2025 states, each value checked and as the file takes it.
+struct RadekSlevy2025 {
+    QString rc, narozen, zaklad, doba;
+};
+struct Prehled2025 {
+    QString kod, vs, jmeno, prijmeni, telefon, email, psc, ucet;
+    QString zakladA, pojistneA, zakladB, pojistneB, pojistneZamestnance, celkem, zakladSlevy, pojistneSleva;
+    Currency zamestnavatel, zamestnanci, slevaKc;
+    bool sleva = false;
+    std::vector<RadekSlevy2025> radky;
+};
+
+// The checks of the summary's values: nothing when one does not fit, with
+// the reason in `chyba`.
+std::optional<Prehled2025> prehled2025(const Soucty& s, const Odvody& o, const std::vector<ZamestnanecSleva>& slevy,
+                                       const Zamestnavatel& z, QString* chyba)
 {
     const auto odmitni = [chyba](const QString& proc) {
         if (chyba) *chyba = Tx("Přehled o výši pojistného nebyl zapsán: %1 !").arg(proc);
         return std::nullopt;
     };
+    Prehled2025 h;
     const QString kod = z.kodOSSZ.trimmed(), vs = z.vs.trimmed();
+    h.kod = kod;
+    h.vs = vs;
     const QString popisKodu = nastaveni("Okres (podle číselníku)");
     const QString popisVS = nastaveni("Odvod sociálního pojištění - Variabilní symbol");
     if (kod.isEmpty()) return odmitni(Tx("v nastavení chybí kód OSSZ %1").arg(popisKodu));
@@ -332,13 +344,16 @@ std::optional<podani::XmlZapisovac> dokument2025(const podani::Rozvrzeni& r, int
     if (const QString p = ProcNeniSymbol(vs); !p.isEmpty())
         return odmitni(Tx("variabilní symbol „%1“ %2 %3").arg(ukazka(vs), popisVS, p));
 
-    const auto [jmeno, prijmeni] = JmenoAPrijmeni(z.poverenyPracovnik);
-    const QString telefon = z.telefonU.trimmed().isEmpty() ? z.telefon1.trimmed() : z.telefonU.trimmed();
-    const QString email = z.email.trimmed();
-    QString psc = z.psc.trimmed();
-    psc.remove(QLatin1Char(' '));   // "591 01" is the same code; the element takes no blanks
-    QString ucet = z.ucet.trimmed();
-    if (ucet == QLatin1String("/")) ucet.clear();
+    std::tie(h.jmeno, h.prijmeni) = JmenoAPrijmeni(z.poverenyPracovnik);
+    const QString &jmeno = h.jmeno, &prijmeni = h.prijmeni;
+    h.telefon = z.telefonU.trimmed().isEmpty() ? z.telefon1.trimmed() : z.telefonU.trimmed();
+    h.email = z.email.trimmed();
+    const QString &telefon = h.telefon, &email = h.email;
+    h.psc = z.psc.trimmed();
+    h.psc.remove(QLatin1Char(' '));   // "591 01" is the same code; the element takes no blanks
+    h.ucet = z.ucet.trimmed();
+    if (h.ucet == QLatin1String("/")) h.ucet.clear();
+    const QString &psc = h.psc, &ucet = h.ucet;
 
     Kontrola k;
     using enum Znaky;
@@ -358,28 +373,25 @@ std::optional<podani::XmlZapisovac> dokument2025(const podani::Rozvrzeni& r, int
 
     // The amounts as the form takes them: each rounded once; the totals are
     // the sums of what the file states, so that they add up on the form.
-    const QString zakladA = k.castka(Tx("Úhrn vyměřovacích základů (běžní zaměstnanci)"), s.ZPS_B3N);
-    const QString pojistneA = k.castka(Tx("Pojistné zaměstnavatele (běžní zaměstnanci)"), o.pojistneBezni);
-    const QString zakladB = k.castka(Tx("Úhrn vyměřovacích základů (záchranáři)"), s.ZPS_B3A);
-    const QString pojistneB = k.castka(Tx("Pojistné zaměstnavatele (záchranáři)"), o.pojistneZachranari);
-    const Currency zamestnavatel = mzdy::Zaokrouhli(o.pojistneBezni, 0) + mzdy::Zaokrouhli(o.pojistneZachranari, 0);
-    const Currency zamestnanci = mzdy::Zaokrouhli(s.PojSoc_A + s.PojSoc_B, 0);
-    const QString pojistneZamestnance = k.castka(Tx("Pojistné zaměstnanců"), zamestnanci);
-    const QString celkem = k.castka(Tx("Pojistné celkem"), zamestnavatel + zamestnanci);
-    const bool sleva = o.pojistneSleva > Currency();
-    const Currency slevaKc = mzdy::Zaokrouhli(o.pojistneSleva, 0);
-    const QString zakladSlevy = sleva ? k.castka(Tx("Úhrn vyměřovacích základů zaměstnanců se slevou"), s.ZPS_SlevaSP) : QString();
-    const QString pojistneSleva = sleva ? k.castka(Tx("Sleva na pojistném"), slevaKc) : QString();
+    h.zakladA = k.castka(Tx("Úhrn vyměřovacích základů (běžní zaměstnanci)"), s.ZPS_B3N);
+    h.pojistneA = k.castka(Tx("Pojistné zaměstnavatele (běžní zaměstnanci)"), o.pojistneBezni);
+    h.zakladB = k.castka(Tx("Úhrn vyměřovacích základů (záchranáři)"), s.ZPS_B3A);
+    h.pojistneB = k.castka(Tx("Pojistné zaměstnavatele (záchranáři)"), o.pojistneZachranari);
+    h.zamestnavatel = mzdy::Zaokrouhli(o.pojistneBezni, 0) + mzdy::Zaokrouhli(o.pojistneZachranari, 0);
+    h.zamestnanci = mzdy::Zaokrouhli(s.PojSoc_A + s.PojSoc_B, 0);
+    h.pojistneZamestnance = k.castka(Tx("Pojistné zaměstnanců"), h.zamestnanci);
+    h.celkem = k.castka(Tx("Pojistné celkem"), h.zamestnavatel + h.zamestnanci);
+    h.sleva = o.pojistneSleva > Currency();
+    const bool sleva = h.sleva;
+    h.slevaKc = mzdy::Zaokrouhli(o.pojistneSleva, 0);
+    h.zakladSlevy = sleva ? k.castka(Tx("Úhrn vyměřovacích základů zaměstnanců se slevou"), s.ZPS_SlevaSP) : QString();
+    h.pojistneSleva = sleva ? k.castka(Tx("Sleva na pojistném"), h.slevaKc) : QString();
     if (sleva && QString::number(s.ZPS_SlevaSPPocZam).size() > 6) k.odmitni(Tx("počet zaměstnanců se slevou má víc než 6 číslic"));
 
-    struct RadekSlevy {
-        QString rc, narozen, zaklad, doba;
-    };
-    std::vector<RadekSlevy> radky;
     if (sleva)
         for (const ZamestnanecSleva& zs : slevy) {
             const QString kdo = Tx("pracovník %1 %2").arg(zs.prijmeni, zs.jmeno).trimmed();
-            RadekSlevy rs;
+            RadekSlevy2025 rs;
             k.text(Tx("Jméno (%1)").arg(kdo), zs.jmeno, 0, 100, Jmeno);
             k.text(Tx("Příjmení (%1)").arg(kdo), zs.prijmeni, 0, 100, Jmeno);
             rs.rc = zs.rodneCislo;
@@ -396,13 +408,31 @@ std::optional<podani::XmlZapisovac> dokument2025(const podani::Rozvrzeni& r, int
             if (doba < Currency() || doba >= Currency::fromInt(100))
                 k.odmitni(Tx("Kratší pracovní doba (%1) %2 musí být 0 až 99,99 hodin").arg(kdo, podani::Castka(zs.uvazek)));
             if (doba > Currency()) rs.doba = podani::Castka(doba);
-            radky.push_back(rs);
+            h.radky.push_back(rs);
         }
     if (!k.chyba().isEmpty()) return odmitni(k.chyba());
+    return h;
+}
 
+// The summary of a month from 2025 (namespace PVPOJ2025): the employer's
+// bases split by § 5a (ordinary employees, rescue services; the third group,
+// the risky works, is not kept by the payroll and left out), whole crowns
+// only, the optional values without content left out. Nothing is written
+// while a value does not fit.
+std::optional<podani::XmlZapisovac> dokument2025(const podani::Rozvrzeni& r, int obdobi, const Soucty& s, const Odvody& o,
+                                                 const std::vector<ZamestnanecSleva>& slevy, const Zamestnavatel& z,
+                                                 QString* chyba)
+{
+    const std::optional<Prehled2025> h = prehled2025(s, o, slevy, z, chyba);
+    if (!h) return std::nullopt;
+    const QString &kod = h->kod, &vs = h->vs, &jmeno = h->jmeno, &prijmeni = h->prijmeni, &telefon = h->telefon,
+                  &email = h->email, &psc = h->psc, &ucet = h->ucet;
+    const bool sleva = h->sleva;
+    const Currency zamestnavatel = h->zamestnavatel, zamestnanci = h->zamestnanci, slevaKc = h->slevaKc;
+    const std::vector<RadekSlevy2025>& radky = h->radky;
     podani::XmlZapisovac x(r);
-    const auto nepovinny = [&x](const char* nazev, int odsazeni, const QString& h) {
-        if (!h.isEmpty()) x.text(QLatin1String(nazev), odsazeni, h);
+    const auto nepovinny = [&x](const char* nazev, int odsazeni, const QString& hodnota) {
+        if (!hodnota.isEmpty()) x.text(QLatin1String(nazev), odsazeni, hodnota);
     };
     x.zacni(QStringLiteral("pvpoj"), 0, {{QStringLiteral("xmlns"), r.jmennyProstor}});
     x.prazdny(QStringLiteral("VENDOR"), 0,
@@ -433,19 +463,19 @@ std::optional<podani::XmlZapisovac> dokument2025(const podani::Rozvrzeni& r, int
     x.konec(QStringLiteral("adresa"), 4);
     x.konec(QStringLiteral("zamestnavatel"), 2);
     x.zacni(QStringLiteral("pojistne"), 2);
-    x.text(QStringLiteral("zakladZamestnavateleA"), 4, zakladA);
-    x.text(QStringLiteral("pojistneZamestnavateleA"), 4, pojistneA);
-    x.text(QStringLiteral("zakladZamestnavateleB"), 4, zakladB);
-    x.text(QStringLiteral("pojistneZamestnavateleB"), 4, pojistneB);
+    x.text(QStringLiteral("zakladZamestnavateleA"), 4, h->zakladA);
+    x.text(QStringLiteral("pojistneZamestnavateleA"), 4, h->pojistneA);
+    x.text(QStringLiteral("zakladZamestnavateleB"), 4, h->zakladB);
+    x.text(QStringLiteral("pojistneZamestnavateleB"), 4, h->pojistneB);
     x.text(QStringLiteral("pojistneZamestnavateleCelkem"), 4, podani::Castka(zamestnavatel));
-    x.text(QStringLiteral("pojistneZamestnance"), 4, pojistneZamestnance);
-    x.text(QStringLiteral("pojistneCelkem"), 4, celkem);
+    x.text(QStringLiteral("pojistneZamestnance"), 4, h->pojistneZamestnance);
+    x.text(QStringLiteral("pojistneCelkem"), 4, h->celkem);
     x.konec(QStringLiteral("pojistne"), 2);
     if (sleva) {
         x.zacni(QStringLiteral("slevaZamestnavatele"), 2);
         x.cislo(QStringLiteral("pocetZamestnancu"), 4, s.ZPS_SlevaSPPocZam);
-        x.text(QStringLiteral("uhrnVymerovacichZakladu"), 4, zakladSlevy);
-        x.text(QStringLiteral("pojistneSleva"), 4, pojistneSleva);
+        x.text(QStringLiteral("uhrnVymerovacichZakladu"), 4, h->zakladSlevy);
+        x.text(QStringLiteral("pojistneSleva"), 4, h->pojistneSleva);
         x.konec(QStringLiteral("slevaZamestnavatele"), 2);
     }
     // payable: the total less the discount (the form's own arithmetic, it may be negative)
@@ -486,6 +516,92 @@ std::optional<podani::XmlZapisovac> dokument2025(const podani::Rozvrzeni& r, int
 
 }   // namespace
 
+namespace {
+
+// The parts of the summaries until 2024.
+void zamestnavatelDo2024(podani::XmlZapisovac& x, const Zamestnavatel& z, bool sazba)
+{
+    x.zacni(QStringLiteral("zamestnavatel"), 2);
+    x.text(QStringLiteral("vs"), 4, z.vs);
+    x.text(QStringLiteral("IC"), 4, z.ico);
+    x.text(QStringLiteral("nazev"), 4, z.nazev);
+    x.zacni(QStringLiteral("adresa"), 4);
+    x.text(QStringLiteral("ulice"), 7, z.ulice);
+    x.text(QStringLiteral("cisloDomu"), 7, z.cisloDomu);
+    x.text(QStringLiteral("obec"), 7, z.obec);
+    x.text(QStringLiteral("PSC"), 7, z.psc);
+    x.text(QStringLiteral("stat"), 7, QStringLiteral("CZ"));
+    x.konec(QStringLiteral("adresa"), 4);
+    if (sazba) x.text(QStringLiteral("sazba"), 4, z.sazba);
+    x.konec(QStringLiteral("zamestnavatel"), 2);
+}
+
+void okresDo2024(podani::XmlZapisovac& x, const Zamestnavatel& z)
+{
+    x.zacni(QStringLiteral("okres"), 2);
+    x.text(QStringLiteral("kodOSSZ"), 4, z.kodOSSZ);
+    x.text(QStringLiteral("nazevOSSZ"), 4, z.nazevOSSZ);
+    x.konec(QStringLiteral("okres"), 2);
+}
+
+void ucetDo2024(podani::XmlZapisovac& x, const Zamestnavatel& z)
+{
+    x.zacni(QStringLiteral("platebniUdaje"), 2);
+    x.text(QStringLiteral("bankaCisloUctu"), 4, z.ucet);
+    x.konec(QStringLiteral("platebniUdaje"), 2);
+}
+
+// The layout of 2013, which takes the employer's premium on the whole base.
+void dokument2013(podani::XmlZapisovac& x, const podani::Rozvrzeni& r, int obdobi, const Soucty& s, const Odvody& o,
+                  const Zamestnavatel& z)
+{
+    const auto [jmeno, prijmeni] = JmenoAPrijmeni(z.poverenyPracovnik);
+    const QString telefon = z.telefonU.trimmed().isEmpty() ? z.telefon1.trimmed() : z.telefonU.trimmed();
+    const QString ns = r.jmennyProstor;
+    // this layout takes the employer's premium on the whole base
+    const Currency pojistne = mzdy::NahoruProcento(s.ZPS, o.sazbaFirmy);
+    const Currency celkem = s.PojSoc_A + s.PojSoc_B + pojistne;
+    x.zacni(QStringLiteral("pvpoj"), 0, {{QStringLiteral("xmlns"), ns}});
+    x.zacni(QStringLiteral("prehled"), 0,
+            {{QStringLiteral("typPrehledu"), QStringLiteral("N")}, {QStringLiteral("verze"), r.verze},
+             {QStringLiteral("corrIDStorna"), QString()},
+             {QStringLiteral("xsi:schemaLocation"), QStringLiteral("http://schemas.cssz.cz/POJ/PVPOJ2010 PVPOJ_2010_1_0.xsd")},
+             {QStringLiteral("xmlns"), ns},
+             {QStringLiteral("xmlns:xsi"), QStringLiteral("http://www.w3.org/2001/XMLSchema-instance")}});
+    okresDo2024(x, z);
+    x.zacni(QStringLiteral("obdobi"), 2);
+    x.cislo(QStringLiteral("mesic"), 4, obdobi % 100);
+    x.cislo(QStringLiteral("rok"), 4, obdobi / 100);
+    x.konec(QStringLiteral("obdobi"), 2);
+    zamestnavatelDo2024(x, z, true);
+    x.zacni(QStringLiteral("pojistne"), 2);
+    x.castka(QStringLiteral("uhrnVymerovacichZakladuPbezDS"), 4, s.ZPS_A);
+    x.castka(QStringLiteral("uhrnPojistnehoPbezDS"), 4, s.PojSoc_A);
+    x.castka(QStringLiteral("uhrnVymerovacichZakladuPsDS"), 4, s.ZPS_B);
+    x.castka(QStringLiteral("uhrnPojistnehoPsDS"), 4, s.PojSoc_B);
+    x.castka(QStringLiteral("uhrnVymerovacichZakladu"), 4, s.ZPS);
+    x.castka(QStringLiteral("uhrnPojistneho"), 4, pojistne);
+    x.castka(QStringLiteral("pojistneCelkem"), 4, celkem);
+    x.konec(QStringLiteral("pojistne"), 2);
+    x.zacni(QStringLiteral("nahradyMzdy"), 2);
+    x.castka(QStringLiteral("uhrnZuctovanychNahrad"), 4, o.nahrady);
+    x.castka(QStringLiteral("polovinaZuctovanychNahrad"), 4, o.polovinaNahrad);
+    x.konec(QStringLiteral("nahradyMzdy"), 2);
+    x.castka(QStringLiteral("rozdilPojistneNahrady"), 2, celkem - o.polovinaNahrad);
+    ucetDo2024(x, z);
+    x.zacni(QStringLiteral("pracovnik"), 2);
+    x.text(QStringLiteral("jmeno"), 4, jmeno);
+    x.text(QStringLiteral("prijmeni"), 4, prijmeni);
+    x.text(QStringLiteral("telefon"), 4, telefon);
+    x.text(QStringLiteral("datumVyplneni"), 4, z.datum.toString(QStringLiteral("yyyy-MM-dd")));
+    x.konec(QStringLiteral("pracovnik"), 2);
+    x.prazdny(QStringLiteral("poznamka"), 2);
+    x.konec(QStringLiteral("prehled"), 0);
+    x.konec(QStringLiteral("pvpoj"), 0);
+}
+
+} // namespace
+
 std::optional<podani::XmlZapisovac> Dokument(int obdobi, const Soucty& s, const Odvody& o,
                                              const std::vector<ZamestnanecSleva>& slevy, const Zamestnavatel& z,
                                              QString* chyba)
@@ -501,74 +617,8 @@ std::optional<podani::XmlZapisovac> Dokument(int obdobi, const Soucty& s, const 
     const QString dnes = z.datum.toString(QStringLiteral("yyyy-MM-dd"));
     const QString ns = r->jmennyProstor;
 
-    auto zamestnavatel = [&](bool sazba) {
-        x.zacni(QStringLiteral("zamestnavatel"), 2);
-        x.text(QStringLiteral("vs"), 4, z.vs);
-        x.text(QStringLiteral("IC"), 4, z.ico);
-        x.text(QStringLiteral("nazev"), 4, z.nazev);
-        x.zacni(QStringLiteral("adresa"), 4);
-        x.text(QStringLiteral("ulice"), 7, z.ulice);
-        x.text(QStringLiteral("cisloDomu"), 7, z.cisloDomu);
-        x.text(QStringLiteral("obec"), 7, z.obec);
-        x.text(QStringLiteral("PSC"), 7, z.psc);
-        x.text(QStringLiteral("stat"), 7, QStringLiteral("CZ"));
-        x.konec(QStringLiteral("adresa"), 4);
-        if (sazba) x.text(QStringLiteral("sazba"), 4, z.sazba);
-        x.konec(QStringLiteral("zamestnavatel"), 2);
-    };
-    auto okres = [&] {
-        x.zacni(QStringLiteral("okres"), 2);
-        x.text(QStringLiteral("kodOSSZ"), 4, z.kodOSSZ);
-        x.text(QStringLiteral("nazevOSSZ"), 4, z.nazevOSSZ);
-        x.konec(QStringLiteral("okres"), 2);
-    };
-    auto ucet = [&] {
-        x.zacni(QStringLiteral("platebniUdaje"), 2);
-        x.text(QStringLiteral("bankaCisloUctu"), 4, z.ucet);
-        x.konec(QStringLiteral("platebniUdaje"), 2);
-    };
-
     if (r->rocnik == 2013) {
-        // this layout takes the employer's premium on the whole base
-        const Currency pojistne = mzdy::NahoruProcento(s.ZPS, o.sazbaFirmy);
-        const Currency celkem = s.PojSoc_A + s.PojSoc_B + pojistne;
-        x.zacni(QStringLiteral("pvpoj"), 0, {{QStringLiteral("xmlns"), ns}});
-        x.zacni(QStringLiteral("prehled"), 0,
-                {{QStringLiteral("typPrehledu"), QStringLiteral("N")}, {QStringLiteral("verze"), r->verze},
-                 {QStringLiteral("corrIDStorna"), QString()},
-                 {QStringLiteral("xsi:schemaLocation"), QStringLiteral("http://schemas.cssz.cz/POJ/PVPOJ2010 PVPOJ_2010_1_0.xsd")},
-                 {QStringLiteral("xmlns"), ns},
-                 {QStringLiteral("xmlns:xsi"), QStringLiteral("http://www.w3.org/2001/XMLSchema-instance")}});
-        okres();
-        x.zacni(QStringLiteral("obdobi"), 2);
-        x.cislo(QStringLiteral("mesic"), 4, mesic);
-        x.cislo(QStringLiteral("rok"), 4, rok);
-        x.konec(QStringLiteral("obdobi"), 2);
-        zamestnavatel(true);
-        x.zacni(QStringLiteral("pojistne"), 2);
-        x.castka(QStringLiteral("uhrnVymerovacichZakladuPbezDS"), 4, s.ZPS_A);
-        x.castka(QStringLiteral("uhrnPojistnehoPbezDS"), 4, s.PojSoc_A);
-        x.castka(QStringLiteral("uhrnVymerovacichZakladuPsDS"), 4, s.ZPS_B);
-        x.castka(QStringLiteral("uhrnPojistnehoPsDS"), 4, s.PojSoc_B);
-        x.castka(QStringLiteral("uhrnVymerovacichZakladu"), 4, s.ZPS);
-        x.castka(QStringLiteral("uhrnPojistneho"), 4, pojistne);
-        x.castka(QStringLiteral("pojistneCelkem"), 4, celkem);
-        x.konec(QStringLiteral("pojistne"), 2);
-        x.zacni(QStringLiteral("nahradyMzdy"), 2);
-        x.castka(QStringLiteral("uhrnZuctovanychNahrad"), 4, o.nahrady);
-        x.castka(QStringLiteral("polovinaZuctovanychNahrad"), 4, o.polovinaNahrad);
-        x.konec(QStringLiteral("nahradyMzdy"), 2);
-        x.castka(QStringLiteral("rozdilPojistneNahrady"), 2, celkem - o.polovinaNahrad);
-        ucet();
-        x.zacni(QStringLiteral("pracovnik"), 2);
-        x.text(QStringLiteral("jmeno"), 4, jmeno);
-        x.text(QStringLiteral("prijmeni"), 4, prijmeni);
-        x.text(QStringLiteral("telefon"), 4, telefon);
-        x.text(QStringLiteral("datumVyplneni"), 4, dnes);
-        x.konec(QStringLiteral("pracovnik"), 2);
-        x.prazdny(QStringLiteral("poznamka"), 2);
-        x.konec(QStringLiteral("prehled"), 0);
-        x.konec(QStringLiteral("pvpoj"), 0);
+        dokument2013(x, *r, obdobi, s, o, z);
         return x;
     }
 
@@ -582,12 +632,12 @@ std::optional<podani::XmlZapisovac> Dokument(int obdobi, const Soucty& s, const 
         x.prazdny(QStringLiteral("SENDER"), 0, sender);
     }
     x.zacni(QStringLiteral("prehled"), 0, {{QStringLiteral("typPrehledu"), QStringLiteral("N")}, {QStringLiteral("verze"), r->verze}});
-    okres();
+    okresDo2024(x, z);
     x.zacni(QStringLiteral("obdobi"), 2);
     x.text(QStringLiteral("mesic"), 4, QStringLiteral("%1").arg(mesic, 2, 10, QLatin1Char('0')));
     x.cislo(QStringLiteral("rok"), 4, rok);
     x.konec(QStringLiteral("obdobi"), 2);
-    zamestnavatel(false);
+    zamestnavatelDo2024(x, z, false);
     x.zacni(QStringLiteral("pojistne"), 2);
     if (r->rocnik == 2023) {
         x.castka(QStringLiteral("uhrnVymerovacichZakladuBezni"), 4, s.ZPS_B3N);
@@ -631,7 +681,7 @@ std::optional<podani::XmlZapisovac> Dokument(int obdobi, const Soucty& s, const 
         x.konec(QStringLiteral("odecty"), 4);
         x.castka(QStringLiteral("pojistneUhrada"), 4, o.pojistneUhrada);
     }
-    ucet();
+    ucetDo2024(x, z);
     x.zacni(QStringLiteral("pracovnik"), 2);
     x.text(QStringLiteral("jmeno"), 4, jmeno);
     x.text(QStringLiteral("prijmeni"), 4, prijmeni);

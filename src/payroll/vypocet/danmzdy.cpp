@@ -38,6 +38,11 @@ std::vector<PasmoDane> NactiPasmaDane(db::Transaction& tr, int rok)
 std::vector<PasmoDane> PasmaDaneObdobi(db::Transaction& tr, int obdobi, const TM001Rec& hodnoty)
 {
     if (obdobi / 100 < 2021) return NactiPasmaDane(tr, obdobi / 100);
+    return PasmaDaneOd2021(hodnoty);
+}
+
+std::vector<PasmoDane> PasmaDaneOd2021(const TM001Rec& hodnoty)
+{
     const Currency hranice = hodnoty.HraniceSolDan;
     const Currency nizsi = Currency::fromInt(15);
     return {{Currency(), hranice, Currency(), nizsi},
@@ -109,21 +114,26 @@ void VypUdajeM061(AbsenceM061& a, Currency uvazek, int obdobi, const TM001Rec& h
     }
 }
 
-void NactiRocniZuctovani(db::Transaction& tr, int cPracov, int mesRV, ZaznamMzdy& z)
+std::optional<RocniZuctovani> NactiRocniZuctovani(db::Transaction& tr, int cPracov, int rok)
 {
-    if (z.Obdobi % 100 != mesRV) return;
     db::Query q(tr, QStringLiteral("select * from M051\n where CPracov = :CPracov\n   and ZdanObd = :Rok"));
     q.ParamByName(QStringLiteral("CPracov")).setInteger(cPracov);
-    q.ParamByName(QStringLiteral("Rok")).setInteger(z.Obdobi / 100 - 1);
+    q.ParamByName(QStringLiteral("Rok")).setInteger(rok);
     q.ExecQuery();
-    if (q.Eof()) return;
-    const Currency doplZuct = q.FieldByName(QStringLiteral("DOPLZUCT")).AsCurrency();
-    const Currency preplatek = q.FieldByName(QStringLiteral("PREPLATEK")).AsCurrency();
-    if (doplZuct > Currency()) {
-        z.VyrDan = -doplZuct;
-        z.VyrDanBo = q.FieldByName(QStringLiteral("DOPLBONUSU")).AsCurrency();
-        z.VyrDanPrepl = q.FieldByName(QStringLiteral("PREPNADANI")).AsCurrency();
-    } else if (preplatek > Currency()) {
-        z.VyrDan = -preplatek;
+    if (q.Eof()) return std::nullopt;
+    return RocniZuctovani{q.FieldByName(QStringLiteral("DOPLZUCT")).AsCurrency(),
+                          q.FieldByName(QStringLiteral("PREPLATEK")).AsCurrency(),
+                          q.FieldByName(QStringLiteral("DOPLBONUSU")).AsCurrency(),
+                          q.FieldByName(QStringLiteral("PREPNADANI")).AsCurrency()};
+}
+
+void PrevezmiRocniZuctovani(const RocniZuctovani& r, ZaznamMzdy& z)
+{
+    if (r.DoplZuct > Currency()) {
+        z.VyrDan = -r.DoplZuct;
+        z.VyrDanBo = r.DoplBonusu;
+        z.VyrDanPrepl = r.PrepNaDani;
+    } else if (r.Preplatek > Currency()) {
+        z.VyrDan = -r.Preplatek;
     }
 }

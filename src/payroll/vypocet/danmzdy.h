@@ -4,6 +4,7 @@
 // and the take-over of the annual tax settlement into the wage record.
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 #include "platform/currency.h"
 
@@ -25,6 +26,8 @@ std::vector<PasmoDane> NactiPasmaDane(db::Transaction& tr, int rok);
 // between years or within one needs no bracket table; earlier years read the
 // year's MS01.
 std::vector<PasmoDane> PasmaDaneObdobi(db::Transaction& tr, int obdobi, const TM001Rec& hodnoty);
+// The two brackets from 2021 with the threshold of `hodnoty`.
+std::vector<PasmoDane> PasmaDaneOd2021(const TM001Rec& hodnoty);
 
 // The monthly advance of base `zaklD` to hundredths; 0 for a base not above 0
 // or no brackets. The first bracket whose KcDo reaches the base, else the last.
@@ -54,8 +57,15 @@ struct AbsenceM061 {
 // reduction limits of `hodnoty`; `uvazek` −1 takes the row's own hours a day.
 void VypUdajeM061(AbsenceM061& a, Currency uvazek, int obdobi, const TM001Rec& hodnoty);
 
-// In the month that takes over the annual settlement (`mesRV`), the settlement
-// of the previous year of the employee into the record: a refund as a
-// negative VyrDan with its bonus and overpaid tax, else an overpayment. Any
-// other month, or no settlement, leaves the record as it is. Throws db::DbError.
-void NactiRocniZuctovani(db::Transaction& tr, int cPracov, int mesRV, ZaznamMzdy& z);
+// The employee's annual tax settlement of a year (one row of M051): what the
+// record of the month that takes it over needs of it.
+struct RocniZuctovani {
+    Currency DoplZuct, Preplatek, DoplBonusu, PrepNaDani;
+};
+// The settlement of `cPracov` for tax year `rok`, if there is one. Throws
+// db::DbError.
+std::optional<RocniZuctovani> NactiRocniZuctovani(db::Transaction& tr, int cPracov, int rok);
+// The settlement of the previous year into the record of the month that takes
+// it over: a refund as a negative VyrDan with its bonus and overpaid tax, else
+// an overpayment. No settlement leaves the record as it is.
+void PrevezmiRocniZuctovani(const RocniZuctovani& r, ZaznamMzdy& z);

@@ -2,12 +2,12 @@
 #include "payroll/popisymezd.h"
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 #include "books/provadecukonu.h"
 #include "payroll/vypocet/danmzdy.h"
 #include "payroll/vypocet/zaokrouhleni.h"
 #include "payroll/zakonnehodnoty.h"
-#include "platform/db/query.h"
 #include "shared/journal/log.h"
 
 using mzdy::NahoruNaKoruny;
@@ -95,8 +95,9 @@ const PoleHodin poleHodin[] = {
 } // namespace
 
 struct VypocetMzdy::Pruchod {
-    explicit Pruchod(ZaznamMzdy& zaznam) : z(zaznam) {}
+    Pruchod(ZaznamMzdy& zaznam, const PodkladyMzdy& podklady) : z(zaznam), d(podklady) {}
     ZaznamMzdy& z;
+    const PodkladyMzdy& d;
     int obdobi = 0, rok = 0, mes = 0;
     Currency podil;                       // worked share
     Currency souhrn, hruba, ostatni;      // wage sum, gross wage, other income
@@ -105,10 +106,8 @@ struct VypocetMzdy::Pruchod {
     int duvodVyp = 0;
 };
 
-VypocetMzdy::VypocetMzdy(db::Transaction& tr, const TM001Rec& parametry, TDotazyUkonu& dotazy,
-                         std::shared_ptr<TabulkaZakonnychHodnot> zakonne)
-    : tr_(tr), par_(parametry), h_(parametry), dotazy_(dotazy),
-      zakonne_(zakonne ? std::move(zakonne) : std::make_shared<TabulkaZakonnychHodnot>(tr))
+VypocetMzdy::VypocetMzdy(const TM001Rec& parametry, TDotazyUkonu& dotazy)
+    : par_(parametry), h_(parametry), dotazy_(dotazy)
 {
 }
 
@@ -140,7 +139,7 @@ QString VypocetMzdy::chybaVstupu() const
     return chyba;
 }
 
-bool VypocetMzdy::PrepocetMzdy(const QString& pole0)
+bool VypocetMzdy::Spocti(const PodkladyMzdy& d, const QString& pole0)
 {
     const QString pole = pole0.trimmed().toUpper();
     const int obdobi = zaznam.Obdobi;
@@ -151,8 +150,8 @@ bool VypocetMzdy::PrepocetMzdy(const QString& pole0)
     static const QStringList potrebne = {"MinMzda", "MaxSoc", "MaxZdr", "VZStatPoj", "LimitNemPoj", "LimitDPP",
                                          "MaxHodDPP", "LimitSrazDane", "SazbaSrazDane", "HraniceSolDan",
                                          "MaxBonus", "SazbaRizPrace", "SZN1", "SZN2"};
-    TM001Rec h = par_;
-    QStringList chybi = zakonne_->Napln(obdobi, h);
+    TM001Rec h = d.hodnoty;
+    QStringList chybi = d.chybiHodnoty;
     chybi.removeIf([](const QString& n) { return !potrebne.contains(n); });
     if (!chybi.isEmpty()) {
         dotazy_.Oznameni(ZpravaChybejicichHodnot(obdobi, chybi));
@@ -181,17 +180,8 @@ bool VypocetMzdy::PrepocetMzdy(const QString& pole0)
     if (pole.isEmpty()) {
         zpzN = zpsN = Nula;
         if (obdobi % 100 >= 2) {
-            db::Query q(tr_, QStringLiteral("select sum(Odprac_Hod) as Odprac_Hod, sum(ZPZ) as ZPZ, sum(ZPS) as ZPS\n"
-                                            "  from M030\n where CPracov = :CPracov\n"
-                                            "   and Obdobi >= :Obdobi1 and Obdobi <= :Obdobi2"));
-            q.ParamByName(QStringLiteral("CPracov")).setInteger(zaznam.CPracov);
-            q.ParamByName(QStringLiteral("Obdobi1")).setInteger(obdobi / 100 * 100 + 1);
-            q.ParamByName(QStringLiteral("Obdobi2")).setInteger(obdobi - 1);
-            q.ExecQuery();
-            if (!q.Eof()) {
-                zpzN = q.FieldByName(QStringLiteral("ZPZ")).AsCurrency();
-                zpsN = q.FieldByName(QStringLiteral("ZPS")).AsCurrency();
-            }
+            zpzN = d.drive.ZPZ;
+            zpsN = d.drive.ZPS;
         }
     }
     h_ = h;
@@ -204,7 +194,7 @@ bool VypocetMzdy::PrepocetMzdy(const QString& pole0)
     const int oznameni0 = Oznameni;
     const QString varovani0 = varovaniZP;
     const PopiskyMzdy popisky0 = popisky;
-    Pruchod p(z);
+    Pruchod p(z, d);
     p.obdobi = obdobi;
     p.rok = obdobi / 100;
     p.mes = obdobi % 100;
@@ -244,177 +234,167 @@ Currency HodinyMesicniMzdy(const ZaznamMzdy& z, const KontextMzdy& k)
     return k.mesMzda.isZero() ? z.Odprac_Hod : z.Odprac_Hod + z.SvatkyDny * k.uvazek;
 }
 
-void VypocetMzdy::osobniZDnu(ZaznamMzdy& z, int dny)
+namespace {
+
+// The personal evaluation of class "2" prorated by the days the monthly wage
+// pays of `dny`.
+void osobniZeDnu(ZaznamMzdy& z, int dny, const PodkladyMzdy& d)
 {
     if (dny <= 0) return;
-    db::Query q(tr_, QStringLiteral("select TridaISP, Osobni1\n  from M020\n where CPracov = :CPracov"));
-    q.ParamByName(QStringLiteral("CPracov")).setInteger(z.CPracov);
-    q.ExecQuery();
-    if (q.Eof() || q.FieldByName(QStringLiteral("TRIDAISP")).AsString().trimmed() != QLatin1String("2")) return;
+    if (!d.kmenNalezen || d.TridaISP != QLatin1String("2")) return;
     // the holidays are days the monthly wage pays, as the worked ones
-    z.Osobni = mzdy::Zaokrouhli(nasobDel(z.OdpracDny + z.SvatkyDny, q.FieldByName(QStringLiteral("OSOBNI1")).AsCurrency(), K(dny)), 0);
+    z.Osobni = mzdy::Zaokrouhli(nasobDel(z.OdpracDny + z.SvatkyDny, d.Osobni1, K(dny)), 0);
 }
 
-void VypocetMzdy::PrepocetOsobniho(int dny)
-{
-    if (upravuje) osobniZDnu(zaznam, dny);
-}
-
-void VypocetMzdy::pravidlaPoli(Pruchod& p, const QString& pole)
-{
-    ZaznamMzdy& z = p.z;
-    KontextMzdy& k = kontext;
-    const bool zVykazu = h_.VypVyk == QLatin1String("A");
-    const Currency fondHodin = k.uvazek * k.pocetDnuMM;
-
-    // the employee's master row, where a rule asks for it
-    struct Kmen {
-        Currency MimPripl, Osobni, Vedeni, Osobni1, Odmeny;
-        QString TridaISP;
-    };
-    auto nactiKmen = [&]() {
-        Kmen m;
-        db::Query q(tr_, QStringLiteral("select CPracov,Prijmeni,Jmeno,Titul,Uvazek,MesMzda,HodSazbPres,HodSazba,PrumPP,"
-                                        "MimPripl,Osobni,Vedeni,Osobni1,Odmeny,OdmenyProc,Priplatky,TridaISP,HZS\n"
-                                        "  from M020\n where CPracov = :CPracov"));
-        q.ParamByName(QStringLiteral("CPracov")).setInteger(z.CPracov);
-        q.ExecQuery();
-        if (!q.Eof()) {
-            m.MimPripl = q.FieldByName(QStringLiteral("MIMPRIPL")).AsCurrency();
-            m.Osobni = q.FieldByName(QStringLiteral("OSOBNI")).AsCurrency();
-            m.Vedeni = q.FieldByName(QStringLiteral("VEDENI")).AsCurrency();
-            m.Osobni1 = q.FieldByName(QStringLiteral("OSOBNI1")).AsCurrency();
-            m.Odmeny = q.FieldByName(QStringLiteral("ODMENY")).AsCurrency();
-            m.TridaISP = q.FieldByName(QStringLiteral("TRIDAISP")).AsString().trimmed();
-        }
-        return m;
-    };
+// What a rule of the field left works with.
+struct PoleMzdy {
+    const QString& pole;
+    ZaznamMzdy& z;
+    KontextMzdy& k;
+    PopiskyMzdy& popisky;
+    const TM001Rec& h;
+    const PodkladyMzdy& d;
+    TDotazyUkonu& dotazy;
+    int rok, obdobi;
+    Currency podil;
+    bool zVykazu;
+    Currency fondHodin() const { return k.uvazek * k.pocetDnuMM; }
+    Currency mesicniZaOdpracovane() const { return NahoruOdSetiny(nasobDel(HodinyMesicniMzdy(z, k), k.mesMzda, fondHodin())); }
     // rewards as hourly rates of the master row
-    auto odmenyZHodin = [&](const Kmen& m, Currency hodiny) {
-        if (m.TridaISP == QLatin1String("2")) return;
-        if (m.Odmeny > Nula) z.OdmenyKc = NahoruOdSetiny(m.Odmeny * hodiny);
-        if (m.Osobni1 > Nula && h_.VypDochazky != 3) z.Osobni = NahoruOdSetiny(m.Osobni1 * hodiny);
-    };
-    auto odmenyZProcent = [&]() {
-        if (!z.OdmenyPr.isZero()) {
-            z.OdmenyKc = NahoruOdSetiny(mzdy::Procento(z.OdpracKc, z.OdmenyPr));
-            popisky.panel5Cerveny = true;
-        }
-    };
+    void odmenyZHodin(Currency hodiny)
+    {
+        if (d.TridaISP == QLatin1String("2")) return;
+        if (d.Odmeny > Nula) z.OdmenyKc = NahoruOdSetiny(d.Odmeny * hodiny);
+        if (d.Osobni1 > Nula && h.VypDochazky != 3) z.Osobni = NahoruOdSetiny(d.Osobni1 * hodiny);
+    }
+};
 
-    if (!zVykazu) {
-        if (pole == QLatin1String("ODPRACDNY") && !k.mesMzda.isZero()) {
-            if (z.OdpracDny != k.pocetOdpracDnu) {
-                z.Odprac_Hod = z.OdpracDny * k.uvazek;
-                z.OdpracKc = NahoruOdSetiny(nasobDel(HodinyMesicniMzdy(z, k), k.mesMzda, fondHodin));
-                k.pocetOdpracDnu = z.OdpracDny;
-                k.pocetOdpracHod = z.Odprac_Hod;
-                popisky.panel4Cerveny = true;
-            }
-            if (k.druhaSazba) osobniZDnu(z, k.pocetDnuMM);
-        }
-        if (pole == QLatin1String("ODPRAC_HOD") && (!k.mesMzda.isZero() || !k.HodSazba.isZero())) {
-            z.OdpracKc = !k.mesMzda.isZero() ? NahoruOdSetiny(nasobDel(HodinyMesicniMzdy(z, k), k.mesMzda, fondHodin))
-                                             : NahoruOdSetiny(z.Odprac_Hod * k.HodSazba);
-            odmenyZProcent();
-            if (z.Odprac_Hod != k.pocetOdpracHod) {
-                popisky.panel4Cerveny = true;
-                k.pocetOdpracHod = z.Odprac_Hod;
-            } else {
-                popisky.panel4Cerveny = false;
-            }
-        }
-        if (pole == QLatin1String("ODPRACDNY") && !z.OdpracDny.isZero() && z.OdpracDny != k.pocetOdpracDnu) {
+void odmenyZProcent(PoleMzdy& f)
+{
+    if (f.z.OdmenyPr.isZero()) return;
+    f.z.OdmenyKc = NahoruOdSetiny(mzdy::Procento(f.z.OdpracKc, f.z.OdmenyPr));
+    f.popisky.panel5Cerveny = true;
+}
+
+void odpracovaneDny(PoleMzdy& f)
+{
+    ZaznamMzdy& z = f.z;
+    KontextMzdy& k = f.k;
+    if (!k.mesMzda.isZero()) {
+        if (z.OdpracDny != k.pocetOdpracDnu) {
             z.Odprac_Hod = z.OdpracDny * k.uvazek;
-            if (z.OdpracKc.isZero()) z.OdpracKc = NahoruOdSetiny(z.Odprac_Hod * k.HodSazba);
+            z.OdpracKc = f.mesicniZaOdpracovane();
             k.pocetOdpracDnu = z.OdpracDny;
             k.pocetOdpracHod = z.Odprac_Hod;
-            popisky.panel4Cerveny = true;
+            f.popisky.panel4Cerveny = true;
         }
-        if (pole == QLatin1String("PRESCDNY")) {
-            if (z.Presc_Hod.isZero()) z.Presc_Hod = mzdy::Zaokrouhli(z.PrescDny * k.uvazek, 0);
-            z.PrescKc = mzdy::Zaokrouhli(z.Presc_Hod * k.HodSazbPres, 0);
-        }
-        if (pole == QLatin1String("PRESC_HOD")) {
-            z.PrescKc = mzdy::Zaokrouhli(z.Presc_Hod * k.HodSazbPres, 0);
-            if (h_.OdmPrep.trimmed() == QLatin1String("2")) odmenyZHodin(nactiKmen(), z.Odprac_Hod + z.Presc_Hod);
-        }
+        if (k.druhaSazba) osobniZeDnu(z, k.pocetDnuMM, f.d);
+    }
+    if (!z.OdpracDny.isZero() && z.OdpracDny != k.pocetOdpracDnu) {
+        z.Odprac_Hod = z.OdpracDny * k.uvazek;
+        if (z.OdpracKc.isZero()) z.OdpracKc = NahoruOdSetiny(z.Odprac_Hod * k.HodSazba);
+        k.pocetOdpracDnu = z.OdpracDny;
+        k.pocetOdpracHod = z.Odprac_Hod;
+        f.popisky.panel4Cerveny = true;
+    }
+}
 
-        // typed amounts to the decimals of the parameter
-        static const QStringList typovane = {"ODPRACKC", "PRESCKC", "DOVOLKC", "SVATKYKC", "PREKKC", "NAHRKC",
-                                             "NEDANPRIJMY", "OSOBNI", "ODMENYKC", "ODMENYMIM", "ODMENYMIM1",
-                                             "ODSTUPKC", "OSTP1", "OSTP2", "UZ1", "UZ2", "UZ3", "UZ4", "UZ5",
-                                             "UZ6", "UZ7", "UZ8", "UZ9", "UZ10"};
-        if (typovane.contains(pole)) {
-            const int des = h_.Zaok == 1 ? 1 : h_.Zaok == 2 ? 2 : 0;
-#define M030_C(n, s) if (pole == QLatin1String(s)) z.n = mzdy::Zaokrouhli(z.n, des);
+void odpracovaneHodiny(PoleMzdy& f)
+{
+    ZaznamMzdy& z = f.z;
+    KontextMzdy& k = f.k;
+    if (!k.mesMzda.isZero() || !k.HodSazba.isZero()) {
+        z.OdpracKc = !k.mesMzda.isZero() ? f.mesicniZaOdpracovane() : NahoruOdSetiny(z.Odprac_Hod * k.HodSazba);
+        odmenyZProcent(f);
+        f.popisky.panel4Cerveny = z.Odprac_Hod != k.pocetOdpracHod;
+        k.pocetOdpracHod = z.Odprac_Hod;
+    }
+    if (k.DPP && f.d.drive.Odprac_Hod + z.Odprac_Hod > f.h.MaxHodDPP)
+        f.dotazy.Oznameni(QStringLiteral("DOHODA O PROVEDENÍ PRÁCE přesáhla limit ") + kc0(f.h.MaxHodDPP)
+                          + QStringLiteral(" hod\rod počátku roku !\r"
+                                           "V tomto případě musíte zvolit jiný typ pracovního poměru !"));
+    const PodkladyMzdy& m = f.d;
+    if (cisloKodu(k.TypOrg) >= 2) {
+        z.PriplZvlastni = m.MimPripl * f.podil;
+        z.PriplOsobni = m.Osobni * f.podil;
+        z.PriplVedeni = m.Vedeni * f.podil;
+    }
+    const QString prep = f.h.OdmPrep.trimmed();
+    if (prep == QLatin1String("1")) {
+        if (m.Odmeny > Nula) z.OdmenyKc = m.Odmeny * f.podil;
+        if (m.Osobni1 > Nula) z.Osobni = m.Osobni1 * f.podil;
+    } else if (prep == QLatin1String("2")) {
+        f.odmenyZHodin(z.Odprac_Hod);
+    }
+}
+
+void prescasoveDny(PoleMzdy& f)
+{
+    if (f.z.Presc_Hod.isZero()) f.z.Presc_Hod = mzdy::Zaokrouhli(f.z.PrescDny * f.k.uvazek, 0);
+    f.z.PrescKc = mzdy::Zaokrouhli(f.z.Presc_Hod * f.k.HodSazbPres, 0);
+}
+
+void prescasoveHodiny(PoleMzdy& f)
+{
+    f.z.PrescKc = mzdy::Zaokrouhli(f.z.Presc_Hod * f.k.HodSazbPres, 0);
+    if (f.h.OdmPrep.trimmed() == QLatin1String("2")) f.odmenyZHodin(f.z.Odprac_Hod + f.z.Presc_Hod);
+}
+
+// A typed amount to the decimals of the parameter.
+void zaokrouhliZadane(PoleMzdy& f)
+{
+    const int des = f.h.Zaok == 1 ? 1 : f.h.Zaok == 2 ? 2 : 0;
+    ZaznamMzdy& z = f.z;
+#define M030_C(n, s) if (f.pole == QLatin1String(s)) z.n = mzdy::Zaokrouhli(z.n, des);
 #define M030_X(n, s)
-            M030_SLOUPCE(M030_C, M030_X, M030_X)
+    M030_SLOUPCE(M030_C, M030_X, M030_X)
 #undef M030_C
 #undef M030_X
-        }
+}
 
-        if (pole == QLatin1String("ODPRAC_HOD")) {
-            if (k.DPP) {
-                db::Query q(tr_, QStringLiteral("select sum(Odprac_Hod) as Odprac_Hod\n  from M030\n"
-                                                " where CPracov = :CPracov\n"
-                                                "   and Obdobi >= :Obdobi1 and Obdobi <= :Obdobi2"));
-                q.ParamByName(QStringLiteral("CPracov")).setInteger(z.CPracov);
-                q.ParamByName(QStringLiteral("Obdobi1")).setInteger(p.rok * 100 + 1);
-                q.ParamByName(QStringLiteral("Obdobi2")).setInteger(p.obdobi - 1);
-                q.ExecQuery();
-                const Currency drive = q.Eof() ? Nula : q.FieldByName(QStringLiteral("ODPRAC_HOD")).AsCurrency();
-                if (drive + z.Odprac_Hod > h_.MaxHodDPP)
-                    dotazy_.Oznameni(QStringLiteral("DOHODA O PROVEDENÍ PRÁCE přesáhla limit ") + kc0(h_.MaxHodDPP)
-                                     + QStringLiteral(" hod\rod počátku roku !\r"
-                                                      "V tomto případě musíte zvolit jiný typ pracovního poměru !"));
-            }
-            const Kmen m = nactiKmen();
-            if (cisloKodu(k.TypOrg) >= 2) {
-                z.PriplZvlastni = m.MimPripl * p.podil;
-                z.PriplOsobni = m.Osobni * p.podil;
-                z.PriplVedeni = m.Vedeni * p.podil;
-            }
-            const QString prep = h_.OdmPrep.trimmed();
-            if (prep == QLatin1String("1")) {
-                if (m.Odmeny > Nula) z.OdmenyKc = m.Odmeny * p.podil;
-                if (m.Osobni1 > Nula) z.Osobni = m.Osobni1 * p.podil;
-            } else if (prep == QLatin1String("2")) {
-                odmenyZHodin(m, z.Odprac_Hod);
-            }
-        }
-    }
-    if (pole == QLatin1String("ODPRACKC")) popisky.panel4Cerveny = false;
+void odpracovaneKc(PoleMzdy& f) { f.popisky.panel4Cerveny = false; }
 
-    // compensations, whatever the wage entry
-    const bool od2021 = p.rok >= 2021;
-    const Currency prum = k.PrumHodSazba;
-    if ((pole == QLatin1String("DOVOLDNY") || pole == QLatin1String("DOVOLDNYP")) && !od2021)
-        z.DovolKc = NahoruOdSetiny((z.DovolDny + z.DovolDnyP) * prum * k.uvazek);
-    if (od2021) {
-        if (pole == QLatin1String("DOVOLDNY")) z.DovolHod = mzdy::Zaokrouhli(z.DovolDny * k.uvazek, 2);
-        if (pole == QLatin1String("DOVOLDNYP")) z.DovolHodP = mzdy::Zaokrouhli(z.DovolDnyP * k.uvazek, 2);
-        if (pole == QLatin1String("DOVOLDNY") || pole == QLatin1String("DOVOLDNYP") || pole == QLatin1String("DOVOLHOD")
-            || pole == QLatin1String("DOVOLHODP"))
-            z.DovolKc = NahoruOdSetiny((z.DovolHod + z.DovolHodP) * prum);
+// Holidays: by days until 2020, by hours from 2021.
+void dovolena(PoleMzdy& f)
+{
+    ZaznamMzdy& z = f.z;
+    const Currency prum = f.k.PrumHodSazba;
+    const bool dny = f.pole == QLatin1String("DOVOLDNY") || f.pole == QLatin1String("DOVOLDNYP");
+    if (f.rok < 2021) {
+        if (dny) z.DovolKc = NahoruOdSetiny((z.DovolDny + z.DovolDnyP) * prum * f.k.uvazek);
+        return;
     }
-    if (pole == QLatin1String("SVATKYDNY")) {
-        if (!zVykazu && !k.mesMzda.isZero()) {
-            // the monthly wage is not cut for a holiday: it pays the holiday's hours itself
-            z.SvatkyKc = {};
-            z.OdpracKc = NahoruOdSetiny(nasobDel(HodinyMesicniMzdy(z, k), k.mesMzda, fondHodin));
-        } else {
-            z.SvatkyKc = NahoruOdSetiny(z.SvatkyDny * prum * k.uvazek);
-        }
+    if (f.pole == QLatin1String("DOVOLDNY")) z.DovolHod = mzdy::Zaokrouhli(z.DovolDny * f.k.uvazek, 2);
+    if (f.pole == QLatin1String("DOVOLDNYP")) z.DovolHodP = mzdy::Zaokrouhli(z.DovolDnyP * f.k.uvazek, 2);
+    z.DovolKc = NahoruOdSetiny((z.DovolHod + z.DovolHodP) * prum);
+}
+
+void svatky(PoleMzdy& f)
+{
+    if (!f.zVykazu && !f.k.mesMzda.isZero()) {
+        // the monthly wage is not cut for a holiday: it pays the holiday's hours itself
+        f.z.SvatkyKc = {};
+        f.z.OdpracKc = f.mesicniZaOdpracovane();
+    } else {
+        f.z.SvatkyKc = NahoruOdSetiny(f.z.SvatkyDny * f.k.PrumHodSazba * f.k.uvazek);
     }
-    if (pole == QLatin1String("PREKDNY")) {
-        if (z.PrekHod.isZero()) z.PrekHod = mzdy::Zaokrouhli(z.PrekDny * k.uvazek, 0);
-        z.PrekKc = NahoruOdSetiny(z.PrekHod * prum);
-    }
-    if (pole == QLatin1String("PREKHOD")) z.PrekKc = NahoruOdSetiny(z.PrekHod * prum);
-    if (pole == QLatin1String("NAHRDNY") || pole == QLatin1String("NAHRPROC"))
-        z.NahrKc = NahoruOdSetiny(mzdy::Procento(K(z.NahrProc) * z.NahrDny * prum * k.uvazek, K(1)));
-    if (pole == QLatin1String("ODMENYPR") || pole == QLatin1String("ODPRACKC")) odmenyZProcent();
+}
+
+void prekazkyDny(PoleMzdy& f)
+{
+    if (f.z.PrekHod.isZero()) f.z.PrekHod = mzdy::Zaokrouhli(f.z.PrekDny * f.k.uvazek, 0);
+    f.z.PrekKc = NahoruOdSetiny(f.z.PrekHod * f.k.PrumHodSazba);
+}
+
+void prekazkyHodiny(PoleMzdy& f) { f.z.PrekKc = NahoruOdSetiny(f.z.PrekHod * f.k.PrumHodSazba); }
+
+void nahrady(PoleMzdy& f)
+{
+    f.z.NahrKc = NahoruOdSetiny(mzdy::Procento(K(f.z.NahrProc) * f.z.NahrDny * f.k.PrumHodSazba * f.k.uvazek, K(1)));
+}
+
+void priplatekHodin(PoleMzdy& f)
+{
     struct Priplatek {
         const char* pole;
         Currency ZaznamMzdy::*hod;
@@ -430,27 +410,89 @@ void VypocetMzdy::pravidlaPoli(Pruchod& p, const QString& pole)
         {"PRIPL6HOD", &ZaznamMzdy::Pripl6Hod, &ZaznamMzdy::Pripl6Kc, &TM001Rec::Pripl6Proc},
     };
     for (const Priplatek& pr : priplatky)
-        if (pole == QLatin1String(pr.pole)) z.*pr.kc = mzdy::Procento(z.PriplSaz * (z.*pr.hod), K(h_.*pr.proc));
-    if (pole == QLatin1String("PRIPL7SAZ")) z.Pripl7Kc = z.Pripl7Saz * z.Pripl7Mn;
-    if (pole == QLatin1String("PRIPL8SAZ")) z.Pripl8Kc = z.Pripl8Saz * z.Pripl8Mn;
+        if (f.pole == QLatin1String(pr.pole)) f.z.*pr.kc = mzdy::Procento(f.z.PriplSaz * (f.z.*pr.hod), K(f.h.*pr.proc));
+}
 
-    // before 2015 the unpaid days raised the health base as soon as they were typed
-    if (p.rok < 2015 && (pole == QLatin1String("NEPLACVOLNO") || pole == QLatin1String("ACKO"))) {
-        const Currency dny = pole == QLatin1String("ACKO") ? z.Acko : z.NeplacVolno;
-        if (!dny.isZero() && k.dnuCelkem > 0) {
-            if (k.VymZZP == 6) {
-                popisky.zdravotni1 = QStringLiteral("Plátcem ZP je stát: ZP se nezvýší");
-            } else {
-                const Currency obe = nahoruMinimumBez(h_.MinMzda, z.Acko + z.NeplacVolno, k.dnuCelkem, Nula);
-                popisky.zdravotni1 = QStringLiteral("Navýšení základu ZP: ") + kc0(nahoruMinimumBez(h_.MinMzda, dny, k.dnuCelkem, Nula))
-                                     + QStringLiteral(" Kč");
-                popisky.zdravotni2 = QStringLiteral("Navýšení základu ZP: ") + kc0(obe) + QStringLiteral(" Kč - neplac.volno/Áčko");
-            }
-        }
+void priplatek7(PoleMzdy& f) { f.z.Pripl7Kc = f.z.Pripl7Saz * f.z.Pripl7Mn; }
+void priplatek8(PoleMzdy& f) { f.z.Pripl8Kc = f.z.Pripl8Saz * f.z.Pripl8Mn; }
+
+// before 2015 the unpaid days raised the health base as soon as they were typed
+void neplaceneVolno(PoleMzdy& f)
+{
+    if (f.rok >= 2015) return;
+    const ZaznamMzdy& z = f.z;
+    const Currency dny = f.pole == QLatin1String("ACKO") ? z.Acko : z.NeplacVolno;
+    if (dny.isZero() || f.k.dnuCelkem <= 0) return;
+    if (f.k.VymZZP == 6) {
+        f.popisky.zdravotni1 = QStringLiteral("Plátcem ZP je stát: ZP se nezvýší");
+        return;
     }
+    const Currency obe = nahoruMinimumBez(f.h.MinMzda, z.Acko + z.NeplacVolno, f.k.dnuCelkem, Nula);
+    f.popisky.zdravotni1 = QStringLiteral("Navýšení základu ZP: ") + kc0(nahoruMinimumBez(f.h.MinMzda, dny, f.k.dnuCelkem, Nula))
+                           + QStringLiteral(" Kč");
+    f.popisky.zdravotni2 = QStringLiteral("Navýšení základu ZP: ") + kc0(obe) + QStringLiteral(" Kč - neplac.volno/Áčko");
+}
+
+// The rules of the field left: column → its rules in the order they run.
+// Those "bez výkazu" run only when the wages are not summed from the wage entry.
+struct PravidloMzdy {
+    bool jenBezVykazu;
+    void (*pravidlo)(PoleMzdy&);
+};
+
+const QHash<QString, std::vector<PravidloMzdy>>& pravidlaMzdy()
+{
+    static const QHash<QString, std::vector<PravidloMzdy>> tabulka = [] {
+        QHash<QString, std::vector<PravidloMzdy>> t;
+        const auto pridej = [&t](std::initializer_list<const char*> sloupce, bool jenBezVykazu, void (*p)(PoleMzdy&)) {
+            for (const char* s : sloupce) t[QLatin1String(s)].push_back({jenBezVykazu, p});
+        };
+        pridej({"ODPRACDNY"}, true, odpracovaneDny);
+        pridej({"ODPRAC_HOD"}, true, odpracovaneHodiny);
+        pridej({"PRESCDNY"}, true, prescasoveDny);
+        pridej({"PRESC_HOD"}, true, prescasoveHodiny);
+        pridej({"ODPRACKC", "PRESCKC", "DOVOLKC", "SVATKYKC", "PREKKC", "NAHRKC", "NEDANPRIJMY", "OSOBNI", "ODMENYKC",
+                "ODMENYMIM", "ODMENYMIM1", "ODSTUPKC", "OSTP1", "OSTP2", "UZ1", "UZ2", "UZ3", "UZ4", "UZ5", "UZ6", "UZ7",
+                "UZ8", "UZ9", "UZ10"},
+               true, zaokrouhliZadane);
+        pridej({"ODPRACKC"}, false, odpracovaneKc);
+        // compensations, whatever the wage entry
+        pridej({"DOVOLDNY", "DOVOLDNYP", "DOVOLHOD", "DOVOLHODP"}, false, dovolena);
+        pridej({"SVATKYDNY"}, false, svatky);
+        pridej({"PREKDNY"}, false, prekazkyDny);
+        pridej({"PREKHOD"}, false, prekazkyHodiny);
+        pridej({"NAHRDNY", "NAHRPROC"}, false, nahrady);
+        pridej({"ODMENYPR", "ODPRACKC"}, false, odmenyZProcent);
+        pridej({"PRIPL1HOD", "PRIPL2HOD", "PRIPL3HOD", "PRIPL4HOD", "PRIPL5HOD", "PRIPL6HOD"}, false, priplatekHodin);
+        pridej({"PRIPL7SAZ"}, false, priplatek7);
+        pridej({"PRIPL8SAZ"}, false, priplatek8);
+        pridej({"NEPLACVOLNO", "ACKO"}, false, neplaceneVolno);
+        return t;
+    }();
+    return tabulka;
+}
+
+} // namespace
+
+void VypocetMzdy::osobniZDnu(ZaznamMzdy& z, int dny, const PodkladyMzdy& d) { osobniZeDnu(z, dny, d); }
+
+void VypocetMzdy::PrepocetOsobniho(int dny, const PodkladyMzdy& d)
+{
+    if (upravuje) osobniZDnu(zaznam, dny, d);
+}
+
+void VypocetMzdy::pravidlaPoli(Pruchod& p, const QString& pole)
+{
+    const bool zVykazu = h_.VypVyk == QLatin1String("A");
+    PoleMzdy f{pole, p.z, kontext, popisky, h_, p.d, dotazy_, p.rok, p.obdobi, p.podil, zVykazu};
+    const auto pravidla = pravidlaMzdy().constFind(pole);
+    if (pravidla != pravidlaMzdy().constEnd())
+        for (const PravidloMzdy& r : *pravidla)
+            if (!r.jenBezVykazu || !zVykazu) r.pravidlo(f);
 
     // every pass
-    z.PrumPPHod = k.PrumHodSazba;
+    ZaznamMzdy& z = p.z;
+    z.PrumPPHod = kontext.PrumHodSazba;
     z.NahrDnyCelkem = z.NahrDny0 + z.NahrDny1;
     z.NahrHodCelkem = z.NahrHod0 + z.NahrHod1;
 }
@@ -458,20 +500,9 @@ void VypocetMzdy::pravidlaPoli(Pruchod& p, const QString& pole)
 void VypocetMzdy::panely(Pruchod& p)
 {
     ZaznamMzdy& z = p.z;
-    auto sumaRoku = [&](const QString& sloupce) {
-        db::Query q(tr_, QStringLiteral("select %1\n  from M030\n where CPracov = :CPracov\n"
-                                        "   and Obdobi >= :Obdobi1 and Obdobi <= :Obdobi2").arg(sloupce));
-        q.ParamByName(QStringLiteral("CPracov")).setInteger(z.CPracov);
-        q.ParamByName(QStringLiteral("Obdobi1")).setInteger(p.rok * 100 + 1);
-        q.ParamByName(QStringLiteral("Obdobi2")).setInteger(p.obdobi - 1);
-        q.ExecQuery();
-        std::vector<Currency> out;
-        for (int i = 0; i < q.fieldCount(); ++i) out.push_back(q.Eof() ? Nula : q.field(i).AsCurrency());
-        return out;
-    };
     // hours
     if (kontext.DPP) {
-        const Currency hod = sumaRoku(QStringLiteral("sum(Odprac_Hod) as Odprac_Hod"))[0] + z.Odprac_Hod;
+        const Currency hod = p.d.drive.Odprac_Hod + z.Odprac_Hod;
         popisky.hodinyPopisek = QStringLiteral("Hod.DPP %1:").arg(p.rok);
         popisky.hodinyHodnota = n2(hod);
         popisky.hodinyCervene = hod > h_.MaxHodDPP;
@@ -490,18 +521,13 @@ void VypocetMzdy::panely(Pruchod& p)
     popisky.dovolenaHodnota.clear();
     popisky.dovolenaDny.clear();
     if (z.DovolKc >= Nula && !kontext.DPP) {
-        const std::vector<Currency> s = sumaRoku(QStringLiteral(
-            "sum(DovolDny) as DovolDny, sum(DovolDnyP) as DovolDnyP, sum(DovolHod) as DovolHod, sum(DovolHodP) as DovolHodP"));
-        db::Query q(tr_, QStringLiteral("select DovNarok,DovDodat,DovZustMR,DovKrac,DovNarokHod,DovDodatHod,DovZustMRHod,"
-                                        "DovKrac_Hod\n  from M020\n where CPracov = :CPracov"));
-        q.ParamByName(QStringLiteral("CPracov")).setInteger(z.CPracov);
-        q.ExecQuery();
-        auto m = [&](const char* c) { return q.Eof() ? Nula : q.FieldByName(QLatin1String(c)).AsCurrency(); };
+        const PodkladyMzdy& m = p.d;
         Currency zbyva;
         if (p.rok < 2021) {
-            zbyva = m("DOVNAROK") + m("DOVDODAT") + m("DOVZUSTMR") - m("DOVKRAC") - s[0] - s[1] - z.DovolDny - z.DovolDnyP;
+            zbyva = m.DovNarok + m.DovDodat + m.DovZustMR - m.DovKrac - m.drive.DovolDny - m.drive.DovolDnyP - z.DovolDny
+                    - z.DovolDnyP;
         } else {
-            zbyva = m("DOVNAROKHOD") + m("DOVDODATHOD") + m("DOVZUSTMRHOD") - m("DOVKRAC_HOD") - s[2] - s[3]
+            zbyva = m.DovNarokHod + m.DovDodatHod + m.DovZustMRHod - m.DovKrac_Hod - m.drive.DovolHod - m.drive.DovolHodP
                     - z.DovolHod - z.DovolHodP;
             popisky.dovolenaDny = n2(nasobDel(zbyva, K(1), kontext.uvazek));
         }
@@ -542,26 +568,28 @@ void VypocetMzdy::hrubaMzda(Pruchod& p)
 
 void VypocetMzdy::pojisteni(Pruchod& p)
 {
+    // the insurance of the employment kind
+    if (p.d.kmenNalezen) {
+        p.ZdrPod = p.d.ZdrPod;
+        p.DuchPod = p.d.DuchPod;
+        p.ZdrUp = p.d.ZdrUp;
+        p.DuchUp = p.d.DuchUp;
+        p.datUkon = p.d.DatUkon;
+        p.duvodVyp = p.d.DuvodVyp;
+        popisky.druhPomeru = p.d.nazevPomeru;
+    } else {
+        p.ZdrPod = p.DuchPod = 0;
+    }
+    const ZakladZP b = zakladZdravotniho(p);
+    zdravotniPojistne(p, b);
+    socialniPojisteni(p);
+}
+
+// The month's health insurance base with the minimum base's top-ups.
+VypocetMzdy::ZakladZP VypocetMzdy::zakladZdravotniho(Pruchod& p)
+{
     ZaznamMzdy& z = p.z;
     const KontextMzdy& k = kontext;
-    {
-        db::Query q(tr_, QStringLiteral("select C.ZdrPod,C.DuchPod,C.PPVDRT, C.ZdrUp, C.DuchUp, A.DatNast, A.DatUkon, A.DuvodVyp\n"
-                                        "  from M020 A left join MC06 C on C.PPVDR = A.DrPracPom\n"
-                                        " where A.CPracov = :CPracov"));
-        q.ParamByName(QStringLiteral("CPracov")).setInteger(z.CPracov);
-        q.ExecQuery();
-        if (!q.Eof()) {
-            p.ZdrPod = cisloKodu(q.FieldByName(QStringLiteral("ZDRPOD")).AsString());
-            p.DuchPod = cisloKodu(q.FieldByName(QStringLiteral("DUCHPOD")).AsString());
-            p.ZdrUp = cisloKodu(q.FieldByName(QStringLiteral("ZDRUP")).AsString());
-            p.DuchUp = cisloKodu(q.FieldByName(QStringLiteral("DUCHUP")).AsString());
-            p.datUkon = q.FieldByName(QStringLiteral("DATUKON")).AsDate();
-            p.duvodVyp = cisloKodu(q.FieldByName(QStringLiteral("DUVODVYP")).AsString());
-            popisky.druhPomeru = q.FieldByName(QStringLiteral("PPVDRT")).AsString();
-        } else {
-            p.ZdrPod = p.DuchPod = 0;
-        }
-    }
     const int zdrPod = p.ZdrPod;
     const bool plnyZaklad = !(zdrPod == 0 || zdrPod == 4 || zdrPod == 5 || zdrPod == 7 || zdrPod == 9);
     const Currency dny = z.DnyCelkem - z.NahrDnyCelkem - z.NemPojSocDny;
@@ -621,7 +649,18 @@ void VypocetMzdy::pojisteni(Pruchod& p)
         z.ZPZ = maxNula(h_.MaxZdr - zpzN);
         doplatekFirmy = Nula;
     }
+    return {dnu, dny, absenceDny, navyseni, zapocteno, doplatek, doplatekFirmy, zdravotnePojisten};
+}
 
+void VypocetMzdy::zdravotniPojistne(Pruchod& p, const ZakladZP& b)
+{
+    ZaznamMzdy& z = p.z;
+    const KontextMzdy& k = kontext;
+    const int zdrPod = p.ZdrPod;
+    const int dnu = b.dnu;
+    const Currency dny = b.dny, absenceDny = b.absenceDny, navyseni = b.navyseni, zapocteno = b.zapocteno;
+    const Currency doplatek = b.doplatek, doplatekFirmy = b.doplatekFirmy;
+    const bool zdravotnePojisten = b.pojisten;
     // ---- health insurance contributions
     popisky.zpRucne = false;
     bool rucne = false;
@@ -683,7 +722,12 @@ void VypocetMzdy::pojisteni(Pruchod& p)
             popisky.zdravotniVarovani.clear();
         }
     }
+}
 
+void VypocetMzdy::socialniPojisteni(Pruchod& p)
+{
+    ZaznamMzdy& z = p.z;
+    const KontextMzdy& k = kontext;
     // ---- social insurance base
     z.ZPS = NahoruNaKoruny(z.KorSP + p.souhrn + p.ostatni);
     if (p.DuchPod == 0) z.ZPS = Nula;
@@ -736,7 +780,7 @@ void VypocetMzdy::dan(Pruchod& p, const QString& pole)
     const KontextMzdy& k = kontext;
 
     // the annual settlement and the signs the clerk types it with
-    NactiRocniZuctovani(tr_, z.CPracov, h_.MesRV, z);
+    if (p.d.rocniZuctovani) PrevezmiRocniZuctovani(*p.d.rocniZuctovani, z);
     if (pole == QLatin1String("VYRDAN") || pole == QLatin1String("VYRDANBO")) {
         if (z.VyrDan > Nula)
             dotazy_.Oznameni(QStringLiteral(" Upozornění - vyrovnání daně se zadáva se znaménkem \"-\" "));
@@ -769,14 +813,10 @@ void VypocetMzdy::dan(Pruchod& p, const QString& pole)
         Currency dalsi;
         for (int jiny : {z.CPracovX, z.CPracovXX}) {
             if (jiny == 0) continue;
-            db::Query q(tr_, QStringLiteral("select HrMzda,DrPracPom\n  from M030\n where CPracov = :CPracov\n"
-                                            "   and Obdobi  = :Obdobi1"));
-            q.ParamByName(QStringLiteral("CPracov")).setInteger(jiny);
-            q.ParamByName(QStringLiteral("Obdobi1")).setInteger(p.obdobi);
-            q.ExecQuery();
-            if (q.Eof()) continue;
-            const Currency hm = q.FieldByName(QStringLiteral("HRMZDA")).AsCurrency();
-            const int druh = q.FieldByName(QStringLiteral("DRPRACPOM")).AsInteger();
+            const auto jp = p.d.jinePomery.find(jiny);
+            if (jp == p.d.jinePomery.end()) continue;
+            const Currency hm = jp->second.HrMzda;
+            const int druh = jp->second.DrPracPom;
             const bool bezPojistneho = p.rok >= 2021 || (druh == 708 && hm <= h_.LimitSrazDane)
                                        || (druh == 612 && hm <= h_.LimitNemPoj);
             dalsi += bezPojistneho ? hm : hm + mzdy::Procento(hm, h_.SZN2 + h_.SZD2 + h_.SZZ2 + h_.ZP2);
@@ -809,7 +849,7 @@ void VypocetMzdy::dan(Pruchod& p, const QString& pole)
         z.ZalohaDan = Nula;
         z.SlevaDan = Nula;
     } else {
-        z.ZalohaDan = ZalohaDaneKc(PasmaDaneObdobi(tr_, p.obdobi, h_), z.UprZaklDane);
+        z.ZalohaDan = ZalohaDaneKc(p.d.pasmaDane, z.UprZaklDane);
         z.DanPSV = z.ZalohaDan;
         if (z.ZalohaDan - z.ZaklSlDan >= Nula) {
             z.ZalohaDan = z.ZalohaDan - z.ZaklSlDan;

@@ -8,10 +8,20 @@
 // go to the caller's answerer. A pass that meets bad input (negative hours, an
 // amount beyond any wage, a period the table has no values for) tells the
 // answerer and leaves the record as it was.
+//
+// Everything a pass reads is loaded before it into PodkladyMzdy (the master
+// row, the sums of the earlier months, the statutory values, the tax brackets,
+// the settlement and the other employments of the period): the computation
+// itself reads no table and can run with no database at all.
+#include <map>
 #include <memory>
+#include <optional>
+#include <vector>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include "payroll/tm001.h"
+#include "payroll/vypocet/danmzdy.h"
 #include "payroll/vypocet/zaznammzdy.h"
 
 namespace db { class Transaction; }
@@ -38,6 +48,42 @@ struct KontextMzdy {
     QString TypOrg;           // the firm's organization type
     bool druhaSazba = false;  // the installation's second rate set
 };
+
+// What a pass reads besides the record and the window's context.
+struct PodkladyMzdy {
+    TM001Rec hodnoty;            // the firm's parameters with the statutory values of the record's period
+    QStringList chybiHodnoty;    // the statutory values the table lacks for the period
+    // the employee's master row (M020) and the insurance of its employment kind (MC06)
+    bool kmenNalezen = false;
+    Currency MimPripl, Osobni, Vedeni, Osobni1, Odmeny;
+    QString TridaISP;
+    Currency DovNarok, DovDodat, DovZustMR, DovKrac, DovNarokHod, DovDodatHod, DovZustMRHod, DovKrac_Hod;
+    QDate DatUkon;
+    int DuvodVyp = 0;
+    int ZdrPod = 0, DuchPod = 0, ZdrUp = 0, DuchUp = 0;
+    QString nazevPomeru;
+    // the sums of the employee's earlier months of the year
+    struct SouctyRoku {
+        Currency Odprac_Hod, ZPZ, ZPS, DovolDny, DovolDnyP, DovolHod, DovolHodP;
+    };
+    SouctyRoku drive;
+    // the previous year's settlement, in the month that takes it over
+    std::optional<RocniZuctovani> rocniZuctovani;
+    // the employee's other employments of the period (CPracovX, CPracovXX) that have a record
+    struct JinyPomer {
+        Currency HrMzda;
+        int DrPracPom = 0;
+    };
+    std::map<int, JinyPomer> jinePomery;
+    std::vector<PasmoDane> pasmaDane;   // the tax brackets of the period
+};
+
+// Loads what a pass of record `z` reads: `parametry` filled with the
+// statutory values of its period from `zakonne`. A browsed record's pass
+// (`prohlizeni`) reads the values and the sums of the earlier months only.
+// Throws db::DbError.
+PodkladyMzdy NactiPodkladyMzdy(db::Transaction& tr, const ZaznamMzdy& z, const TM001Rec& parametry,
+                               TabulkaZakonnychHodnot& zakonne, bool prohlizeni = false);
 
 // The hours the monthly wage pays: those worked and the public holidays on
 // working days, for which it is not cut (no compensation is due for them).
@@ -72,6 +118,8 @@ public:
     // from a table of this computation's own (read once, on the first pass).
     VypocetMzdy(db::Transaction& tr, const TM001Rec& parametry, TDotazyUkonu& dotazy,
                 std::shared_ptr<TabulkaZakonnychHodnot> zakonne = {});
+    // A computation with no database: its passes are given their PodkladyMzdy.
+    VypocetMzdy(const TM001Rec& parametry, TDotazyUkonu& dotazy);
 
     ZaznamMzdy zaznam;        // the edited record
     KontextMzdy kontext;
@@ -87,31 +135,43 @@ public:
 
     // One pass; `pole` is the upper-case column whose field was left, or
     // empty. False: refused with a message to the answerer, record unchanged.
+    // Loads the pass's PodkladyMzdy and runs it; needs the transaction.
     bool PrepocetMzdy(const QString& pole);
+    // The same pass with what it reads given.
+    bool Spocti(const PodkladyMzdy& podklady, const QString& pole);
 
     // The personal evaluation prorated by the days worked of `dny` (the month's
     // working days and holidays), for an employee of class "2" under the
     // second rate set: Osobni := OdpracDny / dny × the master row's Osobni1.
     // Nothing for a browsed record or no days. Throws db::DbError.
     void PrepocetOsobniho(int dny);
+    void PrepocetOsobniho(int dny, const PodkladyMzdy& podklady);
 
     // The statutory values and rates the last pass used.
     const TM001Rec& hodnoty() const { return h_; }
 
-    // The statutory table of the run.
+    // The statutory table of the run; only a computation with a transaction has one.
     TabulkaZakonnychHodnot& zakonneHodnoty() { return *zakonne_; }
 
 private:
     struct Pruchod;
     QString chybaVstupu() const;
-    void osobniZDnu(ZaznamMzdy& z, int dny);
+    void osobniZDnu(ZaznamMzdy& z, int dny, const PodkladyMzdy& d);
     void pravidlaPoli(Pruchod& p, const QString& pole);
     void panely(Pruchod& p);
     void hrubaMzda(Pruchod& p);
     void pojisteni(Pruchod& p);
+    struct ZakladZP {
+        int dnu = 0;
+        Currency dny, absenceDny, navyseni, zapocteno, doplatek, doplatekFirmy;
+        bool pojisten = true;
+    };
+    ZakladZP zakladZdravotniho(Pruchod& p);
+    void zdravotniPojistne(Pruchod& p, const ZakladZP& b);
+    void socialniPojisteni(Pruchod& p);
     void dan(Pruchod& p, const QString& pole);
     void cistaMzda(Pruchod& p);
-    db::Transaction& tr_;
+    db::Transaction* tr_ = nullptr;
     TM001Rec par_;
     TM001Rec h_;
     TDotazyUkonu& dotazy_;

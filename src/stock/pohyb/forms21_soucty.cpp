@@ -65,6 +65,7 @@ void dopisRadekSoucty(MemTable& t)
 void TFormS21::VypocetSouctu(int rezim)
 {
     MemTable& t = pamet.S092;
+    stav.chybaSouctu.clear();
     if (!t.isActive() || !pamet.S091.isActive() || pamet.S091.IsEmpty()) return;
     dopisRadekSoucty(t);
     Currency slevaDokladu;
@@ -100,6 +101,7 @@ void TFormS21::VypocetSouctu(int rezim)
         const SouctyPohybu s = SpoctiSoucty(radky, vstup);
         stav.faCelk = s.faCelk;
         stav.kcDopr = s.kcDopr;
+        stav.chybaSouctu = s.chyba;
         ZapisSoucty(pamet.S091, s);
         if (!s.chyba.isEmpty()) LabelStatus[5]->setText(s.chyba);
     }
@@ -150,10 +152,15 @@ void TFormS21::S092AfterPost()
 
         const CelkemZobrazeni z = CelkovaCena(p, v);
         stav.celkovaCena = z.celkovaCena;
+        // Sums beyond an amount's range are said, never shown wrapped round.
+        const QString mimo = !p.chyba.isEmpty() ? p.chyba : z.chyba;
+        if (!mimo.isEmpty()) LabelStatus[5]->setText(mimo);
         if (z.prodejni)
             if (const auto varovani = VarovaniPar92(p.netTotal, v.minKcPar92)) dotazy.Oznameni(*varovani);
 
-        if (v.typ != QLatin1String("NA")) {
+        if (!mimo.isEmpty()) {
+            LabelStatus[4]->clear();
+        } else if (v.typ != QLatin1String("NA")) {
             LabelStatus[4]->setText(TextCelkem(stav.celkovaCena));
         } else if (PageControl1->currentIndex() == 2) {
             LabelStatus[4]->setText(TextPrirazky(p.netTotal, p.costTotal, v.zpusPrir).value_or(QString()));

@@ -432,6 +432,11 @@ bool KontrolaZapisu::doklad(VysledekKontroly& r, const VstupKontroly& v)
         && z.checkBoxRecPri && v.zapisPolRecPri)
         VlozRadkyPoplatku(p_.S092, v.zapisPolRecPri);
     if (v.vypocetSouctu) v.vypocetSouctu(typ == QLatin1String("PR") && v.mnozSleva ? 2 : 0);
+    // Lines whose sums leave an amount's range make no document.
+    if (!s_.chybaSouctu.isEmpty()) {
+        dotazy_.Oznameni(s_.chybaSouctu);
+        return false;
+    }
 
     // The rounding line of a sale with a tax document in CZK.
     const bool czk = mena.isEmpty() || mena == QLatin1String("CZK") || mena == QLatin1String("KČ");

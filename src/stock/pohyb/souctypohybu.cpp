@@ -129,9 +129,32 @@ doklad::NastaveniSkladu NastaveniModelu(const VstupSouctu& v)
     return n;
 }
 
+namespace {
+
+// A sum of the lines: an addend that would take it beyond an amount's range
+// is not added and the sum is marked as beyond it (it never wraps round to
+// the other sign).
+struct SoucetRadku {
+    bool mimo = false;
+    void pricti(Currency& suma, Currency c)
+    {
+        if (const std::optional<Currency> n = Currency::checkedAdd(suma, c)) suma = *n;
+        else mimo = true;
+    }
+    Currency soucin(Currency a, Currency b)
+    {
+        if (const std::optional<Currency> n = Currency::checkedMul(a, b)) return *n;
+        mimo = true;
+        return {};
+    }
+};
+
+} // namespace
+
 SouctyPohybu SpoctiSoucty(const std::vector<RadekSouctu>& radky, const VstupSouctu& v)
 {
     SouctyPohybu s;
+    SoucetRadku sc;
     const doklad::PodminkyPohybu podminky = PodminkyModelu(v);
 
     // What is the stock document's own: the EET breakdown, consignment and
@@ -143,36 +166,40 @@ SouctyPohybu SpoctiSoucty(const std::vector<RadekSouctu>& radky, const VstupSouc
         const doklad::RadekSkladu m = RadekModelu(r);
         model.push_back(m);
         if (v.vyrovnani && !v.polozkaVyrovnani.isEmpty() && r.cislo.trimmed() == v.polozkaVyrovnani.trimmed())
-            vyrovnani += r.pcena;
+            sc.pricti(vyrovnani, r.pcena);
 
         if (r.kodEET > 0) {
             const Currency eet = castkaSP(r.mnoz, r.pcenaD);
             switch (r.kodEET) {
-            case 1: s.kcCestSluz += eet; break;
+            case 1: sc.pricti(s.kcCestSluz, eet); break;
             case 2:
-                if (r.typDPH.trimmed() == QLatin1String("495")) s.kcZboz1 += eet;
-                else if (r.typDPH.trimmed() == QLatin1String("498")) s.kcZboz3 += eet;
-                else s.kcZboz2 += eet;
+                if (r.typDPH.trimmed() == QLatin1String("495")) sc.pricti(s.kcZboz1, eet);
+                else if (r.typDPH.trimmed() == QLatin1String("498")) sc.pricti(s.kcZboz3, eet);
+                else sc.pricti(s.kcZboz2, eet);
                 break;
-            case 3: s.kcUrcenoCZ += eet; break;
-            case 4: s.kcCerpZuct += eet; break;
-            case 9: s.eetKc9 += eet; break;
+            case 3: sc.pricti(s.kcUrcenoCZ, eet); break;
+            case 4: sc.pricti(s.kcCerpZuct, eet); break;
+            case 9: sc.pricti(s.eetKc9, eet); break;
             default: break;
             }
         }
         const int kod = doklad::KodPasmaRadku(m, podminky);
         if (kod == 490 || kod == 495 || kod == 498 || kod == 499) {
             const Currency nakupni = castkaSP(r.mnoz, r.cena);
-            if (!v.komisPolV.trimmed().isEmpty() && r.cislo.trimmed() == v.komisPolV.trimmed()) s.komisNakup += nakupni;
-            else s.bazarNakup += nakupni;
+            if (!v.komisPolV.trimmed().isEmpty() && r.cislo.trimmed() == v.komisPolV.trimmed()) sc.pricti(s.komisNakup, nakupni);
+            else sc.pricti(s.bazarNakup, nakupni);
         }
-        if (cisloZTextu(r.druh, 9) < 3) s.faCelk += castkaSP(r.mnoz, r.pcena);
+        if (cisloZTextu(r.druh, 9) < 3) sc.pricti(s.faCelk, castkaSP(r.mnoz, r.pcena));
         const QString nazev = velkaAsciiSP(r.nazev.trimmed());
-        if (nazev == txtSP("POŠTOVNÉ") || nazev == QLatin1String("PRZESYLKA")) s.kcDopr += castkaSP(r.mnoz, r.pcena);
+        if (nazev == txtSP("POŠTOVNÉ") || nazev == QLatin1String("PRZESYLKA")) sc.pricti(s.kcDopr, castkaSP(r.mnoz, r.pcena));
         if (r.platby)
-            if (const auto c = doklad::CastkyRadku(m, podminky)) s.kcPlatba += c->netto;
+            if (const auto c = doklad::CastkyRadku(m, podminky)) sc.pricti(s.kcPlatba, c->netto);
     }
 
+    if (sc.mimo) {
+        s.chyba = doklad::textVelkySoucetSkladu;
+        return s;
+    }
     // Bands, VAT, total and its rounding: the document model's.
     doklad::HlavaSkladu hlava = HlavaModelu(v);
     hlava.malyCelekNaNulu = v.vyrovnani && !vyrovnani.isZero();
@@ -447,10 +474,10 @@ void zapisPoleSP(MemTable& t, const char* pole, Currency c)
 
 void ZapisSoucty(MemTable& S091, const SouctyPohybu& s)
 {
-    if (!S091.isActive() || S091.IsEmpty()) return;
-    if (S091.state() == MemTable::State::Browse) S091.Edit();
     // Sums beyond an amount's range leave the head's figures as they were.
-    if (s.chyba.isEmpty()) doklad::SouctySkladuDoBufferu({s.hlava, s.kcCelC, {}}, S091);
+    if (!S091.isActive() || S091.IsEmpty() || !s.chyba.isEmpty()) return;
+    if (S091.state() == MemTable::State::Browse) S091.Edit();
+    doklad::SouctySkladuDoBufferu({s.hlava, s.kcCelC, {}}, S091);
     zapisPoleSP(S091, "KCCESTSLUZ", s.kcCestSluz);
     zapisPoleSP(S091, "KCZBOZ1", s.kcZboz1);
     zapisPoleSP(S091, "KCZBOZ2", s.kcZboz2);
@@ -477,6 +504,7 @@ PrehledRadku SpoctiPrehled(const std::vector<RadekPrehledu>& radky, const VstupP
                            const QString& polozka, Currency ledger)
 {
     PrehledRadku p;
+    SoucetRadku sc;
     p.ledgerSum = -ledger;
     const QString hledane = polozka.trimmed();
     const bool skupiny = v.typ == QLatin1String("PR") && v.danDokl == QLatin1String("2") && v.knihaProd2 > 0;
@@ -502,39 +530,39 @@ PrehledRadku SpoctiPrehled(const std::vector<RadekPrehledu>& radky, const VstupP
                 brutto = doklad::CastkaRadkuSDani(r.mnoz, r.pcena, r.sazbaDPH, r.mj).value_or(Currency());
             }
             const Currency naklad = castkaSP(r.mnoz, r.cena, r.mj);
-            p.costTotal += naklad;
-            p.currencyTotal += castkaSP(r.mnoz, r.cenaCM, r.mj);
-            p.netTotal += netto;
-            p.grossTotal += brutto;
-            p.qtyTotal += r.mnoz;
-            p.weightTotal += r.vaha * r.mnoz;
-            p.volumeTotal += r.objem * r.mnoz;
-            if (r.typ1.trimmed() == QLatin1String("3")) p.costType3 += naklad;
+            sc.pricti(p.costTotal, naklad);
+            sc.pricti(p.currencyTotal, castkaSP(r.mnoz, r.cenaCM, r.mj));
+            sc.pricti(p.netTotal, netto);
+            sc.pricti(p.grossTotal, brutto);
+            sc.pricti(p.qtyTotal, r.mnoz);
+            sc.pricti(p.weightTotal, sc.soucin(r.vaha, r.mnoz));
+            sc.pricti(p.volumeTotal, sc.soucin(r.objem, r.mnoz));
+            if (r.typ1.trimmed() == QLatin1String("3")) sc.pricti(p.costType3, naklad);
 
             Currency feeRec, feeAut;
             const QString typD = r.typD.trimmed();
             if (poplatky) {
                 feeRec = castkaSP(r.mnoz, r.recPri);
                 feeAut = castkaSP(r.mnoz, r.autPri);
-                p.grossTotal += doklad::CenaSDani(feeRec + feeAut, SazbaTridy(v, typD)).value_or(Currency());
+                sc.pricti(p.grossTotal, doklad::CenaSDani(feeRec + feeAut, SazbaTridy(v, typD)).value_or(Currency()));
             }
-            p.band[pasmoTridy(typD)] += netto + feeRec + feeAut;
+            sc.pricti(p.band[pasmoTridy(typD)], netto + feeRec + feeAut);
             // Fee mode 111 sells each fee as a line of its own, in its fee item's class.
             if (poplatky111)
                 for (const auto& [poplatek, trida] : {std::pair{r.recPri, &v.typDRecPri}, std::pair{r.autPri, &v.typDAutPri}}) {
                     if (!(poplatek > Currency())) continue;
                     const Currency zaklad = castkaSP(r.mnoz, poplatek);
-                    p.band[pasmoTridy(*trida)] += zaklad;
-                    p.grossTotal += doklad::CenaSDani(zaklad, SazbaTridy(v, *trida)).value_or(zaklad);
+                    sc.pricti(p.band[pasmoTridy(*trida)], zaklad);
+                    sc.pricti(p.grossTotal, doklad::CenaSDani(zaklad, SazbaTridy(v, *trida)).value_or(zaklad));
                 }
 
             if (r.typ1.trimmed() != QLatin1String("3") && r.slevaX != 1) {
                 if (v.beznaPCena == 1 && typDPHDokladu > 400 && r.sazbaDPH.isZero()) {
                     // A line without VAT of a foreign regime takes part at the basic rate's gross price.
                     const Currency cena = doklad::CenaProdejeSDani(r.pcena, v.dph2).value_or(Currency());
-                    p.discountBase += castkaSP(r.mnoz, cena, r.mj);
+                    sc.pricti(p.discountBase, castkaSP(r.mnoz, cena, r.mj));
                 } else {
-                    p.discountBase += v.beznaPCena == 1 ? brutto : netto;
+                    sc.pricti(p.discountBase, v.beznaPCena == 1 ? brutto : netto);
                 }
             }
         }
@@ -543,16 +571,18 @@ PrehledRadku SpoctiPrehled(const std::vector<RadekPrehledu>& radky, const VstupP
         if (skupiny) {
             const bool uvnitr = druhaSkupina.contains(r.sklad);
             if ((videnVne && uvnitr) || (videnUvnitr && !uvnitr)) {
-                if (tenhle) p.ledgerSum += r.mnoz;
+                if (tenhle) sc.pricti(p.ledgerSum, r.mnoz);
                 p.obeSkupiny = true;
+                if (sc.mimo) p.chyba = doklad::textVelkySoucetSkladu;
                 return p;
             }
             (uvnitr ? videnUvnitr : videnVne) = true;
         }
         if (v.vyrovnani && !v.polozkaVyrovnani.isEmpty() && r.cislo.trimmed() == v.polozkaVyrovnani.trimmed())
-            p.optionItemTotal += r.pcena;
-        if (tenhle) p.ledgerSum += r.mnoz;
+            sc.pricti(p.optionItemTotal, r.pcena);
+        if (tenhle) sc.pricti(p.ledgerSum, r.mnoz);
     }
+    if (sc.mimo) p.chyba = doklad::textVelkySoucetSkladu;
     return p;
 }
 
@@ -642,7 +672,15 @@ CelkemZobrazeni CelkovaCena(const PrehledRadku& p, const VstupPrehledu& v)
     } else {
         const Currency sazby[4] = {Currency(), v.dph1, v.dph2, v.dph3};
         a = p.band[0];
-        for (int k = 1; k <= 3; ++k) a += p.band[k] + doklad::DPHZakladu(p.band[k], sazby[k]);
+        SoucetRadku sc;
+        for (int k = 1; k <= 3; ++k) {
+            sc.pricti(a, p.band[k]);
+            sc.pricti(a, doklad::DPHZakladu(p.band[k], sazby[k]));
+        }
+        if (sc.mimo) {
+            z.chyba = doklad::textVelkySoucetSkladu;
+            return z;
+        }
     }
     const Currency k = doklad::ZaokrouhliCelekDokladu(a, zc);
     z.displej = k;

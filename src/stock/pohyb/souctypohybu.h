@@ -175,6 +175,7 @@ struct PrehledRadku {
     Currency discountBase, optionItemTotal;
     Currency ledgerSum;        // what the ledger of the posted item is to be moved by
     bool obeSkupiny = false;   // the cash sale mixes the two warehouse groups
+    QString chyba;             // the lines' sums leave an amount's range: the totals are not to be shown
 };
 
 // One pass over the lines. `sklad`, `cislo`: the posted item; `ledger`: the
@@ -189,6 +190,7 @@ struct CelkemZobrazeni {
     Currency celkovaCena;
     Currency displej;              // K
     bool prodejni = false;         // a sale-price document (the reverse-charge threshold applies)
+    QString chyba;                 // the total leaves an amount's range
 };
 CelkemZobrazeni CelkovaCena(const PrehledRadku& p, const VstupPrehledu& v);
 

@@ -215,6 +215,7 @@ struct StavPohybu {
     bool slevaZaMnozstvi = false;   // the write took the quantity discount off the lines' prices
     Currency celkCenaVO;      // stock value of the lines whose item type 1 is "3"
     Currency faCelk;          // goods at sale prices (the minimum-invoice check)
+    QString chybaSouctu;      // the lines' sums leave an amount's range: the document is not written
     Currency kcDopr;          // the postage lines (the write)
     Currency zalohaDL;        // advance taken on delivery notes
     bool zaokrouhlit = false; // the repricing dialog's rounded total, in force until the next document
