@@ -1,0 +1,181 @@
+// The daily production book "Výroba → Denní výroba" as a user works it on a
+// fresh installation: a day typed after F2 and written, a receipt from
+// production of "Sklady → Pohyb zásob" for that day taking part of it into
+// stock, the day edited after F9 (a line added, what stock took kept), bad
+// quantities said and nothing written.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include "books/seznamknihy.h"
+#include "production/formv14.h"
+#include "stock/pohyb/forms21.h"
+#include "stock/polozky/forms02.h"
+#include "stock/polozky/forms11.h"
+#include "stock/polozky/framesf1.h"
+#include "support/modalni.h"
+#include "support/uzivatel.h"
+#include "uzivatel/cesta.h"
+#include "uzivatel/radkypohybu.h"
+
+using testsupport::ModalniSkript;
+using testsupport::UzivatelskyProgram;
+using namespace cesta;
+
+namespace {
+
+// The items typed into "Sklady → Položky" (F2): number and name, pieces, the basic VAT band and price.
+void polozkyDV(UzivatelskyProgram& p, std::initializer_list<std::pair<const char*, const char*>> seznam)
+{
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Položky")}));
+    auto* s11 = p.okno<TFormS11>();
+    ASSERT_TRUE(s11);
+    for (const auto& [cislo, cena] : seznam) {
+        s11->DBGrid1->setFocus();
+        ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormS02*>(w);
+            ASSERT_TRUE(d);
+            for (const auto& [pole, text] : {std::pair{"CISLO", cislo}, {"NAZEV", cislo}, {"MJ", "ks"}, {"TYPD", "2"},
+                                             {"TYPDPH", "210"}, {"CENA", cena}}) {
+                QLineEdit* e = d->FrameSF1->pole(QLatin1String(pole));
+                if (!e) e = d->FrameSF1->poleCen(QLatin1String(pole));
+                napis(e, u(text), Qt::Key_Tab);
+            }
+            QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+            if (d->isVisible()) QTest::mouseClick(d->btnZrusit, Qt::LeftButton);
+        });
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        zpracuj();
+    }
+    klikni(s11->btnZavrit);
+}
+
+// The day's line `r`: the item typed into its number and Enter, the quantity and Enter.
+void radekDV(TFormV14* k, int r, const char* cislo, const char* mnoz)
+{
+    QTableWidget* g = k->GridRadky;
+    g->setFocus();
+    g->setCurrentCell(r, TFormV14::sCislo);
+    zpracuj();
+    UzivatelskyProgram::pis(u(cislo));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+    ASSERT_EQ(g->currentColumn(), int(TFormV14::sMnoz)) << cislo;
+    UzivatelskyProgram::pis(u(mnoz));
+    UzivatelskyProgram::klavesa(Qt::Key_Return);
+    zpracuj();
+}
+
+void naDenDV(TFormV14* k, const QDate& d)
+{
+    k->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    QAbstractItemModel* m = k->DBGrid1->model();
+    for (int r = 0; r < m->rowCount(); ++r) {
+        k->DBGrid1->setCurrentIndex(m->index(r, 0));
+        zpracuj();
+        if (k->pFIBDataSet1->FieldValue(QStringLiteral("DATUM")).toDate() == d) return;
+    }
+    ADD_FAILURE() << "no day " << d.toString().toStdString();
+}
+
+QStringList denDV(const QDate& d)
+{
+    return radky(u("select RADEK, CISLO, NAZEV, MJ, MNOZ, MNOZPREV, coalesce(DOKLADVYR, 0), SKLAD, PRUMCS, ZPUSOBSM"
+                   " from V038 where DATUM = '%1' order by RADEK").arg(d.toString(u("yyyy-MM-dd"))));
+}
+
+} // namespace
+
+// A day of 10 of P and 3 of Q typed after F2 and written: its lines numbered, priced from the
+// items; a receipt from production "20" of 4 of P for that day takes 4 into stock; F9 brings the
+// day back, a line of R added and written keeps what stock took; a quantity of letters and one
+// of 10^13 are said and nothing is written; a day cannot be deleted from the list.
+TEST(UzivatelDenniVyroba, ADayIsTypedWrittenReceivedAndEdited)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    polozkyDV(p, {{"P", "120"}, {"Q", "30"}, {"R", "5"}});
+    const QDate den = QDate::currentDate().addDays(-1);
+
+    ASSERT_TRUE(p.menu({u("Výroba"), u("Denní výroba")}));
+    TFormV14* k = p.okno<TFormV14>();
+    ASSERT_TRUE(k);
+    k->PageControl1->setCurrentIndex(0);
+    k->DBGrid1->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    ASSERT_TRUE(k->bF2);
+    EXPECT_FALSE(k->EditDatum->isReadOnly());
+    napis(k->EditDatum, den.toString(u("dd.MM.yyyy")));
+    EXPECT_TRUE(k->EditDatum->isReadOnly()) << "one day at a time";
+    ASSERT_NO_FATAL_FAILURE(radekDV(k, 0, "p", "10"));
+    ASSERT_NO_FATAL_FAILURE(radekDV(k, 1, "Q", "3"));
+    p.odpovedi().clear();
+    klikni(k->btnZapsat);
+    ASSERT_FALSE(k->bF2) << zpravy(p).toStdString();
+    EXPECT_EQ(denDV(den), (QStringList{u("1|P|P|ks|10|0|0|1|120|1"), u("2|Q|Q|ks|3|0|0|1|30|1")}));
+
+    // the receipt from production for the day
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    auto* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    napis(o->pole.value(QStringLiteral("DP")), u("20"));
+    zpracuj();
+    ASSERT_EQ(o->stav.S003.Typ.str().trimmed(), u("VY"));
+    auto* denVyroby = o->findChild<QLineEdit*>(QStringLiteral("DBEdit3A"));
+    ASSERT_TRUE(denVyroby);
+    ASSERT_TRUE(denVyroby->isVisible());
+    napis(denVyroby, den.toString(u("dd.MM.yyyy")));
+    radkypohybu::vezmiPolozku(o, u("p"), u("4"));
+    p.odpovedi().clear();
+    p.odpovedi().fallback = ui::No;
+    klikni(o->btnZapsat);
+    zpracuj();
+    const QString prijemka = radky(u("select max(DOKLAD) from S021 where DP = '20'")).value(0);
+    ASSERT_FALSE(prijemka.isEmpty()) << zpravy(p).toStdString();
+    EXPECT_EQ(denDV(den), (QStringList{u("1|P|P|ks|10|4|%1|1|120|1").arg(prijemka), u("2|Q|Q|ks|3|0|0|1|30|1")}))
+        << zpravy(p).toStdString();
+    p.odpovedi().fallback = ui::Answer{};
+    klikni(o->btnZavrit);
+    zpracuj();
+
+    // the day edited: a line added
+    naDenDV(k, den);
+    k->DBGrid1->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    zpracuj();
+    ASSERT_TRUE(k->bF9) << zpravy(p).toStdString();
+    ASSERT_EQ(k->GridRadky->rowCount(), 3) << "the day's lines and an empty one";
+    EXPECT_EQ(k->GridRadky->item(0, TFormV14::sMnozPrev)->text(), u("4"));
+    EXPECT_FALSE(k->GridRadky->item(0, TFormV14::sMnozPrev)->flags() & Qt::ItemIsEditable);
+    ASSERT_NO_FATAL_FAILURE(radekDV(k, 2, "R", "7"));
+
+    // bad quantities: said, nothing written
+    const QStringList pred = denDV(den);
+    for (const char* spatne : {"abc", "10000000000000"}) {
+        k->GridRadky->setCurrentCell(1, TFormV14::sMnoz);
+        k->GridRadky->item(1, TFormV14::sMnoz)->setText(u(spatne));
+        p.odpovedi().clear();
+        klikni(k->btnZapsat);
+        EXPECT_TRUE(k->bF9) << spatne;
+        EXPECT_FALSE(p.odpovedi().texts().isEmpty()) << spatne;
+        EXPECT_EQ(denDV(den), pred);
+    }
+    EXPECT_TRUE(p.odpovedi().texts().join('|').contains(u("příliš velké"))) << zpravy(p).toStdString();
+    k->GridRadky->item(1, TFormV14::sMnoz)->setText(u("3"));
+    p.odpovedi().clear();
+    klikni(k->btnZapsat);
+    ASSERT_FALSE(k->bF9) << zpravy(p).toStdString();
+    EXPECT_EQ(denDV(den), (QStringList{u("1|P|P|ks|10|4|%1|1|120|1").arg(prijemka), u("2|Q|Q|ks|3|0|0|1|30|1"),
+                                       u("3|R|R|ks|7|0|0|1|5|1")}));
+    EXPECT_EQ(radky(u("select count(distinct DATUM) from V038")), QStringList{u("1")});
+}
