@@ -2,6 +2,10 @@
 #include "production/dennivyroba.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "production/kusovnik.h"
+#include "shared/text/rounding.h"
+#include <QMap>
+#include <algorithm>
 
 namespace dennivyroba {
 
@@ -90,6 +94,137 @@ QString KontrolaMnozstvi(const QString& text, Currency& mnoz)
     return {};
 }
 
+std::vector<Redukce> NaplnZObjednavek(db::Transaction& tr, const PlneniDne& p, Den& den)
+{
+    const QString hlavy = p.prijate ? QStringLiteral("S041") : QStringLiteral("S043");
+    const QString radky = p.prijate ? QStringLiteral("S042") : QStringLiteral("S044");
+    db::Query q(tr, QStringLiteral("select B.EVIDCIS, B.RADEK, B.SKLAD, B.CISLO, B.NAZEV, B.POPIS, B.MJ, B.MNOZOBJ, B.MNOZDOD,"
+                                   " C.CENA from ") + radky + QStringLiteral(" B join ") + hlavy
+                        + QStringLiteral(" A on A.EVIDCIS = B.EVIDCIS left join S010 C on C.CISLO = B.CISLO"
+                                         " where (B.EVIDCIS = :EVIDCIS) and (B.MNOZOBJ > B.MNOZDOD) and (A.DATVYRIZ is null)"
+                                         " order by B.EVIDCIS, B.RADEK"));
+    db::Query vyrobeno(tr, QStringLiteral("select sum(MNOZ) from V038 where (CISLO = :CISLO) and (ZAKAZKA = :ZAKAZKA)"));
+    QStringList klice = p.klice;
+    std::sort(klice.begin(), klice.end(), [](const QString& a, const QString& b) { return a.toLongLong() < b.toLongLong(); });
+    for (const QString& k : klice) {
+        bool ok = false;
+        const qlonglong evid = k.trimmed().toLongLong(&ok);
+        if (!ok) continue;
+        q.ParamByName(QStringLiteral("EVIDCIS")).setInteger(evid);
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            auto kc = [&](int i) { return q.field(i).isNull() ? Currency() : q.field(i).AsCurrency(); };
+            const QString cislo = q.field(3).AsString().trimmed();
+            vyrobeno.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+            vyrobeno.ParamByName(QStringLiteral("ZAKAZKA")).setInteger(evid);
+            vyrobeno.ExecQuery();
+            const Currency uz = vyrobeno.field(0).isNull() ? Currency() : vyrobeno.field(0).AsCurrency();
+            vyrobeno.Close();
+            Currency mnoz = kc(7) - kc(8);
+            if (kc(7) - uz < mnoz) mnoz = kc(7) - uz;
+            if (mnoz <= Currency()) continue;
+            RadekDne r;
+            r.sklad = q.field(2).isNull() ? 1 : q.field(2).AsInteger();
+            r.cislo = cislo;
+            r.nazev = q.field(4).AsString().trimmed();
+            r.popis = q.field(5).AsString().trimmed();
+            r.mj = q.field(6).AsString().trimmed();
+            r.mnoz = mnoz;
+            r.prumCS = kc(9);
+            r.zakazka = evid;
+            den.radky.push_back(r);
+        }
+        q.Close();
+    }
+
+    // what the stock allows, component by component, shared among the lines
+    std::vector<Redukce> redukce;
+    QMap<QString, Currency> zustatky;   // store|item
+    QMap<int, bool> nekontrolovane;     // stores marked 9999
+    auto nekontrolovany = [&](int sklad) {
+        if (!nekontrolovane.contains(sklad)) {
+            db::Query s(tr, QStringLiteral("select VYKON from SC04 where SKLAD = :SKLAD"));
+            s.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad);
+            s.ExecQuery();
+            nekontrolovane.insert(sklad, !s.Eof() && s.field(0).AsString().trimmed() == QLatin1String("9999"));
+        }
+        return nekontrolovane.value(sklad);
+    };
+    auto zustatek = [&](int sklad, const QString& cislo) -> Currency& {
+        const QString k = QString::number(sklad) + QLatin1Char('|') + cislo;
+        if (!zustatky.contains(k)) {
+            db::Query s(tr, QStringLiteral("select ZUSTSKUT from S011 where SKLAD = :SKLAD and CISLO = :CISLO"));
+            s.ParamByName(QStringLiteral("SKLAD")).setInteger(sklad);
+            s.ParamByName(QStringLiteral("CISLO")).setString(cislo);
+            s.ExecQuery();
+            zustatky.insert(k, s.Eof() || s.field(0).isNull() ? Currency() : s.field(0).AsCurrency());
+        }
+        return zustatky[k];
+    };
+    TDataVyroby data(tr);
+    std::vector<RadekDne> zustava;
+    int poradi = 0;
+    for (RadekDne& r : den.radky) {
+        ++poradi;
+        if (r.mnoz <= Currency()) {
+            zustava.push_back(r);
+            continue;
+        }
+        struct Slozka { int sklad; QString cislo, nazev, popis, mj; Currency mnoz; };
+        std::vector<Slozka> slozky;
+        TRozpisKusovniku rozpis;
+        rozpis.NaplnKusovnikPor(data, r.cislo, r.nazev, r.popis, r.vyrPostup, r.mnoz, 1, 1, !r.vyrPostup.isEmpty());
+        for (const RadekRozpisu& x : rozpis.V072) {
+            if (x.Typ_PN != QLatin1String("1") || x.Cislo.trimmed() == r.cislo) continue;
+            const int sklad = p.skladKusov < 1 || x.Sklad < 1 ? p.sklMat : x.Sklad;
+            slozky.push_back({sklad, x.Cislo.trimmed(), x.Nazev, x.Popis, x.MJ, x.Mnoz});
+        }
+        // a product without a bill of materials is checked against its own stock
+        if (slozky.empty()) slozky.push_back({p.sklMat, r.cislo, r.nazev, r.popis, r.mj, r.mnoz});
+        Currency maxMat = r.mnoz;
+        int radekRedukce = 1;
+        for (const Slozka& s : slozky) {
+            if (s.mnoz <= Currency() || nekontrolovany(s.sklad)) continue;
+            Currency ma = zustatek(s.sklad, s.cislo);
+            if (ma < Currency()) ma = Currency();
+            const Currency muze = Zaokrouhli(-2, ma / s.mnoz * r.mnoz);
+            if (r.mnoz > muze) {
+                if (muze < maxMat) maxMat = muze;
+                redukce.push_back({poradi, ++radekRedukce, s.cislo, s.nazev, s.popis, s.mj, s.mnoz, ma});
+            }
+        }
+        if (r.mj.trimmed().toUpper() == QLatin1String("MJ")) maxMat = Zaokrouhli(0, maxMat - *Currency::parse(QStringLiteral("0.49")));
+        const Currency pred = r.mnoz;
+        if (r.mnoz > maxMat) {
+            redukce.push_back({poradi, 1, r.cislo, r.nazev, r.popis, r.mj, r.mnoz, maxMat});
+            r.mnoz = maxMat;
+        }
+        if (r.mnoz <= Currency()) continue;
+        for (const Slozka& s : slozky) {
+            if (s.mnoz <= Currency() || nekontrolovany(s.sklad)) continue;
+            Currency& z = zustatek(s.sklad, s.cislo);
+            z = z - Zaokrouhli(-4, s.mnoz * (r.mnoz / pred));
+        }
+        zustava.push_back(r);
+    }
+    std::stable_sort(zustava.begin(), zustava.end(), [](const RadekDne& a, const RadekDne& b) {
+        return std::pair(a.nazev, a.popis) < std::pair(b.nazev, b.popis);
+    });
+    den.radky = zustava;
+    std::sort(redukce.begin(), redukce.end(),
+              [](const Redukce& a, const Redukce& b) { return std::pair(a.poradi, a.radek) < std::pair(b.poradi, b.radek); });
+    return redukce;
+}
+
+QString TextRedukci(const std::vector<Redukce>& r, const QStringList& klice)
+{
+    QStringList t{txtDV("Seznam redukovaných položek objednávky ") + klice.join(QLatin1Char(','))};
+    for (const Redukce& x : r)
+        t << txtDV("%1  %2 %3  požadováno %4 %5, skutečný zůstatek %6")
+                 .arg(x.radek == 1 ? QString::number(x.poradi) + QLatin1Char('.') : QStringLiteral("   "), x.cislo, x.nazev,
+                      x.mnoz.toString(2, QLatin1Char(',')), x.mj, x.zustSkut.toString(2, QLatin1Char(',')));
+    return t.join(QLatin1Char('\r'));
+}
+
 TUkonKnihy UkonZapisuDne(std::shared_ptr<const ZapisDne> z)
 {
     TUkonKnihy u;
@@ -128,6 +263,16 @@ TUkonKnihy UkonZapisuDne(std::shared_ptr<const ZapisDne> z)
             textNeboNull(v, "EVCISLO", r.evCislo.left(30));
             textNeboNull(v, "VYRPOSTUP", r.vyrPostup.left(20));
             t.Proved(v);
+            // the order line learns what the day reports of it
+            if (z->zObjednavekPrijatych && r.zakazka > 0) {
+                db::Query o(t.rok, QStringLiteral("update S042 set MNOZVYR = :MNOZ, DATVYR = :DATUM"
+                                                  " where (EVIDCIS = :EVIDCIS) and (CISLO = :CISLO)"));
+                o.ParamByName(QStringLiteral("MNOZ")).setCurrency(r.mnoz);
+                o.ParamByName(QStringLiteral("DATUM")).setDate(d.datum);
+                o.ParamByName(QStringLiteral("EVIDCIS")).setInteger(r.zakazka);
+                o.ParamByName(QStringLiteral("CISLO")).setString(r.cislo);
+                t.Proved(o);
+            }
         }
     };
     return u;

@@ -6,6 +6,7 @@
 // wrote for their own lines (kit sales) are not the day's and stay as they are.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -43,8 +44,33 @@ std::optional<RadekDne> Polozka(db::Transaction& tr, const QString& cislo);
 // table holds (below 10^12 either way).
 QString KontrolaMnozstvi(const QString& text, Currency& mnoz);
 
+// The fill of a new day from open order lines: the orders `klice` of the
+// received orders (S041, S042) or of the issued ones (S043, S044).
+struct PlneniDne {
+    bool prijate = true;
+    QStringList klice;
+    int sklMat = 1;          // the store of material
+    int skladKusov = 0;      // 1 or more: a component's own store counts
+};
+// A line the available material cut down, or one of its components.
+struct Redukce {
+    int poradi = 0, radek = 0;   // the day's line (from 1) and 1 the line, 2.. its components
+    QString cislo, nazev, popis, mj;
+    Currency mnoz, zustSkut;     // asked for; what the stock has (for the line: what it allows)
+};
+// Adds to the day the open quantities of the orders' lines not yet reported
+// for them on any day, then cuts every line of the day to what the first
+// level of its bill of materials allows from the stock (a component needed
+// by two lines is shared: the second sees what the first left), drops the
+// lines left with nothing, sorts them by name and description and numbers
+// them. Gives the cut lines and components.
+std::vector<Redukce> NaplnZObjednavek(db::Transaction& tr, const PlneniDne& p, Den& den);
+// The reduction list as the text the user is shown.
+QString TextRedukci(const std::vector<Redukce>& r, const QStringList& klice);
+
 struct ZapisDne {
     Den den;
+    bool zObjednavekPrijatych = false;   // the order lines learn what was reported of them
     bool zakazky = false;    // jobs are entered: a line without one writes 0
     bool dalsiRok = false;
 };

@@ -97,6 +97,7 @@ void TFormV14::postavDetail()
         if (!d.isValid()) return;
         nactiDen(d);
         datumPevne_ = true;
+        naplnDen();
         zobrazDen();
     });
     CheckOpravaPrevodu = new QCheckBox(txtV14("Povolit opravu převedeného množství"), TabList2);
@@ -290,8 +291,38 @@ void TFormV14::StartProhlizeni()
     nastavPristup();
 }
 
+bool TFormV14::NaplnitZObjednavek(bool prijate, const QStringList& klice)
+{
+    if (upravy()) {
+        ui::ShowMessage(txtV14("Musíte dokončit zápis denní výroby !"));
+        return false;
+    }
+    btnNovaClick(nullptr);
+    if (!bF2) return false;
+    dennivyroba::PlneniDne p;
+    p.prijate = prijate;
+    p.klice = klice;
+    p.sklMat = TV001.SklMat;
+    p.skladKusov = TV001.SkladKusov;
+    plneni_ = p;
+    return true;
+}
+
+void TFormV14::naplnDen()
+{
+    if (!plneni_) return;
+    std::vector<dennivyroba::Redukce> r;
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        r = dennivyroba::NaplnZObjednavek(tr, *plneni_, den_);
+    }
+    if (!r.empty()) ui::ShowMessage(dennivyroba::TextRedukci(r, plneni_->klice));
+}
+
 void TFormV14::StartPorizeni()
 {
+    plneni_.reset();
     CheckOpravaPrevodu->setChecked(false);
     if (PageControl1->currentIndex() != 1) PageControl1->setCurrentIndex(1);
     if (bF2) {
@@ -330,6 +361,8 @@ void TFormV14::KontrolaPredZap()
         }
         nactiDen(d);
         datumPevne_ = true;
+        naplnDen();
+        zobrazDen();
     }
     for (int r = 0; r < int(den_.radky.size()) && r < GridRadky->rowCount(); ++r) {
         radekZGridu(r);
@@ -352,6 +385,7 @@ void TFormV14::PripravZapis(TUkonKnihy& u, bool& dokoncit)
     auto z = std::make_shared<dennivyroba::ZapisDne>();
     z->den = den_;
     z->zakazky = TV001.DVyr_Zak > 0;
+    z->zObjednavekPrijatych = plneni_ && plneni_->prijate;
     z->dalsiRok = TSluzbaKnihy::DalsiRokOtevren(TU001.Rok);
     TUkonKnihy zapis = dennivyroba::UkonZapisuDne(z);
     zapis.zmena = u.zmena;

@@ -5,6 +5,7 @@
 // starts a new day (leaving its date brings back what was written for it),
 // F9 edits the current day unless its material was issued, "Zapsat" writes
 // the day. The data work is the service in production/dennivyroba.h.
+#include <optional>
 #include "books/formh90.h"
 #include "production/dennivyroba.h"
 
@@ -29,6 +30,11 @@ public:
     QCheckBox* CheckOpravaPrevodu = nullptr;   // "Povolit opravu převedeného množství"
     const dennivyroba::Den& Zadavany() const { return den_; }
 
+    // "Naplnit denní výrobu" of the order books: a new day filled, when its
+    // date is left, from the open lines of the orders `klice` (received
+    // orders, else issued ones). Refused while a day is being entered.
+    Q_INVOKABLE bool NaplnitZObjednavek(bool prijate, const QStringList& klice);
+
     // ---- the book's operations
     void DetailSetFocus() override;
     void StartProhlizeni() override;
@@ -51,8 +57,10 @@ private:
     void prevezmiPolozku(int r);
     void radekZGridu(int r);
     void pridejPrazdny();
+    void naplnDen();
     bool upravy() const { return bF2 || bF9; }
     dennivyroba::Den den_;
+    std::optional<dennivyroba::PlneniDne> plneni_;
     bool zobrazuji_ = false;
     bool datumPevne_ = false;
 };

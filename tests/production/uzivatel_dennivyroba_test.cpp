@@ -14,7 +14,10 @@
 #include <QTest>
 #include "books/seznamknihy.h"
 #include "production/formv14.h"
+#include "stock/objednavky/forms31.h"
 #include "stock/pohyb/forms21.h"
+#include <QAction>
+#include <QMenu>
 #include "stock/polozky/forms02.h"
 #include "stock/polozky/forms11.h"
 #include "stock/polozky/framesf1.h"
@@ -178,4 +181,84 @@ TEST(UzivatelDenniVyroba, ADayIsTypedWrittenReceivedAndEdited)
     EXPECT_EQ(denDV(den), (QStringList{u("1|P|P|ks|10|4|%1|1|120|1").arg(prijemka), u("2|Q|Q|ks|3|0|0|1|30|1"),
                                        u("3|R|R|ks|7|0|0|1|5|1")}));
     EXPECT_EQ(radky(u("select count(distinct DATUM) from V038")), QStringList{u("1")});
+}
+
+// "Naplnit denní výrobu" of an order received of 10 of P and 5 of Q, of which 6 of P were reported
+// on an earlier day: the new day takes the 4 of P left; Q, of which the stock holds 2 (and no bill
+// of materials), is cut to 2 and said; the written day tells the order lines what it reported.
+// A settled order is refused.
+TEST(UzivatelDenniVyroba, ADayIsFilledFromTheOpenLinesOfAnOrder)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    polozkyDV(p, {{"P", "120"}, {"Q", "30"}});
+    // the stock: a receipt from production of 50 of P and 2 of Q
+    {
+        ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+        auto* o = p.okno<TFormS21>();
+        ASSERT_TRUE(o);
+        napis(o->pole.value(QStringLiteral("DP")), u("20"));
+        zpracuj();
+        radkypohybu::vezmiPolozku(o, u("p"), u("50"));
+        radkypohybu::novyRadek(o);
+        radkypohybu::vezmiPolozku(o, u("q"), u("2"));
+        p.odpovedi().fallback = ui::No;
+        klikni(o->btnZapsat);
+        zpracuj();
+        klikni(o->btnZavrit);
+        zpracuj();
+        p.odpovedi().fallback = ui::Answer{};
+        ASSERT_EQ(radky(u("select CISLO, ZUSTSKUT from S011 order by CISLO")), (QStringList{u("P|50"), u("Q|2")})) << zpravy(p).toStdString();
+    }
+    // the customer's orders as the order book wrote them, and what an earlier day reported of the first
+    proved(u("insert into S041 (EVIDCIS, KNIHA, DATUM, NAZEVDO) values (1001, 1, current_date, 'Novák')"));
+    proved(u("insert into S042 (EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, MJ, MNOZOBJ, MNOZDOD) values (1001, 1, 1, 'Q', 'Q', 'ks', 5, 0)"));
+    proved(u("insert into S042 (EVIDCIS, RADEK, SKLAD, CISLO, NAZEV, MJ, MNOZOBJ, MNOZDOD) values (1001, 2, 1, 'P', 'P', 'ks', 10, 0)"));
+    proved(u("insert into S041 (EVIDCIS, KNIHA, DATUM, NAZEVDO, DATVYRIZ) values (1002, 1, current_date, 'Novák', current_date)"));
+    const QDate den = QDate::currentDate();
+    proved(u("insert into V038 (RADEK, DATUM, SKLAD, CISLO, MNOZ, MNOZPREV, ZAKAZKA, ZPUSOBSM) values (1, '%1', 1, 'P', 6, 0, 1001, 1)")
+               .arg(den.addDays(-3).toString(u("yyyy-MM-dd"))));
+
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Přijaté objednávky")}));
+    auto* s31 = p.okno<TFormS31>();
+    ASSERT_TRUE(s31);
+    ASSERT_TRUE(s31->mnuF8DenVyr && s31->MenuF8->actions().contains(s31->mnuF8DenVyr));
+    auto naObjednavku = [&](qlonglong c) {
+        s31->PageControl1->setCurrentIndex(0);
+        QAbstractItemModel* m = s31->DBGrid1->model();
+        for (int r = 0; r < m->rowCount(); ++r) {
+            s31->DBGrid1->setCurrentIndex(m->index(r, 0));
+            zpracuj();
+            if (s31->pFIBDataSet1->FieldValue(QStringLiteral("EVIDCIS")).toLongLong() == c) return;
+        }
+        ADD_FAILURE() << "no order " << c;
+    };
+    naObjednavku(1002);
+    p.odpovedi().clear();
+    s31->mnuF8DenVyr->trigger();
+    zpracuj();
+    EXPECT_TRUE(p.odpovedi().saw(u("Objednávka již byla vyřízena !\rNelze naplnit denní výrobu !"))) << zpravy(p).toStdString();
+    EXPECT_FALSE(p.okno<TFormV14>());
+
+    naObjednavku(1001);
+    p.odpovedi().clear();
+    s31->mnuF8DenVyr->trigger();
+    zpracuj();
+    TFormV14* k = p.okno<TFormV14>();
+    ASSERT_TRUE(k) << zpravy(p).toStdString();
+    ASSERT_TRUE(k->bF2) << zpravy(p).toStdString();
+    napis(k->EditDatum, den.toString(u("dd.MM.yyyy")));
+    EXPECT_TRUE(p.odpovedi().texts().join('|').contains(u("Seznam redukovaných položek objednávky 1001"))) << zpravy(p).toStdString();
+    ASSERT_EQ(k->Zadavany().radky.size(), 2u);
+    EXPECT_EQ(k->GridRadky->item(0, TFormV14::sCislo)->text(), u("P"));
+    EXPECT_EQ(k->GridRadky->item(0, TFormV14::sMnoz)->text(), u("4"));
+    EXPECT_EQ(k->GridRadky->item(1, TFormV14::sCislo)->text(), u("Q"));
+    EXPECT_EQ(k->GridRadky->item(1, TFormV14::sMnoz)->text(), u("2"));
+    p.odpovedi().clear();
+    klikni(k->btnZapsat);
+    ASSERT_FALSE(k->bF2) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select RADEK, CISLO, MNOZ, ZAKAZKA from V038 where DATUM = '%1' order by RADEK").arg(den.toString(u("yyyy-MM-dd")))),
+              (QStringList{u("1|P|4|1001"), u("2|Q|2|1001")}));
+    EXPECT_EQ(radky(u("select CISLO, MNOZVYR, DATVYR from S042 where EVIDCIS = 1001 order by CISLO")),
+              (QStringList{u("P|4|%1").arg(den.toString(u("d.M.yyyy"))), u("Q|2|%1").arg(den.toString(u("d.M.yyyy")))}));
 }
