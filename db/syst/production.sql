@@ -101,8 +101,8 @@ END^
 
 SET TERM ; ^
 -- The daily production book (V038): one list row per production day, the
--- sum of its lines; under it the day's lines; the sort orders and the
--- columns. The same block brings an older system database up; it leaves
+-- sum of its lines; under it the day's lines; the sort orders, the prints
+-- and the columns. The same block brings an older system database up; it leaves
 -- what the installation has already.
 SET TERM ^ ;
 
@@ -115,6 +115,13 @@ BEGIN
     INSERT INTO HCQ2 (TABULKA, PORADI, POPIS, TABLENAME, VARIANTA, DOTAZ, TRIDENI)
       VALUES ('V038', 1, 'Výroba dne', 'V038', 'A', 'select * from V038 where (DATUM = :DATUM)', 'RADEK');
     INSERT INTO HCF4 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('V038', 1, 'DATUM', 'Dnů výroby');
+  END
+  IF (NOT EXISTS (SELECT 1 FROM HCF6 WHERE TABULKA = 'V038')) THEN
+  BEGIN
+    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('V038', 1, 'TDENVYR1', 'Denní hlášení výroby');
+    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('V038', 2, 'TDENVYR2', 'Nepřevedená výroba');
+    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('V038', 3, 'TDENVYR3', 'Přehled denní výroby');
+    INSERT INTO HCF6 (TABULKA, PORADI, NAZEV, POPIS) VALUES ('V038', 4, 'TDENVYR4', 'Materiál denní výroby');
   END
   IF (NOT EXISTS (SELECT 1 FROM HCD1 WHERE CISLOPC = 0 AND TABULKA = 'V038')) THEN
   BEGIN

@@ -2,6 +2,7 @@
 #include "production/dennivyroba.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/memtable/memtable.h"
 #include "production/kusovnik.h"
 #include "shared/text/rounding.h"
 #include <QMap>
@@ -223,6 +224,142 @@ QString TextRedukci(const std::vector<Redukce>& r, const QStringList& klice)
                  .arg(x.radek == 1 ? QString::number(x.poradi) + QLatin1Char('.') : QStringLiteral("   "), x.cislo, x.nazev,
                       x.mnoz.toString(2, QLatin1Char(',')), x.mj, x.zustSkut.toString(2, QLatin1Char(',')));
     return t.join(QLatin1Char('\r'));
+}
+
+namespace {
+
+bool celeCislo(const QString& t)
+{
+    bool ok = false;
+    t.trimmed().toLongLong(&ok);
+    return ok;
+}
+
+void poleTisku(MemTable& tab)
+{
+    static const MemFieldSpec pole[] = {
+        {"DATUM", MemFieldType::String, 10},    {"RADEK", MemFieldType::Integer, 0}, {"ZAKAZKA", MemFieldType::String, 20},
+        {"SKLAD", MemFieldType::Integer, 0},    {"CISLO", MemFieldType::String, 15}, {"NAZEV", MemFieldType::String, 40},
+        {"POPIS", MemFieldType::String, 40},    {"MJ", MemFieldType::String, 3},     {"MNOZ", MemFieldType::String, 20},
+        {"MNOZPREV", MemFieldType::String, 20}, {"DOKLADVYR", MemFieldType::String, 20}, {"SKUP", MemFieldType::String, 1}};
+    tab.Close();
+    tab.clearFields();
+    tab.addFields(pole);
+    tab.Open();
+}
+
+QString textMnoz(Currency c)
+{
+    QString t = c.toString(4, QLatin1Char(','));
+    while (t.contains(QLatin1Char(',')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char(',')))) t.chop(1);
+    return t;
+}
+
+} // namespace
+
+QString KontrolaPrehledu(const PrehledDne& p)
+{
+    if (!p.datum1.isValid() || !p.datum2.isValid()) return txtDV("Chybně zadané období !");
+    if (p.datum2 < p.datum1) return txtDV("Konec období je před jeho začátkem !");
+    for (const QString* c : {&p.zakazka1, &p.zakazka2, &p.sklad1, &p.sklad2})
+        if (!c->trimmed().isEmpty() && !celeCislo(*c)) return txtDV("„%1“ není číslo !").arg(c->trimmed());
+    return {};
+}
+
+void NactiTisk(db::Transaction& tr, int druh, const QDate& den, const PrehledDne& p, MemTable& tab)
+{
+    poleTisku(tab);
+    QString sql = QStringLiteral("select DATUM, RADEK, ZAKAZKA, SKLAD, CISLO, NAZEV, POPIS, MJ, MNOZ, MNOZPREV, DOKLADVYR from V038");
+    struct Rozsah { const char* sloupec; const QString *od, *po; bool cislem; };
+    std::vector<Rozsah> rozsahy;
+    if (druh == 1) sql += QStringLiteral(" where (DATUM = :DATUM) order by CISLO");
+    else if (druh == 2) sql += QStringLiteral(" where (MNOZPREV < MNOZ) order by DATUM, CISLO");
+    else {
+        sql += QStringLiteral(" where (DATUM between :DATUM1 and :DATUM2)");
+        rozsahy = {{"ZAKAZKA", &p.zakazka1, &p.zakazka2, true}, {"SKLAD", &p.sklad1, &p.sklad2, true},
+                   {"CISLO", &p.cislo1, &p.cislo2, false}};
+        for (const Rozsah& r : rozsahy) {
+            if (r.od->trimmed().isEmpty()) continue;
+            const QString s = QLatin1String(r.sloupec);
+            sql += r.po->trimmed().isEmpty() ? QStringLiteral(" and (%1 = :%1_1)").arg(s)
+                                             : QStringLiteral(" and (%1 between :%1_1 and :%1_2)").arg(s);
+        }
+        if (!p.nazev.trimmed().isEmpty()) sql += QStringLiteral(" and (upper(NAZEV collate PXW_CSY) starting :NAZEV)");
+        sql += QStringLiteral(" order by ") + (p.poPolozkach ? QStringLiteral("CISLO, DATUM") : QStringLiteral("DATUM"))
+               + (p.podleNazvu ? QStringLiteral(", SKLAD, NAZEV, POPIS") : QStringLiteral(", SKLAD, CISLO"));
+    }
+    db::Query q(tr, sql);
+    if (druh == 1) q.ParamByName(QStringLiteral("DATUM")).setDate(den);
+    if (druh == 3) {
+        q.ParamByName(QStringLiteral("DATUM1")).setDate(p.datum1);
+        q.ParamByName(QStringLiteral("DATUM2")).setDate(p.datum2);
+        for (const Rozsah& r : rozsahy) {
+            if (r.od->trimmed().isEmpty()) continue;
+            const QString s = QLatin1String(r.sloupec);
+            auto nastav = [&](const QString& param, const QString& hodnota) {
+                if (r.cislem) q.ParamByName(param).setInteger(hodnota.trimmed().toLongLong());
+                else q.ParamByName(param).setString(hodnota.trimmed());
+            };
+            nastav(s + QStringLiteral("_1"), *r.od);
+            if (!r.po->trimmed().isEmpty()) nastav(s + QStringLiteral("_2"), *r.po);
+        }
+        if (!p.nazev.trimmed().isEmpty()) q.ParamByName(QStringLiteral("NAZEV")).setString(p.nazev.trimmed().toUpper());
+    }
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        auto kc = [&](int i) { return q.field(i).isNull() ? Currency() : q.field(i).AsCurrency(); };
+        tab.Append();
+        tab.NastavPole(QStringLiteral("DATUM"), q.field(0).AsDate().toString(QStringLiteral("d.M.yyyy")));
+        tab.NastavPole(QStringLiteral("RADEK"), q.field(1).AsInteger());
+        tab.NastavPole(QStringLiteral("ZAKAZKA"), q.field(2).isNull() ? QString() : QString::number(q.field(2).AsInt64()));
+        tab.NastavPole(QStringLiteral("SKLAD"), q.field(3).AsInteger());
+        for (int i = 4; i <= 7; ++i) tab.NastavPole(QLatin1String(i == 4 ? "CISLO" : i == 5 ? "NAZEV" : i == 6 ? "POPIS" : "MJ"), q.field(i).AsString().trimmed());
+        tab.NastavPole(QStringLiteral("MNOZ"), textMnoz(kc(8)));
+        tab.NastavPole(QStringLiteral("MNOZPREV"), textMnoz(kc(9)));
+        tab.NastavPole(QStringLiteral("DOKLADVYR"), q.field(10).isNull() ? QString() : QString::number(q.field(10).AsInt64()));
+        tab.Post();
+    }
+    tab.First();
+}
+
+void NactiMaterialDne(db::Transaction& tr, const QDate& den, bool cely, MemTable& tab)
+{
+    poleTisku(tab);
+    TRozpisKusovniku r;
+    {
+        db::Query q(tr, QStringLiteral("select A.CISLO, A.NAZEV, A.POPIS, A.MJ, A.MNOZ, B.TYP1 from V038 A"
+                                       " left join S010 B on B.CISLO = A.CISLO where A.DATUM = :DATUM"));
+        q.ParamByName(QStringLiteral("DATUM")).setDate(den);
+        for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            RadekRozpisu x;
+            x.Typ_PN = QStringLiteral("1");
+            x.Cislo = q.field(0).AsString().trimmed();
+            x.Nazev = q.field(1).AsString().trimmed();
+            x.Popis = q.field(2).AsString().trimmed();
+            x.MJ = q.field(3).AsString().trimmed();
+            x.Mnoz = q.field(4).isNull() ? Currency() : q.field(4).AsCurrency();
+            x.Typ1 = q.field(5).AsString().trimmed();
+            r.V072.push_back(x);
+        }
+    }
+    if (r.V072.empty()) return;
+    TDataVyroby data(tr);
+    r.NaplnKusovnik(data, QStringLiteral("#"), Currency::fromInt(1), cely ? 10 : 1, 1);
+    std::vector<RadekRozpisu> v = r.V072;
+    std::stable_sort(v.begin(), v.end(), [](const RadekRozpisu& a, const RadekRozpisu& b) {
+        return std::pair(a.Nazev, a.Popis) < std::pair(b.Nazev, b.Popis);
+    });
+    for (const RadekRozpisu& x : v) {
+        if (x.Typ_PN != QLatin1String("1")) continue;
+        tab.Append();
+        tab.NastavPole(QStringLiteral("CISLO"), x.Cislo);
+        tab.NastavPole(QStringLiteral("NAZEV"), x.Nazev);
+        tab.NastavPole(QStringLiteral("POPIS"), x.Popis);
+        tab.NastavPole(QStringLiteral("MJ"), x.MJ);
+        tab.NastavPole(QStringLiteral("MNOZ"), textMnoz(x.Mnoz));
+        tab.NastavPole(QStringLiteral("SKUP"), x.Skup);
+        tab.Post();
+    }
+    tab.First();
 }
 
 TUkonKnihy UkonZapisuDne(std::shared_ptr<const ZapisDne> z)

@@ -13,6 +13,7 @@
 #include "books/provadecukonu.h"
 #include "platform/currency.h"
 
+class MemTable;
 namespace db { class Transaction; }
 
 namespace dennivyroba {
@@ -67,6 +68,25 @@ struct Redukce {
 std::vector<Redukce> NaplnZObjednavek(db::Transaction& tr, const PlneniDne& p, Den& den);
 // The reduction list as the text the user is shown.
 QString TextRedukci(const std::vector<Redukce>& r, const QStringList& klice);
+
+// The choice of the overview of daily production ("Přehled denní výroby"):
+// the period, the ranges (a range whose first value is empty is no
+// condition; without its second value it is that one value), the start of
+// the item's name, by days or by items, sorted by numbers or by names.
+struct PrehledDne {
+    QDate datum1, datum2;
+    QString zakazka1, zakazka2, sklad1, sklad2, cislo1, cislo2, nazev;
+    bool poPolozkach = false;
+    bool podleNazvu = false;
+};
+// What a range or the period of the overview lacks: the message, empty when it can be read.
+QString KontrolaPrehledu(const PrehledDne& p);
+// The rows of a print: 1 the day `den`, 2 every day's rows not yet taken into
+// stock, 3 the overview `p`.
+void NactiTisk(db::Transaction& tr, int druh, const QDate& den, const PrehledDne& p, MemTable& tab);
+// The material of the day's products from their bills of materials (one
+// level, or all when the material is written off in full), by name.
+void NactiMaterialDne(db::Transaction& tr, const QDate& den, bool cely, MemTable& tab);
 
 struct ZapisDne {
     Den den;

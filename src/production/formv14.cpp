@@ -13,7 +13,11 @@
 #include "books/seznamknihy.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
+#include "platform/memtable/memtable.h"
+#include "production/formvd9.h"
 #include "production/tv001.h"
+#include "shared/printing/tisk.h"
+#include "shared/records/ts001.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/records/tu001.h"
@@ -58,10 +62,6 @@ TFormV14::TFormV14(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     setObjectName(QStringLiteral("FormV14"));
     Tabulka = "V038";
     postavDetail();
-    if (btnF6) {
-        btnF6->setEnabled(false);
-        btnF6->setToolTip(txtV14("Tisky denní výroby (hlášení dne, nepřevedená výroba, přehled a materiál dne) přijdou s tiskovými šablonami denní výroby."));
-    }
 }
 
 TFormV14::~TFormV14() = default;
@@ -407,9 +407,48 @@ void TFormV14::TestZrusit(bool& zrusit)
     zrusit = false;
 }
 
-void TFormV14::PripravDataTisk(int, const QString&, bool& konecTisk) { konecTisk = true; }
-
-void TFormV14::btnF6Click(QObject* sender)
+void TFormV14::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
 {
-    if (btnF6 && btnF6->isEnabled()) TFormH90::btnF6Click(sender);
+    konecTisk = true;
+    const QString r = rname.trimmed().toUpper();
+    const int druh = r.startsWith(QLatin1String("TDENVYR1"))   ? 1
+                     : r.startsWith(QLatin1String("TDENVYR2")) ? 2
+                     : r.startsWith(QLatin1String("TDENVYR3")) ? 3
+                     : r.startsWith(QLatin1String("TDENVYR4")) ? 4
+                                                               : 0;
+    if (druh == 0) return;
+    const QDate den = denSeznamu();
+    dennivyroba::PrehledDne prehled;
+    QString popis = den.isValid() ? txtV14("Den výroby %1").arg(den.toString(QStringLiteral("d.M.yyyy"))) : QString();
+    if (druh == 3) {
+        const QDate dnes = QDate::currentDate();
+        const QDate od = TS001.Obdobi > 0 ? QDate(TS001.Obdobi / 100, qBound(1, int(TS001.Obdobi % 100), 12), 1) : QDate(dnes.year(), dnes.month(), 1);
+        TFormVD9 d(od.isValid() ? od : dnes, dnes, this);
+        if (SpustDialog(d) != QDialog::Accepted) return;
+        prehled = d.Volba();
+        popis = txtV14("Období %1 - %2").arg(prehled.datum1.toString(QStringLiteral("d.M.yyyy")),
+                                                prehled.datum2.toString(QStringLiteral("d.M.yyyy")));
+        if (!prehled.zakazka1.isEmpty()) popis += txtV14(", zakázka %1").arg(prehled.zakazka1) + (prehled.zakazka2.isEmpty() ? QString() : QStringLiteral(" - ") + prehled.zakazka2);
+        if (!prehled.sklad1.isEmpty()) popis += txtV14(", sklad %1").arg(prehled.sklad1) + (prehled.sklad2.isEmpty() ? QString() : QStringLiteral(" - ") + prehled.sklad2);
+    } else if (druh != 2 && !den.isValid()) {
+        return;
+    }
+    if (druh == 2) popis = txtV14("Všechny dny");
+    if (!DatTisk) DatTisk = std::make_unique<MemTable>(QStringLiteral("DatTisk"));
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        if (druh == 4) dennivyroba::NactiMaterialDne(tr, den, TV001.OdpisMat.str().trimmed() == QLatin1String("1"), *DatTisk);
+        else dennivyroba::NactiTisk(tr, druh, den, prehled, *DatTisk);
+    }
+    if (DatTisk->IsEmpty()) return ui::ShowMessage(txtV14("Sestava je prázdná !"));
+    TiskovaUloha uloha;
+    uloha.nazev = rname.trimmed();
+    const char* const tituly[] = {"", "Denní hlášení výroby", "Nepřevedená výroba", "Přehled denní výroby", "Materiál denní výroby"};
+    uloha.parametry = QStringList{uloha.nazev, TH002.Nazev.str(), txtV14(tituly[druh]), popis};
+    uloha.radky = DatTisk.get();
+    uloha.tiskarna = AktualniTiskarna();
+    SpustSestavu(uloha, zpus);
 }
+
+void TFormV14::btnF6Click(QObject* sender) { TFormH90::btnF6Click(sender); }

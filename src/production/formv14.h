@@ -5,10 +5,12 @@
 // starts a new day (leaving its date brings back what was written for it),
 // F9 edits the current day unless its material was issued, "Zapsat" writes
 // the day. The data work is the service in production/dennivyroba.h.
+#include <memory>
 #include <optional>
 #include "books/formh90.h"
 #include "production/dennivyroba.h"
 
+class MemTable;
 class QCheckBox;
 class QLineEdit;
 class QTableWidget;
@@ -61,6 +63,7 @@ private:
     bool upravy() const { return bF2 || bF9; }
     dennivyroba::Den den_;
     std::optional<dennivyroba::PlneniDne> plneni_;
+    std::unique_ptr<MemTable> DatTisk;   // the rows of a print
     bool zobrazuji_ = false;
     bool datumPevne_ = false;
 };

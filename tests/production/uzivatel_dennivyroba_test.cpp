@@ -22,6 +22,12 @@
 #include "stock/polozky/forms11.h"
 #include "stock/polozky/framesf1.h"
 #include "support/modalni.h"
+#include "support/pdftext.h"
+#include "support/tiskovyseznam.h"
+#include <QFileInfo>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include "production/formvd9.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 #include "uzivatel/radkypohybu.h"
@@ -86,6 +92,23 @@ void naDenDV(TFormV14* k, const QDate& d)
         if (k->pFIBDataSet1->FieldValue(QStringLiteral("DATUM")).toDate() == d) return;
     }
     ADD_FAILURE() << "no day " << d.toString().toStdString();
+}
+
+// A print of the book's print list (F6) previewed and saved; its text. `dialog` answers the
+// print's own dialog when it has one.
+QString tiskniDV(UzivatelskyProgram& p, TFormV14* k, const char* sablona, std::function<void(QWidget*)> dialog = {})
+{
+    QTemporaryDir vystup;
+    ModalniSkript s;
+    s.pak(testsupport::nahledSestavy(QString::fromLatin1(sablona)));
+    if (dialog) s.pak(dialog);
+    s.pak(cesta::ulozNahled(vystup.path(), QStringLiteral("tisk")));
+    k->PageControl1->setCurrentIndex(0);
+    QTest::mouseClick(k->btnF6, Qt::LeftButton);
+    zpracuj();
+    const QString pdf = vystup.filePath(QStringLiteral("tisk.pdf"));
+    EXPECT_TRUE(QFileInfo::exists(pdf)) << sablona << " " << zpravy(p).toStdString();
+    return QFileInfo::exists(pdf) ? testsupport::textPdf(pdf).simplified() : QString();
 }
 
 QStringList denDV(const QDate& d)
@@ -181,6 +204,35 @@ TEST(UzivatelDenniVyroba, ADayIsTypedWrittenReceivedAndEdited)
     EXPECT_EQ(denDV(den), (QStringList{u("1|P|P|ks|10|4|%1|1|120|1").arg(prijemka), u("2|Q|Q|ks|3|0|0|1|30|1"),
                                        u("3|R|R|ks|7|0|0|1|5|1")}));
     EXPECT_EQ(radky(u("select count(distinct DATUM) from V038")), QStringList{u("1")});
+
+    // the prints: the day, what stock has not taken yet, the overview of one job
+    naDenDV(k, den);
+    const QString hlaseni = tiskniDV(p, k, "TDENVYR1");
+    EXPECT_TRUE(hlaseni.contains(u("Denní hlášení výroby"))) << hlaseni.toStdString();
+    EXPECT_TRUE(hlaseni.contains(u("Den výroby %1").arg(den.toString(u("d.M.yyyy"))))) << hlaseni.toStdString();
+    // the text as the PDF gives it, column by column
+    EXPECT_TRUE(hlaseni.contains(u("1 P 2 Q 3 R"))) << hlaseni.toStdString();
+    EXPECT_TRUE(hlaseni.contains(u("10 3 7 4 0 0 1 1 1"))) << hlaseni.toStdString();
+    const QString neprevedene = tiskniDV(p, k, "TDENVYR2");
+    const QString d = den.toString(u("d.M.yyyy"));
+    EXPECT_TRUE(neprevedene.contains(u("%1 P %1 Q %1 R").arg(d))) << neprevedene.toStdString();
+    EXPECT_TRUE(neprevedene.contains(u("10 3 7 4 0 0"))) << neprevedene.toStdString();
+    proved(u("update V038 set ZAKAZKA = 77 where CISLO = 'Q'"));
+    const QString prehled = tiskniDV(p, k, "TDENVYR3", [&](QWidget* w) {
+        auto* d = qobject_cast<TFormVD9*>(w);
+        ASSERT_TRUE(d);
+        napis(d->Datum1, den.addDays(-5).toString(u("dd.MM.yyyy")));
+        napis(d->Zakazka1, u("x7"));
+        p.odpovedi().clear();
+        d->accept();
+        EXPECT_TRUE(p.odpovedi().saw(u("„x7“ není číslo !"))) << zpravy(p).toStdString();
+        napis(d->Zakazka1, u("77"));
+        d->accept();
+    });
+    EXPECT_TRUE(prehled.contains(u("zakázka 77"))) << prehled.toStdString();
+    EXPECT_TRUE(prehled.contains(u("77 1 Q"))) << prehled.toStdString();
+    EXPECT_FALSE(prehled.contains(u(" R "))) << "only the one job: " << prehled.toStdString();
+    EXPECT_FALSE(prehled.contains(u(" P "))) << "only the one job: " << prehled.toStdString();
 }
 
 // "Naplnit denní výrobu" of an order received of 10 of P and 5 of Q, of which 6 of P were reported
