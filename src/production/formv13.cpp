@@ -29,6 +29,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include "production/tv001.h"
+#include "shared/printing/nahledskladu.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
@@ -829,6 +830,8 @@ void TFormV13::btnVydejClick()
     if (rbOznacene && rbOznacene->isChecked() && rbVsechny) rbVsechny->setChecked(true);
     posledniVydejka = *doklad;
     btnObnovitClick();
+    // the written issue document, as it prints
+    UkazNahledSkladDokladu(*doklad);
 }
 
 void TFormV13::btnUkonceniClick()

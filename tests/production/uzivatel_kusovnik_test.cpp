@@ -717,9 +717,10 @@ TEST(UzivatelVyrobniPrikazy, TheMaterialOfAnOrderIsIssuedIntoOneStockDocument)
     EXPECT_EQ(dokladySD(), u("0"));
     EXPECT_EQ(radky(u("select sum(MNOZVYD) from V047 where CISLOVP = 'P'")), QStringList{u("0.5")});
 
-    // the issue of all groups
+    // the issue of all groups, the written document shown as it prints
     p.odpovedi().clear();
-    vydejK(p, k, "V");
+    QTemporaryDir nahled;
+    vydejK(p, k, "V", {}, cesta::ulozNahled(nahled.path(), QStringLiteral("vydejka")));
     EXPECT_TRUE(p.odpovedi().saw(u("Opravdu provést výdej materiálu (V) ?"))) << zpravy(p).toStdString();
     ASSERT_EQ(dokladySD(), u("1")) << zpravy(p).toStdString();
     const QString doklad = radky(u("select DOKLAD from S021")).value(0);
@@ -737,6 +738,11 @@ TEST(UzivatelVyrobniPrikazy, TheMaterialOfAnOrderIsIssuedIntoOneStockDocument)
               QStringList{u("Zápis výdejky z knihy VP - 1ABCDEFGHIK|61")});
     EXPECT_EQ(radky(u("select TEXT from V049 where CISLOVP = 'P' and TEXT starting 'Výdej'")),
               QStringList{u("Výdej materiálu (V) - výdejka %1 ze dne %2").arg(doklad, QDate::currentDate().toString(u("d.M.yyyy")))});
+    ASSERT_TRUE(QFileInfo::exists(nahled.filePath(u("vydejka.pdf")))) << zpravy(p).toStdString();
+    const QString vydejka = testsupport::textPdf(nahled.filePath(u("vydejka.pdf"))).simplified();
+    EXPECT_TRUE(vydejka.contains(u("VÝDEJKA ") + doklad)) << vydejka.toStdString();
+    EXPECT_TRUE(vydejka.contains(u("Zak.%1 - Kontejnery").arg(zak))) << vydejka.toStdString();
+    EXPECT_TRUE(vydejka.contains(u("10,00 15,00"))) << vydejka.toStdString();
     // the stock cards followed the lines
     EXPECT_EQ(radky(u("select count(*) from S011 where CISLO in ('M', 'N')")), QStringList{u("2")});
 
