@@ -199,7 +199,11 @@ void TFormV14::nastavPristup()
 void TFormV14::prevezmiPolozku(int r)
 {
     const QString cislo = bunka14(GridRadky, r, sCislo).toUpper();
-    if (cislo.isEmpty()) return;
+    // an item number cleared takes the line out of the day
+    if (cislo.isEmpty()) {
+        if (r < int(den_.radky.size())) den_.radky[size_t(r)].cislo.clear();
+        return;
+    }
     std::optional<dennivyroba::RadekDne> p;
     {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);

@@ -203,6 +203,17 @@ TEST(UzivatelDenniVyroba, ADayIsTypedWrittenReceivedAndEdited)
     ASSERT_FALSE(k->bF9) << zpravy(p).toStdString();
     EXPECT_EQ(denDV(den), (QStringList{u("1|P|P|ks|10|4|%1|1|120|1").arg(prijemka), u("2|Q|Q|ks|3|0|0|1|30|1"),
                                        u("3|R|R|ks|7|0|0|1|5|1")}));
+    // a line whose item number is cleared leaves the day, the others are numbered anew
+    naDenDV(k, den);
+    k->DBGrid1->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_F9);
+    zpracuj();
+    ASSERT_TRUE(k->bF9);
+    k->GridRadky->item(1, TFormV14::sCislo)->setText(QString());
+    klikni(k->btnZapsat);
+    ASSERT_FALSE(k->bF9) << zpravy(p).toStdString();
+    EXPECT_EQ(denDV(den), (QStringList{u("1|P|P|ks|10|4|%1|1|120|1").arg(prijemka), u("2|R|R|ks|7|0|0|1|5|1")}));
     EXPECT_EQ(radky(u("select count(distinct DATUM) from V038")), QStringList{u("1")});
 
     // the prints: the day, what stock has not taken yet, the overview of one job
@@ -211,13 +222,14 @@ TEST(UzivatelDenniVyroba, ADayIsTypedWrittenReceivedAndEdited)
     EXPECT_TRUE(hlaseni.contains(u("Denní hlášení výroby"))) << hlaseni.toStdString();
     EXPECT_TRUE(hlaseni.contains(u("Den výroby %1").arg(den.toString(u("d.M.yyyy"))))) << hlaseni.toStdString();
     // the text as the PDF gives it, column by column
-    EXPECT_TRUE(hlaseni.contains(u("1 P 2 Q 3 R"))) << hlaseni.toStdString();
-    EXPECT_TRUE(hlaseni.contains(u("10 3 7 4 0 0 1 1 1"))) << hlaseni.toStdString();
+    EXPECT_TRUE(hlaseni.contains(u("1 P 2 R"))) << hlaseni.toStdString();
+    EXPECT_TRUE(hlaseni.contains(u("10 7 4 0 1 1"))) << hlaseni.toStdString();
     const QString neprevedene = tiskniDV(p, k, "TDENVYR2");
     const QString d = den.toString(u("d.M.yyyy"));
-    EXPECT_TRUE(neprevedene.contains(u("%1 P %1 Q %1 R").arg(d))) << neprevedene.toStdString();
-    EXPECT_TRUE(neprevedene.contains(u("10 3 7 4 0 0"))) << neprevedene.toStdString();
-    proved(u("update V038 set ZAKAZKA = 77 where CISLO = 'Q'"));
+    EXPECT_TRUE(neprevedene.contains(u("%1 P %1 R").arg(d))) << neprevedene.toStdString();
+    EXPECT_TRUE(neprevedene.contains(u("10 7 4 0"))) << neprevedene.toStdString();
+    // the job of a line, as a firm entering jobs gives it
+    proved(u("update V038 set ZAKAZKA = 77 where CISLO = 'R'"));
     const QString prehled = tiskniDV(p, k, "TDENVYR3", [&](QWidget* w) {
         auto* d = qobject_cast<TFormVD9*>(w);
         ASSERT_TRUE(d);
@@ -230,8 +242,7 @@ TEST(UzivatelDenniVyroba, ADayIsTypedWrittenReceivedAndEdited)
         d->accept();
     });
     EXPECT_TRUE(prehled.contains(u("zakázka 77"))) << prehled.toStdString();
-    EXPECT_TRUE(prehled.contains(u("77 1 Q"))) << prehled.toStdString();
-    EXPECT_FALSE(prehled.contains(u(" R "))) << "only the one job: " << prehled.toStdString();
+    EXPECT_TRUE(prehled.contains(u("77 1 R"))) << prehled.toStdString();
     EXPECT_FALSE(prehled.contains(u(" P "))) << "only the one job: " << prehled.toStdString();
 }
 
