@@ -926,10 +926,7 @@ void TFormV13::btnObjednavkaClick()
     {
         db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
         tr.start();
-        db::Query s(tr, QStringLiteral("SELECT count(*) FROM SC04 WHERE SKLAD = :SKLAD"));
-        s.ParamByName(QStringLiteral("SKLAD")).setInteger(TV001.SklMat);
-        s.ExecQuery();
-        if (s.field(0).AsInteger() == 0) return ui::ShowMessage(txtP13("Není nastaven sklad pro výdej materiálu"));
+        if (const QString z = objmat::KontrolaSkladu(tr, TV001.SklMat); !z.isEmpty()) return ui::ShowMessage(z);
         nazvy = vydej::NazvySkupin(tr);
         if (f5key.isEmpty()) {
             const QString c = aktualniPrikaz();

@@ -52,6 +52,14 @@ QString SkupinyObjednavky(QChar volba)
     return volba.toUpper() == QLatin1Char('V') ? kSkupinyObj : QString(volba.toUpper());
 }
 
+QString KontrolaSkladu(db::Transaction& tr, int sklMat)
+{
+    db::Query s(tr, QStringLiteral("SELECT count(*) FROM SC04 WHERE SKLAD = :SKLAD"));
+    s.ParamByName(QStringLiteral("SKLAD")).setInteger(sklMat);
+    s.ExecQuery();
+    return s.field(0).AsInteger() == 0 ? txtO("Není nastaven sklad pro výdej materiálu") : QString();
+}
+
 QDate PredchoziPracovniDen(const QDate& d)
 {
     QDate r = d.addDays(-1);

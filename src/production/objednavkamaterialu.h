@@ -14,12 +14,17 @@
 #include "books/provadecukonu.h"
 #include "platform/currency.h"
 
+namespace db { class Transaction; }
+
 namespace objmat {
 
 // Whether a choice of the order dialog orders ("A"–"I", "K", "V"); "1" never does.
 bool ObjednavaVolba(QChar volba);
 // The groups a choice orders: "V" all of "ABCDEFGHIK", else the choice itself.
 QString SkupinyObjednavky(QChar volba);
+
+// The store of material checked against its code list: the message, empty when it exists.
+QString KontrolaSkladu(db::Transaction& tr, int sklMat);
 
 // The day before and after `d` that is Monday to Friday.
 QDate PredchoziPracovniDen(const QDate& d);
