@@ -22,12 +22,14 @@
 #include "platform/ui.h"
 #include "production/formvd2.h"
 #include "production/formvd3.h"
+#include "production/objednavkamaterialu.h"
 #include "production/vydejmaterialu.h"
 #include "production/ukoncenivyroby.h"
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include "production/tv001.h"
+#include "shared/printing/nahledskladu.h"
 #include "shared/records/ts001.h"
 #include "shared/records/ts002.h"
 #include "shared/startup/formh02.h"
@@ -102,7 +104,8 @@ TFormV13::TFormV13(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     connect(btnUkonceni, &QPushButton::clicked, this, [this] { btnUkonceniClick(); });
     btnVydej = prikaz("btnVydej", "Výdej materiálu", "Výdej materiálu aktuálního nebo označených výrobních příkazů do výroby");
     connect(btnVydej, &QPushButton::clicked, this, [this] { btnVydejClick(); });
-    btnObjednavka = pozdeji("btnObjednavka", "Objednávka mat.", "Objednávka materiálu přijde s objednávkami materiálu pro výrobu.");
+    btnObjednavka = prikaz("btnObjednavka", "Objednávka mat.", "Objednávka chybějícího materiálu aktuálního nebo označených výrobních příkazů");
+    connect(btnObjednavka, &QPushButton::clicked, this, [this] { btnObjednavkaClick(); });
     btnVyrPodklad = pozdeji("btnVyrPodklad", "Výrobní podklad", "Výrobní podklad přijde s rozpisy materiálu na výrobu.");
     btnMaterial = pozdeji("btnMaterial", "Materiál na výrobu", "Materiál na výrobu přijde se seznamy materiálu skupin.");
     btnV801 = pozdeji("btnV801", "Načíst V801", "Načtení z přípravy výroby přijde s importem kusovníků.");
@@ -827,6 +830,8 @@ void TFormV13::btnVydejClick()
     if (rbOznacene && rbOznacene->isChecked() && rbVsechny) rbVsechny->setChecked(true);
     posledniVydejka = *doklad;
     btnObnovitClick();
+    // the written issue document, as it prints
+    UkazNahledSkladDokladu(*doklad);
 }
 
 void TFormV13::btnUkonceniClick()
@@ -909,4 +914,81 @@ void TFormV13::btnUkonceniClick()
     f5key.clear();
     btnObnovitClick();
     ui::ShowMessage(txtP13("Bylo zapsáno ukončení výroby (počet = %1)").arg(*pocet));
+}
+
+void TFormV13::btnObjednavkaClick()
+{
+    if (upravy()) return;
+    if (FormH02 && !FormH02->PravoTab(QStringLiteral("S041"), QStringLiteral("F2")))
+        return ui::ShowMessage(txtP13("Nemáte oprávnění pro zápis objednávky materiálu !"));
+    QString text;
+    QMap<QString, QString> nazvy;
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        if (const QString z = objmat::KontrolaSkladu(tr, TV001.SklMat); !z.isEmpty()) return ui::ShowMessage(z);
+        nazvy = vydej::NazvySkupin(tr);
+        if (f5key.isEmpty()) {
+            const QString c = aktualniPrikaz();
+            if (c.isEmpty()) return;
+            const Prikaz p = prikazy::NactiPrikaz(tr, c).value_or(Prikaz{});
+            if (p.stav == QLatin1String("V"))
+                return ui::ShowMessage(txtP13("Na výrobní příkaz %1 byl již výdej materiálu dokončen !").arg(c));
+            if (p.datumUkon.isValid()
+                && !ui::Question(txtP13("Výrobní příkaz %1 je ukončen ke dni %2 !\rOpravdu chcete provést výdej ?")
+                                     .arg(c, p.datumUkon.toString(QStringLiteral("d.M.yyyy")))))
+                return;
+            text = txtP13("Výrobek: %1").arg(c);
+        } else {
+            text = txtP13("Označené výrobky (%1)").arg(f5key.size());
+        }
+    }
+    TFormVD3 d(nazvy, TH002.DatumZapis, this);
+    d.Panel1->setText(text);
+    d.NastavObjednavku();
+    const bool prijato = SpustDialog(d) == QDialog::Accepted;
+    if (!prijato || !objmat::ObjednavaVolba(d.Volba())) return;
+    const QChar volba = d.Volba().toUpper();
+    const QDateTime termin(d.Datum(), QTime::fromString(d.Cas(), QStringLiteral("H:mm")));
+    if (const QString z = vydej::KontrolaObdobi(termin.date(), TS001.Rok, TS001.Mes, TS001.Obdobi); !z.isEmpty())
+        return ui::ShowMessage(z);
+    if (!ui::Question(txtP13("Opravdu vytvořit objednávku materiálu (%1) ?").arg(volba))) return;
+    const bool rano = termin.time().hour() < 9;
+    bool rozdelit = false;
+    if (volba == QLatin1Char('A')) rozdelit = ui::QuestionDefaultNo(txtP13("Rozdělit výdej na 6 výdejek ?"));
+    else if (volba == QLatin1Char('B')) rozdelit = ui::QuestionDefaultNo(txtP13("Rozdělit výdej sanitáru ?"));
+    const QStringList cisla = f5key.isEmpty() ? QStringList{aktualniPrikaz()} : f5key;
+    const bool dalsi = TSluzbaKnihy::DalsiRokOtevren(TU001.Rok);
+    QStringList zapsane;
+    for (const objmat::CastObjednavky& c : objmat::CastiObjednavky(volba, termin, rozdelit)) {
+        auto o = std::make_shared<objmat::ObjednavkaMaterialu>();
+        o->volba = volba;
+        o->prikazy = cisla;
+        o->cast = c;
+        o->vydejRano = rano;
+        o->kniha = TS002.KnihaPObj;
+        o->cu = TH002.CU;
+        o->uzel = TH002.Uzel;
+        o->dph1 = Currency::fromDouble(TH002.DPH1);
+        o->dph2 = Currency::fromDouble(TH002.DPH2);
+        o->dalsiRok = dalsi;
+        auto cislo = std::make_shared<int64_t>(-1);
+        auto nova = std::make_shared<QStringList>();
+        db::Transaction rok(DataModule1->pFIBDBData);
+        TProvadecUkonu provadec(rok, dalsi ? &DataModule1->TransDalsiRok : nullptr);
+        TUkonKnihy u = objmat::UkonObjednavky(o, cislo, nova);
+        u.zmena = QStringLiteral("TFormV13.ObjMat");
+        u.popis = txtP13("Objednávka materiálu (%1%2)").arg(volba).arg(c.cast > 0 ? QString::number(c.cast) : QString());
+        u.klice = cisla.join(QLatin1Char(','));
+        const TVysledekUkonu r = provadec.Proved(u, QStringLiteral("V046"), u.klice);
+        // a part that found nothing is no failure; the other parts are still tried
+        if (r.hotovo()) zapsane << *nova;
+        else if (r.zprava != txtP13("Nebyl nalezen žádný materiál pro objednání !")) ui::ShowMessage(r.zprava);
+    }
+    if (zapsane.size() == 1) ui::ShowMessage(txtP13("Byla zapsána objednávka materiálu č. %1").arg(zapsane.constFirst()));
+    else if (zapsane.size() > 1) ui::ShowMessage(txtP13("Byly zapsány objednávky materiálu: \r%1").arg(zapsane.join(QStringLiteral(", "))));
+    f5key.clear();
+    if (rbOznacene && rbOznacene->isChecked() && rbVsechny) rbVsechny->setChecked(true);
+    if (zapsane.isEmpty()) ui::ShowMessage(txtP13("Nebyl nalezen žádný materiál pro objednání !"));
+    btnObnovitClick();
 }

@@ -54,6 +54,9 @@ public:
     // "Ukonč. výroby": the marked orders, the orders of a file or the current
     // order completed with their production records.
     void btnUkonceniClick();   // the number of the last issue written here
+    // "Objednávka mat.": the material the open lines of the current or marked
+    // orders still lack, ordered from the groups' suppliers, split by time.
+    void btnObjednavkaClick();
 
     // ---- the book's operations
     void DetailSetFocus() override;

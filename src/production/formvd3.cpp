@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "platform/ui.h"
+#include "production/objednavkamaterialu.h"
 #include "shared/text/dates.h"
 
 namespace {
@@ -32,6 +34,16 @@ TFormVD3::TFormVD3(const QMap<QString, QString>& nazvy, const QDate& pracovni, Q
     g->addWidget(lb, 0, 0);
     g->addWidget(EditDatum, 0, 1);
     connect(EditDatum, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    EditCas = new QLineEdit(this);
+    EditCas->setObjectName(QStringLiteral("EditCas"));
+    EditCas->setMaxLength(5);
+    LabelCas = new QLabel(txtD3("Čas výdeje"), this);
+    LabelCas->setBuddy(EditCas);
+    g->addWidget(LabelCas, 1, 0);
+    g->addWidget(EditCas, 1, 1);
+    LabelCas->setVisible(false);
+    EditCas->setVisible(false);
+    connect(EditCas, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     for (const char* c = kVolby; *c; ++c) {
         const QChar ch = QLatin1Char(*c);
         QString text;
@@ -65,6 +77,36 @@ QDate TFormVD3::Datum() const
     return QDate::fromString(DoplnDatum(t), QStringLiteral("d.M.yyyy"));
 }
 
+void TFormVD3::NastavObjednavku()
+{
+    zpusob = 1;
+    setWindowTitle(txtD3("Objednávka materiálu"));
+    LabelCas->setVisible(true);
+    EditCas->setVisible(true);
+    for (QPushButton* b : volby)
+        if (b->objectName() == u"btnVolba1" || b->objectName() == u"btnVolbaV") b->setEnabled(false);
+}
+
+QString TFormVD3::Cas() const
+{
+    return EditCas->text().trimmed();
+}
+
+void TFormVD3::done(int r)
+{
+    if (zpusob == 1) {
+        const objmat::KontrolaTerminu k = objmat::ZkontrolujTermin(Datum(), Cas(), QDateTime::currentDateTime());
+        if (!k.zprava.isEmpty()) {
+            if (k.datum.isValid()) EditDatum->setText(k.datum.toString(QStringLiteral("dd.MM.yyyy")));
+            if (!k.cas.isEmpty()) EditCas->setText(k.cas);
+            ui::ShowMessage(k.zprava);
+            (k.naDatum ? EditDatum : EditCas)->setFocus();
+            return;
+        }
+    }
+    QDialog::done(r);
+}
+
 void TFormVD3::zvol(QChar c)
 {
     volba_ = c;
@@ -74,7 +116,7 @@ void TFormVD3::zvol(QChar c)
 void TFormVD3::keyPressEvent(QKeyEvent* e)
 {
     // letters typed into the date belong to it; elsewhere a key is its choice
-    if (focusWidget() != EditDatum && e->text().size() == 1) {
+    if (focusWidget() != EditDatum && focusWidget() != EditCas && e->text().size() == 1) {
         const QChar c = e->text().at(0).toUpper();
         if (QByteArray(kVolby).contains(char(c.toLatin1())) && c.toLatin1() != 0) {
             zvol(c);

@@ -19,8 +19,17 @@ public:
 
     QLabel* Panel1 = nullptr;            // set by the caller
     QLineEdit* EditDatum = nullptr;      // "Datum výdeje"
+    QLabel* LabelCas = nullptr;          // shown for an order
+    QLineEdit* EditCas = nullptr;        // "Čas výdeje", hh:mm
     std::vector<QPushButton*> volby;     // "1", "A"–"I", "K", "V"
-    int zpusob = 0;                      // 0 issue of material
+    int zpusob = 0;                      // 0 issue of material, 1 material order
+
+    // The dialog of a material order: its caption, the term's time, no
+    // write-off material nor all groups by button; every close keeps to the
+    // term's rules.
+    void NastavObjednavku();
+    QString Cas() const;
+    void done(int r) override;
 
     QChar Volba() const { return volba_; }
     QDate Datum() const;

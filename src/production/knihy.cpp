@@ -4,6 +4,7 @@
 #include "production/formv11.h"
 #include "production/formv12.h"
 #include "production/formv13.h"
+#include "production/formv14.h"
 #include "production/pravidla.h"
 #include "books/pravidlaknih.h"
 #include "shared/records/ts001.h"
@@ -63,5 +64,18 @@ void RegistrujKnihyVyroby()
         .prikaz = QStringLiteral("mnuVyrPrik"),
         .titulek = QStringLiteral("Výrobní příkazy"),
         .otevri = OtevriVyrobniPrikazy,
+    });
+
+    // "Výroba → Denní výroba": one list row per production day.
+    RegistrujKnihu(QStringLiteral("V038"), {
+        .obnov = QStringLiteral("select DATUM, count(*) as POCET, sum(MNOZ) as MNOZ, sum(MNOZPREV) as MNOZPREV,"
+                                " max(DOKLADMAT) as DOKLADMAT from V038 where (DATUM = :OLD_DATUM) group by DATUM"),
+    });
+    RegistrujPopisKnihy({
+        .trida = QStringLiteral("TFormV14"),
+        .tabulka = QStringLiteral("V038"),
+        .prikaz = QStringLiteral("mnuDenVyroba"),
+        .titulek = QStringLiteral("Denní výroba"),
+        .otevri = OtevriDenniVyrobu,
     });
 }

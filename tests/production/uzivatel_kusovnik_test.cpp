@@ -497,7 +497,7 @@ TEST(UzivatelVyrobniPrikazy, AnOrderTakesItsLinesFromTheBillAndChangesThroughThe
 
     TFormV13* k = prikazyK(p);
     ASSERT_TRUE(k);
-    for (QPushButton* b : {k->btnObjednavka, k->btnF6, k->btnZamena}) {
+    for (QPushButton* b : {k->btnVyrPodklad, k->btnF6, k->btnZamena}) {
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
         EXPECT_FALSE(b->toolTip().isEmpty()) << b->text().toStdString();
     }
@@ -717,9 +717,10 @@ TEST(UzivatelVyrobniPrikazy, TheMaterialOfAnOrderIsIssuedIntoOneStockDocument)
     EXPECT_EQ(dokladySD(), u("0"));
     EXPECT_EQ(radky(u("select sum(MNOZVYD) from V047 where CISLOVP = 'P'")), QStringList{u("0.5")});
 
-    // the issue of all groups
+    // the issue of all groups, the written document shown as it prints
     p.odpovedi().clear();
-    vydejK(p, k, "V");
+    QTemporaryDir nahled;
+    vydejK(p, k, "V", {}, cesta::ulozNahled(nahled.path(), QStringLiteral("vydejka")));
     EXPECT_TRUE(p.odpovedi().saw(u("Opravdu provést výdej materiálu (V) ?"))) << zpravy(p).toStdString();
     ASSERT_EQ(dokladySD(), u("1")) << zpravy(p).toStdString();
     const QString doklad = radky(u("select DOKLAD from S021")).value(0);
@@ -737,6 +738,11 @@ TEST(UzivatelVyrobniPrikazy, TheMaterialOfAnOrderIsIssuedIntoOneStockDocument)
               QStringList{u("Zápis výdejky z knihy VP - 1ABCDEFGHIK|61")});
     EXPECT_EQ(radky(u("select TEXT from V049 where CISLOVP = 'P' and TEXT starting 'Výdej'")),
               QStringList{u("Výdej materiálu (V) - výdejka %1 ze dne %2").arg(doklad, QDate::currentDate().toString(u("d.M.yyyy")))});
+    ASSERT_TRUE(QFileInfo::exists(nahled.filePath(u("vydejka.pdf")))) << zpravy(p).toStdString();
+    const QString vydejka = testsupport::textPdf(nahled.filePath(u("vydejka.pdf"))).simplified();
+    EXPECT_TRUE(vydejka.contains(u("VÝDEJKA ") + doklad)) << vydejka.toStdString();
+    EXPECT_TRUE(vydejka.contains(u("Zak.%1 - Kontejnery").arg(zak))) << vydejka.toStdString();
+    EXPECT_TRUE(vydejka.contains(u("10,00 15,00"))) << vydejka.toStdString();
     // the stock cards followed the lines
     EXPECT_EQ(radky(u("select count(*) from S011 where CISLO in ('M', 'N')")), QStringList{u("2")});
 
@@ -859,4 +865,135 @@ TEST(UzivatelVyrobniPrikazy, OrdersAreCompletedFromAFileAndOneByOne)
         EXPECT_TRUE(p.odpovedi().saw(u("Výrobek již má zadán datum ukončení výroby !"))) << zpravy(p).toStdString();
     }
     EXPECT_EQ(radky(u("select count(*) from V038")), QStringList{u("2")});
+}
+
+namespace {
+
+// "Obj. materiálu" of the current order: the order dialog given `datum` and `cas` and the
+// choice clicked; a refusal of the term is answered by `oprava` with the dialog still open.
+void objednavkaK(TFormV13* k, const char* volba, const QString& datum, const QString& cas,
+                 std::function<void(TFormVD3*)> oprava = {})
+{
+    ModalniSkript s;
+    s.pak([&](QWidget* w) {
+        auto* d = qobject_cast<TFormVD3*>(w);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->windowTitle(), u("Objednávka materiálu"));
+        EXPECT_TRUE(d->EditCas->isVisible());
+        for (QPushButton* b : d->volby)
+            if (b->objectName() == u("btnVolba1") || b->objectName() == u("btnVolbaV")) EXPECT_FALSE(b->isEnabled());
+        napis(d->EditDatum, datum);
+        d->EditCas->setFocus();
+        d->EditCas->selectAll();
+        UzivatelskyProgram::pis(cas);
+        for (QPushButton* b : d->volby)
+            if (b->objectName() == u("btnVolba") + QLatin1String(volba)) klikni(b);
+        if (oprava && d->isVisible()) oprava(d);
+        if (d->isVisible()) {
+            ADD_FAILURE() << "the order dialog stayed open";
+            d->zpusob = 0;
+            d->reject();
+        }
+    });
+    klikni(k->btnObjednavka);
+}
+
+} // namespace
+
+// An order of 4 products whose bill has 3 × M (1 of it ordered already), 1 × K3 and 2 × K6 in group
+// A (the items' sixth info field "3" and "6") and 1 × N in group B. "A" split for next Monday 08:00:
+// part 1 orders 8 of M at the term, part 3 4 of K3 on Monday 13:15, part 6 8 of K6 the Friday
+// before at 13:15, each its own received order with its log row; the lines are marked ordered and
+// the production order's log names each order. A second "A" finds nothing. "B" unsplit orders 4 of N
+// in one order. The term's rules: yesterday is moved to today and said, the dialog stays open.
+TEST(UzivatelVyrobniPrikazy, TheMissingMaterialIsOrderedInPartsByTheirTimes)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    polozkyK(p, {{"M", "50"}, {"N", "20"}, {"K3", "10"}, {"K6", "5"}, {"P", "0"}});
+    // the items' class digits, as the stock keeper filled them on the item card
+    proved(u("update S010 set INFO6 = '3' where CISLO = 'K3'"));
+    proved(u("update S010 set INFO6 = '6', INFO8 = 'regál 6' where CISLO = 'K6'"));
+    TFormV12* kus = kusovnikK(p);
+    ASSERT_TRUE(kus);
+    naPolozkuK(kus, "P");
+    f9K(kus);
+    napisRadkyK(kus, {{"M", "3", "A"}, {"K3", "1", "A"}, {"K6", "2", "A"}, {"N", "1", "B"}});
+    zapsatK(p, kus);
+    klikni(kus->btnZavrit);
+    const QString zak = zakazkaK(p);
+    TFormV13* k = prikazyK(p);
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->btnObjednavka->isEnabled());
+    novyPrikazK(k);
+    poleK(k, "CISLOVP", u("P"));
+    poleK(k, "ZAKAZKA", zak);
+    poleK(k, "MNOZSTVI", u("4"));
+    poleK(k, "CENA", u("100"));
+    poleK(k, "KURZ", u("25"));
+    poleK(k, "DATZARDOV", QDate::currentDate().toString(u("dd.MM.yyyy")));
+    klikni(k->btnZapsat);
+    ASSERT_FALSE(k->bF2) << zpravy(p).toStdString();
+    // one piece of M was ordered by hand before
+    proved(u("update V047 set MNOZOBJ = 1 where CISLOVP = 'P' and CISLO = 'M'"));
+
+    const QDate dnes = QDate::currentDate();
+    const QDate pondeli = dnes.addDays(8 - dnes.dayOfWeek());
+    const QDate patek = pondeli.addDays(-3);
+    const QString den = pondeli.toString(u("dd.MM.yyyy"));
+    naPrikazK(k, "P");
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);   // create the order
+    p.odpovedi().answer(ui::Yes);   // split into six
+    objednavkaK(k, "A", dnes.addDays(-1).toString(u("dd.MM.yyyy")), u("08:00"), [&](TFormVD3* d) {
+        EXPECT_TRUE(p.odpovedi().saw(u("Den výdeje nesmí být před dnešním dnem !\rDen výdeje byl upraven - potvrďte zápis !")))
+            << zpravy(p).toStdString();
+        EXPECT_EQ(d->EditDatum->text(), dnes.toString(u("dd.MM.yyyy")));
+        napis(d->EditDatum, den);
+        for (QPushButton* b : d->volby)
+            if (b->objectName() == u("btnVolbaA")) klikni(b);
+    });
+    EXPECT_TRUE(p.odpovedi().saw(u("Opravdu vytvořit objednávku materiálu (A) ?"))) << zpravy(p).toStdString();
+    EXPECT_TRUE(p.odpovedi().saw(u("Rozdělit výdej na 6 výdejek ?"))) << zpravy(p).toStdString();
+    const QStringList cisla = radky(u("select EVIDCIS from S041 order by EVIDCIS"));
+    ASSERT_EQ(cisla.size(), 3) << zpravy(p).toStdString();
+    EXPECT_TRUE(p.odpovedi().saw(u("Byly zapsány objednávky materiálu: \r%1").arg(cisla.join(u(", "))))) << zpravy(p).toStdString();
+    auto cas = [](const QDate& d, const char* t) { return d.toString(u("dd.MM.yyyy")) + u(" ") + u(t); };
+    EXPECT_EQ(radky(u("select A.EVIDCIS, A.ZNAK1, A.TERMIN, A.POZNAMKA, coalesce(A.JMENO, '-'), B.RADEK, B.CISLO, B.MNOZOBJ,"
+                      " B.ZNAK, B.ZAKAZKA, B.PCENA from S041 A join S042 B on B.EVIDCIS = A.EVIDCIS order by A.EVIDCIS")),
+              (QStringList{u("%1|A|%2|P|-|1|M|8|A|%3|50").arg(cisla[0], cas(pondeli, "8:00:00"), zak),
+                           u("%1|A|%2|P|-|1|K3|4|A|%3|10").arg(cisla[1], cas(pondeli, "13:15:00"), zak),
+                           u("%1|A|%2|P|regál 6|1|K6|8|A|%3|5").arg(cisla[2], cas(patek, "13:15:00"), zak)}))
+        << radky(u("select A.EVIDCIS, A.TERMIN, coalesce(A.JMENO, '-'), B.CISLO, B.MNOZOBJ, B.ZAKAZKA, B.PCENA"
+                   " from S041 A join S042 B on B.EVIDCIS = A.EVIDCIS")).join(u(" / ")).toStdString();
+    EXPECT_EQ(radky(u("select TEXT from S072 order by EVIDCIS")),
+              (QStringList{u("Zápis objednávky materiálu A(1) - P"), u("Zápis objednávky materiálu A(3) - P"),
+                           u("Zápis objednávky materiálu A(6) - P")}));
+    EXPECT_EQ(radky(u("select CISLO, MNOZOBJ from V047 where CISLOVP = 'P' order by CISLO")),
+              (QStringList{u("K3|1"), u("K6|2"), u("M|3"), u("N|0")}));
+    EXPECT_EQ(radky(u("select TEXT from V049 where CISLOVP = 'P' and TEXT starting 'Objedn' order by TEXT")),
+              (QStringList{u("Objednávka materiálu (A1) - %1 na den %2").arg(cisla[0], pondeli.toString(u("d.M.yyyy"))),
+                           u("Objednávka materiálu (A3) - %1 na den %2").arg(cisla[1], pondeli.toString(u("d.M.yyyy"))),
+                           u("Objednávka materiálu (A6) - %1 na den %2").arg(cisla[2], patek.toString(u("d.M.yyyy")))}));
+
+    // everything of group A is ordered now
+    naPrikazK(k, "P");
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    p.odpovedi().answer(ui::No);
+    objednavkaK(k, "A", den, u("10:00"));
+    EXPECT_TRUE(p.odpovedi().saw(u("Nebyl nalezen žádný materiál pro objednání !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select count(*) from S041")), QStringList{u("3")});
+
+    // group B, not split: one order
+    naPrikazK(k, "P");
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    p.odpovedi().answer(ui::No);
+    objednavkaK(k, "B", den, u("10:00"));
+    const QString b = radky(u("select max(EVIDCIS) from S041")).value(0);
+    EXPECT_TRUE(p.odpovedi().saw(u("Byla zapsána objednávka materiálu č. %1").arg(b))) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select B.CISLO, B.MNOZOBJ, A.ZNAK1 from S042 B join S041 A on A.EVIDCIS = B.EVIDCIS where A.EVIDCIS = %1").arg(b)),
+              QStringList{u("N|4|B")});
+    EXPECT_EQ(radky(u("select TEXT from S072 where EVIDCIS = %1").arg(b)), QStringList{u("Zápis objednávky materiálu B - P")});
 }

@@ -19,7 +19,6 @@ ChybiZapis::ChybiZapis(const QString& tabulka, const QString& co)
 }
 
 void ZapisNajemniSmlouvy() { throw ChybiZapis(QStringLiteral("S027, S028"), QStringLiteral("nájemní smlouvu")); }
-void ZapisVyrobnihoPrijmu() { throw ChybiZapis(QStringLiteral("V038"), QStringLiteral("příjem z výroby")); }
 void ZapisVydejeAutomatu() { throw ChybiZapis(QStringLiteral("V806"), QStringLiteral("výdej z automatu")); }
 int ZapisPaletObjednavky(db::Transaction& tr, int64_t objednavka, int64_t doklad,
                          const QList<QPair<QString, Currency>>& palety, Currency dph1, Currency dph2, Currency dph3, int cu)
@@ -73,10 +72,6 @@ int ZapisPaletObjednavky(db::Transaction& tr, int64_t objednavka, int64_t doklad
         log.ExecQuery();
     }
     return pocet;
-}
-void ZapisHistorieVyrobnihoPrikazu()
-{
-    throw ChybiZapis(QStringLiteral("V049"), QStringLiteral("historii výrobního příkazu"));
 }
 
 namespace {

@@ -32,8 +32,24 @@ private:
 
 // Rental contract head and lines (S027, S028): a document paying a rental.
 [[noreturn]] void ZapisNajemniSmlouvy();
-// Production receipt (V038).
-[[noreturn]] void ZapisVyrobnihoPrijmu();
+// Production receipt (V038): `mnoz` of item `cislo` received by `doklad`
+// into store `sklad` for the production day `den` (and the job `zakazka`
+// when the day's rows are kept per job, else null), shared among that day's
+// production rows of the item in their order: each takes what it still
+// lacks, the last one the rest; a negative quantity (a receipt taken back)
+// is taken from the rows' received quantities, the last row first. The
+// rows of sales are no production and take none. A day without a row of the
+// item changes nothing.
+void ZapisVyrobnihoPrijmu(db::Transaction& tr, int64_t doklad, const QDate& den, int sklad, const QString& cislo,
+                          const QVariant& zakazka, Currency mnoz);
+// The production rows of the day `den` not yet linked to a consumption issue
+// (and not empty) linked to the issue `doklad`.
+void ZapisSpotrebuDne(db::Transaction& tr, int64_t doklad, const QDate& den);
+// The material line of production order `cislovp` (item `cislo`, the line
+// `idV047` when above 0) issued by `mnoz` more by `doklad` of `datum`
+// (negative: an issue taken back, which leaves the issue's number and date).
+void ZapisVydejeVyrobnihoPrikazu(db::Transaction& tr, int64_t doklad, const QDate& datum, const QString& cislovp,
+                                 const QString& cislo, int64_t idV047, Currency mnoz);
 // Job-order item (V022) of the goods row `radek` of `doklad` (source "SD"),
 // its item, texts, quantity, prices and VAT class from the line `r`.
 void ZapisPolozkyZakazky(db::Transaction& tr, int64_t zakazka, int64_t doklad, int radek, const QDate& datum,
@@ -66,7 +82,22 @@ int ZapisPaletObjednavky(db::Transaction& tr, int64_t objednavka, int64_t doklad
 // sale "PR" or a consumption issue "SP" from such a store "VDOP" or "VVYP".
 void ZapisFrontyZmen(db::Transaction& tr, const QString& typ, const QString& objednavka, int sklad, int cilovySklad,
                      int64_t doklad, int64_t dokladPP);
-// Production-order log (V049).
-[[noreturn]] void ZapisHistorieVyrobnihoPrikazu();
+// Production-order log (V049) of an issue of its material: the order's state
+// becomes "V" when no line of the material groups (1, A–I, K) is left
+// unissued, and the log row `text` is written.
+void ZapisHistorieVyrobnihoPrikazu(db::Transaction& tr, const QString& cislovp, const QString& text, int cu);
+// A sale line of a kit (an item with component rows of kind 6 or 7): its
+// V038 row. The rows of the line's earlier version `puvRadek` (marked '#' by
+// the reversal) stay, renumbered to `radek` and marked 'A', when their
+// quantity is the line's; otherwise a new row goes in and `zmeneno` is set
+// when the earlier rows were consumed by a material issue, whose number goes
+// to `dokladMat`. Returns whether the line is a kit's.
+bool ZapisRadkuSestavy(db::Transaction& tr, int64_t doklad, int radek, int puvRadek, const QDate& datum, const MemTable& r,
+                       bool& zmeneno, int64_t& dokladMat);
+// The clean-up after the lines of a corrected sale: its earlier V038 rows
+// not taken again go; when one of them or a changed line had been consumed by
+// a material issue, the sale's material links are cleared and that issue is
+// given back as its number (0 none), for the caller to cancel.
+int64_t UklidVyroby(db::Transaction& tr, int64_t doklad, bool zmeneno, int64_t dokladMat);
 
 } // namespace stock::doklady

@@ -37,7 +37,6 @@ struct OknoDokladu {
     bool faktPar92 = false;      // reverse-charge invoice
     bool predchoziDanDokl4 = false;   // the previous version was an issue list
     bool checkBoxRecPri = false; // fee summary rows asked for
-    bool zapisV038 = false;      // production receipts to be written
     bool potvrzeniVyvozu = false;     // export confirmation option
     bool precislovaniPrevodu = false; // transfer renumbering option
     bool bezPrenosuCeny = false; // the cards take no purchase price from this document
@@ -53,7 +52,6 @@ struct OknoDokladu {
     int64_t DokladPP = 0;        // number of the receiving half of a transfer
     QString nazevSkladu;         // name of the source store shown in the head
     QString VL;                  // pallets to add to the order
-    QString seznVP;              // production orders served by the lines
     bool kcZRadku = false;       // the lines carry their values as computed (the closing of an inventory)
 };
 

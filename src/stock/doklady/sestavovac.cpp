@@ -1,5 +1,6 @@
 #include "stock/doklady/sestavovac.h"
 #include <QDateTime>
+#include <algorithm>
 #include "platform/db/query.h"
 #include "shared/context/globaly.h"
 #include "shared/context/th002.h"
@@ -8,6 +9,8 @@
 #include "shared/text/dates.h"
 #include "stock/doklady/ciziradky.h"
 #include "stock/doklady/odvozeni.h"
+#include "production/tv001.h"
+#include "stock/sluzby/storno.h"
 #include "stock/karty/kontext.h"
 
 namespace stock::doklady {
@@ -65,6 +68,10 @@ void SestavovacDokladu::nactiNastaveni()
     druhDp_ = DruhDp(typ_, s003_.DanDokl);
     cu_ = CuDokladu(okno_.kodProd, okno_.kodVydal, TS001.PPKodProd, typ_, TH002.CU);
     skladHlavy_ = int(cislo(p_.S091, "SKLAD"));
+    {
+        const int i = p_.S091.fieldIndex(QStringLiteral("DATSPLAT"));
+        denVyroby_ = i < 0 || p_.S091.field(i).isNull() ? QDate() : p_.S091.field(i).AsDate();
+    }
     cilovySklad_ = int(cislo(p_.S091, "PSKL"));
     db::Query q(tr_, QStringLiteral("select STRED, ANAL, VYKON, ZAKAZKA from SC02 where DP = :DP"));
     q.ParamByName(QStringLiteral("DP")).setString(dp_);
@@ -87,6 +94,7 @@ void SestavovacDokladu::Zapis()
     if (typ_ == u"PV") zapisHlavuPrijmu();
     if (!dalsiRok_) ZapisFrontyZmen(tr_, typ_, text(p_.S091, "OBJEDNAVKA"), skladHlavy_, cilovySklad_, doklad_, okno_.DokladPP);
     zapisRadky();
+    zapisVyrobuPoRadcich();
     zrusKontext(tr_);
 }
 
@@ -95,8 +103,6 @@ void SestavovacDokladu::Zapis()
 void SestavovacDokladu::zkontrolujCiziRadky()
 {
     if (cislo(p_.S091, "DOKLADPRON") > 0) ZapisNajemniSmlouvy();
-    if (okno_.zapisV038) ZapisVyrobnihoPrijmu();
-    if (!okno_.seznVP.trimmed().isEmpty()) ZapisHistorieVyrobnihoPrikazu();
     for (p_.S092.First(); !p_.S092.Eof(); p_.S092.Next()) zkontrolujCiziRadkyRadku();
 }
 
@@ -104,6 +110,50 @@ void SestavovacDokladu::zkontrolujCiziRadkyRadku()
 {
     const MemTable& r = p_.S092;
     if (okno_.pprodej && typ_ == u"SP" && text(r, "STAT1") == u"KAR") ZapisVydejeAutomatu();
+}
+
+// The production records the line serves: the day's production it receives,
+// the material of a production order it issues, the kit rows of a sale.
+void SestavovacDokladu::zapisVyrobuRadku()
+{
+    const MemTable& r = p_.S092;
+    const Currency mnoz = castka(r, "MNOZ");
+    const QString polozka = text(r, "CISLO");
+    if (typ_ == u"VY") {
+        const int z = r.fieldIndex(QStringLiteral("ZAKAZKA"));
+        const QVariant zakazka = TV001.DVyr_Zak > 0 ? QVariant(qlonglong(z < 0 || r.field(z).isNull() ? 0 : cislo(r, "ZAKAZKA")))
+                                                    : QVariant();
+        ZapisVyrobnihoPrijmu(tr_, doklad_, denVyroby_, int(cislo(r, "SKLAD")), polozka, zakazka, mnoz);
+    }
+    const QString vp = text(r, "VARSYMOBJ");
+    if (TV001.VP_AktVyd1 == 1 && !vp.isEmpty()) {
+        ZapisVydejeVyrobnihoPrikazu(tr_, doklad_, p_.S091.FieldByName(QStringLiteral("DATUM")).AsDate(), vp, polozka,
+                                    cislo(r, "ID_V047"), mnoz);
+        const bool uz = std::any_of(prikazy_.begin(), prikazy_.end(), [&](const auto& p) { return p.first == vp; });
+        if (!uz) prikazy_.emplace_back(vp, text(r, "CISLOOBJ"));
+    }
+    if (typ_ == u"PR"
+        && ZapisRadkuSestavy(tr_, doklad_, radek_, int(cislo(r, "PUVRAD")), p_.S091.FieldByName(QStringLiteral("DATUM")).AsDate(), r,
+                             zmenenoV038_, dokladMat_))
+        zapsanoV038_ = true;
+}
+
+void SestavovacDokladu::zapisVyrobuPoRadcich()
+{
+    // a corrected sale: what its earlier version left in the daily production
+    if (!okno_.zapis && typ_ == u"PR") {
+        const int64_t spotreba = UklidVyroby(tr_, doklad_, zmenenoV038_, dokladMat_);
+        if (spotreba > 0) {
+            db::Query q(tr_);
+            StornoDokl1(q, QString::number(spotreba), false);
+            hlaseni_ << QStringLiteral("Byl vystornován doklad spotřeby materiálu ") + QString::number(spotreba) + QStringLiteral(" !");
+        }
+    }
+    for (const auto& [vp, obj] : prikazy_)
+        ZapisHistorieVyrobnihoPrikazu(tr_, vp,
+                                      QStringLiteral("Výdejka ") + QString::number(doklad_) + QStringLiteral(" materiálu ")
+                                          + text(p_.S091, "DRUHDOD") + QStringLiteral(" podle objednávky ") + obj,
+                                      TH002.CU);
 }
 
 void SestavovacDokladu::zapisHlavu()

@@ -6,7 +6,11 @@
 // supplier prices and new cost items. The stock cards follow the lines through
 // the database; the transaction's context tells the database which document
 // it is while the rows go in.
+#include <QDate>
 #include <QHash>
+#include <QStringList>
+#include <utility>
+#include <vector>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -33,6 +37,11 @@ public:
     // The copy of the document in the next year's database: the document's own
     // rows only, without the item master, supplier prices and change queue.
     void nastavDalsiRok(bool dalsiRok) { dalsiRok_ = dalsiRok; }
+    // Kit rows of a sale went into the daily production (the material issue
+    // for them can follow).
+    bool zapsanoV038() const { return zapsanoV038_; }
+    // What the user is told after the commit (a cancelled material issue).
+    const QStringList& hlaseni() const { return hlaseni_; }
 
 private:
     void nactiNastaveni();
@@ -55,6 +64,8 @@ private:
     void zapisEvidCisla();
     void zapisDodavatelskouCenu();
     void zapisPolozkuZakazky();
+    void zapisVyrobuRadku();
+    void zapisVyrobuPoRadcich();
     void zkontrolujCiziRadky();
     void zkontrolujCiziRadkyRadku();
 
@@ -75,6 +86,11 @@ private:
     QString sc02Stred_, sc02Anal_, sc02Vykon_, sc02Zakazka_;
     int radek_ = 0;
     bool dalsiRok_ = false;
+    QDate denVyroby_;                                   // S091 DATSPLAT of a receipt or issue of production
+    std::vector<std::pair<QString, QString>> prikazy_;  // production orders served, with the line's order number
+    bool zapsanoV038_ = false, zmenenoV038_ = false;
+    int64_t dokladMat_ = 0;
+    QStringList hlaseni_;
     std::unique_ptr<VkladRadku> hlavaSql_, radekSql_;
 };
 

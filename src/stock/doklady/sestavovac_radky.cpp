@@ -54,8 +54,11 @@ void SestavovacDokladu::zapisRadky()
     p_.RP01.Close();
     p_.RP01.Open();
     radek_ = 0;
+    // a consumption issue for a production day takes that day's material
+    if (typ_ == u"SP") ZapisSpotrebuDne(tr_, doklad_, denVyroby_);
     for (p_.S092.First(); !p_.S092.Eof(); p_.S092.Next()) {
         zapisRadekZbozi();
+        zapisVyrobuRadku();
         const Currency mnoz = castka(p_.S092, "MNOZ");
         if (TS001.ZpusRecPri > 0) {
             pridejDoSouhrnu(QStringLiteral("R"), castka(p_.S092, "RECPRI"), mnoz);

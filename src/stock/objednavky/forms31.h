@@ -111,10 +111,13 @@ public:
     // Ends the correction of delivered quantities, asking whether to write them.
     void ZapisMnozDod();
     QAction *mnuF8A1 = nullptr, *mnuF8A2 = nullptr, *mnuF8A15 = nullptr, *mnuF8A16 = nullptr, *mnuF8A17 = nullptr,
-            *mnuF8A18 = nullptr, *mnuF8Web = nullptr, *mnuF8Hromadne = nullptr, *mnuF8XML = nullptr,
+            *mnuF8A18 = nullptr, *mnuF8Web = nullptr, *mnuF8Hromadne = nullptr, *mnuF8DenVyr = nullptr, *mnuF8XML = nullptr,
             *mnuF8XLS = nullptr;
     // "Export do Excelu": the marked orders (else the current one), heads and lines, as a workbook.
     void mnuF8XLSClick();
+    // "Naplnit denní výrobu": a new day of the daily production filled from
+    // the open lines of the current or the marked orders.
+    void mnuF8DenVyrClick();
     // "Export do XML": the marked orders (else the current one) by the XML export definitions of S041.
     void mnuF8XMLClick();
     // The marked orders, or every confirmed one not settled, invoiced at

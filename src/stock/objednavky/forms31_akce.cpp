@@ -12,7 +12,9 @@
 #include <QTabWidget>
 #include <QTableView>
 #include "books/dotazyoknem.h"
+#include "books/popisknihy.h"
 #include "books/seznamknihy.h"
+#include <QApplication>
 #include "documents/obchod/framesf5.h"
 #include "platform/memtable/memtablemodel.h"
 #include "platform/settings.h"
@@ -92,6 +94,8 @@ void TFormS31::postavAkce()
     connect(mnuF8XML, &QAction::triggered, this, [this] { mnuF8XMLClick(); });
     akce(mnuF8XLS, "mnuF8XLS", txtA("Export do Excelu"));
     connect(mnuF8XLS, &QAction::triggered, this, [this] { mnuF8XLSClick(); });
+    akce(mnuF8DenVyr, "mnuF8DenVyr", txtA("Naplnit denní výrobu"));
+    connect(mnuF8DenVyr, &QAction::triggered, this, [this] { mnuF8DenVyrClick(); });
     connect(mnuF8A1, &QAction::triggered, this, [this] { mnuF8A1Click(); });
     connect(mnuF8A2, &QAction::triggered, this, [this] { mnuF8A2Click(); });
     connect(mnuF8A16, &QAction::triggered, this, [this] { OznacitDatXObj(1); });
@@ -112,6 +116,29 @@ void TFormS31::postavAkce()
     });
     btnMnozDod->setEnabled(true);
     connect(btnMnozDod, &QPushButton::clicked, this, [this] { btnMnozDodClick(); });
+}
+
+void TFormS31::mnuF8DenVyrClick()
+{
+    const int64_t c = aktualniObjednavka();
+    if (c <= 0 || !pFIBDataSet1 || pFIBDataSet1->IsEmpty()) return;
+    const QDate datum = pFIBDataSet1->FieldValue(QStringLiteral("DATUM")).toDate();
+    if (!datum.isValid() || datum < QDate(1900, 1, 1))
+        return ui::ShowMessage(txtA("Objednávka byla stornována !\rNelze naplnit denní výrobu !"));
+    if (pFIBDataSet1->FieldValue(QStringLiteral("DATVYRIZ")).toDate().isValid())
+        return ui::ShowMessage(txtA("Objednávka již byla vyřízena !\rNelze naplnit denní výrobu !"));
+    QStringList klice{QString::number(c)};
+    if (!f5key.isEmpty() && ui::Question(txtA("Naplnit z označených (%1) objednávek ?").arg(f5key.size()))) klice = f5key;
+    // the daily production is production's book: opened and handed the orders by its name
+    const TPopisKnihy* p = PopisKnihy(QStringLiteral("TFormV14"));
+    if (!p || !p->otevri) return;
+    p->otevri(p->titulek, {}, {}, {});
+    for (QWidget* w : QApplication::allWidgets())
+        if (qstrcmp(w->metaObject()->className(), "TFormV14") == 0) {
+            bool ok = false;
+            QMetaObject::invokeMethod(w, "NaplnitZObjednavek", Q_RETURN_ARG(bool, ok), Q_ARG(bool, true), Q_ARG(QStringList, klice));
+            return;
+        }
 }
 
 void TFormS31::mnuF8XMLClick()

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <functional>
 #include "books/provadecukonu.h"
+#include "production/tv001.h"
+#include "stock/doklady/ciziradky.h"
 #include "platform/db/query.h"
 #include "platform/memtable/memtable.h"
 #include "shared/codelists/cisrady.h"
@@ -113,34 +115,60 @@ void vratObjednavky(KontextZapisu& k, bool dalsiRok, const QString& typ, int64_t
     }
 }
 
-// The production receipts of the old document: their received quantities
-// back, their rows marked for the rewrite to take again. Production
-// receipts are recorded by item and date (the per-job setting of the
-// production module is not in this program: none here).
+// The production records of the old document: a receipt's quantities taken
+// back from the production day's rows they were credited to (per job when
+// the day is kept per job), an issue's quantities back from the production
+// orders' material lines.
 void vratVyrobu(KontextZapisu& k, bool dalsiRok, const QString& typ, int64_t doklad)
 {
+    const bool vp = TV001.VP_AktVyd1 == 1 && (typ == u"SP" || typ == u"PV");
+    if (typ != u"VY" && !vp) return;
     if (!maTabulku(k.tr, "V038")) return;
-    if (typ == u"VY") {
-        struct Radek {
-            QDate datum;
-            QString cislo;
-            Currency mnoz;
-        };
-        QList<Radek> radky;
-        db::Query q(k.tr, QStringLiteral("select Doklad,Radek,Datum,Sklad,Cislo,Mnoz,Zakazka\n  from S022\n where DOKLAD = :DOKLAD\n order by Radek"));
+    struct Radek {
+        QDate datum;
+        int sklad = 0;
+        QString cislo, vp;
+        Currency mnoz;
+        QVariant zakazka;
+        int64_t idV047 = 0;
+    };
+    QDate den;
+    {
+        db::Query q(k.tr, QStringLiteral("select DATSPLAT from S021 where DOKLAD = :DOKLAD"));
         q.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
-        for (q.ExecQuery(); !q.Eof(); q.Next())
-            radky.append({q.FieldByName(QStringLiteral("DATUM")).AsDate(), q.FieldByName(QStringLiteral("CISLO")).AsString().trimmed(),
-                          q.FieldByName(QStringLiteral("MNOZ")).AsCurrency()});
-        q.Close();
-        for (const Radek& r : radky)
-            provedSDalsimRokem(k, dalsiRok,
-                               QStringLiteral("update V038 set\n  MnozPrev = MnozPrev - :Mnoz\n where (Datum = :Datum)\n   and (Cislo = :Cislo)"),
-                               [&](db::Query& u) {
-                                   u.ParamByName(QStringLiteral("Mnoz")).setCurrency(r.mnoz);
-                                   u.ParamByName(QStringLiteral("Datum")).setDate(r.datum);
-                                   u.ParamByName(QStringLiteral("Cislo")).setString(r.cislo);
-                               });
+        q.ExecQuery();
+        if (!q.Eof() && !q.field(0).isNull()) den = q.field(0).AsDate();
+    }
+    QList<Radek> radky;
+    db::Query q(k.tr, QStringLiteral("select Doklad,Radek,Datum,Sklad,Cislo,Mnoz,Zakazka,VarSymObj,ID_V047\n  from S022\n"
+                                     " where DOKLAD = :DOKLAD\n order by Radek"));
+    q.ParamByName(QStringLiteral("DOKLAD")).setInt64(doklad);
+    for (q.ExecQuery(); !q.Eof(); q.Next()) {
+        Radek r;
+        r.datum = q.FieldByName(QStringLiteral("DATUM")).AsDate();
+        r.sklad = q.FieldByName(QStringLiteral("SKLAD")).AsInteger();
+        r.cislo = q.FieldByName(QStringLiteral("CISLO")).AsString().trimmed();
+        r.mnoz = q.FieldByName(QStringLiteral("MNOZ")).AsCurrency();
+        if (TV001.DVyr_Zak > 0) r.zakazka = qlonglong(q.FieldByName(QStringLiteral("ZAKAZKA")).AsInt64());
+        r.vp = q.FieldByName(QStringLiteral("VARSYMOBJ")).AsString().trimmed();
+        r.idV047 = q.FieldByName(QStringLiteral("ID_V047")).AsInt64();
+        radky.append(r);
+    }
+    q.Close();
+    const auto proRoky = [&](const std::function<void(db::Transaction&)>& f) {
+        f(k.tr);
+        if (dalsiRok && k.dalsi) f(*k.dalsi);
+    };
+    for (const Radek& r : radky) {
+        if (typ == u"VY")
+            proRoky([&](db::Transaction& tr) {
+                doklady::ZapisVyrobnihoPrijmu(tr, doklad, den.isValid() ? den : r.datum, r.sklad, r.cislo, r.zakazka,
+                                              Currency() - r.mnoz);
+            });
+        else if (!r.vp.isEmpty() && r.idV047 > 0)
+            proRoky([&](db::Transaction& tr) {
+                doklady::ZapisVydejeVyrobnihoPrikazu(tr, doklad, r.datum, r.vp, r.cislo, r.idV047, Currency() - r.mnoz);
+            });
     }
 }
 

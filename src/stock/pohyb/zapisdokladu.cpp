@@ -149,10 +149,6 @@ bool zkontrolujPredZapisem(KontextZapisu& k, int pokus)
             spravne = false;
         }
         if (OteviraServisniZakazku(s.DruhZap, typ, text(p.S092, "TYP1"))) sluzby = true;
-        if (typ == u"PR"
-            && jednoCislo(k.tr, QStringLiteral("SELECT COUNT(*) AS POCET FROM S012 WHERE (CISLO = :CISLO) AND (TYP IN ('6','7'))"),
-                          QStringLiteral("CISLO"), polozka) > 0)
-            doklady::ZapisVyrobnihoPrijmu();
     }
     // A service line opens a job numbered from the workstation's book of jobs.
     if (spravne && sluzby && !MaRaduServisnichZakazek(k.tr, KnihaServisnichZakazek())) {
@@ -366,7 +362,9 @@ void zapis(KontextZapisu& k, bool dalsiRok, int pokus)
             return;
         }
         const doklady::OknoDokladu okno = oknoDokladu(s);
-        doklady::SestavovacDokladu(k.tr, p, s.S003, okno).Zapis();
+        doklady::SestavovacDokladu sestavovac(k.tr, p, s.S003, okno);
+        sestavovac.Zapis();
+        z.hlaseniPoZapisu.append(sestavovac.hlaseni());
         if (doDalsihoRoku) {
             doklady::SestavovacDokladu dalsi(*k.dalsi, p, s.S003, okno);
             dalsi.nastavDalsiRok(true);

@@ -3,6 +3,7 @@
 // its quantity, price or date or with a too long item number, and the
 // document tables in a firm database of the previous version.
 #include <QDir>
+#include <functional>
 #include <QFile>
 #include <QRegularExpression>
 #include "platform/db/dberror.h"
@@ -13,6 +14,7 @@
 #include "shared/records/ts002.h"
 #include "shared/context/th002.h"
 #include "shared/startup/formh02.h"
+#include "production/tv001.h"
 #include "stock/doklady/ciziradky.h"
 #include "stock/doklady/odvozeni.h"
 #include "stock/doklady/sestavovac.h"
@@ -580,14 +582,17 @@ TEST_F(DokladySkladu, ARowForATableNotWrittenYetRefusesTheDocument)
     PametDokladu p;
     DefinujPametDokladu(tr, p);
     hlava(p, 4001, "21", 1);
+    // a document paying a rental
+    p.S091.Edit();
+    p.S091.FieldByName("DOKLADPRON").setAsInteger(7);
+    p.S091.Post();
     OknoDokladu okno;
-    okno.zapisV038 = true;
     try {
         SestavovacDokladu(tr, p, s003, okno).Zapis();
         FAIL() << "written";
     } catch (const ChybiZapis& e) {
-        EXPECT_EQ(e.tabulka(), "V038");
-        EXPECT_TRUE(e.text().contains(QStringLiteral("příjem z výroby"))) << e.text().toStdString();
+        EXPECT_EQ(e.tabulka(), "S027, S028");
+        EXPECT_TRUE(e.text().contains(QStringLiteral("nájemní smlouvu"))) << e.text().toStdString();
     }
     db::Query q(tr, "select count(*) from S021");
     q.ExecQuery();
@@ -730,4 +735,183 @@ TEST_F(DokladySkladu, AnOlderFirmDatabaseGetsTheDocumentTablesFromItsUpgrade)
     // the log numbers its rows from the generator
     proved("insert into S071 (DOKLAD, TEXT) values (1, 'x')");
     EXPECT_EQ(cislo("select count(*) from S071 where ID is not null"), 1);
+}
+
+// ---------------------------------------------------------------- production records of a document
+namespace {
+
+struct VyrobaDokladu : DokladySkladu {
+    TV001Rec tv001 = TV001;
+    void SetUp() override
+    {
+        DokladySkladu::SetUp();
+        TV001 = TV001Rec{};
+        proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('20', 'Příjem z výroby', 'VY', '0')");
+        proved("insert into SC02 (DP, NAZEV, TYP, DANDOKL) values ('62', 'Výdej do výroby', 'SP', '0')");
+    }
+    void TearDown() override
+    {
+        TV001 = tv001;
+        DokladySkladu::TearDown();
+    }
+    // One document of type `typ` composed and committed; the composer's messages.
+    QStringList zapis(const char* typ, const std::function<void(PametDokladu&)>& naplnit, bool oprava = false)
+    {
+        TS003Rec s003;
+        s003.Typ = typ;
+        s003.DanDokl = "0";
+        OknoDokladu okno;
+        okno.zapis = !oprava;
+        okno.novyDoklad = !oprava;
+        okno.zmena1 = "Zápis";
+        db::Transaction tr(dm.pFIBDBData);
+        PametDokladu p;
+        DefinujPametDokladu(tr, p);
+        naplnit(p);
+        SestavovacDokladu s(tr, p, s003, okno);
+        s.Zapis();
+        tr.commit();
+        return s.hlaseni();
+    }
+    static void den(PametDokladu& p, const QDate& d)
+    {
+        p.S091.Edit();
+        p.S091.FieldByName("DATSPLAT").setAsDate(d);
+        p.S091.Post();
+    }
+    static void puvodni(PametDokladu& p, int radek)
+    {
+        p.S092.Edit();
+        p.S092.FieldByName("PUVRAD").setAsInteger(radek);
+        p.S092.Post();
+    }
+};
+
+} // namespace
+
+// A receipt from production of 8 for the day: the day's two rows of the item share it, the first
+// filled to its 6, the second the rest; a sale's row of the item and another day's row take none;
+// its receipt number stays the first one's when a second receipt follows; a receipt for a day
+// without a row of the item changes nothing. A consumption issue for the day links the day's rows.
+TEST_F(VyrobaDokladu, AReceiptFromProductionIsSharedAmongTheDaysRows)
+{
+    const QDate d(2024, 3, 14);
+    proved("insert into V038 (RADEK, DATUM, SKLAD, CISLO, MNOZ, MNOZPREV, ZPUSOBSM) values (1, '2024-03-14', 1, 'A100', 6, 0, 1)");
+    proved("insert into V038 (RADEK, DATUM, SKLAD, CISLO, MNOZ, MNOZPREV, ZPUSOBSM) values (2, '2024-03-14', 1, 'A100', 5, 0, 1)");
+    proved("insert into V038 (RADEK, DATUM, SKLAD, CISLO, MNOZ, MNOZPREV, ZPUSOBSM) values (3, '2024-03-14', 1, 'B200', 0, 0, 1)");
+    proved("insert into V038 (DOKLAD, RADEK, DATUM, SKLAD, CISLO, MNOZ, MNOZPREV) values (77, 1, '2024-03-14', 1, 'A100', 2, 0)");
+    proved("insert into V038 (RADEK, DATUM, SKLAD, CISLO, MNOZ, MNOZPREV, ZPUSOBSM) values (1, '2024-03-13', 1, 'A100', 9, 0, 1)");
+    zapis("VY", [&](PametDokladu& p) {
+        hlava(p, 5001, "20", 2);
+        den(p, d);
+        radek(p, "A100", "ks", "8", "50", 2);
+    });
+    EXPECT_EQ(radky("select DATUM, RADEK, coalesce(DOKLAD, 0), MNOZ, MNOZPREV, coalesce(DOKLADVYR, 0), SKLAD from V038"
+                    " where CISLO = 'A100' order by DATUM, coalesce(DOKLAD, 0), RADEK"),
+              (QStringList{"13.3.2024|1|0|9|0|0|1", "14.3.2024|1|0|6|6|5001|2", "14.3.2024|2|0|5|2|5001|2",
+                           "14.3.2024|1|77|2|0|0|1"}));
+    zapis("VY", [&](PametDokladu& p) {
+        hlava(p, 5002, "20", 1);
+        den(p, d);
+        radek(p, "A100", "ks", "4", "50", 1);
+        radek(p, "B200", "ks", "1", "50", 1);
+    });
+    EXPECT_EQ(radky("select RADEK, CISLO, MNOZPREV, DOKLADVYR, SKLAD from V038 where DATUM = '2024-03-14' and DOKLAD is null order by RADEK"),
+              (QStringList{"1|A100|6|5001|2", "2|A100|6|5001|1", "3|B200|1|5002|1"}))
+        << "a full row takes no more; the last row takes the rest, beyond its quantity";
+    const QStringList pred = radky("select * from V038 order by ID");
+    zapis("VY", [&](PametDokladu& p) {
+        hlava(p, 5003, "20", 1);
+        den(p, QDate(2024, 3, 12));
+        radek(p, "A100", "ks", "4", "50", 1);
+    });
+    EXPECT_EQ(radky("select * from V038 order by ID"), pred);
+
+    zapis("SP", [&](PametDokladu& p) {
+        hlava(p, 5004, "62", 1);
+        den(p, d);
+        radek(p, "A100", "ks", "1", "50", 1);
+    });
+    EXPECT_EQ(radky("select RADEK, coalesce(DOKLAD, 0), coalesce(DOKLADMAT, 0) from V038 where DATUM = '2024-03-14'"
+                    " order by coalesce(DOKLAD, 0), RADEK"),
+              (QStringList{"1|0|5004", "2|0|5004", "3|0|0", "1|77|0"}))
+        << "an empty row and a sale's row are not the day's material";
+}
+
+// An issue of a production order's material by lines naming the order: the line issued more, the
+// document and date on it; the order is "V" once no material line of its groups is left, a line
+// of no group does not hold it; its log names the issue.
+TEST_F(VyrobaDokladu, AnIssueForAProductionOrderIssuesItsLines)
+{
+    TV001.VP_AktVyd1 = 1;
+    proved("insert into V046 (CISLOVP, MNOZSTVI) values ('P1', 1)");
+    proved("insert into V047 (CISLOVP, RADEK, CISLO, SKUP, MNOZ, MNOZVYD) values ('P1', 1, 'A100', 'A', 3, 1)");
+    proved("insert into V047 (CISLOVP, RADEK, CISLO, SKUP, MNOZ, MNOZVYD) values ('P1', 2, 'B200', 'K', 2, 0)");
+    proved("insert into V047 (CISLOVP, RADEK, CISLO, SKUP, MNOZ, MNOZVYD) values ('P1', 3, 'NAKL1', '', 1, 0)");
+    auto doklad = [&](int64_t cislo, const char* polozka, const char* mnoz) {
+        zapis("SP", [&](PametDokladu& p) {
+            hlava(p, cislo, "62", 1);
+            p.S091.Edit();
+            p.S091.FieldByName("DRUHDOD").setAsString("A");
+            p.S091.Post();
+            radek(p, polozka, "ks", mnoz, "50", 1);
+            p.S092.Edit();
+            p.S092.FieldByName("VARSYMOBJ").setAsString("P1");
+            p.S092.FieldByName("CISLOOBJ").setAsInteger(88);
+            p.S092.Post();
+        });
+    };
+    doklad(6001, "A100", "2");
+    EXPECT_EQ(radky("select CISLO, MNOZVYD, coalesce(VYDEJKA, 0), DATUM from V047 order by RADEK"),
+              (QStringList{"A100|3|6001|15.3.2024", "B200|0|0|", "NAKL1|0|0|"}));
+    EXPECT_EQ(radky("select coalesce(STAV, '-') from V046"), QStringList{"-"});
+    doklad(6002, "B200", "2");
+    EXPECT_EQ(radky("select coalesce(STAV, '-') from V046"), QStringList{"V"}) << "the group K counts, an empty group does not";
+    EXPECT_EQ(radky("select TEXT from V049 order by DATUM, TEXT"),
+              (QStringList{"Výdejka 6001 materiálu A podle objednávky 88", "Výdejka 6002 materiálu A podle objednávky 88"}));
+}
+
+// A sale of a kit (an item with component rows of kind 6): its row in the daily production. A
+// correction of the same quantity keeps the row ('A'), renumbered; a correction of another
+// quantity after the material issue of the sale cancels that issue, clears the sale's links and
+// writes a fresh row; another sale's consumed row stays.
+TEST_F(VyrobaDokladu, AKitSaleKeepsOrRenewsItsProductionRows)
+{
+    proved("insert into S012 (CISLO, POLOZKA, TYP, KOEF) values ('A100', 'B200', '6', 1)");
+    zapis("PR", [&](PametDokladu& p) {
+        hlava(p, 7001, "51", 1);
+        radek(p, "B200", "ks", "1", "50", 1);
+        radek(p, "A100", "ks", "2", "50", 1);
+    });
+    EXPECT_EQ(radky("select DOKLAD, RADEK, CISLO, MNOZ, MNOZPREV, coalesce(VYDLIST, '-') from V038"), QStringList{"7001|2|A100|2|0|-"});
+    // the reversal of a correction marks the rows; the rewrite with the same quantity, now as line 1
+    proved("update V038 set VYDLIST = '#' where DOKLAD = 7001");
+    proved("delete from S022 where DOKLAD = 7001");
+    proved("delete from S021 where DOKLAD = 7001");
+    zapis("PR", [&](PametDokladu& p) {
+        hlava(p, 7001, "51", 1);
+        radek(p, "A100", "ks", "2", "50", 1);
+        puvodni(p, 2);
+    }, true);
+    EXPECT_EQ(radky("select DOKLAD, RADEK, CISLO, MNOZ, coalesce(VYDLIST, '-') from V038"), QStringList{"7001|1|A100|2|A"});
+
+    // the material issue of the sale took the row; another sale's row was taken by it too
+    zapis("SP", [&](PametDokladu& p) {
+        hlava(p, 7100, "62", 1);
+        radek(p, "B200", "ks", "2", "50", 1);
+    });
+    proved("update V038 set DOKLADMAT = 7100 where DOKLAD = 7001");
+    proved("insert into V038 (DOKLAD, RADEK, DATUM, CISLO, MNOZ, MNOZPREV, DOKLADMAT, VYDLIST) values (7002, 1, '2024-03-15', 'A100', 1, 0, 7100, '#')");
+    proved("update V038 set VYDLIST = '#' where DOKLAD = 7001");
+    proved("delete from S022 where DOKLAD = 7001");
+    proved("delete from S021 where DOKLAD = 7001");
+    const QStringList hlaseni = zapis("PR", [&](PametDokladu& p) {
+        hlava(p, 7001, "51", 1);
+        radek(p, "A100", "ks", "3", "50", 1);
+        puvodni(p, 1);
+    }, true);
+    EXPECT_EQ(hlaseni, QStringList{QStringLiteral("Byl vystornován doklad spotřeby materiálu 7100 !")});
+    EXPECT_EQ(radky("select DOKLAD, RADEK, MNOZ, coalesce(DOKLADMAT, 0), coalesce(VYDLIST, '-') from V038 order by DOKLAD"),
+              (QStringList{"7001|1|3|0|-", "7002|1|1|7100|#"}));
+    EXPECT_EQ(radky("select distinct DRUHDP from S022 where DOKLAD = 7100"), QStringList{"9"}) << "the issue is cancelled";
 }
