@@ -112,7 +112,7 @@ bool prikazMenuPovolenT(const QWidget* okno, const char* jmeno)
 // ---- commands of other groups that are not there yet: each key or button
 // that reaches one does nothing. They come with the new-item card, the
 // partner-firm documents, the tax-document print, the returns of goods, the
-// packaging balance, the repricing dialog, the cancel of a document,
+// packaging balance, the repricing dialog,
 // the vending-machine issue, the job invoicing, the cover
 // by supplier orders and the receipts list.
 } // namespace
@@ -124,7 +124,6 @@ void DokladyPartnerskeFirmy() {}
 void btnVratkaClick() {}
 void btnSaldoObaluClick() {}
 void btnPrepocetCenClick() {}
-void btnZrusitClick() {}
 void NaplnVydejAutomatu() {}
 void VyuctovaniZak() {}
 void UkazSeznamPrijemek(const QString&) {}

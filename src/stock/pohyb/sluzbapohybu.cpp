@@ -160,6 +160,30 @@ void SluzbaPohybu::StartPorizeni(bool nacist)
     g.commit();
 }
 
+void SluzbaPohybu::PrecislujNacteny()
+{
+    MemTable& h = p_.S091;
+    if (!s_.zapis || !h.isActive() || h.IsEmpty()) return;
+    if (h.state() == MemTable::State::Browse) h.Edit();
+    db::Transaction& tr = d_->transakce();
+    db::TransactionGuard g(tr, db::TransactionGuard::Fresh);
+    db::Query q(tr);
+    s_.cisDok1 = DalsiCislo(QStringLiteral("SD"), TS002.KnihaSDok, false, q);
+    pole(h, "DOKLAD").setAsInteger(s_.cisDok1 > 0 ? s_.cisDok1 : 0);
+    const TS003Rec& s3 = s_.S003;
+    if (s3.Typ.str().trimmed() == QLatin1String("PR")) {
+        const QString dl = s3.DodList.str();
+        if (dl == QLatin1String("1") || dl == QLatin1String("2"))
+            pole(h, "DODLIST").setAsString(QString::number(DalsiCislo(QStringLiteral("DL"), TS002.KnihaDodL, false, q)));
+        if (pole(h, "FAKTURA").AsInteger() > 0) {
+            const QString rada = s3.DanDokl.str() == QLatin1String("2") ? QStringLiteral("PH") : QStringLiteral("FV");
+            const int64_t c = DalsiCislo(rada, pole(h, "KNIHAFA").AsInteger(), false, q);
+            pole(h, "FAKTURA").setAsInteger(c > 0 ? c : 0);
+        }
+    }
+    g.commit();
+}
+
 void SluzbaPohybu::zacniHlavu(bool novaHlava)
 {
     MemTable& h = p_.S091;
