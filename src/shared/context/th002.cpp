@@ -2,7 +2,7 @@
 
 const char* const VerzeProgramu = "2.1.60.9";
 const int VerzeDatDB = 605;
-const int VerzeSysDB = 641;
+const int VerzeSysDB = 642;
 
 TH002Rec TH002;
 InstallOptions Volby;
