@@ -75,8 +75,9 @@ void SluzbaPohybu::NactiHS03()
 
 void SluzbaPohybu::StartPorizeni(bool nacist)
 {
-    // The seller's work files (the saved unfinished document) come with the
-    // saved drafts; until then every start begins from empty tables.
+    // Every start begins from empty tables: the seller switch that asks for
+    // the seller's work files reads them into the tables after the start,
+    // field by field (forms21_prodavajici.cpp).
     (void)nacist;
 
     struct Plneni {

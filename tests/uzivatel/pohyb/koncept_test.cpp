@@ -11,6 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QListWidget>
+#include <QTest>
+#include "books/formc01.h"
+#include "shared/context/th002.h"
+#include "shared/context/zpravy.h"
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -334,6 +339,41 @@ TEST(UzivatelKonceptPohybu, ThePrintOfTheStockDocumentOffersTheOneJustWritten)
     const QString text = testsupport::textPdf(QDir(vystup.path()).filePath(QStringLiteral("doklad.pdf")));
     EXPECT_TRUE(text.contains(u("SROUB")) || text.contains(u("ŠROUB"))) << text.toStdString();
     EXPECT_TRUE(text.contains(cislo)) << text.toStdString();
+}
+
+// "Převzít firmu": the firm chosen among those the phone link found becomes
+// the customer, with the rules of the customer's edit (the address book's firm).
+TEST(UzivatelKonceptPohybu, TheFirmChosenInThePhoneLinksListBecomesTheCustomer)
+{
+    UzivatelskyProgram p;
+    proved(u("insert into H031 (CISLO, NAZEV, NAZEV1, ICO, MISTO, ULICE, PSC, ZEME)"
+             " values (1, 'Volající pobočka', 'Volající pobočka s.r.o.', '25596641', 'Brno', 'Hlavní 1', '60200', 'Česko')"));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pohyb zásob")}));
+    TFormS21* o = p.okno<TFormS21>();
+    ASSERT_TRUE(o);
+    TH002.TelU_Tel1 = "603123456";
+    TH002.TelU_Nazev = u("Volající s.r.o.");
+    TH002.TelU_Nazvy = u("Volající s.r.o.\r\nVolající pobočka\r\n");
+    QCoreApplication::postEvent(o, new ZpravaOkna(ZpravaVolajici));
+    zpracuj();
+    auto* firmy = o->findChild<QListWidget*>(QStringLiteral("ListBoxTelU"));
+    auto* prevzit = o->findChild<QPushButton*>(QStringLiteral("btnPrevzitFirmu"));
+    ASSERT_TRUE(firmy && prevzit);
+    ASSERT_EQ(firmy->count(), 2);
+    firmy->setCurrentRow(1);
+    {
+        testsupport::ModalniSkript s;
+        s.jinak([](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01) << w->metaObject()->className();
+            QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+        });
+        prevzit->click();
+        zpracuj();
+    }
+    TH002.TelU_Nazvy.clear();
+    EXPECT_EQ(hlava(o, "NAZEVDO"), u("Volající pobočka"));
+    EXPECT_EQ(hlava(o, "ICO"), u("25596641")) << "the customer's rules ran";
 }
 
 } // namespace pohyb_koncept_uzivatel_test

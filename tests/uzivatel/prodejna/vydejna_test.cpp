@@ -8,14 +8,22 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/context/datamodule1.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts002.h"
+#include "shared/dialogs/formtd1.h"
+#include "stock/pohyb/formsee.h"
 #include "stock/pokladna/forms23.h"
+#include "support/modalni.h"
+#include "support/pdftext.h"
+#include "support/prostredi.h"
 #include "support/uzivatel.h"
 #include "uzivatel/cesta.h"
 
@@ -107,6 +115,39 @@ TEST(UzivatelVydejna, TheDispensarysIssueNotesBecomeCashSalesOfTheOpenStatement)
     EXPECT_FALSE(QFile::exists(cesta));
     EXPECT_TRUE(QFile::exists(QDir(d.path()).filePath(u("vydej.txt")))) << "only the extension changes";
     EXPECT_EQ(k->vypisSeznamu(), vypis) << "the list stands on the statement";
+
+    // the takings overview of the statement: both receipts, paid in cash
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) return;
+    QTemporaryDir vystup;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* t = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(t) << w->metaObject()->className();
+            int i = 0;
+            for (; i < t->ListBox1->count(); ++i)
+                if (t->f6param[size_t(i)].NAZEV.str().trimmed() == u("TSKPOKD71")) break;
+            ASSERT_LT(i, t->ListBox1->count()) << "the takings overview is in the print list";
+            t->ListBox1->setCurrentRow(i);
+            QTest::mouseClick(t->btnPreview, Qt::LeftButton);
+        });
+        s.pak([&](QWidget* w) {
+            auto* e = qobject_cast<TFormSEE*>(w);
+            ASSERT_TRUE(e) << w->metaObject()->className();
+            EXPECT_EQ(QDate::fromString(e->DBEdit1->text().trimmed(), QStringLiteral("d.M.yyyy")), QDate::currentDate())
+                << "the statement's first day of sales: " << e->DBEdit1->text().toStdString();
+            QTest::mouseClick(e->btnTisk, Qt::LeftButton);
+        });
+        s.pak(ulozNahled(vystup.path(), QStringLiteral("trzby")));
+        s.jinak([](QWidget* w) { ADD_FAILURE() << "unexpected " << w->metaObject()->className(); });
+        klikni(k->btnF6);
+        zpracuj();
+    }
+    const QString pdf = vystup.filePath(QStringLiteral("trzby.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf)) << zpravy(p).toStdString();
+    const QString text = testsupport::textPdf(pdf).replace(QChar(0x00A0), QLatin1Char(' '));
+    for (const char* t : {"za hotové", "244,00", "28,00", "Drobný prodej kantýna"})
+        EXPECT_TRUE(text.contains(u(t))) << t << "\n" << text.toStdString();
 }
 
 TEST(UzivatelVydejna, AFileWithABadValueOrAnUnknownItemWritesNothing)
