@@ -4,8 +4,6 @@
 #include <QAction>
 #include <QFile>
 #include <QTabWidget>
-#include "accounting/datasoubory.h"
-#include "books/dotazyoknem.h"
 #include "books/sluzbaknihy.h"
 #include "platform/memtable/memtable.h"
 #include "platform/ui.h"
@@ -37,8 +35,7 @@ bool TFormS23::NactiVydejCSV1(const QString& soubor)
     // No file, or a file without a line of data: nothing to read, nothing said.
     if (!QFile::exists(soubor)) return false;
     MemTable t;
-    TDotazyOknem dotazy;
-    if (!NactiSouborCSV(soubor, t, dotazy) || !t.isActive() || t.IsEmpty()) return false;
+    if (!vd::NactiSouborVydejny(soubor, t) || !t.isActive() || t.IsEmpty()) return false;
     std::vector<vd::RadekVydejny> radky;
     QString chyba;
     if (!vd::RadkyVydejny(t, radky, chyba)) {

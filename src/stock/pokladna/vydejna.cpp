@@ -1,14 +1,17 @@
 #include "stock/pokladna/vydejna.h"
-#include <QFileInfo>
+#include <QFile>
+#include <QStringList>
 #include "books/provadecukonu.h"
 #include "books/sluzbaknihy.h"
 #include "documents/pravidladph.h"
 #include "platform/db/query.h"
+#include "platform/codepage.h"
 #include "platform/memtable/memtable.h"
 #include "shared/codelists/cisrady.h"
 #include "shared/context/th002.h"
 #include "shared/records/ts002.h"
 #include "shared/text/dates.h"
+#include "shared/transfer/polecsv.h"
 #include "stock/pohyb/fakturacsv.h"
 
 namespace stock::vydejna {
@@ -145,6 +148,40 @@ void zapisHlavu(TTransakceKnihy& t, const Vydejka& v, int64_t vypis, const QStri
 }
 
 } // namespace
+
+bool NactiSouborVydejny(const QString& soubor, MemTable& t)
+{
+    QFile f(soubor);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    QByteArray data = f.readAll();
+    QString text;
+    if (data.startsWith("\xEF\xBB\xBF")) text = QString::fromUtf8(data.mid(3));
+    else text = codepage::decode(data, codepage::CP1250);
+    QStringList radky = text.split(QLatin1Char('\n'));
+    for (QString& r : radky)
+        if (r.endsWith(QLatin1Char('\r'))) r.chop(1);
+    while (!radky.isEmpty() && radky.last().trimmed().isEmpty()) radky.removeLast();
+    if (radky.isEmpty()) return false;
+    t.clearFields();
+    QString hlava = radky.first();
+    QStringList jmena;
+    while (!hlava.trimmed().isEmpty()) jmena << VezmiPoleCSV(hlava);
+    for (int i = 0; i < jmena.size(); ++i) {
+        QString n = jmena[i].trimmed();
+        if (n.isEmpty() || t.fieldIndex(n) >= 0) n = QStringLiteral("POLE%1").arg(i + 1);
+        t.addField(n, MemFieldType::String, 300);
+    }
+    t.Open();
+    for (int r = 1; r < radky.size(); ++r) {
+        QString radek = radky[r];
+        if (radek.trimmed().isEmpty()) continue;
+        t.Append();
+        for (int i = 0; i < jmena.size() && !radek.isEmpty(); ++i) t.field(i).setAsString(VezmiPoleCSV(radek).left(300));
+        t.Post();
+    }
+    t.First();
+    return true;
+}
 
 bool RadkyVydejny(MemTable& t, std::vector<RadekVydejny>& radky, QString& chyba)
 {

@@ -29,6 +29,12 @@ struct RadekVydejny {
 // date, quantity or price, or that is beyond any real sale.
 bool RadkyVydejny(MemTable& t, std::vector<RadekVydejny>& radky, QString& chyba);
 
+// The dispensary's file into `t`: line 1 the column names, each further line
+// a row of texts of at most 300 characters (delimited as VezmiPoleCSV reads
+// them; Windows-1250, or UTF-8 with its byte-order mark). False when the
+// file cannot be read; a file of names only gives an empty table.
+bool NactiSouborVydejny(const QString& soubor, MemTable& t);
+
 // Where the dispensary's goods are issued from and booked to.
 struct NastaveniVydejny {
     int sklad = 201;

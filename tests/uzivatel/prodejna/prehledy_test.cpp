@@ -109,4 +109,64 @@ TEST(UzivatelPrehledyDeniku, TheOverviewByDaysPrintsTheBalancesOfTheDays)
     EXPECT_TRUE(text.contains(u("Přehled pokladních výpisů po dnech"))) << text.toStdString();
 }
 
+// The overview by statement: a closed statement's sales, cash and card
+// apart, each sale counted once; an open statement is not in it.
+TEST(UzivatelPrehledyDeniku, TheOverviewByStatementSumsTheSalesOfTheClosedStatements)
+{
+    if (!testsupport::maProgram(QStringLiteral("pdftotext"))) GTEST_SKIP() << "no pdftotext";
+    UzivatelskyProgram p;
+    const QDate d = QDate::currentDate().addDays(-2);
+    // statement 7 closed, with a cash sale of 121 and a card sale of 242; statement 8 open with a sale of 999
+    for (const auto& [vypis, uz] : {std::pair{7, true}, std::pair{8, false}})
+        proved(u("insert into S017 (VYPIS, TYP, DATUM, DATUMUZ, POCSTAV, KNIHA, UZEL, CU) values (%1, 'PH', '%2 08:00:00', %3, 0, 1, %4, 1)")
+                   .arg(vypis)
+                   .arg(d.toString(Qt::ISODate), uz ? u("'") + d.toString(Qt::ISODate) + u(" 18:00:00'") : u("null"))
+                   .arg(TH002.Uzel));
+    const struct {
+        int doklad, vypis, kodoz, celk, zaklad, dph;
+    } prodeje[] = {{1, 7, 0, 121, 100, 21}, {2, 7, 901, 242, 200, 42}, {3, 8, 0, 999, 826, 173}};
+    for (const auto& r : prodeje)
+        proved(u("insert into S021 (DOKLAD, DP, TYPDP, DATUM, VYPIS, KODOZ, FAKTCELK, KCCELC, KCBD2, KCDPH2, BS, MENA, KURZ)"
+                 " values (%1, '56', 'PR', '%2', %3, %4, %5, %5, %6, %7, 'N', 'CZK', 1)")
+                   .arg(r.doklad)
+                   .arg(d.toString(Qt::ISODate))
+                   .arg(r.vypis)
+                   .arg(r.kodoz)
+                   .arg(r.celk)
+                   .arg(r.zaklad)
+                   .arg(r.dph));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pokladní deník")}));
+    auto* k = p.okno<TFormS23>();
+    ASSERT_TRUE(k);
+    QTemporaryDir vystup;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* t = qobject_cast<TFormTD1*>(w);
+            ASSERT_TRUE(t) << w->metaObject()->className();
+            int i = 0;
+            for (; i < t->ListBox1->count(); ++i)
+                if (t->f6param[size_t(i)].NAZEV.str().trimmed() == u("TSKPOKD5")) break;
+            ASSERT_LT(i, t->ListBox1->count());
+            t->ListBox1->setCurrentRow(i);
+            QTest::mouseClick(t->btnPreview, Qt::LeftButton);
+        });
+        s.pak([&](QWidget* w) {
+            auto* dlg = qobject_cast<TFormSDM*>(w);
+            ASSERT_TRUE(dlg) << w->metaObject()->className();
+            QTest::mouseClick(dlg->btnTisk, Qt::LeftButton);
+        });
+        s.pak(ulozNahled(vystup.path(), QStringLiteral("vypisy")));
+        s.jinak([](QWidget* w) { ADD_FAILURE() << "unexpected " << w->metaObject()->className(); });
+        klikni(k->btnF6);
+        zpracuj();
+    }
+    const QString pdf = vystup.filePath(QStringLiteral("vypisy.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << zpravy(p).toStdString();
+    const QString text = testsupport::textPdf(pdf).replace(QChar(0x00A0), QLatin1Char(' '));
+    for (const char* c : {"363,00", "121,00", "242,00", "300,00", "63,00"})
+        EXPECT_TRUE(text.contains(u(c))) << c << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(u("999,00"))) << "the open statement is not counted";
+}
+
 } // namespace prodejna_prehledy_test
