@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include "platform/memtable/memtable.h"
 #include "stock/pohyb/forms21.h"
+#include "stock/pohyb/formseu.h"
+#include "stock/pohyb/otevreni.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
 #include "support/prostredi.h"
@@ -374,6 +376,54 @@ TEST(UzivatelKonceptPohybu, TheFirmChosenInThePhoneLinksListBecomesTheCustomer)
     TH002.TelU_Nazvy.clear();
     EXPECT_EQ(hlava(o, "NAZEVDO"), u("Volající pobočka"));
     EXPECT_EQ(hlava(o, "ICO"), u("25596641")) << "the customer's rules ran";
+}
+
+// Cancelling a correction asks only whether the written document stays; at
+// the desk the print button is the cash deposit and withdrawal.
+TEST(UzivatelKonceptPohybu, ACancelledCorrectionLeavesTheWrittenDocumentAndTheDesksPrintButtonIsTheDeposit)
+{
+    UzivatelskyProgram p;
+    zbozi();
+    TFormS21* o = doklad(p);
+    ASSERT_TRUE(o);
+    p.odpovedi().clear();
+    klikni(o->btnZapsat);
+    const QStringList doklad = radky(u("select DOKLAD from S021"));
+    ASSERT_EQ(doklad.size(), 1) << zpravy(p).toStdString();
+    QPointer<TFormS21> oprava = stock::pohyb::OtevriDoklad(stock::pohyb::RezimOprava, doklad[0].toLongLong());
+    ASSERT_TRUE(oprava);
+    zpracuj();
+    EXPECT_EQ(oprava->btnZrusit->text(), u("Ponechat doklad"));
+    // "No": the correction goes on
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);
+    klikni(oprava->btnZrusit);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Ponechat původní doklad ?")});
+    ASSERT_TRUE(oprava);
+    EXPECT_FALSE(oprava->uvolneno());
+    // "Yes": the window goes, the written document as it was
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(oprava->btnZrusit);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Ponechat původní doklad ?")});
+    EXPECT_TRUE(!oprava || oprava->uvolneno());
+    EXPECT_EQ(radky(u("select CISLO, MNOZ from S022 order by RADEK")), (QStringList{u("SROUB|2"), u("MATICE|3")}));
+
+    // the cash sale: "Vklad-výběr (Ctrl-P)" opens the deposit and withdrawal
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pokladní prodej")}));
+    auto* pp = p.okno<TFormS22>();
+    ASSERT_TRUE(pp);
+    bool vklad = false;
+    {
+        testsupport::ModalniSkript s;
+        s.pak([&vklad](QWidget* w) {
+            vklad = dynamic_cast<TFormSEU*>(w) != nullptr;
+            EXPECT_TRUE(vklad) << w->metaObject()->className();
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        });
+        klikni(pp->btnTisk);
+    }
+    EXPECT_TRUE(vklad);
 }
 
 } // namespace pohyb_koncept_uzivatel_test
