@@ -154,6 +154,28 @@ bool naplnPoVypisech(RamecTisku& r, const ZadaniPrehleduVypisu& z)
     if (r.pFIBDataSet2.IsEmpty()) return false;
     hlavaPrehledu(r, z.datum1, z.datum2);
     r.vazbaDetailu1.clear();
+    r.pFIBDataSet3.Close();
+    if (z.rozuctovani) {
+        // the sales of the closed statements by stock group and VAT rate (consignment goods at their purchase)
+        QString s = QStringLiteral(
+            "select B.Sk, B.SazbaDPH, sum(cast(B.PCena * B.Mnoz / case when B.MJ = '%' then 100 else 1 end as numeric(15,2))) as PKc,"
+            " sum(cast(case when B.TypDPH >= '490' and B.TypDPH <= '499' then B.Cena else 0 end * B.Mnoz"
+            " / case when B.MJ = '%' then 100 else 1 end as numeric(15,2))) as KomisNakup, max(D.Nazev) as NazevSk"
+            " from S022 B left join S021 A on A.Doklad = B.Doklad left join S017 C on C.Vypis = A.Vypis"
+            " left join SC01 D on D.Sk = B.Sk"
+            " where (B.Datum >= :DATUM1) and (B.Datum <= :DATUM2) and (C.DatumUz >= :DATUM1) and (C.DatumUz < :DATUMUZ2)");
+        rozsah(s, QStringLiteral("A.Vypis"), "VYPIS1", "VYPIS2", z.vypis1, z.vypis2);
+        s += QStringLiteral(" group by 1, 2 order by 1, 2");
+        db::Query b(r.pFIBTransaction(), s);
+        b.ParamByName(QStringLiteral("DATUM1")).setDate(z.datum1);
+        b.ParamByName(QStringLiteral("DATUM2")).setDate(z.datum2);
+        b.ParamByName(QStringLiteral("DATUMUZ2")).setDate(z.datum2.addDays(1));
+        navaz(b, "VYPIS1", z.vypis1);
+        navaz(b, "VYPIS2", z.vypis2);
+        b.ExecQuery();
+        NaplnZDotazu(r.pFIBDataSet3, b);
+        r.vazbaDetailu2.clear();
+    }
     return true;
 }
 

@@ -135,9 +135,17 @@ TEST(UzivatelPrehledyDeniku, TheOverviewByStatementSumsTheSalesOfTheClosedStatem
                    .arg(r.celk)
                    .arg(r.zaklad)
                    .arg(r.dph));
+    for (const auto& r : prodeje)
+        proved(u("insert into S022 (DOKLAD, RADEK, DATUM, DP, SKLAD, CISLO, SK, MJ, MNOZ, CENA, PCENA, SAZBADPH, BS)"
+                 " values (%1, 1, '%2', '56', 1, 'X', '30', 'ks', 1, 0, %3, 21, 'N')")
+                   .arg(r.doklad)
+                   .arg(d.toString(Qt::ISODate))
+                   .arg(r.zaklad));
     ASSERT_TRUE(p.menu({u("Sklady"), u("Pokladní deník")}));
     auto* k = p.okno<TFormS23>();
     ASSERT_TRUE(k);
+    for (const bool rozuctovani : {false, true}) {
+    SCOPED_TRACE(rozuctovani ? "with the sales by group" : "totals only");
     QTemporaryDir vystup;
     {
         testsupport::ModalniSkript s;
@@ -154,6 +162,7 @@ TEST(UzivatelPrehledyDeniku, TheOverviewByStatementSumsTheSalesOfTheClosedStatem
         s.pak([&](QWidget* w) {
             auto* dlg = qobject_cast<TFormSDM*>(w);
             ASSERT_TRUE(dlg) << w->metaObject()->className();
+            dlg->CheckBox3->setChecked(rozuctovani);
             QTest::mouseClick(dlg->btnTisk, Qt::LeftButton);
         });
         s.pak(ulozNahled(vystup.path(), QStringLiteral("vypisy")));
@@ -167,6 +176,10 @@ TEST(UzivatelPrehledyDeniku, TheOverviewByStatementSumsTheSalesOfTheClosedStatem
     for (const char* c : {"363,00", "121,00", "242,00", "300,00", "63,00"})
         EXPECT_TRUE(text.contains(u(c))) << c << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(u("999,00"))) << "the open statement is not counted";
+    // the sales of the closed statement by stock group: the goods' 300,00 without VAT
+    EXPECT_EQ(text.contains(u("Zboží")), rozuctovani) << text.toStdString();
+    EXPECT_FALSE(text.contains(u("826,00"))) << text.toStdString();
+    }
 }
 
 } // namespace prodejna_prehledy_test
