@@ -214,8 +214,17 @@ bool naplnTrzby(RamecTisku& r, const ZadaniPrehleduTrzeb& z)
     if (!z.faktura) sql += QStringLiteral(" and (not (C.DanDokl = '1'))");
     if (!z.dodList) sql += QStringLiteral(" and (not ((C.DanDokl = '0') or (C.DanDokl = '3')))");
     if (z.jenUzel) sql += QStringLiteral(" and (A.Uzel = :UZEL)");
-    sql += z.trideni == 0 ? QStringLiteral(" order by 1, 3") : z.trideni == 1 ? QStringLiteral(" order by 1, 2")
-                                                                              : QStringLiteral(" order by 1, 5, 3");
+    if (z.varianta == 2) {
+        // the VAT totals: one row per kind of sale
+        sql = QStringLiteral("select DRUHTRZEB, max(DRUHTRZEB1) as DRUHTRZEB1, max(DRUHTRZEB2) as DRUHTRZEB2,"
+                             " count(*) as POCET, sum(KCND) as KCND, sum(KCBD0) as KCBD0, sum(KCBD1) as KCBD1,"
+                             " sum(KCDPH1) as KCDPH1, sum(KCBD2) as KCBD2, sum(KCDPH2) as KCDPH2, sum(FAKTCELK) as FAKTCELK,"
+                             " sum(KCCELC) as KCCELC from (") +
+              sql + QStringLiteral(") group by 1 order by 1");
+    } else {
+        sql += z.trideni == 0 ? QStringLiteral(" order by 1, 3") : z.trideni == 1 ? QStringLiteral(" order by 1, 2")
+                                                                                  : QStringLiteral(" order by 1, 5, 3");
+    }
     db::Query q(r.pFIBTransaction(), sql);
     navazDatum(q, "DATUM1", z.datum1);
     navazDatum(q, "DATUM2", z.datum2);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include "platform/db/database.h"
@@ -116,38 +117,44 @@ TEST(UzivatelVydejna, TheDispensarysIssueNotesBecomeCashSalesOfTheOpenStatement)
     EXPECT_TRUE(QFile::exists(QDir(d.path()).filePath(u("vydej.txt")))) << "only the extension changes";
     EXPECT_EQ(k->vypisSeznamu(), vypis) << "the list stands on the statement";
 
-    // the takings overview of the statement: both receipts, paid in cash
+    // the takings overview of the statement: both receipts, paid in cash;
+    // its VAT totals: one row of the cash sales with their sum
     if (!testsupport::maProgram(QStringLiteral("pdftotext"))) return;
-    QTemporaryDir vystup;
-    {
-        testsupport::ModalniSkript s;
-        s.pak([&](QWidget* w) {
-            auto* t = qobject_cast<TFormTD1*>(w);
-            ASSERT_TRUE(t) << w->metaObject()->className();
-            int i = 0;
-            for (; i < t->ListBox1->count(); ++i)
-                if (t->f6param[size_t(i)].NAZEV.str().trimmed() == u("TSKPOKD71")) break;
-            ASSERT_LT(i, t->ListBox1->count()) << "the takings overview is in the print list";
-            t->ListBox1->setCurrentRow(i);
-            QTest::mouseClick(t->btnPreview, Qt::LeftButton);
-        });
-        s.pak([&](QWidget* w) {
-            auto* e = qobject_cast<TFormSEE*>(w);
-            ASSERT_TRUE(e) << w->metaObject()->className();
-            EXPECT_EQ(QDate::fromString(e->DBEdit1->text().trimmed(), QStringLiteral("d.M.yyyy")), QDate::currentDate())
-                << "the statement's first day of sales: " << e->DBEdit1->text().toStdString();
-            QTest::mouseClick(e->btnTisk, Qt::LeftButton);
-        });
-        s.pak(ulozNahled(vystup.path(), QStringLiteral("trzby")));
-        s.jinak([](QWidget* w) { ADD_FAILURE() << "unexpected " << w->metaObject()->className(); });
-        klikni(k->btnF6);
-        zpracuj();
+    for (const auto& [varianta, ocekavane] :
+         {std::pair{0, QStringList{u("za hotové"), u("244,00"), u("28,00"), u("Drobný prodej kantýna")}},
+          std::pair{2, QStringList{u("za hotové"), u("272,00"), u("225,00"), u("27,00")}}}) {
+        SCOPED_TRACE(varianta);
+        QTemporaryDir vystup;
+        {
+            testsupport::ModalniSkript s;
+            s.pak([&](QWidget* w) {
+                auto* t = qobject_cast<TFormTD1*>(w);
+                ASSERT_TRUE(t) << w->metaObject()->className();
+                int i = 0;
+                for (; i < t->ListBox1->count(); ++i)
+                    if (t->f6param[size_t(i)].NAZEV.str().trimmed() == u("TSKPOKD71")) break;
+                ASSERT_LT(i, t->ListBox1->count()) << "the takings overview is in the print list";
+                t->ListBox1->setCurrentRow(i);
+                QTest::mouseClick(t->btnPreview, Qt::LeftButton);
+            });
+            s.pak([&, varianta = varianta](QWidget* w) {
+                auto* e = qobject_cast<TFormSEE*>(w);
+                ASSERT_TRUE(e) << w->metaObject()->className();
+                EXPECT_EQ(QDate::fromString(e->DBEdit1->text().trimmed(), QStringLiteral("d.M.yyyy")), QDate::currentDate())
+                    << "the statement's first day of sales: " << e->DBEdit1->text().toStdString();
+                e->RadioGroup1->findChildren<QRadioButton*>().value(varianta)->click();
+                QTest::mouseClick(e->btnTisk, Qt::LeftButton);
+            });
+            s.pak(ulozNahled(vystup.path(), QStringLiteral("trzby")));
+            s.jinak([](QWidget* w) { ADD_FAILURE() << "unexpected " << w->metaObject()->className(); });
+            klikni(k->btnF6);
+            zpracuj();
+        }
+        const QString pdf = vystup.filePath(QStringLiteral("trzby.pdf"));
+        ASSERT_TRUE(QFile::exists(pdf)) << zpravy(p).toStdString();
+        const QString text = testsupport::textPdf(pdf).replace(QChar(0x00A0), QLatin1Char(' '));
+        for (const QString& t : ocekavane) EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
     }
-    const QString pdf = vystup.filePath(QStringLiteral("trzby.pdf"));
-    ASSERT_TRUE(QFile::exists(pdf)) << zpravy(p).toStdString();
-    const QString text = testsupport::textPdf(pdf).replace(QChar(0x00A0), QLatin1Char(' '));
-    for (const char* t : {"za hotové", "244,00", "28,00", "Drobný prodej kantýna"})
-        EXPECT_TRUE(text.contains(u(t))) << t << "\n" << text.toStdString();
 }
 
 TEST(UzivatelVydejna, AFileWithABadValueOrAnUnknownItemWritesNothing)
