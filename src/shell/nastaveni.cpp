@@ -209,6 +209,10 @@ VysledekNastaveni NactiNastaveni(const QString& programDirIn, const QString& suf
     Volby.CisloVolby = ini.cislo(QStringLiteral("CisloVolby"), 0);
     Volby.PolozkaVyrovnani = ini.hodnota(QStringLiteral("PolozkaVyrovnani")).trimmed().toUpper();
     Volby.FirmaOsobnihoOdberu = ini.hodnota(QStringLiteral("FirmaOsobnihoOdberu")).trimmed();
+    Volby.VydejnaSlozka = ini.hodnota(QStringLiteral("VydejnaSlozka")).trimmed();
+    Volby.VydejnaSklad = ini.cislo(QStringLiteral("VydejnaSklad"), 201);
+    Volby.VydejnaStred = ini.ma(QStringLiteral("VydejnaStred")) ? ini.hodnota(QStringLiteral("VydejnaStred")).trimmed()
+                                                                 : QStringLiteral("17");
 
     const QString srv = t.ServerName.str();
     const bool local = srv.isEmpty() || srv.toUpper() == QLatin1String("LOCALHOST") || srv == QLatin1String("127.0.0.1");

@@ -79,9 +79,9 @@ TEST(UzivatelPohyb, TheFirstStockDocumentStartsOnTheNextNumberAndTheUsersLastTyp
     EXPECT_EQ(o->ModelS092->fieldName(2), QStringLiteral("CISLO"));
     EXPECT_TRUE(o->DBGrid1->isColumnHidden(o->ModelS092->columnOf(QStringLiteral("POS"))));
     EXPECT_EQ(o->ModelS093->fieldName(0), QStringLiteral("CISLO"));
-    // The write is there; what comes later is disabled, not a message on a click.
+    // The write and the saved documents are there.
     EXPECT_TRUE(o->btnZapsat->isEnabled());
-    EXPECT_FALSE(o->btnUlozit->isEnabled());
+    EXPECT_TRUE(o->btnUlozit->isEnabled());
     EXPECT_TRUE(o->btnZavrit->isEnabled());
 
     // A second menu command brings the same window to the front.

@@ -124,6 +124,8 @@ struct TH002Rec {
     X(ProdejPLN) X(ProdejHadic) X(RezervacePP) X(AutoProtidoklad) X(CenyVOMO) X(HledaniBezCeny)          \
     X(TextSlevyPLEUR) X(VyrovnaniMaleCastky) X(MinimalniFaktura) X(BezTextuPLN) X(EmailZPoznamky)     \
     X(RozdilneCeny) X(FakturyNaFTP)                                                                     \
+    /* the stock cash journal: the issue notes of a dispensary read from its file */                  \
+    X(VydejnaCSV)                                                                                       \
     /* items and stock cards */                                                                         \
     X(ObchodPneu) X(CenikyZahranici) X(ZmenyPolozekDoHP21) X(KopieBezCen) X(WebExportXML)               \
     X(EtiketyZebra) X(EtiketyPrikazy) X(PrirazkyDleNazvu) X(ParagonBezCiselPolozek)                     \
@@ -148,6 +150,11 @@ struct InstallOptions {
     int CisloVolby = 0;           // the installation's number: menu commands tagged with it are shown
     QString PolozkaVyrovnani;     // the item of VyrovnaniMaleCastky: a foreign-currency total below 1 with it becomes 0
     QString FirmaOsobnihoOdberu;  // the web orders' pick-up place: an order delivered to it is paid in cash
+    // The dispensary of VydejnaCSV: the folder its files are offered from,
+    // the warehouse its goods leave and the cost centre they are booked to.
+    QString VydejnaSlozka;
+    int VydejnaSklad = 201;
+    QString VydejnaStred = QStringLiteral("17");
 };
 #undef INSTALL_OPTION_MEMBER
 

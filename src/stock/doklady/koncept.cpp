@@ -139,4 +139,48 @@ bool NactiKoncept(PametDokladu& p, const QString& soubor091, QString& chyba)
     return true;
 }
 
+bool UlozKopiiKonceptu(const PametDokladu& p, const QString& soubor091, QString& chyba)
+{
+    chyba.clear();
+    const std::pair<const MemTable*, QString> casti[] = {
+        {&p.S091, soubor091},
+        {&p.S092, SouborCastiKonceptu(soubor091, QStringLiteral(".092"))},
+        {&p.S096, SouborCastiKonceptu(soubor091, QStringLiteral(".096"))},
+    };
+    for (const auto& [t, soubor] : casti)
+        if (t->isActive() && !UlozTabulkuKonceptu(*t, soubor, chyba)) return false;
+    return true;
+}
+
+bool UlozTabulkuKonceptu(const MemTable& t, const QString& soubor, QString& chyba)
+{
+    if (soubor.isEmpty() || !t.saveToFile(soubor)) {
+        chyba = QStringLiteral("Chyba při zápisu souboru: ") + soubor;
+        return false;
+    }
+    return true;
+}
+
+bool NactiTabulkuKonceptu(MemTable& t, const QString& soubor, QString& chyba)
+{
+    chyba.clear();
+    std::unique_ptr<MemTable> z = precti(soubor, t.tableName);
+    if (!z) {
+        chyba = QStringLiteral("Chyba při načítání souboru: ") + soubor;
+        return false;
+    }
+    prevezmi(t, *z);
+    return true;
+}
+
+QString SlozkaKonceptu(const QString& pracovniSlozka, int uzivatel)
+{
+    if (pracovniSlozka.isEmpty()) return {};
+    // One folder per user: a workstation shared by several users shows each
+    // only the documents they saved.
+    const QString slozka = QDir(pracovniSlozka).filePath(QStringLiteral("doklady") + QString::number(uzivatel));
+    if (!QDir().mkpath(slozka)) return {};
+    return slozka;
+}
+
 } // namespace stock::doklady

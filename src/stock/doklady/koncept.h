@@ -32,4 +32,20 @@ bool UlozKoncept(PametDokladu& p, const QString& soubor091, QString& chyba);
 // missing lines or serial-number file means none.
 bool NactiKoncept(PametDokladu& p, const QString& soubor091, QString& chyba);
 
+// The copies the window keeps by itself ("doklad1" before a write, "doklad8"
+// when it loses the focus, "doklad9" when it goes): the three tables as they
+// stand, a row still being entered left out and left alone, so that taking
+// the copy never runs the rules of a row in the middle of its entry.
+bool UlozKopiiKonceptu(const PametDokladu& p, const QString& soubor091, QString& chyba);
+
+// One table of the set in a file of its own (the seller's work files): saved
+// with its fields, read back by field name. A file that is there but no saved
+// table gives false with "Chyba při načítání souboru: <name>", the table as it was.
+bool UlozTabulkuKonceptu(const MemTable& t, const QString& soubor, QString& chyba);
+bool NactiTabulkuKonceptu(MemTable& t, const QString& soubor, QString& chyba);
+
+// The user's own folder of saved documents inside the workstation's work
+// folder, made when missing; empty when it cannot be made.
+QString SlozkaKonceptu(const QString& pracovniSlozka, int uzivatel);
+
 } // namespace stock::doklady

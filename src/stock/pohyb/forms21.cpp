@@ -197,6 +197,7 @@ void TFormS21::FormCreate()
     PostavPomocne();
     PostavDPH();
     PostavTlacitkaOkna();
+    PostavPrikazyDokladu();
     PostavObsluhuHlavy();
     PostavMenuRadku();
     PostavProdejnu();
@@ -358,9 +359,8 @@ void TFormS21::postavTlacitka(QGridLayout* g)
     int c = 0;
     for (QPushButton* b : {btnZapsat, btnZrusit, btnUlozit, btnNacist, btnZavrit, btnSF1, btnSF8, btnTisk, btnOdecet})
         g->addWidget(b, 0, c++);
-    // The cancel of a document, saved documents, the commands of the buttons
-    // below and the prints come with the window's commands; until then they
-    // are disabled.
+    // The commands of the buttons below are disabled until their groups make
+    // them (PostavTlacitkaOkna, PostavPrikazyDokladu).
     for (QPushButton* b : {btnZrusit, btnUlozit, btnNacist, btnSF1, btnSF8, btnTisk, btnOdecet})
         b->setEnabled(false);
     connect(btnZavrit, &QPushButton::clicked, this, [this] {

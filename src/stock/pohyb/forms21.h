@@ -648,6 +648,34 @@ public:
     bool zapisBezi_ = false;   // a write command is under way
     // (declarations of the write command go above this line)
 
+    // ---- the document's commands and its saved copies (forms21_koncept.cpp)
+    void PostavPrikazyDokladu();
+    // "Zrušit doklad" (Ctrl+Shift+End): a new document dropped when the user
+    // agrees, a correction left as it was written.
+    void btnZrusitClick();
+    // "Uložit doklad": saved under a name the user types.
+    void btnUlozitClick(bool zTlacitka);
+    // "Načíst doklad": a saved document chosen in the user's folder, its
+    // numbers given anew, an older date offered today's.
+    void btnNacistClick();
+    // "Převzít firmu": the firm chosen in the phone link's list as the customer.
+    void btnNaplnFirmuClick();
+    // "Tisk sklad.dokladu": a written document printed by its number (the
+    // cash sale: the cash deposit or withdrawal).
+    void btnTiskDokClick();
+    // The copy "doklad8" the window keeps when it loses the focus.
+    void FormDeactivate();
+    // Saves the document as `soubor` (a head file ".091"); empty: the user
+    // names it. False when nothing was saved (the name cancelled or refused,
+    // a file not written: the user was told).
+    bool UlozDokladDoSouboru(const QString& soubor);
+    // Loads the saved document `soubor`; false (the user told, the document
+    // in the window as it was) when it cannot be read.
+    bool NactiDokladZeSouboru(const QString& soubor);
+    // The folder of the user's saved documents.
+    QString SlozkaDokladu() const;
+    // (declarations of the document's commands go above this line)
+
     // ---- emptying the document and the head's addresses (forms21_vyprazdni.cpp)
     // Empties the document once written, cancelled or the window closes.
     void VyprazdniDoklad();

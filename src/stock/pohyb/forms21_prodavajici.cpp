@@ -14,6 +14,8 @@
 #include "shared/journal/denik.h"
 #include "shared/printing/soubory.h"
 #include "shared/records/ts002.h"
+#include "shared/journal/log.h"
+#include "stock/doklady/koncept.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/formsef.h"
 #include "stock/pohyb/prodavajici.h"
@@ -134,9 +136,13 @@ void TFormS21::ZmenProdavajiciho(int cu)
     // The receipt of the seller leaving is kept in their work files.
     for (MemTable* t : {&pamet.S091, &pamet.S092, &pamet.S096}) zkusPostP(*t);
     AktualizujProdavajiciho(false);
-    pamet.S091.saveToFile(souboryProd.hlava);
-    pamet.S092.saveToFile(souboryProd.radky);
-    pamet.S096.saveToFile(souboryProd.evid);
+    {
+        QString chyba;
+        const std::pair<const MemTable*, QString> soubory[] = {
+            {&pamet.S091, souboryProd.hlava}, {&pamet.S092, souboryProd.radky}, {&pamet.S096, souboryProd.evid}};
+        for (const auto& [t, f] : soubory)
+            if (!stock::doklady::UlozTabulkuKonceptu(*t, f, chyba)) ZapisLog(QStringLiteral("TFormS21.PrepniProdavajiciho: ") + chyba);
+    }
 
     const int predchozi = TH002.CU;
     const QString jmenoPredchoziho = TH002.Uzivatel.str().trimmed();
@@ -156,10 +162,15 @@ void TFormS21::ZmenProdavajiciho(int cu)
     NastavSouboryProdavajiciho(novy.cu);
     StartPorizeni(true);
     // The seller's own receipt, where one waits.
+    // Read by field name, so that a receipt kept by an older field list still opens.
     if (QFile::exists(souboryProd.radky)) {
-        if (QFile::exists(souboryProd.hlava)) pamet.S091.loadFromFile(souboryProd.hlava);
-        pamet.S092.loadFromFile(souboryProd.radky);
-        if (QFile::exists(souboryProd.evid)) pamet.S096.loadFromFile(souboryProd.evid);
+        QString chyba;
+        if (QFile::exists(souboryProd.hlava) && !stock::doklady::NactiTabulkuKonceptu(pamet.S091, souboryProd.hlava, chyba))
+            ZapisLog(chyba);
+        if (!stock::doklady::NactiTabulkuKonceptu(pamet.S092, souboryProd.radky, chyba)) ZapisLog(chyba);
+        if (QFile::exists(souboryProd.evid) && !stock::doklady::NactiTabulkuKonceptu(pamet.S096, souboryProd.evid, chyba))
+            ZapisLog(chyba);
+        if (pamet.S091.state() == MemTable::State::Browse && !pamet.S091.IsEmpty()) pamet.S091.Edit();
         pamet.S092.Last();
         S092AfterPost();
         ZobrazHlavu();

@@ -114,7 +114,7 @@ bool prikazMenuPovolenT(const QWidget* okno, const char* jmeno)
 // ---- commands of other groups that are not there yet: each key or button
 // that reaches one does nothing. They come with the new-item card, the
 // partner-firm documents, the tax-document print, the returns of goods, the
-// packaging balance, the repricing dialog, the cancel of a document,
+// packaging balance, the repricing dialog,
 // the vending-machine issue, the cover
 // by supplier orders and the receipts list.
 } // namespace
@@ -126,7 +126,6 @@ void DokladyPartnerskeFirmy() {}
 void btnVratkaClick() {}
 void btnSaldoObaluClick() {}
 void btnPrepocetCenClick() {}
-void btnZrusitClick() {}
 void NaplnVydejAutomatu() {}
 void UkazSeznamPrijemek(const QString&) {}
 

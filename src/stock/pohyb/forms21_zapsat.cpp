@@ -166,7 +166,7 @@ void TFormS21::btnZapsatClick()
     stav.zapisAltPol = true;
     ZapisPokusy pokusy(pamet, stav, dotazy);
     pokusy.typProdeje = v.typProdeje;
-    if (FormH02) pokusy.slozkaZalohy = FormH02->workDir;
+    pokusy.slozkaZalohy = SlozkaDokladu();
     pokusy.prubeh = [](int n) {
         UkazInfo1(2, QString::number(n) + txtZ(". pokus o zápis dokladu"));
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -181,6 +181,9 @@ void TFormS21::btnZapsatClick()
     stav.zapisAltPol = false;
     UkazInfo1(2, QString());
     ZobrazHlavu();
+    // Saving and cancelling wait only while the attempts run.
+    if (btnUlozit) btnUlozit->setEnabled(true);
+    if (btnZrusit) btnZrusit->setEnabled(true);
 
     if (vysledek.stav == VysledekPokusu::Stav::Odmitnuto) return;   // the user was told; the document stays
     if (vysledek.stav == VysledekPokusu::Stav::Selhalo) {

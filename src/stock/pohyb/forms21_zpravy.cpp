@@ -15,6 +15,7 @@
 #include "shared/context/th002.h"
 #include "shared/context/zpravy.h"
 #include "shared/records/tu001.h"
+#include "stock/doklady/koncept.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/otevreni.h"
 
@@ -41,6 +42,7 @@ bool TFormS21::event(QEvent* e)
         }
         return true;
     }
+    if (e->type() == QEvent::WindowDeactivate) FormDeactivate();
     return OknoModulu::event(e);
 }
 
@@ -120,19 +122,6 @@ QString TFormS21::nazevKnihy() const
     return txtS21z("Pohyb zásob");
 }
 
-bool TFormS21::PustitRozpracovany()
-{
-    if (zniceno_ || uvolneno_) return true;
-    MemTable& radky = pamet.S092;
-    if (!radky.isActive()) return true;
-    // A new line the user has not yet given an item is nothing to lose.
-    const bool rozepsanyNovy = radky.state() == MemTable::State::Insert
-                               && !radky.FieldByName(QStringLiteral("CISLO")).AsString().trimmed().isEmpty();
-    if (radky.RecordCount() == 0 && !rozepsanyNovy) return true;
-    // The same question as the books ask about a document being typed.
-    return dotazy.Otazka(TFormH90::OtazkaZrusitRozpracovany(nazevKnihy()), false);
-}
-
 bool TFormS21::PustitPriKonciProgramu()
 {
     if (PustitRozpracovany()) return true;
@@ -174,9 +163,17 @@ void TFormS21::FormDestroy()
     } catch (const std::exception& x) {
         ZapisLog(QStringLiteral("TFormS21.FormDestroy: ") + QString::fromUtf8(x.what()));
     }
-    // The welcome on the customer display comes with the cash-desk devices;
-    // the document kept in "doklad9.091" with the saved documents. The window
-    // leaves the window list and the registry of open windows in OknoModulu.
+    // The document as the window leaves it, even an empty one.
+    if (pamet.S091.isActive()) {
+        const QString slozka = SlozkaDokladu();
+        QString chyba;
+        if (!slozka.isEmpty()
+            && !stock::doklady::UlozKopiiKonceptu(pamet, stock::doklady::SouborKonceptu(slozka, QStringLiteral("doklad9")),
+                                                  chyba))
+            ZapisLog(QStringLiteral("TFormS21.FormDestroy: ") + chyba);
+    }
+    // The welcome on the customer display comes with the cash-desk devices.
+    // The window leaves the window list and the registry of open windows in OknoModulu.
 }
 
 TFormS21::~TFormS21()

@@ -75,8 +75,9 @@ void SluzbaPohybu::NactiHS03()
 
 void SluzbaPohybu::StartPorizeni(bool nacist)
 {
-    // The seller's work files (the saved unfinished document) come with the
-    // saved drafts; until then every start begins from empty tables.
+    // Every start begins from empty tables: the seller switch that asks for
+    // the seller's work files reads them into the tables after the start,
+    // field by field (forms21_prodavajici.cpp).
     (void)nacist;
 
     struct Plneni {
@@ -157,6 +158,30 @@ void SluzbaPohybu::StartPorizeni(bool nacist)
     if (p_.S091.state() == MemTable::State::Browse) p_.S091.Edit();
     p_.S092.First();
     // No read transaction stays open while the user types.
+    g.commit();
+}
+
+void SluzbaPohybu::PrecislujNacteny()
+{
+    MemTable& h = p_.S091;
+    if (!s_.zapis || !h.isActive() || h.IsEmpty()) return;
+    if (h.state() == MemTable::State::Browse) h.Edit();
+    db::Transaction& tr = d_->transakce();
+    db::TransactionGuard g(tr, db::TransactionGuard::Fresh);
+    db::Query q(tr);
+    s_.cisDok1 = DalsiCislo(QStringLiteral("SD"), TS002.KnihaSDok, false, q);
+    pole(h, "DOKLAD").setAsInteger(s_.cisDok1 > 0 ? s_.cisDok1 : 0);
+    const TS003Rec& s3 = s_.S003;
+    if (s3.Typ.str().trimmed() == QLatin1String("PR")) {
+        const QString dl = s3.DodList.str();
+        if (dl == QLatin1String("1") || dl == QLatin1String("2"))
+            pole(h, "DODLIST").setAsString(QString::number(DalsiCislo(QStringLiteral("DL"), TS002.KnihaDodL, false, q)));
+        if (pole(h, "FAKTURA").AsInteger() > 0) {
+            const QString rada = s3.DanDokl.str() == QLatin1String("2") ? QStringLiteral("PH") : QStringLiteral("FV");
+            const int64_t c = DalsiCislo(rada, pole(h, "KNIHAFA").AsInteger(), false, q);
+            pole(h, "FAKTURA").setAsInteger(c > 0 ? c : 0);
+        }
+    }
     g.commit();
 }
 

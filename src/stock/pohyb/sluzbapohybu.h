@@ -90,6 +90,11 @@ public:
     // the movement type's terms. The window runs the head rules and its own
     // widgets around it.
     void StartPorizeni(bool nacist);
+    // A saved new document loaded into the window takes the numbers this
+    // workstation would give it now, none of them reserved: the document
+    // from "SD", a sale's delivery note from "DL" when its movement type has
+    // one, an invoice ("FV") or cash receipt ("PH") number the head held.
+    void PrecislujNacteny();
     // The terms of the head's movement type from SC02 into S003 (class, price
     // types, delivery-note and tax-document kinds, invoice book, counter type).
     void NactiDruhPohybu();

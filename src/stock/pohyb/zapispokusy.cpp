@@ -1,6 +1,5 @@
 #include "stock/pohyb/zapispokusy.h"
 
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "shared/startup/formh02.h"
 #include "shared/records/ts002.h"
 #include "shared/records/tu001.h"
+#include "stock/doklady/koncept.h"
 #include "stock/pohyb/kontrolazapisu.h"
 #include "stock/pohyb/kontextzapisu.h"
 #include "stock/pohyb/zapisdokladu.h"
@@ -27,8 +27,6 @@ namespace stock::pohyb {
 namespace {
 
 QString txt(const char* t) { return QString::fromUtf8(t); }
-
-const quint32 znackaZalohy = 0x4B53'3931;   // "KS91"
 
 bool jeJednaZ(const QString& hodnota, std::initializer_list<const char*> kody)
 {
@@ -48,27 +46,15 @@ QString ZapisPokusy::souborZalohy(const QString& slozka)
 
 bool ZapisPokusy::UlozZalohu(const PametOkna& p, const QString& soubor)
 {
-    if (soubor.isEmpty()) return false;
-    QByteArray data;
-    {
-        QDataStream out(&data, QIODevice::WriteOnly);
-        out << znackaZalohy << p.S091.saveData() << p.S092.saveData() << p.S096.saveData();
-    }
-    QFile f(soubor);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    return f.write(data) == data.size() && f.flush();
+    // The saved documents' own set, so that "Načíst doklad" takes it back.
+    QString chyba;
+    return !soubor.isEmpty() && doklady::UlozKopiiKonceptu(p, soubor, chyba);
 }
 
 bool ZapisPokusy::NactiZalohu(PametOkna& p, const QString& soubor)
 {
-    QFile f(soubor);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    QDataStream in(f.readAll());
-    quint32 znacka = 0;
-    QByteArray h, r, e;
-    in >> znacka >> h >> r >> e;
-    if (in.status() != QDataStream::Ok || znacka != znackaZalohy) return false;
-    return p.S091.loadData(h) && p.S092.loadData(r) && p.S096.loadData(e);
+    QString chyba;
+    return doklady::NactiKoncept(p, soubor, chyba);
 }
 
 VysledekPokusu ZapisPokusy::Zapis()

@@ -1,5 +1,6 @@
 #include "stock/pokladna/forms23.h"
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
 #include <QFormLayout>
@@ -28,6 +29,8 @@
 #include "shared/records/ts002.h"
 #include "shared/records/tu001.h"
 #include "shared/startup/formh02.h"
+#include "stock/pohyb/formsdm.h"
+#include "stock/pohyb/formsee.h"
 #include "stock/pohyb/formseu.h"
 #include "stock/pohyb/vkladvyber.h"
 #include "stock/pokladna/tiskpokl.h"
@@ -118,9 +121,9 @@ TFormS23::TFormS23(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     connect(mnuF8_EET1, &QAction::triggered, this, [this] { mnuF8_EET1Click(); });
     mnuF8CSV1 = MenuF8->addAction(T("Načíst doklady z výdejny"));
     mnuF8CSV1->setObjectName(QStringLiteral("mnuF8CSV1"));
-    // The import of the dispensary's issue notes comes with its own settings.
-    mnuF8CSV1->setEnabled(false);
-    mnuF8CSV1->setToolTip(T("Načtení výdejek z výdejny bude doplněno s nastavením výdejny"));
+    // Only an installation with a dispensary reads its issue notes.
+    mnuF8CSV1->setVisible(Volby.VydejnaCSV);
+    connect(mnuF8CSV1, &QAction::triggered, this, [this] { mnuF8CSV1Click(); });
 }
 
 void TFormS23::postavStranku()
@@ -641,6 +644,12 @@ void TFormS23::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         const int64_t c2 = po.trimmed().toLongLong(&ok);
         if (!ok) return;
         stock::TiskPVdoklad(c1, c2, zpus);
+    } else if (n == QLatin1String("TSKPOKD5")) {
+        konecTisk = true;
+        TiskPrehleduVypisu(zpus);
+    } else if (n.startsWith(QLatin1String("TSKPOKD7"))) {
+        konecTisk = true;
+        TiskPrehleduTrzeb(zpus);
     } else if (n == QLatin1String("TSKLFAK1") || n == QLatin1String("TSKLPAR1")) {
         konecTisk = true;
         const QString d = prodejka();
@@ -649,6 +658,87 @@ void TFormS23::PripravDataTisk(int zpus, const QString& rname, bool& konecTisk)
         if (pp && zpus == 22 && TS002.TypProdPP > 10) zpus = 31;
         stock::TiskFakt(d, zpus, 1, pp, false, QStringLiteral("?"));
     }
+}
+
+void TFormS23::TiskPrehleduVypisu(int zpus)
+{
+    TFormSDM d(this);
+    d.NastavDatumy(QDate::currentDate());
+    if (TS001.Rok > 1900) {
+        d.HD01->Edit();
+        d.HD01->FieldByName(QStringLiteral("Datum1")).setAsDate(QDate(TS001.Rok, 1, 1));
+        d.HD01->Post();
+        d.ObnovEdity();
+    }
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    const TFormSDM::Zadani zd = d.zadani();
+    stock::ZadaniPrehleduVypisu z;
+    z.tisk = zd.tisk;
+    z.trideni = zd.trideni;
+    z.datum1 = zd.datum1;
+    z.datum2 = zd.datum2;
+    z.obdobi1 = zd.obdobi1;
+    z.obdobi2 = zd.obdobi2;
+    z.vypis1 = zd.vypis1;
+    z.vypis2 = zd.vypis2;
+    z.souctyPoDnech = zd.souctyPoDnech;
+    z.rozuctovani = zd.rozuctovani;
+    z.jenOznacene = zd.jenOznacene;
+    // the marks are the statements' numbers: one that is no number is none of them
+    for (const QString& k : f5key) {
+        bool ok = false;
+        const int64_t v = k.trimmed().toLongLong(&ok);
+        if (ok) z.oznacene.push_back(v);
+    }
+    if (z.jenOznacene && z.oznacene.empty()) {
+        ui::ShowMessage(T("Nejsou označeny žádné výpisy !"));
+        return;
+    }
+    if (!z.datum1.isValid() || !z.datum2.isValid()) {
+        ui::ShowMessage(T("Zadejte datum od a do !"));
+        return;
+    }
+    stock::TiskPrehleduVypisu(z, zpus);
+}
+
+void TFormS23::TiskPrehleduTrzeb(int zpus)
+{
+    QDate od, do_;
+    try {
+        stock::RozsahDatVypisu(vypisSeznamu(), od, do_);
+    } catch (const std::exception& x) {
+        ZapisLog(QString::fromUtf8(x.what()));
+    }
+    if (!od.isValid()) od = do_ = QDate::currentDate();
+    TFormSEE d(this);
+    d.NactiNastaveni();
+    d.NastavDatumy(od, do_);
+    if (SpustDialog(d) != QDialog::Accepted) return;
+    d.UlozNastaveni();
+    const auto c = [&d](const char* pole) { return d.TextZadani(pole).toLongLong(); };
+    stock::ZadaniPrehleduTrzeb z;
+    z.varianta = qMax(0, d.RadioGroup1->itemIndex());
+    z.trideni = qMax(0, d.RadioGroup2->itemIndex());
+    z.datum1 = d.DatumZadani("Datum1");
+    z.datum2 = d.DatumZadani("Datum2");
+    z.datDPH1 = d.DatumZadani("DatDPH1");
+    z.datDPH2 = d.DatumZadani("DatDPH2");
+    z.doklad1 = c("Doklad1");
+    z.doklad2 = c("Doklad2");
+    z.faktura1 = c("Faktura1");
+    z.faktura2 = c("Faktura2");
+    z.vypis1 = c("Zakazka1");
+    z.vypis2 = c("Zakazka2");
+    z.hotove = d.CheckBoxHotove->isChecked();
+    z.karta = d.CheckBoxKarta->isChecked();
+    z.faktura = d.CheckBoxFaktura->isChecked();
+    z.dodList = d.CheckBoxDodList->isChecked();
+    z.jenUzel = d.CheckBoxUzel->isChecked();
+    if (!z.datum1.isValid() || !z.datum2.isValid()) {
+        ui::ShowMessage(T("Zadejte datum od a do !"));
+        return;
+    }
+    stock::TiskPrehleduTrzeb(z, zpus);
 }
 
 bool TFormS23::eventFilter(QObject* o, QEvent* e)

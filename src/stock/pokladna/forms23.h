@@ -56,6 +56,14 @@ public:
     void mnuF8A3Click();
     void mnuF8A2Click();
     void mnuF8_EET1Click();
+    // "Načíst doklady z výdejny" (an installation with a dispensary): the
+    // file chosen, then its issue notes read in; false when nothing was written.
+    void mnuF8CSV1Click();
+    bool NactiVydejCSV1(const QString& soubor);
+    // The overviews of the print list: the statements (TSKPOKD5, by days
+    // TSKPOKD6) and the takings (TSKPOKD71 to 73), each after its dialog.
+    void TiskPrehleduVypisu(int zpus);
+    void TiskPrehleduTrzeb(int zpus);
     // the list row's statement (0 on an empty list)
     int64_t vypisSeznamu() const;
     const std::vector<stock::denik::RadekDeniku>& radky() const { return radky_; }

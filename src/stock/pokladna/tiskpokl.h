@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
+#include <vector>
+#include "platform/currency.h"
 
 class MemTable;
 
@@ -25,5 +27,45 @@ void NaplnMincovku(QString& mincovka, int64_t cis1, int64_t cis2, const QString&
 // The coin-count dialog; after "Zapsat" its row is copied into the current
 // row of `s018` by same-named fields.
 void Mincovka1(MemTable& s018);
+
+// The overview of the cash statements (TSKPOKD5; by days TSKPOKD6): the
+// closed statements' sales totals by statement or by closing date, or the
+// journal's days with their balances.
+struct ZadaniPrehleduVypisu {
+    int tisk = 0;      // 0 by statement, 1 by closing date
+    int trideni = 0;   // by statement: 0 by statement, 1 by date
+    QDate datum1, datum2;
+    int obdobi1 = 0, obdobi2 = 0;
+    int64_t vypis1 = 0, vypis2 = 0;
+    bool souctyPoDnech = false, rozuctovani = false;
+    std::vector<int64_t> oznacene;   // the marked statements; none: the dates and ranges above
+    bool jenOznacene = false;
+};
+// One day of one statement in the by-days overview.
+struct DenPokladny {
+    int64_t vypis = 0;
+    QDate datum;
+    Currency pocStav, trzby, trzbyK, ostPrijmy, ostVydaje, odvodTrzeb, komisNakup, konStav;
+};
+// Each day starts with the balance the day before ended with (its own
+// opening added), and ends with it plus the cash takings and other income,
+// less the expenses and the takings handed over; card takings stay out.
+void KonecneStavyDnu(std::vector<DenPokladny>& dny);
+// The days of the journal from `od` to `do_` (statements `vypis1`..`vypis2` when given), in order.
+std::vector<DenPokladny> DnyPokladny(const QDate& od, const QDate& do_, int64_t vypis1, int64_t vypis2);
+void TiskPrehleduVypisu(const ZadaniPrehleduVypisu& z, int zpus);
+
+// The takings overview (TSKPOKD71 documents, 72 VAT, 73 VAT totals): the
+// desk's sales documents by kind of sale.
+struct ZadaniPrehleduTrzeb {
+    int varianta = 0;   // 0 documents, 1 VAT, 2 VAT totals
+    int trideni = 0;    // 0 by invoice, 1 by stock document, 2 by date of issue
+    QDate datum1, datum2, datDPH1, datDPH2;
+    int64_t doklad1 = 0, doklad2 = 0, faktura1 = 0, faktura2 = 0, vypis1 = 0, vypis2 = 0;
+    bool hotove = true, karta = true, faktura = true, dodList = true, jenUzel = false;
+};
+void TiskPrehleduTrzeb(const ZadaniPrehleduTrzeb& z, int zpus);
+// The first and last day of sales of statement `vypis` (null dates when it has none).
+void RozsahDatVypisu(int64_t vypis, QDate& od, QDate& do_);
 
 } // namespace stock

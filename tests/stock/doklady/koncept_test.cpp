@@ -3,6 +3,7 @@
 // field list read by field name, and files that are no saved document.
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include "stock/doklady/koncept.h"
 
@@ -134,6 +135,64 @@ TEST(KonceptDokladu, ANameTypedForASavedDocumentNamesAFileInTheWorkFolderOnly)
         EXPECT_EQ(PlatnyNazevKonceptu(QString::fromUtf8(c.nazev)), c.platny) << c.nazev;
     EXPECT_FALSE(PlatnyNazevKonceptu(QString(61, QLatin1Char('a'))));
     EXPECT_EQ(SouborCastiKonceptu(QStringLiteral("/w/test.091"), QStringLiteral(".096")), QStringLiteral("/w/test.096"));
+}
+
+} // namespace
+
+namespace {
+
+// A seller's receipt kept in a work file by a field list without a newer
+// column comes back into the newer one by field name; a file that is no
+// saved table leaves the table as it was; the window's own copies never post
+// the row being entered.
+TEST(KonceptDokladu, ASellersWorkFileLoadsByFieldNameAndTheCopiesLeaveTheRowBeingEntered)
+{
+    QTemporaryDir dir;
+    PametDokladu stara, nova;
+    definuj(stara, false);
+    definuj(nova, true);
+    radek(stara.S091, {{"DOKLAD", QStringLiteral("12")}, {"NAZEVDO", QStringLiteral("Kantýna")}});
+    const QString soubor = dir.filePath(QStringLiteral("s091pp_3.dat"));
+    QString chyba;
+    ASSERT_TRUE(UlozTabulkuKonceptu(stara.S091, soubor, chyba)) << chyba.toStdString();
+    ASSERT_TRUE(NactiTabulkuKonceptu(nova.S091, soubor, chyba)) << chyba.toStdString();
+    EXPECT_EQ(obsah(nova.S091), QStringList{QStringLiteral("12|Kantýna|")});
+
+    QFile cizi(dir.filePath(QStringLiteral("cizi.dat")));
+    ASSERT_TRUE(cizi.open(QIODevice::WriteOnly));
+    cizi.write("Vydejka;Cislo\n15;OBED\n");
+    cizi.close();
+    EXPECT_FALSE(NactiTabulkuKonceptu(nova.S091, cizi.fileName(), chyba));
+    EXPECT_EQ(chyba, QStringLiteral("Chyba při načítání souboru: ") + cizi.fileName());
+    EXPECT_EQ(obsah(nova.S091), QStringList{QStringLiteral("12|Kantýna|")});
+
+    // the copy: the line being typed is neither posted nor lost
+    radek(stara.S092, {{"RADEK", QStringLiteral("1")}, {"CISLO", QStringLiteral("OBED")}});
+    radek(stara.S092, {{"RADEK", QStringLiteral("2")}, {"CISLO", QStringLiteral("KAV")}}, false);
+    const QString kopie = dir.filePath(QStringLiteral("doklad8.091"));
+    ASSERT_TRUE(UlozKopiiKonceptu(stara, kopie, chyba)) << chyba.toStdString();
+    EXPECT_EQ(stara.S092.state(), MemTable::State::Insert) << "the entry goes on";
+    EXPECT_EQ(stara.S092.FieldByName(QStringLiteral("CISLO")).AsString(), QStringLiteral("KAV"));
+    PametDokladu zpet;
+    definuj(zpet, false);
+    ASSERT_TRUE(NactiKoncept(zpet, kopie, chyba)) << chyba.toStdString();
+    EXPECT_EQ(obsah(zpet.S092), QStringList{QStringLiteral("1|OBED|")});
+    // a copy into a folder that cannot be written says so
+    EXPECT_FALSE(UlozKopiiKonceptu(stara, QStringLiteral("/proc/doklad8.091"), chyba));
+    EXPECT_TRUE(chyba.startsWith(QStringLiteral("Chyba při zápisu souboru: "))) << chyba.toStdString();
+}
+
+// The user's folder of saved documents lies inside the work folder, one per user.
+TEST(KonceptDokladu, EachUserKeepsTheSavedDocumentsInAFolderOfTheirOwn)
+{
+    QTemporaryDir dir;
+    const QString a = SlozkaKonceptu(dir.path(), 1), b = SlozkaKonceptu(dir.path(), 2);
+    ASSERT_FALSE(a.isEmpty());
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(a.startsWith(dir.path()));
+    EXPECT_TRUE(QFileInfo(a).isDir());
+    EXPECT_TRUE(SlozkaKonceptu(QString(), 1).isEmpty());
+    EXPECT_TRUE(SlozkaKonceptu(QStringLiteral("/proc/self"), 1).isEmpty()) << "a folder that cannot be made";
 }
 
 } // namespace

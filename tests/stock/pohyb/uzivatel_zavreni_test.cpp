@@ -1,6 +1,7 @@
 // Closing "Sklady → Pohyb zásob" and its correction window with lines not
-// yet written: the user is asked as the books ask, and "No" keeps the
-// document; a window with nothing typed closes without a word.
+// yet written: the user is asked whether to end and whether to save the
+// document, and "No" to the first keeps the document; a window with nothing
+// typed closes without a word.
 #include <gtest/gtest.h>
 #include <QPointer>
 #include <QPushButton>
@@ -26,9 +27,14 @@ void zbozi()
              " values (1, 'SROUB', 'ŠROUB M6', 'ks', 10, 70, 7, 41.322, 50)"));
 }
 
-QString otazka(const char* kniha)
+QString otazka()
 {
-    return u("V knize ") + u(kniha) + u(" probíhá zápis !\rZrušit rozpracovaný doklad ?");
+    return u("Opravdu ukončit pohyb zásob ?");
+}
+
+QString otazkaUlozit()
+{
+    return u("Uložit rozpracovaný doklad ?");
 }
 
 TEST(UzivatelZavreniPohybu, UnwrittenLinesAreDroppedOnlyWhenTheUserAgrees)
@@ -48,7 +54,7 @@ TEST(UzivatelZavreniPohybu, UnwrittenLinesAreDroppedOnlyWhenTheUserAgrees)
         p.odpovedi().answer(ui::No);
         zavri();
         zpracuj();
-        EXPECT_EQ(p.odpovedi().texts(), QStringList{otazka("Pohyb zásob")});
+        EXPECT_EQ(p.odpovedi().texts(), QStringList{otazka()});
         ASSERT_EQ(p.okno<TFormS21>(), o);
         EXPECT_FALSE(o->uvolneno());
         // The line typed, posted or still being typed (a new line begun after it holds no item).
@@ -57,13 +63,14 @@ TEST(UzivatelZavreniPohybu, UnwrittenLinesAreDroppedOnlyWhenTheUserAgrees)
         EXPECT_EQ(t.RecordCount() + (rozepsany ? 1 : 0), 1);
     }
 
-    // "Yes" drops the document and closes the window; nothing was written.
+    // "Yes", then "No" to the save drops the document and closes the window; nothing was written.
     QPointer<TFormS21> zavrene(o);
     p.odpovedi().clear();
     p.odpovedi().answer(ui::Yes);
+    p.odpovedi().answer(ui::No);
     klikni(o->btnZavrit);
     zpracuj();
-    EXPECT_EQ(p.odpovedi().texts(), QStringList{otazka("Pohyb zásob")});
+    EXPECT_EQ(p.odpovedi().texts(), (QStringList{otazka(), otazkaUlozit()}));
     EXPECT_EQ(radky(u("select count(*) from S022")), QStringList{u("0")});
     EXPECT_TRUE(!zavrene || zavrene->uvolneno());
 
@@ -102,9 +109,10 @@ TEST(UzivatelZavreniPohybu, TheCorrectionWindowAsksUnderItsOwnName)
     p.odpovedi().answer(ui::No);
     klikni(oprava->btnZavrit);
     zpracuj();
-    EXPECT_EQ(p.odpovedi().texts(), QStringList{otazka("Oprava skl.dokladu")});
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{otazka()});
     EXPECT_FALSE(oprava->uvolneno());
     p.odpovedi().answer(ui::Yes);
+    p.odpovedi().answer(ui::No);
     klikni(oprava->btnZavrit);
     zpracuj();
     EXPECT_TRUE(!oprava || oprava->uvolneno());
@@ -113,7 +121,8 @@ TEST(UzivatelZavreniPohybu, TheCorrectionWindowAsksUnderItsOwnName)
 }
 
 // Ending the program from its main window asks about the lines too: "No"
-// keeps the program and the document, "Yes" goes on to the program's own question.
+// keeps the program and the document, "Yes" and not saving go on to the
+// program's own question.
 TEST(UzivatelZavreniPohybu, EndingTheProgramAsksAboutUnwrittenLines)
 {
     UzivatelskyProgram p;
@@ -127,16 +136,17 @@ TEST(UzivatelZavreniPohybu, EndingTheProgramAsksAboutUnwrittenLines)
     p.odpovedi().clear();
     p.odpovedi().answer(ui::No);
     EXPECT_FALSE(p.h01().FormCloseQuery());
-    EXPECT_EQ(p.odpovedi().texts(), QStringList{otazka("Pohyb zásob")});
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{otazka()});
     ASSERT_EQ(p.okno<TFormS21>(), o);
     EXPECT_FALSE(o->uvolneno());
 
     p.odpovedi().clear();
     p.odpovedi().answer(ui::Yes);
+    p.odpovedi().answer(ui::No);   // "Uložit rozpracovaný doklad ?"
     p.odpovedi().answer(ui::No);   // "Opravdu ukončit program ?"
     EXPECT_FALSE(p.h01().FormCloseQuery());
-    ASSERT_EQ(p.odpovedi().texts().size(), 2) << zpravy(p).toStdString();
-    EXPECT_EQ(p.odpovedi().texts().first(), otazka("Pohyb zásob"));
+    ASSERT_EQ(p.odpovedi().texts().size(), 3) << zpravy(p).toStdString();
+    EXPECT_EQ(p.odpovedi().texts().first(), otazka());
     EXPECT_EQ(p.odpovedi().texts().last(), u("Opravdu ukončit program ?"));
 }
 

@@ -197,6 +197,7 @@ TEST(UzivatelPohybFakturaDodavatele, AFaultyFileIsNamedAndFillsNothing)
         zpracuj();
         EXPECT_TRUE(p.odpovedi().texts().contains(zprava)) << zpravy(p).toStdString();
         EXPECT_EQ(radkyDokladu(o), QStringList());
+        p.odpovedi().answer(ui::Yes);   // "Opravdu ukončit pohyb zásob ?": the customer typed, no line
         o->close();
         zpracuj();
     }

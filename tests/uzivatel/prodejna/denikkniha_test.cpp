@@ -271,9 +271,8 @@ TEST(UzivatelPokladniDenikKniha, AStatementsBalanceItsCorrectionAndDeletionAndTh
     klikni(k->btnZrusit);
     zpracuj();
     EXPECT_FALSE(k->bF9);
-    // the dispensary's import waits for its settings: disabled, and says so
-    EXPECT_FALSE(k->mnuF8CSV1->isEnabled());
-    EXPECT_FALSE(k->mnuF8CSV1->toolTip().isEmpty());
+    // an installation without a dispensary is not offered its import
+    EXPECT_FALSE(k->mnuF8CSV1->isVisible());
 }
 
 TEST(UzivatelPokladniDenikKniha, TheTransferOfNoMarkedStatementsIsRefusedAndAKeyThatIsNoNumberIsNeverSplicedIn)

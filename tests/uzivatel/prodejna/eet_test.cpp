@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include "accounting/eet/eetmock.h"
 #include "accounting/eet/formu52.h"
@@ -27,6 +28,7 @@
 #include "stock/knihadokladu/forms13.h"
 #include "stock/pohyb/forms21.h"
 #include "stock/pohyb/formsd7.h"
+#include "stock/pokladna/forms23.h"
 #include "support/modalni.h"
 #include "support/pdftext.h"
 #include "support/prostredi.h"
@@ -324,6 +326,63 @@ TEST_F(ProdejnaEET, AYearFrom2023SaysEetEndedAndOffersNoSwitch)
 }
 
 // Which sales go to EET, by the day of the sale and the workstation's start and mode.
+// "Sklady → Pokladní deník", F8 "Dodatečné odeslání dokladu do EET" on the
+// cash payment of an issued invoice: asked, sent to the stand-in service on
+// 127.0.0.1, its FIK in the EET book under the payment's number, the cash
+// document shown in the preview.
+TEST_F(ProdejnaEET, AnInvoicePaymentOfTheCashJournalIsSentToEetLater)
+{
+    eetmock::Sluzba sluzba(*tls, *c);
+    eetmock::nasmeruj(sluzba.url());
+    UzivatelskyProgram p;
+    ASSERT_NO_FATAL_FAILURE(rokFirmy(p, "2022"));
+    ASSERT_NO_FATAL_FAILURE(strankaEET(p, [&](TNastaveniUcetnictvi* d) {
+        const std::pair<const char*, QString> pole[] = {
+            {"EET_DATUMOD", u("1.12.2022")}, {"EET_REZIM", u("91")}, {"EET_IDPROV", u("11")},
+            {"EET_IDPOKL", u("POK1")}, {"EET_CERTPOPL", c->cesta(u("popl.p12"))},
+            {"EET_HESLO", QString::fromUtf8(eettest::kHeslo)}, {"EET_CERTGFR", c->cesta(u("sluzba.der"))},
+            {"EET_ZAPISPH", u("0")},
+        };
+        for (const auto& [sloupec, text] : pole) {
+            QLineEdit* e = editEET(d, sloupec);
+            ASSERT_TRUE(e && e->isEnabled()) << sloupec;
+            testsupport::prepis(e, text);
+        }
+    }));
+    // the invoice 77 of 242 Kč, paid in cash by the journal's document 12
+    proved(u("insert into H023 (FAKTURA, KCCELC, KCBD2, KCDPH2, KCND, KURZ) values (77, 242, 200, 42, 0, 1)"));
+    proved(u("insert into S017 (VYPIS, TYP, DATUM, FAKTURA, DOKLAD, POZNAMKA, OSTPRIJMY, KNIHA, UZEL, CU)"
+             " values (7, 'OP', '2022-12-10 09:00:00', 12, 77, 'Úhrada FV 77', 242, 1, %1, %2)")
+                .arg(TH002.Uzel)
+                .arg(TH002.CU));
+    ASSERT_TRUE(p.menu({u("Sklady"), u("Pokladní deník")}));
+    auto* k = p.okno<TFormS23>();
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->pFIBDataSet1->Locate(QStringLiteral("VYPIS"), {u("7")}));
+    testsupport::zalozka(k->PageControl1, u("Detail"));
+    ASSERT_EQ(k->DBGrid3->rowCount(), 1);
+    k->DBGrid3->setCurrentCell(0, 0);
+    zpracuj();
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    QString titulek;
+    {
+        testsupport::ModalniSkript s;
+        s.pak(zavriNahled(&titulek));
+        k->mnuF8_EET1->trigger();
+        zpracuj();
+    }
+    ASSERT_FALSE(p.odpovedi().texts().isEmpty());
+    EXPECT_EQ(p.odpovedi().texts().first(), u("Opravdu chcete zapsat doklad do EET ?"));
+    ASSERT_EQ(sluzba.pocetPrijatych(), 1) << zpravy(p).toStdString();
+    const QByteArray x = sluzba.prijato(1);
+    for (const QByteArray& a : {QByteArray("celk_trzba=\"242.00\""), QByteArray("zakl_dan1=\"200.00\""),
+                                QByteArray("dan1=\"42.00\""), QByteArray("porad_cis=\"PD-12\"")})
+        EXPECT_TRUE(x.contains(a)) << a.toStdString() << "\n" << x.toStdString();
+    EXPECT_EQ(radky(u("select ZDROJ, DOKLAD, FAKTURA, KCCELK, EET_FIK from U161")),
+              QStringList{u("PD|12|77|242|") + QString::fromLatin1(eetmock::kFIK)});
+}
+
 TEST(RegistraceTrzeb, ByTheDayTheStartAndTheMode)
 {
     struct Pripad {
