@@ -87,11 +87,8 @@ TFormV12::TFormV12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     Tabulka = "V010";
     postavDetail();
     postavKalkulaci();
-    // A new item is made in the item list, where its card and prices are kept.
-    if (btnNova) {
-        btnNova->setEnabled(false);
-        btnNova->setToolTip(txtK("Nové položky se zakládají v „Sklady → Položky“; kusovník se zadává přes „Opravit (F9)“."));
-    }
+    // "Nová (F2)" makes a new item in the item dialog; the bill is entered with "Opravit (F9)"
+    if (btnNova) btnNova->setToolTip(txtK("Nová položka v dialogu skladové položky; kusovník zadáte přes „Opravit (F9)“"));
     auto* l = qobject_cast<QBoxLayout*>(Panel2 ? Panel2->layout() : nullptr);
     auto tlacitko = [&](const char* jmeno, const char* text, const char* pozdeji) {
         return ui::TlacitkoPozdeji(Panel2 ? static_cast<QWidget*>(Panel2) : TabList1, l, QLatin1String(jmeno),
@@ -765,6 +762,25 @@ void TFormV12::btnStavPolozkyClick()
     const PolozkaTlacitka p = polozkaTlacitka();
     if (p.cislo.isEmpty() || !obchod::SluzbySkladu().stavPolozky) return;
     obchod::SluzbySkladu().stavPolozky(p.cislo);
+}
+
+void TFormV12::btnNovaClick(QObject*)
+{
+    if (upravy()) return;
+    if (FormH02 && !FormH02->PravoTab(QStringLiteral("V010"), QStringLiteral("F2")))
+        return ui::ShowMessage(txtK("Nemáte oprávnění pro zápis !"));
+    if (!obchod::SluzbySkladu().zapisPolozku) return;
+    const obchod::ZapsanaPolozka z =
+        obchod::SluzbySkladu().zapisPolozku(1, aktualniPolozka(), TV001.SklVyr > 0 ? TV001.SklVyr : 1, 0, nullptr);
+    if (z.vysledek != 1 || z.cislo.trimmed().isEmpty()) return;
+    const QString nova = z.cislo.trimmed();
+    klic1 = nova;
+    klic2.clear();
+    klic3.clear();
+    if (UkazZapsany()) return;
+    // the list read again holds the new item: it is made current there
+    btnObnovitClick();
+    pFIBDataSet1->Locate(QStringLiteral("CISLO"), {nova});
 }
 
 void TFormV12::btnOpravPolClick()

@@ -4,8 +4,10 @@
 // "Opravit (F9)" and written back as a whole with their change texts; lines
 // marked, copied and pasted between items by group, deleted; a component
 // replaced in the bills of many items ("Záměny položek"); whole items deleted;
-// the page "Kalkulace položky" costs the current item. The data work is the
-// service in production/sluzbakusovniku.h.
+// the page "Kalkulace položky" costs the current item. New items and the
+// item's own data are kept in the stock item dialog, reached through the
+// stock services of the document layer. The data work is the service in
+// production/sluzbakusovniku.h.
 #include <QHash>
 #include <QSet>
 #include <memory>
@@ -73,6 +75,8 @@ public:
     void btnKusovnikPolClick();
     // "Opravit položku": the list's item in its item dialog; written, the list is refreshed on it.
     void btnOpravPolClick();
+    // "Nová (F2)": a new item in the item dialog; written, the list stands on it.
+    void btnNovaClick(QObject* sender = nullptr) override;
     void btnZamenyPolClick();
     void btnNactiAktPolClick();
     void btnKalkulacePolClick();

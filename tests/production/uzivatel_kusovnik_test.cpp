@@ -198,7 +198,7 @@ TEST(UzivatelKusovnik, TheLinesAreTypedMarkedDeletedChangedAndWritten)
     TFormV12* k = kusovnikK(p);
     ASSERT_TRUE(k);
     // the commands of later work are disabled and say what comes
-    for (QPushButton* b : {k->btnVyrPodklad, k->btnV801, k->btnV802, k->btnNova}) {
+    for (QPushButton* b : {k->btnVyrPodklad, k->btnV801, k->btnV802}) {
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
         EXPECT_FALSE(b->toolTip().isEmpty()) << b->text().toStdString();
     }
@@ -1024,6 +1024,30 @@ TEST(UzivatelKusovnik, EachPostOfALineIsToldAndTheItemButtonsOpenTheStockWindows
     }
     EXPECT_EQ(radky(u("select NAZEV from S010 where CISLO = 'VYR'")), QStringList{u("Vyrobek")}) << zpravy(p).toStdString();
     EXPECT_EQ(k->LabelNazev->text(), u("Vyrobek"));
+
+    // "Nová (F2)" on the list: a new item typed into the item dialog, the list stands on it
+    k->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    k->DBGrid1->setFocus();
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormS02*>(w);
+            ASSERT_TRUE(d);
+            for (const auto& [pole, text] : {std::pair{"CISLO", "NOVA"}, {"NAZEV", "Nova"}, {"MJ", "ks"}, {"TYPD", "2"},
+                                             {"TYPDPH", "210"}}) {
+                QLineEdit* e = d->FrameSF1->pole(QLatin1String(pole));
+                napis(e, u(text), Qt::Key_Tab);
+            }
+            QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+            if (d->isVisible()) QTest::mouseClick(d->btnZrusit, Qt::LeftButton);
+        });
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        zpracuj();
+    }
+    EXPECT_FALSE(k->bF2);
+    EXPECT_EQ(radky(u("select NAZEV from S010 where CISLO = 'NOVA'")), QStringList{u("Nova")}) << zpravy(p).toStdString();
+    EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("CISLO")).trimmed(), u("NOVA"));
 }
 
 // The order head's pickers: a job number not among the open jobs opens the job list, a
