@@ -727,10 +727,11 @@ void TFormV12::btnZasobnikClick()
                QStringLiteral("V023"));
 }
 
-TFormV12::PolozkaTlacitka TFormV12::polozkaTlacitka() const
+TFormV12::PolozkaTlacitka TFormV12::polozkaTlacitka(bool jenDetail) const
 {
-    // on the detail page the current line's component, issued from the material store
-    if (PageControl1->currentIndex() == 1) {
+    // on the detail page (and the pages after it) the current line's component, issued from the material store
+    const int stranka = PageControl1->currentIndex();
+    if (jenDetail ? stranka == 1 : stranka >= 1) {
         const int r = GridRadky->currentRow();
         if (r < 0 || r >= int(radky_.size()) || radky_[size_t(r)].polNiz.isEmpty()) return {};
         const RadekKus& x = radky_[size_t(r)];
@@ -759,7 +760,7 @@ void TFormV12::btnSF9Click()
 
 void TFormV12::btnStavPolozkyClick()
 {
-    const PolozkaTlacitka p = polozkaTlacitka();
+    const PolozkaTlacitka p = polozkaTlacitka(true);
     if (p.cislo.isEmpty() || !obchod::SluzbySkladu().stavPolozky) return;
     obchod::SluzbySkladu().stavPolozky(p.cislo);
 }

@@ -117,7 +117,9 @@ private:
         Currency mnoz;
         QString nazev, popis, mj;
     };
-    PolozkaTlacitka polozkaTlacitka() const;
+    // The item of the item buttons: the current line's component on the detail
+    // page (with `jenDetail` false on the pages after it too), else the list's item.
+    PolozkaTlacitka polozkaTlacitka(bool jenDetail = false) const;
     QString aktualniPolozka() const;
     std::vector<RadekKus> radky_, zasobnik_;
     // The line being edited and its state before the edit (none for a new

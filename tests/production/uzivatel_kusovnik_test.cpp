@@ -1189,6 +1189,9 @@ TEST(UzivatelVyrobniPrikazy, TheHeadPicksItsJobAndCurrencyAndTheCompletionDateIs
     EXPECT_TRUE(k->pole.value("DATUMUKON")->isReadOnly());
     klikni(k->btnF9a);
     EXPECT_FALSE(k->pole.value("DATUMUKON")->isReadOnly());
+    p.odpovedi().clear();
+    poleK(k, "DATUMUKON", u("zítra"));
+    EXPECT_TRUE(p.odpovedi().saw(u("„zítra“ není datum !"))) << zpravy(p).toStdString();
     poleK(k, "DATUMUKON", u("12.12.") + rok);
     klikni(k->btnZapsat);
     ASSERT_FALSE(k->bF9) << zpravy(p).toStdString();
