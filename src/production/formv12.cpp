@@ -727,6 +727,27 @@ void TFormV12::btnZasobnikClick()
                QStringLiteral("V023"));
 }
 
+std::optional<TFormV12::RadekVarianty> TFormV12::radekVarianty() const
+{
+    if (!TabControlH1 || !pFIBDataSet2 || !DBGrid2 || !DBGrid2->isVisible()) return std::nullopt;
+    const int t = TabControlH1->currentIndex();
+    if (t < 1 || t > 20 || TableQ2[t].TableName.trimmed().compare(QLatin1String("V023"), Qt::CaseInsensitive) != 0
+        || pFIBDataSet2->IsEmpty() || pFIBDataSet2->current() < 0)
+        return std::nullopt;
+    auto pole = [&](const char* n) {
+        return pFIBDataSet2->fieldIndex(QLatin1String(n)) >= 0 ? pFIBDataSet2->FieldText(QLatin1String(n)).trimmed() : QString();
+    };
+    RadekVarianty v;
+    v.cislo = pole("POLNIZ");
+    if (v.cislo.isEmpty()) return std::nullopt;
+    const int sklad = pole("SKLAD").toInt();
+    v.sklad = sklad > 0 ? sklad : 1;
+    v.nazev = pole("NAZEV");
+    v.popis = pole("POPIS");
+    v.mj = pole("MJ");
+    return v;
+}
+
 TFormV12::PolozkaTlacitka TFormV12::polozkaTlacitka(bool jenDetail) const
 {
     // on the detail page (and the pages after it) the current line's component, issued from the material store
@@ -737,6 +758,10 @@ TFormV12::PolozkaTlacitka TFormV12::polozkaTlacitka(bool jenDetail) const
         const RadekKus& x = radky_[size_t(r)];
         return {x.polNiz, TV001.SklMat > 0 ? TV001.SklMat : 1, x.mnoz, x.nazev, x.popis, x.mj};
     }
+    // on the list with the item's lines shown under it, the line's component and its store
+    if (stranka == 0)
+        if (const std::optional<RadekVarianty> v = radekVarianty())
+            return {v->cislo, v->sklad, Currency::fromInt(1), v->nazev, v->popis, v->mj};
     // elsewhere the list's item, kept in the products' store
     const QString c = aktualniPolozka();
     if (c.isEmpty()) return {};
@@ -892,6 +917,8 @@ void TFormV12::VyberPodlePodrizene()
     d.setObjectName(QStringLiteral("DialogPodrizena"));
     d.setWindowTitle(txtK("Výběr položek kusovníku podle podřízené položky"));
     d.setLabelText(txtK("Zadej číslo podřízené položky"));
+    // the component of the item's line shown under the list is offered
+    if (const std::optional<RadekVarianty> v = radekVarianty()) d.setTextValue(v->cislo);
     if (SpustDialog(d) != QDialog::Accepted) return;
     const QString cislo = d.textValue().trimmed().toUpper().left(15);
     if (cislo.isEmpty()) return;

@@ -120,6 +120,12 @@ private:
     // The item of the item buttons: the current line's component on the detail
     // page (with `jenDetail` false on the pages after it too), else the list's item.
     PolozkaTlacitka polozkaTlacitka(bool jenDetail = false) const;
+    // The current row of the item's lines (the detail variant of V023) shown under the list.
+    struct RadekVarianty {
+        QString cislo, nazev, popis, mj;
+        int sklad = 1;
+    };
+    std::optional<RadekVarianty> radekVarianty() const;
     QString aktualniPolozka() const;
     std::vector<RadekKus> radky_, zasobnik_;
     // The line being edited and its state before the edit (none for a new

@@ -977,6 +977,48 @@ TEST(UzivatelKusovnik, EachPostOfALineIsToldAndTheItemButtonsOpenTheStockWindows
         klikni(k->btnKusovnikPol);
     }
 
+    // on the list with the item's lines shown under it: the line's component
+    {
+        ASSERT_TRUE(k->TabControlH1);
+        int tab = -1;
+        for (int i = 0; i < k->TabControlH1->count(); ++i)
+            if (k->TabControlH1->tabText(i).remove(QLatin1Char('&')) == u("Kusovník položky")) tab = i;
+        ASSERT_GT(tab, 0);
+        k->TabControlH1->setCurrentIndex(tab);
+        zpracuj();
+        naPolozkuK(k, "VYR");
+        // the lines under the list follow the list's row after a short pause, as a user sees them
+        ASSERT_TRUE(k->DBGrid2 && k->pFIBDataSet2);
+        for (int i = 0; i < 20 && k->pFIBDataSet2->RecordCount() != 2; ++i) QTest::qWait(50);
+        ASSERT_EQ(k->pFIBDataSet2->RecordCount(), 2);
+        QAbstractItemModel* m = k->DBGrid2->model();
+        for (int r = 0; r < m->rowCount(); ++r) {
+            k->DBGrid2->setCurrentIndex(m->index(r, 0));
+            zpracuj();
+            if (k->pFIBDataSet2->FieldText(QStringLiteral("POLNIZ")).trimmed() == u("SEMI")) break;
+        }
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormS02*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->FrameSF1->pole(QStringLiteral("CISLO"))->text().trimmed(), u("SEMI"));
+            d->reject();
+        });
+        // "Vybrat podle podřízené položky" offers that component: the items whose bills have it are marked
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->textValue(), u("SEMI"));
+            d->accept();
+        });
+        klikni(k->btnSF9);
+        k->mnuPodlePodrizene->trigger();
+        zpracuj();
+        EXPECT_EQ(k->f5key, QStringList{u("VYR")});
+        k->TabControlH1->setCurrentIndex(0);
+        zpracuj();
+    }
+
     // the item buttons on the detail page: the current line's component
     k->PageControl1->setCurrentIndex(1);
     zpracuj();
