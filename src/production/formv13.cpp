@@ -646,8 +646,25 @@ void TFormV13::vyberDoZasobniku(int r, int c)
     GridZasobnik->setCurrentCell(polotovar ? 0 : r, polotovar ? pMJ : pMnoz);
 }
 
+void TFormV13::keyPressEvent(QKeyEvent* e)
+{
+    // F2 during an entry adds lines through the clipboard; one a grid passed on (no cell to edit) does nothing
+    const bool zMrizky = e == f2ZMrizky_;
+    f2ZMrizky_ = nullptr;
+    if (upravy() && e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier) {
+        if (zMrizky) return;
+        if (btnDopln->isEnabled()) btnDoplnClick();
+        return;
+    }
+    TFormH90::keyPressEvent(e);
+}
+
 bool TFormV13::eventFilter(QObject* o, QEvent* e)
 {
+    // in a grid F2 edits the current cell
+    if ((o == GridRadky || o == GridZasobnik) && e->type() == QEvent::KeyPress)
+        f2ZMrizky_ = static_cast<QKeyEvent*>(e)->key() == Qt::Key_F2 ? e : nullptr;
+
     if (e->type() == QEvent::FocusIn)
         if (auto* l = qobject_cast<QLineEdit*>(o); l && pole.key(l, QString()) != QString()) naVstupu_.insert(l, l->text());
     // Delete during entry takes the current line out, with its log text
@@ -675,6 +692,8 @@ void TFormV13::btnDoplnClick()
     zobrazZasobnik();
     btnVlozit->setEnabled(false);
     btnDopln->setEnabled(false);
+    btnZamena->setEnabled(false);
+    btnPrepocet->setEnabled(false);
     Zalozky->setCurrentIndex(1);
     GridZasobnik->setFocus();
     GridZasobnik->setCurrentCell(0, pCislo);

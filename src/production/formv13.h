@@ -75,6 +75,7 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void postavDetail();
@@ -101,6 +102,7 @@ private:
     QHash<QLineEdit*, QString> naVstupu_;
     bool zobrazuji_ = false;
     bool doplnovani_ = false;   // "Kopírovat" reads "Zruš doplnění"
+    const QEvent* f2ZMrizky_ = nullptr;   // the F2 a grid passed on to the window (not one to add lines)
     // The line reached last with its quantity and group then.
     struct Prichod {
         int radek = -1;

@@ -1190,6 +1190,19 @@ TEST(UzivatelVyrobniPrikazy, TheHeadPicksItsJobAndCurrencyAndTheCompletionDateIs
     }
     EXPECT_EQ(k->Zadavany().radky[1].cislo, u("P"));
     EXPECT_TRUE(k->Zmeny().contains(u("Záměna položky: N -> P"))) << k->Zmeny().join(" / ").toStdString();
+    // F2 in the head during the entry opens the clipboard for new lines; "Zruš doplnění" closes it
+    k->pole.value("TERMIN")->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    EXPECT_EQ(k->Zalozky->currentIndex(), 1);
+    EXPECT_EQ(k->btnKopirovat->text(), u("Zruš doplnění"));
+    EXPECT_FALSE(k->btnZamena->isEnabled());
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnKopirovat);
+    EXPECT_TRUE(p.odpovedi().saw(u("Opravdu zrušit doplnění položek ?"))) << zpravy(p).toStdString();
+    EXPECT_TRUE(k->btnPrepocet->isEnabled());
     // "Přepočet": the bill for one product into the clipboard, inserted only by adding
     klikni(k->btnPrepocet);
     EXPECT_EQ(k->Zalozky->currentIndex(), 1);
