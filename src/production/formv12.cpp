@@ -21,6 +21,8 @@
 #include "production/kusovnik.h"
 #include "shared/dialogs/formhdi.h"
 #include <QKeySequence>
+#include <QAbstractItemDelegate>
+#include <QTimer>
 #include "books/vyber.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtable.h"
@@ -156,6 +158,11 @@ void TFormV12::postavDetail()
         if (zobrazuji_ || !upravy()) return;
         zmenaBunky(i->row(), i->column());
     });
+    // Enter in a cell's editor: the value taken, the cursor on to the next visible column
+    connect(GridRadky->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint h) {
+                if (h == QAbstractItemDelegate::SubmitModelCache) QTimer::singleShot(0, this, [this] { naDalsiSloupec(); });
+            });
     // leaving a line posts it: its changes become texts, a second edit is compared afresh
     connect(GridRadky, &QTableWidget::currentCellChanged, this, [this](int r, int, int predchozi, int) {
         if (!zobrazuji_ && upravy() && r != predchozi) ulozUpravu();
@@ -510,8 +517,32 @@ void TFormV12::OznacRadek()
     btnSmazat->setEnabled(!oznacene_.isEmpty());
 }
 
+void TFormV12::naDalsiSloupec()
+{
+    if (!upravy()) return;
+    const int r = GridRadky->currentRow();
+    if (r < 0 || r >= int(radky_.size())) return;
+    for (int c = GridRadky->currentColumn() + 1; c < PocetSloupcuKus; ++c)
+        if (!GridRadky->isColumnHidden(c)) return GridRadky->setCurrentCell(r, c);
+    // past the last column the line is posted and the next one (a new one at the end) begins
+    if (r == int(radky_.size()) - 1) {
+        if (radky_[size_t(r)].polNiz.isEmpty()) return;
+        pridejPrazdny();
+    }
+    GridRadky->setCurrentCell(r + 1, kCislo);
+}
+
 bool TFormV12::eventFilter(QObject* o, QEvent* e)
 {
+    // Enter on a cell not being edited moves on as Enter in its editor does (an editor's
+    // Enter, passed on to the grid, moves once, when the editor closes)
+    if (o == GridRadky && e->type() == QEvent::KeyPress && upravy() && QApplication::focusWidget() == GridRadky) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            naDalsiSloupec();
+            return true;
+        }
+    }
     if (o == GridRadky && e->type() == QEvent::KeyPress && !upravy()) {
         const auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Space || k->key() == Qt::Key_Minus) {

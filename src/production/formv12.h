@@ -106,6 +106,8 @@ private:
     void pridejPrazdny();
     void zmenaBunky(int r, int c);
     void vyberSoucast(int r, int c);
+    // Enter while editing: the next visible column, past the last the next line.
+    void naDalsiSloupec();
     // A line's edit begins (its state before the first change kept) and ends
     // (the texts of its changes against that state, or its "nová položka").
     void zacniUpravu(const RadekKus& pred);

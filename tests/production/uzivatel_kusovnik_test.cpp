@@ -1090,6 +1090,19 @@ TEST(UzivatelKusovnik, EachPostOfALineIsToldAndTheItemButtonsOpenTheStockWindows
     EXPECT_FALSE(k->bF2);
     EXPECT_EQ(radky(u("select NAZEV from S010 where CISLO = 'NOVA'")), QStringList{u("Nova")}) << zpravy(p).toStdString();
     EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("CISLO")).trimmed(), u("NOVA"));
+
+    // Enter moves on: a component found goes past its unit to the quantity, the last column to the next line
+    f9K(k);
+    ASSERT_EQ(k->GridRadky->rowCount(), 1);
+    bunkaK(k->GridRadky, 0, kCislo, u("M1"));
+    EXPECT_EQ(k->GridRadky->currentRow(), 0);
+    EXPECT_EQ(k->GridRadky->currentColumn(), int(kMnoz));
+    bunkaK(k->GridRadky, 0, kSkup, u("a"));
+    EXPECT_EQ(k->GridRadky->currentRow(), 1);
+    EXPECT_EQ(k->GridRadky->currentColumn(), int(kCislo));
+    EXPECT_EQ(k->TextyZapisu(), QStringList{u("nová položka: M1 množství: 1 ks")});
+    zapsatK(p, k);
+    EXPECT_EQ(bomK("NOVA"), u("M1|1|A"));
 }
 
 // The order head's pickers: a job number not among the open jobs opens the job list, a
