@@ -260,6 +260,7 @@ void TFormV12::postavKalkulaci()
         // new, edit and delete belong to the list and the detail page
         if (!upravy()) {
             const bool naKnize = PageControl1->currentWidget() != TabKalkulace;
+            if (btnNova) btnNova->setEnabled(naKnize);
             if (btnOpravit) btnOpravit->setEnabled(naKnize);
             if (btnZrusit) btnZrusit->setEnabled(naKnize);
         }

@@ -1067,8 +1067,14 @@ TEST(UzivatelKusovnik, EachPostOfALineIsToldAndTheItemButtonsOpenTheStockWindows
     EXPECT_EQ(radky(u("select NAZEV from S010 where CISLO = 'VYR'")), QStringList{u("Vyrobek")}) << zpravy(p).toStdString();
     EXPECT_EQ(k->LabelNazev->text(), u("Vyrobek"));
 
-    // "Nová (F2)" on the list: a new item typed into the item dialog, the list stands on it
+    // "Nová (F2)" belongs to the list and the detail page
+    k->PageControl1->setCurrentWidget(k->TabKalkulace);
+    zpracuj();
+    EXPECT_FALSE(k->btnNova->isEnabled());
+    // on the list: a new item typed into the item dialog, the list stands on it
     k->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    EXPECT_TRUE(k->btnNova->isEnabled());
     zpracuj();
     k->DBGrid1->setFocus();
     {
