@@ -15,6 +15,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include "books/seznamknihy.h"
+#include "books/sloupce.h"
+#include "documents/obchod/sluzbyskladu.h"
+#include "platform/memtable/memtablemodel.h"
+#include "production/kusovnik.h"
+#include "shared/dialogs/formhdi.h"
+#include <QKeySequence>
+#include <QAbstractItemDelegate>
+#include <QTimer>
 #include "books/vyber.h"
 #include "platform/db/database.h"
 #include "platform/memtable/memtable.h"
@@ -48,6 +56,23 @@ void nastavBunkuK(QTableWidget* g, int r, int c, const QString& t, bool upravite
     i->setFlags(upravitelna ? (i->flags() | Qt::ItemIsEditable) : (i->flags() & ~Qt::ItemIsEditable));
 }
 
+// Rows shown in the information window, laid out as the book `kniha` lays out `tabulka` in variant "A".
+void ukazRadkyK(QWidget* rodic, MemTable& t, const QString& jmeno, const QString& titulek, const QString& kniha,
+                const QString& tabulka)
+{
+    t.First();
+    TFormHD4 info(rodic);
+    info.setObjectName(jmeno);
+    info.setWindowTitle(titulek);
+    info.btnOK->hide();
+    info.NastavPolozky(&t);
+    RozvrhniMrizku(info.DBGrid1, qobject_cast<MemTableModel*>(info.DBGrid1->model()), t, kniha, tabulka, QStringLiteral("A"));
+    info.PageControl1->setCurrentWidget(info.DBGrid1);
+    info.PageControl1->setTabVisible(0, false);
+    SpustDialog(info);
+    info.NastavPolozky(nullptr);
+}
+
 // An amount as the grid and the print show it: "1 100,00".
 QString textKcK(Currency c) { return QLocale(QLocale::Czech, QLocale::CzechRepublic).toString(c.toDouble(), 'f', 2); }
 
@@ -64,11 +89,8 @@ TFormV12::TFormV12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     Tabulka = "V010";
     postavDetail();
     postavKalkulaci();
-    // A new item is made in the item list, where its card and prices are kept.
-    if (btnNova) {
-        btnNova->setEnabled(false);
-        btnNova->setToolTip(txtK("Nové položky se zakládají v „Sklady → Položky“; kusovník se zadává přes „Opravit (F9)“."));
-    }
+    // "Nová (F2)" makes a new item in the item dialog; the bill is entered with "Opravit (F9)"
+    if (btnNova) btnNova->setToolTip(txtK("Nová položka v dialogu skladové položky; kusovník zadáte přes „Opravit (F9)“"));
     auto* l = qobject_cast<QBoxLayout*>(Panel2 ? Panel2->layout() : nullptr);
     auto tlacitko = [&](const char* jmeno, const char* text, const char* pozdeji) {
         return ui::TlacitkoPozdeji(Panel2 ? static_cast<QWidget*>(Panel2) : TabList1, l, QLatin1String(jmeno),
@@ -77,10 +99,17 @@ TFormV12::TFormV12(TFormH90::Vznik vznik, QWidget* parent) : TFormH90(vznik, par
     btnVyrPodklad = tlacitko("btnVyrPodklad", "Výrob.podklad", "Stránka „Výrobní podklad“ přijde s rozpisem materiálu na výrobu.");
     btnV801 = tlacitko("btnV801", "Načíst V801", "Načtení kusovníků z přípravy výroby přijde s importem kusovníků.");
     btnV802 = tlacitko("btnV802", "Načíst V802", "Načtení kusovníků z přípravy výroby přijde s importem kusovníků.");
-    btnSF9 = tlacitko("btnSF9", "Položka (SF9)", "Položku otevřete v „Sklady → Položky“; tlačítko přijde s propojením oken skladu.");
-    btnSF8 = tlacitko("btnSF8", "Karta      (SF8)", "Kartu otevřete v „Sklady → Skladové karty“; tlačítko přijde s propojením oken skladu.");
-    btnKusovnikPol = tlacitko("btnKusovnikPol", "Kusovník pol.", "Rozpis kusovníku položky přijde se stránkou „Výrobní podklad“.");
-    btnStavPolozky = tlacitko("btnStavPolozky", "Stav položky", "Stav položky přijde s propojením oken skladu.");
+    auto prikaz = [&](const char* jmeno, const char* text, auto klik) {
+        QPushButton* b = ui::Tlacitko(Panel2 ? static_cast<QWidget*>(Panel2) : TabList1, l, QLatin1String(jmeno), txtK(text));
+        connect(b, &QPushButton::clicked, this, klik);
+        return b;
+    };
+    btnSF9 = prikaz("btnSF9", "Položka (SF9)", [this] { btnSF9Click(); });
+    btnSF8 = prikaz("btnSF8", "Karta      (SF8)", [this] { btnSF8Click(); });
+    btnKusovnikPol = prikaz("btnKusovnikPol", "Kusovník pol.", [this] { btnKusovnikPolClick(); });
+    btnStavPolozky = prikaz("btnStavPolozky", "Stav položky", [this] { btnStavPolozkyClick(); });
+    btnSF9->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F9));
+    btnSF8->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8));
     mnuCSVPolozky = MenuF8->addAction(txtK("Načíst položky z CSV"));
     mnuCSVKusovnik = MenuF8->addAction(txtK("Načíst kusovník z CSV"));
     for (QAction* a : {mnuCSVPolozky, mnuCSVKusovnik}) {
@@ -115,8 +144,7 @@ void TFormV12::postavDetail()
     LabelTermin = popisek("LabelTermin", 1, 3, "Termín výroby:");
     btnOpravPol = new QPushButton(txtK("Opravit položku"), TabList2);
     btnOpravPol->setObjectName(QStringLiteral("btnOpravPol"));
-    btnOpravPol->setEnabled(false);
-    btnOpravPol->setToolTip(txtK("Položku opravíte v „Sklady → Položky“; tlačítko přijde s propojením oken skladu."));
+    connect(btnOpravPol, &QPushButton::clicked, this, [this] { btnOpravPolClick(); });
     g->addWidget(btnOpravPol, 0, 8);
 
     GridRadky = new QTableWidget(0, PocetSloupcuKus, TabList2);
@@ -129,6 +157,15 @@ void TFormV12::postavDetail()
     connect(GridRadky, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
         if (zobrazuji_ || !upravy()) return;
         zmenaBunky(i->row(), i->column());
+    });
+    // Enter in a cell's editor: the value taken, the cursor on to the next visible column
+    connect(GridRadky->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint h) {
+                if (h == QAbstractItemDelegate::SubmitModelCache) QTimer::singleShot(0, this, [this] { naDalsiSloupec(); });
+            });
+    // leaving a line posts it: its changes become texts, a second edit is compared afresh
+    connect(GridRadky, &QTableWidget::currentCellChanged, this, [this](int r, int, int predchozi, int) {
+        if (!zobrazuji_ && upravy() && r != predchozi) ulozUpravu();
     });
     obal->addWidget(GridRadky, 1);
 
@@ -223,6 +260,7 @@ void TFormV12::postavKalkulaci()
         // new, edit and delete belong to the list and the detail page
         if (!upravy()) {
             const bool naKnize = PageControl1->currentWidget() != TabKalkulace;
+            if (btnNova) btnNova->setEnabled(naKnize);
             if (btnOpravit) btnOpravit->setEnabled(naKnize);
             if (btnZrusit) btnZrusit->setEnabled(naKnize);
         }
@@ -254,8 +292,9 @@ void TFormV12::nactiRadky()
     cislo_ = aktualniPolozka();
     zobrazHlavicku();
     radky_.clear();
-    puvodni_.clear();
-    noveSTextem_.clear();
+    upravovany_ = 0;
+    predUpravou_.reset();
+    neulozene_.clear();
     texty_.clear();
     oznacene_.clear();
     idCitac_ = kusovniky::PrvniNoveId;
@@ -270,10 +309,8 @@ void TFormV12::nactiRadky()
     }
     // lines keep their stored number; new ones follow the highest, lines stored without one get one
     for (const RadekKus& r : radky_) idCitac_ = std::max(idCitac_, r.id);
-    for (RadekKus& r : radky_) {
+    for (RadekKus& r : radky_)
         if (r.id <= 0) r.id = ++idCitac_;
-        puvodni_.insert(r.id, r);
-    }
     zobrazRadky();
 }
 
@@ -312,6 +349,7 @@ void TFormV12::pridejPrazdny()
     RadekKus r;
     r.id = ++idCitac_;
     r.datZar = QDateTime(QDate::currentDate(), QTime(0, 0));
+    neulozene_.insert(r.id);
     radky_.push_back(r);
     zobrazuji_ = true;
     GridRadky->setRowCount(int(radky_.size()));
@@ -362,6 +400,7 @@ void TFormV12::zmenaBunky(int r, int c)
 {
     if (r < 0 || r >= int(radky_.size())) return;
     RadekKus& x = radky_[size_t(r)];
+    zacniUpravu(x);
     const QString t = bunkaK(GridRadky, r, c);
     auto vrat = [&](const QString& zprava) {
         ui::ShowMessage(zprava);
@@ -419,18 +458,49 @@ void TFormV12::zmenaBunky(int r, int c)
     if (r == int(radky_.size()) - 1 && !radky_.back().polNiz.isEmpty()) pridejPrazdny();
 }
 
+void TFormV12::zacniUpravu(const RadekKus& pred)
+{
+    if (upravovany_ == pred.id) return;
+    ulozUpravu();
+    upravovany_ = pred.id;
+    if (neulozene_.contains(pred.id)) predUpravou_.reset();
+    else predUpravou_ = pred;
+}
+
+namespace {
+
+// The texts a line's post gives: its changes against the state before the
+// edit, or for a new line its "nová položka" (none without a component).
+QStringList textyUlozeni(const std::optional<RadekKus>& pred, const RadekKus& po)
+{
+    if (pred) return kusovniky::TextyZmeny(*pred, po);
+    if (po.polNiz.isEmpty()) return {};
+    return {kusovniky::TextNove(po)};
+}
+
+} // namespace
+
+void TFormV12::ulozUpravu()
+{
+    if (upravovany_ == 0) return;
+    const int64_t id = upravovany_;
+    upravovany_ = 0;
+    for (const RadekKus& r : radky_) {
+        if (r.id != id) continue;
+        texty_ << textyUlozeni(predUpravou_, r);
+        // a new line without a component is cancelled: it stays unposted
+        if (!r.polNiz.isEmpty()) neulozene_.remove(id);
+        break;
+    }
+    predUpravou_.reset();
+}
+
 QStringList TFormV12::TextyZapisu() const
 {
     QStringList t = texty_;
-    QSet<int64_t> jsou;
-    for (const RadekKus& r : radky_) {
-        if (r.polNiz.isEmpty()) continue;
-        jsou.insert(r.id);
-        if (const auto it = puvodni_.constFind(r.id); it != puvodni_.cend()) t << kusovniky::TextyZmeny(*it, r);
-        else if (!noveSTextem_.contains(r.id)) t << kusovniky::TextNove(r);
-    }
-    for (auto it = puvodni_.cbegin(); it != puvodni_.cend(); ++it)
-        if (!jsou.contains(it.key())) t << kusovniky::TextZruseni(*it);
+    if (upravovany_ != 0)
+        for (const RadekKus& r : radky_)
+            if (r.id == upravovany_) t << textyUlozeni(predUpravou_, r);
     return t;
 }
 
@@ -448,8 +518,32 @@ void TFormV12::OznacRadek()
     btnSmazat->setEnabled(!oznacene_.isEmpty());
 }
 
+void TFormV12::naDalsiSloupec()
+{
+    if (!upravy()) return;
+    const int r = GridRadky->currentRow();
+    if (r < 0 || r >= int(radky_.size())) return;
+    for (int c = GridRadky->currentColumn() + 1; c < PocetSloupcuKus; ++c)
+        if (!GridRadky->isColumnHidden(c)) return GridRadky->setCurrentCell(r, c);
+    // past the last column the line is posted and the next one (a new one at the end) begins
+    if (r == int(radky_.size()) - 1) {
+        if (radky_[size_t(r)].polNiz.isEmpty()) return;
+        pridejPrazdny();
+    }
+    GridRadky->setCurrentCell(r + 1, kCislo);
+}
+
 bool TFormV12::eventFilter(QObject* o, QEvent* e)
 {
+    // Enter on a cell not being edited moves on as Enter in its editor does (an editor's
+    // Enter, passed on to the grid, moves once, when the editor closes)
+    if (o == GridRadky && e->type() == QEvent::KeyPress && upravy() && QApplication::focusWidget() == GridRadky) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            naDalsiSloupec();
+            return true;
+        }
+    }
     if (o == GridRadky && e->type() == QEvent::KeyPress && !upravy()) {
         const auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Space || k->key() == Qt::Key_Minus) {
@@ -515,6 +609,7 @@ void TFormV12::PripravZapis(TUkonKnihy& u, bool& dokoncit)
     dokoncit = false;
     auto z = std::make_shared<kusovniky::ZapisKusovniku>();
     z->polVys = cislo_;
+    ulozUpravu();
     for (const RadekKus& r : radky_)
         if (!r.polNiz.isEmpty()) z->radky.push_back(r);
     z->texty = TextyZapisu();
@@ -555,6 +650,7 @@ void TFormV12::btnVlozitClick()
 {
     if (!upravy()) return;
     ui::UkonciEditorBunky(GridRadky);
+    ulozUpravu();
     // the empty line at the end is not part of the bill
     while (!radky_.empty() && radky_.back().polNiz.isEmpty()) radky_.pop_back();
     bool prepsat = true;
@@ -578,20 +674,17 @@ void TFormV12::btnVlozitClick()
     const std::vector<RadekKus> pred = radky_;
     QStringList texty;
     kusovniky::Vloz(radky_, zasobnik, kSkup_, prepsat, idCitac_, texty);
-    // the deleted lines are told now; of the lines loaded they are no longer compared
-    QSet<int64_t> zustaly;
+    // the lines overwritten are deleted, the pasted ones posted as new lines
+    QSet<int64_t> zustaly, byly;
     for (const RadekKus& r : radky_) zustaly.insert(r.id);
-    for (const RadekKus& r : pred)
-        if (!zustaly.contains(r.id)) {
-            if (puvodni_.contains(r.id) || noveSTextem_.contains(r.id)) texty_ << kusovniky::TextZruseni(r);
-            puvodni_.remove(r.id);
-            noveSTextem_.remove(r.id);
-        }
+    for (const RadekKus& r : pred) {
+        byly.insert(r.id);
+        if (zustaly.contains(r.id)) continue;
+        if (!neulozene_.contains(r.id) && !r.polNiz.isEmpty()) texty_ << kusovniky::TextZruseni(r);
+        neulozene_.remove(r.id);
+    }
     for (const RadekKus& r : radky_)
-        if (!puvodni_.contains(r.id) && !noveSTextem_.contains(r.id)) {
-            noveSTextem_.insert(r.id);
-            texty_ << kusovniky::TextNove(r);
-        }
+        if (!byly.contains(r.id)) texty_ << kusovniky::TextNove(r);
     zobrazRadky();
     pridejPrazdny();
 }
@@ -611,9 +704,10 @@ void TFormV12::btnSmazatClick()
         // the bill emptied: no change texts
         if (!upravy()) btnOpravitClick();
         if (!upravy()) return;
+        ui::UkonciEditorBunky(GridRadky);
+        ulozUpravu();
         radky_.clear();
-        puvodni_.clear();
-        noveSTextem_.clear();
+        neulozene_.clear();
         zobrazRadky();
         pridejPrazdny();
         return;
@@ -622,15 +716,16 @@ void TFormV12::btnSmazatClick()
         btnOpravitClick();
         if (!upravy()) return;
     }
+    ui::UkonciEditorBunky(GridRadky);
+    ulozUpravu();
     std::vector<RadekKus> zustane;
     for (const RadekKus& r : radky_) {
         if (!oznacene_.contains(r.id)) {
             zustane.push_back(r);
             continue;
         }
-        if (!r.polNiz.isEmpty()) texty_ << kusovniky::TextZruseni(r);
-        puvodni_.remove(r.id);
-        noveSTextem_.remove(r.id);
+        if (!r.polNiz.isEmpty() && !neulozene_.contains(r.id)) texty_ << kusovniky::TextZruseni(r);
+        neulozene_.remove(r.id);
     }
     radky_ = zustane;
     oznacene_.clear();
@@ -641,10 +736,155 @@ void TFormV12::btnSmazatClick()
 void TFormV12::btnZasobnikClick()
 {
     if (zasobnik_.empty()) return ui::ShowMessage(txtK("Zásobník je prázdný"));
-    QStringList s{txtK("Seznam položek v zásobníku (kopie)")};
-    for (const RadekKus& r : zasobnik_)
-        s << QStringLiteral("%1 %2 %3 %4 %5 %6").arg(r.polNiz, r.nazev, r.popis, kusovniky::TextMnozstvi(r.mnoz), r.mj, r.skup);
-    ui::ShowMessage(s.join(QLatin1Char('\n')));
+    static const MemFieldSpec pole[] = {{"TYP_PN", MemFieldType::String, 1}, {"POLNIZ", MemFieldType::String, 15},
+                                        {"NAZEV", MemFieldType::String, 15}, {"POPIS", MemFieldType::String, 40},
+                                        {"MJ", MemFieldType::String, 3},     {"MNOZ", MemFieldType::Currency, 0},
+                                        {"PORADI", MemFieldType::Integer, 0}, {"SKUP", MemFieldType::String, 1}};
+    MemTable t(QStringLiteral("P023"));
+    t.addFields(pole);
+    t.Open();
+    for (const RadekKus& r : zasobnik_) {
+        t.Append();
+        t.NastavPole(QStringLiteral("TYP_PN"), r.typPN);
+        t.NastavPole(QStringLiteral("POLNIZ"), r.polNiz);
+        t.NastavPole(QStringLiteral("NAZEV"), r.nazev.left(15));
+        t.NastavPole(QStringLiteral("POPIS"), r.popis.left(40));
+        t.NastavPole(QStringLiteral("MJ"), r.mj.left(3));
+        t.NastavPole(QStringLiteral("MNOZ"), QVariant::fromValue(r.mnoz));
+        t.NastavPole(QStringLiteral("PORADI"), r.poradi);
+        t.NastavPole(QStringLiteral("SKUP"), r.skup);
+        t.Post();
+    }
+    ukazRadkyK(this, t, QStringLiteral("InfoZasobnik"), txtK("Seznam položek v zásobníku (kopie)"), QStringLiteral("V010"),
+               QStringLiteral("V023"));
+}
+
+std::optional<TFormV12::RadekVarianty> TFormV12::radekVarianty() const
+{
+    if (!TabControlH1 || !pFIBDataSet2 || !DBGrid2 || !DBGrid2->isVisible()) return std::nullopt;
+    const int t = TabControlH1->currentIndex();
+    if (t < 1 || t > 20 || TableQ2[t].TableName.trimmed().compare(QLatin1String("V023"), Qt::CaseInsensitive) != 0
+        || pFIBDataSet2->IsEmpty() || pFIBDataSet2->current() < 0)
+        return std::nullopt;
+    auto pole = [&](const char* n) {
+        return pFIBDataSet2->fieldIndex(QLatin1String(n)) >= 0 ? pFIBDataSet2->FieldText(QLatin1String(n)).trimmed() : QString();
+    };
+    RadekVarianty v;
+    v.cislo = pole("POLNIZ");
+    if (v.cislo.isEmpty()) return std::nullopt;
+    const int sklad = pole("SKLAD").toInt();
+    v.sklad = sklad > 0 ? sklad : 1;
+    v.nazev = pole("NAZEV");
+    v.popis = pole("POPIS");
+    v.mj = pole("MJ");
+    return v;
+}
+
+TFormV12::PolozkaTlacitka TFormV12::polozkaTlacitka(bool jenDetail) const
+{
+    // on the detail page (and the pages after it) the current line's component, issued from the material store
+    const int stranka = PageControl1->currentIndex();
+    if (jenDetail ? stranka == 1 : stranka >= 1) {
+        const int r = GridRadky->currentRow();
+        if (r < 0 || r >= int(radky_.size()) || radky_[size_t(r)].polNiz.isEmpty()) return {};
+        const RadekKus& x = radky_[size_t(r)];
+        return {x.polNiz, TV001.SklMat > 0 ? TV001.SklMat : 1, x.mnoz, x.nazev, x.popis, x.mj};
+    }
+    // on the list with the item's lines shown under it, the line's component and its store
+    if (stranka == 0)
+        if (const std::optional<RadekVarianty> v = radekVarianty())
+            return {v->cislo, v->sklad, Currency::fromInt(1), v->nazev, v->popis, v->mj};
+    // elsewhere the list's item, kept in the products' store
+    const QString c = aktualniPolozka();
+    if (c.isEmpty()) return {};
+    auto pole = [&](const char* n) { return pFIBDataSet1->FieldText(QLatin1String(n)).trimmed(); };
+    return {c, TV001.SklVyr > 0 ? TV001.SklVyr : 1, Currency::fromInt(1), pole("NAZEV"), pole("POPIS"), pole("MJ")};
+}
+
+void TFormV12::btnSF8Click()
+{
+    const PolozkaTlacitka p = polozkaTlacitka();
+    if (p.cislo.isEmpty() || !obchod::SluzbySkladu().ukazSkladovouKartu) return;
+    obchod::SluzbySkladu().ukazSkladovouKartu(p.sklad, p.cislo, QString(), 0);
+}
+
+void TFormV12::btnSF9Click()
+{
+    const PolozkaTlacitka p = polozkaTlacitka();
+    if (p.cislo.isEmpty() || !obchod::SluzbySkladu().zapisPolozku) return;
+    obchod::SluzbySkladu().zapisPolozku(3, p.cislo, p.sklad, 0, nullptr);
+}
+
+void TFormV12::btnStavPolozkyClick()
+{
+    const PolozkaTlacitka p = polozkaTlacitka(true);
+    if (p.cislo.isEmpty() || !obchod::SluzbySkladu().stavPolozky) return;
+    obchod::SluzbySkladu().stavPolozky(p.cislo);
+}
+
+void TFormV12::btnNovaClick(QObject*)
+{
+    if (upravy()) return;
+    if (FormH02 && !FormH02->PravoTab(QStringLiteral("V010"), QStringLiteral("F2")))
+        return ui::ShowMessage(txtK("Nemáte oprávnění pro zápis !"));
+    if (!obchod::SluzbySkladu().zapisPolozku) return;
+    const obchod::ZapsanaPolozka z =
+        obchod::SluzbySkladu().zapisPolozku(1, aktualniPolozka(), TV001.SklVyr > 0 ? TV001.SklVyr : 1, 0, nullptr);
+    if (z.vysledek != 1 || z.cislo.trimmed().isEmpty()) return;
+    const QString nova = z.cislo.trimmed();
+    klic1 = nova;
+    klic2.clear();
+    klic3.clear();
+    if (UkazZapsany()) return;
+    // the list read again holds the new item: it is made current there
+    btnObnovitClick();
+    pFIBDataSet1->Locate(QStringLiteral("CISLO"), {nova});
+}
+
+void TFormV12::btnOpravPolClick()
+{
+    if (upravy()) return;
+    const QString c = aktualniPolozka();
+    if (c.isEmpty() || !obchod::SluzbySkladu().zapisPolozku) return;
+    const obchod::ZapsanaPolozka z = obchod::SluzbySkladu().zapisPolozku(2, c, TV001.SklVyr > 0 ? TV001.SklVyr : 1, 0, nullptr);
+    if (z.vysledek != 1) return;
+    klic1 = z.cislo.isEmpty() ? c : z.cislo;
+    btnObnovitClick();
+    if (PageControl1->currentIndex() == 1) nactiRadky();
+}
+
+void TFormV12::btnKusovnikPolClick()
+{
+    const PolozkaTlacitka p = polozkaTlacitka();
+    if (p.cislo.isEmpty()) return;
+    TRozpisKusovniku rozpis;
+    VysledekRozpisu v;
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        TDataVyroby data(tr);
+        v = rozpis.NaplnKusovnik(data, p.cislo, p.mnoz, 10, 1);
+    }
+    if (!v.hotovo()) return ui::ShowMessage(v.zprava);
+    static const MemFieldSpec pole[] = {{"SKUP", MemFieldType::String, 1}, {"CISLO", MemFieldType::String, 15},
+                                        {"NAZEV", MemFieldType::String, 15}, {"POPIS", MemFieldType::String, 40},
+                                        {"MJ", MemFieldType::String, 3},     {"MNOZ", MemFieldType::Currency, 0}};
+    MemTable t(QStringLiteral("V072"));
+    t.addFields(pole);
+    t.Open();
+    for (const RadekRozpisu& x : rozpis.V072) {
+        t.Append();
+        t.NastavPole(QStringLiteral("SKUP"), x.Skup.left(1));
+        t.NastavPole(QStringLiteral("CISLO"), x.Cislo.left(15));
+        t.NastavPole(QStringLiteral("NAZEV"), x.Nazev.left(15));
+        t.NastavPole(QStringLiteral("POPIS"), x.Popis.left(40));
+        t.NastavPole(QStringLiteral("MJ"), x.MJ.left(3));
+        t.NastavPole(QStringLiteral("MNOZ"), QVariant::fromValue(x.Mnoz));
+        t.Post();
+    }
+    const QString titulek = txtK("Kusovník položky %1 %2 %3 - %4 %5")
+                                .arg(p.cislo, p.nazev, p.popis, kusovniky::TextMnozstvi(p.mnoz), p.mj);
+    ukazRadkyK(this, t, QStringLiteral("InfoKusovnikPolozky"), titulek, QStringLiteral("V046"), QStringLiteral("V047"));
 }
 
 void TFormV12::btnZamenyPolClick()
@@ -709,6 +949,8 @@ void TFormV12::VyberPodlePodrizene()
     d.setObjectName(QStringLiteral("DialogPodrizena"));
     d.setWindowTitle(txtK("Výběr položek kusovníku podle podřízené položky"));
     d.setLabelText(txtK("Zadej číslo podřízené položky"));
+    // the component of the item's line shown under the list is offered
+    if (const std::optional<RadekVarianty> v = radekVarianty()) d.setTextValue(v->cislo);
     if (SpustDialog(d) != QDialog::Accepted) return;
     const QString cislo = d.textValue().trimmed().toUpper().left(15);
     if (cislo.isEmpty()) return;

@@ -4,8 +4,10 @@
 // "Opravit (F9)" and written back as a whole with their change texts; lines
 // marked, copied and pasted between items by group, deleted; a component
 // replaced in the bills of many items ("Záměny položek"); whole items deleted;
-// the page "Kalkulace položky" costs the current item. The data work is the
-// service in production/sluzbakusovniku.h.
+// the page "Kalkulace položky" costs the current item. New items and the
+// item's own data are kept in the stock item dialog, reached through the
+// stock services of the document layer. The data work is the service in
+// production/sluzbakusovniku.h.
 #include <QHash>
 #include <QSet>
 #include <memory>
@@ -32,7 +34,7 @@ public:
     // ---- the detail page
     QLabel *LabelCislo = nullptr, *LabelNazev = nullptr, *LabelPopis = nullptr, *LabelMJ = nullptr;
     QLabel *LabelPoznamka = nullptr, *LabelCena = nullptr, *LabelZakazka = nullptr, *LabelTermin = nullptr;
-    QPushButton* btnOpravPol = nullptr;   // "Opravit položku": the item itself is edited in "Sklady → Položky"
+    QPushButton* btnOpravPol = nullptr;   // "Opravit položku": the item in its item dialog
     QTableWidget* GridRadky = nullptr;    // the lines in memory
     // the copy panel
     QLineEdit* EditSkupina = nullptr;     // "Skupina položek:", "*" all
@@ -54,13 +56,27 @@ public:
     const std::vector<RadekKus>& Radky() const { return radky_; }
     const std::vector<RadekKus>& Zasobnik() const { return zasobnik_; }
     const QSet<int64_t>& Oznacene() const { return oznacene_; }
-    // The change texts the write would store now.
+    // The change texts the write would store now: those of the lines posted,
+    // and of the line being edited as its post would give them.
     QStringList TextyZapisu() const;
 
     void btnKopirovatClick();
     void btnVlozitClick();
     void btnSmazatClick();
+    // "?": the copy buffer in the information window.
     void btnZasobnikClick();
+    // The item buttons, each on the current line's component on the detail
+    // page (the material store) or the list's item elsewhere (the products'
+    // store): its stock card, its item dialog to view, its state, its bill
+    // exploded through every level in the information window.
+    void btnSF8Click();
+    void btnSF9Click();
+    void btnStavPolozkyClick();
+    void btnKusovnikPolClick();
+    // "Opravit položku": the list's item in its item dialog; written, the list is refreshed on it.
+    void btnOpravPolClick();
+    // "Nová (F2)": a new item in the item dialog; written, the list stands on it.
+    void btnNovaClick(QObject* sender = nullptr) override;
     void btnZamenyPolClick();
     void btnNactiAktPolClick();
     void btnKalkulacePolClick();
@@ -90,12 +106,37 @@ private:
     void pridejPrazdny();
     void zmenaBunky(int r, int c);
     void vyberSoucast(int r, int c);
+    // Enter while editing: the next visible column, past the last the next line.
+    void naDalsiSloupec();
+    // A line's edit begins (its state before the first change kept) and ends
+    // (the texts of its changes against that state, or its "nová položka").
+    void zacniUpravu(const RadekKus& pred);
+    void ulozUpravu();
     bool upravy() const { return bF2 || bF9; }
+    struct PolozkaTlacitka {
+        QString cislo;
+        int sklad = 1;
+        Currency mnoz;
+        QString nazev, popis, mj;
+    };
+    // The item of the item buttons: the current line's component on the detail
+    // page (with `jenDetail` false on the pages after it too), else the list's item.
+    PolozkaTlacitka polozkaTlacitka(bool jenDetail = false) const;
+    // The current row of the item's lines (the detail variant of V023) shown under the list.
+    struct RadekVarianty {
+        QString cislo, nazev, popis, mj;
+        int sklad = 1;
+    };
+    std::optional<RadekVarianty> radekVarianty() const;
     QString aktualniPolozka() const;
     std::vector<RadekKus> radky_, zasobnik_;
-    QHash<int64_t, RadekKus> puvodni_;   // the lines as loaded that are still compared at the write
-    QSet<int64_t> noveSTextem_;          // new lines whose text is among the pending ones already
-    QStringList texty_;                  // pending change texts (deletions, pastes)
+    // The line being edited and its state before the edit (none for a new
+    // line, which gives "nová položka" when it is posted); new lines not yet
+    // posted, whose deletion or empty post says nothing.
+    int64_t upravovany_ = 0;
+    std::optional<RadekKus> predUpravou_;
+    QSet<int64_t> neulozene_;
+    QStringList texty_;                  // the change texts of the lines posted, for the write
     QSet<int64_t> oznacene_;
     int64_t idCitac_ = kusovniky::PrvniNoveId;
     QString cislo_;                      // the item whose lines are in memory

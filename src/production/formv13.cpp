@@ -142,6 +142,13 @@ void TFormV13::postavDetail()
         });
         ++i;
     }
+    btnF9a = new QPushButton(QStringLiteral("F9"), TabList2);
+    btnF9a->setObjectName(QStringLiteral("btnF9a"));
+    btnF9a->setFocusPolicy(Qt::NoFocus);
+    btnF9a->setToolTip(txtP13("Oprava data ukončení výroby"));
+    btnF9a->hide();
+    g->addWidget(btnF9a, 3, 6);
+    connect(btnF9a, &QPushButton::clicked, this, [this] { btnF9aClick(); });
     LabelNazevZak = new QLabel(TabList2);
     LabelNazevZak->setObjectName(QStringLiteral("LabelNazevZak"));
     LabelCenaKc = new QLabel(TabList2);
@@ -186,10 +193,13 @@ void TFormV13::postavDetail()
     btnVlozit = tlacitko("btnVlozit", "Vložit");
     btnZamena = tlacitko("btnZamena", "Záměna");
     btnPrepocet = tlacitko("btnPrepocet", "Přepočet");
-    for (QPushButton* b : {btnZamena, btnPrepocet}) {
-        b->setEnabled(false);
-        b->setToolTip(txtP13("Záměna a přepočet položek přijdou se seznamy materiálu skupin."));
-    }
+    btnZamena->setToolTip(txtP13("Záměna položky aktuálního řádku za jinou skladovou položku"));
+    btnPrepocet->setToolTip(txtP13("Položky podle kusovníku výrobku do zásobníku"));
+    btnZamena->setEnabled(false);
+    btnPrepocet->setEnabled(false);
+    btnDopln->setEnabled(false);
+    connect(btnZamena, &QPushButton::clicked, this, [this] { btnZamenaClick(); });
+    connect(btnPrepocet, &QPushButton::clicked, this, [this] { btnPrepocetClick(); });
     CheckPolotovar = new QCheckBox(txtP13("Vložit polotovar"), strana);
     CheckPolotovar->setObjectName(QStringLiteral("CheckPolotovar"));
     radek->addWidget(CheckPolotovar);
@@ -218,6 +228,10 @@ void TFormV13::postavDetail()
     connect(btnVlozit, &QPushButton::clicked, this, [this] { btnVlozitClick(); });
     connect(GridRadky, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
         if (!zobrazuji_ && upravy()) zmenaRadku(it->row(), it->column());
+    });
+    // reaching a line remembers its quantity and group: the changes are told against them
+    connect(GridRadky, &QTableWidget::currentCellChanged, this, [this](int r, int, int predchozi, int) {
+        if (r != predchozi) zapamatujRadek(r);
     });
     connect(GridZasobnik, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
         if (!zobrazuji_) zmenaZasobniku(it->row(), it->column());
@@ -280,13 +294,18 @@ void TFormV13::nastavPristup()
     for (auto it = pole.begin(); it != pole.end(); ++it) {
         const QString& n = it.key();
         // the product's texts come from its item; the completion comes with the completion of production
-        const bool pevne = n == u"NAZEV" || n == u"POPIS" || n == u"MJ" || n == u"DATUMUKON" || (n == u"CISLOVP" && !bF2);
+        const bool pevne = n == u"NAZEV" || n == u"POPIS" || n == u"MJ" || (n == u"CISLOVP" && !bF2)
+                           || (n == u"DATUMUKON" && !(bF9 && oprava_ != prikazy::OpravaUkonceni::Zadna));
         it.value()->setReadOnly(!u || pevne);
     }
     MemoPoznamka->setReadOnly(!u);
     GridRadky->setEditTriggers(u ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
     btnVlozit->setEnabled(!zasobnik_.empty());
     btnDopln->setEnabled(u && !doplnovani_);
+    btnZamena->setEnabled(u && !doplnovani_);
+    btnPrepocet->setEnabled(u && !doplnovani_);
+    // a completed order's date is corrected through "F9" while it is edited
+    btnF9a->setVisible(bF9 && puvodniUkonceni_.isValid());
 }
 
 void TFormV13::zobrazRadky()
@@ -404,8 +423,16 @@ void TFormV13::zmenaPole(const QString& sloupec)
         } else if (!ok || z <= 0 || t.size() > 10) {
             return chyba(txtP13("Zakázka „%1“ není číslo zakázky !").arg(t.left(20)), prikaz_.zakazka > 0 ? QString::number(prikaz_.zakazka) : QString());
         } else {
-            prikaz_.zakazka = z;
-            prikaz_.nazevZak = prikazy::NazevZakazky(tr, z).value_or(QString());
+            // an open job is found or chosen in the job list; one not there stays as typed and is refused at the write
+            const TVybranaHodnota h = VyberHodnotu(QString::number(z), QStringLiteral("ZAKAZKA"), QStringLiteral("V021"),
+                                                   prikazy::DotazZakazek(), false);
+            const qint64 vybrana = h.prijato ? h.radek.value(QStringLiteral("ZAKAZKA"), h.hodnota).toLongLong() : 0;
+            prikaz_.zakazka = vybrana > 0 ? vybrana : z;
+            prikaz_.nazevZak = prikazy::NazevZakazky(tr, prikaz_.zakazka).value_or(QString());
+            zobrazuji_ = true;
+            e->setText(QString::number(prikaz_.zakazka));
+            naVstupu_.insert(e, e->text());
+            zobrazuji_ = false;
         }
         LabelNazevZak->setText(prikaz_.nazevZak);
     } else if (sloupec == u"MNOZSTVI" || sloupec == u"CENA" || sloupec == u"KURZ") {
@@ -416,9 +443,15 @@ void TFormV13::zmenaPole(const QString& sloupec)
         cil = *c;
         prepoctiCenuKc();
     } else if (sloupec == u"MENA") {
-        const QString m = t.toUpper();
+        QString m = t.toUpper();
         if (m.size() > 3) return chyba(txtP13("Měna „%1“ není kód měny !").arg(t.left(20)), prikaz_.mena);
+        if (!m.isEmpty()) {
+            // the currency found or chosen in the currency list; a pick given up keeps the order's currency
+            const TVybranaHodnota h = VyberHodnotu(m, QStringLiteral("KOD"), QStringLiteral("HS03"), QString(), false);
+            m = h.prijato ? h.hodnota.trimmed().toUpper().left(3) : prikaz_.mena;
+        }
         prikaz_.mena = m;
+        naVstupu_.insert(e, m);
         zobrazuji_ = true;
         e->setText(m);
         if (m == u"EUR" && prikaz_.kurz == Currency::fromInt(1)) {
@@ -427,10 +460,10 @@ void TFormV13::zmenaPole(const QString& sloupec)
         }
         zobrazuji_ = false;
         prepoctiCenuKc();
-    } else if (sloupec == u"TERMIN" || sloupec == u"DATZARDOV") {
+    } else if (sloupec == u"TERMIN" || sloupec == u"DATZARDOV" || sloupec == u"DATUMUKON") {
         const QDate d = datumP(t);
         if (!t.isEmpty() && !d.isValid()) return chyba(txtP13("„%1“ není datum !").arg(t.left(20)), QString());
-        (sloupec == u"TERMIN" ? prikaz_.termin : prikaz_.datZarDov) = d;
+        (sloupec == u"TERMIN" ? prikaz_.termin : sloupec == u"DATZARDOV" ? prikaz_.datZarDov : prikaz_.datumUkon) = d;
     }
 }
 
@@ -443,23 +476,98 @@ void TFormV13::zmenaRadku(int r, int c)
         ui::ShowMessage(zprava);
         zobrazRadky();
     };
+    if (prichod_.radek != r) zapamatujRadek(r);
     if (c == pMnoz) {
         const std::optional<Currency> m = kusovniky::MnozstviZTextu(t);
         if (!m || *m < Currency()) return vrat(txtP13("„%1“ není množství !").arg(t.left(20)));
         if (*m == x.mnoz) return;
-        const Currency stare = x.mnoz;
         x.mnoz = *m;
-        pridejZmenu(prikazy::TextOpravyMnozstvi(x, stare));
+        // told against the quantity the line had when it was reached; back to it tells nothing
+        if (x.mnoz != prichod_.mnoz) pridejZmenu(prikazy::TextOpravyMnozstvi(x, prichod_.mnoz));
     } else if (c == pSkup) {
         const QString s = t.toUpper();
         if (s.size() > 1 || (!s.isEmpty() && !prikazy::Skupiny.contains(s)))
             return vrat(txtP13("Skupina „%1“ není povolena (1, 3, 9, A–I, K) !").arg(t.left(5)));
         if (s == x.skup) return;
-        const QString stara = x.skup;
         x.skup = s;
-        pridejZmenu(prikazy::TextOpravySkupiny(x, stara));
+        if (x.skup != prichod_.skup) pridejZmenu(prikazy::TextOpravySkupiny(x, prichod_.skup));
     }
     zobrazRadky();
+}
+
+void TFormV13::zapamatujRadek(int r)
+{
+    prichod_ = {};
+    if (r < 0 || r >= int(prikaz_.radky.size())) return;
+    prichod_ = {r, prikaz_.radky[size_t(r)].mnoz, prikaz_.radky[size_t(r)].skup};
+}
+
+void TFormV13::btnF9aClick()
+{
+    if (!bF9 || !puvodniUkonceni_.isValid()) return;
+    prikazy::PrijataVyroba v;
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        v = prikazy::PrijateVyroby(tr, prikaz_.cisloVP);
+    }
+    QLineEdit* e = pole.value(QStringLiteral("DATUMUKON"));
+    if (v.pocet == 0) {
+        oprava_ = prikazy::OpravaUkonceni::Datum;
+    } else {
+        if (!ui::Question(txtP13("Výrobek již byl naskladněn !\rOpravdu chcete změnit datum ukončení ?"))) return;
+        prikaz_.datumUkon = {};
+        zobrazuji_ = true;
+        e->clear();
+        naVstupu_.insert(e, QString());
+        zobrazuji_ = false;
+        ui::ShowMessage(txtP13("Nezapomeňte opravit naskladnění výrobku - doklad %1 !").arg(v.doklad));
+        oprava_ = prikazy::OpravaUkonceni::PoPrijmu;
+    }
+    nastavPristup();
+    e->setFocus();
+}
+
+void TFormV13::btnPrepocetClick()
+{
+    if (!upravy() || prikaz_.cisloVP.isEmpty()) return;
+    std::vector<RadekPrikazu> rozpis;
+    QString zprava;
+    {
+        db::Transaction tr(DataModule1->pFIBDBData, db::Transaction::ReadOnly);
+        tr.start();
+        TDataVyroby data(tr);
+        rozpis = prikazy::RadkyZKusovniku(data, prikaz_.cisloVP, Currency::fromInt(1), &zprava);
+    }
+    if (!zprava.isEmpty()) return ui::ShowMessage(zprava);
+    // a product without a bill leaves the clipboard as it was
+    if (!rozpis.empty()) zasobnik_ = rozpis;
+    zpusVlozit_ = QStringLiteral("0");
+    zobrazZasobnik();
+    LabelZkopirovano->setText(prikaz_.cisloVP);
+    LabelSkupina->setText(txtP13("rozpis kusovníku"));
+    Zalozky->setCurrentIndex(1);
+}
+
+void TFormV13::btnZamenaClick()
+{
+    if (!upravy() || Zalozky->currentIndex() != 0) return;
+    const int r = GridRadky->currentRow();
+    if (r < 0 || r >= int(prikaz_.radky.size())) return;
+    const TVybranaHodnota h = VyberHodnotu(QString(), QStringLiteral("CISLO"), QStringLiteral("S010"),
+                                           prikazy::DotazPolozekDruhu(QStringLiteral("1")), true);
+    if (!h.prijato || h.radek.isEmpty()) return;
+    RadekPrikazu& x = prikaz_.radky[size_t(r)];
+    auto v = [&](const char* n) { return h.radek.value(QLatin1String(n)).toString().trimmed(); };
+    const QString stare = x.cislo;
+    x.cislo = v("CISLO");
+    x.nazev = v("NAZEV");
+    x.popis = v("POPIS");
+    x.mj = v("MJ");
+    x.skup = v("STAT2").left(1).toUpper();
+    pridejZmenu(txtP13("Záměna položky: %1 -> %2").arg(stare, x.cislo));
+    zobrazRadky();
+    GridRadky->setCurrentCell(r, pMnoz);
 }
 
 void TFormV13::zmenaZasobniku(int r, int c)
@@ -541,8 +649,25 @@ void TFormV13::vyberDoZasobniku(int r, int c)
     GridZasobnik->setCurrentCell(polotovar ? 0 : r, polotovar ? pMJ : pMnoz);
 }
 
+void TFormV13::keyPressEvent(QKeyEvent* e)
+{
+    // F2 during an entry adds lines through the clipboard; one a grid passed on (no cell to edit) does nothing
+    const bool zMrizky = e == f2ZMrizky_;
+    f2ZMrizky_ = nullptr;
+    if (upravy() && e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier) {
+        if (zMrizky) return;
+        if (btnDopln->isEnabled()) btnDoplnClick();
+        return;
+    }
+    TFormH90::keyPressEvent(e);
+}
+
 bool TFormV13::eventFilter(QObject* o, QEvent* e)
 {
+    // in a grid F2 edits the current cell
+    if ((o == GridRadky || o == GridZasobnik) && e->type() == QEvent::KeyPress)
+        f2ZMrizky_ = static_cast<QKeyEvent*>(e)->key() == Qt::Key_F2 ? e : nullptr;
+
     if (e->type() == QEvent::FocusIn)
         if (auto* l = qobject_cast<QLineEdit*>(o); l && pole.key(l, QString()) != QString()) naVstupu_.insert(l, l->text());
     // Delete during entry takes the current line out, with its log text
@@ -570,6 +695,8 @@ void TFormV13::btnDoplnClick()
     zobrazZasobnik();
     btnVlozit->setEnabled(false);
     btnDopln->setEnabled(false);
+    btnZamena->setEnabled(false);
+    btnPrepocet->setEnabled(false);
     Zalozky->setCurrentIndex(1);
     GridZasobnik->setFocus();
     GridZasobnik->setCurrentCell(0, pCislo);
@@ -642,6 +769,8 @@ void TFormV13::DetailSetFocus()
 
 void TFormV13::StartProhlizeni()
 {
+    oprava_ = prikazy::OpravaUkonceni::Zadna;
+    puvodniUkonceni_ = {};
     doplnovani_ = false;
     btnKopirovat->setText(txtP13("Kopírovat"));
     zmeny_.clear();
@@ -652,6 +781,7 @@ void TFormV13::StartProhlizeni()
 
 void TFormV13::StartPorizeni()
 {
+    oprava_ = prikazy::OpravaUkonceni::Zadna;
     zmeny_.clear();
     zobrazZmeny();
     if (bF2) {
@@ -664,10 +794,12 @@ void TFormV13::StartPorizeni()
         nactiPrikaz();
         puvodni_ = prikaz_.radky;
     }
+    puvodniUkonceni_ = prikaz_.datumUkon;
     if (PageControl1->currentIndex() != 1) PageControl1->setCurrentIndex(1);
     zobrazHlavicku();
     zobrazRadky();
     nastavPristup();
+    zapamatujRadek(GridRadky->currentRow());
     if (QLineEdit* e = pole.value(bF2 ? QStringLiteral("CISLOVP") : QStringLiteral("ZAKAZKA"))) e->setFocus();
 }
 
@@ -707,6 +839,8 @@ void TFormV13::PripravZapis(TUkonKnihy& u, bool& dokoncit)
     auto z = std::make_shared<prikazy::ZapisPrikazu>();
     z->prikaz = prikaz_;
     z->puvodni = bF9 ? puvodni_ : std::vector<RadekPrikazu>{};
+    z->oprava = bF9 ? oprava_ : prikazy::OpravaUkonceni::Zadna;
+    z->puvodniUkonceni = puvodniUkonceni_;
     z->texty = zmeny_;
     z->cu = TH002.CU;
     z->dph2 = TH002.DPH2 > 0 ? TH002.DPH2 : 21;

@@ -44,6 +44,14 @@ public:
     const QString& ZpusobVlozeni() const { return zpusVlozit_; }
     const QStringList& Zmeny() const { return zmeny_; }
 
+    QPushButton* btnF9a = nullptr;     // "F9" beside the completion date: its correction
+    // "F9": the completion date of a completed order opened for correction;
+    // after a receipt of the product only with Yes, the date cleared.
+    void btnF9aClick();
+    // "Přepočet": the product's bill exploded for one product into the clipboard (insertion mode "0").
+    void btnPrepocetClick();
+    // "Záměna": the current line's item replaced by a stock item picked.
+    void btnZamenaClick();
     void btnDoplnClick();
     void btnKopirovatClick();
     void btnVlozitClick();
@@ -70,6 +78,7 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void postavDetail();
@@ -84,6 +93,7 @@ private:
     void zmenaRadku(int r, int c);
     void zmenaZasobniku(int r, int c);
     void vyberDoZasobniku(int r, int c);
+    void zapamatujRadek(int r);
     void prepoctiCenuKc();
     bool upravy() const { return bF2 || bF9; }
     QString aktualniPrikaz() const;
@@ -95,4 +105,13 @@ private:
     QHash<QLineEdit*, QString> naVstupu_;
     bool zobrazuji_ = false;
     bool doplnovani_ = false;   // "Kopírovat" reads "Zruš doplnění"
+    const QEvent* f2ZMrizky_ = nullptr;   // the F2 a grid passed on to the window (not one to add lines)
+    // The line reached last with its quantity and group then.
+    struct Prichod {
+        int radek = -1;
+        Currency mnoz;
+        QString skup;
+    } prichod_;
+    prikazy::OpravaUkonceni oprava_ = prikazy::OpravaUkonceni::Zadna;
+    QDate puvodniUkonceni_;     // the completion date at the entry's start
 };

@@ -63,6 +63,39 @@ void zapisLog(const TTransakceKnihy& t, const QString& cisloVP, const QStringLis
     }
 }
 
+// The daily production rows after a corrected completion date.
+void opravUkonceni(const TTransakceKnihy& t, const ZapisPrikazu& z)
+{
+    const Prikaz& p = z.prikaz;
+    if (z.oprava == OpravaUkonceni::PoPrijmu) {
+        // the received row stays; a new date gets a row of its own
+        if (!p.datumUkon.isValid()) return;
+        db::Query q(t.rok, QStringLiteral("INSERT INTO V038 (DATUM,CISLO,NAZEV,POPIS,MJ,MNOZ,MNOZPREV,PRUMCS,ZAKAZKA)"
+                                          " VALUES (:DATUM,:CISLO,:NAZEV,:POPIS,:MJ,:MNOZ,0,:PRUMCS,:ZAKAZKA)"));
+        q.ParamByName(QStringLiteral("DATUM")).setDate(p.datumUkon);
+        q.ParamByName(QStringLiteral("CISLO")).setString(p.cisloVP);
+        vazTextP(q, "NAZEV", p.nazev.left(15));
+        vazTextP(q, "POPIS", p.popis.left(40));
+        vazTextP(q, "MJ", p.mj.left(3));
+        q.ParamByName(QStringLiteral("MNOZ")).setCurrency(p.mnozstvi);
+        q.ParamByName(QStringLiteral("PRUMCS")).setCurrency(p.kurz > Currency() ? CenaKc(p) : p.cena);
+        if (p.zakazka > 0) q.ParamByName(QStringLiteral("ZAKAZKA")).setInteger(p.zakazka);
+        else q.ParamByName(QStringLiteral("ZAKAZKA")).setNull();
+        t.Proved(q);
+    } else if (z.oprava == OpravaUkonceni::Datum) {
+        if (!p.datumUkon.isValid()) {
+            db::Query q(t.rok, QStringLiteral("delete from V038 where (CISLO = :CISLO) and (MNOZPREV = 0)"));
+            q.ParamByName(QStringLiteral("CISLO")).setString(p.cisloVP);
+            t.Proved(q);
+        } else if (p.datumUkon != z.puvodniUkonceni) {
+            db::Query q(t.rok, QStringLiteral("update V038 set DATUM = :DATUM where (CISLO = :CISLO) and (MNOZPREV = 0)"));
+            q.ParamByName(QStringLiteral("DATUM")).setDate(p.datumUkon);
+            q.ParamByName(QStringLiteral("CISLO")).setString(p.cisloVP);
+            t.Proved(q);
+        }
+    }
+}
+
 } // namespace
 
 Currency CenaKc(const Prikaz& p)
@@ -141,6 +174,30 @@ QString DotazPolozek(const QString& sloupec, bool uvnitr, const QString& druh)
     return QStringLiteral("SELECT CISLO,NAZEV,POPIS,MJ,PCENA,PCENAD,TYPD,STAT2 FROM S010 WHERE ") + podminka + QStringLiteral("(UPPER(")
            + (sloupec == u"NAZEV" || sloupec == u"POPIS" ? sloupec : QStringLiteral("CISLO")) + QStringLiteral(" COLLATE PXW_CSY)") + jak
            + QStringLiteral(":S)");
+}
+
+QString DotazPolozekDruhu(const QString& druh)
+{
+    return QStringLiteral("SELECT CISLO,NAZEV,POPIS,MJ,PCENA,PCENAD,TYPD,STAT2 FROM S010 WHERE (DRUH = '")
+           + (druh == u"2" ? QStringLiteral("2") : QStringLiteral("1")) + QStringLiteral("')");
+}
+
+QString DotazZakazek()
+{
+    return QStringLiteral("SELECT ZAKAZKA,NAZEV,NAZEVZAK FROM V021 WHERE (DATPRE IS NULL) and (ZAKAZKA > 1000)");
+}
+
+PrijataVyroba PrijateVyroby(db::Transaction& tr, const QString& cisloVP)
+{
+    db::Query q(tr, QStringLiteral("select count(*), max(DOKLADVYR) from V038 where (CISLO = :CISLO) and (MNOZPREV <> 0)"));
+    q.ParamByName(QStringLiteral("CISLO")).setString(cisloVP);
+    q.ExecQuery();
+    PrijataVyroba v;
+    if (!q.Eof()) {
+        v.pocet = q.field(0).AsInteger();
+        v.doklad = q.field(1).isNull() ? 0 : q.field(1).AsInt64();
+    }
+    return v;
 }
 
 std::optional<QString> NazevZakazky(db::Transaction& tr, int64_t zakazka)
@@ -319,6 +376,7 @@ TUkonKnihy UkonZapisu(std::shared_ptr<const ZapisPrikazu> z)
         ceny.ParamByName(QStringLiteral("CISLO")).setString(p.cisloVP);
         t.Proved(ceny);
         zapisLog(t, p.cisloVP, z->texty, z->cu);
+        opravUkonceni(t, *z);
     };
     return u;
 }

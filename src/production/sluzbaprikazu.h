@@ -64,6 +64,10 @@ std::optional<Vyrobek> NactiVyrobek(db::Transaction& tr, const QString& cislo);
 // The picker's query of the stock items (the order number, the clipboard's items
 // of kind `druh` "1", semi-products "2"), by CISLO, NAZEV or POPIS, the text bound as :S.
 QString DotazPolozek(const QString& sloupec, bool uvnitr, const QString& druh = {});
+// The picker's query of every stock item of kind `druh` ("1" items, "2" semi-products).
+QString DotazPolozekDruhu(const QString& druh);
+// The picker's query of the open jobs numbered above 1000.
+QString DotazZakazek();
 // The job's name; nothing when there is no such job.
 std::optional<QString> NazevZakazky(db::Transaction& tr, int64_t zakazka);
 // The rate of a currency from the currency list (EUR: VychoziKurzEUR when the list has none).
@@ -87,8 +91,20 @@ bool KontrolaPrikazu(db::Transaction& tr, const Prikaz& p, TDotazyUkonu& otazky,
 // every statement mirrored into the next year's database with `dalsiRok`.
 // `puvodni` the lines as read at the entry's start: a line whose issued or
 // ordered quantity changed since then in the database refuses the write.
+// The correction of a completed order's completion date: none; the date
+// moved or cleared before the product was received (the daily production
+// rows not yet received follow it); a new date after a receipt (a new row).
+enum class OpravaUkonceni { Zadna = 0, Datum = 1, PoPrijmu = 2 };
+// The daily production rows of a product already received: their count and the highest receipt document.
+struct PrijataVyroba {
+    int pocet = 0;
+    int64_t doklad = 0;
+};
+PrijataVyroba PrijateVyroby(db::Transaction& tr, const QString& cisloVP);
 struct ZapisPrikazu {
     Prikaz prikaz;
+    OpravaUkonceni oprava = OpravaUkonceni::Zadna;
+    QDate puvodniUkonceni;   // the completion date as read at the entry's start
     std::vector<RadekPrikazu> puvodni;
     QStringList texty;
     int cu = 0;

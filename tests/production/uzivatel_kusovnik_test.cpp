@@ -24,6 +24,11 @@
 #include <QInputDialog>
 #include <QRadioButton>
 #include "stock/polozky/forms02.h"
+#include "stock/karty/forms04.h"
+#include "stock/polozky/formsdk.h"
+#include "shared/dialogs/formhdi.h"
+#include "books/formc01.h"
+#include "platform/memtable/memtable.h"
 #include "stock/polozky/forms11.h"
 #include "stock/polozky/framesf1.h"
 #include "platform/ui.h"
@@ -45,7 +50,7 @@ namespace {
 enum { kTyp, kCislo, kNazev, kPopis, kMJ, kMnoz, kKoef, kZtraty, kPoradi, kSkup };
 
 struct PolozkaK {
-    const char *cislo, *cena, *kalkulace = "", *druh = "";
+    const char *cislo, *cena, *kalkulace = "", *druh = "", *typ1 = "";
 };
 
 // The items a new firm's user types into the item list (F2 of "Sklady → Položky"):
@@ -70,6 +75,7 @@ void polozkyK(UzivatelskyProgram& p, std::initializer_list<PolozkaK> seznam)
             }
             if (*n.kalkulace) napis(d->FrameSF1->pole(QStringLiteral("CISKV")), u(n.kalkulace), Qt::Key_Tab);
             if (*n.druh) napis(d->FrameSF1->pole(QStringLiteral("DRUH")), u(n.druh), Qt::Key_Tab);
+            if (*n.typ1) napis(d->FrameSF1->pole(QStringLiteral("TYP1")), u(n.typ1), Qt::Key_Tab);
             QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
             if (d->isVisible()) QTest::mouseClick(d->btnZrusit, Qt::LeftButton);
         });
@@ -155,6 +161,25 @@ QString tiskniK(UzivatelskyProgram& p, TFormV12* k, const char* sablona)
     return QFileInfo::exists(pdf) ? testsupport::textPdf(pdf).simplified() : QString();
 }
 
+// The picker's step: down its list to the row whose column `klic` reads `kod`, Enter.
+testsupport::ModalniSkript::Krok vyberK(const char* klic, const QString& kod)
+{
+    return [klic, kod](QWidget* w) {
+        auto* c01 = qobject_cast<TFormC01*>(w);
+        ASSERT_TRUE(c01);
+        MemTable& s = c01->pFIBDataSetC;
+        const int i = s.fieldIndex(QLatin1String(klic));
+        ASSERT_GE(i, 0) << klic;
+        int radek = -1;
+        for (int r = 0; r < s.RecordCount(); ++r)
+            if (s.valueAt(r, i).toString().trimmed() == kod) radek = r;
+        ASSERT_GE(radek, 0) << kod.toStdString();
+        QTest::keyClick(c01->DBGridC, Qt::Key_Home, Qt::ControlModifier);
+        for (int r = 0; r < radek; ++r) QTest::keyClick(c01->DBGridC, Qt::Key_Down);
+        QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+    };
+}
+
 QString bomK(const char* polVys)
 {
     return radky(u("select POLNIZ, MNOZ, SKUP from V023 where POLVYS = '%1' order by POLNIZ").arg(QLatin1String(polVys))).join('/');
@@ -173,7 +198,7 @@ TEST(UzivatelKusovnik, TheLinesAreTypedMarkedDeletedChangedAndWritten)
     TFormV12* k = kusovnikK(p);
     ASSERT_TRUE(k);
     // the commands of later work are disabled and say what comes
-    for (QPushButton* b : {k->btnVyrPodklad, k->btnV801, k->btnV802, k->btnNova}) {
+    for (QPushButton* b : {k->btnVyrPodklad, k->btnV801, k->btnV802}) {
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
         EXPECT_FALSE(b->toolTip().isEmpty()) << b->text().toStdString();
     }
@@ -497,10 +522,12 @@ TEST(UzivatelVyrobniPrikazy, AnOrderTakesItsLinesFromTheBillAndChangesThroughThe
 
     TFormV13* k = prikazyK(p);
     ASSERT_TRUE(k);
-    for (QPushButton* b : {k->btnVyrPodklad, k->btnF6, k->btnZamena}) {
+    for (QPushButton* b : {k->btnVyrPodklad, k->btnF6}) {
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
         EXPECT_FALSE(b->toolTip().isEmpty()) << b->text().toStdString();
     }
+    // the line commands of an entry are off while browsing
+    for (QPushButton* b : {k->btnZamena, k->btnPrepocet, k->btnDopln}) EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
     novyPrikazK(k);
     poleK(k, "CISLOVP", u("p"));
     EXPECT_EQ(k->pole.value("NAZEV")->text(), "P");
@@ -996,4 +1023,412 @@ TEST(UzivatelVyrobniPrikazy, TheMissingMaterialIsOrderedInPartsByTheirTimes)
     EXPECT_EQ(radky(u("select B.CISLO, B.MNOZOBJ, A.ZNAK1 from S042 B join S041 A on A.EVIDCIS = B.EVIDCIS where A.EVIDCIS = %1").arg(b)),
               QStringList{u("N|4|B")});
     EXPECT_EQ(radky(u("select TEXT from S072 where EVIDCIS = %1").arg(b)), QStringList{u("Zápis objednávky materiálu B - P")});
+}
+
+// A line edited twice with another line reached in between gives two texts, each against the
+// quantity the line had when its edit began; two changes in one edit give one text. "?" shows the
+// copy buffer in the information window ("Zásobník je prázdný" before a copy), "Kusovník pol."
+// the list item's bill exploded through its levels; the item, card and state buttons open the
+// stock windows of the current line's component, "Opravit položku" the list item's item dialog.
+TEST(UzivatelKusovnik, EachPostOfALineIsToldAndTheItemButtonsOpenTheStockWindows)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    // SEMI a produced semi-product (its item type 2), exploded further
+    polozkyK(p, {{"M1", "10"}, {"M2", "10"}, {"SEMI", "0", "", "2", "2"}, {"VYR", "0"}});
+    TFormV12* k = kusovnikK(p);
+    ASSERT_TRUE(k);
+    naPolozkuK(k, "SEMI");
+    f9K(k);
+    napisRadkyK(k, {{"M2", "4", ""}});
+    zapsatK(p, k);
+    naPolozkuK(k, "VYR");
+    f9K(k);
+    napisRadkyK(k, {{"M1", "1", ""}, {"SEMI", "2", ""}});
+    zapsatK(p, k);
+    proved(u("delete from V073"));
+
+    f9K(k);
+    ASSERT_GE(k->GridRadky->rowCount(), 2);
+    ASSERT_EQ(k->GridRadky->item(0, kCislo)->text(), u("M1"));
+    bunkaK(k->GridRadky, 0, kMnoz, u("2"));
+    bunkaK(k->GridRadky, 1, kMnoz, u("3"));   // SEMI 2 -> 3, twice in one edit: one text
+    bunkaK(k->GridRadky, 1, kMnoz, u("5"));
+    bunkaK(k->GridRadky, 0, kMnoz, u("7"));   // M1 again: told against 2
+    zapsatK(p, k);
+    QStringList texty = radky(u("select TEXT from V073 where CISLO = 'VYR'"));
+    texty.sort();
+    EXPECT_EQ(texty, (QStringList{u("změna množství položky M1: 1 -> 2"), u("změna množství položky M1: 2 -> 7"),
+                                  u("změna množství položky SEMI: 2 -> 5")}));
+    EXPECT_EQ(bomK("VYR"), u("M1|7|/SEMI|5|"));
+
+    // "?" before any copy, then the buffer of VYR's lines
+    k->PageControl1->setCurrentIndex(1);
+    zpracuj();
+    p.odpovedi().clear();
+    klikni(k->btnZasobnik);
+    EXPECT_TRUE(p.odpovedi().saw(u("Zásobník je prázdný"))) << zpravy(p).toStdString();
+    klikni(k->btnKopirovat);
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormHD4*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->windowTitle(), u("Seznam položek v zásobníku (kopie)"));
+            QAbstractItemModel* m = d->DBGrid1->model();
+            ASSERT_EQ(m->rowCount(), 2);
+            QStringList cisla;
+            for (int c = 0; c < m->columnCount(); ++c)
+                if (m->headerData(c, Qt::Horizontal).toString() == u("Číslo"))
+                    for (int r = 0; r < m->rowCount(); ++r) cisla << m->index(r, c).data().toString().trimmed();
+            EXPECT_EQ(cisla, (QStringList{u("M1"), u("SEMI")}));
+            klikni(d->btnKonec);
+        });
+        klikni(k->btnZasobnik);
+    }
+
+    // "Kusovník pol." on the list: VYR exploded, SEMI giving its M2 (5 × 4)
+    k->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    naPolozkuK(k, "VYR");
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormHD4*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->windowTitle(), u("Kusovník položky VYR VYR  - 1 ks"));
+            QAbstractItemModel* m = d->DBGrid1->model();
+            QStringList radkyInfo;
+            for (int r = 0; r < m->rowCount(); ++r) {
+                QStringList bunky;
+                for (int c = 0; c < m->columnCount(); ++c) bunky << m->index(r, c).data().toString().trimmed();
+                radkyInfo << bunky.join('|');
+            }
+            radkyInfo.sort();
+            EXPECT_EQ(radkyInfo.size(), 2) << radkyInfo.join(" / ").toStdString();
+            EXPECT_TRUE(radkyInfo.join('/').contains(u("M1"))) << radkyInfo.join(" / ").toStdString();
+            EXPECT_TRUE(radkyInfo.join('/').contains(u("M2"))) << radkyInfo.join(" / ").toStdString();
+            EXPECT_TRUE(radkyInfo.join('/').contains(u("20"))) << radkyInfo.join(" / ").toStdString();
+            klikni(d->btnKonec);
+        });
+        klikni(k->btnKusovnikPol);
+    }
+
+    // on the list with the item's lines shown under it: the line's component
+    {
+        ASSERT_TRUE(k->TabControlH1);
+        int tab = -1;
+        for (int i = 0; i < k->TabControlH1->count(); ++i)
+            if (k->TabControlH1->tabText(i).remove(QLatin1Char('&')) == u("Kusovník položky")) tab = i;
+        ASSERT_GT(tab, 0);
+        k->TabControlH1->setCurrentIndex(tab);
+        zpracuj();
+        naPolozkuK(k, "VYR");
+        // the lines under the list follow the list's row after a short pause, as a user sees them
+        ASSERT_TRUE(k->DBGrid2 && k->pFIBDataSet2);
+        for (int i = 0; i < 20 && k->pFIBDataSet2->RecordCount() != 2; ++i) QTest::qWait(50);
+        ASSERT_EQ(k->pFIBDataSet2->RecordCount(), 2);
+        QAbstractItemModel* m = k->DBGrid2->model();
+        for (int r = 0; r < m->rowCount(); ++r) {
+            k->DBGrid2->setCurrentIndex(m->index(r, 0));
+            zpracuj();
+            if (k->pFIBDataSet2->FieldText(QStringLiteral("POLNIZ")).trimmed() == u("SEMI")) break;
+        }
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormS02*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->FrameSF1->pole(QStringLiteral("CISLO"))->text().trimmed(), u("SEMI"));
+            d->reject();
+        });
+        // "Vybrat podle podřízené položky" offers that component: the items whose bills have it are marked
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->textValue(), u("SEMI"));
+            d->accept();
+        });
+        klikni(k->btnSF9);
+        k->mnuPodlePodrizene->trigger();
+        zpracuj();
+        EXPECT_EQ(k->f5key, QStringList{u("VYR")});
+        k->TabControlH1->setCurrentIndex(0);
+        zpracuj();
+    }
+
+    // the item buttons on the detail page: the current line's component
+    k->PageControl1->setCurrentIndex(1);
+    zpracuj();
+    k->GridRadky->setFocus();
+    k->GridRadky->setCurrentCell(1, kCislo);
+    zpracuj();
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormS02*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->FrameSF1->pole(QStringLiteral("CISLO"))->text().trimmed(), u("SEMI"));
+            d->reject();
+        });
+        klikni(k->btnSF9);
+    }
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            EXPECT_TRUE(qobject_cast<TFormS04*>(w)) << w->metaObject()->className();
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        klikni(k->btnSF8);
+    }
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            EXPECT_TRUE(qobject_cast<TFormSDK*>(w)) << w->metaObject()->className();
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        klikni(k->btnStavPolozky);
+    }
+    // "Opravit položku": the list item's dialog, a name changed and written, the header shows it
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormS02*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->FrameSF1->pole(QStringLiteral("CISLO"))->text().trimmed(), u("VYR"));
+            napis(d->FrameSF1->pole(QStringLiteral("NAZEV")), u("Vyrobek"), Qt::Key_Tab);
+            QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+            if (d->isVisible()) d->reject();
+        });
+        klikni(k->btnOpravPol);
+    }
+    EXPECT_EQ(radky(u("select NAZEV from S010 where CISLO = 'VYR'")), QStringList{u("Vyrobek")}) << zpravy(p).toStdString();
+    EXPECT_EQ(k->LabelNazev->text(), u("Vyrobek"));
+
+    // "Nová (F2)" belongs to the list and the detail page
+    k->PageControl1->setCurrentWidget(k->TabKalkulace);
+    zpracuj();
+    EXPECT_FALSE(k->btnNova->isEnabled());
+    // on the list: a new item typed into the item dialog, the list stands on it
+    k->PageControl1->setCurrentIndex(0);
+    zpracuj();
+    EXPECT_TRUE(k->btnNova->isEnabled());
+    zpracuj();
+    k->DBGrid1->setFocus();
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) {
+            auto* d = qobject_cast<TFormS02*>(w);
+            ASSERT_TRUE(d);
+            for (const auto& [pole, text] : {std::pair{"CISLO", "NOVA"}, {"NAZEV", "Nova"}, {"MJ", "ks"}, {"TYPD", "2"},
+                                             {"TYPDPH", "210"}}) {
+                QLineEdit* e = d->FrameSF1->pole(QLatin1String(pole));
+                napis(e, u(text), Qt::Key_Tab);
+            }
+            QTest::mouseClick(d->btnZapsat, Qt::LeftButton);
+            if (d->isVisible()) QTest::mouseClick(d->btnZrusit, Qt::LeftButton);
+        });
+        UzivatelskyProgram::klavesa(Qt::Key_F2);
+        zpracuj();
+    }
+    EXPECT_FALSE(k->bF2);
+    EXPECT_EQ(radky(u("select NAZEV from S010 where CISLO = 'NOVA'")), QStringList{u("Nova")}) << zpravy(p).toStdString();
+    EXPECT_EQ(k->pFIBDataSet1->FieldText(QStringLiteral("CISLO")).trimmed(), u("NOVA"));
+
+    // Enter moves on: a component found goes past its unit to the quantity, the last column to the next line
+    f9K(k);
+    ASSERT_EQ(k->GridRadky->rowCount(), 1);
+    bunkaK(k->GridRadky, 0, kCislo, u("M1"));
+    EXPECT_EQ(k->GridRadky->currentRow(), 0);
+    EXPECT_EQ(k->GridRadky->currentColumn(), int(kMnoz));
+    bunkaK(k->GridRadky, 0, kSkup, u("a"));
+    EXPECT_EQ(k->GridRadky->currentRow(), 1);
+    EXPECT_EQ(k->GridRadky->currentColumn(), int(kCislo));
+    EXPECT_EQ(k->TextyZapisu(), QStringList{u("nová položka: M1 množství: 1 ks")});
+    zapsatK(p, k);
+    EXPECT_EQ(bomK("NOVA"), u("M1|1|A"));
+}
+
+// The order head's pickers: a job number not among the open jobs opens the job list, a
+// currency not in the currency list opens that list and a pick given up keeps the currency. In
+// the lines: a quantity told against the value the line had when it was reached, "Záměna"
+// replacing a line's item by one picked, "Přepočet" putting the product's bill into the
+// clipboard. A completed order's completion date corrected with "F9": before a receipt its
+// daily production row follows the date; after one, Yes clears the date, names the receipt
+// and the new date gets a row of its own.
+TEST(UzivatelVyrobniPrikazy, TheHeadPicksItsJobAndCurrencyAndTheCompletionDateIsCorrected)
+{
+    UzivatelskyProgram p;
+    p.odpovedi().clear();
+    polozkyK(p, {{"M", "50"}, {"N", "20"}, {"P", "0"}});
+    TFormV12* kus = kusovnikK(p);
+    ASSERT_TRUE(kus);
+    naPolozkuK(kus, "P");
+    f9K(kus);
+    napisRadkyK(kus, {{"M", "2", "A"}, {"N", "1", "B"}});
+    zapsatK(p, kus);
+    klikni(kus->btnZavrit);
+    const QString zak = zakazkaK(p);
+    ASSERT_FALSE(zak.isEmpty());
+
+    TFormV13* k = prikazyK(p);
+    ASSERT_TRUE(k);
+    novyPrikazK(k);
+    poleK(k, "CISLOVP", u("P"));
+    // a job that is not there: the list of open jobs opens, the job chosen from it
+    {
+        ModalniSkript s;
+        QStringList nabidnuto;
+        s.pak([&](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01);
+            MemTable& t = c01->pFIBDataSetC;
+            for (int r = 0; r < t.RecordCount(); ++r) nabidnuto << t.valueAt(r, t.fieldIndex(u("ZAKAZKA"))).toString();
+            if (t.RecordCount() > 0) QTest::keyClick(c01->DBGridC, Qt::Key_Return);
+            else QTest::keyClick(c01->DBGridC, Qt::Key_Escape);
+        });
+        poleK(k, "ZAKAZKA", u("77777"));
+        // a new firm numbers its jobs by the year (20260001 …), above 1000: the job is offered
+        ASSERT_GT(zak.toLongLong(), 1000);
+        EXPECT_EQ(nabidnuto, QStringList{zak});
+        EXPECT_EQ(k->pole.value("ZAKAZKA")->text(), zak);
+        EXPECT_EQ(k->LabelNazevZak->text(), u("Kontejnery"));
+    }
+    poleK(k, "ZAKAZKA", zak);
+    EXPECT_EQ(k->LabelNazevZak->text(), u("Kontejnery"));
+    // a currency the list lacks: its list opens, given up the order keeps euros
+    {
+        ModalniSkript s;
+        bool otevreno = false;
+        s.pak([&](QWidget* w) {
+            auto* c01 = qobject_cast<TFormC01*>(w);
+            ASSERT_TRUE(c01);
+            otevreno = true;
+            QTest::keyClick(c01->DBGridC, Qt::Key_Escape);
+        });
+        poleK(k, "MENA", u("qq"));
+        EXPECT_TRUE(otevreno);
+    }
+    EXPECT_EQ(k->pole.value("MENA")->text(), u("EUR"));
+    poleK(k, "MENA", u("czk"));
+    EXPECT_EQ(k->pole.value("MENA")->text(), u("CZK"));
+    poleK(k, "KURZ", u("1"));
+    poleK(k, "CENA", u("100"));
+    klikni(k->btnZapsat);
+    ASSERT_FALSE(k->bF2) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select MENA, KURZ, ZAKAZKA from V046 where CISLOVP = 'P'")), QStringList{u("CZK|1|%1").arg(zak)});
+
+    // the lines: M 2 -> 3 -> 5 in one visit tells both against 2; back to 2 tells nothing
+    naPrikazK(k, "P");
+    k->DBGrid1->setFocus();
+    zpracuj();
+    klikni(k->btnOpravit);
+    ASSERT_TRUE(k->bF9);
+    EXPECT_TRUE(k->btnZamena->isEnabled());
+    EXPECT_FALSE(k->btnF9a->isVisible());
+    ASSERT_EQ(k->Zadavany().radky.size(), 2u);
+    ASSERT_EQ(k->GridRadky->item(0, 1)->text(), u("M"));
+    bunkaK(k->GridRadky, 0, 5, u("3"));
+    bunkaK(k->GridRadky, 0, 5, u("5"));
+    bunkaK(k->GridRadky, 0, 5, u("2"));
+    QStringList opravy;
+    for (const QString& t : k->Zmeny())
+        if (t.startsWith(u("Opraveno"))) opravy << t.simplified();
+    EXPECT_EQ(opravy, (QStringList{u("Opraveno množství: 2,00 -> 3,00 - položka: M M"),
+                                   u("Opraveno množství: 2,00 -> 5,00 - položka: M M")}));
+    // "Záměna": N's line takes the item picked from the stock items
+    k->Zalozky->setCurrentIndex(0);
+    k->GridRadky->setCurrentCell(1, 1);
+    zpracuj();
+    {
+        ModalniSkript s;
+        s.pak(vyberK("CISLO", u("P")));
+        klikni(k->btnZamena);
+    }
+    EXPECT_EQ(k->Zadavany().radky[1].cislo, u("P"));
+    EXPECT_TRUE(k->Zmeny().contains(u("Záměna položky: N -> P"))) << k->Zmeny().join(" / ").toStdString();
+    // F2 in the head during the entry opens the clipboard for new lines; "Zruš doplnění" closes it
+    k->pole.value("TERMIN")->setFocus();
+    zpracuj();
+    UzivatelskyProgram::klavesa(Qt::Key_F2);
+    zpracuj();
+    EXPECT_EQ(k->Zalozky->currentIndex(), 1);
+    EXPECT_EQ(k->btnKopirovat->text(), u("Zruš doplnění"));
+    EXPECT_FALSE(k->btnZamena->isEnabled());
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnKopirovat);
+    EXPECT_TRUE(p.odpovedi().saw(u("Opravdu zrušit doplnění položek ?"))) << zpravy(p).toStdString();
+    EXPECT_TRUE(k->btnPrepocet->isEnabled());
+    // "Přepočet": the bill for one product into the clipboard, inserted only by adding
+    klikni(k->btnPrepocet);
+    EXPECT_EQ(k->Zalozky->currentIndex(), 1);
+    ASSERT_EQ(k->Zasobnik().size(), 2u);
+    EXPECT_EQ(k->Zasobnik()[0].cislo, u("M"));
+    EXPECT_EQ(k->ZpusobVlozeni(), u("0"));
+    EXPECT_EQ(k->LabelSkupina->text(), u("rozpis kusovníku"));
+    EXPECT_EQ(k->LabelZkopirovano->text(), u("P"));
+    klikni(k->btnZapsat);
+    ASSERT_FALSE(k->bF9) << zpravy(p).toStdString();
+    EXPECT_EQ(radkyVP("P"), u("1||P|1/2|A|M|2"));
+
+    // completed on a day; "F9" while editing moves the daily production row before any receipt
+    const QString rok = QString::number(QDate::currentDate().year());
+    naPrikazK(k, "P");
+    {
+        ModalniSkript s;
+        s.pak([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<QInputDialog*>(w);
+            ASSERT_TRUE(d);
+            d->setTextValue(u("10.12.") + rok);
+            d->accept();
+        });
+        p.odpovedi().clear();
+        p.odpovedi().answer(ui::Yes);
+        klikni(k->btnUkonceni);
+    }
+    ASSERT_EQ(radky(u("select DATUM, MNOZPREV from V038 where CISLO = 'P'")), QStringList{u("10.12.%1|0").arg(rok)});
+    auto f9 = [&] {
+        naPrikazK(k, "P");
+        k->DBGrid1->setFocus();
+        zpracuj();
+        klikni(k->btnOpravit);
+        ASSERT_TRUE(k->bF9);
+    };
+    f9();
+    ASSERT_TRUE(k->btnF9a->isVisible());
+    EXPECT_TRUE(k->pole.value("DATUMUKON")->isReadOnly());
+    klikni(k->btnF9a);
+    EXPECT_FALSE(k->pole.value("DATUMUKON")->isReadOnly());
+    p.odpovedi().clear();
+    poleK(k, "DATUMUKON", u("zítra"));
+    EXPECT_TRUE(p.odpovedi().saw(u("„zítra“ není datum !"))) << zpravy(p).toStdString();
+    poleK(k, "DATUMUKON", u("12.12.") + rok);
+    klikni(k->btnZapsat);
+    ASSERT_FALSE(k->bF9) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select DATUMUKON from V046 where CISLOVP = 'P'")), QStringList{u("12.12.%1").arg(rok)});
+    EXPECT_EQ(radky(u("select DATUM, MNOZPREV from V038 where CISLO = 'P'")), QStringList{u("12.12.%1|0").arg(rok)});
+
+    // the product received on receipt document 77 (as the stock receipt of the daily production marks it)
+    proved(u("update V038 set MNOZPREV = MNOZ, DOKLADVYR = 77 where CISLO = 'P'"));
+    f9();
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::Yes);
+    klikni(k->btnF9a);
+    EXPECT_TRUE(p.odpovedi().saw(u("Výrobek již byl naskladněn !\rOpravdu chcete změnit datum ukončení ?"))) << zpravy(p).toStdString();
+    EXPECT_TRUE(p.odpovedi().saw(u("Nezapomeňte opravit naskladnění výrobku - doklad 77 !"))) << zpravy(p).toStdString();
+    EXPECT_EQ(k->pole.value("DATUMUKON")->text(), QString());
+    poleK(k, "DATUMUKON", u("14.12.") + rok);
+    klikni(k->btnZapsat);
+    ASSERT_FALSE(k->bF9) << zpravy(p).toStdString();
+    EXPECT_EQ(radky(u("select DATUM, MNOZ, MNOZPREV, PRUMCS from V038 where CISLO = 'P' order by DATUM")),
+              (QStringList{u("12.12.%1|1|1|100").arg(rok), u("14.12.%1|1|0|100").arg(rok)}));
+    // answered No, nothing is opened
+    f9();
+    p.odpovedi().clear();
+    p.odpovedi().answer(ui::No);
+    klikni(k->btnF9a);
+    EXPECT_TRUE(k->pole.value("DATUMUKON")->isReadOnly());
+    EXPECT_EQ(k->pole.value("DATUMUKON")->text(), u("14.12.%1").arg(rok));
+    klikni(k->btnZrusit);
 }
