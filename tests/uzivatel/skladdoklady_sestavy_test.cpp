@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +24,7 @@
 #include "shared/dialogs/exporty.h"
 #include "shared/dialogs/formtd1.h"
 #include "shared/context/globaly.h"
+#include "shared/context/th002.h"
 #include "shared/records/ts001.h"
 #include "stock/doklady/pamet.h"
 #include "stock/doklady/sestavovac.h"
@@ -798,6 +800,64 @@ TEST(UzivatelSkladDokladySestavy, TwoSalesWrittenInTheMovementWindowPrintInTheSa
     ASSERT_FALSE(polozky.isEmpty()) << "no PDF " << zpravy(p).toStdString();
     EXPECT_TRUE(polozky.contains(u("HREBIK"))) << polozky.toStdString();
     EXPECT_FALSE(polozky.contains(u("SROUB"))) << polozky.toStdString();
+}
+
+// The Intrastat file of the dispatches from the overview's Intrastat groups
+// by country, VAT number and group: the export ticked, the file named in the
+// save dialog and read back; a country the code list lacks is told and no
+// file is written.
+TEST(UzivatelSkladDokladySestavy, TheIntrastatFileOfTheSalesAbroad)
+{
+    UzivatelskyProgram p;
+    proved(u("insert into SC09 (DRUH, KOD, NAZEV) values ('3', '8471', '84713000-Počítače')"));
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH, STAT3, VAHA) values ('NB', 'Notebook', 'ks', '1', '8471', 0.2)"));
+    zapisDoklad(240001, "52", "PR", u("Computer GmbH"), {{"NB", "Notebook", "2", "617.25"}});
+    proved(u("update S021 set ZEME = 'Německo', DIC = 'DE811234567' where DOKLAD = 240001"));
+    TFormS13* k = kniha(p);
+    ASSERT_TRUE(k);
+    naDoklad(k, 240001);
+    QTemporaryDir slozka;
+    const QString soubor = slozka.filePath(QStringLiteral("intrastat.csv"));
+    const Krok intrastat = [](QWidget* w) {
+        auto* d = qobject_cast<TFormSDE*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        QTest::mouseClick(d->RadioGroup1->button(8), Qt::LeftButton);
+        zpracuj();
+        QTest::mouseClick(d->RadioGroup3->button(1), Qt::LeftButton);
+        EXPECT_FALSE(d->CheckBox21->isEnabled()) << "the Intrastat groups alone carry no country";
+        QTest::mouseClick(d->RadioGroup2->button(1), Qt::LeftButton);
+        ASSERT_TRUE(d->CheckBox21->isEnabled());
+        QTest::mouseClick(d->CheckBox21, Qt::LeftButton);
+        QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+    };
+    const Krok ulozit = [soubor](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        EXPECT_EQ(d->windowTitle(), u("Uložení souboru exportu dat"));
+        auto* jmeno = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(jmeno);
+        jmeno->setFocus();
+        jmeno->selectAll();
+        QTest::keyClicks(jmeno, soubor);
+        QTest::keyClick(jmeno, Qt::Key_Return);
+    };
+    vytiskni(p, k, QStringLiteral("TSKPDOK1"), {intrastat, ulozit}, false);
+    EXPECT_TRUE(p.odpovedi().texts().isEmpty()) << zpravy(p).toStdString();
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << zpravy(p).toStdString();
+    const QByteArray obsah = f.readAll();
+    // 2 notebooks of 0.2 kg for 1 234,50 Kč: 0,4 kg, 1235 Kč, to Germany.
+    const QByteArray radek = QStringLiteral("%1;%2;").arg(denObdobi().month()).arg(denObdobi().year()).toUtf8()
+                             + TH002.DIC.str().trimmed().toUtf8() + ";2;DE811234567;DE;;QU;11;3;K;ST;84713000;;;0,4;2;1235;;;\r\n";
+    EXPECT_TRUE(obsah.startsWith("\xEF\xBB\xBFmes;rok;dic;smer;")) << obsah.toStdString();
+    EXPECT_TRUE(obsah.endsWith(radek)) << obsah.toStdString();
+
+    f.close();
+    QFile::remove(soubor);
+    proved(u("update S021 set ZEME = 'Atlantida' where DOKLAD = 240001"));
+    vytiskni(p, k, QStringLiteral("TSKPDOK1"), {intrastat}, false);
+    EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Země „Atlantida“ není v číselníku zemí, soubor nebyl zapsán !")});
+    EXPECT_FALSE(QFile::exists(soubor));
 }
 
 // An entry left with a value its code list lacks opens the list's picker on

@@ -1,9 +1,22 @@
 // "Uzávěrka nák." of the book of stock documents as its user runs it: a
 // receipt typed and written in "Pohyb zásob" waits for the closing; the
 // button asks, the cards of the receipt's group meet their average in one
-// price-difference document and the receipt is taken.
+// price-difference document and the receipt is taken. "Export dat pro GFK"
+// of the action menu: the previous month proposed, the file saved where the
+// user names it, a folder nobody may write into told.
 #include <gtest/gtest.h>
+#include <QAction>
+#include <QDateEdit>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include "platform/codepage.h"
+#include "stock/knihadokladu/dialogysestav.h"
+#include "support/modalni.h"
 #include "platform/ui.h"
 #include "shared/context/datamodule1.h"
 #include "shared/records/ts001.h"
@@ -87,6 +100,76 @@ TEST(UzivatelSkladDokladyUzaverka, AWrittenReceiptIsClosedIntoTheAverageOfItsGro
     klikni(k->btnUzavNak);
     zpracuj();
     EXPECT_EQ(p.odpovedi().texts(), QStringList{u("Nebyl nalezen žádný doklad pro přepočet průměrných cen !")});
+}
+
+// The action menu's GfK export over last month's sale: the dialog proposes
+// the month, the save dialog its file name; the file holds the item sold
+// and the message its name and count; a file in a folder nobody may write
+// into is told and nothing is written.
+TEST(UzivatelSkladDokladyUzaverka, TheGfKFileOfLastMonth)
+{
+    UzivatelskyProgram p;
+    const QDate dnes = QDate::currentDate();
+    const QDate minuly = dnes.addDays(-dnes.day());
+    if (minuly.year() != dnes.year()) GTEST_SKIP() << "last month lies in the year before";
+    proved(u("insert into S010 (CISLO, NAZEV, MJ, DRUH, CARKOD, PCENAD) values ('SROUB', 'Šroub', 'ks', '1', '8590001', 12.1)"));
+    proved(u("insert into S011 (SKLAD, CISLO, NAZEV, MJ, MNOZ) values (1, 'SROUB', 'Šroub', 'ks', 4)"));
+    proved(u("insert into S021 (DOKLAD, DP, TYPDP, DATUM, NAZEVDO, BS, KURZ) values (240001, '52', 'PR', '%1', 'Novák', 'N', 1)")
+               .arg(minuly.toString(Qt::ISODate)));
+    proved(u("insert into S022 (DOKLAD, RADEK, DATUM, DP, TYPDP, DRUHDP, BZ, BS, SKLAD, CISLO, NAZEV, MJ, DRUH, MNOZ, CENA, KC,"
+             " PORIZNAK, PCENA, PCENAD) values (240001, 1, '%1', '52', 'PR', 2, 'A', 'N', 1, 'SROUB', 'Šroub', 'ks', '1', 4, 5,"
+             " 20, 0, 10, 12.1)")
+               .arg(minuly.toString(Qt::ISODate)));
+    TFormS13* k = knihadokladu::kniha(p);
+    ASSERT_TRUE(k);
+    QTemporaryDir slozka;
+    const auto spust = [&](const QString& soubor) {
+        testsupport::ModalniSkript s;
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<TFormSEB*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->Datum1->date(), QDate(minuly.year(), minuly.month(), 1));
+            EXPECT_EQ(d->Datum2->date(), minuly);
+            EXPECT_EQ(d->Sklad2->text(), u("999"));
+            QTest::mouseClick(d->btnTisk, Qt::LeftButton);
+        });
+        s.pak([&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            ASSERT_TRUE(d) << w->metaObject()->className();
+            EXPECT_EQ(d->windowTitle(), u("Výstup dat pro agenturu Gfk"));
+            auto* jmeno = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(jmeno);
+            EXPECT_EQ(jmeno->text(), u("gfk_") + minuly.toString(u("yyyyMM")) + u(".csv"));
+            jmeno->setFocus();
+            jmeno->selectAll();
+            QTest::keyClicks(jmeno, soubor);
+            QTest::keyClick(jmeno, Qt::Key_Return);
+        });
+        k->DBGrid1->setFocus();
+        UzivatelskyProgram::klavesa(Qt::Key_F8, Qt::ControlModifier);
+        zpracuj();
+        QAction* a = k->MenuF8->findChild<QAction*>(QStringLiteral("mnuCF8_9"));
+        ASSERT_TRUE(a && a->isEnabled());
+        k->MenuF8->close();
+        p.odpovedi().clear();
+        a->trigger();
+        zpracuj();
+    };
+    const QString soubor = slozka.filePath(u("gfk.csv"));
+    spust(soubor);
+    EXPECT_EQ(p.odpovedi().texts(),
+              QStringList{u("Byl vytvořen výstup dat pro agenturu Gfk\nSoubor      : ") + soubor + u("\nPočet vět  : 1")});
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(codepage::decode(f.readAll(), codepage::CP1250),
+              u("Cislo;Nazev;Popis;EAN;MJ;Stav;Nakup;Prodej;ProdCenaD\r\n\"SROUB\";\"Šroub\";\"\";\"8590001\";\"ks\";0,00;0,00;4,00;12,10;\r\n"));
+
+    // A folder nobody may write into, not even the administrator.
+    const QString chybi = u("/proc/gfk.csv");
+    spust(chybi);
+    ASSERT_EQ(p.odpovedi().texts().size(), 1);
+    EXPECT_TRUE(p.odpovedi().texts().first().startsWith(u("Soubor ") + chybi + u(" nelze zapsat !"))) << zpravy(p).toStdString();
+    EXPECT_FALSE(QFile::exists(chybi));
 }
 
 } // namespace skladdoklady_uzaverka_test
