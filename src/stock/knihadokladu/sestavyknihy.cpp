@@ -924,8 +924,9 @@ void NactiPrehledDokladu(db::Transaction& tr, const VyberPrehledu& v, MemTable& 
                               "  left join S010 on S010.CISLO = S022.CISLO");
     QString sql;
     QString konec;
-    if (v.csv && v.druh != DruhPrehledu::PohybPolozek) {
-        // The export of the document overviews is of the lines themselves.
+    if (v.csv && v.druh != DruhPrehledu::PohybPolozek && v.druh != DruhPrehledu::Intrastat) {
+        // The export of the document overviews is of the lines themselves;
+        // the Intrastat file is of the groups.
         sql = P("select S021.DOKLAD, S021.DATUM, S021.DP, S021.NAZEVDO, S021.FAKTURA, S021.MENA, S021.KURZ,"
                 " S022.CISLO, S022.NAZEV, S022.POPIS, S022.MNOZ, S022.CENA, S022.MJ,"
                 " case when S021.KURZ <> 0 then cast(S022.CENA / S021.KURZ as numeric(18,4)) else S022.CENA end as CENACM,"
@@ -1019,7 +1020,7 @@ void NactiPrehledDokladu(db::Transaction& tr, const VyberPrehledu& v, MemTable& 
         konec = P(" group by S022.DP, S022.DOKLAD order by 2, 1");
     }
     Podminky p = podminky(v);
-    if (v.druh == DruhPrehledu::Intrastat && !v.csv) p.hodnota("KURZCS", QVariant::fromValue(v.kurzCS));
+    if (v.druh == DruhPrehledu::Intrastat) p.hodnota("KURZCS", QVariant::fromValue(v.kurzCS));
     db::Query dotaz(tr, sql + p.sql + konec);
     for (const auto& [n, h] : p.hodnoty) dotaz.ParamByName(n).setValue(h);
     dotaz.ExecQuery();

@@ -105,7 +105,7 @@ struct VyberPrehledu {
     bool podleSk = false;
     int trideni = 0;                  // the sort of the purchases, monthly units and transfers
     bool jenCelkem = false;
-    bool csv = false;                 // for the CSV export: of the overviews the lines themselves
+    bool csv = false;                 // for the CSV export: of the overviews the lines themselves, of the Intrastat groups the file
     bool bezFakturacnich = true;      // leave out invoice-only lines
     QDate datum1, datum2;
     QString dp1, dp2;                 // one type, a range, or in dp1 a comma list
