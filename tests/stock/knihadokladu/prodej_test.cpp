@@ -132,7 +132,9 @@ TEST_F(PrehledProdeje, AVatPayersTotalLeavesOutThePartWithoutTax)
         MemTable t;
         nacti(v, t);
         EXPECT_EQ(sloupce(t, {"KCCELC", "KCND"}), QStringList{QString::fromLatin1(cekane)});
-        if (vyhodnoceni == 3) EXPECT_EQ(sloupce(t, {"NAZEVOZ", "NAZEVDO"}), QStringList{QString::fromUtf8("Karel Zástupce|Novák")});
+        if (vyhodnoceni == 3) {
+            EXPECT_EQ(sloupce(t, {"NAZEVOZ", "NAZEVDO"}), QStringList{QString::fromUtf8("Karel Zástupce|Novák")});
+        }
     }
 }
 

@@ -146,8 +146,9 @@ TEST_F(UzaverkaNakupu, TheMinimumAndTheKindOfTheDocument)
         ASSERT_TRUE(uzavri(n, ano, v).hotovo());
         EXPECT_EQ(radky(QStringLiteral("select KC from S022 where DOKLAD <> %1 order by RADEK").arg(doklad)), c.kc);
         EXPECT_EQ(radky(QStringLiteral("select BF, BH from S021 where DOKLAD = %1").arg(doklad)), QStringList{"0|A"});
-        if (c.kc.isEmpty())
+        if (c.kc.isEmpty()) {
             EXPECT_EQ(un::TextUzaverky(v), QString::fromUtf8("Byla provedena uzávěrka nákupu !\nNebyly nalezeny žádné nové nákupy !"));
+        }
         ++doklad;
     }
 }
